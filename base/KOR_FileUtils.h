@@ -1,0 +1,80 @@
+#ifndef KOR_FileUtilsH
+#define KOR_FileUtilsH
+
+#include <fstream>
+#include <ios>
+#include <string>
+#include <vector>
+
+#include "KOR_Path.h"
+
+/*! \file KOR_FileUtils.h
+	File utilities of the base library: file streams opened on a KOR::Path,
+	whole-file and first-line reads, the user's home directory, and the numbers that the
+	suite puts into file names. The path text is passed to the operating system unchanged;
+	placeholders are not resolved here.
+*/
+
+namespace KOR {
+
+/*! Opens the stream's file buffer on the path with 'mode' plus output. On success the stream
+	state is cleared, on failure the fail bit is set. Returns true when the stream is good.
+*/
+bool open_ofstream(std::ofstream & stream, const Path & path, std::ios_base::openmode mode = std::ios_base::out);
+
+/*! Opens the stream's file buffer on the path with 'mode' plus input. On success the stream
+	state is cleared, on failure the fail bit is set. Returns true when the stream is good.
+*/
+bool open_ifstream(std::ifstream & stream, const Path & path, std::ios_base::openmode mode = std::ios_base::in);
+
+/*! A new output file stream opened as open_ofstream() does; owned by the caller.
+	Never null: a stream that could not be opened is returned with its fail bit set.
+*/
+std::ofstream * create_ofstream(const Path & path, std::ios_base::openmode mode = std::ios_base::out);
+
+/*! A new input file stream opened as open_ifstream() does; owned by the caller.
+	Never null: a stream that could not be opened is returned with its fail bit set.
+*/
+std::ifstream * create_ifstream(const Path & path, std::ios_base::openmode mode = std::ios_base::in);
+
+/*! The first line of the file, without its line feed (a carriage return before it stays).
+	Throws KOR::Exception "Error reading file '<path>'" ("[KOR::readFirstLine]") when no line
+	can be read (file cannot be opened, or is empty).
+*/
+std::string read_one_line(const Path & path);
+
+/*! The whole content of the file, read in binary mode; empty when it cannot be opened. */
+std::string file2String(const Path & path);
+
+/*! At most the first 'n' bytes of the file (one unbuffered binary read). 'errmsg' is cleared;
+	when the file cannot be opened the result is empty and 'errmsg' is "Cannot open file".
+*/
+std::vector<unsigned char> read_some_bytes(const Path & path, unsigned int n, std::string & errmsg);
+
+/*! The home directory recorded in the user database for the real user id (HOME is not
+	consulted); the empty path when there is no entry.
+*/
+Path userDirectory();
+
+/*! The unsigned number after the last '_' of the path text without its extension
+	('materials/Brick_101.m6' gives 101), read by formatted stream extraction; 0 when there is
+	no '_' or no number. Throws (Path::filename) for the empty path.
+*/
+unsigned int extract_ID_from_filename(const Path & path);
+
+/*! The path with 'ID' put after the last '_' (or, without '_', appended with a '_') in front of
+	the extension: 'mat/Brick_101.m6' with 205 gives 'mat/Brick_205.m6'. A path text without
+	any '.' gives the empty path.
+*/
+Path replace_ID_in_filename(const Path & path, unsigned int ID);
+
+/*! For a reference such as 'climate/Berlin.csv?3': when the extension holds a '?' followed by an
+	unsigned number, stores the number, sets 'basePath' to the path without the '?' part
+	('climate/Berlin.csv') and returns true. Otherwise 'basePath' becomes a copy of 'path', 'number'
+	is left unchanged and the result is false. Throws (Path::filename) for the empty path.
+*/
+bool extract_number_suffix(const Path & path, Path & basePath, int & number);
+
+} // namespace KOR
+
+#endif // KOR_FileUtilsH

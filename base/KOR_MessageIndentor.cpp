@@ -1,0 +1,22 @@
+#include "KOR_MessageIndentor.h"
+
+#include <omp.h>
+
+#include "KOR_MessageHandler.h"
+#include "KOR_MessageHandlerRegistry.h"
+
+namespace KOR {
+
+MessageIndentor::MessageIndentor() :
+	m_active(omp_get_thread_num() == 0)
+{
+	if (m_active)
+		++MessageHandlerRegistry::instance().activeHandler()->m_indentationLevel;
+}
+
+MessageIndentor::~MessageIndentor() {
+	if (m_active && omp_get_thread_num() == 0)
+		--MessageHandlerRegistry::instance().activeHandler()->m_indentationLevel;
+}
+
+} // namespace KOR

@@ -1,0 +1,179 @@
+#ifndef KOR_PathH
+#define KOR_PathH
+
+#include <iosfwd>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace KOR {
+
+/*! The suite's file-system path value.
+
+	A path holds one text in normalised form with '/' separators: no leading or trailing
+	blanks, tabs or carriage returns; no backslash; one trailing '/' removed ("/" stays);
+	one leading "./" removed; the drive letter of a drive form ("C:/x") upper-cased; and in
+	absolute paths without placeholder that contain "/../", every ".." component folded
+	away together with the component before it (a ".." that would climb above the root
+	is dropped). Relative paths and paths with a placeholder keep their ".." components;
+	"." components stay.
+
+	The empty text is the invalid path. Composition (/=, +, addExtension) works on the
+	stored text without running the full normalisation again.
+*/
+class Path {
+public:
+	/*! Empty (invalid) path. */
+	Path() = default;
+	/*! Normalised path from text. */
+	Path(const std::string & text);
+	/*! Normalised path from text; a null pointer throws std::logic_error. */
+	Path(const char * text);
+
+	Path & operator=(const std::string & text);
+	Path & operator=(const char * text);
+
+	/*! Normalises the text and stores it. */
+	void set(const std::string & text);
+	/*! Empties the text. */
+	void clear() { m_path.clear(); }
+	/*! Exchanges the texts. */
+	void swap(Path & other) { m_path.swap(other.m_path); }
+
+	/*! Copy of the text. */
+	std::string str() const { return m_path; }
+	/*! Copy of the text as passed to the operating system (identical to str()). */
+	std::string osStr() const { return m_path; }
+
+	/*! True when the text is not empty. */
+	bool isValid() const { return !m_path.empty(); }
+	/*! True when the text starts with '/' or its second character is ':'. */
+	bool isAbsolute() const;
+	/*! "X:" when the second character is ':', else the empty text. */
+	std::string drive() const;
+	/*! True when the text contains both '{' and '}', or both "$(" and ')'. */
+	bool hasPlaceholder() const;
+
+	// *** Composition ***
+
+	/*! Appends 'other' as further component: nothing happens when 'other' is empty, "." or
+		"/"; otherwise a '/' is appended unless 'other' starts with '/', then the text of
+		'other'; a leading "./" of the result is removed.
+	*/
+	Path & operator/=(const Path & other);
+	/*! Ignores an empty text; otherwise appends the normalised path of 'text' unless it is
+		"/" or ".".
+	*/
+	Path & operator/=(const std::string & text);
+	/*! Same as operator/=(const std::string &). */
+	Path & operator/=(const char * text);
+	/*! Ignores 'other' when it is empty, "/" or "."; else operator/=. */
+	void addPath(const Path & other);
+
+	/*! New normalised path from this text followed directly by 'text' trimmed of " \t\r". */
+	Path operator+(const char * text) const;
+	/*! New normalised path from this text followed directly by 'text' trimmed of " \t\r". */
+	Path operator+(const std::string & text) const;
+
+	/*! Appends an extension: 'ext' trimmed of " \t\r"; empty or "." changes nothing;
+		a "." is put in front when missing.
+	*/
+	void addExtension(const std::string & ext);
+
+	// *** Queries on the text ***
+
+	/*! The last component; empty for ".", "/", "./" and a bare drive.
+		Throws KOR::Exception "Invalid path: '%1'" ("[Path::filename]") for the empty path.
+	*/
+	Path filename() const;
+	/*! The text after the last '.' of filename(); empty without '.'. */
+	std::string extension() const;
+	/*! The path without the extension of its last component. */
+	Path withoutExtension() const;
+	/*! The containing directory: "." for a text without '/'; "/" for "/data"; the empty
+		path for "/". Throws KOR::Exception for the empty path ("Invalid path: '%1'") and a
+		bare drive ("No parent possible."), function id "[Path::parentPath]".
+	*/
+	Path parentPath() const;
+	/*! Number of components; the root "/" counts as one. 0 for the empty path. */
+	unsigned int branchCount() const;
+	/*! 'count' components starting at component 'start' (count 0: up to the end); the root
+		is component 0 of an absolute path. start = count = 0 returns a copy.
+		Throws KOR::Exception ("[Path::subBranch]") on the empty path and on range errors.
+	*/
+	Path subBranch(unsigned int start, unsigned int count) const;
+	/*! True when the component lists of 'a' and 'b' agree in every position both have. */
+	static bool isRootPath(const Path & a, const Path & b);
+	/*! isRootPath(current(), p). */
+	static bool isRootPath(const Path & p);
+
+	// *** Relative and absolute paths ***
+
+	/*! The process's working directory; the empty path (with an error message) on failure. */
+	static Path current();
+	/*! Absolute path: relative paths are put below current(); ".." folded.
+		Paths with a placeholder are returned normalised, unchanged.
+	*/
+	Path absolutePath() const;
+	/*! True when a relative path between this path and 'other' can be built; on false
+		'errmsg' holds the reason.
+	*/
+	bool canCreateRelativePath(const Path & other, std::string & errmsg) const;
+	/*! This path relative to the directory 'base'. Never throws: when no relative path can be
+		built, a debug message is issued and a copy of this path is returned.
+	*/
+	Path relativePath(const Path & base) const;
+	/*! Path from a "file:" URI or from plain text. Percent escapes are not decoded. */
+	static Path fromURI(std::string uri);
+
+	/*! Copy of 'text' whose first character is upper-cased (UTF-8 aware, current C locale). */
+	std::string firstCharToUpperUtf8(const std::string & text) const;
+	/*! Removes one trailing '/' or '\' in place when the text has at least two characters. */
+	static void removeTrailingSlash(std::string & text);
+	/*! The text without one trailing '/' or '\' (texts shorter than two characters unchanged). */
+	static std::string removeTrailingSlashCopy(const std::string & text);
+	/*! Folds ".." entries of a component list: a ".." is erased with the entry before it;
+		a leading ".." (which would climb above the root) is dropped.
+	*/
+	static void removeRelativeParts(std::vector<std::string> & parts);
+	/*! Folds the ".." components of this path when it is absolute, has no placeholder and
+		contains "/../".
+	*/
+	void removeRelativeParts();
+
+private:
+	friend bool operator==(const Path & lhs, const Path & rhs);
+	friend bool operator<(const Path & lhs, const Path & rhs);
+
+	/*! The path text. */
+	std::string m_path;
+};
+
+/*! Copy of 'lhs', then /= 'rhs'. */
+Path operator/(const Path & lhs, const Path & rhs);
+/*! Copy of 'lhs', then /= the normalised path of 'rhs'. */
+Path operator/(const Path & lhs, const std::string & rhs);
+/*! Copy of 'lhs', then /= the normalised path of 'rhs'. */
+Path operator/(const Path & lhs, const char * rhs);
+/*! Normalised path of 'lhs', then /= 'rhs'. */
+Path operator/(const std::string & lhs, const Path & rhs);
+/*! Normalised path of 'lhs', then /= 'rhs'. */
+Path operator/(const char * lhs, const Path & rhs);
+
+/*! Paths compare by their texts. */
+bool operator==(const Path & lhs, const Path & rhs);
+bool operator!=(const Path & lhs, const Path & rhs);
+/*! Byte-wise order of the texts (for sorted containers). */
+bool operator<(const Path & lhs, const Path & rhs);
+
+/*! Writes the text of the path. */
+std::ostream & operator<<(std::ostream & out, const Path & p);
+
+/*! The placeholder bracket pair used by 'text': ('(', ')') when it contains "$(" and ')',
+	else ('{', '}') when it contains '{' and '}', else two zero characters.
+*/
+std::pair<char, char> placeholderBrackets(const std::string & text);
+
+} // namespace KOR
+
+#endif // KOR_PathH

@@ -1,0 +1,597 @@
+#include "KOR_StringUtils.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <system_error>
+
+#include <fast_float/fast_float.h>
+
+namespace KOR {
+
+namespace {
+
+/*! Per-byte lower-casing as the C library does in the "C" locale. */
+inline char lowerC(char c) {
+	return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+/*! Per-byte upper-casing as the C library does in the "C" locale. */
+inline char upperC(char c) {
+	return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+/*! Parses a double at the start of [first, last) in the suite's number syntax.
+	Returns true and sets 'value' when a number was read.
+*/
+bool parseLeadingDouble(const char * first, const char * last, double & value) {
+	if (first == last)
+		return false;
+	double v = 0;
+	fast_float::from_chars_result res = fast_float::from_chars(first, last, v, fast_float::chars_format::general);
+	// out-of-range results are infinity or zero, which is what we want
+	if (res.ptr == first)
+		return false;
+	if (res.ec != std::errc() && res.ec != std::errc::result_out_of_range)
+		return false;
+	value = v;
+	return true;
+}
+
+const char * const NAN_TEXT = "1.#QNAN";
+
+} // namespace
+
+
+// *** Trimming, splitting and keywords ***
+
+void trim(std::string & text, const std::string & characters) {
+	if (characters.empty() || text.empty())
+		return;
+	std::size_t first = text.find_first_not_of(characters);
+	if (first == std::string::npos) {
+		text.clear();
+		return;
+	}
+	std::size_t last = text.find_last_not_of(characters);
+	text = text.substr(first, last - first + 1);
+}
+
+
+std::string trim_copy(const std::string & text, const std::string & characters) {
+	std::string s(text);
+	trim(s, characters);
+	return s;
+}
+
+
+std::string & trim_keyword(std::string & text) {
+	if (text.empty())
+		return text;
+	if (text[0] == '[')
+		text.erase(0, 1);
+	if (!text.empty() && text[text.size() - 1] == ']')
+		text.erase(text.size() - 1);
+	if (!text.empty() && text[text.size() - 1] == '=')
+		text.erase(text.size() - 1);
+	return text;
+}
+
+
+std::string & remove_comment(std::string & text) {
+	std::size_t pos = text.find(';');
+	if (pos != std::string::npos)
+		text.erase(pos);
+	return text;
+}
+
+
+bool extract_keyword(const std::string & line, std::string & keyword, std::string & value) {
+	std::size_t pos = line.find('=');
+	if (pos == std::string::npos) {
+		keyword.clear();
+		value = line;
+		return false;
+	}
+	keyword = trim_copy(line.substr(0, pos), " \t\r");
+	value = trim_copy(line.substr(pos + 1), " \t\r");
+	return true;
+}
+
+
+namespace {
+
+template <typename Container>
+std::size_t explodeChar(const std::string & text, Container & tokens, char separator, bool trimTokens) {
+	tokens.clear();
+	std::string token;
+	for (char c : text) {
+		if (c != separator) {
+			token += c;
+		}
+		else if (!token.empty()) {
+			if (trimTokens)
+				trim(token, " \t\r");
+			tokens.push_back(token);
+			token.clear();
+		}
+	}
+	if (!token.empty()) {
+		if (trimTokens)
+			trim(token, " \t\r");
+		tokens.push_back(token);
+	}
+	if (tokens.empty())
+		tokens.push_back(std::string());
+	return tokens.size();
+}
+
+template <typename Container>
+std::size_t explodeCSV(const std::string & text, Container & tokens) {
+	tokens.clear();
+	std::string field;
+	bool inQuotes = false;
+	for (char c : text) {
+		if (c == '"') {
+			field += c;
+			inQuotes = !inQuotes;
+		}
+		else if (c == ',' && !inQuotes) {
+			tokens.push_back(field);
+			field.clear();
+		}
+		else {
+			field += c;
+		}
+	}
+	if (!field.empty())
+		tokens.push_back(field);
+	return tokens.size();
+}
+
+template <typename Pred>
+std::size_t explodeIn2(const std::string & text, std::vector<std::string> & tokens, Pred isSeparator) {
+	tokens.clear();
+	for (std::size_t i = 0; i < text.size(); ++i) {
+		if (isSeparator(text[i])) {
+			tokens.push_back(text.substr(0, i));
+			tokens.push_back(text.substr(i + 1));
+			return tokens.size();
+		}
+	}
+	tokens.push_back(text);
+	return tokens.size();
+}
+
+} // namespace
+
+
+std::size_t explode(const std::string & text, std::list<std::string> & tokens, char separator, bool trimTokens) {
+	return explodeChar(text, tokens, separator, trimTokens);
+}
+
+
+std::size_t explode(const std::string & text, std::vector<std::string> & tokens, char separator, bool trimTokens) {
+	return explodeChar(text, tokens, separator, trimTokens);
+}
+
+
+std::size_t explode(const std::string & text, std::vector<std::string> & tokens, const std::string & separators, int flags) {
+	tokens.clear();
+	const bool trimTokens = (flags & SplitTrim) != 0;
+	const bool keepEmpty = (flags & SplitKeepEmpty) != 0;
+	const bool quoted = (flags & SplitQuoted) != 0;
+
+	std::string token;
+	bool quoteSeen = false;
+	bool insideQuotes = false;
+
+	auto finishToken = [&]() {
+		if (quoteSeen)
+			trim(token, "\"");
+		if (trimTokens)
+			trim(token, " \t\r\n");
+		if (!token.empty() || keepEmpty)
+			tokens.push_back(token);
+		token.clear();
+		quoteSeen = false;
+	};
+
+	for (std::size_t p = 0; p < text.size(); ++p) {
+		const char c = text[p];
+		if (quoted && c == '"') {
+			quoteSeen = true;
+			if (p == 0 || text[p - 1] != '\\')
+				insideQuotes = !insideQuotes;
+		}
+		if (insideQuotes)
+			token += c;
+		else if (separators.find(c) == std::string::npos)
+			token += c;
+		else
+			finishToken();
+	}
+	if (!token.empty() || keepEmpty)
+		finishToken();
+	return tokens.size();
+}
+
+
+std::size_t explode(const std::string & text, std::list<std::string> & tokens, std::string & separatorRecord,
+					const std::string & separators)
+{
+	const std::size_t MAX_SEPARATORS = 500;
+	tokens.clear();
+	separatorRecord.assign(MAX_SEPARATORS, '\0');
+	std::string token;
+	std::size_t sepCount = 0;
+	bool limitReached = false;
+	for (char c : text) {
+		if (separators.find(c) != std::string::npos) {
+			separatorRecord[tokens.size()] = c;
+			tokens.push_back(token);
+			token.clear();
+			if (++sepCount == MAX_SEPARATORS) {
+				limitReached = true;
+				break;
+			}
+		}
+		else {
+			token += c;
+		}
+	}
+	if (!limitReached && !token.empty()) {
+		if (tokens.size() < MAX_SEPARATORS)
+			separatorRecord[tokens.size()] = ' ';
+		tokens.push_back(token);
+	}
+	if (tokens.empty())
+		tokens.push_back(std::string());
+	return tokens.size();
+}
+
+
+std::vector<std::string> explode(const std::string & text, char separator, int maxTokens) {
+	std::vector<std::string> tokens;
+	const bool unlimited = maxTokens < 0;
+	const std::size_t limit = maxTokens == 0 ? 1u : static_cast<std::size_t>(maxTokens);
+	std::string token;
+	for (char c : text) {
+		if (c != separator) {
+			token += c;
+		}
+		else if (!token.empty()) {
+			tokens.push_back(token);
+			token.clear();
+			if (!unlimited && tokens.size() >= limit)
+				return tokens;
+		}
+	}
+	if (!token.empty())
+		tokens.push_back(token);
+	return tokens;
+}
+
+
+std::size_t explode_in2(const std::string & text, std::vector<std::string> & tokens, char separator) {
+	return explodeIn2(text, tokens, [separator](char c) { return c == separator; });
+}
+
+
+std::size_t explode_in2(const std::string & text, std::vector<std::string> & tokens, const std::string & separators) {
+	return explodeIn2(text, tokens, [&separators](char c) { return separators.find(c) != std::string::npos; });
+}
+
+
+std::size_t explode_csv(const std::string & text, std::list<std::string> & tokens) {
+	return explodeCSV(text, tokens);
+}
+
+
+std::size_t explode_csv(const std::string & text, std::vector<std::string> & tokens) {
+	return explodeCSV(text, tokens);
+}
+
+
+unsigned int count_tokens(const std::string & text) {
+	std::istringstream in(text);
+	std::string word;
+	unsigned int count = 0;
+	while (in >> word)
+		++count;
+	return count;
+}
+
+
+// *** Number conversion and formatting ***
+
+template <>
+bool string2val<bool>(const std::string & text) {
+	if (text == "true" || text == "1")
+		return true;
+	if (text == "false" || text == "0")
+		return false;
+	throw Exception(FormatString("Could not convert '%1' into bool.").arg(text), "[KOR::string2val<bool>]");
+}
+
+
+template <>
+double string2val<double>(const std::string & text) {
+	if (text == NAN_TEXT)
+		return std::numeric_limits<double>::quiet_NaN();
+	double val = 0;
+	if (!parseLeadingDouble(text.data(), text.data() + text.size(), val))
+		throw Exception(FormatString("Could not convert '%1' into value.").arg(text), "[KOR::string2val<double>]");
+	return val;
+}
+
+
+template <>
+double string2valDef<double>(const std::string & text, const double & defaultValue) {
+	if (text == NAN_TEXT)
+		return std::numeric_limits<double>::quiet_NaN();
+	double val = 0;
+	if (!parseLeadingDouble(text.data(), text.data() + text.size(), val))
+		return defaultValue;
+	return val;
+}
+
+
+template <>
+std::string val2string<double>(const double & value) {
+	if (std::isnan(value))
+		return NAN_TEXT;
+	std::ostringstream out;
+	out.imbue(std::locale::classic());
+	out << value;
+	return out.str();
+}
+
+
+void string2valueVector(const std::string & text, std::vector<double> & values) {
+	values.clear();
+	const char * const WS = " \t\n\r";
+	std::size_t pos = text.find_first_not_of(WS);
+	while (pos != std::string::npos) {
+		std::size_t end = text.find_first_of(WS, pos);
+		if (end == std::string::npos)
+			end = text.size();
+		double val = 0;
+		if (!parseLeadingDouble(text.data() + pos, text.data() + end, val)) {
+			throw Exception(FormatString("'%1' at character pos #%2 is not a valid number.")
+								.arg(text.substr(pos, end - pos))
+								.arg(static_cast<unsigned long long>(pos)),
+							"[KOR::string2valueVector]");
+		}
+		values.push_back(val);
+		pos = text.find_first_not_of(WS, end);
+	}
+}
+
+
+std::string format_double(double value, int precision, std::ios_base::fmtflags flags, int width) {
+	std::ostringstream out;
+	out.imbue(std::locale::classic());
+	out.setf(flags);
+	out.precision(precision);
+	if (width != 0)
+		out.width(width);
+	out << value;
+	return out.str();
+}
+
+
+void decode_version_number(const std::string & text, unsigned int & major, unsigned int & minor,
+						   unsigned int & patch)
+{
+	std::vector<std::string> tokens;
+	explode(text, tokens, '.', true);
+	try {
+		patch = tokens.size() > 2 ? string2val<unsigned int>(tokens[2]) : 0;
+		minor = tokens.size() > 1 ? string2val<unsigned int>(tokens[1]) : 0;
+		major = string2val<unsigned int>(tokens[0]);
+	}
+	catch (Exception &) {
+		throw Exception(FormatString("Cannot parse version string '%1'").arg(text), "[decode_version_number]");
+	}
+}
+
+
+unsigned int extractFromParenthesis(const std::string & text, unsigned int defaultValue) {
+	std::size_t open = text.find('(');
+	std::size_t close = text.find(')');
+	if (open == std::string::npos || close == std::string::npos || close < open)
+		return defaultValue;
+	try {
+		return string2val<unsigned int>(text.substr(open + 1, close - open - 1));
+	}
+	catch (...) {
+		return defaultValue;
+	}
+}
+
+
+std::pair<unsigned int, double> extractFromParenthesis(const std::string & text,
+													   const std::pair<unsigned int, double> & defaultValue)
+{
+	std::size_t open = text.find('(');
+	std::size_t close = text.find(')');
+	if (open == std::string::npos || close == std::string::npos || close <= open)
+		return defaultValue;
+	std::list<std::string> tokens;
+	explode(text.substr(open + 1, close - open - 1), tokens, ',', false);
+	try {
+		if (tokens.size() == 1) {
+			std::pair<unsigned int, double> res(defaultValue);
+			res.first = string2val<unsigned int>(tokens.front());
+			return res;
+		}
+		if (tokens.size() == 2) {
+			double second = string2val<double>(tokens.back());
+			unsigned int first = string2val<unsigned int>(tokens.front());
+			return std::make_pair(first, second);
+		}
+	}
+	catch (...) {
+	}
+	return defaultValue;
+}
+
+
+// *** String comparison and character tests ***
+
+bool string_nocase_compare(const std::string & a, const std::string & b) {
+	if (a.size() != b.size())
+		return false;
+	for (std::size_t i = 0; i < a.size(); ++i)
+		if (lowerC(a[i]) != lowerC(b[i]))
+			return false;
+	return true;
+}
+
+
+bool string_nocase_less(const std::string & a, const std::string & b) {
+	const std::size_t n = std::min(a.size(), b.size());
+	for (std::size_t i = 0; i <= n; ++i) {
+		const signed char ca = i < a.size() ? static_cast<signed char>(lowerC(a[i])) : 0;
+		const signed char cb = i < b.size() ? static_cast<signed char>(lowerC(b[i])) : 0;
+		if (ca != cb)
+			return ca < cb;
+	}
+	return a.size() < b.size();
+}
+
+
+std::size_t string_nocase_find(const std::string & text, const std::string & pattern) {
+	if (text.empty())
+		return std::string::npos;
+	if (pattern.empty())
+		return 0;
+	if (pattern.size() > text.size())
+		return std::string::npos;
+	for (std::size_t p = 0; p + pattern.size() <= text.size(); ++p) {
+		std::size_t j = 0;
+		while (j < pattern.size() && lowerC(text[p + j]) == lowerC(pattern[j]))
+			++j;
+		if (j == pattern.size())
+			return p;
+	}
+	return std::string::npos;
+}
+
+
+unsigned int levenshtein_distance(const std::string & a, const std::string & b) {
+	const std::size_t m = a.size();
+	const std::size_t n = b.size();
+	if (m == 0)
+		return static_cast<unsigned int>(n);
+	if (n == 0)
+		return static_cast<unsigned int>(m);
+	// table of (m+1) rows x (n+1) columns, row-major
+	std::vector<unsigned int> d((m + 1) * (n + 1));
+	auto D = [&d, n](std::size_t i, std::size_t j) -> unsigned int & { return d[i * (n + 1) + j]; };
+	for (std::size_t i = 0; i <= m; ++i)
+		D(i, 0) = static_cast<unsigned int>(i);
+	for (std::size_t j = 0; j <= n; ++j)
+		D(0, j) = static_cast<unsigned int>(j);
+	for (std::size_t i = 1; i <= m; ++i) {
+		for (std::size_t j = 1; j <= n; ++j) {
+			const unsigned int cost = (a[i - 1] == b[j - 1]) ? 0 : 1;
+			unsigned int v = std::min(std::min(D(i - 1, j) + 1, D(i, j - 1) + 1), D(i - 1, j - 1) + cost);
+			if (i > 2 && j > 2) {
+				const unsigned int trans = D(i - 2, j - 2) + 1
+						+ (a[i - 2] != b[j - 1] ? 1 : 0)
+						+ (a[i - 1] != b[j - 2] ? 1 : 0);
+				if (trans < v)
+					v = trans;
+			}
+			D(i, j) = v;
+		}
+	}
+	return D(m, n);
+}
+
+
+unsigned int levenshtein_distance_min(const std::string & a, const std::string & b) {
+	const bool aShorter = a.size() <= b.size();
+	const std::string & s = aShorter ? a : b;
+	const std::string & l = aShorter ? b : a;
+	unsigned int best = std::numeric_limits<unsigned int>::max();
+	for (std::size_t k = 0; k + s.size() <= l.size(); ++k) {
+		const std::string window = l.substr(k, s.size());
+		const unsigned int dist = aShorter ? levenshtein_distance(s, window) : levenshtein_distance(window, s);
+		if (dist < best)
+			best = dist;
+	}
+	return best;
+}
+
+
+bool is_valid_utf8_string(const std::string & text) {
+	const std::size_t n = text.size();
+	std::size_t i = 0;
+	while (i < n) {
+		const unsigned char c = static_cast<unsigned char>(text[i]);
+		unsigned int count;
+		unsigned long cp;
+		if (c < 0x80) {
+			++i;
+			continue;
+		}
+		else if ((c & 0xE0) == 0xC0) {
+			count = 1;
+			cp = c & 0x1F;
+		}
+		else if ((c & 0xF0) == 0xE0) {
+			count = 2;
+			cp = c & 0x0F;
+		}
+		else if ((c & 0xF8) == 0xF0) {
+			count = 3;
+			cp = c & 0x07;
+		}
+		else {
+			return false;
+		}
+		// sequence cut off by the end of the text
+		if (i + count >= n)
+			return false;
+		for (unsigned int k = 1; k <= count; ++k) {
+			const unsigned char cc = static_cast<unsigned char>(text[i + k]);
+			if ((cc & 0xC0) != 0x80)
+				return false;
+			cp = (cp << 6) | (cc & 0x3F);
+		}
+		switch (count) {
+			case 1:
+				if (cp < 0x80)
+					return false;
+				break;
+			case 2:
+				if (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF) || cp == 0xFFFE || cp == 0xFFFF)
+					return false;
+				break;
+			default:
+				if (cp < 0x10000 || cp > 0x10FFFF)
+					return false;
+		}
+		i += count + 1;
+	}
+	return true;
+}
+
+
+std::string tolower_string(std::string text) {
+	for (char & c : text)
+		c = lowerC(c);
+	return text;
+}
+
+
+std::string toupper_string(std::string text) {
+	for (char & c : text)
+		c = upperC(c);
+	return text;
+}
+
+} // namespace KOR

@@ -1,0 +1,246 @@
+#ifndef KOR_StringUtilsH
+#define KOR_StringUtilsH
+
+#include <cstddef>
+#include <ios>
+#include <list>
+#include <locale>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "KOR_Exception.h"
+#include "KOR_FormatString.h"
+
+/*! \file KOR_StringUtils.h
+	Text utilities of the base library (Parts 3.105, 3.107 and 3.108):
+	trimming, splitting and keywords; conversion between text and numbers;
+	case-insensitive comparison, edit distances and character tests.
+
+	All functions work on 8-bit byte strings without encoding knowledge.
+	Case is changed per byte as in the "C" locale (only A-Z and a-z).
+*/
+
+namespace KOR {
+
+// *** Trimming, splitting and keywords ***
+
+/*! Flag bits of the flag-driven explode(); all other bits are ignored. */
+enum SplitFlags {
+	/*! Trim every token with " \t\r\n". */
+	SplitTrim		= 1,
+	/*! Keep empty tokens (otherwise they are dropped). */
+	SplitKeepEmpty	= 2,
+	/*! Double quotes group text in which separators do not split; the quotes are trimmed. */
+	SplitQuoted		= 4
+};
+
+/*! Removes, in place, every leading and trailing character that is in 'characters'.
+	A text made only of such characters becomes empty; an empty set changes nothing.
+*/
+void trim(std::string & text, const std::string & characters = " \t\r");
+
+/*! Returns a copy of 'text' trimmed as trim() does. */
+std::string trim_copy(const std::string & text, const std::string & characters = " \t\r");
+
+/*! Function object returning its argument trimmed of blanks, tabs and carriage returns. */
+struct trimmer {
+	std::string operator()(const std::string & text) const { return trim_copy(text, " \t\r"); }
+};
+
+/*! Removes, in place, one leading "[", one trailing "]" and then one trailing "=".
+	Returns the same string.
+*/
+std::string & trim_keyword(std::string & text);
+
+/*! Cuts the text at its first ";" (in place) and returns the same string. */
+std::string & remove_comment(std::string & text);
+
+/*! With a "=" in the line: keyword = text before the first "=", value = text after it,
+	both trimmed of " \t\r"; returns true. Otherwise keyword becomes empty, value a copy
+	of the whole (untrimmed) line, and the result is false.
+*/
+bool extract_keyword(const std::string & line, std::string & keyword, std::string & value);
+
+/*! Splits at every 'separator'; empty tokens are dropped (a run of separators counts as
+	one); with 'trimTokens' every token is trimmed of " \t\r" (a token emptied by trimming
+	stays). No token at all gives one empty token. Returns the number of tokens.
+*/
+std::size_t explode(const std::string & text, std::list<std::string> & tokens, char separator, bool trimTokens);
+/*! Vector form of the function above; behaves identically. */
+std::size_t explode(const std::string & text, std::vector<std::string> & tokens, char separator, bool trimTokens);
+
+/*! Splits at every character of 'separators' under 'flags' (SplitFlags).
+	Without SplitKeepEmpty empty tokens are dropped, so an empty text gives no token.
+	Returns the number of tokens.
+*/
+std::size_t explode(const std::string & text, std::vector<std::string> & tokens, const std::string & separators, int flags);
+
+/*! Splits at every character of 'separators' and records the separators: 'separatorRecord'
+	becomes a string of 500 characters whose position k holds the separator that ended
+	token k (a blank for a last token ended by the end of the text), all other positions NUL.
+	Empty tokens are kept, except after the last separator; nothing is trimmed; the text after
+	the 500th separator is ignored. No token at all gives one empty token.
+	Returns the number of tokens.
+*/
+std::size_t explode(const std::string & text, std::list<std::string> & tokens, std::string & separatorRecord,
+					const std::string & separators);
+
+/*! Returns the non-empty runs between 'separator' characters, untrimmed; stops after
+	'maxTokens' tokens (a negative value means no limit, 0 behaves like 1).
+*/
+std::vector<std::string> explode(const std::string & text, char separator, int maxTokens = -1);
+
+/*! Splits at the first occurrence of 'separator' into at most two tokens (text before,
+	text after). Without separator: the whole text as one token. Returns the number of tokens.
+*/
+std::size_t explode_in2(const std::string & text, std::vector<std::string> & tokens, char separator);
+/*! As above, splitting at the first character that is in 'separators'. */
+std::size_t explode_in2(const std::string & text, std::vector<std::string> & tokens, const std::string & separators);
+
+/*! Splits a comma-separated line at "," outside double quotes; quotes stay in the fields,
+	empty fields are kept except a last empty one. An empty line gives no field.
+	Returns the number of fields.
+*/
+std::size_t explode_csv(const std::string & text, std::list<std::string> & tokens);
+/*! Vector form of the function above. */
+std::size_t explode_csv(const std::string & text, std::vector<std::string> & tokens);
+
+/*! Number of words separated by white space, as a standard input stream extracts them. */
+unsigned int count_tokens(const std::string & text);
+
+
+// *** Number conversion and formatting ***
+
+/*! Reads one value of type T from the text with a standard string stream (global locale):
+	leading white space skipped, text after the value ignored ("12 apples" gives 12).
+	Throws KOR::Exception "Could not convert '%1' into value." ("[string2val]") when the
+	extraction fails.
+*/
+template <typename T>
+T string2val(const std::string & text) {
+	std::istringstream in(text);
+	T val = T();
+	if (!(in >> val))
+		throw Exception(FormatString("Could not convert '%1' into value.").arg(text), "[string2val]");
+	return val;
+}
+
+/*! True for "true" or "1", false for "false" or "0" (exact, case-sensitive, untrimmed);
+	anything else throws "Could not convert '%1' into bool." ("[KOR::string2val<bool>]").
+*/
+template <>
+bool string2val<bool>(const std::string & text);
+
+/*! Locale-independent ('.' as decimal point): an optional "-" (no "+", no leading white space),
+	then a decimal number with optional exponent, or inf/infinity/nan in any letter case; the
+	leading number is taken and the rest ignored ("1.5abc" gives 1.5). Out-of-range values give
+	infinity or zero. The text "1.#QNAN" gives a quiet NaN. Without a leading number throws
+	"Could not convert '%1' into value." ("[KOR::string2val<double>]").
+*/
+template <>
+double string2val<double>(const std::string & text);
+
+/*! Like string2val(), returning 'defaultValue' instead of throwing. */
+template <typename T>
+T string2valDef(const std::string & text, const T & defaultValue) {
+	std::istringstream in(text);
+	T val = T();
+	if (!(in >> val))
+		return defaultValue;
+	return val;
+}
+
+/*! string2val<double> returning 'defaultValue' instead of throwing. */
+template <>
+double string2valDef<double>(const std::string & text, const double & defaultValue);
+
+/*! The value as a default-constructed output string stream writes it (in the "C" locale):
+	integers in decimal, without padding or group separators.
+*/
+template <typename T>
+std::string val2string(const T & value) {
+	std::ostringstream out;
+	out.imbue(std::locale::classic());
+	out << value;
+	return out.str();
+}
+
+/*! Default stream formatting (6 significant digits, general notation, "C" locale);
+	a NaN gives "1.#QNAN".
+*/
+template <>
+std::string val2string<double>(const double & value);
+
+/*! Clears 'values', then appends the numbers of the white-space separated list (blank, tab,
+	line feed, carriage return), each parsed as string2val<double> over its token (without the
+	"1.#QNAN" special case). A token that does not begin with a number throws
+	"'%1' at character pos #%2 is not a valid number." ("[KOR::string2valueVector]"),
+	%1 the token, %2 its 0-based position in the text; the values read before stay.
+*/
+void string2valueVector(const std::string & text, std::vector<double> & values);
+
+/*! Writes 'value' with a standard output string stream ("C" locale): 'flags' are added to
+	the stream's flags, 'precision' is set, and 'width' is set when not 0.
+*/
+std::string format_double(double value, int precision, std::ios_base::fmtflags flags = std::ios_base::fmtflags(),
+						  int width = 0);
+
+/*! Splits "major.minor.patch" at "." (trimmed, empty parts dropped) and converts the first
+	three parts with string2val<unsigned int>; missing minor/patch give 0. A part that
+	cannot be converted throws "Cannot parse version string '%1'" ("[decode_version_number]").
+*/
+void decode_version_number(const std::string & text, unsigned int & major, unsigned int & minor,
+						   unsigned int & patch);
+
+/*! The unsigned number between the first "(" and the first ")"; 'defaultValue' when the
+	brackets are missing or misordered, or the conversion fails.
+*/
+unsigned int extractFromParenthesis(const std::string & text, unsigned int defaultValue);
+
+/*! One number "(n)" or two numbers "(n,x)" between the first "(" and the first ")":
+	n as unsigned, x as double. With one number only the first member is replaced; with two,
+	both are replaced when both conversions succeed; otherwise 'defaultValue' is returned.
+*/
+std::pair<unsigned int, double> extractFromParenthesis(const std::string & text,
+													   const std::pair<unsigned int, double> & defaultValue);
+
+
+// *** String comparison and character tests ***
+
+/*! True when both texts have the same length and are equal ignoring ASCII case. */
+bool string_nocase_compare(const std::string & a, const std::string & b);
+
+/*! Case-insensitive strict weak order; bytes are compared as signed values after lowering,
+	the end of the shorter text counting as 0.
+*/
+bool string_nocase_less(const std::string & a, const std::string & b);
+
+/*! Position of the first case-insensitive occurrence of 'pattern' in 'text';
+	npos when the text is empty or there is none; 0 for an empty pattern in a non-empty text.
+*/
+std::size_t string_nocase_find(const std::string & text, const std::string & pattern);
+
+/*! Case-sensitive edit distance with a restricted transposition term. */
+unsigned int levenshtein_distance(const std::string & a, const std::string & b);
+
+/*! Smallest levenshtein_distance between the shorter text and any equally long window of the
+	longer text.
+*/
+unsigned int levenshtein_distance_min(const std::string & a, const std::string & b);
+
+/*! True when the text is well-formed UTF-8 (no overlong forms, surrogates, U+FFFE/U+FFFF,
+	or code points above U+10FFFF).
+*/
+bool is_valid_utf8_string(const std::string & text);
+
+/*! The text with A-Z lowered (per byte, "C" locale). */
+std::string tolower_string(std::string text);
+
+/*! The text with a-z raised (per byte, "C" locale). */
+std::string toupper_string(std::string text);
+
+} // namespace KOR
+
+#endif // KOR_StringUtilsH

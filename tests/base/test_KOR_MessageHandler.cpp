@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+#include <omp.h>
+
+#include <KOR_Exception.h>
+#include <KOR_FormatString.h>
+#include <KOR_MessageHandler.h>
+#include <KOR_MessageHandlerRegistry.h>
+#include <KOR_MessageIndentor.h>
+
+namespace {
+
+std::string readFile(const std::string & fname) {
+	std::ifstream in(fname, std::ios_base::binary);
+	std::stringstream s;
+	s << in.rdbuf();
+	return s.str();
+}
+
+/*! A temporary directory with a log file name inside; removed afterwards. */
+class LogFileTest : public ::testing::Test {
+protected:
+	void SetUp() override {
+		char tmpl[] = "/tmp/hygrion_log_XXXXXX";
+		ASSERT_NE(mkdtemp(tmpl), nullptr);
+		m_dir = tmpl;
+		m_log = m_dir + "/screenlog.txt";
+	}
+	void TearDown() override {
+		std::remove(m_log.c_str());
+		rmdir(m_dir.c_str());
+	}
+	std::string m_dir;
+	std::string m_log;
+};
+
+/*! Installs a handler as active one for the lifetime of the scope. */
+struct ActiveHandler {
+	explicit ActiveHandler(KOR::MessageHandler & h) { KOR::MessageHandlerRegistry::instance().setMessageHandler(&h); }
+	~ActiveHandler() { KOR::MessageHandlerRegistry::instance().setDefaultMsgHandler(); }
+};
+
+const char * const STAMP = "[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}\t";
+
+} // namespace
+
+
+TEST_F(LogFileTest, WarningRecordLayout) {
+	KOR::MessageHandler h;
+	std::string err;
+	ASSERT_TRUE(h.openLogFile(m_log, false, err));
+	ActiveHandler active(h);
+	testing::internal::CaptureStdout();
+	{
+		KOR::MessageIndentor indent;
+		KOR::KOR_Message("Something odd", KOR::MSG_WARNING, "[Sixteen::chars]", 1);
+	}
+	std::string console = testing::internal::GetCapturedStdout();
+	h.closeLogFile();
+	// 16 characters of id, 24 blanks to the column of 40, a tab, two blanks of indentation
+	std::regex expected(std::string("^") + STAMP + "\\[Warning \\]\t\\[Sixteen::chars\\]" + std::string(24, ' ')
+						+ "\t  Something odd\n$");
+	std::string log = readFile(m_log);
+	EXPECT_TRUE(std::regex_match(log, expected)) << log;
+	// console output is redirected here, so no colour sequences
+	EXPECT_EQ(console, "  Something odd\n");
+	EXPECT_EQ(h.m_indentationLevel, 0);
+}
+
+TEST_F(LogFileTest, VerbosityRouting) {
+	KOR::MessageHandler h;   // console level 4, log file level 2
+	h.setTimeStampFormat("");
+	std::string err;
+	ASSERT_TRUE(h.openLogFile(m_log, false, err));
+	struct Case { KOR::msg_type_t type; int level; bool toConsole; bool toLog; };
+	const Case cases[] = {
+		{ KOR::MSG_PROGRESS, 3, true, false },
+		{ KOR::MSG_PROGRESS, 2, true, true },
+		{ KOR::MSG_PROGRESS, 5, false, false },
+		{ KOR::MSG_PROGRESS, 0, true, false },	// level 0 never reaches the log file
+		{ KOR::MSG_WARNING, 0, true, false },
+		{ KOR::MSG_PROGRESS, -1, true, true },
+		{ KOR::MSG_CONT, 2, true, true },
+		{ KOR::MSG_DEBUG, 9, true, true },		// debug ignores the levels
+	};
+	for (const Case & c : cases) {
+		std::size_t logSizeBefore = readFile(m_log).size();
+		testing::internal::CaptureStdout();
+		h.msg("x\n", c.type, "[f]", c.level);
+		std::string console = testing::internal::GetCapturedStdout();
+		EXPECT_EQ(!console.empty(), c.toConsole) << "type " << c.type << " level " << c.level;
+		EXPECT_EQ(readFile(m_log).size() > logSizeBefore, c.toLog) << "type " << c.type << " level " << c.level;
+	}
+	// an invalid type writes nothing anywhere
+	std::size_t before = readFile(m_log).size();
+	testing::internal::CaptureStdout();
+	h.msg("x", static_cast<KOR::msg_type_t>(7), "[f]", 1);
+	EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+	EXPECT_EQ(readFile(m_log).size(), before);
+}
+
+TEST_F(LogFileTest, ErrorsBypassLevels) {
+	KOR::MessageHandler h;
+	h.setTimeStampFormat("");
+	std::string err;
+	ASSERT_TRUE(h.openLogFile(m_log, false, err));
+	h.setConsoleVerbosityLevel(0);
+	h.setLogfileVerbosityLevel(0);
+	testing::internal::CaptureStderr();
+	h.msg("broken", KOR::MSG_ERROR, "[g]", 0);
+	EXPECT_EQ(testing::internal::GetCapturedStderr(), "broken\n");
+	h.closeLogFile();
+	EXPECT_EQ(readFile(m_log), "[Error   ]\t[g]" + std::string(37, ' ') + "\tbroken\n");
+}
+
+TEST_F(LogFileTest, ContinuationLinesRepeatHead) {
+	KOR::MessageHandler h;
+	h.setTimeStampFormat("");
+	h.m_functionIdColumnWidth = 4;
+	std::string err;
+	ASSERT_TRUE(h.openLogFile(m_log, false, err));
+	testing::internal::CaptureStdout();
+	h.msg("line1\nline2\n", KOR::MSG_WARNING, "[f]", 1);
+	// progress without line feed, continued with one: one log line
+	h.msg("Step 1...", KOR::MSG_PROGRESS, "[p]", 1);
+	h.msg("done\n", KOR::MSG_CONT, "[p]", 1);
+	std::string console = testing::internal::GetCapturedStdout();
+	// a long function id stands whole; a null id gives a column of blanks
+	testing::internal::CaptureStdout();
+	h.msg("long", KOR::MSG_WARNING, "[LongFunctionId]", 1);
+	h.msg("null", KOR::MSG_WARNING, nullptr, 1);
+	testing::internal::GetCapturedStdout();
+	h.closeLogFile();
+	EXPECT_EQ(readFile(m_log),
+			  "[Warning ]\t[f] \tline1\n"
+			  "[Warning ]\t[f] \tline2\n"
+			  "\n"
+			  "[Progress]\t[p] \tStep 1...done\n"
+			  "[Warning ]\t[LongFunctionId]\tlong\n"
+			  "[Warning ]\t    \tnull\n");
+	EXPECT_EQ(console, "line1\nline2\n\nStep 1...done\n");
+}
+
+TEST_F(LogFileTest, AppendWritesContinuedMarker) {
+	{
+		std::ofstream out(m_log);
+		out << "old\n";
+	}
+	KOR::MessageHandler h;
+	h.setTimeStampFormat("");
+	std::string err;
+	ASSERT_TRUE(h.openLogFile(m_log, true, err));
+	h.msg("new\n", KOR::MSG_PROGRESS, "[f]", -1);
+	h.closeLogFile();
+	EXPECT_EQ(readFile(m_log), "old\n\n----------- continued -------------\n\n[Progress]\t[f]" + std::string(37, ' ') + "\tnew\n");
+}
+
+TEST_F(LogFileTest, NoFileWantedOrCannotOpen) {
+	KOR::MessageHandler h;
+	std::string err;
+	EXPECT_TRUE(h.openLogFile("", false, err));
+	EXPECT_FALSE(h.hasLogFile());
+	h.setLogfileVerbosityLevel(0);
+	EXPECT_TRUE(h.openLogFile(m_log, false, err));
+	EXPECT_FALSE(h.hasLogFile());
+	EXPECT_NE(access(m_log.c_str(), F_OK), 0);
+
+	h.setLogfileVerbosityLevel(2);
+	std::string bad = m_dir + "/missing/dir/log.txt";
+	EXPECT_FALSE(h.openLogFile(bad, false, err));
+	EXPECT_EQ(err, "Cannot open/create logfile '" + bad + "'.");
+	EXPECT_FALSE(h.hasLogFile());
+}
+
+TEST(MessageHandlerRegistry, DestroyedActiveHandlerFallsBackToDefault) {
+	KOR::MessageHandlerRegistry & reg = KOR::MessageHandlerRegistry::instance();
+	KOR::MessageHandler * def = reg.activeHandler();
+	{
+		KOR::MessageHandler h;
+		reg.setMessageHandler(&h);
+		EXPECT_EQ(reg.activeHandler(), &h);
+	}
+	EXPECT_EQ(reg.activeHandler(), def);
+	testing::internal::CaptureStdout();
+	KOR::KOR_Message("still here\n", KOR::MSG_PROGRESS, nullptr, 1);
+	EXPECT_EQ(testing::internal::GetCapturedStdout(), "still here\n");
+}
+
+TEST(MessageHandlerRegistry, OnlyThreadZeroSpeaks) {
+	testing::internal::CaptureStdout();
+	testing::internal::CaptureStderr();
+	KOR::Exception ex("error from a worker", "[w]");
+	int indentation = KOR::MessageHandlerRegistry::instance().activeHandler()->m_indentationLevel;
+	#pragma omp parallel num_threads(2)
+	{
+		if (omp_get_thread_num() == 1) {
+			KOR::KOR_Message("from thread 1\n", KOR::MSG_PROGRESS, nullptr, 1);
+			KOR::KOR_Message(KOR::FormatString("from %1\n").arg(1), KOR::MSG_ERROR, nullptr, 1);
+			ex.writeMsgStackToError();
+			KOR::MessageIndentor indent;
+		}
+	}
+	EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+	EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+	EXPECT_EQ(KOR::MessageHandlerRegistry::instance().activeHandler()->m_indentationLevel, indentation);
+}
+
+TEST(MessageHandler, ColoursOnlyOnTerminals) {
+	// Put a pseudo terminal on standard output and check the exact sequences.
+	int master = posix_openpt(O_RDWR | O_NOCTTY);
+	ASSERT_GE(master, 0);
+	ASSERT_EQ(grantpt(master), 0);
+	ASSERT_EQ(unlockpt(master), 0);
+	int slave = open(ptsname(master), O_RDWR | O_NOCTTY);
+	ASSERT_GE(slave, 0);
+	fflush(stdout);
+	std::cout.flush();
+	int savedStdout = dup(STDOUT_FILENO);
+	dup2(slave, STDOUT_FILENO);
+	{
+		KOR::MessageHandler h;
+		h.setTimeStampFormat("");
+		h.msg("careful", KOR::MSG_WARNING, "[f]", 1);
+	}
+	std::cout.flush();
+	dup2(savedStdout, STDOUT_FILENO);
+	close(savedStdout);
+	close(slave);
+	std::string got;
+	char buf[256];
+	// read what arrived at the terminal (non-blocking)
+	fcntl(master, F_SETFL, O_NONBLOCK);
+	ssize_t n;
+	while ((n = read(master, buf, sizeof(buf))) > 0)
+		got.append(buf, static_cast<std::size_t>(n));
+	close(master);
+	// the terminal turns "\n" into "\r\n"
+	EXPECT_EQ(got, std::string("\033[22;37m") + "\033[01;33m" + "careful\r\n" + "\033[22;37m");
+}

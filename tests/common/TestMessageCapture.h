@@ -1,0 +1,45 @@
+#ifndef TestMessageCaptureH
+#define TestMessageCaptureH
+
+#include <string>
+#include <vector>
+
+#include <KOR_MessageHandler.h>
+#include <KOR_MessageHandlerRegistry.h>
+
+namespace test {
+
+/*! Records every message it receives and is the active handler while it lives.
+	Nothing reaches the console.
+*/
+class MessageCapture : public KOR::MessageHandler {
+public:
+	struct Entry {
+		std::string		text;
+		KOR::msg_type_t	type;
+		std::string		functionId;
+		int				level;
+	};
+
+	MessageCapture() { KOR::MessageHandlerRegistry::instance().setMessageHandler(this); }
+	~MessageCapture() override { KOR::MessageHandlerRegistry::instance().setDefaultMsgHandler(); }
+
+	void msg(const std::string & text, KOR::msg_type_t type, const char * functionId, int level) override {
+		m_entries.push_back(Entry{text, type, functionId == nullptr ? std::string() : std::string(functionId), level});
+	}
+
+	/*! Number of messages of the given type. */
+	std::size_t count(KOR::msg_type_t type) const {
+		std::size_t n = 0;
+		for (const Entry & e : m_entries)
+			if (e.type == type)
+				++n;
+		return n;
+	}
+
+	std::vector<Entry> m_entries;
+};
+
+} // namespace test
+
+#endif // TestMessageCaptureH
