@@ -113,7 +113,12 @@ int searchKeyword(const char * const category, const std::string & keyword, bool
 
 
 int enum2index(const std::string & category) {
-	return categoryNumber(category.c_str());
+	// compares the whole text, so that an embedded zero byte does not cut the name short
+	for (int i = 0; i < KeywordTable::NUM_CATEGORIES; ++i) {
+		if (category == KeywordTable::ENUM_TYPES[i])
+			return i;
+	}
+	return -1;
 }
 
 

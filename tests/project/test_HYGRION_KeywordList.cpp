@@ -144,6 +144,7 @@ TEST(KeywordList, CategoryNumbersAndCounts) {
 		EXPECT_FALSE(KeywordList::CategoryExists(name)) << name;
 		EXPECT_EQ(HYGRION::enum2index(name), -1) << name;
 	}
+	EXPECT_EQ(HYGRION::enum2index(std::string("Disc::geometry_t\0x", 18)), -1);
 	for (int cat : { -1, 56, 1000 }) {
 		EXPECT_EQ(HYGRION::theKeyword(cat, 0), ERROR_TEXT);
 		EXPECT_EQ(HYGRION::allKeywords(cat, 0), ERROR_TEXT);
