@@ -18,9 +18,11 @@
 	- comment: d tabs and "<!--text-->"; a leading line feed of the text is printed before
 	  the indentation and a trailing one after "-->", so the separator comment stands on a
 	  line of its own between two empty lines; an empty comment prints nothing;
-	- text: escaped as TinyXML escapes texts; blanks that the parser would drop or merge
-	  (leading blanks, runs of blanks and trailing runs) are written as "&#x20;" so that the
-	  text reads back unchanged;
+	- text: escaped as TinyXML escapes texts (line feeds and tabs become character
+	  references); blanks that the parser would drop or merge (leading blanks, runs of
+	  blanks) are written as "&#x20;" so that the text reads back unchanged. A single blank
+	  at the end of a text is written as it is (number lists end with one) and is not kept
+	  by the parser; a text made only of white space reads back as no text;
 	- CDATA sections, declarations and unknown nodes as TinyXML prints them.
 	Each top-level node of a document is followed by a line feed.
 */

@@ -56,6 +56,7 @@ template <typename T>
 void readVector(const TiXmlElement * element, std::vector<T> & values) {
 	values.clear();
 	std::istringstream tokens{std::string(GetText(element))};
+	tokens.imbue(std::locale::classic());
 	std::string token;
 	while (tokens >> token) {
 		std::istringstream in(token);

@@ -270,6 +270,19 @@ TEST(XMLPrinter, MultiLineTextsSurviveSaveAndReload) {
 		EXPECT_STREQ(e->Attribute("note"), t);
 	}
 
+	// why blanks are written as references: TinyXML's own printer writes them as they are,
+	// and the indentation of the second list line is lost on reading
+	{
+		TiXmlElement e("Comment");
+		e.LinkEndChild(new TiXmlText(MULTI_LINE_TEXT));
+		TiXmlPrinter printer;
+		e.Accept(&printer);
+		TiXmlDocument loaded;
+		loaded.Parse(printer.CStr());
+		ASSERT_FALSE(loaded.Error());
+		EXPECT_STRNE(KOR::GetText(loaded.RootElement()), MULTI_LINE_TEXT);
+	}
+
 	// the parser drops texts made only of white space, however they are written
 	TiXmlDocument loaded;
 	loaded.Parse("<Root><A>&#x20;&#x20;</A><B>&#x0A;</B></Root>");
