@@ -206,6 +206,43 @@ unsigned int extractFromParenthesis(const std::string & text, unsigned int defau
 std::pair<unsigned int, double> extractFromParenthesis(const std::string & text,
 													   const std::pair<unsigned int, double> & defaultValue);
 
+/*! Results of the name-and-value form of extractFromParenthesis(). */
+enum ExtractResultType {
+	/*! Name and value were read. */
+	ERT_ValueRead		= 0,
+	/*! No "(" or no ")": the whole text is the name. */
+	ERT_NoParenthesis	= 1,
+	/*! The first ")" stands before the first "(". */
+	ERT_BadParenthesis	= 2,
+	/*! The text between the brackets is no value of type T. */
+	ERT_BadValue		= 3
+};
+
+/*! Splits a text such as "GMRES(30)" into the name before the first "(" and the value between
+	the first "(" and the first ")", read with string2val<T> (a leading value is taken, so
+	"GMRES(3x)" gives 3; text after the ")" is ignored). Without both brackets 'name' becomes the
+	whole text. 'name' is always written, 'val' only when the result is ERT_ValueRead.
+*/
+template <typename T>
+ExtractResultType extractFromParenthesis(const std::string & src, std::string & name, T & val) {
+	const std::size_t open = src.find('(');
+	const std::size_t close = src.find(')');
+	if (open == std::string::npos || close == std::string::npos) {
+		name = src;
+		return ERT_NoParenthesis;
+	}
+	name = src.substr(0, open);
+	if (close < open)
+		return ERT_BadParenthesis;
+	try {
+		val = string2val<T>(src.substr(open + 1, close - open - 1));
+	}
+	catch (std::exception &) {
+		return ERT_BadValue;
+	}
+	return ERT_ValueRead;
+}
+
 
 // *** String comparison and character tests ***
 
