@@ -14,6 +14,7 @@
 #include <KOR_StringUtils.h>
 #include <KOR_Unit.h>
 #include <KOR_UnitList.h>
+#include <KOR_ptr_list.h>
 
 namespace {
 
@@ -361,4 +362,17 @@ TEST_F(UnitListRead, WriteAndReadBackReproducesTable) {
 	EXPECT_FALSE(list.read_file(::testing::TempDir() + "no/such/file.txt", true));
 	EXPECT_EQ(list.count(), 281u);
 	EXPECT_FALSE(list.write(::testing::TempDir() + "no/such/dir/units.txt"));
+}
+
+
+TEST(UnitList, PointerListOwnsEachElementOnce) {
+	KOR::ptr_list<int> list;
+	int * a = new int(1);
+	list.add(a);
+	list.add(new int(2));
+	Caught c = catchKOR([&]{ list.add(a); });
+	EXPECT_EQ(c.what, "Pointer already exists in the list.");
+	EXPECT_EQ(c.where, "[ptr_list<T>::add]");
+	EXPECT_EQ(list.size(), 2u);
+	EXPECT_EQ(**list.begin(), 1);
 }
