@@ -15,7 +15,7 @@
 #include "KOR_Unit.h"
 
 /*! \file KOR_StringUtils.h
-	Text utilities of the base library (Parts 3.105, 3.107 and 3.108):
+	Text utilities of the base library:
 	trimming, splitting and keywords; conversion between text and numbers;
 	case-insensitive comparison, edit distances and character tests.
 
