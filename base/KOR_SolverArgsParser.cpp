@@ -1,5 +1,6 @@
 #include "KOR_SolverArgsParser.h"
 
+#include <locale>
 #include <ostream>
 #include <sstream>
 
@@ -9,6 +10,8 @@
 #include "KOR_FormatString.h"
 #include "KOR_MessageHandler.h"
 #include "KOR_StringUtils.h"
+#include "KOR_Unit.h"
+#include "KOR_UnitList.h"
 
 namespace KOR {
 
@@ -276,12 +279,32 @@ void SolverArgsParser::parse(int argc, const char * const * argv) {
 
 
 void SolverArgsParser::parseRestartTime() {
+	const char * const FUNC_ID = "[SolverArgsParser::parse]";
 	// a derived parser may have removed the option
 	if (findOption(0, keyword(OPT_RESTART_FROM)) == m_knownOptions.size() || !hasOption(OPT_RESTART_FROM))
 		return;
 	m_restart = true;
 	m_restartFrom = true;
-	// conversion of the restart time follows with the unit table
+
+	// a number and a unit name, such as "10 h" or "10h"; without a unit the restart time
+	// stays undefined and handleErrors() reports it
+	std::istringstream strm(option(OPT_RESTART_FROM));
+	strm.imbue(std::locale::classic());
+	double value = 0;
+	std::string unitName;
+	if (!(strm >> value >> unitName))
+		return;
+	try {
+		const Unit unit(unitName);
+		const Unit seconds("s");
+		if (unit.base_id() != seconds.base_id())
+			throw Exception("Expected time unit for restart time parameter.", FUNC_ID);
+		UnitList::instance().convert(unit, seconds, value);
+		m_restartTime = value;
+	}
+	catch (Exception & ex) {
+		throw Exception(ex, FormatString("Invalid value to '--%1' option.").arg(keyword(OPT_RESTART_FROM)), FUNC_ID);
+	}
 }
 
 

@@ -328,6 +328,83 @@ TEST_F(SolverArgsParserTest, RestartFlag) {
 	EXPECT_FALSE(q.m_restart);
 }
 
+TEST_F(SolverArgsParserTest, RestartTime) {
+	struct Case {
+		const char *	value;
+		double			seconds;	// -1: none
+	};
+	const Case cases[] = {
+		{"30 min",	1800},			// 30 * 60
+		{"2 d",		172800},		// 2 * 86400
+		{"10h",		36000},			// no blank needed
+		{" 1.5 h ",	5400},
+		{"1 a",		31536000},		// 365 d
+		{"250 ms",	0.25},
+		{"42 s",	42},
+		{"10",		-1},			// no unit
+		{"abc",		-1},
+		{"-1 s",	-1},			// reads as "no time"
+	};
+	for (const Case & c : cases) {
+		SolverArgsParser p;
+		std::string arg = std::string("--restart-from=") + c.value;
+		test::parse(p, {"solver", "p.h6p", arg.c_str()});
+		EXPECT_TRUE(p.m_restart) << c.value;
+		EXPECT_TRUE(p.m_restartFrom) << c.value;
+		EXPECT_DOUBLE_EQ(p.m_restartTime, c.seconds) << c.value;
+		ErrorReport r = handleErrors(p);
+		if (c.seconds == -1) {
+			EXPECT_TRUE(r.result);
+			EXPECT_EQ(r.messages, (Strings{"Invalid or missing time-unit argument for option '--restart-from'.",
+										   "Use '<application> --help' for help."})) << c.value;
+		}
+		else {
+			EXPECT_FALSE(r.result) << c.value;
+			EXPECT_TRUE(r.messages.empty()) << c.value;
+		}
+	}
+
+	// both ways of restarting at once
+	SolverArgsParser p;
+	test::parse(p, {"solver", "p.h6p", "--restart", "--restart-from=2 d"});
+	EXPECT_TRUE(p.m_restart);
+	EXPECT_TRUE(p.m_restartFrom);
+	EXPECT_EQ(p.m_restartTime, 172800);
+	ErrorReport r = handleErrors(p);
+	EXPECT_TRUE(r.result);
+	EXPECT_EQ(r.messages, (Strings{"Cannot have both '--restart' and '--restart-from' options.",
+								   "Use '<application> --help' for help."}));
+}
+
+TEST_F(SolverArgsParserTest, RestartTimeErrors) {
+	struct Case {
+		const char *	value;
+		const char *	cause;
+	};
+	const Case cases[] = {
+		{"5 m",			"Expected time unit for restart time parameter."},
+		{"5 C",			"Expected time unit for restart time parameter."},
+		{"2 parsec",	"Unit 'parsec' not found."},
+		{"1.5.2 s",		"Unit '.2' not found."},
+	};
+	for (const Case & c : cases) {
+		SolverArgsParser p;
+		std::string arg = std::string("--restart-from=") + c.value;
+		try {
+			test::parse(p, {"solver", "p.h6p", arg.c_str()});
+			ADD_FAILURE() << c.value;
+		}
+		catch (KOR::Exception & ex) {
+			ASSERT_EQ(ex.messages().size(), 2u) << c.value;
+			EXPECT_EQ(ex.messages().front().m_what, c.cause);
+			EXPECT_EQ(ex.messages().back().m_what, "Invalid value to '--restart-from' option.");
+			EXPECT_EQ(ex.messages().back().m_where, "[SolverArgsParser::parse]");
+		}
+		EXPECT_TRUE(p.m_restartFrom);
+		EXPECT_EQ(p.m_restartTime, -1.0);
+	}
+}
+
 TEST_F(SolverArgsParserTest, NumThreads) {
 	omp_set_num_threads(3);
 	{
