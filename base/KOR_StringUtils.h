@@ -12,9 +12,10 @@
 
 #include "KOR_Exception.h"
 #include "KOR_FormatString.h"
+#include "KOR_Unit.h"
 
 /*! \file KOR_StringUtils.h
-	Text utilities of the base library (Parts 3.105, 3.107 and 3.108):
+	Text utilities of the base library:
 	trimming, splitting and keywords; conversion between text and numbers;
 	case-insensitive comparison, edit distances and character tests.
 
@@ -186,6 +187,12 @@ void string2valueVector(const std::string & text, std::vector<double> & values);
 */
 std::string format_double(double value, int precision, std::ios_base::fmtflags flags = std::ios_base::fmtflags(),
 						  int width = 0);
+
+/*! The unit named between the last "[" and the last "]" ("Temperature [C]" gives C). The name is
+	taken untrimmed; the undefined unit (id 0) when there is no such bracket pair or no unit of
+	that name.
+*/
+Unit extract_unit(const std::string & text);
 
 /*! Splits "major.minor.patch" at "." (trimmed, empty parts dropped) and converts the first
 	three parts with string2val<unsigned int>; missing minor/patch give 0. A part that
