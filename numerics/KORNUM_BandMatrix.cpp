@@ -142,18 +142,20 @@ long BandMatrix::lu() {
 	const std::ptrdiff_t ml = m_ml;
 	const std::ptrdiff_t smu = m_smu;
 	const std::ptrdiff_t mu = m_mu;
-	double * const * cols = m_cols.data();
+	const std::ptrdiff_t ldim = m_ldim;
+	// column j starts at m_data + j*ldim, where every column pointer points
+	double * const data = m_data.data();
 	unsigned int * pivots = m_pivots.data();
 
 	// clear the fill-in rows on top of every column
 	if (smu > mu) {
 		for (std::ptrdiff_t j = 0; j < n; ++j)
-			std::fill(cols[j], cols[j] + (smu - mu), 0.0);
+			std::fill(data + j*ldim, data + j*ldim + (smu - mu), 0.0);
 	}
 
 	for (std::ptrdiff_t k = 0; k < n - 1; ++k) {
 		// colk[i - k] is element (i,k); colj[i - j] element (i,j) below
-		double * colk = cols[k] + smu;
+		double * colk = data + k*ldim + smu;
 		const std::ptrdiff_t last = std::min(n - 1, k + ml);
 
 		// pivot search; strict comparison keeps the first maximum
@@ -181,7 +183,7 @@ long BandMatrix::lu() {
 
 		const std::ptrdiff_t lastCol = std::min(n - 1, k + smu);
 		for (std::ptrdiff_t j = k + 1; j <= lastCol; ++j) {
-			double * colj = cols[j] + smu;
+			double * colj = data + j*ldim + smu;
 			const double t = colj[l - j];
 			if (l != k) {
 				colj[l - j] = colj[k - j];
@@ -195,7 +197,7 @@ long BandMatrix::lu() {
 	}
 
 	pivots[n - 1] = static_cast<unsigned int>(n - 1);
-	if (cols[n - 1][smu] == 0.0)
+	if (data[(n - 1)*ldim + smu] == 0.0)
 		return 2*static_cast<long>(n);
 	return 0;
 }
@@ -205,12 +207,14 @@ void BandMatrix::backsolve(double * b) const {
 	const std::ptrdiff_t n = m_n;
 	const std::ptrdiff_t ml = m_ml;
 	const std::ptrdiff_t smu = m_smu;
-	double * const * cols = m_cols.data();
+	const std::ptrdiff_t ldim = m_ldim;
+	// column k starts at m_data + k*ldim, where every column pointer points
+	const double * diag0 = m_data.data() + smu;
 	const unsigned int * pivots = m_pivots.data();
 
 	// forward: row interchanges and L
 	for (std::ptrdiff_t k = 0; k < n - 1; ++k) {
-		const double * colk = cols[k] + smu;
+		const double * colk = diag0 + k*ldim;
 		const std::ptrdiff_t l = pivots[k];
 		const double t = b[l];
 		if (l != k) {
@@ -224,7 +228,7 @@ void BandMatrix::backsolve(double * b) const {
 
 	// backward: U
 	for (std::ptrdiff_t k = n - 1; k >= 0; --k) {
-		const double * colk = cols[k] + smu;
+		const double * colk = diag0 + k*ldim;
 		b[k] /= colk[0];
 		const double t = -b[k];
 		for (std::ptrdiff_t i = std::max<std::ptrdiff_t>(0, k - smu); i < k; ++i)
@@ -238,11 +242,12 @@ void BandMatrix::multiply(const double * x, double * y) const {
 	const std::ptrdiff_t ml = m_ml;
 	const std::ptrdiff_t mu = m_mu;
 	const std::ptrdiff_t smu = m_smu;
-	double * const * cols = m_cols.data();
+	const std::ptrdiff_t ldim = m_ldim;
+	const double * diag0 = m_data.data() + smu;
 
 	std::fill(y, y + n, 0.0);
 	for (std::ptrdiff_t j = 0; j < n; ++j) {
-		const double * colj = cols[j] + smu;
+		const double * colj = diag0 + j*ldim;
 		const double xj = x[j];
 		const std::ptrdiff_t first = std::max<std::ptrdiff_t>(0, j - mu);
 		const std::ptrdiff_t last = std::min(n - 1, j + ml);

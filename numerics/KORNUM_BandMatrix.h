@@ -82,7 +82,9 @@ public:
 	unsigned int				m_smu = 0;
 	/*! Stored length of one column, ml + smu + 1. */
 	unsigned int				m_ldim = 0;
-	/*! n pointers; entry j points at the first stored value of column j. */
+	/*! n pointers; entry j points at the first stored value of column j, always
+		m_data.data() + j*ldim (the factorisation and the solves rely on it).
+	*/
 	std::vector<double*>		m_cols;
 	/*! n*ldim values, column after column. */
 	std::vector<double>			m_data;
