@@ -1,6 +1,11 @@
 #include "HYGRION_Interval.h"
 
+#include <exception>
+#include <string>
+
 #include <KOR_Exception.h>
+#include <KOR_FormatString.h>
+#include <KOR_XMLHelpers.h>
 
 #include "HYGRION_KeywordList.h"
 
@@ -48,6 +53,41 @@ bool Interval::operator!=(const Interval & other) const {
 			return true;
 	}
 	return false;
+}
+
+
+void Interval::readXML(const TiXmlElement * element) {
+	const char * const FUNC_ID = "[Interval::readXML]";
+	for (const TiXmlElement * c = element->FirstChildElement(); c != nullptr; c = c->NextSiblingElement()) {
+		if (c->ValueStr() != "KOR:Parameter")
+			throw KOR::Exception("Expected element 'KOR:Parameter' in 'Interval' element.", FUNC_ID);
+		try {
+			std::string name, unitName;
+			double value = 0;
+			KOR::readKORParameterElement(c, name, unitName, value);
+			const int idx = KeywordList::Enumeration(PARA_CATEGORY, name);
+			m_para[idx].set(KeywordList::Keyword(PARA_CATEGORY, idx), value, KOR::Unit(unitName));
+		}
+		catch (std::exception & ex) {
+			throw KOR::Exception(KOR::FormatString("%1\nError reading KOR:Parameter element in 'Interval' element.")
+								 .arg(ex.what()), FUNC_ID);
+		}
+	}
+}
+
+
+void Interval::writeXML(TiXmlElement * parent) const {
+	TiXmlElement * e = new TiXmlElement("Interval");
+	parent->LinkEndChild(e);
+	for (int i = 0; i < NUM_P; ++i) {
+		const KOR::Parameter & p = m_para[i];
+		if (p.name.empty())
+			continue;
+		// a start at 0 is what a reader assumes when Start is missing
+		if (i == P_START && p.value == 0)
+			continue;
+		KOR::appendKORParameterElement(e, p.name, p.IO_unit.name(), p.get_value(p.IO_unit));
+	}
 }
 
 

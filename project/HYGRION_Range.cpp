@@ -9,6 +9,7 @@
 
 #include <KOR_Exception.h>
 #include <KOR_FormatString.h>
+#include <KOR_XMLHelpers.h>
 
 namespace HYGRION {
 
@@ -110,6 +111,20 @@ Range Range::fromString(const std::string & text) {
 		throw KOR::Exception(KOR::FormatString("Invalid or unsupported range format '%1'").arg(text),
 							 "[Range::fromString]");
 	return r;
+}
+
+
+void Range::writeXML(TiXmlElement * parent) const {
+	KOR::appendSingleAttributeElement(parent, "Range", nullptr, std::string(), toString());
+}
+
+
+void Range::readXML(const TiXmlElement * element) {
+	const std::string text = KOR::GetText(element);
+	std::istringstream strm(text);
+	strm.imbue(std::locale::classic());
+	if (!(strm >> *this))
+		throw KOR::Exception(KOR::FormatString("Error reading range '%1'.").arg(text), "[Range::readXML]");
 }
 
 
