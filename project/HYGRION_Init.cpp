@@ -192,7 +192,11 @@ void Init::readSimulationParametersXML(const TiXmlElement * element) {
 				readModuleOverrides(c, m_sourceModuleOverrides, FUNC_ID);
 			}
 			else if (cName == "Interval") {
-				m_interval.readXML(c);
+				// the element describes the whole period: read it into a fresh interval, so
+				// that an end point read from the file does not meet the default duration
+				Interval iv;
+				iv.readXML(c);
+				m_interval = iv;
 			}
 			else if (cName == "ClimateDataFilePath") {
 				m_climateDataFilePath = KOR::Path(std::string(KOR::GetText(c)));

@@ -101,7 +101,8 @@ public:
 	*/
 	void writeXML(TiXmlElement * parent, bool complete) const;
 
-	/*! Reads the element "SimulationParameter". Throws KOR::Exception
+	/*! Reads the element "SimulationParameter". An "Interval" element replaces the whole
+		simulation period; all other values are read one by one. Throws KOR::Exception
 		("[Init::readGeneralParametersXML]").
 	*/
 	void readSimulationParametersXML(const TiXmlElement * element);
