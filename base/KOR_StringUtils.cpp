@@ -8,6 +8,8 @@
 
 #include <fast_float/fast_float.h>
 
+#include "KOR_Unit.h"
+
 namespace KOR {
 
 namespace {
@@ -512,6 +514,22 @@ std::string format_double(double value, int precision, std::ios_base::fmtflags f
 		out.width(width);
 	out << value;
 	return out.str();
+}
+
+
+Unit extract_unit(const std::string & text) {
+	const std::size_t close = text.rfind(']');
+	if (close == std::string::npos)
+		return Unit();
+	const std::size_t open = text.rfind('[');
+	if (open == std::string::npos || open > close)
+		return Unit();
+	try {
+		return Unit(text.substr(open + 1, close - open - 1));
+	}
+	catch (Exception &) {
+		return Unit();
+	}
 }
 
 

@@ -13,6 +13,7 @@
 
 #include "KOR_Exception.h"
 #include "KOR_FormatString.h"
+#include "KOR_Unit.h"
 
 /*! \file KOR_StringUtils.h
 	Text utilities of the base library: trimming, splitting and keywords; sectioned text;
@@ -228,6 +229,12 @@ void string2valueVector(const std::string & text, std::vector<double> & values);
 std::string format_double(double value, int precision, std::ios_base::fmtflags flags = std::ios_base::fmtflags(),
 						  int width = 0);
 
+/*! The unit named between the last "[" and the last "]" ("Temperature [C]" gives C). The name is
+	taken untrimmed; the undefined unit (id 0) when there is no such bracket pair or no unit of
+	that name.
+*/
+Unit extract_unit(const std::string & text);
+
 /*! Splits "major.minor.patch" at "." (trimmed, empty parts dropped) and converts the first
 	three parts with string2val<unsigned int>; missing minor/patch give 0. A part that
 	cannot be converted throws "Cannot parse version string '%1'" ("[decode_version_number]").
@@ -246,6 +253,43 @@ unsigned int extractFromParenthesis(const std::string & text, unsigned int defau
 */
 std::pair<unsigned int, double> extractFromParenthesis(const std::string & text,
 													   const std::pair<unsigned int, double> & defaultValue);
+
+/*! Results of the name-and-value form of extractFromParenthesis(). */
+enum ExtractResultType {
+	/*! Name and value were read. */
+	ERT_ValueRead		= 0,
+	/*! No "(" or no ")": the whole text is the name. */
+	ERT_NoParenthesis	= 1,
+	/*! The first ")" stands before the first "(". */
+	ERT_BadParenthesis	= 2,
+	/*! The text between the brackets is no value of type T. */
+	ERT_BadValue		= 3
+};
+
+/*! Splits a text such as "GMRES(30)" into the name before the first "(" and the value between
+	the first "(" and the first ")", read with string2val<T> (a leading value is taken, so
+	"GMRES(3x)" gives 3; text after the ")" is ignored). Without both brackets 'name' becomes the
+	whole text. 'name' is always written, 'val' only when the result is ERT_ValueRead.
+*/
+template <typename T>
+ExtractResultType extractFromParenthesis(const std::string & src, std::string & name, T & val) {
+	const std::size_t open = src.find('(');
+	const std::size_t close = src.find(')');
+	if (open == std::string::npos || close == std::string::npos) {
+		name = src;
+		return ERT_NoParenthesis;
+	}
+	name = src.substr(0, open);
+	if (close < open)
+		return ERT_BadParenthesis;
+	try {
+		val = string2val<T>(src.substr(open + 1, close - open - 1));
+	}
+	catch (std::exception &) {
+		return ERT_BadValue;
+	}
+	return ERT_ValueRead;
+}
 
 
 // *** String comparison and character tests ***
