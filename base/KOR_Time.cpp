@@ -13,6 +13,8 @@
 
 #include "KOR_Exception.h"
 #include "KOR_StringUtils.h"
+#include "KOR_Unit.h"
+#include "KOR_UnitList.h"
 
 namespace KOR {
 
@@ -512,6 +514,19 @@ std::string Time::format_time_difference(double seconds) {
 }
 
 
+std::string Time::format_time_difference(double seconds, const std::string & unit, bool /*withUnit*/) {
+	double value = seconds;
+	UnitList::instance().convert(Unit("s"), Unit(unit), value);
+	std::ostringstream out;
+	out.imbue(std::locale::classic());
+	out << std::fixed << std::setprecision(unit == "ms" ? 0 : 3) << std::right << std::setw(7) << value << ' ' << unit;
+	// short unit names are padded so that the columns of a table stay aligned
+	if (unit.size() <= 2)
+		out << std::string(4 - unit.size(), ' ');
+	return out.str();
+}
+
+
 std::string Time::dateRFC2822(const std::string & format) {
 	const std::time_t now = std::time(nullptr);
 	std::tm local;
@@ -557,6 +572,50 @@ Time Time::fromFullDateFormat(const std::string & text) {
 		if (string_nocase_compare(monthName, MONTH_NAMES[m]))
 			return dateFromFields(year, m + 1, day, hour, minute, second);
 	return Time();
+}
+
+
+Time Time::fromTOY(const std::string & text, TOYFormat format) {
+	if (format != TOY_DAYS_SHORT && format != TOY_YEARS_SHORT && format != TOY_DAYS_CLOCK)
+		throw Exception("TOY format not implemented.", "[Time::fromTOY]");
+
+	// unit words get a blank in front, so that '1d 2h 30min' reads as '1 d 2 h 30 min'
+	const std::string raw = blankOut(text, ":");
+	std::string normalised;
+	for (std::size_t i = 0; i < raw.size(); ++i) {
+		char c = raw[i];
+		if (c == '\t')
+			c = ' ';
+		const bool unitStart = c == 'd' || c == 'h' || c == 'a' || c == 's'
+			|| (c == 'm' && raw.compare(i, 3, "min") == 0);
+		if (unitStart && !normalised.empty() && normalised[normalised.size() - 1] != ' ')
+			normalised += ' ';
+		normalised += c;
+	}
+
+	std::istringstream in(normalised);
+	in.imbue(std::locale::classic());
+	if (format == TOY_DAYS_CLOCK) {
+		unsigned int days, hours, minutes, secs;
+		if (!(in >> days >> hours >> minutes >> secs))
+			return Time();
+		const unsigned int total = days * 86400u + hours * 3600u + minutes * 60u + secs;
+		return Time(0, static_cast<double>(total));
+	}
+
+	double sum = 0;
+	try {
+		double value;
+		std::string unit;
+		while (in >> value >> unit) {
+			UnitList::instance().convert(Unit(unit), Unit("s"), value);
+			sum += value;
+		}
+	}
+	catch (Exception &) {
+		return Time();
+	}
+	return Time(0, sum);
 }
 
 

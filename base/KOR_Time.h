@@ -156,6 +156,13 @@ public:
 		right-aligned in 6 characters: '   250 ms', ' 5.000 s', ' 1.500 min', '11.574 d'.
 	*/
 	static std::string format_time_difference(double seconds);
+	/*! A duration converted from seconds to 'unit' through the unit table, for aligned tables:
+		fixed notation with 3 decimals (none for "ms") right-aligned in 7 characters, a blank and
+		the unit name, which is padded with blanks to four characters ('  1.500 s   ',
+		'  1.500 min'). 'withUnit' does not change the result. An unknown unit, or one that is no
+		time unit, throws the unit table's exception.
+	*/
+	static std::string format_time_difference(double seconds, const std::string & unit, bool withUnit);
 	/*! The current local date and time formatted with strftime; an empty format stands for
 		"%a, %d %b %Y %H:%M:%S %z". Empty when the text exceeds 79 characters.
 	*/
@@ -169,6 +176,14 @@ public:
 	static Time fromDateTimeFormat2(const std::string & text);
 	/*! Reads "day monthname year hour:minute:second" (month name of MONTH_NAMES, any case). */
 	static Time fromFullDateFormat(const std::string & text);
+	/*! Reads a duration written in time-of-year form (':' read as blanks, unit letters may stand
+		directly behind the numbers). TOY_DAYS_SHORT and TOY_YEARS_SHORT: pairs of number and time
+		unit ('1d 2h 30min'), converted through the unit table and summed; an unknown unit gives
+		the invalid time. TOY_DAYS_CLOCK: four numbers days, hours, minutes, seconds
+		('1 01:01:01'). The result is year 0 with the seconds read (negative sums are rolled back
+		into earlier years). Other formats throw "TOY format not implemented." ("[Time::fromTOY]").
+	*/
+	static Time fromTOY(const std::string & text, TOYFormat format);
 
 	// *** Fixed-position date formats ***
 
