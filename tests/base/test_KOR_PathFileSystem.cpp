@@ -65,6 +65,10 @@ protected:
 		if (m_hadHome)
 			m_home = home;
 		m_umask = umask(022);
+		const char * tz = std::getenv("TZ");
+		m_hadTZ = tz != nullptr;
+		if (m_hadTZ)
+			m_tz = tz;
 	}
 
 	void TearDown() override {
@@ -73,7 +77,10 @@ protected:
 			setenv("HOME", m_home.c_str(), 1);
 		else
 			unsetenv("HOME");
-		setenv("TZ", "UTC", 1);
+		if (m_hadTZ)
+			setenv("TZ", m_tz.c_str(), 1);
+		else
+			unsetenv("TZ");
 		tzset();
 		umask(m_umask);
 		std::error_code ec;
@@ -87,6 +94,8 @@ protected:
 	std::string	m_cwd;
 	std::string	m_home;
 	bool		m_hadHome = false;
+	std::string	m_tz;
+	bool		m_hadTZ = false;
 	mode_t		m_umask = 022;
 };
 

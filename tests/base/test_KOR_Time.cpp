@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
@@ -339,6 +340,11 @@ TEST(TimeTexts, TimeDifferences) {
 
 
 TEST(TimeTexts, CurrentDate) {
+	const char * oldTZ = std::getenv("TZ");
+	const bool hadTZ = oldTZ != nullptr;
+	const std::string savedTZ = hadTZ ? std::string(oldTZ) : std::string();
+	const std::string savedLocale = std::setlocale(LC_TIME, nullptr);
+	std::setlocale(LC_TIME, "C");	// English day and month names
 	setenv("TZ", "UTC", 1);
 	tzset();
 	const std::time_t now = std::time(nullptr);
@@ -355,8 +361,12 @@ TEST(TimeTexts, CurrentDate) {
 	setenv("TZ", "XXX-3", 1);
 	tzset();
 	EXPECT_EQ(Time::dateRFC2822("%z"), "+0300");
-	setenv("TZ", "UTC", 1);
+	if (!hadTZ)
+		unsetenv("TZ");
+	else
+		setenv("TZ", savedTZ.c_str(), 1);
 	tzset();
+	std::setlocale(LC_TIME, savedLocale.c_str());
 
 	// more than 79 characters: empty
 	EXPECT_EQ(Time::dateRFC2822(std::string(79, 'x')), std::string(79, 'x'));
