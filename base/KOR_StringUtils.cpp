@@ -166,6 +166,24 @@ std::size_t explodeIn2(const std::string & text, std::vector<std::string> & toke
 	return tokens.size();
 }
 
+/*! Concatenates the texts of a container with 'separator' between neighbours. */
+template <typename Container>
+std::string joinTexts(const Container & texts, char separator) {
+	std::string result;
+	if (texts.empty())
+		return result;
+	std::size_t length = texts.size() - 1;
+	for (const std::string & t : texts)
+		length += t.size();
+	result.reserve(length);
+	for (auto it = texts.begin(); it != texts.end(); ++it) {
+		if (it != texts.begin())
+			result += separator;
+		result += *it;
+	}
+	return result;
+}
+
 } // namespace
 
 
@@ -303,6 +321,16 @@ unsigned int count_tokens(const std::string & text) {
 	while (in >> word)
 		++count;
 	return count;
+}
+
+
+std::string join(const std::vector<std::string> & texts, char separator) {
+	return joinTexts(texts, separator);
+}
+
+
+std::string join(const std::list<std::string> & texts, char separator) {
+	return joinTexts(texts, separator);
 }
 
 

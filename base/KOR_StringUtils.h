@@ -8,6 +8,7 @@
 #include <locale>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -111,6 +112,13 @@ std::size_t explode_csv(const std::string & text, std::vector<std::string> & tok
 
 /*! Number of words separated by white space, as a standard input stream extracts them. */
 unsigned int count_tokens(const std::string & text);
+
+/*! The texts concatenated with 'separator' between two neighbours (none after the last);
+	an empty list gives the empty text.
+*/
+std::string join(const std::vector<std::string> & texts, char separator);
+/*! List form of the function above. */
+std::string join(const std::list<std::string> & texts, char separator);
 
 
 // *** Sectioned text ***
@@ -222,6 +230,30 @@ std::string val2string<double>(const double & value);
 	%1 the token, %2 its 0-based position in the text; the values read before stay.
 */
 void string2valueVector(const std::string & text, std::vector<double> & values);
+
+/*! Clears 'values', then appends the white-space separated values of type T that a standard
+	input stream in the "C" locale extracts from the text one after the other. Reading stops
+	silently at the first token that cannot be read; a token that begins with a value, such
+	as "12abc", gives that value and ends the list. For unsigned types a token that begins
+	with "-" cannot be read (the stream would turn "-1" into the largest value).
+*/
+template <typename T>
+void string2vector(const std::string & text, std::vector<T> & values) {
+	values.clear();
+	std::istringstream in(text);
+	in.imbue(std::locale::classic());
+	for (;;) {
+		if constexpr (std::is_unsigned_v<T>) {
+			in >> std::ws;
+			if (in.peek() == '-')
+				return;
+		}
+		T val = T();
+		if (!(in >> val))
+			return;
+		values.push_back(val);
+	}
+}
 
 /*! Writes 'value' with a standard output string stream ("C" locale): 'flags' are added to
 	the stream's flags, 'precision' is set, and 'width' is set when not 0.
