@@ -31,9 +31,6 @@
 
 namespace KOR {
 
-const char * const PLACEHOLDER_PROJECT_DIR = "Project Directory";
-const char * const PLACEHOLDER_INSTALL_DIR = "Install Directory";
-
 namespace {
 
 /*! Splits a path text into its components at '/' (empty components dropped);

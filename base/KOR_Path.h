@@ -10,10 +10,12 @@
 
 namespace KOR {
 
-/*! Placeholder name of the project's directory ("${Project Directory}"). */
-extern const char * const PLACEHOLDER_PROJECT_DIR;
+/*! Placeholder name of the project's directory ("${Project Directory}"); the database
+	directories have theirs in KOR_Constants.h.
+*/
+inline constexpr const char * PLACEHOLDER_PROJECT_DIR = "Project Directory";
 /*! Placeholder name of the installation directory ("${Install Directory}"). */
-extern const char * const PLACEHOLDER_INSTALL_DIR;
+inline constexpr const char * PLACEHOLDER_INSTALL_DIR = "Install Directory";
 
 /*! The suite's file-system path value.
 
