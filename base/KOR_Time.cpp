@@ -266,6 +266,9 @@ void Time::adjustYear() {
 
 
 Time & Time::operator+=(double seconds) {
+	// an invalid time stays invalid, whatever is added to it
+	if (!isValid())
+		return *this;
 	m_sec += seconds;
 	if (!carryYears(m_year, m_sec, true, false))
 		*this = Time();
