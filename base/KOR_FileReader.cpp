@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
 
 #include "KOR_Exception.h"
 #include "KOR_FileUtils.h"
@@ -19,22 +18,6 @@ const char LF = '\n';
 
 inline bool isEOLChar(char c) {
 	return c == CR || c == LF;
-}
-
-/*! True when 'path' names an existing entry that is not a directory. */
-bool isExistingFile(const Path & path) {
-	std::error_code ec;
-	std::filesystem::file_status s = std::filesystem::status(path.osStr(), ec);
-	return !ec && std::filesystem::exists(s) && !std::filesystem::is_directory(s);
-}
-
-/*! Size of the file in bytes; -1 when it is no existing file, 0 when it cannot be queried. */
-std::int64_t sizeOfFile(const Path & path) {
-	if (!isExistingFile(path))
-		return -1;
-	std::error_code ec;
-	std::uintmax_t size = std::filesystem::file_size(path.osStr(), ec);
-	return ec ? 0 : static_cast<std::int64_t>(size);
 }
 
 /*! Decides whether 'start' lies inside a two-byte line end. Returns the first byte of that
@@ -264,7 +247,7 @@ void FileReader::open() {
 
 
 bool FileReader::valid() {
-	if (!isExistingFile(m_filename))
+	if (!m_filename.isFile())
 		return false;
 	open();
 	return m_stream.is_open();
@@ -445,7 +428,7 @@ std::int64_t FileReader::readAll(const Path & filename, AbstractFileReaderDataPr
 	std::vector<char> streamBuffer(BUFFER_SIZE);	// declared before the stream: outlives it
 	std::ifstream in;
 	in.rdbuf()->pubsetbuf(streamBuffer.data(), BUFFER_SIZE);
-	const std::int64_t fileSize = sizeOfFile(filename);
+	const std::int64_t fileSize = filename.fileSize();
 	if (!open_ifstream(in, filename, std::ios_base::in | std::ios_base::binary))
 		throw Exception(FormatString("Cannot open input file '%1' for reading").arg(filename), FUNC_ID);
 

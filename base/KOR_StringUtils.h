@@ -3,20 +3,23 @@
 
 #include <cstddef>
 #include <ios>
+#include <iosfwd>
 #include <list>
 #include <locale>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "KOR_Exception.h"
 #include "KOR_FormatString.h"
+#include "KOR_Unit.h"
 
 /*! \file KOR_StringUtils.h
-	Text utilities of the base library (Parts 3.105, 3.107 and 3.108):
-	trimming, splitting and keywords; conversion between text and numbers;
-	case-insensitive comparison, edit distances and character tests.
+	Text utilities of the base library: trimming, splitting and keywords; sectioned text;
+	conversion between text and numbers; case-insensitive comparison, edit distances and
+	character tests; text replacement and line layout.
 
 	All functions work on 8-bit byte strings without encoding knowledge.
 	Case is changed per byte as in the "C" locale (only A-Z and a-z).
@@ -110,6 +113,53 @@ std::size_t explode_csv(const std::string & text, std::vector<std::string> & tok
 /*! Number of words separated by white space, as a standard input stream extracts them. */
 unsigned int count_tokens(const std::string & text);
 
+/*! The texts concatenated with 'separator' between two neighbours (none after the last);
+	an empty list gives the empty text.
+*/
+std::string join(const std::vector<std::string> & texts, char separator);
+/*! List form of the function above. */
+std::string join(const std::list<std::string> & texts, char separator);
+
+
+// *** Sectioned text ***
+
+/*! Cuts the lines of a stream into sections.
+
+	'sections' is resized to the number of titles, every entry empty; titles that never occur
+	keep an empty entry. Blank lines (only " \t\r") are skipped, as are lines whose first
+	non-blank character is one of 'commentChars'. A line that, trimmed of " \t\r" and passed
+	through trim_keyword(), equals a title (case-sensitive; the first of equal titles counts)
+	makes that title the current section and is not stored; a repeated header continues the same
+	entry. Every other line is appended as read, followed by a line feed, to the current section.
+	A content line before the first header throws "Expected section header in first non-empty
+	line:\n'%1'" ("[KOR::explode_sections]"). Reading ends when the stream fails.
+*/
+void explode_sections(std::istream & in, const std::vector<std::string> & titles,
+					  std::vector<std::string> & sections, const std::string & commentChars);
+
+/*! The lines of 'text' cut into sections as above, with ";" and "#" as comment characters. */
+void explode_sections(const std::string & text, const std::vector<std::string> & titles,
+					  std::vector<std::string> & sections);
+
+/*! A list of lines cut into sections as above; each content line is appended as one element. */
+void explode_sections(const std::vector<std::string> & lines, const std::vector<std::string> & titles,
+					  std::vector<std::vector<std::string> > & sections, const std::string & commentChars);
+
+/*! Cuts a text into the blocks headed by 'title', one block per occurrence of the header, in
+	text order. Every line is first cut at its first ";" and trimmed of " \t\r"; empty lines
+	are skipped; a header line starts a new empty block; every other line is appended, cleaned
+	and followed by a line feed, to the last block. A content line before the first header throws
+	"Expected keyword/section title!" ("[explode_section]").
+*/
+void explode_section(const std::string & text, const std::string & title, std::vector<std::string> & blocks);
+
+/*! A list of lines cut into the blocks headed by 'title'; blank lines are skipped, content lines
+	are kept as read (no comment handling). A content line before the first header throws
+	"Expected section header in first non-empty line:\n'%1'" ("[KOR::explode_section]").
+*/
+void explode_section(const std::vector<std::string> & lines, const std::string & title,
+					 std::vector<std::vector<std::string> > & blocks);
+
 
 // *** Number conversion and formatting ***
 
@@ -181,11 +231,41 @@ std::string val2string<double>(const double & value);
 */
 void string2valueVector(const std::string & text, std::vector<double> & values);
 
+/*! Clears 'values', then appends the white-space separated values of type T that a standard
+	input stream in the "C" locale extracts from the text one after the other. Reading stops
+	silently at the first token that cannot be read; a token that begins with a value, such
+	as "12abc", gives that value and ends the list. For unsigned types a token that begins
+	with "-" cannot be read (the stream would turn "-1" into the largest value).
+*/
+template <typename T>
+void string2vector(const std::string & text, std::vector<T> & values) {
+	values.clear();
+	std::istringstream in(text);
+	in.imbue(std::locale::classic());
+	for (;;) {
+		if constexpr (std::is_unsigned_v<T>) {
+			in >> std::ws;
+			if (in.peek() == '-')
+				return;
+		}
+		T val = T();
+		if (!(in >> val))
+			return;
+		values.push_back(val);
+	}
+}
+
 /*! Writes 'value' with a standard output string stream ("C" locale): 'flags' are added to
 	the stream's flags, 'precision' is set, and 'width' is set when not 0.
 */
 std::string format_double(double value, int precision, std::ios_base::fmtflags flags = std::ios_base::fmtflags(),
 						  int width = 0);
+
+/*! The unit named between the last "[" and the last "]" ("Temperature [C]" gives C). The name is
+	taken untrimmed; the undefined unit (id 0) when there is no such bracket pair or no unit of
+	that name.
+*/
+Unit extract_unit(const std::string & text);
 
 /*! Splits "major.minor.patch" at "." (trimmed, empty parts dropped) and converts the first
 	three parts with string2val<unsigned int>; missing minor/patch give 0. A part that
@@ -205,6 +285,43 @@ unsigned int extractFromParenthesis(const std::string & text, unsigned int defau
 */
 std::pair<unsigned int, double> extractFromParenthesis(const std::string & text,
 													   const std::pair<unsigned int, double> & defaultValue);
+
+/*! Results of the name-and-value form of extractFromParenthesis(). */
+enum ExtractResultType {
+	/*! Name and value were read. */
+	ERT_ValueRead		= 0,
+	/*! No "(" or no ")": the whole text is the name. */
+	ERT_NoParenthesis	= 1,
+	/*! The first ")" stands before the first "(". */
+	ERT_BadParenthesis	= 2,
+	/*! The text between the brackets is no value of type T. */
+	ERT_BadValue		= 3
+};
+
+/*! Splits a text such as "GMRES(30)" into the name before the first "(" and the value between
+	the first "(" and the first ")", read with string2val<T> (a leading value is taken, so
+	"GMRES(3x)" gives 3; text after the ")" is ignored). Without both brackets 'name' becomes the
+	whole text. 'name' is always written, 'val' only when the result is ERT_ValueRead.
+*/
+template <typename T>
+ExtractResultType extractFromParenthesis(const std::string & src, std::string & name, T & val) {
+	const std::size_t open = src.find('(');
+	const std::size_t close = src.find(')');
+	if (open == std::string::npos || close == std::string::npos) {
+		name = src;
+		return ERT_NoParenthesis;
+	}
+	name = src.substr(0, open);
+	if (close < open)
+		return ERT_BadParenthesis;
+	try {
+		val = string2val<T>(src.substr(open + 1, close - open - 1));
+	}
+	catch (std::exception &) {
+		return ERT_BadValue;
+	}
+	return ERT_ValueRead;
+}
 
 
 // *** String comparison and character tests ***
@@ -240,6 +357,70 @@ std::string tolower_string(std::string text);
 
 /*! The text with a-z raised (per byte, "C" locale). */
 std::string toupper_string(std::string text);
+
+
+// *** Text replacement and line layout ***
+
+/*! How replace_string() replaces. */
+enum StringReplaceKind {
+	ReplaceNothing	= 0,	///< the text is returned unchanged
+	ReplaceAll		= 1,	///< every occurrence, left to right; inserted text is not searched again
+	ReplaceFirst	= 2,	///< the first occurrence only
+	ReplaceLast		= 3		///< the last occurrence only
+};
+
+/*! A copy of 'text' with 'search' replaced by 'replacement' as 'kind' says; an unknown kind
+	replaces nothing. An empty search text only ever matches with ReplaceFirst (the replacement
+	is put in front); ReplaceAll and ReplaceLast leave the text unchanged then.
+*/
+std::string replace_string(const std::string & text, const std::string & search,
+						   const std::string & replacement, StringReplaceKind kind);
+
+/*! A copy of 'text' without any of the characters in 'characters'. */
+std::string delete_chars(const std::string & text, const std::string & characters);
+
+/*! Returns the part of 'text' before the first 'c' and removes that part and 'c' from 'text'.
+	Without 'c' the result is empty and 'text' stays unchanged.
+*/
+std::string read_until_char_cut(std::string & text, char c);
+
+/*! Sets 'result' to the characters between the first "(" and the first ")" behind it and
+	returns 0; returns 1 and leaves 'result' unchanged when either is missing.
+*/
+int extractFromParenthesis(const std::string & text, std::string & result);
+
+/*! The text shortened to exactly 'maxLength' characters with "..." in the middle when it is
+	longer than maxLength + 3; otherwise unchanged. A maximum length below 3 gives the first
+	'maxLength' characters.
+*/
+std::string shorten_string(const std::string & text, unsigned int maxLength);
+
+/*! Breaks the text at blanks and line feeds into lines of at most 'maxLineLength' characters
+	(a single longer word gets a line of its own). Words are followed by a blank unless a line
+	feed ended them; a line feed always ends the line. The last line is always added, even when
+	empty; when the first word is too long the result starts with an empty line. Only the first
+	500 separators are honoured.
+*/
+void break_string(const std::string & text, std::vector<std::string> & lines, int maxLineLength);
+
+/*! Splits a message "[Class::method]  text" into its bracketed prefix (with the blanks and tabs
+	behind it) and its body and breaks the body into lines (break_string). The prefix is only
+	taken when something other than blanks and tabs follows it. With a prefix the line width is
+	max(maxLineLength - prefix length - 2, prefix length + 20). With 'prefixEveryLine' every line
+	but an empty last one becomes prefix + "  " + line.
+*/
+void parse_msg_string(const std::string & msg, std::string & prefix, std::vector<std::string> & lines,
+					  int maxLineLength, bool prefixEveryLine);
+
+/*! The five (text, replacement) pairs that convertXml2Html() applies in order:
+	"&", the double quote, "<", ">" and the line feed.
+*/
+const std::vector<std::pair<std::string, std::string> > & substitutionTable();
+
+/*! The text with "&", '"', "<", ">" and line feeds written as "&amp;", "&quot;", "&lt;", "&gt;"
+	and "<br>".
+*/
+std::string convertXml2Html(const std::string & text);
 
 } // namespace KOR
 

@@ -278,6 +278,21 @@ TEST(StringUtils, CountTokens) {
 	EXPECT_EQ(KOR::count_tokens("a\vb\fc\rd"), 4u);
 }
 
+TEST(StringUtils, Join) {
+	EXPECT_EQ(KOR::join(Strings{}, ','), "");
+	EXPECT_EQ(KOR::join(Strings{"a"}, ','), "a");
+	EXPECT_EQ(KOR::join(Strings{"a", "bc", "d"}, ','), "a,bc,d");
+	// empty texts keep their place
+	EXPECT_EQ(KOR::join(Strings{"", "x", ""}, ';'), ";x;");
+	EXPECT_EQ(KOR::join(Strings{""}, ';'), "");
+	EXPECT_EQ(KOR::join(std::list<std::string>{"1", "2"}, ' '), "1 2");
+	EXPECT_EQ(KOR::join(std::list<std::string>{}, ' '), "");
+	// join reverses explode when no token is empty
+	Strings tokens;
+	KOR::explode("x|yy|z", tokens, '|', false);
+	EXPECT_EQ(KOR::join(tokens, '|'), "x|yy|z");
+}
+
 
 // *** Number conversion ***
 
@@ -395,6 +410,46 @@ TEST(StringUtils, String2ValueVector) {
 	EXPECT_EQ(v, std::vector<double>{1});
 	EXPECT_EQ(exceptionText([&v]() { KOR::string2valueVector("  1  +2", v); }),
 			  "'+2' at character pos #5 is not a valid number.");
+}
+
+TEST(StringUtils, String2Vector) {
+	using Unsigned = std::vector<unsigned int>;
+	struct Case {
+		const char * text;
+		Unsigned expected;
+	};
+	const Case cases[] = {
+		{ "",						{} },
+		{ " \t\n",					{} },
+		{ "1 2 3",					{ 1, 2, 3 } },
+		{ "\t4\n 5\r\n6 ",			{ 4, 5, 6 } },
+		{ "+7 8",					{ 7, 8 } },
+		{ "1 x 3",					{ 1 } },			// stops at the first unreadable token
+		{ "12abc 13",				{ 12 } },			// "12" read, then "abc" stops
+		{ "4294967295 1",			{ 4294967295u, 1 } },
+		{ "2 4294967296 1",			{ 2 } },			// out of range stops
+		{ "3 -1 4",					{ 3 } },			// no wrap-around of negative numbers
+		{ "-0",						{} },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.text);
+		Unsigned v{ 99, 98 };
+		KOR::string2vector(c.text, v);
+		EXPECT_EQ(v, c.expected);
+	}
+
+	std::vector<int> ints{ 5 };
+	KOR::string2vector("-3 0 +2 x 9", ints);
+	EXPECT_EQ(ints, (std::vector<int>{ -3, 0, 2 }));
+
+	// the "C" locale is used whatever the global locale says
+	GlobalCommaLocale comma;
+	std::vector<double> d;
+	KOR::string2vector("1.5 2e3 1,5", d);
+	EXPECT_EQ(d, (std::vector<double>{ 1.5, 2000, 1 }));
+	Unsigned grouped;
+	KOR::string2vector("1.234", grouped);
+	EXPECT_EQ(grouped, Unsigned{ 1 });
 }
 
 TEST(StringUtils, FormatDouble) {

@@ -1,0 +1,131 @@
+#ifndef KOR_LinearSplineH
+#define KOR_LinearSplineH
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace KOR {
+
+class ScalarFunction;
+
+/*! A table of points (x, y) with strictly increasing x, evaluated by linear interpolation
+	between the points and by constant or linear continuation outside them.
+
+	A spline is *made* when makeSpline() has checked its tables and computed the slope of every
+	interval (setValues() and the text read() do this themselves). readBinary(), generate() and
+	direct assignment of m_x/m_y replace the tables without making the spline; call
+	makeSpline() before using slope().
+
+	value(), nonInterpolatedValue() and slope() run in the solver's inner loops: they allocate
+	nothing and cost one binary search. Const operations may run concurrently on one spline
+	that nobody modifies.
+*/
+class LinearSpline {
+public:
+	/*! How value() continues the table outside its x range. */
+	enum extrapolation_t {
+		/*! The y value of the nearest end point. */
+		EM_CONSTANT,
+		/*! The first or last interval continued with its slope. */
+		EM_LINEAR
+	};
+
+	/*! No points, EM_CONSTANT, not made. */
+	LinearSpline() = default;
+
+	/*! The number of y values. */
+	unsigned int size() const { return static_cast<unsigned int>(m_y.size()); }
+	/*! The state of a new spline: tables and slopes emptied (memory released), EM_CONSTANT, not made. */
+	void clear();
+	/*! Exchanges the whole state with other. */
+	void swap(LinearSpline & other);
+
+	/*! Fills and makes the spline from two vectors: repeated neighbouring x values are removed
+		(with warnings), the extrapolation setting returns to EM_CONSTANT.
+		Throws KOR::Exception for vectors of different length, empty vectors, or tables that do
+		not form a spline (the tables are then set, but the spline is not made).
+	*/
+	void setValues(const std::vector<double> & x, const std::vector<double> & y);
+
+	/*! Checks the tables (at least one point, equal lengths, x strictly increasing) and computes
+		the slopes. Returns false and writes the reason into errmsg when the check fails; errmsg
+		is not touched on success.
+	*/
+	bool makeSpline(std::string & errmsg);
+
+	/*! Interpolated value at x, continued outside the table as m_extrapolationMethod says.
+		Throws KOR::Exception for a spline without points.
+	*/
+	double value(double x) const;
+	/*! Step value: the y of the last point at or left of x; the first y left of the table.
+		Throws KOR::Exception for a spline without points.
+	*/
+	double nonInterpolatedValue(double x) const;
+	/*! Slope of the interval that contains x (a point belongs to the interval on its left);
+		the first or last slope outside the table; 0 for a single point.
+		Throws KOR::Exception when the spline is not made.
+	*/
+	double slope(double x) const;
+
+	/*! Fills and makes the spline from a text of x values and a text of y values (numbers
+		separated by white space). Returns false with the reason in *errmsg (when given) for
+		missing data, different counts, or tables that do not form a spline. A token that is
+		no number throws KOR::Exception. The extrapolation setting stays.
+	*/
+	bool read(const std::string & xData, const std::string & yData, std::string * errmsg);
+	/*! As above; throws KOR::Exception with the reason instead of returning false. */
+	void read(const std::string & xData, const std::string & yData);
+	/*! Reads a line of x values and a line of y values and passes them to read() above. */
+	bool read(std::istream & in, std::string * errmsg);
+
+	/*! Two lines: indent blanks, then every x value left-aligned in 15 characters followed by
+		two blanks, a line feed (the stream is flushed); the same for the y values. Numbers use
+		the stream's current precision and notation; the stream is left in left adjustment.
+	*/
+	void write(std::ostream & out, unsigned int indent) const;
+
+	/*! Binary form: 32-bit count and the x values as doubles, then the same for y. */
+	void writeBinary(std::ostream & out) const;
+	/*! Reads the tables of the binary form (at most 10000 values each). Throws KOR::Exception on
+		truncated or corrupt data. Slopes, made flag and extrapolation setting are not touched.
+	*/
+	void readBinary(std::istream & in);
+
+	/*! Copies the points into xOut/yOut, dropping a point whose x equals the x kept before it.
+		Of a run of equal x values the first point is kept with its own y, except for a run at
+		the end of the table, whose last y replaces the kept one. Warns about every duplicate x
+		and the number of skipped points. Throws KOR::Exception for an empty x vector or a y
+		vector shorter than x.
+	*/
+	static void eliminateConsecutive(const std::vector<double> & x, const std::vector<double> & y,
+									 std::vector<double> & xOut, std::vector<double> & yOut);
+
+	/*! Samples f adaptively into the tables until linear interpolation reproduces f within
+		|e| <= |y|*relTol + absTol at every interval midpoint, and thins out points that the
+		interpolation between their neighbours reproduces. Starts from xMin and xMax, or with
+		useExistingPoints from the existing table (an existing table widens [xMin, xMax]).
+		Returns true when it stopped because the table grew beyond maxPoints (checked after each
+		pass), false when it converged. Slopes, made flag and extrapolation setting are not
+		touched: call makeSpline() afterwards.
+		Throws KOR::Exception for an empty interval or an interval too small to be halved; the
+		spline is then unchanged.
+	*/
+	bool generate(const ScalarFunction & f, double xMin, double xMax, double absTol, double relTol,
+				  unsigned int maxPoints, bool useExistingPoints);
+
+	/*! How value() continues the table outside its x range. */
+	extrapolation_t		m_extrapolationMethod = EM_CONSTANT;
+	/*! Abscissae. */
+	std::vector<double>	m_x;
+	/*! Ordinates, one per abscissa. */
+	std::vector<double>	m_y;
+	/*! Slope of each interval; one entry fewer than points, empty for a single point. */
+	std::vector<double>	m_slope;
+	/*! True after a successful makeSpline(). */
+	bool				m_valid = false;
+};
+
+} // namespace KOR
+
+#endif // KOR_LinearSplineH

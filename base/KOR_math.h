@@ -1,0 +1,117 @@
+#ifndef KOR_mathH
+#define KOR_mathH
+
+#include <cmath>
+#include <vector>
+
+/*! \file KOR_math.h
+	Checked math functions and small numeric utilities.
+
+	The checked functions test their argument before calling the C library and throw
+	KOR::Exception instead of returning an infinite or undefined number. All tests are
+	ordered comparisons, so a NaN argument passes and gives the library's result.
+	The success path is one or two comparisons and allocates nothing; messages are built
+	only when a check fails. No function keeps state; all may run on any thread.
+*/
+
+namespace KOR {
+
+namespace detail {
+// Throwing paths, kept out of line so that the inlined checks stay small.
+[[noreturn]] void throw_pow_negative_base(double base, bool intExponent);
+[[noreturn]] void throw_pow_large_exponent(double exponent, bool intExponent);
+[[noreturn]] void throw_pow10_large_exponent(double x);
+[[noreturn]] void throw_log_argument(double x, const char * functionId);
+[[noreturn]] void throw_sqrt_argument(double x);
+} // namespace detail
+
+/*! e raised to x; no check. */
+inline double f_exp(double x) {
+	return std::exp(x);
+}
+
+/*! base raised to exponent. Throws for base < 0, then for exponent > 50 ("[KOR::f_pow]").
+	A zero base with a negative exponent gives infinity without error.
+*/
+inline double f_pow(double base, double exponent) {
+	if (base < 0)
+		detail::throw_pow_negative_base(base, false);
+	if (exponent > 50)
+		detail::throw_pow_large_exponent(exponent, false);
+	return std::pow(base, exponent);
+}
+
+/*! base raised to an integer exponent, computed as f_pow() with the exponent as double;
+	the same checks (the messages end with a full stop).
+*/
+inline double f_pow(double base, int exponent) {
+	if (base < 0)
+		detail::throw_pow_negative_base(base, true);
+	if (exponent > 50)
+		detail::throw_pow_large_exponent(exponent, true);
+	return std::pow(base, static_cast<double>(exponent));
+}
+
+/*! 10 raised to x; throws for x > 50 ("[KOR::f_pow10]"). */
+inline double f_pow10(double x) {
+	if (x > 50)
+		detail::throw_pow10_large_exponent(x);
+	return std::pow(10.0, x);
+}
+
+/*! Natural logarithm; throws for x <= 0 ("[KOR::f_log]"). */
+inline double f_log(double x) {
+	if (x <= 0)
+		detail::throw_log_argument(x, "[KOR::f_log]");
+	return std::log(x);
+}
+
+/*! Decadic logarithm; throws for x <= 0 ("[KOR::f_log10]"). */
+inline double f_log10(double x) {
+	if (x <= 0)
+		detail::throw_log_argument(x, "[KOR::f_log10]");
+	return std::log10(x);
+}
+
+/*! Square root; throws for x < 0 ("[KOR::f_sqrt]"). */
+inline double f_sqrt(double x) {
+	if (x < 0)
+		detail::throw_sqrt_argument(x);
+	return std::sqrt(x);
+}
+
+/*! Smooth step 3x² - 2x³: 0 at x = 0, 1 at x = 1, zero slope at both ends; not clamped. */
+inline double scale(double x) {
+	const double u = 1 - x;
+	return (2 * u - 3) * u * u + 1;
+}
+
+/*! Smooth step of x/xmax, clamped: 0 for x <= 0, 1 for x >= xmax. */
+inline double scale2(double x, double xmax) {
+	if (x <= 0)
+		return 0;
+	if (x >= xmax)
+		return 1;
+	const double u = 1 - x / xmax;
+	return 1 + u * u * (2 * u - 3);
+}
+
+/*! Approximation of erf(x) (rational approximation, absolute error below 2.5e-5). */
+double error_function(double x);
+
+/*! Smallest and largest element; NaN elements are skipped. An empty vector leaves
+	min at the largest finite double and max at its negative.
+*/
+void min_max_values(const std::vector<double> & values, double & min, double & max);
+
+/*! Angle of the vector (x, y) in radians, in (-pi, pi]. Note the argument order:
+	x (the cosine-like component) first. A NaN x gives 0.
+*/
+double f_atan2(double x, double y);
+
+/*! Mean of two directions in degrees, in [0, 360]. */
+double meanDeg(double a, double b);
+
+} // namespace KOR
+
+#endif // KOR_mathH

@@ -1,0 +1,366 @@
+#include "KOR_XMLHelpers.h"
+
+#include <locale>
+#include <sstream>
+
+#include <KOR_Exception.h>
+#include <KOR_StringUtils.h>
+
+namespace KOR {
+
+namespace {
+
+/*! True when an attribute name was given: null and the empty name both mean none. */
+bool hasName(const char * attribName) {
+	return attribName != nullptr && *attribName != '\0';
+}
+
+/*! Creates an element, links it as last child of 'parent' and returns it.
+	Callers have checked that 'parent' is not null.
+*/
+TiXmlElement * appendElement(TiXmlElement * parent, const std::string & name) {
+	TiXmlElement * e = new TiXmlElement(name);
+	parent->LinkEndChild(e);
+	return e;
+}
+
+/*! Links a text child, also an empty one (printed as "<name></name>"). */
+void appendText(TiXmlElement * element, const std::string & text) {
+	element->LinkEndChild(new TiXmlText(text));
+}
+
+/*! The value of a required attribute; throws 'missingMessage' when it is absent. */
+std::string requiredAttribute(const TiXmlElement * element, const char * attribName,
+							  const char * missingMessage)
+{
+	const TiXmlAttribute * attrib = attributeByName(element, attribName);
+	if (attrib == nullptr)
+		throw xml_error(element, missingMessage);
+	return attrib->ValueStr();
+}
+
+/*! Values with 6 significant digits, each followed by one blank. */
+std::string vectorText(const std::vector<double> & values) {
+	std::string text;
+	for (double v : values) {
+		text += format_double(v, 6);
+		text += ' ';
+	}
+	return text;
+}
+
+/*! Shared part of the two spline readers: walks the child elements. */
+void readSplineChildren(const TiXmlElement * element, std::string & xUnit, std::vector<double> & xValues,
+						std::string & yUnit, std::vector<double> & yValues, std::string * tsvFilePath)
+{
+	for (const TiXmlElement * c = element->FirstChildElement(); c != nullptr; c = c->NextSiblingElement()) {
+		const std::string & cName = c->ValueStr();
+		std::string dummyName;
+		if (cName == "X") {
+			readKORUnitVectorElement(c, dummyName, xUnit, xValues, true);
+		}
+		else if (cName == "Y") {
+			readKORUnitVectorElement(c, dummyName, yUnit, yValues, true);
+		}
+		else if (tsvFilePath != nullptr && cName == "TSVFile") {
+			if (c->FirstChild() == nullptr)
+				throw xml_error(c, "Missing 'TSVFile' element");
+			*tsvFilePath = c->FirstChild()->ValueStr();
+		}
+		else if (tsvFilePath == nullptr) {
+			throw xml_error(c, "Undefined child element '" + cName +
+							"' in KOR:LinearSpline element, should be either X or Y.");
+		}
+		else {
+			throw xml_error(c, "Undefined child element '" + cName +
+							"' in linear spline element, should be either 'X', 'Y' or 'TSVFile'.");
+		}
+	}
+}
+
+} // namespace
+
+
+std::runtime_error xml_error(const TiXmlNode * node, const std::string & detail) {
+	const int line = node == nullptr ? 0 : node->Row();
+	return std::runtime_error("Error in XML file, line " + std::to_string(line) + ": " + detail);
+}
+
+
+const TiXmlAttribute * attributeByName(const TiXmlElement * element, const std::string & name) {
+	if (element == nullptr)
+		return nullptr;
+	for (const TiXmlAttribute * a = element->FirstAttribute(); a != nullptr; a = a->Next()) {
+		if (a->NameTStr() == name)
+			return a;
+	}
+	return nullptr;
+}
+
+
+const char * GetText(const TiXmlElement * element) {
+	const char * text = GetTextUnsafe(element);
+	return text == nullptr ? "" : text;
+}
+
+
+const char * GetTextUnsafe(const TiXmlElement * element) {
+	if (element == nullptr)
+		return nullptr;
+	const TiXmlNode * child = element->FirstChild();
+	if (child == nullptr || child->ToText() == nullptr)
+		return nullptr;
+	return child->Value();
+}
+
+
+TiXmlElement * appendSingleAttributeElement(TiXmlElement * parent, const std::string & name,
+											const char * attribName, const std::string & attribValue,
+											const std::string & text)
+{
+	if (parent == nullptr)
+		return nullptr;
+	TiXmlElement * e = appendElement(parent, name);
+	if (hasName(attribName))
+		e->SetAttribute(attribName, attribValue);
+	if (!text.empty())
+		appendText(e, text);
+	return e;
+}
+
+
+void readSingleAttributeElement(const TiXmlElement * element, const char * attribName,
+								std::string & attribValue, std::string & text, bool optional)
+{
+	if (hasName(attribName)) {
+		const TiXmlAttribute * attrib = attributeByName(element, attribName);
+		if (attrib != nullptr)
+			attribValue = attrib->ValueStr();
+		else if (!optional)
+			throw xml_error(element, std::string("Missing '") + attribName + "' attribute in element.");
+	}
+	text = GetText(element);
+}
+
+
+void readSingleAttributeElement(const TiXmlElement * parent, const std::string & childName,
+								const char * attribName, std::string & attribValue, std::string & text)
+{
+	const TiXmlElement * child = parent == nullptr ? nullptr : parent->FirstChildElement(childName);
+	if (child == nullptr)
+		throw xml_error(parent, "Missing child element '" + childName + "'.");
+	if (hasName(attribName)) {
+		const TiXmlAttribute * attrib = attributeByName(child, attribName);
+		attribValue = attrib == nullptr ? std::string() : attrib->ValueStr();
+	}
+	text = GetText(child);
+}
+
+
+TiXmlElement * appendKORParameterElement(TiXmlElement * parent, const std::string & name,
+										 const std::string & unit, double value, bool keywordForm)
+{
+	if (parent == nullptr)
+		return nullptr;
+	TiXmlElement * e = appendElement(parent, keywordForm ? name : std::string("KOR:Parameter"));
+	if (!keywordForm)
+		e->SetAttribute("name", name);
+	e->SetAttribute("unit", unit);
+	appendText(e, format_double(value, 10));
+	return e;
+}
+
+
+TiXmlElement * appendKORParameterElement(TiXmlElement * parent, const std::string & name,
+										 const std::string & unit, int value, bool keywordForm)
+{
+	if (parent == nullptr)
+		return nullptr;
+	TiXmlElement * e = appendElement(parent, keywordForm ? name : std::string("KOR:Parameter"));
+	if (!keywordForm)
+		e->SetAttribute("name", name);
+	if (!unit.empty())
+		e->SetAttribute("unit", unit);
+	appendText(e, std::to_string(value));
+	return e;
+}
+
+
+TiXmlElement * appendKORParameterElement(TiXmlElement * parent, const std::string & name,
+										 const std::string & unit, unsigned int value, bool keywordForm)
+{
+	if (parent == nullptr)
+		return nullptr;
+	TiXmlElement * e = appendElement(parent, keywordForm ? name : std::string("KOR:Parameter"));
+	if (!keywordForm)
+		e->SetAttribute("name", name);
+	if (!unit.empty())
+		e->SetAttribute("unit", unit);
+	appendText(e, std::to_string(value));
+	return e;
+}
+
+
+void readKORParameterElement(const TiXmlElement * element, std::string & name, std::string & unit,
+							 double & value)
+{
+	name = requiredAttribute(element, "name", "Missing 'name' attribute in KOR:Parameter element.");
+	unit = requiredAttribute(element, "unit", "Missing 'unit' attribute in KOR:Parameter element.");
+	try {
+		value = string2val<double>(GetText(element));
+	}
+	catch (Exception & ex) {
+		throw xml_error(element, std::string("Cannot read value in KOR:Parameter element.") + ex.what());
+	}
+}
+
+
+TiXmlElement * appendKORUnitVectorElement(TiXmlElement * parent, const std::string & name,
+										  const std::string & unit, const std::vector<double> & values,
+										  bool keywordForm)
+{
+	if (parent == nullptr)
+		return nullptr;
+	TiXmlElement * e = appendElement(parent, keywordForm ? name : std::string("KOR:UnitVector"));
+	if (!keywordForm)
+		e->SetAttribute("name", name);
+	e->SetAttribute("unit", unit);
+	appendText(e, vectorText(values));
+	return e;
+}
+
+
+void readKORUnitVectorElement(const TiXmlElement * element, std::string & name, std::string & unit,
+							  std::vector<double> & values, bool keywordForm)
+{
+	if (!keywordForm)
+		name = requiredAttribute(element, "name", "Missing 'name' attribute in KOR:UnitVector element.");
+	unit = requiredAttribute(element, "unit", "Missing 'unit' attribute in KOR:UnitVector element.");
+	try {
+		string2valueVector(GetText(element), values);
+	}
+	catch (Exception & ex) {
+		throw xml_error(element, ex.what());
+	}
+}
+
+
+TiXmlElement * appendKORLinearSplineElement(TiXmlElement * parent, const std::string & name,
+											const std::string & interpolation,
+											const std::string & xUnit, const std::vector<double> & xValues,
+											const std::string & yUnit, const std::vector<double> & yValues)
+{
+	if (parent == nullptr)
+		return nullptr;
+	TiXmlElement * e = appendElement(parent, "KOR:LinearSpline");
+	e->SetAttribute("name", name);
+	if (!interpolation.empty())
+		e->SetAttribute("interpolation", interpolation);
+	appendKORUnitVectorElement(e, "X", xUnit, xValues, true);
+	appendKORUnitVectorElement(e, "Y", yUnit, yValues, true);
+	return e;
+}
+
+
+void readKORLinearSplineElement(const TiXmlElement * element, std::string & name, std::string & interpolation,
+								std::string & xUnit, std::vector<double> & xValues,
+								std::string & yUnit, std::vector<double> & yValues)
+{
+	name = requiredAttribute(element, "name", "Missing 'name' attribute in KOR:LinearSpline element.");
+	const TiXmlAttribute * attrib = attributeByName(element, "interpolation");
+	interpolation = attrib == nullptr ? std::string() : attrib->ValueStr();
+	readSplineChildren(element, xUnit, xValues, yUnit, yValues, nullptr);
+}
+
+
+void readKORLinearSplineParameterElement(const TiXmlElement * element, std::string & name,
+										 std::string & interpolation,
+										 std::string & xUnit, std::vector<double> & xValues,
+										 std::string & yUnit, std::vector<double> & yValues,
+										 std::string & tsvFilePath)
+{
+	name = requiredAttribute(element, "name", "Missing 'name' attribute in linear spline element.");
+	const TiXmlAttribute * attrib = attributeByName(element, "interpolation");
+	interpolation = attrib == nullptr ? std::string() : attrib->ValueStr();
+	readSplineChildren(element, xUnit, xValues, yUnit, yValues, &tsvFilePath);
+
+	if (xValues.size() != yValues.size())
+		throw xml_error(element, "X and Y vectors in linear spline element must be both present and have "
+								 "the same number of values.");
+	if (xValues.empty() && tsvFilePath.empty())
+		throw xml_error(element, "Expected either X and Y, or TSVFile tag within linear spline element.");
+	if (!xValues.empty() && !tsvFilePath.empty())
+		throw xml_error(element, "Either X and Y, or TSVFile tag must be defined within linear spline "
+								 "element, bot not both.");
+}
+
+
+TiXmlElement * appendKORPoint3DElement(TiXmlElement * parent, unsigned int id, const std::string & hint,
+									   double x, double y, double z)
+{
+	if (parent == nullptr)
+		return nullptr;
+	TiXmlElement * e = appendElement(parent, "KOR:Point3D");
+	if (id != 0)
+		e->SetAttribute("id", std::to_string(static_cast<int>(id)));
+	if (!hint.empty())
+		e->SetAttribute("hint", hint);
+	appendText(e, format_double(x, 6) + " " + format_double(y, 6) + " " + format_double(z, 6));
+	return e;
+}
+
+
+void readKORPoint3DElement(const TiXmlElement * element, unsigned int & id, std::string & hint,
+						   double & x, double & y, double & z)
+{
+	const TiXmlAttribute * idAttrib = attributeByName(element, "id");
+	if (idAttrib != nullptr) {
+		std::istringstream in(idAttrib->ValueStr());
+		in.imbue(std::locale::classic());
+		if (!(in >> id))
+			throw xml_error(element, "Invalid integer value '" + idAttrib->ValueStr() +
+									 "' for 'id' attribute in KOR:Point3D element.");
+	}
+	else {
+		id = 0;
+	}
+
+	const TiXmlAttribute * hintAttrib = attributeByName(element, "hint");
+	hint = hintAttrib == nullptr ? std::string() : hintAttrib->ValueStr();
+
+	const std::string text = GetText(element);
+	std::istringstream in(text);
+	in.imbue(std::locale::classic());
+	if (!(in >> x >> y >> z))
+		throw xml_error(element, "Invalid value/encoding '" + text + "' of KOR:Point3D value.");
+}
+
+
+TiXmlElement * appendKORDateElement(TiXmlElement * parent, const std::string & name,
+									const std::string & languageFormat, const std::string & dateText,
+									bool keywordForm)
+{
+	if (parent == nullptr)
+		return nullptr;
+	TiXmlElement * e = appendElement(parent, keywordForm ? name : std::string("KOR:Date"));
+	if (!keywordForm)
+		e->SetAttribute("name", name);
+	if (!languageFormat.empty())
+		e->SetAttribute("languageFormat", languageFormat);
+	appendText(e, dateText);
+	return e;
+}
+
+
+void readKORDateElement(const TiXmlElement * element, std::string & name, std::string & languageFormat,
+						std::string & dateText, bool keywordForm)
+{
+	if (!keywordForm)
+		name = requiredAttribute(element, "name", "Missing 'name' attribute in KOR:Date element.");
+	const TiXmlAttribute * attrib = attributeByName(element, "languageFormat");
+	if (attrib != nullptr)
+		languageFormat = attrib->ValueStr();
+	dateText = GetText(element);
+}
+
+} // namespace KOR

@@ -1,0 +1,247 @@
+#include "KOR_XMLPrinter.h"
+
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace KOR {
+
+namespace {
+
+/*! The text as TinyXML escapes it, with every blank that the parser would drop or merge
+	written as a character reference. With TinyXML's default white-space condensing the
+	parser skips blanks at the start of a text, turns a run of blanks into one blank and
+	drops blanks at its end; a character reference is read as a plain character. So a blank
+	is written as it is only when it stands alone after another character; a single blank
+	at the very end stays a blank too (number lists end with one, and read the same without).
+*/
+void appendText(const std::string & value, std::string & out) {
+	std::string encoded;
+	TiXmlBase::EncodeString(value, &encoded);
+	for (std::size_t i = 0; i < encoded.size(); ++i) {
+		const char c = encoded[i];
+		if (c != ' ') {
+			out += c;
+			continue;
+		}
+		const bool alone = i > 0 && encoded[i - 1] != ' ' && (i + 1 == encoded.size() || encoded[i + 1] != ' ');
+		if (alone)
+			out += ' ';
+		else
+			out += "&#x20;";
+	}
+}
+
+
+/*! Comment with the suite's line-feed handling; see the file description. */
+void appendComment(const std::string & text, int depth, std::string & out) {
+	if (text.empty())
+		return;
+	std::size_t begin = 0;
+	std::size_t end = text.size();
+	if (text[0] == '\n') {
+		out += '\n';
+		if (text.size() == 1)
+			return;
+		begin = 1;
+	}
+	bool trailingLineFeed = false;
+	if (text[end - 1] == '\n') {
+		if (end - 1 == begin) {
+			out += '\n';
+			return;
+		}
+		trailingLineFeed = true;
+		--end;
+	}
+	out.append(static_cast<std::size_t>(depth), '\t');
+	out += "<!--";
+	out.append(text, begin, end - begin);
+	out += "-->";
+	if (trailingLineFeed)
+		out += '\n';
+}
+
+
+void appendElement(const TiXmlElement * element, int depth, std::string & out) {
+	out.append(static_cast<std::size_t>(depth), '\t');
+	out += '<';
+	out += element->ValueStr();
+	for (const TiXmlAttribute * a = element->FirstAttribute(); a != nullptr; a = a->Next()) {
+		out += ' ';
+		a->Print(nullptr, depth, &out);
+	}
+
+	const TiXmlNode * first = element->FirstChild();
+	if (first == nullptr) {
+		out += " />";
+	}
+	else if (first == element->LastChild() && first->ToText() != nullptr) {
+		out += '>';
+		printXML(first, depth + 1, out);
+		out += "</";
+		out += element->ValueStr();
+		out += '>';
+	}
+	else {
+		out += '>';
+		for (const TiXmlNode * child = first; child != nullptr; child = child->NextSibling()) {
+			if (child->ToText() == nullptr)
+				out += '\n';
+			printXML(child, depth + 1, out);
+		}
+		out += '\n';
+		out.append(static_cast<std::size_t>(depth), '\t');
+		out += "</";
+		out += element->ValueStr();
+		out += '>';
+	}
+}
+
+
+/*! Indentation of the nodes that are printed by TinyXML's rules (CDATA, unknown nodes). */
+void appendLibraryIndent(int depth, std::string & out) {
+	for (int i = 0; i < depth; ++i)
+		out += "    ";
+}
+
+
+/*! Writes all bytes to the file descriptor; false on any error. */
+bool writeAll(int fd, const std::string & text) {
+	const char * p = text.data();
+	std::size_t left = text.size();
+	while (left > 0) {
+		const ssize_t n = ::write(fd, p, left);
+		if (n < 0) {
+			if (errno == EINTR)
+				continue;
+			return false;
+		}
+		p += n;
+		left -= static_cast<std::size_t>(n);
+	}
+	return true;
+}
+
+
+/*! Creates a new temporary file beside 'target' with permissions as for a new file
+	(0666 less the umask). Returns its descriptor and name, or -1.
+*/
+int createTemporaryFile(const std::string & target, std::string & tmpName) {
+	static std::atomic<unsigned int> counter(0);
+	for (int attempt = 0; attempt < 100; ++attempt) {
+		tmpName = target + ".~" + std::to_string(::getpid()) + "_" + std::to_string(counter++) + ".tmp";
+		const int fd = ::open(tmpName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+		if (fd >= 0 || errno != EEXIST)
+			return fd;
+	}
+	return -1;
+}
+
+} // namespace
+
+
+void printXML(const TiXmlNode * node, int depth, std::string & out) {
+	if (node == nullptr)
+		return;
+	switch (node->Type()) {
+		case TiXmlNode::TINYXML_DOCUMENT:
+			for (const TiXmlNode * child = node->FirstChild(); child != nullptr; child = child->NextSibling()) {
+				printXML(child, depth, out);
+				out += '\n';
+			}
+			break;
+
+		case TiXmlNode::TINYXML_ELEMENT:
+			appendElement(node->ToElement(), depth, out);
+			break;
+
+		case TiXmlNode::TINYXML_COMMENT:
+			appendComment(node->ValueStr(), depth, out);
+			break;
+
+		case TiXmlNode::TINYXML_TEXT:
+			if (node->ToText()->CDATA()) {
+				out += '\n';
+				appendLibraryIndent(depth, out);
+				out += "<![CDATA[";
+				out += node->ValueStr();
+				out += "]]>\n";
+			}
+			else {
+				appendText(node->ValueStr(), out);
+			}
+			break;
+
+		case TiXmlNode::TINYXML_DECLARATION:
+			node->ToDeclaration()->Print(nullptr, depth, &out);
+			break;
+
+		case TiXmlNode::TINYXML_UNKNOWN:
+			appendLibraryIndent(depth, out);
+			out += '<';
+			out += node->ValueStr();
+			out += '>';
+			break;
+
+		default:
+			break;
+	}
+}
+
+
+std::string printXMLDocument(const TiXmlDocument & document) {
+	std::string out;
+	printXML(&document, 0, out);
+	return out;
+}
+
+
+bool printXML(const TiXmlNode * node, int depth, FILE * cfile) {
+	if (cfile == nullptr)
+		return false;
+	std::string out;
+	printXML(node, depth, out);
+	return std::fwrite(out.data(), 1, out.size(), cfile) == out.size();
+}
+
+
+bool SaveFile(const TiXmlDocument & document, const std::string & fileName) {
+	if (fileName.empty())
+		return false;
+	const std::string text = printXMLDocument(document);
+
+	// A symbolic link stays a link: the file it points to is replaced.
+	std::string target = fileName;
+	struct stat linkInfo;
+	if (::lstat(fileName.c_str(), &linkInfo) == 0 && S_ISLNK(linkInfo.st_mode)) {
+		char resolved[PATH_MAX];
+		if (::realpath(fileName.c_str(), resolved) != nullptr)
+			target = resolved;
+	}
+
+	std::string tmpName;
+	const int fd = createTemporaryFile(target, tmpName);
+	if (fd < 0)
+		return false;
+
+	bool ok = writeAll(fd, text);
+	struct stat targetInfo;
+	if (ok && ::stat(target.c_str(), &targetInfo) == 0)
+		ok = S_ISREG(targetInfo.st_mode) && ::fchmod(fd, targetInfo.st_mode & 07777) == 0;
+	if (ok)
+		ok = ::fsync(fd) == 0;
+	if (::close(fd) != 0)
+		ok = false;
+	if (ok)
+		ok = ::rename(tmpName.c_str(), target.c_str()) == 0;
+	if (!ok)
+		::unlink(tmpName.c_str());
+	return ok;
+}
+
+} // namespace KOR
