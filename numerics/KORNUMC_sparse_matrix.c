@@ -156,8 +156,37 @@ void kornum_spmat_eid_multiply(int n, int m, const unsigned int * index, const d
 /* element-index ILU(0) and solution                                         */
 /* ------------------------------------------------------------------------- */
 
+/* Row d of the elimination with pivot row i: (d,j) -= U(i,j) * L(d,i) for every upper
+   column j of the pivot row that row d holds (other fill-in is dropped). Both rows are
+   sorted, so one merged walk finds all (d,j). Every entry gets exactly one update per
+   pivot, so the order of the updates does not change the result. */
+static inline void update_row(const unsigned int * di, double * dd, int dlen, unsigned int i,
+							  const unsigned int * uj, const double * uv, int ulen)
+{
+	int s = 0, k = 0;
+	double l;
+	while (s < dlen && di[s] < i)
+		++s;
+	if (s == dlen || di[s] != i)
+		return;	/* no (d,i): L(d,i) = 0 */
+	l = dd[s];
+	++s;
+	while (s < dlen && k < ulen) {
+		if (di[s] == uj[k]) {
+			dd[s] -= uv[k] * l;
+			++s;
+			++k;
+		}
+		else if (di[s] < uj[k])
+			++s;
+		else
+			++k;
+	}
+}
+
+
 int kornum_spmat_eid_ilu(int n, int m, const unsigned int * index, double * data) {
-	int i, k, kk, s;
+	int i, k, kk;
 	for (i = 0; i < n; ++i) {
 		const unsigned int * ri = index + (size_t)i * m;
 		double * rd = data + (size_t)i * m;
@@ -169,30 +198,15 @@ int kornum_spmat_eid_ilu(int n, int m, const unsigned int * index, double * data
 		if (i == n - 1)
 			break;	/* the last pivot stays in place */
 		p = 1.0 / rd[kd];
-		/* the columns j > i follow the diagonal in a sorted row */
-		for (k = kd + 1; k < len; ++k) {
-			unsigned int j = ri[k];
-			double u;
-			rd[k] *= p;	/* U(i,j) */
-			u = rd[k];
-			/* rows d > i: the pattern is symmetric, so they are the upper columns of row i */
-			for (kk = kd + 1; kk < len; ++kk) {
-				unsigned int d = ri[kk];
-				const unsigned int * di = index + (size_t)d * m;
-				double * dd = data + (size_t)d * m;
-				double l = 0.0;
-				for (s = 0; s < m; ++s) {
-					unsigned int c = di[s];
-					if (s > 0 && c == di[s - 1])
-						break;	/* surplus slots: (d,j) is not in the pattern, fill-in dropped */
-					if (c == (unsigned int)i)
-						l = dd[s];
-					else if (c == j) {
-						dd[s] -= u * l;
-						break;
-					}
-				}
-			}
+		/* the columns j > i follow the diagonal in a sorted row: U(i,j) */
+		for (k = kd + 1; k < len; ++k)
+			rd[k] *= p;
+		/* rows d > i: the pattern is symmetric, so they are the upper columns of row i */
+		for (kk = kd + 1; kk < len; ++kk) {
+			unsigned int d = ri[kk];
+			const unsigned int * di = index + (size_t)d * m;
+			update_row(di, data + (size_t)d * m, eid_row_length(di, m), (unsigned int)i,
+					   ri + kd + 1, rd + kd + 1, len - kd - 1);
 		}
 	}
 	return 0;
@@ -250,24 +264,6 @@ void kornum_spmat_csr_multiply(int n, const double * data, const unsigned int * 
 }
 
 
-/* Subtracts u*L(d,i) from entry (d,j) of row d, if the pattern holds it. */
-static inline void csr_update_row(const unsigned int * ia, const unsigned int * ja, double * data,
-								  unsigned int d, unsigned int i, unsigned int j, double u)
-{
-	unsigned int s;
-	double l = 0.0;
-	for (s = ia[d]; s < ia[d + 1]; ++s) {
-		unsigned int c = ja[s];
-		if (c == i)
-			l = data[s];
-		else if (c == j) {
-			data[s] -= u * l;
-			return;
-		}
-	}
-}
-
-
 /* Common ILU(0) of both CSR variants; iaT/jaT null selects the symmetric variant. */
 static int csr_ilu(int n, const unsigned int * ia, const unsigned int * ja,
 				   const unsigned int * iaT, const unsigned int * jaT, double * data)
@@ -276,7 +272,7 @@ static int csr_ilu(int n, const unsigned int * ia, const unsigned int * ja,
 	for (i = 0; i < n; ++i) {
 		unsigned int rs = ia[i];
 		unsigned int re = ia[i + 1];
-		unsigned int k, kk;
+		unsigned int k, kk, us;
 		int kd = find_column(ja + rs, (int)(re - rs), (unsigned int)i);
 		double p;
 		if (kd < 0 || data[rs + kd] == 0.0)
@@ -284,21 +280,22 @@ static int csr_ilu(int n, const unsigned int * ia, const unsigned int * ja,
 		if (i == n - 1)
 			break;
 		p = 1.0 / data[rs + kd];
-		for (k = rs + kd + 1; k < re; ++k) {
-			unsigned int j = ja[k];
-			double u;
+		us = rs + (unsigned int)kd + 1;	/* first upper entry */
+		for (k = us; k < re; ++k)
 			data[k] *= p;
-			u = data[k];
-			if (iaT == NULL) {
-				for (kk = rs + kd + 1; kk < re; ++kk)
-					csr_update_row(ia, ja, data, ja[kk], (unsigned int)i, j, u);
+		if (iaT == NULL) {
+			for (kk = us; kk < re; ++kk) {
+				unsigned int d = ja[kk];
+				update_row(ja + ia[d], data + ia[d], (int)(ia[d + 1] - ia[d]), (unsigned int)i,
+						   ja + us, data + us, (int)(re - us));
 			}
-			else {
-				for (kk = iaT[i]; kk < iaT[i + 1]; ++kk) {
-					unsigned int d = jaT[kk];
-					if (d > (unsigned int)i)
-						csr_update_row(ia, ja, data, d, (unsigned int)i, j, u);
-				}
+		}
+		else {
+			for (kk = iaT[i]; kk < iaT[i + 1]; ++kk) {
+				unsigned int d = jaT[kk];
+				if (d > (unsigned int)i)
+					update_row(ja + ia[d], data + ia[d], (int)(ia[d + 1] - ia[d]), (unsigned int)i,
+							   ja + us, data + us, (int)(re - us));
 			}
 		}
 	}
