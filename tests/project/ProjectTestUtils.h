@@ -1,7 +1,10 @@
 #ifndef ProjectTestUtilsH
 #define ProjectTestUtilsH
 
+#include <fstream>
 #include <functional>
+#include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -10,65 +13,75 @@
 #include <KOR_Exception.h>
 #include <KOR_XMLPrinter.h>
 
-namespace projecttest {
+namespace projtest {
 
-/*! Parses 'text' into 'doc'; the parser's error description, empty on success. */
-inline std::string parse(TiXmlDocument & doc, const std::string & text) {
-	doc.Parse(text.c_str());
-	return doc.Error() ? std::string(doc.ErrorDesc()) : std::string();
+/*! The content of a fixture file below tests/data/project/. */
+inline std::string fixture(const std::string & name) {
+	std::ifstream in(std::string(HYGRION_TEST_DATA_DIR) + "/project/" + name, std::ios_base::binary);
+	std::ostringstream content;
+	content << in.rdbuf();
+	return content.str();
 }
 
-/*! The children of 'node' printed by the suite's printer at depth 0, one after another. */
-inline std::string printChildren(const TiXmlNode * node) {
-	std::string out;
-	for (const TiXmlNode * c = node->FirstChild(); c != nullptr; c = c->NextSibling()) {
-		KOR::printXML(c, 0, out);
-		out += "\n";
-	}
-	return out;
-}
-
-/*! The message stack of the KOR::Exception that 'f' throws, oldest first;
-	{"<no exception>"} when it returns, {"<other exception>", what} for any other exception.
+/*! The node printed by the suite's printer at depth 0, followed by a line feed (as a saved
+	document ends each top-level node).
 */
-inline std::vector<std::string> messagesOf(const std::function<void()> & f) {
+inline std::string print(const TiXmlNode * node) {
+	std::string out;
+	KOR::printXML(node, 0, out);
+	return out + "\n";
+}
+
+/*! A document with the root element "HygrionProject", to write sections into. */
+struct WriteDoc {
+	WriteDoc() : m_root(new TiXmlElement("HygrionProject")) { m_doc.LinkEndChild(m_root); }
+	std::string text() const { return print(m_root); }
+
+	TiXmlDocument	m_doc;
+	TiXmlElement *	m_root;
+};
+
+/*! A parsed document; 'ok()' false when the text could not be parsed. */
+struct ReadDoc {
+	explicit ReadDoc(const std::string & text) { m_doc.Parse(text.c_str()); }
+	bool ok() const { return !m_doc.Error(); }
+	const TiXmlElement * root() const { return m_doc.RootElement(); }
+	/*! The first element of that name below the root (or the root itself). */
+	const TiXmlElement * find(const std::string & name) const {
+		const TiXmlElement * r = root();
+		if (r == nullptr || r->ValueStr() == name)
+			return r;
+		return TiXmlHandle(const_cast<TiXmlElement *>(r)).FirstChildElement(name).ToElement();
+	}
+
+	TiXmlDocument	m_doc;
+};
+
+/*! One entry of a message stack as "message | function id". */
+inline std::string entry(const KOR::Exception::MsgInfo & m) {
+	return m.m_what + " | " + m.m_where;
+}
+
+/*! The message stack of the KOR::Exception that 'f' throws, oldest first, one entry per
+	line as "message | function id"; "<no exception>" when it returns and
+	"<other exception: text>" for another exception type.
+*/
+inline std::string stackOf(const std::function<void()> & f) {
 	try {
 		f();
 	}
 	catch (KOR::Exception & ex) {
-		std::vector<std::string> msgs;
+		std::string s;
 		for (const KOR::Exception::MsgInfo & m : ex.messages())
-			msgs.push_back(m.m_what);
-		return msgs;
+			s += entry(m) + "\n";
+		return s;
 	}
 	catch (std::exception & ex) {
-		return { "<other exception>", ex.what() };
+		return std::string("<other exception: ") + ex.what() + ">";
 	}
-	return { "<no exception>" };
+	return "<no exception>";
 }
 
-/*! The function ids of the KOR::Exception that 'f' throws, oldest first; empty otherwise. */
-inline std::vector<std::string> locationsOf(const std::function<void()> & f) {
-	try {
-		f();
-	}
-	catch (KOR::Exception & ex) {
-		std::vector<std::string> ids;
-		for (const KOR::Exception::MsgInfo & m : ex.messages())
-			ids.push_back(m.m_where);
-		return ids;
-	}
-	catch (...) {
-	}
-	return {};
-}
-
-/*! The newest message of the KOR::Exception that 'f' throws; "<no exception>" otherwise. */
-inline std::string lastMessageOf(const std::function<void()> & f) {
-	const std::vector<std::string> msgs = messagesOf(f);
-	return msgs.empty() ? std::string() : msgs.back();
-}
-
-} // namespace projecttest
+} // namespace projtest
 
 #endif // ProjectTestUtilsH

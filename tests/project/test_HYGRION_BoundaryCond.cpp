@@ -11,7 +11,7 @@
 
 #include <HYGRION_BoundaryCond.h>
 
-#include "ProjectTestUtils.h"
+#include "ConditionsTestUtils.h"
 #include "TestMessageCapture.h"
 
 using HYGRION::BoundaryCond;

@@ -12,7 +12,7 @@
 
 #include <HYGRION_ClimateCond.h>
 
-#include "ProjectTestUtils.h"
+#include "ConditionsTestUtils.h"
 #include "TestMessageCapture.h"
 
 using HYGRION::ClimateCond;

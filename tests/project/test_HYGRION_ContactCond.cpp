@@ -10,7 +10,7 @@
 
 #include <HYGRION_ContactCond.h>
 
-#include "ProjectTestUtils.h"
+#include "ConditionsTestUtils.h"
 
 using HYGRION::ContactCond;
 using projecttest::messagesOf;

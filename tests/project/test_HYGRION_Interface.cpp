@@ -17,7 +17,7 @@
 #include <HYGRION_InterfaceModelBaseTemplate.h>
 #include <HYGRION_InterfaceType.h>
 
-#include "ProjectTestUtils.h"
+#include "ConditionsTestUtils.h"
 
 using HYGRION::BoundaryCond;
 using HYGRION::ClimateCond;
