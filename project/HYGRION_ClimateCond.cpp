@@ -3,13 +3,19 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <locale>
+#include <sstream>
 
 #include <tinyxml.h>
 
 #include <KOR_Constants.h>
 #include <KOR_Exception.h>
 #include <KOR_FormatString.h>
+#include <KOR_InputOutput.h>
 #include <KOR_MessageHandler.h>
+#include <KOR_StringUtils.h>
+#include <KOR_Time.h>
+#include <KOR_UnitList.h>
 #include <KOR_UnitVector.h>
 #include <KOR_XMLComments.h>
 #include <KOR_XMLHelpers.h>
@@ -21,7 +27,7 @@ namespace HYGRION {
 namespace {
 
 /*! Length of the calendar year of the climate data (365 days) in seconds. */
-const double YEAR_SECONDS = 31536000.0;
+const double YEAR_SECONDS = KOR::SECONDS_PER_YEAR;
 
 } // namespace
 
@@ -339,6 +345,42 @@ void ClimateCond::calcCurrentValue(int year, double t) {
 		value = std::max(m_para[P_MIN_CLIPPING_VALUE].value, value);
 
 	m_currentValue = value;
+}
+
+
+bool ClimateCond::writeCCD(const KOR::Path & path, const std::string & header, bool defaultUnit) const {
+	std::ostringstream out;
+	out.imbue(std::locale::classic());
+
+	// header lines: blank lines dropped, each line trimmed
+	if (header.find_first_not_of('\n') != std::string::npos) {
+		std::vector<std::string> lines;
+		KOR::explode(header, lines, '\n', true);
+		for (const std::string & line : lines)
+			out << "# " << line << '\n';
+		out << '\n';
+	}
+
+	const KOR::Unit unit(KeywordList::Unit("ClimateCond::condition_t", m_type));
+	const KOR::Unit baseUnit(unit.base_id());
+	out << KeywordList::Keyword("ClimateCond::condition_t", m_type) << ' ' << (defaultUnit ? unit : baseUnit).name() << '\n';
+
+	const std::size_t n = std::min(m_data.m_x.size(), m_data.m_y.size());
+	for (std::size_t i = 0; i < n; ++i) {
+		const double t = m_data.m_x[i];
+		double value = m_data.m_y[i];
+		if (defaultUnit)
+			KOR::UnitList::instance().convert(baseUnit, unit, value);
+		out << static_cast<long long>(t) / KOR::SECONDS_PER_DAY << ' ' << KOR::Time(0, t).toHourFormat() << ' '
+			<< value << '\n';
+	}
+
+	if (!KOR::write_string_to_file(path.str(), out.str())) {
+		KOR::KOR_Message(KOR::FormatString("Cannot write climate data file '%1'.").arg(path.str()), KOR::MSG_WARNING,
+						 "[ClimateCond::writeCCD]", 1);
+		return false;
+	}
+	return true;
 }
 
 } // namespace HYGRION
