@@ -264,6 +264,13 @@ TEST(Interface, AssignBoundaryConditions) {
 										 "Error assigning boundary conditions to interface." }));
 	EXPECT_EQ(iface.m_boundaryConds[BoundaryCond::BC_HEAT_CONDUCTION], (std::vector<const BoundaryCond *>{ &bcList[0] }));
 	EXPECT_TRUE(iface.m_boundaryConds[BoundaryCond::BC_VAPOR_DIFFUSION].empty());
+
+	// a condition without type has no list to go to
+	const std::vector<BoundaryCond> untyped = { boundary(BoundaryCond::NUM_BC, "X") };
+	iface.m_bcReferences = { "X" };
+	EXPECT_EQ(messagesOf([&] { iface.assignBoundaryCond(untyped); }),
+			  (std::vector<std::string>{ "Boundary condition 'X' referenced from interface 'Wall' has no valid type.",
+										 "Error assigning boundary conditions to interface." }));
 }
 
 
