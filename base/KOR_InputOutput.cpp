@@ -1,14 +1,10 @@
 #include "KOR_InputOutput.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstdint>
-#include <cstdio>
-#include <fstream>
 #include <iomanip>
 #include <locale>
 #include <sstream>
-#include <unistd.h>
 
 #include "KOR_FileUtils.h"
 #include "KOR_FormatString.h"
@@ -326,12 +322,7 @@ void read_string_vector_binary(std::istream & in, const std::vector<std::string>
 // --- whole-file strings ---
 
 std::string read_file_to_string(const std::string & filename) {
-	std::ifstream in;
-	if (!open_ifstream(in, Path(filename), std::ios_base::in))
-		return std::string();
-	std::ostringstream content;
-	content << in.rdbuf();
-	return content.str();
+	return file2String(Path(filename));
 }
 
 
@@ -339,26 +330,7 @@ bool write_string_to_file(const std::string & filename, const std::string & cont
 	const Path target(filename);
 	if (!target.isValid())
 		return false;
-	// a temporary file beside the target, named uniquely per process and call
-	static std::atomic<unsigned int> s_counter(0);
-	const std::string tmpName = target.str() + ".tmp" + std::to_string(static_cast<long>(::getpid())) + "_"
-								+ std::to_string(s_counter++);
-	{
-		std::ofstream out;
-		if (!open_ofstream(out, Path(tmpName), std::ios_base::out | std::ios_base::trunc | std::ios_base::binary))
-			return false;
-		out.write(content.data(), static_cast<std::streamsize>(content.size()));
-		out.close();
-		if (out.fail()) {
-			std::remove(tmpName.c_str());
-			return false;
-		}
-	}
-	if (std::rename(tmpName.c_str(), target.osStr().c_str()) != 0) {
-		std::remove(tmpName.c_str());
-		return false;
-	}
-	return true;
+	return write_file_atomically(target, content);
 }
 
 } // namespace KOR

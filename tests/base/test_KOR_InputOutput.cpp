@@ -14,17 +14,15 @@
 #include <KOR_InputOutput.h>
 #include <KOR_NotificationHandler.h>
 
+#include "TestHelpers.h"
+
 namespace {
 
 std::string lengthWord(unsigned int n) {
 	return std::string(reinterpret_cast<const char *>(&n), 4);
 }
 
-std::string messageOf(const std::function<void()> & f) {
-	try { f(); }
-	catch (KOR::Exception & ex) { return ex.what(); }
-	return "<no exception>";
-}
+using test::messageOf;
 
 } // namespace
 
@@ -338,9 +336,8 @@ TEST(InputOutputText, BlockLineReaderProgressAndErrors) {
 // *** Whole-file strings ***
 
 TEST(InputOutputText, WholeFileStrings) {
-	char tmpl[] = "/tmp/hygrion_inputoutput_XXXXXX";
-	ASSERT_NE(mkdtemp(tmpl), nullptr);
-	const std::string dir = tmpl;
+	test::TempDir tmp("hygrion_inputoutput");
+	const std::string dir = tmp.path();
 	const std::string fname = dir + "/content.txt";
 
 	EXPECT_EQ(KOR::read_file_to_string(dir + "/missing.txt"), "");
@@ -372,8 +369,20 @@ TEST(InputOutputText, WholeFileStrings) {
 	closedir(d);
 	std::sort(entries.begin(), entries.end());
 	EXPECT_EQ(entries, std::vector<std::string>({".", "..", "content.txt", "sub"}));	// no temporary files
+}
 
-	std::remove(fname.c_str());
-	rmdir(sub.c_str());
-	rmdir(dir.c_str());
+TEST(InputOutputText, WriteStringToFileKeepsLinksAndPermissions) {
+	test::TempDir dir;
+	const std::string target = dir.writeFile("target.txt", "old");
+	ASSERT_EQ(chmod(target.c_str(), 0600), 0);
+	const std::string link = dir.file("link.txt");
+	ASSERT_EQ(symlink(target.c_str(), link.c_str()), 0);
+
+	EXPECT_TRUE(KOR::write_string_to_file(link, "new"));
+	struct stat info;
+	ASSERT_EQ(lstat(link.c_str(), &info), 0);
+	EXPECT_TRUE(S_ISLNK(info.st_mode));		// the link stays, the file behind it is replaced
+	EXPECT_EQ(test::readFile(target), "new");
+	ASSERT_EQ(stat(target.c_str(), &info), 0);
+	EXPECT_EQ(info.st_mode & 07777, 0600u);
 }
