@@ -9,25 +9,12 @@
 #include <KOR_Flag.h>
 #include <KOR_IntPara.h>
 
+#include "TestHelpers.h"
+
 namespace {
 
-struct Caught {
-	std::string what;
-	std::string where;
-};
-
-Caught catchKOR(const std::function<void()> & f) {
-	Caught c;
-	try {
-		f();
-		c.what = "<no exception>";
-	}
-	catch (KOR::Exception & ex) {
-		c.what = ex.what();
-		c.where = ex.location();
-	}
-	return c;
-}
+using test::Caught;
+using test::catchKOR;
 
 template <typename T>
 std::string bytesOf(T v) {

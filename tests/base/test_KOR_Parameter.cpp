@@ -12,27 +12,12 @@
 #include <KOR_Parameter.h>
 #include <KOR_Unit.h>
 
+#include "TestHelpers.h"
+
 namespace {
 
-struct Caught {
-	std::string what;
-	std::string where;
-	std::string stack;
-};
-
-Caught catchKOR(const std::function<void()> & f) {
-	Caught c;
-	try {
-		f();
-		c.what = "<no exception>";
-	}
-	catch (KOR::Exception & ex) {
-		c.what = ex.what();
-		c.where = ex.location();
-		c.stack = ex.msgStack();
-	}
-	return c;
-}
+using test::Caught;
+using test::catchKOR;
 
 template <typename T>
 std::string bytesOf(T v) {

@@ -14,6 +14,8 @@
 #include <KOR_MessageHandlerRegistry.h>
 #include <KOR_Path.h>
 
+#include "TestHelpers.h"
+
 using KOR::Path;
 
 namespace {
@@ -42,20 +44,7 @@ struct CaptureScope {
 	CapturingHandler handler;
 };
 
-/*! Runs 'f' and returns the message of the KOR::Exception it throws (fails when none). */
-template <typename F>
-std::string exceptionText(F f, std::string * location = nullptr) {
-	try {
-		f();
-	}
-	catch (KOR::Exception & ex) {
-		if (location != nullptr)
-			*location = ex.location();
-		return ex.what();
-	}
-	ADD_FAILURE() << "no KOR::Exception thrown";
-	return std::string();
-}
+using test::exceptionText;
 
 /*! Changes the working directory for the lifetime of the scope. */
 struct WorkingDirectory {

@@ -13,17 +13,15 @@
 #include <KOR_Unit.h>
 #include <KOR_UnitVector.h>
 
+#include "TestHelpers.h"
+
 #include "TestMessageCapture.h"
 
 namespace {
 
 typedef std::vector<double> Vec;
 
-std::string messageOf(const std::function<void()> & f) {
-	try { f(); }
-	catch (KOR::Exception & ex) { return ex.what(); }
-	return "<no exception>";
-}
+using test::messageOf;
 
 std::string u32(unsigned int n) { return std::string(reinterpret_cast<const char *>(&n), 4); }
 std::string u64(std::uint64_t n) { return std::string(reinterpret_cast<const char *>(&n), 8); }

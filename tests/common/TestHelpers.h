@@ -67,11 +67,14 @@ inline std::string messageOf(const std::function<void()> & f) {
 	return ex ? std::string(ex->what()) : std::string("<no exception>");
 }
 
-/*! Newest message, its function id and the whole message stack of a caught KOR::Exception. */
+/*! Newest message, its function id, the whole message stack and its number of messages
+	of a caught KOR::Exception.
+*/
 struct Caught {
-	std::string what;
-	std::string where;
-	std::string stack;
+	std::string	what;
+	std::string	where;
+	std::string	stack;
+	std::size_t	depth = 0;
 };
 
 /*! What 'f' throws; 'what' is "<no exception>" (the rest empty) when 'f' returns. */
@@ -85,6 +88,7 @@ inline Caught catchKOR(const std::function<void()> & f) {
 	c.what = ex->what();
 	c.where = ex->location();
 	c.stack = ex->msgStack();
+	c.depth = ex->messages().size();
 	return c;
 }
 
