@@ -8,9 +8,8 @@
 #include <KOR_ArgParser.h>
 #include <KOR_Exception.h>
 
-#include "TestHelpers.h"
-
 #include "TestArgv.h"
+#include "TestHelpers.h"
 
 using Strings = std::vector<std::string>;
 

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fcntl.h>
-#include <fstream>
 #include <functional>
 #include <sstream>
 #include <stdexcept>
@@ -17,7 +15,6 @@
 #include <KOR_Path.h>
 
 #include "TestHelpers.h"
-
 #include "TestMessageCapture.h"
 
 using KOR::FileReader;

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <sys/stat.h>
 #include <dirent.h>
 #include <fstream>

@@ -12,7 +12,6 @@
 #include <KOR_ScalarFunction.h>
 
 #include "TestHelpers.h"
-
 #include "TestMessageCapture.h"
 
 namespace {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -15,7 +14,6 @@
 #include <KOR_Unit.h>
 
 #include "TestHelpers.h"
-
 #include "TestMessageCapture.h"
 
 namespace {

@@ -14,7 +14,6 @@
 #include <KOR_UnitVector.h>
 
 #include "TestHelpers.h"
-
 #include "TestMessageCapture.h"
 
 namespace {
