@@ -41,6 +41,19 @@ long long remaining_stream_bytes(std::istream & in) {
 
 namespace {
 
+/*! Reads the 32-bit length word of a string; throws when the stream fails or the length
+	exceeds 'maxLength'.
+*/
+unsigned int readStringLength(std::istream & in, unsigned int maxLength, const char * FUNC_ID) {
+	unsigned int n = 0;
+	in.read(reinterpret_cast<char *>(&n), sizeof(n));
+	if (!in)
+		throw Exception("Error reading from input stream!", FUNC_ID);
+	if (n > maxLength)
+		throw Exception("String length exceeds given maximum!", FUNC_ID);
+	return n;
+}
+
 /*! Reads n bytes into text (resized to n); throws when the stream cannot deliver them. */
 void readTextBytes(std::istream & in, std::string & text, unsigned int n, const char * FUNC_ID) {
 	long long left = remaining_stream_bytes(in);
@@ -61,12 +74,7 @@ void readTextBytes(std::istream & in, std::string & text, unsigned int n, const 
 
 void read_string_binary(std::istream & in, std::string & text, unsigned int maxLength) {
 	const char * const FUNC_ID = "[read_string_binary]";
-	unsigned int n = 0;
-	in.read(reinterpret_cast<char *>(&n), sizeof(n));
-	if (!in)
-		throw Exception("Error reading from input stream!", FUNC_ID);
-	if (n > maxLength)
-		throw Exception("String length exceeds given maximum!", FUNC_ID);
+	const unsigned int n = readStringLength(in, maxLength, FUNC_ID);
 	readTextBytes(in, text, n, FUNC_ID);
 }
 
@@ -80,12 +88,7 @@ void write_string_binary_with_termination_character(std::ostream & out, const st
 
 void read_string_binary_with_termination_character(std::istream & in, std::string & text, unsigned int maxLength) {
 	const char * const FUNC_ID = "[read_string_binary_with_termination_character]";
-	unsigned int n = 0;
-	in.read(reinterpret_cast<char *>(&n), sizeof(n));
-	if (!in)
-		throw Exception("Error reading from input stream!", FUNC_ID);
-	if (n > maxLength)
-		throw Exception("String length exceeds given maximum!", FUNC_ID);
+	const unsigned int n = readStringLength(in, maxLength, FUNC_ID);
 	if (n == 0)
 		throw Exception("Invalid string length, must be > 0!", FUNC_ID);
 	readTextBytes(in, text, n - 1, FUNC_ID);
