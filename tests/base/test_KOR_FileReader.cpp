@@ -37,14 +37,7 @@ std::string visible(const std::string & s) {
 	return r;
 }
 
-/*! Records every report. */
-class RecordingHandler : public KOR::NotificationHandler {
-public:
-	void notify() override { ++m_plain; }
-	void notify(double fraction) override { m_fractions.push_back(fraction); }
-	int					m_plain = 0;
-	std::vector<double>	m_fractions;
-};
+using RecordingHandler = test::NotificationRecorder;
 
 /*! Implements only the plain form: the base's forms with arguments must reach it. */
 class PlainHandler : public KOR::NotificationHandler {

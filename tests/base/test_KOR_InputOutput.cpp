@@ -17,8 +17,9 @@
 
 namespace {
 
+/*! The 32-bit length word of the binary string forms. */
 std::string lengthWord(unsigned int n) {
-	return std::string(reinterpret_cast<const char *>(&n), 4);
+	return test::u32(n);
 }
 
 using test::messageOf;
@@ -221,13 +222,7 @@ namespace {
 
 const std::size_t BLOCK = 262144;
 
-class FractionRecorder : public KOR::NotificationHandler {
-public:
-	void notify() override { ++m_plain; }
-	void notify(double f) override { m_fractions.push_back(f); }
-	int m_plain = 0;
-	std::vector<double> m_fractions;
-};
+using FractionRecorder = test::NotificationRecorder;
 
 /*! Runs both forms on the same content; they must agree. Returns the lines and the position
 	the stream is left at.

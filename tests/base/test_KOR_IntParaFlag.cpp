@@ -16,10 +16,7 @@ namespace {
 using test::Caught;
 using test::catchKOR;
 
-template <typename T>
-std::string bytesOf(T v) {
-	return std::string(reinterpret_cast<const char *>(&v), sizeof(v));
-}
+using test::bytesOf;
 
 } // namespace
 

@@ -18,8 +18,8 @@ namespace {
 
 using test::messageOf;
 
-std::string u32(unsigned int n) { return std::string(reinterpret_cast<const char *>(&n), 4); }
-std::string f64(double d) { return std::string(reinterpret_cast<const char *>(&d), 8); }
+using test::f64;
+using test::u32;
 
 typedef std::vector<double> Vec;
 

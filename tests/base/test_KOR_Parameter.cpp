@@ -19,10 +19,7 @@ namespace {
 using test::Caught;
 using test::catchKOR;
 
-template <typename T>
-std::string bytesOf(T v) {
-	return std::string(reinterpret_cast<const char *>(&v), sizeof(v));
-}
+using test::bytesOf;
 
 /*! An input buffer that cannot tell its size (like a pipe). */
 class NoSeekBuf : public std::stringbuf {

@@ -2,6 +2,7 @@
 #define TestHelpersH
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -17,10 +18,11 @@
 #include <gtest/gtest.h>
 
 #include <KOR_Exception.h>
+#include <KOR_NotificationHandler.h>
 #include <KOR_Path.h>
 
-/*! Helpers shared by the tests: what a KOR::Exception says, whole-file reads and writes,
-	and temporary directories.
+/*! Helpers shared by the tests: what a KOR::Exception says, the bytes of binary values,
+	progress records, whole-file reads and writes, and temporary directories.
 */
 namespace test {
 
@@ -113,6 +115,35 @@ inline std::vector<std::string> stackTexts(const std::function<void()> & f) {
 	std::optional<KOR::Exception> ex = exceptionOf(f);
 	return ex ? stackTexts(*ex) : std::vector<std::string>{"<no exception>"};
 }
+
+
+// *** Binary values ***
+
+/*! The bytes of a value as it lies in memory (machine byte order). */
+template <typename T>
+std::string bytesOf(T v) {
+	return std::string(reinterpret_cast<const char *>(&v), sizeof(v));
+}
+
+/*! The four bytes of a 32-bit unsigned number. */
+inline std::string u32(std::uint32_t n) { return bytesOf(n); }
+/*! The eight bytes of a 64-bit unsigned number. */
+inline std::string u64(std::uint64_t n) { return bytesOf(n); }
+/*! The eight bytes of a double. */
+inline std::string f64(double d) { return bytesOf(d); }
+
+
+// *** Progress ***
+
+/*! Records every progress report: the plain ones counted, the fractions in order. */
+class NotificationRecorder : public KOR::NotificationHandler {
+public:
+	void notify() override { ++m_plain; }
+	void notify(double fraction) override { m_fractions.push_back(fraction); }
+
+	int					m_plain = 0;
+	std::vector<double>	m_fractions;
+};
 
 
 // *** Files ***
