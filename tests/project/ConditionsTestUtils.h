@@ -8,7 +8,6 @@
 #include <tinyxml.h>
 
 #include <KOR_Exception.h>
-#include <KOR_XMLPrinter.h>
 
 namespace projecttest {
 
@@ -16,16 +15,6 @@ namespace projecttest {
 inline std::string parse(TiXmlDocument & doc, const std::string & text) {
 	doc.Parse(text.c_str());
 	return doc.Error() ? std::string(doc.ErrorDesc()) : std::string();
-}
-
-/*! The children of 'node' printed by the suite's printer at depth 0, one after another. */
-inline std::string printChildren(const TiXmlNode * node) {
-	std::string out;
-	for (const TiXmlNode * c = node->FirstChild(); c != nullptr; c = c->NextSibling()) {
-		KOR::printXML(c, 0, out);
-		out += "\n";
-	}
-	return out;
 }
 
 /*! The message stack of the KOR::Exception that 'f' throws, oldest first;
