@@ -1,6 +1,8 @@
 #ifndef HYGRION_DiscH
 #define HYGRION_DiscH
 
+#include <vector>
+
 #include <KOR_Parameter.h>
 #include <KOR_UnitVector.h>
 
@@ -72,6 +74,38 @@ public:
 	*/
 	void writeXML(TiXmlElement * parent) const;
 
+	// --- Grid algorithms: step lists for one element (HYGRION_DiscStepLists.cpp) ---
+	// Widths in m. Each operation replaces the content of 'steps' and leaves it untouched
+	// when it throws; every list ends with a step that makes the list add up to the width
+	// exactly (summed in index order). Non-finite widths, non-positive step widths and
+	// stretch parameters, growth factors below 1 and lists of more than 10^9 steps are
+	// rejected with KOR::Exception.
+
+	/*! Equidistant steps of about 'stepWidth': round(width/stepWidth) steps, or [width]
+		when the width is not wider than 'stepWidth'.
+	*/
+	static void calcEquidistantSteps(double width, double stepWidth, std::vector<double> & steps);
+	/*! Variable steps for 'mode', finest ('minWidth') at the refined side(s), split
+		afterwards where wider than 'maxWidth'. 'stretch' is the growth factor of the
+		incremental lists or the parameter delta of the analytical ones.
+	*/
+	static void calcVariableSteps(double width, mode_t mode, double minWidth, double maxWidth,
+								  double stretch, bool incremental, std::vector<double> & steps);
+	/*! Steps growing by 'growth' from 'firstWidth' at the start; the remainder is shared
+		evenly with the last steps. Needs width >= 3*firstWidth.
+	*/
+	static void singleSidedDisc(double width, double firstWidth, double growth, std::vector<double> & steps);
+	/*! Steps growing by 'growth' from 'firstWidth' at both ends towards the middle.
+		Needs width >= 3*firstWidth.
+	*/
+	static void doubleSidedDisc(double width, double firstWidth, double growth, std::vector<double> & steps);
+	/*! Steps from the single-sided tanh stretching function with parameter 'delta'
+		(at least 3 steps).
+	*/
+	static void singleSidedDiscAnalytical(double width, double firstWidth, double delta, std::vector<double> & steps);
+	/*! Steps from the double-sided tanh stretching function with parameter 'delta'. */
+	static void doubleSidedDiscAnalytical(double width, double firstWidth, double delta, std::vector<double> & steps);
+
 	/*! Column widths in m. */
 	KOR::UnitVector		m_xSteps;
 	/*! Row widths in m. */
@@ -81,6 +115,35 @@ public:
 	/*! Rotation of the construction about the z axis ("ThetaZ"). */
 	KOR::Parameter		m_thetaZ;
 };
+
+
+// --- Grid algorithms: stretching functions and step repair (HYGRION_DiscStepLists.cpp) ---
+
+/*! Single-sided stretching function: 1 + tanh(delta*(xi - 1))/tanh(delta), rising from 0
+	at xi = 0 to 1 at xi = 1, slowly at the start.
+*/
+double s_singleSided(double xi, double delta);
+/*! Number of steps n (rounded) for which s_singleSided(1/n, delta) equals 'rho' (first
+	width / element width). Results beyond the unsigned range give 4294967295, results
+	below 0 or not a number give 0.
+*/
+unsigned int n_singleSided(double delta, double rho);
+/*! Double-sided stretching function u/((1 - A^2)*u + A^2) with
+	u = (1 + tanh(2*delta*(xi - 1/2))/tanh(delta))/2; slow at both ends.
+*/
+double s_doubleSided(double xi, double delta, double A);
+/*! Number of steps n (rounded) for which u(1/n) equals 'rho'; range handling as in
+	n_singleSided().
+*/
+unsigned int n_doubleSided(double delta, double rho);
+/*! Inverse hyperbolic tangent, ln((1 + x)/(1 - x))/2, for -1 < x < 1. */
+double atanh(double x);
+/*! Replaces the run from the first to the last step wider than 'maxWidth' (widened by
+	at most one neighbour on each side) by equal steps not wider than 'maxWidth'. The run
+	keeps its sum up to rounding in its last step. Throws KOR::Exception for a maximum
+	width that is not greater than 0 and for more than 10^9 new steps.
+*/
+void maxGridFix(std::vector<double> & steps, double maxWidth);
 
 } // namespace HYGRION
 
