@@ -1,6 +1,19 @@
 #include "KOR_InputOutput.h"
 
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <iomanip>
+#include <locale>
+#include <sstream>
+#include <unistd.h>
+
+#include "KOR_FileUtils.h"
 #include "KOR_FormatString.h"
+#include "KOR_NotificationHandler.h"
+#include "KOR_Path.h"
 
 namespace KOR {
 
@@ -155,5 +168,197 @@ void deserialize_vector(void *& cursor, std::vector<long> & v) {
 void recreate_vector(void *& cursor, std::vector<double> & v) { recreateVec(cursor, v); }
 void recreate_vector(void *& cursor, std::vector<unsigned int> & v) { recreateVec(cursor, v); }
 void recreate_vector(void *& cursor, std::vector<long> & v) { recreateVec(cursor, v); }
+
+// --- text forms of vectors ---
+
+std::ostream & write_vector(std::ostream & out, unsigned int n, const double * values, unsigned int width) {
+	for (unsigned int i = 0; i < n; ++i) {
+		out.setf(std::ios_base::right, std::ios_base::adjustfield);
+		out << std::setw(static_cast<int>(width)) << values[i];
+	}
+	out << std::endl;
+	return out;
+}
+
+
+std::ostream & write_vector(std::ostream & out, const std::string & name, const std::vector<double> & values) {
+	out.setf(std::ios_base::left, std::ios_base::adjustfield);
+	out << name << '\t';
+	for (double v : values)
+		out << v << '\t';
+	return out;
+}
+
+
+std::ostream & write_vector(std::ostream & out, const char * name, unsigned int n, const double * values,
+							unsigned int width)
+{
+	out.setf(std::ios_base::left, std::ios_base::adjustfield);
+	out << name << '\t';
+	for (unsigned int i = 0; i < n; ++i)
+		out << std::right << std::setw(static_cast<int>(width)) << values[i];
+	out << std::endl;
+	return out;
+}
+
+
+std::ostream & dump_vector(std::ostream & out, const char * name, unsigned int n, const double * values,
+						   unsigned int width)
+{
+	out << name << ":" << std::endl;
+	for (unsigned int i = 0; i < n; ++i)
+		out << "[ " << std::right << std::setw(static_cast<int>(width)) << values[i] << " ]" << std::endl;
+	return out;
+}
+
+
+bool read_vector(const std::string & text, std::vector<double> & values, std::string * errmsg) {
+	values.clear();
+	std::istringstream in(text);
+	in.imbue(std::locale::classic());
+	double v = 0;
+	while (in >> v)
+		values.push_back(v);
+	FormatString msg;
+	if (in.eof()) {
+		if (values.size() >= 2)
+			return true;
+		msg = FormatString("Couldn't read a vector from string '%1'.").arg(text);
+	}
+	else {
+		msg = FormatString("Couldn't read a vector from string '%1': string contains invalid data.").arg(text);
+	}
+	if (errmsg != nullptr)
+		*errmsg = msg.str();
+	return false;
+}
+
+
+// --- block line readers ---
+
+namespace {
+
+/*! Reads the stream in blocks and appends its lines to the container (list or vector). */
+template <typename Container>
+void readLinesInBlocks(std::istream & in, const std::vector<std::string> & stopPrefixes, Container & lines,
+					   NotificationHandler * notify, const char * FUNC_ID)
+{
+	const std::int64_t BLOCK_SIZE = 262144;
+	const FormatString errorText("Couldn't read string something is wrong.");
+
+	const std::int64_t start = in.fail() ? -1 : static_cast<std::int64_t>(in.tellg());
+	if (start < 0)
+		throw Exception(errorText, FUNC_ID);
+	in.seekg(0, std::ios_base::end);
+	const std::int64_t end = static_cast<std::int64_t>(in.tellg());
+	in.seekg(static_cast<std::streamoff>(start));
+	if (end < start || in.fail())
+		throw Exception(errorText, FUNC_ID);
+	if (end == start)
+		return;
+
+	const std::int64_t blockCount = end / BLOCK_SIZE + 1;	// for progress reports only
+	std::vector<char> block(static_cast<std::size_t>(std::min(BLOCK_SIZE, end - start)));
+	std::string line;		// text of the current line, possibly begun in an earlier block
+	std::int64_t pos = start;
+	std::int64_t blocksRead = 0;
+
+	// appends the line; true when it begins with a stop prefix
+	auto appendLine = [&]() -> bool {
+		if (!line.empty() && line[line.size() - 1] == '\r')
+			line.erase(line.size() - 1);
+		lines.push_back(line);
+		for (const std::string & prefix : stopPrefixes)
+			if (line.compare(0, prefix.size(), prefix) == 0)
+				return true;
+		return false;
+	};
+
+	while (pos < end) {
+		const std::size_t n = static_cast<std::size_t>(std::min(BLOCK_SIZE, end - pos));
+		in.read(block.data(), static_cast<std::streamsize>(n));
+		if (in.fail() || in.bad())
+			throw Exception(errorText, FUNC_ID);
+		const char * const b = block.data();
+		std::size_t i = 0;
+		while (i < n) {
+			const char * lf = static_cast<const char *>(std::memchr(b + i, '\n', n - i));
+			if (lf == nullptr) {
+				line.append(b + i, n - i);
+				break;
+			}
+			const std::size_t j = static_cast<std::size_t>(lf - b);
+			line.append(b + i, j - i);
+			i = j + 1;
+			if (appendLine()) {
+				in.seekg(static_cast<std::streamoff>(pos + static_cast<std::int64_t>(i)));
+				return;
+			}
+			line.clear();
+		}
+		pos += static_cast<std::int64_t>(n);
+		++blocksRead;
+		if (notify != nullptr)
+			notify->notify(static_cast<double>(blocksRead) / static_cast<double>(blockCount));
+	}
+	// a last line without line feed
+	if (!line.empty())
+		appendLine();
+}
+
+} // namespace
+
+
+void read_string_list_binary(std::istream & in, const std::vector<std::string> & stopPrefixes,
+							 std::list<std::string> & lines, NotificationHandler * notify)
+{
+	readLinesInBlocks(in, stopPrefixes, lines, notify, "[read_string_list_binary]");
+}
+
+
+void read_string_vector_binary(std::istream & in, const std::vector<std::string> & stopPrefixes,
+							   std::vector<std::string> & lines, NotificationHandler * notify)
+{
+	readLinesInBlocks(in, stopPrefixes, lines, notify, "[read_string_vector_binary]");
+}
+
+
+// --- whole-file strings ---
+
+std::string read_file_to_string(const std::string & filename) {
+	std::ifstream in;
+	if (!open_ifstream(in, Path(filename), std::ios_base::in))
+		return std::string();
+	std::ostringstream content;
+	content << in.rdbuf();
+	return content.str();
+}
+
+
+bool write_string_to_file(const std::string & filename, const std::string & content) {
+	const Path target(filename);
+	if (!target.isValid())
+		return false;
+	// a temporary file beside the target, named uniquely per process and call
+	static std::atomic<unsigned int> s_counter(0);
+	const std::string tmpName = target.str() + ".tmp" + std::to_string(static_cast<long>(::getpid())) + "_"
+								+ std::to_string(s_counter++);
+	{
+		std::ofstream out;
+		if (!open_ofstream(out, Path(tmpName), std::ios_base::out | std::ios_base::trunc | std::ios_base::binary))
+			return false;
+		out.write(content.data(), static_cast<std::streamsize>(content.size()));
+		out.close();
+		if (out.fail()) {
+			std::remove(tmpName.c_str());
+			return false;
+		}
+	}
+	if (std::rename(tmpName.c_str(), target.osStr().c_str()) != 0) {
+		std::remove(tmpName.c_str());
+		return false;
+	}
+	return true;
+}
 
 } // namespace KOR

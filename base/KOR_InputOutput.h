@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <istream>
+#include <list>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "KOR_Exception.h"
 
 namespace KOR {
+
+class NotificationHandler;
 
 // --- binary strings and vectors in streams ---
 
@@ -80,6 +83,71 @@ void deserialize_vector(void *& cursor, std::vector<long> & v);
 void recreate_vector(void *& cursor, std::vector<double> & v);
 void recreate_vector(void *& cursor, std::vector<unsigned int> & v);
 void recreate_vector(void *& cursor, std::vector<long> & v);
+
+// --- text forms of vectors ---
+
+/*! Writes the n values right-aligned in fields of 'width' characters, without separators,
+	then a newline (flushed). The stream's precision and number format are used as set.
+*/
+std::ostream & write_vector(std::ostream & out, unsigned int n, const double * values, unsigned int width);
+
+/*! Sets left alignment and writes the name and a tab, then every value followed by a tab.
+	No newline; the stream stays left-aligned.
+*/
+std::ostream & write_vector(std::ostream & out, const std::string & name, const std::vector<double> & values);
+
+/*! Sets left alignment and writes the name and a tab, then the n values right-aligned in
+	fields of 'width' characters without separators, then a newline (flushed).
+*/
+std::ostream & write_vector(std::ostream & out, const char * name, unsigned int n, const double * values,
+							unsigned int width);
+
+/*! Writes the name and ":", then one line "[ value ]" per value, the value right-aligned in a
+	field of 'width' characters. Every newline flushes.
+*/
+std::ostream & dump_vector(std::ostream & out, const char * name, unsigned int n, const double * values,
+						   unsigned int width);
+
+/*! Reads white-space separated numbers ('.' as decimal point) from the text into 'values'
+	(cleared first). Succeeds when the whole text was read and holds at least two numbers.
+	Otherwise returns false and, when 'errmsg' is not null, stores "Couldn't read a vector from
+	string '%1'." (fewer than two numbers) or "Couldn't read a vector from string '%1': string
+	contains invalid data." (a token that is no number) with the text for %1; the numbers read
+	before stay in 'values'. Never throws.
+*/
+bool read_vector(const std::string & text, std::vector<double> & values, std::string * errmsg);
+
+// --- block line readers ---
+
+/*! Reads the stream from its current position to its end in blocks of 256 KiB and appends
+	every line to 'lines'. A line feed ends a line; a carriage return directly before it (or at
+	the very end of the stream) is dropped; a last line without line feed is appended, too.
+	When a line begins with one of 'stopPrefixes' (an empty prefix matches every line), that
+	line is appended and the stream is left directly behind it.
+	'notify' (may be null) receives after each block the number of blocks read divided by
+	(end position / 262144 + 1).
+	Throws "Couldn't read string something is wrong." ("[read_string_list_binary]") when the
+	stream cannot be positioned or read; lines appended before stay.
+*/
+void read_string_list_binary(std::istream & in, const std::vector<std::string> & stopPrefixes,
+							 std::list<std::string> & lines, NotificationHandler * notify);
+
+/*! As read_string_list_binary(), appending to a vector; function id "[read_string_vector_binary]". */
+void read_string_vector_binary(std::istream & in, const std::vector<std::string> & stopPrefixes,
+							   std::vector<std::string> & lines, NotificationHandler * notify);
+
+// --- whole-file strings ---
+
+/*! The whole content of the file (the name taken as KOR::Path, placeholders not resolved);
+	an empty string when the file cannot be opened.
+*/
+std::string read_file_to_string(const std::string & filename);
+
+/*! Replaces the file's content by 'content', all or nothing: the text goes to a temporary file
+	beside the target, which then replaces the target. Returns false (leaving an existing file
+	untouched) when the file cannot be written.
+*/
+bool write_string_to_file(const std::string & filename, const std::string & content);
 
 } // namespace KOR
 

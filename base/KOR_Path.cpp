@@ -1,17 +1,30 @@
 #include "KOR_Path.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cctype>
+#include <cerrno>
 #include <climits>
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <cwchar>
 #include <cwctype>
+#include <filesystem>
 #include <ostream>
+#include <set>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/types.h>
 #include <unistd.h>
 
 #include "KOR_Exception.h"
+#include "KOR_FileUtils.h"
 #include "KOR_FormatString.h"
 #include "KOR_MessageHandler.h"
 #include "KOR_StringUtils.h"
@@ -447,6 +460,772 @@ void Path::removeRelativeParts() {
 			s += "/" + part;
 		m_path = s;
 	}
+}
+
+
+// *** Queries on the file system ***
+
+namespace {
+
+/*! The canonical form (absolute, no links, no "." or "..") of an existing path; empty on failure. */
+std::string realPath(const std::string & path) {
+	char buffer[PATH_MAX];
+	if (::realpath(path.c_str(), buffer) == nullptr)
+		return std::string();
+	return std::string(buffer);
+}
+
+/*! True when 'path' equals 'dir' or lies below it (both canonical texts). */
+bool isInside(const std::string & path, const std::string & dir) {
+	if (path == dir)
+		return true;
+	if (dir == "/")
+		return !path.empty() && path[0] == '/';
+	return path.size() > dir.size() && path.compare(0, dir.size(), dir) == 0 && path[dir.size()] == '/';
+}
+
+/*! A name next to 'path' (same directory) that is not taken yet:
+	"<dir>/.<name>.<tag>-<pid>-<n>".
+*/
+std::string freeSiblingName(const std::string & path, const char * tag) {
+	static std::atomic<unsigned int> counter(0);
+	std::string dir;
+	std::string name = path;
+	const std::size_t pos = path.rfind('/');
+	if (pos != std::string::npos) {
+		dir = path.substr(0, pos + 1);
+		name = path.substr(pos + 1);
+	}
+	for (;;) {
+		const std::string candidate = dir + "." + name + "." + tag + "-" + std::to_string(::getpid()) + "-"
+			+ std::to_string(counter++);
+		struct stat st;
+		if (::lstat(candidate.c_str(), &st) != 0 && errno == ENOENT)
+			return candidate;
+	}
+}
+
+/*! Removes the entry 'name' of the directory 'dirFd' with everything below it. Symbolic links are
+	removed and never followed: every step works relative to a directory descriptor that was opened
+	without following links. A missing entry counts as removed. Returns false when anything could
+	not be removed; the removal goes on with the other entries.
+*/
+bool removeEntryAt(int dirFd, const char * name) {
+	struct stat st;
+	if (::fstatat(dirFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+		return errno == ENOENT;
+	if (!S_ISDIR(st.st_mode))
+		return ::unlinkat(dirFd, name, 0) == 0 || errno == ENOENT;
+
+	bool ok = true;
+	const int fd = ::openat(dirFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+	if (fd == -1) {
+		ok = false;
+	}
+	else {
+		DIR * d = ::fdopendir(fd);
+		if (d == nullptr) {
+			::close(fd);
+			ok = false;
+		}
+		else {
+			std::vector<std::string> names;
+			errno = 0;
+			while (struct dirent * e = ::readdir(d)) {
+				if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
+					names.push_back(e->d_name);
+			}
+			if (errno != 0)
+				ok = false;
+			for (const std::string & n : names)
+				if (!removeEntryAt(::dirfd(d), n.c_str()))
+					ok = false;
+			::closedir(d);
+		}
+	}
+	if (::unlinkat(dirFd, name, AT_REMOVEDIR) != 0 && errno != ENOENT)
+		ok = false;
+	return ok;
+}
+
+/*! Copies the content of the regular file 'src' to 'dst'. The data goes to a new file next to the
+	destination first, which replaces the destination only once it is complete; a failed copy
+	therefore leaves an existing destination untouched. An existing destination keeps its access
+	mode; when it is a link to a file, the file it points to is replaced.
+*/
+bool copyFileContent(const std::string & src, const std::string & dstPath) {
+	std::string dst = dstPath;
+	struct stat dstStat;
+	bool dstExists = false;
+	if (::lstat(dst.c_str(), &dstStat) == 0) {
+		if (S_ISLNK(dstStat.st_mode)) {
+			const std::string resolved = realPath(dst);
+			if (!resolved.empty() && ::stat(resolved.c_str(), &dstStat) == 0 && S_ISREG(dstStat.st_mode)) {
+				dst = resolved;
+				dstExists = true;
+			}
+		}
+		else if (S_ISREG(dstStat.st_mode)) {
+			dstExists = true;
+		}
+		else {
+			return false; // no file can replace a directory or special file here
+		}
+	}
+
+	const int in = ::open(src.c_str(), O_RDONLY | O_CLOEXEC);
+	if (in == -1)
+		return false;
+	std::string tmp;
+	int out = -1;
+	for (int attempt = 0; attempt < 100 && out == -1; ++attempt) {
+		tmp = freeSiblingName(dst, "part");
+		out = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+		if (out == -1 && errno != EEXIST)
+			break;
+	}
+	if (out == -1) {
+		::close(in);
+		return false;
+	}
+
+	bool ok = true;
+	std::array<char, 65536> buffer;
+	for (;;) {
+		const ssize_t n = ::read(in, buffer.data(), buffer.size());
+		if (n == 0)
+			break;
+		if (n < 0) {
+			if (errno == EINTR)
+				continue;
+			ok = false;
+			break;
+		}
+		ssize_t written = 0;
+		while (written < n) {
+			const ssize_t w = ::write(out, buffer.data() + written, static_cast<std::size_t>(n - written));
+			if (w < 0) {
+				if (errno == EINTR)
+					continue;
+				ok = false;
+				break;
+			}
+			written += w;
+		}
+		if (!ok)
+			break;
+	}
+	::close(in);
+	if (ok && dstExists && ::fchmod(out, dstStat.st_mode & 07777) != 0)
+		ok = false;
+	if (::close(out) != 0)
+		ok = false;
+	if (ok && ::rename(tmp.c_str(), dst.c_str()) != 0)
+		ok = false;
+	if (!ok)
+		::unlink(tmp.c_str());
+	return ok;
+}
+
+typedef std::set<std::pair<dev_t, ino_t> > DirectorySet;
+
+/*! Recursive part of Path::copy(); 'onTheWay' holds the directories that are being copied
+	further up (source and target), so that a link cycle is not followed.
+*/
+bool copyTree(const Path & source, const Path & target, DirectorySet & onTheWay) {
+	const char * const FUNC_ID = "[Path::copy]";
+	const Path absSource = source.absolutePath();
+	const Path absTarget = target.absolutePath();
+	struct stat st;
+	if (::stat(absSource.str().c_str(), &st) != 0)
+		return false;
+	if (Path::isRootPath(absTarget, absSource))
+		return false;
+
+	if (!S_ISDIR(st.st_mode)) {
+		// pipes, sockets and devices are not copied (opening a pipe would block)
+		if (!S_ISREG(st.st_mode))
+			return false;
+		Path dest = absTarget;
+		if (absTarget.isDirectory())
+			dest = absTarget / source.filename();
+		return copyFileContent(absSource.str(), dest.str());
+	}
+
+	const int targetKind = absTarget.directoryExists(absTarget.str());
+	if (targetKind == 1)
+		return false;
+	const std::pair<dev_t, ino_t> key(st.st_dev, st.st_ino);
+	if (onTheWay.count(key) != 0) {
+		KOR_Message(FormatString("Skipping '%1': it leads back into a directory that is being copied.")
+					.arg(source), MSG_WARNING, FUNC_ID, -1);
+		return true;
+	}
+
+	DIR * d = ::opendir(absSource.str().c_str());
+	if (d == nullptr)
+		return false;
+	std::vector<std::string> names;
+	bool dotSeen = false;
+	bool dotDotSeen = false;
+	errno = 0;
+	while (struct dirent * e = ::readdir(d)) {
+		if (!dotSeen && std::strcmp(e->d_name, ".") == 0) {
+			dotSeen = true;
+			continue;
+		}
+		if (!dotDotSeen && std::strcmp(e->d_name, "..") == 0) {
+			dotDotSeen = true;
+			continue;
+		}
+		names.push_back(e->d_name);
+	}
+	const bool listed = (errno == 0);
+	::closedir(d);
+	if (!listed)
+		return false;
+
+	if (targetKind == 2 && ::mkdir(absTarget.str().c_str(), 0755) != 0)
+		return false;
+	struct stat targetStat;
+	if (::stat(absTarget.str().c_str(), &targetStat) != 0)
+		return false;
+	const std::pair<dev_t, ino_t> targetKey(targetStat.st_dev, targetStat.st_ino);
+
+	const bool sourceInserted = onTheWay.insert(key).second;
+	const bool targetInserted = onTheWay.insert(targetKey).second;
+	bool ok = true;
+	for (const std::string & name : names)
+		if (!copyTree(absSource / name, absTarget / name, onTheWay))
+			ok = false;
+	if (sourceInserted)
+		onTheWay.erase(key);
+	if (targetInserted)
+		onTheWay.erase(targetKey);
+	return ok;
+}
+
+/*! Renames 'from' to 'to', replacing an existing 'to'. Two non-directories are renamed directly,
+	which replaces the target atomically. When a directory is involved, an existing target is moved
+	aside first, put back when the rename fails, and removed only after the rename succeeded.
+	Returns 0 or the error code of the failing rename.
+*/
+int renameReplacing(const Path & from, const Path & to) {
+	const char * const FUNC_ID = "[Path::move]";
+	struct stat fromStat;
+	struct stat toStat;
+	if (::lstat(from.str().c_str(), &fromStat) != 0)
+		return errno;
+	const bool toExists = ::lstat(to.str().c_str(), &toStat) == 0;
+	if (!toExists || (!S_ISDIR(fromStat.st_mode) && !S_ISDIR(toStat.st_mode)))
+		return ::rename(from.str().c_str(), to.str().c_str()) == 0 ? 0 : errno;
+
+	const std::string aside = freeSiblingName(to.str(), "old");
+	if (::rename(to.str().c_str(), aside.c_str()) != 0) {
+		KOR_Message(FormatString("Cannot remove override target %1, probably access denied!").arg(to),
+					MSG_ERROR, FUNC_ID, -1);
+		// an empty target directory may still be replaced by the rename itself
+		return ::rename(from.str().c_str(), to.str().c_str()) == 0 ? 0 : errno;
+	}
+	if (::rename(from.str().c_str(), to.str().c_str()) != 0) {
+		const int err = errno;
+		if (::rename(aside.c_str(), to.str().c_str()) != 0)
+			KOR_Message(FormatString("Cannot restore %1, its previous content is kept in %2.")
+						.arg(to).arg(aside), MSG_ERROR, FUNC_ID, -1);
+		return err;
+	}
+	if (!Path::remove(Path(aside)))
+		KOR_Message(FormatString("Cannot remove override target %1, probably access denied! "
+								 "Its previous content is kept in %2.").arg(to).arg(aside),
+					MSG_WARNING, FUNC_ID, -1);
+	return 0;
+}
+
+/*! Error code for failures that were already reported. */
+const int ALREADY_REPORTED = -1;
+
+/*! Moves 'source' to 'target' on another file system: copies it next to the target, checks the
+	copy, puts it in place and only then removes the source.
+*/
+int moveAcrossFileSystems(const Path & source, const Path & target) {
+	const char * const FUNC_ID = "[Path::move]";
+	const Path tmp(freeSiblingName(target.absolutePath().str(), "part"));
+	bool copied = Path::copy(source, tmp);
+	if (copied && !source.isDirectory())
+		copied = source.fileSize() == tmp.fileSize();
+	if (!copied) {
+		Path::remove(tmp);
+		KOR_Message(FormatString("Cannot move %1 to %2, copying to the other file system failed!")
+					.arg(source).arg(target), MSG_ERROR, FUNC_ID, -1);
+		return ALREADY_REPORTED;
+	}
+	const int err = renameReplacing(tmp, target);
+	if (err != 0) {
+		Path::remove(tmp);
+		return err;
+	}
+	if (!Path::remove(source)) {
+		KOR_Message(FormatString("Cannot remove %1 after copying it to %2!").arg(source).arg(target),
+					MSG_ERROR, FUNC_ID, -1);
+		return ALREADY_REPORTED;
+	}
+	return 0;
+}
+
+/*! Canonical texts of the user's home directory, from the user database and from HOME. */
+std::vector<std::string> homeDirectories() {
+	std::vector<std::string> homes;
+	std::vector<std::string> candidates;
+	candidates.push_back(userDirectory().str());
+	const char * env = std::getenv("HOME");
+	if (env != nullptr)
+		candidates.push_back(env);
+	for (const std::string & c : candidates) {
+		if (c.empty())
+			continue;
+		const std::string r = realPath(c);
+		if (!r.empty())
+			homes.push_back(r);
+	}
+	return homes;
+}
+
+/*! Lists the entries of 'dir' whose kind (following links) is, or is not, a directory. */
+void listEntries(const Path & dir, std::vector<std::string> & names, bool wantDirectories) {
+	namespace fs = std::filesystem;
+	names.clear();
+	const fs::path p(dir.str());
+	if (!dir.isValid() || !fs::is_directory(fs::status(p)))
+		return;
+	for (const fs::directory_entry & e : fs::directory_iterator(p)) {
+		const bool isDir = fs::is_directory(e.status());
+		if (isDir == wantDirectories)
+			names.push_back(e.path().filename().string());
+	}
+}
+
+} // namespace
+
+
+int Path::directoryExists(const std::string & path) const {
+	const std::string query = removeTrailingSlashCopy(path);
+	struct stat st;
+	if (::stat(query.c_str(), &st) == 0)
+		return S_ISDIR(st.st_mode) ? 0 : 1;
+	if (errno == EACCES)
+		KOR_Message("Cannot access file/directory '" + path + "'!", MSG_ERROR, nullptr, -1);
+	return 2;
+}
+
+
+bool Path::exists() const {
+	return directoryExists(m_path) != 2;
+}
+
+
+bool Path::isDirectory() const {
+	return directoryExists(m_path) == 0;
+}
+
+
+bool Path::isFile() const {
+	return directoryExists(m_path) == 1;
+}
+
+
+std::int64_t Path::fileSize() const {
+	if (!isFile())
+		return -1;
+	struct stat st;
+	if (::stat(m_path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+		return 0;
+	std::FILE * f = std::fopen(m_path.c_str(), "rb");
+	if (f == nullptr)
+		return 0;
+	std::int64_t size = 0;
+	if (::fseeko(f, 0, SEEK_END) == 0) {
+		const off_t pos = ::ftello(f);
+		if (pos >= 0)
+			size = static_cast<std::int64_t>(pos);
+	}
+	std::fclose(f);
+	return size;
+}
+
+
+std::int64_t Path::lastWriteTime() const {
+	struct stat st;
+	if (::stat(m_path.c_str(), &st) != 0)
+		return -1;
+	return static_cast<std::int64_t>(st.st_mtime);
+}
+
+
+std::int64_t Path::fileTime() const {
+	return lastWriteTime();
+}
+
+
+// *** Operations on the file system ***
+
+bool Path::setCurrent(const Path & p) {
+	return ::chdir(p.m_path.c_str()) == 0;
+}
+
+
+bool Path::makePath(const Path & p) {
+	const char * const FUNC_ID = "[KOR_Path::makePath]";
+	if (!p.isValid())
+		return false;
+	const int kind = p.directoryExists(p.m_path);
+	if (kind == 1)
+		return false;
+	if (kind == 0)
+		return true;
+
+	// a bare drive has no parent
+	if (!(p.m_path.size() == 2 && p.m_path[1] == ':')) {
+		const Path parent = p.parentPath();
+		if (parent.isValid() && parent.directoryExists(parent.m_path) != 0 && !makePath(parent))
+			return false;
+	}
+
+	std::string text = p.m_path;
+	if (text[text.size() - 1] != '/')
+		text += '/';
+	for (std::size_t pos = text.find('/'); pos != std::string::npos; pos = text.find('/', pos + 1)) {
+		const std::string prefix = text.substr(0, pos);
+		if (prefix.empty())
+			continue;
+		if (::mkdir(prefix.c_str(), 0755) == 0)
+			continue;
+		const int err = errno;
+		if (err == EEXIST)
+			continue;
+		switch (err) {
+			case ENOENT :
+				KOR_Message(FormatString("Cannot create directory %1, some component of the path doesn't exist!").arg(p),
+							MSG_ERROR, FUNC_ID, -1);
+				break;
+			case EACCES :
+				KOR_Message(FormatString("Cannot create directory %1, access denied!").arg(p), MSG_ERROR, FUNC_ID, -1);
+				break;
+			case ENOTDIR :
+				KOR_Message(FormatString("Cannot create directory %1, invalid path!").arg(p), MSG_ERROR, FUNC_ID, -1);
+				break;
+			case ENOMEM :		KOR_Message("ENOMEM", MSG_ERROR, FUNC_ID, -1); break;
+			case EFAULT :		KOR_Message("EFAULT", MSG_ERROR, FUNC_ID, -1); break;
+			case ENAMETOOLONG :	KOR_Message("ENAMETOOLONG", MSG_ERROR, FUNC_ID, -1); break;
+			case ELOOP :		KOR_Message("ELOOP", MSG_ERROR, FUNC_ID, -1); break;
+			default : ;
+		}
+		return false;
+	}
+	return p.directoryExists(p.m_path) == 0;
+}
+
+
+bool Path::remove(const Path & p, bool /*flag*/) {
+	const char * const FUNC_ID = "[Path::remove]";
+	if (!p.isValid()) {
+		KOR_Message("Refusing to remove an empty path.", MSG_ERROR, FUNC_ID, -1);
+		return false;
+	}
+	if (p.hasPlaceholder()) {
+		KOR_Message(FormatString("Refusing to remove %1, the path still holds a placeholder.").arg(p),
+					MSG_ERROR, FUNC_ID, -1);
+		return false;
+	}
+	struct stat st;
+	if (::lstat(p.m_path.c_str(), &st) != 0)
+		return errno == ENOENT || errno == ENOTDIR; // nothing there: removed
+
+	// the canonical location of the entry itself; a link is not resolved, only its directory
+	std::string entry;
+	if (S_ISLNK(st.st_mode)) {
+		const std::size_t pos = p.m_path.rfind('/');
+		const std::string dir = (pos == std::string::npos) ? std::string(".")
+								: (pos == 0 ? std::string("/") : p.m_path.substr(0, pos));
+		const std::string realDir = realPath(dir);
+		if (!realDir.empty())
+			entry = (realDir == "/" ? std::string() : realDir) + "/" + p.m_path.substr(pos + 1);
+	}
+	else {
+		entry = realPath(p.m_path);
+	}
+	if (entry.empty()) {
+		KOR_Message(FormatString("Refusing to remove %1, its location cannot be determined.").arg(p),
+					MSG_ERROR, FUNC_ID, -1);
+		return false;
+	}
+	if (entry == "/") {
+		KOR_Message(FormatString("Refusing to remove %1, the root directory.").arg(p), MSG_ERROR, FUNC_ID, -1);
+		return false;
+	}
+	for (const std::string & home : homeDirectories()) {
+		if (isInside(home, entry)) {
+			KOR_Message(FormatString("Refusing to remove %1, it is or contains the home directory.").arg(p),
+						MSG_ERROR, FUNC_ID, -1);
+			return false;
+		}
+	}
+
+	// do not pull the working directory away from under the process
+	const Path cwd = current();
+	if (cwd.isValid() && isInside(cwd.m_path, entry)) {
+		const std::size_t pos = entry.rfind('/');
+		setCurrent(Path(pos == 0 ? std::string("/") : entry.substr(0, pos)));
+	}
+	return removeEntryAt(AT_FDCWD, entry.c_str());
+}
+
+
+bool Path::move(const Path & source, const Path & target) {
+	const char * const FUNC_ID = "[Path::move]";
+	if (isRootPath(source.absolutePath(), target.absolutePath()))
+		return false;
+	int err = renameReplacing(source, target);
+	if (err == EXDEV)
+		err = moveAcrossFileSystems(source, target);
+	if (err == 0)
+		return true;
+	switch (err) {
+		case EPERM :
+			KOR_Message(FormatString("Cannot move to %1, not enough permissions!").arg(target), MSG_ERROR, FUNC_ID, -1);
+			break;
+		case ENOENT :
+			KOR_Message(FormatString("Cannot move to %1, some component of the path doesn't exist!").arg(target),
+						MSG_ERROR, FUNC_ID, -1);
+			break;
+		case EACCES :
+			KOR_Message(FormatString("Cannot move to %1, access denied!").arg(target), MSG_ERROR, FUNC_ID, -1);
+			break;
+		case EROFS :
+			KOR_Message(FormatString("Cannot move to %1, read only file system!").arg(target), MSG_ERROR, FUNC_ID, -1);
+			break;
+		default : ;
+	}
+	return false;
+}
+
+
+bool Path::copy(const Path & source, const Path & target) {
+	DirectorySet onTheWay;
+	return copyTree(source, target, onTheWay);
+}
+
+
+bool Path::setFileTime(const Path & p, int hour, int minute, int second, int day, int month, int year) {
+	const char * const FUNC_ID = "[Path::setFileTime]";
+	std::tm t;
+	std::memset(&t, 0, sizeof(t));
+	t.tm_hour = hour;
+	t.tm_min = minute;
+	t.tm_sec = second;
+	t.tm_mday = day;
+	t.tm_mon = month - 1;
+	t.tm_year = year - 1900;
+	t.tm_isdst = -1; // the system decides whether daylight-saving time applies
+	const std::time_t modTime = std::mktime(&t);
+
+	struct timespec times[2];
+	times[0].tv_sec = 0;
+	times[0].tv_nsec = UTIME_OMIT; // access time stays
+	times[1].tv_sec = modTime;
+	times[1].tv_nsec = 0;
+	if (::utimensat(AT_FDCWD, p.absolutePath().m_path.c_str(), times, 0) == 0)
+		return true;
+	switch (errno) {
+		case EPERM :
+			KOR_Message(FormatString("Cannot set file time to %1, not enough permissions!").arg(p), MSG_ERROR, FUNC_ID, -1);
+			break;
+		case ENOENT :
+			KOR_Message(FormatString("Cannot set file time to %1, some component of the path doesn't exist!").arg(p),
+						MSG_ERROR, FUNC_ID, -1);
+			break;
+		case EACCES :
+			KOR_Message(FormatString("Cannot set file time to %1, access denied!").arg(p), MSG_ERROR, FUNC_ID, -1);
+			break;
+		case EROFS :
+			KOR_Message(FormatString("Cannot set file time to %1, read only file system!").arg(p), MSG_ERROR, FUNC_ID, -1);
+			break;
+		default : ;
+	}
+	return false;
+}
+
+
+void Path::files(const Path & dir, std::vector<std::string> & names) {
+	listEntries(dir, names, false);
+}
+
+
+void Path::subdirectories(const Path & dir, std::vector<std::string> & subdirs) {
+	listEntries(dir, subdirs, true);
+}
+
+
+// *** Portable file names ***
+
+void Path::makeFatCompatible() {
+	m_path = replace_string(m_path, ":", "_", ReplaceAll);
+	m_path = replace_string(m_path, "&", "_", ReplaceAll);
+	m_path = replace_string(m_path, "?", "_", ReplaceAll);
+	m_path = replace_string(m_path, "*", "_", ReplaceAll);
+}
+
+
+std::string Path::replaceInvalidPathChars(const std::string & text) {
+	static const std::array<bool, 256> ALLOWED = [] {
+		std::array<bool, 256> allowed;
+		allowed.fill(false);
+		for (unsigned char c = '0'; c <= '9'; ++c)
+			allowed[c] = true;
+		for (unsigned char c = 'a'; c <= 'z'; ++c)
+			allowed[c] = true;
+		for (unsigned char c = 'A'; c <= 'Z'; ++c)
+			allowed[c] = true;
+		for (unsigned char c : std::string("-_.[]() "))
+			allowed[c] = true;
+		return allowed;
+	}();
+	static const char * const UMLAUTS[7][2] = {
+		{"\xC3\xA4", "ae"}, {"\xC3\xB6", "oe"}, {"\xC3\xBC", "ue"},
+		{"\xC3\x84", "Ae"}, {"\xC3\x96", "Oe"}, {"\xC3\x9C", "Ue"},
+		{"\xC3\x9F", "ss"}
+	};
+	std::string s(text);
+	for (const auto & u : UMLAUTS)
+		s = replace_string(s, u[0], u[1], ReplaceAll);
+	for (char & c : s)
+		if (!ALLOWED[static_cast<unsigned char>(c)])
+			c = '_';
+	trim(s, " \t\r");
+	return s;
+}
+
+
+// *** Placeholders ***
+
+std::string Path::placeholderString() const {
+	const std::pair<char, char> brackets = placeholderBrackets(m_path);
+	if (brackets.first == '\0')
+		return std::string();
+	const std::size_t p = m_path.find(brackets.first);
+	if (p == std::string::npos)
+		return std::string();
+	const std::size_t q = m_path.find(brackets.second, p);
+	if (q == std::string::npos)
+		return std::string();
+	return m_path.substr(p + 1, q - p - 1);
+}
+
+
+bool Path::extractPlaceholder(std::string & placeholderName, Path & rest) const {
+	const std::size_t p = m_path.find('{');
+	const std::size_t q = (p == std::string::npos) ? std::string::npos : m_path.find('}', p + 1);
+	if (q == std::string::npos) {
+		placeholderName.clear();
+		rest = Path(m_path);
+		return false;
+	}
+	placeholderName = m_path.substr(p + 1, q - p - 1);
+	// the rest starts behind the closing brace and its separator; nothing may follow
+	rest = (q + 2 < m_path.size()) ? Path(m_path.substr(q + 2)) : Path();
+	return !placeholderName.empty();
+}
+
+
+bool Path::insertPlaceholder(const std::string & placeholderName, const Path & placeholderPath) {
+	const std::string & d = placeholderPath.m_path;
+	if (d.empty() || m_path.compare(0, d.size(), d) != 0)
+		return false;
+	if (m_path.size() == d.size()) {
+		// the directory itself becomes the bare placeholder
+		m_path = "${" + placeholderName + "}";
+		return true;
+	}
+	if (m_path[d.size()] != '/')
+		return false;
+	m_path = "${" + placeholderName + "}/" + m_path.substr(d.size() + 1);
+	return true;
+}
+
+
+Path Path::withReplacedPlaceholders(const std::map<std::string, Path> & placeholders) const {
+	const char * const FUNC_ID = "[Path::withReplacedPlaceholders]";
+	Path R(m_path);
+	const std::pair<char, char> brackets = placeholderBrackets(m_path);
+	const char open = brackets.first;
+	const char close = brackets.second;
+	if (open == '\0')
+		return R;
+
+	// Every pass resolves one level of nesting, so a map without cycles is resolved within
+	// (number of entries + 1) passes; more passes mean that placeholders refer to each other in a
+	// cycle, which is then reported as an unknown placeholder below. The length bound stops
+	// replacements that multiply themselves.
+	const std::size_t MAX_PASSES = placeholders.size() + 1;
+	const std::size_t MAX_LENGTH = 65536;
+	bool leading = false;
+	for (std::size_t pass = 0; pass < MAX_PASSES; ++pass) {
+		if (!R.m_path.empty() && R.m_path[0] == '/')
+			leading = true;
+		const std::vector<std::string> parts = components(R.m_path);
+		R.clear();
+		bool replaced = false;
+		for (const std::string & T : parts) {
+			const Path * replacement = nullptr;
+			for (const std::pair<const std::string, Path> & entry : placeholders) {
+				if (T == std::string("$") + open + entry.first + close) {
+					if (!entry.second.isValid())
+						throw Exception(FormatString("Path for placeholder '%1' is empty.").arg(entry.first), FUNC_ID);
+					replacement = &entry.second;
+					replaced = true;
+					break;
+				}
+			}
+			if (replacement != nullptr) {
+				if (replacement->isAbsolute()) {
+					if (R.isValid())
+						throw Exception(FormatString("Cannot add absolute path '%1' (from replacing placeholder '%2') "
+													 "to path part '%3'.").arg(*replacement).arg(T).arg(R), FUNC_ID);
+					R.m_path = replacement->m_path;
+				}
+				else if (R.isValid() || leading) {
+					R /= *replacement;
+				}
+				else {
+					R.m_path = replacement->m_path;
+				}
+			}
+			else {
+				if (R.isValid())
+					R /= T;
+				else if (leading && Path(T).drive().empty())
+					R /= T;
+				else
+					R = T;
+			}
+		}
+		if (!replaced || R.m_path.size() > MAX_LENGTH)
+			break;
+	}
+
+	const std::string marker = std::string("$") + open;
+	const std::size_t p = R.m_path.find(marker);
+	if (p == std::string::npos)
+		return R;
+	const std::size_t q = R.m_path.find(close, p);
+	const std::string unknown = (q == std::string::npos) ? R.m_path.substr(p) : R.m_path.substr(p, q - p + 1);
+	std::string known;
+	for (const std::pair<const std::string, Path> & entry : placeholders) {
+		if (!known.empty())
+			known += "\n";
+		known += std::string("$") + open + entry.first + close + " = " + entry.second.absolutePath().m_path;
+	}
+	throw Exception(FormatString("Unknown or undefined path placeholder '%1'. Known placeholders are:\n%2")
+					.arg(unknown).arg(known), "[Project::replacePlaceHolders]");
 }
 
 

@@ -1,12 +1,21 @@
 #ifndef KOR_PathH
 #define KOR_PathH
 
+#include <cstdint>
 #include <iosfwd>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace KOR {
+
+/*! Placeholder name of the project's directory ("${Project Directory}"); the database
+	directories have theirs in KOR_Constants.h.
+*/
+inline constexpr const char * PLACEHOLDER_PROJECT_DIR = "Project Directory";
+/*! Placeholder name of the installation directory ("${Install Directory}"). */
+inline constexpr const char * PLACEHOLDER_INSTALL_DIR = "Install Directory";
 
 /*! The suite's file-system path value.
 
@@ -140,6 +149,106 @@ public:
 		contains "/../".
 	*/
 	void removeRelativeParts();
+
+	// *** Queries on the file system ***
+
+	/*! Kind of the entry 'path' (one trailing slash ignored), following symbolic links:
+		0 a directory, 1 an existing entry that is no directory, 2 missing or not accessible.
+		A permission error is reported as error message.
+	*/
+	int directoryExists(const std::string & path) const;
+	/*! True when the entry exists (a broken link does not). */
+	bool exists() const;
+	/*! True when the entry is a directory or a link to one. */
+	bool isDirectory() const;
+	/*! True when the entry exists and is no directory. */
+	bool isFile() const;
+	/*! Size in bytes: -1 when isFile() is false; 0 when the file cannot be opened or positioned
+		(also for special files such as pipes, which are never opened).
+	*/
+	std::int64_t fileSize() const;
+	/*! Modification time in seconds since 1970-01-01 00:00 UTC; -1 when the entry cannot be
+		queried.
+	*/
+	std::int64_t lastWriteTime() const;
+	/*! Same as lastWriteTime(). */
+	std::int64_t fileTime() const;
+
+	// *** Operations on the file system ***
+
+	/*! Changes the process's working directory; true on success. */
+	static bool setCurrent(const Path & p);
+	/*! Creates the directory 'p' with all missing parents (mode 0755). True when 'p' is an
+		existing directory afterwards; failures are reported as error messages.
+	*/
+	static bool makePath(const Path & p);
+	/*! Removes 'p' with everything below it; symbolic links are removed, never followed. A
+		missing entry counts as removed. Refuses (false, error message) the empty path, any path
+		with a placeholder, the root directory, the user's home directory and every directory
+		that contains the home directory. When the working directory lies inside 'p', it is
+		first changed to the parent of 'p'. 'flag' has no effect.
+		Returns false when anything could not be removed.
+	*/
+	static bool remove(const Path & p, bool flag = false);
+	/*! Renames 'source' to 'target', replacing an existing 'target'. Files replace files
+		atomically; an existing target directory (or a directory replaced by a file) is moved
+		aside first and restored when the rename fails; across file systems the source is
+		copied next to the target, put in place, and only then removed.
+		Moving a path into itself or onto one of its ancestors gives false without message.
+	*/
+	static bool move(const Path & source, const Path & target);
+	/*! Copies a file, or a directory tree merged into 'target'. A file copied onto an existing
+		directory keeps its name inside it; an existing destination file is only replaced once
+		the complete copy is written. Links are followed; a directory already being copied
+		further up is not entered again (warning). Special files (pipes, devices) are not
+		copied. False when 'source' is missing, the two lie on one branch, or any entry fails.
+	*/
+	static bool copy(const Path & source, const Path & target);
+	/*! Sets the modification time of 'p' to the given local time (month 1..12, full year),
+		keeping the access time. Failures are reported as error messages.
+	*/
+	static bool setFileTime(const Path & p, int hour, int minute, int second, int day, int month, int year);
+	/*! Names of the non-directory entries of 'dir' (no recursion, in directory order); empty
+		when 'dir' is missing or no directory. Errors other than a missing entry throw the
+		standard library's filesystem_error.
+	*/
+	static void files(const Path & dir, std::vector<std::string> & names);
+	/*! Names of the directory entries (links to directories included) of 'dir'; see files(). */
+	static void subdirectories(const Path & dir, std::vector<std::string> & subdirs);
+
+	// *** Portable file names ***
+
+	/*! Replaces every ':', '&', '?' and '*' of the text by '_' (no normalisation). */
+	void makeFatCompatible();
+	/*! The text reduced to the characters 0-9, a-z, A-Z and "-_.[]() ": German umlauts and
+		"ß" are written out ("ae", "ss", ...), every other byte becomes '_', and leading and
+		trailing blanks are removed.
+	*/
+	static std::string replaceInvalidPathChars(const std::string & text);
+
+	// *** Placeholders ***
+
+	/*! Text between the first opening placeholder bracket and the next closing one; empty when
+		there is none.
+	*/
+	std::string placeholderString() const;
+	/*! For a path with a curly placeholder: 'placeholderName' is the name between the first '{'
+		and the first '}' behind it, 'rest' the path behind the '}' and its separator (empty when
+		nothing follows); true when the name is not empty. Otherwise the name becomes empty,
+		'rest' this path, and the result is false.
+	*/
+	bool extractPlaceholder(std::string & placeholderName, Path & rest) const;
+	/*! When this path lies inside 'placeholderPath' (or equals it), the directory part is
+		replaced by "${placeholderName}" and true is returned; otherwise nothing changes.
+	*/
+	bool insertPlaceholder(const std::string & placeholderName, const Path & placeholderPath);
+	/*! A new path with every placeholder component replaced by its directory from
+		'placeholders'; replacements may contain placeholders themselves. Throws KOR::Exception
+		for an empty directory, an absolute directory behind other components, and for a
+		placeholder left at the end (unknown name, a placeholder glued to other text, or names
+		that refer to each other in a cycle); the last message lists the known placeholders.
+	*/
+	Path withReplacedPlaceholders(const std::map<std::string, Path> & placeholders) const;
 
 private:
 	friend bool operator==(const Path & lhs, const Path & rhs);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <istream>
 #include <limits>
 #include <system_error>
 
@@ -333,6 +334,139 @@ std::string join(const std::list<std::string> & texts, char separator) {
 }
 
 
+// *** Sectioned text ***
+
+namespace {
+
+const char * const BLANKS = " \t\r";
+
+/*! Index of the title that the line heads, or -1 when the line is no header.
+	The line must not be blank.
+*/
+int sectionIndex(const std::string & line, const std::vector<std::string> & titles) {
+	std::string cleaned = trim_copy(line, BLANKS);
+	trim_keyword(cleaned);
+	for (std::size_t i = 0; i < titles.size(); ++i)
+		if (titles[i] == cleaned)
+			return static_cast<int>(i);
+	return -1;
+}
+
+/*! Shared line handling of all explode_sections() forms: returns the section index that 'line'
+	belongs to, or -1 when the line is skipped (blank, comment or header). 'current' holds the
+	current section (-1 before the first header) and is updated by headers.
+*/
+int sectionOfLine(const std::string & line, const std::vector<std::string> & titles,
+				  const std::string & commentChars, int & current)
+{
+	const std::size_t first = line.find_first_not_of(BLANKS);
+	if (first == std::string::npos)
+		return -1;
+	if (commentChars.find(line[first]) != std::string::npos)
+		return -1;
+	const int idx = sectionIndex(line, titles);
+	if (idx != -1) {
+		current = idx;
+		return -1;
+	}
+	if (current == -1)
+		throw Exception(FormatString("Expected section header in first non-empty line:\n'%1'").arg(line),
+						"[KOR::explode_sections]");
+	return current;
+}
+
+/*! True when the line holds only blanks, tabs and carriage returns (or nothing). */
+bool isBlankLine(const std::string & line) {
+	return line.find_first_not_of(BLANKS) == std::string::npos;
+}
+
+} // namespace
+
+
+void explode_sections(std::istream & in, const std::vector<std::string> & titles,
+					  std::vector<std::string> & sections, const std::string & commentChars)
+{
+	sections.clear();
+	sections.resize(titles.size());
+	int current = -1;
+	std::string line;
+	while (std::getline(in, line)) {
+		const int idx = sectionOfLine(line, titles, commentChars, current);
+		if (idx != -1) {
+			sections[static_cast<std::size_t>(idx)] += line;
+			sections[static_cast<std::size_t>(idx)] += '\n';
+		}
+	}
+}
+
+
+void explode_sections(const std::string & text, const std::vector<std::string> & titles,
+					  std::vector<std::string> & sections)
+{
+	std::istringstream in(text);
+	explode_sections(in, titles, sections, ";#");
+}
+
+
+void explode_sections(const std::vector<std::string> & lines, const std::vector<std::string> & titles,
+					  std::vector<std::vector<std::string> > & sections, const std::string & commentChars)
+{
+	sections.clear();
+	sections.resize(titles.size());
+	int current = -1;
+	for (const std::string & line : lines) {
+		const int idx = sectionOfLine(line, titles, commentChars, current);
+		if (idx != -1)
+			sections[static_cast<std::size_t>(idx)].push_back(line);
+	}
+}
+
+
+void explode_section(const std::string & text, const std::string & title, std::vector<std::string> & blocks) {
+	blocks.clear();
+	std::istringstream in(text);
+	std::string line;
+	while (std::getline(in, line)) {
+		remove_comment(line);
+		trim(line, BLANKS);
+		if (line.empty())
+			continue;
+		std::string cleaned(line);
+		trim_keyword(cleaned);
+		if (cleaned == title) {
+			blocks.push_back(std::string());
+			continue;
+		}
+		if (blocks.empty())
+			throw Exception("Expected keyword/section title!", "[explode_section]");
+		blocks.back() += line;
+		blocks.back() += '\n';
+	}
+}
+
+
+void explode_section(const std::vector<std::string> & lines, const std::string & title,
+					 std::vector<std::vector<std::string> > & blocks)
+{
+	blocks.clear();
+	for (const std::string & line : lines) {
+		if (isBlankLine(line))
+			continue;
+		std::string cleaned = trim_copy(line, BLANKS);
+		trim_keyword(cleaned);
+		if (cleaned == title) {
+			blocks.push_back(std::vector<std::string>());
+			continue;
+		}
+		if (blocks.empty())
+			throw Exception(FormatString("Expected section header in first non-empty line:\n'%1'").arg(line),
+							"[KOR::explode_section]");
+		blocks.back().push_back(line);
+	}
+}
+
+
+
 // *** Number conversion and formatting ***
 
 template <>
@@ -638,6 +772,167 @@ std::string toupper_string(std::string text) {
 	for (char & c : text)
 		c = upperC(c);
 	return text;
+}
+
+
+// *** Text replacement and line layout ***
+
+std::string replace_string(const std::string & text, const std::string & search,
+						   const std::string & replacement, StringReplaceKind kind)
+{
+	if (search == replacement)
+		return text;
+	std::string s(text);
+	switch (kind) {
+		case ReplaceAll : {
+			// an empty search text would match between every two characters
+			if (search.empty())
+				return s;
+			std::size_t pos = s.find(search);
+			while (pos != std::string::npos) {
+				s.replace(pos, search.size(), replacement);
+				pos = s.find(search, pos + replacement.size());
+			}
+		} break;
+		case ReplaceFirst : {
+			const std::size_t pos = s.find(search);
+			if (pos != std::string::npos)
+				s.replace(pos, search.size(), replacement);
+		} break;
+		case ReplaceLast : {
+			if (search.empty())
+				return s;
+			const std::size_t pos = s.rfind(search);
+			if (pos != std::string::npos)
+				s.replace(pos, search.size(), replacement);
+		} break;
+		default : ;
+	}
+	return s;
+}
+
+
+std::string delete_chars(const std::string & text, const std::string & characters) {
+	std::string s;
+	s.reserve(text.size());
+	for (char c : text)
+		if (characters.find(c) == std::string::npos)
+			s += c;
+	return s;
+}
+
+
+std::string read_until_char_cut(std::string & text, char c) {
+	const std::size_t pos = text.find(c);
+	if (pos == std::string::npos)
+		return std::string();
+	std::string head = text.substr(0, pos);
+	text.erase(0, pos + 1);
+	return head;
+}
+
+
+int extractFromParenthesis(const std::string & text, std::string & result) {
+	const std::size_t open = text.find('(');
+	if (open == std::string::npos)
+		return 1;
+	const std::size_t close = text.find(')', open + 1);
+	if (close == std::string::npos)
+		return 1;
+	result = text.substr(open + 1, close - open - 1);
+	return 0;
+}
+
+
+std::string shorten_string(const std::string & text, unsigned int maxLength) {
+	if (text.size() <= static_cast<std::size_t>(maxLength) + 3)
+		return text;
+	// too short for an ellipsis: plain truncation
+	if (maxLength < 3)
+		return text.substr(0, maxLength);
+	const double h = (static_cast<double>(maxLength) - 3) / 2;
+	const std::size_t head = static_cast<std::size_t>(std::ceil(h));
+	const std::size_t tail = static_cast<std::size_t>(std::floor(h));
+	return text.substr(0, head) + "..." + text.substr(text.size() - tail);
+}
+
+
+void break_string(const std::string & text, std::vector<std::string> & lines, int maxLineLength) {
+	std::list<std::string> tokens;
+	std::string separators;
+	explode(text, tokens, separators, " \n");
+	lines.clear();
+	// the width is compared as unsigned number, so a negative width never breaks
+	const std::size_t width = static_cast<std::size_t>(static_cast<unsigned int>(maxLineLength));
+	std::string line;
+	std::size_t k = 0;
+	for (const std::string & token : tokens) {
+		if (width < token.size() + line.size() + 1) {
+			lines.push_back(line);
+			line.clear();
+		}
+		line += token;
+		if (k < separators.size() && separators[k] == '\n') {
+			lines.push_back(line);
+			line.clear();
+		}
+		else {
+			line += ' ';
+		}
+		++k;
+	}
+	lines.push_back(line);
+}
+
+
+void parse_msg_string(const std::string & msg, std::string & prefix, std::vector<std::string> & lines,
+					  int maxLineLength, bool prefixEveryLine)
+{
+	prefix.clear();
+	std::string body = msg;
+	if (!msg.empty() && msg[0] == '[') {
+		const std::size_t close = msg.find(']', 1);
+		if (close != std::string::npos) {
+			const std::size_t start = msg.find_first_not_of(" \t", close + 1);
+			if (start != std::string::npos) {
+				prefix = msg.substr(0, start);
+				body = msg.substr(start);
+			}
+		}
+	}
+	int width = maxLineLength;
+	if (!prefix.empty()) {
+		const int plen = static_cast<int>(prefix.size());
+		width = std::max(maxLineLength - plen - 2, plen + 20);
+	}
+	break_string(body, lines, width);
+	if (prefixEveryLine && !prefix.empty()) {
+		for (std::size_t i = 0; i < lines.size(); ++i) {
+			if (i + 1 == lines.size() && lines[i].empty())
+				continue;
+			lines[i] = prefix + "  " + lines[i];
+		}
+	}
+}
+
+
+const std::vector<std::pair<std::string, std::string> > & substitutionTable() {
+	static const std::vector<std::pair<std::string, std::string> > TABLE = {
+		{"&", "&amp;"},
+		{"\"", "&quot;"},
+		{"<", "&lt;"},
+		{">", "&gt;"},
+		{"\n", "<br>"}
+	};
+	return TABLE;
+}
+
+
+std::string convertXml2Html(const std::string & text) {
+	std::string s(text);
+	for (const std::pair<std::string, std::string> & sub : substitutionTable())
+		s = replace_string(s, sub.first, sub.second, ReplaceAll);
+	return s;
 }
 
 } // namespace KOR

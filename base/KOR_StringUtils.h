@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <ios>
+#include <iosfwd>
 #include <list>
 #include <locale>
 #include <sstream>
@@ -16,9 +17,9 @@
 #include "KOR_Unit.h"
 
 /*! \file KOR_StringUtils.h
-	Text utilities of the base library:
-	trimming, splitting and keywords; conversion between text and numbers;
-	case-insensitive comparison, edit distances and character tests.
+	Text utilities of the base library: trimming, splitting and keywords; sectioned text;
+	conversion between text and numbers; case-insensitive comparison, edit distances and
+	character tests; text replacement and line layout.
 
 	All functions work on 8-bit byte strings without encoding knowledge.
 	Case is changed per byte as in the "C" locale (only A-Z and a-z).
@@ -118,6 +119,46 @@ unsigned int count_tokens(const std::string & text);
 std::string join(const std::vector<std::string> & texts, char separator);
 /*! List form of the function above. */
 std::string join(const std::list<std::string> & texts, char separator);
+
+
+// *** Sectioned text ***
+
+/*! Cuts the lines of a stream into sections.
+
+	'sections' is resized to the number of titles, every entry empty; titles that never occur
+	keep an empty entry. Blank lines (only " \t\r") are skipped, as are lines whose first
+	non-blank character is one of 'commentChars'. A line that, trimmed of " \t\r" and passed
+	through trim_keyword(), equals a title (case-sensitive; the first of equal titles counts)
+	makes that title the current section and is not stored; a repeated header continues the same
+	entry. Every other line is appended as read, followed by a line feed, to the current section.
+	A content line before the first header throws "Expected section header in first non-empty
+	line:\n'%1'" ("[KOR::explode_sections]"). Reading ends when the stream fails.
+*/
+void explode_sections(std::istream & in, const std::vector<std::string> & titles,
+					  std::vector<std::string> & sections, const std::string & commentChars);
+
+/*! The lines of 'text' cut into sections as above, with ";" and "#" as comment characters. */
+void explode_sections(const std::string & text, const std::vector<std::string> & titles,
+					  std::vector<std::string> & sections);
+
+/*! A list of lines cut into sections as above; each content line is appended as one element. */
+void explode_sections(const std::vector<std::string> & lines, const std::vector<std::string> & titles,
+					  std::vector<std::vector<std::string> > & sections, const std::string & commentChars);
+
+/*! Cuts a text into the blocks headed by 'title', one block per occurrence of the header, in
+	text order. Every line is first cut at its first ";" and trimmed of " \t\r"; empty lines
+	are skipped; a header line starts a new empty block; every other line is appended, cleaned
+	and followed by a line feed, to the last block. A content line before the first header throws
+	"Expected keyword/section title!" ("[explode_section]").
+*/
+void explode_section(const std::string & text, const std::string & title, std::vector<std::string> & blocks);
+
+/*! A list of lines cut into the blocks headed by 'title'; blank lines are skipped, content lines
+	are kept as read (no comment handling). A content line before the first header throws
+	"Expected section header in first non-empty line:\n'%1'" ("[KOR::explode_section]").
+*/
+void explode_section(const std::vector<std::string> & lines, const std::string & title,
+					 std::vector<std::vector<std::string> > & blocks);
 
 
 // *** Number conversion and formatting ***
@@ -316,6 +357,70 @@ std::string tolower_string(std::string text);
 
 /*! The text with a-z raised (per byte, "C" locale). */
 std::string toupper_string(std::string text);
+
+
+// *** Text replacement and line layout ***
+
+/*! How replace_string() replaces. */
+enum StringReplaceKind {
+	ReplaceNothing	= 0,	///< the text is returned unchanged
+	ReplaceAll		= 1,	///< every occurrence, left to right; inserted text is not searched again
+	ReplaceFirst	= 2,	///< the first occurrence only
+	ReplaceLast		= 3		///< the last occurrence only
+};
+
+/*! A copy of 'text' with 'search' replaced by 'replacement' as 'kind' says; an unknown kind
+	replaces nothing. An empty search text only ever matches with ReplaceFirst (the replacement
+	is put in front); ReplaceAll and ReplaceLast leave the text unchanged then.
+*/
+std::string replace_string(const std::string & text, const std::string & search,
+						   const std::string & replacement, StringReplaceKind kind);
+
+/*! A copy of 'text' without any of the characters in 'characters'. */
+std::string delete_chars(const std::string & text, const std::string & characters);
+
+/*! Returns the part of 'text' before the first 'c' and removes that part and 'c' from 'text'.
+	Without 'c' the result is empty and 'text' stays unchanged.
+*/
+std::string read_until_char_cut(std::string & text, char c);
+
+/*! Sets 'result' to the characters between the first "(" and the first ")" behind it and
+	returns 0; returns 1 and leaves 'result' unchanged when either is missing.
+*/
+int extractFromParenthesis(const std::string & text, std::string & result);
+
+/*! The text shortened to exactly 'maxLength' characters with "..." in the middle when it is
+	longer than maxLength + 3; otherwise unchanged. A maximum length below 3 gives the first
+	'maxLength' characters.
+*/
+std::string shorten_string(const std::string & text, unsigned int maxLength);
+
+/*! Breaks the text at blanks and line feeds into lines of at most 'maxLineLength' characters
+	(a single longer word gets a line of its own). Words are followed by a blank unless a line
+	feed ended them; a line feed always ends the line. The last line is always added, even when
+	empty; when the first word is too long the result starts with an empty line. Only the first
+	500 separators are honoured.
+*/
+void break_string(const std::string & text, std::vector<std::string> & lines, int maxLineLength);
+
+/*! Splits a message "[Class::method]  text" into its bracketed prefix (with the blanks and tabs
+	behind it) and its body and breaks the body into lines (break_string). The prefix is only
+	taken when something other than blanks and tabs follows it. With a prefix the line width is
+	max(maxLineLength - prefix length - 2, prefix length + 20). With 'prefixEveryLine' every line
+	but an empty last one becomes prefix + "  " + line.
+*/
+void parse_msg_string(const std::string & msg, std::string & prefix, std::vector<std::string> & lines,
+					  int maxLineLength, bool prefixEveryLine);
+
+/*! The five (text, replacement) pairs that convertXml2Html() applies in order:
+	"&", the double quote, "<", ">" and the line feed.
+*/
+const std::vector<std::pair<std::string, std::string> > & substitutionTable();
+
+/*! The text with "&", '"', "<", ">" and line feeds written as "&amp;", "&quot;", "&lt;", "&gt;"
+	and "<br>".
+*/
+std::string convertXml2Html(const std::string & text);
 
 } // namespace KOR
 

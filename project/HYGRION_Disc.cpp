@@ -81,6 +81,20 @@ void Disc::checkParameters() const {
 }
 
 
+Range Disc::fullRange() const {
+	const char * const FUNC_ID = "[Disc::fullRange]";
+	if (m_xSteps.empty())
+		throw KOR::Exception("Invalid discretization found in section 'Discretization', x-steps vector is missing.", FUNC_ID);
+	if (m_ySteps.empty())
+		throw KOR::Exception("Invalid discretization found in section 'Discretization', y-steps vector is missing.", FUNC_ID);
+	if (m_zSteps.empty())
+		throw KOR::Exception("Invalid discretization found in section 'Discretization', z-steps vector is missing.", FUNC_ID);
+	Range r;
+	r.set(0, 0, 0, m_xSteps.size() - 1, m_ySteps.size() - 1, m_zSteps.size() - 1);
+	return r;
+}
+
+
 void Disc::readXML(const TiXmlElement * element) {
 	const char * const FUNC_ID = "[Disc::readXML]";
 	for (const TiXmlElement * c = element->FirstChildElement(); c != nullptr; c = c->NextSiblingElement()) {

@@ -6,6 +6,8 @@
 #include <KOR_Parameter.h>
 #include <KOR_UnitVector.h>
 
+#include "HYGRION_Range.h"
+
 class TiXmlElement;
 
 namespace HYGRION {
@@ -62,6 +64,11 @@ public:
 		0 (a single z width may be 0).
 	*/
 	void checkParameters() const;
+
+	/*! The box of all elements, (0, 0, 0) to (nx - 1, ny - 1, nz - 1). Throws KOR::Exception
+		("[Disc::fullRange]") when a step vector is empty.
+	*/
+	Range fullRange() const;
 
 	/*! Reads the "Discretization" section. What the section does not contain keeps its
 		value. Unknown elements and parameters are warnings. Throws KOR::Exception

@@ -1,10 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <sys/stat.h>
+#include <dirent.h>
+#include <fstream>
 #include <functional>
+#include <list>
 #include <sstream>
+#include <unistd.h>
 
 #include <KOR_Exception.h>
 #include <KOR_InputOutput.h>
+#include <KOR_NotificationHandler.h>
 
 namespace {
 
@@ -152,4 +160,220 @@ TEST(InputOutput, SerialisationBuffer) {
 	EXPECT_EQ(static_cast<char *>(cursor) - buffer.data(), 4);
 	KOR::recreate_vector(cursor, r);
 	EXPECT_EQ(r, d);
+}
+
+
+// *** Text forms of vectors ***
+
+TEST(InputOutputText, WriteAndDumpVector) {
+	const double v[] = {1.5, 2.5};
+	std::ostringstream a;
+	KOR::write_vector(a, 2, v, 10);
+	EXPECT_EQ(a.str(), "       1.5       2.5\n");
+
+	std::ostringstream b;
+	KOR::write_vector(b, std::string("name"), std::vector<double>({1, 2.5}));
+	EXPECT_EQ(b.str(), "name\t1\t2.5\t");
+	EXPECT_TRUE((b.flags() & std::ios_base::left) != 0);		// left as it was set
+
+	std::ostringstream c;
+	KOR::write_vector(c, "v", 2, v, 5);
+	EXPECT_EQ(c.str(), "v\t  1.5  2.5\n");
+
+	std::ostringstream d;
+	const double w[] = {1, 2};
+	KOR::dump_vector(d, "v", 2, w, 4);
+	EXPECT_EQ(d.str(), "v:\n[    1 ]\n[    2 ]\n");
+	std::ostringstream e;
+	KOR::dump_vector(e, "empty", 0, nullptr, 4);
+	EXPECT_EQ(e.str(), "empty:\n");
+
+	// the stream's own number format is used
+	std::ostringstream f;
+	f.precision(3);
+	const double pi[] = {3.14159};
+	KOR::write_vector(f, 1, pi, 0);
+	EXPECT_EQ(f.str(), "3.14\n");
+}
+
+
+TEST(InputOutputText, ReadVector) {
+	struct Case { std::string text; bool ok; std::vector<double> values; std::string message; };
+	const Case cases[] = {
+		{ "1 2 3",		true,	{1, 2, 3},	"" },
+		{ "1 2 3 ",		true,	{1, 2, 3},	"" },
+		{ "\t-1.5e3\n2",	true,	{-1500, 2},	"" },
+		{ "5",			false,	{5},		"Couldn't read a vector from string '5'." },
+		{ "",			false,	{},			"Couldn't read a vector from string ''." },
+		{ "1 2 x",		false,	{1, 2},		"Couldn't read a vector from string '1 2 x': string contains invalid data." },
+	};
+	for (const Case & c : cases) {
+		std::vector<double> values = {99};
+		std::string msg;
+		EXPECT_EQ(KOR::read_vector(c.text, values, &msg), c.ok) << c.text;
+		EXPECT_EQ(values, c.values) << c.text;
+		EXPECT_EQ(msg, c.message) << c.text;
+		EXPECT_EQ(KOR::read_vector(c.text, values, nullptr), c.ok);	// no error text wanted
+	}
+}
+
+
+// *** Block line readers ***
+
+namespace {
+
+const std::size_t BLOCK = 262144;
+
+class FractionRecorder : public KOR::NotificationHandler {
+public:
+	void notify() override { ++m_plain; }
+	void notify(double f) override { m_fractions.push_back(f); }
+	int m_plain = 0;
+	std::vector<double> m_fractions;
+};
+
+/*! Runs both forms on the same content; they must agree. Returns the lines and the position
+	the stream is left at.
+*/
+std::vector<std::string> readBoth(const std::string & content, const std::vector<std::string> & prefixes,
+								  std::streamoff start, std::streamoff & endPos)
+{
+	std::istringstream in1(content);
+	in1.seekg(start);
+	std::vector<std::string> v = {"kept"};
+	KOR::read_string_vector_binary(in1, prefixes, v, nullptr);
+	endPos = in1.tellg();
+
+	std::istringstream in2(content);
+	in2.seekg(start);
+	std::list<std::string> l;
+	KOR::read_string_list_binary(in2, prefixes, l, nullptr);
+	EXPECT_EQ(in2.tellg(), endPos);
+	EXPECT_EQ(v.front(), "kept");
+	v.erase(v.begin());
+	EXPECT_EQ(std::vector<std::string>(l.begin(), l.end()), v);
+	return v;
+}
+
+} // namespace
+
+
+TEST(InputOutputText, BlockLineReaders) {
+	typedef std::vector<std::string> Lines;
+	const std::string longLine(600000, 'L');		// spans three blocks
+	const std::string edge(BLOCK - 1, 'x');		// its CR is the last byte of the first block
+	struct Case { std::string content; Lines prefixes; std::streamoff start; Lines lines; std::streamoff endPos; };
+	const Case cases[] = {
+		{ "a\r\nb\nc\n",					{},			0,	{"a", "b", "c"},				7 },
+		{ "x\nEND data\ny\n",				{"END"},	0,	{"x", "END data"},			11 },	// left at the y
+		{ "x\nEND data\ny\n",				{"Q", ""},	0,	{"x"},						2 },	// empty prefix: every line
+		{ "a\n\nb",							{},			0,	{"a", "", "b"},				4 },	// last line without LF
+		{ "a\nb\r",							{},			0,	{"a", "b"},					4 },
+		{ "a\rb\n",							{},			0,	{"a\rb"},					4 },	// a lone CR is text
+		{ "skip\nrest\n",					{},			5,	{"rest"},					10 },
+		{ longLine + "\nz\n",				{},			0,	{longLine, "z"},			600003 },
+		{ edge + "\r\ny\n",					{},			0,	{edge, "y"},				static_cast<std::streamoff>(BLOCK + 3) },
+		{ edge + "\r\nEND\nmore\n",			{"END"},	0,	{edge, "END"},				static_cast<std::streamoff>(BLOCK + 5) },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.content.substr(0, 20));
+		std::streamoff endPos = -2;
+		EXPECT_EQ(readBoth(c.content, c.prefixes, c.start, endPos), c.lines);
+		EXPECT_EQ(endPos, c.endPos);
+	}
+
+	// empty stream, or nothing left: no lines, no report
+	std::istringstream empty("");
+	std::vector<std::string> lines;
+	FractionRecorder none;
+	KOR::read_string_vector_binary(empty, {}, lines, &none);
+	EXPECT_TRUE(lines.empty());
+	EXPECT_TRUE(none.m_fractions.empty());
+	EXPECT_EQ(none.m_plain, 0);
+}
+
+
+TEST(InputOutputText, BlockLineReaderProgressAndErrors) {
+	// one full block read from the start: 1 of (262144 / 262144 + 1) = 2 counted blocks
+	std::string content;
+	for (std::size_t i = 0; i < BLOCK / 8; ++i)
+		content += "1234567\n";
+	ASSERT_EQ(content.size(), BLOCK);
+	std::istringstream in(content);
+	std::vector<std::string> lines;
+	FractionRecorder rec;
+	KOR::read_string_vector_binary(in, {}, lines, &rec);
+	EXPECT_EQ(lines.size(), BLOCK / 8);
+	EXPECT_EQ(rec.m_fractions, std::vector<double>({0.5}));
+
+	// three blocks from the start: reports 1/3, 2/3 and 3/3 of 600000 / 262144 + 1 = 3
+	std::istringstream in3(std::string(600000, 'a'));
+	std::list<std::string> l;
+	FractionRecorder rec3;
+	KOR::read_string_list_binary(in3, {}, l, &rec3);
+	EXPECT_EQ(rec3.m_fractions, std::vector<double>({1.0 / 3, 2.0 / 3, 1.0}));
+
+	// a stream that cannot be positioned or read
+	std::istringstream bad("a\n");
+	bad.setstate(std::ios_base::failbit);
+	try {
+		KOR::read_string_vector_binary(bad, {}, lines, nullptr);
+		FAIL();
+	}
+	catch (KOR::Exception & ex) {
+		EXPECT_STREQ(ex.what(), "Couldn't read string something is wrong.");
+		EXPECT_STREQ(ex.location(), "[read_string_vector_binary]");
+	}
+	try {
+		KOR::read_string_list_binary(bad, {}, l, nullptr);
+		FAIL();
+	}
+	catch (KOR::Exception & ex) {
+		EXPECT_STREQ(ex.what(), "Couldn't read string something is wrong.");
+		EXPECT_STREQ(ex.location(), "[read_string_list_binary]");
+	}
+}
+
+
+// *** Whole-file strings ***
+
+TEST(InputOutputText, WholeFileStrings) {
+	char tmpl[] = "/tmp/hygrion_inputoutput_XXXXXX";
+	ASSERT_NE(mkdtemp(tmpl), nullptr);
+	const std::string dir = tmpl;
+	const std::string fname = dir + "/content.txt";
+
+	EXPECT_EQ(KOR::read_file_to_string(dir + "/missing.txt"), "");
+
+	const std::string bytes("line 1\r\nline 2\n\0end", 19);
+	EXPECT_TRUE(KOR::write_string_to_file(fname, bytes));
+	EXPECT_EQ(KOR::read_file_to_string(fname), bytes);		// bytes as they are
+	EXPECT_TRUE(KOR::write_string_to_file(fname, ""));
+	EXPECT_EQ(KOR::read_file_to_string(fname), "");
+	std::ifstream check(fname, std::ios_base::binary);
+	EXPECT_TRUE(check.is_open());
+	check.close();
+	EXPECT_TRUE(KOR::write_string_to_file(" " + fname + " ", "again"));	// a path: trimmed
+	EXPECT_EQ(KOR::read_file_to_string(fname), "again");
+
+	// an unwritable target is reported and leaves nothing behind
+	EXPECT_FALSE(KOR::write_string_to_file(dir + "/no/such/dir/file.txt", "x"));
+	EXPECT_FALSE(KOR::write_string_to_file("", "x"));
+	// a directory cannot be replaced by a file: the old content stays
+	const std::string sub = dir + "/sub";
+	ASSERT_EQ(mkdir(sub.c_str(), 0755), 0);
+	EXPECT_FALSE(KOR::write_string_to_file(sub, "x"));
+
+	std::vector<std::string> entries;
+	DIR * d = opendir(dir.c_str());
+	ASSERT_NE(d, nullptr);
+	while (dirent * e = readdir(d))
+		entries.push_back(e->d_name);
+	closedir(d);
+	std::sort(entries.begin(), entries.end());
+	EXPECT_EQ(entries, std::vector<std::string>({".", "..", "content.txt", "sub"}));	// no temporary files
+
+	std::remove(fname.c_str());
+	rmdir(sub.c_str());
+	rmdir(dir.c_str());
 }

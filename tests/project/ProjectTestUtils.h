@@ -1,7 +1,10 @@
 #ifndef ProjectTestUtilsH
 #define ProjectTestUtilsH
 
+#include <fstream>
 #include <functional>
+#include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -10,55 +13,75 @@
 #include <KOR_Exception.h>
 #include <KOR_XMLPrinter.h>
 
-namespace ptest {
+namespace projtest {
 
-/*! 'text' with every "~SEP~" replaced by the 100 '~' of the separator comment, so that
-	expected documents can be written as raw strings.
-*/
-inline std::string expand(std::string text) {
-	const std::string key = "~SEP~";
-	for (std::string::size_type pos = text.find(key); pos != std::string::npos; pos = text.find(key, pos))
-		text.replace(pos, key.size(), std::string(100, '~'));
-	return text;
+/*! The content of a fixture file below tests/data/project/. */
+inline std::string fixture(const std::string & name) {
+	std::ifstream in(std::string(HYGRION_TEST_DATA_DIR) + "/project/" + name, std::ios_base::binary);
+	std::ostringstream content;
+	content << in.rdbuf();
+	return content.str();
 }
 
-/*! Calls 'writer' with a fresh element "R" and returns the printed element. */
-inline std::string written(const std::function<void(TiXmlElement *)> & writer) {
-	TiXmlElement root("R");
-	writer(&root);
+/*! The node printed by the suite's printer at depth 0, followed by a line feed (as a saved
+	document ends each top-level node).
+*/
+inline std::string print(const TiXmlNode * node) {
 	std::string out;
-	KOR::printXML(&root, 0, out);
-	return out;
+	KOR::printXML(node, 0, out);
+	return out + "\n";
 }
 
-/*! Parses 'text' into 'doc' and returns the root element; null on a parse error. */
-inline const TiXmlElement * parse(TiXmlDocument & doc, const std::string & text) {
-	doc.Parse(text.c_str());
-	if (doc.Error())
-		return nullptr;
-	return doc.RootElement();
+/*! A document with the root element "HygrionProject", to write sections into. */
+struct WriteDoc {
+	WriteDoc() : m_root(new TiXmlElement("HygrionProject")) { m_doc.LinkEndChild(m_root); }
+	std::string text() const { return print(m_root); }
+
+	TiXmlDocument	m_doc;
+	TiXmlElement *	m_root;
+};
+
+/*! A parsed document; 'ok()' false when the text could not be parsed. */
+struct ReadDoc {
+	explicit ReadDoc(const std::string & text) { m_doc.Parse(text.c_str()); }
+	bool ok() const { return !m_doc.Error(); }
+	const TiXmlElement * root() const { return m_doc.RootElement(); }
+	/*! The first element of that name below the root (or the root itself). */
+	const TiXmlElement * find(const std::string & name) const {
+		const TiXmlElement * r = root();
+		if (r == nullptr || r->ValueStr() == name)
+			return r;
+		return TiXmlHandle(const_cast<TiXmlElement *>(r)).FirstChildElement(name).ToElement();
+	}
+
+	TiXmlDocument	m_doc;
+};
+
+/*! One entry of a message stack as "message | function id". */
+inline std::string entry(const KOR::Exception::MsgInfo & m) {
+	return m.m_what + " | " + m.m_where;
 }
 
-/*! The message stack of the KOR::Exception that 'f' throws, as "message @ function id"
-	entries, oldest first; { "<no exception>" } when 'f' returns and { "<other: text>" } for
-	any other exception.
+/*! The message stack of the KOR::Exception that 'f' throws, oldest first, one entry per
+	line as "message | function id"; "<no exception>" when it returns and
+	"<other exception: text>" for another exception type.
 */
-inline std::vector<std::string> stackOf(const std::function<void()> & f) {
+inline std::string stackOf(const std::function<void()> & f) {
 	try {
 		f();
 	}
 	catch (KOR::Exception & ex) {
-		std::vector<std::string> s;
+		std::string s;
 		for (const KOR::Exception::MsgInfo & m : ex.messages())
-			s.push_back(m.m_what + " @ " + m.m_where);
+			s += entry(m) + "\n";
 		return s;
 	}
 	catch (std::exception & ex) {
-		return { std::string("<other: ") + ex.what() + ">" };
+		return std::string("<other exception: ") + ex.what() + ">";
 	}
-	return { "<no exception>" };
+	return "<no exception>";
 }
 
-} // namespace ptest
+} // namespace projtest
 
 #endif // ProjectTestUtilsH

@@ -9,7 +9,7 @@
 
 #include <HYGRION_Disc.h>
 
-#include "ProjectTestUtils.h"
+#include "SectionTestUtils.h"
 #include "TestMessageCapture.h"
 
 using HYGRION::Disc;

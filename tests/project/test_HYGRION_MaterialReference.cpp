@@ -8,7 +8,7 @@
 #include <HYGRION_Constants.h>
 #include <HYGRION_Materials.h>
 
-#include "ProjectTestUtils.h"
+#include "SectionTestUtils.h"
 
 using HYGRION::MaterialReference;
 using HYGRION::Materials;

@@ -1,0 +1,7 @@
+#include "KORNUM_SparseMatrix.h"
+
+namespace KORNUM {
+
+SparseMatrix::~SparseMatrix() = default;
+
+} // namespace KORNUM

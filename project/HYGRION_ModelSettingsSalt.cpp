@@ -1,0 +1,54 @@
+#include "HYGRION_ModelSettingsSalt.h"
+
+#include <exception>
+
+#include <KOR_Exception.h>
+#include <KOR_FormatString.h>
+#include <KOR_MessageHandler.h>
+#include <KOR_XMLHelpers.h>
+
+namespace HYGRION {
+
+bool ModelSettingsSalt::operator!=(const ModelSettingsSalt & other) const {
+	return m_saltDatabase.str() != other.m_saltDatabase.str() ||
+		   m_saltSpeciesIDs != other.m_saltSpeciesIDs;
+}
+
+
+void ModelSettingsSalt::writeXML(TiXmlElement * parent) const {
+	if (!(*this != ModelSettingsSalt()))
+		return;
+	TiXmlElement * e = new TiXmlElement("ModelSettingsSalt");
+	parent->LinkEndChild(e);
+	if (!m_saltDatabase.str().empty())
+		KOR::appendSingleAttributeElement(e, "SaltDatabase", nullptr, std::string(), m_saltDatabase.str());
+	if (!m_saltSpeciesIDs.empty())
+		KOR::appendSingleAttributeElement(e, "SaltSpeciesIDs", nullptr, std::string(), m_saltSpeciesIDs);
+}
+
+
+void ModelSettingsSalt::readXML(const TiXmlElement * element) {
+	const char * const FUNC_ID = "[ModelSettingsSalt::readXML]";
+	for (const TiXmlElement * c = element->FirstChildElement(); c != nullptr; c = c->NextSiblingElement()) {
+		const std::string & cName = c->ValueStr();
+		try {
+			if (cName == "SaltDatabase")
+				m_saltDatabase = KOR::Path(std::string(KOR::GetText(c)));
+			else if (cName == "SaltSpeciesIDs")
+				m_saltSpeciesIDs = KOR::GetText(c);
+			else
+				KOR::KOR_Message(KOR::FormatString("Unknown element '%1' in 'ModelSettingsSalt' section.").arg(cName),
+								 KOR::MSG_WARNING, nullptr, -1);
+		}
+		catch (KOR::Exception & ex) {
+			throw KOR::Exception(ex, KOR::FormatString("Invalid format of xml element '%1' in section 'ModelSettingsSalt'")
+								 .arg(cName), FUNC_ID);
+		}
+		catch (std::exception & ex) {
+			throw KOR::Exception(KOR::FormatString("%1\nInvalid format of xml element '%2' in section 'ModelSettingsSalt'")
+								 .arg(ex.what()).arg(cName), FUNC_ID);
+		}
+	}
+}
+
+} // namespace HYGRION

@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include <KOR_CSVReader.h>
+#include <KOR_Exception.h>
+#include <KOR_Path.h>
+
+using KOR::CSVReader;
+using KOR::Path;
+
+namespace {
+
+typedef std::vector<std::string> Texts;
+
+Texts stackOf(const std::function<void()> & f) {
+	try { f(); }
+	catch (KOR::Exception & ex) {
+		Texts texts;
+		for (const KOR::Exception::MsgInfo & m : ex.messages())
+			texts.push_back(m.m_what);
+		return texts;
+	}
+	return {"<no exception>"};
+}
+
+/*! A fresh temporary directory for each test; removed with its files afterwards. */
+class CSVReaderFileTest : public ::testing::Test {
+protected:
+	void SetUp() override {
+		char tmpl[] = "/tmp/hygrion_csvreader_XXXXXX";
+		ASSERT_NE(mkdtemp(tmpl), nullptr);
+		m_dir = tmpl;
+	}
+	void TearDown() override {
+		for (const std::string & f : m_files)
+			std::remove(f.c_str());
+		rmdir(m_dir.c_str());
+	}
+	Path writeFile(const std::string & name, const std::string & content) {
+		const std::string fname = m_dir + "/" + name;
+		std::ofstream out(fname, std::ios_base::binary | std::ios_base::trunc);
+		out << content;
+		m_files.push_back(fname);
+		return Path(fname);
+	}
+	std::string		m_dir;
+	Texts			m_files;
+};
+
+} // namespace
+
+
+TEST(CSVReader, TableWithUnits) {
+	CSVReader r;
+	r.parse("Time [h]\tTemperature [C]\tRH [ % ]\n"
+			"0\t20.5\t0.5\n"
+			"\n"
+			"1\t-3e2\t1\n", false, true);
+	EXPECT_EQ(r.m_captions, Texts({"Time", "Temperature", "RH"}));
+	EXPECT_EQ(r.m_units, Texts({"h", "C", " % "}));		// unit text kept as it stands
+	EXPECT_EQ(r.m_nColumns, 3u);
+	EXPECT_EQ(r.m_nRows, 2u);
+	ASSERT_EQ(r.m_values.size(), 2u);
+	EXPECT_EQ(r.m_values[0], std::vector<double>({0, 20.5, 0.5}));
+	EXPECT_EQ(r.m_values[1], std::vector<double>({1, -300, 1}));
+	EXPECT_EQ(r.colData(1), std::vector<double>({20.5, -300}));
+
+	// header only: no rows
+	CSVReader h;
+	h.parse("a [m]\tb\n1\t2\n", true, true);
+	EXPECT_EQ(h.m_captions, Texts({"a", "b"}));
+	EXPECT_EQ(h.m_units, Texts({"m", ""}));
+	EXPECT_TRUE(h.m_values.empty());
+	EXPECT_EQ(h.m_nRows, 0u);
+	EXPECT_TRUE(h.colData(0).empty());
+}
+
+
+TEST(CSVReader, UnitsInCaptions) {
+	struct Case { std::string caption; std::string name; std::string unit; };
+	const Case cases[] = {
+		{ "Flux [W/m2",			"Flux",			"W/m2" },		// no closing bracket: to the end
+		{ "a]b[c",				"a]b[c",		"" },			// "]" before "[": no unit
+		{ "plain",				"plain",		"" },
+		{ "\"Rain\" [mm/h]",	"Rain",			"mm/h" },		// quotes trimmed off the caption
+		{ "x [a] [b]",			"x [a]",		"b" },			// the last bracket pair
+		{ "[K]",				"",				"K" },
+	};
+	for (const Case & c : cases) {
+		CSVReader r;
+		r.parse(c.caption + "\n", true, true);
+		ASSERT_EQ(r.m_captions.size(), 1u);
+		EXPECT_EQ(r.m_captions[0], c.name) << c.caption;
+		EXPECT_EQ(r.m_units, Texts({c.unit})) << c.caption;
+	}
+
+	// without unit extraction captions stay whole and there are no units
+	CSVReader r;
+	r.parse("Time [h]\tT [C]\n1\t2\n", false, false);
+	EXPECT_EQ(r.m_captions, Texts({"Time [h]", "T [C]"}));
+	EXPECT_TRUE(r.m_units.empty());
+}
+
+
+TEST(CSVReader, CarriageReturnLineEnds) {
+	// a file saved with CR LF line ends gives the same captions and values
+	for (bool units : {false, true}) {
+		CSVReader r;
+		r.parse("Time\tT\r\n0\t1.5\r\n\r\n2\t\"3\"\r\n", false, units);
+		EXPECT_EQ(r.m_captions, Texts({"Time", "T"}));
+		EXPECT_EQ(r.m_nRows, 2u);
+		EXPECT_EQ(r.colData(1), std::vector<double>({1.5, 3}));
+	}
+	CSVReader r;
+	r.parse("Time [h]\tT [C]\r\n", true, true);
+	EXPECT_EQ(r.m_units, Texts({"h", "C"}));
+}
+
+
+TEST(CSVReader, QuotedCellsAndOtherSeparator) {
+	CSVReader r;
+	r.m_separationCharacter = ',';
+	r.parse("\"Time, local [h]\",\"T [C]\"\n\"1\",\" 2.5 \"\n", false, true);
+	EXPECT_EQ(r.m_captions, Texts({"Time, local", "T"}));
+	EXPECT_EQ(r.m_units, Texts({"h", "C"}));
+	ASSERT_EQ(r.m_nRows, 1u);
+	EXPECT_EQ(r.m_values[0], std::vector<double>({1, 2.5}));
+}
+
+
+TEST(CSVReader, MissingValues) {
+	CSVReader r;
+	r.parse("a\tb\tc\n2\t\t5\n1\tabc\t3\n", false, false, true);
+	ASSERT_EQ(r.m_nRows, 2u);
+	EXPECT_EQ(r.m_values[0][0], 2);
+	EXPECT_TRUE(std::isnan(r.m_values[0][1]));
+	EXPECT_EQ(r.m_values[0][2], 5);
+	EXPECT_TRUE(std::isnan(r.m_values[1][1]));
+	EXPECT_EQ(r.m_values[1][2], 3);
+
+	// an empty stream: no captions, or one empty caption with missing values allowed
+	CSVReader e;
+	e.parse("", false, true, false);
+	EXPECT_TRUE(e.m_captions.empty());
+	EXPECT_EQ(e.m_nRows, 0u);
+	e.parse("", false, true, true);
+	EXPECT_EQ(e.m_captions, Texts({""}));
+	EXPECT_EQ(e.m_nColumns, 1u);
+}
+
+
+TEST(CSVReader, Errors) {
+	CSVReader r;
+	const std::string head = "a\tb\tc\n";
+	EXPECT_EQ(stackOf([&]{ r.parse(head + "2\t5\n", false, false); }),
+			  Texts({"Wrong number of columns in line #1!", "Error parsing data."}));
+	// a blank line still counts
+	EXPECT_EQ(stackOf([&]{ r.parse(head + " \t\n2\t5\n", false, false); }),
+			  Texts({"Wrong number of columns in line #2!", "Error parsing data."}));
+	// empty cells are dropped without missing values
+	EXPECT_EQ(stackOf([&]{ r.parse(head + "1\t2\t3\n2\t\t5\n", false, false); }),
+			  Texts({"Wrong number of columns in line #2!", "Error parsing data."}));
+	EXPECT_EQ(stackOf([&]{ r.parse(head + "1\tabc\t3\n", false, false); }),
+			  Texts({"Could not convert 'abc' into value.", "Error reading value in column 1 in line #1.",
+					 "Error parsing data."}));
+
+	// the rows read before the error stay, the row count does not
+	r.parse(head, true, false);
+	EXPECT_EQ(stackOf([&]{ r.parse(head + "1\t2\t3\n4\t5\n", false, false); }).size(), 2u);
+	EXPECT_EQ(r.m_values.size(), 1u);
+	EXPECT_EQ(r.m_nRows, 0u);
+
+	// stream form: no entry of its own
+	std::istringstream in(head + "x\t1\t2\n");
+	try {
+		r.parse(in, false, false);
+		FAIL();
+	}
+	catch (KOR::Exception & ex) {
+		EXPECT_STREQ(ex.what(), "Error reading value in column 0 in line #1.");
+		EXPECT_STREQ(ex.location(), "[CSVReader::parse]");
+	}
+}
+
+
+TEST(CSVReader, ColumnData) {
+	CSVReader r;
+	r.parse("a\tb\tc\n1\t2\t3\n4\t5\t6\n", false, false);
+	EXPECT_EQ(r.colData(2), std::vector<double>({3, 6}));
+	EXPECT_EQ(stackOf([&]{ r.colData(3); }),
+			  Texts({"Column index 3 out of range. Only have 3 columns in file."}));
+	r.m_values[1].resize(2);
+	EXPECT_EQ(stackOf([&]{ r.colData(2); }),
+			  Texts({"Column index 2 out of range in row 1 (only 2 columns in this row)."}));
+}
+
+
+TEST_F(CSVReaderFileTest, ReadFile) {
+	Path p = writeFile("climate.tsv", "Time [h]\tTemperature [C]\r\n0\t10\r\n1\t11\r\n");
+	CSVReader r;
+	r.read(p, false, true);
+	EXPECT_EQ(r.m_captions, Texts({"Time", "Temperature"}));
+	EXPECT_EQ(r.colData(1), std::vector<double>({10, 11}));
+
+	const Path missing(m_dir + "/missing.tsv");
+	EXPECT_EQ(stackOf([&]{ r.read(missing, false, true); }),
+			  Texts({"File doesn't exist or cannot open/access file.", "Error reading file '" + missing.str() + "'."}));
+
+	Path bad = writeFile("bad.tsv", "a\tb\n1\n");
+	EXPECT_EQ(stackOf([&]{ r.read(bad, false, false); }),
+			  Texts({"Wrong number of columns in line #1!", "Error reading file '" + bad.str() + "'."}));
+}
+
+
+TEST_F(CSVReaderFileTest, SeparatorFlavour) {
+	EXPECT_TRUE(CSVReader::haveTabSeparationChar(writeFile("t.tsv", "a\tb\tc\n1\t2\t3\n")));
+	EXPECT_FALSE(CSVReader::haveTabSeparationChar(writeFile("c.csv", "a,b,c\n1,2,3\n")));
+	EXPECT_FALSE(CSVReader::haveTabSeparationChar(writeFile("q.csv", "\"x,y\",b\n1,2\n")));
+	const Texts flavour = {"Unable to determine csv flavour - inconsistent delimiters or missing/wrong "
+						   "quotation characters (or only one column?)."};
+	EXPECT_EQ(stackOf([&]{ CSVReader::haveTabSeparationChar(writeFile("m.csv", "a,b,c\n1,2\n")); }), flavour);
+	EXPECT_EQ(stackOf([&]{ CSVReader::haveTabSeparationChar(writeFile("o.csv", "a\n1\n")); }), flavour);
+	EXPECT_EQ(stackOf([&]{ CSVReader::haveTabSeparationChar(writeFile("s.csv", "a,b\n")); }),
+			  Texts({"Error reading first two lines of data file."}));
+	EXPECT_EQ(stackOf([&]{ CSVReader::haveTabSeparationChar(Path(m_dir + "/none.csv")); }),
+			  Texts({"File doesn't exist or cannot open/access file."}));
+}
