@@ -1,16 +1,21 @@
 #ifndef HYGRION_DiscH
 #define HYGRION_DiscH
 
+#include <set>
 #include <vector>
 
 #include <KOR_Parameter.h>
 #include <KOR_UnitVector.h>
+#include <KOR_matrix_3d.h>
 
 #include "HYGRION_Range.h"
 
 class TiXmlElement;
 
 namespace HYGRION {
+
+class Assignment;
+class MaterialReference;
 
 /*! The construction grid: the element widths along x (columns, left to right), y (rows,
 	bottom to top) and z (slices, back to front), and the rotation of the construction
@@ -112,6 +117,100 @@ public:
 	static void singleSidedDiscAnalytical(double width, double firstWidth, double delta, std::vector<double> & steps);
 	/*! Steps from the double-sided tanh stretching function with parameter 'delta'. */
 	static void doubleSidedDiscAnalytical(double width, double firstWidth, double delta, std::vector<double> & steps);
+
+	// --- Grid algorithms: editing steps with the assignments kept in place (HYGRION_DiscEdit.cpp) ---
+	// The step vectors are the grid's x, y and z widths; the assignment list is the project's
+	// (Assignments::m_assignmentList). Direction sets combine DIR_X, DIR_Y and DIR_Z.
+
+	/*! Per element: its material and the non-material assignments on the element and its
+		sides. A side shared by two elements is recorded on the element above it in index
+		order; only sides on the grid's upper boundary go to the right, top and front sets.
+	*/
+	struct AssignmentInfo {
+		/*! Material of the element (points into the caller's list); null for none or "VOID". */
+		const MaterialReference *	m_materialRef = nullptr;
+		/*! Indices of the non-material assignments with location Element that cover the element. */
+		std::set<unsigned int>		m_elementAssignments;
+		/*! Bit 1: an assignment lies on the left side, 2: on the bottom side, 4: on the back side. */
+		unsigned int				m_lowerSideFlags = 0;
+		std::set<unsigned int>		m_leftSideAssignments;
+		std::set<unsigned int>		m_bottomSideAssignments;
+		std::set<unsigned int>		m_backSideAssignments;
+		/*! Filled only in the last column. */
+		std::set<unsigned int>		m_rightSideAssignments;
+		/*! Filled only in the last row. */
+		std::set<unsigned int>		m_topSideAssignments;
+		/*! Filled only in the last slice. */
+		std::set<unsigned int>		m_frontSideAssignments;
+	};
+
+	/*! Replaces the steps 'first' to 'last' of direction 'dir' (exactly one of DIR_X, DIR_Y,
+		DIR_Z) by 'newSteps' and moves every assignment range and coordinate point with them;
+		an empty list deletes the steps and the assignments lying entirely inside them.
+		nx, ny, nz are the numbers of steps of the grid. Throws KOR::Exception
+		("[Disc::modifySteps]") for another direction or indices outside the step vector,
+		before anything is changed.
+	*/
+	static void modifySteps(direction_t dir, const std::vector<double> & newSteps, unsigned int first, unsigned int last,
+							unsigned int nx, unsigned int ny, unsigned int nz,
+							std::vector<double> & steps, std::vector<Assignment> & assignments);
+	/*! Moves one axis lo..hi of a range when the indices a..b are replaced by c..d. */
+	static void adjustRange(unsigned int & lo, unsigned int & hi, unsigned int a, unsigned int b,
+							unsigned int c, unsigned int d);
+	/*! adjustRange() on every axis in 'directions', then side assignments collapsed onto their side. */
+	static void adjustRanges(const Range & replaced, const Range & replacing, int directions, Assignment & assignment);
+	/*! Merges neighbouring columns, rows and slices inside 'range' that 'info' (describing the
+		grid as it is on entry) does not tell apart; a direction is handled only when chosen
+		and the range's first index in it is below its last. The range's last indices shrink
+		accordingly. Throws KOR::Exception ("[Disc::removeDisc]") before changing anything
+		when a handled range reaches beyond the grid or 'info' does not match the grid.
+	*/
+	static void removeDisc(const KOR::matrix_3d<AssignmentInfo> & info, std::vector<double> & xSteps,
+						   std::vector<double> & ySteps, std::vector<double> & zSteps,
+						   std::vector<Assignment> & assignments, int directions, Range & range);
+	/*! Rebuilds the assignment info grid of nx x ny x nz elements. Throws KOR::Exception
+		("[Discretization::updateDiscAssignmentGrid]") for an invalid or out-of-grid range
+		(the grid keeps the entries of the assignments before it) and for grids of more than
+		10^9 elements or without memory (the grid is left as it was).
+	*/
+	static void updateDiscAssignmentGrid(unsigned int nx, unsigned int ny, unsigned int nz,
+										 const std::vector<Assignment> & assignments,
+										 const std::vector<MaterialReference> & materials,
+										 KOR::matrix_3d<AssignmentInfo> & grid);
+	/*! Rebuilds the boundary ID grid: bit (location - 1) of an element is set when an
+		interface with that location covers it (1 left, 2 right, 4 bottom, 8 top, 16 back,
+		32 front). Range indices beyond the grid are skipped. Throws KOR::Exception
+		("[Discretization::updateBoundaryIDGrid]") for grids of more than 10^9 elements or
+		without memory.
+	*/
+	static void updateBoundaryIDGrid(unsigned int nx, unsigned int ny, unsigned int nz,
+									 const std::vector<Assignment> & assignments,
+									 KOR::matrix_3d<unsigned int> & grid);
+
+	// --- Grid algorithms: automatic and manual discretisation (HYGRION_DiscAuto.cpp) ---
+
+	/*! Splits every column, row and slice of 'range' in the chosen directions into variable
+		steps, refined at the ends that border another material or carry an interface.
+		'info' must describe the grid. The stretch factor is the growth factor of incremental
+		lists, otherwise delta = 0.5*stretch + 1.6 of the analytical ones. On return the
+		range covers the new steps. Throws KOR::Exception before changing anything for a
+		range that is not ordered or reaches beyond the grid and a mismatching 'info'
+		("[Disc::autoDisc]"), and for invalid widths or stretch factors (from the step lists).
+	*/
+	static void autoDisc(const KOR::matrix_3d<AssignmentInfo> & info, std::vector<double> & xSteps,
+						 std::vector<double> & ySteps, std::vector<double> & zSteps,
+						 std::vector<Assignment> & assignments, int directions, Range & range,
+						 double minWidth, double maxWidth, double stretch, bool incremental);
+	/*! Splits the first column, row and slice of 'range' in the chosen directions (x, y, z in
+		this order, stopping at the first one not wider than 'a'): equidistantly with step
+		width 'a', or into variable steps for 'mode' with minimum width 'a' and maximum width
+		'b'. The range's last indices are ignored on entry and cover the new steps on return.
+		Throws KOR::Exception before changing anything for a first index outside the grid
+		("[Disc::manualDisc]") and for invalid widths or stretch factors (from the step lists).
+	*/
+	static void manualDisc(std::vector<double> & xSteps, std::vector<double> & ySteps, std::vector<double> & zSteps,
+						   std::vector<Assignment> & assignments, int directions, Range & range,
+						   bool equidistant, mode_t mode, double a, double b, double stretch, bool incremental);
 
 	/*! Column widths in m. */
 	KOR::UnitVector		m_xSteps;

@@ -30,7 +30,7 @@ void expectSteps(const Steps & actual, const Steps & expected) {
 		EXPECT_NEAR(actual[i], expected[i], 1e-15*std::max(1.0, std::fabs(expected[i]))) << "step " << i;
 }
 
-const std::string TOO_LARGE = "Minimum step size is too large, must be smaller than minimum element width / 3. @ [Disc::doubleSidedDisc]";
+const std::string TOO_LARGE = "Minimum step size is too large, must be smaller than minimum element width / 3. | [Disc::doubleSidedDisc]\n";
 
 } // namespace
 
@@ -109,8 +109,8 @@ TEST(DiscStepLists, DoubleSidedIncrementalMiddleOfThirdsHalvesOrOne) {
 
 TEST(DiscStepLists, IncrementalListsRejectTooWideFirstStepBeforeTouchingTheList) {
 	Steps s = { 42 };
-	EXPECT_EQ(ptest::stackOf([&]() { Disc::singleSidedDisc(0.29, 0.1, 1.5, s); }), std::vector<std::string>({ TOO_LARGE }));
-	EXPECT_EQ(ptest::stackOf([&]() { Disc::doubleSidedDisc(0.29, 0.1, 1.5, s); }), std::vector<std::string>({ TOO_LARGE }));
+	EXPECT_EQ(projtest::stackOf([&]() { Disc::singleSidedDisc(0.29, 0.1, 1.5, s); }), TOO_LARGE);
+	EXPECT_EQ(projtest::stackOf([&]() { Disc::doubleSidedDisc(0.29, 0.1, 1.5, s); }), TOO_LARGE);
 	EXPECT_EQ(s, Steps({ 42 }));
 }
 
@@ -267,24 +267,24 @@ TEST(DiscStepLists, VariableStepsRejectStretchParametersThatCannotEnd) {
 	};
 	for (const Case & c : cases) {
 		Steps s = { 42 };
-		EXPECT_EQ(ptest::stackOf([&]() { Disc::calcVariableSteps(0.1, Disc::MODE_BOTH_SIDES, c.dmin, c.dmax, c.stretch, c.incremental, s); }),
-				  std::vector<std::string>({ c.message + " @ [Disc::calcVariableSteps]" }));
+		EXPECT_EQ(projtest::stackOf([&]() { Disc::calcVariableSteps(0.1, Disc::MODE_BOTH_SIDES, c.dmin, c.dmax, c.stretch, c.incremental, s); }),
+				  c.message + " | [Disc::calcVariableSteps]\n");
 		EXPECT_EQ(s, Steps({ 42 }));
 	}
 	// the list operations and the repair check their own arguments
 	Steps s = { 42 };
-	EXPECT_EQ(ptest::stackOf([&]() { Disc::calcVariableSteps(0.1, Disc::MODE_BOTH_SIDES, 1e-12, 0.05, 1, true, s); }),
-			  std::vector<std::string>({ "Too many steps for an element of width 0.1 (more than 1000000000). @ [Disc::doubleSidedDisc]" }));
-	EXPECT_EQ(ptest::stackOf([&]() { Disc::singleSidedDisc(0.1, 0.01, 0.5, s); }),
-			  std::vector<std::string>({ "Invalid growth factor 0.5, must be at least 1. @ [Disc::singleSidedDisc]" }));
-	EXPECT_EQ(ptest::stackOf([&]() { Disc::doubleSidedDisc(HUGE_VAL, 0.01, 1.5, s); }),
-			  std::vector<std::string>({ "Invalid element width inf. @ [Disc::doubleSidedDisc]" }));
-	EXPECT_EQ(ptest::stackOf([&]() { Disc::calcEquidistantSteps(0.1, 0, s); }),
-			  std::vector<std::string>({ "Invalid step width 0, must be greater than 0. @ [Disc::calcEquidistantSteps]" }));
-	EXPECT_EQ(ptest::stackOf([&]() { Disc::doubleSidedDiscAnalytical(0.1, 0.01, 0, s); }),
-			  std::vector<std::string>({ "Invalid stretching parameter 0, must be greater than 0. @ [Disc::doubleSidedDiscAnalytical]" }));
-	EXPECT_EQ(ptest::stackOf([&]() { HYGRION::maxGridFix(s, -1); }),
-			  std::vector<std::string>({ "Invalid maximum step width -1, must be greater than 0. @ [maxGridFix]" }));
+	EXPECT_EQ(projtest::stackOf([&]() { Disc::calcVariableSteps(0.1, Disc::MODE_BOTH_SIDES, 1e-12, 0.05, 1, true, s); }),
+			  "Too many steps for an element of width 0.1 (more than 1000000000). | [Disc::doubleSidedDisc]\n");
+	EXPECT_EQ(projtest::stackOf([&]() { Disc::singleSidedDisc(0.1, 0.01, 0.5, s); }),
+			  "Invalid growth factor 0.5, must be at least 1. | [Disc::singleSidedDisc]\n");
+	EXPECT_EQ(projtest::stackOf([&]() { Disc::doubleSidedDisc(HUGE_VAL, 0.01, 1.5, s); }),
+			  "Invalid element width inf. | [Disc::doubleSidedDisc]\n");
+	EXPECT_EQ(projtest::stackOf([&]() { Disc::calcEquidistantSteps(0.1, 0, s); }),
+			  "Invalid step width 0, must be greater than 0. | [Disc::calcEquidistantSteps]\n");
+	EXPECT_EQ(projtest::stackOf([&]() { Disc::doubleSidedDiscAnalytical(0.1, 0.01, 0, s); }),
+			  "Invalid stretching parameter 0, must be greater than 0. | [Disc::doubleSidedDiscAnalytical]\n");
+	EXPECT_EQ(projtest::stackOf([&]() { HYGRION::maxGridFix(s, -1); }),
+			  "Invalid maximum step width -1, must be greater than 0. | [maxGridFix]\n");
 	EXPECT_EQ(s, Steps({ 42 }));
 }
 
