@@ -180,10 +180,11 @@ TEST(DiscAuto, RangeInsideTheGridMovesTheAssignmentsBehindIt) {
 
 
 TEST(DiscAuto, RowModesComeFromTheGridBeforeTheColumnsAreSplit) {
+	test::MessageCapture messages;
 	// 2 x 2 grid: A bottom left, B everywhere else; a Top interface on the upper row
 	Construction c;
 	c.x = { 0.1, 0.2 };
-	c.y = { 0.3, 0.05 };
+	c.y = { 0.3, 0.1 };
 	c.refs.resize(2);
 	c.refs[0].m_displayName = "A";
 	c.refs[1].m_displayName = "B";
@@ -197,7 +198,12 @@ TEST(DiscAuto, RowModesComeFromTheGridBeforeTheColumnsAreSplit) {
 	const Steps c0 = variable(0.1, Disc::MODE_UPPER_SIDE, 0.01, 1, 1.5, true);
 	const Steps c1 = variable(0.2, Disc::MODE_LOWER_SIDE, 0.01, 1, 1.5, true);
 	const Steps r0 = variable(0.3, Disc::MODE_UPPER_SIDE, 0.01, 1, 1.5, true);
-	const Steps r1 = variable(0.05, Disc::MODE_BOTH_SIDES, 0.01, 1, 1.5, true);
+	const Steps r1 = variable(0.1, Disc::MODE_BOTH_SIDES, 0.01, 1, 1.5, true);
+	// the modes must tell the lists apart
+	ASSERT_NE(r1, variable(0.1, Disc::MODE_LOWER_SIDE, 0.01, 1, 1.5, true));
+	ASSERT_NE(r0, variable(0.3, Disc::MODE_BOTH_SIDES, 0.01, 1, 1.5, true));
+	ASSERT_NE(c0, variable(0.1, Disc::MODE_BOTH_SIDES, 0.01, 1, 1.5, true));
+	ASSERT_NE(c1, variable(0.2, Disc::MODE_BOTH_SIDES, 0.01, 1, 1.5, true));
 	EXPECT_EQ(c.x, concat({ c0, c1 }));
 	EXPECT_EQ(c.y, concat({ r0, r1 }));
 	const unsigned int nx = count(c0) + count(c1);
@@ -206,6 +212,35 @@ TEST(DiscAuto, RowModesComeFromTheGridBeforeTheColumnsAreSplit) {
 	EXPECT_EQ(c.list[0].m_range, box(0, 0, 0, nx - 1, ny - 1, 0));
 	EXPECT_EQ(c.list[1].m_range, box(0, 0, 0, count(c0) - 1, count(r0) - 1, 0));
 	EXPECT_EQ(c.list[2].m_range, box(0, ny - 1, 0, nx - 1, ny - 1, 0));
+	// all lists are computed (and reported) before anything is inserted
+	ASSERT_EQ(messages.m_entries.size(), 11u);
+	EXPECT_EQ(messages.m_entries[6].text, "Discretization rows\n");
+	EXPECT_EQ(messages.m_entries[9].text, "  Discretizing row 1 (dx=0.1) with discMode 3 into ");
+}
+
+
+TEST(DiscAuto, SlicesOfAThreeDimensionalGrid) {
+	test::MessageCapture messages;
+	Construction c;
+	c.x = { 1 };
+	c.z = { 0.1, 0.2, 0.3 };
+	c.refs.resize(2);
+	c.refs[0].m_displayName = "A";
+	c.refs[1].m_displayName = "B";
+	// A on slice 0 with an interface at the back, B on slice 1, slice 2 empty
+	c.list = { material(box(0, 0, 0, 0, 0, 0), "A"), material(box(0, 0, 1, 0, 0, 1), "B"),
+			   interface(Assignment::SL_BACK, box(0, 0, 0, 0, 0, 0)) };
+	Range r = box(0, 0, 0, 0, 0, 2);
+	c.autoDisc(Disc::DIR_Z, r, 0.01, 1, 1.5, true);
+	const Steps s0 = variable(0.1, Disc::MODE_BOTH_SIDES, 0.01, 1, 1.5, true);
+	const Steps s1 = variable(0.2, Disc::MODE_LOWER_SIDE, 0.01, 1, 1.5, true);
+	EXPECT_EQ(c.z, concat({ s0, s1, { 0.3 } }));
+	EXPECT_EQ(c.x, Steps({ 1 }));
+	EXPECT_EQ(r, box(0, 0, 0, 0, 0, count(s0) + count(s1)));
+	EXPECT_EQ(c.list[1].m_range, box(0, 0, count(s0), 0, 0, count(s0) + count(s1) - 1));
+	EXPECT_EQ(messages.m_entries[1].text, "Discretization stack planes\n");
+	EXPECT_EQ(messages.m_entries[2].text, "  Discretizing stack plane 0 (dx=0.1) with discMode 3 into ");
+	EXPECT_EQ(messages.m_entries[6].text, "  Discretizing stack plane 2 (dx=0.3) with discMode 0 into ");
 }
 
 
