@@ -46,6 +46,36 @@ public:
 	std::vector<Assignment>		m_assignmentList;
 };
 
+
+// --- Simplification of assignments (HYGRION_AssignmentSimplification.cpp) ---
+// Pure functions: they read the list and return a new one. The grid extent is taken from
+// the merged assignments; indices at or above UNUSED_ELEMENT_NR and extents of more than
+// 10^9 elements are rejected with KOR::Exception, as is a failed allocation.
+
+/*! The material assignments rebuilt as disjoint rectangles (z ignored) that carry only the
+	material name: the non-material assignments in input order, then the rectangles sorted by
+	name (byte order) and x1, y1, x2, y2. Elements whose last material is "VOID" get none.
+*/
+std::vector<Assignment> simplifyAssignments(const std::vector<Assignment> & assignments);
+
+/*! The material assignments rebuilt as disjoint rectangles (z ignored) that keep all their
+	properties: the non-material assignments in input order, then the rectangles in the
+	order of their first row (y), then first column (x).
+*/
+std::vector<Assignment> simplifyAssignmentsPreservingProperties(const std::vector<Assignment> & assignments);
+
+/*! The assignments of one type, reference name and location; those at location Element
+	merged into boxes that keep their properties, emitted slice by slice along z.
+*/
+std::vector<Assignment> simplifyAssignments3DByTypeAndName(const std::vector<Assignment> & assignments,
+														   Assignment::type_t type, const std::string & referenceName,
+														   Assignment::location_t location);
+
+/*! The non-material assignments in input order, then the material assignments merged into
+	boxes that keep their properties, emitted slice by slice along z.
+*/
+std::vector<Assignment> simplifyAssignmentsPreservingProperties3D(const std::vector<Assignment> & assignments);
+
 } // namespace HYGRION
 
 #endif // HYGRION_AssignmentsH
