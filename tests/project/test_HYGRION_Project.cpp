@@ -533,3 +533,52 @@ TEST(Project, OutputNamesAreFileNames) {
 		"Output grid name '$INTERNAL_1h$' is reserved for the internal output grids of assessments. @ [Project::checkParameters]",
 		"Project has invalid/missing parameters. @ [Project::checkParameters]" }));
 }
+
+
+// A hand-written project of a two-layer wall: every section, comments and separators in
+// file order. Reading and writing it gives the same bytes, again and again.
+TEST(Project, TwoLayerWallRoundTrip) {
+	const std::string fixture = projtest::fixture("two_layer_wall_17.h6p");
+	ASSERT_FALSE(fixture.empty());
+	TempDir dir;
+	const std::string original = dir.writeFile("two_layer_wall_17.h6p", fixture);
+
+	Project p;
+	p.readXML(original, false);
+	EXPECT_EQ(p.m_projectID, 17);
+	EXPECT_EQ(p.m_fileVersion, "6.1");
+	EXPECT_EQ(p.m_comment, "Two-layer wall: lime plaster & brick\nCheck of the north wall <test house>");
+	EXPECT_EQ(p.m_description, "Layers from inside to outside:\n  1. lime plaster, 15 mm\n  2. solid brick, 240 mm\n\n"
+							   "Indoor climate 20 \xc2\xb0" "C / 50 %, outdoor climate of the location.");
+	EXPECT_EQ(p.m_userName, "Jana M\xc3\xbcller");
+	EXPECT_EQ(p.m_placeholders.size(), 2u);
+	EXPECT_EQ(p.m_init.m_balanceEquationModule, "BEHeatMoisture");
+	EXPECT_EQ(p.m_materials.m_materialReferences.size(), 2u);
+	EXPECT_EQ(p.m_discretization.m_xSteps.size(), 10u);
+	EXPECT_EQ(p.m_conditions.m_interfaceList.size(), 2u);
+	EXPECT_EQ(p.m_conditions.m_bcList.size(), 4u);
+	EXPECT_EQ(p.m_outputs.m_outputDefinitions.size(), 2u);
+	EXPECT_EQ(p.m_assignments.m_assignmentList.size(), 6u);
+	EXPECT_EQ(p.m_assessment.m_assessmentTypes.size(), 2u);
+	EXPECT_EQ(checkStack(p), std::vector<std::string>({ "<no exception>" }));
+
+	const std::string first = dir.file("first.h6p");
+	ASSERT_TRUE(p.writeXML(first, false));
+	EXPECT_EQ(readFile(first), fixture);
+
+	Project again;
+	again.readXML(first, false);
+	const std::string second = dir.file("second.h6p");
+	ASSERT_TRUE(again.writeXML(second, false));
+	EXPECT_EQ(readFile(second), fixture);
+
+	// a complete file is stable too (it names every flag, so it does not shrink back to the
+	// fixture: a named flag that is off differs from an unset one)
+	const std::string complete1 = dir.file("complete1.h6p");
+	ASSERT_TRUE(p.writeXML(complete1, true));
+	Project fromComplete;
+	fromComplete.readXML(complete1, false);
+	const std::string complete2 = dir.file("complete2.h6p");
+	ASSERT_TRUE(fromComplete.writeXML(complete2, true));
+	EXPECT_EQ(readFile(complete2), readFile(complete1));
+}
