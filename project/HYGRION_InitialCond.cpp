@@ -26,7 +26,10 @@ void InitialCond::writeXML(TiXmlElement * parent) const {
 	e->SetAttribute("type", KeywordList::Keyword("InitialCond::condition_t", m_type));
 	if (!m_reference.empty())
 		KOR::appendSingleAttributeElement(e, "Reference", nullptr, std::string(), m_reference);
-	KOR::appendKORParameterElement(e, "Value", m_value.IO_unit.name(), m_value.get_value(m_value.IO_unit));
+	// an unset value is not written: read back, a "Value" element would count as a value
+	// and the missing value would no longer be reported
+	if (!m_value.name.empty())
+		KOR::appendKORParameterElement(e, "Value", m_value.IO_unit.name(), m_value.get_value(m_value.IO_unit));
 }
 
 

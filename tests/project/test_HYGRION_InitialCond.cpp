@@ -82,6 +82,17 @@ TEST(InitialCond, WriteAndReadBack) {
 	ref.readXML(doc2.RootElement());
 	EXPECT_EQ(ref.m_reference, "");
 
+	// a condition without value saves without "Value" and still fails its check when reopened
+	InitialCond noValue = condition(InitialCond::IC_TEMPERATURE, 20, "C");
+	noValue.m_value.clear();
+	const std::string noValueText = written(noValue);
+	EXPECT_EQ(noValueText.find("Value"), std::string::npos);
+	TiXmlDocument doc3;
+	ASSERT_EQ(parse(doc3, noValueText), "");
+	InitialCond reopened;
+	reopened.readXML(doc3.RootElement()->FirstChildElement());
+	EXPECT_THROW(reopened.checkParameters(), KOR::Exception);
+
 	// without a valid type nothing can be written; the element keeps its name
 	const InitialCond none;
 	TiXmlElement list("InitialConditions");
