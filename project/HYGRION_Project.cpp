@@ -1,5 +1,6 @@
 #include "HYGRION_Project.h"
 
+#include <exception>
 #include <map>
 #include <string>
 
@@ -118,6 +119,10 @@ bool Project::writeXML(const std::string & fileName, bool complete) const {
 	}
 	catch (KOR::Exception & ex) {
 		ex.writeMsgStackToError();
+		ok = false;
+	}
+	catch (std::exception & ex) {
+		KOR::KOR_Message(ex.what(), KOR::MSG_ERROR, FUNC_ID, -1);
 		ok = false;
 	}
 	// the previous file stays untouched unless the new one was written completely
