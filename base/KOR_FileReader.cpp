@@ -310,24 +310,11 @@ int FileReader::readFirst(unsigned int maxLines, unsigned int firstBytesToSkip, 
 		}
 	}
 
-	try {
+	return readLines(maxLines, notify, FUNC_ID, [this]() {
 		m_lines.clear();
 		if (m_lines.capacity() < 10000)
 			m_lines.reserve(10000);
-		FileReaderDataProcessorLinesVector processor(m_lines);
-		m_pos = readFunct(m_stream, &processor, m_bufferSize, std::vector<std::string>(), maxLines, notify, 0);
-		if (m_stream.eof())
-			return 2;
-		if (m_pos == -1)
-			throw Exception("Wrong position in stream after reading lines from file.", FUNC_ID);
-		return 0;
-	}
-	catch (Exception & ex) {
-		throw Exception(ex, FormatString("Error reading file: %1").arg(m_filename), FUNC_ID);
-	}
-	catch (std::exception & ex) {
-		throw Exception(ex, FormatString("Error reading file: %1").arg(m_filename), FUNC_ID);
-	}
+	});
 }
 
 
@@ -335,25 +322,34 @@ int FileReader::readNext(unsigned int maxLines, NotificationHandler * notify) {
 	const char * const FUNC_ID = "[FileReader::readNext]";
 	if (!m_stream.is_open())
 		throw Exception(FormatString("Cannot open input file: %1").arg(m_filename), FUNC_ID);
-	try {
+	return readLines(maxLines, notify, FUNC_ID, [this]() {
 		m_stream.clear();
 		if (m_pos < 0)
 			m_stream.setstate(std::ios_base::failbit);	// the header read failed: nothing to continue
 		else
 			m_stream.seekg(static_cast<std::streamoff>(m_pos));
+	});
+}
+
+
+int FileReader::readLines(unsigned int maxLines, NotificationHandler * notify, const char * funcId,
+						  const std::function<void()> & prepare)
+{
+	try {
+		prepare();
 		FileReaderDataProcessorLinesVector processor(m_lines);
 		m_pos = readFunct(m_stream, &processor, m_bufferSize, std::vector<std::string>(), maxLines, notify, 0);
 		if (m_stream.eof())
 			return 2;
 		if (m_pos == -1)
-			throw Exception("Wrong position in stream after reading lines from file.", FUNC_ID);
+			throw Exception("Wrong position in stream after reading lines from file.", funcId);
 		return 0;
 	}
 	catch (Exception & ex) {
-		throw Exception(ex, FormatString("Error reading file: %1").arg(m_filename), FUNC_ID);
+		throw Exception(ex, FormatString("Error reading file: %1").arg(m_filename), funcId);
 	}
 	catch (std::exception & ex) {
-		throw Exception(ex, FormatString("Error reading file: %1").arg(m_filename), FUNC_ID);
+		throw Exception(ex, FormatString("Error reading file: %1").arg(m_filename), funcId);
 	}
 }
 

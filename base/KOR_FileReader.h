@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <istream>
 #include <string>
 #include <vector>
@@ -177,6 +178,14 @@ public:
 private:
 	/*! Opens the file (installing m_buffer as stream buffer), or rewinds it when open. */
 	void open();
+
+	/*! The reading part of readFirst() and readNext(): runs 'prepare' (which sets up the
+		stream and m_lines), then appends at most 'maxLines' lines to m_lines and stores the
+		position after them in m_pos. Returns 2 when the end of the file was reached, else 0.
+		Every error is passed on with "Error reading file: <path>" and 'funcId'.
+	*/
+	int readLines(unsigned int maxLines, NotificationHandler * notify, const char * funcId,
+				  const std::function<void()> & prepare);
 
 	/*! The file. */
 	Path						m_filename;

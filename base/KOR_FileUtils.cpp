@@ -1,13 +1,224 @@
 #include "KOR_FileUtils.h"
 
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <pwd.h>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "KOR_Exception.h"
 #include "KOR_StringUtils.h"
 
 namespace KOR {
+
+namespace {
+
+/*! Writes all bytes to the file descriptor, resuming after interrupts. Returns 0 or the
+	error code of the failed write.
+*/
+int writeAll(int fd, const char * data, std::size_t size) {
+	while (size > 0) {
+		const ssize_t n = ::write(fd, data, size);
+		if (n < 0) {
+			if (errno == EINTR)
+				continue;
+			return errno;
+		}
+		data += n;
+		size -= static_cast<std::size_t>(n);
+	}
+	return 0;
+}
+
+
+/*! Output stream buffer on a file descriptor. After the first failed write every further
+	write fails too; error() tells its code.
+*/
+class DescriptorBuffer : public std::streambuf {
+public:
+	explicit DescriptorBuffer(int fd) : m_fd(fd), m_buffer(65536) {
+		setp(m_buffer.data(), m_buffer.data() + m_buffer.size());
+	}
+
+	int error() const { return m_error; }
+
+protected:
+	int_type overflow(int_type c) override {
+		if (!flushBuffer())
+			return traits_type::eof();
+		if (!traits_type::eq_int_type(c, traits_type::eof())) {
+			*pptr() = traits_type::to_char_type(c);
+			pbump(1);
+		}
+		return traits_type::not_eof(c);
+	}
+
+	std::streamsize xsputn(const char * s, std::streamsize n) override {
+		// large blocks go straight to the file
+		if (n < static_cast<std::streamsize>(m_buffer.size()))
+			return std::streambuf::xsputn(s, n);
+		if (!flushBuffer() || !writeBytes(s, static_cast<std::size_t>(n)))
+			return 0;
+		return n;
+	}
+
+	int sync() override {
+		return flushBuffer() ? 0 : -1;
+	}
+
+private:
+	bool flushBuffer() {
+		const std::size_t n = static_cast<std::size_t>(pptr() - pbase());
+		setp(m_buffer.data(), m_buffer.data() + m_buffer.size());
+		return writeBytes(m_buffer.data(), n);
+	}
+
+	bool writeBytes(const char * data, std::size_t size) {
+		if (m_error == 0)
+			m_error = writeAll(m_fd, data, size);
+		return m_error == 0;
+	}
+
+	int					m_fd;
+	std::vector<char>	m_buffer;
+	int					m_error = 0;
+};
+
+
+/*! A temporary file that is closed and removed when it goes out of scope, unless it was
+	renamed.
+*/
+struct TemporaryFile {
+	~TemporaryFile() {
+		if (m_fd >= 0)
+			::close(m_fd);
+		if (!m_renamed)
+			::unlink(m_name.c_str());
+	}
+
+	int			m_fd = -1;
+	std::string	m_name;
+	bool		m_renamed = false;
+};
+
+
+/*! Creates a new temporary file beside 'target' with permissions as for a new file
+	(0666 less the umask). Returns its descriptor and name, or -1 with errno set.
+*/
+int createTemporaryFile(const std::string & target, std::string & tmpName) {
+	static std::atomic<unsigned int> counter(0);
+	for (int attempt = 0; attempt < 100; ++attempt) {
+		tmpName = target + ".~" + std::to_string(::getpid()) + "_" + std::to_string(counter++) + ".tmp";
+		const int fd = ::open(tmpName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+		if (fd >= 0 || errno != EEXIST)
+			return fd;
+	}
+	return -1;
+}
+
+
+/*! Sets 'reason' to 'text', followed by the system's description of 'err' when it is not 0;
+	returns false.
+*/
+bool failure(std::string & reason, const std::string & text, int err = 0) {
+	reason = text;
+	if (err != 0)
+		reason += std::string(": ") + std::strerror(err);
+	return false;
+}
+
+
+/*! The work of write_named_file_atomically(); the reason of a failure goes to 'reason'. */
+bool writeAtomically(const std::string & fileName, const std::function<bool(std::ostream &)> & writeContent,
+					 std::string & reason)
+{
+	if (fileName.empty())
+		return failure(reason, "No file name given.");
+
+	// A symbolic link stays a link: the file it points to is replaced.
+	std::string target = fileName;
+	struct stat info;
+	if (::lstat(fileName.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
+		char resolved[PATH_MAX];
+		if (::realpath(fileName.c_str(), resolved) != nullptr)
+			target = resolved;
+	}
+
+	TemporaryFile tmp;
+	tmp.m_fd = createTemporaryFile(target, tmp.m_name);
+	if (tmp.m_fd < 0) {
+		const int err = errno;
+		tmp.m_renamed = true; // nothing to remove
+		return failure(reason, "Cannot create a temporary file beside '" + target + "'", err);
+	}
+
+	DescriptorBuffer buffer(tmp.m_fd);
+	std::ostream out(&buffer);
+	const bool written = writeContent(out);
+	out.flush();
+	if (!written)
+		return failure(reason, "The content of '" + fileName + "' could not be produced.");
+	if (out.fail())
+		return failure(reason, "Error writing temporary file '" + tmp.m_name + "'", buffer.error());
+
+	struct stat targetInfo;
+	if (::stat(target.c_str(), &targetInfo) == 0) {
+		if (!S_ISREG(targetInfo.st_mode))
+			return failure(reason, "'" + target + "' is not a regular file and is not replaced.");
+		if (::fchmod(tmp.m_fd, targetInfo.st_mode & 07777) != 0)
+			return failure(reason, "Cannot set the permissions of temporary file '" + tmp.m_name + "'", errno);
+	}
+	if (::fsync(tmp.m_fd) != 0)
+		return failure(reason, "Cannot sync temporary file '" + tmp.m_name + "'", errno);
+	const int fd = tmp.m_fd;
+	tmp.m_fd = -1;
+	if (::close(fd) != 0)
+		return failure(reason, "Error closing temporary file '" + tmp.m_name + "'", errno);
+	if (::rename(tmp.m_name.c_str(), target.c_str()) != 0)
+		return failure(reason, "Cannot replace '" + target + "' by temporary file '" + tmp.m_name + "'", errno);
+	tmp.m_renamed = true;
+	return true;
+}
+
+} // namespace
+
+
+bool write_named_file_atomically(const std::string & fileName,
+								 const std::function<bool(std::ostream &)> & writeContent,
+								 std::string * errmsg)
+{
+	std::string reason;
+	const bool ok = writeAtomically(fileName, writeContent, reason);
+	if (errmsg != nullptr)
+		*errmsg = reason;
+	return ok;
+}
+
+
+bool write_file_atomically(const Path & target, const std::function<bool(std::ostream &)> & writeContent,
+						   std::string * errmsg)
+{
+	return write_named_file_atomically(target.osStr(), writeContent, errmsg);
+}
+
+
+bool write_named_file_atomically(const std::string & fileName, const std::string & content, std::string * errmsg) {
+	return write_named_file_atomically(fileName, [&content](std::ostream & out) {
+		out.write(content.data(), static_cast<std::streamsize>(content.size()));
+		return true;
+	}, errmsg);
+}
+
+
+bool write_file_atomically(const Path & target, const std::string & content, std::string * errmsg) {
+	return write_named_file_atomically(target.osStr(), content, errmsg);
+}
+
 
 bool open_ofstream(std::ofstream & stream, const Path & path, std::ios_base::openmode mode) {
 	if (stream.rdbuf()->open(path.osStr(), mode | std::ios_base::out))

@@ -2,16 +2,18 @@
 #define KOR_FileUtilsH
 
 #include <fstream>
+#include <functional>
 #include <ios>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "KOR_Path.h"
 
 /*! \file KOR_FileUtils.h
-	File utilities of the base library: file streams opened on a KOR::Path,
-	whole-file and first-line reads, the user's home directory, and the numbers that the
-	suite puts into file names. The path text is passed to the operating system unchanged;
+	File utilities of the base library: file streams opened on a KOR::Path, all-or-nothing
+	file writes, whole-file and first-line reads, the user's home directory, and the numbers
+	that the suite puts into file names. The path text is passed to the operating system unchanged;
 	placeholders are not resolved here.
 */
 
@@ -36,6 +38,38 @@ std::ofstream * create_ofstream(const Path & path, std::ios_base::openmode mode 
 	Never null: a stream that could not be opened is returned with its fail bit set.
 */
 std::ifstream * create_ifstream(const Path & path, std::ios_base::openmode mode = std::ios_base::in);
+
+/*! Writes a file all or nothing: 'writeContent' writes the content to a stream on a new
+	temporary file in the target's directory (a unique name, created exclusively), which
+	replaces the target by a rename once the data is synced to disk. So the target is either
+	the old file or the complete new one, never a part.
+	- A symbolic link stays a link: the file it points to is replaced (a link pointing
+	  nowhere is itself replaced by the file).
+	- An existing regular file keeps its permission bits; a new file gets 0666 less the umask.
+	- An existing target that is not a regular file (a directory, a pipe) is not replaced.
+	Returns true on success. On failure (the temporary file cannot be created, 'writeContent'
+	returns false or leaves the stream failed, a write, sync or the rename fails) the target
+	is untouched, the temporary file removed and false returned. 'errmsg', when given, receives
+	the reason of a failure (empty on success). An exception thrown by 'writeContent' removes the temporary file
+	and passes on. The stream has the global locale.
+*/
+bool write_file_atomically(const Path & target, const std::function<bool(std::ostream &)> & writeContent,
+						   std::string * errmsg = nullptr);
+
+/*! write_file_atomically() with the bytes of 'content' as the file's content. */
+bool write_file_atomically(const Path & target, const std::string & content, std::string * errmsg = nullptr);
+
+/*! write_file_atomically() for a file name that is passed to the operating system exactly as
+	given, without the normalisation of a KOR::Path (names that come from outside the suite).
+	An empty name fails.
+*/
+bool write_named_file_atomically(const std::string & fileName,
+								 const std::function<bool(std::ostream &)> & writeContent,
+								 std::string * errmsg = nullptr);
+
+/*! write_named_file_atomically() with the bytes of 'content' as the file's content. */
+bool write_named_file_atomically(const std::string & fileName, const std::string & content,
+								 std::string * errmsg = nullptr);
 
 /*! The first line of the file, without its line feed (a carriage return before it stays).
 	Throws KOR::Exception "Error reading file '<path>'" ("[KOR::readFirstLine]") when no line

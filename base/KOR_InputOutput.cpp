@@ -1,14 +1,10 @@
 #include "KOR_InputOutput.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstdint>
-#include <cstdio>
-#include <fstream>
 #include <iomanip>
 #include <locale>
 #include <sstream>
-#include <unistd.h>
 
 #include "KOR_FileUtils.h"
 #include "KOR_FormatString.h"
@@ -45,6 +41,19 @@ long long remaining_stream_bytes(std::istream & in) {
 
 namespace {
 
+/*! Reads the 32-bit length word of a string; throws when the stream fails or the length
+	exceeds 'maxLength'.
+*/
+unsigned int readStringLength(std::istream & in, unsigned int maxLength, const char * FUNC_ID) {
+	unsigned int n = 0;
+	in.read(reinterpret_cast<char *>(&n), sizeof(n));
+	if (!in)
+		throw Exception("Error reading from input stream!", FUNC_ID);
+	if (n > maxLength)
+		throw Exception("String length exceeds given maximum!", FUNC_ID);
+	return n;
+}
+
 /*! Reads n bytes into text (resized to n); throws when the stream cannot deliver them. */
 void readTextBytes(std::istream & in, std::string & text, unsigned int n, const char * FUNC_ID) {
 	long long left = remaining_stream_bytes(in);
@@ -65,12 +74,7 @@ void readTextBytes(std::istream & in, std::string & text, unsigned int n, const 
 
 void read_string_binary(std::istream & in, std::string & text, unsigned int maxLength) {
 	const char * const FUNC_ID = "[read_string_binary]";
-	unsigned int n = 0;
-	in.read(reinterpret_cast<char *>(&n), sizeof(n));
-	if (!in)
-		throw Exception("Error reading from input stream!", FUNC_ID);
-	if (n > maxLength)
-		throw Exception("String length exceeds given maximum!", FUNC_ID);
+	const unsigned int n = readStringLength(in, maxLength, FUNC_ID);
 	readTextBytes(in, text, n, FUNC_ID);
 }
 
@@ -84,12 +88,7 @@ void write_string_binary_with_termination_character(std::ostream & out, const st
 
 void read_string_binary_with_termination_character(std::istream & in, std::string & text, unsigned int maxLength) {
 	const char * const FUNC_ID = "[read_string_binary_with_termination_character]";
-	unsigned int n = 0;
-	in.read(reinterpret_cast<char *>(&n), sizeof(n));
-	if (!in)
-		throw Exception("Error reading from input stream!", FUNC_ID);
-	if (n > maxLength)
-		throw Exception("String length exceeds given maximum!", FUNC_ID);
+	const unsigned int n = readStringLength(in, maxLength, FUNC_ID);
 	if (n == 0)
 		throw Exception("Invalid string length, must be > 0!", FUNC_ID);
 	readTextBytes(in, text, n - 1, FUNC_ID);
@@ -326,12 +325,7 @@ void read_string_vector_binary(std::istream & in, const std::vector<std::string>
 // --- whole-file strings ---
 
 std::string read_file_to_string(const std::string & filename) {
-	std::ifstream in;
-	if (!open_ifstream(in, Path(filename), std::ios_base::in))
-		return std::string();
-	std::ostringstream content;
-	content << in.rdbuf();
-	return content.str();
+	return file2String(Path(filename));
 }
 
 
@@ -339,26 +333,7 @@ bool write_string_to_file(const std::string & filename, const std::string & cont
 	const Path target(filename);
 	if (!target.isValid())
 		return false;
-	// a temporary file beside the target, named uniquely per process and call
-	static std::atomic<unsigned int> s_counter(0);
-	const std::string tmpName = target.str() + ".tmp" + std::to_string(static_cast<long>(::getpid())) + "_"
-								+ std::to_string(s_counter++);
-	{
-		std::ofstream out;
-		if (!open_ofstream(out, Path(tmpName), std::ios_base::out | std::ios_base::trunc | std::ios_base::binary))
-			return false;
-		out.write(content.data(), static_cast<std::streamsize>(content.size()));
-		out.close();
-		if (out.fail()) {
-			std::remove(tmpName.c_str());
-			return false;
-		}
-	}
-	if (std::rename(tmpName.c_str(), target.osStr().c_str()) != 0) {
-		std::remove(tmpName.c_str());
-		return false;
-	}
-	return true;
+	return write_file_atomically(target, content);
 }
 
 } // namespace KOR

@@ -143,9 +143,10 @@ void read_string_vector_binary(std::istream & in, const std::vector<std::string>
 */
 std::string read_file_to_string(const std::string & filename);
 
-/*! Replaces the file's content by 'content', all or nothing: the text goes to a temporary file
-	beside the target, which then replaces the target. Returns false (leaving an existing file
-	untouched) when the file cannot be written.
+/*! Replaces the file's content by 'content', all or nothing (see write_file_atomically(): the
+	text goes to a temporary file beside the target, which then replaces the target; links are
+	written through, an existing file keeps its permissions). Returns false (leaving an existing
+	file untouched) when the file cannot be written.
 */
 bool write_string_to_file(const std::string & filename, const std::string & content);
 

@@ -23,6 +23,17 @@ const char * const ALL_ID_ERROR = "Cannot use 'all' as language ID for MultiLang
 /*! Maximum length of an id or text in the binary form. */
 const unsigned int MAX_BINARY_STRING_LENGTH = 10000;
 
+/*! The text stored for the language (its id taken in lower case); null when there is none.
+	Throws for the id "all", which string() does not accept.
+*/
+const std::string * textOf(const std::map<std::string, std::string> & strings, const std::string & languageId) {
+	const std::string id = tolower_string(languageId);
+	if (id == ALL_ID)
+		throw Exception(ALL_ID_ERROR, "[MultiLanguageString::string]");
+	std::map<std::string, std::string>::const_iterator it = strings.find(id);
+	return it == strings.end() ? nullptr : &it->second;
+}
+
 } // namespace
 
 
@@ -50,12 +61,9 @@ void MultiLanguageString::setString(const std::string & text, const std::string 
 
 
 std::string MultiLanguageString::string(const std::string & languageId, bool fallbackToAll) const {
-	const std::string id = tolower_string(languageId);
-	if (id == ALL_ID)
-		throw Exception(ALL_ID_ERROR, "[MultiLanguageString::string]");
-	std::map<std::string, std::string>::const_iterator it = m_strings.find(id);
-	if (it != m_strings.end())
-		return it->second;
+	const std::string * text = textOf(m_strings, languageId);
+	if (text != nullptr)
+		return *text;
 	if (fallbackToAll)
 		return m_strings.at(ALL_ID);
 	return std::string();
@@ -63,13 +71,10 @@ std::string MultiLanguageString::string(const std::string & languageId, bool fal
 
 
 std::string MultiLanguageString::string(const std::string & languageId, const std::string & fallbackLanguageId) const {
-	const std::string id = tolower_string(languageId);
-	if (id == ALL_ID)
-		throw Exception(ALL_ID_ERROR, "[MultiLanguageString::string]");
-	std::map<std::string, std::string>::const_iterator it = m_strings.find(id);
-	if (it != m_strings.end())
-		return it->second;
-	it = m_strings.find(fallbackLanguageId);
+	const std::string * text = textOf(m_strings, languageId);
+	if (text != nullptr)
+		return *text;
+	std::map<std::string, std::string>::const_iterator it = m_strings.find(fallbackLanguageId);
 	if (it != m_strings.end())
 		return it->second;
 	return m_strings.at(ALL_ID);

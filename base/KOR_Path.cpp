@@ -548,82 +548,31 @@ bool removeEntryAt(int dirFd, const char * name) {
 	return ok;
 }
 
-/*! Copies the content of the regular file 'src' to 'dst'. The data goes to a new file next to the
-	destination first, which replaces the destination only once it is complete; a failed copy
-	therefore leaves an existing destination untouched. An existing destination keeps its access
-	mode; when it is a link to a file, the file it points to is replaced.
+/*! Copies the content of the regular file 'src' to 'dst', all or nothing (see
+	write_file_atomically()): a failed copy leaves an existing destination untouched, an
+	existing destination keeps its access mode, and when it is a link to a file, the file it
+	points to is replaced.
 */
-bool copyFileContent(const std::string & src, const std::string & dstPath) {
-	std::string dst = dstPath;
-	struct stat dstStat;
-	bool dstExists = false;
-	if (::lstat(dst.c_str(), &dstStat) == 0) {
-		if (S_ISLNK(dstStat.st_mode)) {
-			const std::string resolved = realPath(dst);
-			if (!resolved.empty() && ::stat(resolved.c_str(), &dstStat) == 0 && S_ISREG(dstStat.st_mode)) {
-				dst = resolved;
-				dstExists = true;
-			}
-		}
-		else if (S_ISREG(dstStat.st_mode)) {
-			dstExists = true;
-		}
-		else {
-			return false; // no file can replace a directory or special file here
-		}
-	}
-
+bool copyFileContent(const std::string & src, const Path & dst) {
 	const int in = ::open(src.c_str(), O_RDONLY | O_CLOEXEC);
 	if (in == -1)
 		return false;
-	std::string tmp;
-	int out = -1;
-	for (int attempt = 0; attempt < 100 && out == -1; ++attempt) {
-		tmp = freeSiblingName(dst, "part");
-		out = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-		if (out == -1 && errno != EEXIST)
-			break;
-	}
-	if (out == -1) {
-		::close(in);
-		return false;
-	}
-
-	bool ok = true;
-	std::array<char, 65536> buffer;
-	for (;;) {
-		const ssize_t n = ::read(in, buffer.data(), buffer.size());
-		if (n == 0)
-			break;
-		if (n < 0) {
-			if (errno == EINTR)
-				continue;
-			ok = false;
-			break;
-		}
-		ssize_t written = 0;
-		while (written < n) {
-			const ssize_t w = ::write(out, buffer.data() + written, static_cast<std::size_t>(n - written));
-			if (w < 0) {
+	const bool ok = write_file_atomically(dst, [in](std::ostream & out) {
+		std::array<char, 65536> buffer;
+		for (;;) {
+			const ssize_t n = ::read(in, buffer.data(), buffer.size());
+			if (n == 0)
+				return true;
+			if (n < 0) {
 				if (errno == EINTR)
 					continue;
-				ok = false;
-				break;
+				return false;
 			}
-			written += w;
+			if (!out.write(buffer.data(), n))
+				return false;
 		}
-		if (!ok)
-			break;
-	}
+	});
 	::close(in);
-	if (ok && dstExists && ::fchmod(out, dstStat.st_mode & 07777) != 0)
-		ok = false;
-	if (::close(out) != 0)
-		ok = false;
-	if (ok && ::rename(tmp.c_str(), dst.c_str()) != 0)
-		ok = false;
-	if (!ok)
-		::unlink(tmp.c_str());
 	return ok;
 }
 
@@ -649,7 +598,7 @@ bool copyTree(const Path & source, const Path & target, DirectorySet & onTheWay)
 		Path dest = absTarget;
 		if (absTarget.isDirectory())
 			dest = absTarget / source.filename();
-		return copyFileContent(absSource.str(), dest.str());
+		return copyFileContent(absSource.str(), dest);
 	}
 
 	const int targetKind = absTarget.directoryExists(absTarget.str());

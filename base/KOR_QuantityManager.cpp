@@ -1,10 +1,7 @@
 #include "KOR_QuantityManager.h"
 
-#include <cstdio>
 #include <fstream>
 #include <sstream>
-
-#include <unistd.h>
 
 #include "KOR_Exception.h"
 #include "KOR_FileUtils.h"
@@ -81,30 +78,30 @@ void QuantityManager::write(std::ostream & out) const {
 
 void QuantityManager::writeToFile(const Path & fname) const {
 	const char * const FUNC_ID = "[QuantityManager::writeToFile]";
-	// write a temporary file beside the target and rename it, so that the target is either
-	// the old or the complete new file
-	const std::string target = fname.str();
-	const std::string temp = target + ".tmp" + std::to_string(static_cast<long>(::getpid()));
-	{
-		std::ofstream out;
-		if (!open_ofstream(out, Path(temp), std::ios_base::out | std::ios_base::trunc))
-			throw Exception(FormatString("Cannot open quantity file '%1' for writing.").arg(fname), FUNC_ID);
-		try {
+	// the writer runs once the temporary file beside the target exists
+	bool opened = false;
+	bool streamFailed = false;
+	bool ok = false;
+	try {
+		ok = write_file_atomically(fname, [this, &opened, &streamFailed](std::ostream & out) {
+			opened = true;
 			write(out);
-			out.close();
-			if (out.fail())
-				throw Exception("Output stream failed.", FUNC_ID);
-		}
-		catch (Exception & ex) {
-			out.close();
-			std::remove(temp.c_str());
-			throw Exception(ex, FormatString("Error writing quantity file '%1'.").arg(fname), FUNC_ID);
-		}
+			out.flush();
+			streamFailed = out.fail();
+			return !streamFailed;
+		});
 	}
-	if (std::rename(temp.c_str(), target.c_str()) != 0) {
-		std::remove(temp.c_str());
-		throw Exception(FormatString("Error writing quantity file '%1'.").arg(fname), FUNC_ID);
+	catch (Exception & ex) {
+		throw Exception(ex, FormatString("Error writing quantity file '%1'.").arg(fname), FUNC_ID);
 	}
+	if (ok)
+		return;
+	if (!opened)
+		throw Exception(FormatString("Cannot open quantity file '%1' for writing.").arg(fname), FUNC_ID);
+	if (streamFailed)
+		throw Exception(Exception("Output stream failed.", FUNC_ID),
+						FormatString("Error writing quantity file '%1'.").arg(fname), FUNC_ID);
+	throw Exception(FormatString("Error writing quantity file '%1'.").arg(fname), FUNC_ID);
 }
 
 

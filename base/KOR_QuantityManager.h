@@ -42,8 +42,8 @@ public:
 
 	/*! Writes all definitions in list order, one line each. */
 	void write(std::ostream & out) const;
-	/*! Writes all definitions to a file, replacing it only when everything was written.
-		Throws KOR::Exception when the file cannot be written.
+	/*! Writes all definitions to a file, replacing it only when everything was written (see
+		write_file_atomically()). Throws KOR::Exception when the file cannot be written.
 	*/
 	void writeToFile(const Path & fname) const;
 

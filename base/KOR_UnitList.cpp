@@ -1,7 +1,6 @@
 #include "KOR_UnitList.h"
 
 #include <cmath>
-#include <cstdio>
 #include <fstream>
 #include <iomanip>
 #include <locale>
@@ -283,11 +282,7 @@ bool UnitList::write(const std::string & fileName) const {
 	const Path target(fileName);
 	if (!target.isValid())
 		return false;
-	const std::string tmpName = target.str() + ".tmp~";
-	{
-		std::ofstream out;
-		if (!open_ofstream(out, Path(tmpName), std::ios_base::out | std::ios_base::trunc))
-			return false;
+	return write_file_atomically(target, [this](std::ostream & out) {
 		out.imbue(std::locale::classic());
 		bool first = true;
 		for (const UnitData * u : m_elements) {
@@ -305,17 +300,8 @@ bool UnitList::write(const std::string & fileName) const {
 			}
 		}
 		out << ";\n";
-		out.close();
-		if (out.fail()) {
-			std::remove(tmpName.c_str());
-			return false;
-		}
-	}
-	if (std::rename(tmpName.c_str(), target.str().c_str()) != 0) {
-		std::remove(tmpName.c_str());
-		return false;
-	}
-	return true;
+		return true;
+	});
 }
 
 

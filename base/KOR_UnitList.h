@@ -70,7 +70,8 @@ public:
 	bool read_default();
 
 	/*! Writes the table as definition text, one group per line ended by ";".
-		The file is replaced only when everything was written (temporary file, then rename).
+		The file is replaced only when everything was written (see write_file_atomically():
+		links are written through, an existing file keeps its permissions).
 		Returns false for an empty table or when writing fails.
 	*/
 	bool write(const std::string & fileName) const;

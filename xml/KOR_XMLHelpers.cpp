@@ -29,6 +29,12 @@ void appendText(TiXmlElement * element, const std::string & text) {
 	element->LinkEndChild(new TiXmlText(text));
 }
 
+/*! The value of an attribute; the empty text when it is absent. */
+std::string optionalAttribute(const TiXmlElement * element, const char * attribName) {
+	const TiXmlAttribute * attrib = attributeByName(element, attribName);
+	return attrib == nullptr ? std::string() : attrib->ValueStr();
+}
+
 /*! The value of a required attribute; throws 'missingMessage' when it is absent. */
 std::string requiredAttribute(const TiXmlElement * element, const char * attribName,
 							  const char * missingMessage)
@@ -37,6 +43,32 @@ std::string requiredAttribute(const TiXmlElement * element, const char * attribN
 	if (attrib == nullptr)
 		throw xml_error(element, missingMessage);
 	return attrib->ValueStr();
+}
+
+/*! Appends the element of a named value: in keyword form an element called 'name', otherwise
+	an element 'kind' with a "name" attribute. Callers have checked that 'parent' is not null.
+*/
+TiXmlElement * appendNamedElement(TiXmlElement * parent, const char * kind, const std::string & name,
+								  bool keywordForm)
+{
+	TiXmlElement * e = appendElement(parent, keywordForm ? name : std::string(kind));
+	if (!keywordForm)
+		e->SetAttribute("name", name);
+	return e;
+}
+
+/*! The KOR:Parameter element of an integer value; the unit attribute only when there is a unit. */
+template <typename T>
+TiXmlElement * appendIntegerParameterElement(TiXmlElement * parent, const std::string & name,
+											 const std::string & unit, T value, bool keywordForm)
+{
+	if (parent == nullptr)
+		return nullptr;
+	TiXmlElement * e = appendNamedElement(parent, "KOR:Parameter", name, keywordForm);
+	if (!unit.empty())
+		e->SetAttribute("unit", unit);
+	appendText(e, std::to_string(value));
+	return e;
 }
 
 /*! Values with 6 significant digits, each followed by one blank. */
@@ -149,10 +181,8 @@ void readSingleAttributeElement(const TiXmlElement * parent, const std::string &
 	const TiXmlElement * child = parent == nullptr ? nullptr : parent->FirstChildElement(childName);
 	if (child == nullptr)
 		throw xml_error(parent, "Missing child element '" + childName + "'.");
-	if (hasName(attribName)) {
-		const TiXmlAttribute * attrib = attributeByName(child, attribName);
-		attribValue = attrib == nullptr ? std::string() : attrib->ValueStr();
-	}
+	if (hasName(attribName))
+		attribValue = optionalAttribute(child, attribName);
 	text = GetText(child);
 }
 
@@ -162,9 +192,7 @@ TiXmlElement * appendKORParameterElement(TiXmlElement * parent, const std::strin
 {
 	if (parent == nullptr)
 		return nullptr;
-	TiXmlElement * e = appendElement(parent, keywordForm ? name : std::string("KOR:Parameter"));
-	if (!keywordForm)
-		e->SetAttribute("name", name);
+	TiXmlElement * e = appendNamedElement(parent, "KOR:Parameter", name, keywordForm);
 	e->SetAttribute("unit", unit);
 	appendText(e, format_double(value, 10));
 	return e;
@@ -174,30 +202,14 @@ TiXmlElement * appendKORParameterElement(TiXmlElement * parent, const std::strin
 TiXmlElement * appendKORParameterElement(TiXmlElement * parent, const std::string & name,
 										 const std::string & unit, int value, bool keywordForm)
 {
-	if (parent == nullptr)
-		return nullptr;
-	TiXmlElement * e = appendElement(parent, keywordForm ? name : std::string("KOR:Parameter"));
-	if (!keywordForm)
-		e->SetAttribute("name", name);
-	if (!unit.empty())
-		e->SetAttribute("unit", unit);
-	appendText(e, std::to_string(value));
-	return e;
+	return appendIntegerParameterElement(parent, name, unit, value, keywordForm);
 }
 
 
 TiXmlElement * appendKORParameterElement(TiXmlElement * parent, const std::string & name,
 										 const std::string & unit, unsigned int value, bool keywordForm)
 {
-	if (parent == nullptr)
-		return nullptr;
-	TiXmlElement * e = appendElement(parent, keywordForm ? name : std::string("KOR:Parameter"));
-	if (!keywordForm)
-		e->SetAttribute("name", name);
-	if (!unit.empty())
-		e->SetAttribute("unit", unit);
-	appendText(e, std::to_string(value));
-	return e;
+	return appendIntegerParameterElement(parent, name, unit, value, keywordForm);
 }
 
 
@@ -221,9 +233,7 @@ TiXmlElement * appendKORUnitVectorElement(TiXmlElement * parent, const std::stri
 {
 	if (parent == nullptr)
 		return nullptr;
-	TiXmlElement * e = appendElement(parent, keywordForm ? name : std::string("KOR:UnitVector"));
-	if (!keywordForm)
-		e->SetAttribute("name", name);
+	TiXmlElement * e = appendNamedElement(parent, "KOR:UnitVector", name, keywordForm);
 	e->SetAttribute("unit", unit);
 	appendText(e, vectorText(values));
 	return e;
@@ -267,8 +277,7 @@ void readKORLinearSplineElement(const TiXmlElement * element, std::string & name
 								std::string & yUnit, std::vector<double> & yValues)
 {
 	name = requiredAttribute(element, "name", "Missing 'name' attribute in KOR:LinearSpline element.");
-	const TiXmlAttribute * attrib = attributeByName(element, "interpolation");
-	interpolation = attrib == nullptr ? std::string() : attrib->ValueStr();
+	interpolation = optionalAttribute(element, "interpolation");
 	readSplineChildren(element, xUnit, xValues, yUnit, yValues, nullptr);
 }
 
@@ -280,8 +289,7 @@ void readKORLinearSplineParameterElement(const TiXmlElement * element, std::stri
 										 std::string & tsvFilePath)
 {
 	name = requiredAttribute(element, "name", "Missing 'name' attribute in linear spline element.");
-	const TiXmlAttribute * attrib = attributeByName(element, "interpolation");
-	interpolation = attrib == nullptr ? std::string() : attrib->ValueStr();
+	interpolation = optionalAttribute(element, "interpolation");
 	readSplineChildren(element, xUnit, xValues, yUnit, yValues, &tsvFilePath);
 
 	if (xValues.size() != yValues.size())
@@ -325,8 +333,7 @@ void readKORPoint3DElement(const TiXmlElement * element, unsigned int & id, std:
 		id = 0;
 	}
 
-	const TiXmlAttribute * hintAttrib = attributeByName(element, "hint");
-	hint = hintAttrib == nullptr ? std::string() : hintAttrib->ValueStr();
+	hint = optionalAttribute(element, "hint");
 
 	const std::string text = GetText(element);
 	std::istringstream in(text);

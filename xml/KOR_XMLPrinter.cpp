@@ -1,12 +1,6 @@
 #include "KOR_XMLPrinter.h"
 
-#include <atomic>
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <KOR_FileUtils.h>
 
 namespace KOR {
 
@@ -109,39 +103,6 @@ void appendLibraryIndent(int depth, std::string & out) {
 		out += "    ";
 }
 
-
-/*! Writes all bytes to the file descriptor; false on any error. */
-bool writeAll(int fd, const std::string & text) {
-	const char * p = text.data();
-	std::size_t left = text.size();
-	while (left > 0) {
-		const ssize_t n = ::write(fd, p, left);
-		if (n < 0) {
-			if (errno == EINTR)
-				continue;
-			return false;
-		}
-		p += n;
-		left -= static_cast<std::size_t>(n);
-	}
-	return true;
-}
-
-
-/*! Creates a new temporary file beside 'target' with permissions as for a new file
-	(0666 less the umask). Returns its descriptor and name, or -1.
-*/
-int createTemporaryFile(const std::string & target, std::string & tmpName) {
-	static std::atomic<unsigned int> counter(0);
-	for (int attempt = 0; attempt < 100; ++attempt) {
-		tmpName = target + ".~" + std::to_string(::getpid()) + "_" + std::to_string(counter++) + ".tmp";
-		const int fd = ::open(tmpName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-		if (fd >= 0 || errno != EEXIST)
-			return fd;
-	}
-	return -1;
-}
-
 } // namespace
 
 
@@ -213,35 +174,7 @@ bool printXML(const TiXmlNode * node, int depth, FILE * cfile) {
 bool SaveFile(const TiXmlDocument & document, const std::string & fileName) {
 	if (fileName.empty())
 		return false;
-	const std::string text = printXMLDocument(document);
-
-	// A symbolic link stays a link: the file it points to is replaced.
-	std::string target = fileName;
-	struct stat linkInfo;
-	if (::lstat(fileName.c_str(), &linkInfo) == 0 && S_ISLNK(linkInfo.st_mode)) {
-		char resolved[PATH_MAX];
-		if (::realpath(fileName.c_str(), resolved) != nullptr)
-			target = resolved;
-	}
-
-	std::string tmpName;
-	const int fd = createTemporaryFile(target, tmpName);
-	if (fd < 0)
-		return false;
-
-	bool ok = writeAll(fd, text);
-	struct stat targetInfo;
-	if (ok && ::stat(target.c_str(), &targetInfo) == 0)
-		ok = S_ISREG(targetInfo.st_mode) && ::fchmod(fd, targetInfo.st_mode & 07777) == 0;
-	if (ok)
-		ok = ::fsync(fd) == 0;
-	if (::close(fd) != 0)
-		ok = false;
-	if (ok)
-		ok = ::rename(tmpName.c_str(), target.c_str()) == 0;
-	if (!ok)
-		::unlink(tmpName.c_str());
-	return ok;
+	return write_named_file_atomically(fileName, printXMLDocument(document));
 }
 
 } // namespace KOR

@@ -9,25 +9,13 @@
 #include <KOR_Exception.h>
 
 #include "TestArgv.h"
+#include "TestHelpers.h"
 
 using Strings = std::vector<std::string>;
 
 namespace {
 
-/*! Runs 'f' and returns the message of the KOR::Exception it throws (fails when none). */
-template <typename F>
-std::string exceptionText(F f, std::string * location = nullptr) {
-	try {
-		f();
-	}
-	catch (KOR::Exception & ex) {
-		if (location != nullptr)
-			*location = ex.location();
-		return ex.what();
-	}
-	ADD_FAILURE() << "no KOR::Exception thrown";
-	return std::string();
-}
+using test::exceptionText;
 
 /*! A parser with one flag with short form, an option with short form and value description,
 	and two options without value description whose long forms (6 and 7 characters) lie on

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <unistd.h>
@@ -12,47 +10,18 @@
 #include <KOR_Exception.h>
 #include <KOR_Path.h>
 
+#include "TestHelpers.h"
+
 using KOR::CSVReader;
 using KOR::Path;
 
 namespace {
 
+using test::stackTexts;
+
 typedef std::vector<std::string> Texts;
 
-Texts stackOf(const std::function<void()> & f) {
-	try { f(); }
-	catch (KOR::Exception & ex) {
-		Texts texts;
-		for (const KOR::Exception::MsgInfo & m : ex.messages())
-			texts.push_back(m.m_what);
-		return texts;
-	}
-	return {"<no exception>"};
-}
-
-/*! A fresh temporary directory for each test; removed with its files afterwards. */
-class CSVReaderFileTest : public ::testing::Test {
-protected:
-	void SetUp() override {
-		char tmpl[] = "/tmp/hygrion_csvreader_XXXXXX";
-		ASSERT_NE(mkdtemp(tmpl), nullptr);
-		m_dir = tmpl;
-	}
-	void TearDown() override {
-		for (const std::string & f : m_files)
-			std::remove(f.c_str());
-		rmdir(m_dir.c_str());
-	}
-	Path writeFile(const std::string & name, const std::string & content) {
-		const std::string fname = m_dir + "/" + name;
-		std::ofstream out(fname, std::ios_base::binary | std::ios_base::trunc);
-		out << content;
-		m_files.push_back(fname);
-		return Path(fname);
-	}
-	std::string		m_dir;
-	Texts			m_files;
-};
+class CSVReaderFileTest : public test::TempDirTest {};
 
 } // namespace
 
@@ -159,21 +128,21 @@ TEST(CSVReader, MissingValues) {
 TEST(CSVReader, Errors) {
 	CSVReader r;
 	const std::string head = "a\tb\tc\n";
-	EXPECT_EQ(stackOf([&]{ r.parse(head + "2\t5\n", false, false); }),
+	EXPECT_EQ(stackTexts([&]{ r.parse(head + "2\t5\n", false, false); }),
 			  Texts({"Wrong number of columns in line #1!", "Error parsing data."}));
 	// a blank line still counts
-	EXPECT_EQ(stackOf([&]{ r.parse(head + " \t\n2\t5\n", false, false); }),
+	EXPECT_EQ(stackTexts([&]{ r.parse(head + " \t\n2\t5\n", false, false); }),
 			  Texts({"Wrong number of columns in line #2!", "Error parsing data."}));
 	// empty cells are dropped without missing values
-	EXPECT_EQ(stackOf([&]{ r.parse(head + "1\t2\t3\n2\t\t5\n", false, false); }),
+	EXPECT_EQ(stackTexts([&]{ r.parse(head + "1\t2\t3\n2\t\t5\n", false, false); }),
 			  Texts({"Wrong number of columns in line #2!", "Error parsing data."}));
-	EXPECT_EQ(stackOf([&]{ r.parse(head + "1\tabc\t3\n", false, false); }),
+	EXPECT_EQ(stackTexts([&]{ r.parse(head + "1\tabc\t3\n", false, false); }),
 			  Texts({"Could not convert 'abc' into value.", "Error reading value in column 1 in line #1.",
 					 "Error parsing data."}));
 
 	// the rows read before the error stay, the row count does not
 	r.parse(head, true, false);
-	EXPECT_EQ(stackOf([&]{ r.parse(head + "1\t2\t3\n4\t5\n", false, false); }).size(), 2u);
+	EXPECT_EQ(stackTexts([&]{ r.parse(head + "1\t2\t3\n4\t5\n", false, false); }).size(), 2u);
 	EXPECT_EQ(r.m_values.size(), 1u);
 	EXPECT_EQ(r.m_nRows, 0u);
 
@@ -194,10 +163,10 @@ TEST(CSVReader, ColumnData) {
 	CSVReader r;
 	r.parse("a\tb\tc\n1\t2\t3\n4\t5\t6\n", false, false);
 	EXPECT_EQ(r.colData(2), std::vector<double>({3, 6}));
-	EXPECT_EQ(stackOf([&]{ r.colData(3); }),
+	EXPECT_EQ(stackTexts([&]{ r.colData(3); }),
 			  Texts({"Column index 3 out of range. Only have 3 columns in file."}));
 	r.m_values[1].resize(2);
-	EXPECT_EQ(stackOf([&]{ r.colData(2); }),
+	EXPECT_EQ(stackTexts([&]{ r.colData(2); }),
 			  Texts({"Column index 2 out of range in row 1 (only 2 columns in this row)."}));
 }
 
@@ -210,11 +179,11 @@ TEST_F(CSVReaderFileTest, ReadFile) {
 	EXPECT_EQ(r.colData(1), std::vector<double>({10, 11}));
 
 	const Path missing(m_dir + "/missing.tsv");
-	EXPECT_EQ(stackOf([&]{ r.read(missing, false, true); }),
+	EXPECT_EQ(stackTexts([&]{ r.read(missing, false, true); }),
 			  Texts({"File doesn't exist or cannot open/access file.", "Error reading file '" + missing.str() + "'."}));
 
 	Path bad = writeFile("bad.tsv", "a\tb\n1\n");
-	EXPECT_EQ(stackOf([&]{ r.read(bad, false, false); }),
+	EXPECT_EQ(stackTexts([&]{ r.read(bad, false, false); }),
 			  Texts({"Wrong number of columns in line #1!", "Error reading file '" + bad.str() + "'."}));
 }
 
@@ -225,10 +194,10 @@ TEST_F(CSVReaderFileTest, SeparatorFlavour) {
 	EXPECT_FALSE(CSVReader::haveTabSeparationChar(writeFile("q.csv", "\"x,y\",b\n1,2\n")));
 	const Texts flavour = {"Unable to determine csv flavour - inconsistent delimiters or missing/wrong "
 						   "quotation characters (or only one column?)."};
-	EXPECT_EQ(stackOf([&]{ CSVReader::haveTabSeparationChar(writeFile("m.csv", "a,b,c\n1,2\n")); }), flavour);
-	EXPECT_EQ(stackOf([&]{ CSVReader::haveTabSeparationChar(writeFile("o.csv", "a\n1\n")); }), flavour);
-	EXPECT_EQ(stackOf([&]{ CSVReader::haveTabSeparationChar(writeFile("s.csv", "a,b\n")); }),
+	EXPECT_EQ(stackTexts([&]{ CSVReader::haveTabSeparationChar(writeFile("m.csv", "a,b,c\n1,2\n")); }), flavour);
+	EXPECT_EQ(stackTexts([&]{ CSVReader::haveTabSeparationChar(writeFile("o.csv", "a\n1\n")); }), flavour);
+	EXPECT_EQ(stackTexts([&]{ CSVReader::haveTabSeparationChar(writeFile("s.csv", "a,b\n")); }),
 			  Texts({"Error reading first two lines of data file."}));
-	EXPECT_EQ(stackOf([&]{ CSVReader::haveTabSeparationChar(Path(m_dir + "/none.csv")); }),
+	EXPECT_EQ(stackTexts([&]{ CSVReader::haveTabSeparationChar(Path(m_dir + "/none.csv")); }),
 			  Texts({"File doesn't exist or cannot open/access file."}));
 }

@@ -8,14 +8,11 @@
 #include <KOR_Color.h>
 #include <KOR_Exception.h>
 
+#include "TestHelpers.h"
+
 namespace {
 
-/*! The message stack of the exception thrown by f, oldest first; empty when nothing is thrown. */
-std::list<KOR::Exception::MsgInfo> stackOf(const std::function<void()> & f) {
-	try { f(); }
-	catch (KOR::Exception & ex) { return ex.messages(); }
-	return {};
-}
+using test::stackOf;
 
 void expectRGBA(const KOR::Color & c, int r, int g, int b, int a, const std::string & what) {
 	EXPECT_EQ(c.m_red, r) << what;

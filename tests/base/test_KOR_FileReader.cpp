@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fcntl.h>
-#include <fstream>
 #include <functional>
 #include <sstream>
 #include <stdexcept>
@@ -16,6 +14,7 @@
 #include <KOR_NotificationHandler.h>
 #include <KOR_Path.h>
 
+#include "TestHelpers.h"
 #include "TestMessageCapture.h"
 
 using KOR::FileReader;
@@ -25,20 +24,7 @@ namespace {
 
 typedef std::vector<std::string> Lines;
 
-/*! All messages of the exception's stack, oldest first. */
-std::vector<std::string> stackOf(const KOR::Exception & ex) {
-	std::vector<std::string> texts;
-	for (const KOR::Exception::MsgInfo & m : ex.messages())
-		texts.push_back(m.m_what);
-	return texts;
-}
-
-/*! Runs f and returns the message stack of the KOR::Exception it throws. */
-std::vector<std::string> stackOf(const std::function<void()> & f) {
-	try { f(); }
-	catch (KOR::Exception & ex) { return stackOf(ex); }
-	return {"<no exception>"};
-}
+using test::stackTexts;
 
 /*! Printable form of a byte string for failure messages. */
 std::string visible(const std::string & s) {
@@ -51,14 +37,7 @@ std::string visible(const std::string & s) {
 	return r;
 }
 
-/*! Records every report. */
-class RecordingHandler : public KOR::NotificationHandler {
-public:
-	void notify() override { ++m_plain; }
-	void notify(double fraction) override { m_fractions.push_back(fraction); }
-	int					m_plain = 0;
-	std::vector<double>	m_fractions;
-};
+using RecordingHandler = test::NotificationRecorder;
 
 /*! Implements only the plain form: the base's forms with arguments must reach it. */
 class PlainHandler : public KOR::NotificationHandler {
@@ -67,31 +46,7 @@ public:
 	int m_count = 0;
 };
 
-/*! A fresh temporary directory for each test; removed with its files afterwards. */
-class FileReaderTest : public ::testing::Test {
-protected:
-	void SetUp() override {
-		char tmpl[] = "/tmp/hygrion_filereader_XXXXXX";
-		ASSERT_NE(mkdtemp(tmpl), nullptr);
-		m_dir = tmpl;
-	}
-	void TearDown() override {
-		for (const std::string & f : m_files)
-			std::remove(f.c_str());
-		rmdir(m_dir.c_str());
-	}
-
-	Path writeFile(const std::string & name, const std::string & content) {
-		const std::string fname = m_dir + "/" + name;
-		std::ofstream out(fname, std::ios_base::binary | std::ios_base::trunc);
-		out << content;
-		m_files.push_back(fname);
-		return Path(fname);
-	}
-
-	std::string					m_dir;
-	std::vector<std::string>	m_files;
-};
+class FileReaderTest : public test::TempDirTest {};
 
 /*! Line-end combinations and the lines they must give, whatever the chunk size. */
 struct LineCase {
@@ -251,14 +206,14 @@ TEST(FileReaderEngine, LineLimitAndNotification) {
 
 TEST(FileReaderEngine, Errors) {
 	std::istringstream in("a\n");
-	EXPECT_EQ(stackOf([&]{ KOR::readFunct(in, nullptr, 4, Lines(), 0, nullptr, 0); }),
+	EXPECT_EQ(stackTexts([&]{ KOR::readFunct(in, nullptr, 4, Lines(), 0, nullptr, 0); }),
 			  std::vector<std::string>({"Data processor not valid"}));
 
 	std::istringstream failed("a\n");
 	failed.setstate(std::ios_base::failbit);
 	Lines lines;
 	KOR::FileReaderDataProcessorLinesVector proc(lines);
-	EXPECT_EQ(stackOf([&]{ KOR::readFunct(failed, &proc, 4, Lines(), 0, nullptr, 0); }),
+	EXPECT_EQ(stackTexts([&]{ KOR::readFunct(failed, &proc, 4, Lines(), 0, nullptr, 0); }),
 			  std::vector<std::string>({"Invalid input stream state"}));
 
 	// errors of the processor are chained, other standard exceptions converted
@@ -279,11 +234,11 @@ TEST(FileReaderEngine, Errors) {
 		FAIL();
 	}
 	catch (KOR::Exception & ex) {
-		EXPECT_EQ(stackOf(ex), std::vector<std::string>({"Bad line 'x'", "Error reading file."}));
+		EXPECT_EQ(stackTexts(ex), std::vector<std::string>({"Bad line 'x'", "Error reading file."}));
 		EXPECT_STREQ(ex.location(), "[FileReader::readFunct]");
 	}
 	std::istringstream in3("x\n");
-	EXPECT_EQ(stackOf([&]{ KOR::readFunct(in3, &other, 4, Lines(), 0, nullptr, 0); }),
+	EXPECT_EQ(stackTexts([&]{ KOR::readFunct(in3, &other, 4, Lines(), 0, nullptr, 0); }),
 			  std::vector<std::string>({"out of luck"}));
 }
 
@@ -361,7 +316,7 @@ TEST_F(FileReaderTest, ReadAllAppendsReportsProgressAndFailsOnMissingFile) {
 	EXPECT_EQ(lines, Lines({"", "three"}));
 
 	const Path missing(m_dir + "/missing.txt");
-	EXPECT_EQ(stackOf([&]{ FileReader::readAll(missing, lines, Lines(), 0, nullptr); }),
+	EXPECT_EQ(stackTexts([&]{ FileReader::readAll(missing, lines, Lines(), 0, nullptr); }),
 			  std::vector<std::string>({"Cannot open input file '" + missing.str() + "' for reading"}));
 }
 
@@ -373,13 +328,13 @@ TEST_F(FileReaderTest, FirstBytes) {
 	FileReader reader(p, 4096);
 	EXPECT_EQ(reader.firstBytes(3), std::vector<unsigned char>({'a', 'b', 'c'}));
 	EXPECT_EQ(reader.firstBytes(6), std::vector<unsigned char>({'a', 'b', 'c', 'd', 'e', 'f'}));	// rewound
-	EXPECT_EQ(stackOf([&]{ reader.firstBytes(7); }),
+	EXPECT_EQ(stackTexts([&]{ reader.firstBytes(7); }),
 			  std::vector<std::string>({"Error reading requested number of bytes from file."}));
 	EXPECT_EQ(reader.firstBytes(1), std::vector<unsigned char>({'a'}));	// usable after the failure
 
 	FileReader none(Path(m_dir + "/none.txt"), 4096);
 	EXPECT_FALSE(none.valid());
-	EXPECT_EQ(stackOf([&]{ none.firstBytes(1); }),
+	EXPECT_EQ(stackTexts([&]{ none.firstBytes(1); }),
 			  std::vector<std::string>({"Invalid file path or error opening file for reading."}));
 	FileReader dir(Path(m_dir), 4096);
 	EXPECT_FALSE(dir.valid());
@@ -418,15 +373,15 @@ TEST_F(FileReaderTest, ReadFirstErrors) {
 	test::MessageCapture capture;
 	Path shortFile = writeFile("short.txt", "a\nb");
 	FileReader reader(shortFile, 4096);
-	EXPECT_EQ(stackOf([&]{ reader.readFirst(0, 0, nullptr); }),
+	EXPECT_EQ(stackTexts([&]{ reader.readFirst(0, 0, nullptr); }),
 			  std::vector<std::string>({"Error reading requested number of bytes from file.",
 										"Error reading file header from file: " + shortFile.str() + "."}));
 
 	const Path missing(m_dir + "/missing.txt");
 	FileReader none(missing, 4096);
-	EXPECT_EQ(stackOf([&]{ none.readFirst(0, 0, nullptr); }),
+	EXPECT_EQ(stackTexts([&]{ none.readFirst(0, 0, nullptr); }),
 			  std::vector<std::string>({"Cannot open input file: " + missing.str()}));
-	EXPECT_EQ(stackOf([&]{ none.readNext(0, nullptr); }),
+	EXPECT_EQ(stackTexts([&]{ none.readNext(0, nullptr); }),
 			  std::vector<std::string>({"Cannot open input file: " + missing.str()}));
 
 	// header bytes beyond the end: a warning, no lines, and nothing to continue
@@ -440,7 +395,7 @@ TEST_F(FileReaderTest, ReadFirstErrors) {
 	EXPECT_EQ(capture.m_entries[0].type, KOR::MSG_WARNING);
 	EXPECT_EQ(capture.m_entries[0].functionId, "[FileReader::readFirst]");
 	EXPECT_EQ(capture.m_entries[0].level, -1);
-	EXPECT_EQ(stackOf([&]{ small.readNext(0, nullptr); }),
+	EXPECT_EQ(stackTexts([&]{ small.readNext(0, nullptr); }),
 			  std::vector<std::string>({"Invalid input stream state", "Error reading file: " + p.str()}));
 
 	// clear() closes: readNext needs a new readFirst
@@ -448,7 +403,7 @@ TEST_F(FileReaderTest, ReadFirstErrors) {
 	EXPECT_EQ(small.m_lines, Lines({"ef"}));
 	small.clear();
 	EXPECT_TRUE(small.m_lines.empty());
-	EXPECT_EQ(stackOf([&]{ small.readNext(0, nullptr); }),
+	EXPECT_EQ(stackTexts([&]{ small.readNext(0, nullptr); }),
 			  std::vector<std::string>({"Cannot open input file: " + p.str()}));
 	small.setFilename(shortFile);
 	EXPECT_EQ(small.filename(), shortFile);
@@ -458,7 +413,6 @@ TEST_F(FileReaderTest, ReadFirstErrors) {
 TEST_F(FileReaderTest, PositionsBeyondFourGiB) {
 	// A sparse file of 4 GiB + 14 bytes: the text lies behind the 32-bit range.
 	const std::string fname = m_dir + "/huge.txt";
-	m_files.push_back(fname);
 	const off_t hole = 4294967295LL;	// the largest header skip
 	const std::string text = "\nxy\nDATA\nz\r\n";
 	{

@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <pwd.h>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -13,42 +14,13 @@
 #include <KOR_FileUtils.h>
 #include <KOR_Path.h>
 
+#include "TestHelpers.h"
+
 using KOR::Path;
 
 namespace {
 
-/*! A fresh temporary directory for each test; removed with its files afterwards. */
-class FileUtilsTest : public ::testing::Test {
-protected:
-	void SetUp() override {
-		char tmpl[] = "/tmp/hygrion_fileutils_XXXXXX";
-		ASSERT_NE(mkdtemp(tmpl), nullptr);
-		m_dir = tmpl;
-	}
-	void TearDown() override {
-		for (const std::string & f : m_files)
-			std::remove(f.c_str());
-		rmdir(m_dir.c_str());
-	}
-
-	/*! Writes a file with the given bytes into the temporary directory; returns its path. */
-	Path writeFile(const std::string & name, const std::string & content) {
-		const std::string fname = m_dir + "/" + name;
-		std::ofstream out(fname, std::ios_base::binary | std::ios_base::trunc);
-		out << content;
-		m_files.push_back(fname);
-		return Path(fname);
-	}
-
-	/*! Registers a file created by a test for removal. */
-	Path fileName(const std::string & name) {
-		m_files.push_back(m_dir + "/" + name);
-		return Path(m_dir) / name;
-	}
-
-	std::string					m_dir;
-	std::vector<std::string>	m_files;
-};
+class FileUtilsTest : public test::TempDirTest {};
 
 } // namespace
 
@@ -111,6 +83,156 @@ TEST_F(FileUtilsTest, CreateStreams) {
 	std::unique_ptr<std::ofstream> bad(KOR::create_ofstream(Path(m_dir) / "no/dir/x"));
 	ASSERT_NE(bad, nullptr);
 	EXPECT_TRUE(bad->fail());
+}
+
+
+// *** All-or-nothing writes ***
+
+namespace {
+
+/*! Sets the umask for the lifetime of the scope. */
+struct Umask {
+	explicit Umask(mode_t mask) : m_old(::umask(mask)) {}
+	~Umask() { ::umask(m_old); }
+	mode_t m_old;
+};
+
+mode_t permissions(const std::string & fileName) {
+	struct stat info;
+	EXPECT_EQ(::stat(fileName.c_str(), &info), 0) << fileName;
+	return info.st_mode & 07777;
+}
+
+} // namespace
+
+TEST_F(FileUtilsTest, WriteFileAtomicallyCreatesAndReplaces) {
+	Umask mask(022);
+	const Path p = fileName("out.dat");
+	const std::string content("a\r\nb\0c\n", 7);
+	std::string err = "stale";
+	ASSERT_TRUE(KOR::write_file_atomically(p, content, &err));
+	EXPECT_EQ(err, "");
+	EXPECT_EQ(test::readFile(p.str()), content);
+	EXPECT_EQ(permissions(p.str()), 0644u);	// 0666 less the umask
+
+	// a longer old file is replaced completely, its permissions stay
+	test::writeFile(p.str(), std::string(1000, 'x'));
+	ASSERT_EQ(::chmod(p.str().c_str(), 0640), 0);
+	ASSERT_TRUE(KOR::write_file_atomically(p, [](std::ostream & out) {
+		out << "value " << 42 << '\n';
+		return true;
+	}));
+	EXPECT_EQ(test::readFile(p.str()), "value 42\n");
+	EXPECT_EQ(permissions(p.str()), 0640u);
+
+	// empty content gives an empty file
+	ASSERT_TRUE(KOR::write_file_atomically(p, std::string()));
+	EXPECT_EQ(test::readFile(p.str()), "");
+	EXPECT_EQ(entries(), std::vector<std::string>{"out.dat"});	// no temporary file
+}
+
+TEST_F(FileUtilsTest, WriteFileAtomicallyPassesLargeAndPiecewiseContent) {
+	// pieces below, at and above the stream's buffer size, so that both the buffered and the
+	// direct way to the file are taken and every byte must arrive in order
+	std::string expected;
+	const std::size_t sizes[] = {1, 100, 65535, 65536, 3, 200000, 7};
+	ASSERT_TRUE(KOR::write_file_atomically(fileName("big.dat"), [&expected, &sizes](std::ostream & out) {
+		char next = 0;
+		for (std::size_t n : sizes) {
+			std::string piece(n, ' ');
+			for (char & c : piece)
+				c = next++;
+			expected += piece;
+			out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+			out.put('|');
+			expected += '|';
+		}
+		return true;
+	}));
+	EXPECT_EQ(test::readFile(m_dir + "/big.dat"), expected);
+}
+
+TEST_F(FileUtilsTest, WriteFileAtomicallyWritesThroughLinks) {
+	const std::string target = m_tmp.writeFile("target.txt", "old");
+	ASSERT_EQ(::chmod(target.c_str(), 0600), 0);
+	const std::string link = m_dir + "/link.txt";
+	ASSERT_EQ(::symlink("target.txt", link.c_str()), 0);	// relative to the link's directory
+
+	ASSERT_TRUE(KOR::write_file_atomically(Path(link), "new"));
+	struct stat info;
+	ASSERT_EQ(::lstat(link.c_str(), &info), 0);
+	EXPECT_TRUE(S_ISLNK(info.st_mode));
+	EXPECT_EQ(test::readFile(target), "new");
+	EXPECT_EQ(permissions(target), 0600u);
+	EXPECT_EQ(entries(), (std::vector<std::string>{"link.txt", "target.txt"}));
+
+	// a link pointing nowhere is replaced by the file
+	const std::string dangling = m_dir + "/dangling.txt";
+	ASSERT_EQ(::symlink("nowhere.txt", dangling.c_str()), 0);
+	ASSERT_TRUE(KOR::write_file_atomically(Path(dangling), "file"));
+	ASSERT_EQ(::lstat(dangling.c_str(), &info), 0);
+	EXPECT_TRUE(S_ISREG(info.st_mode));
+	EXPECT_EQ(test::readFile(dangling), "file");
+}
+
+TEST_F(FileUtilsTest, WriteNamedFileAtomicallyTakesTheNameAsGiven) {
+	// a KOR::Path drops the blanks around a name, the plain name keeps them
+	ASSERT_TRUE(KOR::write_named_file_atomically(m_dir + "/ blank.txt ", "plain"));
+	ASSERT_TRUE(KOR::write_file_atomically(Path(m_dir + "/ blank.txt "), "path"));
+	EXPECT_EQ(test::readFile(m_dir + "/ blank.txt "), "plain");
+	EXPECT_EQ(test::readFile(m_dir + "/ blank.txt"), "path");
+	EXPECT_EQ(entries(), (std::vector<std::string>{" blank.txt", " blank.txt "}));
+}
+
+TEST_F(FileUtilsTest, WriteFileAtomicallyFailureLeavesTargetUntouched) {
+	const std::string old("old content\0with a zero byte", 28);
+	const std::string target = m_tmp.writeFile("target.txt", old);
+	ASSERT_TRUE(::mkdir((m_dir + "/sub").c_str(), 0755) == 0);
+	const std::vector<std::string> before = entries();
+
+	const std::function<bool(std::ostream &)> writeAndFail = [](std::ostream & out) {
+		out << std::string(100000, 'n');	// more than fits into the stream's buffer
+		return false;
+	};
+	const std::function<bool(std::ostream &)> failStream = [](std::ostream & out) {
+		out << "new";
+		out.setstate(std::ios_base::badbit);
+		return true;
+	};
+	const std::function<bool(std::ostream &)> writeNew = [](std::ostream & out) {
+		out << "new";
+		return true;
+	};
+	struct Case {
+		const char *								what;
+		std::string									fileName;
+		std::function<bool(std::ostream &)>			writer;
+	};
+	const Case cases[] = {
+		{"writer returns false",		target,							writeAndFail},
+		{"stream left failed",			target,							failStream},
+		{"missing directory",			m_dir + "/missing/target.txt",	writeNew},
+		{"directory as target",			m_dir + "/sub",					writeNew},
+		{"empty name",					std::string(),					writeNew},
+	};
+	for (const Case & c : cases) {
+		std::string err;
+		EXPECT_FALSE(KOR::write_named_file_atomically(c.fileName, c.writer, &err)) << c.what;
+		EXPECT_FALSE(err.empty()) << c.what;
+		EXPECT_FALSE(KOR::write_file_atomically(Path(c.fileName), c.writer)) << c.what;
+		EXPECT_EQ(test::readFile(target), old) << c.what;
+		EXPECT_EQ(entries(), before) << c.what;	// no temporary file left
+	}
+
+	// an exception of the writer passes on; the temporary file is removed
+	EXPECT_EQ(test::messageOf([&]{
+		KOR::write_file_atomically(Path(target), [](std::ostream & out) -> bool {
+			out << "new";
+			throw KOR::Exception("Broken value.", "[Writer]");
+		});
+	}), "Broken value.");
+	EXPECT_EQ(test::readFile(target), old);
+	EXPECT_EQ(entries(), before);
 }
 
 

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <sys/stat.h>
 #include <dirent.h>
 #include <fstream>
@@ -14,17 +13,16 @@
 #include <KOR_InputOutput.h>
 #include <KOR_NotificationHandler.h>
 
+#include "TestHelpers.h"
+
 namespace {
 
+/*! The 32-bit length word of the binary string forms. */
 std::string lengthWord(unsigned int n) {
-	return std::string(reinterpret_cast<const char *>(&n), 4);
+	return test::u32(n);
 }
 
-std::string messageOf(const std::function<void()> & f) {
-	try { f(); }
-	catch (KOR::Exception & ex) { return ex.what(); }
-	return "<no exception>";
-}
+using test::messageOf;
 
 } // namespace
 
@@ -224,13 +222,7 @@ namespace {
 
 const std::size_t BLOCK = 262144;
 
-class FractionRecorder : public KOR::NotificationHandler {
-public:
-	void notify() override { ++m_plain; }
-	void notify(double f) override { m_fractions.push_back(f); }
-	int m_plain = 0;
-	std::vector<double> m_fractions;
-};
+using FractionRecorder = test::NotificationRecorder;
 
 /*! Runs both forms on the same content; they must agree. Returns the lines and the position
 	the stream is left at.
@@ -338,9 +330,8 @@ TEST(InputOutputText, BlockLineReaderProgressAndErrors) {
 // *** Whole-file strings ***
 
 TEST(InputOutputText, WholeFileStrings) {
-	char tmpl[] = "/tmp/hygrion_inputoutput_XXXXXX";
-	ASSERT_NE(mkdtemp(tmpl), nullptr);
-	const std::string dir = tmpl;
+	test::TempDir tmp("hygrion_inputoutput");
+	const std::string dir = tmp.path();
 	const std::string fname = dir + "/content.txt";
 
 	EXPECT_EQ(KOR::read_file_to_string(dir + "/missing.txt"), "");
@@ -372,8 +363,20 @@ TEST(InputOutputText, WholeFileStrings) {
 	closedir(d);
 	std::sort(entries.begin(), entries.end());
 	EXPECT_EQ(entries, std::vector<std::string>({".", "..", "content.txt", "sub"}));	// no temporary files
+}
 
-	std::remove(fname.c_str());
-	rmdir(sub.c_str());
-	rmdir(dir.c_str());
+TEST(InputOutputText, WriteStringToFileKeepsLinksAndPermissions) {
+	test::TempDir dir;
+	const std::string target = dir.writeFile("target.txt", "old");
+	ASSERT_EQ(chmod(target.c_str(), 0600), 0);
+	const std::string link = dir.file("link.txt");
+	ASSERT_EQ(symlink(target.c_str(), link.c_str()), 0);
+
+	EXPECT_TRUE(KOR::write_string_to_file(link, "new"));
+	struct stat info;
+	ASSERT_EQ(lstat(link.c_str(), &info), 0);
+	EXPECT_TRUE(S_ISLNK(info.st_mode));		// the link stays, the file behind it is replaced
+	EXPECT_EQ(test::readFile(target), "new");
+	ASSERT_EQ(stat(target.c_str(), &info), 0);
+	EXPECT_EQ(info.st_mode & 07777, 0600u);
 }

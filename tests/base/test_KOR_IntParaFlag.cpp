@@ -9,30 +9,14 @@
 #include <KOR_Flag.h>
 #include <KOR_IntPara.h>
 
+#include "TestHelpers.h"
+
 namespace {
 
-struct Caught {
-	std::string what;
-	std::string where;
-};
+using test::Caught;
+using test::catchKOR;
 
-Caught catchKOR(const std::function<void()> & f) {
-	Caught c;
-	try {
-		f();
-		c.what = "<no exception>";
-	}
-	catch (KOR::Exception & ex) {
-		c.what = ex.what();
-		c.where = ex.location();
-	}
-	return c;
-}
-
-template <typename T>
-std::string bytesOf(T v) {
-	return std::string(reinterpret_cast<const char *>(&v), sizeof(v));
-}
+using test::bytesOf;
 
 } // namespace
 

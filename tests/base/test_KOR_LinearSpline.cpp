@@ -11,18 +11,15 @@
 #include <KOR_LinearSpline.h>
 #include <KOR_ScalarFunction.h>
 
+#include "TestHelpers.h"
 #include "TestMessageCapture.h"
 
 namespace {
 
-std::string messageOf(const std::function<void()> & f) {
-	try { f(); }
-	catch (KOR::Exception & ex) { return ex.what(); }
-	return "<no exception>";
-}
+using test::messageOf;
 
-std::string u32(unsigned int n) { return std::string(reinterpret_cast<const char *>(&n), 4); }
-std::string f64(double d) { return std::string(reinterpret_cast<const char *>(&d), 8); }
+using test::f64;
+using test::u32;
 
 typedef std::vector<double> Vec;
 

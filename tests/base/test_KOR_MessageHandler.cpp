@@ -5,7 +5,6 @@
 #include <fcntl.h>
 #include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <unistd.h>
 
@@ -17,30 +16,16 @@
 #include <KOR_MessageHandlerRegistry.h>
 #include <KOR_MessageIndentor.h>
 
+#include "TestHelpers.h"
+
 namespace {
 
-std::string readFile(const std::string & fname) {
-	std::ifstream in(fname, std::ios_base::binary);
-	std::stringstream s;
-	s << in.rdbuf();
-	return s.str();
-}
+using test::readFile;
 
-/*! A temporary directory with a log file name inside; removed afterwards. */
-class LogFileTest : public ::testing::Test {
+/*! A temporary directory with a log file name inside. */
+class LogFileTest : public test::TempDirTest {
 protected:
-	void SetUp() override {
-		char tmpl[] = "/tmp/hygrion_log_XXXXXX";
-		ASSERT_NE(mkdtemp(tmpl), nullptr);
-		m_dir = tmpl;
-		m_log = m_dir + "/screenlog.txt";
-	}
-	void TearDown() override {
-		std::remove(m_log.c_str());
-		rmdir(m_dir.c_str());
-	}
-	std::string m_dir;
-	std::string m_log;
+	const std::string m_log = m_dir + "/screenlog.txt";
 };
 
 /*! Installs a handler as active one for the lifetime of the scope. */

@@ -11,16 +11,14 @@
 #include <KOR_FormatString.h>
 #include <KOR_MultiLanguageString.h>
 
+#include "TestHelpers.h"
+
 namespace {
 
-std::string messageOf(const std::function<void()> & f) {
-	try { f(); }
-	catch (KOR::Exception & ex) { return ex.what(); }
-	return "<no exception>";
-}
+using test::messageOf;
 
-std::string u32(unsigned int n) { return std::string(reinterpret_cast<const char *>(&n), 4); }
-std::string u64(std::uint64_t n) { return std::string(reinterpret_cast<const char *>(&n), 8); }
+using test::u32;
+using test::u64;
 std::string binStr(const std::string & s) { return u32(static_cast<unsigned int>(s.size())) + s; }
 
 typedef std::map<std::string, std::string> TextMap;

@@ -12,32 +12,14 @@
 #include <KOR_Parameter.h>
 #include <KOR_Unit.h>
 
+#include "TestHelpers.h"
+
 namespace {
 
-struct Caught {
-	std::string what;
-	std::string where;
-	std::string stack;
-};
+using test::Caught;
+using test::catchKOR;
 
-Caught catchKOR(const std::function<void()> & f) {
-	Caught c;
-	try {
-		f();
-		c.what = "<no exception>";
-	}
-	catch (KOR::Exception & ex) {
-		c.what = ex.what();
-		c.where = ex.location();
-		c.stack = ex.msgStack();
-	}
-	return c;
-}
-
-template <typename T>
-std::string bytesOf(T v) {
-	return std::string(reinterpret_cast<const char *>(&v), sizeof(v));
-}
+using test::bytesOf;
 
 /*! An input buffer that cannot tell its size (like a pipe). */
 class NoSeekBuf : public std::stringbuf {

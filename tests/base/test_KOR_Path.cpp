@@ -14,48 +14,14 @@
 #include <KOR_MessageHandlerRegistry.h>
 #include <KOR_Path.h>
 
+#include "TestHelpers.h"
+#include "TestMessageCapture.h"
+
 using KOR::Path;
 
 namespace {
 
-/*! Records every message instead of printing it. */
-class CapturingHandler : public KOR::MessageHandler {
-public:
-	struct Record {
-		std::string		text;
-		KOR::msg_type_t	type;
-		std::string		functionId;
-		int				level;
-	};
-
-	void msg(const std::string & text, KOR::msg_type_t type, const char * functionId, int level) override {
-		m_records.push_back(Record{text, type, functionId == nullptr ? std::string() : std::string(functionId), level});
-	}
-
-	std::vector<Record> m_records;
-};
-
-/*! Installs a capturing handler for the lifetime of the scope. */
-struct CaptureScope {
-	CaptureScope() { KOR::MessageHandlerRegistry::instance().setMessageHandler(&handler); }
-	~CaptureScope() { KOR::MessageHandlerRegistry::instance().setDefaultMsgHandler(); }
-	CapturingHandler handler;
-};
-
-/*! Runs 'f' and returns the message of the KOR::Exception it throws (fails when none). */
-template <typename F>
-std::string exceptionText(F f, std::string * location = nullptr) {
-	try {
-		f();
-	}
-	catch (KOR::Exception & ex) {
-		if (location != nullptr)
-			*location = ex.location();
-		return ex.what();
-	}
-	ADD_FAILURE() << "no KOR::Exception thrown";
-	return std::string();
-}
+using test::exceptionText;
 
 /*! Changes the working directory for the lifetime of the scope. */
 struct WorkingDirectory {
@@ -393,9 +359,8 @@ TEST(Path, IsRootPath) {
 // *** Relative and absolute paths ***
 
 TEST(Path, CurrentAndAbsolutePath) {
-	char tmpl[] = "/tmp/hygrion_path_XXXXXX";
-	ASSERT_NE(mkdtemp(tmpl), nullptr);
-	const std::string dir = tmpl;
+	test::TempDir tmp("hygrion_path");
+	const std::string dir = tmp.path();
 	{
 		WorkingDirectory wd(dir);
 		EXPECT_EQ(Path::current().str(), dir);
@@ -406,20 +371,18 @@ TEST(Path, CurrentAndAbsolutePath) {
 		EXPECT_EQ(Path("${A}/../x").absolutePath().str(), "${A}/../x");
 		EXPECT_FALSE(Path().absolutePath().isValid());
 	}
-	rmdir(dir.c_str());
 }
 
 TEST(Path, CurrentFailureIsReported) {
-	char tmpl[] = "/tmp/hygrion_path_XXXXXX";
-	ASSERT_NE(mkdtemp(tmpl), nullptr);
-	const std::string dir = tmpl;
-	CaptureScope capture;
+	test::TempDir tmp("hygrion_path");
+	const std::string dir = tmp.path();
+	test::MessageCapture capture;
 	{
 		WorkingDirectory wd(dir);
 		ASSERT_EQ(rmdir(dir.c_str()), 0); // the working directory vanishes, getcwd fails
 		EXPECT_FALSE(Path::current().isValid());
-		ASSERT_EQ(capture.handler.m_records.size(), 1u);
-		const CapturingHandler::Record & r = capture.handler.m_records[0];
+		ASSERT_EQ(capture.m_entries.size(), 1u);
+		const test::MessageCapture::Entry & r = capture.m_entries[0];
 		EXPECT_EQ(r.text, "Couldn't deduce user directory. ");
 		EXPECT_EQ(r.type, KOR::MSG_ERROR);
 		EXPECT_EQ(r.functionId, "[current()]");
@@ -450,38 +413,36 @@ TEST(Path, RelativePath) {
 }
 
 TEST(Path, RelativePathOfRelativeTexts) {
-	char tmpl[] = "/tmp/hygrion_path_XXXXXX";
-	ASSERT_NE(mkdtemp(tmpl), nullptr);
-	const std::string dir = tmpl;
+	test::TempDir tmp("hygrion_path");
+	const std::string dir = tmp.path();
 	{
 		WorkingDirectory wd(dir);
 		EXPECT_EQ(Path("a/b.txt").relativePath(Path(dir)).str(), "a/b.txt");
 		EXPECT_EQ(Path("a/b.txt").relativePath(Path("c")).str(), "../a/b.txt");
 	}
-	rmdir(dir.c_str());
 }
 
 TEST(Path, RelativePathFailuresAreDebugMessages) {
-	CaptureScope capture;
+	test::MessageCapture capture;
 	EXPECT_EQ(Path("C:/x").relativePath(Path("D:/y")).str(), "C:/x");
-	ASSERT_EQ(capture.handler.m_records.size(), 1u);
-	EXPECT_EQ(capture.handler.m_records[0].text, "Cannot create relative paths: Different drives.");
-	EXPECT_EQ(capture.handler.m_records[0].type, KOR::MSG_DEBUG);
-	EXPECT_EQ(capture.handler.m_records[0].functionId, "[Path::relativePath]");
-	EXPECT_EQ(capture.handler.m_records[0].level, 1);
+	ASSERT_EQ(capture.m_entries.size(), 1u);
+	EXPECT_EQ(capture.m_entries[0].text, "Cannot create relative paths: Different drives.");
+	EXPECT_EQ(capture.m_entries[0].type, KOR::MSG_DEBUG);
+	EXPECT_EQ(capture.m_entries[0].functionId, "[Path::relativePath]");
+	EXPECT_EQ(capture.m_entries[0].level, 1);
 
-	capture.handler.m_records.clear();
+	capture.m_entries.clear();
 	EXPECT_EQ(Path().relativePath(Path("/a")).str(), "");
-	ASSERT_EQ(capture.handler.m_records.size(), 1u);
-	EXPECT_EQ(capture.handler.m_records[0].text, "Cannot create relative paths: Empty/invalid path.");
+	ASSERT_EQ(capture.m_entries.size(), 1u);
+	EXPECT_EQ(capture.m_entries[0].text, "Cannot create relative paths: Empty/invalid path.");
 
 	// the root has no component to descend into: subBranch fails, the path comes back
-	capture.handler.m_records.clear();
+	capture.m_entries.clear();
 	EXPECT_EQ(Path("/").relativePath(Path("/x")).str(), "/");
-	ASSERT_EQ(capture.handler.m_records.size(), 1u);
-	EXPECT_EQ(capture.handler.m_records[0].text, "Cannot create final path: 'Illegal index for branch start.'");
-	EXPECT_EQ(capture.handler.m_records[0].type, KOR::MSG_DEBUG);
-	EXPECT_EQ(capture.handler.m_records[0].functionId, "[Path::relativePath]");
+	ASSERT_EQ(capture.m_entries.size(), 1u);
+	EXPECT_EQ(capture.m_entries[0].text, "Cannot create final path: 'Illegal index for branch start.'");
+	EXPECT_EQ(capture.m_entries[0].type, KOR::MSG_DEBUG);
+	EXPECT_EQ(capture.m_entries[0].functionId, "[Path::relativePath]");
 }
 
 TEST(Path, FromURI) {

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +15,7 @@
 #include <KOR_FileUtils.h>
 #include <KOR_Path.h>
 
+#include "TestHelpers.h"
 #include "TestMessageCapture.h"
 
 using KOR::Path;
@@ -23,29 +23,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/*! Writes a file with the given bytes. */
-void writeFile(const std::string & fname, const std::string & content) {
-	std::ofstream out(fname, std::ios_base::binary | std::ios_base::trunc);
-	out << content;
-}
-
-/*! The whole content of a file. */
-std::string readFile(const std::string & fname) {
-	return KOR::file2String(Path(fname));
-}
+using test::entries;
+using test::readFile;
+using test::writeFile;
 
 /*! Sorted copy of a list of names. */
 std::vector<std::string> sorted(std::vector<std::string> v) {
 	std::sort(v.begin(), v.end());
 	return v;
-}
-
-/*! Names of all entries of a directory (hidden ones included), sorted. */
-std::vector<std::string> entries(const std::string & dir) {
-	std::vector<std::string> names;
-	for (const fs::directory_entry & e : fs::directory_iterator(dir))
-		names.push_back(e.path().filename().string());
-	return sorted(names);
 }
 
 /*! A fresh temporary directory for each test; the working directory, HOME, TZ and the umask are
@@ -54,9 +39,6 @@ std::vector<std::string> entries(const std::string & dir) {
 class PathFileSystemTest : public ::testing::Test {
 protected:
 	void SetUp() override {
-		char tmpl[] = "/tmp/hygrion_pathfs_XXXXXX";
-		ASSERT_NE(mkdtemp(tmpl), nullptr);
-		m_dir = tmpl;
 		char cwd[4096];
 		ASSERT_NE(getcwd(cwd, sizeof(cwd)), nullptr);
 		m_cwd = cwd;
@@ -83,20 +65,19 @@ protected:
 			unsetenv("TZ");
 		tzset();
 		umask(m_umask);
-		std::error_code ec;
-		fs::remove_all(m_dir, ec);
 	}
 
 	/*! Absolute file name inside the temporary directory. */
-	std::string at(const std::string & name) const { return m_dir + "/" + name; }
+	std::string at(const std::string & name) const { return m_tmp.file(name); }
 
-	std::string	m_dir;
-	std::string	m_cwd;
-	std::string	m_home;
-	bool		m_hadHome = false;
-	std::string	m_tz;
-	bool		m_hadTZ = false;
-	mode_t		m_umask = 022;
+	test::TempDir		m_tmp{"hygrion_pathfs"};
+	const std::string	m_dir = m_tmp.path();
+	std::string			m_cwd;
+	std::string			m_home;
+	bool				m_hadHome = false;
+	std::string			m_tz;
+	bool				m_hadTZ = false;
+	mode_t				m_umask = 022;
 };
 
 } // namespace

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -14,40 +13,14 @@
 #include <KOR_QuantityManager.h>
 #include <KOR_Unit.h>
 
+#include "TestHelpers.h"
 #include "TestMessageCapture.h"
 
 namespace {
 
-std::list<KOR::Exception::MsgInfo> stackOf(const std::function<void()> & f) {
-	try { f(); }
-	catch (KOR::Exception & ex) { return ex.messages(); }
-	return {};
-}
-
-std::string messageOf(const std::function<void()> & f) {
-	std::list<KOR::Exception::MsgInfo> stack = stackOf(f);
-	return stack.empty() ? "<no exception>" : stack.back().m_what;
-}
-
-/*! A fresh directory for files of one test, removed with the object. */
-struct TempDir {
-	TempDir() {
-		m_path = std::filesystem::temp_directory_path() / ("hygrion_quantity_" + std::to_string(::getpid())
-				 + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-		std::filesystem::remove_all(m_path);
-		std::filesystem::create_directories(m_path);
-	}
-	~TempDir() { std::filesystem::remove_all(m_path); }
-	std::string file(const std::string & name) const { return (m_path / name).string(); }
-	std::filesystem::path m_path;
-};
-
-std::string fileContent(const std::string & path) {
-	std::ifstream in(path, std::ios_base::binary);
-	std::stringstream s;
-	s << in.rdbuf();
-	return s.str();
-}
+using test::messageOf;
+using test::stackOf;
+using test::TempDir;
 
 const char * const DEFINITIONS =
 	"# built-in definitions\n"
@@ -298,7 +271,7 @@ TEST(QuantityManager, FilesRoundTrip) {
 	m.writeToFile(KOR::Path(fname));
 	std::ostringstream expected;
 	m.write(expected);
-	EXPECT_EQ(fileContent(fname), expected.str());
+	EXPECT_EQ(test::readFile(fname), expected.str());
 	EXPECT_EQ(expected.str().substr(0, expected.str().find('\n') + 1), "STATE" + std::string(15, ' ') + "Temperature"
 			  + std::string(29, ' ') + "[C]" + std::string(7, ' ') + "'Temperature'{#ffc04000}\n");
 
@@ -345,10 +318,10 @@ TEST(QuantityManager, FileErrors) {
 	// a definition that cannot be written leaves an existing file as it was, and no temporary file
 	const std::string target = dir.file("quantities.txt");
 	m.writeToFile(KOR::Path(target));
-	const std::string before = fileContent(target);
+	const std::string before = test::readFile(target);
 	m.addQuantity(KOR::Quantity(KOR::Quantity::NUM_TYPES, "Broken"));
 	EXPECT_EQ(messageOf([&]{ m.writeToFile(KOR::Path(target)); }), "Error writing quantity file '" + target + "'.");
-	EXPECT_EQ(fileContent(target), before);
+	EXPECT_EQ(test::readFile(target), before);
 	unsigned int files = 0;
 	for (const auto & entry : std::filesystem::directory_iterator(dir.m_path)) {
 		(void)entry;

@@ -8,24 +8,15 @@
 #include <KOR_Exception.h>
 #include <KOR_StringUtils.h>
 
+#include "TestHelpers.h"
+
 namespace {
 
 typedef std::vector<std::string> Lines;
 
 const char * const SAMPLE = "; head\n[A]\nx = 1\n\n# note\n[B]\ny\n[A]\nz";
 
-/*! The message of the exception that 'f' throws; fails when nothing is thrown. */
-template <typename F>
-KOR::Exception thrown(F f) {
-	try {
-		f();
-	}
-	catch (KOR::Exception & ex) {
-		return ex;
-	}
-	ADD_FAILURE() << "no exception";
-	return KOR::Exception();
-}
+using test::thrown;
 
 } // namespace
 

@@ -13,24 +13,13 @@
 #include <KOR_Exception.h>
 #include <KOR_StringUtils.h>
 
+#include "TestHelpers.h"
+
 using Strings = std::vector<std::string>;
 
 namespace {
 
-/*! Runs 'f' and returns the message of the KOR::Exception it throws (fails when none). */
-template <typename F>
-std::string exceptionText(F f, std::string * location = nullptr) {
-	try {
-		f();
-	}
-	catch (KOR::Exception & ex) {
-		if (location != nullptr)
-			*location = ex.location();
-		return ex.what();
-	}
-	ADD_FAILURE() << "no KOR::Exception thrown";
-	return std::string();
-}
+using test::exceptionText;
 
 Strings toVector(const std::list<std::string> & l) {
 	return Strings(l.begin(), l.end());

@@ -10,6 +10,8 @@
 #include <KOR_Exception.h>
 #include <KOR_Time.h>
 
+#include "TestHelpers.h"
+
 using KOR::Time;
 
 namespace {
@@ -17,18 +19,7 @@ namespace {
 /*! 5 March 2007, 09:04:03: March starts at 5 097 600 s, 4 days = 345 600 s, 9 h 4 min 3 s = 32 643 s. */
 const Time REFERENCE(2007, 5097600.0 + 345600 + 32643);
 
-/*! The exception that 'f' throws; fails when nothing is thrown. */
-template <typename F>
-KOR::Exception thrown(F f) {
-	try {
-		f();
-	}
-	catch (KOR::Exception & ex) {
-		return ex;
-	}
-	ADD_FAILURE() << "no exception";
-	return KOR::Exception();
-}
+using test::thrown;
 
 /*! Expects year and seconds of a time. */
 void expectTime(const Time & t, int year, double sec) {

@@ -9,27 +9,12 @@
 #include <KOR_Unit.h>
 #include <KOR_UnitList.h>
 
+#include "TestHelpers.h"
+
 namespace {
 
-struct Caught {
-	std::string what;
-	std::string where;
-	std::string stack;
-};
-
-Caught catchKOR(const std::function<void()> & f) {
-	Caught c;
-	try {
-		f();
-		c.what = "<no exception>";
-	}
-	catch (KOR::Exception & ex) {
-		c.what = ex.what();
-		c.where = ex.location();
-		c.stack = ex.msgStack();
-	}
-	return c;
-}
+using test::Caught;
+using test::catchKOR;
 
 double convert(double value, const char * from, const char * to) {
 	KOR::UnitList::instance().convert(KOR::Unit(from), KOR::Unit(to), value);

@@ -16,27 +16,12 @@
 #include <KOR_UnitList.h>
 #include <KOR_ptr_list.h>
 
+#include "TestHelpers.h"
+
 namespace {
 
-struct Caught {
-	std::string what;
-	std::string where;
-	std::size_t depth = 0;
-};
-
-Caught catchKOR(const std::function<void()> & f) {
-	Caught c;
-	try {
-		f();
-		c.what = "<no exception>";
-	}
-	catch (KOR::Exception & ex) {
-		c.what = ex.what();
-		c.where = ex.location();
-		c.depth = ex.messages().size();
-	}
-	return c;
-}
+using test::Caught;
+using test::catchKOR;
 
 std::vector<std::string> names(const std::vector<KOR::Unit> & units) {
 	std::vector<std::string> result;

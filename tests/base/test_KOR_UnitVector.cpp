@@ -13,21 +13,18 @@
 #include <KOR_Unit.h>
 #include <KOR_UnitVector.h>
 
+#include "TestHelpers.h"
 #include "TestMessageCapture.h"
 
 namespace {
 
 typedef std::vector<double> Vec;
 
-std::string messageOf(const std::function<void()> & f) {
-	try { f(); }
-	catch (KOR::Exception & ex) { return ex.what(); }
-	return "<no exception>";
-}
+using test::messageOf;
 
-std::string u32(unsigned int n) { return std::string(reinterpret_cast<const char *>(&n), 4); }
-std::string u64(std::uint64_t n) { return std::string(reinterpret_cast<const char *>(&n), 8); }
-std::string f64(double d) { return std::string(reinterpret_cast<const char *>(&d), 8); }
+using test::f64;
+using test::u32;
+using test::u64;
 
 KOR::UnitVector vectorOf(const Vec & values, const std::string & unit) {
 	KOR::UnitVector v;

@@ -9,27 +9,12 @@
 #include <KOR_Exception.h>
 #include <KOR_math.h>
 
+#include "TestHelpers.h"
+
 namespace {
 
-struct Caught {
-	std::string what;
-	std::string where;
-	std::size_t depth = 0;
-};
-
-Caught catchKOR(const std::function<void()> & f) {
-	Caught c;
-	try {
-		f();
-		c.what = "<no exception>";
-	}
-	catch (KOR::Exception & ex) {
-		c.what = ex.what();
-		c.where = ex.location();
-		c.depth = ex.messages().size();
-	}
-	return c;
-}
+using test::Caught;
+using test::catchKOR;
 
 const double NaN = std::numeric_limits<double>::quiet_NaN();
 const double PI = 3.141592653589793;

@@ -243,3 +243,25 @@ TEST(Disc, EqualityOfTheRotation) {
 	e.m_ySteps.m_data[0] = 1.0 + 1e-15;
 	EXPECT_FALSE(e == Disc());
 }
+
+
+TEST(Disc, FullRange) {
+	Disc d;
+	d.m_xSteps.set(3, 0.1, "m");
+	d.m_ySteps.set(2, 0.1, "m");
+	EXPECT_EQ(d.fullRange().formattedString(), "[0, 0, 0] - [2, 1, 0]");
+	d.m_zSteps.set(4, 0.1, "m");
+	EXPECT_EQ(d.fullRange().toString(), "0 0 0 2 1 3");
+
+	const std::string prefix = "Invalid discretization found in section 'Discretization', ";
+	Disc noX;
+	EXPECT_EQ(ptest::stackOf([&]() { noX.fullRange(); }), std::vector<std::string>({
+		prefix + "x-steps vector is missing. @ [Disc::fullRange]" }));
+	d.m_ySteps.clear();
+	EXPECT_EQ(ptest::stackOf([&]() { d.fullRange(); }), std::vector<std::string>({
+		prefix + "y-steps vector is missing. @ [Disc::fullRange]" }));
+	d.m_ySteps.set(1, 1, "m");
+	d.m_zSteps.clear();
+	EXPECT_EQ(ptest::stackOf([&]() { d.fullRange(); }), std::vector<std::string>({
+		prefix + "z-steps vector is missing. @ [Disc::fullRange]" }));
+}

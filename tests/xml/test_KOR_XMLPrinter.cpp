@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <dirent.h>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,6 +12,7 @@
 #include <KOR_XMLPrinter.h>
 #include <KOR_XMLVectorElements.h>
 
+#include "TestHelpers.h"
 #include "XMLTestUtils.h"
 
 using xmltest::parse;
@@ -28,44 +27,10 @@ const char * const MULTI_LINE_TEXT =
 	"  2. brick & mortar\n"
 	"\tmeasured 2019\n";
 
-std::string fileContent(const std::string & fileName) {
-	std::ifstream in(fileName, std::ios_base::binary);
-	std::ostringstream content;
-	content << in.rdbuf();
-	return content.str();
-}
+using test::readFile;
 
 /*! A fresh temporary directory per test, removed with everything in it afterwards. */
-class XMLPrinterFileTest : public ::testing::Test {
-protected:
-	void SetUp() override {
-		char tmpl[] = "/tmp/hygrion_xml_XXXXXX";
-		ASSERT_NE(mkdtemp(tmpl), nullptr);
-		m_dir = tmpl;
-	}
-	void TearDown() override {
-		for (const std::string & f : entries())
-			std::remove((m_dir + "/" + f).c_str());
-		rmdir(m_dir.c_str());
-	}
-
-	/*! Names in the directory, without "." and "..". */
-	std::vector<std::string> entries() const {
-		std::vector<std::string> names;
-		DIR * dir = opendir(m_dir.c_str());
-		if (dir == nullptr)
-			return names;
-		while (dirent * entry = readdir(dir)) {
-			const std::string name = entry->d_name;
-			if (name != "." && name != "..")
-				names.push_back(name);
-		}
-		closedir(dir);
-		return names;
-	}
-
-	std::string m_dir;
-};
+class XMLPrinterFileTest : public test::TempDirTest {};
 
 
 /*! Builds the document of the golden file through the layer. */
@@ -178,9 +143,9 @@ TEST_F(XMLPrinterFileTest, DocumentSavesExactlyAsGoldenFileAndReadsBack) {
 	buildGoldenDocument(doc);
 	const std::string fileName = m_dir + "/project.h6p";
 	ASSERT_TRUE(KOR::SaveFile(doc, fileName));
-	const std::string golden = fileContent(std::string(HYGRION_TEST_DATA_DIR) + "/xml/golden_document.xml");
+	const std::string golden = readFile(std::string(HYGRION_TEST_DATA_DIR) + "/xml/golden_document.xml");
 	ASSERT_FALSE(golden.empty());
-	EXPECT_EQ(fileContent(fileName), golden);
+	EXPECT_EQ(readFile(fileName), golden);
 	EXPECT_EQ(KOR::printXMLDocument(doc), golden);
 
 	// read back under TinyXML's default settings
@@ -437,7 +402,7 @@ TEST_F(XMLPrinterFileTest, SaveReplacesFileAndKeepsPermissionsAndLinks) {
 	TiXmlDocument doc;
 	doc.LinkEndChild(new TiXmlElement("Root"));
 	ASSERT_TRUE(KOR::SaveFile(doc, fileName));
-	EXPECT_EQ(fileContent(fileName), "<Root />\n");
+	EXPECT_EQ(readFile(fileName), "<Root />\n");
 	struct stat info;
 	ASSERT_EQ(stat(fileName.c_str(), &info), 0);
 	EXPECT_EQ(info.st_mode & 07777, 0640u);
@@ -450,7 +415,7 @@ TEST_F(XMLPrinterFileTest, SaveReplacesFileAndKeepsPermissionsAndLinks) {
 	ASSERT_TRUE(KOR::SaveFile(doc, link));
 	ASSERT_EQ(lstat(link.c_str(), &info), 0);
 	EXPECT_TRUE(S_ISLNK(info.st_mode));
-	EXPECT_EQ(fileContent(fileName), "<Root v=\"2\" />\n");
+	EXPECT_EQ(readFile(fileName), "<Root v=\"2\" />\n");
 }
 
 
@@ -462,6 +427,6 @@ TEST_F(XMLPrinterFileTest, PrintToCFileStream) {
 	KOR::addSeparatorComment(&e);
 	EXPECT_TRUE(KOR::printXML(&e, 1, f));
 	std::fclose(f);
-	EXPECT_EQ(fileContent(fileName), "\t<E>\n\n\t\t<!--" + std::string(100, '~') + "-->\n\n\t</E>");
+	EXPECT_EQ(readFile(fileName), "\t<E>\n\n\t\t<!--" + std::string(100, '~') + "-->\n\n\t</E>");
 	EXPECT_FALSE(KOR::printXML(&e, 0, static_cast<FILE *>(nullptr)));
 }

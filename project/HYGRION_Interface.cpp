@@ -1,0 +1,368 @@
+#include "HYGRION_Interface.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include <tinyxml.h>
+
+#include <KOR_Exception.h>
+#include <KOR_FormatString.h>
+#include <KOR_XMLHelpers.h>
+
+#include "HYGRION_InterfaceDataBase.h"
+#include "HYGRION_InterfaceModelBase.h"
+#include "HYGRION_InterfaceType.h"
+#include "HYGRION_KeywordList.h"
+
+namespace HYGRION {
+
+void Interface::ModelData::appendModelOutput(RESFILE::ResFile * /*file*/, double /*time*/,
+											 unsigned int /*quantity*/) const
+{
+}
+
+
+Interface::Interface() :
+	m_type(NUM_IT),
+	m_climateTypeIndoor(NUM_CTI),
+	m_indoorWTAType(NUM_WTA),
+	m_indoorASHRAE160Occupancy(NUM_ASO),
+	m_indoorASHRAE160Ventilation(NUM_ASV),
+	m_climateTypeOutdoor(NUM_CTO),
+	m_climateTypeGround(NUM_CTG),
+	m_fmuInterfaceType(FMU_THERMAL),
+	m_otherSideType(NUM_OS),
+	m_surfaceId(0),
+	m_area(0)
+{
+	m_para[P_ORIENTATION] = KOR::Parameter(KeywordList::Keyword("Interface::para_t", P_ORIENTATION), 0, "Deg");
+	m_para[P_INCLINATION] = KOR::Parameter(KeywordList::Keyword("Interface::para_t", P_INCLINATION), 90, "Deg");
+}
+
+
+Interface::Interface(const Interface & other) :
+	m_name(other.m_name),
+	m_type(other.m_type),
+	m_climateTypeIndoor(other.m_climateTypeIndoor),
+	m_indoorWTAType(other.m_indoorWTAType),
+	m_indoorASHRAE160Occupancy(other.m_indoorASHRAE160Occupancy),
+	m_indoorASHRAE160Ventilation(other.m_indoorASHRAE160Ventilation),
+	m_climateTypeOutdoor(other.m_climateTypeOutdoor),
+	m_climateTypeGround(other.m_climateTypeGround),
+	m_fmuInterfaceType(other.m_fmuInterfaceType),
+	m_bcReferences(other.m_bcReferences),
+	m_otherSideType(other.m_otherSideType),
+	m_surfaceId(other.m_surfaceId),
+	m_sideIndexes(other.m_sideIndexes),
+	m_area(other.m_area),
+	m_interfaceModel(other.m_interfaceModel)
+{
+	for (unsigned int i = 0; i < NUM_P; ++i)
+		m_para[i] = other.m_para[i];
+	for (unsigned int i = 0; i < NUM_F; ++i)
+		m_flag[i] = other.m_flag[i];
+	for (unsigned int i = 0; i < BoundaryCond::NUM_BC; ++i)
+		m_boundaryConds[i] = other.m_boundaryConds[i];
+}
+
+
+Interface::Interface(Interface && other) noexcept = default;
+
+
+Interface & Interface::operator=(const Interface & other) {
+	if (this != &other) {
+		Interface tmp(other);
+		*this = std::move(tmp);
+	}
+	return *this;
+}
+
+
+Interface & Interface::operator=(Interface && other) noexcept = default;
+
+
+Interface::~Interface() = default;
+
+
+InterfaceType Interface::interfaceType() const {
+	return InterfaceType(m_type, m_climateTypeIndoor, m_climateTypeOutdoor, m_climateTypeGround);
+}
+
+
+namespace {
+
+/*! True when the parameter still holds its constructor default: given in "Deg" under its
+	keyword with the value 'degrees' (identical, or within 1e-8 of the larger magnitude).
+*/
+bool isDefaultAngle(const KOR::Parameter & p, const char * keyword, double degrees) {
+	if (p.name != keyword || p.IO_unit.name() != "Deg")
+		return false;
+	const double v = p.get_value(p.IO_unit);
+	if (v == degrees)
+		return true;
+	return std::fabs(v - degrees) <= 1e-8 * std::max(std::fabs(v), std::fabs(degrees));
+}
+
+} // namespace
+
+
+void Interface::writeXML(TiXmlElement * parent) const {
+	TiXmlElement * e = new TiXmlElement("Interface");
+	parent->LinkEndChild(e);
+
+	e->SetAttribute("name", m_name);
+	e->SetAttribute("type", KeywordList::Keyword("Interface::type_t", m_type));
+
+	for (unsigned int i = 0; i < NUM_P; ++i) {
+		const KOR::Parameter & p = m_para[i];
+		if (p.name.empty())
+			continue;
+		if (i == P_ORIENTATION && isDefaultAngle(p, KeywordList::Keyword("Interface::para_t", P_ORIENTATION), 0))
+			continue;
+		if (i == P_INCLINATION && isDefaultAngle(p, KeywordList::Keyword("Interface::para_t", P_INCLINATION), 90))
+			continue;
+		KOR::appendKORParameterElement(e, p.name, p.IO_unit.name(), p.get_value(p.IO_unit));
+	}
+	for (const KOR::Flag & f : m_flag) {
+		if (!f.m_name.empty())
+			KOR::appendSingleAttributeElement(e, "KOR:Flag", "name", f.m_name, f.m_state ? "true" : "false");
+	}
+	for (const std::string & ref : m_bcReferences) {
+		// an empty name could not be read back
+		if (!ref.empty())
+			KOR::appendSingleAttributeElement(e, "BCReference", nullptr, std::string(), ref);
+	}
+
+	if (m_climateTypeIndoor != NUM_CTI)
+		KOR::appendSingleAttributeElement(e, "ClimateTypeIndoor", nullptr, std::string(),
+										  KeywordList::Keyword("Interface::climateTypeIndoor_t", m_climateTypeIndoor));
+	if (m_indoorWTAType != NUM_WTA)
+		KOR::appendSingleAttributeElement(e, "IndoorWTAType", nullptr, std::string(),
+										  KeywordList::Keyword("Interface::indoorWTAType_t", m_indoorWTAType));
+	if (m_indoorASHRAE160Occupancy != NUM_ASO)
+		KOR::appendSingleAttributeElement(e, "IndoorASHRAE160OccupancyType", nullptr, std::string(),
+										  KeywordList::Keyword("Interface::indoorASHRAE160Occupancy_t",
+															   m_indoorASHRAE160Occupancy));
+	if (m_indoorASHRAE160Ventilation != NUM_ASV)
+		KOR::appendSingleAttributeElement(e, "IndoorASHRAE160VentilationType", nullptr, std::string(),
+										  KeywordList::Keyword("Interface::indoorASHRAE160Ventilation_t",
+															   m_indoorASHRAE160Ventilation));
+	if (m_climateTypeOutdoor != NUM_CTO)
+		KOR::appendSingleAttributeElement(e, "ClimateTypeOutdoor", nullptr, std::string(),
+										  KeywordList::Keyword("Interface::climateTypeOutdoor_t", m_climateTypeOutdoor));
+	if (m_climateTypeGround != NUM_CTG)
+		KOR::appendSingleAttributeElement(e, "ClimateTypeGround", nullptr, std::string(),
+										  KeywordList::Keyword("Interface::climateTypeGround_t", m_climateTypeGround));
+	if (m_fmuInterfaceType == FMU_HYGROTHERMAL)
+		KOR::appendSingleAttributeElement(e, "FMUInterfaceType", nullptr, std::string(),
+										  KeywordList::Keyword("Interface::fmuInterface_t", m_fmuInterfaceType));
+	if (m_otherSideType != NUM_OS)
+		KOR::appendSingleAttributeElement(e, "OtherSideType", nullptr, std::string(),
+										  KeywordList::Keyword("Interface::otherSideType_t", m_otherSideType));
+}
+
+
+void Interface::readXML(const TiXmlElement * element) {
+	const char * const FUNC_ID = "[Interface::readXML]";
+
+	const TiXmlAttribute * attrib = KOR::attributeByName(element, "name");
+	if (attrib == nullptr)
+		throw KOR::Exception("Expected 'name' attribute in element 'Interface'.", FUNC_ID);
+	m_name = attrib->ValueStr();
+
+	attrib = KOR::attributeByName(element, "type");
+	if (attrib == nullptr)
+		throw KOR::Exception("Expected 'type' attribute in element 'Interface'.", FUNC_ID);
+	m_type = static_cast<type_t>(KeywordList::Enumeration("Interface::type_t", attrib->ValueStr()));
+
+	m_otherSideType = NUM_OS;
+	bool otherSideTypeRead = false;
+
+	for (const TiXmlElement * c = element->FirstChildElement(); c != nullptr; c = c->NextSiblingElement()) {
+		const std::string cName = c->ValueStr();
+		try {
+			if (cName == "BCReference") {
+				const char * text = KOR::GetTextUnsafe(c);
+				if (text == nullptr)
+					throw KOR::xml_error(c, "Missing boundary condition name in element 'BCReference'.");
+				m_bcReferences.push_back(text);
+			}
+			else if (cName == "KOR:Parameter") {
+				std::string name, unit;
+				double value = 0;
+				KOR::readKORParameterElement(c, name, unit, value);
+				const int idx = KeywordList::Enumeration("Interface::para_t", name);
+				m_para[idx].set(name, value, KOR::Unit(unit));
+			}
+			else if (cName == "KOR:Flag") {
+				std::string name, text;
+				KOR::readSingleAttributeElement(c, "name", name, text);
+				const int idx = KeywordList::Enumeration("Interface::flag_t", name);
+				m_flag[idx].set(name, text);
+			}
+			else if (cName == "ClimateTypeIndoor") {
+				m_climateTypeIndoor = static_cast<climateTypeIndoor_t>(
+					KeywordList::Enumeration("Interface::climateTypeIndoor_t", KOR::GetText(c)));
+			}
+			else if (cName == "IndoorWTAType") {
+				m_indoorWTAType = static_cast<indoorWTAType_t>(
+					KeywordList::Enumeration("Interface::indoorWTAType_t", KOR::GetText(c)));
+			}
+			else if (cName == "IndoorASHRAE160OccupancyType") {
+				m_indoorASHRAE160Occupancy = static_cast<indoorASHRAE160Occupancy_t>(
+					KeywordList::Enumeration("Interface::indoorASHRAE160Occupancy_t", KOR::GetText(c)));
+			}
+			else if (cName == "IndoorASHRAE160VentilationType") {
+				m_indoorASHRAE160Ventilation = static_cast<indoorASHRAE160Ventilation_t>(
+					KeywordList::Enumeration("Interface::indoorASHRAE160Ventilation_t", KOR::GetText(c)));
+			}
+			else if (cName == "ClimateTypeOutdoor") {
+				m_climateTypeOutdoor = static_cast<climateTypeOutdoor_t>(
+					KeywordList::Enumeration("Interface::climateTypeOutdoor_t", KOR::GetText(c)));
+			}
+			else if (cName == "ClimateTypeGround") {
+				m_climateTypeGround = static_cast<climateTypeGround_t>(
+					KeywordList::Enumeration("Interface::climateTypeGround_t", KOR::GetText(c)));
+			}
+			else if (cName == "FMUInterfaceType") {
+				m_fmuInterfaceType = static_cast<fmuInterface_t>(
+					KeywordList::Enumeration("Interface::fmuInterface_t", KOR::GetText(c)));
+			}
+			else if (cName == "OtherSideType") {
+				m_otherSideType = static_cast<otherSideType_t>(
+					KeywordList::Enumeration("Interface::otherSideType_t", KOR::GetText(c)));
+				otherSideTypeRead = true;
+			}
+			else {
+				throw KOR::Exception(KOR::FormatString("Unknown XML tag with name '%1' in 'Interface' element.")
+									 .arg(cName), FUNC_ID);
+			}
+		}
+		catch (KOR::Exception & ex) {
+			throw KOR::Exception(ex, KOR::FormatString("Error reading element '%1' in 'Interface' element.").arg(cName),
+								 FUNC_ID);
+		}
+		catch (std::exception & ex) {
+			throw KOR::Exception(KOR::FormatString("%1\nError reading element '%2 in 'Interface' element.")
+								 .arg(ex.what()).arg(cName), FUNC_ID);
+		}
+	}
+
+	if (!otherSideTypeRead) {
+		switch (m_type) {
+			case IT_ENGINEERING_INDOOR :	m_otherSideType = OS_INDOOR; break;
+			case IT_ENGINEERING_OUTDOOR :	m_otherSideType = OS_OUTDOOR; break;
+			case IT_GROUND_CONTACT :		m_otherSideType = OS_GROUND; break;
+			default :						m_otherSideType = OS_OTHER; break;
+		}
+	}
+
+	m_interfaceModel.reset(interfaceModelCreator(interfaceType()));
+	bool ok = false;
+	if (m_interfaceModel) {
+		const std::unique_ptr<InterfaceDataBase> data = modelData();
+		ok = m_interfaceModel->createConditions(*this, data.get());
+	}
+	if (!ok)
+		throw KOR::Exception(KOR::FormatString("Cannot create model for interface '%1'.").arg(m_name), FUNC_ID);
+}
+
+
+void Interface::checkParameters() const {
+	const char * const FUNC_ID = "[Interface::checkParameters]";
+	try {
+		// lower <= value <= upper, in a unit of the group of 'unit'
+		auto checkRange = [this](para_t p, double lower, double upper, const char * unit) {
+			const char * keyword = KeywordList::Keyword("Interface::para_t", p);
+			m_para[p].checkIfValueIsUpperBound(KOR::Parameter(keyword, lower, unit), true);
+			m_para[p].checkIfValueIsLowerBound(KOR::Parameter(keyword, upper, unit), true);
+		};
+		checkRange(P_ORIENTATION, 0, 360, "Deg");
+		checkRange(P_INCLINATION, 0, 180, "Deg");
+		if (m_type == IT_EXTERNAL)
+			m_para[P_AREA].checkIfValueIsUpperBound(KOR::Parameter(KeywordList::Keyword("Interface::para_t", P_AREA), 0, "m2"),
+													false);
+	}
+	catch (KOR::Exception & ex) {
+		throw KOR::Exception(ex, KOR::FormatString("Error in Interface definition '%1'.").arg(m_name), FUNC_ID);
+	}
+}
+
+
+void Interface::assignBoundaryCond(const std::vector<BoundaryCond> & bcList) {
+	const char * const FUNC_ID = "[Interface::assignBoundaryCond]";
+	for (std::vector<const BoundaryCond *> & list : m_boundaryConds)
+		list.clear();
+	try {
+		for (const std::string & ref : m_bcReferences) {
+			const BoundaryCond * found = nullptr;
+			for (const BoundaryCond & bc : bcList) {
+				if (bc.m_name == ref) {
+					found = &bc;
+					break;
+				}
+			}
+			if (found == nullptr)
+				throw KOR::Exception(KOR::FormatString("Boundary condition '%1' referenced from interface '%2' not defined.")
+									 .arg(ref).arg(m_name), FUNC_ID);
+			// a condition without valid type cannot be sorted into the lists
+			if (found->m_type >= BoundaryCond::NUM_BC)
+				throw KOR::Exception(KOR::FormatString("Boundary condition '%1' referenced from interface '%2' has no valid type.")
+									 .arg(ref).arg(m_name), FUNC_ID);
+			m_boundaryConds[found->m_type].push_back(found);
+		}
+	}
+	catch (KOR::Exception & ex) {
+		throw KOR::Exception(ex, "Error assigning boundary conditions to interface.", FUNC_ID);
+	}
+}
+
+
+void Interface::setInterfaceModel() {
+	m_interfaceModel.reset(interfaceModelCreator(interfaceType()));
+	if (!m_interfaceModel)
+		throw KOR::Exception(KOR::FormatString("Cannot create model for interface '%1'.").arg(m_name),
+							 "[Interface::setInterfaceModel]");
+	const std::unique_ptr<InterfaceDataBase> data = modelData();
+	m_interfaceModel->createConditions(*this, data.get());
+}
+
+
+void Interface::convertToDetailed(Interface & detailed, std::vector<BoundaryCond> & bcList,
+								  std::vector<ClimateCond> & ccList) const
+{
+	detailed = Interface();
+	detailed.m_type = IT_DETAILED;
+	detailed.m_name = m_name;
+	for (unsigned int i = 0; i < NUM_P; ++i)
+		detailed.m_para[i] = m_para[i];
+	for (unsigned int i = 0; i < NUM_F; ++i)
+		detailed.m_flag[i] = m_flag[i];
+
+	// the detailed interface keeps the model of the engineering type and selection
+	std::shared_ptr<InterfaceModelBase> model(interfaceModelCreator(interfaceType()));
+	detailed.m_interfaceModel = model;
+
+	const std::unique_ptr<InterfaceDataBase> data = modelData();
+	Interface copy(*this);
+	model->setup(copy, data.get());
+	if (!model->createConditionsImpl(detailed, data.get()))
+		return;
+
+	for (const auto & entry : model->m_newBoundaryConditions)
+		detailed.m_bcReferences.push_back(entry.second.m_name);
+	for (const auto & entry : model->m_newClimateConditions)
+		ccList.push_back(entry.second);
+	for (const auto & entry : model->m_newBoundaryConditions)
+		bcList.push_back(entry.second);
+}
+
+
+std::unique_ptr<InterfaceDataBase> Interface::modelData() const {
+	// Detailed and External interfaces need no record; the records of the standard climates
+	// of engineering interfaces come with their interface models.
+	return std::unique_ptr<InterfaceDataBase>();
+}
+
+} // namespace HYGRION

@@ -1,0 +1,33 @@
+#include "HYGRION_InterfaceModelBase.h"
+
+#include "HYGRION_ClimateModelDataBase.h"
+#include "HYGRION_Interface.h"
+
+namespace HYGRION {
+
+void InterfaceModelBase::setup(Interface & iface, const InterfaceDataBase * data) {
+	clear();
+	m_interfaceType = iface.interfaceType();
+	createClimateModel(iface.m_name, data);
+	if (iface.m_type != Interface::IT_DETAILED)
+		iface.m_bcReferences.clear();
+}
+
+
+bool InterfaceModelBase::createConditions(Interface & iface, const InterfaceDataBase * data) {
+	setup(iface, data);
+	const bool ok = createConditionsImpl(iface, data);
+	if (ok) {
+		for (const auto & entry : m_newBoundaryConditions)
+			iface.m_bcReferences.push_back(entry.second.m_name);
+	}
+	return ok;
+}
+
+
+void InterfaceModelBase::clear() {
+	m_newClimateConditions.clear();
+	m_newBoundaryConditions.clear();
+}
+
+} // namespace HYGRION

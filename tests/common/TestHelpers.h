@@ -1,0 +1,226 @@
+#ifndef TestHelpersH
+#define TestHelpersH
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <list>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+#include <stdlib.h>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <KOR_Exception.h>
+#include <KOR_NotificationHandler.h>
+#include <KOR_Path.h>
+
+/*! Helpers shared by the tests: what a KOR::Exception says, the bytes of binary values,
+	progress records, whole-file reads and writes, and temporary directories.
+*/
+namespace test {
+
+// *** Exceptions ***
+
+/*! The KOR::Exception that 'f' throws; nothing when 'f' returns. */
+inline std::optional<KOR::Exception> exceptionOf(const std::function<void()> & f) {
+	try {
+		f();
+	}
+	catch (KOR::Exception & ex) {
+		return ex;
+	}
+	return std::nullopt;
+}
+
+/*! The KOR::Exception that 'f' throws; a test failure (and an empty exception) when 'f' returns. */
+inline KOR::Exception thrown(const std::function<void()> & f) {
+	std::optional<KOR::Exception> ex = exceptionOf(f);
+	if (!ex) {
+		ADD_FAILURE() << "no KOR::Exception thrown";
+		return KOR::Exception();
+	}
+	return *ex;
+}
+
+/*! The newest message of the KOR::Exception that 'f' throws, its function id stored in
+	'location' when given; a test failure (and the empty text) when 'f' returns.
+*/
+inline std::string exceptionText(const std::function<void()> & f, std::string * location = nullptr) {
+	std::optional<KOR::Exception> ex = exceptionOf(f);
+	if (!ex) {
+		ADD_FAILURE() << "no KOR::Exception thrown";
+		return std::string();
+	}
+	if (location != nullptr)
+		*location = ex->location();
+	return ex->what();
+}
+
+/*! The newest message of the KOR::Exception that 'f' throws; "<no exception>" when 'f' returns. */
+inline std::string messageOf(const std::function<void()> & f) {
+	std::optional<KOR::Exception> ex = exceptionOf(f);
+	return ex ? std::string(ex->what()) : std::string("<no exception>");
+}
+
+/*! Newest message, its function id, the whole message stack and its number of messages
+	of a caught KOR::Exception.
+*/
+struct Caught {
+	std::string	what;
+	std::string	where;
+	std::string	stack;
+	std::size_t	depth = 0;
+};
+
+/*! What 'f' throws; 'what' is "<no exception>" (the rest empty) when 'f' returns. */
+inline Caught catchKOR(const std::function<void()> & f) {
+	Caught c;
+	std::optional<KOR::Exception> ex = exceptionOf(f);
+	if (!ex) {
+		c.what = "<no exception>";
+		return c;
+	}
+	c.what = ex->what();
+	c.where = ex->location();
+	c.stack = ex->msgStack();
+	c.depth = ex->messages().size();
+	return c;
+}
+
+/*! The message stack of the KOR::Exception that 'f' throws, oldest first; empty when 'f' returns. */
+inline std::list<KOR::Exception::MsgInfo> stackOf(const std::function<void()> & f) {
+	std::optional<KOR::Exception> ex = exceptionOf(f);
+	return ex ? ex->messages() : std::list<KOR::Exception::MsgInfo>();
+}
+
+/*! The texts of the exception's message stack, oldest first. */
+inline std::vector<std::string> stackTexts(const KOR::Exception & ex) {
+	std::vector<std::string> texts;
+	for (const KOR::Exception::MsgInfo & m : ex.messages())
+		texts.push_back(m.m_what);
+	return texts;
+}
+
+/*! The texts of the message stack of the KOR::Exception that 'f' throws, oldest first;
+	{"<no exception>"} when 'f' returns.
+*/
+inline std::vector<std::string> stackTexts(const std::function<void()> & f) {
+	std::optional<KOR::Exception> ex = exceptionOf(f);
+	return ex ? stackTexts(*ex) : std::vector<std::string>{"<no exception>"};
+}
+
+
+// *** Binary values ***
+
+/*! The bytes of a value as it lies in memory (machine byte order). */
+template <typename T>
+std::string bytesOf(T v) {
+	return std::string(reinterpret_cast<const char *>(&v), sizeof(v));
+}
+
+/*! The four bytes of a 32-bit unsigned number. */
+inline std::string u32(std::uint32_t n) { return bytesOf(n); }
+/*! The eight bytes of a 64-bit unsigned number. */
+inline std::string u64(std::uint64_t n) { return bytesOf(n); }
+/*! The eight bytes of a double. */
+inline std::string f64(double d) { return bytesOf(d); }
+
+
+// *** Progress ***
+
+/*! Records every progress report: the plain ones counted, the fractions in order. */
+class NotificationRecorder : public KOR::NotificationHandler {
+public:
+	void notify() override { ++m_plain; }
+	void notify(double fraction) override { m_fractions.push_back(fraction); }
+
+	int					m_plain = 0;
+	std::vector<double>	m_fractions;
+};
+
+
+// *** Files ***
+
+/*! The whole content of the file, byte for byte; empty when it cannot be read. */
+inline std::string readFile(const std::string & fileName) {
+	std::ifstream in(fileName, std::ios_base::binary);
+	std::ostringstream content;
+	content << in.rdbuf();
+	return content.str();
+}
+
+/*! Creates or replaces the file with exactly the bytes of 'content'. */
+inline void writeFile(const std::string & fileName, const std::string & content) {
+	std::ofstream out(fileName, std::ios_base::binary | std::ios_base::trunc);
+	out << content;
+}
+
+/*! The names in the directory (hidden ones included, without "." and ".."), sorted. */
+inline std::vector<std::string> entries(const std::string & dir) {
+	std::vector<std::string> names;
+	for (const std::filesystem::directory_entry & e : std::filesystem::directory_iterator(dir))
+		names.push_back(e.path().filename().string());
+	std::sort(names.begin(), names.end());
+	return names;
+}
+
+/*! A new empty directory "/tmp/<prefix>_XXXXXX", removed with everything in it (links are
+	removed, not followed) when the object goes.
+*/
+class TempDir {
+public:
+	explicit TempDir(const std::string & prefix = "hygrion_test") {
+		std::string pattern = "/tmp/" + prefix + "_XXXXXX";
+		if (::mkdtemp(&pattern[0]) == nullptr)
+			throw std::runtime_error("Cannot create a temporary directory " + pattern);
+		m_path = pattern;
+	}
+	~TempDir() {
+		std::error_code ec;
+		std::filesystem::remove_all(m_path, ec);
+	}
+	TempDir(const TempDir &) = delete;
+	TempDir & operator=(const TempDir &) = delete;
+
+	/*! The directory's absolute name. */
+	const std::string & path() const { return m_path; }
+	/*! The absolute name of 'name' inside the directory. */
+	std::string file(const std::string & name) const { return m_path + "/" + name; }
+	/*! Writes 'content' to the file 'name' inside the directory; returns its absolute name. */
+	std::string writeFile(const std::string & name, const std::string & content) const {
+		const std::string fileName = file(name);
+		test::writeFile(fileName, content);
+		return fileName;
+	}
+	/*! The names in the directory, sorted. */
+	std::vector<std::string> entries() const { return test::entries(m_path); }
+
+	std::string m_path;
+};
+
+/*! A test with a fresh temporary directory 'm_dir' of its own. */
+class TempDirTest : public ::testing::Test {
+protected:
+	/*! Writes a file with the given bytes into the temporary directory; returns its path. */
+	KOR::Path writeFile(const std::string & name, const std::string & content) {
+		return KOR::Path(m_tmp.writeFile(name, content));
+	}
+	/*! The path of the file 'name' in the temporary directory. */
+	KOR::Path fileName(const std::string & name) const { return KOR::Path(m_dir) / name; }
+	/*! The names in the temporary directory, sorted. */
+	std::vector<std::string> entries() const { return m_tmp.entries(); }
+
+	TempDir				m_tmp;
+	const std::string	m_dir = m_tmp.path();
+};
+
+} // namespace test
+
+#endif // TestHelpersH

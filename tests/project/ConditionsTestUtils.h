@@ -1,0 +1,63 @@
+#ifndef ConditionsTestUtilsH
+#define ConditionsTestUtilsH
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <tinyxml.h>
+
+#include <KOR_Exception.h>
+
+namespace projecttest {
+
+/*! Parses 'text' into 'doc'; the parser's error description, empty on success. */
+inline std::string parse(TiXmlDocument & doc, const std::string & text) {
+	doc.Parse(text.c_str());
+	return doc.Error() ? std::string(doc.ErrorDesc()) : std::string();
+}
+
+/*! The message stack of the KOR::Exception that 'f' throws, oldest first;
+	{"<no exception>"} when it returns, {"<other exception>", what} for any other exception.
+*/
+inline std::vector<std::string> messagesOf(const std::function<void()> & f) {
+	try {
+		f();
+	}
+	catch (KOR::Exception & ex) {
+		std::vector<std::string> msgs;
+		for (const KOR::Exception::MsgInfo & m : ex.messages())
+			msgs.push_back(m.m_what);
+		return msgs;
+	}
+	catch (std::exception & ex) {
+		return { "<other exception>", ex.what() };
+	}
+	return { "<no exception>" };
+}
+
+/*! The function ids of the KOR::Exception that 'f' throws, oldest first; empty otherwise. */
+inline std::vector<std::string> locationsOf(const std::function<void()> & f) {
+	try {
+		f();
+	}
+	catch (KOR::Exception & ex) {
+		std::vector<std::string> ids;
+		for (const KOR::Exception::MsgInfo & m : ex.messages())
+			ids.push_back(m.m_where);
+		return ids;
+	}
+	catch (...) {
+	}
+	return {};
+}
+
+/*! The newest message of the KOR::Exception that 'f' throws; "<no exception>" otherwise. */
+inline std::string lastMessageOf(const std::function<void()> & f) {
+	const std::vector<std::string> msgs = messagesOf(f);
+	return msgs.empty() ? std::string() : msgs.back();
+}
+
+} // namespace projecttest
+
+#endif // ConditionsTestUtilsH
