@@ -146,7 +146,8 @@ public:
 
 	/*! Replaces the steps 'first' to 'last' of direction 'dir' (exactly one of DIR_X, DIR_Y,
 		DIR_Z) by 'newSteps' and moves every assignment range and coordinate point with them;
-		an empty list deletes the steps and the assignments lying entirely inside them.
+		an empty list deletes the steps and the assignments lying entirely inside them (points
+		stay; their unused range is left as it is).
 		nx, ny, nz are the numbers of steps of the grid. Throws KOR::Exception
 		("[Disc::modifySteps]") for another direction or indices outside the step vector,
 		before anything is changed.

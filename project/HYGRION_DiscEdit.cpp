@@ -279,10 +279,12 @@ void Disc::modifySteps(direction_t dir, const std::vector<double> & newSteps, un
 		moved = assignments;
 	}
 	for (Assignment & a : moved) {
-		adjustRanges(replaced, replacing, dir, a);
-		if (a.m_location != Assignment::SL_COORDINATE)
+		if (a.m_location != Assignment::SL_COORDINATE) {
+			adjustRanges(replaced, replacing, dir, a);
 			continue;
-		// points at or beyond the upper edge move with it; points inside the stretch stay
+		}
+		// a point does not use its range, which stays as it is; points at or beyond the upper
+		// edge move with it, points inside the stretch stay
 		double & coord = dir == DIR_X ? a.m_x : (dir == DIR_Y ? a.m_y : a.m_z);
 		if (!(coord < upperEdge))
 			coord += newWidth - replacedWidth;

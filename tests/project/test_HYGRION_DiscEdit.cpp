@@ -155,6 +155,7 @@ TEST(DiscEdit, ModifyStepsDeletesColumnsWithTheirAssignments) {
 	ASSERT_EQ(points.size(), 1u);
 	EXPECT_EQ(points[0].m_location, Assignment::SL_COORDINATE);
 	EXPECT_EQ(points[0].m_x, 0.25);
+	EXPECT_EQ(points[0].m_range, box(0, 0, 0, 0, 0, 0));
 }
 
 
