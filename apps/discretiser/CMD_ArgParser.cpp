@@ -49,6 +49,39 @@ ArgParser::ArgParser() {
 }
 
 
+void ArgParser::parse(int argc, const char * const * argv) {
+	if (argc < 1 || argv == nullptr) {
+		KOR::ArgParser::parse(argc, argv);
+		return;
+	}
+	// "-o file", "-ofile" and "--output-file file" become "-o=file" and "--output-file=file",
+	// so that the value is neither dropped nor taken for the project file
+	std::vector<std::string> joined;
+	for (int i = 0; i < argc; ++i) {
+		std::string a(argv[i] != nullptr ? argv[i] : "");
+		if (i > 0 && a.size() >= 2 && a[0] == '-' && a.find('=') == std::string::npos) {
+			const bool longForm = (a[1] == '-');
+			const unsigned int idx = longForm ? findOption(0, a.substr(2)) : findOption(a[1], std::string());
+			if (idx != m_knownOptions.size() && !m_knownOptions[idx].m_isFlag) {
+				if (!longForm && a.size() > 2)
+					a.insert(2, "=");
+				else if (i + 1 < argc) {
+					++i;
+					a += "=" + std::string(argv[i] != nullptr ? argv[i] : "");
+				}
+				else
+					m_optionsWithoutValue.push_back(a);
+			}
+		}
+		joined.push_back(a);
+	}
+	std::vector<const char *> args;
+	for (const std::string & a : joined)
+		args.push_back(a.c_str());
+	KOR::ArgParser::parse(static_cast<int>(args.size()), args.data());
+}
+
+
 std::string ArgParser::keyword(Keywords::options_t o) {
 	return KeywordList::Keyword(OPTIONS, o);
 }

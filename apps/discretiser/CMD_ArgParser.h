@@ -2,6 +2,7 @@
 #define CMD_ArgParserH
 
 #include <string>
+#include <vector>
 
 #include <KOR_ArgParser.h>
 
@@ -31,6 +32,13 @@ public:
 	/*! Registers all options and flags. */
 	ArgParser();
 
+	/*! Parses as the base parser does, but an option that takes a value and is given
+		without "=" takes the rest of a short switch ("-oother.h6p") or else the next
+		argument ("-o other.h6p", "--mode equi") as its value. When no argument follows,
+		the switch is recorded in m_optionsWithoutValue.
+	*/
+	void parse(int argc, const char * const * argv) override;
+
 	/*! The keyword (long form) of an option. */
 	static std::string keyword(Keywords::options_t o);
 	/*! The keyword (long form) of a flag. */
@@ -43,6 +51,9 @@ public:
 	const std::string & value(Keywords::options_t o) const { return option(keyword(o)); }
 	/*! True when the flag's value is "true". */
 	bool isSet(Keywords::flags_t f) const { return option(keyword(f)) == "true"; }
+
+	/*! Options given as the last argument without "=" and so without value, as given. */
+	std::vector<std::string>	m_optionsWithoutValue;
 };
 
 } // namespace CMD
