@@ -82,9 +82,9 @@ int Discretiser::run(int argc, const char * const * argv) {
 int Discretiser::runSteps(int argc, const char * const * argv) {
 	m_args.reset(new ArgParser);
 	m_args->parse(argc, argv);
-	// "close-on-exit" only matters where a console window would close by itself; "allBoundaries"
-	// is accepted for compatibility, the automatic discretisation refines at interfaces and
-	// material borders only
+	// "close-on-exit" only matters where a console window would close by itself, and
+	// "allBoundaries" is accepted without effect: the automatic discretisation refines towards
+	// material borders and interfaces only
 
 	if (m_args->handleDefaultFlags(std::cout))
 		return EXIT_OK;
