@@ -1,5 +1,6 @@
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -65,4 +66,48 @@ TEST(CMD_ArgParser, KeywordsOfOptionsAndFlags) {
 	EXPECT_EQ(CMD::ArgParser::keyword(CMD::Keywords::O_N_XYZ_EACH), "nXYZEach");
 	EXPECT_EQ(CMD::ArgParser::keyword(CMD::Keywords::F_CLOSE_ON_EXIT), "close-on-exit");
 	EXPECT_EQ(CMD::ArgParser::keyword(CMD::Keywords::F_ALL_BOUNDARIES), "allBoundaries");
+}
+
+
+// An option given without "=" takes the rest of a short switch or the next argument as its
+// value, so that the value is not taken for the project file; flags never take one.
+TEST(CMD_ArgParser, OptionsWithoutEqualSignTakeTheNextArgument) {
+	struct Case {
+		std::vector<const char *>	argv;
+		const char *				output;			// value of output-file
+		const char *				mode;			// value of mode
+		std::vector<std::string>	positional;		// after the program path
+		std::vector<std::string>	withoutValue;
+		bool						left;
+	};
+	const Case cases[] = {
+		{ {"p", "-o", "other.h6p", "wall.h6p"}, "other.h6p", "auto", {"wall.h6p"}, {}, false },
+		{ {"p", "wall.h6p", "-o", "other.h6p"}, "other.h6p", "auto", {"wall.h6p"}, {}, false },
+		{ {"p", "-oother.h6p", "wall.h6p"}, "other.h6p", "auto", {"wall.h6p"}, {}, false },
+		{ {"p", "--output-file", "other.h6p", "--mode", "equi", "wall.h6p"}, "other.h6p", "equi", {"wall.h6p"}, {}, false },
+		{ {"p", "-m", "vari", "--left", "wall.h6p"}, "", "vari", {"wall.h6p"}, {}, true },
+		// a flag does not take the next argument
+		{ {"p", "-1", "wall.h6p"}, "", "auto", {"wall.h6p"}, {}, true },
+		{ {"p", "--left", "wall.h6p", "-o=x.h6p"}, "x.h6p", "auto", {"wall.h6p"}, {}, true },
+		// the value is taken as it is, also when it looks like a switch
+		{ {"p", "-o", "--left", "wall.h6p"}, "--left", "auto", {"wall.h6p"}, {}, false },
+		// nothing follows: recorded, the option stays without value
+		{ {"p", "wall.h6p", "-o"}, "", "auto", {"wall.h6p"}, {"-o"}, false },
+		{ {"p", "wall.h6p", "--mode"}, "", "auto", {"wall.h6p"}, {"--mode"}, false },
+		// an empty value given with "=" counts as not given, as in the base parser
+		{ {"p", "--output-file=", "wall.h6p"}, "", "auto", {"wall.h6p"}, {}, false },
+		// unknown switches are left alone
+		{ {"p", "--output", "x.h6p", "wall.h6p"}, "", "auto", {"x.h6p", "wall.h6p"}, {}, false },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.argv[1]);
+		CMD::ArgParser args;
+		args.parse(static_cast<int>(c.argv.size()), c.argv.data());
+		EXPECT_EQ(args.value(CMD::Keywords::O_OUTPUT_FILE), c.output);
+		EXPECT_EQ(args.value(CMD::Keywords::O_MODE), c.mode);
+		std::vector<std::string> positional(args.m_args.begin() + 1, args.m_args.end());
+		EXPECT_EQ(positional, c.positional);
+		EXPECT_EQ(args.m_optionsWithoutValue, c.withoutValue);
+		EXPECT_EQ(args.isSet(CMD::Keywords::F_LEFT), c.left);
+	}
 }
