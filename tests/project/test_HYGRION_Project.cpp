@@ -135,6 +135,12 @@ TEST(Project, ReadErrors) {
 	writeFile(dir.file("grid.h6p"), projectText("", "<Discretization><YSteps unit=\"m\">1</YSteps></Discretization>\n"));
 	EXPECT_EQ(ptest::stackOf([&]() { Project q; q.readXML(dir.file("grid.h6p"), false); }), std::vector<std::string>({
 		"Invalid discretization found in section 'Discretization', x-steps vector is missing. @ [Disc::readXML]" }));
+
+	// an error of the XML layer that a section passes on still reaches the caller as a
+	// KOR::Exception
+	writeFile(dir.file("outputs.h6p"), projectText("", "<Outputs>\n<KOR:Unit>h</KOR:Unit>\n</Outputs>\n"));
+	EXPECT_EQ(ptest::stackOf([&]() { Project q; q.readXML(dir.file("outputs.h6p"), false); }), std::vector<std::string>({
+		"Error in XML file, line 4: Missing 'name' attribute in element. @ [Project::readXML]" }));
 }
 
 
