@@ -175,9 +175,13 @@ void Assignment::writeXML(TiXmlElement * parent, bool complete) const {
 		if (m_mapping == AIT_USER_MATRIX && !m_rotationMatrices.empty()) {
 			TiXmlElement * matrices = new TiXmlElement("DirectionRotationMatrix");
 			e->LinkEndChild(matrices);
-			for (const auto & entry : m_rotationMatrices)
+			for (const auto & entry : m_rotationMatrices) {
+				// an empty matrix has no text that could be read again
+				if (entry.second.empty())
+					continue;
 				KOR::appendSingleAttributeElement(matrices, "RotationMatrixInstance", "elementID",
 												  KOR::val2string(entry.first), writeRotationMatrix(entry.second));
+			}
 		}
 	}
 	if (m_location == SL_COORDINATE)
@@ -205,13 +209,12 @@ std::string Assignment::writeRotationMatrix(const KOR::matrix<double> & matrix) 
 	for (unsigned int i = 0; i < rows; ++i) {
 		if (i > 0)
 			out << ';';
-		// zeros behind the last non-zero value are left as empty fields
-		int last = -1;
+		// zeros behind the last non-zero value are left as empty fields; a row of zeros
+		// keeps its first value, as an empty row would be dropped on reading
+		int last = 0;
 		for (unsigned int j = 0; j < values; ++j)
 			if (matrix[j][i] != 0)
 				last = static_cast<int>(j);
-		if (last < 0)
-			continue;
 		for (unsigned int j = 0; j < values; ++j) {
 			if (static_cast<int>(j) <= last)
 				out << matrix[j][i];

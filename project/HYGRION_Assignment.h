@@ -103,7 +103,8 @@ public:
 
 	/*! Rotation matrix text: "[" rows "]", rows separated by ";", values by ","; the value
 		at position j of row i is the entry matrix[j][i]. Zeros at the end of a row are left
-		as empty fields ("[1,,;0,1,;0,0,1]" for the unit matrix).
+		as empty fields ("[1,,;0,1,;0,0,1]" for the unit matrix); a row of zeros keeps its
+		first zero ("0,,"), so that the row is not lost when the text is read again.
 	*/
 	static std::string writeRotationMatrix(const KOR::matrix<double> & matrix);
 

@@ -63,7 +63,17 @@ void Project::readXML(const std::string & fileName, bool headerOnly) {
 		return;
 	if (root->ValueStr() != "HygrionProject")
 		throw KOR::Exception("Expected HygrionProject as root node in XML file.", FUNC_ID);
-	readXMLRoot(root, headerOnly);
+	try {
+		readXMLRoot(root, headerOnly);
+	}
+	catch (KOR::Exception &) {
+		throw;
+	}
+	catch (std::exception & ex) {
+		// some sections pass on the XML layer's errors (a value element without its "name"
+		// attribute); callers of the project reader expect a KOR::Exception
+		throw KOR::Exception(ex.what(), FUNC_ID);
+	}
 }
 
 

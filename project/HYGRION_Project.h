@@ -40,7 +40,8 @@ public:
 	/*! Reads the project file 'fileName'. With 'headerOnly' only the file version and the
 		"ProjectInfo" section are read. Throws KOR::Exception ("[Project::readXML]") when the
 		file cannot be parsed, when its root element is not "HygrionProject", and with the
-		message stack of a failing section.
+		message stack of a failing section; any other error of a section becomes a
+		KOR::Exception with its text and this function id.
 	*/
 	void readXML(const std::string & fileName, bool headerOnly);
 

@@ -168,6 +168,12 @@ TEST(Assignment, UserRotationMatrices) {
 	</Assignment>
 </R>)");
 
+	// an empty matrix has no text that could be read again: it is left out
+	a.m_rotationMatrices[5] = KOR::matrix<double>();
+	const std::string withEmpty = writtenAssignment(a, false);
+	EXPECT_EQ(withEmpty.find("elementID=\"5\""), std::string::npos) << withEmpty;
+	EXPECT_NE(withEmpty.find("elementID=\"12\""), std::string::npos) << withEmpty;
+
 	// UserMatrix without matrices writes the mapping only
 	a.m_rotationMatrices.clear();
 	EXPECT_EQ(writtenAssignment(a, false).find("DirectionRotationMatrix"), std::string::npos);
@@ -200,11 +206,27 @@ TEST(Assignment, RotationMatrixText) {
 	Assignment::readRotationMatrix(Assignment::writeRotationMatrix(unit), back);
 	EXPECT_EQ(back, unit);
 
+	// a row of zeros keeps its first zero: left out, the row would be dropped on reading and
+	// the saved project could not be opened again
+	const std::pair<std::vector<std::vector<double> >, const char *> zeroRows[] = {
+		{ { { 0, 0, 0 }, { 0, 1, 0 }, { 0, 0, 1 } }, "[0,,;0,1,;0,0,1]" },
+		{ { { 1, 0, 0 }, { 0, 0, 0 }, { 0, 0, 1 } }, "[1,,;0,,;0,0,1]" },
+		{ { { 1, 0, 0 }, { 0, 1, 0 }, { 0, 0, 0 } }, "[1,,;0,1,;0,,]" },
+		{ { { 0, 0 }, { 0, 0 } }, "[0,;0,]" },
+	};
+	for (const auto & z : zeroRows) {
+		const KOR::matrix<double> m = matrix(z.first);
+		EXPECT_EQ(Assignment::writeRotationMatrix(m), z.second);
+		KOR::matrix<double> read(3, 3, 0.0);
+		Assignment::readRotationMatrix(Assignment::writeRotationMatrix(m), read);
+		EXPECT_EQ(read, m) << z.second;
+	}
+
 	const std::pair<const char *, std::vector<std::string> > errors[] = {
 		{ "[1, 0; 0, 1]", { "Could not convert ' 0' into value. @ [KOR::string2val<double>]" } },
 		{ "", { "Could not convert '' into value. @ [KOR::string2val<double>]" } },
 		{ "[1,x;0,1]", { "Could not convert 'x' into value. @ [KOR::string2val<double>]" } },
-		// a row of zeros is written as nothing: the matrix cannot come back and is rejected
+		// an empty row is dropped, so the rows of this text hold more values than there are rows
 		{ "[1,,;;0,0,1]", { "Row #2 of rotation matrix '[1,,;;0,0,1]' holds 3 values, but the matrix has only 2 rows. "
 							"@ [Assignment::readRotationMatrix]" } },
 		// more values in a row than the matrix has rows

@@ -135,6 +135,12 @@ TEST(Project, ReadErrors) {
 	writeFile(dir.file("grid.h6p"), projectText("", "<Discretization><YSteps unit=\"m\">1</YSteps></Discretization>\n"));
 	EXPECT_EQ(ptest::stackOf([&]() { Project q; q.readXML(dir.file("grid.h6p"), false); }), std::vector<std::string>({
 		"Invalid discretization found in section 'Discretization', x-steps vector is missing. @ [Disc::readXML]" }));
+
+	// an error of the XML layer that a section passes on still reaches the caller as a
+	// KOR::Exception
+	writeFile(dir.file("outputs.h6p"), projectText("", "<Outputs>\n<KOR:Unit>h</KOR:Unit>\n</Outputs>\n"));
+	EXPECT_EQ(ptest::stackOf([&]() { Project q; q.readXML(dir.file("outputs.h6p"), false); }), std::vector<std::string>({
+		"Error in XML file, line 4: Missing 'name' attribute in element. @ [Project::readXML]" }));
 }
 
 
@@ -574,6 +580,59 @@ TEST(Project, TwoLayerWallRoundTrip) {
 
 	// a complete file is stable too (it names every flag, so it does not shrink back to the
 	// fixture: a named flag that is off differs from an unset one)
+	const std::string complete1 = dir.file("complete1.h6p");
+	ASSERT_TRUE(p.writeXML(complete1, true));
+	Project fromComplete;
+	fromComplete.readXML(complete1, false);
+	const std::string complete2 = dir.file("complete2.h6p");
+	ASSERT_TRUE(fromComplete.writeXML(complete2, true));
+	EXPECT_EQ(readFile(complete2), readFile(complete1));
+}
+
+
+// A project that uses every section and every list of the file: settings of all kinds, a 3D
+// grid with rotation, all condition lists, outputs with their general settings, assignments of
+// every type, to sides, to a point and with user rotation matrices. It is read, checked and
+// written back to the same bytes; a complete file written from it is stable too.
+TEST(Project, EverySectionRoundTrip) {
+	const std::string fixture = projtest::fixture("every_section_3.h6p");
+	ASSERT_FALSE(fixture.empty());
+	TempDir dir;
+	const std::string original = dir.writeFile("every_section_3.h6p", fixture);
+
+	Project p;
+	p.readXML(original, false);
+	EXPECT_EQ(p.m_projectID, 3);
+	EXPECT_EQ(p.m_init.m_fluxModuleOverrides.size(), 2u);
+	EXPECT_EQ(p.m_init.m_solverSettings.m_lesSolver, HYGRION::SolverSettings::LES_KLU);
+	EXPECT_EQ(p.m_init.m_modelSettingsVOC.m_vocID, "Formaldehyde");
+	EXPECT_EQ(p.m_discretization.geometry(), HYGRION::Disc::GEOMETRY_3D);
+	const HYGRION::Conditions & c = p.m_conditions;
+	EXPECT_EQ(c.m_interfaceList.size(), 3u);
+	EXPECT_EQ(c.m_scheduleList.size(), 2u);
+	EXPECT_EQ(c.m_ccList.size(), 5u);
+	EXPECT_EQ(c.m_bcList.size(), 5u);
+	EXPECT_EQ(c.m_icList.size(), 2u);
+	EXPECT_EQ(c.m_fcList.size(), 2u);
+	EXPECT_EQ(c.m_kcList.size(), 4u);
+	EXPECT_EQ(p.m_outputs.m_grids.size(), 1u);
+	EXPECT_EQ(p.m_outputs.m_outputDefinitions.size(), 2u);
+	ASSERT_EQ(p.m_assignments.m_assignmentList.size(), 11u);
+	EXPECT_EQ(p.m_assignments.m_assignmentList[6].m_rotationMatrices.size(), 2u);
+	EXPECT_EQ(p.m_assignments.m_assignmentList[7].m_location, Assignment::SL_COORDINATE);
+	EXPECT_EQ(p.m_assessment.m_assessmentTypes.size(), 3u);
+	EXPECT_EQ(checkStack(p), std::vector<std::string>({ "<no exception>" }));
+
+	const std::string first = dir.file("first.h6p");
+	ASSERT_TRUE(p.writeXML(first, false));
+	EXPECT_EQ(readFile(first), fixture);
+
+	Project again;
+	again.readXML(first, false);
+	const std::string second = dir.file("second.h6p");
+	ASSERT_TRUE(again.writeXML(second, false));
+	EXPECT_EQ(readFile(second), fixture);
+
 	const std::string complete1 = dir.file("complete1.h6p");
 	ASSERT_TRUE(p.writeXML(complete1, true));
 	Project fromComplete;
