@@ -8,7 +8,7 @@
 #include <KOR_InputOutput.h>
 
 #include "KORNUMC_sparse_matrix.h"
-#include "KORNUM_RecordCursor.h"
+#include "KORNUM_RecordIO.h"
 
 namespace KORNUM {
 
@@ -221,9 +221,9 @@ std::size_t SparseMatrixCSR::serializationSize() const {
 
 
 void SparseMatrixCSR::serialize(void *& cursor) const {
-	record::writeByte(cursor, TYPE_CODE);
-	record::writeUInt32(cursor, m_n);
-	record::writeUInt32(cursor, m_nnz);
+	record_io::put<unsigned char>(cursor, TYPE_CODE);
+	record_io::put<unsigned int>(cursor, m_n);
+	record_io::put<unsigned int>(cursor, m_nnz);
 	KOR::serialize_vector(cursor, m_data);
 	KOR::serialize_vector(cursor, m_ia);
 	KOR::serialize_vector(cursor, m_ja);
@@ -247,10 +247,10 @@ bool SparseMatrixCSR::patternConsistent() const {
 
 void SparseMatrixCSR::deserialize(void *& cursor) {
 	const char * const FUNC_ID = "[SparseMatrixCSR::deserialize]";
-	if (record::readByte(cursor) != TYPE_CODE)
+	if (record_io::take<unsigned char>(cursor) != TYPE_CODE)
 		throw KOR::Exception("Invalid matrix type in binary data storage.", FUNC_ID);
-	unsigned int n = record::readUInt32(cursor);
-	unsigned int nnz = record::readUInt32(cursor);
+	unsigned int n = record_io::take<unsigned int>(cursor);
+	unsigned int nnz = record_io::take<unsigned int>(cursor);
 	if (n != m_n || nnz != m_nnz)
 		throw KOR::Exception("Invalid matrix dimensions in binary data storage (target matrix not properly resized?).", FUNC_ID);
 	KOR::deserialize_vector(cursor, m_data);
@@ -266,28 +266,28 @@ void SparseMatrixCSR::deserialize(void *& cursor) {
 
 void SparseMatrixCSR::recreate(void *& cursor) {
 	const char * const FUNC_ID = "[SparseMatrixCSR::recreate]";
-	if (record::readByte(cursor) != TYPE_CODE)
+	if (record_io::take<unsigned char>(cursor) != TYPE_CODE)
 		throw KOR::Exception("Invalid matrix type in binary data storage.", FUNC_ID);
-	m_n = record::readUInt32(cursor);
-	m_nnz = record::readUInt32(cursor);
+	m_n = record_io::take<unsigned int>(cursor);
+	m_nnz = record_io::take<unsigned int>(cursor);
 	// every count is checked before anything is allocated with it
 	if (m_n >= MAX_COUNT || m_nnz > MAX_COUNT)
 		throw KOR::Exception("Inconsistent binary matrix data.", FUNC_ID);
 	const unsigned int pointerCount = m_n == 0 ? 0 : m_n + 1;
-	if (record::peekVectorCount(cursor) != m_nnz)
+	if (record_io::peek<unsigned int>(cursor) != m_nnz)
 		throw KOR::Exception("Inconsistent binary matrix data.", FUNC_ID);
 	KOR::recreate_vector(cursor, m_data);
-	if (record::peekVectorCount(cursor) != pointerCount)
+	if (record_io::peek<unsigned int>(cursor) != pointerCount)
 		throw KOR::Exception("Inconsistent binary matrix data.", FUNC_ID);
 	KOR::recreate_vector(cursor, m_ia);
-	if (record::peekVectorCount(cursor) != m_nnz)
+	if (record_io::peek<unsigned int>(cursor) != m_nnz)
 		throw KOR::Exception("Inconsistent binary matrix data.", FUNC_ID);
 	KOR::recreate_vector(cursor, m_ja);
-	unsigned int count = record::peekVectorCount(cursor);
+	unsigned int count = record_io::peek<unsigned int>(cursor);
 	if (count != 0 && count != pointerCount)
 		throw KOR::Exception("Inconsistent binary matrix data.", FUNC_ID);
 	KOR::recreate_vector(cursor, m_iaT);
-	count = record::peekVectorCount(cursor);
+	count = record_io::peek<unsigned int>(cursor);
 	if (count != (m_iaT.empty() ? 0u : m_nnz))
 		throw KOR::Exception("Inconsistent binary matrix data.", FUNC_ID);
 	KOR::recreate_vector(cursor, m_jaT);

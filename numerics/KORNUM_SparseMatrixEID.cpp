@@ -8,7 +8,7 @@
 #include <KOR_InputOutput.h>
 
 #include "KORNUMC_sparse_matrix.h"
-#include "KORNUM_RecordCursor.h"
+#include "KORNUM_RecordIO.h"
 
 namespace KORNUM {
 
@@ -141,9 +141,9 @@ std::size_t SparseMatrixEID::serializationSize() const {
 
 
 void SparseMatrixEID::serialize(void *& cursor) const {
-	record::writeByte(cursor, TYPE_CODE);
-	record::writeUInt32(cursor, m_n);
-	record::writeUInt32(cursor, m_elementsPerRow);
+	record_io::put<unsigned char>(cursor, TYPE_CODE);
+	record_io::put<unsigned int>(cursor, m_n);
+	record_io::put<unsigned int>(cursor, m_elementsPerRow);
 	KOR::serialize_vector(cursor, m_data);
 	KOR::serialize_vector(cursor, m_index);
 }
@@ -159,10 +159,10 @@ bool SparseMatrixEID::indicesInRange() const {
 
 void SparseMatrixEID::deserialize(void *& cursor) {
 	const char * const FUNC_ID = "[SparseMatrixEID::deserialize]";
-	if (record::readByte(cursor) != TYPE_CODE)
+	if (record_io::take<unsigned char>(cursor) != TYPE_CODE)
 		throw KOR::Exception("Invalid matrix type in binary data storage.", FUNC_ID);
-	unsigned int n = record::readUInt32(cursor);
-	unsigned int m = record::readUInt32(cursor);
+	unsigned int n = record_io::take<unsigned int>(cursor);
+	unsigned int m = record_io::take<unsigned int>(cursor);
 	if (n != m_n || m != m_elementsPerRow)
 		throw KOR::Exception("Invalid matrix dimensions in binary data storage (target matrix not properly resized?).", FUNC_ID);
 	KOR::deserialize_vector(cursor, m_data);
@@ -175,10 +175,10 @@ void SparseMatrixEID::deserialize(void *& cursor) {
 
 void SparseMatrixEID::recreate(void *& cursor) {
 	const char * const FUNC_ID = "[SparseMatrixEID::recreate]";
-	if (record::readByte(cursor) != TYPE_CODE)
+	if (record_io::take<unsigned char>(cursor) != TYPE_CODE)
 		throw KOR::Exception("Invalid matrix type in binary data storage.", FUNC_ID);
-	m_n = record::readUInt32(cursor);
-	m_elementsPerRow = record::readUInt32(cursor);
+	m_n = record_io::take<unsigned int>(cursor);
+	m_elementsPerRow = record_io::take<unsigned int>(cursor);
 	// every count is checked before anything is allocated with it
 	const unsigned long long size = static_cast<unsigned long long>(m_n) * m_elementsPerRow;
 	if (size > static_cast<unsigned long long>(std::numeric_limits<int>::max())
@@ -186,10 +186,10 @@ void SparseMatrixEID::recreate(void *& cursor) {
 	{
 		throw KOR::Exception("Inconsistent binary matrix data.", FUNC_ID);
 	}
-	if (record::peekVectorCount(cursor) != size)
+	if (record_io::peek<unsigned int>(cursor) != size)
 		throw KOR::Exception("Inconsistent binary matrix data.", FUNC_ID);
 	KOR::recreate_vector(cursor, m_data);
-	if (record::peekVectorCount(cursor) != size)
+	if (record_io::peek<unsigned int>(cursor) != size)
 		throw KOR::Exception("Inconsistent binary matrix data.", FUNC_ID);
 	KOR::recreate_vector(cursor, m_index);
 	if (!indicesInRange())
