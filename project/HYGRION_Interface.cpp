@@ -8,9 +8,19 @@
 
 #include <KOR_Exception.h>
 #include <KOR_FormatString.h>
+#include <KOR_MessageHandler.h>
 #include <KOR_XMLHelpers.h>
 
 #include "HYGRION_InterfaceDataBase.h"
+#include "HYGRION_InterfaceDataGround.h"
+#include "HYGRION_InterfaceDataIndoorASHRAE160Intermediate.h"
+#include "HYGRION_InterfaceDataIndoorASHRAE160Simplified.h"
+#include "HYGRION_InterfaceDataIndoorUser.h"
+#include "HYGRION_InterfaceDataIndoorWTA2014.h"
+#include "HYGRION_InterfaceDataIndoorWTA2025.h"
+#include "HYGRION_InterfaceDataOutdoorASHRAE160.h"
+#include "HYGRION_InterfaceDataOutdoorUser.h"
+#include "HYGRION_InterfaceHelper.h"
 #include "HYGRION_InterfaceModelBase.h"
 #include "HYGRION_InterfaceType.h"
 #include "HYGRION_KeywordList.h"
@@ -359,10 +369,200 @@ void Interface::convertToDetailed(Interface & detailed, std::vector<BoundaryCond
 }
 
 
+namespace {
+
+/*! True when the flag is given. */
+bool flagGiven(const KOR::Flag & flag) {
+	return !flag.m_name.empty();
+}
+
+/*! The state of a given flag, else the default. */
+bool flagOr(const KOR::Flag & flag, bool defaultState) {
+	return flagGiven(flag) ? flag.m_state : defaultState;
+}
+
+/*! Fills the user outdoor record (also the base part of the ASHRAE 160 record). */
+void fillOutdoorRecord(const Interface & iface, InterfaceDataOutdoorUser & rec) {
+	const KOR::Parameter * para = iface.m_para;
+	auto take = [para](Interface::para_t p, double & field) {
+		if (!para[p].name.empty())
+			field = para[p].value;
+	};
+	take(Interface::P_OUTDOOR_HEAT_TRANSFER_COEFFICIENT, rec.m_heatTransferCoefficient);
+	take(Interface::P_OUTDOOR_VAPOR_TRANSFER_COEFFICIENT, rec.m_vaporTransferCoefficient);
+	take(Interface::P_OUTDOOR_SD_VALUE, rec.m_sdValue);
+	take(Interface::P_OUTDOOR_ADSORPTION_COEFFICIENT, rec.m_absorptionCoefficient);
+	take(Interface::P_OUTDOOR_EMISSION_COEFFICIENT, rec.m_emissionCoefficient);
+	take(Interface::P_OUTDOOR_RAIN_SHELTERING_COEFFICIENT, rec.m_rainExposureCoefficient);
+
+	const std::pair<Interface::flag_t, BoundaryCond::condition_t> boundaries[] = {
+		{ Interface::F_USE_HEAT_COND, BoundaryCond::BC_HEAT_CONDUCTION },
+		{ Interface::F_USE_VAP_DIFF, BoundaryCond::BC_VAPOR_DIFFUSION },
+		{ Interface::F_USE_SHORT_WAVE_RADIATION, BoundaryCond::BC_SHORT_WAVE_RADIATION },
+		{ Interface::F_USE_LONG_WAVE_RADIATION, BoundaryCond::BC_LONG_WAVE_RADIATION },
+		{ Interface::F_USE_STANDARD_RAIN, BoundaryCond::BC_WIND_DRIVEN_RAIN }
+	};
+	rec.m_boundaries.clear();
+	for (const auto & b : boundaries) {
+		if (iface.m_flag[b.first].isEnabled())
+			rec.m_boundaries.insert(b.second);
+	}
+}
+
+/*! Fills the ground record. A parameter whose unit cannot be converted ends the filling with a
+	warning that names it: the record keeps the values set so far and the presets for the rest,
+	so that the project can still be opened and corrected.
+*/
+void fillGroundRecord(const Interface & iface, InterfaceDataGround & rec) {
+	rec.m_liquidTransport = flagOr(iface.m_flag[Interface::F_USE_GROUND_LIQUID_TRANSPORT], false);
+	Interface::para_t current = Interface::NUM_P;
+	const char * currentUnit = "";
+	// the value of a given parameter in the unit, remembering which one is converted
+	auto take = [&](Interface::para_t p, const char * unit, double & field) {
+		if (iface.m_para[p].name.empty())
+			return;
+		current = p;
+		currentUnit = unit;
+		field = iface.m_para[p].get_value(KOR::Unit(unit));
+	};
+	try {
+		if (rec.m_groundType == Interface::CTG_DIN4108_3_CRITICAL) {
+			take(Interface::P_OUTDOOR_HEAT_TRANSFER_COEFFICIENT, "W/m2K", rec.m_heatTransferCoefficient);
+			take(Interface::P_OUTDOOR_VAPOR_TRANSFER_COEFFICIENT, "s/m", rec.m_vaporTransferCoefficient);
+		}
+		if (rec.m_groundType == Interface::CTG_WTA_6_2_2025) {
+			take(Interface::P_GROUND_DEPTH, "m", rec.m_depth);
+			take(Interface::P_GROUND_MATERIAL_DIFFUSIVITY, "m2/h", rec.m_materialDiffusivity);
+			take(Interface::P_GROUND_PHASE_SHIFT_SURFACE, "h", rec.m_phaseShift);
+		}
+		double & relativeHumidity = rec.m_groundType == Interface::CTG_WTA_6_2_2025 ? rec.m_relativeHumidityWTA
+																					: rec.m_relativeHumidity;
+		if (!iface.m_para[Interface::P_GROUND_CAPILLARY_PRESSURE].name.empty())
+			take(Interface::P_GROUND_CAPILLARY_PRESSURE, "Pa", rec.m_capillaryPressure);
+		else
+			rec.m_capillaryPressure = groundCapillaryPressureFromRelativeHumidity(relativeHumidity);
+		relativeHumidity = groundRelativeHumidityFromCapillaryPressure(rec.m_capillaryPressure);
+	}
+	catch (std::exception &) {
+		if (rec.m_groundType == Interface::CTG_DIN4108_B2_G1M) {
+			rec.m_capillaryPressure = groundCapillaryPressureFromRelativeHumidity(rec.m_relativeHumidity);
+			rec.m_relativeHumidity = groundRelativeHumidityFromCapillaryPressure(rec.m_capillaryPressure);
+		}
+		const KOR::Parameter & p = iface.m_para[current < Interface::NUM_P ? current : 0];
+		KOR::KOR_Message(KOR::FormatString("Parameter '%1' of interface '%2' cannot be used: %3 cannot be converted "
+										   "into '%4'. Standard values are used for it and the ground parameters "
+										   "that follow.")
+						 .arg(p.name).arg(iface.m_name).arg(p.toString(true)).arg(currentUnit),
+						 KOR::MSG_WARNING, "[Interface::modelData]", -1);
+	}
+}
+
+/*! Fills the custom indoor transfer coefficients as stored. */
+void takeIndoorCoefficients(const Interface & iface, double & heatTransferCoefficient, double & vaporTransferCoefficient) {
+	if (!iface.m_para[Interface::P_CUSTOM_INDOOR_HEAT_TRANSFER_COEFFICIENT].name.empty())
+		heatTransferCoefficient = iface.m_para[Interface::P_CUSTOM_INDOOR_HEAT_TRANSFER_COEFFICIENT].value;
+	if (!iface.m_para[Interface::P_CUSTOM_INDOOR_VAPOR_TRANSFER_COEFFICIENT].name.empty())
+		vaporTransferCoefficient = iface.m_para[Interface::P_CUSTOM_INDOOR_VAPOR_TRANSFER_COEFFICIENT].value;
+}
+
+} // namespace
+
+
 std::unique_ptr<InterfaceDataBase> Interface::modelData() const {
-	// Detailed and External interfaces need no record; the records of the standard climates
-	// of engineering interfaces come with their interface models.
-	return std::unique_ptr<InterfaceDataBase>();
+	// the value of a given parameter in the unit (a unit that does not fit throws)
+	auto take = [this](para_t p, const char * unit, double & field) {
+		if (!m_para[p].name.empty())
+			field = m_para[p].get_value(KOR::Unit(unit));
+	};
+
+	switch (m_type) {
+		case IT_ENGINEERING_OUTDOOR : {
+			std::unique_ptr<InterfaceDataOutdoorUser> rec;
+			if (m_climateTypeOutdoor == CTO_USER_DATA) {
+				rec.reset(new InterfaceDataOutdoorUser);
+			}
+			else if (m_climateTypeOutdoor == CTO_ASHRAE160) {
+				std::unique_ptr<InterfaceDataOutdoorASHRAE160> ashrae(new InterfaceDataOutdoorASHRAE160);
+				if (!m_para[P_ASHRAE160_RAIN_EXPOSURE_FACTOR].name.empty())
+					ashrae->m_rainExposureFactor = m_para[P_ASHRAE160_RAIN_EXPOSURE_FACTOR].value;
+				if (!m_para[P_ASHRAE160_RAIN_DEPOSITION_FACTOR].name.empty())
+					ashrae->m_rainDepositionFactor = m_para[P_ASHRAE160_RAIN_DEPOSITION_FACTOR].value;
+				rec = std::move(ashrae);
+			}
+			else {
+				return std::unique_ptr<InterfaceDataBase>();
+			}
+			fillOutdoorRecord(*this, *rec);
+			return rec;
+		}
+
+		case IT_GROUND_CONTACT : {
+			if (m_climateTypeGround >= NUM_CTG)
+				return std::unique_ptr<InterfaceDataBase>();
+			std::unique_ptr<InterfaceDataGround> rec(new InterfaceDataGround(m_climateTypeGround));
+			fillGroundRecord(*this, *rec);
+			return rec;
+		}
+
+		case IT_ENGINEERING_INDOOR :
+			switch (m_climateTypeIndoor) {
+				case CTI_WTA : {
+					std::unique_ptr<InterfaceDataIndoorWTA2014> rec(new InterfaceDataIndoorWTA2014(m_indoorWTAType));
+					if (m_indoorWTAType == WTA_USER_DATA) {
+						takeIndoorCoefficients(*this, rec->m_heatTransferCoefficient, rec->m_vaporTransferCoefficient);
+						take(P_WTA_HIGH_TEMPERATURE, "C", rec->m_temperatureHigh);
+						take(P_WTA_LOW_TEMPERATURE, "C", rec->m_temperatureLow);
+						take(P_WTA_HIGH_RELATIVE_HUMIDITY, "%", rec->m_relativeHumidityHigh);
+						take(P_WTA_LOW_RELATIVE_HUMIDITY, "%", rec->m_relativeHumidityLow);
+					}
+					return rec;
+				}
+				case CTI_WTA2025 : {
+					std::unique_ptr<InterfaceDataIndoorWTA2025> rec(new InterfaceDataIndoorWTA2025(m_indoorWTAType));
+					rec->m_useCooling = flagOr(m_flag[F_USE_INDOOR_COOLING], true);
+					return rec;
+				}
+				case CTI_ASHRAE160_SIMPLIFIED : {
+					std::unique_ptr<InterfaceDataIndoorASHRAE160Simplified> rec(new InterfaceDataIndoorASHRAE160Simplified);
+					rec->m_useCooling = flagOr(m_flag[F_USE_INDOOR_COOLING], true);
+					takeIndoorCoefficients(*this, rec->m_heatTransferCoefficient, rec->m_vaporTransferCoefficient);
+					return rec;
+				}
+				case CTI_ASHRAE160_INTERMEDIATE : {
+					std::unique_ptr<InterfaceDataIndoorASHRAE160Intermediate> rec(
+								new InterfaceDataIndoorASHRAE160Intermediate);
+					rec->m_useCooling = flagOr(m_flag[F_USE_INDOOR_COOLING], false);
+					rec->m_dehumidify = flagOr(m_flag[F_ASHRAE160_DEHUMIDIFY], false);
+					rec->m_occupancyType = m_indoorASHRAE160Occupancy != NUM_ASO ? m_indoorASHRAE160Occupancy
+																				 : ASO_RESIDENTIAL;
+					rec->m_ventilationType = m_indoorASHRAE160Ventilation != NUM_ASV ? m_indoorASHRAE160Ventilation
+																					 : ASV_DEFAULT_STANDARD;
+					rec->m_jettedTub = flagOr(m_flag[F_ASHRAE160_JETTED_TUB], false);
+					takeIndoorCoefficients(*this, rec->m_heatTransferCoefficient, rec->m_vaporTransferCoefficient);
+					if (!m_para[P_ASHRAE160_BEDROOMS].name.empty())
+						rec->m_bedrooms = static_cast<int>(m_para[P_ASHRAE160_BEDROOMS].get_value(KOR::Unit("---")));
+					take(P_ASHRAE160_MOISTURE_GENERATION_RATE, "kg/s", rec->m_moistureGenerationRate);
+					take(P_ASHRAE160_BUILDING_VOLUME, "m3", rec->m_buildingVolume);
+					take(P_ASHRAE160_AIR_CHANGE_RATE, "1/h", rec->m_airChangeRate);
+					take(P_ASHRAE160_HUMIDITY_SETPOINT, "---", rec->m_humiditySetpoint);
+					return rec;
+				}
+				case CTI_USER_DATA : {
+					std::unique_ptr<InterfaceDataIndoorUser> rec(new InterfaceDataIndoorUser(m_climateTypeIndoor));
+					if (!m_para[P_CUSTOM_INDOOR_TEMPERATURE].name.empty())
+						rec->m_temperature = m_para[P_CUSTOM_INDOOR_TEMPERATURE].get_value(KOR::Unit("C")) + 273.15;
+					if (!m_para[P_CUSTOM_INDOOR_RELATIVE_HUMIDITY].name.empty())
+						rec->m_relativeHumidity = m_para[P_CUSTOM_INDOOR_RELATIVE_HUMIDITY].get_value(KOR::Unit("%")) / 100;
+					takeIndoorCoefficients(*this, rec->m_heatTransferCoefficient, rec->m_vaporTransferCoefficient);
+					return rec;
+				}
+				default :
+					return std::unique_ptr<InterfaceDataBase>();
+			}
+
+		default :
+			return std::unique_ptr<InterfaceDataBase>();
+	}
 }
 
 } // namespace HYGRION
