@@ -449,7 +449,7 @@ void fillGroundRecord(const Interface & iface, InterfaceDataGround & rec) {
 			rec.m_relativeHumidity = groundRelativeHumidityFromCapillaryPressure(rec.m_capillaryPressure);
 		}
 		const KOR::Parameter & p = iface.m_para[current < Interface::NUM_P ? current : 0];
-		KOR::KOR_Message(KOR::FormatString("Parameter '%1' of interface '%2' cannot be used: %3 cannot be converted "
+		KOR::KOR_Message(KOR::FormatString("Parameter '%1' of interface '%2' cannot be used: '%3' cannot be converted "
 										   "into '%4'. Standard values are used for it and the ground parameters "
 										   "that follow.")
 						 .arg(p.name).arg(iface.m_name).arg(p.toString(true)).arg(currentUnit),
