@@ -117,6 +117,11 @@ void BandMatrix::resize(unsigned int n, unsigned int mu, unsigned int ml, unsign
 	m_ldim = ml + smu + 1;
 	m_data.resize(static_cast<std::size_t>(n)*m_ldim);
 	m_pivots.resize(n);
+	// pivots of an earlier, larger factorisation that are no row index now would make
+	// backsolve() write outside b and the restart record unreadable: no interchange there
+	for (unsigned int k = 0; k < n; ++k)
+		if (m_pivots[k] >= n)
+			m_pivots[k] = k;
 	setColumnPointers();
 }
 

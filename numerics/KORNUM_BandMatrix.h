@@ -34,7 +34,8 @@ public:
 
 	/*! Sets the shape: dimension n, upper and lower half band widths mu and ml and
 		the storage upper band width smu. Values that remain keep their flat position,
-		new ones are 0; the column pointers are set anew. Throws when smu is smaller
+		new ones are 0; the column pointers are set anew. A remaining pivot that is
+		no row index of the new dimension becomes its own row. Throws when smu is smaller
 		than mu while the matrix has rows beyond smu (those band entries would have
 		no storage) or when the shape is too large to address.
 	*/

@@ -34,6 +34,11 @@ void DenseMatrix::resize(unsigned int n) {
 	m_n = n;
 	m_data.resize(static_cast<std::size_t>(n)*n);
 	m_pivots.resize(n);
+	// pivots of an earlier, larger factorisation that are no row index now would make
+	// backsolve() write outside b and the restart record unreadable: no interchange there
+	for (unsigned int k = 0; k < n; ++k)
+		if (m_pivots[k] < 0 || m_pivots[k] >= static_cast<long>(n))
+			m_pivots[k] = k;
 }
 
 

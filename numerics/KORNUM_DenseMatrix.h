@@ -35,7 +35,8 @@ public:
 
 	/*! Sets the dimension; the value array gets n*n entries, the pivot array n.
 		New entries are 0; entries that remain keep their flat position (the
-		contents are not rearranged to the new dimension).
+		contents are not rearranged to the new dimension). A remaining pivot that is
+		no row index of the new dimension becomes its own row (no interchange).
 	*/
 	void resize(unsigned int n);
 

@@ -84,6 +84,24 @@ TEST(BandMatrix, ResizeLayout) {
 	m.resize(0, 1, 1, 2);
 	EXPECT_TRUE(m.m_data.empty());
 	EXPECT_TRUE(m.m_cols.empty());
+
+	// shrinking after a factorisation with interchanges: pivots that are no row index of
+	// the smaller matrix become no interchange, so its restart record reads back
+	KORNUM::BandMatrix f;
+	f.resize(3, 1, 1, 2);
+	at(f, 0, 0) = 1; at(f, 1, 0) = 5; at(f, 0, 1) = 1; at(f, 1, 1) = 1; at(f, 2, 1) = 9;
+	at(f, 1, 2) = 1; at(f, 2, 2) = 1;
+	ASSERT_EQ(f.lu(), 0);
+	ASSERT_EQ(f.m_pivots, (std::vector<unsigned int>{1, 2, 2}));
+	f.resize(2, 1, 1, 1);
+	EXPECT_EQ(f.m_pivots, (std::vector<unsigned int>{1, 1}));
+	std::vector<char> buf(f.serializationSize());
+	void * cursor = buf.data();
+	f.serialize(cursor);
+	KORNUM::BandMatrix r;
+	cursor = buf.data();
+	r.recreate(cursor);
+	EXPECT_EQ(r.m_pivots, f.m_pivots);
 }
 
 

@@ -96,7 +96,7 @@ TEST(BlockTridiagMatrix, ResizeAndElementAccess) {
 TEST(BlockTridiagMatrix, SolvesWithCornersAndMultipliesWithout) {
 	test::Random rnd(31);
 	for (unsigned int m : {1u, 2u, 3u, 4u, 5u})
-		for (unsigned int n : {4u, 5u, 8u})
+		for (unsigned int n : {4u, 5u, 8u, 60u})
 			for (bool pivoting : {true, false}) {
 				SCOPED_TRACE(testing::Message() << "n = " << n << ", m = " << m << ", pivoting " << pivoting);
 				const unsigned int N = n*m;

@@ -43,6 +43,23 @@ TEST(DenseMatrix, ResizeKeepsFlatPositions) {
 	EXPECT_EQ(m.m_pivots.size(), 2u);
 	// column-major access: (0,1) is flat position 2
 	EXPECT_EQ(m.value(0, 1), 3.0);
+
+	// shrinking after a factorisation with interchanges: pivots that are no row index of
+	// the smaller matrix become no interchange, so its restart record reads back
+	KORNUM::DenseMatrix f;
+	f.resize(3);
+	f(2, 0) = 5; f(0, 0) = 1; f(2, 1) = 3; f(1, 1) = 1; f(0, 2) = 1; f(1, 2) = 2; f(2, 2) = 1;
+	ASSERT_EQ(f.lu(), 0);
+	ASSERT_EQ(f.m_pivots, (std::vector<long>{2, 1, 2}));
+	f.resize(2);
+	EXPECT_EQ(f.m_pivots, (std::vector<long>{0, 1}));
+	std::vector<char> buf(f.serializationSize());
+	void * cursor = buf.data();
+	f.serialize(cursor);
+	KORNUM::DenseMatrix r;
+	cursor = buf.data();
+	r.recreate(cursor);
+	EXPECT_EQ(r.m_pivots, f.m_pivots);
 }
 
 

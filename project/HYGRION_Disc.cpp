@@ -1,0 +1,152 @@
+#include "HYGRION_Disc.h"
+
+#include <exception>
+#include <string>
+
+#include <tinyxml.h>
+
+#include <KOR_Exception.h>
+#include <KOR_FormatString.h>
+#include <KOR_MessageHandler.h>
+#include <KOR_XMLComments.h>
+#include <KOR_XMLHelpers.h>
+
+namespace HYGRION {
+
+namespace {
+
+/*! Writes a step vector unless it is empty or, with 'skipUnitStep', a single width of 1. */
+void writeSteps(TiXmlElement * parent, const char * name, const KOR::UnitVector & steps, bool skipUnitStep) {
+	if (steps.empty())
+		return;
+	if (skipUnitStep && steps.size() == 1 && steps.m_data[0] == 1.0)
+		return;
+	KOR::appendSingleAttributeElement(parent, name, "unit", steps.m_unit.name(), steps.toString(false));
+}
+
+/*! True when every width is greater than 0 (a width that is not a number is not). */
+bool allPositive(const KOR::UnitVector & steps) {
+	for (double w : steps.m_data)
+		if (!(w > 0))
+			return false;
+	return true;
+}
+
+} // namespace
+
+
+Disc::Disc() :
+	m_thetaZ("ThetaZ", 0, "Deg")
+{
+	m_xSteps.m_unit = KOR::Unit("m");
+	m_ySteps.set(1, 1.0, "m");
+	m_zSteps.set(1, 1.0, "m");
+}
+
+
+bool Disc::operator==(const Disc & other) const {
+	return !(m_xSteps != other.m_xSteps) && !(m_ySteps != other.m_ySteps) && !(m_zSteps != other.m_zSteps)
+		&& !(m_thetaZ != other.m_thetaZ);
+}
+
+
+Disc::geometry_t Disc::geometry() const {
+	if (m_zSteps.size() == 1)
+		return m_zSteps.m_data[0] == 0 ? GEOMETRY_RSYM : GEOMETRY_2D;
+	return GEOMETRY_3D;
+}
+
+
+void Disc::checkParameters() const {
+	const char * const FUNC_ID = "[Disc::checkParameters]";
+	try {
+		if (m_xSteps.empty())
+			throw KOR::Exception("Invalid discretization found in section 'Discretization', x-steps vector is missing.", FUNC_ID);
+		if (m_ySteps.empty())
+			throw KOR::Exception("Invalid discretization found in section 'Discretization', y-steps vector is missing.", FUNC_ID);
+		if (m_zSteps.empty())
+			throw KOR::Exception("Invalid discretization found in section 'Discretization', z-steps vector is missing.", FUNC_ID);
+		if (!allPositive(m_xSteps))
+			throw KOR::Exception("Invalid discretization found in section 'Discretization', x-steps vector contains negative or zero width.", FUNC_ID);
+		if (!allPositive(m_ySteps))
+			throw KOR::Exception("Invalid discretization found in section 'Discretization', y-steps vector contains negative or zero width.", FUNC_ID);
+		// a single slice of width 0 is the rotation-symmetric grid
+		const bool zValid = m_zSteps.size() == 1 ? m_zSteps.m_data[0] >= 0 : allPositive(m_zSteps);
+		if (!zValid)
+			throw KOR::Exception("Invalid discretization found in section 'Discretization', z-steps vector contains negative or zero width.", FUNC_ID);
+	}
+	catch (KOR::Exception & ex) {
+		throw KOR::Exception(ex, "Disc has invalid parameters.", FUNC_ID);
+	}
+}
+
+
+Range Disc::fullRange() const {
+	const char * const FUNC_ID = "[Disc::fullRange]";
+	if (m_xSteps.empty())
+		throw KOR::Exception("Invalid discretization found in section 'Discretization', x-steps vector is missing.", FUNC_ID);
+	if (m_ySteps.empty())
+		throw KOR::Exception("Invalid discretization found in section 'Discretization', y-steps vector is missing.", FUNC_ID);
+	if (m_zSteps.empty())
+		throw KOR::Exception("Invalid discretization found in section 'Discretization', z-steps vector is missing.", FUNC_ID);
+	Range r;
+	r.set(0, 0, 0, m_xSteps.size() - 1, m_ySteps.size() - 1, m_zSteps.size() - 1);
+	return r;
+}
+
+
+void Disc::readXML(const TiXmlElement * element) {
+	const char * const FUNC_ID = "[Disc::readXML]";
+	for (const TiXmlElement * c = element->FirstChildElement(); c != nullptr; c = c->NextSiblingElement()) {
+		const std::string & name = c->ValueStr();
+		try {
+			if (name == "XSteps" || name == "YSteps" || name == "ZSteps") {
+				std::string unit, text;
+				KOR::readSingleAttributeElement(c, "unit", unit, text);
+				KOR::UnitVector & steps = name == "XSteps" ? m_xSteps : (name == "YSteps" ? m_ySteps : m_zSteps);
+				steps.read(text + " " + unit, true);
+			}
+			else if (name == "KOR:Parameter") {
+				std::string paraName, unit;
+				double value = 0;
+				KOR::readKORParameterElement(c, paraName, unit, value);
+				if (paraName == "ThetaZ")
+					m_thetaZ.set(paraName, value, KOR::Unit(unit));
+				else
+					KOR::KOR_Message(KOR::FormatString("Unknown parameter '%1' in 'Discretization' section.").arg(paraName),
+									 KOR::MSG_WARNING, nullptr, -1);
+			}
+			else {
+				KOR::KOR_Message(KOR::FormatString("Unknown element '%1' in 'Discretization' section.").arg(name),
+								 KOR::MSG_WARNING, nullptr, -1);
+			}
+		}
+		catch (KOR::Exception & ex) {
+			throw KOR::Exception(ex, KOR::FormatString("Invalid format of xml element '%1' in section 'Discretization'")
+								 .arg(name), FUNC_ID);
+		}
+		catch (std::exception & ex) {
+			throw KOR::Exception(KOR::FormatString("%1\nInvalid format of xml element '%2' in section 'Discretization'")
+								 .arg(ex.what()).arg(name), FUNC_ID);
+		}
+	}
+	if (m_xSteps.empty())
+		throw KOR::Exception("Invalid discretization found in section 'Discretization', x-steps vector is missing.", FUNC_ID);
+}
+
+
+void Disc::writeXML(TiXmlElement * parent) const {
+	if (*this == Disc())
+		return;
+	KOR::addComment(parent, "Discretization data (grid and sketches)");
+	TiXmlElement * e = new TiXmlElement("Discretization");
+	parent->LinkEndChild(e);
+	writeSteps(e, "XSteps", m_xSteps, false);
+	writeSteps(e, "YSteps", m_ySteps, true);
+	writeSteps(e, "ZSteps", m_zSteps, true);
+	if (m_thetaZ.value != 0)
+		KOR::appendKORParameterElement(e, "ThetaZ", m_thetaZ.IO_unit.name(), m_thetaZ.get_value(m_thetaZ.IO_unit));
+	KOR::addSeparatorComment(parent);
+}
+
+} // namespace HYGRION

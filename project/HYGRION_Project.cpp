@@ -1,0 +1,328 @@
+#include "HYGRION_Project.h"
+
+#include <exception>
+#include <map>
+#include <string>
+
+#include <tinyxml.h>
+
+#include <KOR_Exception.h>
+#include <KOR_FileUtils.h>
+#include <KOR_FormatString.h>
+#include <KOR_MessageHandler.h>
+#include <KOR_StringUtils.h>
+#include <KOR_XMLComments.h>
+#include <KOR_XMLHelpers.h>
+#include <KOR_XMLPrinter.h>
+
+#include "HYGRION_Constants.h"
+
+namespace HYGRION {
+
+namespace {
+
+/*! Namespace URI of the project file format. */
+const char * const PROJECT_NAMESPACE = "http://www.hygrion.org/ns/project";
+
+/*! The file an output of this name is written to, without the extension the output file
+	library adds: a trailing ".h6o", ".h6b" or ".out" is dropped, as the library does.
+*/
+std::string outputFileStem(const std::string & name) {
+	const std::string::size_type dot = name.rfind('.');
+	if (dot == std::string::npos)
+		return name;
+	const std::string ext = name.substr(dot + 1);
+	if (ext == "h6o" || ext == "h6b" || ext == "out")
+		return name.substr(0, dot);
+	return name;
+}
+
+} // namespace
+
+
+Project::Project() :
+	m_fileVersionMajor(0),
+	m_fileVersionMinor(0),
+	m_projectID(0)
+{
+}
+
+
+void Project::readXML(const std::string & fileName, bool headerOnly) {
+	const char * const FUNC_ID = "[Project::readXML]";
+	TiXmlDocument doc;
+	if (!doc.LoadFile(fileName.c_str(), TIXML_ENCODING_UTF8))
+		throw KOR::Exception(KOR::FormatString("Error in line %1 of project file:\n%2")
+							 .arg(doc.ErrorRow()).arg(doc.ErrorDesc()), FUNC_ID);
+
+	m_projectID = static_cast<int>(KOR::extract_ID_from_filename(KOR::Path(fileName)));
+	m_projectFile = fileName;
+
+	const TiXmlElement * root = doc.FirstChildElement();
+	if (root == nullptr)
+		return;
+	if (root->ValueStr() != "HygrionProject")
+		throw KOR::Exception("Expected HygrionProject as root node in XML file.", FUNC_ID);
+	readXMLRoot(root, headerOnly);
+}
+
+
+void Project::readXMLRoot(const TiXmlElement * root, bool headerOnly) {
+	const TiXmlAttribute * version = KOR::attributeByName(root, "fileVersion");
+	if (version != nullptr) {
+		unsigned int major = 0, minor = 0, patch = 0;
+		try {
+			KOR::decode_version_number(version->ValueStr(), major, minor, patch);
+		}
+		catch (KOR::Exception & ex) {
+			throw KOR::Exception(ex, "Error reading version string from project file.", "[Project::readXMLRoot]");
+		}
+		m_fileVersion = version->ValueStr();
+		m_fileVersionMajor = major;
+		m_fileVersionMinor = minor;
+	}
+
+	if (const TiXmlElement * e = root->FirstChildElement("ProjectInfo"))
+		readProjectInfoXML(e);
+	if (headerOnly)
+		return;
+
+	if (const TiXmlElement * e = root->FirstChildElement("DirectoryPlaceholders"))
+		readDirectoryPlaceholdersXML(e);
+	if (const TiXmlElement * e = root->FirstChildElement("Init"))
+		m_init.readXML(e);
+	if (const TiXmlElement * e = root->FirstChildElement("Materials"))
+		m_materials.readXML(e);
+	if (const TiXmlElement * e = root->FirstChildElement("Discretization"))
+		m_discretization.readXML(e);
+	if (const TiXmlElement * e = root->FirstChildElement("Conditions"))
+		m_conditions.readXML(e);
+	if (const TiXmlElement * e = root->FirstChildElement("Outputs"))
+		m_outputs.readXML(e);
+	if (const TiXmlElement * e = root->FirstChildElement("Assignments"))
+		m_assignments.readXML(e);
+	if (const TiXmlElement * e = root->FirstChildElement("Assessments"))
+		m_assessment.readXML(e);
+}
+
+
+bool Project::writeXML(const std::string & fileName, bool complete) const {
+	const char * const FUNC_ID = "[Project::writeXML]";
+	TiXmlDocument doc;
+	doc.LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", ""));
+	TiXmlElement * root = new TiXmlElement("HygrionProject");
+	doc.LinkEndChild(root);
+
+	bool ok = true;
+	try {
+		writeXMLRoot(root, complete);
+	}
+	catch (KOR::Exception & ex) {
+		ex.writeMsgStackToError();
+		ok = false;
+	}
+	catch (std::exception & ex) {
+		KOR::KOR_Message(ex.what(), KOR::MSG_ERROR, FUNC_ID, -1);
+		ok = false;
+	}
+	// the previous file stays untouched unless the new one was written completely
+	if (ok)
+		ok = KOR::SaveFile(doc, fileName);
+	if (!ok)
+		KOR::KOR_Message(KOR::FormatString("Error writing project file '%1'").arg(fileName), KOR::MSG_ERROR, FUNC_ID, -1);
+	return ok;
+}
+
+
+void Project::writeXMLRoot(TiXmlElement * root, bool complete) const {
+	root->SetAttribute("xmlns", PROJECT_NAMESPACE);
+	root->SetAttribute("fileVersion", VERSION);
+	writeProjectInfoXML(root);
+	writeDirectoryPlaceholdersXML(root);
+	m_init.writeXML(root, complete);
+	m_materials.writeXML(root, complete);
+	m_discretization.writeXML(root);
+	m_conditions.writeXML(root, complete);
+	m_outputs.writeXML(root, complete);
+	m_assignments.writeXML(root, complete);
+	m_assessment.writeXML(root, complete);
+}
+
+
+void Project::readProjectInfoXML(const TiXmlElement * element) {
+	const char * const FUNC_ID = "[Project::readProjectInfoXML]";
+	if (const TiXmlAttribute * a = KOR::attributeByName(element, "created"))
+		m_created = a->ValueStr();
+	if (const TiXmlAttribute * a = KOR::attributeByName(element, "lastEdited"))
+		m_lastEdited = a->ValueStr();
+
+	const std::map<std::string, std::string Project::*> members = {
+		{ "Comment", &Project::m_comment },
+		{ "VariantBaseProject", &Project::m_variantBaseProject },
+		{ "VariantDescription", &Project::m_variantDescription },
+		{ "ProjectName", &Project::m_projectName },
+		{ "ConstructionID", &Project::m_constructionID },
+		{ "UserName", &Project::m_userName },
+		{ "Company", &Project::m_company },
+		{ "Description", &Project::m_description },
+		{ "Location", &Project::m_location }
+	};
+	for (const TiXmlElement * c = element->FirstChildElement(); c != nullptr; c = c->NextSiblingElement()) {
+		const auto it = members.find(c->ValueStr());
+		if (it == members.end()) {
+			KOR::KOR_Message(KOR::FormatString("Unknown element '%1' in ProjectInfo section.").arg(c->ValueStr()),
+							 KOR::MSG_WARNING, FUNC_ID, -1);
+			continue;
+		}
+		this->*(it->second) = KOR::GetText(c);
+	}
+}
+
+
+void Project::writeProjectInfoXML(TiXmlElement * parent) const {
+	if (m_comment.empty() && m_created.empty() && m_lastEdited.empty())
+		return;
+	TiXmlElement * e = new TiXmlElement("ProjectInfo");
+	parent->LinkEndChild(e);
+	if (!m_created.empty())
+		e->SetAttribute("created", m_created);
+	if (!m_lastEdited.empty())
+		e->SetAttribute("lastEdited", m_lastEdited);
+	KOR::appendSingleAttributeElement(e, "Comment", nullptr, "", m_comment);
+	KOR::appendSingleAttributeElement(e, "ProjectName", nullptr, "", m_projectName);
+	KOR::appendSingleAttributeElement(e, "ConstructionID", nullptr, "", m_constructionID);
+	KOR::appendSingleAttributeElement(e, "UserName", nullptr, "", m_userName);
+	KOR::appendSingleAttributeElement(e, "Company", nullptr, "", m_company);
+	KOR::appendSingleAttributeElement(e, "Description", nullptr, "", m_description);
+	KOR::appendSingleAttributeElement(e, "Location", nullptr, "", m_location);
+	if (!m_variantBaseProject.empty()) {
+		KOR::appendSingleAttributeElement(e, "VariantBaseProject", nullptr, "", m_variantBaseProject);
+		KOR::appendSingleAttributeElement(e, "VariantDescription", nullptr, "", m_variantDescription);
+	}
+	KOR::addSeparatorComment(parent);
+}
+
+
+void Project::readDirectoryPlaceholdersXML(const TiXmlElement * element) {
+	for (const TiXmlElement * c = element->FirstChildElement(); c != nullptr; c = c->NextSiblingElement()) {
+		if (c->ValueStr() != "Placeholder") {
+			KOR::KOR_Message(KOR::FormatString("Unknown element '%1' in DirectoryPlaceholders section.").arg(c->ValueStr()),
+							 KOR::MSG_WARNING, nullptr, -1);
+			continue;
+		}
+		const TiXmlAttribute * name = KOR::attributeByName(c, "name");
+		if (name == nullptr) {
+			KOR::KOR_Message(KOR::FormatString("Missing '%1' attribute in Placeholder element.").arg("name"),
+							 KOR::MSG_WARNING, nullptr, -1);
+			continue;
+		}
+		m_placeholders[name->ValueStr()] = KOR::Path(std::string(KOR::GetText(c)));
+	}
+}
+
+
+void Project::writeDirectoryPlaceholdersXML(TiXmlElement * parent) const {
+	const char * const FUNC_ID = "[Project::writeDirectoryPlaceholdersXML]";
+	std::set<std::string> used;
+	retrieveUsedPlaceholders(used);
+	used.erase(KOR::PLACEHOLDER_PROJECT_DIR);
+	used.erase(KOR::PLACEHOLDER_INSTALL_DIR);
+	if (used.empty())
+		return;
+	KOR::addComment(parent, "DirectoryPlaceholders section defines strings to be substituted with directories");
+	TiXmlElement * e = new TiXmlElement("DirectoryPlaceholders");
+	parent->LinkEndChild(e);
+	for (const std::string & name : used) {
+		const auto it = m_placeholders.find(name);
+		if (it == m_placeholders.end()) {
+			KOR::KOR_Message(KOR::FormatString("Placeholder '%1' is being used in one or more referenced files, "
+											   "but not defined within the placeholder section").arg(name),
+							 KOR::MSG_WARNING, FUNC_ID, -1);
+			continue;
+		}
+		KOR::appendSingleAttributeElement(e, "Placeholder", "name", name, it->second.str());
+	}
+	KOR::addSeparatorComment(parent);
+}
+
+
+void Project::retrieveUsedPlaceholders(std::set<std::string> & placeholders) const {
+	auto add = [&placeholders](const KOR::Path & path) {
+		std::string name;
+		KOR::Path rest;
+		if (path.extractPlaceholder(name, rest))
+			placeholders.insert(name);
+	};
+	for (const MaterialReference & m : m_materials.m_materialReferences)
+		add(m.m_filename);
+	for (const ClimateCond & c : m_conditions.m_ccList)
+		add(c.m_filename);
+	if (m_init.m_climateDataFilePath.isValid())
+		add(m_init.m_climateDataFilePath);
+}
+
+
+void Project::checkParameters() const {
+	try {
+		m_init.checkParameters();
+		m_materials.checkParameters();
+		m_conditions.checkParameters();
+		m_discretization.checkParameters();
+		m_assignments.checkParameters(m_discretization);
+		m_outputs.checkParameters();
+		checkOutputNames();
+	}
+	catch (KOR::Exception & ex) {
+		throw KOR::Exception(ex, "Project has invalid/missing parameters.", "[Project::checkParameters]");
+	}
+}
+
+
+void Project::GUISanityChecks() const {
+	try {
+		m_discretization.checkParameters();
+		m_assignments.checkParameters(m_discretization);
+	}
+	catch (KOR::Exception & ex) {
+		throw KOR::Exception(ex, "Project has invalid/missing parameters.", "[Project::GUISanityChecks]");
+	}
+}
+
+
+void Project::checkOutputNames() const {
+	const char * const FUNC_ID = "[Project::checkParameters]";
+
+	// the files the assessments generated may carry the reserved names
+	std::set<std::string> generated;
+	for (const auto & entry : m_assessment.m_assessmentOutputFiles)
+		for (const OutputFile & f : entry.second)
+			generated.insert(f.m_name);
+
+	std::map<std::string, std::string> files;	// file name without extension -> output name
+	for (const OutputFile & f : m_outputs.m_outputDefinitions) {
+		const std::string reason = OutputFile::invalidNameReason(f.m_name);
+		if (!reason.empty())
+			throw KOR::Exception(KOR::FormatString("Invalid output name '%1': %2.").arg(f.m_name).arg(reason), FUNC_ID);
+		const std::string stem = outputFileStem(f.m_name);
+		if (Assessment::isGeneratedFileName(stem) && generated.count(f.m_name) == 0)
+			throw KOR::Exception(KOR::FormatString("Output name '%1' is reserved for the outputs of assessments.")
+								 .arg(f.m_name), FUNC_ID);
+		const auto it = files.find(stem);
+		if (it != files.end())
+			throw KOR::Exception(KOR::FormatString("Outputs '%1' and '%2' would write the same output file.")
+								 .arg(it->second).arg(f.m_name), FUNC_ID);
+		files[stem] = f.m_name;
+	}
+
+	// the internal grids exist once each, and only when assessments generated them
+	std::map<std::string, unsigned int> internalGrids;
+	for (const OutputGrid & g : m_outputs.m_grids) {
+		if (g.m_name != Assessment::INTERNAL_GRID_YEARLY && g.m_name != Assessment::INTERNAL_GRID_HOURLY)
+			continue;
+		if (m_assessment.m_assessmentTypes.empty() || ++internalGrids[g.m_name] > 1)
+			throw KOR::Exception(KOR::FormatString("Output grid name '%1' is reserved for the internal output grids of assessments.")
+								 .arg(g.m_name), FUNC_ID);
+	}
+}
+
+} // namespace HYGRION

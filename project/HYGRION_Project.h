@@ -1,0 +1,145 @@
+#ifndef HYGRION_ProjectH
+#define HYGRION_ProjectH
+
+#include <map>
+#include <set>
+#include <string>
+
+#include <KOR_Path.h>
+
+#include "HYGRION_Assessment.h"
+#include "HYGRION_Assignments.h"
+#include "HYGRION_Conditions.h"
+#include "HYGRION_Disc.h"
+#include "HYGRION_Init.h"
+#include "HYGRION_Materials.h"
+#include "HYGRION_Outputs.h"
+
+class TiXmlElement;
+
+namespace HYGRION {
+
+/*! One simulation project: information texts, directory placeholders, simulation
+	parameters, material references, conditions, construction grid, assignments, outputs
+	and assessments. A copyable value; read from and written to the project file ("h6p").
+
+	Project file: UTF-8 XML, root element "HygrionProject" with the attributes "xmlns" and
+	"fileVersion" (VERSION), and the sections "ProjectInfo", "DirectoryPlaceholders",
+	"Init", "Materials", "Discretization", "Conditions", "Outputs", "Assignments" and
+	"Assessments", written in this order and read in any order. A section with nothing to
+	say is not written.
+
+	Reading never resets the project: members whose section is absent keep their values.
+	To load a file, read it into a freshly constructed project.
+*/
+class Project {
+public:
+	/*! An empty project. */
+	Project();
+
+	/*! Reads the project file 'fileName'. With 'headerOnly' only the file version and the
+		"ProjectInfo" section are read. Throws KOR::Exception ("[Project::readXML]") when the
+		file cannot be parsed, when its root element is not "HygrionProject", and with the
+		message stack of a failing section.
+	*/
+	void readXML(const std::string & fileName, bool headerOnly);
+
+	/*! Reads the version attribute and the sections from the parsed root element. */
+	void readXMLRoot(const TiXmlElement * root, bool headerOnly);
+
+	/*! Writes the whole project to 'fileName', all or nothing: an existing file is replaced
+		only by a completely written one (a symbolic link keeps pointing to its target, and
+		the file keeps its permissions). With 'complete' the sections write values equal to
+		their defaults too. Throws nothing: a failure is reported as the error message
+		"Error writing project file '%1'" and the result is false.
+	*/
+	[[nodiscard]] bool writeXML(const std::string & fileName, bool complete) const;
+
+	/*! Sets the root attributes and appends all sections to 'root'. Throws KOR::Exception
+		when a section cannot be written (a value without file keyword).
+	*/
+	void writeXMLRoot(TiXmlElement * root, bool complete) const;
+
+	/*! Reads the "ProjectInfo" section; unknown children are warnings. */
+	void readProjectInfoXML(const TiXmlElement * element);
+	/*! Appends the "ProjectInfo" section and a separator comment to 'parent', when the
+		comment, the creation or the last-edit text is not empty.
+	*/
+	void writeProjectInfoXML(TiXmlElement * parent) const;
+
+	/*! Reads the "DirectoryPlaceholders" section into m_placeholders (entries of the same
+		name are replaced); unknown children and placeholders without name are warnings.
+	*/
+	void readDirectoryPlaceholdersXML(const TiXmlElement * element);
+	/*! Appends the "DirectoryPlaceholders" section for the placeholders the project uses
+		(but "Project Directory" and "Install Directory"); a used placeholder without
+		definition is a warning.
+	*/
+	void writeDirectoryPlaceholdersXML(TiXmlElement * parent) const;
+
+	/*! Inserts into 'placeholders' the names of the placeholders that the paths of the
+		material references, the climate conditions and the simulation parameters begin with.
+	*/
+	void retrieveUsedPlaceholders(std::set<std::string> & placeholders) const;
+
+	/*! Checks the whole project: simulation parameters, materials, conditions, grid,
+		assignments, outputs, and the names of the output files and grids. Throws
+		KOR::Exception ("[Project::checkParameters]") at the first invalid definition.
+	*/
+	void checkParameters() const;
+
+	/*! The editor's check: grid and assignments. Throws KOR::Exception
+		("[Project::GUISanityChecks]").
+	*/
+	void GUISanityChecks() const;
+
+	/*! "fileVersion" of the last project file read, as written there. */
+	std::string							m_fileVersion;
+	/*! Major number of m_fileVersion. */
+	unsigned int						m_fileVersionMajor;
+	/*! Minor number of m_fileVersion. */
+	unsigned int						m_fileVersionMinor;
+	/*! Creation time ("created" of "ProjectInfo"), stored verbatim. */
+	std::string							m_created;
+	/*! Time of the last edit ("lastEdited" of "ProjectInfo"), stored verbatim. */
+	std::string							m_lastEdited;
+	std::string							m_comment;
+	std::string							m_variantBaseProject;
+	std::string							m_variantDescription;
+	std::string							m_projectName;
+	std::string							m_constructionID;
+	std::string							m_userName;
+	std::string							m_company;
+	std::string							m_description;
+	std::string							m_location;
+	/*! Number behind the last '_' of the file name last read (0 without). */
+	int									m_projectID;
+	/*! Simulation parameters. */
+	Init								m_init;
+	/*! Material references. */
+	Materials							m_materials;
+	/*! Interfaces, conditions and schedules. */
+	Conditions							m_conditions;
+	/*! Construction grid. */
+	Disc								m_discretization;
+	/*! Assignments of definitions to element ranges. */
+	Assignments							m_assignments;
+	/*! Output grids and output files. */
+	Outputs								m_outputs;
+	/*! Selected assessments. */
+	Assessment							m_assessment;
+	/*! Directories of the project's own placeholders, by name. */
+	std::map<std::string, KOR::Path>	m_placeholders;
+	/*! File name given to the last readXML(), unchanged. */
+	std::string							m_projectFile;
+
+private:
+	/*! Output names must be usable file names, name different files and not take the
+		names reserved for the outputs and grids of the assessments.
+	*/
+	void checkOutputNames() const;
+};
+
+} // namespace HYGRION
+
+#endif // HYGRION_ProjectH

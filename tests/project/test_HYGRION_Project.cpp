@@ -1,0 +1,584 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <HYGRION_Project.h>
+
+#include "ProjectTestUtils.h"
+#include "SectionTestUtils.h"
+#include "TestHelpers.h"
+#include "TestMessageCapture.h"
+
+using HYGRION::Assignment;
+using HYGRION::OutputFile;
+using HYGRION::Project;
+
+namespace {
+
+using test::readFile;
+using test::TempDir;
+using test::writeFile;
+
+const std::string HEAD = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n"
+						 "<HygrionProject xmlns=\"http://www.hygrion.org/ns/project\" fileVersion=\"6.1\"";
+
+/*! A file holding only the root element with the given attribute text and children. */
+std::string projectText(const std::string & attributes, const std::string & children) {
+	return "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<HygrionProject" + attributes + ">\n" + children + "</HygrionProject>\n";
+}
+
+/*! A project with a valid 2 x 1 grid: everything checkParameters() looks at is valid. */
+Project validProject() {
+	Project p;
+	p.m_discretization.m_xSteps.set(2, 0.1, "m");
+	Assignment a(Assignment::ST_MATERIAL);
+	a.m_referenceName = "Brick";
+	a.m_range.set(0, 0, 0, 1, 0, 0);
+	p.m_assignments.m_assignmentList.push_back(a);
+	return p;
+}
+
+OutputFile output(const std::string & name) {
+	OutputFile f;
+	f.m_name = name;
+	f.m_gridName = "hourly";
+	f.m_quantity = "Temperature";
+	f.m_spaceType = OutputFile::SPACE_MEAN;
+	f.m_timeType = OutputFile::TIME_NONE;
+	return f;
+}
+
+std::vector<std::string> checkStack(const Project & p) {
+	return ptest::stackOf([&]() { p.checkParameters(); });
+}
+
+} // namespace
+
+
+TEST(Project, IdVersionAndFileName) {
+	TempDir dir;
+	struct Case {
+		const char *	m_file;
+		const char *	m_attributes;
+		int				m_id;
+		const char *	m_version;
+		unsigned int	m_major;
+		unsigned int	m_minor;
+	};
+	const Case cases[] = {
+		{ "wall_17.h6p", " fileVersion=\"6.1.7\"", 17, "6.1.7", 6, 1 },
+		{ "wall_.h6p", " fileVersion=\"6\"", 0, "6", 6, 0 },
+		{ "old_3.h6p", " fileVersion=\"5.0.2.9\"", 3, "5.0.2.9", 5, 0 },		// any version is read
+		{ "none_5.h6p", "", 5, "", 0, 0 },								// no version: nothing changes
+	};
+	for (const Case & c : cases) {
+		writeFile(dir.file(c.m_file), projectText(c.m_attributes, ""));
+		Project p;
+		p.readXML(dir.file(c.m_file), false);
+		EXPECT_EQ(p.m_projectID, c.m_id) << c.m_file;
+		EXPECT_EQ(p.m_projectFile, dir.file(c.m_file));
+		EXPECT_EQ(p.m_fileVersion, c.m_version) << c.m_file;
+		EXPECT_EQ(p.m_fileVersionMajor, c.m_major) << c.m_file;
+		EXPECT_EQ(p.m_fileVersionMinor, c.m_minor) << c.m_file;
+	}
+
+	// no "_" in the whole path: ID 0 (the temporary directory's name has one, so read from inside it)
+	writeFile(dir.file("wall.h6p"), projectText("", ""));
+	char cwd[4096];
+	ASSERT_NE(::getcwd(cwd, sizeof(cwd)), nullptr);
+	ASSERT_EQ(::chdir(dir.path().c_str()), 0);
+	Project plain;
+	plain.m_projectID = 99;
+	EXPECT_NO_THROW(plain.readXML("wall.h6p", false));
+	ASSERT_EQ(::chdir(cwd), 0);
+	EXPECT_EQ(plain.m_projectID, 0);
+	EXPECT_EQ(plain.m_projectFile, "wall.h6p");
+
+	writeFile(dir.file("bad_4.h6p"), projectText(" fileVersion=\"6.x\"", ""));
+	Project p;
+	const std::vector<std::string> stack = ptest::stackOf([&]() { p.readXML(dir.file("bad_4.h6p"), false); });
+	ASSERT_FALSE(stack.empty());
+	EXPECT_EQ(stack.back(), "Error reading version string from project file. @ [Project::readXMLRoot]");
+	EXPECT_EQ(p.m_projectID, 4);
+	EXPECT_EQ(p.m_fileVersion, "");
+}
+
+
+TEST(Project, ReadErrors) {
+	TempDir dir;
+	Project p;
+	EXPECT_EQ(ptest::stackOf([&]() { p.readXML(dir.file("missing_9.h6p"), false); }), std::vector<std::string>({
+		"Error in line 0 of project file:\nFailed to open file @ [Project::readXML]" }));
+	EXPECT_EQ(p.m_projectID, 0);
+	EXPECT_EQ(p.m_projectFile, "");
+
+	writeFile(dir.file("broken.h6p"), "<HygrionProject>\n<Init>\n</HygrionProject>\n");
+	EXPECT_EQ(ptest::stackOf([&]() { p.readXML(dir.file("broken.h6p"), false); }), std::vector<std::string>({
+		"Error in line 3 of project file:\nError reading end tag. @ [Project::readXML]" }));
+
+	writeFile(dir.file("other_8.h6p"), "<?xml version=\"1.0\" ?>\n<Project />\n");
+	EXPECT_EQ(ptest::stackOf([&]() { p.readXML(dir.file("other_8.h6p"), false); }), std::vector<std::string>({
+		"Expected HygrionProject as root node in XML file. @ [Project::readXML]" }));
+	EXPECT_EQ(p.m_projectID, 8);
+	EXPECT_EQ(p.m_projectFile, dir.file("other_8.h6p"));
+
+	// a document without any element reads nothing and raises nothing
+	writeFile(dir.file("empty.h6p"), "<?xml version=\"1.0\" ?>\n<!-- nothing here -->\n");
+	EXPECT_NO_THROW(p.readXML(dir.file("empty.h6p"), false));
+
+	// an error in a section passes through unchanged
+	writeFile(dir.file("grid.h6p"), projectText("", "<Discretization><YSteps unit=\"m\">1</YSteps></Discretization>\n"));
+	EXPECT_EQ(ptest::stackOf([&]() { Project q; q.readXML(dir.file("grid.h6p"), false); }), std::vector<std::string>({
+		"Invalid discretization found in section 'Discretization', x-steps vector is missing. @ [Disc::readXML]" }));
+}
+
+
+TEST(Project, HeaderOnlyReadsVersionAndInformation) {
+	TempDir dir;
+	writeFile(dir.file("p_2.h6p"), projectText(" fileVersion=\"6.1\"",
+		"<Init><SimulationParameter><Unknown /></SimulationParameter></Init>\n"
+		"<ProjectInfo created=\"today\"><ProjectName>Wall</ProjectName></ProjectInfo>\n"
+		"<Discretization><XSteps unit=\"m\">0.1</XSteps></Discretization>\n"));
+	Project p;
+	EXPECT_NO_THROW(p.readXML(dir.file("p_2.h6p"), true));
+	EXPECT_EQ(p.m_projectName, "Wall");
+	EXPECT_EQ(p.m_created, "today");
+	EXPECT_EQ(p.m_fileVersion, "6.1");
+	EXPECT_EQ(p.m_projectID, 2);
+	EXPECT_TRUE(p.m_discretization.m_xSteps.empty());
+	// the whole file fails in the invalid "Init" section
+	Project q;
+	EXPECT_NE(ptest::stackOf([&]() { q.readXML(dir.file("p_2.h6p"), false); }).front(), "<no exception>");
+}
+
+
+TEST(Project, ProjectInfoSection) {
+	// nothing without comment, creation or last-edit text, however many other texts are set
+	Project p;
+	p.m_projectName = "Wall";
+	p.m_userName = "me";
+	p.m_description = "text";
+	EXPECT_EQ(ptest::written([&](TiXmlElement * r) { p.writeProjectInfoXML(r); }), "<R />");
+
+	p.m_comment = "First line\nsecond line";
+	EXPECT_EQ(ptest::written([&](TiXmlElement * r) { p.writeProjectInfoXML(r); }), ptest::expand(R"(<R>
+	<ProjectInfo>
+		<Comment>First line&#x0A;second line</Comment>
+		<ProjectName>Wall</ProjectName>
+		<ConstructionID />
+		<UserName>me</UserName>
+		<Company />
+		<Description>text</Description>
+		<Location />
+	</ProjectInfo>
+
+	<!--~SEP~-->
+
+</R>)"));
+
+	Project v;
+	v.m_lastEdited = "2024-03-04";
+	v.m_created = "2024-03-01";
+	v.m_variantBaseProject = "base.h6p";
+	EXPECT_EQ(ptest::written([&](TiXmlElement * r) { v.writeProjectInfoXML(r); }), ptest::expand(R"(<R>
+	<ProjectInfo created="2024-03-01" lastEdited="2024-03-04">
+		<Comment />
+		<ProjectName />
+		<ConstructionID />
+		<UserName />
+		<Company />
+		<Description />
+		<Location />
+		<VariantBaseProject>base.h6p</VariantBaseProject>
+		<VariantDescription />
+	</ProjectInfo>
+
+	<!--~SEP~-->
+
+</R>)"));
+
+	test::MessageCapture capture;
+	TiXmlDocument doc;
+	const TiXmlElement * e = ptest::parse(doc, "<ProjectInfo lastEdited=\"now\"><Comment>c</Comment><Author>x</Author>"
+											   "<VariantDescription>d</VariantDescription><Location /></ProjectInfo>");
+	ASSERT_NE(e, nullptr);
+	Project r;
+	r.m_location = "kept?";
+	r.m_userName = "kept";
+	r.readProjectInfoXML(e);
+	EXPECT_EQ(r.m_lastEdited, "now");
+	EXPECT_EQ(r.m_comment, "c");
+	EXPECT_EQ(r.m_variantDescription, "d");
+	EXPECT_EQ(r.m_location, "");		// an element without text gives the empty text
+	EXPECT_EQ(r.m_userName, "kept");	// absent elements keep their values
+	ASSERT_EQ(capture.m_entries.size(), 1u);
+	EXPECT_EQ(capture.m_entries[0].text, "Unknown element 'Author' in ProjectInfo section.");
+	EXPECT_EQ(capture.m_entries[0].type, KOR::MSG_WARNING);
+	EXPECT_EQ(capture.m_entries[0].functionId, "[Project::readProjectInfoXML]");
+	EXPECT_EQ(capture.m_entries[0].level, -1);
+}
+
+
+TEST(Project, DirectoryPlaceholders) {
+	Project p;
+	p.m_placeholders["Material Database"] = "/opt/hygrion/materials";
+	p.m_placeholders["Unused"] = "/nowhere";
+	p.m_placeholders["Project Directory"] = "/home/me/wall";
+	// only standard placeholders in use: no section
+	HYGRION::MaterialReference m;
+	m.m_displayName = "Brick";
+	m.m_filename = "${Project Directory}/Brick.m6";
+	p.m_materials.m_materialReferences.push_back(m);
+	EXPECT_EQ(ptest::written([&](TiXmlElement * r) { p.writeDirectoryPlaceholdersXML(r); }), "<R />");
+
+	m.m_filename = "${Material Database}/Lime_12.m6";
+	p.m_materials.m_materialReferences.push_back(m);
+	m.m_filename = "${Material Database}/Brick_3.m6";
+	p.m_materials.m_materialReferences.push_back(m);
+	p.m_init.m_climateDataFilePath = "${Climate Database}/DE_Dresden.c6b";
+
+	std::set<std::string> used = { "Earlier" };
+	p.retrieveUsedPlaceholders(used);
+	EXPECT_EQ(used, std::set<std::string>({ "Climate Database", "Earlier", "Material Database", "Project Directory" }));
+
+	test::MessageCapture capture;
+	EXPECT_EQ(ptest::written([&](TiXmlElement * r) { p.writeDirectoryPlaceholdersXML(r); }), ptest::expand(R"(<R>
+	<!--DirectoryPlaceholders section defines strings to be substituted with directories-->
+	<DirectoryPlaceholders>
+		<Placeholder name="Material Database">/opt/hygrion/materials</Placeholder>
+	</DirectoryPlaceholders>
+
+	<!--~SEP~-->
+
+</R>)"));
+	ASSERT_EQ(capture.m_entries.size(), 1u);
+	EXPECT_EQ(capture.m_entries[0].text, "Placeholder 'Climate Database' is being used in one or more referenced files, "
+										 "but not defined within the placeholder section");
+	EXPECT_EQ(capture.m_entries[0].type, KOR::MSG_WARNING);
+	EXPECT_EQ(capture.m_entries[0].functionId, "[Project::writeDirectoryPlaceholdersXML]");
+
+	// none of the used names defined: an empty section
+	p.m_placeholders.clear();
+	EXPECT_NE(ptest::written([&](TiXmlElement * r) { p.writeDirectoryPlaceholdersXML(r); }).find("<DirectoryPlaceholders />"),
+			  std::string::npos);
+
+	capture.m_entries.clear();
+	TiXmlDocument doc;
+	const TiXmlElement * e = ptest::parse(doc, "<DirectoryPlaceholders>"
+		"<Placeholder name=\"Material Database\">/a</Placeholder><Placeholder>/b</Placeholder>"
+		"<Folder name=\"x\">/c</Folder><Placeholder name=\"Material Database\">/d/</Placeholder></DirectoryPlaceholders>");
+	ASSERT_NE(e, nullptr);
+	Project r;
+	r.m_placeholders["Other"] = "/other";
+	r.readDirectoryPlaceholdersXML(e);
+	EXPECT_EQ(r.m_placeholders.size(), 2u);
+	EXPECT_EQ(r.m_placeholders["Material Database"].str(), "/d");		// the later wins, normalised
+	EXPECT_EQ(r.m_placeholders["Other"].str(), "/other");
+	ASSERT_EQ(capture.m_entries.size(), 2u);
+	EXPECT_EQ(capture.m_entries[0].text, "Missing 'name' attribute in Placeholder element.");
+	EXPECT_EQ(capture.m_entries[1].text, "Unknown element 'Folder' in DirectoryPlaceholders section.");
+	for (const test::MessageCapture::Entry & w : capture.m_entries) {
+		EXPECT_EQ(w.type, KOR::MSG_WARNING);
+		EXPECT_EQ(w.functionId, "");
+		EXPECT_EQ(w.level, -1);
+	}
+}
+
+
+TEST(Project, SectionsInAnyOrderAreWrittenInFileOrder) {
+	TempDir dir;
+	writeFile(dir.file("order.h6p"), projectText(" fileVersion=\"5.9\"",
+		"<Assessments><AssessmentTypes>MoldGrowth</AssessmentTypes></Assessments>\n"
+		"<Assignments><Assignment type=\"Material\" location=\"Element\"><Reference>Brick</Reference><Range>0 0 1 0</Range></Assignment></Assignments>\n"
+		"<Discretization><XSteps unit=\"mm\">100 100</XSteps></Discretization>\n"
+		"<Discretization><XSteps unit=\"mm\">5</XSteps></Discretization>\n"
+		"<Materials><MaterialReference name=\"Brick\">Brick.m6</MaterialReference></Materials>\n"
+		"<Extra />\n"
+		"<ProjectInfo><Comment>c</Comment></ProjectInfo>\n"));
+	Project p;
+	p.readXML(dir.file("order.h6p"), false);
+	// a second section of the same name is ignored
+	EXPECT_EQ(p.m_discretization.m_xSteps.size(), 2u);
+	ASSERT_TRUE(p.writeXML(dir.file("written.h6p"), false));
+	EXPECT_EQ(readFile(dir.file("written.h6p")), HEAD + ptest::expand(R"(>
+	<ProjectInfo>
+		<Comment>c</Comment>
+		<ProjectName />
+		<ConstructionID />
+		<UserName />
+		<Company />
+		<Description />
+		<Location />
+	</ProjectInfo>
+
+	<!--~SEP~-->
+
+	<!--List of all materials used in this construction-->
+	<Materials>
+		<MaterialReference name="Brick">Brick.m6</MaterialReference>
+	</Materials>
+
+	<!--~SEP~-->
+
+	<!--Discretization data (grid and sketches)-->
+	<Discretization>
+		<XSteps unit="m">0.1 0.1 </XSteps>
+	</Discretization>
+
+	<!--~SEP~-->
+
+	<!--List of all assignments of materials and conditions-->
+	<Assignments>
+
+		<Assignment type="Material" location="Element">
+			<Reference>Brick</Reference>
+			<Range>0 0 1 0</Range>
+		</Assignment>
+	</Assignments>
+
+	<!--~SEP~-->
+
+
+	<Assessments>
+		<AssessmentTypes>MoldGrowth</AssessmentTypes>
+	</Assessments>
+</HygrionProject>
+)"));
+	// the written file carries the program's version, not the one read
+	EXPECT_EQ(p.m_fileVersion, "5.9");
+}
+
+
+TEST(Project, ReadingASecondFileMerges) {
+	TempDir dir;
+	writeFile(dir.file("a.h6p"), projectText("",
+		"<ProjectInfo><Comment>first</Comment><UserName>me</UserName></ProjectInfo>\n"
+		"<Discretization><XSteps unit=\"m\">0.1</XSteps></Discretization>\n"
+		"<Materials><MaterialReference name=\"A\">a.m6</MaterialReference></Materials>\n"
+		"<Assignments><Assignment type=\"Output\" location=\"Element\"><Reference>T</Reference></Assignment></Assignments>\n"));
+	writeFile(dir.file("b.h6p"), projectText("",
+		"<ProjectInfo><Comment>second</Comment></ProjectInfo>\n"
+		"<Materials><MaterialReference name=\"B\">b.m6</MaterialReference></Materials>\n"
+		"<Assignments><Assignment type=\"Output\" location=\"Element\"><Reference>RH</Reference></Assignment></Assignments>\n"));
+	Project p;
+	p.readXML(dir.file("a.h6p"), false);
+	p.readXML(dir.file("b.h6p"), false);
+	EXPECT_EQ(p.m_comment, "second");
+	EXPECT_EQ(p.m_userName, "me");
+	EXPECT_EQ(p.m_discretization.m_xSteps.size(), 1u);
+	// material references are replaced, assignments appended
+	ASSERT_EQ(p.m_materials.m_materialReferences.size(), 1u);
+	EXPECT_EQ(p.m_materials.m_materialReferences[0].m_displayName, "B");
+	EXPECT_EQ(p.m_assignments.m_assignmentList.size(), 2u);
+}
+
+
+TEST(Project, WritingNeverDestroysThePreviousFile) {
+	TempDir dir;
+	Project p = validProject();
+	p.m_comment = "version 1";
+	const std::string file = dir.file("wall.h6p");
+	ASSERT_TRUE(p.writeXML(file, false));
+	const std::string first = readFile(file);
+	ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
+
+	// a section that cannot be written (an assignment without type): error, old file untouched
+	test::MessageCapture capture;
+	Project broken = p;
+	broken.m_comment = "version 2";
+	broken.m_assignments.m_assignmentList.push_back(Assignment());
+	EXPECT_FALSE(broken.writeXML(file, false));
+	EXPECT_EQ(readFile(file), first);
+	ASSERT_FALSE(capture.m_entries.empty());
+	EXPECT_EQ(capture.m_entries.back().text, "Error writing project file '" + file + "'");
+	EXPECT_EQ(capture.m_entries.back().type, KOR::MSG_ERROR);
+	EXPECT_EQ(capture.m_entries.back().functionId, "[Project::writeXML]");
+	EXPECT_EQ(capture.m_entries.back().level, -1);
+
+	// a directory that does not exist: error message, no exception
+	capture.m_entries.clear();
+	const std::string nowhere = dir.file("no/such/dir/wall.h6p");
+	bool ok = true;
+	EXPECT_NO_THROW(ok = p.writeXML(nowhere, false));
+	EXPECT_FALSE(ok);
+	ASSERT_EQ(capture.m_entries.size(), 1u);
+	EXPECT_EQ(capture.m_entries[0].text, "Error writing project file '" + nowhere + "'");
+
+	// a successful write keeps the permissions; a symbolic link stays a link to the new file
+	p.m_comment = "version 3";
+	const std::string link = dir.file("link.h6p");
+	ASSERT_EQ(::symlink(file.c_str(), link.c_str()), 0);
+	ASSERT_TRUE(p.writeXML(link, false));
+	struct stat info;
+	ASSERT_EQ(::lstat(link.c_str(), &info), 0);
+	EXPECT_TRUE(S_ISLNK(info.st_mode));
+	ASSERT_EQ(::stat(file.c_str(), &info), 0);
+	EXPECT_EQ(info.st_mode & 07777, 0640u);
+	EXPECT_NE(readFile(file).find("<Comment>version 3</Comment>"), std::string::npos);
+	// no temporary file is left behind
+	EXPECT_EQ(dir.entries(), std::vector<std::string>({ "link.h6p", "wall.h6p" }));
+}
+
+
+TEST(Project, CheckParametersMessageStacks) {
+	const std::string projectEntry = "Project has invalid/missing parameters. @ [Project::checkParameters]";
+	EXPECT_EQ(checkStack(validProject()), std::vector<std::string>({ "<no exception>" }));
+
+	Project badRange = validProject();
+	badRange.m_assignments.m_assignmentList[0].m_range.x2 = 2;
+	EXPECT_EQ(checkStack(badRange), std::vector<std::string>({
+		"Invalid attribute 'right' in Range. @ [Assignment::checkParameters]",
+		"Assignment with name 'Brick' and range '0 0 2 0' has invalid parameters. @ [Assignment::checkParameters]",
+		"Assignments have invalid parameters. @ [Assignments::checkParameters]",
+		projectEntry }));
+	EXPECT_EQ(ptest::stackOf([&]() { badRange.GUISanityChecks(); }), std::vector<std::string>({
+		"Invalid attribute 'right' in Range. @ [Assignment::checkParameters]",
+		"Assignment with name 'Brick' and range '0 0 2 0' has invalid parameters. @ [Assignment::checkParameters]",
+		"Assignments have invalid parameters. @ [Assignments::checkParameters]",
+		"Project has invalid/missing parameters. @ [Project::GUISanityChecks]" }));
+
+	Project badPoint = validProject();
+	Assignment point(Assignment::ST_OUTPUT);
+	point.m_location = Assignment::SL_COORDINATE;
+	point.m_referenceName = "probe";
+	point.m_z = -1;
+	badPoint.m_assignments.m_assignmentList.push_back(point);
+	EXPECT_EQ(checkStack(badPoint), std::vector<std::string>({
+		"Invalid z-coordinate. @ [Assignment::checkParameters]",
+		"Assignment with name 'probe' and range '0 0 0 0' has invalid parameters. @ [Assignment::checkParameters]",
+		"Assignments have invalid parameters. @ [Assignments::checkParameters]",
+		projectEntry }));
+
+	Project badGrid = validProject();
+	badGrid.m_discretization.m_xSteps.m_data[1] = 0;
+	EXPECT_EQ(ptest::stackOf([&]() { badGrid.GUISanityChecks(); }), std::vector<std::string>({
+		"Invalid discretization found in section 'Discretization', x-steps vector contains negative or zero width. @ [Disc::checkParameters]",
+		"Disc has invalid parameters. @ [Disc::checkParameters]",
+		"Project has invalid/missing parameters. @ [Project::GUISanityChecks]" }));
+
+	Project badGridStep = validProject();
+	badGridStep.m_outputs.m_grids.resize(1);
+	badGridStep.m_outputs.m_grids[0].m_name = "hourly";
+	EXPECT_EQ(checkStack(badGridStep), std::vector<std::string>({
+		"Output Grid 'hourly' does not have any intervals. @ [OutputGrid::checkParameters]",
+		"Outputs have invalid parameters. @ [Outputs::checkParameters]",
+		projectEntry }));
+}
+
+
+// Output names name the solver's files: they must be usable file names, name different
+// files (the output file library drops ".h6o", ".h6b" and ".out"), and leave the names
+// of the assessments' files and grids alone.
+TEST(Project, OutputNamesAreFileNames) {
+	test::MessageCapture capture;
+	struct Case {
+		std::vector<std::string>	m_names;
+		std::string					m_message;	// empty: valid
+	};
+	const Case cases[] = {
+		{ { "T inside", "RH inside", "T.txt", "T.txt.out.h6o" }, "" },
+		{ { "T", "" }, "Invalid output name '': the name is empty." },
+		{ { "../T" }, "Invalid output name '../T': path separator '/'." },
+		{ { "T:1" }, "Invalid output name 'T:1': character ':'." },
+		{ { "aux.txt" }, "Invalid output name 'aux.txt': reserved Windows device name 'AUX'." },
+		{ { "a", "b", "a" }, "Outputs 'a' and 'a' would write the same output file." },
+		{ { "a", "a.out" }, "Outputs 'a' and 'a.out' would write the same output file." },
+		{ { "a.h6b", "b", "a.h6o" }, "Outputs 'a.h6b' and 'a.h6o' would write the same output file." },
+		{ { "Internal_MouldCheckRH" }, "Output name 'Internal_MouldCheckRH' is reserved for the outputs of assessments." },
+		{ { "Internal_MoistMassIntegral_1h_3.out" },
+		  "Output name 'Internal_MoistMassIntegral_1h_3.out' is reserved for the outputs of assessments." },
+	};
+	for (const Case & c : cases) {
+		Project p = validProject();
+		for (const std::string & n : c.m_names)
+			p.m_outputs.m_outputDefinitions.push_back(output(n));
+		std::vector<std::string> expected = { "<no exception>" };
+		if (!c.m_message.empty())
+			expected = { c.m_message + " @ [Project::checkParameters]",
+						 "Project has invalid/missing parameters. @ [Project::checkParameters]" };
+		EXPECT_EQ(checkStack(p), expected) << c.m_names.back();
+	}
+
+	// without assessments the internal grid names are reserved
+	Project grids = validProject();
+	grids.m_outputs.m_grids.push_back(HYGRION::OutputGrid());
+	grids.m_outputs.m_grids[0].m_name = "$INTERNAL_1h$";
+	grids.m_outputs.m_grids[0].m_intervals.resize(1);
+	grids.m_outputs.m_grids[0].m_intervals[0].m_para[HYGRION::Interval::P_DURATION].set("Duration", "0 a");
+	grids.m_outputs.m_grids[0].m_intervals[0].m_para[HYGRION::Interval::P_STEPSIZE].set("StepSize", "1 h");
+	EXPECT_EQ(checkStack(grids), std::vector<std::string>({
+		"Output grid name '$INTERNAL_1h$' is reserved for the internal output grids of assessments. @ [Project::checkParameters]",
+		"Project has invalid/missing parameters. @ [Project::checkParameters]" }));
+
+	// the simulation model checks its copy after the assessments generated their outputs:
+	// the generated files and grids pass, a user's output of a generated name does not
+	Project model = validProject();
+	model.m_outputs.m_outputDefinitions.push_back(output("T"));
+	model.m_assessment.m_assessmentTypes = { HYGRION::Assessment::MoistureAccumulation, HYGRION::Assessment::MoldGrowth };
+	model.m_assessment.generateOutputs(model.m_outputs, 0);
+	EXPECT_EQ(checkStack(model), std::vector<std::string>({ "<no exception>" }));
+	model.m_outputs.m_outputDefinitions.push_back(output("Internal_MouldCheckRH.h6o"));
+	EXPECT_EQ(checkStack(model), std::vector<std::string>({
+		"Output name 'Internal_MouldCheckRH.h6o' is reserved for the outputs of assessments. @ [Project::checkParameters]",
+		"Project has invalid/missing parameters. @ [Project::checkParameters]" }));
+	model.m_outputs.m_outputDefinitions.pop_back();
+	// a user's grid of an internal name meets the generated one
+	model.m_outputs.m_grids.push_back(grids.m_outputs.m_grids[0]);
+	EXPECT_EQ(checkStack(model), std::vector<std::string>({
+		"Output grid name '$INTERNAL_1h$' is reserved for the internal output grids of assessments. @ [Project::checkParameters]",
+		"Project has invalid/missing parameters. @ [Project::checkParameters]" }));
+}
+
+
+// A hand-written project of a two-layer wall: every section, comments and separators in
+// file order. Reading and writing it gives the same bytes, again and again.
+TEST(Project, TwoLayerWallRoundTrip) {
+	const std::string fixture = projtest::fixture("two_layer_wall_17.h6p");
+	ASSERT_FALSE(fixture.empty());
+	TempDir dir;
+	const std::string original = dir.writeFile("two_layer_wall_17.h6p", fixture);
+
+	Project p;
+	p.readXML(original, false);
+	EXPECT_EQ(p.m_projectID, 17);
+	EXPECT_EQ(p.m_fileVersion, "6.1");
+	EXPECT_EQ(p.m_comment, "Two-layer wall: lime plaster & brick\nCheck of the north wall <test house>");
+	EXPECT_EQ(p.m_description, "Layers from inside to outside:\n  1. lime plaster, 15 mm\n  2. solid brick, 240 mm\n\n"
+							   "Indoor climate 20 \xc2\xb0" "C / 50 %, outdoor climate of the location.");
+	EXPECT_EQ(p.m_userName, "Jana M\xc3\xbcller");
+	EXPECT_EQ(p.m_placeholders.size(), 2u);
+	EXPECT_EQ(p.m_init.m_balanceEquationModule, "BEHeatMoisture");
+	EXPECT_EQ(p.m_materials.m_materialReferences.size(), 2u);
+	EXPECT_EQ(p.m_discretization.m_xSteps.size(), 10u);
+	EXPECT_EQ(p.m_conditions.m_interfaceList.size(), 2u);
+	EXPECT_EQ(p.m_conditions.m_bcList.size(), 4u);
+	EXPECT_EQ(p.m_outputs.m_outputDefinitions.size(), 2u);
+	EXPECT_EQ(p.m_assignments.m_assignmentList.size(), 6u);
+	EXPECT_EQ(p.m_assessment.m_assessmentTypes.size(), 2u);
+	EXPECT_EQ(checkStack(p), std::vector<std::string>({ "<no exception>" }));
+
+	const std::string first = dir.file("first.h6p");
+	ASSERT_TRUE(p.writeXML(first, false));
+	EXPECT_EQ(readFile(first), fixture);
+
+	Project again;
+	again.readXML(first, false);
+	const std::string second = dir.file("second.h6p");
+	ASSERT_TRUE(again.writeXML(second, false));
+	EXPECT_EQ(readFile(second), fixture);
+
+	// a complete file is stable too (it names every flag, so it does not shrink back to the
+	// fixture: a named flag that is off differs from an unset one)
+	const std::string complete1 = dir.file("complete1.h6p");
+	ASSERT_TRUE(p.writeXML(complete1, true));
+	Project fromComplete;
+	fromComplete.readXML(complete1, false);
+	const std::string complete2 = dir.file("complete2.h6p");
+	ASSERT_TRUE(fromComplete.writeXML(complete2, true));
+	EXPECT_EQ(readFile(complete2), readFile(complete1));
+}
