@@ -6,6 +6,7 @@
 
 #include <tinyxml.h>
 
+#include <KOR_Constants.h>
 #include <KOR_Exception.h>
 #include <KOR_FormatString.h>
 #include <KOR_MessageHandler.h>
@@ -24,6 +25,8 @@
 #include "HYGRION_InterfaceModelBase.h"
 #include "HYGRION_InterfaceType.h"
 #include "HYGRION_KeywordList.h"
+#include "HYGRION_Side.h"
+#include "HYGRION_Element.h"
 
 namespace HYGRION {
 
@@ -371,6 +374,34 @@ void Interface::convertToDetailed(Interface & detailed, std::vector<BoundaryCond
 
 namespace {
 
+/*! Whether a pipe fraction matches a full (1), half (0.5) or quarter (0.25) ring, with a
+	tolerance of 0.01 above and below.
+*/
+bool matchesFraction(double f, double target) {
+	return f == target || (f + 0.01 >= target && f <= target + 0.01);
+}
+
+/*! One wall of sides around a pipe opening, sorted along the wall. */
+struct PipeWall {
+	/*! The sides with the element that gives each its width along the wall. */
+	std::vector<std::pair<Side *, const Element *> >	m_sides;
+	/*! True for a vertical wall (sides normal to x, sorted by y). */
+	bool												m_vertical = true;
+
+	double center(const Side & s) const { return m_vertical ? s.m_yCenter : s.m_xCenter; }
+	double width(const Element & e) const { return m_vertical ? e.m_dy : e.m_dx; }
+	/*! Lower edge of the first side. */
+	double start() const {
+		return center(*m_sides.front().first) - width(*m_sides.front().second) / 2;
+	}
+	/*! Length of the wall from the lower edge of the first to the upper edge of the last side. */
+	double extent() const {
+		if (m_sides.empty())
+			return 0;
+		return center(*m_sides.back().first) + width(*m_sides.back().second) / 2 - start();
+	}
+};
+
 /*! True when the flag is given. */
 bool flagGiven(const KOR::Flag & flag) {
 	return !flag.m_name.empty();
@@ -466,6 +497,150 @@ void takeIndoorCoefficients(const Interface & iface, double & heatTransferCoeffi
 }
 
 } // namespace
+
+
+void Interface::updatePipeParameters(std::vector<Side> & sides) {
+	const char * const FUNC_ID = "[Interface::updatePipeParameters]";
+	const BoundaryCond * pipe = nullptr;
+	for (const BoundaryCond * bc : m_boundaryConds[BoundaryCond::BC_HEAT_CONDUCTION]) {
+		if (bc->m_kind == BoundaryCond::BK_PIPECOLLECTOR) {
+			pipe = bc;
+			break;
+		}
+	}
+	if (pipe == nullptr)
+		return;
+	const double f = pipe->m_para[BoundaryCond::P_PIPE_COLLECTOR_MODEL_FRACTION].value;
+	auto fail = [&](const char * reason) {
+		throw KOR::Exception(KOR::FormatString("Boundary condition '%1' referenced from interface '%2'. %3")
+							 .arg(pipe->m_name).arg(m_name).arg(reason), FUNC_ID);
+	};
+
+	std::sort(m_sideIndexes.begin(), m_sideIndexes.end());
+	m_sideIndexes.erase(std::unique(m_sideIndexes.begin(), m_sideIndexes.end()), m_sideIndexes.end());
+	for (std::uint32_t index : m_sideIndexes) {
+		if (index >= sides.size())
+			throw KOR::Exception(KOR::FormatString("Side index %1 of interface '%2' out of range (%3 sides).")
+								 .arg(index).arg(m_name).arg(static_cast<unsigned int>(sides.size())), FUNC_ID);
+	}
+	m_area = 0;
+	for (std::uint32_t index : m_sideIndexes)
+		m_area += sides[index].m_area;
+
+	// walls around the opening: A left (sides with an element on their left), B right,
+	// C top (no element below), D bottom
+	PipeWall walls[4];
+	walls[2].m_vertical = walls[3].m_vertical = false;
+	for (std::uint32_t index : m_sideIndexes) {
+		Side & side = sides[index];
+		int wall = -1;
+		const Element * element = nullptr;
+		if (side.m_orientation == Side::X) {
+			wall = side.m_leftElement != nullptr ? 0 : 1;
+			element = side.m_leftElement != nullptr ? side.m_leftElement : side.m_rightElement;
+		}
+		else if (side.m_orientation == Side::Y) {
+			wall = side.m_leftElement != nullptr ? 3 : 2;
+			element = side.m_leftElement != nullptr ? side.m_leftElement : side.m_rightElement;
+		}
+		else {
+			continue;
+		}
+		// a side without any element has no width to measure
+		if (element == nullptr)
+			throw KOR::Exception(KOR::FormatString("Side %1 of interface '%2' has no neighbouring element.")
+								 .arg(static_cast<unsigned int>(index)).arg(m_name), FUNC_ID);
+		walls[wall].m_sides.push_back(std::make_pair(&side, element));
+	}
+	for (PipeWall & w : walls) {
+		std::sort(w.m_sides.begin(), w.m_sides.end(),
+				  [&w](const std::pair<Side *, const Element *> & l, const std::pair<Side *, const Element *> & r) {
+					  return w.center(*l.first) < w.center(*r.first);
+				  });
+	}
+
+	const bool a = !walls[0].m_sides.empty();
+	const bool b = !walls[1].m_sides.empty();
+	const bool c = !walls[2].m_sides.empty();
+	const bool d = !walls[3].m_sides.empty();
+	const double e = a ? walls[0].extent() : walls[1].extent();
+	if (a && b && std::fabs(walls[0].extent() - walls[1].extent()) > 1e-6)
+		fail("Assignment on left and right not equal.");
+	const double h = c ? walls[2].extent() : walls[3].extent();
+	if (c && d && std::fabs(walls[2].extent() - walls[3].extent()) > 1e-6)
+		fail("Assignment on top and bottom not equal.");
+
+	const char * const NO_FIT = "Assignment doesn't fit to heat pipe fraction";
+	const int vertical = (a ? 1 : 0) + (b ? 1 : 0);
+	const int horizontal = (c ? 1 : 0) + (d ? 1 : 0);
+	double cx = 0;
+	double cy = 0;
+	if (vertical + horizontal <= 1)
+		fail("Too less assigned sides.");
+	else if (vertical == 2 && horizontal == 2) {
+		if (!matchesFraction(f, 1))
+			fail(NO_FIT);
+		cx = h / 2;
+		cy = e / 2;
+	}
+	else if (vertical == 2 && horizontal == 1) {
+		if (!matchesFraction(f, 0.5))
+			fail(NO_FIT);
+		cx = h / 2;
+		cy = e;
+	}
+	else if (horizontal == 2 && vertical == 1) {
+		if (!matchesFraction(f, 0.5))
+			fail(NO_FIT);
+		cx = h;
+		cy = e / 2;
+	}
+	else if (vertical == 1 && horizontal == 1) {
+		if (!matchesFraction(f, 0.25))
+			fail(NO_FIT);
+		cx = h;
+		cy = e;
+	}
+	else {
+		// two opposite walls only
+		fail(NO_FIT);
+	}
+
+	// each side sees the pipe centre under the angle between the lines to its two edges
+	for (const PipeWall & w : walls) {
+		if (w.m_sides.empty())
+			continue;
+		const double start = w.start();
+		for (const std::pair<Side *, const Element *> & s : w.m_sides) {
+			const double lower = w.center(*s.first) - w.width(*s.second) / 2 - start;
+			const double upper = w.center(*s.first) + w.width(*s.second) / 2 - start;
+			const double length = upper - lower;
+			double p, q;
+			if (w.m_vertical) {
+				p = std::sqrt((cy - lower) * (cy - lower) + cx * cx);
+				q = std::sqrt((cy - upper) * (cy - upper) + cx * cx);
+			}
+			else {
+				p = std::sqrt((cx - lower) * (cx - lower) + cy * cy);
+				q = std::sqrt((cx - upper) * (cx - upper) + cy * cy);
+			}
+			// law of cosines; rounding must not push the cosine out of [-1, 1]; a centre on the
+			// edge of a side (degenerate widths) gives the side no share
+			double fraction = 0;
+			if (p > 0 && q > 0) {
+				const double cosPhi = std::min(1.0, std::max(-1.0, (p * p + q * q - length * length) / (2 * p * q)));
+				fraction = std::acos(cosPhi) / (2 * KOR::PI);
+			}
+			s.first->m_pipeFraction = fraction;
+		}
+	}
+
+	double sum = 0;
+	for (std::uint32_t index : m_sideIndexes)
+		sum += sides[index].m_pipeFraction;
+	if (std::fabs(sum - f) > 0.001)
+		fail(NO_FIT);
+}
 
 
 std::unique_ptr<InterfaceDataBase> Interface::modelData() const {

@@ -22,6 +22,7 @@ namespace HYGRION {
 
 class InterfaceDataBase;
 class InterfaceModelBase;
+class Side;
 struct InterfaceType;
 
 /*! One boundary of the construction towards its surroundings, attached by name to element
@@ -240,6 +241,15 @@ public:
 	*/
 	void convertToDetailed(Interface & detailed, std::vector<BoundaryCond> & bcList,
 						   std::vector<ClimateCond> & ccList) const;
+
+	/*! Distributes the first PipeCollectorModel heat-conduction boundary condition over the
+		sides of the interface: sorts m_sideIndexes and removes repeated indexes, sets m_area,
+		checks that the sides around the pipe opening form the full, half or quarter ring of
+		the condition's pipe fraction and gives each side the share of the pipe it sees (the
+		angle it subtends at the pipe centre over a full turn). Nothing happens without such a
+		condition. Throws KOR::Exception ("[Interface::updatePipeParameters]").
+	*/
+	void updatePipeParameters(std::vector<Side> & sides);
 
 	/*! The data record that the interface model of this type and selection needs; empty for
 		Detailed and External interfaces.
