@@ -332,6 +332,63 @@ void Interface::assignBoundaryCond(const std::vector<BoundaryCond> & bcList) {
 }
 
 
+void Interface::updateWTAClimate(double outdoorTemperature) {
+	if (m_type != IT_DETAILED || m_climateTypeIndoor != CTI_WTA)
+		return;
+	double temperatureHigh = 25;
+	double temperatureLow = 20;
+	double relativeHumidityHigh = 65;
+	double relativeHumidityLow = 35;
+	if (m_indoorWTAType == WTA_USER_DATA) {
+		// absent parameters hold 0 in the base unit
+		temperatureHigh = m_para[P_WTA_HIGH_TEMPERATURE].value - 273.15;
+		temperatureLow = m_para[P_WTA_LOW_TEMPERATURE].value - 273.15;
+		relativeHumidityHigh = m_para[P_WTA_HIGH_RELATIVE_HUMIDITY].value * 100;
+		relativeHumidityLow = m_para[P_WTA_LOW_RELATIVE_HUMIDITY].value * 100;
+	}
+	else {
+		indoorWTAModel2014Parameter(m_indoorWTAType, temperatureHigh, temperatureLow, relativeHumidityHigh,
+									relativeHumidityLow);
+	}
+
+	const double te = outdoorTemperature;
+	double ti;
+	if (te <= 283.15)
+		ti = temperatureLow + 273.15;
+	else if (te >= 293.15)
+		ti = temperatureHigh + 273.15;
+	else {
+		const double f = (te - 283.15) / 10;
+		ti = (temperatureLow + 273.15) * (1 - f) + (temperatureHigh + 273.15) * f;
+	}
+	double rhi;
+	if (te <= 263.15)
+		rhi = relativeHumidityLow / 100;
+	else if (te >= 293.15)
+		rhi = relativeHumidityHigh / 100;
+	else {
+		const double f = (te - 263.15) / 30;
+		rhi = relativeHumidityLow / 100 * (1 - f) + relativeHumidityHigh / 100 * f;
+	}
+
+	const std::vector<const BoundaryCond *> & vapor = m_boundaryConds[BoundaryCond::BC_VAPOR_DIFFUSION];
+	if (vapor.empty())
+		return;
+	const ClimateCond * t = vapor.front()->m_climateConds[ClimateCond::CC_TEMPERATURE];
+	const ClimateCond * rh = vapor.front()->m_climateConds[ClimateCond::CC_RELATIVE_HUMIDITY];
+	if (t == nullptr || rh == nullptr)
+		return;
+	// the climate conditions belong to the project's list, which the simulation changes
+	const_cast<ClimateCond *>(t)->m_currentValue = ti;
+	const_cast<ClimateCond *>(rh)->m_currentValue = rhi;
+}
+
+
+std::vector<const ClimateCond *> Interface::findClimateConditions(const std::vector<ClimateCond> & /*ccList*/) const {
+	return std::vector<const ClimateCond *>();
+}
+
+
 void Interface::setInterfaceModel() {
 	m_interfaceModel.reset(interfaceModelCreator(interfaceType()));
 	if (!m_interfaceModel)

@@ -230,6 +230,20 @@ public:
 	*/
 	void assignBoundaryCond(const std::vector<BoundaryCond> & bcList);
 
+	/*! Adapts the indoor climate of a detailed interface that keeps the WTA 2014 indoor
+		selection to the outdoor temperature Te (K): the load class (or the user's WTA values)
+		gives the indoor temperature between 10 and 20 C outdoors and the relative humidity
+		between -10 and 20 C, which become the current values of the Temperature and
+		RelativeHumidity climate conditions of the first resolved VaporDiffusion boundary
+		condition. Does nothing for other interfaces and when that condition or its two
+		climate conditions are not resolved.
+	*/
+	void updateWTAClimate(double outdoorTemperature);
+	/*! Climate conditions of the list that belong to the interface: none, the interface holds
+		no climate conditions of its own.
+	*/
+	std::vector<const ClimateCond *> findClimateConditions(const std::vector<ClimateCond> & ccList) const;
+
 	/*! The interface model (not owned); null when none was created. */
 	InterfaceModelBase * interfaceModel() const { return m_interfaceModel.get(); }
 	/*! Gives the interface a model of its own and lets it generate the conditions.

@@ -537,3 +537,67 @@ TEST(InterfaceModels, RecordOfAnotherClassIsRejected) {
 	EXPECT_TRUE(model->createConditions(slab, &indoorRecord));
 	EXPECT_EQ(para(*model, BoundaryCond::BC_HEAT_CONDUCTION, BoundaryCond::P_EXCHANGE_COEFFICIENT), "109 W/m2K");
 }
+
+
+TEST(InterfaceModels, WTAClimateOfADetailedInterface) {
+	// Te between the knees: Ti = 293.15 (1 - f) + 298.15 f with f = (Te - 283.15) / 10,
+	// RHi = 0.30 (1 - g) + 0.60 g with g = (Te - 263.15) / 30 (normal load: 60 / 30 %)
+	std::vector<ClimateCond> ccList = { ClimateCond(ClimateCond::CC_TEMPERATURE),
+										ClimateCond(ClimateCond::CC_RELATIVE_HUMIDITY) };
+	ccList[0].m_name = "Ti";
+	ccList[1].m_name = "RHi";
+	std::vector<BoundaryCond> bcList(1);
+	bcList[0].m_name = "VD";
+	bcList[0].m_type = BoundaryCond::BC_VAPOR_DIFFUSION;
+	bcList[0].m_ccReferences[ClimateCond::CC_TEMPERATURE] = "Ti";
+	bcList[0].m_ccReferences[ClimateCond::CC_RELATIVE_HUMIDITY] = "RHi";
+	bcList[0].assignClimateCond(ccList);
+
+	Interface iface = engineering("Office", Interface::IT_DETAILED, -1);
+	iface.m_climateTypeIndoor = Interface::CTI_WTA;
+	iface.m_indoorWTAType = Interface::WTA_NORMAL_LOAD;
+	iface.m_bcReferences = { "VD" };
+	iface.assignBoundaryCond(bcList);
+
+	struct Case {
+		double te, ti, rhi;
+	};
+	const Case cases[] = {
+		{ 288.15, 295.65, 0.55 },	// f = 0.5, g = 25/30
+		{ 250, 293.15, 0.30 },
+		{ 263.15, 293.15, 0.30 },
+		{ 283.15, 293.15, 0.30 + 0.30 * 20 / 30 },
+		{ 293.15, 298.15, 0.60 },
+		{ 310, 298.15, 0.60 },
+	};
+	for (const Case & c : cases) {
+		iface.updateWTAClimate(c.te);
+		EXPECT_NEAR(ccList[0].m_currentValue, c.ti, 1e-9) << c.te;
+		EXPECT_NEAR(ccList[1].m_currentValue, c.rhi, 1e-12) << c.te;
+	}
+
+	// user levels: 18..22 C and 40..50 %
+	iface.m_indoorWTAType = Interface::WTA_USER_DATA;
+	iface.m_para[Interface::P_WTA_LOW_TEMPERATURE] = KOR::Parameter("WTALowTemperature", 18, "C");
+	iface.m_para[Interface::P_WTA_HIGH_TEMPERATURE] = KOR::Parameter("WTAHighTemperature", 22, "C");
+	iface.m_para[Interface::P_WTA_LOW_RELATIVE_HUMIDITY] = KOR::Parameter("WTALowRelativeHumidity", 40, "%");
+	iface.m_para[Interface::P_WTA_HIGH_RELATIVE_HUMIDITY] = KOR::Parameter("WTAHighRelativeHumidity", 50, "%");
+	iface.updateWTAClimate(288.15);
+	EXPECT_NEAR(ccList[0].m_currentValue, 293.15, 1e-9);
+	EXPECT_NEAR(ccList[1].m_currentValue, 0.40 + 0.10 * 25 / 30, 1e-12);
+
+	// an engineering interface is not changed, nor is an interface without the selection
+	ccList[0].m_currentValue = 1;
+	Interface room = iface;
+	room.m_type = Interface::IT_ENGINEERING_INDOOR;
+	room.updateWTAClimate(288.15);
+	Interface other = iface;
+	other.m_climateTypeIndoor = Interface::CTI_WTA2025;
+	other.updateWTAClimate(288.15);
+	EXPECT_EQ(ccList[0].m_currentValue, 1);
+	// nor one without resolved vapour diffusion
+	Interface unresolved = engineering("U", Interface::IT_DETAILED, -1);
+	unresolved.m_climateTypeIndoor = Interface::CTI_WTA;
+	EXPECT_NO_THROW(unresolved.updateWTAClimate(288.15));
+	EXPECT_TRUE(unresolved.findClimateConditions(ccList).empty());
+}
