@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sstream>
@@ -309,11 +310,8 @@ unsigned int extract_ID_from_filename(const Path & path) {
 	std::size_t pos = text.rfind('_');
 	if (pos == std::string::npos)
 		return 0;
-	std::istringstream in(text.substr(pos + 1));
-	unsigned int id = 0;
-	if (!(in >> id))
-		return 0;
-	return id;
+	// a negative number is no ID (the stream would read "-5" as 4294967291)
+	return string2valDef<unsigned int>(text.substr(pos + 1), 0);
 }
 
 
@@ -345,6 +343,11 @@ bool extract_number_suffix(const Path & path, Path & basePath, int & number) {
 		num = string2val<unsigned int>(ext.substr(pos + 1));
 	}
 	catch (Exception &) {
+		basePath = path;
+		return false;
+	}
+	// the number is handed on as int: a larger one would turn negative
+	if (num > static_cast<unsigned int>(std::numeric_limits<int>::max())) {
 		basePath = path;
 		return false;
 	}

@@ -92,7 +92,7 @@ Path userDirectory();
 
 /*! The unsigned number after the last '_' of the path text without its extension
 	('materials/Brick_101.m6' gives 101), read by formatted stream extraction; 0 when there is
-	no '_' or no number. Throws (Path::filename) for the empty path.
+	no '_' or no number (a negative number included). Throws (Path::filename) for the empty path.
 */
 unsigned int extract_ID_from_filename(const Path & path);
 
@@ -103,7 +103,7 @@ unsigned int extract_ID_from_filename(const Path & path);
 Path replace_ID_in_filename(const Path & path, unsigned int ID);
 
 /*! For a reference such as 'climate/Berlin.csv?3': when the extension holds a '?' followed by an
-	unsigned number, stores the number, sets 'basePath' to the path without the '?' part
+	unsigned number that fits an int, stores the number, sets 'basePath' to the path without the '?' part
 	('climate/Berlin.csv') and returns true. Otherwise 'basePath' becomes a copy of 'path', 'number'
 	is left unchanged and the result is false. Throws (Path::filename) for the empty path.
 */

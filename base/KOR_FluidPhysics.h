@@ -54,6 +54,10 @@ double SurfaceTransmission(double Nu, double lambda, double d);
 
 /*! Darcy friction factor of a pipe with diameter d and absolute roughness k (same unit as d):
 	64/Re when laminar, after Swamee-Jain when turbulent, blended in the transition.
+
+	There is deliberately only this one form: a second overload taking the same three values
+	as const references would give identical results, but every call with doubles would then
+	be ambiguous. Callers holding references pass them here unchanged.
 */
 double FrictionFactorSwamee(double Re, double d, double k);
 

@@ -163,16 +163,37 @@ void explode_section(const std::vector<std::string> & lines, const std::string &
 
 // *** Number conversion and formatting ***
 
+namespace detail {
+
+/*! True when T is an unsigned integer type and the next value in the stream, behind white
+	space, is negative. A stream would read "-1" into an unsigned type as its largest value
+	(4294967295 for unsigned int), so such a text counts as out of range.
+*/
+template <typename T>
+bool negativeTextForUnsigned(std::istream & in) {
+	if constexpr (std::is_integral_v<T> && std::is_unsigned_v<T> && !std::is_same_v<T, bool> && sizeof(T) > 1) {
+		in >> std::ws;
+		return in.peek() == '-';
+	}
+	else {
+		(void)in;
+		return false;
+	}
+}
+
+} // namespace detail
+
 /*! Reads one value of type T from the text with a standard string stream (global locale):
 	leading white space skipped, text after the value ignored ("12 apples" gives 12).
 	Throws KOR::Exception "Could not convert '%1' into value." ("[string2val]") when the
-	extraction fails.
+	extraction fails, also on overflow; for unsigned integer types a negative number ("-1")
+	counts as overflow.
 */
 template <typename T>
 T string2val(const std::string & text) {
 	std::istringstream in(text);
 	T val = T();
-	if (!(in >> val))
+	if (detail::negativeTextForUnsigned<T>(in) || !(in >> val))
 		throw Exception(FormatString("Could not convert '%1' into value.").arg(text), "[string2val]");
 	return val;
 }
@@ -197,7 +218,7 @@ template <typename T>
 T string2valDef(const std::string & text, const T & defaultValue) {
 	std::istringstream in(text);
 	T val = T();
-	if (!(in >> val))
+	if (detail::negativeTextForUnsigned<T>(in) || !(in >> val))
 		return defaultValue;
 	return val;
 }

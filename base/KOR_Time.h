@@ -116,7 +116,10 @@ public:
 
 	/*! Carries the seconds into the year so that 0 <= m_sec < 31536000. */
 	void adjustYear();
-	/*! Adds seconds (possibly negative); negative results are rolled back into earlier years. */
+	/*! Adds seconds (possibly negative); negative results are rolled back into earlier years.
+		The invalid time is left unchanged: rolling its seconds back would move its year off
+		INVALID_YEAR and make it look valid. A result that is not finite is the invalid time.
+	*/
 	Time & operator+=(double seconds);
 	/*! Turns this time into the span from 'other' to this time (whole years in m_year, a
 		remainder of up to exactly one year in m_sec), or into the invalid time when 'other' is

@@ -11,6 +11,42 @@
 // The constants are checked through the physical relations that tie them together, so that
 // a mistyped digit shows up as a broken relation. Reference values are published data.
 
+TEST(Constants, LiteralValuesSharedByAllLibraries) {
+	// The relations below tolerate small deviations; these are the exact values that the
+	// material, model and climate code and the constants view rely on (one typo here would
+	// give every library a different number).
+	const struct { const char * name; double value; double expected; } cases[] = {
+		{ "RHO_W",			KOR::RHO_W,			1000 },
+		{ "RHO_ICE",		KOR::RHO_ICE,		916.7 },
+		{ "RHO_AIR",		KOR::RHO_AIR,		1.205 },
+		{ "C_WATER",		KOR::C_WATER,		4180 },
+		{ "C_ICE",			KOR::C_ICE,			2108 },
+		{ "C_VAPOR",		KOR::C_VAPOR,		2050 },
+		{ "C_AIR",			KOR::C_AIR,			1006 },
+		{ "H_EVAP",			KOR::H_EVAP,		3080000 },
+		{ "H_FREEZE",		KOR::H_FREEZE,		-232417 },
+		{ "H_FREEZE_0C",	KOR::H_FREEZE_0C,	333500 },
+		{ "R_VAPOR",		KOR::R_VAPOR,		461.89 },
+		{ "R_AIR",			KOR::R_AIR,			287.1 },
+		{ "R_IDEAL_GAS",	KOR::R_IDEAL_GAS,	8.314472 },
+		{ "FARADAY",		KOR::FARADAY,		96485.3415 },
+		{ "GRAVITY",		KOR::GRAVITY,		9.807 },
+		{ "GASPRESS_REF",	KOR::GASPRESS_REF,	101325 },
+		{ "T_DEFAULT",		KOR::T_DEFAULT,		293.15 },
+		{ "T_REF_23",		KOR::T_REF_23,		296.15 },
+		{ "DV_AIR",			KOR::DV_AIR,		2.662e-5 },
+		{ "BOLTZMANN",		KOR::BOLTZMANN,		5.67e-8 },
+		{ "LAMBDA_ICE",		KOR::LAMBDA_ICE,	2.33 },
+		{ "SIGMA_W",		KOR::SIGMA_W,		0.076 },
+		{ "MIN_RH",			KOR::MIN_RH,		1e-10 },
+		{ "MIN_PC_T",		KOR::MIN_PC_T,		-10635410.2860577 },
+		{ "FUZZY_REL_TOLERANCE", KOR::FUZZY_REL_TOLERANCE, 1e-12 },
+		{ "PI",				KOR::PI,			3.141592653589793 },
+	};
+	for (const auto & c : cases)
+		EXPECT_EQ(c.value, c.expected) << c.name;
+}
+
 TEST(Constants, AnglesAndPi) {
 	EXPECT_EQ(KOR::PI, std::acos(-1.0));
 	EXPECT_DOUBLE_EQ(KOR::DEG2RAD * 180, KOR::PI);

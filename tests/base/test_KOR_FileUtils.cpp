@@ -313,6 +313,7 @@ TEST(FileUtils, ExtractIDFromFilename) {
 	EXPECT_EQ(KOR::extract_ID_from_filename(Path("Brick_ 42.m6")), 42u);
 	EXPECT_EQ(KOR::extract_ID_from_filename(Path("/db/Brick_7")), 7u);
 	EXPECT_EQ(KOR::extract_ID_from_filename(Path("Brick_1.old.m6")), 1u); // reading stops at the point
+	EXPECT_EQ(KOR::extract_ID_from_filename(Path("Brick_-5.m6")), 0u);	// no ID, not 4294967291
 	EXPECT_THROW(KOR::extract_ID_from_filename(Path()), KOR::Exception);
 }
 
@@ -344,6 +345,16 @@ TEST(FileUtils, ExtractNumberSuffix) {
 	EXPECT_TRUE(KOR::extract_number_suffix(Path("/c/a.b.tsv?12x"), base, number));
 	EXPECT_EQ(base.str(), "/c/a.b.tsv");
 	EXPECT_EQ(number, 12);
+
+	// column numbers that are negative or do not fit an int are no column numbers
+	for (const char * ref : {"data/Berlin.csv?-3", "data/Berlin.csv?4294967295", "data/Berlin.csv?2147483648"}) {
+		number = 1;
+		EXPECT_FALSE(KOR::extract_number_suffix(Path(ref), base, number)) << ref;
+		EXPECT_EQ(base.str(), ref);
+		EXPECT_EQ(number, 1) << ref;
+	}
+	EXPECT_TRUE(KOR::extract_number_suffix(Path("data/Berlin.csv?2147483647"), base, number));
+	EXPECT_EQ(number, 2147483647);
 
 	EXPECT_THROW(KOR::extract_number_suffix(Path(), base, number), KOR::Exception);
 }

@@ -354,6 +354,25 @@ TEST(StringUtils, String2ValIntegers) {
 	EXPECT_EQ(exceptionText([]() { KOR::string2val<unsigned int>("x1"); }), "Could not convert 'x1' into value.");
 }
 
+TEST(StringUtils, String2ValNegativeTextForUnsignedTypes) {
+	// a stream reads "-1" into an unsigned type as its largest value; that is out of range
+	EXPECT_EQ(exceptionText([]() { KOR::string2val<unsigned int>("-1"); }), "Could not convert '-1' into value.");
+	EXPECT_EQ(exceptionText([]() { KOR::string2val<unsigned int>(" -7x"); }), "Could not convert ' -7x' into value.");
+	EXPECT_THROW(KOR::string2val<unsigned long long>("-3"), KOR::Exception);
+	EXPECT_EQ(KOR::string2valDef<unsigned int>("-1", 5u), 5u);
+	EXPECT_EQ(KOR::string2valDef<unsigned int>(" 8-1", 5u), 8u);
+	EXPECT_EQ(KOR::string2val<unsigned int>("4294967295"), 4294967295u);
+	EXPECT_THROW(KOR::string2val<unsigned int>("4294967296"), KOR::Exception);
+	// signed types keep their sign
+	EXPECT_EQ(KOR::string2val<long long>("-3"), -3);
+
+	// the users of the unsigned conversion see a negative number as no number
+	unsigned int major = 0, minor = 0, patch = 0;
+	EXPECT_THROW(KOR::decode_version_number("-1.2.3", major, minor, patch), KOR::Exception);
+	EXPECT_EQ(KOR::extractFromParenthesis("layer (-1)", 4u), 4u);
+	EXPECT_EQ(KOR::extractFromParenthesis("f(-3,2.5)", std::make_pair(1u, 7.0)), std::make_pair(1u, 7.0));
+}
+
 TEST(StringUtils, String2ValBool) {
 	EXPECT_TRUE(KOR::string2val<bool>("true"));
 	EXPECT_TRUE(KOR::string2val<bool>("1"));

@@ -201,6 +201,9 @@ TEST(Version, ExtractVersionNumbers) {
 	EXPECT_EQ(patch, 3u);
 	EXPECT_FALSE(KOR::Version::extractMajorMinorPatchVersionNumber("6.1", major, minor, patch));
 	EXPECT_FALSE(KOR::Version::extractMajorMinorPatchVersionNumber("6.1.b", major, minor, patch));
+	// a negative part is no version number (not 4294967295)
+	EXPECT_FALSE(KOR::Version::extractMajorMinorPatchVersionNumber("6.-1.0", major, minor, patch));
+	EXPECT_THROW(KOR::Version::lesserVersionNumber("-1.0.0", "1.0.0"), KOR::Exception);
 }
 
 TEST(Version, VersionTexts) {

@@ -1,0 +1,316 @@
+#include "CMD_DiscretisationOptions.h"
+
+#include <limits>
+#include <vector>
+
+#include <KOR_Exception.h>
+#include <KOR_FormatString.h>
+#include <KOR_StringUtils.h>
+
+#include "CMD_ArgParser.h"
+#include "CMD_Messages.h"
+
+namespace CMD {
+
+namespace {
+
+const double DEFAULT_STRETCH = 1.25;
+const double DEFAULT_MIN_WIDTH = 0.001;
+/*! Replaces an equidistant target width that is not greater than 0. */
+const double FALLBACK_WIDTH = 0.001;
+
+/*! The option of each direction, indexed by axis. */
+const Keywords::options_t STRETCH_OPTIONS[] = { Keywords::O_STRETCH_X, Keywords::O_STRETCH_Y, Keywords::O_STRETCH_Z };
+const Keywords::options_t MINIMUM_OPTIONS[] = { Keywords::O_MINIMUM_X, Keywords::O_MINIMUM_Y, Keywords::O_MINIMUM_Z };
+const Keywords::options_t MAXIMUM_OPTIONS[] = { Keywords::O_MAXIMUM_X, Keywords::O_MAXIMUM_Y, Keywords::O_MAXIMUM_Z };
+const int DIRECTION_BITS[] = { 1, 2, 4 };
+const char * const AXIS_LETTERS[] = { "X", "Y", "Z" };
+const char * const AXIS_NAMES[] = { "x", "y", "z" };
+
+/*! The value split at the separator, empty parts dropped. */
+std::vector<std::string> split(const std::string & value, char separator) {
+	std::vector<std::string> parts;
+	KOR::explode(value, parts, separator, false);
+	return parts;
+}
+
+/*! Whether the text, after leading blanks, starts with a minus sign. */
+bool isNegative(const std::string & text) {
+	std::string::size_type pos = text.find_first_not_of(" \t\r\n");
+	return pos != std::string::npos && text[pos] == '-';
+}
+
+} // namespace
+
+
+DiscretisationOptions::DiscretisationOptions() :
+	m_mode(MODE_AUTO),
+	m_commonStretch(DEFAULT_STRETCH),
+	m_directions(7),
+	m_equiKind(EQUI_NONE),
+	m_xCount(1),
+	m_xWidth(FALLBACK_WIDTH)
+{
+	for (int i = 0; i < NUM_AXES; ++i) {
+		m_stretch[i] = DEFAULT_STRETCH;
+		m_minWidth[i] = DEFAULT_MIN_WIDTH;
+		m_maxWidth[i] = std::numeric_limits<double>::max();
+	}
+}
+
+
+int DiscretisationOptions::evaluate(const ArgParser & args, unsigned int nx, unsigned int ny, unsigned int nz) {
+	int res = evaluateMode(args);
+	if (res != EXIT_OK)
+		return res;
+	res = evaluateRange(args, nx, ny, nz);
+	if (res != EXIT_OK)
+		return res;
+	res = evaluateStretchFactors(args);
+	if (res != EXIT_OK)
+		return res;
+	if (nx == 0 || ny == 0 || nz == 0) {
+		error("Invalid discretisation for x, y, z in project file found. Please check project file.");
+		return EXIT_EMPTY_GRID;
+	}
+	evaluateDirections(args);
+	return evaluateElementWidths(args);
+}
+
+
+int DiscretisationOptions::evaluateMode(const ArgParser & args) {
+	const std::string & mode = args.value(Keywords::O_MODE);
+	if (mode == "auto") {
+		m_mode = MODE_AUTO;
+		info("Using automatic discretization.\n");
+		m_commonStretch = DEFAULT_STRETCH;
+		if (args.hasOption(Keywords::O_LEVEL_OF_DETAIL)) {
+			double level;
+			try {
+				level = KOR::string2val<double>(args.value(Keywords::O_LEVEL_OF_DETAIL));
+			}
+			catch (KOR::Exception &) {
+				error("Invalid value for all stretch factos submitted to parser.");
+				return EXIT_LEVEL_OF_DETAIL;
+			}
+			// also a NaN falls back to the default
+			if (level > 0)
+				m_commonStretch = level;
+		}
+	}
+	else if (mode == "vari") {
+		m_mode = MODE_VARI;
+		m_commonStretch = DEFAULT_STRETCH;
+	}
+	else if (mode == "equi") {
+		m_mode = MODE_EQUI;
+		const std::string nXYZ = ArgParser::keyword(Keywords::O_N_XYZ);
+		const std::string nXYZEach = ArgParser::keyword(Keywords::O_N_XYZ_EACH);
+		const std::string dXYZ = ArgParser::keyword(Keywords::O_D_XYZ);
+		int given = 0;
+		if (args.hasOption(Keywords::O_N_XYZ)) {
+			++given;
+			evaluateCounts(args.value(Keywords::O_N_XYZ), nXYZ);
+			m_equiKind = EQUI_TOTAL_COUNT;
+		}
+		if (args.hasOption(Keywords::O_N_XYZ_EACH)) {
+			++given;
+			evaluateCounts(args.value(Keywords::O_N_XYZ_EACH), nXYZEach);
+			m_equiKind = EQUI_COUNT_EACH;
+		}
+		if (args.hasOption(Keywords::O_D_XYZ)) {
+			++given;
+			evaluateWidths(args.value(Keywords::O_D_XYZ));
+			m_equiKind = EQUI_WIDTH;
+		}
+		if (given == 0)
+			throw KOR::Exception(KOR::FormatString("Equi-distant mode requires one of the options %1, %2 or %3.")
+								 .arg(nXYZ).arg(nXYZEach).arg(dXYZ), MAIN_ID);
+		if (given > 1)
+			throw KOR::Exception(KOR::FormatString("Cannot have options %1, %2 and %3 at the same time, please use only one!")
+								 .arg(nXYZ).arg(nXYZEach).arg(dXYZ), MAIN_ID);
+		m_commonStretch = DEFAULT_STRETCH;
+	}
+	else {
+		error("Invalid discretisation mode set.");
+		return EXIT_FAILED;
+	}
+	return EXIT_OK;
+}
+
+
+void DiscretisationOptions::evaluateCounts(const std::string & value, const std::string & keyword) {
+	std::vector<std::string> parts = split(value, ',');
+	if (parts.size() != 3)
+		throw KOR::Exception(KOR::FormatString("Element counts not specified correctly in parameter %1. "
+											   "Please use pattern (<nxValue>,<nyValue>,<nzValue>).").arg(keyword), MAIN_ID);
+	KOR::trim(parts[0], "(");
+	KOR::trim(parts[2], ")");
+	unsigned int counts[NUM_AXES];
+	for (int i = 0; i < NUM_AXES; ++i) {
+		const KOR::FormatString msg = KOR::FormatString("Invalid  argument for n%1. Please check command line syntax.")
+									  .arg(AXIS_NAMES[i]);
+		// a negative count would be read as a huge unsigned number
+		if (isNegative(parts[i]))
+			throw KOR::Exception(msg, MAIN_ID);
+		try {
+			counts[i] = KOR::string2val<unsigned int>(parts[i]);
+		}
+		catch (KOR::Exception & ex) {
+			throw KOR::Exception(ex, msg, MAIN_ID);
+		}
+	}
+	m_xCount = counts[AXIS_X] == 0 ? 1 : counts[AXIS_X];
+}
+
+
+void DiscretisationOptions::evaluateWidths(const std::string & value) {
+	std::vector<std::string> parts = split(value, ',');
+	if (parts.size() != 3)
+		throw KOR::Exception("Element counts not specified correctly in parameter t. "
+							 "Please use pattern (<dxValue>,<dyValue>,<dzValue>).", MAIN_ID);
+	KOR::trim(parts[0], "(");
+	KOR::trim(parts[2], ")");
+	double widths[NUM_AXES];
+	for (int i = 0; i < NUM_AXES; ++i) {
+		try {
+			widths[i] = KOR::string2val<double>(parts[i]);
+		}
+		catch (KOR::Exception & ex) {
+			throw KOR::Exception(ex, KOR::FormatString("Invalid argument for d%1. Please check command line syntax.")
+								 .arg(AXIS_NAMES[i]), MAIN_ID);
+		}
+	}
+	// also a NaN falls back to the default
+	m_xWidth = widths[AXIS_X] > 0 ? widths[AXIS_X] : FALLBACK_WIDTH;
+}
+
+
+int DiscretisationOptions::evaluateRange(const ArgParser & args, unsigned int nx, unsigned int ny, unsigned int nz) {
+	if (args.hasOption(Keywords::O_SELECTION)) {
+		std::vector<std::string> coordinates = split(args.value(Keywords::O_SELECTION), ';');
+		if (coordinates.size() != 2) {
+			error("Invalid selection given on commandline! Please add two coordinates separated by semi-colon.");
+			return EXIT_FAILED;
+		}
+		std::vector<std::string> first = split(coordinates[0], ',');
+		if (first.size() != 3) {
+			error("Invalid selection given on commandline! Please add a valid first coordinate using pattern: (x,y,z).");
+			return EXIT_SELECTION_FIRST_COORDINATE;
+		}
+		std::vector<std::string> second = split(coordinates[1], ',');
+		if (second.size() != 3) {
+			error("Invalid selection given on commandline! Please add a valid second coordinate using pattern: (x,y,z).");
+			return EXIT_SELECTION_SECOND_COORDINATE;
+		}
+		KOR::trim(first[0], "[(");
+		KOR::trim(second[0], "[(");
+		KOR::trim(first[2], ")]");
+		KOR::trim(second[2], ")]");
+		const std::string * parts[6] = { &first[0], &first[1], &first[2], &second[0], &second[1], &second[2] };
+		unsigned int indices[6];
+		for (int i = 0; i < 6; ++i) {
+			int index = -1;
+			try {
+				index = KOR::string2val<int>(*parts[i]);
+			}
+			catch (KOR::Exception &) {
+			}
+			// a negative index is no element index either (it would wrap to a huge one)
+			if (index < 0) {
+				error("Invalid selection given on commandline! Please check selection string.");
+				return EXIT_SELECTION_INDEX;
+			}
+			indices[i] = static_cast<unsigned int>(index);
+		}
+		m_range.set(indices[0], indices[1], indices[2], indices[3], indices[4], indices[5]);
+	}
+	else {
+		// an empty step vector gives a wrapped end index here; evaluate() rejects such grids
+		m_range.set(0, 0, 0, nx - 1, ny - 1, nz - 1);
+	}
+	info(KOR::FormatString("Discretizing range: %1\n").arg(m_range.formattedString()));
+	return EXIT_OK;
+}
+
+
+int DiscretisationOptions::evaluateStretchFactors(const ArgParser & args) {
+	const exitCode_t codes[] = { EXIT_STRETCH_X, EXIT_STRETCH_Y, EXIT_STRETCH_Z };
+	for (int i = 0; i < NUM_AXES; ++i) {
+		if (!args.hasOption(STRETCH_OPTIONS[i])) {
+			m_stretch[i] = m_commonStretch;
+			continue;
+		}
+		try {
+			m_stretch[i] = KOR::string2val<double>(args.value(STRETCH_OPTIONS[i]));
+		}
+		catch (KOR::Exception &) {
+			error(KOR::FormatString("Invalid value for stretch %1 factor submitted to parser.").arg(AXIS_NAMES[i]));
+			return codes[i];
+		}
+	}
+	if (m_mode != MODE_EQUI)
+		info(KOR::FormatString("Using stretch factors: %1/%2/%3\n")
+			 .arg(m_stretch[AXIS_X]).arg(m_stretch[AXIS_Y]).arg(m_stretch[AXIS_Z]));
+	return EXIT_OK;
+}
+
+
+void DiscretisationOptions::evaluateDirections(const ArgParser & args) {
+	if (!args.hasOption(Keywords::O_DIRECTION)) {
+		info("Discretising in all directions\n");
+		m_directions = 7;
+		return;
+	}
+	std::string text = args.value(Keywords::O_DIRECTION);
+	m_directions = 0;
+	for (int i = 0; i < NUM_AXES; ++i) {
+		if (text.find(AXIS_LETTERS[i]) == std::string::npos)
+			continue;
+		m_directions |= DIRECTION_BITS[i];
+		text = KOR::replace_string(text, AXIS_LETTERS[i], "", KOR::ReplaceAll);
+	}
+	KOR::trim(text, " \t\r");
+	if (!text.empty())
+		throw KOR::Exception(KOR::FormatString("Invalid format/value for argument '%1'")
+							 .arg(ArgParser::keyword(Keywords::O_DIRECTION)), MAIN_ID);
+	info(KOR::FormatString("Discretising in direction: %1\n").arg(args.value(Keywords::O_DIRECTION)));
+}
+
+
+int DiscretisationOptions::evaluateElementWidths(const ArgParser & args) {
+	for (int i = 0; i < NUM_AXES; ++i) {
+		if ((m_directions & DIRECTION_BITS[i]) == 0)
+			continue;
+		if (args.hasOption(MINIMUM_OPTIONS[i])) {
+			try {
+				m_minWidth[i] = KOR::string2val<double>(args.value(MINIMUM_OPTIONS[i]));
+			}
+			catch (KOR::Exception &) {
+				error(KOR::FormatString("Invalid  argument for minimum %1 option. Please check command line syntax.")
+					  .arg(AXIS_NAMES[i]));
+				return EXIT_FAILED;
+			}
+		}
+		if (args.hasOption(MAXIMUM_OPTIONS[i])) {
+			double maxWidth;
+			try {
+				maxWidth = KOR::string2val<double>(args.value(MAXIMUM_OPTIONS[i]));
+			}
+			catch (KOR::Exception &) {
+				error(KOR::FormatString("Invalid  argument for maximum %1 option. Please check command line syntax.")
+					  .arg(AXIS_NAMES[i]));
+				return EXIT_FAILED;
+			}
+			if (maxWidth > m_minWidth[i])
+				m_maxWidth[i] = maxWidth;
+		}
+	}
+	info(KOR::FormatString("Using minimum element widths: %1/%2/%3\n")
+		 .arg(m_minWidth[AXIS_X]).arg(m_minWidth[AXIS_Y]).arg(m_minWidth[AXIS_Z]));
+	info(KOR::FormatString("Using maximum element widths: %1/%2/%3\n")
+		 .arg(m_maxWidth[AXIS_X]).arg(m_maxWidth[AXIS_Y]).arg(m_maxWidth[AXIS_Z]));
+	return EXIT_OK;
+}
+
+} // namespace CMD

@@ -1,0 +1,336 @@
+#include <limits>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <CMD_ArgParser.h>
+#include <CMD_DiscretisationOptions.h>
+
+#include "TestHelpers.h"
+#include "TestMessageCapture.h"
+
+namespace {
+
+const double NO_LIMIT = std::numeric_limits<double>::max();
+
+/*! What the evaluation of one command line gives. */
+struct Outcome {
+	/*! The exit code; -1 when an exception escaped. */
+	int							code = -1;
+	/*! The message stack of the escaped exception, oldest first. */
+	std::vector<std::string>	thrown;
+	std::string					thrownWhere;
+	/*! Error and progress messages, in order. */
+	std::vector<std::string>	errors;
+	std::vector<std::string>	infos;
+	CMD::DiscretisationOptions	options;
+};
+
+/*! Evaluates the options of the command line (program path and project file are added)
+	for a grid of nx x ny x nz elements.
+*/
+Outcome evaluate(const std::vector<const char *> & options, unsigned int nx = 10, unsigned int ny = 1,
+				 unsigned int nz = 1)
+{
+	std::vector<const char *> argv = { "HygrionDiscretiser" };
+	argv.insert(argv.end(), options.begin(), options.end());
+	argv.push_back("wall.h6p");
+	CMD::ArgParser args;
+	args.parse(static_cast<int>(argv.size()), argv.data());
+
+	Outcome o;
+	test::MessageCapture capture;
+	try {
+		o.code = o.options.evaluate(args, nx, ny, nz);
+	}
+	catch (KOR::Exception & ex) {
+		o.thrown = test::stackTexts(ex);
+		o.thrownWhere = ex.location();
+	}
+	for (const test::MessageCapture::Entry & e : capture.m_entries) {
+		if (e.type == KOR::MSG_ERROR) {
+			EXPECT_EQ(e.functionId, "[main]");
+			EXPECT_EQ(e.level, -1);
+			o.errors.push_back(e.text);
+		}
+		else {
+			EXPECT_EQ(e.type, KOR::MSG_PROGRESS);
+			EXPECT_EQ(e.functionId, "[main]");
+			EXPECT_EQ(e.level, 1);
+			o.infos.push_back(e.text);
+		}
+	}
+	return o;
+}
+
+} // namespace
+
+
+TEST(CMD_DiscretisationOptions, DefaultsSelectTheWholeGridInAutoModeWithoutMaximum) {
+	Outcome o = evaluate({}, 10, 2, 3);
+	EXPECT_EQ(o.code, 0);
+	EXPECT_TRUE(o.errors.empty());
+	const std::vector<std::string> infos = {
+		"Using automatic discretization.\n",
+		"Discretizing range: [0, 0, 0] - [9, 1, 2]\n",
+		"Using stretch factors: 1.25/1.25/1.25\n",
+		"Discretising in all directions\n",
+		"Using minimum element widths: 0.001/0.001/0.001\n",
+		"Using maximum element widths: 1.79769e+308/1.79769e+308/1.79769e+308\n",
+	};
+	EXPECT_EQ(o.infos, infos);
+	const CMD::DiscretisationOptions & opt = o.options;
+	EXPECT_EQ(opt.m_mode, CMD::DiscretisationOptions::MODE_AUTO);
+	EXPECT_EQ(opt.m_equiKind, CMD::DiscretisationOptions::EQUI_NONE);
+	EXPECT_EQ(opt.m_directions, 7);
+	EXPECT_EQ(opt.m_range.formattedString(), "[0, 0, 0] - [9, 1, 2]");
+	for (int i = 0; i < 3; ++i) {
+		EXPECT_EQ(opt.m_stretch[i], 1.25);
+		EXPECT_EQ(opt.m_minWidth[i], 0.001);
+		EXPECT_EQ(opt.m_maxWidth[i], NO_LIMIT);
+	}
+}
+
+
+// Every failure: its exit code and error message, or the exception that ends the program
+// with exit code 1.
+TEST(CMD_DiscretisationOptions, FailuresGiveTheirExitCodeAndMessage) {
+	struct Case {
+		std::vector<const char *>	options;
+		int							code;		// -1: an exception escapes
+		const char *				message;	// the error message or the newest exception message
+		unsigned int				ny = 1;
+	};
+	const Case cases[] = {
+		{ {"--mode=Auto"}, 1, "Invalid discretisation mode set." },
+		{ {"-m=AUTO", "--selection=(1,1)"}, 1, "Invalid discretisation mode set." },
+		{ {"--mode="}, 0, "" },	// an empty value counts as not given
+		{ {"--selection=(1,1,1)"}, 1,
+		  "Invalid selection given on commandline! Please add two coordinates separated by semi-colon." },
+		{ {"--selection=(1,1,1);(1,1,1);(2,2,2)"}, 1,
+		  "Invalid selection given on commandline! Please add two coordinates separated by semi-colon." },
+		{ {"--selection=(1,1);(2,2,2)"}, 2,
+		  "Invalid selection given on commandline! Please add a valid first coordinate using pattern: (x,y,z)." },
+		{ {"--selection=(1,1,1);(2,2)"}, 3,
+		  "Invalid selection given on commandline! Please add a valid second coordinate using pattern: (x,y,z)." },
+		{ {"--selection=(1,1,1);(2,2,2,2)"}, 3,
+		  "Invalid selection given on commandline! Please add a valid second coordinate using pattern: (x,y,z)." },
+		{ {"--selection=(1,a,1);(2,2,2)"}, 4, "Invalid selection given on commandline! Please check selection string." },
+		{ {"-c=[(1,1,1);(2,2,z)]"}, 4, "Invalid selection given on commandline! Please check selection string." },
+		{ {"--selection=(-1,0,0);(2,0,0)"}, 4, "Invalid selection given on commandline! Please check selection string." },
+		{ {"--selection=(0,0,0);(2,0,-3)"}, 4, "Invalid selection given on commandline! Please check selection string." },
+		// blanks are allowed inside the parentheses only
+		{ {"--selection=[(1, 2, 3); (4, 5, 6)]"}, 4,
+		  "Invalid selection given on commandline! Please check selection string." },
+		{ {"--selection=(0,0,0);(99999999999,0,0)"}, 4,
+		  "Invalid selection given on commandline! Please check selection string." },
+		{ {"--stretchX=abc"}, 5, "Invalid value for stretch x factor submitted to parser." },
+		{ {"--stretchY=abc"}, 6, "Invalid value for stretch y factor submitted to parser." },
+		{ {"-H=."}, 7, "Invalid value for stretch z factor submitted to parser." },
+		{ {"--stretchY=abc", "--stretchZ=abc"}, 6, "Invalid value for stretch y factor submitted to parser." },
+		{ {"--level-of-detail=abc"}, 10, "Invalid value for all stretch factos submitted to parser." },
+		{ {}, 8, "Invalid discretisation for x, y, z in project file found. Please check project file.", 0 },
+		// the stretch factors are checked before the grid
+		{ {"--stretchZ=abc"}, 7, "Invalid value for stretch z factor submitted to parser.", 0 },
+		{ {"--minimumX=abc"}, 1, "Invalid  argument for minimum x option. Please check command line syntax." },
+		{ {"-z=abc"}, 1, "Invalid  argument for minimum z option. Please check command line syntax." },
+		{ {"--maximumY=abc"}, 1, "Invalid  argument for maximum y option. Please check command line syntax." },
+		{ {"--direction=xy"}, -1, "Invalid format/value for argument 'direction'" },
+		{ {"--direction=X,Y"}, -1, "Invalid format/value for argument 'direction'" },
+		{ {"--mode=equi"}, -1, "Equi-distant mode requires one of the options nXYZ, nXYZEach or dXYZ." },
+		{ {"--mode=equi", "--nXYZ=(10,10,10)", "--dXYZ=(0.1,0.1,0.1)"}, -1,
+		  "Cannot have options nXYZ, nXYZEach and dXYZ at the same time, please use only one!" },
+		{ {"--mode=equi", "--nXYZ=(10,10)"}, -1,
+		  "Element counts not specified correctly in parameter nXYZ. Please use pattern (<nxValue>,<nyValue>,<nzValue>)." },
+		{ {"--mode=equi", "--nXYZEach=10"}, -1,
+		  "Element counts not specified correctly in parameter nXYZEach. Please use pattern (<nxValue>,<nyValue>,<nzValue>)." },
+		{ {"--mode=equi", "--nXYZ=(a,10,10)"}, -1, "Invalid  argument for nx. Please check command line syntax." },
+		{ {"--mode=equi", "--nXYZEach=(10,10,z)"}, -1, "Invalid  argument for nz. Please check command line syntax." },
+		// a negative count is refused instead of becoming a huge unsigned one
+		{ {"--mode=equi", "--nXYZ=(-1,10,10)"}, -1, "Invalid  argument for nx. Please check command line syntax." },
+		{ {"--mode=equi", "--nXYZEach=(1, -2,10)"}, -1, "Invalid  argument for ny. Please check command line syntax." },
+		{ {"--mode=equi", "--dXYZ=(0.1;0.1;0.1)"}, -1,
+		  "Element counts not specified correctly in parameter t. Please use pattern (<dxValue>,<dyValue>,<dzValue>)." },
+		{ {"--mode=equi", "--dXYZ=(0.1,x,0.1)"}, -1, "Invalid argument for dy. Please check command line syntax." },
+		// equidistant errors come before the selection's
+		{ {"--mode=equi", "--selection=1", "--dXYZ=(0.1,0.1)"}, -1,
+		  "Element counts not specified correctly in parameter t. Please use pattern (<dxValue>,<dyValue>,<dzValue>)." },
+	};
+	for (const Case & c : cases) {
+		std::string line;
+		for (const char * a : c.options)
+			line += std::string(a) + " ";
+		SCOPED_TRACE(line);
+		Outcome o = evaluate(c.options, 10, c.ny, 1);
+		EXPECT_EQ(o.code, c.code);
+		if (c.code == -1) {
+			ASSERT_FALSE(o.thrown.empty());
+			EXPECT_EQ(o.thrown.back(), c.message);
+			EXPECT_EQ(o.thrownWhere, "[main]");
+			EXPECT_TRUE(o.errors.empty());
+		}
+		else if (c.code == 0) {
+			EXPECT_TRUE(o.errors.empty());
+		}
+		else {
+			ASSERT_EQ(o.errors.size(), 1u);
+			EXPECT_EQ(o.errors[0], c.message);
+		}
+	}
+}
+
+
+TEST(CMD_DiscretisationOptions, FailedNumberConversionsKeepTheCauseInTheMessageStack) {
+	Outcome o = evaluate({"--mode=equi", "--nXYZ=(a,10,10)"});
+	const std::vector<std::string> stack = {
+		"Could not convert 'a' into value.",
+		"Invalid  argument for nx. Please check command line syntax."
+	};
+	EXPECT_EQ(o.thrown, stack);
+}
+
+
+TEST(CMD_DiscretisationOptions, SelectionGivesElementIndices) {
+	struct Case {
+		const char *	selection;
+		const char *	range;
+	};
+	const Case cases[] = {
+		{ "[(2,0,0);(5,0,0)]", "[2, 0, 0] - [5, 0, 0]" },
+		{ "(2,0,0);(5,0,0)", "[2, 0, 0] - [5, 0, 0]" },
+		{ "2,0,0;5,0,0", "[2, 0, 0] - [5, 0, 0]" },
+		{ "[(1, 2, 3);(4, 5, 6)]", "[1, 2, 3] - [4, 5, 6]" },
+		// ends before its start: checked by the run, not here
+		{ "(5,0,0);(2,0,0)", "[5, 0, 0] - [2, 0, 0]" },
+		// beyond the grid: rejected by the run
+		{ "(0,0,0);(20,30,40)", "[0, 0, 0] - [20, 30, 40]" },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.selection);
+		const std::string option = std::string("--selection=") + c.selection;
+		Outcome o = evaluate({option.c_str()});
+		ASSERT_EQ(o.code, 0);
+		EXPECT_EQ(o.options.m_range.formattedString(), c.range);
+		ASSERT_GE(o.infos.size(), 2u);
+		EXPECT_EQ(o.infos[1], std::string("Discretizing range: ") + c.range + "\n");
+	}
+}
+
+
+TEST(CMD_DiscretisationOptions, StretchFactorsFromLevelOfDetailAndPerDirection) {
+	struct Case {
+		std::vector<const char *>	options;
+		double						x, y, z;
+		const char *				message;	// nullptr: no stretch factor message
+	};
+	const Case cases[] = {
+		{ {"--level-of-detail=2"}, 2, 2, 2, "Using stretch factors: 2/2/2\n" },
+		{ {"-l=1.5", "--stretchY=3"}, 1.5, 3, 1.5, "Using stretch factors: 1.5/3/1.5\n" },
+		{ {"--level-of-detail=-1"}, 1.25, 1.25, 1.25, "Using stretch factors: 1.25/1.25/1.25\n" },
+		{ {"--level-of-detail=0"}, 1.25, 1.25, 1.25, "Using stretch factors: 1.25/1.25/1.25\n" },
+		// given factors are taken as they are
+		{ {"--stretchX=-4", "-G=0.5", "-H=1e3"}, -4, 0.5, 1000, "Using stretch factors: -4/0.5/1000\n" },
+		// the level of detail is read in auto mode only
+		{ {"--mode=vari", "--level-of-detail=abc"}, 1.25, 1.25, 1.25, "Using stretch factors: 1.25/1.25/1.25\n" },
+		{ {"--mode=vari", "--stretchZ=2"}, 1.25, 1.25, 2, "Using stretch factors: 1.25/1.25/2\n" },
+		{ {"--mode=equi", "--nXYZ=(2,1,1)", "--level-of-detail=abc"}, 1.25, 1.25, 1.25, nullptr },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.options[0]);
+		Outcome o = evaluate(c.options);
+		ASSERT_EQ(o.code, 0);
+		EXPECT_EQ(o.options.m_stretch[0], c.x);
+		EXPECT_EQ(o.options.m_stretch[1], c.y);
+		EXPECT_EQ(o.options.m_stretch[2], c.z);
+		bool found = false;
+		for (const std::string & s : o.infos)
+			if (s.compare(0, 22, "Using stretch factors:") == 0) {
+				found = true;
+				EXPECT_EQ(s, c.message != nullptr ? c.message : "");
+			}
+		EXPECT_EQ(found, c.message != nullptr);
+	}
+}
+
+
+TEST(CMD_DiscretisationOptions, DirectionsAndElementWidths) {
+	struct Case {
+		std::vector<const char *>	options;
+		int							directions;
+		const char *				directionMessage;
+		double						minX, minY, minZ, maxX, maxY, maxZ;
+	};
+	const Case cases[] = {
+		{ {"--direction=YX"}, 3, "Discretising in direction: YX\n", 0.001, 0.001, 0.001, NO_LIMIT, NO_LIMIT, NO_LIMIT },
+		{ {"-d=XXZ"}, 5, "Discretising in direction: XXZ\n", 0.001, 0.001, 0.001, NO_LIMIT, NO_LIMIT, NO_LIMIT },
+		{ {"--direction=ZX"}, 5, "Discretising in direction: ZX\n", 0.001, 0.001, 0.001, NO_LIMIT, NO_LIMIT, NO_LIMIT },
+		// a maximum not greater than the minimum is ignored
+		{ {"--maximumX=0.0005"}, 7, "Discretising in all directions\n",
+		  0.001, 0.001, 0.001, NO_LIMIT, NO_LIMIT, NO_LIMIT },
+		{ {"--minimumX=0.01", "--maximumX=0.01", "-Y=0.2", "-z=0.002", "-Z=0.05"}, 7, "Discretising in all directions\n",
+		  0.01, 0.001, 0.002, NO_LIMIT, 0.2, 0.05 },
+		// the widths of directions not chosen are not read
+		{ {"--direction=Y", "--minimumX=abc", "--maximumZ=abc", "-y=0.005", "-Y=0.1"}, 2,
+		  "Discretising in direction: Y\n", 0.001, 0.005, 0.001, NO_LIMIT, 0.1, NO_LIMIT },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.options[0]);
+		Outcome o = evaluate(c.options);
+		ASSERT_EQ(o.code, 0);
+		EXPECT_EQ(o.options.m_directions, c.directions);
+		ASSERT_EQ(o.infos.size(), 6u);
+		EXPECT_EQ(o.infos[3], c.directionMessage);
+		EXPECT_EQ(o.options.m_minWidth[0], c.minX);
+		EXPECT_EQ(o.options.m_minWidth[1], c.minY);
+		EXPECT_EQ(o.options.m_minWidth[2], c.minZ);
+		EXPECT_EQ(o.options.m_maxWidth[0], c.maxX);
+		EXPECT_EQ(o.options.m_maxWidth[1], c.maxY);
+		EXPECT_EQ(o.options.m_maxWidth[2], c.maxZ);
+	}
+	Outcome o = evaluate({"--minimumX=0.01", "--maximumX=0.02", "--maximumZ=0.3"});
+	ASSERT_EQ(o.infos.size(), 6u);
+	EXPECT_EQ(o.infos[4], "Using minimum element widths: 0.01/0.001/0.001\n");
+	EXPECT_EQ(o.infos[5], "Using maximum element widths: 0.02/1.79769e+308/0.3\n");
+}
+
+
+TEST(CMD_DiscretisationOptions, EquidistantCountsAndWidths) {
+	using Opt = CMD::DiscretisationOptions;
+	struct Case {
+		std::vector<const char *>	options;
+		Opt::equiKind_t				kind;
+		unsigned int				xCount;
+		double						xWidth;
+	};
+	const Case cases[] = {
+		{ {"--nXYZ=(4,10,10)"}, Opt::EQUI_TOTAL_COUNT, 4, 0.001 },
+		{ {"--nXYZ=(0,10,10)"}, Opt::EQUI_TOTAL_COUNT, 1, 0.001 },
+		{ {"-n=7,1,1"}, Opt::EQUI_TOTAL_COUNT, 7, 0.001 },
+		{ {"--nXYZEach=(3,0,0)"}, Opt::EQUI_COUNT_EACH, 3, 0.001 },
+		{ {"--dXYZ=(0.03,0.1,0.1)"}, Opt::EQUI_WIDTH, 1, 0.03 },
+		{ {"-t=(0,0,0)"}, Opt::EQUI_WIDTH, 1, 0.001 },
+		{ {"--dXYZ=(-0.2,1,1)"}, Opt::EQUI_WIDTH, 1, 0.001 },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.options[0]);
+		std::vector<const char *> options = c.options;
+		options.push_back("--mode=equi");
+		Outcome o = evaluate(options);
+		ASSERT_EQ(o.code, 0);
+		EXPECT_EQ(o.options.m_mode, Opt::MODE_EQUI);
+		EXPECT_EQ(o.options.m_equiKind, c.kind);
+		if (c.kind == Opt::EQUI_WIDTH)
+			EXPECT_EQ(o.options.m_xWidth, c.xWidth);
+		else
+			EXPECT_EQ(o.options.m_xCount, c.xCount);
+		// equidistant mode announces neither itself nor stretch factors
+		const std::vector<std::string> infos = {
+			"Discretizing range: [0, 0, 0] - [9, 0, 0]\n",
+			"Discretising in all directions\n",
+			"Using minimum element widths: 0.001/0.001/0.001\n",
+			"Using maximum element widths: 1.79769e+308/1.79769e+308/1.79769e+308\n",
+		};
+		EXPECT_EQ(o.infos, infos);
+	}
+}

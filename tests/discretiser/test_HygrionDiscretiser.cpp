@@ -1,0 +1,489 @@
+// End-to-end tests: the built program runs on fixture projects copied into a temporary
+// directory; exit code, output and the written project are compared.
+
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <HYGRION_Project.h>
+
+#include "TestHelpers.h"
+#include "TestMessageCapture.h"
+#include "TestProcess.h"
+
+namespace {
+
+const std::string DATA_DIR = HYGRION_TEST_DATA_DIR "/discretiser/";
+
+const std::string BANNER =
+	"HYGRION 6 Project Discretiser/Grid Generator, Version 2.1\n"
+	"Hygrion developers\n"
+	"www.hygrion.org\n"
+	"All rights reserved.\n";
+
+const std::string CRITICAL = "Critical error, discretisation aborted.\n";
+
+/*! The written files hold widths with six significant digits. */
+const double FILE_PRECISION = 1e-7;
+
+class HygrionDiscretiser : public ::testing::Test {
+protected:
+	/*! Copies the fixture into the temporary directory; returns its bytes. */
+	std::string copyFixture(const std::string & name) {
+		const std::string content = test::readFile(DATA_DIR + name);
+		EXPECT_FALSE(content.empty()) << name;
+		m_tmp.writeFile(name, content);
+		return content;
+	}
+
+	/*! Runs the program with the arguments in the temporary directory. */
+	test::ProcessResult run(const std::vector<std::string> & args) {
+		return test::runProcess(HYGRION_DISCRETISER, args, m_tmp.path());
+	}
+
+	/*! Reads a project from the temporary directory. */
+	HYGRION::Project read(const std::string & name) {
+		test::MessageCapture quiet;
+		HYGRION::Project p;
+		p.readXML(m_tmp.file(name), false);
+		return p;
+	}
+
+	test::TempDir m_tmp{"hygrion_discretiser"};
+};
+
+const HYGRION::Assignment * findAssignment(const HYGRION::Project & p, const std::string & reference) {
+	for (const HYGRION::Assignment & a : p.m_assignments.m_assignmentList)
+		if (a.m_referenceName == reference)
+			return &a;
+	return nullptr;
+}
+
+/*! The x range "x1..x2" of the assignment with this reference; "missing" when there is none. */
+std::string xRange(const HYGRION::Project & p, const std::string & reference) {
+	const HYGRION::Assignment * a = findAssignment(p, reference);
+	if (a == nullptr)
+		return "missing";
+	return std::to_string(a->m_range.x1) + ".." + std::to_string(a->m_range.x2);
+}
+
+double sum(const std::vector<double> & v, std::size_t first, std::size_t last) {
+	return std::accumulate(v.begin() + first, v.begin() + last + 1, 0.0);
+}
+
+void expectSteps(const std::vector<double> & steps, const std::vector<double> & expected) {
+	ASSERT_EQ(steps.size(), expected.size());
+	for (std::size_t i = 0; i < steps.size(); ++i)
+		EXPECT_NEAR(steps[i], expected[i], FILE_PRECISION) << "step " << i;
+}
+
+} // namespace
+
+
+TEST_F(HygrionDiscretiser, HelpPrintsTheHelpPageOnly) {
+	const std::string wall = copyFixture("wall.h6p");
+	test::ProcessResult r = run({"--help", "wall.h6p"});
+	EXPECT_EQ(r.exitCode, 0);
+	EXPECT_EQ(r.out, test::readFile(DATA_DIR + "help.txt"));
+	EXPECT_EQ(r.err, "");
+	EXPECT_EQ(test::readFile(m_tmp.file("wall.h6p")), wall);
+
+	r = run({"--man-page", "-o=other.h6p", "wall.h6p"});
+	EXPECT_EQ(r.exitCode, 0);
+	EXPECT_EQ(r.out.compare(0, 4, ".TH "), 0);
+	EXPECT_EQ(r.out.find("HYGRION 6 Project"), std::string::npos);
+	EXPECT_EQ(m_tmp.entries(), std::vector<std::string>{"wall.h6p"});
+}
+
+
+// Every failure ends with its exit code and message and leaves the project file (the target
+// of the write without output file) byte-identical; no other file appears.
+TEST_F(HygrionDiscretiser, FailuresEndWithTheirExitCodeAndLeaveTheProjectUntouched) {
+	struct Case {
+		std::vector<std::string>	args;
+		int							code;
+		/*! The whole standard error, or its end when 'tailOnly'. */
+		std::string					err;
+		bool						tailOnly = false;
+		/*! Whether the banner is printed first. */
+		bool						banner = true;
+	};
+	const std::string firstCoordinate =
+		"Invalid selection given on commandline! Please add a valid first coordinate using pattern: (x,y,z).\n";
+	const std::string secondCoordinate =
+		"Invalid selection given on commandline! Please add a valid second coordinate using pattern: (x,y,z).\n";
+	const std::string selectionString = "Invalid selection given on commandline! Please check selection string.\n";
+	const Case cases[] = {
+		{ {}, 1, "Missing project file specification.\n" },
+		{ {"-o=other.h6p"}, 1, "Missing project file specification.\n" },
+		{ {"missing.h6p"}, 1, "Project file 'missing.h6p' does not exist or is not accessible.\n" },
+		{ {"broken.h6p"}, 1, "Error in line 6 of project file:\nError reading end tag.\n"
+							 "Failed to read project file 'broken.h6p' from given file path.\n" },
+		{ {"--mode=Auto", "wall.h6p"}, 1, "Invalid discretisation mode set.\n" },
+		{ {"--selection=(0,0,0)", "wall.h6p"}, 1,
+		  "Invalid selection given on commandline! Please add two coordinates separated by semi-colon.\n" },
+		{ {"--minimumX=abc", "wall.h6p"}, 1,
+		  "Invalid  argument for minimum x option. Please check command line syntax.\n" },
+		{ {"--direction=y", "wall.h6p"}, 1, "Invalid format/value for argument 'direction'\n" + CRITICAL },
+		{ {"--verbosity-level=abc", "wall.h6p"}, 1, "Could not convert 'abc' into value.\n" + CRITICAL, false, false },
+		{ {"--mode=equi", "wall.h6p"}, 1,
+		  "Equi-distant mode requires one of the options nXYZ, nXYZEach or dXYZ.\n" + CRITICAL },
+		{ {"--mode=equi", "--nXYZ=(10,1,1)", "--nXYZEach=(2,1,1)", "wall.h6p"}, 1,
+		  "Cannot have options nXYZ, nXYZEach and dXYZ at the same time, please use only one!\n" + CRITICAL },
+		{ {"--mode=equi", "--nXYZ=(-10,1,1)", "wall.h6p"}, 1,
+		  "Invalid  argument for nx. Please check command line syntax.\n" + CRITICAL },
+		// a range beyond the grid is refused before anything is changed
+		{ {"--selection=(0,0,0);(5,0,0)", "wall.h6p"}, 1,
+		  "An index in the discretisation range '[0, 0, 0] - [5, 0, 0]' is out of grid range.\n"
+		  "Error while trying to update grid before actual discretisation takes place.\n" },
+		{ {"--mode=equi", "--direction=Y", "--nXYZEach=(2,1,1)", "--selection=(1,0,0);(1,3,0)", "wall.h6p"}, 1,
+		  "An index in the discretisation range '[1, 0, 0] - [1, 3, 0]' is out of grid range.\n"
+		  "Error while trying to update grid before actual discretisation takes place.\n" },
+		// failures of the grid algorithms inside a mode
+		{ {"--stretchX=0.5", "wall.h6p"}, 1, "Error during auto-discretization.\n" + CRITICAL, true },
+		{ {"--mode=vari", "--left", "--stretchX=-10", "wall.h6p"}, 1,
+		  "Error during variable discretization.\n" + CRITICAL, true },
+		{ {"--mode=equi", "--dXYZ=(1e-12,1,1)", "wall.h6p"}, 1,
+		  "Error during equidistant discretization.\n" + CRITICAL, true },
+		// the writer's failure, reported by the writer itself
+		{ {"wall.h6p", "-o", "nodir/out.h6p"}, 1, "Error writing project file 'nodir/out.h6p'\n" },
+		{ {"wall.h6p", "-o"}, 1, "Missing value for option '-o'.\n" },
+		{ {"--selection=(0,0);(1,0,0)", "wall.h6p"}, 2, firstCoordinate },
+		{ {"--selection=(0,0,0,0);(1,0,0)", "wall.h6p"}, 2, firstCoordinate },
+		{ {"--selection=[(0,0,0);(1,0)]", "wall.h6p"}, 3, secondCoordinate },
+		{ {"--selection=[(0,0,0);(1,a,0)]", "wall.h6p"}, 4, selectionString },
+		{ {"--selection=[(0,0,0);(-1,0,0)]", "wall.h6p"}, 4, selectionString },
+		{ {"--stretchX=abc", "wall.h6p"}, 5, "Invalid value for stretch x factor submitted to parser.\n" },
+		{ {"--stretchY=abc", "wall.h6p"}, 6, "Invalid value for stretch y factor submitted to parser.\n" },
+		{ {"-H=abc", "wall.h6p"}, 7, "Invalid value for stretch z factor submitted to parser.\n" },
+		{ {"--level-of-detail=abc", "wall.h6p"}, 10, "Invalid value for all stretch factos submitted to parser.\n" },
+	};
+	const std::string wall = copyFixture("wall.h6p");
+	const std::string broken = copyFixture("broken.h6p");
+	const std::vector<std::string> files = {"broken.h6p", "wall.h6p"};
+	for (const Case & c : cases) {
+		std::string line;
+		for (const std::string & a : c.args)
+			line += a + " ";
+		SCOPED_TRACE(line);
+		test::ProcessResult r = run(c.args);
+		EXPECT_EQ(r.exitCode, c.code);
+		if (c.tailOnly) {
+			ASSERT_GT(r.err.size(), c.err.size());
+			EXPECT_EQ(r.err.substr(r.err.size() - c.err.size()), c.err);
+		}
+		else
+			EXPECT_EQ(r.err, c.err);
+		if (c.banner)
+			EXPECT_EQ(r.out.compare(0, BANNER.size(), BANNER), 0) << r.out;
+		else
+			EXPECT_EQ(r.out, "");
+		EXPECT_EQ(test::readFile(m_tmp.file("wall.h6p")), wall);
+		EXPECT_EQ(test::readFile(m_tmp.file("broken.h6p")), broken);
+		EXPECT_EQ(m_tmp.entries(), files);
+	}
+}
+
+
+// A layer of 0.2 m in steps of about 0.03 m: round(0.2/0.03) = 7 steps of 0.2/7 = 0.0285714 m;
+// the plaster of 0.05 m: round(0.05/0.03) = 2 steps of 0.025 m. The plaster's and the inner
+// interface's indices move by 6.
+TEST_F(HygrionDiscretiser, EquidistantWidthSplitsEveryElementOfTheRange) {
+	const std::string wall = copyFixture("wall.h6p");
+	test::ProcessResult r = run({"--mode=equi", "--dXYZ=(0.03,0.1,0.1)", "wall.h6p", "-o", "other.h6p"});
+	EXPECT_EQ(r.exitCode, 0);
+	EXPECT_EQ(r.err, "");
+	EXPECT_EQ(r.out, BANNER +
+		"Discretizing range: [0, 0, 0] - [1, 0, 0]\n"
+		"Discretising in all directions\n"
+		"Using minimum element widths: 0.001/0.001/0.001\n"
+		"Using maximum element widths: 1.79769e+308/1.79769e+308/1.79769e+308\n"
+		"Updating assignment grid...\n"
+		"Discretization range after removal of existing grid: [0, 0, 0] - [1, 0, 0]\n"
+		"Discretising now...\n"
+		"Discretising in X-direction\n"
+		"Grid successfully discretised, updating assignment grid and counting elements...\n"
+		"  Elements (all/used): 9/9\n"
+		"Min/Max element dimensions in discretisation range:\n"
+		"  min: 0.025/1/1\n"
+		"  max: 0.0285714/1/1\n"
+		"Min/Max element dimensions in entire grid:\n"
+		"  min: 0.025/1/1\n"
+		"  max: 0.0285714/1/1\n"
+		"Writing project to 'other.h6p'\n");
+	EXPECT_EQ(test::readFile(m_tmp.file("wall.h6p")), wall);
+
+	HYGRION::Project p = read("other.h6p");
+	const double seventh = 0.2 / 7;
+	expectSteps(p.m_discretization.m_xSteps.m_data, {seventh, seventh, seventh, seventh, seventh, seventh, seventh,
+													 0.025, 0.025});
+	expectSteps(p.m_discretization.m_ySteps.m_data, {1});
+	EXPECT_EQ(xRange(p, "Brick"), "0..6");
+	EXPECT_EQ(xRange(p, "Plaster"), "7..8");
+	EXPECT_EQ(xRange(p, "Outside"), "0..0");
+	EXPECT_EQ(xRange(p, "Inside"), "8..8");
+	// everything but grid and assignments is kept: the original project with the new grid
+	// and assignments writes the same bytes
+	HYGRION::Project original = read("wall.h6p");
+	original.m_discretization = p.m_discretization;
+	original.m_assignments = p.m_assignments;
+	{
+		test::MessageCapture quiet;
+		ASSERT_TRUE(original.writeXML(m_tmp.file("expected.h6p"), false));
+	}
+	EXPECT_EQ(test::readFile(m_tmp.file("other.h6p")), test::readFile(m_tmp.file("expected.h6p")));
+}
+
+
+TEST_F(HygrionDiscretiser, EquidistantCounts) {
+	struct Case {
+		const char *			fixture;
+		std::vector<std::string> args;
+		std::vector<double>		xSteps;
+		std::vector<double>		ySteps;
+		const char *			brick;
+		const char *			plaster;
+		const char *			elements;
+	};
+	const Case cases[] = {
+		// 10 elements over 0.25 m: target 0.025 m, so 8 in the brick and 2 in the plaster
+		{ "wall.h6p", {"--mode=equi", "--nXYZ=(10,1,1)"},
+		  {0.025, 0.025, 0.025, 0.025, 0.025, 0.025, 0.025, 0.025, 0.025, 0.025}, {1}, "0..7", "8..9", "10/10" },
+		// 4 per element: 0.2/4 = 0.05 and 0.05/4 = 0.0125
+		{ "wall.h6p", {"--mode=equi", "--nXYZEach=(4,1,1)"},
+		  {0.05, 0.05, 0.05, 0.05, 0.0125, 0.0125, 0.0125, 0.0125}, {1}, "0..3", "4..7", "8/8" },
+		// one per element: only the existing subdivision is removed (0.05 + 0.05 + 0.1 and 0.025 + 0.025)
+		{ "wall_fine.h6p", {"--mode=equi", "--nXYZEach=(1,1,1)"}, {0.2, 0.05}, {1}, "0..0", "1..1", "2/2" },
+		// an x count of 0 counts as 1
+		{ "wall_fine.h6p", {"--mode=equi", "--nXYZEach=(0,5,5)"}, {0.2, 0.05}, {1}, "0..0", "1..1", "2/2" },
+		// only part of the grid: the brick's columns stay, the plaster's are merged and split in 2
+		{ "wall_fine.h6p", {"--mode=equi", "--nXYZEach=(2,1,1)", "--selection=(3,0,0);(4,0,0)"},
+		  {0.05, 0.05, 0.1, 0.025, 0.025}, {1}, "0..2", "3..4", "5/5" },
+		// the y direction only: its subdivision is removed (0.3 + 0.3 + 0.4), nothing is inserted
+		{ "wall2d.h6p", {"--mode=equi", "--direction=Y", "--nXYZEach=(3,1,1)"}, {0.2, 0.05}, {1}, "0..0", "1..1", "2/2" },
+		{ "wall2d.h6p", {"--mode=equi", "--direction=X", "--nXYZEach=(2,1,1)"},
+		  {0.1, 0.1, 0.025, 0.025}, {0.3, 0.3, 0.4}, "0..1", "2..3", "12/12" },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.args[1]);
+		const std::string original = copyFixture(c.fixture);
+		std::vector<std::string> args = c.args;
+		args.push_back(c.fixture);
+		args.push_back("-o=out.h6p");
+		test::ProcessResult r = run(args);
+		EXPECT_EQ(r.exitCode, 0);
+		EXPECT_EQ(r.err, "");
+		EXPECT_NE(r.out.find(std::string("  Elements (all/used): ") + c.elements + "\n"), std::string::npos) << r.out;
+		EXPECT_EQ(test::readFile(m_tmp.file(c.fixture)), original);
+		HYGRION::Project p = read("out.h6p");
+		expectSteps(p.m_discretization.m_xSteps.m_data, c.xSteps);
+		expectSteps(p.m_discretization.m_ySteps.m_data, c.ySteps);
+		EXPECT_EQ(xRange(p, "Brick"), c.brick);
+		EXPECT_EQ(xRange(p, "Plaster"), c.plaster);
+	}
+}
+
+
+TEST_F(HygrionDiscretiser, UsedElementsExcludeElementsWithoutMaterial) {
+	copyFixture("void.h6p");
+	// 3 columns of 0.1 m in 2 each; the middle one has no material
+	test::ProcessResult r = run({"--mode=equi", "--nXYZEach=(2,1,1)", "void.h6p"});
+	EXPECT_EQ(r.exitCode, 0);
+	EXPECT_NE(r.out.find("  Elements (all/used): 6/4\n"), std::string::npos) << r.out;
+	// without output file the project file is replaced
+	HYGRION::Project p = read("void.h6p");
+	expectSteps(p.m_discretization.m_xSteps.m_data, {0.05, 0.05, 0.05, 0.05, 0.05, 0.05});
+}
+
+
+// Automatic discretisation of the wall: each layer is refined towards both its ends (an
+// interface outside, the material border, an interface inside), so its steps are
+// symmetric, the finest ones at the ends are the minimum width, and they add up to the
+// layer width.
+TEST_F(HygrionDiscretiser, AutoRefinesEveryLayerTowardsItsBorders) {
+	const std::string wall = copyFixture("wall.h6p");
+	test::ProcessResult r = run({"wall.h6p"});
+	EXPECT_EQ(r.exitCode, 0);
+	EXPECT_EQ(r.err, "");
+	EXPECT_NE(test::readFile(m_tmp.file("wall.h6p")), wall);
+	EXPECT_NE(r.out.find("Writing project to 'wall.h6p'\n"), std::string::npos);
+
+	HYGRION::Project p = read("wall.h6p");
+	const std::vector<double> & x = p.m_discretization.m_xSteps.m_data;
+	const HYGRION::Assignment * brick = findAssignment(p, "Brick");
+	const HYGRION::Assignment * plaster = findAssignment(p, "Plaster");
+	ASSERT_TRUE(brick != nullptr && plaster != nullptr);
+	ASSERT_EQ(brick->m_range.x1, 0u);
+	ASSERT_EQ(plaster->m_range.x1, brick->m_range.x2 + 1);
+	ASSERT_EQ(plaster->m_range.x2 + 1, x.size());
+	const std::size_t layers[2][2] = { { 0, brick->m_range.x2 }, { plaster->m_range.x1, plaster->m_range.x2 } };
+	const double widths[2] = { 0.2, 0.05 };
+	for (int l = 0; l < 2; ++l) {
+		const std::size_t first = layers[l][0];
+		const std::size_t last = layers[l][1];
+		ASSERT_GT(last, first + 4) << "layer " << l;
+		EXPECT_NEAR(sum(x, first, last), widths[l], 1e-6) << "layer " << l;
+		EXPECT_NEAR(x[first], 0.001, FILE_PRECISION);
+		EXPECT_NEAR(x[last], 0.001, FILE_PRECISION);
+		for (std::size_t i = first; i <= last; ++i) {
+			EXPECT_GE(x[i], 0.001 - FILE_PRECISION);
+			EXPECT_NEAR(x[i], x[first + last - i], FILE_PRECISION) << "step " << i;
+		}
+	}
+	EXPECT_EQ(xRange(p, "Outside"), "0..0");
+	EXPECT_EQ(xRange(p, "Inside"), std::to_string(x.size() - 1) + ".." + std::to_string(x.size() - 1));
+	const std::string count = std::to_string(x.size());
+	EXPECT_NE(r.out.find("  Elements (all/used): " + count + "/" + count + "\n"), std::string::npos) << r.out;
+	EXPECT_NE(r.out.find("  min: 0.001/1/1\n"), std::string::npos);
+}
+
+
+TEST_F(HygrionDiscretiser, AutoSkipsADirectionWhoseRangeEndsBeforeItStarts) {
+	copyFixture("wall2d.h6p");
+	test::ProcessResult r = run({"--selection=(0,2,0);(1,0,0)", "wall2d.h6p", "--output-file", "out.h6p"});
+	EXPECT_EQ(r.exitCode, 0);
+	EXPECT_EQ(r.err, "");
+	EXPECT_NE(r.out.find("Discretizing range: [0, 2, 0] - [1, 0, 0]\n"), std::string::npos);
+	EXPECT_NE(r.out.find("  Discretising in X-direction\n"), std::string::npos);
+	EXPECT_NE(r.out.find("  Skipping discretization in Y-direction: range is invalid\n"), std::string::npos);
+	EXPECT_EQ(r.out.find("Discretising in Y-direction"), std::string::npos);
+	EXPECT_NE(r.out.find("  Discretising in Z-direction\n"), std::string::npos);
+	// an empty direction reports the start values of the search
+	EXPECT_NE(r.out.find("  min: 0.001/1.79769e+308/1\n"), std::string::npos);
+
+	HYGRION::Project p = read("out.h6p");
+	const std::vector<double> & x = p.m_discretization.m_xSteps.m_data;
+	EXPECT_GT(x.size(), 2u);
+	EXPECT_NEAR(sum(x, 0, x.size() - 1), 0.25, 1e-6);
+	expectSteps(p.m_discretization.m_ySteps.m_data, {0.3, 0.3, 0.4});
+}
+
+
+// Variable steps with minimum 0.02 m: the plaster (0.05 m, a third is 0.01667 m) becomes three
+// equal steps, whatever the sides; the brick gets a list refined towards the chosen sides.
+// The plaster is split after the brick's new steps, so each original element is visited once.
+TEST_F(HygrionDiscretiser, VariableStepsFromTheChosenSides) {
+	struct Case {
+		std::vector<std::string>	sides;
+		int							brickShape;	// 0 unchanged, 1 growing to the right, 2 to the left, 3 symmetric
+	};
+	const Case cases[] = {
+		{ {}, 0 },
+		{ {"--left"}, 1 },
+		{ {"-2"}, 2 },
+		{ {"--left", "--right"}, 3 },
+		{ {"--right=true", "--left=false"}, 2 },
+		// the y and z flags do not act on x
+		{ {"--top", "--bottom", "--front", "--back"}, 0 },
+	};
+	const std::string wall = copyFixture("wall.h6p");
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.sides.empty() ? std::string("no side") : c.sides[0]);
+		std::vector<std::string> args = {"--mode=vari", "--minimumX=0.02", "wall.h6p", "-o", "out.h6p"};
+		args.insert(args.end(), c.sides.begin(), c.sides.end());
+		test::ProcessResult r = run(args);
+		EXPECT_EQ(r.exitCode, 0);
+		EXPECT_EQ(r.err, "");
+		EXPECT_EQ(test::readFile(m_tmp.file("wall.h6p")), wall);
+		HYGRION::Project p = read("out.h6p");
+		const std::vector<double> & x = p.m_discretization.m_xSteps.m_data;
+		if (c.brickShape == 0) {
+			expectSteps(x, {0.2, 0.05});
+			continue;
+		}
+		ASSERT_GE(x.size(), 5u);
+		const std::size_t n = x.size() - 3;	// brick steps
+		EXPECT_NEAR(sum(x, 0, n - 1), 0.2, 1e-6);
+		for (std::size_t i = n; i < x.size(); ++i)
+			EXPECT_NEAR(x[i], 0.05 / 3, FILE_PRECISION);
+		EXPECT_EQ(xRange(p, "Brick"), "0.." + std::to_string(n - 1));
+		EXPECT_EQ(xRange(p, "Plaster"), std::to_string(n) + ".." + std::to_string(n + 2));
+		EXPECT_EQ(xRange(p, "Inside"), std::to_string(n + 2) + ".." + std::to_string(n + 2));
+		for (std::size_t i = 0; i + 1 < n; ++i) {
+			if (c.brickShape == 1) {
+				EXPECT_LT(x[i], x[i + 1]);
+			}
+			else if (c.brickShape == 2) {
+				EXPECT_GT(x[i], x[i + 1]);
+			}
+			else {
+				EXPECT_NEAR(x[i], x[n - 1 - i], FILE_PRECISION);
+			}
+		}
+		if (c.brickShape == 3) {
+			EXPECT_LT(x[0], x[n / 2]);
+		}
+	}
+}
+
+
+TEST_F(HygrionDiscretiser, VariableStepsInYFromTheBottom) {
+	copyFixture("wall2d.h6p");
+	test::ProcessResult r = run({"--mode=vari", "--direction=Y", "--bottom", "--minimumY=0.05", "-o=out.h6p",
+								 "wall2d.h6p"});
+	EXPECT_EQ(r.exitCode, 0);
+	EXPECT_EQ(r.err, "");
+	HYGRION::Project p = read("out.h6p");
+	expectSteps(p.m_discretization.m_xSteps.m_data, {0.2, 0.05});
+	// the rows (0.3 + 0.3 + 0.4 = 1 m, not told apart) are merged, then refined at the bottom
+	const std::vector<double> & y = p.m_discretization.m_ySteps.m_data;
+	ASSERT_GE(y.size(), 3u);
+	EXPECT_NEAR(sum(y, 0, y.size() - 1), 1.0, 1e-6);
+	for (std::size_t j = 0; j + 1 < y.size(); ++j)
+		EXPECT_LT(y[j], y[j + 1]);
+	const HYGRION::Assignment * brick = findAssignment(p, "Brick");
+	ASSERT_TRUE(brick != nullptr);
+	EXPECT_EQ(brick->m_range.y1, 0u);
+	EXPECT_EQ(brick->m_range.y2, y.size() - 1);
+}
+
+
+TEST_F(HygrionDiscretiser, OutputFileFormsLeaveTheProjectFileUntouched) {
+	const std::string wall = copyFixture("wall.h6p");
+	const std::vector<std::vector<std::string> > forms = {
+		{"-o", "other.h6p", "wall.h6p"},
+		{"wall.h6p", "-o", "other.h6p"},
+		{"-o=other.h6p", "wall.h6p"},
+		{"-oother.h6p", "wall.h6p"},
+		{"--output-file", "other.h6p", "wall.h6p"},
+		{"--output-file=other.h6p", "wall.h6p"},
+	};
+	for (const std::vector<std::string> & args : forms) {
+		SCOPED_TRACE(args[0]);
+		test::ProcessResult r = run(args);
+		EXPECT_EQ(r.exitCode, 0);
+		EXPECT_NE(r.out.find("Writing project to 'other.h6p'\n"), std::string::npos);
+		EXPECT_EQ(test::readFile(m_tmp.file("wall.h6p")), wall);
+		EXPECT_GT(read("other.h6p").m_discretization.m_xSteps.size(), 2u);
+		std::remove(m_tmp.file("other.h6p").c_str());
+	}
+}
+
+
+TEST_F(HygrionDiscretiser, VerbosityLevelLimitsTheProgressMessages) {
+	copyFixture("wall.h6p");
+	test::ProcessResult r = run({"--verbosity-level=0", "wall.h6p", "-o", "other.h6p"});
+	EXPECT_EQ(r.exitCode, 0);
+	EXPECT_EQ(r.out, "");
+	EXPECT_EQ(r.err, "");
+	r = run({"--verbosity-level=1", "--mode=equi", "--nXYZEach=(1,1,1)", "wall.h6p", "-o", "other.h6p"});
+	EXPECT_EQ(r.exitCode, 0);
+	EXPECT_EQ(r.out, BANNER +
+		"Discretizing range: [0, 0, 0] - [1, 0, 0]\n"
+		"Discretising in all directions\n"
+		"Using minimum element widths: 0.001/0.001/0.001\n"
+		"Using maximum element widths: 1.79769e+308/1.79769e+308/1.79769e+308\n"
+		"Updating assignment grid...\n"
+		"Discretising now...\n"
+		"Grid successfully discretised, updating assignment grid and counting elements...\n"
+		"  Elements (all/used): 2/2\n"
+		"Min/Max element dimensions in discretisation range:\n"
+		"  min: 0.05/1/1\n"
+		"  max: 0.2/1/1\n"
+		"Min/Max element dimensions in entire grid:\n"
+		"  min: 0.05/1/1\n"
+		"  max: 0.2/1/1\n"
+		"Writing project to 'other.h6p'\n");
+}
