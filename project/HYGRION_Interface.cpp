@@ -12,6 +12,7 @@
 #include <KOR_MessageHandler.h>
 #include <KOR_XMLHelpers.h>
 
+#include "HYGRION_Element.h"
 #include "HYGRION_InterfaceDataBase.h"
 #include "HYGRION_InterfaceDataGround.h"
 #include "HYGRION_InterfaceDataIndoorASHRAE160Intermediate.h"
@@ -26,7 +27,6 @@
 #include "HYGRION_InterfaceType.h"
 #include "HYGRION_KeywordList.h"
 #include "HYGRION_Side.h"
-#include "HYGRION_Element.h"
 
 namespace HYGRION {
 
