@@ -1,5 +1,7 @@
 #include "HYGRION_ClimateModelDataBase.h"
 
+#include "HYGRION_InterfaceHelper.h"
+
 namespace HYGRION {
 
 ClimateModelDataBase::ClimateModelDataBase(const InterfaceType & interfaceType, const std::string & interfaceName) :
@@ -14,6 +16,23 @@ bool ClimateModelDataBase::completeClimateCond(std::vector<ClimateCond> & /*ccLi
 											   const ClimateCondCompletionOptions & /*options*/) const
 {
 	return isComplete();
+}
+
+
+bool ClimateModelDataBase::hasAllClimateData(const std::vector<ClimateCond> & ccList, bool compareNames) const {
+	for (ClimateCond::condition_t quantity : possibleClimates()) {
+		const std::string name = compareNames ? climateName(quantity, m_interfaceType, m_interfaceName) : std::string();
+		bool found = false;
+		for (const ClimateCond & cc : ccList) {
+			if (cc.m_type == quantity && (!compareNames || cc.m_name == name)) {
+				found = true;
+				break;
+			}
+		}
+		if (!found)
+			return false;
+	}
+	return true;
 }
 
 

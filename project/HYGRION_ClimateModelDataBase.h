@@ -41,6 +41,12 @@ public:
 	/*! True when the prepared conditions need no data of the location climate. */
 	virtual bool isComplete() const = 0;
 
+	/*! True when the list holds a condition of every quantity of possibleClimates(); with
+		'compareNames' that condition must also carry the name that climateName() gives the
+		quantity for this model's interface. True for a model that provides nothing.
+	*/
+	bool hasAllClimateData(const std::vector<ClimateCond> & ccList, bool compareNames) const;
+
 	/*! Conventional name of the CCD file of a climate quantity ("unknown.ccd" for a value
 		outside the enumeration).
 	*/

@@ -22,6 +22,7 @@ namespace HYGRION {
 
 class InterfaceDataBase;
 class InterfaceModelBase;
+class Side;
 struct InterfaceType;
 
 /*! One boundary of the construction towards its surroundings, attached by name to element
@@ -229,6 +230,20 @@ public:
 	*/
 	void assignBoundaryCond(const std::vector<BoundaryCond> & bcList);
 
+	/*! Adapts the indoor climate of a detailed interface that keeps the WTA 2014 indoor
+		selection to the outdoor temperature Te (K): the load class (or the user's WTA values)
+		gives the indoor temperature between 10 and 20 C outdoors and the relative humidity
+		between -10 and 20 C, which become the current values of the Temperature and
+		RelativeHumidity climate conditions of the first resolved VaporDiffusion boundary
+		condition. Does nothing for other interfaces and when that condition or its two
+		climate conditions are not resolved.
+	*/
+	void updateWTAClimate(double outdoorTemperature);
+	/*! Climate conditions of the list that belong to the interface: none, the interface holds
+		no climate conditions of its own.
+	*/
+	std::vector<const ClimateCond *> findClimateConditions(const std::vector<ClimateCond> & ccList) const;
+
 	/*! The interface model (not owned); null when none was created. */
 	InterfaceModelBase * interfaceModel() const { return m_interfaceModel.get(); }
 	/*! Gives the interface a model of its own and lets it generate the conditions.
@@ -240,6 +255,15 @@ public:
 	*/
 	void convertToDetailed(Interface & detailed, std::vector<BoundaryCond> & bcList,
 						   std::vector<ClimateCond> & ccList) const;
+
+	/*! Distributes the first PipeCollectorModel heat-conduction boundary condition over the
+		sides of the interface: sorts m_sideIndexes and removes repeated indexes, sets m_area,
+		checks that the sides around the pipe opening form the full, half or quarter ring of
+		the condition's pipe fraction and gives each side the share of the pipe it sees (the
+		angle it subtends at the pipe centre over a full turn). Nothing happens without such a
+		condition. Throws KOR::Exception ("[Interface::updatePipeParameters]").
+	*/
+	void updatePipeParameters(std::vector<Side> & sides);
 
 	/*! The data record that the interface model of this type and selection needs; empty for
 		Detailed and External interfaces.

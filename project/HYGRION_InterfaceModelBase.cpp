@@ -25,6 +25,19 @@ bool InterfaceModelBase::createConditions(Interface & iface, const InterfaceData
 }
 
 
+bool InterfaceModelBase::completeClimateCond(std::vector<ClimateCond> & ccList, const MTEO::ClimateDataLoader * loader,
+											 bool compareNames, const ClimateCondCompletionOptions & options) const
+{
+	if (!m_climateModel)
+		return false;
+	if (m_climateModel->isComplete())
+		return true;
+	if (!m_climateModel->hasAllClimateData(ccList, compareNames))
+		return false;
+	return m_climateModel->completeClimateCond(ccList, loader, options);
+}
+
+
 void InterfaceModelBase::clear() {
 	m_newClimateConditions.clear();
 	m_newBoundaryConditions.clear();

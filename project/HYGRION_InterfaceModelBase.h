@@ -4,14 +4,20 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "HYGRION_BoundaryCond.h"
 #include "HYGRION_ClimateCond.h"
 #include "HYGRION_InterfaceType.h"
 
+namespace MTEO {
+class ClimateDataLoader;
+}
+
 namespace HYGRION {
 
 class ClimateModelDataBase;
+struct ClimateCondCompletionOptions;
 class Interface;
 class InterfaceDataBase;
 
@@ -32,6 +38,13 @@ public:
 		it; true on success.
 	*/
 	virtual bool createConditionsImpl(Interface & iface, const InterfaceDataBase * data) = 0;
+	/*! Lets the climate model complete its climate conditions in 'ccList' from the location
+		climate (may be null). False without a climate model or when the list lacks the
+		model's conditions (with 'compareNames' also under their generated names); true at once
+		for a complete climate model; otherwise the climate model's result.
+	*/
+	virtual bool completeClimateCond(std::vector<ClimateCond> & ccList, const MTEO::ClimateDataLoader * loader,
+									 bool compareNames, const ClimateCondCompletionOptions & options) const;
 	/*! Empties the maps, records the interface's type, creates the climate model and, unless the
 		interface is Detailed, empties its boundary-condition references.
 	*/

@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <KOR_Path.h>
 
@@ -93,6 +94,40 @@ public:
 		("[Project::GUISanityChecks]").
 	*/
 	void GUISanityChecks() const;
+
+	// *** Used definitions and cleaning (HYGRION_ProjectClean.cpp) ***
+
+	/*! Copies of the material references that material assignments name ("VOID" excepted),
+		in the order of their first use. An assignment naming no reference is skipped with
+		'skipMissing', else an error; a name given to two references is an error.
+		Throws KOR::Exception ("[Project::extractUsedMaterials]").
+	*/
+	std::vector<MaterialReference> extractUsedMaterials(bool skipMissing) const;
+	/*! The definitions of 'definitions' that assignments of ASSIGNMENT_TYPE name, in the
+		vector's order. Instances: Interface, InitialCond, FieldCond, ContactCond and
+		OutputFile with their assignment types. Throws KOR::Exception for a name that matches
+		no definition or more than one.
+	*/
+	template <typename T, Assignment::type_t ASSIGNMENT_TYPE>
+	std::vector<T> extractUsedDefinition(const std::vector<T> & definitions) const;
+	/*! The contact conditions that contact-condition assignments name, followed by those that
+		boundary conditions name.
+	*/
+	std::vector<ContactCond> extractUsedDefinition(const std::vector<ContactCond> & definitions) const;
+	/*! The boundary conditions the interfaces name, each once, ascending by name; a name that
+		matches none is a warning.
+	*/
+	std::vector<BoundaryCond> extractUsedBoundaryCondition() const;
+	/*! The output grids the output files name, each once, ascending by name. Throws
+		KOR::Exception ("[Project::extractUsedOutputGrids]") for a name that matches none.
+	*/
+	std::vector<OutputGrid> extractUsedOutputGrids() const;
+	/*! Removes every material reference, interface, condition, output file and output grid
+		that nothing uses, clears the location climate file when nothing needs it, and logs what
+		is kept. Every step runs; throws KOR::Exception ("[Project::clean]") at the end with the
+		last failure.
+	*/
+	void clean();
 
 	/*! "fileVersion" of the last project file read, as written there. */
 	std::string							m_fileVersion;

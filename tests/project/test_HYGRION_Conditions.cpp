@@ -219,11 +219,11 @@ TEST(Conditions, ReadErrors) {
 				  "Error reading elements in section 'InitialConditions'." }));
 	EXPECT_TRUE(d.m_icList.empty());
 
-	// engineering interfaces cannot be read yet
+	// an engineering interface without the climate type of its type has no model
 	Conditions e;
 	ReadDoc doc3(project(
 		"<Conditions><Interfaces>\n<Interface name=\"Room\" type=\"EngineeringIndoor\">"
-		"<ClimateTypeIndoor>IndoorDIN4108_2014</ClimateTypeIndoor></Interface></Interfaces></Conditions>"));
+		"<ClimateTypeOutdoor>OutdoorDIN4108</ClimateTypeOutdoor></Interface></Interfaces></Conditions>"));
 	ASSERT_TRUE(doc3.ok());
 	EXPECT_EQ(messagesOf([&] { e.readXML(doc3.find("Conditions")); }),
 			  (std::vector<std::string>{ "Cannot create model for interface 'Room'.",

@@ -177,11 +177,12 @@ TEST(Interface, ReadErrors) {
 		{ "<Interface name=\"i\" type=\"Detailed\"><KOR:Parameter name=\"Area\">1</KOR:Parameter></Interface>",
 		  { "Error in XML file, line 1: Missing 'unit' attribute in KOR:Parameter element.\n"
 			"Error reading element 'KOR:Parameter in 'Interface' element." } },
-		// engineering and external interfaces have no model yet
-		{ "<Interface name=\"Room\" type=\"EngineeringIndoor\"><ClimateTypeIndoor>IndoorDIN4108_2014</ClimateTypeIndoor>"
+		// engineering interfaces without the selection of their type and external interfaces
+		// have no model
+		{ "<Interface name=\"Room\" type=\"EngineeringIndoor\"><ClimateTypeOutdoor>OutdoorDIN4108</ClimateTypeOutdoor>"
 		  "</Interface>", { "Cannot create model for interface 'Room'." } },
 		{ "<Interface name=\"Out\" type=\"EngineeringOutdoor\"/>", { "Cannot create model for interface 'Out'." } },
-		{ "<Interface name=\"Soil\" type=\"GroundContact\"><ClimateTypeGround>GroundDIN4108_3_L1M</ClimateTypeGround>"
+		{ "<Interface name=\"Soil\" type=\"GroundContact\"><ClimateTypeIndoor>IndoorWTA</ClimateTypeIndoor>"
 		  "</Interface>", { "Cannot create model for interface 'Soil'." } },
 		{ "<Interface name=\"FMU\" type=\"External\"><KOR:Parameter name=\"Area\" unit=\"m2\">1</KOR:Parameter>"
 		  "</Interface>", { "Cannot create model for interface 'FMU'." } },
@@ -367,11 +368,12 @@ TEST(Interface, SetInterfaceModelAndConversion) {
 	EXPECT_NE(iface.interfaceModel(), copy.interfaceModel());
 	EXPECT_EQ(iface.m_bcReferences, (std::vector<std::string>{ "a" }));
 
-	// an engineering interface whose model fails: a Detailed interface without references
+	// an engineering interface whose model fails (no indoor climate type): a Detailed
+	// interface without references
 	Interface room;
 	room.m_name = "Room";
 	room.m_type = Interface::IT_ENGINEERING_INDOOR;
-	room.m_climateTypeIndoor = Interface::CTI_DIN4108_2014;
+	room.m_climateTypeOutdoor = Interface::CTO_DIN4108;
 	room.m_para[Interface::P_AREA] = KOR::Parameter("Area", 3, "m2");
 	room.m_flag[Interface::F_USE_HEAT_COND].set("UseHeatCond", "true");
 	room.m_bcReferences = { "Room:IndoorHeatConduction" };

@@ -1,0 +1,45 @@
+#ifndef HYGRION_ClimateModelDataWTA2025GroundH
+#define HYGRION_ClimateModelDataWTA2025GroundH
+
+#include "HYGRION_ClimateModelDataBase.h"
+
+namespace HYGRION {
+
+class InterfaceDataGround;
+
+/*! Ground climate after WTA 6.2 (2025): the ground temperature at a depth is an annual
+	cosine built from the monthly means of the outdoor air temperature, damped and delayed with
+	depth; the relative humidity of the ground is constant.
+
+	The model is fed by the location climate: its prepared Temperature and RelativeHumidity
+	conditions (kind MTEO) receive their hourly data when the model completes them at the
+	initialisation of a simulation; until then it is not complete. The completion from the
+	location climate comes with the climate data loader; this class does not override it yet,
+	so completing reports that no data could be generated.
+*/
+class ClimateModelDataWTA2025Ground : public ClimateModelDataBase {
+public:
+	/*! Copies the values of the record. */
+	ClimateModelDataWTA2025Ground(const InterfaceType & interfaceType, const std::string & interfaceName,
+			const InterfaceDataGround & data);
+
+	/*! Temperature and RelativeHumidity. */
+	std::set<ClimateCond::condition_t> possibleClimates() const override;
+	/*! The two conditions named by climateName(), kind MTEO; always true. */
+	bool prepareClimateCond() override;
+	/*! False: the data come from the location climate. */
+	bool isComplete() const override;
+
+	/*! Depth below the ground surface in m. */
+	double	m_depth;
+	/*! Thermal diffusivity of the ground in m2/h. */
+	double	m_materialDiffusivity;
+	/*! Phase shift of the surface temperature in h. */
+	double	m_phaseShift;
+	/*! Relative humidity of the ground, 0..1. */
+	double	m_relativeHumidity;
+};
+
+} // namespace HYGRION
+
+#endif // HYGRION_ClimateModelDataWTA2025GroundH
