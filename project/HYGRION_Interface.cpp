@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <limits>
 
 #include <tinyxml.h>
 
@@ -545,6 +546,19 @@ void fillGroundRecord(const Interface & iface, InterfaceDataGround & rec) {
 	}
 }
 
+/*! The value cut towards zero to an integer; values beyond the range of int are limited to
+	it (converting them would be undefined), a value that is no number gives 'fallback'.
+*/
+int truncatedToInt(double value, int fallback) {
+	if (std::isnan(value))
+		return fallback;
+	if (value >= static_cast<double>(std::numeric_limits<int>::max()))
+		return std::numeric_limits<int>::max();
+	if (value <= static_cast<double>(std::numeric_limits<int>::min()))
+		return std::numeric_limits<int>::min();
+	return static_cast<int>(value);
+}
+
 /*! Fills the custom indoor transfer coefficients as stored. */
 void takeIndoorCoefficients(const Interface & iface, double & heatTransferCoefficient, double & vaporTransferCoefficient) {
 	if (!iface.m_para[Interface::P_CUSTOM_INDOOR_HEAT_TRANSFER_COEFFICIENT].name.empty())
@@ -772,7 +786,8 @@ std::unique_ptr<InterfaceDataBase> Interface::modelData() const {
 					rec->m_jettedTub = flagOr(m_flag[F_ASHRAE160_JETTED_TUB], false);
 					takeIndoorCoefficients(*this, rec->m_heatTransferCoefficient, rec->m_vaporTransferCoefficient);
 					if (!m_para[P_ASHRAE160_BEDROOMS].name.empty())
-						rec->m_bedrooms = static_cast<int>(m_para[P_ASHRAE160_BEDROOMS].get_value(KOR::Unit("---")));
+						rec->m_bedrooms = truncatedToInt(m_para[P_ASHRAE160_BEDROOMS].get_value(KOR::Unit("---")),
+														 rec->m_bedrooms);
 					take(P_ASHRAE160_MOISTURE_GENERATION_RATE, "kg/s", rec->m_moistureGenerationRate);
 					take(P_ASHRAE160_BUILDING_VOLUME, "m3", rec->m_buildingVolume);
 					take(P_ASHRAE160_AIR_CHANGE_RATE, "1/h", rec->m_airChangeRate);

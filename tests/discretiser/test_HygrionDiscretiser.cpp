@@ -1,7 +1,9 @@
 // End-to-end tests: the built program runs on fixture projects copied into a temporary
 // directory; exit code, output and the written project are compared.
 
+#include <algorithm>
 #include <numeric>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -337,6 +339,47 @@ TEST_F(HygrionDiscretiser, AutoRefinesEveryLayerTowardsItsBorders) {
 	const std::string count = std::to_string(x.size());
 	EXPECT_NE(r.out.find("  Elements (all/used): " + count + "/" + count + "\n"), std::string::npos) << r.out;
 	EXPECT_NE(r.out.find("  min: 0.001/1/1\n"), std::string::npos);
+}
+
+
+// The whole report of an automatic run at verbosity 2: the mode's messages indented one level
+// below the run's, in the order of preparation, mode, statistics and write.
+TEST_F(HygrionDiscretiser, AutoReportsEveryStepAtVerbosityTwo) {
+	copyFixture("wall.h6p");
+	test::ProcessResult r = run({"--verbosity-level=2", "--direction=X", "wall.h6p", "-o", "out.h6p"});
+	EXPECT_EQ(r.exitCode, 0);
+	EXPECT_EQ(r.err, "");
+	const std::vector<double> & x = read("out.h6p").m_discretization.m_xSteps.m_data;
+	ASSERT_GT(x.size(), 2u);
+	// the file holds the widths with the six significant digits of the report
+	const double largest = *std::max_element(x.begin(), x.end());
+	const std::string last = std::to_string(x.size() - 1);
+	const std::string count = std::to_string(x.size());
+	std::ostringstream widest;
+	widest << largest;
+	EXPECT_EQ(r.out, BANNER +
+		"Using automatic discretization.\n"
+		"Discretizing range: [0, 0, 0] - [1, 0, 0]\n"
+		"Using stretch factors: 1.25/1.25/1.25\n"
+		"Discretising in direction: X\n"
+		"Using minimum element widths: 0.001/0.001/0.001\n"
+		"Using maximum element widths: 1.79769e+308/1.79769e+308/1.79769e+308\n"
+		"Updating assignment grid...\n"
+		"Discretization range after removal of existing grid: [0, 0, 0] - [1, 0, 0]\n"
+		"Discretising now...\n"
+		"Running in auto-discretization mode\n"
+		"  Discretising in X-direction\n"
+		"  Discretization range after discretization step: [0, 0, 0] - [" + last + ", 0, 0]\n"
+		"  Updating assignment grid...\n"
+		"Grid successfully discretised, updating assignment grid and counting elements...\n"
+		"  Elements (all/used): " + count + "/" + count + "\n"
+		"Min/Max element dimensions in discretisation range:\n"
+		"  min: 0.001/1/1\n"
+		"  max: " + widest.str() + "/1/1\n"
+		"Min/Max element dimensions in entire grid:\n"
+		"  min: 0.001/1/1\n"
+		"  max: " + widest.str() + "/1/1\n"
+		"Writing project to 'out.h6p'\n");
 }
 
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -275,6 +276,15 @@ TEST(InterfaceData, ASHRAE160IntermediateFromInterface) {
 	EXPECT_DOUBLE_EQ(rec->m_buildingVolume, 400);
 	EXPECT_DOUBLE_EQ(rec->m_airChangeRate, 0.5);
 	EXPECT_DOUBLE_EQ(rec->m_humiditySetpoint, 0.6);
+
+	// bedroom counts beyond the range of an integer are limited to it, no number keeps the preset
+	const std::pair<double, int> bedrooms[] = {
+		{ -2.7, -2 }, { 1e12, std::numeric_limits<int>::max() }, { -1e12, std::numeric_limits<int>::min() },
+		{ std::numeric_limits<double>::quiet_NaN(), 1 } };
+	for (const auto & b : bedrooms) {
+		setPara(room, Interface::P_ASHRAE160_BEDROOMS, "ASHRAE160Bedrooms", b.first, "---");
+		EXPECT_EQ(recordOf<HYGRION::InterfaceDataIndoorASHRAE160Intermediate>(room)->m_bedrooms, b.second) << b.first;
+	}
 
 	// a unit that does not fit fails in the indoor cases
 	setPara(room, Interface::P_ASHRAE160_BUILDING_VOLUME, "ASHRAE160BuildingVolume", 400, "m");

@@ -412,3 +412,41 @@ TEST(ProjectClean, FailuresAreLoggedAndTheLastOneThrown) {
 		EXPECT_EQ(t.m_conditions.m_interfaceList.size(), 2u);
 	}
 }
+
+
+namespace {
+
+/*! Records the indentation level of every message. */
+class IndentationCapture : public test::MessageCapture {
+public:
+	void msg(const std::string & text, KOR::msg_type_t type, const char * functionId, int level) override {
+		test::MessageCapture::msg(text, type, functionId, level);
+		m_indentation.push_back(m_indentationLevel);
+	}
+	std::vector<int> m_indentation;
+};
+
+} // namespace
+
+
+TEST(ProjectClean, MessagesAfterTheHeadingAreIndentedUntilCleanEnds) {
+	for (bool fails : { false, true }) {
+		Project p;
+		p.m_materials.m_materialReferences = { material("A") };
+		p.m_assignments.m_assignmentList = { assignment(Assignment::ST_MATERIAL, "A") };
+		if (fails)
+			p.m_assignments.m_assignmentList.push_back(assignment(Assignment::ST_OUTPUT, "missing"));
+		IndentationCapture capture;
+		if (fails)
+			EXPECT_THROW(p.clean(), KOR::Exception);
+		else
+			EXPECT_NO_THROW(p.clean());
+		ASSERT_GT(capture.m_indentation.size(), 2u);
+		EXPECT_EQ(capture.m_entries[0].text, "Removed unused definitions from project\n");
+		EXPECT_EQ(capture.m_indentation[0], 0);
+		// also the item lines and the errors of a failed step
+		for (std::size_t i = 1; i < capture.m_indentation.size(); ++i)
+			EXPECT_EQ(capture.m_indentation[i], 1) << capture.m_entries[i].text;
+		EXPECT_EQ(capture.m_indentationLevel, 0) << fails;
+	}
+}
