@@ -15,7 +15,8 @@ namespace HYGRION {
 /*! \file HYGRION_KeywordElements.h
 	Reading and writing the parameter, flag and integer parameter elements of a project
 	section, whose names are keywords of a category of the keyword list. The entries live in
-	arrays indexed by the enumeration values of that category.
+	arrays indexed by the enumeration values of that category. Also the loop over the child
+	elements of a section with its error context.
 */
 
 /*! The name an entry keeps when it is read. */
@@ -26,8 +27,8 @@ enum class KeywordName {
 	Primary
 };
 
-/*! Reads a "KOR:Parameter" element into the entry of 'para' that its name selects in
-	'category'. With 'unknownMessage' (a format with %1 the name), a name that is no keyword
+/*! Reads an element with attributes "name" and "unit" and the value as text (such as
+	"KOR:Parameter") into the entry of 'para' that its name selects in 'category'. With 'unknownMessage' (a format with %1 the name), a name that is no keyword
 	of the category throws that message with 'functionId' on top of the keyword list's error.
 */
 void readParameterElement(const TiXmlElement * element, const char * category, KOR::Parameter * para,
