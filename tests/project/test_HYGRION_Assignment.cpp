@@ -11,25 +11,18 @@
 #include <HYGRION_Constants.h>
 #include <HYGRION_Disc.h>
 
+#include "AssignmentTestUtils.h"
 #include "SectionTestUtils.h"
 
 using HYGRION::Assignment;
 using HYGRION::Assignments;
 
+using projtest::assignment;
+
 namespace {
 
 std::string writtenAssignment(const Assignment & a, bool complete) {
 	return ptest::written([&](TiXmlElement * r) { a.writeXML(r, complete); });
-}
-
-Assignment assignment(Assignment::type_t type, Assignment::location_t location, const std::string & name,
-					  unsigned int x1, unsigned int y1, unsigned int z1, unsigned int x2, unsigned int y2, unsigned int z2)
-{
-	Assignment a(type);
-	a.m_location = location;
-	a.m_referenceName = name;
-	a.m_range.set(x1, y1, z1, x2, y2, z2);
-	return a;
 }
 
 /*! A grid of nx columns, ny rows and nz slices of 0.1 m. */
