@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <istream>
 #include <limits>
 #include <system_error>
@@ -321,6 +322,26 @@ unsigned int count_tokens(const std::string & text) {
 	while (in >> word)
 		++count;
 	return count;
+}
+
+
+int token_position(const char * tokens, const std::string & token) {
+	auto isSeparator = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+	const std::size_t len = token.size();
+	int position = 0;
+	const char * p = tokens;
+	for (;;) {
+		while (*p != '\0' && isSeparator(*p))
+			++p;
+		if (*p == '\0')
+			return -1;
+		const char * start = p;
+		while (*p != '\0' && !isSeparator(*p))
+			++p;
+		if (static_cast<std::size_t>(p - start) == len && std::memcmp(start, token.data(), len) == 0)
+			return position;
+		++position;
+	}
 }
 
 

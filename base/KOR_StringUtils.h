@@ -113,6 +113,11 @@ std::size_t explode_csv(const std::string & text, std::vector<std::string> & tok
 /*! Number of words separated by white space, as a standard input stream extracts them. */
 unsigned int count_tokens(const std::string & text);
 
+/*! Position (0 for the first) of the first of the words in 'tokens', separated by blanks,
+	tabs or line breaks, that equals 'token' exactly; -1 when none does.
+*/
+int token_position(const char * tokens, const std::string & token);
+
 /*! The texts concatenated with 'separator' between two neighbours (none after the last);
 	an empty list gives the empty text.
 */

@@ -284,8 +284,7 @@ void BandMatrix::serialize(void *& cursor) const {
 
 void BandMatrix::deserialize(void *& cursor) {
 	const char * const FUNC_ID = "[BandMatrix::deserialize]";
-	if (record_io::take<unsigned char>(cursor) != BAND_MATRIX_TYPE)
-		throw KOR::Exception("Invalid matrix type in binary data storage.", FUNC_ID);
+	record_io::takeType(cursor, BAND_MATRIX_TYPE, FUNC_ID);
 	const unsigned int n = record_io::take<unsigned int>(cursor);
 	const unsigned int mu = record_io::take<unsigned int>(cursor);
 	const unsigned int ml = record_io::take<unsigned int>(cursor);
@@ -302,8 +301,7 @@ void BandMatrix::deserialize(void *& cursor) {
 
 void BandMatrix::recreate(void *& cursor) {
 	const char * const FUNC_ID = "[BandMatrix::recreate]";
-	if (record_io::take<unsigned char>(cursor) != BAND_MATRIX_TYPE)
-		throw KOR::Exception("Invalid matrix type in binary data storage.", FUNC_ID);
+	record_io::takeType(cursor, BAND_MATRIX_TYPE, FUNC_ID);
 	const unsigned int n = record_io::take<unsigned int>(cursor);
 	const unsigned int mu = record_io::take<unsigned int>(cursor);
 	const unsigned int ml = record_io::take<unsigned int>(cursor);

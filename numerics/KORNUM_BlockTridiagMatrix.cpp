@@ -257,8 +257,7 @@ void BlockTridiagMatrix::serialize(void *& cursor) const {
 
 void BlockTridiagMatrix::deserialize(void *& cursor) {
 	const char * const FUNC_ID = "[BlockTridiagMatrix::deserialize]";
-	if (record_io::take<unsigned char>(cursor) != BTRIDIAG_MATRIX_TYPE)
-		throw KOR::Exception("Invalid matrix type in binary data storage.", FUNC_ID);
+	record_io::takeType(cursor, BTRIDIAG_MATRIX_TYPE, FUNC_ID);
 	const unsigned int n = record_io::take<unsigned int>(cursor);
 	const unsigned int m = record_io::take<unsigned int>(cursor);
 	if (n != m_nblocks || m != m_blocksize)
@@ -269,8 +268,7 @@ void BlockTridiagMatrix::deserialize(void *& cursor) {
 
 void BlockTridiagMatrix::recreate(void *& cursor) {
 	const char * const FUNC_ID = "[TridiagMatrix::recreate]";
-	if (record_io::take<unsigned char>(cursor) != BTRIDIAG_MATRIX_TYPE)
-		throw KOR::Exception("Invalid matrix type in binary data storage.", FUNC_ID);
+	record_io::takeType(cursor, BTRIDIAG_MATRIX_TYPE, FUNC_ID);
 	const unsigned int n = record_io::take<unsigned int>(cursor);
 	const unsigned int m = record_io::take<unsigned int>(cursor);
 	if (!addressableShape(n, m))

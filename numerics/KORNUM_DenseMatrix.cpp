@@ -79,8 +79,7 @@ void DenseMatrix::serialize(void *& cursor) const {
 
 void DenseMatrix::deserialize(void *& cursor) {
 	const char * const FUNC_ID = "[DenseMatrix::deserialize]";
-	if (record_io::take<unsigned char>(cursor) != DENSE_MATRIX_TYPE)
-		throw KOR::Exception("Invalid matrix type in binary data storage.", FUNC_ID);
+	record_io::takeType(cursor, DENSE_MATRIX_TYPE, FUNC_ID);
 	if (record_io::take<unsigned int>(cursor) != m_n)
 		throw KOR::Exception("Invalid matrix dimensions in binary data storage (target matrix not properly resized?).", FUNC_ID);
 	// the pivots are row indices for backsolve(): reject out-of-range ones before anything is copied
@@ -96,8 +95,7 @@ void DenseMatrix::deserialize(void *& cursor) {
 
 void DenseMatrix::recreate(void *& cursor) {
 	const char * const FUNC_ID = "[DenseMatrix::recreate]";
-	if (record_io::take<unsigned char>(cursor) != DENSE_MATRIX_TYPE)
-		throw KOR::Exception("Invalid matrix type in binary data storage.", FUNC_ID);
+	record_io::takeType(cursor, DENSE_MATRIX_TYPE, FUNC_ID);
 	const unsigned int n = record_io::take<unsigned int>(cursor);
 	// counts are checked before anything is allocated: n*n must fit the 32-bit count of the value record
 	const std::uint64_t valueCount = static_cast<std::uint64_t>(n)*n;

@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include <KOR_Exception.h>
+
 namespace KORNUM {
 
 /*! Raw access to the fields of matrix records in a serialisation buffer.
@@ -48,6 +50,14 @@ inline void takeArray(void *& cursor, T * values, std::size_t count) {
 	if (count != 0)
 		std::memcpy(values, cursor, count*sizeof(T));
 	cursor = static_cast<char *>(cursor) + count*sizeof(T);
+}
+
+/*! Reads the type byte at the start of a matrix record and moves the cursor behind it;
+	throws "Invalid matrix type in binary data storage." with 'functionId' when it is not 'type'.
+*/
+inline void takeType(void *& cursor, unsigned char type, const char * functionId) {
+	if (take<unsigned char>(cursor) != type)
+		throw KOR::Exception("Invalid matrix type in binary data storage.", functionId);
 }
 
 } // namespace record_io

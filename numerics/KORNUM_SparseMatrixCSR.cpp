@@ -247,8 +247,7 @@ bool SparseMatrixCSR::patternConsistent() const {
 
 void SparseMatrixCSR::deserialize(void *& cursor) {
 	const char * const FUNC_ID = "[SparseMatrixCSR::deserialize]";
-	if (record_io::take<unsigned char>(cursor) != TYPE_CODE)
-		throw KOR::Exception("Invalid matrix type in binary data storage.", FUNC_ID);
+	record_io::takeType(cursor, TYPE_CODE, FUNC_ID);
 	unsigned int n = record_io::take<unsigned int>(cursor);
 	unsigned int nnz = record_io::take<unsigned int>(cursor);
 	if (n != m_n || nnz != m_nnz)
@@ -266,8 +265,7 @@ void SparseMatrixCSR::deserialize(void *& cursor) {
 
 void SparseMatrixCSR::recreate(void *& cursor) {
 	const char * const FUNC_ID = "[SparseMatrixCSR::recreate]";
-	if (record_io::take<unsigned char>(cursor) != TYPE_CODE)
-		throw KOR::Exception("Invalid matrix type in binary data storage.", FUNC_ID);
+	record_io::takeType(cursor, TYPE_CODE, FUNC_ID);
 	m_n = record_io::take<unsigned int>(cursor);
 	m_nnz = record_io::take<unsigned int>(cursor);
 	// every count is checked before anything is allocated with it

@@ -159,8 +159,7 @@ bool SparseMatrixEID::indicesInRange() const {
 
 void SparseMatrixEID::deserialize(void *& cursor) {
 	const char * const FUNC_ID = "[SparseMatrixEID::deserialize]";
-	if (record_io::take<unsigned char>(cursor) != TYPE_CODE)
-		throw KOR::Exception("Invalid matrix type in binary data storage.", FUNC_ID);
+	record_io::takeType(cursor, TYPE_CODE, FUNC_ID);
 	unsigned int n = record_io::take<unsigned int>(cursor);
 	unsigned int m = record_io::take<unsigned int>(cursor);
 	if (n != m_n || m != m_elementsPerRow)
@@ -175,8 +174,7 @@ void SparseMatrixEID::deserialize(void *& cursor) {
 
 void SparseMatrixEID::recreate(void *& cursor) {
 	const char * const FUNC_ID = "[SparseMatrixEID::recreate]";
-	if (record_io::take<unsigned char>(cursor) != TYPE_CODE)
-		throw KOR::Exception("Invalid matrix type in binary data storage.", FUNC_ID);
+	record_io::takeType(cursor, TYPE_CODE, FUNC_ID);
 	m_n = record_io::take<unsigned int>(cursor);
 	m_elementsPerRow = record_io::take<unsigned int>(cursor);
 	// every count is checked before anything is allocated with it

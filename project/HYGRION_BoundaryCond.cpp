@@ -1,7 +1,5 @@
 #include "HYGRION_BoundaryCond.h"
 
-#include <sstream>
-
 #include <tinyxml.h>
 
 #include <KOR_Exception.h>
@@ -10,6 +8,8 @@
 #include <KOR_XMLComments.h>
 #include <KOR_XMLHelpers.h>
 
+#include "HYGRION_ConditionUtils.h"
+#include "HYGRION_KeywordElements.h"
 #include "HYGRION_KeywordList.h"
 
 namespace HYGRION {
@@ -82,42 +82,23 @@ void BoundaryCond::relinkGenerated(const BoundaryCond & source) {
 void BoundaryCond::readXML(const TiXmlElement * element) {
 	const char * const FUNC_ID = "[BoundaryCond::readXML]";
 
-	const TiXmlAttribute * attrib = KOR::attributeByName(element, "name");
-	if (attrib == nullptr)
-		throw KOR::Exception("Expected 'name' attribute in BoundaryCondition.", FUNC_ID);
-	m_name = attrib->ValueStr();
-
-	attrib = KOR::attributeByName(element, "type");
-	if (attrib == nullptr)
-		throw KOR::Exception("Expected 'type' attribute in BoundaryCondition.", FUNC_ID);
-	m_type = static_cast<condition_t>(KeywordList::Enumeration("BoundaryCond::condition_t", attrib->ValueStr()));
-
-	attrib = KOR::attributeByName(element, "kind");
-	if (attrib == nullptr)
-		throw KOR::Exception("Expected 'kind' attribute in BoundaryCondition.", FUNC_ID);
-	m_kind = static_cast<kind_t>(KeywordList::Enumeration("BoundaryCond::kind_t", attrib->ValueStr()));
+	m_name = requiredAttribute(element, "name", "BoundaryCondition", FUNC_ID);
+	m_type = static_cast<condition_t>(KeywordList::Enumeration("BoundaryCond::condition_t",
+		requiredAttribute(element, "type", "BoundaryCondition", FUNC_ID)));
+	m_kind = static_cast<kind_t>(KeywordList::Enumeration("BoundaryCond::kind_t",
+		requiredAttribute(element, "kind", "BoundaryCondition", FUNC_ID)));
 
 	try {
 		for (const TiXmlElement * c = element->FirstChildElement(); c != nullptr; c = c->NextSiblingElement()) {
 			const std::string cName = c->ValueStr();
 			if (cName == "KOR:Parameter") {
-				std::string name, unit;
-				double value = 0;
-				KOR::readKORParameterElement(c, name, unit, value);
-				const int idx = KeywordList::Enumeration("BoundaryCond::para_t", name);
-				m_para[idx].set(name, value, KOR::Unit(unit));
+				readParameterElement(c, "BoundaryCond::para_t", m_para, KeywordName::AsWritten);
 			}
 			else if (cName == "KOR:Flag") {
-				std::string name, text;
-				KOR::readSingleAttributeElement(c, "name", name, text);
-				const int idx = KeywordList::Enumeration("BoundaryCond::flag_t", name);
-				m_flag[idx].set(name, text);
+				readFlagElement(c, "BoundaryCond::flag_t", m_flag, KeywordName::AsWritten);
 			}
 			else if (cName == "Output") {
-				std::string name, text;
-				KOR::readSingleAttributeElement(c, "name", name, text);
-				const int idx = KeywordList::Enumeration("BoundaryCond::output_t", name);
-				m_outputs[idx].set(name, text);
+				readFlagElement(c, "BoundaryCond::output_t", m_outputs, KeywordName::AsWritten);
 			}
 			else if (cName == "CCReference") {
 				std::string type, text;
@@ -135,12 +116,7 @@ void BoundaryCond::readXML(const TiXmlElement * element) {
 				m_contactConditionName = KOR::GetText(c);
 			}
 			else if (KeywordList::KeywordExists("BoundaryCond::intpara_t", cName)) {
-				const int idx = KeywordList::Enumeration("BoundaryCond::intpara_t", cName);
-				std::istringstream strm(KOR::GetText(c));
-				int value = 0;
-				if (!(strm >> value))
-					throw KOR::Exception(KOR::FormatString("Invalid parameter value for '%1' property.").arg(cName), FUNC_ID);
-				m_intPara[idx].set(cName, value);
+				readIntParaElement(c, "BoundaryCond::intpara_t", m_intPara, KeywordName::AsWritten, FUNC_ID);
 			}
 			else {
 				throw KOR::Exception(KOR::FormatString("Unknown XML tag with name '%1' in BoundaryCondition element.")
@@ -165,29 +141,11 @@ void BoundaryCond::writeXML(TiXmlElement * parent, bool /*complete*/) const {
 
 	if (!m_scheduleName.empty())
 		KOR::appendSingleAttributeElement(e, "Schedule", nullptr, std::string(), m_scheduleName);
-	for (const KOR::Parameter & p : m_para) {
-		if (!p.name.empty())
-			KOR::appendKORParameterElement(e, p.name, p.IO_unit.name(), p.get_value(p.IO_unit));
-	}
-	for (const KOR::Flag & f : m_flag) {
-		if (!f.m_name.empty())
-			KOR::appendSingleAttributeElement(e, "KOR:Flag", "name", f.m_name, f.m_state ? "true" : "false");
-	}
-	for (const KOR::Flag & f : m_outputs) {
-		if (!f.m_name.empty())
-			KOR::appendSingleAttributeElement(e, "Output", "name", f.m_name, f.m_state ? "true" : "false");
-	}
-	for (unsigned int i = 0; i < NUM_IP; ++i) {
-		if (!m_intPara[i].name.empty())
-			KOR::appendKORParameterElement(e, KeywordList::Keyword("BoundaryCond::intpara_t", static_cast<int>(i)),
-										   std::string(), m_intPara[i].value, true);
-	}
-	for (unsigned int i = 0; i < ClimateCond::NUM_CC; ++i) {
-		if (!m_ccReferences[i].empty())
-			KOR::appendSingleAttributeElement(e, "CCReference", "type",
-											  KeywordList::Keyword("ClimateCond::condition_t", static_cast<int>(i)),
-											  m_ccReferences[i]);
-	}
+	writeParameterElements(e, m_para, NUM_P);
+	writeFlagElements(e, "KOR:Flag", m_flag, NUM_F);
+	writeFlagElements(e, "Output", m_outputs, NUM_O);
+	writeIntParaElements(e, "BoundaryCond::intpara_t", m_intPara, NUM_IP);
+	writeClimateCondReferences(e, "ClimateCond::condition_t", m_ccReferences, ClimateCond::NUM_CC);
 	if (!m_otherInterfaceReference.empty())
 		KOR::appendSingleAttributeElement(e, "OtherInterfaceReference", nullptr, std::string(), m_otherInterfaceReference);
 	if (!m_contactConditionName.empty())
@@ -203,8 +161,7 @@ void BoundaryCond::checkParameters() const {
 	try {
 		// value of each parameter must lie above 0 in a unit of the given group
 		auto checkPositive = [this](para_t p, const char * unit) {
-			const KOR::Parameter bound(KeywordList::Keyword("BoundaryCond::para_t", p), 0, unit);
-			m_para[p].checkIfValueIsUpperBound(bound, false);
+			checkParameterAbove(m_para[p], "BoundaryCond::para_t", p, 0, unit, false);
 		};
 		const bool fluidSettings = m_flag[F_FLUID_SETTINGS_HEAT_PIPE].isEnabled();
 
@@ -236,45 +193,9 @@ void BoundaryCond::assignClimateCond(const std::vector<ClimateCond> & ccList) {
 			const std::string & ref = m_ccReferences[q];
 			if (ref.empty())
 				continue;
-			const char * keyword = KeywordList::Keyword("ClimateCond::condition_t", static_cast<int>(q));
-
-			const ClimateCond * found = nullptr;
-			for (const ClimateCond & cc : ccList) {
-				if (cc.m_name == ref) {
-					found = &cc;
-					break;
-				}
-			}
-			if (found != nullptr) {
-				if (found->m_type != static_cast<ClimateCond::condition_t>(q))
-					throw KOR::Exception(KOR::FormatString("Invalid climate condition assignment with name '%1', should "
-														   "be of type '%2'").arg(ref).arg(keyword), FUNC_ID);
-				m_climateConds[q] = found;
-				continue;
-			}
-
-			// no condition of that name: a constant value with unit such as "20 C"?
-			KOR::Parameter constant;
-			bool isValue = false;
-			try {
-				isValue = constant.set(KeywordList::Keyword("ClimateCond::para_t", ClimateCond::P_CONSTANT_VALUE), ref);
-			}
-			catch (KOR::Exception &) {
-				// a number followed by an unknown unit name is no value either
-				isValue = false;
-			}
-			if (!isValue)
-				throw KOR::Exception(KOR::FormatString("Could not find climate condition with type '%1' and name '%2'!")
-									 .arg(keyword).arg(ref), FUNC_ID);
-
-			KOR::KOR_Message(KOR::FormatString("Auto-generating CC '%1' for constant value: %2, referenced from  BC '%3'\n")
-							 .arg(keyword).arg(constant.toString(true)).arg(m_name), KOR::MSG_PROGRESS, FUNC_ID, 1);
-			ClimateCond & generated = m_generatedClimateConds[q];
-			generated.m_type = static_cast<ClimateCond::condition_t>(q);
-			generated.m_kind = ClimateCond::CK_CONSTANT;
-			generated.m_para[ClimateCond::P_CONSTANT_VALUE] = constant;
-			generated.prepareCalculation();
-			m_climateConds[q] = &generated;
+			m_climateConds[q] = resolveClimateCondReference(ccList, ref, static_cast<ClimateCond::condition_t>(q),
+				"Invalid climate condition assignment with name '%1', should be of type '%2'",
+				m_generatedClimateConds[q], "BC", m_name, FUNC_ID);
 		}
 	}
 	catch (KOR::Exception & ex) {

@@ -20,6 +20,8 @@
 #include <KOR_XMLComments.h>
 #include <KOR_XMLHelpers.h>
 
+#include "HYGRION_ConditionUtils.h"
+#include "HYGRION_KeywordElements.h"
 #include "HYGRION_KeywordList.h"
 
 namespace HYGRION {
@@ -80,36 +82,20 @@ std::string ClimateCond::locationClimateName(condition_t type) {
 void ClimateCond::readXML(const TiXmlElement * element) {
 	const char * const FUNC_ID = "[ClimateCond::readXML]";
 
-	const TiXmlAttribute * attrib = KOR::attributeByName(element, "name");
-	if (attrib == nullptr)
-		throw KOR::Exception("Expected 'name' attribute in ClimateCondition.", FUNC_ID);
-	m_name = attrib->ValueStr();
-
-	attrib = KOR::attributeByName(element, "type");
-	if (attrib == nullptr)
-		throw KOR::Exception("Expected 'type' attribute in ClimateCondition.", FUNC_ID);
-	m_type = static_cast<condition_t>(KeywordList::Enumeration("ClimateCond::condition_t", attrib->ValueStr()));
-
-	attrib = KOR::attributeByName(element, "kind");
-	if (attrib == nullptr)
-		throw KOR::Exception("Expected 'kind' attribute in ClimateCondition.", FUNC_ID);
-	m_kind = static_cast<kind_t>(KeywordList::Enumeration("ClimateCond::kind_t", attrib->ValueStr()));
+	m_name = requiredAttribute(element, "name", "ClimateCondition", FUNC_ID);
+	m_type = static_cast<condition_t>(KeywordList::Enumeration("ClimateCond::condition_t",
+		requiredAttribute(element, "type", "ClimateCondition", FUNC_ID)));
+	m_kind = static_cast<kind_t>(KeywordList::Enumeration("ClimateCond::kind_t",
+		requiredAttribute(element, "kind", "ClimateCondition", FUNC_ID)));
 
 	for (const TiXmlElement * c = element->FirstChildElement(); c != nullptr; c = c->NextSiblingElement()) {
 		const std::string cName = c->ValueStr();
 		try {
 			if (cName == "KOR:Parameter") {
-				std::string name, unit;
-				double value = 0;
-				KOR::readKORParameterElement(c, name, unit, value);
-				const int idx = KeywordList::Enumeration("ClimateCond::para_t", name);
-				m_para[idx].set(name, value, KOR::Unit(unit));
+				readParameterElement(c, "ClimateCond::para_t", m_para, KeywordName::AsWritten);
 			}
 			else if (cName == "KOR:Flag") {
-				std::string name, text;
-				KOR::readSingleAttributeElement(c, "name", name, text);
-				const int idx = KeywordList::Enumeration("ClimateCond::flag_t", name);
-				m_flag[idx].set(name, text);
+				readFlagElement(c, "ClimateCond::flag_t", m_flag, KeywordName::AsWritten);
 			}
 			else if (cName == "Filename") {
 				m_filename = KOR::GetText(c);
@@ -150,18 +136,8 @@ void ClimateCond::writeXML(TiXmlElement * parent) const {
 
 	// only what differs from a default condition is written
 	const ClimateCond defaultCond;
-	for (unsigned int i = 0; i < NUM_P; ++i) {
-		const KOR::Parameter & p = m_para[i];
-		if (p.name.empty() || !(p != defaultCond.m_para[i]))
-			continue;
-		KOR::appendKORParameterElement(e, p.name, p.IO_unit.name(), p.get_value(p.IO_unit));
-	}
-	for (unsigned int i = 0; i < NUM_F; ++i) {
-		const KOR::Flag & f = m_flag[i];
-		if (f.m_name.empty() || !(f != defaultCond.m_flag[i]))
-			continue;
-		KOR::appendSingleAttributeElement(e, "KOR:Flag", "name", f.m_name, f.m_state ? "true" : "false");
-	}
+	writeParameterElements(e, m_para, NUM_P, defaultCond.m_para);
+	writeFlagElements(e, "KOR:Flag", m_flag, NUM_F, defaultCond.m_flag);
 }
 
 

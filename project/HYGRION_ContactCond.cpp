@@ -12,6 +12,8 @@
 #include <KOR_XMLComments.h>
 #include <KOR_XMLHelpers.h>
 
+#include "HYGRION_ConditionUtils.h"
+#include "HYGRION_KeywordElements.h"
 #include "HYGRION_KeywordList.h"
 
 namespace HYGRION {
@@ -43,17 +45,11 @@ ContactCond::ContactCond() :
 void ContactCond::readXML(const TiXmlElement * element) {
 	const char * const FUNC_ID = "[ContactCond::readXML]";
 
-	const TiXmlAttribute * attrib = KOR::attributeByName(element, "name");
-	if (attrib == nullptr)
-		throw KOR::Exception("Expected 'name' attribute in ContactCondition.", FUNC_ID);
-	m_name = attrib->ValueStr();
+	m_name = requiredAttribute(element, "name", "ContactCondition", FUNC_ID);
+	m_type = static_cast<condition_t>(KeywordList::Enumeration("ContactCond::condition_t",
+		requiredAttribute(element, "type", "ContactCondition", FUNC_ID)));
 
-	attrib = KOR::attributeByName(element, "type");
-	if (attrib == nullptr)
-		throw KOR::Exception("Expected 'type' attribute in ContactCondition.", FUNC_ID);
-	m_type = static_cast<condition_t>(KeywordList::Enumeration("ContactCond::condition_t", attrib->ValueStr()));
-
-	attrib = KOR::attributeByName(element, "kind");
+	const TiXmlAttribute * attrib = KOR::attributeByName(element, "kind");
 	if (attrib != nullptr)
 		m_kind = static_cast<kind_t>(KeywordList::Enumeration("ContactCond::kind_t", attrib->ValueStr()));
 	else if (m_type != KC_FOIL && m_type != KC_ADDITIONAL_RESISTANCE)
@@ -63,31 +59,12 @@ void ContactCond::readXML(const TiXmlElement * element) {
 		for (const TiXmlElement * c = element->FirstChildElement(); c != nullptr; c = c->NextSiblingElement()) {
 			const std::string cName = c->ValueStr();
 			if (cName == "KOR:Parameter") {
-				std::string name, unit;
-				double value = 0;
-				KOR::readKORParameterElement(c, name, unit, value);
-				int idx = 0;
-				try {
-					idx = KeywordList::Enumeration("ContactCond::para_t", name);
-				}
-				catch (KOR::Exception & ex) {
-					throw KOR::Exception(ex, KOR::FormatString("Unknown KOR Parameter tag with name '%1' in "
-															   "ContactCondition element.").arg(name), FUNC_ID);
-				}
-				m_para[idx].set(name, value, KOR::Unit(unit));
+				readParameterElement(c, "ContactCond::para_t", m_para, KeywordName::AsWritten,
+									 "Unknown KOR Parameter tag with name '%1' in ContactCondition element.", FUNC_ID);
 			}
 			else if (cName == "KOR:Flag") {
-				std::string name, text;
-				KOR::readSingleAttributeElement(c, "name", name, text);
-				int idx = 0;
-				try {
-					idx = KeywordList::Enumeration("ContactCond::flag_t", name);
-				}
-				catch (KOR::Exception & ex) {
-					throw KOR::Exception(ex, KOR::FormatString("Unknown Flag tag with name '%1' in "
-															   "ContactCondition element.").arg(name), FUNC_ID);
-				}
-				m_flag[idx].set(name, text);
+				readFlagElement(c, "ContactCond::flag_t", m_flag, KeywordName::AsWritten,
+								"Unknown Flag tag with name '%1' in ContactCondition element.", FUNC_ID);
 			}
 			else if (cName == "KOR:LinearSpline") {
 				try {
@@ -134,14 +111,8 @@ void ContactCond::writeXML(TiXmlElement * parent) const {
 	if (m_kind < NUM_KK)
 		e->SetAttribute("kind", KeywordList::Keyword("ContactCond::kind_t", m_kind));
 
-	for (const KOR::Parameter & p : m_para) {
-		if (!p.name.empty())
-			KOR::appendKORParameterElement(e, p.name, p.IO_unit.name(), p.get_value(p.IO_unit));
-	}
-	for (const KOR::Flag & f : m_flag) {
-		if (!f.m_name.empty())
-			KOR::appendSingleAttributeElement(e, "KOR:Flag", "name", f.m_name, f.m_state ? "true" : "false");
-	}
+	writeParameterElements(e, m_para, NUM_P);
+	writeFlagElements(e, "KOR:Flag", m_flag, NUM_F);
 	for (unsigned int i = 0; i < NUM_FT; ++i) {
 		if (m_functions[i].m_x.empty())
 			continue;
@@ -159,8 +130,7 @@ namespace {
 	above 0 (strictly above when not 'inclusive').
 */
 void checkNotBelowZero(const KOR::Parameter & para, ContactCond::para_t p, const char * unit, bool inclusive) {
-	const KOR::Parameter bound(KeywordList::Keyword("ContactCond::para_t", p), 0, unit);
-	para.checkIfValueIsUpperBound(bound, inclusive);
+	checkParameterAbove(para, "ContactCond::para_t", p, 0, unit, inclusive);
 }
 
 /*! Checks an sd function: x from 0 to 1, every y positive. */

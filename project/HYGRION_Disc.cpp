@@ -1,6 +1,5 @@
 #include "HYGRION_Disc.h"
 
-#include <exception>
 #include <string>
 
 #include <tinyxml.h>
@@ -10,6 +9,8 @@
 #include <KOR_MessageHandler.h>
 #include <KOR_XMLComments.h>
 #include <KOR_XMLHelpers.h>
+
+#include "HYGRION_KeywordElements.h"
 
 namespace HYGRION {
 
@@ -97,39 +98,28 @@ Range Disc::fullRange() const {
 
 void Disc::readXML(const TiXmlElement * element) {
 	const char * const FUNC_ID = "[Disc::readXML]";
-	for (const TiXmlElement * c = element->FirstChildElement(); c != nullptr; c = c->NextSiblingElement()) {
-		const std::string & name = c->ValueStr();
-		try {
-			if (name == "XSteps" || name == "YSteps" || name == "ZSteps") {
-				std::string unit, text;
-				KOR::readSingleAttributeElement(c, "unit", unit, text);
-				KOR::UnitVector & steps = name == "XSteps" ? m_xSteps : (name == "YSteps" ? m_ySteps : m_zSteps);
-				steps.read(text + " " + unit, true);
-			}
-			else if (name == "KOR:Parameter") {
-				std::string paraName, unit;
-				double value = 0;
-				KOR::readKORParameterElement(c, paraName, unit, value);
-				if (paraName == "ThetaZ")
-					m_thetaZ.set(paraName, value, KOR::Unit(unit));
-				else
-					KOR::KOR_Message(KOR::FormatString("Unknown parameter '%1' in 'Discretization' section.").arg(paraName),
-									 KOR::MSG_WARNING, nullptr, -1);
-			}
-			else {
-				KOR::KOR_Message(KOR::FormatString("Unknown element '%1' in 'Discretization' section.").arg(name),
+	readSectionElements(element, "Discretization", FUNC_ID, [this](const TiXmlElement * c, const std::string & name) {
+		if (name == "XSteps" || name == "YSteps" || name == "ZSteps") {
+			std::string unit, text;
+			KOR::readSingleAttributeElement(c, "unit", unit, text);
+			KOR::UnitVector & steps = name == "XSteps" ? m_xSteps : (name == "YSteps" ? m_ySteps : m_zSteps);
+			steps.read(text + " " + unit, true);
+		}
+		else if (name == "KOR:Parameter") {
+			std::string paraName, unit;
+			double value = 0;
+			KOR::readKORParameterElement(c, paraName, unit, value);
+			if (paraName == "ThetaZ")
+				m_thetaZ.set(paraName, value, KOR::Unit(unit));
+			else
+				KOR::KOR_Message(KOR::FormatString("Unknown parameter '%1' in 'Discretization' section.").arg(paraName),
 								 KOR::MSG_WARNING, nullptr, -1);
-			}
 		}
-		catch (KOR::Exception & ex) {
-			throw KOR::Exception(ex, KOR::FormatString("Invalid format of xml element '%1' in section 'Discretization'")
-								 .arg(name), FUNC_ID);
+		else {
+			KOR::KOR_Message(KOR::FormatString("Unknown element '%1' in 'Discretization' section.").arg(name),
+							 KOR::MSG_WARNING, nullptr, -1);
 		}
-		catch (std::exception & ex) {
-			throw KOR::Exception(KOR::FormatString("%1\nInvalid format of xml element '%2' in section 'Discretization'")
-								 .arg(ex.what()).arg(name), FUNC_ID);
-		}
-	}
+	});
 	if (m_xSteps.empty())
 		throw KOR::Exception("Invalid discretization found in section 'Discretization', x-steps vector is missing.", FUNC_ID);
 }

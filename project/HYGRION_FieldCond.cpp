@@ -1,7 +1,6 @@
 #include "HYGRION_FieldCond.h"
 
 #include <exception>
-#include <sstream>
 
 #include <tinyxml.h>
 
@@ -12,6 +11,8 @@
 #include <KOR_XMLComments.h>
 #include <KOR_XMLHelpers.h>
 
+#include "HYGRION_ConditionUtils.h"
+#include "HYGRION_KeywordElements.h"
 #include "HYGRION_KeywordList.h"
 
 namespace HYGRION {
@@ -124,15 +125,9 @@ void FieldCond::relinkGenerated(const FieldCond & source) {
 void FieldCond::readXML(const TiXmlElement * element) {
 	const char * const FUNC_ID = "[FieldCond::readXML]";
 
-	const TiXmlAttribute * attrib = KOR::attributeByName(element, "name");
-	if (attrib == nullptr)
-		throw KOR::Exception("Expected 'name' attribute in FieldCondition.", FUNC_ID);
-	m_name = attrib->ValueStr();
-
-	attrib = KOR::attributeByName(element, "type");
-	if (attrib == nullptr)
-		throw KOR::Exception("Expected 'type' attribute in FieldCondition.", FUNC_ID);
-	m_type = static_cast<condition_t>(KeywordList::Enumeration("FieldCond::condition_t", attrib->ValueStr()));
+	m_name = requiredAttribute(element, "name", "FieldCondition", FUNC_ID);
+	m_type = static_cast<condition_t>(KeywordList::Enumeration("FieldCond::condition_t",
+		requiredAttribute(element, "type", "FieldCondition", FUNC_ID)));
 
 	try {
 		for (const TiXmlElement * c = element->FirstChildElement(); c != nullptr; c = c->NextSiblingElement()) {
@@ -154,10 +149,7 @@ void FieldCond::readXML(const TiXmlElement * element) {
 				}
 			}
 			else if (cName == "KOR:Flag") {
-				std::string name, text;
-				KOR::readSingleAttributeElement(c, "name", name, text);
-				const int idx = KeywordList::Enumeration("FieldCond::flag_t", name);
-				m_flag[idx].set(name, text);
+				readFlagElement(c, "FieldCond::flag_t", m_flag, KeywordName::AsWritten);
 			}
 			else if (cName == "CCReference") {
 				std::string type, text;
@@ -177,12 +169,7 @@ void FieldCond::readXML(const TiXmlElement * element) {
 				m_otherInterfaceReference = KOR::GetText(c);
 			}
 			else if (KeywordList::KeywordExists("FieldCond::intpara_t", cName)) {
-				const int idx = KeywordList::Enumeration("FieldCond::intpara_t", cName);
-				std::istringstream strm(KOR::GetText(c));
-				int value = 0;
-				if (!(strm >> value))
-					throw KOR::Exception(KOR::FormatString("Invalid parameter value for '%1' property.").arg(cName), FUNC_ID);
-				m_intPara[idx].set(cName, value);
+				readIntParaElement(c, "FieldCond::intpara_t", m_intPara, KeywordName::AsWritten, FUNC_ID);
 			}
 			else {
 				throw KOR::Exception(KOR::FormatString("Unknown XML tag with name '%1' in FieldCondition element.")
@@ -209,31 +196,11 @@ void FieldCond::writeXML(TiXmlElement * parent) const {
 
 	if (!m_scheduleName.empty())
 		KOR::appendSingleAttributeElement(e, "Schedule", nullptr, std::string(), m_scheduleName);
-	for (const KOR::Parameter & p : m_para) {
-		if (!p.name.empty())
-			KOR::appendKORParameterElement(e, p.name, p.IO_unit.name(), p.get_value(p.IO_unit));
-	}
-	for (unsigned int i = 0; i < NUM_IP; ++i) {
-		if (!m_intPara[i].name.empty())
-			KOR::appendKORParameterElement(e, KeywordList::Keyword("FieldCond::intpara_t", static_cast<int>(i)),
-										   std::string(), m_intPara[i].value, true);
-	}
-	for (const KOR::Flag & f : m_flag) {
-		if (!f.m_name.empty())
-			KOR::appendSingleAttributeElement(e, "KOR:Flag", "name", f.m_name, f.m_state ? "true" : "false");
-	}
-	for (unsigned int i = 0; i < ClimateCond::NUM_CC; ++i) {
-		if (!m_ccReferences[i].empty())
-			KOR::appendSingleAttributeElement(e, "CCReference", "type",
-											  KeywordList::Keyword("ClimateCond::condition_t", static_cast<int>(i)),
-											  m_ccReferences[i]);
-	}
-	for (unsigned int i = 0; i < NUM_FAC; ++i) {
-		if (!m_accReferences[i].empty())
-			KOR::appendSingleAttributeElement(e, "CCReference", "type",
-											  KeywordList::Keyword("FieldCond::additionalClimate_t", static_cast<int>(i)),
-											  m_accReferences[i]);
-	}
+	writeParameterElements(e, m_para, NUM_P);
+	writeIntParaElements(e, "FieldCond::intpara_t", m_intPara, NUM_IP);
+	writeFlagElements(e, "KOR:Flag", m_flag, NUM_F);
+	writeClimateCondReferences(e, "ClimateCond::condition_t", m_ccReferences, ClimateCond::NUM_CC);
+	writeClimateCondReferences(e, "FieldCond::additionalClimate_t", m_accReferences, NUM_FAC);
 	if (!m_sensorOutputReference.empty())
 		KOR::appendSingleAttributeElement(e, "SensorOutputReference", nullptr, std::string(), m_sensorOutputReference);
 	if (!m_otherInterfaceReference.empty())
@@ -249,14 +216,12 @@ void FieldCond::checkParameters() const {
 
 	// value >= bound (strict: >) in a unit of the bound's unit group
 	auto atLeast = [this](para_t p, double boundValue, const char * unit, bool inclusive) {
-		const KOR::Parameter bound(KeywordList::Keyword("FieldCond::para_t", p), boundValue, unit);
-		m_para[p].checkIfValueIsUpperBound(bound, inclusive);
+		checkParameterAbove(m_para[p], "FieldCond::para_t", p, boundValue, unit, inclusive);
 	};
 	// 0 <= value <= 1
-	auto fraction = [this, &atLeast](para_t p, const char * unit) {
-		atLeast(p, 0, unit, true);
-		const KOR::Parameter bound(KeywordList::Keyword("FieldCond::para_t", p), 1, unit);
-		m_para[p].checkIfValueIsLowerBound(bound, true);
+	auto fraction = [this](para_t p, const char * unit) {
+		checkParameterAbove(m_para[p], "FieldCond::para_t", p, 0, unit, true);
+		checkParameterBelow(m_para[p], "FieldCond::para_t", p, 1, unit, true);
 	};
 
 	try {
@@ -328,73 +293,28 @@ void FieldCond::checkParameters() const {
 }
 
 
-namespace {
-
-/*! The first climate condition of the list with that name; null when there is none. */
-const ClimateCond * findByName(const std::vector<ClimateCond> & ccList, const std::string & name) {
-	for (const ClimateCond & cc : ccList) {
-		if (cc.m_name == name)
-			return &cc;
-	}
-	return nullptr;
-}
-
-} // namespace
-
-
 void FieldCond::assignClimateCond(const std::vector<ClimateCond> & ccList) {
 	const char * const FUNC_ID = "[FieldCond::assignClimateCond]";
 
-	// Resolves one reference into 'link': a climate condition of the list, or a constant
-	// condition generated in entry 'slot' of the generated conditions.
-	auto resolve = [&](const std::string & ref, ClimateCond::condition_t required, std::size_t slot,
-					   const char * invalidAssignment, const ClimateCond *& link)
-	{
-		const char * keyword = KeywordList::Keyword("ClimateCond::condition_t", required);
-		const ClimateCond * found = findByName(ccList, ref);
-		if (found != nullptr) {
-			if (found->m_type != required)
-				throw KOR::Exception(KOR::FormatString(invalidAssignment).arg(ref).arg(keyword), FUNC_ID);
-			link = found;
-			return;
-		}
-		KOR::Parameter constant;
-		bool isValue = false;
-		try {
-			isValue = constant.set(KeywordList::Keyword("ClimateCond::para_t", ClimateCond::P_CONSTANT_VALUE), ref);
-		}
-		catch (KOR::Exception &) {
-			// a number followed by an unknown unit name is no value either
-			isValue = false;
-		}
-		if (!isValue)
-			throw KOR::Exception(KOR::FormatString("Could not find climate condition with type '%1' and name '%2'!")
-								 .arg(keyword).arg(ref), FUNC_ID);
-		KOR::KOR_Message(KOR::FormatString("Auto-generating CC '%1' for constant value: %2, referenced from  FC '%3'\n")
-						 .arg(keyword).arg(constant.toString(true)).arg(m_name), KOR::MSG_PROGRESS, FUNC_ID, 1);
-		ClimateCond & generated = m_generatedClimateConds[slot];
-		generated.m_type = required;
-		generated.m_kind = ClimateCond::CK_CONSTANT;
-		generated.m_para[ClimateCond::P_CONSTANT_VALUE] = constant;
-		generated.prepareCalculation();
-		link = &generated;
-	};
-
+	// a reference names a climate condition of the list, or a constant value for which a
+	// condition is generated in the entry of the same position
 	try {
 		m_generatedClimateConds.resize(ClimateCond::NUM_CC + NUM_FAC);
 		for (unsigned int q = 0; q < ClimateCond::NUM_CC; ++q) {
 			if (m_ccReferences[q].empty())
 				continue;
-			resolve(m_ccReferences[q], static_cast<ClimateCond::condition_t>(q), q,
-					"Invalid climate condition assignment with name '%1', should be of type '%2'", m_climateConds[q]);
+			m_climateConds[q] = resolveClimateCondReference(ccList, m_ccReferences[q],
+				static_cast<ClimateCond::condition_t>(q),
+				"Invalid climate condition assignment with name '%1', should be of type '%2'",
+				m_generatedClimateConds[q], "FC", m_name, FUNC_ID);
 		}
 		for (unsigned int a = 0; a < NUM_FAC; ++a) {
 			if (m_accReferences[a].empty())
 				continue;
-			resolve(m_accReferences[a], m_additionalClimateType.at(static_cast<additionalClimate_t>(a)),
-					ClimateCond::NUM_CC + a,
-					"Invalid additional climate condition assignment with name '%1', should be of type '%2'",
-					m_additionalClimateConds[a]);
+			m_additionalClimateConds[a] = resolveClimateCondReference(ccList, m_accReferences[a],
+				m_additionalClimateType.at(static_cast<additionalClimate_t>(a)),
+				"Invalid additional climate condition assignment with name '%1', should be of type '%2'",
+				m_generatedClimateConds[ClimateCond::NUM_CC + a], "FC", m_name, FUNC_ID);
 		}
 	}
 	catch (KOR::Exception & ex) {

@@ -1,9 +1,5 @@
 #include "HYGRION_Init.h"
 
-#include <exception>
-#include <locale>
-#include <sstream>
-
 #include <KOR_Exception.h>
 #include <KOR_FormatString.h>
 #include <KOR_MessageHandler.h>
@@ -12,6 +8,7 @@
 #include <KOR_XMLComments.h>
 #include <KOR_XMLHelpers.h>
 
+#include "HYGRION_KeywordElements.h"
 #include "HYGRION_KeywordList.h"
 
 namespace HYGRION {
@@ -135,31 +132,19 @@ void Init::checkParameters() const {
 
 
 void Init::readXML(const TiXmlElement * element) {
-	const char * const FUNC_ID = "[Init::readXML]";
-	for (const TiXmlElement * c = element->FirstChildElement(); c != nullptr; c = c->NextSiblingElement()) {
-		const std::string & cName = c->ValueStr();
-		try {
-			if (cName == "SimulationParameter")
-				readSimulationParametersXML(c);
-			else if (cName == "SolverParameter")
-				m_solverSettings.readXML(c);
-			else if (cName == "ModelSettingsSalt")
-				m_modelSettingsSalt.readXML(c);
-			else if (cName == "ModelSettingsVOC")
-				m_modelSettingsVOC.readXML(c);
-			else
-				KOR::KOR_Message(KOR::FormatString("Unknown element '%1' in 'Init' section.").arg(cName),
-								 KOR::MSG_WARNING, nullptr, -1);
-		}
-		catch (KOR::Exception & ex) {
-			throw KOR::Exception(ex, KOR::FormatString("Invalid format of xml element '%1' in section 'Init'")
-								 .arg(cName), FUNC_ID);
-		}
-		catch (std::exception & ex) {
-			throw KOR::Exception(KOR::FormatString("%1\nInvalid format of xml element '%2' in section 'Init'")
-								 .arg(ex.what()).arg(cName), FUNC_ID);
-		}
-	}
+	readSectionElements(element, "Init", "[Init::readXML]", [this](const TiXmlElement * c, const std::string & cName) {
+		if (cName == "SimulationParameter")
+			readSimulationParametersXML(c);
+		else if (cName == "SolverParameter")
+			m_solverSettings.readXML(c);
+		else if (cName == "ModelSettingsSalt")
+			m_modelSettingsSalt.readXML(c);
+		else if (cName == "ModelSettingsVOC")
+			m_modelSettingsVOC.readXML(c);
+		else
+			KOR::KOR_Message(KOR::FormatString("Unknown element '%1' in 'Init' section.").arg(cName),
+							 KOR::MSG_WARNING, nullptr, -1);
+	});
 }
 
 
@@ -179,79 +164,50 @@ void Init::writeXML(TiXmlElement * parent, bool complete) const {
 
 void Init::readSimulationParametersXML(const TiXmlElement * element) {
 	const char * const FUNC_ID = "[Init::readGeneralParametersXML]";
-	for (const TiXmlElement * c = element->FirstChildElement(); c != nullptr; c = c->NextSiblingElement()) {
-		const std::string & cName = c->ValueStr();
-		try {
-			if (cName == "BalanceEquationModule") {
-				m_balanceEquationModule = KOR::GetText(c);
+	readSectionElements(element, "Init", FUNC_ID, [this, FUNC_ID](const TiXmlElement * c, const std::string & cName) {
+		if (cName == "BalanceEquationModule") {
+			m_balanceEquationModule = KOR::GetText(c);
+		}
+		else if (cName == "FluxModules") {
+			readModuleOverrides(c, m_fluxModuleOverrides, FUNC_ID);
+		}
+		else if (cName == "SourceModules") {
+			readModuleOverrides(c, m_sourceModuleOverrides, FUNC_ID);
+		}
+		else if (cName == "Interval") {
+			// the element describes the whole period: read it into a fresh interval, so
+			// that an end point read from the file does not meet the default duration
+			Interval iv;
+			iv.readXML(c);
+			m_interval = iv;
+		}
+		else if (cName == "ClimateDataFilePath") {
+			m_climateDataFilePath = KOR::Path(std::string(KOR::GetText(c)));
+		}
+		else if (cName == "KOR:Parameter") {
+			readParameterElement(c, PARA_CATEGORY, m_para, KeywordName::Primary);
+		}
+		else if (cName == "KOR:Flag") {
+			readFlagElement(c, FLAG_CATEGORY, m_flag, KeywordName::Primary);
+		}
+		else if (cName == "DefaultInitialCondition") {
+			readParameterElement(c, DIC_CATEGORY, m_defaultInitialCondition, KeywordName::Primary);
+		}
+		else if (cName == "LambdaSelection") {
+			try {
+				m_lambdaSelection = static_cast<lambdaSelection_t>(KeywordList::Enumeration(LAMBDA_CATEGORY, KOR::GetText(c)));
 			}
-			else if (cName == "FluxModules") {
-				readModuleOverrides(c, m_fluxModuleOverrides, FUNC_ID);
-			}
-			else if (cName == "SourceModules") {
-				readModuleOverrides(c, m_sourceModuleOverrides, FUNC_ID);
-			}
-			else if (cName == "Interval") {
-				// the element describes the whole period: read it into a fresh interval, so
-				// that an end point read from the file does not meet the default duration
-				Interval iv;
-				iv.readXML(c);
-				m_interval = iv;
-			}
-			else if (cName == "ClimateDataFilePath") {
-				m_climateDataFilePath = KOR::Path(std::string(KOR::GetText(c)));
-			}
-			else if (cName == "KOR:Parameter") {
-				std::string name, unitName;
-				double value = 0;
-				KOR::readKORParameterElement(c, name, unitName, value);
-				const int idx = KeywordList::Enumeration(PARA_CATEGORY, name);
-				m_para[idx].set(KeywordList::Keyword(PARA_CATEGORY, idx), value, KOR::Unit(unitName));
-			}
-			else if (cName == "KOR:Flag") {
-				std::string name, text;
-				KOR::readSingleAttributeElement(c, "name", name, text);
-				const int idx = KeywordList::Enumeration(FLAG_CATEGORY, name);
-				m_flag[idx].set(KeywordList::Keyword(FLAG_CATEGORY, idx), text);
-			}
-			else if (cName == "DefaultInitialCondition") {
-				std::string name, unitName;
-				double value = 0;
-				KOR::readKORParameterElement(c, name, unitName, value);
-				const int idx = KeywordList::Enumeration(DIC_CATEGORY, name);
-				m_defaultInitialCondition[idx].set(KeywordList::Keyword(DIC_CATEGORY, idx), value, KOR::Unit(unitName));
-			}
-			else if (cName == "LambdaSelection") {
-				try {
-					m_lambdaSelection = static_cast<lambdaSelection_t>(KeywordList::Enumeration(LAMBDA_CATEGORY, KOR::GetText(c)));
-				}
-				catch (KOR::Exception & ex) {
-					throw KOR::Exception(ex, "Invalid parameter value for LambdaSelection property.", FUNC_ID);
-				}
-			}
-			else if (KeywordList::KeywordExists(INTPARA_CATEGORY, cName)) {
-				// a leading number, as a stream reads it
-				std::istringstream strm(KOR::GetText(c));
-				strm.imbue(std::locale::classic());
-				int value = 0;
-				if (!(strm >> value))
-					throw KOR::Exception(KOR::FormatString("Invalid parameter value for '%1' property.").arg(cName), FUNC_ID);
-				const int idx = KeywordList::Enumeration(INTPARA_CATEGORY, cName);
-				m_intPara[idx].set(KeywordList::Keyword(INTPARA_CATEGORY, idx), value);
-			}
-			else {
-				throw KOR::Exception(KOR::FormatString("Unknown element '%1' in 'Init' section.").arg(cName), FUNC_ID);
+			catch (KOR::Exception & ex) {
+				throw KOR::Exception(ex, "Invalid parameter value for LambdaSelection property.", FUNC_ID);
 			}
 		}
-		catch (KOR::Exception & ex) {
-			throw KOR::Exception(ex, KOR::FormatString("Invalid format of xml element '%1' in section 'Init'")
-								 .arg(cName), FUNC_ID);
+		else if (KeywordList::KeywordExists(INTPARA_CATEGORY, cName)) {
+			readIntParaElement(c, INTPARA_CATEGORY, m_intPara, KeywordName::Primary, FUNC_ID);
 		}
-		catch (std::exception & ex) {
-			throw KOR::Exception(KOR::FormatString("%1\nInvalid format of xml element '%2' in section 'Init'")
-								 .arg(ex.what()).arg(cName), FUNC_ID);
+		else {
+			throw KOR::Exception(KOR::FormatString("Unknown element '%1' in 'Init' section.").arg(cName), FUNC_ID);
 		}
-	}
+	});
 }
 
 
@@ -270,12 +226,7 @@ void Init::writeSimulationParametersXML(TiXmlElement * parent, bool complete) co
 	if (m_climateDataFilePath.isValid())
 		KOR::appendSingleAttributeElement(e, "ClimateDataFilePath", nullptr, std::string(), m_climateDataFilePath.str());
 
-	for (int i = 0; i < NUM_SP; ++i) {
-		const KOR::Parameter & p = m_para[i];
-		if (p.name.empty() || (!complete && !(p != ref.m_para[i])))
-			continue;
-		KOR::appendKORParameterElement(e, p.name, p.IO_unit.name(), p.get_value(p.IO_unit));
-	}
+	writeParameterElements(e, m_para, NUM_SP, complete ? nullptr : ref.m_para);
 
 	for (int i = 0; i < NUM_SIP; ++i) {
 		const KOR::IntPara & p = m_intPara[i];

@@ -26,6 +26,7 @@
 #include "HYGRION_InterfaceHelper.h"
 #include "HYGRION_InterfaceModelBase.h"
 #include "HYGRION_InterfaceType.h"
+#include "HYGRION_KeywordElements.h"
 #include "HYGRION_KeywordList.h"
 #include "HYGRION_Side.h"
 
@@ -138,10 +139,7 @@ void Interface::writeXML(TiXmlElement * parent) const {
 			continue;
 		KOR::appendKORParameterElement(e, p.name, p.IO_unit.name(), p.get_value(p.IO_unit));
 	}
-	for (const KOR::Flag & f : m_flag) {
-		if (!f.m_name.empty())
-			KOR::appendSingleAttributeElement(e, "KOR:Flag", "name", f.m_name, f.m_state ? "true" : "false");
-	}
+	writeFlagElements(e, "KOR:Flag", m_flag, NUM_F);
 	for (const std::string & ref : m_bcReferences) {
 		// an empty name could not be read back
 		if (!ref.empty())
@@ -203,17 +201,10 @@ void Interface::readXML(const TiXmlElement * element) {
 				m_bcReferences.push_back(text);
 			}
 			else if (cName == "KOR:Parameter") {
-				std::string name, unit;
-				double value = 0;
-				KOR::readKORParameterElement(c, name, unit, value);
-				const int idx = KeywordList::Enumeration("Interface::para_t", name);
-				m_para[idx].set(name, value, KOR::Unit(unit));
+				readParameterElement(c, "Interface::para_t", m_para, KeywordName::AsWritten);
 			}
 			else if (cName == "KOR:Flag") {
-				std::string name, text;
-				KOR::readSingleAttributeElement(c, "name", name, text);
-				const int idx = KeywordList::Enumeration("Interface::flag_t", name);
-				m_flag[idx].set(name, text);
+				readFlagElement(c, "Interface::flag_t", m_flag, KeywordName::AsWritten);
 			}
 			else if (cName == "ClimateTypeIndoor") {
 				m_climateTypeIndoor = static_cast<climateTypeIndoor_t>(

@@ -5,6 +5,7 @@
 
 #include <KOR_Exception.h>
 #include <KOR_FormatString.h>
+#include <KOR_StringUtils.h>
 
 #include "HYGRION_KeywordList_Table.h"
 
@@ -62,31 +63,6 @@ const KeywordTable::Row * findValidRow(const char * const category, int value) {
 	return findRow(cat, value);
 }
 
-inline bool isSeparator(char c) {
-	return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-
-/*! Searches the keyword among the white-space separated tokens of the keyword list.
-	Returns the position of the matching token (0 for the primary keyword), -1 if none matches.
-*/
-int matchToken(const char * keywords, const std::string & keyword) {
-	const std::size_t len = keyword.size();
-	int tokenIndex = 0;
-	const char * p = keywords;
-	for (;;) {
-		while (*p != '\0' && isSeparator(*p))
-			++p;
-		if (*p == '\0')
-			return -1;
-		const char * start = p;
-		while (*p != '\0' && !isSeparator(*p))
-			++p;
-		if (static_cast<std::size_t>(p - start) == len && std::memcmp(start, keyword.data(), len) == 0)
-			return tokenIndex;
-		++tokenIndex;
-	}
-}
-
 /*! The value whose keyword list holds the keyword, -1 if none does.
 	'alternative' is set to whether the matching token was not the primary keyword.
 	Throws the MaxIndex error for an unknown category.
@@ -100,7 +76,7 @@ int searchKeyword(const char * const category, const std::string & keyword, bool
 		const char * keywords = allKeywords(cat, v);
 		if (keywords == KEYWORD_ERROR_STRING)
 			continue;
-		int token = matchToken(keywords, keyword);
+		int token = KOR::token_position(keywords, keyword);
 		if (token != -1) {
 			alternative = (token != 0);
 			return v;

@@ -1,11 +1,11 @@
 #include "HYGRION_ModelSettingsSalt.h"
 
-#include <exception>
-
 #include <KOR_Exception.h>
 #include <KOR_FormatString.h>
 #include <KOR_MessageHandler.h>
 #include <KOR_XMLHelpers.h>
+
+#include "HYGRION_KeywordElements.h"
 
 namespace HYGRION {
 
@@ -29,26 +29,15 @@ void ModelSettingsSalt::writeXML(TiXmlElement * parent) const {
 
 void ModelSettingsSalt::readXML(const TiXmlElement * element) {
 	const char * const FUNC_ID = "[ModelSettingsSalt::readXML]";
-	for (const TiXmlElement * c = element->FirstChildElement(); c != nullptr; c = c->NextSiblingElement()) {
-		const std::string & cName = c->ValueStr();
-		try {
-			if (cName == "SaltDatabase")
-				m_saltDatabase = KOR::Path(std::string(KOR::GetText(c)));
-			else if (cName == "SaltSpeciesIDs")
-				m_saltSpeciesIDs = KOR::GetText(c);
-			else
-				KOR::KOR_Message(KOR::FormatString("Unknown element '%1' in 'ModelSettingsSalt' section.").arg(cName),
-								 KOR::MSG_WARNING, nullptr, -1);
-		}
-		catch (KOR::Exception & ex) {
-			throw KOR::Exception(ex, KOR::FormatString("Invalid format of xml element '%1' in section 'ModelSettingsSalt'")
-								 .arg(cName), FUNC_ID);
-		}
-		catch (std::exception & ex) {
-			throw KOR::Exception(KOR::FormatString("%1\nInvalid format of xml element '%2' in section 'ModelSettingsSalt'")
-								 .arg(ex.what()).arg(cName), FUNC_ID);
-		}
-	}
+	readSectionElements(element, "ModelSettingsSalt", FUNC_ID, [this](const TiXmlElement * c, const std::string & cName) {
+		if (cName == "SaltDatabase")
+			m_saltDatabase = KOR::Path(std::string(KOR::GetText(c)));
+		else if (cName == "SaltSpeciesIDs")
+			m_saltSpeciesIDs = KOR::GetText(c);
+		else
+			KOR::KOR_Message(KOR::FormatString("Unknown element '%1' in 'ModelSettingsSalt' section.").arg(cName),
+							 KOR::MSG_WARNING, nullptr, -1);
+	});
 }
 
 } // namespace HYGRION

@@ -1,12 +1,12 @@
 #include "HYGRION_ModelSettingsVOC.h"
 
-#include <exception>
-
 #include <KOR_Exception.h>
 #include <KOR_FormatString.h>
 #include <KOR_MessageHandler.h>
 #include <KOR_StringUtils.h>
 #include <KOR_XMLHelpers.h>
+
+#include "HYGRION_KeywordElements.h"
 
 namespace HYGRION {
 
@@ -34,38 +34,27 @@ void ModelSettingsVOC::writeXML(TiXmlElement * parent) const {
 
 void ModelSettingsVOC::readXML(const TiXmlElement * element) {
 	const char * const FUNC_ID = "[ModelSettingsVOC::readXML]";
-	for (const TiXmlElement * c = element->FirstChildElement(); c != nullptr; c = c->NextSiblingElement()) {
-		const std::string & cName = c->ValueStr();
-		try {
-			if (cName == "VOCDatabase") {
-				m_vocDatabase = KOR::Path(std::string(KOR::GetText(c)));
-			}
-			else if (cName == "VOCID") {
-				m_vocID = KOR::GetText(c);
-			}
-			else if (cName == "MaterialMapping") {
-				const std::string text = KOR::GetText(c);
-				const std::size_t pos = text.find("==");
-				if (pos == std::string::npos)
-					throw KOR::Exception(KOR::FormatString("Invalid format of value'%1' for 'MaterialMapping' parameter, "
-														   "expected == separator.").arg(text), FUNC_ID);
-				const std::string key = KOR::trim_copy(text.substr(0, pos), " \t\r");
-				m_materialMapping[key] = KOR::trim_copy(text.substr(pos + 2), " \t\r");
-			}
-			else {
-				KOR::KOR_Message(KOR::FormatString("Unknown element '%1' in 'ModelSettingsVOC' section.").arg(cName),
-								 KOR::MSG_WARNING, nullptr, -1);
-			}
+	readSectionElements(element, "ModelSettingsVOC", FUNC_ID, [this, FUNC_ID](const TiXmlElement * c, const std::string & cName) {
+		if (cName == "VOCDatabase") {
+			m_vocDatabase = KOR::Path(std::string(KOR::GetText(c)));
 		}
-		catch (KOR::Exception & ex) {
-			throw KOR::Exception(ex, KOR::FormatString("Invalid format of xml element '%1' in section 'ModelSettingsVOC'")
-								 .arg(cName), FUNC_ID);
+		else if (cName == "VOCID") {
+			m_vocID = KOR::GetText(c);
 		}
-		catch (std::exception & ex) {
-			throw KOR::Exception(KOR::FormatString("%1\nInvalid format of xml element '%2' in section 'ModelSettingsVOC'")
-								 .arg(ex.what()).arg(cName), FUNC_ID);
+		else if (cName == "MaterialMapping") {
+			const std::string text = KOR::GetText(c);
+			const std::size_t pos = text.find("==");
+			if (pos == std::string::npos)
+				throw KOR::Exception(KOR::FormatString("Invalid format of value'%1' for 'MaterialMapping' parameter, "
+													   "expected == separator.").arg(text), FUNC_ID);
+			const std::string key = KOR::trim_copy(text.substr(0, pos), " \t\r");
+			m_materialMapping[key] = KOR::trim_copy(text.substr(pos + 2), " \t\r");
 		}
-	}
+		else {
+			KOR::KOR_Message(KOR::FormatString("Unknown element '%1' in 'ModelSettingsVOC' section.").arg(cName),
+							 KOR::MSG_WARNING, nullptr, -1);
+		}
+	});
 }
 
 } // namespace HYGRION

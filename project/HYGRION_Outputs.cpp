@@ -1,6 +1,5 @@
 #include "HYGRION_Outputs.h"
 
-#include <sstream>
 #include <string>
 
 #include <tinyxml.h>
@@ -11,6 +10,7 @@
 #include <KOR_XMLHelpers.h>
 #include <KOR_XMLReadRange.h>
 
+#include "HYGRION_KeywordElements.h"
 #include "HYGRION_KeywordList.h"
 
 namespace HYGRION {
@@ -102,12 +102,7 @@ void Outputs::readXML(const TiXmlElement * element) {
 				m_binaryFormat.set(name, text);
 			}
 			else if (KeywordList::KeywordExists(INTPARA_CATEGORY, tag)) {
-				std::istringstream in(KOR::GetText(c));
-				int value = 0;
-				if (!(in >> value))
-					throw KOR::Exception(KOR::FormatString("Invalid parameter value for '%1' property.").arg(tag), FUNC_ID);
-				const int idx = KeywordList::Enumeration(INTPARA_CATEGORY, tag);
-				m_intPara[idx].set(KeywordList::Keyword(INTPARA_CATEGORY, idx), value);
+				readIntParaElement(c, INTPARA_CATEGORY, m_intPara, KeywordName::Primary, FUNC_ID);
 			}
 			// anything else is skipped
 		}

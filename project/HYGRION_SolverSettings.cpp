@@ -1,6 +1,5 @@
 #include "HYGRION_SolverSettings.h"
 
-#include <exception>
 #include <string>
 
 #include <KOR_Exception.h>
@@ -9,6 +8,7 @@
 #include <KOR_Unit.h>
 #include <KOR_XMLHelpers.h>
 
+#include "HYGRION_KeywordElements.h"
 #include "HYGRION_KeywordList.h"
 
 namespace HYGRION {
@@ -92,48 +92,30 @@ bool SolverSettings::operator!=(const SolverSettings & other) const {
 
 void SolverSettings::readXML(const TiXmlElement * element) {
 	const char * const FUNC_ID = "[SolverSettings::readXML]";
-	for (const TiXmlElement * c = element->FirstChildElement(); c != nullptr; c = c->NextSiblingElement()) {
-		const std::string & cName = c->ValueStr();
-		try {
-			if (cName == "Integrator") {
-				m_integrator = static_cast<integrator_t>(selection(INTEGRATOR_CATEGORY, KOR::GetText(c),
-													   "Invalid keyword for Integrator attribute", FUNC_ID));
-			}
-			else if (cName == "LESSolver") {
-				m_lesSolver = static_cast<lesSolver_t>(selection(LES_SOLVER_CATEGORY, KOR::GetText(c),
-													 "Invalid keyword for LESSolver attribute", FUNC_ID));
-			}
-			else if (cName == "Preconditioner") {
-				m_preconditioner = static_cast<precond_t>(selection(PRECOND_CATEGORY, KOR::GetText(c),
-														  "Invalid keyword for Preconditioner attribute", FUNC_ID));
-			}
-			else if (cName == "KOR:Parameter") {
-				std::string name, unitName;
-				double value = 0;
-				KOR::readKORParameterElement(c, name, unitName, value);
-				const int idx = KeywordList::Enumeration(PARA_CATEGORY, name);
-				m_para[idx].set(KeywordList::Keyword(PARA_CATEGORY, idx), value, KOR::Unit(unitName));
-			}
-			else if (cName == "KOR:Flag") {
-				std::string name, text;
-				KOR::readSingleAttributeElement(c, "name", name, text);
-				const int idx = KeywordList::Enumeration(FLAG_CATEGORY, name);
-				m_flag[idx].set(KeywordList::Keyword(FLAG_CATEGORY, idx), text);
-			}
-			else {
-				KOR::KOR_Message(KOR::FormatString("Unknown element '%1' in 'SolverParameter' section.").arg(cName),
-								 KOR::MSG_WARNING, nullptr, -1);
-			}
+	readSectionElements(element, "SolverParameter", FUNC_ID, [this, FUNC_ID](const TiXmlElement * c, const std::string & cName) {
+		if (cName == "Integrator") {
+			m_integrator = static_cast<integrator_t>(selection(INTEGRATOR_CATEGORY, KOR::GetText(c),
+												   "Invalid keyword for Integrator attribute", FUNC_ID));
 		}
-		catch (KOR::Exception & ex) {
-			throw KOR::Exception(ex, KOR::FormatString("Invalid format of xml element '%1' in section 'SolverParameter'")
-								 .arg(cName), FUNC_ID);
+		else if (cName == "LESSolver") {
+			m_lesSolver = static_cast<lesSolver_t>(selection(LES_SOLVER_CATEGORY, KOR::GetText(c),
+												 "Invalid keyword for LESSolver attribute", FUNC_ID));
 		}
-		catch (std::exception & ex) {
-			throw KOR::Exception(KOR::FormatString("%1\nInvalid format of xml element '%2' in section 'SolverParameter'")
-								 .arg(ex.what()).arg(cName), FUNC_ID);
+		else if (cName == "Preconditioner") {
+			m_preconditioner = static_cast<precond_t>(selection(PRECOND_CATEGORY, KOR::GetText(c),
+													  "Invalid keyword for Preconditioner attribute", FUNC_ID));
 		}
-	}
+		else if (cName == "KOR:Parameter") {
+			readParameterElement(c, PARA_CATEGORY, m_para, KeywordName::Primary);
+		}
+		else if (cName == "KOR:Flag") {
+			readFlagElement(c, FLAG_CATEGORY, m_flag, KeywordName::Primary);
+		}
+		else {
+			KOR::KOR_Message(KOR::FormatString("Unknown element '%1' in 'SolverParameter' section.").arg(cName),
+							 KOR::MSG_WARNING, nullptr, -1);
+		}
+	});
 }
 
 
@@ -156,18 +138,8 @@ void SolverSettings::writeXML(TiXmlElement * parent, bool complete) const {
 		KOR::appendSingleAttributeElement(e, "Preconditioner", nullptr, std::string(),
 										  KeywordList::Keyword(PRECOND_CATEGORY, m_preconditioner));
 
-	for (int i = 0; i < NUM_P; ++i) {
-		const KOR::Parameter & p = m_para[i];
-		if (p.name.empty() || (!complete && !(p != ref.m_para[i])))
-			continue;
-		KOR::appendKORParameterElement(e, p.name, p.IO_unit.name(), p.get_value(p.IO_unit));
-	}
-	for (int i = 0; i < NUM_F; ++i) {
-		const KOR::Flag & f = m_flag[i];
-		if (f.m_name.empty() || (!complete && !(f != ref.m_flag[i])))
-			continue;
-		KOR::appendSingleAttributeElement(e, "KOR:Flag", "name", f.m_name, f.m_state ? "true" : "false");
-	}
+	writeParameterElements(e, m_para, NUM_P, complete ? nullptr : ref.m_para);
+	writeFlagElements(e, "KOR:Flag", m_flag, NUM_F, complete ? nullptr : ref.m_flag);
 }
 
 } // namespace HYGRION

@@ -1,10 +1,10 @@
 #include "CMD_KeywordList.h"
 
-#include <cstring>
 #include <limits>
 
 #include <KOR_Exception.h>
 #include <KOR_FormatString.h>
+#include <KOR_StringUtils.h>
 
 namespace CMD {
 
@@ -121,31 +121,6 @@ const Row & checkedRow(const char * const category, int index, const char * mess
 	return *row;
 }
 
-inline bool isSeparator(char c) {
-	return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-
-/*! The position of the keyword among the white-space separated spellings (0 for the first),
-	-1 when none equals it.
-*/
-int matchSpelling(const char * spellings, const std::string & keyword) {
-	int position = 0;
-	const char * p = spellings;
-	for (;;) {
-		while (*p != '\0' && isSeparator(*p))
-			++p;
-		if (*p == '\0')
-			return -1;
-		const char * start = p;
-		while (*p != '\0' && !isSeparator(*p))
-			++p;
-		const std::size_t len = static_cast<std::size_t>(p - start);
-		if (len == keyword.size() && std::memcmp(start, keyword.data(), len) == 0)
-			return position;
-		++position;
-	}
-}
-
 /*! The index of the first entry with the keyword, -1 when none has it; 'alternative' tells
 	whether the match was not the first spelling. Throws the MaxIndex error for an unknown
 	category.
@@ -157,7 +132,7 @@ int searchKeyword(const char * const category, const std::string & keyword, bool
 		const char * spellings = allKeywords(cat, i);
 		if (spellings == KEYWORD_ERROR_STRING)
 			continue;
-		int position = matchSpelling(spellings, keyword);
+		int position = KOR::token_position(spellings, keyword);
 		if (position != -1) {
 			alternative = (position != 0);
 			return i;

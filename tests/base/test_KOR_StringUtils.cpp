@@ -267,6 +267,19 @@ TEST(StringUtils, CountTokens) {
 	EXPECT_EQ(KOR::count_tokens("a\vb\fc\rd"), 4u);
 }
 
+TEST(StringUtils, TokenPositionAmongBlankSeparatedWords) {
+	EXPECT_EQ(KOR::token_position("alpha beta\tgamma\r\ndelta", "alpha"), 0);
+	EXPECT_EQ(KOR::token_position("alpha beta\tgamma\r\ndelta", "gamma"), 2);
+	EXPECT_EQ(KOR::token_position("  alpha  beta ", "beta"), 1);
+	// whole words only, exact case
+	EXPECT_EQ(KOR::token_position("alpha beta", "alp"), -1);
+	EXPECT_EQ(KOR::token_position("alpha beta", "Beta"), -1);
+	EXPECT_EQ(KOR::token_position("", "alpha"), -1);
+	EXPECT_EQ(KOR::token_position("alpha", ""), -1);
+	// an embedded zero byte ends no word of the list
+	EXPECT_EQ(KOR::token_position("alpha", std::string("alpha\0", 6)), -1);
+}
+
 TEST(StringUtils, Join) {
 	EXPECT_EQ(KOR::join(Strings{}, ','), "");
 	EXPECT_EQ(KOR::join(Strings{"a"}, ','), "a");

@@ -5,9 +5,14 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include <tinyxml.h>
 
 #include <KOR_Exception.h>
+#include <KOR_XMLPrinter.h>
+
+#include <HYGRION_ClimateCond.h>
 
 namespace projecttest {
 
@@ -15,6 +20,33 @@ namespace projecttest {
 inline std::string parse(TiXmlDocument & doc, const std::string & text) {
 	doc.Parse(text.c_str());
 	return doc.Error() ? std::string(doc.ErrorDesc()) : std::string();
+}
+
+/*! The condition of type T read from the root element of 'xml'; a parse error fails the test. */
+template <typename T>
+T readCondition(const std::string & xml) {
+	TiXmlDocument doc;
+	EXPECT_EQ(parse(doc, xml), "");
+	T condition;
+	condition.readXML(doc.RootElement());
+	return condition;
+}
+
+/*! The list element 'listName' with what 'writer' appends to it, printed by the suite's printer. */
+inline std::string writtenList(const char * listName, const std::function<void(TiXmlElement *)> & writer) {
+	TiXmlElement list(listName);
+	writer(&list);
+	std::string out;
+	KOR::printXML(&list, 0, out);
+	return out;
+}
+
+/*! A climate condition of that type and name. */
+inline HYGRION::ClimateCond climate(HYGRION::ClimateCond::condition_t type, const std::string & name) {
+	HYGRION::ClimateCond cc;
+	cc.m_type = type;
+	cc.m_name = name;
+	return cc;
 }
 
 /*! The message stack of the KOR::Exception that 'f' throws, oldest first;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include <tinyxml.h>
 
 #include <KOR_Exception.h>
@@ -37,6 +39,17 @@ inline const TiXmlElement * parse(TiXmlDocument & doc, const std::string & text)
 	if (doc.Error())
 		return nullptr;
 	return doc.RootElement();
+}
+
+/*! Parses 'text' and reads its root element into 'object' with readXML(); a parse error
+	fails the test.
+*/
+template <typename T>
+void readRoot(T & object, const std::string & text) {
+	TiXmlDocument doc;
+	const TiXmlElement * e = parse(doc, text);
+	ASSERT_NE(e, nullptr) << text;
+	object.readXML(e);
 }
 
 /*! The message stack of the KOR::Exception that 'f' throws, as "message @ function id"

@@ -20,13 +20,6 @@ using HYGRION::Outputs;
 
 namespace {
 
-void readAssessment(Assessment & a, const std::string & text) {
-	TiXmlDocument doc;
-	const TiXmlElement * e = ptest::parse(doc, text);
-	ASSERT_NE(e, nullptr) << text;
-	a.readXML(e);
-}
-
 std::vector<std::string> fileNames(const std::vector<OutputFile> & files) {
 	std::vector<std::string> names;
 	for (const OutputFile & f : files)
@@ -46,7 +39,7 @@ Assessment selection(const std::set<Assessment::AssessmentType> & types) {
 TEST(Assessment, SectionIsTheSortedKeywordList) {
 	Assessment a;
 	EXPECT_EQ(ptest::written([&](TiXmlElement * r) { a.writeXML(r, true); }), "<R />");
-	readAssessment(a, "<Assessments><AssessmentTypes>MoldGrowth,MoistureAccumulation,MoldGrowth</AssessmentTypes></Assessments>");
+	ptest::readRoot(a, "<Assessments><AssessmentTypes>MoldGrowth,MoistureAccumulation,MoldGrowth</AssessmentTypes></Assessments>");
 	EXPECT_EQ(a.m_assessmentTypes, std::set<Assessment::AssessmentType>({ Assessment::MoistureAccumulation, Assessment::MoldGrowth }));
 	// an empty comment (printed as an empty line) precedes the section; 'complete' changes nothing
 	const std::string expected = "<R>\n\n\t<Assessments>\n"
@@ -57,7 +50,7 @@ TEST(Assessment, SectionIsTheSortedKeywordList) {
 
 	// empty tokens are skipped, several elements merge, an element without text adds nothing
 	Assessment b;
-	readAssessment(b, "<Assessments><AssessmentTypes>MoistureAccumulation,,IceCriteriaDIN4108,</AssessmentTypes>"
+	ptest::readRoot(b, "<Assessments><AssessmentTypes>MoistureAccumulation,,IceCriteriaDIN4108,</AssessmentTypes>"
 					  "<AssessmentTypes /><AssessmentTypes>WoodDegradationWTA6_8</AssessmentTypes></Assessments>");
 	EXPECT_EQ(b.m_assessmentTypes, std::set<Assessment::AssessmentType>({
 		Assessment::MoistureAccumulation, Assessment::IceCriteriaDIN4108, Assessment::WoodDegradationWTA6_8 }));
@@ -68,7 +61,7 @@ TEST(Assessment, ReadErrors) {
 	Assessment a;
 	// tokens are not trimmed: the blank after the comma makes the keyword unknown
 	EXPECT_EQ(ptest::stackOf([&]() {
-		readAssessment(a, "<Assessments><AssessmentTypes>MoistureAccumulation, MoldGrowth</AssessmentTypes></Assessments>"); }),
+		ptest::readRoot(a, "<Assessments><AssessmentTypes>MoistureAccumulation, MoldGrowth</AssessmentTypes></Assessments>"); }),
 		std::vector<std::string>({
 			"Cannot determine enumeration value for enumeration type 'Assessment::AssessmentType' and keyword ' MoldGrowth'. @ [KeywordList::Enumeration]",
 			"Invalid keyword  MoldGrowth in 'AssessmentTypes' element in Assessment. @ [Assessment::readXML]",
@@ -76,7 +69,7 @@ TEST(Assessment, ReadErrors) {
 	// the types read before the error stay
 	EXPECT_EQ(a.m_assessmentTypes, std::set<Assessment::AssessmentType>({ Assessment::MoistureAccumulation }));
 
-	EXPECT_EQ(ptest::stackOf([&]() { readAssessment(a, "<Assessments><Types>MoldGrowth</Types></Assessments>"); }),
+	EXPECT_EQ(ptest::stackOf([&]() { ptest::readRoot(a, "<Assessments><Types>MoldGrowth</Types></Assessments>"); }),
 		std::vector<std::string>({
 			"Unknown XML tag with name 'Types' in Assessment element. @ [Assessment::readXML]",
 			"Error reading element 'Types' in Assessment element. @ [Assessment::readXML]" }));

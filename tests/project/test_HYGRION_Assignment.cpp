@@ -11,32 +11,18 @@
 #include <HYGRION_Constants.h>
 #include <HYGRION_Disc.h>
 
+#include "AssignmentTestUtils.h"
 #include "SectionTestUtils.h"
 
 using HYGRION::Assignment;
 using HYGRION::Assignments;
 
-namespace {
+using projtest::assignment;
 
-void readAssignment(Assignment & a, const std::string & text) {
-	TiXmlDocument doc;
-	const TiXmlElement * e = ptest::parse(doc, text);
-	ASSERT_NE(e, nullptr) << text;
-	a.readXML(e);
-}
+namespace {
 
 std::string writtenAssignment(const Assignment & a, bool complete) {
 	return ptest::written([&](TiXmlElement * r) { a.writeXML(r, complete); });
-}
-
-Assignment assignment(Assignment::type_t type, Assignment::location_t location, const std::string & name,
-					  unsigned int x1, unsigned int y1, unsigned int z1, unsigned int x2, unsigned int y2, unsigned int z2)
-{
-	Assignment a(type);
-	a.m_location = location;
-	a.m_referenceName = name;
-	a.m_range.set(x1, y1, z1, x2, y2, z2);
-	return a;
 }
 
 /*! A grid of nx columns, ny rows and nz slices of 0.1 m. */
@@ -78,7 +64,7 @@ TEST(Assignment, Constructors) {
 
 TEST(Assignment, ReadAndWrite) {
 	Assignment a;
-	readAssignment(a, R"(<Assignment type="Material" location="Element">
+	ptest::readRoot(a, R"(<Assignment type="Material" location="Element">
 		<Reference>Brick</Reference>
 		<Name>outer leaf</Name>
 		<Range>0 0 9 4</Range>
@@ -110,7 +96,7 @@ TEST(Assignment, ReadAndWrite) {
 
 	// a point assignment writes its point and no range; the point's id and hint are dropped
 	Assignment p;
-	readAssignment(p, R"(<Assignment type="Output" location="Coordinate">
+	ptest::readRoot(p, R"(<Assignment type="Output" location="Coordinate">
 		<Reference>T probe</Reference>
 		<KOR:Point3D id="4" hint="corner">0.25 1.5 0</KOR:Point3D>
 	</Assignment>)");
@@ -126,7 +112,7 @@ TEST(Assignment, ReadAndWrite) {
 
 	// mappings belong to material assignments: other types never write one
 	Assignment i;
-	readAssignment(i, R"(<Assignment type="Interface" location="Left"><Reference /><Mapping>VVV</Mapping><Range>0 0 0 4</Range></Assignment>)");
+	ptest::readRoot(i, R"(<Assignment type="Interface" location="Left"><Reference /><Mapping>VVV</Mapping><Range>0 0 0 4</Range></Assignment>)");
 	EXPECT_EQ(i.m_mapping, Assignment::AIT_VVV);
 	EXPECT_EQ(i.m_referenceName, "");
 	EXPECT_EQ(writtenAssignment(i, true), R"(<R>
@@ -141,7 +127,7 @@ TEST(Assignment, ReadAndWrite) {
 
 TEST(Assignment, UserRotationMatrices) {
 	Assignment a;
-	readAssignment(a, R"(<Assignment type="Material" location="Element">
+	ptest::readRoot(a, R"(<Assignment type="Material" location="Element">
 		<Reference>Wood</Reference>
 		<Mapping>UserMatrix</Mapping>
 		<DirectionRotationMatrix>
@@ -282,12 +268,12 @@ TEST(Assignment, ReadErrors) {
 	};
 	for (const Case & c : cases) {
 		Assignment a;
-		EXPECT_EQ(ptest::stackOf([&]() { readAssignment(a, c.m_xml); }), c.m_stack) << c.m_xml;
+		EXPECT_EQ(ptest::stackOf([&]() { ptest::readRoot(a, c.m_xml); }), c.m_stack) << c.m_xml;
 	}
 
 	Assignment a;
 	const std::vector<std::string> point = ptest::stackOf([&]() {
-		readAssignment(a, "<Assignment type=\"Output\" location=\"Coordinate\"><KOR:Point3D>1 x</KOR:Point3D></Assignment>"); });
+		ptest::readRoot(a, "<Assignment type=\"Output\" location=\"Coordinate\"><KOR:Point3D>1 x</KOR:Point3D></Assignment>"); });
 	ASSERT_EQ(point.size(), 1u);
 	EXPECT_EQ(point[0].rfind("Error in XML file, line 1: ", 0), 0u) << point[0];
 	const std::string tail = "\nError reading element 'KOR:Point3D in Assignment element. @ [Assignment::readXML]";
@@ -296,7 +282,7 @@ TEST(Assignment, ReadErrors) {
 	// accepted locations
 	for (const char * xml : { "<Assignment type=\"Output\" location=\"Element\" />",
 							  "<Assignment type=\"Material\" location=\"Left\" />" })
-		EXPECT_EQ(ptest::stackOf([&]() { readAssignment(a, xml); }), std::vector<std::string>({ "<no exception>" })) << xml;
+		EXPECT_EQ(ptest::stackOf([&]() { ptest::readRoot(a, xml); }), std::vector<std::string>({ "<no exception>" })) << xml;
 }
 
 

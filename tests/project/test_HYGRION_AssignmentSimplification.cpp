@@ -7,34 +7,27 @@
 #include <HYGRION_Assignments.h>
 #include <HYGRION_Constants.h>
 
+#include "AssignmentTestUtils.h"
 #include "ProjectTestUtils.h"
 
 using HYGRION::Assignment;
 using List = std::vector<Assignment>;
 using Texts = std::vector<std::string>;
 
-namespace {
+using projtest::assignment;
 
-Assignment make(Assignment::type_t type, Assignment::location_t loc, const std::string & name,
-				unsigned int x1, unsigned int y1, unsigned int z1, unsigned int x2, unsigned int y2, unsigned int z2)
-{
-	Assignment a(type);
-	a.m_location = loc;
-	a.m_referenceName = name;
-	a.m_range.set(x1, y1, z1, x2, y2, z2);
-	return a;
-}
+namespace {
 
 /*! A material on x1..x2, y1..y2 of slice 0. */
 Assignment mat(const std::string & name, unsigned int x1, unsigned int y1, unsigned int x2, unsigned int y2) {
-	return make(Assignment::ST_MATERIAL, Assignment::SL_ELEMENT, name, x1, y1, 0, x2, y2, 0);
+	return assignment(Assignment::ST_MATERIAL, Assignment::SL_ELEMENT, name, x1, y1, 0, x2, y2, 0);
 }
 
 /*! A material on a box. */
 Assignment mat3(const std::string & name, unsigned int x1, unsigned int y1, unsigned int z1,
 				unsigned int x2, unsigned int y2, unsigned int z2)
 {
-	return make(Assignment::ST_MATERIAL, Assignment::SL_ELEMENT, name, x1, y1, z1, x2, y2, z2);
+	return assignment(Assignment::ST_MATERIAL, Assignment::SL_ELEMENT, name, x1, y1, z1, x2, y2, z2);
 }
 
 /*! One line per assignment: type, name, display range and the properties that are set. */
@@ -59,10 +52,10 @@ Texts summary(const List & list) {
 
 /*! Non-material assignments that overlap and touch. */
 List conditions() {
-	return { make(Assignment::ST_INTERFACE, Assignment::SL_LEFT, "I", 0, 0, 0, 0, 3, 0),
-			 make(Assignment::ST_OUTPUT, Assignment::SL_ELEMENT, "O", 0, 0, 0, 2, 2, 0),
-			 make(Assignment::ST_OUTPUT, Assignment::SL_ELEMENT, "O", 1, 1, 0, 3, 3, 0),
-			 make(Assignment::ST_FIELDCOND, Assignment::SL_ELEMENT, "F", 0, 0, 0, 0, 0, 0) };
+	return { assignment(Assignment::ST_INTERFACE, Assignment::SL_LEFT, "I", 0, 0, 0, 0, 3, 0),
+			 assignment(Assignment::ST_OUTPUT, Assignment::SL_ELEMENT, "O", 0, 0, 0, 2, 2, 0),
+			 assignment(Assignment::ST_OUTPUT, Assignment::SL_ELEMENT, "O", 1, 1, 0, 3, 3, 0),
+			 assignment(Assignment::ST_FIELDCOND, Assignment::SL_ELEMENT, "F", 0, 0, 0, 0, 0, 0) };
 }
 
 } // namespace
@@ -220,10 +213,10 @@ TEST(AssignmentSimplification, ThreeDimensionalBoxes) {
 
 TEST(AssignmentSimplification, ThreeDimensionalSelectionByTypeAndName) {
 	List in = conditions();		// outputs "O" on (0, 0)-(2, 2) and (1, 1)-(3, 3) of slice 0
-	in.push_back(make(Assignment::ST_OUTPUT, Assignment::SL_LEFT, "O", 0, 0, 0, 0, 1, 0));
+	in.push_back(assignment(Assignment::ST_OUTPUT, Assignment::SL_LEFT, "O", 0, 0, 0, 0, 1, 0));
 	in.push_back(mat3("O", 0, 0, 0, 5, 5, 5));
-	in.push_back(make(Assignment::ST_OUTPUT, Assignment::SL_ELEMENT, "O", 0, 0, 1, 2, 2, 1));
-	in.push_back(make(Assignment::ST_OUTPUT, Assignment::SL_LEFT, "O", 0, 1, 0, 0, 3, 0));
+	in.push_back(assignment(Assignment::ST_OUTPUT, Assignment::SL_ELEMENT, "O", 0, 0, 1, 2, 2, 1));
+	in.push_back(assignment(Assignment::ST_OUTPUT, Assignment::SL_LEFT, "O", 0, 1, 0, 0, 3, 0));
 
 	// slice 0 (the union of both outputs) gives (0, 0)-(2, 2), (3, 1)-(3, 3) and (1, 3)-(2, 3);
 	// slice 1 only (0, 0)-(2, 2), which continues the first box. The two others end at slice 0

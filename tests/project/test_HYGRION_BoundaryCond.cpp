@@ -16,35 +16,16 @@
 
 using HYGRION::BoundaryCond;
 using HYGRION::ClimateCond;
+using projecttest::climate;
 using projecttest::messagesOf;
 using projecttest::parse;
+using projecttest::readCondition;
 
 namespace {
 
-/*! Reads a condition from the root element of 'xml'. */
-BoundaryCond readCondition(const std::string & xml) {
-	TiXmlDocument doc;
-	EXPECT_EQ(parse(doc, xml), "");
-	BoundaryCond bc;
-	bc.readXML(doc.RootElement());
-	return bc;
-}
-
 /*! The list element with the written condition, printed by the suite's printer. */
 std::string written(const BoundaryCond & bc) {
-	TiXmlElement list("BoundaryConditions");
-	bc.writeXML(&list, false);
-	std::string out;
-	KOR::printXML(&list, 0, out);
-	return out;
-}
-
-/*! A climate condition of that type and name. */
-ClimateCond climate(ClimateCond::condition_t type, const std::string & name) {
-	ClimateCond cc;
-	cc.m_type = type;
-	cc.m_name = name;
-	return cc;
+	return projecttest::writtenList("BoundaryConditions", [&](TiXmlElement * list) { bc.writeXML(list, false); });
 }
 
 /*! A pipe collector that passes the check. */
@@ -80,7 +61,7 @@ TEST(BoundaryCond, OutputCombinations) {
 
 
 TEST(BoundaryCond, ReadAnyOrderWriteInFixedOrder) {
-	const BoundaryCond bc = readCondition(
+	const BoundaryCond bc = readCondition<BoundaryCond>(
 		"<BoundaryCondition name=\"Pipe\" type=\"HeatConduction\" kind=\"PipeCollectorModel\">\n"
 		"	<ContactConditionName>Glue</ContactConditionName>\n"
 		"	<CCReference type=\"RelativeHumidity\">Indoor RH</CCReference>\n"
@@ -120,7 +101,7 @@ TEST(BoundaryCond, ReadAnyOrderWriteInFixedOrder) {
 		"</BoundaryConditions>");
 
 	// empty text elements give empty names
-	const BoundaryCond empty = readCondition(
+	const BoundaryCond empty = readCondition<BoundaryCond>(
 		"<BoundaryCondition name=\"b\" type=\"VaporDiffusion\" kind=\"Exchange\"><Schedule/></BoundaryCondition>");
 	EXPECT_EQ(empty.m_scheduleName, "");
 }

@@ -21,27 +21,15 @@
 using HYGRION::ClimateCond;
 using projecttest::messagesOf;
 using projecttest::parse;
+using projecttest::readCondition;
 
 namespace {
 
 const double Y = 31536000.0;	// 365 days in seconds
 
-/*! Reads a condition from the first element of 'xml'. */
-ClimateCond readCondition(const std::string & xml) {
-	TiXmlDocument doc;
-	EXPECT_EQ(parse(doc, xml), "");
-	ClimateCond cc;
-	cc.readXML(doc.RootElement());
-	return cc;
-}
-
 /*! The list element with the written condition, printed by the suite's printer. */
 std::string written(const ClimateCond & cc) {
-	TiXmlElement list("ClimateConditions");
-	cc.writeXML(&list);
-	std::string out;
-	KOR::printXML(&list, 0, out);
-	return out;
+	return projecttest::writtenList("ClimateConditions", [&](TiXmlElement * list) { cc.writeXML(list); });
 }
 
 /*! Sinus condition whose value reveals the time it was evaluated at: mean 0, amplitude 1,
@@ -112,7 +100,7 @@ TEST(ClimateCond, LocationClimateNamesOnlyForTheNineLocationQuantities) {
 
 
 TEST(ClimateCond, ReadAndWriteElement) {
-	const ClimateCond cc = readCondition(
+	const ClimateCond cc = readCondition<ClimateCond>(
 		"<ClimateCondition name=\"Room T\" type=\"Temperature\" kind=\"TabulatedData\">\n"
 		"	<KOR:Flag name=\"Cyclic\">false</KOR:Flag>\n"
 		"	<KOR:Parameter name=\"MinClippingValue\" unit=\"C\">-5</KOR:Parameter>\n"
@@ -150,7 +138,7 @@ TEST(ClimateCond, ReadAndWriteElement) {
 
 TEST(ClimateCond, FlagsOnlyWrittenWhenTheyDifferFromTheDefault) {
 	// read without flags: both defaults on, nothing written
-	ClimateCond cc = readCondition("<ClimateCondition name=\"c\" type=\"HeatFlux\" kind=\"Constant\"/>");
+	ClimateCond cc = readCondition<ClimateCond>("<ClimateCondition name=\"c\" type=\"HeatFlux\" kind=\"Constant\"/>");
 	EXPECT_TRUE(cc.m_flag[ClimateCond::F_USE_INTERPOLATION].isEnabled());
 	EXPECT_TRUE(cc.m_flag[ClimateCond::F_CYCLIC].isEnabled());
 	EXPECT_EQ(written(cc),

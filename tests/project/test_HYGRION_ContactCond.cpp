@@ -20,11 +20,7 @@ namespace {
 
 /*! The list element with the written condition, printed by the suite's printer. */
 std::string written(const ContactCond & kc) {
-	TiXmlElement list("ContactConditions");
-	kc.writeXML(&list);
-	std::string out;
-	KOR::printXML(&list, 0, out);
-	return out;
+	return projecttest::writtenList("ContactConditions", [&](TiXmlElement * list) { kc.writeXML(list); });
 }
 
 /*! Sets a parameter under its keyword. */

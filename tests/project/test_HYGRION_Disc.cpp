@@ -21,13 +21,6 @@ std::string writtenDisc(const Disc & d) {
 }
 
 /*! Reads the "Discretization" element of 'text' into 'd'. */
-void readDisc(Disc & d, const std::string & text) {
-	TiXmlDocument doc;
-	const TiXmlElement * e = ptest::parse(doc, text);
-	ASSERT_NE(e, nullptr) << text;
-	d.readXML(e);
-}
-
 std::vector<double> steps(const KOR::UnitVector & v) {
 	return v.m_data;
 }
@@ -85,7 +78,7 @@ TEST(Disc, WritesOnlyWhatDiffersFromTheDefault) {
 
 TEST(Disc, ReadConvertsToMetresAndRoundTrips) {
 	Disc d;
-	readDisc(d, R"(<Discretization>
+	ptest::readRoot(d, R"(<Discretization>
 		<XSteps unit="mm">10 20</XSteps>
 		<ZSteps unit="m">0</ZSteps>
 		<KOR:Parameter name="ThetaZ" unit="Deg">90</KOR:Parameter>
@@ -136,7 +129,7 @@ TEST(Disc, ReadErrorsNameTheChild) {
 	};
 	for (const Case & c : cases) {
 		Disc d;
-		EXPECT_EQ(ptest::stackOf([&]() { readDisc(d, c.m_xml); }), c.m_stack) << c.m_xml;
+		EXPECT_EQ(ptest::stackOf([&]() { ptest::readRoot(d, c.m_xml); }), c.m_stack) << c.m_xml;
 	}
 }
 
@@ -146,7 +139,7 @@ TEST(Disc, UnknownChildrenAreWarnings) {
 	Disc d;
 	d.m_thetaZ.set("ThetaZ", 10, KOR::Unit("Deg"));
 	const double theta = d.m_thetaZ.value;
-	readDisc(d, R"(<Discretization>
+	ptest::readRoot(d, R"(<Discretization>
 		<XSteps unit="m">0.1</XSteps>
 		<KOR:Parameter name="ThetaX" unit="Deg">5</KOR:Parameter>
 		<Sketch />

@@ -7,6 +7,7 @@
 #include <HYGRION_Disc.h>
 #include <HYGRION_MaterialReference.h>
 
+#include "AssignmentTestUtils.h"
 #include "ProjectTestUtils.h"
 #include "TestMessageCapture.h"
 
@@ -16,28 +17,17 @@ using HYGRION::Range;
 using Steps = std::vector<double>;
 using Info = Disc::AssignmentInfo;
 
+using projtest::assignment;
+using projtest::box;
+
 namespace {
 
-Range box(unsigned int x1, unsigned int y1, unsigned int z1, unsigned int x2, unsigned int y2, unsigned int z2) {
-	Range r;
-	r.set(x1, y1, z1, x2, y2, z2);
-	return r;
-}
-
-Assignment asg(Assignment::type_t type, Assignment::location_t loc, const Range & r, const std::string & name) {
-	Assignment a(type);
-	a.m_location = loc;
-	a.m_range = r;
-	a.m_referenceName = name;
-	return a;
-}
-
 Assignment material(const Range & r, const std::string & name) {
-	return asg(Assignment::ST_MATERIAL, Assignment::SL_ELEMENT, r, name);
+	return assignment(Assignment::ST_MATERIAL, Assignment::SL_ELEMENT, r, name);
 }
 
 Assignment interface(Assignment::location_t loc, const Range & r) {
-	return asg(Assignment::ST_INTERFACE, loc, r, "I");
+	return assignment(Assignment::ST_INTERFACE, loc, r, "I");
 }
 
 /*! The variable list for one element, as the automatic discretisation should compute it. */
@@ -164,7 +154,7 @@ TEST(DiscAuto, RangeInsideTheGridMovesTheAssignmentsBehindIt) {
 	c.refs.resize(1);
 	c.refs[0].m_displayName = "A";
 	c.list = { material(box(0, 0, 0, 5, 0, 0), "A"),
-			   asg(Assignment::ST_OUTPUT, Assignment::SL_ELEMENT, box(5, 0, 0, 5, 0, 0), "O") };
+			   assignment(Assignment::ST_OUTPUT, Assignment::SL_ELEMENT, box(5, 0, 0, 5, 0, 0), "O") };
 	Range r = box(2, 0, 0, 4, 0, 0);
 	c.autoDisc(Disc::DIR_X, r, 0.002, 1, 1.5, true);
 	const Steps l2 = variable(0.05, Disc::MODE_BOTH_SIDES, 0.002, 1, 1.5, true);

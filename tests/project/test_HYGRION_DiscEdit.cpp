@@ -8,6 +8,7 @@
 #include <HYGRION_Disc.h>
 #include <HYGRION_MaterialReference.h>
 
+#include "AssignmentTestUtils.h"
 #include "ProjectTestUtils.h"
 
 using HYGRION::Assignment;
@@ -17,24 +18,13 @@ using Steps = std::vector<double>;
 using Info = Disc::AssignmentInfo;
 using Idx = std::set<unsigned int>;
 
+using projtest::assignment;
+using projtest::box;
+
 namespace {
 
-Range box(unsigned int x1, unsigned int y1, unsigned int z1, unsigned int x2, unsigned int y2, unsigned int z2) {
-	Range r;
-	r.set(x1, y1, z1, x2, y2, z2);
-	return r;
-}
-
-Assignment asg(Assignment::type_t type, Assignment::location_t loc, const Range & r, const std::string & name) {
-	Assignment a(type);
-	a.m_location = loc;
-	a.m_range = r;
-	a.m_referenceName = name;
-	return a;
-}
-
 Assignment material(const Range & r, const std::string & name) {
-	return asg(Assignment::ST_MATERIAL, Assignment::SL_ELEMENT, r, name);
+	return assignment(Assignment::ST_MATERIAL, Assignment::SL_ELEMENT, r, name);
 }
 
 Assignment point(double x, double y, double z) {
@@ -108,7 +98,7 @@ TEST(DiscEdit, AdjustRangesCollapsesSidesWhateverTheDirection) {
 		{ Assignment::SL_COORDINATE, box(2, 0, 0, 5, 4, 1) },
 	};
 	for (const Case & c : cases) {
-		Assignment a = asg(Assignment::ST_INTERFACE, c.loc, box(2, 0, 0, 5, 2, 1), "I");
+		Assignment a = assignment(Assignment::ST_INTERFACE, c.loc, box(2, 0, 0, 5, 2, 1), "I");
 		Disc::adjustRanges(replaced, replacing, Disc::DIR_Y, a);
 		EXPECT_EQ(a.m_range, c.expected) << "location " << c.loc << ": " << a.m_range.formattedString();
 	}
@@ -122,8 +112,8 @@ TEST(DiscEdit, ModifyStepsDeletesColumnsWithTheirAssignments) {
 		material(box(2, 0, 0, 3, 0, 0), "dropped"),			// inside the deleted columns, whatever its rows
 		material(box(1, 0, 0, 3, 1, 0), "cut"),				// ends inside: last column 1
 		material(box(4, 0, 0, 6, 1, 0), "shifted"),			// right of them: 2..4
-		asg(Assignment::ST_INTERFACE, Assignment::SL_LEFT, box(2, 0, 0, 2, 1, 0), "side dropped"),
-		asg(Assignment::ST_INTERFACE, Assignment::SL_RIGHT, box(0, 0, 0, 3, 1, 0), "right"),	// 0..1, on column 1
+		assignment(Assignment::ST_INTERFACE, Assignment::SL_LEFT, box(2, 0, 0, 2, 1, 0), "side dropped"),
+		assignment(Assignment::ST_INTERFACE, Assignment::SL_RIGHT, box(0, 0, 0, 3, 1, 0), "right"),	// 0..1, on column 1
 		material(box(0, 0, 0, 6, 1, 0), "all"),				// 0..4
 		point(1.125, 0.5, 0),								// upper edge of column 3: moves by -0.375
 		point(0.8, 0.5, 0),									// inside the deleted columns: stays
@@ -168,7 +158,7 @@ TEST(DiscEdit, ModifyStepsRefinesOneColumn) {
 		material(box(1, 0, 0, 3, 0, 0), "covering"),
 		material(box(2, 1, 0, 2, 1, 0), "on it"),
 		material(box(0, 0, 0, 1, 1, 0), "left of it"),
-		asg(Assignment::ST_INTERFACE, Assignment::SL_RIGHT, box(2, 0, 0, 2, 1, 0), "right side"),
+		assignment(Assignment::ST_INTERFACE, Assignment::SL_RIGHT, box(2, 0, 0, 2, 1, 0), "right side"),
 		point(0.875, 0.5, 0),
 		point(0.8, 0.5, 0),
 	};
@@ -224,16 +214,16 @@ TEST(DiscEdit, AssignmentInfoGrid) {
 		material(box(1, 0, 0, 1, 1, 2), "VOID"),										// 1: clears column 1
 		material(box(2, 0, 0, 2, 1, 2), "unknown"),										// 2: leaves A
 		material(box(3, 0, 0, 3, 0, 0), "B"),											// 3
-		asg(Assignment::ST_INTERFACE, Assignment::SL_RIGHT, box(4, 0, 0, 4, 1, 2), "R"),	// 4: last column
-		asg(Assignment::ST_INTERFACE, Assignment::SL_RIGHT, box(2, 0, 0, 2, 0, 0), "R2"),	// 5: left side of column 3
-		asg(Assignment::ST_CONTACTCOND, Assignment::SL_LEFT, box(0, 1, 0, 3, 1, 0), "L"),	// 6: column 0 only
-		asg(Assignment::ST_INTERFACE, Assignment::SL_TOP, box(0, 1, 0, 0, 1, 0), "T"),		// 7: last row
-		asg(Assignment::ST_INTERFACE, Assignment::SL_TOP, box(1, 0, 0, 1, 0, 0), "T2"),		// 8: bottom of row 1
-		asg(Assignment::ST_INTERFACE, Assignment::SL_BOTTOM, box(2, 1, 1, 2, 1, 1), "Bo"),	// 9
-		asg(Assignment::ST_INTERFACE, Assignment::SL_FRONT, box(0, 0, 2, 0, 0, 2), "F"),	// 10: last slice
-		asg(Assignment::ST_INTERFACE, Assignment::SL_FRONT, box(0, 0, 0, 0, 0, 0), "F2"),	// 11: back of slice 1
-		asg(Assignment::ST_INTERFACE, Assignment::SL_BACK, box(4, 1, 1, 4, 1, 1), "Ba"),	// 12
-		asg(Assignment::ST_OUTPUT, Assignment::SL_ELEMENT, box(1, 0, 1, 2, 0, 1), "O"),		// 13
+		assignment(Assignment::ST_INTERFACE, Assignment::SL_RIGHT, box(4, 0, 0, 4, 1, 2), "R"),	// 4: last column
+		assignment(Assignment::ST_INTERFACE, Assignment::SL_RIGHT, box(2, 0, 0, 2, 0, 0), "R2"),	// 5: left side of column 3
+		assignment(Assignment::ST_CONTACTCOND, Assignment::SL_LEFT, box(0, 1, 0, 3, 1, 0), "L"),	// 6: column 0 only
+		assignment(Assignment::ST_INTERFACE, Assignment::SL_TOP, box(0, 1, 0, 0, 1, 0), "T"),		// 7: last row
+		assignment(Assignment::ST_INTERFACE, Assignment::SL_TOP, box(1, 0, 0, 1, 0, 0), "T2"),		// 8: bottom of row 1
+		assignment(Assignment::ST_INTERFACE, Assignment::SL_BOTTOM, box(2, 1, 1, 2, 1, 1), "Bo"),	// 9
+		assignment(Assignment::ST_INTERFACE, Assignment::SL_FRONT, box(0, 0, 2, 0, 0, 2), "F"),	// 10: last slice
+		assignment(Assignment::ST_INTERFACE, Assignment::SL_FRONT, box(0, 0, 0, 0, 0, 0), "F2"),	// 11: back of slice 1
+		assignment(Assignment::ST_INTERFACE, Assignment::SL_BACK, box(4, 1, 1, 4, 1, 1), "Ba"),	// 12
+		assignment(Assignment::ST_OUTPUT, Assignment::SL_ELEMENT, box(1, 0, 1, 2, 0, 1), "O"),		// 13
 		point(1, 1, 1),																		// 14: range unused
 	};
 	KOR::matrix_3d<Info> grid(1, 1, 1);
@@ -279,7 +269,7 @@ TEST(DiscEdit, AssignmentInfoGridErrors) {
 	KOR::matrix_3d<Info> grid;
 
 	std::vector<Assignment> list = { material(box(0, 0, 0, 1, 0, 0), "A"),
-									 asg(Assignment::ST_INTERFACE, Assignment::SL_LEFT, box(1, 0, 0, 0, 0, 0), "I") };
+									 assignment(Assignment::ST_INTERFACE, Assignment::SL_LEFT, box(1, 0, 0, 0, 0, 0), "I") };
 	EXPECT_EQ(projtest::stackOf([&]() { Disc::updateDiscAssignmentGrid(2, 1, 1, list, refs, grid); }),
 			  "Invalid range '[1, 0, 0] - [0, 0, 0] : Left' in assignment 'I'. | [Discretization::updateDiscAssignmentGrid]\n");
 	// the grid keeps what the assignments before the failing one set
@@ -306,11 +296,11 @@ TEST(DiscEdit, AssignmentInfoGridErrors) {
 
 TEST(DiscEdit, BoundaryIDGrid) {
 	const std::vector<Assignment> list = {
-		asg(Assignment::ST_INTERFACE, Assignment::SL_LEFT, box(0, 0, 0, 0, 1, 0), "L"),
-		asg(Assignment::ST_INTERFACE, Assignment::SL_FRONT, box(0, 1, 0, 2, 1, 0), "F"),
-		asg(Assignment::ST_INTERFACE, Assignment::SL_RIGHT, box(2, 0, 0, 9, 0, 9), "beyond the grid"),
-		asg(Assignment::ST_CONTACTCOND, Assignment::SL_TOP, box(0, 0, 0, 2, 1, 0), "not an interface"),
-		asg(Assignment::ST_INTERFACE, Assignment::SL_ELEMENT, box(1, 0, 0, 1, 0, 0), "element"),
+		assignment(Assignment::ST_INTERFACE, Assignment::SL_LEFT, box(0, 0, 0, 0, 1, 0), "L"),
+		assignment(Assignment::ST_INTERFACE, Assignment::SL_FRONT, box(0, 1, 0, 2, 1, 0), "F"),
+		assignment(Assignment::ST_INTERFACE, Assignment::SL_RIGHT, box(2, 0, 0, 9, 0, 9), "beyond the grid"),
+		assignment(Assignment::ST_CONTACTCOND, Assignment::SL_TOP, box(0, 0, 0, 2, 1, 0), "not an interface"),
+		assignment(Assignment::ST_INTERFACE, Assignment::SL_ELEMENT, box(1, 0, 0, 1, 0, 0), "element"),
 	};
 	KOR::matrix_3d<unsigned int> grid(7, 7, 7);
 	grid.fill(99);
@@ -341,7 +331,7 @@ struct Wall {
 		list = {
 			material(box(0, 0, 0, 2, 1, 0), "A"),
 			material(box(3, 0, 0, 4, 1, 0), "B"),
-			asg(Assignment::ST_INTERFACE, Assignment::SL_LEFT, box(0, 0, 0, 0, 1, 0), "outside"),
+			assignment(Assignment::ST_INTERFACE, Assignment::SL_LEFT, box(0, 0, 0, 0, 1, 0), "outside"),
 		};
 	}
 	void updateInfo() {
@@ -362,7 +352,7 @@ struct Wall {
 
 TEST(DiscEdit, RemoveDiscMergesIndistinguishableColumns) {
 	Wall w;
-	w.list.push_back(asg(Assignment::ST_OUTPUT, Assignment::SL_ELEMENT, box(4, 0, 0, 4, 1, 0), "O"));
+	w.list.push_back(assignment(Assignment::ST_OUTPUT, Assignment::SL_ELEMENT, box(4, 0, 0, 4, 1, 0), "O"));
 	w.updateInfo();
 	Range r = box(0, 0, 0, 4, 1, 0);
 	Disc::removeDisc(w.info, w.x, w.y, w.z, w.list, Disc::DIR_X, r);
@@ -380,7 +370,7 @@ TEST(DiscEdit, RemoveDiscMergesIndistinguishableColumns) {
 TEST(DiscEdit, RemoveDiscKeepsColumnsThatDifferAnywhereInTheGrid) {
 	Wall w;
 	// an interface between columns 1 and 2 (the left side of column 2) in row 1 only
-	w.list.push_back(asg(Assignment::ST_INTERFACE, Assignment::SL_RIGHT, box(1, 1, 0, 1, 1, 0), "inner"));
+	w.list.push_back(assignment(Assignment::ST_INTERFACE, Assignment::SL_RIGHT, box(1, 1, 0, 1, 1, 0), "inner"));
 	// a different material in row 1 of column 4: columns 3 and 4 differ outside the range
 	w.list.push_back(material(box(4, 1, 0, 4, 1, 0), "A"));
 	w.updateInfo();
@@ -402,7 +392,7 @@ TEST(DiscEdit, RemoveDiscInBothDirectionsUsesTheGridOnEntry) {
 	w.list[1].m_range.y2 = 2;
 	w.list[2].m_range.y2 = 2;
 	// a top interface on the last row keeps rows 1 and 2 apart
-	w.list.push_back(asg(Assignment::ST_INTERFACE, Assignment::SL_TOP, box(0, 1, 0, 4, 1, 0), "middle"));
+	w.list.push_back(assignment(Assignment::ST_INTERFACE, Assignment::SL_TOP, box(0, 1, 0, 4, 1, 0), "middle"));
 	w.updateInfo();
 	Range r = box(0, 0, 0, 4, 2, 0);
 	Disc::removeDisc(w.info, w.x, w.y, w.z, w.list, Disc::DIR_X | Disc::DIR_Y, r);

@@ -18,34 +18,16 @@
 
 using HYGRION::ClimateCond;
 using HYGRION::FieldCond;
+using projecttest::climate;
 using projecttest::messagesOf;
 using projecttest::parse;
+using projecttest::readCondition;
 
 namespace {
 
-/*! Reads a condition from the root element of 'xml'. */
-FieldCond readCondition(const std::string & xml) {
-	TiXmlDocument doc;
-	EXPECT_EQ(parse(doc, xml), "");
-	FieldCond fc;
-	fc.readXML(doc.RootElement());
-	return fc;
-}
-
 /*! The list element with the written condition, printed by the suite's printer. */
 std::string written(const FieldCond & fc) {
-	TiXmlElement list("FieldConditions");
-	fc.writeXML(&list);
-	std::string out;
-	KOR::printXML(&list, 0, out);
-	return out;
-}
-
-ClimateCond climate(ClimateCond::condition_t type, const std::string & name) {
-	ClimateCond cc;
-	cc.m_type = type;
-	cc.m_name = name;
-	return cc;
+	return projecttest::writtenList("FieldConditions", [&](TiXmlElement * list) { fc.writeXML(list); });
 }
 
 void setPara(FieldCond & fc, FieldCond::para_t p, const char * keyword, double value, const char * unit) {
@@ -56,7 +38,7 @@ void setPara(FieldCond & fc, FieldCond::para_t p, const char * keyword, double v
 
 
 TEST(FieldCond, ReadAndWriteElement) {
-	const FieldCond fc = readCondition(
+	const FieldCond fc = readCondition<FieldCond>(
 		"<FieldCondition name=\"Leak\" type=\"ConvectiveSource\">\n"
 		"	<OtherInterfaceReference>Inside</OtherInterfaceReference>\n"
 		"	<CCReference type=\"AmbientTemperature\">T out</CCReference>\n"
@@ -93,7 +75,7 @@ TEST(FieldCond, ReadAndWriteElement) {
 		"</FieldConditions>");
 
 	// the old type name is read and written under the current keyword
-	const FieldCond flow = readCondition("<FieldCondition name=\"f\" type=\"MediaFlow\"/>");
+	const FieldCond flow = readCondition<FieldCond>("<FieldCondition name=\"f\" type=\"MediaFlow\"/>");
 	EXPECT_EQ(flow.m_type, FieldCond::FC_GROUND_WATER_FLOW);
 	EXPECT_EQ(written(flow),
 		"<FieldConditions>\n"

@@ -26,13 +26,6 @@ std::string writtenMaterials(const Materials & m, bool complete) {
 	return ptest::written([&](TiXmlElement * r) { m.writeXML(r, complete); });
 }
 
-void readMaterials(Materials & m, const std::string & text) {
-	TiXmlDocument doc;
-	const TiXmlElement * e = ptest::parse(doc, text);
-	ASSERT_NE(e, nullptr) << text;
-	m.readXML(e);
-}
-
 } // namespace
 
 
@@ -84,7 +77,7 @@ TEST(MaterialReference, EmptyPathsAreLeftOut) {
 TEST(MaterialReference, ReadReplacesTheListAndRoundTrips) {
 	Materials m;
 	m.m_materialReferences.push_back(reference("Old", "old.m6"));
-	readMaterials(m, R"(<Materials>
+	ptest::readRoot(m, R"(<Materials>
 		<MaterialReference name="Lime plaster" color="#ff804020" hatchCode="7">${Project Directory}/materials/Lime.m6</MaterialReference>
 		<!-- a comment between the entries -->
 		<MaterialRefrence>plain.m6</MaterialRefrence>
@@ -113,7 +106,7 @@ TEST(MaterialReference, ReadReplacesTheListAndRoundTrips) {
 	EXPECT_TRUE(again == m);
 
 	// an empty section empties the list
-	readMaterials(again, "<Materials />");
+	ptest::readRoot(again, "<Materials />");
 	EXPECT_TRUE(again.m_materialReferences.empty());
 }
 
@@ -139,12 +132,12 @@ TEST(MaterialReference, ReadErrors) {
 	};
 	for (const Case & c : cases) {
 		Materials m;
-		EXPECT_EQ(ptest::stackOf([&]() { readMaterials(m, c.m_xml); }), c.m_stack) << c.m_xml;
+		EXPECT_EQ(ptest::stackOf([&]() { ptest::readRoot(m, c.m_xml); }), c.m_stack) << c.m_xml;
 	}
 
 	// the entries read before the failing one stay
 	Materials m;
-	ptest::stackOf([&]() { readMaterials(m, cases[0].m_xml); });
+	ptest::stackOf([&]() { ptest::readRoot(m, cases[0].m_xml); });
 	ASSERT_EQ(m.m_materialReferences.size(), 1u);
 	EXPECT_EQ(m.m_materialReferences[0].m_displayName, "a");
 }

@@ -21,13 +21,6 @@ static_assert(std::is_nothrow_move_constructible<OutputFile>::value,
 
 namespace {
 
-void readFile(OutputFile & f, const std::string & text) {
-	TiXmlDocument doc;
-	const TiXmlElement * e = ptest::parse(doc, text);
-	ASSERT_NE(e, nullptr) << text;
-	f.readXML(e);
-}
-
 OutputGrid namedGrid(const std::string & name) {
 	OutputGrid g;
 	g.m_name = name;
@@ -79,7 +72,7 @@ TEST(OutputFile, InvalidNameReason) {
 
 TEST(OutputFile, ReadAndWrite) {
 	OutputFile f;
-	readFile(f, R"(<OutputFile name="T left">
+	ptest::readRoot(f, R"(<OutputFile name="T left">
 		<Quantity unit="C">Temperature</Quantity>
 		<TimeType>Mean</TimeType>
 		<SpaceType>Integral</SpaceType>
@@ -103,7 +96,7 @@ TEST(OutputFile, ReadAndWrite) {
 
 	// an empty quantity is accepted and written as an empty element; no unit attribute
 	OutputFile g;
-	readFile(g, "<OutputFile name=\"x\"><Quantity /><SpaceType>Single</SpaceType><TimeType>None</TimeType>"
+	ptest::readRoot(g, "<OutputFile name=\"x\"><Quantity /><SpaceType>Single</SpaceType><TimeType>None</TimeType>"
 				"<OutputGrid>h</OutputGrid></OutputFile>");
 	EXPECT_EQ(g.m_quantity, "");
 	EXPECT_EQ(ptest::written([&](TiXmlElement * r) { g.writeXML(r); }), R"(<R>
@@ -126,7 +119,7 @@ TEST(OutputFile, ReadAndWrite) {
 TEST(OutputFile, OldQuantityNameIsRenamed) {
 	test::MessageCapture capture;
 	OutputFile f;
-	readFile(f, "<OutputFile name=\"q\"><Quantity>ThermalLoadMediaFlow</Quantity><TimeType>None</TimeType>"
+	ptest::readRoot(f, "<OutputFile name=\"q\"><Quantity>ThermalLoadMediaFlow</Quantity><TimeType>None</TimeType>"
 				"<SpaceType>Single</SpaceType><OutputGrid>h</OutputGrid></OutputFile>");
 	EXPECT_EQ(f.m_quantity, "ThermalLoadGroundWaterFlow");
 	ASSERT_EQ(capture.m_entries.size(), 1u);
@@ -164,7 +157,7 @@ TEST(OutputFile, ReadErrors) {
 	};
 	for (const Case & c : cases) {
 		OutputFile f;
-		EXPECT_EQ(ptest::stackOf([&]() { readFile(f, c.m_xml); }), c.m_stack) << c.m_xml;
+		EXPECT_EQ(ptest::stackOf([&]() { ptest::readRoot(f, c.m_xml); }), c.m_stack) << c.m_xml;
 	}
 }
 

@@ -20,13 +20,6 @@ std::string writtenOutputs(const Outputs & o, bool complete) {
 	return ptest::written([&](TiXmlElement * r) { o.writeXML(r, complete); });
 }
 
-void readOutputs(Outputs & o, const std::string & text) {
-	TiXmlDocument doc;
-	const TiXmlElement * e = ptest::parse(doc, text);
-	ASSERT_NE(e, nullptr) << text;
-	o.readXML(e);
-}
-
 OutputGrid hourlyGrid(const std::string & name) {
 	OutputGrid g;
 	g.m_name = name;
@@ -178,7 +171,7 @@ TEST(Outputs, ReadWriteRoundTrip) {
 
 TEST(Outputs, ReadSkipsForeignElements) {
 	Outputs o;
-	readOutputs(o, R"(<Outputs>
+	ptest::readRoot(o, R"(<Outputs>
 		<Comment>anything</Comment>
 		<KOR:Unit name="TimeUnit">min</KOR:Unit>
 		<AsciiPrecision> 7x</AsciiPrecision>
@@ -187,8 +180,8 @@ TEST(Outputs, ReadSkipsForeignElements) {
 	EXPECT_EQ(o.m_intPara[Outputs::IP_ASCII_PRECISION].value, 7);
 
 	// lists are appended to
-	readOutputs(o, "<Outputs><OutputGrids><OutputGrid name=\"a\" /></OutputGrids></Outputs>");
-	readOutputs(o, "<Outputs><OutputGrids><OutputGrid name=\"b\" /></OutputGrids></Outputs>");
+	ptest::readRoot(o, "<Outputs><OutputGrids><OutputGrid name=\"a\" /></OutputGrids></Outputs>");
+	ptest::readRoot(o, "<Outputs><OutputGrids><OutputGrid name=\"b\" /></OutputGrids></Outputs>");
 	ASSERT_EQ(o.m_grids.size(), 2u);
 	EXPECT_EQ(o.m_grids[1].m_name, "b");
 }
@@ -227,7 +220,7 @@ TEST(Outputs, ReadErrors) {
 	};
 	for (const Case & c : cases) {
 		Outputs o;
-		EXPECT_EQ(ptest::stackOf([&]() { readOutputs(o, c.m_xml); }), c.m_stack) << c.m_xml;
+		EXPECT_EQ(ptest::stackOf([&]() { ptest::readRoot(o, c.m_xml); }), c.m_stack) << c.m_xml;
 	}
 }
 

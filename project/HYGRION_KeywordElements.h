@@ -1,0 +1,78 @@
+#ifndef HYGRION_KeywordElementsH
+#define HYGRION_KeywordElementsH
+
+#include <functional>
+#include <string>
+
+#include <KOR_Flag.h>
+#include <KOR_IntPara.h>
+#include <KOR_Parameter.h>
+
+class TiXmlElement;
+
+namespace HYGRION {
+
+/*! \file HYGRION_KeywordElements.h
+	Reading and writing the parameter, flag and integer parameter elements of a project
+	section, whose names are keywords of a category of the keyword list. The entries live in
+	arrays indexed by the enumeration values of that category. Also the loop over the child
+	elements of a section with its error context.
+*/
+
+/*! The name an entry keeps when it is read. */
+enum class KeywordName {
+	/*! The keyword as it stands in the file, an alternative keyword included. */
+	AsWritten,
+	/*! The primary keyword of the value. */
+	Primary
+};
+
+/*! Reads an element with attributes "name" and "unit" and the value as text (such as
+	"KOR:Parameter") into the entry of 'para' that its name selects in 'category'. With 'unknownMessage' (a format with %1 the name), a name that is no keyword
+	of the category throws that message with 'functionId' on top of the keyword list's error.
+*/
+void readParameterElement(const TiXmlElement * element, const char * category, KOR::Parameter * para,
+						  KeywordName keep, const char * unknownMessage = nullptr, const char * functionId = nullptr);
+
+/*! Reads an element with attribute "name" and the state as text (such as "KOR:Flag") into the
+	entry of 'flags' that the name selects in 'category'. 'unknownMessage' as for parameters.
+*/
+void readFlagElement(const TiXmlElement * element, const char * category, KOR::Flag * flags,
+					 KeywordName keep, const char * unknownMessage = nullptr, const char * functionId = nullptr);
+
+/*! Reads an element named by a keyword of 'category' whose text begins with an integer into the
+	entry of 'intPara' of that keyword; throws "Invalid parameter value for '<name>' property."
+	with 'functionId' when the text does not begin with one. The caller has checked the name.
+*/
+void readIntParaElement(const TiXmlElement * element, const char * category, KOR::IntPara * intPara,
+						KeywordName keep, const char * functionId);
+
+/*! Appends a "KOR:Parameter" element for each of the 'count' entries that has a name; with a
+	'reference' array, only for those that differ from the reference entry of the same index.
+*/
+void writeParameterElements(TiXmlElement * parent, const KOR::Parameter * para, unsigned int count,
+							const KOR::Parameter * reference = nullptr);
+
+/*! Appends an element 'tag' with attribute "name" and the text "true" or "false" for each of
+	the 'count' flags that has a name; with a 'reference' array, only for those that differ
+	from the reference flag of the same index.
+*/
+void writeFlagElements(TiXmlElement * parent, const char * tag, const KOR::Flag * flags, unsigned int count,
+					   const KOR::Flag * reference = nullptr);
+
+/*! Appends an element in keyword form, named by the primary keyword of its index in
+	'category', for each of the 'count' integer parameters that has a name.
+*/
+void writeIntParaElements(TiXmlElement * parent, const char * category, const KOR::IntPara * intPara,
+						  unsigned int count);
+
+/*! Calls 'readChild' with every child element of a section and its name. An error of a child
+	is thrown again with "Invalid format of xml element '<name>' in section '<section>'" and
+	'functionId' on top (a standard exception with its text in front of that message).
+*/
+void readSectionElements(const TiXmlElement * section, const char * sectionName, const char * functionId,
+						 const std::function<void(const TiXmlElement *, const std::string &)> & readChild);
+
+} // namespace HYGRION
+
+#endif // HYGRION_KeywordElementsH
