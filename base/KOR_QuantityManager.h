@@ -22,7 +22,7 @@ namespace KOR {
 class QuantityManager {
 public:
 	/*! Value of index() for a definition that is not in the list (all 32 bits set). */
-	static const unsigned int NOT_FOUND = 0xFFFFFFFFu;
+	static constexpr unsigned int NOT_FOUND = 0xFFFFFFFFu;
 
 	QuantityManager() = default;
 

@@ -51,7 +51,7 @@ public:
 	};
 
 	/*! Largest thread count accepted by "num-threads". */
-	static const int MAX_NUM_THREADS = 1024;
+	static constexpr int MAX_NUM_THREADS = 1024;
 
 	/*! Registers the default flags and the fifteen solver entries in index order. */
 	SolverArgsParser();

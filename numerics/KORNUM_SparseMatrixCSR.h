@@ -16,7 +16,7 @@ namespace KORNUM {
 class SparseMatrixCSR : public SparseMatrix {
 public:
 	/*! Matrix type code in serialisation buffers. */
-	static const unsigned char TYPE_CODE = 5;
+	static constexpr unsigned char TYPE_CODE = 5;
 
 	SparseMatrixCSR() = default;
 

@@ -19,7 +19,7 @@ namespace KORNUM {
 class SparseMatrixEID : public SparseMatrix {
 public:
 	/*! Matrix type code in serialisation buffers. */
-	static const unsigned char TYPE_CODE = 4;
+	static constexpr unsigned char TYPE_CODE = 4;
 
 	SparseMatrixEID() = default;
 

@@ -306,6 +306,10 @@ void factoriseUnderMemoryLimit(int n, std::size_t headroom) {
 } // namespace
 
 TEST(ILUTDeathTest, AllocationFailuresReturnTheirOwnCodeAndStayReleasable) {
+#if defined(__SANITIZE_ADDRESS__)
+	// the address sanitizer's shadow memory does not fit under an address-space limit
+	GTEST_SKIP() << "address-space limits do not work with the address sanitizer";
+#endif
 	GTEST_FLAG_SET(death_test_style, "threadsafe");
 	// too little memory for the factor record itself
 	EXPECT_EXIT(factoriseUnderMemoryLimit(2000000, 4u << 20), ::testing::ExitedWithCode(0), "");
