@@ -275,6 +275,23 @@ std::vector<Assignment> guarded(const char * funcId, Fn fn) {
 	}
 }
 
+/*! Sorts material assignments into 'materials' (taking their ranges into 'extent') and
+	copies all others to 'others', keeping their order.
+*/
+void splitMaterials(const std::vector<Assignment> & assignments, Extent & extent,
+					std::vector<const Assignment *> & materials, std::vector<Assignment> & others)
+{
+	for (const Assignment & a : assignments) {
+		if (a.m_type == Assignment::ST_MATERIAL) {
+			extent.add(a);
+			materials.push_back(&a);
+		}
+		else {
+			others.push_back(a);
+		}
+	}
+}
+
 } // namespace
 
 
@@ -284,15 +301,7 @@ std::vector<Assignment> simplifyAssignments(const std::vector<Assignment> & assi
 		std::vector<Assignment> result;
 		std::vector<const Assignment *> materials;
 		Extent extent(false, FUNC_ID);
-		for (const Assignment & a : assignments) {
-			if (a.m_type == Assignment::ST_MATERIAL) {
-				extent.add(a);
-				materials.push_back(&a);
-			}
-			else {
-				result.push_back(a);
-			}
-		}
+		splitMaterials(assignments, extent, materials, result);
 
 		// cells hold the index of the material name; the rectangles are collected by name
 		std::vector<std::string> names;
@@ -338,15 +347,7 @@ std::vector<Assignment> simplifyAssignmentsPreservingProperties(const std::vecto
 		std::vector<Assignment> result;
 		std::vector<const Assignment *> materials;
 		Extent extent(false, FUNC_ID);
-		for (const Assignment & a : assignments) {
-			if (a.m_type == Assignment::ST_MATERIAL) {
-				extent.add(a);
-				materials.push_back(&a);
-			}
-			else {
-				result.push_back(a);
-			}
-		}
+		splitMaterials(assignments, extent, materials, result);
 		if (materials.empty())
 			return assignments;
 
