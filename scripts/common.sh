@@ -4,7 +4,7 @@ set -euo pipefail
 
 TOP=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD_DIR=${HYGRION_BUILD_DIR:-$TOP/build}
-JOBS=$(nproc 2>/dev/null || echo 2)
+JOBS=${HYGRION_JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 install_missing_packages() {
   local missing=()
