@@ -141,7 +141,7 @@ TEST_F(NaMgClData, SodiumChlorideAgainstPublishedTables) {
 	const Case cases[] = {
 		{ 1, 0.9669, 0.657, 0.936 },
 		{ 6, 0, 0.986, 0 },
-		{ 6.144, 0.7524, 0, 0 }, // saturated: 75.3 % equilibrium humidity over halite
+		{ 6.144, 0.7529, 0, 0 }, // saturated: 75.29 % equilibrium humidity over halite (Greenspan 1977)
 	};
 	for (const Case & c : cases) {
 		Result r = calculate(jac, 298.15, { c.m, c.m });
@@ -174,6 +174,7 @@ TEST_F(NaMgClData, SodiumChlorideAgainstPublishedTables) {
 	EXPECT_NEAR(std::exp(0.5 * (r6.lnA[0] + r6.lnA[1])) / 6, 0.9881, 5e-5);
 	// the saturated solution is in equilibrium with halite
 	Result rs = calculate(jac, 298.15, { 6.144, 6.144 });
+	EXPECT_NEAR(std::exp(rs.lnAw), 0.75236, 5e-6);
 	EXPECT_NEAR(rs.SR[0], 1.0, 1e-4);
 }
 
