@@ -72,9 +72,9 @@ public:
 		Throws "Element #%1 lies outside the grid." for an element (position %1) with a valid
 		number whose i or j lies beyond the grid, "Grid coordinates do not match the grid
 		widths." when the coordinate vectors are not one longer than the centre vectors, and
-		"Grid region of %1 x %2 cells is too large for construction lines." when the cells from
-		the first to the last column and row holding elements are more than 10000 x 10000
-		(function id "[ConstructionLines2D::generate]"); the lines are unchanged then.
+		"Grid region of %1 x %2 cells is too large for construction lines." when the region
+		from the first to the last column and row holding elements has more than 100 million
+		cells (a grid of 10000 x 10000, the largest of binary geometry files) (function id "[ConstructionLines2D::generate]"); the lines are unchanged then.
 	*/
 	void generate(const GeoFile & geo);
 

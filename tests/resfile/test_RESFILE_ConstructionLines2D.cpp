@@ -141,6 +141,13 @@ TEST(ConstructionLines2D, ElementsOutsideTheGridAreRefused) {
 	geo.m_grid.xCoords.pop_back();
 	EXPECT_EQ(test::messageOf([&] { c.generate(geo); }), "Grid coordinates do not match the grid widths.");
 
+	// two elements in opposite corners of a huge grid: refused before tables are laid out
+	RESFILE::GeoFile huge = grid(std::vector<double>(10001, 1.0), std::vector<double>(10000, 1.0));
+	add(huge, 0, 0, 0);
+	add(huge, 10000, 9999, 0);
+	EXPECT_EQ(test::messageOf([&] { c.generate(huge); }),
+			  "Grid region of 10001 x 10000 cells is too large for construction lines.");
+
 	// no grid at all: every element lies outside, a geometry without elements has no lines
 	RESFILE::GeoFile empty;
 	EXPECT_NO_THROW(c.generate(empty));
