@@ -112,7 +112,6 @@ void appendCoordinateField(std::string & s, double x, double y, double z, bool w
 	padField(s, start, width);
 }
 
-
 /*! Hands the collected text to the stream once it has grown beyond a chunk (or always). */
 void flushChunk(std::ostream & out, std::string & chunk, bool always) {
 	if (always || chunk.size() >= WRITE_CHUNK) {
