@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,36 @@
 
 /*! Models, solver objects and clocks shared by the solver tests. */
 namespace test {
+
+/*! Runs stop watches and profiling timers on clocks that move only when the test moves them
+	(seconds for the stop watches, microseconds for the timers); real clocks again on
+	destruction.
+*/
+class TestClocks {
+public:
+	TestClocks() {
+		s_seconds = 1000;
+		s_microseconds = 0;
+		KOR::StopWatch::setClock(&TestClocks::seconds);
+		TimerSetClock(&TestClocks::microseconds);
+	}
+	~TestClocks() {
+		KOR::StopWatch::setClock(nullptr);
+		TimerSetClock(nullptr);
+	}
+	TestClocks(const TestClocks &) = delete;
+	TestClocks & operator=(const TestClocks &) = delete;
+
+	static double seconds() { return s_seconds; }
+	static long long microseconds() { return s_microseconds; }
+
+	static double		s_seconds;
+	static long long	s_microseconds;
+};
+
+inline double TestClocks::s_seconds = 0;
+inline long long TestClocks::s_microseconds = 0;
+
 
 /*! y_i' = -lambda*y_i with y(0) = 1 for every unknown; exact solution exp(-lambda*t).
 
@@ -69,13 +100,19 @@ public:
 	}
 
 	void cacheOutputs(double t, const double * y) override {
+		advanceClocks(m_outputSeconds);
 		m_outputs.push_back(Output{t, std::vector<double>(y, y + n())});
 		// an output evaluation of the simulation model moves the model's time
 		if (m_outputsMoveTime)
 			m_t = t;
 	}
 	void flushOutputs() override { ++m_flushes; }
-	void stepCompleted(double t, const double * /*y*/) override { m_stepsCompleted.push_back(t); }
+	void stepCompleted(double t, const double * /*y*/) override {
+		advanceClocks(m_stepCompletedSeconds);
+		m_stepsCompleted.push_back(t);
+		if (m_throwInStepCompleted)
+			throw std::runtime_error("Model exploded.");
+	}
 
 	STEPRA::IntegratorInterface * integratorInterface() override { return m_integrator; }
 	STEPRA::LESInterface * lesInterface() override { return m_les; }
@@ -131,9 +168,18 @@ public:
 	std::vector<Output>					m_outputs;
 	std::vector<double>					m_stepsCompleted;
 	bool								m_metricsStreamGiven = false;
+	/*! Seconds by which the test clocks move on in each call of cacheOutputs() and stepCompleted(). */
+	double								m_outputSeconds = 0;
+	double								m_stepCompletedSeconds = 0;
+	bool								m_throwInStepCompleted = false;
 	bool								m_writeMetricsKey = false;
 
 private:
+	static void advanceClocks(double seconds) {
+		TestClocks::s_seconds += seconds;
+		TestClocks::s_microseconds += static_cast<long long>(seconds * 1e6);
+	}
+
 	bool fails(Operation op, int call) const { return m_failOp == op && m_failCall == call; }
 
 	Operation							m_failOp = NoFailure;
@@ -230,34 +276,6 @@ public:
 };
 
 
-/*! Runs stop watches and profiling timers on clocks that move only when the test moves them
-	(seconds for the stop watches, microseconds for the timers); real clocks again on
-	destruction.
-*/
-class TestClocks {
-public:
-	TestClocks() {
-		s_seconds = 1000;
-		s_microseconds = 0;
-		KOR::StopWatch::setClock(&TestClocks::seconds);
-		TimerSetClock(&TestClocks::microseconds);
-	}
-	~TestClocks() {
-		KOR::StopWatch::setClock(nullptr);
-		TimerSetClock(nullptr);
-	}
-	TestClocks(const TestClocks &) = delete;
-	TestClocks & operator=(const TestClocks &) = delete;
-
-	static double seconds() { return s_seconds; }
-	static long long microseconds() { return s_microseconds; }
-
-	static double		s_seconds;
-	static long long	s_microseconds;
-};
-
-inline double TestClocks::s_seconds = 0;
-inline long long TestClocks::s_microseconds = 0;
 
 } // namespace test
 
