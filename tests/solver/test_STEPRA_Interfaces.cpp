@@ -3,9 +3,20 @@
 #include <cmath>
 
 #include <STEPRA_ModelInterface.h>
+#include <STEPRA_ModelInterfaceADI.h>
 #include <STEPRA_OutputScheduler.h>
+#include <STEPRA_PrecondInterface.h>
 
 #include "SolverTestModels.h"
+
+// numbers shared with CVODE (preconditioning sides) and with the model's balance equations
+static_assert(STEPRA::PrecondInterface::PT_None == 0 && STEPRA::PrecondInterface::PT_Left == 1
+			  && STEPRA::PrecondInterface::PT_Right == 2 && STEPRA::PrecondInterface::PT_Both == 3, "");
+static_assert(STEPRA::ModelInterfaceADI::FD_X == 0 && STEPRA::ModelInterfaceADI::FD_Y == 1
+			  && STEPRA::ModelInterfaceADI::FD_Z == 2 && STEPRA::ModelInterfaceADI::FD_ALL == 3, "");
+static_assert(STEPRA::ModelInterface::CalculationSuccess == 0 && STEPRA::ModelInterface::CalculationRecoverableError == 1
+			  && STEPRA::ModelInterface::CalculationAbort == 2, "");
+
 
 TEST(OutputScheduler, NextFullHour) {
 	STEPRA::OutputScheduler scheduler;
