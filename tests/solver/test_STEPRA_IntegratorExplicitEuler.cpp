@@ -194,6 +194,16 @@ TEST_F(ExplicitEulerTest, StatisticsFileOfAContinuedRunGetsNoSecondHeader) {
 	noLog.writeStatisticsHeader(KOR::Path(), false);
 	noLog.writeStatistics();
 	EXPECT_EQ(noLog.m_statsFile, nullptr);
+
+	// a log directory that cannot take the file: a warning, rows are dropped
+	m_messages.m_entries.clear();
+	noLog.writeStatisticsHeader(KOR::Path(m_dir) / "missing", false);
+	noLog.writeStatistics();
+	EXPECT_EQ(noLog.m_statsFile, nullptr);
+	ASSERT_EQ(m_messages.m_entries.size(), 1u);
+	EXPECT_EQ(m_messages.m_entries[0].type, KOR::MSG_WARNING);
+	EXPECT_EQ(m_messages.m_entries[0].text,
+			  "Cannot open statistics file '" + m_dir + "/missing/integrator_ExplicitEuler_stats.tsv' for writing.");
 }
 
 
