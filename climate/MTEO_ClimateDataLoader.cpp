@@ -226,7 +226,7 @@ void ClimateDataLoader::setTime(int year, double seconds) {
 			tau = timeOfYear(seconds);
 		}
 		else {
-			tau = (year - m_startYear) * SECONDS_PER_YEAR + seconds;
+			tau = (static_cast<double>(year) - m_startYear) * SECONDS_PER_YEAR + seconds;
 			if (tau < tp.front() || tau > tp.back())
 				throw KOR::Exception(KOR::FormatString("Time point out of range of time points vector (%1;%2), data "
 					"available for interval %3 - %4, start year of simulation %5, start year of climate data %6.")
