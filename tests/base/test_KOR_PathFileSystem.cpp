@@ -486,6 +486,10 @@ TEST_F(PathFileSystemTest, MoveAcrossFileSystemsKeepsLinksAndRefusesSpecialFiles
 	const std::string other = otherFileSystemDir(m_dir);
 	if (other.empty())
 		GTEST_SKIP() << "no second file system at /dev/shm";
+	struct RemoveAtEnd {
+		~RemoveAtEnd() { std::error_code ec; fs::remove_all(dir, ec); }
+		std::string dir;
+	} removeAtEnd{other};
 
 	fs::create_directories(at("tree/sub"));
 	writeFile(at("tree/sub/g"), "g");
@@ -527,7 +531,6 @@ TEST_F(PathFileSystemTest, MoveAcrossFileSystemsKeepsLinksAndRefusesSpecialFiles
 	EXPECT_EQ(entries(at("piped/sub")), (std::vector<std::string>{"data", "pipe"}));
 	EXPECT_EQ(readFile(other + "/piped"), "old target");
 	EXPECT_EQ(entries(other), (std::vector<std::string>{longName, "piped", "tree"}));
-	fs::remove_all(other);
 }
 
 
