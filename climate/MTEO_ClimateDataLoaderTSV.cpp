@@ -4,7 +4,6 @@
 #include "MTEO_ClimateDataLoader.h"
 
 #include <exception>
-#include <locale>
 #include <ostream>
 
 #include <KOR_CSVReader.h>
@@ -37,7 +36,6 @@ void ClimateDataLoader::writeClimateDataTSV(const KOR::Path & path) const {
 
 	std::string reason;
 	const bool written = KOR::write_file_atomically(path, [this](std::ostream & out) {
-		out.imbue(std::locale::classic());
 		if (m_timePoints.empty()) {
 			out << "Hour of year\tDate/Time\t" << QUANTITY_HEADS << '\n';
 			for (unsigned int i = 1; i <= HOURS_PER_YEAR; ++i) {

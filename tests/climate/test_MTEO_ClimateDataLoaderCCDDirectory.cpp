@@ -312,6 +312,26 @@ TEST_F(DescriptionTest, UnreadableFiles) {
 	EXPECT_EQ(text.substr(0, text.find('\n') + 1), "Error in line 3 of project file '" + broken.str() + "':\n");
 	EXPECT_GT(text.size(), text.find('\n') + 1);		// the parser's description follows
 	EXPECT_EQ(where, "[ClimateDataLoader::readDescriptionCCD]");
+
+	// elements nested without end are refused before the parser descends into them; 1000 levels
+	// (the root, 998 elements and an empty one) are read, as '>' and '/' in attribute values and
+	// tags in comments do not count
+	std::string deep = "<ClimateDataLocation>\n";
+	for (unsigned int i = 0; i < 100000; ++i)
+		deep += "<a>";
+	const KOR::Path deepFile = writeFile("deep.xml", deep);
+	EXPECT_EQ(test::exceptionText([&]() { m_record.readDescriptionCCD(deepFile); }),
+			  "Error in line 2 of project file '" + deepFile.str() + "':\nElements are nested deeper than 1000 levels.");
+	std::string nested = "<ClimateDataLocation>\n<!-- <a><a> --><Position latitude=\"1\" longitude=\"2\"/>"
+						 "<Description langid=\"en\">A, B</Description>";
+	for (unsigned int i = 0; i < 998; ++i)
+		nested += "<a x=\"/>\"><b/>";
+	for (unsigned int i = 0; i < 998; ++i)
+		nested += "</a>";
+	const KOR::Path nestedFile = writeFile("nested.xml", nested + "</ClimateDataLocation>");
+	m_record.readDescriptionCCD(nestedFile);
+	EXPECT_EQ(m_record.m_city, "EN: A");
+	EXPECT_EQ(m_record.m_latitude, 1);
 }
 
 
