@@ -45,18 +45,22 @@ bool parseInteger(const std::string & token, long long & value) {
 }
 
 /*! Reads a whole token as a floating-point number in C notation (optional sign, digits with a
-	decimal point, optional exponent; no infinity or NaN), independent of the locale.
+	decimal point, optional exponent; no infinity or NaN, nor a number too large for a double),
+	independent of the locale.
 */
 bool parseValue(const std::string & token, double & value) {
 	const char * first = token.c_str();
 	const char * const last = first + token.size();
-	if (first != last && *first == '+')
-		++first;
-	const char * digits = first != last && *first == '-' ? first + 1 : first;
+	const char * digits = first;
+	if (digits != last && (*digits == '+' || *digits == '-'))
+		++digits;
+	// the number parser takes no '+'
+	if (*first == '+')
+		first = digits;
 	if (digits == last || !(std::isdigit(static_cast<unsigned char>(*digits)) || *digits == '.'))
 		return false;
 	const fast_float::from_chars_result res = fast_float::from_chars(first, last, value);
-	return res.ec == std::errc() && res.ptr == last;
+	return res.ec == std::errc() && res.ptr == last && std::isfinite(value);
 }
 
 /*! Reads day, hour, minute, second and value from a data line that holds nothing else (the

@@ -56,13 +56,14 @@ TEST_F(CCDFileTest, ReadsHeaderCommentsAndDataLines) {
 		"   # a comment on its own\n"
 		"# another one\n"
 		"0 25:00:00 1e1\r\n"			// hours are not range-checked: 25 h of day 0
-		"2 -1:+60:00 -3.5\n");			// signs are allowed: 2 d - 1 h + 60 min
+		"2 -1:+60:00 -3.5\n"			// signs are allowed: 2 d - 1 h + 60 min
+		"2 1:0:0 +.5\n");
 	EXPECT_EQ(r.code, ClimateDataLoader::RF_OK);
 	EXPECT_EQ(r.comment, "Station A\nmeasured 2019\n");
 	EXPECT_EQ(r.quantity, "Temperature");
 	EXPECT_EQ(r.unit.name(), "C");
-	EXPECT_EQ(r.timePoints, (Vec{3600, 7200, 90000, 172800}));
-	EXPECT_EQ(r.values, (Vec{12.5, 13, 10, -3.5}));
+	EXPECT_EQ(r.timePoints, (Vec{3600, 7200, 90000, 172800, 176400}));
+	EXPECT_EQ(r.values, (Vec{12.5, 13, 10, -3.5, 0.5}));
 }
 
 TEST_F(CCDFileTest, ReportsTheOffendingLine) {
@@ -83,6 +84,9 @@ TEST_F(CCDFileTest, ReportsTheOffendingLine) {
 		{ "Temperature C\n0 01:00 12.5\n",					ClimateDataLoader::RF_INVALID_FORMAT, "#  2: 0 01:00 12.5" },
 		{ "Temperature C\n0 01:00:00.5 12.5\n",				ClimateDataLoader::RF_INVALID_FORMAT, "#  2: 0 01:00:00.5 12.5" },
 		{ "Temperature C\n0 01:00:00 12,5\n",				ClimateDataLoader::RF_INVALID_FORMAT, "#  2: 0 01:00:00 12,5" },
+		{ "Temperature C\n0 01:00:00 +-5\n",				ClimateDataLoader::RF_INVALID_FORMAT, "#  2: 0 01:00:00 +-5" },
+		{ "Temperature C\n0 01:00:00 nan\n",				ClimateDataLoader::RF_INVALID_FORMAT, "#  2: 0 01:00:00 nan" },
+		{ "Temperature C\n0 01:00:00 1e999\n",			ClimateDataLoader::RF_INVALID_FORMAT, "#  2: 0 01:00:00 1e999" },
 		// a repeated or earlier time stamp; comment and blank lines are counted; the line is
 		// quoted as read, untrimmed
 		{ "# c\n\nTemperature C\n0 01:00:00 1\n\n# c\n 0 01:00:00 2 # again\n",
