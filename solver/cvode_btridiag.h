@@ -84,7 +84,9 @@ struct CVBTridiagMem {
 	'cvode_mem', which must have been initialised (CVodeInit()) with the right-hand side 'f'
 	and created in the context 'ctx' (CVODE does not publish either). On success the new
 	module is stored in 'module' (a module held there before is released after CVODE has
-	let go of it) and 0 is returned.
+	let go of it) and 0 is returned. CVODE sets up its linear-solver interface when an
+	integration starts: an integrator that has already taken steps must be initialised again
+	(CVodeReInit()) before it goes on with a newly attached module.
 
 	Errors, each also reported as error message "Error in CVODE Integrator module 'CVBTRIDIAG',
 	function 'CVBTridiag':\n" followed by the text; 'module' and the integrator stay as they

@@ -329,6 +329,54 @@ TEST(CVBTridiag, TwoFieldWallAgreesWithDenseSolverAndExactSolution) {
 }
 
 
+namespace {
+
+/*! The two-field wall that notes the step count of every new Jacobian of the module. */
+struct JacobianRecordingWall {
+	explicit JacobianRecordingWall(unsigned int cells) : wall(cells) {}
+
+	static int rhs(double t, N_Vector y, N_Vector ydot, void * data) {
+		JacobianRecordingWall * w = static_cast<JacobianRecordingWall *>(data);
+		if (w->module != nullptr && w->module->d_nje != static_cast<long>(w->jacobianSteps.size()))
+			w->jacobianSteps.push_back(w->module->d_nstlj);
+		return test::TwoFieldWall::cvodeRhs(t, y, ydot, &w->wall);
+	}
+
+	test::TwoFieldWall				wall;
+	const STEPRA::CVBTridiagMem *	module = nullptr;
+	std::vector<long>				jacobianSteps;
+};
+
+} // namespace
+
+
+TEST(CVBTridiag, JacobianIsReusedForFiftyStepsAndEvaluatedAgainInTheFiftyFirst) {
+	// With a linear setup at every step only the age of the Jacobian (and convergence
+	// failures, of which this smooth run has none) makes CVODE evaluate a new one.
+	test::MessageCapture capture;
+	Context context;
+	JacobianRecordingWall wall(20);
+	const std::vector<double> y0 = wallInitialState(wall.wall);
+	std::unique_ptr<STEPRA::CVBTridiagMem> module;
+	Integrator integrator(context.ctx, JacobianRecordingWall::rhs, &wall, y0, 60, 300);
+	ASSERT_EQ(STEPRA::CVBTridiag(integrator.mem, 20, 2, JacobianRecordingWall::rhs, context.ctx, module), 0);
+	ASSERT_EQ(CVodeSetLSetupFrequency(integrator.mem, 1), CV_SUCCESS);
+	wall.module = module.get();
+	ASSERT_EQ(integrator.advance(86400), CV_SUCCESS);
+	EXPECT_EQ(integrator.counter(CVodeGetNumNonlinSolvConvFails), 0);
+
+	// before the first step is taken (nst = 0) every setup evaluates a Jacobian
+	const std::vector<long> & steps = wall.jacobianSteps;
+	EXPECT_EQ(steps.at(0), 0);
+	std::size_t first = 0;
+	while (first + 1 < steps.size() && steps[first + 1] == 0)
+		++first;
+	ASSERT_GE(steps.size() - first, 3u) << testing::PrintToString(steps);
+	for (std::size_t k = first + 1; k < steps.size(); ++k)
+		EXPECT_EQ(steps[k] - steps[k - 1], 51) << testing::PrintToString(steps);
+}
+
+
 TEST(CVBTridiag, JacobianEqualsDenseDifferenceQuotientsOnTheBlockPattern) {
 	test::MessageCapture capture;
 	Context context;
