@@ -211,10 +211,9 @@ public:
 	*/
 	void read(const KOR::Path & path, bool headerOnly, KOR::NotificationHandler * notify);
 
-	/*! The m_nValues values of time point i (i below the number of time points), loaded on
-		first request; null when there are no values per time point.
-		Throws ("[ResFile::data]") when the values cannot be read or parsed; the row stays
-		unloaded then.
+	/*! The m_nValues values of time point i, loaded on first request; null when there are no
+		values per time point. Throws ("[ResFile::data]") for an index out of range and when the
+		values cannot be read or parsed; the row stays unloaded then.
 	*/
 	const double * data(unsigned int i) const;
 

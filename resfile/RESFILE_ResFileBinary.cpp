@@ -246,8 +246,8 @@ void ResFile::readBinaryData(std::istream & in, KOR::NotificationHandler * notif
 		times.m_data.resize(static_cast<std::size_t>(count));
 		in.seekg(static_cast<std::streamoff>(offset));
 		const std::uint64_t BLOCK_BYTES = 1u << 20;
-		if (recordSize <= BLOCK_BYTES / 16) {
-			// small records: read blocks of them and take the times
+		if (recordSize <= 4096) {
+			// small records (a seek would read as much): read blocks of them and take the times
 			const std::uint64_t blockRecords = BLOCK_BYTES / recordSize;
 			std::vector<char> buffer(static_cast<std::size_t>(blockRecords * recordSize));
 			for (std::uint64_t first = 0; first < count; first += blockRecords) {
@@ -263,7 +263,7 @@ void ResFile::readBinaryData(std::istream & in, KOR::NotificationHandler * notif
 			}
 		}
 		else {
-			// large records: seek from time to time
+			// large records: seek from time to time, skipping the values
 			for (std::uint64_t r = 0; r < count; ++r) {
 				in.seekg(static_cast<std::streamoff>(offset + r * recordSize));
 				in.read(reinterpret_cast<char *>(&times.m_data[static_cast<std::size_t>(r)]), sizeof(double));
