@@ -166,8 +166,9 @@ TEST(BTridiagMatrix, FactorisationAndSolveEqualDenseSolveWithCorners) {
 			std::vector<double> xp = b;
 			STEPRA::BTridiagBTTRS(P.A, pivots.data(), xp.data());
 			EXPECT_LE(relativeError(xp, ref), 1e-12);
-			if (m == 1)
+			if (m == 1) {
 				EXPECT_EQ(pivots, std::vector<long>(pivots.size(), -7));	// not touched
+			}
 		}
 	}
 }
