@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <fstream>
@@ -9,6 +10,8 @@
 #include <vector>
 
 #include <cvode/cvode.h>
+#include <nvector/nvector_serial.h>
+#include <sunlinsol/sunlinsol_spgmr.h>
 
 #include <KOR_FormatString.h>
 
@@ -17,6 +20,7 @@
 #include <STEPRA_LESBTridiag.h>
 #include <STEPRA_LESDense.h>
 #include <STEPRA_LESInterfaceDirect.h>
+#include <STEPRA_LESInterfaceIterative.h>
 #include <STEPRA_SolverControlFramework.h>
 #include <sundials_timer.h>
 
@@ -470,5 +474,155 @@ TEST_F(IntegratorSundialsCVODETest, SetUpErrorsAndSerialisation) {
 		 [&] { void * p = nullptr; run.m_les.serialize(p); }})
 	{
 		EXPECT_EQ(test::messageOf(f), "Saving the CVODE solver state is not supported with the linked SUNDIALS version.");
+	}
+}
+
+
+namespace {
+
+/*! An iterative solver that attaches CVODE's GMRES as the Krylov solvers do (left
+	preconditioning when a preconditioner is given).
+*/
+class GmresLES : public STEPRA::LESInterfaceIterative {
+public:
+	~GmresLES() override {
+		if (m_solver != nullptr)
+			SUNLinSolFree(m_solver);
+	}
+	void init(STEPRA::ModelInterface * model, STEPRA::IntegratorInterface * integrator, STEPRA::PrecondInterface * precond,
+			  STEPRA::JacobianInterface * jacobian) override
+	{
+		m_model = model;
+		m_integrator = integrator;
+		m_precond = precond;
+		m_jacobian = jacobian;
+		STEPRA::IntegratorSundialsCVODE & cvode = dynamic_cast<STEPRA::IntegratorSundialsCVODE &>(*integrator);
+		N_Vector templateVector = N_VNew_Serial(model->n(), cvode.sunContext());
+		m_solver = SUNLinSol_SPGMR(templateVector, precond != nullptr ? SUN_PREC_LEFT : SUN_PREC_NONE, 0,
+								   cvode.sunContext());
+		N_VDestroy(templateVector);
+		CVodeSetLinearSolver(cvode.cvodeMem(), m_solver, nullptr);
+	}
+	void setup(const double *, const double *, const double *, double) override {}
+	void solve(double *) override {}
+
+	SUNLinearSolver	m_solver = nullptr;
+};
+
+
+/*! The exact Jacobian -lambda*I of the decay model. */
+class DecayJacobian : public test::CountingJacobian {
+public:
+	explicit DecayJacobian(double lambda) : m_lambda(lambda) {}
+	void init(STEPRA::ModelInterface * model) override { m_n = model->n(); }
+	int setup(double, const double *, const double *, const double *, double) override {
+		++m_setups;
+		return 0;
+	}
+	int jacTimesVec(const double * v, double * Jv) const override {
+		++m_products;
+		for (unsigned int i = 0; i < m_n; ++i)
+			Jv[i] = -m_lambda*v[i];
+		return 0;
+	}
+	double				m_lambda;
+	unsigned int		m_n = 0;
+	int					m_setups = 0;
+	mutable long		m_products = 0;
+};
+
+
+/*! The exact inverse of I - gamma*J for the decay model; reports renewed data whenever it is
+	told that the old data may not be used.
+*/
+class DecayPrecond : public test::CountingPrecond {
+public:
+	explicit DecayPrecond(double lambda) : m_lambda(lambda) {}
+	void init(STEPRA::ModelInterface * model, STEPRA::IntegratorInterface *, const STEPRA::JacobianInterface *) override {
+		m_n = model->n();
+	}
+	int setup(double, const double *, const double *, const double *, bool jacOk, bool & jacUpdated, double gamma) override {
+		++m_setups;
+		m_jacOk.push_back(jacOk);
+		m_gamma = gamma;
+		jacUpdated = !jacOk;	// renews its data when the old data may not be used
+		return 0;
+	}
+	int solve(double, const double *, const double *, const double *, const double * r, double * z, double gamma,
+			  double, int lr) override
+	{
+		++m_solves;
+		EXPECT_EQ(lr, 1);
+		EXPECT_EQ(gamma, m_gamma);
+		for (unsigned int i = 0; i < m_n; ++i)
+			z[i] = r[i]/(1 + gamma*m_lambda);
+		return 0;
+	}
+	double				m_lambda;
+	unsigned int		m_n = 0;
+	double				m_gamma = 0;
+	int					m_setups = 0;
+	long				m_solves = 0;
+	std::vector<bool>	m_jacOk;
+};
+
+} // namespace
+
+
+// With an iterative solver CVODE calls the preconditioner and the Jacobian-times-vector
+// product of the solver objects; without them it keeps its own difference quotients.
+TEST_F(IntegratorSundialsCVODETest, PreconditionerAndJacobianCallbacksOfIterativeSolvers) {
+	for (int variant = 0; variant < 4; ++variant) {
+		SCOPED_TRACE(variant);
+		const bool withPrecond = (variant & 1) != 0;
+		const bool withJacobian = (variant & 2) != 0;
+		m_messages.m_entries.clear();
+		test::DecayModel model(3, 1e-4, 60, 7200);
+		DecayPrecond precond(1e-4);
+		DecayJacobian jacobian(1e-4);
+		GmresLES les;
+		STEPRA::IntegratorSundialsCVODE integrator;
+		integrator.init(&model, 0, model.y0(), &les, withPrecond ? &precond : nullptr,
+						withJacobian ? &jacobian : nullptr);
+		while (integrator.t() < 7200)
+			ASSERT_EQ(integrator.step(), 1);
+		EXPECT_NEAR(integrator.yOut(7200)[0], std::exp(-0.72), 1e-4);
+
+		std::vector<std::string> progress;
+		for (const test::MessageCapture::Entry & e : m_messages.m_entries)
+			if (e.functionId == "[IntegratorSundialsCVODE::init]")
+				progress.push_back(e.text);
+		std::vector<std::string> expected{"Initializing CVODE integrator\n"};
+		if (withJacobian)
+			expected.push_back("Initializing Jacobian implementation\n");
+		expected.push_back("Initializing LES solver implementation\n");
+		if (withJacobian)
+			expected.push_back("Registering own Jacobian implementation with J*v function.\n");
+		else if (withPrecond)
+			expected.push_back("Using DQ-Approximation for J*v function.\n");
+		if (withPrecond)
+			expected.push_back("Initializing Preconditioner implementation\n");
+		EXPECT_EQ(progress, expected);
+
+		// CVODE counts every product (its own difference quotients as well) and as preconditioner
+		// evaluations the setups that are to renew the Jacobian data
+		les.updateSUNDIALSStatistics();
+		EXPECT_GT(les.m_statNumLinIters, 0u);
+		EXPECT_GT(les.m_statNumJacTimesEvals, 0u);
+		if (withJacobian) {
+			EXPECT_EQ(les.m_statNumJacTimesEvals, jacobian.m_products);
+			EXPECT_EQ(les.m_statNumRHSEvals, 0u);
+			EXPECT_GT(jacobian.m_setups, 0);
+			EXPECT_EQ(les.m_statNumPrecEvals, static_cast<unsigned int>(jacobian.m_setups));
+		}
+		else {
+			EXPECT_GT(les.m_statNumRHSEvals, 0u);		// CVODE's own products cost evaluations
+		}
+		EXPECT_EQ(les.m_statNumPrecSolves, withPrecond ? precond.m_solves : 0);
+		if (withPrecond) {
+			EXPECT_GT(precond.m_solves, 0);
+			EXPECT_EQ(les.m_statNumPrecEvals,
+					  static_cast<unsigned int>(std::count(precond.m_jacOk.begin(), precond.m_jacOk.end(), false)));
+		}
 	}
 }
