@@ -63,7 +63,9 @@ void IntegratorImplicitEuler::init(ModelInterface * model, double t0, const doub
 		throw KOR::Exception(KOR::FormatString("Invalid step size dt = %1, must be > 0.").arg(m_dt), FUNC_ID);
 
 	m_n = model->n();
-	m_y.assign(y0, y0 + m_n);
+	// y0 may be this integrator's own state (yOut() of a continued run)
+	std::vector<double> initialState(y0, y0 + m_n);
+	m_y.swap(initialState);
 	for (std::vector<double> * v : {&m_ydot, &m_yn, &m_ydotn, &m_yPred, &m_residual, &m_delta, &m_weights, &m_yOut})
 		v->assign(m_n, 0);
 

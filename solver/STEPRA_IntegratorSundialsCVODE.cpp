@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iomanip>
+#include <vector>
 
 #include <cvode/cvode.h>
 #include <cvode/cvode_ls.h>
@@ -64,11 +65,13 @@ void IntegratorSundialsCVODE::init(ModelInterface * model, double t0, const doub
 								   PrecondInterface * precond, JacobianInterface * jacobian)
 {
 	const char * const FUNC_ID = "[IntegratorSundialsCVODE::init]";
-	m_impl.reset();
 	KOR::KOR_Message("Initializing CVODE integrator\n", KOR::MSG_PROGRESS, FUNC_ID, 1);
 	KOR::MessageIndentor indent;
 	if (model == nullptr)
 		throw KOR::Exception("Missing model.", FUNC_ID);
+	// y0 may be the state of the record about to go (yOut() of a continued run)
+	const std::vector<double> initialState(y0, y0 + model->n());
+	m_impl.reset();
 	if (lesSolver == nullptr)
 		throw KOR::Exception("Expected valid pointer to LES-solver object.", FUNC_ID);
 	if (m_context == nullptr && SUNContext_Create(nullptr, &m_context) != 0)
@@ -78,7 +81,7 @@ void IntegratorSundialsCVODE::init(ModelInterface * model, double t0, const doub
 	// init() reaches the CVODE memory through cvodeMem(); a failed set-up leaves no record
 	m_impl.reset(new IntegratorSundialsCVODEImpl);
 	try {
-		setUp(model, t0, y0, lesSolver, precond, jacobian);
+		setUp(model, t0, initialState.data(), lesSolver, precond, jacobian);
 	}
 	catch (...) {
 		m_impl.reset();

@@ -457,3 +457,29 @@ TEST_F(IntegratorImplicitEulerTest, StatisticsAndMetrics) {
 		"IntegratorFunctionEvals=2\nIntegratorTimeFunctionEvals=0\nIntegratorLESSetup=1\nIntegratorTimeLESSetup=0\n"
 		"IntegratorLESSolve=1\nIntegratorTimeLESSolve=0\n");
 }
+
+
+// A stop time shortens the step that would pass it; a continued run (init() again, counters
+// kept) sets the newly initialised linear solver up at its first step.
+TEST_F(IntegratorImplicitEulerTest, StopTimeAndContinuedRun) {
+	test::DecayModel model(2, 1e-6, 60, 1e6);
+	ScalarLES les(1e-6);
+	STEPRA::IntegratorImplicitEuler integrator;
+	integrator.m_stopTime = 1000;
+	integrator.init(&model, 0, model.y0(), &les, nullptr, nullptr);
+	while (integrator.t() < 1000) {
+		ASSERT_EQ(integrator.step(), 1);
+		EXPECT_LE(integrator.t(), 1000);
+	}
+	EXPECT_EQ(integrator.t(), 1000);
+	EXPECT_NEAR(integrator.yOut(1000)[0], std::exp(-1e-3), 1e-6);
+
+	const int setups = les.m_setups;
+	const unsigned int steps = integrator.m_statNumSteps;
+	integrator.m_stopTime = 0;
+	integrator.init(&model, 1000, integrator.yOut(1000), &les, nullptr, nullptr);
+	ASSERT_EQ(integrator.step(), 1);
+	EXPECT_EQ(les.m_setups, setups + 1);
+	EXPECT_EQ(integrator.m_statNumSteps, steps + 1);
+	EXPECT_EQ(integrator.t(), 1060);
+}

@@ -419,6 +419,14 @@ TEST_F(IntegratorSundialsCVODETest, InterpolationWithinTheLastStep) {
 	ASSERT_EQ(m_messages.count(KOR::MSG_ERROR), 1u);
 	EXPECT_EQ(textsOf(m_messages, KOR::MSG_ERROR)[0].substr(0, 66),
 			  "Error in CVODE Integrator module 'CVODE', function 'CVodeGetDky':\n");
+
+	// a continued run may start from the integrator's own state
+	const std::vector<double> state(y, y + 2);
+	run.m_integrator.init(&run.m_model, t, run.m_integrator.yOut(t), &run.m_les, nullptr, nullptr);
+	EXPECT_EQ(run.m_integrator.t(), t);
+	EXPECT_EQ(std::vector<double>(run.m_integrator.yOut(t), run.m_integrator.yOut(t) + 2), state);
+	ASSERT_EQ(run.m_integrator.step(), 1);
+	EXPECT_NEAR(run.m_integrator.yOut(run.m_integrator.t())[0], std::exp(-1e-4*run.m_integrator.t()), 1e-5);
 }
 
 
