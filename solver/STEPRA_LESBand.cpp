@@ -82,8 +82,8 @@ void LESBand::setup(const double * y, const double * ydot, const double * /*resi
 		incr[j] = std::fabs(y[j])*m_relToleranceDQ + m_absToleranceDQ;
 	}
 
-	// columns 'width' apart share no row of the band
-	const unsigned int width = m_mu + m_ml + 1;
+	// columns 'width' apart share no row of the band (of the bandwidths within the matrix)
+	const unsigned int width = mu + ml + 1;
 	const unsigned int groups = std::min(n, width);
 	for (unsigned int g = 0; g < groups; ++g) {
 		for (unsigned int j = g; j < n; j += width)
