@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <cstring>
 #include <istream>
-#include <locale>
 #include <ostream>
 #include <sstream>
 #include <stdexcept>
 
+#include <KOR_ClassicLocale.h>
 #include <KOR_Exception.h>
 #include <KOR_FileReader.h>
 #include <KOR_FileUtils.h>
@@ -549,7 +549,7 @@ void Material::write(const KOR::Path & filename, bool binary, bool writeEmpty) c
 	bool written = false;
 	try {
 		written = KOR::write_file_atomically(target, [&](std::ostream & out) {
-			out.imbue(std::locale::classic());
+			KOR::ClassicLocale::imbue(out);
 			if (binary) {
 				const std::uint32_t version = BINARY_VERSION_WORD;
 				const std::uint32_t reserved = 0;
@@ -605,8 +605,7 @@ void Material::writeASCII(std::ostream & out, unsigned int indent, bool writeEmp
 
 
 std::string Material::toString(unsigned int indent, bool writeEmpty) const {
-	std::ostringstream out;
-	out.imbue(std::locale::classic());
+	std::ostringstream out = KOR::ClassicLocale::outputStream();
 	writeASCII(out, indent, writeEmpty);
 	if (!out)
 		throw KOR::Exception(KOR::FormatString("Error writing material '%1'.").arg(displayName()), "[Material::toString]");

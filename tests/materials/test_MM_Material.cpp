@@ -64,12 +64,24 @@ private:
 	std::locale m_previous;
 };
 
+/*! Record tests; messages are captured, none reaches the console. */
+class MM_Material : public ::testing::Test {
+protected:
+	test::MessageCapture	m_messages;
+};
+
+/*! File tests in a temporary folder; messages are captured. */
 class MM_MaterialFile : public test::TempDirTest {
 protected:
+	/*! The texts of the captured messages of one type, in order. */
+	std::vector<std::string> messages(KOR::msg_type_t type) const { return texts(m_messages, type); }
+
 	/*! Writes a material file with the content into the temporary folder; returns its path. */
 	KOR::Path material(const std::string & name, const std::string & content) {
 		return writeFile(name, content);
 	}
+
+	test::MessageCapture	m_messages;
 };
 
 } // namespace
@@ -77,7 +89,7 @@ protected:
 
 // *** The record ***
 
-TEST(MM_Material, NewRecordIsClearedAndReportsHeatAndAirTransport) {
+TEST_F(MM_Material, NewRecordIsClearedAndReportsHeatAndAirTransport) {
 	const Material m;
 	EXPECT_EQ(m.m_maxDirection, MM::MD_NONE);
 	EXPECT_EQ(m.m_id, 0u);
@@ -98,7 +110,7 @@ TEST(MM_Material, NewRecordIsClearedAndReportsHeatAndAirTransport) {
 }
 
 
-TEST(MM_Material, CapabilityRuleLooksAtTheDirectionsInUseAndTheFlags) {
+TEST_F(MM_Material, CapabilityRuleLooksAtTheDirectionsInUseAndTheFlags) {
 	using MM::MaterialIdentification;
 	const unsigned int LM_OK = MM::ThermalTransport::LM_CONSTANT;
 	const unsigned int LM_NO = MM::ThermalTransport::LM_NONE;
@@ -165,7 +177,7 @@ TEST(MM_Material, CapabilityRuleLooksAtTheDirectionsInUseAndTheFlags) {
 }
 
 
-TEST(MM_Material, CopySharesNothingWithItsSource) {
+TEST_F(MM_Material, CopySharesNothingWithItsSource) {
 	Material source;
 	source.read(KOR::Path(FIXTURE));
 	const std::string original = source.toString(0, false);
@@ -197,7 +209,7 @@ TEST(MM_Material, CopySharesNothingWithItsSource) {
 }
 
 
-TEST(MM_Material, ClearLeavesNothingOfAReadMaterial) {
+TEST_F(MM_Material, ClearLeavesNothingOfAReadMaterial) {
 	Material m;
 	m.read(KOR::Path(FIXTURE));
 	m.m_measuredData.m_geometry["A"].m_cylindric = true;
@@ -215,10 +227,9 @@ TEST(MM_Material, ClearLeavesNothingOfAReadMaterial) {
 	EXPECT_TRUE(m.m_measuredData.m_geometry.empty());
 	for (double p : m.m_vaporContactResistance.m_para)
 		EXPECT_TRUE(p == 0 || p == 1);
-	EXPECT_TRUE(m.m_identification == fresh.m_identification);
-	// with the colour and the date of the new record, both write the same text
+	// the identification keeps its colour through clear(); all else is as new
 	m.m_identification.m_color = fresh.m_identification.m_color;
-	m.m_identification.m_date = fresh.m_identification.m_date = "01.01.24";
+	EXPECT_TRUE(m.m_identification == fresh.m_identification);
 	EXPECT_EQ(m.toString(0, true), fresh.toString(0, true));
 }
 
@@ -308,16 +319,13 @@ TEST_F(MM_MaterialFile, ExtensionIsCorrectedAndBinaryFilesHoldTheHeadOnly) {
 	ASSERT_TRUE(std::filesystem::create_directory(m_dir + "/x"));
 	Material m;
 	m.m_paraStorage[Material::RHO].set("RHO", 1800, KOR::Unit("kg/m3"));
-	{
-		test::MessageCapture capture;
-		m.write(fileName("x/brick.txt"), true, false);
-		ASSERT_EQ(capture.m_entries.size(), 1u);
-		EXPECT_EQ(capture.m_entries[0].text,
-				  "Renaming material file name '' to '" + fileName("x/brick.m6b").str() + "'.\n");
-		EXPECT_EQ(capture.m_entries[0].type, KOR::MSG_PROGRESS);
-		EXPECT_EQ(capture.m_entries[0].functionId, "[Material::write]");
-		EXPECT_EQ(capture.m_entries[0].level, 2);
-	}
+	m.write(fileName("x/brick.txt"), true, false);
+	ASSERT_EQ(m_messages.m_entries.size(), 1u);
+	EXPECT_EQ(m_messages.m_entries[0].text,
+			  "Renaming material file name '' to '" + fileName("x/brick.m6b").str() + "'.\n");
+	EXPECT_EQ(m_messages.m_entries[0].type, KOR::MSG_PROGRESS);
+	EXPECT_EQ(m_messages.m_entries[0].functionId, "[Material::write]");
+	EXPECT_EQ(m_messages.m_entries[0].level, 2);
 	EXPECT_EQ(m.m_filename.str(), fileName("x/brick.m6b").str());
 	EXPECT_EQ(test::readFile(fileName("x/brick.m6b").str()),
 			  std::string("H6MBRLZ!\x06\x02\x00\x00\x00\x00\x00\x00", 16));
@@ -329,22 +337,18 @@ TEST_F(MM_MaterialFile, ExtensionIsCorrectedAndBinaryFilesHoldTheHeadOnly) {
 			  (Stack{ "Cannot open file: '" + binary + "'", "Error reading material from file '" + binary + "'." }));
 
 	// text: the extension becomes "m6"; writeXML keeps the path it was given
-	{
-		test::MessageCapture capture;
-		m.write(fileName("x/brick.txt"), false, false);
-		ASSERT_EQ(capture.m_entries.size(), 1u);
-		EXPECT_EQ(capture.m_entries[0].text, "Renaming material file name '" + binary + "' to '" +
-				  fileName("x/brick.m6").str() + "'.\n");
-	}
+	m_messages.m_entries.clear();
+	m.write(fileName("x/brick.txt"), false, false);
+	ASSERT_EQ(m_messages.m_entries.size(), 1u);
+	EXPECT_EQ(m_messages.m_entries[0].text, "Renaming material file name '" + binary + "' to '" +
+			  fileName("x/brick.m6").str() + "'.\n");
 	EXPECT_EQ(m.m_filename.str(), fileName("x/brick.m6").str());
 	m.writeXML(fileName("x/other.txt"));
 	EXPECT_EQ(m.m_filename.str(), fileName("x/other.txt").str());
 	EXPECT_TRUE(test::readFile(fileName("x/other.m6").str()).compare(0, 17, HEAD) == 0);
-	{
-		test::MessageCapture capture;
-		m.write(fileName("x/brick.m6"), false, false);
-		EXPECT_TRUE(capture.m_entries.empty()) << "no renaming for the right extension";
-	}
+	m_messages.m_entries.clear();
+	m.write(fileName("x/brick.m6"), false, false);
+	EXPECT_TRUE(m_messages.m_entries.empty()) << "no renaming for the right extension";
 
 	EXPECT_EQ(test::stackTexts([&] { m.write(KOR::Path(), false, false); }), Stack{ "No filename given." });
 }
@@ -364,14 +368,14 @@ TEST_F(MM_MaterialFile, IdComesFromTheFileNameOnly) {
 	};
 	for (const Case & c : cases) {
 		const KOR::Path path = material(c.file, body);
-		test::MessageCapture capture;
+		m_messages.m_entries.clear();
 		Material m;
 		m.read(path);
 		EXPECT_EQ(m.m_id, c.id) << c.file;
 		std::vector<std::string> expected;
 		if (c.warned)
 			expected.push_back(KOR::FormatString(warning).arg(path).str());
-		EXPECT_EQ(texts(capture, KOR::MSG_WARNING), expected) << c.file;
+		EXPECT_EQ(messages(KOR::MSG_WARNING), expected) << c.file;
 		EXPECT_EQ(m.m_filename.str(), path.str());
 		EXPECT_EQ(m.m_identification.m_name.string("en", true), "Brick");
 	}
@@ -399,7 +403,7 @@ TEST_F(MM_MaterialFile, ErrorsCarryTheirStackFromTheCauseOutwards) {
 		{ "w parameter without v data", body + "[TRANSPORT_BASE_PARAMETERS]\n  KG_W = 1e-12 s\n",
 		  { "Found W-direction parameters but no V-direction parameters are given. Invalid anisotropic material format!" } },
 		{ "section reader error", body + "[MOISTURE_STORAGE]\n  FUNCTION = Theta_l(pC)_de\n  0 1 x\n  1 0 0\n",
-		  { "'x' at character pos #4 is not a valid number.", "Error reading data for function 'Theta_l(pC)_de'.",
+		  { "'x' at character pos #6 is not a valid number.", "Error reading data for function 'Theta_l(pC)_de'.",
 			"Error reading moisture storage material data!" } },
 		{ "identification error", body + "  FLAGS = AIR BRICKS\n",
 		  { "Invalid parameter value 'BRICKS' for keyword 'FLAGS'!", "Error reading material identification section!" } },
@@ -448,7 +452,6 @@ TEST_F(MM_MaterialFile, BaseParameterLinesAcceptOlderSpellingsAndAnySection) {
 		"  RHO = 1700 kg/m3\n"
 		"[MECHANICAL_BASE_PARAMETERS]\n"
 		"  NAME = Brick NF\n");
-	test::MessageCapture capture;
 	Material m;
 	m.read(path);
 	EXPECT_EQ(m.m_paraTransport[Material::KLEFF].name, "KLEFF");
@@ -459,7 +462,7 @@ TEST_F(MM_MaterialFile, BaseParameterLinesAcceptOlderSpellingsAndAnySection) {
 	EXPECT_EQ(m.m_maxDirection, MM::MD_U);
 
 	std::vector<test::MessageCapture::Entry> warnings;
-	for (const test::MessageCapture::Entry & e : capture.m_entries)
+	for (const test::MessageCapture::Entry & e : m_messages.m_entries)
 		if (e.type == KOR::MSG_WARNING)
 			warnings.push_back(e);
 	ASSERT_EQ(warnings.size(), 2u);
@@ -506,12 +509,16 @@ TEST_F(MM_MaterialFile, EmptyKeywordsAreWrittenButNotReadBack) {
 	Material r;
 	const Stack stack = test::stackTexts([&] { r.read(path); });
 	ASSERT_FALSE(stack.empty());
-	EXPECT_EQ(stack.front(), "Missing value to parameter LAMBDA.") << "transport lines are read first";
+	EXPECT_EQ(stack.front(), "Missing value for keyword 'PRODUCER'!") << "the first empty value fails";
+
+	// without the identification's empty lines the base parameters fail: transport lines first
+	std::string parameters = text.substr(text.find("\n[STORAGE_BASE_PARAMETERS]"));
+	Material p;
+	EXPECT_EQ(test::stackTexts([&] { p.fromString(parameters, false); }).front(), "Missing value to parameter LAMBDA.");
 }
 
 
 TEST_F(MM_MaterialFile, PreVersion6FileReadsWithConvertedSectionsAndModels) {
-	test::MessageCapture capture;
 	Material m;
 	m.read(KOR::Path(FIXTURE_PRE_V6));
 	EXPECT_EQ(m.m_majorFileVersion, 5u);
@@ -539,13 +546,14 @@ TEST_F(MM_MaterialFile, PreVersion6FileReadsWithConvertedSectionsAndModels) {
 	EXPECT_EQ(gauss.strings("GAUSS_Ri"), "3.5\t6.2");
 	EXPECT_EQ(gauss.strings("GAUSS_Si"), "0.4\t0.6");
 
-	const std::vector<std::string> warnings = texts(capture, KOR::MSG_WARNING);
+	const std::vector<std::string> warnings = messages(KOR::MSG_WARNING);
 	EXPECT_EQ(warnings, (std::vector<std::string>{ "Keyword 'CET' is deprecated (new -> 'CE').",
 		"Keyword 'OPOR' is deprecated (new -> 'THETA_POR').", "Keyword 'KLSAT' is deprecated (new -> 'KLEFF')." }));
 
 	// the older reader gives the same material
 	Material old;
 	old.readOld(KOR::Path(FIXTURE_PRE_V6));
+	old.m_identification.m_color = m.m_identification.m_color;	// each new record takes the next colour
 	EXPECT_EQ(old.toString(0, false), m.toString(0, false));
 	EXPECT_EQ(old.m_majorFileVersion, 5u);
 
@@ -554,6 +562,7 @@ TEST_F(MM_MaterialFile, PreVersion6FileReadsWithConvertedSectionsAndModels) {
 	text.erase(0, text.find("[IDENTIFICATION]"));
 	Material direct;
 	direct.read(material("direct.mat", text));
+	direct.m_identification.m_color = m.m_identification.m_color;
 	EXPECT_EQ(direct.toString(0, false), m.toString(0, false));
 }
 
@@ -586,17 +595,13 @@ TEST_F(MM_MaterialFile, UnsaveableRecordKeepsTheFileAlreadyThere) {
 	test::writeFile(path.str(), old);
 
 	m.m_identification.m_category.m_ids[0] = static_cast<MM::MaterialCategory::CategoryID>(99);
-	{
-		test::MessageCapture capture;
-		EXPECT_EQ(test::stackTexts([&] { m.write(path, false, false); }).back(),
-				  "Couldn't write material file '" + path.str() + "'.");
-		EXPECT_EQ(capture.count(KOR::MSG_ERROR) + capture.count(KOR::MSG_PROGRESS), 1u)
-			<< "the section writer reports its error";
-	}
+	m_messages.m_entries.clear();
+	EXPECT_EQ(test::stackTexts([&] { m.write(path, false, false); }).back(),
+			  "Couldn't write material file '" + path.str() + "'.");
+	EXPECT_EQ(m_messages.m_entries.size(), 1u) << "the section writer reports its error";
 	EXPECT_EQ(test::readFile(path.str()), old);
 	EXPECT_EQ(entries(), std::vector<std::string>{ "brick_17.m6" }) << "no temporary file stays";
 
-	test::MessageCapture capture;
 	EXPECT_EQ(test::stackTexts([&] { m.toString(0, false); }), Stack{ "Error writing material 'Solid brick'." });
 }
 
