@@ -657,3 +657,14 @@ TEST_F(MM_MaterialFile, NumbersIgnoreTheGlobalLocale) {
 	EXPECT_EQ(r.m_thermalStorage.m_functions[0].m_y[1], 1234.56789012);
 	EXPECT_EQ(HEAD + r.toString(0, false), fixture);
 }
+
+
+TEST_F(MM_MaterialFile, MeasuredDataSectionIsAcceptedAndDropped) {
+	const std::string body = HEAD + "\n[IDENTIFICATION]\n" + keywordLine("NAME", "Brick") + keywordLine("DATE", "01.01.24");
+	const KOR::Path path = material("measured_8.m6", body + "\n[MEASURED_DATA]\n  SPECIMEN = A\n  anything at all\n");
+	Material m;
+	m.read(path);
+	EXPECT_TRUE(m.m_measuredData.m_geometry.empty());
+	const std::string text = m.toString(0, true);
+	EXPECT_EQ(text.find("MEASURED_DATA"), std::string::npos);
+}
