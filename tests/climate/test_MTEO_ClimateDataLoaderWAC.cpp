@@ -198,6 +198,16 @@ TEST_F(ClimateFileWAC, TimeSeries) {
 	sun.convertHorizontalToNormalRadiation(4115 * 3600.0, 100, normal);
 	EXPECT_EQ(m_record.m_data[ClimateDataLoader::SWRadiationDirect][0], normal);
 	EXPECT_GT(normal, 114);
+
+	// a missing direct value stays missing instead of being scaled like a flux
+	wac.captions = { "TIME", "TA", "HREL", "ISDH", "ISD" };
+	wac.field = [base = wac.field](unsigned int k, const std::string & c) {
+		return c == "ISDH" ? std::string("-9999") : base(k, c);
+	};
+	ASSERT_EQ(read(wac), NO_EXCEPTION);
+	EXPECT_EQ(m_record.m_data[ClimateDataLoader::SWRadiationDirect][0], MTEO::DATA_NOT_VALID);
+	EXPECT_EQ(m_record.m_checkBits[ClimateDataLoader::SWRadiationDirect],
+			  ClimateDataLoader::CB_NO_DATA | ClimateDataLoader::CB_MISSING_VALUES);
 }
 
 
