@@ -144,22 +144,27 @@ std::string wallProject(unsigned int ny, unsigned int nz) {
 	return p;
 }
 
-/*! Runs the grid generator on the project file and returns its peak resident memory in
-	bytes; 0 when the run failed.
+/*! What a run of the grid generator gives: its peak resident memory in bytes and the
+	number of elements it reports; both 0 when the run failed.
 */
-double runDiscretiser(const std::vector<std::string> & args) {
+struct DiscretiserRun {
+	double peakBytes = 0;
+	double elements = 0;
+};
+
+DiscretiserRun runDiscretiser(const std::vector<std::string> & args, const std::string & report) {
 	std::vector<char *> argv;
 	const std::string program = HYGRION_DISCRETISER;
 	argv.push_back(const_cast<char *>(program.c_str()));
 	for (const std::string & a : args)
 		argv.push_back(const_cast<char *>(a.c_str()));
 	argv.push_back(nullptr);
+	DiscretiserRun run;
 	const pid_t pid = ::fork();
 	if (pid < 0)
-		return 0;
+		return run;
 	if (pid == 0) {
-		// the program's report is not part of the benchmark output
-		if (std::freopen("/dev/null", "w", stdout) == nullptr || std::freopen("/dev/null", "w", stderr) == nullptr)
+		if (std::freopen(report.c_str(), "w", stdout) == nullptr || std::freopen("/dev/null", "w", stderr) == nullptr)
 			::_exit(127);
 		::execv(program.c_str(), argv.data());
 		::_exit(127);
@@ -167,42 +172,64 @@ double runDiscretiser(const std::vector<std::string> & args) {
 	int status = 0;
 	struct rusage usage = {};
 	if (::wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-		return 0;
-	return static_cast<double>(usage.ru_maxrss) * 1024.0;	// kilobytes on Linux
+		return run;
+	std::ifstream in(report.c_str());
+	std::string line;
+	const std::string key = "Elements (all/used): ";
+	while (std::getline(in, line))
+		if (line.find(key) != std::string::npos)
+			run.elements = std::atof(line.c_str() + line.find(key) + key.size());
+	run.peakBytes = static_cast<double>(usage.ru_maxrss) * 1024.0;	// kilobytes on Linux
+	return run;
 }
 
-/*! Peak memory of the grid generator per element of the grid it produces: equidistant
-	splitting of both layers into 'each' columns of the ny x nz construction gives
-	2*each*ny*nz elements. The figure per element counts the whole process (libraries,
+/*! Peak memory of the grid generator per element of the grid it produces, for the wall of
+	ny x nz rows and slices. The figure per element counts the whole process (libraries,
 	project, step vectors and the assignment grid).
 */
-void BM_DiscretiserPeakMemory(benchmark::State & state) {
-	const unsigned int each = static_cast<unsigned int>(state.range(0));
-	const unsigned int ny = static_cast<unsigned int>(state.range(1));
-	const unsigned int nz = static_cast<unsigned int>(state.range(2));
+void discretiserPeakMemory(benchmark::State & state, unsigned int ny, unsigned int nz,
+						   const std::vector<std::string> & options)
+{
 	const char * tmp = std::getenv("TMPDIR");
-	const std::string dir = std::string(tmp != nullptr && *tmp != 0 ? tmp : "/tmp");
-	const std::string input = dir + "/bench_grid_" + std::to_string(::getpid()) + ".h6p";
-	const std::string output = dir + "/bench_grid_" + std::to_string(::getpid()) + "_out.h6p";
+	const std::string base = std::string(tmp != nullptr && *tmp != 0 ? tmp : "/tmp") + "/bench_grid_"
+		+ std::to_string(::getpid());
+	const std::string input = base + ".h6p";
+	const std::string output = base + "_out.h6p";
+	const std::string report = base + ".txt";
 	{
 		std::ofstream out(input.c_str());
 		out << wallProject(ny, nz);
 	}
-	const std::vector<std::string> args = {"--mode=equi", "--direction=X",
-										   "--nXYZEach=(" + std::to_string(each) + ",1,1)", input, "-o", output};
-	double peak = 0;
+	std::vector<std::string> args = options;
+	args.insert(args.end(), {input, "-o", output});
+	DiscretiserRun run;
 	for (auto _ : state)
-		peak = runDiscretiser(args);
+		run = runDiscretiser(args, report);
 	std::remove(input.c_str());
 	std::remove(output.c_str());
-	if (peak == 0) {
+	std::remove(report.c_str());
+	if (run.peakBytes == 0 || run.elements == 0) {
 		state.SkipWithError("the grid generator failed");
 		return;
 	}
-	const double elements = 2.0 * each * ny * nz;
-	state.counters["elements"] = elements;
-	state.counters["peak_MB"] = peak / 1048576.0;
-	state.counters["bytes_per_element"] = peak / elements;
+	state.counters["elements"] = run.elements;
+	state.counters["peak_MB"] = run.peakBytes / 1048576.0;
+	state.counters["bytes_per_element"] = run.peakBytes / run.elements;
+}
+
+/*! Equidistant splitting of both layers into 'each' columns: 2*each*ny*nz elements. */
+void BM_DiscretiserPeakMemoryEqui(benchmark::State & state) {
+	discretiserPeakMemory(state, static_cast<unsigned int>(state.range(1)), static_cast<unsigned int>(state.range(2)),
+						  {"--mode=equi", "--direction=X", "--nXYZEach=(" + std::to_string(state.range(0)) + ",1,1)"});
+}
+
+/*! Automatic steps towards the layer borders and the thermal bridge, at most 0.5 mm wide in
+	x and 'maxY' micrometres in y (the slices have no borders and stay as they are).
+*/
+void BM_DiscretiserPeakMemoryAuto(benchmark::State & state) {
+	const std::string maxY = std::to_string(state.range(0) * 1e-6);
+	discretiserPeakMemory(state, 200, static_cast<unsigned int>(state.range(1)),
+						  {"--minimumX=0.0001", "--maximumX=0.0005", "--minimumY=0.0001", "--maximumY=" + maxY});
 }
 
 } // namespace
@@ -212,7 +239,9 @@ BENCHMARK(BM_GridNumbering)->Args({80, 80, 80})->Args({1000, 1000, 1})->Args({40
 BENCHMARK(BM_RectangleDecompositionStaircase)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond)
 	->Iterations(1);
 // 2 x 50 columns x 200 x 200 = 4 million elements, 2 x 100 x 200 x 200 = 8 million
-BENCHMARK(BM_DiscretiserPeakMemory)->Args({50, 200, 200})->Args({100, 200, 200})->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_DiscretiserPeakMemoryEqui)->Args({50, 200, 200})->Args({100, 200, 200})->Unit(benchmark::kMillisecond)
+	->Iterations(1);
+BENCHMARK(BM_DiscretiserPeakMemoryAuto)->Args({1000, 20})->Args({500, 20})->Unit(benchmark::kMillisecond)
 	->Iterations(1);
 
 int main(int argc, char ** argv) {
