@@ -56,9 +56,11 @@ void BM_GridNumbering(benchmark::State & state) {
 										  static_cast<unsigned int>(state.range(1)),
 										  static_cast<unsigned int>(state.range(2)));
 	unsigned int hbw = 0;
+	KORNUM::Grid g;
 	for (auto _ : state) {
+		// a fresh copy for every run; releasing the previous one is not timed either
 		state.PauseTiming();
-		KORNUM::Grid g = filled;
+		g = filled;
 		state.ResumeTiming();
 		g.generate();
 		hbw = g.halfBandWidth();
@@ -235,9 +237,9 @@ void BM_DiscretiserPeakMemoryAuto(benchmark::State & state) {
 } // namespace
 
 BENCHMARK(BM_GridNumbering)->Args({80, 80, 80})->Args({1000, 1000, 1})->Args({40, 40, 40})
-	->Unit(benchmark::kMillisecond)->Iterations(1);
+	->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_RectangleDecompositionStaircase)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond)
-	->Iterations(1);
+	->Iterations(5);
 // 2 x 50 columns x 200 x 200 = 4 million elements, 2 x 100 x 200 x 200 = 8 million
 BENCHMARK(BM_DiscretiserPeakMemoryEqui)->Args({50, 200, 200})->Args({100, 200, 200})->Unit(benchmark::kMillisecond)
 	->Iterations(1);

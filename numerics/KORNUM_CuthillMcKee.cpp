@@ -17,6 +17,15 @@ const unsigned int UNNUMBERED = std::numeric_limits<unsigned int>::max();
 /*! Mark of a node waiting in the queue of a Cuthill-McKee pass. */
 const unsigned int QUEUED = UNNUMBERED - 1;
 
+/*! Asks the processor to load the cache line at p ahead of its use. */
+inline void prefetch(const void * p) {
+#if defined(__GNUC__)
+	__builtin_prefetch(p);
+#else
+	(void)p;
+#endif
+}
+
 /*! Half bandwidth and smallest neighbour count of the domain being numbered. */
 struct DomainStats {
 	unsigned int hbw;
@@ -62,6 +71,17 @@ DomainStats cuthillMcKee(const Graph & graph, unsigned int count, unsigned int o
 	};
 
 	for (unsigned int p = offset; ; ++p) {
+		// the queue tells which nodes come next: their lists, and a little later the
+		// numbers of their neighbours, are fetched ahead (the passes wait mostly for memory)
+		if (head + 16 < tail)
+			graph.prefetch(queue[head + 16]);
+		if (head + 6 < tail) {
+			const unsigned int u = queue[head + 6];
+			const unsigned int * nu = graph.begin(u);
+			for (unsigned int k = 0, cu = graph.count(u); k < cu; ++k)
+				if (nu[k] - offset < count)
+					prefetch(numbering + nu[k]);
+		}
 		const unsigned int v = queue[head++];
 		numbering[v] = p;
 		const unsigned int cnt = graph.count(v);
@@ -155,6 +175,11 @@ public:
 		const std::size_t k = v - m_base;
 		return m_neighbors.data() + (m_stride != 0 ? k * m_stride : m_start[k]);
 	}
+	/*! Fetches the count and the list of node v ahead of their use. */
+	void prefetch(unsigned int v) const {
+		KORNUM::prefetch(m_counts.data() + (v - m_base));
+		KORNUM::prefetch(begin(v));
+	}
 
 private:
 	unsigned int				m_base;
@@ -173,6 +198,10 @@ struct TableGraph {
 	unsigned int stride;
 	unsigned int count(unsigned int v) const { return std::min(counts[v], stride); }
 	const unsigned int * begin(unsigned int v) const { return table + static_cast<std::size_t>(v) * stride; }
+	void prefetch(unsigned int v) const {
+		KORNUM::prefetch(counts + v);
+		KORNUM::prefetch(begin(v));
+	}
 };
 
 
