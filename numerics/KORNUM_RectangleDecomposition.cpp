@@ -5,6 +5,9 @@
 #include <deque>
 #include <limits>
 
+#include <KOR_Exception.h>
+#include <KOR_FormatString.h>
+
 namespace KORNUM {
 
 std::vector<Rectangle> rectDecomposition_Greedy(const std::vector< std::vector<std::string> > & table) {
@@ -75,6 +78,11 @@ public:
 		}
 		m_w = std::size_t(m_x1 - m_x0) + 1;
 		m_h = std::size_t(m_y1 - m_y0) + 1;
+		// 2^32 x 2^32 positions would not even be counted right
+		if (m_w > std::numeric_limits<std::size_t>::max() / 8 / (m_h + 1))
+			throw KOR::Exception(KOR::FormatString("The cells span %1 x %2 positions, too many for the decomposition.")
+								 .arg(static_cast<unsigned long long>(m_w)).arg(static_cast<unsigned long long>(m_h)),
+								 "[KORNUM::rectDecomposition]");
 		m_label.assign(m_w * m_h, NO_CELL);
 		for (const Cell & c : cells)
 			m_label[index(c.first, c.second)] = NO_REGION;
@@ -144,10 +152,11 @@ int touchingCells(unsigned int x, unsigned int y, Has has) {
 std::vector<Cell> concaveCorners(const CellBox & box) {
 	std::vector<Cell> corners;
 	const auto inSet = [&box](unsigned int i, unsigned int j) { return box.inSet(i, j); };
-	for (unsigned int x = box.m_x0 + 1; x <= box.m_x1; ++x)
-		for (unsigned int y = box.m_y0 + 1; y <= box.m_y1; ++y)
-			if (touchingCells(x, y, inSet) == 3)
-				corners.push_back(Cell(x, y));
+	// x - 1 and y - 1 run over the box but its last column and row (no overflow at 2^32 - 1)
+	for (unsigned int xm = box.m_x0; xm < box.m_x1; ++xm)
+		for (unsigned int ym = box.m_y0; ym < box.m_y1; ++ym)
+			if (touchingCells(xm + 1, ym + 1, inSet) == 3)
+				corners.push_back(Cell(xm + 1, ym + 1));
 	return corners;
 }
 
@@ -162,13 +171,14 @@ std::vector<Chord> insideChords(const CellBox & box, const std::vector<Cell> & c
 	for (const Cell & a : corners) {
 		const unsigned int x = a.first;
 		const unsigned int y = a.second;
-		for (unsigned int k = x; k <= box.m_x1 && box.inSet(k, y - 1) && box.inSet(k, y); ++k) {
+		// a corner at k + 1 lies within the box, so k stays below its last column
+		for (unsigned int k = x; k < box.m_x1 && box.inSet(k, y - 1) && box.inSet(k, y); ++k) {
 			if (isCorner.count(Cell(k + 1, y)) != 0) {
 				chords.push_back(Chord(x, y, k + 1, y));
 				break;
 			}
 		}
-		for (unsigned int k = y; k <= box.m_y1 && box.inSet(x - 1, k) && box.inSet(x, k); ++k) {
+		for (unsigned int k = y; k < box.m_y1 && box.inSet(x - 1, k) && box.inSet(x, k); ++k) {
 			if (isCorner.count(Cell(x, k + 1)) != 0) {
 				chords.push_back(Chord(x, y, x, k + 1));
 				break;
@@ -347,12 +357,12 @@ bool cutAtCorner(const CellBox & box, std::uint32_t region, const Cell & corner,
 		cut.seedRow = y - 1;
 	}
 	else {
-		unsigned int k = y;
-		while (has(x - 1, k) && has(x, k))
-			++k;
 		// not empty: both cells above the corner belong to the region
+		unsigned int k = y;
+		while (k < box.m_y1 && has(x - 1, k + 1) && has(x, k + 1))
+			++k;
 		cut.firstRow = y;
-		cut.lastRow = k - 1;
+		cut.lastRow = k;
 		cut.seedRow = y;
 	}
 	return true;
@@ -484,12 +494,12 @@ void rectDecomposition(std::set<Cell> & cells, std::set<CellRectangle> & rects) 
 	const std::vector<Cell> remainingCorners = placeWalls(box, corners, chords, selectChords(chords));
 	// 8. regions separated by the walls
 	std::uint32_t regionCount = growRegions(box);
-	cells.clear();
 	// 9. cuts at the remaining corners
 	regionCount = cutRegions(box, regionCount, remainingCorners);
 	// 10. bounding boxes
-	for (const CellRectangle & r : boundingBoxes(box, regionCount))
-		rects.insert(r);
+	const std::vector<CellRectangle> boxes = boundingBoxes(box, regionCount);
+	cells.clear();
+	rects.insert(boxes.begin(), boxes.end());
 }
 
 } // namespace KORNUM

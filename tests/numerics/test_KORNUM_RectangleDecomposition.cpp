@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include <KOR_Exception.h>
 #include <KORNUM_RectangleDecomposition.h>
 
 #include "RectangleDecompositionReference.h"
@@ -86,6 +87,27 @@ TEST(RectangleDecomposition, SameRectanglesAsTheOrderedSetVersionOnATableOfShape
 		EXPECT_EQ(rects, expected) << shape.name;
 		EXPECT_TRUE(cells.empty()) << shape.name;
 	}
+}
+
+
+TEST(RectangleDecomposition, CellsAtTheEndOfTheIndexRange) {
+	// the L of the known shapes, moved to the largest indices: same rectangles, moved
+	const unsigned int M = 4294967295u;
+	std::set<Cell> cells = { Cell(M - 1, M - 1), Cell(M, M - 1), Cell(M - 1, M) };
+	std::set<CellRectangle> rects;
+	KORNUM::rectDecomposition(cells, rects);
+	EXPECT_EQ(rects, (std::set<CellRectangle>{ {{M - 1, M - 1}, {M - 1, M}}, {{M, M - 1}, {M, M - 1}} }));
+	EXPECT_TRUE(cells.empty());
+	// a column reaching the last row, next to a longer one: the cut runs up to that row
+	cells = { Cell(5, M - 2), Cell(5, M - 1), Cell(5, M), Cell(6, M - 1), Cell(6, M) };
+	rects.clear();
+	KORNUM::rectDecomposition(cells, rects);
+	EXPECT_EQ(rects, (std::set<CellRectangle>{ {{5, M - 2}, {5, M}}, {{6, M - 1}, {6, M}} }));
+
+	// cells spanning the whole index range in both directions cannot be laid over a box
+	cells = { Cell(0, 0), Cell(M, M) };
+	EXPECT_THROW(KORNUM::rectDecomposition(cells, rects), KOR::Exception);
+	EXPECT_EQ(cells.size(), 2u);
 }
 
 
