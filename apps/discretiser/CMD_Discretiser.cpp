@@ -54,10 +54,14 @@ const double MAX_ELEMENTS = 20000000;
 	far beyond the limit.
 */
 void checkElementCount(double nx, double ny, double nz) {
-	if (nx * ny * nz > MAX_ELEMENTS)
-		throw KOR::Exception(KOR::FormatString("The grid would have %1 x %2 x %3 elements; at most %4 elements are allowed.")
-							 .arg(nx, 0, 'f', 0).arg(ny, 0, 'f', 0).arg(nz, 0, 'f', 0).arg(MAX_ELEMENTS, 0, 'f', 0),
-							 MAIN_ID);
+	if (nx * ny * nz <= MAX_ELEMENTS)
+		return;
+	// whole numbers in full, absurd ones (from tiny widths) in powers of ten
+	const auto count = [](double n) { return n < 1e15 ? KOR::FormatString("%1").arg(n, 0, 'f', 0)
+															  : KOR::FormatString("%1").arg(n, 0, 'g', 3); };
+	throw KOR::Exception(KOR::FormatString("The grid would have %1 x %2 x %3 elements; at most %4 elements are allowed.")
+						 .arg(count(nx).str()).arg(count(ny).str()).arg(count(nz).str()).arg(count(MAX_ELEMENTS).str()),
+						 MAIN_ID);
 }
 
 /*! Number of steps into which the equidistant discretisation splits an element of width w

@@ -580,6 +580,9 @@ TEST_F(HygrionDiscretiser, TooManyElementsAreRefusedBeforeTheGridIsBuilt) {
 		  "The grid would have 200000000 x 1 x 1" + limit, "Error during equidistant discretization.\n" + CRITICAL },
 		{ {"--mode=equi", "--dXYZ=(1e-8,1,1)", "wall.h6p", "-o", "out.h6p"},
 		  "The grid would have 25000000 x 1 x 1" + limit, "Error during equidistant discretization.\n" + CRITICAL },
+		// absurd counts from tiny widths are given in powers of ten
+		{ {"--mode=equi", "--dXYZ=(1e-300,1,1)", "wall.h6p"},
+		  "The grid would have 2.5e+299 x 1 x 1" + limit, "Error during equidistant discretization.\n" + CRITICAL },
 		{ {"large.h6p"}, "The grid would have 2 x 4000 x 2501" + limit,
 		  "Error while trying to update grid before actual discretisation takes place.\n" },
 		// the variable steps stop at the first element that makes the grid too large
