@@ -526,8 +526,7 @@ template <>
 std::string val2string<double>(const double & value) {
 	if (std::isnan(value))
 		return NAN_TEXT;
-	std::ostringstream out;
-	out.imbue(std::locale::classic());
+	std::ostringstream out = ClassicLocale::outputStream();
 	out << value;
 	return out.str();
 }
@@ -555,8 +554,7 @@ void string2valueVector(const std::string & text, std::vector<double> & values) 
 
 
 std::string format_double(double value, int precision, std::ios_base::fmtflags flags, int width) {
-	std::ostringstream out;
-	out.imbue(std::locale::classic());
+	std::ostringstream out = ClassicLocale::outputStream();
 	out.setf(flags);
 	out.precision(precision);
 	if (width != 0)

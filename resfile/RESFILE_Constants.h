@@ -18,6 +18,10 @@ constexpr unsigned int magicWord(char a, char b, char c, char d) {
 		 | (static_cast<unsigned int>(static_cast<unsigned char>(d)) << 24);
 }
 
+/*! "H6OA": output file, text form ("h6o"). */
+inline constexpr unsigned int MAGIC_NUMBER_ASCII_RESFILE = magicWord('H', '6', 'O', 'A');
+/*! "H6OB": output file, binary form ("h6b"). */
+inline constexpr unsigned int MAGIC_NUMBER_BINARY_RESFILE = magicWord('H', '6', 'O', 'B');
 /*! "H6GA": geometry file, text form ("g6a"). */
 inline constexpr unsigned int MAGIC_NUMBER_ASCII_GEOFILE = magicWord('H', '6', 'G', 'A');
 /*! "H6GB": geometry file, binary form ("g6b"). */
@@ -28,6 +32,13 @@ inline constexpr unsigned int SECOND_MAGIC_NUMBER = magicWord('R', 'L', 'Z', '!'
 /*! Format version written by the library. */
 inline constexpr unsigned int MAJOR_FILE_VERSION = 7;
 inline constexpr unsigned int MINOR_FILE_VERSION = 0;
+
+/*! Start year of an output without one. */
+inline constexpr int INVALID_START_YEAR = -10000;
+
+/*! Version texts of the library. */
+inline constexpr const char * VERSION = "7.1";
+inline constexpr const char * LONG_VERSION = "7.1.5";
 
 } // namespace RESFILE
 
