@@ -2,7 +2,6 @@
 
 #include <fstream>
 #include <iostream>
-#include <locale>
 #include <stdexcept>
 
 #include <KOR_Exception.h>
@@ -113,7 +112,6 @@ void PollutantModule::writeDatabase(const KOR::Path & fileName) const {
 												   "and cannot be written.").arg(voc.m_name), FUNC_ID);
 	}
 	const bool written = KOR::write_file_atomically(fileName, [this](std::ostream & out) {
-		out.imbue(std::locale::classic());
 		out.setf(std::ios_base::scientific, std::ios_base::floatfield);
 		out.precision(12);
 		if (!m_vocData.empty()) {

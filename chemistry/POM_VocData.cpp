@@ -1,10 +1,10 @@
 #include "POM_VocData.h"
 
 #include <iomanip>
-#include <locale>
 #include <ostream>
 #include <sstream>
 
+#include <KOR_ClassicLocale.h>
 #include <KOR_Constants.h>
 #include <KOR_Exception.h>
 #include <KOR_StringUtils.h>
@@ -50,8 +50,7 @@ std::vector<std::string> entryLines(const std::string & text) {
 
 
 bool readLeadingNumber(const std::string & line, double & value) {
-	std::istringstream in(line);
-	in.imbue(std::locale::classic());
+	std::istringstream in = KOR::ClassicLocale::inputStream(line);
 	double v = 0;
 	if (!(in >> v))
 		return false;

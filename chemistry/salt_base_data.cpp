@@ -2,7 +2,10 @@
 
 #include <iomanip>
 #include <ostream>
+#include <sstream>
 #include <stdexcept>
+
+#include <KOR_ClassicLocale.h>
 
 #include "salt_solution.h"
 #include "salt_species.h"
@@ -13,7 +16,7 @@ namespace {
 
 /*! Reads two numbers of a Kinetics line; a value that does not read is UNDEFINED_DBL. */
 void readKineticsLine(const std::string & line, double & first, double & second) {
-	TextStream in(line);
+	std::istringstream in = KOR::ClassicLocale::inputStream(line);
 	double v = 0;
 	first = (in >> v) ? v : UNDEFINED_DBL;
 	second = (in >> v) ? v : UNDEFINED_DBL;
@@ -46,7 +49,7 @@ bool SaltBaseData::read(const std::string & entryText, std::string & errText) {
 		return false;
 
 	const std::string dataLine = next < lines.size() ? lines[next++] : std::string();
-	TextStream data(dataLine);
+	std::istringstream data = KOR::ClassicLocale::inputStream(dataLine);
 	data >> m_molarMass >> m_dataValue2 >> m_dataValue3;
 	if (!data) {
 		errText += "[SaltBaseData::read]  Invalid or missing data in entry '" + m_name + "', got '" + dataLine + "'.\n";
@@ -57,7 +60,7 @@ bool SaltBaseData::read(const std::string & entryText, std::string & errText) {
 		const std::string & line = lines[next++];
 		if (isBlankLine(line))
 			continue;
-		TextStream words(line);
+		std::istringstream words = KOR::ClassicLocale::inputStream(line);
 		std::string keyword, second;
 		words >> keyword >> second;
 		if (keyword == "Anhydrate")

@@ -4,10 +4,11 @@
 #include <cmath>
 #include <fstream>
 #include <iomanip>
-#include <locale>
+#include <sstream>
 #include <ostream>
 #include <stdexcept>
 
+#include <KOR_ClassicLocale.h>
 #include <KOR_FileUtils.h>
 #include <KOR_MessageHandler.h>
 #include <KOR_MessageIndentor.h>
@@ -260,7 +261,6 @@ bool SaltLibrary::readPitzerTable(const std::string & tableId, const std::string
 
 bool SaltLibrary::writeDatabase(const std::string & fileName) const {
 	return KOR::write_file_atomically(KOR::Path(fileName), [this](std::ostream & out) {
-		out.imbue(std::locale::classic());
 		out.precision(12);
 		writeSection(out, TABLE_SPECIES, m_species);
 		writeSection(out, TABLE_SALT_BASE_DATA, m_saltBaseData);
@@ -311,7 +311,7 @@ bool SaltLibrary::updateReferences(std::string & errText) {
 					s.m_solutionData = solution;
 					if (!solution->updateReferences(m_species, errText))
 						return false;
-					TextStream solids(solution->m_solidIds);
+					std::istringstream solids = KOR::ClassicLocale::inputStream(solution->m_solidIds);
 					std::string firstSolid;
 					if (solids >> firstSolid) {
 						if (SaltBaseData * data = findByName(m_saltBaseData, firstSolid))
@@ -429,7 +429,7 @@ bool SaltLibrary::queryPossibleSolids(const std::string & solutionId, std::vecto
 	if (solution == nullptr)
 		return false;
 	solidIds.clear();
-	TextStream in(solution->m_solidIds);
+	std::istringstream in = KOR::ClassicLocale::inputStream(solution->m_solidIds);
 	std::string id;
 	while (in >> id)
 		solidIds.push_back(id);
@@ -474,7 +474,7 @@ bool SaltLibrary::initCalculationSteps(std::string & initString, std::vector<con
 	std::vector<const Species *> solutions, ions, solids;
 	std::string solutionText, ionText, solidText;
 	{
-		TextStream words(initString);
+		std::istringstream words = KOR::ClassicLocale::inputStream(initString);
 		std::string word;
 		while (words >> word) {
 			const Species * s;
@@ -533,7 +533,7 @@ bool SaltLibrary::initCalculationSteps(std::string & initString, std::vector<con
 			errText = "Required dissociation data for species '" + solutionSpecies.m_name + "' not available!";
 			return false;
 		}
-		TextStream words(ionText);
+		std::istringstream words = KOR::ClassicLocale::inputStream(ionText);
 		std::string word;
 		while (words >> word) {
 			try {
@@ -885,7 +885,7 @@ void SaltLibrary::calculateSolutionProperties(double T, std::vector<double> & mo
 
 bool SaltLibrary::export_JAC_DB(const std::string & fileName, std::string & errText) const {
 	const char * const FUNC_ID = "[SaltLibrary::exportJacDB]  ";
-	OutTextStream out;
+	std::ostringstream out = KOR::ClassicLocale::outputStream();
 
 	// ions: those of the triples, then those of the pair records still missing
 	std::vector<std::string> ionNames;

@@ -2,6 +2,9 @@
 
 #include <iomanip>
 #include <ostream>
+#include <sstream>
+
+#include <KOR_ClassicLocale.h>
 
 namespace SALT_LIB {
 
@@ -83,7 +86,7 @@ bool PitzerIon::read(const std::string & entryText, std::string & errText) {
 	const std::vector<std::string> lines = splitLines(entryText);
 	const std::string line1 = lineOf(lines, 0);
 	{
-		TextStream in(line1);
+		std::istringstream in = KOR::ClassicLocale::inputStream(line1);
 		std::string keyword;
 		in >> keyword;
 		if (keyword != ID_ENTITY) {
@@ -97,14 +100,14 @@ bool PitzerIon::read(const std::string & entryText, std::string & errText) {
 	}
 	const std::string line2 = lineOf(lines, 1);
 	{
-		TextStream in(line2);
+		std::istringstream in = KOR::ClassicLocale::inputStream(line2);
 		if (!(in >> m_charge >> m_molarMass)) {
 			errText += "[PitzerIon::read]  Invalid or missing data in entry '" + m_name + "', got '" + line2 + "'.\n";
 			return false;
 		}
 	}
 	const std::string line3 = lineOf(lines, 2);
-	TextStream in(line3);
+	std::istringstream in = KOR::ClassicLocale::inputStream(line3);
 	if (!readPoly(in, m_volumePoly)) {
 		errText += "[PitzerIon::read]  Invalid or missing data in entry '" + m_name + "', got '" + line3 + "'.\n";
 		return false;
@@ -136,7 +139,7 @@ void PitzerIonPair::clear() {
 
 
 bool PitzerIonPair::read(const std::string & entryText, std::string & errText) {
-	TextStream in(entryText);
+	std::istringstream in = KOR::ClassicLocale::inputStream(entryText);
 	std::string * const names[] = { &m_cationName, &m_anionName };
 	if (!readKeywordAndNames(in, names, 2)) {
 		errText += "[PitzerIonPair::read]  Missing keyword '" + std::string(ID_ENTITY)
@@ -184,7 +187,7 @@ void PitzerIonPairSameKind::clear() {
 
 
 bool PitzerIonPairSameKind::read(const std::string & entryText, std::string & errText) {
-	TextStream in(entryText);
+	std::istringstream in = KOR::ClassicLocale::inputStream(entryText);
 	std::string * const names[] = { &m_ion1Name, &m_ion2Name };
 	if (!readKeywordAndNames(in, names, 2)) {
 		errText += "[PitzerIonPairSameKind::read]  Missing keyword '" + std::string(ID_ENTITY)
@@ -217,7 +220,7 @@ void PitzerIonTriple::clear() {
 
 
 bool PitzerIonTriple::read(const std::string & entryText, std::string & errText) {
-	TextStream in(entryText);
+	std::istringstream in = KOR::ClassicLocale::inputStream(entryText);
 	std::string * const names[] = { &m_ion1Name, &m_ion2Name, &m_ion3Name };
 	if (!readKeywordAndNames(in, names, 3)) {
 		errText += "[PitzerIonTriple::read]  Missing keyword '" + std::string(ID_ENTITY)
@@ -249,7 +252,7 @@ void PitzerSalt::clear() {
 
 
 bool PitzerSalt::read(const std::string & entryText, std::string & errText) {
-	TextStream in(entryText);
+	std::istringstream in = KOR::ClassicLocale::inputStream(entryText);
 	std::string leading;
 	in >> leading >> m_name;
 	if (!in || !readPoly(in, m_lnKPoly)) {

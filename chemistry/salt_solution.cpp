@@ -2,8 +2,10 @@
 
 #include <iomanip>
 #include <ostream>
+#include <sstream>
 #include <stdexcept>
 
+#include <KOR_ClassicLocale.h>
 #include <KOR_Exception.h>
 #include <KOR_StringUtils.h>
 
@@ -79,7 +81,7 @@ bool SaltSolution::read(const std::string & entryText, std::string & errText) {
 	m_solidIds = KOR::trim_copy(lines[next++], " \t\r");
 
 	const std::string dataLine = next < lines.size() ? lines[next++] : std::string();
-	TextStream data(dataLine);
+	std::istringstream data = KOR::ClassicLocale::inputStream(dataLine);
 	data >> m_Tref >> m_Ea;
 	if (!data) {
 		errText += "[SaltSolution::read]  Error reading Tref and Ea from line '" + dataLine + "'.\n";
@@ -90,7 +92,7 @@ bool SaltSolution::read(const std::string & entryText, std::string & errText) {
 		const std::string & line = lines[next++];
 		if (isBlankLine(line))
 			continue;
-		TextStream words(line);
+		std::istringstream words = KOR::ClassicLocale::inputStream(line);
 		std::string keyword, id;
 		words >> keyword >> id;
 		if (keyword != "Function") {

@@ -2,8 +2,10 @@
 
 #include <iomanip>
 #include <ostream>
+#include <sstream>
 #include <stdexcept>
 
+#include <KOR_ClassicLocale.h>
 #include <KOR_StringUtils.h>
 
 namespace SALT_LIB {
@@ -91,7 +93,7 @@ std::ostream & operator<<(std::ostream & out, species_type_t type) {
 
 
 bool Species::read(const std::string & line, std::string & errText) {
-	TextStream in(line);
+	std::istringstream in = KOR::ClassicLocale::inputStream(line);
 	std::string id;
 	species_type_t type = ST_UNDEFINED;
 	in >> id >> type;

@@ -1,20 +1,11 @@
 #include "salt_types.h"
 
-#include <locale>
+#include <sstream>
 
+#include <KOR_ClassicLocale.h>
 #include <KOR_StringUtils.h>
 
 namespace SALT_LIB {
-
-TextStream::TextStream(const std::string & text) : std::istringstream(text) {
-	imbue(std::locale::classic());
-}
-
-
-OutTextStream::OutTextStream() {
-	imbue(std::locale::classic());
-}
-
 
 std::vector<std::string> splitLines(const std::string & text) {
 	std::vector<std::string> lines;
@@ -57,7 +48,7 @@ bool readEntryHead(const std::vector<std::string> & lines, std::size_t & next, c
 
 std::vector<std::pair<int, std::string> > dissociationPairs(const std::string & text) {
 	std::vector<std::pair<int, std::string> > pairs;
-	TextStream in(text);
+	std::istringstream in = KOR::ClassicLocale::inputStream(text);
 	int count;
 	std::string id;
 	while (in >> count >> id)

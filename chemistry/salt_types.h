@@ -1,8 +1,6 @@
 #ifndef salt_typesH
 #define salt_typesH
 
-#include <istream>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -56,18 +54,6 @@ struct dissociation_ref_t {
 	const Species *	m_speciesPtr = nullptr;
 	unsigned int	m_speciesIndex = 0;
 	int				m_count = 0;
-};
-
-/*! An input string stream on 'text' that reads numbers in the classic "C" locale. */
-class TextStream : public std::istringstream {
-public:
-	explicit TextStream(const std::string & text);
-};
-
-/*! An output string stream that writes numbers in the classic "C" locale (default format). */
-class OutTextStream : public std::ostringstream {
-public:
-	OutTextStream();
 };
 
 /*! The lines of 'text' (split at line feeds, a carriage return stays part of its line); a

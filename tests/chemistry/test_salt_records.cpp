@@ -1,10 +1,11 @@
-#include <locale>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include <KOR_ClassicLocale.h>
 
 #include <salt_base_data.h>
 #include <salt_pitzer.h>
@@ -16,8 +17,7 @@ namespace {
 /*! What a record writes, in the database writer's format (12 significant digits). */
 template <typename T>
 std::string written(const T & record) {
-	std::ostringstream out;
-	out.imbue(std::locale::classic());
+	std::ostringstream out = KOR::ClassicLocale::outputStream();
 	out.precision(12);
 	record.write(out);
 	return out.str();
