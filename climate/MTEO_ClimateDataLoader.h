@@ -9,10 +9,13 @@
 
 #include <KOR_LinearSpline.h>
 #include <KOR_Path.h>
+#include <KOR_Unit.h>
 
 #include "MTEO_Constants.h"
 
 namespace MTEO {
+
+class SolarRadiationModel;
 
 /*! The climate data of one location: metadata, nine hourly quantity series, an optional
 	cloud index, optional time points and the start year of the data.
@@ -143,6 +146,83 @@ public:
 	static std::string composeErrorText(ReadFunctionReturnValues code, const KOR::Path & path,
 										const std::string & line);
 
+	// *** Single-quantity CCD files and CCD directories ***
+
+	/*! Reads the time series of one quantity from a CCD file, as stored (no unit conversion, no
+		gap filling): the comment lines of the header (each followed by "\n"), the quantity name
+		and unit of the quantity line, and one time point (s from the start of the year) and value
+		per data line. Never throws for problems of the file: returns RF_CANNOT_OPEN_FILE (outputs
+		untouched), RF_BAD_HEADER (quantity line with fewer than two words or an unknown unit),
+		RF_INVALID_TIME_POINT (a time point not larger than the previous one) or RF_INVALID_FORMAT
+		(a data line that cannot be read); 'errmsg' is then "#<line number, width 3>: <line>" for
+		composeErrorText(). A file without quantity line leaves 'quantity' and 'unit' unchanged.
+	*/
+	static ReadFunctionReturnValues readCCDFile(const KOR::Path & path, std::vector<double> & timePoints,
+												std::vector<double> & values, std::string & comment,
+												std::string & quantity, KOR::Unit & unit, std::string & errmsg);
+
+	/*! Replaces a series of whole hours of one year, in which a gap means the value stays
+		constant, by the 8760 hourly values at 3600 s ... 365 d (a value at 0 s becomes the last
+		one). Throws KOR::Exception when the series is no such series; the arguments are then
+		unchanged.
+	*/
+	static void expandToAnnualHourlyData(std::vector<double> & timePoints, std::vector<double> & values);
+
+	/*! Reads the nine quantity files of a CCD directory ("Temperature.ccd", ...) into annual
+		hourly data in the stored units; direct radiation is converted from horizontal to normal
+		radiation with 'solarModel' (set up for the location of the data). A missing file gives
+		a series of 8760 missing values and its path, followed by "\n", is appended to
+		'missingFiles'. The cloud index becomes 8760 missing values, the time points are removed,
+		location and start year stay. Throws KOR::Exception for any other problem of a file; the
+		record is then unchanged.
+	*/
+	void readClimateDataCCDDirectory(const KOR::Path & directory, SolarRadiationModel & solarModel,
+									 std::string & missingFiles);
+
+	/*! Reads the location description XML file of a CCD directory: position, time zone, city and
+		country in every language given, source and comment. Missing "altitude" and "TimeZone"
+		are warned about and give 0 and 1. Throws KOR::Exception when the file cannot be read or
+		a required part is missing or invalid; the record is then unchanged.
+	*/
+	void readDescriptionCCD(const KOR::Path & path);
+
+	/*! Looks the location (English city and country names of the multi-language texts, latitude
+		and longitude within 0.1 degree) up in an MLID station database and stores its WMO code.
+		Returns false, with the reason as warning, when no code was found or one is already set.
+		Throws KOR::Exception when the database cannot be opened or a record is malformed.
+	*/
+	bool fillWMOCodeFromMLID(const KOR::Path & path);
+
+	// *** Tables ***
+
+	/*! Writes all nine series as a tab-separated table, all or nothing: annual hourly data with
+		the hour of the year and its date, time series with the time in days. Throws
+		KOR::Exception ("Cannot write climate data file '%1'.") when the file cannot be written
+		or the series fit neither layout; an existing file then keeps its bytes.
+	*/
+	void writeClimateDataTSV(const KOR::Path & path) const;
+
+	/*! Reads the time series of one quantity from a tab-separated table whose first column is
+		the time; the value column is 1, or the number after a '?' behind the extension
+		("data.tsv?3"). Time points are converted to s, values stay in the column's unit ("-"
+		without one). Never throws: returns RF_CANNOT_OPEN_FILE, RF_BAD_HEADER (too few columns
+		or a bad column number with an empty 'errmsg', or an unknown unit with "Undefined/unknown
+		value unit.") or RF_INVALID_FORMAT (a table that cannot be read, reported as error
+		messages); time points and values are then unchanged.
+	*/
+	static ReadFunctionReturnValues readCSVFile(const KOR::Path & path, std::vector<double> & timePoints,
+												std::vector<double> & values, std::string & quantityName,
+												KOR::Unit & valueUnit, std::string & errmsg);
+
+	// *** Climate rating ***
+
+	/*! The ASHRAE 160 climate severity index of the annual hourly data, using the mean cloud
+		index of m_cloudIndex when it is valid and 'defaultCloudIndex' (0 to 8) otherwise.
+		Throws KOR::Exception for time series, an invalid default cloud index and incomplete or
+		missing data of the quantities used.
+	*/
+	double ashrae160SeverityIndex(double defaultCloudIndex) const;
+
 	// *** Binary climate file ("c6b") ***
 
 	/*! Reads a binary climate file. Throws KOR::Exception when the file cannot be opened or
@@ -162,6 +242,39 @@ public:
 		layout, a header entry longer than 2000 bytes); an existing file then keeps its bytes.
 	*/
 	void writeClimateDataKOR(const KOR::Path & path) const;
+
+	// *** Climate files chosen by extension ***
+
+	/*! Reads a climate file by its extension (ignoring case): "epw", "c6b", "wac" or "dat"
+		(BBSR test reference year). Throws KOR::Exception whose stack ends with "Error reading
+		climate data file." ("[ClimateDataLoader::readClimateData]"), for any other extension
+		after "Unknown/unsupported climate data file format.".
+	*/
+	void readClimateData(const KOR::Path & path, bool headerOnly);
+
+	/*! Reads an EPW file of 8760 hourly data lines (further lines are ignored); with
+		'headerOnly' only location and comment. The total sky cover (tenths) is stored as cloud
+		index in eighths; the rain stays missing. Throws KOR::Exception; the record is then
+		unchanged.
+	*/
+	void readClimateDataEPW(const KOR::Path & path, bool headerOnly);
+	/*! Writes annual hourly data (no time points) as an EPW file, all or nothing. Throws
+		KOR::Exception for a record with time points, a negative relative humidity (the dew
+		point cannot be computed) or a file that cannot be written; an existing file then keeps
+		its bytes.
+	*/
+	void writeClimateDataEPW(const KOR::Path & path) const;
+
+	/*! Reads a DWD/BBSR test reference year (8760 hourly lines of 17 numbers); with
+		'headerOnly' only the location. Throws KOR::Exception; the record is then unchanged.
+	*/
+	void readClimateDataBBSRDat(const KOR::Path & path, bool headerOnly);
+
+	/*! Reads a tab-separated WAC file; annual hourly data without time points, other data with
+		the time points of their time stamps. With 'headerOnly' only the location and comment.
+		Throws KOR::Exception; the record is then unchanged.
+	*/
+	void readClimateDataWAC(const KOR::Path & path, bool headerOnly);
 
 	// *** Location ***
 
@@ -212,6 +325,12 @@ private:
 		values without time points, or one value per time point.
 	*/
 	bool seriesMatchTimePoints(bool skipSplines) const;
+
+	/*! Replaces every direct horizontal radiation value i of the series of direct radiation by
+		the direct normal radiation at time point i, or without time points at the middle of
+		hour i, for the record's location and time zone. Missing values stay missing.
+	*/
+	void convertDirectHorizontalToNormalRadiation();
 };
 
 /*! The number behind the colon of a header line "<keyword> : <value> <unit>" (the unit and
