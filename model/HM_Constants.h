@@ -23,15 +23,6 @@ inline constexpr double THETAL_OVERSHOOT_LIMIT_PERCENTAGE = 1.05;
 /*! Version of the material model and file format library, as printed in the version lines. */
 inline constexpr const char * MATERIAL_LIBRARY_VERSION = "6.2.0";
 
-/*! Version of the salt calculation library, printed in the version lines until the library's
-	own constant (SALT_LIB::VERSION_NUMBER) is available.
-*/
-inline constexpr const char * SALT_LIB_VERSION_NUMBER_STANDIN = "1.0.0";
-/*! Version of the pollutant library, printed in the version lines until the library's own
-	constant (POM::VERSION) is available.
-*/
-inline constexpr const char * POM_VERSION_STANDIN = "1.3.0";
-
 } // namespace HYGRION_MODEL
 
 #endif // HM_ConstantsH

@@ -12,7 +12,9 @@
 #include <jac_lib.h>
 #include <jade_constants.h>
 #include <MTEO_Constants.h>
+#include <POM_PollutantModule.h>
 #include <RESFILE_Constants.h>
+#include <salt_types.h>
 
 #include "HM_Constants.h"
 #include "HM_ModelImpl.h"
@@ -113,8 +115,8 @@ void Model::printVersionStrings() {
 		{ "MTEO library version",							MTEO::LONG_VERSION },
 		{ "JADE library version",							JADE_LIB::VERSION_NUMBER },
 		{ "JAC library version",							JAC_LIB::VERSION_NUMBER },
-		{ "Salt library version",							SALT_LIB_VERSION_NUMBER_STANDIN },
-		{ "Pollutant library version",						POM_VERSION_STANDIN }
+		{ "Salt library version",							SALT_LIB::VERSION_NUMBER },
+		{ "Pollutant library version",						POM::VERSION }
 	};
 	KOR::KOR_Message("\n", KOR::MSG_PROGRESS, FUNC_ID, 1);
 	for (const auto & line : VERSION_LINES)
