@@ -60,6 +60,7 @@ template <typename Base>
 class StandIn : public Base {
 public:
 	StandIn(StandInFactory & factory, const std::string & identifier);
+	~StandIn() override;
 
 	const char * identifier() const override { return m_answer.c_str(); }
 	const char * description() const override;
@@ -139,8 +140,9 @@ public:
 	std::map<std::string, std::string>	m_descriptions;
 	/*! Evaluation priorities replacing those of the real modules. */
 	std::map<std::string, double>		m_priorities;
-	/*! Every checkParameters(), setInitialConditions() and prepareCalculations() call in order:
-		"check X", "init X 3", "prepare X 3".
+	/*! Every checkParameters(), setInitialConditions() and prepareCalculations() call and every
+		deletion in order: "check X", "init X 3", "prepare X 3", "delete X". The factory must
+		outlive its stand-ins.
 	*/
 	std::vector<std::string>			m_calls;
 };
@@ -153,6 +155,11 @@ StandIn<Base>::StandIn(StandInFactory & factory, const std::string & identifier)
 	std::map<std::string, std::string>::const_iterator it = factory.m_wrongIdentifiers.find(identifier);
 	if (it != factory.m_wrongIdentifiers.end())
 		m_answer = it->second;
+}
+
+template <typename Base>
+StandIn<Base>::~StandIn() {
+	m_factory.m_calls.push_back("delete " + m_identifier);
 }
 
 template <typename Base>

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -90,7 +91,8 @@ HYGRION::FieldCond fieldCondition(HYGRION::FieldCond::condition_t type) {
 
 TEST(ModelSetup, InitialStateAndInputChecks) {
 	test::StandInFactory factory;
-	GridModel model;
+	std::unique_ptr<GridModel> owner(new GridModel);
+	GridModel & model = *owner;
 	model.m_project.m_conditions.m_bcList.push_back(boundaryCondition(HYGRION::BoundaryCond::BC_HEAT_CONDUCTION));
 	model.m_project.m_conditions.m_fcList.push_back(fieldCondition(HYGRION::FieldCond::FC_ENERGY_SOURCE));
 	model.m_t = 5;
@@ -143,6 +145,14 @@ TEST(ModelSetup, InitialStateAndInputChecks) {
 	}
 	EXPECT_EQ(capture.texts("[ModelImpl::setupCalculation]"), expected);
 	EXPECT_EQ(KOR::MessageHandlerRegistry::instance().activeHandler()->m_indentationLevel.load(), 0);
+
+	// the model deletes its modules: the balance-equation module, the flux modules, the source modules
+	factory.m_calls.clear();
+	owner.reset();
+	EXPECT_EQ(factory.m_calls, std::vector<std::string>({
+		"delete BEHeatMoisture", "delete BCFluxHeatConduction", "delete FluxHeatConduction",
+		"delete FluxLiquidConvection", "delete FluxVaporDiffusion", "delete FluxMoistureEnthalpy",
+		"delete SourceEnergy"}));
 }
 
 
