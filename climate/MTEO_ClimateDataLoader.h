@@ -243,6 +243,39 @@ public:
 	*/
 	void writeClimateDataKOR(const KOR::Path & path) const;
 
+	// *** Climate files chosen by extension ***
+
+	/*! Reads a climate file by its extension (ignoring case): "epw", "c6b", "wac" or "dat"
+		(BBSR test reference year). Throws KOR::Exception whose stack ends with "Error reading
+		climate data file." ("[ClimateDataLoader::readClimateData]"), for any other extension
+		after "Unknown/unsupported climate data file format.".
+	*/
+	void readClimateData(const KOR::Path & path, bool headerOnly);
+
+	/*! Reads an EPW file of 8760 hourly data lines (further lines are ignored); with
+		'headerOnly' only location and comment. The total sky cover (tenths) is stored as cloud
+		index in eighths; the rain stays missing. Throws KOR::Exception; the record is then
+		unchanged.
+	*/
+	void readClimateDataEPW(const KOR::Path & path, bool headerOnly);
+	/*! Writes annual hourly data (no time points) as an EPW file, all or nothing. Throws
+		KOR::Exception for a record with time points, a negative relative humidity (the dew
+		point cannot be computed) or a file that cannot be written; an existing file then keeps
+		its bytes.
+	*/
+	void writeClimateDataEPW(const KOR::Path & path) const;
+
+	/*! Reads a DWD/BBSR test reference year (8760 hourly lines of 17 numbers); with
+		'headerOnly' only the location. Throws KOR::Exception; the record is then unchanged.
+	*/
+	void readClimateDataBBSRDat(const KOR::Path & path, bool headerOnly);
+
+	/*! Reads a tab-separated WAC file; annual hourly data without time points, other data with
+		the time points of their time stamps. With 'headerOnly' only the location and comment.
+		Throws KOR::Exception; the record is then unchanged.
+	*/
+	void readClimateDataWAC(const KOR::Path & path, bool headerOnly);
+
 	// *** Location ***
 
 	/*! Longitude in degrees, east positive. */
@@ -292,6 +325,12 @@ private:
 		values without time points, or one value per time point.
 	*/
 	bool seriesMatchTimePoints(bool skipSplines) const;
+
+	/*! Replaces every direct horizontal radiation value i of the series of direct radiation by
+		the direct normal radiation at time point i, or without time points at the middle of
+		hour i, for the record's location and time zone. Missing values stay missing.
+	*/
+	void convertDirectHorizontalToNormalRadiation();
 };
 
 /*! The number behind the colon of a header line "<keyword> : <value> <unit>" (the unit and
