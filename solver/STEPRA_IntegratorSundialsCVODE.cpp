@@ -24,6 +24,7 @@
 #include "STEPRA_ModelInterface.h"
 #include "STEPRA_PrecondInterface.h"
 #include "STEPRA_Statistics.h"
+#include "sundials_fast_nvector.h"
 #include "sundials_serialization.h"
 #include "sundials_timer.h"
 
@@ -101,6 +102,9 @@ void IntegratorSundialsCVODE::setUp(ModelInterface * model, double t0, const dou
 	impl.m_n = static_cast<sunindextype>(model->n());
 	impl.m_y = newVector(impl.m_n, m_context, FUNC_ID);
 	impl.m_yOut = newVector(impl.m_n, m_context, FUNC_ID);
+	// CVODE clones its work vectors from the initial state: all of them use the compiled kernels
+	UseFastSerialOperations(impl.m_y);
+	UseFastSerialOperations(impl.m_yOut);
 
 	impl.m_cvodeMem = CVodeCreate(CV_BDF, m_context);
 	if (impl.m_cvodeMem == nullptr)
