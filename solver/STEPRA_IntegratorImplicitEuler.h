@@ -23,7 +23,9 @@ namespace STEPRA {
 
 	A recoverable model error (result 1) during a step attempt ends the attempt: the step size is
 	halved and the attempt repeated. An abort (2) throws. step() never returns a failure code:
-	all failures are thrown as KOR::Exception.
+	all failures are thrown as KOR::Exception. A step that would pass m_stopTime (when set and not
+	yet reached) ends at it. init() may be called again for a continued run: the counters go on,
+	the first step sets the linear solver up anew.
 
 	No allocation after init(): accepted states are handed over by exchanging vector storage.
 */

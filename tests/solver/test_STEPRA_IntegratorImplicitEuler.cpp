@@ -361,6 +361,12 @@ TEST_F(IntegratorImplicitEulerTest, InitialisationErrors) {
 		EXPECT_EQ(where, initId);
 	}
 
+	// a first step that would never reach the end
+	test::DecayModel standing(2, 1e-4, 0);
+	EXPECT_EQ(test::exceptionText([&] { integrator.init(&standing, 0, standing.y0(), &les, nullptr, nullptr); }, &where),
+			  "Invalid step size dt = 0, must be > 0.");
+	EXPECT_EQ(where, initId);
+
 	// one absolute tolerance per unknown, not fewer and not more
 	for (std::size_t size : {1u, 3u}) {
 		integrator.m_absTolVec.assign(size, 1e-6);

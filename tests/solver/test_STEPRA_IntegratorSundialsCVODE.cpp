@@ -293,6 +293,16 @@ TEST_F(IntegratorSundialsCVODETest, TolerancesAndErrorWeights) {
 	EXPECT_EQ(where, "[IntegratorSundialsCVODE::init]");
 	EXPECT_EQ(run.m_integrator.cvodeMem(), nullptr);		// no half set-up integrator is left
 	EXPECT_EQ(run.m_integrator.step(), -1);
+	// tolerances that CVODE refuses: its error, then the integrator's
+	run.m_integrator.m_absTolVec.clear();
+	run.m_integrator.m_relTol = -1;
+	m_messages.m_entries.clear();
+	EXPECT_EQ(test::exceptionText([&] {
+		run.m_integrator.init(&run.m_model, 0, run.m_model.y0(), &run.m_les, nullptr, nullptr); }, &where),
+		"Invalid integration tolerances.");
+	ASSERT_EQ(textsOf(m_messages, KOR::MSG_ERROR).size(), 1u);
+	EXPECT_EQ(textsOf(m_messages, KOR::MSG_ERROR)[0],
+			  "Error in CVODE Integrator module 'CVODE', function 'CVodeSStolerances':\nreltol < 0 illegal.");
 
 	// the same weights given as tolerances, as a longer vector and by the model give the same steps
 	class WeightingModel : public test::DecayModel {
