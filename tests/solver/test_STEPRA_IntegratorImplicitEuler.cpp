@@ -425,6 +425,18 @@ TEST_F(IntegratorImplicitEulerTest, StatisticsAndMetrics) {
 	integrator.init(&model, 0, model.y0(), &les, nullptr, nullptr);
 	integrator.writeStatisticsHeader(m_dir, false);
 	ASSERT_EQ(integrator.step(), 1);
+	// the iteration statistics: a header before the very first row, a row for the predictor and
+	// one for the converged iteration
+	std::vector<std::string> iterations;
+	for (const test::MessageCapture::Entry & e : m_messages.m_entries)
+		if (e.functionId == "[IntegratorImplicitEuler::writeIterationStats]")
+			iterations.push_back(e.text);
+	ASSERT_EQ(iterations.size(), 3u);
+	EXPECT_EQ(iterations[0], "Steps TIters t_{n+1}    dt         NIters NItJac NStepsJac    JacCurrent   ResNorm     "
+							 "CRateRes    DeltaNorm   CRateDelta    \n");
+	EXPECT_EQ(iterations[1].substr(0, 13), "0     0      ");
+	EXPECT_EQ(iterations[2].substr(0, 13), "0     1      ");
+	EXPECT_NE(iterations[2].find(" true "), std::string::npos);
 	integrator.writeStatistics();
 	integrator.m_dt = 60;
 	integrator.writeStatistics();
