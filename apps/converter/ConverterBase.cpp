@@ -144,6 +144,7 @@ void ConverterBase::readFiles(const KOR::Path & dataFile, KOR::Path & geoFile, R
 	message(KOR::FormatString("  %1  for parsing %2 datasets.\n").arg(watch.diff_str())
 			.arg(static_cast<unsigned long long>(n)).str(), FUNC_ID);
 
+	bool geometryFileRead = false;
 	if (data.m_type == RESFILE::ResFile::REFERENCE || data.m_nums.size() == 1
 		|| data.m_spaceType == RESFILE::ResFile::SPACE_INTEGRAL)
 	{
@@ -152,7 +153,12 @@ void ConverterBase::readFiles(const KOR::Path & dataFile, KOR::Path & geoFile, R
 	else if (data.m_geometry) {
 		geo = *data.m_geometry;
 		message("  Using embedded geometry data.\n", FUNC_ID);
-		checkGridIndices(geo);
+		try {
+			checkGridIndices(geo);
+		}
+		catch (KOR::Exception & ex) {
+			throw KOR::Exception(ex, KOR::FormatString("Error reading data file '%1'.").arg(dataFile), FUNC_ID);
+		}
 	}
 	else {
 		if (geoFile.isValid())
@@ -181,12 +187,23 @@ void ConverterBase::readFiles(const KOR::Path & dataFile, KOR::Path & geoFile, R
 		progress(notify, nullptr, 1);
 		message("\n", FUNC_ID, 2);
 		message(KOR::FormatString("  %1  for reading input geometry file.\n").arg(watch.diff_str()).str(), FUNC_ID);
-		checkGridIndices(geo);
+		try {
+			checkGridIndices(geo);
+		}
+		catch (KOR::Exception & ex) {
+			throw KOR::Exception(ex, KOR::FormatString("Error reading geo file '%1'.").arg(geoFile), FUNC_ID);
+		}
+		geometryFileRead = true;
 	}
 
-	if (data.determineDataFormat(geo) == RESFILE::ResFile::DF_UNDETERMINED)
-		throw KOR::Exception("Invalid data format or data format cannot be determined from given geometry file.",
-							 FUNC_ID);
+	if (data.determineDataFormat(geo) == RESFILE::ResFile::DF_UNDETERMINED) {
+		const KOR::Exception cause("Invalid data format or data format cannot be determined from given geometry file.",
+								   FUNC_ID);
+		if (geometryFileRead)
+			throw KOR::Exception(cause, KOR::FormatString("Error reading data file '%1' with geometry file '%2'.")
+								 .arg(dataFile).arg(geoFile), FUNC_ID);
+		throw KOR::Exception(cause, KOR::FormatString("Error reading data file '%1'.").arg(dataFile), FUNC_ID);
+	}
 }
 
 
