@@ -44,6 +44,12 @@ void checkGridIndices(const RESFILE::GeoFile & geo) {
 	}
 }
 
+/*! Whether the data are a time series, which needs no geometry. */
+bool isTimeSeries(const RESFILE::ResFile & data) {
+	return data.m_type == RESFILE::ResFile::REFERENCE || data.m_nums.size() == 1
+		|| data.m_spaceType == RESFILE::ResFile::SPACE_INTEGRAL;
+}
+
 } // namespace
 
 
@@ -145,9 +151,7 @@ void ConverterBase::readFiles(const KOR::Path & dataFile, KOR::Path & geoFile, R
 			.arg(static_cast<unsigned long long>(n)).str(), FUNC_ID);
 
 	bool geometryFileRead = false;
-	if (data.m_type == RESFILE::ResFile::REFERENCE || data.m_nums.size() == 1
-		|| data.m_spaceType == RESFILE::ResFile::SPACE_INTEGRAL)
-	{
+	if (isTimeSeries(data)) {
 		message("Data file holds 2D data (xy series), skipping reading of geometry file.\n", FUNC_ID);
 	}
 	else if (data.m_geometry) {
@@ -204,6 +208,11 @@ void ConverterBase::readFiles(const KOR::Path & dataFile, KOR::Path & geoFile, R
 								 .arg(dataFile).arg(geoFile), FUNC_ID);
 		throw KOR::Exception(cause, KOR::FormatString("Error reading data file '%1'.").arg(dataFile), FUNC_ID);
 	}
+}
+
+
+bool ConverterBase::needsGeometryFile(const RESFILE::ResFile & data) {
+	return !isTimeSeries(data) && !data.m_geometry;
 }
 
 

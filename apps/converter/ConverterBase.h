@@ -53,6 +53,11 @@ public:
 	static void readFiles(const KOR::Path & dataFile, KOR::Path & geoFile, RESFILE::ResFile & data,
 						  RESFILE::GeoFile & geo, RESFILE::TextNotificationHandler * notify);
 
+	/*! Whether readFiles() reads a geometry file for the data: not for time series (REFERENCE,
+		one index or INTEGRAL) and not for data with embedded geometry.
+	*/
+	static bool needsGeometryFile(const RESFILE::ResFile & data);
+
 	/*! readFiles() of the input data file into m_resFile and m_geoFile. */
 	void readFiles();
 

@@ -23,7 +23,11 @@ void ConverterDiff::run(const ConverterArgParser & parser) {
 	const char * const FUNC_ID = "[ConverterDiff::run]";
 	parseOptions(parser);
 	readFiles();
-	readFiles(m_secondFilePath, m_geoFilePath, m_secondResFile, m_secondGeoFile, m_notify);
+	// the second file is read with the geometry file of the first, wherever it lies
+	KOR::Path geoFile = m_geoFilePath;
+	if (needsGeometryFile(m_resFile))
+		geoFile = geoFile.absolutePath();
+	readFiles(m_secondFilePath, geoFile, m_secondResFile, m_secondGeoFile, m_notify);
 
 	message("\n--- computing difference ---\n", FUNC_ID);
 	// Every row of a file holds the number of values of its header (reading checked them all),

@@ -116,9 +116,11 @@ TEST_F(ConverterDiffTest, GeometryNameOfTheResult) {
 		{ "temperature.h6o", "results/diff.h6o", "../wall.g6a" },
 		{ "results/temperature.h6o", "results/diff.h6o", "wall.g6a" },
 	};
+	// the second file in another folder is read with the first file's geometry
+	m_tmp.writeFile("out/temperature.h6o", test::readFile(test::converterData("temperature.h6o")));
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.output);
-		run<ConverterDiff>({"diff", c.input, "-a=temperature.h6o", "-o=" + c.output});
+		run<ConverterDiff>({"diff", c.input, "-a=out/temperature.h6o", "-o=" + c.output});
 		RESFILE::ResFile rf;
 		rf.read(KOR::Path(c.output), true, nullptr);
 		EXPECT_EQ(rf.m_geoFileName.str(), c.geoFile);
