@@ -30,6 +30,8 @@ TEST_F(VornOutputConverter, VersionAndHelp) {
 		EXPECT_EQ(r.out, "VornOutputConverter 2.3.0\n");
 		EXPECT_EQ(r.err, "");
 	}
+	// help.txt was written by the program; its syntax line, commands section and wrapping at 75
+	// characters were checked by hand (and are pinned line by line in ConverterArgParser.HelpPage)
 	for (const Texts & args : {Texts{"--help"}, Texts{"binary", "--help"}}) {
 		const test::ProcessResult r = runProgram(args);
 		EXPECT_EQ(r.exitCode, 0);
