@@ -102,6 +102,7 @@ void LESGMRES::setup(const double * y, const double * ydot, const double * resid
 			w[i] = 1.0/(std::fabs(y[i])*rtol + (perUnknown ? integrator->m_absTolVec[i] : integrator->m_absTol));
 	}
 	std::copy(ydot, ydot + n, m_ydot.begin());
+	m_ydotTime = m_model->t();
 	const double t = m_integrator->t();
 	if (m_jacobian != nullptr) {
 		ScopedTimer timer(TIMER_JACOBIAN_GENERATION);
@@ -138,6 +139,17 @@ void LESGMRES::solve(double * b) {
 	double * u = m_u.data();
 	double * z = m_z.data();
 
+	// the difference-quotient product needs the derivatives at the model's current time: the
+	// setup may belong to an earlier step of a time-dependent model
+	if (m_jacobian == nullptr && m_model->t() != m_ydotTime) {
+		{
+			ScopedTimer evalTimer(TIMER_FEVAL_LS_SOLVE);
+			m_model->setY(m_y.data());
+			m_model->ydot(m_ydot.data());
+		}
+		++m_statNumRHSEvals;
+		m_ydotTime = m_model->t();
+	}
 	std::fill(m_x.begin(), m_x.end(), 0.0);
 	std::copy(b, b + n, r0);
 	double * v0 = v(0);

@@ -78,6 +78,8 @@ public:
 
 	/*! Own mode: gamma of the current setup and the convergence tolerance. */
 	double								m_gamma = 0.1;
+	/*! Own mode: the model's time of the derivatives m_ydot. */
+	double								m_ydotTime = 0;
 	double								m_tau = 0.1;
 	/*! True in own mode (implicit Euler). */
 	bool								m_ownMode = false;

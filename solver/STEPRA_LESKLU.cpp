@@ -82,8 +82,13 @@ void LESKLU::serialize(void *& dataPtr) const {
 void LESKLU::deserialize(void *& dataPtr) {
 	m_statNumJacEvals = KORNUM::record_io::take<unsigned int>(dataPtr);
 	m_statNumRHSEvals = KORNUM::record_io::take<unsigned int>(dataPtr);
-	if (IntegratorSundialsCVODE * cvode = dynamic_cast<IntegratorSundialsCVODE *>(m_integrator))
+	// CVODE of the linked version renews the Jacobian only on its own schedule when it sets the
+	// solver up: both frequencies are set to every step
+	if (IntegratorSundialsCVODE * cvode = dynamic_cast<IntegratorSundialsCVODE *>(m_integrator)) {
 		cvode->setLinearSetupFrequency(1);
+		if (cvode->cvodeMem() != nullptr)
+			CVodeSetJacEvalFrequency(cvode->cvodeMem(), 1);
+	}
 }
 
 
