@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include <KOR_Exception.h>
-#include <KORNUM_RecordIO.h>
 
+#include "STEPRA_JacobianRecord.h"
 #include "STEPRA_ModelInterface.h"
 
 namespace STEPRA {
@@ -61,30 +61,19 @@ std::size_t JacobianDense::serializationSize() const {
 
 
 void JacobianDense::serialize(void *& dataPtr) const {
-	DenseMatrix::serialize(dataPtr);
-	KORNUM::record_io::put<unsigned int>(dataPtr, m_nRHSEvals);
+	writeJacobianRecord(dataPtr, [this](void *& cursor) { DenseMatrix::serialize(cursor); }, m_nRHSEvals);
 }
 
 
 void JacobianDense::deserialize(void *& dataPtr) {
-	try {
-		DenseMatrix::deserialize(dataPtr);
-	}
-	catch (KOR::Exception & ex) {
-		throw KOR::Exception(ex, "Error in Dense Jacobian deserialization.", "[JacobianDense::deserialize]");
-	}
-	m_nRHSEvals = KORNUM::record_io::take<unsigned int>(dataPtr);
+	readJacobianRecord(dataPtr, [this](void *& cursor) { DenseMatrix::deserialize(cursor); }, m_nRHSEvals,
+					   "Error in Dense Jacobian deserialization.", "[JacobianDense::deserialize]");
 }
 
 
 void JacobianDense::recreate(void *& dataPtr) {
-	try {
-		DenseMatrix::recreate(dataPtr);
-	}
-	catch (KOR::Exception & ex) {
-		throw KOR::Exception(ex, "Error in Dense Jacobian recreation.", "[JacobianDense::recreate]");
-	}
-	m_nRHSEvals = KORNUM::record_io::take<unsigned int>(dataPtr);
+	readJacobianRecord(dataPtr, [this](void *& cursor) { DenseMatrix::recreate(cursor); }, m_nRHSEvals,
+					   "Error in Dense Jacobian recreation.", "[JacobianDense::recreate]");
 }
 
 } // namespace STEPRA

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include <KOR_Exception.h>
-#include <KORNUM_RecordIO.h>
 
+#include "STEPRA_JacobianRecord.h"
 #include "STEPRA_ModelInterface.h"
 
 namespace STEPRA {
@@ -72,30 +72,19 @@ std::size_t JacobianSparseCSR::serializationSize() const {
 
 
 void JacobianSparseCSR::serialize(void *& dataPtr) const {
-	SparseMatrixCSR::serialize(dataPtr);
-	KORNUM::record_io::put<unsigned int>(dataPtr, m_nRHSEvals);
+	writeJacobianRecord(dataPtr, [this](void *& cursor) { SparseMatrixCSR::serialize(cursor); }, m_nRHSEvals);
 }
 
 
 void JacobianSparseCSR::deserialize(void *& dataPtr) {
-	try {
-		SparseMatrixCSR::deserialize(dataPtr);
-	}
-	catch (KOR::Exception & ex) {
-		throw KOR::Exception(ex, "Error in Sparse Jacobian CSR deserialization.", "[JacobianSparseCSR::deserialize]");
-	}
-	m_nRHSEvals = KORNUM::record_io::take<unsigned int>(dataPtr);
+	readJacobianRecord(dataPtr, [this](void *& cursor) { SparseMatrixCSR::deserialize(cursor); }, m_nRHSEvals,
+					   "Error in Sparse Jacobian CSR deserialization.", "[JacobianSparseCSR::deserialize]");
 }
 
 
 void JacobianSparseCSR::recreate(void *& dataPtr) {
-	try {
-		SparseMatrixCSR::recreate(dataPtr);
-	}
-	catch (KOR::Exception & ex) {
-		throw KOR::Exception(ex, "Error in Sparse Jacobian CSR recreation.", "[JacobianSparseCSR::recreate]");
-	}
-	m_nRHSEvals = KORNUM::record_io::take<unsigned int>(dataPtr);
+	readJacobianRecord(dataPtr, [this](void *& cursor) { SparseMatrixCSR::recreate(cursor); }, m_nRHSEvals,
+					   "Error in Sparse Jacobian CSR recreation.", "[JacobianSparseCSR::recreate]");
 	// the lookup tables must describe the pattern that setup() writes into
 	if (m_n != 0)
 		resolvePattern(!m_colorArrays.empty(), false);

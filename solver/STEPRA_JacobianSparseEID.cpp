@@ -4,11 +4,11 @@
 #include <memory>
 
 #include <KOR_Exception.h>
-#include <KORNUM_RecordIO.h>
 #include <KOR_FormatString.h>
 #include <KOR_MessageHandler.h>
 #include <KORNUM_SparseMatrixCSR.h>
 
+#include "STEPRA_JacobianRecord.h"
 #include "STEPRA_ModelInterface.h"
 
 namespace STEPRA {
@@ -141,30 +141,19 @@ std::size_t JacobianSparseEID::serializationSize() const {
 
 
 void JacobianSparseEID::serialize(void *& dataPtr) const {
-	SparseMatrixEID::serialize(dataPtr);
-	KORNUM::record_io::put<unsigned int>(dataPtr, m_nRHSEvals);
+	writeJacobianRecord(dataPtr, [this](void *& cursor) { SparseMatrixEID::serialize(cursor); }, m_nRHSEvals);
 }
 
 
 void JacobianSparseEID::deserialize(void *& dataPtr) {
-	try {
-		SparseMatrixEID::deserialize(dataPtr);
-	}
-	catch (KOR::Exception & ex) {
-		throw KOR::Exception(ex, "Error in Sparse Jacobian EID deserialization.", "[JacobianSparseEID::deserialize]");
-	}
-	m_nRHSEvals = KORNUM::record_io::take<unsigned int>(dataPtr);
+	readJacobianRecord(dataPtr, [this](void *& cursor) { SparseMatrixEID::deserialize(cursor); }, m_nRHSEvals,
+					   "Error in Sparse Jacobian EID deserialization.", "[JacobianSparseEID::deserialize]");
 }
 
 
 void JacobianSparseEID::recreate(void *& dataPtr) {
-	try {
-		SparseMatrixEID::recreate(dataPtr);
-	}
-	catch (KOR::Exception & ex) {
-		throw KOR::Exception(ex, "Error in Sparse Jacobian EID recreation.", "[JacobianSparseEID::recreate]");
-	}
-	m_nRHSEvals = KORNUM::record_io::take<unsigned int>(dataPtr);
+	readJacobianRecord(dataPtr, [this](void *& cursor) { SparseMatrixEID::recreate(cursor); }, m_nRHSEvals,
+					   "Error in Sparse Jacobian EID recreation.", "[JacobianSparseEID::recreate]");
 	// the lookup tables and groups must describe the pattern that setup() writes into
 	resolvePattern(true, false);
 }

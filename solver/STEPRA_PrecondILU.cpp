@@ -66,19 +66,34 @@ int PrecondILU::solve(double /*t*/, const double * /*y*/, const double * /*ydot*
 
 
 std::size_t PrecondILU::serializationSize() const {
-	return m_matrix != nullptr ? 8*static_cast<std::size_t>(m_matrix->dataSize()) : 0;
+	return matrixValuesSize(m_matrix.get());
 }
 
 
 void PrecondILU::serialize(void *& dataPtr) const {
-	if (m_matrix != nullptr)
-		KORNUM::record_io::putArray(dataPtr, m_matrix->data(), m_matrix->dataSize());
+	writeMatrixValues(dataPtr, m_matrix.get());
 }
 
 
 void PrecondILU::deserialize(void *& dataPtr) {
-	if (m_matrix != nullptr)
-		KORNUM::record_io::takeArray(dataPtr, m_matrix->data(), m_matrix->dataSize());
+	readMatrixValues(dataPtr, m_matrix.get());
+}
+
+
+std::size_t matrixValuesSize(const KORNUM::SparseMatrix * matrix) {
+	return matrix != nullptr ? 8*static_cast<std::size_t>(matrix->dataSize()) : 0;
+}
+
+
+void writeMatrixValues(void *& cursor, const KORNUM::SparseMatrix * matrix) {
+	if (matrix != nullptr)
+		KORNUM::record_io::putArray(cursor, matrix->data(), matrix->dataSize());
+}
+
+
+void readMatrixValues(void *& cursor, KORNUM::SparseMatrix * matrix) {
+	if (matrix != nullptr)
+		KORNUM::record_io::takeArray(cursor, matrix->data(), matrix->dataSize());
 }
 
 } // namespace STEPRA

@@ -51,6 +51,13 @@ public:
 };
 
 
+/*! The saved state of the ILU preconditioners: the stored values of 'matrix' as raw doubles
+	(nothing for null). Size, writing and reading; the cursor moves past the values.
+*/
+std::size_t matrixValuesSize(const KORNUM::SparseMatrix * matrix);
+void writeMatrixValues(void *& cursor, const KORNUM::SparseMatrix * matrix);
+void readMatrixValues(void *& cursor, KORNUM::SparseMatrix * matrix);
+
 /*! The sparse Jacobian of a preconditioner's init(): 'jacobian' as JacobianSparse, or an
 	exception "<name> requires a sparse Jacobian (JacobianSparseCSR or JacobianSparseEID)." with
 	function id "[<name>::init]".

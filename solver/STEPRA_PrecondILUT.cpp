@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include <KOR_Exception.h>
-#include <KORNUM_RecordIO.h>
 #include <KORNUM_SparseMatrixCSR.h>
 #include <KORNUM_SparseMatrixEID.h>
 #include <KORNUMC_vector_operations.h>
@@ -98,19 +97,17 @@ int PrecondILUT::solve(double /*t*/, const double * /*y*/, const double * /*ydot
 
 
 std::size_t PrecondILUT::serializationSize() const {
-	return m_matrix != nullptr ? 8*static_cast<std::size_t>(m_matrix->dataSize()) : 0;
+	return matrixValuesSize(m_matrix.get());
 }
 
 
 void PrecondILUT::serialize(void *& dataPtr) const {
-	if (m_matrix != nullptr)
-		KORNUM::record_io::putArray(dataPtr, m_matrix->data(), m_matrix->dataSize());
+	writeMatrixValues(dataPtr, m_matrix.get());
 }
 
 
 void PrecondILUT::deserialize(void *& dataPtr) {
-	if (m_matrix != nullptr)
-		KORNUM::record_io::takeArray(dataPtr, m_matrix->data(), m_matrix->dataSize());
+	readMatrixValues(dataPtr, m_matrix.get());
 }
 
 } // namespace STEPRA
