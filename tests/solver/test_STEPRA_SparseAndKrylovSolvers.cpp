@@ -10,11 +10,15 @@
 
 #include <omp.h>
 
+#include <nvector/nvector_serial.h>
+#include <sunmatrix/sunmatrix_sparse.h>
+
 #include <KORNUM_SparseMatrixCSR.h>
 
 #include <STEPRA_IntegratorExplicitEuler.h>
 #include <STEPRA_IntegratorImplicitEuler.h>
 #include <STEPRA_IntegratorSundialsCVODE.h>
+#include <STEPRA_IntegratorSundialsCVODEImpl.h>
 #include <STEPRA_JacobianSparseCSR.h>
 #include <STEPRA_JacobianSparseEID.h>
 #include <STEPRA_LESBiCGStab.h>
@@ -716,4 +720,51 @@ TEST_F(SparseAndKrylovSolversTest, CallbackErrorsFailTheStep) {
 			EXPECT_NE(e.text.find("No transfer algorithm from selected Jacobian matrix implementation"), std::string::npos);
 		}
 	EXPECT_TRUE(reported);
+}
+
+
+// The sparse Jacobian callback works with the linear solver and Jacobian given to the
+// integrator: another solver, a solver without Jacobian or a matrix too small for the pattern
+// fail the evaluation (-1) without touching anything.
+TEST_F(SparseAndKrylovSolversTest, SparseJacobianCallbackWithoutItsObjects) {
+	SUNContext ctx = nullptr;
+	ASSERT_EQ(SUNContext_Create(nullptr, &ctx), 0);
+	const std::vector<unsigned int> ia = {0, 1, 2};
+	const std::vector<unsigned int> ja = {0, 1};
+	test::LinearModel model(2);
+	STEPRA::JacobianSparseCSR jacobian(2, 2, ia.data(), ja.data(), nullptr, nullptr);
+	jacobian.init(&model);
+	SUNMatrix small = SUNSparseMatrix(2, 2, 1, CSR_MAT, ctx);
+	SUNMatrix fitting = SUNSparseMatrix(2, 2, 2, CSR_MAT, ctx);
+	N_Vector y = N_VNew_Serial(2, ctx);
+	N_Vector tmp = N_VNew_Serial(2, ctx);
+	N_VConst(1.0, y);
+
+	STEPRA::IntegratorSundialsCVODEImpl impl;
+	impl.m_model = &model;
+	STEPRA::LESDense dense;
+	STEPRA::LESKLU klu;
+	impl.m_lesSolver = &dense;
+	EXPECT_EQ(STEPRA::CVSlsSparseJacFn_f(0, y, tmp, fitting, &impl, tmp, tmp, tmp), -1);
+	impl.m_lesSolver = &klu;
+	EXPECT_EQ(STEPRA::CVSlsSparseJacFn_f(0, y, tmp, fitting, &impl, tmp, tmp, tmp), -1);
+	klu.m_jacobian = &jacobian;
+	EXPECT_EQ(STEPRA::CVSlsSparseJacFn_f(0, y, tmp, small, &impl, tmp, tmp, tmp), -1);
+	EXPECT_EQ(model.m_ydotCalls, 0);
+	EXPECT_EQ(jacobian.nRHSEvals(), 0u);
+
+	// with its objects: pattern and values of the 2 x 2 diagonal
+	model.a(0, 0) = -1;
+	model.a(1, 1) = -2;
+	EXPECT_EQ(STEPRA::CVSlsSparseJacFn_f(0, y, tmp, fitting, &impl, tmp, tmp, tmp), 0);
+	EXPECT_EQ(klu.m_statNumRHSEvals, 1u);
+	EXPECT_EQ(SUNSparseMatrix_IndexPointers(fitting)[2], 2);
+	EXPECT_EQ(SUNSparseMatrix_IndexValues(fitting)[1], 1);
+	EXPECT_NEAR(SUNSparseMatrix_Data(fitting)[1], -2, 1e-6);
+
+	N_VDestroy(tmp);
+	N_VDestroy(y);
+	SUNMatDestroy(fitting);
+	SUNMatDestroy(small);
+	SUNContext_Free(&ctx);
 }
