@@ -280,6 +280,23 @@ TEST(QPLTChartDocumentTest, MarginsAndSecondaryAxesAreReadThroughTheSetters) {
 }
 
 
+TEST(QPLTChartDocumentTest, UnknownElementsAreIgnored) {
+	// foreign elements, also nested fifty deep, and comments around the known ones
+	QString open, close;
+	for (int i = 0; i < 50; ++i) {
+		open += "<extra level=\"x\">";
+		close += "</extra>";
+	}
+	QPLTChartWidget w;
+	w.setChartSettings("<!-- saved --><QPLTChartDocument version=\"9\"><QPLTChart Unknown=\"1\">" + open + close +
+					   "<QPLTChartAxis Name=\"X1 Axis\" Precision=\"4\"><Label>t<!-- c --></Label><Other/></QPLTChartAxis>"
+					   "<Margins Left=\"61\"/></QPLTChart><QPLTChart><Margins Left=\"99\"/></QPLTChart></QPLTChartDocument>");
+	EXPECT_EQ(w.x1Axis()->precision(), 4);
+	EXPECT_EQ(w.x1Axis()->label(), "t");
+	EXPECT_EQ(w.marginLeft(), 61);	// only the first chart element counts
+}
+
+
 TEST(QPLTChartDocumentTest, FontsAreNotRead) {
 	QPLTChartWidget w;
 	const QString text = w.chartSettings();

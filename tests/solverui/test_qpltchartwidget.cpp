@@ -470,6 +470,11 @@ TEST_F(ChartWidgetTest, ExportedImage) {
 	auto red = [](QRgb c) { return qRed(c) > 200 && qGreen(c) < 80 && qBlue(c) < 80; };
 	EXPECT_GT(countPixels(image, QRect(0, 0, 400, 300), red), 50);
 
+	// the screen shows the same content inside the style's frame
+	const QImage screen = w.grab().toImage();
+	EXPECT_EQ(screen.size(), w.size());
+	EXPECT_GT(countPixels(screen, QRect(0, 0, 400, 300), red), 50);
+
 	// zoomed into the lower left quarter: the line leaves the plot area and is clipped
 	w.x1Axis()->zoom(0, 0.5);
 	w.y1Axis()->zoom(0, 0.5);
