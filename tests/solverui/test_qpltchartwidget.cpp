@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDataStream>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QImage>
@@ -112,6 +113,19 @@ TEST_F(ChartWidgetTest, ConstructionDefaults) {
 	EXPECT_EQ(w.property("zoomOption").value<QPLTChartWidget::ZoomOption>(), QPLTChartWidget::BidirectionalZoom);
 	EXPECT_TRUE(w.setProperty("zoomOption", QVariant::fromValue(QPLTChartWidget::VerticalZoom)));
 	EXPECT_EQ(w.zoomOption(), QPLTChartWidget::VerticalZoom);
+	// and streams as a 32-bit integer
+	QByteArray bytes;
+	{
+		QDataStream out(&bytes, QIODevice::WriteOnly);
+		out << w.zoomOption() << w.property("zoomOption");
+	}
+	QDataStream in(bytes);
+	qint32 number = 0;
+	QVariant back;
+	in >> number >> back;
+	EXPECT_EQ(number, 2);
+	EXPECT_EQ(in.status(), QDataStream::Ok);
+	EXPECT_EQ(back.value<QPLTChartWidget::ZoomOption>(), QPLTChartWidget::VerticalZoom);
 	EXPECT_TRUE(w.setProperty("marginLeft", 70));
 	EXPECT_EQ(w.marginLeft(), 70);
 }
