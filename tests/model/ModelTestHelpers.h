@@ -79,6 +79,62 @@ inline std::string projectText(const std::string & beModule, const std::string &
 		   "</HygrionProject>\n";
 }
 
+/*! A brick material file: isotropic, with thermal, vapour, liquid (lgKl) and air data and the
+	moisture storage functions, so that it serves every balance equation.
+*/
+inline const char * brickMaterialText() {
+	return "H6MARLZ! 006.002\n"
+		   "\n"
+		   "[IDENTIFICATION]\n"
+		   "  NAME                     = en: Brick\n"
+		   "\n"
+		   "[STORAGE_BASE_PARAMETERS]\n"
+		   "  RHO                      = 1800 kg/m3\n"
+		   "  CE                       = 850 J/kgK\n"
+		   "  THETA_POR                = 0.3 m3/m3\n"
+		   "  THETA_EFF                = 0.28 m3/m3\n"
+		   "  THETA_80                 = 0.005 m3/m3\n"
+		   "\n"
+		   "[TRANSPORT_BASE_PARAMETERS]\n"
+		   "  LAMBDA                   = 0.6 W/mK\n"
+		   "  AW                       = 0.2 kg/m2s05\n"
+		   "  MEW                      = 10 -\n"
+		   "  KLEFF                    = 1e-08 s\n"
+		   "  KG                       = 1e-12 s\n"
+		   "\n"
+		   "[MOISTURE_STORAGE]\n"
+		   "  FUNCTION =              Theta_l(pC)_de\n"
+		   "      0                2                4                6                8                10               12\n"
+		   "      0.28             0.25             0.15             0.03             0.005            0.001            0\n"
+		   "  FUNCTION =              pC(Theta_l)_de\n"
+		   "      0                0.001            0.005            0.03             0.15             0.25             0.28\n"
+		   "      12               10               8                6                4                2                0\n"
+		   "\n"
+		   "[MOISTURE_TRANSPORT]\n"
+		   "  FUNCTION =              lgKl(Theta_l)\n"
+		   "      0                0.1              0.2              0.28\n"
+		   "      -20              -14              -10              -8\n";
+}
+
+
+/*! The sections of a project of two 0.1 m columns of the material "Brick" read from the given
+	file path (no interfaces, no outputs).
+*/
+inline std::string wallSections(const std::string & materialFile) {
+	return "\t<Materials>\n"
+		   "\t\t<MaterialReference name=\"Brick\">" + materialFile + "</MaterialReference>\n"
+		   "\t</Materials>\n"
+		   "\t<Discretization>\n"
+		   "\t\t<XSteps unit=\"m\">0.1 0.1</XSteps>\n"
+		   "\t</Discretization>\n"
+		   "\t<Assignments>\n"
+		   "\t\t<Assignment type=\"Material\" location=\"Element\">\n"
+		   "\t\t\t<Reference>Brick</Reference>\n"
+		   "\t\t\t<Range>0 0 1 0</Range>\n"
+		   "\t\t</Assignment>\n"
+		   "\t</Assignments>\n";
+}
+
 } // namespace test
 
 #endif // ModelTestHelpersH
