@@ -658,13 +658,13 @@ TEST_F(GridTest, CuthillMcKeeNumbering) {
 	// cells (half bandwidth 1); the larger is returned
 	test::setGrid(m_model, std::vector<double>(7, 0.1), {0.1, 0.1, 0.1}, {1});
 	test::addMaterial(m_model, "Brick");
+	test::MessageCapture capture;
 	KOR::matrix_3d<Element> m = test::elementMatrix(m_model);
 	for (unsigned int j = 0; j < 3; ++j)
 		for (unsigned int i = 0; i < 3; ++i)
 			m(i, j, 0).m_material = &m_model.m_materials[0];
 	for (unsigned int i = 4; i < 7; ++i)
 		m(i, 0, 0).m_material = &m_model.m_materials[0];
-	test::MessageCapture capture;
 	unsigned int count = 99;
 	EXPECT_EQ(m_model.gridNumberingCuthillMcKee(m, count), 3u);
 	EXPECT_EQ(count, 12u);
@@ -714,7 +714,11 @@ TEST_F(GridTest, RegularNumbering) {
 		test::setGrid(model, std::vector<double>(c.ei, 0.1), std::vector<double>(c.ej, 0.1),
 					  std::vector<double>(c.ek, 0.1));
 		test::addMaterial(model, "Brick");
-		KOR::matrix_3d<Element> m = test::elementMatrix(model);
+		KOR::matrix_3d<Element> m;
+		{
+			test::MessageCapture quiet;
+			m = test::elementMatrix(model);
+		}
 		for (unsigned int k = 0; k < c.ek; ++k)
 			for (unsigned int j = 0; j < c.ej; ++j)
 				for (unsigned int i = 0; i < c.ei; ++i)
@@ -734,11 +738,11 @@ TEST_F(GridTest, RegularNumbering) {
 	ModelImpl model;
 	test::setGrid(model, std::vector<double>(11, 0.1), std::vector<double>(4, 0.1), {1});
 	test::addMaterial(model, "Brick");
+	test::MessageCapture capture;
 	KOR::matrix_3d<Element> m = test::elementMatrix(model);
 	for (unsigned int j = 0; j < 4; ++j)
 		for (unsigned int i = 1; i < 11; ++i)
 			m(i, j, 0).m_material = &model.m_materials[0];
-	test::MessageCapture capture;
 	unsigned int count = 0;
 	EXPECT_EQ(model.gridNumberingRegular(m, count), 4u);
 	EXPECT_EQ(m(1, 0, 0).m_n, 0u);
