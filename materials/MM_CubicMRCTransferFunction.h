@@ -1,6 +1,10 @@
 #ifndef MM_CubicMRCTransferFunctionH
 #define MM_CubicMRCTransferFunctionH
 
+namespace KOR {
+class LinearSpline;
+}
+
 namespace MM {
 
 /*! Smooth transition of the moisture storage function near saturation: a cubic
@@ -10,6 +14,20 @@ namespace MM {
 */
 class CubicMRCTransferFunction {
 public:
+	/*! Fits the transition to the table Theta_l(pC) 'thetalFromPC' at pl = -100 Pa (its value
+		and its slope from the points at pl = -94.406 and -105.9 Pa) and to the value 'theta0'
+		and slope 'slope0' (dTheta_l/dpl) at pl = 0. The cubic is rejected when it has a
+		stationary point strictly between -100 Pa and 0; the quadratic fall-back is then stored
+		and counts as usable when its vertex lies outside [-100 Pa, 0].
+		The table must hold points (otherwise its error passes through).
+	*/
+	void init(const KOR::LinearSpline & thetalFromPC, double slope0, double theta0);
+	/*! Theta_l at pl from the cubic, or from the quadratic when only that is usable. Throws
+		KOR::Exception "Invalid moisture transfer spline." ("[CubicMRCTransferFunction::Thetal_pl]")
+		when neither is.
+	*/
+	double Thetal_pl(double pl) const;
+
 	/*! Cubic coefficients (pl in Pa, Theta_l in m3/m3). */
 	double	m_c0 = 0;
 	double	m_c1 = 0;

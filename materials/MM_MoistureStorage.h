@@ -13,6 +13,8 @@
 
 namespace MM {
 
+class Material;
+
 /*! The moisture storage function group of a material, the content of the section
 	"MOISTURE_STORAGE": the retention curves Theta_l(pC) and pC(Theta_l) (desorption and
 	adsorption), the sorption isotherm Theta_l(RH), the unfrozen water content mwu(T), the
@@ -23,10 +25,17 @@ namespace MM {
 	storage.read(sectionLines);            // functions and [MODEL] blocks
 	storage.m_functions[MM::MoistureStorage::F_THETAL_PC_DE].m_x;   // pC values
 	storage.write(out, 0, MM::MD_NONE, false);
+
+	storage.prepareCalculation(&material, true);   // denormalised, generated, checked
+	double theta = storage.Thetal_pl(-1e5, 293.15);           // m3/m3 at pl = -1e5 Pa
+	double pl = storage.pl_Thetal(theta, 293.15, -1.2e5);     // back, seeded with a guess
 	\endcode
 
 	A copyable value type. Readers add to the content; the material clears a record before
-	it reads a file.
+	it reads a file. The preparation runs on one thread; the const evaluations Thetal_pl(),
+	pl_Thetal(), pC_Thetal_iterative(), mwu_T() and DE_pl() may run on many threads at once.
+	They allocate nothing and cost one table look-up (binary search) and one logarithm,
+	exponential or power of ten; only pl_Thetal() without a pC(Theta_l) table iterates.
 */
 class MoistureStorage : public MaterialFunctionBase {
 public:
@@ -88,6 +97,83 @@ public:
 		and the transfer functions stay.
 	*/
 	void clear() override;
+
+
+	// *** Preparation and checks ***
+
+	/*! Prepares the group for calculation from the material's THETA_EFF, flags and
+		FROST_DAMAGE_CHECK: denormalises normalised tables, takes Theta_l(pC)_de (continued to
+		pC 12 when it ends with water content 0), else Theta_l(RH) with its reverse function,
+		else generates Theta_l(pC)_de from a single GAUSS model block; then checks. AIR
+		materials, vapour- and water-tight materials, a storage without data and a THETA_EFF
+		that is missing or below 1e-20 leave ST_NONE without error.
+		Errors: with 'withMoistureTransport' thrown chained with "Error initializing moisture
+		storage functionality for calculation." ("[MoistureStorage::prepareCalculation]");
+		without it written as error message and the call returns normally.
+	*/
+	void prepareCalculation(const Material * material, bool withMoistureTransport);
+
+	/*! Multiplies the Theta_l values of Theta_l(pC)_de, pC(Theta_l)_de and Theta_l(RH) by the
+		material's THETA_EFF when they are normalised (water contents from 1 to 0 within 0.001).
+	*/
+	void denormalize(const Material * material);
+
+	/*! Writes every text of checkFunctions() as warning. */
+	void checkLimits(const Material * material) const;
+
+	/*! The problems of the prepared functions (slopes, end values against THETA_EFF), one text
+		each; empty when all is well or the group is not prepared.
+	*/
+	std::vector<std::string> checkFunctions(const Material * material) const;
+
+	/*! Compares Theta_l(pC)_de with pC(Theta_l)_de point by point (tolerance 0.001) and warns
+		about inconsistent tables; nothing without pC(Theta_l)_de.
+	*/
+	void doReverseCheck() const;
+
+	/*! True when the wettest interval of the storage table (the first of Theta_l(pC)_de, else
+		the last of Theta_l(RH)) holds at least half of thetaRef and its slope over pl differs
+		from the over-saturation slope 1e-4 by a factor of 100 or more. slopeRatio and fraction
+		(share of thetaRef in that interval) are set as far as they were computed, else 0.
+	*/
+	bool hasNumericallyUnfavorableStorage(double thetaRef, double & slopeRatio, double & fraction) const;
+
+
+	// *** Evaluation (const, allocation-free) ***
+
+	/*! Water content (m3/m3) at the liquid pressure pl (Pa) and temperature T (K): THETA_EFF at
+		saturation, a straight line of slope m_overSaturationSlope above it, the prepared table
+		below it (T used only by the Theta_l(RH) form). Throws "Unsupported type of moisture
+		storage function or missing initialisation." ("[MoistureStorage::Thetal_pl]") when the
+		group is not prepared.
+	*/
+	double Thetal_pl(double pl, double T) const;
+
+	/*! Liquid pressure (Pa) at the water content Theta_l; plGuess, the caller's last pressure,
+		only seeds the iteration used without pC(Theta_l) table. The Theta_l(RH) form gives
+		pressures between KOR::MIN_PC_T * T and -1 Pa below saturation. Throws "Unsupported type
+		of moisture storage function or missing initialization." ("[MoistureStorage::pl_Thetal]")
+		when the group is not prepared.
+	*/
+	double pl_Thetal(double Theta_l, double T, double plGuess) const;
+
+	/*! pC at which Theta_l(pC)_de equals Theta_l, by secant iteration from pCStart (at most 50
+		table evaluations; without convergence a warning and the last iterate). 14 for Theta_l 0.
+		Throws "Invalid MRC function type." ("[MoistureStorage::pC_Thetal_iterative]") in any
+		other form than ST_THETAL_PC.
+	*/
+	double pC_Thetal_iterative(double Theta_l, double pCStart) const;
+
+	/*! Unfrozen water (kg/m3) at T (K), end values outside the table. An empty mwu(T) table
+		throws the base spline's "Linear spline not properly initialized!".
+	*/
+	double mwu_T(double T) const;
+
+	/*! DE(pC) at pC = log10(-pl); 0 without frost damage check or with fewer than two points.
+		pl >= 0 throws the error of KOR::f_log10.
+	*/
+	double DE_pl(double pl) const;
+
 
 	/*! The stored functions. */
 	KOR::LinearSpline			m_functions[NUM_F];

@@ -153,4 +153,53 @@ void read_function_binary(std::istream & in, KOR::LinearSpline & spline) {
 	spline.swap(table);
 }
 
+
+
+// *** Base-parameter range checks ***
+
+namespace {
+
+/*! The range check of one base parameter with keyword 'keyword'. A NaN value fails the lower
+	bound: it would spoil every function that is computed from it.
+*/
+bool checkParameterRange(const KOR::Parameter & parameter, const std::string & keyword, const std::string & usedFor,
+						 const char * functionId, double minValue, double maxValue)
+{
+	if (parameter.name.empty()) {
+		KOR::KOR_Message(KOR::FormatString("Parameter %1 missing for %2.").arg(keyword).arg(usedFor),
+						 KOR::MSG_WARNING, functionId, 3);
+		return false;
+	}
+	const double value = parameter.value;
+	if (!(value >= minValue)) {
+		KOR::KOR_Message(KOR::FormatString("Parameter %1 (=%2) should be >= %3.").arg(keyword).arg(value).arg(minValue),
+						 KOR::MSG_WARNING, functionId, 3);
+		return false;
+	}
+	if (value > maxValue) {
+		KOR::KOR_Message(KOR::FormatString("Parameter %1 (=%2) should be <= %3.").arg(keyword).arg(value).arg(maxValue),
+						 KOR::MSG_WARNING, functionId, 3);
+		return false;
+	}
+	return true;
+}
+
+} // namespace
+
+
+bool checkStorageParameter(const Material * material, Material::ParaStorage para, const std::string & usedFor,
+						   const char * const & functionId, double minValue, double maxValue)
+{
+	return checkParameterRange(material->m_paraStorage[para], KeywordList::Keyword("Material::ParaStorage", para),
+							   usedFor, functionId, minValue, maxValue);
+}
+
+
+bool checkTransportParameter(const Material * material, Material::ParaTransport para, const std::string & usedFor,
+							 const char * const & functionId, double minValue, double maxValue)
+{
+	return checkParameterRange(material->m_paraTransport[para], KeywordList::Keyword("Material::ParaTransport", para),
+							   usedFor, functionId, minValue, maxValue);
+}
+
 } // namespace MM

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "MM_Material.h"
 #include "MM_MaterialDirection.h"
 
 namespace KOR {
@@ -138,6 +139,23 @@ private:
 	unchanged.
 */
 void read_function_binary(std::istream & in, KOR::LinearSpline & spline);
+
+
+
+// *** Base-parameter range checks ***
+
+/*! True when the storage base parameter 'para' of the material is given and lies in
+	[minValue, maxValue] (base SI unit, bounds included). Otherwise writes a warning (level 3)
+	under 'functionId' and returns false: "Parameter %1 missing for %2." (%1 the keyword, %2
+	'usedFor'), "Parameter %1 (=%2) should be >= %3." or "Parameter %1 (=%2) should be <= %3.".
+	Raises no error; may run on several threads (only thread 0 writes).
+*/
+bool checkStorageParameter(const Material * material, Material::ParaStorage para, const std::string & usedFor,
+						   const char * const & functionId, double minValue, double maxValue);
+
+/*! The same for the transport base parameter 'para' (keyword category "Material::ParaTransport"). */
+bool checkTransportParameter(const Material * material, Material::ParaTransport para, const std::string & usedFor,
+							 const char * const & functionId, double minValue, double maxValue);
 
 } // namespace MM
 
