@@ -55,7 +55,7 @@ void ModelImpl::setupMaterials() {
 			}
 		}
 
-		// PENDING material.prepareCalculation(moistureBalance);
+		material.prepareCalculation(moistureBalance);
 
 		const int caps = material.capabilities();
 		std::string errors;
