@@ -107,8 +107,6 @@ void ModelImpl::setupDefinitions() {
 		assignments.insert(assignments.begin(), defaultAssignment);
 	}
 
-	// the salt solutions of the initial conditions are created by the salt support
-
 	KOR::KOR_Message("Creating definitions for assessments/reports\n", KOR::MSG_PROGRESS, FUNC_ID, 1);
 	{
 		KOR::MessageIndentor indent;
