@@ -18,56 +18,6 @@ namespace {
 
 const char * const MATERIALS_ID = "[ModelImpl::setupMaterials]";
 
-/*! What a test material holds. */
-struct MaterialData {
-	std::string		flags;				///< text of the FLAGS line; empty: no line
-	bool			thermal = true;		///< LAMBDA
-	bool			vapour = true;		///< MEW
-	int				liquid = 1;			///< 0 none, 1 lgKl and KLEFF, 2 only lgDl
-	bool			storage = true;		///< moisture storage functions
-};
-
-/*! A material file in the form of the brick of the model tests, with the data chosen. */
-std::string materialText(const std::string & name, const MaterialData & d) {
-	std::string text = "H6MARLZ! 006.002\n\n[IDENTIFICATION]\n  NAME                     = en: " + name + "\n";
-	if (!d.flags.empty())
-		text += "  FLAGS                    = " + d.flags + "\n";
-	text += "\n[STORAGE_BASE_PARAMETERS]\n"
-			"  RHO                      = 1800 kg/m3\n"
-			"  CE                       = 850 J/kgK\n"
-			"  THETA_POR                = 0.3 m3/m3\n"
-			"  THETA_EFF                = 0.28 m3/m3\n"
-			"  THETA_80                 = 0.005 m3/m3\n"
-			"\n[TRANSPORT_BASE_PARAMETERS]\n";
-	if (d.thermal)
-		text += "  LAMBDA                   = 0.6 W/mK\n";
-	if (d.vapour)
-		text += "  MEW                      = 10 -\n";
-	if (d.liquid == 1)
-		text += "  KLEFF                    = 1e-08 s\n";
-	text += "  KG                       = 1e-12 s\n";
-	if (d.storage)
-		text += "\n[MOISTURE_STORAGE]\n"
-				"  FUNCTION =              Theta_l(pC)_de\n"
-				"      0                2                4                6                8                10               12\n"
-				"      0.28             0.25             0.15             0.03             0.005            0.001            0\n"
-				"  FUNCTION =              pC(Theta_l)_de\n"
-				"      0                0.001            0.005            0.03             0.15             0.25             0.28\n"
-				"      12               10               8                6                4                2                0\n";
-	if (d.liquid == 1)
-		text += "\n[MOISTURE_TRANSPORT]\n"
-				"  FUNCTION =              lgKl(Theta_l)\n"
-				"      0                0.1              0.2              0.28\n"
-				"      -20              -14              -10              -8\n";
-	else if (d.liquid == 2)
-		text += "\n[MOISTURE_TRANSPORT]\n"
-				"  FUNCTION =              lgDl(Theta_l)\n"
-				"      0                0.1              0.2              0.28\n"
-				"      -12              -10              -9               -8\n";
-	return text;
-}
-
-
 /*! A model of a one-row wall of two columns in the temporary directory (placeholder "Project
 	Directory"), with flags of the simulation settings.
 */
@@ -98,9 +48,9 @@ protected:
 	}
 
 	/*! Writes the material file "<name>_<id>.m6" and adds a reference to it. */
-	void addMaterial(const std::string & name, unsigned int id, const MaterialData & data) {
+	void addMaterial(const std::string & name, unsigned int id, const test::MaterialData & data) {
 		const std::string file = name + "_" + std::to_string(id) + ".m6";
-		writeFile(file, materialText(name, data));
+		writeFile(file, test::materialText(name, data));
 		HYGRION::MaterialReference reference;
 		reference.m_displayName = name;
 		reference.m_filename = KOR::Path("${Project Directory}/" + file);
@@ -126,8 +76,8 @@ TEST_F(MaterialsTest, WithoutMaterialReferences) {
 
 
 TEST_F(MaterialsTest, MaterialsInReferenceOrder) {
-	addMaterial("Brick", 12, MaterialData());
-	addMaterial("Plaster", 3, MaterialData());
+	addMaterial("Brick", 12, test::MaterialData());
+	addMaterial("Plaster", 3, test::MaterialData());
 	test::IndentCapture capture;
 	m_model.setupMaterials();
 	ASSERT_EQ(m_model.m_materials.size(), 2u);
@@ -148,16 +98,16 @@ TEST_F(MaterialsTest, MaterialsInReferenceOrder) {
 TEST_F(MaterialsTest, MissingParametrisation) {
 	// an air layer without thermal data: no liquid transport either (it is prepared for none),
 	// but not flagged water tight
-	MaterialData none;
+	test::MaterialData none;
 	none.flags = "AIR";
 	none.thermal = false;
 	none.liquid = 0;
 	none.storage = false;
-	MaterialData noVapour;
+	test::MaterialData noVapour;
 	noVapour.vapour = false;
-	MaterialData vapourTight = noVapour;
+	test::MaterialData vapourTight = noVapour;
 	vapourTight.flags = "VAPOR_TIGHT";
-	MaterialData diffusivityOnly;
+	test::MaterialData diffusivityOnly;
 	diffusivityOnly.liquid = 2;
 	const std::string head = "Error during initialization of material 'Plain' [#3]:\n";
 	const std::string thermal = "Missing or incomplete parametrization for thermal transport. Cannot simulate with "
@@ -166,7 +116,7 @@ TEST_F(MaterialsTest, MissingParametrisation) {
 		const char * name;
 		const char * module;
 		bool kirchhoff;
-		MaterialData data;
+		test::MaterialData data;
 		std::string error;		// empty: none
 	} cases[] = {
 		// both texts, joined without separator
@@ -179,11 +129,11 @@ TEST_F(MaterialsTest, MissingParametrisation) {
 		 head + "Missing Kl(ThetaL) spline data. If not available or when Dl(Thetal) shall be used, the "
 				"Kirchhoff-potential calculation must be enabled."},
 		{"Dl with Kirchhoff potential", "BEMoisture", true, diffusivityOnly, ""},
-		{"Kl without Kirchhoff potential", "BEHeatMoisture", false, MaterialData(), ""},
+		{"Kl without Kirchhoff potential", "BEHeatMoisture", false, test::MaterialData(), ""},
 		// a heat model checks the thermal data only
 		{"heat only", "BEHeat", true, noVapour, ""},
 		{"heat only, no thermal data", "BEHeat", true, none, head + thermal},
-		{"air model, air data", "BEHeatAirMoisture", true, MaterialData(), ""},
+		{"air model, air data", "BEHeatAirMoisture", true, test::MaterialData(), ""},
 	};
 	for (const auto & c : cases) {
 		m_model.m_materials.clear();
@@ -238,7 +188,7 @@ TEST_F(MaterialsTest, LiquidTransportThatRequiresGravity) {
 		setModule(c.module);
 		flag(HYGRION::Init::SF_USE_BOUYANCY_LIQUID, c.gravity);
 		flag(HYGRION::Init::SF_USE_STRICT_MATERIAL_CHECKS, c.strict);
-		MaterialData clay;
+		test::MaterialData clay;
 		clay.flags = "LIQUID_TRANSPORT_REQUIRES_GRAVITY";
 		clay.liquid = c.liquidData ? 1 : 0;
 		addMaterial("Clay", 4, clay);
@@ -279,7 +229,7 @@ TEST_F(MaterialsTest, FilesThatCannotBeRead) {
 	missing.m_displayName = "Missing";
 	missing.m_filename = KOR::Path("${Project Directory}/Missing_2.m6");
 	m_model.m_project.m_materials.m_materialReferences.push_back(missing);
-	addMaterial("Brick", 1, MaterialData());
+	addMaterial("Brick", 1, test::MaterialData());
 	test::MessageCapture capture;
 	const test::Caught c = test::catchKOR([&] { m_model.setupMaterials(); });
 	EXPECT_EQ(c.what, "Cannot open file: '" + m_dir + "/Missing_2.m6'");
