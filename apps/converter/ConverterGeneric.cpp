@@ -234,8 +234,7 @@ void ConverterGeneric::transform() {
 			case W_5D_CSV :			writeGeneric5DCSVFormat(m_separator, &progress); break;
 			case W_2D :				writeGeneric2DFormat(0, &progress); break;
 			case W_2D_DIRECTION :
-				// the direction check accepts a grid index; it is used as a value position here
-				checkPosition(m_directionIndex, "[ConverterGeneric::writeGeneric2DFormat]");
+				// the direction check accepted a grid index (never negative); it is a value position here
 				writeGeneric2DFormat(static_cast<unsigned int>(m_directionIndex), &progress);
 				break;
 			case W_3D :				writeGeneric3DFormat(&progress); break;

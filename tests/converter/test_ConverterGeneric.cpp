@@ -421,3 +421,29 @@ TEST_F(ConverterGenericTest, NamesAndExistingFiles) {
 	test::exceptionText([&] { run<ConverterGeneric>({"generic", "missing.h6o", "--tsv", "--csv"}); }, &where);
 	EXPECT_EQ(where, "[ConverterGeneric::parseOptions]");
 }
+
+
+// Two elements at opposite corners of a grid of 1000 x 1000 x 101 cells: the table of the cells
+// between them is refused before it is allocated, and nothing is written.
+TEST_F(ConverterGenericTest, SparseSelectionOnAHugeGrid) {
+	auto widths = [](int n) {
+		std::string text;
+		for (int c = 0; c < n; ++c)
+			text += "0.001 ";
+		return text + "\n";
+	};
+	m_tmp.writeFile("huge.g6a", "H6GARLZ! 007.000\nTABLE  MATERIALS\n1          4286595104 Brick\n\nTABLE  GRID\n"
+					+ widths(1000) + widths(1000) + widths(101) + "\nTABLE  ELEMENT_GEOMETRY\n"
+					"0 0.0005 0.0005 0.1005 \t 0 0 0 0\n1 0.9995 0.9995 0.0005 \t 999 999 100 0\n\n"
+					"TABLE  SIDES_GEOMETRY\n0 0 0.0005 0.1005 \t 0 0 0 0\n\n");
+	m_tmp.writeFile("huge.h6o", withData("cube.h6o", {{"cube.g6a", "huge.g6a"},
+		{"INDICES       = 0 1 2 3 4 5 6 7 ", "INDICES       = 0 1 "}}, "0\t1\t2\n"));
+	for (const Texts & flags : {Texts{"--csv"}, Texts{"--block", "--direction=z0"}}) {
+		SCOPED_TRACE(flags[0]);
+		Texts args = flags;
+		args.push_back("-o=huge.txt");
+		EXPECT_EQ(failure("huge.h6o", args), (Texts{"The output spans 101000000 grid cells, more than the 100000000 a "
+			"generic export can hold.", "Error in generic format conversion."}));
+	}
+	EXPECT_FALSE(KOR::Path(m_tmp.file("huge.txt")).exists());
+}
