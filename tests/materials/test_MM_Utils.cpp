@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <KOR_LinearSpline.h>
 
+#include <MM_Material.h>
 #include <MM_Utils.h>
+
+#include "MaterialTestHelpers.h"
+#include "TestMessageCapture.h"
 
 TEST(MM_Utils, KeywordLinesPadTheKeywordColumn) {
 	struct Case { const char * keyword; const char * line; };
@@ -46,4 +53,59 @@ TEST(MM_Utils, FunctionBlocksHoldNameAndTwoValueLines) {
 	std::ostringstream none;
 	MM::write_spline(none, "  ", 24, KOR::LinearSpline(), "u(T)");
 	EXPECT_EQ(none.str(), "");
+}
+
+
+TEST(MM_Utils, BaseParameterRangeChecks) {
+	const char * const FUNC_ID = "[Test::prepare]";
+	const double MAX = std::numeric_limits<double>::max();
+	struct Case {
+		const char *	name;
+		bool			given;
+		double			value, minValue, maxValue;
+		bool			passes;
+		const char *	warning;
+	};
+	const Case cases[] = {
+		{ "missing", false, 0, 1e-20, MAX, false, "Parameter THETA_EFF missing for moisture storage models." },
+		{ "zero", true, 0, 1e-20, MAX, false, "Parameter THETA_EFF (=0) should be >= 1e-20." },
+		{ "negative", true, -0.5, 1e-20, MAX, false, "Parameter THETA_EFF (=-0.5) should be >= 1e-20." },
+		{ "above", true, 2, 0, 1, false, "Parameter THETA_EFF (=2) should be <= 1." },
+		{ "not a number", true, std::nan(""), 1e-20, MAX, false, "Parameter THETA_EFF (=1.#QNAN) should be >= 1e-20." },
+		{ "at the lower bound", true, 1e-20, 1e-20, MAX, true, nullptr },
+		{ "at the upper bound", true, 1, 0, 1, true, nullptr },
+		{ "at the largest double", true, MAX, 1e-20, MAX, true, nullptr },
+		{ "inside", true, 0.3, 1e-20, MAX, true, nullptr },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		MM::Material m;
+		if (c.given)
+			test::setStorage(m, MM::Material::THETA_EFF, c.value);
+		test::MessageCapture messages;
+		EXPECT_EQ(MM::checkStorageParameter(&m, MM::Material::THETA_EFF, "moisture storage models", FUNC_ID,
+											c.minValue, c.maxValue), c.passes);
+		if (c.warning == nullptr) {
+			EXPECT_TRUE(messages.m_entries.empty());
+			continue;
+		}
+		ASSERT_EQ(messages.m_entries.size(), 1u);
+		const test::MessageCapture::Entry & e = messages.m_entries[0];
+		EXPECT_EQ(e.text, c.warning);
+		EXPECT_EQ(e.type, KOR::MSG_WARNING);
+		EXPECT_EQ(e.level, 3);
+		EXPECT_EQ(e.functionId, FUNC_ID);
+	}
+
+	// the transport form names the transport keyword of the direction
+	MM::Material m;
+	test::MessageCapture messages;
+	EXPECT_FALSE(MM::checkTransportParameter(&m, MM::Material::MEW_V, "standard vapor diffusion model", FUNC_ID, 1e-20, MAX));
+	test::setTransport(m, MM::Material::MEW_W, 0);
+	EXPECT_FALSE(MM::checkTransportParameter(&m, MM::Material::MEW_W, "standard vapor diffusion model", FUNC_ID, 1e-20, MAX));
+	test::setTransport(m, MM::Material::MEW, 8);
+	EXPECT_TRUE(MM::checkTransportParameter(&m, MM::Material::MEW, "standard vapor diffusion model", FUNC_ID, 1e-20, MAX));
+	EXPECT_EQ(test::texts(messages, KOR::MSG_WARNING),
+			  (std::vector<std::string>{"Parameter MEW_V missing for standard vapor diffusion model.",
+										"Parameter MEW_W (=0) should be >= 1e-20."}));
 }
