@@ -14,6 +14,7 @@
 #include "ConverterDiff.h"
 #include "ConverterIsoPleth.h"
 #include "ConverterList.h"
+#include "ConverterTecPlot.h"
 
 int main(int argc, char * argv[]) {
 	const char * const FUNC_ID = "[main]";
@@ -33,6 +34,7 @@ int main(int argc, char * argv[]) {
 			case ConverterArgParser::CMD_BIN :		converter.reset(new ConverterAsciiBinary); break;
 			case ConverterArgParser::CMD_ISOPLETH :	converter.reset(new ConverterIsoPleth); break;
 			case ConverterArgParser::CMD_DIFF :		converter.reset(new ConverterDiff); break;
+			case ConverterArgParser::CMD_TECPLOT :	converter.reset(new ConverterTecPlot); break;
 			default :
 				// "tecplot" and "generic" are not available in this version
 				throw KOR::Exception("Command not implemented, yet.", FUNC_ID);
