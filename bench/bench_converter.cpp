@@ -1,7 +1,8 @@
 // Memory and time of VornOutputConverter on long output files: an output file of 1,000 values
 // per time point with 2,000 and with 20,000 time points, in text and binary form, is converted
-// by the built program: "list" and "bin" on the text file, "ascii" with "--timeindex" on the
-// binary file. For each run the peak resident memory of the program (getrusage of the child)
+// by the built program: "list" and "bin" on the text file, "ascii" with "--timeindex", the
+// Tecplot general file and the Tecplot 2D finite elements on the binary file (the 1,000 elements
+// form a 2D grid). For each run the peak resident memory of the program (getrusage of the child)
 // and the wall time are printed. The program fails (exit code 1) when a command needs 64 MiB or
 // more, when its peak grows by 4 MiB or more from the short to the long file, or when "bin"
 // takes more than three times as long as "list" on the long text file.
@@ -31,29 +32,32 @@ namespace {
 
 const unsigned int VALUES = 1000;
 
-/*! A row of 1,000 elements: one layer of 1 mm cells. */
+/*! 1,000 elements in a 2D grid of 40 x 25 cells of 1 mm, element e at column e % 40, row e / 40. */
 void writeGeometry(const std::string & fileName) {
+	const unsigned int COLUMNS = 40;
 	RESFILE::GeoFile geo;
 	geo.m_materials.resize(1);
 	geo.m_materials[0].ID = 1;
 	geo.m_materials[0].name = "Brick";
-	geo.m_grid.xWidths.assign(VALUES, 0.001);
-	geo.m_grid.yWidths = {1};
+	geo.m_grid.xWidths.assign(COLUMNS, 0.001);
+	geo.m_grid.yWidths.assign(VALUES / COLUMNS, 0.001);
 	geo.m_grid.zWidths = {1};
 	for (unsigned int e = 0; e < VALUES; ++e) {
 		RESFILE::GeoFile::Element el;
 		el.n = e;
-		el.i = e;
-		el.x = 0.001 * (e + 0.5);
-		el.y = 0.5;
+		el.i = e % COLUMNS;
+		el.j = e / COLUMNS;
+		el.x = 0.001 * (el.i + 0.5);
+		el.y = 0.001 * (el.j + 0.5);
 		geo.m_elements.push_back(el);
 	}
-	for (unsigned int s = 0; s <= VALUES; ++s) {
+	for (unsigned int s = 0; s < (COLUMNS + 1) * (VALUES / COLUMNS); ++s) {
 		RESFILE::GeoFile::Side side;
 		side.n = s;
-		side.i = s;
-		side.x = 0.001 * s;
-		side.y = 0.5;
+		side.i = s % (COLUMNS + 1);
+		side.j = s / (COLUMNS + 1);
+		side.x = 0.001 * side.i;
+		side.y = 0.001 * (side.j + 0.5);
 		geo.m_sides.push_back(side);
 	}
 	geo.m_isBinary = true;
@@ -146,8 +150,10 @@ int main(int argc, char * argv[]) {
 		std::vector<std::string>	args;
 	};
 	bool ok = true;
-	double peaks[2][3] = {};
-	double times[2][3] = {};
+	const int COMMANDS = 5;
+	const char * const NAMES[COMMANDS] = {"list", "bin", "ascii --timeindex", "tecplot general", "tecplot --2DFE"};
+	double peaks[2][COMMANDS] = {};
+	double times[2][COMMANDS] = {};
 	const unsigned int counts[2] = {2000, 20000};
 	try {
 		writeGeometry(dir + "/geometry.g6b");
@@ -156,15 +162,17 @@ int main(int argc, char * argv[]) {
 			writeOutput(dir + "/data.h6o", false, n);
 			writeOutput(dir + "/data.h6b", true, n);
 			const std::string range = "--timeindex=" + std::to_string(n / 2) + "," + std::to_string(n / 2 + 9);
-			const Command commands[3] = {
-				{ "list", {"list", "data.h6o"} },
-				{ "bin", {"bin", "data.h6o", "-o=converted.h6b", "--skip-geofile"} },
-				{ "ascii --timeindex", {"ascii", "data.h6b", "-o=selected.h6o", "--skip-geofile", range} },
+			const Command commands[COMMANDS] = {
+				{ NAMES[0], {"list", "data.h6o"} },
+				{ NAMES[1], {"bin", "data.h6o", "-o=converted.h6b", "--skip-geofile"} },
+				{ NAMES[2], {"ascii", "data.h6b", "-o=selected.h6o", "--skip-geofile", range} },
+				{ NAMES[3], {"tecplot", "data.h6b", "-o=general.dat"} },
+				{ NAMES[4], {"tecplot", "data.h6b", "--2DFE", "-o=fe.dat"} },
 			};
 			const auto textBytes = std::filesystem::file_size(dir + "/data.h6o");
 			std::printf("%u time points x %u values (text file %.0f MiB)\n", n, VALUES,
 						static_cast<double>(textBytes) / 1048576.0);
-			for (int k = 0; k < 3; ++k) {
+			for (int k = 0; k < COMMANDS; ++k) {
 				const Measurement m = runConverter(commands[k].args, dir);
 				std::printf("  %-18s exit %d  peak %7.1f MiB  %7.2f s\n", commands[k].name, m.exitCode, m.peakMiB,
 							m.seconds);
@@ -175,6 +183,8 @@ int main(int argc, char * argv[]) {
 			}
 			std::filesystem::remove(dir + "/converted.h6b");
 			std::filesystem::remove(dir + "/selected.h6o");
+			for (const char * name : {"/general.dat", "/general.mcr", "/fe.dat"})
+				std::filesystem::remove(dir + name);
 		}
 	}
 	catch (KOR::Exception & ex) {
@@ -184,10 +194,9 @@ int main(int argc, char * argv[]) {
 	std::error_code ec;
 	std::filesystem::remove_all(dir, ec);
 
-	const char * const names[3] = {"list", "bin", "ascii --timeindex"};
-	for (int k = 0; k < 3; ++k) {
+	for (int k = 0; k < COMMANDS; ++k) {
 		const double growth = peaks[1][k] - peaks[0][k];
-		std::printf("%-18s peak %.1f MiB, growth from 2,000 to 20,000 time points %+.1f MiB\n", names[k],
+		std::printf("%-18s peak %.1f MiB, growth from 2,000 to 20,000 time points %+.1f MiB\n", NAMES[k],
 					peaks[1][k], growth);
 		if (peaks[1][k] >= 64 || peaks[0][k] >= 64 || growth >= 4) {
 			std::printf("  FAILED: the limits are 64 MiB peak and 4 MiB growth\n");

@@ -1,8 +1,8 @@
 #include "ConverterTecPlot.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <iomanip>
 #include <limits>
 #include <ostream>
 
@@ -219,6 +219,74 @@ void ConverterTecPlot::transform() {
 
 // *** Shared helpers ***
 
+ConverterTecPlot::LineWriter::LineWriter(std::ostream & out) :
+	m_out(out)
+{
+	m_text.reserve(70000);
+}
+
+
+ConverterTecPlot::LineWriter & ConverterTecPlot::LineWriter::number(double v, int precision) {
+	return padded(v, 0, precision);
+}
+
+
+ConverterTecPlot::LineWriter & ConverterTecPlot::LineWriter::padded(double v, std::size_t width, int precision) {
+	const std::size_t start = m_text.size();
+	char buffer[64];
+	const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof(buffer), v, std::chars_format::general,
+												 precision);
+	m_text.append(buffer, r.ptr);
+	if (m_text.size() - start < width)
+		m_text.append(width - (m_text.size() - start), ' ');
+	writeIfFull();
+	return *this;
+}
+
+
+std::string ConverterTecPlot::LineWriter::format(double v, int precision) {
+	char buffer[64];
+	const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof(buffer), v, std::chars_format::general,
+												 precision);
+	return std::string(buffer, r.ptr);
+}
+
+
+ConverterTecPlot::LineWriter & ConverterTecPlot::LineWriter::integer(long long n) {
+	char buffer[32];
+	const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof(buffer), n);
+	m_text.append(buffer, r.ptr);
+	writeIfFull();
+	return *this;
+}
+
+
+ConverterTecPlot::LineWriter & ConverterTecPlot::LineWriter::text(const char * s) {
+	m_text += s;
+	writeIfFull();
+	return *this;
+}
+
+
+ConverterTecPlot::LineWriter & ConverterTecPlot::LineWriter::text(const std::string & s) {
+	m_text += s;
+	writeIfFull();
+	return *this;
+}
+
+
+void ConverterTecPlot::LineWriter::flush() {
+	m_out.write(m_text.data(), static_cast<std::streamsize>(m_text.size()));
+	m_text.clear();
+}
+
+
+void ConverterTecPlot::LineWriter::writeIfFull() {
+	if (m_text.size() >= 65536)
+		flush();
+}
+
+
 std::string ConverterTecPlot::sanitizedLabel(const std::string & text) {
 	std::string label = text;
 	for (char & c : label) {
@@ -335,11 +403,12 @@ void ConverterTecPlot::write1DXYTecplotFile(const double * values, KOR::Notifica
 		out << "TITLE=\"Hygrion 6 Output - " << label << "\"\n";
 		out << "VARIABLES= \"" << timeLabel() << "\",  \"" << label << "\"" << std::endl;
 		out << "ZONE I=" << count << ", DATAPACKING=POINT" << std::endl;
-		out.precision(15);
+		LineWriter lines(out);
 		for (unsigned int t = 0; t < count; ++t) {
-			out << std::left << std::setw(20) << outputTime(dataSetTime(t)) << " \t" << values[t] << "\n";
+			lines.padded(outputTime(dataSetTime(t)), 20).text(" \t").number(values[t]).text("\n");
 			report(notify, static_cast<double>(t + 1) / count);
 		}
+		lines.flush();
 		out << std::endl;
 	});
 	write1DXYTecplotLayout(values);
@@ -368,24 +437,26 @@ void ConverterTecPlot::write1DTecplotSurfacePlotFile(KOR::NotificationHandler * 
 			<< std::endl;
 		out << "ZONE T=\"Surface plot\", N=" << n * count << ", E=" << (n - 1) * (count - 1)
 			<< ", DATAPACKING=POINT, ZONETYPE=FEQUADRILATERAL" << std::endl;
-		out.precision(15);
+		LineWriter lines(out);
 		std::vector<double> row;
 		for (unsigned int t = 0; t < count; ++t) {
 			readDataSet(t, row);
 			const double time = outputTime(dataSetTime(t));
 			for (std::size_t k = 0; k < n; ++k)
-				out << std::left << std::setw(12) << positions[k] << " \t" << std::setw(12) << time << " \t" << row[k]
-					<< " \n";
+				lines.padded(positions[k], 12).text(" \t").padded(time, 12).text(" \t").number(row[k]).text(" \n");
 			report(notify, static_cast<double>(t + 1) / count);
 		}
 		// node (t, k) is number t * n + k + 1
-		for (unsigned long long t = 1; t < count; ++t) {
-			for (unsigned long long k = 1; k < n; ++k) {
-				const unsigned long long a = n * (t - 1) + k;
-				out << a << ' ' << a + 1 << ' ' << n * t + k + 1 << ' ' << n * t + k << "\n";
+		const long long nodes = static_cast<long long>(n);
+		for (long long t = 1; t < static_cast<long long>(count); ++t) {
+			for (long long k = 1; k < nodes; ++k) {
+				const long long a = nodes * (t - 1) + k;
+				lines.integer(a).text(" ").integer(a + 1).text(" ").integer(nodes * t + k + 1).text(" ")
+					.integer(nodes * t + k).text("\n");
 			}
-			report(notify, static_cast<double>(t) / (count - 1));
+			report(notify, static_cast<double>(t) / static_cast<double>(count - 1));
 		}
+		lines.flush();
 	});
 	write1DTecplotSurfacePlotMacro();
 }
@@ -410,6 +481,7 @@ void ConverterTecPlot::write1DTecplotGeneralFile(KOR::NotificationHandler * noti
 		out << title << label << "\"\n";
 		out << "VARIABLES= \"X\",  \"Y\", \"" << timeLabel() << "\",  \"" << label << "\"" << std::endl;
 		std::vector<double> row;
+		LineWriter lines(out);
 		for (unsigned int t = 0; t < count; ++t) {
 			readDataSet(t, row);
 			const double seconds = dataSetTime(t);
@@ -423,8 +495,8 @@ void ConverterTecPlot::write1DTecplotGeneralFile(KOR::NotificationHandler * noti
 				for (std::size_t k = 0; k < n; ++k) {
 					double x, y, z;
 					position(k, x, y, z);
-					out << std::left << std::setw(12) << x << " \t" << std::setw(12) << y << " \t" << time << " \t"
-						<< row[k] << " \n";
+					lines.padded(x, 12).text(" \t").padded(y, 12).text(" \t").number(time).text(" \t").number(row[k])
+						.text(" \n");
 					range.add(row[k]);
 				}
 			}
@@ -433,11 +505,14 @@ void ConverterTecPlot::write1DTecplotGeneralFile(KOR::NotificationHandler * noti
 				out << "ZONE I=" << n << ", T=\"Time " << time << "\"";
 				writeStrand(out, seconds);
 				out << ", DATAPACKING=POINT, VARSHARELIST=([1-2]=1)" << std::endl;
+				// the time is the same on every line of the zone
+				const std::string prefix = LineWriter::format(time) + " \t";
 				for (std::size_t k = 0; k < n; ++k) {
-					out << time << " \t" << row[k] << "\n";
+					lines.text(prefix).number(row[k]).text("\n");
 					range.add(row[k]);
 				}
 			}
+			lines.flush();
 			report(notify, static_cast<double>(t + 1) / count);
 		}
 	});

@@ -213,6 +213,31 @@ protected:
 		bool	m_any = false;
 	};
 
+	/*! Collects data lines and writes them to the stream in pieces of about 64 KiB. Numbers
+		come out exactly as a stream in the "C" locale writes them in general notation with the
+		precision given, through std::to_chars, which is many times faster for the millions of
+		values of a long output file. flush() before writing to the stream directly again.
+	*/
+	class LineWriter {
+	public:
+		explicit LineWriter(std::ostream & out);
+		/*! v with 'precision' significant digits. */
+		LineWriter & number(double v, int precision = 15);
+		/*! number(), left-aligned in a field of 'width' characters. */
+		LineWriter & padded(double v, std::size_t width, int precision = 15);
+		LineWriter & integer(long long n);
+		LineWriter & text(const char * s);
+		LineWriter & text(const std::string & s);
+		/*! Writes what is collected to the stream. */
+		void flush();
+		/*! v as number() writes it. */
+		static std::string format(double v, int precision = 15);
+	private:
+		void writeIfFull();
+		std::ostream &	m_out;
+		std::string		m_text;
+	};
+
 	/*! "Time [" + TIME_UNIT + "]", sanitised. */
 	std::string timeLabel() const;
 	/*! QUANTITY + " [" + VALUE_UNIT + "]", sanitised. */

@@ -366,18 +366,18 @@ void ConverterTecPlot::write2DTecplotFieldFile(KOR::NotificationHandler * notify
 				out << ", DATAPACKING=POINT, ZONETYPE=FEQUADRILATERAL, VARSHARELIST=([1-2]=1), CONNECTIVITYSHAREZONE=1"
 					<< std::endl;
 			// node lines with six significant digits
-			out.precision(6);
+			LineWriter lines(out);
 			for (std::size_t a = 0; a <= rows; ++a) {
 				for (std::size_t b = 0; b < nodeCols; ++b) {
 					const std::size_t idx = a * nodeCols + b;
 					if (nodeNumber[idx] == 0)
 						continue;
 					if (t == 0)
-						out << xNode[a] << " \t" << yNode[b] << " \t";
-					out << nodeValue[idx] << "\n";
+						lines.number(xNode[a], 6).text(" \t").number(yNode[b], 6).text(" \t");
+					lines.number(nodeValue[idx], 6).text("\n");
 				}
 			}
-			out.precision(15);
+			lines.flush();
 			out << std::endl;
 			if (t == 0) {
 				out << connectivity;
@@ -513,25 +513,27 @@ void ConverterTecPlot::write3DTecplotFieldFile(KOR::NotificationHandler * notify
 			else
 				out << ", DATAPACKING=POINT, ZONETYPE=FEBRICK, VARSHARELIST=([1-3]=1), CONNECTIVITYSHAREZONE=1"
 					<< std::endl;
+			LineWriter lines(out);
 			for (const Node & node : nodes) {
 				if (t == 0)
-					out << grid.xCoords[imin + node.a] << " " << grid.yCoords[jmin + node.b] << " "
-						<< grid.zCoords[kmin + node.c] << " ";
+					lines.number(grid.xCoords[imin + node.a]).text(" ").number(grid.yCoords[jmin + node.b]).text(" ")
+						.number(grid.zCoords[kmin + node.c]).text(" ");
 				double sum = 0;
 				for (std::size_t s = node.first; s < node.first + node.count; ++s)
 					sum += row[static_cast<std::size_t>(aroundValue[s])] / aroundVolume[s];
-				out << sum / node.sumInverse << "\n";
+				lines.number(sum / node.sumInverse).text("\n");
 			}
 			if (t == 0) {
-				out << "\n";
+				lines.text("\n");
 				for (std::size_t k = 0; k < nValues; ++k) {
 					const RESFILE::GeoFile::Element & e = elements[nums[k]];
 					const ElementIJK & c = cells[cellIndex(e.i - imin, e.j - jmin, e.k - kmin)];
 					for (int s = 0; s < 8; ++s)
-						out << c.nodes[s] + 1 << " ";
-					out << "\n";
+						lines.integer(c.nodes[s] + 1).text(" ");
+					lines.text("\n");
 				}
 			}
+			lines.flush();
 		}
 		report(notify, 1.0);
 		out << std::endl;
@@ -568,23 +570,23 @@ void ConverterTecPlot::write3DTecplotFieldFile(const std::string & plane, double
 			if (t > 0)
 				out << ", VARSHARELIST=([1-3]=1)";
 			out << std::endl;
+			LineWriter lines(out);
 			if (t == 0) {
 				for (int axis = 0; axis < 3; ++axis) {
 					for (std::size_t k = 0; k < nValues; ++k) {
 						double p[3];
 						position(k, p[0], p[1], p[2]);
-						out << p[axis] << " ";
+						lines.number(p[axis], 6).text(" ");
 					}
-					out << std::endl;
+					lines.text("\n");
 				}
 			}
-			out.precision(15);
 			for (std::size_t k = 0; k < nValues; ++k) {
-				out << row[k] << " ";
+				lines.number(row[k]).text(" ");
 				range.add(row[k]);
 			}
-			out << std::endl;
-			out << std::endl;
+			lines.text("\n\n");
+			lines.flush();
 			report(notify, static_cast<double>(t + 1) / count);
 		}
 	});
@@ -700,14 +702,17 @@ void ConverterTecPlot::write2DVectorTecplotFile(KOR::NotificationHandler * notif
 			else
 				out << ", DATAPACKING=POINT, VARSHARELIST=([1-2]=1)" << std::endl;
 			out.precision(15);
+			LineWriter lines(out);
+			const std::string prefix = LineWriter::format(time) + " \t";
 			for (const ElementData & d : points) {
 				const double fx = (value(d.sides[0]) + value(d.sides[1])) * 0.5;
 				const double fy = (value(d.sides[2]) + value(d.sides[3])) * 0.5;
 				const double total = std::sqrt(fx * fx + fy * fy);
 				if (t == 0)
-					out << d.x << " \t" << d.y << " \t";
-				out << time << " \t" << fx << " \t" << fy << " \t" << total << "\n";
+					lines.number(d.x).text(" \t").number(d.y).text(" \t");
+				lines.text(prefix).number(fx).text(" \t").number(fy).text(" \t").number(total).text("\n");
 			}
+			lines.flush();
 			report(notify, static_cast<double>(t + 1) / count);
 		}
 		out << std::endl;

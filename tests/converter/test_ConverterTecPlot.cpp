@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iomanip>
+#include <limits>
+#include <locale>
 #include <iostream>
 #include <regex>
 #include <sstream>
@@ -227,6 +230,37 @@ protected:
 };
 
 } // namespace
+
+
+// --- numbers ---
+
+namespace {
+struct Writers : ConverterTecPlot {
+	using ConverterTecPlot::LineWriter;
+};
+}
+
+// Data lines are formatted without the stream, yet must read exactly as the stream writes them
+// in general notation (padding included), also around the switch to exponent form.
+TEST(ConverterTecPlot, NumbersAsTheStreamWritesThem) {
+	const double values[] = {0, -0.0, 1, -5.25, 0.1 + 0.2, 1.0 / 3, 2.0 / 3, 123456.5, 1234567.25, 1e15, 1e16,
+							 123456789012345678.0, 1e-4, 1.5e-5, -2.5e-300, 1e300, 4.9e-324,
+							 std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+							 std::nan(""), -std::nan("")};
+	for (int precision : {6, 13, 15}) {
+		std::ostringstream expected;
+		expected.imbue(std::locale::classic());
+		expected.precision(precision);
+		std::ostringstream written;
+		Writers::LineWriter lines(written);
+		for (double v : values) {
+			expected << v << " " << std::left << std::setw(20) << v << "|";
+			lines.number(v, precision).text(" ").padded(v, 20, precision).text("|");
+		}
+		lines.flush();
+		EXPECT_EQ(written.str(), expected.str()) << precision;
+	}
+}
 
 
 // --- one value per time point: x-y file and layout ---
