@@ -485,6 +485,38 @@ TEST_F(ConverterTecPlotTest, FiniteElements2DWithHole) {
 }
 
 
+// E counts the quadrilaterals written: a ring of 8 cells around an empty middle has all 16
+// nodes and 9 quadrilaterals. A grid row without elements (i = 0, 0.5 wide) still places the
+// nodes beyond it by the geometry's width.
+TEST_F(ConverterTecPlotTest, FiniteElements2DCounts) {
+	std::vector<Cell> ring;
+	for (unsigned int e = 0; e < 9; ++e)
+		if (e != 4)
+			ring.push_back({e / 3, e % 3, 0, 0});
+	writeGeometry(m_tmp.file("geometry.g6a"), {1, 1, 1}, {1, 1, 1}, {1}, ring);
+	Output o;
+	o.nums = {0, 1, 2, 3, 4, 5, 6, 7};
+	o.times = {0};
+	o.rows = {{1, 2, 3, 4, 6, 7, 8, 9}};
+	writeOutput(m_tmp.file("ring.h6o"), o);
+	run<ConverterTecPlot>({"tecplot", "ring.h6o", "--2DFE"});
+	Texts data = fileLines(m_tmp.file("ring_2DFE.dat"));
+	ASSERT_EQ(data.size(), 3u + 16u + 1u + 9u);
+	EXPECT_EQ(data[2], "ZONE T=\"Time [h] = 0\", N=16, E=9, DATAPACKING=POINT, ZONETYPE=FEQUADRILATERAL");
+
+	writeGeometry(m_tmp.file("geometry.g6a"), {0.5, 1, 1}, {1, 1}, {1},
+				  {{1, 0, 0, 0}, {1, 1, 0, 0}, {2, 0, 0, 0}, {2, 1, 0, 0}});
+	o.nums = {0, 1, 2, 3};
+	o.rows = {{1, 2, 3, 4}};
+	writeOutput(m_tmp.file("shifted.h6o"), o);
+	run<ConverterTecPlot>({"tecplot", "shifted.h6o", "--2DFE"});
+	data = fileLines(m_tmp.file("shifted_2DFE.dat"));
+	ASSERT_EQ(data.size(), 3u + 9u + 1u + 4u);
+	EXPECT_EQ(data[3], "0.5 \t0 \t-2");
+	EXPECT_EQ(data[11], "2.5 \t2 \t7");
+}
+
+
 // Output files of format version 6 count y from the top: the y column runs 2, 1, 0.
 TEST_F(ConverterTecPlotTest, FiniteElements2DVersion6) {
 	writeBlock();
