@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include <KOR_ClassicLocale.h>
+#include <KOR_Constants.h>
 #include <KOR_Exception.h>
 #include <KOR_FileReader.h>
 #include <KOR_FileUtils.h>
@@ -15,6 +16,8 @@
 #include <KOR_MessageHandler.h>
 #include <KOR_MessageIndentor.h>
 #include <KOR_StringUtils.h>
+#include <KOR_Unit.h>
+#include <KOR_math.h>
 
 #include "MM_KeywordList.h"
 #include "MM_Utils.h"
@@ -220,6 +223,53 @@ int Material::getCapabilities() const {
 		caps |= CAP_VAPOR_DIFFUSION;
 	}
 	return caps;
+}
+
+
+void Material::prepareCalculation(bool withMoistureTransport) {
+	const char * const FUNC_ID = "[Material::prepareCalculation]";
+	const std::string name = m_identification.m_name.string(KOR::MultiLanguageString::m_language, false);
+	KOR::KOR_Message(KOR::FormatString("Preparing material '%1' ID: %2 for calculation.\n").arg(name).arg(m_id),
+					 KOR::MSG_PROGRESS, FUNC_ID, 2);
+	KOR::MessageIndentor indentor;
+
+	m_thermalStorage.prepareCalculation(this);
+	m_moistureStorage.prepareCalculation(this, withMoistureTransport);
+
+	// the hygroscopic sorption value at 80 % RH and 20 C, when the file does not give it
+	KOR::Parameter & theta80 = m_paraStorage[THETA_80];
+	if (theta80.name.empty() && m_moistureStorage.m_storageType != MoistureStorage::ST_NONE) {
+		const double pl = KOR::f_log(0.8) * KOR::RHO_W * KOR::R_VAPOR * KOR::T_DEFAULT;
+		const double value = m_moistureStorage.Thetal_pl(pl, KOR::T_DEFAULT);
+		theta80.set(KeywordList::Keyword(PARA_STORAGE_KEYWORDS, THETA_80), value, KOR::Unit("m3/m3"));
+	}
+
+	try {
+		m_thermalTransport[MD_U].prepareCalculation(this, MD_U);
+		m_airTransport[MD_U].prepareCalculation(this, MD_U);
+		if (withMoistureTransport)
+			m_moistureTransport[MD_U].prepareCalculation(this, MD_U);
+		if (m_maxDirection == MD_V) {
+			m_thermalTransport[MD_V].prepareCalculation(this, MD_V);
+			m_airTransport[MD_V].prepareCalculation(this, MD_V);
+			if (withMoistureTransport)
+				m_moistureTransport[MD_V].prepareCalculation(this, MD_V);
+		}
+		else if (m_maxDirection == MD_W) {
+			m_thermalTransport[MD_V].prepareCalculation(this, MD_V);
+			m_thermalTransport[MD_W].prepareCalculation(this, MD_W);
+			m_airTransport[MD_V].prepareCalculation(this, MD_V);
+			m_airTransport[MD_W].prepareCalculation(this, MD_W);
+			if (withMoistureTransport) {
+				m_moistureTransport[MD_V].prepareCalculation(this, MD_V);
+				m_moistureTransport[MD_W].prepareCalculation(this, MD_W);
+			}
+		}
+	}
+	catch (KOR::Exception & ex) {
+		throw KOR::Exception(ex, KOR::FormatString("Error initializing material '%1'.").arg(name), FUNC_ID);
+	}
+	m_capabilities = getCapabilities();
 }
 
 

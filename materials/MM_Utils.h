@@ -141,6 +141,13 @@ private:
 void read_function_binary(std::istream & in, KOR::LinearSpline & spline);
 
 
+/*! Replaces the table's points by x and y, made through KOR::LinearSpline::setValues() on a new
+	table and keeping the extrapolation setting. When setValues() fails its error is thrown
+	chained with 'context' under 'funcId' and the table is unchanged.
+*/
+void replace_table(KOR::LinearSpline & table, const std::vector<double> & x, const std::vector<double> & y,
+				   const char * context, const char * funcId);
+
 
 // *** Base-parameter range checks ***
 
