@@ -4,10 +4,9 @@
 // binary file, "generic --csv" and the Tecplot general file on the text file (a profile of 1,000
 // cells), "generic --block" and the Tecplot 2D finite elements on a text file of a 2D field of
 // 40 x 25 cells. For each run the peak resident memory of the program (getrusage of the child)
-// and the wall time are printed. The program fails (exit code
-// 1) when a command needs 64 MiB or more, when its peak grows by 4 MiB or more from the short
-// to the long file, or when "bin" takes more than three times as long as "list" on the long
-// text file.
+// and the wall time are printed. The program fails (exit code 1) when a command needs 64 MiB or
+// more, when its peak grows by 4 MiB or more from the short to the long file, or when "bin"
+// takes more than three times as long as "list" on the long text file.
 //
 // Usage: bench_converter [folder for the generated files, default TMPDIR or /tmp]
 
