@@ -318,7 +318,7 @@ void ResFile::appendData(double t, const double * values) const {
 		throw KOR::Exception("File not opened for writing.", FUNC_ID);
 	if (values == nullptr && m_nValues > 0)
 		throw KOR::Exception("Missing values.", FUNC_ID);
-	writeRow(*m_ofstream, toFileTime(t), values);
+	writeRow(*m_ofstream, toFileTime(t), values, m_nValues);
 	m_ofstream->flush();
 	if (!m_ofstream->good())
 		throw KOR::Exception(KOR::FormatString("Error writing file '%1'.").arg(m_filename), FUNC_ID);
@@ -327,8 +327,6 @@ void ResFile::appendData(double t, const double * values) const {
 
 void ResFile::write(KOR::NotificationHandler * notify) const {
 	const char * const FUNC_ID = "[ResFile::write]";
-	KOR::StopWatch watch;
-	watch.setIntervalLength(1);
 	close();
 
 	// rows not loaded yet are copied from the file they were read from
@@ -343,11 +341,11 @@ void ResFile::write(KOR::NotificationHandler * notify) const {
 	// Rewriting the file the rows come from: the rows are read from the old file until the
 	// new one replaces it, and from the new one afterwards (same records, new offset).
 	bool rewritingSource = false;
-	if (m_rowSource == BINARY_RECORDS) {
+	if (m_rowSource == BINARY_RECORDS || m_rowSource == TEXT_POSITIONS) {
 		std::error_code ec;
 		rewritingSource = std::filesystem::equivalent(m_sourceFile.osStr(), m_filename.osStr(), ec) && !ec;
-		if (rewritingSource && !m_isBinary) {
-			// a text form can take nothing of the old records: load them all first
+		if (rewritingSource && (!m_isBinary || m_rowSource == TEXT_POSITIONS)) {
+			// the rows will lie elsewhere in the new file: load them all first
 			for (std::size_t i = 0; i < m_values.size(); ++i)
 				if (m_values[i].empty())
 					data(static_cast<unsigned int>(i));
@@ -357,6 +355,57 @@ void ResFile::write(KOR::NotificationHandler * notify) const {
 	std::uint64_t dataOffset = 0;
 	const std::string header = headerBytes(dataOffset);
 	m_nValues = headerValues;
+
+	std::ifstream source;
+	std::vector<double> row;
+	writeData(header, m_timepoints.size(), m_nValues, [&](std::size_t i, const double *& values) {
+		values = m_values[i].data();
+		if (m_values[i].empty() && m_nValues > 0) {
+			if ((m_rowSource == BINARY_RECORDS || m_rowSource == TEXT_POSITIONS) && !source.is_open()
+				&& !KOR::open_ifstream(source, m_sourceFile, std::ios_base::binary))
+			{
+				throw KOR::Exception("Cannot open output file for reading.", "[ResFile::data]");
+			}
+			loadRow(i, row, &source);
+			values = row.data();
+		}
+		return m_timepoints[i];
+	}, notify);
+	if (rewritingSource && m_rowSource == BINARY_RECORDS) {
+		m_sourceOffset = dataOffset;
+		m_sourceRecords.clear();
+	}
+	close();
+}
+
+
+void ResFile::writeRows(std::size_t count, const RowSupplier & rows, KOR::NotificationHandler * notify) const {
+	const char * const FUNC_ID = "[ResFile::write]";
+	close();
+	checkFileNameForWriting();
+	const unsigned int rowValues = headerValueCount();
+	std::uint64_t dataOffset = 0;
+	const std::string header = headerBytes(dataOffset);
+	std::vector<double> row;
+	writeData(header, count, rowValues, [&](std::size_t i, const double *& values) {
+		const double t = rows(i, row);
+		if (row.size() != rowValues)
+			throw KOR::Exception(KOR::FormatString("Vector of values for time index %1 does not hold the right amount "
+												   "of values: has %2, should be %3.")
+								 .arg(static_cast<unsigned long long>(i)).arg(static_cast<unsigned long long>(row.size()))
+								 .arg(rowValues), FUNC_ID);
+		values = row.data();
+		return t;
+	}, notify);
+}
+
+
+void ResFile::writeData(const std::string & header, std::size_t count, unsigned int rowValues,
+						const RowProducer & produce, KOR::NotificationHandler * notify) const
+{
+	const char * const FUNC_ID = "[ResFile::write]";
+	KOR::StopWatch watch;
+	watch.setIntervalLength(1);
 	prepareTimeConversion();
 
 	bool opened = false;
@@ -366,29 +415,18 @@ void ResFile::write(KOR::NotificationHandler * notify) const {
 		out.imbue(std::locale::classic());
 		out.write(header.data(), static_cast<std::streamsize>(header.size()));
 		applyNumberFormat(out);
-		std::ifstream source;
-		std::vector<double> row;
-		const std::size_t n = m_timepoints.size();
-		for (std::size_t i = 0; i < n; ++i) {
+		for (std::size_t i = 0; i < count; ++i) {
 			try {
-				const double * values = m_values[i].data();
-				if (m_values[i].empty() && m_nValues > 0) {
-					if (m_rowSource == BINARY_RECORDS && !source.is_open()
-						&& !KOR::open_ifstream(source, m_sourceFile, std::ios_base::binary))
-					{
-						throw KOR::Exception("Cannot open output file for reading.", "[ResFile::data]");
-					}
-					loadRow(i, row, &source);
-					values = row.data();
-				}
-				writeRow(out, toFileTime(m_timepoints[i]), values);
+				const double * values = nullptr;
+				const double t = produce(i, values);
+				writeRow(out, toFileTime(t), values, rowValues);
 			}
 			catch (KOR::Exception & ex) {
 				throw KOR::Exception(ex, KOR::FormatString("Error writing data at time index %1.")
 									 .arg(static_cast<unsigned long long>(i)), FUNC_ID);
 			}
 			if (notify != nullptr && watch.intervalCompleted())
-				notify->notify(static_cast<double>(i + 1) / static_cast<double>(n));
+				notify->notify(static_cast<double>(i + 1) / static_cast<double>(count));
 			if (!out)
 				return false;
 		}
@@ -400,13 +438,8 @@ void ResFile::write(KOR::NotificationHandler * notify) const {
 			throw KOR::Exception(cause, KOR::FormatString("Couldn't open output file '%1'.").arg(m_filename), FUNC_ID);
 		throw KOR::Exception(cause, KOR::FormatString("Error writing file '%1'.").arg(m_filename), FUNC_ID);
 	}
-	if (rewritingSource) {
-		m_sourceOffset = dataOffset;
-		m_sourceRecords.clear();
-	}
 	if (notify != nullptr)
 		notify->notify(1.0);
-	close();
 }
 
 
@@ -582,6 +615,16 @@ void ResFile::openAndReadHeader(const KOR::Path & path, std::ifstream & in, KOR:
 
 
 void ResFile::read(const KOR::Path & path, bool headerOnly, KOR::NotificationHandler * notify) {
+	readFile(path, headerOnly, false, notify);
+}
+
+
+void ResFile::readRowPositions(const KOR::Path & path, KOR::NotificationHandler * notify) {
+	readFile(path, false, true, notify);
+}
+
+
+void ResFile::readFile(const KOR::Path & path, bool headerOnly, bool positionsOnly, KOR::NotificationHandler * notify) {
 	const char * const FUNC_ID = "[ResFile::read]";
 	const KOR::Path fname = path;	// may be m_filename, which the header reader clears
 	std::ifstream in;
@@ -600,7 +643,10 @@ void ResFile::read(const KOR::Path & path, bool headerOnly, KOR::NotificationHan
 		}
 		else {
 			try {
-				readASCIIData(fname, notify);
+				if (positionsOnly)
+					readASCIIRowPositions(fname, notify);
+				else
+					readASCIIData(fname, notify);
 			}
 			catch (KOR::Exception & ex) {
 				throw KOR::Exception(ex, "Error on reading ASCII content from file.", FUNC_ID);
@@ -648,7 +694,7 @@ const double * ResFile::data(unsigned int i) const {
 		return row.data();
 	if (m_nValues == 0)
 		return nullptr;
-	if (m_rowSource == BINARY_RECORDS) {
+	if (m_rowSource == BINARY_RECORDS || m_rowSource == TEXT_POSITIONS) {
 		std::ifstream in;
 		if (!KOR::open_ifstream(in, m_sourceFile, std::ios_base::binary))
 			throw KOR::Exception("Cannot open output file for reading.", FUNC_ID);
@@ -661,6 +707,28 @@ const double * ResFile::data(unsigned int i) const {
 			std::string().swap(m_dataLines[i]);
 	}
 	return row.data();
+}
+
+
+void ResFile::fetchRow(unsigned int i, std::vector<double> & row, std::ifstream & in) const {
+	const char * const FUNC_ID = "[ResFile::data]";
+	if (i >= m_timepoints.size() || i >= m_values.size()) {
+		row.clear();
+		throw KOR::Exception(KOR::FormatString("Time index %1 out of range (%2 time points).")
+							 .arg(i).arg(static_cast<unsigned long long>(m_timepoints.size())), FUNC_ID);
+	}
+	const std::vector<double> & held = m_values[i];
+	if (!held.empty() || m_nValues == 0) {
+		row.assign(held.begin(), held.end());
+		return;
+	}
+	if ((m_rowSource == BINARY_RECORDS || m_rowSource == TEXT_POSITIONS) && !in.is_open()
+		&& !KOR::open_ifstream(in, m_sourceFile, std::ios_base::binary))
+	{
+		row.clear();
+		throw KOR::Exception("Cannot open output file for reading.", FUNC_ID);
+	}
+	loadRow(i, row, &in);
 }
 
 
@@ -759,6 +827,7 @@ void ResFile::eraseTimePoints(std::size_t first, std::size_t last) {
 	eraseRange(m_values);
 	eraseRange(m_dataLines);
 	eraseRange(m_sourceRecords);
+	eraseRange(m_sourceTexts);
 	m_valueCache.clear();
 }
 
@@ -804,6 +873,7 @@ bool ResFile::rowAvailable(std::size_t i) const {
 	switch (m_rowSource) {
 		case BINARY_RECORDS :	return m_sourceValues == m_nValues;
 		case TEXT_LINES :		return i < m_dataLines.size();
+		case TEXT_POSITIONS :	return i < m_sourceTexts.size() && m_sourceValues == m_nValues;
 		default :				return false;
 	}
 }
@@ -825,26 +895,44 @@ void ResFile::loadRow(std::size_t i, std::vector<double> & row, std::istream * i
 		return;
 	}
 	if (m_rowSource == TEXT_LINES && i < m_dataLines.size()) {
-		row.reserve(m_nValues);
-		try {
-			KOR::string2valueVector(m_dataLines[i], row);
-		}
-		catch (KOR::Exception &) {
+		parseValueText(i, m_dataLines[i], row);
+		return;
+	}
+	if (m_rowSource == TEXT_POSITIONS && in != nullptr && i < m_sourceTexts.size() && m_sourceValues == m_nValues) {
+		const TextPosition & p = m_sourceTexts[i];
+		std::string text(static_cast<std::size_t>(p.length), '\0');
+		in->clear();
+		in->seekg(static_cast<std::streamoff>(p.offset));
+		in->read(&text[0], static_cast<std::streamsize>(p.length));
+		if (!*in) {
 			row.clear();
-			throw;
+			throw KOR::Exception("Error reading data for this time index.", FUNC_ID);
 		}
-		if (row.size() != m_nValues) {
-			const std::size_t found = row.size();
-			row.clear();
-			throw KOR::Exception(KOR::FormatString("Not enough values for time index %1 in output file, only got %2 "
-												   "values, but needed %3.")
-								 .arg(static_cast<unsigned long long>(i)).arg(static_cast<unsigned long long>(found))
-								 .arg(m_nValues), FUNC_ID);
-		}
+		parseValueText(i, text, row);
 		return;
 	}
 	throw KOR::Exception(KOR::FormatString("No values available for time index %1.")
 						 .arg(static_cast<unsigned long long>(i)), FUNC_ID);
+}
+
+
+void ResFile::parseValueText(std::size_t i, const std::string & text, std::vector<double> & row) const {
+	row.reserve(m_nValues);
+	try {
+		KOR::string2valueVector(text, row);
+	}
+	catch (KOR::Exception &) {
+		row.clear();
+		throw;
+	}
+	if (row.size() != m_nValues) {
+		const std::size_t found = row.size();
+		row.clear();
+		throw KOR::Exception(KOR::FormatString("Not enough values for time index %1 in output file, only got %2 "
+											   "values, but needed %3.")
+							 .arg(static_cast<unsigned long long>(i)).arg(static_cast<unsigned long long>(found))
+							 .arg(m_nValues), "[ResFile::data]");
+	}
 }
 
 
@@ -854,6 +942,7 @@ void ResFile::resetRowSource() {
 	m_sourceOffset = 0;
 	m_sourceValues = 0;
 	std::vector<std::uint64_t>().swap(m_sourceRecords);
+	std::vector<TextPosition>().swap(m_sourceTexts);
 }
 
 
@@ -910,18 +999,18 @@ void ResFile::applyNumberFormat(std::ostream & out) const {
 }
 
 
-void ResFile::writeRow(std::ostream & out, double t, const double * values) const {
+void ResFile::writeRow(std::ostream & out, double t, const double * values, unsigned int n) const {
 	if (m_isBinary) {
 		out.write(reinterpret_cast<const char *>(&t), sizeof(double));
-		if (m_nValues > 0)
-			out.write(reinterpret_cast<const char *>(values), static_cast<std::streamsize>(sizeof(double) * m_nValues));
+		if (n > 0)
+			out.write(reinterpret_cast<const char *>(values), static_cast<std::streamsize>(sizeof(double) * n));
 		return;
 	}
 	out.setf(std::ios_base::left, std::ios_base::adjustfield);
 	out.width(12);
 	out << t;
 	out.write(" \t", 2);
-	for (unsigned int v = 0; v < m_nValues; ++v) {
+	for (unsigned int v = 0; v < n; ++v) {
 		out.width(15);
 		out << values[v];
 		out.put('\t');

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <ios>
 #include <iosfwd>
 #include <memory>
@@ -50,6 +51,22 @@ class GeoFile;
 	Reading: read() holds the header and the time points; the values of a time point are
 	read from the file (binary) or parsed from its kept line (text) when data() first asks
 	for them.
+
+	Files of any length are processed in bounded memory by fetching rows one at a time and
+	writing rows as they are produced: readRowPositions() keeps only the time points and the
+	place of every row in the file, fetchRow() reads one row into the caller's buffer without
+	keeping it, and writeRows() writes a file whose rows a function supplies one by one.
+	\code
+	RESFILE::ResFile in;
+	in.readRowPositions(path, nullptr);
+	std::ifstream rowStream;
+	in.m_filename = KOR::Path("results/temperature.h6b");
+	in.m_isBinary = true;
+	in.writeRows(in.m_timepoints.size(), [&](std::size_t i, std::vector<double> & values) {
+		in.fetchRow(static_cast<unsigned int>(i), values, rowStream);
+		return in.m_timepoints[i];
+	}, nullptr);
+	\endcode
 
 	Time points are always in seconds in memory; the file holds them in m_timeUnit.
 	Objects are neither copied nor assigned.
@@ -181,6 +198,25 @@ public:
 	*/
 	void write(KOR::NotificationHandler * notify) const;
 
+	/*! Supplies time point i (counted from 0) of a file written by writeRows(): fills 'values'
+		with the values of the time point and returns its time in seconds. The vector is the
+		same for every call, so that its memory is reused.
+	*/
+	typedef std::function<double(std::size_t i, std::vector<double> & values)> RowSupplier;
+
+	/*! Writes head and header of the fields and 'count' time points supplied one by one by
+		'rows' to m_filename, all or nothing as write(); the held time points and rows are
+		neither used nor changed, and only one row is in memory at a time. Every row must hold
+		the number of values the header gives (the count of m_nums for a SINGLE or a REFERENCE
+		output, 1 otherwise). 'notify' (may be null) receives the fraction of rows written
+		about every second and 1 at the end.
+		Throws ("[ResFile::write]", name checks "[ResFile::writeHeader]") for a bad file name,
+		a row of another length and write failures; an exception of 'rows' is passed on with
+		the entry "Error writing data at time index %1." added. An existing file stays
+		untouched on failure.
+	*/
+	void writeRows(std::size_t count, const RowSupplier & rows, KOR::NotificationHandler * notify) const;
+
 	/*! Closes an open output stream. */
 	void close() const;
 
@@ -210,6 +246,23 @@ public:
 		Throws KOR::Exception ending with "Error reading ResFile file '%1'".
 	*/
 	void read(const KOR::Path & path, bool headerOnly, KOR::NotificationHandler * notify);
+
+	/*! As read() without header-only, but no text is kept: the data lines of a text file are
+		recorded by their place in the file (binary files record their rows that way anyway).
+		Memory then holds one small entry per time point however large the file is; the values
+		are read from the file when fetchRow() or data() asks for them. A last line without line
+		end (written only in part) is ignored. Throws as read(): a stack ending with
+		"Error reading ResFile file '%1'".
+	*/
+	void readRowPositions(const KOR::Path & path, KOR::NotificationHandler * notify);
+
+	/*! Copies the m_nValues values of time point i into 'row' without keeping them in the
+		object: a held row is copied, any other is read from the file it came from through
+		'in'. The call opens 'in' on that file when it is not open; the caller keeps it open
+		between calls, so that fetching row after row neither reopens the file nor holds more
+		than one row. Throws as data() ("[ResFile::data]"), 'row' is empty then.
+	*/
+	void fetchRow(unsigned int i, std::vector<double> & row, std::ifstream & in) const;
 
 	/*! The m_nValues values of time point i, loaded on first request; null when there are no
 		values per time point. Throws ("[ResFile::data]") for an index out of range and when the
@@ -370,8 +423,42 @@ private:
 	enum RowSource {
 		NO_SOURCE,		///< nowhere: all rows are held
 		BINARY_RECORDS,	///< records of m_sourceFile
-		TEXT_LINES		///< the texts in m_dataLines
+		TEXT_LINES,		///< the texts in m_dataLines
+		TEXT_POSITIONS	///< the places in m_sourceFile recorded in m_sourceTexts
 	};
+
+	/*! Where the values of one data line of a text file lie: the text behind the time. */
+	struct TextPosition {
+		std::uint64_t	offset;
+		std::uint64_t	length;
+	};
+
+	/*! Produces the time (in s) and the values of a time point for writeData(); 'values'
+		points to the row's values afterwards.
+	*/
+	typedef std::function<double(std::size_t i, const double *& values)> RowProducer;
+
+	/*! read() and readRowPositions(): with 'positionsOnly' the text of data lines is not kept. */
+	void readFile(const KOR::Path & path, bool headerOnly, bool positionsOnly, KOR::NotificationHandler * notify);
+	/*! Reads the time points of all data lines of the text file 'path' behind
+		m_dataSectionOffset and records where the values of each line lie. Lines end as for
+		KOR::FileReader; a last line without line end is ignored.
+		Throws KOR::Exception ending with "Error reading ASCII data.".
+	*/
+	void readASCIIRowPositions(const KOR::Path & path, KOR::NotificationHandler * notify);
+	/*! The time of a data line in seconds and the position behind its time token; false for a
+		line of blanks and tabs. Throws ("[ResFile::addValueLine]") for a time that is no number.
+	*/
+	bool parseDataLineTime(const std::string & line, double & t, std::size_t & tokenEnd) const;
+	/*! Parses the values text of time point i into 'row'; throws ("[ResFile::data]") when it
+		does not hold exactly m_nValues numbers, 'row' is empty then.
+	*/
+	void parseValueText(std::size_t i, const std::string & text, std::vector<double> & row) const;
+	/*! Writes 'header' and 'count' rows of 'rowValues' values from 'produce' to m_filename, all
+		or nothing; 'notify' as write().
+	*/
+	void writeData(const std::string & header, std::size_t count, unsigned int rowValues,
+				   const RowProducer & produce, KOR::NotificationHandler * notify) const;
 
 	/*! Throws as checkDataConsistency(); with 'acceptUnloaded' an empty row passes when it
 		can be read from where the data came from.
@@ -391,8 +478,8 @@ private:
 	void appendBinaryHeader(std::string & header) const;
 	/*! Sets the number notation of the text rows on the stream. */
 	void applyNumberFormat(std::ostream & out) const;
-	/*! Writes one row, the time in the file's unit. */
-	void writeRow(std::ostream & out, double t, const double * values) const;
+	/*! Writes one row of n values, the time in the file's unit. */
+	void writeRow(std::ostream & out, double t, const double * values, unsigned int n) const;
 	/*! Converts t from seconds into the file's time unit; throws as appendData(). */
 	double toFileTime(double t) const;
 	/*! Resolves the file's time unit for toFileTime(). */
@@ -400,7 +487,8 @@ private:
 	/*! True when row i can be read from where the data came from. */
 	bool rowAvailable(std::size_t i) const;
 	/*! Reads the values of time point i from the data source into 'row' (resized; emptied
-		on failure). 'in' is an open stream on m_sourceFile for binary sources, or null.
+		on failure). 'in' is an open stream on m_sourceFile for binary and text-position
+		sources, or null.
 	*/
 	void loadRow(std::size_t i, std::vector<double> & row, std::istream * in) const;
 	/*! Forgets where unloaded rows come from. */
@@ -421,6 +509,8 @@ private:
 	unsigned int				m_sourceValues;
 	/*! Binary source: the record of every time point; empty while record i is time point i. */
 	mutable std::vector<std::uint64_t>	m_sourceRecords;
+	/*! Text-position source: where the values of every time point lie in m_sourceFile. */
+	std::vector<TextPosition>	m_sourceTexts;
 	/*! Time unit of appended rows, resolved when writing starts. */
 	mutable KOR::Unit			m_writeTimeUnit;
 	mutable bool				m_writeTimeUnitValid;

@@ -2,6 +2,7 @@
 
 #include "RESFILE_ResFile.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -13,6 +14,7 @@
 #include <KOR_FileReader.h>
 #include <KOR_FileUtils.h>
 #include <KOR_FormatString.h>
+#include <KOR_NotificationHandler.h>
 #include <KOR_StringUtils.h>
 #include <KOR_UnitList.h>
 
@@ -255,12 +257,12 @@ void ResFile::readASCIIData(const KOR::Path & path, KOR::NotificationHandler * n
 }
 
 
-void ResFile::addValueLine(const std::string & line) {
+bool ResFile::parseDataLineTime(const std::string & line, double & t, std::size_t & tokenEnd) const {
 	const char * const FUNC_ID = "[ResFile::addValueLine]";
 	const std::size_t first = line.find_first_not_of(" \t");
 	if (first == std::string::npos)
-		return;
-	std::size_t tokenEnd = line.find_first_of(" \t", first);
+		return false;
+	tokenEnd = line.find_first_of(" \t", first);
 	if (tokenEnd == std::string::npos)
 		tokenEnd = line.size();
 
@@ -269,20 +271,127 @@ void ResFile::addValueLine(const std::string & line) {
 	const char * const end = line.data() + tokenEnd;
 	if (*begin == '+' && begin + 1 < end && *(begin + 1) != '-')
 		++begin;
-	double t = 0;
+	t = 0;
 	const std::from_chars_result r = std::from_chars(begin, end, t);
 	if (r.ec != std::errc() || !std::isfinite(t))
 		throw KOR::Exception(KOR::FormatString("Error parsing time point from line '%1', using substr '%2'.")
 							 .arg(line).arg(line.substr(0, tokenEnd)), FUNC_ID);
 	static const KOR::Unit SECONDS("s");
 	KOR::UnitList::instance().convert(m_timeUnitObj, SECONDS, t);
+	return true;
+}
 
+
+void ResFile::addValueLine(const std::string & line) {
+	double t = 0;
+	std::size_t tokenEnd = 0;
+	if (!parseDataLineTime(line, t, tokenEnd))
+		return;
 	std::size_t textEnd = line.find('\0', tokenEnd);
 	if (textEnd == std::string::npos)
 		textEnd = line.size();
 	m_dataLines.emplace_back(line, tokenEnd, textEnd - tokenEnd);
 	m_timepoints.push_back(t);
 	m_values.emplace_back();
+}
+
+
+void ResFile::readASCIIRowPositions(const KOR::Path & path, KOR::NotificationHandler * notify) {
+	const char * const FUNC_ID = "[ResFile::readASCIIData]";
+	try {
+		m_timepoints.clear();
+		m_values.clear();
+		m_dataLines.clear();
+		m_valueCache.clear();
+		resetRowSource();
+		m_timeUnitObj = KOR::Unit(m_timeUnit);
+
+		std::ifstream in;
+		if (!KOR::open_ifstream(in, path, std::ios_base::binary))
+			throw KOR::Exception(KOR::FormatString("Cannot open input file '%1' for reading").arg(path), FUNC_ID);
+		in.seekg(0, std::ios_base::end);
+		const std::streamoff end = in.tellg();
+		if (end < 0)
+			throw KOR::Exception("Cannot determine the file size.", FUNC_ID);
+		const std::uint64_t size = static_cast<std::uint64_t>(end);
+
+		// The data section begins at the line end of the last header line (a line with text),
+		// so no line end pair is split at its start.
+		const std::uint64_t BLOCK_BYTES = 1u << 20;
+		std::vector<char> block(static_cast<std::size_t>(BLOCK_BYTES));
+		std::string line;				// reused for every line
+		std::uint64_t lineStart = m_dataSectionOffset;
+		std::uint64_t blockPos = m_dataSectionOffset;
+		char pending = 0;				// line-end byte that ended the previous block
+		in.seekg(static_cast<std::streamoff>(blockPos));
+
+		// takes one complete line that began at 'start'
+		auto takeLine = [&](std::uint64_t start) {
+			try {
+				double t = 0;
+				std::size_t tokenEnd = 0;
+				if (!parseDataLineTime(line, t, tokenEnd))
+					return;
+				std::size_t textEnd = line.find('\0', tokenEnd);
+				if (textEnd == std::string::npos)
+					textEnd = line.size();
+				m_sourceTexts.push_back(TextPosition{start + tokenEnd, textEnd - tokenEnd});
+				m_timepoints.push_back(t);
+				m_values.emplace_back();
+			}
+			catch (KOR::Exception & ex) {
+				throw KOR::Exception(ex, KOR::FormatString("Error extracting data from line '%1'.").arg(line),
+									 "[FileReaderDataProcessorAddData::processLine]");
+			}
+		};
+
+		while (blockPos < size) {
+			const std::uint64_t n = std::min<std::uint64_t>(BLOCK_BYTES, size - blockPos);
+			in.read(block.data(), static_cast<std::streamsize>(n));
+			if (!in)
+				throw KOR::Exception("Error reading data section.", FUNC_ID);
+			const char * const b = block.data();
+			std::size_t i = 0;
+			if (pending != 0) {
+				if (n > 0 && ((pending == '\r' && b[0] == '\n') || (pending == '\n' && b[0] == '\r'))) {
+					i = 1;
+					lineStart = blockPos + 1;
+				}
+				pending = 0;
+			}
+			while (i < n) {
+				std::size_t j = i;
+				while (j < n && b[j] != '\n' && b[j] != '\r')
+					++j;
+				line.append(b + i, j - i);
+				if (j == n)
+					break;	// the line continues in the next block
+				takeLine(lineStart);
+				line.clear();
+				std::size_t next = j + 1;
+				if (next < n) {
+					if ((b[j] == '\r' && b[next] == '\n') || (b[j] == '\n' && b[next] == '\r'))
+						++next;
+				}
+				else {
+					pending = b[j];
+				}
+				i = next;
+				lineStart = blockPos + next;
+			}
+			blockPos += n;
+			if (notify != nullptr)
+				notify->notify(static_cast<double>(blockPos) / static_cast<double>(size));
+		}
+		// a last line without line end was written only in part: it is not taken
+
+		m_rowSource = TEXT_POSITIONS;
+		m_sourceFile = path;
+		m_sourceValues = m_nValues;
+	}
+	catch (KOR::Exception & ex) {
+		throw KOR::Exception(ex, "Error reading ASCII data.", FUNC_ID);
+	}
 }
 
 } // namespace RESFILE

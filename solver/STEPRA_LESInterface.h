@@ -50,6 +50,14 @@ public:
 	/*! Reads the solver state from dataPtr and advances it; the default does nothing. */
 	virtual void deserialize(void *& dataPtr);
 
+	/*! Reports a failed attach of the CVODE linear-solver module 'moduleName' (such as "CVDense")
+		that returned 'code' as error message - the module name followed by " memory
+		initialization error (problem too large?)" for -4, " init error (wrong input?)" for -3 and
+		" init error" otherwise - and throws "Error initializing linear equation solver.", both
+		with 'functionId'.
+	*/
+	[[noreturn]] static void throwAttachError(const char * moduleName, int code, const char * functionId);
+
 	/*! Model evaluations spent by the solver. */
 	unsigned int					m_statNumRHSEvals = 0;
 	/*! Integrator given to init(); not owned. */

@@ -24,7 +24,9 @@
 #include "STEPRA_IntegratorExplicitEuler.h"
 #include "STEPRA_IntegratorInterface.h"
 #include "STEPRA_IntegratorRungeKutta45.h"
+#include "STEPRA_IntegratorSundialsCVODE.h"
 #include "STEPRA_JacobianInterface.h"
+#include "STEPRA_LESDense.h"
 #include "STEPRA_LESInterface.h"
 #include "STEPRA_ModelInterface.h"
 #include "STEPRA_OutputScheduler.h"
@@ -176,14 +178,15 @@ void SolverControlFramework::setModel(ModelInterface * model) {
 
 
 IntegratorInterface * SolverControlFramework::createDefaultIntegrator() {
-	throw KOR::Exception("The model provides no integrator, and no default integrator is available.",
-						 "[SolverControlFramework::setModel]");
+	m_defaultIntegrator.reset(new IntegratorSundialsCVODE);
+	return m_defaultIntegrator.get();
 }
 
 
 LESInterface * SolverControlFramework::createDefaultLESSolver() {
-	throw KOR::Exception(KOR::FormatString("The model provides no LES solver for integrator '%1', and no default "
-		"LES solver is available.").arg(m_integrator->identifier()), "[SolverControlFramework::setModel]");
+	KOR::KOR_Message("Creating generic Dense LES solver.\n", KOR::MSG_PROGRESS, "[SolverControlFramework::setModel]", 2);
+	m_defaultLESSolver.reset(new LESDense);
+	return m_defaultLESSolver.get();
 }
 
 

@@ -60,10 +60,9 @@ public:
 	SolverControlFramework & operator=(const SolverControlFramework &) = delete;
 
 	/*! Binds a model and selects its solver objects: the model's own ones, and defaults for a
-		missing integrator, LES solver (for integrators that need one) and output scheduler.
-		Deletes the defaults of an earlier call first. A null model unbinds everything.
-		Throws when an explicit integrator comes with an LES solver, and when a default that
-		is needed is not available.
+		missing integrator (CVODE), LES solver (dense, for integrators that need one) and output
+		scheduler (hourly). Deletes the defaults of an earlier call first. A null model unbinds
+		everything. Throws when an explicit integrator comes with an LES solver.
 	*/
 	void setModel(ModelInterface * model);
 	/*! Replace the object in use (after setModel()); ownership does not change. */
@@ -155,9 +154,13 @@ public:
 	std::unique_ptr<OutputScheduler>		m_defaultOutputScheduler;
 
 private:
-	/*! The integrator used when the model gives none. */
+	/*! The integrator used when the model gives none: a CVODE integrator with its default
+		settings, owned by m_defaultIntegrator.
+	*/
 	IntegratorInterface * createDefaultIntegrator();
-	/*! The LES solver used by implicit integrators when the model gives none. */
+	/*! The LES solver used by implicit integrators when the model gives none: a dense solver,
+		owned by m_defaultLESSolver.
+	*/
 	LESInterface * createDefaultLESSolver();
 	/*! Throws "Missing model, integrator or outputScheduler." (or 'message') with 'functionId'
 		when one of them is missing.

@@ -44,13 +44,13 @@ void writeRightAligned(std::ostream & out, const char * text, int width) {
 }
 
 
-void writeStepSize(std::ostream & out, double dt) {
+void writeStepSize(std::ostream & out, double dt, int scientificDecimals, int fixedDecimals) {
 	const std::ios_base::fmtflags flags = out.flags();
 	const std::streamsize precision = out.precision();
 	if (dt < 1e-5)
-		out << std::right << std::setw(14) << std::scientific << std::setprecision(5) << dt;
+		out << std::right << std::setw(14) << std::scientific << std::setprecision(scientificDecimals) << dt;
 	else
-		out << std::right << std::setw(14) << std::fixed << std::setprecision(4) << dt;
+		out << std::right << std::setw(14) << std::fixed << std::setprecision(fixedDecimals) << dt;
 	out.flags(flags);
 	out.precision(precision);
 }

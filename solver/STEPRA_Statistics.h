@@ -33,10 +33,11 @@ bool progressMessageWanted(int level);
 /*! Writes 'text' right-aligned in 'width' characters. */
 void writeRightAligned(std::ostream & out, const char * text, int width);
 
-/*! Writes a step size right-aligned in 14 characters: scientific with 5 decimals below 1e-5,
-	otherwise fixed with 4 decimals. The stream's format flags are left as they were.
+/*! Writes a step size right-aligned in 14 characters: scientific with 'scientificDecimals'
+	decimals below 1e-5, otherwise fixed with 'fixedDecimals' decimals. The stream's format flags
+	are left as they were.
 */
-void writeStepSize(std::ostream & out, double dt);
+void writeStepSize(std::ostream & out, double dt, int scientificDecimals = 5, int fixedDecimals = 4);
 
 /*! A duration of the run metrics: KOR::Time::format_time_difference(seconds, unit, true)
 	right-aligned in 13 characters.

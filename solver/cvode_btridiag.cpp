@@ -6,10 +6,9 @@
 #include <new>
 #include <string>
 
-#include <omp.h>
-
 #include <KOR_MessageHandler.h>
 
+#include "STEPRA_ScopedTimer.h"
 #include "sundials_btridiag.h"
 #include "sundials_timer.h"
 
@@ -28,25 +27,6 @@ int attachError(int code, const char * text) {
 					 KOR::MSG_ERROR, "[CVBTridiag]", -1);
 	return code;
 }
-
-
-/*! Starts a profiling timer on OpenMP thread 0 and stops it when leaving the scope. */
-class ScopedTimer {
-public:
-	explicit ScopedTimer(int index) : m_index(index), m_active(omp_get_thread_num() == 0) {
-		if (m_active)
-			TimerStart(m_index);
-	}
-	~ScopedTimer() {
-		if (m_active)
-			TimerStop(m_index);
-	}
-	ScopedTimer(const ScopedTimer &) = delete;
-	ScopedTimer & operator=(const ScopedTimer &) = delete;
-private:
-	int		m_index;
-	bool	m_active;
-};
 
 
 // *** The matrix ***
@@ -198,6 +178,7 @@ int lsSetup(SUNLinearSolver S, SUNMatrix A) {
 	}
 	int result;
 	{
+		ScopedTimer setupTimer(TIMER_LS_SETUP);
 		ScopedTimer timer(TIMER_JACOBIAN_FACTORIZATION);
 		result = BTridiagBTTRF(record, mem->d_lpivots);
 	}
@@ -227,6 +208,7 @@ int lsSolve(SUNLinearSolver S, SUNMatrix A, N_Vector x, N_Vector b, realtype /*t
 		mem->d_last_flag = SUNLS_MEM_FAIL;
 		return SUNLS_MEM_FAIL;
 	}
+	ScopedTimer solveTimer(TIMER_LS_SOLVE);
 	if (xd != bd)
 		std::copy(bd, bd + mem->d_n, xd);
 	BTridiagBTTRS(record, mem->d_lpivots, xd);
@@ -330,6 +312,7 @@ int cvDlsBTridiagDQJac(realtype t, N_Vector y, N_Vector fy, SUNMatrix J, void * 
 	const DlsMat record = CVBTridiagMatrixRecord(J);
 	if (record == nullptr)
 		return -1;
+	ScopedTimer setupTimer(TIMER_LS_SETUP);
 	ScopedTimer jacobianTimer(TIMER_JACOBIAN_GENERATION);
 	CVBTridiagMem * mem = matrixContent(J)->module;
 	++mem->d_nje;

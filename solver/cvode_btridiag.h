@@ -26,8 +26,9 @@
 	when gamma changed since the factorisation (BDF).
 
 	Profiling timers: JACOBIAN_GENERATION around every Jacobian, FEVAL_JACOBIAN_GENERATION
-	around each of its right-hand-side calls and JACOBIAN_FACTORIZATION around every
-	factorisation (only on OpenMP thread 0).
+	around each of its right-hand-side calls, JACOBIAN_FACTORIZATION around every
+	factorisation, LS_SETUP around Jacobian and factorisation and LS_SOLVE around every solve
+	(only on OpenMP thread 0).
 */
 
 namespace STEPRA {

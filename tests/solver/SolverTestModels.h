@@ -11,9 +11,11 @@
 #include <KOR_StopWatch.h>
 
 #include <STEPRA_IntegratorInterface.h>
+#include <STEPRA_JacobianInterface.h>
 #include <STEPRA_LESInterface.h>
 #include <STEPRA_ModelInterface.h>
 #include <STEPRA_OutputScheduler.h>
+#include <STEPRA_PrecondInterface.h>
 #include <sundials_timer.h>
 
 /*! Models, solver objects and clocks shared by the solver tests. */
@@ -276,6 +278,78 @@ public:
 };
 
 
+/*! y' = A*y with a dense matrix A (by columns: entry (i,j) at j*n + i); counts its derivative
+	evaluations.
+*/
+class LinearModel : public STEPRA::ModelInterface {
+public:
+	explicit LinearModel(unsigned int n) : m_A(n*n, 0.0), m_y0(n, 1.0), m_y(n, 1.0) {}
+
+	unsigned int n() const override { return static_cast<unsigned int>(m_y0.size()); }
+	const double * y0() const override { return m_y0.data(); }
+	double t0() const override { return 0; }
+	double dt0() const override { return 60; }
+	double tEnd() const override { return 3600; }
+	CalculationResult setTime(double t) override {
+		m_t = t;
+		return CalculationSuccess;
+	}
+	double t() const override { return m_t; }
+	CalculationResult setY(const double * y) override {
+		m_y.assign(y, y + n());
+		return CalculationSuccess;
+	}
+	CalculationResult ydot(double * ydot) override {
+		++m_ydotCalls;
+		const unsigned int N = n();
+		for (unsigned int i = 0; i < N; ++i) {
+			double sum = 0;
+			for (unsigned int j = 0; j < N; ++j)
+				sum += m_A[j*N + i]*m_y[j];
+			ydot[i] = sum;
+		}
+		return CalculationSuccess;
+	}
+	/*! Entry (i,j) of A. */
+	double & a(unsigned int i, unsigned int j) { return m_A[j*n() + i]; }
+
+	std::vector<double>	m_A;
+	std::vector<double>	m_y0;
+	std::vector<double>	m_y;
+	double				m_t = 0;
+	int					m_ydotCalls = 0;
+};
+
+
+/*! A preconditioner that does nothing and reports a fixed number of model evaluations. */
+class CountingPrecond : public STEPRA::PrecondInterface {
+public:
+	CountingPrecond() : STEPRA::PrecondInterface(PT_Left) {}
+	PreconditionerType preconditionerType() const override { return m_precondType; }
+	void init(STEPRA::ModelInterface *, STEPRA::IntegratorInterface *, const STEPRA::JacobianInterface *) override {}
+	int setup(double, const double *, const double *, const double *, bool, bool & jacUpdated, double) override {
+		jacUpdated = false;
+		return 0;
+	}
+	int solve(double, const double *, const double *, const double *, const double *, double *, double, double,
+			  int) override
+	{
+		return 0;
+	}
+	unsigned int nRHSEvals() const override { return m_evals; }
+	unsigned int m_evals = 0;
+};
+
+
+/*! A Jacobian that does nothing and reports a fixed number of model evaluations. */
+class CountingJacobian : public STEPRA::JacobianInterface {
+public:
+	void init(STEPRA::ModelInterface *) override {}
+	int setup(double, const double *, const double *, const double *, double) override { return 0; }
+	int jacTimesVec(const double *, double *) const override { return 0; }
+	unsigned int nRHSEvals() const override { return m_evals; }
+	unsigned int m_evals = 0;
+};
 
 } // namespace test
 

@@ -205,6 +205,35 @@ public:
 	unsigned long		m_ydotCalls = 0;
 };
 
+/*! The two-field wall with chosen solver objects that keeps the state at every output time and
+	the largest deviation from the exact solution over all of them.
+*/
+class TwoFieldWallOutputModel : public TwoFieldWallModel {
+public:
+	explicit TwoFieldWallOutputModel(unsigned int cells = 150, double tEnd = 2*86400.0) :
+		TwoFieldWallModel(cells, tEnd)
+	{}
+
+	STEPRA::IntegratorInterface * integratorInterface() override { return m_integrator; }
+	STEPRA::LESInterface * lesInterface() override { return m_les; }
+
+	void cacheOutputs(double t, const double * y) override {
+		m_maxDeviation = std::max(m_maxDeviation, m_wall.maxDeviation(t, y));
+		if (m_keepOutputs) {
+			m_outputTimes.push_back(t);
+			m_outputs.emplace_back(y, y + m_wall.n());
+		}
+	}
+
+	STEPRA::IntegratorInterface *		m_integrator = nullptr;
+	STEPRA::LESInterface *				m_les = nullptr;
+	/*! Whether the output states are kept (the deviation is always computed). */
+	bool								m_keepOutputs = true;
+	std::vector<double>					m_outputTimes;
+	std::vector<std::vector<double> >	m_outputs;
+	double								m_maxDeviation = 0;
+};
+
 } // namespace test
 
 #endif // TwoFieldWallH

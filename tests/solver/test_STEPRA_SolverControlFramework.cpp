@@ -9,6 +9,8 @@
 
 #include <STEPRA_IntegratorExplicitEuler.h>
 #include <STEPRA_IntegratorRungeKutta45.h>
+#include <STEPRA_IntegratorSundialsCVODE.h>
+#include <STEPRA_LESDense.h>
 #include <STEPRA_SolverControlFramework.h>
 
 #include "SolverTestModels.h"
@@ -54,10 +56,20 @@ TEST_F(SolverControlFrameworkTest, SelectsTheSolverObjects) {
 	test::DecayModel model;
 	std::string where;
 
-	// no integrator: no default is available
-	EXPECT_EQ(test::exceptionText([&] { STEPRA::SolverControlFramework f(&model); }, &where),
-			  "The model provides no integrator, and no default integrator is available.");
-	EXPECT_EQ(where, setModelId);
+	// no integrator and no LES solver: CVODE with the dense solver and hourly outputs
+	{
+		STEPRA::SolverControlFramework f(&model);
+		ASSERT_NE(f.m_defaultIntegrator, nullptr);
+		EXPECT_EQ(f.m_integrator, f.m_defaultIntegrator.get());
+		EXPECT_NE(dynamic_cast<STEPRA::IntegratorSundialsCVODE *>(f.m_integrator), nullptr);
+		ASSERT_NE(f.m_defaultLESSolver, nullptr);
+		EXPECT_EQ(f.m_lesSolver, f.m_defaultLESSolver.get());
+		EXPECT_NE(dynamic_cast<STEPRA::LESDense *>(f.m_lesSolver), nullptr);
+		EXPECT_EQ(f.m_outputScheduler, f.m_defaultOutputScheduler.get());
+		EXPECT_EQ(messagesOf(setModelId), std::vector<std::string>{"Creating generic Dense LES solver.\n"});
+		EXPECT_EQ(m_messages.m_entries.back().level, 2);
+		m_messages.m_entries.clear();
+	}
 
 	// an explicit integrator needs no LES solver, and must not get one
 	STEPRA::IntegratorExplicitEuler euler;
@@ -82,7 +94,7 @@ TEST_F(SolverControlFrameworkTest, SelectsTheSolverObjects) {
 	EXPECT_EQ(test::exceptionText([&] { framework.restart(0); }, &where), "Missing model, integrator or outputScheduler.");
 	EXPECT_EQ(where, "[SolverControlFramework::restart]");
 
-	// other integrators need an LES solver: the model's, or a default (none available yet)
+	// other integrators need an LES solver: the model's, or the dense default
 	test::ScriptedIntegrator scripted({1});
 	model.m_integrator = &scripted;
 	test::ListScheduler scheduler({3600});
@@ -92,8 +104,11 @@ TEST_F(SolverControlFrameworkTest, SelectsTheSolverObjects) {
 	EXPECT_EQ(framework.m_outputScheduler, &scheduler);
 	EXPECT_EQ(framework.m_defaultOutputScheduler, nullptr);
 	model.m_les = nullptr;
-	EXPECT_EQ(test::exceptionText([&] { framework.setModel(&model); }),
-			  "The model provides no LES solver for integrator 'Scripted', and no default LES solver is available.");
+	framework.setModel(&model);
+	EXPECT_EQ(framework.m_integrator, &scripted);
+	EXPECT_EQ(framework.m_defaultIntegrator, nullptr);
+	ASSERT_NE(framework.m_defaultLESSolver, nullptr);
+	EXPECT_EQ(framework.m_lesSolver, framework.m_defaultLESSolver.get());
 
 	// a null model unbinds everything
 	framework.setModel(nullptr);
