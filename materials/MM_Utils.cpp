@@ -154,6 +154,20 @@ void read_function_binary(std::istream & in, KOR::LinearSpline & spline) {
 }
 
 
+void replace_table(KOR::LinearSpline & table, const std::vector<double> & x, const std::vector<double> & y,
+				   const char * context, const char * funcId)
+{
+	KOR::LinearSpline replacement;
+	try {
+		replacement.setValues(x, y);
+	}
+	catch (KOR::Exception & ex) {
+		throw KOR::Exception(ex, context, funcId);
+	}
+	replacement.m_extrapolationMethod = table.m_extrapolationMethod;
+	table.swap(replacement);
+}
+
 
 // *** Base-parameter range checks ***
 

@@ -11,12 +11,17 @@
 #include <vector>
 
 #include <KOR_QuantityManager.h>
+#include <KOR_matrix_3d.h>
 
 #include <HYGRION_ArgParser.h>
+#include <HYGRION_Assignment.h>
+#include <HYGRION_AssignmentMaterial1DSimple.h>
 #include <HYGRION_Element.h>
 #include <HYGRION_Interface.h>
 #include <HYGRION_Project.h>
 #include <HYGRION_Side.h>
+
+#include <MM_Material.h>
 
 #include <RESFILE_ResFile.h>
 
@@ -246,6 +251,84 @@ public:
 	virtual void setupVisualization();
 
 
+	// *** Definitions (HM_ModelImpl_Definitions.cpp) ***
+
+	/*! The material layers of a one-dimensional construction (at most one z step, and several x
+		steps and one y step, or one x step and several y steps), in grid order: consecutive
+		columns (rows) with the same material assignment name form one layer, later assignments
+		overriding earlier ones; columns without material assignment form layers with an empty
+		name. Empty for other grids.
+	*/
+	std::vector<HYGRION::AssignmentMaterial1DSimple> layers1D() const;
+	/*! The column (row) indices (inner, outer) of the surfaces of a one-dimensional construction
+		with an "EngineeringIndoor" or "EngineeringOutdoor" interface assigned to its first or
+		last column (row); -1 where there is none.
+	*/
+	std::pair<int, int> numbersOfInnenAndOuterSurfaces() const;
+
+	/*! The name of a material in the current language of the texts (HM_ModelImpl_Materials.cpp). */
+	static std::string materialName(const MM::Material & material);
+
+
+	// *** Element grid (HM_ModelImpl_Grid.cpp) ***
+
+	/*! 0 for a one-dimensional, 1 for a two-dimensional, 2 for a three-dimensional block of used
+		elements (from m_nUsedColumns, m_nUsedRows, m_nUsedStacks).
+	*/
+	unsigned int gridType() const;
+	/*! Fills indices, widths, centres and volumes of every cell of the element matrix, which must
+		hold at least as many cells as the grid. Throws KOR::Exception for a grid without positive
+		extent in x or y, a negative extent in z, or a cell with a width not above 0 in x or y.
+	*/
+	void initElementMatrix3D(KOR::matrix_3d<HYGRION::Element> * elements, const HYGRION::Disc & disc) const;
+
+
+	// *** Sides (HM_ModelImpl_Sides.cpp) ***
+
+	/*! Builds the candidate sides of one direction from the element matrix (whose used cells are
+		numbered and m_elements built), assigns interfaces and contact conditions, and appends the
+		sides that have two elements, or one element and an interface, to m_sides, numbered from
+		sideNumber on (advanced). Adds the number of candidates to candidateCount.
+	*/
+	void createSides(const KOR::matrix_3d<HYGRION::Element> & elements, HYGRION::Side::Orientation orientation,
+					 unsigned int & sideNumber, std::size_t & candidateCount);
+	/*! Links every element to its sides in m_sides. */
+	void linkElementsToSides();
+	/*! Boundary element, inner neighbour and extrapolation weight of every side with an interface. */
+	void computeExtrapolationWeights();
+
+
+	// *** Grid numbering (HM_ModelImpl_GridNumbering.cpp) ***
+
+	/*! Numbers the cells with a material 0 .. nUsed-1 with a Cuthill-McKee renumbering of their
+		neighbour graph; the others keep UNUSED_ELEMENT_NR. Returns the half bandwidth. Throws
+		KOR::Exception when fewer than two cells hold a material.
+	*/
+	unsigned int gridNumberingCuthillMcKee(KOR::matrix_3d<HYGRION::Element> & elements, unsigned int & nUsed) const;
+	/*! Numbers the cells with a material in loop order, the direction of the largest extent of the
+		used block outermost. Returns the half bandwidth of that order (meaningless without used cells).
+	*/
+	unsigned int gridNumberingRegular(KOR::matrix_3d<HYGRION::Element> & elements, unsigned int & nUsed) const;
+
+
+	// *** Assignments (HM_ModelImpl_Assignments.cpp) ***
+
+	/*! Gives every cell its material (an entry of m_materials or null) and direction matrix from
+		the material assignments, later ones overriding earlier ones; reports the ranges per material.
+	*/
+	void assignMaterials(KOR::matrix_3d<HYGRION::Element> & elements) const;
+	/*! Appends the initial conditions of the assignments to the cells' lists, in assignment order. */
+	void assignInitialConditions(KOR::matrix_3d<HYGRION::Element> & elements) const;
+	/*! Appends the field conditions of the assignments to the cells' lists, in assignment order. */
+	void assignFieldConditions(KOR::matrix_3d<HYGRION::Element> & elements) const;
+	/*! Sets the interface (type ST_INTERFACE) on the boundary faces or the contact condition (type
+		ST_CONTACTCOND) on the inner faces of the assignments of that type whose location lies in
+		the given direction; assignments on other faces are ignored with a warning.
+	*/
+	void assignInterfacesOrContactConditions(HYGRION::Assignment::type_t type, HYGRION::Side::Orientation orientation,
+											 KOR::matrix_3d<HYGRION::Side> & sides) const;
+
+
 	// *** Members ***
 
 	/*! The model through which every module reaches the model: the most recently constructed
@@ -285,6 +368,11 @@ public:
 	/*! The model's own copy of the project; set-up steps change it. */
 	HYGRION::Project							m_project;
 
+	/*! One prepared material per material reference of the project, in reference order. Not
+		resized after the materials set-up: elements point to the entries.
+	*/
+	std::vector<MM::Material>					m_materials;
+
 	// Grid
 	/*! Element n is entry n; numbers are dense. */
 	std::vector<HYGRION::Element>				m_elements;
@@ -292,6 +380,8 @@ public:
 	std::vector<HYGRION::Side>					m_sides;
 	/*! Grid column or row indices of the inner and the outer surface of 1D constructions. */
 	std::pair<int, int>							m_innerOuterSurfaces = std::pair<int, int>(-1, -1);
+	/*! Material layers of a 1D construction; filled only when assessments are requested. */
+	std::vector<HYGRION::AssignmentMaterial1DSimple>	m_layers1D;
 
 	// Quantity tables
 	std::set<ModelQuantity>						m_modelQuantities;

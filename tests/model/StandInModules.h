@@ -78,9 +78,7 @@ public:
 
 class StandInBE : public StandIn<HYGRION_MODEL::AbstractModuleBE> {
 public:
-	StandInBE(StandInFactory & factory, const std::string & identifier) :
-		StandIn<HYGRION_MODEL::AbstractModuleBE>(factory, identifier), m_types(equationsOf(identifier))
-	{}
+	StandInBE(StandInFactory & factory, const std::string & identifier);
 	unsigned int nEquations() const override { return static_cast<unsigned int>(m_types.size()); }
 	void equationTypes(HYGRION_MODEL::BalanceEquationTypes * types) const override {
 		for (std::size_t i = 0; i < m_types.size(); ++i)
@@ -140,6 +138,8 @@ public:
 	std::map<std::string, std::string>	m_descriptions;
 	/*! Evaluation priorities replacing those of the real modules. */
 	std::map<std::string, double>		m_priorities;
+	/*! Balance equations replacing those of the real balance-equation modules. */
+	std::map<std::string, std::vector<HYGRION_MODEL::BalanceEquationTypes> >	m_equations;
 	/*! Every checkParameters(), setInitialConditions() and prepareCalculations() call and every
 		deletion in order: "check X", "init X 3", "prepare X 3", "delete X". The factory must
 		outlive its stand-ins.
@@ -188,6 +188,15 @@ void StandIn<Base>::prepareCalculations(unsigned int index) {
 	if (it != m_factory.m_failingPreparation.end() && it->second == index)
 		throw KOR::Exception("Invalid input in " + std::to_string(index) + ".",
 							 "[" + m_identifier + "::prepareCalculations]");
+}
+
+inline StandInBE::StandInBE(StandInFactory & factory, const std::string & identifier) :
+	StandIn<HYGRION_MODEL::AbstractModuleBE>(factory, identifier), m_types(equationsOf(identifier))
+{
+	std::map<std::string, std::vector<HYGRION_MODEL::BalanceEquationTypes> >::const_iterator it =
+		factory.m_equations.find(identifier);
+	if (it != factory.m_equations.end())
+		m_types = it->second;
 }
 
 inline void StandInBE::setInitialConditions(unsigned int element, double * y) {

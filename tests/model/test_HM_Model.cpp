@@ -30,11 +30,18 @@ bool isDirectory(const std::string & path) {
 	return std::filesystem::is_directory(path);
 }
 
-/*! A model test with a project file DIR/wall.h6p. */
+/*! A model test with a project file DIR/wall.h6p of two brick elements, and DIR/Brick_1.m6.
+	The balance-equation module has no equations here: the model has elements but no unknowns
+	(the set-up steps of the states are tested with the model object).
+*/
 class ModelTest : public test::TempDirTest {
 protected:
 	void SetUp() override {
-		m_projectFile = writeFile("wall.h6p", test::projectText("BEHeatMoisture")).str();
+		writeFile("Brick_1.m6", test::brickMaterialText());
+		m_projectFile = writeFile("wall.h6p", test::projectText("BEHeatMoisture", "",
+											  test::wallSections("${Project Directory}/Brick_1.m6"))).str();
+		m_factory.m_equations["BEHeatMoisture"] = {};
+		m_factory.m_equations["BEHeat"] = {};
 	}
 
 	/*! Parses a solver command line for the project file (or the given one). */
@@ -50,6 +57,7 @@ protected:
 
 	std::string				m_projectFile;
 	HYGRION::ArgParser		m_args;
+	test::StandInFactory	m_factory;
 };
 
 } // namespace
@@ -136,7 +144,7 @@ TEST_F(ModelTest, DirectoryErrors) {
 		});
 		EXPECT_EQ(c.where, "[Model::setupDirectories]");
 		EXPECT_EQ(directoryErrors(model), std::vector<std::string>({"Empty output path specified with -o option.", failed}));
-		EXPECT_EQ(entries(), std::vector<std::string>({"wall.h6p"}));
+		EXPECT_EQ(entries(), std::vector<std::string>({"Brick_1.m6", "wall.h6p"}));
 	}
 
 	// a missing project file, or a directory in its place: nothing is created
@@ -152,7 +160,7 @@ TEST_F(ModelTest, DirectoryErrors) {
 											"Initialization of Hygrion Model for project '" + file + "' failed."}));
 		EXPECT_FALSE(model.dirs().m_projectDir.isValid());
 	}
-	EXPECT_EQ(entries(), std::vector<std::string>({"folder.h6p", "wall.h6p"}));
+	EXPECT_EQ(entries(), std::vector<std::string>({"Brick_1.m6", "folder.h6p", "wall.h6p"}));
 
 	// a regular file where a directory belongs: the directory set stays unassigned
 	m_args.setOption("output-dir", "wall");
@@ -220,7 +228,6 @@ TEST(ModelVersions, PrintVersionStrings) {
 // *** Initialisation ***
 
 TEST_F(ModelTest, InitReportsPathsAndReadsDefinitions) {
-	test::StandInFactory factory;
 	parse();
 	Model model;
 	model.setupDirectories(m_args, m_args.m_executablePath, m_args.m_projectFile);
@@ -264,11 +271,11 @@ TEST_F(ModelTest, InitReportsPathsAndReadsDefinitions) {
 
 
 TEST_F(ModelTest, InitWithQuantityFileAndOwnPlaceholders) {
-	test::StandInFactory factory;
 	writeFile("wall.h6p", test::projectText("BEHeat", "", "\t<DirectoryPlaceholders>\n"
 											"\t\t<Placeholder name=\"Project Directory\">/data/projects</Placeholder>\n"
 											"\t\t<Placeholder name=\"Climate Database\">/data/climate</Placeholder>\n"
-											"\t</DirectoryPlaceholders>\n"));
+											"\t</DirectoryPlaceholders>\n"
+											+ test::wallSections(m_dir + "/Brick_1.m6")));
 	writeFile("quantities.txt", "# own definitions\n"
 								"STATE Temperature [K] {#102030} 'Own temperature'\n"
 								"FLUX FluxOwn [W/m2] {#405060} 'Own flux'\n");
@@ -299,7 +306,6 @@ TEST_F(ModelTest, InitWithQuantityFileAndOwnPlaceholders) {
 
 
 TEST_F(ModelTest, InitErrors) {
-	test::StandInFactory factory;
 	test::MessageCapture quiet;
 	parse();
 
@@ -346,7 +352,6 @@ TEST_F(ModelTest, InitErrors) {
 
 
 TEST_F(ModelTest, ModelInterface) {
-	test::StandInFactory factory;
 	parse();
 	Model model;
 	model.setupDirectories(m_args, m_args.m_executablePath, m_args.m_projectFile);
