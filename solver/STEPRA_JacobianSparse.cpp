@@ -76,10 +76,10 @@ void JacobianSparse::evaluateGroup(const double * y, const double * ydot, const 
 	const unsigned int * colPos = m_colPos.data();
 	for (unsigned int q = 0; q < count; ++q) {
 		const unsigned int j = cols[q];
-		const double hInv = 1.0/incr[j];
+		const double h = incr[j];
 		for (unsigned int k = colStart[j]; k < colStart[j + 1]; ++k) {
 			const unsigned int i = colRows[k];
-			values[colPos[k]] = (ydotMod[i] - ydot[i])*hInv;
+			values[colPos[k]] = (ydotMod[i] - ydot[i])/h;
 		}
 		yMod[j] = y[j];
 		incr[j] = 0;
