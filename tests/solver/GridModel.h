@@ -132,6 +132,7 @@ public:
 	STEPRA::LESInterface * lesInterface() override { return m_les; }
 	STEPRA::PrecondInterface * preconditionerInterface() override { return m_precond; }
 	STEPRA::JacobianInterface * jacobianInterface() override { return m_jacobian; }
+	STEPRA::OutputScheduler * outputScheduler() override { return m_scheduler; }
 
 	void cacheOutputs(double t, const double * y) override {
 		m_outputTimes.push_back(t);
@@ -186,6 +187,7 @@ public:
 	STEPRA::LESInterface *							m_les = nullptr;
 	STEPRA::PrecondInterface *						m_precond = nullptr;
 	STEPRA::JacobianInterface *						m_jacobian = nullptr;
+	STEPRA::OutputScheduler *						m_scheduler = nullptr;
 	std::vector<double>								m_outputTimes;
 	std::vector<std::vector<double> >				m_outputs;
 	double											m_maxDeviation = 0;

@@ -442,3 +442,339 @@ TEST_F(ADITest, SparsePreconditionerGrids) {
 		EXPECT_EQ(where, "[PrecondADISparse::init]");
 	}
 }
+
+
+// What the ADI classes refuse at initialisation.
+TEST_F(ADITest, InitTexts) {
+	test::GridModel model(4, 2);
+	test::GridModel small(3, 1);
+	test::DecayModel plain(4);
+	test::CountingPrecond precond;
+	STEPRA::IntegratorImplicitEuler implicit;
+	STEPRA::IntegratorADI adi;
+	STEPRA::IntegratorSundialsCVODE cvode;
+	const std::string modelText = "Error initializing ADI linear solver: solver is only defined for model types "
+								  "derivated from ModelInterfaceADI";
+	const std::string fewText = "Error initializing ADI linear solver: at least 4 grid elements are required.";
+	STEPRA::LESADI les(8, 1);
+	STEPRA::LESADI les3(3, 1);
+	STEPRA::LESADIDirect direct;
+	STEPRA::PrecondADI precondADI(8, 1, STEPRA::PrecondInterface::PT_Right);
+	STEPRA::PrecondADI precondADI3(3, 1, STEPRA::PrecondInterface::PT_Right);
+	STEPRA::PrecondADISparse sparse(8, STEPRA::PrecondInterface::PT_Right);
+	struct Case {
+		std::function<void()>	call;
+		std::string				text;
+		std::string				where;
+	};
+	const std::vector<Case> cases = {
+		{[&]() { les.init(&plain, &implicit, nullptr, nullptr); }, modelText, "[LESADI::init]"},
+		{[&]() { les.init(nullptr, &implicit, nullptr, nullptr); }, modelText, "[LESADI::init]"},
+		{[&]() { les.init(&model, &cvode, nullptr, nullptr); },
+		 "Error initializing ADI linear solver: solver is only defined for implicit Euler integrator", "[LESADI::init]"},
+		{[&]() { les.init(&model, &adi, nullptr, nullptr); },
+		 "Error initializing ADI linear solver: solver is only defined for implicit Euler integrator", "[LESADI::init]"},
+		{[&]() { les3.init(&small, &implicit, nullptr, nullptr); }, fewText, "[LESADI::init]"},
+		{[&]() { les3.init(&model, &implicit, nullptr, nullptr); },
+		 "Error initializing ADI linear solver: the model has 8 elements of 1 equations, the solver was created for 3 of 1.",
+		 "[LESADI::init]"},
+		{[&]() { direct.init(&plain, &adi, nullptr, nullptr); },
+		 "Error initializing ADI direct  linear solver: solver is only defined for model types derivated from "
+		 "ModelInterfaceADI", "[LESADIDirect::init]"},
+		{[&]() { direct.init(&model, &implicit, nullptr, nullptr); },
+		 "Error initializing ADI direct linear solver: solver is only defined for ADI integrator", "[LESADIDirect::init]"},
+		{[&]() { direct.init(&small, &adi, nullptr, nullptr); }, fewText, "[LESADIDirect::init]"},
+		{[&]() { adi.init(&plain, 0, plain.y0(), nullptr, nullptr, nullptr); },
+		 "Invalid model implementation, expected model implementing the interface of ModelInterfaceADI.",
+		 "[IntegratorADI::init]"},
+		{[&]() { precondADI.init(&plain, &cvode, nullptr); }, modelText, "[PrecondADI::init]"},
+		{[&]() { static_cast<STEPRA::JacobianInterface &>(precondADI).init(&plain); }, modelText, "[PrecondADI::init]"},
+		{[&]() { static_cast<STEPRA::JacobianInterface &>(precondADI3).init(&small); }, fewText, "[PrecondADI::init]"},
+		{[&]() { sparse.init(&plain, &cvode, nullptr); }, modelText, "[PrecondADISparse::init]"}
+	};
+	for (const Case & c : cases) {
+		std::string where;
+		EXPECT_EQ(test::exceptionText(c.call, &where), c.text);
+		EXPECT_EQ(where, c.where);
+	}
+
+	// a preconditioner is ignored with a warning
+	m_messages.m_entries.clear();
+	les.init(&model, &implicit, &precond, nullptr);
+	ASSERT_EQ(m_messages.m_entries.size(), 1u);
+	EXPECT_EQ(m_messages.m_entries[0].text, "LESADI linear solver is chosen: Preconditioner will be ignored.");
+	EXPECT_EQ(m_messages.m_entries[0].type, KOR::MSG_WARNING);
+	m_messages.m_entries.clear();
+	direct.init(&model, &adi, &precond, nullptr);
+	ASSERT_EQ(m_messages.m_entries.size(), 1u);
+	EXPECT_EQ(m_messages.m_entries[0].text, "LESADIDirect linear solver is chosen: Preconditioner will be ignored.");
+
+	// the integrator: model failures at the start, the tolerance vector, its messages
+	class FailingModel : public test::GridModel {
+	public:
+		FailingModel() : test::GridModel(4, 2) {}
+		CalculationResult setTime(double t) override { return m_failTime ? CalculationRecoverableError : test::GridModel::setTime(t); }
+		CalculationResult setY(const double * y) override { return m_failY ? CalculationAbort : test::GridModel::setY(y); }
+		bool m_failTime = false;
+		bool m_failY = false;
+	};
+	FailingModel failing;
+	STEPRA::IntegratorADI integrator;
+	failing.m_failTime = true;
+	EXPECT_EQ(test::exceptionText([&]() { integrator.init(&failing, 0, failing.y0(), nullptr, nullptr, nullptr); }),
+			  "Error initializing the model: failed setting the start time.");
+	failing.m_failTime = false;
+	failing.m_failY = true;
+	EXPECT_EQ(test::exceptionText([&]() { integrator.init(&failing, 0, failing.y0(), nullptr, nullptr, nullptr); }),
+			  "Error initializing the model: failed setting the initial states.");
+	integrator.m_absTolVec.assign(7, 1e-6);
+	EXPECT_EQ(test::exceptionText([&]() { integrator.init(&model, 0, model.y0(), nullptr, nullptr, nullptr); }),
+			  "Invalid size of absTolVec.");
+	integrator.m_absTolVec.clear();
+	m_messages.m_entries.clear();
+	integrator.init(&model, 0, model.y0(), nullptr, nullptr, nullptr);
+	std::vector<std::string> texts;
+	for (const test::MessageCapture::Entry & e : m_messages.m_entries)
+		texts.push_back(e.text);
+	EXPECT_EQ(texts, (std::vector<std::string>{"Setting NonlinConvCoef to 0.1.\n", "Setting MaxNonLinIters to 10.\n"}));
+	EXPECT_EQ(std::string(integrator.identifier()), "ADI");
+}
+
+
+// The statistics files of the ADI integrator and the ADI preconditioners, cell by cell; a
+// continued run appends without a second header.
+TEST_F(ADITest, StatisticsFiles) {
+	test::GridModel model(4, 2);
+	STEPRA::IntegratorADI adi;
+	adi.init(&model, 0, model.y0(), nullptr, nullptr, nullptr);
+	adi.writeStatisticsHeader(m_dir, false);
+	adi.m_t = 3600;
+	adi.m_statNumSteps = 12;
+	adi.m_statNumRHSEvals = 345;
+	adi.m_statNumJacEvals[0] = 3;
+	adi.m_statNumJacEvals[1] = 4;
+	adi.m_statNumNewtonIters[0] = 20;
+	adi.m_statNumNewtonIters[1] = 21;
+	adi.m_statNumDivergences[1] = 1;
+	adi.m_statNumConvFails[0] = 2;
+	adi.m_statNumErrTestFails = 5;
+	adi.m_truncError = 0.5;
+	adi.m_residualError = 0.25;
+	adi.m_splitError = 0.125;
+	adi.m_dt = 60;
+	adi.writeStatistics();
+	adi.m_dt = 1e-6;
+	adi.writeStatistics();
+	const std::string header =
+		"                    Time\t    Steps\t RhsEvals\t NJacEvals\t NIters\t  NDiverged\t NConvFails\t  NErrFails\t"
+		"   TruncError\t  ResError\t   SplitError\t  StepSize [s]\n";
+	const std::string row60 =
+		"                3600.0000        12\t       345\t          7\t      41\t          1\t          2\t          5\t"
+		"        0.5000\t     0.2500\t        0.1250\t     60.000000\n";
+	const std::string rowSmall =
+		"                3600.0000        12\t       345\t          7\t      41\t          1\t          2\t          5\t"
+		"        0.5000\t     0.2500\t        0.1250\t1.00000000e-06\n";
+	EXPECT_EQ(test::readFile(fileName("integrator_ADI_stats.tsv").str()), header + row60 + rowSmall);
+	STEPRA::IntegratorADI continued;
+	continued.init(&model, 0, model.y0(), nullptr, nullptr, nullptr);
+	continued.writeStatisticsHeader(m_dir, true);
+	continued.m_t = 7200;
+	continued.m_dt = 60;
+	continued.writeStatistics();
+	const std::string content = test::readFile(fileName("integrator_ADI_stats.tsv").str());
+	EXPECT_EQ(content.substr(0, header.size() + 2*row60.size()), header + row60 + rowSmall);
+	EXPECT_EQ(content.find("Time", header.size()), std::string::npos);
+
+	STEPRA::PrecondADI precond(8, 1, STEPRA::PrecondInterface::PT_Right);
+	precond.m_statNumJacEvals = 4;
+	precond.m_statNumRHSEvals = 12;
+	precond.writeStatisticsHeader(m_dir, false);
+	precond.writeStatistics(120);
+	const std::string adiHeader = "                    Time\tBTriDiagJacEvals\t BTriDiagRhsEvals     ADIParameter\n";
+	const std::string adiRow = "           120.0000000000\t                4\t               12                0\n";
+	EXPECT_EQ(test::readFile(fileName("precond_adiright_stats.tsv").str()), adiHeader + adiRow);
+	STEPRA::PrecondADI again(8, 1, STEPRA::PrecondInterface::PT_Right);
+	again.writeStatisticsHeader(m_dir, true);
+	again.writeStatistics(180);
+	EXPECT_EQ(test::readFile(fileName("precond_adiright_stats.tsv").str()),
+			  adiHeader + adiRow + "           180.0000000000\t                0\t                0                0\n");
+
+	STEPRA::PrecondADISparse sparse(8, STEPRA::PrecondInterface::PT_Both);
+	sparse.m_statNumJacEvals = 2;
+	sparse.m_statNumRHSEvals = 20;
+	sparse.writeStatisticsHeader(m_dir, false);
+	sparse.writeStatistics(60);
+	EXPECT_EQ(test::readFile(fileName("precond_adiboth_stats.tsv").str()),
+			  "                    Time\tBTriDiagJacEvals\t BTriDiagRhsEvals\n"
+			  "            60.0000000000\t                2\t               20\n");
+	EXPECT_EQ(std::string(STEPRA::adiPrecondStatisticsFileName(STEPRA::PrecondInterface::PT_Left)),
+			  "precond_adileft_stats.tsv");
+	EXPECT_EQ(std::string(STEPRA::adiPrecondStatisticsFileName(STEPRA::PrecondInterface::PT_None)),
+			  "precond_adi_stats.tsv");
+}
+
+
+// The error test rejects a truncation error of exactly 1 (the next step a fifth as long) and
+// accepts one just below; the growth of the step size after accepted steps.
+TEST_F(ADITest, ErrorTestAndStepGrowth) {
+	test::GridModel model(4, 1);
+	STEPRA::IntegratorADI adi;
+	adi.init(&model, 0, model.y0(), nullptr, nullptr, nullptr);
+	const unsigned int n = model.n();
+	// s = y - y_n - dt/2 (f + f_n) = 0 and e = d = -dt/2 (f - f_n) = 6 in every unknown, weights 1
+	adi.m_dt = adi.m_dtPrev = 2;
+	adi.m_weights.assign(n, 1.0);
+	adi.m_y.assign(n, 1.0);
+	adi.m_yn.assign(n, 1.0);
+	adi.m_f.assign(n, -3.0);
+	adi.m_fn.assign(n, 3.0);
+	adi.m_dPrev.assign(n, 0.0);
+	EXPECT_FALSE(adi.errorTest());
+	EXPECT_EQ(adi.m_truncError, 1.0);
+	EXPECT_EQ(adi.m_splitError, 0.0);
+	EXPECT_EQ(adi.m_residualError, 1.0);
+	EXPECT_EQ(adi.m_statNumErrTestFails, 1u);
+	EXPECT_DOUBLE_EQ(adi.m_dtNext, 2*0.2);
+	EXPECT_EQ(adi.m_growthLimit, 1.0);
+	adi.m_dPrev.assign(n, 1e-9);	// e = 6 - 1e-9
+	EXPECT_TRUE(adi.errorTest());
+	EXPECT_LT(adi.m_truncError, 1.0);
+	EXPECT_EQ(adi.m_statNumErrTestFails, 1u);
+
+	struct Case {
+		double			error;
+		unsigned int	stepsSinceJacX;
+		double			dtNext;
+		double			expected;
+	};
+	const double error14 = std::pow(1/1.4 - 1e-6, 3)/6;	// growth factor 1.4
+	const Case cases[] = {
+		{0, 0, 100, 1000},			// factor 10
+		{0, 0, 1000, 3600},			// capped by the largest step
+		{error14, 19, 100, 100},	// below 1.5 before 20 half steps on a setup
+		{error14, 20, 100, 140},
+		{1.0/6, 50, 100, 100}		// factor 1/(1 + 1e-6) < 1
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(testing::Message() << c.error << " " << c.stepsSinceJacX);
+		adi.m_growthLimit = 10;
+		adi.m_truncError = c.error;
+		adi.m_stepsSinceJac[0] = c.stepsSinceJacX;
+		adi.m_stepsSinceJac[1] = 0;
+		adi.m_dtNext = c.dtNext;
+		adi.adjustTimeStep();
+		EXPECT_NEAR(adi.m_dtNext, c.expected, 1e-9);
+	}
+}
+
+
+// When a direction's line solver is set up anew: no Newton iteration yet, the update modes, a
+// forced setup, a step ratio outside 1/1.3 ... 1.3, more than 200 converged half steps with
+// another step size - each direction by its own state.
+TEST_F(ADITest, SetupPolicy) {
+	test::GridModel model(4, 1);
+	STEPRA::IntegratorADI adi;
+	adi.init(&model, 0, model.y0(), nullptr, nullptr, nullptr);
+	const double above = std::nextafter(1.3, 2.0);
+	struct Case {
+		unsigned int	newtonIters;
+		int				mode;
+		bool			force;
+		double			dt;
+		double			dtJac;
+		unsigned int	stepsSinceJac;
+		bool			update;
+	};
+	const Case cases[] = {
+		{0, 0, false, 1, 1, 0, true}, {5, 0, false, 1, 1, 0, false}, {5, 1, false, 1, 1, 0, true},
+		{5, 3, false, 1, 1, 0, true}, {5, 0, true, 1, 1, 0, true}, {5, 0, false, 1.3, 1, 0, false},
+		{5, 0, false, above, 1, 0, true}, {5, 0, false, 1, 1.3, 0, false}, {5, 0, false, 1, above, 0, true},
+		{5, 0, false, 1.1, 1, 200, false}, {5, 0, false, 1.1, 1, 201, true}, {5, 0, false, 1, 1, 201, false}
+	};
+	for (int d = 0; d < 2; ++d) {
+		model.setActiveFluxDirection(d == 0 ? STEPRA::ModelInterfaceADI::FD_X : STEPRA::ModelInterfaceADI::FD_Y);
+		for (const Case & c : cases) {
+			SCOPED_TRACE(testing::Message() << d << ": " << c.newtonIters << " " << c.mode << " " << c.force << " "
+						 << c.dt << " " << c.dtJac << " " << c.stepsSinceJac);
+			adi.m_statNumNewtonIters[d] = c.newtonIters;
+			adi.m_jacUpdateMode = c.mode;
+			adi.m_forceJacUpdate[d] = c.force;
+			adi.m_dt = c.dt;
+			adi.m_dtJac[d] = c.dtJac;
+			adi.m_stepsSinceJac[d] = c.stepsSinceJac;
+			// the other direction asks for an update: only the active one counts
+			adi.m_statNumNewtonIters[1 - d] = 0;
+			EXPECT_EQ(adi.determineJacobianUpdate(), c.update);
+		}
+	}
+}
+
+
+// The ADI integrator through the framework: the framework hands it its own line solver whatever
+// the model offers; outputs inside the last step are interpolated; a stop time ends a step; a
+// recoverable model error halves the step, an abort ends the run.
+TEST_F(ADITest, IntegratorInTheFramework) {
+	test::GridModel model(8, 6, 1, {}, 3600);
+	STEPRA::IntegratorADI adi;
+	STEPRA::LESDense dense;
+	model.m_integrator = &adi;
+	model.m_les = &dense;
+	STEPRA::SolverControlFramework framework(&model);
+	EXPECT_EQ(framework.m_lesSolver, adi.lesSolver());
+	framework.restart(0);
+	EXPECT_LE(model.m_maxDeviation, 1e-3);
+	EXPECT_GT(adi.lesSolver()->m_statNumJacEvals, 0u);
+	EXPECT_EQ(adi.lesSolver()->m_statNumJacEvals, adi.m_statNumJacEvals[0] + adi.m_statNumJacEvals[1]);
+
+	// the state inside the last step
+	const double t = adi.t();
+	EXPECT_EQ(adi.yOut(t), adi.m_y.data());
+	const std::vector<double> start(adi.yOut(t - adi.dt()), adi.yOut(t - adi.dt()) + model.n());
+	const std::vector<double> after(adi.yOut(t + 100), adi.yOut(t + 100) + model.n());
+	const std::vector<double> inside(adi.yOut(t - 0.25*adi.dt()), adi.yOut(t - 0.25*adi.dt()) + model.n());
+	for (unsigned int i = 0; i < model.n(); ++i) {
+		EXPECT_DOUBLE_EQ(start[i], adi.m_yn[i]);
+		EXPECT_DOUBLE_EQ(after[i], adi.m_y[i]);
+		EXPECT_DOUBLE_EQ(inside[i], 0.25*adi.m_yn[i] + 0.75*adi.m_y[i]);
+	}
+
+	// a stop time
+	test::GridModel stopped(8, 6);
+	STEPRA::IntegratorADI stopping;
+	stopping.m_stopTime = 1000;
+	stopping.init(&stopped, 0, stopped.y0(), nullptr, nullptr, nullptr);
+	while (stopping.t() < 1000)
+		ASSERT_EQ(stopping.step(), 1);
+	EXPECT_EQ(stopping.t(), 1000);
+	EXPECT_LE(stopped.maxDeviation(1000, stopping.yOut(1000)), 1e-3);
+
+	// a recoverable error in an evaluation of the first step: the third one (after that of init()
+	// and that of the explicit part), the predictor's
+	test::GridModel recovering(8, 6, 1, {}, 3600);
+	recovering.m_failEvaluation = 3;
+	STEPRA::IntegratorADI recoveringADI;
+	recovering.m_integrator = &recoveringADI;
+	m_messages.m_entries.clear();
+	STEPRA::SolverControlFramework recoveringFramework(&recovering);
+	recoveringFramework.restart(0);
+	EXPECT_LE(recovering.m_maxDeviation, 1e-3);
+	bool warned = false;
+	for (const test::MessageCapture::Entry & e : m_messages.m_entries)
+		if (e.text == "Recoverable error in model evaluation, reducing time step.") {
+			warned = true;
+			EXPECT_EQ(e.functionId, "[IntegratorADI::step]");
+			EXPECT_EQ(e.level, 3);
+		}
+	EXPECT_TRUE(warned);
+
+	test::GridModel aborting(8, 6, 1, {}, 3600);
+	aborting.m_failEvaluation = 3;
+	aborting.m_failResult = STEPRA::ModelInterface::CalculationAbort;
+	STEPRA::IntegratorADI abortingADI;
+	aborting.m_integrator = &abortingADI;
+	STEPRA::SolverControlFramework abortingFramework(&aborting);
+	const std::vector<std::string> stack = test::stackTexts([&]() { abortingFramework.restart(0); });
+	ASSERT_GE(stack.size(), 2u);
+	EXPECT_EQ(stack[0], "Aborting simulation (signaled from within model).");
+	EXPECT_EQ(stack.back(), "Error during integration.");
+}

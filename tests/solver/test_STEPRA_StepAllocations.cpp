@@ -8,22 +8,27 @@
 
 #include <omp.h>
 
+#include <STEPRA_IntegratorADI.h>
 #include <STEPRA_IntegratorExplicitEuler.h>
 #include <STEPRA_IntegratorImplicitEuler.h>
 #include <STEPRA_IntegratorRungeKutta45.h>
 #include <STEPRA_IntegratorSundialsCVODE.h>
 #include <STEPRA_JacobianSparseCSR.h>
 #include <STEPRA_JacobianSparseEID.h>
+#include <STEPRA_LESADI.h>
 #include <STEPRA_LESBand.h>
 #include <STEPRA_LESBiCGStab.h>
 #include <STEPRA_LESBTridiag.h>
 #include <STEPRA_LESDense.h>
 #include <STEPRA_LESGMRES.h>
 #include <STEPRA_LESKLU.h>
+#include <STEPRA_PrecondADI.h>
+#include <STEPRA_PrecondADISparse.h>
 #include <STEPRA_PrecondBand.h>
 #include <STEPRA_PrecondILU.h>
 #include <STEPRA_SolverControlFramework.h>
 
+#include "GridModel.h"
 #include "SolverTestModels.h"
 #include "TestMessageCapture.h"
 
@@ -111,6 +116,51 @@ unsigned long allocationsOfRun(double tEnd, int lesKind = NoLES) {
 	return allocations - before;
 }
 
+/*! The ADI combinations of the runs below. */
+enum ADIKind { ADIIntegrator, ImplicitEulerWithLESADI, GMRESWithPrecondADI, GMRESWithPrecondADISparse };
+
+/*! Allocations of a whole run of a 6 x 4 grid from 0 to tEnd with an ADI combination. */
+unsigned long allocationsOfGridRun(double tEnd, int kind) {
+	test::MessageCapture messages;
+	messages.m_entries.reserve(1000);
+	messages.setConsoleVerbosityLevel(1);
+	messages.setLogfileVerbosityLevel(1);
+	test::GridModel model(6, 4, 1, {}, tEnd);
+	test::ListScheduler scheduler({1e9});
+	model.m_scheduler = &scheduler;
+	model.m_directionsAtSteps.reserve(200000);	// the test model's own records
+	std::unique_ptr<STEPRA::IntegratorInterface> integrator;
+	std::unique_ptr<STEPRA::LESInterface> les;
+	std::unique_ptr<STEPRA::PrecondADI> precondADI;
+	std::unique_ptr<STEPRA::PrecondADISparse> precondSparse;
+	if (kind == ADIIntegrator) {
+		integrator.reset(new STEPRA::IntegratorADI);
+	}
+	else if (kind == ImplicitEulerWithLESADI) {
+		integrator.reset(new STEPRA::IntegratorImplicitEuler);
+		les.reset(new STEPRA::LESADI(24, 1));
+	}
+	else {
+		integrator.reset(new STEPRA::IntegratorSundialsCVODE);
+		les.reset(new STEPRA::LESGMRES);
+		if (kind == GMRESWithPrecondADI) {
+			precondADI.reset(new STEPRA::PrecondADI(24, 1, STEPRA::PrecondInterface::PT_Right));
+			model.m_precond = precondADI.get();
+			model.m_jacobian = precondADI.get();
+		}
+		else {
+			precondSparse.reset(new STEPRA::PrecondADISparse(24, STEPRA::PrecondInterface::PT_Right));
+			model.m_precond = precondSparse.get();
+		}
+	}
+	model.m_integrator = integrator.get();
+	model.m_les = les.get();
+	STEPRA::SolverControlFramework framework(&model);
+	const unsigned long before = allocations;
+	framework.restart(0);
+	return allocations - before;
+}
+
 } // namespace
 
 
@@ -154,4 +204,14 @@ TEST(StepAllocations, SparseAndKrylovSolversAllocateNothingPerStep) {
 				  allocationsOfRun<STEPRA::IntegratorImplicitEuler>(1e6, les));
 	}
 	omp_set_num_threads(maxThreads);
+}
+
+
+// The ADI integrator, implicit Euler with the ADI line solver, and CVODE with GMRES and each ADI
+// preconditioner allocate nothing per step (the ADI preconditioner's products included).
+TEST(StepAllocations, ADISolversAllocateNothingPerStep) {
+	for (int kind : {ADIIntegrator, ImplicitEulerWithLESADI, GMRESWithPrecondADI, GMRESWithPrecondADISparse}) {
+		SCOPED_TRACE(kind);
+		EXPECT_EQ(allocationsOfGridRun(1e4, kind), allocationsOfGridRun(1e6, kind));
+	}
 }
