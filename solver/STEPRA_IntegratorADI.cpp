@@ -151,21 +151,9 @@ ModelInterface::CalculationResult IntegratorADI::evaluateModel() {
 	if (result != ModelInterface::CalculationSuccess)
 		return result;
 
-	double * w = m_weights.data();
-	if (m_model->hasErrorWeightsFunction()) {
-		result = handleErrors(m_model->calculateErrorWeights(y, w));
-		if (result != ModelInterface::CalculationSuccess)
-			return result;
-	}
-	else if (!m_absTolVec.empty()) {
-		const double * absTol = m_absTolVec.data();
-		for (unsigned int i = 0; i < n; ++i)
-			w[i] = 1.0/(m_relTol*std::fabs(y[i]) + absTol[i]);
-	}
-	else {
-		for (unsigned int i = 0; i < n; ++i)
-			w[i] = 1.0/(m_relTol*std::fabs(y[i]) + m_absTol);
-	}
+	result = handleErrors(errorWeights(*m_model, y, m_weights.data(), n));
+	if (result != ModelInterface::CalculationSuccess)
+		return result;
 	m_residualNorm = WRMSNorm(m_residual);
 	return ModelInterface::CalculationSuccess;
 }
@@ -253,8 +241,18 @@ ModelInterface::CalculationResult IntegratorADI::explicitPartAtHalfStep() {
 }
 
 
+bool IntegratorADI::residualTooLarge() {
+	if (m_residualNorm <= MAX_PREDICTOR_RESIDUAL)
+		return false;
+	if (progressMessageWanted(3))
+		KOR::KOR_Message(KOR::FormatString("Reducing time step, residual of extrapolation was  %1.").arg(m_residualNorm),
+						 KOR::MSG_WARNING, "[IntegratorADI::step]", 3);
+	decreaseTimeStepNonLinearFailure();
+	return true;
+}
+
+
 int IntegratorADI::step() {
-	const char * const FUNC_ID = "[IntegratorADI::step]";
 	m_y.swap(m_yn);
 	m_f.swap(m_fn);
 	m_d.swap(m_dPrev);
@@ -297,13 +295,8 @@ int IntegratorADI::step() {
 			recoverableModelError();
 			continue;
 		}
-		if (m_residualNorm > MAX_PREDICTOR_RESIDUAL) {
-			if (progressMessageWanted(3))
-				KOR::KOR_Message(KOR::FormatString("Reducing time step, residual of extrapolation was  %1.")
-								 .arg(m_residualNorm), KOR::MSG_WARNING, FUNC_ID, 3);
-			decreaseTimeStepNonLinearFailure();
+		if (residualTooLarge())
 			continue;
-		}
 
 		bool failed = false;
 		for (Direction d : {X, Y}) {
@@ -339,13 +332,8 @@ int IntegratorADI::step() {
 			recoverableModelError();
 			continue;
 		}
-		if (m_residualNorm > MAX_PREDICTOR_RESIDUAL) {
-			if (progressMessageWanted(3))
-				KOR::KOR_Message(KOR::FormatString("Reducing time step, residual of extrapolation was  %1.")
-								 .arg(m_residualNorm), KOR::MSG_WARNING, FUNC_ID, 3);
-			decreaseTimeStepNonLinearFailure();
+		if (residualTooLarge())
 			continue;
-		}
 		if (errorTest())
 			break;
 	}
@@ -545,13 +533,8 @@ void IntegratorADI::decreaseTimeStepNonLinearFailure() {
 const double * IntegratorADI::yOut(double t) const {
 	if (t == m_t)
 		return m_y.data();
-	const double theta = (m_t - std::min(m_t, t))/m_dt;
-	const double * y = m_y.data();
-	const double * yn = m_yn.data();
-	double * out = m_yOut.data();
-	for (unsigned int i = 0; i < m_n; ++i)
-		out[i] = theta*yn[i] + (1 - theta)*y[i];
-	return out;
+	interpolateLinear(m_t, m_dt, t, m_yn.data(), m_y.data(), m_yOut.data(), m_n);
+	return m_yOut.data();
 }
 
 

@@ -194,6 +194,10 @@ public:
 private:
 	/*! The direction of the running half step (the model's active direction). */
 	Direction activeDirection() const;
+	/*! After the predictor and after both half steps: true, with a warning and the halved step
+		size, when ||r|| exceeds 300000.
+	*/
+	bool residualTooLarge();
 	/*! Warning about a recoverable model error and halving of the step size. */
 	void recoverableModelError();
 	/*! A half step of direction d: direction set, residual evaluated, tryStep(); its result. */

@@ -90,17 +90,7 @@ void LESGMRES::setup(const double * y, const double * ydot, const double * resid
 	const unsigned int n = m_n;
 	std::copy(y, y + n, m_y.begin());
 	m_gamma = gamma;
-	double * w = m_weights.data();
-	const IntegratorErrorControlled * integrator = static_cast<const IntegratorErrorControlled *>(m_integrator);
-	if (m_model->hasErrorWeightsFunction()) {
-		m_model->calculateErrorWeights(m_y.data(), w);
-	}
-	else {
-		const double rtol = integrator->m_relTol;
-		const bool perUnknown = !integrator->m_absTolVec.empty();
-		for (unsigned int i = 0; i < n; ++i)
-			w[i] = 1.0/(std::fabs(y[i])*rtol + (perUnknown ? integrator->m_absTolVec[i] : integrator->m_absTol));
-	}
+	static_cast<const IntegratorErrorControlled *>(m_integrator)->errorWeights(*m_model, m_y.data(), m_weights.data(), n);
 	std::copy(ydot, ydot + n, m_ydot.begin());
 	m_ydotTime = m_model->t();
 	const double t = m_integrator->t();

@@ -135,18 +135,35 @@ int PrecondADI::jacTimesVec(const double * v, double * Jv) const {
 }
 
 
-void PrecondADI::writeStatisticsHeader(const KOR::Path & logDir, bool doRestart) {
-	m_statsFileStream = openStatisticsFile(logDir, adiPrecondStatisticsFileName(m_precondType), doRestart,
-										   "[PrecondADI::writeStatisticsHeader]");
-	if (m_statsFileStream == nullptr || doRestart)
-		return;
-	std::ostream & out = *m_statsFileStream;
+std::unique_ptr<std::ofstream> openADIPrecondStatistics(const KOR::Path & logDir, PrecondInterface::PreconditionerType type,
+														bool doRestart, bool withParameter, const char * functionId)
+{
+	std::unique_ptr<std::ofstream> stream = openStatisticsFile(logDir, adiPrecondStatisticsFileName(type), doRestart,
+															   functionId);
+	if (stream == nullptr || doRestart)
+		return stream;
+	std::ostream & out = *stream;
 	writeRightAligned(out, "Time\t", 25);
 	writeRightAligned(out, "BTriDiagJacEvals\t", 17);
 	writeRightAligned(out, "BTriDiagRhsEvals", 17);
-	writeRightAligned(out, "ADIParameter", 17);
+	if (withParameter)
+		writeRightAligned(out, "ADIParameter", 17);
 	out << '\n';
 	out.flush();
+	return stream;
+}
+
+
+void writeADIPrecondStatisticsCells(std::ostream & out, double t, unsigned int jacEvals, unsigned int rhsEvals) {
+	out << std::right << std::fixed << std::setprecision(10) << std::setw(25) << t << '\t'
+		<< std::setw(17) << jacEvals << '\t'
+		<< std::setw(17) << rhsEvals;
+}
+
+
+void PrecondADI::writeStatisticsHeader(const KOR::Path & logDir, bool doRestart) {
+	m_statsFileStream = openADIPrecondStatistics(logDir, m_precondType, doRestart, true,
+												 "[PrecondADI::writeStatisticsHeader]");
 }
 
 
@@ -154,10 +171,9 @@ void PrecondADI::writeStatistics(double t) {
 	if (m_statsFileStream == nullptr)
 		return;
 	std::ostream & out = *m_statsFileStream;
-	out << std::right << std::fixed << std::setprecision(10) << std::setw(25) << t << '\t'
-		<< std::setw(17) << m_statNumJacEvals << '\t'
-		<< std::setw(17) << m_statNumRHSEvals
-		<< std::setprecision(0) << std::setw(17) << m_omega << '\n';
+	writeADIPrecondStatisticsCells(out, t, m_statNumJacEvals, m_statNumRHSEvals);
+	// the weight with no decimals: 0.5 appears as 0
+	out << std::setprecision(0) << std::setw(17) << m_omega << '\n';
 	out.flush();
 }
 

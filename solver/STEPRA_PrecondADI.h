@@ -1,6 +1,8 @@
 #ifndef STEPRA_PrecondADIH
 #define STEPRA_PrecondADIH
 
+#include <fstream>
+#include <memory>
 #include <vector>
 
 #include <KORNUM_BlockTridiagMatrix.h>
@@ -99,6 +101,19 @@ public:
 	"left", "right" or "both" for types 1 to 3 (nothing for others) and "_stats.tsv".
 */
 const char * adiPrecondStatisticsFileName(PrecondInterface::PreconditionerType type);
+
+/*! Opens the statistics file of an ADI preconditioner of the given type in logDir (see
+	openStatisticsFile()) and, unless doRestart is set, writes its header: "Time\t" (25),
+	"BTriDiagJacEvals\t" (17), "BTriDiagRhsEvals" (17) and, with 'withParameter',
+	"ADIParameter" (17), right-aligned.
+*/
+std::unique_ptr<std::ofstream> openADIPrecondStatistics(const KOR::Path & logDir, PrecondInterface::PreconditionerType type,
+														bool doRestart, bool withParameter, const char * functionId);
+
+/*! The cells of a row up to the model evaluations: the time (fixed, 10 decimals, 25), a tab,
+	the Jacobian evaluations (17), a tab, the model evaluations (17).
+*/
+void writeADIPrecondStatisticsCells(std::ostream & out, double t, unsigned int jacEvals, unsigned int rhsEvals);
 
 } // namespace STEPRA
 

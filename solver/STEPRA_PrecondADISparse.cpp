@@ -1,7 +1,6 @@
 #include "STEPRA_PrecondADISparse.h"
 
 #include <algorithm>
-#include <iomanip>
 
 #include <KOR_Exception.h>
 #include <KOR_Path.h>
@@ -10,7 +9,6 @@
 #include "STEPRA_LESADI.h"
 #include "STEPRA_ModelInterfaceADI.h"
 #include "STEPRA_PrecondADI.h"
-#include "STEPRA_Statistics.h"
 
 namespace STEPRA {
 
@@ -170,27 +168,17 @@ int PrecondADISparse::solve(double /*t*/, const double * /*y*/, const double * /
 
 
 void PrecondADISparse::writeStatisticsHeader(const KOR::Path & logDir, bool doRestart) {
-	m_statsFileStream = openStatisticsFile(logDir, adiPrecondStatisticsFileName(m_precondType), doRestart,
-										   "[PrecondADISparse::writeStatisticsHeader]");
-	if (m_statsFileStream == nullptr || doRestart)
-		return;
-	std::ostream & out = *m_statsFileStream;
-	writeRightAligned(out, "Time\t", 25);
-	writeRightAligned(out, "BTriDiagJacEvals\t", 17);
-	writeRightAligned(out, "BTriDiagRhsEvals", 17);
-	out << '\n';
-	out.flush();
+	m_statsFileStream = openADIPrecondStatistics(logDir, m_precondType, doRestart, false,
+												 "[PrecondADISparse::writeStatisticsHeader]");
 }
 
 
 void PrecondADISparse::writeStatistics(double t) {
 	if (m_statsFileStream == nullptr)
 		return;
-	std::ostream & out = *m_statsFileStream;
-	out << std::right << std::fixed << std::setprecision(10) << std::setw(25) << t << '\t'
-		<< std::setw(17) << m_statNumJacEvals << '\t'
-		<< std::setw(17) << m_statNumRHSEvals << '\n';
-	out.flush();
+	writeADIPrecondStatisticsCells(*m_statsFileStream, t, m_statNumJacEvals, m_statNumRHSEvals);
+	*m_statsFileStream << '\n';
+	m_statsFileStream->flush();
 }
 
 } // namespace STEPRA
