@@ -183,14 +183,7 @@ void IntegratorADI::recoverableModelError() {
 int IntegratorADI::halfStep(Direction d) {
 	m_newtonIters = 0;
 	m_model->setActiveFluxDirection(d == X ? ModelInterfaceADI::FD_X : ModelInterfaceADI::FD_Y);
-	ModelInterface::CalculationResult result;
-	{
-		ScopedTimer timer(TIMER_FEVAL);
-		result = evaluateModel();
-	}
-	if (result != ModelInterface::CalculationSuccess)
-		return 4;
-	return tryStep();
+	return evaluateTimed() ? tryStep() : 4;
 }
 
 
@@ -241,6 +234,12 @@ ModelInterface::CalculationResult IntegratorADI::explicitPartAtHalfStep() {
 }
 
 
+bool IntegratorADI::evaluateTimed() {
+	ScopedTimer timer(TIMER_FEVAL);
+	return evaluateModel() == ModelInterface::CalculationSuccess;
+}
+
+
 bool IntegratorADI::residualTooLarge() {
 	if (m_residualNorm <= MAX_PREDICTOR_RESIDUAL)
 		return false;
@@ -286,12 +285,7 @@ int IntegratorADI::step() {
 		double * y = m_y.data();
 		for (unsigned int i = 0; i < n; ++i)
 			y[i] = yn[i] + m_dt*fn[i];
-		ModelInterface::CalculationResult result;
-		{
-			ScopedTimer timer(TIMER_FEVAL);
-			result = evaluateModel();
-		}
-		if (result != ModelInterface::CalculationSuccess) {
+		if (!evaluateTimed()) {
 			recoverableModelError();
 			continue;
 		}
@@ -324,11 +318,7 @@ int IntegratorADI::step() {
 			continue;
 
 		m_model->setActiveFluxDirection(ModelInterfaceADI::FD_ALL);
-		{
-			ScopedTimer timer(TIMER_FEVAL);
-			result = evaluateModel();
-		}
-		if (result != ModelInterface::CalculationSuccess) {
+		if (!evaluateTimed()) {
 			recoverableModelError();
 			continue;
 		}
@@ -364,12 +354,7 @@ int IntegratorADI::tryStep() {
 	const int result = newtonIteration();
 	if (result != 0)
 		return result;
-	ModelInterface::CalculationResult evaluation;
-	{
-		ScopedTimer timer(TIMER_FEVAL);
-		evaluation = evaluateModel();
-	}
-	return evaluation == ModelInterface::CalculationSuccess ? 0 : 4;
+	return evaluateTimed() ? 0 : 4;
 }
 
 
@@ -444,12 +429,7 @@ int IntegratorADI::newtonIteration() {
 			return 3;
 		}
 
-		ModelInterface::CalculationResult result;
-		{
-			ScopedTimer timer(TIMER_FEVAL);
-			result = evaluateModel();
-		}
-		if (result != ModelInterface::CalculationSuccess)
+		if (!evaluateTimed())
 			return 4;
 		const double crateRes = m_residualNorm/previousResidualNorm;
 

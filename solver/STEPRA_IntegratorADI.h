@@ -194,6 +194,8 @@ public:
 private:
 	/*! The direction of the running half step (the model's active direction). */
 	Direction activeDirection() const;
+	/*! evaluateModel() timed with FEVAL; true on success, false for a recoverable model error. */
+	bool evaluateTimed();
 	/*! After the predictor and after both half steps: true, with a warning and the halved step
 		size, when ||r|| exceeds 300000.
 	*/
