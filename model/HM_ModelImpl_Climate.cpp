@@ -277,19 +277,21 @@ void ModelImpl::setupClimateData() {
 								 .arg(iface.m_name), FUNC_ID);
 	}
 
-	// The conditions filled or added by the completion hold tabulated data without start year:
-	// data made from one regular year repeat like the location climate they come from, other
-	// data refer to the start year of the location's time points. Then they are prepared like
-	// all others.
+	// The conditions filled or added by the completion hold tabulated data made from the
+	// location climate, but no start year: they repeat every year when the location climate
+	// does (one regular year, or time points within one year), otherwise they refer to the
+	// start year of the location's time points. Then they are prepared like all others.
+	std::string notCyclic;
+	const bool cyclicLocation = loader.m_timePoints.empty()
+								|| MTEO::ClimateDataLoader::checkForValidCyclicData(loader.m_timePoints, notCyclic);
 	for (std::size_t i = 0; i < climateConds.size(); ++i) {
 		HYGRION::ClimateCond & cc = climateConds[i];
 		if (i < beforeCompletion.size() && !filledByCompletion(beforeCompletion[i], cc))
 			continue;
-		if (cc.m_kind == HYGRION::ClimateCond::CK_TABULATED_DATA && !cc.m_flag[HYGRION::ClimateCond::F_CYCLIC].isEnabled()) {
-			if (withContainer && loader.m_timePoints.empty())
-				cc.m_flag[HYGRION::ClimateCond::F_CYCLIC].setOrClear(
-					HYGRION::KeywordList::Keyword("ClimateCond::flag_t", HYGRION::ClimateCond::F_CYCLIC), true);
-			else
+		if (cc.m_kind == HYGRION::ClimateCond::CK_TABULATED_DATA) {
+			cc.m_flag[HYGRION::ClimateCond::F_CYCLIC].setOrClear(
+				HYGRION::KeywordList::Keyword("ClimateCond::flag_t", HYGRION::ClimateCond::F_CYCLIC), cyclicLocation);
+			if (!loader.m_timePoints.empty())
 				cc.m_startYear = loader.m_startYear;
 		}
 		cc.prepareCalculation();
