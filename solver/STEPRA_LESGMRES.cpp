@@ -66,7 +66,9 @@ void LESGMRES::init(ModelInterface * model, IntegratorInterface * integrator, Pr
 	m_cvodeModule.reset();
 	m_ownMode = true;
 	m_n = model->n();
-	m_m = static_cast<unsigned int>(m_maxKrylovDim > 0 ? m_maxKrylovDim : DEFAULT_KRYLOV_DIM);
+	// a cycle ends after n steps at the latest: more Krylov vectors are never used
+	m_m = std::min(static_cast<unsigned int>(m_maxKrylovDim > 0 ? m_maxKrylovDim : DEFAULT_KRYLOV_DIM),
+				   std::max(m_n, 1u));
 	const unsigned int n = m_n;
 	const unsigned int m = m_m;
 	m_hessenberg.resize(m + 1, m, 1, m + 1);

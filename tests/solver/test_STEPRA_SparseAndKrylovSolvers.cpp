@@ -361,6 +361,16 @@ TEST_F(SparseAndKrylovSolversTest, OwnModeGMRES) {
 		}
 	}
 
+	// a Krylov dimension far beyond n allocates no more than n + 1 vectors
+	{
+		ExactJacobian jacobian(model);
+		STEPRA::LESGMRES huge;
+		huge.m_maxKrylovDim = 2000000000;
+		huge.init(&model, &euler, nullptr, &jacobian);
+		EXPECT_EQ(huge.m_m, n);
+		EXPECT_EQ(huge.m_krylov.size(), (n + 1)*n);
+	}
+
 	// below tau = sqrt(3)*0.1*0.1: weights about 1/(1e-5*|y| + 1e-6), so 1e-8 is far below
 	ExactJacobian jacobian(model);
 	STEPRA::LESGMRES gmres;
