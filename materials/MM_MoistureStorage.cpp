@@ -248,7 +248,10 @@ void MoistureStorage::prepareCalculation(const Material * material, bool withMoi
 					break;
 
 				case MT_GAUSS : {
-					m_storageType = ST_THETAL_PC;
+					// the table form is set once the table exists: a model that cannot be used
+					// would otherwise leave a table form without table, which a preparation
+					// without moisture transport reports and passes, and THETA_80 is then taken
+					// from the missing table
 					MrcGAUSS gauss;
 					gauss.setData(m_thetaEff, m_models.begin()->second);
 					gauss.m_tolerance = 1e-7;
@@ -263,6 +266,7 @@ void MoistureStorage::prepareCalculation(const Material * material, bool withMoi
 						y.push_back(0);
 						mrc.setValues(x, y);
 					}
+					m_storageType = ST_THETAL_PC;
 					KOR::KOR_Message(KOR::FormatString("MRC spline generated with %1 points.\n").arg(mrc.size()),
 									 KOR::MSG_PROGRESS, PREPARE_FUNC_ID, 2);
 				} break;
