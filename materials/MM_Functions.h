@@ -98,7 +98,9 @@ public:
 	/*! Reads the lists of weights, radii and standard deviations in parallel (as
 		MrcVG::setData()), then checks the weights: when no mode was read or the weights do not
 		sum to 1 within 1e-4 it throws KOR::Exception "Weight factors for MRC Gauss model sum up
-		to %1, but sum should be 1." ("[MrcGAUSS_dpC::setData]"); the values read stay stored.
+		to %1, but sum should be 1." ("[MrcGAUSS_dpC::setData]"); a radius or deviation that is
+		not a positive number throws "Radii and standard deviations of MRC Gauss model must be
+		positive numbers." (same id). The values read stay stored.
 	*/
 	void setData(const std::string & w, const std::string & r, const std::string & s);
 	/*! The three-list form with the block parameters "GAUSS_Wi", "GAUSS_Ri", "GAUSS_Si". Throws

@@ -96,7 +96,8 @@ typedef std::function<bool(const std::string & keyword, const std::string & valu
 	  carriage returns; a line without "=" throws "Expected keyword, got '%1'!", an empty value
 	  "Missing value for keyword '%1'!";
 	- "FUNCTION": the next two lines are read into functions[index] when the value is a keyword
-	  of the function category, a failure chained with the rules' table error; any other value
+	  of the function category, a failure chained with the rules' table error (also a value that
+	  is no finite number: "Function values must be finite numbers!"); any other value
 	  gives the warning "Unknown function type '<value>'." (level 3) and both lines are skipped;
 	- "MODEL" with a handler: the value and the next line go to the handler;
 	- any other keyword goes to 'keywordLine' (when given); one it does not know gives the

@@ -118,6 +118,27 @@ TEST_F(MaterialPreparation, AirMaterialGetsNoSorptionValue) {
 								| Material::CAP_VAPOR_DIFFUSION);
 }
 
+TEST_F(MaterialPreparation, UnusableStorageModelDoesNotStopAPreparationWithoutMoisture) {
+	// without moisture transport a storage that cannot be prepared is reported and left out; the
+	// generation from the GAUSS block had already set the table form, and THETA_80 was then
+	// derived from the empty table, which failed the whole preparation
+	Material m = brick();
+	m.m_moistureStorage.clear();
+	m.m_paraStorage[Material::THETA_80].clear();
+	m.m_moistureStorage.read(std::string("[MODEL]\nTYPE = GAUSS\nGAUSS_Wi = 0.5 0.4998\nGAUSS_Ri = 5e-05 1e-07\n"
+										  "GAUSS_Si = 0.4 0.6\n"));
+	m_messages.m_entries.clear();
+	ASSERT_EQ(prepare(m, false), Texts());
+	EXPECT_EQ(m.m_moistureStorage.m_storageType, MM::MoistureStorage::ST_NONE);
+	EXPECT_TRUE(m.m_paraStorage[Material::THETA_80].name.empty());
+	EXPECT_TRUE(test::captured(m_messages, KOR::MSG_ERROR,
+							   "Error initializing moisture storage functionality for calculation.."));
+	EXPECT_EQ(m.capabilities(), Material::CAP_HEAT_TRANSPORT | Material::CAP_AIR_TRANSPORT);
+	std::string where;
+	EXPECT_EQ(test::exceptionText([&] { m.m_moistureStorage.Thetal_pl(-100, 293.15); }, &where),
+			  "Unsupported type of moisture storage function or missing initialisation.");
+}
+
 TEST_F(MaterialPreparation, GroupsArePreparedDirectionByDirectionInTheirOrder) {
 	// water-tight, without LAMBDA and MEW: every thermal and moisture transport group names its
 	// direction in the warning about its parameter
