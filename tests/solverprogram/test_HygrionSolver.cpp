@@ -203,7 +203,7 @@ TEST_F(HygrionSolver, RestartInfoListsTheStoredTimePoints) {
 // The screen log up to a model initialisation that fails: banner and thread report as records
 // of "[main]", the error stack and the final line; "--restart" appends after the continuation
 // marker, a run without it replaces the file. Without "--num-threads" both thread lines give
-// the thread count of OMP_NUM_THREADS; with it only the first, with the given number.
+// the thread count of OMP_NUM_THREADS; with it only the first, with the count in use.
 TEST_F(HygrionSolver, ScreenLogOfTheSetUp) {
 	m_tmp.writeFile("wall.h6p", BROKEN_PROJECT);
 	const std::string logFile = m_tmp.file("wall/log/screenlog.txt");
@@ -240,14 +240,19 @@ TEST_F(HygrionSolver, ScreenLogOfTheSetUp) {
 	EXPECT_TRUE(contains(second, mainRecord("OpenMP parallelization enabled: using 2 thread(s)")));
 	EXPECT_EQ(secondLog.find("Number of threads selected", firstLog.size()), std::string::npos);
 
-	// a new run replaces the log
-	r = run({"--num-threads=1", "wall.h6p"});
+	// a new run replaces the log; "--num-threads=0" leaves the count to OMP_NUM_THREADS and the
+	// report gives the count in use
+	::setenv("OMP_NUM_THREADS", "3", 1);
+	r = run({"--num-threads=0", "wall.h6p"});
+	::unsetenv("OMP_NUM_THREADS");
 	EXPECT_EQ(r.exitCode, 1);
-	const std::vector<std::string> third = records(test::readFile(logFile));
+	const std::string thirdLog = test::readFile(logFile);
+	const std::vector<std::string> third = records(thirdLog);
 	ASSERT_FALSE(third.empty());
 	EXPECT_EQ(third[0], mainRecord("HYGRION 6 Solver - Parallel Version"));
-	EXPECT_TRUE(contains(third, mainRecord("OpenMP parallelization enabled: using 1 thread(s)")));
-	EXPECT_EQ(test::readFile(logFile).find("continued"), std::string::npos);
+	EXPECT_TRUE(contains(third, mainRecord("OpenMP parallelization enabled: using 3 thread(s)")));
+	EXPECT_EQ(thirdLog.find("Number of threads selected"), std::string::npos);
+	EXPECT_EQ(thirdLog.find("continued"), std::string::npos);
 }
 
 
