@@ -19,20 +19,12 @@ namespace {
 
 typedef std::vector<std::string> Texts;
 
-/*! An isotropic brick: RHO 1800, CE 850, THETA_POR 0.3, THETA_EFF 0.28, THETA_80 0.005, LAMBDA
-	0.6, AW 0.2, MEW 10, KLEFF 1e-8 s, KG 1e-12 s; Theta_l(pC)_de and pC(Theta_l)_de through
-	(0, 0.28), (2, 0.25), (4, 0.15), (6, 0.03), (8, 0.005), (10, 0.001), (12, 0); lgKl from -20 to
-	-8 over 0 to 0.28. Written by the material writer (read and written back byte for byte).
-*/
-const std::string BRICK = HYGRION_TEST_DATA_DIR "/materials/brick_hygrothermal_7.m6";
+const std::string BRICK = test::BRICK_FIXTURE;
 
 const std::string INIT_MATERIAL = "Error initializing material 'Brick'.";
 
-/*! The brick read from its fixture (messages go to the active handler). */
 Material brick() {
-	Material m;
-	m.read(KOR::Path(BRICK));
-	return m;
+	return test::brick(false);
 }
 
 /*! Prepares the material and returns the texts of the error stack (empty on success). */
