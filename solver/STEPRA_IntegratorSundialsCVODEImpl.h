@@ -32,9 +32,13 @@ public:
 
 	/*! setTime(t), setY(y) and ydot(ydot) of the model, stopping at the first result that is
 		no success; the result in CVODE's terms: 0 success, 1 recoverable (with a warning naming
-		the failed call and t), -1 otherwise.
+		the failed call and t), -1 otherwise. An exception of the model is reported as error
+		message (function id "[IntegratorSundialsCVODE_f]") and gives -1: none passes through
+		CVODE.
 	*/
 	int evaluateModel(double t, const double * y, double * ydot);
+	/*! evaluateModel() without the guard: an exception of the model passes. */
+	int evaluateModelResults(double t, const double * y, double * ydot);
 
 	/*! Copies CVODE's counters (plus the offsets) into the statistics members, with the last
 		order and step size.
@@ -102,7 +106,8 @@ int IntegratorSundialsCVODE_fDQ(realtype t, N_Vector y, N_Vector ydot, void * us
 int IntegratorSundialsCVODE_fLS(realtype t, N_Vector y, N_Vector ydot, void * userData);
 
 /*! Error weights from the model's calculateErrorWeights(); 0 on success, -1 when the model
-	reports any other result (CVODE then stops with its own error).
+	reports any other result (CVODE then stops with its own error). Exceptions as in
+	CVSpilsPrecSetupFn_f() (function id "[CVEwtFn_f]").
 */
 int CVEwtFn_f(N_Vector y, N_Vector ewt, void * userData);
 
@@ -162,6 +167,9 @@ int callGuarded(const char * functionId, F f) {
 	}
 	catch (std::exception & ex) {
 		KOR::KOR_Message(ex.what(), KOR::MSG_ERROR, functionId, -1);
+	}
+	catch (...) {
+		KOR::KOR_Message("Unknown exception.", KOR::MSG_ERROR, functionId, -1);
 	}
 	return -1;
 }

@@ -262,6 +262,70 @@ TEST_F(IntegratorSundialsCVODETest, ModelResultsReachCVODE) {
 }
 
 
+// A model that throws inside one of CVODE's callbacks (right-hand side, error weights) fails the
+// step with the exception's text as error message: the exception does not pass through the C
+// library, which would leave CVODE inside a half-made step (its time advanced by the
+// predictor). Once the model works again, the integration goes on.
+TEST_F(IntegratorSundialsCVODETest, ModelExceptionsDoNotPassThroughCVODE) {
+	class ThrowingModel : public test::DecayModel {
+	public:
+		ThrowingModel() : test::DecayModel(3, 1e-4, 60, 7200) {}
+		CalculationResult ydot(double * ydot) override {
+			if (m_throwInYdot)
+				throw KOR::Exception("Model exploded in ydot.", "[ThrowingModel::ydot]");
+			return test::DecayModel::ydot(ydot);
+		}
+		CalculationResult calculateErrorWeights(const double * y, double * w) override {
+			if (m_throwInWeights)
+				throw std::runtime_error("Model exploded in weights.");
+			for (unsigned int i = 0; i < n(); ++i)
+				w[i] = 1/(1e-5*std::fabs(y[i]) + 1e-6);
+			return CalculationSuccess;
+		}
+		bool hasErrorWeightsFunction() override { return true; }
+		bool m_throwInYdot = false;
+		bool m_throwInWeights = false;
+	};
+	struct Case {
+		bool ThrowingModel::*	flag;
+		const char *			text;
+		const char *			functionId;
+	};
+	const Case cases[] = {
+		{&ThrowingModel::m_throwInYdot, "Model exploded in ydot.", "[IntegratorSundialsCVODE_f]"},
+		{&ThrowingModel::m_throwInWeights, "Model exploded in weights.", "[CVEwtFn_f]"},
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.text);
+		ThrowingModel model;
+		STEPRA::LESDense les;
+		STEPRA::IntegratorSundialsCVODE cvode;
+		cvode.init(&model, 0, model.y0(), &les, nullptr, nullptr);
+		for (int i = 0; i < 3; ++i)
+			ASSERT_EQ(cvode.step(), 1);
+		const double t = cvode.t();
+		m_messages.m_entries.clear();
+		model.*c.flag = true;
+		int result = 0;
+		EXPECT_NO_THROW(result = cvode.step());
+		EXPECT_LT(result, 0);
+		realtype tCVODE = 0;
+		CVodeGetCurrentTime(cvode.cvodeMem(), &tCVODE);
+		EXPECT_EQ(tCVODE, t);
+		bool reported = false;
+		for (const test::MessageCapture::Entry & e : m_messages.m_entries)
+			if (e.type == KOR::MSG_ERROR && e.functionId == c.functionId && e.text.find(c.text) != std::string::npos)
+				reported = true;
+		EXPECT_TRUE(reported);
+
+		model.*c.flag = false;
+		while (cvode.t() < 7200)
+			ASSERT_EQ(cvode.step(), 1);
+		EXPECT_NEAR(cvode.yOut(7200)[0], std::exp(-0.72), 1e-4);
+	}
+}
+
+
 // CVODE's warnings arrive as warnings in their own format, at every verbosity level.
 TEST_F(IntegratorSundialsCVODETest, CVODEWarnings) {
 	// at t = 1e10 a first step of 1e-10 s does not change t
