@@ -825,3 +825,39 @@ TEST_F(SparseAndKrylovSolversTest, SecondRunWithTheSameObjectsRepeatsTheFirst) {
 			EXPECT_EQ(model.m_outputs[k], first[k]) << "output " << k;
 	}
 }
+
+
+// A wall large enough for the sparse products to run in parallel (n >= 4096) gives the same bits
+// on one and on four OpenMP threads, with CVODE and with implicit Euler.
+TEST_F(SparseAndKrylovSolversTest, ResultsDoNotDependOnTheThreadCount) {
+	const unsigned int cells = 2100;
+	auto run = [&](int threads, bool cvode, bool ilu) {
+		omp_set_num_threads(threads);
+		const test::TwoFieldWall wall(cells);
+		const std::vector<unsigned int> indices = wall.eidPattern();
+		STEPRA::JacobianSparseEID jacobian(wall.n(), test::TwoFieldWall::PATTERN_SLOTS, indices.data(), true);
+		jacobian.setColoringType(STEPRA::JacobianSparseEID::GraphColoring);
+		STEPRA::PrecondILU precond(STEPRA::PrecondInterface::PT_Right);
+		STEPRA::PrecondBand band(2, 2, STEPRA::PrecondInterface::PT_Right);
+		STEPRA::LESGMRES gmres;
+		STEPRA::IntegratorSundialsCVODE cvodeIntegrator;
+		STEPRA::IntegratorImplicitEuler euler;
+		test::TwoFieldWallOutputModel model(cells, 3600.0);
+		model.m_integrator = cvode ? static_cast<STEPRA::IntegratorInterface *>(&cvodeIntegrator) : &euler;
+		model.m_les = &gmres;
+		model.m_precond = ilu ? static_cast<STEPRA::PrecondInterface *>(&precond) : &band;
+		model.m_jacobian = &jacobian;
+		STEPRA::SolverControlFramework framework(&model);
+		framework.restart(0);
+		EXPECT_EQ(model.m_outputs.size(), 2u);
+		return model.m_outputs;
+	};
+	for (int kind = 0; kind < 3; ++kind) {
+		SCOPED_TRACE(kind);
+		const bool cvode = kind != 2;
+		const bool ilu = kind == 0;
+		const std::vector<std::vector<double> > one = run(1, cvode, ilu);
+		const std::vector<std::vector<double> > four = run(4, cvode, ilu);
+		EXPECT_TRUE(one == four);
+	}
+}
