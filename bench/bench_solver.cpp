@@ -3,10 +3,14 @@
 // linear solver (the sparse direct solver with the colored sparse Jacobian), and once with CVODE called directly (SUNDIALS' band solver and band
 // difference-quotient Jacobian) as reference. Prints wall time, steps, steps per second and the
 // largest deviation from the exact solution at the output times. One thread.
+//
+// With an argument (reference, band, btridiag, klu or euler) only that run is made, for
+// profiling one combination.
 
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -129,16 +133,55 @@ void print(const Result & r) {
 				r.seconds, r.steps, r.steps/r.seconds, 1e6*r.seconds/r.steps, r.deviation);
 }
 
+/*! Makes only the run named on the command line. */
+int singleRun(const char * name) {
+	if (std::strcmp(name, "reference") == 0) {
+		print(referenceRun());
+		return 0;
+	}
+	STEPRA::IntegratorSundialsCVODE cvode;
+	if (std::strcmp(name, "band") == 0) {
+		STEPRA::LESBand band(2, 2);
+		print(frameworkRun("Framework: CVODE + LESBand(2, 2)", cvode, band, cvodeSteps));
+	}
+	else if (std::strcmp(name, "btridiag") == 0) {
+		STEPRA::LESBTridiag btridiag(CELLS, 2);
+		print(frameworkRun("Framework: CVODE + LESBTridiag(150, 2)", cvode, btridiag, cvodeSteps));
+	}
+	else if (std::strcmp(name, "klu") == 0) {
+		const test::TwoFieldWall wall(CELLS);
+		const std::vector<unsigned int> indices = wall.eidPattern();
+		KORNUM::SparseMatrixCSR pattern;
+		pattern.resizeFromEID(wall.n(), test::TwoFieldWall::PATTERN_SLOTS, indices.data());
+		STEPRA::JacobianSparseCSR jacobian(wall.n(), pattern.nnz(), pattern.ia().data(), pattern.ja().data(), nullptr,
+										   nullptr);
+		STEPRA::LESKLU klu;
+		print(frameworkRun("Framework: CVODE + LESKLU (CSR Jacobian)", cvode, klu, cvodeSteps, &jacobian));
+	}
+	else if (std::strcmp(name, "euler") == 0) {
+		STEPRA::IntegratorImplicitEuler euler;
+		STEPRA::LESBand band(2, 2);
+		print(frameworkRun("Framework: implicit Euler + LESBand(2, 2)", euler, band, implicitEulerSteps));
+	}
+	else {
+		std::fprintf(stderr, "Unknown run '%s' (reference, band, btridiag, klu or euler).\n", name);
+		return 2;
+	}
+	return 0;
+}
+
 } // namespace
 
 
-int main() {
+int main(int argc, char * argv[]) {
 	omp_set_num_threads(1);
 	KOR::MessageHandler * handler = KOR::MessageHandlerRegistry::instance().activeHandler();
 	handler->setConsoleVerbosityLevel(0);
 	handler->setLogfileVerbosityLevel(0);
 
 	try {
+		if (argc > 1)
+			return singleRun(argv[1]);
 		std::printf("Two-field wall, %u cells (%u unknowns), one year, hourly outputs, one thread\n\n", CELLS, 2*CELLS);
 		const Result reference = referenceRun();
 		print(reference);
