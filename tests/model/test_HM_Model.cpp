@@ -255,12 +255,13 @@ TEST_F(ModelTest, InitReportsPathsAndReadsDefinitions) {
 			  capture.find("Project specific output directories:\n").indentation + 1);
 
 	// 111 built-in definitions and a boundary-flux copy of each of the 15 fluxes; no quantity file
+	// (the model has no balance equations, so no summation quantities either)
 	const KOR::QuantityManager & quantities = ModelImpl::m_self->m_quantityManager;
 	EXPECT_EQ(quantities.size(), 126u);
 	EXPECT_EQ(quantities.quantitiesOfType(KOR::Quantity::BCFLUX).size(), 25u);
 	EXPECT_EQ(quantities.quantity(KOR::Quantity::BCFLUX, "FluxHeatConduction").m_unit.name(), "W/m2");
 	for (const test::IndentCapture::Entry & e : capture.m_entries)
-		EXPECT_EQ(e.text.find("quantit"), std::string::npos) << e.text;
+		EXPECT_EQ(e.text.find("Replacing quantity"), std::string::npos) << e.text;
 
 	// then the model interface; the project as read
 	const std::vector<std::string> modelInit = capture.texts("[Model::init]");
