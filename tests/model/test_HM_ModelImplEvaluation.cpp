@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <KOR_Constants.h>
+
 #include <HM_ModelImpl.h>
 
 #include "EvaluationFixture.h"
@@ -378,4 +380,87 @@ TEST_F(EvaluationTest, SameResultsOnAnyThreadCount) {
 				<< "evaluation " << r << " on " << threads << " threads";
 		}
 	}
+}
+
+
+// *** Time ***
+
+TEST(EvaluationTime, ClimateValuesAtTheNewTime) {
+	const KOR::Unit day("d");
+	ModelImpl model;
+	HYGRION::Init & init = model.m_project.m_init;
+	init.m_interval.m_para[HYGRION::Interval::P_START].set("Start", 1, day);
+	init.m_intPara[HYGRION::Init::SIP_START_YEAR].set("StartYear", 2001);
+
+	// a sine of mean 10, amplitude 5 and period 4 days
+	HYGRION::ClimateCond sine;
+	sine.m_type = HYGRION::ClimateCond::CC_TEMPERATURE;
+	sine.m_kind = HYGRION::ClimateCond::CK_SINUS;
+	sine.m_startYear = 2001;
+	sine.m_para[HYGRION::ClimateCond::P_MEAN_VALUE].set("MeanValue", 10);
+	sine.m_para[HYGRION::ClimateCond::P_AMPLITUDE1].set("Amplitude1", 5);
+	sine.m_para[HYGRION::ClimateCond::P_OSC_PERIOD1].set("OscPeriod1", 4, day);
+	sine.m_para[HYGRION::ClimateCond::P_PHASE_SHIFT1].set("PhaseShift1", 0);
+	sine.prepareCalculation();
+	model.m_project.m_conditions.m_ccList.push_back(sine);
+
+	// the location climate: values of the climate record in its own units
+	const HYGRION::ClimateCond::condition_t location[] = {
+		HYGRION::ClimateCond::CC_TEMPERATURE, HYGRION::ClimateCond::CC_RELATIVE_HUMIDITY,
+		HYGRION::ClimateCond::CC_RAIN_FLUX_HORIZONTAL, HYGRION::ClimateCond::CC_WIND_DIRECTION,
+		HYGRION::ClimateCond::CC_WIND_VELOCITY, HYGRION::ClimateCond::CC_SW_RADIATION_DIRECT,
+		HYGRION::ClimateCond::CC_SW_RADIATION_DIFFUSE, HYGRION::ClimateCond::CC_LW_RADIATION_SKY_EMISSION,
+		HYGRION::ClimateCond::CC_GAS_PRESSURE
+	};
+	for (HYGRION::ClimateCond::condition_t q : location) {
+		HYGRION::ClimateCond cc(q);
+		cc.m_kind = HYGRION::ClimateCond::CK_MTEO;
+		cc.m_currentValue = -1;
+		model.m_project.m_conditions.m_ccList.push_back(cc);
+	}
+	typedef MTEO::ClimateDataLoader L;
+	MTEO::SolarRadiationModel & sun = model.m_solarRadiationModel;
+	sun.m_climateDataLoader.m_currentData = {{20, 50, 0, 100, 90, 3, 300, 101325, 7.2}};
+	sun.addSurface(0, 0);
+	sun.m_directRadiation[0] = 123;
+
+	model.m_outputFileData.resize(2);
+	model.m_feedback.m_realTimeOffset = 99;
+	EXPECT_EQ(model.t(), -1);
+	ASSERT_EQ(model.setTime(0), 0);
+
+	// sine at 0 s + 1 day: 10 + 5 sin(pi / 2) = 15
+	const std::vector<HYGRION::ClimateCond> & cc = model.m_project.m_conditions.m_ccList;
+	EXPECT_NEAR(cc[0].m_currentValue, 15, 1e-12);
+	const double expected[] = {293.15, 0.5, 0.002, KOR::PI / 2, 3, 123, 100, 300, -1};
+	for (std::size_t k = 0; k < 9; ++k)
+		EXPECT_NEAR(cc[k + 1].m_currentValue, expected[k], 1e-12) << k;
+	// the first time starts the output and step bookkeeping and the progress clock
+	EXPECT_EQ(model.m_outputFileData[0].m_lastOutputTime, 0);
+	EXPECT_EQ(model.m_outputFileData[1].m_lastOutputTime, 0);
+	EXPECT_EQ(model.m_lastStepTime, 0);
+	EXPECT_EQ(model.m_feedback.m_realTimeOffset, 0);
+	EXPECT_EQ(model.m_feedback.m_simTimeStart, 0);
+	EXPECT_TRUE(model.m_tChanged);
+
+	// the same time again changes nothing
+	model.m_tChanged = false;
+	ASSERT_EQ(model.setTime(0), 0);
+	EXPECT_FALSE(model.m_tChanged);
+
+	// one day later: 10 + 5 sin(pi) = 10; later times leave the bookkeeping alone
+	model.m_lastStepTime = 7;
+	ASSERT_EQ(model.setTime(86400), 0);
+	EXPECT_TRUE(model.m_tChanged);
+	EXPECT_NEAR(cc[0].m_currentValue, 10, 1e-9);
+	EXPECT_EQ(model.m_lastStepTime, 7);
+
+	// with a climate data file the record moves to the time: a constant year of 12.5 C
+	model.m_project.m_init.m_climateDataFilePath = KOR::Path("/climate/location.epw");
+	for (std::vector<double> & series : sun.m_climateDataLoader.m_data)
+		series.assign(8760, 0.0);
+	sun.m_climateDataLoader.m_data[L::Temperature].assign(8760, 12.5);
+	ASSERT_EQ(model.setTime(2 * 86400), 0);
+	EXPECT_NEAR(cc[1].m_currentValue, 285.65, 1e-12);
+	EXPECT_NEAR(cc[2].m_currentValue, 0, 1e-12);
 }
