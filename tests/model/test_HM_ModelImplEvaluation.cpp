@@ -464,3 +464,23 @@ TEST(EvaluationTime, ClimateValuesAtTheNewTime) {
 	EXPECT_NEAR(cc[1].m_currentValue, 285.65, 1e-12);
 	EXPECT_NEAR(cc[2].m_currentValue, 0, 1e-12);
 }
+
+
+TEST_F(EvaluationTest, ProgressFeedbackOnceSetUp) {
+	const std::vector<double> y = handStates();
+	// not set up: no progress report, even when one would be due
+	m_model->m_feedback.m_nextIntermediateReport = -100;
+	evaluate(0, y);
+	EXPECT_EQ(m_model->m_feedback.m_nextIntermediateReport, -100);
+
+	// set up: a report when due (which moves the next one on), also after an evaluation that
+	// updated nothing; none when not due
+	m_model->m_feedback.setup(nullptr, 0, 3600, "wall", 0, 0, m_model.get());
+	m_model->m_feedbackSetUp = true;
+	m_model->m_feedback.m_nextIntermediateReport = -100;
+	ASSERT_EQ(m_model->ydot(nullptr), 0);
+	EXPECT_GE(m_model->m_feedback.m_nextIntermediateReport, 0);
+	m_model->m_feedback.m_nextIntermediateReport = 1e9;
+	ASSERT_EQ(m_model->ydot(nullptr), 0);
+	EXPECT_EQ(m_model->m_feedback.m_nextIntermediateReport, 1e9);
+}
