@@ -1,12 +1,12 @@
 // Memory and time of VornOutputConverter on long output files: an output file of 1,000 values
 // per time point with 2,000 and with 20,000 time points, in text and binary form, is converted
 // by the built program: "list" and "bin" on the text file, "ascii" with "--timeindex" on the
-// binary file, "generic --csv" on the text file (a profile of 1,000 cells) and "generic --block"
-// on a text file of a 2D field of 40 x 25 cells. For each run the peak resident memory of the
-// program (getrusage of the child) and the wall time are printed. The program fails (exit code
-// 1) when a command needs 64 MiB or more, when its peak grows by 4 MiB or more from the short
-// to the long file, or when "bin" takes more than three times as long as "list" on the long
-// text file.
+// binary file, "generic --csv" and the Tecplot general file on the text file (a profile of 1,000
+// cells), "generic --block" and the Tecplot 2D finite elements on a text file of a 2D field of
+// 40 x 25 cells. For each run the peak resident memory of the program (getrusage of the child)
+// and the wall time are printed. The program fails (exit code 1) when a command needs 64 MiB or
+// more, when its peak grows by 4 MiB or more from the short to the long file, or when "bin"
+// takes more than three times as long as "list" on the long text file.
 //
 // Usage: bench_converter [folder for the generated files, default TMPDIR or /tmp]
 
@@ -177,7 +177,8 @@ int main(int argc, char * argv[]) {
 	bool ok = true;
 	double peaks[2][3] = {};
 	double times[2][3] = {};
-	double genericPeaks[2][2] = {};
+	const int EXPORTS = 4;
+	double exportPeaks[2][EXPORTS] = {};
 	const unsigned int counts[2] = {2000, 20000};
 	try {
 		writeGeometry(dir + "/geometry.g6b");
@@ -208,22 +209,25 @@ int main(int argc, char * argv[]) {
 			std::filesystem::remove(dir + "/selected.h6o");
 
 			writeOutput(dir + "/field.h6o", false, n, "field.g6b");
-			const Command generic[2] = {
+			const Command exports[EXPORTS] = {
 				{ "generic --csv", {"generic", "data.h6o", "--csv", "-o=profile.csv"} },
 				{ "generic --block", {"generic", "field.h6o", "--block", "-o=field.txt"} },
+				{ "tecplot general", {"tecplot", "data.h6o", "-o=general.dat"} },
+				{ "tecplot --2DFE", {"tecplot", "field.h6o", "--2DFE", "-o=fe.dat"} },
 			};
-			const char * const written[2] = {"/profile.csv", "/field.txt"};
-			for (int k = 0; k < 2; ++k) {
-				const Measurement m = runConverter(generic[k].args, dir);
+			const char * const written[EXPORTS] = {"/profile.csv", "/field.txt", "/general.dat", "/fe.dat"};
+			for (int k = 0; k < EXPORTS; ++k) {
+				const Measurement m = runConverter(exports[k].args, dir);
 				std::error_code size;
 				const auto bytes = std::filesystem::file_size(dir + written[k], size);
-				std::printf("  %-18s exit %d  peak %7.1f MiB  %7.2f s  (writes %.0f MiB)\n", generic[k].name, m.exitCode,
+				std::printf("  %-18s exit %d  peak %7.1f MiB  %7.2f s  (writes %.0f MiB)\n", exports[k].name, m.exitCode,
 							m.peakMiB, m.seconds, size ? 0.0 : static_cast<double>(bytes) / 1048576.0);
-				genericPeaks[c][k] = m.peakMiB;
+				exportPeaks[c][k] = m.peakMiB;
 				if (m.exitCode != 0)
 					ok = false;
 				std::filesystem::remove(dir + written[k]);
 			}
+			std::filesystem::remove(dir + "/general.mcr");
 		}
 	}
 	catch (KOR::Exception & ex) {
@@ -243,12 +247,12 @@ int main(int argc, char * argv[]) {
 			ok = false;
 		}
 	}
-	const char * const genericNames[2] = {"generic --csv", "generic --block"};
-	for (int k = 0; k < 2; ++k) {
-		const double growth = genericPeaks[1][k] - genericPeaks[0][k];
-		std::printf("%-18s peak %.1f MiB, growth from 2,000 to 20,000 time points %+.1f MiB\n", genericNames[k],
-					genericPeaks[1][k], growth);
-		if (genericPeaks[1][k] >= 64 || genericPeaks[0][k] >= 64 || growth >= 4) {
+	const char * const exportNames[EXPORTS] = {"generic --csv", "generic --block", "tecplot general", "tecplot --2DFE"};
+	for (int k = 0; k < EXPORTS; ++k) {
+		const double growth = exportPeaks[1][k] - exportPeaks[0][k];
+		std::printf("%-18s peak %.1f MiB, growth from 2,000 to 20,000 time points %+.1f MiB\n", exportNames[k],
+					exportPeaks[1][k], growth);
+		if (exportPeaks[1][k] >= 64 || exportPeaks[0][k] >= 64 || growth >= 4) {
 			std::printf("  FAILED: the limits are 64 MiB peak and 4 MiB growth\n");
 			ok = false;
 		}

@@ -481,7 +481,8 @@ void BM_lambda_constant_reference(benchmark::State & state) {
 	benchmark::DoNotOptimize(in);
 	std::size_t i = 0;
 	for (auto _ : state) {
-		benchmark::DoNotOptimize(in->model == 3 ? in->dry + 0.56 * s.thetaA[i] + 2.33 * s.ice[i] : 0.0);
+		// the same three inputs as the call: the temperature selects the result of other models
+		benchmark::DoNotOptimize(in->model == 3 ? in->dry + 0.56 * s.thetaA[i] + 2.33 * s.ice[i] : s.T[i]);
 		i = (i + 1) & (INPUTS - 1);
 	}
 	finish(state, 0);

@@ -1,6 +1,6 @@
 // Integrates the two-field wall (150 cells, 300 unknowns) over one year with hourly outputs
 // through the solver framework with its defaults, once per combination of integrator and
-// linear solver, and once with CVODE called directly (SUNDIALS' band solver and band
+// linear solver (the sparse direct solver with the colored sparse Jacobian), and once with CVODE called directly (SUNDIALS' band solver and band
 // difference-quotient Jacobian) as reference. Prints wall time, steps, steps per second and the
 // largest deviation from the exact solution at the output times. One thread.
 
@@ -23,9 +23,13 @@
 #include <KOR_MessageHandlerRegistry.h>
 
 #include <STEPRA_IntegratorImplicitEuler.h>
+#include <KORNUM_SparseMatrixCSR.h>
+
 #include <STEPRA_IntegratorSundialsCVODE.h>
+#include <STEPRA_JacobianSparseCSR.h>
 #include <STEPRA_LESBand.h>
 #include <STEPRA_LESBTridiag.h>
+#include <STEPRA_LESKLU.h>
 #include <STEPRA_SolverControlFramework.h>
 
 #include "TwoFieldWall.h"
@@ -43,14 +47,16 @@ struct Result {
 };
 
 
-/*! A run through the framework with the given integrator and linear solver. */
+/*! A run through the framework with the given integrator, linear solver and Jacobian (may be null). */
 Result frameworkRun(const std::string & name, STEPRA::IntegratorInterface & integrator, STEPRA::LESInterface & les,
-					unsigned long (*steps)(const STEPRA::IntegratorInterface &))
+					unsigned long (*steps)(const STEPRA::IntegratorInterface &),
+					STEPRA::JacobianInterface * jacobian = nullptr)
 {
 	test::TwoFieldWallOutputModel model(CELLS, YEAR);
 	model.m_keepOutputs = false;
 	model.m_integrator = &integrator;
 	model.m_les = &les;
+	model.m_jacobian = jacobian;
 	STEPRA::SolverControlFramework framework(&model);
 	const auto start = std::chrono::steady_clock::now();
 	framework.restart(0);
@@ -148,6 +154,19 @@ int main() {
 											  cvodeSteps);
 		print(rBTridiag);
 
+		// the sparse direct solver with the colored difference-quotient Jacobian of the wall's pattern
+		const test::TwoFieldWall wall(CELLS);
+		const std::vector<unsigned int> indices = wall.eidPattern();
+		KORNUM::SparseMatrixCSR pattern;
+		pattern.resizeFromEID(wall.n(), test::TwoFieldWall::PATTERN_SLOTS, indices.data());
+		STEPRA::JacobianSparseCSR jacobian(wall.n(), pattern.nnz(), pattern.ia().data(), pattern.ja().data(), nullptr,
+										   nullptr);
+		STEPRA::IntegratorSundialsCVODE cvodeKLU;
+		STEPRA::LESKLU klu;
+		const Result rKLU = frameworkRun("Framework: CVODE + LESKLU (CSR Jacobian)", cvodeKLU, klu, cvodeSteps,
+										 &jacobian);
+		print(rKLU);
+
 		STEPRA::IntegratorImplicitEuler euler;
 		STEPRA::LESBand eulerBand(2, 2);
 		const Result rEuler = frameworkRun("Framework: implicit Euler + LESBand(2, 2)", euler, eulerBand,
@@ -160,6 +179,7 @@ int main() {
 					rBTridiag.seconds/rBand.seconds);
 		std::printf("implicit Euler / CVODE + band (time per step):   %.2f (target <= 0.5)\n",
 					(rEuler.seconds/rEuler.steps)/(rBand.seconds/rBand.steps));
+		std::printf("CVODE + KLU / CVODE + band (wall time):          %.2f (target <= 2)\n", rKLU.seconds/rBand.seconds);
 	}
 	catch (KOR::Exception & ex) {
 		std::fprintf(stderr, "%s\n", ex.msgStack().c_str());

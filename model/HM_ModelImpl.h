@@ -426,6 +426,53 @@ public:
 	void gridSideDebugOutput(const std::string & fileName) const;
 
 
+	// *** Field conditions (HM_ModelImpl_FieldConditions.cpp) ***
+
+	/*! Gives every field condition of the project its element numbers (ascending, an element
+		that lists the condition twice twice) and total volume, checks the cells of each
+		assignment by the condition's kind (air change and water convection warn about cells
+		without a suitable material; cavities, flow thicknesses and the water-convection height
+		fail with KOR::Exception), sets the flow thickness of convective and rain sources, the
+		smallest effective water content of ground water flow (m_flowFactor), the long-wave
+		exchange partners of cavity walls, and the geometry data of volume absorption and water
+		convection. Reads the element matrix (numbered, with neighbour links and materials).
+	*/
+	void collectFieldConditionElementIndexes(const KOR::matrix_3d<HYGRION::Element> & elements);
+	/*! Links the two solid cells on either side of every row of an air cavity (range r of a
+		long-wave radiation condition) as exchange partners in x and/or y, as the condition's
+		flags say. Throws KOR::Exception for a range that is too narrow, lies at the boundary,
+		does not enclose the cavity or holds other materials than air inside.
+	*/
+	void linkLongWaveRadiationPartners(const HYGRION::FieldCond & fc, const KOR::matrix_3d<HYGRION::Element> & elements,
+									   const HYGRION::Range & r);
+
+
+	// *** Auxiliary model data (HM_ModelImpl_ModelData.cpp) ***
+
+	/*! An interface whose boundary flux module keeps pipe-collector data. */
+	struct PipeConnection {
+		/*! Name of the interface. */
+		std::string		m_interface;
+		/*! Name of the interface its pipe is connected to; empty when none. */
+		std::string		m_connection;
+	};
+
+	/*! True when the model data are the pipe-collector data of the heat conduction boundary flux
+		module; 'connection' then receives the name of the interface the pipe is connected to.
+	*/
+	static bool pipeConnectionOf(const HYGRION::Interface::ModelData & data, std::string & connection);
+	/*! Checks the pipe connections of the interfaces 'pipes' (in interface-list order) and
+		makes every chain of connected interfaces appear in the interface list in chain order:
+		the interface connected to none first, then the one connected to it, and so on. With two
+		connections or more: no interface may be connected to twice, and every connection must
+		belong to a chain that starts at an interface with pipe data. The interfaces of all
+		chains are moved to the front of the list when a chain is out of order; the others keep
+		their order behind them, and every interface keeps its model data.
+		Throws KOR::Exception ("[ModelImpl::setupQuantities]").
+	*/
+	void orderPipeConnections(const std::vector<PipeConnection> & pipes);
+
+
 	// *** Members ***
 
 	/*! The model through which every module reaches the model: the most recently constructed
@@ -464,6 +511,12 @@ public:
 	Directories									m_dirs;
 	/*! The model's own copy of the project; set-up steps change it. */
 	HYGRION::Project							m_project;
+
+	/*! Location climate (weather data of the project's climate data file), sun position and
+		the radiation surfaces: the horizontal plane and one per outdoor or detailed interface
+		(HM_ModelImpl_Climate.cpp).
+	*/
+	MTEO::SolarRadiationModel					m_solarRadiationModel;
 
 	/*! One prepared material per material reference of the project, in reference order. Not
 		resized after the materials set-up: elements point to the entries.
@@ -560,10 +613,6 @@ public:
 	std::vector<std::unique_ptr<AbstractModuleSource> >	m_sourceModules;
 	/*! Bit 0: a contact condition of kind "ExchangeVelocityDependent" exists. */
 	unsigned int								m_contactCondFlags = 0;
-
-	// Climate
-	/*! Climate data of the location and the radiation loads on the interfaces' surfaces. */
-	MTEO::SolarRadiationModel					m_solarRadiationModel;
 
 	// Statistics
 	/*! Output stream of the progress file. */

@@ -289,6 +289,8 @@ void ModelImpl::setupDiscretization() {
 		KOR::KOR_Message(KOR::FormatString("%1 unknowns (= system size)\n").arg(m_n), KOR::MSG_PROGRESS, FUNC_ID, 2);
 	}
 
+	collectFieldConditionElementIndexes(matrix);
+
 	// the side lists and areas of the interfaces
 	std::vector<HYGRION::Interface> & interfaces = m_project.m_conditions.m_interfaceList;
 	for (HYGRION::Interface & iface : interfaces)

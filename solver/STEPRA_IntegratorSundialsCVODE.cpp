@@ -97,6 +97,7 @@ void IntegratorSundialsCVODE::setUp(ModelInterface * model, double t0, const dou
 	const char * const FUNC_ID = "[IntegratorSundialsCVODE::init]";
 	IntegratorSundialsCVODEImpl & impl = *m_impl;
 	impl.m_model = model;
+	impl.m_lesSolver = lesSolver;
 	impl.m_precond = precond;
 	impl.m_jacobian = jacobian;
 	impl.m_n = static_cast<sunindextype>(model->n());

@@ -1,15 +1,20 @@
 #ifndef STEPRA_IntegratorSundialsCVODEImplH
 #define STEPRA_IntegratorSundialsCVODEImplH
 
+#include <exception>
 #include <fstream>
 #include <memory>
 
 #include <cvode/cvode.h>
 #include <cvode/cvode_ls.h>
 
+#include <KOR_Exception.h>
+#include <KOR_MessageHandler.h>
+
 namespace STEPRA {
 
 class JacobianInterface;
+class LESInterface;
 class ModelInterface;
 class PrecondInterface;
 
@@ -36,8 +41,9 @@ public:
 	*/
 	void updateCounters();
 
-	/*! Model, preconditioner and Jacobian given to init(); not owned. */
+	/*! Model, linear solver, preconditioner and Jacobian given to init(); not owned. */
 	ModelInterface *				m_model = nullptr;
+	LESInterface *					m_lesSolver = nullptr;
 	PrecondInterface *				m_precond = nullptr;
 	JacobianInterface *				m_jacobian = nullptr;
 	/*! Number of unknowns. */
@@ -89,6 +95,12 @@ int IntegratorSundialsCVODE_f(realtype t, N_Vector y, N_Vector ydot, void * user
 */
 int IntegratorSundialsCVODE_fDQ(realtype t, N_Vector y, N_Vector ydot, void * userData);
 
+/*! The right-hand side of CVODE's difference-quotient Jacobian-times-vector products (Krylov
+	solvers without Jacobian object): the same evaluation and results as
+	IntegratorSundialsCVODE_f(), timed with FEVAL_LS_SOLVE instead of FEVAL.
+*/
+int IntegratorSundialsCVODE_fLS(realtype t, N_Vector y, N_Vector ydot, void * userData);
+
 /*! Error weights from the model's calculateErrorWeights(); 0 on success, -1 when the model
 	reports any other result (CVODE then stops with its own error).
 */
@@ -117,18 +129,42 @@ int CVBandDQJacFn_f(realtype t, N_Vector y, N_Vector fy, SUNMatrix J, void * use
 
 /*! Preconditioner setup of the Krylov solvers: the Jacobian's setup() when the Jacobian is to be
 	renewed (timed with JACOBIAN_GENERATION), then the preconditioner's setup() (timed with
-	PRE_SETUP); jcur tells whether either renewed Jacobian data.
+	PRE_SETUP); jcur tells whether either renewed Jacobian data. An exception of the solver
+	objects is reported as error message (function id "[CVSpilsPrecSetupFn_f]") and returns -1:
+	no exception passes through CVODE.
 */
 int CVSpilsPrecSetupFn_f(realtype t, N_Vector y, N_Vector fy, booleantype jok, booleantype * jcurPtr,
 						 realtype gamma, void * userData);
 
-/*! Preconditioner solve (timed with PRE_SOLVE); without preconditioner z = r. */
+/*! Preconditioner solve (timed with PRE_SOLVE); without preconditioner z = r. Exceptions as in
+	CVSpilsPrecSetupFn_f() (function id "[CVSpilsPrecSolveFn_f]").
+*/
 int CVSpilsPrecSolveFn_f(realtype t, N_Vector y, N_Vector fy, N_Vector r, N_Vector z, realtype gamma,
 						 realtype delta, int lr, void * userData);
 
-/*! Jacobian times vector with the Jacobian of its last setup. */
+/*! Jacobian times vector with the Jacobian of its last setup. Exceptions as in
+	CVSpilsPrecSetupFn_f() (function id "[CVSpilsJacTimesVecFn_f]").
+*/
 int CVSpilsJacTimesVecFn_f(N_Vector v, N_Vector Jv, realtype t, N_Vector y, N_Vector fy, void * userData,
 						   N_Vector tmp);
+
+/*! Calls f() and returns its result; an exception is reported as error message (its message
+	stack, function id 'functionId', every verbosity level) and gives -1. For the callbacks
+	that CVODE calls: no exception may pass through the library.
+*/
+template <typename F>
+int callGuarded(const char * functionId, F f) {
+	try {
+		return f();
+	}
+	catch (KOR::Exception & ex) {
+		KOR::KOR_Message(ex.msgStack(), KOR::MSG_ERROR, functionId, -1);
+	}
+	catch (std::exception & ex) {
+		KOR::KOR_Message(ex.what(), KOR::MSG_ERROR, functionId, -1);
+	}
+	return -1;
+}
 
 } // namespace STEPRA
 

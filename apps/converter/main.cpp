@@ -15,6 +15,7 @@
 #include "ConverterGeneric.h"
 #include "ConverterIsoPleth.h"
 #include "ConverterList.h"
+#include "ConverterTecPlot.h"
 
 int main(int argc, char * argv[]) {
 	const char * const FUNC_ID = "[main]";
@@ -34,9 +35,10 @@ int main(int argc, char * argv[]) {
 			case ConverterArgParser::CMD_BIN :		converter.reset(new ConverterAsciiBinary); break;
 			case ConverterArgParser::CMD_ISOPLETH :	converter.reset(new ConverterIsoPleth); break;
 			case ConverterArgParser::CMD_DIFF :		converter.reset(new ConverterDiff); break;
+			case ConverterArgParser::CMD_TECPLOT :	converter.reset(new ConverterTecPlot); break;
 			case ConverterArgParser::CMD_GENERIC :	converter.reset(new ConverterGeneric); break;
 			default :
-				// "tecplot" is not available in this version
+				// an index outside the command table
 				throw KOR::Exception("Command not implemented, yet.", FUNC_ID);
 		}
 		RESFILE::TextNotificationHandler notify;

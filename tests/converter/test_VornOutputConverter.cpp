@@ -71,7 +71,8 @@ TEST_F(VornOutputConverter, CommandLineErrorsComeBeforeReading) {
 		{ {"diff", "missing.h6o", "-o=d.h6o"}, "Missing second file argument (-a).\n" },
 		{ {"diff", "missing.h6o", "-a=other.h6o"}, "'diff' operation requires output file (--output option).\n" },
 		{ {"generic", "missing.h6o", "--csv", "--tsv"}, "Cannot specify both --csv and --tsv options.\n" },
-		{ {"tecplot", "missing.h6o", "--2DFE"}, "Command not implemented, yet.\n" },
+		{ {"tecplot", "missing.h6o", "--tecplotVersion=abc"},
+		  "Could not convert 'abc' into value.\nInvalid argument to '--tecplotVersion' command line option.\n" },
 	};
 	for (const Case & c : cases) {
 		std::string trace;

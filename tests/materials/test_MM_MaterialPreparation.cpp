@@ -19,20 +19,12 @@ namespace {
 
 typedef std::vector<std::string> Texts;
 
-/*! An isotropic brick: RHO 1800, CE 850, THETA_POR 0.3, THETA_EFF 0.28, THETA_80 0.005, LAMBDA
-	0.6, AW 0.2, MEW 10, KLEFF 1e-8 s, KG 1e-12 s; Theta_l(pC)_de and pC(Theta_l)_de through
-	(0, 0.28), (2, 0.25), (4, 0.15), (6, 0.03), (8, 0.005), (10, 0.001), (12, 0); lgKl from -20 to
-	-8 over 0 to 0.28. Written by the material writer (read and written back byte for byte).
-*/
-const std::string BRICK = HYGRION_TEST_DATA_DIR "/materials/brick_hygrothermal_7.m6";
+const std::string BRICK = test::BRICK_FIXTURE;
 
 const std::string INIT_MATERIAL = "Error initializing material 'Brick'.";
 
-/*! The brick read from its fixture (messages go to the active handler). */
 Material brick() {
-	Material m;
-	m.read(KOR::Path(BRICK));
-	return m;
+	return test::brick(false);
 }
 
 /*! Prepares the material and returns the texts of the error stack (empty on success). */
@@ -124,6 +116,27 @@ TEST_F(MaterialPreparation, AirMaterialGetsNoSorptionValue) {
 	EXPECT_EQ(m.m_paraStorage[Material::THETA_POR].value, 1);	// from the air transport
 	EXPECT_EQ(m.capabilities(), Material::CAP_HEAT_TRANSPORT | Material::CAP_AIR_TRANSPORT
 								| Material::CAP_VAPOR_DIFFUSION);
+}
+
+TEST_F(MaterialPreparation, UnusableStorageModelDoesNotStopAPreparationWithoutMoisture) {
+	// without moisture transport a storage that cannot be prepared is reported and left out; the
+	// generation from the GAUSS block had already set the table form, and THETA_80 was then
+	// derived from the empty table, which failed the whole preparation
+	Material m = brick();
+	m.m_moistureStorage.clear();
+	m.m_paraStorage[Material::THETA_80].clear();
+	m.m_moistureStorage.read(std::string("[MODEL]\nTYPE = GAUSS\nGAUSS_Wi = 0.5 0.4998\nGAUSS_Ri = 5e-05 1e-07\n"
+										  "GAUSS_Si = 0.4 0.6\n"));
+	m_messages.m_entries.clear();
+	ASSERT_EQ(prepare(m, false), Texts());
+	EXPECT_EQ(m.m_moistureStorage.m_storageType, MM::MoistureStorage::ST_NONE);
+	EXPECT_TRUE(m.m_paraStorage[Material::THETA_80].name.empty());
+	EXPECT_TRUE(test::captured(m_messages, KOR::MSG_ERROR,
+							   "Error initializing moisture storage functionality for calculation.."));
+	EXPECT_EQ(m.capabilities(), Material::CAP_HEAT_TRANSPORT | Material::CAP_AIR_TRANSPORT);
+	std::string where;
+	EXPECT_EQ(test::exceptionText([&] { m.m_moistureStorage.Thetal_pl(-100, 293.15); }, &where),
+			  "Unsupported type of moisture storage function or missing initialisation.");
 }
 
 TEST_F(MaterialPreparation, GroupsArePreparedDirectionByDirectionInTheirOrder) {

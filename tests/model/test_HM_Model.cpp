@@ -12,6 +12,8 @@
 
 #include <HYGRION_ArgParser.h>
 
+#include <MTEO_ClimateDataLoader.h>
+
 #include <HM_Model.h>
 #include <HM_ModelImpl.h>
 
@@ -368,4 +370,120 @@ TEST_F(ModelTest, ModelInterface) {
 	EXPECT_EQ(mi->integratorInterface(), nullptr);
 	EXPECT_EQ(mi->lesInterface(), nullptr);
 	EXPECT_EQ(mi->outputScheduler(), static_cast<STEPRA::OutputScheduler *>(ModelImpl::m_self));
+}
+
+
+TEST_F(ModelTest, InitWithWeatherDataAndStandardClimates) {
+	// one regular year of weather data at 13.7 E, 51.1 N: 5 C, then from hour 4380 on 25 C
+	MTEO::ClimateDataLoader weather;
+	weather.m_longitude = 13.7;
+	weather.m_latitude = 51.1;
+	weather.m_timeZone = 1;
+	weather.m_city = "Test";
+	const double values[MTEO::ClimateDataLoader::NUM_ClimateQuantity] = { 0, 80, 0, 0, 180, 2, 300, 101325, 0 };
+	for (unsigned int q = 0; q < MTEO::ClimateDataLoader::NUM_ClimateQuantity; ++q)
+		weather.m_data[q].assign(8760, values[q]);
+	for (unsigned int h = 4380; h < 8760; ++h)
+		weather.m_data[MTEO::ClimateDataLoader::Temperature][h] = 25;
+	weather.writeClimateDataKOR(fileName("weather.c6b"));
+
+	// the wall between a WTA room and a facade facing south in the weather of the location
+	writeFile("wall.h6p", test::projectText("BEHeatMoisture",
+		"\t\t\t<ClimateDataFilePath>${Project Directory}/weather.c6b</ClimateDataFilePath>\n",
+		"\t<Materials>\n"
+		"\t\t<MaterialReference name=\"Brick\">${Project Directory}/Brick_1.m6</MaterialReference>\n"
+		"\t</Materials>\n"
+		"\t<Discretization>\n"
+		"\t\t<XSteps unit=\"m\">0.1 0.1</XSteps>\n"
+		"\t</Discretization>\n"
+		"\t<Conditions>\n"
+		"\t\t<Interfaces>\n"
+		"\t\t\t<Interface name=\"Room\" type=\"EngineeringIndoor\">\n"
+		"\t\t\t\t<ClimateTypeIndoor>IndoorWTA</ClimateTypeIndoor>\n"
+		"\t\t\t\t<IndoorWTAType>IndoorWTANormalLoad</IndoorWTAType>\n"
+		"\t\t\t</Interface>\n"
+		"\t\t\t<Interface name=\"Facade\" type=\"EngineeringOutdoor\">\n"
+		"\t\t\t\t<KOR:Parameter name=\"Orientation\" unit=\"Deg\">180</KOR:Parameter>\n"
+		"\t\t\t\t<KOR:Flag name=\"UseHeatCond\">true</KOR:Flag>\n"
+		"\t\t\t\t<KOR:Flag name=\"UseVapDiff\">true</KOR:Flag>\n"
+		"\t\t\t\t<KOR:Flag name=\"UseStandardRain\">true</KOR:Flag>\n"
+		"\t\t\t\t<KOR:Flag name=\"UseShortWaveRadiation\">true</KOR:Flag>\n"
+		"\t\t\t\t<ClimateTypeOutdoor>OutdoorUserData</ClimateTypeOutdoor>\n"
+		"\t\t\t</Interface>\n"
+		"\t\t</Interfaces>\n"
+		"\t</Conditions>\n"
+		"\t<Assignments>\n"
+		"\t\t<Assignment type=\"Material\" location=\"Element\">\n"
+		"\t\t\t<Reference>Brick</Reference>\n"
+		"\t\t\t<Range>0 0 1 0</Range>\n"
+		"\t\t</Assignment>\n"
+		"\t\t<Assignment type=\"Interface\" location=\"Left\">\n"
+		"\t\t\t<Reference>Room</Reference>\n"
+		"\t\t\t<Range>0 0 0 0</Range>\n"
+		"\t\t</Assignment>\n"
+		"\t\t<Assignment type=\"Interface\" location=\"Right\">\n"
+		"\t\t\t<Reference>Facade</Reference>\n"
+		"\t\t\t<Range>1 0 1 0</Range>\n"
+		"\t\t</Assignment>\n"
+		"\t</Assignments>\n"));
+	parse();
+	Model model;
+	model.setupDirectories(m_args, m_args.m_executablePath, m_args.m_projectFile);
+	test::MessageCapture quiet;
+	model.init(m_args);
+
+	const ModelImpl & impl = *ModelImpl::m_self;
+	const HYGRION::Conditions & c = impl.m_project.m_conditions;
+	// the facade is a radiation surface facing south; the room none of its own
+	ASSERT_EQ(impl.m_solarRadiationModel.m_surfaces.size(), 3u);
+	for (const HYGRION::Interface & iface : c.m_interfaceList) {
+		EXPECT_EQ(iface.m_type, HYGRION::Interface::IT_DETAILED);
+		if (iface.m_name == "Facade") {
+			EXPECT_NEAR(impl.m_solarRadiationModel.m_surfaces[iface.m_surfaceId].first, KOR::PI, 1e-5);
+			// the facade's conditions are linked, the location climate drives them
+			const std::vector<const HYGRION::BoundaryCond *> & rain =
+				iface.m_boundaryConds[HYGRION::BoundaryCond::BC_WIND_DRIVEN_RAIN];
+			ASSERT_EQ(rain.size(), 1u);
+			const HYGRION::ClimateCond * windDirection = rain[0]->m_climateConds[HYGRION::ClimateCond::CC_WIND_DIRECTION];
+			ASSERT_NE(windDirection, nullptr);
+			EXPECT_EQ(windDirection->m_kind, HYGRION::ClimateCond::CK_MTEO);
+		}
+	}
+	// the room's climate: tabulated from the weather data, repeated every year: 20 C in the
+	// first half of the year, 25 C in the second (at 5 C and 25 C outdoors)
+	unsigned int tabulated = 0;
+	for (const HYGRION::ClimateCond & cc : c.m_ccList) {
+		if (cc.m_kind != HYGRION::ClimateCond::CK_TABULATED_DATA || cc.m_type != HYGRION::ClimateCond::CC_TEMPERATURE)
+			continue;
+		++tabulated;
+		EXPECT_TRUE(cc.m_flag[HYGRION::ClimateCond::F_CYCLIC].isEnabled());
+		HYGRION::ClimateCond copy = cc;
+		copy.calcCurrentValue(2007, 2.25 * MTEO::SECONDS_PER_YEAR);
+		EXPECT_DOUBLE_EQ(copy.m_currentValue, 293.15);
+		copy.calcCurrentValue(2007, 2.75 * MTEO::SECONDS_PER_YEAR);
+		EXPECT_DOUBLE_EQ(copy.m_currentValue, 298.15);
+	}
+	EXPECT_EQ(tabulated, 1u);
+	// the generated indoor climate is kept in the var directory
+	bool saved = false;
+	for (const std::string & name : test::entries(m_dir + "/wall/var"))
+		saved = saved || name.find(".ccd") != std::string::npos;
+	EXPECT_TRUE(saved);
+
+	// a model time in the second half of the year moves the location climate and the room's
+	// climate there: 25 C outdoors and indoors, wind from the south
+	const double start = impl.m_project.m_init.m_interval.m_para[HYGRION::Interval::P_START].value;
+	ASSERT_EQ(model.modelInterface()->setTime(0.75 * MTEO::SECONDS_PER_YEAR - start), 0);
+	unsigned int moved = 0;
+	for (const HYGRION::ClimateCond & cc : c.m_ccList) {
+		if (cc.m_type == HYGRION::ClimateCond::CC_TEMPERATURE) {
+			EXPECT_NEAR(cc.m_currentValue, 298.15, 1e-9) << cc.m_name;
+			++moved;
+		}
+		if (cc.m_type == HYGRION::ClimateCond::CC_WIND_DIRECTION && cc.m_kind == HYGRION::ClimateCond::CK_MTEO) {
+			EXPECT_NEAR(cc.m_currentValue, KOR::PI, 1e-12);
+			++moved;
+		}
+	}
+	EXPECT_EQ(moved, 3u);
 }
