@@ -3,9 +3,9 @@
 // per element one inversion of a 100-point sorption spline and one saturation vapour pressure,
 // per side a weighted harmonic mean of the conductivities of each equation. Times setTime + ydot
 // (every element updated) and setY + ydot (every element changed) on 1, 2 and 4 threads (or the
-// thread counts given as arguments); prints
-// microseconds per evaluation, the speed-ups over one thread and whether the derivatives of all
-// thread counts agree bit for bit.
+// thread counts given as arguments); prints microseconds per evaluation (best of 7 rounds of 100),
+// the speed-ups over the first thread count and whether the derivatives of all thread counts
+// agree bit for bit.
 
 #include <algorithm>
 #include <chrono>
@@ -255,7 +255,9 @@ std::vector<double> wallStates(const ModelImpl & m, double shift) {
 }
 
 
-/*! Median over 'rounds' of the mean microseconds of 'count' calls of f. */
+/*! The best over 'rounds' of the mean microseconds of 'count' calls of f: on a shared machine the
+	round least disturbed by other processes.
+*/
 template <typename F>
 double microseconds(F f, unsigned int count, unsigned int rounds) {
 	std::vector<double> samples;
@@ -266,8 +268,7 @@ double microseconds(F f, unsigned int count, unsigned int rounds) {
 		samples.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count()
 						  / count);
 	}
-	std::sort(samples.begin(), samples.end());
-	return samples[samples.size() / 2];
+	return *std::min_element(samples.begin(), samples.end());
 }
 
 } // namespace
