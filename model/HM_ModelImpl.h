@@ -2,7 +2,9 @@
 #define HM_ModelImplH
 
 #include <atomic>
+#include <exception>
 #include <fstream>
+#include <iosfwd>
 #include <map>
 #include <memory>
 #include <set>
@@ -33,6 +35,7 @@
 #include <STEPRA_ModelInterfaceADI.h>
 #include <STEPRA_OutputScheduler.h>
 #include <STEPRA_PrecondInterface.h>
+#include <STEPRA_SolverFeedback.h>
 
 #include "HM_AbstractModuleBE.h"
 #include "HM_AbstractModuleFlux.h"
@@ -40,8 +43,15 @@
 #include "HM_BalanceEquationTypes.h"
 #include "HM_Directories.h"
 #include "HM_ModelQuantity.h"
+#include "HM_VisualizationInformation.h"
 
 namespace HYGRION_MODEL {
+
+/*! The result bits of the element state updates of one evaluation (1 recoverable error, 2 abort),
+	ORed together by all threads. Valid from the barrier that ends the state phase until the
+	next state update begins; only one model evaluates at a time (see ModelImpl::m_self).
+*/
+extern std::atomic<int> calculationResultFlag;
 
 /*! The one object that holds a whole simulation model during a solver run: its own copy of the
 	project, the element grid, the state vectors, the modules, the output files and the solver
@@ -59,7 +69,8 @@ namespace HYGRION_MODEL {
 	built yet does nothing (its file says so).
 
 	Threads: construction and set-up run on one thread outside parallel regions; only one model
-	is in use at a time (see m_self).
+	is in use at a time (see m_self). ydot() runs the modules in the OpenMP team of the process
+	(HM_ModelImpl_Evaluation.cpp).
 */
 class ModelImpl : public STEPRA::OutputScheduler, public STEPRA::ModelInterfaceADI {
 public:
@@ -331,6 +342,90 @@ public:
 											 KOR::matrix_3d<HYGRION::Side> & sides) const;
 
 
+	// *** Quantities (HM_ModelImpl_Quantities.cpp) ***
+
+	/*! The slot of a quantity (only type and name are used): its position in the state list
+		(STATE: index into an element's state quantities), the flux lists (FLUX, BCFLUX: index
+		into a side's flux slots) or the source list (SOURCE: index into an element's source
+		slots). Throws KOR::Exception ("[ModelImpl::resolveQuantityIndex]") for another type and
+		for a quantity that no module of the model computes. Valid after setupQuantities().
+	*/
+	unsigned int resolveQuantityIndex(const KOR::Quantity & quantity) const;
+
+
+	// *** Data storage (HM_ModelImpl_DataStorage.cpp) ***
+
+	/*! Fills m_eidIndices and m_eidElementsPerRow: per unknown, the unknowns of its element and
+		of the element's direct neighbours (five-point pattern for one- and two-dimensional grids,
+		seven-point pattern for three-dimensional ones).
+	*/
+	void setupIndicesILU();
+	/*! Fills m_indicesX and m_indicesY. Throws KOR::Exception ("[ModelImpl::setupIndicesADI]")
+		for a three-dimensional grid.
+	*/
+	void setupIndicesADI();
+
+
+	// *** Evaluation (HM_ModelImpl_Evaluation.cpp) ***
+
+	/*! Phases of an evaluation, in their order. */
+	enum EvaluationPhase {
+		EP_STATES,
+		EP_MODEL_DATA,
+		EP_FLUXES,
+		EP_SOURCES,
+		EP_DIVERGENCES,
+		EP_FEEDBACK,
+		EP_NONE
+	};
+
+	/*! The items [begin, end) of thread 'thread' of a team of 'threads' threads out of n items:
+		contiguous ranges in thread order, the first n mod threads threads one item more.
+	*/
+	static void workRange(unsigned int n, unsigned int threads, unsigned int thread, unsigned int & begin,
+						  unsigned int & end);
+	/*! Current values of the climate conditions and the radiation model at the time m_t. */
+	void updateTimeDependentVariables();
+	/*! Run by every thread of the evaluation team: states of the thread's elements from
+		'states' (all elements after a time change, else those whose values differ from m_y),
+		then the modules' shared data (thread 0), fluxes and sources. Returns 0, or 1 / 2 when a
+		state update reported a recoverable error / an abort (the same on every thread).
+	*/
+	int updateVariables(bool timeChanged, const double * states);
+	/*! Run by every thread: the fluxes of its sides and their sums per equation; ends with a barrier. */
+	void updateFluxes();
+	/*! Run by every thread: the sources of its elements and their sums per equation; ends with a barrier. */
+	void updateSources();
+	/*! Run by every thread: the time derivatives of its elements; ends with a barrier. */
+	void updateDivergences();
+
+
+	// *** Visualisation information (HM_ModelImpl_Visualization.cpp) ***
+
+	/*! The profile direction and the constructions of the profile view, from the numbered
+		element matrix of the discretisation.
+	*/
+	void generateVisualizationInformation(const KOR::matrix_3d<HYGRION::Element> & elements);
+
+
+	// *** Diagnostics (HM_ModelImpl_Diagnostics.cpp) ***
+
+	/*! The range of "Temperature", "RelativeHumidity", "LiquidContent" and
+		"TotalLiquidPressurePotential" over all elements at the current time, with the elements
+		where the extremes occur.
+	*/
+	void writeDebugInfo(std::ostream & out) const;
+	/*! The element numbers of the matrix as a picture of the grid, one block per stack, top row
+		first. Writes nothing when the file cannot be written.
+	*/
+	void gridNumberingDebugOutput(const KOR::matrix_3d<HYGRION::Element> & elements,
+								  const std::string & fileName) const;
+	/*! The side numbers of every element (Left, Right, Top, Bottom, Front, Back). Writes nothing
+		when the file cannot be written.
+	*/
+	void gridSideDebugOutput(const std::string & fileName) const;
+
+
 	// *** Field conditions (HM_ModelImpl_FieldConditions.cpp) ***
 
 	/*! Gives every field condition of the project its element numbers (ascending, an element
@@ -444,6 +539,30 @@ public:
 	std::vector<ModelQuantity>					m_fluxQuantities;
 	std::vector<ModelQuantity>					m_bcFluxQuantities;
 	std::vector<ModelQuantity>					m_sourceQuantities;
+	/*! Per balance equation: the number of module slots of m_fluxQuantities summed into it. */
+	std::vector<unsigned int>					m_nFluxQuantitiesPerEquation;
+	/*! Per balance equation: the number of module slots of m_bcFluxQuantities summed into it. */
+	std::vector<unsigned int>					m_nBCFluxQuantitiesPerEquation;
+	/*! Per balance equation: the number of module slots of m_sourceQuantities summed into it. */
+	std::vector<unsigned int>					m_nSourceQuantitiesPerEquation;
+
+	// Element and side values, sized once by setupDataStorage()
+	/*! Per element number, the values of the state quantities (index: state quantity slot). */
+	std::vector<std::vector<double> >			m_elementStateQuantities;
+	/*! Per element number, the source slots: the summed sources of the equations first, then
+		the module slots grouped by equation.
+	*/
+	std::vector<std::vector<double> >			m_elementSourceQuantities;
+	/*! Per element number, the source sum of each balance equation. */
+	std::vector<std::vector<double> >			m_elementSources;
+	/*! Flux slots of the inner sides (without interface), in side-number order. */
+	std::vector<std::vector<double> >			m_innerSideFluxQuantities;
+	/*! Flux slots of the boundary sides (with interface), in side-number order. */
+	std::vector<std::vector<double> >			m_boundarySideFluxQuantities;
+	/*! Per side number, its flux slots in one of the two stores: the summed fluxes of the
+		equations first, then the module slots grouped by equation.
+	*/
+	std::vector<double *>						m_sideFluxQuantities;
 
 	// States
 	/*! Initial conserved quantities; element e's block starts at e x m_nEquations. */
@@ -468,6 +587,10 @@ public:
 	std::map<BalanceEquationTypes, unsigned int>	m_balanceEquationIndex;
 
 	// Solver index tables
+	/*! Per row of the Jacobian, m_eidElementsPerRow column indices in ascending order. */
+	std::vector<unsigned int>					m_eidIndices;
+	/*! Column indices per row of m_eidIndices. */
+	unsigned int								m_eidElementsPerRow = 0;
 	/*! Elements in x-line order (ADI). */
 	std::vector<unsigned int>					m_indicesX;
 	/*! Elements in y-line order (ADI). */
@@ -494,6 +617,14 @@ public:
 	// Statistics
 	/*! Output stream of the progress file. */
 	std::unique_ptr<std::ofstream>				m_progressFileStream;
+	/*! Progress lines on the console and in the progress file. */
+	STEPRA::SolverFeedback						m_feedback;
+	/*! Set once m_feedback is set up; evaluations report progress only then. */
+	bool										m_feedbackSetUp = false;
+
+	// Visualisation
+	/*! The data of the live profile view. */
+	VisualizationInformation					m_visualizationInformation;
 
 	// ADI
 	FluxDirection								m_activeFluxDirection = FD_ALL;
@@ -503,6 +634,36 @@ public:
 	std::unique_ptr<STEPRA::JacobianInterface>	m_jacobian;
 	std::unique_ptr<STEPRA::PrecondInterface>	m_preconditioner;
 	std::unique_ptr<STEPRA::IntegratorInterface>	m_integrator;
+
+private:
+	/*! The failure of the current evaluation: the first phase that failed and in it the lowest
+		element or side number, with the exception caught there.
+	*/
+	struct EvaluationFailure {
+		std::atomic<int>	m_phase{EP_NONE};
+		unsigned int		m_index = 0;
+		std::exception_ptr	m_exception;
+	};
+
+	/*! Sorts one slot list, puts the equations' summation quantities in front (adding their
+		definitions) and counts the module slots per equation.
+	*/
+	void setupSlotList(std::vector<ModelQuantity> & slots, KOR::Quantity::type_t type, bool sources,
+					   std::vector<unsigned int> & countsPerEquation, const char * unsummedMessage);
+	/*! Splits the flux modules into the inner and the boundary ones. */
+	void prepareFluxModuleLists();
+	/*! Keeps the exception being handled when it belongs to an earlier phase, or to the same
+		phase at a lower number, than the one kept. Called in a catch block.
+	*/
+	void recordEvaluationFailure(EvaluationPhase phase, unsigned int index);
+	/*! Whether this or an earlier phase of the current evaluation failed. */
+	bool evaluationFailed(EvaluationPhase phase) const;
+
+	/*! Inner flux modules, in evaluation order. */
+	std::vector<AbstractModuleFlux *>			m_innerFluxModules;
+	/*! Boundary flux modules, in evaluation order. */
+	std::vector<AbstractModuleFlux *>			m_boundaryFluxModules;
+	EvaluationFailure							m_evaluationFailure;
 };
 
 } // namespace HYGRION_MODEL

@@ -307,6 +307,8 @@ void ModelImpl::setupDiscretization() {
 			iface.m_area += m_sides[s].m_area;
 		iface.updatePipeParameters(m_sides);
 	}
+
+	generateVisualizationInformation(matrix);
 }
 
 

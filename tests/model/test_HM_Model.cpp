@@ -257,12 +257,13 @@ TEST_F(ModelTest, InitReportsPathsAndReadsDefinitions) {
 			  capture.find("Project specific output directories:\n").indentation + 1);
 
 	// 111 built-in definitions and a boundary-flux copy of each of the 15 fluxes; no quantity file
+	// (the model has no balance equations, so no summation quantities either)
 	const KOR::QuantityManager & quantities = ModelImpl::m_self->m_quantityManager;
 	EXPECT_EQ(quantities.size(), 126u);
 	EXPECT_EQ(quantities.quantitiesOfType(KOR::Quantity::BCFLUX).size(), 25u);
 	EXPECT_EQ(quantities.quantity(KOR::Quantity::BCFLUX, "FluxHeatConduction").m_unit.name(), "W/m2");
 	for (const test::IndentCapture::Entry & e : capture.m_entries)
-		EXPECT_EQ(e.text.find("quantit"), std::string::npos) << e.text;
+		EXPECT_EQ(e.text.find("Replacing quantity"), std::string::npos) << e.text;
 
 	// then the model interface; the project as read
 	const std::vector<std::string> modelInit = capture.texts("[Model::init]");
@@ -468,4 +469,21 @@ TEST_F(ModelTest, InitWithWeatherDataAndStandardClimates) {
 	for (const std::string & name : test::entries(m_dir + "/wall/var"))
 		saved = saved || name.find(".ccd") != std::string::npos;
 	EXPECT_TRUE(saved);
+
+	// a model time in the second half of the year moves the location climate and the room's
+	// climate there: 25 C outdoors and indoors, wind from the south
+	const double start = impl.m_project.m_init.m_interval.m_para[HYGRION::Interval::P_START].value;
+	ASSERT_EQ(model.modelInterface()->setTime(0.75 * MTEO::SECONDS_PER_YEAR - start), 0);
+	unsigned int moved = 0;
+	for (const HYGRION::ClimateCond & cc : c.m_ccList) {
+		if (cc.m_type == HYGRION::ClimateCond::CC_TEMPERATURE) {
+			EXPECT_NEAR(cc.m_currentValue, 298.15, 1e-9) << cc.m_name;
+			++moved;
+		}
+		if (cc.m_type == HYGRION::ClimateCond::CC_WIND_DIRECTION && cc.m_kind == HYGRION::ClimateCond::CK_MTEO) {
+			EXPECT_NEAR(cc.m_currentValue, KOR::PI, 1e-12);
+			++moved;
+		}
+	}
+	EXPECT_EQ(moved, 3u);
 }
