@@ -85,8 +85,21 @@ IntegratorSundialsCVODEImpl::~IntegratorSundialsCVODEImpl() {
 
 
 int IntegratorSundialsCVODEImpl::evaluateModel(double t, const double * y, double * ydot) {
-	// CVODE calls this: an exception of the model must not pass through the library
-	return callGuarded("[IntegratorSundialsCVODE_f]", [&]() { return evaluateModelResults(t, y, ydot); });
+	// CVODE calls this: an exception of the model must not pass through the library; it is kept
+	// for step() to throw once CVODE has returned
+	try {
+		return evaluateModelResults(t, y, ydot);
+	}
+	catch (...) {
+		keepCallbackException();
+		return -1;
+	}
+}
+
+
+void IntegratorSundialsCVODEImpl::keepCallbackException() {
+	if (m_callbackException == nullptr)
+		m_callbackException = std::current_exception();
 }
 
 
@@ -159,11 +172,15 @@ int IntegratorSundialsCVODE_fLS(realtype t, N_Vector y, N_Vector ydot, void * us
 
 int CVEwtFn_f(N_Vector y, N_Vector ewt, void * userData) {
 	IntegratorSundialsCVODEImpl * impl = static_cast<IntegratorSundialsCVODEImpl *>(userData);
-	return callGuarded("[CVEwtFn_f]", [&]() {
+	try {
 		const ModelInterface::CalculationResult result =
 			impl->m_model->calculateErrorWeights(N_VGetArrayPointer(y), N_VGetArrayPointer(ewt));
 		return result == ModelInterface::CalculationSuccess ? 0 : -1;
-	});
+	}
+	catch (...) {
+		impl->keepCallbackException();
+		return -1;
+	}
 }
 
 

@@ -262,10 +262,11 @@ TEST_F(IntegratorSundialsCVODETest, ModelResultsReachCVODE) {
 }
 
 
-// A model that throws inside one of CVODE's callbacks (right-hand side, error weights) fails the
-// step with the exception's text as error message: the exception does not pass through the C
-// library, which would leave CVODE inside a half-made step (its time advanced by the
-// predictor). Once the model works again, the integration goes on.
+// A model that throws inside one of CVODE's callbacks (right-hand side, error weights): the
+// exception does not pass through the C library, which would leave CVODE inside a half-made step
+// (its time advanced by the predictor); CVODE sees a failure, and the step throws the model's
+// exception once CVODE has returned. Once the model works again, the integration goes on; through
+// the framework the model's message comes first in the stack.
 TEST_F(IntegratorSundialsCVODETest, ModelExceptionsDoNotPassThroughCVODE) {
 	class ThrowingModel : public test::DecayModel {
 	public:
@@ -286,17 +287,8 @@ TEST_F(IntegratorSundialsCVODETest, ModelExceptionsDoNotPassThroughCVODE) {
 		bool m_throwInYdot = false;
 		bool m_throwInWeights = false;
 	};
-	struct Case {
-		bool ThrowingModel::*	flag;
-		const char *			text;
-		const char *			functionId;
-	};
-	const Case cases[] = {
-		{&ThrowingModel::m_throwInYdot, "Model exploded in ydot.", "[IntegratorSundialsCVODE_f]"},
-		{&ThrowingModel::m_throwInWeights, "Model exploded in weights.", "[CVEwtFn_f]"},
-	};
-	for (const Case & c : cases) {
-		SCOPED_TRACE(c.text);
+	for (bool inWeights : {false, true}) {
+		SCOPED_TRACE(inWeights);
 		ThrowingModel model;
 		STEPRA::LESDense les;
 		STEPRA::IntegratorSundialsCVODE cvode;
@@ -304,25 +296,38 @@ TEST_F(IntegratorSundialsCVODETest, ModelExceptionsDoNotPassThroughCVODE) {
 		for (int i = 0; i < 3; ++i)
 			ASSERT_EQ(cvode.step(), 1);
 		const double t = cvode.t();
-		m_messages.m_entries.clear();
-		model.*c.flag = true;
-		int result = 0;
-		EXPECT_NO_THROW(result = cvode.step());
-		EXPECT_LT(result, 0);
+		(inWeights ? model.m_throwInWeights : model.m_throwInYdot) = true;
+		std::string text;
+		try {
+			cvode.step();
+		}
+		catch (KOR::Exception & ex) {
+			text = ex.msgStack();
+		}
+		catch (std::exception & ex) {
+			text = ex.what();
+		}
+		EXPECT_EQ(text, inWeights ? "Model exploded in weights." : "Model exploded in ydot.");
 		realtype tCVODE = 0;
 		CVodeGetCurrentTime(cvode.cvodeMem(), &tCVODE);
 		EXPECT_EQ(tCVODE, t);
-		bool reported = false;
-		for (const test::MessageCapture::Entry & e : m_messages.m_entries)
-			if (e.type == KOR::MSG_ERROR && e.functionId == c.functionId && e.text.find(c.text) != std::string::npos)
-				reported = true;
-		EXPECT_TRUE(reported);
+		EXPECT_EQ(cvode.t(), t);
 
-		model.*c.flag = false;
+		model.m_throwInWeights = model.m_throwInYdot = false;
 		while (cvode.t() < 7200)
 			ASSERT_EQ(cvode.step(), 1);
 		EXPECT_NEAR(cvode.yOut(7200)[0], std::exp(-0.72), 1e-4);
 	}
+
+	ThrowingModel model;
+	STEPRA::LESDense les;
+	STEPRA::IntegratorSundialsCVODE cvode;
+	model.m_integrator = &cvode;
+	model.m_les = &les;
+	model.m_throwInYdot = true;
+	STEPRA::SolverControlFramework framework(&model);
+	EXPECT_EQ(test::stackTexts(test::thrown([&] { framework.restart(0); })),
+			  (std::vector<std::string>{"Model exploded in ydot.", "Error during integration."}));
 }
 
 
