@@ -12,6 +12,12 @@
 #include "HM_BalanceEquationTypes.h"
 
 // Module classes of the creation tables below, one include per class.
+#include "HM_ModuleBCFluxHeatConduction.h"
+#include "HM_ModuleBEHeat.h"
+#include "HM_ModuleBEHeatAnisotropic.h"
+#include "HM_ModuleBEMoisture.h"
+#include "HM_ModuleFluxHeatConduction.h"
+#include "HM_ModuleFluxHeatConductionAnisotropic.h"
 
 namespace HYGRION_MODEL {
 
@@ -83,12 +89,18 @@ AbstractModuleSource * newSource() {
 
 const std::vector<Registration<AbstractModuleBE> > & beModules() {
 	static const std::vector<Registration<AbstractModuleBE> > modules = {
+		{ "BEHeat", &newBE<ModuleBEHeat> },
+		{ "BEHeatAnisotropic", &newBE<ModuleBEHeatAnisotropic> },
+		{ "BEMoisture", &newBE<ModuleBEMoisture> },
 	};
 	return modules;
 }
 
 const std::vector<Registration<AbstractModuleFlux> > & fluxModules() {
 	static const std::vector<Registration<AbstractModuleFlux> > modules = {
+		{ "FluxHeatConduction", &newFlux<ModuleFluxHeatConduction> },
+		{ "FluxHeatConductionAnisotropic", &newFlux<ModuleFluxHeatConductionAnisotropic> },
+		{ "BCFluxHeatConduction", &newFlux<ModuleBCFluxHeatConduction> },
 	};
 	return modules;
 }
