@@ -65,6 +65,8 @@ struct HeatProject {
 	std::string		m_interfaces;		///< Interface elements
 	std::string		m_climate;			///< ClimateCondition elements
 	std::string		m_boundary;			///< BoundaryCondition elements
+	std::string		m_contact;			///< ContactCondition elements
+	std::string		m_initial;			///< InitialCondition elements
 	std::string		m_assignments;		///< Assignment elements
 	std::string		m_extraSections;
 
@@ -90,6 +92,10 @@ struct HeatProject {
 			   "\t\t<Interfaces>\n" + m_interfaces + "\t\t</Interfaces>\n"
 			   "\t\t<ClimateConditions>\n" + m_climate + "\t\t</ClimateConditions>\n"
 			   "\t\t<BoundaryConditions>\n" + m_boundary + "\t\t</BoundaryConditions>\n"
+			   + (m_contact.empty() ? std::string() : "\t\t<ContactConditions>\n" + m_contact
+													  + "\t\t</ContactConditions>\n")
+			   + (m_initial.empty() ? std::string() : "\t\t<InitialConditions>\n" + m_initial
+													  + "\t\t</InitialConditions>\n") +
 			   "\t</Conditions>\n"
 			   "\t<Assignments>\n" + m_assignments + "\t</Assignments>\n"
 			   + m_extraSections +
