@@ -32,7 +32,8 @@
 	- boundary sides: h (T_ext - T) and beta (w_ext - w) into the element (stored negated when the
 	  element is the side's left one);
 	- sources: the same heat and moisture source in every element;
-	- derivatives: (sum over lower faces of flux x area - sum over upper faces) / volume + sources.
+	- derivatives: (sum over lower faces of flux x area - sum over upper faces) / volume + sources;
+	  with one flux direction active (ADI) only the faces of that direction.
 
 	The modules count their calls, record the thread of each state update and fail where told.
 */
@@ -140,7 +141,8 @@ public:
 		std::map<unsigned int, int>::const_iterator it = m_p.m_stateResults.find(e);
 		return it == m_p.m_stateResults.end() ? 0 : it->second;
 	}
-	void updateDivergences(unsigned int e, double * ydot, STEPRA::ModelInterfaceADI::FluxDirection) override {
+	/*! With one direction active only the sides of that direction count (sources always). */
+	void updateDivergences(unsigned int e, double * ydot, STEPRA::ModelInterfaceADI::FluxDirection direction) override {
 		if (m_p.m_failingDivergences.count(e) != 0)
 			throw KOR::Exception(KOR::FormatString("No divergence in element %1.").arg(e),
 								 "[PhysicsBE::updateDivergences]");
@@ -150,8 +152,12 @@ public:
 			double net = 0;
 			for (unsigned int d = 0; d < 6; ++d) {
 				const HYGRION::Side * side = element.m_sides[d];
-				if (side == nullptr)
+				// links 0 and 1 lie in x, 2 and 3 in y, 4 and 5 in z
+				if (side == nullptr
+					|| (direction != STEPRA::ModelInterfaceADI::FD_ALL && d / 2 != static_cast<unsigned int>(direction)))
+				{
 					continue;
+				}
 				const double flow = m.m_sideFluxQuantities[side->m_index][q] * side->m_area;
 				// even links: left, bottom, back (lower faces); odd: upper faces
 				net += d % 2 == 0 ? flow : -flow;
