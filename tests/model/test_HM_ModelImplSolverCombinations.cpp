@@ -47,12 +47,13 @@ struct Choice {
 class SolverCombinations : public test::TempDirTest {
 protected:
 	/*! The states after one day with the given choice, on a grid of nx x ny elements with the
-		void cells given.
+		void cells given; with 'heatOnly' the heat balance alone.
 	*/
 	std::vector<double> run(const Choice & c, unsigned int nx, unsigned int ny,
-							const std::set<std::pair<unsigned int, unsigned int> > & voids)
+							const std::set<std::pair<unsigned int, unsigned int> > & voids, bool heatOnly = false)
 	{
 		test::Physics p;
+		p.m_heatOnly = heatOnly;
 		p.m_heatCapacity = 2e5;
 		p.m_lambda = 1.5;
 		p.m_liquidConductivity = 1e-5;
@@ -176,4 +177,21 @@ TEST_F(SolverCombinations, RowOfElementsWithBlockTridiagonalSolver) {
 	const std::vector<double> y = run({SS::I_CVODE, SS::LES_BTRIDIAG, SS::PC_AUTO, "CVODE BTridiag"}, 15, 1, {});
 	ASSERT_EQ(y.size(), reference.size());
 	EXPECT_LT(maxRelativeDeviation(y, reference), 10 * REL_TOL);
+}
+
+
+TEST_F(SolverCombinations, SparseAdiPreconditionerWithOneEquation) {
+	// the sparse ADI preconditioner takes one equation per element: the heat balance alone
+	const std::set<std::pair<unsigned int, unsigned int> > voids = {{7, 5}};
+	const std::vector<double> reference =
+		run({SS::I_CVODE, SS::LES_DENSE, SS::PC_AUTO, "CVODE Dense"}, 15, 10, voids, true);
+	ASSERT_EQ(reference.size(), 149u);
+	EXPECT_GT(maxRelativeDeviation(m_y0, reference), 0.01);
+	for (const Choice & c : {Choice{SS::I_CVODE, SS::LES_GMRES, SS::PC_ADI_SPARSE, "GMRES ADISparse"},
+							 Choice{SS::I_CVODE, SS::LES_BICGSTAB, SS::PC_ADI_SPARSE, "BiCGStab ADISparse"}})
+	{
+		const std::vector<double> y = run(c, 15, 10, voids, true);
+		ASSERT_EQ(y.size(), reference.size()) << c.label;
+		EXPECT_LT(maxRelativeDeviation(y, reference), 10 * REL_TOL) << c.label;
+	}
 }
