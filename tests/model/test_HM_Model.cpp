@@ -530,6 +530,8 @@ TEST_F(ModelTest, InitBuildsA2DCornerWithAVoidCell) {
 		+ assignment("Interface", "Right", "Indoor", "1 2 1 2") + assignment("Interface", "Top", "Indoor", "0 2 1 2")
 		+ assignment("Interface", "Right", "Misplaced", "0 0 0 0")
 		+ "\t</Assignments>\n"));
+	// a plane grid gets a sparse linear equation solver, whose pattern needs unknowns
+	m_factory.m_equations["BEHeatMoisture"] = {HYGRION_MODEL::BET_HEAT, HYGRION_MODEL::BET_MOISTURE};
 	parse();
 	Model model;
 	model.setupDirectories(m_args, m_args.m_executablePath, m_args.m_projectFile);
