@@ -2,11 +2,13 @@
 
 #include <omp.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include <KOR_Exception.h>
 #include <KOR_Quantity.h>
+#include <KOR_Unit.h>
 
 #include <HYGRION_InitialCond.h>
 #include <HYGRION_Project.h>
@@ -488,4 +490,31 @@ TEST(SaltModelSetup, UserOutputOfAGeneratedNameIsRefused) {
 	const test::Caught caught = test::catchKOR([&]() { model.m_project.clean(); });
 	EXPECT_NE(caught.stack.find("Ambiguous assignment 'SaltModel - Water Activity' with type 'Output assignment'. Check whether there are "
 			  "multiple definitions (materials, conditions, etc.) of the same identification name!"), std::string::npos) << caught.stack;
+}
+
+
+TEST(Salts, DefinitionsCompleteTheSolutions) {
+	// the definitions set-up completes the solutions of the conditions it keeps, after the defaults
+	ModelImpl model;
+	saltProject(model, {});
+	test::addMaterial(model, "Brick");
+	test::assignMaterial(model, "Brick", 0, 0, 0, 1, 2, 0);
+	addReferenceCondition(model, "Brine", InitialCond::IC_SOLUTION_CONTENT, "0.25");
+	model.m_project.m_conditions.m_icList.back().m_value.set("Value", 0.1, KOR::Unit("m3/m3"));
+	test::assign(model, HYGRION::Assignment::ST_INITIALCOND, HYGRION::Assignment::SL_ELEMENT, "Brine", 0, 0, 0, 1, 2, 0);
+	test::IndentCapture capture;
+	model.setupSaltModel();
+	model.m_balanceEquationFlags = HYGRION_MODEL::BET_HEAT | HYGRION_MODEL::BET_MOISTURE | HYGRION_MODEL::BET_SALT;
+	model.setupDefinitions();
+	const std::vector<InitialCond> & ics = model.m_project.m_conditions.m_icList;
+	ASSERT_EQ(ics.size(), 3u);
+	EXPECT_EQ(ics[0].m_solution.m_name, "Solution of IC 'Brine'");
+	EXPECT_EQ(ics[0].m_solution.m_concentrations, std::vector<double>{0.25});
+	EXPECT_EQ(ics[0].m_solution.m_speciesIDs, std::vector<std::string>{"NaCl(aq)"});
+	const std::vector<std::string> texts = capture.texts();
+	const auto at = [&](const std::string & text) { return std::find(texts.begin(), texts.end(), text) - texts.begin(); };
+	EXPECT_LT(at("Default initial relative humidity = 80 %\n"), at("Creating salt solutions for initial conditions\n"));
+	EXPECT_LT(at("Created solution '0.25' from initial condition 'Brine'\n"),
+			  at("Creating definitions for assessments/reports\n"));
+	EXPECT_LT(at("Creating definitions for assessments/reports\n"), static_cast<long>(texts.size()));
 }
