@@ -466,3 +466,41 @@ TEST(AirSolver, WRMSNorm) {
 	EXPECT_DOUBLE_EQ(strict.WRMSNorm({2, 0}), std::sqrt(2.0));
 	EXPECT_FALSE(std::isnan(strict.WRMSNorm({0, 0})));
 }
+
+
+TEST(AirSolver, InitFailureIsReported) {
+	// a band too wide to address: the error is issued and thrown with its cause
+	Construction c(2);
+	AirSolver solver = c.solver(0xFFFFFFFFu);
+	test::MessageCapture log;
+	const test::Caught caught = test::catchKOR([&]() { solver.init(); });
+	EXPECT_EQ(caught.what, "Caught exception while initialising air flow solver.");
+	EXPECT_EQ(caught.where, "[AirSolver::init]");
+	EXPECT_EQ(caught.depth, 2u);
+	EXPECT_NE(caught.stack.find("Band matrix too large"), std::string::npos) << caught.stack;
+	ASSERT_EQ(log.m_entries.size(), 1u);
+	EXPECT_EQ(log.m_entries[0].text, "Caught exception while initialising air flow solver.");
+	EXPECT_EQ(log.m_entries[0].type, KOR::MSG_ERROR);
+	EXPECT_EQ(log.m_entries[0].level, -1);
+	EXPECT_EQ(log.m_entries[0].functionId, "[AirSolver::init]");
+}
+
+
+TEST(AirSolver, HydrostaticColumn) {
+	// Two elements one above the other, open to 101325 Pa at the bottom only, buoyancy on: at rest
+	// the pressure falls by rho g d upwards. rho = 101325 / (287.1 * 293.15) = 1.203909 kg/m3,
+	// d = 0.5 m: 1.203909 * 9.807 * 0.5 = 5.903366 Pa.
+	Exchange ground("Ground", 1e-8, 101325);
+	HYGRION::Interface iface;
+	iface.m_boundaryConds[BoundaryCond::BC_AIR_CONVECTION] = {&ground.bc};
+	Construction c(2);
+	c.addSide(nullptr, &c.elements[0], Side::Y, 0.25).m_interface = &iface;
+	c.addSide(&c.elements[0], &c.elements[1], Side::Y, 0.5);
+	AirSolver solver = c.solver(1, 1e-6, 1e-8, true);
+	solver.init();
+	solver.updateAirFlowField(0);
+	EXPECT_NEAR(solver.m_pressure[0], 101325, 1e-8);
+	EXPECT_NEAR(solver.m_pressure[1], 101325 - 5.903366, 1e-5);
+	EXPECT_NEAR(solver.m_sideFlux[0], 0, 1e-16);
+	EXPECT_NEAR(solver.m_sideFlux[1], 0, 1e-16);
+}
