@@ -504,3 +504,16 @@ TEST(AirSolver, HydrostaticColumn) {
 	EXPECT_NEAR(solver.m_sideFlux[0], 0, 1e-16);
 	EXPECT_NEAR(solver.m_sideFlux[1], 0, 1e-16);
 }
+
+
+TEST(AirSolver, NeighboursOutsideTheBand) {
+	// band widths narrower than the numbering: refused instead of writing beside the band
+	Construction c(3);
+	c.row(0, 2, 0.1);
+	AirSolver solver = c.solver(0);
+	solver.init();
+	const test::Caught caught = test::catchKOR([&]() { solver.updateAirFlowField(0); });
+	EXPECT_EQ(caught.what, "Elements 0 and 1 are neighbours, but lie outside the band of the pressure field matrix.");
+	EXPECT_EQ(caught.where, "[AirSolver::setupJacobian]");
+	EXPECT_EQ(solver.m_pressure, std::vector<double>(3, 101325.0));
+}
