@@ -44,6 +44,8 @@
 #include "HM_BalanceEquationTypes.h"
 #include "HM_Directories.h"
 #include "HM_ModelQuantity.h"
+#include "HM_Pollutants.h"
+#include "HM_Salts.h"
 #include "HM_VisualizationInformation.h"
 
 namespace HYGRION_MODEL {
@@ -547,6 +549,11 @@ public:
 		resized after the materials set-up: elements point to the entries.
 	*/
 	std::vector<MM::Material>					m_materials;
+
+	/*! Salt chemistry and species of salt models (HM_ModelImpl_Salts.cpp). */
+	Salts										m_salts;
+	/*! VOC data of pollutant models (HM_ModelImpl_Pollutants.cpp). */
+	Pollutants									m_pollutants;
 
 	// Grid
 	/*! Element n is entry n; numbers are dense. */
