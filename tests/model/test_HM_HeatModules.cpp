@@ -313,3 +313,152 @@ TEST_F(HeatModuleTest, SetupMessages) {
 		EXPECT_EQ(test::stackTexts([&] { test::initModel(model, args, file); }), c.stack);
 	}
 }
+
+
+namespace {
+
+/*! A pipe collector condition with the parameters of the hand calculation: d 20 mm, s 2 mm,
+	lambda_p 0.4 W/mK, L 10 m, c_f 4180 J/kgK.
+*/
+HYGRION::BoundaryCond pipeCondition(const std::string & name) {
+	typedef HYGRION::BoundaryCond BC;
+	BC bc;
+	bc.m_name = name;
+	bc.m_type = BC::BC_HEAT_CONDUCTION;
+	bc.m_kind = BC::BK_PIPECOLLECTOR;
+	bc.m_para[BC::P_PIPE_COLLECTOR_DIAMETER].set("PipeCollectorDiameter", 0.02);
+	bc.m_para[BC::P_PIPE_COLLECTOR_THICKNESS].set("PipeCollectorThickness", 0.002);
+	bc.m_para[BC::P_PIPE_COLLECTOR_THERMAL_CONDUCTIVITY].set("PipeCollectorThermalConductivity", 0.4);
+	bc.m_para[BC::P_PIPE_COLLECTOR_LENGTH].set("PipeCollectorLength", 10);
+	bc.m_para[BC::P_PIPE_COLLECTOR_FLUID_HEAT_CAPACITY].set("PipeCollectorFluidHeatCapacity", 4180);
+	return bc;
+}
+
+} // namespace
+
+
+TEST_F(HeatModuleTest, PipeCollectors) {
+	typedef HYGRION::BoundaryCond BC;
+	typedef HYGRION::ClimateCond CC;
+	typedef HYGRION_MODEL::ModuleBCFluxHeatConduction Module;
+
+	// two 0.1 m elements at 20 C; interface "First" on the left, "Second" on the right
+	test::HeatProject p = twoElements(0.1, 0.1, "A", "A");
+	// an exchange condition for the set-up of the boundary module's quantities, replaced below
+	p.m_interfaces = test::detailedInterface("First", {"Air"}) + test::detailedInterface("Second", {"Air"});
+	p.m_boundary = test::exchangeCondition("Air", 8, 20);
+	p.m_assignments += test::assignment("Interface", "Left", "First", "0 0 0 0")
+					   + test::assignment("Interface", "Right", "Second", "1 0 1 0");
+	initAndEvaluate(p, 293.15, 293.15);
+	ModelImpl & m = *ModelImpl::m_self;
+	HYGRION::Interface & first = m.m_project.m_conditions.m_interfaceList[0];
+	HYGRION::Interface & second = m.m_project.m_conditions.m_interfaceList[1];
+	ASSERT_EQ(first.m_sideIndexes.size(), 1u);
+	ASSERT_EQ(second.m_sideIndexes.size(), 1u);
+	HYGRION::Side & firstSide = m.m_sides[first.m_sideIndexes[0]];
+	HYGRION::Side & secondSide = m.m_sides[second.m_sideIndexes[0]];
+	firstSide.m_pipeFraction = 1;
+	secondSide.m_pipeFraction = 1;
+
+	// the first pipe gets the inlet temperature (variant 1); the second is connected to it
+	CC inlet, flow, alpha, power;
+	inlet.m_currentValue = 308.15;
+	flow.m_currentValue = 0.05;
+	alpha.m_currentValue = 100;
+	power.m_currentValue = 0;
+	BC firstPipe = pipeCondition("First pipe");
+	firstPipe.m_climateConds[CC::CC_TEMPERATURE] = &inlet;
+	firstPipe.m_climateConds[CC::CC_MASS_FLOW_RATE] = &flow;
+	firstPipe.m_climateConds[CC::CC_HEAT_TRANSFER_COEFFICIENT] = &alpha;
+	BC secondPipe = pipeCondition("Second pipe");
+	secondPipe.m_para[BC::P_PIPE_COLLECTOR_FLUID_HEAT_CAPACITY].clear();
+	secondPipe.m_otherInterfaceReference = "First";
+	secondPipe.m_climateConds[CC::CC_HEAT_TRANSFER_COEFFICIENT] = &alpha;
+	first.m_boundaryConds[BC::BC_HEAT_CONDUCTION] = {&firstPipe};
+	second.m_boundaryConds[BC::BC_HEAT_CONDUCTION] = {&secondPipe};
+
+	Module module;
+	module.resolveQuantityIndices();
+	first.m_modelData = module.generateModelData(first);
+	second.m_modelData = module.generateModelData(second);
+	ASSERT_TRUE(first.m_modelData && second.m_modelData);
+	std::string connection;
+	EXPECT_TRUE(ModelImpl::pipeConnectionOf(*second.m_modelData, connection));
+	EXPECT_EQ(connection, "First");
+	module.prepareCalculations(firstSide.m_index);
+	module.prepareCalculations(secondSide.m_index);
+	module.calculateModelData();
+	const Module::ModelData & d1 = dynamic_cast<const Module::ModelData &>(*first.m_modelData);
+	const Module::ModelData & d2 = dynamic_cast<const Module::ModelData &>(*second.m_modelData);
+
+	// by hand: r_o 0.01, r_i 0.008: k_L = 2 pi / (1/(0.008 100) + ln(1.25)/0.4) = 3.47548 W/mK;
+	// eps = exp(-34.7548 / 209) = 0.846804; P = (1 - eps) 209 (35 - 20) = 480.283 W;
+	// return 35 - 480.283/209 = 32.702 C
+	EXPECT_NEAR(d1.m_heatTransmission, 3.47548, 1e-5);
+	EXPECT_NEAR(d1.m_power, 480.283, 1e-3);
+	EXPECT_NEAR(d1.m_tReturn - 273.15, 32.702, 1e-3);
+	EXPECT_NEAR(d1.m_tMean, 293.15, 1e-9);
+	EXPECT_EQ(d1.currentModelOutput(BC::O_PIPE_COLLECTOR_T0), 308.15);
+	EXPECT_EQ(d1.currentModelOutput(BC::O_PIPE_COLLECTOR_TR), d1.m_tReturn);
+	EXPECT_EQ(d1.currentModelOutput(BC::O_PIPE_COLLECTOR_QDOT), d1.m_power);
+	EXPECT_EQ(d1.currentModelOutput(BC::O_PIPE_COLLECTOR_HP), 100);
+	EXPECT_EQ(d1.currentModelOutput(BC::NUM_O), 0);
+	// chained: the inlet is the upstream return, the flow and heat capacity those of the first pipe
+	EXPECT_EQ(d2.m_tInlet, d1.m_tReturn);
+	EXPECT_NEAR(d2.m_power, d1.m_power * (d1.m_tReturn - 293.15) / 15, 1e-9);
+
+	// the flux of the side: (k_L L (T_mean - T_s) + P) / (L A / d_z) = P / 10 with A = d_z = 1 m
+	module.updateFlux(firstSide.m_index);
+	EXPECT_NEAR(slot(firstSide, KOR::Quantity::BCFLUX, "FluxHeatConduction"), d1.m_power / 10, 1e-9);
+	module.updateFlux(secondSide.m_index);
+	EXPECT_NEAR(slot(secondSide, KOR::Quantity::BCFLUX, "FluxHeatConduction"), -d2.m_power / 10, 1e-9);
+	EXPECT_NEAR(slot(secondSide, KOR::Quantity::BCFLUX, "FluxHeatConductionLoss"), d2.m_power / 10, 1e-9);
+
+	// no flow: inactive, the outputs at the mean temperature, no flux
+	flow.m_currentValue = 1e-11;
+	module.calculateModelData();
+	EXPECT_TRUE(d1.m_inactive);
+	EXPECT_EQ(d1.m_tInlet, 293.15);
+	EXPECT_EQ(d1.m_tReturn, 293.15);
+	EXPECT_EQ(d1.m_power, 0);
+	EXPECT_TRUE(d2.m_inactive);
+	module.updateFlux(firstSide.m_index);
+	EXPECT_EQ(slot(firstSide, KOR::Quantity::BCFLUX, "FluxHeatConduction"), 0);
+
+	// power given (variant 0) with no power: inlet and return at the mean temperature
+	flow.m_currentValue = 0.05;
+	firstPipe.m_climateConds[CC::CC_POWER] = &power;
+	{
+		Module powered;
+		powered.resolveQuantityIndices();
+		powered.prepareCalculations(firstSide.m_index);
+		EXPECT_EQ(d1.m_pipeModel, Module::ModelData::PM_POWER);
+		powered.calculateModelData();
+		EXPECT_NEAR(d1.m_tInlet, 293.15, 1e-12);
+		EXPECT_NEAR(d1.m_tReturn, 293.15, 1e-12);
+		power.m_currentValue = 500;
+		powered.calculateModelData();
+		EXPECT_NEAR(d1.m_power, 500, 1e-12);
+		EXPECT_NEAR(d1.m_tInlet - d1.m_tReturn, 500 / 209.0, 1e-9);
+	}
+
+	// a connection to an interface without pipe data
+	secondPipe.m_otherInterfaceReference = "Nowhere";
+	second.m_modelData = module.generateModelData(second);
+	{
+		Module broken;
+		std::string location;
+		EXPECT_EQ(test::exceptionText([&] { broken.prepareCalculations(secondSide.m_index); }, &location),
+				  "Pipe connection not valid");
+		EXPECT_EQ(location, "[ModuleBCFluxHeatConduction::prepareCalculations]");
+	}
+	// missing parameters of a pipe
+	secondPipe.m_otherInterfaceReference.clear();
+	second.m_modelData = module.generateModelData(second);
+	{
+		Module incomplete;
+		EXPECT_EQ(test::exceptionText([&] { incomplete.prepareCalculations(secondSide.m_index); }),
+				  "Missing parameter 'Pipe collector model: heat capacity of fluid' [Pipe collector model: heat capacity of "
+				  "fluid] in boundary condition 'Second pipe'.");
+	}
+}
