@@ -237,6 +237,7 @@ void ModelImpl::setupOutputs(bool restart) {
 	const HYGRION::Init & init = m_project.m_init;
 	std::vector<HYGRION::Interface> & interfaces = m_project.m_conditions.m_interfaceList;
 	m_outputAuxiliaryModelData.clear();
+	std::vector<std::string> auxiliaryNames;	// the output names of the records
 	const double cutTime = restart ? restartTruncationTime() : std::numeric_limits<double>::infinity();
 	for (std::size_t n = 0; n < interfaces.size(); ++n) {
 		const HYGRION::Interface & iface = interfaces[n];
@@ -270,10 +271,10 @@ void ModelImpl::setupOutputs(bool restart) {
 						throw KOR::Exception(KOR::FormatString("Outputs '%1' and '%2' would write the same output file.")
 											 .arg(definitions[i].m_name).arg(name), FUNC_ID);
 				}
-				for (const OutputAuxiliaryModelData & other : m_outputAuxiliaryModelData)
-					if (other.m_resFile->m_filename == file->m_filename)
+				for (std::size_t k = 0; k < m_outputAuxiliaryModelData.size(); ++k)
+					if (m_outputAuxiliaryModelData[k].m_resFile->m_filename == file->m_filename)
 						throw KOR::Exception(KOR::FormatString("Outputs '%1' and '%2' would write the same output file.")
-											 .arg(other.m_resFile->m_filename.filename()).arg(name), FUNC_ID);
+											 .arg(auxiliaryNames[k]).arg(name), FUNC_ID);
 				file->m_projectFileName = m_projectFileName;
 				file->m_quantity = HYGRION::KeywordList::Description(category, o);
 				file->m_valueUnit = HYGRION::KeywordList::Unit(category, o);
@@ -294,6 +295,7 @@ void ModelImpl::setupOutputs(bool restart) {
 				throw KOR::Exception(ex, KOR::FormatString("Error opening/creating output file #%1, '%2'.")
 									 .arg(static_cast<unsigned long>(n)).arg(name), FUNC_ID);
 			}
+			auxiliaryNames.push_back(name);
 			OutputAuxiliaryModelData record;
 			record.m_resFile = std::move(file);
 			record.m_interface = &iface;

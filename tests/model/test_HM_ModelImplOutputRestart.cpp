@@ -133,6 +133,22 @@ TEST_F(OutputRunTest, InterfaceOutputNames) {
 		EXPECT_EQ(stack, c.stack) << c.interfaceName;
 	}
 	EXPECT_FALSE(KOR::Path(m_dir + "/out/x - PipeCollectorTr.h6o").exists());
+
+	// two interfaces of one name with model outputs
+	m_project.outputs[0].m_name = "T";
+	m_project.assignments[0].name = "T";
+	const std::vector<std::string> stack = test::stackTexts([&] {
+		start(false, [&](ModelImpl & m) {
+			HYGRION::Interface & right = m.m_project.m_conditions.m_interfaceList.at(1);
+			right.m_name = "Left";
+			std::unique_ptr<StandInModelData> data(new StandInModelData);
+			data->m_boundaryCond = &m_bc;
+			right.m_modelData = std::move(data);
+		});
+	});
+	EXPECT_EQ(stack, std::vector<std::string>({
+		"Outputs 'Left - PipeCollectorTr' and 'Left - PipeCollectorTr' would write the same output file.",
+		"Error opening/creating output file #1, 'Left - PipeCollectorTr'."}));
 }
 
 
