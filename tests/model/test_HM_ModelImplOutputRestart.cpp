@@ -163,9 +163,11 @@ TEST_F(OutputRunTest, RestartRemovesTheRowsAfterTheLastBlock) {
 	} cases[] = {
 		{"one block at 2 h", test::restartBlocks({7200}, 3), 0, {0, 3600, 7200}},
 		{"blocks at 1 and 2 h", test::restartBlocks({3600, 7200}, 3), 0, {0, 3600, 7200}},
+		{"one block at the start", test::restartBlocks({0}, 3), 0, {0}},
 		{"block at the last row", test::restartBlocks({14400}, 1), 0, {0, 3600, 7200, 10800, 14400}},
 		{"a block at 2 h and a partial one", test::restartBlocks({7200}, 2) + "1234567", 0, {0, 3600, 7200}},
 		{"7 bytes", "1234567", 0, {0, 3600, 7200, 10800, 14400}},
+		{"a count beyond the file", test::f64(7200) + test::u32(0xFFFFFFFFu), 0, {0, 3600, 7200, 10800, 14400}},
 		{"7 bytes, Start 1 h", "1234567", 3600, {0, 3600, 7200, 10800, 14400}},
 		{"no restart file", "-", 0, {0, 3600, 7200, 10800, 14400}},
 		{"one block at 1 h, Start 1 h", test::restartBlocks({3600}, 3), 3600, {0, 3600}},
