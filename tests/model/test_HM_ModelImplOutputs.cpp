@@ -534,7 +534,8 @@ TEST_F(OutputTest, BoundaryFluxSignConvention) {
 
 
 TEST_F(OutputTest, SpaceReductions) {
-	// w = 10 kg/m3 in the column of 1 m3, 40 kg/m3 in that of 2 m3
+	// w = -10 kg/m3 in the column of 1 m3, -40 kg/m3 in that of 2 m3 (all negative: the maximum
+	// is not 0)
 	test::OutputProject project;
 	const OutputFile::space_type_t types[] = {OutputFile::SPACE_MEAN, OutputFile::SPACE_INTEGRAL, OutputFile::SPACE_MIN,
 											  OutputFile::SPACE_MAX};
@@ -544,10 +545,10 @@ TEST_F(OutputTest, SpaceReductions) {
 	build(project);
 	m_model->setupOutputs(false);
 	const std::vector<double> y = test::statesOf(*m_model, m_p, [](unsigned int, unsigned int) { return 300.0; },
-		[](unsigned int i, unsigned int) { return i == 0 ? 10.0 : 40.0; });
+		[](unsigned int i, unsigned int) { return i == 0 ? -10.0 : -40.0; });
 	m_model->cacheOutputs(0, y.data());
-	// (10 + 80) / 3 = 30 kg/m3; 10 + 80 = 90 kg
-	const double expected[] = {30, 90, 10, 40};
+	// (-10 - 80) / 3 = -30 kg/m3; -10 - 80 = -90 kg
+	const double expected[] = {-30, -90, -40, -10};
 	for (int i = 0; i < 4; ++i)
 		EXPECT_DOUBLE_EQ(test::readRows(results(std::string(names[i]) + ".h6o")).values.at(0).at(0), expected[i]) << names[i];
 }
