@@ -31,6 +31,7 @@
 
 #include <RESFILE_ResFile.h>
 
+#include <STEPRA_IntegratorErrorControlled.h>
 #include <STEPRA_IntegratorInterface.h>
 #include <STEPRA_JacobianInterface.h>
 #include <STEPRA_LESInterface.h>
@@ -45,6 +46,8 @@
 #include "HM_BalanceEquationTypes.h"
 #include "HM_Directories.h"
 #include "HM_ModelQuantity.h"
+#include "HM_Pollutants.h"
+#include "HM_Salts.h"
 #include "HM_VisualizationInformation.h"
 
 namespace HYGRION_MODEL {
@@ -167,14 +170,33 @@ public:
 	double tEnd() const override;
 	/*! The model time; -1 after the set-up until the framework sets a time. */
 	double t() const override;
-	/*! The linear equation solver (HM_ModelImpl_SolverObjects.cpp). */
+	/*! The linear equation solver, created on the first call together with the preconditioner
+		and the sparse Jacobian from the solver settings; the choice "Auto" is resolved from the
+		grid, the number of unknowns and the balance-equation module and written into the
+		settings. Null for the explicit integrators. Throws KOR::Exception for an invalid choice;
+		errors of the index tables and of the objects' constructors pass unchanged, and nothing
+		is kept then (HM_ModelImpl_SolverObjects.cpp).
+	*/
 	STEPRA::LESInterface * lesInterface() override;
-	/*! The Jacobian (HM_ModelImpl_SolverObjects.cpp). */
+	/*! The Jacobian: the preconditioner when it is one (ADI), otherwise the sparse Jacobian
+		created with the linear equation solver (null for band, block-tridiagonal and dense
+		solvers). Creates nothing (HM_ModelImpl_SolverObjects.cpp).
+	*/
 	STEPRA::JacobianInterface * jacobianInterface() override;
-	/*! The integrator (HM_ModelImpl_SolverObjects.cpp). */
+	/*! The integrator, created and configured on the first call; null for an integrator choice
+		outside the known ones. Failures are rethrown with "Error initializing integrator and
+		setting integrator options." and leave no integrator (HM_ModelImpl_SolverObjects.cpp).
+	*/
 	STEPRA::IntegratorInterface * integratorInterface() override;
-	/*! The preconditioner (HM_ModelImpl_SolverObjects.cpp). */
+	/*! The preconditioner (may be null); creates the linear equation solver first
+		(HM_ModelImpl_SolverObjects.cpp).
+	*/
 	STEPRA::PrecondInterface * preconditionerInterface() override;
+	/*! Fills the integrator's per-unknown absolute tolerances: for every element the tolerance
+		parameter of each of its balance equations. Throws KOR::Exception for a balance-equation
+		type without tolerance (HM_ModelImpl_SolverObjects.cpp).
+	*/
+	void createAbsTolErrorVector(STEPRA::IntegratorErrorControlled & integrator) const;
 	/*! The model itself: output times come from nextOutputTime(). */
 	STEPRA::OutputScheduler * outputScheduler() override;
 	/*! Moves the model to time t (HM_ModelImpl_Evaluation.cpp). */
@@ -243,7 +265,12 @@ public:
 	// The set-up steps, in the order in which setupCalculation() runs them. They are virtual so
 	// that tests can put stand-ins in place of steps.
 
-	/*! 1. Solver settings and command-line overrides (HM_ModelImpl_SolverSettings.cpp). */
+	/*! 1. Solver settings and command-line overrides (HM_ModelImpl_SolverSettings.cpp): the
+		command-line choices of integrator, linear equation solver and preconditioner (with the
+		numbers in parentheses) replace the project's, the tolerances are checked and the two
+		convergence coefficients get their defaults when unset. Throws KOR::Exception
+		("[ModelImpl::setupSolverParameter]"); settings changed before a failing check stay changed.
+	*/
 	virtual void setupSolverParameter(const HYGRION::ArgParser & args);
 	/*! 2. Salt chemistry (HM_ModelImpl_Salts.cpp). */
 	virtual void setupSaltModel();
@@ -618,6 +645,11 @@ public:
 		resized after the materials set-up: elements point to the entries.
 	*/
 	std::vector<MM::Material>					m_materials;
+
+	/*! Salt chemistry and species of salt models (HM_ModelImpl_Salts.cpp). */
+	Salts										m_salts;
+	/*! VOC data of pollutant models (HM_ModelImpl_Pollutants.cpp). */
+	Pollutants									m_pollutants;
 
 	// Grid
 	/*! Element n is entry n; numbers are dense. */

@@ -53,6 +53,17 @@ const T * findDefinition(const std::vector<T> & definitions, const HYGRION::Assi
 }
 
 
+/*! Refuses an assignment placed at a coordinate: it has no cell range (its indices are all -1),
+	so it cannot give cells a material or a condition.
+*/
+void requireCellRange(const HYGRION::Assignment & a, const char * functionId) {
+	if (a.m_location == HYGRION::Assignment::SL_COORDINATE)
+		throw KOR::Exception(KOR::FormatString("Assignment '%1' with type '%2' is placed at a coordinate, but it needs a "
+											   "range of grid cells.").arg(a.m_referenceName)
+							 .arg(HYGRION::KeywordList::Description("Assignment::type_t", a.m_type)), functionId);
+}
+
+
 /*! Appends the definitions of all assignments of one type to the lists of the cells they cover. */
 template <typename T>
 void assignConditions(const HYGRION::Project & project, const std::vector<T> & definitions,
@@ -65,6 +76,7 @@ void assignConditions(const HYGRION::Project & project, const std::vector<T> & d
 	for (const HYGRION::Assignment & a : project.m_assignments.m_assignmentList) {
 		if (a.m_type != type)
 			continue;
+		requireCellRange(a, functionId);
 		const T * definition = findDefinition(definitions, a, functionId);
 		KOR::KOR_Message(KOR::FormatString("'%1' [%2]\n").arg(definition->m_name)
 						 .arg(HYGRION::KeywordList::Keyword(keywordCategory, definition->m_type)),
@@ -93,6 +105,7 @@ void ModelImpl::assignMaterials(KOR::matrix_3d<HYGRION::Element> & elements) con
 	for (const HYGRION::Assignment & a : m_project.m_assignments.m_assignmentList) {
 		if (a.m_type != HYGRION::Assignment::ST_MATERIAL)
 			continue;
+		requireCellRange(a, FUNC_ID);
 		const MM::Material * material = nullptr;
 		if (a.m_referenceName != "VOID") {
 			for (std::size_t i = 0; i < m_materials.size() && i < references.size(); ++i)

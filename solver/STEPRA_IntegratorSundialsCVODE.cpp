@@ -221,6 +221,12 @@ int IntegratorSundialsCVODE::step() {
 	if (m_stopTime != 0)
 		CVodeSetStopTime(impl->m_cvodeMem, m_stopTime);
 	const int flag = CVode(impl->m_cvodeMem, impl->m_model->tEnd(), impl->m_y, &impl->m_t, CV_ONE_STEP);
+	// an exception of the model inside a callback, which CVODE saw as a failure: thrown here
+	if (impl->m_callbackException != nullptr) {
+		const std::exception_ptr ex = impl->m_callbackException;
+		impl->m_callbackException = nullptr;
+		std::rethrow_exception(ex);
+	}
 	if (flag != CV_SUCCESS && flag != CV_TSTOP_RETURN)
 		return -1;
 	impl->updateCounters();

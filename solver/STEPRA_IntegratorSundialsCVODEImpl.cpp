@@ -85,6 +85,25 @@ IntegratorSundialsCVODEImpl::~IntegratorSundialsCVODEImpl() {
 
 
 int IntegratorSundialsCVODEImpl::evaluateModel(double t, const double * y, double * ydot) {
+	// CVODE calls this: an exception of the model must not pass through the library; it is kept
+	// for step() to throw once CVODE has returned
+	try {
+		return evaluateModelResults(t, y, ydot);
+	}
+	catch (...) {
+		keepCallbackException();
+		return -1;
+	}
+}
+
+
+void IntegratorSundialsCVODEImpl::keepCallbackException() {
+	if (m_callbackException == nullptr)
+		m_callbackException = std::current_exception();
+}
+
+
+int IntegratorSundialsCVODEImpl::evaluateModelResults(double t, const double * y, double * ydot) {
 	const char * const FUNC_ID = "[IntegratorSundialsCVODE_f]";
 	ModelInterface::CalculationResult result = m_model->setTime(t);
 	if (result == ModelInterface::CalculationRecoverableError) {
@@ -153,9 +172,15 @@ int IntegratorSundialsCVODE_fLS(realtype t, N_Vector y, N_Vector ydot, void * us
 
 int CVEwtFn_f(N_Vector y, N_Vector ewt, void * userData) {
 	IntegratorSundialsCVODEImpl * impl = static_cast<IntegratorSundialsCVODEImpl *>(userData);
-	const ModelInterface::CalculationResult result =
-		impl->m_model->calculateErrorWeights(N_VGetArrayPointer(y), N_VGetArrayPointer(ewt));
-	return result == ModelInterface::CalculationSuccess ? 0 : -1;
+	try {
+		const ModelInterface::CalculationResult result =
+			impl->m_model->calculateErrorWeights(N_VGetArrayPointer(y), N_VGetArrayPointer(ewt));
+		return result == ModelInterface::CalculationSuccess ? 0 : -1;
+	}
+	catch (...) {
+		impl->keepCallbackException();
+		return -1;
+	}
 }
 
 

@@ -32,9 +32,14 @@ public:
 
 	/*! setTime(t), setY(y) and ydot(ydot) of the model, stopping at the first result that is
 		no success; the result in CVODE's terms: 0 success, 1 recoverable (with a warning naming
-		the failed call and t), -1 otherwise.
+		the failed call and t), -1 otherwise. An exception of the model gives -1 and is kept
+		(keepCallbackException()): none passes through CVODE.
 	*/
 	int evaluateModel(double t, const double * y, double * ydot);
+	/*! evaluateModel() without the guard: an exception of the model passes. */
+	int evaluateModelResults(double t, const double * y, double * ydot);
+	/*! Keeps the exception being handled in m_callbackException, unless one is kept already. */
+	void keepCallbackException();
 
 	/*! Copies CVODE's counters (plus the offsets) into the statistics members, with the last
 		order and step size.
@@ -83,6 +88,10 @@ public:
 		(IntegratorSundialsCVODE_fDQ), since CVODE last initialised its linear solver.
 	*/
 	long							m_statNumDQRhsEvals = 0;
+	/*! The first exception of the model in a callback during the current CVODE call: the
+		callback returns a failure to CVODE, and step() throws it once CVODE has returned.
+	*/
+	std::exception_ptr				m_callbackException;
 };
 
 
@@ -102,7 +111,8 @@ int IntegratorSundialsCVODE_fDQ(realtype t, N_Vector y, N_Vector ydot, void * us
 int IntegratorSundialsCVODE_fLS(realtype t, N_Vector y, N_Vector ydot, void * userData);
 
 /*! Error weights from the model's calculateErrorWeights(); 0 on success, -1 when the model
-	reports any other result (CVODE then stops with its own error).
+	reports any other result (CVODE then stops with its own error) or throws (the exception is
+	kept for step(), as in the right-hand side).
 */
 int CVEwtFn_f(N_Vector y, N_Vector ewt, void * userData);
 
@@ -162,6 +172,9 @@ int callGuarded(const char * functionId, F f) {
 	}
 	catch (std::exception & ex) {
 		KOR::KOR_Message(ex.what(), KOR::MSG_ERROR, functionId, -1);
+	}
+	catch (...) {
+		KOR::KOR_Message("Unknown exception.", KOR::MSG_ERROR, functionId, -1);
 	}
 	return -1;
 }

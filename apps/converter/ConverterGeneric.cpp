@@ -219,6 +219,7 @@ void ConverterGeneric::transform() {
 								 .arg(derived), TRANSFORM_ID);
 		m_outputFilePath = derived;
 	}
+	checkNotAnInput(m_outputFilePath, TRANSFORM_ID);
 
 	try {
 		const char * caption = "";

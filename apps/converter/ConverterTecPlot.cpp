@@ -125,14 +125,8 @@ void ConverterTecPlot::transform() {
 			m_dataFileName = m_outputFilePath.filename();
 			notify.m_prefix = caption;
 			// nothing the conversion reads or writes may be overwritten by the data file
-			const std::string target = m_outputFilePath.absolutePath().str();
-			if (target == m_inputFilePath.absolutePath().str()
-				|| (m_geoFilePath.isValid() && target == m_geoFilePath.absolutePath().str()))
-			{
-				throw KOR::Exception(KOR::FormatString("Output file '%1' is an input file of the conversion.")
-									 .arg(m_outputFilePath), FUNC_ID);
-			}
-			if (withMacro && target == m_macroFile.absolutePath().str())
+			checkNotAnInput(m_outputFilePath, FUNC_ID);
+			if (withMacro && m_outputFilePath.absolutePath().str() == m_macroFile.absolutePath().str())
 				throw KOR::Exception(KOR::FormatString("Output file '%1' would be overwritten by its macro file.")
 									 .arg(m_outputFilePath), FUNC_ID);
 		};

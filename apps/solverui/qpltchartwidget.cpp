@@ -289,20 +289,34 @@ void QPLTChartWidget::updateChartPixmap() {
 		update();
 		return;
 	}
-	const int pictureWidth = static_cast<int>(m_pictureRight - m_pictureLeft) + 5;
-	const int pictureHeight = static_cast<int>(m_pictureBottom - m_pictureTop) + 5;
-	m_chartPixmap = QPixmap(pictureWidth, pictureHeight);
-	m_chartPixmap.fill(palette().color(QPalette::Window));
-
 	const QFontMetricsF fm(m_tickLabelFont);
 	scaleAxes(false, fm);
 	scaleAxes(true, fm);
+
+	// The outer x tick labels stand half outside the plot area: the picture takes them in
+	// (up to the widget's frame), so that no label is cut to another number.
+	const int left = static_cast<int>(m_pictureLeft);
+	int pictureWidth = static_cast<int>(m_pictureRight - m_pictureLeft) + 5;
+	const double plotOffset = m_plotLeft - m_pictureLeft;
+	double overhangLeft = 0, overhangRight = 0;
+	xLabelOverhang(fm, plotWidth, overhangLeft, overhangRight);
+	const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+	// pixels wanted beyond the picture, at most 'room'
+	auto extra = [](double wanted, int room) {
+		return static_cast<int>(std::clamp(std::ceil(wanted), 0.0, static_cast<double>(std::max(0, room))));
+	};
+	m_pictureExtraLeft = extra(overhangLeft - plotOffset, left - frame);
+	const int extraRight = extra(overhangRight - (pictureWidth - plotOffset - plotWidth), width() - frame - left - pictureWidth);
+	pictureWidth += m_pictureExtraLeft + extraRight;
+	const int pictureHeight = static_cast<int>(m_pictureBottom - m_pictureTop) + 5;
+	m_chartPixmap = QPixmap(pictureWidth, pictureHeight);
+	m_chartPixmap.fill(palette().color(QPalette::Window));
 
 	QPainter painter(&m_chartPixmap);
 	const QColor darkGrey = palette().color(QPalette::Dark).darker(200);
 	painter.setPen(QPen(darkGrey, 0));
 	painter.save();
-	painter.translate(m_plotLeft - m_pictureLeft, m_plotTop - m_pictureTop);
+	painter.translate(plotOffset + m_pictureExtraLeft, m_plotTop - m_pictureTop);
 	const QSizeF plotSize(plotWidth, plotHeight);
 
 	drawAxis(&painter, plotSize, m_x1Axis, BottomAxis);
@@ -382,6 +396,31 @@ void QPLTChartWidget::drawAxis(QPainter * painter, QSizeF plotSize, QPLTChartAxi
 }
 
 
+void QPLTChartWidget::xLabelOverhang(const QFontMetricsF & metrics, double plotWidth, double & left,
+									 double & right) const
+{
+	left = 0;
+	right = 0;
+	const double h = metrics.height();
+	for (const QPLTChartAxis * axis : {m_x1Axis, m_x2Axis}) {
+		const double min = axis->minVal();
+		const double range = axis->maxVal() - min;
+		// the labels of the top axis are drawn only while it is shown
+		if (!(range > 0) || (axis == m_x2Axis && !m_x2AxisVisible))
+			continue;
+		const double magnitude = std::max(std::fabs(axis->maxVal()), std::fabs(min));
+		for (int k = 0; k <= axis->tickCount(); ++k) {
+			const double value = axis->firstTick() + k * axis->tickMarkDistance();
+			const QString text = QPLTChartAxis::tickMarkLabel(value, magnitude, axis->numberFormat(), axis->precision());
+			const double half = 0.5 * (metrics.boundingRect(text).width() + 0.5*h);
+			const double x = (value - min) * plotWidth / range;
+			left = std::max(left, half - x);
+			right = std::max(right, x + half - plotWidth);
+		}
+	}
+}
+
+
 void QPLTChartWidget::drawGrid(QPainter * painter, QSizeF plotSize) {
 	const QColor darkGrey = palette().color(QPalette::Dark).darker(200);
 	painter->setPen(QPen(darkGrey, 0, Qt::DotLine));
@@ -411,7 +450,8 @@ void QPLTChartWidget::drawGrid(QPainter * painter, QSizeF plotSize) {
 
 void QPLTChartWidget::drawAll(QPainter * painter, bool drawPicture) {
 	if (drawPicture && !m_chartPixmap.isNull())
-		painter->drawPixmap(static_cast<int>(m_pictureLeft), static_cast<int>(m_pictureTop), m_chartPixmap);
+		painter->drawPixmap(static_cast<int>(m_pictureLeft) - m_pictureExtraLeft, static_cast<int>(m_pictureTop),
+							m_chartPixmap);
 
 	painter->setPen(palette().color(QPalette::Text));
 	const double W = width();

@@ -185,6 +185,10 @@ protected:
 
 private:
 	/*! Scales the y axes (or, with 'xAxes', the x axes) over the data of their series. */
+	/*! How far (pixels) the x tick labels of the last scaling reach left of the plot area and
+		right of it, for a plot of that width.
+	*/
+	void xLabelOverhang(const QFontMetricsF & metrics, double plotWidth, double & left, double & right) const;
 	void scaleAxes(bool xAxes, const QFontMetricsF & metrics);
 	/*! Appends the id to one x and one y list by the series' axes. */
 	void sortIntoAxisLists(QPLTAbstractChartSeries * series);
@@ -230,6 +234,8 @@ private:
 	double				m_plotLeft = 0;
 	double				m_plotRight = 0;
 	double				m_pictureRight = 0;
+	/*! Pixels by which the cached picture reaches left of m_pictureLeft (for x tick labels). */
+	int					m_pictureExtraLeft = 0;
 };
 
 Q_DECLARE_METATYPE(QPLTChartWidget::ZoomOption)

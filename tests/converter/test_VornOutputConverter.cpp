@@ -197,3 +197,44 @@ TEST_F(VornOutputConverter, GenericExport) {
 	EXPECT_EQ(none.out.find("Writing"), std::string::npos) << none.out;
 	EXPECT_EQ(entries(), files);
 }
+
+
+// An output path that names a file the run reads (under any spelling) fails before anything is
+// written, and every file stays as it was; ascii and bin may rewrite their own data file.
+TEST_F(VornOutputConverter, OutputNeverReplacesAnInput) {
+	copyFixtures({"temperature.h6o", "wall.g6a", "reference.h6o"});
+	ASSERT_EQ(::symlink("temperature.h6o", m_tmp.file("link.h6o").c_str()), 0);
+	const std::string text = test::readFile(m_tmp.file("temperature.h6o"));
+	const std::string geometry = test::readFile(m_tmp.file("wall.g6a"));
+	const Texts files = entries();
+
+	const Texts cases[] = {
+		{"generic", "temperature.h6o", "--csv", "-o=temperature.h6o"},
+		{"generic", "temperature.h6o", "--csv", "-o=./wall.g6a"},
+		{"generic", "temperature.h6o", "--csv", "-o=link.h6o"},
+		{"diff", "temperature.h6o", "-a=temperature.h6o", "-o=temperature.h6o"},
+		{"diff", "temperature.h6o", "-a=link.h6o", "-o=link.h6o"},
+		{"diff", "temperature.h6o", "-a=temperature.h6o", "-o=wall.g6a"},
+		{"ascii", "temperature.h6o", "--skip-geofile", "-o=wall.g6a"},
+		{"tecplot", "temperature.h6o", "-o=wall.g6a"},
+		{"tecplot", "reference.h6o", "-o=" + m_tmp.file("reference.h6o")},
+	};
+	for (const Texts & args : cases) {
+		SCOPED_TRACE(args.back());
+		const test::ProcessResult r = runProgram(args);
+		EXPECT_EQ(r.exitCode, 1) << r.out;
+		const std::string target = KOR::Path(args.back().substr(3)).str();	// as the program prints it
+		const std::string expected = "Output file '" + target + "' is an input file of the conversion.\n";
+		EXPECT_EQ(r.err.substr(0, expected.size()), expected);
+		EXPECT_EQ(entries(), files);
+		EXPECT_EQ(test::readFile(m_tmp.file("temperature.h6o")), text);
+		EXPECT_EQ(test::readFile(m_tmp.file("wall.g6a")), geometry);
+	}
+
+	// a conversion in place keeps the data, in the data file's own form
+	const test::ProcessResult r = runProgram({"ascii", "temperature.h6o", "--skip-geofile", "-o=temperature.h6o",
+											  "--timeindex=8,9"});
+	EXPECT_EQ(r.exitCode, 0) << r.err;
+	EXPECT_EQ(dataLines(m_tmp.file("temperature.h6o")).size(), 2u);
+	EXPECT_EQ(test::readFile(m_tmp.file("wall.g6a")), geometry);
+}

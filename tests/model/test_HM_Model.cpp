@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -13,6 +14,9 @@
 #include <HYGRION_ArgParser.h>
 
 #include <MTEO_ClimateDataLoader.h>
+
+#include <STEPRA_IntegratorSundialsCVODE.h>
+#include <STEPRA_LESBand.h>
 
 #include <HM_Model.h>
 #include <HM_ModelImpl.h>
@@ -269,7 +273,8 @@ TEST_F(ModelTest, InitReportsPathsAndReadsDefinitions) {
 	const std::vector<std::string> modelInit = capture.texts("[Model::init]");
 	EXPECT_EQ(modelInit, std::vector<std::string>({"Initialization Model Interface\n"}));
 	EXPECT_EQ(model.project().m_init.m_balanceEquationModule, "BEHeatMoisture");
-	EXPECT_EQ(capture.m_entries.back().indentation, 0);
+	EXPECT_EQ(capture.find("Initialization Model Interface\n").indentation, 0);
+	EXPECT_EQ(KOR::MessageHandlerRegistry::instance().activeHandler()->m_indentationLevel.load(), 0);
 }
 
 
@@ -361,14 +366,19 @@ TEST_F(ModelTest, ModelInterface) {
 	test::MessageCapture quiet;
 	model.init(m_args);
 
-	// the framework sees the model implementation; without solver objects it uses its defaults
+	// the framework sees the model implementation with the solver objects created by init():
+	// CVODE and, for the one-dimensional wall, the band solver
 	STEPRA::ModelInterface * mi = model.modelInterface();
 	ASSERT_NE(mi, nullptr);
 	EXPECT_EQ(dynamic_cast<ModelImpl *>(mi), static_cast<ModelImpl *>(ModelImpl::m_self));
 	EXPECT_EQ(mi->n(), 0u);
 	EXPECT_EQ(mi->t(), -1);
-	EXPECT_EQ(mi->integratorInterface(), nullptr);
-	EXPECT_EQ(mi->lesInterface(), nullptr);
+	EXPECT_EQ(mi->integratorInterface(), ModelImpl::m_self->m_integrator.get());
+	EXPECT_NE(dynamic_cast<STEPRA::IntegratorSundialsCVODE *>(mi->integratorInterface()), nullptr);
+	EXPECT_EQ(mi->lesInterface(), ModelImpl::m_self->m_lesSolver.get());
+	EXPECT_NE(dynamic_cast<STEPRA::LESBand *>(mi->lesInterface()), nullptr);
+	EXPECT_EQ(mi->preconditionerInterface(), nullptr);
+	EXPECT_EQ(mi->jacobianInterface(), nullptr);
 	EXPECT_EQ(mi->outputScheduler(), static_cast<STEPRA::OutputScheduler *>(ModelImpl::m_self));
 }
 
@@ -486,4 +496,128 @@ TEST_F(ModelTest, InitWithWeatherDataAndStandardClimates) {
 		}
 	}
 	EXPECT_EQ(moved, 3u);
+}
+
+
+TEST_F(ModelTest, InitBuildsA2DCornerWithAVoidCell) {
+	// 3 x 3 cells, x 0.1/0.2/0.3 m, y 0.05/0.1/0.15 m, z 1 m, all "Brick" but the void top right
+	// cell (2, 2); outdoor on the left and the bottom, indoor on the faces around the void corner,
+	// one interface misplaced on an inner face
+	auto assignment = [](const std::string & type, const std::string & location, const std::string & name,
+						 const std::string & range) {
+		return "\t\t<Assignment type=\"" + type + "\" location=\"" + location + "\">\n\t\t\t<Reference>" + name
+			   + "</Reference>\n\t\t\t<Range>" + range + "</Range>\n\t\t</Assignment>\n";
+	};
+	writeFile("wall.h6p", test::projectText("BEHeatMoisture", "",
+		"\t<Materials>\n"
+		"\t\t<MaterialReference name=\"Brick\">${Project Directory}/Brick_1.m6</MaterialReference>\n"
+		"\t</Materials>\n"
+		"\t<Discretization>\n"
+		"\t\t<XSteps unit=\"m\">0.1 0.2 0.3</XSteps>\n"
+		"\t\t<YSteps unit=\"m\">0.05 0.1 0.15</YSteps>\n"
+		"\t</Discretization>\n"
+		"\t<Conditions>\n"
+		"\t\t<Interfaces>\n"
+		"\t\t\t<Interface name=\"Outdoor\" type=\"Detailed\"/>\n"
+		"\t\t\t<Interface name=\"Indoor\" type=\"Detailed\"/>\n"
+		"\t\t\t<Interface name=\"Misplaced\" type=\"Detailed\"/>\n"
+		"\t\t</Interfaces>\n"
+		"\t</Conditions>\n"
+		"\t<Assignments>\n"
+		+ assignment("Material", "Element", "Brick", "0 0 2 2") + assignment("Material", "Element", "VOID", "2 2 2 2")
+		+ assignment("Interface", "Left", "Outdoor", "0 0 0 2") + assignment("Interface", "Bottom", "Outdoor", "0 0 2 0")
+		+ assignment("Interface", "Right", "Indoor", "2 0 2 1") + assignment("Interface", "Top", "Indoor", "2 1 2 1")
+		+ assignment("Interface", "Right", "Indoor", "1 2 1 2") + assignment("Interface", "Top", "Indoor", "0 2 1 2")
+		+ assignment("Interface", "Right", "Misplaced", "0 0 0 0")
+		+ "\t</Assignments>\n"));
+	// a plane grid gets a sparse linear equation solver, whose pattern needs unknowns
+	m_factory.m_equations["BEHeatMoisture"] = {HYGRION_MODEL::BET_HEAT, HYGRION_MODEL::BET_MOISTURE};
+	parse();
+	Model model;
+	model.setupDirectories(m_args, m_args.m_executablePath, m_args.m_projectFile);
+	test::IndentCapture capture;
+	model.init(m_args);
+	const ModelImpl & m = *ModelImpl::m_self;
+
+	// counted by hand: 12 y candidates (3 x 4), 12 x candidates (4 x 3), 18 z candidates (3 x 3 x 2);
+	// kept: 5 inner y, 6 boundary y (3 bottom, top of (2,1), top of (0,2) and (1,2)), 5 inner x,
+	// 6 boundary x (3 left, right of (2,0), (2,1) and (1,2)); no z side has an interface
+	ASSERT_EQ(m.m_elements.size(), 8u);
+	ASSERT_EQ(m.m_sides.size(), 22u);
+	EXPECT_EQ(m.m_nInternalSides, 10u);
+	EXPECT_EQ(m.m_nBoundarySides, 12u);
+	const std::vector<std::string> grid = capture.texts("[ModelImpl::setupDiscretization]");
+	EXPECT_NE(std::find(grid.begin(), grid.end(), "Total side count   : 42\n"), grid.end());
+	EXPECT_NE(std::find(grid.begin(), grid.end(), "Sides (total/internal/boundary) : 22/10/12\n"), grid.end());
+	EXPECT_NE(std::find(grid.begin(), grid.end(), "Half-Bandwidth (element-based)  : 3\n"), grid.end());
+	const std::vector<std::string> all = capture.texts();
+	EXPECT_NE(std::find(all.begin(), all.end(), "  'Misplaced'"), all.end());
+
+	// the element of a cell, its volume and neighbours
+	auto at = [&m](unsigned int i, unsigned int j) -> const HYGRION::Element * {
+		for (const HYGRION::Element & e : m.m_elements)
+			if (e.m_i == i && e.m_j == j)
+				return &e;
+		return nullptr;
+	};
+	EXPECT_EQ(at(2, 2), nullptr);
+	const HYGRION::Element * corner = at(2, 1);
+	ASSERT_NE(corner, nullptr);
+	EXPECT_DOUBLE_EQ(corner->m_V, 0.3 * 0.1);
+	EXPECT_EQ(corner->m_elementLinks[0], at(1, 1));
+	EXPECT_EQ(corner->m_elementLinks[1], nullptr);
+	EXPECT_EQ(corner->m_elementLinks[2], at(2, 0));
+	EXPECT_EQ(corner->m_elementLinks[3], nullptr);	// the void cell is nobody's neighbour
+
+	// boundary sides: distance the full width, weight of extrapolation w / (w + w_inner)
+	struct Expected {
+		HYGRION::Side::Orientation	o;
+		unsigned int				i, j;
+		const char *				name;
+		double						area, distance, weight;
+	};
+	const Expected boundary[] = {
+		{HYGRION::Side::Y, 0, 0, "Outdoor", 0.1, 0.05, 0.05 / 0.15},	// bottom of (0,0), inner (0,1)
+		{HYGRION::Side::Y, 2, 2, "Indoor", 0.3, 0.1, 0.1 / 0.15},		// top of (2,1), inner (2,0)
+		{HYGRION::Side::Y, 1, 3, "Indoor", 0.2, 0.15, 0.15 / 0.25},		// top of (1,2), inner (1,1)
+		{HYGRION::Side::X, 0, 2, "Outdoor", 0.15, 0.1, 0.1 / 0.3},		// left of (0,2), inner (1,2)
+		{HYGRION::Side::X, 2, 2, "Indoor", 0.15, 0.2, 0.2 / 0.3},		// right of (1,2), inner (0,2)
+		{HYGRION::Side::X, 3, 0, "Indoor", 0.05, 0.3, 0.3 / 0.5}		// right of (2,0), inner (1,0)
+	};
+	for (const Expected & x : boundary) {
+		const HYGRION::Side * s = nullptr;
+		for (const HYGRION::Side & c : m.m_sides)
+			if (c.m_orientation == x.o && c.m_i == x.i && c.m_j == x.j)
+				s = &c;
+		ASSERT_NE(s, nullptr) << x.o << " " << x.i << " " << x.j;
+		ASSERT_NE(s->m_interface, nullptr);
+		EXPECT_EQ(s->m_interface->m_name, x.name);
+		EXPECT_DOUBLE_EQ(s->m_area, x.area);
+		EXPECT_DOUBLE_EQ(s->m_distance, x.distance);
+		EXPECT_DOUBLE_EQ(s->m_innerWeight, x.weight);
+	}
+	// the inner side between (1,0) and (2,0): weights by the widths, distance between the centres
+	for (const HYGRION::Side & s : m.m_sides)
+		if (s.m_orientation == HYGRION::Side::X && s.m_i == 2 && s.m_j == 0) {
+			EXPECT_EQ(s.m_leftElement, at(1, 0));
+			EXPECT_EQ(s.m_rightElement, at(2, 0));
+			EXPECT_DOUBLE_EQ(s.m_leftWeight, 0.4);
+			EXPECT_DOUBLE_EQ(s.m_distance, 0.25);
+			EXPECT_EQ(s.m_leftElement->m_sides[1], &s);
+		}
+
+	// interface areas: outdoor 0.3 (left) + 0.6 (bottom); indoor 0.05 + 0.1 + 0.3 + 0.15 + 0.1 + 0.2
+	const std::vector<HYGRION::Interface> & interfaces = m.m_project.m_conditions.m_interfaceList;
+	ASSERT_EQ(interfaces.size(), 3u);
+	EXPECT_DOUBLE_EQ(interfaces[0].m_area, 0.9);
+	EXPECT_EQ(interfaces[0].m_sideIndexes.size(), 6u);
+	EXPECT_DOUBLE_EQ(interfaces[1].m_area, 0.9);
+	EXPECT_EQ(interfaces[1].m_sideIndexes.size(), 6u);
+	EXPECT_EQ(interfaces[2].m_area, 0);
+	EXPECT_TRUE(interfaces[2].m_sideIndexes.empty());
+
+	// the brick's area: 0.6 x 0.3 less the void 0.3 x 0.15
+	EXPECT_EQ(test::readFile(m_dir + "/wall/results/GeometryInfo.txt"),
+			  "Material" + std::string(42, ' ') + " Area [m2]\n" + std::string(60, '-') + "\n"
+			  "Brick" + std::string(45, ' ') + " 0.135\n");
 }

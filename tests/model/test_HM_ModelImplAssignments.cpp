@@ -255,6 +255,52 @@ TEST(AssignMaterials, RangeBeyondTheGrid) {
 }
 
 
+
+TEST(AssignMaterials, CoordinateLocationNeedsACellRange) {
+	// an assignment at a coordinate carries no cell range (all indices -1): materials, initial
+	// and field conditions refuse it by name instead of reaching for cell 4294967295
+	ModelImpl model;
+	test::setGrid(model, {0.1, 0.1}, {0.1}, {1});
+	test::addMaterial(model, "brick");
+	test::addInitialCondition(model, "Warm");
+	test::addFieldCondition(model, "Rain", HYGRION::FieldCond::FC_RAIN_SOURCE);
+	struct Case {
+		Assignment::type_t	type;
+		const char *		name;
+		const char *		where;
+	};
+	const Case cases[] = {
+		{Assignment::ST_MATERIAL, "brick", MATERIALS_ID},
+		{Assignment::ST_INITIALCOND, "Warm", "[ModelImpl::assignInitialConditions]"},
+		{Assignment::ST_FIELDCOND, "Rain", "[ModelImpl::assignFieldConditions]"}
+	};
+	test::MessageCapture quiet;
+	for (const Case & c : cases) {
+		model.m_project.m_assignments.m_assignmentList.clear();
+		test::assignMaterial(model, "brick", 0, 0, 0, 1, 0, 0);
+		Assignment a(c.type);
+		a.m_location = Assignment::SL_COORDINATE;
+		a.m_referenceName = c.name;
+		const unsigned int UNUSED = HYGRION::UNUSED_ELEMENT_NR;
+		a.m_range.set(UNUSED, UNUSED, UNUSED, UNUSED, UNUSED, UNUSED);	// as read from a project file
+		a.m_x = 0.05;
+		a.m_y = 0.05;
+		a.m_z = 0.5;
+		model.m_project.m_assignments.m_assignmentList.push_back(a);
+		KOR::matrix_3d<Element> m = test::elementMatrix(model);
+		const test::Caught caught = test::catchKOR([&] {
+			model.assignMaterials(m);
+			model.assignInitialConditions(m);
+			model.assignFieldConditions(m);
+		});
+		EXPECT_EQ(caught.what, std::string("Assignment '") + c.name + "' with type '"
+				  + HYGRION::KeywordList::Description("Assignment::type_t", c.type)
+				  + "' is placed at a coordinate, but it needs a range of grid cells.");
+		EXPECT_EQ(caught.where, c.where);
+	}
+}
+
+
 // *** Initial and field conditions ***
 
 TEST(AssignConditions, ListsInAssignmentOrder) {

@@ -388,6 +388,29 @@ TEST_F(GridTest, VoidCellsSplitTheConstruction) {
 }
 
 
+
+TEST_F(GridTest, CellsWithoutAnyNeighbour) {
+	// brick | void | brick | void | brick: three single cells, none touching another; the
+	// construction is adiabatic all round (no interfaces), so nothing flows and no side is kept
+	test::setGrid(m_model, {0.1, 0.1, 0.1, 0.1, 0.1}, {1}, {1});
+	test::addMaterial(m_model, "Brick");
+	test::assignMaterial(m_model, "Brick", 0, 0, 0, 4, 0, 0);
+	test::assignMaterial(m_model, "VOID", 1, 0, 0, 1, 0, 0);
+	test::assignMaterial(m_model, "VOID", 3, 0, 0, 3, 0, 0);
+	test::MessageCapture quiet;
+	m_model.setupDiscretization();
+
+	ASSERT_EQ(m_model.m_nElements, 3u);
+	EXPECT_EQ(m_model.m_halfBandwidth, 1u);
+	EXPECT_TRUE(m_model.m_sides.empty());
+	for (unsigned int i : {0u, 2u, 4u}) {
+		const Element * e = elementAt(i, 0, 0);
+		ASSERT_NE(e, nullptr);
+		for (const Element * link : e->m_elementLinks)
+			EXPECT_EQ(link, nullptr);
+	}
+}
+
 TEST_F(GridTest, SingleElementLayerAtBoundary) {
 	const struct {
 		const char * name;

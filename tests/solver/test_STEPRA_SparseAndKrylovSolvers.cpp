@@ -778,3 +778,86 @@ TEST_F(SparseAndKrylovSolversTest, SparseJacobianCallbackWithoutItsObjects) {
 	SUNMatDestroy(small);
 	SUNContext_Free(&ctx);
 }
+
+
+// The same framework run twice with the same solver objects (a second init of CVODE and of every
+// attached module, as a program that starts over does) gives the first run's results bit for
+// bit: nothing of the first run's solver state carries over.
+TEST_F(SparseAndKrylovSolversTest, SecondRunWithTheSameObjectsRepeatsTheFirst) {
+	std::vector<std::function<SolverSet()> > sets = {
+		[]() { return SolverSet{"dense", nullptr, std::unique_ptr<STEPRA::LESInterface>(new STEPRA::LESDense), nullptr, nullptr}; },
+		[]() {
+			SolverSet s{"KLU", nullptr, std::unique_ptr<STEPRA::LESInterface>(new STEPRA::LESKLU), nullptr, nullptr};
+			s.jacobian = wallCSRJacobian();
+			return s;
+		},
+		[]() {
+			// ml != mu: CVODE's own band preconditioner
+			return SolverSet{"GMRES + CVODE band", nullptr, std::unique_ptr<STEPRA::LESInterface>(new STEPRA::LESGMRES),
+							 std::unique_ptr<STEPRA::PrecondInterface>(new STEPRA::PrecondBand(2, 3, STEPRA::PrecondInterface::PT_Left)),
+							 nullptr};
+		},
+		[]() {
+			SolverSet s{"BiCGStab + ILU", nullptr, std::unique_ptr<STEPRA::LESInterface>(new STEPRA::LESBiCGStab),
+						std::unique_ptr<STEPRA::PrecondInterface>(new STEPRA::PrecondILU(STEPRA::PrecondInterface::PT_Right)),
+						nullptr};
+			s.jacobian = wallEIDJacobian();
+			return s;
+		}
+	};
+	for (const std::function<SolverSet()> & make : sets) {
+		SolverSet set = make();
+		SCOPED_TRACE(set.name);
+		set.integrator.reset(new STEPRA::IntegratorSundialsCVODE);
+		test::TwoFieldWallOutputModel model(CELLS, 6*3600.0);
+		model.m_integrator = set.integrator.get();
+		model.m_les = set.les.get();
+		model.m_precond = set.precond.get();
+		model.m_jacobian = set.jacobian.get();
+		STEPRA::SolverControlFramework framework(&model);
+		framework.restart(0);
+		const std::vector<std::vector<double> > first = model.m_outputs;
+		ASSERT_EQ(first.size(), 7u);
+		model.m_outputs.clear();
+		framework.restart(0);
+		ASSERT_EQ(model.m_outputs.size(), first.size());
+		for (std::size_t k = 0; k < first.size(); ++k)
+			EXPECT_EQ(model.m_outputs[k], first[k]) << "output " << k;
+	}
+}
+
+
+// A wall large enough for the sparse products to run in parallel (n >= 4096) gives the same bits
+// on one and on four OpenMP threads, with CVODE and with implicit Euler.
+TEST_F(SparseAndKrylovSolversTest, ResultsDoNotDependOnTheThreadCount) {
+	const unsigned int cells = 2100;
+	auto run = [&](int threads, bool cvode, bool ilu) {
+		omp_set_num_threads(threads);
+		const test::TwoFieldWall wall(cells);
+		const std::vector<unsigned int> indices = wall.eidPattern();
+		STEPRA::JacobianSparseEID jacobian(wall.n(), test::TwoFieldWall::PATTERN_SLOTS, indices.data(), true);
+		jacobian.setColoringType(STEPRA::JacobianSparseEID::GraphColoring);
+		STEPRA::PrecondILU precond(STEPRA::PrecondInterface::PT_Right);
+		STEPRA::PrecondBand band(2, 2, STEPRA::PrecondInterface::PT_Right);
+		STEPRA::LESGMRES gmres;
+		STEPRA::IntegratorSundialsCVODE cvodeIntegrator;
+		STEPRA::IntegratorImplicitEuler euler;
+		test::TwoFieldWallOutputModel model(cells, 3600.0);
+		model.m_integrator = cvode ? static_cast<STEPRA::IntegratorInterface *>(&cvodeIntegrator) : &euler;
+		model.m_les = &gmres;
+		model.m_precond = ilu ? static_cast<STEPRA::PrecondInterface *>(&precond) : &band;
+		model.m_jacobian = &jacobian;
+		STEPRA::SolverControlFramework framework(&model);
+		framework.restart(0);
+		EXPECT_EQ(model.m_outputs.size(), 2u);
+		return model.m_outputs;
+	};
+	for (int kind = 0; kind < 3; ++kind) {
+		SCOPED_TRACE(kind);
+		const bool cvode = kind != 2;
+		const bool ilu = kind == 0;
+		const std::vector<std::vector<double> > one = run(1, cvode, ilu);
+		const std::vector<std::vector<double> > four = run(4, cvode, ilu);
+		EXPECT_TRUE(one == four);
+	}
+}

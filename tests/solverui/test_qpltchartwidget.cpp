@@ -501,6 +501,41 @@ TEST_F(ChartWidgetTest, ExportedImage) {
 }
 
 
+// The outer x tick labels stand half outside the plot area; the picture takes them in whole,
+// so that "1000.00" at the right end does not read "100" and the first label is not cut either.
+TEST_F(ChartWidgetTest, OuterTickLabelsAreWhole) {
+	QPLTChartWidget & w = *m_chart;
+	w.x1Axis()->setNumberFormat('f');
+	w.x1Axis()->setPrecision(2);
+	const QFontMetricsF fm = tickMetrics();
+	for (const double first : {0.0, 1e12}) {
+		SCOPED_TRACE(first);
+		w.clear();
+		addLine(first, 0, first + 1000, 1, Qt::red);
+		ASSERT_EQ(w.x1Axis()->minVal(), first);
+		ASSERT_EQ(w.x1Axis()->maxVal(), first + 1000);
+		const QImage image = w.chartImage();
+		const QRect labels(0, int(w.plotBottom()) + 2, 400, int(w.pictureBottom() - w.plotBottom()));
+		auto ink = [](QRgb c) { return !isWhite(c); };
+		// the ink of the last label reaches half its text width right of the plot's right edge
+		const double lastHalf = 0.5 * fm.boundingRect(QString::number(first + 1000, 'f', 2)).width();
+		const int right = int(w.plotRight()) + 6;
+		EXPECT_GT(countPixels(image, QRect(right, labels.top(), int(w.plotRight() + lastHalf) - 1 - right, labels.height()),
+							  ink), 0);
+		// the first label reaches as far left of the plot's left edge, also beyond the reserved width
+		const double firstHalf = 0.5 * fm.boundingRect(QString::number(first, 'f', 2)).width();
+		if (first > 0) {
+			ASSERT_LT(w.plotLeft() - firstHalf + 2, w.pictureLeft());
+			const int left = int(w.plotLeft() - firstHalf) + 2;
+			EXPECT_GT(countPixels(image, QRect(left, labels.top(), int(w.pictureLeft()) - left, labels.height()), ink), 0);
+		}
+		// the picture stays inside the widget's frame
+		EXPECT_GT(int(w.pictureLeft()), 0);
+		EXPECT_EQ(countPixels(image, QRect(399, 0, 1, 300), ink), 0);
+	}
+}
+
+
 TEST_F(ChartWidgetTest, SavingTheImage) {
 	QTemporaryDir dir(QDir::tempPath() + "/hygrion_chart_XXXXXX");
 	ASSERT_TRUE(dir.isValid());
