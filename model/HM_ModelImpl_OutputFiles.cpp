@@ -388,9 +388,22 @@ void ModelImpl::createResFileFiles(const std::string & geoFileName, unsigned int
 				throw KOR::Exception(std::string(MISMATCH) + "INDICES (selection) is different.", FUNC_ID);
 			if (file.m_timeUnit != timeUnit)
 				throw KOR::Exception(std::string(MISMATCH) + "TIME_UNIT is different.", FUNC_ID);
-			// appended values are written in the unit computed here, which the file must name
-			if (file.m_valueUnit != valueUnit)
+			if (!o.m_valueUnit.empty() && file.m_valueUnit != o.m_valueUnit)
 				throw KOR::Exception(std::string(MISMATCH) + "VALUE_UNIT is different.", FUNC_ID);
+			// the rows go on in the unit the file names; one the values cannot be converted into
+			// would fail at every output time
+			if (file.m_valueUnit != valueUnit) {
+				KOR::Unit fileUnit;
+				try {
+					fileUnit.set(file.m_valueUnit);
+				}
+				catch (KOR::Exception &) {
+					throw KOR::Exception(std::string(MISMATCH) + "VALUE_UNIT is different.", FUNC_ID);
+				}
+				if (fileUnit.base_id() != d.m_baseUnit.base_id())
+					throw KOR::Exception(std::string(MISMATCH) + "VALUE_UNIT is different.", FUNC_ID);
+				d.m_valueUnit = fileUnit;
+			}
 		}
 		catch (KOR::Exception & ex) {
 			throw KOR::Exception(ex, KOR::FormatString("Error opening/creating output file #%1, '%2'.")

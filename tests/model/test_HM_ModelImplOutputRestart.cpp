@@ -343,3 +343,30 @@ TEST_F(OutputRunTest, ProgressTableIsEmptiedOnRestart) {
 	m_model->setupStatistics(true);
 	EXPECT_EQ(test::readFile(progress), head);
 }
+
+
+
+TEST_F(OutputRunTest, RestartContinuesInTheUnitOfTheFile) {
+	// a file written in K by a run that asked for K; the continued run asks for no unit (C)
+	m_project.outputs[0].m_valueUnit = "K";
+	start(false);
+	writeHours(1);
+	test::writeFile(restartFile(), test::restartBlocks({3600}, 3));
+	m_project.outputs[0].m_valueUnit.clear();
+	start(true);
+	// the stand-in states hold 300 K
+	m_model->cacheOutputs(7200, test::statesOf(*m_model, m_p, [](unsigned int, unsigned int) { return 300.0; },
+											   [](unsigned int, unsigned int) { return 1.0; }).data());
+	EXPECT_EQ(test::readRows(results("T.h6o")).values, std::vector<std::vector<double> >({{300}, {300}, {300}}));
+	EXPECT_EQ(test::readHeader(results("T.h6o"))->m_valueUnit, "K");
+
+	// a file of another quantity's unit is not continued
+	m_project.outputs[0].m_quantity = "MoistureMassDensity";
+	start(false);
+	m_project.outputs[0].m_quantity = "Temperature";
+	const std::string before = test::readFile(results("T.h6o"));
+	EXPECT_EQ(test::stackTexts([&] { start(true); }), std::vector<std::string>({
+		"Mismatching contents of existing ResFile file and data to be appended: VALUE_UNIT is different.",
+		"Error opening/creating output file #0, 'T'."}));
+	EXPECT_EQ(test::readFile(results("T.h6o")), before);
+}
