@@ -67,13 +67,13 @@ void ModuleBCFluxMoistureEnthalpy::resolveQuantityIndices() {
 																	  QUANTITIES::State::Temperature));
 	m_liquidFluxIndex = optionalBCFluxIndex(QUANTITIES::Flux::FluxLiquidConvection);
 	m_vaporFluxIndex = optionalBCFluxIndex(QUANTITIES::Flux::FluxVaporDiffusion);
+	if (m_liquidFluxIndex == NO_INDEX && m_vaporFluxIndex == NO_INDEX)
+		throw KOR::Exception("Neither boundary liquid water flux nor boundary vapour diffusion flux is computed by the "
+							 "selected modules.", "[ModuleBCFluxMoistureEnthalpy::resolveQuantityIndices]");
 	m_liquidEnthalpyFluxIndex = model.resolveQuantityIndex(
 		KOR::Quantity(KOR::Quantity::BCFLUX, QUANTITIES::Flux::FluxEnthalpyLiquidConvection));
 	m_vaporEnthalpyFluxIndex = model.resolveQuantityIndex(
 		KOR::Quantity(KOR::Quantity::BCFLUX, QUANTITIES::Flux::FluxEnthalpyVaporDiffusion));
-	if (m_liquidFluxIndex == NO_INDEX && m_vaporFluxIndex == NO_INDEX)
-		throw KOR::Exception("Neither boundary liquid water flux nor boundary vapour diffusion flux is computed by the "
-							 "selected modules.", "[ModuleBCFluxMoistureEnthalpy::resolveQuantityIndices]");
 }
 
 
