@@ -462,3 +462,44 @@ TEST_F(HeatModuleTest, PipeCollectors) {
 				  "fluid] in boundary condition 'Second pipe'.");
 	}
 }
+
+
+TEST_F(HeatModuleTest, AnisotropicConductivities) {
+	// material with LAMBDA 0.5 (u) and LAMBDA_V 0.2 (v), mapped u on x and z, v on y:
+	// conductivities x 0.5, y 0.2, z 0.5; 2 x 2 cells of 0.1 m
+	std::string text = test::heatMaterialText("V", 1000, 1000, 0.5);
+	text.insert(text.find("  KG "), "  LAMBDA_V                 = 0.2 W/mK\n  KG_V                     = 1e-12 s\n");
+	writeFile("V_5.m6", text);
+	test::HeatProject p;
+	p.m_module = "BEHeatAnisotropic";
+	p.m_materials = test::materialReference("V", "${Project Directory}/V_5.m6");
+	p.m_xSteps = "0.1 0.1";
+	p.m_ySteps = "0.1 0.1";
+	p.m_assignments = test::assignment("Material", "Element", "V", "0 0 1 1");
+	// x along u, y along v, z along u
+	p.m_assignments.insert(p.m_assignments.find("\t\t</Assignment>"), "\t\t\t<Mapping>UVU</Mapping>\n");
+	m_model.reset(new HYGRION_MODEL::Model);
+	const std::string file = writeFile("wall.h6p", p.text()).str();
+	const std::optional<KOR::Exception> error = test::exceptionOf([&] { test::initModel(*m_model, m_args, file); });
+	ASSERT_FALSE(error) << ::testing::PrintToString(test::stackTexts(*error));
+	ModelImpl & m = *ModelImpl::m_self;
+	for (unsigned int e = 0; e < 4; ++e) {
+		EXPECT_EQ(state(e, "ThermalConductivity"), 0.5);
+		EXPECT_EQ(state(e, "ThermalConductivity_Y"), 0.2);
+		EXPECT_EQ(state(e, "ThermalConductivity_Z"), 0.5);
+	}
+	// T = 20 C + 10 K i + 30 K j
+	std::vector<double> y(m.m_n);
+	for (const HYGRION::Element & e : m.m_elements)
+		y[e.m_n] = e.m_modelValue * (293.15 + 10 * e.m_i + 30 * e.m_j);
+	m.setTime(0);
+	m.setY(y.data());
+	ASSERT_EQ(m.ydot(nullptr), STEPRA::ModelInterface::CalculationSuccess);
+	for (const HYGRION::Side & s : m.m_sides) {
+		const double q = slot(s, KOR::Quantity::FLUX, "FluxHeatConduction");
+		if (s.m_orientation == HYGRION::Side::X)
+			EXPECT_NEAR(q, -10 / (0.05 / 0.5 + 0.05 / 0.5), 1e-9);
+		else
+			EXPECT_NEAR(q, -30 / (0.05 / 0.2 + 0.05 / 0.2), 1e-9);
+	}
+}
