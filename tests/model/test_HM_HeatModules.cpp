@@ -503,3 +503,49 @@ TEST_F(HeatModuleTest, AnisotropicConductivities) {
 			EXPECT_NEAR(q, -30 / (0.05 / 0.2 + 0.05 / 0.2), 1e-9);
 	}
 }
+
+
+TEST_F(HeatModuleTest, StorageTableAndTemperatureDependentConductivity) {
+	// u(T) = 1e6 (T - 273.15) J/m3 (T in K); lambda(T) = 0.5 + 0.01 theta (theta in C)
+	std::string text = test::heatMaterialText("S", 1000, 1000, 0.5);
+	text += "\n[THERMAL_STORAGE]\n"
+			"  FUNCTION =              u(T)\n"
+			"      273.15           373.15\n"
+			"      0                100000000\n"
+			"\n[HEAT_TRANSPORT]\n"
+			"  FUNCTION =              lambda(T)\n"
+			"      0                100\n"
+			"      0.5              1.5\n";
+	writeFile("S_6.m6", text);
+	struct Case {
+		const char *	selection;
+		double			lambda0;		// at the initial 20 C
+		double			lambda;			// after the evaluation at 300 K
+	};
+	const Case cases[] = {
+		{"LambdaDry", 0.5, 0.5},
+		// a temperature-dependent conductivity follows the temperature
+		{"LambdaMoistureDependent", 0.7, 0.5 + 0.01 * (300 - 273.15)}
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.selection);
+		test::HeatProject p;
+		p.m_lambdaSelection = c.selection;
+		p.m_materials = test::materialReference("S", "${Project Directory}/S_6.m6");
+		p.m_xSteps = "0.1 0.1";
+		p.m_assignments = test::assignment("Material", "Element", "S", "0 0 1 0");
+		m_model.reset(new HYGRION_MODEL::Model);
+		test::initModel(*m_model, m_args, writeFile("wall.h6p", p.text()).str());
+		ModelImpl & m = *ModelImpl::m_self;
+		EXPECT_NEAR(m.m_y0[0], 2e7, 1e-6);
+		EXPECT_NEAR(state(0, "ThermalConductivity"), c.lambda0, 1e-12);
+		// the element heat capacity is not used with a storage table
+		EXPECT_EQ(m.m_elements[0].m_modelValue, -1);
+		const std::vector<double> y = {1e6 * (300 - 273.15), 1e6 * (300 - 273.15)};
+		m.setTime(0);
+		m.setY(y.data());
+		ASSERT_EQ(m.ydot(nullptr), STEPRA::ModelInterface::CalculationSuccess);
+		EXPECT_NEAR(state(0, "Temperature"), 300, 1e-9);
+		EXPECT_NEAR(state(0, "ThermalConductivity"), c.lambda, 1e-12);
+	}
+}
