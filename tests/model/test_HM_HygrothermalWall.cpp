@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include <HM_Quantities.h>
 
 #include "HygrothermalWallProject.h"
+#include "OutputFixture.h"
 #include "TestHelpers.h"
 #include "TestMessageCapture.h"
 
@@ -116,5 +118,65 @@ TEST(HygrothermalWall, SteadyVaporDiffusionMatchesNetworkAndGlaser) {
 			EXPECT_NEAR(q, 2.86859e-8, 1e-13);
 		else
 			EXPECT_NEAR(m.m_sideFluxQuantities[0][0] / glaser, 1, 0.01);
+	}
+}
+
+
+TEST(HygrothermalWall, ExampleWallYearClosesEnergyAndMoistureBalances) {
+	// The example project (examples/two_layer_wall.h6p: its materials, initial conditions and the
+	// synthetic climate year of its CCD files) run for its year in steps of at most 10 min (the
+	// time integrals of the outputs are rectangle sums over the steps). The change of the wall's
+	// energy and moisture (space integrals) equals the time integrals of what entered across
+	// both surfaces, within 1e-3 of the gross exchange.
+	test::TempDir dir;
+	const std::filesystem::path examples = std::filesystem::path(HYGRION_TEST_DATA_DIR) / ".." / ".." / "examples";
+	std::filesystem::copy(examples, dir.path(), std::filesystem::copy_options::recursive);
+	test::MessageCapture messages;
+	HYGRION_MODEL::Model model;
+	HYGRION::ArgParser args;
+	try {
+		test::initModel(model, args, dir.path() + "/two_layer_wall.h6p");
+	}
+	catch (KOR::Exception & ex) {
+		FAIL() << ex.msgStack();
+	}
+	test::runToEnd(model, 600);
+
+	const std::string results = dir.path() + "/two_layer_wall/results/";
+	struct Balance {
+		const char *	name;
+		const char *	content;
+		const char *	gainOut;
+		const char *	gainIn;
+		const char *	fluxOut;
+		const char *	fluxIn;
+	};
+	for (const Balance & b : {Balance{"energy", "Energy", "HeatGainOutside", "HeatGainInside", "HeatFluxOutside",
+									  "HeatFluxInside"},
+							  Balance{"moisture", "Moisture", "MoistureGainOutside", "MoistureGainInside",
+									  "MoistureFluxOutside", "MoistureFluxInside"}})
+	{
+		SCOPED_TRACE(b.name);
+		const test::Rows content = test::readRows(results + b.content + ".h6o");
+		const test::Rows gainOut = test::readRows(results + b.gainOut + ".h6o");
+		const test::Rows gainIn = test::readRows(results + b.gainIn + ".h6o");
+		const test::Rows fluxOut = test::readRows(results + b.fluxOut + ".h6o");
+		const test::Rows fluxIn = test::readRows(results + b.fluxIn + ".h6o");
+		ASSERT_EQ(content.times.size(), 365u * 24 + 1);
+		for (const test::Rows * r : {&gainOut, &gainIn, &fluxOut, &fluxIn})
+			ASSERT_EQ(r->times, content.times);
+		// the cells are 1 m high and deep: areas of 1 m2
+		const double stored = content.values.back()[0] - content.values.front()[0];
+		const double inflow = gainOut.values.back()[0] - gainOut.values.front()[0] + gainIn.values.back()[0]
+							  - gainIn.values.front()[0];
+		double gross = 0;
+		for (std::size_t i = 1; i < content.times.size(); ++i)
+			gross += (std::fabs(fluxOut.values[i][0]) + std::fabs(fluxIn.values[i][0])) * 3600;
+		EXPECT_GT(gross, 0);
+		EXPECT_LT(std::fabs(stored - inflow), 1e-3 * gross)
+			<< "stored " << stored << ", inflow " << inflow << ", gross " << gross << ", relative "
+			<< (stored - inflow) / gross;
+		::testing::Test::RecordProperty(std::string(b.name) + "RelativeImbalance",
+										std::to_string((stored - inflow) / gross));
 	}
 }
