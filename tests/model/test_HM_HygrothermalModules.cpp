@@ -863,3 +863,55 @@ TEST_F(HeatMoistureStatesTest, AnisotropicModelWithoutConductivityFunctionStops)
 											   "doesn't exist for material 'Frost'"))
 		<< ex.msgStack();
 }
+
+
+TEST_F(HygrothermalModulesTest, BoundaryConditionChecks) {
+	struct Case {
+		const char *	name;
+		std::string		from;
+		std::string		to;
+		std::string		message;
+		std::string		where;
+	};
+	const std::string wind = "\t\t\t\t<KOR:Parameter name=\"ExchangeSlope\" unit=\"s/m\">1e-9</KOR:Parameter>\n"
+							 "\t\t\t\t<KOR:Parameter name=\"ExchangeExponent\" unit=\"---\">60</KOR:Parameter>\n"
+							 "\t\t\t\t<CCReference type=\"WindVelocity\">2 m/s</CCReference>\n";
+	const Case cases[] = {
+		{"vapour exchange exponent above 50",
+		 "<BoundaryCondition name=\"Right vapour\" type=\"VaporDiffusion\" kind=\"Exchange\">\n",
+		 "<BoundaryCondition name=\"Right vapour\" type=\"VaporDiffusion\" kind=\"ExchangeVelocity\">\n" + wind,
+		 "Exponent too large in power function, exponent = 60", "[ModuleBCFluxVaporDiffusion::prepareCalculations]"},
+		{"vapour condition of another kind",
+		 "<BoundaryCondition name=\"Right vapour\" type=\"VaporDiffusion\" kind=\"Exchange\">",
+		 "<BoundaryCondition name=\"Right vapour\" type=\"VaporDiffusion\" kind=\"SurfaceValue\">",
+		 "Invalid kind type of the boundary condition 'Right vapour' with type 'Vapor diffusion'.",
+		 "[ModuleBCFluxVaporDiffusion::prepareCalculations]"},
+		{"water contact of another kind",
+		 "<BoundaryCondition name=\"Right water\" type=\"WaterContact\" kind=\"ImposedFlux\">",
+		 "<BoundaryCondition name=\"Right water\" type=\"WaterContact\" kind=\"Exchange\">",
+		 "Invalid kind type of the boundary condition 'Right water' with type 'Water contact'.",
+		 "[ModuleBCFluxWaterContact::prepareCalculations]"},
+		{"water contact without pressure head",
+		 "<CCReference type=\"PressureHead\">0 m</CCReference>", "",
+		 "Invalid reference in boundary condition 'Left water' with type 'Water contact'.\nA climate condition of type "
+		 "'Pressure head' needs to be specified.", "[ModuleBCFluxWaterContact::prepareCalculations]"},
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		std::string text = project().text();
+		const std::size_t at = text.find(c.from);
+		ASSERT_NE(at, std::string::npos);
+		text.replace(at, c.from.size(), c.to);
+		const std::string file = writeFile("checks.h6p", text).str();
+		HYGRION_MODEL::Model model;
+		HYGRION::ArgParser args;
+		const KOR::Exception ex = test::thrown([&] { test::initModel(model, args, file); });
+		bool found = false;
+		for (const KOR::Exception::MsgInfo & m : ex.messages())
+			if (m.m_what == c.message) {
+				found = true;
+				EXPECT_EQ(m.m_where, c.where);
+			}
+		EXPECT_TRUE(found) << ex.msgStack();
+	}
+}
