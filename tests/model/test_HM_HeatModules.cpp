@@ -461,6 +461,13 @@ TEST_F(HeatModuleTest, PipeCollectors) {
 				  "Missing parameter 'Pipe collector model: heat capacity of fluid' [Pipe collector model: heat capacity of "
 				  "fluid] in boundary condition 'Second pipe'.");
 	}
+	// rotation-symmetric grids (z step 0) have no pipe depth
+	m.m_project.m_discretization.m_zSteps.m_data = {0};
+	{
+		Module rsym;
+		EXPECT_EQ(test::exceptionText([&] { rsym.prepareCalculations(firstSide.m_index); }),
+				  "Pipe collector model is not supported in rotation-symmetric geometry.");
+	}
 }
 
 
