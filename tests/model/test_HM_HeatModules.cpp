@@ -300,6 +300,17 @@ TEST_F(HeatModuleTest, SetupMessages) {
 										   + "\t\t\t\t<CCReference type=\"Temperature\">0 C</CCReference>\n"
 											 "\t\t\t\t<CCReference type=\"WindVelocity\">1 m/s</CCReference>\n"),
 		 {"Exponent too large in power function, exponent = 51", setup}},
+		{"contact exponent above 50", [](test::HeatProject & p) {
+			 p.m_contact = contactCondition("AirMaterialBoundary", "ExchangeVelocityDependent",
+											parameter("HeatExchangeCoefficient", "W/m2K", 5)
+											+ parameter("HeatExchangeSlope", "J/m3K", 1)
+											+ parameter("HeatExchangeExponent", "---", 60)
+											+ parameter("VaporExchangeCoefficient", "s/m", 1e-8)
+											+ parameter("VaporExchangeSlope", "s2/m2", 1e-9)
+											+ parameter("VaporExchangeExponent", "---", 1));
+			 p.m_assignments += test::assignment("ContactCondition", "Right", "Contact", "0 0 0 0");
+		 },
+		 {"Exponent too large in power function, exponent = 60", "Error initializing module.", setup}},
 		{"kind of another transport", withCondition("StandardRainModel", ""),
 		 {"Invalid kind type of the boundary condition 'Surface' with type 'Heat conduction'.", setup}}
 	};
