@@ -69,6 +69,7 @@ test::HeatProject twoLayerWall(const std::string & masonrySteps, const std::stri
 {
 	test::HeatProject p;
 	p.m_end = "<KOR:Parameter name=\"End\" unit=\"d\">120</KOR:Parameter>";
+	p.m_solverParameters = "\t\t\t<KOR:Parameter name=\"MaxTimeStep\" unit=\"d\">5</KOR:Parameter>\n";
 	p.m_initialTemperature = 10;
 	p.m_materials = test::materialReference("Masonry", "${Project Directory}/Masonry_1.m6")
 					+ test::materialReference("Insulation", "${Project Directory}/Insulation_2.m6");
@@ -113,7 +114,7 @@ TEST_F(HeatWallTest, SteadyTwoLayerWallMatchesThermalNetwork) {
 		HYGRION_MODEL::Model model;
 		HYGRION::ArgParser args;
 		test::initModel(model, args, file);
-		test::runToEnd(model, 5 * 86400);
+		test::runToEnd(model);
 
 		// U-value network: the climate couples to the centres of the boundary elements
 		// R = 1/25 + 0.2/0.8 + 0.05/0.04 + 1/8 = 1.665 m2K/W, less the two boundary half cells
@@ -319,7 +320,7 @@ TEST_F(HeatWallTest, YearUnderDoubleSinusClimatesClosesEnergyBalance) {
 					   + test::assignment("Output", "Right", "qInNow", "14 0 14 0");
 	init(p);
 	ASSERT_FALSE(HasFatalFailure());
-	test::runToEnd(m_model, 600);
+	test::runToEnd(m_model);
 
 	const std::string results = m_dir + "/wall/results/";
 	const test::Rows energy = test::readRows(results + "energy.h6o");
