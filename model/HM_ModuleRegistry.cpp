@@ -30,6 +30,13 @@
 #include "HM_ModuleFluxMoistureEnthalpy.h"
 #include "HM_ModuleFluxVaporDiffusion.h"
 #include "HM_ModuleFluxVaporDiffusionAnisotropic.h"
+#include "HM_ModuleSourceControlledHeating.h"
+#include "HM_ModuleSourceEnergy.h"
+#include "HM_ModuleSourceGroundWaterFlow.h"
+#include "HM_ModuleSourceHeatExchanger.h"
+#include "HM_ModuleSourceMoisture.h"
+#include "HM_ModuleSourceWaterConvection.h"
+#include "HM_ModuleSourceWTAConvectionModel.h"
 
 namespace HYGRION_MODEL {
 
@@ -131,6 +138,13 @@ const std::vector<Registration<AbstractModuleFlux> > & fluxModules() {
 
 const std::vector<Registration<AbstractModuleSource> > & sourceModules() {
 	static const std::vector<Registration<AbstractModuleSource> > modules = {
+		{ "SourceEnergy", &newSource<ModuleSourceEnergy> },
+		{ "SourceControlledHeating", &newSource<ModuleSourceControlledHeating> },
+		{ "SourceHeatExchanger", &newSource<ModuleSourceHeatExchanger> },
+		{ "SourceMoisture", &newSource<ModuleSourceMoisture> },
+		{ "SourceGroundWaterFlow", &newSource<ModuleSourceGroundWaterFlow> },
+		{ "SourceWaterConvection", &newSource<ModuleSourceWaterConvection> },
+		{ "SourceWTAConvectionModel", &newSource<ModuleSourceWTAConvectionModel> },
 	};
 	return modules;
 }
