@@ -142,7 +142,9 @@ void ModelImpl::setupSolverParameter(const HYGRION::ArgParser & args) {
 							 "equal to zero.", FUNC_ID);
 	}
 
-	if (static_cast<int>(para[SS::P_MAX_KRYLOV_DIM].value) < 1)
+	// compared as a number: its integer part is below 1 exactly when it is (a cast to int would
+	// be undefined beyond the range of int); not a number fails as well
+	if (!(para[SS::P_MAX_KRYLOV_DIM].value >= 1))
 		throw KOR::Exception("Error initializing solver: SolverParameter 'MaxKrylovDim' is smaller than/ equal to zero.",
 							 FUNC_ID);
 

@@ -42,6 +42,8 @@ struct Choice {
 	SS::lesSolver_t		solver;
 	SS::precond_t		precond;
 	const char *		label;
+	/*! "PreILUWidth" when above 0 (ILUT with that fill width). */
+	int					iluWidth = 0;
 };
 
 class SolverCombinations : public test::TempDirTest {
@@ -84,6 +86,8 @@ protected:
 		s.m_preconditioner = c.precond;
 		s.m_para[SS::P_REL_TOL].set("RelTol", REL_TOL);
 		s.m_para[SS::P_INITIAL_TIME_STEP].set("InitialTimeStep", 1.0);
+		if (c.iluWidth > 0)
+			s.m_para[SS::P_PRE_ILU_WIDTH].set("PreILUWidth", c.iluWidth);
 		HYGRION::ArgParser args;
 		const char * argv[] = {"HygrionSolver", "wall.h6p"};
 		args.parse(2, argv);
@@ -142,11 +146,13 @@ TEST_F(SolverCombinations, PlaneGridWithTwoEquations) {
 		{SS::I_CVODE, SS::LES_KLU, SS::PC_AUTO, "CVODE KLU"},
 		{SS::I_AUTO, SS::LES_GMRES, SS::PC_BAND, "GMRES Band"},
 		{SS::I_AUTO, SS::LES_GMRES, SS::PC_ILU, "GMRES ILU"},
+		{SS::I_AUTO, SS::LES_GMRES, SS::PC_ILU, "GMRES ILUT(5)", 5},
 		{SS::I_AUTO, SS::LES_GMRES, SS::PC_ADI, "GMRES ADI"},
 		{SS::I_AUTO, SS::LES_GMRES, SS::PC_ADI_BOTH, "GMRES ADIBoth"},
 		{SS::I_AUTO, SS::LES_GMRES, SS::PC_NONE_WITH_JAC, "GMRES NoneWithJac"},
 		{SS::I_AUTO, SS::LES_BICGSTAB, SS::PC_BAND, "BiCGStab Band"},
 		{SS::I_AUTO, SS::LES_BICGSTAB, SS::PC_ILU, "BiCGStab ILU"},
+		{SS::I_AUTO, SS::LES_BICGSTAB, SS::PC_ILU, "BiCGStab ILUT(5)", 5},
 		{SS::I_AUTO, SS::LES_BICGSTAB, SS::PC_ADI, "BiCGStab ADI"},
 		{SS::I_AUTO, SS::LES_BICGSTAB, SS::PC_ADI_BOTH, "BiCGStab ADIBoth"},
 		{SS::I_AUTO, SS::LES_BICGSTAB, SS::PC_NONE_WITH_JAC, "BiCGStab NoneWithJac"},

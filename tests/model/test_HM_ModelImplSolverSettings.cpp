@@ -218,6 +218,10 @@ TEST(SolverSettingsStep, ParameterChecks) {
 		{SS::P_MAX_KRYLOV_DIM, 0.9, false,
 		 "Error initializing solver: SolverParameter 'MaxKrylovDim' is smaller than/ equal to zero."},
 		{SS::P_MAX_KRYLOV_DIM, 1, false, "<no error>"},
+		// beyond the range of int: still at least 1 (the solver keeps at most n Krylov vectors)
+		{SS::P_MAX_KRYLOV_DIM, 1e10, false, "<no error>"},
+		{SS::P_MAX_KRYLOV_DIM, -1e10, false,
+		 "Error initializing solver: SolverParameter 'MaxKrylovDim' is smaller than/ equal to zero."},
 		{SS::P_ABS_TOL_ENERGY, -1, false,
 		 "Error initializing solver: SolverParameter 'AbsTolEnergy' must not be smaller than to zero."},
 		{SS::P_ABS_TOL_MOISTURE, -1e-12, false,
