@@ -462,3 +462,90 @@ TEST_F(HeatModuleTest, PipeCollectors) {
 				  "fluid] in boundary condition 'Second pipe'.");
 	}
 }
+
+
+TEST_F(HeatModuleTest, AnisotropicConductivities) {
+	// material with LAMBDA 0.5 (u) and LAMBDA_V 0.2 (v), mapped u on x and z, v on y:
+	// conductivities x 0.5, y 0.2, z 0.5; 2 x 2 cells of 0.1 m
+	std::string text = test::heatMaterialText("V", 1000, 1000, 0.5);
+	text.insert(text.find("  KG "), "  LAMBDA_V                 = 0.2 W/mK\n  KG_V                     = 1e-12 s\n");
+	writeFile("V_5.m6", text);
+	test::HeatProject p;
+	p.m_module = "BEHeatAnisotropic";
+	p.m_materials = test::materialReference("V", "${Project Directory}/V_5.m6");
+	p.m_xSteps = "0.1 0.1";
+	p.m_ySteps = "0.1 0.1";
+	p.m_assignments = test::assignment("Material", "Element", "V", "0 0 1 1");
+	// x along u, y along v, z along u
+	p.m_assignments.insert(p.m_assignments.find("\t\t</Assignment>"), "\t\t\t<Mapping>UVU</Mapping>\n");
+	m_model.reset(new HYGRION_MODEL::Model);
+	const std::string file = writeFile("wall.h6p", p.text()).str();
+	const std::optional<KOR::Exception> error = test::exceptionOf([&] { test::initModel(*m_model, m_args, file); });
+	ASSERT_FALSE(error) << ::testing::PrintToString(test::stackTexts(*error));
+	ModelImpl & m = *ModelImpl::m_self;
+	for (unsigned int e = 0; e < 4; ++e) {
+		EXPECT_EQ(state(e, "ThermalConductivity"), 0.5);
+		EXPECT_EQ(state(e, "ThermalConductivity_Y"), 0.2);
+		EXPECT_EQ(state(e, "ThermalConductivity_Z"), 0.5);
+	}
+	// T = 20 C + 10 K i + 30 K j
+	std::vector<double> y(m.m_n);
+	for (const HYGRION::Element & e : m.m_elements)
+		y[e.m_n] = e.m_modelValue * (293.15 + 10 * e.m_i + 30 * e.m_j);
+	m.setTime(0);
+	m.setY(y.data());
+	ASSERT_EQ(m.ydot(nullptr), STEPRA::ModelInterface::CalculationSuccess);
+	for (const HYGRION::Side & s : m.m_sides) {
+		const double q = slot(s, KOR::Quantity::FLUX, "FluxHeatConduction");
+		if (s.m_orientation == HYGRION::Side::X)
+			EXPECT_NEAR(q, -10 / (0.05 / 0.5 + 0.05 / 0.5), 1e-9);
+		else
+			EXPECT_NEAR(q, -30 / (0.05 / 0.2 + 0.05 / 0.2), 1e-9);
+	}
+}
+
+
+TEST_F(HeatModuleTest, StorageTableAndTemperatureDependentConductivity) {
+	// u(T) = 1e6 (T - 273.15) J/m3 (T in K); lambda(T) = 0.5 + 0.01 theta (theta in C)
+	std::string text = test::heatMaterialText("S", 1000, 1000, 0.5);
+	text += "\n[THERMAL_STORAGE]\n"
+			"  FUNCTION =              u(T)\n"
+			"      273.15           373.15\n"
+			"      0                100000000\n"
+			"\n[HEAT_TRANSPORT]\n"
+			"  FUNCTION =              lambda(T)\n"
+			"      0                100\n"
+			"      0.5              1.5\n";
+	writeFile("S_6.m6", text);
+	struct Case {
+		const char *	selection;
+		double			lambda0;		// at the initial 20 C
+		double			lambda;			// after the evaluation at 300 K
+	};
+	const Case cases[] = {
+		{"LambdaDry", 0.5, 0.5},
+		// a temperature-dependent conductivity follows the temperature
+		{"LambdaMoistureDependent", 0.7, 0.5 + 0.01 * (300 - 273.15)}
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.selection);
+		test::HeatProject p;
+		p.m_lambdaSelection = c.selection;
+		p.m_materials = test::materialReference("S", "${Project Directory}/S_6.m6");
+		p.m_xSteps = "0.1 0.1";
+		p.m_assignments = test::assignment("Material", "Element", "S", "0 0 1 0");
+		m_model.reset(new HYGRION_MODEL::Model);
+		test::initModel(*m_model, m_args, writeFile("wall.h6p", p.text()).str());
+		ModelImpl & m = *ModelImpl::m_self;
+		EXPECT_NEAR(m.m_y0[0], 2e7, 1e-6);
+		EXPECT_NEAR(state(0, "ThermalConductivity"), c.lambda0, 1e-12);
+		// the element heat capacity is not used with a storage table
+		EXPECT_EQ(m.m_elements[0].m_modelValue, -1);
+		const std::vector<double> y = {1e6 * (300 - 273.15), 1e6 * (300 - 273.15)};
+		m.setTime(0);
+		m.setY(y.data());
+		ASSERT_EQ(m.ydot(nullptr), STEPRA::ModelInterface::CalculationSuccess);
+		EXPECT_NEAR(state(0, "Temperature"), 300, 1e-9);
+		EXPECT_NEAR(state(0, "ThermalConductivity"), c.lambda, 1e-12);
+	}
+}
