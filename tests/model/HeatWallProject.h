@@ -11,7 +11,6 @@
 
 #include <omp.h>
 
-#include <STEPRA_IntegratorSundialsCVODE.h>
 #include <STEPRA_SolverControlFramework.h>
 
 #include "ModelTestHelpers.h"
@@ -144,17 +143,14 @@ inline void initModel(HYGRION_MODEL::Model & model, HYGRION::ArgParser & args, c
 	model.init(args);
 }
 
-/*! Runs the model from the start to its end time with the framework's default integrator (CVODE,
-	steps of at most dtMax seconds) on one thread (the results do not depend on the thread
-	count); returns the conserved quantities at the end, with the model evaluated there (states,
-	fluxes).
+/*! Runs the model from the start to its end time with the solver objects of the model, on one
+	thread (the results do not depend on the thread count); returns the conserved quantities at
+	the end, with the model evaluated there (states, fluxes).
 */
-inline std::vector<double> runToEnd(HYGRION_MODEL::Model & model, double dtMax = 3600) {
+inline std::vector<double> runToEnd(HYGRION_MODEL::Model & model) {
 	const int threads = omp_get_max_threads();
 	omp_set_num_threads(1);
 	STEPRA::SolverControlFramework framework(model.modelInterface());
-	if (STEPRA::IntegratorSundialsCVODE * cvode = dynamic_cast<STEPRA::IntegratorSundialsCVODE *>(framework.m_integrator))
-		cvode->m_dtMax = dtMax;
 	framework.restart(0);
 	omp_set_num_threads(threads);
 	HYGRION_MODEL::ModelImpl & m = *HYGRION_MODEL::ModelImpl::m_self;

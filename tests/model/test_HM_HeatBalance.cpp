@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include <HM_Quantities.h>
 
 #include "HeatWallProject.h"
+#include "OutputFixture.h"
 #include "TestHelpers.h"
 #include "TestMessageCapture.h"
 
@@ -28,7 +30,8 @@ protected:
 	/*! Writes the project and runs the solver program's set-up calls on it. */
 	void init(const test::HeatProject & project) {
 		const std::string file = writeFile("wall.h6p", project.text()).str();
-		test::initModel(m_model, m_args, file);
+		const std::optional<KOR::Exception> error = test::exceptionOf([&] { test::initModel(m_model, m_args, file); });
+		ASSERT_FALSE(error) << ::testing::PrintToString(test::stackTexts(*error));
 	}
 
 	/*! The summed heat flux of every side (W/m2, towards increasing x). */
@@ -48,6 +51,12 @@ protected:
 
 	test::MessageCapture	m_messages;
 	HYGRION::ArgParser		m_args;
+	/*! The relative imbalance of the energy balance test (reported as a test property). */
+	double					m_relativeImbalance = 0;
+	void TearDown() override {
+		if (m_relativeImbalance != 0)
+			RecordProperty("relativeImbalance", std::to_string(m_relativeImbalance));
+	}
 	HYGRION_MODEL::Model	m_model;
 };
 
@@ -60,6 +69,7 @@ test::HeatProject twoLayerWall(const std::string & masonrySteps, const std::stri
 {
 	test::HeatProject p;
 	p.m_end = "<KOR:Parameter name=\"End\" unit=\"d\">120</KOR:Parameter>";
+	p.m_solverParameters = "\t\t\t<KOR:Parameter name=\"MaxTimeStep\" unit=\"d\">5</KOR:Parameter>\n";
 	p.m_initialTemperature = 10;
 	p.m_materials = test::materialReference("Masonry", "${Project Directory}/Masonry_1.m6")
 					+ test::materialReference("Insulation", "${Project Directory}/Insulation_2.m6");
@@ -104,7 +114,7 @@ TEST_F(HeatWallTest, SteadyTwoLayerWallMatchesThermalNetwork) {
 		HYGRION_MODEL::Model model;
 		HYGRION::ArgParser args;
 		test::initModel(model, args, file);
-		test::runToEnd(model, 5 * 86400);
+		test::runToEnd(model);
 
 		// U-value network: the climate couples to the centres of the boundary elements
 		// R = 1/25 + 0.2/0.8 + 0.05/0.04 + 1/8 = 1.665 m2K/W, less the two boundary half cells
@@ -245,4 +255,95 @@ TEST_F(HeatWallTest, DivergencesBalanceBoundaryFluxesForRandomStates) {
 		}
 		EXPECT_NEAR(stored, inflow, 1e-12 * gross);
 	}
+}
+
+
+TEST_F(HeatWallTest, YearUnderDoubleSinusClimatesClosesEnergyBalance) {
+	// the two-layer wall in coarse cells under an outdoor temperature with an annual and a daily
+	// wave and an indoor temperature with a daily wave, a year in steps of at most 10 min (the
+	// time integrals of the outputs are rectangle sums over the steps). The change of the wall's
+	// energy (space integral of "EnergyDensity") equals the time integrals of the heat flows in
+	// across both surfaces.
+	writeFile("Masonry_1.m6", test::heatMaterialText("Masonry", 1600, 1000, 0.8));
+	writeFile("Insulation_2.m6", test::heatMaterialText("Insulation", 100, 1000, 0.04));
+	test::HeatProject p = twoLayerWall(test::steps(10, 0.02), test::steps(5, 0.01), 10, 5);
+	p.m_end = "<KOR:Parameter name=\"End\" unit=\"d\">365</KOR:Parameter>";
+	p.m_solverParameters = "\t\t\t<KOR:Parameter name=\"MaxTimeStep\" unit=\"min\">10</KOR:Parameter>\n";
+	auto doubleSinus = [](const std::string & name, double mean, double annual, double daily) {
+		return "\t\t\t<ClimateCondition name=\"" + name + "\" type=\"Temperature\" kind=\"DoubleSinus\">\n"
+			   "\t\t\t\t<KOR:Parameter name=\"MeanValue\" unit=\"C\">" + std::to_string(mean) + "</KOR:Parameter>\n"
+			   "\t\t\t\t<KOR:Parameter name=\"Amplitude1\" unit=\"K\">" + std::to_string(annual) + "</KOR:Parameter>\n"
+			   "\t\t\t\t<KOR:Parameter name=\"OscPeriod1\" unit=\"d\">365</KOR:Parameter>\n"
+			   "\t\t\t\t<KOR:Parameter name=\"PhaseShift1\" unit=\"d\">0</KOR:Parameter>\n"
+			   "\t\t\t\t<KOR:Parameter name=\"Amplitude2\" unit=\"K\">" + std::to_string(daily) + "</KOR:Parameter>\n"
+			   "\t\t\t\t<KOR:Parameter name=\"OscPeriod2\" unit=\"d\">1</KOR:Parameter>\n"
+			   "\t\t\t\t<KOR:Parameter name=\"PhaseShift2\" unit=\"h\">0</KOR:Parameter>\n"
+			   "\t\t\t</ClimateCondition>\n";
+	};
+	p.m_climate = doubleSinus("Outdoor", 8, 10, 5) + doubleSinus("Indoor", 20, 2, 1);
+	p.m_boundary = test::heatCondition("Outside heat", "Exchange",
+									   "\t\t\t\t<KOR:Parameter name=\"ExchangeCoefficient\" unit=\"W/m2K\">25</KOR:Parameter>\n"
+									   "\t\t\t\t<CCReference type=\"Temperature\">Outdoor</CCReference>\n")
+				   + test::heatCondition("Inside heat", "Exchange",
+										 "\t\t\t\t<KOR:Parameter name=\"ExchangeCoefficient\" unit=\"W/m2K\">8</KOR:Parameter>\n"
+										 "\t\t\t\t<CCReference type=\"Temperature\">Indoor</CCReference>\n");
+	auto output = [](const std::string & name, const std::string & quantity, const std::string & unit,
+					 const std::string & time, const std::string & space) {
+		return "\t\t\t<OutputFile name=\"" + name + "\">\n"
+			   "\t\t\t\t<Quantity unit=\"" + unit + "\">" + quantity + "</Quantity>\n"
+			   "\t\t\t\t<TimeType>" + time + "</TimeType>\n"
+			   "\t\t\t\t<SpaceType>" + space + "</SpaceType>\n"
+			   "\t\t\t\t<OutputGrid>hourly</OutputGrid>\n"
+			   "\t\t\t</OutputFile>\n";
+	};
+	p.m_extraSections = "\t<Outputs>\n"
+						"\t\t<OutputGrids>\n"
+						"\t\t\t<OutputGrid name=\"hourly\">\n"
+						"\t\t\t\t<Interval>\n"
+						"\t\t\t\t\t<KOR:Parameter name=\"Duration\" unit=\"d\">0</KOR:Parameter>\n"
+						"\t\t\t\t\t<KOR:Parameter name=\"StepSize\" unit=\"h\">1</KOR:Parameter>\n"
+						"\t\t\t\t</Interval>\n"
+						"\t\t\t</OutputGrid>\n"
+						"\t\t</OutputGrids>\n"
+						"\t\t<OutputFiles>\n"
+						+ output("energy", "EnergyDensity", "J", "None", "Integral")
+						+ output("qOut", "FluxHeatConduction", "J/m2", "Integral", "Single")
+						+ output("qIn", "FluxHeatConduction", "J/m2", "Integral", "Single")
+						+ output("qOutNow", "FluxHeatConduction", "W/m2", "None", "Single")
+						+ output("qInNow", "FluxHeatConduction", "W/m2", "None", "Single")
+						+ "\t\t</OutputFiles>\n"
+						"\t</Outputs>\n";
+	p.m_assignments += test::assignment("Output", "Element", "energy", "0 0 14 0")
+					   + test::assignment("Output", "Left", "qOut", "0 0 0 0")
+					   + test::assignment("Output", "Right", "qIn", "14 0 14 0")
+					   + test::assignment("Output", "Left", "qOutNow", "0 0 0 0")
+					   + test::assignment("Output", "Right", "qInNow", "14 0 14 0");
+	init(p);
+	ASSERT_FALSE(HasFatalFailure());
+	test::runToEnd(m_model);
+
+	const std::string results = m_dir + "/wall/results/";
+	const test::Rows energy = test::readRows(results + "energy.h6o");
+	const test::Rows qOut = test::readRows(results + "qOut.h6o");
+	const test::Rows qIn = test::readRows(results + "qIn.h6o");
+	const test::Rows qOutNow = test::readRows(results + "qOutNow.h6o");
+	const test::Rows qInNow = test::readRows(results + "qInNow.h6o");
+	ASSERT_EQ(energy.times.size(), 365u * 24 + 1);
+	for (const test::Rows * r : {&qOut, &qIn, &qOutNow, &qInNow})
+		ASSERT_EQ(r->times, energy.times);
+	EXPECT_EQ(energy.times.front(), 0);
+	EXPECT_EQ(energy.times.back(), 365 * 86400.0);
+
+	// the cells are 1 m high and deep: areas of 1 m2, energies in J
+	const double stored = energy.values.back()[0] - energy.values.front()[0];
+	const double inflow = (qOut.values.back()[0] - qOut.values.front()[0]) + (qIn.values.back()[0] - qIn.values.front()[0]);
+	double gross = 0;
+	for (std::size_t i = 1; i < energy.times.size(); ++i)
+		gross += (std::fabs(qOutNow.values[i][0]) + std::fabs(qInNow.values[i][0])) * 3600;
+	// the flows are large against the net change: some 1e8 J/m2 gross
+	EXPECT_GT(gross, 1e8);
+	EXPECT_LT(std::fabs(stored - inflow), 1e-3 * gross)
+		<< "stored " << stored << " J, inflow " << inflow << " J, gross " << gross << " J, relative "
+		<< (stored - inflow) / gross;
+	m_relativeImbalance = (stored - inflow) / gross;
 }

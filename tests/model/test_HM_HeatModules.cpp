@@ -300,6 +300,17 @@ TEST_F(HeatModuleTest, SetupMessages) {
 										   + "\t\t\t\t<CCReference type=\"Temperature\">0 C</CCReference>\n"
 											 "\t\t\t\t<CCReference type=\"WindVelocity\">1 m/s</CCReference>\n"),
 		 {"Exponent too large in power function, exponent = 51", setup}},
+		{"contact exponent above 50", [](test::HeatProject & p) {
+			 p.m_contact = contactCondition("AirMaterialBoundary", "ExchangeVelocityDependent",
+											parameter("HeatExchangeCoefficient", "W/m2K", 5)
+											+ parameter("HeatExchangeSlope", "J/m3K", 1)
+											+ parameter("HeatExchangeExponent", "---", 60)
+											+ parameter("VaporExchangeCoefficient", "s/m", 1e-8)
+											+ parameter("VaporExchangeSlope", "s2/m2", 1e-9)
+											+ parameter("VaporExchangeExponent", "---", 1));
+			 p.m_assignments += test::assignment("ContactCondition", "Right", "Contact", "0 0 0 0");
+		 },
+		 {"Exponent too large in power function, exponent = 60", "Error initializing module.", setup}},
 		{"kind of another transport", withCondition("StandardRainModel", ""),
 		 {"Invalid kind type of the boundary condition 'Surface' with type 'Heat conduction'.", setup}}
 	};
@@ -460,6 +471,13 @@ TEST_F(HeatModuleTest, PipeCollectors) {
 		EXPECT_EQ(test::exceptionText([&] { incomplete.prepareCalculations(secondSide.m_index); }),
 				  "Missing parameter 'Pipe collector model: heat capacity of fluid' [Pipe collector model: heat capacity of "
 				  "fluid] in boundary condition 'Second pipe'.");
+	}
+	// rotation-symmetric grids (z step 0) have no pipe depth
+	m.m_project.m_discretization.m_zSteps.m_data = {0};
+	{
+		Module rsym;
+		EXPECT_EQ(test::exceptionText([&] { rsym.prepareCalculations(firstSide.m_index); }),
+				  "Pipe collector model is not supported in rotation-symmetric geometry.");
 	}
 }
 

@@ -796,3 +796,122 @@ TEST_F(HeatMoistureStatesTest, EnthalpyModuleNeedsAMassFlux) {
 			  "Neither boundary liquid water flux nor boundary vapour diffusion flux is computed by the selected modules.");
 	EXPECT_EQ(where, "[ModuleBCFluxMoistureEnthalpy::resolveQuantityIndices]");
 }
+
+
+// *** Anisotropic modules ***
+
+TEST_F(HeatMoistureStatesTest, AnisotropicCoefficientsOfAQuarterTurn) {
+	// material directions u (brick data) and v (own Kl, Kv and LAMBDA_V); w takes u. The element
+	// turned by 90 degrees: x = v, y = u, z = w.
+	test::HygroMaterial m;
+	m.name = "Frost";
+	m.transportParameters = "  LAMBDA_V                 = 0.3 W/mK\n  KG_V                     = 1e-12 s\n";
+	m.extraSections = "\n[MOISTURE_TRANSPORT_V]\n"
+					  + test::materialFunction("lgKl(Theta_l)", "0 0.1 0.2 0.28", "-18 -12 -9 -7")
+					  + test::materialFunction("lgKv(Theta_l)", "0 0.28", "-11 -11");
+	writeFile("Frost_1.m6", test::hygroMaterialText(m));
+	ASSERT_TRUE(init(project("BEHeatMoistureAnisotropic", 20, "", 100)));
+	ModelImpl & model = *ModelImpl::m_self;
+	const MM::Material & material = model.m_materials[0];
+	ASSERT_EQ(material.m_maxDirection, MM::MD_V);
+	const double quarterTurn[9] = { 0, 1, 0, 1, 0, 0, 0, 0, 1 };
+	std::copy(quarterTurn, quarterTurn + 9, model.m_elements[0].m_directionMatrix);
+	ASSERT_EQ(model.m_moduleBE->updateStates(0, &model.m_y0[0]), 0);
+	const double theta = 0.1;		// 100 kg/m3
+	const MM::MoistureTransport & u = material.m_moistureTransport[MM::MD_U];
+	const MM::MoistureTransport & v = material.m_moistureTransport[MM::MD_V];
+	EXPECT_NEAR(test::state(0, Q::State::LiquidContent), theta, 1e-3);
+	const double thetaL = test::state(0, Q::State::LiquidContent);
+	EXPECT_DOUBLE_EQ(test::state(0, Q::State::LiquidPermeability), v.Kl_Thetal(thetaL));
+	EXPECT_DOUBLE_EQ(test::state(0, Q::State::LiquidPermeability_Y), u.Kl_Thetal(thetaL));
+	EXPECT_DOUBLE_EQ(test::state(0, Q::State::LiquidPermeability_Z), u.Kl_Thetal(thetaL));
+	EXPECT_NEAR(test::state(0, Q::State::LiquidPermeability), 1e-12, 1e-14);		// lgKl_V(0.1) = -12
+	EXPECT_NEAR(test::state(0, Q::State::LiquidPermeability_Y), 1e-14, 1e-16);	// lgKl_U(0.1) = -14
+	EXPECT_NEAR(test::state(0, Q::State::VaporPermeability), 1e-11, 1e-17);
+	EXPECT_DOUBLE_EQ(test::state(0, Q::State::VaporPermeability_Y), u.Kv_Thetal(thetaL, test::state(0, Q::State::RelativeHumidity)));
+	EXPECT_DOUBLE_EQ(test::state(0, Q::State::KirchhoffPotentialLiquidFlux), v.Psi_Thetal(thetaL));
+	EXPECT_DOUBLE_EQ(test::state(0, Q::State::KirchhoffPotentialLiquidFlux_Y), u.Psi_Thetal(thetaL));
+	const double T = test::state(0, Q::State::Temperature);
+	EXPECT_NEAR(T, 293.15, 1e-9);
+	// the conductivities at the liquid content of all moisture, m_w / RHO_W
+	EXPECT_DOUBLE_EQ(test::state(0, Q::State::ThermalConductivity),
+					 material.m_thermalTransport[MM::MD_V].lambda(theta, T, 0));
+	EXPECT_DOUBLE_EQ(test::state(0, Q::State::ThermalConductivity_Y),
+					 material.m_thermalTransport[MM::MD_U].lambda(theta, T, 0));
+	// element 1 with the material directions along the grid axes: x = u, y = v
+	const double identity[9] = { 1, 0, 0, 0, 1, 0, 0, 0, 1 };
+	std::copy(identity, identity + 9, model.m_elements[1].m_directionMatrix);
+	ASSERT_EQ(model.m_moduleBE->updateStates(1, &model.m_y0[2]), 0);
+	EXPECT_DOUBLE_EQ(test::state(1, Q::State::LiquidPermeability), u.Kl_Thetal(thetaL));
+	EXPECT_DOUBLE_EQ(test::state(1, Q::State::LiquidPermeability_Y), v.Kl_Thetal(thetaL));
+}
+
+
+TEST_F(HeatMoistureStatesTest, AnisotropicModelWithoutConductivityFunctionStops) {
+	// liquid data given as diffusivity only: the evaluation ends with the module's error
+	test::HygroMaterial m;
+	m.name = "Frost";
+	m.transport = test::materialFunction("lgDl(Theta_l)", "0 0.1 0.2 0.28", "-12 -10 -9 -8");
+	m.transportParameters = "  MEW                      = 10 -\n";
+	writeFile("Frost_1.m6", test::hygroMaterialText(m));
+	ASSERT_TRUE(init(project("BEMoistureAnisotropic", 20, "")));
+	ModelImpl & model = *ModelImpl::m_self;
+	model.setTime(0);
+	model.setY(model.m_y0.data());
+	const KOR::Exception ex = test::thrown([&] { model.ydot(nullptr); });
+	EXPECT_TRUE(contains(test::stackTexts(ex), "Anisotropic model: Moisture transport function Kl(ThetaL) for U direction "
+											   "doesn't exist for material 'Frost'"))
+		<< ex.msgStack();
+}
+
+
+TEST_F(HygrothermalModulesTest, BoundaryConditionChecks) {
+	struct Case {
+		const char *	name;
+		std::string		from;
+		std::string		to;
+		std::string		message;
+		std::string		where;
+	};
+	const std::string wind = "\t\t\t\t<KOR:Parameter name=\"ExchangeSlope\" unit=\"s/m\">1e-9</KOR:Parameter>\n"
+							 "\t\t\t\t<KOR:Parameter name=\"ExchangeExponent\" unit=\"---\">60</KOR:Parameter>\n"
+							 "\t\t\t\t<CCReference type=\"WindVelocity\">2 m/s</CCReference>\n";
+	const Case cases[] = {
+		{"vapour exchange exponent above 50",
+		 "<BoundaryCondition name=\"Right vapour\" type=\"VaporDiffusion\" kind=\"Exchange\">\n",
+		 "<BoundaryCondition name=\"Right vapour\" type=\"VaporDiffusion\" kind=\"ExchangeVelocity\">\n" + wind,
+		 "Exponent too large in power function, exponent = 60", "[ModuleBCFluxVaporDiffusion::prepareCalculations]"},
+		{"vapour condition of another kind",
+		 "<BoundaryCondition name=\"Right vapour\" type=\"VaporDiffusion\" kind=\"Exchange\">",
+		 "<BoundaryCondition name=\"Right vapour\" type=\"VaporDiffusion\" kind=\"SurfaceValue\">",
+		 "Invalid kind type of the boundary condition 'Right vapour' with type 'Vapor diffusion'.",
+		 "[ModuleBCFluxVaporDiffusion::prepareCalculations]"},
+		{"water contact of another kind",
+		 "<BoundaryCondition name=\"Right water\" type=\"WaterContact\" kind=\"ImposedFlux\">",
+		 "<BoundaryCondition name=\"Right water\" type=\"WaterContact\" kind=\"Exchange\">",
+		 "Invalid kind type of the boundary condition 'Right water' with type 'Water contact'.",
+		 "[ModuleBCFluxWaterContact::prepareCalculations]"},
+		{"water contact without pressure head",
+		 "<CCReference type=\"PressureHead\">0 m</CCReference>", "",
+		 "Invalid reference in boundary condition 'Left water' with type 'Water contact'.\nA climate condition of type "
+		 "'Pressure head' needs to be specified.", "[ModuleBCFluxWaterContact::prepareCalculations]"},
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		std::string text = project().text();
+		const std::size_t at = text.find(c.from);
+		ASSERT_NE(at, std::string::npos);
+		text.replace(at, c.from.size(), c.to);
+		const std::string file = writeFile("checks.h6p", text).str();
+		HYGRION_MODEL::Model model;
+		HYGRION::ArgParser args;
+		const KOR::Exception ex = test::thrown([&] { test::initModel(model, args, file); });
+		bool found = false;
+		for (const KOR::Exception::MsgInfo & m : ex.messages())
+			if (m.m_what == c.message) {
+				found = true;
+				EXPECT_EQ(m.m_where, c.where);
+			}
+		EXPECT_TRUE(found) << ex.msgStack();
+	}
+}

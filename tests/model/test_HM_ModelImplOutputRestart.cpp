@@ -12,6 +12,7 @@
 #include <HYGRION_Interval.h>
 
 #include <HM_ModelImpl.h>
+#include <HM_ModuleBCFluxHeatConduction.h>
 
 #include "OutputFixture.h"
 
@@ -108,6 +109,22 @@ TEST_F(OutputRunTest, InterfaceOutputsAndInactiveGrids) {
 	m_bc.m_outputs[HYGRION::BoundaryCond::O_PIPE_COLLECTOR_TR].m_name.clear();
 	start(false);
 	EXPECT_TRUE(m_model->m_outputAuxiliaryModelData.empty());
+}
+
+
+TEST_F(OutputRunTest, PipeCollectorOutputInFileUnit) {
+	// the pipe data of the heat conduction boundary module hold kelvin; the file is in C
+	start(false, [this](ModelImpl & m) {
+		std::unique_ptr<HYGRION_MODEL::ModuleBCFluxHeatConduction::ModelData> data(
+			new HYGRION_MODEL::ModuleBCFluxHeatConduction::ModelData);
+		data->m_boundaryCond = &m_bc;
+		data->m_tReturn = 308.15;
+		m.m_project.m_conditions.m_interfaceList.at(0).m_modelData = std::move(data);
+	});
+	writeHours(1);
+	const test::Rows rows = test::readRows(results(PIPE));
+	ASSERT_EQ(rows.values.size(), 2u);
+	EXPECT_NEAR(rows.values[1].at(0), 35, 1e-9);
 }
 
 
