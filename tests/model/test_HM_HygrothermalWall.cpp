@@ -79,6 +79,7 @@ TEST(HygrothermalWall, SteadyVaporDiffusionMatchesNetworkAndGlaser) {
 		test::HeatProject p;
 		p.m_module = "BEMoisture";
 		p.m_end = "<KOR:Parameter name=\"End\" unit=\"d\">300</KOR:Parameter>";
+		p.m_solverParameters = "\t\t\t<KOR:Parameter name=\"MaxTimeStep\" unit=\"d\">10</KOR:Parameter>\n";
 		p.m_extraSimulationParameters = test::simulationParameter("IsothermalTRef", "C", 20)
 										+ test::defaultRelativeHumidity(60);
 		p.m_materials = test::materialReference("Masonry", "${Project Directory}/Masonry_1.m6")
@@ -103,7 +104,7 @@ TEST(HygrothermalWall, SteadyVaporDiffusionMatchesNetworkAndGlaser) {
 		catch (KOR::Exception & ex) {
 			FAIL() << ex.msgStack();
 		}
-		test::runToEnd(model, 10 * 86400);
+		test::runToEnd(model);
 
 		// the grid network: surface coefficients to the boundary centres, centre distances inside
 		// the layers, and the width-weighted arithmetic mean permeability across the joint
@@ -142,7 +143,7 @@ TEST(HygrothermalWall, ExampleWallYearClosesEnergyAndMoistureBalances) {
 	catch (KOR::Exception & ex) {
 		FAIL() << ex.msgStack();
 	}
-	test::runToEnd(model, 600);
+	test::runToEnd(model);
 
 	const std::string results = dir.path() + "/two_layer_wall/results/";
 	struct Balance {
@@ -246,7 +247,7 @@ TEST(HygrothermalWall, FreezingWallFormsIceAndClosesEnergyBalance) {
 	catch (KOR::Exception & ex) {
 		FAIL() << ex.msgStack();
 	}
-	test::runToEnd(model, 60);
+	test::runToEnd(model);
 
 	// the final states against the defining relation at -10 C
 	const ModelImpl & m = *ModelImpl::m_self;
