@@ -396,3 +396,53 @@ TEST_F(HeatSourceTest, AdiabaticSlabGainsTheSourceEnergy) {
 	for (unsigned int e = 0; e < 4; ++e)
 		EXPECT_NEAR(test::state(e, Q::State::Temperature), 293.15 + 8.64, 1e-5) << e;
 }
+
+
+TEST_F(HeatSourceTest, ControlledHeatingKeepsACooledSlabAboveFreezing) {
+	// two 0.05 m columns at 20 C cooled on the left by air at -10 C (25 W/m2K), both heated by the
+	// controller, whose sensor is the left column. Without heating the slab would reach -10 C;
+	// with it, once the sensor is down at 2 C, the heating (240000 W/m3: 2.4 K per 10 s) keeps it
+	// between 2 C less one minute's cooling (about 0.25 K with steps of at most 1 min) and the
+	// switch-off at 3 C plus the 30 s that the heating at least runs (7.2 K)
+	test::SourceProject p = slab(2, 0.05);
+	p.m_heat.m_solverParameters = "\t\t\t<KOR:Parameter name=\"MaxTimeStep\" unit=\"min\">1</KOR:Parameter>\n";
+	p.m_heat.m_extraSimulationParameters = "\t\t\t<SourceModules>\n\t\t\t\t<Module overrides=\"SourceEnergy\">"
+										   "SourceControlledHeating</Module>\n\t\t\t</SourceModules>\n";
+	p.m_heat.m_interfaces = test::detailedInterface("Left", {"Cold"});
+	p.m_heat.m_boundary = test::exchangeCondition("Cold", 25, -10);
+	p.m_fieldConditions = test::fieldCondition("Frost", "EnergySource", test::climateReference("EnergySource", "0 J/m3s"));
+	// the sensor gives current values; the hourly minima of the same temperature are written beside
+	p.m_outputs = test::elementOutput("T_SensorSurface", "Temperature", "C")
+				  + "\t\t\t<OutputFile name=\"Minimum\">\n"
+					"\t\t\t\t<Quantity unit=\"C\">Temperature</Quantity>\n"
+					"\t\t\t\t<TimeType>Min</TimeType>\n"
+					"\t\t\t\t<SpaceType>Single</SpaceType>\n"
+					"\t\t\t\t<OutputGrid>hourly</OutputGrid>\n"
+					"\t\t\t</OutputFile>\n";
+	p.m_heat.m_assignments += test::assignment("Interface", "Left", "Left", "0 0 0 0")
+							  + test::assignment("FieldCondition", "Element", "Frost", "0 0 1 0")
+							  + test::assignment("Output", "Element", "T_SensorSurface", "0 0 0 0")
+							  + test::assignment("Output", "Element", "Minimum", "0 0 0 0");
+	init(p, false);
+	test::runToEnd(m_model);
+	HYGRION_MODEL::ModuleSourceControlledHeating * heating =
+		dynamic_cast<HYGRION_MODEL::ModuleSourceControlledHeating *>(test::sourceModule("SourceControlledHeating"));
+	ASSERT_NE(heating, nullptr);
+	EXPECT_GT(heating->m_lastSwitchTime, 0);
+	// the hourly minima of the sensor, in C: down to the band, then never below 2 C less a minute's cooling
+	const test::Rows sensor = test::readRows(m_dir + "/slab/results/Minimum.h6o");
+	ASSERT_EQ(sensor.times.size(), 25u);
+	bool reached = false;
+	for (std::size_t i = 0; i < sensor.times.size(); ++i) {
+		const double T = sensor.values[i][0];
+		if (reached) {
+			EXPECT_GT(T, 1.6) << "hour " << i;
+		}
+		reached = reached || T < 2;
+		EXPECT_LT(T, 20 + 1e-9) << "hour " << i;
+	}
+	EXPECT_TRUE(reached);
+	const double T = test::state(test::elementAt(0, 0), Q::State::Temperature) - 273.15;
+	EXPECT_GT(T, 1.6);
+	EXPECT_LT(T, 3 + 7.5);
+}
