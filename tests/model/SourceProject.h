@@ -29,6 +29,8 @@ struct SourceProject {
 	std::string		m_outputs;
 	/*! Text of the ZSteps element; empty: none. */
 	std::string		m_zSteps;
+	/*! Schedule elements. */
+	std::string		m_schedules;
 
 	std::string text() const {
 		std::string text = m_heat.text();
@@ -39,6 +41,8 @@ struct SourceProject {
 		};
 		if (!m_fieldConditions.empty())
 			insertBefore("\t</Conditions>\n", "\t\t<FieldConditions>\n" + m_fieldConditions + "\t\t</FieldConditions>\n");
+		if (!m_schedules.empty())
+			insertBefore("\t</Conditions>\n", "\t\t<Schedules>\n" + m_schedules + "\t\t</Schedules>\n");
 		if (!m_zSteps.empty())
 			insertBefore("\t</Discretization>\n", "\t\t<ZSteps unit=\"m\">" + m_zSteps + "</ZSteps>\n");
 		if (!m_outputs.empty())

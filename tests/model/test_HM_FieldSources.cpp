@@ -569,3 +569,72 @@ TEST_F(FieldSourceTest, WTAConvectionSetupMessages) {
 		EXPECT_EQ(setupStack(p), std::vector<std::string>({c.message, SETUP}));
 	}
 }
+
+
+TEST_F(FieldSourceTest, ConditionsAreCheckedBeforeTheirScheduleActivatesThem) {
+	// a second condition, assigned later and switched by a schedule that is never active, lacks a
+	// climate reference: the set-up refuses it, instead of an evaluation reading the missing
+	// reference when the schedule would switch the condition on
+	const std::string schedule = "\t\t\t\t<Schedule>never</Schedule>\n";
+	struct Case {
+		const char *	module;
+		std::string		complete;
+		std::string		incomplete;
+		std::string		message;
+	};
+	const std::string wta = flowDirection(0) + test::conditionParameter("ConvectiveSourcekCL", "m3/m2hPa", 1)
+							+ test::conditionParameter("ConvectiveSourceHeight", "m", 5)
+							+ test::conditionParameter("ConvectiveSourcePressure", "Pa", 0);
+	const Case cases[] = {
+		{"BEHeat",
+		 test::fieldCondition("Active", "GroundWaterFlow", flowDirection(1) + test::climateReference("Velocity", "1e-05 m/s")
+							  + test::climateReference("Temperature", "30 C")),
+		 test::fieldCondition("Later", "GroundWaterFlow", schedule + flowDirection(1)
+							  + test::climateReference("Temperature", "30 C")),
+		 "Missing reference in field condition 'Later' with type 'Water flow in one direction through the "
+		 "construction'.\nA climate condition of type 'Velocity (fluid/media)' needs to be specified."},
+		{"BEHeatMoisture",
+		 test::fieldCondition("Active", "ConvectiveSource", wta + test::climateReference("Temperature", "20 C")
+							  + test::climateReference("RelativeHumidity", "50 %")
+							  + test::climateReference("AmbientTemperature", "-10 C")),
+		 test::fieldCondition("Later", "ConvectiveSource", schedule + wta + test::climateReference("Temperature", "20 C")
+							  + test::climateReference("RelativeHumidity", "50 %")),
+		 "Missing reference in field condition 'Later' with type 'Moisture source due to air flow through leakages "
+		 "WTA 6.2'.\nAn additional climate condition of type 'Ambient temperature for use in WTAConvectionModel.' "
+		 "needs to be specified."},
+		{"BEHeat",
+		 test::fieldCondition("Active", "EnergySource", test::climateReference("EnergySource", "10 J/m3s")),
+		 test::fieldCondition("Later", "EnergySource", schedule + test::climateReference("Power", "10 W")),
+		 "Missing reference in field condition 'Later' with type 'Simple energy source'.\nA climate condition of type "
+		 "'Energie production rate' needs to be specified."},
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.message);
+		test::SourceProject p = project(c.module, test::steps(2, 0.1));
+		p.m_schedules = "\t\t\t<Schedule name=\"never\" enabled=\"true\" />\n";
+		p.m_fieldConditions = c.complete;
+		p.m_heat.m_assignments += test::assignment("FieldCondition", "Element", "Active", "0 0 1 0");
+		EXPECT_EQ(setupStack(p), std::vector<std::string>({"<no exception>"}));
+		p.m_fieldConditions += c.incomplete;
+		p.m_heat.m_assignments += test::assignment("FieldCondition", "Element", "Later", "0 0 1 0");
+		EXPECT_EQ(setupStack(p), std::vector<std::string>({c.message, SETUP}));
+	}
+
+	// the schedule is linked and keeps the later condition inactive
+	test::SourceProject p = project("BEHeat", test::steps(2, 0.1));
+	p.m_schedules = "\t\t\t<Schedule name=\"never\" enabled=\"true\" />\n";
+	p.m_fieldConditions = cases[2].complete + test::fieldCondition("Later", "EnergySource", schedule
+																	+ test::climateReference("EnergySource", "20 J/m3s"));
+	p.m_heat.m_assignments += test::assignment("FieldCondition", "Element", "Active", "0 0 1 0")
+							  + test::assignment("FieldCondition", "Element", "Later", "0 0 1 0");
+	// (a model of its own: the set-ups above made their own models the current one)
+	HYGRION_MODEL::Model model;
+	HYGRION::ArgParser args;
+	test::initModel(model, args, writeFile("wall.h6p", p.text()).str());
+	ModelImpl & m = *ModelImpl::m_self;
+	m.setTime(0);
+	m.setY(m.m_y0.data());
+	ASSERT_EQ(m.ydot(nullptr), STEPRA::ModelInterface::CalculationSuccess);
+	ASSERT_NE(test::modelFieldCondition("Later")->m_schedule, nullptr);
+	EXPECT_EQ(test::source(0, Q::Source::ThermalLoad), 10);
+}
