@@ -8,7 +8,8 @@ a daily sine wave:
     value(t) = mean + annual * cos(2 pi (t - t_annual) / 1 a) + daily * cos(2 pi (t - t_daily) / 1 d)
 
 with the annual maximum at t_annual and the daily maximum at t_daily (hours from the start).
-Relative humidities are kept within 0 ... 100 %.
+Relative humidities are kept within 0 ... 100 %; quantities with a floor (rain, radiation) do not
+fall below it, so that the rain falls in showers and the sun shines by day.
 
 Usage: generate_synthetic_year.py [directory]   (default: the directory of this script)
 """
@@ -20,33 +21,43 @@ import sys
 HOURS = 8760
 
 # file, quantity keyword, unit, mean, annual amplitude, hour of annual maximum,
-# daily amplitude, hour of daily maximum
+# daily amplitude, hour of daily maximum[, floor]
 QUANTITIES = [
     ("OutdoorTemperature.ccd", "Temperature", "C", 9.0, 9.0, 4800, 4.0, 14),
     ("OutdoorRelativeHumidity.ccd", "RelativeHumidity", "%", 80.0, 8.0, 360, 12.0, 4),
     ("IndoorTemperature.ccd", "Temperature", "C", 21.0, 1.5, 4800, 0.5, 18),
     ("IndoorRelativeHumidity.ccd", "RelativeHumidity", "%", 50.0, 10.0, 4800, 5.0, 20),
+    # driving rain, wind and radiation of the outside surface (a south-west facing wall)
+    ("OutdoorRainFluxHorizontal.ccd", "RainFluxHorizontal", "l/m2h", -0.5, 0.3, 7200, 1.0, 3, 0.0),
+    ("OutdoorWindVelocity.ccd", "WindVelocity", "m/s", 3.5, 1.0, 360, 1.5, 15),
+    ("OutdoorWindDirection.ccd", "WindDirection", "Deg", 225.0, 20.0, 2000, 30.0, 12),
+    ("OutdoorSkyRadiation.ccd", "LWRadiationSkyEmission", "W/m2", 290.0, 40.0, 4800, 15.0, 14),
+    ("OutdoorGroundRadiation.ccd", "LWRadiationGroundEmission", "W/m2", 340.0, 40.0, 4800, 20.0, 14),
+    ("OutdoorShortWaveRadiation.ccd", "SWRadiationImposed", "W/m2", 20.0, 80.0, 4200, 300.0, 14, 0.0),
 ]
 
 
-def value(hour, mean, annual, annual_peak, daily, daily_peak, unit):
+def value(hour, mean, annual, annual_peak, daily, daily_peak, unit, floor=None):
     v = (mean + annual * math.cos(2 * math.pi * (hour - annual_peak) / HOURS)
          + daily * math.cos(2 * math.pi * (hour - daily_peak) / 24))
     if unit == "%":
         v = min(100.0, max(0.0, v))
+    if floor is not None:
+        v = max(floor, v)
     return v
 
 
-def write(directory, name, keyword, unit, mean, annual, annual_peak, daily, daily_peak):
+def write(directory, name, keyword, unit, mean, annual, annual_peak, daily, daily_peak, floor=None):
     lines = [
         "# Synthetic climate year of the example wall (generate_synthetic_year.py)",
         "# mean %g %s, annual amplitude %g %s (maximum at hour %d), daily amplitude %g %s (maximum at %d h)"
-        % (mean, unit, annual, unit, annual_peak, daily, unit, daily_peak),
+        % (mean, unit, annual, unit, annual_peak, daily, unit, daily_peak)
+        + ("" if floor is None else ", not below %g %s" % (floor, unit)),
         "",
         "%s %s" % (keyword, unit),
     ]
     for hour in range(1, HOURS + 1):
-        v = value(hour % HOURS, mean, annual, annual_peak, daily, daily_peak, unit)
+        v = value(hour % HOURS, mean, annual, annual_peak, daily, daily_peak, unit, floor)
         lines.append("%d %02d:00:00 %.4f" % (hour // 24, hour % 24, v))
     path = os.path.join(directory, name)
     tmp = path + ".tmp"

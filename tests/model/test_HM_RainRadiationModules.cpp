@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <limits>
+#include <sstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -24,6 +27,7 @@
 #include <HM_Quantities.h>
 
 #include "HygrothermalWallProject.h"
+#include "OutputFixture.h"
 #include "TestHelpers.h"
 #include "TestMessageCapture.h"
 
@@ -696,4 +700,161 @@ TEST_F(RainRadiationModulesTest, BalancesCloseWithAllModules) {
 		}
 		EXPECT_NEAR(cavity, 0, 1e-12 * 1e3);
 	}
+}
+
+
+TEST(RainRadiationWall, ExampleWallYearWithRainAndRadiationClosesBalances) {
+	// The example project with its outside surface turned into a south-west facing wall under
+	// driving rain (standard rain model) and short- and long-wave radiation (sky and ground), all
+	// from the synthetic climate year of its CCD files, run for the year in steps of at most
+	// 10 min. As in the wall without them: the change of the wall's energy and moisture equals
+	// the time integrals of the summed surface fluxes, within 1e-3 of the gross exchange.
+	test::TempDir dir;
+	const std::filesystem::path examples = std::filesystem::path(HYGRION_TEST_DATA_DIR) / ".." / ".." / "examples";
+	std::filesystem::copy(examples, dir.path(), std::filesystem::copy_options::recursive);
+	const std::string projectFile = dir.path() + "/two_layer_wall.h6p";
+	std::string text;
+	{
+		std::ifstream in(projectFile);
+		std::stringstream s;
+		s << in.rdbuf();
+		text = s.str();
+	}
+	auto insertAfter = [&text](const std::string & anchor, const std::string & what) {
+		const std::size_t at = text.find(anchor);
+		ASSERT_NE(at, std::string::npos) << anchor;
+		text.insert(at + anchor.size(), what);
+	};
+	auto tabulated = [](const std::string & name, const std::string & type, const std::string & file) {
+		return "\t\t\t<ClimateCondition name=\"" + name + "\" type=\"" + type + "\" kind=\"TabulatedData\">\n"
+			   "\t\t\t\t<Filename>${Project Directory}/climate/" + file + "</Filename>\n"
+			   "\t\t\t\t<KOR:Flag name=\"Cyclic\">true</KOR:Flag>\n"
+			   "\t\t\t\t<KOR:Flag name=\"UseInterpolation\">true</KOR:Flag>\n"
+			   "\t\t\t</ClimateCondition>\n";
+	};
+	insertAfter("<Interface name=\"Outside\" type=\"Detailed\">\n",
+				"\t\t\t\t<KOR:Parameter name=\"Orientation\" unit=\"Deg\">225</KOR:Parameter>\n"
+				"\t\t\t\t<KOR:Parameter name=\"Inclination\" unit=\"Deg\">90</KOR:Parameter>\n"
+				"\t\t\t\t<BCReference>Outside rain</BCReference>\n"
+				"\t\t\t\t<BCReference>Outside short wave</BCReference>\n"
+				"\t\t\t\t<BCReference>Outside long wave</BCReference>\n");
+	insertAfter("<ClimateConditions>\n",
+				tabulated("Rain", "RainFluxHorizontal", "OutdoorRainFluxHorizontal.ccd")
+				+ tabulated("Wind velocity", "WindVelocity", "OutdoorWindVelocity.ccd")
+				+ tabulated("Wind direction", "WindDirection", "OutdoorWindDirection.ccd")
+				+ tabulated("Sky", "LWRadiationSkyEmission", "OutdoorSkyRadiation.ccd")
+				+ tabulated("Ground", "LWRadiationGroundEmission", "OutdoorGroundRadiation.ccd")
+				+ tabulated("Sun", "SWRadiationImposed", "OutdoorShortWaveRadiation.ccd"));
+	insertAfter("<BoundaryConditions>\n",
+				"\t\t\t<BoundaryCondition name=\"Outside rain\" type=\"WindDrivenRain\" kind=\"StandardRainModel\">\n"
+				"\t\t\t\t<KOR:Parameter name=\"ExposureCoefficient\" unit=\"---\">1</KOR:Parameter>\n"
+				"\t\t\t\t<KOR:Parameter name=\"MinRainTemperature\" unit=\"C\">0</KOR:Parameter>\n"
+				"\t\t\t\t<CCReference type=\"Temperature\">Outdoor temperature</CCReference>\n"
+				"\t\t\t\t<CCReference type=\"RelativeHumidity\">Outdoor RH</CCReference>\n"
+				"\t\t\t\t<CCReference type=\"RainFluxHorizontal\">Rain</CCReference>\n"
+				"\t\t\t\t<CCReference type=\"WindVelocity\">Wind velocity</CCReference>\n"
+				"\t\t\t\t<CCReference type=\"WindDirection\">Wind direction</CCReference>\n"
+				"\t\t\t</BoundaryCondition>\n"
+				"\t\t\t<BoundaryCondition name=\"Outside short wave\" type=\"ShortWaveRadiation\" kind=\"ImposedFlux\">\n"
+				"\t\t\t\t<KOR:Parameter name=\"SurfaceAbsorptionCoefficient\" unit=\"---\">0.6</KOR:Parameter>\n"
+				"\t\t\t\t<CCReference type=\"SWRadiationImposed\">Sun</CCReference>\n"
+				"\t\t\t</BoundaryCondition>\n"
+				"\t\t\t<BoundaryCondition name=\"Outside long wave\" type=\"LongWaveRadiation\" kind=\"LongWaveComponents\">\n"
+				"\t\t\t\t<KOR:Parameter name=\"SurfaceEmissionCoefficient\" unit=\"-\">0.9</KOR:Parameter>\n"
+				"\t\t\t\t<KOR:Flag name=\"IncludeGround\">true</KOR:Flag>\n"
+				"\t\t\t\t<CCReference type=\"LWRadiationSkyEmission\">Sky</CCReference>\n"
+				"\t\t\t\t<CCReference type=\"LWRadiationGroundEmission\">Ground</CCReference>\n"
+				"\t\t\t</BoundaryCondition>\n");
+	auto integral = [](const std::string & name, const std::string & quantity, const std::string & unit) {
+		return "\t\t\t<OutputFile name=\"" + name + "\">\n"
+			   "\t\t\t\t<Quantity unit=\"" + unit + "\">" + quantity + "</Quantity>\n"
+			   "\t\t\t\t<TimeType>Integral</TimeType>\n"
+			   "\t\t\t\t<SpaceType>Single</SpaceType>\n"
+			   "\t\t\t\t<OutputGrid>hourly</OutputGrid>\n"
+			   "\t\t\t</OutputFile>\n"
+			   "\t\t";
+	};
+	auto outside = [](const std::string & name) {
+		return "\t\t<Assignment type=\"Output\" location=\"Left\">\n"
+			   "\t\t\t<Reference>" + name + "</Reference>\n"
+			   "\t\t\t<Range>0 0 0 0</Range>\n"
+			   "\t\t</Assignment>\n\t";
+	};
+	insertAfter("<OutputFiles>\n\t\t",
+				integral("RainAbsorbed", "FluxRain", "kg/m2") + integral("RainNormal", "FluxRainNormal", "kg/m2")
+				+ integral("SunAbsorbed", "FluxShortWaveRadiationGlobal", "J/m2"));
+	insertAfter("<Assignments>\n\t", outside("RainAbsorbed") + outside("RainNormal") + outside("SunAbsorbed"));
+	{
+		std::ofstream out(projectFile, std::ios::trunc);
+		out << text;
+	}
+
+	test::MessageCapture messages;
+	HYGRION_MODEL::Model model;
+	HYGRION::ArgParser args;
+	try {
+		test::initModel(model, args, projectFile);
+	}
+	catch (KOR::Exception & ex) {
+		FAIL() << ex.msgStack();
+	}
+	for (const char * id : {"BCFluxRain", "BCFluxRainEnthalpy", "BCFluxShortWaveRadiation", "BCFluxLongWaveRadiation"})
+		ASSERT_NE(test::fluxModule(id), nullptr) << id;
+	test::runToEnd(model);
+
+	const std::string results = dir.path() + "/two_layer_wall/results/";
+	struct Balance {
+		const char *	name;
+		const char *	content;
+		const char *	gainOut;
+		const char *	gainIn;
+		const char *	fluxOut;
+		const char *	fluxIn;
+	};
+	for (const Balance & b : {Balance{"energy", "Energy", "HeatGainOutside", "HeatGainInside", "HeatFluxOutside",
+									  "HeatFluxInside"},
+							  Balance{"moisture", "Moisture", "MoistureGainOutside", "MoistureGainInside",
+									  "MoistureFluxOutside", "MoistureFluxInside"}})
+	{
+		SCOPED_TRACE(b.name);
+		const test::Rows content = test::readRows(results + b.content + ".h6o");
+		const test::Rows gainOut = test::readRows(results + b.gainOut + ".h6o");
+		const test::Rows gainIn = test::readRows(results + b.gainIn + ".h6o");
+		const test::Rows fluxOut = test::readRows(results + b.fluxOut + ".h6o");
+		const test::Rows fluxIn = test::readRows(results + b.fluxIn + ".h6o");
+		ASSERT_EQ(content.times.size(), 365u * 24 + 1);
+		const double stored = content.values.back()[0] - content.values.front()[0];
+		const double inflow = gainOut.values.back()[0] - gainOut.values.front()[0] + gainIn.values.back()[0]
+							  - gainIn.values.front()[0];
+		double gross = 0;
+		for (std::size_t i = 1; i < content.times.size(); ++i)
+			gross += (std::fabs(fluxOut.values[i][0]) + std::fabs(fluxIn.values[i][0])) * 3600;
+		EXPECT_GT(gross, 0);
+		EXPECT_LT(std::fabs(stored - inflow), 1e-3 * gross)
+			<< "stored " << stored << ", inflow " << inflow << ", gross " << gross;
+	}
+
+	// rain fell on the wall and part of it was absorbed
+	const double absorbed = test::readRows(results + "RainAbsorbed.h6o").values.back()[0];
+	const double normal = test::readRows(results + "RainNormal.h6o").values.back()[0];
+	EXPECT_GT(absorbed, 1);			// kg/m2 in the year
+	EXPECT_LE(absorbed, normal * (1 + 1e-9));
+	// the sun: 0.6 times the year's radiation of the climate file (hourly values, interpolated
+	// linearly: the trapezoid sum over the cyclic year)
+	std::ifstream sunFile(dir.path() + "/climate/OutdoorShortWaveRadiation.ccd");
+	std::string line;
+	std::vector<double> sun;
+	while (std::getline(sunFile, line)) {
+		std::istringstream in(line);
+		double day, value;
+		std::string clock;
+		if (in >> day >> clock >> value && clock.size() == 8 && clock[2] == ':')
+			sun.push_back(value);
+	}
+	ASSERT_EQ(sun.size(), 8760u);
+	double energy = 0;
+	for (std::size_t h = 0; h < sun.size(); ++h)
+		energy += 0.5 * (sun[h] + sun[(h + 1) % sun.size()]) * 3600;
+	const double sunAbsorbed = test::readRows(results + "SunAbsorbed.h6o").values.back()[0];
+	EXPECT_NEAR(sunAbsorbed, 0.6 * energy, 5e-3 * 0.6 * energy);
 }
