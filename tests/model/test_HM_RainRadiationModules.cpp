@@ -858,3 +858,38 @@ TEST(RainRadiationWall, ExampleWallYearWithRainAndRadiationClosesBalances) {
 	const double sunAbsorbed = test::readRows(results + "SunAbsorbed.h6o").values.back()[0];
 	EXPECT_NEAR(sunAbsorbed, 0.6 * energy, 5e-3 * 0.6 * energy);
 }
+
+
+TEST_F(RainRadiationModulesTest, ShortWaveFromTheSolarRadiationModel) {
+	// a clear summer day of 800 W/m2 direct normal and 100 W/m2 diffuse horizontal radiation
+	// at 51 N, 13.7 E; the south wall (surface of the right interface) at solar noon
+	init(project());
+	ModelImpl & m = *ModelImpl::m_self;
+	MTEO::SolarRadiationModel & solar = m.m_solarRadiationModel;
+	MTEO::ClimateDataLoader & climate = solar.m_climateDataLoader;
+	const double values[MTEO::ClimateDataLoader::NUM_ClimateQuantity] = { 20, 50, 800, 100, 180, 2, 300, 101325, 0 };
+	for (unsigned int q = 0; q < MTEO::ClimateDataLoader::NUM_ClimateQuantity; ++q)
+		climate.m_data[q].assign(8760, values[q]);
+	climate.m_timeZone = 1;
+	solar.m_sunPositionModel.m_latitude = 51 * KOR::DEG2RAD;
+	solar.m_sunPositionModel.m_longitude = 13.7 * KOR::DEG2RAD;
+	climate.updateCheckBits();
+	solar.setTime(2020, (171 * 24 + 12) * 3600.0);		// 21 June, 12:00 local standard time
+
+	BC & sw = bc("Right sw");
+	sw.m_kind = BC::BK_STANDARDRADIATIONMODEL;
+	HYGRION_MODEL::AbstractModuleFlux * module = test::fluxModule("BCFluxShortWaveRadiation");
+	const HYGRION::Side & right = rightFace(6);
+	EXPECT_EQ(test::catchKOR([&] { module->prepareCalculations(right.m_index); }).what, "<no exception>");
+	double direct, diffuse, incidence;
+	solar.radiationLoad(iface("Right").m_surfaceId, direct, diffuse, incidence);
+	// the sun stands about 62 degrees high in the south: the wall sees 800 cos(~62 deg) directly
+	EXPECT_NEAR(direct, 800 * std::cos(incidence), 1e-9);
+	EXPECT_GT(direct, 300);
+	EXPECT_LT(direct, 420);
+	EXPECT_GT(diffuse, 0);
+	// absorbed 0.6 of each, stored negated at the upper boundary
+	EXPECT_NEAR(flux("BCFluxShortWaveRadiation", right, Q::BCFlux::FluxShortWaveRadiationDirect), -0.6 * direct, 1e-9);
+	EXPECT_NEAR(stored(right, Q::BCFlux::FluxShortWaveRadiationDiffuse), -0.6 * diffuse, 1e-9);
+	EXPECT_NEAR(stored(right, Q::BCFlux::FluxShortWaveRadiationGlobal), -0.6 * (direct + diffuse), 1e-9);
+}
