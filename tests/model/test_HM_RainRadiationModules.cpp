@@ -703,12 +703,17 @@ TEST_F(RainRadiationModulesTest, BalancesCloseWithAllModules) {
 }
 
 
-TEST(RainRadiationWall, ExampleWallYearWithRainAndRadiationClosesBalances) {
-	// The example project with its outside surface turned into a south-west facing wall under
-	// driving rain (standard rain model) and short- and long-wave radiation (sky and ground), all
-	// from the synthetic climate year of its CCD files, run for the year in steps of at most
-	// 10 min. As in the wall without them: the change of the wall's energy and moisture equals
-	// the time integrals of the summed surface fluxes, within 1e-3 of the gross exchange.
+namespace {
+
+/*! The example project with its outside surface turned into a south-west facing wall under
+	driving rain (standard rain model) and short- and long-wave radiation (sky and ground), all
+	from the synthetic climate year of its CCD files (short wave: the imposed radiation of its
+	CCD file, or with 'solarModel' the solar radiation model on the location climate file
+	Location.epw), run for the year in steps of at most 10 min. As in the wall without them: the
+	change of the wall's energy and moisture equals the time integrals of the summed surface
+	fluxes, within 1e-3 of the gross exchange.
+*/
+void runExampleWallYear(bool solarModel) {
 	test::TempDir dir;
 	const std::filesystem::path examples = std::filesystem::path(HYGRION_TEST_DATA_DIR) / ".." / ".." / "examples";
 	std::filesystem::copy(examples, dir.path(), std::filesystem::copy_options::recursive);
@@ -755,7 +760,8 @@ TEST(RainRadiationWall, ExampleWallYearWithRainAndRadiationClosesBalances) {
 				"\t\t\t\t<CCReference type=\"WindVelocity\">Wind velocity</CCReference>\n"
 				"\t\t\t\t<CCReference type=\"WindDirection\">Wind direction</CCReference>\n"
 				"\t\t\t</BoundaryCondition>\n"
-				"\t\t\t<BoundaryCondition name=\"Outside short wave\" type=\"ShortWaveRadiation\" kind=\"ImposedFlux\">\n"
+				"\t\t\t<BoundaryCondition name=\"Outside short wave\" type=\"ShortWaveRadiation\" kind=\""
+				+ std::string(solarModel ? "StandardRadiationModel" : "ImposedFlux") + "\">\n"
 				"\t\t\t\t<KOR:Parameter name=\"SurfaceAbsorptionCoefficient\" unit=\"---\">0.6</KOR:Parameter>\n"
 				"\t\t\t\t<CCReference type=\"SWRadiationImposed\">Sun</CCReference>\n"
 				"\t\t\t</BoundaryCondition>\n"
@@ -784,6 +790,9 @@ TEST(RainRadiationWall, ExampleWallYearWithRainAndRadiationClosesBalances) {
 				integral("RainAbsorbed", "FluxRain", "kg/m2") + integral("RainNormal", "FluxRainNormal", "kg/m2")
 				+ integral("SunAbsorbed", "FluxShortWaveRadiationGlobal", "J/m2"));
 	insertAfter("<Assignments>\n\t", outside("RainAbsorbed") + outside("RainNormal") + outside("SunAbsorbed"));
+	if (solarModel)
+		insertAfter("</BalanceEquationModule>\n",
+					"\t\t\t<ClimateDataFilePath>${Project Directory}/climate/Location.epw</ClimateDataFilePath>\n");
 	{
 		std::ofstream out(projectFile, std::ios::trunc);
 		out << text;
@@ -856,7 +865,25 @@ TEST(RainRadiationWall, ExampleWallYearWithRainAndRadiationClosesBalances) {
 	for (std::size_t h = 0; h < sun.size(); ++h)
 		energy += 0.5 * (sun[h] + sun[(h + 1) % sun.size()]) * 3600;
 	const double sunAbsorbed = test::readRows(results + "SunAbsorbed.h6o").values.back()[0];
-	EXPECT_NEAR(sunAbsorbed, 0.6 * energy, 5e-3 * 0.6 * energy);
+	if (solarModel) {
+		// a south-west wall gets less than the radiation of the normal direction, but some
+		EXPECT_GT(sunAbsorbed, 1e8);
+		EXPECT_LT(sunAbsorbed, 0.6 * 8760 * 3600 * 750.0);
+	}
+	else
+		EXPECT_NEAR(sunAbsorbed, 0.6 * energy, 5e-3 * 0.6 * energy);
+}
+
+} // namespace
+
+
+TEST(RainRadiationWall, ExampleWallYearWithRainAndImposedRadiationClosesBalances) {
+	runExampleWallYear(false);
+}
+
+
+TEST(RainRadiationWall, ExampleWallYearWithRainAndSolarModelClosesBalances) {
+	runExampleWallYear(true);
 }
 
 
