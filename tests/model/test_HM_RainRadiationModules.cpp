@@ -18,6 +18,7 @@
 #include <KOR_Constants.h>
 
 #include <HYGRION_ArgParser.h>
+#include <HYGRION_Disc.h>
 
 #include <HM_AbstractModuleSource.h>
 #include <HM_Model.h>
@@ -642,6 +643,19 @@ TEST_F(RainRadiationModulesTest, VolumeAbsorption) {
 	// set-up checks
 	HYGRION_MODEL::AbstractModuleSource * s = sourceModule("SourceVolumeAbsorption");
 	EXPECT_EQ(test::catchKOR([&] { s->prepareCalculations(0); }).what, "<no exception>");
+	// a rotation-symmetric grid (one z width of 0) takes radiation along its axis (y) only
+	HYGRION::Disc & disc = ModelImpl::m_self->m_project.m_discretization;
+	const auto zSteps = disc.m_zSteps;
+	disc.m_zSteps.m_data.assign(1, 0.0);
+	ASSERT_EQ(disc.geometry(), HYGRION::Disc::GEOMETRY_RSYM);
+	for (int direction : {0, 1, 2, 3, 4, 5}) {
+		a.m_intPara[FC::IP_FLOW_DIRECTION].set("FlowDirection", direction);
+		const test::Caught c = test::catchKOR([&] { s->prepareCalculations(0); });
+		EXPECT_EQ(c.what, direction == 2 || direction == 3 ? "<no exception>"
+														   : "Cannot use volume absorption model in x and z-direction when "
+															 "using rotation symmetric geometry.") << direction;
+	}
+	disc.m_zSteps = zSteps;
 	a.m_intPara[FC::IP_FLOW_DIRECTION] = KOR::IntPara();
 	test::Caught c = test::catchKOR([&] { s->prepareCalculations(0); });
 	EXPECT_EQ(c.what, "Missing parameter 'FlowDirection' from FC VolumeAbsorption.");
