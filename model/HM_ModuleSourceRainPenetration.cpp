@@ -47,8 +47,10 @@ void requireInterfacePara(const HYGRION::Interface & iface, HYGRION::Interface::
 		Exceptions::missingInterfaceParameter(PREPARE_FUNC_ID, &iface, para);
 }
 
-/*! Checks one RainSource condition: its interface and that interface's rain conditions. */
-void checkRainSource(const FC & fc) {
+/*! Checks one RainSource condition: its interface and that interface's rain conditions.
+	Returns the interface.
+*/
+const HYGRION::Interface * checkRainSource(const FC & fc) {
 	const HYGRION::Interface * iface = findInterface(fc.m_otherInterfaceReference);
 	if (iface == nullptr)
 		throw KOR::Exception(KOR::FormatString("Missing interface reference in field condition '%1' with type '%2'.\n"
@@ -77,6 +79,7 @@ void checkRainSource(const FC & fc) {
 									 .arg(bc->m_name), PREPARE_FUNC_ID);
 		}
 	}
+	return iface;
 }
 
 } // namespace
@@ -92,9 +95,19 @@ const HYGRION::BoundaryCond * ModuleSourceRainPenetration::activeBCParametrizati
 void ModuleSourceRainPenetration::prepareCalculations(unsigned int element) {
 	// every RainSource condition of the element, not only the one active now: a schedule may
 	// switch to another later
-	for (const FC * fc : ModelImpl::m_self->m_elements[element].m_fieldConditions)
-		if (fc != nullptr && fc->m_type == FC::FC_RAIN_SOURCE)
-			checkRainSource(*fc);
+	for (const FC * fc : ModelImpl::m_self->m_elements[element].m_fieldConditions) {
+		if (fc == nullptr || fc->m_type != FC::FC_RAIN_SOURCE)
+			continue;
+		const HYGRION::Interface * iface = checkRainSource(*fc);
+		bool known = false;
+		for (std::pair<const FC *, const HYGRION::Interface *> & entry : m_interfaces)
+			if (entry.first == fc) {
+				entry.second = iface;
+				known = true;
+			}
+		if (!known)
+			m_interfaces.push_back(std::make_pair(fc, iface));
+	}
 }
 
 
@@ -126,7 +139,17 @@ void ModuleSourceRainPenetration::updateSources(unsigned int element) {
 	const FC * fc = activeParametrization(e, FC::FC_RAIN_SOURCE);
 	if (fc == nullptr)
 		return;
-	const HYGRION::Interface * iface = findInterface(fc->m_otherInterfaceReference);
+	// the interface resolved at set-up; a condition that was not checked is looked up by name
+	const HYGRION::Interface * iface = nullptr;
+	bool resolved = false;
+	for (const std::pair<const FC *, const HYGRION::Interface *> & entry : m_interfaces)
+		if (entry.first == fc) {
+			iface = entry.second;
+			resolved = true;
+			break;
+		}
+	if (!resolved)
+		iface = findInterface(fc->m_otherInterfaceReference);
 	const BC * bc = activeBCParametrization(iface, BC::BC_WIND_DRIVEN_RAIN);
 	if (bc == nullptr)
 		return;

@@ -1,6 +1,9 @@
 #ifndef HM_ModuleSourceRainPenetrationH
 #define HM_ModuleSourceRainPenetrationH
 
+#include <utility>
+#include <vector>
+
 #include <HYGRION_BoundaryCond.h>
 #include <HYGRION_Interface.h>
 
@@ -35,6 +38,11 @@ public:
 	*/
 	static const HYGRION::BoundaryCond * activeBCParametrization(const HYGRION::Interface * iface,
 																 HYGRION::BoundaryCond::condition_t type);
+
+	/*! Set-up: the interface that each checked RainSource condition names (looked up by name
+		once, in prepareCalculations(); read-only during the evaluation).
+	*/
+	std::vector<std::pair<const HYGRION::FieldCond *, const HYGRION::Interface *> >	m_interfaces;
 
 	unsigned int	m_temperatureIndex = 0;
 	unsigned int	m_liquidContentIndex = 0;

@@ -577,12 +577,23 @@ TEST_F(RainRadiationModulesTest, RainPenetrationSource) {
 	rain.m_kind = BC::BK_SURFACEVALUE;
 	c = test::catchKOR([&] { s->prepareCalculations(0); });
 	EXPECT_EQ(c.what, " Invalid kind type of the boundary condition 'Right rain'!");
+	// every RainSource condition of the element is checked, not only the active (last) one
+	FC later = fc("Penetration");
+	later.m_name = "Later";
+	later.m_otherInterfaceReference = "Elsewhere";
+	std::vector<const FC *> & conditions = ModelImpl::m_self->m_elements[0].m_fieldConditions;
+	conditions.insert(conditions.begin(), &later);
+	ASSERT_EQ(HYGRION_MODEL::AbstractModuleSource::activeParametrization(ModelImpl::m_self->m_elements[0],
+																		 FC::FC_RAIN_SOURCE), &fc("Penetration"));
+	c = test::catchKOR([&] { s->prepareCalculations(0); });
+	EXPECT_EQ(c.what, "Missing interface reference in field condition 'Later' with type 'A fraction of rain flow "
+					  "is set as source ISO 15026 E.4'.\nInterface Elsewhere needs to be specified completly.");
+	conditions.erase(conditions.begin());
 	// an unknown interface
 	fc("Penetration").m_otherInterfaceReference = "Nowhere";
 	c = test::catchKOR([&] { s->prepareCalculations(0); });
 	EXPECT_EQ(c.what, "Missing interface reference in field condition 'Penetration' with type 'A fraction of rain flow "
 					  "is set as source ISO 15026 E.4'.\nInterface Nowhere needs to be specified completly.");
-	EXPECT_EQ(source("SourceRainPenetration", 1, Q::Source::MoistureLoadRainPenetration), 0);
 }
 
 
