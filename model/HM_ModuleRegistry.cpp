@@ -13,7 +13,11 @@
 
 // Module classes of the creation tables below, one include per class.
 #include "HM_ModuleBCFluxHeatConduction.h"
+#include "HM_ModuleBCFluxLongWaveRadiation.h"
 #include "HM_ModuleBCFluxMoistureEnthalpy.h"
+#include "HM_ModuleBCFluxRain.h"
+#include "HM_ModuleBCFluxRainEnthalpy.h"
+#include "HM_ModuleBCFluxShortWaveRadiation.h"
 #include "HM_ModuleBCFluxVaporDiffusion.h"
 #include "HM_ModuleBCFluxWaterContact.h"
 #include "HM_ModuleBCFluxWaterContactAnisotropic.h"
@@ -34,7 +38,10 @@
 #include "HM_ModuleSourceEnergy.h"
 #include "HM_ModuleSourceGroundWaterFlow.h"
 #include "HM_ModuleSourceHeatExchanger.h"
+#include "HM_ModuleSourceLongWaveRadExchange.h"
 #include "HM_ModuleSourceMoisture.h"
+#include "HM_ModuleSourceRainPenetration.h"
+#include "HM_ModuleSourceVolumeAbsorption.h"
 #include "HM_ModuleSourceWaterConvection.h"
 #include "HM_ModuleSourceWTAConvectionModel.h"
 
@@ -132,6 +139,10 @@ const std::vector<Registration<AbstractModuleFlux> > & fluxModules() {
 		{ "BCFluxMoistureEnthalpy", &newFlux<ModuleBCFluxMoistureEnthalpy> },
 		{ "BCFluxWaterContact", &newFlux<ModuleBCFluxWaterContact> },
 		{ "BCFluxWaterContactAnisotropic", &newFlux<ModuleBCFluxWaterContactAnisotropic> },
+		{ "BCFluxRain", &newFlux<ModuleBCFluxRain> },
+		{ "BCFluxRainEnthalpy", &newFlux<ModuleBCFluxRainEnthalpy> },
+		{ "BCFluxShortWaveRadiation", &newFlux<ModuleBCFluxShortWaveRadiation> },
+		{ "BCFluxLongWaveRadiation", &newFlux<ModuleBCFluxLongWaveRadiation> },
 	};
 	return modules;
 }
@@ -145,6 +156,9 @@ const std::vector<Registration<AbstractModuleSource> > & sourceModules() {
 		{ "SourceGroundWaterFlow", &newSource<ModuleSourceGroundWaterFlow> },
 		{ "SourceWaterConvection", &newSource<ModuleSourceWaterConvection> },
 		{ "SourceWTAConvectionModel", &newSource<ModuleSourceWTAConvectionModel> },
+		{ "SourceLongWaveRadExchange", &newSource<ModuleSourceLongWaveRadExchange> },
+		{ "SourceRainPenetration", &newSource<ModuleSourceRainPenetration> },
+		{ "SourceVolumeAbsorption", &newSource<ModuleSourceVolumeAbsorption> },
 	};
 	return modules;
 }
