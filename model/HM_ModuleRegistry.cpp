@@ -22,11 +22,17 @@
 #include "HM_ModuleBCFluxWaterContact.h"
 #include "HM_ModuleBCFluxWaterContactAnisotropic.h"
 #include "HM_ModuleBEHeat.h"
+#include "HM_ModuleBEHeatAir.h"
+#include "HM_ModuleBEHeatAirMoisture.h"
 #include "HM_ModuleBEHeatAnisotropic.h"
 #include "HM_ModuleBEHeatMoisture.h"
 #include "HM_ModuleBEHeatMoistureAnisotropic.h"
 #include "HM_ModuleBEMoisture.h"
 #include "HM_ModuleBEMoistureAnisotropic.h"
+#include "HM_ModuleFluxAirConvectionEnthalpy.h"
+#include "HM_ModuleFluxAirConvectionMoisture.h"
+#include "HM_ModuleFluxAirConvectionMoistureEnthalpy.h"
+#include "HM_ModuleFluxAirConvectionVOC.h"
 #include "HM_ModuleFluxHeatConduction.h"
 #include "HM_ModuleFluxHeatConductionAnisotropic.h"
 #include "HM_ModuleFluxLiquidConvection.h"
@@ -121,6 +127,8 @@ const std::vector<Registration<AbstractModuleBE> > & beModules() {
 		{ "BEHeatMoisture", &newBE<ModuleBEHeatMoisture> },
 		{ "BEMoistureAnisotropic", &newBE<ModuleBEMoistureAnisotropic> },
 		{ "BEHeatMoistureAnisotropic", &newBE<ModuleBEHeatMoistureAnisotropic> },
+		{ "BEHeatAir", &newBE<ModuleBEHeatAir, ModuleBEHeat> },
+		{ "BEHeatAirMoisture", &newBE<ModuleBEHeatAirMoisture, ModuleBEHeatMoisture> },
 	};
 	return modules;
 }
@@ -134,6 +142,10 @@ const std::vector<Registration<AbstractModuleFlux> > & fluxModules() {
 		{ "FluxVaporDiffusion", &newFlux<ModuleFluxVaporDiffusion> },
 		{ "FluxVaporDiffusionAnisotropic", &newFlux<ModuleFluxVaporDiffusionAnisotropic> },
 		{ "FluxMoistureEnthalpy", &newFlux<ModuleFluxMoistureEnthalpy> },
+		{ "FluxAirConvectionEnthalpy", &newFlux<ModuleFluxAirConvectionEnthalpy> },
+		{ "FluxAirConvectionMoisture", &newFlux<ModuleFluxAirConvectionMoisture> },
+		{ "FluxAirConvectionMoistureEnthalpy", &newFlux<ModuleFluxAirConvectionMoistureEnthalpy> },
+		{ "FluxAirConvectionVOC", &newFlux<ModuleFluxAirConvectionVOC> },
 		{ "BCFluxHeatConduction", &newFlux<ModuleBCFluxHeatConduction> },
 		{ "BCFluxVaporDiffusion", &newFlux<ModuleBCFluxVaporDiffusion> },
 		{ "BCFluxMoistureEnthalpy", &newFlux<ModuleBCFluxMoistureEnthalpy> },

@@ -1,0 +1,33 @@
+#ifndef HM_ModuleBEHeatAirH
+#define HM_ModuleBEHeatAirH
+
+#include "HM_ModuleBEAir.h"
+#include "HM_ModuleBEHeat.h"
+
+namespace HYGRION_MODEL {
+
+/*! Heat balance with the quasi-steady air flow ("BEHeatAir"): one energy balance per element;
+	the air permeability state is the material's dry value Kg(0) (0 for AIR_TIGHT materials).
+	The registry hands it out as its ModuleBEHeat base.
+*/
+class ModuleBEHeatAir : public ModuleBEHeat, public ModuleBEAir {
+public:
+	const char * identifier() const override { return "BEHeatAir"; }
+	const char * description() const override { return "HeatAir Balance Equation (KOR)"; }
+	void computedQuantities(std::set<ModelQuantity> & quantities) const override;
+	void resolveQuantityIndices() override;
+	unsigned int nEquations() const override { return 1; }
+	void equationTypes(BalanceEquationTypes * types) const override;
+	/*! Heat base, then air base; errors get the element number added. */
+	void setInitialConditions(unsigned int element, double * y) override;
+	int updateStates(unsigned int element, const double * y) override;
+	void updateOutputQuantities(unsigned int element) override;
+	bool needStepCompleted(double t) const override;
+	void stepCompleted(double t) override;
+	void updateDivergences(unsigned int element, double * ydot,
+						   STEPRA::ModelInterfaceADI::FluxDirection direction) override;
+};
+
+} // namespace HYGRION_MODEL
+
+#endif // HM_ModuleBEHeatAirH
