@@ -16,10 +16,13 @@
 #include <HYGRION_Interface.h>
 #include <HYGRION_Side.h>
 
+#include <MM_Material.h>
+
 #include <HM_Model.h>
 #include <HM_ModelImpl.h>
 #include <HM_ModuleBEAir.h>
 #include <HM_ModuleBEHeat.h>
+#include <HM_ModuleBEHeatMoisture.h>
 #include <HM_Quantities.h>
 
 #include "HygrothermalWallProject.h"
@@ -35,10 +38,11 @@ namespace {
 /*! Ten 10 mm elements of one brick (KG 1e-12 s), heat and air balances, interfaces without conditions. */
 class AirModulesTest : public test::TempDirTest {
 protected:
-	void init(const std::string & module) {
+	void init(const std::string & module, const std::string & extra = std::string()) {
 		writeFile("Brick.m6", test::heatMaterialText("Brick", 1800, 850, 0.6));
 		test::HeatProject p;
 		p.m_module = module;
+		p.m_extraSimulationParameters = extra;
 		p.m_materials = test::materialReference("Brick", "${Project Directory}/Brick.m6");
 		p.m_xSteps = test::steps(10, 0.01);
 		p.m_interfaces = test::detailedInterface("Left", {}) + test::detailedInterface("Right", {});
@@ -168,4 +172,73 @@ TEST_F(AirModulesTest, HeatAirModuleThroughItsHeatBase) {
 	}
 	lowerBoundary.m_interface = lowerInterface;
 	upperBoundary.m_interface = upperInterface;
+}
+
+
+TEST_F(AirModulesTest, HeatAirMoistureModuleKeepsTheSolversGasPressure) {
+	ASSERT_NO_FATAL_FAILURE(init("BEHeatAirMoisture", test::defaultRelativeHumidity(60)));
+	ModelImpl & m = *ModelImpl::m_self;
+	ASSERT_NE(dynamic_cast<HYGRION_MODEL::ModuleBEHeatMoisture *>(m.m_moduleBE.get()), nullptr);
+	HYGRION_MODEL::ModuleBEAir * air = dynamic_cast<HYGRION_MODEL::ModuleBEAir *>(m.m_moduleBE.get());
+	ASSERT_NE(air, nullptr);
+	EXPECT_EQ(m.m_moduleBE->nEquations(), 2u);
+	// an evaluation leaves the gas pressure of the air part (101325 Pa before the first field),
+	// not the estimate 1.205 * 287.1 * T + p_v of the heat and moisture balances
+	// the permeability follows the liquid content of the same evaluation: below the dry 1e-12 s
+	for (unsigned int e = 0; e < 10; ++e) {
+		EXPECT_EQ(test::state(e, Q::State::GasPressure), 101325) << e;
+		const double thetal = test::state(e, Q::State::LiquidContent);
+		EXPECT_GT(thetal, 0) << e;
+		EXPECT_LT(test::state(e, Q::State::AirPermeability), 1e-12) << e;
+		EXPECT_EQ(test::state(e, Q::State::AirPermeability),
+				  m.m_elements[e].m_material->m_airTransport[MM::MD_U].Kg_Thetal(thetal)) << e;
+	}
+	test::state(2, Q::State::GasPressure) = 101000;
+	ASSERT_EQ(m.ydot(nullptr), STEPRA::ModelInterface::CalculationSuccess);
+	EXPECT_EQ(test::state(2, Q::State::GasPressure), 101000);
+
+	// vapour carried by the air: F p_v R_AIR / (R_VAPOR p_g) of the upwind element, then its
+	// enthalpy (C_VAPOR T + H_EVAP) following the sign of the vapour flux
+	const HYGRION::Side * side = nullptr;
+	for (const HYGRION::Side & s : m.m_sides)
+		if (s.m_leftElement != nullptr && s.m_rightElement != nullptr)
+			side = &s;
+	ASSERT_NE(side, nullptr);
+	const unsigned int l = side->m_leftElement->m_n, r = side->m_rightElement->m_n;
+	test::state(l, Q::State::VaporPressure) = 1200;
+	test::state(l, Q::State::GasPressure) = 101400;
+	test::state(l, Q::State::Temperature) = 293.15;
+	test::state(r, Q::State::VaporPressure) = 800;
+	test::state(r, Q::State::GasPressure) = 101300;
+	test::state(r, Q::State::Temperature) = 278.15;
+	double * f = m.m_sideFluxQuantities[side->m_index];
+	HYGRION_MODEL::AbstractModuleFlux * vapour = test::fluxModule("FluxAirConvectionMoisture");
+	HYGRION_MODEL::AbstractModuleFlux * enthalpy = test::fluxModule("FluxAirConvectionMoistureEnthalpy");
+	ASSERT_NE(vapour, nullptr);
+	ASSERT_NE(enthalpy, nullptr);
+	EXPECT_LT(vapour->evaluationPriority(), enthalpy->evaluationPriority());
+	const unsigned int fa = test::slot(KOR::Quantity::FLUX, Q::Flux::FluxAirConvection);
+	const unsigned int gv = test::slot(KOR::Quantity::FLUX, Q::Flux::FluxVaporConvection);
+	const unsigned int hv = test::slot(KOR::Quantity::FLUX, Q::Flux::FluxEnthalpyVaporConvection);
+	struct Case { double fa, gv, hv; };
+	const double gRight = 1e-6 * 1200 * 287.1 / (461.89 * 101400);
+	const double gLeft = -1e-6 * 800 * 287.1 / (461.89 * 101300);
+	const Case cases[] = {
+		{1e-6, gRight, gRight * (2050 * 293.15 + 3.08e6)},
+		{-1e-6, gLeft, gLeft * (2050 * 278.15 + 3.08e6)},
+		{0, 0, 0}
+	};
+	for (const Case & c : cases) {
+		f[fa] = c.fa;
+		vapour->updateFlux(side->m_index);
+		enthalpy->updateFlux(side->m_index);
+		EXPECT_NEAR(f[gv], c.gv, 1e-20) << c.fa;
+		EXPECT_NEAR(f[hv], c.hv, 1e-12) << c.fa;
+	}
+	// the vapour enthalpy follows the vapour flux, not the air flux
+	f[fa] = 1e-6;
+	f[gv] = -1e-9;
+	enthalpy->updateFlux(side->m_index);
+	EXPECT_NEAR(f[hv], -1e-9 * (2050 * 278.15 + 3.08e6), 1e-12);
+	(void)air;
 }
