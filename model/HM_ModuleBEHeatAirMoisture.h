@@ -1,5 +1,5 @@
-#ifndef HM_ModuleBEHeatAirMoistureMoistureH
-#define HM_ModuleBEHeatAirMoistureMoistureH
+#ifndef HM_ModuleBEHeatAirMoistureH
+#define HM_ModuleBEHeatAirMoistureH
 
 #include "HM_ModuleBEAir.h"
 #include "HM_ModuleBEHeatMoisture.h"
@@ -31,4 +31,4 @@ public:
 
 } // namespace HYGRION_MODEL
 
-#endif // HM_ModuleBEHeatAirMoistureMoistureH
+#endif // HM_ModuleBEHeatAirMoistureH

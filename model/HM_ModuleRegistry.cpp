@@ -24,6 +24,7 @@
 #include "HM_ModuleBEHeat.h"
 #include "HM_ModuleBEHeatAir.h"
 #include "HM_ModuleBEHeatAirMoisture.h"
+#include "HM_ModuleBEHeatAirMoistureAnisotropic.h"
 #include "HM_ModuleBEHeatAnisotropic.h"
 #include "HM_ModuleBEHeatMoisture.h"
 #include "HM_ModuleBEHeatMoistureAnisotropic.h"
@@ -129,6 +130,8 @@ const std::vector<Registration<AbstractModuleBE> > & beModules() {
 		{ "BEHeatMoistureAnisotropic", &newBE<ModuleBEHeatMoistureAnisotropic> },
 		{ "BEHeatAir", &newBE<ModuleBEHeatAir, ModuleBEHeat> },
 		{ "BEHeatAirMoisture", &newBE<ModuleBEHeatAirMoisture, ModuleBEHeatMoisture> },
+		{ "BEHeatAirMoistureAnisotropic",
+		  &newBE<ModuleBEHeatAirMoistureAnisotropic, ModuleBEHeatMoistureAnisotropic> },
 	};
 	return modules;
 }

@@ -242,3 +242,30 @@ TEST_F(AirModulesTest, HeatAirMoistureModuleKeepsTheSolversGasPressure) {
 	EXPECT_NEAR(f[hv], -1e-9 * (2050 * 278.15 + 3.08e6), 1e-12);
 	(void)air;
 }
+
+
+TEST_F(AirModulesTest, AnisotropicHeatAirMoistureModuleFillsAllDirections) {
+	ASSERT_NO_FATAL_FAILURE(init("BEHeatAirMoistureAnisotropic", test::defaultRelativeHumidity(60)));
+	ModelImpl & m = *ModelImpl::m_self;
+	ASSERT_NE(dynamic_cast<HYGRION_MODEL::ModuleBEAirAnisotropic *>(m.m_moduleBE.get()), nullptr);
+	EXPECT_EQ(m.m_moduleBE->nEquations(), 2u);
+	// an isotropic material: the same wet permeability, below the dry 1e-12 s, in every direction
+	for (unsigned int e = 0; e < 10; ++e) {
+		const double kx = test::state(e, Q::State::AirPermeability);
+		EXPECT_GT(kx, 0) << e;
+		EXPECT_LT(kx, 1e-12) << e;
+		EXPECT_NEAR(test::state(e, Q::State::AirPermeability_Y), kx, 1e-25) << e;
+		EXPECT_NEAR(test::state(e, Q::State::AirPermeability_Z), kx, 1e-25) << e;
+		EXPECT_EQ(test::state(e, Q::State::GasPressure), 101325) << e;
+	}
+	// an air-tight material: nothing in any direction, whatever the moisture
+	MM::Material & brick = m.m_materials[0];
+	brick.m_identification.m_flags |= MM::MaterialIdentification::AIR_TIGHT;
+	for (unsigned int e = 0; e < 10; ++e) {
+		ASSERT_EQ(m.m_moduleBE->updateStates(e, m.m_y0.data() + 2 * e), 0);
+		EXPECT_EQ(test::state(e, Q::State::AirPermeability), 0) << e;
+		EXPECT_EQ(test::state(e, Q::State::AirPermeability_Y), 0) << e;
+		EXPECT_EQ(test::state(e, Q::State::AirPermeability_Z), 0) << e;
+	}
+	brick.m_identification.m_flags &= ~static_cast<unsigned int>(MM::MaterialIdentification::AIR_TIGHT);
+}
