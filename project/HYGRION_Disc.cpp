@@ -1,5 +1,6 @@
 #include "HYGRION_Disc.h"
 
+#include <sstream>
 #include <string>
 
 #include <tinyxml.h>
@@ -9,6 +10,7 @@
 #include <KOR_MessageHandler.h>
 #include <KOR_XMLComments.h>
 #include <KOR_XMLHelpers.h>
+#include <KOR_XMLNumbers.h>
 
 #include "HYGRION_KeywordElements.h"
 
@@ -16,13 +18,20 @@ namespace HYGRION {
 
 namespace {
 
-/*! Writes a step vector unless it is empty or, with 'skipUnitStep', a single width of 1. */
+/*! Writes a step vector unless it is empty or, with 'skipUnitStep', a single width of 1.
+	The widths (held in the base unit) are written in the vector's unit, each followed by a
+	blank, with six significant digits or as many more as it takes to read back the same
+	width (valueText()): computed widths keep their sum, the layer thickness.
+*/
 void writeSteps(TiXmlElement * parent, const char * name, const KOR::UnitVector & steps, bool skipUnitStep) {
 	if (steps.empty())
 		return;
 	if (skipUnitStep && steps.size() == 1 && steps.m_data[0] == 1.0)
 		return;
-	KOR::appendSingleAttributeElement(parent, name, "unit", steps.m_unit.name(), steps.toString(false));
+	std::string text;
+	for (double w : steps.m_data)
+		text += valueText(w, steps.m_unit, 6) + ' ';
+	KOR::appendSingleAttributeElement(parent, name, "unit", steps.m_unit.name(), text);
 }
 
 /*! True when every width is greater than 0 (a width that is not a number is not). */
@@ -102,6 +111,12 @@ void Disc::readXML(const TiXmlElement * element) {
 		if (name == "XSteps" || name == "YSteps" || name == "ZSteps") {
 			std::string unit, text;
 			KOR::readSingleAttributeElement(c, "unit", unit, text);
+			// a number beyond the double range would otherwise end the list of widths
+			std::istringstream tokens(text);
+			std::string token;
+			while (tokens >> token)
+				if (KOR::isOutOfRangeNumber(token))
+					throw KOR::Exception(KOR::outOfRangeMessage(token), "[Disc::readXML]");
 			KOR::UnitVector & steps = name == "XSteps" ? m_xSteps : (name == "YSteps" ? m_ySteps : m_zSteps);
 			steps.read(text + " " + unit, true);
 		}
@@ -135,7 +150,7 @@ void Disc::writeXML(TiXmlElement * parent) const {
 	writeSteps(e, "YSteps", m_ySteps, true);
 	writeSteps(e, "ZSteps", m_zSteps, true);
 	if (m_thetaZ.value != 0)
-		KOR::appendKORParameterElement(e, "ThetaZ", m_thetaZ.IO_unit.name(), m_thetaZ.get_value(m_thetaZ.IO_unit));
+		appendParameterElement(e, "ThetaZ", m_thetaZ.IO_unit.name(), m_thetaZ);
 	KOR::addSeparatorComment(parent);
 }
 
