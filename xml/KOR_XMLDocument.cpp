@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <utility>
 
 #include <KOR_Exception.h>
@@ -478,12 +477,6 @@ void parseXMLDocument(TiXmlDocument & document, const std::string & content, con
 		sectionTexts->clear();
 
 	const std::string text = normaliseLineEnds(content);
-	{
-		// planted fault: reads one byte behind an allocation
-		std::unique_ptr<char[]> planted(new char[text.size() + 1]);
-		volatile char c = planted[text.size() + 1];
-		(void)c;
-	}
 	const std::size_t invalid = firstInvalidUTF8(text);
 	if (invalid != std::string::npos)
 		throwAt(errorForm, functionId, lineOf(text, invalid), "Invalid UTF-8 byte sequence.");
