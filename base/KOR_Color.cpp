@@ -5,6 +5,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "KOR_ClassicLocale.h"
 #include "KOR_Exception.h"
 #include "KOR_StringUtils.h"
 
@@ -109,7 +110,7 @@ Color Color::fromHtml(const std::string & s) {
 
 
 std::string Color::toHtmlString() const {
-	std::ostringstream strm;
+	std::ostringstream strm = ClassicLocale::outputStream();
 	strm << '#' << std::hex << std::nouppercase << std::setfill('0') << std::setw(6) << toQRgb();
 	return strm.str();
 }

@@ -3,7 +3,6 @@
 #include <omp.h>
 
 #include "KOR_FormatString.h"
-#include "KOR_MessageHandlerRegistry.h"
 #include "KOR_MessageHandler.h"
 
 namespace KOR {
@@ -71,10 +70,8 @@ void Exception::writeMsgStackToError() const noexcept {
 	if (m_msgStack.empty() || omp_get_thread_num() != 0)
 		return;
 	try {
-		for (const MsgInfo & m : m_msgStack) {
-			MessageHandler * handler = MessageHandlerRegistry::instance().activeHandler();
-			handler->msg(m.m_what, MSG_ERROR, m.m_where.c_str(), 1);
-		}
+		for (const MsgInfo & m : m_msgStack)
+			KOR_Message(m.m_what, MSG_ERROR, m.m_where.c_str(), 1);
 	}
 	catch (...) {
 		// writing diagnostics must never raise another error

@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "KOR_ClassicLocale.h"
 #include "KOR_Exception.h"
 #include "KOR_StringUtils.h"
 
@@ -108,18 +109,45 @@ struct TemporaryFile {
 };
 
 
-/*! Creates a new temporary file beside 'target' with permissions as for a new file
-	(0666 less the umask). Returns its descriptor and name, or -1 with errno set.
+/*! The folder part of 'fileName' with its trailing '/' ("" for a name without folder). */
+std::string folderOf(const std::string & fileName) {
+	const std::size_t pos = fileName.rfind('/');
+	return pos == std::string::npos ? std::string() : fileName.substr(0, pos + 1);
+}
+
+
+/*! Creates a new temporary file in 'folder' (the target's folder, "" for the working directory)
+	with permissions as for a new file (0666 less the umask). The name has a short fixed stem,
+	so that it fits wherever the target's name fits. Returns its descriptor and name, or -1 with
+	errno set.
 */
-int createTemporaryFile(const std::string & target, std::string & tmpName) {
+int createTemporaryFile(const std::string & folder, std::string & tmpName) {
 	static std::atomic<unsigned int> counter(0);
-	for (int attempt = 0; attempt < 100; ++attempt) {
-		tmpName = target + ".~" + std::to_string(::getpid()) + "_" + std::to_string(counter++) + ".tmp";
+	for (int attempt = 0; attempt < 1000; ++attempt) {
+		tmpName = folder + ".~hyg" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp";
 		const int fd = ::open(tmpName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
 		if (fd >= 0 || errno != EEXIST)
 			return fd;
 	}
+	errno = EEXIST;
 	return -1;
+}
+
+
+/*! Syncs the folder 'folder' ("" for the working directory) so that a rename inside it is
+	on disk. Returns 0 or the error code of a failed sync; a folder that cannot be opened and
+	file systems that cannot sync folders count as success.
+*/
+int syncFolder(const std::string & folder) {
+	const std::string name = folder.empty() ? std::string(".") : folder;
+	const int fd = ::open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+	if (fd < 0)
+		return 0; // a folder we may write but not open: nothing more we can do
+	int err = 0;
+	if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS)
+		err = errno;
+	::close(fd);
+	return err;
 }
 
 
@@ -150,16 +178,27 @@ bool writeAtomically(const std::string & fileName, const std::function<bool(std:
 			target = resolved;
 	}
 
+	// An existing target that is no regular file is never replaced; a regular one passes its
+	// permissions on to the new file before any data is written.
+	struct stat targetInfo;
+	const bool targetExists = ::stat(target.c_str(), &targetInfo) == 0;
+	if (targetExists && !S_ISREG(targetInfo.st_mode))
+		return failure(reason, "'" + target + "' is not a regular file and is not replaced.");
+
+	const std::string folder = folderOf(target);
 	TemporaryFile tmp;
-	tmp.m_fd = createTemporaryFile(target, tmp.m_name);
+	tmp.m_fd = createTemporaryFile(folder, tmp.m_name);
 	if (tmp.m_fd < 0) {
 		const int err = errno;
 		tmp.m_renamed = true; // nothing to remove
 		return failure(reason, "Cannot create a temporary file beside '" + target + "'", err);
 	}
+	if (targetExists && ::fchmod(tmp.m_fd, targetInfo.st_mode & 07777) != 0)
+		return failure(reason, "Cannot set the permissions of temporary file '" + tmp.m_name + "'", errno);
 
 	DescriptorBuffer buffer(tmp.m_fd);
 	std::ostream out(&buffer);
+	ClassicLocale::imbue(out);
 	const bool written = writeContent(out);
 	out.flush();
 	if (!written)
@@ -167,13 +206,7 @@ bool writeAtomically(const std::string & fileName, const std::function<bool(std:
 	if (out.fail())
 		return failure(reason, "Error writing temporary file '" + tmp.m_name + "'", buffer.error());
 
-	struct stat targetInfo;
-	if (::stat(target.c_str(), &targetInfo) == 0) {
-		if (!S_ISREG(targetInfo.st_mode))
-			return failure(reason, "'" + target + "' is not a regular file and is not replaced.");
-		if (::fchmod(tmp.m_fd, targetInfo.st_mode & 07777) != 0)
-			return failure(reason, "Cannot set the permissions of temporary file '" + tmp.m_name + "'", errno);
-	}
+	// the data is on disk before the rename makes it visible under the target's name
 	if (::fsync(tmp.m_fd) != 0)
 		return failure(reason, "Cannot sync temporary file '" + tmp.m_name + "'", errno);
 	const int fd = tmp.m_fd;
@@ -183,6 +216,10 @@ bool writeAtomically(const std::string & fileName, const std::function<bool(std:
 	if (::rename(tmp.m_name.c_str(), target.c_str()) != 0)
 		return failure(reason, "Cannot replace '" + target + "' by temporary file '" + tmp.m_name + "'", errno);
 	tmp.m_renamed = true;
+	// and the rename itself is on disk before we report success
+	const int err = syncFolder(folder);
+	if (err != 0)
+		return failure(reason, "Cannot sync the folder of '" + target + "'", err);
 	return true;
 }
 
@@ -222,6 +259,7 @@ bool write_file_atomically(const Path & target, const std::string & content, std
 
 
 bool open_ofstream(std::ofstream & stream, const Path & path, std::ios_base::openmode mode) {
+	ClassicLocale::imbue(stream);
 	if (stream.rdbuf()->open(path.osStr(), mode | std::ios_base::out))
 		stream.clear();
 	else
@@ -231,6 +269,7 @@ bool open_ofstream(std::ofstream & stream, const Path & path, std::ios_base::ope
 
 
 bool open_ifstream(std::ifstream & stream, const Path & path, std::ios_base::openmode mode) {
+	ClassicLocale::imbue(stream);
 	if (stream.rdbuf()->open(path.osStr(), mode | std::ios_base::in))
 		stream.clear();
 	else
@@ -306,7 +345,8 @@ Path userDirectory() {
 
 
 unsigned int extract_ID_from_filename(const Path & path) {
-	const std::string text = path.withoutExtension().str();
+	// only the file name counts: "dir_5/Brick.m6" has no ID
+	const std::string text = path.filename().withoutExtension().str();
 	std::size_t pos = text.rfind('_');
 	if (pos == std::string::npos)
 		return 0;
@@ -316,18 +356,23 @@ unsigned int extract_ID_from_filename(const Path & path) {
 
 
 Path replace_ID_in_filename(const Path & path, unsigned int ID) {
+	if (!path.isValid())
+		return Path();
+	// only the file name changes: the folder "my_materials/" keeps its underscore
 	const std::string text = path.str();
-	const std::size_t underscore = text.rfind('_');
-	const std::size_t point = text.rfind('.');
+	const std::size_t slash = text.rfind('/');
+	const std::string folder = (slash == std::string::npos) ? std::string() : text.substr(0, slash + 1);
+	const std::string name = text.substr(folder.size());
+	const std::size_t point = name.rfind('.');
 	if (point == std::string::npos)
 		return Path();
-	std::string result;
+	const std::size_t underscore = name.rfind('_');
+	std::string stem;
 	if (underscore == std::string::npos)
-		result = path.withoutExtension().str();
+		stem = name.substr(0, point);
 	else
-		result = text.substr(0, underscore);
-	result += "_" + val2string(ID) + "." + path.extension();
-	return Path(result);
+		stem = name.substr(0, underscore);
+	return Path(folder + stem + "_" + val2string(ID) + "." + name.substr(point + 1));
 }
 
 

@@ -21,11 +21,13 @@ namespace KOR {
 
 /*! Opens the stream's file buffer on the path with 'mode' plus output. On success the stream
 	state is cleared, on failure the fail bit is set. Returns true when the stream is good.
+	The stream gets the classic "C" locale for its numbers (see ClassicLocale).
 */
 bool open_ofstream(std::ofstream & stream, const Path & path, std::ios_base::openmode mode = std::ios_base::out);
 
 /*! Opens the stream's file buffer on the path with 'mode' plus input. On success the stream
 	state is cleared, on failure the fail bit is set. Returns true when the stream is good.
+	The stream gets the classic "C" locale for its numbers (see ClassicLocale).
 */
 bool open_ifstream(std::ifstream & stream, const Path & path, std::ios_base::openmode mode = std::ios_base::in);
 
@@ -40,18 +42,21 @@ std::ofstream * create_ofstream(const Path & path, std::ios_base::openmode mode 
 std::ifstream * create_ifstream(const Path & path, std::ios_base::openmode mode = std::ios_base::in);
 
 /*! Writes a file all or nothing: 'writeContent' writes the content to a stream on a new
-	temporary file in the target's directory (a unique name, created exclusively), which
-	replaces the target by a rename once the data is synced to disk. So the target is either
-	the old file or the complete new one, never a part.
+	temporary file in the target's folder (a short name ".~hyg<pid>-<n>.tmp", created
+	exclusively, so that any name that fits the folder can be written), which replaces the
+	target by a rename. The data is synced before the rename and the folder after it. So the
+	target is either the old file or the complete new one, never a part.
 	- A symbolic link stays a link: the file it points to is replaced (a link pointing
 	  nowhere is itself replaced by the file).
-	- An existing regular file keeps its permission bits; a new file gets 0666 less the umask.
+	- An existing regular file passes its permission bits on to the temporary file before any
+	  data is written; a new file gets 0666 less the umask.
 	- An existing target that is not a regular file (a directory, a pipe) is not replaced.
 	Returns true on success. On failure (the temporary file cannot be created, 'writeContent'
 	returns false or leaves the stream failed, a write, sync or the rename fails) the target
-	is untouched, the temporary file removed and false returned. 'errmsg', when given, receives
-	the reason of a failure (empty on success). An exception thrown by 'writeContent' removes the temporary file
-	and passes on. The stream has the global locale.
+	is untouched (unless only the final sync of the folder failed), the temporary file removed
+	and false returned. 'errmsg', when given, receives the reason of a failure (empty on
+	success). An exception thrown by 'writeContent' removes the temporary file and passes on.
+	The stream writes numbers in the classic "C" locale (see ClassicLocale).
 */
 bool write_file_atomically(const Path & target, const std::function<bool(std::ostream &)> & writeContent,
 						   std::string * errmsg = nullptr);
@@ -90,15 +95,17 @@ std::vector<unsigned char> read_some_bytes(const Path & path, unsigned int n, st
 */
 Path userDirectory();
 
-/*! The unsigned number after the last '_' of the path text without its extension
+/*! The unsigned number after the last '_' of the file name without its extension
 	('materials/Brick_101.m6' gives 101), read by formatted stream extraction; 0 when there is
-	no '_' or no number (a negative number included). Throws (Path::filename) for the empty path.
+	no '_' or no number (a negative number included). Folder names do not count: 'dir_5/Brick.m6'
+	gives 0. Throws (Path::filename) for the empty path.
 */
 unsigned int extract_ID_from_filename(const Path & path);
 
-/*! The path with 'ID' put after the last '_' (or, without '_', appended with a '_') in front of
-	the extension: 'mat/Brick_101.m6' with 205 gives 'mat/Brick_205.m6'. A path text without
-	any '.' gives the empty path.
+/*! The path with 'ID' put after the last '_' of the file name (or, without '_', appended with a
+	'_') in front of the extension: 'mat/Brick_101.m6' with 205 gives 'mat/Brick_205.m6';
+	'my_materials/Brick.m6' with 7 gives 'my_materials/Brick_7.m6'. The folder never changes.
+	A file name without any '.' (and the empty path) gives the empty path.
 */
 Path replace_ID_in_filename(const Path & path, unsigned int ID);
 

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "KOR_ClassicLocale.h"
 #include "KOR_StringUtils.h"
 #include "KOR_Path.h"
 
@@ -140,7 +141,7 @@ FormatString & FormatString::arg(double value, int width, char format, int preci
 		m_args.push_back("1.#QNAN");
 		return *this;
 	}
-	std::ostringstream strm;
+	std::ostringstream strm = ClassicLocale::outputStream();
 	if (format == 'f')
 		strm.setf(std::ios_base::fixed, std::ios_base::floatfield);
 	else if (format == 'e' || format == 'E')

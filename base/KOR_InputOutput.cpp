@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <iomanip>
-#include <locale>
 #include <sstream>
 
+#include "KOR_ClassicLocale.h"
 #include "KOR_FileUtils.h"
 #include "KOR_FormatString.h"
 #include "KOR_NotificationHandler.h"
@@ -171,6 +171,7 @@ void recreate_vector(void *& cursor, std::vector<long> & v) { recreateVec(cursor
 // --- text forms of vectors ---
 
 std::ostream & write_vector(std::ostream & out, unsigned int n, const double * values, unsigned int width) {
+	ClassicLocale classic(out);
 	for (unsigned int i = 0; i < n; ++i) {
 		out.setf(std::ios_base::right, std::ios_base::adjustfield);
 		out << std::setw(static_cast<int>(width)) << values[i];
@@ -181,6 +182,7 @@ std::ostream & write_vector(std::ostream & out, unsigned int n, const double * v
 
 
 std::ostream & write_vector(std::ostream & out, const std::string & name, const std::vector<double> & values) {
+	ClassicLocale classic(out);
 	out.setf(std::ios_base::left, std::ios_base::adjustfield);
 	out << name << '\t';
 	for (double v : values)
@@ -192,6 +194,7 @@ std::ostream & write_vector(std::ostream & out, const std::string & name, const 
 std::ostream & write_vector(std::ostream & out, const char * name, unsigned int n, const double * values,
 							unsigned int width)
 {
+	ClassicLocale classic(out);
 	out.setf(std::ios_base::left, std::ios_base::adjustfield);
 	out << name << '\t';
 	for (unsigned int i = 0; i < n; ++i)
@@ -204,6 +207,7 @@ std::ostream & write_vector(std::ostream & out, const char * name, unsigned int 
 std::ostream & dump_vector(std::ostream & out, const char * name, unsigned int n, const double * values,
 						   unsigned int width)
 {
+	ClassicLocale classic(out);
 	out << name << ":" << std::endl;
 	for (unsigned int i = 0; i < n; ++i)
 		out << "[ " << std::right << std::setw(static_cast<int>(width)) << values[i] << " ]" << std::endl;
@@ -213,8 +217,7 @@ std::ostream & dump_vector(std::ostream & out, const char * name, unsigned int n
 
 bool read_vector(const std::string & text, std::vector<double> & values, std::string * errmsg) {
 	values.clear();
-	std::istringstream in(text);
-	in.imbue(std::locale::classic());
+	std::istringstream in = ClassicLocale::inputStream(text);
 	double v = 0;
 	while (in >> v)
 		values.push_back(v);

@@ -63,6 +63,17 @@ void read_vector_binary(std::istream & in, std::vector<T> & values, unsigned int
 		throw Exception("Error reading from input stream!", FUNC_ID);
 }
 
+/*! Writes the 32-bit element count and the elements, the form read_vector_binary() reads.
+	The caller keeps the count below 2^32.
+*/
+template <typename T>
+void write_vector_binary(std::ostream & out, const std::vector<T> & values) {
+	const unsigned int count = static_cast<unsigned int>(values.size());
+	out.write(reinterpret_cast<const char *>(&count), sizeof(count));
+	if (count != 0)
+		out.write(reinterpret_cast<const char *>(values.data()), static_cast<std::streamsize>(count * sizeof(T)));
+}
+
 
 // --- serialisation buffers ---
 // Records are laid end to end at a cursor into a caller-owned block of memory; each

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "KOR_ClassicLocale.h"
 #include "KOR_Exception.h"
 #include "KOR_FormatString.h"
 #include "KOR_InputOutput.h"
@@ -13,6 +14,7 @@
 namespace KOR {
 
 void IntPara::read(std::istream & in, bool noName) {
+	ClassicLocale classic(in);
 	std::string nameToken, separator;
 	int number = 0;
 	if (noName)
@@ -28,6 +30,7 @@ void IntPara::read(std::istream & in, bool noName) {
 
 
 void IntPara::write(std::ostream & out, unsigned int indent, unsigned int nameWidth, bool withName) const {
+	ClassicLocale classic(out);
 	out << std::string(indent, ' ');
 	if (withName && !name.empty()) {
 		if (name.size() < nameWidth)
@@ -39,7 +42,7 @@ void IntPara::write(std::ostream & out, unsigned int indent, unsigned int nameWi
 
 
 std::string IntPara::toString(bool noName) const {
-	std::ostringstream strm;
+	std::ostringstream strm = ClassicLocale::outputStream();
 	if (!noName)
 		strm << name << " = ";
 	strm << value;

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <utility>
 
+#include "KOR_ClassicLocale.h"
 #include "KOR_Exception.h"
 #include "KOR_FormatString.h"
 #include "KOR_InputOutput.h"
@@ -192,6 +193,7 @@ bool LinearSpline::read(std::istream & in, std::string * errmsg) {
 
 void LinearSpline::write(std::ostream & out, unsigned int indent) const {
 	const std::string indentation(indent, ' ');
+	ClassicLocale classic(out);
 	out << std::left;
 	out << indentation;
 	for (double v : m_x)

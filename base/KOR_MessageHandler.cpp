@@ -73,8 +73,24 @@ MessageHandler::~MessageHandler() {
 	MessageHandlerRegistry::handlerDestroyed(this);
 }
 
+void MessageHandler::setTimeStampFormat(const std::string & fmt) {
+	std::lock_guard<std::mutex> lock(m_mutex);
+	m_timeStampFormat = fmt;
+}
+
+std::string MessageHandler::timeStampFormat() const {
+	std::lock_guard<std::mutex> lock(m_mutex);
+	return m_timeStampFormat;
+}
+
+bool MessageHandler::hasLogFile() const {
+	std::lock_guard<std::mutex> lock(m_mutex);
+	return m_logfile != nullptr;
+}
+
 bool MessageHandler::openLogFile(const std::string & filename, bool append, std::string & errmsg) {
-	closeLogFile();
+	std::lock_guard<std::mutex> lock(m_mutex);
+	closeLogFileLocked();
 	if (filename.empty() || m_verbosityLevelLogfile == 0)
 		return true;
 	std::ios_base::openmode mode = append ? std::ios_base::app : std::ios_base::trunc;
@@ -84,7 +100,7 @@ bool MessageHandler::openLogFile(const std::string & filename, bool append, std:
 		m_logfile->flush();
 	}
 	if (!m_logfile || m_logfile->fail()) {
-		closeLogFile();
+		closeLogFileLocked();
 		errmsg = "Cannot open/create logfile '" + filename + "'.";
 		return false;
 	}
@@ -92,6 +108,11 @@ bool MessageHandler::openLogFile(const std::string & filename, bool append, std:
 }
 
 void MessageHandler::closeLogFile() {
+	std::lock_guard<std::mutex> lock(m_mutex);
+	closeLogFileLocked();
+}
+
+void MessageHandler::closeLogFileLocked() {
 	if (m_logfile) {
 		if (m_logfile->is_open())
 			m_logfile->close();
@@ -100,11 +121,15 @@ void MessageHandler::closeLogFile() {
 }
 
 void MessageHandler::msg(const std::string & text, msg_type_t type, const char * functionId, int level) {
+	const int consoleLevel = m_verbosityLevelConsole;
+	const int logfileLevel = m_verbosityLevelLogfile;
 	const bool alwaysWritten = (type == MSG_ERROR || type == MSG_DEBUG);
-	if (!alwaysWritten && level > m_verbosityLevelLogfile && level > m_verbosityLevelConsole)
+	if (!alwaysWritten && level > logfileLevel && level > consoleLevel)
 		return;
 	if (type < MSG_PROGRESS || type > MSG_DEBUG)
 		return;
+	// one message at a time: a message is written whole, never interleaved with another
+	std::lock_guard<std::mutex> lock(m_mutex);
 
 	// record head: time stamp, prefix, function-id column, indentation
 	std::string head;
@@ -129,12 +154,13 @@ void MessageHandler::msg(const std::string & text, msg_type_t type, const char *
 	}
 	head += '\t';
 	std::string indent;
-	if (m_indentationLevel > 0)
-		indent.assign(2 * static_cast<std::size_t>(m_indentationLevel), ' ');
+	const int indentation = m_indentationLevel;
+	if (indentation > 0)
+		indent.assign(2 * static_cast<std::size_t>(indentation), ' ');
 	head += indent;
 
-	const bool logAllowed = m_logfile && level != 0 && level <= m_verbosityLevelLogfile;
-	const bool consoleAllowed = level <= m_verbosityLevelConsole;
+	const bool logAllowed = m_logfile && level != 0 && level <= logfileLevel;
+	const bool consoleAllowed = level <= consoleLevel;
 
 	// log text: every line feed except a final one is followed by a new record head
 	auto logText = [&]() {
@@ -190,16 +216,47 @@ void MessageHandler::msg(const std::string & text, msg_type_t type, const char *
 }
 
 
+namespace {
+
+/*! Writes a message plainly to standard error, in one write: what KOR_Message does when there is
+	no handler any more. The levels are those of a new handler (console level 4).
+*/
+void writeWithoutHandler(const std::string & text, msg_type_t type, int level) {
+	if (type < MSG_PROGRESS || type > MSG_DEBUG)
+		return;
+	if (type != MSG_ERROR && type != MSG_DEBUG && level > 4)
+		return;
+	std::string line = text;
+	if (type >= MSG_WARNING)
+		line += '\n';
+	const char * p = line.data();
+	std::size_t left = line.size();
+	while (left > 0) {
+		const ssize_t n = ::write(STDERR_FILENO, p, left);
+		if (n <= 0)
+			return;
+		p += n;
+		left -= static_cast<std::size_t>(n);
+	}
+}
+
+} // namespace
+
+
 void KOR_Message(const std::string & text, msg_type_t type, const char * functionId, int level) {
 	if (omp_get_thread_num() != 0)
 		return;
-	MessageHandlerRegistry::instance().activeHandler()->msg(text, type, functionId, level);
+	MessageHandler * handler = MessageHandlerRegistry::activeHandlerIfAlive();
+	if (handler == nullptr)
+		writeWithoutHandler(text, type, level);
+	else
+		handler->msg(text, type, functionId, level);
 }
 
 void KOR_Message(const FormatString & text, msg_type_t type, const char * functionId, int level) {
 	if (omp_get_thread_num() != 0)
 		return;
-	MessageHandlerRegistry::instance().activeHandler()->msg(text.str(), type, functionId, level);
+	KOR_Message(text.str(), type, functionId, level);
 }
 
 void KOR_Message(const char * text, msg_type_t type, const char * functionId, int level) {

@@ -1,8 +1,10 @@
 #ifndef KOR_MessageHandlerH
 #define KOR_MessageHandlerH
 
+#include <atomic>
 #include <fstream>
 #include <memory>
+#include <mutex>
 #include <string>
 
 namespace KOR {
@@ -44,6 +46,12 @@ void set_console_text_color(ConsoleColor colour);
 	is not above the console or log-file level. Log records carry time stamp, type
 	prefix, function id column and indentation; the console shows indentation and
 	text, with warnings, errors and debug messages coloured.
+
+	Safe to use from several threads (a program's worker threads log while its main
+	thread does): writing a message, opening and closing the log file and changing the
+	settings are serialised by a mutex, so every message is written whole, never
+	interleaved with another. Derived handlers that call msg() of this class get the
+	same for what it writes.
 */
 class MessageHandler {
 public:
@@ -55,12 +63,12 @@ public:
 
 	void setConsoleVerbosityLevel(int level) { m_verbosityLevelConsole = level; }
 	void setLogfileVerbosityLevel(int level) { m_verbosityLevelLogfile = level; }
-	void setTimeStampFormat(const std::string & fmt) { m_timeStampFormat = fmt; }
+	void setTimeStampFormat(const std::string & fmt);
 
 	int consoleVerbosityLevel() const { return m_verbosityLevelConsole; }
 	int logfileVerbosityLevel() const { return m_verbosityLevelLogfile; }
-	const std::string & timeStampFormat() const { return m_timeStampFormat; }
-	bool hasLogFile() const { return m_logfile != nullptr; }
+	std::string timeStampFormat() const;
+	bool hasLogFile() const;
 
 	/*! Prepares the console for UTF-8 output; nothing to do on Linux. */
 	static void setupUtf8Console() {}
@@ -76,22 +84,31 @@ public:
 	/*! Writes one message. */
 	virtual void msg(const std::string & text, msg_type_t type, const char * functionId, int level);
 
-	/*! Width of the function-id column in log records (the solvers use 48). */
-	unsigned int	m_functionIdColumnWidth = 40;
+	/*! Width of the function-id column in log records (the solvers use 48); set it before
+		messages are written from other threads.
+	*/
+	unsigned int		m_functionIdColumnWidth = 40;
 	/*! Number of active MessageIndentor scopes; two blanks per level. */
-	int				m_indentationLevel = 0;
+	std::atomic<int>	m_indentationLevel{0};
 
 private:
-	int								m_verbosityLevelConsole = 4;
-	int								m_verbosityLevelLogfile = 2;
+	/*! closeLogFile() with the mutex already held. */
+	void closeLogFileLocked();
+
+	std::atomic<int>				m_verbosityLevelConsole{4};
+	std::atomic<int>				m_verbosityLevelLogfile{2};
 	std::unique_ptr<std::ofstream>	m_logfile;
 	std::string						m_timeStampFormat = "%Y-%m-%d %H:%M:%S";
+	/*! Guards the log file, the time-stamp format and the output of a message. */
+	mutable std::mutex				m_mutex;
 };
 
 
 /*! The one entry point for all diagnostics: hands the message to the active handler.
-	Only OpenMP thread 0 passes messages on; messages of other threads are dropped.
-	functionId may be null.
+	Only OpenMP thread 0 passes messages on; messages of other threads of an OpenMP team are
+	dropped (a thread outside any OpenMP team, such as a program's worker thread, is thread 0
+	of its own). functionId may be null. After the registry is gone (static objects logging at
+	program exit) the message goes plainly to standard error.
 */
 void KOR_Message(const std::string & text, msg_type_t type, const char * functionId, int level);
 void KOR_Message(const FormatString & text, msg_type_t type, const char * functionId, int level);

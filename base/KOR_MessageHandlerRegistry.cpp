@@ -1,7 +1,5 @@
 #include "KOR_MessageHandlerRegistry.h"
 
-#include <atomic>
-
 #include "KOR_MessageHandler.h"
 
 namespace KOR {
@@ -10,12 +8,21 @@ namespace {
 // Set while the registry exists; handlers destroyed after the registry (at
 // program exit) must not reach for it again.
 std::atomic<MessageHandlerRegistry *> s_registry{nullptr};
+// Set once the registry has been destroyed; stays set until the process ends
+// (a trivially destructible object, usable by every later static destructor).
+std::atomic<bool> s_registryDestroyed{false};
 }
 
 MessageHandlerRegistry & MessageHandlerRegistry::instance() {
 	// function-local static: thread-safe one-time construction
 	static MessageHandlerRegistry registry;
 	return registry;
+}
+
+MessageHandler * MessageHandlerRegistry::activeHandlerIfAlive() {
+	if (s_registryDestroyed.load())
+		return nullptr;
+	return instance().activeHandler();
 }
 
 MessageHandlerRegistry::MessageHandlerRegistry() :
@@ -28,6 +35,7 @@ MessageHandlerRegistry::MessageHandlerRegistry() :
 }
 
 MessageHandlerRegistry::~MessageHandlerRegistry() {
+	s_registryDestroyed = true;
 	s_registry = nullptr;
 	m_msgHandler = m_defaultHandler;
 	delete m_defaultHandler;
@@ -45,8 +53,11 @@ void MessageHandlerRegistry::setDefaultMsgHandler() {
 
 void MessageHandlerRegistry::handlerDestroyed(MessageHandler * handler) {
 	MessageHandlerRegistry * reg = s_registry;
-	if (reg != nullptr && reg->m_msgHandler == handler)
-		reg->setDefaultMsgHandler();
+	if (reg == nullptr)
+		return;
+	// only the handler that is active is replaced (a concurrent exchange wins)
+	MessageHandler * expected = handler;
+	reg->m_msgHandler.compare_exchange_strong(expected, reg->m_defaultHandler);
 }
 
 } // namespace KOR

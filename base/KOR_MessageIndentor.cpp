@@ -10,13 +10,19 @@ namespace KOR {
 MessageIndentor::MessageIndentor() :
 	m_active(omp_get_thread_num() == 0)
 {
-	if (m_active)
-		++MessageHandlerRegistry::instance().activeHandler()->m_indentationLevel;
+	if (!m_active)
+		return;
+	MessageHandler * handler = MessageHandlerRegistry::activeHandlerIfAlive();
+	if (handler != nullptr)
+		++handler->m_indentationLevel;
 }
 
 MessageIndentor::~MessageIndentor() {
-	if (m_active && omp_get_thread_num() == 0)
-		--MessageHandlerRegistry::instance().activeHandler()->m_indentationLevel;
+	if (!m_active || omp_get_thread_num() != 0)
+		return;
+	MessageHandler * handler = MessageHandlerRegistry::activeHandlerIfAlive();
+	if (handler != nullptr)
+		--handler->m_indentationLevel;
 }
 
 } // namespace KOR

@@ -9,6 +9,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "KOR_ClassicLocale.h"
 #include "KOR_Exception.h"
 #include "KOR_FormatString.h"
 #include "KOR_InputOutput.h"
@@ -102,7 +103,7 @@ void Parameter::set(const std::string & name_, double number) {
 
 
 bool Parameter::set(const std::string & name_, const std::string & text, std::string * errText) {
-	std::istringstream strm(text);
+	std::istringstream strm = ClassicLocale::inputStream(text);
 	std::string unitName;
 	strm >> value >> unitName;
 	if (!unitName.empty() && !strm.fail()) {
@@ -148,6 +149,7 @@ Unit Parameter::unit() const {
 
 void Parameter::read(std::istream & in, bool noName) {
 	const char * const FUNC_ID = "[Parameter::read]";
+	ClassicLocale classic(in);
 	std::string nameToken, separator, unitName;
 	double number = 0;
 	if (noName)
@@ -168,6 +170,7 @@ void Parameter::read(std::istream & in, bool noName) {
 void Parameter::write(std::ostream & out, unsigned int indent, unsigned int nameWidth, bool withName) const {
 	double v = value;
 	UnitList::instance().convert(Unit(IO_unit.base_id()), IO_unit, v);
+	ClassicLocale classic(out);
 	out << std::string(indent, ' ');
 	if (withName && !name.empty()) {
 		if (name.size() < nameWidth)
@@ -184,7 +187,7 @@ std::string Parameter::toString(bool noName) const {
 
 
 std::string Parameter::toString(const Unit & unit, bool noName) const {
-	std::ostringstream strm;
+	std::ostringstream strm = ClassicLocale::outputStream();
 	if (!noName)
 		strm << name << " = ";
 	strm << get_value(unit) << ' ' << unit.name();

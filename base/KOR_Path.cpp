@@ -328,6 +328,9 @@ Path Path::relativePath(const Path & base) const {
 
 	std::vector<std::string> A = components(a.m_path);
 	std::vector<std::string> B = components(b.m_path);
+	// the root "/" has no component below the root itself
+	if (b.m_path == "/")
+		B.clear();
 	if (a.m_path[0] == '/')
 		A.insert(A.begin(), "/");
 	if (b.m_path[0] == '/')
@@ -484,25 +487,25 @@ bool isInside(const std::string & path, const std::string & dir) {
 	return path.size() > dir.size() && path.compare(0, dir.size(), dir) == 0 && path[dir.size()] == '/';
 }
 
-/*! A name next to 'path' (same directory) that is not taken yet:
-	"<dir>/.<name>.<tag>-<pid>-<n>".
+/*! A name next to 'path' (same directory) that is not taken yet: "<dir>/.~<tag><pid>-<n>".
+	The stem is short and fixed, so the name fits wherever 'path' fits. Empty when no free name
+	was found in 1000 tries.
 */
 std::string freeSiblingName(const std::string & path, const char * tag) {
 	static std::atomic<unsigned int> counter(0);
-	std::string dir;
-	std::string name = path;
 	const std::size_t pos = path.rfind('/');
-	if (pos != std::string::npos) {
-		dir = path.substr(0, pos + 1);
-		name = path.substr(pos + 1);
-	}
-	for (;;) {
-		const std::string candidate = dir + "." + name + "." + tag + "-" + std::to_string(::getpid()) + "-"
+	const std::string dir = (pos == std::string::npos) ? std::string() : path.substr(0, pos + 1);
+	for (int attempt = 0; attempt < 1000; ++attempt) {
+		const std::string candidate = dir + ".~" + tag + std::to_string(::getpid()) + "-"
 			+ std::to_string(counter++);
 		struct stat st;
-		if (::lstat(candidate.c_str(), &st) != 0 && errno == ENOENT)
-			return candidate;
+		if (::lstat(candidate.c_str(), &st) != 0) {
+			if (errno == ENOENT)
+				return candidate;
+			return std::string(); // the folder cannot be searched: no try will do better
+		}
 	}
+	return std::string();
 }
 
 /*! Removes the entry 'name' of the directory 'dirFd' with everything below it. Symbolic links are
@@ -654,6 +657,9 @@ bool copyTree(const Path & source, const Path & target, DirectorySet & onTheWay)
 	return ok;
 }
 
+/*! Error code for failures that were already reported. */
+const int ALREADY_REPORTED = -1;
+
 /*! Renames 'from' to 'to', replacing an existing 'to'. Two non-directories are renamed directly,
 	which replaces the target atomically. When a directory is involved, an existing target is moved
 	aside first, put back when the rename fails, and removed only after the rename succeeded.
@@ -670,6 +676,10 @@ int renameReplacing(const Path & from, const Path & to) {
 		return ::rename(from.str().c_str(), to.str().c_str()) == 0 ? 0 : errno;
 
 	const std::string aside = freeSiblingName(to.str(), "old");
+	if (aside.empty()) {
+		KOR_Message(FormatString("Cannot find a free temporary name beside %1!").arg(to), MSG_ERROR, FUNC_ID, -1);
+		return ALREADY_REPORTED;
+	}
 	if (::rename(to.str().c_str(), aside.c_str()) != 0) {
 		KOR_Message(FormatString("Cannot remove override target %1, probably access denied!").arg(to),
 					MSG_ERROR, FUNC_ID, -1);
@@ -690,19 +700,149 @@ int renameReplacing(const Path & from, const Path & to) {
 	return 0;
 }
 
-/*! Error code for failures that were already reported. */
-const int ALREADY_REPORTED = -1;
+/*! The first entry at or below 'path' (links not followed) that is neither a regular file, a
+	directory nor a symbolic link (a pipe, socket or device); empty when there is none. An entry
+	that cannot be examined counts as found, since it could not be moved either.
+*/
+std::string firstSpecialEntry(const std::string & path) {
+	struct stat st;
+	if (::lstat(path.c_str(), &st) != 0)
+		return path;
+	if (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode))
+		return std::string();
+	if (!S_ISDIR(st.st_mode))
+		return path;
+	DIR * d = ::opendir(path.c_str());
+	if (d == nullptr)
+		return path;
+	std::vector<std::string> names;
+	while (struct dirent * e = ::readdir(d)) {
+		if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
+			names.push_back(e->d_name);
+	}
+	::closedir(d);
+	for (const std::string & n : names) {
+		const std::string found = firstSpecialEntry(path + "/" + n);
+		if (!found.empty())
+			return found;
+	}
+	return std::string();
+}
+
+/*! Sets the access and modification times of the open entry 'fd' to those of 'st'. */
+void copyTimes(int fd, const struct stat & st) {
+	struct timespec times[2];
+	times[0] = st.st_atim;
+	times[1] = st.st_mtim;
+	::futimens(fd, times);
+}
+
+/*! Copies 'from' to the new entry 'to' (which must not exist) for a move to another file system:
+	symbolic links stay links (also broken ones), regular files and directories keep their
+	permission bits and times. Anything else is not copied. Returns false when anything failed.
+*/
+bool copyForMove(const std::string & from, const std::string & to) {
+	struct stat st;
+	if (::lstat(from.c_str(), &st) != 0)
+		return false;
+	if (S_ISLNK(st.st_mode)) {
+		std::vector<char> buffer(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : PATH_MAX) + 1);
+		const ssize_t n = ::readlink(from.c_str(), buffer.data(), buffer.size());
+		if (n < 0 || static_cast<std::size_t>(n) >= buffer.size())
+			return false;
+		return ::symlink(std::string(buffer.data(), static_cast<std::size_t>(n)).c_str(), to.c_str()) == 0;
+	}
+	if (S_ISREG(st.st_mode)) {
+		const int in = ::open(from.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+		if (in == -1)
+			return false;
+		const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+		if (out == -1) {
+			::close(in);
+			return false;
+		}
+		bool ok = true;
+		std::array<char, 65536> buffer;
+		for (;;) {
+			const ssize_t n = ::read(in, buffer.data(), buffer.size());
+			if (n == 0)
+				break;
+			if (n < 0) {
+				if (errno == EINTR)
+					continue;
+				ok = false;
+				break;
+			}
+			for (ssize_t done = 0; done < n; ) {
+				const ssize_t w = ::write(out, buffer.data() + done, static_cast<std::size_t>(n - done));
+				if (w < 0) {
+					if (errno == EINTR)
+						continue;
+					ok = false;
+					break;
+				}
+				done += w;
+			}
+			if (!ok)
+				break;
+		}
+		if (ok && (::fchmod(out, st.st_mode & 07777) != 0 || ::fsync(out) != 0))
+			ok = false;
+		if (ok)
+			copyTimes(out, st);
+		::close(in);
+		if (::close(out) != 0)
+			ok = false;
+		return ok;
+	}
+	if (!S_ISDIR(st.st_mode))
+		return false;
+	DIR * d = ::opendir(from.c_str());
+	if (d == nullptr)
+		return false;
+	std::vector<std::string> names;
+	errno = 0;
+	while (struct dirent * e = ::readdir(d)) {
+		if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
+			names.push_back(e->d_name);
+	}
+	const bool listed = (errno == 0);
+	::closedir(d);
+	if (!listed || ::mkdir(to.c_str(), 0700) != 0)
+		return false;
+	bool ok = true;
+	for (const std::string & n : names)
+		if (!copyForMove(from + "/" + n, to + "/" + n))
+			ok = false;
+	const int fd = ::open(to.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+	if (fd == -1)
+		return false;
+	if (::fchmod(fd, st.st_mode & 07777) != 0)
+		ok = false;
+	copyTimes(fd, st);
+	::close(fd);
+	return ok;
+}
 
 /*! Moves 'source' to 'target' on another file system: copies it next to the target, checks the
-	copy, puts it in place and only then removes the source.
+	copy, puts it in place and only then removes the source. A tree that holds a pipe, socket or
+	device is refused before anything is copied or removed.
 */
 int moveAcrossFileSystems(const Path & source, const Path & target) {
 	const char * const FUNC_ID = "[Path::move]";
-	const Path tmp(freeSiblingName(target.absolutePath().str(), "part"));
-	bool copied = Path::copy(source, tmp);
-	if (copied && !source.isDirectory())
-		copied = source.fileSize() == tmp.fileSize();
-	if (!copied) {
+	const std::string special = firstSpecialEntry(source.str());
+	if (!special.empty()) {
+		KOR_Message(FormatString("Cannot move %1 to %2, '%3' is no file, directory or link!")
+					.arg(source).arg(target).arg(special), MSG_ERROR, FUNC_ID, -1);
+		return ALREADY_REPORTED;
+	}
+	const std::string tmpName = freeSiblingName(target.absolutePath().str(), "part");
+	if (tmpName.empty()) {
+		KOR_Message(FormatString("Cannot find a free temporary name beside %1!").arg(target), MSG_ERROR, FUNC_ID, -1);
+		return ALREADY_REPORTED;
+	}
+	const Path tmp(tmpName);
+	if (!copyForMove(source.str(), tmpName)) {
 		Path::remove(tmp);
 		KOR_Message(FormatString("Cannot move %1 to %2, copying to the other file system failed!")
 					.arg(source).arg(target), MSG_ERROR, FUNC_ID, -1);
@@ -737,6 +877,70 @@ std::vector<std::string> homeDirectories() {
 			homes.push_back(r);
 	}
 	return homes;
+}
+
+/*! True when 'text' holds a placeholder that was not replaced ("${" or "$("). */
+bool hasUnresolvedPlaceholder(const std::string & text) {
+	return text.find("${") != std::string::npos || text.find("$(") != std::string::npos;
+}
+
+/*! The guards of Path::remove(), also applied by Path::move() to the target it replaces.
+	Refuses (error message with 'funcId', false) the empty path, a path with an unresolved
+	placeholder, and an existing entry that is the root directory, the user's home directory or a
+	directory containing it, or whose location cannot be determined. A symbolic link is judged by
+	where the link itself lies, not by what it points to. On true, 'entry' is the canonical
+	location of the entry (its directory resolved, a link itself not), or empty when nothing
+	exists at 'p'.
+*/
+bool mayRemove(const Path & p, const char * funcId, std::string & entry) {
+	entry.clear();
+	if (!p.isValid()) {
+		KOR_Message("Refusing to remove an empty path.", MSG_ERROR, funcId, -1);
+		return false;
+	}
+	const std::string text = p.str();
+	if (hasUnresolvedPlaceholder(text)) {
+		KOR_Message(FormatString("Refusing to remove %1, the path still holds a placeholder.").arg(p),
+					MSG_ERROR, funcId, -1);
+		return false;
+	}
+	struct stat st;
+	if (::lstat(text.c_str(), &st) != 0) {
+		if (errno == ENOENT || errno == ENOTDIR)
+			return true; // nothing there
+		KOR_Message(FormatString("Refusing to remove %1, its location cannot be determined.").arg(p),
+					MSG_ERROR, funcId, -1);
+		return false;
+	}
+
+	if (S_ISLNK(st.st_mode)) {
+		const std::size_t pos = text.rfind('/');
+		const std::string dir = (pos == std::string::npos) ? std::string(".")
+								: (pos == 0 ? std::string("/") : text.substr(0, pos));
+		const std::string realDir = realPath(dir);
+		if (!realDir.empty())
+			entry = (realDir == "/" ? std::string() : realDir) + "/" + text.substr(pos == std::string::npos ? 0 : pos + 1);
+	}
+	else {
+		entry = realPath(text);
+	}
+	if (entry.empty()) {
+		KOR_Message(FormatString("Refusing to remove %1, its location cannot be determined.").arg(p),
+					MSG_ERROR, funcId, -1);
+		return false;
+	}
+	if (entry == "/") {
+		KOR_Message(FormatString("Refusing to remove %1, the root directory.").arg(p), MSG_ERROR, funcId, -1);
+		return false;
+	}
+	for (const std::string & home : homeDirectories()) {
+		if (isInside(home, entry)) {
+			KOR_Message(FormatString("Refusing to remove %1, it is or contains the home directory.").arg(p),
+						MSG_ERROR, funcId, -1);
+			return false;
+		}
+	}
+	return true;
 }
 
 /*! Lists the entries of 'dir' whose kind (following links) is, or is not, a directory. */
@@ -875,49 +1079,11 @@ bool Path::makePath(const Path & p) {
 
 
 bool Path::remove(const Path & p, bool /*flag*/) {
-	const char * const FUNC_ID = "[Path::remove]";
-	if (!p.isValid()) {
-		KOR_Message("Refusing to remove an empty path.", MSG_ERROR, FUNC_ID, -1);
-		return false;
-	}
-	if (p.hasPlaceholder()) {
-		KOR_Message(FormatString("Refusing to remove %1, the path still holds a placeholder.").arg(p),
-					MSG_ERROR, FUNC_ID, -1);
-		return false;
-	}
-	struct stat st;
-	if (::lstat(p.m_path.c_str(), &st) != 0)
-		return errno == ENOENT || errno == ENOTDIR; // nothing there: removed
-
-	// the canonical location of the entry itself; a link is not resolved, only its directory
 	std::string entry;
-	if (S_ISLNK(st.st_mode)) {
-		const std::size_t pos = p.m_path.rfind('/');
-		const std::string dir = (pos == std::string::npos) ? std::string(".")
-								: (pos == 0 ? std::string("/") : p.m_path.substr(0, pos));
-		const std::string realDir = realPath(dir);
-		if (!realDir.empty())
-			entry = (realDir == "/" ? std::string() : realDir) + "/" + p.m_path.substr(pos + 1);
-	}
-	else {
-		entry = realPath(p.m_path);
-	}
-	if (entry.empty()) {
-		KOR_Message(FormatString("Refusing to remove %1, its location cannot be determined.").arg(p),
-					MSG_ERROR, FUNC_ID, -1);
+	if (!mayRemove(p, "[Path::remove]", entry))
 		return false;
-	}
-	if (entry == "/") {
-		KOR_Message(FormatString("Refusing to remove %1, the root directory.").arg(p), MSG_ERROR, FUNC_ID, -1);
-		return false;
-	}
-	for (const std::string & home : homeDirectories()) {
-		if (isInside(home, entry)) {
-			KOR_Message(FormatString("Refusing to remove %1, it is or contains the home directory.").arg(p),
-						MSG_ERROR, FUNC_ID, -1);
-			return false;
-		}
-	}
+	if (entry.empty())
+		return true; // nothing there: removed
 
 	// do not pull the working directory away from under the process
 	const Path cwd = current();
@@ -932,6 +1098,10 @@ bool Path::remove(const Path & p, bool /*flag*/) {
 bool Path::move(const Path & source, const Path & target) {
 	const char * const FUNC_ID = "[Path::move]";
 	if (isRootPath(source.absolutePath(), target.absolutePath()))
+		return false;
+	// the target is replaced, so it must be one that remove() would remove
+	std::string targetEntry;
+	if (!mayRemove(target, FUNC_ID, targetEntry))
 		return false;
 	int err = renameReplacing(source, target);
 	if (err == EXDEV)

@@ -183,17 +183,21 @@ public:
 	*/
 	static bool makePath(const Path & p);
 	/*! Removes 'p' with everything below it; symbolic links are removed, never followed. A
-		missing entry counts as removed. Refuses (false, error message) the empty path, any path
-		with a placeholder, the root directory, the user's home directory and every directory
-		that contains the home directory. When the working directory lies inside 'p', it is
-		first changed to the parent of 'p'. 'flag' has no effect.
-		Returns false when anything could not be removed.
+		missing entry counts as removed. Refuses (false, error message) the empty path, a path
+		with an unresolved placeholder ("${" or "$(", other braces are plain characters), the
+		root directory, the user's home directory and every directory that contains the home
+		directory. When the working directory lies inside 'p', it is first changed to the parent
+		of 'p'. 'flag' has no effect. Returns false when anything could not be removed.
 	*/
 	static bool remove(const Path & p, bool flag = false);
-	/*! Renames 'source' to 'target', replacing an existing 'target'. Files replace files
+	/*! Renames 'source' to 'target', replacing an existing 'target'. The target it replaces
+		must pass the guards of remove() (checked before anything is renamed; a refused target
+		leaves both untouched and gives false with the refusal message). Files replace files
 		atomically; an existing target directory (or a directory replaced by a file) is moved
-		aside first and restored when the rename fails; across file systems the source is
-		copied next to the target, put in place, and only then removed.
+		aside under a short name beside it first and restored when the rename fails. Across file
+		systems the source is copied next to the target (links stay links, files and directories
+		keep permissions and times), put in place, and only then removed; a source tree holding
+		a pipe, socket or device is refused before anything is copied or removed.
 		Moving a path into itself or onto one of its ancestors gives false without message.
 	*/
 	static bool move(const Path & source, const Path & target);

@@ -1,11 +1,11 @@
 #include "KOR_SolverArgsParser.h"
 
-#include <locale>
 #include <ostream>
 #include <sstream>
 
 #include <omp.h>
 
+#include "KOR_ClassicLocale.h"
 #include "KOR_Exception.h"
 #include "KOR_FormatString.h"
 #include "KOR_MessageHandler.h"
@@ -288,8 +288,7 @@ void SolverArgsParser::parseRestartTime() {
 
 	// a number and a unit name, such as "10 h" or "10h"; without a unit the restart time
 	// stays undefined and handleErrors() reports it
-	std::istringstream strm(option(OPT_RESTART_FROM));
-	strm.imbue(std::locale::classic());
+	std::istringstream strm = ClassicLocale::inputStream(option(OPT_RESTART_FROM));
 	double value = 0;
 	std::string unitName;
 	if (!(strm >> value >> unitName))

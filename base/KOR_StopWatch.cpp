@@ -5,6 +5,8 @@
 
 #include <omp.h>
 
+#include "KOR_ClassicLocale.h"
+
 namespace KOR {
 
 namespace {
@@ -94,7 +96,7 @@ bool StopWatch::intervalCompleted() {
 
 std::string StopWatch::diff_str() const {
 	const double d = difference();
-	std::stringstream strm;
+	std::ostringstream strm = ClassicLocale::outputStream();
 	if (d < 1000)
 		strm << static_cast<long long>(d) << " ms";
 	else if (d < 60000)
@@ -113,7 +115,7 @@ std::string StopWatch::diff_str(unsigned long width) const {
 	auto field = [width](unsigned long unitLength) {
 		return static_cast<int>(width > unitLength ? width - unitLength : 0);
 	};
-	std::stringstream strm;
+	std::ostringstream strm = ClassicLocale::outputStream();
 	if (d < 1000)
 		strm << std::setw(field(3)) << static_cast<long long>(d) << " ms";
 	else if (d < 60000)

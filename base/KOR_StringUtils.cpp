@@ -526,8 +526,7 @@ template <>
 std::string val2string<double>(const double & value) {
 	if (std::isnan(value))
 		return NAN_TEXT;
-	std::ostringstream out;
-	out.imbue(std::locale::classic());
+	std::ostringstream out = ClassicLocale::outputStream();
 	out << value;
 	return out.str();
 }
@@ -535,28 +534,34 @@ std::string val2string<double>(const double & value) {
 
 void string2valueVector(const std::string & text, std::vector<double> & values) {
 	values.clear();
-	const char * const WS = " \t\n\r";
-	std::size_t pos = text.find_first_not_of(WS);
-	while (pos != std::string::npos) {
-		std::size_t end = text.find_first_of(WS, pos);
-		if (end == std::string::npos)
-			end = text.size();
+	// a plain scan: output files hold millions of numbers that pass here
+	auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+	const char * const begin = text.data();
+	const char * const end = begin + text.size();
+	const char * p = begin;
+	for (;;) {
+		while (p != end && isSpace(*p))
+			++p;
+		if (p == end)
+			break;
+		const char * tokenEnd = p;
+		while (tokenEnd != end && !isSpace(*tokenEnd))
+			++tokenEnd;
 		double val = 0;
-		if (!parseLeadingDouble(text.data() + pos, text.data() + end, val)) {
+		if (!parseLeadingDouble(p, tokenEnd, val)) {
 			throw Exception(FormatString("'%1' at character pos #%2 is not a valid number.")
-								.arg(text.substr(pos, end - pos))
-								.arg(static_cast<unsigned long long>(pos)),
+								.arg(std::string(p, tokenEnd))
+								.arg(static_cast<unsigned long long>(p - begin)),
 							"[KOR::string2valueVector]");
 		}
 		values.push_back(val);
-		pos = text.find_first_not_of(WS, end);
+		p = tokenEnd;
 	}
 }
 
 
 std::string format_double(double value, int precision, std::ios_base::fmtflags flags, int width) {
-	std::ostringstream out;
-	out.imbue(std::locale::classic());
+	std::ostringstream out = ClassicLocale::outputStream();
 	out.setf(flags);
 	out.precision(precision);
 	if (width != 0)

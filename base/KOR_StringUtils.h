@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "KOR_ClassicLocale.h"
 #include "KOR_Exception.h"
 #include "KOR_FormatString.h"
 #include "KOR_Unit.h"
@@ -188,7 +189,8 @@ bool negativeTextForUnsigned(std::istream & in) {
 
 } // namespace detail
 
-/*! Reads one value of type T from the text with a standard string stream (global locale):
+/*! Reads one value of type T from the text with a standard string stream in the classic "C"
+	locale, whatever the global locale (no digit grouping, '.' as decimal point):
 	leading white space skipped, text after the value ignored ("12 apples" gives 12).
 	Throws KOR::Exception "Could not convert '%1' into value." ("[string2val]") when the
 	extraction fails, also on overflow; for unsigned integer types a negative number ("-1")
@@ -196,7 +198,7 @@ bool negativeTextForUnsigned(std::istream & in) {
 */
 template <typename T>
 T string2val(const std::string & text) {
-	std::istringstream in(text);
+	std::istringstream in = ClassicLocale::inputStream(text);
 	T val = T();
 	if (detail::negativeTextForUnsigned<T>(in) || !(in >> val))
 		throw Exception(FormatString("Could not convert '%1' into value.").arg(text), "[string2val]");
@@ -221,7 +223,7 @@ double string2val<double>(const std::string & text);
 /*! Like string2val(), returning 'defaultValue' instead of throwing. */
 template <typename T>
 T string2valDef(const std::string & text, const T & defaultValue) {
-	std::istringstream in(text);
+	std::istringstream in = ClassicLocale::inputStream(text);
 	T val = T();
 	if (detail::negativeTextForUnsigned<T>(in) || !(in >> val))
 		return defaultValue;
@@ -237,8 +239,7 @@ double string2valDef<double>(const std::string & text, const double & defaultVal
 */
 template <typename T>
 std::string val2string(const T & value) {
-	std::ostringstream out;
-	out.imbue(std::locale::classic());
+	std::ostringstream out = ClassicLocale::outputStream();
 	out << value;
 	return out.str();
 }
@@ -266,8 +267,7 @@ void string2valueVector(const std::string & text, std::vector<double> & values);
 template <typename T>
 void string2vector(const std::string & text, std::vector<T> & values) {
 	values.clear();
-	std::istringstream in(text);
-	in.imbue(std::locale::classic());
+	std::istringstream in = ClassicLocale::inputStream(text);
 	for (;;) {
 		if constexpr (std::is_unsigned_v<T>) {
 			in >> std::ws;

@@ -8,9 +8,9 @@
 #include <cstring>
 #include <ctime>
 #include <iomanip>
-#include <locale>
 #include <sstream>
 
+#include "KOR_ClassicLocale.h"
 #include "KOR_Exception.h"
 #include "KOR_StringUtils.h"
 #include "KOR_Unit.h"
@@ -85,8 +85,7 @@ unsigned int secondsOfDay(double sec) {
 /*! Time of day as " H:MM:SS" (hour padded with a blank to two characters). */
 std::string hourFormat(double sec) {
 	const unsigned int s = secondsOfDay(sec);
-	std::ostringstream out;
-	out.imbue(std::locale::classic());
+	std::ostringstream out = ClassicLocale::outputStream();
 	out << std::setw(2) << std::setfill(' ') << s / 3600 << ':'
 		<< std::setw(2) << std::setfill('0') << (s % 3600) / 60 << ':'
 		<< std::setw(2) << std::setfill('0') << s % 60;
@@ -96,8 +95,7 @@ std::string hourFormat(double sec) {
 /*! A number right-aligned in 'width' characters filled with 'fill' (fill before a minus sign). */
 template <typename T>
 std::string padded(T value, int width, char fill) {
-	std::ostringstream out;
-	out.imbue(std::locale::classic());
+	std::ostringstream out = ClassicLocale::outputStream();
 	out << std::setw(width) << std::setfill(fill) << value;
 	return out.str();
 }
@@ -363,8 +361,7 @@ std::string Time::toFullDateFormat() const {
 	unsigned int month, day;
 	double sec;
 	decomposeDate(year, month, day, sec);
-	std::ostringstream out;
-	out.imbue(std::locale::classic());
+	std::ostringstream out = ClassicLocale::outputStream();
 	out << padded(day + 1, 2, ' ') << ' ' << MONTH_NAMES[month] << ' ' << year << "  " << hourFormat(sec);
 	return out.str();
 }
@@ -498,8 +495,7 @@ std::string Time::toTOYFormat(TOYFormat format) const {
 
 
 std::string Time::format_time_difference(double seconds) {
-	std::ostringstream out;
-	out.imbue(std::locale::classic());
+	std::ostringstream out = ClassicLocale::outputStream();
 	out << std::fixed << std::setprecision(3) << std::right;
 	if (seconds < 1)
 		out << std::setprecision(0) << std::setw(6) << seconds * 1000 << " ms";
@@ -520,8 +516,7 @@ std::string Time::format_time_difference(double seconds) {
 std::string Time::format_time_difference(double seconds, const std::string & unit, bool /*withUnit*/) {
 	double value = seconds;
 	UnitList::instance().convert(Unit("s"), Unit(unit), value);
-	std::ostringstream out;
-	out.imbue(std::locale::classic());
+	std::ostringstream out = ClassicLocale::outputStream();
 	out << std::fixed << std::setprecision(unit == "ms" ? 0 : 3) << std::right << std::setw(7) << value << ' ' << unit;
 	// short unit names are padded so that the columns of a table stay aligned
 	if (unit.size() <= 2)
@@ -545,8 +540,7 @@ std::string Time::dateRFC2822(const std::string & format) {
 
 
 Time Time::fromDateTimeFormat(const std::string & text) {
-	std::istringstream in(blankOut(text, ":."));
-	in.imbue(std::locale::classic());
+	std::istringstream in = ClassicLocale::inputStream(blankOut(text, ":."));
 	int day, month, year, hour, minute, second;
 	if (!(in >> day >> month >> year >> hour >> minute >> second))
 		return Time();
@@ -555,8 +549,7 @@ Time Time::fromDateTimeFormat(const std::string & text) {
 
 
 Time Time::fromDateTimeFormat2(const std::string & text) {
-	std::istringstream in(blankOut(text, ":-"));
-	in.imbue(std::locale::classic());
+	std::istringstream in = ClassicLocale::inputStream(blankOut(text, ":-"));
 	int day, month, year, hour, minute, second;
 	if (!(in >> year >> month >> day >> hour >> minute >> second))
 		return Time();
@@ -565,8 +558,7 @@ Time Time::fromDateTimeFormat2(const std::string & text) {
 
 
 Time Time::fromFullDateFormat(const std::string & text) {
-	std::istringstream in(blankOut(text, ":"));
-	in.imbue(std::locale::classic());
+	std::istringstream in = ClassicLocale::inputStream(blankOut(text, ":"));
 	int day, year, hour, minute, second;
 	std::string monthName;
 	if (!(in >> day >> monthName >> year >> hour >> minute >> second))
@@ -596,8 +588,7 @@ Time Time::fromTOY(const std::string & text, TOYFormat format) {
 		normalised += c;
 	}
 
-	std::istringstream in(normalised);
-	in.imbue(std::locale::classic());
+	std::istringstream in = ClassicLocale::inputStream(normalised);
 	if (format == TOY_DAYS_CLOCK) {
 		unsigned int days, hours, minutes, secs;
 		if (!(in >> days >> hours >> minutes >> secs))

@@ -3,10 +3,11 @@
 #include <cmath>
 #include <fstream>
 #include <iomanip>
-#include <locale>
+#include <memory>
 #include <set>
 #include <sstream>
 
+#include "KOR_ClassicLocale.h"
 #include "KOR_Exception.h"
 #include "KOR_FileUtils.h"
 #include "KOR_FormatString.h"
@@ -208,25 +209,20 @@ void UnitList::throwIndexOutOfRange(unsigned int id) const {
 
 bool UnitList::read(std::istream & in, bool replace) {
 	const char * const FUNC_ID = "[UnitList::read]";
-	if (replace) {
-		if (in.fail())
-			return false;
-		clear();
-	}
-	else {
-		if (!m_elements.empty())
-			return true;
-		if (in.fail())
-			return false;
-	}
+	if (!replace && !m_elements.empty())
+		return true;
+	if (in.fail())
+		return false;
 
+	// The new table is built aside and takes the place of the old one only when the whole
+	// text was read: a duplicate name or a failing stream leave the table as it was.
+	std::vector<std::unique_ptr<UnitData> > table;
 	std::set<std::string> namesSeen;
 	unsigned int nextId = 0;
 	std::string line;
 	while (in.good()) {
 		std::getline(in, line);
-		std::istringstream lineStrm(line);
-		lineStrm.imbue(std::locale::classic());
+		std::istringstream lineStrm = ClassicLocale::inputStream(line);
 		std::string baseName;
 		lineStrm >> baseName;
 		// a line is used only when something follows the base unit name
@@ -235,7 +231,7 @@ bool UnitList::read(std::istream & in, bool replace) {
 		if (!namesSeen.insert(baseName).second)
 			throw Exception(FormatString("Duplicate unit '%1' defined.").arg(baseName), FUNC_ID);
 		const unsigned int baseId = nextId;
-		add(new UnitData(baseId, baseName, baseId, 1, 0));
+		table.emplace_back(new UnitData(baseId, baseName, baseId, 1, 0));
 		unsigned int id = baseId;
 
 		char op;
@@ -245,10 +241,17 @@ bool UnitList::read(std::istream & in, bool replace) {
 			if (!namesSeen.insert(name).second)
 				throw Exception(FormatString("Duplicate unit '%1' defined.").arg(name), FUNC_ID);
 			++id;
-			add(new UnitData(id, name, baseId, factor, operationCode(op)));
+			table.emplace_back(new UnitData(id, name, baseId, factor, operationCode(op)));
 		}
 		nextId = id + 1;
 	}
+	if (in.bad())
+		return false;
+
+	clear();
+	m_elements.reserve(table.size());
+	for (std::unique_ptr<UnitData> & u : table)
+		m_elements.push_back(u.release());
 	return !m_elements.empty();
 }
 
@@ -283,7 +286,7 @@ bool UnitList::write(const std::string & fileName) const {
 	if (!target.isValid())
 		return false;
 	return write_file_atomically(target, [this](std::ostream & out) {
-		out.imbue(std::locale::classic());
+		ClassicLocale::imbue(out);
 		bool first = true;
 		for (const UnitData * u : m_elements) {
 			if (u->m_id == u->m_baseId) {
@@ -293,8 +296,7 @@ bool UnitList::write(const std::string & fileName) const {
 				out << std::left << std::setw(10) << u->m_name << "   ";
 			}
 			else {
-				std::ostringstream entry;
-				entry.imbue(std::locale::classic());
+				std::ostringstream entry = ClassicLocale::outputStream();
 				entry << operationText(u->m_operation) << u->m_factor << ' ' << u->m_name << ' ';
 				out << std::left << std::setw(20) << entry.str();
 			}

@@ -55,11 +55,13 @@ public:
 		return m_elements[id];
 	}
 
-	/*! Reads a definition text. With 'replace' the table is emptied first (a failed stream
-		leaves it unchanged and gives false); without it, a filled table is kept as it is and
-		the result is true. Returns true when the table holds at least one unit afterwards.
-		Throws "Duplicate unit '%1' defined." ("[UnitList::read]") when a name occurs twice
-		in the text; the entries read before stay.
+	/*! Reads a definition text. With 'replace' the text replaces the table; without it, a
+		filled table is kept as it is and the result is true. The new table is built aside and
+		replaces the old one only when the whole text was read: a stream that is failed at the
+		start or breaks down while reading gives false, and a name that occurs twice in the text
+		throws "Duplicate unit '%1' defined." ("[UnitList::read]"); both leave the table
+		unchanged. Returns true when the table holds at least one unit afterwards (an empty text
+		read with 'replace' empties the table and gives false).
 	*/
 	bool read(std::istream & in, bool replace);
 	/*! As above, on a text in which every ";" first becomes a line feed. */

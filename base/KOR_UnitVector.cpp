@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <istream>
 #include <limits>
-#include <locale>
 #include <ostream>
 #include <sstream>
 
+#include "KOR_ClassicLocale.h"
 #include "KOR_Exception.h"
 #include "KOR_FormatString.h"
 #include "KOR_InputOutput.h"
@@ -134,8 +134,7 @@ void UnitVector::convert_special(const Unit & target, double & value) const {
 
 void UnitVector::read(const std::string & text, bool withUnit) {
 	const char * const FUNC_ID = "[UnitVector::read]";
-	std::istringstream in(text);
-	in.imbue(std::locale::classic());
+	std::istringstream in = ClassicLocale::inputStream(text);
 	m_data.clear();
 	double v;
 	while (in >> v)
@@ -171,6 +170,7 @@ void UnitVector::write(std::ostream & out, unsigned int indent, bool withUnit) c
 		UnitVector copy(*this);
 		copy.m_unit = Unit(m_unit.base_id());
 		copy.convert(m_unit);
+		ClassicLocale classic(out);
 		out << std::string(indent, ' ');
 		for (double v : copy.m_data)
 			out << v << ' ';
@@ -187,8 +187,7 @@ void UnitVector::write(std::ostream & out, unsigned int indent, bool withUnit) c
 
 
 std::string UnitVector::toString(bool withUnit) const {
-	std::ostringstream strm;
-	strm.imbue(std::locale::classic());
+	std::ostringstream strm = ClassicLocale::outputStream();
 	write(strm, 0, withUnit);
 	return strm.str();
 }

@@ -51,6 +51,24 @@ KORNUM::BandMatrix heatMoistureMatrix(unsigned int n) {
 }
 
 
+/*! The same matrix with the two balances of every element listed the other way round:
+	the moisture row of an element comes before its energy row. The moisture row has only
+	a small entry in the temperature column, so partial pivoting exchanges the two rows at
+	every even column. The bands stay mu = ml = 3.
+*/
+KORNUM::BandMatrix swappedBalancesMatrix(unsigned int n) {
+	const KORNUM::BandMatrix original = heatMoistureMatrix(n);
+	KORNUM::BandMatrix m;
+	m.resize(n, original.m_mu, original.m_ml, original.m_smu);
+	for (unsigned int i = 0; i < n; ++i) {
+		const unsigned int from = i ^ 1u;	// 2e <-> 2e + 1
+		for (unsigned int j = (i > 3 ? i - 3 : 0); j <= std::min(n - 1, i + 3); ++j)
+			m.m_cols[j][m.m_smu + i - j] = original.value(from, j);
+	}
+	return m;
+}
+
+
 void BM_BandLU(benchmark::State & state) {
 	const unsigned int n = static_cast<unsigned int>(state.range(0));
 	const KORNUM::BandMatrix assembled = heatMoistureMatrix(n);
@@ -61,6 +79,24 @@ void BM_BandLU(benchmark::State & state) {
 		benchmark::DoNotOptimize(m.lu());
 		benchmark::ClobberMemory();
 	}
+	state.SetItemsProcessed(state.iterations()*n);
+}
+
+
+void BM_BandLUWithRowExchanges(benchmark::State & state) {
+	const unsigned int n = static_cast<unsigned int>(state.range(0));
+	const KORNUM::BandMatrix assembled = swappedBalancesMatrix(n);
+	KORNUM::BandMatrix m = assembled;
+	for (auto _ : state) {
+		std::copy(assembled.m_data.begin(), assembled.m_data.end(), m.m_data.begin());
+		benchmark::DoNotOptimize(m.lu());
+		benchmark::ClobberMemory();
+	}
+	unsigned int exchanges = 0;
+	for (unsigned int k = 0; k < n; ++k)
+		if (m.m_pivots[k] != k)
+			++exchanges;
+	state.counters["exchanges"] = exchanges;
 	state.SetItemsProcessed(state.iterations()*n);
 }
 
@@ -98,5 +134,6 @@ void BM_BandMultiply(benchmark::State & state) {
 } // namespace
 
 BENCHMARK(BM_BandLU)->Arg(200)->Arg(500)->Arg(1000)->Arg(2000);
+BENCHMARK(BM_BandLUWithRowExchanges)->Arg(200)->Arg(500)->Arg(1000)->Arg(2000);
 BENCHMARK(BM_BandBacksolve)->Arg(200)->Arg(500)->Arg(1000)->Arg(2000);
 BENCHMARK(BM_BandMultiply)->Arg(200)->Arg(500)->Arg(1000)->Arg(2000);

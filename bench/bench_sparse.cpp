@@ -51,8 +51,7 @@ void setCounters(benchmark::State & state, unsigned int n) {
 
 void BM_EIDMultiply(benchmark::State & state) {
 	const int saved = omp_get_max_threads();
-	if (state.range(1) > 0)
-		omp_set_num_threads(static_cast<int>(state.range(1)));
+	omp_set_num_threads(static_cast<int>(state.range(1)));
 	GridSystem s(static_cast<unsigned int>(state.range(0)));
 	for (auto _ : state) {
 		s.A.multiply(s.x.data(), s.y.data());
@@ -88,8 +87,7 @@ void BM_EIDILUBacksolve(benchmark::State & state) {
 /*! One preconditioned Krylov step's matrix work: z = (LU)^-1 * (A * x). */
 void BM_ILUPreconditionedProduct(benchmark::State & state) {
 	const int saved = omp_get_max_threads();
-	if (state.range(1) > 0)
-		omp_set_num_threads(static_cast<int>(state.range(1)));
+	omp_set_num_threads(static_cast<int>(state.range(1)));
 	GridSystem s(static_cast<unsigned int>(state.range(0)));
 	KORNUM::SparseMatrixEID M = s.A;
 	M.ilu();
@@ -132,11 +130,12 @@ void BM_ILUTFactoriseAndSolve(benchmark::State & state) {
 } // namespace
 
 // grid sizes 50 x 50, 100 x 100 and 200 x 200 elements (5000 to 80000 unknowns);
-// second argument: thread count (0 = the runtime's default)
-BENCHMARK(BM_EIDMultiply)->ArgsProduct({{50, 100, 200}, {1, 0}})->Unit(benchmark::kMicrosecond);
+// second argument: thread count, given explicitly (the runtime's default team takes every
+// core and oversubscribes a loaded machine)
+BENCHMARK(BM_EIDMultiply)->ArgsProduct({{50, 100, 200}, {1, 2, 4}})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EIDILUFactorise)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EIDILUBacksolve)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ILUPreconditionedProduct)->ArgsProduct({{50, 100, 200}, {1, 0}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ILUPreconditionedProduct)->ArgsProduct({{50, 100, 200}, {1, 2, 4}})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ILUTFactoriseAndSolve)->Arg(50)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

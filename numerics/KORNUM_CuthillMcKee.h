@@ -38,8 +38,10 @@ public:
 
 	/*! Cuthill-McKee numbering of the nodes offset .. offset+count-1 from the start node,
 		giving them the numbers offset .. offset+count-1 in 'numbering'. The node range
-		must be closed under the neighbour relation. Replaces the content of 'domains'
-		with the connected domains found.
+		must be closed under the neighbour relation (neighbours outside it are skipped).
+		Replaces the content of 'domains' with the connected domains found. Throws
+		KOR::Exception ("[KOR::Grid::CMK]") for a start node outside the range or a range
+		beyond the grid or the numbering vector.
 	*/
 	void CMK(unsigned int count, unsigned int startNode, unsigned int offset,
 			 std::vector<Domain> & domains, std::vector<unsigned int> & numbering) const;

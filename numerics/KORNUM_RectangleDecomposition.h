@@ -73,6 +73,11 @@ std::vector<Rectangle> rectDecomposition_Greedy(const std::vector< std::vector<s
 	concave corners, then at the remaining concave corners. The rectangles are
 	inserted into 'rects' as (first cell, last cell); 'cells' is emptied.
 	A region that no cut divides (possible with holes) is given as its bounding box.
+	Works on dense arrays over the bounding box of the cells: memory grows with the
+	box's area (about 6 bytes per position), time about with the area plus, per cut,
+	the cells of the smaller part. Throws KOR::Exception ("[KORNUM::rectDecomposition]")
+	for a box too large to address, std::bad_alloc without memory; 'cells' is then
+	unchanged.
 */
 void rectDecomposition(std::set<Cell> & cells, std::set<CellRectangle> & rects);
 

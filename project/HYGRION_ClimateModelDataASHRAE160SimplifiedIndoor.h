@@ -13,9 +13,7 @@ class InterfaceDataIndoorASHRAE160Simplified;
 
 	The model is fed by the location climate: its prepared Temperature and RelativeHumidity
 	conditions (kind MTEO) receive their hourly data when the model completes them at the
-	initialisation of a simulation; until then it is not complete. The completion from the
-	location climate comes with the climate data loader; this class does not override it yet,
-	so completing reports that no data could be generated.
+	initialisation of a simulation; until then it is not complete.
 */
 class ClimateModelDataASHRAE160SimplifiedIndoor : public ClimateModelDataBase {
 public:
@@ -27,6 +25,12 @@ public:
 	std::set<ClimateCond::condition_t> possibleClimates() const override;
 	/*! The two conditions named by climateName(), kind MTEO; always true. */
 	bool prepareClimateCond() override;
+	/*! Fills the two prepared conditions of the list with hourly data computed from the
+		location climate and saves them as the options say; false, the list unchanged, when
+		nothing can be generated.
+	*/
+	bool completeClimateCond(std::vector<ClimateCond> & ccList, const MTEO::ClimateDataLoader * loader,
+							 const ClimateCondCompletionOptions & options) const override;
 	/*! False: the data come from the location climate. */
 	bool isComplete() const override;
 

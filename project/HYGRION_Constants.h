@@ -13,6 +13,9 @@ namespace HYGRION {
 */
 inline constexpr const char * VERSION = "6.1";
 
+/*! Version of the model and file format library, as the solver programs print it. */
+inline constexpr const char * LONG_VERSION = "6.1.8";
+
 /*! Element number or grid index that stands for "no element" (all 32 bits set). */
 inline constexpr unsigned int UNUSED_ELEMENT_NR = 4294967295u;
 

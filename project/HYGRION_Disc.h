@@ -1,7 +1,6 @@
 #ifndef HYGRION_DiscH
 #define HYGRION_DiscH
 
-#include <set>
 #include <vector>
 
 #include <KOR_Parameter.h>
@@ -9,6 +8,7 @@
 #include <KOR_matrix_3d.h>
 
 #include "HYGRION_Range.h"
+#include "HYGRION_SortedIndexList.h"
 
 class TiXmlElement;
 
@@ -124,24 +124,26 @@ public:
 
 	/*! Per element: its material and the non-material assignments on the element and its
 		sides. A side shared by two elements is recorded on the element above it in index
-		order; only sides on the grid's upper boundary go to the right, top and front sets.
+		order; only sides on the grid's upper boundary go to the right, top and front lists.
+		The index lists are sorted arrays, empty ones without memory (72 bytes per element
+		plus the filled lists).
 	*/
 	struct AssignmentInfo {
 		/*! Material of the element (points into the caller's list); null for none or "VOID". */
 		const MaterialReference *	m_materialRef = nullptr;
 		/*! Indices of the non-material assignments with location Element that cover the element. */
-		std::set<unsigned int>		m_elementAssignments;
+		SortedIndexList				m_elementAssignments;
 		/*! Bit 1: an assignment lies on the left side, 2: on the bottom side, 4: on the back side. */
 		unsigned int				m_lowerSideFlags = 0;
-		std::set<unsigned int>		m_leftSideAssignments;
-		std::set<unsigned int>		m_bottomSideAssignments;
-		std::set<unsigned int>		m_backSideAssignments;
+		SortedIndexList				m_leftSideAssignments;
+		SortedIndexList				m_bottomSideAssignments;
+		SortedIndexList				m_backSideAssignments;
 		/*! Filled only in the last column. */
-		std::set<unsigned int>		m_rightSideAssignments;
+		SortedIndexList				m_rightSideAssignments;
 		/*! Filled only in the last row. */
-		std::set<unsigned int>		m_topSideAssignments;
+		SortedIndexList				m_topSideAssignments;
 		/*! Filled only in the last slice. */
-		std::set<unsigned int>		m_frontSideAssignments;
+		SortedIndexList				m_frontSideAssignments;
 	};
 
 	/*! Replaces the steps 'first' to 'last' of direction 'dir' (exactly one of DIR_X, DIR_Y,

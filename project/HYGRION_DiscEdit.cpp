@@ -34,12 +34,17 @@ std::uint64_t cellCount(unsigned int nx, unsigned int ny, unsigned int nz) {
 }
 
 /*! Replaces 'grid' by an nx x ny x nz grid of default cells; 'grid' stays as it was when
-	the grid is too large or memory cannot be had.
+	the grid is too large or memory cannot be had. A grid of these sizes is reset in place,
+	so that a rebuild does not hold two grids at once.
 */
 template <typename T>
 void allocateGrid(unsigned int nx, unsigned int ny, unsigned int nz, KOR::matrix_3d<T> & grid, const char * funcId) {
 	if (cellCount(nx, ny, nz) > MAX_GRID_CELLS)
 		throw KOR::Exception("The grid is too large (can't allocate continuous memory)! ", funcId);
+	if (grid.sizeX() == nx && grid.sizeY() == ny && grid.sizeZ() == nz) {
+		grid.fill(T());
+		return;
+	}
 	try {
 		KOR::matrix_3d<T> newGrid(nx, ny, nz);
 		grid = std::move(newGrid);

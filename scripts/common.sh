@@ -34,11 +34,15 @@ install_missing_packages() {
   fi
   echo "Installing: ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive
-  if ! apt-get install -y -q --no-install-recommends "${missing[@]}" >/tmp/hygrion-apt.log 2>&1; then
-    apt-get update -q >>/tmp/hygrion-apt.log 2>&1
-    apt-get install -y -q --no-install-recommends "${missing[@]}" >>/tmp/hygrion-apt.log 2>&1 \
-      || { cat /tmp/hygrion-apt.log >&2; exit 1; }
+  # a log of our own: a fixed name in the shared temporary folder could be another user's file or link
+  local aptlog
+  aptlog=$(mktemp "${TMPDIR:-/tmp}/hygrion-apt.XXXXXX")
+  if ! apt-get install -y -q --no-install-recommends "${missing[@]}" >"$aptlog" 2>&1; then
+    apt-get update -q >>"$aptlog" 2>&1
+    apt-get install -y -q --no-install-recommends "${missing[@]}" >>"$aptlog" 2>&1 \
+      || { cat "$aptlog" >&2; rm -f "$aptlog"; exit 1; }
   fi
+  rm -f "$aptlog"
 }
 
 # configure_and_build_sanitized: the sanitizer build in SANITIZE_BUILD_DIR with tests and fuzz targets

@@ -46,6 +46,35 @@ unsigned int lastIndex(const HYGRION::Range & r, int axis) {
 	return lastIndex(const_cast<HYGRION::Range &>(r), axis);
 }
 
+/*! Largest number of elements of a grid that the program builds. */
+const double MAX_ELEMENTS = 20000000;
+
+/*! Throws when a grid of nx x ny x nz elements has more than MAX_ELEMENTS elements. The
+	counts are whole numbers; in double, their product cannot overflow and is exact up to
+	far beyond the limit.
+*/
+void checkElementCount(double nx, double ny, double nz) {
+	if (nx * ny * nz <= MAX_ELEMENTS)
+		return;
+	// whole numbers in full, absurd ones (from tiny widths) in powers of ten
+	const auto count = [](double n) { return n < 1e15 ? KOR::FormatString("%1").arg(n, 0, 'f', 0)
+															  : KOR::FormatString("%1").arg(n, 0, 'g', 3); };
+	throw KOR::Exception(KOR::FormatString("The grid would have %1 x %2 x %3 elements; at most %4 elements are allowed.")
+						 .arg(count(nx).str()).arg(count(ny).str()).arg(count(nz).str()).arg(count(MAX_ELEMENTS).str()),
+						 MAIN_ID);
+}
+
+/*! Number of steps into which the equidistant discretisation splits an element of width w
+	with the target width a: the element stays whole when a is not smaller than w, otherwise
+	it becomes round(w/a) steps (as Disc::calcEquidistantSteps makes them). Widths that the
+	step list itself rejects count as 1.
+*/
+double equidistantStepCount(double w, double a) {
+	if (!(a < w) || !(a > 0) || !std::isfinite(w))
+		return 1;
+	return std::floor(w / a + 0.5);
+}
+
 /*! "Skipping discretization in X-direction: range is invalid\n" and its Y and Z forms. */
 KOR::FormatString skipMessage(int axis) {
 	return KOR::FormatString("Skipping discretization in %1-direction: range is invalid\n").arg(AXIS_LETTERS[axis]);
@@ -229,6 +258,29 @@ void Discretiser::discretiseEquidistant() {
 				sum += xSteps[i];
 			totalCountWidth = sum / m_options.m_xCount;
 		}
+		// the target step width of an element of width w
+		const auto targetWidth = [&](double w) {
+			switch (m_options.m_equiKind) {
+				case Opt::EQUI_COUNT_EACH : return w / m_options.m_xCount;
+				case Opt::EQUI_TOTAL_COUNT : return totalCountWidth;
+				case Opt::EQUI_WIDTH : {
+					// rounded number of steps, at least 1 (computed in double, so that tiny
+					// widths cannot overflow an integer)
+					double n = std::floor(w / m_options.m_xWidth + 0.5);
+					if (!(n >= 1))
+						n = 1;
+					return w / n;
+				}
+				case Opt::EQUI_NONE : break;
+			}
+			return 0.0;
+		};
+
+		// the number of columns the splitting gives, before the first one is split
+		double columns = double(xSteps.size()) - (double(m_range.x2) - m_range.x1 + 1);
+		for (unsigned int i = m_range.x1; i <= m_range.x2; ++i)
+			columns += equidistantStepCount(xSteps[i], targetWidth(xSteps[i]));
+		checkElementCount(columns, steps(Opt::AXIS_Y).size(), steps(Opt::AXIS_Z).size());
 
 		info(directionMessage(Opt::AXIS_X), 2);
 		KOR::MessageIndentor indent;
@@ -236,21 +288,7 @@ void Discretiser::discretiseEquidistant() {
 		unsigned int s = 0;
 		for (unsigned int i = m_range.x1; i <= m_range.x2; ++i) {
 			const unsigned int idx = i + s;
-			const double w = xSteps[idx];
-			double target = 0;
-			switch (m_options.m_equiKind) {
-				case Opt::EQUI_COUNT_EACH : target = w / m_options.m_xCount; break;
-				case Opt::EQUI_TOTAL_COUNT : target = totalCountWidth; break;
-				case Opt::EQUI_WIDTH : {
-					// rounded number of steps, at least 1 (computed in double, so that tiny
-					// widths cannot overflow an integer)
-					double n = std::floor(w / m_options.m_xWidth + 0.5);
-					if (!(n >= 1))
-						n = 1;
-					target = w / n;
-				} break;
-				case Opt::EQUI_NONE : break;
-			}
+			const double target = targetWidth(xSteps[idx]);
 			HYGRION::Range element;
 			element.set(idx, 0, 0, idx, 0, 0);
 			HYGRION::Disc::manualDisc(steps(Opt::AXIS_X), steps(Opt::AXIS_Y), steps(Opt::AXIS_Z), m_assignments,
@@ -292,6 +330,8 @@ void Discretiser::discretiseVariable() {
 										  m_options.m_minWidth[axis], m_options.m_maxWidth[axis],
 										  m_options.m_stretch[axis], false);
 				s += lastIndex(element, axis) - firstIndex(element, axis);
+				// stop as soon as the grid has grown too large
+				checkElementCount(steps(Opt::AXIS_X).size(), steps(Opt::AXIS_Y).size(), steps(Opt::AXIS_Z).size());
 			}
 			lastIndex(m_range, axis) = last + s;
 		}
@@ -360,8 +400,16 @@ int Discretiser::writeProject() {
 
 
 void Discretiser::updateAssignmentGrid() {
-	HYGRION::Disc::updateDiscAssignmentGrid(m_grid.m_xSteps.size(), m_grid.m_ySteps.size(), m_grid.m_zSteps.size(),
-											m_assignments, m_project.m_materials.m_materialReferences, m_assignmentGrid);
+	const unsigned int nx = m_grid.m_xSteps.size();
+	const unsigned int ny = m_grid.m_ySteps.size();
+	const unsigned int nz = m_grid.m_zSteps.size();
+	checkElementCount(nx, ny, nz);
+	// the old grid is not needed for the new one: release it first, so that the two are
+	// never held at once (a grid of the same sizes is rebuilt in place)
+	if (m_assignmentGrid.sizeX() != nx || m_assignmentGrid.sizeY() != ny || m_assignmentGrid.sizeZ() != nz)
+		m_assignmentGrid.clear();
+	HYGRION::Disc::updateDiscAssignmentGrid(nx, ny, nz, m_assignments, m_project.m_materials.m_materialReferences,
+											m_assignmentGrid);
 }
 
 

@@ -131,6 +131,41 @@ TEST_F(FileUtilsTest, WriteFileAtomicallyCreatesAndReplaces) {
 	EXPECT_EQ(entries(), std::vector<std::string>{"out.dat"});	// no temporary file
 }
 
+TEST_F(FileUtilsTest, WriteFileAtomicallyTemporaryFile) {
+	Umask mask(022);
+	// the temporary file lies beside the target under a short name, so a target name that just
+	// fits the file system (255 bytes) can be written
+	const std::string longName(250, 'n');
+	const Path target = fileName(longName + ".txt");
+	test::writeFile(target.str(), "old");
+	ASSERT_EQ(::chmod(target.str().c_str(), 0600), 0);
+
+	// the temporary file has the target's permissions before any data arrives
+	std::vector<std::string> seen;
+	mode_t modeBeforeData = 0;
+	std::string err;
+	ASSERT_TRUE(KOR::write_file_atomically(target, [&](std::ostream & out) {
+		seen = entries();
+		for (const std::string & e : seen)
+			if (e != longName + ".txt")
+				modeBeforeData = permissions(m_dir + "/" + e);
+		out << "new";
+		return true;
+	}, &err)) << err;
+	ASSERT_EQ(seen.size(), 2u);
+	EXPECT_EQ(seen[0].compare(0, 5, ".~hyg"), 0) << seen[0];
+	EXPECT_LT(seen[0].size(), 40u);
+	EXPECT_EQ(modeBeforeData, 0600u);
+	EXPECT_EQ(test::readFile(target.str()), "new");
+	EXPECT_EQ(permissions(target.str()), 0600u);
+	EXPECT_EQ(entries(), std::vector<std::string>{longName + ".txt"});
+
+	// a file name in the working directory (no folder part)
+	test::WorkingDirectory wd(m_dir);
+	ASSERT_TRUE(KOR::write_file_atomically(Path("plain.txt"), "plain", &err)) << err;
+	EXPECT_EQ(test::readFile(m_dir + "/plain.txt"), "plain");
+}
+
 TEST_F(FileUtilsTest, WriteFileAtomicallyPassesLargeAndPiecewiseContent) {
 	// pieces below, at and above the stream's buffer size, so that both the buffered and the
 	// direct way to the file are taken and every byte must arrive in order
@@ -309,7 +344,10 @@ TEST(FileUtils, ExtractIDFromFilename) {
 	EXPECT_EQ(KOR::extract_ID_from_filename(Path("Brick_101b.m6")), 101u);
 	EXPECT_EQ(KOR::extract_ID_from_filename(Path("Brick.m6")), 0u);
 	EXPECT_EQ(KOR::extract_ID_from_filename(Path("Brick_x.m6")), 0u);
-	EXPECT_EQ(KOR::extract_ID_from_filename(Path("dir_5/Brick.m6")), 5u);
+	// only the file name counts, not the folders above it
+	EXPECT_EQ(KOR::extract_ID_from_filename(Path("dir_5/Brick.m6")), 0u);
+	EXPECT_EQ(KOR::extract_ID_from_filename(Path("my_materials/Brick_12.m6")), 12u);
+	EXPECT_EQ(KOR::extract_ID_from_filename(Path("db_3.d/Brick")), 0u);
 	EXPECT_EQ(KOR::extract_ID_from_filename(Path("Brick_ 42.m6")), 42u);
 	EXPECT_EQ(KOR::extract_ID_from_filename(Path("/db/Brick_7")), 7u);
 	EXPECT_EQ(KOR::extract_ID_from_filename(Path("Brick_1.old.m6")), 1u); // reading stops at the point
@@ -323,6 +361,10 @@ TEST(FileUtils, ReplaceIDInFilename) {
 	EXPECT_EQ(KOR::replace_ID_in_filename(Path("Brick_1.old.m6"), 9).str(), "Brick_9.m6");
 	EXPECT_EQ(KOR::replace_ID_in_filename(Path("/db/Brick_old_3.m6"), 4000000000u).str(), "/db/Brick_old_4000000000.m6");
 	EXPECT_FALSE(KOR::replace_ID_in_filename(Path("mat/Brick_101"), 5).isValid());
+	// the folder never changes, whatever underscores or points it holds
+	EXPECT_EQ(KOR::replace_ID_in_filename(Path("my_materials/Brick.m6"), 7).str(), "my_materials/Brick_7.m6");
+	EXPECT_EQ(KOR::replace_ID_in_filename(Path("/u/my_db/Brick_3.m6"), 9).str(), "/u/my_db/Brick_9.m6");
+	EXPECT_FALSE(KOR::replace_ID_in_filename(Path("my.db/Brick_3"), 5).isValid());
 	EXPECT_FALSE(KOR::replace_ID_in_filename(Path(), 5).isValid());
 }
 

@@ -105,6 +105,14 @@ TEST(InputOutput, VectorFromStream) {
 			  "Vector length exceeds data left in input stream!");
 }
 
+TEST(InputOutput, VectorToStream) {
+	std::ostringstream out;
+	KOR::write_vector_binary(out, std::vector<double>{1.5, -2.25});
+	KOR::write_vector_binary(out, std::vector<unsigned int>());
+	KOR::write_vector_binary(out, std::vector<unsigned int>{7});
+	EXPECT_EQ(out.str(), lengthWord(2) + test::f64(1.5) + test::f64(-2.25) + lengthWord(0) + lengthWord(1) + test::u32(7));
+}
+
 TEST(InputOutput, SerialisationBuffer) {
 	std::vector<char> buffer(200, 0);
 	void * cursor = buffer.data();

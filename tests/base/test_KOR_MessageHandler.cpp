@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
 #include <regex>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 #include <omp.h>
 
@@ -17,6 +21,7 @@
 #include <KOR_MessageIndentor.h>
 
 #include "TestHelpers.h"
+#include "TestProcess.h"
 
 namespace {
 
@@ -144,7 +149,9 @@ TEST_F(LogFileTest, AppendWritesContinuedMarker) {
 	h.setTimeStampFormat("");
 	std::string err;
 	ASSERT_TRUE(h.openLogFile(m_log, true, err));
+	testing::internal::CaptureStdout();
 	h.msg("new\n", KOR::MSG_PROGRESS, "[f]", -1);
+	EXPECT_EQ(testing::internal::GetCapturedStdout(), "new\n");
 	h.closeLogFile();
 	EXPECT_EQ(readFile(m_log), "old\n\n----------- continued -------------\n\n[Progress]\t[f]" + std::string(37, ' ') + "\tnew\n");
 }
@@ -185,9 +192,11 @@ TEST(MessageHandlerRegistry, OnlyThreadZeroSpeaks) {
 	testing::internal::CaptureStderr();
 	KOR::Exception ex("error from a worker", "[w]");
 	int indentation = KOR::MessageHandlerRegistry::instance().activeHandler()->m_indentationLevel;
+	std::atomic<bool> secondThreadRan(false);
 	#pragma omp parallel num_threads(2)
 	{
 		if (omp_get_thread_num() == 1) {
+			secondThreadRan = true;
 			KOR::KOR_Message("from thread 1\n", KOR::MSG_PROGRESS, nullptr, 1);
 			KOR::KOR_Message(KOR::FormatString("from %1\n").arg(1), KOR::MSG_ERROR, nullptr, 1);
 			ex.writeMsgStackToError();
@@ -196,7 +205,76 @@ TEST(MessageHandlerRegistry, OnlyThreadZeroSpeaks) {
 	}
 	EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 	EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+	EXPECT_TRUE(secondThreadRan) << "the OpenMP team had only one thread";
 	EXPECT_EQ(KOR::MessageHandlerRegistry::instance().activeHandler()->m_indentationLevel, indentation);
+}
+
+TEST_F(LogFileTest, MessagesFromSeveralThreadsAreWrittenWhole) {
+	// Worker threads of a program (not an OpenMP team: each is thread 0 of its own) log through
+	// the entry point while the main thread changes the levels. Every record must stay whole.
+	KOR::MessageHandler h;
+	h.setTimeStampFormat("");
+	h.m_functionIdColumnWidth = 4;
+	h.setConsoleVerbosityLevel(0);	// nothing of level 1 to the console
+	std::string err;
+	ASSERT_TRUE(h.openLogFile(m_log, false, err));
+	ActiveHandler active(h);
+
+	const int THREADS = 4;
+	const int MESSAGES = 3000;
+	const std::string filler(200, '.');
+	std::atomic<bool> go(false);
+	std::vector<std::thread> workers;
+	for (int t = 0; t < THREADS; ++t) {
+		workers.emplace_back([t, &go, &filler]() {
+			while (!go)
+				std::this_thread::yield();
+			const std::string id = "[T" + std::to_string(t) + "]";
+			for (int i = 0; i < MESSAGES; ++i)
+				KOR::KOR_Message("thread " + std::to_string(t) + " first " + filler + "\nthread " + std::to_string(t)
+								 + " second", KOR::MSG_WARNING, id.c_str(), 1);
+		});
+	}
+	go = true;
+	for (int i = 0; i < 1000; ++i) {
+		h.setLogfileVerbosityLevel(i % 2 == 0 ? 2 : 3);
+		h.setConsoleVerbosityLevel(0);
+	}
+	for (std::thread & w : workers)
+		w.join();
+	h.closeLogFile();
+
+	// every record is two lines of one thread, first then second, with its own head
+	std::istringstream log(readFile(m_log));
+	std::string first, second;
+	std::vector<int> perThread(THREADS, 0);
+	int records = 0;
+	while (std::getline(log, first)) {
+		ASSERT_TRUE(std::getline(log, second)) << "record cut off after: " << first;
+		bool known = false;
+		for (int t = 0; t < THREADS; ++t) {
+			const std::string head = "[Warning ]\t[T" + std::to_string(t) + "]\t";
+			if (first == head + "thread " + std::to_string(t) + " first " + filler) {
+				ASSERT_EQ(second, head + "thread " + std::to_string(t) + " second");
+				++perThread[static_cast<std::size_t>(t)];
+				known = true;
+			}
+		}
+		ASSERT_TRUE(known) << "broken record: " << first;
+		++records;
+	}
+	EXPECT_EQ(records, THREADS * MESSAGES);
+	for (int t = 0; t < THREADS; ++t)
+		EXPECT_EQ(perThread[static_cast<std::size_t>(t)], MESSAGES) << "thread " << t;
+}
+
+TEST(MessageHandlerRegistry, LoggingAfterTheRegistryIsGone) {
+	// a static object of the program logs in its destructor, after the registry was destroyed
+	test::TempDir dir("hygrion_exitlog");
+	const test::ProcessResult r = test::runProcess(HYGRION_EXIT_LOGGING_PROGRAM, {}, dir.path());
+	EXPECT_EQ(r.exitCode, 0);
+	EXPECT_EQ(r.out, "running\n");
+	EXPECT_EQ(r.err, "closing down\nlast words\n");
 }
 
 TEST(MessageHandler, ColoursOnlyOnTerminals) {

@@ -23,21 +23,7 @@ namespace {
 
 using test::exceptionText;
 
-/*! Changes the working directory for the lifetime of the scope. */
-struct WorkingDirectory {
-	explicit WorkingDirectory(const std::string & dir) {
-		char buf[4096];
-		if (getcwd(buf, sizeof(buf)) != nullptr)
-			m_old = buf;
-		EXPECT_EQ(chdir(dir.c_str()), 0);
-	}
-	~WorkingDirectory() {
-		if (!m_old.empty()) {
-			EXPECT_EQ(chdir(m_old.c_str()), 0);
-		}
-	}
-	std::string m_old;
-};
+using test::WorkingDirectory;
 
 } // namespace
 
@@ -410,6 +396,9 @@ TEST(Path, RelativePath) {
 	EXPECT_EQ(Path("C:/x/y").relativePath(Path("C:/x")).str(), "y");
 	EXPECT_EQ(Path("/a/b").relativePath(Path("/a/b")).str(), "/a/b");
 	EXPECT_EQ(Path("/x/y").relativePath(Path("/a/b")).str(), "../../x/y");
+	// from the root straight down
+	EXPECT_EQ(Path("/x").relativePath(Path("/")).str(), "x");
+	EXPECT_EQ(Path("/x/y").relativePath(Path("/")).str(), "x/y");
 }
 
 TEST(Path, RelativePathOfRelativeTexts) {

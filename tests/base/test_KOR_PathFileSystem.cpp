@@ -400,6 +400,140 @@ TEST_F(PathFileSystemTest, MoveAcrossFileSystems) {
 }
 
 
+TEST_F(PathFileSystemTest, MoveNeverReplacesAGuardedTarget) {
+	fs::create_directories(at("home/user/data"));
+	writeFile(at("home/user/data/thesis.txt"), "precious");
+	setenv("HOME", at("home/user").c_str(), 1);
+	fs::create_directories(at("src/sub"));
+	writeFile(at("src/sub/f"), "f");
+
+	test::MessageCapture capture;
+	struct Case { std::string target; std::string message; };
+	const Case cases[] = {
+		{at("home/user"),	"Refusing to remove " + at("home/user") + ", it is or contains the home directory."},
+		{at("home"),		"Refusing to remove " + at("home") + ", it is or contains the home directory."},
+		{"/",				"Refusing to remove /, the root directory."},
+		{"",				"Refusing to remove an empty path."},
+		{"${Project Directory}/x",
+							"Refusing to remove ${Project Directory}/x, the path still holds a placeholder."},
+	};
+	for (const Case & c : cases) {
+		capture.m_entries.clear();
+		EXPECT_FALSE(Path::move(Path(at("src")), Path(c.target))) << c.target;
+		ASSERT_EQ(capture.m_entries.size(), 1u) << c.target;
+		EXPECT_EQ(capture.m_entries[0].text, c.message);
+		EXPECT_EQ(capture.m_entries[0].type, KOR::MSG_ERROR);
+		EXPECT_EQ(capture.m_entries[0].functionId, "[Path::move]");
+		// source and target untouched, nothing left beside them
+		EXPECT_EQ(readFile(at("src/sub/f")), "f") << c.target;
+		EXPECT_EQ(readFile(at("home/user/data/thesis.txt")), "precious") << c.target;
+		EXPECT_EQ(entries(m_dir), (std::vector<std::string>{"home", "src"})) << c.target;
+		EXPECT_EQ(entries(at("home")), (std::vector<std::string>{"user"})) << c.target;
+	}
+
+	// a link to the home directory is replaced as a link: the home directory stays
+	fs::create_directory_symlink(at("home/user"), at("homelink"));
+	capture.m_entries.clear();
+	EXPECT_TRUE(Path::move(Path(at("src")), Path(at("homelink"))));
+	EXPECT_TRUE(capture.m_entries.empty());
+	EXPECT_FALSE(fs::is_symlink(at("homelink")));
+	EXPECT_EQ(readFile(at("homelink/sub/f")), "f");
+	EXPECT_EQ(readFile(at("home/user/data/thesis.txt")), "precious");
+
+	// braces are no placeholder: a results folder "run{1}" may be replaced and removed
+	fs::create_directories(at("run{1}/old"));
+	fs::create_directories(at("new"));
+	EXPECT_TRUE(Path::move(Path(at("new")), Path(at("run{1}"))));
+	EXPECT_FALSE(fs::exists(at("run{1}/old")));
+	EXPECT_TRUE(Path::remove(Path(at("run{1}"))));
+	EXPECT_FALSE(fs::exists(at("run{1}")));
+	EXPECT_TRUE(capture.m_entries.empty());
+}
+
+
+TEST_F(PathFileSystemTest, MoveOntoLongNames) {
+	// a name that fits the file system, but not with a long suffix for the aside copy
+	const std::string name(245, 'n');
+	fs::create_directories(at("src"));
+	writeFile(at("src/f"), "new");
+	fs::create_directories(at(name + "/old"));
+	test::MessageCapture capture;
+	EXPECT_TRUE(Path::move(Path(at("src")), Path(at(name))));
+	EXPECT_EQ(readFile(at(name + "/f")), "new");
+	EXPECT_FALSE(fs::exists(at(name + "/old")));
+	EXPECT_TRUE(capture.m_entries.empty());
+	EXPECT_EQ(entries(m_dir), (std::vector<std::string>{name}));
+}
+
+
+/*! A temporary directory on another file system than the test's own ("/dev/shm"); empty when
+	there is none.
+*/
+std::string otherFileSystemDir(const std::string & own) {
+	char tmpl[] = "/dev/shm/hygrion_pathfs_XXXXXX";
+	if (mkdtemp(tmpl) == nullptr)
+		return std::string();
+	struct stat a, b;
+	if (stat(own.c_str(), &a) != 0 || stat(tmpl, &b) != 0 || a.st_dev == b.st_dev) {
+		fs::remove_all(tmpl);
+		return std::string();
+	}
+	return tmpl;
+}
+
+
+TEST_F(PathFileSystemTest, MoveAcrossFileSystemsKeepsLinksAndRefusesSpecialFiles) {
+	const std::string other = otherFileSystemDir(m_dir);
+	if (other.empty())
+		GTEST_SKIP() << "no second file system at /dev/shm";
+	struct RemoveAtEnd {
+		~RemoveAtEnd() { std::error_code ec; fs::remove_all(dir, ec); }
+		std::string dir;
+	} removeAtEnd{other};
+
+	fs::create_directories(at("tree/sub"));
+	writeFile(at("tree/sub/g"), "g");
+	ASSERT_EQ(::chmod(at("tree/sub/g").c_str(), 0600), 0);
+	ASSERT_EQ(::symlink("sub/g", at("tree/link").c_str()), 0);
+	ASSERT_EQ(::symlink("nowhere", at("tree/broken").c_str()), 0);
+	ASSERT_EQ(::symlink(at("tree/sub").c_str(), at("tree/dirlink").c_str()), 0);
+	fs::create_directories(other + "/tree/old");
+	const std::string longName(245, 'l');
+	writeFile(at("f"), "f");
+
+	test::MessageCapture capture;
+	EXPECT_TRUE(Path::move(Path(at("tree")), Path(other + "/tree")));
+	EXPECT_TRUE(Path::move(Path(at("f")), Path(other + "/" + longName)));
+	EXPECT_TRUE(capture.m_entries.empty());
+	EXPECT_FALSE(fs::exists(at("tree")));
+	EXPECT_EQ(readFile(other + "/" + longName), "f");
+	EXPECT_EQ(entries(other + "/tree"), (std::vector<std::string>{"broken", "dirlink", "link", "sub"}));
+	EXPECT_EQ(fs::read_symlink(other + "/tree/link").string(), "sub/g");
+	EXPECT_EQ(fs::read_symlink(other + "/tree/broken").string(), "nowhere");
+	EXPECT_EQ(fs::read_symlink(other + "/tree/dirlink").string(), at("tree/sub"));
+	EXPECT_EQ(readFile(other + "/tree/sub/g"), "g");
+	struct stat st;
+	ASSERT_EQ(::stat((other + "/tree/sub/g").c_str(), &st), 0);
+	EXPECT_EQ(st.st_mode & 07777, 0600u);
+
+	// a pipe below the source: refused before anything is copied or removed
+	fs::create_directories(at("piped/sub"));
+	writeFile(at("piped/sub/data"), "data");
+	ASSERT_EQ(::mkfifo(at("piped/sub/pipe").c_str(), 0600), 0);
+	writeFile(other + "/piped", "old target");
+	capture.m_entries.clear();
+	EXPECT_FALSE(Path::move(Path(at("piped")), Path(other + "/piped")));
+	ASSERT_EQ(capture.m_entries.size(), 1u);
+	EXPECT_EQ(capture.m_entries[0].text, "Cannot move " + at("piped") + " to " + other + "/piped, '"
+			  + at("piped/sub/pipe") + "' is no file, directory or link!");
+	EXPECT_EQ(capture.m_entries[0].functionId, "[Path::move]");
+	EXPECT_EQ(readFile(at("piped/sub/data")), "data");
+	EXPECT_EQ(entries(at("piped/sub")), (std::vector<std::string>{"data", "pipe"}));
+	EXPECT_EQ(readFile(other + "/piped"), "old target");
+	EXPECT_EQ(entries(other), (std::vector<std::string>{longName, "piped", "tree"}));
+}
+
+
 // *** copy ***
 
 TEST_F(PathFileSystemTest, CopyFiles) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <iomanip>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -305,11 +306,52 @@ TEST_F(UnitListRead, ReplaceFlagAndDuplicates) {
 	EXPECT_TRUE(list.read(fill, false));
 	EXPECT_EQ(list.count(), 2u);
 
-	// a name that occurs twice in one text; the entries before stay
+	// a name that occurs twice in one text; the table stays as it was
 	Caught c = catchKOR([&]{ list.read(std::string("m * 100 cm\ns * 1000 ms\nkg / 1000 t * 100 cm\n"), true); });
 	EXPECT_EQ(c.what, "Duplicate unit 'cm' defined.");
 	EXPECT_EQ(c.where, "[UnitList::read]");
-	EXPECT_EQ(list.count(), 6u);
+	EXPECT_EQ(list.count(), 2u);
+	EXPECT_EQ(list.retrieve("s"), nullptr);
+}
+
+
+namespace {
+
+/*! An input buffer that delivers its text and then breaks down (a read error, such as a
+	vanished network drive): the stream reading from it goes bad.
+*/
+class BreakingBuf : public std::streambuf {
+public:
+	explicit BreakingBuf(const std::string & text) : m_text(text) {
+		setg(&m_text[0], &m_text[0], &m_text[0] + m_text.size());
+	}
+protected:
+	int_type underflow() override { throw std::runtime_error("read error"); }
+private:
+	std::string m_text;
+};
+
+} // namespace
+
+
+TEST_F(UnitListRead, BadTextLeavesTheTableUnchanged) {
+	// the built-in table survives a duplicate name in a replacing text ...
+	Caught c = catchKOR([&]{ list.read(std::string("kg * 1000 g\nm * 100 cm\nK - 273.15 C * 100 cm\n"), true); });
+	EXPECT_EQ(c.what, "Duplicate unit 'cm' defined.");
+	ASSERT_EQ(list.count(), 281u);
+	EXPECT_EQ(KOR::Unit("mm").id(), 2u);
+	EXPECT_EQ(KOR::Unit("C").base_id(), KOR::Unit("K").id());
+	double v = 20;
+	list.convert(KOR::Unit("C"), KOR::Unit("K"), v);
+	EXPECT_DOUBLE_EQ(v, 293.15);
+
+	// ... and a stream that breaks down in the middle of the text
+	BreakingBuf buf("kg * 1000 g\nm * 100 cm\n");
+	std::istream in(&buf);
+	EXPECT_FALSE(list.read(in, true));
+	EXPECT_TRUE(in.bad());
+	EXPECT_EQ(list.count(), 281u);
+	EXPECT_EQ(list.retrieve("g")->m_baseId, KOR::Unit("kg").id());
 }
 
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -12,10 +13,11 @@
 #include <stdexcept>
 #include <stdlib.h>
 #include <sys/wait.h>
-#include <unistd.h>
 #include <string>
 #include <system_error>
 #include <vector>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -173,13 +175,22 @@ inline std::vector<std::string> entries(const std::string & dir) {
 	return names;
 }
 
-/*! A new empty directory "/tmp/<prefix>_XXXXXX", removed with everything in it (links are
-	removed, not followed) when the object goes.
+/*! The folder for temporary files: TMPDIR when it is set and not empty, else "/tmp". */
+inline std::string temporaryFolder() {
+	const char * env = std::getenv("TMPDIR");
+	std::string dir = (env != nullptr && *env != '\0') ? std::string(env) : std::string("/tmp");
+	while (dir.size() > 1 && dir[dir.size() - 1] == '/')
+		dir.erase(dir.size() - 1);
+	return dir;
+}
+
+/*! A new empty directory "<temporary folder>/<prefix>_XXXXXX" (see temporaryFolder()), removed
+	with everything in it (links are removed, not followed) when the object goes.
 */
 class TempDir {
 public:
 	explicit TempDir(const std::string & prefix = "hygrion_test") {
-		std::string pattern = "/tmp/" + prefix + "_XXXXXX";
+		std::string pattern = temporaryFolder() + "/" + prefix + "_XXXXXX";
 		if (::mkdtemp(&pattern[0]) == nullptr)
 			throw std::runtime_error("Cannot create a temporary directory " + pattern);
 		m_path = pattern;
@@ -247,6 +258,25 @@ inline std::string runUnprivileged(const std::function<std::string()> & f) {
 		return "<child failed>";
 	return result;
 }
+
+/*! Changes the working directory for the lifetime of the scope. */
+struct WorkingDirectory {
+	explicit WorkingDirectory(const std::string & dir) {
+		char buf[4096];
+		if (::getcwd(buf, sizeof(buf)) != nullptr)
+			m_old = buf;
+		EXPECT_EQ(::chdir(dir.c_str()), 0);
+	}
+	~WorkingDirectory() {
+		if (!m_old.empty()) {
+			EXPECT_EQ(::chdir(m_old.c_str()), 0);
+		}
+	}
+	WorkingDirectory(const WorkingDirectory &) = delete;
+	WorkingDirectory & operator=(const WorkingDirectory &) = delete;
+
+	std::string m_old;
+};
 
 
 /*! A test with a fresh temporary directory 'm_dir' of its own. */

@@ -668,3 +668,87 @@ TEST_F(HygrionDiscretiser, TheExampleWallKeepsItsLayerThicknesses) {
 		EXPECT_EQ(total, thickness[0] + thickness[1]);
 	}
 }
+
+
+namespace {
+
+/*! The wall fixture with ny rows and nz slices of 1 cm. */
+std::string wallWithRowsAndSlices(const std::string & wall, unsigned int ny, unsigned int nz) {
+	const std::string xSteps = "<XSteps unit=\"m\">0.2 0.05</XSteps>\n";
+	std::string steps = xSteps + "\t\t<YSteps unit=\"m\">";
+	for (unsigned int j = 0; j < ny; ++j)
+		steps += "0.01 ";
+	steps += "</YSteps>\n\t\t<ZSteps unit=\"m\">";
+	for (unsigned int k = 0; k < nz; ++k)
+		steps += "0.01 ";
+	steps += "</ZSteps>\n";
+	std::string project = wall;
+	const std::size_t at = project.find(xSteps);
+	EXPECT_NE(at, std::string::npos);
+	return project.replace(at, xSteps.size(), steps);
+}
+
+} // namespace
+
+
+// A request for more than 20,000,000 elements ends with exit code 1 before the grid is
+// built, and the project file stays as it was. Equidistant splitting is counted before the
+// first element is split: 2 x 10^8 columns on the two-layer example; 0.2 m and 0.05 m in steps
+// of 10^-8 m give 2 x 10^7 + 5 x 10^6 columns, each layer within the limit, both not.
+TEST_F(HygrionDiscretiser, TooManyElementsAreRefusedBeforeTheGridIsBuilt) {
+	const std::string example = test::readFile(HYGRION_TEST_DATA_DIR "/../../examples/two_layer_wall.h6p");
+	ASSERT_FALSE(example.empty());
+	m_tmp.writeFile("example.h6p", example);
+	const std::string wall = copyFixture("wall.h6p");
+	// a project whose own grid is too large: 2 x 4000 x 2501 elements
+	const std::string large = wallWithRowsAndSlices(wall, 4000, 2501);
+	m_tmp.writeFile("large.h6p", large);
+	// 500 rows and 100 slices: more than 400 columns are too many
+	const std::string rows = wallWithRowsAndSlices(wall, 500, 100);
+	m_tmp.writeFile("rows.h6p", rows);
+
+	struct Case {
+		std::vector<std::string>	args;
+		std::string					errStart;	///< the first line of standard error
+		std::string					errEnd;		///< the rest
+	};
+	const std::string limit = " elements; at most 20000000 elements are allowed.\n";
+	const Case cases[] = {
+		{ {"--mode=equi", "--nXYZEach=(100000000,1,1)", "example.h6p"},
+		  "The grid would have 200000000 x 1 x 1" + limit, "Error during equidistant discretization.\n" + CRITICAL },
+		{ {"--mode=equi", "--dXYZ=(1e-8,1,1)", "wall.h6p", "-o", "out.h6p"},
+		  "The grid would have 25000000 x 1 x 1" + limit, "Error during equidistant discretization.\n" + CRITICAL },
+		// absurd counts from tiny widths are given in powers of ten
+		{ {"--mode=equi", "--dXYZ=(1e-300,1,1)", "wall.h6p"},
+		  "The grid would have 2.5e+299 x 1 x 1" + limit, "Error during equidistant discretization.\n" + CRITICAL },
+		{ {"large.h6p"}, "The grid would have 2 x 4000 x 2501" + limit,
+		  "Error while trying to update grid before actual discretisation takes place.\n" },
+		// the variable steps stop at the first element that makes the grid too large
+		{ {"--mode=vari", "--direction=X", "--left", "--minimumX=0.0001", "--maximumX=0.0004", "rows.h6p"},
+		  "The grid would have ", " x 500 x 100" + limit + "Error during variable discretization.\n" + CRITICAL },
+	};
+	const std::vector<std::string> files = {"example.h6p", "large.h6p", "rows.h6p", "wall.h6p"};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.args.front());
+		test::ProcessResult r = run(c.args);
+		EXPECT_EQ(r.exitCode, 1);
+		ASSERT_GE(r.err.size(), c.errStart.size() + c.errEnd.size()) << r.err;
+		EXPECT_EQ(r.err.substr(0, c.errStart.size()), c.errStart) << r.err;
+		EXPECT_EQ(r.err.substr(r.err.size() - c.errEnd.size()), c.errEnd) << r.err;
+		EXPECT_EQ(r.out.compare(0, BANNER.size(), BANNER), 0) << r.out;
+		EXPECT_EQ(test::readFile(m_tmp.file("example.h6p")), example);
+		EXPECT_EQ(test::readFile(m_tmp.file("wall.h6p")), wall);
+		EXPECT_EQ(test::readFile(m_tmp.file("large.h6p")), large);
+		EXPECT_EQ(test::readFile(m_tmp.file("rows.h6p")), rows);
+		EXPECT_EQ(m_tmp.entries(), files);
+	}
+	// the variable steps stop after the brick: its steps (at least 0.2/0.0004 = 500) and the
+	// plaster column, not yet split
+	test::ProcessResult r = run({"--mode=vari", "--direction=X", "--left", "--minimumX=0.0001", "--maximumX=0.0004",
+								 "rows.h6p"});
+	const std::size_t x = r.err.find(" x 500 x 100");
+	ASSERT_NE(x, std::string::npos);
+	const unsigned long columns = std::stoul(r.err.substr(std::string("The grid would have ").size()));
+	EXPECT_GE(columns, 501ul);
+	EXPECT_LT(columns, 1000ul);
+}

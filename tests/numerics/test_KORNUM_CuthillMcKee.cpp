@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <map>
+#include <random>
 #include <set>
+#include <sstream>
 
 #include <KOR_Exception.h>
 #include <KORNUM_CuthillMcKee.h>
 
+#include "CuthillMcKeeReference.h"
 #include "TestMessageCapture.h"
 
 typedef std::vector<unsigned int> UVec;
@@ -90,7 +93,166 @@ unsigned int checkGenerated(const KORNUM::Grid & before, const KORNUM::Grid & g)
 	return std::max(hbw, 1u);
 }
 
+/*! Every message with its indentation, type, function id and level, one per line. */
+class MessageLog : public test::MessageCapture {
+public:
+	void msg(const std::string & text, KOR::msg_type_t type, const char * functionId, int level) override {
+		std::ostringstream line;
+		line << m_indentationLevel << ' ' << type << ' ' << (functionId == nullptr ? "" : functionId) << ' ' << level
+			 << ' ' << text;
+		m_log += line.str();
+	}
+	std::string m_log;
+};
+
+/*! The shapes on which the numbering is compared with the reference. */
+struct Shape {
+	const char *	name;
+	std::vector<P3>	cells;
+};
+
+std::vector<Shape> shapes() {
+	std::vector<Shape> list;
+	list.push_back({"line", box(40, 1, 1)});
+
+	// 14 x 10 with a hole every fourth column and third row and a notch in the top edge
+	std::vector<P3> holes;
+	for (const P3 & c : box(14, 10, 1))
+		if (!((c.m_x % 4 == 1 && c.m_y % 3 == 1) || (c.m_x >= 6 && c.m_x <= 8 && c.m_y >= 8)))
+			holes.push_back(c);
+	list.push_back({"2D with holes", holes});
+
+	// 6 x 5 x 4 block with an inner cavity of 2 x 1 x 2
+	std::vector<P3> block;
+	for (const P3 & c : box(6, 5, 4))
+		if (!(c.m_x >= 2 && c.m_x <= 3 && c.m_y == 2 && c.m_z >= 1 && c.m_z <= 2))
+			block.push_back(c);
+	list.push_back({"3D with cavity", block});
+
+	// column i holds rows 0 .. i
+	std::vector<P3> stairs;
+	for (unsigned int i = 0; i < 15; ++i)
+		for (unsigned int j = 0; j <= i; ++j)
+			stairs.push_back(P3(i, j, 0));
+	list.push_back({"staircase", stairs});
+
+	// a back of two rows with a tooth of six cells on every second column
+	std::vector<P3> comb;
+	for (const P3 & c : box(21, 8, 1))
+		if (c.m_y < 2 || c.m_x % 2 == 0)
+			comb.push_back(c);
+	list.push_back({"comb", comb});
+
+	// two blocks, a line and two isolated nodes
+	std::vector<P3> parts = box(3, 4, 2);
+	for (const std::vector<P3> & more : {box(4, 2, 1, 10), box(5, 1, 1, 20)})
+		parts.insert(parts.end(), more.begin(), more.end());
+	parts.push_back(P3(30, 0, 0));
+	parts.push_back(P3(32, 5, 1));
+	list.push_back({"separate parts", parts});
+	return list;
+}
+
+/*! The shape's grid in the order of its cell list, or in a shuffled order with every
+	second neighbour list reversed.
+*/
+KORNUM::Grid shapeGrid(const Shape & shape, bool shuffled) {
+	std::vector<P3> cells = shape.cells;
+	if (!shuffled)
+		return gridOf(cells);
+	std::mt19937 rng(7);
+	for (std::size_t i = cells.size(); i > 1; --i)
+		std::swap(cells[i - 1], cells[rng() % i]);
+	KORNUM::Grid g = gridOf(cells);
+	for (std::size_t v = 1; v < g.m_neighbors.size(); v += 2)
+		std::reverse(g.m_neighbors[v].begin(), g.m_neighbors[v].end());
+	return g;
+}
+
+void expectSameDomains(const std::vector<KORNUM::Grid::Domain> & a, const std::vector<KORNUM::Grid::Domain> & b) {
+	ASSERT_EQ(a.size(), b.size());
+	for (std::size_t d = 0; d < a.size(); ++d) {
+		EXPECT_EQ(a[d].hbw, b[d].hbw) << "domain " << d;
+		EXPECT_EQ(a[d].minNeighborCount, b[d].minNeighborCount) << "domain " << d;
+		EXPECT_EQ(a[d].firstIndex, b[d].firstIndex) << "domain " << d;
+		EXPECT_EQ(a[d].lastIndex, b[d].lastIndex) << "domain " << d;
+	}
+}
+
 } // namespace
+
+
+// The numbering that marks queued nodes gives exactly what the first version, which
+// searched the queue for every neighbour, gave: the final numbering, the reordered grid,
+// the domains and every message, for Grid::generate, Grid::CMK and the free CMK.
+TEST(GridNumbering, SameResultsAsTheQueueScanOnATableOfShapes) {
+	for (const Shape & shape : shapes()) {
+		for (bool shuffled : {false, true}) {
+			SCOPED_TRACE(std::string(shape.name) + (shuffled ? ", shuffled" : ""));
+			const KORNUM::Grid filled = shapeGrid(shape, shuffled);
+			const unsigned int n = static_cast<unsigned int>(filled.m_positions.size());
+
+			KORNUM::Grid expected = filled;
+			MessageLog expectedLog;
+			ref::generate(expected);
+			KORNUM::Grid g = filled;
+			MessageLog log;
+			g.generate();
+			EXPECT_EQ(g.m_numbering, expected.m_numbering);
+			EXPECT_EQ(g.m_positions, expected.m_positions);
+			EXPECT_EQ(g.m_neighbors, expected.m_neighbors);
+			expectSameDomains(g.m_domains, expected.m_domains);
+			EXPECT_EQ(log.m_log, expectedLog.m_log);
+
+			// Grid::CMK over the whole grid from several start nodes
+			for (unsigned int start : {0u, n / 3, n - 1}) {
+				std::vector<KORNUM::Grid::Domain> domains, refDomains;
+				UVec numbering(n), refNumbering(n);
+				filled.CMK(n, start, 0, domains, numbering);
+				ref::gridCMK(filled.m_neighbors, n, start, 0, refDomains, refNumbering);
+				EXPECT_EQ(numbering, refNumbering) << "start " << start;
+				expectSameDomains(domains, refDomains);
+			}
+
+			// the free CMK over neighbour tables; stride 3 cuts the longer lists short
+			for (unsigned int stride : {6u, 3u}) {
+				UVec counts(n), table(std::size_t(n) * stride, n + 5);	// unused slots name no node
+				for (unsigned int v = 0; v < n; ++v) {
+					counts[v] = static_cast<unsigned int>(filled.m_neighbors[v].size());
+					std::copy_n(filled.m_neighbors[v].begin(), std::min(counts[v], stride), table.begin() + v * stride);
+				}
+				for (unsigned int capacity : {1u, 2u, 8u}) {
+					std::vector<KORNUM::CMK_Domain> recs(capacity), refRecs(capacity);
+					unsigned int count = capacity, refCount = capacity, hbw = 0, refHbw = 0;
+					UVec numbers(n), refNumbers(n);
+					std::string log, refLog;
+					{
+						MessageLog capture;
+						KORNUM::CMK(n, stride, counts.data(), table.data(), n - 1, &count, recs.data(), numbers.data(),
+									&hbw);
+						log = capture.m_log;
+					}
+					{
+						MessageLog capture;
+						ref::tableCMK(n, stride, counts.data(), table.data(), n - 1, &refCount, refRecs.data(),
+									  refNumbers.data(), &refHbw);
+						refLog = capture.m_log;
+					}
+					SCOPED_TRACE("stride " + std::to_string(stride) + ", capacity " + std::to_string(capacity));
+					EXPECT_EQ(numbers, refNumbers);
+					EXPECT_EQ(hbw, refHbw);
+					ASSERT_EQ(count, refCount);
+					for (unsigned int d = 0; d < count; ++d) {
+						EXPECT_EQ(recs[d].hbw, refRecs[d].hbw);
+						EXPECT_EQ(recs[d].minNeighborCount, refRecs[d].minNeighborCount);
+						EXPECT_EQ(recs[d].endIndex, refRecs[d].endIndex);
+					}
+					EXPECT_EQ(log, refLog);
+				}
+			}
+		}
+	}
+}
 
 
 TEST(GridNumbering, ConnectedGridIsOneDomainWithExactHalfBandwidth) {
@@ -282,6 +444,15 @@ TEST(GridNumbering, EmptyAndInvalidGrids) {
 	KORNUM::Grid bad = gridOf(box(3, 1, 1));
 	bad.m_neighbors[1].push_back(3);
 	EXPECT_THROW(bad.generate(), KOR::Exception);
+
+	// a start node outside the node range, a range beyond the grid
+	KORNUM::Grid line = gridOf(box(4, 1, 1));
+	std::vector<KORNUM::Grid::Domain> domains;
+	UVec numbering(4, 7);
+	EXPECT_THROW(line.CMK(2, 0, 2, domains, numbering), KOR::Exception);
+	EXPECT_THROW(line.CMK(2, 4, 2, domains, numbering), KOR::Exception);
+	EXPECT_THROW(line.CMK(3, 2, 2, domains, numbering), KOR::Exception);
+	EXPECT_EQ(numbering, UVec(4, 7));
 
 	// two nodes at one position: the loop order cannot number both and is never chosen
 	KORNUM::Grid twins;

@@ -387,7 +387,7 @@ TEST(ClimateModelData, LocationFedModelsPrepareMTEOConditions) {
 		EXPECT_EQ(rh.m_type, ClimateCond::CC_RELATIVE_HUMIDITY);
 		EXPECT_EQ(rh.m_kind, ClimateCond::CK_MTEO);
 		EXPECT_EQ(rh.m_name, HYGRION::climateName(ClimateCond::CC_RELATIVE_HUMIDITY, c.model->m_interfaceType, "W"));
-		// without the location-climate completion nothing can be generated
+		// without a location climate nothing can be generated
 		std::vector<ClimateCond> list = { t, rh };
 		EXPECT_FALSE(c.model->completeClimateCond(list, nullptr, ClimateCondCompletionOptions()));
 	}

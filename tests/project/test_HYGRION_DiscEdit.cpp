@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 #include <vector>
 
@@ -16,7 +15,7 @@ using HYGRION::Disc;
 using HYGRION::Range;
 using Steps = std::vector<double>;
 using Info = Disc::AssignmentInfo;
-using Idx = std::set<unsigned int>;
+using Idx = HYGRION::SortedIndexList;
 
 using projtest::assignment;
 using projtest::box;
@@ -261,6 +260,28 @@ TEST(DiscEdit, AssignmentInfoGrid) {
 	EXPECT_EQ(grid(2, 0, 0).m_elementAssignments, Idx());
 	// material assignments never enter the sets
 	EXPECT_EQ(grid(0, 0, 0).m_elementAssignments, Idx());
+
+	// a rebuild for the same sizes starts from empty cells as well
+	const std::vector<Assignment> other = {
+		material(box(2, 1, 2, 2, 1, 2), "B"),
+		assignment(Assignment::ST_OUTPUT, Assignment::SL_ELEMENT, box(0, 0, 0, 0, 0, 0), "O2"),
+	};
+	Disc::updateDiscAssignmentGrid(5, 2, 3, other, refs, grid);
+	EXPECT_EQ(grid(0, 1, 2).m_materialRef, nullptr);
+	EXPECT_EQ(grid(2, 1, 2).m_materialRef, &refs[1]);
+	EXPECT_EQ(grid(0, 0, 0).m_elementAssignments, Idx({ 1 }));
+	for (unsigned int k = 0; k < 3; ++k)
+		for (unsigned int j = 0; j < 2; ++j)
+			for (unsigned int i = 0; i < 5; ++i) {
+				const Info & c = grid(i, j, k);
+				EXPECT_TRUE(c.m_leftSideAssignments.empty() && c.m_bottomSideAssignments.empty()
+							&& c.m_backSideAssignments.empty() && c.m_rightSideAssignments.empty()
+							&& c.m_topSideAssignments.empty() && c.m_frontSideAssignments.empty());
+				EXPECT_EQ(c.m_lowerSideFlags, 0u);
+				if (i + j + k > 0) {
+					EXPECT_TRUE(c.m_elementAssignments.empty());
+				}
+			}
 }
 
 

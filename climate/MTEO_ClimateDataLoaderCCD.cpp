@@ -1,0 +1,227 @@
+// Single-quantity CCD climate files and their expansion to annual hourly data.
+//
+// A CCD file: comment lines ("#...") and blank lines, one quantity line "<name> <unit>", then
+// one data line per time point "<day> <hh>:<mm>:<ss> <value>", each possibly followed by a
+// "# comment".
+
+#include "MTEO_ClimateDataLoader.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include <fast_float/fast_float.h>
+
+#include <KOR_Exception.h>
+#include <KOR_FileUtils.h>
+#include <KOR_FormatString.h>
+#include <KOR_MessageHandler.h>
+#include <KOR_StringUtils.h>
+
+namespace MTEO {
+
+namespace {
+
+/*! Blanks, tabs and carriage returns, which the reader ignores at both ends of a line. */
+const char * const BLANKS = " \t\r";
+
+/*! The error text of a line: "#<number right-aligned in 3>: <line as read>". */
+std::string lineError(unsigned int lineNumber, const std::string & line) {
+	return KOR::FormatString("#%1: %2").arg(lineNumber, 3).arg(line).str();
+}
+
+/*! Reads a whole token as a decimal integer with optional sign. */
+bool parseInteger(const std::string & token, long long & value) {
+	if (token.empty() || std::isspace(static_cast<unsigned char>(token[0])))
+		return false;
+	errno = 0;
+	char * end = nullptr;
+	value = std::strtoll(token.c_str(), &end, 10);
+	return errno == 0 && end == token.c_str() + token.size() && end != token.c_str();
+}
+
+/*! Reads a whole token as a floating-point number in C notation (optional sign, digits with a
+	decimal point, optional exponent; no infinity or NaN, nor a number too large for a double),
+	independent of the locale.
+*/
+bool parseValue(const std::string & token, double & value) {
+	const char * first = token.c_str();
+	const char * const last = first + token.size();
+	const char * digits = first;
+	if (digits != last && (*digits == '+' || *digits == '-'))
+		++digits;
+	// the number parser takes no '+'
+	if (*first == '+')
+		first = digits;
+	if (digits == last || !(std::isdigit(static_cast<unsigned char>(*digits)) || *digits == '.'))
+		return false;
+	const fast_float::from_chars_result res = fast_float::from_chars(first, last, value);
+	return res.ec == std::errc() && res.ptr == last && std::isfinite(value);
+}
+
+/*! Reads day, hour, minute, second and value from a data line that holds nothing else (the
+	line trimmed, its comment cut off, its ':' turned into blanks). False unless the line holds
+	exactly these five numbers.
+*/
+bool parseDataLine(const std::string & line, double & timePoint, double & value) {
+	std::vector<std::string> tokens;
+	KOR::explode(line, tokens, " \t", 0);
+	if (tokens.size() != 5)
+		return false;
+	long long parts[4];
+	for (unsigned int i = 0; i < 4; ++i)
+		if (!parseInteger(tokens[i], parts[i]))
+			return false;
+	if (!parseValue(tokens[4], value))
+		return false;
+	timePoint = 86400.0 * parts[0] + 3600.0 * parts[1] + 60.0 * parts[2] + static_cast<double>(parts[3]);
+	return true;
+}
+
+/*! True when t is a whole number of seconds in the range of a 32-bit unsigned integer that
+	is divisible by 3600.
+*/
+bool isHourlyTimePoint(double t) {
+	return t >= 0 && t <= 4294967295.0 && std::floor(t) == t && std::fmod(t, 3600) == 0;
+}
+
+} // namespace
+
+
+ClimateDataLoader::ReadFunctionReturnValues ClimateDataLoader::readCCDFile(const KOR::Path & path,
+	std::vector<double> & timePoints, std::vector<double> & values, std::string & comment, std::string & quantity,
+	KOR::Unit & unit, std::string & errmsg)
+{
+	const char * const FUNC_ID = "[ClimateDataLoader::readCCDFile]";
+	std::ifstream in;
+	if (!KOR::open_ifstream(in, path))
+		return RF_CANNOT_OPEN_FILE;
+	KOR::KOR_Message(KOR::FormatString("%1\n").arg(path), KOR::MSG_PROGRESS, FUNC_ID, 2);
+
+	comment.clear();
+	unsigned int lineNumber = 0;
+	std::string line;
+
+	// header: comment and blank lines up to the quantity line
+	while (std::getline(in, line)) {
+		++lineNumber;
+		if (line.find_first_not_of(BLANKS) == std::string::npos)
+			continue;
+		if (line[0] == '#') {
+			const std::size_t start = line.find_first_not_of(BLANKS, 1);
+			if (start != std::string::npos)
+				comment += line.substr(start) + "\n";
+			continue;
+		}
+		std::istringstream words(line);
+		std::string name;
+		std::string unitName;
+		if (!(words >> name >> unitName)) {
+			errmsg = lineError(lineNumber, line);
+			return RF_BAD_HEADER;
+		}
+		try {
+			unit.set(unitName);
+		}
+		catch (...) {
+			errmsg = lineError(lineNumber, line);
+			return RF_BAD_HEADER;
+		}
+		quantity = name;
+		break;
+	}
+
+	timePoints.clear();
+	values.clear();
+	while (std::getline(in, line)) {
+		++lineNumber;
+		if (line.empty() || line[0] == '#')
+			continue;
+		std::string data = line.substr(0, line.find('#'));
+		KOR::trim(data, BLANKS);
+		if (data.empty())
+			continue;
+		for (char & c : data)
+			if (c == ':')
+				c = ' ';
+		double t = 0;
+		double v = 0;
+		if (!parseDataLine(data, t, v)) {
+			errmsg = lineError(lineNumber, line);
+			return RF_INVALID_FORMAT;
+		}
+		if (!timePoints.empty() && !(t > timePoints.back())) {
+			errmsg = lineError(lineNumber, line);
+			return RF_INVALID_TIME_POINT;
+		}
+		timePoints.push_back(t);
+		values.push_back(v);
+	}
+	return RF_OK;
+}
+
+
+void ClimateDataLoader::expandToAnnualHourlyData(std::vector<double> & timePoints, std::vector<double> & values) {
+	const char * const FUNC_ID = "[ClimateDataLoader::expandToAnnualHourlyData]";
+	if (timePoints.size() != values.size())
+		throw KOR::Exception("Mismatching sizes of time points vector and data vectors.", FUNC_ID);
+	checkForValidCyclicData(timePoints);
+
+	const KOR::FormatString invalidTimePoint("Time point '%1' is not a valid hourly value in seconds.");
+	const KOR::FormatString wrongCount("Error in expansion algorithm, more than 8760 hourly values in data series.");
+
+	std::vector<double> tp;
+	std::vector<double> v;
+	tp.reserve(HOURS_PER_YEAR);
+	v.reserve(HOURS_PER_YEAR);
+	// the first time point must be a whole hour, too: only then can the series cover the
+	// hours of one year
+	if (!isHourlyTimePoint(timePoints[0]))
+		throw KOR::Exception(KOR::FormatString(invalidTimePoint).arg(timePoints[0], 0, 'g', 10), FUNC_ID);
+	tp.push_back(timePoints[0]);
+	v.push_back(values[0]);
+
+	for (std::size_t i = 1; i < timePoints.size(); ++i) {
+		const double t = timePoints[i];
+		const double value = values[i];
+		if (!isHourlyTimePoint(t))
+			throw KOR::Exception(KOR::FormatString(invalidTimePoint).arg(t, 0, 'g', 10), FUNC_ID);
+		const double last = tp.back();
+		const double previous = v.back();
+		// with increasing time points none lies beyond the last one (at most 365 d), so the
+		// gaps filled below stay within one year
+		if (!(t > last))
+			throw KOR::Exception(KOR::FormatString("Time points must increase, but time point '%1' s follows "
+				"time point '%2' s.").arg(t, 0, 'g', 10).arg(last, 0, 'g', 10), FUNC_ID);
+		if (t > last + 3600) {
+			if (previous != value)
+				throw KOR::Exception(KOR::FormatString("Missing hourly value and previous value '%1' (at time point "
+					"%2 s) and next value '%3' differ.").arg(previous).arg(last).arg(value), FUNC_ID);
+			for (double filled = last + 3600; filled < t; filled += 3600) {
+				tp.push_back(filled);
+				v.push_back(previous);
+			}
+		}
+		tp.push_back(t);
+		v.push_back(value);
+	}
+	if (tp.size() != HOURS_PER_YEAR)
+		throw KOR::Exception(wrongCount, FUNC_ID);
+
+	if (tp.front() == 0) {
+		// the value at 0 s is the value at the end of the year
+		const double atZero = v.front();
+		tp.erase(tp.begin());
+		v.erase(v.begin());
+		tp.push_back(SECONDS_PER_YEAR);
+		v.push_back(atZero);
+	}
+	timePoints.swap(tp);
+	values.swap(v);
+}
+
+} // namespace MTEO

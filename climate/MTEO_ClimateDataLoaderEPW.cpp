@@ -1,0 +1,250 @@
+// EnergyPlus weather files (EPW) of the climate data record.
+//
+// Eight header lines (LOCATION, DESIGN CONDITIONS, TYPICAL/EXTREME PERIODS, GROUND TEMPERATURES,
+// HOLIDAYS/DAYLIGHT SAVINGS, COMMENTS 1, COMMENTS 2, DATA PERIODS), then one comma-separated
+// line of 35 fields per hour. Fields are numbered from 1 below, as in the EPW definition.
+
+#include "MTEO_ClimateDataLoader.h"
+
+#include <cmath>
+#include <fstream>
+#include <locale>
+#include <ostream>
+#include <sstream>
+
+#include <KOR_Constants.h>
+#include <KOR_Exception.h>
+#include <KOR_FileUtils.h>
+#include <KOR_FormatString.h>
+#include <KOR_MultiSpline.h>
+#include <KOR_StringUtils.h>
+#include <KOR_Time.h>
+#include <KOR_math.h>
+
+#include "MTEO_ClimateFileUtils.h"
+#include "MTEO_SolarRadiationModel.h"
+
+namespace MTEO {
+
+namespace {
+
+/*! Fields of a data line the reader takes, with the EPW marker of a missing value. */
+struct EPWField {
+	unsigned int	m_field;	///< field number, counted from 1
+	int				m_quantity;	///< quantity index; -1 for the total sky cover (cloud index)
+	double			m_marker;	///< missing-value marker of the field
+};
+
+const EPWField EPW_FIELDS[] = {
+	{ 7,	ClimateDataLoader::Temperature,				99.9 },
+	{ 9,	ClimateDataLoader::RelativeHumidity,		999 },
+	{ 10,	ClimateDataLoader::GasPressure,				999999 },
+	{ 13,	ClimateDataLoader::LWRadiationSkyEmission,	9999 },
+	{ 15,	ClimateDataLoader::SWRadiationDirect,		9999 },
+	{ 16,	ClimateDataLoader::SWRadiationDiffuse,		9999 },
+	{ 21,	ClimateDataLoader::WindDirection,			999 },
+	{ 22,	ClimateDataLoader::WindVelocity,			999 },
+	{ 23,	-1,											99 }
+};
+
+/*! Fields an EPW data line must have. */
+const std::size_t EPW_DATA_FIELDS = 35;
+
+/*! Trims the line of blanks, tabs and carriage returns and splits it at commas outside
+	double quotes.
+*/
+void splitEPWLine(std::string line, std::vector<std::string> & fields) {
+	KOR::trim(line, " \t\r");
+	KOR::explode_csv(line, fields);
+}
+
+/*! Dew point in C of the temperature in C and the relative humidity in %. Throws the
+	KOR::f_pow message for a negative relative humidity.
+*/
+double dewPoint(double temperature, double relHum) {
+	const double T = temperature + 273.15;
+	if (T < 273.15)
+		return (T - 124.55) * KOR::f_pow(relHum / 100, 0.08130081300813008) + 124.55 - 273.15;
+	return (T - 163.35) * KOR::f_pow(relHum / 100, 0.12468827930174564) + 163.35 - 273.15;
+}
+
+} // namespace
+
+
+void ClimateDataLoader::readClimateDataEPW(const KOR::Path & path, bool headerOnly) {
+	const char * const FUNC_ID = "[ClimateDataLoader::readClimateDataEPW]";
+	std::ifstream in;
+	if (!KOR::open_ifstream(in, path))
+		throw KOR::Exception(KOR::FormatString("Climate data file '%1' does not exist or is not accessible.").arg(path),
+							 FUNC_ID);
+
+	// read into a copy, so that a failure leaves the record as it was
+	ClimateDataLoader r(*this);
+	try {
+		std::string line;
+		std::vector<std::string> fields;
+		if (!std::getline(in, line))
+			throw KOR::Exception("Error reading line 1.", FUNC_ID);
+		splitEPWLine(line, fields);
+		if (fields.size() < 10)
+			throw KOR::Exception("Error reading line 1, bad format.", FUNC_ID);
+		r.m_city = fields[1];
+		r.m_country = fields[3];
+		r.m_source = fields[4];
+		r.m_wmoCode = fields[5];
+		r.m_latitude = KOR::string2val<double>(fields[6]);
+		r.m_longitude = KOR::string2val<double>(fields[7]);
+		r.m_timeZone = truncatedIntFromString(fields[8], FUNC_ID);
+		r.m_elevation = KOR::string2val<double>(fields[9]);
+
+		// lines 2 to 5 hold nothing the record keeps
+		for (int i = 2; i <= 5; ++i)
+			std::getline(in, line);
+		line.clear();
+		std::getline(in, line);	// COMMENTS 1
+		splitEPWLine(line, fields);
+		if (fields.size() == 2)
+			r.m_comment = KOR::trim_copy(fields[1], " \t\r");
+		line.clear();
+		std::getline(in, line);	// COMMENTS 2, or DATA PERIODS when there is no second comment line
+		splitEPWLine(line, fields);
+		if (fields.size() == 2) {
+			const std::string second = KOR::trim_copy(fields[1], " \t\r");
+			if (!second.empty())
+				r.m_comment += "\n" + second;
+		}
+		if (!fields.empty() && fields[0].find("COMMENTS") != std::string::npos)
+			std::getline(in, line);	// DATA PERIODS
+
+		if (headerOnly) {
+			*this = std::move(r);
+			return;
+		}
+
+		for (std::vector<double> & series : r.m_data) {
+			series.clear();
+			series.reserve(HOURS_PER_YEAR);
+		}
+		r.m_cloudIndex.clear();
+		r.m_cloudIndex.reserve(HOURS_PER_YEAR);
+		r.m_startYear = DATA_NOT_VALID;
+		for (unsigned int hour = 0; hour < HOURS_PER_YEAR; ++hour) {
+			fields.clear();
+			if (std::getline(in, line))
+				splitEPWLine(line, fields);
+			if (fields.size() < EPW_DATA_FIELDS)
+				throw KOR::Exception(KOR::FormatString("Error reading file '%1' for hour %2.").arg(path).arg(hour),
+									 FUNC_ID);
+			if (r.m_startYear == DATA_NOT_VALID)
+				r.m_startYear = KOR::string2val<int>(fields[0]);
+			for (const EPWField & f : EPW_FIELDS) {
+				double value = KOR::string2val<double>(fields[f.m_field - 1]);
+				if (std::fabs(value - f.m_marker) < KOR::NEAR_ZERO)
+					value = DATA_NOT_VALID;
+				if (f.m_quantity >= 0)
+					r.m_data[f.m_quantity].push_back(value);
+				else {
+					// total sky cover in tenths, stored in eighths as the cloud index
+					r.m_cloudIndex.push_back(value == DATA_NOT_VALID ? value : value * 0.8);
+				}
+			}
+		}
+		// EPW rain is not read
+		r.m_data[RainFluxHorizontal].assign(HOURS_PER_YEAR, DATA_NOT_VALID);
+		r.m_timePoints.clear();
+		r.updateCheckBits();
+	}
+	catch (KOR::Exception & ex) {
+		throw KOR::Exception(ex, KOR::FormatString("Error reading file '%1'.").arg(path), FUNC_ID);
+	}
+	*this = std::move(r);
+}
+
+
+void ClimateDataLoader::writeClimateDataEPW(const KOR::Path & path) const {
+	const char * const FUNC_ID = "[ClimateDataLoader::writeClimateDataEPW]";
+	const KOR::FormatString failure = KOR::FormatString("Cannot write climate data file '%1'.").arg(path);
+	if (!m_timePoints.empty())
+		throw KOR::Exception("Climate data with custom time points cannot be saved as epw.", FUNC_ID);
+	for (const std::vector<double> & series : m_data)
+		if (series.size() != HOURS_PER_YEAR)
+			throw KOR::Exception(KOR::Exception("Every data vector must hold 8760 hourly values.", FUNC_ID),
+								 failure, FUNC_ID);
+
+	std::ostringstream header;
+	header.imbue(std::locale::classic());
+	header << "LOCATION," << m_city << ",-," << m_country << ',' << m_source << ',' << m_wmoCode << ','
+		   << m_latitude << ',' << m_longitude << ',' << m_timeZone << ',' << m_elevation << '\n';
+	header << "DESIGN CONDITIONS,0\n"
+			  "TYPICAL/EXTREME PERIODS,0\n"
+			  "GROUND TEMPERATURES,0\n"
+			  "HOLIDAYS/DAYLIGHT SAVINGS,No,0,0,0\n";
+	std::vector<std::string> commentLines;
+	KOR::explode(m_comment, commentLines, "\n", 0);
+	if (commentLines.empty())
+		header << "COMMENTS 1,\nCOMMENTS 2,\n";
+	else {
+		header << "COMMENTS 1," << commentLines[0] << '\n';
+		if (commentLines.size() > 1)
+			header << "COMMENTS 2," << commentLines[1] << '\n';
+	}
+	header << "DATA PERIODS,1,1,Data,Tuesday,1/1,12/31\n";
+
+	// direct normal radiation to the horizontal for the global radiation
+	SolarRadiationModel sun;
+	sun.m_sunPositionModel.m_latitude = m_latitude * KOR::DEG2RAD;
+	sun.m_sunPositionModel.m_longitude = m_longitude * KOR::DEG2RAD;
+	sun.m_climateDataLoader.m_timeZone = m_timeZone;
+
+	std::string reason;
+	const bool written = KOR::write_file_atomically(path, [&](std::ostream & out) {
+		out.imbue(std::locale::classic());
+		out << header.str();
+		for (unsigned int i = 0; i < HOURS_PER_YEAR; ++i) {
+			const KOR::Time t(m_startYear, 3600.0 * i);
+			int year;
+			unsigned int month, day, hour, minute, second;
+			double secondsOfDay;
+			t.decomposeDate(year, month, day, secondsOfDay);
+			unsigned int dayOfYear;
+			t.decomposeTOY(dayOfYear, hour, minute, second);
+
+			const double temperature = m_data[Temperature][i];
+			const double relHum = m_data[RelativeHumidity][i];
+			const double sky = m_data[LWRadiationSkyEmission][i];
+			const double direct = m_data[SWRadiationDirect][i];
+			const double diffuse = m_data[SWRadiationDiffuse][i];
+			const double rain = m_data[RainFluxHorizontal][i];
+			double directHorizontal = 0;
+			sun.convertNormalToHorizontalRadiation(3600.0 * i + 1800, direct, directHorizontal);
+			// the global radiation is unknown when a part of it is
+			const double global = isMissingClimateValue(direct) || isMissingClimateValue(diffuse)
+								  ? DATA_NOT_VALID : diffuse + directHorizontal;
+
+			out << m_startYear << ',' << month + 1 << ',' << day + 1 << ',' << hour + 1 << ",60,"
+				<< "B8E7B8B8?9?0?0?0?0?0?0B8B8B8B8?0?0F8F8A7E7,"
+				<< temperature << ',' << dewPoint(temperature, relHum) << ',' << relHum << ','
+				<< m_data[GasPressure][i] << ",9999,9999,";
+			if (sky < 0)
+				out << "9999";
+			else
+				out << sky;
+			out << ',' << global << ',' << direct << ',' << diffuse
+				<< ",999999,999999,999999,9999," << m_data[WindDirection][i] << ',' << m_data[WindVelocity][i]
+				<< ",99,99,9999,99999,0,999999999,999,.999,999,99,999,";
+			// precipitation depth in mm (l/m2 per hour) and its period of one hour
+			if (isMissingClimateValue(rain))
+				out << "999,99\n";
+			else
+				out << rain << ",1\n";
+		}
+		return static_cast<bool>(out);
+	}, &reason);
+	if (!written) {
+		if (reason.empty())
+			throw KOR::Exception(failure, FUNC_ID);
+		throw KOR::Exception(KOR::Exception(reason, FUNC_ID), failure, FUNC_ID);
+	}
+}
+
+} // namespace MTEO

@@ -1,0 +1,652 @@
+#include "MM_Material.h"
+
+#include <cstdint>
+#include <cstring>
+#include <istream>
+#include <ostream>
+#include <sstream>
+#include <stdexcept>
+
+#include <KOR_ClassicLocale.h>
+#include <KOR_Exception.h>
+#include <KOR_FileReader.h>
+#include <KOR_FileUtils.h>
+#include <KOR_FormatString.h>
+#include <KOR_MessageHandler.h>
+#include <KOR_MessageIndentor.h>
+#include <KOR_StringUtils.h>
+
+#include "MM_KeywordList.h"
+#include "MM_Utils.h"
+
+namespace MM {
+
+std::atomic<bool> Material::m_useStrictConsistencyChecking(false);
+
+namespace {
+
+const char * const SECTION_KEYWORDS = "Material::Sections";
+const char * const SECTION_KEYWORDS_PRE_V6 = "Material::SectionsPreV6";
+const char * const PARA_STORAGE_KEYWORDS = "Material::ParaStorage";
+const char * const PARA_TRANSPORT_KEYWORDS = "Material::ParaTransport";
+const char * const PARA_MECHANICAL_KEYWORDS = "Material::ParaMechanical";
+
+const char * const READ_FUNC_ID = "[Material::read]";
+const char * const READ_OLD_FUNC_ID = "[Material::readOld]";
+const char * const READ_ASCII_FUNC_ID = "[Material::readASCII]";
+const char * const WRITE_FUNC_ID = "[Material::write]";
+const char * const PARAMETER_LINE_FUNC_ID = "[Material::readASCIIParameterFromLine]";
+
+/*! The sections of the current format, in the order of "Material::Sections". */
+enum Section {
+	SEC_IDENTIFICATION,
+	SEC_STORAGE_BASE_PARAMETERS,
+	SEC_TRANSPORT_BASE_PARAMETERS,
+	SEC_MECHANICAL_BASE_PARAMETERS,
+	SEC_THERMAL_STORAGE,
+	SEC_MOISTURE_STORAGE,
+	SEC_MOISTURE_TRANSPORT,
+	SEC_HEAT_TRANSPORT,
+	SEC_AIR_TRANSPORT,
+	SEC_MOISTURE_TRANSPORT_V,
+	SEC_HEAT_TRANSPORT_V,
+	SEC_AIR_TRANSPORT_V,
+	SEC_MOISTURE_TRANSPORT_W,
+	SEC_HEAT_TRANSPORT_W,
+	SEC_AIR_TRANSPORT_W,
+	SEC_MEASURED_DATA,
+	SEC_VAPOR_CONTACT_RESISTANCE,
+	NUM_SEC
+};
+
+/*! The sections of files older than version 6, in the order of "Material::SectionsPreV6". */
+enum SectionPreV6 {
+	SEC_V5_MATERIAL,
+	SEC_V5_IDENTIFICATION,
+	SEC_V5_GENERAL,
+	SEC_V5_MRC,
+	SEC_V5_MOISTTRANS,
+	SEC_V5_HEATTRANS,
+	SEC_V5_AIRTRANS,
+	SEC_V5_PARAMETER,
+	SEC_V5_PCMMATERIAL,
+	NUM_SEC_V5
+};
+
+/*! The file heads: magic words and the version written. */
+const char * const MAGIC_TEXT = "H6MA";
+const char * const MAGIC_BINARY = "H6MB";
+const char * const MAGIC_SECOND = "RLZ!";
+/*! Version 6.2 as major * 256 + minor (text head). */
+const unsigned int FILE_VERSION = 0x0602;
+/*! Version word of the binary head: major in the low byte, minor in the next. */
+const std::uint32_t BINARY_VERSION_WORD = 0x0206;
+
+/*! The section keywords of the current format, or of files older than version 6. */
+std::vector<std::string> sectionTitles(bool preV6) {
+	const char * const category = preV6 ? SECTION_KEYWORDS_PRE_V6 : SECTION_KEYWORDS;
+	const int count = preV6 ? static_cast<int>(NUM_SEC_V5) : static_cast<int>(NUM_SEC);
+	std::vector<std::string> titles;
+	for (int i = 0; i < count; ++i)
+		titles.push_back(KeywordList::Keyword(category, i));
+	return titles;
+}
+
+/*! The sections of the current format filled from those of a file older than version 6;
+	section 0 holds the old identification section.
+*/
+template <typename SectionData>
+std::vector<SectionData> currentSections(std::vector<SectionData> & old) {
+	if (!old[SEC_V5_GENERAL].empty())
+		old[SEC_V5_PARAMETER] = old[SEC_V5_GENERAL];
+	std::vector<SectionData> sections(NUM_SEC);
+	sections[SEC_IDENTIFICATION] = old[SEC_V5_IDENTIFICATION];
+	sections[SEC_STORAGE_BASE_PARAMETERS] = old[SEC_V5_PARAMETER];
+	sections[SEC_THERMAL_STORAGE] = old[SEC_V5_PCMMATERIAL];
+	sections[SEC_MOISTURE_STORAGE] = old[SEC_V5_MRC];
+	sections[SEC_MOISTURE_TRANSPORT] = old[SEC_V5_MOISTTRANS];
+	sections[SEC_HEAT_TRANSPORT] = old[SEC_V5_HEATTRANS];
+	sections[SEC_AIR_TRANSPORT] = old[SEC_V5_AIRTRANS];
+	return sections;
+}
+
+void append(std::vector<std::string> & lines, const std::vector<std::string> & more) {
+	lines.insert(lines.end(), more.begin(), more.end());
+}
+
+void append(std::string & text, const std::string & more) {
+	text += more;
+}
+
+/*! The head of a text file: magic words and version words, 16 bytes. */
+std::string textHead() {
+	unsigned int first = 0, second = 0;
+	toASCIIEncoding(FILE_VERSION, first, second);
+	std::string head = std::string(MAGIC_TEXT) + MAGIC_SECOND;
+	head.append(reinterpret_cast<const char *>(&first), 4);
+	head.append(reinterpret_cast<const char *>(&second), 4);
+	return head;
+}
+
+/*! The file version of the version words of a text file head (bytes 8 to 15). */
+void decodeVersion(const unsigned char * bytes, unsigned int & major, unsigned int & minor) {
+	std::uint32_t first = 0, second = 0;
+	std::memcpy(&first, bytes, 4);
+	std::memcpy(&second, bytes + 4, 4);
+	const unsigned int version = fromASCIIEncoding(first, second);
+	major = version / 256;
+	minor = version % 256;
+}
+
+} // namespace
+
+
+Material::Material() {
+	clear();
+}
+
+
+Material::~Material() {
+}
+
+
+void Material::clear() {
+	m_filename.clear();
+	m_maxDirection = MD_NONE;
+	m_id = 0;
+	m_identification.clear();
+	m_readFromBinary = false;
+	for (KOR::Parameter & p : m_paraStorage)
+		p.clear();
+	for (KOR::Parameter & p : m_paraTransport)
+		p.clear();
+	for (KOR::Parameter & p : m_paraMechanical)
+		p.clear();
+	m_thermalStorage.clear();
+	m_moistureStorage.clear();
+	for (int d = 0; d < 3; ++d) {
+		m_moistureTransport[d].clear();
+		m_thermalTransport[d].clear();
+		m_airTransport[d].clear();
+	}
+	m_measuredData.clear();
+	m_vaporContactResistance.clear();
+	m_majorFileVersion = 0;
+	m_minorFileVersion = 0;
+	m_capabilities = -1;
+}
+
+
+int Material::getCapabilities() const {
+	const unsigned int flags = m_identification.m_flags;
+	int directions = 0;
+	switch (m_maxDirection) {
+		case MD_U: directions = 1; break;
+		case MD_V: directions = 2; break;
+		case MD_W: directions = 3; break;
+		default: directions = 0;
+	}
+	// true when the condition holds for every direction in use (and when none is in use)
+	auto everyDirection = [directions](auto condition) {
+		for (int d = 0; d < directions; ++d) {
+			if (!condition(d))
+				return false;
+		}
+		return true;
+	};
+
+	int caps = 0;
+	if (everyDirection([this](int d) { return m_thermalTransport[d].m_lambdaModel != ThermalTransport::LM_NONE; }))
+		caps |= CAP_HEAT_TRANSPORT;
+	if (!(flags & MaterialIdentification::AIR_TIGHT) &&
+		everyDirection([this](int d) { return m_airTransport[d].m_kgModel != AirTransport::KM_NONE; }))
+	{
+		caps |= CAP_AIR_TRANSPORT;
+	}
+	if (m_moistureStorage.m_storageType == MoistureStorage::ST_NONE && !(flags & MaterialIdentification::AIR))
+		return caps;
+	if (!(flags & (MaterialIdentification::AIR | MaterialIdentification::WATER_TIGHT)) &&
+		everyDirection([this](int d) {
+			return m_moistureTransport[d].m_liquidFunctionType != MoistureTransport::LFT_NONE;
+		}))
+	{
+		caps |= CAP_LIQUID_TRANSPORT;
+	}
+	if (!(flags & MaterialIdentification::VAPOR_TIGHT) &&
+		everyDirection([this](int d) {
+			return m_moistureTransport[d].m_vaporFunctionType != MoistureTransport::VFT_NONE;
+		}))
+	{
+		caps |= CAP_VAPOR_DIFFUSION;
+	}
+	return caps;
+}
+
+
+int Material::capabilities() const {
+	return m_capabilities != -1 ? m_capabilities : getCapabilities();
+}
+
+
+void Material::readBinary(std::istream & /*in*/) {
+}
+
+
+void Material::writeBinary(std::ostream & /*out*/) const {
+}
+
+
+// *** Reading ***
+
+void Material::read(const KOR::Path & filename) {
+	KOR::KOR_Message(KOR::FormatString("Reading material file '%1'.\n")
+					 .arg(filename.isValid() ? filename.filename() : filename), KOR::MSG_PROGRESS, READ_FUNC_ID, 1);
+	KOR::MessageIndentor indentor;
+	clear();
+
+	KOR::FileReader reader(filename, 4096);
+	if (!reader.valid())
+		throw KOR::Exception(KOR::FormatString("Cannot open file: '%1'").arg(filename), READ_FUNC_ID);
+	m_filename = filename;
+	takeIdFromFilename(filename, READ_FUNC_ID);
+
+	try {
+		const std::vector<unsigned char> head = reader.firstBytes(16);
+		const std::string magic(head.begin(), head.begin() + 4);
+		bool preV6 = false;
+		unsigned int textStart = 0;
+		if (magic == MAGIC_BINARY) {
+			throw KOR::Exception(KOR::FormatString("Cannot open file: '%1'").arg(filename), READ_FUNC_ID);
+		}
+		else if (magic == MAGIC_TEXT) {
+			if (std::string(head.begin() + 4, head.begin() + 8) != MAGIC_SECOND)
+				throw KOR::Exception("Wrong second magic number in V6 - ASCII material file!", READ_FUNC_ID);
+			decodeVersion(head.data() + 8, m_majorFileVersion, m_minorFileVersion);
+			textStart = 16;
+		}
+		else {
+			m_majorFileVersion = 5;
+			m_minorFileVersion = 6;
+			preV6 = true;
+		}
+
+		try {
+			reader.readFirst(0, textStart, nullptr);
+		}
+		catch (KOR::Exception & ex) {
+			throw KOR::Exception(ex, "Error opening material file (again) in ASCII mode.", READ_FUNC_ID);
+		}
+		std::vector<std::string> & lines = reader.m_lines;
+
+		if (preV6) {
+			// leading empty lines and ";" comments; then an enclosing "[MATERIAL]" head is dropped
+			std::size_t first = 0;
+			for (; first < lines.size(); ++first) {
+				const std::string line = KOR::trim_copy(lines[first], " \t\r");
+				if (!line.empty() && line[0] != ';')
+					break;
+			}
+			if (first == lines.size())
+				throw KOR::Exception("Bad header in material file.", READ_FUNC_ID);
+			if (lines[first].find("[MATERIAL]") != std::string::npos)
+				++first;
+			lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(first));
+		}
+		readASCII(lines, preV6);
+	}
+	catch (KOR::Exception & ex) {
+		throw KOR::Exception(ex, KOR::FormatString("Error reading material from file '%1'.").arg(m_filename),
+							 READ_FUNC_ID);
+	}
+}
+
+
+void Material::readXML(const KOR::Path & filename) {
+	read(filename);
+}
+
+
+void Material::readOld(const KOR::Path & filename) {
+	if (!filename.isFile())
+		throw KOR::Exception(KOR::FormatString("Cannot open file: '%1'").arg(filename), READ_OLD_FUNC_ID);
+	KOR::KOR_Message(KOR::FormatString("Reading material file '%1'.\n").arg(filename.filename()),
+					 KOR::MSG_PROGRESS, READ_FUNC_ID, 1);
+	KOR::MessageIndentor indentor;
+	clear();
+
+	std::ifstream in;
+	if (!KOR::open_ifstream(in, filename, std::ios_base::in | std::ios_base::binary))
+		throw KOR::Exception(KOR::FormatString("Cannot open file: '%1'").arg(filename), READ_OLD_FUNC_ID);
+	m_filename = filename;
+	takeIdFromFilename(filename, READ_FUNC_ID);
+
+	try {
+		char head[16] = {};
+		in.read(head, sizeof(head));
+		const std::streamsize headBytes = in.gcount();
+		const std::string magic(head, headBytes >= 4 ? 4 : 0);
+		bool preV6 = true;
+		if (magic == MAGIC_BINARY) {
+			m_readFromBinary = true;
+		}
+		else if (magic == MAGIC_TEXT) {
+			if (headBytes < 16 || std::string(head + 4, 4) != MAGIC_SECOND)
+				throw KOR::Exception("Wrong second magic number in V6 - ASCII material file!", READ_FUNC_ID);
+			decodeVersion(reinterpret_cast<const unsigned char *>(head + 8), m_majorFileVersion, m_minorFileVersion);
+			preV6 = false;
+		}
+		if (preV6) {
+			m_majorFileVersion = 5;
+			m_minorFileVersion = 6;
+		}
+		in.close();
+
+		// again, as text
+		std::ifstream text;
+		std::string line;
+		if (!KOR::open_ifstream(text, filename) || !std::getline(text, line))
+			throw KOR::Exception("Error opening material file (again) in ASCII mode.", READ_FUNC_ID);
+		if (preV6) {
+			// skip leading empty lines and ";" comments; keep the first other line unless it is
+			// the enclosing "[MATERIAL]" head
+			std::streampos lineStart = 0;
+			for (;;) {
+				const std::string trimmed = KOR::trim_copy(line, " \t\r");
+				if (!trimmed.empty() && trimmed[0] != ';')
+					break;
+				lineStart = text.tellg();
+				if (!std::getline(text, line))
+					throw KOR::Exception("Bad header in material file.", READ_FUNC_ID);
+			}
+			if (line.find("[MATERIAL]") == std::string::npos) {
+				text.clear();
+				text.seekg(lineStart);
+			}
+		}
+		readASCII(text, preV6);
+	}
+	catch (KOR::Exception & ex) {
+		throw KOR::Exception(ex, KOR::FormatString("Error reading material from file '%1'.").arg(m_filename),
+							 READ_FUNC_ID);
+	}
+}
+
+
+void Material::readASCII(const std::vector<std::string> & lines, bool preV6) {
+	try {
+		std::vector<std::vector<std::string> > sections;
+		KOR::explode_sections(lines, sectionTitles(preV6), sections, ";#");
+		if (preV6)
+			sections = currentSections(sections);
+		readSections(sections, preV6);
+	}
+	catch (KOR::Exception & ex) {
+		throw KOR::Exception(ex, KOR::FormatString("Error reading material file '%1'.").arg(m_filename),
+							 READ_ASCII_FUNC_ID);
+	}
+}
+
+
+void Material::readASCII(std::istream & in, bool preV6) {
+	try {
+		std::vector<std::string> sections;
+		KOR::explode_sections(in, sectionTitles(preV6), sections, ";#");
+		if (preV6)
+			sections = currentSections(sections);
+		readSections(sections, preV6);
+	}
+	catch (KOR::Exception & ex) {
+		if (m_filename.isValid())
+			throw KOR::Exception(ex, KOR::FormatString("Error reading material file '%1'.").arg(m_filename),
+								 READ_ASCII_FUNC_ID);
+		throw KOR::Exception(ex, KOR::FormatString("Error reading material '%1'.").arg(displayName()),
+							 READ_ASCII_FUNC_ID);
+	}
+}
+
+
+template <typename SectionData>
+void Material::readSections(std::vector<SectionData> & sections, bool preV6) {
+	if (preV6)
+		m_identification.readPreV6(sections[SEC_IDENTIFICATION]);
+	else
+		m_identification.read(sections[SEC_IDENTIFICATION]);
+
+	SectionData parameters = sections[SEC_TRANSPORT_BASE_PARAMETERS];
+	append(parameters, sections[SEC_STORAGE_BASE_PARAMETERS]);
+	append(parameters, sections[SEC_MECHANICAL_BASE_PARAMETERS]);
+	readASCIIParameters(parameters);
+
+	m_thermalStorage.read(sections[SEC_THERMAL_STORAGE]);
+	m_moistureStorage.read(sections[SEC_MOISTURE_STORAGE]);
+
+	const bool vParameters = !m_paraTransport[LAMBDA_V].name.empty() || !m_paraTransport[MEW_V].name.empty()
+							 || !m_paraTransport[KG_V].name.empty();
+	const bool wParameters = !m_paraTransport[LAMBDA_W].name.empty() || !m_paraTransport[MEW_W].name.empty()
+							 || !m_paraTransport[KG_W].name.empty();
+	m_maxDirection = MD_U;
+	m_moistureTransport[MD_U].read(sections[SEC_MOISTURE_TRANSPORT]);
+	m_thermalTransport[MD_U].read(sections[SEC_HEAT_TRANSPORT]);
+	m_airTransport[MD_U].read(sections[SEC_AIR_TRANSPORT]);
+
+	if (!sections[SEC_MOISTURE_TRANSPORT_V].empty() || !sections[SEC_HEAT_TRANSPORT_V].empty() ||
+		!sections[SEC_AIR_TRANSPORT_V].empty() || vParameters)
+	{
+		m_maxDirection = MD_V;
+		m_moistureTransport[MD_V].read(sections[SEC_MOISTURE_TRANSPORT_V]);
+		m_thermalTransport[MD_V].read(sections[SEC_HEAT_TRANSPORT_V]);
+		m_airTransport[MD_V].read(sections[SEC_AIR_TRANSPORT_V]);
+	}
+	if (!sections[SEC_MOISTURE_TRANSPORT_W].empty() || !sections[SEC_HEAT_TRANSPORT_W].empty() ||
+		!sections[SEC_AIR_TRANSPORT_W].empty() || wParameters)
+	{
+		if (m_maxDirection != MD_V)
+			throw KOR::Exception("Found W-direction parameters but no V-direction parameters are given. "
+								 "Invalid anisotropic material format!", READ_ASCII_FUNC_ID);
+		m_maxDirection = MD_W;
+		m_moistureTransport[MD_W].read(sections[SEC_MOISTURE_TRANSPORT_W]);
+		m_thermalTransport[MD_W].read(sections[SEC_HEAT_TRANSPORT_W]);
+		m_airTransport[MD_W].read(sections[SEC_AIR_TRANSPORT_W]);
+	}
+
+	m_vaporContactResistance.read(sections[SEC_VAPOR_CONTACT_RESISTANCE]);
+	m_measuredData.read(sections[SEC_MEASURED_DATA]);
+}
+
+
+void Material::fromString(const std::string & text, bool preV6) {
+	std::istringstream in(text);
+	readASCII(in, preV6);
+}
+
+
+void Material::readASCIIParameters(const std::vector<std::string> & lines) {
+	for (const std::string & line : lines)
+		readASCIIParameterFromLine(line);
+}
+
+
+void Material::readASCIIParameters(const std::string & data) {
+	readASCIIParameters(text_lines(data));
+}
+
+
+void Material::readASCIIParameterFromLine(const std::string & line) {
+	try {
+		std::string keyword, value;
+		if (!KOR::extract_keyword(line, keyword, value))
+			throw KOR::Exception(KOR::FormatString("Expected keyword, got '%1'!").arg(line), PARAMETER_LINE_FUNC_ID);
+		if (value.empty())
+			throw KOR::Exception(KOR::FormatString("Missing value to parameter %1.").arg(keyword), PARAMETER_LINE_FUNC_ID);
+		if (keyword == "NAME") {
+			m_identification.m_name.setString(value, "en");
+			return;
+		}
+		if (keyword == "FLAGS") {
+			m_identification.setFlagsPreV6(value);
+			return;
+		}
+
+		struct Category { const char * name; KOR::Parameter * parameters; };
+		const Category categories[] = {
+			{ PARA_TRANSPORT_KEYWORDS, m_paraTransport },
+			{ PARA_STORAGE_KEYWORDS, m_paraStorage },
+			{ PARA_MECHANICAL_KEYWORDS, m_paraMechanical }
+		};
+		for (const Category & category : categories) {
+			if (!KeywordList::KeywordExists(category.name, keyword))
+				continue;
+			bool deprecated = false;
+			const int index = KeywordList::Enumeration(category.name, keyword, &deprecated);
+			const std::string current = KeywordList::Keyword(category.name, index);
+			if (deprecated)
+				KOR::KOR_Message(KOR::FormatString("Keyword '%1' is deprecated (new -> '%2').").arg(keyword).arg(current),
+								 KOR::MSG_WARNING, PARAMETER_LINE_FUNC_ID, 2);
+			// set on a copy: a value that cannot be read leaves the parameter as it was
+			KOR::Parameter parameter;
+			std::string errText;
+			if (!parameter.set(current, value, &errText))
+				throw KOR::Exception(KOR::FormatString("Invalid format of argument '%2' to keyword '%1'.")
+									 .arg(current).arg(value), PARAMETER_LINE_FUNC_ID);
+			category.parameters[index] = parameter;
+			return;
+		}
+		KOR::KOR_Message(KOR::FormatString("Invalid or deprecated keyword '%1'.").arg(keyword),
+						 KOR::MSG_WARNING, PARAMETER_LINE_FUNC_ID, 3);
+	}
+	catch (KOR::Exception & ex) {
+		throw KOR::Exception(ex, "Error reading material base parameter section!", PARAMETER_LINE_FUNC_ID);
+	}
+}
+
+
+void Material::takeIdFromFilename(const KOR::Path & filename, const char * funcId) {
+	m_id = KOR::extract_ID_from_filename(filename);
+	if (m_id == 0 && filename.extension() != "mat")
+		KOR::KOR_Message(KOR::FormatString("Invalid format for material file, '<name>_xxx.m6' expected, with xxx as "
+										   "ID number. Filename was '%1'.").arg(filename), KOR::MSG_WARNING, funcId, 2);
+}
+
+
+std::string Material::displayName() const {
+	return m_identification.m_name.string("en", true);
+}
+
+
+// *** Writing ***
+
+void Material::write(const KOR::Path & filename, bool binary, bool writeEmpty) const {
+	if (!filename.isValid())
+		throw KOR::Exception("No filename given.", WRITE_FUNC_ID);
+	KOR::Path target = filename.withoutExtension();
+	target.addExtension(binary ? "m6b" : "m6");
+	if (target.str() != filename.str())
+		KOR::KOR_Message(KOR::FormatString("Renaming material file name '%1' to '%2'.\n").arg(m_filename).arg(target),
+						 KOR::MSG_PROGRESS, WRITE_FUNC_ID, 2);
+	m_filename = target;
+
+	std::string errmsg;
+	bool written = false;
+	try {
+		written = KOR::write_file_atomically(target, [&](std::ostream & out) {
+			KOR::ClassicLocale::imbue(out);
+			if (binary) {
+				const std::uint32_t version = BINARY_VERSION_WORD;
+				const std::uint32_t reserved = 0;
+				out << MAGIC_BINARY << MAGIC_SECOND;
+				out.write(reinterpret_cast<const char *>(&version), sizeof(version));
+				out.write(reinterpret_cast<const char *>(&reserved), sizeof(reserved));
+			}
+			else {
+				out << textHead() << '\n';
+				writeASCII(out, 0, writeEmpty);
+			}
+			return static_cast<bool>(out);
+		}, &errmsg);
+	}
+	catch (std::exception & ex) {
+		errmsg = ex.what();
+	}
+	if (!written) {
+		const KOR::FormatString text = KOR::FormatString("Couldn't write material file '%1'.").arg(target);
+		if (errmsg.empty())
+			throw KOR::Exception(text, WRITE_FUNC_ID);
+		throw KOR::Exception(KOR::Exception(errmsg, WRITE_FUNC_ID), text, WRITE_FUNC_ID);
+	}
+}
+
+
+void Material::writeXML(const KOR::Path & filename) const {
+	write(filename, false, false);
+	m_filename = filename;
+}
+
+
+void Material::writeASCII(std::ostream & out, unsigned int indent, bool writeEmpty) const {
+	m_identification.write(out, indent, writeEmpty);
+	writeASCIIParameters(out, indent, writeEmpty);
+	m_thermalStorage.write(out, indent, MD_NONE, writeEmpty);
+	m_moistureStorage.write(out, indent, MD_NONE, writeEmpty);
+	int directions = 1;
+	if (m_maxDirection == MD_V)
+		directions = 2;
+	else if (m_maxDirection == MD_W)
+		directions = 3;
+	for (int d = 0; d < directions; ++d) {
+		const MaterialDirection direction = static_cast<MaterialDirection>(d);
+		m_moistureTransport[d].write(out, indent, direction, writeEmpty);
+		m_thermalTransport[d].write(out, indent, direction, writeEmpty);
+		m_airTransport[d].write(out, indent, direction, writeEmpty);
+	}
+	if (m_vaporContactResistance.m_functions[VaporContactResistanceModel::F_SD_POS_RH].m_x.size() > 1 || writeEmpty)
+		m_vaporContactResistance.write(out, indent, MD_U, writeEmpty);
+	m_measuredData.write(out, indent, MD_NONE, writeEmpty);
+}
+
+
+std::string Material::toString(unsigned int indent, bool writeEmpty) const {
+	std::ostringstream out = KOR::ClassicLocale::outputStream();
+	writeASCII(out, indent, writeEmpty);
+	if (!out)
+		throw KOR::Exception(KOR::FormatString("Error writing material '%1'.").arg(displayName()), "[Material::toString]");
+	return out.str();
+}
+
+
+void Material::writeASCIIParameters(std::ostream & out, unsigned int indent, bool writeEmpty) const {
+	struct Category { const char * name; const KOR::Parameter * parameters; int count; Section section; };
+	const Category categories[] = {
+		{ PARA_STORAGE_KEYWORDS, m_paraStorage, NUM_PARA_STORAGE, SEC_STORAGE_BASE_PARAMETERS },
+		{ PARA_TRANSPORT_KEYWORDS, m_paraTransport, NUM_PARA_TRANSPORT, SEC_TRANSPORT_BASE_PARAMETERS },
+		{ PARA_MECHANICAL_KEYWORDS, m_paraMechanical, NUM_PARA_MECHANICAL, SEC_MECHANICAL_BASE_PARAMETERS }
+	};
+	try {
+		const std::string ind(indent + 2, ' ');
+		for (const Category & category : categories) {
+			bool any = writeEmpty;
+			for (int i = 0; i < category.count; ++i)
+				any = any || !category.parameters[i].name.empty();
+			if (!any)
+				continue;
+			out << '\n' << std::string(indent, ' ') << '[' << KeywordList::Keyword(SECTION_KEYWORDS, category.section)
+				<< "]\n";
+			for (int i = 0; i < category.count; ++i) {
+				const KOR::Parameter & p = category.parameters[i];
+				if (!p.name.empty()) {
+					const double value = p.get_value(p.IO_unit);
+					write_keyword(out, ind, 24, KeywordList::Keyword(category.name, i)) << value << ' '
+						<< p.IO_unit.name() << '\n';
+				}
+				else if (writeEmpty) {
+					write_keyword(out, ind, 24, KeywordList::Keyword(category.name, i)) << '\n';
+				}
+			}
+			out << '\n';
+		}
+	}
+	catch (std::exception & ex) {
+		report_section_write_error(out, ex, "[Material::writeASCIIParameters]", 1);
+	}
+}
+
+} // namespace MM

@@ -1,0 +1,107 @@
+#include "MM_ThermalStorage.h"
+
+#include <istream>
+#include <ostream>
+
+#include <KOR_Exception.h>
+
+#include "MM_KeywordList.h"
+#include "MM_Utils.h"
+
+namespace MM {
+
+namespace {
+
+const char * const FUNCTION_KEYWORDS = "ThermalStorage::Functions";
+const char * const READ_FUNC_ID = "[ThermalStorage::read]";
+const char * const READ_ERROR = "Error reading thermal storage data!";
+
+/*! The reading rules of the section in text or line-list form. */
+SectionReadRules readRules(bool listForm) {
+	SectionReadRules rules;
+	rules.funcId = READ_FUNC_ID;
+	rules.functionCategory = FUNCTION_KEYWORDS;
+	rules.listForm = listForm;
+	rules.tableError = "Error reading data for function '%1'.";
+	rules.missingLinesError = "Error reading data for function '%1'.";
+	rules.skipEmptyLines = false;
+	return rules;
+}
+
+} // namespace
+
+
+ThermalStorage::ThermalStorage() {
+	clear();
+}
+
+
+void ThermalStorage::read(const std::string & data) {
+	try {
+		const std::string ownText = extractModelData(data);
+		read_section_lines(text_lines(ownText), readRules(false), m_functions, nullptr, nullptr);
+	}
+	catch (KOR::Exception & ex) {
+		throw KOR::Exception(ex, READ_ERROR, READ_FUNC_ID);
+	}
+}
+
+
+void ThermalStorage::read(const std::vector<std::string> & lines) {
+	try {
+		const std::vector<std::string> ownLines = extractModelData(lines);
+		read_section_lines(ownLines, readRules(true), m_functions, nullptr, nullptr);
+	}
+	catch (KOR::Exception & ex) {
+		throw KOR::Exception(ex, READ_ERROR, READ_FUNC_ID);
+	}
+}
+
+
+void ThermalStorage::readBinary(std::istream & in) {
+	KOR::LinearSpline uT = m_functions[F_U_T];
+	KOR::LinearSpline Tu = m_Tu;
+	try {
+		read_function_binary(in, uT);
+		read_function_binary(in, Tu);
+	}
+	catch (KOR::Exception & ex) {
+		throw KOR::Exception(ex, "Error reading thermal storage data from input stream!",
+							 "[ThermalStorage::readBinary]");
+	}
+	m_functions[F_U_T].swap(uT);
+	m_Tu.swap(Tu);
+}
+
+
+void ThermalStorage::writeBinary(std::ostream & out) const {
+	m_functions[F_U_T].writeBinary(out);
+	m_Tu.writeBinary(out);
+}
+
+
+void ThermalStorage::write(std::ostream & out, unsigned int indent, MaterialDirection /*direction*/,
+						   bool writeEmpty) const
+{
+	if (m_models.empty() && m_functions[F_U_T].m_x.empty() && m_Tu.m_x.empty() && !writeEmpty)
+		return;
+	try {
+		out << '\n' << std::string(indent, ' ') << '[' << KeywordList::Keyword("Material::Sections", 4) << "]\n";
+		PrecisionGuard precision(out, 12);
+		write_section_function(out, std::string(indent + 2, ' '), m_functions[F_U_T],
+							   KeywordList::Keyword(FUNCTION_KEYWORDS, F_U_T), writeEmpty);
+		out << '\n';
+	}
+	catch (std::exception & ex) {
+		report_section_write_error(out, ex, "[ThermalStorage::write]", 1);
+	}
+}
+
+
+void ThermalStorage::clear() {
+	MaterialFunctionBase::clear();
+	m_functions[F_U_T].clear();
+	m_Tu.clear();
+}
+
+} // namespace MM

@@ -1,0 +1,65 @@
+#ifndef MM_ThermalStorageH
+#define MM_ThermalStorageH
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include <KOR_LinearSpline.h>
+
+#include "MM_MaterialFunctionBase.h"
+
+namespace MM {
+
+/*! The thermal storage function group of a material, the content of the section
+	"THERMAL_STORAGE": at most one table u(T) of the stored heat over the temperature, and its
+	inverse T(u) built by the preparation. Without u(T) the base parameters RHO and CE describe
+	the storage.
+
+	Model blocks are cut out of the section when it is read, but neither written nor part of the
+	binary form. A copyable value type.
+*/
+class ThermalStorage : public MaterialFunctionBase {
+public:
+	/*! The stored functions (keyword category "ThermalStorage::Functions"). */
+	enum Functions {
+		F_U_T,		///< "u(T)"
+		NUM_F
+	};
+
+	/*! Empty tables. */
+	ThermalStorage();
+
+	/*! Reads the body text of the section (FUNCTION with two lines of values; every other
+		keyword, MODEL included, gives a warning). Throws KOR::Exception chained with "Error
+		reading thermal storage data!" ("[ThermalStorage::read]").
+	*/
+	void read(const std::string & data) override;
+	/*! As above for the lines of the section; a FUNCTION line needs two further lines. */
+	void read(const std::vector<std::string> & lines) override;
+
+	/*! u(T), then T(u), in binary table form. Throws KOR::Exception "Error reading thermal
+		storage data from input stream!" ("[ThermalStorage::readBinary]") chained on the cause;
+		the group is then unchanged.
+	*/
+	void readBinary(std::istream & in) override;
+	void writeBinary(std::ostream & out) const override;
+
+	/*! Writes the section with u(T) in 12 significant digits (nothing when both tables are
+		empty, there is no model block and 'writeEmpty' is not set). The direction has no effect.
+		Does not throw: a failure is reported as error message and marks the stream failed.
+	*/
+	void write(std::ostream & out, unsigned int indent, MaterialDirection direction, bool writeEmpty) const override;
+
+	/*! Model blocks, u(T) and T(u) emptied. */
+	void clear() override;
+
+	/*! The stored table u(T). */
+	KOR::LinearSpline	m_functions[NUM_F];
+	/*! The inverse T(u), built by the preparation. */
+	KOR::LinearSpline	m_Tu;
+};
+
+} // namespace MM
+
+#endif // MM_ThermalStorageH

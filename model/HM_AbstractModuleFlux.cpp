@@ -1,0 +1,9 @@
+#include "HM_AbstractModuleFlux.h"
+
+namespace HYGRION_MODEL {
+
+bool AbstractModuleFlux::isBoundaryFluxModule() const {
+	return false;
+}
+
+} // namespace HYGRION_MODEL

@@ -1,0 +1,26 @@
+#ifndef HM_AbstractModuleFluxH
+#define HM_AbstractModuleFluxH
+
+#include "HM_AbstractModule.h"
+
+namespace HYGRION_MODEL {
+
+/*! The base of the flux modules. Inner flux modules (fluxes between two elements) derive from
+	it directly and are called for the inner sides only; boundary flux modules derive from
+	AbstractModuleBCFlux and are called for the sides with an interface only.
+
+	For flux modules, prepareCalculations() and updateOutputQuantities() receive a side number.
+*/
+class AbstractModuleFlux : public AbstractModule {
+public:
+	/*! Computes the module's flux components of one side and stores them in the side's flux
+		slots; writes every component it owns on every call.
+	*/
+	virtual void updateFlux(unsigned int side) = 0;
+	/*! false for inner flux modules; AbstractModuleBCFlux answers true. */
+	virtual bool isBoundaryFluxModule() const;
+};
+
+} // namespace HYGRION_MODEL
+
+#endif // HM_AbstractModuleFluxH

@@ -1,0 +1,128 @@
+#include "HM_Model.h"
+
+#include <KOR_Constants.h>
+#include <KOR_Exception.h>
+#include <KOR_FormatString.h>
+#include <KOR_MessageHandler.h>
+#include <KOR_StringUtils.h>
+#include <KOR_Version.h>
+
+#include <HYGRION_Constants.h>
+
+#include <jac_lib.h>
+#include <jade_constants.h>
+#include <MTEO_Constants.h>
+#include <POM_PollutantModule.h>
+#include <RESFILE_Constants.h>
+#include <salt_types.h>
+
+#include "HM_Constants.h"
+#include "HM_ModelImpl.h"
+
+namespace HYGRION_MODEL {
+
+Model::Model() :
+	m_impl(new ModelImpl)
+{
+}
+
+
+Model::~Model() {
+}
+
+
+void Model::setupDirectories(const HYGRION::ArgParser & args, const KOR::Path & /*executablePath*/,
+							 const KOR::Path & projectFile)
+{
+	const char * const FUNC_ID = "[Model::setupDirectories]";
+	try {
+		if (!projectFile.isFile())
+			throw KOR::Exception(KOR::FormatString("Project file '%1' does not exist (or access denied).")
+								 .arg(projectFile), FUNC_ID);
+
+		// a project file without directory part lies in the working directory
+		std::string projectDir = projectFile.parentPath().str();
+		if (projectDir.empty() || projectDir == ".")
+			projectDir = "./";
+		m_impl->m_projectFileDir = projectDir;
+		m_impl->m_projectFileName = projectFile.filename().str();
+
+		if (args.hasOption(KOR::SolverArgsParser::OPT_OUTPUT_DIR)) {
+			const std::string outputDir = KOR::trim_copy(args.option(KOR::SolverArgsParser::OPT_OUTPUT_DIR), " \t\r");
+			if (outputDir.empty())
+				throw KOR::Exception("Empty output path specified with -o option.", FUNC_ID);
+			m_impl->m_dirs.create(projectDir, outputDir);
+		}
+		else {
+			// the project file's path without extension
+			m_impl->m_dirs.create(projectDir, projectFile.filename().withoutExtension().str());
+		}
+	}
+	catch (KOR::Exception & ex) {
+		throw KOR::Exception(ex, KOR::FormatString("Initialization of Hygrion Model for project '%1' failed.")
+							 .arg(projectFile), FUNC_ID);
+	}
+	catch (std::exception & ex) {
+		throw KOR::Exception(KOR::FormatString("Initialization of Hygrion Model for project '%1' failed with error "
+											   "message:\n%2").arg(projectFile).arg(ex.what()), FUNC_ID);
+	}
+}
+
+
+const Directories & Model::dirs() const {
+	return m_impl->m_dirs;
+}
+
+
+void Model::init(const HYGRION::ArgParser & args) {
+	m_impl->init(args);
+
+	KOR::KOR_Message("Initialization Model Interface\n", KOR::MSG_PROGRESS, "[Model::init]", 1);
+	// the linear equation solver brings the preconditioner and the Jacobian along
+	m_impl->lesInterface();
+	if (STEPRA::IntegratorInterface * integrator = m_impl->integratorInterface())
+		integrator->m_numParallelThreads = args.m_numParallelThreads;
+}
+
+
+STEPRA::ModelInterface * Model::modelInterface() {
+	if (!m_impl)
+		return nullptr;
+	return static_cast<STEPRA::ModelInterfaceADI *>(m_impl.get());
+}
+
+
+const HYGRION::Project & Model::project() const {
+	return m_impl->m_project;
+}
+
+
+std::vector<std::string> Model::availableQuantityNames(const HYGRION::Project & project) {
+	const std::set<std::string> names = ModelImpl::availableQuantityNames(project);
+	return std::vector<std::string>(names.begin(), names.end());
+}
+
+
+void Model::printVersionStrings() {
+	const char * const FUNC_ID = "[ModelImpl::printVersionStrings]";
+	KOR::Version::printCompilerVersion();
+
+	const char * const VERSION_LINES[][2] = {
+		{ "Hygrion model and file format library version",	HYGRION::LONG_VERSION },
+		{ "Material model and file format library version",	MATERIAL_LIBRARY_VERSION },
+		{ "KOR library version",							KOR::VERSION },
+		{ "RESFILE library version",						RESFILE::LONG_VERSION },
+		{ "MTEO library version",							MTEO::LONG_VERSION },
+		{ "JADE library version",							JADE_LIB::VERSION_NUMBER },
+		{ "JAC library version",							JAC_LIB::VERSION_NUMBER },
+		{ "Salt library version",							SALT_LIB::VERSION_NUMBER },
+		{ "Pollutant library version",						POM::VERSION }
+	};
+	KOR::KOR_Message("\n", KOR::MSG_PROGRESS, FUNC_ID, 1);
+	for (const auto & line : VERSION_LINES)
+		KOR::KOR_Message(KOR::FormatString("%1%2\n").arg(line[0], 49, std::ios_base::left).arg(line[1]),
+						 KOR::MSG_PROGRESS, FUNC_ID, 1);
+	KOR::KOR_Message("\n", KOR::MSG_PROGRESS, FUNC_ID, 1);
+}
+
+} // namespace HYGRION_MODEL

@@ -1,0 +1,80 @@
+#ifndef HM_ModelH
+#define HM_ModelH
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <KOR_Path.h>
+
+#include <HYGRION_ArgParser.h>
+#include <HYGRION_Project.h>
+
+#include <STEPRA_ModelInterface.h>
+
+#include "HM_Directories.h"
+
+namespace HYGRION_MODEL {
+
+class ModelImpl;
+
+/*! The simulation model as the solver programs see it; everything else stays behind it.
+
+	\code
+	HYGRION_MODEL::Model model;
+	model.setupDirectories(args, args.m_executablePath, args.m_projectFile);
+	model.init(args);
+	STEPRA::SolverControlFramework framework(model.modelInterface());
+	\endcode
+
+	Use in this order: construct, setupDirectories(), init(), hand modelInterface() to the
+	solver framework, run, destroy. The static operations need no model object.
+*/
+class Model {
+public:
+	/*! Creates the model implementation (which becomes ModelImpl::m_self). */
+	Model();
+	/*! Destroys the model implementation. */
+	~Model();
+
+	Model(const Model &) = delete;
+	Model & operator=(const Model &) = delete;
+
+	/*! Checks the project file, stores its name and directory in the model and creates the
+		directory set of the run: the output root is the value of the option "output-dir"
+		(blanks, tabs and carriage returns removed at both ends; below the project directory
+		unless absolute) or else the project file's path without extension, with "log", "var"
+		and "results" below it. The executable path is not used.
+
+		Throws KOR::Exception ("[Model::setupDirectories]"): the cause, then "Initialization of
+		Hygrion Model for project '<project file>' failed.". Nothing is created for a missing
+		project file.
+	*/
+	void setupDirectories(const HYGRION::ArgParser & args, const KOR::Path & executablePath,
+						  const KOR::Path & projectFile);
+	/*! The directory set of the run; valid after setupDirectories(). */
+	const Directories & dirs() const;
+
+	/*! Initialises the model: project, quantities and the complete set-up, then the linear
+		equation solver and the integrator (with the thread count of the command line). Errors
+		of the set-up reach the caller unchanged.
+	*/
+	void init(const HYGRION::ArgParser & args);
+
+	/*! The model as the solver framework's model interface; null when the facade holds no model. */
+	STEPRA::ModelInterface * modelInterface();
+	/*! The model's own copy of the project, as read and changed by the set-up. */
+	const HYGRION::Project & project() const;
+
+	/*! The names of all quantities the project's module set can compute, sorted. */
+	static std::vector<std::string> availableQuantityNames(const HYGRION::Project & project);
+	/*! Prints the compiler version and the version lines of the model and its libraries. */
+	static void printVersionStrings();
+
+private:
+	std::unique_ptr<ModelImpl>	m_impl;
+};
+
+} // namespace HYGRION_MODEL
+
+#endif // HM_ModelH

@@ -1,0 +1,184 @@
+#include "HM_ModelImpl.h"
+
+#include <KOR_Exception.h>
+#include <KOR_FormatString.h>
+#include <KOR_MessageHandler.h>
+#include <KOR_MessageIndentor.h>
+
+#include "HM_Quantities.h"
+
+namespace HYGRION_MODEL {
+
+ModelImpl::SelfPointer ModelImpl::m_self;
+
+
+ModelImpl::ModelImpl() {
+	// the very last step: from now on every module reaches this model
+	m_self = this;
+}
+
+
+ModelImpl::~ModelImpl() {
+	m_lesSolver.reset();
+	m_jacobian.reset();
+	m_preconditioner.reset();
+	m_integrator.reset();
+	for (OutputFileData & d : m_outputFileData)
+		d.m_resFile.reset();
+	for (OutputAuxiliaryModelData & d : m_outputAuxiliaryModelData)
+		d.m_resFile.reset();
+	m_progressFileStream.reset();
+	m_moduleBE.reset();
+	for (std::unique_ptr<AbstractModuleFlux> & m : m_fluxModules)
+		m.reset();
+	for (std::unique_ptr<AbstractModuleSource> & m : m_sourceModules)
+		m.reset();
+	// m_self is left as it is
+}
+
+
+void ModelImpl::init(const HYGRION::ArgParser & args) {
+	const char * const FUNC_ID = "[ModelImpl::init]";
+
+	// 1. paths
+	KOR::Path installDir;
+	if (args.m_executablePath.isValid())
+		installDir = args.m_executablePath.parentPath();
+	KOR::KOR_Message(KOR::FormatString("Executable path:    '%1'\n").arg(args.m_executablePath), KOR::MSG_PROGRESS,
+					 FUNC_ID, 2);
+	KOR::KOR_Message(KOR::FormatString("Install directory   '%1'\n").arg(installDir), KOR::MSG_PROGRESS, FUNC_ID, 2);
+	KOR::KOR_Message(KOR::FormatString("Project file:       '%1'\n").arg(args.m_projectFile), KOR::MSG_PROGRESS,
+					 FUNC_ID, 1);
+	KOR::KOR_Message(KOR::FormatString("Project directory:  '%1'\n").arg(m_projectFileDir), KOR::MSG_PROGRESS,
+					 FUNC_ID, 2);
+	KOR::KOR_Message(KOR::FormatString("Output root dir:    '%1'\n").arg(m_dirs.m_rootDir), KOR::MSG_PROGRESS,
+					 FUNC_ID, 1);
+	KOR::KOR_Message("Project specific output directories:\n", KOR::MSG_PROGRESS, FUNC_ID, 2);
+	{
+		KOR::MessageIndentor indent;
+		KOR::KOR_Message(KOR::FormatString("log directory:      '%1'\n").arg(m_dirs.m_logDir), KOR::MSG_PROGRESS,
+						 FUNC_ID, 2);
+		KOR::KOR_Message(KOR::FormatString("var/data directory: '%1'\n").arg(m_dirs.m_varDir), KOR::MSG_PROGRESS,
+						 FUNC_ID, 2);
+		KOR::KOR_Message(KOR::FormatString("results directory:  '%1'\n").arg(m_dirs.m_resultsDir), KOR::MSG_PROGRESS,
+						 FUNC_ID, 2);
+	}
+
+	// 2. placeholders of the run; those of the project file replace them
+	m_project.m_placeholders[KOR::PLACEHOLDER_PROJECT_DIR] = m_dirs.m_projectDir;
+	m_project.m_placeholders[KOR::PLACEHOLDER_INSTALL_DIR] = installDir;
+
+	// 3. the project
+	KOR::KOR_Message(KOR::FormatString("Reading project file  : %1\n").arg(m_projectFileName), KOR::MSG_PROGRESS,
+					 FUNC_ID, 1);
+	std::string projectFilePath = m_projectFileDir;
+	if (!projectFilePath.empty() && projectFilePath[projectFilePath.size() - 1] != '/')
+		projectFilePath += "/";
+	projectFilePath += m_projectFileName;
+	m_project.readXML(projectFilePath, false);
+	KOR::KOR_Message("Project read successfully.\n", KOR::MSG_PROGRESS, FUNC_ID, 1);
+
+	// 4. placeholders in effect
+	KOR::KOR_Message("Path Placeholders\n", KOR::MSG_PROGRESS, FUNC_ID, 2);
+	{
+		KOR::MessageIndentor indent;
+		for (const std::pair<const std::string, KOR::Path> & p : m_project.m_placeholders)
+			KOR::KOR_Message(KOR::FormatString("%1 -> %2\n").arg(p.first, 25, std::ios_base::left).arg(p.second),
+							 KOR::MSG_PROGRESS, FUNC_ID, 2);
+	}
+
+	// 5. quantity definitions
+	const KOR::Path quantityFile = m_dirs.m_projectDir / "quantities.txt";
+	readQuantityDefinitions(quantityFile.isFile() ? &quantityFile : nullptr);
+
+	// 6. the set-up
+	setupCalculation(args);
+}
+
+
+void ModelImpl::readQuantityDefinitions(const KOR::Path * quantityFile) {
+	m_quantityManager.read(BUILTIN_QUANTITIES);
+	if (quantityFile != nullptr)
+		m_quantityManager.readFromFile(*quantityFile);
+	// every inner flux can be a boundary flux as well
+	const std::vector<KOR::Quantity> definitions = m_quantityManager.quantities();
+	for (const KOR::Quantity & q : definitions) {
+		if (q.m_type != KOR::Quantity::FLUX)
+			continue;
+		KOR::Quantity boundaryFlux(q);
+		boundaryFlux.m_type = KOR::Quantity::BCFLUX;
+		m_quantityManager.addOrReplaceQuantity(boundaryFlux);
+	}
+}
+
+
+void ModelImpl::setupCalculation(const HYGRION::ArgParser & args) {
+	const char * const FUNC_ID = "[ModelImpl::setupCalculation]";
+
+	KOR::KOR_Message("Initializing model\n", KOR::MSG_PROGRESS, FUNC_ID, 1);
+	KOR::MessageIndentor indent;
+	try {
+		setupSolverParameter(args);
+		setupSaltModel();
+		setupEquations();
+		setupDefinitions();
+		setupMaterials();
+		setupPollutantModel();
+		setupClimateData();
+		setupConnections();
+		setupModules();
+		setupModelData();
+		setupQuantities();
+		setupDiscretization();
+		setupDataStorage();
+		setupOutputs(args.m_restart);
+		setupStatistics(args.m_restart);
+		setupVisualization();
+
+		// the storage step sizes the state vectors; a mismatch would write beyond them
+		if (m_n != m_nElements * m_nEquations || m_y0.size() != m_n)
+			throw KOR::Exception(KOR::FormatString("Initial state vector holds %1 values, but the model has %2 elements "
+												   "with %3 balance equations each.")
+								 .arg(static_cast<unsigned long>(m_y0.size())).arg(m_nElements).arg(m_nEquations),
+								 FUNC_ID);
+
+		KOR::KOR_Message("Composing initial condition vector\n", KOR::MSG_PROGRESS, FUNC_ID, 1);
+		for (unsigned int i = 0; i < m_nElements; ++i)
+			m_moduleBE->setInitialConditions(i, m_y0.data() + static_cast<std::size_t>(i) * m_nEquations);
+
+		KOR::KOR_Message("Input value checks\n", KOR::MSG_PROGRESS, FUNC_ID, 1);
+		{
+			KOR::MessageIndentor checksIndent;
+			KOR::KOR_Message("Checking modules for runtime exceptions before starting calculation.\n",
+							 KOR::MSG_PROGRESS, FUNC_ID, 1);
+			for (unsigned int i = 0; i < m_nElements; ++i)
+				m_moduleBE->prepareCalculations(i);
+
+			KOR::KOR_Message("Checking sources for runtime exceptions before starting calculation.\n",
+							 KOR::MSG_PROGRESS, FUNC_ID, 1);
+			for (std::unique_ptr<AbstractModuleSource> & m : m_sourceModules)
+				for (unsigned int i = 0; i < m_nElements; ++i)
+					m->prepareCalculations(i);
+
+			KOR::KOR_Message("Checking flux modules for runtime exceptions before starting calculation.\n",
+							 KOR::MSG_PROGRESS, FUNC_ID, 1);
+			for (std::unique_ptr<AbstractModuleFlux> & m : m_fluxModules) {
+				// boundary modules on the sides with an interface, inner modules on the others
+				const bool boundaryModule = m->isBoundaryFluxModule();
+				for (std::size_t j = 0; j < m_sides.size(); ++j)
+					if ((m_sides[j].m_interface != nullptr) == boundaryModule)
+						m->prepareCalculations(static_cast<unsigned int>(j));
+			}
+		}
+
+		m_y = m_y0;
+		m_tChanged = false;
+		m_yChanged = false;
+		m_t = -1;
+	}
+	catch (KOR::Exception & ex) {
+		throw KOR::Exception(ex, "Error during model setup.", FUNC_ID);
+	}
+}
+
+} // namespace HYGRION_MODEL

@@ -1,0 +1,35 @@
+#include "STEPRA_IntegratorInterface.h"
+
+#include <KOR_Path.h>
+
+namespace STEPRA {
+
+IntegratorInterface::~IntegratorInterface() {
+}
+
+
+void IntegratorInterface::writeStatisticsHeader(const KOR::Path & /*logDir*/, bool /*doRestart*/) {
+}
+
+
+void IntegratorInterface::writeStatistics() {
+}
+
+
+void IntegratorInterface::writeMetrics(double /*wallClockSeconds*/, std::ostream * /*metricsFile*/) {
+}
+
+
+std::size_t IntegratorInterface::serializationSize() const {
+	return 0;
+}
+
+
+void IntegratorInterface::serialize(void *& /*dataPtr*/) const {
+}
+
+
+void IntegratorInterface::deserialize(void *& /*dataPtr*/) {
+}
+
+} // namespace STEPRA

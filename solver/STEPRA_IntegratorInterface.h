@@ -1,0 +1,73 @@
+#ifndef STEPRA_IntegratorInterfaceH
+#define STEPRA_IntegratorInterfaceH
+
+#include <cstddef>
+#include <ostream>
+
+namespace KOR {
+class Path;
+}
+
+namespace STEPRA {
+
+class JacobianInterface;
+class LESInterface;
+class ModelInterface;
+class PrecondInterface;
+
+/*! A time integrator: initialise with a model and a state, then step; the state inside the
+	last step is available by interpolation.
+
+	The framework calls init(), then step() until the end time, yOut() for the states it
+	hands to the model, and the statistics and metrics operations. Objects passed to init()
+	are not owned by the integrator. Failures of init() and of the statistics and metrics
+	operations are thrown as KOR::Exception; step() reports failure by its result.
+*/
+class IntegratorInterface {
+public:
+	virtual ~IntegratorInterface();
+
+	/*! Short name of the method. */
+	virtual const char * identifier() const = 0;
+	/*! Binds the model and starts from time t0 with state y0 (n values). The LES solver,
+		preconditioner and Jacobian may be null; integrators that need none ignore them.
+		Throws KOR::Exception on failure.
+	*/
+	virtual void init(ModelInterface * model, double t0, const double * y0, LESInterface * lesSolver,
+					  PrecondInterface * precond, JacobianInterface * jacobian) = 0;
+	/*! One step; 1 on success, any other value reports failure (-2 for a recoverable
+		model error and -1 otherwise in the integrators of this library).
+	*/
+	virtual int step() = 0;
+	/*! Time reached by the last step. */
+	virtual double t() const = 0;
+	/*! Size of the last step. */
+	virtual double dt() const = 0;
+	/*! The state at time t, interpolated within the last step. The buffer belongs to the
+		integrator and is valid until the next call of step() or yOut().
+	*/
+	virtual const double * yOut(double t) const = 0;
+	/*! Opens the statistics file in logDir (nothing when logDir is empty); doRestart tells
+		that a run is continued (append, no header). The default does nothing.
+	*/
+	virtual void writeStatisticsHeader(const KOR::Path & logDir, bool doRestart);
+	/*! Appends one statistics row; the default does nothing. */
+	virtual void writeStatistics();
+	/*! Writes summary lines as messages and key=value rows to metricsFile (may be null);
+		the default does nothing.
+	*/
+	virtual void writeMetrics(double wallClockSeconds, std::ostream * metricsFile);
+	/*! Bytes written by serialize(); 0 by default. */
+	virtual std::size_t serializationSize() const;
+	/*! Writes the integrator state at dataPtr and advances it; the default does nothing. */
+	virtual void serialize(void *& dataPtr) const;
+	/*! Reads the integrator state from dataPtr and advances it; the default does nothing. */
+	virtual void deserialize(void *& dataPtr);
+
+	/*! Number of parallel threads the integrator may use; 1 after construction, set by the model. */
+	int		m_numParallelThreads = 1;
+};
+
+} // namespace STEPRA
+
+#endif // STEPRA_IntegratorInterfaceH

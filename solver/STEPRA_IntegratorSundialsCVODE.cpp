@@ -1,0 +1,438 @@
+#include "STEPRA_IntegratorSundialsCVODE.h"
+
+#include <algorithm>
+#include <iomanip>
+#include <vector>
+
+#include <cvode/cvode.h>
+#include <cvode/cvode_ls.h>
+#include <nvector/nvector_serial.h>
+
+#include <omp.h>
+
+#include <KOR_Exception.h>
+#include <KOR_FormatString.h>
+#include <KOR_MessageHandler.h>
+#include <KOR_MessageIndentor.h>
+#include <KOR_Path.h>
+#include <KOR_Time.h>
+
+#include "STEPRA_IntegratorSundialsCVODEImpl.h"
+#include "STEPRA_JacobianInterface.h"
+#include "STEPRA_LESInterface.h"
+#include "STEPRA_LESInterfaceIterative.h"
+#include "STEPRA_ModelInterface.h"
+#include "STEPRA_PrecondInterface.h"
+#include "STEPRA_Statistics.h"
+#include "sundials_fast_nvector.h"
+#include "sundials_serialization.h"
+#include "sundials_timer.h"
+
+namespace STEPRA {
+
+namespace {
+
+/*! Output times may lie this far after the end of the last step (as in the framework's loop). */
+const double OUTPUT_TIME_TOLERANCE = 1e-8;
+
+/*! A new serial vector of n values; throws when memory runs out. */
+N_Vector newVector(sunindextype n, SUNContext ctx, const char * functionId) {
+	N_Vector v = N_VNew_Serial(n, ctx);
+	if (v == nullptr)
+		throw KOR::Exception("A memory request failed.", functionId);
+	return v;
+}
+
+} // namespace
+
+
+IntegratorSundialsCVODE::IntegratorSundialsCVODE() {
+}
+
+
+IntegratorSundialsCVODE::~IntegratorSundialsCVODE() {
+	m_impl.reset();
+	if (m_context != nullptr)
+		SUNContext_Free(&m_context);
+}
+
+
+const char * IntegratorSundialsCVODE::identifier() const {
+	return "CVODE";
+}
+
+
+void IntegratorSundialsCVODE::init(ModelInterface * model, double t0, const double * y0, LESInterface * lesSolver,
+								   PrecondInterface * precond, JacobianInterface * jacobian)
+{
+	const char * const FUNC_ID = "[IntegratorSundialsCVODE::init]";
+	KOR::KOR_Message("Initializing CVODE integrator\n", KOR::MSG_PROGRESS, FUNC_ID, 1);
+	KOR::MessageIndentor indent;
+	if (model == nullptr)
+		throw KOR::Exception("Missing model.", FUNC_ID);
+	// y0 may be the state of the record about to go (yOut() of a continued run)
+	const std::vector<double> initialState(y0, y0 + model->n());
+	m_impl.reset();
+	if (lesSolver == nullptr)
+		throw KOR::Exception("Expected valid pointer to LES-solver object.", FUNC_ID);
+	if (m_context == nullptr && SUNContext_Create(nullptr, &m_context) != 0)
+		throw KOR::Exception("Cannot create the SUNDIALS context.", FUNC_ID);
+
+	// the record is in place before CVODE and the linear solver are set up: the solver's
+	// init() reaches the CVODE memory through cvodeMem(); a failed set-up leaves no record
+	m_impl.reset(new IntegratorSundialsCVODEImpl);
+	try {
+		setUp(model, t0, initialState.data(), lesSolver, precond, jacobian);
+	}
+	catch (...) {
+		m_impl.reset();
+		throw;
+	}
+}
+
+
+void IntegratorSundialsCVODE::setUp(ModelInterface * model, double t0, const double * y0, LESInterface * lesSolver,
+									PrecondInterface * precond, JacobianInterface * jacobian)
+{
+	const char * const FUNC_ID = "[IntegratorSundialsCVODE::init]";
+	IntegratorSundialsCVODEImpl & impl = *m_impl;
+	impl.m_model = model;
+	impl.m_precond = precond;
+	impl.m_jacobian = jacobian;
+	impl.m_n = static_cast<sunindextype>(model->n());
+	impl.m_y = newVector(impl.m_n, m_context, FUNC_ID);
+	impl.m_yOut = newVector(impl.m_n, m_context, FUNC_ID);
+	// CVODE clones its work vectors from the initial state: all of them use the compiled kernels
+	UseFastSerialOperations(impl.m_y);
+	UseFastSerialOperations(impl.m_yOut);
+
+	impl.m_cvodeMem = CVodeCreate(CV_BDF, m_context);
+	if (impl.m_cvodeMem == nullptr)
+		throw KOR::Exception("CVodeInit init error.", FUNC_ID);
+	// CVODE's messages go through the message handler from the start, also those of the set-up
+	CVodeSetErrHandlerFn(impl.m_cvodeMem, CVErrHandlerFn_f, &impl);
+	impl.m_t = t0;
+	impl.m_dt = model->dt0();
+	std::copy(y0, y0 + impl.m_n, N_VGetArrayPointer(impl.m_y));
+
+	if (CVodeInit(impl.m_cvodeMem, IntegratorSundialsCVODE_f, t0, impl.m_y) != CV_SUCCESS)
+		throw KOR::Exception("CVodeInit init error.", FUNC_ID);
+	if (omp_get_thread_num() == 0)
+		TimerSumResetAll();
+
+	CVodeSetUserData(impl.m_cvodeMem, &impl);
+	CVodeSetMaxOrd(impl.m_cvodeMem, m_maxOrder);
+	CVodeSetMaxNumSteps(impl.m_cvodeMem, m_maxSteps);
+	CVodeSetInitStep(impl.m_cvodeMem, impl.m_dt);
+	CVodeSetMaxStep(impl.m_cvodeMem, m_dtMax);
+	CVodeSetMinStep(impl.m_cvodeMem, m_dtMin);
+
+	int flag;
+	if (model->hasErrorWeightsFunction()) {
+		flag = CVodeWFtolerances(impl.m_cvodeMem, CVEwtFn_f);
+	}
+	else if (m_absTolVec.empty()) {
+		flag = CVodeSStolerances(impl.m_cvodeMem, m_relTol, m_absTol);
+	}
+	else {
+		if (m_absTolVec.size() < static_cast<std::size_t>(impl.m_n))
+			throw KOR::Exception("Invalid size of absTolVec.", FUNC_ID);
+		impl.m_absTolVector = newVector(impl.m_n, m_context, FUNC_ID);
+		std::copy(m_absTolVec.begin(), m_absTolVec.begin() + impl.m_n, N_VGetArrayPointer(impl.m_absTolVector));
+		flag = CVodeSVtolerances(impl.m_cvodeMem, m_relTol, impl.m_absTolVector);
+	}
+	// CVODE has reported what is wrong with them
+	if (flag != CV_SUCCESS)
+		throw KOR::Exception("Invalid integration tolerances.", FUNC_ID);
+
+	if (m_nonlinConvCoef != 0) {
+		KOR::KOR_Message(KOR::FormatString("Setting NonlinConvCoef to %1.\n").arg(m_nonlinConvCoef),
+						 KOR::MSG_PROGRESS, FUNC_ID, 1);
+		CVodeSetNonlinConvCoef(impl.m_cvodeMem, m_nonlinConvCoef);
+	}
+	if (m_maxNonLinIters != 0) {
+		KOR::KOR_Message(KOR::FormatString("Setting MaxNonLinIters (maxcor) to %1.\n").arg(m_maxNonLinIters),
+						 KOR::MSG_PROGRESS, FUNC_ID, 1);
+		CVodeSetMaxNonlinIters(impl.m_cvodeMem, m_maxNonLinIters);
+	}
+	if (m_stabLimDet)
+		CVodeSetStabLimDet(impl.m_cvodeMem, SUNTRUE);
+
+	if (jacobian != nullptr) {
+		KOR::KOR_Message("Initializing Jacobian implementation\n", KOR::MSG_PROGRESS, FUNC_ID, 1);
+		jacobian->init(model);
+	}
+	KOR::KOR_Message("Initializing LES solver implementation\n", KOR::MSG_PROGRESS, FUNC_ID, 1);
+	lesSolver->init(model, this, precond, jacobian);
+
+	if (dynamic_cast<LESInterfaceIterative *>(lesSolver) != nullptr && (precond != nullptr || jacobian != nullptr)) {
+		if (CVodeSetPreconditioner(impl.m_cvodeMem, CVSpilsPrecSetupFn_f, CVSpilsPrecSolveFn_f) != CVLS_SUCCESS)
+			throw KOR::Exception("Error registering CVSpilsPrecSetupFn_f and/or CVSpilsPrecSolveFn_f.", FUNC_ID);
+		if (jacobian != nullptr) {
+			KOR::KOR_Message("Registering own Jacobian implementation with J*v function.\n", KOR::MSG_PROGRESS, FUNC_ID, 1);
+			CVodeSetJacTimes(impl.m_cvodeMem, nullptr, CVSpilsJacTimesVecFn_f);
+		}
+		else {
+			KOR::KOR_Message("Using DQ-Approximation for J*v function.\n", KOR::MSG_PROGRESS, FUNC_ID, 1);
+		}
+		if (precond != nullptr) {
+			KOR::KOR_Message("Initializing Preconditioner implementation\n", KOR::MSG_PROGRESS, FUNC_ID, 1);
+			precond->init(model, this, jacobian);
+		}
+	}
+}
+
+
+int IntegratorSundialsCVODE::step() {
+	const char * const FUNC_ID = "[IntegratorSundialsCVODE::step]";
+	IntegratorSundialsCVODEImpl * impl = m_impl.get();
+	if (impl == nullptr)
+		return -1;
+
+	if (m_restartRequested) {
+		// the counters go on from their values before the re-initialisation
+		long steps = 0, rhsEvals = 0, linSetups = 0, errFails = 0, nIters = 0, ncFails = 0;
+		CVodeGetNumSteps(impl->m_cvodeMem, &steps);
+		CVodeGetNumRhsEvals(impl->m_cvodeMem, &rhsEvals);
+		CVodeGetNumLinSolvSetups(impl->m_cvodeMem, &linSetups);
+		CVodeGetNonlinSolvStats(impl->m_cvodeMem, &nIters, &ncFails);
+		CVodeGetNumErrTestFails(impl->m_cvodeMem, &errFails);
+		impl->m_offsetSteps += steps;
+		impl->m_offsetRhsEvals += rhsEvals;
+		impl->m_offsetLinSetups += linSetups;
+		impl->m_offsetNIters += nIters;
+		impl->m_offsetNCFails += ncFails;
+		impl->m_offsetErrFails += errFails;
+		CVodeSetInitStep(impl->m_cvodeMem, impl->m_dt);
+		const int flag = CVodeReInit(impl->m_cvodeMem, impl->m_t, impl->m_y);
+		if (flag != CV_SUCCESS) {
+			KOR::KOR_Message(KOR::FormatString("CVodeReInit() returned with error code %1.").arg(flag),
+							 KOR::MSG_ERROR, FUNC_ID, -1);
+			return -1;
+		}
+		// CVODE starts the counters of its linear solver again
+		impl->m_statNumDQRhsEvals = 0;
+		KOR::KOR_Message(KOR::FormatString("Restarting CVODE integrator at t = %1 s with method order 1.\n")
+						 .arg(impl->m_t), KOR::MSG_PROGRESS, FUNC_ID, 3);
+		m_restartRequested = false;
+	}
+
+	if (m_stopTime != 0)
+		CVodeSetStopTime(impl->m_cvodeMem, m_stopTime);
+	const int flag = CVode(impl->m_cvodeMem, impl->m_model->tEnd(), impl->m_y, &impl->m_t, CV_ONE_STEP);
+	if (flag != CV_SUCCESS && flag != CV_TSTOP_RETURN)
+		return -1;
+	impl->updateCounters();
+	impl->m_dt = impl->m_lastStep;
+	return 1;
+}
+
+
+double IntegratorSundialsCVODE::t() const {
+	return m_impl != nullptr ? m_impl->m_t : 0;
+}
+
+
+double IntegratorSundialsCVODE::dt() const {
+	return m_impl != nullptr ? m_impl->m_dt : 0;
+}
+
+
+const double * IntegratorSundialsCVODE::yOut(double t) const {
+	const IntegratorSundialsCVODEImpl * impl = m_impl.get();
+	if (impl == nullptr)
+		throw KOR::Exception("Cannot interpolate values.", "[IntegratorSundialsCVODE::y_out]");
+	if (t == impl->m_t || (t > impl->m_t && t <= impl->m_t + OUTPUT_TIME_TOLERANCE))
+		return N_VGetArrayPointer(impl->m_y);
+	if (CVodeGetDky(impl->m_cvodeMem, t, 0, impl->m_yOut) != CV_SUCCESS)
+		throw KOR::Exception("Cannot interpolate values.", "[IntegratorSundialsCVODE::y_out]");
+	return N_VGetArrayPointer(impl->m_yOut);
+}
+
+
+void * IntegratorSundialsCVODE::cvodeMem() const {
+	return m_impl != nullptr ? m_impl->m_cvodeMem : nullptr;
+}
+
+
+SUNContext IntegratorSundialsCVODE::sunContext() const {
+	return m_impl != nullptr ? m_context : nullptr;
+}
+
+
+void IntegratorSundialsCVODE::setLinearSetupFrequency(int k) {
+	if (m_impl != nullptr)
+		CVodeSetLSetupFrequency(m_impl->m_cvodeMem, k);
+}
+
+
+unsigned int IntegratorSundialsCVODE::stats(StatisticsType type) const {
+	const IntegratorSundialsCVODEImpl * impl = m_impl.get();
+	if (impl == nullptr)
+		return 0;
+	void * mem = impl->m_cvodeMem;
+	long value = 0;
+	long other = 0;
+	int flag = 0;
+	switch (type) {
+		case NumSteps :
+			flag = CVodeGetNumSteps(mem, &value);
+			value += impl->m_offsetSteps;
+			break;
+		case NumNonlinIters :
+			flag = CVodeGetNonlinSolvStats(mem, &value, &other);
+			value += impl->m_offsetNIters;
+			break;
+		case NumNonlinConvFails :
+			flag = CVodeGetNonlinSolvStats(mem, &other, &value);
+			value += impl->m_offsetNCFails;
+			break;
+		case NumErrTestFails :
+			flag = CVodeGetNumErrTestFails(mem, &value);
+			value += impl->m_offsetErrFails;
+			break;
+		case NumRhsEvals :
+			flag = CVodeGetNumRhsEvals(mem, &value);
+			value += impl->m_offsetRhsEvals;
+			break;
+		case NumDlsJacEvals :
+			flag = CVodeGetNumJacEvals(mem, &value);
+			break;
+		case NumDlsRhsEvals :
+			// the direct solvers' own difference quotients, and CVODE's where it makes them
+			flag = CVodeGetNumLinRhsEvals(mem, &value);
+			value += impl->m_statNumDQRhsEvals;
+			break;
+		case NumSpilsLinIters :
+			flag = CVodeGetNumLinIters(mem, &value);
+			break;
+		case NumSpilsConvFails :
+			flag = CVodeGetNumLinConvFails(mem, &value);
+			break;
+		case NumSpilsPrecEvals :
+			flag = CVodeGetNumPrecEvals(mem, &value);
+			break;
+		case NumSpilsPrecSolves :
+			flag = CVodeGetNumPrecSolves(mem, &value);
+			break;
+		case NumSpilsRhsEvals :
+			flag = CVodeGetNumLinRhsEvals(mem, &value);
+			break;
+		case NumSpilsJtimesEvals :
+			flag = CVodeGetNumJtimesEvals(mem, &value);
+			break;
+		default :
+			return 0;
+	}
+	return flag == 0 ? static_cast<unsigned int>(value) : 0;
+}
+
+
+// *** Statistics and metrics ***
+
+void IntegratorSundialsCVODE::writeStatisticsHeader(const KOR::Path & logDir, bool doRestart) {
+	if (m_impl == nullptr)
+		return;
+	m_impl->m_statsFileStream = openStatisticsFile(logDir, "integrator_cvode_stats.tsv", doRestart,
+												   "[IntegratorSundialsCVODE::writeStatisticsHeader]");
+	if (m_impl->m_statsFileStream == nullptr || doRestart)
+		return;
+	std::ostream & out = *m_impl->m_statsFileStream;
+	out << std::right
+		<< std::setw(25) << "Time [s]" << '\t'
+		<< std::setw(10) << "Steps" << '\t'
+		<< std::setw(10) << "RhsEvals" << '\t'
+		<< std::setw(10) << "LinSetups" << '\t'
+		<< std::setw(8) << "NIters" << '\t'
+		<< std::setw(11) << "NConvFails" << '\t'
+		<< std::setw(11) << "NErrFails" << '\t'
+		<< std::setw(6) << "Order" << '\t'
+		<< std::setw(14) << "StepSize [s]" << '\n';
+	out.flush();
+}
+
+
+void IntegratorSundialsCVODE::writeStatistics() {
+	const IntegratorSundialsCVODEImpl * impl = m_impl.get();
+	if (impl == nullptr || impl->m_statsFileStream == nullptr || impl->m_statNumSteps == 0)
+		return;
+	std::ostream & out = *impl->m_statsFileStream;
+	out << std::right << std::fixed << std::setprecision(10)
+		<< std::setw(25) << impl->m_t << '\t'
+		<< std::setw(10) << impl->m_statNumSteps << '\t'
+		<< std::setw(10) << impl->m_statNumRhsEvals << '\t'
+		<< std::setw(10) << impl->m_statNumLinSetups << '\t'
+		<< std::setw(8) << impl->m_statNumNIters << '\t'
+		<< std::setw(11) << impl->m_statNumNCFails << '\t'
+		<< std::setw(11) << impl->m_statNumErrFails << '\t'
+		<< std::setw(6) << impl->m_lastOrder << '\t';
+	writeStepSize(out, impl->m_lastStep, 8, 6);
+	out << '\n';
+	out.flush();
+}
+
+
+void IntegratorSundialsCVODE::writeMetrics(double wallClockSeconds, std::ostream * metricsFile) {
+	const char * const FUNC_ID = "[IntegratorSundialsCVODE::writeMetrics]";
+	const IntegratorSundialsCVODEImpl empty;
+	const IntegratorSundialsCVODEImpl & impl = m_impl != nullptr ? *m_impl : empty;
+	const unsigned int steps = static_cast<unsigned int>(impl.m_statNumSteps);
+	const unsigned int nIters = static_cast<unsigned int>(impl.m_statNumNIters);
+	const unsigned int ncFails = static_cast<unsigned int>(impl.m_statNumNCFails);
+	const unsigned int errFails = static_cast<unsigned int>(impl.m_statNumErrFails);
+	const unsigned int linSetups = static_cast<unsigned int>(impl.m_statNumLinSetups);
+	const unsigned int rhsEvals = stats(NumRhsEvals);
+	const std::string unit = KOR::Time::suitableTimeUnit(wallClockSeconds);
+	const double tFEval = TimerSum(TIMER_FEVAL);
+	const double tSetup = TimerSum(TIMER_LS_SETUP);
+	const double tSolve = TimerSum(TIMER_LS_SOLVE);
+	auto timed = [&](const char * text, double seconds, unsigned int count) {
+		return KOR::FormatString(text).arg(metricsDurationText(seconds, unit))
+			.arg(metricsShareText(seconds, wallClockSeconds)).arg(count, 8);
+	};
+	KOR::KOR_Message(KOR::FormatString("Integrator: Steps                          =                          %1\n")
+					 .arg(steps, 8), KOR::MSG_PROGRESS, FUNC_ID, 1);
+	KOR::KOR_Message(KOR::FormatString("Integrator: Newton iterations              =                          %1\n")
+					 .arg(nIters, 8), KOR::MSG_PROGRESS, FUNC_ID, 1);
+	KOR::KOR_Message(KOR::FormatString("Integrator: Newton convergence failures    =                          %1\n")
+					 .arg(ncFails, 8), KOR::MSG_PROGRESS, FUNC_ID, 1);
+	KOR::KOR_Message(KOR::FormatString("Integrator: Error test failures            =                          %1\n")
+					 .arg(errFails, 8), KOR::MSG_PROGRESS, FUNC_ID, 1);
+	KOR::KOR_Message(timed("Integrator: Function evaluation (Newton)   = %1 (%2 %%)  %3\n", tFEval, rhsEvals),
+					 KOR::MSG_PROGRESS, FUNC_ID, 1);
+	KOR::KOR_Message(timed("Integrator: LES setup                      = %1 (%2 %%)  %3\n", tSetup, linSetups),
+					 KOR::MSG_PROGRESS, FUNC_ID, 1);
+	KOR::KOR_Message(timed("Integrator: LES solve                      = %1 (%2 %%)  %3\n", tSolve, nIters),
+					 KOR::MSG_PROGRESS, FUNC_ID, 1);
+	if (metricsFile != nullptr) {
+		std::ostream & out = *metricsFile;
+		out << "IntegratorSteps=" << steps << std::endl;
+		out << "IntegratorErrorTestFails=" << errFails << std::endl;
+		out << "IntegratorNonLinearConvFails=" << ncFails << std::endl;
+		out << "IntegratorFunctionEvals=" << rhsEvals << std::endl;
+		out << "IntegratorTimeFunctionEvals=" << tFEval << std::endl;
+		out << "IntegratorLESSetup=" << linSetups << std::endl;
+		out << "IntegratorTimeLESSetup=" << tSetup << std::endl;
+		out << "IntegratorLESSolve=" << nIters << std::endl;
+		out << "IntegratorTimeLESSolve=" << tSolve << std::endl;
+	}
+}
+
+
+// *** Serialisation ***
+
+std::size_t IntegratorSundialsCVODE::serializationSize() const {
+	throw KOR::Exception(CVODE_STATE_NOT_SUPPORTED, "[IntegratorSundialsCVODE::serializationSize]");
+}
+
+
+void IntegratorSundialsCVODE::serialize(void *& /*dataPtr*/) const {
+	throw KOR::Exception(CVODE_STATE_NOT_SUPPORTED, "[IntegratorSundialsCVODE::serialize]");
+}
+
+
+void IntegratorSundialsCVODE::deserialize(void *& /*dataPtr*/) {
+	throw KOR::Exception(CVODE_STATE_NOT_SUPPORTED, "[IntegratorSundialsCVODE::deserialize]");
+}
+
+} // namespace STEPRA

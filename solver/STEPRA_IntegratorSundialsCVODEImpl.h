@@ -1,0 +1,135 @@
+#ifndef STEPRA_IntegratorSundialsCVODEImplH
+#define STEPRA_IntegratorSundialsCVODEImplH
+
+#include <fstream>
+#include <memory>
+
+#include <cvode/cvode.h>
+#include <cvode/cvode_ls.h>
+
+namespace STEPRA {
+
+class JacobianInterface;
+class ModelInterface;
+class PrecondInterface;
+
+/*! The implementation record of IntegratorSundialsCVODE: the CVODE memory, its vectors and the
+	statistics. CVODE's user data in all callbacks below. Created by init(), destroyed with the
+	integrator or by the next init().
+*/
+class IntegratorSundialsCVODEImpl {
+public:
+	IntegratorSundialsCVODEImpl() = default;
+	/*! CVodeFree() and destruction of all vectors. */
+	~IntegratorSundialsCVODEImpl();
+	IntegratorSundialsCVODEImpl(const IntegratorSundialsCVODEImpl &) = delete;
+	IntegratorSundialsCVODEImpl & operator=(const IntegratorSundialsCVODEImpl &) = delete;
+
+	/*! setTime(t), setY(y) and ydot(ydot) of the model, stopping at the first result that is
+		no success; the result in CVODE's terms: 0 success, 1 recoverable (with a warning naming
+		the failed call and t), -1 otherwise.
+	*/
+	int evaluateModel(double t, const double * y, double * ydot);
+
+	/*! Copies CVODE's counters (plus the offsets) into the statistics members, with the last
+		order and step size.
+	*/
+	void updateCounters();
+
+	/*! Model, preconditioner and Jacobian given to init(); not owned. */
+	ModelInterface *				m_model = nullptr;
+	PrecondInterface *				m_precond = nullptr;
+	JacobianInterface *				m_jacobian = nullptr;
+	/*! Number of unknowns. */
+	sunindextype					m_n = 0;
+	/*! The CVODE memory block (owned). */
+	void *							m_cvodeMem = nullptr;
+	/*! Solution at m_t. */
+	N_Vector						m_y = nullptr;
+	/*! Target of interpolated outputs. */
+	N_Vector						m_yOut = nullptr;
+	/*! Absolute tolerances per unknown (only with m_absTolVec). */
+	N_Vector						m_absTolVector = nullptr;
+	/*! Time reached by CVODE. */
+	double							m_t = 0;
+	/*! The model's initial step after init(), afterwards the size of the last step. */
+	double							m_dt = 0;
+
+	/*! Statistics file; null until opened. */
+	std::unique_ptr<std::ofstream>	m_statsFileStream;
+	long							m_statNumSteps = 0;
+	long							m_statNumRhsEvals = 0;
+	long							m_statNumLinSetups = 0;
+	long							m_statNumNIters = 0;
+	long							m_statNumNCFails = 0;
+	long							m_statNumErrFails = 0;
+	/*! The six counters accumulated up to the last re-initialisation of CVODE. */
+	long							m_offsetSteps = 0;
+	long							m_offsetRhsEvals = 0;
+	long							m_offsetLinSetups = 0;
+	long							m_offsetNIters = 0;
+	long							m_offsetNCFails = 0;
+	long							m_offsetErrFails = 0;
+	/*! Order and size of the last step. */
+	int								m_lastOrder = 0;
+	double							m_lastStep = 0;
+	/*! Model evaluations of the difference-quotient Jacobians of the direct linear solvers
+		(IntegratorSundialsCVODE_fDQ), since CVODE last initialised its linear solver.
+	*/
+	long							m_statNumDQRhsEvals = 0;
+};
+
+
+/*! CVODE's right-hand side: IntegratorSundialsCVODEImpl::evaluateModel(), timed with FEVAL. */
+int IntegratorSundialsCVODE_f(realtype t, N_Vector y, N_Vector ydot, void * userData);
+
+/*! The right-hand side for the difference quotients of the direct linear solvers' Jacobians:
+	the same evaluation and results as IntegratorSundialsCVODE_f(), not timed, counted in
+	m_statNumDQRhsEvals.
+*/
+int IntegratorSundialsCVODE_fDQ(realtype t, N_Vector y, N_Vector ydot, void * userData);
+
+/*! Error weights from the model's calculateErrorWeights(); 0 on success, -1 when the model
+	reports any other result (CVODE then stops with its own error).
+*/
+int CVEwtFn_f(N_Vector y, N_Vector ewt, void * userData);
+
+/*! CVODE's errors (code < 0) as error messages "Error in CVODE Integrator module '%1', function
+	'%2':\n%3" and warnings (code > 0) as warning messages "CVODE Integrator module '%1', function
+	'%2': %3\n", both with function id "[CVErrHandlerFn_f]" at every verbosity level.
+*/
+void CVErrHandlerFn_f(int errorCode, const char * module, const char * function, char * msg, void * userData);
+
+/*! Dense difference-quotient Jacobian of the model (CVODE's Jacobian function of the dense
+	solver): one evaluation per column, increments max(sqrt(uround)*|y_j|, minInc/ewt_j) with
+	minInc = 1000*|h|*uround*n*||f||_WRMS (1 when ||f|| = 0). Timed with JACOBIAN_GENERATION and
+	LS_SETUP, each evaluation with FEVAL_JACOBIAN_GENERATION. Returns 0 or the first failing
+	evaluation's result.
+*/
+int CVDenseDQJacFn_f(realtype t, N_Vector y, N_Vector fy, SUNMatrix J, void * userData,
+					 N_Vector tmp1, N_Vector tmp2, N_Vector tmp3);
+
+/*! Band difference-quotient Jacobian with the bandwidths of J: min(n, mu + ml + 1) evaluations,
+	columns mu + ml + 1 apart perturbed together; increments and timers as CVDenseDQJacFn_f().
+*/
+int CVBandDQJacFn_f(realtype t, N_Vector y, N_Vector fy, SUNMatrix J, void * userData,
+					N_Vector tmp1, N_Vector tmp2, N_Vector tmp3);
+
+/*! Preconditioner setup of the Krylov solvers: the Jacobian's setup() when the Jacobian is to be
+	renewed (timed with JACOBIAN_GENERATION), then the preconditioner's setup() (timed with
+	PRE_SETUP); jcur tells whether either renewed Jacobian data.
+*/
+int CVSpilsPrecSetupFn_f(realtype t, N_Vector y, N_Vector fy, booleantype jok, booleantype * jcurPtr,
+						 realtype gamma, void * userData);
+
+/*! Preconditioner solve (timed with PRE_SOLVE); without preconditioner z = r. */
+int CVSpilsPrecSolveFn_f(realtype t, N_Vector y, N_Vector fy, N_Vector r, N_Vector z, realtype gamma,
+						 realtype delta, int lr, void * userData);
+
+/*! Jacobian times vector with the Jacobian of its last setup. */
+int CVSpilsJacTimesVecFn_f(N_Vector v, N_Vector Jv, realtype t, N_Vector y, N_Vector fy, void * userData,
+						   N_Vector tmp);
+
+} // namespace STEPRA
+
+#endif // STEPRA_IntegratorSundialsCVODEImplH

@@ -1,0 +1,97 @@
+#ifndef STEPRA_ModelInterfaceH
+#define STEPRA_ModelInterfaceH
+
+#include <cstddef>
+#include <ostream>
+#include <string>
+
+namespace STEPRA {
+
+class IntegratorInterface;
+class JacobianInterface;
+class LESInterface;
+class OutputScheduler;
+class PrecondInterface;
+
+/*! What a model offers the solver framework: the size of its state, the initial state, the
+	time range, the evaluation of time derivatives, output hooks, optional solver objects and
+	restart data.
+
+	Evaluation order: setTime() and setY() before ydot(); each reports a CalculationResult.
+	Solver objects returned by lesInterface(), integratorInterface(), preconditionerInterface(),
+	jacobianInterface() and outputScheduler() belong to the model and must live for the whole
+	run; the framework never deletes them. A null integrator, LES solver or scheduler lets the
+	framework create its default; a null preconditioner or Jacobian means none is used.
+
+	Restart data: serializationSize() must be a multiple of 8 (the restart file stores the
+	model's data as whole doubles). serialize() writes that many bytes at the pointer,
+	deserialize() reads them; whether the pointer moves on is not part of the contract.
+*/
+class ModelInterface {
+public:
+	/*! Result of every model evaluation. */
+	enum CalculationResult {
+		CalculationSuccess			= 0,
+		/*! The integrator may retry, for instance with a smaller step. */
+		CalculationRecoverableError	= 1,
+		/*! The run must stop. */
+		CalculationAbort			= 2
+	};
+
+	virtual ~ModelInterface();
+
+	/*! Number of unknowns, the length of every state vector. */
+	virtual unsigned int n() const = 0;
+	/*! The n initial values. */
+	virtual const double * y0() const = 0;
+	/*! Start time in seconds. */
+	virtual double t0() const = 0;
+	/*! Proposed first step size in seconds. */
+	virtual double dt0() const = 0;
+	/*! End time in seconds. */
+	virtual double tEnd() const = 0;
+	/*! Sets the time of the following evaluations. */
+	virtual CalculationResult setTime(double t) = 0;
+	/*! The time last set. */
+	virtual double t() const = 0;
+	/*! Takes over the state and computes what depends on it. */
+	virtual CalculationResult setY(const double * y) = 0;
+	/*! Writes the n time derivatives for the time and state set before. */
+	virtual CalculationResult ydot(double * ydot) = 0;
+	/*! Computes and stores the outputs for time t and state y; the default does nothing. */
+	virtual void cacheOutputs(double t, const double * y);
+	/*! Writes stored outputs to their files; the default does nothing. */
+	virtual void flushOutputs();
+	/*! t as a date text; the default is the short date of year 0 plus t seconds. */
+	virtual std::string simTime2DateTimeString(double t) const;
+	/*! Hook after every completed integrator step; the default does nothing. */
+	virtual void stepCompleted(double t, const double * y);
+	/*! The model's LES solver; null (the default) lets the framework choose. */
+	virtual LESInterface * lesInterface();
+	/*! The model's integrator; null (the default) lets the framework choose. */
+	virtual IntegratorInterface * integratorInterface();
+	/*! The model's preconditioner; null (the default) means none. */
+	virtual PrecondInterface * preconditionerInterface();
+	/*! The model's Jacobian; null (the default) means none. */
+	virtual JacobianInterface * jacobianInterface();
+	/*! The model's output scheduler; null (the default) gives hourly outputs. */
+	virtual OutputScheduler * outputScheduler();
+	/*! Error weights for the integrator's error test; the default writes nothing and returns
+		CalculationAbort. Used only when hasErrorWeightsFunction() is true.
+	*/
+	virtual CalculationResult calculateErrorWeights(const double * y, double * weights);
+	/*! Whether calculateErrorWeights() is to be used; false by default. */
+	virtual bool hasErrorWeightsFunction();
+	/*! Bytes of model data in restart blocks, a multiple of 8; 0 by default. */
+	virtual std::size_t serializationSize() const;
+	/*! Writes the model's restart data at dataPtr; the default does nothing. */
+	virtual void serialize(void *& dataPtr) const;
+	/*! Reads the model's restart data from dataPtr; the default does nothing. */
+	virtual void deserialize(void *& dataPtr);
+	/*! Adds the model's lines to the run metrics; metricsFile may be null. Does nothing by default. */
+	virtual void writeMetrics(double wallClockSeconds, std::ostream * metricsFile);
+};
+
+} // namespace STEPRA
+
+#endif // STEPRA_ModelInterfaceH

@@ -1,0 +1,664 @@
+#include "STEPRA_SolverControlFramework.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iomanip>
+#include <limits>
+#include <locale>
+#include <sstream>
+
+#include <omp.h>
+
+#include <sundials/sundials_version.h>
+#include <SuiteSparse_config.h>
+
+#include <KOR_Exception.h>
+#include <KOR_FileUtils.h>
+#include <KOR_FormatString.h>
+#include <KOR_MessageHandler.h>
+#include <KOR_Time.h>
+
+#include "STEPRA_IntegratorExplicitEuler.h"
+#include "STEPRA_IntegratorInterface.h"
+#include "STEPRA_IntegratorRungeKutta45.h"
+#include "STEPRA_IntegratorSundialsCVODE.h"
+#include "STEPRA_JacobianInterface.h"
+#include "STEPRA_LESDense.h"
+#include "STEPRA_LESInterface.h"
+#include "STEPRA_ModelInterface.h"
+#include "STEPRA_OutputScheduler.h"
+#include "STEPRA_PrecondInterface.h"
+#include "STEPRA_Statistics.h"
+#include "sundials_timer.h"
+
+namespace STEPRA {
+
+namespace {
+
+/*! Version of the solver framework. */
+const char * const FRAMEWORK_VERSION = "1.1.0";
+
+/*! Bytes of a restart block head: the time and the count. */
+const std::uint64_t BLOCK_HEAD_SIZE = sizeof(double) + sizeof(std::uint32_t);
+
+/*! Writes an error message of the restart file reader (no function id, every level);
+	returns false.
+*/
+bool readError(const std::string & text) {
+	KOR::KOR_Message(text, KOR::MSG_ERROR, nullptr, -1);
+	return false;
+}
+
+
+/*! Reads the time and the count of a block head. */
+bool readBlockHead(std::istream & in, double & t, std::uint32_t & count) {
+	in.read(reinterpret_cast<char *>(&t), sizeof(t));
+	in.read(reinterpret_cast<char *>(&count), sizeof(count));
+	return static_cast<bool>(in);
+}
+
+
+/*! Reads 'count' doubles into y. */
+bool readBlockData(std::istream & in, double * y, std::uint32_t count) {
+	in.read(reinterpret_cast<char *>(y), static_cast<std::streamsize>(sizeof(double) * count));
+	return static_cast<bool>(in);
+}
+
+
+/*! The size of the open file in bytes (0 when it cannot be determined); the read position is
+	put back to the start.
+*/
+std::uint64_t streamSize(std::istream & in) {
+	in.seekg(0, std::ios_base::end);
+	const std::streamoff size = in.tellg();
+	in.clear();
+	in.seekg(0, std::ios_base::beg);
+	return size > 0 ? static_cast<std::uint64_t>(size) : 0;
+}
+
+
+/*! Copies the first 'bytes' bytes of 'in' to 'out'; sets the fail bit of 'out' when they cannot
+	be read.
+*/
+void copyBytes(std::istream & in, std::uint64_t bytes, std::ostream & out) {
+	in.clear();
+	in.seekg(0, std::ios_base::beg);
+	char buffer[65536];
+	while (bytes > 0 && in && out) {
+		const std::streamsize chunk = static_cast<std::streamsize>(std::min<std::uint64_t>(bytes, sizeof(buffer)));
+		in.read(buffer, chunk);
+		if (in.gcount() != chunk)
+			break;
+		out.write(buffer, chunk);
+		bytes -= static_cast<std::uint64_t>(chunk);
+	}
+	if (bytes > 0)
+		out.setstate(std::ios_base::failbit);
+}
+
+} // namespace
+
+
+std::string format_time_difference(double seconds) {
+	std::ostringstream out;
+	out.imbue(std::locale::classic());
+	out << std::fixed << std::setprecision(3) << std::right;
+	if (seconds < 60)
+		out << std::setw(6) << seconds << " s";
+	else if (seconds < 3600)
+		out << std::setw(6) << seconds / 60 << " min";
+	else if (seconds < 86400)
+		out << std::setw(6) << seconds / 3600 << " h";
+	else if (seconds < 31536000)
+		out << std::setw(6) << seconds / 86400 << " d";
+	else
+		out << std::setw(6) << seconds / 31536000 << " a";
+	return out.str();
+}
+
+
+// *** Set-up ***
+
+SolverControlFramework::SolverControlFramework(ModelInterface * model) {
+	if (model != nullptr)
+		setModel(model);
+}
+
+
+SolverControlFramework::~SolverControlFramework() {
+	m_defaultIntegrator.reset();
+	m_defaultLESSolver.reset();
+	m_defaultOutputScheduler.reset();
+}
+
+
+void SolverControlFramework::setModel(ModelInterface * model) {
+	const char * const FUNC_ID = "[SolverControlFramework::setModel]";
+	m_integrator = nullptr;
+	m_lesSolver = nullptr;
+	m_precond = nullptr;
+	m_jacobian = nullptr;
+	m_outputScheduler = nullptr;
+	m_defaultIntegrator.reset();
+	m_defaultLESSolver.reset();
+	m_defaultOutputScheduler.reset();
+
+	m_model = model;
+	if (model == nullptr)
+		return;
+
+	m_integrator = model->integratorInterface();
+	if (m_integrator == nullptr)
+		m_integrator = createDefaultIntegrator();
+
+	m_lesSolver = model->lesInterface();
+	const bool explicitIntegrator = dynamic_cast<IntegratorExplicitEuler *>(m_integrator) != nullptr
+		|| dynamic_cast<IntegratorRungeKutta45 *>(m_integrator) != nullptr;
+	if (explicitIntegrator) {
+		if (m_lesSolver != nullptr)
+			throw KOR::Exception("Providing LES solvers for explicit integrators is not needed and hence treated as an error.", FUNC_ID);
+		KOR::KOR_Message("Explicit intergrators to not require LES solvers.\n", KOR::MSG_PROGRESS, FUNC_ID, 2);
+	}
+	else if (m_lesSolver == nullptr) {
+		m_lesSolver = createDefaultLESSolver();
+	}
+
+	m_precond = model->preconditionerInterface();
+	m_jacobian = model->jacobianInterface();
+
+	m_outputScheduler = model->outputScheduler();
+	if (m_outputScheduler == nullptr) {
+		m_defaultOutputScheduler.reset(new OutputScheduler);
+		m_outputScheduler = m_defaultOutputScheduler.get();
+	}
+}
+
+
+IntegratorInterface * SolverControlFramework::createDefaultIntegrator() {
+	m_defaultIntegrator.reset(new IntegratorSundialsCVODE);
+	return m_defaultIntegrator.get();
+}
+
+
+LESInterface * SolverControlFramework::createDefaultLESSolver() {
+	KOR::KOR_Message("Creating generic Dense LES solver.\n", KOR::MSG_PROGRESS, "[SolverControlFramework::setModel]", 2);
+	m_defaultLESSolver.reset(new LESDense);
+	return m_defaultLESSolver.get();
+}
+
+
+void SolverControlFramework::setRestartFile(const std::string & path, RestartFileMode mode) {
+	m_restartFilePath = path;
+	m_restartFileMode = mode;
+}
+
+
+void SolverControlFramework::checkSolverObjects(const char * functionId, const char * message) const {
+	if (m_model == nullptr || m_integrator == nullptr || m_outputScheduler == nullptr)
+		throw KOR::Exception(message, functionId);
+}
+
+
+std::size_t SolverControlFramework::modelDataCount(const char * functionId) const {
+	const std::size_t size = m_model->serializationSize();
+	if (size % 8 != 0)
+		throw KOR::Exception(KOR::FormatString("Size of the model's restart data (%1 bytes) is not a multiple of 8.")
+							 .arg(static_cast<unsigned long>(size)), functionId);
+	return size / 8;
+}
+
+
+// *** Starting and continuing a run ***
+
+void SolverControlFramework::restart(int k) {
+	const char * const FUNC_ID = "[SolverControlFramework::restart]";
+	checkSolverObjects(FUNC_ID, "Missing model, integrator or outputScheduler.");
+	if (k < -1)
+		throw KOR::Exception(KOR::FormatString("Invalid restart block number %1.").arg(k), FUNC_ID);
+	const std::size_t dataCount = modelDataCount(FUNC_ID);
+
+	if (k == 0) {
+		try {
+			m_integrator->init(m_model, m_model->t0(), m_model->y0(), m_lesSolver, m_precond, m_jacobian);
+		}
+		catch (KOR::Exception & ex) {
+			throw KOR::Exception(ex, "Initialization of Integrator failed.", FUNC_ID);
+		}
+		if (m_stopAfterSolverInit) {
+			KOR::KOR_Message("Stopping after successful initialization of integrator.\n", KOR::MSG_PROGRESS, FUNC_ID, 1);
+			return;
+		}
+		// a new run starts with an empty restart file (a failure shows when blocks are written)
+		if (m_restartFilePath.isValid()) {
+			std::ofstream truncated;
+			KOR::open_ofstream(truncated, m_restartFilePath, std::ios_base::binary | std::ios_base::trunc);
+		}
+		run(m_model->t0());
+		return;
+	}
+
+	std::vector<double> y(m_model->n() + dataCount, 0);
+	double t = 0;
+	if (!m_restartFilePath.isValid()) {
+		readRestartFile(k, 0, t, y.data(), nullptr); // reports the missing file
+		throw KOR::Exception("Error reading restart data.", FUNC_ID);
+	}
+	// the file keeps its whole blocks up to the chosen one: copied to a temporary file that
+	// then replaces it
+	KOR::Path tmpPath = m_restartFilePath;
+	tmpPath.addExtension("tmp");
+	std::ofstream tmp;
+	KOR::open_ofstream(tmp, tmpPath, std::ios_base::binary | std::ios_base::trunc);
+	const bool read = readRestartFile(k, 0, t, y.data(), &tmp);
+	tmp.close();
+	if (!read) {
+		std::remove(tmpPath.str().c_str());
+		throw KOR::Exception("Error reading restart data.", FUNC_ID);
+	}
+	if (tmp.fail() || std::rename(tmpPath.str().c_str(), m_restartFilePath.str().c_str()) != 0) {
+		std::remove(tmpPath.str().c_str());
+		throw KOR::Exception(KOR::FormatString("Couldn't copy temporary file '%1' to '%2'.").arg(tmpPath)
+							 .arg(m_restartFilePath), FUNC_ID);
+	}
+	continueRun(t, y, FUNC_ID, false);
+}
+
+
+void SolverControlFramework::restartFrom(double tRestart) {
+	const char * const FUNC_ID = "[SolverControlFramework::restartFrom]";
+	checkSolverObjects(FUNC_ID, "Invalid pointers to model, integrator or outputScheduler.");
+	std::vector<double> y(m_model->n() + modelDataCount(FUNC_ID), 0);
+	double t = 0;
+	if (!readRestartFile(-2, tRestart, t, y.data(), nullptr))
+		throw KOR::Exception("Reading of restart file failed.", FUNC_ID);
+	continueRun(t, y, FUNC_ID, true);
+}
+
+
+void SolverControlFramework::continueRun(double t, std::vector<double> & y, const char * functionId,
+										 bool stopBeforeModelData)
+{
+	try {
+		m_integrator->init(m_model, t, y.data(), m_lesSolver, m_precond, m_jacobian);
+	}
+	catch (KOR::Exception & ex) {
+		throw KOR::Exception(ex, "Initialization of Integrator failed.", functionId);
+	}
+	if (stopBeforeModelData && m_stopAfterSolverInit) {
+		KOR::KOR_Message("Stopping after successful initialization of integrator.\n", KOR::MSG_PROGRESS, functionId, 1);
+		return;
+	}
+	const std::size_t n = m_model->n();
+	if (y.size() < n || y.size() - n != m_model->serializationSize() / 8)
+		throw KOR::Exception("Invalid data size in restart file. You MUST NOT add/remove outputs with time "
+							 "integration/averaging when restarting!", functionId);
+	void * data = y.data() + n;
+	m_model->deserialize(data);
+	if (!stopBeforeModelData && m_stopAfterSolverInit) {
+		KOR::KOR_Message("Stopping after successful initialization of integrator.\n", KOR::MSG_PROGRESS, functionId, 1);
+		return;
+	}
+	run(t);
+}
+
+
+// *** The time loop ***
+
+void SolverControlFramework::writeProgress(double /*t*/, bool /*afterOutput*/) {
+}
+
+
+void SolverControlFramework::run(double t) {
+	const char * const FUNC_ID = "[SolverControlFramework::run]";
+	checkSolverObjects(FUNC_ID, "Missing model, integrator or outputScheduler.");
+	KOR::KOR_Message("\n", KOR::MSG_PROGRESS, FUNC_ID, 1);
+	KOR::KOR_Message(KOR::FormatString("Running solver from time t=%1 (%2)\n").arg(t)
+					 .arg(m_model->simTime2DateTimeString(t)), KOR::MSG_PROGRESS, FUNC_ID, 1);
+	const double tEnd = m_model->tEnd();
+	double tOut = m_outputScheduler->nextOutputTime(t);
+	m_runStopWatch.start();
+	m_flushStopWatch.start();
+	const bool timed = omp_get_thread_num() == 0;
+	// buffer of the model's restart data, so that writing a block allocates none
+	m_restartModelData.assign((m_model->serializationSize() + 7) / 8, 0);
+
+	try {
+		const bool restarted = (t != m_model->t0());
+		m_model->stepCompleted(m_integrator->t(), m_integrator->yOut(m_integrator->t()));
+		if (t == m_model->t0()) {
+			m_model->cacheOutputs(m_model->t0(), m_model->y0());
+			m_flushStopWatch.start();
+		}
+		m_integrator->writeStatisticsHeader(m_logDirPath, restarted);
+		if (m_lesSolver != nullptr)
+			m_lesSolver->writeStatisticsHeader(m_logDirPath, restarted);
+		if (m_precond != nullptr)
+			m_precond->writeStatisticsHeader(m_logDirPath, restarted);
+
+		while (tEnd > t) {
+			if (m_integrator->step() != 1)
+				throw KOR::Exception("Error during integrator step call.", FUNC_ID);
+			t = m_integrator->t();
+
+			if (timed)
+				TimerStart(TIMER_STEP_COMPLETED);
+			m_model->stepCompleted(t, m_integrator->yOut(t));
+			if (timed)
+				TimerStop(TIMER_STEP_COMPLETED);
+
+			// every output time within the step (or within 1e-8 s after it)
+			bool outputsWritten = false;
+			while (t + 1e-8 >= tOut) {
+				if (timed)
+					TimerStart(TIMER_OUTPUT_WRITING);
+				m_model->cacheOutputs(tOut, m_integrator->yOut(tOut));
+				if (timed)
+					TimerStop(TIMER_OUTPUT_WRITING);
+				writeProgress(tOut, true);
+				const double tNext = m_outputScheduler->nextOutputTime(tOut);
+				if (tNext <= tOut)
+					throw KOR::Exception(KOR::FormatString("Output scheduler returned output time %1, which is <= "
+						"last output time %2.").arg(tNext).arg(tOut), FUNC_ID);
+				outputsWritten = true;
+				tOut = tNext;
+				if (tNext > tEnd + 1e-8)
+					break;
+			}
+
+			if (outputsWritten || m_useStepStatistics) {
+				m_integrator->writeStatistics();
+				if (m_lesSolver != nullptr)
+					m_lesSolver->writeStatistics(t);
+				if (m_precond != nullptr)
+					m_precond->writeStatistics(t);
+			}
+
+			// the state at t is fetched anew for each restart block: the buffer of an earlier
+			// yOut() is only valid until the next call
+			if ((outputsWritten && m_flushStopWatch.difference() >= m_outputFlushInterval * 1000) || t >= tEnd) {
+				m_model->flushOutputs();
+				m_flushStopWatch.start();
+				if (m_restartFileMode != RFM_FinalOnly)
+					appendRestartInfo(t, m_integrator->yOut(t));
+			}
+
+			writeProgress(t, false);
+
+			if (t >= tEnd)
+				appendRestartInfo(tEnd, m_integrator->yOut(tEnd));
+			else if (outputsWritten && m_restartFileMode != RFM_FinalOnly)
+				appendRestartInfo(t, m_integrator->yOut(t));
+		}
+
+		writeProgress(t, false);
+		m_runStopWatch.stop();
+	}
+	catch (KOR::Exception & ex) {
+		throw KOR::Exception(ex, "Error during integration.", FUNC_ID);
+	}
+	catch (std::exception & ex) {
+		throw KOR::Exception(KOR::FormatString("%1\nError during integration.").arg(ex.what()), FUNC_ID);
+	}
+}
+
+
+// *** Restart file ***
+
+void SolverControlFramework::appendRestartInfo(double t, const double * y) const {
+	const char * const FUNC_ID = "[SolverControlFramework::appendRestartInfo]";
+	if (!m_restartFilePath.isValid() || m_model == nullptr)
+		return;
+
+	// every 10 minutes the current file is kept as backup
+	if (m_restartBackupStopWatch.difference() > 600000 && m_restartFilePath.isFile()) {
+		KOR::Path::move(m_restartFilePath, m_restartFilePath + ".bak");
+		m_restartBackupStopWatch.start();
+	}
+
+	const std::uint64_t n = m_model->n();
+	const std::size_t dataBytes = m_model->serializationSize();
+	const std::uint64_t dataCount = dataBytes / 8;
+	if (n + dataCount > std::numeric_limits<std::uint32_t>::max())
+		return; // the count field cannot hold it
+	const std::uint32_t count = static_cast<std::uint32_t>(n + dataCount);
+	// zero-initialised buffer (whole doubles, so that a size that is no multiple of 8 cannot overrun it)
+	const std::size_t bufferCount = (dataBytes + 7) / 8;
+	if (m_restartModelData.size() != bufferCount)
+		m_restartModelData.resize(bufferCount);
+	std::fill(m_restartModelData.begin(), m_restartModelData.end(), 0.0);
+	if (bufferCount > 0) {
+		void * data = m_restartModelData.data();
+		m_model->serialize(data);
+	}
+
+	auto writeBlock = [&](std::ostream & out) {
+		out.write(reinterpret_cast<const char *>(&t), sizeof(t));
+		out.write(reinterpret_cast<const char *>(&count), sizeof(count));
+		out.write(reinterpret_cast<const char *>(y), static_cast<std::streamsize>(sizeof(double) * n));
+		if (dataCount > 0)
+			out.write(reinterpret_cast<const char *>(m_restartModelData.data()),
+					  static_cast<std::streamsize>(sizeof(double) * dataCount));
+		out.flush();
+	};
+	const std::string path = m_restartFilePath.str();
+
+	if (m_restartFileMode == RFM_Append) {
+		// a block cut short by an earlier failure is removed, so that the new one is aligned
+		const std::uint64_t blockSize = BLOCK_HEAD_SIZE + sizeof(double) * std::uint64_t(count);
+		std::error_code ec;
+		const std::uintmax_t size = std::filesystem::file_size(path, ec);
+		if (!ec && size % blockSize != 0)
+			std::filesystem::resize_file(path, size - size % blockSize, ec);
+		std::ofstream out;
+		if (!KOR::open_ofstream(out, m_restartFilePath, std::ios_base::binary | std::ios_base::app)) {
+			KOR::KOR_Message(KOR::FormatString("Cannot open restart file '%1' for writing, trying again shortly.")
+							 .arg(m_restartFilePath), KOR::MSG_WARNING, FUNC_ID, 1);
+			return;
+		}
+		writeBlock(out);
+		out.close();
+		if (out.fail()) {
+			KOR::KOR_Message(KOR::FormatString("Error writing restart file '%1', trying again shortly.")
+							 .arg(m_restartFilePath), KOR::MSG_WARNING, FUNC_ID, 1);
+			return;
+		}
+	}
+	else {
+		// the block replaces the file: written beside it, then renamed over it
+		KOR::Path tmpPath = m_restartFilePath;
+		tmpPath.addExtension("tmp");
+		std::ofstream out;
+		if (!KOR::open_ofstream(out, tmpPath, std::ios_base::binary | std::ios_base::trunc)) {
+			KOR::KOR_Message(KOR::FormatString("Cannot open restart file '%1' for writing, trying again shortly.")
+							 .arg(m_restartFilePath), KOR::MSG_WARNING, FUNC_ID, 1);
+			return;
+		}
+		writeBlock(out);
+		out.close();
+		if (out.fail() || std::rename(tmpPath.str().c_str(), path.c_str()) != 0) {
+			std::remove(tmpPath.str().c_str());
+			KOR::KOR_Message(KOR::FormatString("Error writing restart file '%1', trying again shortly.")
+							 .arg(m_restartFilePath), KOR::MSG_WARNING, FUNC_ID, 1);
+			return;
+		}
+	}
+	KOR::KOR_Message("Wrote restart file.\n", KOR::MSG_PROGRESS, FUNC_ID, 2);
+}
+
+
+bool SolverControlFramework::readRestartFile(int k, double tRestart, double & t, double * y,
+											 std::ostream * copyStream) const
+{
+	std::ifstream in;
+	if (!KOR::open_ifstream(in, m_restartFilePath, std::ios_base::binary))
+		return readError(KOR::FormatString("Cannot open restart file '%1' for reading.").arg(m_restartFilePath).str());
+	const std::uint64_t fileSize = streamSize(in);
+
+	// the first block gives the length of all blocks; its count is checked against the file
+	// size and the model before anything is read with it
+	std::uint32_t count = 0;
+	double tBlock = 0;
+	if (!readBlockHead(in, tBlock, count) || BLOCK_HEAD_SIZE + sizeof(double) * std::uint64_t(count) > fileSize)
+		return readError("Failed to read first block in restart file.");
+	const std::uint64_t expected = m_model->n() + m_model->serializationSize() / 8;
+	if (count != expected)
+		return readError(KOR::FormatString("Size mismatch between restart file (n = %1) and size returned by "
+			"model (n = %2)").arg(count).arg(static_cast<unsigned long long>(expected)).str());
+	if (!readBlockData(in, y, count))
+		return readError("Failed to read first block in restart file.");
+	const std::uint64_t blockSize = BLOCK_HEAD_SIZE + sizeof(double) * std::uint64_t(count);
+	const std::uint64_t blockCount = fileSize / blockSize; // whole blocks only
+	t = tBlock;
+
+	// reads the next block in sequence into t and y; false with the message when it cannot
+	auto readNext = [&]() {
+		std::uint32_t c = 0;
+		double tNext = 0;
+		if (!readBlockHead(in, tNext, c) || c != count || !readBlockData(in, y, count))
+			return readError(KOR::FormatString("Error reading block after time t = %1 in restart file.").arg(t).str());
+		t = tNext;
+		return true;
+	};
+
+	std::uint64_t keptBlocks = 0;
+	if (k == -1) {
+		in.seekg(static_cast<std::streamoff>((blockCount - 1) * blockSize), std::ios_base::beg);
+		if (!in)
+			return readError("Error seeking.");
+		std::uint32_t c = 0;
+		if (!readBlockHead(in, tBlock, c) || c != count || !readBlockData(in, y, count))
+			return readError("Error reading last block in restart file.");
+		t = tBlock;
+		keptBlocks = blockCount;
+	}
+	else if (k == -2) {
+		// the last block stored at most 1e-10 s before tRestart, or the first one
+		std::uint64_t i = 1;
+		for (;; ++i) {
+			if (i >= blockCount)
+				return readError(KOR::FormatString("Error reading block after time t = %1 in restart file.").arg(t).str());
+			double tNext = 0;
+			in.read(reinterpret_cast<char *>(&tNext), sizeof(tNext));
+			if (!in)
+				return readError(KOR::FormatString("Error reading block after time t = %1 in restart file.").arg(t).str());
+			if (tNext > tRestart - 1e-10)
+				break;
+			in.seekg(-static_cast<std::streamoff>(sizeof(tNext)), std::ios_base::cur);
+			if (!readNext())
+				return false;
+		}
+		keptBlocks = i;
+	}
+	else if (k >= 1) {
+		if (static_cast<std::uint64_t>(k) > blockCount)
+			return readError(KOR::FormatString("Restart file has only %1 steps stored, so we cannot continue from "
+				"step #%2").arg(static_cast<unsigned long long>(blockCount)).arg(k).str());
+		for (int i = 1; i < k; ++i)
+			if (!readNext())
+				return false;
+		keptBlocks = static_cast<std::uint64_t>(k);
+	}
+	else {
+		return readError(KOR::FormatString("Invalid restart block number %1.").arg(k).str());
+	}
+
+	if (copyStream != nullptr)
+		copyBytes(in, keptBlocks * blockSize, *copyStream);
+	return true;
+}
+
+
+void SolverControlFramework::printRestartFileInfo(const KOR::Path & file) {
+	const char * const FUNC_ID = "[SolverControlFramework::printRestartFileInfo]";
+	std::ifstream in;
+	if (!KOR::open_ifstream(in, file, std::ios_base::binary))
+		throw KOR::Exception(KOR::FormatString("Cannot open restart file '%1' for reading.").arg(file), FUNC_ID);
+	const std::uint64_t fileSize = streamSize(in);
+	double t = 0;
+	std::uint32_t count = 0;
+	if (!readBlockHead(in, t, count) || BLOCK_HEAD_SIZE + sizeof(double) * std::uint64_t(count) > fileSize)
+		throw KOR::Exception("Failed to read first block in restart file.", FUNC_ID);
+	const std::uint64_t blockSize = BLOCK_HEAD_SIZE + sizeof(double) * std::uint64_t(count);
+	const std::uint64_t blockCount = fileSize / blockSize;
+
+	KOR::KOR_Message("Time points stored in restart file:\n", KOR::MSG_PROGRESS, FUNC_ID, 1);
+	for (std::uint64_t i = 0; i < blockCount; ++i) {
+		in.seekg(static_cast<std::streamoff>(i * blockSize), std::ios_base::beg);
+		in.read(reinterpret_cast<char *>(&t), sizeof(t));
+		if (!in)
+			break;
+		KOR::KOR_Message(KOR::FormatString("%1\n").arg(format_time_difference(t), 10), KOR::MSG_PROGRESS, nullptr, -1);
+	}
+}
+
+
+// *** Metrics and versions ***
+
+void SolverControlFramework::writeMetrics() {
+	const char * const FUNC_ID = "[SolverControlFramework::writeStatistics]";
+	const std::string separator = std::string(78, '-') + "\n";
+	KOR::KOR_Message("\nSolver statistics\n", KOR::MSG_PROGRESS, FUNC_ID, 1);
+	KOR::KOR_Message(separator, KOR::MSG_PROGRESS, FUNC_ID, 1);
+	const double wallClock = m_runStopWatch.difference() * 0.001;
+	const std::string unit = KOR::Time::suitableTimeUnit(wallClock);
+	KOR::KOR_Message(KOR::FormatString("Wall clock time                            = %1\n")
+					 .arg(metricsDurationText(wallClock, unit)), KOR::MSG_PROGRESS, FUNC_ID, 1);
+	KOR::KOR_Message(separator, KOR::MSG_PROGRESS, FUNC_ID, 1);
+
+	// "summary.txt" is collected in memory and replaced as a whole at the end
+	std::ostringstream metrics;
+	metrics.imbue(std::locale::classic());
+	std::ostream * metricsStream = m_logDirPath.isValid() ? &metrics : nullptr;
+	if (metricsStream != nullptr)
+		metrics << "WallClockTime=" << wallClock << std::endl;
+
+	const double tOutputs = TimerSum(TIMER_OUTPUT_WRITING);
+	KOR::KOR_Message(KOR::FormatString("Framework: Output writing                  = %1 (%2 %%)    \n")
+					 .arg(metricsDurationText(tOutputs, unit)).arg(metricsShareText(tOutputs, wallClock)),
+					 KOR::MSG_PROGRESS, FUNC_ID, 1);
+	const double tStepCompleted = TimerSum(TIMER_STEP_COMPLETED);
+	KOR::KOR_Message(KOR::FormatString("Framework: Step-completed calculations     = %1 (%2 %%)    \n")
+					 .arg(metricsDurationText(tStepCompleted, unit)).arg(metricsShareText(tStepCompleted, wallClock)),
+					 KOR::MSG_PROGRESS, FUNC_ID, 1);
+	if (metricsStream != nullptr) {
+		metrics << "FrameworkTimeWriteOutputs=" << tOutputs << std::endl;
+		metrics << "FrameworkTimeStepCompleted=" << tStepCompleted << std::endl;
+	}
+
+	if (m_integrator != nullptr)
+		m_integrator->writeMetrics(wallClock, metricsStream);
+	if (m_lesSolver != nullptr)
+		m_lesSolver->writeMetrics(wallClock, metricsStream);
+	if (m_model != nullptr)
+		m_model->writeMetrics(wallClock, metricsStream);
+	KOR::KOR_Message(separator, KOR::MSG_PROGRESS, FUNC_ID, 1);
+
+	if (metricsStream != nullptr) {
+		const KOR::Path summary = m_logDirPath / "summary.txt";
+		std::string reason;
+		if (!KOR::write_file_atomically(summary, metrics.str(), &reason))
+			KOR::KOR_Message(KOR::FormatString("Cannot write file '%1': %2").arg(summary).arg(reason),
+							 KOR::MSG_WARNING, FUNC_ID, 1);
+	}
+}
+
+
+void SolverControlFramework::printVersionInfo() {
+	const char * const FUNC_ID = "[SolverControlFramework::printVersionInfo]";
+	KOR::KOR_Message(KOR::FormatString("Integrator Framework Version                     %1\n").arg(FRAMEWORK_VERSION),
+					 KOR::MSG_PROGRESS, FUNC_ID, 1);
+	char sundialsVersion[64] = "";
+	SUNDIALSGetVersion(sundialsVersion, static_cast<int>(sizeof(sundialsVersion)));
+	KOR::KOR_Message(KOR::FormatString("SUNDIALS Version                                 %1\n").arg(sundialsVersion),
+					 KOR::MSG_PROGRESS, FUNC_ID, 1);
+	int suiteSparseVersion[3] = {0, 0, 0};
+	SuiteSparse_version(suiteSparseVersion);
+	KOR::KOR_Message(KOR::FormatString("Suite Sparse Version                             %1.%2.%3\n")
+					 .arg(suiteSparseVersion[0]).arg(suiteSparseVersion[1]).arg(suiteSparseVersion[2]),
+					 KOR::MSG_PROGRESS, FUNC_ID, 1);
+}
+
+} // namespace STEPRA

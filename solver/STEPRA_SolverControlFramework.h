@@ -1,0 +1,184 @@
+#ifndef STEPRA_SolverControlFrameworkH
+#define STEPRA_SolverControlFrameworkH
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <KOR_Path.h>
+#include <KOR_StopWatch.h>
+
+namespace STEPRA {
+
+class IntegratorInterface;
+class JacobianInterface;
+class LESInterface;
+class ModelInterface;
+class OutputScheduler;
+class PrecondInterface;
+
+/*! A duration with a unit for the restart file listing: the number in fixed notation with
+	3 decimals right-aligned in 6 characters, then " s" (below 60 s), " min" (below 1 h), " h"
+	(below 1 d), " d" (below 365 d) or " a": 90 gives " 1.500 min".
+*/
+std::string format_time_difference(double seconds);
+
+/*! Runs one simulation: binds a model to its integrator, linear equation system (LES) solver,
+	preconditioner, Jacobian and output scheduler (creating defaults for those the model does
+	not provide), steps from the start to the end time, hands the model its output states,
+	writes solver statistics, flushes outputs periodically, keeps restart data and reports run
+	metrics.
+
+	Callers set the configuration members directly, then start with restart() (0: new run,
+	-1: continue from the last restart block) or restartFrom(), and call writeMetrics() unless
+	the run stopped after the integrator's initialisation. Derived classes may override the
+	progress hook writeProgress(), which may throw KOR::Exception to abort the run.
+
+	Restart file: a sequence of equally long blocks, each the time (double), a count (unsigned
+	32-bit) and count doubles: the model's n state values followed by its serialised data
+	(serializationSize()/8 doubles). Host byte order, no file head.
+*/
+class SolverControlFramework {
+public:
+	/*! How restart blocks are written. */
+	enum RestartFileMode {
+		/*! Only the final block, written when the run reaches its end time. */
+		RFM_FinalOnly	= 0,
+		/*! Every block replaces the file (default). */
+		RFM_Replace		= 1,
+		/*! Every block is appended. */
+		RFM_Append		= 2
+	};
+
+	/*! Sets the defaults and calls setModel() when a model is given. */
+	explicit SolverControlFramework(ModelInterface * model = nullptr);
+	/*! Deletes the default integrator, LES solver and output scheduler created by setModel(). */
+	virtual ~SolverControlFramework();
+
+	SolverControlFramework(const SolverControlFramework &) = delete;
+	SolverControlFramework & operator=(const SolverControlFramework &) = delete;
+
+	/*! Binds a model and selects its solver objects: the model's own ones, and defaults for a
+		missing integrator (CVODE), LES solver (dense, for integrators that need one) and output
+		scheduler (hourly). Deletes the defaults of an earlier call first. A null model unbinds
+		everything. Throws when an explicit integrator comes with an LES solver.
+	*/
+	void setModel(ModelInterface * model);
+	/*! Replace the object in use (after setModel()); ownership does not change. */
+	void setIntegrator(IntegratorInterface * integrator) { m_integrator = integrator; }
+	void setLESSolver(LESInterface * lesSolver) { m_lesSolver = lesSolver; }
+	void setPreconditioner(PrecondInterface * precond) { m_precond = precond; }
+	void setJacobian(JacobianInterface * jacobian) { m_jacobian = jacobian; }
+	void setOutputScheduler(OutputScheduler * outputScheduler) { m_outputScheduler = outputScheduler; }
+	/*! Sets the restart file and its writing mode. */
+	void setRestartFile(const std::string & path, RestartFileMode mode);
+
+	/*! k = 0: initialises the integrator with the model's initial state, truncates the restart
+		file and runs from the start time. k = -1: continues from the last block of the restart
+		file; k >= 1: from block k (counted from 1). A continued run keeps the restart file's
+		blocks up to the chosen one (rewritten through a temporary file and a rename).
+		Stops after the integrator's initialisation when m_stopAfterSolverInit is set.
+	*/
+	void restart(int k);
+	/*! Continues from the last block stored at most 1e-10 s before tRestart (the first block
+		when all are later); leaves the restart file unchanged.
+	*/
+	void restartFrom(double tRestart);
+	/*! The time loop from time t to the model's end time. The integrator must have been
+		initialised. Errors inside the loop are rethrown with "Error during integration."
+	*/
+	void run(double t);
+	/*! Progress hook: called with afterOutput true at each output time, with false after each
+		completed step and once at the end of the run. Does nothing here; an override may throw
+		KOR::Exception to abort the run.
+	*/
+	virtual void writeProgress(double t, bool afterOutput);
+
+	/*! Writes the run metrics as messages and, with a log directory, as key=value lines of
+		"summary.txt" there (replaced as a whole at the end).
+	*/
+	void writeMetrics();
+	/*! Writes the versions of the solver framework, SUNDIALS and SuiteSparse. */
+	static void printVersionInfo();
+
+	/*! Writes one restart block (t, the n state values y, the model's data) as the restart
+		file mode says. Never throws; a block that cannot be written gives a warning.
+	*/
+	void appendRestartInfo(double t, const double * y) const;
+	/*! Reads a block of the restart file into t and y (y must hold n + serializationSize()/8
+		doubles): k = -1 the last block, k = -2 the block selected by tRestart as restartFrom()
+		does, k >= 1 block k. Only whole blocks are read. Blocks up to the selected one are
+		copied to copyStream when it is given. Every failure is reported as error message and
+		gives false.
+	*/
+	bool readRestartFile(int k, double tRestart, double & t, double * y, std::ostream * copyStream) const;
+	/*! Lists the time points stored in a restart file (one line per whole block). Throws when
+		the file cannot be opened or its first block cannot be read.
+	*/
+	static void printRestartFileInfo(const KOR::Path & file);
+
+	/*! Log directory of statistics files and "summary.txt"; empty: none are written. */
+	KOR::Path						m_logDirPath;
+	/*! Restart file; empty: no restart file is written. */
+	KOR::Path						m_restartFilePath;
+	/*! Restart writing mode. */
+	RestartFileMode					m_restartFileMode = RFM_Replace;
+	/*! Stop after the integrator has been initialised. */
+	bool							m_stopAfterSolverInit = false;
+	/*! Write solver statistics after every step instead of only after steps with outputs. */
+	bool							m_useStepStatistics = false;
+	/*! Minimum wall-clock time between two flushes of the output files, in s. */
+	double							m_outputFlushInterval = 5;
+	/*! The model; not owned. */
+	ModelInterface *				m_model = nullptr;
+	/*! Integrator in use; not owned (unless it is m_defaultIntegrator). */
+	IntegratorInterface *			m_integrator = nullptr;
+	/*! LES solver in use, may be null. */
+	LESInterface *					m_lesSolver = nullptr;
+	/*! Preconditioner, may be null. */
+	PrecondInterface *				m_precond = nullptr;
+	/*! Jacobian, may be null. */
+	JacobianInterface *				m_jacobian = nullptr;
+	/*! Output scheduler in use. */
+	OutputScheduler *				m_outputScheduler = nullptr;
+	/*! Wall-clock time of the run. */
+	KOR::StopWatch					m_runStopWatch;
+	/*! Wall-clock time since the last flush of the output files. */
+	KOR::StopWatch					m_flushStopWatch;
+	/*! Wall-clock time since the last backup of the restart file. */
+	mutable KOR::StopWatch			m_restartBackupStopWatch;
+	/*! Defaults created by setModel(); owned. */
+	std::unique_ptr<IntegratorInterface>	m_defaultIntegrator;
+	std::unique_ptr<LESInterface>			m_defaultLESSolver;
+	std::unique_ptr<OutputScheduler>		m_defaultOutputScheduler;
+
+private:
+	/*! The integrator used when the model gives none: a CVODE integrator with its default
+		settings, owned by m_defaultIntegrator.
+	*/
+	IntegratorInterface * createDefaultIntegrator();
+	/*! The LES solver used by implicit integrators when the model gives none: a dense solver,
+		owned by m_defaultLESSolver.
+	*/
+	LESInterface * createDefaultLESSolver();
+	/*! Throws "Missing model, integrator or outputScheduler." (or 'message') with 'functionId'
+		when one of them is missing.
+	*/
+	void checkSolverObjects(const char * functionId, const char * message) const;
+	/*! Number of doubles of model data in a restart block; throws when the model's size is no
+		multiple of 8.
+	*/
+	std::size_t modelDataCount(const char * functionId) const;
+	/*! Steps 3 to 10 of a continued run: initialise the integrator with (t, y), check and hand
+		over the model's data, run.
+	*/
+	void continueRun(double t, std::vector<double> & y, const char * functionId, bool stopBeforeModelData);
+
+	/*! Buffer of the model's restart data, sized at the start of a run. */
+	mutable std::vector<double>		m_restartModelData;
+};
+
+} // namespace STEPRA
+
+#endif // STEPRA_SolverControlFrameworkH

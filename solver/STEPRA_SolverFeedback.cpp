@@ -1,0 +1,141 @@
+#include "STEPRA_SolverFeedback.h"
+
+#include <iomanip>
+#include <locale>
+#include <sstream>
+
+#include <KOR_MessageHandler.h>
+#include <KOR_MessageHandlerRegistry.h>
+#include <KOR_Time.h>
+
+#include "STEPRA_ModelInterface.h"
+
+namespace STEPRA {
+
+const char * const SolverFeedback::CONSOLE_HEAD =
+	"Simtime     Simdate           Realtime    MeanSpeed    CurrentSpeed ETC\n";
+
+namespace {
+
+/*! 'text' padded with blanks on the right to 'width' characters. */
+std::string leftAligned(std::string text, std::size_t width) {
+	if (text.size() < width)
+		text.append(width - text.size(), ' ');
+	return text;
+}
+
+} // namespace
+
+
+double SolverFeedback::elapsedSeconds() const {
+	return m_stopWatch.difference() * 0.001;
+}
+
+
+void SolverFeedback::setup(std::ostream * progressStream, double t0, double tEnd, const std::string & titleLine,
+						   double realTimeOffset, double simTimeStart, ModelInterface * model)
+{
+	m_progressStream = progressStream;
+	m_t0 = t0;
+	m_tEnd = tEnd;
+	m_titleLine = titleLine;
+	m_realTimeOffset = realTimeOffset;
+	m_simTimeStart = simTimeStart;
+	m_model = model;
+	m_lineCounter = 41;
+	m_nextIntermediateReport = 15;
+	m_lastRealTime = realTimeOffset;
+	m_lastPrintedRealTime = realTimeOffset;
+	m_lastSimTime = simTimeStart;
+	m_etc = -1;
+	m_history.clear();
+	if (m_progressStream != nullptr) {
+		*m_progressStream << std::right << std::setw(15) << "Simtime [s] " << '\t'
+						  << std::setw(15) << "Realtime [s]" << '\t'
+						  << std::setw(15) << "Percentage [%]" << '\n';
+		m_progressStream->flush();
+	}
+	m_stopWatch.start();
+}
+
+
+void SolverFeedback::writeFeedback(double t, bool intermediate) {
+	const double realTotal = m_realTimeOffset + elapsedSeconds();
+	const double simDelta = t - m_simTimeStart;
+	const double meanSpeed = realTotal > 0 ? simDelta / realTotal : 0;
+	m_history.push_back(std::make_pair(realTotal, t));
+
+	// current speed over a window that suits the mean speed
+	const double window = meanSpeed > 86400 ? 5 : (meanSpeed > 7200 ? 60 : 600);
+	const std::pair<double, double> & newest = m_history.back();
+	std::size_t ref = 0;
+	for (std::size_t i = m_history.size(); i-- > 0;) {
+		if (newest.first - m_history[i].first >= window) {
+			ref = i;
+			break;
+		}
+	}
+	const double dReal = newest.first - m_history[ref].first;
+	double currentSpeed = 0;
+	double etc = -1;
+	if (dReal != 0) {
+		currentSpeed = (newest.second - m_history[ref].second) / dReal;
+		if (currentSpeed >= 1e-5)
+			etc = (m_tEnd - t) / currentSpeed;
+	}
+	m_lastRealTime = realTotal;
+	m_lastSimTime = t;
+	m_etc = etc;
+
+	const bool due = realTotal - m_lastPrintedRealTime >= 0.5
+		|| KOR::MessageHandlerRegistry::instance().activeHandler()->consoleVerbosityLevel() > 1;
+	if (!due)
+		return;
+
+	std::string line;
+	--m_lineCounter;
+	if (m_lineCounter == 0) {
+		m_lineCounter = 40;
+		line = CONSOLE_HEAD;
+	}
+	else if (m_lineCounter == 40) {
+		line = CONSOLE_HEAD;
+	}
+	else if (m_lineCounter == 20) {
+		line = m_titleLine + "\n";
+	}
+	const std::string date = m_model != nullptr ? m_model->simTime2DateTimeString(t)
+												: KOR::Time(0, t).toShortDateFormat();
+	line += leftAligned(KOR::Time::format_time_difference(t), 11) + " " + date + " "
+		+ leftAligned(KOR::Time::format_time_difference(realTotal), 11) + " "
+		+ leftAligned(KOR::Time::format_time_difference(meanSpeed) + "/s", 12) + " "
+		+ leftAligned(KOR::Time::format_time_difference(currentSpeed) + "/s", 12) + " "
+		+ (etc == -1 ? std::string("---") : KOR::Time::format_time_difference(etc));
+	if (intermediate)
+		line += " *";
+	line += "\n";
+	KOR::KOR_Message(line, KOR::MSG_PROGRESS, "[SolverFeedback::writeFeedback]", 1);
+
+	if (m_progressStream != nullptr && !intermediate && simDelta != 0) {
+		std::ostringstream row;
+		row.imbue(std::locale::classic());
+		row << std::right << std::setprecision(14) << std::setw(15) << t << '\t'
+			<< std::setprecision(7) << std::setw(15) << realTotal << '\t'
+			<< std::setprecision(5) << std::setw(15) << 100 * t / m_tEnd << '\n';
+		*m_progressStream << row.str();
+		m_progressStream->flush();
+	}
+
+	m_nextIntermediateReport = elapsedSeconds() + 15;
+	m_lastPrintedRealTime = realTotal;
+}
+
+
+void SolverFeedback::writeFeedbackFromF(double t) {
+	if (m_nextIntermediateReport > elapsedSeconds())
+		return;
+	m_nextIntermediateReport += 15;
+	writeFeedback(t, true);
+}
+
+} // namespace STEPRA

@@ -1,0 +1,120 @@
+#include "cvode_direct.h"
+
+#include <new>
+#include <string>
+
+#include <nvector/nvector_serial.h>
+#include <sunlinsol/sunlinsol_band.h>
+#include <sunlinsol/sunlinsol_dense.h>
+#include <sunmatrix/sunmatrix_band.h>
+#include <sunmatrix/sunmatrix_dense.h>
+
+#include <KOR_MessageHandler.h>
+
+#include "sundials_timed_linsol.h"
+#include "sundials_timer.h"
+
+namespace STEPRA {
+
+namespace {
+
+/*! Reports an attach error of module 'module', function 'function' and returns its code. */
+int attachError(const char * module, const char * function, int code, const char * text) {
+	KOR::KOR_Message(std::string("Error in CVODE Integrator module '") + module + "', function '" + function + "':\n"
+					 + text, KOR::MSG_ERROR, (std::string("[") + function + "]").c_str(), -1);
+	return code;
+}
+
+
+/*! Creates the timed solver for matrix A (dense or band, of n unknowns) in the module and hands
+	matrix, solver and Jacobian function to CVODE; the module becomes 'module' once CVODE refers
+	to it. Returns 0 or the error code (reported).
+*/
+int attach(std::unique_ptr<CVDirectMem> mem, const char * moduleName, const char * function, CVLsJacFn jac,
+		   SUNContext ctx, std::unique_ptr<CVDirectMem> & module)
+{
+	if (mem->d_A == nullptr)
+		return attachError(moduleName, function, CVLS_MEM_FAIL, "A memory request failed.");
+	// the library's solvers take the vector only for its kind and length
+	N_Vector templateVector = N_VNewEmpty_Serial(static_cast<sunindextype>(mem->d_n), ctx);
+	SUNLinearSolver solver = nullptr;
+	if (templateVector != nullptr) {
+		solver = mem->d_type == DLSMAT_DENSE ? SUNLinSol_Dense(templateVector, mem->d_A, ctx)
+											 : SUNLinSol_Band(templateVector, mem->d_A, ctx);
+		N_VDestroy(templateVector);
+	}
+	mem->d_LS = NewTimedLinearSolver(solver, TIMER_JACOBIAN_FACTORIZATION);
+	if (mem->d_LS == nullptr) {
+		if (solver != nullptr)
+			SUNLinSolFree(solver);
+		return attachError(moduleName, function, CVLS_MEM_FAIL, "A memory request failed.");
+	}
+
+	int flag = CVodeSetLinearSolver(mem->d_cvode_mem, mem->d_LS, mem->d_A);
+	if (flag != CVLS_SUCCESS)
+		return flag;
+	// CVODE refers to the new objects from here on and has let go of the previous ones
+	void * cvode_mem = mem->d_cvode_mem;
+	module = std::move(mem);
+	if (jac != nullptr)
+		flag = CVodeSetJacFn(cvode_mem, jac);
+	return flag;
+}
+
+} // namespace
+
+
+CVDirectMem::~CVDirectMem() {
+	if (d_LS != nullptr)
+		SUNLinSolFree(d_LS);
+	if (d_A != nullptr)
+		SUNMatDestroy(d_A);
+}
+
+
+int CVDense(void * cvode_mem, long n, CVLsJacFn jac, SUNContext ctx, std::unique_ptr<CVDirectMem> & module) {
+	const char * const MODULE = "CVDENSE";
+	const char * const FUNCTION = "CVDense";
+	if (cvode_mem == nullptr)
+		return attachError(MODULE, FUNCTION, CVLS_MEM_NULL, "Integrator memory is NULL.");
+	if (ctx == nullptr)
+		return attachError(MODULE, FUNCTION, CVLS_ILL_INPUT, "The SUNDIALS context is required.");
+	if (n <= 0)
+		return attachError(MODULE, FUNCTION, CVLS_MEM_FAIL, "A memory request failed.");
+	std::unique_ptr<CVDirectMem> mem(new (std::nothrow) CVDirectMem);
+	if (mem == nullptr)
+		return attachError(MODULE, FUNCTION, CVLS_MEM_FAIL, "A memory request failed.");
+	mem->d_type = DLSMAT_DENSE;
+	mem->d_n = n;
+	mem->d_cvode_mem = cvode_mem;
+	mem->d_A = SUNDenseMatrix(static_cast<sunindextype>(n), static_cast<sunindextype>(n), ctx);
+	return attach(std::move(mem), MODULE, FUNCTION, jac, ctx, module);
+}
+
+
+int CVBand(void * cvode_mem, long n, long mu, long ml, CVLsJacFn jac, SUNContext ctx,
+		   std::unique_ptr<CVDirectMem> & module)
+{
+	const char * const MODULE = "CVBAND";
+	const char * const FUNCTION = "CVBand";
+	if (cvode_mem == nullptr)
+		return attachError(MODULE, FUNCTION, CVLS_MEM_NULL, "Integrator memory is NULL.");
+	if (ctx == nullptr)
+		return attachError(MODULE, FUNCTION, CVLS_ILL_INPUT, "The SUNDIALS context is required.");
+	if (mu < 0 || ml < 0 || mu >= n || ml >= n)
+		return attachError(MODULE, FUNCTION, CVLS_ILL_INPUT, "Illegal bandwidth parameter(s). Must have 0 <=  ml, mu <= N-1.");
+	std::unique_ptr<CVDirectMem> mem(new (std::nothrow) CVDirectMem);
+	if (mem == nullptr)
+		return attachError(MODULE, FUNCTION, CVLS_MEM_FAIL, "A memory request failed.");
+	mem->d_type = DLSMAT_BAND;
+	mem->d_n = n;
+	mem->d_mu = mu;
+	mem->d_ml = ml;
+	mem->d_cvode_mem = cvode_mem;
+	// the storage upper bandwidth min(n-1, mu+ml) leaves room for the fill-in of pivoting
+	mem->d_A = SUNBandMatrix(static_cast<sunindextype>(n), static_cast<sunindextype>(mu),
+							 static_cast<sunindextype>(ml), ctx);
+	return attach(std::move(mem), MODULE, FUNCTION, jac, ctx, module);
+}
+
+} // namespace STEPRA

@@ -1,0 +1,271 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <KOR_Path.h>
+#include <KOR_Unit.h>
+#include <MTEO_ClimateDataLoader.h>
+
+#include "TestHelpers.h"
+#include "TestMessageCapture.h"
+
+namespace {
+
+using MTEO::ClimateDataLoader;
+using test::messageOf;
+
+typedef std::vector<double> Vec;
+
+const double Y = 31536000;	// seconds of a climate year
+
+/*! Everything readCCDFile() gives back. */
+struct CCDResult {
+	ClimateDataLoader::ReadFunctionReturnValues code = ClimateDataLoader::RF_OK;
+	Vec				timePoints;
+	Vec				values;
+	std::string		comment;
+	std::string		quantity;
+	KOR::Unit		unit;
+	std::string		errmsg;
+};
+
+class CCDFileTest : public test::TempDirTest {
+protected:
+	/*! Writes 'content' as a CCD file and reads it. */
+	CCDResult read(const std::string & content) {
+		const KOR::Path file = writeFile("data.ccd", content);
+		CCDResult r;
+		r.code = ClimateDataLoader::readCCDFile(file, r.timePoints, r.values, r.comment, r.quantity, r.unit, r.errmsg);
+		return r;
+	}
+
+	test::MessageCapture m_messages;
+};
+
+TEST_F(CCDFileTest, ReadsHeaderCommentsAndDataLines) {
+	const CCDResult r = read(
+		"# Station A\n"
+		"#\n"
+		"#   measured 2019\n"
+		"\t \r\n"
+		"Temperature C further words\n"
+		"0 01:00:00 12.5 # corrected\n"
+		"0 2 0 0 13\n"					// the same record without colons
+		"  \t\n"
+		"   # a comment on its own\n"
+		"# another one\n"
+		"0 25:00:00 1e1\r\n"			// hours are not range-checked: 25 h of day 0
+		"2 -1:+60:00 -3.5\n"			// signs are allowed: 2 d - 1 h + 60 min
+		"2 1:0:0 +.5\n");
+	EXPECT_EQ(r.code, ClimateDataLoader::RF_OK);
+	EXPECT_EQ(r.comment, "Station A\nmeasured 2019\n");
+	EXPECT_EQ(r.quantity, "Temperature");
+	EXPECT_EQ(r.unit.name(), "C");
+	EXPECT_EQ(r.timePoints, (Vec{3600, 7200, 90000, 172800, 176400}));
+	EXPECT_EQ(r.values, (Vec{12.5, 13, 10, -3.5, 0.5}));
+}
+
+TEST_F(CCDFileTest, ReportsTheOffendingLine) {
+	struct Case {
+		const char *	content;
+		ClimateDataLoader::ReadFunctionReturnValues code;
+		const char *	errmsg;
+	};
+	const Case cases[] = {
+		// quantity line with a single word or an unknown unit
+		{ "Temperature\n",									ClimateDataLoader::RF_BAD_HEADER, "#  1: Temperature" },
+		{ "# c\n\nTemperature Celsius\n",					ClimateDataLoader::RF_BAD_HEADER, "#  3: Temperature Celsius" },
+		// a line that begins with blanks before '#' is the quantity line
+		{ "  # Temperature\n",								ClimateDataLoader::RF_BAD_HEADER, "#  1:   # Temperature" },
+		// a sixth number, a value that is no number, a missing number, a fraction in an integer
+		{ "Temperature C\n0 01:00:00 12.5 3\n",				ClimateDataLoader::RF_INVALID_FORMAT, "#  2: 0 01:00:00 12.5 3" },
+		{ "Temperature C\n0 01:00:00 warm\n",				ClimateDataLoader::RF_INVALID_FORMAT, "#  2: 0 01:00:00 warm" },
+		{ "Temperature C\n0 01:00 12.5\n",					ClimateDataLoader::RF_INVALID_FORMAT, "#  2: 0 01:00 12.5" },
+		{ "Temperature C\n0 01:00:00.5 12.5\n",				ClimateDataLoader::RF_INVALID_FORMAT, "#  2: 0 01:00:00.5 12.5" },
+		{ "Temperature C\n0 01:00:00 12,5\n",				ClimateDataLoader::RF_INVALID_FORMAT, "#  2: 0 01:00:00 12,5" },
+		{ "Temperature C\n0 01:00:00 +-5\n",				ClimateDataLoader::RF_INVALID_FORMAT, "#  2: 0 01:00:00 +-5" },
+		{ "Temperature C\n0 01:00:00 nan\n",				ClimateDataLoader::RF_INVALID_FORMAT, "#  2: 0 01:00:00 nan" },
+		{ "Temperature C\n0 01:00:00 1e999\n",			ClimateDataLoader::RF_INVALID_FORMAT, "#  2: 0 01:00:00 1e999" },
+		// a repeated or earlier time stamp; comment and blank lines are counted; the line is
+		// quoted as read, untrimmed
+		{ "# c\n\nTemperature C\n0 01:00:00 1\n\n# c\n 0 01:00:00 2 # again\n",
+			ClimateDataLoader::RF_INVALID_TIME_POINT, "#  7:  0 01:00:00 2 # again" },
+		{ "Temperature C\n0 02:00:00 1\n0 01:00:00 2\n",	ClimateDataLoader::RF_INVALID_TIME_POINT, "#  3: 0 01:00:00 2" }
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.content);
+		const CCDResult r = read(c.content);
+		EXPECT_EQ(r.code, c.code);
+		EXPECT_EQ(r.errmsg, c.errmsg);
+	}
+
+	const CCDResult r = read("Temperature\n");
+	EXPECT_EQ(ClimateDataLoader::composeErrorText(r.code, KOR::Path("data.ccd"), r.errmsg),
+			  "Bad header format in line #  1: Temperature");
+}
+
+TEST_F(CCDFileTest, LineNumbersBeyondThreeDigitsAreNotCut) {
+	std::string content = "Temperature C\n";
+	for (unsigned int h = 1; h <= 1200; ++h)
+		content += "0 " + std::to_string(h) + ":00:00 1\n";
+	content += "0 1:00:00 1\n";
+	const CCDResult r = read(content);
+	EXPECT_EQ(r.code, ClimateDataLoader::RF_INVALID_TIME_POINT);
+	EXPECT_EQ(r.errmsg, "#1202: 0 1:00:00 1");
+	EXPECT_EQ(r.timePoints.size(), 1200u);	// what was read up to the faulty line
+}
+
+TEST_F(CCDFileTest, MissingFileTouchesNoOutput) {
+	CCDResult r;
+	r.timePoints = {1};
+	r.values = {2};
+	r.comment = "old comment";
+	r.quantity = "old";
+	r.unit.set("K");
+	r.errmsg = "old error";
+	const ClimateDataLoader::ReadFunctionReturnValues code = ClimateDataLoader::readCCDFile(fileName("missing.ccd"),
+		r.timePoints, r.values, r.comment, r.quantity, r.unit, r.errmsg);
+	EXPECT_EQ(code, ClimateDataLoader::RF_CANNOT_OPEN_FILE);
+	EXPECT_EQ(r.timePoints, Vec{1});
+	EXPECT_EQ(r.values, Vec{2});
+	EXPECT_EQ(r.comment, "old comment");
+	EXPECT_EQ(r.quantity, "old");
+	EXPECT_EQ(r.unit.name(), "K");
+	EXPECT_EQ(r.errmsg, "old error");
+}
+
+TEST_F(CCDFileTest, FileOfOnlyCommentsKeepsQuantityAndUnit) {
+	Vec timePoints = {1};
+	Vec values = {2};
+	std::string comment;
+	std::string quantity = "old";
+	KOR::Unit unit("K");
+	std::string errmsg;
+	const KOR::Path file = writeFile("comments.ccd", "# only\n\n#   comments\n");
+	EXPECT_EQ(ClimateDataLoader::readCCDFile(file, timePoints, values, comment, quantity, unit, errmsg),
+			  ClimateDataLoader::RF_OK);
+	EXPECT_TRUE(timePoints.empty());
+	EXPECT_TRUE(values.empty());
+	EXPECT_EQ(comment, "only\ncomments\n");
+	EXPECT_EQ(quantity, "old");
+	EXPECT_EQ(unit.name(), "K");
+}
+
+
+// *** Expansion to annual hourly data ***
+
+/*! Hourly time points from 'first' h to 'last' h with the values 'value(h)'. */
+void hourly(unsigned int first, unsigned int last, Vec & timePoints, Vec & values, double (*value)(unsigned int)) {
+	timePoints.clear();
+	values.clear();
+	for (unsigned int h = first; h <= last; ++h) {
+		timePoints.push_back(3600.0 * h);
+		values.push_back(value(h));
+	}
+}
+
+double hourNumber(unsigned int h) { return h; }
+
+TEST(ClimateDataLoaderExpand, CompleteYearEndingAt365DaysIsUnchanged) {
+	Vec tp;
+	Vec v;
+	hourly(1, 8760, tp, v, hourNumber);
+	const Vec tp0 = tp;
+	const Vec v0 = v;
+	ClimateDataLoader::expandToAnnualHourlyData(tp, v);
+	EXPECT_EQ(tp, tp0);
+	EXPECT_EQ(v, v0);
+}
+
+TEST(ClimateDataLoaderExpand, YearStartingAtZeroIsRotated) {
+	Vec tp;
+	Vec v;
+	hourly(0, 8759, tp, v, hourNumber);
+	ClimateDataLoader::expandToAnnualHourlyData(tp, v);
+	ASSERT_EQ(tp.size(), 8760u);
+	ASSERT_EQ(v.size(), 8760u);
+	EXPECT_EQ(tp.front(), 3600);
+	EXPECT_EQ(tp.back(), Y);
+	EXPECT_EQ(v.front(), 1);			// the value of 1 h
+	EXPECT_EQ(v[8758], 8759);
+	EXPECT_EQ(v.back(), 0);				// the value of 0 h closes the year
+	for (std::size_t j = 0; j < tp.size(); ++j)
+		ASSERT_EQ(tp[j], 3600.0 * (j + 1));
+}
+
+TEST(ClimateDataLoaderExpand, GapsKeepTheValue) {
+	// hour 2 missing between two values 5
+	Vec tp;
+	Vec v;
+	hourly(1, 8760, tp, v, [](unsigned int h) { return h <= 3 ? 5.0 : 1.0; });
+	tp.erase(tp.begin() + 1);
+	v.erase(v.begin() + 1);
+	ClimateDataLoader::expandToAnnualHourlyData(tp, v);
+	ASSERT_EQ(tp.size(), 8760u);
+	EXPECT_EQ(tp[1], 7200);
+	EXPECT_EQ(v[1], 5);
+
+	// a whole year from two points of the same value
+	tp = {3600, Y};
+	v = {2.5, 2.5};
+	ClimateDataLoader::expandToAnnualHourlyData(tp, v);
+	ASSERT_EQ(tp.size(), 8760u);
+	EXPECT_EQ(tp[4379], 4380 * 3600.0);
+	EXPECT_EQ(v, Vec(8760, 2.5));
+}
+
+TEST(ClimateDataLoaderExpand, RefusesSeriesThatAreNoYearOfWholeHours) {
+	struct Case {
+		const char *	name;
+		Vec				timePoints;
+		Vec				values;
+		const char *	message;
+	};
+	Vec full;
+	Vec fullValues;
+	hourly(1, 8760, full, fullValues, hourNumber);
+	Vec gap56 = full;
+	Vec gap56Values = fullValues;
+	gap56Values[0] = 5;
+	gap56Values[2] = 6;
+	gap56.erase(gap56.begin() + 1);
+	gap56Values.erase(gap56Values.begin() + 1);
+	Vec halfHour = {3600, 5400, 7200};
+	Vec short8000;
+	Vec short8000Values;
+	hourly(1, 8000, short8000, short8000Values, hourNumber);
+
+	const Case cases[] = {
+		{ "differing values around a gap", gap56, gap56Values,
+		  "Missing hourly value and previous value '5' (at time point 3600 s) and next value '6' differ." },
+		{ "half hour", halfHour, Vec(3, 1.0), "Time point '5400' is not a valid hourly value in seconds." },
+		{ "ends at 8000 h", short8000, short8000Values,
+		  "Error in expansion algorithm, more than 8760 hourly values in data series." },
+		{ "one point", Vec{3600}, Vec{1}, "Missing data, at least two time points are required." },
+		{ "beyond the year", Vec{3600, Y + 3600}, Vec{1, 1}, "Time points must not exceed 365 d for cyclic use." },
+		{ "both ends", Vec{0, Y}, Vec{1, 1}, "Must not have time point 0 d and 365 d for cyclic use." },
+		{ "large time point", Vec{3600, 1e10, 7200}, Vec{1, 1, 1},
+		  "Time point '1e+10' is not a valid hourly value in seconds." },
+		// the first time point must be a whole hour as well
+		{ "first at half past", Vec{1800, 3600, Y}, Vec{1, 1, 1},
+		  "Time point '1800' is not a valid hourly value in seconds." },
+		{ "first negative", Vec{-3600, 3600}, Vec{1, 1},
+		  "Time point '-3600' is not a valid hourly value in seconds." },
+		// time points that do not increase would give a series in the wrong order
+		{ "decreasing", Vec{3600, 10800, 7200, Y}, Vec{1, 1, 1, 1},
+		  "Time points must increase, but time point '7200' s follows time point '10800' s." },
+		{ "sizes differ", Vec{3600, 7200}, Vec{1}, "Mismatching sizes of time points vector and data vectors." }
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		Vec tp = c.timePoints;
+		Vec v = c.values;
+		EXPECT_EQ(messageOf([&]() { ClimateDataLoader::expandToAnnualHourlyData(tp, v); }), c.message);
+		// the arguments are unchanged
+		EXPECT_EQ(tp, c.timePoints);
+		EXPECT_EQ(v, c.values);
+	}
+}
+
+} // namespace

@@ -1,0 +1,670 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <locale>
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+#include <KOR_Color.h>
+#include <KOR_Exception.h>
+#include <KOR_FormatString.h>
+#include <KOR_Path.h>
+#include <KOR_Unit.h>
+
+#include <MM_KeywordList.h>
+#include <MM_Material.h>
+
+#include "TestHelpers.h"
+#include "TestMessageCapture.h"
+
+using MM::Material;
+
+namespace {
+
+typedef std::vector<std::string> Stack;
+
+const std::string FIXTURE = HYGRION_TEST_DATA_DIR "/materials/brick_all_sections_17.m6";
+const std::string FIXTURE_PRE_V6 = HYGRION_TEST_DATA_DIR "/materials/old_brick.mat";
+
+/*! One keyword line of a section at indentation 0. */
+std::string keywordLine(const std::string & keyword, const std::string & value) {
+	std::string line = "  " + keyword;
+	if (keyword.size() < 24)
+		line += std::string(24 - keyword.size(), ' ');
+	return line + " = " + value + "\n";
+}
+
+/*! The head line of a material text file. */
+const std::string HEAD = "H6MARLZ! 006.002\n";
+
+/*! The texts of the messages of one type, in order. */
+std::vector<std::string> texts(const test::MessageCapture & capture, KOR::msg_type_t type) {
+	std::vector<std::string> result;
+	for (const test::MessageCapture::Entry & e : capture.m_entries)
+		if (e.type == type)
+			result.push_back(e.text);
+	return result;
+}
+
+/*! A global C++ locale whose decimal point is a comma, installed for the lifetime of the object. */
+class CommaLocale {
+public:
+	CommaLocale() : m_previous(std::locale::global(std::locale(std::locale::classic(), new Comma))) {}
+	~CommaLocale() { std::locale::global(m_previous); }
+private:
+	struct Comma : std::numpunct<char> {
+		char do_decimal_point() const override { return ','; }
+		char do_thousands_sep() const override { return '.'; }
+		std::string do_grouping() const override { return "\3"; }
+	};
+	std::locale m_previous;
+};
+
+/*! Record tests; messages are captured, none reaches the console. */
+class MM_Material : public ::testing::Test {
+protected:
+	test::MessageCapture	m_messages;
+};
+
+/*! File tests in a temporary folder; messages are captured. */
+class MM_MaterialFile : public test::TempDirTest {
+protected:
+	/*! The texts of the captured messages of one type, in order. */
+	std::vector<std::string> messages(KOR::msg_type_t type) const { return texts(m_messages, type); }
+
+	/*! Writes a material file with the content into the temporary folder; returns its path. */
+	KOR::Path material(const std::string & name, const std::string & content) {
+		return writeFile(name, content);
+	}
+
+	test::MessageCapture	m_messages;
+};
+
+} // namespace
+
+
+// *** The record ***
+
+TEST_F(MM_Material, NewRecordIsClearedAndReportsHeatAndAirTransport) {
+	const Material m;
+	EXPECT_EQ(m.m_maxDirection, MM::MD_NONE);
+	EXPECT_EQ(m.m_id, 0u);
+	EXPECT_FALSE(m.m_readFromBinary);
+	EXPECT_EQ(m.m_majorFileVersion, 0u);
+	EXPECT_EQ(m.m_minorFileVersion, 0u);
+	EXPECT_EQ(m.m_capabilities, -1);
+	for (const KOR::Parameter & p : m.m_paraStorage)
+		EXPECT_TRUE(p.name.empty());
+	for (const KOR::Parameter & p : m.m_paraTransport)
+		EXPECT_TRUE(p.name.empty());
+	for (const KOR::Parameter & p : m.m_paraMechanical)
+		EXPECT_TRUE(p.name.empty());
+	// no direction in use: heat and air hold for every (no) direction; the storage ends the rule
+	EXPECT_EQ(m.capabilities(), Material::CAP_HEAT_TRANSPORT | Material::CAP_AIR_TRANSPORT);
+	EXPECT_EQ(m.capabilities(), 9);
+	EXPECT_EQ(m.m_capabilities, -1) << "computing does not store";
+}
+
+
+TEST_F(MM_Material, CapabilityRuleLooksAtTheDirectionsInUseAndTheFlags) {
+	using MM::MaterialIdentification;
+	const unsigned int LM_OK = MM::ThermalTransport::LM_CONSTANT;
+	const unsigned int LM_NO = MM::ThermalTransport::LM_NONE;
+	const unsigned int KM_OK = MM::AirTransport::KM_LINEAR;
+	const unsigned int KM_NO = MM::AirTransport::KM_NONE;
+	const unsigned int LFT_OK = MM::MoistureTransport::LFT_KL;
+	const unsigned int LFT_NO = MM::MoistureTransport::LFT_NONE;
+	const unsigned int VFT_OK = MM::MoistureTransport::VFT_MEW_CONST;
+	const unsigned int VFT_NO = MM::MoistureTransport::VFT_NONE;
+	const int HEAT = 1, VAPOR = 2, LIQUID = 4, AIR = 8;
+	struct Case {
+		const char *		what;
+		MM::MaterialDirection	maxDirection;
+		unsigned int		flags;
+		bool				storage;
+		unsigned int		lambda[3], kg[3], liquid[3], vapor[3];
+		int					expected;
+	};
+	const Case cases[] = {
+		{ "all usable, isotropic", MM::MD_U, 0, true,
+		  { LM_OK, LM_NO, LM_NO }, { KM_OK, KM_NO, KM_NO }, { LFT_OK, LFT_NO, LFT_NO }, { VFT_OK, VFT_NO, VFT_NO },
+		  HEAT | VAPOR | LIQUID | AIR },
+		{ "isotropic without conductivity; v and w not looked at", MM::MD_U, 0, true,
+		  { LM_NO, LM_OK, LM_OK }, { KM_OK, KM_OK, KM_OK }, { LFT_OK, LFT_OK, LFT_OK }, { VFT_OK, VFT_OK, VFT_OK },
+		  VAPOR | LIQUID | AIR },
+		{ "u and v, v without liquid transport", MM::MD_V, 0, true,
+		  { LM_OK, LM_OK, LM_NO }, { KM_OK, KM_OK, KM_NO }, { LFT_OK, LFT_NO, LFT_OK }, { VFT_OK, VFT_OK, VFT_NO },
+		  HEAT | VAPOR | AIR },
+		{ "u, v and w, w without air", MM::MD_W, 0, true,
+		  { LM_OK, LM_OK, LM_OK }, { KM_OK, KM_OK, KM_NO }, { LFT_OK, LFT_OK, LFT_OK }, { VFT_OK, VFT_OK, VFT_OK },
+		  HEAT | VAPOR | LIQUID },
+		{ "no storage: moisture bits are not looked at", MM::MD_U, 0, false,
+		  { LM_OK }, { KM_OK }, { LFT_OK }, { VFT_OK }, HEAT | AIR },
+		{ "AIR without storage keeps vapour, never liquid", MM::MD_U, MaterialIdentification::AIR, false,
+		  { LM_OK }, { KM_OK }, { LFT_OK }, { VFT_OK }, HEAT | VAPOR | AIR },
+		{ "air-tight", MM::MD_U, MaterialIdentification::AIR_TIGHT, true,
+		  { LM_OK }, { KM_OK }, { LFT_OK }, { VFT_OK }, HEAT | VAPOR | LIQUID },
+		{ "water-tight", MM::MD_U, MaterialIdentification::WATER_TIGHT, true,
+		  { LM_OK }, { KM_OK }, { LFT_OK }, { VFT_OK }, HEAT | VAPOR | AIR },
+		{ "vapour-tight", MM::MD_U, MaterialIdentification::VAPOR_TIGHT, true,
+		  { LM_OK }, { KM_OK }, { LFT_OK }, { VFT_OK }, HEAT | LIQUID | AIR },
+	};
+	for (const Case & c : cases) {
+		Material m;
+		m.m_maxDirection = c.maxDirection;
+		m.m_identification.m_flags = c.flags;
+		m.m_moistureStorage.m_storageType = c.storage ? MM::MoistureStorage::ST_THETAL_PC : MM::MoistureStorage::ST_NONE;
+		for (int d = 0; d < 3; ++d) {
+			m.m_thermalTransport[d].m_lambdaModel = static_cast<MM::ThermalTransport::LambdaModel>(c.lambda[d]);
+			m.m_airTransport[d].m_kgModel = static_cast<MM::AirTransport::KgModel>(c.kg[d]);
+			m.m_moistureTransport[d].m_liquidFunctionType = static_cast<MM::MoistureTransport::LiquidFunctionType>(c.liquid[d]);
+			m.m_moistureTransport[d].m_vaporFunctionType = static_cast<MM::MoistureTransport::VaporFunctionType>(c.vapor[d]);
+		}
+		EXPECT_EQ(m.getCapabilities(), c.expected) << c.what;
+		EXPECT_EQ(m.capabilities(), c.expected) << c.what;
+
+		// stored bits win until the next clear(), also in a copy
+		m.m_capabilities = 3;
+		const Material copy(m);
+		EXPECT_EQ(copy.capabilities(), 3) << c.what;
+		m.clear();
+		EXPECT_EQ(m.capabilities(), 9) << c.what;
+	}
+}
+
+
+TEST_F(MM_Material, CopySharesNothingWithItsSource) {
+	Material source;
+	source.read(KOR::Path(FIXTURE));
+	const std::string original = source.toString(0, false);
+
+	Material copy(source);
+	Material assigned;
+	assigned = source;
+	EXPECT_EQ(copy.toString(0, false), original);
+	EXPECT_EQ(assigned.toString(0, false), original);
+	EXPECT_EQ(copy.m_filename.str(), source.m_filename.str());
+	EXPECT_EQ(copy.m_majorFileVersion, 6u);
+
+	// change every kind of member of the copies; the source keeps its text
+	for (Material * m : { &copy, &assigned }) {
+		m->m_identification.m_name.setEncodedString("Changed");
+		m->m_paraStorage[Material::RHO].value = 1;
+		m->m_thermalStorage.m_functions[0].m_y[1] = 2;
+		m->m_moistureStorage.m_functions[0].m_y[0] = 3;
+		m->m_moistureStorage.m_models["GAUSS"].m_strings["GAUSS_MODALITY"] = "7";
+		m->m_moistureTransport[MM::MD_V].m_functions[0].m_y[0] = 4;
+		m->m_thermalTransport[MM::MD_U].m_functions[0].m_y[0] = 5;
+		m->m_airTransport[MM::MD_U].m_functions[0].m_y[0] = 6;
+		m->m_vaporContactResistance.m_para[0] = 7;
+		m->m_measuredData.m_geometry["A"].m_width[0] = 8;
+		m->clear();
+	}
+	EXPECT_EQ(source.toString(0, false), original);
+	EXPECT_TRUE(source.m_measuredData.m_geometry.empty());
+}
+
+
+TEST_F(MM_Material, ClearLeavesNothingOfAReadMaterial) {
+	Material m;
+	m.read(KOR::Path(FIXTURE));
+	m.m_measuredData.m_geometry["A"].m_cylindric = true;
+	m.m_thermalStorage.m_Tu.setValues({ 0, 1 }, { 1, 2 });
+	m.m_capabilities = 15;
+	m.clear();
+
+	const Material fresh;
+	EXPECT_TRUE(m.m_filename.str().empty());
+	EXPECT_EQ(m.m_maxDirection, MM::MD_NONE);
+	EXPECT_EQ(m.m_id, 0u);
+	EXPECT_EQ(m.m_majorFileVersion, 0u);
+	EXPECT_EQ(m.m_capabilities, -1);
+	EXPECT_TRUE(m.m_thermalStorage.m_Tu.m_x.empty());
+	EXPECT_TRUE(m.m_measuredData.m_geometry.empty());
+	for (double p : m.m_vaporContactResistance.m_para)
+		EXPECT_TRUE(p == 0 || p == 1);
+	// the identification keeps its colour through clear(); all else is as new
+	m.m_identification.m_color = fresh.m_identification.m_color;
+	EXPECT_TRUE(m.m_identification == fresh.m_identification);
+	EXPECT_EQ(m.toString(0, true), fresh.toString(0, true));
+}
+
+
+// *** Reading and writing files ***
+
+// The fixture was laid out by hand (column rules of the file format) and holds every section kind.
+TEST_F(MM_MaterialFile, FixtureWithEverySectionKindReadsAndWritesBackByteForByte) {
+	const std::string fixture = test::readFile(FIXTURE);
+	ASSERT_FALSE(fixture.empty());
+	Material m;
+	m.read(KOR::Path(FIXTURE));
+
+	EXPECT_EQ(m.m_id, 17u);
+	EXPECT_EQ(m.m_majorFileVersion, 6u);
+	EXPECT_EQ(m.m_minorFileVersion, 2u);
+	EXPECT_EQ(m.m_maxDirection, MM::MD_V);
+	EXPECT_EQ(m.m_identification.m_name.string("de", false), "Vollziegel");
+	EXPECT_EQ(m.m_identification.m_flags,
+			  unsigned(MM::MaterialIdentification::WOOD_BASED | MM::MaterialIdentification::LIQUID_TRANSPORT_REQUIRES_GRAVITY));
+	EXPECT_EQ(m.m_identification.m_qualityFlags, 0x1fu);
+	EXPECT_EQ(m.m_paraStorage[Material::RHO].value, 1800);
+	EXPECT_EQ(m.m_paraTransport[Material::KLEFF].value, 1e-8);
+	EXPECT_EQ(m.m_paraTransport[Material::MEW_V].value, 12);
+	EXPECT_EQ(m.m_paraMechanical[Material::ALPHA].value, 0.005);
+	EXPECT_EQ(m.m_thermalStorage.m_functions[0].m_y[1], 1234.56789012);
+	EXPECT_EQ(m.m_moistureStorage.m_functions[MM::MoistureStorage::F_PC_THETAL_DE].m_y.front(), 12);
+	EXPECT_EQ(m.m_moistureStorage.m_models.at("GAUSS").strings("GAUSS_Ri"), "3.5\t6.2");
+	EXPECT_EQ(m.m_moistureTransport[MM::MD_U].m_models.at("SERIAL_PARALLEL").strings("SP_SP"), "0.5");
+	EXPECT_EQ(m.m_moistureTransport[MM::MD_V].m_functions[0].m_y.front(), -21);
+	EXPECT_EQ(m.m_thermalTransport[MM::MD_V].m_functions[MM::ThermalTransport::F_LAMBDA_T].m_x.front(), -20);
+	EXPECT_EQ(m.m_airTransport[MM::MD_U].m_functions[0].m_y.front(), 1e-12);
+	EXPECT_TRUE(m.m_airTransport[MM::MD_V].m_functions[0].m_x.empty());
+	EXPECT_EQ(m.m_vaporContactResistance.m_para[MM::VaporContactResistanceModel::P_WEIGHT_FACTOR_POS], 0.8);
+	EXPECT_TRUE(m.m_vaporContactResistance.isDirectionDependent());
+
+	const KOR::Path copyPath = fileName("copy_17.m6");
+	m.write(copyPath, false, false);
+	EXPECT_EQ(test::readFile(copyPath.str()), fixture);
+	EXPECT_EQ(m.m_filename.str(), copyPath.str());
+	EXPECT_EQ(HEAD + m.toString(0, false), fixture);
+
+	// the text form on a new record reproduces the material (without file name, ID, version)
+	Material fromText;
+	fromText.fromString(m.toString(0, false), false);
+	EXPECT_EQ(HEAD + fromText.toString(0, false), fixture);
+	EXPECT_TRUE(fromText.m_filename.str().empty());
+	EXPECT_EQ(fromText.m_id, 0u);
+	EXPECT_EQ(fromText.m_majorFileVersion, 0u);
+}
+
+
+// Counted by hand: head 17, identification 18 + 35 + 32 + 38 + 39 + 32 + 1, storage section
+// 27 + 40 + 1, transport section 29 + 38 + 1 bytes.
+TEST_F(MM_MaterialFile, SmallestBrickWritesThreeHundredFortyEightBytes) {
+	Material m;
+	m.m_identification.m_name.setEncodedString("Brick");
+	m.m_identification.m_date = "01.01.24";
+	m.m_identification.m_color = KOR::Color::fromQRgb(0xFF336699);
+	m.m_paraStorage[Material::RHO].set("RHO", 1800, KOR::Unit("kg/m3"));
+	m.m_paraTransport[Material::LAMBDA].set("LAMBDA", 0.6, KOR::Unit("W/mK"));
+	const KOR::Path path = fileName("Brick_1.m6");
+	m.write(path, false, false);
+
+	const std::string expected = HEAD +
+		"\n[IDENTIFICATION]\n" +
+		keywordLine("NAME", "Brick") +
+		keywordLine("AQUISITION_ID", "-1") +
+		keywordLine("DATE", "01.01.24") +
+		keywordLine("COLOUR", "#ff336699") +
+		keywordLine("HATCHING", "13") +
+		"\n"
+		"\n[STORAGE_BASE_PARAMETERS]\n" +
+		keywordLine("RHO", "1800 kg/m3") +
+		"\n"
+		"\n[TRANSPORT_BASE_PARAMETERS]\n" +
+		keywordLine("LAMBDA", "0.6 W/mK") +
+		"\n";
+	const std::string written = test::readFile(path.str());
+	EXPECT_EQ(written, expected);
+	EXPECT_EQ(written.size(), 348u);
+	EXPECT_EQ(test::readFile(path.str()), HEAD + m.toString(0, false));
+}
+
+
+TEST_F(MM_MaterialFile, ExtensionIsCorrectedAndBinaryFilesHoldTheHeadOnly) {
+	ASSERT_TRUE(std::filesystem::create_directory(m_dir + "/x"));
+	Material m;
+	m.m_paraStorage[Material::RHO].set("RHO", 1800, KOR::Unit("kg/m3"));
+	m.write(fileName("x/brick.txt"), true, false);
+	ASSERT_EQ(m_messages.m_entries.size(), 1u);
+	EXPECT_EQ(m_messages.m_entries[0].text,
+			  "Renaming material file name '' to '" + fileName("x/brick.m6b").str() + "'.\n");
+	EXPECT_EQ(m_messages.m_entries[0].type, KOR::MSG_PROGRESS);
+	EXPECT_EQ(m_messages.m_entries[0].functionId, "[Material::write]");
+	EXPECT_EQ(m_messages.m_entries[0].level, 2);
+	EXPECT_EQ(m.m_filename.str(), fileName("x/brick.m6b").str());
+	EXPECT_EQ(test::readFile(fileName("x/brick.m6b").str()),
+			  std::string("H6MBRLZ!\x06\x02\x00\x00\x00\x00\x00\x00", 16));
+	EXPECT_EQ(test::entries(m_dir + "/x"), std::vector<std::string>{ "brick.m6b" });
+
+	const std::string binary = fileName("x/brick.m6b").str();
+	Material r;
+	EXPECT_EQ(test::stackTexts([&] { r.read(KOR::Path(binary)); }),
+			  (Stack{ "Cannot open file: '" + binary + "'", "Error reading material from file '" + binary + "'." }));
+
+	// text: the extension becomes "m6"; writeXML keeps the path it was given
+	m_messages.m_entries.clear();
+	m.write(fileName("x/brick.txt"), false, false);
+	ASSERT_EQ(m_messages.m_entries.size(), 1u);
+	EXPECT_EQ(m_messages.m_entries[0].text, "Renaming material file name '" + binary + "' to '" +
+			  fileName("x/brick.m6").str() + "'.\n");
+	EXPECT_EQ(m.m_filename.str(), fileName("x/brick.m6").str());
+	m.writeXML(fileName("x/other.txt"));
+	EXPECT_EQ(m.m_filename.str(), fileName("x/other.txt").str());
+	EXPECT_TRUE(test::readFile(fileName("x/other.m6").str()).compare(0, 17, HEAD) == 0);
+	m_messages.m_entries.clear();
+	m.write(fileName("x/brick.m6"), false, false);
+	EXPECT_TRUE(m_messages.m_entries.empty()) << "no renaming for the right extension";
+
+	EXPECT_EQ(test::stackTexts([&] { m.write(KOR::Path(), false, false); }), Stack{ "No filename given." });
+}
+
+
+TEST_F(MM_MaterialFile, IdComesFromTheFileNameOnly) {
+	const std::string body = HEAD + "\n[IDENTIFICATION]\n" + keywordLine("NAME", "Brick");
+	const std::string warning = "Invalid format for material file, '<name>_xxx.m6' expected, with xxx as ID number. "
+								"Filename was '%1'.";
+	ASSERT_TRUE(std::filesystem::create_directory(m_dir + "/materials_2"));
+	struct Case { const char * file; unsigned int id; bool warned; };
+	const Case cases[] = {
+		{ "brick_0042.m6", 42, false },
+		{ "brick_v2.m6", 0, true },
+		{ "old.mat", 0, false },
+		{ "materials_2/brick.m6", 0, true },	// a "_" in the folder name does not count
+	};
+	for (const Case & c : cases) {
+		const KOR::Path path = material(c.file, body);
+		m_messages.m_entries.clear();
+		Material m;
+		m.read(path);
+		EXPECT_EQ(m.m_id, c.id) << c.file;
+		std::vector<std::string> expected;
+		if (c.warned)
+			expected.push_back(KOR::FormatString(warning).arg(path).str());
+		EXPECT_EQ(messages(KOR::MSG_WARNING), expected) << c.file;
+		EXPECT_EQ(m.m_filename.str(), path.str());
+		EXPECT_EQ(m.m_identification.m_name.string("en", true), "Brick");
+	}
+}
+
+
+// Every error of the file reader, with its message stack from the cause outwards.
+TEST_F(MM_MaterialFile, ErrorsCarryTheirStackFromTheCauseOutwards) {
+	const std::string body = HEAD + "\n[IDENTIFICATION]\n" + keywordLine("NAME", "Brick");
+	struct Case { const char * what; std::string content; Stack inner; };
+	const std::string baseSection = "Error reading material base parameter section!";
+	const Case cases[] = {
+		{ "value without unit", body + "[STORAGE_BASE_PARAMETERS]\n  RHO = 1800\n",
+		  { "Invalid format of argument '1800' to keyword 'RHO'.", baseSection } },
+		{ "empty value", body + "[STORAGE_BASE_PARAMETERS]\n  RHO =   \n",
+		  { "Missing value to parameter RHO.", baseSection } },
+		{ "line without '='", body + "[TRANSPORT_BASE_PARAMETERS]\n  LAMBDA 0.6 W/mK\n",
+		  { "Expected keyword, got '  LAMBDA 0.6 W/mK'!", baseSection } },
+		{ "unknown unit", body + "[STORAGE_BASE_PARAMETERS]\n  RHO = 1800 furlongs\n",
+		  { "Unit 'furlongs' not found.", baseSection } },
+		{ "content before the first section", HEAD + "  NAME = Brick\n[IDENTIFICATION]\n",
+		  { "Expected section header in first non-empty line:\n'  NAME = Brick'" } },
+		{ "w data without v data", body + "[HEAT_TRANSPORT_W]\n  FUNCTION = lambda(T)\n  0 10\n  1 1\n",
+		  { "Found W-direction parameters but no V-direction parameters are given. Invalid anisotropic material format!" } },
+		{ "w parameter without v data", body + "[TRANSPORT_BASE_PARAMETERS]\n  KG_W = 1e-12 s\n",
+		  { "Found W-direction parameters but no V-direction parameters are given. Invalid anisotropic material format!" } },
+		{ "section reader error", body + "[MOISTURE_STORAGE]\n  FUNCTION = Theta_l(pC)_de\n  0 1 x\n  1 0 0\n",
+		  { "'x' at character pos #6 is not a valid number.", "Error reading data for function 'Theta_l(pC)_de'.",
+			"Error reading moisture storage material data!" } },
+		{ "identification error", body + "  FLAGS = AIR BRICKS\n",
+		  { "Invalid parameter value 'BRICKS' for keyword 'FLAGS'!", "Error reading material identification section!" } },
+	};
+	for (const Case & c : cases) {
+		const KOR::Path path = material("case_1.m6", c.content);
+		Stack expected = c.inner;
+		expected.push_back("Error reading material file '" + path.str() + "'.");
+		expected.push_back("Error reading material from file '" + path.str() + "'.");
+		Material m;
+		EXPECT_EQ(test::stackTexts([&] { m.read(path); }), expected) << c.what;
+	}
+
+	// errors of the head and the file as a whole
+	struct HeadCase { const char * what; std::string content; Stack inner; };
+	const HeadCase headCases[] = {
+		{ "text magic without second magic", "H6MAXXXX 006.002\n[IDENTIFICATION]\n",
+		  { "Wrong second magic number in V6 - ASCII material file!" } },
+		{ "file shorter than the head", "H6MA", { "Error reading requested number of bytes from file." } },
+		{ "pre-version-6 file of comments only", "; a comment\n\n   ;another\n\n",
+		  { "Bad header in material file." } },
+	};
+	for (const HeadCase & c : headCases) {
+		const KOR::Path path = material("head_2.m6", c.content);
+		Stack expected = c.inner;
+		expected.push_back("Error reading material from file '" + path.str() + "'.");
+		Material m;
+		EXPECT_EQ(test::stackTexts([&] { m.read(path); }), expected) << c.what;
+	}
+
+	const std::string missing = fileName("missing_3.m6").str();
+	Material m;
+	EXPECT_EQ(test::stackTexts([&] { m.read(KOR::Path(missing)); }), Stack{ "Cannot open file: '" + missing + "'" });
+	EXPECT_EQ(test::exceptionOf([&] { m.read(KOR::Path(missing)); })->location(), std::string("[Material::read]"));
+}
+
+
+TEST_F(MM_MaterialFile, BaseParameterLinesAcceptOlderSpellingsAndAnySection) {
+	const KOR::Path path = material("params_5.m6", HEAD +
+		"[IDENTIFICATION]\n" + keywordLine("NAME", "Brick") +
+		"[TRANSPORT_BASE_PARAMETERS]\n"
+		"  KLSAT = 2e-9 s trailing words are ignored\n"
+		"  RHO = 1500 kg/m3\n"
+		"  DENSITY = 3 kg/m3\n"
+		"[STORAGE_BASE_PARAMETERS]\n"
+		"  RHO = 1700 kg/m3\n"
+		"[MECHANICAL_BASE_PARAMETERS]\n"
+		"  NAME = Brick NF\n");
+	Material m;
+	m.read(path);
+	EXPECT_EQ(m.m_paraTransport[Material::KLEFF].name, "KLEFF");
+	EXPECT_EQ(m.m_paraTransport[Material::KLEFF].value, 2e-9);
+	// transport lines are read first, so the storage section's RHO comes last and wins
+	EXPECT_EQ(m.m_paraStorage[Material::RHO].value, 1700);
+	EXPECT_EQ(m.m_identification.m_name.string("en", false), "Brick NF");
+	EXPECT_EQ(m.m_maxDirection, MM::MD_U);
+
+	std::vector<test::MessageCapture::Entry> warnings;
+	for (const test::MessageCapture::Entry & e : m_messages.m_entries)
+		if (e.type == KOR::MSG_WARNING)
+			warnings.push_back(e);
+	ASSERT_EQ(warnings.size(), 2u);
+	EXPECT_EQ(warnings[0].text, "Keyword 'KLSAT' is deprecated (new -> 'KLEFF').");
+	EXPECT_EQ(warnings[0].level, 2);
+	EXPECT_EQ(warnings[0].functionId, "[Material::readASCIIParameterFromLine]");
+	EXPECT_EQ(warnings[1].text, "Invalid or deprecated keyword 'DENSITY'.");
+	EXPECT_EQ(warnings[1].level, 3);
+
+	// a v-direction parameter alone makes a two-direction material with empty v groups
+	Material v;
+	v.fromString("[TRANSPORT_BASE_PARAMETERS]\n  LAMBDA_V = 0.5 W/mK\n", false);
+	EXPECT_EQ(v.m_maxDirection, MM::MD_V);
+	EXPECT_TRUE(v.m_thermalTransport[MM::MD_V].m_functions[0].m_x.empty());
+}
+
+
+TEST_F(MM_MaterialFile, EmptyKeywordsAreWrittenButNotReadBack) {
+	Material m;
+	m.m_identification.m_name.setEncodedString("Brick");
+	m.m_paraStorage[Material::CE].set("CE", 850, KOR::Unit("J/kgK"));
+	const KOR::Path path = fileName("empty_6.m6");
+	m.write(path, false, true);
+	const std::string text = test::readFile(path.str());
+
+	// the storage section holds every keyword, the set one with its value
+	const std::string storage = "\n[STORAGE_BASE_PARAMETERS]\n" +
+		std::string("  RHO                      = \n") +
+		keywordLine("CE", "850 J/kgK") +
+		"  THETA_POR                = \n"
+		"  THETA_EFF                = \n"
+		"  THETA_CAP                = \n"
+		"  THETA_LIM_HYG            = \n"
+		"  THETA_80                 = \n"
+		"\n";
+	EXPECT_NE(text.find(storage), std::string::npos);
+	for (const char * head : { "[TRANSPORT_BASE_PARAMETERS]", "[MECHANICAL_BASE_PARAMETERS]", "[THERMAL_STORAGE]",
+							   "[MOISTURE_STORAGE]", "[MOISTURE_TRANSPORT]", "[HEAT_TRANSPORT]", "[AIR_TRANSPORT]",
+							   "[VAPOR_CONTACT_RESISTANCE]", "  LAMBDA_DESIGN            = \n",
+							   "  BETA_THETA_L_W           = \n" })
+		EXPECT_NE(text.find(head), std::string::npos) << head;
+	EXPECT_EQ(text.find("_V]"), std::string::npos) << "no v sections for a material without v data";
+
+	Material r;
+	const Stack stack = test::stackTexts([&] { r.read(path); });
+	ASSERT_FALSE(stack.empty());
+	EXPECT_EQ(stack.front(), "Missing value for keyword 'PRODUCER'!") << "the first empty value fails";
+
+	// without the identification's empty lines the base parameters fail: transport lines first
+	std::string parameters = text.substr(text.find("\n[STORAGE_BASE_PARAMETERS]"));
+	Material p;
+	EXPECT_EQ(test::stackTexts([&] { p.fromString(parameters, false); }).front(), "Missing value to parameter LAMBDA.");
+}
+
+
+TEST_F(MM_MaterialFile, PreVersion6FileReadsWithConvertedSectionsAndModels) {
+	Material m;
+	m.read(KOR::Path(FIXTURE_PRE_V6));
+	EXPECT_EQ(m.m_majorFileVersion, 5u);
+	EXPECT_EQ(m.m_minorFileVersion, 6u);
+	EXPECT_EQ(m.m_id, 0u);
+	EXPECT_EQ(m.m_identification.m_name.string("en", true), "Old brick");
+	EXPECT_EQ(m.m_identification.m_hatching, MM::MaterialIdentification::HT_MASONRY);
+	EXPECT_EQ(m.m_identification.m_flags, unsigned(MM::MaterialIdentification::WATER_TIGHT));
+	// GENERAL replaces PARAMETER; the older spellings map to the current keywords
+	EXPECT_EQ(m.m_paraStorage[Material::RHO].value, 1650);
+	EXPECT_EQ(m.m_paraStorage[Material::CE].value, 900);
+	EXPECT_EQ(m.m_paraStorage[Material::THETA_POR].value, 0.38);
+	EXPECT_EQ(m.m_paraTransport[Material::KLEFF].value, 2e-9);
+	EXPECT_EQ(m.m_paraTransport[Material::LAMBDA].value, 0.7);
+	EXPECT_EQ(m.m_maxDirection, MM::MD_U);
+	EXPECT_EQ(m.m_moistureTransport[MM::MD_U].m_functions[MM::MoistureTransport::F_LGKL_THETAL].m_y,
+			  (std::vector<double>{ -20, -8 }));
+
+	// "MODEL = GAUSS" with its parameter line: modality 2, triples (W, R, S)
+	ASSERT_EQ(m.m_moistureStorage.m_models.count("GAUSS"), 1u);
+	const MM::ModelDataContainer & gauss = m.m_moistureStorage.m_models.at("GAUSS");
+	EXPECT_EQ(gauss.m_type, "GAUSS");
+	EXPECT_EQ(gauss.strings("GAUSS_MODALITY"), "2");
+	EXPECT_EQ(gauss.strings("GAUSS_Wi"), "0.6\t0.4");
+	EXPECT_EQ(gauss.strings("GAUSS_Ri"), "3.5\t6.2");
+	EXPECT_EQ(gauss.strings("GAUSS_Si"), "0.4\t0.6");
+
+	const std::vector<std::string> warnings = messages(KOR::MSG_WARNING);
+	EXPECT_EQ(warnings, (std::vector<std::string>{ "Keyword 'CET' is deprecated (new -> 'CE').",
+		"Keyword 'OPOR' is deprecated (new -> 'THETA_POR').", "Keyword 'KLSAT' is deprecated (new -> 'KLEFF')." }));
+
+	// the older reader gives the same material
+	Material old;
+	old.readOld(KOR::Path(FIXTURE_PRE_V6));
+	old.m_identification.m_color = m.m_identification.m_color;	// each new record takes the next colour
+	EXPECT_EQ(old.toString(0, false), m.toString(0, false));
+	EXPECT_EQ(old.m_majorFileVersion, 5u);
+
+	// the same file starting directly with "[IDENTIFICATION]" reads the same way
+	std::string text = test::readFile(FIXTURE_PRE_V6);
+	text.erase(0, text.find("[IDENTIFICATION]"));
+	Material direct;
+	direct.read(material("direct.mat", text));
+	direct.m_identification.m_color = m.m_identification.m_color;
+	EXPECT_EQ(direct.toString(0, false), m.toString(0, false));
+}
+
+
+TEST_F(MM_MaterialFile, OlderReaderReadsCurrentFilesAndRefusesBinaryOnes) {
+	Material m;
+	m.readOld(KOR::Path(FIXTURE));
+	Material r;
+	r.read(KOR::Path(FIXTURE));
+	EXPECT_EQ(m.toString(0, false), r.toString(0, false));
+	EXPECT_EQ(m.m_id, 17u);
+	EXPECT_EQ(m.m_minorFileVersion, 2u);
+
+	const KOR::Path binary = material("bin_4.m6b", std::string("H6MBRLZ!\x06\x02\x00\x00\x00\x00\x00\x00", 16));
+	Material b;
+	const Stack stack = test::stackTexts([&] { b.readOld(binary); });
+	EXPECT_EQ(stack.back(), "Error reading material from file '" + binary.str() + "'.");
+	EXPECT_TRUE(b.m_readFromBinary);
+
+	const std::string missing = fileName("none_1.m6").str();
+	EXPECT_EQ(test::stackTexts([&] { b.readOld(KOR::Path(missing)); }), Stack{ "Cannot open file: '" + missing + "'" });
+}
+
+
+TEST_F(MM_MaterialFile, UnsaveableRecordKeepsTheFileAlreadyThere) {
+	Material m;
+	m.read(KOR::Path(FIXTURE));
+	const KOR::Path path = fileName("brick_17.m6");
+	const std::string old = "H6MARLZ! 006.002\n[IDENTIFICATION]\n  NAME = Keep me\n";
+	test::writeFile(path.str(), old);
+
+	m.m_identification.m_category.m_ids[0] = static_cast<MM::MaterialCategory::CategoryID>(99);
+	m_messages.m_entries.clear();
+	EXPECT_EQ(test::stackTexts([&] { m.write(path, false, false); }).back(),
+			  "Couldn't write material file '" + path.str() + "'.");
+	EXPECT_EQ(m_messages.m_entries.size(), 1u) << "the section writer reports its error";
+	EXPECT_EQ(test::readFile(path.str()), old);
+	EXPECT_EQ(entries(), std::vector<std::string>{ "brick_17.m6" }) << "no temporary file stays";
+
+	EXPECT_EQ(test::stackTexts([&] { m.toString(0, false); }), Stack{ "Error writing material 'Solid brick'." });
+}
+
+
+TEST_F(MM_MaterialFile, FolderThatCannotBeWrittenFailsTheWrite) {
+	Material m;
+	m.read(KOR::Path(FIXTURE));
+	const std::string missingFolder = fileName("no_such_folder/brick_17.m6").str();
+	EXPECT_EQ(test::messageOf([&] { m.write(KOR::Path(missingFolder), false, false); }),
+			  "Couldn't write material file '" + missingFolder + "'.");
+
+	if (::geteuid() == 0)
+		return;	// root writes into read-only folders
+	ASSERT_TRUE(std::filesystem::create_directory(m_dir + "/ro"));
+	::chmod((m_dir + "/ro").c_str(), 0555);
+	const std::string readOnly = fileName("ro/brick_17.m6").str();
+	EXPECT_EQ(test::messageOf([&] { m.write(KOR::Path(readOnly), false, false); }),
+			  "Couldn't write material file '" + readOnly + "'.");
+	::chmod((m_dir + "/ro").c_str(), 0755);
+	EXPECT_TRUE(test::entries(m_dir + "/ro").empty());
+}
+
+
+TEST_F(MM_MaterialFile, TextStreamFormNamesTheMaterialWithoutFileName) {
+	Material m;
+	m.m_identification.m_name.setEncodedString("de: Ziegel |en: Brick");
+	EXPECT_EQ(test::stackTexts([&] { m.fromString("[STORAGE_BASE_PARAMETERS]\n  RHO = 1800\n", false); }),
+			  (Stack{ "Invalid format of argument '1800' to keyword 'RHO'.", "Error reading material base parameter section!",
+					  "Error reading material 'Brick'." }));
+	Material named;
+	named.m_filename = KOR::Path("mat/brick_1.m6");
+	EXPECT_EQ(test::stackTexts([&] { named.fromString("junk\n", false); }),
+			  (Stack{ "Expected section header in first non-empty line:\n'junk'",
+					  "Error reading material file 'mat/brick_1.m6'." }));
+}
+
+
+TEST_F(MM_MaterialFile, NumbersIgnoreTheGlobalLocale) {
+	Material m;
+	m.read(KOR::Path(FIXTURE));
+	const std::string fixture = test::readFile(FIXTURE);
+
+	CommaLocale comma;
+	const KOR::Path path = fileName("comma_17.m6");
+	m.write(path, false, false);
+	EXPECT_EQ(test::readFile(path.str()), fixture);
+	EXPECT_EQ(HEAD + m.toString(0, false), fixture);
+
+	Material r;
+	r.read(path);
+	EXPECT_EQ(r.m_paraTransport[Material::LAMBDA].value, 0.6);
+	EXPECT_EQ(r.m_paraStorage[Material::THETA_POR].value, 0.35);
+	EXPECT_EQ(r.m_thermalStorage.m_functions[0].m_y[1], 1234.56789012);
+	EXPECT_EQ(HEAD + r.toString(0, false), fixture);
+}
+
+
+TEST_F(MM_MaterialFile, MeasuredDataSectionIsAcceptedAndDropped) {
+	const std::string body = HEAD + "\n[IDENTIFICATION]\n" + keywordLine("NAME", "Brick") + keywordLine("DATE", "01.01.24");
+	const KOR::Path path = material("measured_8.m6", body + "\n[MEASURED_DATA]\n  SPECIMEN = A\n  anything at all\n");
+	Material m;
+	m.read(path);
+	EXPECT_TRUE(m.m_measuredData.m_geometry.empty());
+	const std::string text = m.toString(0, true);
+	EXPECT_EQ(text.find("MEASURED_DATA"), std::string::npos);
+}

@@ -1,0 +1,351 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+#include <STEPRA_IntegratorExplicitEuler.h>
+#include <STEPRA_SolverControlFramework.h>
+
+#include "SolverTestModels.h"
+#include "TestHelpers.h"
+#include "TestMessageCapture.h"
+
+namespace {
+
+/*! One restart block: time, count, values. */
+std::string block(double t, const std::vector<double> & values) {
+	std::string b = test::f64(t) + test::u32(static_cast<std::uint32_t>(values.size()));
+	for (double v : values)
+		b += test::f64(v);
+	return b;
+}
+
+
+/*! The blocks of a restart file with 'count' values each. */
+struct Block {
+	double				t;
+	std::uint32_t		count;
+	std::vector<double>	values;
+};
+
+std::vector<Block> blocksOf(const std::string & content, std::uint32_t count) {
+	std::vector<Block> blocks;
+	const std::size_t size = 12 + 8 * count;
+	for (std::size_t pos = 0; pos + size <= content.size(); pos += size) {
+		Block b;
+		std::memcpy(&b.t, content.data() + pos, 8);
+		std::memcpy(&b.count, content.data() + pos + 8, 4);
+		b.values.resize(count);
+		std::memcpy(b.values.data(), content.data() + pos + 12, 8 * count);
+		blocks.push_back(b);
+	}
+	return blocks;
+}
+
+
+class RestartFileTest : public test::TempDirTest {
+protected:
+	/*! A model of two unknowns with 16 bytes of data (count 4, 44-byte blocks), run by a
+		scripted integrator (state = time) that steps along 'stepEnds'.
+	*/
+	void SetUp() override {
+		m_model.m_data = {11, 12};
+		m_model.m_integrator = &m_integrator;
+		m_model.m_les = &m_les;
+		m_framework.setModel(&m_model);
+		m_framework.m_restartFilePath = fileName("restart.bin");
+	}
+
+	/*! Error messages, in order. */
+	std::vector<std::string> errors() const {
+		std::vector<std::string> texts;
+		for (const test::MessageCapture::Entry & e : m_messages.m_entries)
+			if (e.type == KOR::MSG_ERROR)
+				texts.push_back(e.text);
+		return texts;
+	}
+
+	std::string restartFile() const { return test::readFile(m_tmp.file("restart.bin")); }
+
+	test::MessageCapture			m_messages;
+	test::TestClocks				m_clocks;
+	test::DecayModel				m_model{2, 1e-4, 360, 7200};
+	test::ScriptedIntegrator		m_integrator{{3600, 7200, 10800}};
+	test::RecordingLES				m_les;
+	STEPRA::SolverControlFramework	m_framework;
+};
+
+} // namespace
+
+
+TEST(RestartFile, DurationTexts) {
+	const struct {
+		double seconds;
+		const char * text;
+	} cases[] = {
+		{0.5, " 0.500 s"},
+		{45, "45.000 s"},
+		{60, " 1.000 min"},
+		{90, " 1.500 min"},
+		{7200, " 2.000 h"},
+		{172800, " 2.000 d"},
+		{2 * 31536000.0, " 2.000 a"},
+		{1234567, "14.289 d"},
+	};
+	for (const auto & c : cases)
+		EXPECT_EQ(STEPRA::format_time_difference(c.seconds), c.text);
+}
+
+
+TEST_F(RestartFileTest, EachModeEndsWithTheFinalBlock) {
+	const struct {
+		STEPRA::SolverControlFramework::RestartFileMode mode;
+		std::vector<double> times;
+	} cases[] = {
+		{STEPRA::SolverControlFramework::RFM_FinalOnly, {7200}},
+		{STEPRA::SolverControlFramework::RFM_Replace, {7200}},
+		// after the output at 3600, then at the final flush and the final block
+		{STEPRA::SolverControlFramework::RFM_Append, {3600, 7200, 7200}},
+	};
+	for (const auto & c : cases) {
+		test::writeFile(m_tmp.file("restart.bin"), "old run");
+		m_integrator.m_next = 0;
+		m_framework.setRestartFile(m_tmp.file("restart.bin"), c.mode);
+		m_framework.restart(0);
+		const std::string content = restartFile();
+		EXPECT_EQ(content.size(), 44 * c.times.size()) << "mode " << c.mode;
+		const std::vector<Block> blocks = blocksOf(content, 4);
+		ASSERT_EQ(blocks.size(), c.times.size());
+		for (std::size_t i = 0; i < blocks.size(); ++i) {
+			EXPECT_EQ(blocks[i].t, c.times[i]);
+			EXPECT_EQ(blocks[i].count, 4u);
+			// the state at the block's time, then the model's data
+			EXPECT_EQ(blocks[i].values, (std::vector<double>{c.times[i], c.times[i], 11, 12}));
+		}
+		EXPECT_EQ(entries(), std::vector<std::string>{"restart.bin"});	// no temporary file left
+	}
+}
+
+
+TEST_F(RestartFileTest, ContinuesFromTheLastWholeBlock) {
+	// two blocks and the beginning of a third, cut short
+	const std::string blocks = block(3600, {1, 2, 21, 22}) + block(7200, {3, 4, 31, 32});
+	test::writeFile(m_tmp.file("restart.bin"), blocks + block(10800, {5, 6, 41, 42}).substr(0, 20));
+	m_integrator.m_next = 2;	// steps on to 10800
+	m_model.m_tEnd = 10800;
+	m_framework.m_stopAfterSolverInit = true;
+	m_framework.restart(-1);
+	EXPECT_EQ(m_integrator.m_t, 7200);
+	EXPECT_EQ(m_integrator.m_initY, (std::vector<double>{3, 4}));
+	EXPECT_EQ(m_model.m_deserialized, (std::vector<double>{31, 32}));
+	EXPECT_EQ(restartFile(), blocks);	// the partial block is gone
+	EXPECT_EQ(entries(), std::vector<std::string>{"restart.bin"});
+
+	// the continued run: no outputs of its start time, statistics appended
+	m_framework.m_stopAfterSolverInit = false;
+	m_framework.restart(-1);
+	ASSERT_EQ(m_model.m_outputs.size(), 1u);
+	EXPECT_EQ(m_model.m_outputs[0].t, 10800);
+	EXPECT_EQ(m_integrator.m_headers, std::vector<bool>{true});
+	EXPECT_EQ(m_les.m_headers, std::vector<bool>{true});
+	const std::vector<Block> written = blocksOf(restartFile(), 4);
+	ASSERT_EQ(written.size(), 1u);		// mode 1: the final block replaced the file
+	EXPECT_EQ(written[0].t, 10800);
+}
+
+
+TEST_F(RestartFileTest, ContinuesFromANumberedBlock) {
+	const std::string b1 = block(3600, {1, 2, 21, 22});
+	const std::string b2 = block(7200, {3, 4, 31, 32});
+	test::writeFile(m_tmp.file("restart.bin"), b1 + b2 + block(10800, {5, 6, 41, 42}));
+	m_framework.m_stopAfterSolverInit = true;
+	EXPECT_EQ(test::messageOf([&] { m_framework.restart(4); }), "Error reading restart data.");
+	EXPECT_EQ(errors(), std::vector<std::string>{"Restart file has only 3 steps stored, so we cannot continue from step #4"});
+	EXPECT_EQ(entries(), std::vector<std::string>{"restart.bin"});
+
+	m_framework.restart(2);
+	EXPECT_EQ(m_integrator.m_t, 7200);
+	EXPECT_EQ(m_integrator.m_initY, (std::vector<double>{3, 4}));
+	EXPECT_EQ(restartFile(), b1 + b2);	// cut behind the chosen block
+
+	m_framework.restart(1);
+	EXPECT_EQ(m_integrator.m_t, 3600);
+	EXPECT_EQ(restartFile(), b1);
+
+	EXPECT_EQ(test::messageOf([&] { m_framework.restart(-2); }), "Invalid restart block number -2.");
+}
+
+
+// A time selects the last block stored at most 1e-10 s before it, or the first block when all
+// are later; the last block of the file is never selected, since no later block ends the search.
+TEST_F(RestartFileTest, ContinuesFromATime) {
+	const std::string content = block(3600, {1, 2, 21, 22}) + block(7200, {3, 4, 31, 32}) + block(10800, {5, 6, 41, 42});
+	test::writeFile(m_tmp.file("restart.bin"), content);
+	m_framework.m_stopAfterSolverInit = true;
+	const struct {
+		double tRestart;
+		double t;
+		double y;
+	} cases[] = {{100, 3600, 1}, {3600, 3600, 1}, {7200, 3600, 1}, {7200 + 2e-10, 7200, 3}, {10800, 7200, 3}};
+	for (const auto & c : cases) {
+		m_framework.restartFrom(c.tRestart);
+		EXPECT_EQ(m_integrator.m_t, c.t) << "tRestart = " << c.tRestart;
+		EXPECT_EQ(m_integrator.m_initY[0], c.y);
+	}
+	EXPECT_TRUE(errors().empty());
+	EXPECT_EQ(restartFile(), content);		// unchanged
+
+	// a run continued from a time steps on from there
+	m_framework.m_stopAfterSolverInit = false;
+	m_integrator.m_next = 1;
+	m_framework.restartFrom(7200);
+	EXPECT_EQ(m_model.m_deserialized, (std::vector<double>{21, 22}));
+	ASSERT_EQ(m_model.m_outputs.size(), 1u);
+	EXPECT_EQ(m_model.m_outputs[0].t, 7200);
+}
+
+
+TEST_F(RestartFileTest, TwoBlocksSelectedByTime) {
+	test::writeFile(m_tmp.file("restart.bin"), block(3600, {1, 2, 21, 22}) + block(7200, {3, 4, 31, 32}));
+	m_framework.m_stopAfterSolverInit = true;
+	for (double tRestart : {7200.0, 100.0}) {
+		m_framework.restartFrom(tRestart);
+		EXPECT_EQ(m_integrator.m_t, 3600) << "tRestart = " << tRestart;
+	}
+	EXPECT_EQ(m_integrator.m_inits, 2);
+	const KOR::Exception ex = test::thrown([&] { m_framework.restartFrom(7200.001); });
+	EXPECT_EQ(test::stackTexts(ex), std::vector<std::string>{"Reading of restart file failed."});
+	EXPECT_EQ(std::string(ex.location()), "[SolverControlFramework::restartFrom]");
+	EXPECT_EQ(errors(), std::vector<std::string>{"Error reading block after time t = 7200 in restart file."});
+	EXPECT_EQ(m_integrator.m_inits, 2);
+}
+
+
+TEST_F(RestartFileTest, DamagedFilesAreRejectedBeforeAnythingStarts) {
+	const std::string path = m_tmp.file("restart.bin");
+	const struct {
+		std::string content;
+		bool viaTime;
+		const char * error;
+	} cases[] = {
+		{"", false, "Failed to read first block in restart file."},
+		{block(3600, {1, 2, 21}).substr(0, 30), false, "Failed to read first block in restart file."},
+		// a count far beyond the file's size is not used to read or allocate
+		{test::f64(3600) + test::u32(0xFFFFFFFF) + std::string(64, 'x'), false, "Failed to read first block in restart file."},
+		{block(3600, {1, 2, 21, 22, 23}), false,
+		 "Size mismatch between restart file (n = 5) and size returned by model (n = 4)"},
+		{block(3600, {1, 2, 21}) + block(7200, {3, 4, 31}), false,
+		 "Size mismatch between restart file (n = 3) and size returned by model (n = 4)"},
+		// a later block with another count
+		{block(3600, {1, 2, 21, 22}) + block(7200, {3, 4, 31, 32, 33}).substr(0, 44), false,
+		 "Error reading last block in restart file."},
+		{block(3600, {1, 2, 21, 22}) + block(7200, {3, 4, 31, 32, 33}).substr(0, 44), true,
+		 "Error reading block after time t = 3600 in restart file."},
+	};
+	for (const auto & c : cases) {
+		test::writeFile(path, c.content);
+		m_messages.m_entries.clear();
+		if (c.viaTime)
+			EXPECT_EQ(test::messageOf([&] { m_framework.restartFrom(10000); }), "Reading of restart file failed.");
+		else
+			EXPECT_EQ(test::messageOf([&] { m_framework.restart(-1); }), "Error reading restart data.");
+		EXPECT_EQ(errors(), std::vector<std::string>{c.error});
+		EXPECT_EQ(test::readFile(path), c.content);		// left as it was
+		EXPECT_EQ(entries(), std::vector<std::string>{"restart.bin"});
+	}
+	EXPECT_EQ(m_integrator.m_inits, 0);
+
+	std::remove(path.c_str());
+	m_messages.m_entries.clear();
+	EXPECT_EQ(test::messageOf([&] { m_framework.restart(-1); }), "Error reading restart data.");
+	EXPECT_EQ(errors(), std::vector<std::string>{"Cannot open restart file '" + path + "' for reading."});
+	EXPECT_TRUE(entries().empty());
+}
+
+
+TEST_F(RestartFileTest, ModelDataMustBeWholeDoubles) {
+	m_model.m_dataSizeOverride = 12;
+	EXPECT_EQ(test::messageOf([&] { m_framework.restart(0); }),
+			  "Size of the model's restart data (12 bytes) is not a multiple of 8.");
+	EXPECT_EQ(m_integrator.m_inits, 0);
+}
+
+
+TEST_F(RestartFileTest, AppendingCutsABlockLeftIncompleteByAnEarlierFailure) {
+	const std::string first = block(3600, {1, 2, 11, 12});
+	test::writeFile(m_tmp.file("restart.bin"), first + "partial");
+	m_framework.m_restartFileMode = STEPRA::SolverControlFramework::RFM_Append;
+	const double y[2] = {7, 8};
+	m_framework.appendRestartInfo(7200, y);
+	EXPECT_EQ(restartFile(), first + block(7200, {7, 8, 11, 12}));
+}
+
+
+TEST_F(RestartFileTest, BackupEveryTenMinutes) {
+	const double y[2] = {1, 2};
+	m_framework.appendRestartInfo(3600, y);
+	test::TestClocks::s_seconds += 600;		// exactly 10 minutes: not yet
+	m_framework.appendRestartInfo(7200, y);
+	EXPECT_EQ(entries(), std::vector<std::string>{"restart.bin"});
+	test::TestClocks::s_seconds += 1;
+	m_framework.appendRestartInfo(10800, y);
+	EXPECT_EQ(entries(), (std::vector<std::string>{"restart.bin", "restart.bin.bak"}));
+	EXPECT_EQ(test::readFile(m_tmp.file("restart.bin.bak")), block(7200, {1, 2, 11, 12}));
+	EXPECT_EQ(restartFile(), block(10800, {1, 2, 11, 12}));
+	test::TestClocks::s_seconds += 599;		// the watch was restarted with the backup
+	m_framework.appendRestartInfo(14400, y);
+	EXPECT_EQ(test::readFile(m_tmp.file("restart.bin.bak")), block(7200, {1, 2, 11, 12}));
+}
+
+
+TEST_F(RestartFileTest, UnwritableFileWarnsAndTheRunGoesOn) {
+	m_framework.m_restartFilePath = KOR::Path(m_dir) / "missing" / "restart.bin";
+	m_framework.restart(0);
+	EXPECT_EQ(m_model.m_outputs.size(), 3u);
+	EXPECT_GE(m_messages.count(KOR::MSG_WARNING), 1u);
+	bool found = false;
+	for (const test::MessageCapture::Entry & e : m_messages.m_entries)
+		if (e.type == KOR::MSG_WARNING) {
+			EXPECT_EQ(e.text, "Cannot open restart file '" + m_dir + "/missing/restart.bin' for writing, trying again shortly.");
+			EXPECT_EQ(e.functionId, "[SolverControlFramework::appendRestartInfo]");
+			found = true;
+		}
+	EXPECT_TRUE(found);
+
+	// continuing needs the temporary file beside the restart file
+	if (::geteuid() != 0) {
+		test::writeFile(m_tmp.file("restart.bin"), block(3600, {1, 2, 11, 12}));
+		::chmod(m_dir.c_str(), 0500);
+		m_framework.m_restartFilePath = fileName("restart.bin");
+		EXPECT_EQ(test::messageOf([&] { m_framework.restart(-1); }),
+				  "Couldn't copy temporary file '" + m_dir + "/restart.bin.tmp' to '" + m_dir + "/restart.bin'.");
+		::chmod(m_dir.c_str(), 0700);
+		EXPECT_EQ(restartFile(), block(3600, {1, 2, 11, 12}));
+	}
+}
+
+
+TEST_F(RestartFileTest, Listing) {
+	const std::string path = m_tmp.file("restart.bin");
+	test::writeFile(path, block(3600, {1, 2}) + block(7200, {3, 4}) + block(90, {5, 6}) + "cut");
+	STEPRA::SolverControlFramework::printRestartFileInfo(KOR::Path(path));
+	std::vector<std::string> lines;
+	for (const test::MessageCapture::Entry & e : m_messages.m_entries)
+		lines.push_back(e.text);
+	EXPECT_EQ(lines, (std::vector<std::string>{"Time points stored in restart file:\n", "   1.000 h\n", "   2.000 h\n",
+											   " 1.500 min\n"}));
+	EXPECT_EQ(m_messages.m_entries[1].level, -1);
+
+	std::string where;
+	test::writeFile(path, "short");
+	EXPECT_EQ(test::exceptionText([&] { STEPRA::SolverControlFramework::printRestartFileInfo(KOR::Path(path)); }, &where),
+			  "Failed to read first block in restart file.");
+	EXPECT_EQ(where, "[SolverControlFramework::printRestartFileInfo]");
+	EXPECT_EQ(test::exceptionText([&] {
+		STEPRA::SolverControlFramework::printRestartFileInfo(fileName("none.bin")); }, &where),
+			  "Cannot open restart file '" + m_dir + "/none.bin' for reading.");
+}
