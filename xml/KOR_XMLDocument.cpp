@@ -441,10 +441,18 @@ private:
 };
 
 
-[[noreturn]] void throwAt(const std::string & errorForm, const char * functionId, unsigned int line,
-						  const char * description)
+[[noreturn]] void throwAt(const XMLErrorMessage & errorMessage, const char * functionId, unsigned int line,
+						  const std::string & description)
 {
-	throw Exception(FormatString(errorForm).arg(line).arg(description), functionId);
+	throw Exception(errorMessage(line, description), functionId);
+}
+
+
+/*! The message of a form with %1 the line and %2 the description. */
+XMLErrorMessage messageOfForm(const std::string & errorForm) {
+	return [errorForm](unsigned int line, const std::string & description) {
+		return FormatString(errorForm).arg(line).arg(description).str();
+	};
 }
 
 
@@ -459,16 +467,30 @@ bool hasElement(const TiXmlDocument & document) {
 void loadXMLDocument(TiXmlDocument & document, const std::string & fileName, const std::string & errorForm,
 					 const char * functionId, std::vector<std::string> * sectionTexts)
 {
-	std::string content;
-	if (!readFileBytes(fileName, content)) {
-		document.Clear();
-		throwAt(errorForm, functionId, 0, "Failed to open file");
-	}
-	parseXMLDocument(document, content, errorForm, functionId, sectionTexts);
+	loadXMLDocument(document, fileName, messageOfForm(errorForm), functionId, sectionTexts);
 }
 
 
 void parseXMLDocument(TiXmlDocument & document, const std::string & content, const std::string & errorForm,
+					  const char * functionId, std::vector<std::string> * sectionTexts)
+{
+	parseXMLDocument(document, content, messageOfForm(errorForm), functionId, sectionTexts);
+}
+
+
+void loadXMLDocument(TiXmlDocument & document, const std::string & fileName, const XMLErrorMessage & errorMessage,
+					 const char * functionId, std::vector<std::string> * sectionTexts)
+{
+	std::string content;
+	if (!readFileBytes(fileName, content)) {
+		document.Clear();
+		throwAt(errorMessage, functionId, 0, "Failed to open file");
+	}
+	parseXMLDocument(document, content, errorMessage, functionId, sectionTexts);
+}
+
+
+void parseXMLDocument(TiXmlDocument & document, const std::string & content, const XMLErrorMessage & errorMessage,
 					  const char * functionId, std::vector<std::string> * sectionTexts)
 {
 	document.Clear();
@@ -479,7 +501,7 @@ void parseXMLDocument(TiXmlDocument & document, const std::string & content, con
 	const std::string text = normaliseLineEnds(content);
 	const std::size_t invalid = firstInvalidUTF8(text);
 	if (invalid != std::string::npos)
-		throwAt(errorForm, functionId, lineOf(text, invalid), "Invalid UTF-8 byte sequence.");
+		throwAt(errorMessage, functionId, lineOf(text, invalid), "Invalid UTF-8 byte sequence.");
 
 	std::string buffer = text;
 	buffer.append(ZERO_PADDING, '\0');
@@ -489,7 +511,7 @@ void parseXMLDocument(TiXmlDocument & document, const std::string & content, con
 	TinyXMLScan scan(begin, end);
 	scan.scanDocument();
 	if (scan.m_tooDeep != nullptr)
-		throwAt(errorForm, functionId, lineOf(text, static_cast<std::size_t>(scan.m_tooDeep - begin)), "Nesting too deep.");
+		throwAt(errorMessage, functionId, lineOf(text, static_cast<std::size_t>(scan.m_tooDeep - begin)), "Nesting too deep.");
 
 	document.Parse(begin, nullptr, TIXML_ENCODING_UTF8);
 	if (document.Error()) {
@@ -503,13 +525,13 @@ void parseXMLDocument(TiXmlDocument & document, const std::string & content, con
 		const unsigned int line = static_cast<unsigned int>(std::max(document.ErrorRow(), 0));
 		const std::string description = document.ErrorDesc();
 		document.Clear();
-		throwAt(errorForm, functionId, line, description.c_str());
+		throwAt(errorMessage, functionId, line, description);
 	}
 	// the parser stops without error at text outside the elements (and at a declaration or
 	// CDATA section it cannot read); behind the root element that would drop what follows
 	if (scan.m_stop != nullptr && hasElement(document)) {
 		document.Clear();
-		throwAt(errorForm, functionId, lineOf(text, static_cast<std::size_t>(scan.m_stop - begin)),
+		throwAt(errorMessage, functionId, lineOf(text, static_cast<std::size_t>(scan.m_stop - begin)),
 				"Text after the root element.");
 	}
 

@@ -1,6 +1,7 @@
 #ifndef KOR_XMLDocumentH
 #define KOR_XMLDocumentH
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,19 @@ void loadXMLDocument(TiXmlDocument & document, const std::string & fileName, con
 
 /*! As loadXMLDocument(), with 'content' holding the bytes of a file. */
 void parseXMLDocument(TiXmlDocument & document, const std::string & content, const std::string & errorForm,
+					  const char * functionId, std::vector<std::string> * sectionTexts = nullptr);
+
+/*! The message of a loading failure from the line (0 when the file cannot be read) and the
+	description, for readers whose message holds more than these two (such as the file name).
+*/
+typedef std::function<std::string(unsigned int line, const std::string & description)> XMLErrorMessage;
+
+/*! As loadXMLDocument() above, with the message made by 'errorMessage'. */
+void loadXMLDocument(TiXmlDocument & document, const std::string & fileName, const XMLErrorMessage & errorMessage,
+					 const char * functionId, std::vector<std::string> * sectionTexts = nullptr);
+
+/*! As parseXMLDocument() above, with the message made by 'errorMessage'. */
+void parseXMLDocument(TiXmlDocument & document, const std::string & content, const XMLErrorMessage & errorMessage,
 					  const char * functionId, std::vector<std::string> * sectionTexts = nullptr);
 
 /*! The root element of the document when it is the only element at the top level and is
