@@ -1,6 +1,9 @@
 #ifndef FuzzSupportH
 #define FuzzSupportH
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -54,6 +57,38 @@ inline std::vector<std::string> split(const std::string & input, char separator,
 	}
 	return pieces;
 }
+
+/*! A file in memory for readers that take a file name: it holds the input of the current run
+	under a path that stays the same ("/proc/self/fd/<n>", without extension).
+*/
+class MemoryFile {
+public:
+	MemoryFile() : m_fd(::memfd_create("fuzz_input", 0)) {}
+	~MemoryFile() {
+		if (m_fd >= 0)
+			::close(m_fd);
+	}
+	MemoryFile(const MemoryFile &) = delete;
+	MemoryFile & operator=(const MemoryFile &) = delete;
+
+	/*! Replaces the content; false when the file cannot be written. */
+	bool write(const std::string & content) {
+		if (m_fd < 0 || ::ftruncate(m_fd, 0) != 0 || ::lseek(m_fd, 0, SEEK_SET) != 0)
+			return false;
+		std::size_t done = 0;
+		while (done < content.size()) {
+			const ssize_t n = ::write(m_fd, content.data() + done, content.size() - done);
+			if (n <= 0)
+				return false;
+			done += static_cast<std::size_t>(n);
+		}
+		return true;
+	}
+	std::string path() const { return "/proc/self/fd/" + std::to_string(m_fd); }
+
+private:
+	int m_fd;
+};
 
 } // namespace fuzz
 

@@ -1,12 +1,13 @@
 // Fuzz target of the command-line parsers of the programs: the first byte chooses the grid
-// generator's parser (with the evaluation of every option into the values of a run) or the
-// solver's; the rest holds the arguments, one per line.
+// generator's parser (with the evaluation of every option into the values of a run), the
+// solver's or the output converter's; the rest holds the arguments, one per line.
 
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include <CMD_ArgParser.h>
+#include <ConverterArgParser.h>
 #include <CMD_DiscretisationOptions.h>
 #include <HYGRION_ArgParser.h>
 #include <KOR_Exception.h>
@@ -26,7 +27,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t * data, size_t size) {
 	const int argc = static_cast<int>(args.size());
 	std::ostream nowhere(nullptr);
 
-	if (data[0] & 1) {
+	if (data[0] % 3 == 2) {
+		ConverterArgParser parser;
+		try {
+			parser.parse(argc, argv.data());
+		}
+		catch (KOR::Exception &) {
+			return 0;
+		}
+		parser.handleDefaultFlags(nowhere);
+	}
+	else if (data[0] % 3 == 1) {
 		CMD::ArgParser parser;
 		parser.parse(argc, argv.data());
 		if (parser.handleDefaultFlags(nowhere))

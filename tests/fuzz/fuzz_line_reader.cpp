@@ -2,9 +2,6 @@
 // and the line limit, the rest is the file. The line engine reads it from memory; the file
 // reader reads it from an in-memory file, with its byte-order mark, in portions.
 
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,33 +11,6 @@
 #include <KOR_Path.h>
 
 #include "FuzzSupport.h"
-
-namespace {
-
-/*! A file in memory that holds the input of the current run; its path stays the same. */
-class MemoryFile {
-public:
-	MemoryFile() : m_fd(::memfd_create("fuzz_line_reader", 0)) {}
-	bool write(const std::string & content) {
-		if (m_fd < 0 || ::ftruncate(m_fd, 0) != 0 || ::lseek(m_fd, 0, SEEK_SET) != 0)
-			return false;
-		std::size_t done = 0;
-		while (done < content.size()) {
-			const ssize_t n = ::write(m_fd, content.data() + done, content.size() - done);
-			if (n <= 0)
-				return false;
-			done += static_cast<std::size_t>(n);
-		}
-		return true;
-	}
-	std::string path() const { return "/proc/self/fd/" + std::to_string(m_fd); }
-
-private:
-	int m_fd;
-};
-
-} // namespace
-
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t * data, size_t size) {
 	fuzz::quietMessages();
@@ -60,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t * data, size_t size) {
 	catch (KOR::Exception &) {
 	}
 
-	static MemoryFile file;
+	static fuzz::MemoryFile file;
 	if (!file.write(content))
 		return 0;
 	KOR::FileReader reader(KOR::Path(file.path()), bufferSize);
