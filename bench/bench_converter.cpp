@@ -1,7 +1,9 @@
 // Memory and time of VornOutputConverter on long output files: an output file of 1,000 values
 // per time point with 2,000 and with 20,000 time points, in text and binary form, is converted
 // by the built program: "list" and "bin" on the text file, "ascii" with "--timeindex" on the
-// binary file. For each run the peak resident memory of the program (getrusage of the child)
+// binary file, "generic --csv" and the Tecplot general file on the text file (a profile of 1,000
+// cells), "generic --block" and the Tecplot 2D finite elements on a text file of a 2D field of
+// 40 x 25 cells. For each run the peak resident memory of the program (getrusage of the child)
 // and the wall time are printed. The program fails (exit code 1) when a command needs 64 MiB or
 // more, when its peak grows by 4 MiB or more from the short to the long file, or when "bin"
 // takes more than three times as long as "list" on the long text file.
@@ -61,14 +63,41 @@ void writeGeometry(const std::string & fileName) {
 	geo.write(nullptr);
 }
 
+/*! A 2D field of 1,000 elements: 40 columns of 1 cm, 25 rows of 2 cm. */
+void writeFieldGeometry(const std::string & fileName) {
+	RESFILE::GeoFile geo;
+	geo.m_materials.resize(1);
+	geo.m_materials[0].ID = 1;
+	geo.m_materials[0].name = "Brick";
+	geo.m_grid.xWidths.assign(40, 0.01);
+	geo.m_grid.yWidths.assign(25, 0.02);
+	geo.m_grid.zWidths = {1};
+	for (unsigned int e = 0; e < VALUES; ++e) {
+		RESFILE::GeoFile::Element el;
+		el.n = e;
+		el.i = e % 40;
+		el.j = e / 40;
+		el.x = 0.01 * (el.i + 0.5);
+		el.y = 0.02 * (el.j + 0.5);
+		geo.m_elements.push_back(el);
+	}
+	RESFILE::GeoFile::Side side;
+	geo.m_sides.push_back(side);
+	geo.m_isBinary = true;
+	geo.m_filename = KOR::Path(fileName);
+	geo.write(nullptr);
+}
+
 /*! Temperatures of the 1,000 elements at 'count' hourly time points. */
-void writeOutput(const std::string & fileName, bool binary, unsigned int count) {
+void writeOutput(const std::string & fileName, bool binary, unsigned int count,
+				 const char * geometry = "geometry.g6b")
+{
 	RESFILE::ResFile rf;
 	rf.m_filename = KOR::Path(fileName);
 	rf.m_isBinary = binary;
 	rf.m_type = RESFILE::ResFile::FIELD;
 	rf.m_projectFileName = "bench.h6p";
-	rf.m_geoFileName = KOR::Path("geometry.g6b");
+	rf.m_geoFileName = KOR::Path(geometry);
 	rf.m_quantity = "Temperature";
 	rf.m_quantityKeyword = "Temperature";
 	rf.m_spaceType = RESFILE::ResFile::SPACE_SINGLE;
@@ -148,9 +177,12 @@ int main(int argc, char * argv[]) {
 	bool ok = true;
 	double peaks[2][3] = {};
 	double times[2][3] = {};
+	const int EXPORTS = 4;
+	double exportPeaks[2][EXPORTS] = {};
 	const unsigned int counts[2] = {2000, 20000};
 	try {
 		writeGeometry(dir + "/geometry.g6b");
+		writeFieldGeometry(dir + "/field.g6b");
 		for (int c = 0; c < 2; ++c) {
 			const unsigned int n = counts[c];
 			writeOutput(dir + "/data.h6o", false, n);
@@ -175,6 +207,27 @@ int main(int argc, char * argv[]) {
 			}
 			std::filesystem::remove(dir + "/converted.h6b");
 			std::filesystem::remove(dir + "/selected.h6o");
+
+			writeOutput(dir + "/field.h6o", false, n, "field.g6b");
+			const Command exports[EXPORTS] = {
+				{ "generic --csv", {"generic", "data.h6o", "--csv", "-o=profile.csv"} },
+				{ "generic --block", {"generic", "field.h6o", "--block", "-o=field.txt"} },
+				{ "tecplot general", {"tecplot", "data.h6o", "-o=general.dat"} },
+				{ "tecplot --2DFE", {"tecplot", "field.h6o", "--2DFE", "-o=fe.dat"} },
+			};
+			const char * const written[EXPORTS] = {"/profile.csv", "/field.txt", "/general.dat", "/fe.dat"};
+			for (int k = 0; k < EXPORTS; ++k) {
+				const Measurement m = runConverter(exports[k].args, dir);
+				std::error_code size;
+				const auto bytes = std::filesystem::file_size(dir + written[k], size);
+				std::printf("  %-18s exit %d  peak %7.1f MiB  %7.2f s  (writes %.0f MiB)\n", exports[k].name, m.exitCode,
+							m.peakMiB, m.seconds, size ? 0.0 : static_cast<double>(bytes) / 1048576.0);
+				exportPeaks[c][k] = m.peakMiB;
+				if (m.exitCode != 0)
+					ok = false;
+				std::filesystem::remove(dir + written[k]);
+			}
+			std::filesystem::remove(dir + "/general.mcr");
 		}
 	}
 	catch (KOR::Exception & ex) {
@@ -190,6 +243,16 @@ int main(int argc, char * argv[]) {
 		std::printf("%-18s peak %.1f MiB, growth from 2,000 to 20,000 time points %+.1f MiB\n", names[k],
 					peaks[1][k], growth);
 		if (peaks[1][k] >= 64 || peaks[0][k] >= 64 || growth >= 4) {
+			std::printf("  FAILED: the limits are 64 MiB peak and 4 MiB growth\n");
+			ok = false;
+		}
+	}
+	const char * const exportNames[EXPORTS] = {"generic --csv", "generic --block", "tecplot general", "tecplot --2DFE"};
+	for (int k = 0; k < EXPORTS; ++k) {
+		const double growth = exportPeaks[1][k] - exportPeaks[0][k];
+		std::printf("%-18s peak %.1f MiB, growth from 2,000 to 20,000 time points %+.1f MiB\n", exportNames[k],
+					exportPeaks[1][k], growth);
+		if (exportPeaks[1][k] >= 64 || exportPeaks[0][k] >= 64 || growth >= 4) {
 			std::printf("  FAILED: the limits are 64 MiB peak and 4 MiB growth\n");
 			ok = false;
 		}

@@ -1,7 +1,9 @@
-// Evaluation of the moisture functions of a prepared material, as the solver calls them for
-// every element at every model evaluation, next to their references: one KOR::LinearSpline::value
-// on a table of the same size plus one std::log10 or std::pow. Inputs cycle through 4096 values
-// spread over the whole range, the same for a function and its reference.
+// Evaluation of the functions of a prepared material, as the solver calls them for every element
+// at every model evaluation, next to their references: the moisture functions against one
+// KOR::LinearSpline::value on a table of the same size plus one std::log10 or std::pow; the
+// thermal conductivity and air permeability against the same number of table look-ups and the
+// same arithmetic written out. Inputs cycle through 4096 values spread over the whole range, the
+// same for a function and its reference.
 // Run: build/bench/bench_materials
 
 #include <benchmark/benchmark.h>
@@ -89,6 +91,35 @@ struct Setup {
 											  {0, 0.002, 0.004, 0.006, 0.008, 0.01, 0.013, 0.017, 0.023, 0.035, 0.06, 0.3}));
 		c.m_moistureStorage.prepareCalculation(&c, true);
 
+		// Material D: thermal conductivity from 12-point lambda(Theta_l) with a lambda(Theta_ice)
+		// table, air permeability from a 12-point Kg table. Material E: lambda(Theta_l) times
+		// lambda(T) (scaling functions), linear air permeability. Material F: constant lambda.
+		setPara(d.m_paraStorage[MM::Material::THETA_POR], "Material::ParaStorage", MM::Material::THETA_POR, 0.35);
+		setPara(d.m_paraStorage[MM::Material::THETA_EFF], "Material::ParaStorage", MM::Material::THETA_EFF, 0.3);
+		setPara(d.m_paraTransport[MM::Material::LAMBDA], "Material::ParaTransport", MM::Material::LAMBDA, 0.6);
+		setPara(d.m_paraTransport[MM::Material::KG], "Material::ParaTransport", MM::Material::KG, 1e-12);
+		e = d;
+		f = d;
+		std::vector<double> xl, yl, yScale, xKg, yKg, xT, yT;
+		for (int i = 0; i < 12; ++i) {
+			xl.push_back(0.3 * i / 11);
+			yl.push_back(0.6 + 0.5 * xl.back());
+			yScale.push_back(1 + 0.8 * xl.back());
+			xKg.push_back(0.35 * i / 11);
+			yKg.push_back(1e-12 * (1 - i / 11.0) * (1 - i / 11.0));
+			xT.push_back(-30 + 10 * i);
+			yT.push_back(1 + 0.002 * (xT.back() - 23));
+		}
+		d.m_thermalTransport[MM::MD_U].read(functionText("lambda(Theta_l)", xl, yl)
+											+ functionText("lambda(Theta_ice)", {0, 0.3}, {0.6, 1.6}));
+		d.m_airTransport[MM::MD_U].read(functionText("Kg(Theta_l)", xKg, yKg));
+		e.m_thermalTransport[MM::MD_U].read(functionText("lambda(Theta_l)", xl, yScale)
+											+ functionText("lambda(T)", xT, yT));
+		for (MM::Material * m : {&d, &e, &f}) {
+			m->m_thermalTransport[MM::MD_U].prepareCalculation(m, MM::MD_U);
+			m->m_airTransport[MM::MD_U].prepareCalculation(m, MM::MD_U);
+		}
+
 		std::mt19937 rng(1);
 		std::uniform_real_distribution<double> pCs(0.01, 11), unit(0, 1);
 		for (std::size_t i = 0; i < INPUTS; ++i) {
@@ -98,12 +129,14 @@ struct Setup {
 			thetaC.push_back(c.m_moistureStorage.Thetal_pl(p, 293.15));
 			rh.push_back(unit(rng));
 			psiB.push_back(b.m_moistureTransport[MM::MD_U].Psi_Thetal(thetaA.back()));
+			T.push_back(243.15 + 60 * unit(rng));
+			ice.push_back(i % 2 == 0 ? 0.0 : 0.05 * unit(rng));
 		}
 		KOR::MessageHandlerRegistry::instance().setDefaultMsgHandler();
 	}
 
-	MM::Material a, b, c;
-	std::vector<double> pl, thetaA, thetaC, rh, psiB;
+	MM::Material a, b, c, d, e, f;
+	std::vector<double> pl, thetaA, thetaC, rh, psiB, T, ice;
 };
 
 const Setup & setup() {
@@ -360,6 +393,155 @@ void BM_Kv_Thetal_mewRH_reference(benchmark::State & state) {
 	finish(state, ref.size());
 }
 
+
+
+// *** Thermal conductivity ***
+
+const MM::ThermalTransport & heat(const MM::Material & m) { return m.m_thermalTransport[MM::MD_U]; }
+
+// lambda(Theta_l) with ice mixed in through lambda(Theta_ice) for every other input
+void BM_lambda_moisture(benchmark::State & state) {
+	const Setup & s = setup();
+	const MM::ThermalTransport & t = heat(s.d);
+	std::size_t i = 0;
+	for (auto _ : state) {
+		benchmark::DoNotOptimize(t.lambda(s.thetaA[i], s.T[i], s.ice[i]));
+		i = (i + 1) & (INPUTS - 1);
+	}
+	finish(state, size(t.m_functions[MM::ThermalTransport::F_LAMBDA_THETAL]));
+}
+
+void BM_lambda_moisture_reference(benchmark::State & state) {
+	const Setup & s = setup();
+	const KOR::LinearSpline ref = referenceTable(size(heat(s.d).m_functions[MM::ThermalTransport::F_LAMBDA_THETAL]), 0, 0.3);
+	const KOR::LinearSpline refIce = referenceTable(2, 0, 0.3);
+	std::size_t i = 0;
+	for (auto _ : state) {
+		const double theta = s.thetaA[i], ice = s.ice[i];
+		double v;
+		if (ice > 0) {
+			const double tot = theta + 0.9167 * ice;
+			const double w = (tot - ice) / tot;
+			v = (1 - w) * refIce.value(tot) + w * ref.value(tot);
+		}
+		else
+			v = ref.value(theta);
+		benchmark::DoNotOptimize(v);
+		i = (i + 1) & (INPUTS - 1);
+	}
+	finish(state, ref.size());
+}
+
+void BM_lambda_moistureTemperature(benchmark::State & state) {
+	const Setup & s = setup();
+	const MM::ThermalTransport & t = heat(s.e);
+	std::size_t i = 0;
+	for (auto _ : state) {
+		benchmark::DoNotOptimize(t.lambda(s.thetaA[i], s.T[i], s.ice[i]));
+		i = (i + 1) & (INPUTS - 1);
+	}
+	finish(state, size(t.m_functions[MM::ThermalTransport::F_LAMBDA_THETAL]));
+}
+
+void BM_lambda_moistureTemperature_reference(benchmark::State & state) {
+	const Setup & s = setup();
+	const KOR::LinearSpline ref = referenceTable(size(heat(s.e).m_functions[MM::ThermalTransport::F_LAMBDA_THETAL]), 0, 0.3);
+	const KOR::LinearSpline refT = referenceTable(size(heat(s.e).m_functions[MM::ThermalTransport::F_LAMBDA_T]), -30, 80);
+	std::size_t i = 0;
+	for (auto _ : state) {
+		benchmark::DoNotOptimize(ref.value(s.thetaA[i]) * refT.value(s.T[i] - 273.15) * 0.6 + 2.33 * s.ice[i]);
+		i = (i + 1) & (INPUTS - 1);
+	}
+	finish(state, ref.size());
+}
+
+void BM_lambda_constant(benchmark::State & state) {
+	const Setup & s = setup();
+	const MM::ThermalTransport & t = heat(s.f);
+	std::size_t i = 0;
+	for (auto _ : state) {
+		benchmark::DoNotOptimize(t.lambda(s.thetaA[i], s.T[i], s.ice[i]));
+		i = (i + 1) & (INPUTS - 1);
+	}
+	finish(state, 0);
+}
+
+/*! Parameters of the references of the models without table, read from memory at every call as
+	the material's own are, with the model number that selects the formula.
+*/
+struct Parameters {
+	unsigned int	model;
+	double			dry, limit;
+};
+
+void BM_lambda_constant_reference(benchmark::State & state) {
+	const Setup & s = setup();
+	const Parameters p = { 3, heat(s.f).m_lambdaDry, 0 };
+	const Parameters * in = &p;
+	benchmark::DoNotOptimize(in);
+	std::size_t i = 0;
+	for (auto _ : state) {
+		// the same three inputs as the call: the temperature selects the result of other models
+		benchmark::DoNotOptimize(in->model == 3 ? in->dry + 0.56 * s.thetaA[i] + 2.33 * s.ice[i] : s.T[i]);
+		i = (i + 1) & (INPUTS - 1);
+	}
+	finish(state, 0);
+}
+
+
+// *** Air permeability ***
+
+const MM::AirTransport & air(const MM::Material & m) { return m.m_airTransport[MM::MD_U]; }
+
+void BM_Kg_Thetal_table(benchmark::State & state) {
+	const Setup & s = setup();
+	const MM::AirTransport & a = air(s.d);
+	std::size_t i = 0;
+	for (auto _ : state) {
+		benchmark::DoNotOptimize(a.Kg_Thetal(s.thetaA[i]));
+		i = (i + 1) & (INPUTS - 1);
+	}
+	finish(state, size(a.m_functions[MM::AirTransport::F_KG_THETAL]));
+}
+
+void BM_Kg_Thetal_table_reference(benchmark::State & state) {
+	const Setup & s = setup();
+	const KOR::LinearSpline ref = referenceTable(size(air(s.d).m_functions[MM::AirTransport::F_KG_THETAL]), 0, 0.35);
+	std::size_t i = 0;
+	for (auto _ : state) {
+		benchmark::DoNotOptimize(ref.value(s.thetaA[i]));
+		i = (i + 1) & (INPUTS - 1);
+	}
+	finish(state, ref.size());
+}
+
+void BM_Kg_Thetal_linear(benchmark::State & state) {
+	const Setup & s = setup();
+	const MM::AirTransport & a = air(s.e);
+	std::size_t i = 0;
+	for (auto _ : state) {
+		benchmark::DoNotOptimize(a.Kg_Thetal(s.thetaA[i]));
+		i = (i + 1) & (INPUTS - 1);
+	}
+	finish(state, 0);
+}
+
+void BM_Kg_Thetal_linear_reference(benchmark::State & state) {
+	const Setup & s = setup();
+	const Parameters p = { 1, air(s.e).m_kgDry, air(s.e).m_thetaLimit };
+	const Parameters * in = &p;
+	benchmark::DoNotOptimize(in);
+	std::size_t i = 0;
+	for (auto _ : state) {
+		// the linear part with the model check; the smoothed end is not reached by the inputs
+		const double theta = s.thetaA[i];
+		benchmark::DoNotOptimize(in->model == 1 && theta <= in->limit - 0.001 ? in->dry * (in->limit - theta) / in->limit
+																			   : 0.0);
+		i = (i + 1) & (INPUTS - 1);
+	}
+	finish(state, 0);
+}
+
 } // namespace
 
 BENCHMARK(BM_Thetal_pl_table);
@@ -382,3 +564,13 @@ BENCHMARK(BM_Kv_Thetal_table);
 BENCHMARK(BM_Kv_Thetal_table_reference);
 BENCHMARK(BM_Kv_Thetal_mewRH);
 BENCHMARK(BM_Kv_Thetal_mewRH_reference);
+BENCHMARK(BM_lambda_moisture);
+BENCHMARK(BM_lambda_moisture_reference);
+BENCHMARK(BM_lambda_moistureTemperature);
+BENCHMARK(BM_lambda_moistureTemperature_reference);
+BENCHMARK(BM_lambda_constant);
+BENCHMARK(BM_lambda_constant_reference);
+BENCHMARK(BM_Kg_Thetal_table);
+BENCHMARK(BM_Kg_Thetal_table_reference);
+BENCHMARK(BM_Kg_Thetal_linear);
+BENCHMARK(BM_Kg_Thetal_linear_reference);

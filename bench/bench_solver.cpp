@@ -1,8 +1,11 @@
 // Integrates the two-field wall (150 cells, 300 unknowns) over one year with hourly outputs
 // through the solver framework with its defaults, once per combination of integrator and
-// linear solver, and once with CVODE called directly (SUNDIALS' band solver and band
+// linear solver (the sparse direct solver with the colored sparse Jacobian), and once with CVODE called directly (SUNDIALS' band solver and band
 // difference-quotient Jacobian) as reference. Prints wall time, steps, steps per second and the
 // largest deviation from the exact solution at the output times. One thread.
+//
+// With an argument (reference, band, btridiag, klu or euler) only that run is made, for
+// profiling one combination.
 
 #include <chrono>
 #include <cmath>
@@ -23,9 +26,13 @@
 #include <KOR_MessageHandlerRegistry.h>
 
 #include <STEPRA_IntegratorImplicitEuler.h>
+#include <KORNUM_SparseMatrixCSR.h>
+
 #include <STEPRA_IntegratorSundialsCVODE.h>
+#include <STEPRA_JacobianSparseCSR.h>
 #include <STEPRA_LESBand.h>
 #include <STEPRA_LESBTridiag.h>
+#include <STEPRA_LESKLU.h>
 #include <STEPRA_SolverControlFramework.h>
 
 #include "TwoFieldWall.h"
@@ -43,14 +50,16 @@ struct Result {
 };
 
 
-/*! A run through the framework with the given integrator and linear solver. */
+/*! A run through the framework with the given integrator, linear solver and Jacobian (may be null). */
 Result frameworkRun(const std::string & name, STEPRA::IntegratorInterface & integrator, STEPRA::LESInterface & les,
-					unsigned long (*steps)(const STEPRA::IntegratorInterface &))
+					unsigned long (*steps)(const STEPRA::IntegratorInterface &),
+					STEPRA::JacobianInterface * jacobian = nullptr)
 {
 	test::TwoFieldWallOutputModel model(CELLS, YEAR);
 	model.m_keepOutputs = false;
 	model.m_integrator = &integrator;
 	model.m_les = &les;
+	model.m_jacobian = jacobian;
 	STEPRA::SolverControlFramework framework(&model);
 	const auto start = std::chrono::steady_clock::now();
 	framework.restart(0);
@@ -123,35 +132,81 @@ void print(const Result & r) {
 				r.seconds, r.steps, r.steps/r.seconds, 1e6*r.seconds/r.steps, r.deviation);
 }
 
+
+/*! The runs through the framework. */
+Result bandRun() {
+	STEPRA::IntegratorSundialsCVODE cvode;
+	STEPRA::LESBand band(2, 2);
+	return frameworkRun("Framework: CVODE + LESBand(2, 2)", cvode, band, cvodeSteps);
+}
+
+
+Result btridiagRun() {
+	STEPRA::IntegratorSundialsCVODE cvode;
+	STEPRA::LESBTridiag btridiag(CELLS, 2);
+	return frameworkRun("Framework: CVODE + LESBTridiag(150, 2)", cvode, btridiag, cvodeSteps);
+}
+
+
+/*! The sparse direct solver with the colored difference-quotient Jacobian of the wall's pattern. */
+Result kluRun() {
+	const test::TwoFieldWall wall(CELLS);
+	const std::vector<unsigned int> indices = wall.eidPattern();
+	KORNUM::SparseMatrixCSR pattern;
+	pattern.resizeFromEID(wall.n(), test::TwoFieldWall::PATTERN_SLOTS, indices.data());
+	STEPRA::JacobianSparseCSR jacobian(wall.n(), pattern.nnz(), pattern.ia().data(), pattern.ja().data(), nullptr,
+									   nullptr);
+	STEPRA::IntegratorSundialsCVODE cvode;
+	STEPRA::LESKLU klu;
+	return frameworkRun("Framework: CVODE + LESKLU (CSR Jacobian)", cvode, klu, cvodeSteps, &jacobian);
+}
+
+
+Result eulerRun() {
+	STEPRA::IntegratorImplicitEuler euler;
+	STEPRA::LESBand band(2, 2);
+	return frameworkRun("Framework: implicit Euler + LESBand(2, 2)", euler, band, implicitEulerSteps);
+}
+
+
+/*! Makes only the run named on the command line. */
+int singleRun(const std::string & name) {
+	const struct {
+		const char *	name;
+		Result			(*run)();
+	} runs[] = {{"reference", referenceRun}, {"band", bandRun}, {"btridiag", btridiagRun}, {"klu", kluRun},
+				{"euler", eulerRun}};
+	for (const auto & r : runs)
+		if (name == r.name) {
+			print(r.run());
+			return 0;
+		}
+	std::fprintf(stderr, "Unknown run '%s' (reference, band, btridiag, klu or euler).\n", name.c_str());
+	return 2;
+}
+
 } // namespace
 
 
-int main() {
+int main(int argc, char * argv[]) {
 	omp_set_num_threads(1);
 	KOR::MessageHandler * handler = KOR::MessageHandlerRegistry::instance().activeHandler();
 	handler->setConsoleVerbosityLevel(0);
 	handler->setLogfileVerbosityLevel(0);
 
 	try {
+		if (argc > 1)
+			return singleRun(argv[1]);
 		std::printf("Two-field wall, %u cells (%u unknowns), one year, hourly outputs, one thread\n\n", CELLS, 2*CELLS);
 		const Result reference = referenceRun();
 		print(reference);
-
-		STEPRA::IntegratorSundialsCVODE cvodeBand;
-		STEPRA::LESBand band(2, 2);
-		const Result rBand = frameworkRun("Framework: CVODE + LESBand(2, 2)", cvodeBand, band, cvodeSteps);
+		const Result rBand = bandRun();
 		print(rBand);
-
-		STEPRA::IntegratorSundialsCVODE cvodeBTridiag;
-		STEPRA::LESBTridiag btridiag(CELLS, 2);
-		const Result rBTridiag = frameworkRun("Framework: CVODE + LESBTridiag(150, 2)", cvodeBTridiag, btridiag,
-											  cvodeSteps);
+		const Result rBTridiag = btridiagRun();
 		print(rBTridiag);
-
-		STEPRA::IntegratorImplicitEuler euler;
-		STEPRA::LESBand eulerBand(2, 2);
-		const Result rEuler = frameworkRun("Framework: implicit Euler + LESBand(2, 2)", euler, eulerBand,
-										   implicitEulerSteps);
+		const Result rKLU = kluRun();
+		print(rKLU);
+		const Result rEuler = eulerRun();
 		print(rEuler);
 
 		std::printf("\nCVODE + band / reference (wall time):           %.2f (target <= 1.3)\n",
@@ -160,6 +215,7 @@ int main() {
 					rBTridiag.seconds/rBand.seconds);
 		std::printf("implicit Euler / CVODE + band (time per step):   %.2f (target <= 0.5)\n",
 					(rEuler.seconds/rEuler.steps)/(rBand.seconds/rBand.steps));
+		std::printf("CVODE + KLU / CVODE + band (wall time):          %.2f (target <= 2)\n", rKLU.seconds/rBand.seconds);
 	}
 	catch (KOR::Exception & ex) {
 		std::fprintf(stderr, "%s\n", ex.msgStack().c_str());

@@ -170,7 +170,8 @@ public:
 
 	/*! Reads the nine quantity files of a CCD directory ("Temperature.ccd", ...) into annual
 		hourly data in the stored units; direct radiation is converted from horizontal to normal
-		radiation with 'solarModel' (set up for the location of the data). A missing file gives
+		radiation with 'solarModel' (set up for the location of the data); missing values (-9999)
+		of a file stay missing through both conversions. A missing file gives
 		a series of 8760 missing values and its path, followed by "\n", is appended to
 		'missingFiles'. The cloud index becomes 8760 missing values, the time points are removed,
 		location and start year stay. Throws KOR::Exception for any other problem of a file; the
@@ -271,7 +272,8 @@ public:
 	void readClimateDataBBSRDat(const KOR::Path & path, bool headerOnly);
 
 	/*! Reads a tab-separated WAC file; annual hourly data without time points, other data with
-		the time points of their time stamps. With 'headerOnly' only the location and comment.
+		the time points of their time stamps; a missing value (-9999) stays missing when its column is
+		scaled (HREL, PSTA). With 'headerOnly' only the location and comment.
 		Throws KOR::Exception; the record is then unchanged.
 	*/
 	void readClimateDataWAC(const KOR::Path & path, bool headerOnly);

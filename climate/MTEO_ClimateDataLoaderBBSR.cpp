@@ -14,6 +14,8 @@
 #include <KOR_StringUtils.h>
 #include <KOR_geographic.h>
 
+#include "MTEO_ClimateFileUtils.h"
+
 namespace MTEO {
 
 namespace {
@@ -95,7 +97,7 @@ void ClimateDataLoader::readClimateDataBBSRDat(const KOR::Path & path, bool head
 				const int column = BBSR_COLUMN_OF_QUANTITY[q];
 				r.m_data[q].push_back(column < 0 ? DATA_NOT_VALID : values[static_cast<std::size_t>(column)]);
 			}
-			r.m_data[GasPressure].back() *= 100;	// hPa to Pa
+			r.m_data[GasPressure].back() = scaledClimateValue(r.m_data[GasPressure].back(), 100);	// hPa to Pa
 		}
 		if (lineCount != HOURS_PER_YEAR)
 			throw KOR::Exception(KOR::FormatString("Missing data, only got %1 values, expected 8760 hourly values.")

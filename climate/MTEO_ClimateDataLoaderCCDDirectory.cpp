@@ -30,6 +30,7 @@
 #include <KOR_XMLDocument.h>
 #include <KOR_XMLHelpers.h>
 
+#include "MTEO_ClimateFileUtils.h"
 #include "MTEO_SolarRadiationModel.h"
 
 namespace MTEO {
@@ -103,14 +104,18 @@ void ClimateDataLoader::readClimateDataCCDDirectory(const KOR::Path & directory,
 							"got '%3'.").arg(file).arg(DEFAULT_UNITS[q]).arg(unit.name()), FUNC_ID);
 					KOR::UnitVector converted;
 					converted.m_unit = unit;
-					converted.m_data.swap(values);
+					converted.m_data = values;
 					converted.convert(defaultUnit);
-					values.swap(converted.m_data);
+					// a missing value is no number to convert
+					for (std::size_t j = 0; j < values.size(); ++j)
+						if (!isMissingClimateValue(values[j]))
+							values[j] = converted.m_data[j];
 				}
 				// the file holds the direct radiation on the horizontal plane
 				if (q == SWRadiationDirect)
 					for (std::size_t j = 0; j < values.size(); ++j)
-						solarModel.convertHorizontalToNormalRadiation(timePoints[j], values[j], values[j]);
+						if (!isMissingClimateValue(values[j]))
+							solarModel.convertHorizontalToNormalRadiation(timePoints[j], values[j], values[j]);
 				data[q].swap(values);
 			}
 			catch (KOR::Exception & ex) {

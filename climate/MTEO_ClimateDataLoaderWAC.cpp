@@ -218,7 +218,7 @@ void ClimateDataLoader::readClimateDataWAC(const KOR::Path & path, bool headerOn
 				return KOR::string2val<double>(fields[static_cast<std::size_t>(columns[col])]);
 			};
 			const auto optional = [&](WACColumn col, double factor) {
-				return columns[col] == -1 ? static_cast<double>(DATA_NOT_VALID) : value(col) * factor;
+				return columns[col] == -1 ? static_cast<double>(DATA_NOT_VALID) : scaledClimateValue(value(col), factor);
 			};
 			const double diffuse = value(WC_ISD);
 			double direct = KOR::string2val<double>(fields[static_cast<std::size_t>(directColumn)]);
@@ -229,7 +229,7 @@ void ClimateDataLoader::readClimateDataWAC(const KOR::Path & path, bool headerOn
 						"must not be smaller than diffuse radiation intensity!").arg(k).arg(total), FUNC_ID);
 			}
 			r.m_data[Temperature].push_back(value(WC_TA));
-			r.m_data[RelativeHumidity].push_back(value(WC_HREL) * 100);
+			r.m_data[RelativeHumidity].push_back(scaledClimateValue(value(WC_HREL), 100));
 			r.m_data[SWRadiationDirect].push_back(direct);
 			r.m_data[SWRadiationDiffuse].push_back(diffuse);
 			r.m_data[WindDirection].push_back(optional(WC_WD, 1));

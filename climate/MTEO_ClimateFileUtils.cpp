@@ -16,6 +16,11 @@ bool isMissingClimateValue(double value) {
 }
 
 
+double scaledClimateValue(double value, double factor) {
+	return isMissingClimateValue(value) ? static_cast<double>(DATA_NOT_VALID) : value * factor;
+}
+
+
 int truncatedIntFromString(const std::string & text, const char * functionId) {
 	const double value = KOR::string2val<double>(text);
 	// NaN fails both comparisons

@@ -6,16 +6,27 @@
 #include <vector>
 
 #include <KOR_LinearSpline.h>
+#include <KOR_math.h>
 
 #include "MM_MaterialFunctionBase.h"
 
 namespace MM {
 
+class Material;
+
 /*! The air transport function group of a material in one direction, the content of the
 	section "AIR_TRANSPORT" (direction u), "AIR_TRANSPORT_V" or "AIR_TRANSPORT_W": at most one
 	table of the air permeability Kg over the liquid water content, and model parameter blocks.
 
-	A copyable value type. Readers add to the content.
+	\code
+	MM::AirTransport & a = material.m_airTransport[MM::MD_U];
+	a.prepareCalculation(&material, MM::MD_U);   // KG and the moisture limit of the material
+	double Kg = a.Kg_Thetal(0.1);                 // s at Theta_l 0.1 m3/m3
+	\endcode
+
+	A copyable value type. Readers add to the content. The preparation runs on one thread (it
+	may change the material); Kg_Thetal() is const, allocates nothing, never throws and may run
+	on many threads at once.
 */
 class AirTransport : public MaterialFunctionBase {
 public:
@@ -34,6 +45,36 @@ public:
 
 	/*! Empty table, cleared; m_thetaLimit and m_kgDry 0. */
 	AirTransport();
+
+	/*! Air permeability (s) at the water content Theta_l (m3/m3): m_kgDry while the group is
+		constant (not prepared, or the material is air-tight; 0 before the first preparation);
+		the table (KM_FUNCTION); KG falling linearly to 0 at m_thetaLimit and smoothed to zero
+		slope over the last 0.001 m3/m3 (KM_LINEAR); otherwise 0.
+	*/
+	double Kg_Thetal(double Theta_l) const;
+
+	/*! Prepares the group of direction 'direction' for calculation; nothing for an AIR_TIGHT
+		material. Takes the KG of the direction (missing or below 1e-20: "KG is necessary for air
+		flow model.") and the moisture limit THETA_POR, else THETA_EFF, else 1 m3/m3 for a
+		material flagged AIR (which then gets THETA_POR = THETA_EFF = 1 m3/m3), else the value
+		THETA_EFF holds; then the table form or the linear model, and the table checked.
+		Does not denormalise. Throws KOR::Exception chained with "Error initializing air
+		transport functionality for calculation." ("[AirTransport::prepareCalculation]").
+	*/
+	void prepareCalculation(Material * material, MaterialDirection direction);
+
+	/*! Scales a normalised table (x 0 to 1, y 1 to 0, within 0.001) in place to x * THETA_POR
+		and y * KG of the u direction. Throws KOR::Exception ("[AirTransport::denormalize]")
+		"Required parameter MP_THETA_POR for denormalization of Kg(Theta_l) spline." or "Required
+		parameter MP_KG for denormalization of Kg(Theta_l) spline." when a parameter is missing or
+		not above 0; the table is then unchanged.
+	*/
+	void denormalize(const Material * material);
+
+	/*! Checks the table of the KM_FUNCTION model against KG and the moisture limit; throws
+		KOR::Exception ("[AirTransport::checkLimits]") at the first failure.
+	*/
+	void checkLimits(const Material * material) const;
 
 	/*! Reads the body text of the section: the [MODEL] blocks, then keyword lines (FUNCTION
 		with two lines of values). Throws KOR::Exception chained with "Error reading air
@@ -61,6 +102,9 @@ public:
 	*/
 	void clear() override;
 
+	/*! Width (m3/m3) of the smoothing of the linear model before its limit. */
+	static constexpr double SMOOTHING = 0.001;
+
 	/*! The stored table. */
 	KOR::LinearSpline	m_functions[NUM_F];
 	/*! The permeability model. */
@@ -72,6 +116,24 @@ public:
 	/*! When set the permeability is m_kgDry at every water content. */
 	bool				m_constantKg = true;
 };
+
+
+// Inline: called for every element at every model evaluation.
+inline double AirTransport::Kg_Thetal(double Theta_l) const {
+	if (m_constantKg)
+		return m_kgDry;
+	if (m_kgModel == KM_LINEAR) {
+		const double b = m_thetaLimit;
+		if (Theta_l <= b - SMOOTHING)
+			return m_kgDry * (b - Theta_l) / b;
+		if (Theta_l >= b)
+			return 0;
+		return m_kgDry * SMOOTHING / b * KOR::scale2(b - Theta_l, SMOOTHING);
+	}
+	if (m_kgModel == KM_FUNCTION)
+		return m_functions[F_KG_THETAL].value(Theta_l);
+	return 0;
+}
 
 } // namespace MM
 

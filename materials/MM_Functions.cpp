@@ -151,6 +151,13 @@ void MrcGAUSS_dpC::setData(const std::string & w, const std::string & r, const s
 	if (m_para.empty() || std::fabs(sum - 1) > 1e-4)
 		throw KOR::Exception(KOR::FormatString("Weight factors for MRC Gauss model sum up to %1, but sum should be 1.")
 							 .arg(sum), "[MrcGAUSS_dpC::setData]");
+	// a radius of 0 puts its mode at an infinite pC, a deviation of 0 makes the density 0/0
+	for (std::size_t i = 0; i + 2 < m_para.size(); i += 3) {
+		const double r = m_para[i + 1], s = m_para[i + 2];
+		if (!(r > 0) || !(s > 0) || !std::isfinite(r) || !std::isfinite(s))
+			throw KOR::Exception("Radii and standard deviations of MRC Gauss model must be positive numbers.",
+								 "[MrcGAUSS_dpC::setData]");
+	}
 }
 
 

@@ -2,16 +2,20 @@
 #define MM_FunctionsH
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include <KOR_LinearSpline.h>
 #include <KOR_ScalarFunction.h>
 
 namespace MM {
 
+class Material;
 class ModelDataContainer;
 
 /*! \file MM_Functions.h
-	Moisture retention models and the numerical integration they use.
+	Moisture retention models and the numerical integration they use; function objects of a
+	prepared material for charts, and the conversion of liquid diffusivity into conductivity.
 
 	Quantities: capillary pressure pc in Pa (negative below saturation), pC = log10(-pc) in
 	log10 Pa, water content Theta_l in m3/m3; a normalised water content is Theta_l divided by
@@ -94,7 +98,9 @@ public:
 	/*! Reads the lists of weights, radii and standard deviations in parallel (as
 		MrcVG::setData()), then checks the weights: when no mode was read or the weights do not
 		sum to 1 within 1e-4 it throws KOR::Exception "Weight factors for MRC Gauss model sum up
-		to %1, but sum should be 1." ("[MrcGAUSS_dpC::setData]"); the values read stay stored.
+		to %1, but sum should be 1." ("[MrcGAUSS_dpC::setData]"); a radius or deviation that is
+		not a positive number throws "Radii and standard deviations of MRC Gauss model must be
+		positive numbers." (same id). The values read stay stored.
 	*/
 	void setData(const std::string & w, const std::string & r, const std::string & s);
 	/*! The three-list form with the block parameters "GAUSS_Wi", "GAUSS_Ri", "GAUSS_Si". Throws
@@ -167,6 +173,253 @@ public:
 	Allocates nothing.
 */
 double romberg_integral(const KOR::ScalarFunction & f, double a, double b, double eps);
+
+
+
+// *** Material function objects ***
+
+/*! \name Material function objects
+	Small function objects that turn one quantity of a prepared material into another, for
+	charts and conversion fields: water content into relative humidity, pC into water content,
+	water content into conductivities and so on. They evaluate the material's prepared function
+	groups (the direction-free moisture storage and the u-direction transport groups) at
+	KOR::T_DEFAULT (293.15 K) and know the x range a chart of them should cover.
+
+	\code
+	material.prepareCalculation(true);
+	MM::ThetalFromRH theta(&material);
+	double w = theta(0.8);                          // m3/m3 at 80 % RH
+	std::pair<double, double> r = theta.xRange();   // (0, 1)
+	\endcode
+
+	Quantities: Theta_l in m3/m3, RH 0 to 1, pc and pl in Pa, pC = log10(-pc). An object may be
+	constructed without material (valid() is then false) but not evaluated. The maximal
+	water content Theta_max is the saturation vapour content p_sat(T) / (T RHO_W R_VAPOR) for a
+	material flagged AIR (its moisture is vapour only), else THETA_EFF. A material flagged both
+	VAPOR_TIGHT and WATER_TIGHT is moisture-free. The material is only read; it must outlive the
+	object, and a new object is needed when it changes. Errors of the material functions pass
+	out as KOR::Exception unless a class says otherwise.
+*/
+///@{
+
+/*! Common base: the material looked at. */
+class MaterialFunctorBase {
+public:
+	explicit MaterialFunctorBase(const Material * material) : m_material(material) {}
+	/*! True when a material is set and its capability bits are above 0. */
+	bool valid() const;
+	/*! The material, not owned. */
+	const Material *	m_material;
+};
+
+/*! Theta_max of the material: the saturation vapour content at 293.15 K for AIR, else THETA_EFF;
+	0 without material.
+*/
+double thetaMax(const Material * material);
+
+/*! Theta_l -> RH: 0 for moisture-free materials; Theta_l / Theta_max (at most 1) for AIR; else
+	the Kelvin relation at the storage's inverse pl_Thetal(Theta_l).
+*/
+class RHFromThetal : public MaterialFunctorBase {
+public:
+	explicit RHFromThetal(const Material * material);
+	double operator()(double Theta_l) const;
+	/*! (0, Theta_max). */
+	std::pair<double, double> xRange() const { return std::make_pair(0.0, m_thetaMax); }
+	double	m_thetaMax;
+};
+
+/*! RH -> Theta_l: 0 for moisture-free materials; Theta_max for RH not below 1 (and NaN);
+	RH * Theta_max for AIR; else the storage function at the clamped Kelvin pressure of RH.
+*/
+class ThetalFromRH : public MaterialFunctorBase {
+public:
+	explicit ThetalFromRH(const Material * material);
+	double operator()(double RH) const;
+	/*! (0, 1). */
+	std::pair<double, double> xRange() const { return std::make_pair(0.0, 1.0); }
+	double	m_thetaMax;
+};
+
+/*! Theta_l -> thermal conductivity (W/mK) at 293.15 K without ice. */
+class LamdaFromThetal : public MaterialFunctorBase {
+public:
+	explicit LamdaFromThetal(const Material * material) : MaterialFunctorBase(material) {}
+	double operator()(double Theta_l) const;
+	/*! (0, Theta_max), Theta_max taken from the material now. */
+	std::pair<double, double> xRange() const;
+};
+
+/*! Temperature (C) -> thermal conductivity (W/mK), dry and without ice. */
+class LamdaFromT : public MaterialFunctorBase {
+public:
+	explicit LamdaFromT(const Material * material) : MaterialFunctorBase(material) {}
+	double operator()(double T) const;
+	/*! (-40, 100). */
+	std::pair<double, double> xRange() const { return std::make_pair(-40.0, 100.0); }
+};
+
+/*! Theta_l -> vapour conductivity Kv (s): 0 for VAPOR_TIGHT materials; else Kv_Thetal at the RH
+	of RHFromThetal. Any exception gives -1.
+*/
+class KvFromThetal : public MaterialFunctorBase {
+public:
+	explicit KvFromThetal(const Material * material) : MaterialFunctorBase(material), m_rh(material) {}
+	double operator()(double Theta_l) const;
+	/*! (0, Theta_max), Theta_max taken from the material now. */
+	std::pair<double, double> xRange() const;
+	RHFromThetal	m_rh;
+};
+
+/*! RH -> vapour diffusion resistance factor: 0 for VAPOR_TIGHT materials; else
+	DV_AIR / (R_VAPOR Kv T) with Kv at the water content of ThetalFromRH.
+*/
+class MewFromRH : public MaterialFunctorBase {
+public:
+	explicit MewFromRH(const Material * material) : MaterialFunctorBase(material), m_theta(material) {}
+	double operator()(double RH) const;
+	/*! (0, 1). */
+	std::pair<double, double> xRange() const { return std::make_pair(0.0, 1.0); }
+	ThetalFromRH	m_theta;
+};
+
+/*! Theta_l -> vapour diffusivity Dv = Kv R_VAPOR T (m2/s): 0 for VAPOR_TIGHT materials. Any
+	exception gives -1.
+*/
+class DvFromThetal : public MaterialFunctorBase {
+public:
+	explicit DvFromThetal(const Material * material) : MaterialFunctorBase(material), m_rh(material) {}
+	double operator()(double Theta_l) const;
+	/*! (0, Theta_max), Theta_max taken from the material now. */
+	std::pair<double, double> xRange() const;
+	RHFromThetal	m_rh;
+};
+
+/*! Theta_l -> liquid conductivity Kl (s): 0 for AIR and WATER_TIGHT materials; the lgKl table,
+	or (liquid type LFT_DL) the Kirchhoff potential's derivative, 0 without potential.
+*/
+class KlFromThetal : public MaterialFunctorBase {
+public:
+	explicit KlFromThetal(const Material * material);
+	double operator()(double Theta_l) const;
+	bool	m_liquidFromDl;
+};
+
+/*! Theta_l -> Kirchhoff potential (kg/(m s)): 0 for AIR and WATER_TIGHT materials and without
+	potential.
+*/
+class PsiFromThetal : public MaterialFunctorBase {
+public:
+	explicit PsiFromThetal(const Material * material);
+	double operator()(double Theta_l) const;
+	bool	m_liquidFromDl;
+};
+
+/*! pC -> Theta_l. */
+class ThetalFrompC : public MaterialFunctorBase {
+public:
+	explicit ThetalFrompC(const Material * material);
+	ThetalFrompC(const ThetalFrompC & other) = default;
+	/*! pC -> Theta_l: 0 for moisture-free materials; for AIR exp(-10^pC / (RHO_W R_VAPOR T))
+		Theta_max; else the storage function at -10^pC.
+	*/
+	double operator()(double pC) const;
+	/*! (0, 12). */
+	std::pair<double, double> xRange() const { return std::make_pair(0.0, 12.0); }
+	double	m_thetaMax;
+};
+
+/*! pC -> liquid conductivity Kl (s): 0 for AIR and WATER_TIGHT materials, else KlFromThetal of
+	ThetalFrompC.
+*/
+class KlFrompC : public MaterialFunctorBase {
+public:
+	explicit KlFrompC(const Material * material) : MaterialFunctorBase(material), m_theta(material), m_kl(material) {}
+	double operator()(double pC) const;
+	/*! (0, 12). */
+	std::pair<double, double> xRange() const { return std::make_pair(0.0, 12.0); }
+	ThetalFrompC	m_theta;
+	KlFromThetal	m_kl;
+};
+
+/*! Theta_l -> liquid diffusivity Dl (m2/s): 0 for AIR and WATER_TIGHT materials; the lgDl table
+	(liquid type LFT_DL); else Kl / RHO_W times the slope of pl over Theta_l from the
+	pC(Theta_l)_de table (0 without it).
+*/
+class DlFromThetal : public MaterialFunctorBase {
+public:
+	explicit DlFromThetal(const Material * material);
+	double operator()(double Theta_l) const;
+	/*! (0, THETA_EFF). */
+	std::pair<double, double> xRange() const;
+	bool				m_liquidFromDl;
+	/*! pl (Pa) over Theta_l from the pC(Theta_l)_de table; empty when not used. */
+	KOR::LinearSpline	m_spline;
+};
+
+/*! Theta_l -> air permeability Kg (s): 0 for AIR_TIGHT materials. */
+class KgFromThetal : public MaterialFunctorBase {
+public:
+	explicit KgFromThetal(const Material * material) : MaterialFunctorBase(material) {}
+	double operator()(double Theta_l) const;
+	/*! (0, Theta_max), Theta_max taken from the material now. */
+	std::pair<double, double> xRange() const;
+};
+
+/*! Theta_l -> capillary pressure (Pa): 0 for moisture-free materials; for AIR the clamped
+	Kelvin pressure of RH = Theta_l / Theta_max (at most 1); else pl_Thetal. Negated (a positive
+	magnitude) when constructed with 'positive'.
+*/
+class pcFromThetal : public MaterialFunctorBase {
+public:
+	pcFromThetal(const Material * material, bool positive);
+	double operator()(double Theta_l) const;
+	/*! (0, Theta_max). */
+	std::pair<double, double> xRange() const { return std::make_pair(0.0, m_thetaMax); }
+	double	m_thetaMax;
+	bool	m_positive;
+};
+
+/*! Theta_l -> dpc/dTheta_l (Pa): the slope of pc over the grid of the pC(Theta_l)_de table, of
+	the Theta_l(RH) table, or (AIR) of 100 steps of 0.01; 0 for moisture-free materials and
+	without grid.
+*/
+class DpcFromDThetal : public MaterialFunctorBase {
+public:
+	/*! Builds the spline; errors of its construction pass out. */
+	explicit DpcFromDThetal(const Material * material);
+	double operator()(double Theta_l) const;
+	/*! (0, Theta_max). */
+	std::pair<double, double> xRange() const { return std::make_pair(0.0, m_thetaMax); }
+	double				m_thetaMax;
+	/*! pc (Pa) over Theta_l. */
+	KOR::LinearSpline	m_spline;
+};
+
+/*! Theta_l -> pC: 0 for moisture-free materials; for AIR log10 of the clamped Kelvin pressure's
+	magnitude; else log10(-pl_Thetal(Theta_l)).
+*/
+class pCFromThetal : public MaterialFunctorBase {
+public:
+	explicit pCFromThetal(const Material * material);
+	double operator()(double Theta_l) const;
+	/*! (0, Theta_max). */
+	std::pair<double, double> xRange() const { return std::make_pair(0.0, m_thetaMax); }
+	double	m_thetaMax;
+};
+
+///@}
+
+
+/*! Converts the material's liquid diffusivity table lgDl(Theta_l) (direction u) into a liquid
+	conductivity table through its pC(Theta_l)_de table: Kl = RHO_W Dl dTheta_l/dpl at each Theta_l
+	of the lgDl table. True with the Theta_l values in 'theta' and log10 Kl in 'lgKl'; false with
+	a message in 'error' and both vectors empty when the data do not allow it (no or invalid
+	tables, a storage function not rising in pl, a range not covered, a result not positive,
+	finite and monotone). An exponent above 50 in a table throws KOR::f_pow10's error.
+*/
+bool convertDlToKl(const Material * material, std::vector<double> & theta, std::vector<double> & lgKl,
+				   std::string & error);
 
 } // namespace MM
 

@@ -157,7 +157,12 @@ void MaterialIdentification::write(std::ostream & out, unsigned int indent, bool
 		auto line = [&](Ident id, bool set, const std::string & value) {
 			if (!set && !writeEmpty)
 				return;
-			write_keyword(out, ind, KEYWORD_WIDTH, KeywordList::Keyword(IDENT_KEYWORDS, id)) << value << '\n';
+			const char * const keyword = KeywordList::Keyword(IDENT_KEYWORDS, id);
+			// the rest of the value would stand on a line of its own, which no reader accepts
+			if (value.find('\n') != std::string::npos)
+				throw std::runtime_error(KOR::FormatString("The value of keyword '%1' holds a line break and cannot be "
+														   "written.").arg(keyword).str());
+			write_keyword(out, ind, KEYWORD_WIDTH, keyword) << value << '\n';
 		};
 		auto text = [&](Ident id, const std::string & value) {
 			line(id, !value.empty(), value);

@@ -153,8 +153,9 @@ public:
 		empty line. Empty fields are left out unless 'writeEmpty' is set; DATE, COLOUR and
 		HATCHING are always written, SAMPLING_METHOD, FLAGS and QUALITY_FLAGS only when not 0.
 		An empty date is first set to today ("%d.%m.%y").
-		Does not throw: on a failure (a category or sampling method without keyword, a failing
-		stream) it stops, passes the failure's text on as a message and marks the stream failed;
+		Does not throw: on a failure (a category or sampling method without keyword, a value
+		holding a line break, a failing stream) it stops, passes the failure's text on as a
+		message and marks the stream failed;
 		the lines written so far stay in the stream.
 	*/
 	void write(std::ostream & out, unsigned int indent, bool writeEmpty) const;

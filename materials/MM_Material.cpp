@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include <KOR_ClassicLocale.h>
+#include <KOR_Constants.h>
 #include <KOR_Exception.h>
 #include <KOR_FileReader.h>
 #include <KOR_FileUtils.h>
@@ -15,6 +16,8 @@
 #include <KOR_MessageHandler.h>
 #include <KOR_MessageIndentor.h>
 #include <KOR_StringUtils.h>
+#include <KOR_Unit.h>
+#include <KOR_math.h>
 
 #include "MM_KeywordList.h"
 #include "MM_Utils.h"
@@ -39,37 +42,37 @@ const char * const PARAMETER_LINE_FUNC_ID = "[Material::readASCIIParameterFromLi
 
 /*! The sections of the current format, in the order of "Material::Sections". */
 enum Section {
-	SEC_IDENTIFICATION,
-	SEC_STORAGE_BASE_PARAMETERS,
-	SEC_TRANSPORT_BASE_PARAMETERS,
-	SEC_MECHANICAL_BASE_PARAMETERS,
-	SEC_THERMAL_STORAGE,
-	SEC_MOISTURE_STORAGE,
-	SEC_MOISTURE_TRANSPORT,
-	SEC_HEAT_TRANSPORT,
-	SEC_AIR_TRANSPORT,
-	SEC_MOISTURE_TRANSPORT_V,
-	SEC_HEAT_TRANSPORT_V,
-	SEC_AIR_TRANSPORT_V,
-	SEC_MOISTURE_TRANSPORT_W,
-	SEC_HEAT_TRANSPORT_W,
-	SEC_AIR_TRANSPORT_W,
-	SEC_MEASURED_DATA,
-	SEC_VAPOR_CONTACT_RESISTANCE,
+	FSEC_IDENTIFICATION,
+	FSEC_STORAGE_BASE_PARAMETERS,
+	FSEC_TRANSPORT_BASE_PARAMETERS,
+	FSEC_MECHANICAL_BASE_PARAMETERS,
+	FSEC_THERMAL_STORAGE,
+	FSEC_MOISTURE_STORAGE,
+	FSEC_MOISTURE_TRANSPORT,
+	FSEC_HEAT_TRANSPORT,
+	FSEC_AIR_TRANSPORT,
+	FSEC_MOISTURE_TRANSPORT_V,
+	FSEC_HEAT_TRANSPORT_V,
+	FSEC_AIR_TRANSPORT_V,
+	FSEC_MOISTURE_TRANSPORT_W,
+	FSEC_HEAT_TRANSPORT_W,
+	FSEC_AIR_TRANSPORT_W,
+	FSEC_MEASURED_DATA,
+	FSEC_VAPOR_CONTACT_RESISTANCE,
 	NUM_SEC
 };
 
 /*! The sections of files older than version 6, in the order of "Material::SectionsPreV6". */
 enum SectionPreV6 {
-	SEC_V5_MATERIAL,
-	SEC_V5_IDENTIFICATION,
-	SEC_V5_GENERAL,
-	SEC_V5_MRC,
-	SEC_V5_MOISTTRANS,
-	SEC_V5_HEATTRANS,
-	SEC_V5_AIRTRANS,
-	SEC_V5_PARAMETER,
-	SEC_V5_PCMMATERIAL,
+	FSEC_V5_MATERIAL,
+	FSEC_V5_IDENTIFICATION,
+	FSEC_V5_GENERAL,
+	FSEC_V5_MRC,
+	FSEC_V5_MOISTTRANS,
+	FSEC_V5_HEATTRANS,
+	FSEC_V5_AIRTRANS,
+	FSEC_V5_PARAMETER,
+	FSEC_V5_PCMMATERIAL,
 	NUM_SEC_V5
 };
 
@@ -97,16 +100,16 @@ std::vector<std::string> sectionTitles(bool preV6) {
 */
 template <typename SectionData>
 std::vector<SectionData> currentSections(std::vector<SectionData> & old) {
-	if (!old[SEC_V5_GENERAL].empty())
-		old[SEC_V5_PARAMETER] = old[SEC_V5_GENERAL];
+	if (!old[FSEC_V5_GENERAL].empty())
+		old[FSEC_V5_PARAMETER] = old[FSEC_V5_GENERAL];
 	std::vector<SectionData> sections(NUM_SEC);
-	sections[SEC_IDENTIFICATION] = old[SEC_V5_IDENTIFICATION];
-	sections[SEC_STORAGE_BASE_PARAMETERS] = old[SEC_V5_PARAMETER];
-	sections[SEC_THERMAL_STORAGE] = old[SEC_V5_PCMMATERIAL];
-	sections[SEC_MOISTURE_STORAGE] = old[SEC_V5_MRC];
-	sections[SEC_MOISTURE_TRANSPORT] = old[SEC_V5_MOISTTRANS];
-	sections[SEC_HEAT_TRANSPORT] = old[SEC_V5_HEATTRANS];
-	sections[SEC_AIR_TRANSPORT] = old[SEC_V5_AIRTRANS];
+	sections[FSEC_IDENTIFICATION] = old[FSEC_V5_IDENTIFICATION];
+	sections[FSEC_STORAGE_BASE_PARAMETERS] = old[FSEC_V5_PARAMETER];
+	sections[FSEC_THERMAL_STORAGE] = old[FSEC_V5_PCMMATERIAL];
+	sections[FSEC_MOISTURE_STORAGE] = old[FSEC_V5_MRC];
+	sections[FSEC_MOISTURE_TRANSPORT] = old[FSEC_V5_MOISTTRANS];
+	sections[FSEC_HEAT_TRANSPORT] = old[FSEC_V5_HEATTRANS];
+	sections[FSEC_AIR_TRANSPORT] = old[FSEC_V5_AIRTRANS];
 	return sections;
 }
 
@@ -220,6 +223,53 @@ int Material::getCapabilities() const {
 		caps |= CAP_VAPOR_DIFFUSION;
 	}
 	return caps;
+}
+
+
+void Material::prepareCalculation(bool withMoistureTransport) {
+	const char * const FUNC_ID = "[Material::prepareCalculation]";
+	const std::string name = m_identification.m_name.string(KOR::MultiLanguageString::m_language, false);
+	KOR::KOR_Message(KOR::FormatString("Preparing material '%1' ID: %2 for calculation.\n").arg(name).arg(m_id),
+					 KOR::MSG_PROGRESS, FUNC_ID, 2);
+	KOR::MessageIndentor indentor;
+
+	m_thermalStorage.prepareCalculation(this);
+	m_moistureStorage.prepareCalculation(this, withMoistureTransport);
+
+	// the hygroscopic sorption value at 80 % RH and 20 C, when the file does not give it
+	KOR::Parameter & theta80 = m_paraStorage[THETA_80];
+	if (theta80.name.empty() && m_moistureStorage.m_storageType != MoistureStorage::ST_NONE) {
+		const double pl = KOR::f_log(0.8) * KOR::RHO_W * KOR::R_VAPOR * KOR::T_DEFAULT;
+		const double value = m_moistureStorage.Thetal_pl(pl, KOR::T_DEFAULT);
+		theta80.set(KeywordList::Keyword(PARA_STORAGE_KEYWORDS, THETA_80), value, KOR::Unit("m3/m3"));
+	}
+
+	try {
+		m_thermalTransport[MD_U].prepareCalculation(this, MD_U);
+		m_airTransport[MD_U].prepareCalculation(this, MD_U);
+		if (withMoistureTransport)
+			m_moistureTransport[MD_U].prepareCalculation(this, MD_U);
+		if (m_maxDirection == MD_V) {
+			m_thermalTransport[MD_V].prepareCalculation(this, MD_V);
+			m_airTransport[MD_V].prepareCalculation(this, MD_V);
+			if (withMoistureTransport)
+				m_moistureTransport[MD_V].prepareCalculation(this, MD_V);
+		}
+		else if (m_maxDirection == MD_W) {
+			m_thermalTransport[MD_V].prepareCalculation(this, MD_V);
+			m_thermalTransport[MD_W].prepareCalculation(this, MD_W);
+			m_airTransport[MD_V].prepareCalculation(this, MD_V);
+			m_airTransport[MD_W].prepareCalculation(this, MD_W);
+			if (withMoistureTransport) {
+				m_moistureTransport[MD_V].prepareCalculation(this, MD_V);
+				m_moistureTransport[MD_W].prepareCalculation(this, MD_W);
+			}
+		}
+	}
+	catch (KOR::Exception & ex) {
+		throw KOR::Exception(ex, KOR::FormatString("Error initializing material '%1'.").arg(name), FUNC_ID);
+	}
+	m_capabilities = getCapabilities();
 }
 
 
@@ -408,49 +458,49 @@ void Material::readASCII(std::istream & in, bool preV6) {
 template <typename SectionData>
 void Material::readSections(std::vector<SectionData> & sections, bool preV6) {
 	if (preV6)
-		m_identification.readPreV6(sections[SEC_IDENTIFICATION]);
+		m_identification.readPreV6(sections[FSEC_IDENTIFICATION]);
 	else
-		m_identification.read(sections[SEC_IDENTIFICATION]);
+		m_identification.read(sections[FSEC_IDENTIFICATION]);
 
-	SectionData parameters = sections[SEC_TRANSPORT_BASE_PARAMETERS];
-	append(parameters, sections[SEC_STORAGE_BASE_PARAMETERS]);
-	append(parameters, sections[SEC_MECHANICAL_BASE_PARAMETERS]);
+	SectionData parameters = sections[FSEC_TRANSPORT_BASE_PARAMETERS];
+	append(parameters, sections[FSEC_STORAGE_BASE_PARAMETERS]);
+	append(parameters, sections[FSEC_MECHANICAL_BASE_PARAMETERS]);
 	readASCIIParameters(parameters);
 
-	m_thermalStorage.read(sections[SEC_THERMAL_STORAGE]);
-	m_moistureStorage.read(sections[SEC_MOISTURE_STORAGE]);
+	m_thermalStorage.read(sections[FSEC_THERMAL_STORAGE]);
+	m_moistureStorage.read(sections[FSEC_MOISTURE_STORAGE]);
 
 	const bool vParameters = !m_paraTransport[LAMBDA_V].name.empty() || !m_paraTransport[MEW_V].name.empty()
 							 || !m_paraTransport[KG_V].name.empty();
 	const bool wParameters = !m_paraTransport[LAMBDA_W].name.empty() || !m_paraTransport[MEW_W].name.empty()
 							 || !m_paraTransport[KG_W].name.empty();
 	m_maxDirection = MD_U;
-	m_moistureTransport[MD_U].read(sections[SEC_MOISTURE_TRANSPORT]);
-	m_thermalTransport[MD_U].read(sections[SEC_HEAT_TRANSPORT]);
-	m_airTransport[MD_U].read(sections[SEC_AIR_TRANSPORT]);
+	m_moistureTransport[MD_U].read(sections[FSEC_MOISTURE_TRANSPORT]);
+	m_thermalTransport[MD_U].read(sections[FSEC_HEAT_TRANSPORT]);
+	m_airTransport[MD_U].read(sections[FSEC_AIR_TRANSPORT]);
 
-	if (!sections[SEC_MOISTURE_TRANSPORT_V].empty() || !sections[SEC_HEAT_TRANSPORT_V].empty() ||
-		!sections[SEC_AIR_TRANSPORT_V].empty() || vParameters)
+	if (!sections[FSEC_MOISTURE_TRANSPORT_V].empty() || !sections[FSEC_HEAT_TRANSPORT_V].empty() ||
+		!sections[FSEC_AIR_TRANSPORT_V].empty() || vParameters)
 	{
 		m_maxDirection = MD_V;
-		m_moistureTransport[MD_V].read(sections[SEC_MOISTURE_TRANSPORT_V]);
-		m_thermalTransport[MD_V].read(sections[SEC_HEAT_TRANSPORT_V]);
-		m_airTransport[MD_V].read(sections[SEC_AIR_TRANSPORT_V]);
+		m_moistureTransport[MD_V].read(sections[FSEC_MOISTURE_TRANSPORT_V]);
+		m_thermalTransport[MD_V].read(sections[FSEC_HEAT_TRANSPORT_V]);
+		m_airTransport[MD_V].read(sections[FSEC_AIR_TRANSPORT_V]);
 	}
-	if (!sections[SEC_MOISTURE_TRANSPORT_W].empty() || !sections[SEC_HEAT_TRANSPORT_W].empty() ||
-		!sections[SEC_AIR_TRANSPORT_W].empty() || wParameters)
+	if (!sections[FSEC_MOISTURE_TRANSPORT_W].empty() || !sections[FSEC_HEAT_TRANSPORT_W].empty() ||
+		!sections[FSEC_AIR_TRANSPORT_W].empty() || wParameters)
 	{
 		if (m_maxDirection != MD_V)
 			throw KOR::Exception("Found W-direction parameters but no V-direction parameters are given. "
 								 "Invalid anisotropic material format!", READ_ASCII_FUNC_ID);
 		m_maxDirection = MD_W;
-		m_moistureTransport[MD_W].read(sections[SEC_MOISTURE_TRANSPORT_W]);
-		m_thermalTransport[MD_W].read(sections[SEC_HEAT_TRANSPORT_W]);
-		m_airTransport[MD_W].read(sections[SEC_AIR_TRANSPORT_W]);
+		m_moistureTransport[MD_W].read(sections[FSEC_MOISTURE_TRANSPORT_W]);
+		m_thermalTransport[MD_W].read(sections[FSEC_HEAT_TRANSPORT_W]);
+		m_airTransport[MD_W].read(sections[FSEC_AIR_TRANSPORT_W]);
 	}
 
-	m_vaporContactResistance.read(sections[SEC_VAPOR_CONTACT_RESISTANCE]);
-	m_measuredData.read(sections[SEC_MEASURED_DATA]);
+	m_vaporContactResistance.read(sections[FSEC_VAPOR_CONTACT_RESISTANCE]);
+	m_measuredData.read(sections[FSEC_MEASURED_DATA]);
 }
 
 
@@ -616,9 +666,9 @@ std::string Material::toString(unsigned int indent, bool writeEmpty) const {
 void Material::writeASCIIParameters(std::ostream & out, unsigned int indent, bool writeEmpty) const {
 	struct Category { const char * name; const KOR::Parameter * parameters; int count; Section section; };
 	const Category categories[] = {
-		{ PARA_STORAGE_KEYWORDS, m_paraStorage, NUM_PARA_STORAGE, SEC_STORAGE_BASE_PARAMETERS },
-		{ PARA_TRANSPORT_KEYWORDS, m_paraTransport, NUM_PARA_TRANSPORT, SEC_TRANSPORT_BASE_PARAMETERS },
-		{ PARA_MECHANICAL_KEYWORDS, m_paraMechanical, NUM_PARA_MECHANICAL, SEC_MECHANICAL_BASE_PARAMETERS }
+		{ PARA_STORAGE_KEYWORDS, m_paraStorage, NUM_PARA_STORAGE, FSEC_STORAGE_BASE_PARAMETERS },
+		{ PARA_TRANSPORT_KEYWORDS, m_paraTransport, NUM_PARA_TRANSPORT, FSEC_TRANSPORT_BASE_PARAMETERS },
+		{ PARA_MECHANICAL_KEYWORDS, m_paraMechanical, NUM_PARA_MECHANICAL, FSEC_MECHANICAL_BASE_PARAMETERS }
 	};
 	try {
 		const std::string ind(indent + 2, ' ');

@@ -114,6 +114,17 @@ public:
 	*/
 	void clear();
 
+	/*! Prepares the record for calculation: thermal storage, moisture storage (which gets
+		'withMoistureTransport'), THETA_80 derived from the storage function at 80 % RH and
+		293.15 K when it is not given and the storage could be prepared, then the thermal, air
+		and (with 'withMoistureTransport') moisture transport of every direction in use; finally
+		stores the capability bits. Errors of the storage groups and of THETA_80 pass through;
+		errors of a transport group are chained with "Error initializing material '%1'."
+		("[Material::prepareCalculation]"). After an error the capability bits stay as they
+		were; the groups prepared before stay prepared.
+	*/
+	void prepareCalculation(bool withMoistureTransport);
+
 	/*! The capability bits computed from the current data (not stored). */
 	int getCapabilities() const;
 	/*! The stored capability bits, or getCapabilities() when none are stored. */

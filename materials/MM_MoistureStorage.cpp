@@ -196,12 +196,14 @@ void MoistureStorage::prepareCalculation(const Material * material, bool withMoi
 	}
 
 	try {
-		denormalize(material);
+		// THETA_EFF is checked first: without it a normalised table cannot be scaled, and the
+		// preparation ends here anyway
 		if (!checkStorageParameter(material, Material::THETA_EFF, "moisture storage models", PREPARE_FUNC_ID,
 								   1e-20, std::numeric_limits<double>::max()))
 		{
 			return;
 		}
+		denormalize(material);
 		m_thetaEff = material->m_paraStorage[Material::THETA_EFF].value;
 
 		KOR::LinearSpline & mrc = m_functions[F_THETAL_PC_DE];
@@ -246,7 +248,10 @@ void MoistureStorage::prepareCalculation(const Material * material, bool withMoi
 					break;
 
 				case MT_GAUSS : {
-					m_storageType = ST_THETAL_PC;
+					// the table form is set once the table exists: a model that cannot be used
+					// would otherwise leave a table form without table, which a preparation
+					// without moisture transport reports and passes, and THETA_80 is then taken
+					// from the missing table
 					MrcGAUSS gauss;
 					gauss.setData(m_thetaEff, m_models.begin()->second);
 					gauss.m_tolerance = 1e-7;
@@ -261,6 +266,7 @@ void MoistureStorage::prepareCalculation(const Material * material, bool withMoi
 						y.push_back(0);
 						mrc.setValues(x, y);
 					}
+					m_storageType = ST_THETAL_PC;
 					KOR::KOR_Message(KOR::FormatString("MRC spline generated with %1 points.\n").arg(mrc.size()),
 									 KOR::MSG_PROGRESS, PREPARE_FUNC_ID, 2);
 				} break;
@@ -294,9 +300,24 @@ void MoistureStorage::denormalize(const Material * material) {
 	const double E = material->m_paraStorage[Material::THETA_EFF].value;
 
 	KOR::LinearSpline & mrc = m_functions[F_THETAL_PC_DE];
-	if (!mrc.m_x.empty() && std::fabs(mrc.m_y.back()) <= TOLERANCE && std::fabs(mrc.m_x.front()) <= TOLERANCE &&
-		std::fabs(mrc.m_y.front() - 1) <= TOLERANCE)
+	KOR::LinearSpline & rmrc = m_functions[F_PC_THETAL_DE];
+	KOR::LinearSpline & isotherm = m_functions[F_THETAL_RH];
+	const bool mrcNormalized = !mrc.m_x.empty() && std::fabs(mrc.m_y.back()) <= TOLERANCE &&
+							   std::fabs(mrc.m_x.front()) <= TOLERANCE && std::fabs(mrc.m_y.front() - 1) <= TOLERANCE;
+	const bool rmrcNormalized = !rmrc.m_x.empty() && std::fabs(rmrc.m_y.back()) <= TOLERANCE &&
+								std::fabs(rmrc.m_x.front()) <= TOLERANCE && std::fabs(rmrc.m_x.back() - 1) <= TOLERANCE;
+	const bool isothermNormalized = !isotherm.m_x.empty() && std::fabs(isotherm.m_y.front()) <= TOLERANCE &&
+									std::fabs(isotherm.m_y.back() - 1) <= TOLERANCE;
+	if (!mrcNormalized && !rmrcNormalized && !isothermNormalized)
+		return;
+	// scaled with a missing or zero THETA_EFF every water content would become 0 for good
+	if (!checkStorageParameter(material, Material::THETA_EFF, "denormalization of moisture storage functions", FUNC_ID,
+							   1e-20, std::numeric_limits<double>::max()))
 	{
+		return;
+	}
+
+	if (mrcNormalized) {
 		std::vector<double> y = mrc.m_y;
 		for (double & v : y)
 			v *= E;
@@ -304,10 +325,7 @@ void MoistureStorage::denormalize(const Material * material) {
 		KOR::KOR_Message("Denormalizing Theta_l(pC) spline.\n", KOR::MSG_PROGRESS, FUNC_ID, 2);
 	}
 
-	KOR::LinearSpline & rmrc = m_functions[F_PC_THETAL_DE];
-	if (!rmrc.m_x.empty() && std::fabs(rmrc.m_y.back()) <= TOLERANCE && std::fabs(rmrc.m_x.front()) <= TOLERANCE &&
-		std::fabs(rmrc.m_x.back() - 1) <= TOLERANCE)
-	{
+	if (rmrcNormalized) {
 		std::vector<double> x = rmrc.m_x;
 		for (double & v : x)
 			v *= E;
@@ -315,10 +333,7 @@ void MoistureStorage::denormalize(const Material * material) {
 		KOR::KOR_Message("Denormalizing pC(Theta_l) spline.\n", KOR::MSG_PROGRESS, FUNC_ID, 2);
 	}
 
-	KOR::LinearSpline & isotherm = m_functions[F_THETAL_RH];
-	if (!isotherm.m_x.empty() && std::fabs(isotherm.m_y.front()) <= TOLERANCE &&
-		std::fabs(isotherm.m_y.back() - 1) <= TOLERANCE)
-	{
+	if (isothermNormalized) {
 		std::vector<double> y = isotherm.m_y;
 		for (double & v : y)
 			v *= E;

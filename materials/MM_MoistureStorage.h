@@ -115,6 +115,7 @@ public:
 
 	/*! Multiplies the Theta_l values of Theta_l(pC)_de, pC(Theta_l)_de and Theta_l(RH) by the
 		material's THETA_EFF when they are normalised (water contents from 1 to 0 within 0.001).
+		Without a THETA_EFF of at least 1e-20 the range check warns and nothing is scaled.
 	*/
 	void denormalize(const Material * material);
 

@@ -74,6 +74,14 @@ void scaleTable(KOR::LinearSpline & f, double xScale, double yShift) {
 	f.setValues(x, y);
 }
 
+/*! True when the water content that scales a normalised table ('para') is given and at least
+	1e-20; otherwise the range check warns and the table stays as it is: scaled by a missing or
+	zero value every water content would become 0 and the table would collapse for good.
+*/
+bool scaleGiven(const Material * material, Material::ParaStorage para, const char * usedFor, const char * funcId) {
+	return checkStorageParameter(material, para, usedFor, funcId, 1e-20, std::numeric_limits<double>::max());
+}
+
 /*! The number of the first interval with negative slope; -1 when there is none. */
 int firstFallingInterval(const KOR::LinearSpline & f) {
 	for (std::size_t i = 0; i < f.m_slope.size(); ++i)
@@ -246,8 +254,10 @@ void MoistureTransport::denormalize(const Material * material) {
 		if (!(kleff.value > 0))
 			throw KOR::Exception(KOR::FormatString("Invalid KLEFF value (%1 s) for denormalization of Kl_Thetal "
 												   "spline, must be > 0 s.").arg(kleff.value), FUNC_ID);
-		scaleTable(kl, thetaEff.value, std::log10(kleff.value));
-		KOR::KOR_Message("Denormalizing Kl(Theta_l) spline.\n", KOR::MSG_PROGRESS, FUNC_ID, 3);
+		if (scaleGiven(material, Material::THETA_EFF, "denormalization of Kl_Thetal spline", FUNC_ID)) {
+			scaleTable(kl, thetaEff.value, std::log10(kleff.value));
+			KOR::KOR_Message("Denormalizing Kl(Theta_l) spline.\n", KOR::MSG_PROGRESS, FUNC_ID, 3);
+		}
 	}
 
 	KOR::LinearSpline & dl = m_functions[F_LGDL_THETAL];
@@ -258,8 +268,10 @@ void MoistureTransport::denormalize(const Material * material) {
 		if (!(dleff.value > 0))
 			throw KOR::Exception(KOR::FormatString("Invalid DLEFF value (%1 m2/s) for denormalization of Dl_Thetal "
 												   "spline, must be > 0 m2/s.").arg(dleff.value), FUNC_ID);
-		scaleTable(dl, thetaEff.value, std::log10(dleff.value));
-		KOR::KOR_Message("Denormalizing Dl(Theta_l) spline.\n", KOR::MSG_PROGRESS, FUNC_ID, 3);
+		if (scaleGiven(material, Material::THETA_EFF, "denormalization of Dl_Thetal spline", FUNC_ID)) {
+			scaleTable(dl, thetaEff.value, std::log10(dleff.value));
+			KOR::KOR_Message("Denormalizing Dl(Theta_l) spline.\n", KOR::MSG_PROGRESS, FUNC_ID, 3);
+		}
 	}
 
 	KOR::LinearSpline & kv = m_functions[F_LGKV_THETAL];
@@ -270,8 +282,10 @@ void MoistureTransport::denormalize(const Material * material) {
 		if (!(mew.value > 0))
 			throw KOR::Exception(KOR::FormatString("Invalid MEW value (%1 -) for denormalization of Kv_Thetal "
 												   "spline, must be > 0.").arg(mew.value), FUNC_ID);
-		scaleTable(kv, thetaPor.value, std::log10(KV_AIR / mew.value));
-		KOR::KOR_Message("Denormalizing Kv(Theta_l) spline.\n", KOR::MSG_PROGRESS, FUNC_ID, 3);
+		if (scaleGiven(material, Material::THETA_POR, "denormalization of Kv_Thetal spline", FUNC_ID)) {
+			scaleTable(kv, thetaPor.value, std::log10(KV_AIR / mew.value));
+			KOR::KOR_Message("Denormalizing Kv(Theta_l) spline.\n", KOR::MSG_PROGRESS, FUNC_ID, 3);
+		}
 	}
 }
 

@@ -117,6 +117,8 @@ public:
 	/*! Scales normalised lgKl, lgDl and lgKv tables with THETA_EFF and KLEFF, THETA_EFF and
 		DLEFF, THETA_POR and MEW of the u direction. Throws the "Require ..." and "Invalid ..."
 		texts ("[MoistureTransport::denormalize]") when a needed parameter is missing or not above 0.
+		A table whose water-content scale (THETA_EFF, or THETA_POR for lgKv) is missing or below
+		1e-20 stays as it is, with the range check's warning.
 	*/
 	void denormalize(const Material * material);
 

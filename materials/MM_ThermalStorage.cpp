@@ -1,11 +1,13 @@
 #include "MM_ThermalStorage.h"
 
 #include <istream>
+#include <limits>
 #include <ostream>
 
 #include <KOR_Exception.h>
 
 #include "MM_KeywordList.h"
+#include "MM_Material.h"
 #include "MM_Utils.h"
 
 namespace MM {
@@ -33,6 +35,31 @@ SectionReadRules readRules(bool listForm) {
 
 ThermalStorage::ThermalStorage() {
 	clear();
+}
+
+
+void ThermalStorage::prepareCalculation(const Material * material) {
+	const char * const FUNC_ID = "[ThermalStorage::prepareCalculation]";
+	m_Tu.clear();
+	try {
+		const KOR::LinearSpline & uT = m_functions[F_U_T];
+		if (uT.m_x.empty()) {
+			const char * const MODEL = "standard thermal storage";
+			const double MAX = std::numeric_limits<double>::max();
+			if (!checkStorageParameter(material, Material::RHO, MODEL, FUNC_ID, 1e-20, MAX))
+				throw KOR::Exception("RHO is necessary for thermal storage.", FUNC_ID);
+			if (!checkStorageParameter(material, Material::CE, MODEL, FUNC_ID, 1e-20, MAX))
+				throw KOR::Exception("CE is necessary for thermal storage.", FUNC_ID);
+			return;
+		}
+		m_Tu.setValues(uT.m_y, uT.m_x);
+		std::string errmsg;
+		if (!m_Tu.makeSpline(errmsg))
+			throw KOR::Exception("Error generating inverse thermal storage function T(u):\n" + errmsg, FUNC_ID);
+	}
+	catch (KOR::Exception & ex) {
+		throw KOR::Exception(ex, "Error initializing thermal storage functionality for calculation.", FUNC_ID);
+	}
 }
 
 

@@ -11,6 +11,8 @@
 
 namespace MM {
 
+class Material;
+
 /*! The thermal storage function group of a material, the content of the section
 	"THERMAL_STORAGE": at most one table u(T) of the stored heat over the temperature, and its
 	inverse T(u) built by the preparation. Without u(T) the base parameters RHO and CE describe
@@ -29,6 +31,14 @@ public:
 
 	/*! Empty tables. */
 	ThermalStorage();
+
+	/*! Prepares the group for calculation: without u(T) checks that the material's RHO and CE
+		are given and at least 1e-20 ("RHO is necessary for thermal storage.", "CE is necessary
+		for thermal storage."); with u(T) builds its inverse T(u), which requires u to rise with T.
+		Throws KOR::Exception chained with "Error initializing thermal storage functionality for
+		calculation." ("[ThermalStorage::prepareCalculation]").
+	*/
+	void prepareCalculation(const Material * material);
 
 	/*! Reads the body text of the section (FUNCTION with two lines of values; every other
 		keyword, MODEL included, gives a warning). Throws KOR::Exception chained with "Error

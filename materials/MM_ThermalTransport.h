@@ -5,18 +5,30 @@
 #include <string>
 #include <vector>
 
+#include <algorithm>
+
+#include <KOR_Constants.h>
 #include <KOR_LinearSpline.h>
 
 #include "MM_MaterialFunctionBase.h"
 
 namespace MM {
 
+class Material;
+
 /*! The thermal transport function group of a material in one direction, the content of the
 	section "HEAT_TRANSPORT" (direction u), "HEAT_TRANSPORT_V" or "HEAT_TRANSPORT_W": the thermal
 	conductivity over the liquid water content, over the temperature (degrees Celsius) and of the
 	frozen material over the moisture content, and model parameter blocks.
 
-	A copyable value type. Readers add to the content.
+	\code
+	MM::ThermalTransport & t = material.m_thermalTransport[MM::MD_U];
+	t.prepareCalculation(&material, MM::MD_U);   // model by the tables given
+	double l = t.lambda(0.1, 293.15, 0);          // W/mK at Theta_l 0.1 m3/m3, 20 C, no ice
+	\endcode
+
+	A copyable value type. Readers add to the content. The preparation runs on one thread;
+	lambda() is const, allocates nothing, never throws and may run on many threads at once.
 */
 class ThermalTransport : public MaterialFunctionBase {
 public:
@@ -39,6 +51,50 @@ public:
 
 	/*! Empty tables, cleared; m_lambdaDry 0. */
 	ThermalTransport();
+
+	/*! Thermal conductivity (W/mK) at the water content Theta_l (m3/m3, taken as 0 when the
+		moisture is ignored), the temperature T (K) and the ice content Theta_ice (m3/m3):
+		- LM_MOISTURE: lambda(Theta_l); with ice the ice term LAMBDA_ICE * Theta_ice, or, when
+		  lambda(Theta_ice) is given, both tables mixed by the share of liquid in the total
+		  moisture;
+		- LM_TEMPERATURE: lambda(T) at T in degrees Celsius;
+		- LM_MOISTURE_TEMPERATURE: the product of both tables times LAMBDA (scaling functions)
+		  or divided by LAMBDA (absolute tables), plus the ice term;
+		- LM_CONSTANT: LAMBDA + 0.56 Theta_l + LAMBDA_ICE Theta_ice;
+		- LM_NONE: 0.
+	*/
+	double lambda(double Theta_l, double T, double Theta_ice) const;
+
+	/*! Prepares the group of direction 'direction' for calculation: denormalises a normalised
+		table, ignores moisture without a THETA_EFF of at least 1e-20, takes the LAMBDA of the
+		direction (without one the group stays LM_NONE, with a warning but no error), chooses
+		the model by the tables given and checks the tables against LAMBDA (warnings).
+		Throws KOR::Exception chained with "Error initializing thermal transport functionality
+		for calculation." ("[ThermalTransport::prepareCalculation]").
+	*/
+	void prepareCalculation(const Material * material, MaterialDirection direction);
+
+	/*! Scales a normalised table in place with the u-direction parameters: lambda(Theta_l)
+		(x 0 to 1, first y 1) to x * THETA_POR and y * LAMBDA when lambda(T) is empty;
+		otherwise, without lambda(Theta_l), a lambda(T) that is 1 at 23 C to y * LAMBDA.
+		A table stays unscaled, with a warning, when THETA_POR or LAMBDA is missing or below
+		1e-20. Throws KOR::Exception ("[ThermalTransport::denormalize]") when the scaled table
+		is not valid; the table is then unchanged.
+	*/
+	void denormalize(const Material * material);
+
+	/*! Sets m_normalizedFunctions when the model is LM_MOISTURE_TEMPERATURE and both tables are
+		1 (within KOR::NEAR_ZERO) at their reference points Theta_l = 0 and 23 C, and returns
+		true then; false for two tables that differ there or are not 1; true for other models.
+	*/
+	bool checkLambdaFunctions();
+
+	/*! Warns about tables that do not fit LAMBDA (type 2, level 2). Throws KOR::Exception
+		"Material '%1' has an invalid lambda dry-value (negativ or zero).\n"
+		("[ThermalTransport::checkLimits]") for LM_CONSTANT and LM_MOISTURE_TEMPERATURE with
+		m_lambdaDry not above 0.
+	*/
+	void checkLimits(const Material * material) const;
 
 	/*! Reads the body text of the section: the [MODEL] blocks, then keyword lines (FUNCTION
 		with two lines of values). Throws KOR::Exception chained with "Error reading thermal
@@ -66,6 +122,9 @@ public:
 	*/
 	void clear() override;
 
+	/*! Thermal conductivity of liquid water (W/mK) in the constant model. */
+	static constexpr double LAMBDA_WATER = 0.56;
+
 	/*! The stored functions. */
 	KOR::LinearSpline	m_functions[NUM_F];
 	/*! The conductivity model. */
@@ -84,6 +143,36 @@ public:
 */
 bool operator==(const ThermalTransport & a, const ThermalTransport & b);
 inline bool operator!=(const ThermalTransport & a, const ThermalTransport & b) { return !(a == b); }
+
+
+// Inline: called for every element at every model evaluation.
+inline double ThermalTransport::lambda(double Theta_l, double T, double Theta_ice) const {
+	if (m_ignoreMoisture)
+		Theta_l = 0;
+	if (m_lambdaModel == LM_CONSTANT)
+		return m_lambdaDry + LAMBDA_WATER * Theta_l + KOR::LAMBDA_ICE * Theta_ice;
+	const KOR::LinearSpline & lTheta = m_functions[F_LAMBDA_THETAL];
+	if (m_lambdaModel == LM_MOISTURE) {
+		const double v = lTheta.value(Theta_l);
+		if (!(Theta_ice > 0))
+			return v;
+		const KOR::LinearSpline & lIce = m_functions[F_LAMBDA_THETA_ICE];
+		if (lIce.m_x.empty())
+			return v + KOR::LAMBDA_ICE * Theta_ice;
+		// mixed by the liquid share of the total moisture (liquid-equivalent volume)
+		const double thetaTot = Theta_l + KOR::RHO_ICE * Theta_ice / KOR::RHO_W;
+		const double w = (thetaTot - Theta_ice) / thetaTot;
+		const double x = std::min(thetaTot, std::max(lIce.m_x.back(), lTheta.m_x.back()));
+		return (1 - w) * lIce.value(x) + w * lTheta.value(x);
+	}
+	if (m_lambdaModel == LM_MOISTURE_TEMPERATURE) {
+		const double product = lTheta.value(Theta_l) * m_functions[F_LAMBDA_T].value(T - 273.15);
+		return (m_normalizedFunctions ? product * m_lambdaDry : product / m_lambdaDry) + KOR::LAMBDA_ICE * Theta_ice;
+	}
+	if (m_lambdaModel == LM_TEMPERATURE)
+		return m_functions[F_LAMBDA_T].value(T - 273.15);
+	return 0;
+}
 
 } // namespace MM
 

@@ -1,5 +1,6 @@
 #include "MM_Utils.h"
 
+#include <cmath>
 #include <iomanip>
 #include <ostream>
 #include <sstream>
@@ -76,7 +77,14 @@ void read_section_lines(const std::vector<std::string> & lines, const SectionRea
 			}
 			const int index = KeywordList::Enumeration(rules.functionCategory, value);
 			try {
-				functions[index].read(xLine, yLine);
+				KOR::LinearSpline table = functions[index];
+				table.read(xLine, yLine);
+				// a NaN or an infinite value would reach every evaluation of a prepared material
+				for (const std::vector<double> * values : { &table.m_x, &table.m_y })
+					for (double v : *values)
+						if (!std::isfinite(v))
+							throw KOR::Exception("Function values must be finite numbers!", rules.funcId);
+				functions[index].swap(table);
 			}
 			catch (KOR::Exception & ex) {
 				throw KOR::Exception(ex, KOR::FormatString(rules.tableError).arg(value).arg(ex.what()), rules.funcId);
@@ -153,6 +161,20 @@ void read_function_binary(std::istream & in, KOR::LinearSpline & spline) {
 	spline.swap(table);
 }
 
+
+void replace_table(KOR::LinearSpline & table, const std::vector<double> & x, const std::vector<double> & y,
+				   const char * context, const char * funcId)
+{
+	KOR::LinearSpline replacement;
+	try {
+		replacement.setValues(x, y);
+	}
+	catch (KOR::Exception & ex) {
+		throw KOR::Exception(ex, context, funcId);
+	}
+	replacement.m_extrapolationMethod = table.m_extrapolationMethod;
+	table.swap(replacement);
+}
 
 
 // *** Base-parameter range checks ***

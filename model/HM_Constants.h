@@ -20,6 +20,11 @@ inline constexpr double FLUX_LIMITER_TIME_CONSTANT = 1.0;
 /*! Factor by which the liquid content may overshoot its upper limit. */
 inline constexpr double THETAL_OVERSHOOT_LIMIT_PERCENTAGE = 1.05;
 
+/*! The value of pi used by the geometry of the element grid (volumes and areas of rotation-
+	symmetric grids), as written: the grid geometry is defined with this value.
+*/
+inline constexpr double GEOMETRY_PI = 3.14159265359;
+
 /*! Version of the material model and file format library, as printed in the version lines. */
 inline constexpr const char * MATERIAL_LIBRARY_VERSION = "6.2.0";
 

@@ -97,6 +97,11 @@ const HYGRION::Project & Model::project() const {
 }
 
 
+const VisualizationInformation & Model::visualizationInformation() const {
+	return m_impl->m_visualizationInformation;
+}
+
+
 std::vector<std::string> Model::availableQuantityNames(const HYGRION::Project & project) {
 	const std::set<std::string> names = ModelImpl::availableQuantityNames(project);
 	return std::vector<std::string>(names.begin(), names.end());

@@ -13,6 +13,7 @@
 #include <STEPRA_ModelInterface.h>
 
 #include "HM_Directories.h"
+#include "HM_VisualizationInformation.h"
 
 namespace HYGRION_MODEL {
 
@@ -65,6 +66,8 @@ public:
 	STEPRA::ModelInterface * modelInterface();
 	/*! The model's own copy of the project, as read and changed by the set-up. */
 	const HYGRION::Project & project() const;
+	/*! The data of the live profile view; complete after init(). */
+	const VisualizationInformation & visualizationInformation() const;
 
 	/*! The names of all quantities the project's module set can compute, sorted. */
 	static std::vector<std::string> availableQuantityNames(const HYGRION::Project & project);

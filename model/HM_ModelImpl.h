@@ -2,7 +2,9 @@
 #define HM_ModelImplH
 
 #include <atomic>
+#include <exception>
 #include <fstream>
+#include <iosfwd>
 #include <map>
 #include <memory>
 #include <set>
@@ -11,12 +13,19 @@
 #include <vector>
 
 #include <KOR_QuantityManager.h>
+#include <KOR_matrix_3d.h>
 
 #include <HYGRION_ArgParser.h>
+#include <HYGRION_Assignment.h>
+#include <HYGRION_AssignmentMaterial1DSimple.h>
 #include <HYGRION_Element.h>
 #include <HYGRION_Interface.h>
 #include <HYGRION_Project.h>
 #include <HYGRION_Side.h>
+
+#include <MM_Material.h>
+
+#include <MTEO_SolarRadiationModel.h>
 
 #include <RESFILE_ResFile.h>
 
@@ -26,6 +35,7 @@
 #include <STEPRA_ModelInterfaceADI.h>
 #include <STEPRA_OutputScheduler.h>
 #include <STEPRA_PrecondInterface.h>
+#include <STEPRA_SolverFeedback.h>
 
 #include "HM_AbstractModuleBE.h"
 #include "HM_AbstractModuleFlux.h"
@@ -33,8 +43,15 @@
 #include "HM_BalanceEquationTypes.h"
 #include "HM_Directories.h"
 #include "HM_ModelQuantity.h"
+#include "HM_VisualizationInformation.h"
 
 namespace HYGRION_MODEL {
+
+/*! The result bits of the element state updates of one evaluation (1 recoverable error, 2 abort),
+	ORed together by all threads. Valid from the barrier that ends the state phase until the
+	next state update begins; only one model evaluates at a time (see ModelImpl::m_self).
+*/
+extern std::atomic<int> calculationResultFlag;
 
 /*! The one object that holds a whole simulation model during a solver run: its own copy of the
 	project, the element grid, the state vectors, the modules, the output files and the solver
@@ -52,7 +69,8 @@ namespace HYGRION_MODEL {
 	built yet does nothing (its file says so).
 
 	Threads: construction and set-up run on one thread outside parallel regions; only one model
-	is in use at a time (see m_self).
+	is in use at a time (see m_self). ydot() runs the modules in the OpenMP team of the process
+	(HM_ModelImpl_Evaluation.cpp).
 */
 class ModelImpl : public STEPRA::OutputScheduler, public STEPRA::ModelInterfaceADI {
 public:
@@ -246,6 +264,215 @@ public:
 	virtual void setupVisualization();
 
 
+	// *** Definitions (HM_ModelImpl_Definitions.cpp) ***
+
+	/*! The material layers of a one-dimensional construction (at most one z step, and several x
+		steps and one y step, or one x step and several y steps), in grid order: consecutive
+		columns (rows) with the same material assignment name form one layer, later assignments
+		overriding earlier ones; columns without material assignment form layers with an empty
+		name. Empty for other grids.
+	*/
+	std::vector<HYGRION::AssignmentMaterial1DSimple> layers1D() const;
+	/*! The column (row) indices (inner, outer) of the surfaces of a one-dimensional construction
+		with an "EngineeringIndoor" or "EngineeringOutdoor" interface assigned to its first or
+		last column (row); -1 where there is none.
+	*/
+	std::pair<int, int> numbersOfInnenAndOuterSurfaces() const;
+
+	/*! The name of a material in the current language of the texts (HM_ModelImpl_Materials.cpp). */
+	static std::string materialName(const MM::Material & material);
+
+
+	// *** Element grid (HM_ModelImpl_Grid.cpp) ***
+
+	/*! 0 for a one-dimensional, 1 for a two-dimensional, 2 for a three-dimensional block of used
+		elements (from m_nUsedColumns, m_nUsedRows, m_nUsedStacks).
+	*/
+	unsigned int gridType() const;
+	/*! Fills indices, widths, centres and volumes of every cell of the element matrix, which must
+		hold at least as many cells as the grid. Throws KOR::Exception for a grid without positive
+		extent in x or y, a negative extent in z, or a cell with a width not above 0 in x or y.
+	*/
+	void initElementMatrix3D(KOR::matrix_3d<HYGRION::Element> * elements, const HYGRION::Disc & disc) const;
+
+
+	// *** Sides (HM_ModelImpl_Sides.cpp) ***
+
+	/*! Builds the candidate sides of one direction from the element matrix (whose used cells are
+		numbered and m_elements built), assigns interfaces and contact conditions, and appends the
+		sides that have two elements, or one element and an interface, to m_sides, numbered from
+		sideNumber on (advanced). Adds the number of candidates to candidateCount.
+	*/
+	void createSides(const KOR::matrix_3d<HYGRION::Element> & elements, HYGRION::Side::Orientation orientation,
+					 unsigned int & sideNumber, std::size_t & candidateCount);
+	/*! Links every element to its sides in m_sides. */
+	void linkElementsToSides();
+	/*! Boundary element, inner neighbour and extrapolation weight of every side with an interface. */
+	void computeExtrapolationWeights();
+
+
+	// *** Grid numbering (HM_ModelImpl_GridNumbering.cpp) ***
+
+	/*! Numbers the cells with a material 0 .. nUsed-1 with a Cuthill-McKee renumbering of their
+		neighbour graph; the others keep UNUSED_ELEMENT_NR. Returns the half bandwidth. Throws
+		KOR::Exception when fewer than two cells hold a material.
+	*/
+	unsigned int gridNumberingCuthillMcKee(KOR::matrix_3d<HYGRION::Element> & elements, unsigned int & nUsed) const;
+	/*! Numbers the cells with a material in loop order, the direction of the largest extent of the
+		used block outermost. Returns the half bandwidth of that order (meaningless without used cells).
+	*/
+	unsigned int gridNumberingRegular(KOR::matrix_3d<HYGRION::Element> & elements, unsigned int & nUsed) const;
+
+
+	// *** Assignments (HM_ModelImpl_Assignments.cpp) ***
+
+	/*! Gives every cell its material (an entry of m_materials or null) and direction matrix from
+		the material assignments, later ones overriding earlier ones; reports the ranges per material.
+	*/
+	void assignMaterials(KOR::matrix_3d<HYGRION::Element> & elements) const;
+	/*! Appends the initial conditions of the assignments to the cells' lists, in assignment order. */
+	void assignInitialConditions(KOR::matrix_3d<HYGRION::Element> & elements) const;
+	/*! Appends the field conditions of the assignments to the cells' lists, in assignment order. */
+	void assignFieldConditions(KOR::matrix_3d<HYGRION::Element> & elements) const;
+	/*! Sets the interface (type ST_INTERFACE) on the boundary faces or the contact condition (type
+		ST_CONTACTCOND) on the inner faces of the assignments of that type whose location lies in
+		the given direction; assignments on other faces are ignored with a warning.
+	*/
+	void assignInterfacesOrContactConditions(HYGRION::Assignment::type_t type, HYGRION::Side::Orientation orientation,
+											 KOR::matrix_3d<HYGRION::Side> & sides) const;
+
+
+	// *** Quantities (HM_ModelImpl_Quantities.cpp) ***
+
+	/*! The slot of a quantity (only type and name are used): its position in the state list
+		(STATE: index into an element's state quantities), the flux lists (FLUX, BCFLUX: index
+		into a side's flux slots) or the source list (SOURCE: index into an element's source
+		slots). Throws KOR::Exception ("[ModelImpl::resolveQuantityIndex]") for another type and
+		for a quantity that no module of the model computes. Valid after setupQuantities().
+	*/
+	unsigned int resolveQuantityIndex(const KOR::Quantity & quantity) const;
+
+
+	// *** Data storage (HM_ModelImpl_DataStorage.cpp) ***
+
+	/*! Fills m_eidIndices and m_eidElementsPerRow: per unknown, the unknowns of its element and
+		of the element's direct neighbours (five-point pattern for one- and two-dimensional grids,
+		seven-point pattern for three-dimensional ones).
+	*/
+	void setupIndicesILU();
+	/*! Fills m_indicesX and m_indicesY. Throws KOR::Exception ("[ModelImpl::setupIndicesADI]")
+		for a three-dimensional grid.
+	*/
+	void setupIndicesADI();
+
+
+	// *** Evaluation (HM_ModelImpl_Evaluation.cpp) ***
+
+	/*! Phases of an evaluation, in their order. */
+	enum EvaluationPhase {
+		EP_STATES,
+		EP_MODEL_DATA,
+		EP_FLUXES,
+		EP_SOURCES,
+		EP_DIVERGENCES,
+		EP_FEEDBACK,
+		EP_NONE
+	};
+
+	/*! The items [begin, end) of thread 'thread' of a team of 'threads' threads out of n items:
+		contiguous ranges in thread order, the first n mod threads threads one item more.
+	*/
+	static void workRange(unsigned int n, unsigned int threads, unsigned int thread, unsigned int & begin,
+						  unsigned int & end);
+	/*! Current values of the climate conditions and the radiation model at the time m_t. */
+	void updateTimeDependentVariables();
+	/*! Run by every thread of the evaluation team: states of the thread's elements from
+		'states' (all elements after a time change, else those whose values differ from m_y),
+		then the modules' shared data (thread 0), fluxes and sources. Returns 0, or 1 / 2 when a
+		state update reported a recoverable error / an abort (the same on every thread).
+	*/
+	int updateVariables(bool timeChanged, const double * states);
+	/*! Run by every thread: the fluxes of its sides and their sums per equation; ends with a barrier. */
+	void updateFluxes();
+	/*! Run by every thread: the sources of its elements and their sums per equation; ends with a barrier. */
+	void updateSources();
+	/*! Run by every thread: the time derivatives of its elements; ends with a barrier. */
+	void updateDivergences();
+
+
+	// *** Visualisation information (HM_ModelImpl_Visualization.cpp) ***
+
+	/*! The profile direction and the constructions of the profile view, from the numbered
+		element matrix of the discretisation.
+	*/
+	void generateVisualizationInformation(const KOR::matrix_3d<HYGRION::Element> & elements);
+
+
+	// *** Diagnostics (HM_ModelImpl_Diagnostics.cpp) ***
+
+	/*! The range of "Temperature", "RelativeHumidity", "LiquidContent" and
+		"TotalLiquidPressurePotential" over all elements at the current time, with the elements
+		where the extremes occur.
+	*/
+	void writeDebugInfo(std::ostream & out) const;
+	/*! The element numbers of the matrix as a picture of the grid, one block per stack, top row
+		first. Writes nothing when the file cannot be written.
+	*/
+	void gridNumberingDebugOutput(const KOR::matrix_3d<HYGRION::Element> & elements,
+								  const std::string & fileName) const;
+	/*! The side numbers of every element (Left, Right, Top, Bottom, Front, Back). Writes nothing
+		when the file cannot be written.
+	*/
+	void gridSideDebugOutput(const std::string & fileName) const;
+
+
+	// *** Field conditions (HM_ModelImpl_FieldConditions.cpp) ***
+
+	/*! Gives every field condition of the project its element numbers (ascending, an element
+		that lists the condition twice twice) and total volume, checks the cells of each
+		assignment by the condition's kind (air change and water convection warn about cells
+		without a suitable material; cavities, flow thicknesses and the water-convection height
+		fail with KOR::Exception), sets the flow thickness of convective and rain sources, the
+		smallest effective water content of ground water flow (m_flowFactor), the long-wave
+		exchange partners of cavity walls, and the geometry data of volume absorption and water
+		convection. Reads the element matrix (numbered, with neighbour links and materials).
+	*/
+	void collectFieldConditionElementIndexes(const KOR::matrix_3d<HYGRION::Element> & elements);
+	/*! Links the two solid cells on either side of every row of an air cavity (range r of a
+		long-wave radiation condition) as exchange partners in x and/or y, as the condition's
+		flags say. Throws KOR::Exception for a range that is too narrow, lies at the boundary,
+		does not enclose the cavity or holds other materials than air inside.
+	*/
+	void linkLongWaveRadiationPartners(const HYGRION::FieldCond & fc, const KOR::matrix_3d<HYGRION::Element> & elements,
+									   const HYGRION::Range & r);
+
+
+	// *** Auxiliary model data (HM_ModelImpl_ModelData.cpp) ***
+
+	/*! An interface whose boundary flux module keeps pipe-collector data. */
+	struct PipeConnection {
+		/*! Name of the interface. */
+		std::string		m_interface;
+		/*! Name of the interface its pipe is connected to; empty when none. */
+		std::string		m_connection;
+	};
+
+	/*! True when the model data are the pipe-collector data of the heat conduction boundary flux
+		module; 'connection' then receives the name of the interface the pipe is connected to.
+	*/
+	static bool pipeConnectionOf(const HYGRION::Interface::ModelData & data, std::string & connection);
+	/*! Checks the pipe connections of the interfaces 'pipes' (in interface-list order) and
+		makes every chain of connected interfaces appear in the interface list in chain order:
+		the interface connected to none first, then the one connected to it, and so on. With two
+		connections or more: no interface may be connected to twice, and every connection must
+		belong to a chain that starts at an interface with pipe data. The interfaces of all
+		chains are moved to the front of the list when a chain is out of order; the others keep
+		their order behind them, and every interface keeps its model data.
+		Throws KOR::Exception ("[ModelImpl::setupQuantities]").
+	*/
+	void orderPipeConnections(const std::vector<PipeConnection> & pipes);
+
+
 	// *** Members ***
 
 	/*! The model through which every module reaches the model: the most recently constructed
@@ -285,6 +512,17 @@ public:
 	/*! The model's own copy of the project; set-up steps change it. */
 	HYGRION::Project							m_project;
 
+	/*! Location climate (weather data of the project's climate data file), sun position and
+		the radiation surfaces: the horizontal plane and one per outdoor or detailed interface
+		(HM_ModelImpl_Climate.cpp).
+	*/
+	MTEO::SolarRadiationModel					m_solarRadiationModel;
+
+	/*! One prepared material per material reference of the project, in reference order. Not
+		resized after the materials set-up: elements point to the entries.
+	*/
+	std::vector<MM::Material>					m_materials;
+
 	// Grid
 	/*! Element n is entry n; numbers are dense. */
 	std::vector<HYGRION::Element>				m_elements;
@@ -292,6 +530,8 @@ public:
 	std::vector<HYGRION::Side>					m_sides;
 	/*! Grid column or row indices of the inner and the outer surface of 1D constructions. */
 	std::pair<int, int>							m_innerOuterSurfaces = std::pair<int, int>(-1, -1);
+	/*! Material layers of a 1D construction; filled only when assessments are requested. */
+	std::vector<HYGRION::AssignmentMaterial1DSimple>	m_layers1D;
 
 	// Quantity tables
 	std::set<ModelQuantity>						m_modelQuantities;
@@ -299,6 +539,30 @@ public:
 	std::vector<ModelQuantity>					m_fluxQuantities;
 	std::vector<ModelQuantity>					m_bcFluxQuantities;
 	std::vector<ModelQuantity>					m_sourceQuantities;
+	/*! Per balance equation: the number of module slots of m_fluxQuantities summed into it. */
+	std::vector<unsigned int>					m_nFluxQuantitiesPerEquation;
+	/*! Per balance equation: the number of module slots of m_bcFluxQuantities summed into it. */
+	std::vector<unsigned int>					m_nBCFluxQuantitiesPerEquation;
+	/*! Per balance equation: the number of module slots of m_sourceQuantities summed into it. */
+	std::vector<unsigned int>					m_nSourceQuantitiesPerEquation;
+
+	// Element and side values, sized once by setupDataStorage()
+	/*! Per element number, the values of the state quantities (index: state quantity slot). */
+	std::vector<std::vector<double> >			m_elementStateQuantities;
+	/*! Per element number, the source slots: the summed sources of the equations first, then
+		the module slots grouped by equation.
+	*/
+	std::vector<std::vector<double> >			m_elementSourceQuantities;
+	/*! Per element number, the source sum of each balance equation. */
+	std::vector<std::vector<double> >			m_elementSources;
+	/*! Flux slots of the inner sides (without interface), in side-number order. */
+	std::vector<std::vector<double> >			m_innerSideFluxQuantities;
+	/*! Flux slots of the boundary sides (with interface), in side-number order. */
+	std::vector<std::vector<double> >			m_boundarySideFluxQuantities;
+	/*! Per side number, its flux slots in one of the two stores: the summed fluxes of the
+		equations first, then the module slots grouped by equation.
+	*/
+	std::vector<double *>						m_sideFluxQuantities;
 
 	// States
 	/*! Initial conserved quantities; element e's block starts at e x m_nEquations. */
@@ -323,6 +587,10 @@ public:
 	std::map<BalanceEquationTypes, unsigned int>	m_balanceEquationIndex;
 
 	// Solver index tables
+	/*! Per row of the Jacobian, m_eidElementsPerRow column indices in ascending order. */
+	std::vector<unsigned int>					m_eidIndices;
+	/*! Column indices per row of m_eidIndices. */
+	unsigned int								m_eidElementsPerRow = 0;
 	/*! Elements in x-line order (ADI). */
 	std::vector<unsigned int>					m_indicesX;
 	/*! Elements in y-line order (ADI). */
@@ -349,6 +617,14 @@ public:
 	// Statistics
 	/*! Output stream of the progress file. */
 	std::unique_ptr<std::ofstream>				m_progressFileStream;
+	/*! Progress lines on the console and in the progress file. */
+	STEPRA::SolverFeedback						m_feedback;
+	/*! Set once m_feedback is set up; evaluations report progress only then. */
+	bool										m_feedbackSetUp = false;
+
+	// Visualisation
+	/*! The data of the live profile view. */
+	VisualizationInformation					m_visualizationInformation;
 
 	// ADI
 	FluxDirection								m_activeFluxDirection = FD_ALL;
@@ -358,6 +634,36 @@ public:
 	std::unique_ptr<STEPRA::JacobianInterface>	m_jacobian;
 	std::unique_ptr<STEPRA::PrecondInterface>	m_preconditioner;
 	std::unique_ptr<STEPRA::IntegratorInterface>	m_integrator;
+
+private:
+	/*! The failure of the current evaluation: the first phase that failed and in it the lowest
+		element or side number, with the exception caught there.
+	*/
+	struct EvaluationFailure {
+		std::atomic<int>	m_phase{EP_NONE};
+		unsigned int		m_index = 0;
+		std::exception_ptr	m_exception;
+	};
+
+	/*! Sorts one slot list, puts the equations' summation quantities in front (adding their
+		definitions) and counts the module slots per equation.
+	*/
+	void setupSlotList(std::vector<ModelQuantity> & slots, KOR::Quantity::type_t type, bool sources,
+					   std::vector<unsigned int> & countsPerEquation, const char * unsummedMessage);
+	/*! Splits the flux modules into the inner and the boundary ones. */
+	void prepareFluxModuleLists();
+	/*! Keeps the exception being handled when it belongs to an earlier phase, or to the same
+		phase at a lower number, than the one kept. Called in a catch block.
+	*/
+	void recordEvaluationFailure(EvaluationPhase phase, unsigned int index);
+	/*! Whether this or an earlier phase of the current evaluation failed. */
+	bool evaluationFailed(EvaluationPhase phase) const;
+
+	/*! Inner flux modules, in evaluation order. */
+	std::vector<AbstractModuleFlux *>			m_innerFluxModules;
+	/*! Boundary flux modules, in evaluation order. */
+	std::vector<AbstractModuleFlux *>			m_boundaryFluxModules;
+	EvaluationFailure							m_evaluationFailure;
 };
 
 } // namespace HYGRION_MODEL

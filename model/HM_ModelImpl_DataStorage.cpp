@@ -2,21 +2,114 @@
 
 #include "HM_ModelImpl.h"
 
+#include <algorithm>
+
+#include <KOR_Exception.h>
+#include <KOR_MessageHandler.h>
+
+#include <KORNUM_IndexGenerator.h>
+
 namespace HYGRION_MODEL {
 
+namespace {
+
+/*! The grid indices and numbers of the elements, in element-number order. */
+std::vector<KORNUM::IndexGenerator::Element> indexGeneratorElements(const std::vector<HYGRION::Element> & elements) {
+	std::vector<KORNUM::IndexGenerator::Element> list;
+	list.reserve(elements.size());
+	for (const HYGRION::Element & e : elements)
+		list.push_back(KORNUM::IndexGenerator::Element(e.m_i, e.m_j, e.m_k, e.m_n));
+	return list;
+}
+
+} // namespace
+
+
 void ModelImpl::setupDataStorage() {
-	// Does nothing until the data storage is built: the state vectors stay empty.
+	KOR::KOR_Message("\n", KOR::MSG_PROGRESS, "[ModelImpl::setupDataStorage]", 1);
+	KOR::KOR_Message("Initializing data storage vectors (memory allocation)\n", KOR::MSG_PROGRESS,
+					 "[ModelImpl::setupDataStorage]", 1);
+
+	m_y0.assign(m_n, 0);
+	m_ydot.assign(m_n, 0);
+	m_y.assign(m_n, 0);
+	m_yNew.assign(m_n, 0);
+
+	m_elementStateQuantities.assign(m_nElements, std::vector<double>(m_nStateQuantities, 0.0));
+	m_elementSourceQuantities.assign(m_nElements, std::vector<double>(m_nSourceQuantities, 0.0));
+	m_elementSources.assign(m_nElements, std::vector<double>(m_nEquations, 0.0));
+
+	m_innerSideFluxQuantities.assign(m_nInternalSides, std::vector<double>(m_nFluxQuantities, 0.0));
+	m_boundarySideFluxQuantities.assign(m_nBoundarySides, std::vector<double>(m_nBCFluxQuantities, 0.0));
+
+	// the k-th boundary side in number order owns boundary array k, the k-th inner side inner array k
+	// (the counts come from the same side list, so every side gets its array)
+	m_sideFluxQuantities.assign(m_nSides, nullptr);
+	std::size_t nextInner = 0;
+	std::size_t nextBoundary = 0;
+	for (std::size_t s = 0; s < m_nSides && s < m_sides.size(); ++s) {
+		if (m_sides[s].m_interface != nullptr) {
+			if (nextBoundary < m_boundarySideFluxQuantities.size())
+				m_sideFluxQuantities[s] = m_boundarySideFluxQuantities[nextBoundary].data();
+			++nextBoundary;
+		}
+		else {
+			if (nextInner < m_innerSideFluxQuantities.size())
+				m_sideFluxQuantities[s] = m_innerSideFluxQuantities[nextInner].data();
+			++nextInner;
+		}
+	}
+	m_currentOutputValues.assign(std::max(m_nSides, m_nElements), 0.0);
+
+	prepareFluxModuleLists();
 }
 
 
-// Until the data storage is built, the line tables are empty and these return null.
+void ModelImpl::prepareFluxModuleLists() {
+	m_innerFluxModules.clear();
+	m_boundaryFluxModules.clear();
+	for (const std::unique_ptr<AbstractModuleFlux> & m : m_fluxModules) {
+		if (m->isBoundaryFluxModule())
+			m_boundaryFluxModules.push_back(m.get());
+		else
+			m_innerFluxModules.push_back(m.get());
+	}
+}
+
+
+void ModelImpl::setupIndicesILU() {
+	KORNUM::IndexGenerator generator;
+	generator.setElements(indexGeneratorElements(m_elements),
+						  gridType() == 2 ? KORNUM::IndexGenerator::IGT_3D : KORNUM::IndexGenerator::IGT_2D);
+	m_eidIndices.clear();
+	generator.generateSparseMatrixMappings(m_eidIndices, m_eidElementsPerRow, m_nEquations);
+}
+
+
+void ModelImpl::setupIndicesADI() {
+	// the sweeps run along the rows and columns of the (i, j) layout: elements that differ only
+	// in k would be missing from them
+	if (gridType() == 2)
+		throw KOR::Exception("ADI methods are only available for one- and two-dimensional grids.",
+							 "[ModelImpl::setupIndicesADI]");
+	KORNUM::IndexGenerator generator;
+	generator.setElements(indexGeneratorElements(m_elements), KORNUM::IndexGenerator::IGT_2D);
+	m_indicesX.clear();
+	m_indicesY.clear();
+	generator.generateADIMappings(m_indicesX, m_indicesY);
+}
+
 
 const unsigned int * ModelImpl::indicesX() {
+	if (m_indicesX.empty())
+		setupIndicesADI();
 	return m_indicesX.empty() ? nullptr : m_indicesX.data();
 }
 
 
 const unsigned int * ModelImpl::indicesY() {
+	if (m_indicesY.empty())
+		setupIndicesADI();
 	return m_indicesY.empty() ? nullptr : m_indicesY.data();
 }
 

@@ -1,22 +1,339 @@
-// Evaluation of the model: time update and time derivatives.
+// Evaluation of the model: time update and time derivatives, computed by the OpenMP team of the
+// process. Elements and sides are split into fixed contiguous ranges, one per thread; every sum
+// is formed in slot order, so the results do not depend on the number of threads.
 
 #include "HM_ModelImpl.h"
 
+#include <algorithm>
+#include <cstring>
+
+#include <omp.h>
+
+#include <KOR_Constants.h>
+
 namespace HYGRION_MODEL {
 
+std::atomic<int> calculationResultFlag(0);
+
+namespace {
+
+/*! The range [begin, end) of this thread of the current team out of n items. */
+void threadRange(unsigned int n, unsigned int & begin, unsigned int & end) {
+	ModelImpl::workRange(n, static_cast<unsigned int>(omp_get_num_threads()),
+						 static_cast<unsigned int>(omp_get_thread_num()), begin, end);
+}
+
+} // namespace
+
+
+void ModelImpl::workRange(unsigned int n, unsigned int threads, unsigned int thread, unsigned int & begin,
+						  unsigned int & end)
+{
+	const unsigned int q = n / threads;
+	const unsigned int r = n % threads;
+	if (thread < r) {
+		begin = thread * (q + 1);
+		end = begin + q + 1;
+	}
+	else {
+		begin = thread * q + r;
+		end = begin + q;
+	}
+}
+
+
 STEPRA::ModelInterface::CalculationResult ModelImpl::setTime(double t) {
-	// Until the evaluation is built, only the time is taken over.
-	if (t != m_t) {
-		m_t = t;
+	if (m_t == -1) {
 		m_tChanged = true;
+		m_t = t;
+		updateTimeDependentVariables();
+		for (OutputFileData & d : m_outputFileData)
+			d.m_lastOutputTime = t;
+		m_lastStepTime = t;
+		m_feedback.m_realTimeOffset = 0;
+		m_feedback.m_simTimeStart = t;
+	}
+	else if (t != m_t) {
+		m_tChanged = true;
+		m_t = t;
+		updateTimeDependentVariables();
+		// (the air balance modules recompute their pressure field here, from the second time on)
 	}
 	return CalculationSuccess;
 }
 
 
-STEPRA::ModelInterface::CalculationResult ModelImpl::ydot(double * /*ydot*/) {
-	// Until the evaluation is built the model cannot compute derivatives: the run stops.
-	return CalculationAbort;
+void ModelImpl::updateTimeDependentVariables() {
+	const HYGRION::Init & init = m_project.m_init;
+	const double t = m_t + init.m_interval.m_para[HYGRION::Interval::P_START].value;
+	const int year = init.m_intPara[HYGRION::Init::SIP_START_YEAR].value;
+
+	if (init.m_climateDataFilePath.isValid())
+		m_solarRadiationModel.setTime(year, t);
+
+	typedef MTEO::ClimateDataLoader Loader;
+	const Loader & climate = m_solarRadiationModel.m_climateDataLoader;
+	for (HYGRION::ClimateCond & cc : m_project.m_conditions.m_ccList) {
+		if (cc.m_kind != HYGRION::ClimateCond::CK_MTEO) {
+			cc.calcCurrentValue(year, t);
+			continue;
+		}
+		// the location climate, in base units
+		switch (cc.m_type) {
+			case HYGRION::ClimateCond::CC_TEMPERATURE :
+				cc.m_currentValue = climate.m_currentData[Loader::Temperature] + 273.15;
+				break;
+			case HYGRION::ClimateCond::CC_RELATIVE_HUMIDITY :
+				cc.m_currentValue = climate.m_currentData[Loader::RelativeHumidity] / 100;
+				break;
+			case HYGRION::ClimateCond::CC_RAIN_FLUX_HORIZONTAL :
+				cc.m_currentValue = climate.m_currentData[Loader::RainFluxHorizontal] / 3600;
+				break;
+			case HYGRION::ClimateCond::CC_WIND_DIRECTION :
+				cc.m_currentValue = climate.m_currentData[Loader::WindDirection] * KOR::DEG2RAD;
+				break;
+			case HYGRION::ClimateCond::CC_WIND_VELOCITY :
+				cc.m_currentValue = climate.m_currentData[Loader::WindVelocity];
+				break;
+			case HYGRION::ClimateCond::CC_SW_RADIATION_DIRECT : {
+				double direct, diffuse, incidenceAngle;
+				m_solarRadiationModel.radiationLoad(0, direct, diffuse, incidenceAngle);
+				cc.m_currentValue = direct;
+			} break;
+			case HYGRION::ClimateCond::CC_SW_RADIATION_DIFFUSE :
+				cc.m_currentValue = climate.m_currentData[Loader::SWRadiationDiffuse];
+				break;
+			case HYGRION::ClimateCond::CC_LW_RADIATION_SKY_EMISSION :
+				cc.m_currentValue = climate.m_currentData[Loader::LWRadiationSkyEmission];
+				break;
+			default : ;
+		}
+	}
+}
+
+
+STEPRA::ModelInterface::CalculationResult ModelImpl::ydot(double * ydot) {
+	// the module lists of the flux phase are made at set-up; a model put together otherwise
+	// gets them here once
+	if (m_innerFluxModules.size() + m_boundaryFluxModules.size() != m_fluxModules.size())
+		prepareFluxModuleLists();
+
+	m_evaluationFailure.m_phase.store(EP_NONE);
+	m_evaluationFailure.m_exception = nullptr;
+
+	if (m_tChanged || m_yChanged) {
+		const bool timeChanged = m_tChanged;
+		// new states come from setY(); after a time change alone the current states are used again
+		const double * states = m_yChanged ? m_yNew.data() : m_y.data();
+		calculationResultFlag.store(0);
+		int result = 0;
+#pragma omp parallel
+		{
+			const int r = updateVariables(timeChanged, states);
+			if (r != 0) {
+#pragma omp critical(HM_ModelImpl_ydotResult)
+				result = r;
+			}
+		}
+		const bool failed = m_evaluationFailure.m_phase.load() != EP_NONE;
+		if (failed || result != 0) {
+			// the states of the failed update belong to no state vector: nothing is exchanged, and
+			// the next evaluation updates every element again
+			m_tChanged = true;
+			if (failed)
+				std::rethrow_exception(m_evaluationFailure.m_exception);
+			return static_cast<CalculationResult>(result);
+		}
+		if (m_yChanged)
+			m_yNew.swap(m_y);
+		m_tChanged = false;
+		m_yChanged = false;
+	}
+
+#pragma omp parallel
+	{
+		updateDivergences();
+		if (omp_get_thread_num() == 0 && m_feedbackSetUp && !evaluationFailed(EP_DIVERGENCES)) {
+			try {
+				m_feedback.writeFeedbackFromF(m_t);
+			}
+			catch (...) {
+				recordEvaluationFailure(EP_FEEDBACK, 0);
+			}
+		}
+	}
+	if (m_evaluationFailure.m_phase.load() != EP_NONE)
+		std::rethrow_exception(m_evaluationFailure.m_exception);
+
+	if (ydot != nullptr && m_n != 0)
+		std::memcpy(ydot, m_ydot.data(), sizeof(double) * m_n);
+	return CalculationSuccess;
+}
+
+
+int ModelImpl::updateVariables(bool timeChanged, const double * states) {
+	unsigned int begin, end;
+	threadRange(m_nElements, begin, end);
+	const unsigned int nEquations = m_nEquations;
+
+	// element states
+	int bits = 0;
+	unsigned int e = begin;
+	try {
+		for (; e < end; ++e) {
+			const double * y = states + static_cast<std::size_t>(e) * nEquations;
+			if (!timeChanged) {
+				// only elements with a changed value; a NaN counts as changed
+				const double * yLast = m_y.data() + static_cast<std::size_t>(e) * nEquations;
+				unsigned int q = 0;
+				while (q < nEquations && y[q] == yLast[q])
+					++q;
+				if (q == nEquations)
+					continue;
+			}
+			std::vector<double> & sources = m_elementSourceQuantities[e];
+			std::fill(sources.begin(), sources.end(), 0.0);
+			bits |= m_moduleBE->updateStates(e, y);
+		}
+	}
+	catch (...) {
+		recordEvaluationFailure(EP_STATES, e);
+	}
+	if (bits != 0)
+		calculationResultFlag.fetch_or(bits);
+#pragma omp barrier
+	if (evaluationFailed(EP_STATES))
+		return 0;
+	const int flag = calculationResultFlag.load();
+	if (flag != 0)
+		return (flag & 2) != 0 ? 2 : 1;
+
+	// the modules' shared data
+	if (omp_get_thread_num() == 0) {
+		try {
+			for (const std::unique_ptr<AbstractModuleFlux> & m : m_fluxModules)
+				m->calculateModelData();
+			for (const std::unique_ptr<AbstractModuleSource> & m : m_sourceModules)
+				m->calculateModelData();
+		}
+		catch (...) {
+			recordEvaluationFailure(EP_MODEL_DATA, 0);
+		}
+	}
+#pragma omp barrier
+	if (evaluationFailed(EP_MODEL_DATA))
+		return 0;
+
+	updateFluxes();
+	if (evaluationFailed(EP_FLUXES))
+		return 0;
+	if (m_nSourceQuantities != 0)
+		updateSources();
+	return 0;
+}
+
+
+void ModelImpl::updateFluxes() {
+	unsigned int begin, end;
+	threadRange(m_nSides, begin, end);
+	const unsigned int nEquations = m_nEquations;
+
+	unsigned int s = begin;
+	try {
+		for (; s < end; ++s) {
+			const unsigned int * counts;
+			if (m_sides[s].m_interface != nullptr) {
+				for (AbstractModuleFlux * m : m_boundaryFluxModules)
+					m->updateFlux(s);
+				counts = m_nBCFluxQuantitiesPerEquation.data();
+			}
+			else {
+				for (AbstractModuleFlux * m : m_innerFluxModules)
+					m->updateFlux(s);
+				counts = m_nFluxQuantitiesPerEquation.data();
+			}
+			// per equation the sum of its slots, left to right
+			double * fluxes = m_sideFluxQuantities[s];
+			unsigned int slot = nEquations;
+			for (unsigned int k = 0; k < nEquations; ++k) {
+				double sum = 0;
+				for (const unsigned int last = slot + counts[k]; slot < last; ++slot)
+					sum += fluxes[slot];
+				fluxes[k] = sum;
+			}
+		}
+	}
+	catch (...) {
+		recordEvaluationFailure(EP_FLUXES, s);
+	}
+#pragma omp barrier
+}
+
+
+void ModelImpl::updateSources() {
+	unsigned int begin, end;
+	threadRange(m_nElements, begin, end);
+	const unsigned int nEquations = m_nEquations;
+	const unsigned int * counts = m_nSourceQuantitiesPerEquation.data();
+
+	unsigned int e = begin;
+	try {
+		for (; e < end; ++e) {
+			for (const std::unique_ptr<AbstractModuleSource> & m : m_sourceModules)
+				m->updateSources(e);
+			const double * slots = m_elementSourceQuantities[e].data();
+			double * sums = m_elementSources[e].data();
+			unsigned int slot = nEquations;
+			for (unsigned int k = 0; k < nEquations; ++k) {
+				double sum = 0;
+				for (const unsigned int last = slot + counts[k]; slot < last; ++slot)
+					sum += slots[slot];
+				sums[k] = sum;
+			}
+		}
+	}
+	catch (...) {
+		recordEvaluationFailure(EP_SOURCES, e);
+	}
+#pragma omp barrier
+}
+
+
+void ModelImpl::updateDivergences() {
+	unsigned int begin, end;
+	threadRange(m_nElements, begin, end);
+	const std::size_t nEquations = m_nEquations;
+
+	unsigned int e = begin;
+	try {
+		for (; e < end; ++e)
+			m_moduleBE->updateDivergences(e, m_ydot.data() + e * nEquations, m_activeFluxDirection);
+	}
+	catch (...) {
+		recordEvaluationFailure(EP_DIVERGENCES, e);
+	}
+#pragma omp barrier
+}
+
+
+void ModelImpl::recordEvaluationFailure(EvaluationPhase phase, unsigned int index) {
+	std::exception_ptr exception = std::current_exception();
+#pragma omp critical(HM_ModelImpl_evaluationFailure)
+	{
+		// the first phase that failed, and in it the lowest element or side number: the same
+		// failure on any number of threads
+		const int recorded = m_evaluationFailure.m_phase.load();
+		if (phase < recorded || (phase == recorded && index < m_evaluationFailure.m_index)) {
+			m_evaluationFailure.m_index = index;
+			m_evaluationFailure.m_exception = exception;
+			m_evaluationFailure.m_phase.store(phase);
+		}
+	}
+}
+
+
+bool ModelImpl::evaluationFailed(EvaluationPhase phase) const {
+	return m_evaluationFailure.m_phase.load() <= phase;
 }
 
 } // namespace HYGRION_MODEL

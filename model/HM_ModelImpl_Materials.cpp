@@ -1,11 +1,92 @@
-// Materials set-up: reading, checking and preparing the material files of the project.
+// Materials set-up: reading, preparing and checking one material per material reference.
 
 #include "HM_ModelImpl.h"
+
+#include <KOR_Exception.h>
+#include <KOR_FormatString.h>
+#include <KOR_MessageHandler.h>
+#include <KOR_MessageIndentor.h>
 
 namespace HYGRION_MODEL {
 
 void ModelImpl::setupMaterials() {
-	// Does nothing until the materials set-up is built.
+	const char * const FUNC_ID = "[ModelImpl::setupMaterials]";
+
+	KOR::KOR_Message("\n", KOR::MSG_PROGRESS, FUNC_ID, 1);
+	KOR::KOR_Message("Reading material data files\n", KOR::MSG_PROGRESS, FUNC_ID, 1);
+	KOR::MessageIndentor indent;
+
+	const HYGRION::Init & init = m_project.m_init;
+	MM::Material::m_useStrictConsistencyChecking = init.m_flag[HYGRION::Init::SF_USE_STRICT_MATERIAL_CHECKS].isEnabled();
+	const bool gravity = init.m_flag[HYGRION::Init::SF_USE_BOUYANCY_LIQUID].isEnabled();
+	const bool kirchhoff = init.m_flag[HYGRION::Init::SF_USE_KIRCHHOFF_POTENTIAL].isEnabled();
+	const bool energyBalance = (m_balanceEquationFlags & BET_HEAT) != 0;
+	const bool moistureBalance = (m_balanceEquationFlags & BET_MOISTURE) != 0;
+	const bool airBalance = (m_balanceEquationFlags & BET_AIR) != 0;
+	const HYGRION::Disc & disc = m_project.m_discretization;
+	const bool verticalDirection = disc.m_ySteps.m_data.size() > 1
+		|| disc.geometry() == HYGRION::Disc::GEOMETRY_RSYM;
+
+	for (const HYGRION::MaterialReference & reference : m_project.m_materials.m_materialReferences) {
+		const KOR::Path path = reference.m_filename.withReplacedPlaceholders(m_project.m_placeholders);
+		KOR::KOR_Message(KOR::FormatString("%1\n").arg(path), KOR::MSG_PROGRESS, FUNC_ID, 2);
+		m_materials.push_back(MM::Material());
+		MM::Material & material = m_materials.back();
+		material.readXML(path);
+		unsigned int & flags = material.m_identification.m_flags;
+
+		if (moistureBalance && (flags & MM::MaterialIdentification::LIQUID_TRANSPORT_REQUIRES_GRAVITY) != 0) {
+			const char * reason = nullptr;
+			if (verticalDirection) {
+				if (!gravity)
+					reason = "liquid gravity is disabled";
+			}
+			else {
+				reason = gravity ? "transport in y-direction is not possible" : "liquid gravity is disabled";
+			}
+			if (reason != nullptr) {
+				const std::string text = KOR::FormatString("Material '%1' requires gravity for liquid water transport, "
+														   "but %2.").arg(materialName(material)).arg(reason).str();
+				if (MM::Material::m_useStrictConsistencyChecking)
+					throw KOR::Exception(text, FUNC_ID);
+				KOR::KOR_Message(text + " Liquid water transport is disabled for this material.", KOR::MSG_WARNING,
+								 FUNC_ID, 1);
+				flags |= MM::MaterialIdentification::WATER_TIGHT;
+			}
+		}
+
+		material.prepareCalculation(moistureBalance);
+
+		const int caps = material.capabilities();
+		std::string errors;
+		if (energyBalance && (caps & MM::Material::CAP_HEAT_TRANSPORT) == 0)
+			errors = "Missing or incomplete parametrization for thermal transport. Cannot simulate with energy balance "
+					 "equation.";
+		if (moistureBalance) {
+			if ((flags & MM::MaterialIdentification::WATER_TIGHT) == 0 && (caps & MM::Material::CAP_LIQUID_TRANSPORT) == 0)
+				errors += "Missing or incomplete parametrization for liquid water transport.";
+			if ((flags & MM::MaterialIdentification::VAPOR_TIGHT) == 0 && (caps & MM::Material::CAP_VAPOR_DIFFUSION) == 0)
+				errors += "Missing or incomplete parametrization for water vapor diffusion.";
+			const MM::MoistureTransport & transport = material.m_moistureTransport[0];
+			if (!kirchhoff && (caps & MM::Material::CAP_LIQUID_TRANSPORT) != 0
+				&& (transport.m_liquidFunctionType == MM::MoistureTransport::LFT_DL
+					|| !transport.m_functions[MM::MoistureTransport::F_LGKL_THETAL].m_valid))
+			{
+				errors += "Missing Kl(ThetaL) spline data. If not available or when Dl(Thetal) shall be used, the "
+						  "Kirchhoff-potential calculation must be enabled.";
+			}
+		}
+		if (airBalance && (flags & MM::MaterialIdentification::AIR_TIGHT) == 0 && (caps & MM::Material::CAP_AIR_TRANSPORT) == 0)
+			errors += "Missing or incomplete parametrization for air transport.";
+		if (!errors.empty())
+			throw KOR::Exception(KOR::FormatString("Error during initialization of material '%1' [#%2]:\n%3")
+								 .arg(materialName(material)).arg(material.m_id).arg(errors), FUNC_ID);
+	}
+}
+
+
+std::string ModelImpl::materialName(const MM::Material & material) {
+	return material.m_identification.m_name.string(KOR::MultiLanguageString::m_language, std::string());
 }
 
 } // namespace HYGRION_MODEL

@@ -155,7 +155,9 @@ public:
 			total += len;
 			longest = std::max(longest, len);
 		}
-		if (longest * count <= 2 * total + count) {
+		// nodes without any neighbour keep the list-after-list layout: a stride of 0 would
+		// mean that layout but leave its start table empty
+		if (longest > 0 && longest * count <= 2 * total + count) {
 			m_stride = longest;
 			m_neighbors.resize(longest * count);
 			for (unsigned int k = 0; k < count; ++k)

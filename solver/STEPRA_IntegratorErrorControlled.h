@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "STEPRA_IntegratorInterface.h"
+#include "STEPRA_ModelInterface.h"
 
 namespace STEPRA {
 
@@ -12,6 +13,19 @@ namespace STEPRA {
 */
 class IntegratorErrorControlled : public IntegratorInterface {
 public:
+	/*! The n error weights of state y: the model's own when it offers them (its result is
+		returned), otherwise 1/(m_relTol*|y_i| + absTol_i) with m_absTolVec[i], or m_absTol while
+		that is empty (success).
+	*/
+	ModelInterface::CalculationResult errorWeights(ModelInterface & model, const double * y, double * w,
+												   unsigned int n) const;
+
+	/*! out := theta*yn + (1 - theta)*y with theta = (t - min(t, tOut))/dt: the linear
+		interpolation over a step of size dt from yn to y at time t (y's values after t).
+	*/
+	static void interpolateLinear(double t, double dt, double tOut, const double * yn, const double * y,
+								  double * out, unsigned int n);
+
 	/*! Relative tolerance. */
 	double				m_relTol = 1e-5;
 	/*! Absolute tolerance of every unknown while m_absTolVec is empty. */

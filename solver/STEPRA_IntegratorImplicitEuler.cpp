@@ -124,23 +124,11 @@ ModelInterface::CalculationResult IntegratorImplicitEuler::evaluateModel() {
 	const double dt = m_dt;
 	const double * yn = m_yn.data();
 	double * r = m_residual.data();
-	double * w = m_weights.data();
 	for (unsigned int i = 0; i < n; ++i)
 		r[i] = y[i] - yn[i] - dt*ydot[i];
-	if (m_model->hasErrorWeightsFunction()) {
-		result = handleErrors(m_model->calculateErrorWeights(y, w));
-		if (result != ModelInterface::CalculationSuccess)
-			return result;
-	}
-	else if (!m_absTolVec.empty()) {
-		const double * absTol = m_absTolVec.data();
-		for (unsigned int i = 0; i < n; ++i)
-			w[i] = 1.0/(m_relTol*std::fabs(y[i]) + absTol[i]);
-	}
-	else {
-		for (unsigned int i = 0; i < n; ++i)
-			w[i] = 1.0/(m_relTol*std::fabs(y[i]) + m_absTol);
-	}
+	result = handleErrors(errorWeights(*m_model, y, m_weights.data(), n));
+	if (result != ModelInterface::CalculationSuccess)
+		return result;
 	m_residualNorm = WRMSNorm(r);
 	return ModelInterface::CalculationSuccess;
 }
@@ -419,13 +407,8 @@ void IntegratorImplicitEuler::decreaseTimeStepNonLinearFailure() {
 const double * IntegratorImplicitEuler::yOut(double t) const {
 	if (t == m_t)
 		return m_y.data();
-	const double theta = (m_t - std::min(m_t, t))/m_dt;
-	const double * y = m_y.data();
-	const double * yn = m_yn.data();
-	double * out = m_yOut.data();
-	for (unsigned int i = 0; i < m_n; ++i)
-		out[i] = theta*yn[i] + (1 - theta)*y[i];
-	return out;
+	interpolateLinear(m_t, m_dt, t, m_yn.data(), m_y.data(), m_yOut.data(), m_n);
+	return m_yOut.data();
 }
 
 

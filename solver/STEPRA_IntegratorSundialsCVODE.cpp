@@ -97,6 +97,7 @@ void IntegratorSundialsCVODE::setUp(ModelInterface * model, double t0, const dou
 	const char * const FUNC_ID = "[IntegratorSundialsCVODE::init]";
 	IntegratorSundialsCVODEImpl & impl = *m_impl;
 	impl.m_model = model;
+	impl.m_lesSolver = lesSolver;
 	impl.m_precond = precond;
 	impl.m_jacobian = jacobian;
 	impl.m_n = static_cast<sunindextype>(model->n());
@@ -220,6 +221,12 @@ int IntegratorSundialsCVODE::step() {
 	if (m_stopTime != 0)
 		CVodeSetStopTime(impl->m_cvodeMem, m_stopTime);
 	const int flag = CVode(impl->m_cvodeMem, impl->m_model->tEnd(), impl->m_y, &impl->m_t, CV_ONE_STEP);
+	// an exception of the model inside a callback, which CVODE saw as a failure: thrown here
+	if (impl->m_callbackException != nullptr) {
+		const std::exception_ptr ex = impl->m_callbackException;
+		impl->m_callbackException = nullptr;
+		std::rethrow_exception(ex);
+	}
 	if (flag != CV_SUCCESS && flag != CV_TSTOP_RETURN)
 		return -1;
 	impl->updateCounters();

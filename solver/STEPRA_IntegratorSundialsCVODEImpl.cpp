@@ -85,6 +85,25 @@ IntegratorSundialsCVODEImpl::~IntegratorSundialsCVODEImpl() {
 
 
 int IntegratorSundialsCVODEImpl::evaluateModel(double t, const double * y, double * ydot) {
+	// CVODE calls this: an exception of the model must not pass through the library; it is kept
+	// for step() to throw once CVODE has returned
+	try {
+		return evaluateModelResults(t, y, ydot);
+	}
+	catch (...) {
+		keepCallbackException();
+		return -1;
+	}
+}
+
+
+void IntegratorSundialsCVODEImpl::keepCallbackException() {
+	if (m_callbackException == nullptr)
+		m_callbackException = std::current_exception();
+}
+
+
+int IntegratorSundialsCVODEImpl::evaluateModelResults(double t, const double * y, double * ydot) {
 	const char * const FUNC_ID = "[IntegratorSundialsCVODE_f]";
 	ModelInterface::CalculationResult result = m_model->setTime(t);
 	if (result == ModelInterface::CalculationRecoverableError) {
@@ -144,11 +163,24 @@ int IntegratorSundialsCVODE_fDQ(realtype t, N_Vector y, N_Vector ydot, void * us
 }
 
 
+int IntegratorSundialsCVODE_fLS(realtype t, N_Vector y, N_Vector ydot, void * userData) {
+	ScopedTimer timer(TIMER_FEVAL_LS_SOLVE);
+	return static_cast<IntegratorSundialsCVODEImpl *>(userData)->evaluateModel(t, N_VGetArrayPointer(y),
+																			   N_VGetArrayPointer(ydot));
+}
+
+
 int CVEwtFn_f(N_Vector y, N_Vector ewt, void * userData) {
 	IntegratorSundialsCVODEImpl * impl = static_cast<IntegratorSundialsCVODEImpl *>(userData);
-	const ModelInterface::CalculationResult result =
-		impl->m_model->calculateErrorWeights(N_VGetArrayPointer(y), N_VGetArrayPointer(ewt));
-	return result == ModelInterface::CalculationSuccess ? 0 : -1;
+	try {
+		const ModelInterface::CalculationResult result =
+			impl->m_model->calculateErrorWeights(N_VGetArrayPointer(y), N_VGetArrayPointer(ewt));
+		return result == ModelInterface::CalculationSuccess ? 0 : -1;
+	}
+	catch (...) {
+		impl->keepCallbackException();
+		return -1;
+	}
 }
 
 
@@ -228,23 +260,26 @@ int CVSpilsPrecSetupFn_f(realtype t, N_Vector y, N_Vector fy, booleantype jok, b
 						 realtype gamma, void * userData)
 {
 	IntegratorSundialsCVODEImpl * impl = static_cast<IntegratorSundialsCVODEImpl *>(userData);
-	const double * yd = N_VGetArrayPointer(y);
-	const double * fyd = N_VGetArrayPointer(fy);
-	int result = 0;
-	bool jacobianUpdated = false;
-	if (impl->m_jacobian != nullptr && !jok) {
-		ScopedTimer timer(TIMER_JACOBIAN_GENERATION);
-		result = impl->m_jacobian->setup(t, yd, fyd, nullptr, gamma);
-		jacobianUpdated = true;
-	}
-	bool precondUpdated = false;
-	if (impl->m_precond != nullptr) {
-		ScopedTimer timer(TIMER_PRE_SETUP);
-		result = impl->m_precond->setup(t, yd, fyd, nullptr, jacobianUpdated ? false : jok != SUNFALSE,
-										precondUpdated, gamma);
-	}
-	*jcurPtr = (jacobianUpdated || precondUpdated) ? SUNTRUE : SUNFALSE;
-	return result;
+	*jcurPtr = SUNFALSE;
+	return callGuarded("[CVSpilsPrecSetupFn_f]", [&]() {
+		const double * yd = N_VGetArrayPointer(y);
+		const double * fyd = N_VGetArrayPointer(fy);
+		int result = 0;
+		bool jacobianUpdated = false;
+		if (impl->m_jacobian != nullptr && !jok) {
+			ScopedTimer timer(TIMER_JACOBIAN_GENERATION);
+			result = impl->m_jacobian->setup(t, yd, fyd, nullptr, gamma);
+			jacobianUpdated = true;
+		}
+		bool precondUpdated = false;
+		if (impl->m_precond != nullptr) {
+			ScopedTimer timer(TIMER_PRE_SETUP);
+			result = impl->m_precond->setup(t, yd, fyd, nullptr, jacobianUpdated ? false : jok != SUNFALSE,
+											precondUpdated, gamma);
+		}
+		*jcurPtr = (jacobianUpdated || precondUpdated) ? SUNTRUE : SUNFALSE;
+		return result;
+	});
 }
 
 
@@ -257,9 +292,11 @@ int CVSpilsPrecSolveFn_f(realtype t, N_Vector y, N_Vector fy, N_Vector r, N_Vect
 		std::copy(rd, rd + impl->m_n, N_VGetArrayPointer(z));
 		return 0;
 	}
-	ScopedTimer timer(TIMER_PRE_SOLVE);
-	return impl->m_precond->solve(t, N_VGetArrayPointer(y), N_VGetArrayPointer(fy), nullptr, N_VGetArrayPointer(r),
-								  N_VGetArrayPointer(z), gamma, delta, lr);
+	return callGuarded("[CVSpilsPrecSolveFn_f]", [&]() {
+		ScopedTimer timer(TIMER_PRE_SOLVE);
+		return impl->m_precond->solve(t, N_VGetArrayPointer(y), N_VGetArrayPointer(fy), nullptr, N_VGetArrayPointer(r),
+									  N_VGetArrayPointer(z), gamma, delta, lr);
+	});
 }
 
 
@@ -267,7 +304,9 @@ int CVSpilsJacTimesVecFn_f(N_Vector v, N_Vector Jv, realtype /*t*/, N_Vector /*y
 						   N_Vector /*tmp*/)
 {
 	IntegratorSundialsCVODEImpl * impl = static_cast<IntegratorSundialsCVODEImpl *>(userData);
-	return impl->m_jacobian->jacTimesVec(N_VGetArrayPointer(v), N_VGetArrayPointer(Jv));
+	return callGuarded("[CVSpilsJacTimesVecFn_f]", [&]() {
+		return impl->m_jacobian->jacTimesVec(N_VGetArrayPointer(v), N_VGetArrayPointer(Jv));
+	});
 }
 
 } // namespace STEPRA

@@ -1,15 +1,20 @@
 #ifndef STEPRA_IntegratorSundialsCVODEImplH
 #define STEPRA_IntegratorSundialsCVODEImplH
 
+#include <exception>
 #include <fstream>
 #include <memory>
 
 #include <cvode/cvode.h>
 #include <cvode/cvode_ls.h>
 
+#include <KOR_Exception.h>
+#include <KOR_MessageHandler.h>
+
 namespace STEPRA {
 
 class JacobianInterface;
+class LESInterface;
 class ModelInterface;
 class PrecondInterface;
 
@@ -27,17 +32,23 @@ public:
 
 	/*! setTime(t), setY(y) and ydot(ydot) of the model, stopping at the first result that is
 		no success; the result in CVODE's terms: 0 success, 1 recoverable (with a warning naming
-		the failed call and t), -1 otherwise.
+		the failed call and t), -1 otherwise. An exception of the model gives -1 and is kept
+		(keepCallbackException()): none passes through CVODE.
 	*/
 	int evaluateModel(double t, const double * y, double * ydot);
+	/*! evaluateModel() without the guard: an exception of the model passes. */
+	int evaluateModelResults(double t, const double * y, double * ydot);
+	/*! Keeps the exception being handled in m_callbackException, unless one is kept already. */
+	void keepCallbackException();
 
 	/*! Copies CVODE's counters (plus the offsets) into the statistics members, with the last
 		order and step size.
 	*/
 	void updateCounters();
 
-	/*! Model, preconditioner and Jacobian given to init(); not owned. */
+	/*! Model, linear solver, preconditioner and Jacobian given to init(); not owned. */
 	ModelInterface *				m_model = nullptr;
+	LESInterface *					m_lesSolver = nullptr;
 	PrecondInterface *				m_precond = nullptr;
 	JacobianInterface *				m_jacobian = nullptr;
 	/*! Number of unknowns. */
@@ -77,6 +88,10 @@ public:
 		(IntegratorSundialsCVODE_fDQ), since CVODE last initialised its linear solver.
 	*/
 	long							m_statNumDQRhsEvals = 0;
+	/*! The first exception of the model in a callback during the current CVODE call: the
+		callback returns a failure to CVODE, and step() throws it once CVODE has returned.
+	*/
+	std::exception_ptr				m_callbackException;
 };
 
 
@@ -89,8 +104,15 @@ int IntegratorSundialsCVODE_f(realtype t, N_Vector y, N_Vector ydot, void * user
 */
 int IntegratorSundialsCVODE_fDQ(realtype t, N_Vector y, N_Vector ydot, void * userData);
 
+/*! The right-hand side of CVODE's difference-quotient Jacobian-times-vector products (Krylov
+	solvers without Jacobian object): the same evaluation and results as
+	IntegratorSundialsCVODE_f(), timed with FEVAL_LS_SOLVE instead of FEVAL.
+*/
+int IntegratorSundialsCVODE_fLS(realtype t, N_Vector y, N_Vector ydot, void * userData);
+
 /*! Error weights from the model's calculateErrorWeights(); 0 on success, -1 when the model
-	reports any other result (CVODE then stops with its own error).
+	reports any other result (CVODE then stops with its own error) or throws (the exception is
+	kept for step(), as in the right-hand side).
 */
 int CVEwtFn_f(N_Vector y, N_Vector ewt, void * userData);
 
@@ -117,18 +139,45 @@ int CVBandDQJacFn_f(realtype t, N_Vector y, N_Vector fy, SUNMatrix J, void * use
 
 /*! Preconditioner setup of the Krylov solvers: the Jacobian's setup() when the Jacobian is to be
 	renewed (timed with JACOBIAN_GENERATION), then the preconditioner's setup() (timed with
-	PRE_SETUP); jcur tells whether either renewed Jacobian data.
+	PRE_SETUP); jcur tells whether either renewed Jacobian data. An exception of the solver
+	objects is reported as error message (function id "[CVSpilsPrecSetupFn_f]") and returns -1:
+	no exception passes through CVODE.
 */
 int CVSpilsPrecSetupFn_f(realtype t, N_Vector y, N_Vector fy, booleantype jok, booleantype * jcurPtr,
 						 realtype gamma, void * userData);
 
-/*! Preconditioner solve (timed with PRE_SOLVE); without preconditioner z = r. */
+/*! Preconditioner solve (timed with PRE_SOLVE); without preconditioner z = r. Exceptions as in
+	CVSpilsPrecSetupFn_f() (function id "[CVSpilsPrecSolveFn_f]").
+*/
 int CVSpilsPrecSolveFn_f(realtype t, N_Vector y, N_Vector fy, N_Vector r, N_Vector z, realtype gamma,
 						 realtype delta, int lr, void * userData);
 
-/*! Jacobian times vector with the Jacobian of its last setup. */
+/*! Jacobian times vector with the Jacobian of its last setup. Exceptions as in
+	CVSpilsPrecSetupFn_f() (function id "[CVSpilsJacTimesVecFn_f]").
+*/
 int CVSpilsJacTimesVecFn_f(N_Vector v, N_Vector Jv, realtype t, N_Vector y, N_Vector fy, void * userData,
 						   N_Vector tmp);
+
+/*! Calls f() and returns its result; an exception is reported as error message (its message
+	stack, function id 'functionId', every verbosity level) and gives -1. For the callbacks
+	that CVODE calls: no exception may pass through the library.
+*/
+template <typename F>
+int callGuarded(const char * functionId, F f) {
+	try {
+		return f();
+	}
+	catch (KOR::Exception & ex) {
+		KOR::KOR_Message(ex.msgStack(), KOR::MSG_ERROR, functionId, -1);
+	}
+	catch (std::exception & ex) {
+		KOR::KOR_Message(ex.what(), KOR::MSG_ERROR, functionId, -1);
+	}
+	catch (...) {
+		KOR::KOR_Message("Unknown exception.", KOR::MSG_ERROR, functionId, -1);
+	}
+	return -1;
+}
 
 } // namespace STEPRA
 

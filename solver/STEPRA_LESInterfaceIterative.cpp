@@ -2,6 +2,9 @@
 
 #include <iomanip>
 
+#include <cvode/cvode_ls.h>
+
+#include <KOR_Exception.h>
 #include <KOR_FormatString.h>
 #include <KOR_MessageHandler.h>
 #include <KOR_Path.h>
@@ -102,6 +105,26 @@ void LESInterfaceIterative::writeMetrics(double wallClockSeconds, std::ostream *
 		out << "LESPreSolves=" << m_statNumPrecSolves << std::endl;
 		out << "LESTimePreSolves=" << tPreSolve << std::endl;
 	}
+}
+
+
+int LESInterfaceIterative::cvodePreconditioningType(const char * solverName, const char * functionId) const {
+	if (m_precond == nullptr)
+		return m_jacobian != nullptr ? PrecondInterface::PT_Left : PrecondInterface::PT_None;
+	const int type = m_precond->preconditionerType();
+	if (type == PrecondInterface::PT_None)
+		throw KOR::Exception(KOR::FormatString("Error initialising preconditioner for %1 linear equation solver: "
+			"Preconditioner attribute 'Left', 'Right' or 'Both is enforced.").arg(solverName), functionId);
+	return type;
+}
+
+
+void LESInterfaceIterative::setCVODEEpsLin(void * cvodeMem, const char * functionId) const {
+	if (m_epsLin == 0)
+		return;
+	KOR::KOR_Message(KOR::FormatString("Setting EpsLin (eplifac,linIterConvCoeff) to %1.\n").arg(m_epsLin),
+					 KOR::MSG_PROGRESS, functionId, 1);
+	CVodeSetEpsLin(cvodeMem, m_epsLin);
 }
 
 

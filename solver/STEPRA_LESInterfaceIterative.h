@@ -29,6 +29,17 @@ public:
 	*/
 	void updateSUNDIALSStatistics() override;
 
+	/*! Preconditioning type for CVODE's Krylov module: left (1) with only a Jacobian, none (0)
+		without either, else the preconditioner's type; a preconditioner of type 0 throws "Error
+		initialising preconditioner for <solverName> linear equation solver: Preconditioner
+		attribute 'Left', 'Right' or 'Both is enforced." with 'functionId'.
+	*/
+	int cvodePreconditioningType(const char * solverName, const char * functionId) const;
+	/*! With m_epsLin not 0: the message "Setting EpsLin (eplifac,linIterConvCoeff) to %1.\n"
+		(progress, verbosity 1, 'functionId') and CVodeSetEpsLin(); nothing otherwise.
+	*/
+	void setCVODEEpsLin(void * cvodeMem, const char * functionId) const;
+
 	/*! Factor between the linear and the nonlinear convergence tolerance handed to CVODE;
 		0 keeps CVODE's default. Set before init().
 	*/

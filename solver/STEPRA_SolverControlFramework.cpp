@@ -21,11 +21,13 @@
 #include <KOR_MessageHandler.h>
 #include <KOR_Time.h>
 
+#include "STEPRA_IntegratorADI.h"
 #include "STEPRA_IntegratorExplicitEuler.h"
 #include "STEPRA_IntegratorInterface.h"
 #include "STEPRA_IntegratorRungeKutta45.h"
 #include "STEPRA_IntegratorSundialsCVODE.h"
 #include "STEPRA_JacobianInterface.h"
+#include "STEPRA_LESADIDirect.h"
 #include "STEPRA_LESDense.h"
 #include "STEPRA_LESInterface.h"
 #include "STEPRA_ModelInterface.h"
@@ -155,6 +157,9 @@ void SolverControlFramework::setModel(ModelInterface * model) {
 		m_integrator = createDefaultIntegrator();
 
 	m_lesSolver = model->lesInterface();
+	// the ADI integrator solves with its own line solver, whatever the model offers
+	if (IntegratorADI * adi = dynamic_cast<IntegratorADI *>(m_integrator))
+		m_lesSolver = adi->lesSolver();
 	const bool explicitIntegrator = dynamic_cast<IntegratorExplicitEuler *>(m_integrator) != nullptr
 		|| dynamic_cast<IntegratorRungeKutta45 *>(m_integrator) != nullptr;
 	if (explicitIntegrator) {

@@ -61,7 +61,8 @@ public:
 
 	/*! Binds a model and selects its solver objects: the model's own ones, and defaults for a
 		missing integrator (CVODE), LES solver (dense, for integrators that need one) and output
-		scheduler (hourly). Deletes the defaults of an earlier call first. A null model unbinds
+		scheduler (hourly); the ADI integrator always solves with its own line solver. Deletes the
+		defaults of an earlier call first. A null model unbinds
 		everything. Throws when an explicit integrator comes with an LES solver.
 	*/
 	void setModel(ModelInterface * model);

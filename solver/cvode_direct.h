@@ -8,10 +8,10 @@
 #include "sundials_direct.h"
 
 /*! \file cvode_direct.h
-	The dense and band linear solvers of the CVODE integrator.
+	The dense, band and sparse (KLU) linear solvers of the CVODE integrator.
 
-	Each consists of the library's matrix (SUNDenseMatrix, SUNBandMatrix) and direct linear
-	solver (SUNLinSol_Dense, SUNLinSol_Band), wrapped so that every setup feeds the timers
+	Each consists of the library's matrix (SUNDenseMatrix, SUNBandMatrix, SUNSparseMatrix) and
+	direct linear solver (SUNLinSol_Dense, SUNLinSol_Band, SUNLinSol_KLU), wrapped so that every setup feeds the timers
 	TIMER_LS_SETUP and TIMER_JACOBIAN_FACTORIZATION and every solve TIMER_LS_SOLVE (see
 	sundials_timed_linsol.h). The Jacobian function is the caller's; CVODE's linear-solver
 	interface decides when to evaluate it and when to reuse its saved copy (a new Jacobian at
@@ -34,7 +34,7 @@ struct CVDirectMem {
 	CVDirectMem(const CVDirectMem &) = delete;
 	CVDirectMem & operator=(const CVDirectMem &) = delete;
 
-	/*! DLSMAT_DENSE or DLSMAT_BAND. */
+	/*! DLSMAT_DENSE, DLSMAT_BAND, or 0 for the sparse matrix of the KLU solver. */
 	int					d_type = 0;
 	/*! Number of unknowns. */
 	long				d_n = 0;
@@ -73,6 +73,24 @@ int CVDense(void * cvode_mem, long n, CVLsJacFn jac, SUNContext ctx, std::unique
 */
 int CVBand(void * cvode_mem, long n, long mu, long ml, CVLsJacFn jac, SUNContext ctx,
 		   std::unique_ptr<CVDirectMem> & module);
+
+/*! Attaches the sparse direct solver (SuiteSparse KLU) for n unknowns and a matrix of nnz
+	stored entries in CSR_MAT or CSC_MAT storage, as CVDense() does. The Jacobian function must
+	fill the pattern (index pointers and indices) as well as the values: CVODE clears the whole
+	matrix before each evaluation. KLU analyses the pattern at its first factorisation and
+	refactorises with it afterwards. Module name 'CVKLU', function 'CVKLU'; in addition to the
+	errors of CVDense():
+	- -3 "Invalid sparse matrix type." for another sparsetype;
+	- -3 "Invalid matrix dimensions (n and nnz must be > 0)." for n <= 0 or nnz <= 0.
+*/
+int CVKLU(void * cvode_mem, long n, long nnz, int sparsetype, CVLsJacFn jac, SUNContext ctx,
+		  std::unique_ptr<CVDirectMem> & module);
+
+/*! Reports an attach error of a CVODE linear-solver module as error message "Error in CVODE
+	Integrator module '<module>', function '<function>':\n<text>" (function id "[<function>]")
+	and returns 'code'.
+*/
+int CVAttachError(const char * module, const char * function, int code, const char * text);
 
 } // namespace STEPRA
 

@@ -14,6 +14,9 @@ namespace {
 struct TimedContent {
 	SUNLinearSolver	inner;
 	int				setupTimer;
+	/*! The operator product CVODE hands the solver, and its data. */
+	SUNATimesFn		aTimes;
+	void *			aData;
 };
 
 
@@ -37,8 +40,25 @@ SUNLinearSolver_ID timedGetID(SUNLinearSolver S) {
 }
 
 
+/*! The product of the wrapped solver's iteration: CVODE's product, timed with TIMER_ATIMES. */
+int timedATimes(void * data, N_Vector v, N_Vector z) {
+	const TimedContent * c = static_cast<const TimedContent *>(data);
+	if (omp_get_thread_num() != 0)
+		return c->aTimes(c->aData, v, z);
+	TimerStart(TIMER_ATIMES);
+	const int result = c->aTimes(c->aData, v, z);
+	TimerStop(TIMER_ATIMES);
+	return result;
+}
+
+
 int timedSetATimes(SUNLinearSolver S, void * A_data, SUNATimesFn ATimes) {
-	return SUNLinSolSetATimes(inner(S), A_data, ATimes);
+	TimedContent * c = content(S);
+	c->aTimes = ATimes;
+	c->aData = A_data;
+	if (ATimes == nullptr)
+		return SUNLinSolSetATimes(c->inner, A_data, ATimes);
+	return SUNLinSolSetATimes(c->inner, c, timedATimes);
 }
 
 
@@ -134,7 +154,7 @@ SUNLinearSolver NewTimedLinearSolver(SUNLinearSolver innerSolver, int setupTimer
 	SUNLinearSolver S = SUNLinSolNewEmpty(innerSolver->sunctx);
 	if (S == nullptr)
 		return nullptr;
-	TimedContent * c = new (std::nothrow) TimedContent{innerSolver, setupTimer};
+	TimedContent * c = new (std::nothrow) TimedContent{innerSolver, setupTimer, nullptr, nullptr};
 	if (c == nullptr) {
 		SUNLinSolFreeEmpty(S);
 		return nullptr;

@@ -10,8 +10,9 @@
 	CVODE of the linked SUNDIALS version calls no timers of its own. The solver objects hand
 	CVODE this wrapper instead of the library's solver: every setup is timed with TIMER_LS_SETUP
 	(and a second timer chosen at construction, for instance the factorisation timer of a direct
-	solver), every solve with TIMER_LS_SOLVE. All other operations are passed on unchanged; the
-	wrapper offers exactly the operations the wrapped solver offers, so that CVODE treats both
+	solver), every solve with TIMER_LS_SOLVE, and every operator product that CVODE hands an
+	iterative solver (SUNLinSolSetATimes) with TIMER_ATIMES. All other operations are passed on
+	unchanged; the wrapper offers exactly the operations the wrapped solver offers, so that CVODE treats both
 	alike. Timers run only on OpenMP thread 0.
 */
 

@@ -96,7 +96,8 @@ void ConverterAsciiBinary::run(const ConverterArgParser & parser) {
 										  : outputPath.parentPath() / "geometry.g6b";
 	}
 
-	// nothing is written before both checks passed
+	// nothing is written before the checks passed; the data file may be rewritten in place
+	checkNotAnInput(outputPath, RUN_ID, true);
 	if (outputPath.exists() && outputPath.str() != m_outputFilePath.str())
 		throw KOR::Exception(KOR::FormatString("Output file '%1' (file name auto-generated) exists already. Use "
 											   "--output command-line option to force overwriting of this file.")

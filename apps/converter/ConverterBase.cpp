@@ -1,5 +1,8 @@
 #include "ConverterBase.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include <KOR_Exception.h>
 #include <KOR_FormatString.h>
 #include <KOR_MessageHandler.h>
@@ -218,6 +221,25 @@ bool ConverterBase::needsGeometryFile(const RESFILE::ResFile & data) {
 
 void ConverterBase::readFiles() {
 	readFiles(m_inputFilePath, m_geoFilePath, m_resFile, m_geoFile, m_notify);
+	m_filesRead.assign(1, m_inputFilePath);
+	if (needsGeometryFile(m_resFile))
+		m_filesRead.push_back(m_geoFilePath);
+}
+
+
+void ConverterBase::checkNotAnInput(const KOR::Path & target, const char * functionId, bool dataFileAllowed) const {
+	const std::string targetText = target.absolutePath().str();
+	for (std::size_t f = dataFileAllowed ? 1 : 0; f < m_filesRead.size(); ++f) {
+		const KOR::Path & input = m_filesRead[f];
+		std::error_code ec;
+		// the same text, or another name (a link, another spelling) of the same existing file
+		if (targetText == input.absolutePath().str()
+			|| std::filesystem::equivalent(target.str(), input.str(), ec))
+		{
+			throw KOR::Exception(KOR::FormatString("Output file '%1' is an input file of the conversion.").arg(target),
+								 functionId);
+		}
+	}
 }
 
 

@@ -74,6 +74,13 @@ public:
 	*/
 	void fetchRow(unsigned int i, std::vector<double> & row);
 
+	/*! Throws "Output file '%1' is an input file of the conversion." ('functionId') when 'target'
+		names a file read by this run (m_filesRead, the same file under any spelling). With
+		'dataFileAllowed' the input data file itself may be the target: an output file rewritten
+		in place, which is written all or nothing.
+	*/
+	void checkNotAnInput(const KOR::Path & target, const char * functionId, bool dataFileAllowed = false) const;
+
 	/*! The output file read from the input data file: header, time points and row places. */
 	RESFILE::ResFile					m_resFile;
 	/*! Its geometry. */
@@ -90,6 +97,10 @@ public:
 	double								m_scaleFactor;
 	/*! Progress notifier of the program entry (not owned, may be null). */
 	RESFILE::TextNotificationHandler	*m_notify;
+	/*! The files read by readFiles(): the data file first, then the geometry file, if one was
+		read; further inputs of a converter follow.
+	*/
+	std::vector<KOR::Path>				m_filesRead;
 
 protected:
 	/*! Sends a progress message (type 0) with the function id at the verbosity level. */

@@ -28,6 +28,11 @@ void ConverterDiff::run(const ConverterArgParser & parser) {
 	if (needsGeometryFile(m_resFile))
 		geoFile = geoFile.absolutePath();
 	readFiles(m_secondFilePath, geoFile, m_secondResFile, m_secondGeoFile, m_notify);
+	m_filesRead.push_back(m_secondFilePath);
+	if (needsGeometryFile(m_secondResFile))
+		m_filesRead.push_back(geoFile);
+	// the difference replaces none of the files it is computed from
+	checkNotAnInput(m_outputFilePath, FUNC_ID);
 
 	message("\n--- computing difference ---\n", FUNC_ID);
 	// Every row of a file holds the number of values of its header (reading checked them all),

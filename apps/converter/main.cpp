@@ -12,8 +12,10 @@
 #include "ConverterArgParser.h"
 #include "ConverterAsciiBinary.h"
 #include "ConverterDiff.h"
+#include "ConverterGeneric.h"
 #include "ConverterIsoPleth.h"
 #include "ConverterList.h"
+#include "ConverterTecPlot.h"
 
 int main(int argc, char * argv[]) {
 	const char * const FUNC_ID = "[main]";
@@ -33,8 +35,10 @@ int main(int argc, char * argv[]) {
 			case ConverterArgParser::CMD_BIN :		converter.reset(new ConverterAsciiBinary); break;
 			case ConverterArgParser::CMD_ISOPLETH :	converter.reset(new ConverterIsoPleth); break;
 			case ConverterArgParser::CMD_DIFF :		converter.reset(new ConverterDiff); break;
+			case ConverterArgParser::CMD_TECPLOT :	converter.reset(new ConverterTecPlot); break;
+			case ConverterArgParser::CMD_GENERIC :	converter.reset(new ConverterGeneric); break;
 			default :
-				// "tecplot" and "generic" are not available in this version
+				// an index outside the command table
 				throw KOR::Exception("Command not implemented, yet.", FUNC_ID);
 		}
 		RESFILE::TextNotificationHandler notify;

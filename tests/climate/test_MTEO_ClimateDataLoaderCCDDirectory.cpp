@@ -125,6 +125,36 @@ TEST_F(CCDDirectoryTest, ConvertsUnitsAndExpands) {
 	EXPECT_EQ(r.m_checkBits[ClimateDataLoader::RainFluxHorizontal], ClimateDataLoader::CB_NO_DATA);
 }
 
+/*! 283.15 K, with the value of hour 4116 (21 June, 12:00) missing. */
+double temperatureWithGap(unsigned int h) { return h == 4116 ? -9999 : 283.15; }
+/*! 100 W/m2 around the clock, with the value of hour 4116 missing. */
+double radiationWithGap(unsigned int h) { return h == 4116 ? -9999 : 100; }
+
+TEST_F(CCDDirectoryTest, MissingValuesStayMissing) {
+	// a missing value is neither a temperature in K to be converted nor a horizontal radiation
+	writeFile("Temperature.ccd", ccdFile("Temperature K", 1, 8760, temperatureWithGap));
+	writeFile("DirectRadiation.ccd", ccdFile("DirectRadiation W/m2", 1, 8760, radiationWithGap));
+	ClimateDataLoader r;
+	std::string missing;
+	r.readClimateDataCCDDirectory(KOR::Path(m_dir), m_model, missing);
+
+	const Vec & temperature = r.m_data[ClimateDataLoader::Temperature];
+	const Vec & direct = r.m_data[ClimateDataLoader::SWRadiationDirect];
+	ASSERT_EQ(temperature.size(), 8760u);
+	ASSERT_EQ(direct.size(), 8760u);
+	EXPECT_EQ(temperature[4115], MTEO::DATA_NOT_VALID);
+	EXPECT_NEAR(temperature[4114], 10, 1e-9);
+	EXPECT_EQ(direct[4115], MTEO::DATA_NOT_VALID);
+	EXPECT_GT(direct[4114], 100);	// the sun stands high: the normal radiation exceeds the horizontal one
+	EXPECT_EQ(r.m_checkBits[ClimateDataLoader::Temperature], ClimateDataLoader::CB_MISSING_VALUES);
+	EXPECT_EQ(r.m_checkBits[ClimateDataLoader::SWRadiationDirect], ClimateDataLoader::CB_MISSING_VALUES);
+	// the evaluation replaces them by the substitutes
+	r.setTime(2007, 4116 * 3600.0);
+	EXPECT_EQ(r.m_currentData[ClimateDataLoader::Temperature], 20);
+	r.setTime(2007, 4115 * 3600.0 + 1800);
+	EXPECT_EQ(r.m_currentData[ClimateDataLoader::SWRadiationDirect], 0);
+}
+
 TEST_F(CCDDirectoryTest, FailingFileLeavesTheRecordUnchanged) {
 	struct Case {
 		const char *				file;

@@ -245,6 +245,26 @@ TEST_F(ClimateFileWAC, HeaderVariants) {
 }
 
 
+TEST_F(ClimateFileWAC, MissingValuesStayMissingWhenScaled) {
+	// relative humidity (fraction) and pressure (hPa) are scaled on reading; a missing value
+	// must not become a number
+	WAC wac;
+	wac.captions = { "TA", "HREL", "ISDH", "ISD", "PSTA" };
+	const auto standard = wac.field;
+	wac.field = [standard](unsigned int k, const std::string & caption) {
+		if (k == 7 && (caption == "HREL" || caption == "PSTA"))
+			return std::string("-9999");
+		return standard(k, caption);
+	};
+	ASSERT_EQ(read(wac), NO_EXCEPTION);
+	EXPECT_EQ(m_record.m_data[ClimateDataLoader::RelativeHumidity][7], MTEO::DATA_NOT_VALID);
+	EXPECT_EQ(m_record.m_data[ClimateDataLoader::GasPressure][7], MTEO::DATA_NOT_VALID);
+	EXPECT_EQ(m_record.m_data[ClimateDataLoader::RelativeHumidity][6], 65);
+	EXPECT_EQ(m_record.m_data[ClimateDataLoader::GasPressure][6], 101325);
+	EXPECT_EQ(m_record.m_checkBits[ClimateDataLoader::RelativeHumidity], ClimateDataLoader::CB_MISSING_VALUES);
+	EXPECT_EQ(m_record.m_checkBits[ClimateDataLoader::GasPressure], ClimateDataLoader::CB_MISSING_VALUES);
+}
+
 TEST_F(ClimateFileWAC, HeaderOnly) {
 	const ClimateDataLoader before = test::annualRecord(3);
 	m_record = before;

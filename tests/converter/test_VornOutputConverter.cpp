@@ -70,8 +70,9 @@ TEST_F(VornOutputConverter, CommandLineErrorsComeBeforeReading) {
 		  "Could not convert 'abc' into value.\nInvalid argument to option 'verbosity-level'.\n" },
 		{ {"diff", "missing.h6o", "-o=d.h6o"}, "Missing second file argument (-a).\n" },
 		{ {"diff", "missing.h6o", "-a=other.h6o"}, "'diff' operation requires output file (--output option).\n" },
-		{ {"generic", "missing.h6o"}, "Command not implemented, yet.\n" },
-		{ {"tecplot", "missing.h6o", "--2DFE"}, "Command not implemented, yet.\n" },
+		{ {"generic", "missing.h6o", "--csv", "--tsv"}, "Cannot specify both --csv and --tsv options.\n" },
+		{ {"tecplot", "missing.h6o", "--tecplotVersion=abc"},
+		  "Could not convert 'abc' into value.\nInvalid argument to '--tecplotVersion' command line option.\n" },
 	};
 	for (const Case & c : cases) {
 		std::string trace;
@@ -173,4 +174,67 @@ TEST_F(VornOutputConverter, ListPrintsTheSummary) {
 	ASSERT_GE(r.out.size(), tail.size());
 	EXPECT_EQ(r.out.substr(r.out.size() - tail.size()), tail);
 	EXPECT_EQ(r.out.compare(0, 36, "Reading data file 'temperature.h6b'."), 0);
+}
+
+
+// "generic" writes its table and ends with exit code 0; flags without a writer end with exit
+// code 1, the message stack and no file.
+TEST_F(VornOutputConverter, GenericExport) {
+	copyFixtures({"field.h6o", "field.g6a"});
+	const test::ProcessResult csv = runProgram({"generic", "field.h6o", "--csv", "--last", "--direction=y0",
+												"--verbosity-level=0"});
+	EXPECT_EQ(csv.exitCode, 0);
+	EXPECT_EQ(csv.out, "");
+	EXPECT_EQ(csv.err, "");
+	EXPECT_EQ(test::readFile(m_tmp.file("field.csv")),
+			  "\"Time [h]\",\"X\",\"Y\",\"Temperature [C]\"\n1,0.05,0.25,20.5\n1,0.2,0.25,21.5\n1,0.45,0.25,22.5\n");
+
+	const Texts files = entries();
+	const test::ProcessResult none = runProgram({"generic", "field.h6o"});
+	EXPECT_EQ(none.exitCode, 1);
+	EXPECT_EQ(none.err, "No generic export available for data format '4D [time, matrix 2x2 of values]' with these "
+						"flags.\nError in generic format conversion.\n");
+	EXPECT_EQ(none.out.find("Writing"), std::string::npos) << none.out;
+	EXPECT_EQ(entries(), files);
+}
+
+
+// An output path that names a file the run reads (under any spelling) fails before anything is
+// written, and every file stays as it was; ascii and bin may rewrite their own data file.
+TEST_F(VornOutputConverter, OutputNeverReplacesAnInput) {
+	copyFixtures({"temperature.h6o", "wall.g6a", "reference.h6o"});
+	ASSERT_EQ(::symlink("temperature.h6o", m_tmp.file("link.h6o").c_str()), 0);
+	const std::string text = test::readFile(m_tmp.file("temperature.h6o"));
+	const std::string geometry = test::readFile(m_tmp.file("wall.g6a"));
+	const Texts files = entries();
+
+	const Texts cases[] = {
+		{"generic", "temperature.h6o", "--csv", "-o=temperature.h6o"},
+		{"generic", "temperature.h6o", "--csv", "-o=./wall.g6a"},
+		{"generic", "temperature.h6o", "--csv", "-o=link.h6o"},
+		{"diff", "temperature.h6o", "-a=temperature.h6o", "-o=temperature.h6o"},
+		{"diff", "temperature.h6o", "-a=link.h6o", "-o=link.h6o"},
+		{"diff", "temperature.h6o", "-a=temperature.h6o", "-o=wall.g6a"},
+		{"ascii", "temperature.h6o", "--skip-geofile", "-o=wall.g6a"},
+		{"tecplot", "temperature.h6o", "-o=wall.g6a"},
+		{"tecplot", "reference.h6o", "-o=" + m_tmp.file("reference.h6o")},
+	};
+	for (const Texts & args : cases) {
+		SCOPED_TRACE(args.back());
+		const test::ProcessResult r = runProgram(args);
+		EXPECT_EQ(r.exitCode, 1) << r.out;
+		const std::string target = KOR::Path(args.back().substr(3)).str();	// as the program prints it
+		const std::string expected = "Output file '" + target + "' is an input file of the conversion.\n";
+		EXPECT_EQ(r.err.substr(0, expected.size()), expected);
+		EXPECT_EQ(entries(), files);
+		EXPECT_EQ(test::readFile(m_tmp.file("temperature.h6o")), text);
+		EXPECT_EQ(test::readFile(m_tmp.file("wall.g6a")), geometry);
+	}
+
+	// a conversion in place keeps the data, in the data file's own form
+	const test::ProcessResult r = runProgram({"ascii", "temperature.h6o", "--skip-geofile", "-o=temperature.h6o",
+											  "--timeindex=8,9"});
+	EXPECT_EQ(r.exitCode, 0) << r.err;
+	EXPECT_EQ(dataLines(m_tmp.file("temperature.h6o")).size(), 2u);
+	EXPECT_EQ(test::readFile(m_tmp.file("wall.g6a")), geometry);
 }

@@ -1,4 +1,4 @@
-// The evaluation operations of prepared moisture functions run for every element at every model
+// The evaluation operations of prepared material functions run for every element at every model
 // evaluation: they must not allocate. This program replaces the global operator new to count.
 
 #include <gtest/gtest.h>
@@ -11,9 +11,11 @@
 #include <string>
 #include <vector>
 
+#include <MM_AirTransport.h>
 #include <MM_Material.h>
 #include <MM_MoistureStorage.h>
 #include <MM_MoistureTransport.h>
+#include <MM_ThermalTransport.h>
 
 #include "MaterialTestHelpers.h"
 #include "TestMessageCapture.h"
@@ -115,5 +117,53 @@ TEST(EvaluationAllocations, MoistureFunctionsAllocateNothing) {
 		test::MessageCapture messages;
 		EXPECT_EQ(allocationsOfEvaluations(m), 0u);
 		EXPECT_TRUE(messages.m_entries.empty());	// no iteration failed to converge
+	}
+}
+
+
+TEST(EvaluationAllocations, ConductivityAndAirPermeabilityAllocateNothing) {
+	const std::string L_THETA = test::function("lambda(Theta_l)", "0 0.1 0.2 0.3", "0.5 0.7 0.9 1.1");
+	const std::string L_T = test::function("lambda(T)", "-20 0 23 60", "0.45 0.48 0.5 0.55");
+	const std::string L_ICE = test::function("lambda(Theta_ice)", "0 0.3", "0.5 1.5");
+	const std::string KG = test::function("Kg(Theta_l)", "0 0.1 0.3", "1e-12 4e-13 0");
+	struct Case {
+		const char *	name;
+		std::string		heat, air;
+		unsigned int	lambdaModel, kgModel;
+	};
+	const Case cases[] = {
+		{ "moisture table with ice table, Kg table", L_THETA + L_ICE, KG,
+		  MM::ThermalTransport::LM_MOISTURE, MM::AirTransport::KM_FUNCTION },
+		{ "temperature table, linear Kg", L_T, "", MM::ThermalTransport::LM_TEMPERATURE, MM::AirTransport::KM_LINEAR },
+		{ "both tables", L_THETA + L_T, "", MM::ThermalTransport::LM_MOISTURE_TEMPERATURE, MM::AirTransport::KM_LINEAR },
+		{ "constant", "", "", MM::ThermalTransport::LM_CONSTANT, MM::AirTransport::KM_LINEAR },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		MM::Material m;
+		test::setStorage(m, MM::Material::THETA_EFF, 0.3);
+		test::setStorage(m, MM::Material::THETA_POR, 0.3);
+		test::setTransport(m, MM::Material::LAMBDA, 0.5);
+		test::setTransport(m, MM::Material::KG, 1e-12);
+		m.m_thermalTransport[MM::MD_U].read(c.heat);
+		m.m_airTransport[MM::MD_U].read(c.air);
+		{
+			test::MessageCapture quiet;
+			m.m_thermalTransport[MM::MD_U].prepareCalculation(&m, MM::MD_U);
+			m.m_airTransport[MM::MD_U].prepareCalculation(&m, MM::MD_U);
+		}
+		const MM::ThermalTransport & t = m.m_thermalTransport[MM::MD_U];
+		const MM::AirTransport & a = m.m_airTransport[MM::MD_U];
+		ASSERT_EQ(t.m_lambdaModel, c.lambdaModel);
+		ASSERT_EQ(a.m_kgModel, c.kgModel);
+		double sum = 0;
+		const unsigned long before = allocations;
+		for (unsigned int i = 0; i < CALLS; ++i) {
+			const double theta = 0.31 * i / CALLS;
+			sum += t.lambda(theta, 250 + 0.001 * i, (i % 3) * 0.01);
+			sum += a.Kg_Thetal(theta);
+		}
+		EXPECT_EQ(allocations - before, 0u);
+		EXPECT_TRUE(std::isfinite(sum));
 	}
 }

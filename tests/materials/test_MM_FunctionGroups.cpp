@@ -248,6 +248,7 @@ TEST_F(MM_FunctionGroups, ReadersSkipUnknownFunctionsAndKeywordsInBothForms) {
 
 TEST_F(MM_FunctionGroups, ReadErrorsCarryTheGroupContext) {
 	const char * const TABLE_ERROR = "Number of x [2] and y [1] values differs!";
+	const std::string NOT_FINITE = "Function values must be finite numbers!";
 	for (const GroupKind & kind : groupKinds()) {
 		const std::string f = kind.firstFunction;
 		struct Case { const char * what; std::string text; bool listForm; Stack inner; };
@@ -265,6 +266,13 @@ TEST_F(MM_FunctionGroups, ReadErrorsCarryTheGroupContext) {
 			{ "table lines that do not fit, lines", "FUNCTION = " + f + "\n0 1\n5\n", true,
 			  { TABLE_ERROR, "Error reading data for function '" + f + "'." } },
 			{ "missing table lines, lines", "FUNCTION = " + f + "\n0 1\n", true, { missingLines } },
+			// a NaN or an infinite value would reach every evaluation of a prepared material
+			{ "value that is no number, text", "FUNCTION = " + f + "\n0 1\n0.5 nan\n", false,
+			  { NOT_FINITE, (std::string(kind.name) == "moisture transport")
+							? "Error reading data for function '" + f + "' while " + NOT_FINITE + "."
+							: "Error reading data for function '" + f + "'." } },
+			{ "infinite value, lines", "FUNCTION = " + f + "\n0 1e999\n0.5 1\n", true,
+			  { NOT_FINITE, "Error reading data for function '" + f + "'." } },
 		};
 		for (const Case & c : cases) {
 			std::unique_ptr<MM::MaterialFunctionBase> g = kind.make();

@@ -11,6 +11,7 @@
 #include <MM_Functions.h>
 #include <MM_ModelDataContainer.h>
 
+#include "MaterialTestHelpers.h"
 #include "TestHelpers.h"
 
 namespace {
@@ -220,6 +221,28 @@ TEST(MrcGAUSS, WeightSumAndMissingParameters) {
 	EXPECT_EQ(fromText.m_para.size(), 4u);
 	EXPECT_NEAR(fromText(std::log10(0.152e6)), 1 / (2.506628 * 0.5), 1e-12);
 	EXPECT_EQ(MM::MrcGAUSS_dpC()(3), 0);
+}
+
+TEST(MrcGAUSS, RadiiAndDeviationsMustBePositive) {
+	// a deviation of 0 makes the density 0/0, which the model clamps to a water content of 0
+	// everywhere; a radius of 0 puts its mode at an infinite pC, so its water never drains
+	const char * const TEXT = "Radii and standard deviations of MRC Gauss model must be positive numbers.";
+	struct Case { const char * r; const char * s; };
+	const Case cases[] = { {"5e-5 1e-7", "0 0.6"}, {"0 1e-7", "0.4 0.6"}, {"-5e-5 1e-7", "0.4 0.6"},
+						   {"5e-5 1e-7", "0.4 -0.6"} };
+	for (const Case & c : cases) {
+		SCOPED_TRACE(std::string(c.r) + " / " + c.s);
+		MM::MrcGAUSS_dpC dpC;
+		test::Caught caught = test::catchKOR([&] { dpC.setData("0.7 0.3", c.r, c.s); });
+		EXPECT_EQ(caught.what, TEXT);
+		EXPECT_EQ(caught.where, "[MrcGAUSS_dpC::setData]");
+	}
+	// the storage preparation fails instead of generating a table of zeros
+	MM::Material m = test::materialWithStorage(0.3, "[MODEL]\nTYPE = GAUSS\nGAUSS_Wi = 0.7 0.3\n"
+													 "GAUSS_Ri = 5e-05 1e-07\nGAUSS_Si = 0 0.6\n");
+	test::MessageCapture quiet;
+	EXPECT_EQ(test::stackTexts([&] { m.m_moistureStorage.prepareCalculation(&m, true); }),
+			  (std::vector<std::string>{ TEXT, "Error initializing moisture storage functionality for calculation." }));
 }
 
 TEST(MrcGAUSS, CumulativeDescriptionRoundTrip) {

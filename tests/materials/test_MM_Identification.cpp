@@ -287,6 +287,31 @@ TEST(MM_Identification, WriterFailureLeavesTheStreamFailed) {
 }
 
 
+TEST(MM_Identification, TextWithALineBreakIsNotWritten) {
+	// a value holding a line break would write a line that the reader rejects, so the file
+	// could not be read again: the writer stops before it and fails the stream
+	struct Case { const char * keyword; void (*set)(MaterialIdentification &); };
+	const Case cases[] = {
+		{ "COMMENTS", [](MaterialIdentification & i) { i.m_comments.setString("first\nsecond", "en"); } },
+		{ "COUNTRY", [](MaterialIdentification & i) { i.m_country = "DE\n"; } },
+		{ "IMAGE", [](MaterialIdentification & i) { i.m_image = KOR::Path("a\nb.png"); } },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.keyword);
+		test::MessageCapture messages;
+		MaterialIdentification ident;
+		ident.m_date = "01.01.24";
+		c.set(ident);
+		std::ostringstream out;
+		ident.write(out, 0, false);
+		EXPECT_TRUE(out.fail());
+		EXPECT_EQ(out.str().find(c.keyword), std::string::npos);
+		ASSERT_EQ(messages.m_entries.size(), 1u);
+		EXPECT_EQ(messages.m_entries[0].text,
+				  std::string("The value of keyword '") + c.keyword + "' holds a line break and cannot be written.\n");
+	}
+}
+
 TEST(MM_Identification, SamplingMethodReadsBackAsWritten) {
 	for (unsigned int m = 1; m <= 4; ++m) {
 		MaterialIdentification ident;

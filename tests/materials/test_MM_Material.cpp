@@ -606,6 +606,22 @@ TEST_F(MM_MaterialFile, UnsaveableRecordKeepsTheFileAlreadyThere) {
 }
 
 
+TEST_F(MM_MaterialFile, TextWithALineBreakCannotBeSaved) {
+	// written as it is, the second line of the comment would make the file unreadable
+	Material m;
+	m.read(KOR::Path(FIXTURE));
+	const KOR::Path path = fileName("brick_17.m6");
+	const std::string old = "H6MARLZ! 006.002\n[IDENTIFICATION]\n  NAME = Keep me\n";
+	test::writeFile(path.str(), old);
+	m.m_identification.m_comments.setString("first line\nsecond line", "en");
+	m_messages.m_entries.clear();
+	EXPECT_EQ(test::stackTexts([&] { m.write(path, false, false); }).back(),
+			  "Couldn't write material file '" + path.str() + "'.");
+	ASSERT_EQ(m_messages.m_entries.size(), 1u);
+	EXPECT_EQ(m_messages.m_entries[0].text, "The value of keyword 'COMMENTS' holds a line break and cannot be written.\n");
+	EXPECT_EQ(test::readFile(path.str()), old);
+}
+
 TEST_F(MM_MaterialFile, FolderThatCannotBeWrittenFailsTheWrite) {
 	Material m;
 	m.read(KOR::Path(FIXTURE));

@@ -322,6 +322,40 @@ TEST(MoistureStorage, PreparationEndsWithoutStorage) {
 	EXPECT_EQ(m.m_moistureStorage.m_storageType, MM::MoistureStorage::ST_THETAL_PC);
 }
 
+TEST(MoistureStorage, NormalisedTablesStayWithoutAUsableThetaEff) {
+	// scaled with a missing or zero THETA_EFF every water content would become 0, and a material
+	// written after such a preparation would have lost its tables
+	const std::string text = NORMALISED_MRC + test::function("pC(Theta_l)_de", "0 0.5 1", "7 3 0")
+							 + test::function("Theta_l(RH)", "0 0.5 1", "0 0.1 1");
+	for (bool given : {false, true}) {
+		SCOPED_TRACE(given ? "THETA_EFF zero" : "THETA_EFF missing");
+		MM::Material m;
+		if (given)
+			test::setStorage(m, MM::Material::THETA_EFF, 0);
+		m.m_moistureStorage.read(text);
+		const MM::MoistureStorage stored = m.m_moistureStorage;
+		test::MessageCapture messages;
+		m.m_moistureStorage.prepareCalculation(&m, true);
+		EXPECT_EQ(m.m_moistureStorage.m_storageType, MM::MoistureStorage::ST_NONE);
+		for (int f = 0; f < MM::MoistureStorage::NUM_F; ++f) {
+			EXPECT_EQ(m.m_moistureStorage.m_functions[f].m_x, stored.m_functions[f].m_x);
+			EXPECT_EQ(m.m_moistureStorage.m_functions[f].m_y, stored.m_functions[f].m_y);
+		}
+		EXPECT_FALSE(test::captured(messages, KOR::MSG_PROGRESS, "Denormalizing Theta_l(pC) spline.\n"));
+		EXPECT_EQ(test::texts(messages, KOR::MSG_WARNING),
+				  Texts{given ? "Parameter THETA_EFF (=0) should be >= 1e-20."
+							  : "Parameter THETA_EFF missing for moisture storage models."});
+		// called on its own, the denormalisation says why it scales nothing
+		test::MessageCapture alone;
+		m.m_moistureStorage.denormalize(&m);
+		EXPECT_EQ(m.m_moistureStorage.m_functions[MM::MoistureStorage::F_THETAL_PC_DE].m_y,
+				  stored.m_functions[MM::MoistureStorage::F_THETAL_PC_DE].m_y);
+		EXPECT_EQ(test::texts(alone, KOR::MSG_WARNING),
+				  Texts{given ? "Parameter THETA_EFF (=0) should be >= 1e-20."
+							  : "Parameter THETA_EFF missing for denormalization of moisture storage functions."});
+	}
+}
+
 TEST(MoistureStorage, UnpreparedStorageRefusesEvaluation) {
 	MM::MoistureStorage s;
 	std::string where;

@@ -317,6 +317,31 @@ TEST(MoistureTransport, DenormalisationNeedsItsParameters) {
 }
 
 
+TEST(MoistureTransport, NormalisedTablesStayWithoutTheirWaterContentScale) {
+	// lgKl and lgDl are scaled by THETA_EFF, lgKv by THETA_POR; with a missing or zero scale every
+	// water content would become 0 and the table would collapse into one point for good
+	const std::string text = test::function("lgKl(Theta_l)", "0 0.5 1", "-10 -5 0")
+							 + test::function("lgDl(Theta_l)", "0 1", "-6 0") + test::function("lgKv(Theta_l)", "0 1", "0 -6");
+	MM::Material m = materialWithTransport(text);
+	test::setTransport(m, MM::Material::KLEFF, 1e-8);
+	test::setTransport(m, MM::Material::DLEFF, 1e-9);
+	test::setTransport(m, MM::Material::MEW, 10);
+	m.m_paraStorage[MM::Material::THETA_EFF].clear();
+	test::setStorage(m, MM::Material::THETA_POR, 0);
+	const MM::MoistureTransport stored = m.m_moistureTransport[MM::MD_U];
+	test::MessageCapture messages;
+	m.m_moistureTransport[MM::MD_U].denormalize(&m);
+	for (int f = 0; f < MM::MoistureTransport::NUM_F; ++f) {
+		EXPECT_EQ(m.m_moistureTransport[MM::MD_U].m_functions[f].m_x, stored.m_functions[f].m_x);
+		EXPECT_EQ(m.m_moistureTransport[MM::MD_U].m_functions[f].m_y, stored.m_functions[f].m_y);
+	}
+	EXPECT_EQ(test::texts(messages, KOR::MSG_WARNING),
+			  (Texts{"Parameter THETA_EFF missing for denormalization of Kl_Thetal spline.",
+					 "Parameter THETA_EFF missing for denormalization of Dl_Thetal spline.",
+					 "Parameter THETA_POR (=0) should be >= 1e-20."}));
+	EXPECT_EQ(test::texts(messages, KOR::MSG_PROGRESS), Texts());
+}
+
 // *** Function checks ***
 
 TEST(MoistureTransport, CheckFunctionsTexts) {

@@ -14,6 +14,7 @@
 #include <HM_AbstractModuleFlux.h>
 #include <HM_AbstractModuleSource.h>
 #include <HM_BalanceEquationTypes.h>
+#include <HM_ModelImpl.h>
 #include <HM_ModuleRegistry.h>
 
 /*! Stand-in modules for the tests of the model: they answer the identifier they were created for,
@@ -66,8 +67,8 @@ public:
 	const char * description() const override;
 	void checkParameters() const override;
 	double evaluationPriority() const override;
-	void computedQuantities(std::set<HYGRION_MODEL::ModelQuantity> &) const override {}
-	void resolveQuantityIndices() override {}
+	void computedQuantities(std::set<HYGRION_MODEL::ModelQuantity> & quantities) const override;
+	void resolveQuantityIndices() override;
 	void prepareCalculations(unsigned int index) override;
 
 	StandInFactory &	m_factory;
@@ -78,9 +79,7 @@ public:
 
 class StandInBE : public StandIn<HYGRION_MODEL::AbstractModuleBE> {
 public:
-	StandInBE(StandInFactory & factory, const std::string & identifier) :
-		StandIn<HYGRION_MODEL::AbstractModuleBE>(factory, identifier), m_types(equationsOf(identifier))
-	{}
+	StandInBE(StandInFactory & factory, const std::string & identifier);
 	unsigned int nEquations() const override { return static_cast<unsigned int>(m_types.size()); }
 	void equationTypes(HYGRION_MODEL::BalanceEquationTypes * types) const override {
 		for (std::size_t i = 0; i < m_types.size(); ++i)
@@ -140,6 +139,14 @@ public:
 	std::map<std::string, std::string>	m_descriptions;
 	/*! Evaluation priorities replacing those of the real modules. */
 	std::map<std::string, double>		m_priorities;
+	/*! Balance equations replacing those of the real balance-equation modules. */
+	std::map<std::string, std::vector<HYGRION_MODEL::BalanceEquationTypes> >	m_equations;
+	/*! Quantities the modules of an identifier compute. */
+	std::map<std::string, std::vector<HYGRION_MODEL::ModelQuantity> >	m_quantities;
+	/*! Quantities the modules of an identifier resolve, in this order ... */
+	std::map<std::string, std::vector<KOR::Quantity> >					m_resolve;
+	/*! ... and the slots they got. */
+	std::map<std::string, std::vector<unsigned int> >					m_resolved;
 	/*! Every checkParameters(), setInitialConditions() and prepareCalculations() call and every
 		deletion in order: "check X", "init X 3", "prepare X 3", "delete X". The factory must
 		outlive its stand-ins.
@@ -188,6 +195,34 @@ void StandIn<Base>::prepareCalculations(unsigned int index) {
 	if (it != m_factory.m_failingPreparation.end() && it->second == index)
 		throw KOR::Exception("Invalid input in " + std::to_string(index) + ".",
 							 "[" + m_identifier + "::prepareCalculations]");
+}
+
+template <typename Base>
+void StandIn<Base>::computedQuantities(std::set<HYGRION_MODEL::ModelQuantity> & quantities) const {
+	std::map<std::string, std::vector<HYGRION_MODEL::ModelQuantity> >::const_iterator it =
+		m_factory.m_quantities.find(m_identifier);
+	if (it != m_factory.m_quantities.end())
+		quantities.insert(it->second.begin(), it->second.end());
+}
+
+template <typename Base>
+void StandIn<Base>::resolveQuantityIndices() {
+	std::map<std::string, std::vector<KOR::Quantity> >::const_iterator it = m_factory.m_resolve.find(m_identifier);
+	if (it == m_factory.m_resolve.end())
+		return;
+	std::vector<unsigned int> & slots = m_factory.m_resolved[m_identifier];
+	slots.clear();
+	for (const KOR::Quantity & q : it->second)
+		slots.push_back(HYGRION_MODEL::ModelImpl::m_self->resolveQuantityIndex(q));
+}
+
+inline StandInBE::StandInBE(StandInFactory & factory, const std::string & identifier) :
+	StandIn<HYGRION_MODEL::AbstractModuleBE>(factory, identifier), m_types(equationsOf(identifier))
+{
+	std::map<std::string, std::vector<HYGRION_MODEL::BalanceEquationTypes> >::const_iterator it =
+		factory.m_equations.find(identifier);
+	if (it != factory.m_equations.end())
+		m_types = it->second;
 }
 
 inline void StandInBE::setInitialConditions(unsigned int element, double * y) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -11,6 +12,8 @@
 #include <KOR_Quantity.h>
 
 #include <HYGRION_ArgParser.h>
+
+#include <MTEO_ClimateDataLoader.h>
 
 #include <HM_Model.h>
 #include <HM_ModelImpl.h>
@@ -30,11 +33,18 @@ bool isDirectory(const std::string & path) {
 	return std::filesystem::is_directory(path);
 }
 
-/*! A model test with a project file DIR/wall.h6p. */
+/*! A model test with a project file DIR/wall.h6p of two brick elements, and DIR/Brick_1.m6.
+	The balance-equation module has no equations here: the model has elements but no unknowns
+	(the set-up steps of the states are tested with the model object).
+*/
 class ModelTest : public test::TempDirTest {
 protected:
 	void SetUp() override {
-		m_projectFile = writeFile("wall.h6p", test::projectText("BEHeatMoisture")).str();
+		writeFile("Brick_1.m6", test::brickMaterialText());
+		m_projectFile = writeFile("wall.h6p", test::projectText("BEHeatMoisture", "",
+											  test::wallSections("${Project Directory}/Brick_1.m6"))).str();
+		m_factory.m_equations["BEHeatMoisture"] = {};
+		m_factory.m_equations["BEHeat"] = {};
 	}
 
 	/*! Parses a solver command line for the project file (or the given one). */
@@ -50,6 +60,7 @@ protected:
 
 	std::string				m_projectFile;
 	HYGRION::ArgParser		m_args;
+	test::StandInFactory	m_factory;
 };
 
 } // namespace
@@ -136,7 +147,7 @@ TEST_F(ModelTest, DirectoryErrors) {
 		});
 		EXPECT_EQ(c.where, "[Model::setupDirectories]");
 		EXPECT_EQ(directoryErrors(model), std::vector<std::string>({"Empty output path specified with -o option.", failed}));
-		EXPECT_EQ(entries(), std::vector<std::string>({"wall.h6p"}));
+		EXPECT_EQ(entries(), std::vector<std::string>({"Brick_1.m6", "wall.h6p"}));
 	}
 
 	// a missing project file, or a directory in its place: nothing is created
@@ -152,7 +163,7 @@ TEST_F(ModelTest, DirectoryErrors) {
 											"Initialization of Hygrion Model for project '" + file + "' failed."}));
 		EXPECT_FALSE(model.dirs().m_projectDir.isValid());
 	}
-	EXPECT_EQ(entries(), std::vector<std::string>({"folder.h6p", "wall.h6p"}));
+	EXPECT_EQ(entries(), std::vector<std::string>({"Brick_1.m6", "folder.h6p", "wall.h6p"}));
 
 	// a regular file where a directory belongs: the directory set stays unassigned
 	m_args.setOption("output-dir", "wall");
@@ -220,7 +231,6 @@ TEST(ModelVersions, PrintVersionStrings) {
 // *** Initialisation ***
 
 TEST_F(ModelTest, InitReportsPathsAndReadsDefinitions) {
-	test::StandInFactory factory;
 	parse();
 	Model model;
 	model.setupDirectories(m_args, m_args.m_executablePath, m_args.m_projectFile);
@@ -248,12 +258,13 @@ TEST_F(ModelTest, InitReportsPathsAndReadsDefinitions) {
 			  capture.find("Project specific output directories:\n").indentation + 1);
 
 	// 111 built-in definitions and a boundary-flux copy of each of the 15 fluxes; no quantity file
+	// (the model has no balance equations, so no summation quantities either)
 	const KOR::QuantityManager & quantities = ModelImpl::m_self->m_quantityManager;
 	EXPECT_EQ(quantities.size(), 126u);
 	EXPECT_EQ(quantities.quantitiesOfType(KOR::Quantity::BCFLUX).size(), 25u);
 	EXPECT_EQ(quantities.quantity(KOR::Quantity::BCFLUX, "FluxHeatConduction").m_unit.name(), "W/m2");
 	for (const test::IndentCapture::Entry & e : capture.m_entries)
-		EXPECT_EQ(e.text.find("quantit"), std::string::npos) << e.text;
+		EXPECT_EQ(e.text.find("Replacing quantity"), std::string::npos) << e.text;
 
 	// then the model interface; the project as read
 	const std::vector<std::string> modelInit = capture.texts("[Model::init]");
@@ -264,11 +275,11 @@ TEST_F(ModelTest, InitReportsPathsAndReadsDefinitions) {
 
 
 TEST_F(ModelTest, InitWithQuantityFileAndOwnPlaceholders) {
-	test::StandInFactory factory;
 	writeFile("wall.h6p", test::projectText("BEHeat", "", "\t<DirectoryPlaceholders>\n"
 											"\t\t<Placeholder name=\"Project Directory\">/data/projects</Placeholder>\n"
 											"\t\t<Placeholder name=\"Climate Database\">/data/climate</Placeholder>\n"
-											"\t</DirectoryPlaceholders>\n"));
+											"\t</DirectoryPlaceholders>\n"
+											+ test::wallSections(m_dir + "/Brick_1.m6")));
 	writeFile("quantities.txt", "# own definitions\n"
 								"STATE Temperature [K] {#102030} 'Own temperature'\n"
 								"FLUX FluxOwn [W/m2] {#405060} 'Own flux'\n");
@@ -299,7 +310,6 @@ TEST_F(ModelTest, InitWithQuantityFileAndOwnPlaceholders) {
 
 
 TEST_F(ModelTest, InitErrors) {
-	test::StandInFactory factory;
 	test::MessageCapture quiet;
 	parse();
 
@@ -346,7 +356,6 @@ TEST_F(ModelTest, InitErrors) {
 
 
 TEST_F(ModelTest, ModelInterface) {
-	test::StandInFactory factory;
 	parse();
 	Model model;
 	model.setupDirectories(m_args, m_args.m_executablePath, m_args.m_projectFile);
@@ -362,4 +371,242 @@ TEST_F(ModelTest, ModelInterface) {
 	EXPECT_EQ(mi->integratorInterface(), nullptr);
 	EXPECT_EQ(mi->lesInterface(), nullptr);
 	EXPECT_EQ(mi->outputScheduler(), static_cast<STEPRA::OutputScheduler *>(ModelImpl::m_self));
+}
+
+
+TEST_F(ModelTest, InitWithWeatherDataAndStandardClimates) {
+	// one regular year of weather data at 13.7 E, 51.1 N: 5 C, then from hour 4380 on 25 C
+	MTEO::ClimateDataLoader weather;
+	weather.m_longitude = 13.7;
+	weather.m_latitude = 51.1;
+	weather.m_timeZone = 1;
+	weather.m_city = "Test";
+	const double values[MTEO::ClimateDataLoader::NUM_ClimateQuantity] = { 0, 80, 0, 0, 180, 2, 300, 101325, 0 };
+	for (unsigned int q = 0; q < MTEO::ClimateDataLoader::NUM_ClimateQuantity; ++q)
+		weather.m_data[q].assign(8760, values[q]);
+	for (unsigned int h = 4380; h < 8760; ++h)
+		weather.m_data[MTEO::ClimateDataLoader::Temperature][h] = 25;
+	weather.writeClimateDataKOR(fileName("weather.c6b"));
+
+	// the wall between a WTA room and a facade facing south in the weather of the location
+	writeFile("wall.h6p", test::projectText("BEHeatMoisture",
+		"\t\t\t<ClimateDataFilePath>${Project Directory}/weather.c6b</ClimateDataFilePath>\n",
+		"\t<Materials>\n"
+		"\t\t<MaterialReference name=\"Brick\">${Project Directory}/Brick_1.m6</MaterialReference>\n"
+		"\t</Materials>\n"
+		"\t<Discretization>\n"
+		"\t\t<XSteps unit=\"m\">0.1 0.1</XSteps>\n"
+		"\t</Discretization>\n"
+		"\t<Conditions>\n"
+		"\t\t<Interfaces>\n"
+		"\t\t\t<Interface name=\"Room\" type=\"EngineeringIndoor\">\n"
+		"\t\t\t\t<ClimateTypeIndoor>IndoorWTA</ClimateTypeIndoor>\n"
+		"\t\t\t\t<IndoorWTAType>IndoorWTANormalLoad</IndoorWTAType>\n"
+		"\t\t\t</Interface>\n"
+		"\t\t\t<Interface name=\"Facade\" type=\"EngineeringOutdoor\">\n"
+		"\t\t\t\t<KOR:Parameter name=\"Orientation\" unit=\"Deg\">180</KOR:Parameter>\n"
+		"\t\t\t\t<KOR:Flag name=\"UseHeatCond\">true</KOR:Flag>\n"
+		"\t\t\t\t<KOR:Flag name=\"UseVapDiff\">true</KOR:Flag>\n"
+		"\t\t\t\t<KOR:Flag name=\"UseStandardRain\">true</KOR:Flag>\n"
+		"\t\t\t\t<KOR:Flag name=\"UseShortWaveRadiation\">true</KOR:Flag>\n"
+		"\t\t\t\t<ClimateTypeOutdoor>OutdoorUserData</ClimateTypeOutdoor>\n"
+		"\t\t\t</Interface>\n"
+		"\t\t</Interfaces>\n"
+		"\t</Conditions>\n"
+		"\t<Assignments>\n"
+		"\t\t<Assignment type=\"Material\" location=\"Element\">\n"
+		"\t\t\t<Reference>Brick</Reference>\n"
+		"\t\t\t<Range>0 0 1 0</Range>\n"
+		"\t\t</Assignment>\n"
+		"\t\t<Assignment type=\"Interface\" location=\"Left\">\n"
+		"\t\t\t<Reference>Room</Reference>\n"
+		"\t\t\t<Range>0 0 0 0</Range>\n"
+		"\t\t</Assignment>\n"
+		"\t\t<Assignment type=\"Interface\" location=\"Right\">\n"
+		"\t\t\t<Reference>Facade</Reference>\n"
+		"\t\t\t<Range>1 0 1 0</Range>\n"
+		"\t\t</Assignment>\n"
+		"\t</Assignments>\n"));
+	parse();
+	Model model;
+	model.setupDirectories(m_args, m_args.m_executablePath, m_args.m_projectFile);
+	test::MessageCapture quiet;
+	model.init(m_args);
+
+	const ModelImpl & impl = *ModelImpl::m_self;
+	const HYGRION::Conditions & c = impl.m_project.m_conditions;
+	// the facade is a radiation surface facing south; the room none of its own
+	ASSERT_EQ(impl.m_solarRadiationModel.m_surfaces.size(), 3u);
+	for (const HYGRION::Interface & iface : c.m_interfaceList) {
+		EXPECT_EQ(iface.m_type, HYGRION::Interface::IT_DETAILED);
+		if (iface.m_name == "Facade") {
+			EXPECT_NEAR(impl.m_solarRadiationModel.m_surfaces[iface.m_surfaceId].first, KOR::PI, 1e-5);
+			// the facade's conditions are linked, the location climate drives them
+			const std::vector<const HYGRION::BoundaryCond *> & rain =
+				iface.m_boundaryConds[HYGRION::BoundaryCond::BC_WIND_DRIVEN_RAIN];
+			ASSERT_EQ(rain.size(), 1u);
+			const HYGRION::ClimateCond * windDirection = rain[0]->m_climateConds[HYGRION::ClimateCond::CC_WIND_DIRECTION];
+			ASSERT_NE(windDirection, nullptr);
+			EXPECT_EQ(windDirection->m_kind, HYGRION::ClimateCond::CK_MTEO);
+		}
+	}
+	// the room's climate: tabulated from the weather data, repeated every year: 20 C in the
+	// first half of the year, 25 C in the second (at 5 C and 25 C outdoors)
+	unsigned int tabulated = 0;
+	for (const HYGRION::ClimateCond & cc : c.m_ccList) {
+		if (cc.m_kind != HYGRION::ClimateCond::CK_TABULATED_DATA || cc.m_type != HYGRION::ClimateCond::CC_TEMPERATURE)
+			continue;
+		++tabulated;
+		EXPECT_TRUE(cc.m_flag[HYGRION::ClimateCond::F_CYCLIC].isEnabled());
+		HYGRION::ClimateCond copy = cc;
+		copy.calcCurrentValue(2007, 2.25 * MTEO::SECONDS_PER_YEAR);
+		EXPECT_DOUBLE_EQ(copy.m_currentValue, 293.15);
+		copy.calcCurrentValue(2007, 2.75 * MTEO::SECONDS_PER_YEAR);
+		EXPECT_DOUBLE_EQ(copy.m_currentValue, 298.15);
+	}
+	EXPECT_EQ(tabulated, 1u);
+	// the generated indoor climate is kept in the var directory
+	bool saved = false;
+	for (const std::string & name : test::entries(m_dir + "/wall/var"))
+		saved = saved || name.find(".ccd") != std::string::npos;
+	EXPECT_TRUE(saved);
+
+	// a model time in the second half of the year moves the location climate and the room's
+	// climate there: 25 C outdoors and indoors, wind from the south
+	const double start = impl.m_project.m_init.m_interval.m_para[HYGRION::Interval::P_START].value;
+	ASSERT_EQ(model.modelInterface()->setTime(0.75 * MTEO::SECONDS_PER_YEAR - start), 0);
+	unsigned int moved = 0;
+	for (const HYGRION::ClimateCond & cc : c.m_ccList) {
+		if (cc.m_type == HYGRION::ClimateCond::CC_TEMPERATURE) {
+			EXPECT_NEAR(cc.m_currentValue, 298.15, 1e-9) << cc.m_name;
+			++moved;
+		}
+		if (cc.m_type == HYGRION::ClimateCond::CC_WIND_DIRECTION && cc.m_kind == HYGRION::ClimateCond::CK_MTEO) {
+			EXPECT_NEAR(cc.m_currentValue, KOR::PI, 1e-12);
+			++moved;
+		}
+	}
+	EXPECT_EQ(moved, 3u);
+}
+
+
+TEST_F(ModelTest, InitBuildsA2DCornerWithAVoidCell) {
+	// 3 x 3 cells, x 0.1/0.2/0.3 m, y 0.05/0.1/0.15 m, z 1 m, all "Brick" but the void top right
+	// cell (2, 2); outdoor on the left and the bottom, indoor on the faces around the void corner,
+	// one interface misplaced on an inner face
+	auto assignment = [](const std::string & type, const std::string & location, const std::string & name,
+						 const std::string & range) {
+		return "\t\t<Assignment type=\"" + type + "\" location=\"" + location + "\">\n\t\t\t<Reference>" + name
+			   + "</Reference>\n\t\t\t<Range>" + range + "</Range>\n\t\t</Assignment>\n";
+	};
+	writeFile("wall.h6p", test::projectText("BEHeatMoisture", "",
+		"\t<Materials>\n"
+		"\t\t<MaterialReference name=\"Brick\">${Project Directory}/Brick_1.m6</MaterialReference>\n"
+		"\t</Materials>\n"
+		"\t<Discretization>\n"
+		"\t\t<XSteps unit=\"m\">0.1 0.2 0.3</XSteps>\n"
+		"\t\t<YSteps unit=\"m\">0.05 0.1 0.15</YSteps>\n"
+		"\t</Discretization>\n"
+		"\t<Conditions>\n"
+		"\t\t<Interfaces>\n"
+		"\t\t\t<Interface name=\"Outdoor\" type=\"Detailed\"/>\n"
+		"\t\t\t<Interface name=\"Indoor\" type=\"Detailed\"/>\n"
+		"\t\t\t<Interface name=\"Misplaced\" type=\"Detailed\"/>\n"
+		"\t\t</Interfaces>\n"
+		"\t</Conditions>\n"
+		"\t<Assignments>\n"
+		+ assignment("Material", "Element", "Brick", "0 0 2 2") + assignment("Material", "Element", "VOID", "2 2 2 2")
+		+ assignment("Interface", "Left", "Outdoor", "0 0 0 2") + assignment("Interface", "Bottom", "Outdoor", "0 0 2 0")
+		+ assignment("Interface", "Right", "Indoor", "2 0 2 1") + assignment("Interface", "Top", "Indoor", "2 1 2 1")
+		+ assignment("Interface", "Right", "Indoor", "1 2 1 2") + assignment("Interface", "Top", "Indoor", "0 2 1 2")
+		+ assignment("Interface", "Right", "Misplaced", "0 0 0 0")
+		+ "\t</Assignments>\n"));
+	parse();
+	Model model;
+	model.setupDirectories(m_args, m_args.m_executablePath, m_args.m_projectFile);
+	test::IndentCapture capture;
+	model.init(m_args);
+	const ModelImpl & m = *ModelImpl::m_self;
+
+	// counted by hand: 12 y candidates (3 x 4), 12 x candidates (4 x 3), 18 z candidates (3 x 3 x 2);
+	// kept: 5 inner y, 6 boundary y (3 bottom, top of (2,1), top of (0,2) and (1,2)), 5 inner x,
+	// 6 boundary x (3 left, right of (2,0), (2,1) and (1,2)); no z side has an interface
+	ASSERT_EQ(m.m_elements.size(), 8u);
+	ASSERT_EQ(m.m_sides.size(), 22u);
+	EXPECT_EQ(m.m_nInternalSides, 10u);
+	EXPECT_EQ(m.m_nBoundarySides, 12u);
+	const std::vector<std::string> grid = capture.texts("[ModelImpl::setupDiscretization]");
+	EXPECT_NE(std::find(grid.begin(), grid.end(), "Total side count   : 42\n"), grid.end());
+	EXPECT_NE(std::find(grid.begin(), grid.end(), "Sides (total/internal/boundary) : 22/10/12\n"), grid.end());
+	EXPECT_NE(std::find(grid.begin(), grid.end(), "Half-Bandwidth (element-based)  : 3\n"), grid.end());
+	const std::vector<std::string> all = capture.texts();
+	EXPECT_NE(std::find(all.begin(), all.end(), "  'Misplaced'"), all.end());
+
+	// the element of a cell, its volume and neighbours
+	auto at = [&m](unsigned int i, unsigned int j) -> const HYGRION::Element * {
+		for (const HYGRION::Element & e : m.m_elements)
+			if (e.m_i == i && e.m_j == j)
+				return &e;
+		return nullptr;
+	};
+	EXPECT_EQ(at(2, 2), nullptr);
+	const HYGRION::Element * corner = at(2, 1);
+	ASSERT_NE(corner, nullptr);
+	EXPECT_DOUBLE_EQ(corner->m_V, 0.3 * 0.1);
+	EXPECT_EQ(corner->m_elementLinks[0], at(1, 1));
+	EXPECT_EQ(corner->m_elementLinks[1], nullptr);
+	EXPECT_EQ(corner->m_elementLinks[2], at(2, 0));
+	EXPECT_EQ(corner->m_elementLinks[3], nullptr);	// the void cell is nobody's neighbour
+
+	// boundary sides: distance the full width, weight of extrapolation w / (w + w_inner)
+	struct Expected {
+		HYGRION::Side::Orientation	o;
+		unsigned int				i, j;
+		const char *				name;
+		double						area, distance, weight;
+	};
+	const Expected boundary[] = {
+		{HYGRION::Side::Y, 0, 0, "Outdoor", 0.1, 0.05, 0.05 / 0.15},	// bottom of (0,0), inner (0,1)
+		{HYGRION::Side::Y, 2, 2, "Indoor", 0.3, 0.1, 0.1 / 0.15},		// top of (2,1), inner (2,0)
+		{HYGRION::Side::Y, 1, 3, "Indoor", 0.2, 0.15, 0.15 / 0.25},		// top of (1,2), inner (1,1)
+		{HYGRION::Side::X, 0, 2, "Outdoor", 0.15, 0.1, 0.1 / 0.3},		// left of (0,2), inner (1,2)
+		{HYGRION::Side::X, 2, 2, "Indoor", 0.15, 0.2, 0.2 / 0.3},		// right of (1,2), inner (0,2)
+		{HYGRION::Side::X, 3, 0, "Indoor", 0.05, 0.3, 0.3 / 0.5}		// right of (2,0), inner (1,0)
+	};
+	for (const Expected & x : boundary) {
+		const HYGRION::Side * s = nullptr;
+		for (const HYGRION::Side & c : m.m_sides)
+			if (c.m_orientation == x.o && c.m_i == x.i && c.m_j == x.j)
+				s = &c;
+		ASSERT_NE(s, nullptr) << x.o << " " << x.i << " " << x.j;
+		ASSERT_NE(s->m_interface, nullptr);
+		EXPECT_EQ(s->m_interface->m_name, x.name);
+		EXPECT_DOUBLE_EQ(s->m_area, x.area);
+		EXPECT_DOUBLE_EQ(s->m_distance, x.distance);
+		EXPECT_DOUBLE_EQ(s->m_innerWeight, x.weight);
+	}
+	// the inner side between (1,0) and (2,0): weights by the widths, distance between the centres
+	for (const HYGRION::Side & s : m.m_sides)
+		if (s.m_orientation == HYGRION::Side::X && s.m_i == 2 && s.m_j == 0) {
+			EXPECT_EQ(s.m_leftElement, at(1, 0));
+			EXPECT_EQ(s.m_rightElement, at(2, 0));
+			EXPECT_DOUBLE_EQ(s.m_leftWeight, 0.4);
+			EXPECT_DOUBLE_EQ(s.m_distance, 0.25);
+			EXPECT_EQ(s.m_leftElement->m_sides[1], &s);
+		}
+
+	// interface areas: outdoor 0.3 (left) + 0.6 (bottom); indoor 0.05 + 0.1 + 0.3 + 0.15 + 0.1 + 0.2
+	const std::vector<HYGRION::Interface> & interfaces = m.m_project.m_conditions.m_interfaceList;
+	ASSERT_EQ(interfaces.size(), 3u);
+	EXPECT_DOUBLE_EQ(interfaces[0].m_area, 0.9);
+	EXPECT_EQ(interfaces[0].m_sideIndexes.size(), 6u);
+	EXPECT_DOUBLE_EQ(interfaces[1].m_area, 0.9);
+	EXPECT_EQ(interfaces[1].m_sideIndexes.size(), 6u);
+	EXPECT_EQ(interfaces[2].m_area, 0);
+	EXPECT_TRUE(interfaces[2].m_sideIndexes.empty());
+
+	// the brick's area: 0.6 x 0.3 less the void 0.3 x 0.15
+	EXPECT_EQ(test::readFile(m_dir + "/wall/results/GeometryInfo.txt"),
+			  "Material" + std::string(42, ' ') + " Area [m2]\n" + std::string(60, '-') + "\n"
+			  "Brick" + std::string(45, ' ') + " 0.135\n");
 }

@@ -24,14 +24,18 @@ using HYGRION_MODEL::ModelImpl;
 
 namespace {
 
-/*! A model whose grid and storage steps are stand-ins: three elements in a row, four sides of
-	which the outer two (0 and 3) carry an interface. Other steps can be made to fail.
+/*! A model whose definitions, materials, grid and storage steps are stand-ins: the project is
+	taken as it is, and the grid has three elements in a row, four sides of which the outer two (0
+	and 3) carry an interface. Other steps can be made to fail.
 */
 class GridModel : public ModelImpl {
 public:
 	GridModel() {
 		m_project.m_init.m_balanceEquationModule = "BEHeatMoisture";
 	}
+
+	void setupDefinitions() override {}
+	void setupMaterials() override {}
 
 	void setupClimateData() override {
 		m_steps.push_back("climate");
@@ -158,8 +162,13 @@ TEST(ModelSetup, InitialStateAndInputChecks) {
 
 TEST(ModelSetup, WithoutElementsOrModules) {
 	// no field conditions, no boundary conditions, no elements: the checks print their headings only
+	struct NoGrid : public ModelImpl {
+		void setupDefinitions() override {}
+		void setupMaterials() override {}
+		void setupDiscretization() override {}
+	};
 	test::StandInFactory factory;
-	ModelImpl model;
+	NoGrid model;
 	model.m_project.m_init.m_balanceEquationModule = "BEHeat";
 	test::MessageCapture capture;
 	model.setupCalculation(commandLine());

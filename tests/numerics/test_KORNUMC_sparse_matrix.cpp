@@ -126,6 +126,28 @@ TEST(SparseKernels, EIDProductSplitsRowsOverAnyThreadCount) {
 			EXPECT_LT(test::maxAbsDiff(res, ref), 1e-13) << threads << " threads, n = " << n;
 		}
 	}
+	// products large enough to be split over the team give the same bits on any team size
+	for (unsigned int n : {4095u, 4096u, 9001u}) {
+		const unsigned int m = 7;
+		std::vector<unsigned int> idx(n * m);
+		for (unsigned int i = 0; i < n * m; ++i)
+			idx[i] = (i * 13 + 5) % n;
+		std::vector<double> data = test::randomVector(n * m, n);
+		std::vector<double> b = test::randomVector(n, n + 1);
+		std::vector<double> ref(n);
+		for (unsigned int i = 0; i < n; ++i) {
+			double s = 0.0;
+			for (unsigned int k = 0; k < m; ++k)
+				s += data[i * m + k] * b[idx[i * m + k]];
+			ref[i] = s;
+		}
+		for (int threads : {1, 3, 8}) {
+			omp_set_num_threads(threads);
+			std::vector<double> res(n, -99.0);
+			kornum_spmat_eid_multiply(n, m, idx.data(), data.data(), b.data(), res.data());
+			EXPECT_EQ(res, ref) << threads << " threads, n = " << n;
+		}
+	}
 	omp_set_num_threads(saved);
 	// m = 0: every row is 0
 	std::vector<double> b(3, 1.0), res(3, 5.0);

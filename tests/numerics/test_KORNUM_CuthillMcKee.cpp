@@ -303,6 +303,33 @@ TEST(GridNumbering, SeparateBlocksBecomeDomains) {
 	EXPECT_EQ(starts, (std::vector<std::string>{"Starting new domain after 6 nodes.\n", "Starting new domain after 12 nodes.\n"}));
 }
 
+TEST(GridNumbering, OnlyIsolatedNodes) {
+	// no node has a neighbour (a construction of single cells between void cells): every node
+	// is a domain of its own, numbered in its order
+	const std::vector<P3> cells = {P3(0, 0, 0), P3(2, 0, 0), P3(1, 1, 0), P3(4, 3, 0)};
+	KORNUM::Grid g = gridOf(cells);
+	for (const std::vector<unsigned int> & nb : g.m_neighbors)
+		ASSERT_TRUE(nb.empty());
+	test::MessageCapture quiet;
+	g.generate();
+	ASSERT_EQ(g.m_domains.size(), 4u);
+	for (unsigned int d = 0; d < 4; ++d) {
+		EXPECT_EQ(g.m_domains[d].firstIndex, d);
+		EXPECT_EQ(g.m_domains[d].lastIndex, d);
+		EXPECT_EQ(g.m_domains[d].hbw, 1u);
+		EXPECT_EQ(g.m_domains[d].minNeighborCount, 0u);
+	}
+	EXPECT_EQ(g.m_numbering, (std::vector<unsigned int>{0, 1, 2, 3}));
+	EXPECT_EQ(g.halfBandWidth(), 1u);
+
+	// the same for one pass over a range of isolated nodes
+	std::vector<KORNUM::Grid::Domain> domains;
+	std::vector<unsigned int> numbering(4);
+	g.CMK(3, 2, 1, domains, numbering);
+	EXPECT_EQ(domains.size(), 3u);
+	EXPECT_EQ(numbering, (std::vector<unsigned int>{0, 2, 1, 3}));
+}
+
 TEST(GridNumbering, MessagesOfGenerateAreIndentedPerDomain) {
 	// a line of three nodes: one domain, start candidates 0 and 2 (one neighbour each)
 	KORNUM::Grid g = gridOf(box(3, 1, 1));

@@ -118,6 +118,8 @@ public:
 
 	STEPRA::IntegratorInterface * integratorInterface() override { return m_integrator; }
 	STEPRA::LESInterface * lesInterface() override { return m_les; }
+	STEPRA::PrecondInterface * preconditionerInterface() override { return m_precond; }
+	STEPRA::JacobianInterface * jacobianInterface() override { return m_jacobian; }
 	STEPRA::OutputScheduler * outputScheduler() override { return m_scheduler; }
 
 	std::size_t serializationSize() const override { return m_dataSizeOverride >= 0 ? std::size_t(m_dataSizeOverride) : 8 * m_data.size(); }
@@ -161,6 +163,8 @@ public:
 
 	STEPRA::IntegratorInterface *		m_integrator = nullptr;
 	STEPRA::LESInterface *				m_les = nullptr;
+	STEPRA::PrecondInterface *			m_precond = nullptr;
+	STEPRA::JacobianInterface *			m_jacobian = nullptr;
 	STEPRA::OutputScheduler *			m_scheduler = nullptr;
 
 	int									m_setTimeCalls = 0;

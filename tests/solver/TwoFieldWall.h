@@ -146,6 +146,32 @@ public:
 		return d;
 	}
 
+	/*! The sparsity pattern of the Jacobian in element-index form: four slots per row (a_i couples
+		to a_{i-1}, a_i, b_i, a_{i+1}; b_i to b_{i-1}, a_i, b_i, b_{i+1}), ascending, the rows at
+		the ends repeating their last column in the fourth slot.
+	*/
+	static constexpr unsigned int PATTERN_SLOTS = 4;
+	std::vector<unsigned int> eidPattern() const {
+		std::vector<unsigned int> indices;
+		const unsigned int N = m_cells;
+		for (unsigned int i = 0; i < N; ++i) {
+			for (unsigned int field = 0; field < 2; ++field) {
+				const unsigned int row = 2*i + field;
+				std::vector<unsigned int> cols;
+				if (i > 0)
+					cols.push_back(row - 2);
+				cols.push_back(2*i);
+				cols.push_back(2*i + 1);
+				if (i + 1 < N)
+					cols.push_back(row + 2);
+				while (cols.size() < PATTERN_SLOTS)
+					cols.push_back(cols.back());
+				indices.insert(indices.end(), cols.begin(), cols.end());
+			}
+		}
+		return indices;
+	}
+
 	/*! CVODE right-hand side; the user data is the wall. */
 	static int cvodeRhs(double t, N_Vector y, N_Vector ydot, void * userData) {
 		static_cast<const TwoFieldWall *>(userData)->ydot(t, N_VGetArrayPointer(y), N_VGetArrayPointer(ydot));
@@ -216,6 +242,8 @@ public:
 
 	STEPRA::IntegratorInterface * integratorInterface() override { return m_integrator; }
 	STEPRA::LESInterface * lesInterface() override { return m_les; }
+	STEPRA::PrecondInterface * preconditionerInterface() override { return m_precond; }
+	STEPRA::JacobianInterface * jacobianInterface() override { return m_jacobian; }
 
 	void cacheOutputs(double t, const double * y) override {
 		m_maxDeviation = std::max(m_maxDeviation, m_wall.maxDeviation(t, y));
@@ -227,6 +255,8 @@ public:
 
 	STEPRA::IntegratorInterface *		m_integrator = nullptr;
 	STEPRA::LESInterface *				m_les = nullptr;
+	STEPRA::PrecondInterface *			m_precond = nullptr;
+	STEPRA::JacobianInterface *			m_jacobian = nullptr;
 	/*! Whether the output states are kept (the deviation is always computed). */
 	bool								m_keepOutputs = true;
 	std::vector<double>					m_outputTimes;

@@ -262,6 +262,75 @@ TEST_F(IntegratorSundialsCVODETest, ModelResultsReachCVODE) {
 }
 
 
+// A model that throws inside one of CVODE's callbacks (right-hand side, error weights): the
+// exception does not pass through the C library, which would leave CVODE inside a half-made step
+// (its time advanced by the predictor); CVODE sees a failure, and the step throws the model's
+// exception once CVODE has returned. Once the model works again, the integration goes on; through
+// the framework the model's message comes first in the stack.
+TEST_F(IntegratorSundialsCVODETest, ModelExceptionsDoNotPassThroughCVODE) {
+	class ThrowingModel : public test::DecayModel {
+	public:
+		ThrowingModel() : test::DecayModel(3, 1e-4, 60, 7200) {}
+		CalculationResult ydot(double * ydot) override {
+			if (m_throwInYdot)
+				throw KOR::Exception("Model exploded in ydot.", "[ThrowingModel::ydot]");
+			return test::DecayModel::ydot(ydot);
+		}
+		CalculationResult calculateErrorWeights(const double * y, double * w) override {
+			if (m_throwInWeights)
+				throw std::runtime_error("Model exploded in weights.");
+			for (unsigned int i = 0; i < n(); ++i)
+				w[i] = 1/(1e-5*std::fabs(y[i]) + 1e-6);
+			return CalculationSuccess;
+		}
+		bool hasErrorWeightsFunction() override { return true; }
+		bool m_throwInYdot = false;
+		bool m_throwInWeights = false;
+	};
+	for (bool inWeights : {false, true}) {
+		SCOPED_TRACE(inWeights);
+		ThrowingModel model;
+		STEPRA::LESDense les;
+		STEPRA::IntegratorSundialsCVODE cvode;
+		cvode.init(&model, 0, model.y0(), &les, nullptr, nullptr);
+		for (int i = 0; i < 3; ++i)
+			ASSERT_EQ(cvode.step(), 1);
+		const double t = cvode.t();
+		(inWeights ? model.m_throwInWeights : model.m_throwInYdot) = true;
+		std::string text;
+		try {
+			cvode.step();
+		}
+		catch (KOR::Exception & ex) {
+			text = ex.msgStack();
+		}
+		catch (std::exception & ex) {
+			text = ex.what();
+		}
+		EXPECT_EQ(text, inWeights ? "Model exploded in weights." : "Model exploded in ydot.");
+		realtype tCVODE = 0;
+		CVodeGetCurrentTime(cvode.cvodeMem(), &tCVODE);
+		EXPECT_EQ(tCVODE, t);
+		EXPECT_EQ(cvode.t(), t);
+
+		model.m_throwInWeights = model.m_throwInYdot = false;
+		while (cvode.t() < 7200)
+			ASSERT_EQ(cvode.step(), 1);
+		EXPECT_NEAR(cvode.yOut(7200)[0], std::exp(-0.72), 1e-4);
+	}
+
+	ThrowingModel model;
+	STEPRA::LESDense les;
+	STEPRA::IntegratorSundialsCVODE cvode;
+	model.m_integrator = &cvode;
+	model.m_les = &les;
+	model.m_throwInYdot = true;
+	STEPRA::SolverControlFramework framework(&model);
+	EXPECT_EQ(test::stackTexts(test::thrown([&] { framework.restart(0); })),
+			  (std::vector<std::string>{"Model exploded in ydot.", "Error during integration."}));
+}
+
+
 // CVODE's warnings arrive as warnings in their own format, at every verbosity level.
 TEST_F(IntegratorSundialsCVODETest, CVODEWarnings) {
 	// at t = 1e10 a first step of 1e-10 s does not change t

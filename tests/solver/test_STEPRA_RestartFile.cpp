@@ -349,3 +349,52 @@ TEST_F(RestartFileTest, Listing) {
 		STEPRA::SolverControlFramework::printRestartFileInfo(fileName("none.bin")); }, &where),
 			  "Cannot open restart file '" + m_dir + "/none.bin' for reading.");
 }
+
+
+// A run interrupted by an error and continued from its restart file, in every mode, ends with
+// the same state (to the bit) as the run that was never interrupted: explicit Euler with a fixed
+// step that divides the output interval, so the continued run takes the same steps.
+TEST_F(RestartFileTest, InterruptedAndContinuedRunEndsAsTheUninterruptedOne) {
+	class InterruptedModel : public test::DecayModel {
+	public:
+		InterruptedModel() : test::DecayModel(2, 1e-4, 360, 4*3600.0) { m_data = {5, 6}; }
+		void stepCompleted(double t, const double * y) override {
+			test::DecayModel::stepCompleted(t, y);
+			if (t > m_interruptAt) {
+				m_interruptAt = 1e30;
+				throw KOR::Exception("Interrupted.", "[InterruptedModel::stepCompleted]");
+			}
+		}
+		double m_interruptAt = 1e30;
+	};
+	auto run = [&](STEPRA::SolverControlFramework::RestartFileMode mode, double interruptAt) {
+		InterruptedModel model;
+		model.m_interruptAt = interruptAt;
+		STEPRA::IntegratorExplicitEuler euler;
+		model.m_integrator = &euler;
+		STEPRA::SolverControlFramework framework(&model);
+		framework.setRestartFile(m_tmp.file("restart.bin"), mode);
+		if (interruptAt < 1e30) {
+			EXPECT_EQ(test::messageOf([&] { framework.restart(0); }), "Error during integration.");
+			framework.restart(-1);
+		}
+		else {
+			framework.restart(0);
+		}
+		EXPECT_EQ(euler.t(), 4*3600.0);
+		EXPECT_EQ(model.m_outputs.back().t, 4*3600.0);
+		return model.m_outputs.back().y;
+	};
+	const std::vector<double> uninterrupted = run(STEPRA::SolverControlFramework::RFM_Replace, 1e30);
+	EXPECT_NEAR(uninterrupted[0], std::pow(1 - 360e-4, 40), 1e-14);
+	for (auto mode : {STEPRA::SolverControlFramework::RFM_Replace, STEPRA::SolverControlFramework::RFM_Append}) {
+		SCOPED_TRACE(mode);
+		EXPECT_EQ(run(mode, 9000), uninterrupted);
+		// the file holds whole blocks only, the last one at the end time
+		const std::vector<Block> blocks = blocksOf(restartFile(), 4);
+		ASSERT_FALSE(blocks.empty());
+		EXPECT_EQ(restartFile().size(), 44 * blocks.size());
+		EXPECT_EQ(blocks.back().t, 4*3600.0);
+		EXPECT_EQ(entries(), std::vector<std::string>{"restart.bin"});
+	}
+}

@@ -1,0 +1,383 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <KOR_Unit.h>
+
+#include <HYGRION_ArgParser.h>
+
+#include <HM_ModelImpl.h>
+
+#include "GridTestHelpers.h"
+#include "ModelTestHelpers.h"
+#include "StandInModules.h"
+#include "TestArgv.h"
+#include "TestHelpers.h"
+#include "TestMessageCapture.h"
+
+using HYGRION::Assessment;
+using HYGRION::Assignment;
+using HYGRION::AssignmentMaterial1DSimple;
+using HYGRION::Interface;
+using HYGRION_MODEL::ModelImpl;
+
+namespace {
+
+const char * const DEFINITIONS_ID = "[ModelImpl::setupDefinitions]";
+
+/*! A wall of n 0.1 m columns of "Brick" (heat and moisture balance). */
+void brickWall(ModelImpl & model, unsigned int n) {
+	model.m_project.m_init.m_balanceEquationModule = "BEHeatMoisture";
+	test::setGrid(model, std::vector<double>(n, 0.1), {1}, {1});
+	test::addMaterial(model, "Brick");
+	test::assignMaterial(model, "Brick", 0, 0, 0, n - 1, 0, 0);
+}
+
+/*! Two engineering interfaces of the project data tests, an indoor room and an outdoor facade. */
+void addEngineeringInterfaces(ModelImpl & model) {
+	HYGRION::Project read;
+	read.readXML(HYGRION_TEST_DATA_DIR "/project/engineering_interfaces.xml", false);
+	for (const Interface & iface : read.m_conditions.m_interfaceList)
+		if (iface.m_name == "Room" || iface.m_name == "Roof")
+			model.m_project.m_conditions.m_interfaceList.push_back(iface);
+}
+
+} // namespace
+
+
+TEST(Definitions, RangesAndDefaultInitialConditions) {
+	ModelImpl model;
+	brickWall(model, 3);
+	test::addMaterial(model, "Lost");
+	test::addInterface(model, "Probe");
+	// a range index that was never read: the assignment goes, and with it the only use of "Lost"
+	test::assignMaterial(model, "Lost", 0, 0, 0, HYGRION::UNUSED_ELEMENT_NR, 0, 0);
+	// a coordinate assignment has no range and stays
+	test::assign(model, Assignment::ST_INTERFACE, Assignment::SL_COORDINATE, "Probe", 0, 0, 0, 0, 0, 0).m_range
+		.set(HYGRION::UNUSED_ELEMENT_NR, HYGRION::UNUSED_ELEMENT_NR, HYGRION::UNUSED_ELEMENT_NR,
+			 HYGRION::UNUSED_ELEMENT_NR, HYGRION::UNUSED_ELEMENT_NR, HYGRION::UNUSED_ELEMENT_NR);
+	model.m_project.m_init.m_defaultInitialCondition[HYGRION::Init::DIC_TEMPERATURE].set("DefaultTemperature", 5,
+																						  KOR::Unit("C"));
+	test::IndentCapture capture;
+	model.setupDefinitions();
+
+	// the defaults first, relative humidity before temperature, over the whole grid
+	const std::vector<Assignment> & assignments = model.m_project.m_assignments.m_assignmentList;
+	ASSERT_EQ(assignments.size(), 4u);
+	const char * defaults[] = {"Default initial relative humidity", "Default initial temperature"};
+	for (int i = 0; i < 2; ++i) {
+		EXPECT_EQ(assignments[i].m_referenceName, defaults[i]);
+		EXPECT_EQ(assignments[i].m_type, Assignment::ST_INITIALCOND);
+		EXPECT_EQ(assignments[i].m_location, Assignment::SL_ELEMENT);
+		EXPECT_EQ(assignments[i].m_range.formattedString(), "[0, 0, 0] - [2, 0, 0]");
+	}
+	EXPECT_EQ(assignments[2].m_referenceName, "Brick");
+	EXPECT_EQ(assignments[3].m_referenceName, "Probe");
+	ASSERT_EQ(model.m_project.m_materials.m_materialReferences.size(), 1u);
+	EXPECT_EQ(model.m_project.m_materials.m_materialReferences[0].m_displayName, "Brick");
+
+	// the default conditions at the end of the list, with the settings' parameters
+	const std::vector<HYGRION::InitialCond> & ics = model.m_project.m_conditions.m_icList;
+	ASSERT_EQ(ics.size(), 2u);
+	EXPECT_EQ(ics[0].m_name, "Default initial temperature");
+	EXPECT_EQ(ics[0].m_type, HYGRION::InitialCond::IC_TEMPERATURE);
+	EXPECT_EQ(ics[0].m_value.name, "DefaultTemperature");
+	EXPECT_DOUBLE_EQ(ics[0].m_value.value, 278.15);
+	EXPECT_EQ(ics[0].m_value.IO_unit.name(), "C");
+	EXPECT_EQ(ics[1].m_name, "Default initial relative humidity");
+	EXPECT_EQ(ics[1].m_type, HYGRION::InitialCond::IC_RELATIVE_HUMIDITY);
+	EXPECT_DOUBLE_EQ(ics[1].m_value.value, 0.8);
+
+	EXPECT_EQ(capture.texts(DEFINITIONS_ID), std::vector<std::string>({
+		"\n", "Checking assignments for valid ranges\n",
+		"Assignment 'Lost' has illegal range '[0, 0, 0] - [4294967295, 0, 0]' set or range was specified in illegal "
+		"format. Assignment is skipped.",
+		"Creating default initial conditions\n",
+		"Default initial temperature = 5 degC\n", "Default initial relative humidity = 80 %\n",
+		"Creating definitions for assessments/reports\n",
+		"Creating interface definitions for engineering models\n"}));
+	const test::IndentCapture::Entry warning = capture.find(
+		"Assignment 'Lost' has illegal range '[0, 0, 0] - [4294967295, 0, 0]' set or range was specified in illegal "
+		"format. Assignment is skipped.");
+	EXPECT_EQ(warning.type, KOR::MSG_WARNING);
+	EXPECT_EQ(warning.level, -1);
+	EXPECT_EQ(warning.indentation, capture.find("Checking assignments for valid ranges\n").indentation + 1);
+	EXPECT_EQ(capture.find("Default initial temperature = 5 degC\n").indentation,
+			  capture.find("Creating default initial conditions\n").indentation + 1);
+	EXPECT_EQ(capture.m_indentationLevel.load(), 0);
+	EXPECT_EQ(model.m_contactCondFlags, 0u);
+}
+
+
+TEST(Definitions, ProjectWithoutOwnAssignments) {
+	ModelImpl model;
+	test::setGrid(model, {0.1, 0.1}, {0.5, 0.5, 0.5}, {1});
+	test::IndentCapture capture;
+	model.setupDefinitions();
+	const std::vector<Assignment> & assignments = model.m_project.m_assignments.m_assignmentList;
+	ASSERT_EQ(assignments.size(), 2u);
+	EXPECT_EQ(assignments[0].m_referenceName, "Default initial relative humidity");
+	EXPECT_EQ(assignments[1].m_referenceName, "Default initial temperature");
+	EXPECT_EQ(assignments[1].m_range.formattedString(), "[0, 0, 0] - [1, 2, 0]");
+	// the project's defaults: 20 C and 80 %
+	const std::vector<std::string> texts = capture.texts(DEFINITIONS_ID);
+	EXPECT_EQ(texts[3], "Default initial temperature = 20 degC\n");
+	EXPECT_EQ(texts[4], "Default initial relative humidity = 80 %\n");
+	// no assessments: nothing generated; not one-dimensional: no surfaces
+	EXPECT_TRUE(model.m_layers1D.empty());
+	EXPECT_TRUE(model.m_project.m_outputs.m_outputDefinitions.empty());
+	EXPECT_EQ(model.m_innerOuterSurfaces, std::make_pair(-1, -1));
+}
+
+
+TEST(Definitions, EngineeringInterfacesBecomeDetailed) {
+	ModelImpl model;
+	brickWall(model, 10);
+	addEngineeringInterfaces(model);
+	test::addInterface(model, "Plain");
+	test::assign(model, Assignment::ST_INTERFACE, Assignment::SL_LEFT, "Room", 0, 0, 0, 0, 0, 0);
+	test::assign(model, Assignment::ST_INTERFACE, Assignment::SL_RIGHT, "Roof", 9, 0, 0, 9, 0, 0);
+	test::assign(model, Assignment::ST_INTERFACE, Assignment::SL_TOP, "Plain", 0, 0, 0, 9, 0, 0);
+	test::IndentCapture capture;
+	model.setupDefinitions();
+
+	// surfaces known before the conversion: the indoor room at column 0, the roof at column 9
+	EXPECT_EQ(model.m_innerOuterSurfaces, std::make_pair(0, 9));
+	const std::vector<Interface> & interfaces = model.m_project.m_conditions.m_interfaceList;
+	ASSERT_EQ(interfaces.size(), 3u);
+	const char * names[] = {"Room", "Roof", "Plain"};
+	for (int i = 0; i < 3; ++i) {
+		EXPECT_EQ(interfaces[i].m_name, names[i]);
+		EXPECT_EQ(interfaces[i].m_type, Interface::IT_DETAILED);
+	}
+	// the generated boundary conditions are referenced by the detailed interfaces
+	EXPECT_FALSE(model.m_project.m_conditions.m_bcList.empty());
+	for (const std::string & bc : interfaces[0].m_bcReferences) {
+		bool found = false;
+		for (const HYGRION::BoundaryCond & b : model.m_project.m_conditions.m_bcList)
+			found = found || b.m_name == bc;
+		EXPECT_TRUE(found) << bc;
+	}
+	const std::vector<std::string> texts = capture.texts(DEFINITIONS_ID);
+	const std::vector<std::string> tail(texts.end() - 3, texts.end());
+	EXPECT_EQ(tail, std::vector<std::string>({
+		"Creating interface definitions for engineering models\n",
+		"Interface 'Room' [EngineeringIndoor] transformed to detailed model\n",
+		"Interface 'Roof' [EngineeringOutdoor] transformed to detailed model\n"}));
+	EXPECT_EQ(capture.find("Interface 'Room' [EngineeringIndoor] transformed to detailed model\n").indentation,
+			  capture.find("Creating interface definitions for engineering models\n").indentation + 1);
+}
+
+
+TEST(Definitions, DetailedInterfacesKeepTheirConditions) {
+	ModelImpl model;
+	brickWall(model, 4);
+	test::addInterface(model, "Inside");
+	test::assign(model, Assignment::ST_INTERFACE, Assignment::SL_LEFT, "Inside", 0, 0, 0, 0, 0, 0);
+	test::MessageCapture capture;
+	model.setupDefinitions();
+	EXPECT_TRUE(model.m_project.m_conditions.m_bcList.empty());
+	EXPECT_TRUE(model.m_project.m_conditions.m_ccList.empty());
+	ASSERT_EQ(model.m_project.m_conditions.m_interfaceList.size(), 1u);
+	EXPECT_EQ(model.m_project.m_conditions.m_interfaceList[0].m_name, "Inside");
+}
+
+
+TEST(Definitions, Assessments) {
+	const std::set<Assessment::AssessmentType> requested = {
+		Assessment::MoistureAccumulationSingle, Assessment::MoldGrowth, Assessment::IceCriteriaDIN4108};
+	const struct {
+		const char * name;
+		bool twoDimensional;
+		bool engineering;		// indoor room left, roof right; else detailed interfaces
+		std::set<Assessment::AssessmentType> kept;
+		std::size_t layers;
+	} cases[] = {
+		// mould growth needs both surfaces, the layer outputs a one-dimensional construction
+		{"1D, both surfaces", false, true, requested, 3},
+		{"1D, detailed interfaces", false, false,
+		 {Assessment::MoistureAccumulationSingle, Assessment::IceCriteriaDIN4108}, 3},
+		{"2D", true, true, {Assessment::IceCriteriaDIN4108}, 0},
+	};
+	for (const auto & c : cases) {
+		ModelImpl model;
+		model.m_project.m_init.m_balanceEquationModule = "BEHeatMoisture";
+		test::setGrid(model, std::vector<double>(10, 0.1), c.twoDimensional ? std::vector<double>{1, 1}
+																			 : std::vector<double>{1}, {1});
+		test::addMaterial(model, "A");
+		test::addMaterial(model, "B");
+		test::assignMaterial(model, "A", 0, 0, 0, 9, 0, 0);
+		test::assignMaterial(model, "B", 3, 0, 0, 3, 0, 0);
+		if (c.engineering) {
+			addEngineeringInterfaces(model);
+		}
+		else {
+			test::addInterface(model, "Room");
+			test::addInterface(model, "Roof");
+		}
+		test::assign(model, Assignment::ST_INTERFACE, Assignment::SL_LEFT, "Room", 0, 0, 0, 0, 0, 0);
+		test::assign(model, Assignment::ST_INTERFACE, Assignment::SL_RIGHT, "Roof", 9, 0, 0, 9, 0, 0);
+		model.m_project.m_assessment.m_assessmentTypes = requested;
+		test::MessageCapture capture;
+		model.setupDefinitions();
+
+		EXPECT_EQ(model.m_project.m_assessment.m_assessmentTypes, c.kept) << c.name;
+		EXPECT_EQ(model.m_layers1D.size(), c.layers) << c.name;
+		// the generated outputs: per layer file for the 1D cases
+		const std::map<Assessment::AssessmentType, std::vector<HYGRION::OutputFile> > & generated =
+			model.m_project.m_assessment.m_assessmentOutputFiles;
+		EXPECT_EQ(generated.count(Assessment::IceCriteriaDIN4108), 1u) << c.name;
+		EXPECT_EQ(generated.count(Assessment::MoldGrowth), c.kept.count(Assessment::MoldGrowth)) << c.name;
+		if (c.layers > 0) {
+			ASSERT_EQ(generated.count(Assessment::MoistureAccumulationSingle), 1u) << c.name;
+			EXPECT_EQ(generated.at(Assessment::MoistureAccumulationSingle).size(), c.layers) << c.name;
+		}
+		EXPECT_FALSE(model.m_project.m_outputs.m_outputDefinitions.empty()) << c.name;
+	}
+
+	// assessments need a hygrothermal model: the assessment's own error, unchanged
+	ModelImpl model;
+	brickWall(model, 3);
+	model.m_project.m_init.m_balanceEquationModule = "BEHeat";
+	model.m_project.m_assessment.m_assessmentTypes = {Assessment::MoistureAccumulation};
+	test::MessageCapture capture;
+	const test::Caught caught = test::catchKOR([&] { model.setupDefinitions(); });
+	EXPECT_EQ(caught.where, "[Assessment::checkParameters]");
+	EXPECT_EQ(caught.depth, 1u);
+}
+
+
+TEST(Definitions, Layers) {
+	const struct {
+		const char * name;
+		unsigned int nx, ny, nz;
+		std::vector<std::pair<std::string, std::pair<unsigned int, unsigned int> > > materials;	// x or y range
+		std::vector<AssignmentMaterial1DSimple> layers;
+	} cases[] = {
+		{"three layers", 10, 1, 1, {{"A", {0, 2}}, {"B", {3, 3}}, {"A", {4, 9}}},
+		 {{"A", 0, 2}, {"B", 3, 3}, {"A", 4, 9}}},
+		{"later wins", 6, 1, 1, {{"A", {0, 5}}, {"B", {1, 2}}, {"A", {2, 2}}, {"VOID", {5, 5}}},
+		 {{"A", 0, 0}, {"B", 1, 1}, {"A", 2, 4}, {"VOID", 5, 5}}},
+		{"uncovered columns", 5, 1, 1, {{"A", {1, 2}}}, {{"", 0, 0}, {"A", 1, 2}, {"", 3, 4}}},
+		{"rows", 1, 4, 1, {{"A", {0, 1}}, {"B", {2, 3}}}, {{"A", 0, 1}, {"B", 2, 3}}},
+		{"beyond the grid", 4, 1, 1, {{"A", {0, 1}}, {"B", {2, 20}}}, {{"A", 0, 1}, {"B", 2, 3}}},
+		{"no z steps", 3, 1, 0, {{"A", {0, 2}}}, {{"A", 0, 2}}},
+		{"2D", 3, 2, 1, {{"A", {0, 2}}}, {}},
+		{"3D", 3, 1, 2, {{"A", {0, 2}}}, {}},
+		{"one cell", 1, 1, 1, {{"A", {0, 0}}}, {}},
+	};
+	for (const auto & c : cases) {
+		ModelImpl model;
+		test::setGrid(model, std::vector<double>(c.nx, 0.1), std::vector<double>(c.ny, 0.1),
+					  std::vector<double>(c.nz, 0.1));
+		for (const auto & m : c.materials) {
+			if (c.nx > 1)
+				test::assignMaterial(model, m.first, m.second.first, 0, 0, m.second.second, 0, 0);
+			else
+				test::assignMaterial(model, m.first, 0, m.second.first, 0, 0, m.second.second, 0);
+		}
+		// other assignments do not count
+		test::assign(model, Assignment::ST_INTERFACE, Assignment::SL_ELEMENT, "X", 0, 0, 0, 0, 0, 0);
+		EXPECT_EQ(model.layers1D(), c.layers) << c.name;
+	}
+}
+
+
+TEST(Definitions, InnerAndOuterSurfaces) {
+	const Interface::type_t IN = Interface::IT_ENGINEERING_INDOOR;
+	const Interface::type_t OUT = Interface::IT_ENGINEERING_OUTDOOR;
+	const Interface::type_t DET = Interface::IT_DETAILED;
+	const struct {
+		const char * name;
+		unsigned int nx, ny;
+		Interface::type_t first, last;		// types of the interfaces on the first and the last column (row)
+		std::pair<int, int> surfaces;
+	} cases[] = {
+		{"indoor left, outdoor right", 10, 1, IN, OUT, {0, 9}},
+		{"swapped", 10, 1, OUT, IN, {9, 0}},
+		{"detailed left", 10, 1, DET, OUT, {-1, 9}},
+		{"detailed right", 10, 1, IN, DET, {0, -1}},
+		{"rows", 1, 5, IN, OUT, {0, 4}},
+		{"2D", 10, 2, IN, OUT, {-1, -1}},
+	};
+	for (const auto & c : cases) {
+		ModelImpl model;
+		test::setGrid(model, std::vector<double>(c.nx, 0.1), std::vector<double>(c.ny, 0.1), {1});
+		test::addInterface(model, "First", c.first);
+		test::addInterface(model, "Last", c.last);
+		test::addInterface(model, "Whole", IN);
+		const unsigned int last = (c.nx > 1 ? c.nx : c.ny) - 1;
+		// the location is not looked at, only the range's first and last index in the layer direction
+		if (c.nx > 1) {
+			test::assign(model, Assignment::ST_INTERFACE, Assignment::SL_TOP, "First", 0, 0, 0, 0, c.ny - 1, 0);
+			test::assign(model, Assignment::ST_INTERFACE, Assignment::SL_ELEMENT, "Last", last, 0, 0, last, 0, 0);
+			test::assign(model, Assignment::ST_INTERFACE, Assignment::SL_LEFT, "Whole", 0, 0, 0, last, 0, 0);
+		}
+		else {
+			test::assign(model, Assignment::ST_INTERFACE, Assignment::SL_BOTTOM, "First", 0, 0, 0, 0, 0, 0);
+			test::assign(model, Assignment::ST_INTERFACE, Assignment::SL_TOP, "Last", 0, last, 0, 0, last, 0);
+		}
+		EXPECT_EQ(model.numbersOfInnenAndOuterSurfaces(), c.surfaces) << c.name;
+	}
+
+	// a later match replaces an earlier one; without interfaces nothing is known
+	ModelImpl model;
+	test::setGrid(model, std::vector<double>(3, 0.1), {1}, {1});
+	test::addInterface(model, "Room", IN);
+	test::addInterface(model, "Cellar", OUT);
+	test::assign(model, Assignment::ST_INTERFACE, Assignment::SL_LEFT, "Room", 0, 0, 0, 0, 0, 0);
+	test::assign(model, Assignment::ST_INTERFACE, Assignment::SL_LEFT, "Cellar", 0, 0, 0, 0, 0, 0);
+	EXPECT_EQ(model.numbersOfInnenAndOuterSurfaces(), std::make_pair(-1, 0));
+	model.m_project.m_conditions.m_interfaceList.clear();
+	EXPECT_EQ(model.numbersOfInnenAndOuterSurfaces(), std::make_pair(-1, -1));
+}
+
+
+TEST(Definitions, ContactConditionFlags) {
+	for (HYGRION::ContactCond::kind_t kind : {HYGRION::ContactCond::KK_EXCHANGE,
+											  HYGRION::ContactCond::KK_EXCHANGE_VELOCITY_DEPENDENT}) {
+		ModelImpl model;
+		brickWall(model, 3);
+		test::addContactCondition(model, "Gap");
+		test::addContactCondition(model, "Joint");
+		for (HYGRION::ContactCond & kc : model.m_project.m_conditions.m_kcList) {
+			kc.m_type = HYGRION::ContactCond::KC_AIR_MATERIAL_BOUNDARY;
+			kc.m_kind = HYGRION::ContactCond::KK_EXCHANGE;
+			kc.m_para[HYGRION::ContactCond::P_HEAT_EXCHANGE_COEFFICIENT].set("HeatExchangeCoefficient", 5,
+																			  KOR::Unit("W/m2K"));
+			kc.m_para[HYGRION::ContactCond::P_HEAT_EXCHANGE_SLOPE].set("HeatExchangeSlope", 1, KOR::Unit("J/m3K"));
+			kc.m_para[HYGRION::ContactCond::P_VAPOR_EXCHANGE_COEFFICIENT].set("VaporExchangeCoefficient", 1e-8,
+																			   KOR::Unit("s/m"));
+			kc.m_para[HYGRION::ContactCond::P_VAPOR_EXCHANGE_SLOPE].set("VaporExchangeSlope", 1e-9, KOR::Unit("s2/m2"));
+		}
+		model.m_project.m_conditions.m_kcList[1].m_kind = kind;
+		test::assign(model, Assignment::ST_CONTACTCOND, Assignment::SL_RIGHT, "Gap", 0, 0, 0, 0, 0, 0);
+		test::assign(model, Assignment::ST_CONTACTCOND, Assignment::SL_RIGHT, "Joint", 1, 0, 0, 1, 0, 0);
+		model.m_contactCondFlags = 6;
+		test::MessageCapture capture;
+		model.setupDefinitions();
+		EXPECT_EQ(model.m_contactCondFlags, kind == HYGRION::ContactCond::KK_EXCHANGE ? 0u : 1u);
+	}
+}
+
+
+TEST(Definitions, FailedProjectCheck) {
+	// a zero grid step is reported by the project check, within the model set-up, before any
+	// element exists
+	test::StandInFactory factory;
+	ModelImpl model;
+	brickWall(model, 3);
+	model.m_project.m_discretization.m_xSteps.m_data[1] = 0;
+	HYGRION::ArgParser args;
+	test::parse(args, {"HygrionSolver", "wall.h6p"});
+	test::MessageCapture capture;
+	const std::vector<std::string> stack = test::stackTexts([&] { model.setupCalculation(args); });
+	ASSERT_GE(stack.size(), 4u);
+	EXPECT_EQ(stack.front(),
+			  "Invalid discretization found in section 'Discretization', x-steps vector contains negative or zero width.");
+	const std::vector<std::string> tail(stack.end() - 2, stack.end());
+	EXPECT_EQ(tail, std::vector<std::string>({"Definition has invalid parameters or couldn't be initialised.",
+											  "Error during model setup."}));
+	EXPECT_TRUE(model.m_elements.empty());
+}

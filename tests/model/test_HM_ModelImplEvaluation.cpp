@@ -1,0 +1,486 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include <KOR_Constants.h>
+
+#include <HM_ModelImpl.h>
+
+#include "EvaluationFixture.h"
+#include "TestHelpers.h"
+#include "TestMessageCapture.h"
+
+using HYGRION_MODEL::ModelImpl;
+
+namespace {
+
+/*! The model of the hand calculation: columns of 1, 2 and 1 m, two rows of 1 m, cell (2, 1) void.
+
+		row 1:   D  E  .
+		row 0:   A  B  C
+
+	Interfaces on the left of A and D and on the right of C; no other boundary side.
+*/
+class EvaluationTest : public test::TempDirTest {
+protected:
+	void SetUp() override {
+		test::setupPhysicsModel(*m_model, m_p, 3, 2, {{2, 1}}, m_dir);
+		m_A = test::elementAt(*m_model, 0, 0);
+		m_B = test::elementAt(*m_model, 1, 0);
+		m_C = test::elementAt(*m_model, 2, 0);
+		m_D = test::elementAt(*m_model, 0, 1);
+		m_E = test::elementAt(*m_model, 1, 1);
+	}
+
+	/*! T = 10, 20, 30 (row 0) and 40, 50 (row 1); w = 1 ... 5 likewise. */
+	std::vector<double> handStates() const {
+		return test::statesOf(*m_model, m_p,
+							  [](unsigned int i, unsigned int j) { return 10.0 * (1 + i + 3 * j); },
+							  [](unsigned int i, unsigned int j) { return 1.0 + i + 3 * j; });
+	}
+
+	/*! setTime(t), setY(y) and ydot into the returned vector; the ydot result in 'result'. */
+	std::vector<double> evaluate(double t, const std::vector<double> & y, int * result = nullptr) {
+		std::vector<double> ydot(m_model->m_n, -7);
+		EXPECT_EQ(m_model->setTime(t), ModelImpl::CalculationSuccess);
+		EXPECT_EQ(m_model->setY(y.data()), ModelImpl::CalculationSuccess);
+		const int r = m_model->ydot(ydot.data());
+		if (result != nullptr)
+			*result = r;
+		else
+			EXPECT_EQ(r, 0);
+		return ydot;
+	}
+
+	test::MessageCapture			m_capture;
+	test::ThreadCount				m_threads{1};
+	test::Physics					m_p;
+	std::unique_ptr<ModelImpl>		m_model{new ModelImpl};
+	unsigned int					m_A = 0, m_B = 0, m_C = 0, m_D = 0, m_E = 0;
+};
+
+} // namespace
+
+
+// *** Derivatives ***
+
+TEST_F(EvaluationTest, DerivativesByHand) {
+	ASSERT_EQ(m_model->m_nElements, 5u);
+	ASSERT_EQ(m_model->m_nSides, 8u);
+	ASSERT_EQ(m_model->m_nBoundarySides, 3u);
+
+	/* Inner sides (distance d, area a): heat = 1.5 dT / d + 4 x liquid, liquid = 0.75 dw / d
+		AB, BC, DE (x, d 1.5, a 1): dT = -10, dw = -1: liquid -0.5, heat -10 - 2 = -12
+		AD (y, d 1, a 1), BE (y, d 1, a 2): dT = -30, dw = -3: liquid -2.25, heat -45 - 9 = -54
+	   Boundary sides, into the element: heat 2 (16 - T), moisture 1 (2 - w); stored negated at C
+		(the left element of its side): A 12 and 1, D -48 and -2, C stored 28 and 1.
+	   Derivative = (lower faces flux x area - upper faces flux x area) / V + source (3; 0.5):
+		heat  A: (12 + 12 + 54) / 1 + 3 = 81         moisture  A: (1 + 0.5 + 2.25) / 1 + 0.5 = 4.25
+		      B: (-12 + 12 + 108) / 2 + 3 = 57                 B: (-0.5 + 0.5 + 4.5) / 2 + 0.5 = 2.75
+		      C: (-12 - 28) / 1 + 3 = -37                      C: (-0.5 - 1) / 1 + 0.5 = -1
+		      D: (-48 - 54 + 12) / 1 + 3 = -87                 D: (-2 - 2.25 + 0.5) / 1 + 0.5 = -3.25
+		      E: (-12 - 108) / 2 + 3 = -57                     E: (-0.5 - 4.5) / 2 + 0.5 = -2
+	   Balance: sum of V (ydot - source) = boundary inflow: heat 78 + 108 - 40 - 90 - 120 = 12 - 48 - 28;
+	   moisture 3.75 + 4.5 - 1.5 - 3.75 - 5 = 1 - 2 - 1.
+	*/
+	const std::vector<double> ydot = evaluate(0, handStates());
+	const struct {
+		unsigned int	element;
+		double			heat;
+		double			moisture;
+	} expected[] = {
+		{m_A, 81, 4.25}, {m_B, 57, 2.75}, {m_C, -37, -1}, {m_D, -87, -3.25}, {m_E, -57, -2}
+	};
+	for (const auto & x : expected) {
+		EXPECT_NEAR(ydot[2 * x.element], x.heat, 1e-12) << x.element;
+		EXPECT_NEAR(ydot[2 * x.element + 1], x.moisture, 1e-12) << x.element;
+	}
+
+	// the sums: slot 0 heat, slot 1 moisture; source sums per equation
+	const HYGRION::Side & ab = *m_model->m_elements[m_A].m_sides[1];
+	EXPECT_NEAR(m_model->m_sideFluxQuantities[ab.m_index][0], -12, 1e-12);
+	EXPECT_NEAR(m_model->m_sideFluxQuantities[ab.m_index][1], -0.5, 1e-12);
+	EXPECT_EQ(m_model->m_elementSources[m_E], std::vector<double>({3, 0.5}));
+	// a null array is not written
+	EXPECT_EQ(m_model->ydot(nullptr), 0);
+}
+
+
+// *** Division of work ***
+
+TEST(EvaluationRanges, ContiguousSplit) {
+	const struct {
+		unsigned int n, threads;
+		std::vector<std::pair<unsigned int, unsigned int> > ranges;
+	} cases[] = {
+		{10, 3, {{0, 4}, {4, 7}, {7, 10}}},
+		{2, 4, {{0, 1}, {1, 2}, {2, 2}, {2, 2}}},
+		{0, 2, {{0, 0}, {0, 0}}},
+		{9, 1, {{0, 9}}},
+		{8, 4, {{0, 2}, {2, 4}, {4, 6}, {6, 8}}},
+	};
+	for (const auto & c : cases)
+		for (unsigned int t = 0; t < c.threads; ++t) {
+			unsigned int begin = 99, end = 99;
+			ModelImpl::workRange(c.n, c.threads, t, begin, end);
+			EXPECT_EQ(std::make_pair(begin, end), c.ranges[t]) << c.n << " items, thread " << t << " of " << c.threads;
+		}
+}
+
+
+TEST_F(EvaluationTest, ThreadsTakeTheirRanges) {
+	// 10 elements on 3 threads: 0-3, 4-6, 7-9
+	{
+		test::MessageCapture capture;
+		test::Physics p;
+		std::unique_ptr<ModelImpl> model(new ModelImpl);
+		test::setupPhysicsModel(*model, p, 5, 2, {}, m_dir);
+		ASSERT_EQ(model->m_nElements, 10u);
+		test::ThreadCount threads(3);
+		const std::vector<double> y(model->m_n, 1.0);
+		model->setTime(0);
+		model->setY(y.data());
+		ASSERT_EQ(model->ydot(nullptr), 0);
+		EXPECT_EQ(p.m_stateThreads, std::vector<int>({0, 0, 0, 0, 1, 1, 1, 2, 2, 2}));
+		EXPECT_EQ(p.m_modelDataCalls.load(), 1);
+		EXPECT_EQ(p.m_modelDataThreadOther.load(), 0);
+	}
+	// 2 elements on 4 threads: threads 2 and 3 have nothing to do and still meet every barrier
+	{
+		test::MessageCapture capture;
+		test::Physics p;
+		std::unique_ptr<ModelImpl> model(new ModelImpl);
+		test::setupPhysicsModel(*model, p, 2, 1, {}, m_dir);
+		ASSERT_EQ(model->m_nElements, 2u);
+		test::ThreadCount threads(4);
+		const std::vector<double> y(model->m_n, 1.0);
+		for (double t : {0.0, 1.0, 2.0}) {
+			model->setTime(t);
+			model->setY(y.data());
+			ASSERT_EQ(model->ydot(nullptr), 0);
+		}
+		EXPECT_EQ(p.m_stateThreads, std::vector<int>({0, 1}));
+		EXPECT_EQ(p.m_stateCalls, std::vector<int>({3, 3}));
+		EXPECT_EQ(p.m_modelDataCalls.load(), 3);
+	}
+}
+
+
+// *** Incremental updates ***
+
+TEST_F(EvaluationTest, OnlyChangedValuesAreRecomputed) {
+	const std::vector<double> y1 = handStates();
+	const std::vector<double> d1 = evaluate(0, y1);
+	// 5 states, 5 inner and 3 boundary sides, 5 source elements
+	EXPECT_EQ(m_p.m_stateCalls, std::vector<int>(5, 1));
+	EXPECT_EQ(m_p.m_fluxCalls.load(), 5);
+	EXPECT_EQ(m_p.m_bcFluxCalls.load(), 3);
+	EXPECT_EQ(m_p.m_sourceCalls.load(), 5);
+
+	// ydot again: nothing but the divergences
+	m_p.resetCounts();
+	std::vector<double> d(m_model->m_n, -7);
+	ASSERT_EQ(m_model->ydot(d.data()), 0);
+	EXPECT_EQ(d, d1);
+	EXPECT_EQ(m_p.stateCallTotal() + m_p.m_fluxCalls + m_p.m_bcFluxCalls + m_p.m_sourceCalls + m_p.m_modelDataCalls, 0);
+
+	// the same time and the same values: no state update, fluxes and sources anew
+	m_p.resetCounts();
+	EXPECT_EQ(evaluate(0, y1), d1);
+	EXPECT_EQ(m_p.stateCallTotal(), 0);
+	EXPECT_EQ(m_p.m_fluxCalls.load(), 5);
+	EXPECT_EQ(m_p.m_sourceCalls.load(), 5);
+
+	// one element changed (B: T 20 -> 22): only B, and the result of the new states
+	m_p.resetCounts();
+	std::vector<double> y2 = y1;
+	y2[2 * m_B] = 2 * 22;
+	const std::vector<double> d2 = evaluate(0, y2);
+	std::vector<int> onlyB(5, 0);
+	onlyB[m_B] = 1;
+	EXPECT_EQ(m_p.m_stateCalls, onlyB);
+	// B gains 2 K: its heat derivative falls by 1.5 x 2 / 1.5 (AB) + 1.5 x 2 / 1.5 (BC) + 1.5 x 2 x 2 (BE) over
+	// V = 2, i.e. by 5; A, C and E gain 2, 2 and 1.5 x 2 x 2 / 2 = 3
+	EXPECT_NEAR(d2[2 * m_B], 57 - 5, 1e-12);
+	EXPECT_NEAR(d2[2 * m_A], 81 + 2, 1e-12);
+	EXPECT_NEAR(d2[2 * m_C], -37 + 2, 1e-12);
+	EXPECT_NEAR(d2[2 * m_E], -57 + 3, 1e-12);
+
+	// a NaN never equals the last value: the element is updated every time
+	m_p.resetCounts();
+	std::vector<double> yNaN = y2;
+	yNaN[2 * m_C + 1] = std::numeric_limits<double>::quiet_NaN();
+	evaluate(0, yNaN);
+	evaluate(0, yNaN);
+	std::vector<int> twiceC(5, 0);
+	twiceC[m_C] = 2;
+	EXPECT_EQ(m_p.m_stateCalls, twiceC);
+
+	// a new time updates every element from the current states, also without new states
+	m_p.resetCounts();
+	evaluate(0, y2);
+	m_p.resetCounts();
+	ASSERT_EQ(m_model->setTime(60), 0);
+	ASSERT_EQ(m_model->ydot(d.data()), 0);
+	EXPECT_EQ(m_p.m_stateCalls, std::vector<int>(5, 1));
+	EXPECT_EQ(m_p.m_lastStates, std::vector<double>(y2.begin(), y2.end()));
+	EXPECT_EQ(d, d2);
+	EXPECT_EQ(m_model->t(), 60);
+	m_p.resetCounts();
+	ASSERT_EQ(m_model->setTime(120), 0);
+	ASSERT_EQ(m_model->ydot(d.data()), 0);
+	EXPECT_EQ(m_p.m_stateCalls, std::vector<int>(5, 1));
+	EXPECT_EQ(m_p.m_lastStates, std::vector<double>(y2.begin(), y2.end()));
+	EXPECT_EQ(d, d2);
+}
+
+
+TEST_F(EvaluationTest, NoSourceSlotsNoSourceCalls) {
+	m_model->m_nSourceQuantities = 0;
+	evaluate(0, handStates());
+	EXPECT_EQ(m_p.m_sourceCalls.load(), 0);
+	EXPECT_EQ(m_p.m_fluxCalls.load(), 5);
+}
+
+
+// *** Failures ***
+
+TEST_F(EvaluationTest, FailedStateUpdates) {
+	const std::vector<double> y1 = handStates();
+	const std::vector<double> d1 = evaluate(0, y1);
+
+	const struct {
+		std::map<unsigned int, int>	results;	// by element A..E (0..4)
+		int							expected;
+	} cases[] = {
+		{{{1, 1}}, 1},
+		{{{1, 1}, {3, 2}}, 2},
+		{{{3, 2}}, 2},
+		{{{0, 3}}, 2},
+	};
+	const unsigned int elements[5] = {m_A, m_B, m_C, m_D, m_E};
+	for (const auto & c : cases) {
+		m_p.m_stateResults.clear();
+		for (const std::pair<const unsigned int, int> & r : c.results)
+			m_p.m_stateResults[elements[r.first]] = r.second;
+
+		// new states that fail: the caller's array stays as it was, and asking again fails again,
+		// after updating every element once more from the same states
+		std::vector<double> y2 = y1;
+		y2[2 * m_B] += 1;
+		m_p.resetCounts();
+		int result = -1;
+		const std::vector<double> untouched = evaluate(1, y2, &result);
+		EXPECT_EQ(result, c.expected);
+		EXPECT_EQ(untouched, std::vector<double>(m_model->m_n, -7));
+		std::vector<double> d(m_model->m_n, -7);
+		EXPECT_EQ(m_model->ydot(d.data()), c.expected);
+		EXPECT_EQ(d, std::vector<double>(m_model->m_n, -7));
+		EXPECT_EQ(m_p.m_stateCalls, std::vector<int>(5, 2));
+		EXPECT_EQ(m_p.m_fluxCalls.load(), 0);
+		EXPECT_EQ(m_p.m_lastStates, y2);
+
+		// states that succeed again give the derivatives of these states
+		m_p.m_stateResults.clear();
+		EXPECT_EQ(evaluate(2, y1), d1);
+	}
+}
+
+
+TEST_F(EvaluationTest, ExceptionsOnAnyThreadCount) {
+	const std::vector<double> y = handStates();
+	// sides 0..7 (inner and boundary); elements 0..4
+	const struct {
+		std::set<unsigned int>	states;
+		bool					modelData;
+		std::set<unsigned int>	sides;
+		std::set<unsigned int>	divergences;
+		std::string				message;
+	} cases[] = {
+		{{}, false, {2, 7}, {}, "No flux at side 2."},
+		{{}, false, {7}, {}, "No flux at side 7."},
+		{{4, 1}, false, {2}, {}, "No state in element 1."},
+		{{}, true, {0}, {}, "No model data."},
+		{{}, false, {}, {4, 2}, "No divergence in element 2."},
+	};
+	for (const auto & c : cases)
+		for (int threads = 1; threads <= 7; ++threads) {
+			SCOPED_TRACE(c.message + " on " + std::to_string(threads) + " threads");
+			test::ThreadCount team(threads);
+			m_p.m_failingStates = c.states;
+			m_p.m_failingModelData = c.modelData;
+			m_p.m_failingSides = c.sides;
+			m_p.m_failingDivergences = c.divergences;
+			std::vector<double> d(m_model->m_n, -7);
+			m_model->setTime(threads);
+			m_model->setY(y.data());
+			EXPECT_EQ(test::messageOf([&] { m_model->ydot(d.data()); }), c.message);
+			EXPECT_EQ(d, std::vector<double>(m_model->m_n, -7));
+			// asking again fails the same way
+			EXPECT_EQ(test::messageOf([&] { m_model->ydot(d.data()); }), c.message);
+
+			// without failures the evaluation goes on as before
+			m_p.m_failingStates.clear();
+			m_p.m_failingModelData = false;
+			m_p.m_failingSides.clear();
+			m_p.m_failingDivergences.clear();
+			EXPECT_EQ(m_model->ydot(d.data()), 0);
+			EXPECT_NEAR(d[2 * m_A], 81, 1e-12);
+		}
+}
+
+
+// *** Thread count ***
+
+TEST_F(EvaluationTest, SameResultsOnAnyThreadCount) {
+	// 9 x 7 cells with three voids; states that vary irregularly over the grid
+	auto temperature = [](unsigned int i, unsigned int j) { return 10 + 7 * std::sin(1.3 * i + 0.7 * j); };
+	auto moisture = [](unsigned int i, unsigned int j) { return 1 + std::cos(0.9 * i * j + 0.4 * i); };
+	auto changed = [](unsigned int i, unsigned int j) { return 10 + 7 * std::sin(1.3 * i + 0.7 * j) + (i == 4 ? 3.3 : 0); };
+
+	std::vector<std::vector<double> > reference;
+	for (int threads : {1, 2, 3, 4, 7}) {
+		test::MessageCapture capture;
+		test::Physics p;
+		std::unique_ptr<ModelImpl> model(new ModelImpl);
+		test::setupPhysicsModel(*model, p, 9, 7, {{3, 2}, {4, 2}, {5, 4}}, m_dir);
+		ASSERT_EQ(model->m_nElements, 60u);
+		test::ThreadCount team(threads);
+
+		std::vector<std::vector<double> > results;
+		std::vector<double> d(model->m_n);
+		const std::vector<double> y1 = test::statesOf(*model, p, temperature, moisture);
+		const std::vector<double> y2 = test::statesOf(*model, p, changed, moisture);
+		model->setTime(0);
+		model->setY(y1.data());
+		ASSERT_EQ(model->ydot(d.data()), 0);
+		results.push_back(d);
+		// a time change
+		model->setTime(3600);
+		model->setY(y1.data());
+		ASSERT_EQ(model->ydot(d.data()), 0);
+		results.push_back(d);
+		// some elements changed (column 4)
+		model->setY(y2.data());
+		ASSERT_EQ(model->ydot(d.data()), 0);
+		results.push_back(d);
+		EXPECT_EQ(p.stateCallTotal(), 60 + 60 + 6);
+
+		if (reference.empty()) {
+			reference = results;
+			continue;
+		}
+		for (std::size_t r = 0; r < results.size(); ++r) {
+			ASSERT_EQ(results[r].size(), reference[r].size());
+			EXPECT_EQ(std::memcmp(results[r].data(), reference[r].data(), sizeof(double) * results[r].size()), 0)
+				<< "evaluation " << r << " on " << threads << " threads";
+		}
+	}
+}
+
+
+// *** Time ***
+
+TEST(EvaluationTime, ClimateValuesAtTheNewTime) {
+	const KOR::Unit day("d");
+	ModelImpl model;
+	HYGRION::Init & init = model.m_project.m_init;
+	init.m_interval.m_para[HYGRION::Interval::P_START].set("Start", 1, day);
+	init.m_intPara[HYGRION::Init::SIP_START_YEAR].set("StartYear", 2001);
+
+	// a sine of mean 10, amplitude 5 and period 4 days
+	HYGRION::ClimateCond sine;
+	sine.m_type = HYGRION::ClimateCond::CC_TEMPERATURE;
+	sine.m_kind = HYGRION::ClimateCond::CK_SINUS;
+	sine.m_startYear = 2001;
+	sine.m_para[HYGRION::ClimateCond::P_MEAN_VALUE].set("MeanValue", 10);
+	sine.m_para[HYGRION::ClimateCond::P_AMPLITUDE1].set("Amplitude1", 5);
+	sine.m_para[HYGRION::ClimateCond::P_OSC_PERIOD1].set("OscPeriod1", 4, day);
+	sine.m_para[HYGRION::ClimateCond::P_PHASE_SHIFT1].set("PhaseShift1", 0);
+	sine.prepareCalculation();
+	model.m_project.m_conditions.m_ccList.push_back(sine);
+
+	// the location climate: values of the climate record in its own units
+	const HYGRION::ClimateCond::condition_t location[] = {
+		HYGRION::ClimateCond::CC_TEMPERATURE, HYGRION::ClimateCond::CC_RELATIVE_HUMIDITY,
+		HYGRION::ClimateCond::CC_RAIN_FLUX_HORIZONTAL, HYGRION::ClimateCond::CC_WIND_DIRECTION,
+		HYGRION::ClimateCond::CC_WIND_VELOCITY, HYGRION::ClimateCond::CC_SW_RADIATION_DIRECT,
+		HYGRION::ClimateCond::CC_SW_RADIATION_DIFFUSE, HYGRION::ClimateCond::CC_LW_RADIATION_SKY_EMISSION,
+		HYGRION::ClimateCond::CC_GAS_PRESSURE
+	};
+	for (HYGRION::ClimateCond::condition_t q : location) {
+		HYGRION::ClimateCond cc(q);
+		cc.m_kind = HYGRION::ClimateCond::CK_MTEO;
+		cc.m_currentValue = -1;
+		model.m_project.m_conditions.m_ccList.push_back(cc);
+	}
+	typedef MTEO::ClimateDataLoader L;
+	MTEO::SolarRadiationModel & sun = model.m_solarRadiationModel;
+	sun.m_climateDataLoader.m_currentData = {{20, 50, 0, 100, 90, 3, 300, 101325, 7.2}};
+	sun.addSurface(0, 0);
+	sun.m_directRadiation[0] = 123;
+
+	model.m_outputFileData.resize(2);
+	model.m_feedback.m_realTimeOffset = 99;
+	EXPECT_EQ(model.t(), -1);
+	ASSERT_EQ(model.setTime(0), 0);
+
+	// sine at 0 s + 1 day: 10 + 5 sin(pi / 2) = 15
+	const std::vector<HYGRION::ClimateCond> & cc = model.m_project.m_conditions.m_ccList;
+	EXPECT_NEAR(cc[0].m_currentValue, 15, 1e-12);
+	const double expected[] = {293.15, 0.5, 0.002, KOR::PI / 2, 3, 123, 100, 300, -1};
+	for (std::size_t k = 0; k < 9; ++k)
+		EXPECT_NEAR(cc[k + 1].m_currentValue, expected[k], 1e-12) << k;
+	// the first time starts the output and step bookkeeping and the progress clock
+	EXPECT_EQ(model.m_outputFileData[0].m_lastOutputTime, 0);
+	EXPECT_EQ(model.m_outputFileData[1].m_lastOutputTime, 0);
+	EXPECT_EQ(model.m_lastStepTime, 0);
+	EXPECT_EQ(model.m_feedback.m_realTimeOffset, 0);
+	EXPECT_EQ(model.m_feedback.m_simTimeStart, 0);
+	EXPECT_TRUE(model.m_tChanged);
+
+	// the same time again changes nothing
+	model.m_tChanged = false;
+	ASSERT_EQ(model.setTime(0), 0);
+	EXPECT_FALSE(model.m_tChanged);
+
+	// one day later: 10 + 5 sin(pi) = 10; later times leave the bookkeeping alone
+	model.m_lastStepTime = 7;
+	ASSERT_EQ(model.setTime(86400), 0);
+	EXPECT_TRUE(model.m_tChanged);
+	EXPECT_NEAR(cc[0].m_currentValue, 10, 1e-9);
+	EXPECT_EQ(model.m_lastStepTime, 7);
+
+	// with a climate data file the record moves to the time: a constant year of 12.5 C
+	model.m_project.m_init.m_climateDataFilePath = KOR::Path("/climate/location.epw");
+	for (std::vector<double> & series : sun.m_climateDataLoader.m_data)
+		series.assign(8760, 0.0);
+	sun.m_climateDataLoader.m_data[L::Temperature].assign(8760, 12.5);
+	ASSERT_EQ(model.setTime(2 * 86400), 0);
+	EXPECT_NEAR(cc[1].m_currentValue, 285.65, 1e-12);
+	EXPECT_NEAR(cc[2].m_currentValue, 0, 1e-12);
+}
+
+
+TEST_F(EvaluationTest, ProgressFeedbackOnceSetUp) {
+	const std::vector<double> y = handStates();
+	// not set up: no progress report, even when one would be due
+	m_model->m_feedback.m_nextIntermediateReport = -100;
+	evaluate(0, y);
+	EXPECT_EQ(m_model->m_feedback.m_nextIntermediateReport, -100);
+
+	// set up: a report when due (which moves the next one on), also after an evaluation that
+	// updated nothing; none when not due
+	m_model->m_feedback.setup(nullptr, 0, 3600, "wall", 0, 0, m_model.get());
+	m_model->m_feedbackSetUp = true;
+	m_model->m_feedback.m_nextIntermediateReport = -100;
+	ASSERT_EQ(m_model->ydot(nullptr), 0);
+	EXPECT_GE(m_model->m_feedback.m_nextIntermediateReport, 0);
+	m_model->m_feedback.m_nextIntermediateReport = 1e9;
+	ASSERT_EQ(m_model->ydot(nullptr), 0);
+	EXPECT_EQ(m_model->m_feedback.m_nextIntermediateReport, 1e9);
+}
