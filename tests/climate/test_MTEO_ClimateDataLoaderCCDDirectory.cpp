@@ -352,10 +352,14 @@ TEST_F(DescriptionTest, UnreadableFiles) {
 	const KOR::Path deepFile = writeFile("deep.xml", deep);
 	EXPECT_EQ(test::exceptionText([&]() { m_record.readDescriptionCCD(deepFile); }),
 			  "Error in line 2 of project file '" + deepFile.str() + "':\nNesting too deep.");
-	// invalid UTF-8 (a lone lead byte at the end) never reaches the parser
-	const KOR::Path truncated = writeFile("truncated.xml", "<ClimateDataLocation>\n<Nam\xC9");
-	EXPECT_EQ(test::exceptionText([&]() { m_record.readDescriptionCCD(truncated); }),
-			  "Error in line 2 of project file '" + truncated.str() + "':\nInvalid UTF-8 byte sequence.");
+	// invalid UTF-8 never reaches the parser: a lone lead byte at the end, an overlong form, a
+	// surrogate, a truncated sequence, a lone continuation byte
+	const char * const invalid[] = { "<Nam\xC9", "<Position>\xC0\xAF", "\xED\xA0\x80", "<Position/>\xE2\x82", "\x80" };
+	for (const char * bytes : invalid) {
+		const KOR::Path truncated = writeFile("truncated.xml", std::string("<ClimateDataLocation>\n") + bytes);
+		EXPECT_EQ(test::exceptionText([&]() { m_record.readDescriptionCCD(truncated); }),
+				  "Error in line 2 of project file '" + truncated.str() + "':\nInvalid UTF-8 byte sequence.") << bytes;
+	}
 	std::string nested = "<ClimateDataLocation>\n<!-- <a><a> --><Position latitude=\"1\" longitude=\"2\"/>"
 						 "<Description langid=\"en\">A, B</Description>";
 	for (unsigned int i = 0; i < 254; ++i)

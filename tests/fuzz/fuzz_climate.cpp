@@ -1,6 +1,7 @@
 // Fuzz target of the climate file readers: the first byte chooses the format (binary "c6b"
 // climate file, EPW, DWD/BBSR test reference year, WAC, the XML location description of a CCD
-// directory, a tab-separated table of one quantity), the rest is the file.
+// directory, a tab-separated table of one quantity, a CCD file of one quantity), the rest is
+// the file.
 
 #include <sstream>
 #include <string>
@@ -25,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t * data, size_t size) {
 	const KOR::Path path(file.path());
 	MTEO::ClimateDataLoader loader;
 	try {
-		switch (data[0] % 6) {
+		switch (data[0] % 7) {
 			case 0 : {
 				std::istringstream in(content);
 				loader.readClimateDataKOR(in, headerOnly);
@@ -39,6 +40,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t * data, size_t size) {
 				std::string quantity, errmsg;
 				KOR::Unit unit;
 				MTEO::ClimateDataLoader::readCSVFile(path, timePoints, values, quantity, unit, errmsg);
+			} break;
+			case 6 : {
+				std::vector<double> timePoints, values;
+				std::string comment, quantity, errmsg;
+				KOR::Unit unit;
+				if (MTEO::ClimateDataLoader::readCCDFile(path, timePoints, values, comment, quantity, unit, errmsg)
+					== MTEO::ClimateDataLoader::RF_OK)
+					fuzz::check(timePoints.size() == values.size());
 			} break;
 		}
 	}

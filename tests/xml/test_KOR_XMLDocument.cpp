@@ -231,12 +231,14 @@ TEST(XMLDocument, VerbatimElementsArePrintedAsKept) {
 TEST(XMLDocument, DumpUsesTheLoader) {
 	test::TempDir dir;
 	const std::string bad = dir.writeFile("bad.xml", "<R>\n<Nam\xC9");
+	const std::string overlong = dir.writeFile("overlong.xml", "<R>\xC0\xAF</R>");
 	const std::string good = dir.writeFile("good.xml", "<R a=\"1\"/>");
 	testing::internal::CaptureStdout();
 	KOR::dump_to_stdout(bad);
+	KOR::dump_to_stdout(overlong);
 	KOR::dump_to_stdout(good);
 	const std::string out = testing::internal::GetCapturedStdout();
 	// the element at level 1, its attribute at level 2, the count indented as level 1
-	EXPECT_EQ(out, "Failed to load file \"" + bad + "\"\n\n" + good + ":\nDocument\n+ Element [R]\n  + a: value=[1] int=1 d=1.0\n"
-				   "  1 attribute\n");
+	EXPECT_EQ(out, "Failed to load file \"" + bad + "\"\nFailed to load file \"" + overlong + "\"\n\n" + good +
+				   ":\nDocument\n+ Element [R]\n  + a: value=[1] int=1 d=1.0\n  1 attribute\n");
 }
