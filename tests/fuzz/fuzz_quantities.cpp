@@ -1,6 +1,8 @@
 // Fuzz target of the reader of quantity definitions (the "quantities.txt" of a project
-// directory): the bytes are the file. Definitions that read without error are written, and
-// what is written must read again to the same definitions.
+// directory): the bytes are the file. Definitions that read without error are written; what
+// is written must read again, and from then on writing and reading change nothing. (The first
+// writing may normalise: a colour with alpha 0 is written with six digits and reads back
+// opaque, as the definition format has it.)
 
 #include <sstream>
 #include <string>
@@ -9,6 +11,30 @@
 #include <KOR_QuantityManager.h>
 
 #include "FuzzSupport.h"
+
+namespace {
+
+/*! The definitions as written. */
+std::string written(const KOR::QuantityManager & quantities) {
+	std::ostringstream out;
+	quantities.write(out);
+	return out.str();
+}
+
+/*! Reads the written text into fresh definitions; a failure is a finding. */
+KOR::QuantityManager readAgain(const std::string & text) {
+	KOR::QuantityManager again;
+	try {
+		again.read(text);
+	}
+	catch (KOR::Exception &) {
+		fuzz::check(false);
+	}
+	return again;
+}
+
+} // namespace
+
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t * data, size_t size) {
 	fuzz::quietMessages();
@@ -19,17 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t * data, size_t size) {
 	catch (KOR::Exception &) {
 		return 0;
 	}
-	std::ostringstream written;
-	quantities.write(written);
-	KOR::QuantityManager again;
-	try {
-		again.read(written.str());
-	}
-	catch (KOR::Exception &) {
-		fuzz::check(false);
-	}
-	std::ostringstream rewritten;
-	again.write(rewritten);
-	fuzz::check(rewritten.str() == written.str());
+	const std::string first = written(quantities);
+	const std::string second = written(readAgain(first));
+	fuzz::check(written(readAgain(second)) == second);
 	return 0;
 }
