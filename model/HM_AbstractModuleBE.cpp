@@ -1,5 +1,14 @@
 #include "HM_AbstractModuleBE.h"
 
+#include <KOR_Exception.h>
+#include <KOR_FormatString.h>
+
+#include <HYGRION_Element.h>
+#include <HYGRION_KeywordList.h>
+#include <HYGRION_Side.h>
+
+#include "HM_ModelImpl.h"
+
 namespace HYGRION_MODEL {
 
 bool AbstractModuleBE::needStepCompleted(double /*t*/) const {
@@ -8,6 +17,90 @@ bool AbstractModuleBE::needStepCompleted(double /*t*/) const {
 
 
 void AbstractModuleBE::stepCompleted(double /*t*/) {
+}
+
+
+void AbstractModuleBE::updateDivergences(unsigned int element, double * ydot,
+										 STEPRA::ModelInterfaceADI::FluxDirection direction)
+{
+	const ModelImpl & model = *ModelImpl::m_self;
+	const unsigned int n = model.m_nEquations;
+	if (n == 0)
+		return;
+	const HYGRION::Element & e = model.m_elements[element];
+	const double * sources = model.m_elementSources[element].data();
+
+	for (unsigned int k = 0; k < n; ++k)
+		ydot[k] = 0;
+	// faces in the order x-lower, x-upper, y-lower, y-upper, z-lower, z-upper
+	for (unsigned int f = 0; f < 6; ++f) {
+		const HYGRION::Side * side = e.m_sides[f];
+		if (side == nullptr)
+			continue;
+		switch (direction) {
+			case STEPRA::ModelInterfaceADI::FD_X :
+				if (side->m_orientation != HYGRION::Side::X)
+					continue;
+				break;
+			case STEPRA::ModelInterfaceADI::FD_Y :
+				if (side->m_orientation != HYGRION::Side::Y)
+					continue;
+				break;
+			case STEPRA::ModelInterfaceADI::FD_Z :
+				if (side->m_orientation != HYGRION::Side::Z)
+					continue;
+				break;
+			case STEPRA::ModelInterfaceADI::FD_ALL :
+				break;
+			default :
+				continue;
+		}
+		const double * fluxes = model.m_sideFluxQuantities[side->m_index];
+		const double area = side->m_area;
+		if (f % 2 == 0)
+			for (unsigned int k = 0; k < n; ++k)
+				ydot[k] += fluxes[k] * area;
+		else
+			for (unsigned int k = 0; k < n; ++k)
+				ydot[k] -= fluxes[k] * area;
+	}
+	const double volume = e.m_V;
+	for (unsigned int k = 0; k < n; ++k)
+		ydot[k] = ydot[k] / volume + sources[k];
+}
+
+
+const HYGRION::InitialCond * AbstractModuleBE::findInitialCond(const HYGRION::Element & element,
+																const std::set<int> & types, bool required)
+{
+	for (std::vector<const HYGRION::InitialCond *>::const_reverse_iterator it = element.m_initialConditions.rbegin();
+		 it != element.m_initialConditions.rend(); ++it)
+	{
+		if (*it != nullptr && types.count(static_cast<int>((*it)->m_type)) != 0)
+			return *it;
+	}
+	if (!required)
+		return nullptr;
+
+	std::string keyword;
+	if (!types.empty()) {
+		try {
+			keyword = HYGRION::KeywordList::Keyword("InitialCond::condition_t", *types.begin());
+		}
+		catch (KOR::Exception &) {
+			keyword = KOR::FormatString("%1").arg(*types.begin()).str();
+		}
+	}
+	throw KOR::Exception(KOR::FormatString("Missing initial condition of type '%1' for element %2 (grid cell %3,%4).")
+						 .arg(keyword).arg(element.m_n).arg(element.m_i).arg(element.m_j),
+						 "[AbstractModuleBE::findInitialCond]");
+}
+
+
+const HYGRION::InitialCond * AbstractModuleBE::findInitialCond(const HYGRION::Element & element,
+																HYGRION::InitialCond::condition_t type, bool required)
+{
+	return findInitialCond(element, std::set<int>{static_cast<int>(type)}, required);
 }
 
 } // namespace HYGRION_MODEL

@@ -1,10 +1,18 @@
 #ifndef HM_AbstractModuleBEH
 #define HM_AbstractModuleBEH
 
+#include <set>
+
 #include <STEPRA_ModelInterfaceADI.h>
+
+#include <HYGRION_InitialCond.h>
 
 #include "HM_AbstractModule.h"
 #include "HM_BalanceEquationTypes.h"
+
+namespace HYGRION {
+	class Element;
+}
 
 namespace HYGRION_MODEL {
 
@@ -34,13 +42,26 @@ public:
 		2 abort.
 	*/
 	virtual int updateStates(unsigned int element, const double * y) = 0;
-	/*! Writes the element's nEquations() time derivatives to ydot: the net flux across the sides
-		selected by the direction, divided by the element volume, plus the element's sources.
-		The balance-equation base gives the one implementation all modules use; it comes with
-		the element and side flux storage of the model.
+	/*! Writes the element's nEquations() time derivatives to ydot: per equation k, the summed
+		flux k of every existing face that the direction admits, times the face area, added for
+		the lower faces and subtracted for the upper ones, divided by the element volume, plus
+		the element's source sum k (added in full whatever the direction). FD_X, FD_Y and FD_Z
+		admit the faces of that orientation, FD_ALL all faces, any other value none. Checks
+		nothing; allocates nothing.
 	*/
 	virtual void updateDivergences(unsigned int element, double * ydot,
-								   STEPRA::ModelInterfaceADI::FluxDirection direction) = 0;
+								   STEPRA::ModelInterfaceADI::FluxDirection direction);
+
+	/*! The initial condition of the element whose type is in 'types', searched from the last
+		assigned to the first (the last assigned wins). None: null, or, with 'required', throws
+		KOR::Exception ("[AbstractModuleBE::findInitialCond]") naming the keyword of the smallest
+		type of the set.
+	*/
+	static const HYGRION::InitialCond * findInitialCond(const HYGRION::Element & element, const std::set<int> & types,
+														bool required);
+	/*! The same for a single type. */
+	static const HYGRION::InitialCond * findInitialCond(const HYGRION::Element & element,
+														HYGRION::InitialCond::condition_t type, bool required);
 };
 
 } // namespace HYGRION_MODEL

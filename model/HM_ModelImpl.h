@@ -13,6 +13,8 @@
 #include <vector>
 
 #include <KOR_QuantityManager.h>
+#include <KOR_Unit.h>
+#include <KOR_UnitVector.h>
 #include <KOR_matrix_3d.h>
 
 #include <HYGRION_ArgParser.h>
@@ -29,6 +31,7 @@
 
 #include <RESFILE_ResFile.h>
 
+#include <STEPRA_IntegratorErrorControlled.h>
 #include <STEPRA_IntegratorInterface.h>
 #include <STEPRA_JacobianInterface.h>
 #include <STEPRA_LESInterface.h>
@@ -43,6 +46,8 @@
 #include "HM_BalanceEquationTypes.h"
 #include "HM_Directories.h"
 #include "HM_ModelQuantity.h"
+#include "HM_Pollutants.h"
+#include "HM_Salts.h"
 #include "HM_VisualizationInformation.h"
 
 namespace HYGRION_MODEL {
@@ -98,6 +103,15 @@ public:
 		bool								m_boundarySignConvention = true;
 		/*! Model time (s) of the last written value; -1 before the first. */
 		double								m_lastOutputTime = -1.0;
+		/*! Time type Min or Max: a completed step has been taken into m_lastValues since the
+			last written value (else the current values are written).
+		*/
+		bool								m_extremeUpdated = false;
+		/*! Unit of the written values (the file's VALUE_UNIT) and its base unit, in which the
+			values are computed; resolved when the file is created.
+		*/
+		KOR::Unit							m_valueUnit;
+		KOR::Unit							m_baseUnit;
 	};
 
 	/*! One record per output file of an interface model output (pipe collectors). */
@@ -156,14 +170,33 @@ public:
 	double tEnd() const override;
 	/*! The model time; -1 after the set-up until the framework sets a time. */
 	double t() const override;
-	/*! The linear equation solver (HM_ModelImpl_SolverObjects.cpp). */
+	/*! The linear equation solver, created on the first call together with the preconditioner
+		and the sparse Jacobian from the solver settings; the choice "Auto" is resolved from the
+		grid, the number of unknowns and the balance-equation module and written into the
+		settings. Null for the explicit integrators. Throws KOR::Exception for an invalid choice;
+		errors of the index tables and of the objects' constructors pass unchanged, and nothing
+		is kept then (HM_ModelImpl_SolverObjects.cpp).
+	*/
 	STEPRA::LESInterface * lesInterface() override;
-	/*! The Jacobian (HM_ModelImpl_SolverObjects.cpp). */
+	/*! The Jacobian: the preconditioner when it is one (ADI), otherwise the sparse Jacobian
+		created with the linear equation solver (null for band, block-tridiagonal and dense
+		solvers). Creates nothing (HM_ModelImpl_SolverObjects.cpp).
+	*/
 	STEPRA::JacobianInterface * jacobianInterface() override;
-	/*! The integrator (HM_ModelImpl_SolverObjects.cpp). */
+	/*! The integrator, created and configured on the first call; null for an integrator choice
+		outside the known ones. Failures are rethrown with "Error initializing integrator and
+		setting integrator options." and leave no integrator (HM_ModelImpl_SolverObjects.cpp).
+	*/
 	STEPRA::IntegratorInterface * integratorInterface() override;
-	/*! The preconditioner (HM_ModelImpl_SolverObjects.cpp). */
+	/*! The preconditioner (may be null); creates the linear equation solver first
+		(HM_ModelImpl_SolverObjects.cpp).
+	*/
 	STEPRA::PrecondInterface * preconditionerInterface() override;
+	/*! Fills the integrator's per-unknown absolute tolerances: for every element the tolerance
+		parameter of each of its balance equations. Throws KOR::Exception for a balance-equation
+		type without tolerance (HM_ModelImpl_SolverObjects.cpp).
+	*/
+	void createAbsTolErrorVector(STEPRA::IntegratorErrorControlled & integrator) const;
 	/*! The model itself: output times come from nextOutputTime(). */
 	STEPRA::OutputScheduler * outputScheduler() override;
 	/*! Moves the model to time t (HM_ModelImpl_Evaluation.cpp). */
@@ -174,7 +207,7 @@ public:
 	CalculationResult setY(const double * y) override;
 	/*! The time derivatives (HM_ModelImpl_Evaluation.cpp). */
 	CalculationResult ydot(double * ydot) override;
-	/*! Writes the outputs of time t (HM_ModelImpl_Outputs.cpp). */
+	/*! Writes the outputs of time t (HM_ModelImpl_OutputValues.cpp). */
 	void cacheOutputs(double t, const double * y) override;
 	/*! The calendar date of model time t, "dd.mm.yy hh:mm:ss". */
 	std::string simTime2DateTimeString(double t) const override;
@@ -184,7 +217,9 @@ public:
 	std::size_t serializationSize() const override;
 	/*! Writes the time integrals of all output files at dataPtr as doubles; dataPtr is not moved. */
 	void serialize(void *& dataPtr) const override;
-	/*! Reads the time integrals of all output files from dataPtr; dataPtr is not moved. */
+	/*! Reads the time integrals of all output files from dataPtr, which also become the
+		integrals at the last written value of Mean outputs; dataPtr is not moved.
+	*/
 	void deserialize(void *& dataPtr) override;
 	/*! Number of elements. */
 	unsigned int nElements() const override;
@@ -230,7 +265,12 @@ public:
 	// The set-up steps, in the order in which setupCalculation() runs them. They are virtual so
 	// that tests can put stand-ins in place of steps.
 
-	/*! 1. Solver settings and command-line overrides (HM_ModelImpl_SolverSettings.cpp). */
+	/*! 1. Solver settings and command-line overrides (HM_ModelImpl_SolverSettings.cpp): the
+		command-line choices of integrator, linear equation solver and preconditioner (with the
+		numbers in parentheses) replace the project's, the tolerances are checked and the two
+		convergence coefficients get their defaults when unset. Throws KOR::Exception
+		("[ModelImpl::setupSolverParameter]"); settings changed before a failing check stay changed.
+	*/
 	virtual void setupSolverParameter(const HYGRION::ArgParser & args);
 	/*! 2. Salt chemistry (HM_ModelImpl_Salts.cpp). */
 	virtual void setupSaltModel();
@@ -400,6 +440,89 @@ public:
 	void updateDivergences();
 
 
+	// *** Output set-up (HM_ModelImpl_Outputs.cpp) ***
+
+	/*! Inserts the element or side numbers that the Output assignments select into the index
+		sets of their output definitions, for the sides of one orientation (the side matrix
+		holds the numbered candidates of that orientation, UNUSED_SIDE_NR for dropped ones).
+		Coordinate assignments get the range of their cell. Throws KOR::Exception
+		("[ModelImpl::assignOutputFiles]") for a coordinate outside the grid, an unknown output
+		definition or quantity and a location that does not fit the quantity.
+	*/
+	void assignOutputFiles(const KOR::matrix_3d<HYGRION::Element> & elements, HYGRION::Side::Orientation orientation,
+						   const KOR::matrix_3d<HYGRION::Side> & sides);
+
+
+	// *** Output and geometry files (HM_ModelImpl_OutputFiles.cpp) ***
+
+	/*! Writes the geometry file "<results>/<project base name>_<hash of the material and grid
+		lines of the project file>.g6a" (".g6b" in binary form); returns its file name without
+		directory and the hash of its content. Throws KOR::Exception
+		("[ModelImpl::createGeometryFile]") when it cannot be written.
+	*/
+	void createGeometryFile(std::string & name, unsigned int & hash) const;
+	/*! Completes the output file of every output definition and creates it, or reopens it on a
+		restart (rows after the last restart block removed first); completes the records of
+		m_outputFileData, or drops the file of an output whose quantity is not computed.
+		Throws KOR::Exception ("[ModelImpl::createResFileFiles]").
+	*/
+	void createResFileFiles(const std::string & geoFileName, unsigned int geoFileHash, bool restart);
+	/*! The time on the output time axis (s, Start included) from which a continued run removes
+		the rows of its output files: midway between the time of the last complete block of
+		"restart.bin", from which the run continues, and the next output time after it.
+		Infinity (nothing is removed) without a complete block or a later output time.
+	*/
+	double restartTruncationTime() const;
+	/*! Continues an output file of a restarted run: a file that does not exist gets a new header
+		from the fields of 'file'; an existing one loses its rows at or after 'cutTime' (rewritten
+		all or nothing; a file that cannot be read is only reported) and is reopened for appending,
+		its header read back into 'file'. Throws KOR::Exception when the file can neither be
+		created nor reopened.
+	*/
+	void continueOutputFile(RESFILE::ResFile & file, double cutTime) const;
+
+
+	// *** Output values (HM_ModelImpl_OutputValues.cpp) ***
+
+	/*! Appends the row of the current model time to every output file whose output grid is
+		active then, and to every interface output file.
+	*/
+	void writeCurrentOutputs();
+	/*! Fills m_currentOutputValues (base units) with the values of output 'index' (record
+		'data', file 'file') at the current model time: current, time integral, mean since the
+		last written value, or the running minimum or maximum. With 'advance' the aggregation
+		state moves on to the next written value; without it nothing changes. False when the
+		output has no values to write. Throws KOR::Exception
+		("[ModelImpl::updateOutputDataForWriting]") for an unsupported quantity type.
+	*/
+	bool updateOutputDataForWriting(const RESFILE::ResFile & file, OutputFileData & data, int index, bool advance);
+	/*! Current values of element output 'index' from a per-element table (state or source
+		values), reduced by the definition's space type.
+	*/
+	void copyFieldOutputQuantities(unsigned int index, const std::vector<std::vector<double> > & table);
+	/*! Current values of flux output 'index', reduced by the definition's space type. */
+	void copyFluxOutputQuantities(unsigned int index);
+	/*! The value of side 'side' for a flux output: the FLUX value of an inner side; the BCFLUX
+		value of a boundary side (0 when bcFluxIndex is -1), negated with the boundary sign
+		convention when the construction lies below the side.
+	*/
+	double computeOutputFlux(bool boundarySign, unsigned int side, unsigned int fluxIndex, int bcFluxIndex) const;
+	/*! The time integrals of output 'index' at the current model time, taken back from the
+		end of the last completed step with the step-end values as rates.
+	*/
+	void interpolateOutputQuantities(unsigned int index);
+	/*! updateOutputQuantities() of the balance-equation module for every element, of every
+		flux module for every side and of every source module for every element.
+	*/
+	void updateModuleOutputQuantities();
+
+
+	// *** Statistics (HM_ModelImpl_Statistics.cpp) ***
+
+	/*! Whether the solver settings flag "EnableAutoIntegratorReinitHeuristic" is enabled. */
+	bool autoIntegratorReinitHeuristicEnabled() const;
+
+
 	// *** Visualisation information (HM_ModelImpl_Visualization.cpp) ***
 
 	/*! The profile direction and the constructions of the profile view, from the numbered
@@ -523,6 +646,11 @@ public:
 	*/
 	std::vector<MM::Material>					m_materials;
 
+	/*! Salt chemistry and species of salt models (HM_ModelImpl_Salts.cpp). */
+	Salts										m_salts;
+	/*! VOC data of pollutant models (HM_ModelImpl_Pollutants.cpp). */
+	Pollutants									m_pollutants;
+
 	// Grid
 	/*! Element n is entry n; numbers are dense. */
 	std::vector<HYGRION::Element>				m_elements;
@@ -601,8 +729,10 @@ public:
 	std::vector<OutputAuxiliaryModelData>		m_outputAuxiliaryModelData;
 	bool										m_computeIntegralOutputs = false;
 	double										m_lastStepTime = 0;
-	/*! Values of the output being computed. */
-	std::vector<double>							m_currentOutputValues;
+	/*! Values of the output being computed, one per column; the storage is sized once for the
+		largest output (no allocation per step).
+	*/
+	KOR::UnitVector								m_currentOutputValues;
 
 	// Modules
 	/*! The balance-equation module. */

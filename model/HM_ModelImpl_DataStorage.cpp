@@ -59,7 +59,7 @@ void ModelImpl::setupDataStorage() {
 			++nextInner;
 		}
 	}
-	m_currentOutputValues.assign(std::max(m_nSides, m_nElements), 0.0);
+	m_currentOutputValues.m_data.assign(std::max(m_nSides, m_nElements), 0.0);
 
 	prepareFluxModuleLists();
 }

@@ -107,6 +107,8 @@ void ModelImpl::setupDefinitions() {
 		assignments.insert(assignments.begin(), defaultAssignment);
 	}
 
+	m_salts.initSolutions(*this, m_project);
+
 	KOR::KOR_Message("Creating definitions for assessments/reports\n", KOR::MSG_PROGRESS, FUNC_ID, 1);
 	{
 		KOR::MessageIndentor indent;

@@ -92,6 +92,9 @@ void ModelImpl::deserialize(void *& dataPtr) {
 			continue;
 		std::memcpy(d.m_integral.data(), data, bytes);
 		data += bytes;
+		// a Mean output continues from the restored integral, not from 0
+		if (d.m_integralAtLastOutput.size() == d.m_integral.size())
+			std::copy(d.m_integral.begin(), d.m_integral.end(), d.m_integralAtLastOutput.begin());
 	}
 }
 

@@ -12,6 +12,7 @@
 
 #include "HM_AbstractModuleBCFlux.h"
 #include "HM_InterfaceSorter.h"
+#include "HM_ModuleBCFluxHeatConduction.h"
 
 namespace HYGRION_MODEL {
 
@@ -73,11 +74,12 @@ void ModelImpl::setupModelData() {
 }
 
 
-bool ModelImpl::pipeConnectionOf(const HYGRION::Interface::ModelData & /*data*/, std::string & /*connection*/) {
-	// Pipe collectors are served by the heat conduction boundary flux module; its model data
-	// are recognised here, with the name of the interface its pipe is connected to, once that
-	// module exists. Until then no interface has a pipe.
-	return false;
+bool ModelImpl::pipeConnectionOf(const HYGRION::Interface::ModelData & data, std::string & connection) {
+	const ModuleBCFluxHeatConduction::ModelData * pipe = dynamic_cast<const ModuleBCFluxHeatConduction::ModelData *>(&data);
+	if (pipe == nullptr)
+		return false;
+	connection = pipe->m_connectedInterface;
+	return true;
 }
 
 

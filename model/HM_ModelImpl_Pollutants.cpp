@@ -2,10 +2,15 @@
 
 #include "HM_ModelImpl.h"
 
+#include <string>
+
+#include <KOR_StringUtils.h>
+
 namespace HYGRION_MODEL {
 
 void ModelImpl::setupPollutantModel() {
-	// Does nothing until the pollutant support is built.
+	if (KOR::string_nocase_find(m_project.m_init.m_balanceEquationModule, "Pollutant") != std::string::npos)
+		m_pollutants.init(*this, m_project);
 }
 
 } // namespace HYGRION_MODEL

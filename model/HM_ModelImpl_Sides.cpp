@@ -168,6 +168,8 @@ void ModelImpl::createSides(const KOR::matrix_3d<HYGRION::Element> & elements, H
 				s.m_index = sideNumber++;
 				m_sides.push_back(s);
 			}
+
+	assignOutputFiles(elements, orientation, candidates);
 }
 
 

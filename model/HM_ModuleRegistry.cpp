@@ -12,6 +12,24 @@
 #include "HM_BalanceEquationTypes.h"
 
 // Module classes of the creation tables below, one include per class.
+#include "HM_ModuleBCFluxHeatConduction.h"
+#include "HM_ModuleBCFluxMoistureEnthalpy.h"
+#include "HM_ModuleBCFluxVaporDiffusion.h"
+#include "HM_ModuleBCFluxWaterContact.h"
+#include "HM_ModuleBCFluxWaterContactAnisotropic.h"
+#include "HM_ModuleBEHeat.h"
+#include "HM_ModuleBEHeatAnisotropic.h"
+#include "HM_ModuleBEHeatMoisture.h"
+#include "HM_ModuleBEHeatMoistureAnisotropic.h"
+#include "HM_ModuleBEMoisture.h"
+#include "HM_ModuleBEMoistureAnisotropic.h"
+#include "HM_ModuleFluxHeatConduction.h"
+#include "HM_ModuleFluxHeatConductionAnisotropic.h"
+#include "HM_ModuleFluxLiquidConvection.h"
+#include "HM_ModuleFluxLiquidConvectionAnisotropic.h"
+#include "HM_ModuleFluxMoistureEnthalpy.h"
+#include "HM_ModuleFluxVaporDiffusion.h"
+#include "HM_ModuleFluxVaporDiffusionAnisotropic.h"
 
 namespace HYGRION_MODEL {
 
@@ -83,12 +101,30 @@ AbstractModuleSource * newSource() {
 
 const std::vector<Registration<AbstractModuleBE> > & beModules() {
 	static const std::vector<Registration<AbstractModuleBE> > modules = {
+		{ "BEHeat", &newBE<ModuleBEHeat> },
+		{ "BEHeatAnisotropic", &newBE<ModuleBEHeatAnisotropic> },
+		{ "BEMoisture", &newBE<ModuleBEMoisture> },
+		{ "BEHeatMoisture", &newBE<ModuleBEHeatMoisture> },
+		{ "BEMoistureAnisotropic", &newBE<ModuleBEMoistureAnisotropic> },
+		{ "BEHeatMoistureAnisotropic", &newBE<ModuleBEHeatMoistureAnisotropic> },
 	};
 	return modules;
 }
 
 const std::vector<Registration<AbstractModuleFlux> > & fluxModules() {
 	static const std::vector<Registration<AbstractModuleFlux> > modules = {
+		{ "FluxHeatConduction", &newFlux<ModuleFluxHeatConduction> },
+		{ "FluxHeatConductionAnisotropic", &newFlux<ModuleFluxHeatConductionAnisotropic> },
+		{ "FluxLiquidConvection", &newFlux<ModuleFluxLiquidConvection> },
+		{ "FluxLiquidConvectionAnisotropic", &newFlux<ModuleFluxLiquidConvectionAnisotropic> },
+		{ "FluxVaporDiffusion", &newFlux<ModuleFluxVaporDiffusion> },
+		{ "FluxVaporDiffusionAnisotropic", &newFlux<ModuleFluxVaporDiffusionAnisotropic> },
+		{ "FluxMoistureEnthalpy", &newFlux<ModuleFluxMoistureEnthalpy> },
+		{ "BCFluxHeatConduction", &newFlux<ModuleBCFluxHeatConduction> },
+		{ "BCFluxVaporDiffusion", &newFlux<ModuleBCFluxVaporDiffusion> },
+		{ "BCFluxMoistureEnthalpy", &newFlux<ModuleBCFluxMoistureEnthalpy> },
+		{ "BCFluxWaterContact", &newFlux<ModuleBCFluxWaterContact> },
+		{ "BCFluxWaterContactAnisotropic", &newFlux<ModuleBCFluxWaterContactAnisotropic> },
 	};
 	return modules;
 }

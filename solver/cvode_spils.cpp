@@ -34,6 +34,10 @@ int attachKrylov(KrylovKind kind, const char * moduleName, const char * function
 	if (mem == nullptr)
 		return CVAttachError(moduleName, function, CVLS_MEM_FAIL, "A memory request failed.");
 	mem->s_cvode_mem = cvode_mem;
+	// GMRES keeps maxl + 1 Krylov vectors of length n, and a cycle ends after n steps at the latest:
+	// a larger dimension only costs memory (a huge one from a project file would exhaust it)
+	if (kind == KrylovGMRES && maxl > n)
+		maxl = static_cast<int>(n);
 
 	// the Krylov vectors are cloned from the template: they get the compiled kernels
 	SUNLinearSolver solver = nullptr;

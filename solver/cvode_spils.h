@@ -38,7 +38,7 @@ struct CVSpilsMem {
 
 
 /*! Attaches GMRES for n unknowns with preconditioning type 'pretype' (0 none, 1 left, 2 right,
-	3 both) and at most 'maxl' Krylov vectors (maxl <= 0: the library's default of 5) to the
+	3 both) and at most 'maxl' Krylov vectors (maxl <= 0: the library's default of 5; more than n: n) to the
 	CVODE integrator 'cvode_mem', created in context 'ctx'. On success the module is stored in
 	'module' (one held there before is released after CVODE has let go of it) and 0 is returned.
 

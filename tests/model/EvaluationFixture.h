@@ -32,7 +32,8 @@
 	- boundary sides: h (T_ext - T) and beta (w_ext - w) into the element (stored negated when the
 	  element is the side's left one);
 	- sources: the same heat and moisture source in every element;
-	- derivatives: (sum over lower faces of flux x area - sum over upper faces) / volume + sources.
+	- derivatives: (sum over lower faces of flux x area - sum over upper faces) / volume + sources;
+	  with one flux direction active (ADI) only the faces of that direction.
 
 	The modules count their calls, record the thread of each state update and fail where told.
 */
@@ -50,6 +51,8 @@ struct Physics {
 	double	m_wExternal = 2;
 	double	m_heatSource = 3;
 	double	m_moistureSource = 0.5;
+	/*! Only the heat balance: one equation per element, no moisture quantities. */
+	bool	m_heatOnly = false;
 
 	/*! Results of updateStates() other than 0, per element. */
 	std::map<unsigned int, int>	m_stateResults;
@@ -109,49 +112,58 @@ class PhysicsBE : public HYGRION_MODEL::AbstractModuleBE {
 public:
 	explicit PhysicsBE(Physics & p) : m_p(p) {}
 	const char * identifier() const override { return "BEHeatMoisture"; }
-	unsigned int nEquations() const override { return 2; }
+	unsigned int nEquations() const override { return m_p.m_heatOnly ? 1 : 2; }
 	void equationTypes(HYGRION_MODEL::BalanceEquationTypes * types) const override {
 		types[0] = HYGRION_MODEL::BET_HEAT;
-		types[1] = HYGRION_MODEL::BET_MOISTURE;
+		if (!m_p.m_heatOnly)
+			types[1] = HYGRION_MODEL::BET_MOISTURE;
 	}
 	void computedQuantities(std::set<HYGRION_MODEL::ModelQuantity> & q) const override {
 		q.insert(HYGRION_MODEL::ModelQuantity(KOR::Quantity::STATE, HYGRION_MODEL::QUANTITIES::State::Temperature));
-		q.insert(HYGRION_MODEL::ModelQuantity(KOR::Quantity::STATE,
-											  HYGRION_MODEL::QUANTITIES::State::MoistureMassDensity));
+		if (!m_p.m_heatOnly)
+			q.insert(HYGRION_MODEL::ModelQuantity(KOR::Quantity::STATE,
+												  HYGRION_MODEL::QUANTITIES::State::MoistureMassDensity));
 	}
 	void resolveQuantityIndices() override {
 		m_temperatureIndex = resolveSlot(KOR::Quantity::STATE, HYGRION_MODEL::QUANTITIES::State::Temperature);
-		m_moistureIndex = resolveSlot(KOR::Quantity::STATE, HYGRION_MODEL::QUANTITIES::State::MoistureMassDensity);
+		if (!m_p.m_heatOnly)
+			m_moistureIndex = resolveSlot(KOR::Quantity::STATE, HYGRION_MODEL::QUANTITIES::State::MoistureMassDensity);
 	}
 	void setInitialConditions(unsigned int, double * y) override {
-		y[0] = 0;
-		y[1] = 0;
+		for (unsigned int q = 0; q < nEquations(); ++q)
+			y[q] = 0;
 	}
 	int updateStates(unsigned int e, const double * y) override {
 		++m_p.m_stateCalls[e];
 		m_p.m_stateThreads[e] = omp_get_thread_num();
 		m_p.m_lastStates[2 * e] = y[0];
-		m_p.m_lastStates[2 * e + 1] = y[1];
+		m_p.m_lastStates[2 * e + 1] = m_p.m_heatOnly ? 0 : y[1];
 		if (m_p.m_failingStates.count(e) != 0)
 			throw KOR::Exception(KOR::FormatString("No state in element %1.").arg(e), "[PhysicsBE::updateStates]");
 		std::vector<double> & states = model().m_elementStateQuantities[e];
 		states[m_temperatureIndex] = y[0] / m_p.m_heatCapacity;
-		states[m_moistureIndex] = y[1];
+		if (!m_p.m_heatOnly)
+			states[m_moistureIndex] = y[1];
 		std::map<unsigned int, int>::const_iterator it = m_p.m_stateResults.find(e);
 		return it == m_p.m_stateResults.end() ? 0 : it->second;
 	}
-	void updateDivergences(unsigned int e, double * ydot, STEPRA::ModelInterfaceADI::FluxDirection) override {
+	/*! With one direction active only the sides of that direction count (sources always). */
+	void updateDivergences(unsigned int e, double * ydot, STEPRA::ModelInterfaceADI::FluxDirection direction) override {
 		if (m_p.m_failingDivergences.count(e) != 0)
 			throw KOR::Exception(KOR::FormatString("No divergence in element %1.").arg(e),
 								 "[PhysicsBE::updateDivergences]");
 		const HYGRION_MODEL::ModelImpl & m = model();
 		const HYGRION::Element & element = m.m_elements[e];
-		for (unsigned int q = 0; q < 2; ++q) {
+		for (unsigned int q = 0; q < nEquations(); ++q) {
 			double net = 0;
 			for (unsigned int d = 0; d < 6; ++d) {
 				const HYGRION::Side * side = element.m_sides[d];
-				if (side == nullptr)
+				// links 0 and 1 lie in x, 2 and 3 in y, 4 and 5 in z
+				if (side == nullptr
+					|| (direction != STEPRA::ModelInterfaceADI::FD_ALL && d / 2 != static_cast<unsigned int>(direction)))
+				{
 					continue;
+				}
 				const double flow = m.m_sideFluxQuantities[side->m_index][q] * side->m_area;
 				// even links: left, bottom, back (lower faces); odd: upper faces
 				net += d % 2 == 0 ? flow : -flow;
@@ -173,15 +185,19 @@ public:
 	void computedQuantities(std::set<HYGRION_MODEL::ModelQuantity> & q) const override {
 		using namespace HYGRION_MODEL;
 		q.insert(ModelQuantity(KOR::Quantity::FLUX, QUANTITIES::Flux::FluxHeatConduction, BET_HEAT));
+		if (m_p.m_heatOnly)
+			return;
 		q.insert(ModelQuantity(KOR::Quantity::FLUX, QUANTITIES::Flux::FluxEnthalpyLiquidConvection, BET_HEAT));
 		q.insert(ModelQuantity(KOR::Quantity::FLUX, QUANTITIES::Flux::FluxLiquidConvection, BET_MOISTURE));
 	}
 	void resolveQuantityIndices() override {
 		using namespace HYGRION_MODEL::QUANTITIES;
 		m_heatIndex = resolveSlot(KOR::Quantity::FLUX, Flux::FluxHeatConduction);
+		m_temperatureIndex = resolveSlot(KOR::Quantity::STATE, State::Temperature);
+		if (m_p.m_heatOnly)
+			return;
 		m_enthalpyIndex = resolveSlot(KOR::Quantity::FLUX, Flux::FluxEnthalpyLiquidConvection);
 		m_liquidIndex = resolveSlot(KOR::Quantity::FLUX, Flux::FluxLiquidConvection);
-		m_temperatureIndex = resolveSlot(KOR::Quantity::STATE, State::Temperature);
 		m_moistureIndex = resolveSlot(KOR::Quantity::STATE, State::MoistureMassDensity);
 	}
 	void calculateModelData() override {
@@ -200,9 +216,11 @@ public:
 		const std::vector<double> & left = m.m_elementStateQuantities[side.m_leftElement->m_n];
 		const std::vector<double> & right = m.m_elementStateQuantities[side.m_rightElement->m_n];
 		double * fluxes = m.m_sideFluxQuantities[s];
+		fluxes[m_heatIndex] = m_p.m_lambda * (left[m_temperatureIndex] - right[m_temperatureIndex]) / side.m_distance;
+		if (m_p.m_heatOnly)
+			return;
 		const double liquid =
 			m_p.m_liquidConductivity * (left[m_moistureIndex] - right[m_moistureIndex]) / side.m_distance;
-		fluxes[m_heatIndex] = m_p.m_lambda * (left[m_temperatureIndex] - right[m_temperatureIndex]) / side.m_distance;
 		fluxes[m_enthalpyIndex] = m_p.m_liquidEnthalpy * liquid;
 		fluxes[m_liquidIndex] = liquid;
 	}
@@ -223,13 +241,16 @@ public:
 	void computedQuantities(std::set<HYGRION_MODEL::ModelQuantity> & q) const override {
 		using namespace HYGRION_MODEL;
 		q.insert(ModelQuantity(KOR::Quantity::BCFLUX, QUANTITIES::Flux::FluxHeatConduction, BET_HEAT));
-		q.insert(ModelQuantity(KOR::Quantity::BCFLUX, QUANTITIES::Flux::FluxVaporDiffusion, BET_MOISTURE));
+		if (!m_p.m_heatOnly)
+			q.insert(ModelQuantity(KOR::Quantity::BCFLUX, QUANTITIES::Flux::FluxVaporDiffusion, BET_MOISTURE));
 	}
 	void resolveQuantityIndices() override {
 		using namespace HYGRION_MODEL::QUANTITIES;
 		m_heatIndex = resolveSlot(KOR::Quantity::BCFLUX, Flux::FluxHeatConduction);
-		m_vaporIndex = resolveSlot(KOR::Quantity::BCFLUX, Flux::FluxVaporDiffusion);
 		m_temperatureIndex = resolveSlot(KOR::Quantity::STATE, State::Temperature);
+		if (m_p.m_heatOnly)
+			return;
+		m_vaporIndex = resolveSlot(KOR::Quantity::BCFLUX, Flux::FluxVaporDiffusion);
 		m_moistureIndex = resolveSlot(KOR::Quantity::STATE, State::MoistureMassDensity);
 	}
 	void updateFlux(unsigned int s) override {
@@ -243,7 +264,8 @@ public:
 		const std::vector<double> & states = m.m_elementStateQuantities[e->m_n];
 		double * fluxes = m.m_sideFluxQuantities[s];
 		fluxes[m_heatIndex] = sign * m_p.m_h * (m_p.m_tExternal - states[m_temperatureIndex]);
-		fluxes[m_vaporIndex] = sign * m_p.m_beta * (m_p.m_wExternal - states[m_moistureIndex]);
+		if (!m_p.m_heatOnly)
+			fluxes[m_vaporIndex] = sign * m_p.m_beta * (m_p.m_wExternal - states[m_moistureIndex]);
 	}
 
 	Physics &		m_p;
@@ -261,17 +283,20 @@ public:
 	void computedQuantities(std::set<HYGRION_MODEL::ModelQuantity> & q) const override {
 		using namespace HYGRION_MODEL;
 		q.insert(ModelQuantity(KOR::Quantity::SOURCE, "ThermalLoad", BET_HEAT));
-		q.insert(ModelQuantity(KOR::Quantity::SOURCE, "MoistureLoad", BET_MOISTURE));
+		if (!m_p.m_heatOnly)
+			q.insert(ModelQuantity(KOR::Quantity::SOURCE, "MoistureLoad", BET_MOISTURE));
 	}
 	void resolveQuantityIndices() override {
 		m_heatIndex = resolveSlot(KOR::Quantity::SOURCE, "ThermalLoad");
-		m_moistureIndex = resolveSlot(KOR::Quantity::SOURCE, "MoistureLoad");
+		if (!m_p.m_heatOnly)
+			m_moistureIndex = resolveSlot(KOR::Quantity::SOURCE, "MoistureLoad");
 	}
 	void updateSources(unsigned int e) override {
 		++m_p.m_sourceCalls;
 		std::vector<double> & sources = model().m_elementSourceQuantities[e];
 		sources[m_heatIndex] = m_p.m_heatSource;
-		sources[m_moistureIndex] = m_p.m_moistureSource;
+		if (!m_p.m_heatOnly)
+			sources[m_moistureIndex] = m_p.m_moistureSource;
 	}
 
 	Physics &		m_p;
@@ -283,7 +308,7 @@ public:
 /*! Puts the model together: nx columns of widths 1, 2, 1, 2, ... m, ny rows of 1 m, 1 m deep,
 	"Brick" in every cell but the void ones, interface "Left" on the left of column 0 and
 	"Right" on the right of the last column, in all rows whose cell there is used; the stand-in
-	modules; quantities, grid and storage set up (the grid summary goes to resultsDir). The
+	modules (only the heat balance with Physics::m_heatOnly); quantities, grid and storage set up (the grid summary goes to resultsDir). The
 	model must be the one most recently constructed.
 */
 inline void setupPhysicsModel(HYGRION_MODEL::ModelImpl & m, Physics & p, unsigned int nx, unsigned int ny,
@@ -312,10 +337,18 @@ inline void setupPhysicsModel(HYGRION_MODEL::ModelImpl & m, Physics & p, unsigne
 		}
 
 	m.m_moduleBE.reset(new PhysicsBE(p));
-	m.m_nEquations = 2;
-	m.m_balanceEquationTypes = {BET_HEAT, BET_MOISTURE};
-	m.m_balanceEquationFlags = BET_HEAT | BET_MOISTURE;
-	m.m_balanceEquationIndex = {{BET_HEAT, 0}, {BET_MOISTURE, 1}};
+	if (p.m_heatOnly) {
+		m.m_nEquations = 1;
+		m.m_balanceEquationTypes = {BET_HEAT};
+		m.m_balanceEquationFlags = BET_HEAT;
+		m.m_balanceEquationIndex = {{BET_HEAT, 0}};
+	}
+	else {
+		m.m_nEquations = 2;
+		m.m_balanceEquationTypes = {BET_HEAT, BET_MOISTURE};
+		m.m_balanceEquationFlags = BET_HEAT | BET_MOISTURE;
+		m.m_balanceEquationIndex = {{BET_HEAT, 0}, {BET_MOISTURE, 1}};
+	}
 	m.m_fluxModules.emplace_back(new PhysicsFlux(p));
 	m.m_fluxModules.emplace_back(new PhysicsBCFlux(p));
 	m.m_sourceModules.emplace_back(new PhysicsSource(p));
@@ -328,15 +361,19 @@ inline void setupPhysicsModel(HYGRION_MODEL::ModelImpl & m, Physics & p, unsigne
 }
 
 
-/*! The state vector with y = (C T(i, j), w(i, j)) in the block of each element at grid cell (i, j). */
+/*! The state vector with y = (C T(i, j), w(i, j)) in the block of each element at grid cell (i, j)
+	(only C T(i, j) with Physics::m_heatOnly).
+*/
 inline std::vector<double> statesOf(const HYGRION_MODEL::ModelImpl & m, const Physics & p,
 									const std::function<double(unsigned int, unsigned int)> & temperature,
 									const std::function<double(unsigned int, unsigned int)> & moisture)
 {
 	std::vector<double> y(m.m_n);
+	const unsigned int nEquations = p.m_heatOnly ? 1 : 2;
 	for (const HYGRION::Element & e : m.m_elements) {
-		y[2 * e.m_n] = p.m_heatCapacity * temperature(e.m_i, e.m_j);
-		y[2 * e.m_n + 1] = moisture(e.m_i, e.m_j);
+		y[nEquations * e.m_n] = p.m_heatCapacity * temperature(e.m_i, e.m_j);
+		if (!p.m_heatOnly)
+			y[2 * e.m_n + 1] = moisture(e.m_i, e.m_j);
 	}
 	return y;
 }

@@ -15,6 +15,9 @@
 
 #include <MTEO_ClimateDataLoader.h>
 
+#include <STEPRA_IntegratorSundialsCVODE.h>
+#include <STEPRA_LESBand.h>
+
 #include <HM_Model.h>
 #include <HM_ModelImpl.h>
 
@@ -270,7 +273,8 @@ TEST_F(ModelTest, InitReportsPathsAndReadsDefinitions) {
 	const std::vector<std::string> modelInit = capture.texts("[Model::init]");
 	EXPECT_EQ(modelInit, std::vector<std::string>({"Initialization Model Interface\n"}));
 	EXPECT_EQ(model.project().m_init.m_balanceEquationModule, "BEHeatMoisture");
-	EXPECT_EQ(capture.m_entries.back().indentation, 0);
+	EXPECT_EQ(capture.find("Initialization Model Interface\n").indentation, 0);
+	EXPECT_EQ(KOR::MessageHandlerRegistry::instance().activeHandler()->m_indentationLevel.load(), 0);
 }
 
 
@@ -362,14 +366,19 @@ TEST_F(ModelTest, ModelInterface) {
 	test::MessageCapture quiet;
 	model.init(m_args);
 
-	// the framework sees the model implementation; without solver objects it uses its defaults
+	// the framework sees the model implementation with the solver objects created by init():
+	// CVODE and, for the one-dimensional wall, the band solver
 	STEPRA::ModelInterface * mi = model.modelInterface();
 	ASSERT_NE(mi, nullptr);
 	EXPECT_EQ(dynamic_cast<ModelImpl *>(mi), static_cast<ModelImpl *>(ModelImpl::m_self));
 	EXPECT_EQ(mi->n(), 0u);
 	EXPECT_EQ(mi->t(), -1);
-	EXPECT_EQ(mi->integratorInterface(), nullptr);
-	EXPECT_EQ(mi->lesInterface(), nullptr);
+	EXPECT_EQ(mi->integratorInterface(), ModelImpl::m_self->m_integrator.get());
+	EXPECT_NE(dynamic_cast<STEPRA::IntegratorSundialsCVODE *>(mi->integratorInterface()), nullptr);
+	EXPECT_EQ(mi->lesInterface(), ModelImpl::m_self->m_lesSolver.get());
+	EXPECT_NE(dynamic_cast<STEPRA::LESBand *>(mi->lesInterface()), nullptr);
+	EXPECT_EQ(mi->preconditionerInterface(), nullptr);
+	EXPECT_EQ(mi->jacobianInterface(), nullptr);
 	EXPECT_EQ(mi->outputScheduler(), static_cast<STEPRA::OutputScheduler *>(ModelImpl::m_self));
 }
 
@@ -521,6 +530,8 @@ TEST_F(ModelTest, InitBuildsA2DCornerWithAVoidCell) {
 		+ assignment("Interface", "Right", "Indoor", "1 2 1 2") + assignment("Interface", "Top", "Indoor", "0 2 1 2")
 		+ assignment("Interface", "Right", "Misplaced", "0 0 0 0")
 		+ "\t</Assignments>\n"));
+	// a plane grid gets a sparse linear equation solver, whose pattern needs unknowns
+	m_factory.m_equations["BEHeatMoisture"] = {HYGRION_MODEL::BET_HEAT, HYGRION_MODEL::BET_MOISTURE};
 	parse();
 	Model model;
 	model.setupDirectories(m_args, m_args.m_executablePath, m_args.m_projectFile);

@@ -32,6 +32,8 @@ class GridModel : public ModelImpl {
 public:
 	GridModel() {
 		m_project.m_init.m_balanceEquationModule = "BEHeatMoisture";
+		// the statistics step writes "progress.tsv"
+		m_dirs.create(m_tmp.path(), "out");
 	}
 
 	void setupDefinitions() override {}
@@ -51,6 +53,8 @@ public:
 		m_sides[0].m_interface = &m_interface;
 		m_sides[3].m_interface = &m_interface;
 	}
+	// the stand-in grid has no materials to write a geometry file of
+	void setupOutputs(bool) override {}
 	void setupDataStorage() override {
 		m_steps.push_back("storage");
 		m_n = m_nElements * m_nEquations;
@@ -58,6 +62,7 @@ public:
 		m_yNew.assign(m_n, 0);
 	}
 
+	test::TempDir				m_tmp;
 	HYGRION::Interface			m_interface;
 	std::function<void()>		m_failClimate;
 	std::vector<std::string>	m_steps;
@@ -163,9 +168,12 @@ TEST(ModelSetup, InitialStateAndInputChecks) {
 TEST(ModelSetup, WithoutElementsOrModules) {
 	// no field conditions, no boundary conditions, no elements: the checks print their headings only
 	struct NoGrid : public ModelImpl {
+		NoGrid() { m_dirs.create(m_tmp.path(), "out"); }
+		test::TempDir m_tmp;
 		void setupDefinitions() override {}
 		void setupMaterials() override {}
 		void setupDiscretization() override {}
+		void setupOutputs(bool) override {}
 	};
 	test::StandInFactory factory;
 	NoGrid model;

@@ -11,6 +11,7 @@
 #include <HM_ModelImpl.h>
 
 #include "EvaluationFixture.h"
+#include "OutputFixture.h"
 #include "TestHelpers.h"
 #include "TestMessageCapture.h"
 
@@ -107,4 +108,41 @@ TEST_F(AllocationTest, NoAllocationInEvaluations) {
 		delete probe;
 		EXPECT_GE(g_allocations.load(), 1);
 	}
+}
+
+
+TEST_F(AllocationTest, NoAllocationInStepCompletion) {
+	// the time aggregation after every step works on storage sized at set-up
+	using HYGRION::OutputFile;
+	test::MessageCapture capture;
+	// (at verbosity 4 every step writes a message)
+	capture.setConsoleVerbosityLevel(3);
+	test::ThreadCount team(2);
+	test::Physics p;
+	test::OutputProject project;
+	project.nx = 4;
+	project.ny = 3;
+	project.add(test::outputDefinition("mean", "Temperature", OutputFile::SPACE_SINGLE, OutputFile::TIME_MEAN), 0, 0, 3, 2);
+	project.add(test::outputDefinition("max", "ThermalLoad", OutputFile::SPACE_MEAN, OutputFile::TIME_MAX), 0, 0, 3, 2);
+	project.add(test::outputDefinition("flux", "FluxHeatConduction", OutputFile::SPACE_INTEGRAL, OutputFile::TIME_INTEGRAL),
+				0, 0, 3, 2);
+	project.add(test::outputDefinition("min", "FluxHeatConduction", OutputFile::SPACE_SINGLE, OutputFile::TIME_MIN),
+				1, 1, 2, 1);
+	std::unique_ptr<HYGRION_MODEL::ModelImpl> model(new HYGRION_MODEL::ModelImpl);
+	test::setupOutputModel(*model, p, project, m_dir);
+	model->setupOutputs(false);
+	ASSERT_TRUE(model->m_computeIntegralOutputs);
+	const std::vector<double> y = test::statesOf(*model, p, [](unsigned int i, unsigned int) { return 290.0 + i; },
+												 [](unsigned int, unsigned int) { return 1.0; });
+	model->setTime(0);
+	model->stepCompleted(60, y.data());
+
+	g_allocations = 0;
+	g_counting = true;
+	model->stepCompleted(120, y.data());
+	model->stepCompleted(300, y.data());
+	g_counting = false;
+	EXPECT_EQ(g_allocations.load(), 0);
+	// the steps were taken in
+	EXPECT_DOUBLE_EQ(model->m_outputFileData[1].m_lastValues.at(0), p.m_heatSource);
 }

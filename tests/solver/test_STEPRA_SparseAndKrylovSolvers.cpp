@@ -124,6 +124,12 @@ TEST_F(SparseAndKrylovSolversTest, TwoFieldWallWithCVODE) {
 		},
 		[]() { return SolverSet{"GMRES", nullptr, std::unique_ptr<STEPRA::LESInterface>(new STEPRA::LESGMRES), nullptr, nullptr}; },
 		[]() {
+			// a Krylov dimension far beyond the number of unknowns must not allocate that many vectors
+			STEPRA::LESGMRES * gmres = new STEPRA::LESGMRES;
+			gmres->m_maxKrylovDim = 1000000000;
+			return SolverSet{"GMRES, Krylov dimension 1e9", nullptr, std::unique_ptr<STEPRA::LESInterface>(gmres), nullptr, nullptr};
+		},
+		[]() {
 			SolverSet s{"GMRES + band", nullptr, std::unique_ptr<STEPRA::LESInterface>(new STEPRA::LESGMRES),
 						std::unique_ptr<STEPRA::PrecondInterface>(new STEPRA::PrecondBand(2, 2, STEPRA::PrecondInterface::PT_Right)),
 						nullptr};

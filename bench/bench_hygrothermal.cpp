@@ -1,0 +1,206 @@
+// Ten years of the hygrothermal wall: 1D, 130 elements (masonry 200 mm in 80 cells of 2.5 mm,
+// insulating plaster 50 mm in 50 cells of 1 mm), the example's materials and its synthetic
+// climate year (CCD files, repeated cyclically), heat and moisture balance ("BEHeatMoisture"),
+// surface heat and vapour exchange on both sides, hourly climate, no output files, one thread.
+// The solver objects are the model's own (automatic choice).
+//
+// Prints wall time, integrator steps, right-hand-side evaluations (of the integrator and of the
+// difference-quotient Jacobian), Jacobian evaluations and the time of one model evaluation
+// (setY with changed states + ydot, best of 5 rounds of 2000) in microseconds.
+//
+// Usage: bench_hygrothermal [years [RelTol [MaxTimeStep in min]]]   (defaults 10, 1e-4, 60)
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <omp.h>
+#include <stdlib.h>
+
+#include <KOR_Exception.h>
+#include <KOR_MessageHandler.h>
+#include <KOR_MessageHandlerRegistry.h>
+
+#include <HYGRION_ArgParser.h>
+
+#include <HM_Model.h>
+#include <HM_ModelImpl.h>
+
+#include <STEPRA_IntegratorSundialsCVODE.h>
+#include <STEPRA_SolverControlFramework.h>
+
+namespace {
+
+/*! Swallows the set-up and progress messages. */
+class Silent : public KOR::MessageHandler {
+public:
+	void msg(const std::string &, KOR::msg_type_t, const char *, int) override {}
+};
+
+std::string steps(unsigned int n, const char * width) {
+	std::string s;
+	for (unsigned int i = 0; i < n; ++i)
+		s += (s.empty() ? "" : " ") + std::string(width);
+	return s;
+}
+
+std::string climate(const std::string & name, const std::string & type, const std::string & file) {
+	return "\t\t\t<ClimateCondition name=\"" + name + "\" type=\"" + type + "\" kind=\"TabulatedData\">\n"
+		   "\t\t\t\t<Filename>${Project Directory}/climate/" + file + "</Filename>\n"
+		   "\t\t\t\t<KOR:Flag name=\"Cyclic\">true</KOR:Flag>\n"
+		   "\t\t\t\t<KOR:Flag name=\"UseInterpolation\">true</KOR:Flag>\n"
+		   "\t\t\t</ClimateCondition>\n";
+}
+
+std::string boundary(const std::string & name, const std::string & type, const std::string & unit, const char * value,
+					 const std::string & temperature, const std::string & rh)
+{
+	return "\t\t\t<BoundaryCondition name=\"" + name + "\" type=\"" + type + "\" kind=\"Exchange\">\n"
+		   "\t\t\t\t<KOR:Parameter name=\"ExchangeCoefficient\" unit=\"" + unit + "\">" + value + "</KOR:Parameter>\n"
+		   "\t\t\t\t<CCReference type=\"Temperature\">" + temperature + "</CCReference>\n"
+		   + (rh.empty() ? std::string() : "\t\t\t\t<CCReference type=\"RelativeHumidity\">" + rh + "</CCReference>\n")
+		   + "\t\t\t</BoundaryCondition>\n";
+}
+
+std::string assignment(const std::string & type, const std::string & location, const std::string & reference,
+					   const std::string & range)
+{
+	return "\t\t<Assignment type=\"" + type + "\" location=\"" + location + "\">\n\t\t\t<Reference>" + reference
+		   + "</Reference>\n\t\t\t<Range>" + range + "</Range>\n\t\t</Assignment>\n";
+}
+
+std::string projectText(int years, const std::string & relTol, const std::string & maxStep) {
+	return "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n"
+		   "<HygrionProject fileVersion=\"6.1\">\n"
+		   "\t<Init>\n\t\t<SimulationParameter>\n"
+		   "\t\t\t<BalanceEquationModule>BEHeatMoisture</BalanceEquationModule>\n"
+		   "\t\t\t<Interval><KOR:Parameter name=\"End\" unit=\"d\">" + std::to_string(365 * years)
+		   + "</KOR:Parameter></Interval>\n"
+		   "\t\t\t<DefaultInitialCondition name=\"DefaultTemperature\" unit=\"C\">20</DefaultInitialCondition>\n"
+		   "\t\t\t<DefaultInitialCondition name=\"DefaultRelativeHumidity\" unit=\"%\">60</DefaultInitialCondition>\n"
+		   "\t\t</SimulationParameter>\n"
+		   "\t\t<SolverParameter>\n"
+		   "\t\t\t<KOR:Parameter name=\"RelTol\" unit=\"---\">" + relTol + "</KOR:Parameter>\n"
+		   "\t\t\t<KOR:Parameter name=\"MaxTimeStep\" unit=\"min\">" + maxStep + "</KOR:Parameter>\n"
+		   "\t\t</SolverParameter>\n"
+		   "\t</Init>\n"
+		   "\t<Materials>\n"
+		   "\t\t<MaterialReference name=\"Masonry\">${Project Directory}/materials/Masonry_101.m6</MaterialReference>\n"
+		   "\t\t<MaterialReference name=\"Plaster\">${Project Directory}/materials/InsulatingPlaster_102.m6"
+		   "</MaterialReference>\n"
+		   "\t</Materials>\n"
+		   "\t<Discretization>\n\t\t<XSteps unit=\"m\">" + steps(80, "0.0025") + " " + steps(50, "0.001")
+		   + "</XSteps>\n\t</Discretization>\n"
+		   "\t<Conditions>\n\t\t<Interfaces>\n"
+		   "\t\t\t<Interface name=\"Outside\" type=\"Detailed\"><BCReference>Outside heat</BCReference>"
+		   "<BCReference>Outside vapour</BCReference></Interface>\n"
+		   "\t\t\t<Interface name=\"Inside\" type=\"Detailed\"><BCReference>Inside heat</BCReference>"
+		   "<BCReference>Inside vapour</BCReference></Interface>\n"
+		   "\t\t</Interfaces>\n\t\t<ClimateConditions>\n"
+		   + climate("Outdoor temperature", "Temperature", "OutdoorTemperature.ccd")
+		   + climate("Outdoor RH", "RelativeHumidity", "OutdoorRelativeHumidity.ccd")
+		   + climate("Indoor temperature", "Temperature", "IndoorTemperature.ccd")
+		   + climate("Indoor RH", "RelativeHumidity", "IndoorRelativeHumidity.ccd")
+		   + "\t\t</ClimateConditions>\n\t\t<BoundaryConditions>\n"
+		   + boundary("Outside heat", "HeatConduction", "W/m2K", "25", "Outdoor temperature", "")
+		   + boundary("Outside vapour", "VaporDiffusion", "s/m", "7.5e-08", "Outdoor temperature", "Outdoor RH")
+		   + boundary("Inside heat", "HeatConduction", "W/m2K", "8", "Indoor temperature", "")
+		   + boundary("Inside vapour", "VaporDiffusion", "s/m", "3e-08", "Indoor temperature", "Indoor RH")
+		   + "\t\t</BoundaryConditions>\n\t</Conditions>\n"
+		   "\t<Assignments>\n"
+		   + assignment("Material", "Element", "Masonry", "0 0 79 0")
+		   + assignment("Material", "Element", "Plaster", "80 0 129 0")
+		   + assignment("Interface", "Left", "Outside", "0 0 0 0")
+		   + assignment("Interface", "Right", "Inside", "129 0 129 0")
+		   + "\t</Assignments>\n</HygrionProject>\n";
+}
+
+} // namespace
+
+
+int main(int argc, char * argv[]) {
+	const int years = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
+	const std::string relTol = argc > 2 ? argv[2] : "1e-4";
+	const std::string maxStep = argc > 3 ? argv[3] : "60";
+	Silent silent;
+	KOR::MessageHandlerRegistry::instance().setMessageHandler(&silent);
+	omp_set_num_threads(1);
+
+	// the run directory: the example's materials and climate and the project file
+	const char * tmp = std::getenv("TMPDIR");
+	std::string pattern = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/bench_hygrothermal_XXXXXX";
+	if (mkdtemp(&pattern[0]) == nullptr) {
+		std::fprintf(stderr, "Cannot create a temporary directory.\n");
+		return 1;
+	}
+	const std::filesystem::path dir(pattern);
+	int result = 0;
+	try {
+		std::filesystem::copy(std::filesystem::path(HYGRION_EXAMPLES_DIR) / "materials", dir / "materials");
+		std::filesystem::copy(std::filesystem::path(HYGRION_EXAMPLES_DIR) / "climate", dir / "climate");
+		const std::string projectFile = (dir / "wall.h6p").string();
+		std::ofstream(projectFile) << projectText(years, relTol, maxStep);
+
+		HYGRION::ArgParser args;
+		std::vector<std::string> argStrings = {"HygrionSolver", projectFile};
+		std::vector<char *> argPointers;
+		for (std::string & s : argStrings)
+			argPointers.push_back(&s[0]);
+		args.parse(static_cast<int>(argPointers.size()), argPointers.data());
+
+		HYGRION_MODEL::Model model;
+		model.setupDirectories(args, args.m_executablePath, args.m_projectFile);
+		model.init(args);
+		HYGRION_MODEL::ModelImpl & m = *HYGRION_MODEL::ModelImpl::m_self;
+
+		STEPRA::SolverControlFramework framework(model.modelInterface());
+		const auto start = std::chrono::steady_clock::now();
+		framework.restart(0);
+		const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+		std::printf("Hygrothermal wall, %u elements, %u unknowns, %d years of hourly climate, 1 thread\n",
+					m.m_nElements, m.m_n, years);
+		std::printf("  integrator %s, RelTol %s, MaxTimeStep %s min\n", framework.m_integrator->identifier(),
+					relTol.c_str(), maxStep.c_str());
+		std::printf("  wall time             %10.3f s\n", seconds);
+		if (const STEPRA::IntegratorSundialsCVODE * cvode =
+				dynamic_cast<const STEPRA::IntegratorSundialsCVODE *>(framework.m_integrator))
+		{
+			typedef STEPRA::IntegratorSundialsCVODE C;
+			const unsigned int rhs = cvode->stats(C::NumRhsEvals);
+			const unsigned int jacRhs = cvode->stats(C::NumDlsRhsEvals) + cvode->stats(C::NumSpilsRhsEvals);
+			std::printf("  steps                 %10u\n", cvode->stats(C::NumSteps));
+			std::printf("  rhs evaluations       %10u (integrator) + %u (Jacobian)\n", rhs, jacRhs);
+			std::printf("  Jacobian evaluations  %10u\n", cvode->stats(C::NumDlsJacEvals));
+			std::printf("  wall time per rhs     %10.2f us (all work of the run)\n", 1e6 * seconds / (rhs + jacRhs));
+		}
+
+		// one model evaluation: new states in every element, all fluxes
+		std::vector<double> y(m.m_y.begin(), m.m_y.end());
+		double best = 1e30;
+		for (int round = 0; round < 5; ++round) {
+			const auto t0 = std::chrono::steady_clock::now();
+			for (int i = 0; i < 2000; ++i) {
+				y[(i * 7) % y.size()] *= (i % 2 == 0 ? 1.000001 : 1 / 1.000001);
+				for (std::size_t k = 0; k < y.size(); k += 2)
+					y[k] += i % 2 == 0 ? 1e-3 : -1e-3;
+				m.setY(y.data());
+				m.ydot(nullptr);
+			}
+			best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / 2000);
+		}
+		std::printf("  model evaluation      %10.2f us (setY + ydot, every element changed)\n", 1e6 * best);
+	}
+	catch (KOR::Exception & ex) {
+		std::fprintf(stderr, "%s\n", ex.msgStack().c_str());
+		result = 1;
+	}
+	std::error_code ec;
+	std::filesystem::remove_all(dir, ec);
+	return result;
+}

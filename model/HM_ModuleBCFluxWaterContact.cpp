@@ -1,0 +1,144 @@
+#include "HM_ModuleBCFluxWaterContact.h"
+
+#include <omp.h>
+
+#include <KOR_Constants.h>
+#include <KOR_Exception.h>
+#include <KOR_FormatString.h>
+#include <KOR_MessageHandler.h>
+#include <KOR_math.h>
+
+#include <HYGRION_Element.h>
+#include <HYGRION_KeywordList.h>
+#include <HYGRION_Side.h>
+
+#include <MM_Material.h>
+
+#include "HM_AnisotropicHelper.h"
+#include "HM_Constants.h"
+#include "HM_Exceptions.h"
+#include "HM_ModelImpl.h"
+#include "HM_ModuleHelpers.h"
+#include "HM_Quantities.h"
+
+namespace HYGRION_MODEL {
+
+using namespace helpers;
+
+namespace {
+
+typedef HYGRION::BoundaryCond BC;
+typedef HYGRION::ClimateCond CC;
+
+const char * const PREPARE_FUNC_ID = "[ModuleBCFluxWaterContact::prepareCalculations]";
+/*! Gravity of the pressure heads of these modules (m/s2). */
+const double G_WATER_CONTACT = 9.81;
+
+double climateValue(const BC & bc, CC::condition_t type) {
+	const CC * cc = bc.m_climateConds[type];
+	return cc != nullptr ? cc->m_currentValue : 0;
+}
+
+} // namespace
+
+
+void ModuleBCFluxWaterContact::prepareCalculations(unsigned int side) {
+	const HYGRION::Interface * iface = ModelImpl::m_self->m_sides[side].m_interface;
+	if (iface == nullptr)
+		return;
+	for (const BC * bc : iface->m_boundaryConds[BC::BC_WATER_CONTACT]) {
+		if (bc == nullptr)
+			continue;
+		switch (bc->m_kind) {
+			case BC::BK_SURFACEVALUE :
+			case BC::BK_HYDROSTATICPROFILE :
+				if (bc->m_climateConds[CC::CC_PRESSURE_HEAD] == nullptr)
+					Exceptions::missingCC(PREPARE_FUNC_ID, CC::CC_PRESSURE_HEAD, bc);
+				break;
+			case BC::BK_IMPOSEDFLUX :
+				if (bc->m_climateConds[CC::CC_WATER_FLUX] == nullptr)
+					Exceptions::missingCC(PREPARE_FUNC_ID, CC::CC_WATER_FLUX, bc);
+				break;
+			default : {
+				const char * type = HYGRION::KeywordList::Description("BoundaryCond::condition_t", bc->m_type);
+				throw KOR::Exception(KOR::FormatString("Invalid kind type of the boundary condition '%1' with type '%2'.")
+									 .arg(bc->m_name).arg(type), PREPARE_FUNC_ID);
+			}
+		}
+	}
+}
+
+
+void ModuleBCFluxWaterContact::computedQuantities(std::set<ModelQuantity> & quantities) const {
+	quantities.insert(ModelQuantity(KOR::Quantity::BCFLUX, QUANTITIES::Flux::FluxLiquidConvection, BET_MOISTURE));
+}
+
+
+void ModuleBCFluxWaterContact::resolveQuantityIndices() {
+	const ModelImpl & model = *ModelImpl::m_self;
+	m_totalLiquidPressureIndex = model.resolveQuantityIndex(
+		KOR::Quantity(KOR::Quantity::STATE, QUANTITIES::State::TotalLiquidPressurePotential));
+	m_kirchhoffPotentialIndex = model.resolveQuantityIndex(
+		KOR::Quantity(KOR::Quantity::STATE, QUANTITIES::State::KirchhoffPotentialLiquidFlux));
+	m_liquidPermeabilityIndex = model.resolveQuantityIndex(
+		KOR::Quantity(KOR::Quantity::STATE, QUANTITIES::State::LiquidPermeability));
+	m_liquidContentIndex = model.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::STATE,
+																	QUANTITIES::State::LiquidContent));
+	m_withTemperature = hasHeatBalance();
+	if (m_withTemperature)
+		m_temperatureIndex = model.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::STATE,
+																	  QUANTITIES::State::Temperature));
+	m_fluxIndex = model.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::BCFLUX, QUANTITIES::Flux::FluxLiquidConvection));
+}
+
+
+void ModuleBCFluxWaterContact::updateFlux(unsigned int side) {
+	const ModelImpl & model = *ModelImpl::m_self;
+	const HYGRION::Side & s = model.m_sides[side];
+	double * fluxes = model.m_sideFluxQuantities[side];
+	fluxes[m_fluxIndex] = 0;
+	const bool upper = s.m_leftElement != nullptr;
+	const HYGRION::Element & E = upper ? *s.m_leftElement : *s.m_rightElement;
+	const MM::Material & material = *E.m_material;
+	const BC * bc = activeBCParametrization(s, BC::BC_WATER_CONTACT);
+	if (bc == nullptr || isWaterTight(material))
+		return;
+
+	const double * states = model.m_elementStateQuantities[s.m_boundaryElement].data();
+	double g;
+	if (bc->m_kind == BC::BK_IMPOSEDFLUX)
+		g = climateValue(*bc, CC::CC_WATER_FLUX);
+	else {
+		double ps;
+		if (bc->m_kind == BC::BK_SURFACEVALUE)
+			ps = KOR::RHO_W * G_WATER_CONTACT * climateValue(*bc, CC::CC_PRESSURE_HEAD);
+		else if (bc->m_kind == BC::BK_HYDROSTATICPROFILE) {
+			ps = KOR::RHO_W * G_WATER_CONTACT * climateValue(*bc, CC::CC_PRESSURE_HEAD)
+				 - KOR::RHO_W * G_WATER_CONTACT * model.m_elements[s.m_boundaryElement].m_dy;
+			if (ps < 0)
+				return;
+		}
+		else
+			return;
+		const double T = m_withTemperature ? states[m_temperatureIndex] : isothermalTRef();
+		const double thetaS = material.m_moistureStorage.Thetal_pl(ps, T);
+		const double K = m_anisotropic ? anisotropicKlThetal(material, E, s.m_orientation, thetaS)
+									   : material.m_moistureTransport[MM::MD_U].Kl_Thetal(thetaS);
+		g = 2 * K * (ps - states[m_totalLiquidPressureIndex]) / s.m_distance;
+	}
+
+	if (g > 0 && simulationFlag(HYGRION::Init::SF_PREVENT_OVERFILLING)) {
+		const double thetaL = states[m_liquidContentIndex];
+		const double thetaE = thetaEff(material);
+		const double f = KOR::scale2(thetaE - thetaL, FLUX_LIMITER_LIQUID_CONTENT);
+		if (f < 1 && verbosityAdmits(4) && omp_get_thread_num() == 0)
+			KOR::KOR_Message(KOR::FormatString("Applying clipping to liquid water flux due to overfilling of boundary "
+											   "element. ThetaL = %1  m3/m3, ThetaEff = %2 m3/m3").arg(thetaL).arg(thetaE),
+							 KOR::MSG_WARNING, m_anisotropic ? "[ModuleBCFluxWaterContactAnisotropic::updateFlux]"
+															 : "[ModuleBCFluxWaterContact::updateFlux]", 4);
+		g *= f;
+	}
+	fluxes[m_fluxIndex] = upper ? -g : g;
+}
+
+} // namespace HYGRION_MODEL

@@ -1,0 +1,47 @@
+#ifndef HM_ModuleBCFluxWaterContactH
+#define HM_ModuleBCFluxWaterContactH
+
+#include "HM_AbstractModuleBCFlux.h"
+
+namespace HYGRION_MODEL {
+
+/*! Liquid water exchange with water in contact with the surface ("FluxLiquidConvection",
+	BCFLUX, kg/m2s), from the active "WaterContact" condition: an imposed flux ("WaterFlux",
+	positive into the construction), or a surface pressure from a pressure head h (SurfaceValue:
+	p_s = RHO_W 9.81 h; HydrostaticProfile: less the boundary element's height, no flux when
+	negative) driving g = 2 K(theta_s) (p_s - P_e) / d with the conductivity at the surface's
+	water content. With "PreventOverfilling" inflow is ramped down to 0 at THETA_EFF. Stored
+	negated at an upper boundary.
+*/
+class ModuleBCFluxWaterContact : public AbstractModuleBCFlux {
+public:
+	ModuleBCFluxWaterContact() = default;
+	const char * identifier() const override { return "BCFluxWaterContact"; }
+	const char * description() const override { return "Boundary Condition: Water Contact Liquid Water Flux (KOR)"; }
+	/*! Checks the climate references and kinds of every water contact condition of the side's
+		interface. Throws KOR::Exception ("[ModuleBCFluxWaterContact::prepareCalculations]").
+	*/
+	void prepareCalculations(unsigned int side) override;
+	void computedQuantities(std::set<ModelQuantity> & quantities) const override;
+	void resolveQuantityIndices() override;
+	void updateFlux(unsigned int side) override;
+
+	unsigned int	m_totalLiquidPressureIndex = 0;
+	unsigned int	m_kirchhoffPotentialIndex = 0;
+	unsigned int	m_liquidPermeabilityIndex = 0;
+	unsigned int	m_liquidContentIndex = 0;
+	unsigned int	m_temperatureIndex = 0;
+	unsigned int	m_fluxIndex = 0;
+
+protected:
+	/*! For the anisotropic module: the conductivity of the side's direction. */
+	explicit ModuleBCFluxWaterContact(bool anisotropic) : m_anisotropic(anisotropic) {}
+
+private:
+	bool			m_withTemperature = false;
+	bool			m_anisotropic = false;
+};
+
+} // namespace HYGRION_MODEL
+
+#endif // HM_ModuleBCFluxWaterContactH

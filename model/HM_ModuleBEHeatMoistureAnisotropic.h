@@ -1,0 +1,47 @@
+#ifndef HM_ModuleBEHeatMoistureAnisotropicH
+#define HM_ModuleBEHeatMoistureAnisotropicH
+
+#include "HM_ModuleBEMoistureAnisotropic.h"
+
+namespace HYGRION_MODEL {
+
+/*! The coupled heat and moisture balance of anisotropic constructions
+	("BEHeatMoistureAnisotropic"): energy density E (equation 0) and moisture mass density m_w
+	(equation 1) per element, the temperature of ModuleBEHeatMoisture::updateTemperature()
+	without ice, the directional moisture coefficients of ModuleBEMoistureAnisotropic and the
+	thermal conductivities along x, y and z. No ice model and no liquid buoyancy: set-up warns
+	when "UseIce" or "UseBouyancyLiquid" is set.
+*/
+class ModuleBEHeatMoistureAnisotropic : public ModuleBEMoistureAnisotropic {
+public:
+	const char * identifier() const override { return "BEHeatMoistureAnisotropic"; }
+	const char * description() const override { return "Energy and Moisture Balance Equations (KOR)"; }
+	/*! That of the moisture module, then a warning when "UseIce" or "UseBouyancyLiquid" is set. */
+	void checkParameters() const override;
+	void computedQuantities(std::set<ModelQuantity> & quantities) const override;
+	void resolveQuantityIndices() override;
+	void updateOutputQuantities(unsigned int element) override;
+	unsigned int nEquations() const override { return 2; }
+	void equationTypes(BalanceEquationTypes * types) const override;
+	void setInitialConditions(unsigned int element, double * y) override;
+	/*! Returns 0, or the error result of updateThetal() (nothing written). */
+	int updateStates(unsigned int element, const double * y) override;
+
+	unsigned int	m_temperatureIndex = 0;
+	unsigned int	m_energyDensityIndex = 0;
+	unsigned int	m_thermalConductivityIndex = 0;
+	unsigned int	m_thermalConductivityYIndex = 0;
+	unsigned int	m_thermalConductivityZIndex = 0;
+	unsigned int	m_totalExpansionIndex = 0;
+	unsigned int	m_thermalExpansionIndex = 0;
+	unsigned int	m_totalExpansionXIndex = 0;
+	unsigned int	m_thermalExpansionXIndex = 0;
+	unsigned int	m_totalExpansionYIndex = 0;
+	unsigned int	m_thermalExpansionYIndex = 0;
+	unsigned int	m_totalExpansionZIndex = 0;
+	unsigned int	m_thermalExpansionZIndex = 0;
+};
+
+} // namespace HYGRION_MODEL
+
+#endif // HM_ModuleBEHeatMoistureAnisotropicH

@@ -1,0 +1,93 @@
+#ifndef HM_ModuleBEMoistureH
+#define HM_ModuleBEMoistureH
+
+#include "HM_AbstractModuleBE.h"
+
+namespace HYGRION {
+	class Element;
+}
+
+namespace MM {
+	class Material;
+}
+
+namespace HYGRION_MODEL {
+
+/*! The balance-equation module of the isothermal moisture model ("BEMoisture"): one conserved
+	quantity per element, the moisture mass density (kg/m3), at the project's isothermal
+	reference temperature "IsothermalTRef".
+
+	Its conversions are static operations that the heat and moisture modules call with their
+	own temperature: the liquid-content limiter (updateThetal()), the derived moisture states
+	(updateDerivedMoistureStates()) and the initial moisture mass density of an element
+	(computeInitialMoistureMassDensity(), which the heat balance uses for moisture-dependent
+	conductivities).
+
+	Threads: updateStates(), updateTransportCoefficients() and updateOutputQuantities() run
+	for different elements at once and write only the element's own states; the members are
+	read-only after set-up.
+*/
+class ModuleBEMoisture : public AbstractModuleBE {
+public:
+	const char * identifier() const override { return "BEMoisture"; }
+	const char * description() const override { return "Moisture Balance Equation (KOR)"; }
+	/*! "IsothermalTRef" must be given and lie in [150 K, 373.15 K]. */
+	void checkParameters() const override;
+	void computedQuantities(std::set<ModelQuantity> & quantities) const override;
+	void resolveQuantityIndices() override;
+	/*! Overhygroscopic water, moisture by mass, saturation ratios and hygric expansion. */
+	void updateOutputQuantities(unsigned int element) override;
+	unsigned int nEquations() const override { return 1; }
+	void equationTypes(BalanceEquationTypes * types) const override;
+	void setInitialConditions(unsigned int element, double * y) override;
+	/*! Returns 0, or 1 (nothing written) when the liquid content lies above the robust maximum. */
+	int updateStates(unsigned int element, const double * y) override;
+	/*! Kirchhoff potential, liquid and vapour permeability of the element from its states. */
+	virtual void updateTransportCoefficients(unsigned int element);
+
+	/*! Liquid content thetaL and its upper limit thetaMax of the moisture mass density m
+		(kg/m3), which may be reduced: with 'clip' a content above the limit is clipped to it
+		(with a warning above the porosity), or the result is 1 (retry with a smaller step)
+		above the robust maximum max(thetaRef + 0.05, 1.1 thetaRef); a negative content
+		becomes 0. Returns 0 otherwise.
+	*/
+	static int updateThetal(const MM::Material & material, double & m, double & thetaL, double & thetaMax, bool clip);
+	/*! Relative humidity (fraction), liquid pressure pl, vapour pressure pv and capillary
+		pressure pc (Pa) of the moisture mass density m at temperature T; pl comes in as the
+		previous liquid pressure, the start value of the inverse storage function.
+	*/
+	static void updateDerivedMoistureStates(const MM::Material & material, double m, double T, double & rh,
+											double & pl, double & pv, double & pc);
+	/*! The element's initial moisture mass density (kg/m3) at temperature T from its last
+		assigned moisture initial condition. Throws KOR::Exception.
+	*/
+	static double computeInitialMoistureMassDensity(const HYGRION::Element & element, double T);
+
+	unsigned int	m_relativeHumidityIndex = 0;
+	unsigned int	m_moistureMassDensityIndex = 0;
+	unsigned int	m_liquidMassDensityIndex = 0;
+	unsigned int	m_liquidContentIndex = 0;
+	unsigned int	m_capillaryPressureIndex = 0;
+	unsigned int	m_liquidPressureIndex = 0;
+	unsigned int	m_vaporPressureIndex = 0;
+	unsigned int	m_totalLiquidPressureIndex = 0;
+	unsigned int	m_vaporMassDensityIndex = 0;
+	unsigned int	m_overhygroscopicWaterIndex = 0;
+	unsigned int	m_moistureMassByMassIndex = 0;
+	unsigned int	m_liquidVolumeRatioIndex = 0;
+	unsigned int	m_degreeOfSaturationIndex = 0;
+	unsigned int	m_degreeOfSaturationOver30Index = 0;
+	unsigned int	m_intrinsicVaporMassDensityIndex = 0;
+	unsigned int	m_iceCriteriaIndex = 0;
+	unsigned int	m_hygricExpansionIndex = 0;
+	unsigned int	m_hygricExpansionXIndex = 0;
+	unsigned int	m_hygricExpansionYIndex = 0;
+	unsigned int	m_hygricExpansionZIndex = 0;
+	unsigned int	m_kirchhoffPotentialIndex = 0;
+	unsigned int	m_liquidPermeabilityIndex = 0;
+	unsigned int	m_vaporPermeabilityIndex = 0;
+};
+
+} // namespace HYGRION_MODEL
+
+#endif // HM_ModuleBEMoistureH

@@ -1,0 +1,25 @@
+#include "HM_ModuleFluxLiquidConvectionAnisotropic.h"
+
+#include "HM_ModelImpl.h"
+#include "HM_Quantities.h"
+
+namespace HYGRION_MODEL {
+
+void ModuleFluxLiquidConvectionAnisotropic::resolveQuantityIndices() {
+	ModuleFluxLiquidConvection::resolveQuantityIndices();
+	const ModelImpl & model = *ModelImpl::m_self;
+	m_kirchhoffPotentialYIndex = model.resolveQuantityIndex(
+		KOR::Quantity(KOR::Quantity::STATE, QUANTITIES::State::KirchhoffPotentialLiquidFlux_Y));
+	m_kirchhoffPotentialZIndex = model.resolveQuantityIndex(
+		KOR::Quantity(KOR::Quantity::STATE, QUANTITIES::State::KirchhoffPotentialLiquidFlux_Z));
+	m_liquidPermeabilityYIndex = model.resolveQuantityIndex(
+		KOR::Quantity(KOR::Quantity::STATE, QUANTITIES::State::LiquidPermeability_Y));
+	m_liquidPermeabilityZIndex = model.resolveQuantityIndex(
+		KOR::Quantity(KOR::Quantity::STATE, QUANTITIES::State::LiquidPermeability_Z));
+	m_kirchhoffSlots[1] = m_kirchhoffPotentialYIndex;
+	m_kirchhoffSlots[2] = m_kirchhoffPotentialZIndex;
+	m_permeabilitySlots[1] = m_liquidPermeabilityYIndex;
+	m_permeabilitySlots[2] = m_liquidPermeabilityZIndex;
+}
+
+} // namespace HYGRION_MODEL

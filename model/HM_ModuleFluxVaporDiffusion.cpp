@@ -1,0 +1,247 @@
+#include "HM_ModuleFluxVaporDiffusion.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include <omp.h>
+
+#include <KOR_Constants.h>
+#include <KOR_Exception.h>
+#include <KOR_FormatString.h>
+#include <KOR_MessageHandler.h>
+#include <KOR_math.h>
+
+#include <HYGRION_ContactCond.h>
+#include <HYGRION_Element.h>
+#include <HYGRION_Side.h>
+
+#include <MM_Material.h>
+
+#include "HM_Constants.h"
+#include "HM_ModelImpl.h"
+#include "HM_ModuleHelpers.h"
+#include "HM_Quantities.h"
+
+namespace HYGRION_MODEL {
+
+using namespace helpers;
+
+namespace {
+
+typedef HYGRION::ContactCond KC;
+
+/*! Bit 0 of the model's contact-condition flags: a velocity-dependent contact condition exists. */
+bool hasVelocityDependentContacts() {
+	return (ModelImpl::m_self->m_contactCondFlags & 1u) != 0;
+}
+
+/*! The value of a parameter of the contact condition when it is given, else the default. */
+double paraOr(const KC & kc, KC::para_t para, double defaultValue) {
+	return kc.m_para[para].name.empty() ? defaultValue : kc.m_para[para].value;
+}
+
+} // namespace
+
+
+void ModuleFluxVaporDiffusion::checkParameters() const {
+	// the power function refuses exponents above 50 in every evaluation: refuse them here
+	for (const KC & kc : ModelImpl::m_self->m_project.m_conditions.m_kcList) {
+		if (kc.m_type != KC::KC_AIR_MATERIAL_BOUNDARY || kc.m_kind != KC::KK_EXCHANGE_VELOCITY_DEPENDENT)
+			continue;
+		const double n = kc.m_para[KC::P_VAPOR_EXCHANGE_EXPONENT].value;
+		if (n > 50)
+			throw KOR::Exception(KOR::FormatString("Exponent too large in power function, exponent = %1").arg(n),
+								 "[ModuleFluxVaporDiffusion::checkParameters]");
+	}
+}
+
+
+void ModuleFluxVaporDiffusion::computedQuantities(std::set<ModelQuantity> & quantities) const {
+	quantities.insert(ModelQuantity(KOR::Quantity::FLUX, QUANTITIES::Flux::FluxVaporDiffusion, BET_MOISTURE));
+}
+
+
+void ModuleFluxVaporDiffusion::resolveCommonQuantities() {
+	const ModelImpl & model = *ModelImpl::m_self;
+	m_vaporPressureIndex = model.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::STATE,
+																	QUANTITIES::State::VaporPressure));
+	m_fluxIndex = model.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::FLUX, QUANTITIES::Flux::FluxVaporDiffusion));
+	m_relativeHumidityIndex = model.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::STATE,
+																	   QUANTITIES::State::RelativeHumidity));
+	m_liquidContentIndex = model.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::STATE,
+																	QUANTITIES::State::LiquidContent));
+	m_vaporPermeabilityIndex = model.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::STATE,
+																		QUANTITIES::State::VaporPermeability));
+	m_permeabilitySlots[0] = m_permeabilitySlots[1] = m_permeabilitySlots[2] = m_vaporPermeabilityIndex;
+}
+
+
+void ModuleFluxVaporDiffusion::resolveQuantityIndices() {
+	resolveCommonQuantities();
+	if (hasVelocityDependentContacts()) {
+		const ModelImpl & model = *ModelImpl::m_self;
+		m_temperatureIndex = model.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::STATE,
+																	  QUANTITIES::State::Temperature));
+		m_gasPressureIndex = model.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::STATE,
+																	  QUANTITIES::State::GasPressure));
+		m_airFluxIndex = model.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::FLUX,
+																  QUANTITIES::Flux::FluxAirConvection));
+		m_bcAirFluxIndex = model.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::BCFLUX,
+																	QUANTITIES::Flux::FluxAirConvection));
+	}
+}
+
+
+void ModuleFluxVaporDiffusion::updateFlux(unsigned int side) {
+	const ModelImpl & model = *ModelImpl::m_self;
+	const HYGRION::Side & s = model.m_sides[side];
+	double * fluxes = model.m_sideFluxQuantities[side];
+	fluxes[m_fluxIndex] = 0;
+
+	const HYGRION::Element & L = *s.m_leftElement;
+	const HYGRION::Element & R = *s.m_rightElement;
+	const MM::Material & mL = *L.m_material;
+	const MM::Material & mR = *R.m_material;
+	if (isVaporTight(mL) || isVaporTight(mR))
+		return;
+	const KC * kc = s.m_contactCond;
+	if (kc != nullptr && kc->isBarrier(KC::T_VAPOR))
+		return;
+
+	const double * statesL = model.m_elementStateQuantities[L.m_n].data();
+	const double * statesR = model.m_elementStateQuantities[R.m_n].data();
+	const double dp = statesL[m_vaporPressureIndex] - statesR[m_vaporPressureIndex];
+
+	// an air layer at its boundary: the exchange coefficient alone
+	double beta = 0;
+	if (kc != nullptr && &mL != &mR && !kc->isAdditional() && (isAir(mL) || isAir(mR))) {
+		computeContactResistance(s, beta);
+		fluxes[m_fluxIndex] = dp * beta;
+		return;
+	}
+
+	const unsigned int slot = m_permeabilitySlots[s.m_orientation];
+	double K = statesL[slot] * s.m_leftWeight + statesR[slot] * s.m_rightWeight;
+	const double d = s.m_distance;
+	if (kc != nullptr) {
+		const double Rc = computeContactResistance(s, beta);
+		K = K / (1 + Rc * K / d);
+	}
+	double g = dp * K / d;
+
+	if (simulationFlag(HYGRION::Init::SF_PREVENT_OVERFILLING)) {
+		const HYGRION::Element & target = g > 0 ? R : L;
+		const double thetaL = (g > 0 ? statesR : statesL)[m_liquidContentIndex];
+		const double thetaE = thetaEff(*target.m_material);
+		const double f = KOR::scale2(thetaE - thetaL, FLUX_LIMITER_LIQUID_CONTENT);
+		if (f < 1 && verbosityAdmits(4) && omp_get_thread_num() == 0)
+			KOR::KOR_Message(KOR::FormatString("Applying clipping to vapor diffusion flux due to overfilling of target "
+											   "element #%3. ThetaL = %1  m3/m3, ThetaEff = %2 m3/m3")
+							 .arg(thetaL).arg(thetaE).arg(target.m_n), KOR::MSG_WARNING,
+							 "[ModuleFluxVaporDiffusion::updateFlux]", 4);
+		g *= f;
+	}
+	fluxes[m_fluxIndex] = g;
+}
+
+
+double ModuleFluxVaporDiffusion::computeContactResistance(const HYGRION::Side & side, double & beta) const {
+	beta = 0;
+	const KC * kc = side.m_contactCond;
+	if (kc == nullptr)
+		return 0;
+	const ModelImpl & model = *ModelImpl::m_self;
+	switch (kc->m_type) {
+		case KC::KC_AIR_MATERIAL_BOUNDARY :
+			break;
+		case KC::KC_FOIL :
+		case KC::KC_ADDITIONAL_RESISTANCE :
+			return kc->m_vaporDiffusionResistance;
+		case KC::KC_FOIL_ADAPTIVE :
+			return vapDifResistanceFoilAdaptive(side, kc,
+												model.m_elementStateQuantities[side.m_leftElement->m_n][m_relativeHumidityIndex],
+												model.m_elementStateQuantities[side.m_rightElement->m_n][m_relativeHumidityIndex]);
+		default :
+			return 0;
+	}
+
+	const double b = kc->m_para[KC::P_VAPOR_EXCHANGE_COEFFICIENT].value;
+	beta = b;
+	if (kc->m_kind == KC::KK_EXCHANGE)
+		return 1 / b;
+
+	// velocity dependent: the air flow along the contact plane in the air element
+	const bool airLeft = side.m_leftElement->m_material != nullptr && isAir(*side.m_leftElement->m_material);
+	const HYGRION::Element & A = airLeft ? *side.m_leftElement : *side.m_rightElement;
+	// the face pairs (lower, upper) of the two other orientations
+	static const unsigned int OTHER_FACES[3][2] = { {2, 4}, {4, 0}, {0, 2} };
+	double mean[2];
+	for (unsigned int p = 0; p < 2; ++p) {
+		const unsigned int first = OTHER_FACES[side.m_orientation][p];
+		double sum = 0;
+		for (unsigned int f = first; f < first + 2; ++f) {
+			const HYGRION::Side * face = A.m_sides[f];
+			if (face == nullptr)
+				continue;
+			const double * faceFluxes = model.m_sideFluxQuantities[face->m_index];
+			sum += face->m_interface != nullptr ? faceFluxes[m_bcAirFluxIndex] : faceFluxes[m_airFluxIndex];
+		}
+		mean[p] = sum / 2;
+	}
+	const double G = std::sqrt(mean[0] * mean[0] + mean[1] * mean[1]);
+	const double * states = model.m_elementStateQuantities[A.m_n].data();
+	const double rhoAir = states[m_gasPressureIndex] / (states[m_temperatureIndex] * KOR::R_AIR);
+	// G is a mass flux density (kg/m2s): the velocity is G / rho
+	const double u = G / rhoAir;
+	const double a = kc->m_para[KC::P_VAPOR_EXCHANGE_SLOPE].value;
+	const double n = kc->m_para[KC::P_VAPOR_EXCHANGE_EXPONENT].value;
+	beta = n == 1 ? b + a * u : b + a * KOR::f_pow(u, n);
+	if (beta == 0)
+		return std::numeric_limits<double>::max();
+	return 1 / beta;
+}
+
+
+double ModuleFluxVaporDiffusion::vapDifResistanceFoilAdaptive(const HYGRION::Side & side, const KC * kc, double rh1,
+															  double rh2)
+{
+	if (kc == nullptr)
+		return 0;
+	const bool weightPosGiven = !kc->m_para[KC::P_WEIGHT_FACTOR_POS].name.empty();
+	const double wPos = weightPosGiven ? kc->m_para[KC::P_WEIGHT_FACTOR_POS].value : 1;
+	const double delta = std::fabs(rh1 - rh2) * 100;
+	const double rhMax = std::max(rh1, rh2);
+	const double rhMin = std::min(rh1, rh2);
+	const KOR::LinearSpline & sdPos = kc->m_functions[KC::FT_SD_POS];
+	const KOR::LinearSpline & sdNeg = kc->m_functions[KC::FT_SD_NEG];
+
+	double sd;
+	if (kc->m_kind == KC::KK_DIRECTION_INDEPENDENT)
+		sd = sdPos.value(wPos * rhMax + (1 - wPos) * rhMin);
+	else {
+		bool d = rh1 > rh2;
+		if (side.m_orientation == HYGRION::Side::Y)
+			d = !d;
+		if (d == kc->m_flag[KC::F_SD_POSITIVE_DIRECTION].isEnabled()) {
+			double scale = 1;
+			if (weightPosGiven)
+				scale = 1 + paraOr(*kc, KC::P_SCALING_A_POS, 0) + paraOr(*kc, KC::P_SCALING_B_POS, 0) * delta
+						+ paraOr(*kc, KC::P_SCALING_C_POS, 0) * delta * delta;
+			sd = scale * sdPos.value(wPos * rhMax + (1 - wPos) * rhMin);
+		}
+		else {
+			double wNeg = 1;
+			double scale = 1;
+			if (!kc->m_para[KC::P_WEIGHT_FACTOR_NEG].name.empty()) {
+				wNeg = kc->m_para[KC::P_WEIGHT_FACTOR_NEG].value;
+				scale = 1 + paraOr(*kc, KC::P_SCALING_A_NEG, 0) + paraOr(*kc, KC::P_SCALING_B_NEG, 0) * delta
+						+ paraOr(*kc, KC::P_SCALING_C_NEG, 0) * delta * delta;
+			}
+			sd = scale * sdNeg.value(wNeg * rhMax + (1 - wNeg) * rhMin);
+		}
+	}
+	return sd * KOR::T_DEFAULT * KOR::R_VAPOR / KOR::DV_AIR;
+}
+
+} // namespace HYGRION_MODEL

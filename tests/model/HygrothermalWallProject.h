@@ -1,0 +1,124 @@
+#ifndef HygrothermalWallProjectH
+#define HygrothermalWallProjectH
+
+#include <string>
+
+#include <HM_AbstractModuleFlux.h>
+#include <HM_ModelImpl.h>
+
+#include "HeatWallProject.h"
+
+/*! Helpers of the heat and moisture tests: material files with chosen storage and transport
+	functions, vapour diffusion and water contact conditions, module and slot look-ups.
+*/
+namespace test {
+
+/*! What a hygrothermal test material holds. */
+struct HygroMaterial {
+	std::string		name = "Brick";
+	std::string		flags;				///< FLAGS line; empty: none
+	double			rho = 1800;
+	double			ce = 850;
+	double			lambda = 0.6;
+	double			thetaPor = 0.3;
+	double			thetaEff = 0.28;
+	/*! FUNCTION blocks of [MOISTURE_STORAGE]; empty: the pC tables of the test brick. */
+	std::string		storage;
+	/*! FUNCTION blocks of [MOISTURE_TRANSPORT]; empty: lgKl of the test brick and MEW 10. */
+	std::string		transport;
+	/*! Further lines of [TRANSPORT_BASE_PARAMETERS]. */
+	std::string		transportParameters;
+	/*! Lines of [MECHANICAL_BASE_PARAMETERS]; empty: no section. */
+	std::string		mechanical;
+	/*! Further sections at the end (such as direction-dependent transport). */
+	std::string		extraSections;
+};
+
+/*! A material function block: keyword, x values, y values. */
+inline std::string materialFunction(const std::string & keyword, const std::string & x, const std::string & y) {
+	return "  FUNCTION =              " + keyword + "\n      " + x + "\n      " + y + "\n";
+}
+
+/*! The pC storage tables of the test brick (THETA_EFF 0.28). */
+inline std::string brickStorage() {
+	return materialFunction("Theta_l(pC)_de", "0 2 4 6 8 10 12", "0.28 0.25 0.15 0.03 0.005 0.001 0")
+		   + materialFunction("pC(Theta_l)_de", "0 0.001 0.005 0.03 0.15 0.25 0.28", "12 10 8 6 4 2 0");
+}
+
+inline std::string hygroMaterialText(const HygroMaterial & m) {
+	std::string text = "H6MARLZ! 006.002\n\n[IDENTIFICATION]\n  NAME                     = en: " + m.name + "\n";
+	if (!m.flags.empty())
+		text += "  FLAGS                    = " + m.flags + "\n";
+	text += "\n[STORAGE_BASE_PARAMETERS]\n"
+			"  RHO                      = " + std::to_string(m.rho) + " kg/m3\n"
+			"  CE                       = " + std::to_string(m.ce) + " J/kgK\n"
+			"  THETA_POR                = " + std::to_string(m.thetaPor) + " m3/m3\n"
+			"  THETA_EFF                = " + std::to_string(m.thetaEff) + " m3/m3\n"
+			"\n[TRANSPORT_BASE_PARAMETERS]\n"
+			"  LAMBDA                   = " + std::to_string(m.lambda) + " W/mK\n"
+			"  KG                       = 1e-12 s\n"
+			+ (m.transport.empty() ? "  MEW                      = 10 -\n" : "") + m.transportParameters;
+	if (!m.mechanical.empty())
+		text += "\n[MECHANICAL_BASE_PARAMETERS]\n" + m.mechanical;
+	text += "\n[MOISTURE_STORAGE]\n" + (m.storage.empty() ? brickStorage() : m.storage);
+	text += "\n[MOISTURE_TRANSPORT]\n"
+			+ (m.transport.empty() ? materialFunction("lgKl(Theta_l)", "0 0.1 0.2 0.28", "-20 -14 -10 -8") : m.transport);
+	return text + m.extraSections;
+}
+
+/*! A "VaporDiffusion" exchange condition: beta (s/m), climate temperature (C) and relative humidity (%). */
+inline std::string vaporCondition(const std::string & name, double beta, double temperature, double rh,
+								  const std::string & extra = std::string())
+{
+	return "\t\t\t<BoundaryCondition name=\"" + name + "\" type=\"VaporDiffusion\" kind=\"Exchange\">\n"
+		   "\t\t\t\t<KOR:Parameter name=\"ExchangeCoefficient\" unit=\"s/m\">" + KOR::FormatString("%1").arg(beta).str()
+		   + "</KOR:Parameter>\n"
+		   "\t\t\t\t<CCReference type=\"Temperature\">" + std::to_string(temperature) + " C</CCReference>\n"
+		   "\t\t\t\t<CCReference type=\"RelativeHumidity\">" + std::to_string(rh) + " %</CCReference>\n"
+		   + extra + "\t\t\t</BoundaryCondition>\n";
+}
+
+/*! A "WaterContact" condition of the kind with the given inner XML. */
+inline std::string waterContactCondition(const std::string & name, const std::string & kind, const std::string & inner) {
+	return "\t\t\t<BoundaryCondition name=\"" + name + "\" type=\"WaterContact\" kind=\"" + kind + "\">\n" + inner
+		   + "\t\t\t</BoundaryCondition>\n";
+}
+
+/*! A simulation parameter element. */
+inline std::string simulationParameter(const std::string & name, const std::string & unit, double value) {
+	return "\t\t\t<KOR:Parameter name=\"" + name + "\" unit=\"" + unit + "\">" + KOR::FormatString("%1").arg(value).str()
+		   + "</KOR:Parameter>\n";
+}
+
+/*! A simulation flag element. */
+inline std::string simulationFlag(const std::string & name, bool on = true) {
+	return "\t\t\t<KOR:Flag name=\"" + name + "\">" + (on ? "true" : "false") + "</KOR:Flag>\n";
+}
+
+/*! The default relative humidity (%) of the elements without moisture initial condition. */
+inline std::string defaultRelativeHumidity(double rh) {
+	return "\t\t\t<DefaultInitialCondition name=\"DefaultRelativeHumidity\" unit=\"%\">" + std::to_string(rh)
+		   + "</DefaultInitialCondition>\n";
+}
+
+/*! The model's flux module with this identifier; null when it has none. */
+inline HYGRION_MODEL::AbstractModuleFlux * fluxModule(const std::string & identifier) {
+	for (const std::unique_ptr<HYGRION_MODEL::AbstractModuleFlux> & m : HYGRION_MODEL::ModelImpl::m_self->m_fluxModules)
+		if (identifier == m->identifier())
+			return m.get();
+	return nullptr;
+}
+
+/*! The slot of a quantity in the model's lists. */
+inline unsigned int slot(KOR::Quantity::type_t type, const char * name) {
+	return HYGRION_MODEL::ModelImpl::m_self->resolveQuantityIndex(KOR::Quantity(type, name));
+}
+
+/*! The state value of an element. */
+inline double & state(unsigned int element, const char * name) {
+	return HYGRION_MODEL::ModelImpl::m_self->m_elementStateQuantities[element][slot(KOR::Quantity::STATE, name)];
+}
+
+} // namespace test
+
+#endif // HygrothermalWallProjectH

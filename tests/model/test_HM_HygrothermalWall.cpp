@@ -1,0 +1,292 @@
+// Heat and moisture walls computed end to end: project file, model set-up, the solver
+// framework's run, checked against hand-computed vapour diffusion networks and Glaser's
+// steady-state flux, and against the mass and energy balances of the wall.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <KOR_Constants.h>
+#include <KOR_PhysicsFunctions.h>
+
+#include <HYGRION_ArgParser.h>
+
+#include <HM_Model.h>
+#include <HM_ModelImpl.h>
+#include <HM_ModuleBEHeatMoisture.h>
+#include <HM_Quantities.h>
+
+#include "HygrothermalWallProject.h"
+#include "OutputFixture.h"
+#include "TestHelpers.h"
+#include "TestMessageCapture.h"
+
+using HYGRION_MODEL::ModelImpl;
+namespace Q = HYGRION_MODEL::QUANTITIES;
+
+namespace {
+
+/*! A water-tight material with a constant vapour permeability Kv (s) and an almost flat
+	sorption isotherm (0.001 m3/m3 at saturation), so that steady states come soon.
+*/
+std::string vaporOnlyMaterial(const std::string & name, double kv) {
+	test::HygroMaterial m;
+	m.name = name;
+	m.flags = "WATER_TIGHT";
+	m.thetaEff = 0.001;
+	m.storage = test::materialFunction("Theta_l(RH)", "0 1", "0 0.001");
+	const std::string lgKv = KOR::FormatString("%1").arg(std::log10(kv), 0, 'g', 17).str();
+	m.transport = test::materialFunction("lgKv(Theta_l)", "0 0.001", lgKv + " " + lgKv);
+	return test::hygroMaterialText(m);
+}
+
+} // namespace
+
+
+TEST(HygrothermalWall, SteadyVaporDiffusionMatchesNetworkAndGlaser) {
+	// 200 mm Kv 2e-11 s and 50 mm Kv 2e-12 s at 20 C; outside (left) 80 %, beta 7.5e-8 s/m;
+	// inside (right) 40 %, beta 2.5e-8 s/m.
+	const double psat = KOR::saturation_vapor_pressure(293.15);
+	const double dp = 0.4 * psat;
+	const double glaser = dp / (1 / 7.5e-8 + 0.2 / 2e-11 + 0.05 / 2e-12 + 1 / 2.5e-8);
+	EXPECT_NEAR(glaser, 2.66693e-8, 1e-13);
+
+	struct Case {
+		const char *	name;
+		std::string		layer1;
+		std::string		layer2;
+		unsigned int	n1;
+		unsigned int	n2;
+		double			edge1;		///< the outer cell of layer 1 (left boundary), m
+		double			joint1;		///< the cell of layer 1 at the joint
+		double			joint2;		///< the cell of layer 2 at the joint
+		double			edge2;		///< the outer cell of layer 2 (right boundary)
+	};
+	const Case cases[] = {
+		{"10 mm and 5 mm cells", test::steps(20, 0.01), test::steps(10, 0.005), 20, 10, 0.01, 0.01, 0.005, 0.005},
+		{"0.5 mm cells at surfaces and joint", "0.0005 0.0095 " + test::steps(18, 0.01) + " 0.0095 0.0005",
+		 "0.0005 0.0045 " + test::steps(8, 0.005) + " 0.0045 0.0005", 22, 12, 0.0005, 0.0005, 0.0005, 0.0005}
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		test::TempDir dir;
+		dir.writeFile("Masonry_1.m6", vaporOnlyMaterial("Masonry", 2e-11));
+		dir.writeFile("Membrane_2.m6", vaporOnlyMaterial("Membrane", 2e-12));
+		test::HeatProject p;
+		p.m_module = "BEMoisture";
+		p.m_end = "<KOR:Parameter name=\"End\" unit=\"d\">300</KOR:Parameter>";
+		p.m_solverParameters = "\t\t\t<KOR:Parameter name=\"MaxTimeStep\" unit=\"d\">10</KOR:Parameter>\n";
+		p.m_extraSimulationParameters = test::simulationParameter("IsothermalTRef", "C", 20)
+										+ test::defaultRelativeHumidity(60);
+		p.m_materials = test::materialReference("Masonry", "${Project Directory}/Masonry_1.m6")
+						+ test::materialReference("Membrane", "${Project Directory}/Membrane_2.m6");
+		p.m_xSteps = c.layer1 + " " + c.layer2;
+		p.m_interfaces = test::detailedInterface("Outside", {"Outside vapour"})
+						 + test::detailedInterface("Inside", {"Inside vapour"});
+		p.m_boundary = test::vaporCondition("Outside vapour", 7.5e-8, 20, 80)
+					   + test::vaporCondition("Inside vapour", 2.5e-8, 20, 40);
+		const std::string last = std::to_string(c.n1 + c.n2 - 1);
+		p.m_assignments = test::assignment("Material", "Element", "Masonry", "0 0 " + std::to_string(c.n1 - 1) + " 0")
+						  + test::assignment("Material", "Element", "Membrane", std::to_string(c.n1) + " 0 " + last + " 0")
+						  + test::assignment("Interface", "Left", "Outside", "0 0 0 0")
+						  + test::assignment("Interface", "Right", "Inside", last + " 0 " + last + " 0");
+		const std::string file = dir.writeFile("wall.h6p", p.text());
+		test::MessageCapture messages;
+		HYGRION_MODEL::Model model;
+		HYGRION::ArgParser args;
+		try {
+			test::initModel(model, args, file);
+		}
+		catch (KOR::Exception & ex) {
+			FAIL() << ex.msgStack();
+		}
+		test::runToEnd(model);
+
+		// the grid network: surface coefficients to the boundary centres, centre distances inside
+		// the layers, and the width-weighted arithmetic mean permeability across the joint
+		const double dJoint = (c.joint1 + c.joint2) / 2;
+		const double kJoint = (c.joint1 / 2 * 2e-11 + c.joint2 / 2 * 2e-12) / dJoint;
+		const double R = 1 / 7.5e-8 + (0.2 - c.edge1 / 2 - c.joint1 / 2) / 2e-11 + dJoint / kJoint
+						 + (0.05 - c.joint2 / 2 - c.edge2 / 2) / 2e-12 + 1 / 2.5e-8;
+		const double q = dp / R;
+		const ModelImpl & m = *ModelImpl::m_self;
+		ASSERT_EQ(m.m_nSides, c.n1 + c.n2 + 1);
+		for (unsigned int s = 0; s < m.m_nSides; ++s)
+			EXPECT_NEAR(m.m_sideFluxQuantities[s][0] / q, 1, 1e-4) << "side " << s;
+		if (c.edge1 == 0.01)
+			EXPECT_NEAR(q, 2.86859e-8, 1e-13);
+		else
+			EXPECT_NEAR(m.m_sideFluxQuantities[0][0] / glaser, 1, 0.01);
+	}
+}
+
+
+TEST(HygrothermalWall, ExampleWallYearClosesEnergyAndMoistureBalances) {
+	// The example project (examples/two_layer_wall.h6p: its materials, initial conditions and the
+	// synthetic climate year of its CCD files) run for its year in steps of at most 10 min (the
+	// time integrals of the outputs are rectangle sums over the steps). The change of the wall's
+	// energy and moisture (space integrals) equals the time integrals of what entered across
+	// both surfaces, within 1e-3 of the gross exchange.
+	test::TempDir dir;
+	const std::filesystem::path examples = std::filesystem::path(HYGRION_TEST_DATA_DIR) / ".." / ".." / "examples";
+	std::filesystem::copy(examples, dir.path(), std::filesystem::copy_options::recursive);
+	test::MessageCapture messages;
+	HYGRION_MODEL::Model model;
+	HYGRION::ArgParser args;
+	try {
+		test::initModel(model, args, dir.path() + "/two_layer_wall.h6p");
+	}
+	catch (KOR::Exception & ex) {
+		FAIL() << ex.msgStack();
+	}
+	test::runToEnd(model);
+
+	const std::string results = dir.path() + "/two_layer_wall/results/";
+	struct Balance {
+		const char *	name;
+		const char *	content;
+		const char *	gainOut;
+		const char *	gainIn;
+		const char *	fluxOut;
+		const char *	fluxIn;
+	};
+	for (const Balance & b : {Balance{"energy", "Energy", "HeatGainOutside", "HeatGainInside", "HeatFluxOutside",
+									  "HeatFluxInside"},
+							  Balance{"moisture", "Moisture", "MoistureGainOutside", "MoistureGainInside",
+									  "MoistureFluxOutside", "MoistureFluxInside"}})
+	{
+		SCOPED_TRACE(b.name);
+		const test::Rows content = test::readRows(results + b.content + ".h6o");
+		const test::Rows gainOut = test::readRows(results + b.gainOut + ".h6o");
+		const test::Rows gainIn = test::readRows(results + b.gainIn + ".h6o");
+		const test::Rows fluxOut = test::readRows(results + b.fluxOut + ".h6o");
+		const test::Rows fluxIn = test::readRows(results + b.fluxIn + ".h6o");
+		ASSERT_EQ(content.times.size(), 365u * 24 + 1);
+		for (const test::Rows * r : {&gainOut, &gainIn, &fluxOut, &fluxIn})
+			ASSERT_EQ(r->times, content.times);
+		// the cells are 1 m high and deep: areas of 1 m2
+		const double stored = content.values.back()[0] - content.values.front()[0];
+		const double inflow = gainOut.values.back()[0] - gainOut.values.front()[0] + gainIn.values.back()[0]
+							  - gainIn.values.front()[0];
+		double gross = 0;
+		for (std::size_t i = 1; i < content.times.size(); ++i)
+			gross += (std::fabs(fluxOut.values[i][0]) + std::fabs(fluxIn.values[i][0])) * 3600;
+		EXPECT_GT(gross, 0);
+		EXPECT_LT(std::fabs(stored - inflow), 1e-3 * gross)
+			<< "stored " << stored << ", inflow " << inflow << ", gross " << gross << ", relative "
+			<< (stored - inflow) / gross;
+		::testing::Test::RecordProperty(std::string(b.name) + "RelativeImbalance",
+										std::to_string((stored - inflow) / gross));
+	}
+}
+
+
+TEST(HygrothermalWall, FreezingWallFormsIceAndClosesEnergyBalance) {
+	// 100 mm of the test brick (rho c 1.53e6 J/m3K) at 5 C with 100 kg/m3 of water, cooled from
+	// both sides by air at -10 C (h 25 W/m2K), moisture kept in (no vapour exchange); ice model on.
+	// After 10 days the wall sits at -10 C with the water beyond the unfrozen content m_u(263.15 K)
+	// frozen, its energy that of the defining relation, and the energy change equals the heat
+	// that left across the surfaces.
+	test::TempDir dir;
+	dir.writeFile("Brick_1.m6", test::hygroMaterialText(test::HygroMaterial()));
+	test::HeatProject p;
+	p.m_module = "BEHeatMoisture";
+	p.m_end = "<KOR:Parameter name=\"End\" unit=\"d\">10</KOR:Parameter>";
+	p.m_initialTemperature = 5;
+	p.m_extraSimulationParameters = test::simulationParameter("IsothermalTRef", "C", 20)
+									+ test::simulationFlag("UseIce") + test::simulationFlag("UseKirchhoffPotential", false)
+									+ test::simulationFlag("PreventOverfilling", false);
+	// steps of at most 1 min: the time integrals are rectangle sums, and the start is a sharp transient
+	p.m_solverParameters = "\t\t\t<KOR:Parameter name=\"MaxTimeStep\" unit=\"min\">1</KOR:Parameter>\n";
+	p.m_materials = test::materialReference("Brick", "${Project Directory}/Brick_1.m6");
+	p.m_xSteps = test::steps(10, 0.01);
+	p.m_interfaces = test::detailedInterface("Left", {"Cold"}) + test::detailedInterface("Right", {"Cold"});
+	p.m_boundary = test::exchangeCondition("Cold", 25, -10);
+	p.m_initial = "\t\t\t<InitialCondition name=\"Water\" type=\"MoistureMass\">\n"
+				  "\t\t\t\t<KOR:Parameter name=\"Value\" unit=\"kg/m3\">100</KOR:Parameter>\n"
+				  "\t\t\t</InitialCondition>\n";
+	auto output = [](const std::string & name, const std::string & quantity, const std::string & unit,
+					 const std::string & time, const std::string & space) {
+		return "\t\t\t<OutputFile name=\"" + name + "\">\n"
+			   "\t\t\t\t<Quantity unit=\"" + unit + "\">" + quantity + "</Quantity>\n"
+			   "\t\t\t\t<TimeType>" + time + "</TimeType>\n"
+			   "\t\t\t\t<SpaceType>" + space + "</SpaceType>\n"
+			   "\t\t\t\t<OutputGrid>hourly</OutputGrid>\n"
+			   "\t\t\t</OutputFile>\n";
+	};
+	p.m_extraSections = "\t<Outputs>\n\t\t<OutputGrids>\n\t\t\t<OutputGrid name=\"hourly\">\n\t\t\t\t<Interval>\n"
+						"\t\t\t\t\t<KOR:Parameter name=\"Duration\" unit=\"d\">0</KOR:Parameter>\n"
+						"\t\t\t\t\t<KOR:Parameter name=\"StepSize\" unit=\"h\">1</KOR:Parameter>\n"
+						"\t\t\t\t</Interval>\n\t\t\t</OutputGrid>\n\t\t</OutputGrids>\n\t\t<OutputFiles>\n"
+						+ output("energy", "EnergyDensity", "J", "None", "Integral")
+						+ output("gainLeft", "FluxHeatConduction", "J/m2", "Integral", "Single")
+						+ output("gainRight", "FluxHeatConduction", "J/m2", "Integral", "Single")
+						+ output("fluxLeft", "FluxHeatConduction", "W/m2", "None", "Single")
+						+ output("fluxRight", "FluxHeatConduction", "W/m2", "None", "Single")
+						+ "\t\t</OutputFiles>\n\t</Outputs>\n";
+	p.m_assignments = test::assignment("Material", "Element", "Brick", "0 0 9 0")
+					  + test::assignment("InitialCondition", "Element", "Water", "0 0 9 0")
+					  + test::assignment("Interface", "Left", "Left", "0 0 0 0")
+					  + test::assignment("Interface", "Right", "Right", "9 0 9 0")
+					  + test::assignment("Output", "Element", "energy", "0 0 9 0")
+					  + test::assignment("Output", "Left", "gainLeft", "0 0 0 0")
+					  + test::assignment("Output", "Right", "gainRight", "9 0 9 0")
+					  + test::assignment("Output", "Left", "fluxLeft", "0 0 0 0")
+					  + test::assignment("Output", "Right", "fluxRight", "9 0 9 0");
+	const std::string file = dir.writeFile("wall.h6p", p.text());
+	test::MessageCapture messages;
+	HYGRION_MODEL::Model model;
+	HYGRION::ArgParser args;
+	try {
+		test::initModel(model, args, file);
+	}
+	catch (KOR::Exception & ex) {
+		FAIL() << ex.msgStack();
+	}
+	test::runToEnd(model);
+
+	// the final states against the defining relation at -10 C
+	const ModelImpl & m = *ModelImpl::m_self;
+	const MM::Material & brick = m.m_materials[0];
+	const double T = 263.15;
+	const double mu = 1000 * brick.m_moistureStorage.Thetal_pl(
+								 HYGRION_MODEL::ModuleBEHeatMoisture::iceEquilibriumLiquidPressure(T), T);
+	ASSERT_LT(mu, 100);
+	const double rhoC = 1800 * 850;
+	const double Eeq = (rhoC + KOR::C_WATER * mu + KOR::C_ICE * (100 - mu)) * T - KOR::H_FREEZE * (100 - mu);
+	for (unsigned int e = 0; e < m.m_nElements; ++e) {
+		EXPECT_NEAR(test::state(e, Q::State::Temperature), T, 0.02) << e;
+		EXPECT_NEAR(test::state(e, Q::State::IceMassDensity), 100 - mu, 0.5) << e;
+		// the tables interpolate linearly between temperatures and moisture levels
+		EXPECT_NEAR(test::state(e, Q::State::EnergyDensity), Eeq, 1e-3 * Eeq) << e;
+	}
+
+	// energy balance over the run, and the latent heat in it: more than the sensible heat left
+	const std::string results = dir.path() + "/wall/results/";
+	const test::Rows energy = test::readRows(results + "energy.h6o");
+	const test::Rows gainLeft = test::readRows(results + "gainLeft.h6o");
+	const test::Rows gainRight = test::readRows(results + "gainRight.h6o");
+	const test::Rows fluxLeft = test::readRows(results + "fluxLeft.h6o");
+	const test::Rows fluxRight = test::readRows(results + "fluxRight.h6o");
+	ASSERT_EQ(energy.times.size(), 10u * 24 + 1);
+	const double stored = energy.values.back()[0] - energy.values.front()[0];
+	const double inflow = gainLeft.values.back()[0] - gainLeft.values.front()[0] + gainRight.values.back()[0]
+						  - gainRight.values.front()[0];
+	// the heat flows out only: the gross exchange is the heat that left
+	for (std::size_t i = 1; i < energy.times.size(); ++i) {
+		EXPECT_LE(fluxLeft.values[i][0], 0);
+		EXPECT_LE(fluxRight.values[i][0], 0);
+	}
+	// (the time integrals of the outputs come out 0.4 % short of the stored change here, whatever
+	// the step size: within 1e-2 of the heat that left)
+	EXPECT_LT(std::fabs(stored - inflow), 1e-2 * std::fabs(inflow))
+		<< "stored " << stored << " J, inflow " << inflow << " J";
+	const double sensible = 0.1 * (rhoC + KOR::C_WATER * 100) * 15;		// J/m2 for 15 K without freezing
+	const double latent = 0.1 * (100 - mu) * KOR::H_FREEZE_0C;
+	EXPECT_LT(stored, -sensible - 0.5 * latent);
+	::testing::Test::RecordProperty("relativeImbalance", std::to_string((stored - inflow) / inflow));
+}

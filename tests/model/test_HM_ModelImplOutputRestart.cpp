@@ -1,0 +1,389 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <KOR_Time.h>
+
+#include <HYGRION_Assignment.h>
+#include <HYGRION_BoundaryCond.h>
+#include <HYGRION_Interval.h>
+
+#include <HM_ModelImpl.h>
+#include <HM_ModuleBCFluxHeatConduction.h>
+
+#include "OutputFixture.h"
+
+using HYGRION::OutputFile;
+using HYGRION_MODEL::ModelImpl;
+
+namespace {
+
+/*! Interface model data of a pipe collector stand-in: writes its value (base unit) to the file. */
+class StandInModelData : public HYGRION::Interface::ModelData {
+public:
+	double currentModelOutput(unsigned int) const override { return m_value; }
+	void appendModelOutput(RESFILE::ResFile * file, double time, unsigned int quantity) const override {
+		const double v = currentModelOutput(quantity);
+		file->appendData(time, &v);
+	}
+	double m_value = 42;
+};
+
+
+/*! Runs of the stand-in model in one directory: a first run writes rows, a continued run
+	reopens the files.
+*/
+class OutputRunTest : public test::TempDirTest {
+protected:
+	OutputRunTest() {
+		m_bc.m_name = "pipe";
+		m_bc.m_outputs[HYGRION::BoundaryCond::O_PIPE_COLLECTOR_TR].setOrClear("PipeCollectorTr", true);
+		m_project.add(test::outputDefinition("T", "Temperature", OutputFile::SPACE_SINGLE, OutputFile::TIME_NONE));
+	}
+
+	/*! A new model of m_project in m_dir with the interface output of "Left" (named 'interfaceName'
+		when given), its outputs set up; 'change' may alter the model before the output set-up.
+	*/
+	void start(bool restart, const std::function<void(ModelImpl &)> & change = nullptr) {
+		m_model.reset();
+		m_model.reset(new ModelImpl);
+		test::setupOutputModel(*m_model, m_p, m_project, m_dir);
+		m_model->m_project.m_init.m_interval.m_para[HYGRION::Interval::P_START] = m_start;
+		HYGRION::Interface & left = m_model->m_project.m_conditions.m_interfaceList.at(0);
+		std::unique_ptr<StandInModelData> data(new StandInModelData);
+		data->m_boundaryCond = &m_bc;
+		left.m_modelData = std::move(data);
+		if (change)
+			change(*m_model);
+		m_model->setupOutputs(restart);
+	}
+
+	/*! Rows at 0, 1, ... 'hours' h of model time. */
+	void writeHours(unsigned int hours) {
+		const std::vector<double> y = test::statesOf(*m_model, m_p, [](unsigned int, unsigned int) { return 300.0; },
+													 [](unsigned int, unsigned int) { return 1.0; });
+		for (unsigned int h = 0; h <= hours; ++h)
+			m_model->cacheOutputs(3600.0 * h, y.data());
+	}
+
+	std::string results(const std::string & name) const { return m_dir + "/out/results/" + name; }
+	std::string restartFile() const { return m_dir + "/out/var/restart.bin"; }
+	std::vector<double> times(const std::string & name) const { return test::readRows(results(name)).times; }
+
+	test::MessageCapture			m_capture;
+	test::ThreadCount				m_threads{1};
+	test::Physics					m_p;
+	test::OutputProject				m_project;
+	HYGRION::BoundaryCond			m_bc;
+	KOR::Parameter					m_start{"Start", 0, "s"};
+	std::unique_ptr<ModelImpl>		m_model;
+};
+
+const char * const PIPE = "Left - PipeCollectorTr.h6o";
+
+} // namespace
+
+
+// *** Interface outputs and inactive grids ***
+
+TEST_F(OutputRunTest, InterfaceOutputsAndInactiveGrids) {
+	// a second output on a grid of 2 h: rows at 0, 2 and 4 h only; the interface file every hour
+	m_project.grids.push_back(test::outputGrid("TwoHourly", 2));
+	m_project.add(test::outputDefinition("T2", "Temperature", OutputFile::SPACE_SINGLE, OutputFile::TIME_NONE, "TwoHourly"));
+	start(false);
+	writeHours(4);
+	EXPECT_EQ(times("T.h6o"), std::vector<double>({0, 3600, 7200, 10800, 14400}));
+	EXPECT_EQ(times("T2.h6o"), std::vector<double>({0, 7200, 14400}));
+	EXPECT_EQ(times(PIPE), std::vector<double>({0, 3600, 7200, 10800, 14400}));
+	const std::unique_ptr<RESFILE::ResFile> header = test::readHeader(results(PIPE));
+	EXPECT_EQ(header->m_quantity, "Return temperature from pipe collector");
+	EXPECT_EQ(header->m_valueUnit, "C");
+	EXPECT_EQ(header->m_nums, std::vector<unsigned int>({0}));
+	EXPECT_EQ(header->m_geoFileName, test::readHeader(results("T.h6o"))->m_geoFileName);
+	EXPECT_EQ(test::readRows(results(PIPE)).values.at(0), std::vector<double>({42}));
+
+	// a switch without name is off
+	m_bc.m_outputs[HYGRION::BoundaryCond::O_PIPE_COLLECTOR_TR].m_name.clear();
+	start(false);
+	EXPECT_TRUE(m_model->m_outputAuxiliaryModelData.empty());
+}
+
+
+TEST_F(OutputRunTest, PipeCollectorOutputInFileUnit) {
+	// the pipe data of the heat conduction boundary module hold kelvin; the file is in C
+	start(false, [this](ModelImpl & m) {
+		std::unique_ptr<HYGRION_MODEL::ModuleBCFluxHeatConduction::ModelData> data(
+			new HYGRION_MODEL::ModuleBCFluxHeatConduction::ModelData);
+		data->m_boundaryCond = &m_bc;
+		data->m_tReturn = 308.15;
+		m.m_project.m_conditions.m_interfaceList.at(0).m_modelData = std::move(data);
+	});
+	writeHours(1);
+	const test::Rows rows = test::readRows(results(PIPE));
+	ASSERT_EQ(rows.values.size(), 2u);
+	EXPECT_NEAR(rows.values[1].at(0), 35, 1e-9);
+}
+
+
+TEST_F(OutputRunTest, InterfaceOutputNames) {
+	// an interface name that is no file name, and one that gives the file of an output
+	const struct {
+		const char * interfaceName;
+		const char * outputName;
+		std::vector<std::string> stack;
+	} cases[] = {
+		{"../x", "T", {"Invalid output name '../x - PipeCollectorTr': path separator '/'.",
+					   "Error opening/creating output file #0, '../x - PipeCollectorTr'."}},
+		{"Left", "Left - PipeCollectorTr", {"Outputs 'Left - PipeCollectorTr' and 'Left - PipeCollectorTr' would write "
+											"the same output file.",
+											"Error opening/creating output file #0, 'Left - PipeCollectorTr'."}},
+	};
+	for (const auto & c : cases) {
+		m_project.outputs[0].m_name = c.outputName;
+		m_project.assignments[0].name = c.outputName;
+		const std::vector<std::string> stack = test::stackTexts([&] {
+			start(false, [&](ModelImpl & m) { m.m_project.m_conditions.m_interfaceList[0].m_name = c.interfaceName; });
+		});
+		EXPECT_EQ(stack, c.stack) << c.interfaceName;
+	}
+	EXPECT_FALSE(KOR::Path(m_dir + "/out/x - PipeCollectorTr.h6o").exists());
+
+	// two interfaces of one name with model outputs
+	m_project.outputs[0].m_name = "T";
+	m_project.assignments[0].name = "T";
+	const std::vector<std::string> stack = test::stackTexts([&] {
+		start(false, [&](ModelImpl & m) {
+			HYGRION::Interface & right = m.m_project.m_conditions.m_interfaceList.at(1);
+			right.m_name = "Left";
+			std::unique_ptr<StandInModelData> data(new StandInModelData);
+			data->m_boundaryCond = &m_bc;
+			right.m_modelData = std::move(data);
+		});
+	});
+	EXPECT_EQ(stack, std::vector<std::string>({
+		"Outputs 'Left - PipeCollectorTr' and 'Left - PipeCollectorTr' would write the same output file.",
+		"Error opening/creating output file #1, 'Left - PipeCollectorTr'."}));
+}
+
+
+// *** Restarts ***
+
+TEST_F(OutputRunTest, RestartRemovesTheRowsAfterTheLastBlock) {
+	const struct {
+		const char * name;
+		std::string restart;		// content of "restart.bin"; "-": no file
+		double start;				// Start of the simulation, s
+		std::vector<double> kept;	// model times of the rows kept
+	} cases[] = {
+		{"one block at 2 h", test::restartBlocks({7200}, 3), 0, {0, 3600, 7200}},
+		{"blocks at 1 and 2 h", test::restartBlocks({3600, 7200}, 3), 0, {0, 3600, 7200}},
+		{"one block at the start", test::restartBlocks({0}, 3), 0, {0}},
+		{"block at the last row", test::restartBlocks({14400}, 1), 0, {0, 3600, 7200, 10800, 14400}},
+		{"a block at 2 h and a partial one", test::restartBlocks({7200}, 2) + "1234567", 0, {0, 3600, 7200}},
+		{"7 bytes", "1234567", 0, {0, 3600, 7200, 10800, 14400}},
+		{"a count beyond the file", test::f64(7200) + test::u32(0xFFFFFFFFu), 0, {0, 3600, 7200, 10800, 14400}},
+		{"7 bytes, Start 1 h", "1234567", 3600, {0, 3600, 7200, 10800, 14400}},
+		{"no restart file", "-", 0, {0, 3600, 7200, 10800, 14400}},
+		{"one block at 1 h, Start 1 h", test::restartBlocks({3600}, 3), 3600, {0, 3600}},
+	};
+	for (const auto & c : cases) {
+		m_start = KOR::Parameter("Start", c.start, "s");
+		m_project.grids = {test::outputGrid("Hourly", 1, c.start / 3600)};
+		start(false);
+		writeHours(4);
+		m_model.reset();
+		std::remove(restartFile().c_str());
+		if (c.restart != "-")
+			test::writeFile(restartFile(), c.restart);
+		start(true);
+		std::vector<double> expected;
+		for (double t : c.kept)
+			expected.push_back(t + c.start);
+		EXPECT_EQ(times("T.h6o"), expected) << c.name;
+		EXPECT_EQ(times(PIPE), expected) << c.name;
+		// the continued run appends behind the kept rows
+		m_model->cacheOutputs(c.kept.back() + 3600, test::statesOf(*m_model, m_p,
+			[](unsigned int, unsigned int) { return 300.0; }, [](unsigned int, unsigned int) { return 1.0; }).data());
+		expected.push_back(c.kept.back() + 3600 + c.start);
+		EXPECT_EQ(times("T.h6o"), expected) << c.name;
+		EXPECT_EQ(times(PIPE), expected) << c.name;
+	}
+}
+
+
+TEST_F(OutputRunTest, RestartOfChangedOrMissingFiles) {
+	start(false);
+	writeHours(2);
+	test::writeFile(restartFile(), test::restartBlocks({3600}, 3));
+
+	// a deleted file is created again, the others continue
+	std::remove(results("T.h6o").c_str());
+	start(true);
+	EXPECT_TRUE(times("T.h6o").empty());
+	EXPECT_EQ(test::readHeader(results("T.h6o"))->m_quantityKeyword, "Temperature");
+	EXPECT_EQ(times(PIPE), std::vector<double>({0, 3600}));
+	m_model.reset();
+
+	const std::string before = test::readFile(results("T.h6o"));
+	const struct {
+		const char * name;
+		std::function<void(ModelImpl &)> change;
+		std::string text;
+	} cases[] = {
+		{"time unit", [](ModelImpl & m) { m.m_project.m_outputs.m_timeUnit = KOR::Unit("min"); },
+		 "Mismatching contents of existing ResFile file and data to be appended: TIME_UNIT is different."},
+		{"index set", [](ModelImpl & m) {
+			 std::set<int> & indexes = m.m_project.m_outputs.m_outputDefinitions[0].m_objectIndexes;
+			 indexes.insert(static_cast<int>(m.m_nElements) - 1);
+		 },
+		 "Mismatching contents of existing ResFile file and data to be appended: INDICES (selection) is different."},
+		{"time type", [](ModelImpl & m) { m.m_project.m_outputs.m_outputDefinitions[0].m_timeType = OutputFile::TIME_MEAN; },
+		 "Mismatching contents of existing ResFile file and data to be appended: SPACE_TYPE or TIME_TYPE is different."},
+		{"value unit", [](ModelImpl & m) { m.m_project.m_outputs.m_outputDefinitions[0].m_valueUnit = "K"; },
+		 "Mismatching contents of existing ResFile file and data to be appended: VALUE_UNIT is different."},
+	};
+	for (const auto & c : cases) {
+		const std::vector<std::string> stack = test::stackTexts([&] { start(true, c.change); });
+		EXPECT_EQ(stack, std::vector<std::string>({c.text, "Error opening/creating output file #0, 'T'."})) << c.name;
+		// the file as it was
+		EXPECT_EQ(test::readFile(results("T.h6o")), before) << c.name;
+	}
+
+	// a file that cannot be read is not overwritten
+	test::writeFile(results("T.h6o"), "not an output file\n");
+	const std::vector<std::string> stack = test::stackTexts([&] { start(true); });
+	ASSERT_FALSE(stack.empty());
+	EXPECT_EQ(stack.back(), "Error opening/creating output file #0, 'T'.");
+	EXPECT_EQ(test::readFile(results("T.h6o")), "not an output file\n");
+}
+
+
+// *** Step completion and statistics ***
+
+namespace {
+
+/*! A source stand-in that counts the post-step calls and asks for the hook when told. */
+class CountingSource : public test::PhysicsSource {
+public:
+	CountingSource(test::Physics & p, bool asks) : test::PhysicsSource(p), m_asks(asks) {}
+	bool needStepCompleted(double) const override {
+		++m_needCalls;
+		return m_asks;
+	}
+	void stepCompleted(double t) override { m_completed.push_back(t); }
+	void updateOutputQuantities(unsigned int) override { ++m_outputQuantityCalls; }
+
+	bool					m_asks;
+	mutable int				m_needCalls = 0;
+	std::vector<double>		m_completed;
+	int						m_outputQuantityCalls = 0;
+};
+
+} // namespace
+
+
+TEST_F(OutputRunTest, StepCompletion) {
+	// two counting source modules in place of the stand-in source
+	auto withSources = [&](bool firstAsks) {
+		return [this, firstAsks](ModelImpl & m) {
+			m.m_sourceModules.clear();
+			m.m_sourceModules.emplace_back(new CountingSource(m_p, firstAsks));
+			m.m_sourceModules.emplace_back(new CountingSource(m_p, false));
+			for (const auto & s : m.m_sourceModules)
+				s->resolveQuantityIndices();
+		};
+	};
+	auto source = [&](std::size_t i) -> CountingSource & {
+		return static_cast<CountingSource &>(*m_model->m_sourceModules.at(i));
+	};
+	const std::vector<double> y(6, 1.0);
+
+	// no time-aggregated outputs, no module asks: the modules are asked, nothing else happens
+	start(false, withSources(false));
+	m_model->setTime(0);
+	m_p.resetCounts();
+	m_model->stepCompleted(60, y.data());
+	EXPECT_EQ(source(0).m_needCalls, 1);
+	EXPECT_EQ(source(1).m_needCalls, 1);
+	EXPECT_TRUE(source(0).m_completed.empty());
+	EXPECT_EQ(source(0).m_outputQuantityCalls, 0);
+	EXPECT_EQ(m_p.stateCallTotal(), 0);
+	EXPECT_EQ(m_model->m_lastStepTime, 0.0);
+
+	// one module asks: every module's hook runs after an evaluation at the accepted state
+	start(false, withSources(true));
+	m_model->setTime(0);
+	m_p.resetCounts();
+	m_model->stepCompleted(60, y.data());
+	EXPECT_EQ(source(0).m_completed, std::vector<double>({60}));
+	EXPECT_EQ(source(1).m_completed, std::vector<double>({60}));
+	EXPECT_EQ(source(1).m_outputQuantityCalls, static_cast<int>(m_model->m_nElements));
+	EXPECT_EQ(m_p.stateCallTotal(), static_cast<int>(m_model->m_nElements));
+	EXPECT_EQ(m_model->m_lastStepTime, 60.0);
+}
+
+
+TEST_F(OutputRunTest, PostStepMessageAtVerbosityFour) {
+	m_project.add(test::outputDefinition("mean", "ThermalLoad", OutputFile::SPACE_SINGLE, OutputFile::TIME_MEAN));
+	start(false);
+	const std::vector<double> y(6, 1.0);
+	m_model->setTime(0);
+	auto postStepMessages = [&] {
+		std::vector<std::string> r;
+		for (const test::MessageCapture::Entry & e : m_capture.m_entries)
+			if (e.functionId == "[ModelImpl::stepCompleted]]") {
+				EXPECT_EQ(e.level, 4);
+				r.push_back(e.text);
+			}
+		return r;
+	};
+	m_capture.setConsoleVerbosityLevel(3);
+	m_model->stepCompleted(60, y.data());
+	EXPECT_TRUE(postStepMessages().empty());
+	m_capture.setConsoleVerbosityLevel(4);
+	m_model->stepCompleted(90000, y.data());
+	EXPECT_EQ(postStepMessages(), std::vector<std::string>({"Post-Step Algorithm (output integration/air flow update) "
+		"evaluated at t=90000 [" + KOR::Time(2000, 90000).toTOYFormat(KOR::Time::TOY_DAYS_LONG) + "]\n"}));
+}
+
+
+TEST_F(OutputRunTest, ProgressTableIsEmptiedOnRestart) {
+	start(false);
+	const std::string progress = m_dir + "/out/log/progress.tsv";
+	const std::string head = test::readFile(progress);
+	ASSERT_FALSE(head.empty());
+	EXPECT_EQ(head.find('\n'), head.size() - 1);
+	test::writeFile(progress, head + "3600\t1\t2\n");
+	m_model->setupStatistics(true);
+	EXPECT_EQ(test::readFile(progress), head);
+}
+
+
+
+TEST_F(OutputRunTest, RestartContinuesInTheUnitOfTheFile) {
+	// a file written in K by a run that asked for K; the continued run asks for no unit (C)
+	m_project.outputs[0].m_valueUnit = "K";
+	start(false);
+	writeHours(1);
+	test::writeFile(restartFile(), test::restartBlocks({3600}, 3));
+	m_project.outputs[0].m_valueUnit.clear();
+	start(true);
+	// the stand-in states hold 300 K
+	m_model->cacheOutputs(7200, test::statesOf(*m_model, m_p, [](unsigned int, unsigned int) { return 300.0; },
+											   [](unsigned int, unsigned int) { return 1.0; }).data());
+	EXPECT_EQ(test::readRows(results("T.h6o")).values, std::vector<std::vector<double> >({{300}, {300}, {300}}));
+	EXPECT_EQ(test::readHeader(results("T.h6o"))->m_valueUnit, "K");
+
+	// a file of another quantity's unit is not continued
+	m_project.outputs[0].m_quantity = "MoistureMassDensity";
+	start(false);
+	m_project.outputs[0].m_quantity = "Temperature";
+	const std::string before = test::readFile(results("T.h6o"));
+	EXPECT_EQ(test::stackTexts([&] { start(true); }), std::vector<std::string>({
+		"Mismatching contents of existing ResFile file and data to be appended: VALUE_UNIT is different.",
+		"Error opening/creating output file #0, 'T'."}));
+	EXPECT_EQ(test::readFile(results("T.h6o")), before);
+}
