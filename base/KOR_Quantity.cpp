@@ -96,7 +96,9 @@ void Quantity::read(const std::string & line) {
 	// type keyword and name before the unit
 	std::istringstream words(line.substr(0, unitStart));
 	std::string keyword, name;
-	if (!(words >> keyword >> name))
+	// an apostrophe in the name would be taken for the start of the description when the
+	// written line is read again (a "{#" there is refused above already)
+	if (!(words >> keyword >> name) || name.find('\'') != std::string::npos)
 		throw Exception("Mismatching format, expected type keyword followed by identification name.", FUNC_ID);
 	m_name = name;
 	try {

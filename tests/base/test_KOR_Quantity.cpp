@@ -119,6 +119,9 @@ TEST(Quantity, ReadErrors) {
 			 "Mismatching format in line 'STATE Temperature [xyz]', expected value unit ID name."} },
 		{ "STATE [C]",
 			{"Mismatching format, expected type keyword followed by identification name."} },
+		// a name that the written line would split differently
+		{ "STATE 'T'x [C] 'd'",
+			{"Mismatching format, expected type keyword followed by identification name."} },
 		{ "state Temperature [C]",
 			{"Cannot convert quantity string 'state' to type.",
 			 "Mismatching format in line 'state Temperature [C]', expected valid type ID name."} },
