@@ -53,7 +53,12 @@ void checkParameterValue(const KOR::Parameter & para, const char * unit, const s
 	catch (KOR::Exception &) {
 		return;		// a keyword without unit (or with a mere description of one)
 	}
-	if (para.IO_unit.base_id() != target.base_id())
+	// "-" and "---" are both numbers without dimension, taken as they stand
+	const auto dimensionless = [](const KOR::Unit & u) {
+		const std::string & base = KOR::Unit(u.base_id()).name();
+		return base == "-" || base == "---";
+	};
+	if (para.IO_unit.base_id() != target.base_id() && !(dimensionless(para.IO_unit) && dimensionless(target)))
 		throw KOR::Exception(KOR::FormatString("Parameter '%1' of condition '%2' has the value '%3' in a unit that cannot "
 											   "be converted to '%4'.")
 							 .arg(para.name).arg(conditionName).arg(para.toString(true)).arg(unit), functionId);

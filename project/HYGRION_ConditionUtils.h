@@ -35,7 +35,8 @@ void checkParameterBelow(const KOR::Parameter & para, const char * category, int
 
 /*! Checks the value of a set parameter of the condition 'conditionName': it must be a finite
 	number, and its unit must convert into 'unit', the unit of its keyword (not checked when
-	'unit' is no unit name of the unit table). Throws KOR::Exception with 'functionId':
+	'unit' is no unit name of the unit table; "-" and "---" both count as numbers without
+	dimension). Throws KOR::Exception with 'functionId':
 	"Parameter '%1' of condition '%2' has the invalid value '%3'." or "Parameter '%1' of
 	condition '%2' has the value '%3' in a unit that cannot be converted to '%4'." (%1 the
 	keyword, %3 the value with its unit).

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <HYGRION_ConditionUtils.h>
 #include <HYGRION_Project.h>
 
 #include "ProjectTestUtils.h"
@@ -695,6 +696,15 @@ TEST(Project, CheckParametersMessageStacks) {
 		}
 		EXPECT_EQ(checkStack(withBC), expected) << i;
 	}
+	// "-" and "---" are both numbers without dimension: either stands for the other
+	KOR::Parameter emission("Emission", 0.9, KOR::Unit("-"));
+	EXPECT_NO_THROW(HYGRION::checkParameterValue(emission, "---", "Cavity", "[test]"));
+	emission.set("Emission", 0.9, KOR::Unit("---"));
+	EXPECT_NO_THROW(HYGRION::checkParameterValue(emission, "-", "Cavity", "[test]"));
+	emission.set("Emission", 0.9, KOR::Unit("-"));
+	EXPECT_EQ(ptest::stackOf([&]() { HYGRION::checkParameterValue(emission, "W/m2K", "Cavity", "[test]"); }),
+			  std::vector<std::string>({ "Parameter 'Emission' of condition 'Cavity' has the value '0.9 -' in a unit that "
+										 "cannot be converted to 'W/m2K'. @ [test]" }));
 
 	Project badGridStep = validProject();
 	badGridStep.m_outputs.m_grids.resize(1);
