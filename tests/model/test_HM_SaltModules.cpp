@@ -311,3 +311,314 @@ TEST_F(SaltModulesTest, PoreCloggingErrors) {
 		EXPECT_NE(std::find(error.begin(), error.end(), c.expected), error.end()) << ::testing::PrintToString(error);
 	}
 }
+
+
+namespace {
+
+/*! The salt database without the halite's kinetics data. */
+std::string withoutKinetics(std::string db) {
+	const std::string kinetics = "    Kinetics\n      1e-6 1\n      1e-5 1\n";
+	const std::size_t at = db.find(kinetics);
+	if (at != std::string::npos)
+		db.erase(at, kinetics.size());
+	return db;
+}
+
+} // namespace
+
+
+TEST_F(SaltModulesTest, StateUpdate) {
+	ASSERT_TRUE(init(project(surfaceContact())));
+	HYGRION_MODEL::ModuleBEHeatMoistureSalt & module = be();
+	const double T = 293.15;
+
+	// rho_m 100, rho_s 10: m = 10 / (100 M0) = 1.71107 mol/kg, rho_sol = 1000 (1 + m M0) = 1100,
+	// theta_l = 110 / 1100 = 0.1; water activity of 1.711 mol/kg NaCl about 0.943 (Robinson
+	// and Stokes, 25 C)
+	double y[4] = { energy(T, 100), 100, 10, 0 };
+	ASSERT_EQ(module.updateStates(1, y), 0);
+	EXPECT_NEAR(state(1, Q::State::Temperature), T, 1e-9);
+	EXPECT_NEAR(state(1, Q::State::Molality), 10 / (100 * M0), 1e-12);
+	EXPECT_NEAR(state(1, Q::State::IntrinsicSolutionDensity), 1100, 1e-9);
+	EXPECT_NEAR(state(1, Q::State::SolutionMassDensity), 110, 1e-12);
+	EXPECT_NEAR(state(1, Q::State::LiquidContent), 0.1, 1e-12);
+	EXPECT_NEAR(state(1, Q::State::WaterActivity), 0.943, 0.003);
+	EXPECT_NEAR(state(1, DISSOLVED), 10, 1e-12);
+	// the humidity is lowered by the water activity
+	EXPECT_LT(state(1, Q::State::RelativeHumidity), state(1, Q::State::WaterActivity));
+	// undersaturated: halite does not grow
+	EXPECT_LE(source(1, "SourceMassProductionRate_NaCl"), 0);
+
+	// no water: the molality is taken with 0.001 kg/m3 of water
+	double dry[4] = { energy(T, 0), 0, 1e-6, 0 };
+	ASSERT_EQ(module.updateStates(1, dry), 0);
+	EXPECT_NEAR(state(1, Q::State::Molality), 1e-6 / (0.001 * M0), 1e-12);
+
+	// negative conserved values count as 0
+	double negative[4] = { energy(T, 0), -5, -1, -2 };
+	ASSERT_EQ(module.updateStates(1, negative), 0);
+	EXPECT_EQ(state(1, Q::State::MoistureMassDensity), 0);
+	EXPECT_EQ(state(1, Q::State::Molality), 0);
+	EXPECT_EQ(state(1, HALITE), 0);
+	EXPECT_NEAR(state(1, Q::State::Temperature), T, 1e-9);
+
+	// the clogged effective content of the brick without salt: 0.28; 1.04 times is clipped,
+	// 1.06 times is refused with nothing written beyond the energy density
+	double over[4] = { energy(T, 291.2), 291.2, 0, 0 };
+	ASSERT_EQ(module.updateStates(1, over), 0);
+	EXPECT_NEAR(state(1, Q::State::LiquidContent), 0.28, 1e-12);
+	double tooMuch[4] = { energy(300, 296.8), 296.8, 0, 0 };
+	EXPECT_EQ(module.updateStates(1, tooMuch), 1);
+	EXPECT_NEAR(state(1, Q::State::Temperature), T, 1e-9);
+}
+
+
+TEST_F(SaltModulesTest, CrystallisationSources) {
+	ASSERT_TRUE(init(project(surfaceContact())));
+	HYGRION_MODEL::ModuleBEHeatMoistureSalt & module = be();
+	const double T = 293.15;
+	// 8 mol/kg, above the halite saturation (about 6.1 mol/kg): halite grows from the solution
+	double y[4] = { energy(T, 100, 1), 100, 8 * M0 * 100, 1 };
+	ASSERT_EQ(module.updateStates(1, y), 0);
+	const double solid = source(1, "SourceMassProductionRate_NaCl");
+	EXPECT_GT(solid, 0);
+	// salt mass is conserved by the phase change; an anhydrate binds no water
+	EXPECT_NEAR(source(1, "SourceMassProductionRate_NaCl(aq)"), -solid, 1e-15);
+	const double water = source(1, Q::Source::SaltProductionRateBoundWater);
+	EXPECT_EQ(water, 0);
+	EXPECT_NEAR(source(1, Q::Source::SaltProductionRateEnthalpy), (solid * 850 + KOR::C_WATER * water) * T,
+				1e-9 * std::fabs(solid * 850 * T));
+}
+
+
+TEST_F(SaltModulesTest, ChemistryErrors) {
+	// a molality above 30 mol/kg: retried with a smaller step, with the library's text
+	ASSERT_TRUE(init(project(surfaceContact())));
+	double y[4] = { energy(293.15, 10), 10, 31 * M0 * 10, 0 };
+	m_messages.m_entries.clear();
+	EXPECT_EQ(be().updateStates(1, y), 1);
+	bool warned = false;
+	for (const test::MessageCapture::Entry & e : m_messages.m_entries)
+		warned = warned || (e.type == KOR::MSG_WARNING && e.functionId == "[ModuleBEHeatMoistureSalt::updateStates]"
+							&& e.text.find("Ion molality out of range") != std::string::npos
+							&& e.text.find("(element #1)") != std::string::npos);
+	EXPECT_TRUE(warned);
+
+	// missing kinetics data end the run
+	writeFile("salt.sdb", withoutKinetics(m_database));
+	HYGRION_MODEL::Model model;
+	ASSERT_TRUE(init(model, project(surfaceContact()), nullptr));
+	double supersaturated[4] = { energy(293.15, 100, 1), 100, 8 * M0 * 100, 1 };
+	const std::vector<std::string> stack = test::stackTexts([&]() { be().updateStates(1, supersaturated); });
+	ASSERT_FALSE(stack.empty());
+	EXPECT_NE(stack.back().find("Solution kinetics parameters"), std::string::npos) << stack.back();
+	EXPECT_NE(stack.back().find("(element #1)"), std::string::npos) << stack.back();
+}
+
+
+TEST_F(SaltModulesTest, NoSolidPhase) {
+	ASSERT_TRUE(init(project(surfaceContact(), std::string(), "NaCl(aq)")));
+	ASSERT_EQ(ModelImpl::m_self->m_nEquations, 3u);
+	double y[3] = { energy(293.15, 100), 100, 10 };
+	ASSERT_EQ(be().updateStates(1, y), 0);
+	const double water = source(1, Q::Source::SaltProductionRateBoundWater);
+	EXPECT_EQ(source(1, Q::Source::SaltProductionRateEnthalpy), KOR::C_WATER * water * 293.15);
+}
+
+
+TEST_F(SaltModulesTest, SaltTransportFlux) {
+	ASSERT_TRUE(init(project(surfaceContact())));
+	ModelImpl & m = *ModelImpl::m_self;
+	const HYGRION::Side & s = *m.m_elements[0].m_sides[1];		// element 0 | element 1, d 0.01 m, weights 0.5
+	ASSERT_DOUBLE_EQ(s.m_distance, 0.01);
+	test::state(0, Q::State::MoistureMassDensity) = 100;
+	test::state(1, Q::State::MoistureMassDensity) = 50;
+	test::state(0, DISSOLVED.c_str()) = 10;
+	test::state(1, DISSOLVED.c_str()) = 2;
+	test::state(0, Q::State::SaltDiffusionCoefficient) = 1e-10;
+	test::state(1, Q::State::SaltDiffusionCoefficient) = 3e-10;
+	test::state(0, Q::State::Molality) = 2;
+	test::state(1, Q::State::Molality) = 1;
+	HYGRION_MODEL::AbstractModuleFlux * module = test::fluxModule("FluxSaltTransport");
+	ASSERT_NE(module, nullptr);
+	double * f = m.m_sideFluxQuantities[s.m_index];
+	const unsigned int liquid = test::slot(KOR::Quantity::FLUX, Q::Flux::FluxLiquidConvection);
+	const unsigned int convection = test::slot(KOR::Quantity::FLUX, Q::Flux::FluxSaltConvection);
+	const unsigned int diffusion = test::slot(KOR::Quantity::FLUX, Q::Flux::FluxSaltDiffusion);
+	// q, upstream water, expected convection: 10/100 * 1e-6 from the left, 2/50 * -1e-6 from the right
+	const struct { double q, leftWater, expected; } cases[] = {
+		{ 1e-6, 100, 1e-7 }, { -1e-6, 100, -4e-8 }, { 0, 100, 0 }, { 1e-6, 0, 0 }
+	};
+	for (const auto & c : cases) {
+		test::state(0, Q::State::MoistureMassDensity) = c.leftWater;
+		f[liquid] = c.q;
+		module->updateFlux(s.m_index);
+		EXPECT_NEAR(f[convection], c.expected, 1e-20) << c.q;
+		// D = 0.5 * 1e-10 + 0.5 * 3e-10 = 2e-10: 2e-10 * M0 * (2 - 1) / 0.01
+		EXPECT_NEAR(f[diffusion], 2e-10 * M0 / 0.01, 1e-22);
+	}
+	test::state(1, Q::State::Molality) = 2;
+	module->updateFlux(s.m_index);
+	EXPECT_EQ(f[diffusion], 0);
+}
+
+
+TEST_F(SaltModulesTest, SolutionContact) {
+	test::HeatProject p = project(surfaceContact());
+	// the right interface in contact with the same solution, for the stored signs
+	p.m_interfaces = test::detailedInterface("Left", {"Left solution"})
+					 + test::detailedInterface("Right", {"Left solution", "Right vapour", "Right heat"});
+	ASSERT_TRUE(init(p));
+	ModelImpl & m = *ModelImpl::m_self;
+	const HYGRION::Side & lower = *m.m_elements[0].m_sides[0];
+	const HYGRION::Side & upper = *m.m_elements[2].m_sides[1];
+	ASSERT_EQ(lower.m_boundaryElement, 0u);
+	ASSERT_EQ(upper.m_boundaryElement, 2u);
+	HYGRION_MODEL::AbstractModuleFlux * module = test::fluxModule("BCFluxSolutionContact");
+	ASSERT_NE(module, nullptr);
+	const MM::Material & brick = *m.m_elements[0].m_material;
+	const double kExt = brick.m_moistureTransport[MM::MD_U].Kl_Thetal(brick.m_moistureStorage.Thetal_pl(0, 293.15));
+	const unsigned int liquid = test::slot(KOR::Quantity::BCFLUX, Q::Flux::FluxLiquidConvection);
+	const unsigned int convection = test::slot(KOR::Quantity::BCFLUX, Q::Flux::FluxSaltConvection);
+	const unsigned int diffusion = test::slot(KOR::Quantity::BCFLUX, Q::Flux::FluxSaltDiffusion);
+	const unsigned int enthalpy = test::slot(KOR::Quantity::BCFLUX, Q::Flux::FluxEnthalpyLiquidConvection);
+
+	// p_e, theta_l, expected q; then salt and enthalpy by direction
+	const struct { double pe, theta; bool inflow; } cases[] = {
+		{ -1e5, 0.1, true },		// inflow, 2 ((K_ext + 1e-9) / 2) * 1e5 / 0.01
+		{ 1e5, 0.1, false },		// outflow
+		{ -1e5, 0.28, true },		// at THETA_EFF: no inflow
+		{ 1e5, 0.28, false },		// outflow is never limited
+	};
+	for (const auto & c : cases) {
+		for (unsigned int e : { 0u, 2u }) {
+			test::state(e, Q::State::TotalLiquidPressurePotential) = c.pe;
+			test::state(e, Q::State::LiquidPermeability) = 1e-9;
+			test::state(e, Q::State::LiquidContent) = c.theta;
+			test::state(e, Q::State::Molality) = 1;
+			test::state(e, Q::State::SaltDiffusionCoefficient) = 1e-10;
+			test::state(e, Q::State::Temperature) = 290;
+			test::state(e, Q::State::MoistureMassDensity) = 100;
+			test::state(e, DISSOLVED.c_str()) = 5;
+		}
+		double q = (kExt + 1e-9) * (0 - c.pe) / 0.01;
+		if (c.theta == 0.28 && c.inflow)
+			q = 0;
+		const double salt = c.inflow ? 2 * M0 * q : 5.0 / 100 * q;
+		const double heat = KOR::C_WATER * (c.inflow ? 283.15 : 290) * q;
+		const double diff = 2 * 1e-10 * M0 * (2 - 1) / 0.01;
+		module->updateFlux(lower.m_index);
+		module->updateFlux(upper.m_index);
+		const double * fl = m.m_sideFluxQuantities[lower.m_index];
+		const double * fu = m.m_sideFluxQuantities[upper.m_index];
+		EXPECT_NEAR(fl[liquid], q, 1e-12 * std::fabs(q) + 1e-30) << c.pe << " " << c.theta;
+		EXPECT_NEAR(fl[convection], salt, 1e-12 * std::fabs(salt) + 1e-30);
+		EXPECT_NEAR(fl[enthalpy], heat, 1e-9 * std::fabs(heat) + 1e-30);
+		EXPECT_NEAR(fl[diffusion], diff, 1e-12 * diff);
+		// the upper boundary stores the same inflow negated
+		EXPECT_EQ(fu[liquid], -fl[liquid]);
+		EXPECT_EQ(fu[convection], -fl[convection]);
+		EXPECT_EQ(fu[diffusion], -fl[diffusion]);
+		EXPECT_EQ(fu[enthalpy], -fl[enthalpy]);
+	}
+}
+
+
+TEST_F(SaltModulesTest, SolutionContactKinds) {
+	// imposed flux 2e-6 kg/m2s: inflow carries 2 mol/kg; hydrostatic profile: diffusion only
+	const struct { std::string kind, driver; double q; } cases[] = {
+		{ "ImposedFlux", "\t\t\t\t<CCReference type=\"WaterFlux\">2e-06 kg/m2s</CCReference>\n", 2e-6 },
+		{ "HydrostaticProfile", "\t\t\t\t<CCReference type=\"PressureHead\">1 m</CCReference>\n", 0 },
+	};
+	for (const auto & c : cases) {
+		HYGRION_MODEL::Model model;
+		ASSERT_TRUE(init(model, project(solutionContact(c.kind, c.driver)), nullptr));
+		ModelImpl & m = *ModelImpl::m_self;
+		const HYGRION::Side & lower = *m.m_elements[0].m_sides[0];
+		test::state(0, Q::State::LiquidContent) = 0.1;
+		test::state(0, Q::State::Molality) = 2;
+		test::fluxModule("BCFluxSolutionContact")->updateFlux(lower.m_index);
+		const double * f = m.m_sideFluxQuantities[lower.m_index];
+		EXPECT_EQ(f[test::slot(KOR::Quantity::BCFLUX, Q::Flux::FluxLiquidConvection)], c.q) << c.kind;
+		EXPECT_NEAR(f[test::slot(KOR::Quantity::BCFLUX, Q::Flux::FluxSaltConvection)], 2 * M0 * c.q, 1e-20);
+		// equal molalities: no diffusion
+		EXPECT_EQ(f[test::slot(KOR::Quantity::BCFLUX, Q::Flux::FluxSaltDiffusion)], 0);
+	}
+	// a missing concentration
+	std::vector<std::string> error;
+	HYGRION_MODEL::Model model;
+	ASSERT_FALSE(init(model, project("\t\t\t<BoundaryCondition name=\"Left solution\" type=\"SolutionContact\" "
+									 "kind=\"ImposedFlux\">\n"
+									 "\t\t\t\t<CCReference type=\"WaterFlux\">2e-06 kg/m2s</CCReference>\n"
+									 "\t\t\t\t<CCReference type=\"Temperature\">10 C</CCReference>\n"
+									 "\t\t\t</BoundaryCondition>\n"), &error));
+	bool named = false;
+	for (const std::string & text : error)
+		named = named || text.find("Left solution") != std::string::npos;
+	EXPECT_TRUE(named) << ::testing::PrintToString(error);
+}
+
+
+TEST_F(SaltModulesTest, WaterContactElsewhereKeepsItsFlux) {
+	test::HeatProject p = project(surfaceContact());
+	p.m_interfaces = test::detailedInterface("Left", {"Left solution"})
+					 + test::detailedInterface("Right", {"Right water", "Right vapour", "Right heat"});
+	p.m_boundary += test::waterContactCondition("Right water", "ImposedFlux",
+												"\t\t\t\t<CCReference type=\"WaterFlux\">2e-06 kg/m2s</CCReference>\n"
+												"\t\t\t\t<CCReference type=\"Temperature\">5 C</CCReference>\n");
+	ASSERT_TRUE(init(p));
+	ModelImpl & m = *ModelImpl::m_self;
+	m.setTime(0);
+	m.setY(m.m_y0.data());
+	std::vector<double> ydot(m.m_n);
+	ASSERT_EQ(m.ydot(ydot.data()), STEPRA::ModelInterface::CalculationSuccess);
+	const HYGRION::Side & upper = *m.m_elements[2].m_sides[1];
+	const double * f = m.m_sideFluxQuantities[upper.m_index];
+	// the upper boundary stores the inflow negated
+	EXPECT_EQ(f[test::slot(KOR::Quantity::BCFLUX, Q::Flux::FluxLiquidConvection)], -2e-6);
+	EXPECT_EQ(f[test::slot(KOR::Quantity::BCFLUX, Q::Flux::FluxSaltConvection)], 0);
+}
+
+
+TEST_F(SaltModulesTest, SaltBalanceOfTheEvaluation) {
+	// For any states the stored change of salt (dissolved + solid) equals the boundary salt
+	// inflow: inner fluxes cancel and the phase changes only move salt between the species.
+	ASSERT_TRUE(init(project(surfaceContact())));
+	ModelImpl & m = *ModelImpl::m_self;
+	ASSERT_EQ(m.m_nEquations, 4u);
+	std::mt19937 random(11);
+	std::uniform_real_distribution<double> water(20, 250);
+	std::uniform_real_distribution<double> molality(0.1, 9);
+	std::uniform_real_distribution<double> solid(0, 5);
+	const unsigned int convection = test::slot(KOR::Quantity::BCFLUX, Q::Flux::FluxSaltConvection);
+	const unsigned int diffusion = test::slot(KOR::Quantity::BCFLUX, Q::Flux::FluxSaltDiffusion);
+	for (int round = 0; round < 5; ++round) {
+		std::vector<double> y(m.m_n);
+		for (unsigned int e = 0; e < m.m_nElements; ++e) {
+			const double mw = water(random);
+			const double s = solid(random);
+			y[4 * e] = energy(285 + 3 * e, mw, s);
+			y[4 * e + 1] = mw;
+			y[4 * e + 2] = molality(random) * M0 * mw;
+			y[4 * e + 3] = s;
+		}
+		std::vector<double> ydot(m.m_n);
+		m.setTime(3600.0 * (round + 1));
+		m.setY(y.data());
+		ASSERT_EQ(m.ydot(ydot.data()), STEPRA::ModelInterface::CalculationSuccess);
+		double stored = 0, gross = 0, inflow = 0;
+		for (unsigned int e = 0; e < m.m_nElements; ++e) {
+			const double change = m.m_elements[e].m_V * (ydot[4 * e + 2] + ydot[4 * e + 3]);
+			stored += change;
+			gross += std::fabs(m.m_elements[e].m_V * ydot[4 * e + 2]) + std::fabs(m.m_elements[e].m_V * ydot[4 * e + 3]);
+		}
+		for (const HYGRION::Side & s : m.m_sides) {
+			if (s.m_interface == nullptr)
+				continue;
+			const double f = m.m_sideFluxQuantities[s.m_index][convection] + m.m_sideFluxQuantities[s.m_index][diffusion];
+			inflow += (s.m_leftElement != nullptr ? -f : f) * s.m_area;
+		}
+		EXPECT_GT(gross, 0);
+		EXPECT_NEAR(stored, inflow, 1e-12 * gross) << round;
+	}
+}
