@@ -37,10 +37,17 @@
 #include "HM_ModuleFluxSaltTransport.h"
 #include "HM_ModuleFluxVaporDiffusion.h"
 #include "HM_ModuleFluxVaporDiffusionAnisotropic.h"
+#include "HM_ModuleSourceControlledHeating.h"
+#include "HM_ModuleSourceEnergy.h"
+#include "HM_ModuleSourceGroundWaterFlow.h"
+#include "HM_ModuleSourceHeatExchanger.h"
 #include "HM_ModuleSourceLongWaveRadExchange.h"
+#include "HM_ModuleSourceMoisture.h"
 #include "HM_ModuleSourceRainPenetration.h"
 #include "HM_ModuleSourceSaltCrystallization.h"
 #include "HM_ModuleSourceVolumeAbsorption.h"
+#include "HM_ModuleSourceWaterConvection.h"
+#include "HM_ModuleSourceWTAConvectionModel.h"
 
 namespace HYGRION_MODEL {
 
@@ -149,6 +156,13 @@ const std::vector<Registration<AbstractModuleFlux> > & fluxModules() {
 
 const std::vector<Registration<AbstractModuleSource> > & sourceModules() {
 	static const std::vector<Registration<AbstractModuleSource> > modules = {
+		{ "SourceEnergy", &newSource<ModuleSourceEnergy> },
+		{ "SourceControlledHeating", &newSource<ModuleSourceControlledHeating> },
+		{ "SourceHeatExchanger", &newSource<ModuleSourceHeatExchanger> },
+		{ "SourceMoisture", &newSource<ModuleSourceMoisture> },
+		{ "SourceGroundWaterFlow", &newSource<ModuleSourceGroundWaterFlow> },
+		{ "SourceWaterConvection", &newSource<ModuleSourceWaterConvection> },
+		{ "SourceWTAConvectionModel", &newSource<ModuleSourceWTAConvectionModel> },
 		{ "SourceLongWaveRadExchange", &newSource<ModuleSourceLongWaveRadExchange> },
 		{ "SourceRainPenetration", &newSource<ModuleSourceRainPenetration> },
 		{ "SourceSaltCrystallization", &newSource<ModuleSourceSaltCrystallization> },
