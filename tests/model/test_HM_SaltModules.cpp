@@ -622,3 +622,30 @@ TEST_F(SaltModulesTest, SaltBalanceOfTheEvaluation) {
 		EXPECT_NEAR(stored, inflow, 1e-12 * gross) << round;
 	}
 }
+
+
+TEST_F(SaltModulesTest, WallTakesUpSaltSolutionForAYear) {
+	// a year of a 10 cm brick wall in contact with 2 mol/kg NaCl on the left, drying to 50 %
+	// on the right: salt enters with the solution, accumulates towards the drying surface and
+	// crystallises there
+	test::HeatProject p = project(surfaceContact());
+	p.m_end = "<KOR:Parameter name=\"End\" unit=\"d\">365</KOR:Parameter>";
+	p.m_xSteps = test::steps(10, 0.01);
+	p.m_assignments = test::assignment("Material", "Element", "Brick", "0 0 9 0")
+					  + test::assignment("Interface", "Left", "Left", "0 0 0 0")
+					  + test::assignment("Interface", "Right", "Right", "9 0 9 0");
+	ASSERT_TRUE(init(p));
+	const std::vector<double> y = test::runToEnd(m_model);
+	const ModelImpl & m = *ModelImpl::m_self;
+	double dissolved = 0, solid = 0;
+	for (unsigned int e = 0; e < m.m_nElements; ++e) {
+		dissolved += m.m_elements[e].m_V * y[4 * e + 2];
+		solid += m.m_elements[e].m_V * y[4 * e + 3];
+	}
+	EXPECT_GT(dissolved, 0);
+	EXPECT_GT(solid, 0);
+	// crystals at the drying surface, none at the wet one
+	EXPECT_GT(y[4 * 9 + 3], 0);
+	EXPECT_EQ(y[3], 0);
+	EXPECT_GT(y[4 * 9 + 3] + y[4 * 9 + 2], y[2] + y[3]);
+}
