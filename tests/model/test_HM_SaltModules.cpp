@@ -27,6 +27,7 @@
 #include <HM_Quantities.h>
 
 #include "HygrothermalWallProject.h"
+#include "OutputFixture.h"
 #include "TestHelpers.h"
 #include "TestMessageCapture.h"
 
@@ -634,8 +635,56 @@ TEST_F(SaltModulesTest, WallTakesUpSaltSolutionForAYear) {
 	p.m_assignments = test::assignment("Material", "Element", "Brick", "0 0 9 0")
 					  + test::assignment("Interface", "Left", "Left", "0 0 0 0")
 					  + test::assignment("Interface", "Right", "Right", "9 0 9 0");
+	auto output = [](const std::string & name, const std::string & quantity, const std::string & unit,
+					 const std::string & time, const std::string & space) {
+		return "\t\t\t<OutputFile name=\"" + name + "\">\n"
+			   "\t\t\t\t<Quantity unit=\"" + unit + "\">" + quantity + "</Quantity>\n"
+			   "\t\t\t\t<TimeType>" + time + "</TimeType>\n"
+			   "\t\t\t\t<SpaceType>" + space + "</SpaceType>\n"
+			   "\t\t\t\t<OutputGrid>hourly</OutputGrid>\n"
+			   "\t\t\t</OutputFile>\n";
+	};
+	p.m_extraSections = "\t<Outputs>\n\t\t<OutputGrids>\n\t\t\t<OutputGrid name=\"hourly\">\n\t\t\t\t<Interval>\n"
+						"\t\t\t\t\t<KOR:Parameter name=\"Duration\" unit=\"d\">0</KOR:Parameter>\n"
+						"\t\t\t\t\t<KOR:Parameter name=\"StepSize\" unit=\"h\">1</KOR:Parameter>\n"
+						"\t\t\t\t</Interval>\n\t\t\t</OutputGrid>\n\t\t</OutputGrids>\n\t\t<OutputFiles>\n"
+						+ output("dissolved", DISSOLVED, "kg", "None", "Integral")
+						+ output("solid", HALITE, "kg", "None", "Integral")
+						+ output("convection", "FluxSaltConvection", "kg/m2", "Integral", "Single")
+						+ output("diffusion", "FluxSaltDiffusion", "kg/m2", "Integral", "Single")
+						+ output("convectionRate", "FluxSaltConvection", "kg/m2s", "None", "Single")
+						+ output("diffusionRate", "FluxSaltDiffusion", "kg/m2s", "None", "Single")
+						+ "\t\t</OutputFiles>\n\t</Outputs>\n";
+	p.m_assignments += test::assignment("Output", "Element", "dissolved", "0 0 9 0")
+					   + test::assignment("Output", "Element", "solid", "0 0 9 0")
+					   + test::assignment("Output", "Left", "convection", "0 0 0 0")
+					   + test::assignment("Output", "Left", "diffusion", "0 0 0 0")
+					   + test::assignment("Output", "Left", "convectionRate", "0 0 0 0")
+					   + test::assignment("Output", "Left", "diffusionRate", "0 0 0 0");
 	ASSERT_TRUE(init(p));
 	const std::vector<double> y = test::runToEnd(m_model);
+
+	// the salt balance over the year: the stored change equals the integrated boundary salt
+	// inflow (the right surface exchanges no salt) within 1e-3 of the gross exchange
+	const std::string results = fileName("wall/results").str() + "/";
+	const test::Rows dissolvedRows = test::readRows(results + "dissolved.h6o");
+	const test::Rows solidRows = test::readRows(results + "solid.h6o");
+	const test::Rows convectionRows = test::readRows(results + "convection.h6o");
+	const test::Rows diffusionRows = test::readRows(results + "diffusion.h6o");
+	const test::Rows convectionRate = test::readRows(results + "convectionRate.h6o");
+	const test::Rows diffusionRate = test::readRows(results + "diffusionRate.h6o");
+	ASSERT_EQ(dissolvedRows.times.size(), 365u * 24 + 1);
+	const double stored = dissolvedRows.values.back()[0] - dissolvedRows.values.front()[0]
+						  + solidRows.values.back()[0] - solidRows.values.front()[0];
+	const double inflow = convectionRows.values.back()[0] - convectionRows.values.front()[0]
+						  + diffusionRows.values.back()[0] - diffusionRows.values.front()[0];
+	// gross exchange: the hourly rectangle sum of the absolute inflow rates
+	double gross = 0;
+	for (std::size_t i = 1; i < convectionRate.times.size(); ++i)
+		gross += (std::fabs(convectionRate.values[i][0]) + std::fabs(diffusionRate.values[i][0])) * 3600;
+	EXPECT_GT(inflow, 0);
+	EXPECT_LT(std::fabs(stored - inflow), 1e-3 * gross) << "stored " << stored << " kg, inflow " << inflow
+															<< " kg, gross " << gross << " kg";
 	const ModelImpl & m = *ModelImpl::m_self;
 	double dissolved = 0, solid = 0;
 	for (unsigned int e = 0; e < m.m_nElements; ++e) {
