@@ -698,3 +698,26 @@ TEST_F(SaltModulesTest, WallTakesUpSaltSolutionForAYear) {
 	EXPECT_EQ(y[3], 0);
 	EXPECT_GT(y[4 * 9 + 3] + y[4 * 9 + 2], y[2] + y[3]);
 }
+
+
+TEST_F(SaltModulesTest, MissingDiffusionCoefficientAndNaN) {
+	// a NaN moisture mass density is not replaced by 0 (which would succeed): the temperature
+	// becomes NaN and the chemistry refuses it, a retry with a smaller step
+	ASSERT_TRUE(init(project(surfaceContact())));
+	const double nan = std::numeric_limits<double>::quiet_NaN();
+	double y[4] = { energy(293.15, 100), nan, 1e-6, 0 };
+	EXPECT_EQ(be().updateStates(1, y), 1);
+	y[1] = -1e-20;
+	EXPECT_EQ(be().updateStates(1, y), 0);
+
+	std::string db = m_database;
+	const std::string ds = "  Function Ds\n    0 6.144\n    1.3e-9 1.1e-9\n";
+	ASSERT_NE(db.find(ds), std::string::npos);
+	db.erase(db.find(ds), ds.size());
+	writeFile("salt.sdb", db);
+	std::vector<std::string> error;
+	HYGRION_MODEL::Model model;
+	ASSERT_FALSE(init(model, project(surfaceContact()), &error));
+	EXPECT_NE(std::find(error.begin(), error.end(), "Missing diffusion coefficient for solution species 'NaCl(aq)'"),
+			  error.end()) << ::testing::PrintToString(error);
+}
