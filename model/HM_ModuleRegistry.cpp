@@ -18,6 +18,7 @@
 #include "HM_ModuleBCFluxRain.h"
 #include "HM_ModuleBCFluxRainEnthalpy.h"
 #include "HM_ModuleBCFluxShortWaveRadiation.h"
+#include "HM_ModuleBCFluxSolutionContact.h"
 #include "HM_ModuleBCFluxVaporDiffusion.h"
 #include "HM_ModuleBCFluxWaterContact.h"
 #include "HM_ModuleBCFluxWaterContactAnisotropic.h"
@@ -25,6 +26,7 @@
 #include "HM_ModuleBEHeatAnisotropic.h"
 #include "HM_ModuleBEHeatMoisture.h"
 #include "HM_ModuleBEHeatMoistureAnisotropic.h"
+#include "HM_ModuleBEHeatMoistureSalt.h"
 #include "HM_ModuleBEMoisture.h"
 #include "HM_ModuleBEMoistureAnisotropic.h"
 #include "HM_ModuleFluxHeatConduction.h"
@@ -32,6 +34,7 @@
 #include "HM_ModuleFluxLiquidConvection.h"
 #include "HM_ModuleFluxLiquidConvectionAnisotropic.h"
 #include "HM_ModuleFluxMoistureEnthalpy.h"
+#include "HM_ModuleFluxSaltTransport.h"
 #include "HM_ModuleFluxVaporDiffusion.h"
 #include "HM_ModuleFluxVaporDiffusionAnisotropic.h"
 #include "HM_ModuleSourceControlledHeating.h"
@@ -41,6 +44,7 @@
 #include "HM_ModuleSourceLongWaveRadExchange.h"
 #include "HM_ModuleSourceMoisture.h"
 #include "HM_ModuleSourceRainPenetration.h"
+#include "HM_ModuleSourceSaltCrystallization.h"
 #include "HM_ModuleSourceVolumeAbsorption.h"
 #include "HM_ModuleSourceWaterConvection.h"
 #include "HM_ModuleSourceWTAConvectionModel.h"
@@ -121,6 +125,7 @@ const std::vector<Registration<AbstractModuleBE> > & beModules() {
 		{ "BEHeatMoisture", &newBE<ModuleBEHeatMoisture> },
 		{ "BEMoistureAnisotropic", &newBE<ModuleBEMoistureAnisotropic> },
 		{ "BEHeatMoistureAnisotropic", &newBE<ModuleBEHeatMoistureAnisotropic> },
+		{ "BEHeatMoistureSalt", &newBE<ModuleBEHeatMoistureSalt> },
 	};
 	return modules;
 }
@@ -134,6 +139,7 @@ const std::vector<Registration<AbstractModuleFlux> > & fluxModules() {
 		{ "FluxVaporDiffusion", &newFlux<ModuleFluxVaporDiffusion> },
 		{ "FluxVaporDiffusionAnisotropic", &newFlux<ModuleFluxVaporDiffusionAnisotropic> },
 		{ "FluxMoistureEnthalpy", &newFlux<ModuleFluxMoistureEnthalpy> },
+		{ "FluxSaltTransport", &newFlux<ModuleFluxSaltTransport> },
 		{ "BCFluxHeatConduction", &newFlux<ModuleBCFluxHeatConduction> },
 		{ "BCFluxVaporDiffusion", &newFlux<ModuleBCFluxVaporDiffusion> },
 		{ "BCFluxMoistureEnthalpy", &newFlux<ModuleBCFluxMoistureEnthalpy> },
@@ -143,6 +149,7 @@ const std::vector<Registration<AbstractModuleFlux> > & fluxModules() {
 		{ "BCFluxRainEnthalpy", &newFlux<ModuleBCFluxRainEnthalpy> },
 		{ "BCFluxShortWaveRadiation", &newFlux<ModuleBCFluxShortWaveRadiation> },
 		{ "BCFluxLongWaveRadiation", &newFlux<ModuleBCFluxLongWaveRadiation> },
+		{ "BCFluxSolutionContact", &newFlux<ModuleBCFluxSolutionContact> },
 	};
 	return modules;
 }
@@ -158,6 +165,7 @@ const std::vector<Registration<AbstractModuleSource> > & sourceModules() {
 		{ "SourceWTAConvectionModel", &newSource<ModuleSourceWTAConvectionModel> },
 		{ "SourceLongWaveRadExchange", &newSource<ModuleSourceLongWaveRadExchange> },
 		{ "SourceRainPenetration", &newSource<ModuleSourceRainPenetration> },
+		{ "SourceSaltCrystallization", &newSource<ModuleSourceSaltCrystallization> },
 		{ "SourceVolumeAbsorption", &newSource<ModuleSourceVolumeAbsorption> },
 	};
 	return modules;
