@@ -13,7 +13,11 @@
 
 // Module classes of the creation tables below, one include per class.
 #include "HM_ModuleBCFluxHeatConduction.h"
+#include "HM_ModuleBCFluxLongWaveRadiation.h"
 #include "HM_ModuleBCFluxMoistureEnthalpy.h"
+#include "HM_ModuleBCFluxRain.h"
+#include "HM_ModuleBCFluxRainEnthalpy.h"
+#include "HM_ModuleBCFluxShortWaveRadiation.h"
 #include "HM_ModuleBCFluxVaporDiffusion.h"
 #include "HM_ModuleBCFluxWaterContact.h"
 #include "HM_ModuleBCFluxWaterContactAnisotropic.h"
@@ -30,6 +34,16 @@
 #include "HM_ModuleFluxMoistureEnthalpy.h"
 #include "HM_ModuleFluxVaporDiffusion.h"
 #include "HM_ModuleFluxVaporDiffusionAnisotropic.h"
+#include "HM_ModuleSourceControlledHeating.h"
+#include "HM_ModuleSourceEnergy.h"
+#include "HM_ModuleSourceGroundWaterFlow.h"
+#include "HM_ModuleSourceHeatExchanger.h"
+#include "HM_ModuleSourceLongWaveRadExchange.h"
+#include "HM_ModuleSourceMoisture.h"
+#include "HM_ModuleSourceRainPenetration.h"
+#include "HM_ModuleSourceVolumeAbsorption.h"
+#include "HM_ModuleSourceWaterConvection.h"
+#include "HM_ModuleSourceWTAConvectionModel.h"
 
 namespace HYGRION_MODEL {
 
@@ -125,12 +139,26 @@ const std::vector<Registration<AbstractModuleFlux> > & fluxModules() {
 		{ "BCFluxMoistureEnthalpy", &newFlux<ModuleBCFluxMoistureEnthalpy> },
 		{ "BCFluxWaterContact", &newFlux<ModuleBCFluxWaterContact> },
 		{ "BCFluxWaterContactAnisotropic", &newFlux<ModuleBCFluxWaterContactAnisotropic> },
+		{ "BCFluxRain", &newFlux<ModuleBCFluxRain> },
+		{ "BCFluxRainEnthalpy", &newFlux<ModuleBCFluxRainEnthalpy> },
+		{ "BCFluxShortWaveRadiation", &newFlux<ModuleBCFluxShortWaveRadiation> },
+		{ "BCFluxLongWaveRadiation", &newFlux<ModuleBCFluxLongWaveRadiation> },
 	};
 	return modules;
 }
 
 const std::vector<Registration<AbstractModuleSource> > & sourceModules() {
 	static const std::vector<Registration<AbstractModuleSource> > modules = {
+		{ "SourceEnergy", &newSource<ModuleSourceEnergy> },
+		{ "SourceControlledHeating", &newSource<ModuleSourceControlledHeating> },
+		{ "SourceHeatExchanger", &newSource<ModuleSourceHeatExchanger> },
+		{ "SourceMoisture", &newSource<ModuleSourceMoisture> },
+		{ "SourceGroundWaterFlow", &newSource<ModuleSourceGroundWaterFlow> },
+		{ "SourceWaterConvection", &newSource<ModuleSourceWaterConvection> },
+		{ "SourceWTAConvectionModel", &newSource<ModuleSourceWTAConvectionModel> },
+		{ "SourceLongWaveRadExchange", &newSource<ModuleSourceLongWaveRadExchange> },
+		{ "SourceRainPenetration", &newSource<ModuleSourceRainPenetration> },
+		{ "SourceVolumeAbsorption", &newSource<ModuleSourceVolumeAbsorption> },
 	};
 	return modules;
 }

@@ -45,9 +45,11 @@ inline bool waitUntil(const std::function<bool()> & condition, double seconds) {
 /*! A program started in the background in the working directory 'dir', with standard output
 	and standard error captured separately (not a terminal).
 
-	'pendingSignals' are blocked in the new process and raised there before the program starts,
-	so that the program finds them pending (it sees them when it unblocks them). The program is
-	killed (SIGKILL) when the object goes before wait() has collected it.
+	SIGINT and SIGTERM get their default actions in the new process (a test run started in the
+	background of a shell would otherwise hand on an ignored SIGINT). 'pendingSignals' are
+	blocked in the new process and raised there before the program starts, so that the program
+	finds them pending (it sees them when it unblocks them). The program is killed (SIGKILL)
+	when the object goes before wait() has collected it.
 */
 class BackgroundProcess {
 public:
@@ -74,6 +76,8 @@ public:
 			const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
 			if (out < 0 || err < 0 || ::chdir(dir.c_str()) != 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0)
 				::_exit(127);
+			::signal(SIGINT, SIG_DFL);
+			::signal(SIGTERM, SIG_DFL);
 			if (!pendingSignals.empty()) {
 				::sigprocmask(SIG_BLOCK, &pending, nullptr);
 				for (int s : pendingSignals)

@@ -281,8 +281,11 @@ TEST(HygrothermalWall, FreezingWallFormsIceAndClosesEnergyBalance) {
 		EXPECT_LE(fluxLeft.values[i][0], 0);
 		EXPECT_LE(fluxRight.values[i][0], 0);
 	}
-	// (the time integrals of the outputs come out 0.4 % short of the stored change here, whatever
-	// the step size: within 1e-2 of the heat that left)
+	// (the time integrals of the outputs are rectangle sums with the step-end flux, while the stored
+	// change follows the integrator's own higher-order quadrature. The outflow falls monotonically
+	// from 750 W/m2 to 0, so the sums miss up to 1/2 x 60 s x 750 W/m2 = 22.5 kJ/m2: about 20 kJ/m2,
+	// 0.36 % of the heat that left, here; the gap shrinks with the step limit: 0.10 % at 15 s,
+	// 0.83 % at 4 min. Within 1e-2 of the heat that left)
 	EXPECT_LT(std::fabs(stored - inflow), 1e-2 * std::fabs(inflow))
 		<< "stored " << stored << " J, inflow " << inflow << " J";
 	const double sensible = 0.1 * (rhoC + KOR::C_WATER * 100) * 15;		// J/m2 for 15 K without freezing

@@ -28,7 +28,8 @@ namespace {
 const std::string ABORTED = "Simulation aborted on user request.";
 const std::string WRITE_PROGRESS_ID = "[InterruptibleSolverFramework::writeProgress]";
 
-/*! Installs the interruption handlers for the test and gives SIGINT and SIGTERM their former
+/*! Installs the interruption handlers for the test (from the default actions, also when the
+	test program was started with SIGINT ignored) and gives SIGINT and SIGTERM their former
 	actions back afterwards; no signal is left recorded.
 */
 class InterruptionTest : public test::TempDirTest {
@@ -36,6 +37,8 @@ protected:
 	void SetUp() override {
 		sigaction(SIGINT, nullptr, &m_oldInt);
 		sigaction(SIGTERM, nullptr, &m_oldTerm);
+		::signal(SIGINT, SIG_DFL);
+		::signal(SIGTERM, SIG_DFL);
 		HS::clearInterruption();
 		HS::installInterruptHandlers();
 	}

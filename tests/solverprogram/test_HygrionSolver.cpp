@@ -1,9 +1,9 @@
 // End-to-end tests: the built program runs in a temporary directory; exit code or ending
 // signal, standard output and error and the files it leaves are compared.
 //
-// No project can be computed yet: these runs end before the model computes anything (help,
-// version, argument errors, directory set-up, restart-file information, the screen log up to
-// a project that cannot be read, interruptions during the set-up).
+// These runs end before the model computes anything (help, version, argument errors, directory
+// set-up, restart-file information, the screen log up to a project that cannot be read,
+// interruptions during the set-up); test_HygrionSolverRuns.cpp computes a project.
 
 #include <csignal>
 #include <cstdlib>

@@ -1,0 +1,417 @@
+// End-to-end runs of the built program on the heat-only wall of tests/data/solver (6 elements,
+// brick and insulation, constant climate of -5 C outside and 20 C inside, two days from 20 C,
+// hourly outputs): completed runs, their logs, restart data and output files, continued runs
+// and runs ended by SIGINT or SIGTERM.
+//
+// The tests name the thread count (OMP_NUM_THREADS or "--num-threads"): on a busy machine a
+// team of as many threads as cores makes a model of 6 elements crawl.
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <csignal>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <KOR_Path.h>
+
+#include <RESFILE_ResFile.h>
+
+#include "TestHelpers.h"
+#include "TestProcess.h"
+
+namespace {
+
+const std::string CRITICAL = "Critical error, simulation aborted.\n";
+const std::string ABORTED = "Simulation aborted on user request.\n";
+const std::string MARKER = "\n----------- continued -------------\n\n";
+
+const std::vector<std::string> OUTPUTS = {"Energy", "HeatGainInside", "HeatGainOutside", "Temperatures"};
+
+/*! End of the simulation: 2 d in s. */
+const double T_END = 2 * 86400.0;
+/*! The climate temperatures (C). */
+const double T_OUTSIDE = -5;
+const double T_INSIDE = 20;
+
+/*! The rows of an output file as read back: times in s and values. */
+struct Rows {
+	std::vector<double>					times;
+	std::vector<std::vector<double> >	values;
+};
+
+Rows readRows(const std::string & path) {
+	RESFILE::ResFile f;
+	f.read(KOR::Path(path), false, nullptr);
+	Rows r;
+	r.times = f.m_timepoints;
+	for (unsigned int i = 0; i < f.m_timepoints.size(); ++i) {
+		const double * row = f.data(i);
+		r.values.push_back(row == nullptr ? std::vector<double>() : std::vector<double>(row, row + f.m_nValues));
+	}
+	return r;
+}
+
+/*! The blocks of a restart file: time and values; 'whole' is cleared when the file ends in a
+	block cut short or a count does not fit.
+*/
+struct RestartBlock {
+	double				t = 0;
+	std::vector<double>	values;
+};
+
+std::vector<RestartBlock> readRestartFile(const std::string & path, bool & whole) {
+	const std::string bytes = test::readFile(path);
+	std::vector<RestartBlock> blocks;
+	whole = true;
+	std::size_t pos = 0;
+	while (pos < bytes.size()) {
+		if (bytes.size() - pos < 12) {
+			whole = false;
+			break;
+		}
+		RestartBlock b;
+		std::uint32_t count = 0;
+		std::memcpy(&b.t, bytes.data() + pos, 8);
+		std::memcpy(&count, bytes.data() + pos + 8, 4);
+		if ((bytes.size() - pos - 12) / 8 < count) {
+			whole = false;
+			break;
+		}
+		b.values.resize(count);
+		std::memcpy(b.values.data(), bytes.data() + pos + 12, 8 * std::size_t(count));
+		pos += 12 + 8 * std::size_t(count);
+		blocks.push_back(b);
+	}
+	return blocks;
+}
+
+std::vector<std::string> lines(const std::string & text) {
+	std::vector<std::string> result;
+	std::istringstream in(text);
+	std::string line;
+	while (std::getline(in, line))
+		result.push_back(line);
+	return result;
+}
+
+/*! The records of a screen log without their time stamps ("YYYY-MM-DD HH:MM:SS\t"). */
+std::vector<std::string> records(const std::string & log) {
+	std::vector<std::string> result;
+	for (const std::string & l : lines(log)) {
+		const bool stamped = l.size() >= 20 && l[4] == '-' && l[7] == '-' && l[10] == ' ' && l[13] == ':'
+							 && l[16] == ':' && l[19] == '\t';
+		result.push_back(stamped ? l.substr(20) : l);
+	}
+	return result;
+}
+
+/*! A progress record of the program itself: prefix, function id "[main]" in a column of 48. */
+std::string mainRecord(const std::string & text) {
+	return "[Progress]\t[main]" + std::string(42, ' ') + "\t" + text;
+}
+
+bool contains(const std::vector<std::string> & list, const std::string & item) {
+	return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+/*! a and b agree to 'rel' relative to the larger of |b| and 'scale'. */
+bool agree(double a, double b, double rel, double scale = 1) {
+	return std::fabs(a - b) <= rel * std::max(std::fabs(b), scale);
+}
+
+
+class HygrionSolverRun : public ::testing::Test {
+protected:
+	void SetUp() override {
+		std::filesystem::copy(HYGRION_TEST_DATA_DIR "/solver", m_tmp.path(), std::filesystem::copy_options::recursive);
+	}
+
+	test::ProcessResult run(const std::vector<std::string> & args) {
+		return test::runProcess(HYGRION_SOLVER, args, m_tmp.path());
+	}
+
+	/*! A run with OMP_NUM_THREADS=1 (the thread count when "--num-threads" is not given). */
+	test::ProcessResult runOneThread(const std::vector<std::string> & args) {
+		::setenv("OMP_NUM_THREADS", "1", 1);
+		test::ProcessResult r = run(args);
+		::unsetenv("OMP_NUM_THREADS");
+		return r;
+	}
+
+	/*! Writes a copy of the wall project with implicit Euler steps of CVODE (order 1) of at most
+		10 s: a run of a second or so. The integral outputs (rectangle rule with the values at the
+		end of each step) then match the integration itself, and a run continued from a restart
+		block follows the path of an uninterrupted one.
+	*/
+	void writeFineStepProject(const std::string & name) {
+		std::string text = test::readFile(m_tmp.file("heat_wall.h6p"));
+		const std::string end = "\t</Init>\n";
+		const std::size_t pos = text.find(end);
+		ASSERT_NE(pos, std::string::npos);
+		text.insert(pos, "\t\t<SolverParameter>\n"
+						 "\t\t\t<KOR:Parameter name=\"MaxTimeStep\" unit=\"s\">10</KOR:Parameter>\n"
+						 "\t\t\t<KOR:Parameter name=\"MaxOrder\" unit=\"---\">1</KOR:Parameter>\n"
+						 "\t\t</SolverParameter>\n");
+		m_tmp.writeFile(name, text);
+	}
+
+	/*! Each output file of 'outputRoot' holds the rows 0, 1 h, ... 48 h, each once, with one
+		value per element or side.
+	*/
+	void expectAllHourlyRows(const std::string & outputRoot) {
+		for (const std::string & name : OUTPUTS) {
+			SCOPED_TRACE(name);
+			const Rows rows = readRows(m_tmp.file(outputRoot + "/results/" + name + ".h6o"));
+			ASSERT_EQ(rows.times.size(), 49u);
+			for (unsigned int i = 0; i < rows.times.size(); ++i) {
+				EXPECT_DOUBLE_EQ(rows.times[i], 3600.0 * i);
+				EXPECT_EQ(rows.values[i].size(), name == "Temperatures" ? 6u : 1u);
+			}
+		}
+	}
+
+	test::TempDir m_tmp{"hygrion_solver_run"};
+};
+
+} // namespace
+
+
+// A completed run: exit 0, screen log with the program's records and both thread lines,
+// summary.txt, one restart block at the end time, every hourly row; temperatures within the
+// climate's and falling towards the outside, heat leaving outside and entering inside.
+TEST_F(HygrionSolverRun, CompletedRun) {
+	test::ProcessResult r = runOneThread({"heat_wall.h6p"});
+	ASSERT_EQ(r.exitCode, 0) << r.err;
+	EXPECT_EQ(r.err, "");
+
+	const std::vector<std::string> log = records(test::readFile(m_tmp.file("heat_wall/log/screenlog.txt")));
+	ASSERT_GT(log.size(), 3u);
+	EXPECT_EQ(log[0], mainRecord("HYGRION 6 Solver - Parallel Version"));
+	EXPECT_EQ(log[1], mainRecord("All rights reserved by the Hygrion developers."));
+	EXPECT_TRUE(contains(log, mainRecord("OpenMP parallelization enabled: using 1 thread(s)")));
+	EXPECT_TRUE(contains(log, mainRecord("Number of threads selected from variable OMP_NUM_THREADS = 1")));
+	EXPECT_TRUE(contains(log, mainRecord("Model initialization complete.")));
+	EXPECT_TRUE(contains(log, mainRecord("Creating solver framework")));
+
+	const std::vector<std::string> summary = lines(test::readFile(m_tmp.file("heat_wall/log/summary.txt")));
+	ASSERT_GE(summary.size(), 3u);
+	EXPECT_EQ(summary[0].compare(0, 14, "WallClockTime="), 0) << summary[0];
+	EXPECT_EQ(summary[1].compare(0, 26, "FrameworkTimeWriteOutputs="), 0) << summary[1];
+	EXPECT_EQ(summary[2].compare(0, 27, "FrameworkTimeStepCompleted="), 0) << summary[2];
+
+	// one block: time, count, the 6 energy densities and the model's data
+	const std::string restart = test::readFile(m_tmp.file("heat_wall/var/restart.bin"));
+	ASSERT_GE(restart.size(), 12u);
+	double t = 0;
+	std::uint32_t count = 0;
+	std::memcpy(&t, restart.data(), 8);
+	std::memcpy(&count, restart.data() + 8, 4);
+	EXPECT_EQ(restart.size(), 12 + 8 * std::size_t(count));
+	EXPECT_GE(count, 6u);
+	EXPECT_EQ(t, T_END);
+	EXPECT_EQ(test::entries(m_tmp.file("heat_wall/var")), std::vector<std::string>{"restart.bin"});
+
+	expectAllHourlyRows("heat_wall");
+	const Rows temperatures = readRows(m_tmp.file("heat_wall/results/Temperatures.h6o"));
+	const Rows gainOutside = readRows(m_tmp.file("heat_wall/results/HeatGainOutside.h6o"));
+	const Rows gainInside = readRows(m_tmp.file("heat_wall/results/HeatGainInside.h6o"));
+	// the wall cools: heat leaves outside, the room gives heat inside
+	EXPECT_LT(gainOutside.values[48][0], 0);
+	EXPECT_GT(gainInside.values[48][0], 0);
+	// all temperatures between the climate temperatures, falling towards the outside
+	for (const std::vector<double> & row : temperatures.values) {
+		for (unsigned int e = 0; e < row.size(); ++e) {
+			EXPECT_GE(row[e], T_OUTSIDE);
+			EXPECT_LE(row[e], T_INSIDE);
+			if (e > 0) {
+				EXPECT_LE(row[e - 1], row[e]);
+			}
+		}
+	}
+}
+
+
+// "--test-init" sets up model and integrator and stops: exit 0, screen log, no summary and no
+// output rows. "--restart-info" on a completed run lists its one block and leaves the screen
+// log alone; "--restart" of a completed run appends to the screen log after the continuation
+// marker and leaves every output file as it was.
+TEST_F(HygrionSolverRun, TestInitRestartInfoAndRestart) {
+	test::ProcessResult r = run({"--test-init", "--num-threads=1", "heat_wall.h6p"});
+	ASSERT_EQ(r.exitCode, 0) << r.err;
+	EXPECT_EQ(r.err, "");
+	EXPECT_EQ(test::entries(m_tmp.file("heat_wall/log")), (std::vector<std::string>{"progress.tsv", "screenlog.txt"}));
+	EXPECT_TRUE(contains(records(test::readFile(m_tmp.file("heat_wall/log/screenlog.txt"))),
+						 mainRecord("Model initialization complete.")));
+	EXPECT_EQ(readRows(m_tmp.file("heat_wall/results/Temperatures.h6o")).times.size(), 0u);
+
+	r = run({"--num-threads=1", "heat_wall.h6p"});
+	ASSERT_EQ(r.exitCode, 0) << r.err;
+	const std::string log = test::readFile(m_tmp.file("heat_wall/log/screenlog.txt"));
+	std::vector<Rows> outputs;
+	for (const std::string & name : OUTPUTS)
+		outputs.push_back(readRows(m_tmp.file("heat_wall/results/" + name + ".h6o")));
+
+	r = run({"--restart-info", "heat_wall.h6p"});
+	EXPECT_EQ(r.exitCode, 0);
+	EXPECT_EQ(r.out, "Time points stored in restart file:\n   2.000 d\n");
+	EXPECT_EQ(r.err, "");
+	EXPECT_EQ(test::readFile(m_tmp.file("heat_wall/log/screenlog.txt")), log);
+
+	r = run({"--restart", "--num-threads=1", "heat_wall.h6p"});
+	ASSERT_EQ(r.exitCode, 0) << r.err;
+	EXPECT_EQ(r.err, "");
+	const std::string continued = test::readFile(m_tmp.file("heat_wall/log/screenlog.txt"));
+	ASSERT_GT(continued.size(), log.size() + MARKER.size());
+	EXPECT_EQ(continued.substr(0, log.size() + MARKER.size()), log + MARKER);
+	const std::vector<std::string> second = records(continued.substr(log.size() + MARKER.size()));
+	ASSERT_FALSE(second.empty());
+	EXPECT_EQ(second[0], mainRecord("HYGRION 6 Solver - Parallel Version"));
+	EXPECT_TRUE(contains(second, mainRecord("Continuing computation from last recorded check point")));
+	expectAllHourlyRows("heat_wall");
+	for (unsigned int i = 0; i < OUTPUTS.size(); ++i)
+		EXPECT_EQ(readRows(m_tmp.file("heat_wall/results/" + OUTPUTS[i] + ".h6o")).values, outputs[i].values);
+	const std::string restart = test::readFile(m_tmp.file("heat_wall/var/restart.bin"));
+	double t = 0;
+	ASSERT_GE(restart.size(), 8u);
+	std::memcpy(&t, restart.data(), 8);
+	EXPECT_EQ(t, T_END);
+}
+
+
+// With "--num-threads=2" only the first thread line, with that count; the results are those
+// of one thread (the output files differ only in their creation time).
+TEST_F(HygrionSolverRun, TwoThreadsGiveTheResultsOfOne) {
+	test::ProcessResult r = runOneThread({"heat_wall.h6p"});
+	ASSERT_EQ(r.exitCode, 0) << r.err;
+	std::vector<std::string> single;
+	for (const std::string & name : OUTPUTS)
+		single.push_back(test::readFile(m_tmp.file("heat_wall/results/" + name + ".h6o")));
+
+	::setenv("OMP_NUM_THREADS", "1", 1);
+	r = run({"--num-threads=2", "heat_wall.h6p"});
+	::unsetenv("OMP_NUM_THREADS");
+	ASSERT_EQ(r.exitCode, 0) << r.err;
+	const std::string log = test::readFile(m_tmp.file("heat_wall/log/screenlog.txt"));
+	EXPECT_TRUE(contains(records(log), mainRecord("OpenMP parallelization enabled: using 2 thread(s)")));
+	EXPECT_EQ(log.find("Number of threads selected"), std::string::npos);
+	EXPECT_EQ(log.find("continued"), std::string::npos);
+
+	auto withoutCreationTime = [](const std::string & text) {
+		std::string result;
+		for (const std::string & l : lines(text))
+			if (l.compare(0, 7, "CREATED") != 0)
+				result += l + "\n";
+		return result;
+	};
+	for (unsigned int i = 0; i < OUTPUTS.size(); ++i) {
+		SCOPED_TRACE(OUTPUTS[i]);
+		const std::string two = test::readFile(m_tmp.file("heat_wall/results/" + OUTPUTS[i] + ".h6o"));
+		EXPECT_NE(two.find("CREATED"), std::string::npos);
+		EXPECT_EQ(withoutCreationTime(two), withoutCreationTime(single[i]));
+	}
+}
+
+
+// SIGINT, and in a second run SIGTERM, sent once a restart block exists: the program
+// ends by that signal within seconds with both messages; restart.bin holds one whole block not
+// before the last row of any output file and before the next output time; the outputs read
+// back. "--restart" then completes the run: every output time once, in order, up to the end,
+// and every row agrees with an uninterrupted run (whose energy balance closes).
+TEST_F(HygrionSolverRun, InterruptedRunContinuesToTheResultOfAnUninterruptedOne) {
+	writeFineStepProject("reference.h6p");
+	test::ProcessResult r = run({"--num-threads=1", "reference.h6p"});
+	ASSERT_EQ(r.exitCode, 0) << r.err;
+	std::vector<Rows> reference;
+	for (const std::string & name : OUTPUTS)
+		reference.push_back(readRows(m_tmp.file("reference/results/" + name + ".h6o")));
+	// the reference closes the energy balance: the change of the wall's energy (J, 1 m2 of
+	// wall) is what entered across both surfaces (J/m2; integrated over steps of 10 s)
+	{
+		const Rows & energy = reference[0];
+		ASSERT_EQ(energy.times.size(), 49u);
+		for (unsigned int i = 8; i < 49; i += 8) {
+			SCOPED_TRACE(i);
+			const double change = energy.values[i][0] - energy.values[0][0];
+			const double gains = reference[1].values[i][0] + reference[2].values[i][0];
+			EXPECT_LT(change, -1e6);
+			EXPECT_NEAR(change, gains, 1e-4 * std::fabs(gains));
+		}
+	}
+
+	for (int sig : {SIGINT, SIGTERM}) {
+		SCOPED_TRACE(sig);
+		const std::string project = sig == SIGINT ? "sigint" : "sigterm";
+		writeFineStepProject(project + ".h6p");
+		const std::string restartFile = m_tmp.file(project + "/var/restart.bin");
+
+		test::BackgroundProcess process(HYGRION_SOLVER, {"--num-threads=1", project + ".h6p"}, m_tmp.path());
+		// a block of 2 h or later (blocks replace each other), so that some rows are written
+		ASSERT_TRUE(test::waitUntil([&]() {
+			bool whole = false;
+			const std::vector<RestartBlock> blocks = readRestartFile(restartFile, whole);
+			return !blocks.empty() && blocks.back().t >= 7200;
+		}, 60));
+		ASSERT_TRUE(process.signal(sig));
+		const auto signalled = std::chrono::steady_clock::now();
+		r = process.wait(30);
+		ASSERT_FALSE(process.m_timedOut);
+		EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - signalled).count(), 5);
+		ASSERT_EQ(r.termSignal, sig) << "exit code " << r.exitCode << ": the run ended before the signal came";
+		EXPECT_EQ(r.exitCode, -1);
+		ASSERT_GE(r.err.size(), ABORTED.size() + CRITICAL.size());
+		EXPECT_NE(r.err.find(ABORTED), std::string::npos) << r.err;
+		EXPECT_EQ(r.err.substr(r.err.size() - CRITICAL.size()), CRITICAL);
+
+		bool whole = false;
+		const std::vector<RestartBlock> blocks = readRestartFile(restartFile, whole);
+		EXPECT_TRUE(whole);
+		ASSERT_EQ(blocks.size(), 1u);
+		const double tBlock = blocks[0].t;
+		EXPECT_GT(tBlock, 0);
+		EXPECT_LT(tBlock, T_END);
+		for (unsigned int o = 0; o < OUTPUTS.size(); ++o) {
+			SCOPED_TRACE(OUTPUTS[o]);
+			const Rows rows = readRows(m_tmp.file(project + "/results/" + OUTPUTS[o] + ".h6o"));
+			ASSERT_GE(rows.times.size(), 3u);
+			ASSERT_LE(rows.values.size(), reference[o].values.size());
+			for (unsigned int i = 0; i < rows.times.size(); ++i) {
+				EXPECT_DOUBLE_EQ(rows.times[i], 3600.0 * i);
+				// the rows so far are those of the uninterrupted run
+				EXPECT_EQ(rows.values[i], reference[o].values[i]) << "row " << i;
+			}
+			EXPECT_GE(tBlock, rows.times.back());
+			EXPECT_LT(tBlock, rows.times.back() + 3600);
+		}
+
+		r = run({"--restart", "--num-threads=1", project + ".h6p"});
+		ASSERT_EQ(r.exitCode, 0) << r.err;
+		EXPECT_EQ(r.err, "");
+		EXPECT_NE(test::readFile(m_tmp.file(project + "/log/screenlog.txt")).find(MARKER), std::string::npos);
+		expectAllHourlyRows(project);
+		for (unsigned int i = 0; i < OUTPUTS.size(); ++i) {
+			SCOPED_TRACE(OUTPUTS[i]);
+			const Rows rows = readRows(m_tmp.file(project + "/results/" + OUTPUTS[i] + ".h6o"));
+			ASSERT_EQ(rows.values.size(), reference[i].values.size());
+			for (unsigned int j = 0; j < rows.values.size(); ++j) {
+				ASSERT_EQ(rows.values[j].size(), reference[i].values[j].size());
+				for (unsigned int k = 0; k < rows.values[j].size(); ++k)
+					EXPECT_TRUE(agree(rows.values[j][k], reference[i].values[j][k], 1e-4))
+						<< "row " << j << " value " << k << ": " << rows.values[j][k] << " <> "
+						<< reference[i].values[j][k];
+			}
+		}
+		bool wholeAfter = false;
+		const std::vector<RestartBlock> after = readRestartFile(restartFile, wholeAfter);
+		EXPECT_TRUE(wholeAfter);
+		ASSERT_EQ(after.size(), 1u);
+		EXPECT_EQ(after[0].t, T_END);
+	}
+}
