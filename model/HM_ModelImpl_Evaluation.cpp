@@ -242,7 +242,8 @@ int ModelImpl::updateVariables(bool timeChanged, const double * states) {
 	updateFluxes();
 	if (evaluationFailed(EP_FLUXES))
 		return 0;
-	if (m_nSourceQuantities != 0)
+	// without source modules and source slots of their own the sums stay 0 as set up
+	if (m_nSourceQuantities != 0 && !(m_sourceModules.empty() && m_nSourceQuantities == m_nEquations))
 		updateSources();
 	return 0;
 }
