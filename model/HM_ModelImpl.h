@@ -89,7 +89,8 @@ public:
 		int									m_timeType = 0;
 		/*! Time integral of each column since the start of the simulation; the model's restart data. */
 		std::vector<double>					m_integral;
-		/*! Values at the end of the last completed step, or the running minimum or maximum. */
+		/*! Values at the end of the last completed step (the start values of the next step's
+			trapezoid), or the running minimum or maximum. */
 		std::vector<double>					m_lastValues;
 		/*! Time integral of each column at the last written value (time type Mean). */
 		std::vector<double>					m_integralAtLastOutput;
@@ -507,13 +508,19 @@ public:
 	void copyFieldOutputQuantities(unsigned int index, const std::vector<std::vector<double> > & table);
 	/*! Current values of flux output 'index', reduced by the definition's space type. */
 	void copyFluxOutputQuantities(unsigned int index);
+	/*! The values of output 'index' at the current state into m_currentOutputValues by its
+		quantity type: field values of a STATE or SOURCE output, side values of a FLUX or BCFLUX
+		output. False (nothing copied) for any other type.
+	*/
+	bool copyOutputQuantities(unsigned int index);
 	/*! The value of side 'side' for a flux output: the FLUX value of an inner side; the BCFLUX
 		value of a boundary side (0 when bcFluxIndex is -1), negated with the boundary sign
 		convention when the construction lies below the side.
 	*/
 	double computeOutputFlux(bool boundarySign, unsigned int side, unsigned int fluxIndex, int bcFluxIndex) const;
-	/*! The time integrals of output 'index' at the current model time, taken back from the
-		end of the last completed step with the step-end values as rates.
+	/*! The time integrals of output 'index' at the current model time t, inside the last
+		completed step: the step's trapezoid over [t, step end] is taken back from the integral at
+		the step end, with the values at t (evaluated now) and at the step end.
 	*/
 	void interpolateOutputQuantities(unsigned int index);
 	/*! updateOutputQuantities() of the balance-equation module for every element, of every
@@ -734,6 +741,11 @@ public:
 	std::vector<OutputAuxiliaryModelData>		m_outputAuxiliaryModelData;
 	bool										m_computeIntegralOutputs = false;
 	double										m_lastStepTime = 0;
+	/*! True once the post-step algorithm has stored the output values of a completed step (or of
+		the run's start state) in m_lastValues: the time integrals then advance by the trapezoid
+		rule; the one step before takes the rectangle rule with its end values.
+	*/
+	bool										m_stepStartValuesKnown = false;
 	/*! Values of the output being computed, one per column; the storage is sized once for the
 		largest output (no allocation per step).
 	*/

@@ -250,16 +250,40 @@ double ModelImpl::computeOutputFlux(bool boundarySign, unsigned int side, unsign
 }
 
 
+bool ModelImpl::copyOutputQuantities(unsigned int index) {
+	switch (m_outputFileData[index].m_quantityType) {
+		case KOR::Quantity::STATE :
+			copyFieldOutputQuantities(index, m_elementStateQuantities);
+			return true;
+		case KOR::Quantity::SOURCE :
+			copyFieldOutputQuantities(index, m_elementSourceQuantities);
+			return true;
+		case KOR::Quantity::FLUX :
+		case KOR::Quantity::BCFLUX :
+			copyFluxOutputQuantities(index);
+			return true;
+		default :
+			return false;
+	}
+}
+
+
 void ModelImpl::interpolateOutputQuantities(unsigned int index) {
 	const OutputFileData & d = m_outputFileData[index];
 	const std::size_t columns = d.m_integral.size();
-	if (columns == 0)
-		return;
+	// the values at the output time t
+	const bool haveValues = copyOutputQuantities(index);
 	std::vector<double> & values = m_currentOutputValues.m_data;
+	const std::size_t known = haveValues ? std::min(values.size(), columns) : 0;
 	values.resize(columns);
-	const double back = m_lastStepTime - m_t;
-	for (std::size_t j = 0; j < columns; ++j)
-		values[j] = d.m_integral[j] - d.m_lastValues[j] * back;
+	// the integral at t: that at the end of the last step less the trapezoid over [t, step end]
+	// (exact for values linear in time, as the step's own trapezoid); a column without a value
+	// at t takes the step-end value over that part
+	const double halfBack = m_lastStepTime == -1 ? 0.0 : 0.5 * (m_lastStepTime - m_t);
+	for (std::size_t j = 0; j < columns; ++j) {
+		const double atT = j < known ? values[j] : d.m_lastValues[j];
+		values[j] = d.m_integral[j] - (atT + d.m_lastValues[j]) * halfBack;
+	}
 }
 
 } // namespace HYGRION_MODEL

@@ -305,6 +305,7 @@ void ModelImpl::setupOutputs(bool restart) {
 	}
 
 	m_lastStepTime = -1.0;
+	m_stepStartValuesKnown = false;
 }
 
 } // namespace HYGRION_MODEL

@@ -41,7 +41,12 @@ void ModelImpl::stepCompleted(double t, const double * y) {
 		need = m->needStepCompleted(t) || need;
 	for (const std::unique_ptr<AbstractModuleSource> & m : m_sourceModules)
 		need = m->needStepCompleted(t) || need;
-	if (!need && !(m_lastStepTime != -1 && m_computeIntegralOutputs))
+	// With time-aggregated outputs the algorithm runs also at the solver's call before the first
+	// step (no time set yet): the values of the start state (initial or restored) become the start
+	// values of the first step's trapezoid. The minima and maxima take the values of completed
+	// steps only, as without that call.
+	const bool startCall = m_lastStepTime == -1;
+	if (!need && !m_computeIntegralOutputs)
 		return;
 
 	if (omp_get_thread_num() == 0) {
@@ -68,35 +73,42 @@ void ModelImpl::stepCompleted(double t, const double * y) {
 			m->stepCompleted(t);
 	}
 
-	// time aggregation: rectangle rule with the values at the end of the step
-	const double dt = t - m_lastStepTime;
+	// time aggregation: trapezoid rule with the values at both ends of the step. The rectangle
+	// rule with the step's end values (first order) missed energy and moisture balances by
+	// percent over the steps of a cooling transient; the trapezoid closes them to the integrator's
+	// own accuracy. A first step whose start values were not stored takes the rectangle rule.
+	const bool trapezoid = m_stepStartValuesKnown;
+	const bool extremes = need || !startCall;
+	// (m_lastStepTime is still -1 only if the model's time was set before the output set-up)
+	const double dt = m_lastStepTime == -1 ? 0.0 : t - m_lastStepTime;
 	for (std::size_t i = 0; i < m_outputFileData.size(); ++i) {
 		OutputFileData & d = m_outputFileData[i];
 		if (d.m_resFile == nullptr || d.m_timeType == HYGRION::OutputFile::TIME_NONE)
 			continue;
-		const unsigned int index = static_cast<unsigned int>(i);
-		switch (d.m_quantityType) {
-			case KOR::Quantity::STATE :
-				copyFieldOutputQuantities(index, m_elementStateQuantities);
-				break;
-			case KOR::Quantity::SOURCE :
-				copyFieldOutputQuantities(index, m_elementSourceQuantities);
-				break;
-			case KOR::Quantity::FLUX :
-			case KOR::Quantity::BCFLUX :
-				copyFluxOutputQuantities(index);
-				break;
-			default :
-				continue;
+		if (d.m_timeType != HYGRION::OutputFile::TIME_MEAN && d.m_timeType != HYGRION::OutputFile::TIME_INTEGRAL
+			&& !extremes)
+		{
+			continue;
 		}
+		if (!copyOutputQuantities(static_cast<unsigned int>(i)))
+			continue;
 		const std::vector<double> & current = m_currentOutputValues.m_data;
 		const std::size_t columns = std::min(current.size(), d.m_lastValues.size());
 		switch (d.m_timeType) {
 			case HYGRION::OutputFile::TIME_MEAN :
 			case HYGRION::OutputFile::TIME_INTEGRAL :
-				for (std::size_t j = 0; j < columns; ++j) {
-					d.m_integral[j] += current[j] * dt;
-					d.m_lastValues[j] = current[j];
+				if (trapezoid) {
+					const double halfStep = 0.5 * dt;
+					for (std::size_t j = 0; j < columns; ++j) {
+						d.m_integral[j] += (d.m_lastValues[j] + current[j]) * halfStep;
+						d.m_lastValues[j] = current[j];
+					}
+				}
+				else {
+					for (std::size_t j = 0; j < columns; ++j) {
+						d.m_integral[j] += current[j] * dt;
+						d.m_lastValues[j] = current[j];
+					}
 				}
 				break;
 			case HYGRION::OutputFile::TIME_MIN :
@@ -116,13 +128,8 @@ void ModelImpl::stepCompleted(double t, const double * y) {
 				break;
 		}
 	}
+	m_stepStartValuesKnown = true;
 	m_lastStepTime = t;
-}
-
-
-bool ModelImpl::autoIntegratorReinitHeuristicEnabled() const {
-	return m_project.m_init.m_solverSettings.m_flag[HYGRION::SolverSettings::F_ENABLE_AUTO_INTEGRATOR_REINIT_HEURISTIC]
-		.isEnabled();
 }
 
 } // namespace HYGRION_MODEL

@@ -128,7 +128,7 @@ TEST(HygrothermalWall, SteadyVaporDiffusionMatchesNetworkAndGlaser) {
 TEST(HygrothermalWall, ExampleWallYearClosesEnergyAndMoistureBalances) {
 	// The example project (examples/two_layer_wall.h6p: its materials, initial conditions and the
 	// synthetic climate year of its CCD files) run for its year in steps of at most 10 min (the
-	// time integrals of the outputs are rectangle sums over the steps). The change of the wall's
+	// time integrals of the outputs are trapezoid sums over the steps). The change of the wall's
 	// energy and moisture (space integrals) equals the time integrals of what entered across
 	// both surfaces, within 1e-3 of the gross exchange.
 	test::TempDir dir;
@@ -200,7 +200,7 @@ TEST(HygrothermalWall, FreezingWallFormsIceAndClosesEnergyBalance) {
 	p.m_extraSimulationParameters = test::simulationParameter("IsothermalTRef", "C", 20)
 									+ test::simulationFlag("UseIce") + test::simulationFlag("UseKirchhoffPotential", false)
 									+ test::simulationFlag("PreventOverfilling", false);
-	// steps of at most 1 min: the time integrals are rectangle sums, and the start is a sharp transient
+	// steps of at most 1 min: the start is a sharp transient
 	p.m_solverParameters = "\t\t\t<KOR:Parameter name=\"MaxTimeStep\" unit=\"min\">1</KOR:Parameter>\n";
 	p.m_materials = test::materialReference("Brick", "${Project Directory}/Brick_1.m6");
 	p.m_xSteps = test::steps(10, 0.01);
@@ -281,12 +281,11 @@ TEST(HygrothermalWall, FreezingWallFormsIceAndClosesEnergyBalance) {
 		EXPECT_LE(fluxLeft.values[i][0], 0);
 		EXPECT_LE(fluxRight.values[i][0], 0);
 	}
-	// (the time integrals of the outputs are rectangle sums with the step-end flux, while the stored
-	// change follows the integrator's own higher-order quadrature. The outflow falls monotonically
-	// from 750 W/m2 to 0, so the sums miss up to 1/2 x 60 s x 750 W/m2 = 22.5 kJ/m2: about 20 kJ/m2,
-	// 0.36 % of the heat that left, here; the gap shrinks with the step limit: 0.10 % at 15 s,
-	// 0.83 % at 4 min. Within 1e-2 of the heat that left)
-	EXPECT_LT(std::fabs(stored - inflow), 1e-2 * std::fabs(inflow))
+	// (the time integrals of the outputs are trapezoid sums over the steps, the stored change the
+	// integrator's own higher-order quadrature of the same fluxes: they agree to 3.3e-5 of the heat
+	// that left here, 1.3e-4 with steps of at most 10 min; rectangle sums with the step-end flux
+	// missed by 0.36 %, the outflow falling from 750 W/m2 over the first steps. Within 2e-4)
+	EXPECT_LT(std::fabs(stored - inflow), 2e-4 * std::fabs(inflow))
 		<< "stored " << stored << " J, inflow " << inflow << " J";
 	const double sensible = 0.1 * (rhoC + KOR::C_WATER * 100) * 15;		// J/m2 for 15 K without freezing
 	const double latent = 0.1 * (100 - mu) * KOR::H_FREEZE_0C;

@@ -404,16 +404,17 @@ TEST_F(OutputTest, ExtremesIntegralsAndInterpolation) {
 	}
 	EXPECT_EQ(m.m_outputFileData[0].m_lastValues, std::vector<double>({3.0}));
 	EXPECT_EQ(m.m_outputFileData[1].m_lastValues, std::vector<double>({5.0}));
-	// rectangle rule with the step-end values: 3 x 60 + 5 x 120 + 4 x 120 = 1260
-	EXPECT_DOUBLE_EQ(m.m_outputFileData[2].m_integral[0], 1260.0);
+	// the first step without stored start values: the rectangle with its end value, 3 x 60;
+	// then trapezoids, (3 + 5) / 2 x 120 + (5 + 4) / 2 x 120 = 1200
+	EXPECT_DOUBLE_EQ(m.m_outputFileData[2].m_integral[0], 1200.0);
 
-	// an output at 240 s, inside the last step: the integral taken back with the step-end value
-	// as rate, 1260 - 4 x (300 - 240) = 1020; the mean over 0 to 240 s is 1020 / 240
+	// an output at 240 s, inside the last step, with the value 4 there: the trapezoid over 240 to
+	// 300 s taken back, 1200 - (4 + 4) / 2 x 60 = 960; the mean over 0 to 240 s is 960 / 240
 	m.setTime(240);
 	m.interpolateOutputQuantities(2);
-	EXPECT_DOUBLE_EQ(m.m_currentOutputValues.m_data.at(0), 1020.0);
+	EXPECT_DOUBLE_EQ(m.m_currentOutputValues.m_data.at(0), 960.0);
 	ASSERT_TRUE(m.updateOutputDataForWriting(*m.m_outputFileData[3].m_resFile, m.m_outputFileData[3], 3, false));
-	EXPECT_DOUBLE_EQ(m.m_currentOutputValues.m_data.at(0), 1020.0 / 240);
+	EXPECT_DOUBLE_EQ(m.m_currentOutputValues.m_data.at(0), 960.0 / 240);
 	// without 'advance' nothing moved on
 	EXPECT_EQ(m.m_outputFileData[3].m_lastOutputTime, 0.0);
 	ASSERT_TRUE(m.updateOutputDataForWriting(*m.m_outputFileData[1].m_resFile, m.m_outputFileData[1], 1, true));
@@ -432,6 +433,55 @@ TEST_F(OutputTest, ExtremesIntegralsAndInterpolation) {
 	m_model->stepCompleted(60, y.data());
 	m_model->stepCompleted(180, y.data());
 	EXPECT_DOUBLE_EQ(m_model->m_outputFileData[0].m_integral[0], 180.0 * 7);
+}
+
+
+TEST_F(OutputTest, IntegralOfALinearlyVaryingValueIsExact) {
+	// v(t) = 2 + 0.05 t W/m3 from the solver's post-step call at the start (no time set yet) over
+	// steps ending at 60, 180 and 300 s. Exact: 2 x 300 + 0.025 x 300^2 = 2850 J/m3, which the
+	// trapezoid sums give (the rectangle with step-end values: 5 x 60 + 11 x 120 + 17 x 120 = 3660).
+	// Rows at 0, and at 120 s and 240 s inside steps: 0, 2 x 120 + 0.025 x 120^2 = 600 and
+	// 2 x 240 + 0.025 x 240^2 = 1920; the means: the current 2 at the start, then over 0-120 s
+	// and 120-240 s 5 and 11.
+	test::OutputProject project;
+	project.add(test::outputDefinition("integral", "ThermalLoad", OutputFile::SPACE_SINGLE, OutputFile::TIME_INTEGRAL));
+	project.add(test::outputDefinition("mean", "ThermalLoad", OutputFile::SPACE_SINGLE, OutputFile::TIME_MEAN));
+	project.add(test::outputDefinition("max", "ThermalLoad", OutputFile::SPACE_SINGLE, OutputFile::TIME_MAX));
+	project.grids = {test::outputGrid("Hourly", 120.0 / 3600)};
+	build(project);
+	m_model->setupOutputs(false);
+	ModelImpl & m = *m_model;
+	const std::vector<double> y = uniform(20);
+	auto v = [](double t) { return 2 + 0.05 * t; };
+	m_p.m_heatSource = v(0);
+	m.stepCompleted(0, y.data());
+	EXPECT_EQ(m.m_outputFileData[0].m_integral, std::vector<double>({0.0}));
+	// the start state counts for no extreme: only completed steps do
+	EXPECT_FALSE(m.m_outputFileData[2].m_extremeUpdated);
+	m.cacheOutputs(0, y.data());
+	const std::vector<double> outputTimes = {120, 240};
+	std::size_t next = 0;
+	for (double t : {60.0, 180.0, 300.0}) {
+		m_p.m_heatSource = v(t);
+		m.stepCompleted(t, y.data());
+		for (; next < outputTimes.size() && outputTimes[next] <= t; ++next) {
+			m_p.m_heatSource = v(outputTimes[next]);
+			m.cacheOutputs(outputTimes[next], y.data());
+		}
+	}
+	EXPECT_NEAR(m.m_outputFileData[0].m_integral[0], 2850.0, 1e-9);
+	const test::Rows integral = test::readRows(results("integral.h6o"));
+	const test::Rows mean = test::readRows(results("mean.h6o"));
+	ASSERT_EQ(integral.times.size(), 3u);
+	ASSERT_EQ(mean.times.size(), 3u);
+	const double integrals[] = {0, 600, 1920};
+	const double means[] = {2, 5, 11};
+	for (std::size_t k = 0; k < 3; ++k) {
+		EXPECT_NEAR(integral.times[k], 120.0 * k, 1e-3);	// times in h, rounded in the text file
+		EXPECT_NEAR(mean.times[k], 120.0 * k, 1e-3);
+		EXPECT_NEAR(integral.values[k].at(0), integrals[k], 1e-9) << k;
+		EXPECT_NEAR(mean.values[k].at(0), means[k], 1e-12) << k;
+	}
 }
 
 

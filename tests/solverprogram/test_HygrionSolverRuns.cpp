@@ -146,10 +146,9 @@ protected:
 		return r;
 	}
 
-	/*! Writes a copy of the wall project with implicit Euler steps of CVODE (order 1) of at most
-		10 s: a run of a second or so. The integral outputs (rectangle rule with the values at the
-		end of each step) then match the integration itself, and a run continued from a restart
-		block follows the path of an uninterrupted one.
+	/*! Writes a copy of the wall project with steps of at most 10 s: a run of a second or so,
+		long enough to be interrupted while it runs. The integrator's other settings are its
+		defaults: a run continued from a restart block follows the uninterrupted one closely.
 	*/
 	void writeFineStepProject(const std::string & name) {
 		std::string text = test::readFile(m_tmp.file("heat_wall.h6p"));
@@ -158,7 +157,6 @@ protected:
 		ASSERT_NE(pos, std::string::npos);
 		text.insert(pos, "\t\t<SolverParameter>\n"
 						 "\t\t\t<KOR:Parameter name=\"MaxTimeStep\" unit=\"s\">10</KOR:Parameter>\n"
-						 "\t\t\t<KOR:Parameter name=\"MaxOrder\" unit=\"---\">1</KOR:Parameter>\n"
 						 "\t\t</SolverParameter>\n");
 		m_tmp.writeFile(name, text);
 	}
@@ -226,6 +224,21 @@ TEST_F(HygrionSolverRun, CompletedRun) {
 	// the wall cools: heat leaves outside, the room gives heat inside
 	EXPECT_LT(gainOutside.values[48][0], 0);
 	EXPECT_GT(gainInside.values[48][0], 0);
+	// with the solver's default steps (some hundred seconds to hours long) the energy balance
+	// closes: the change of the wall's energy (J, 1 m2 of wall) is what entered across both
+	// surfaces (J/m2), at every 8 h and at the end (the time integrals are trapezoid sums over
+	// the steps: 5e-4 to 6.4e-4 apart, most of it gathered in the first hours after the sudden
+	// cold start; rectangle sums with the step-end values missed by 3 %)
+	const Rows energy = readRows(m_tmp.file("heat_wall/results/Energy.h6o"));
+	ASSERT_EQ(energy.times.size(), 49u);
+	for (unsigned int i = 8; i < 49; i += 8) {
+		SCOPED_TRACE(i);
+		const double change = energy.values[i][0] - energy.values[0][0];
+		const double gains = gainOutside.values[i][0] + gainInside.values[i][0];
+		EXPECT_LT(change, -1e6);
+		EXPECT_NEAR(change, gains, 1e-3 * std::fabs(gains));
+		::testing::Test::RecordProperty("relativeImbalance" + std::to_string(i), std::to_string((change - gains) / gains));
+	}
 	// all temperatures between the climate temperatures, falling towards the outside
 	for (const std::vector<double> & row : temperatures.values) {
 		for (unsigned int e = 0; e < row.size(); ++e) {
@@ -333,7 +346,8 @@ TEST_F(HygrionSolverRun, InterruptedRunContinuesToTheResultOfAnUninterruptedOne)
 	for (const std::string & name : OUTPUTS)
 		reference.push_back(readRows(m_tmp.file("reference/results/" + name + ".h6o")));
 	// the reference closes the energy balance: the change of the wall's energy (J, 1 m2 of
-	// wall) is what entered across both surfaces (J/m2; integrated over steps of 10 s)
+	// wall) is what entered across both surfaces (J/m2; trapezoid sums over steps of at most
+	// 10 s; about 5e-4 apart, most of it gathered in the first hours after the sudden cold start)
 	{
 		const Rows & energy = reference[0];
 		ASSERT_EQ(energy.times.size(), 49u);
@@ -342,7 +356,7 @@ TEST_F(HygrionSolverRun, InterruptedRunContinuesToTheResultOfAnUninterruptedOne)
 			const double change = energy.values[i][0] - energy.values[0][0];
 			const double gains = reference[1].values[i][0] + reference[2].values[i][0];
 			EXPECT_LT(change, -1e6);
-			EXPECT_NEAR(change, gains, 1e-4 * std::fabs(gains));
+			EXPECT_NEAR(change, gains, 1e-3 * std::fabs(gains));
 		}
 	}
 
