@@ -1,11 +1,12 @@
-// Times the model evaluation on a wall of 100 x 100 elements with two balance equations (heat and
-// moisture), with modules that do per evaluation what the heat and moisture balance will do:
+// Times the model evaluation on a wall of 100 x 100 elements (100 x rows with "--rows rows") with two
+// balance equations (heat and moisture), with modules that do per evaluation what the heat and moisture balance will do:
 // per element one inversion of a 100-point sorption spline and one saturation vapour pressure,
 // per side a weighted harmonic mean of the conductivities of each equation. Times setTime + ydot
 // (every element updated) and setY + ydot (every element changed) on 1, 2 and 4 threads (or the
 // thread counts given as arguments); prints microseconds per evaluation (best of 7 rounds of 100),
 // the speed-ups over the first thread count and whether the derivatives of all thread counts
-// agree bit for bit.
+// agree bit for bit. The team is the requested one whatever the model's size (the model's smallest
+// share per thread is lifted); the model's own choice for 4 threads is printed at the end.
 
 #include <algorithm>
 #include <chrono>
@@ -41,7 +42,7 @@ using HYGRION_MODEL::ModelQuantity;
 namespace Q = HYGRION_MODEL::QUANTITIES;
 
 const unsigned int NX = 100;
-const unsigned int NY = 100;
+unsigned int NY = 100;
 
 /*! Swallows the set-up messages. */
 class Silent : public KOR::MessageHandler {
@@ -280,9 +281,14 @@ int benchHygrothermalWall(const std::vector<int> & threadCounts);	// the second 
 int main(int argc, char * argv[]) {
 	// the thread counts: the arguments, by default 1, 2 and 4 (the first one is the base of the speed-ups)
 	std::vector<int> threadCounts;
-	for (int k = 1; k < argc; ++k)
+	for (int k = 1; k < argc; ++k) {
+		if (std::strcmp(argv[k], "--rows") == 0 && k + 1 < argc) {
+			NY = static_cast<unsigned int>(std::max(1, std::atoi(argv[++k])));
+			continue;
+		}
 		if (std::atoi(argv[k]) > 0)
 			threadCounts.push_back(std::atoi(argv[k]));
+	}
 	if (threadCounts.empty())
 		threadCounts = {1, 2, 4};
 
@@ -299,6 +305,7 @@ int main(int argc, char * argv[]) {
 	try {
 		std::unique_ptr<ModelImpl> m(new ModelImpl);
 		setupWall(*m, dir);
+		m->m_minElementsPerThread = 1;
 		const std::vector<double> y1 = wallStates(*m, 0);
 		const std::vector<double> y2 = wallStates(*m, 0.5);
 		std::vector<double> ydot(m->m_n);
@@ -351,6 +358,10 @@ int main(int argc, char * argv[]) {
 						base[1] / stateStep);
 		}
 		std::printf("derivatives on all thread counts %s\n", identical ? "identical" : "DIFFERENT");
+		m->m_minElementsPerThread = ModelImpl::MIN_ELEMENTS_PER_THREAD;
+		omp_set_num_threads(4);
+		std::printf("team of the model for 4 threads: %u (at least %u elements per thread)\n",
+					m->evaluationTeamSize(), ModelImpl::MIN_ELEMENTS_PER_THREAD);
 	}
 	catch (KOR::Exception & ex) {
 		std::fprintf(stderr, "%s\n", ex.msgStack().c_str());
