@@ -45,16 +45,22 @@ void Quantity::read(const std::string & line) {
 
 	// description between the first and the last apostrophe
 	const std::size_t firstQuote = line.find('\'');
+	std::size_t lastQuote = std::string::npos;
 	if (firstQuote != std::string::npos) {
-		const std::size_t lastQuote = line.rfind('\'');
+		lastQuote = line.rfind('\'');
 		if (lastQuote == firstQuote)
 			throw Exception(FormatString("Mismatching format in line '%1', only found a single '.").arg(line), FUNC_ID);
 		if (lastQuote - firstQuote > 1)
 			m_description = line.substr(firstQuote + 1, lastQuote - firstQuote - 1);
 	}
 
-	// colour from "{#" to the last "}"
-	const std::size_t colorStart = line.find("{#");
+	// colour from "{#" to the last "}"; a "{#" inside the description is text
+	std::size_t colorStart = line.find("{#");
+	if (colorStart != std::string::npos && lastQuote != std::string::npos && colorStart > firstQuote
+		&& colorStart < lastQuote)
+	{
+		colorStart = line.find("{#", lastQuote);
+	}
 	if (colorStart != std::string::npos) {
 		const std::size_t colorEnd = line.rfind('}');
 		if (colorEnd == std::string::npos)
@@ -71,13 +77,12 @@ void Quantity::read(const std::string & line) {
 		}
 	}
 
-	// unit between the first "[" and the last "]" before the colour
+	// unit between the first "[" and the next "]" (before the colour): a "]" in the
+	// description that follows the unit is text, so that every written line reads again
 	const std::size_t unitStart = line.find('[');
-	std::size_t unitEnd = std::string::npos;
-	if (colorStart == std::string::npos)
-		unitEnd = line.rfind(']');
-	else if (colorStart > 0)
-		unitEnd = line.rfind(']', colorStart - 1);
+	std::size_t unitEnd = unitStart == std::string::npos ? std::string::npos : line.find(']', unitStart);
+	if (colorStart != std::string::npos && unitEnd != std::string::npos && unitEnd > colorStart)
+		unitEnd = std::string::npos;
 	if (unitStart == std::string::npos || unitEnd == std::string::npos || unitEnd <= unitStart + 1)
 		throw Exception("Missing or invalid default unit.", FUNC_ID);
 	try {
@@ -91,7 +96,9 @@ void Quantity::read(const std::string & line) {
 	// type keyword and name before the unit
 	std::istringstream words(line.substr(0, unitStart));
 	std::string keyword, name;
-	if (!(words >> keyword >> name))
+	// an apostrophe in the name would be taken for the start of the description when the
+	// written line is read again (a "{#" there is refused above already)
+	if (!(words >> keyword >> name) || name.find('\'') != std::string::npos)
 		throw Exception("Mismatching format, expected type keyword followed by identification name.", FUNC_ID);
 	m_name = name;
 	try {

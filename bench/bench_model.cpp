@@ -1,11 +1,12 @@
-// Times the model evaluation on a wall of 100 x 100 elements with two balance equations (heat and
-// moisture), with modules that do per evaluation what the heat and moisture balance will do:
+// Times the model evaluation on a wall of 100 x 100 elements (100 x rows with "--rows rows") with two
+// balance equations (heat and moisture), with modules that do per evaluation what the heat and moisture balance will do:
 // per element one inversion of a 100-point sorption spline and one saturation vapour pressure,
 // per side a weighted harmonic mean of the conductivities of each equation. Times setTime + ydot
 // (every element updated) and setY + ydot (every element changed) on 1, 2 and 4 threads (or the
 // thread counts given as arguments); prints microseconds per evaluation (best of 7 rounds of 100),
 // the speed-ups over the first thread count and whether the derivatives of all thread counts
-// agree bit for bit.
+// agree bit for bit. The team is the requested one whatever the model's size (the model's smallest
+// share per thread is lifted); the model's own choice for 4 threads is printed at the end.
 
 #include <algorithm>
 #include <chrono>
@@ -41,7 +42,7 @@ using HYGRION_MODEL::ModelQuantity;
 namespace Q = HYGRION_MODEL::QUANTITIES;
 
 const unsigned int NX = 100;
-const unsigned int NY = 100;
+unsigned int NY = 100;
 
 /*! Swallows the set-up messages. */
 class Silent : public KOR::MessageHandler {
@@ -274,12 +275,20 @@ double microseconds(F f, unsigned int count, unsigned int rounds) {
 } // namespace
 
 
+int benchHygrothermalWall(const std::vector<int> & threadCounts);	// the second part, at the end of the file
+
+
 int main(int argc, char * argv[]) {
 	// the thread counts: the arguments, by default 1, 2 and 4 (the first one is the base of the speed-ups)
 	std::vector<int> threadCounts;
-	for (int k = 1; k < argc; ++k)
+	for (int k = 1; k < argc; ++k) {
+		if (std::strcmp(argv[k], "--rows") == 0 && k + 1 < argc) {
+			NY = static_cast<unsigned int>(std::max(1, std::atoi(argv[++k])));
+			continue;
+		}
 		if (std::atoi(argv[k]) > 0)
 			threadCounts.push_back(std::atoi(argv[k]));
+	}
 	if (threadCounts.empty())
 		threadCounts = {1, 2, 4};
 
@@ -296,6 +305,7 @@ int main(int argc, char * argv[]) {
 	try {
 		std::unique_ptr<ModelImpl> m(new ModelImpl);
 		setupWall(*m, dir);
+		m->m_minElementsPerThread = 1;
 		const std::vector<double> y1 = wallStates(*m, 0);
 		const std::vector<double> y2 = wallStates(*m, 0.5);
 		std::vector<double> ydot(m->m_n);
@@ -348,6 +358,10 @@ int main(int argc, char * argv[]) {
 						base[1] / stateStep);
 		}
 		std::printf("derivatives on all thread counts %s\n", identical ? "identical" : "DIFFERENT");
+		m->m_minElementsPerThread = ModelImpl::MIN_ELEMENTS_PER_THREAD;
+		omp_set_num_threads(4);
+		std::printf("team of the model for 4 threads: %u (at least %u elements per thread)\n",
+					m->evaluationTeamSize(), ModelImpl::MIN_ELEMENTS_PER_THREAD);
 	}
 	catch (KOR::Exception & ex) {
 		std::fprintf(stderr, "%s\n", ex.msgStack().c_str());
@@ -355,5 +369,203 @@ int main(int argc, char * argv[]) {
 	}
 	std::remove((dir + "/GeometryInfo.txt").c_str());
 	rmdir(dir.c_str());
-	return 0;
+	return benchHygrothermalWall(threadCounts);
+}
+
+
+// ---------------------------------------------------------------------------------------------
+// Second part: the same 100 x 100 wall with the real heat and moisture balance ("BEHeatMoisture")
+// and its inner flux modules (heat conduction, liquid water, vapour diffusion, moisture enthalpy),
+// set up from a project file with the example's materials (masonry in columns 0-79, insulating
+// plaster in columns 80-99; 2.5 mm x 1 cm cells) and constant surface heat and vapour exchange on
+// both sides. Times setTime + ydot and setY + ydot (every element changed) on the same thread
+// counts and checks that the derivatives of all thread counts agree bit for bit.
+
+#include <filesystem>
+#include <fstream>
+
+#include <HYGRION_ArgParser.h>
+
+#include <HM_Model.h>
+
+namespace {
+
+std::string hygrothermalStepList(unsigned int n, const char * width) {
+	std::string s;
+	for (unsigned int i = 0; i < n; ++i)
+		s += (i == 0 ? "" : " ") + std::string(width);
+	return s;
+}
+
+std::string hygrothermalExchange(const std::string & name, const std::string & type, const std::string & unit,
+								 const char * value, const char * temperature, const char * rh)
+{
+	return "\t\t\t<BoundaryCondition name=\"" + name + "\" type=\"" + type + "\" kind=\"Exchange\">\n"
+		   "\t\t\t\t<KOR:Parameter name=\"ExchangeCoefficient\" unit=\"" + unit + "\">" + value + "</KOR:Parameter>\n"
+		   "\t\t\t\t<CCReference type=\"Temperature\">" + temperature + "</CCReference>\n"
+		   + (rh == nullptr ? std::string() : "\t\t\t\t<CCReference type=\"RelativeHumidity\">" + std::string(rh)
+											  + "</CCReference>\n")
+		   + "\t\t\t</BoundaryCondition>\n";
+}
+
+std::string hygrothermalAssignment(const std::string & type, const std::string & location,
+								   const std::string & reference, const std::string & range)
+{
+	return "\t\t<Assignment type=\"" + type + "\" location=\"" + location + "\">\n\t\t\t<Reference>" + reference
+		   + "</Reference>\n\t\t\t<Range>" + range + "</Range>\n\t\t</Assignment>\n";
+}
+
+std::string hygrothermalProjectText() {
+	const std::string last = std::to_string(NX - 1) + " " + std::to_string(NY - 1);
+	return "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n"
+		   "<HygrionProject fileVersion=\"6.1\">\n"
+		   "\t<Init>\n\t\t<SimulationParameter>\n"
+		   "\t\t\t<BalanceEquationModule>BEHeatMoisture</BalanceEquationModule>\n"
+		   "\t\t\t<Interval><KOR:Parameter name=\"End\" unit=\"d\">365</KOR:Parameter></Interval>\n"
+		   "\t\t\t<DefaultInitialCondition name=\"DefaultTemperature\" unit=\"C\">20</DefaultInitialCondition>\n"
+		   "\t\t\t<DefaultInitialCondition name=\"DefaultRelativeHumidity\" unit=\"%\">60</DefaultInitialCondition>\n"
+		   "\t\t</SimulationParameter>\n"
+		   "\t</Init>\n"
+		   "\t<Materials>\n"
+		   "\t\t<MaterialReference name=\"Masonry\">${Project Directory}/materials/Masonry_101.m6</MaterialReference>\n"
+		   "\t\t<MaterialReference name=\"Plaster\">${Project Directory}/materials/InsulatingPlaster_102.m6"
+		   "</MaterialReference>\n"
+		   "\t</Materials>\n"
+		   "\t<Discretization>\n"
+		   "\t\t<XSteps unit=\"m\">" + hygrothermalStepList(NX, "0.0025") + "</XSteps>\n"
+		   "\t\t<YSteps unit=\"m\">" + hygrothermalStepList(NY, "0.01") + "</YSteps>\n"
+		   "\t</Discretization>\n"
+		   "\t<Conditions>\n\t\t<Interfaces>\n"
+		   "\t\t\t<Interface name=\"Outside\" type=\"Detailed\"><BCReference>Outside heat</BCReference>"
+		   "<BCReference>Outside vapour</BCReference></Interface>\n"
+		   "\t\t\t<Interface name=\"Inside\" type=\"Detailed\"><BCReference>Inside heat</BCReference>"
+		   "<BCReference>Inside vapour</BCReference></Interface>\n"
+		   "\t\t</Interfaces>\n\t\t<BoundaryConditions>\n"
+		   + hygrothermalExchange("Outside heat", "HeatConduction", "W/m2K", "25", "0 C", nullptr)
+		   + hygrothermalExchange("Outside vapour", "VaporDiffusion", "s/m", "7.5e-08", "0 C", "80 %")
+		   + hygrothermalExchange("Inside heat", "HeatConduction", "W/m2K", "8", "20 C", nullptr)
+		   + hygrothermalExchange("Inside vapour", "VaporDiffusion", "s/m", "3e-08", "20 C", "50 %")
+		   + "\t\t</BoundaryConditions>\n\t</Conditions>\n"
+		   "\t<Assignments>\n"
+		   + hygrothermalAssignment("Material", "Element", "Masonry", "0 0 79 " + std::to_string(NY - 1))
+		   + hygrothermalAssignment("Material", "Element", "Plaster", "80 0 " + last)
+		   + hygrothermalAssignment("Interface", "Left", "Outside", "0 0 0 " + std::to_string(NY - 1))
+		   + hygrothermalAssignment("Interface", "Right", "Inside", std::to_string(NX - 1) + " 0 " + last)
+		   + "\t</Assignments>\n</HygrionProject>\n";
+}
+
+/*! States around the initial ones, varying over the wall: energy by up to ±0.4 % (about ±1 K),
+	moisture by up to ±20 %; 'shift' changes every element.
+*/
+std::vector<double> hygrothermalStates(const ModelImpl & m, const std::vector<double> & y0, double shift) {
+	std::vector<double> y(y0);
+	for (const HYGRION::Element & e : m.m_elements) {
+		y[2 * e.m_n] *= 1 + 0.003 * (e.m_i / double(NX) - 0.5) + 0.001 * std::sin(0.1 * e.m_j) + 0.0005 * shift;
+		y[2 * e.m_n + 1] *= 1 + 0.3 * (e.m_j / double(NY) - 0.5) + 0.05 * shift;
+	}
+	return y;
+}
+
+} // namespace
+
+
+int benchHygrothermalWall(const std::vector<int> & threadCounts) {
+	const char * tmp = std::getenv("TMPDIR");
+	std::string pattern = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/bench_model_hm_XXXXXX";
+	if (mkdtemp(&pattern[0]) == nullptr) {
+		std::perror("mkdtemp");
+		return 1;
+	}
+	const std::filesystem::path dir(pattern);
+	int result = 0;
+	try {
+		std::filesystem::copy(std::filesystem::path(HYGRION_EXAMPLES_DIR) / "materials", dir / "materials");
+		const std::string projectFile = (dir / "wall.h6p").string();
+		std::ofstream(projectFile) << hygrothermalProjectText();
+
+		HYGRION::ArgParser args;
+		std::vector<std::string> argStrings = {"HygrionSolver", projectFile};
+		std::vector<char *> argPointers;
+		for (std::string & s : argStrings)
+			argPointers.push_back(&s[0]);
+		args.parse(static_cast<int>(argPointers.size()), argPointers.data());
+
+		HYGRION_MODEL::Model model;
+		model.setupDirectories(args, args.m_executablePath, args.m_projectFile);
+		model.init(args);
+		ModelImpl & m = *ModelImpl::m_self;
+		if (m.m_nEquations != 2 || m.m_nElements != NX * NY)
+			throw KOR::Exception("Unexpected model: " + std::to_string(m.m_nEquations) + " equations, "
+								 + std::to_string(m.m_nElements) + " elements.", "[benchHygrothermalWall]");
+
+		const std::vector<double> y0(m.m_y.begin(), m.m_y.end());
+		const std::vector<double> y1 = hygrothermalStates(m, y0, 0);
+		const std::vector<double> y2 = hygrothermalStates(m, y0, 1);
+		std::vector<double> ydot(m.m_n);
+
+		std::string modules = m.m_moduleBE->identifier();
+		for (const std::unique_ptr<HYGRION_MODEL::AbstractModuleFlux> & f : m.m_fluxModules)
+			modules += std::string(" ") + f->identifier();
+		std::printf("\nHeat and moisture balance: %u x %u elements, %u unknowns, %u sides (%u boundary)\n", NX, NY, m.m_n,
+					m.m_nSides, m.m_nBoundarySides);
+		std::printf("modules: %s\n", modules.c_str());
+		std::printf("%8s %22s %9s %22s %9s\n", "threads", "setTime+ydot [us]", "speed-up", "setY+ydot [us]", "speed-up");
+
+		const unsigned int COUNT = 50;
+		const unsigned int ROUNDS = 7;
+		double base[2] = {0, 0};
+		std::vector<double> reference;
+		bool identical = true;
+		double t = 0;
+		for (int threads : threadCounts) {
+			omp_set_num_threads(threads);
+			// warm-up, also of the thread team
+			m.setTime(t += 60);
+			m.setY(y1.data());
+			m.ydot(ydot.data());
+
+			int failures = 0;
+			const double timeStep = microseconds([&](unsigned int) {
+				m.setTime(t += 60);
+				failures += m.ydot(ydot.data());
+			}, COUNT, ROUNDS);
+			const double stateStep = microseconds([&](unsigned int k) {
+				m.setY(k % 2 == 0 ? y2.data() : y1.data());
+				failures += m.ydot(ydot.data());
+			}, COUNT, ROUNDS);
+
+			// the derivatives at the same time and states on every thread count
+			m.setTime(3600);
+			m.setY(y2.data());
+			failures += m.ydot(ydot.data());
+			if (reference.empty())
+				reference = ydot;
+			else
+				identical = identical && std::memcmp(reference.data(), ydot.data(), sizeof(double) * ydot.size()) == 0;
+			if (failures != 0)
+				throw KOR::Exception("Model evaluation failed on " + std::to_string(threads) + " threads.",
+									 "[benchHygrothermalWall]");
+
+			if (threads == threadCounts.front()) {
+				base[0] = timeStep;
+				base[1] = stateStep;
+			}
+			std::printf("%8d %22.1f %9.2f %22.1f %9.2f\n", threads, timeStep, base[0] / timeStep, stateStep,
+						base[1] / stateStep);
+		}
+		std::printf("derivatives on all thread counts %s\n", identical ? "identical" : "DIFFERENT");
+		if (!identical)
+			result = 1;
+	}
+	catch (KOR::Exception & ex) {
+		std::fprintf(stderr, "%s\n", ex.msgStack().c_str());
+		result = 1;
+	}
+	catch (std::exception & ex) {
+		std::fprintf(stderr, "%s\n", ex.what());
+		result = 1;
+	}
+	std::error_code ec;
+	std::filesystem::remove_all(dir, ec);
+	return result;
 }

@@ -27,6 +27,7 @@
 #include <KOR_MultiLanguageString.h>
 #include <KOR_StringUtils.h>
 #include <KOR_UnitVector.h>
+#include <KOR_XMLDocument.h>
 #include <KOR_XMLHelpers.h>
 
 #include "MTEO_ClimateFileUtils.h"
@@ -57,78 +58,6 @@ enum MLIDField {
 	MLID_LATITUDE	= 29,
 	MLID_LONGITUDE	= 30
 };
-
-/*! Deepest nesting of elements a location description may have. The XML parser descends
-	recursively into nested elements, so a file of absurd depth would exhaust the stack.
-*/
-const unsigned int MAX_XML_DEPTH = 1000;
-
-/*! The line (counted from 1) on which the elements of the XML text become nested deeper than
-	'maxDepth', or 0 when they never do. Counts start tags up and end tags and empty-element
-	tags down; comments, CDATA sections, declarations, processing instructions and quoted
-	attribute values are skipped.
-*/
-unsigned int lineOfExcessiveNesting(const std::string & xml, unsigned int maxDepth) {
-	unsigned int depth = 0;
-	unsigned int line = 1;
-	const std::size_t n = xml.size();
-	// moves i behind the first occurrence of 'end' (counting lines), or to the end of the text
-	auto skipPast = [&](std::size_t & i, const char * end) {
-		const std::size_t pos = xml.find(end, i);
-		const std::size_t stop = pos == std::string::npos ? n : pos + std::char_traits<char>::length(end);
-		for (; i < stop; ++i)
-			if (xml[i] == '\n')
-				++line;
-	};
-	for (std::size_t i = 0; i < n;) {
-		const char c = xml[i];
-		if (c == '\n')
-			++line;
-		if (c != '<') {
-			++i;
-			continue;
-		}
-		if (xml.compare(i, 4, "<!--") == 0)
-			skipPast(i, "-->");
-		else if (xml.compare(i, 9, "<![CDATA[") == 0)
-			skipPast(i, "]]>");
-		else if (xml.compare(i, 2, "<?") == 0)
-			skipPast(i, "?>");
-		else if (xml.compare(i, 2, "<!") == 0)
-			skipPast(i, ">");
-		else if (xml.compare(i, 2, "</") == 0) {
-			if (depth > 0)
-				--depth;
-			skipPast(i, ">");
-		}
-		else {
-			// a start tag: quoted attribute values may hold '>' and '/'
-			if (++depth > maxDepth)
-				return line;
-			char quote = 0;
-			char previous = 0;
-			for (++i; i < n; ++i) {
-				const char t = xml[i];
-				if (t == '\n')
-					++line;
-				if (quote != 0) {
-					if (t == quote)
-						quote = 0;
-				}
-				else if (t == '"' || t == '\'')
-					quote = t;
-				else if (t == '>') {
-					if (previous == '/')
-						--depth;
-					++i;
-					break;
-				}
-				previous = t;
-			}
-		}
-	}
-	return 0;
-}
 
 /*! True when 'text' contains 'name'. */
 inline bool contains(const std::string & text, const std::string & name) {
@@ -212,20 +141,16 @@ void ClimateDataLoader::readDescriptionCCD(const KOR::Path & path) {
 	if (!path.isFile())
 		throw KOR::Exception(KOR::FormatString("File '%1' does not exist or cannot be opened for reading.").arg(path),
 							 FUNC_ID);
-	const std::string xml = KOR::file2String(path);
-	const KOR::FormatString parseError("Error in line %1 of project file '%2':\n%3");
-	if (const unsigned int line = lineOfExcessiveNesting(xml, MAX_XML_DEPTH))
-		throw KOR::Exception(KOR::FormatString(parseError).arg(line).arg(path)
-			.arg(KOR::FormatString("Elements are nested deeper than %1 levels.").arg(MAX_XML_DEPTH).str()), FUNC_ID);
+	// the suite's loader guards the parser (invalid UTF-8, nesting deeper than 256 levels)
 	TiXmlDocument doc;
-	doc.Parse(xml.c_str(), nullptr, TIXML_ENCODING_UTF8);
-	if (doc.Error())
-		throw KOR::Exception(KOR::FormatString(parseError).arg(doc.ErrorRow()).arg(path).arg(doc.ErrorDesc()), FUNC_ID);
+	KOR::loadXMLDocument(doc, path.osStr(), [&path](unsigned int line, const std::string & description) {
+		return KOR::FormatString("Error in line %1 of project file '%2':\n%3").arg(line).arg(path).arg(description).str();
+	}, FUNC_ID);
 
 	const TiXmlElement * root = doc.FirstChildElement();
 	if (root == nullptr)
 		throw KOR::Exception(KOR::FormatString("%1 - not available").arg(path), FUNC_ID);
-	if (root->ValueStr() != "ClimateDataLocation")
+	if (KOR::singleRootElement(doc, "ClimateDataLocation") == nullptr)
 		throw KOR::Exception(KOR::FormatString("Expected 'ClimateDataLocation' as root node in description XML "
 			"file %1.").arg(path), FUNC_ID);
 

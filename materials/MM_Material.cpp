@@ -479,24 +479,30 @@ void Material::readSections(std::vector<SectionData> & sections, bool preV6) {
 	m_thermalTransport[MD_U].read(sections[FSEC_HEAT_TRANSPORT]);
 	m_airTransport[MD_U].read(sections[FSEC_AIR_TRANSPORT]);
 
+	// a direction counts when its sections hold data that is written again: sections of only
+	// what the readers skip (a function they do not know) would be lost on saving, and a v
+	// direction lost below w data would leave a file that cannot be read again
 	if (!sections[FSEC_MOISTURE_TRANSPORT_V].empty() || !sections[FSEC_HEAT_TRANSPORT_V].empty() ||
 		!sections[FSEC_AIR_TRANSPORT_V].empty() || vParameters)
 	{
-		m_maxDirection = MD_V;
 		m_moistureTransport[MD_V].read(sections[FSEC_MOISTURE_TRANSPORT_V]);
 		m_thermalTransport[MD_V].read(sections[FSEC_HEAT_TRANSPORT_V]);
 		m_airTransport[MD_V].read(sections[FSEC_AIR_TRANSPORT_V]);
+		if (vParameters || !writesNothing(MD_V))
+			m_maxDirection = MD_V;
 	}
 	if (!sections[FSEC_MOISTURE_TRANSPORT_W].empty() || !sections[FSEC_HEAT_TRANSPORT_W].empty() ||
 		!sections[FSEC_AIR_TRANSPORT_W].empty() || wParameters)
 	{
-		if (m_maxDirection != MD_V)
-			throw KOR::Exception("Found W-direction parameters but no V-direction parameters are given. "
-								 "Invalid anisotropic material format!", READ_ASCII_FUNC_ID);
-		m_maxDirection = MD_W;
 		m_moistureTransport[MD_W].read(sections[FSEC_MOISTURE_TRANSPORT_W]);
 		m_thermalTransport[MD_W].read(sections[FSEC_HEAT_TRANSPORT_W]);
 		m_airTransport[MD_W].read(sections[FSEC_AIR_TRANSPORT_W]);
+		if (wParameters || !writesNothing(MD_W)) {
+			if (m_maxDirection != MD_V)
+				throw KOR::Exception("Found W-direction parameters but no V-direction parameters are given. "
+									 "Invalid anisotropic material format!", READ_ASCII_FUNC_ID);
+			m_maxDirection = MD_W;
+		}
 	}
 
 	m_vaporContactResistance.read(sections[FSEC_VAPOR_CONTACT_RESISTANCE]);
@@ -629,6 +635,15 @@ void Material::write(const KOR::Path & filename, bool binary, bool writeEmpty) c
 void Material::writeXML(const KOR::Path & filename) const {
 	write(filename, false, false);
 	m_filename = filename;
+}
+
+
+bool Material::writesNothing(MaterialDirection direction) const {
+	std::ostringstream probe = KOR::ClassicLocale::outputStream();
+	m_moistureTransport[direction].write(probe, 0, direction, false);
+	m_thermalTransport[direction].write(probe, 0, direction, false);
+	m_airTransport[direction].write(probe, 0, direction, false);
+	return probe.str().empty();
 }
 
 

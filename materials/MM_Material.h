@@ -241,6 +241,10 @@ private:
 	*/
 	template <typename SectionData>
 	void readSections(std::vector<SectionData> & sections, bool preV6);
+	/*! True when the moisture, heat and air transport sections of the direction would write
+		nothing (they hold no data).
+	*/
+	bool writesNothing(MaterialDirection direction) const;
 	/*! Takes the ID from the file name and warns about a name without one. */
 	void takeIdFromFilename(const KOR::Path & filename, const char * funcId);
 	/*! The English name, the language-independent one when there is none. */

@@ -425,6 +425,11 @@ public:
 	*/
 	static void workRange(unsigned int n, unsigned int threads, unsigned int thread, unsigned int & begin,
 						  unsigned int & end);
+	/*! The team size of the evaluation: the OpenMP team size (omp_get_max_threads()), reduced so
+		that every thread gets at least m_minElementsPerThread elements; 1 for a small model, whose
+		evaluation then runs on the calling thread without a parallel region and its barriers.
+	*/
+	unsigned int evaluationTeamSize() const;
 	/*! Current values of the climate conditions and the radiation model at the time m_t. */
 	void updateTimeDependentVariables();
 	/*! Run by every thread of the evaluation team: states of the thread's elements from
@@ -770,6 +775,13 @@ public:
 
 	// ADI
 	FluxDirection								m_activeFluxDirection = FD_ALL;
+
+	/*! The fewest elements per thread of the evaluation team (see evaluationTeamSize()): below
+		it the barriers of a team cost more than the thread's share of the work saves.
+	*/
+	unsigned int								m_minElementsPerThread = MIN_ELEMENTS_PER_THREAD;
+	/*! Default of m_minElementsPerThread, measured with bench/bench_model. */
+	static constexpr unsigned int				MIN_ELEMENTS_PER_THREAD = 1000;
 
 	// Solver objects, created on first request
 	std::unique_ptr<STEPRA::LESInterface>		m_lesSolver;

@@ -42,6 +42,13 @@ void ModelImpl::workRange(unsigned int n, unsigned int threads, unsigned int thr
 }
 
 
+unsigned int ModelImpl::evaluationTeamSize() const {
+	const unsigned int threads = static_cast<unsigned int>(std::max(1, omp_get_max_threads()));
+	const unsigned int perThread = std::max(1u, m_minElementsPerThread);
+	return std::max(1u, std::min(threads, m_nElements / perThread));
+}
+
+
 STEPRA::ModelInterface::CalculationResult ModelImpl::setTime(double t) {
 	if (m_t == -1) {
 		m_tChanged = true;
@@ -120,6 +127,8 @@ STEPRA::ModelInterface::CalculationResult ModelImpl::ydot(double * ydot) {
 
 	m_evaluationFailure.m_phase.store(EP_NONE);
 	m_evaluationFailure.m_exception = nullptr;
+	// small models are evaluated on the calling thread: no parallel region, no barriers
+	const unsigned int team = evaluationTeamSize();
 
 	if (m_tChanged || m_yChanged) {
 		const bool timeChanged = m_tChanged;
@@ -127,12 +136,16 @@ STEPRA::ModelInterface::CalculationResult ModelImpl::ydot(double * ydot) {
 		const double * states = m_yChanged ? m_yNew.data() : m_y.data();
 		calculationResultFlag.store(0);
 		int result = 0;
-#pragma omp parallel
-		{
-			const int r = updateVariables(timeChanged, states);
-			if (r != 0) {
+		if (team == 1)
+			result = updateVariables(timeChanged, states);
+		else {
+#pragma omp parallel num_threads(team)
+			{
+				const int r = updateVariables(timeChanged, states);
+				if (r != 0) {
 #pragma omp critical(HM_ModelImpl_ydotResult)
-				result = r;
+					result = r;
+				}
 			}
 		}
 		const bool failed = m_evaluationFailure.m_phase.load() != EP_NONE;
@@ -150,16 +163,18 @@ STEPRA::ModelInterface::CalculationResult ModelImpl::ydot(double * ydot) {
 		m_yChanged = false;
 	}
 
-#pragma omp parallel
-	{
+	if (team == 1)
 		updateDivergences();
-		if (omp_get_thread_num() == 0 && m_feedbackSetUp && !evaluationFailed(EP_DIVERGENCES)) {
-			try {
-				m_feedback.writeFeedbackFromF(m_t);
-			}
-			catch (...) {
-				recordEvaluationFailure(EP_FEEDBACK, 0);
-			}
+	else {
+#pragma omp parallel num_threads(team)
+		updateDivergences();
+	}
+	if (m_feedbackSetUp && !evaluationFailed(EP_DIVERGENCES)) {
+		try {
+			m_feedback.writeFeedbackFromF(m_t);
+		}
+		catch (...) {
+			recordEvaluationFailure(EP_FEEDBACK, 0);
 		}
 	}
 	if (m_evaluationFailure.m_phase.load() != EP_NONE)
@@ -227,7 +242,8 @@ int ModelImpl::updateVariables(bool timeChanged, const double * states) {
 	updateFluxes();
 	if (evaluationFailed(EP_FLUXES))
 		return 0;
-	if (m_nSourceQuantities != 0)
+	// without source modules and source slots of their own the sums stay 0 as set up
+	if (m_nSourceQuantities != 0 && !(m_sourceModules.empty() && m_nSourceQuantities == m_nEquations))
 		updateSources();
 	return 0;
 }

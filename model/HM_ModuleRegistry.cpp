@@ -18,6 +18,7 @@
 #include "HM_ModuleBCFluxRain.h"
 #include "HM_ModuleBCFluxRainEnthalpy.h"
 #include "HM_ModuleBCFluxShortWaveRadiation.h"
+#include "HM_ModuleBCFluxSolutionContact.h"
 #include "HM_ModuleBCFluxVaporDiffusion.h"
 #include "HM_ModuleBCFluxWaterContact.h"
 #include "HM_ModuleBCFluxWaterContactAnisotropic.h"
@@ -28,6 +29,7 @@
 #include "HM_ModuleBEHeatAnisotropic.h"
 #include "HM_ModuleBEHeatMoisture.h"
 #include "HM_ModuleBEHeatMoistureAnisotropic.h"
+#include "HM_ModuleBEHeatMoistureSalt.h"
 #include "HM_ModuleBEMoisture.h"
 #include "HM_ModuleBEMoistureAnisotropic.h"
 #include "HM_ModuleFluxAirConvectionEnthalpy.h"
@@ -39,6 +41,7 @@
 #include "HM_ModuleFluxLiquidConvection.h"
 #include "HM_ModuleFluxLiquidConvectionAnisotropic.h"
 #include "HM_ModuleFluxMoistureEnthalpy.h"
+#include "HM_ModuleFluxSaltTransport.h"
 #include "HM_ModuleFluxVaporDiffusion.h"
 #include "HM_ModuleFluxVaporDiffusionAnisotropic.h"
 #include "HM_ModuleSourceControlledHeating.h"
@@ -48,6 +51,7 @@
 #include "HM_ModuleSourceLongWaveRadExchange.h"
 #include "HM_ModuleSourceMoisture.h"
 #include "HM_ModuleSourceRainPenetration.h"
+#include "HM_ModuleSourceSaltCrystallization.h"
 #include "HM_ModuleSourceVolumeAbsorption.h"
 #include "HM_ModuleSourceWaterConvection.h"
 #include "HM_ModuleSourceWTAConvectionModel.h"
@@ -132,6 +136,7 @@ const std::vector<Registration<AbstractModuleBE> > & beModules() {
 		{ "BEHeatAirMoisture", &newBE<ModuleBEHeatAirMoisture, ModuleBEHeatMoisture> },
 		{ "BEHeatAirMoistureAnisotropic",
 		  &newBE<ModuleBEHeatAirMoistureAnisotropic, ModuleBEHeatMoistureAnisotropic> },
+		{ "BEHeatMoistureSalt", &newBE<ModuleBEHeatMoistureSalt> },
 	};
 	return modules;
 }
@@ -149,6 +154,7 @@ const std::vector<Registration<AbstractModuleFlux> > & fluxModules() {
 		{ "FluxAirConvectionMoisture", &newFlux<ModuleFluxAirConvectionMoisture> },
 		{ "FluxAirConvectionMoistureEnthalpy", &newFlux<ModuleFluxAirConvectionMoistureEnthalpy> },
 		{ "FluxAirConvectionVOC", &newFlux<ModuleFluxAirConvectionVOC> },
+		{ "FluxSaltTransport", &newFlux<ModuleFluxSaltTransport> },
 		{ "BCFluxHeatConduction", &newFlux<ModuleBCFluxHeatConduction> },
 		{ "BCFluxVaporDiffusion", &newFlux<ModuleBCFluxVaporDiffusion> },
 		{ "BCFluxMoistureEnthalpy", &newFlux<ModuleBCFluxMoistureEnthalpy> },
@@ -158,6 +164,7 @@ const std::vector<Registration<AbstractModuleFlux> > & fluxModules() {
 		{ "BCFluxRainEnthalpy", &newFlux<ModuleBCFluxRainEnthalpy> },
 		{ "BCFluxShortWaveRadiation", &newFlux<ModuleBCFluxShortWaveRadiation> },
 		{ "BCFluxLongWaveRadiation", &newFlux<ModuleBCFluxLongWaveRadiation> },
+		{ "BCFluxSolutionContact", &newFlux<ModuleBCFluxSolutionContact> },
 	};
 	return modules;
 }
@@ -173,6 +180,7 @@ const std::vector<Registration<AbstractModuleSource> > & sourceModules() {
 		{ "SourceWTAConvectionModel", &newSource<ModuleSourceWTAConvectionModel> },
 		{ "SourceLongWaveRadExchange", &newSource<ModuleSourceLongWaveRadExchange> },
 		{ "SourceRainPenetration", &newSource<ModuleSourceRainPenetration> },
+		{ "SourceSaltCrystallization", &newSource<ModuleSourceSaltCrystallization> },
 		{ "SourceVolumeAbsorption", &newSource<ModuleSourceVolumeAbsorption> },
 	};
 	return modules;

@@ -146,11 +146,14 @@ void kornum_spmat_eid_multiply(int n, int m, const unsigned int * index, const d
 		int first, last, i, k;
 		thread_rows(n, &first, &last);
 		for (i = first; i < last; ++i) {
-			const unsigned int * idx = index + (size_t)i * m;
-			const double * d = data + (size_t)i * m;
 			double s = 0.0;
-			for (k = 0; k < m; ++k)
-				s += d[k] * b[idx[k]];
+			/* rows without entries may come with null arrays: no pointer arithmetic on them */
+			if (m > 0) {
+				const unsigned int * idx = index + (size_t)i * m;
+				const double * d = data + (size_t)i * m;
+				for (k = 0; k < m; ++k)
+					s += d[k] * b[idx[k]];
+			}
 			res[i] = s;
 		}
 	}

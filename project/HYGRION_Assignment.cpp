@@ -1,5 +1,6 @@
 #include "HYGRION_Assignment.h"
 
+#include <algorithm>
 #include <exception>
 #include <locale>
 #include <sstream>
@@ -12,6 +13,7 @@
 #include <KOR_StringUtils.h>
 #include <KOR_XMLComments.h>
 #include <KOR_XMLHelpers.h>
+#include <KOR_XMLNumbers.h>
 
 #include "HYGRION_Constants.h"
 #include "HYGRION_Disc.h"
@@ -217,7 +219,7 @@ std::string Assignment::writeRotationMatrix(const KOR::matrix<double> & matrix) 
 				last = static_cast<int>(j);
 		for (unsigned int j = 0; j < values; ++j) {
 			if (static_cast<int>(j) <= last)
-				out << matrix[j][i];
+				out << KOR::roundTripText(matrix[j][i], 6);
 			if (j + 1 < values)
 				out << ',';
 		}
@@ -240,13 +242,28 @@ void Assignment::readRotationMatrix(const std::string & text, KOR::matrix<double
 	if (pos != std::string::npos)
 		rows.back().erase(pos);
 	for (unsigned int i = 0; i < n; ++i) {
-		std::vector<std::string> values;
-		KOR::explode(rows[i], values, ',', false);
-		if (values.size() > n)
+		// every field keeps its position: an empty field is a zero, not a gap that would move
+		// the values behind it
+		std::vector<std::string> fields(1);
+		for (char c : rows[i]) {
+			if (c == ',')
+				fields.emplace_back();
+			else
+				fields.back() += c;
+		}
+		if (fields.size() > n)
 			throw KOR::Exception(KOR::FormatString("Row #%1 of rotation matrix '%2' holds %3 values, but the matrix has only %4 rows.")
-								 .arg(i + 1).arg(text).arg(static_cast<unsigned int>(values.size())).arg(n), FUNC_ID);
-		for (unsigned int k = 0; k < values.size(); ++k)
-			matrix[k][i] = KOR::string2val<double>(values[k]);
+								 .arg(i + 1).arg(text).arg(static_cast<unsigned int>(fields.size())).arg(n), FUNC_ID);
+		// a row without any value (only in an empty matrix text) is no number
+		if (std::all_of(fields.begin(), fields.end(), [](const std::string & f) { return f.empty(); }))
+			KOR::string2val<double>(std::string());
+		for (unsigned int k = 0; k < fields.size(); ++k) {
+			if (fields[k].empty())
+				continue;
+			if (KOR::isOutOfRangeNumber(fields[k]))
+				throw KOR::Exception(KOR::outOfRangeMessage(fields[k]), FUNC_ID);
+			matrix[k][i] = KOR::string2val<double>(fields[k]);
+		}
 	}
 }
 

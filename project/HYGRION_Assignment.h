@@ -104,13 +104,16 @@ public:
 	/*! Rotation matrix text: "[" rows "]", rows separated by ";", values by ","; the value
 		at position j of row i is the entry matrix[j][i]. Zeros at the end of a row are left
 		as empty fields ("[1,,;0,1,;0,0,1]" for the unit matrix); a row of zeros keeps its
-		first zero ("0,,"), so that the row is not lost when the text is read again.
+		first zero ("0,,"), so that the row is not lost when the text is read again. Values
+		have six significant digits, or as many more as it takes to read back the same double.
 	*/
 	static std::string writeRotationMatrix(const KOR::matrix<double> & matrix);
 
-	/*! Parses rotation matrix text into 'matrix', which becomes n x n for n rows; entries
-		not given are 0. Throws KOR::Exception for a value that is not a number and
-		("[Assignment::readRotationMatrix]") for a row with more values than there are rows.
+	/*! Parses rotation matrix text into 'matrix', which becomes n x n for n rows; the field
+		at position k of row i (empty fields count) is the entry matrix[k][i], and empty or
+		missing fields are 0. Throws KOR::Exception for a value that is not a number and
+		("[Assignment::readRotationMatrix]") for a row with more fields than there are rows
+		and for a number beyond the double range.
 	*/
 	static void readRotationMatrix(const std::string & text, KOR::matrix<double> & matrix);
 

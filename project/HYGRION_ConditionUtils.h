@@ -33,6 +33,23 @@ void checkParameterAbove(const KOR::Parameter & para, const char * category, int
 void checkParameterBelow(const KOR::Parameter & para, const char * category, int p, double bound,
 						 const char * unit, bool inclusive);
 
+/*! Checks the value of a set parameter of the condition 'conditionName': it must be a finite
+	number, and its unit must convert into 'unit', the unit of its keyword (not checked when
+	'unit' is no unit name of the unit table; "-" and "---" both count as numbers without
+	dimension). Throws KOR::Exception with 'functionId':
+	"Parameter '%1' of condition '%2' has the invalid value '%3'." or "Parameter '%1' of
+	condition '%2' has the value '%3' in a unit that cannot be converted to '%4'." (%1 the
+	keyword, %3 the value with its unit).
+*/
+void checkParameterValue(const KOR::Parameter & para, const char * unit, const std::string & conditionName,
+						 const char * functionId);
+
+/*! checkParameterValue() for each of the 'count' parameters that is set, with the unit of its
+	keyword in 'category'.
+*/
+void checkParameterValues(const KOR::Parameter * para, unsigned int count, const char * category,
+						  const std::string & conditionName, const char * functionId);
+
 /*! Appends a "CCReference" element for each of the 'count' references that is not empty, its
 	"type" the primary keyword of its index in 'category'.
 */

@@ -9,6 +9,7 @@
 #include <KOR_XMLComments.h>
 #include <KOR_XMLReadRange.h>
 
+#include "HYGRION_ConditionUtils.h"
 #include "HYGRION_KeywordList.h"
 
 namespace HYGRION {
@@ -111,22 +112,43 @@ void Conditions::writeListXML(TiXmlElement * conditions, conditionList_t list, b
 
 
 void Conditions::checkParameters() const {
+	const char * const FUNC_ID = "[Conditions::checkParameters]";
 	try {
-		for (const ContactCond & kc : m_kcList)
+		// every parameter value is a number, in a unit of its keyword's unit group
+		for (const ClimateCond & cc : m_ccList)
+			checkParameterValues(cc.m_para, ClimateCond::NUM_P, "ClimateCond::para_t", cc.m_name, FUNC_ID);
+		for (const ContactCond & kc : m_kcList) {
+			checkParameterValues(kc.m_para, ContactCond::NUM_P, "ContactCond::para_t", kc.m_name, FUNC_ID);
 			kc.checkParameters();
-		for (const FieldCond & fc : m_fcList)
+		}
+		for (const FieldCond & fc : m_fcList) {
+			checkParameterValues(fc.m_para, FieldCond::NUM_P, "FieldCond::para_t", fc.m_name, FUNC_ID);
 			fc.checkParameters();
-		for (const InitialCond & ic : m_icList)
+		}
+		for (const InitialCond & ic : m_icList) {
+			if (ic.m_type < InitialCond::NUM_IC)
+				checkParameterValue(ic.m_value, KeywordList::Unit("InitialCond::condition_t", ic.m_type), ic.m_name, FUNC_ID);
 			ic.checkParameters();
-		for (const BoundaryCond & bc : m_bcList)
+		}
+		for (const BoundaryCond & bc : m_bcList) {
+			checkParameterValues(bc.m_para, BoundaryCond::NUM_P, "BoundaryCond::para_t", bc.m_name, FUNC_ID);
+			// the keyword list gives no unit for the exchange coefficient: it depends on what is exchanged
+			const KOR::Parameter & exchange = bc.m_para[BoundaryCond::P_EXCHANGE_COEFFICIENT];
+			if (bc.m_type == BoundaryCond::BC_HEAT_CONDUCTION)
+				checkParameterValue(exchange, "W/m2K", bc.m_name, FUNC_ID);
+			else if (bc.m_type == BoundaryCond::BC_VAPOR_DIFFUSION)
+				checkParameterValue(exchange, "s/m", bc.m_name, FUNC_ID);
 			bc.checkParameters();
-		for (const Interface & i : m_interfaceList)
+		}
+		for (const Interface & i : m_interfaceList) {
+			checkParameterValues(i.m_para, Interface::NUM_P, "Interface::para_t", i.m_name, FUNC_ID);
 			i.checkParameters();
+		}
 		for (const SolutionDefinition & sd : m_solutionDefinitionList)
 			sd.checkParameters();
 	}
 	catch (KOR::Exception & ex) {
-		throw KOR::Exception(ex, "Conditions have invalid parameters.", "[Conditions::checkParameters]");
+		throw KOR::Exception(ex, "Conditions have invalid parameters.", FUNC_ID);
 	}
 }
 

@@ -1,14 +1,17 @@
 #include "HYGRION_Disc.h"
 
+#include <sstream>
 #include <string>
 
 #include <tinyxml.h>
 
+#include <KOR_ClassicLocale.h>
 #include <KOR_Exception.h>
 #include <KOR_FormatString.h>
 #include <KOR_MessageHandler.h>
 #include <KOR_XMLComments.h>
 #include <KOR_XMLHelpers.h>
+#include <KOR_XMLNumbers.h>
 
 #include "HYGRION_KeywordElements.h"
 
@@ -16,13 +19,27 @@ namespace HYGRION {
 
 namespace {
 
-/*! Writes a step vector unless it is empty or, with 'skipUnitStep', a single width of 1. */
+/*! Writes a step vector unless it is empty or, with 'skipUnitStep', a single width of 1.
+	The widths (held in the base unit) are written in the vector's unit, each followed by a
+	blank, with six significant digits or as many more as it takes to read back the same
+	width (valueText()): computed widths keep their sum, the layer thickness.
+*/
 void writeSteps(TiXmlElement * parent, const char * name, const KOR::UnitVector & steps, bool skipUnitStep) {
 	if (steps.empty())
 		return;
 	if (skipUnitStep && steps.size() == 1 && steps.m_data[0] == 1.0)
 		return;
-	KOR::appendSingleAttributeElement(parent, name, "unit", steps.m_unit.name(), steps.toString(false));
+	std::string text;
+	for (double w : steps.m_data)
+		text += valueText(w, steps.m_unit, 6) + ' ';
+	KOR::appendSingleAttributeElement(parent, name, "unit", steps.m_unit.name(), text);
+}
+
+/*! True when the whole word is one number as the step lists are read ("0.5", "-1e-3"). */
+bool isWholeNumber(const std::string & word) {
+	std::istringstream in = KOR::ClassicLocale::inputStream(word);
+	double v = 0;
+	return (in >> v) && in.peek() == std::char_traits<char>::eof();
 }
 
 /*! True when every width is greater than 0 (a width that is not a number is not). */
@@ -102,8 +119,21 @@ void Disc::readXML(const TiXmlElement * element) {
 		if (name == "XSteps" || name == "YSteps" || name == "ZSteps") {
 			std::string unit, text;
 			KOR::readSingleAttributeElement(c, "unit", unit, text);
+			// a word that is no number would end the list of widths there ("0.05 0.0% 0.1" read
+			// as two widths in the unit "%"), and so would a number beyond the double range
+			std::istringstream tokens(text);
+			std::string token;
+			while (tokens >> token) {
+				if (KOR::isOutOfRangeNumber(token))
+					throw KOR::Exception(KOR::outOfRangeMessage(token), "[Disc::readXML]");
+				if (!isWholeNumber(token))
+					throw KOR::Exception(KOR::FormatString("Width '%1' is not a number.").arg(token), "[Disc::readXML]");
+			}
 			KOR::UnitVector & steps = name == "XSteps" ? m_xSteps : (name == "YSteps" ? m_ySteps : m_zSteps);
 			steps.read(text + " " + unit, true);
+			// widths in another unit would be saved in a form that cannot be read again
+			if (steps.m_unit.base_id() != KOR::Unit("m").id())
+				throw KOR::Exception(KOR::FormatString("Unit '%1' is not a unit of length.").arg(unit), "[Disc::readXML]");
 		}
 		else if (name == "KOR:Parameter") {
 			std::string paraName, unit;
@@ -135,7 +165,7 @@ void Disc::writeXML(TiXmlElement * parent) const {
 	writeSteps(e, "YSteps", m_ySteps, true);
 	writeSteps(e, "ZSteps", m_zSteps, true);
 	if (m_thetaZ.value != 0)
-		KOR::appendKORParameterElement(e, "ThetaZ", m_thetaZ.IO_unit.name(), m_thetaZ.get_value(m_thetaZ.IO_unit));
+		appendParameterElement(e, "ThetaZ", m_thetaZ.IO_unit.name(), m_thetaZ);
 	KOR::addSeparatorComment(parent);
 }
 

@@ -1,5 +1,7 @@
 #include "HYGRION_Init.h"
 
+#include <cmath>
+
 #include <KOR_Exception.h>
 #include <KOR_FormatString.h>
 #include <KOR_MessageHandler.h>
@@ -250,8 +252,9 @@ void Init::writeSimulationParametersXML(TiXmlElement * parent, bool complete) co
 		const KOR::Parameter & p = m_defaultInitialCondition[i];
 		if (p.name.empty() || (!complete && !(p != ref.m_defaultInitialCondition[i])))
 			continue;
-		TiXmlElement * dic = KOR::appendSingleAttributeElement(e, "DefaultInitialCondition", "name", p.name,
-															   KOR::val2string(p.get_value(p.IO_unit)));
+		const double value = p.get_value(p.IO_unit);
+		const std::string text = std::isfinite(value) ? valueText(p.value, p.IO_unit, 6) : KOR::val2string(value);
+		TiXmlElement * dic = KOR::appendSingleAttributeElement(e, "DefaultInitialCondition", "name", p.name, text);
 		dic->SetAttribute("unit", p.IO_unit.name());
 	}
 

@@ -8,6 +8,7 @@
 #include <KOR_XMLComments.h>
 #include <KOR_XMLHelpers.h>
 
+#include "HYGRION_KeywordElements.h"
 #include "HYGRION_KeywordList.h"
 
 namespace HYGRION {
@@ -29,7 +30,7 @@ void InitialCond::writeXML(TiXmlElement * parent) const {
 	// an unset value is not written: read back, a "Value" element would count as a value
 	// and the missing value would no longer be reported
 	if (!m_value.name.empty())
-		KOR::appendKORParameterElement(e, "Value", m_value.IO_unit.name(), m_value.get_value(m_value.IO_unit));
+		appendParameterElement(e, "Value", m_value.IO_unit.name(), m_value);
 }
 
 

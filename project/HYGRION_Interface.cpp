@@ -137,7 +137,7 @@ void Interface::writeXML(TiXmlElement * parent) const {
 			continue;
 		if (i == P_INCLINATION && isDefaultAngle(p, KeywordList::Keyword("Interface::para_t", P_INCLINATION), 90))
 			continue;
-		KOR::appendKORParameterElement(e, p.name, p.IO_unit.name(), p.get_value(p.IO_unit));
+		appendParameterElement(e, p.name, p.IO_unit.name(), p);
 	}
 	writeFlagElements(e, "KOR:Flag", m_flag, NUM_F);
 	for (const std::string & ref : m_bcReferences) {

@@ -7,6 +7,7 @@
 #include <KOR_FormatString.h>
 #include <KOR_XMLHelpers.h>
 
+#include "HYGRION_KeywordElements.h"
 #include "HYGRION_KeywordList.h"
 
 namespace HYGRION {
@@ -86,7 +87,7 @@ void Interval::writeXML(TiXmlElement * parent) const {
 		// a start at 0 is what a reader assumes when Start is missing
 		if (i == P_START && p.value == 0)
 			continue;
-		KOR::appendKORParameterElement(e, p.name, p.IO_unit.name(), p.get_value(p.IO_unit));
+		appendParameterElement(e, p.name, p.IO_unit.name(), p);
 	}
 }
 

@@ -10,6 +10,7 @@
 #include <KOR_FormatString.h>
 #include <KOR_Unit.h>
 #include <KOR_XMLHelpers.h>
+#include <KOR_XMLNumbers.h>
 
 #include "HYGRION_KeywordList.h"
 
@@ -75,6 +76,25 @@ void readIntParaElement(const TiXmlElement * element, const char * category, KOR
 }
 
 
+std::string valueText(double baseValue, KOR::Unit unit, int precision) {
+	KOR::Parameter held;
+	held.value = baseValue;
+	held.IO_unit = unit;
+	return KOR::roundTripText(held.get_value(unit), precision, [&](double written) {
+		KOR::Parameter read;
+		read.set(written, unit);
+		return read.value == baseValue;
+	});
+}
+
+
+TiXmlElement * appendParameterElement(TiXmlElement * parent, const std::string & name, const std::string & unitName,
+									  const KOR::Parameter & para)
+{
+	return KOR::appendKORParameterElement(parent, name, unitName, valueText(para.value, para.IO_unit, 10));
+}
+
+
 void writeParameterElements(TiXmlElement * parent, const KOR::Parameter * para, unsigned int count,
 							const KOR::Parameter * reference)
 {
@@ -82,7 +102,7 @@ void writeParameterElements(TiXmlElement * parent, const KOR::Parameter * para, 
 		const KOR::Parameter & p = para[i];
 		if (p.name.empty() || (reference != nullptr && !(p != reference[i])))
 			continue;
-		KOR::appendKORParameterElement(parent, p.name, p.IO_unit.name(), p.get_value(p.IO_unit));
+		appendParameterElement(parent, p.name, p.IO_unit.name(), p);
 	}
 }
 

@@ -47,6 +47,19 @@ void readFlagElement(const TiXmlElement * element, const char * category, KOR::F
 void readIntParaElement(const TiXmlElement * element, const char * category, KOR::IntPara * intPara,
 						KeywordName keep, const char * functionId);
 
+/*! The text of a value held in the base unit and written in 'unit': 'precision' significant
+	digits, or as many more as it takes for the text, read in 'unit' and converted into the
+	base unit, to give the held value again (KOR::roundTripText()). Throws when the value
+	cannot be converted into 'unit'.
+*/
+std::string valueText(double baseValue, KOR::Unit unit, int precision);
+
+/*! Appends a "KOR:Parameter" element named 'name' with the unit attribute 'unitName' and the
+	value of 'para' in its input/output unit (valueText() with 10 digits).
+*/
+TiXmlElement * appendParameterElement(TiXmlElement * parent, const std::string & name, const std::string & unitName,
+									  const KOR::Parameter & para);
+
 /*! Appends a "KOR:Parameter" element for each of the 'count' entries that has a name; with a
 	'reference' array, only for those that differ from the reference entry of the same index.
 */

@@ -129,7 +129,7 @@ void Outputs::writeXML(TiXmlElement * parent, bool complete) const {
 			continue;
 		// a parameter read without unit keeps the empty unit name
 		const std::string unitName = p.IO_unit.id() == 0 ? std::string() : p.IO_unit.name();
-		KOR::appendKORParameterElement(e, p.name, unitName, p.get_value(p.IO_unit));
+		appendParameterElement(e, p.name, unitName, p);
 	}
 	for (int i = 0; i < NUM_IP; ++i) {
 		const KOR::IntPara & p = m_intPara[i];

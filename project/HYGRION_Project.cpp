@@ -12,6 +12,7 @@
 #include <KOR_MessageHandler.h>
 #include <KOR_StringUtils.h>
 #include <KOR_XMLComments.h>
+#include <KOR_XMLDocument.h>
 #include <KOR_XMLHelpers.h>
 #include <KOR_XMLPrinter.h>
 
@@ -23,6 +24,17 @@ namespace {
 
 /*! Namespace URI of the project file format. */
 const char * const PROJECT_NAMESPACE = "http://www.hygrion.org/ns/project";
+
+/*! The sections of the project file, in the order they are written. */
+const char * const SECTIONS[] = { "ProjectInfo", "DirectoryPlaceholders", "Init", "Materials", "Discretization",
+								  "Conditions", "Outputs", "Assignments", "Assessments" };
+
+bool isKnownSection(const std::string & name) {
+	for (const char * section : SECTIONS)
+		if (name == section)
+			return true;
+	return false;
+}
 
 /*! The file an output of this name is written to, without the extension the output file
 	library adds: a trailing ".h6o", ".h6b" or ".out" is dropped, as the library does.
@@ -51,20 +63,19 @@ Project::Project() :
 void Project::readXML(const std::string & fileName, bool headerOnly) {
 	const char * const FUNC_ID = "[Project::readXML]";
 	TiXmlDocument doc;
-	if (!doc.LoadFile(fileName.c_str(), TIXML_ENCODING_UTF8))
-		throw KOR::Exception(KOR::FormatString("Error in line %1 of project file:\n%2")
-							 .arg(doc.ErrorRow()).arg(doc.ErrorDesc()), FUNC_ID);
+	std::vector<std::string> sectionTexts;
+	KOR::loadXMLDocument(doc, fileName, "Error in line %1 of project file:\n%2", FUNC_ID, &sectionTexts);
 
 	m_projectID = static_cast<int>(KOR::extract_ID_from_filename(KOR::Path(fileName)));
 	m_projectFile = fileName;
 
-	const TiXmlElement * root = doc.FirstChildElement();
+	// without its root element (an empty file, text or a DOCTYPE in front of it) a file would
+	// read as an empty project, and a second root element would be lost when saving
+	const TiXmlElement * root = KOR::singleRootElement(doc, "HygrionProject");
 	if (root == nullptr)
-		return;
-	if (root->ValueStr() != "HygrionProject")
 		throw KOR::Exception("Expected HygrionProject as root node in XML file.", FUNC_ID);
 	try {
-		readXMLRoot(root, headerOnly);
+		readXMLRoot(root, headerOnly, &sectionTexts);
 	}
 	catch (KOR::Exception &) {
 		throw;
@@ -77,7 +88,7 @@ void Project::readXML(const std::string & fileName, bool headerOnly) {
 }
 
 
-void Project::readXMLRoot(const TiXmlElement * root, bool headerOnly) {
+void Project::readXMLRoot(const TiXmlElement * root, bool headerOnly, const std::vector<std::string> * sectionTexts) {
 	const TiXmlAttribute * version = KOR::attributeByName(root, "fileVersion");
 	if (version != nullptr) {
 		unsigned int major = 0, minor = 0, patch = 0;
@@ -113,6 +124,23 @@ void Project::readXMLRoot(const TiXmlElement * root, bool headerOnly) {
 		m_assignments.readXML(e);
 	if (const TiXmlElement * e = root->FirstChildElement("Assessments"))
 		m_assessment.readXML(e);
+
+	// a misspelled or newer section is kept, so that saving the project does not erase it
+	std::size_t index = 0;
+	for (const TiXmlElement * c = root->FirstChildElement(); c != nullptr; c = c->NextSiblingElement(), ++index) {
+		if (isKnownSection(c->ValueStr()))
+			continue;
+		KOR::KOR_Message(KOR::FormatString("Unknown section '%1' in project file.").arg(c->ValueStr()),
+						 KOR::MSG_WARNING, "[Project::readXMLRoot]", -1);
+		if (sectionTexts != nullptr && index < sectionTexts->size()) {
+			m_unknownSections.push_back((*sectionTexts)[index]);
+		}
+		else {
+			std::string printed;
+			KOR::printXML(c, 1, printed);
+			m_unknownSections.push_back(printed.substr(1));	// without the indentation of its own line
+		}
+	}
 }
 
 
@@ -136,8 +164,12 @@ bool Project::writeXML(const std::string & fileName, bool complete) const {
 		ok = false;
 	}
 	// the previous file stays untouched unless the new one was written completely
-	if (ok)
-		ok = KOR::SaveFile(doc, fileName);
+	if (ok) {
+		std::string reason;
+		ok = KOR::SaveFile(doc, fileName, &reason);
+		if (!ok)
+			KOR::KOR_Message(reason, KOR::MSG_ERROR, FUNC_ID, -1);
+	}
 	if (!ok)
 		KOR::KOR_Message(KOR::FormatString("Error writing project file '%1'").arg(fileName), KOR::MSG_ERROR, FUNC_ID, -1);
 	return ok;
@@ -156,6 +188,8 @@ void Project::writeXMLRoot(TiXmlElement * root, bool complete) const {
 	m_outputs.writeXML(root, complete);
 	m_assignments.writeXML(root, complete);
 	m_assessment.writeXML(root, complete);
+	for (const std::string & section : m_unknownSections)
+		KOR::appendVerbatimElement(root, section);
 }
 
 
@@ -190,7 +224,14 @@ void Project::readProjectInfoXML(const TiXmlElement * element) {
 
 
 void Project::writeProjectInfoXML(TiXmlElement * parent) const {
-	if (m_comment.empty() && m_created.empty() && m_lastEdited.empty())
+	// every text the user gave is kept, whichever of them are set
+	const std::string * const texts[] = { &m_comment, &m_created, &m_lastEdited, &m_variantBaseProject,
+										  &m_variantDescription, &m_projectName, &m_constructionID, &m_userName,
+										  &m_company, &m_description, &m_location };
+	bool empty = true;
+	for (const std::string * t : texts)
+		empty = empty && t->empty();
+	if (empty)
 		return;
 	TiXmlElement * e = new TiXmlElement("ProjectInfo");
 	parent->LinkEndChild(e);
@@ -205,7 +246,7 @@ void Project::writeProjectInfoXML(TiXmlElement * parent) const {
 	KOR::appendSingleAttributeElement(e, "Company", nullptr, "", m_company);
 	KOR::appendSingleAttributeElement(e, "Description", nullptr, "", m_description);
 	KOR::appendSingleAttributeElement(e, "Location", nullptr, "", m_location);
-	if (!m_variantBaseProject.empty()) {
+	if (!m_variantBaseProject.empty() || !m_variantDescription.empty()) {
 		KOR::appendSingleAttributeElement(e, "VariantBaseProject", nullptr, "", m_variantBaseProject);
 		KOR::appendSingleAttributeElement(e, "VariantDescription", nullptr, "", m_variantDescription);
 	}

@@ -28,7 +28,8 @@ namespace HYGRION {
 	"fileVersion" (VERSION), and the sections "ProjectInfo", "DirectoryPlaceholders",
 	"Init", "Materials", "Discretization", "Conditions", "Outputs", "Assignments" and
 	"Assessments", written in this order and read in any order. A section with nothing to
-	say is not written.
+	say is not written. Any other element below the root (a misspelled or a newer section)
+	is kept as it stands in the file and written back behind the known sections.
 
 	Reading never resets the project: members whose section is absent keep their values.
 	To load a file, read it into a freshly constructed project.
@@ -38,34 +39,47 @@ public:
 	/*! An empty project. */
 	Project();
 
-	/*! Reads the project file 'fileName'. With 'headerOnly' only the file version and the
-		"ProjectInfo" section are read. Throws KOR::Exception ("[Project::readXML]") when the
-		file cannot be parsed, when its root element is not "HygrionProject", and with the
-		message stack of a failing section; any other error of a section becomes a
-		KOR::Exception with its text and this function id.
+	/*! Reads the project file 'fileName' (loaded with KOR::loadXMLDocument(), which rejects
+		invalid UTF-8 and nesting deeper than 256 levels). With 'headerOnly' only the file
+		version and the "ProjectInfo" section are read. Throws KOR::Exception
+		("[Project::readXML]") "Error in line %1 of project file:\n%2" when the file cannot be
+		loaded, "Expected HygrionProject as root node in XML file." when the document does
+		not consist of one root element "HygrionProject", and with the message stack of a
+		failing section; any other error of a section becomes a KOR::Exception with its text
+		and this function id.
 	*/
 	void readXML(const std::string & fileName, bool headerOnly);
 
-	/*! Reads the version attribute and the sections from the parsed root element. */
-	void readXMLRoot(const TiXmlElement * root, bool headerOnly);
+	/*! Reads the version attribute and the sections from the parsed root element. Without
+		'headerOnly', every child element that is no known section gives the warning
+		"Unknown section '%1' in project file." and is appended to m_unknownSections: as
+		'sectionTexts' holds it (the texts of the root's child elements in document order, as
+		KOR::loadXMLDocument() gives them), or else in the printer's form.
+	*/
+	void readXMLRoot(const TiXmlElement * root, bool headerOnly,
+					 const std::vector<std::string> * sectionTexts = nullptr);
 
 	/*! Writes the whole project to 'fileName', all or nothing: an existing file is replaced
 		only by a completely written one (a symbolic link keeps pointing to its target, and
 		the file keeps its permissions). With 'complete' the sections write values equal to
-		their defaults too. Throws nothing: a failure is reported as the error message
-		"Error writing project file '%1'" and the result is false.
+		their defaults too. Throws nothing: a failure is reported as error messages, the
+		reason (a section's message stack, or why the file could not be saved, such as
+		"Cannot create a temporary file beside '...': Permission denied") followed by
+		"Error writing project file '%1'", and the result is false.
 	*/
 	[[nodiscard]] bool writeXML(const std::string & fileName, bool complete) const;
 
-	/*! Sets the root attributes and appends all sections to 'root'. Throws KOR::Exception
-		when a section cannot be written (a value without file keyword).
+	/*! Sets the root attributes and appends all sections to 'root', then the unknown
+		sections as they were read. Throws KOR::Exception when a section cannot be written (a
+		value without file keyword).
 	*/
 	void writeXMLRoot(TiXmlElement * root, bool complete) const;
 
 	/*! Reads the "ProjectInfo" section; unknown children are warnings. */
 	void readProjectInfoXML(const TiXmlElement * element);
-	/*! Appends the "ProjectInfo" section and a separator comment to 'parent', when the
-		comment, the creation or the last-edit text is not empty.
+	/*! Appends the "ProjectInfo" section and a separator comment to 'parent' when any of
+		its texts is not empty. "VariantBaseProject" and "VariantDescription" are written
+		when either of them is not empty.
 	*/
 	void writeProjectInfoXML(TiXmlElement * parent) const;
 
@@ -168,6 +182,11 @@ public:
 	std::map<std::string, KOR::Path>	m_placeholders;
 	/*! File name given to the last readXML(), unchanged. */
 	std::string							m_projectFile;
+	/*! Child elements of the root that are no known section, each as the text it had in the
+		file (from its "<" to the ">" of its end tag), in the order read; written back
+		unchanged behind the known sections.
+	*/
+	std::vector<std::string>			m_unknownSections;
 
 private:
 	/*! Output names must be usable file names, name different files and not take the

@@ -41,6 +41,23 @@ readResult_t readIndex(std::istream & in, unsigned int & value) {
 	return RR_OK;
 }
 
+/*! True when five indices are followed by something that is not a sixth: such a text is
+	meant as a 3D range, which the stream reader would silently take as the 2D range of the
+	first four numbers.
+*/
+bool hasBrokenSixthIndex(const std::string & text) {
+	std::istringstream in(text);
+	in.imbue(std::locale::classic());
+	unsigned int v = 0;
+	for (int i = 0; i < 5; ++i)
+		if (readIndex(in, v) != RR_OK)
+			return false;
+	in >> std::ws;
+	if (in.peek() == std::char_traits<char>::eof())
+		return false;
+	return readIndex(in, v) == RR_FAILED;
+}
+
 } // namespace
 
 
@@ -121,10 +138,12 @@ void Range::writeXML(TiXmlElement * parent) const {
 
 void Range::readXML(const TiXmlElement * element) {
 	const std::string text = KOR::GetText(element);
+	Range r = *this;
 	std::istringstream strm(text);
 	strm.imbue(std::locale::classic());
-	if (!(strm >> *this))
+	if (!(strm >> r) || hasBrokenSixthIndex(text))
 		throw KOR::Exception(KOR::FormatString("Error reading range '%1'.").arg(text), "[Range::readXML]");
+	*this = r;
 }
 
 

@@ -53,7 +53,8 @@ public:
 	void writeXML(TiXmlElement * parent) const;
 	/*! Reads the index text of the element. Throws "Error reading range '%1'."
 		("[Range::readXML]") and keeps the previous value when the text does not begin with
-		four unsigned numbers.
+		four unsigned numbers, or when five numbers are followed by something that is not a
+		sixth ("0 0 0 1 0 x", which would otherwise read as a 2D range).
 	*/
 	void readXML(const TiXmlElement * element);
 

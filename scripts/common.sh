@@ -1,10 +1,21 @@
-# Shared by scripts/test and scripts/run-example: installs what is missing,
+# Shared by scripts/test, scripts/fuzz and scripts/run-example: installs what is missing,
 # configures a Release build with Ninja and ccache, and builds it quietly.
 set -euo pipefail
 
 TOP=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD_DIR=${HYGRION_BUILD_DIR:-$TOP/build}
 JOBS=${HYGRION_JOBS:-$(nproc 2>/dev/null || echo 2)}
+# The build with the address and undefined-behaviour sanitizers (clang), shared by the sanitized
+# unit tests (scripts/test --sanitize) and the fuzz targets (scripts/fuzz): every library is
+# compiled once, with the fuzzer's coverage instrumentation. Without the enum check: several
+# Parts give meanings to values outside an enumeration ("operators outside oper_t always
+# pass"), and the tests pass such values on purpose.
+SANITIZE_BUILD_DIR=${HYGRION_SANITIZE_BUILD_DIR:-$TOP/build-sanitize}
+SANITIZE_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=enum -fno-sanitize-recover=all \
+-fno-omit-frame-pointer -gline-tables-only"
+export ASAN_OPTIONS=${ASAN_OPTIONS:-halt_on_error=1:detect_leaks=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$TOP/tests/fuzz/lsan.supp}
 
 install_missing_packages() {
   local missing=()
@@ -34,17 +45,27 @@ install_missing_packages() {
   rm -f "$aptlog"
 }
 
+# configure_and_build_sanitized: the sanitizer build in SANITIZE_BUILD_DIR with tests and fuzz targets
+# (clang warns of other things than gcc: the warning check is the gcc build's)
+configure_and_build_sanitized() {
+  BUILD_DIR=$SANITIZE_BUILD_DIR
+  ALLOW_WARNINGS=1 configure_and_build -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+    "-DCMAKE_C_FLAGS=$SANITIZE_FLAGS" "-DCMAKE_CXX_FLAGS=$SANITIZE_FLAGS" -DHYGRION_TEST_COMPILE_OPTIONS=-O0 \
+    -DHYGRION_BUILD_TESTS=ON -DHYGRION_BUILD_FUZZERS=ON
+}
+
 configure_and_build() {
   export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$TOP}
   mkdir -p "$BUILD_DIR"
   local log="$BUILD_DIR/build.log"
+  # BUILD_TARGET, when set, builds only that target
   if ! { cmake -S "$TOP" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" \
-         && cmake --build "$BUILD_DIR" -j "$JOBS"; } >"$log" 2>&1; then
+         && cmake --build "$BUILD_DIR" -j "$JOBS" ${BUILD_TARGET:+--target "$BUILD_TARGET"}; } >"$log" 2>&1; then
     tail -n 200 "$log" >&2
     echo "Build failed; the full log is $log" >&2
     exit 1
   fi
-  if grep -q 'warning:' "$log"; then
+  if [[ -z "${ALLOW_WARNINGS:-}" ]] && grep -q 'warning:' "$log"; then
     grep -A3 'warning:' "$log" >&2
     echo "The build printed warnings (see $log)." >&2
     exit 1

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 
+#include <KOR_Exception.h>
+
+#include "KOR_XMLDocument.h"
+
 namespace KOR {
 
 namespace {
@@ -99,7 +103,15 @@ void dump_to_stdout(const TiXmlNode * node, unsigned int levels) {
 
 void dump_to_stdout(const std::string & fileName) {
 	TiXmlDocument document(fileName);
-	if (document.LoadFile()) {
+	bool loaded = false;
+	try {
+		loadXMLDocument(document, fileName, "Error in line %1 of XML file:\n%2", "[dump_to_stdout]");
+		loaded = document.FirstChild() != nullptr;	// an empty document is no document
+	}
+	catch (Exception &) {
+		// reported below, as every failure to load
+	}
+	if (loaded) {
 		std::printf("\n%s:\n", fileName.c_str());
 		dump_to_stdout(&document, 0);
 	}

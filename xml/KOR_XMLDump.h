@@ -32,8 +32,8 @@ void dump_to_stdout(const TiXmlNode * node, unsigned int levels);
 */
 int dump_attribs_to_stdout(const TiXmlElement * element, unsigned int levels);
 
-/*! Loads the file and dumps it at level 0 after a line "\n<path>:"; prints
-	"Failed to load file \"<path>\"" when it cannot be loaded.
+/*! Loads the file (loadXMLDocument()) and dumps it at level 0 after a line "\n<path>:";
+	prints "Failed to load file \"<path>\"" when it cannot be loaded or holds no node.
 */
 void dump_to_stdout(const std::string & fileName);
 

@@ -6,6 +6,8 @@
 #include <KOR_Exception.h>
 #include <KOR_StringUtils.h>
 
+#include "KOR_XMLNumbers.h"
+
 namespace KOR {
 
 namespace {
@@ -79,6 +81,18 @@ std::string vectorText(const std::vector<double> & values) {
 		text += ' ';
 	}
 	return text;
+}
+
+/*! Throws the out-of-range message at the element for the first number of the white-space
+	separated list 'text' that is too large for a double.
+*/
+void checkNumbersInRange(const TiXmlElement * element, const std::string & text) {
+	std::istringstream tokens(text);
+	std::string token;
+	while (tokens >> token) {
+		if (isOutOfRangeNumber(token))
+			throw xml_error(element, outOfRangeMessage(token));
+	}
 }
 
 /*! Shared part of the two spline readers: walks the child elements. */
@@ -192,9 +206,18 @@ TiXmlElement * appendKORParameterElement(TiXmlElement * parent, const std::strin
 {
 	if (parent == nullptr)
 		return nullptr;
+	return appendKORParameterElement(parent, name, unit, roundTripText(value, 10), keywordForm);
+}
+
+
+TiXmlElement * appendKORParameterElement(TiXmlElement * parent, const std::string & name,
+										 const std::string & unit, const std::string & valueText, bool keywordForm)
+{
+	if (parent == nullptr)
+		return nullptr;
 	TiXmlElement * e = appendNamedElement(parent, "KOR:Parameter", name, keywordForm);
 	e->SetAttribute("unit", unit);
-	appendText(e, format_double(value, 10));
+	appendText(e, valueText);
 	return e;
 }
 
@@ -218,12 +241,15 @@ void readKORParameterElement(const TiXmlElement * element, std::string & name, s
 {
 	name = requiredAttribute(element, "name", "Missing 'name' attribute in KOR:Parameter element.");
 	unit = requiredAttribute(element, "unit", "Missing 'unit' attribute in KOR:Parameter element.");
+	const std::string text = GetText(element);
 	try {
-		value = string2val<double>(GetText(element));
+		value = string2val<double>(text);
 	}
 	catch (Exception & ex) {
 		throw xml_error(element, std::string("Cannot read value in KOR:Parameter element.") + ex.what());
 	}
+	if (isOutOfRangeNumber(text))
+		throw xml_error(element, "Cannot read value in KOR:Parameter element." + outOfRangeMessage(text));
 }
 
 
@@ -246,12 +272,14 @@ void readKORUnitVectorElement(const TiXmlElement * element, std::string & name, 
 	if (!keywordForm)
 		name = requiredAttribute(element, "name", "Missing 'name' attribute in KOR:UnitVector element.");
 	unit = requiredAttribute(element, "unit", "Missing 'unit' attribute in KOR:UnitVector element.");
+	const std::string text = GetText(element);
 	try {
-		string2valueVector(GetText(element), values);
+		string2valueVector(text, values);
 	}
 	catch (Exception & ex) {
 		throw xml_error(element, ex.what());
 	}
+	checkNumbersInRange(element, text);
 }
 
 

@@ -88,10 +88,18 @@ void readSingleAttributeElement(const TiXmlElement * parent, const std::string &
 
 /*! Appends "KOR:Parameter" with "name" and "unit" (the unit also when empty), or with
 	'keywordForm' an element named 'name' with "unit" only; the text is the value with
-	10 significant digits in general notation. Returns the new element.
+	10 significant digits in general notation, or with as many more as it takes to read back
+	to the same double (roundTripText()). Returns the new element.
 */
 TiXmlElement * appendKORParameterElement(TiXmlElement * parent, const std::string & name,
 										 const std::string & unit, double value, bool keywordForm = false);
+
+/*! As above with the number's text given by the caller (such as a roundTripText() that checks
+	the conversion into the caller's base unit).
+*/
+TiXmlElement * appendKORParameterElement(TiXmlElement * parent, const std::string & name,
+										 const std::string & unit, const std::string & valueText,
+										 bool keywordForm = false);
 
 /*! Integer form: as above, but "unit" is written only when 'unit' is not empty and the
 	text is the decimal value. There is no reader for it: callers read the text themselves.
@@ -105,6 +113,8 @@ TiXmlElement * appendKORParameterElement(TiXmlElement * parent, const std::strin
 
 /*! Reads "name" and "unit" (both required, whatever the element is called, so elements in
 	keyword form cannot be read by it) and the text as a double (KOR::string2val<double>).
+	A number too large for a double fails with "Cannot read value in KOR:Parameter element."
+	followed directly by "Number '<text>' is out of the range of double values.".
 */
 void readKORParameterElement(const TiXmlElement * element, std::string & name, std::string & unit,
 							 double & value);
@@ -120,7 +130,8 @@ TiXmlElement * appendKORUnitVectorElement(TiXmlElement * parent, const std::stri
 
 /*! Reads a unit-vector element. Without 'keywordForm' "name" is required and copied; with
 	it 'name' is left untouched. "unit" is required. The text replaces the content of
-	'values' (KOR::string2valueVector); an empty text gives an empty vector.
+	'values' (KOR::string2valueVector); an empty text gives an empty vector. A number too
+	large for a double fails with "Number '<token>' is out of the range of double values.".
 */
 void readKORUnitVectorElement(const TiXmlElement * element, std::string & name, std::string & unit,
 							  std::vector<double> & values, bool keywordForm = false);

@@ -106,6 +106,37 @@ void appendLibraryIndent(int depth, std::string & out) {
 } // namespace
 
 
+XMLVerbatimElement::XMLVerbatimElement(const std::string & text) {
+	// the unknown node's value is what TinyXML prints between '<' and '>'
+	std::size_t begin = 0;
+	std::size_t end = text.size();
+	if (end > 0 && text[0] == '<')
+		begin = 1;
+	if (end > begin && text[end - 1] == '>')
+		--end;
+	SetValue(text.substr(begin, end - begin));
+}
+
+
+TiXmlNode * XMLVerbatimElement::Clone() const {
+	return new XMLVerbatimElement(*this);
+}
+
+
+std::string XMLVerbatimElement::text() const {
+	return "<" + ValueStr() + ">";
+}
+
+
+XMLVerbatimElement * appendVerbatimElement(TiXmlNode * parent, const std::string & text) {
+	if (parent == nullptr)
+		return nullptr;
+	XMLVerbatimElement * e = new XMLVerbatimElement(text);
+	parent->LinkEndChild(e);
+	return e;
+}
+
+
 void printXML(const TiXmlNode * node, int depth, std::string & out) {
 	if (node == nullptr)
 		return;
@@ -143,6 +174,11 @@ void printXML(const TiXmlNode * node, int depth, std::string & out) {
 			break;
 
 		case TiXmlNode::TINYXML_UNKNOWN:
+			if (const XMLVerbatimElement * verbatim = dynamic_cast<const XMLVerbatimElement *>(node)) {
+				out.append(static_cast<std::size_t>(depth), '\t');
+				out += verbatim->text();
+				break;
+			}
 			appendLibraryIndent(depth, out);
 			out += '<';
 			out += node->ValueStr();
@@ -171,10 +207,8 @@ bool printXML(const TiXmlNode * node, int depth, FILE * cfile) {
 }
 
 
-bool SaveFile(const TiXmlDocument & document, const std::string & fileName) {
-	if (fileName.empty())
-		return false;
-	return write_named_file_atomically(fileName, printXMLDocument(document));
+bool SaveFile(const TiXmlDocument & document, const std::string & fileName, std::string * errmsg) {
+	return write_named_file_atomically(fileName, printXMLDocument(document), errmsg);
 }
 
 } // namespace KOR

@@ -23,11 +23,32 @@
 	  blanks) are written as "&#x20;" so that the text reads back unchanged. A single blank
 	  at the end of a text is written as it is (number lists end with one) and is not kept
 	  by the parser; a text made only of white space reads back as no text;
-	- CDATA sections, declarations and unknown nodes as TinyXML prints them.
+	- CDATA sections, declarations and unknown nodes as TinyXML prints them;
+	- a verbatim element (XMLVerbatimElement): d tabs, then its text exactly as it was kept.
 	Each top-level node of a document is followed by a line feed.
 */
 
 namespace KOR {
+
+/*! An element that a reader did not know, kept as the text it had in its file (see
+	KOR::loadXMLDocument()) so that it is written back unchanged. The printer writes the
+	indentation of its depth, then the text byte for byte; TinyXML's own printer writes the
+	text (it is an unknown node whose value is the text without its first '<' and last '>').
+*/
+class XMLVerbatimElement : public TiXmlUnknown {
+public:
+	/*! 'text' runs from the element's "<" to the ">" of its end tag. */
+	explicit XMLVerbatimElement(const std::string & text);
+	/*! A copy of this node that is a verbatim element again. */
+	TiXmlNode * Clone() const override;
+	/*! The kept text. */
+	std::string text() const;
+};
+
+/*! Appends a verbatim element with 'text' as last child of 'parent' (the tree owns it) and
+	returns it; null, and nothing is created, when 'parent' is null.
+*/
+XMLVerbatimElement * appendVerbatimElement(TiXmlNode * parent, const std::string & text);
 
 /*! Appends the printed form of 'node' at nesting depth 'depth' to 'out'; nothing for null. */
 void printXML(const TiXmlNode * node, int depth, std::string & out);
@@ -41,10 +62,12 @@ bool printXML(const TiXmlNode * node, int depth, FILE * cfile);
 /*! Saves the document to 'fileName' with the tab-indented printer, all or nothing: the text
 	is written to a temporary file in the same directory, which then replaces the file
 	(whose permissions are kept). Returns true on success; on failure the old file is
-	untouched and no temporary file is left behind.
+	untouched and no temporary file is left behind; 'errmsg', when given, receives the
+	reason (such as "Cannot create a temporary file beside '...': Permission denied"), and
+	is emptied on success.
 	The counterpart of TiXmlDocument::SaveFile(fileName).
 */
-bool SaveFile(const TiXmlDocument & document, const std::string & fileName);
+bool SaveFile(const TiXmlDocument & document, const std::string & fileName, std::string * errmsg = nullptr);
 
 } // namespace KOR
 

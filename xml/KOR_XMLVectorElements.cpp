@@ -6,6 +6,7 @@
 #include <KOR_StringUtils.h>
 
 #include "KOR_XMLHelpers.h"
+#include "KOR_XMLNumbers.h"
 
 namespace KOR {
 
@@ -115,7 +116,7 @@ TiXmlElement * appendKORRotationMatrixElement(TiXmlElement * parent, const std::
 	std::string text;
 	for (const std::vector<double> & row : matrix) {
 		for (double v : row) {
-			text += numberText(v);
+			text += roundTripText(v, 6);
 			text += ' ';
 		}
 	}

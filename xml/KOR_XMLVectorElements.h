@@ -40,7 +40,8 @@ void readKORVectorElement(const TiXmlElement * element, std::vector<int> & value
 
 /*! Appends a rotation-matrix element 'name': attribute "elementID" when 'elementID' is not
 	0; the text is every value of every row, row after row, each followed by one blank
-	(6 significant digits; rows are not marked, empty rows add nothing). Does nothing and
+	(6 significant digits, or as many more as it takes to read back to the same double;
+	rows are not marked, empty rows add nothing). Does nothing and
 	returns null when 'parent' is null.
 */
 TiXmlElement * appendKORRotationMatrixElement(TiXmlElement * parent, const std::string & name, int elementID,

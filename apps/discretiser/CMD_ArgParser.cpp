@@ -1,5 +1,9 @@
 #include "CMD_ArgParser.h"
 
+#include <ostream>
+
+#include "CMD_DiscretisationOptions.h"
+
 namespace CMD {
 
 namespace {
@@ -35,6 +39,24 @@ const OptionTexts OPTION_TEXTS[] = {
 };
 
 static_assert(sizeof(OPTION_TEXTS) / sizeof(OptionTexts) == Keywords::NUM_O, "one entry per option");
+
+/*! The exit codes as the help page lists them. */
+const struct {
+	int				m_code;
+	const char *	m_meaning;
+} EXIT_CODES[] = {
+	{ EXIT_OK, "Success, also after the help or man page." },
+	{ EXIT_FAILED, "Any failure without a code of its own (the messages tell which)." },
+	{ EXIT_SELECTION_FIRST_COORDINATE, "The first coordinate of the selection does not have three parts." },
+	{ EXIT_SELECTION_SECOND_COORDINATE, "The second coordinate of the selection does not have three parts." },
+	{ EXIT_SELECTION_INDEX, "A part of the selection is no index." },
+	{ EXIT_STRETCH_X, "The value of stretchX is no number." },
+	{ EXIT_STRETCH_Y, "The value of stretchY is no number." },
+	{ EXIT_STRETCH_Z, "The value of stretchZ is no number." },
+	{ EXIT_EMPTY_GRID, "The grid of the project has no columns, rows or slices (no \"Discretization\" "
+					   "section, or an empty step vector)." },
+	{ EXIT_LEVEL_OF_DETAIL, "The value of level-of-detail is no number." },
+};
 
 } // namespace
 
@@ -79,6 +101,19 @@ void ArgParser::parse(int argc, const char * const * argv) {
 	for (const std::string & a : joined)
 		args.push_back(a.c_str());
 	KOR::ArgParser::parse(static_cast<int>(args.size()), args.data());
+}
+
+
+void ArgParser::printHelp(std::ostream & out) const {
+	KOR::ArgParser::printHelp(out);
+	out << "Exit codes:\n";
+	for (const auto & e : EXIT_CODES) {
+		std::vector<std::string> lines;
+		formatLines("  " + std::to_string(e.m_code), e.m_meaning, lines, 20, 79);
+		for (const std::string & l : lines)
+			out << l << '\n';
+	}
+	out << '\n';
 }
 
 

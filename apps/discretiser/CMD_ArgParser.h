@@ -39,6 +39,11 @@ public:
 	*/
 	void parse(int argc, const char * const * argv) override;
 
+	/*! The parser's help page, followed by the section "Exit codes:" with every exit code
+		of the program and its meaning.
+	*/
+	void printHelp(std::ostream & out) const override;
+
 	/*! The keyword (long form) of an option. */
 	static std::string keyword(Keywords::options_t o);
 	/*! The keyword (long form) of a flag. */

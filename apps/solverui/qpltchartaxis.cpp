@@ -346,9 +346,12 @@ void QPLTChartAxis::read(const QDomElement & element) {
 	}
 	else
 		m_automaticTickMarkDistance = true;
+	// only a visible ASCII character is taken: any other first byte would be written back as
+	// another character (a Latin-1 letter, or a control character that is no XML at all)
 	const QByteArray format = element.attribute(QStringLiteral("NumberFormat")).toUtf8();
-	if (!format.isEmpty())
-		m_numberFormat = format.at(0);
+	const unsigned char first = format.isEmpty() ? 0 : static_cast<unsigned char>(format.at(0));
+	if (first > ' ' && first < 0x7F)
+		m_numberFormat = static_cast<char>(first);
 	if (element.hasAttribute(QStringLiteral("Precision")))
 		m_precision = element.attribute(QStringLiteral("Precision")).toInt(nullptr, 10);
 	const QDomElement label = element.firstChildElement(QStringLiteral("Label"));

@@ -85,6 +85,20 @@ TEST(Quantity, ReadDetails) {
 	r.read("INTERFACE X [m] {0xff0000}");
 	EXPECT_EQ(r.m_type, KOR::Quantity::INTERFACE);
 	EXPECT_EQ(r.m_color.toQRgb(), 0u);
+
+	// brackets and "{#" inside the description are text: every written line reads again
+	// (a "]" in the description made the unit run into it: "Unit 'C] 'a' not found.")
+	for (const char * description : { "  [C]   'x", "a]b", "see {#ff0000}", "[m] {#00ff00} ]" }) {
+		SCOPED_TRACE(description);
+		const KOR::Quantity w(KOR::Quantity::STATE, "T", description, KOR::Unit("C"), KOR::Color(0, 0, 255, 255));
+		std::ostringstream line;
+		w.write(line, 0);
+		KOR::Quantity back;
+		back.read(line.str());
+		EXPECT_EQ(back.m_unit.name(), "C");
+		EXPECT_EQ(back.m_description, description);
+		EXPECT_EQ(back.m_color.toQRgb(), 0xFF0000FFu);
+	}
 }
 
 TEST(Quantity, ReadErrors) {
@@ -103,11 +117,10 @@ TEST(Quantity, ReadErrors) {
 		{ "STATE Temperature [xyz]",
 			{"Unit 'xyz' not found.",
 			 "Mismatching format in line 'STATE Temperature [xyz]', expected value unit ID name."} },
-		// a "]" in the description makes the unit run into it
-		{ "STATE T [C] 'a]b' {#ff0000}",
-			{"Unit 'C] 'a' not found.",
-			 "Mismatching format in line 'STATE T [C] 'a]b' {#ff0000}', expected value unit ID name."} },
 		{ "STATE [C]",
+			{"Mismatching format, expected type keyword followed by identification name."} },
+		// a name that the written line would split differently
+		{ "STATE 'T'x [C] 'd'",
 			{"Mismatching format, expected type keyword followed by identification name."} },
 		{ "state Temperature [C]",
 			{"Cannot convert quantity string 'state' to type.",

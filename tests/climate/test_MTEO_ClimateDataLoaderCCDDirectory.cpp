@@ -343,20 +343,28 @@ TEST_F(DescriptionTest, UnreadableFiles) {
 	EXPECT_GT(text.size(), text.find('\n') + 1);		// the parser's description follows
 	EXPECT_EQ(where, "[ClimateDataLoader::readDescriptionCCD]");
 
-	// elements nested without end are refused before the parser descends into them; 1000 levels
-	// (the root, 998 elements and an empty one) are read, as '>' and '/' in attribute values and
-	// tags in comments do not count
+	// elements nested without end are refused before the parser descends into them (the
+	// suite's XML loader); 256 levels (the root, 254 elements and an empty one) are read, as
+	// '>' and '/' in attribute values and tags in comments do not count
 	std::string deep = "<ClimateDataLocation>\n";
 	for (unsigned int i = 0; i < 100000; ++i)
 		deep += "<a>";
 	const KOR::Path deepFile = writeFile("deep.xml", deep);
 	EXPECT_EQ(test::exceptionText([&]() { m_record.readDescriptionCCD(deepFile); }),
-			  "Error in line 2 of project file '" + deepFile.str() + "':\nElements are nested deeper than 1000 levels.");
+			  "Error in line 2 of project file '" + deepFile.str() + "':\nNesting too deep.");
+	// invalid UTF-8 never reaches the parser: a lone lead byte at the end, an overlong form, a
+	// surrogate, a truncated sequence, a lone continuation byte
+	const char * const invalid[] = { "<Nam\xC9", "<Position>\xC0\xAF", "\xED\xA0\x80", "<Position/>\xE2\x82", "\x80" };
+	for (const char * bytes : invalid) {
+		const KOR::Path truncated = writeFile("truncated.xml", std::string("<ClimateDataLocation>\n") + bytes);
+		EXPECT_EQ(test::exceptionText([&]() { m_record.readDescriptionCCD(truncated); }),
+				  "Error in line 2 of project file '" + truncated.str() + "':\nInvalid UTF-8 byte sequence.") << bytes;
+	}
 	std::string nested = "<ClimateDataLocation>\n<!-- <a><a> --><Position latitude=\"1\" longitude=\"2\"/>"
 						 "<Description langid=\"en\">A, B</Description>";
-	for (unsigned int i = 0; i < 998; ++i)
+	for (unsigned int i = 0; i < 254; ++i)
 		nested += "<a x=\"/>\"><b/>";
-	for (unsigned int i = 0; i < 998; ++i)
+	for (unsigned int i = 0; i < 254; ++i)
 		nested += "</a>";
 	const KOR::Path nestedFile = writeFile("nested.xml", nested + "</ClimateDataLocation>");
 	m_record.readDescriptionCCD(nestedFile);

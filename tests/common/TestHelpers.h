@@ -12,6 +12,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <stdlib.h>
+#include <sys/wait.h>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -217,6 +218,47 @@ public:
 	std::string m_path;
 };
 
+/*! Runs 'f' where file permissions apply: when the tests run as root, in a child process
+	that has become user and group 65534 ("nobody"); otherwise directly. Returns what 'f'
+	returns, or "<child failed>" when the child could not run it. 'f' must not use test
+	assertions (a child's failures would not reach the test).
+*/
+inline std::string runUnprivileged(const std::function<std::string()> & f) {
+	if (::geteuid() != 0)
+		return f();
+	int fds[2];
+	if (::pipe(fds) != 0)
+		return "<child failed>";
+	const pid_t pid = ::fork();
+	if (pid < 0)
+		return "<child failed>";
+	if (pid == 0) {
+		::close(fds[0]);
+		if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+			::_exit(1);
+		const std::string result = f();
+		std::size_t done = 0;
+		while (done < result.size()) {
+			const ssize_t n = ::write(fds[1], result.data() + done, result.size() - done);
+			if (n <= 0)
+				::_exit(1);
+			done += static_cast<std::size_t>(n);
+		}
+		::_exit(0);
+	}
+	::close(fds[1]);
+	std::string result;
+	char buffer[4096];
+	ssize_t n;
+	while ((n = ::read(fds[0], buffer, sizeof(buffer))) > 0)
+		result.append(buffer, static_cast<std::size_t>(n));
+	::close(fds[0]);
+	int status = 0;
+	if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+		return "<child failed>";
+	return result;
+}
+
 /*! Changes the working directory for the lifetime of the scope. */
 struct WorkingDirectory {
 	explicit WorkingDirectory(const std::string & dir) {
@@ -235,6 +277,7 @@ struct WorkingDirectory {
 
 	std::string m_old;
 };
+
 
 /*! A test with a fresh temporary directory 'm_dir' of its own. */
 class TempDirTest : public ::testing::Test {

@@ -27,7 +27,7 @@ const std::string BANNER =
 
 const std::string CRITICAL = "Critical error, discretisation aborted.\n";
 
-/*! The written files hold widths with six significant digits. */
+/*! Tolerance for widths that the tests compute in another way than the program. */
 const double FILE_PRECISION = 1e-7;
 
 class HygrionDiscretiser : public ::testing::Test {
@@ -149,8 +149,10 @@ TEST_F(HygrionDiscretiser, FailuresEndWithTheirExitCodeAndLeaveTheProjectUntouch
 		  "Error during variable discretization.\n" + CRITICAL, true },
 		{ {"--mode=equi", "--dXYZ=(1e-12,1,1)", "wall.h6p"}, 1,
 		  "Error during equidistant discretization.\n" + CRITICAL, true },
-		// the writer's failure, reported by the writer itself
-		{ {"wall.h6p", "-o", "nodir/out.h6p"}, 1, "Error writing project file 'nodir/out.h6p'\n" },
+		// the writer's failure with its reason, reported by the writer itself
+		{ {"wall.h6p", "-o", "nodir/out.h6p"}, 1,
+		  "Cannot create a temporary file beside 'nodir/out.h6p': No such file or directory\n"
+		  "Error writing project file 'nodir/out.h6p'\n" },
 		{ {"wall.h6p", "-o"}, 1, "Missing value for option '-o'.\n" },
 		{ {"--selection=(0,0);(1,0,0)", "wall.h6p"}, 2, firstCoordinate },
 		{ {"--selection=(0,0,0,0);(1,0,0)", "wall.h6p"}, 2, firstCoordinate },
@@ -529,6 +531,142 @@ TEST_F(HygrionDiscretiser, VerbosityLevelLimitsTheProgressMessages) {
 		"  min: 0.05/1/1\n"
 		"  max: 0.2/1/1\n"
 		"Writing project to 'other.h6p'\n");
+}
+
+
+// Every text of the project information survives a run in place, whichever of them is set
+// alone; so does a section the program does not know (here a misspelled "Assignments"): it
+// is named in a warning and written back byte for byte.
+TEST_F(HygrionDiscretiser, ProjectTextsAndUnknownSectionsSurviveARunInPlace) {
+	const std::string wall = test::readFile(DATA_DIR + "wall.h6p");
+	const std::string::size_type afterRoot = wall.find(">\n", wall.find("<HygrionProject")) + 2;
+	const std::pair<const char *, std::string HYGRION::Project::*> members[] = {
+		{ "<ProjectInfo><Comment>a comment</Comment></ProjectInfo>", &HYGRION::Project::m_comment },
+		{ "<ProjectInfo created=\"a comment\" />", &HYGRION::Project::m_created },
+		{ "<ProjectInfo lastEdited=\"a comment\" />", &HYGRION::Project::m_lastEdited },
+		{ "<ProjectInfo><VariantBaseProject>a comment</VariantBaseProject></ProjectInfo>", &HYGRION::Project::m_variantBaseProject },
+		{ "<ProjectInfo><VariantDescription>a comment</VariantDescription></ProjectInfo>", &HYGRION::Project::m_variantDescription },
+		{ "<ProjectInfo><ProjectName>a comment</ProjectName></ProjectInfo>", &HYGRION::Project::m_projectName },
+		{ "<ProjectInfo><ConstructionID>a comment</ConstructionID></ProjectInfo>", &HYGRION::Project::m_constructionID },
+		{ "<ProjectInfo><UserName>a comment</UserName></ProjectInfo>", &HYGRION::Project::m_userName },
+		{ "<ProjectInfo><Company>a comment</Company></ProjectInfo>", &HYGRION::Project::m_company },
+		{ "<ProjectInfo><Description>a comment</Description></ProjectInfo>", &HYGRION::Project::m_description },
+		{ "<ProjectInfo><Location>a comment</Location></ProjectInfo>", &HYGRION::Project::m_location },
+	};
+	for (const auto & m : members) {
+		SCOPED_TRACE(m.first);
+		m_tmp.writeFile("info.h6p", wall.substr(0, afterRoot) + "\t" + m.first + "\n" + wall.substr(afterRoot));
+		test::ProcessResult r = run({"info.h6p"});
+		EXPECT_EQ(r.exitCode, 0);
+		EXPECT_EQ(r.err, "");
+		EXPECT_EQ(read("info.h6p").*m.second, "a comment");
+	}
+
+	std::string misspelled = wall;
+	const std::string::size_type begin = misspelled.find("<Assignments>");
+	const std::string::size_type end = misspelled.find("</Assignments>");
+	ASSERT_NE(begin, std::string::npos);
+	ASSERT_NE(end, std::string::npos);
+	misspelled.replace(end, 14, "</Assignmets>");
+	misspelled.replace(begin, 13, "<Assignmets>");
+	const std::string section = misspelled.substr(begin, end - 1 - begin + 13);
+	ASSERT_EQ(section.compare(section.size() - 13, 13, "</Assignmets>"), 0);
+	m_tmp.writeFile("misspelled.h6p", misspelled);
+	test::ProcessResult r = run({"--mode=equi", "--nXYZ=(5,1,1)", "misspelled.h6p"});
+	EXPECT_EQ(r.exitCode, 0);
+	EXPECT_EQ(r.err, "");
+	EXPECT_EQ(r.out.substr(BANNER.size(), 46), "Unknown section 'Assignmets' in project file.\n") << r.out;
+	const std::string written = test::readFile(m_tmp.file("misspelled.h6p"));
+	EXPECT_NE(written, misspelled);		// the new grid
+	EXPECT_NE(written.find("\t" + section + "\n</HygrionProject>\n"), std::string::npos) << written;
+}
+
+
+// A file that is not a sound project file fails with the reader's message; the program ends
+// with exit code 1 and writes nothing, not even over the input.
+TEST_F(HygrionDiscretiser, MalformedProjectFilesFailAndStayUntouched) {
+	const std::string wall = test::readFile(DATA_DIR + "wall.h6p");
+	const std::string::size_type root = wall.find("<HygrionProject");
+	const std::string declaration = wall.substr(0, root);
+	const std::string body = wall.substr(root);
+	std::string deep = "<HygrionProject>\n";
+	for (int i = 0; i < 50000; ++i)
+		deep += "<a>";
+	const std::string noRoot = "Expected HygrionProject as root node in XML file.\n";
+	const std::string lastLine = std::to_string(std::count(wall.begin(), wall.end(), '\n') + 1);
+	const std::pair<std::string, std::string> cases[] = {
+		{ declaration + "stray text\n" + body, noRoot },
+		{ declaration + "<!DOCTYPE HygrionProject [\n<!ENTITY e \"x\">\n]>\n" + body, noRoot },
+		{ declaration + body + "<HygrionProject />\n", noRoot },
+		{ "", noRoot },
+		{ deep, "Error in line 2 of project file:\nNesting too deep.\n" },
+		{ declaration + "<HygrionProject>\n<Nam\xC9", "Error in line 3 of project file:\nInvalid UTF-8 byte sequence.\n" },
+		{ declaration + body + "trailing", "Error in line " + lastLine + " of project file:\nText after the root element.\n" },
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.second);
+		m_tmp.writeFile("bad.h6p", c.first);
+		test::ProcessResult r = run({"bad.h6p"});
+		EXPECT_EQ(r.exitCode, 1);
+		EXPECT_EQ(r.err, c.second + "Failed to read project file 'bad.h6p' from given file path.\n");
+		EXPECT_EQ(test::readFile(m_tmp.file("bad.h6p")), c.first);
+		EXPECT_EQ(m_tmp.entries(), std::vector<std::string>{"bad.h6p"});
+	}
+}
+
+
+// A project without grid ends with exit code 8, which the help page documents.
+TEST_F(HygrionDiscretiser, ExitCodeEightForAProjectWithoutGrid) {
+	std::string wall = test::readFile(DATA_DIR + "wall.h6p");
+	const std::string::size_type begin = wall.find("\t<Discretization>");
+	const std::string::size_type end = wall.find("</Discretization>\n");
+	ASSERT_NE(begin, std::string::npos);
+	ASSERT_NE(end, std::string::npos);
+	wall.erase(begin, end + 18 - begin);
+	m_tmp.writeFile("nogrid.h6p", wall);
+	test::ProcessResult r = run({"nogrid.h6p"});
+	EXPECT_EQ(r.exitCode, 8);
+	EXPECT_EQ(r.err, "Invalid discretisation for x, y, z in project file found. Please check project file.\n");
+	EXPECT_EQ(test::readFile(m_tmp.file("nogrid.h6p")), wall);
+
+	r = run({"--help"});
+	EXPECT_NE(r.out.find("\nExit codes:\n"), std::string::npos);
+	EXPECT_NE(r.out.find("\n  8                 The grid of the project has no columns, rows or slices"), std::string::npos);
+}
+
+
+// The computed widths are written so that they read back unchanged: the layers of the example
+// wall, discretised automatically and saved, sum exactly (as doubles, in file order) to their
+// thicknesses; the written file discretised once more keeps them too.
+TEST_F(HygrionDiscretiser, TheExampleWallKeepsItsLayerThicknesses) {
+	m_tmp.writeFile("example.h6p", test::readFile(HYGRION_TEST_DATA_DIR "/../../examples/two_layer_wall.h6p"));
+	const HYGRION::Project original = read("example.h6p");
+	const std::vector<double> thickness = original.m_discretization.m_xSteps.m_data;
+	ASSERT_EQ(thickness.size(), 2u);
+	for (int run_ = 0; run_ < 2; ++run_) {
+		test::ProcessResult r = run({"example.h6p"});
+		ASSERT_EQ(r.exitCode, 0) << r.err;
+		const HYGRION::Project p = read("example.h6p");
+		const std::vector<double> & x = p.m_discretization.m_xSteps.m_data;
+		double total = 0;
+		for (double w : x)
+			total += w;
+		EXPECT_GT(x.size(), 10u);
+		unsigned int layers = 0;
+		for (const HYGRION::Assignment & a : p.m_assignments.m_assignmentList) {
+			if (a.m_type != HYGRION::Assignment::ST_MATERIAL)
+				continue;
+			const HYGRION::Assignment * before = nullptr;
+			for (const HYGRION::Assignment & b : original.m_assignments.m_assignmentList)
+				if (b.m_referenceName == a.m_referenceName)
+					before = &b;
+			ASSERT_NE(before, nullptr);
+			EXPECT_EQ(sum(x, a.m_range.x1, a.m_range.x2), thickness[before->m_range.x1]) << a.m_referenceName;
+			++layers;
+		}
+		EXPECT_EQ(layers, 2u);
+		EXPECT_EQ(total, thickness[0] + thickness[1]);
+	}
 }
 
 

@@ -480,6 +480,47 @@ TEST_F(MM_MaterialFile, BaseParameterLinesAcceptOlderSpellingsAndAnySection) {
 }
 
 
+// Transport sections that hold only what the readers skip (a function they do not know) give
+// no direction: the material would be written without them, and a v direction lost below w data
+// left a file that could not be read again. Such w sections are dropped, such v sections
+// below w data are no v data.
+TEST_F(MM_MaterialFile, DirectionsWithoutDataAreNoDirections) {
+	const std::string head = HEAD + "\n[IDENTIFICATION]\n" + keywordLine("NAME", "Brick");
+	const std::string unknownV = "[MOISTURE_TRANSPORT_V]\n  FUNCTION = unknown(x)\n  0 1\n  1 2\n";
+	const std::string heatV = "[HEAT_TRANSPORT_V]\n  FUNCTION = lambda(T)\n  0 10\n  0.4 0.5\n";
+	const std::string heatW = "[HEAT_TRANSPORT_W]\n  FUNCTION = lambda(T)\n  0 10\n  0.5 0.6\n";
+	const std::string unknownW = "[AIR_TRANSPORT_W]\n  FUNCTION = unknown(x)\n  0 1\n  1 2\n";
+	struct Case {
+		const char *			what;
+		std::string				content;
+		MM::MaterialDirection	direction;
+	};
+	const Case cases[] = {
+		{ "v section of unknown content", head + unknownV, MM::MD_U },
+		{ "w section of unknown content", head + heatV + unknownW, MM::MD_V },
+		{ "v and w data", head + unknownV + heatV + heatW, MM::MD_W },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.what);
+		test::MessageCapture capture;
+		Material m;
+		m.read(material("brick_1.m6", c.content));
+		EXPECT_EQ(m.m_maxDirection, c.direction);
+		const std::string written = m.toString(0, false);
+		Material again;
+		again.fromString(written, false);
+		EXPECT_EQ(again.m_maxDirection, c.direction);
+		EXPECT_EQ(again.toString(0, false), written);
+	}
+	// w data above a v section of unknown content is w data without v data
+	Material m;
+	test::MessageCapture capture;
+	EXPECT_EQ(test::stackTexts([&] { m.fromString(head.substr(HEAD.size()) + unknownV + heatW, false); }), Stack({
+		"Found W-direction parameters but no V-direction parameters are given. Invalid anisotropic material format!",
+		"Error reading material 'Brick'." }));
+}
+
+
 TEST_F(MM_MaterialFile, EmptyKeywordsAreWrittenButNotReadBack) {
 	Material m;
 	m.m_identification.m_name.setEncodedString("Brick");

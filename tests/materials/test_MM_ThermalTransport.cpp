@@ -37,9 +37,12 @@ MM::Material material(double lambda, double thetaEff, double thetaPor, const std
 	return m;
 }
 
-/*! Prepares direction 'd' and returns the texts of the error stack (empty on success). */
+/*! Prepares direction 'd' and returns the texts of the error stack (empty on success); MD_NONE
+	(no section of its own: the array holds MD_U to MD_W) is passed to the MD_U section.
+*/
 Texts prepare(MM::Material & m, MM::MaterialDirection d = MM::MD_U) {
-	return test::stackTexts(test::stackOf([&] { m.m_thermalTransport[d].prepareCalculation(&m, d); }));
+	const unsigned int section = d == MM::MD_NONE ? MM::MD_U : d;
+	return test::stackTexts(test::stackOf([&] { m.m_thermalTransport[section].prepareCalculation(&m, d); }));
 }
 
 /*! Warning texts of the preparation's own checks, without the parameter checks' warnings. */

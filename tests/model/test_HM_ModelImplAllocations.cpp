@@ -33,6 +33,20 @@ void * allocate(std::size_t n) {
 
 void * operator new(std::size_t n) { return allocate(n); }
 void * operator new[](std::size_t n) { return allocate(n); }
+// the nothrow forms too (std::stable_sort takes its buffer with them), so that every form of
+// delete frees what the matching new allocated: the address sanitizer's own nothrow new would
+// not be freed by this free()
+void * operator new(std::size_t n, const std::nothrow_t &) noexcept {
+	try {
+		return allocate(n);
+	}
+	catch (std::bad_alloc &) {
+		return nullptr;
+	}
+}
+void * operator new[](std::size_t n, const std::nothrow_t & tag) noexcept { return operator new(n, tag); }
+void operator delete(void * p, const std::nothrow_t &) noexcept { std::free(p); }
+void operator delete[](void * p, const std::nothrow_t &) noexcept { std::free(p); }
 void operator delete(void * p) noexcept { std::free(p); }
 void operator delete[](void * p) noexcept { std::free(p); }
 void operator delete(void * p, std::size_t) noexcept { std::free(p); }

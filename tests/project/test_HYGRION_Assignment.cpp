@@ -172,7 +172,10 @@ TEST(Assignment, RotationMatrixText) {
 	EXPECT_EQ(Assignment::writeRotationMatrix(unit), "[1,,;0,1,;0,0,1]");
 	// entry [j][i] stands at position j of row i
 	EXPECT_EQ(Assignment::writeRotationMatrix(matrix({ { 0, 3 }, { 2, 0 } })), "[0,2;3,]");
-	EXPECT_EQ(Assignment::writeRotationMatrix(matrix({ { 0.123456789, 0 }, { -1e-7, 2 } })), "[0.123457,-1e-07;0,2]");
+	// six significant digits, or as many as the value needs to read back the same
+	EXPECT_EQ(Assignment::writeRotationMatrix(matrix({ { 0.5, 0 }, { -1e-7, 2 } })), "[0.5,-1e-07;0,2]");
+	EXPECT_EQ(Assignment::writeRotationMatrix(matrix({ { 0.123456789, 0 }, { 1.0 / 3, 2 } })),
+			  "[0.123456789,0.3333333333333333;0,2]");
 
 	struct Case {
 		const char *						m_text;
@@ -182,6 +185,9 @@ TEST(Assignment, RotationMatrixText) {
 		{ "[1,,;0,1,;0,0,1]", { { 1, 0, 0 }, { 0, 1, 0 }, { 0, 0, 1 } } },
 		{ "[1,0,0;0,1,0;0,0,1]", { { 1, 0, 0 }, { 0, 1, 0 }, { 0, 0, 1 } } },
 		{ "[0,2;3,]", { { 0, 3 }, { 2, 0 } } },
+		// an empty field is a zero at its place: the values behind it keep their positions
+		{ "[1,,5;0,1,;0,0,1]", { { 1, 0, 0 }, { 0, 1, 0 }, { 5, 0, 1 } } },
+		{ "[,2;3]", { { 0, 3 }, { 2, 0 } } },
 	};
 	for (const Case & c : cases) {
 		KOR::matrix<double> m(3, 3, 0.0);
@@ -212,12 +218,17 @@ TEST(Assignment, RotationMatrixText) {
 		{ "[1, 0; 0, 1]", { "Could not convert ' 0' into value. @ [KOR::string2val<double>]" } },
 		{ "", { "Could not convert '' into value. @ [KOR::string2val<double>]" } },
 		{ "[1,x;0,1]", { "Could not convert 'x' into value. @ [KOR::string2val<double>]" } },
-		// an empty row is dropped, so the rows of this text hold more values than there are rows
-		{ "[1,,;;0,0,1]", { "Row #2 of rotation matrix '[1,,;;0,0,1]' holds 3 values, but the matrix has only 2 rows. "
+		{ "[]", { "Could not convert '' into value. @ [KOR::string2val<double>]" } },
+		// an empty row is dropped, so the rows of this text hold more fields than there are rows
+		{ "[1,,;;0,0,1]", { "Row #1 of rotation matrix '[1,,;;0,0,1]' holds 3 values, but the matrix has only 2 rows. "
 							"@ [Assignment::readRotationMatrix]" } },
-		// more values in a row than the matrix has rows
+		// more fields in a row than the matrix has rows, empty ones too (read as values, they
+		// would silently land in the wrong columns)
 		{ "[1,0,0;0,1,0]", { "Row #1 of rotation matrix '[1,0,0;0,1,0]' holds 3 values, but the matrix has only 2 rows. "
 							 "@ [Assignment::readRotationMatrix]" } },
+		{ "[1,;0,1,]", { "Row #2 of rotation matrix '[1,;0,1,]' holds 3 values, but the matrix has only 2 rows. "
+						 "@ [Assignment::readRotationMatrix]" } },
+		{ "[1e400,;0,1]", { "Number '1e400' is out of the range of double values. @ [Assignment::readRotationMatrix]" } },
 	};
 	for (const auto & e : errors) {
 		KOR::matrix<double> m(3, 3, 0.0);

@@ -56,7 +56,8 @@ TEST(Disc, WritesOnlyWhatDiffersFromTheDefault) {
 
 </R>)"));
 
-	// six significant digits; a single y width of 1.0000001 differs from the default row
+	// six significant digits, or as many as a width needs to read back the same; a single y
+	// width of 1.0000001 differs from the default row (and six digits would write it as 1)
 	d.m_xSteps.m_data[1] = 0.0123456789;
 	d.m_ySteps.m_data[0] = 1.0000001;
 	d.m_zSteps.set(2, 0.5, "m");
@@ -64,8 +65,8 @@ TEST(Disc, WritesOnlyWhatDiffersFromTheDefault) {
 	EXPECT_EQ(writtenDisc(d), ptest::expand(R"(<R>
 	<!--Discretization data (grid and sketches)-->
 	<Discretization>
-		<XSteps unit="m">0.1 0.0123457 </XSteps>
-		<YSteps unit="m">1 </YSteps>
+		<XSteps unit="m">0.1 0.0123456789 </XSteps>
+		<YSteps unit="m">1.0000001 </YSteps>
 		<ZSteps unit="m">0.5 0.5 </ZSteps>
 		<KOR:Parameter name="ThetaZ" unit="Deg">90</KOR:Parameter>
 	</Discretization>
@@ -126,11 +127,40 @@ TEST(Disc, ReadErrorsNameTheChild) {
 			"Invalid format of xml element 'KOR:Parameter' in section 'Discretization' @ [Disc::readXML]" } },
 		{ "<Discretization><YSteps unit=\"m\">0.1</YSteps></Discretization>",
 		  { "Invalid discretization found in section 'Discretization', x-steps vector is missing. @ [Disc::readXML]" } },
+		// a width beyond the double range would end the list of numbers (and be taken for
+		// the unit, or leave no widths at all)
+		{ "<Discretization><XSteps unit=\"m\">1e400</XSteps></Discretization>",
+		  { "Number '1e400' is out of the range of double values. @ [Disc::readXML]",
+			"Invalid format of xml element 'XSteps' in section 'Discretization' @ [Disc::readXML]" } },
+		{ "<Discretization><XSteps unit=\"m\">0.1 -2e308 0.2</XSteps></Discretization>",
+		  { "Number '-2e308' is out of the range of double values. @ [Disc::readXML]",
+			"Invalid format of xml element 'XSteps' in section 'Discretization' @ [Disc::readXML]" } },
+		// a word that only begins like a number would end the list there and become the unit:
+		// "0.0%" gave two widths in percent, which were saved as "---" and could not be read
+		{ "<Discretization><XSteps unit=\"m\">0.05 0.0% 0.1 0.025</XSteps></Discretization>",
+		  { "Width '0.0%' is not a number. @ [Disc::readXML]",
+			"Invalid format of xml element 'XSteps' in section 'Discretization' @ [Disc::readXML]" } },
+		{ "<Discretization><XSteps unit=\"m\">0.1</XSteps><ZSteps unit=\"m\">0.2 x</ZSteps></Discretization>",
+		  { "Width 'x' is not a number. @ [Disc::readXML]",
+			"Invalid format of xml element 'ZSteps' in section 'Discretization' @ [Disc::readXML]" } },
+		// widths are lengths
+		{ "<Discretization><XSteps unit=\"%\">5 10</XSteps></Discretization>",
+		  { "Unit '%' is not a unit of length. @ [Disc::readXML]",
+			"Invalid format of xml element 'XSteps' in section 'Discretization' @ [Disc::readXML]" } },
+		{ "<Discretization><XSteps unit=\"m\">0.1</XSteps><YSteps unit=\"s\">1</YSteps></Discretization>",
+		  { "Unit 's' is not a unit of length. @ [Disc::readXML]",
+			"Invalid format of xml element 'YSteps' in section 'Discretization' @ [Disc::readXML]" } },
 	};
 	for (const Case & c : cases) {
 		Disc d;
 		EXPECT_EQ(ptest::stackOf([&]() { ptest::readRoot(d, c.m_xml); }), c.m_stack) << c.m_xml;
 	}
+	// other units of length are converted to metres
+	Disc d;
+	ptest::readRoot(d, "<Discretization><XSteps unit=\"mm\">50 25</XSteps><YSteps unit=\"cm\">2.5</YSteps></Discretization>");
+	EXPECT_EQ(d.m_xSteps.m_unit.name(), "m");
+	EXPECT_EQ(d.m_xSteps.m_data, std::vector<double>({ 0.05, 0.025 }));
+	EXPECT_EQ(d.m_ySteps.m_data, std::vector<double>({ 0.025 }));
 }
 
 

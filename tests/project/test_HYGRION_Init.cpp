@@ -250,10 +250,17 @@ TEST(InitTest, NotANumberDefaultInitialCondition) {
 	EXPECT_EQ(read(text, back), "<no exception>");
 	EXPECT_TRUE(std::isnan(back.m_defaultInitialCondition[Init::DIC_TEMPERATURE].value));
 
-	// six significant digits
+	// six significant digits, or as many as it takes to read back the held value (in the base
+	// unit: 65.4321987 % is held as 0.654321987)
 	Init digits;
 	digits.m_defaultInitialCondition[Init::DIC_RELATIVE_HUMIDITY].set("DefaultRelativeHumidity", 65.4321987, KOR::Unit("%"));
-	EXPECT_NE(written(digits, false).find("unit=\"%\">65.4322</DefaultInitialCondition>"), std::string::npos);
+	EXPECT_NE(written(digits, false).find("unit=\"%\">65.4321987</DefaultInitialCondition>"), std::string::npos);
+	digits.m_defaultInitialCondition[Init::DIC_RELATIVE_HUMIDITY].set("DefaultRelativeHumidity", 65.5, KOR::Unit("%"));
+	EXPECT_NE(written(digits, false).find("unit=\"%\">65.5</DefaultInitialCondition>"), std::string::npos);
+	Init again;
+	EXPECT_EQ(read(written(digits, false), again), "<no exception>");
+	EXPECT_EQ(again.m_defaultInitialCondition[Init::DIC_RELATIVE_HUMIDITY].value,
+			  digits.m_defaultInitialCondition[Init::DIC_RELATIVE_HUMIDITY].value);
 }
 
 

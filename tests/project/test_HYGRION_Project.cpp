@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <HYGRION_ConditionUtils.h>
 #include <HYGRION_Project.h>
 
 #include "ProjectTestUtils.h"
@@ -127,9 +129,6 @@ TEST(Project, ReadErrors) {
 	EXPECT_EQ(p.m_projectID, 8);
 	EXPECT_EQ(p.m_projectFile, dir.file("other_8.h6p"));
 
-	// a document without any element reads nothing and raises nothing
-	writeFile(dir.file("empty.h6p"), "<?xml version=\"1.0\" ?>\n<!-- nothing here -->\n");
-	EXPECT_NO_THROW(p.readXML(dir.file("empty.h6p"), false));
 
 	// an error in a section passes through unchanged
 	writeFile(dir.file("grid.h6p"), projectText("", "<Discretization><YSteps unit=\"m\">1</YSteps></Discretization>\n"));
@@ -141,6 +140,140 @@ TEST(Project, ReadErrors) {
 	writeFile(dir.file("outputs.h6p"), projectText("", "<Outputs>\n<KOR:Unit>h</KOR:Unit>\n</Outputs>\n"));
 	EXPECT_EQ(ptest::stackOf([&]() { Project q; q.readXML(dir.file("outputs.h6p"), false); }), std::vector<std::string>({
 		"Error in XML file, line 4: Missing 'name' attribute in element. @ [Project::readXML]" }));
+}
+
+
+// A document that is not one root element "HygrionProject" would read as an empty project (and
+// be saved as one), or lose its second root element on saving: it is an error, with or without
+// header-only reading, and the project ID is taken from the file name all the same.
+TEST(Project, FileWithoutItsSingleRootElementIsAnError) {
+	const std::string body = "<HygrionProject fileVersion=\"6.1\"><ProjectInfo><Comment>c</Comment></ProjectInfo></HygrionProject>\n";
+	const std::string declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n";
+	const std::pair<const char *, std::string> cases[] = {
+		{ "empty file", "" },
+		{ "blanks only", "  \n\t\n" },
+		{ "declaration and comment", declaration + "<!-- nothing here -->\n" },
+		{ "stray text before the root", declaration + "stray text\n" + body },
+		{ "stray text, no declaration", "stray" + body },
+		{ "DOCTYPE with internal subset", declaration + "<!DOCTYPE HygrionProject [\n<!ENTITY e \"x\">\n]>\n" + body },
+		{ "second root element", declaration + body + "<HygrionProject />\n" },
+		{ "other root element", declaration + "<Project />\n" },
+		{ "other root element before", declaration + "<Project />\n" + body },
+	};
+	TempDir dir;
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.first);
+		writeFile(dir.file("wall_5.h6p"), c.second);
+		for (bool headerOnly : { false, true }) {
+			Project p;
+			EXPECT_EQ(ptest::stackOf([&]() { p.readXML(dir.file("wall_5.h6p"), headerOnly); }), std::vector<std::string>({
+				"Expected HygrionProject as root node in XML file. @ [Project::readXML]" }));
+			EXPECT_EQ(p.m_projectID, 5);
+			EXPECT_EQ(p.m_comment, "");
+		}
+	}
+	// a DOCTYPE without internal subset and comments around the root are harmless
+	writeFile(dir.file("wall_5.h6p"), declaration + "<!DOCTYPE HygrionProject>\n<!-- a -->\n" + body + "<!-- b -->\n");
+	Project p;
+	EXPECT_NO_THROW(p.readXML(dir.file("wall_5.h6p"), false));
+	EXPECT_EQ(p.m_comment, "c");
+}
+
+
+// What the XML parser cannot handle safely never reaches it: invalid UTF-8 (a file ending in
+// the middle of an element name with a lone lead byte made the parser read past its buffer),
+// nesting deeper than 256 levels (50,000 levels overflowed the stack), and text behind the root
+// element that the parser would silently skip.
+TEST(Project, UnsafeFilesFailWithTheirLine) {
+	const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<HygrionProject>\n<ProjectInfo>\n";
+	std::string deep = "<HygrionProject>";
+	for (int i = 0; i < 50000; ++i)
+		deep += "\n<a>";
+	std::string allowed = "<HygrionProject>";
+	for (int i = 0; i < 255; ++i)
+		allowed += "<a>";
+	for (int i = 0; i < 255; ++i)
+		allowed += "</a>";
+	allowed += "</HygrionProject>";
+	const std::pair<std::string, std::string> cases[] = {
+		{ head + "<Nam\xC9", "Error in line 4 of project file:\nInvalid UTF-8 byte sequence." },
+		{ head + "<Comment>\xC0\xAF</Comment>", "Error in line 4 of project file:\nInvalid UTF-8 byte sequence." },
+		{ head + "<Comment>\xED\xA0\x80</Comment>", "Error in line 4 of project file:\nInvalid UTF-8 byte sequence." },
+		{ head + "<Comment>\xF4\x90\x80\x80</Comment>", "Error in line 4 of project file:\nInvalid UTF-8 byte sequence." },
+		{ head + "\n\n<Comment>\x80</Comment>", "Error in line 6 of project file:\nInvalid UTF-8 byte sequence." },
+		{ head + "<Comment>\xE2\x82", "Error in line 4 of project file:\nInvalid UTF-8 byte sequence." },
+		// the 256th "a" is the 257th level, on line 257
+		{ deep, "Error in line 257 of project file:\nNesting too deep." },
+		{ "<HygrionProject/>\ntrailing text", "Error in line 2 of project file:\nText after the root element." },
+		// lines are counted after carriage returns became line feeds, as before
+		{ "<HygrionProject>\r\n<Init>\r\r</HygrionProject>\r\n", "Error in line 4 of project file:\nError reading end tag." },
+	};
+	TempDir dir;
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.second);
+		writeFile(dir.file("bad_7.h6p"), c.first);
+		for (bool headerOnly : { false, true }) {
+			Project p;
+			EXPECT_EQ(ptest::stackOf([&]() { p.readXML(dir.file("bad_7.h6p"), headerOnly); }), std::vector<std::string>({
+				c.second + " @ [Project::readXML]" }));
+			EXPECT_EQ(p.m_projectID, 0);
+			EXPECT_EQ(p.m_projectFile, "");
+		}
+	}
+	// 256 levels are read (the unknown element "a" is kept and written back)
+	writeFile(dir.file("deep.h6p"), allowed);
+	test::MessageCapture capture;
+	Project p;
+	EXPECT_NO_THROW(p.readXML(dir.file("deep.h6p"), false));
+	ASSERT_EQ(p.m_unknownSections.size(), 1u);
+	EXPECT_EQ(p.m_unknownSections[0], allowed.substr(16, allowed.size() - 33));
+}
+
+
+// A misspelled or newer section is neither read nor lost: a warning names it, and it is written
+// back byte for byte behind the known sections, again and again.
+TEST(Project, UnknownSectionsAreKeptByteForByte) {
+	std::string fixture = projtest::fixture("two_layer_wall_17.h6p");
+	ASSERT_FALSE(fixture.empty());
+	const std::string::size_type begin = fixture.find("\t<Assignments>");
+	const std::string::size_type end = fixture.find("</Assignments>");
+	ASSERT_NE(begin, std::string::npos);
+	ASSERT_NE(end, std::string::npos);
+	std::string section = fixture.substr(begin + 1, end + 14 - begin - 1);
+	section.replace(0, 13, "<Assignmets>");
+	section.replace(section.size() - 14, 14, "</Assignmets>");
+	fixture.replace(begin + 1, end + 14 - begin - 1, section);
+	ASSERT_NE(section.find("<Assignment type="), std::string::npos);
+
+	TempDir dir;
+	const std::string original = dir.writeFile("wall.h6p", fixture);
+	test::MessageCapture capture;
+	Project p;
+	p.readXML(original, false);
+	EXPECT_TRUE(p.m_assignments.m_assignmentList.empty());
+	ASSERT_EQ(capture.m_entries.size(), 1u);
+	EXPECT_EQ(capture.m_entries[0].text, "Unknown section 'Assignmets' in project file.");
+	EXPECT_EQ(capture.m_entries[0].type, KOR::MSG_WARNING);
+	EXPECT_EQ(capture.m_entries[0].functionId, "[Project::readXMLRoot]");
+	EXPECT_EQ(capture.m_entries[0].level, -1);
+	EXPECT_EQ(p.m_unknownSections, std::vector<std::string>({ section }));
+
+	const std::string first = dir.file("first.h6p");
+	ASSERT_TRUE(p.writeXML(first, false));
+	const std::string written = readFile(first);
+	EXPECT_NE(written.find("\t" + section + "\n</HygrionProject>\n"), std::string::npos) << written;
+	Project again;
+	again.readXML(first, false);
+	const std::string second = dir.file("second.h6p");
+	ASSERT_TRUE(again.writeXML(second, false));
+	EXPECT_EQ(readFile(second), written);
+
+	// a header-only read looks at the information only
+	capture.m_entries.clear();
+	Project header;
+	header.readXML(original, true);
+	EXPECT_TRUE(capture.m_entries.empty());
+	EXPECT_TRUE(header.m_unknownSections.empty());
 }
 
 
@@ -163,14 +296,43 @@ TEST(Project, HeaderOnlyReadsVersionAndInformation) {
 }
 
 
+// Every text of the project information is kept, whichever of them are set: each one alone
+// survives writing and reading again.
+TEST(Project, ProjectInfoMembersRoundTripAlone) {
+	struct Member {
+		std::string Project::*	m_member;
+		const char *			m_element;	// the element or attribute that holds it
+	};
+	const Member members[] = {
+		{ &Project::m_comment, "<Comment>" }, { &Project::m_created, "created=" },
+		{ &Project::m_lastEdited, "lastEdited=" }, { &Project::m_variantBaseProject, "<VariantBaseProject>" },
+		{ &Project::m_variantDescription, "<VariantDescription>" }, { &Project::m_projectName, "<ProjectName>" },
+		{ &Project::m_constructionID, "<ConstructionID>" }, { &Project::m_userName, "<UserName>" },
+		{ &Project::m_company, "<Company>" }, { &Project::m_description, "<Description>" },
+		{ &Project::m_location, "<Location>" },
+	};
+	TempDir dir;
+	const std::string file = dir.file("info.h6p");
+	EXPECT_EQ(ptest::written([&](TiXmlElement * r) { Project().writeProjectInfoXML(r); }), "<R />");
+	for (const Member & m : members) {
+		SCOPED_TRACE(m.m_element);
+		Project p;
+		p.*m.m_member = "Text of \xc3\xa4 user\nsecond line";
+		ASSERT_TRUE(p.writeXML(file, false));
+		EXPECT_NE(readFile(file).find(m.m_element), std::string::npos);
+		Project back;
+		back.readXML(file, false);
+		for (const Member & other : members)
+			EXPECT_EQ(back.*other.m_member, other.m_member == m.m_member ? p.*m.m_member : std::string()) << other.m_element;
+	}
+}
+
+
 TEST(Project, ProjectInfoSection) {
-	// nothing without comment, creation or last-edit text, however many other texts are set
 	Project p;
 	p.m_projectName = "Wall";
 	p.m_userName = "me";
 	p.m_description = "text";
-	EXPECT_EQ(ptest::written([&](TiXmlElement * r) { p.writeProjectInfoXML(r); }), "<R />");
-
 	p.m_comment = "First line\nsecond line";
 	EXPECT_EQ(ptest::written([&](TiXmlElement * r) { p.writeProjectInfoXML(r); }), ptest::expand(R"(<R>
 	<ProjectInfo>
@@ -207,6 +369,11 @@ TEST(Project, ProjectInfoSection) {
 	<!--~SEP~-->
 
 </R>)"));
+	// a variant description alone writes both variant elements
+	Project d;
+	d.m_variantDescription = "thicker insulation";
+	EXPECT_NE(ptest::written([&](TiXmlElement * r) { d.writeProjectInfoXML(r); }).find(
+		"<VariantBaseProject />\n\t\t<VariantDescription>thicker insulation</VariantDescription>"), std::string::npos);
 
 	test::MessageCapture capture;
 	TiXmlDocument doc;
@@ -306,6 +473,7 @@ TEST(Project, SectionsInAnyOrderAreWrittenInFileOrder) {
 		"<Materials><MaterialReference name=\"Brick\">Brick.m6</MaterialReference></Materials>\n"
 		"<Extra />\n"
 		"<ProjectInfo><Comment>c</Comment></ProjectInfo>\n"));
+	test::MessageCapture capture;
 	Project p;
 	p.readXML(dir.file("order.h6p"), false);
 	// a second section of the same name is ignored
@@ -353,10 +521,14 @@ TEST(Project, SectionsInAnyOrderAreWrittenInFileOrder) {
 	<Assessments>
 		<AssessmentTypes>MoldGrowth</AssessmentTypes>
 	</Assessments>
+	<Extra />
 </HygrionProject>
 )"));
 	// the written file carries the program's version, not the one read
 	EXPECT_EQ(p.m_fileVersion, "5.9");
+	// the unknown element is kept, behind the known sections
+	ASSERT_EQ(capture.m_entries.size(), 1u);
+	EXPECT_EQ(capture.m_entries[0].text, "Unknown section 'Extra' in project file.");
 }
 
 
@@ -406,14 +578,32 @@ TEST(Project, WritingNeverDestroysThePreviousFile) {
 	EXPECT_EQ(capture.m_entries.back().functionId, "[Project::writeXML]");
 	EXPECT_EQ(capture.m_entries.back().level, -1);
 
-	// a directory that does not exist: error message, no exception
+	// a directory that does not exist: error messages with the reason, no exception
 	capture.m_entries.clear();
 	const std::string nowhere = dir.file("no/such/dir/wall.h6p");
 	bool ok = true;
 	EXPECT_NO_THROW(ok = p.writeXML(nowhere, false));
 	EXPECT_FALSE(ok);
-	ASSERT_EQ(capture.m_entries.size(), 1u);
-	EXPECT_EQ(capture.m_entries[0].text, "Error writing project file '" + nowhere + "'");
+	ASSERT_EQ(capture.m_entries.size(), 2u);
+	EXPECT_EQ(capture.m_entries[0].text, "Cannot create a temporary file beside '" + nowhere + "': No such file or directory");
+	EXPECT_EQ(capture.m_entries[0].type, KOR::MSG_ERROR);
+	EXPECT_EQ(capture.m_entries[0].functionId, "[Project::writeXML]");
+	EXPECT_EQ(capture.m_entries[1].text, "Error writing project file '" + nowhere + "'");
+
+	// a read-only directory: "Permission denied"
+	const std::string readOnly = dir.file("read-only");
+	ASSERT_EQ(::mkdir(readOnly.c_str(), 0555), 0);
+	ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+	const std::string messages = test::runUnprivileged([&]() {
+		test::MessageCapture inChild;
+		std::string texts = p.writeXML(readOnly + "/wall.h6p", false) ? "written\n" : "";
+		for (const test::MessageCapture::Entry & m : inChild.m_entries)
+			texts += m.text + "\n";
+		return texts;
+	});
+	EXPECT_EQ(messages, "Cannot create a temporary file beside '" + readOnly + "/wall.h6p': Permission denied\n"
+						"Error writing project file '" + readOnly + "/wall.h6p'\n");
+	ASSERT_EQ(::rmdir(readOnly.c_str()), 0);
 
 	// a successful write keeps the permissions; a symbolic link stays a link to the new file
 	p.m_comment = "version 3";
@@ -466,6 +656,55 @@ TEST(Project, CheckParametersMessageStacks) {
 		"Invalid discretization found in section 'Discretization', x-steps vector contains negative or zero width. @ [Disc::checkParameters]",
 		"Disc has invalid parameters. @ [Disc::checkParameters]",
 		"Project has invalid/missing parameters. @ [Project::GUISanityChecks]" }));
+
+	// parameter values must be numbers, in a unit of the group of their keyword's unit
+	struct ValueCase {
+		double			m_value;
+		const char *	m_unit;
+	};
+	const ValueCase values[] = {
+		{ 25, "W/m2K" },
+		{ 2.5, "W/mK" },		// known units of another group are refused
+		{ 25, "kg" },
+		{ std::numeric_limits<double>::infinity(), "W/m2K" },
+		{ std::numeric_limits<double>::quiet_NaN(), "W/m2K" },
+	};
+	const std::vector<std::string> valueMessages = {
+		"<no exception>",
+		"Parameter 'ExchangeCoefficient' of condition 'Outside heat' has the value '2.5 W/mK' in a unit that cannot be "
+		"converted to 'W/m2K'. @ [Conditions::checkParameters]",
+		"Parameter 'ExchangeCoefficient' of condition 'Outside heat' has the value '25 kg' in a unit that cannot be "
+		"converted to 'W/m2K'. @ [Conditions::checkParameters]",
+		"Parameter 'ExchangeCoefficient' of condition 'Outside heat' has the invalid value 'inf W/m2K'. "
+		"@ [Conditions::checkParameters]",
+		"Parameter 'ExchangeCoefficient' of condition 'Outside heat' has the invalid value 'nan W/m2K'. "
+		"@ [Conditions::checkParameters]",
+	};
+	for (std::size_t i = 0; i < valueMessages.size(); ++i) {
+		Project withBC = validProject();
+		HYGRION::BoundaryCond bc;
+		bc.m_name = "Outside heat";
+		bc.m_type = HYGRION::BoundaryCond::BC_HEAT_CONDUCTION;
+		bc.m_kind = HYGRION::BoundaryCond::BK_EXCHANGE;
+		bc.m_para[HYGRION::BoundaryCond::P_EXCHANGE_COEFFICIENT].set("ExchangeCoefficient", values[i].m_value,
+																	 KOR::Unit(values[i].m_unit));
+		withBC.m_conditions.m_bcList.push_back(bc);
+		std::vector<std::string> expected = { valueMessages[i] };
+		if (i > 0) {
+			expected.push_back("Conditions have invalid parameters. @ [Conditions::checkParameters]");
+			expected.push_back(projectEntry);
+		}
+		EXPECT_EQ(checkStack(withBC), expected) << i;
+	}
+	// "-" and "---" are both numbers without dimension: either stands for the other
+	KOR::Parameter emission("Emission", 0.9, KOR::Unit("-"));
+	EXPECT_NO_THROW(HYGRION::checkParameterValue(emission, "---", "Cavity", "[test]"));
+	emission.set("Emission", 0.9, KOR::Unit("---"));
+	EXPECT_NO_THROW(HYGRION::checkParameterValue(emission, "-", "Cavity", "[test]"));
+	emission.set("Emission", 0.9, KOR::Unit("-"));
+	EXPECT_EQ(ptest::stackOf([&]() { HYGRION::checkParameterValue(emission, "W/m2K", "Cavity", "[test]"); }),
+			  std::vector<std::string>({ "Parameter 'Emission' of condition 'Cavity' has the value '0.9 -' in a unit that "
+										 "cannot be converted to 'W/m2K'. @ [test]" }));
 
 	Project badGridStep = validProject();
 	badGridStep.m_outputs.m_grids.resize(1);

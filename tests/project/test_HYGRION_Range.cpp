@@ -153,6 +153,22 @@ TEST(RangeTest, ReadIndexText) {
 }
 
 
+// Five numbers and then something that is no sixth: the stream reader takes the 2D range of the
+// first four, but in a file such a text is a broken 3D range, which the element reader refuses.
+TEST(RangeTest, ReadElementRefusesABrokenSixthIndex) {
+	const char * const texts[] = { "0 0 0 1 0 x", "1 2 3 4 5 junk", "1 2 3 4 5 -", "1 2 3 4 5 ?" };
+	for (const char * text : texts) {
+		SCOPED_TRACE(text);
+		Range stream = make(9, 9, 9, 9, 9, 9);
+		std::istringstream strm(text);
+		EXPECT_TRUE(static_cast<bool>(strm >> stream));
+		Range r;
+		EXPECT_EQ(readElement(text, r), std::string("Error reading range '") + text + "'. | [Range::readXML]\n");
+		EXPECT_EQ(r, make(7, 7, 7, 7, 7, 7));
+	}
+}
+
+
 TEST(RangeTest, ReadElementWithoutText) {
 	projtest::ReadDoc doc("<Range/>");
 	Range r = make(1, 1, 1, 2, 2, 2);

@@ -44,7 +44,18 @@ void * operator new(std::size_t size) {
 	throw std::bad_alloc();
 }
 
+// the nothrow forms too, so that every form of delete frees what the matching new allocated
+// (the address sanitizer's own nothrow new would not be freed by this free())
+void * operator new(std::size_t size, const std::nothrow_t &) noexcept {
+	++allocations;
+	return std::malloc(size == 0 ? 1 : size);
+}
+
 void operator delete(void * p) noexcept {
+	std::free(p);
+}
+
+void operator delete(void * p, const std::nothrow_t &) noexcept {
 	std::free(p);
 }
 

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -157,6 +158,33 @@ TEST_F(HygrionSolver, ErrorsBeforeTheModelRuns) {
 		EXPECT_EQ(r.err, c.err);
 		EXPECT_EQ(r.out, "");
 		EXPECT_EQ(m_tmp.entries(), files);
+	}
+}
+
+
+// Project files that no parser may see: invalid UTF-8 (a file ending inside an element name on
+// a lone lead byte made the parser read past its buffer) and nesting deeper than 256 levels
+// (50,000 levels overflowed the stack). The run ends with the line and the reason; the file
+// stays as it was.
+TEST_F(HygrionSolver, UnsafeProjectFilesEndTheRunWithTheirLine) {
+	const std::string head = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<HygrionProject>\n<ProjectInfo>\n";
+	std::string deep = "<HygrionProject>";
+	for (int i = 0; i < 50000; ++i)
+		deep += "\n<a>";
+	const std::pair<std::string, std::string> cases[] = {
+		{ head + "<Nam\xC9", "Error in line 4 of project file:\nInvalid UTF-8 byte sequence.\n" },
+		{ head + "<Comment>\xC0\xAF</Comment>", "Error in line 4 of project file:\nInvalid UTF-8 byte sequence.\n" },
+		{ head + "\n<Comment>\xED\xA0\x80</Comment>", "Error in line 5 of project file:\nInvalid UTF-8 byte sequence.\n" },
+		{ head + "<Comment>\xE2\x82", "Error in line 4 of project file:\nInvalid UTF-8 byte sequence.\n" },
+		{ deep, "Error in line 257 of project file:\nNesting too deep.\n" },
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.second);
+		m_tmp.writeFile("wall.h6p", c.first);
+		test::ProcessResult r = run({"wall.h6p"});
+		EXPECT_EQ(r.exitCode, 1);
+		EXPECT_EQ(r.err, c.second + CRITICAL);
+		EXPECT_EQ(test::readFile(m_tmp.file("wall.h6p")), c.first);
 	}
 }
 

@@ -221,6 +221,19 @@ TEST(QPLTChartDocumentTest, AxisSettingsAreRead) {
 	EXPECT_EQ(w.x1Axis()->maxVal(), 0);
 	EXPECT_EQ(w.x1Axis()->precision(), 0);
 	EXPECT_EQ(w.x1Axis()->numberFormat(), 'f');
+
+	// a first character that is not visible ASCII is not taken: it would be written back as
+	// another one (the settings would change with every saving)
+	for (const char * format : {"\xC3\xA9", "\xEF\xBF\xBD", " g", "\t"}) {
+		SCOPED_TRACE(format);
+		w.setChartSettings(document(QStringLiteral("<QPLTChartAxis Name=\"X1 Axis\" NumberFormat=\"%1\"/>")
+									.arg(QString::fromUtf8(format))));
+		EXPECT_EQ(w.x1Axis()->numberFormat(), 'f');
+		const QString text = w.chartSettings();
+		QPLTChartWidget again;
+		again.setChartSettings(text);
+		EXPECT_EQ(again.chartSettings(), text);
+	}
 }
 
 

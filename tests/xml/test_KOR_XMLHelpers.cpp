@@ -156,17 +156,25 @@ TEST_F(XMLHelpersTest, ParameterTextForms) {
 		double			value;
 		const char *	text;
 	};
+	// ten significant digits in general notation when they read back to the same double,
+	// otherwise as many as it takes (at most 17)
 	const Case cases[] = {
 		{ 2.0,				"2" },
 		{ 0.1,				"0.1" },
-		{ 1.0 / 3,			"0.3333333333" },
 		{ 1e10,				"1e+10" },
 		{ 0.00001,			"1e-05" },
 		{ 0.0001,			"0.0001" },
 		{ -273.15,			"-273.15" },
 		{ 123456789.5,		"123456789.5" },
-		{ 1234567890123.0,	"1.23456789e+12" },
-		{ 1234567891234.0,	"1.234567891e+12" },
+		{ 1.5e-300,			"1.5e-300" },
+		{ -0.0,				"-0" },
+		{ 1.0 / 3,			"0.3333333333333333" },
+		{ 0.1 + 0.2,		"0.30000000000000004" },
+		{ 1234567890123.0,	"1234567890123" },
+		{ 1234567891234.0,	"1234567891234" },
+		{ 1e23,				"1e+23" },
+		{ 2.5e-7 / 3,		"8.333333333333333e-08" },		// shortest forms as Python's repr() gives them
+		{ 1.7976931348623157e308, "1.7976931348623157e+308" },
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.text);
@@ -473,6 +481,12 @@ TEST(XMLHelpers, MalformedElementsGiveLineNumberedMessages) {
 		  "Error in XML file, line 3: Cannot read value in KOR:Parameter element.Could not convert 'abc' into value." },
 		{ "<KOR:Parameter name=\"T\" unit=\"C\"></KOR:Parameter>", param,
 		  "Error in XML file, line 3: Cannot read value in KOR:Parameter element.Could not convert '' into value." },
+		// a number beyond the double range would silently become infinity
+		{ "<KOR:Parameter name=\"T\" unit=\"C\">1e400</KOR:Parameter>", param,
+		  "Error in XML file, line 3: Cannot read value in KOR:Parameter element."
+		  "Number '1e400' is out of the range of double values." },
+		{ "<KOR:UnitVector name=\"v\" unit=\"m\">1 -1e400 3</KOR:UnitVector>", vector,
+		  "Error in XML file, line 3: Number '-1e400' is out of the range of double values." },
 		{ "<KOR:UnitVector unit=\"m\">1</KOR:UnitVector>", vector,
 		  "Error in XML file, line 3: Missing 'name' attribute in KOR:UnitVector element." },
 		{ "<KOR:UnitVector name=\"v\">1</KOR:UnitVector>", vector,

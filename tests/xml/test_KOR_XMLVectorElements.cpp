@@ -79,7 +79,7 @@ TEST(XMLVectorElements, RotationMatrix) {
 														{{1, 0, 0}, {0, 0.5, -0.5}, {0, 0.5, 0.5}})),
 			  "<RotationMatrixInstance>1 0 0 0 0.5 -0.5 0 0.5 0.5 </RotationMatrixInstance>");
 	EXPECT_EQ(print(KOR::appendKORRotationMatrixElement(&root, "M", -12, {{1, 2}, {}, {1234567}})),
-			  "<M elementID=\"-12\">1 2 1.23457e+06 </M>");
+			  "<M elementID=\"-12\">1 2 1234567 </M>");		// as many digits as the value needs
 	EXPECT_EQ(print(KOR::appendKORRotationMatrixElement(&root, "Empty", 3, {})), "<Empty elementID=\"3\"></Empty>");
 	EXPECT_EQ(KOR::appendKORRotationMatrixElement(nullptr, "M", 1, {{1}}), nullptr);
 }

@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <KOR_XMLDocument.h>
+#include <KOR_XMLDump.h>
+#include <KOR_XMLPrinter.h>
+
+#include "TestHelpers.h"
+#include "XMLTestUtils.h"
+
+namespace {
+
+const char * const FORM = "Error in line %1 of test file:\n%2";
+const char * const FUNC_ID = "[test]";
+
+/*! What loading 'content' gives: "ok" or the message of the exception. */
+std::string load(const std::string & content, std::vector<std::string> * sections = nullptr) {
+	TiXmlDocument doc;
+	try {
+		KOR::parseXMLDocument(doc, content, FORM, FUNC_ID, sections);
+	}
+	catch (KOR::Exception & ex) {
+		return ex.what() + std::string(" @ ") + ex.location();
+	}
+	return "ok";
+}
+
+std::string nested(const std::string & open, const std::string & close, int levels) {
+	std::string s = "<R>";
+	for (int i = 1; i < levels; ++i)
+		s += open;
+	for (int i = 1; i < levels; ++i)
+		s += close;
+	return s + "</R>";
+}
+
+/*! The deepest element level of the tree below 'node' (the root element is level 1). */
+int depth(const TiXmlNode * node) {
+	int deepest = 0;
+	for (const TiXmlElement * e = node->FirstChildElement(); e != nullptr; e = e->NextSiblingElement())
+		deepest = std::max(deepest, depth(e));
+	return node->ToElement() != nullptr ? deepest + 1 : deepest;
+}
+
+} // namespace
+
+
+TEST(XMLDocument, ValidUTF8IsReadInvalidIsRefusedWithItsLine) {
+	const char * const valid[] = {
+		"<R>plain ASCII</R>",
+		"\xEF\xBB\xBF<R>after a byte-order mark</R>",
+		"<R>\xC3\xA4 \xE2\x82\xAC \xF0\x9F\x98\x80 \xF4\x8F\xBF\xBF \xEE\x80\x80</R>",	// 2, 3, 4 bytes, U+10FFFF, private use
+		"<\xC3\xA4>element name</\xC3\xA4>",
+	};
+	for (const char * v : valid)
+		EXPECT_EQ(load(v), "ok") << v;
+
+	const std::pair<std::string, unsigned int> invalid[] = {
+		{ "<R>\n<Nam\xC9", 2 },								// a lead byte at the end
+		{ "<R>\xC9</R>", 1 },								// a lead byte without continuation
+		{ "<R>\n\n\xE2\x82</R>", 3 },						// a truncated 3-byte sequence
+		{ "<R>\x80</R>", 1 },								// a lone continuation byte
+		{ "<R>\xC0\xAF</R>", 1 },							// overlong '/'
+		{ "<R>\xE0\x80\xAF</R>", 1 },						// overlong, 3 bytes
+		{ "<R>\xF0\x80\x80\xAF</R>", 1 },					// overlong, 4 bytes
+		{ "<R>\xED\xA0\x80</R>", 1 },						// a surrogate
+		{ "<R>\xF4\x90\x80\x80</R>", 1 },					// above U+10FFFF
+		{ "<R>\xF8\x88\x80\x80\x80</R>", 1 },				// 5-byte forms are gone
+		{ "<R>\xFF</R>", 1 },
+		{ std::string("<R>\r\n\r\nab\0c</R>", 15), 3 },		// a zero byte ends the parser's text
+	};
+	for (const auto & c : invalid) {
+		EXPECT_EQ(load(c.first), "Error in line " + std::to_string(c.second) + " of test file:\n"
+								 "Invalid UTF-8 byte sequence. @ [test]") << c.first;
+	}
+}
+
+
+// The nesting limit counts levels as the parser will see them: markup inside attribute values,
+// comments, CDATA sections, processing instructions and character references neither opens
+// nor closes an element, and a self-closing element is a level of its own.
+TEST(XMLDocument, NestingIsLimitedToMaxDepth) {
+	const std::string TOO_DEEP = "Nesting too deep. @ [test]";
+	struct Case {
+		const char *	m_open;
+		const char *	m_close;
+	};
+	const Case cases[] = {
+		{ "<a>", "</a>" },
+		{ "\n<a x=\"</a>\" y='/>'>", "</a>" },
+		{ "<a><!-- </a> -->", "</a>" },
+		{ "<a><![CDATA[</a>]]>", "</a>" },
+		{ "<a><?pi </a>?>", "</a>" },
+		{ "<a>&#</a>#1;", "</a>" },				// the parser skips to the ';' when only digits precede it
+		{ "<a>&#x</a>x1;", "</a>" },
+		{ "<a \xEF\xBB\xBF x = '1'\t>", "</a >" },	// byte-order marks count as white space
+		{ "<a><?xml version='</a>'?>", "</a>" },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.m_open);
+		// 256 levels are read, and the parser's tree is as deep
+		const std::string allowed = nested(c.m_open, c.m_close, 256);
+		TiXmlDocument doc;
+		EXPECT_NO_THROW(KOR::parseXMLDocument(doc, allowed, FORM, FUNC_ID));
+		EXPECT_EQ(depth(&doc), 256);
+		// 257 levels are refused before the parser sees them
+		const std::string tooDeep = nested(c.m_open, c.m_close, 257);
+		const std::string message = load(tooDeep);
+		EXPECT_EQ(message.substr(message.find(":\n") + 2), TOO_DEEP) << message;
+	}
+	// the line of the first element too deep
+	std::string deep = "<R>";
+	for (int i = 0; i < 50000; ++i)
+		deep += "\n<a>";
+	EXPECT_EQ(load(deep), "Error in line 257 of test file:\n" + TOO_DEEP);
+	// a self-closing element on level 257
+	EXPECT_EQ(load(nested("<a>", "</a>", 256).insert(3 + 255 * 3, "<b/>")), "Error in line 1 of test file:\n" + TOO_DEEP);
+	// many elements side by side are no nesting
+	std::string wide = "<R>";
+	for (int i = 0; i < 10000; ++i)
+		wide += "<a><b/></a>";
+	EXPECT_EQ(load(wide + "</R>"), "ok");
+}
+
+
+TEST(XMLDocument, ParseErrorsAndTextOutsideTheRoot) {
+	// the parser's own description and line
+	EXPECT_EQ(load("<R>\n<A>\n</R>"), "Error in line 3 of test file:\nError reading end tag. @ [test]");
+	// line ends are normalised before the lines are counted
+	EXPECT_EQ(load("<R>\r\n<A>\r\r</R>"), "Error in line 4 of test file:\nError reading end tag. @ [test]");
+	// text the parser would silently skip behind the root element
+	EXPECT_EQ(load("<R/>\n\ntext"), "Error in line 3 of test file:\nText after the root element. @ [test]");
+	EXPECT_EQ(load("<R/><?xml version=x\"?><S/>"), "Error in line 1 of test file:\nText after the root element. @ [test]");
+	EXPECT_EQ(load("<R/>\n<![CDATA[open"), "Error in line 2 of test file:\nText after the root element. @ [test]");
+	EXPECT_EQ(load("<R/>\n<!-- a comment -->\n  \n"), "ok");
+
+	// without an element the document is empty: the caller reports its missing root
+	const char * const noElement[] = { "", " \n", "text", "text<R/>", "<?xml version=\"1.0\"?>\ntext<R/>",
+									   "<!DOCTYPE R [<!ENTITY e \"x\">]><R/>", "<!-- only a comment -->" };
+	for (const char * text : noElement) {
+		TiXmlDocument doc;
+		EXPECT_NO_THROW(KOR::parseXMLDocument(doc, text, FORM, FUNC_ID)) << text;
+		EXPECT_EQ(doc.FirstChildElement(), nullptr) << text;
+		EXPECT_EQ(KOR::singleRootElement(doc, "R"), nullptr) << text;
+	}
+
+	const std::pair<const char *, bool> roots[] = {
+		{ "<R/>", true }, { "<?xml version=\"1.0\"?><!-- c --><R>x</R><!-- c -->", true },
+		{ "<R/><R/>", false }, { "<S/>", false }, { "<S/><R/>", false }, { "<R/><S/>", false },
+	};
+	for (const auto & r : roots) {
+		TiXmlDocument doc;
+		KOR::parseXMLDocument(doc, r.first, FORM, FUNC_ID);
+		EXPECT_EQ(KOR::singleRootElement(doc, "R") != nullptr, r.second) << r.first;
+	}
+}
+
+
+TEST(XMLDocument, LoadsFilesAndReportsUnreadableOnes) {
+	test::TempDir dir;
+	TiXmlDocument doc;
+	doc.LinkEndChild(new TiXmlElement("Old"));
+	const std::string missing = dir.file("missing.xml");
+	EXPECT_EQ(test::exceptionText([&]() { KOR::loadXMLDocument(doc, missing, FORM, FUNC_ID); }),
+			  "Error in line 0 of test file:\nFailed to open file");
+	EXPECT_EQ(doc.FirstChild(), nullptr);
+	EXPECT_EQ(test::exceptionText([&]() { KOR::loadXMLDocument(doc, dir.path(), FORM, FUNC_ID); }),
+			  "Error in line 0 of test file:\nFailed to open file");
+
+	const std::string file = dir.writeFile("a.xml", "<?xml version=\"1.0\"?>\r\n<R a=\"1\">\r\n\t<S>x</S>\r\n</R>\r\n");
+	KOR::loadXMLDocument(doc, file, FORM, FUNC_ID);
+	const TiXmlElement * root = KOR::singleRootElement(doc, "R");
+	ASSERT_NE(root, nullptr);
+	EXPECT_EQ(root->FirstChildElement("S")->Row(), 3);
+}
+
+
+// The text of every element below the root, exactly as it stands, so that a reader can keep an
+// element it does not know.
+TEST(XMLDocument, SectionTextsAreTheElementsAsWritten) {
+	const std::string sections[] = {
+		"<A x=\"a > b\" y='c/>d'>\n\t\t<B/>\n\t\t<!-- </A> -->\n\t\t<C>&lt;t&#x41;&#65;</C>\n\t</A>",
+		"<D />",
+		"<E><![CDATA[</E>]]><?pi </E>?></E  >",
+		"<\xC3\x84 \xC3\xA4=\"\xE2\x82\xAC\"/>",
+	};
+	std::string text = "<?xml version=\"1.0\"?>\n<R>\n\t" + sections[0] + "\n\ttext\n\t<!-- c -->\n\t" + sections[1] +
+					   sections[2] + "\r\n" + sections[3] + "</R>\n";
+	std::vector<std::string> texts = { "stale" };
+	EXPECT_EQ(load(text, &texts), "ok");
+	EXPECT_EQ(texts, std::vector<std::string>(std::begin(sections), std::end(sections)));
+
+	// line ends as the parser sees them
+	EXPECT_EQ(load("<R><A>\r\n</A></R>", &texts), "ok");
+	EXPECT_EQ(texts, std::vector<std::string>({ "<A>\n</A>" }));
+	EXPECT_EQ(load("<R/>", &texts), "ok");
+	EXPECT_TRUE(texts.empty());
+	// only the first root element has sections
+	EXPECT_EQ(load("<R><A/></R>", &texts), "ok");
+	EXPECT_EQ(texts, std::vector<std::string>({ "<A/>" }));
+}
+
+
+TEST(XMLDocument, VerbatimElementsArePrintedAsKept) {
+	const std::string kept = "<Assignmets>\n\t\t<Assignment type=\"Material\" />\n\n\t\t<!-- c -->\n\t</Assignmets>";
+	TiXmlDocument doc;
+	TiXmlElement * root = new TiXmlElement("R");
+	doc.LinkEndChild(root);
+	root->LinkEndChild(new TiXmlElement("Known"));
+	KOR::XMLVerbatimElement * v = KOR::appendVerbatimElement(root, kept);
+	ASSERT_NE(v, nullptr);
+	EXPECT_EQ(v->text(), kept);
+	EXPECT_EQ(KOR::appendVerbatimElement(nullptr, kept), nullptr);
+	const std::string printed = KOR::printXMLDocument(doc);
+	EXPECT_EQ(printed, "<R>\n\t<Known />\n\t" + kept + "\n</R>\n");
+
+	// a copy of the document keeps the verbatim element
+	TiXmlDocument copy(doc);
+	EXPECT_EQ(KOR::printXMLDocument(copy), printed);
+
+	// read back, it is the element it was, and its text is found again
+	std::vector<std::string> texts;
+	EXPECT_EQ(load(printed, &texts), "ok");
+	EXPECT_EQ(texts, std::vector<std::string>({ "<Known />", kept }));
+}
+
+
+TEST(XMLDocument, DumpUsesTheLoader) {
+	test::TempDir dir;
+	const std::string bad = dir.writeFile("bad.xml", "<R>\n<Nam\xC9");
+	const std::string overlong = dir.writeFile("overlong.xml", "<R>\xC0\xAF</R>");
+	const std::string good = dir.writeFile("good.xml", "<R a=\"1\"/>");
+	testing::internal::CaptureStdout();
+	KOR::dump_to_stdout(bad);
+	KOR::dump_to_stdout(overlong);
+	KOR::dump_to_stdout(good);
+	const std::string out = testing::internal::GetCapturedStdout();
+	// the element at level 1, its attribute at level 2, the count indented as level 1
+	EXPECT_EQ(out, "Failed to load file \"" + bad + "\"\nFailed to load file \"" + overlong + "\"\n\n" + good +
+				   ":\nDocument\n+ Element [R]\n  + a: value=[1] int=1 d=1.0\n  1 attribute\n");
+}
