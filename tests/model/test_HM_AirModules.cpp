@@ -130,17 +130,14 @@ TEST_F(AirModulesTest, HeatAirModuleThroughItsHeatBase) {
 	upperBoundary.m_interface = &right.iface;
 	const unsigned int flux = test::slot(KOR::Quantity::FLUX, Q::Flux::FluxAirConvection);
 	const unsigned int bcflux = test::slot(KOR::Quantity::BCFLUX, Q::Flux::FluxAirConvection);
-	// the other quantity's slot of a side stays as it was
-	const double untouchedBoundary = m.m_sideFluxQuantities[lowerBoundary.m_index][flux];
-	const double untouchedInner = m.m_sideFluxQuantities[row[0]->m_sides[1]->m_index][bcflux];
+	// a side holds only the slots of its kind (inner sides FLUX, boundary sides BCFLUX): a write
+	// into the other kind's slot would land outside the side's row (the sanitizer build sees it)
 	m.setTime(3600);
 	air->updatePressureField();
 	const double F = 10 / (1e6 + 0.09 / 1e-9 + 1e6);
 	EXPECT_NEAR(F, 1.086957e-7, 1e-13);
 	EXPECT_NEAR(m.m_sideFluxQuantities[lowerBoundary.m_index][bcflux], F, 1e-15);
 	EXPECT_NEAR(m.m_sideFluxQuantities[upperBoundary.m_index][bcflux], F, 1e-15);
-	EXPECT_EQ(m.m_sideFluxQuantities[lowerBoundary.m_index][flux], untouchedBoundary);
-	EXPECT_EQ(m.m_sideFluxQuantities[row[0]->m_sides[1]->m_index][bcflux], untouchedInner);
 	double p = 101335 - F / 1e-6;	// first element: behind the surface resistance
 	for (unsigned int i = 0; i < 10; ++i) {
 		const unsigned int e = row[i]->m_n;
