@@ -410,8 +410,8 @@ void MaterialIdentification::readLinePreV6(const std::string & line) {
 		m_samplingDate = value;
 	}
 	else if (contains("SAMPLINGMETHOD")) {
-		KOR::KOR_Message("An unsigned int must be selected for sampling method! Please check Hygrion 6 material file "
-						 "specification!", KOR::MSG_WARNING, READ_LINE_FUNC_ID, 2);
+		KOR::KOR_Message("An unsigned int must be selected for sampling method! Please check the Hygrion 6 material file "
+						 "format!", KOR::MSG_WARNING, READ_LINE_FUNC_ID, 2);
 	}
 	else if (contains("SOURCE")) {
 		m_laboratory.setEncodedString(value);

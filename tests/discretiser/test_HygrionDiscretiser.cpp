@@ -118,8 +118,8 @@ TEST_F(HygrionDiscretiser, FailuresEndWithTheirExitCodeAndLeaveTheProjectUntouch
 		"Invalid selection given on commandline! Please add a valid second coordinate using pattern: (x,y,z).\n";
 	const std::string selectionString = "Invalid selection given on commandline! Please check selection string.\n";
 	const Case cases[] = {
-		{ {}, 1, "Missing project file specification.\n" },
-		{ {"-o=other.h6p"}, 1, "Missing project file specification.\n" },
+		{ {}, 1, "Missing project file argument.\n" },
+		{ {"-o=other.h6p"}, 1, "Missing project file argument.\n" },
 		{ {"missing.h6p"}, 1, "Project file 'missing.h6p' does not exist or is not accessible.\n" },
 		{ {"broken.h6p"}, 1, "Error in line 6 of project file:\nError reading end tag.\n"
 							 "Failed to read project file 'broken.h6p' from given file path.\n" },
