@@ -15,6 +15,7 @@
 #include <MM_Material.h>
 
 #include "HM_ModelImpl.h"
+#include "HM_ModuleHelpers.h"
 #include "HM_Quantities.h"
 
 namespace HYGRION_MODEL {
@@ -115,28 +116,9 @@ double ModuleFluxHeatConduction::computeContactResistance(const HYGRION::Side & 
 		return 1 / h;
 
 	// velocity dependent: the air flow along the contact plane in the air element
-	const ModelImpl & model = *ModelImpl::m_self;
 	const HYGRION::Element & e = isAir(*side.m_leftElement) ? *side.m_leftElement : *side.m_rightElement;
-	// the face pairs (lower, upper) of the two other orientations
-	static const unsigned int OTHER_FACES[3][2] = { {2, 4}, {4, 0}, {0, 2} };
-	double mean[2];
-	for (unsigned int p = 0; p < 2; ++p) {
-		const unsigned int first = OTHER_FACES[side.m_orientation][p];
-		double sum = 0;
-		for (unsigned int f = first; f < first + 2; ++f) {
-			const HYGRION::Side * face = e.m_sides[f];
-			if (face == nullptr)
-				continue;
-			const double * faceFluxes = model.m_sideFluxQuantities[face->m_index];
-			sum += face->m_interface != nullptr ? faceFluxes[m_bcAirFluxIndex] : faceFluxes[m_airFluxIndex];
-		}
-		mean[p] = sum / 2;
-	}
-	const double G = std::sqrt(mean[0] * mean[0] + mean[1] * mean[1]);
-	const double * states = model.m_elementStateQuantities[e.m_n].data();
-	const double rhoAir = states[m_gasPressureIndex] / (KOR::R_AIR * states[m_temperatureIndex]);
-	// G is a mass flux density (kg/m2s): the velocity is G / rho
-	const double v = G / rhoAir;
+	const double v = helpers::contactPlaneAirVelocity(e, side.m_orientation, m_airFluxIndex, m_bcAirFluxIndex,
+													  m_gasPressureIndex, m_temperatureIndex);
 	const double slope = kc->m_para[HYGRION::ContactCond::P_HEAT_EXCHANGE_SLOPE].value;
 	const double n = kc->m_para[HYGRION::ContactCond::P_HEAT_EXCHANGE_EXPONENT].value;
 	const double hTotal = n == 1 ? h + slope * v : h + slope * KOR::f_pow(v, n);

@@ -174,26 +174,8 @@ double ModuleFluxVaporDiffusion::computeContactResistance(const HYGRION::Side & 
 	// velocity dependent: the air flow along the contact plane in the air element
 	const bool airLeft = side.m_leftElement->m_material != nullptr && isAir(*side.m_leftElement->m_material);
 	const HYGRION::Element & A = airLeft ? *side.m_leftElement : *side.m_rightElement;
-	// the face pairs (lower, upper) of the two other orientations
-	static const unsigned int OTHER_FACES[3][2] = { {2, 4}, {4, 0}, {0, 2} };
-	double mean[2];
-	for (unsigned int p = 0; p < 2; ++p) {
-		const unsigned int first = OTHER_FACES[side.m_orientation][p];
-		double sum = 0;
-		for (unsigned int f = first; f < first + 2; ++f) {
-			const HYGRION::Side * face = A.m_sides[f];
-			if (face == nullptr)
-				continue;
-			const double * faceFluxes = model.m_sideFluxQuantities[face->m_index];
-			sum += face->m_interface != nullptr ? faceFluxes[m_bcAirFluxIndex] : faceFluxes[m_airFluxIndex];
-		}
-		mean[p] = sum / 2;
-	}
-	const double G = std::sqrt(mean[0] * mean[0] + mean[1] * mean[1]);
-	const double * states = model.m_elementStateQuantities[A.m_n].data();
-	const double rhoAir = states[m_gasPressureIndex] / (states[m_temperatureIndex] * KOR::R_AIR);
-	// G is a mass flux density (kg/m2s): the velocity is G / rho
-	const double u = G / rhoAir;
+	const double u = helpers::contactPlaneAirVelocity(A, side.m_orientation, m_airFluxIndex, m_bcAirFluxIndex,
+													  m_gasPressureIndex, m_temperatureIndex);
 	const double a = kc->m_para[KC::P_VAPOR_EXCHANGE_SLOPE].value;
 	const double n = kc->m_para[KC::P_VAPOR_EXCHANGE_EXPONENT].value;
 	beta = n == 1 ? b + a * u : b + a * KOR::f_pow(u, n);

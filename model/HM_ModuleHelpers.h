@@ -1,20 +1,24 @@
 #ifndef HM_ModuleHelpersH
 #define HM_ModuleHelpersH
 
+#include <cmath>
+
+#include <KOR_Constants.h>
 #include <KOR_MessageHandler.h>
 #include <KOR_MessageHandlerRegistry.h>
 
 #include <HYGRION_Element.h>
 #include <HYGRION_Init.h>
+#include <HYGRION_Side.h>
 
 #include <MM_Material.h>
 
 #include "HM_ModelImpl.h"
 
 /*! \file HM_ModuleHelpers.h
-	Small look-ups shared by the moisture modules: material identification flags, the
-	simulation flags and parameters of the model's project, and whether the active message
-	handler admits a warning of some verbosity level. All inline and allocation-free, so that the
+	Small look-ups shared by the modules: material identification flags, the simulation flags and
+	parameters of the model's project, whether the active message handler admits a warning of
+	some verbosity level, and the air velocity along a contact plane. All inline and allocation-free, so that the
 	evaluations of every thread may call them.
 */
 
@@ -68,6 +72,38 @@ inline bool verbosityAdmits(int level) {
 /*! The THETA_EFF value of the material. */
 inline double thetaEff(const MM::Material & material) {
 	return material.m_paraStorage[MM::Material::THETA_EFF].value;
+}
+
+/*! The air velocity (m/s) along a contact plane of orientation 'orientation' (0 x, 1 y, 2 z)
+	in the air element 'air': the mean air mass flux density through the element's two face pairs
+	of the other orientations (inner faces from slot 'airFluxIndex', boundary faces from slot
+	'bcAirFluxIndex', missing faces count 0), divided by the element's air density.
+*/
+inline double contactPlaneAirVelocity(const HYGRION::Element & air, unsigned int orientation,
+									  unsigned int airFluxIndex, unsigned int bcAirFluxIndex,
+									  unsigned int gasPressureIndex, unsigned int temperatureIndex)
+{
+	const ModelImpl & model = *ModelImpl::m_self;
+	// the face pairs (lower, upper) of the two other orientations
+	static const unsigned int OTHER_FACES[3][2] = { {2, 4}, {4, 0}, {0, 2} };
+	double mean[2];
+	for (unsigned int p = 0; p < 2; ++p) {
+		const unsigned int first = OTHER_FACES[orientation][p];
+		double sum = 0;
+		for (unsigned int f = first; f < first + 2; ++f) {
+			const HYGRION::Side * face = air.m_sides[f];
+			if (face == nullptr)
+				continue;
+			const double * faceFluxes = model.m_sideFluxQuantities[face->m_index];
+			sum += face->m_interface != nullptr ? faceFluxes[bcAirFluxIndex] : faceFluxes[airFluxIndex];
+		}
+		mean[p] = sum / 2;
+	}
+	const double G = std::sqrt(mean[0] * mean[0] + mean[1] * mean[1]);
+	const double * states = model.m_elementStateQuantities[air.m_n].data();
+	const double rhoAir = states[gasPressureIndex] / (KOR::R_AIR * states[temperatureIndex]);
+	// G is a mass flux density (kg/m2s): the velocity is G / rho
+	return G / rhoAir;
 }
 
 } // namespace helpers
