@@ -2,13 +2,15 @@
 // insulating plaster 50 mm in 50 cells of 1 mm), the example's materials and its synthetic
 // climate year (CCD files, repeated cyclically), heat and moisture balance ("BEHeatMoisture"),
 // surface heat and vapour exchange on both sides, hourly climate, no output files, one thread.
-// The solver objects are the model's own (automatic choice).
+// The solver objects are the model's own: the automatic choice, or the linear solver named as
+// fourth argument (e.g. Band, BTridiag), so that the two direct solvers can be compared.
 //
 // Prints wall time, integrator steps, right-hand-side evaluations (of the integrator and of the
 // difference-quotient Jacobian), Jacobian evaluations and the time of one model evaluation
 // (setY with changed states + ydot, best of 5 rounds of 2000) in microseconds.
 //
-// Usage: bench_hygrothermal [years [RelTol [MaxTimeStep in min]]]   (defaults 10, 1e-4, 60)
+// Usage: bench_hygrothermal [years [RelTol [MaxTimeStep in min [LESSolver]]]]
+//        (defaults 10, 1e-4, 60, automatic choice)
 
 #include <algorithm>
 #include <chrono>
@@ -74,7 +76,7 @@ std::string assignment(const std::string & type, const std::string & location, c
 		   + "</Reference>\n\t\t\t<Range>" + range + "</Range>\n\t\t</Assignment>\n";
 }
 
-std::string projectText(int years, const std::string & relTol, const std::string & maxStep) {
+std::string projectText(int years, const std::string & relTol, const std::string & maxStep, const std::string & les) {
 	return "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n"
 		   "<HygrionProject fileVersion=\"6.1\">\n"
 		   "\t<Init>\n\t\t<SimulationParameter>\n"
@@ -87,6 +89,7 @@ std::string projectText(int years, const std::string & relTol, const std::string
 		   "\t\t<SolverParameter>\n"
 		   "\t\t\t<KOR:Parameter name=\"RelTol\" unit=\"---\">" + relTol + "</KOR:Parameter>\n"
 		   "\t\t\t<KOR:Parameter name=\"MaxTimeStep\" unit=\"min\">" + maxStep + "</KOR:Parameter>\n"
+		   + (les.empty() ? std::string() : "\t\t\t<LESSolver>" + les + "</LESSolver>\n") +
 		   "\t\t</SolverParameter>\n"
 		   "\t</Init>\n"
 		   "\t<Materials>\n"
@@ -127,6 +130,7 @@ int main(int argc, char * argv[]) {
 	const int years = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
 	const std::string relTol = argc > 2 ? argv[2] : "1e-4";
 	const std::string maxStep = argc > 3 ? argv[3] : "60";
+	const std::string les = argc > 4 ? argv[4] : "";
 	Silent silent;
 	KOR::MessageHandlerRegistry::instance().setMessageHandler(&silent);
 	omp_set_num_threads(1);
@@ -144,7 +148,7 @@ int main(int argc, char * argv[]) {
 		std::filesystem::copy(std::filesystem::path(HYGRION_EXAMPLES_DIR) / "materials", dir / "materials");
 		std::filesystem::copy(std::filesystem::path(HYGRION_EXAMPLES_DIR) / "climate", dir / "climate");
 		const std::string projectFile = (dir / "wall.h6p").string();
-		std::ofstream(projectFile) << projectText(years, relTol, maxStep);
+		std::ofstream(projectFile) << projectText(years, relTol, maxStep, les);
 
 		HYGRION::ArgParser args;
 		std::vector<std::string> argStrings = {"HygrionSolver", projectFile};
@@ -165,8 +169,8 @@ int main(int argc, char * argv[]) {
 
 		std::printf("Hygrothermal wall, %u elements, %u unknowns, %d years of hourly climate, 1 thread\n",
 					m.m_nElements, m.m_n, years);
-		std::printf("  integrator %s, RelTol %s, MaxTimeStep %s min\n", framework.m_integrator->identifier(),
-					relTol.c_str(), maxStep.c_str());
+		std::printf("  integrator %s, linear solver %s, RelTol %s, MaxTimeStep %s min\n",
+					framework.m_integrator->identifier(), les.empty() ? "automatic" : les.c_str(), relTol.c_str(), maxStep.c_str());
 		std::printf("  wall time             %10.3f s\n", seconds);
 		if (const STEPRA::IntegratorSundialsCVODE * cvode =
 				dynamic_cast<const STEPRA::IntegratorSundialsCVODE *>(framework.m_integrator))

@@ -10,11 +10,13 @@
 
 #include <KOR_FormatString.h>
 #include <KOR_MessageHandler.h>
+#include <KORNUM_BandMatrix.h>
 
 #include "STEPRA_JacobianInterface.h"
 #include "STEPRA_ModelInterface.h"
 #include "STEPRA_PrecondInterface.h"
 #include "STEPRA_ScopedTimer.h"
+#include "sundials_band.h"
 
 namespace STEPRA {
 
@@ -231,8 +233,10 @@ int CVBandDQJacFn_f(realtype t, N_Vector y, N_Vector fy, SUNMatrix J, void * use
 	if (!prepareDQ(impl, y, fy, tmp1, tmp2, tmp3, data))
 		return -1;
 	const sunindextype n = impl->m_n;
-	const sunindextype mu = SUNBandMatrix_UpperBandwidth(J);
-	const sunindextype ml = SUNBandMatrix_LowerBandwidth(J);
+	// the suite's band matrix, or the library's; entry (i,j) at column(j)[i - j] in both
+	KORNUM::BandMatrix * band = SuiteBandMatrix(J);
+	const sunindextype mu = band != nullptr ? band->m_mu : SUNBandMatrix_UpperBandwidth(J);
+	const sunindextype ml = band != nullptr ? band->m_ml : SUNBandMatrix_LowerBandwidth(J);
 	const sunindextype width = mu + ml + 1;
 	const sunindextype groups = std::min(width, n);
 	for (sunindextype g = 0; g < groups; ++g) {
@@ -245,7 +249,7 @@ int CVBandDQJacFn_f(realtype t, N_Vector y, N_Vector fy, SUNMatrix J, void * use
 		for (sunindextype j = g; j < n; j += width) {
 			data.ytemp[j] = data.y[j];
 			const double incInv = 1.0/increment(data, j);
-			double * diagonal = SUNBandMatrix_Column(J, j);		// entry (i,j) at diagonal[i - j]
+			double * diagonal = band != nullptr ? band->m_cols[j] + band->m_smu : SUNBandMatrix_Column(J, j);
 			const sunindextype first = std::max<sunindextype>(0, j - mu);
 			const sunindextype last = std::min(n - 1, j + ml);
 			for (sunindextype i = first; i <= last; ++i)

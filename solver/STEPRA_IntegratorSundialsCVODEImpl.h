@@ -131,7 +131,8 @@ void CVErrHandlerFn_f(int errorCode, const char * module, const char * function,
 int CVDenseDQJacFn_f(realtype t, N_Vector y, N_Vector fy, SUNMatrix J, void * userData,
 					 N_Vector tmp1, N_Vector tmp2, N_Vector tmp3);
 
-/*! Band difference-quotient Jacobian with the bandwidths of J: min(n, mu + ml + 1) evaluations,
+/*! Band difference-quotient Jacobian with the bandwidths of J (the suite's band matrix of
+	sundials_band.h or the library's SUNBandMatrix): min(n, mu + ml + 1) evaluations,
 	columns mu + ml + 1 apart perturbed together; increments and timers as CVDenseDQJacFn_f().
 */
 int CVBandDQJacFn_f(realtype t, N_Vector y, N_Vector fy, SUNMatrix J, void * userData,

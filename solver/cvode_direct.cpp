@@ -13,6 +13,7 @@
 
 #include <KOR_MessageHandler.h>
 
+#include "sundials_band.h"
 #include "sundials_timed_linsol.h"
 #include "sundials_timer.h"
 
@@ -38,7 +39,10 @@ SUNLinearSolver newInnerSolver(const CVDirectMem & mem, SUNContext ctx) {
 	SUNLinearSolver solver = nullptr;
 	switch (mem.d_type) {
 		case DLSMAT_DENSE :	solver = SUNLinSol_Dense(templateVector, mem.d_A, ctx); break;
-		case DLSMAT_BAND :	solver = SUNLinSol_Band(templateVector, mem.d_A, ctx); break;
+		case DLSMAT_BAND :
+			solver = SuiteBandMatrix(mem.d_A) != nullptr ? NewSuiteBandSolver(ctx)
+														 : SUNLinSol_Band(templateVector, mem.d_A, ctx);
+			break;
 		default :			solver = SUNLinSol_KLU(templateVector, mem.d_A, ctx);
 	}
 	N_VDestroy(templateVector);
@@ -124,9 +128,13 @@ int CVBand(void * cvode_mem, long n, long mu, long ml, CVLsJacFn jac, SUNContext
 	mem->d_mu = mu;
 	mem->d_ml = ml;
 	mem->d_cvode_mem = cvode_mem;
-	// the storage upper bandwidth min(n-1, mu+ml) leaves room for the fill-in of pivoting
-	mem->d_A = SUNBandMatrix(static_cast<sunindextype>(n), static_cast<sunindextype>(mu),
-							 static_cast<sunindextype>(ml), ctx);
+	// the storage upper bandwidth min(n-1, mu+ml) leaves room for the fill-in of pivoting; CVODE's
+	// own difference quotients need the library's matrix, a Jacobian function gets the suite's
+	if (jac != nullptr)
+		mem->d_A = NewSuiteBandMatrix(n, mu, ml, ctx);
+	else
+		mem->d_A = SUNBandMatrix(static_cast<sunindextype>(n), static_cast<sunindextype>(mu),
+								 static_cast<sunindextype>(ml), ctx);
 	return attach(std::move(mem), MODULE, FUNCTION, jac, ctx, module);
 }
 

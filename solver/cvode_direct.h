@@ -10,8 +10,9 @@
 /*! \file cvode_direct.h
 	The dense, band and sparse (KLU) linear solvers of the CVODE integrator.
 
-	Each consists of the library's matrix (SUNDenseMatrix, SUNBandMatrix, SUNSparseMatrix) and
-	direct linear solver (SUNLinSol_Dense, SUNLinSol_Band, SUNLinSol_KLU), wrapped so that every setup feeds the timers
+	Each consists of a matrix (SUNDenseMatrix, the suite's band matrix or SUNBandMatrix,
+	SUNSparseMatrix) and direct linear solver (SUNLinSol_Dense, the suite's band solver or
+	SUNLinSol_Band, SUNLinSol_KLU), wrapped so that every setup feeds the timers
 	TIMER_LS_SETUP and TIMER_JACOBIAN_FACTORIZATION and every solve TIMER_LS_SOLVE (see
 	sundials_timed_linsol.h). The Jacobian function is the caller's; CVODE's linear-solver
 	interface decides when to evaluate it and when to reuse its saved copy (a new Jacobian at
@@ -66,7 +67,10 @@ struct CVDirectMem {
 int CVDense(void * cvode_mem, long n, CVLsJacFn jac, SUNContext ctx, std::unique_ptr<CVDirectMem> & module);
 
 /*! Attaches the band solver for n unknowns with upper half-bandwidth mu and lower half-bandwidth
-	ml, as CVDense() does. Module name 'CVBAND', function 'CVBand'; in addition to the errors of
+	ml, as CVDense() does. With a Jacobian function the matrix and the LU solver are the suite's
+	(sundials_band.h: compiled kernels, the layout and pivoting of the library's band solver; the
+	function fills the matrix through SuiteBandMatrix()); without one CVODE's own difference
+	quotients need the library's band matrix and solver. Module name 'CVBAND', function 'CVBand'; in addition to the errors of
 	CVDense():
 	- -3 "Illegal bandwidth parameter(s). Must have 0 <=  ml, mu <= N-1." when mu or ml is
 	  negative or not below n, which includes every n <= 0.
