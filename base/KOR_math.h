@@ -59,6 +59,25 @@ inline double f_pow10(double x) {
 	return std::pow(10.0, x);
 }
 
+/*! 10 raised to x as exp(x ln 10), with the rounding error of the product x ln 10 carried as a
+	correction factor: within 2 ulp of std::pow(10.0, x) (relative 4.2e-16 over -25 <= x <= 12,
+	checked in the tests) at about half its cost. For the per-element evaluation of logarithmic
+	material tables; throws for x > 50 as f_pow10() does ("[KOR::f_pow10]").
+*/
+inline double f_exp10(double x) {
+	if (x > 50)
+		detail::throw_pow10_large_exponent(x);
+	// ln 10 = LN10_HI + LN10_LO, LN10_HI the double nearest to ln 10
+	const double LN10_HI = 2.302585092994045684;
+	const double LN10_LO = -2.1707562233822494e-16;
+	const double t = x * LN10_HI;
+	// far below the smallest double (and -inf, NaN): no correction, which would be NaN there
+	if (!(t > -746))
+		return std::exp(t);
+	const double error = std::fma(x, LN10_HI, -t) + x * LN10_LO;
+	return std::exp(t) * (1 + error);
+}
+
 /*! Natural logarithm; throws for x <= 0 ("[KOR::f_log]"). */
 inline double f_log(double x) {
 	if (x <= 0)

@@ -523,9 +523,9 @@ double MoistureStorage::pl_Thetal(double Theta_l, double T, double plGuess) cons
 	if (m_storageType == ST_THETAL_PC) {
 		const KOR::LinearSpline & rmrc = m_functions[F_PC_THETAL_DE];
 		if (!rmrc.m_x.empty())
-			return -KOR::f_pow10(rmrc.value(Theta_l));
+			return -KOR::f_exp10(rmrc.value(Theta_l));
 		const double pCStart = plGuess < -1 ? std::log10(-plGuess) : 0;
-		return -KOR::f_pow10(pC_Thetal_iterative(Theta_l, pCStart));
+		return -KOR::f_exp10(pC_Thetal_iterative(Theta_l, pCStart));
 	}
 	return pl_from_RH(m_rhFromThetal.value(Theta_l), T);
 }

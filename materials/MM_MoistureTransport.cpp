@@ -456,7 +456,7 @@ std::vector<std::string> MoistureTransport::checkFunctions(const Material * mate
 // *** Evaluation ***
 
 double MoistureTransport::Kl_Thetal(double Theta_l) const {
-	return KOR::f_pow10(m_functions[F_LGKL_THETAL].value(Theta_l));
+	return KOR::f_exp10(m_functions[F_LGKL_THETAL].value(Theta_l));
 }
 
 
@@ -470,7 +470,7 @@ double MoistureTransport::Kl_Thetal(double Theta_l, double pl, double Psi, const
 
 
 double MoistureTransport::Dl_Thetal(double Theta_l) const {
-	return KOR::f_pow10(m_functions[F_LGDL_THETAL].value(Theta_l));
+	return KOR::f_exp10(m_functions[F_LGDL_THETAL].value(Theta_l));
 }
 
 
@@ -478,7 +478,7 @@ double MoistureTransport::Kv_Thetal(double Theta_l, double RH) const {
 	double mew = 0;
 	switch (m_vaporFunctionType) {
 		case VFT_KV_THETAL :
-			return KOR::f_pow10(m_functions[F_LGKV_THETAL].value(Theta_l));
+			return KOR::f_exp10(m_functions[F_LGKV_THETAL].value(Theta_l));
 		case VFT_MEW_RH :
 			mew = m_functions[F_MEW_RH].value(RH);
 			break;

@@ -20,53 +20,72 @@ void AbstractModuleBE::stepCompleted(double /*t*/) {
 }
 
 
+namespace {
+
+/*! True when side 'side' takes part in the divergence of 'direction'. */
+inline bool inDirection(const HYGRION::Side & side, STEPRA::ModelInterfaceADI::FluxDirection direction) {
+	switch (direction) {
+		case STEPRA::ModelInterfaceADI::FD_X :		return side.m_orientation == HYGRION::Side::X;
+		case STEPRA::ModelInterfaceADI::FD_Y :		return side.m_orientation == HYGRION::Side::Y;
+		case STEPRA::ModelInterfaceADI::FD_Z :		return side.m_orientation == HYGRION::Side::Z;
+		case STEPRA::ModelInterfaceADI::FD_ALL :	return true;
+		default :									return false;
+	}
+}
+
+
+/*! The divergences of N equations (N = 0: n given at run time); N fixed lets the compiler keep
+	the sums in registers. The same operations in the same order for every N.
+*/
+template <unsigned int N>
+void divergences(const ModelImpl & model, const HYGRION::Element & e, const double * sources, unsigned int n,
+				 double * ydot, STEPRA::ModelInterfaceADI::FluxDirection direction)
+{
+	// fixed N: the sums in a local array (no store to ydot per face)
+	double local[N != 0 ? N : 1];
+	double * sum = ydot;
+	if (N != 0) {
+		n = N;
+		sum = local;
+	}
+	for (unsigned int k = 0; k < n; ++k)
+		sum[k] = 0;
+	// faces in the order x-lower, x-upper, y-lower, y-upper, z-lower, z-upper
+	for (unsigned int f = 0; f < 6; ++f) {
+		const HYGRION::Side * side = e.m_sides[f];
+		if (side == nullptr || !inDirection(*side, direction))
+			continue;
+		const double * fluxes = model.m_sideFluxQuantities[side->m_index];
+		const double area = side->m_area;
+		if (f % 2 == 0)
+			for (unsigned int k = 0; k < n; ++k)
+				sum[k] += fluxes[k] * area;
+		else
+			for (unsigned int k = 0; k < n; ++k)
+				sum[k] -= fluxes[k] * area;
+	}
+	const double volume = e.m_V;
+	for (unsigned int k = 0; k < n; ++k)
+		ydot[k] = sum[k] / volume + sources[k];
+}
+
+} // namespace
+
+
 void AbstractModuleBE::updateDivergences(unsigned int element, double * ydot,
 										 STEPRA::ModelInterfaceADI::FluxDirection direction)
 {
 	const ModelImpl & model = *ModelImpl::m_self;
 	const unsigned int n = model.m_nEquations;
-	if (n == 0)
-		return;
 	const HYGRION::Element & e = model.m_elements[element];
 	const double * sources = model.m_elementSources[element].data();
-
-	for (unsigned int k = 0; k < n; ++k)
-		ydot[k] = 0;
-	// faces in the order x-lower, x-upper, y-lower, y-upper, z-lower, z-upper
-	for (unsigned int f = 0; f < 6; ++f) {
-		const HYGRION::Side * side = e.m_sides[f];
-		if (side == nullptr)
-			continue;
-		switch (direction) {
-			case STEPRA::ModelInterfaceADI::FD_X :
-				if (side->m_orientation != HYGRION::Side::X)
-					continue;
-				break;
-			case STEPRA::ModelInterfaceADI::FD_Y :
-				if (side->m_orientation != HYGRION::Side::Y)
-					continue;
-				break;
-			case STEPRA::ModelInterfaceADI::FD_Z :
-				if (side->m_orientation != HYGRION::Side::Z)
-					continue;
-				break;
-			case STEPRA::ModelInterfaceADI::FD_ALL :
-				break;
-			default :
-				continue;
-		}
-		const double * fluxes = model.m_sideFluxQuantities[side->m_index];
-		const double area = side->m_area;
-		if (f % 2 == 0)
-			for (unsigned int k = 0; k < n; ++k)
-				ydot[k] += fluxes[k] * area;
-		else
-			for (unsigned int k = 0; k < n; ++k)
-				ydot[k] -= fluxes[k] * area;
+	switch (n) {
+		case 0 :	return;
+		case 1 :	divergences<1>(model, e, sources, n, ydot, direction); return;
+		case 2 :	divergences<2>(model, e, sources, n, ydot, direction); return;
+		case 3 :	divergences<3>(model, e, sources, n, ydot, direction); return;
+		default :	divergences<0>(model, e, sources, n, ydot, direction);
 	}
-	const double volume = e.m_V;
-	for (unsigned int k = 0; k < n; ++k)
-		ydot[k] = ydot[k] / volume + sources[k];
 }
 
 

@@ -208,6 +208,63 @@ long BandMatrix::lu() {
 }
 
 
+namespace {
+
+/*! The substitutions of BandMatrix::backsolve() for the lower half-bandwidth ML and the storage
+	upper bandwidth SMU known at compile time (ML = -1: given at run time as ml, smu). The
+	columns with a full band run with fixed trip counts, the others as in the general case; the
+	operations and their order are the same in both, and so are the results.
+*/
+template <int ML, int SMU>
+void bandBacksolve(const double * diag0, const unsigned int * pivots, std::ptrdiff_t n, std::ptrdiff_t ml,
+				   std::ptrdiff_t smu, std::ptrdiff_t ldim, double * b)
+{
+	if (ML >= 0) {
+		ml = ML;
+		smu = SMU;
+	}
+	// forward: row interchanges and L; the columns before n - 1 - ml have all ml multipliers
+	const std::ptrdiff_t fullForward = std::max<std::ptrdiff_t>(0, n - 1 - ml);
+	for (std::ptrdiff_t k = 0; k < n - 1; ++k) {
+		const double * colk = diag0 + k*ldim;
+		const std::ptrdiff_t l = pivots[k];
+		const double t = b[l];
+		if (l != k) {
+			b[l] = b[k];
+			b[k] = t;
+		}
+		if (ML >= 0 && k < fullForward) {
+#pragma GCC unroll 16
+			for (std::ptrdiff_t i = 1; i <= ML; ++i)
+				b[k + i] += t*colk[i];
+		}
+		else {
+			const std::ptrdiff_t last = std::min(n - 1, k + ml);
+			for (std::ptrdiff_t i = k + 1; i <= last; ++i)
+				b[i] += t*colk[i - k];
+		}
+	}
+
+	// backward: U; the columns from smu on have all smu entries above the diagonal
+	for (std::ptrdiff_t k = n - 1; k >= 0; --k) {
+		const double * colk = diag0 + k*ldim;
+		b[k] /= colk[0];
+		const double t = -b[k];
+		if (ML >= 0 && k >= SMU) {
+#pragma GCC unroll 16
+			for (std::ptrdiff_t i = k - SMU; i < k; ++i)
+				b[i] += t*colk[i - k];
+		}
+		else {
+			for (std::ptrdiff_t i = std::max<std::ptrdiff_t>(0, k - smu); i < k; ++i)
+				b[i] += t*colk[i - k];
+		}
+	}
+}
+
+} // namespace
+
+
 void BandMatrix::backsolve(double * b) const {
 	const std::ptrdiff_t n = m_n;
 	const std::ptrdiff_t ml = m_ml;
@@ -217,28 +274,18 @@ void BandMatrix::backsolve(double * b) const {
 	const double * diag0 = m_data.data() + smu;
 	const unsigned int * pivots = m_pivots.data();
 
-	// forward: row interchanges and L
-	for (std::ptrdiff_t k = 0; k < n - 1; ++k) {
-		const double * colk = diag0 + k*ldim;
-		const std::ptrdiff_t l = pivots[k];
-		const double t = b[l];
-		if (l != k) {
-			b[l] = b[k];
-			b[k] = t;
+	// the bands of one-dimensional grids with 1 to 4 unknowns per element (ml = 2m-1, smu = 2ml)
+	// run with fixed trip counts
+	if (smu == 2*ml) {
+		switch (ml) {
+			case 1 : bandBacksolve<1, 2>(diag0, pivots, n, ml, smu, ldim, b); return;
+			case 3 : bandBacksolve<3, 6>(diag0, pivots, n, ml, smu, ldim, b); return;
+			case 5 : bandBacksolve<5, 10>(diag0, pivots, n, ml, smu, ldim, b); return;
+			case 7 : bandBacksolve<7, 14>(diag0, pivots, n, ml, smu, ldim, b); return;
+			default : break;
 		}
-		const std::ptrdiff_t last = std::min(n - 1, k + ml);
-		for (std::ptrdiff_t i = k + 1; i <= last; ++i)
-			b[i] += t*colk[i - k];
 	}
-
-	// backward: U
-	for (std::ptrdiff_t k = n - 1; k >= 0; --k) {
-		const double * colk = diag0 + k*ldim;
-		b[k] /= colk[0];
-		const double t = -b[k];
-		for (std::ptrdiff_t i = std::max<std::ptrdiff_t>(0, k - smu); i < k; ++i)
-			b[i] += t*colk[i - k];
-	}
+	bandBacksolve<-1, -1>(diag0, pivots, n, ml, smu, ldim, b);
 }
 
 

@@ -48,6 +48,28 @@ TEST(Math, CheckedFunctionsReturnLibraryResults) {
 }
 
 
+// 10^x through exp with the corrected exponent stays within 2 ulp of the library's pow over the
+// range of logarithmic material tables, is exact where pow is at the ends that matter, and keeps
+// the check of f_pow10.
+TEST(Math, Exp10AgreesWithPowToTwoUlp) {
+	double worst = 0;
+	for (int i = 0; i <= 200000; ++i) {
+		const double x = -25 + 37.0 * i / 200000 + 1e-9 * (i % 7);
+		const double expected = std::pow(10.0, x);
+		worst = std::max(worst, std::fabs(KOR::f_exp10(x) - expected) / expected);
+	}
+	EXPECT_LE(worst, 2 * std::numeric_limits<double>::epsilon());
+	EXPECT_EQ(KOR::f_exp10(0), 1);
+	EXPECT_EQ(KOR::f_exp10(-400), 0);
+	EXPECT_EQ(KOR::f_exp10(-std::numeric_limits<double>::infinity()), 0);
+	EXPECT_TRUE(std::isnan(KOR::f_exp10(NaN)));
+	EXPECT_NEAR(KOR::f_exp10(50), 1e50, 4e34);
+	Caught c = catchKOR([] { KOR::f_exp10(50.25); });
+	EXPECT_EQ(c.what, "Exponent too large in power function, exponent = 50.25");
+	EXPECT_EQ(c.where, "[KOR::f_pow10]");
+}
+
+
 TEST(Math, CheckedFunctionsRefuseBadArguments) {
 	struct Case { std::function<void()> f; const char * msg; const char * where; };
 	const Case cases[] = {

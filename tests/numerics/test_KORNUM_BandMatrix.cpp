@@ -189,7 +189,10 @@ TEST(BandMatrix, LUErrors) {
 TEST(BandMatrix, RandomSystemsAgainstDenseReference) {
 	test::Random rnd(11);
 	struct Shape { unsigned int n, mu, ml; };
-	const Shape shapes[] = {{2, 1, 1}, {5, 0, 2}, {6, 2, 0}, {7, 3, 3}, {300, 3, 3}, {250, 1, 4}, {40, 8, 2}};
+	// (1,1), (3,3), (5,5), (7,7) with smu = 2 ml take the fixed-width substitutions (n = 8 just
+	// above, n = 5 below the size where smu = min(n-1, mu+ml) reaches 2 ml)
+	const Shape shapes[] = {{2, 1, 1}, {5, 0, 2}, {6, 2, 0}, {7, 3, 3}, {300, 3, 3}, {250, 1, 4}, {40, 8, 2},
+							{50, 1, 1}, {8, 3, 3}, {5, 3, 3}, {60, 5, 5}, {80, 7, 7}};
 	for (const Shape & s : shapes)
 		for (bool dominant : {true, false}) {
 			if (!dominant && (s.mu == 0 || s.ml == 0))
