@@ -6,8 +6,9 @@
 // fourth argument (e.g. Band, BTridiag), so that the two direct solvers can be compared.
 //
 // Prints wall time, integrator steps, right-hand-side evaluations (of the integrator and of the
-// difference-quotient Jacobian), Jacobian evaluations and the time of one model evaluation
-// (setY with changed states + ydot, best of 5 rounds of 2000) in microseconds.
+// difference-quotient Jacobian), Jacobian evaluations, Newton iterations and failures and the time
+// of one model evaluation (setY with changed states + ydot, best of 5 rounds of 2000) in
+// microseconds.
 //
 // Usage: bench_hygrothermal [years [RelTol [MaxTimeStep in min [LESSolver]]]]
 //        (defaults 10, 1e-4, 60, automatic choice)
@@ -181,6 +182,9 @@ int main(int argc, char * argv[]) {
 			std::printf("  steps                 %10u\n", cvode->stats(C::NumSteps));
 			std::printf("  rhs evaluations       %10u (integrator) + %u (Jacobian)\n", rhs, jacRhs);
 			std::printf("  Jacobian evaluations  %10u\n", cvode->stats(C::NumDlsJacEvals));
+			std::printf("  Newton iterations     %10u (%u convergence failures, %u error test failures)\n",
+						cvode->stats(C::NumNonlinIters), cvode->stats(C::NumNonlinConvFails),
+						cvode->stats(C::NumErrTestFails));
 			std::printf("  wall time per rhs     %10.2f us (all work of the run)\n", 1e6 * seconds / (rhs + jacRhs));
 		}
 
