@@ -19,6 +19,7 @@
 #include "HM_ModuleBCFluxRainEnthalpy.h"
 #include "HM_ModuleBCFluxShortWaveRadiation.h"
 #include "HM_ModuleBCFluxSolutionContact.h"
+#include "HM_ModuleBCFluxVOCDiffusion.h"
 #include "HM_ModuleBCFluxVaporDiffusion.h"
 #include "HM_ModuleBCFluxWaterContact.h"
 #include "HM_ModuleBCFluxWaterContactAnisotropic.h"
@@ -32,6 +33,7 @@
 #include "HM_ModuleBEHeatMoistureSalt.h"
 #include "HM_ModuleBEMoisture.h"
 #include "HM_ModuleBEMoistureAnisotropic.h"
+#include "HM_ModuleBEPollutant.h"
 #include "HM_ModuleFluxAirConvectionEnthalpy.h"
 #include "HM_ModuleFluxAirConvectionMoisture.h"
 #include "HM_ModuleFluxAirConvectionMoistureEnthalpy.h"
@@ -42,6 +44,7 @@
 #include "HM_ModuleFluxLiquidConvectionAnisotropic.h"
 #include "HM_ModuleFluxMoistureEnthalpy.h"
 #include "HM_ModuleFluxSaltTransport.h"
+#include "HM_ModuleFluxVOCDiffusion.h"
 #include "HM_ModuleFluxVaporDiffusion.h"
 #include "HM_ModuleFluxVaporDiffusionAnisotropic.h"
 #include "HM_ModuleSourceControlledHeating.h"
@@ -52,6 +55,7 @@
 #include "HM_ModuleSourceMoisture.h"
 #include "HM_ModuleSourceRainPenetration.h"
 #include "HM_ModuleSourceSaltCrystallization.h"
+#include "HM_ModuleSourceVOC.h"
 #include "HM_ModuleSourceVolumeAbsorption.h"
 #include "HM_ModuleSourceWaterConvection.h"
 #include "HM_ModuleSourceWTAConvectionModel.h"
@@ -137,6 +141,7 @@ const std::vector<Registration<AbstractModuleBE> > & beModules() {
 		{ "BEHeatAirMoistureAnisotropic",
 		  &newBE<ModuleBEHeatAirMoistureAnisotropic, ModuleBEHeatMoistureAnisotropic> },
 		{ "BEHeatMoistureSalt", &newBE<ModuleBEHeatMoistureSalt> },
+		{ "BEPollutant", &newBE<ModuleBEPollutant> },
 	};
 	return modules;
 }
@@ -155,6 +160,8 @@ const std::vector<Registration<AbstractModuleFlux> > & fluxModules() {
 		{ "FluxAirConvectionMoistureEnthalpy", &newFlux<ModuleFluxAirConvectionMoistureEnthalpy> },
 		{ "FluxAirConvectionVOC", &newFlux<ModuleFluxAirConvectionVOC> },
 		{ "FluxSaltTransport", &newFlux<ModuleFluxSaltTransport> },
+		{ "FluxVOCDiffusion", &newFlux<ModuleFluxVOCDiffusion> },
+		{ "BCFluxVOCDiffusion", &newFlux<ModuleBCFluxVOCDiffusion> },
 		{ "BCFluxHeatConduction", &newFlux<ModuleBCFluxHeatConduction> },
 		{ "BCFluxVaporDiffusion", &newFlux<ModuleBCFluxVaporDiffusion> },
 		{ "BCFluxMoistureEnthalpy", &newFlux<ModuleBCFluxMoistureEnthalpy> },
@@ -175,6 +182,7 @@ const std::vector<Registration<AbstractModuleSource> > & sourceModules() {
 		{ "SourceControlledHeating", &newSource<ModuleSourceControlledHeating> },
 		{ "SourceHeatExchanger", &newSource<ModuleSourceHeatExchanger> },
 		{ "SourceMoisture", &newSource<ModuleSourceMoisture> },
+		{ "SourceVOC", &newSource<ModuleSourceVOC> },
 		{ "SourceGroundWaterFlow", &newSource<ModuleSourceGroundWaterFlow> },
 		{ "SourceWaterConvection", &newSource<ModuleSourceWaterConvection> },
 		{ "SourceWTAConvectionModel", &newSource<ModuleSourceWTAConvectionModel> },
