@@ -23,14 +23,17 @@
 #include "HM_ModuleBCFluxVaporDiffusion.h"
 #include "HM_ModuleBCFluxWaterContact.h"
 #include "HM_ModuleBCFluxWaterContactAnisotropic.h"
+#include "HM_ModuleBEAirPollutant.h"
 #include "HM_ModuleBEHeat.h"
 #include "HM_ModuleBEHeatAir.h"
 #include "HM_ModuleBEHeatAirMoisture.h"
 #include "HM_ModuleBEHeatAirMoistureAnisotropic.h"
+#include "HM_ModuleBEHeatAirPollutant.h"
 #include "HM_ModuleBEHeatAnisotropic.h"
 #include "HM_ModuleBEHeatMoisture.h"
 #include "HM_ModuleBEHeatMoistureAnisotropic.h"
 #include "HM_ModuleBEHeatMoistureSalt.h"
+#include "HM_ModuleBEHeatPollutant.h"
 #include "HM_ModuleBEMoisture.h"
 #include "HM_ModuleBEMoistureAnisotropic.h"
 #include "HM_ModuleBEPollutant.h"
@@ -142,6 +145,9 @@ const std::vector<Registration<AbstractModuleBE> > & beModules() {
 		  &newBE<ModuleBEHeatAirMoistureAnisotropic, ModuleBEHeatMoistureAnisotropic> },
 		{ "BEHeatMoistureSalt", &newBE<ModuleBEHeatMoistureSalt> },
 		{ "BEPollutant", &newBE<ModuleBEPollutant> },
+		{ "BEHeatPollutant", &newBE<ModuleBEHeatPollutant, ModuleBEHeat> },
+		{ "BEAirPollutant", &newBE<ModuleBEAirPollutant, ModuleBEPollutant> },
+		{ "BEHeatAirPollutant", &newBE<ModuleBEHeatAirPollutant, ModuleBEHeat> },
 	};
 	return modules;
 }

@@ -21,6 +21,8 @@
 
 #include <HM_Model.h>
 #include <HM_ModelImpl.h>
+#include <HM_ModuleBEAir.h>
+#include <HM_ModuleBEHeat.h>
 #include <HM_ModuleBEPollutant.h>
 #include <HM_Quantities.h>
 
@@ -447,4 +449,164 @@ TEST_F(PollutantModulesTest, PredefinedVOCSource) {
 	EXPECT_EQ(error->messages().front().m_what, "Missing reference in field condition 'Broken' with type 'Simple "
 				"VOC/pollutant source'.\nA climate condition of type 'Pollutant production rate' needs to be specified.");
 	EXPECT_EQ(error->messages().front().m_where, "[ModuleSourceVOC::prepareCalculations]");
+}
+
+
+TEST_F(PollutantModulesTest, CombinedModulesWithPollutantBalance) {
+	// 1000 mg/m3 adsorbed on the board, 20 C initial temperature, isothermal reference 10 C
+	struct Case {
+		const char *	module;
+		unsigned int	nEquations;
+		bool			heat;		///< handed out as the heat balance (else as the pollutant balance)
+		bool			air;
+	};
+	const Case cases[] = {
+		{"BEHeatPollutant", 3, true, false},
+		{"BEHeatAirPollutant", 3, true, true},
+		{"BEAirPollutant", 2, false, true},
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.module);
+		VocWall wall;
+		wall.module = c.module;
+		wall.extraSimulation = test::simulationParameter("IsothermalTRef", "C", 10);
+		wall.p.m_initial = vocMass("Emission", 1000);
+		wall.p.m_assignments = test::assignment("InitialCondition", "Element", "Emission", "0 0 2 0");
+		HYGRION_MODEL::Model model;
+		HYGRION::ArgParser args;
+		test::TempDir dir;
+		const std::string file = dir.writeFile("wall.h6p", wall.text(dir));
+		const std::optional<KOR::Exception> error = test::exceptionOf([&] { test::initModel(model, args, file); });
+		ASSERT_FALSE(error) << error->msgStack();
+		ModelImpl & m = *ModelImpl::m_self;
+		m.setTime(0);
+		m.setY(m.m_y0.data());
+		ASSERT_EQ(m.ydot(nullptr), STEPRA::ModelInterface::CalculationSuccess);
+
+		// the pointer the registry handed out, and the parts found by type tests
+		HYGRION_MODEL::AbstractModuleBE * be = m.m_moduleBE.get();
+		EXPECT_STREQ(be->identifier(), c.module);
+		EXPECT_EQ(be->nEquations(), c.nEquations);
+		HYGRION_MODEL::ModuleBEPollutant * pollutant = dynamic_cast<HYGRION_MODEL::ModuleBEPollutant *>(be);
+		ASSERT_NE(pollutant, nullptr);
+		EXPECT_EQ(dynamic_cast<HYGRION_MODEL::ModuleBEHeat *>(be) != nullptr, c.heat);
+		if (c.heat)
+			EXPECT_EQ(be, static_cast<HYGRION_MODEL::AbstractModuleBE *>(dynamic_cast<HYGRION_MODEL::ModuleBEHeat *>(be)));
+		else
+			EXPECT_EQ(be, static_cast<HYGRION_MODEL::AbstractModuleBE *>(pollutant));
+		EXPECT_EQ(dynamic_cast<HYGRION_MODEL::ModuleBEAir *>(be) != nullptr, c.air);
+
+		// layout: energy first, then gas and adsorbed VOC
+		const unsigned int p0 = c.heat ? 1 : 0;
+		std::vector<unsigned int> types(m.m_balanceEquationTypes.begin(), m.m_balanceEquationTypes.end());
+		std::vector<unsigned int> expectedTypes;
+		if (c.heat)
+			expectedTypes.push_back(HYGRION_MODEL::BET_HEAT);
+		expectedTypes.push_back(HYGRION_MODEL::BET_POLLUTANT);
+		expectedTypes.push_back(HYGRION_MODEL::BET_POLLUTANT + 1);
+		EXPECT_EQ(types, expectedTypes);
+		const double rhoC = 1800 * 850;			// J/m3K of the test brick, no u(T) table
+		for (unsigned int i = 0; i < 3; ++i) {
+			if (c.heat) {
+				EXPECT_NEAR(y0(i, 0), rhoC * 293.15, 1e-6) << i;
+			}
+			EXPECT_EQ(y0(i, p0), 0) << i;
+			EXPECT_NEAR(y0(i, p0 + 1), 1e-3, 1e-15) << i;
+		}
+
+		// the VOC states at the element temperature (20 C) with a heat balance, else at 23 C
+		const double rhoEq = c.heat ? 1e-3 * RHOSAT_20 / (K_GYPSUM * RHOSAT_23) : 1e-3 / K_GYPSUM;
+		const double T = c.heat ? 293.15 : 296.15;
+		for (unsigned int i = 0; i < 3; ++i) {
+			EXPECT_NEAR(source(i, Q::Source::VOCDesorptionRate), rhoEq * 0.1 / 0.01, 1e-15) << i;
+			// Dair(T) Dm K / (Dair(23 C) Rv T)
+			const double dair = 7.6e-6 + 2.4e-6 * (T - 273.15) / 50;
+			EXPECT_NEAR(state(i, Q::State::VOCPermeability) / (dair * 1e-9 * K_GYPSUM / (DAIR_23 * RV * T)), 1, 1e-12)
+				<< i;
+		}
+		if (c.air) {
+			for (unsigned int i = 0; i < 6; ++i) {
+				EXPECT_EQ(state(i, Q::State::GasPressure), 101325) << i;
+				EXPECT_EQ(state(i, Q::State::AirPermeability), 1e-12) << i;	// dry KG of the materials
+			}
+		}
+		if (!c.heat) {	// the air-flow solver's temperature: the isothermal reference
+			EXPECT_NEAR(state(0, Q::State::Temperature), 283.15, 1e-9);
+		}
+
+		// reached through its pollutant part, the module runs every step of its balances
+		if (c.heat) {
+			std::vector<double> y(m.m_y0.begin() + n(0) * 3, m.m_y0.begin() + n(0) * 3 + 3);
+			y[0] = rhoC * 303.15;
+			ASSERT_EQ(pollutant->updateStates(n(0), y.data()), 0);
+			EXPECT_NEAR(state(0, Q::State::Temperature), 303.15, 1e-9);
+			// 30 C: rhosat 0.1409 + 0.2809 * 5 / 25 = 0.19708 kg/m3
+			EXPECT_NEAR(source(0, Q::Source::VOCDesorptionRate),
+						1e-3 * (0.1409 + 0.2809 * 5 / 25) / (K_GYPSUM * RHOSAT_23) * 0.1 / 0.01, 1e-15);
+		}
+	}
+}
+
+
+TEST_F(PollutantModulesTest, CombinedModuleSetUpErrors) {
+	struct Case {
+		const char *	module;
+		std::string		lambdaSelection;
+		std::string		simulation;
+		std::vector<std::string> first;		///< the first two messages and their function ids
+	};
+	const std::string tRef = test::simulationParameter("IsothermalTRef", "C", 10);
+	const Case cases[] = {
+		// the heat base fails on the first element: the element number is added
+		{"BEHeatPollutant", "LambdaDesign", tRef,
+		 {"Error computing initial conditions in element #0.", "[ModuleBEHeatPollutant::setInitialConditions]"}},
+		{"BEHeatAirPollutant", "LambdaDesign", tRef,
+		 {"Error computing initial conditions in element #0.", "[ModuleBEHeatAirPollutant::setInitialConditions]"}},
+		// the air-flow solver reads the isothermal reference temperature (20 C unless given)
+		{"BEAirPollutant", "LambdaDry", test::simulationParameter("IsothermalTRef", "C", 150),
+		 {"Invalid isothermal reference temperature, 150 K <= T <= 373.15 K.", "[ModuleBEAirPollutant::checkParameters]"}},
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.module);
+		VocWall wall;
+		wall.module = c.module;
+		wall.p.m_lambdaSelection = c.lambdaSelection;
+		wall.extraSimulation = c.simulation;
+		HYGRION_MODEL::Model model;
+		HYGRION::ArgParser args;
+		test::TempDir dir;
+		const std::string file = dir.writeFile("wall.h6p", wall.text(dir));
+		const std::optional<KOR::Exception> error = test::exceptionOf([&] { test::initModel(model, args, file); });
+		ASSERT_TRUE(error);
+		const std::vector<KOR::Exception::MsgInfo> stack(error->messages().begin(), error->messages().end());
+		bool found = false;
+		for (const KOR::Exception::MsgInfo & info : stack)
+			found |= info.m_what == c.first[0] && info.m_where == c.first[1];
+		EXPECT_TRUE(found) << error->msgStack();
+	}
+}
+
+
+TEST_F(PollutantModulesTest, VOCCarriedByTheAirFlow) {
+	// the air and pollutant balance selects the VOC convection module; its upwind flux by hand
+	VocWall wall;
+	wall.module = "BEAirPollutant";
+	wall.extraSimulation = test::simulationParameter("IsothermalTRef", "C", 20);
+	const std::optional<KOR::Exception> error = init(wall);
+	ASSERT_FALSE(error) << error->msgStack();
+	const ModelImpl & m = *ModelImpl::m_self;
+	HYGRION_MODEL::AbstractModuleFlux * convection = test::fluxModule("FluxAirConvectionVOC");
+	ASSERT_NE(convection, nullptr);
+	const HYGRION::Side & s = *cell(2).m_sides[1];		// board | cavity
+	state(2, Q::State::IntrinsicVOCDensity) = 4e-4;
+	state(3, Q::State::IntrinsicVOCDensity) = 1e-4;
+	double * f = m.m_sideFluxQuantities[s.m_index];
+	const unsigned int fa = test::slot(KOR::Quantity::FLUX, Q::Flux::FluxAirConvection);
+	const unsigned int fv = test::slot(KOR::Quantity::FLUX, Q::Flux::FluxVOCConvection);
+	const double cases[][2] = { {1e-6, 1e-6 * 4e-4}, {-2e-6, -2e-6 * 1e-4}, {0, 0} };
+	for (const auto & c : cases) {
+		f[fa] = c[0];
+		convection->updateFlux(s.m_index);
+		EXPECT_NEAR(f[fv], c[1], 1e-20) << c[0];
+	}
 }
