@@ -27,6 +27,7 @@
 #include <HM_Quantities.h>
 
 #include "HygrothermalWallProject.h"
+#include "OutputFixture.h"
 #include "TestHelpers.h"
 #include "TestMessageCapture.h"
 
@@ -609,4 +610,89 @@ TEST_F(PollutantModulesTest, VOCCarriedByTheAirFlow) {
 		convection->updateFlux(s.m_index);
 		EXPECT_NEAR(f[fv], c[1], 1e-20) << c[0];
 	}
+}
+
+
+TEST(PollutantWall, EmissionCaseClosesVOCMassBalance) {
+	// A gypsum board of 30 mm loaded with 1000 mg/m3 of adsorbed toluene behind an air cavity of
+	// 40 mm, the cavity open to outside air free of toluene (beta 2e-3 m/s, 23 C); the board's
+	// back tight. Two days in steps of at most 10 min, hourly outputs: the change of the VOC mass
+	// in the wall (gas and adsorbed, space integrals) equals the time integral of the boundary
+	// VOC flux, within 1e-3 of the gross exchange.
+	test::TempDir dir;
+	VocWall wall;
+	wall.tightCell = false;
+	wall.p.m_end = "<KOR:Parameter name=\"End\" unit=\"d\">2</KOR:Parameter>";
+	wall.p.m_solverParameters = "\t\t\t<KOR:Parameter name=\"MaxTimeStep\" unit=\"min\">10</KOR:Parameter>\n";
+	wall.p.m_initial = vocMass("Emission", 1000);
+	wall.p.m_boundary = vocCondition("Outside", "Exchange", 2e-3, climateReference("VOCDensity", "0 µg/m3")
+																 + climateReference("Temperature", "23 C"));
+	wall.rightConditions = bcReference("Outside");
+	auto output = [](const std::string & name, const std::string & quantity, const std::string & unit,
+					 const std::string & time, const std::string & space) {
+		return "\t\t\t<OutputFile name=\"" + name + "\">\n"
+			   "\t\t\t\t<Quantity unit=\"" + unit + "\">" + quantity + "</Quantity>\n"
+			   "\t\t\t\t<TimeType>" + time + "</TimeType>\n"
+			   "\t\t\t\t<SpaceType>" + space + "</SpaceType>\n"
+			   "\t\t\t\t<OutputGrid>hourly</OutputGrid>\n"
+			   "\t\t\t</OutputFile>\n";
+	};
+	wall.p.m_extraSections = "\t<Outputs>\n\t\t<OutputGrids>\n\t\t\t<OutputGrid name=\"hourly\">\n\t\t\t\t<Interval>\n"
+							 "\t\t\t\t\t<KOR:Parameter name=\"Duration\" unit=\"d\">0</KOR:Parameter>\n"
+							 "\t\t\t\t\t<KOR:Parameter name=\"StepSize\" unit=\"h\">1</KOR:Parameter>\n"
+							 "\t\t\t\t</Interval>\n\t\t\t</OutputGrid>\n\t\t</OutputGrids>\n\t\t<OutputFiles>\n"
+							 + output("gas", "VOCMassDensityGas", "kg", "None", "Integral")
+							 + output("adsorbed", "VOCMassDensityAdsorbed", "kg", "None", "Integral")
+							 + output("gain", "FluxVOCDiffusion", "kg/m2", "Integral", "Single")
+							 + output("flux", "FluxVOCDiffusion", "kg/m2s", "None", "Single")
+							 + "\t\t</OutputFiles>\n\t</Outputs>\n";
+	wall.p.m_assignments = test::assignment("InitialCondition", "Element", "Emission", "0 0 2 0")
+						   + test::assignment("Output", "Element", "gas", "0 0 4 0")
+						   + test::assignment("Output", "Element", "adsorbed", "0 0 4 0")
+						   + test::assignment("Output", "Right", "gain", "4 0 4 0")
+						   + test::assignment("Output", "Right", "flux", "4 0 4 0");
+	const std::string file = dir.writeFile("wall.h6p", wall.text(dir));
+	test::MessageCapture messages;
+	HYGRION_MODEL::Model model;
+	HYGRION::ArgParser args;
+	try {
+		test::initModel(model, args, file);
+	}
+	catch (KOR::Exception & ex) {
+		FAIL() << ex.msgStack();
+	}
+	const std::vector<double> yEnd = test::runToEnd(model);
+
+	const std::string results = dir.path() + "/wall/results/";
+	const test::Rows gas = test::readRows(results + "gas.h6o");
+	const test::Rows adsorbed = test::readRows(results + "adsorbed.h6o");
+	const test::Rows gain = test::readRows(results + "gain.h6o");
+	const test::Rows flux = test::readRows(results + "flux.h6o");
+	ASSERT_EQ(gas.times.size(), 2u * 24 + 1);
+	for (const test::Rows * r : {&adsorbed, &gain, &flux})
+		ASSERT_EQ(r->times, gas.times);
+	// the cells are 1 m high and deep: a surface of 1 m2, 3e-5 kg at the start
+	EXPECT_NEAR(gas.values.front()[0] + adsorbed.values.front()[0], 0.03 * 1e-3, 1e-15);
+	const double stored = gas.values.back()[0] + adsorbed.values.back()[0] - gas.values.front()[0]
+						  - adsorbed.values.front()[0];
+	const double inflow = gain.values.back()[0] - gain.values.front()[0];
+	// the VOC leaves only: the gross exchange is what left (the hourly samples miss the
+	// steep start, so their sum is no measure of it)
+	for (std::size_t i = 1; i < gas.times.size(); ++i)
+		EXPECT_LE(flux.values[i][0], 0) << i;
+	const double gross = std::fabs(inflow);
+	// a sizeable part of the load has left (two thirds)
+	EXPECT_LT(stored, -0.5 * 3e-5);
+	// the conserved quantities at the end agree with the space integrals
+	const ModelImpl & m = *ModelImpl::m_self;
+	double total = 0;
+	for (unsigned int e = 0; e < m.m_nElements; ++e)
+		total += (yEnd[2 * e] + yEnd[2 * e + 1]) * m.m_elements[e].m_V;
+	EXPECT_NEAR(total, gas.values.back()[0] + adsorbed.values.back()[0], 1e-6 * 3e-5);
+	// (the outputs' time integrals are trapezoid sums over the steps, the stored change the
+	// integrator's own quadrature of the same fluxes: they differ by about 3e-4 of the exchange)
+	EXPECT_LT(std::fabs(stored - inflow), 1e-3 * gross)
+		<< "stored " << stored << ", inflow " << inflow << ", relative " << (stored - inflow) / gross;
+	::testing::Test::RecordProperty("relativeImbalance", std::to_string((stored - inflow) / gross));
+	::testing::Test::RecordProperty("emittedFraction", std::to_string(-stored / 3e-5));
 }
