@@ -245,16 +245,25 @@ TEST_F(PollutantModulesTest, PollutantBalanceStatesAndPhaseExchange) {
 
 
 TEST_F(PollutantModulesTest, BoardWithoutOpenPorosityIsRefused) {
-	VocWall wall;
-	const std::string por = "THETA_POR                = 0.3 m3/m3";
-	wall.boardText.replace(wall.boardText.find(por), por.size(), "THETA_POR                = 0 m3/m3");
-	const std::optional<KOR::Exception> error = init(wall);
-	ASSERT_TRUE(error);
-	const std::vector<std::string> stack = test::stackTexts(*error);
-	ASSERT_GE(stack.size(), 2u);
-	EXPECT_EQ(stack.front(), "Material 'Board' has VOC data but no open porosity (THETA_POR).");
-	EXPECT_EQ(error->messages().front().m_where, "[ModuleBEPollutant::prepareCalculations]");
-	EXPECT_EQ(stack.back(), "Error during model setup.");
+	// every module with a pollutant part checks its elements, whichever base the model holds
+	for (const char * module : {"BEPollutant", "BEHeatPollutant", "BEHeatAirPollutant", "BEAirPollutant"}) {
+		SCOPED_TRACE(module);
+		VocWall wall;
+		wall.module = module;
+		const std::string por = "THETA_POR                = 0.3 m3/m3";
+		wall.boardText.replace(wall.boardText.find(por), por.size(), "THETA_POR                = 0 m3/m3");
+		HYGRION_MODEL::Model model;
+		HYGRION::ArgParser args;
+		test::TempDir dir;
+		const std::string file = dir.writeFile("wall.h6p", wall.text(dir));
+		const std::optional<KOR::Exception> error = test::exceptionOf([&] { test::initModel(model, args, file); });
+		ASSERT_TRUE(error);
+		const std::vector<std::string> stack = test::stackTexts(*error);
+		ASSERT_GE(stack.size(), 2u);
+		EXPECT_EQ(stack.front(), "Material 'Board' has VOC data but no open porosity (THETA_POR).");
+		EXPECT_EQ(error->messages().front().m_where, "[ModuleBEPollutant::prepareCalculations]");
+		EXPECT_EQ(stack.back(), "Error during model setup.");
+	}
 }
 
 
