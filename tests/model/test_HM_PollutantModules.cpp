@@ -76,7 +76,9 @@ struct VocWall {
 		p.m_materials = test::materialReference("Board", "${Project Directory}/Board_1.m6")
 						+ test::materialReference("Cavity", "${Project Directory}/Cavity_2.m6")
 						+ test::materialReference("Tight", "${Project Directory}/Tight_3.m6");
-		p.m_xSteps = test::steps(3, 0.01) + " " + test::steps(2, 0.02) + (tightCell ? " 0.010000" : "");
+		p.m_xSteps = test::steps(3, 0.01) + " " + test::steps(2, 0.02);
+		if (tightCell)
+			p.m_xSteps += " " + test::steps(1, 0.01);
 		p.m_interfaces = "\t\t\t<Interface name=\"Left\" type=\"Detailed\">\n" + leftConditions + "\t\t\t</Interface>\n"
 						 "\t\t\t<Interface name=\"Right\" type=\"Detailed\">\n" + rightConditions + "\t\t\t</Interface>\n";
 		const std::string last = std::to_string(lastCell());
