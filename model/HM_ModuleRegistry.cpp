@@ -12,6 +12,10 @@
 #include "HM_BalanceEquationTypes.h"
 
 // Module classes of the creation tables below, one include per class.
+#include "HM_ModuleBCFluxAirConvectionEnthalpy.h"
+#include "HM_ModuleBCFluxAirConvectionMoisture.h"
+#include "HM_ModuleBCFluxAirConvectionMoistureEnthalpy.h"
+#include "HM_ModuleBCFluxAirConvectionVOC.h"
 #include "HM_ModuleBCFluxHeatConduction.h"
 #include "HM_ModuleBCFluxLongWaveRadiation.h"
 #include "HM_ModuleBCFluxMoistureEnthalpy.h"
@@ -165,6 +169,11 @@ const std::vector<Registration<AbstractModuleFlux> > & fluxModules() {
 		{ "BCFluxShortWaveRadiation", &newFlux<ModuleBCFluxShortWaveRadiation> },
 		{ "BCFluxLongWaveRadiation", &newFlux<ModuleBCFluxLongWaveRadiation> },
 		{ "BCFluxSolutionContact", &newFlux<ModuleBCFluxSolutionContact> },
+		// air convection across the boundary
+		{ "BCFluxAirConvectionEnthalpy", &newFlux<ModuleBCFluxAirConvectionEnthalpy> },
+		{ "BCFluxAirConvectionMoisture", &newFlux<ModuleBCFluxAirConvectionMoisture> },
+		{ "BCFluxAirConvectionMoistureEnthalpy", &newFlux<ModuleBCFluxAirConvectionMoistureEnthalpy> },
+		{ "BCFluxAirConvectionVOC", &newFlux<ModuleBCFluxAirConvectionVOC> },
 	};
 	return modules;
 }
