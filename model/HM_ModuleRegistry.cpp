@@ -48,6 +48,7 @@
 #include "HM_ModuleFluxSaltTransport.h"
 #include "HM_ModuleFluxVaporDiffusion.h"
 #include "HM_ModuleFluxVaporDiffusionAnisotropic.h"
+#include "HM_ModuleSourceAirChange.h"
 #include "HM_ModuleSourceControlledHeating.h"
 #include "HM_ModuleSourceEnergy.h"
 #include "HM_ModuleSourceGroundWaterFlow.h"
@@ -191,6 +192,8 @@ const std::vector<Registration<AbstractModuleSource> > & sourceModules() {
 		{ "SourceRainPenetration", &newSource<ModuleSourceRainPenetration> },
 		{ "SourceSaltCrystallization", &newSource<ModuleSourceSaltCrystallization> },
 		{ "SourceVolumeAbsorption", &newSource<ModuleSourceVolumeAbsorption> },
+		// exchange of cavity air with outside air
+		{ "SourceAirChange", &newSource<ModuleSourceAirChange> },
 	};
 	return modules;
 }
