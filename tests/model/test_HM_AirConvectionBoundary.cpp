@@ -23,6 +23,7 @@
 #include <HM_AirSolver.h>
 #include <HM_Model.h>
 #include <HM_ModelImpl.h>
+#include <HM_ModuleBCFluxAirConvectionVOC.h>
 #include <HM_ModuleBEAir.h>
 #include <HM_Quantities.h>
 
@@ -341,6 +342,71 @@ TEST_F(AirWallTest, MissingClimateReferencesOfAirConvection) {
 	EXPECT_EQ(sideValue(*m_lower, Q::Flux::FluxEnthalpyVaporConvection), 0);
 }
 
+
+
+TEST_F(AirWallTest, VOCCarriedWithTheAir) {
+	// the VOC module on the slots of this heat, air and moisture model: the element's VOC density
+	// read from a state slot that nothing else writes during the test, the result written into a
+	// boundary slot of this test's own
+	ASSERT_NO_FATAL_FAILURE(init(project()));
+	ASSERT_NO_FATAL_FAILURE(evaluateAt(3600));
+	ModelImpl & m = *ModelImpl::m_self;
+	HYGRION_MODEL::ModuleBCFluxAirConvectionVOC voc;
+	voc.m_intrinsicVOCDensityIndex = test::slot(KOR::Quantity::STATE, Q::State::AirVelocityMagnitude);
+	voc.m_fluxVOCConvectionIndex = test::slot(KOR::Quantity::BCFLUX, Q::Flux::FluxEnthalpyAirConvection);
+	voc.m_fluxAirConvectionIndex = test::slot(KOR::Quantity::BCFLUX, Q::Flux::FluxAirConvection);
+	double * lower = m.m_sideFluxQuantities[m_lower->m_index];
+	double * upper = m.m_sideFluxQuantities[m_upper->m_index];
+	const double F = wallAirFlux(10);
+	test::state(m_column[9], Q::State::AirVelocityMagnitude) = 2e-6;
+
+	// a material without VOC data: nothing in, nothing out
+	m_messages.m_entries.clear();
+	voc.prepareCalculations(m_lower->m_index);
+	voc.prepareCalculations(m_upper->m_index);
+	voc.updateFlux(m_lower->m_index);
+	voc.updateFlux(m_upper->m_index);
+	EXPECT_EQ(lower[voc.m_fluxVOCConvectionIndex], 0);
+	EXPECT_EQ(upper[voc.m_fluxVOCConvectionIndex], 0);
+	// no VOCDensity climate condition: the outside air is taken as clean, with a warning per side
+	std::size_t warnings = 0;
+	for (const test::MessageCapture::Entry & e : m_messages.m_entries) {
+		if (e.type != KOR::MSG_WARNING)
+			continue;
+		++warnings;
+		EXPECT_EQ(e.text, "Outside pollutant concentration not specified for VOC diffusion boundary condition, "
+						  "assuming clean air (0 mg/m3).");
+		EXPECT_EQ(e.functionId, "[ModuleBCFluxAirConvectionVOC::prepareCalculations]");
+	}
+	EXPECT_EQ(warnings, 2u);
+
+	// with VOC data: the outflow carries the element's density, the inflow clean air, then the
+	// outside density
+	m.m_pollutants.m_vocMaterialIndex[m.m_elements[0].m_material] = 0;
+	voc.prepareCalculations(m_lower->m_index);
+	voc.prepareCalculations(m_upper->m_index);
+	voc.updateFlux(m_lower->m_index);
+	voc.updateFlux(m_upper->m_index);
+	EXPECT_EQ(lower[voc.m_fluxVOCConvectionIndex], 0);
+	EXPECT_NEAR(upper[voc.m_fluxVOCConvectionIndex], F * 2e-6, 1e-20);
+	ClimateCond outside(ClimateCond::CC_VOC_DENSITY);
+	outside.m_currentValue = 5e-7;
+	BoundaryCond & bc = const_cast<BoundaryCond &>(*m_lower->m_interface->m_boundaryConds[BoundaryCond::BC_AIR_CONVECTION][0]);
+	bc.m_climateConds[ClimateCond::CC_VOC_DENSITY] = &outside;
+	voc.updateFlux(m_lower->m_index);
+	EXPECT_NEAR(lower[voc.m_fluxVOCConvectionIndex], F * 5e-7, 1e-20);
+
+	// the gas pressure is required
+	const ClimateCond * pressure = bc.m_climateConds[ClimateCond::CC_GAS_PRESSURE];
+	bc.m_climateConds[ClimateCond::CC_GAS_PRESSURE] = nullptr;
+	EXPECT_EQ(test::stackTexts([&] { voc.prepareCalculations(m_lower->m_index); }),
+			  std::vector<std::string>({"Invalid reference in boundary condition 'Outside air' with type 'Air convection "
+										"(complete gas phase)'.\nA climate condition of type 'Air pressure' needs to be "
+										"specified."}));
+	bc.m_climateConds[ClimateCond::CC_GAS_PRESSURE] = pressure;
+	bc.m_climateConds[ClimateCond::CC_VOC_DENSITY] = nullptr;
+	m.m_pollutants.m_vocMaterialIndex.clear();
+}
 
 TEST(AirLayerContactTest, VelocityDependentContactsFollowTheAirFlowingThroughTheLayer) {
 	// two columns, four rows of 0.1 m: an air-tight wall at 10 C (x 0.05 m) beside an air layer
