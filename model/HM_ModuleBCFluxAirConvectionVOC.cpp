@@ -1,5 +1,7 @@
 #include "HM_ModuleBCFluxAirConvectionVOC.h"
 
+#include <map>
+
 #include <omp.h>
 
 #include <KOR_MessageHandler.h>
@@ -23,7 +25,9 @@ void ModuleBCFluxAirConvectionVOC::prepareCalculations(unsigned int side) {
 	const HYGRION::Element & e = helpers::boundaryElement(s);
 	if (m_vocData.size() != model.m_sides.size())
 		m_vocData.assign(model.m_sides.size(), 0);
-	m_vocData[side] = model.m_pollutants.m_vocMaterialIndex.count(e.m_material) != 0;
+	const std::map<const MM::Material *, unsigned int> & materials = model.m_pollutants.m_vocMaterialIndex;
+	const std::map<const MM::Material *, unsigned int>::const_iterator it = materials.find(e.m_material);
+	m_vocData[side] = it != materials.end() && it->second != static_cast<unsigned int>(-1);
 	if (helpers::airTightElement(e))
 		return;
 	for (const BC * bc : s.m_interface->m_boundaryConds[BC::BC_AIR_CONVECTION]) {
