@@ -411,8 +411,8 @@ TEST_F(AirWallTest, VOCCarriedWithTheAir) {
 TEST(AirLayerContactTest, VelocityDependentContactsFollowTheAirFlowingThroughTheLayer) {
 	// two columns, four rows of 0.1 m: an air-tight wall at 10 C (x 0.05 m) beside an air layer
 	// at 20 C (x 0.02 m, Kg 1e-3 s) through which the air flows upwards, 10 Pa from the bottom
-	// to the top interface of the layer (exchange 1e-3 s/m each); the contact plane between the
-	// columns exchanges heat and vapour with coefficients that grow with the air velocity
+	// interface of the layer to its outlet (exchange 1e-3 s/m each); the contact plane between
+	// the columns exchanges heat and vapour with coefficients that grow with the air velocity
 	test::TempDir dir;
 	test::HygroMaterial wall;
 	wall.name = "Wall";
@@ -434,76 +434,101 @@ TEST(AirLayerContactTest, VelocityDependentContactsFollowTheAirFlowingThroughThe
 		return "\t\t\t\t<KOR:Parameter name=\"" + name + "\" unit=\"" + unit + "\">" + KOR::FormatString("%1").arg(value).str()
 			   + "</KOR:Parameter>\n";
 	};
-	test::HeatProject p;
-	p.m_module = "BEHeatAirMoisture";
-	p.m_extraSimulationParameters = test::simulationParameter("IsothermalTRef", "C", 20) + test::defaultRelativeHumidity(60);
-	p.m_materials = test::materialReference("Wall", "${Project Directory}/Wall.m6")
-					+ test::materialReference("Air", "${Project Directory}/Air.m6");
-	p.m_xSteps = "0.05 0.02";
-	p.m_ySteps = test::steps(4, 0.1);
-	p.m_interfaces = test::detailedInterface("Bottom", {"Air in"}) + test::detailedInterface("Top", {"Air out"});
-	p.m_boundary = airCondition("Air in", 1e-3, 101335, 20, 50) + airCondition("Air out", 1e-3, 101325, 20, 50);
-	p.m_contact = "\t\t\t<ContactCondition name=\"Contact\" type=\"AirMaterialBoundary\" kind=\"ExchangeVelocityDependent\">\n"
-				  + parameter("HeatExchangeCoefficient", "W/m2K", 2) + parameter("HeatExchangeSlope", "J/m3K", 1000)
-				  + parameter("HeatExchangeExponent", "---", 1) + parameter("VaporExchangeCoefficient", "s/m", 1e-8)
-				  + parameter("VaporExchangeSlope", "s2/m2", 1e-6) + parameter("VaporExchangeExponent", "---", 1)
-				  + "\t\t\t</ContactCondition>\n";
-	p.m_initial = "\t\t\t<InitialCondition name=\"Cool\" type=\"Temperature\">\n"
-				  "\t\t\t\t<KOR:Parameter name=\"Value\" unit=\"C\">10</KOR:Parameter>\n"
-				  "\t\t\t</InitialCondition>\n";
-	p.m_assignments = test::assignment("Material", "Element", "Wall", "0 0 0 3")
-					  + test::assignment("Material", "Element", "Air", "1 0 1 3")
-					  + test::assignment("InitialCondition", "Element", "Cool", "0 0 0 3")
-					  + test::assignment("Interface", "Bottom", "Bottom", "1 0 1 0")
-					  + test::assignment("Interface", "Top", "Top", "1 3 1 3")
-					  + test::assignment("ContactCondition", "Right", "Contact", "0 0 0 3");
-	const std::string file = dir.writeFile("layer.h6p", p.text());
-	test::MessageCapture messages;
-	HYGRION_MODEL::Model model;
-	HYGRION::ArgParser args;
-	try {
-		test::initModel(model, args, file);
-	}
-	catch (KOR::Exception & ex) {
-		FAIL() << ex.msgStack();
-	}
-	ModelImpl & m = *ModelImpl::m_self;
-	m.setTime(0);
-	m.setY(m.m_y0.data());
-	ASSERT_EQ(m.ydot(nullptr), STEPRA::ModelInterface::CalculationSuccess);
-	m.setTime(3600);
-	m.setY(m.m_y0.data());
-	ASSERT_EQ(m.ydot(nullptr), STEPRA::ModelInterface::CalculationSuccess);
+	struct Case {
+		const char *	name;
+		const char *	outlet;		///< location of the outlet interface at the layer's top element
+		double			F;			///< dry-air flux density through the y faces of the layer, kg/m2s
+		double			topShare;	///< share of F in the mean y-face flux of the top air element
+	};
+	// the air path in series, per m depth with the bottom face 0.02 m2 and the right face 0.1 m2:
+	// top outlet: 1/(beta 0.02) + 3 * 0.1/(Kg 0.02) + 1/(beta 0.02) = 115000 Pa s/kg;
+	// right outlet: 1/(beta 0.02) + 3 * 0.1/(Kg 0.02) + 1/(beta 0.1) = 75000 Pa s/kg
+	const Case cases[] = {
+		{"outlet at the top: both y faces of the top air element carry the air", "Top", 10.0 / 115000 / 0.02, 1},
+		{"outlet at the side: the top air element lies at the construction's edge, without an upper face", "Right",
+		 10.0 / 75000 / 0.02, 0.5},
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		test::HeatProject p;
+		p.m_module = "BEHeatAirMoisture";
+		p.m_extraSimulationParameters = test::simulationParameter("IsothermalTRef", "C", 20)
+										+ test::defaultRelativeHumidity(60);
+		p.m_materials = test::materialReference("Wall", "${Project Directory}/Wall.m6")
+						+ test::materialReference("Air", "${Project Directory}/Air.m6");
+		p.m_xSteps = "0.05 0.02";
+		p.m_ySteps = test::steps(4, 0.1);
+		p.m_interfaces = test::detailedInterface("Inlet", {"Air in"}) + test::detailedInterface("Outlet", {"Air out"});
+		p.m_boundary = airCondition("Air in", 1e-3, 101335, 20, 50) + airCondition("Air out", 1e-3, 101325, 20, 50);
+		p.m_contact = "\t\t\t<ContactCondition name=\"Contact\" type=\"AirMaterialBoundary\" "
+					  "kind=\"ExchangeVelocityDependent\">\n"
+					  + parameter("HeatExchangeCoefficient", "W/m2K", 2) + parameter("HeatExchangeSlope", "J/m3K", 1000)
+					  + parameter("HeatExchangeExponent", "---", 1) + parameter("VaporExchangeCoefficient", "s/m", 1e-8)
+					  + parameter("VaporExchangeSlope", "s2/m2", 1e-6) + parameter("VaporExchangeExponent", "---", 1)
+					  + "\t\t\t</ContactCondition>\n";
+		p.m_initial = "\t\t\t<InitialCondition name=\"Cool\" type=\"Temperature\">\n"
+					  "\t\t\t\t<KOR:Parameter name=\"Value\" unit=\"C\">10</KOR:Parameter>\n"
+					  "\t\t\t</InitialCondition>\n";
+		p.m_assignments = test::assignment("Material", "Element", "Wall", "0 0 0 3")
+						  + test::assignment("Material", "Element", "Air", "1 0 1 3")
+						  + test::assignment("InitialCondition", "Element", "Cool", "0 0 0 3")
+						  + test::assignment("Interface", "Bottom", "Inlet", "1 0 1 0")
+						  + test::assignment("Interface", c.outlet, "Outlet", "1 3 1 3")
+						  + test::assignment("ContactCondition", "Right", "Contact", "0 0 0 3");
+		const std::string file = dir.writeFile("layer.h6p", p.text());
+		test::MessageCapture messages;
+		HYGRION_MODEL::Model model;
+		HYGRION::ArgParser args;
+		try {
+			test::initModel(model, args, file);
+		}
+		catch (KOR::Exception & ex) {
+			FAIL() << ex.msgStack();
+		}
+		ModelImpl & m = *ModelImpl::m_self;
+		m.setTime(0);
+		m.setY(m.m_y0.data());
+		ASSERT_EQ(m.ydot(nullptr), STEPRA::ModelInterface::CalculationSuccess);
+		m.setTime(3600);
+		m.setY(m.m_y0.data());
+		ASSERT_EQ(m.ydot(nullptr), STEPRA::ModelInterface::CalculationSuccess);
 
-	// the air path: 1/beta + 3 dy/Kg + 1/beta in series; every face of the layer carries F
-	const double F = 10 / (1e3 + 0.3 / 1e-3 + 1e3);
-	unsigned int contacts = 0;
-	for (const HYGRION::Side & s : m.m_sides) {
-		if (s.m_contactCond == nullptr)
-			continue;
-		++contacts;
-		SCOPED_TRACE(s.m_j);
-		ASSERT_EQ(s.m_orientation, HYGRION::Side::X);
-		const unsigned int wallElement = s.m_leftElement->m_n, airElement = s.m_rightElement->m_n;
-		// the bottom and the top air element each have a boundary face: at the construction's edge
-		// the layer's air flux still counts in full
-		const HYGRION::Element & a = *s.m_rightElement;
-		EXPECT_NEAR(sideValue(*a.m_sides[2], Q::Flux::FluxAirConvection), F, 1e-12);
-		EXPECT_NEAR(sideValue(*a.m_sides[3], Q::Flux::FluxAirConvection), F, 1e-12);
-		// velocity along the plane: the mean y-face flux over the air density of the layer element
-		const double rho = test::state(airElement, Q::State::GasPressure)
-						   / (287.1 * test::state(airElement, Q::State::Temperature));
-		const double v = F / rho;
-		EXPECT_NEAR(v, F / 1.2, 0.01 * F);
-		const double dT = test::state(wallElement, Q::State::Temperature) - test::state(airElement, Q::State::Temperature);
-		EXPECT_NEAR(dT, -10, 1e-6);
-		EXPECT_NEAR(sideValue(s, Q::Flux::FluxHeatConduction), dT * (2 + 1000 * v), 1e-9);
-		const double dpv = test::state(wallElement, Q::State::VaporPressure)
-						   - test::state(airElement, Q::State::VaporPressure);
-		const double g = dpv * (1e-8 + 1e-6 * v);
-		EXPECT_NEAR(sideValue(s, Q::Flux::FluxVaporDiffusion), g, 1e-10 * std::fabs(g));
-		// the velocity counts: 1000 v is more than the still-air coefficient
-		EXPECT_GT(1000 * v, 2);
+		unsigned int contacts = 0;
+		for (const HYGRION::Side & s : m.m_sides) {
+			if (s.m_contactCond == nullptr)
+				continue;
+			++contacts;
+			SCOPED_TRACE(s.m_j);
+			ASSERT_EQ(s.m_orientation, HYGRION::Side::X);
+			const unsigned int wallElement = s.m_leftElement->m_n, airElement = s.m_rightElement->m_n;
+			// the lower y face of every air element carries F (the bottom one as boundary flux)
+			const HYGRION::Element & a = *s.m_rightElement;
+			ASSERT_NE(a.m_sides[2], nullptr);
+			EXPECT_NEAR(sideValue(*a.m_sides[2], Q::Flux::FluxAirConvection), c.F, 1e-12);
+			const double share = s.m_j == 3 ? c.topShare : 1;
+			if (share == 1) {
+				ASSERT_NE(a.m_sides[3], nullptr);
+				EXPECT_NEAR(sideValue(*a.m_sides[3], Q::Flux::FluxAirConvection), c.F, 1e-12);
+			}
+			else
+				EXPECT_EQ(a.m_sides[3], nullptr);
+			// velocity along the plane: the mean y-face flux over the air density of the layer
+			// element (a missing face counts 0)
+			const double rho = test::state(airElement, Q::State::GasPressure)
+							   / (287.1 * test::state(airElement, Q::State::Temperature));
+			const double v = share * c.F / rho;
+			EXPECT_NEAR(v, share * c.F / 1.2, 0.01 * c.F);
+			const double dT = test::state(wallElement, Q::State::Temperature)
+							  - test::state(airElement, Q::State::Temperature);
+			EXPECT_NEAR(dT, -10, 1e-6);
+			EXPECT_NEAR(sideValue(s, Q::Flux::FluxHeatConduction), dT * (2 + 1000 * v), 1e-9);
+			const double dpv = test::state(wallElement, Q::State::VaporPressure)
+							   - test::state(airElement, Q::State::VaporPressure);
+			const double g = dpv * (1e-8 + 1e-6 * v);
+			EXPECT_NEAR(sideValue(s, Q::Flux::FluxVaporDiffusion), g, 1e-10 * std::fabs(g));
+			// the velocity counts: 1000 v is more than the still-air coefficient
+			EXPECT_GT(1000 * v, 2);
+		}
+		EXPECT_EQ(contacts, 4u);
 	}
-	EXPECT_EQ(contacts, 4u);
 }
