@@ -78,22 +78,20 @@ void ModuleSourceAirChange::computedQuantities(std::set<ModelQuantity> & quantit
 
 void ModuleSourceAirChange::resolveQuantityIndices() {
 	const ModelImpl & model = *ModelImpl::m_self;
-	m_heat = (model.m_balanceEquationFlags & BET_HEAT) != 0;
-	m_moisture = (model.m_balanceEquationFlags & BET_MOISTURE) != 0;
-	m_pollutant = (model.m_balanceEquationFlags & BET_POLLUTANT) != 0;
+	const unsigned int flags = model.m_balanceEquationFlags;
 	// the element temperature is read with the heat balance only (a moisture balance alone has
 	// no temperature state: IsothermalTRef stands in)
-	if (m_moisture) {
+	if ((flags & BET_MOISTURE) != 0) {
 		m_vaporPressureIndex = model.resolveQuantityIndex(state(QUANTITIES::State::VaporPressure));
 		m_moistureLoadAirChangeIndex = model.resolveQuantityIndex(source(QUANTITIES::Source::MoistureLoadAirChange));
 	}
-	if (m_heat) {
+	if ((flags & BET_HEAT) != 0) {
 		m_temperatureIndex = model.resolveQuantityIndex(state(QUANTITIES::State::Temperature));
 		m_moistureEnthalpyAirChangeIndex =
 			model.resolveQuantityIndex(source(QUANTITIES::Source::MoistureEnthalpyAirChange));
 		m_thermalLoadAirChangeIndex = model.resolveQuantityIndex(source(QUANTITIES::Source::ThermalLoadAirChange));
 	}
-	if (m_pollutant) {
+	if ((flags & BET_POLLUTANT) != 0) {
 		m_vocLoadAirChangeIndex = model.resolveQuantityIndex(source(QUANTITIES::Source::VOCLoadAirChange));
 		m_intrinsicVOCDensityIndex = model.resolveQuantityIndex(state(QUANTITIES::State::IntrinsicVOCDensity));
 	}
@@ -103,13 +101,17 @@ void ModuleSourceAirChange::resolveQuantityIndices() {
 void ModuleSourceAirChange::updateSources(unsigned int element) {
 	const ModelImpl & model = *ModelImpl::m_self;
 	double * sources = ModelImpl::m_self->m_elementSourceQuantities[element].data();
-	if (m_moisture)
+	// the balances of the model: those whose source index was resolved
+	const bool heat = m_thermalLoadAirChangeIndex != UNUSED_INDEX;
+	const bool moisture = m_moistureLoadAirChangeIndex != UNUSED_INDEX;
+	const bool pollutant = m_vocLoadAirChangeIndex != UNUSED_INDEX;
+	if (moisture)
 		sources[m_moistureLoadAirChangeIndex] = 0;
-	if (m_heat) {
+	if (heat) {
 		sources[m_thermalLoadAirChangeIndex] = 0;
 		sources[m_moistureEnthalpyAirChangeIndex] = 0;
 	}
-	if (m_pollutant)
+	if (pollutant)
 		sources[m_vocLoadAirChangeIndex] = 0;
 	const FC * fc = activeParametrization(model.m_elements[element], FC::FC_AIR_CHANGE);
 	if (fc == nullptr)
@@ -127,24 +129,24 @@ void ModuleSourceAirChange::updateSources(unsigned int element) {
 													: rateClimate->m_currentValue;
 
 	const double * states = model.m_elementStateQuantities[element].data();
-	if (m_heat || m_moisture) {
+	if (heat || moisture) {
 		// set-up checked every condition's references (prepareCalculations)
 		const double Tout = fc->m_climateConds[CC::CC_TEMPERATURE]->m_currentValue;
-		const double Tin = m_heat ? states[m_temperatureIndex]
-								  : model.m_project.m_init.m_para[HYGRION::Init::SP_ISOTHERMAL_TREF].value;
-		if (m_heat)
+		const double Tin = heat ? states[m_temperatureIndex]
+								: model.m_project.m_init.m_para[HYGRION::Init::SP_ISOTHERMAL_TREF].value;
+		if (heat)
 			sources[m_thermalLoadAirChangeIndex] = KOR::C_AIR * KOR::RHO_AIR * (Tout - Tin) * n;
-		if (m_moisture) {
+		if (moisture) {
 			const double phiOut = fc->m_climateConds[CC::CC_RELATIVE_HUMIDITY]->m_currentValue;
 			const double rhoVOut = phiOut * KOR::saturation_vapor_pressure(Tout) / (KOR::R_VAPOR * Tout);
 			const double rhoVIn = states[m_vaporPressureIndex] / (KOR::R_VAPOR * Tin);
 			sources[m_moistureLoadAirChangeIndex] = (rhoVOut - rhoVIn) * n;
-			if (m_heat)
+			if (heat)
 				sources[m_moistureEnthalpyAirChangeIndex] = n * (rhoVOut * (KOR::C_VAPOR * Tout + KOR::H_EVAP)
 																 - rhoVIn * (KOR::C_VAPOR * Tin + KOR::H_EVAP));
 		}
 	}
-	if (m_pollutant) {
+	if (pollutant) {
 		const CC * outside = fc->m_climateConds[CC::CC_VOC_DENSITY];
 		const double rhoOut = outside != nullptr ? outside->m_currentValue : 0.0;
 		sources[m_vocLoadAirChangeIndex] = (rhoOut - states[m_intrinsicVOCDensityIndex]) * n;

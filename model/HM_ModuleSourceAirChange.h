@@ -26,7 +26,9 @@ public:
 	void resolveQuantityIndices() override;
 	void updateSources(unsigned int element) override;
 
-	/*! Index of a quantity of a balance the model does not have. */
+	/*! Index of a quantity of a balance the model does not have: a source index with this value
+		marks the balance as absent.
+	*/
 	static constexpr unsigned int UNUSED_INDEX = 99999;
 
 	unsigned int	m_moistureLoadAirChangeIndex;
@@ -36,12 +38,6 @@ public:
 	unsigned int	m_moistureEnthalpyAirChangeIndex;
 	unsigned int	m_intrinsicVOCDensityIndex;
 	unsigned int	m_vocLoadAirChangeIndex;
-
-private:
-	/*! The balances of the model, taken at the resolution of the indices. */
-	bool			m_heat = false;
-	bool			m_moisture = false;
-	bool			m_pollutant = false;
 };
 
 } // namespace HYGRION_MODEL

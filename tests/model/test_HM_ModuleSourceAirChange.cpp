@@ -11,6 +11,7 @@
 #include <KOR_PhysicsFunctions.h>
 
 #include <HM_ModelImpl.h>
+#include <HM_ModuleSourceAirChange.h>
 #include <HM_Quantities.h>
 
 #include "SourceProject.h"
@@ -143,6 +144,35 @@ TEST_F(AirChangeTest, MoistureWithoutHeatUsesTheIsothermalTemperature) {
 	EXPECT_THROW(test::slot(KOR::Quantity::SOURCE, Q::Source::ThermalLoadAirChange), KOR::Exception);
 }
 
+
+
+TEST_F(AirChangeTest, VOCExchangedWithOutsideAir) {
+	// the VOC branch on slots of a heat model (a pollutant balance offers the real ones): the
+	// element's VOC density read from a state slot set here, the load written into the unused
+	// vapour enthalpy slot
+	ASSERT_NO_FATAL_FAILURE(init(project("BEHeat"), cavity(ONE_PER_HOUR)));
+	HYGRION_MODEL::ModuleSourceAirChange * module =
+		dynamic_cast<HYGRION_MODEL::ModuleSourceAirChange *>(test::sourceModule("SourceAirChange"));
+	ASSERT_NE(module, nullptr);
+	EXPECT_EQ(module->m_vocLoadAirChangeIndex, HYGRION_MODEL::ModuleSourceAirChange::UNUSED_INDEX);
+	EXPECT_EQ(module->m_moistureLoadAirChangeIndex, HYGRION_MODEL::ModuleSourceAirChange::UNUSED_INDEX);
+	module->m_vocLoadAirChangeIndex = test::slot(KOR::Quantity::SOURCE, Q::Source::MoistureEnthalpyAirChange);
+	module->m_intrinsicVOCDensityIndex = test::slot(KOR::Quantity::STATE, Q::State::ThermalConductivity);
+	test::state(0, Q::State::ThermalConductivity) = 4e-6;
+	// without VOCDensity the outside air is clean: -rho_VOC,in n
+	module->updateSources(0);
+	EXPECT_NEAR(test::source(0, Q::Source::MoistureEnthalpyAirChange), -4e-6 / 3600, 1e-20);
+	EXPECT_NEAR(test::source(0, Q::Source::ThermalLoadAirChange), -6.73461, 5e-6);
+	// with it, the difference of the two densities
+	HYGRION::ClimateCond outside(HYGRION::ClimateCond::CC_VOC_DENSITY);
+	outside.m_currentValue = 1e-6;
+	HYGRION::FieldCond & fc = *test::modelFieldCondition("Cavity");
+	fc.m_climateConds[HYGRION::ClimateCond::CC_VOC_DENSITY] = &outside;
+	module->updateSources(0);
+	EXPECT_NEAR(test::source(0, Q::Source::MoistureEnthalpyAirChange), (1e-6 - 4e-6) / 3600, 1e-20);
+	fc.m_climateConds[HYGRION::ClimateCond::CC_VOC_DENSITY] = nullptr;
+	module->m_vocLoadAirChangeIndex = HYGRION_MODEL::ModuleSourceAirChange::UNUSED_INDEX;
+}
 
 TEST_F(AirChangeTest, EveryAssignedConditionNeedsItsClimateReferences) {
 	const std::string type = "Air exchange with ambient air for a given air change rate";
