@@ -12,6 +12,10 @@
 #include "HM_BalanceEquationTypes.h"
 
 // Module classes of the creation tables below, one include per class.
+#include "HM_ModuleBCFluxAirConvectionEnthalpy.h"
+#include "HM_ModuleBCFluxAirConvectionMoisture.h"
+#include "HM_ModuleBCFluxAirConvectionMoistureEnthalpy.h"
+#include "HM_ModuleBCFluxAirConvectionVOC.h"
 #include "HM_ModuleBCFluxHeatConduction.h"
 #include "HM_ModuleBCFluxLongWaveRadiation.h"
 #include "HM_ModuleBCFluxMoistureEnthalpy.h"
@@ -50,6 +54,7 @@
 #include "HM_ModuleFluxVOCDiffusion.h"
 #include "HM_ModuleFluxVaporDiffusion.h"
 #include "HM_ModuleFluxVaporDiffusionAnisotropic.h"
+#include "HM_ModuleSourceAirChange.h"
 #include "HM_ModuleSourceControlledHeating.h"
 #include "HM_ModuleSourceEnergy.h"
 #include "HM_ModuleSourceGroundWaterFlow.h"
@@ -178,6 +183,11 @@ const std::vector<Registration<AbstractModuleFlux> > & fluxModules() {
 		{ "BCFluxShortWaveRadiation", &newFlux<ModuleBCFluxShortWaveRadiation> },
 		{ "BCFluxLongWaveRadiation", &newFlux<ModuleBCFluxLongWaveRadiation> },
 		{ "BCFluxSolutionContact", &newFlux<ModuleBCFluxSolutionContact> },
+		// air convection across the boundary
+		{ "BCFluxAirConvectionEnthalpy", &newFlux<ModuleBCFluxAirConvectionEnthalpy> },
+		{ "BCFluxAirConvectionMoisture", &newFlux<ModuleBCFluxAirConvectionMoisture> },
+		{ "BCFluxAirConvectionMoistureEnthalpy", &newFlux<ModuleBCFluxAirConvectionMoistureEnthalpy> },
+		{ "BCFluxAirConvectionVOC", &newFlux<ModuleBCFluxAirConvectionVOC> },
 	};
 	return modules;
 }
@@ -196,6 +206,8 @@ const std::vector<Registration<AbstractModuleSource> > & sourceModules() {
 		{ "SourceRainPenetration", &newSource<ModuleSourceRainPenetration> },
 		{ "SourceSaltCrystallization", &newSource<ModuleSourceSaltCrystallization> },
 		{ "SourceVolumeAbsorption", &newSource<ModuleSourceVolumeAbsorption> },
+		// exchange of cavity air with outside air
+		{ "SourceAirChange", &newSource<ModuleSourceAirChange> },
 	};
 	return modules;
 }
