@@ -621,6 +621,15 @@ TEST_F(PollutantModulesTest, VOCCarriedByTheAirFlow) {
 		convection->updateFlux(s.m_index);
 		EXPECT_NEAR(f[fv], c[1], 1e-20) << c[0];
 	}
+	// a new time: the air part computes the pressure field of the closed wall (no flow) from the
+	// temperature state it is given, the isothermal reference
+	ModelImpl & model = *ModelImpl::m_self;
+	model.setTime(3600);
+	ASSERT_EQ(model.ydot(nullptr), STEPRA::ModelInterface::CalculationSuccess);
+	EXPECT_NE(dynamic_cast<HYGRION_MODEL::ModuleBEAir *>(model.m_moduleBE.get())->m_airSolver, nullptr);
+	for (unsigned int i = 0; i < 6; ++i)
+		EXPECT_NEAR(state(i, Q::State::GasPressure), 101325, 1e-6) << i;
+	EXPECT_EQ(f[fa], 0);
 }
 
 
