@@ -28,9 +28,25 @@ const unsigned int MAX_BINARY_TABLE_SIZE = 10000;
 	throw Exception("Linear spline not properly initialized!", "[LinearSpline::value]");
 }
 
-/*! Index of the first x not less than the argument; x.size() when the argument exceeds all. */
+/*! Index of the first x not less than the argument; x.size() when the argument exceeds all
+	(0 for a NaN argument), as std::lower_bound finds it. The halving step is a conditional move
+	rather than a branch: look-ups at scattered arguments (every element of a model evaluation
+	looks up its own moisture content in tables of up to a thousand points) do not pay a
+	mispredicted branch per step.
+*/
 inline std::size_t locate(const std::vector<double> & x, double arg) {
-	return static_cast<std::size_t>(std::lower_bound(x.begin(), x.end(), arg) - x.begin());
+	std::size_t len = x.size();
+	if (len == 0)
+		return 0;
+	const double * a = x.data();
+	// the result lies in [lo, lo + len]
+	std::size_t lo = 0;
+	while (len > 1) {
+		const std::size_t half = len / 2;
+		lo = a[lo + half - 1] < arg ? lo + half : lo;
+		len -= half;
+	}
+	return lo + (a[lo] < arg ? 1 : 0);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -89,6 +90,43 @@ TEST(LinearSpline, InterpolationAndContinuation) {
 	EXPECT_DOUBLE_EQ(t.slope(2.1), 0);
 	EXPECT_DOUBLE_EQ(t.value(3), 3);
 }
+
+// Tables of every size from 2 to 40 points with uneven spacing: at each table point, between
+// neighbours, beyond both ends and for NaN the look-up takes the interval std::lower_bound names
+// (the interpolation formula written out here), and the step function its left point.
+TEST(LinearSpline, LookUpFindsTheIntervalOfEveryArgument) {
+	for (std::size_t n = 2; n <= 40; ++n) {
+		Vec x(n), y(n);
+		for (std::size_t i = 0; i < n; ++i) {
+			x[i] = 0.1 * static_cast<double>(i * i) + 0.37 * static_cast<double>(i) - 2;
+			y[i] = std::sin(1.0 + static_cast<double>(i));
+		}
+		KOR::LinearSpline s = makeSpline(x, y);
+		Vec args = {x.front() - 1, x.back() + 1};
+		for (std::size_t i = 0; i < n; ++i) {
+			args.push_back(x[i]);
+			if (i + 1 < n)
+				args.push_back(0.3 * x[i] + 0.7 * x[i + 1]);
+		}
+		for (double a : args) {
+			const std::size_t k = static_cast<std::size_t>(std::lower_bound(x.begin(), x.end(), a) - x.begin());
+			double expected;
+			if (k == n)
+				expected = y[n - 1];
+			else if (k == 0)
+				expected = y[0];
+			else {
+				const double t = (a - x[k - 1]) / (x[k] - x[k - 1]);
+				expected = t * y[k] + (1 - t) * y[k - 1];
+			}
+			EXPECT_EQ(s.value(a), expected) << "n = " << n << ", x = " << a;
+			const double step = k == n ? y[n - 1] : (k == 0 || a == x[k] ? y[k] : y[k - 1]);
+			EXPECT_EQ(s.nonInterpolatedValue(a), step) << "n = " << n << ", x = " << a;
+		}
+		EXPECT_EQ(s.value(std::numeric_limits<double>::quiet_NaN()), y[0]) << n;
+	}
+}
+
 
 TEST(LinearSpline, OnePointAndUnmadeSplines) {
 	KOR::LinearSpline one = makeSpline({2}, {7});
