@@ -610,16 +610,23 @@ TEST_F(PollutantModulesTest, VOCCarriedByTheAirFlow) {
 	HYGRION_MODEL::AbstractModuleFlux * convection = test::fluxModule("FluxAirConvectionVOC");
 	ASSERT_NE(convection, nullptr);
 	const HYGRION::Side & s = *cell(2).m_sides[1];		// board | cavity
+	// the dry-air mass flux passes F_a / rho_air m3 of air, rho_air = p_g / (287.1 T) of the
+	// upwind element: the board at the isothermal 20 C and 101325 Pa (1.203909 kg/m3), the cavity
+	// set to 30 C and 100000 Pa (1.148971 kg/m3)
+	EXPECT_NEAR(state(2, Q::State::Temperature), 293.15, 1e-12);
+	EXPECT_NEAR(state(2, Q::State::GasPressure), 101325, 1e-9);
+	state(3, Q::State::Temperature) = 303.15;
+	state(3, Q::State::GasPressure) = 100000;
 	state(2, Q::State::IntrinsicVOCDensity) = 4e-4;
 	state(3, Q::State::IntrinsicVOCDensity) = 1e-4;
 	double * f = m.m_sideFluxQuantities[s.m_index];
 	const unsigned int fa = test::slot(KOR::Quantity::FLUX, Q::Flux::FluxAirConvection);
 	const unsigned int fv = test::slot(KOR::Quantity::FLUX, Q::Flux::FluxVOCConvection);
-	const double cases[][2] = { {1e-6, 1e-6 * 4e-4}, {-2e-6, -2e-6 * 1e-4}, {0, 0} };
+	const double cases[][2] = { {1e-6, 1e-6 * 4e-4 / 1.203909}, {-2e-6, -2e-6 * 1e-4 / 1.148971}, {0, 0} };
 	for (const auto & c : cases) {
 		f[fa] = c[0];
 		convection->updateFlux(s.m_index);
-		EXPECT_NEAR(f[fv], c[1], 1e-20) << c[0];
+		EXPECT_NEAR(f[fv], c[1], 1e-6 * std::fabs(c[1])) << c[0];
 	}
 	// a new time: the air part computes the pressure field of the closed wall (no flow) from the
 	// temperature state it is given, the isothermal reference
