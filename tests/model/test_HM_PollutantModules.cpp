@@ -48,6 +48,13 @@ const double RHOSAT_20 = 0.0369 + 0.104 * 20 / 25;					// 0.1201 kg/m3
 const double K_BOARD_23 = 1e-9 * K_GYPSUM / (RV * 296.15);
 const double K_AIR_23 = DAIR_23 / (RV * 296.15);
 
+/*! The data of a material flagged as air. */
+test::MaterialData airFlagged() {
+	test::MaterialData air;
+	air.flags = "AIR";
+	return air;
+}
+
 /*! A pollutant model of a wall of 10 mm cells: board (the test brick mapped to "Gypsum") in
 	cells 0..2, an air cavity (mapped to "Air") in 3..4 (20 mm each), and, with 'tightCell', a
 	cell 5 of an unmapped (VOC-tight) material; interfaces "Left" and "Right" at both ends.
@@ -56,6 +63,7 @@ struct VocWall {
 	std::string		module = "BEPollutant";
 	bool			tightCell = true;
 	std::string		boardText = test::materialText("Board", test::MaterialData());
+	std::string		cavityText = test::materialText("Cavity", airFlagged());
 	std::string		extraSimulation;	///< further simulation parameters
 	std::string		leftConditions;		///< BCReference elements of "Left"
 	std::string		rightConditions;	///< BCReference elements of "Right"
@@ -66,10 +74,8 @@ struct VocWall {
 
 	/*! The project text; the files of the materials written into 'dir'. */
 	std::string text(test::TempDir & dir) {
-		test::MaterialData air;
-		air.flags = "AIR";
 		dir.writeFile("Board_1.m6", boardText);
-		dir.writeFile("Cavity_2.m6", test::materialText("Cavity", air));
+		dir.writeFile("Cavity_2.m6", cavityText);
 		dir.writeFile("Tight_3.m6", test::materialText("Tight", test::MaterialData()));
 		p.m_module = module;
 		p.m_extraSimulationParameters += extraSimulation;
@@ -640,12 +646,21 @@ TEST_F(PollutantModulesTest, VOCCarriedByTheAirFlow) {
 }
 
 
-TEST(PollutantWall, EmissionCaseClosesVOCMassBalance) {
-	// A gypsum board of 30 mm loaded with 1000 mg/m3 of adsorbed toluene behind an air cavity of
-	// 40 mm, the cavity open to outside air free of toluene (beta 2e-3 m/s, 23 C); the board's
-	// back tight. Two days in steps of at most 10 min, hourly outputs: the change of the VOC mass
-	// in the wall (gas and adsorbed, space integrals) equals the time integral of the boundary
-	// VOC flux, within 1e-3 of the gross exchange.
+namespace {
+
+/*! The emission case: a gypsum board of 30 mm loaded with 1000 mg/m3 of adsorbed toluene behind
+	an air cavity of 40 mm, the cavity open to outside air free of toluene (beta 2e-3 m/s, 23 C).
+	Without air flow ('airFlow' false) the board's back is tight. With air flow the model has the
+	air balance (isothermal at 23 C) and outside air free of toluene is pressed through board and
+	cavity: 100 Pa more at the board's back than at the cavity's side (exchange 1e-6 s/m on both
+	sides, KG 1e-8 s in the board, 1e-6 s in the cavity: a dry-air flux of about 100 / 5e6 kg/m2s,
+	some 300 pore volumes of the board in two days). The air flushes the board's pores into the
+	cavity, so that the whole load leaves; about 1 % of it leaves with the air.
+	Two days in steps of at most 10 min, hourly outputs: the change of the VOC mass in the wall
+	(gas and adsorbed, space integrals) equals the time integral of the boundary VOC fluxes, within
+	1e-3 of the gross exchange.
+*/
+void runEmissionCase(bool airFlow) {
 	test::TempDir dir;
 	VocWall wall;
 	wall.tightCell = false;
@@ -655,6 +670,22 @@ TEST(PollutantWall, EmissionCaseClosesVOCMassBalance) {
 	wall.p.m_boundary = vocCondition("Outside", "Exchange", 2e-3, climateReference("VOCDensity", "0 µg/m3")
 																 + climateReference("Temperature", "23 C"));
 	wall.rightConditions = bcReference("Outside");
+	if (airFlow) {
+		wall.module = "BEAirPollutant";
+		wall.extraSimulation = test::simulationParameter("IsothermalTRef", "C", 23);
+		const std::string from = "KG                       = 1e-12 s";
+		wall.boardText.replace(wall.boardText.find(from), from.size(), "KG                       = 1e-08 s");
+		wall.cavityText.replace(wall.cavityText.find(from), from.size(), "KG                       = 1e-06 s");
+		auto air = [](const std::string & name, const std::string & pressure) {
+			return "\t\t\t<BoundaryCondition name=\"" + name + "\" type=\"AirConvection\" kind=\"Exchange\">\n"
+				   "\t\t\t\t<KOR:Parameter name=\"ExchangeCoefficient\" unit=\"s/m\">1e-6</KOR:Parameter>\n"
+				   + climateReference("GasPressure", pressure + " Pa") + climateReference("Temperature", "23 C")
+				   + climateReference("VOCDensity", "0 µg/m3") + "\t\t\t</BoundaryCondition>\n";
+		};
+		wall.p.m_boundary += air("Back air", "101425") + air("Front air", "101325");
+		wall.leftConditions = bcReference("Back air");
+		wall.rightConditions += bcReference("Front air");
+	}
 	auto output = [](const std::string & name, const std::string & quantity, const std::string & unit,
 					 const std::string & time, const std::string & space) {
 		return "\t\t\t<OutputFile name=\"" + name + "\">\n"
@@ -664,20 +695,26 @@ TEST(PollutantWall, EmissionCaseClosesVOCMassBalance) {
 			   "\t\t\t\t<OutputGrid>hourly</OutputGrid>\n"
 			   "\t\t\t</OutputFile>\n";
 	};
-	wall.p.m_extraSections = "\t<Outputs>\n\t\t<OutputGrids>\n\t\t\t<OutputGrid name=\"hourly\">\n\t\t\t\t<Interval>\n"
-							 "\t\t\t\t\t<KOR:Parameter name=\"Duration\" unit=\"d\">0</KOR:Parameter>\n"
-							 "\t\t\t\t\t<KOR:Parameter name=\"StepSize\" unit=\"h\">1</KOR:Parameter>\n"
-							 "\t\t\t\t</Interval>\n\t\t\t</OutputGrid>\n\t\t</OutputGrids>\n\t\t<OutputFiles>\n"
-							 + output("gas", "VOCMassDensityGas", "kg", "None", "Integral")
-							 + output("adsorbed", "VOCMassDensityAdsorbed", "kg", "None", "Integral")
-							 + output("gain", "FluxVOCDiffusion", "kg/m2", "Integral", "Single")
-							 + output("flux", "FluxVOCDiffusion", "kg/m2s", "None", "Single")
-							 + "\t\t</OutputFiles>\n\t</Outputs>\n";
+	std::string outputs = output("gas", "VOCMassDensityGas", "kg", "None", "Integral")
+						  + output("adsorbed", "VOCMassDensityAdsorbed", "kg", "None", "Integral")
+						  + output("gain", "FluxVOCDiffusion", "kg/m2", "Integral", "Single")
+						  + output("flux", "FluxVOCDiffusion", "kg/m2s", "None", "Single");
 	wall.p.m_assignments = test::assignment("InitialCondition", "Element", "Emission", "0 0 2 0")
 						   + test::assignment("Output", "Element", "gas", "0 0 4 0")
 						   + test::assignment("Output", "Element", "adsorbed", "0 0 4 0")
 						   + test::assignment("Output", "Right", "gain", "4 0 4 0")
 						   + test::assignment("Output", "Right", "flux", "4 0 4 0");
+	if (airFlow) {
+		outputs += output("carried out", "FluxVOCConvection", "kg/m2", "Integral", "Single")
+				   + output("carried in", "FluxVOCConvection", "kg/m2", "Integral", "Single");
+		wall.p.m_assignments += test::assignment("Output", "Right", "carried out", "4 0 4 0")
+								+ test::assignment("Output", "Left", "carried in", "0 0 0 0");
+	}
+	wall.p.m_extraSections = "\t<Outputs>\n\t\t<OutputGrids>\n\t\t\t<OutputGrid name=\"hourly\">\n\t\t\t\t<Interval>\n"
+							 "\t\t\t\t\t<KOR:Parameter name=\"Duration\" unit=\"d\">0</KOR:Parameter>\n"
+							 "\t\t\t\t\t<KOR:Parameter name=\"StepSize\" unit=\"h\">1</KOR:Parameter>\n"
+							 "\t\t\t\t</Interval>\n\t\t\t</OutputGrid>\n\t\t</OutputGrids>\n\t\t<OutputFiles>\n"
+							 + outputs + "\t\t</OutputFiles>\n\t</Outputs>\n";
 	const std::string file = dir.writeFile("wall.h6p", wall.text(dir));
 	test::MessageCapture messages;
 	HYGRION_MODEL::Model model;
@@ -702,11 +739,25 @@ TEST(PollutantWall, EmissionCaseClosesVOCMassBalance) {
 	EXPECT_NEAR(gas.values.front()[0] + adsorbed.values.front()[0], 0.03 * 1e-3, 1e-15);
 	const double stored = gas.values.back()[0] + adsorbed.values.back()[0] - gas.values.front()[0]
 						  - adsorbed.values.front()[0];
-	const double inflow = gain.values.back()[0] - gain.values.front()[0];
+	double inflow = gain.values.back()[0] - gain.values.front()[0];
 	// the VOC leaves only: the gross exchange is what left (the hourly samples miss the
 	// steep start, so their sum is no measure of it)
 	for (std::size_t i = 1; i < gas.times.size(); ++i)
 		EXPECT_LE(flux.values[i][0], 0) << i;
+	if (airFlow) {
+		// clean air comes in at the back and carries nothing; the air that leaves through the
+		// cavity carries a share of the VOC out
+		const test::Rows in = test::readRows(results + "carried in.h6o");
+		const test::Rows out = test::readRows(results + "carried out.h6o");
+		ASSERT_EQ(in.times, gas.times);
+		ASSERT_EQ(out.times, gas.times);
+		EXPECT_EQ(in.values.back()[0], 0);
+		const double carried = out.values.back()[0] - out.values.front()[0];
+		EXPECT_LT(carried, 0);
+		EXPECT_GT(carried / inflow, 0.005) << "carried " << carried << ", diffusion " << inflow;
+		::testing::Test::RecordProperty("carriedFraction", std::to_string(carried / (inflow + carried)));
+		inflow += carried;
+	}
 	const double gross = std::fabs(inflow);
 	// a sizeable part of the load has left (two thirds)
 	EXPECT_LT(stored, -0.5 * 3e-5);
@@ -722,4 +773,16 @@ TEST(PollutantWall, EmissionCaseClosesVOCMassBalance) {
 		<< "stored " << stored << ", inflow " << inflow << ", relative " << (stored - inflow) / gross;
 	::testing::Test::RecordProperty("relativeImbalance", std::to_string((stored - inflow) / gross));
 	::testing::Test::RecordProperty("emittedFraction", std::to_string(-stored / 3e-5));
+}
+
+} // namespace
+
+
+TEST(PollutantWall, EmissionCaseClosesVOCMassBalance) {
+	runEmissionCase(false);
+}
+
+
+TEST(PollutantWall, EmissionCaseWithAirFlowClosesVOCMassBalance) {
+	runEmissionCase(true);
 }
