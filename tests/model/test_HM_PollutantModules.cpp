@@ -566,6 +566,98 @@ TEST_F(PollutantModulesTest, CombinedModulesWithPollutantBalance) {
 }
 
 
+TEST_F(PollutantModulesTest, HeatAirPollutantWallCarriesHeatAndVOCWithTheAir) {
+	// board (KG 1e-8 s) and cavity (KG 1e-6 s) at 20 C, 1000 mg/m3 adsorbed on the board; air of
+	// 0 C with 500 ug/m3 toluene pressed in at the board's back (101425 Pa), out at the cavity's
+	// side (101325 Pa, 23 C), both with the exchange coefficient 1e-6 s/m; the cavity's side also
+	// exchanges VOC by diffusion
+	VocWall wall;
+	wall.module = "BEHeatAirPollutant";
+	wall.tightCell = false;
+	const std::string from = "KG                       = 1e-12 s";
+	wall.boardText.replace(wall.boardText.find(from), from.size(), "KG                       = 1e-08 s");
+	wall.cavityText.replace(wall.cavityText.find(from), from.size(), "KG                       = 1e-06 s");
+	auto air = [](const std::string & name, const std::string & pressure, const std::string & temperature,
+				  const std::string & voc) {
+		return "\t\t\t<BoundaryCondition name=\"" + name + "\" type=\"AirConvection\" kind=\"Exchange\">\n"
+			   "\t\t\t\t<KOR:Parameter name=\"ExchangeCoefficient\" unit=\"s/m\">1e-6</KOR:Parameter>\n"
+			   + climateReference("GasPressure", pressure + " Pa") + climateReference("Temperature", temperature + " C")
+			   + climateReference("VOCDensity", voc + " µg/m3") + "\t\t\t</BoundaryCondition>\n";
+	};
+	wall.p.m_boundary = air("Back air", "101425", "0", "500") + air("Front air", "101325", "23", "0")
+						+ vocCondition("Outside", "Exchange", 2e-3, climateReference("VOCDensity", "0 µg/m3")
+																	 + climateReference("Temperature", "23 C"));
+	wall.leftConditions = bcReference("Back air");
+	wall.rightConditions = bcReference("Front air") + bcReference("Outside");
+	wall.p.m_initial = vocMass("Emission", 1000);
+	wall.p.m_assignments = test::assignment("InitialCondition", "Element", "Emission", "0 0 2 0");
+	const std::optional<KOR::Exception> error = init(wall);
+	ASSERT_FALSE(error) << error->msgStack();
+	ModelImpl & m = *ModelImpl::m_self;
+
+	// the air balance is part of the model, with the air convection of heat and VOC
+	EXPECT_EQ(m.m_balanceEquationFlags, HYGRION_MODEL::BET_HEAT | HYGRION_MODEL::BET_POLLUTANT
+										| (HYGRION_MODEL::BET_POLLUTANT + 1) | HYGRION_MODEL::BET_AIR);
+	for (const char * id : {"FluxAirConvectionEnthalpy", "FluxAirConvectionVOC", "BCFluxAirConvectionEnthalpy",
+							"BCFluxAirConvectionVOC"})
+		EXPECT_NE(test::fluxModule(id), nullptr) << id;
+
+	// the first new time: the air field. Resistances in series (s/m): 1e6 outside, 0.01/1e-8 twice
+	// in the board, 0.005/1e-8 + 0.01/1e-6 from board to cavity, 0.02/1e-6 in the cavity, 1e6
+	// outside (the boundary half-cells carry none): 4.53e6 for 100 Pa
+	ASSERT_EQ(m.setTime(3600), STEPRA::ModelInterface::CalculationSuccess);
+	m.setY(m.m_y0.data());
+	ASSERT_EQ(m.ydot(nullptr), STEPRA::ModelInterface::CalculationSuccess);
+	const double F = 100 / 4.53e6;
+	const HYGRION::Side & lower = *cell(0).m_sides[0];
+	const HYGRION::Side & upper = *cell(4).m_sides[1];
+	ASSERT_NE(lower.m_interface, nullptr);
+	ASSERT_NE(upper.m_interface, nullptr);
+	auto bcFlux = [&](const HYGRION::Side & s, const char * name) {
+		return m.m_sideFluxQuantities[s.m_index][test::slot(KOR::Quantity::BCFLUX, name)];
+	};
+	EXPECT_NEAR(bcFlux(lower, Q::Flux::FluxAirConvection), F, 1e-9 * F);
+	EXPECT_NEAR(bcFlux(upper, Q::Flux::FluxAirConvection), F, 1e-9 * F);
+	// in: the outside air at 0 C and 101425 Pa (1.293334 kg/m3) with its toluene; out: the
+	// cavity's air at 20 C
+	EXPECT_NEAR(bcFlux(lower, Q::Flux::FluxEnthalpyAirConvection), F * 1006 * 273.15, 1e-9);
+	EXPECT_NEAR(bcFlux(lower, Q::Flux::FluxVOCConvection), F * 5e-7 / 1.293334, 1e-6 * F * 5e-7);
+	EXPECT_NEAR(bcFlux(upper, Q::Flux::FluxEnthalpyAirConvection), F * 1006 * 293.15, 1e-9);
+	// the board's air carries its toluene into the cavity
+	const HYGRION::Side & boardCavity = *cell(2).m_sides[1];
+	const double rhoBoard = state(2, Q::State::IntrinsicVOCDensity);
+	const double pgBoard = state(2, Q::State::GasPressure);
+	EXPECT_NEAR(pgBoard, 101425 - F * (1e6 + 0.02 / 1e-8), 1e-6);
+	EXPECT_NEAR(m.m_sideFluxQuantities[boardCavity.m_index][test::slot(KOR::Quantity::FLUX, Q::Flux::FluxVOCConvection)],
+				F * rhoBoard * 287.1 * 293.15 / pgBoard, 1e-9 * F * rhoBoard);
+
+	// energy and VOC (gas and adsorbed) balances: what the elements store is what comes in
+	// through the boundary sides (a boundary side's flux points into the construction at the
+	// lower boundary, out of it at the upper); round-off measured against the gross exchange,
+	// the boundary fluxes and what each element stores (the board's phase exchange)
+	ASSERT_EQ(m.m_nEquations, 3u);
+	const std::vector<std::vector<unsigned int> > balances = { {0}, {1, 2} };
+	for (const std::vector<unsigned int> & equations : balances) {
+		double stored = 0, inflow = 0, gross = 0;
+		for (unsigned int k : equations) {
+			for (const HYGRION::Element & e : m.m_elements) {
+				stored += e.m_V * m.m_ydot[3 * e.m_n + k];
+				gross += std::fabs(e.m_V * m.m_ydot[3 * e.m_n + k]);
+			}
+			for (const HYGRION::Side & s : m.m_sides) {
+				if (s.m_interface == nullptr)
+					continue;
+				const double q = m.m_sideFluxQuantities[s.m_index][k] * s.m_area;
+				inflow += s.m_rightElement != nullptr ? q : -q;
+				gross += std::fabs(q);
+			}
+		}
+		ASSERT_GT(gross, 0) << equations.front();
+		EXPECT_NEAR(stored, inflow, 1e-12 * gross) << equations.front();
+	}
+}
+
+
 TEST_F(PollutantModulesTest, CombinedModuleSetUpErrors) {
 	struct Case {
 		const char *	module;
