@@ -878,3 +878,48 @@ TEST(PollutantWall, EmissionCaseClosesVOCMassBalance) {
 TEST(PollutantWall, EmissionCaseWithAirFlowClosesVOCMassBalance) {
 	runEmissionCase(true);
 }
+
+
+namespace {
+
+/*! A heat and pollutant wall with 500 mg/m3 of gas in the cavity, whose air is exchanged once per
+	hour with outside air of 0 C, clean or with 100 mg/m3 of VOC.
+*/
+class AirChangeVOCTest : public PollutantModulesTest {
+protected:
+	void check(bool outsideVOC) {
+		VocWall wall;
+		wall.module = "BEHeatPollutant";
+		wall.p.m_initial = vocMass("Cavity air", 500);
+		wall.fieldConditions = "\t\t\t<FieldCondition name=\"Ventilation\" type=\"AirChange\">\n"
+							   + climateReference("FluidChangeRate", "1 1/h") + climateReference("Temperature", "0 C")
+							   + (outsideVOC ? climateReference("VOCDensity", "100 mg/m3") : std::string())
+							   + "\t\t\t</FieldCondition>\n";
+		wall.p.m_assignments = test::assignment("InitialCondition", "Element", "Cavity air", "3 0 4 0")
+							   + test::assignment("FieldCondition", "Element", "Ventilation", "3 0 4 0");
+		const std::optional<KOR::Exception> error = init(wall);
+		ASSERT_FALSE(error) << error->msgStack();
+		// (rho_out - rho_in) n: without VOCDensity the outside air is clean
+		const double expected = ((outsideVOC ? 1e-4 : 0) - 5e-4) / 3600;
+		for (unsigned int i = 0; i < 6; ++i)
+			EXPECT_NEAR(source(i, Q::Source::VOCLoadAirChange), i >= 3 && i <= 4 ? expected : 0, 1e-18) << i;
+		// cell 4 exchanges nothing with its neighbours (same density in cell 3, VOC-tight cell 5):
+		// its gas equation (after the energy equation) changes by the air change alone
+		const ModelImpl & m = *ModelImpl::m_self;
+		ASSERT_EQ(m.m_nEquations, 3u);
+		EXPECT_NEAR(m.m_ydot[n(4) * 3 + 1], expected, 1e-18);
+		EXPECT_EQ(m.m_ydot[n(4) * 3 + 2], 0);
+	}
+};
+
+} // namespace
+
+
+TEST_F(AirChangeVOCTest, CleanOutsideAirRemovesTheCavitysVOC) {
+	check(false);
+}
+
+
+TEST_F(AirChangeVOCTest, OutsideVOCDensityEntersWithTheAir) {
+	check(true);
+}
