@@ -4,6 +4,7 @@
 
 #include <omp.h>
 
+#include <KOR_Constants.h>
 #include <KOR_MessageHandler.h>
 
 #include "HM_AirConvectionHelpers.h"
@@ -54,6 +55,8 @@ void ModuleBCFluxAirConvectionVOC::resolveQuantityIndices() {
 	const ModelImpl & model = *ModelImpl::m_self;
 	m_intrinsicVOCDensityIndex = model.resolveQuantityIndex(
 		KOR::Quantity(KOR::Quantity::STATE, QUANTITIES::State::IntrinsicVOCDensity));
+	m_temperatureIndex = model.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::STATE, QUANTITIES::State::Temperature));
+	m_gasPressureIndex = model.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::STATE, QUANTITIES::State::GasPressure));
 	m_fluxVOCConvectionIndex = model.resolveQuantityIndex(
 		KOR::Quantity(KOR::Quantity::BCFLUX, QUANTITIES::Flux::FluxVOCConvection));
 	m_fluxAirConvectionIndex = model.resolveQuantityIndex(
@@ -71,14 +74,22 @@ void ModuleBCFluxAirConvectionVOC::updateFlux(unsigned int side) {
 	const HYGRION::Element & e = helpers::boundaryElement(s);
 	if (bc == nullptr || Fa == 0 || side >= m_vocData.size() || m_vocData[side] == 0 || helpers::airTightElement(e))
 		return;
-	double c;
+	// the VOC density, gas pressure and temperature of the air that crosses the side
+	double c, pg, T;
 	if (helpers::airFlowsIn(s, Fa)) {
-		const CC * outside = bc->m_climateConds[CC::CC_VOC_DENSITY];
-		c = outside != nullptr ? outside->m_currentValue : 0.0;
+		const CC * const * climate = bc->m_climateConds;
+		c = climate[CC::CC_VOC_DENSITY] != nullptr ? climate[CC::CC_VOC_DENSITY]->m_currentValue : 0.0;
+		pg = climate[CC::CC_GAS_PRESSURE]->m_currentValue;
+		T = climate[CC::CC_TEMPERATURE] != nullptr ? climate[CC::CC_TEMPERATURE]->m_currentValue : KOR::T_REF_23;
 	}
-	else
-		c = model.m_elementStateQuantities[e.m_n][m_intrinsicVOCDensityIndex];
-	fluxes[m_fluxVOCConvectionIndex] = Fa * c;
+	else {
+		const std::vector<double> & states = model.m_elementStateQuantities[e.m_n];
+		c = states[m_intrinsicVOCDensityIndex];
+		pg = states[m_gasPressureIndex];
+		T = states[m_temperatureIndex];
+	}
+	// the volume flux of the air, F_a / rho_air, carries the VOC density
+	fluxes[m_fluxVOCConvectionIndex] = Fa * c * KOR::R_AIR * T / pg;
 }
 
 } // namespace HYGRION_MODEL

@@ -8,10 +8,13 @@
 namespace HYGRION_MODEL {
 
 /*! The VOC carried by the dry air that crosses a boundary side ("FluxVOCConvection", kg/m2s):
-	F_a c with c the VOCDensity climate value of the active "AirConvection" condition for air
-	flowing in (0, clean air, when the condition has none) and the boundary element's
-	"IntrinsicVOCDensity" for air flowing out. 0 without active condition, without air flow, at
-	an AIR_TIGHT boundary element and when the boundary element's material has no VOC data.
+	F_a c / rho_air, with c the VOC density of the air that crosses and rho_air = p_g / (R_AIR T)
+	the density of that air (F_a is a dry-air mass flux). Air flowing in: c the VOCDensity climate
+	value of the active "AirConvection" condition (0, clean air, when the condition has none), p_g
+	and T its GasPressure and Temperature climate values (296.15 K without Temperature). Air
+	flowing out: the boundary element's "IntrinsicVOCDensity", "GasPressure" and "Temperature".
+	0 without active condition, without air flow, at an AIR_TIGHT boundary element and when the
+	boundary element's material has no VOC data.
 */
 class ModuleBCFluxAirConvectionVOC : public AbstractModuleBCFlux {
 public:
@@ -28,6 +31,8 @@ public:
 	void updateFlux(unsigned int side) override;
 
 	unsigned int	m_intrinsicVOCDensityIndex = 0;
+	unsigned int	m_temperatureIndex = 0;
+	unsigned int	m_gasPressureIndex = 0;
 	unsigned int	m_fluxVOCConvectionIndex = 0;
 	unsigned int	m_fluxAirConvectionIndex = 0;
 

@@ -482,7 +482,8 @@ void ModuleRegistry::retrieveSourceModuleIdentifier(const HYGRION::FieldCond & f
 
 bool ModuleRegistry::hasAirBalanceIncluded(const std::string & beIdentifier) {
 	return beIdentifier == "BEHeatAir" || beIdentifier == "BEHeatAirMoisture"
-		|| beIdentifier == "BEHeatAirMoistureAnisotropic" || beIdentifier == "BEAirPollutant";
+		|| beIdentifier == "BEHeatAirMoistureAnisotropic" || beIdentifier == "BEAirPollutant"
+		|| beIdentifier == "BEHeatAirPollutant";
 }
 
 

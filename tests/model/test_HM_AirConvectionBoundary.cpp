@@ -353,6 +353,8 @@ TEST_F(AirWallTest, VOCCarriedWithTheAir) {
 	ModelImpl & m = *ModelImpl::m_self;
 	HYGRION_MODEL::ModuleBCFluxAirConvectionVOC voc;
 	voc.m_intrinsicVOCDensityIndex = test::slot(KOR::Quantity::STATE, Q::State::AirVelocityMagnitude);
+	voc.m_temperatureIndex = test::slot(KOR::Quantity::STATE, Q::State::Temperature);
+	voc.m_gasPressureIndex = test::slot(KOR::Quantity::STATE, Q::State::GasPressure);
 	voc.m_fluxVOCConvectionIndex = test::slot(KOR::Quantity::BCFLUX, Q::Flux::FluxEnthalpyAirConvection);
 	voc.m_fluxAirConvectionIndex = test::slot(KOR::Quantity::BCFLUX, Q::Flux::FluxAirConvection);
 	double * lower = m.m_sideFluxQuantities[m_lower->m_index];
@@ -381,20 +383,35 @@ TEST_F(AirWallTest, VOCCarriedWithTheAir) {
 	EXPECT_EQ(warnings, 2u);
 
 	// with VOC data: the outflow carries the element's density, the inflow clean air, then the
-	// outside density
+	// outside density. The dry-air mass flux passes F / rho_air m3 of air, rho_air = p_g / (287.1 T)
+	// of the air that crosses: out of the last element at 10 C and 101325 + F/1e-6 Pa
+	// (1.246428 kg/m3), in from outside at 0 C and 101335 Pa (1.292186 kg/m3)
 	m.m_pollutants.m_vocMaterialIndex[m.m_elements[0].m_material] = 0;
 	voc.prepareCalculations(m_lower->m_index);
 	voc.prepareCalculations(m_upper->m_index);
 	voc.updateFlux(m_lower->m_index);
 	voc.updateFlux(m_upper->m_index);
 	EXPECT_EQ(lower[voc.m_fluxVOCConvectionIndex], 0);
-	EXPECT_NEAR(upper[voc.m_fluxVOCConvectionIndex], F * 2e-6, 1e-20);
+	EXPECT_NEAR(upper[voc.m_fluxVOCConvectionIndex], F * 2e-6 / 1.246428, 1e-6 * F * 2e-6);
 	ClimateCond outside(ClimateCond::CC_VOC_DENSITY);
 	outside.m_currentValue = 5e-7;
 	BoundaryCond & bc = const_cast<BoundaryCond &>(*m_lower->m_interface->m_boundaryConds[BoundaryCond::BC_AIR_CONVECTION][0]);
 	bc.m_climateConds[ClimateCond::CC_VOC_DENSITY] = &outside;
 	voc.updateFlux(m_lower->m_index);
-	EXPECT_NEAR(lower[voc.m_fluxVOCConvectionIndex], F * 5e-7, 1e-20);
+	EXPECT_NEAR(lower[voc.m_fluxVOCConvectionIndex], F * 5e-7 / 1.292186, 1e-6 * F * 5e-7);
+	// without an outside temperature the air comes in at 23 C (1.191831 kg/m3)
+	const ClimateCond * temperature = bc.m_climateConds[ClimateCond::CC_TEMPERATURE];
+	bc.m_climateConds[ClimateCond::CC_TEMPERATURE] = nullptr;
+	voc.updateFlux(m_lower->m_index);
+	bc.m_climateConds[ClimateCond::CC_TEMPERATURE] = temperature;
+	EXPECT_NEAR(lower[voc.m_fluxVOCConvectionIndex], F * 5e-7 / 1.191831, 1e-6 * F * 5e-7);
+	// the flow reversed: the lower side lets the first element's air out (20 C, its pressure)
+	m.m_sideFluxQuantities[m_lower->m_index][voc.m_fluxAirConvectionIndex] = -F;
+	test::state(m_column[0], Q::State::AirVelocityMagnitude) = 3e-6;
+	const double pg0 = test::state(m_column[0], Q::State::GasPressure);
+	EXPECT_NEAR(pg0, 101335 - F / 1e-6, 1e-6);
+	voc.updateFlux(m_lower->m_index);
+	EXPECT_NEAR(lower[voc.m_fluxVOCConvectionIndex], -F * 3e-6 * 287.1 * 293.15 / pg0, 1e-6 * F * 3e-6);
 
 	// the gas pressure is required
 	const ClimateCond * pressure = bc.m_climateConds[ClimateCond::CC_GAS_PRESSURE];

@@ -48,6 +48,13 @@ const double RHOSAT_20 = 0.0369 + 0.104 * 20 / 25;					// 0.1201 kg/m3
 const double K_BOARD_23 = 1e-9 * K_GYPSUM / (RV * 296.15);
 const double K_AIR_23 = DAIR_23 / (RV * 296.15);
 
+/*! The data of a material flagged as air. */
+test::MaterialData airFlagged() {
+	test::MaterialData air;
+	air.flags = "AIR";
+	return air;
+}
+
 /*! A pollutant model of a wall of 10 mm cells: board (the test brick mapped to "Gypsum") in
 	cells 0..2, an air cavity (mapped to "Air") in 3..4 (20 mm each), and, with 'tightCell', a
 	cell 5 of an unmapped (VOC-tight) material; interfaces "Left" and "Right" at both ends.
@@ -56,6 +63,7 @@ struct VocWall {
 	std::string		module = "BEPollutant";
 	bool			tightCell = true;
 	std::string		boardText = test::materialText("Board", test::MaterialData());
+	std::string		cavityText = test::materialText("Cavity", airFlagged());
 	std::string		extraSimulation;	///< further simulation parameters
 	std::string		leftConditions;		///< BCReference elements of "Left"
 	std::string		rightConditions;	///< BCReference elements of "Right"
@@ -66,10 +74,8 @@ struct VocWall {
 
 	/*! The project text; the files of the materials written into 'dir'. */
 	std::string text(test::TempDir & dir) {
-		test::MaterialData air;
-		air.flags = "AIR";
 		dir.writeFile("Board_1.m6", boardText);
-		dir.writeFile("Cavity_2.m6", test::materialText("Cavity", air));
+		dir.writeFile("Cavity_2.m6", cavityText);
 		dir.writeFile("Tight_3.m6", test::materialText("Tight", test::MaterialData()));
 		p.m_module = module;
 		p.m_extraSimulationParameters += extraSimulation;
@@ -560,6 +566,98 @@ TEST_F(PollutantModulesTest, CombinedModulesWithPollutantBalance) {
 }
 
 
+TEST_F(PollutantModulesTest, HeatAirPollutantWallCarriesHeatAndVOCWithTheAir) {
+	// board (KG 1e-8 s) and cavity (KG 1e-6 s) at 20 C, 1000 mg/m3 adsorbed on the board; air of
+	// 0 C with 500 ug/m3 toluene pressed in at the board's back (101425 Pa), out at the cavity's
+	// side (101325 Pa, 23 C), both with the exchange coefficient 1e-6 s/m; the cavity's side also
+	// exchanges VOC by diffusion
+	VocWall wall;
+	wall.module = "BEHeatAirPollutant";
+	wall.tightCell = false;
+	const std::string from = "KG                       = 1e-12 s";
+	wall.boardText.replace(wall.boardText.find(from), from.size(), "KG                       = 1e-08 s");
+	wall.cavityText.replace(wall.cavityText.find(from), from.size(), "KG                       = 1e-06 s");
+	auto air = [](const std::string & name, const std::string & pressure, const std::string & temperature,
+				  const std::string & voc) {
+		return "\t\t\t<BoundaryCondition name=\"" + name + "\" type=\"AirConvection\" kind=\"Exchange\">\n"
+			   "\t\t\t\t<KOR:Parameter name=\"ExchangeCoefficient\" unit=\"s/m\">1e-6</KOR:Parameter>\n"
+			   + climateReference("GasPressure", pressure + " Pa") + climateReference("Temperature", temperature + " C")
+			   + climateReference("VOCDensity", voc + " µg/m3") + "\t\t\t</BoundaryCondition>\n";
+	};
+	wall.p.m_boundary = air("Back air", "101425", "0", "500") + air("Front air", "101325", "23", "0")
+						+ vocCondition("Outside", "Exchange", 2e-3, climateReference("VOCDensity", "0 µg/m3")
+																	 + climateReference("Temperature", "23 C"));
+	wall.leftConditions = bcReference("Back air");
+	wall.rightConditions = bcReference("Front air") + bcReference("Outside");
+	wall.p.m_initial = vocMass("Emission", 1000);
+	wall.p.m_assignments = test::assignment("InitialCondition", "Element", "Emission", "0 0 2 0");
+	const std::optional<KOR::Exception> error = init(wall);
+	ASSERT_FALSE(error) << error->msgStack();
+	ModelImpl & m = *ModelImpl::m_self;
+
+	// the air balance is part of the model, with the air convection of heat and VOC
+	EXPECT_EQ(m.m_balanceEquationFlags, HYGRION_MODEL::BET_HEAT | HYGRION_MODEL::BET_POLLUTANT
+										| (HYGRION_MODEL::BET_POLLUTANT + 1) | HYGRION_MODEL::BET_AIR);
+	for (const char * id : {"FluxAirConvectionEnthalpy", "FluxAirConvectionVOC", "BCFluxAirConvectionEnthalpy",
+							"BCFluxAirConvectionVOC"})
+		EXPECT_NE(test::fluxModule(id), nullptr) << id;
+
+	// the first new time: the air field. Resistances in series (s/m): 1e6 outside, 0.01/1e-8 twice
+	// in the board, 0.005/1e-8 + 0.01/1e-6 from board to cavity, 0.02/1e-6 in the cavity, 1e6
+	// outside (the boundary half-cells carry none): 4.53e6 for 100 Pa
+	ASSERT_EQ(m.setTime(3600), STEPRA::ModelInterface::CalculationSuccess);
+	m.setY(m.m_y0.data());
+	ASSERT_EQ(m.ydot(nullptr), STEPRA::ModelInterface::CalculationSuccess);
+	const double F = 100 / 4.53e6;
+	const HYGRION::Side & lower = *cell(0).m_sides[0];
+	const HYGRION::Side & upper = *cell(4).m_sides[1];
+	ASSERT_NE(lower.m_interface, nullptr);
+	ASSERT_NE(upper.m_interface, nullptr);
+	auto bcFlux = [&](const HYGRION::Side & s, const char * name) {
+		return m.m_sideFluxQuantities[s.m_index][test::slot(KOR::Quantity::BCFLUX, name)];
+	};
+	EXPECT_NEAR(bcFlux(lower, Q::Flux::FluxAirConvection), F, 1e-9 * F);
+	EXPECT_NEAR(bcFlux(upper, Q::Flux::FluxAirConvection), F, 1e-9 * F);
+	// in: the outside air at 0 C and 101425 Pa (1.293334 kg/m3) with its toluene; out: the
+	// cavity's air at 20 C
+	EXPECT_NEAR(bcFlux(lower, Q::Flux::FluxEnthalpyAirConvection), F * 1006 * 273.15, 1e-9);
+	EXPECT_NEAR(bcFlux(lower, Q::Flux::FluxVOCConvection), F * 5e-7 / 1.293334, 1e-6 * F * 5e-7);
+	EXPECT_NEAR(bcFlux(upper, Q::Flux::FluxEnthalpyAirConvection), F * 1006 * 293.15, 1e-9);
+	// the board's air carries its toluene into the cavity
+	const HYGRION::Side & boardCavity = *cell(2).m_sides[1];
+	const double rhoBoard = state(2, Q::State::IntrinsicVOCDensity);
+	const double pgBoard = state(2, Q::State::GasPressure);
+	EXPECT_NEAR(pgBoard, 101425 - F * (1e6 + 0.02 / 1e-8), 1e-6);
+	EXPECT_NEAR(m.m_sideFluxQuantities[boardCavity.m_index][test::slot(KOR::Quantity::FLUX, Q::Flux::FluxVOCConvection)],
+				F * rhoBoard * 287.1 * 293.15 / pgBoard, 1e-9 * F * rhoBoard);
+
+	// energy and VOC (gas and adsorbed) balances: what the elements store is what comes in
+	// through the boundary sides (a boundary side's flux points into the construction at the
+	// lower boundary, out of it at the upper); round-off measured against the gross exchange,
+	// the boundary fluxes and what each element stores (the board's phase exchange)
+	ASSERT_EQ(m.m_nEquations, 3u);
+	const std::vector<std::vector<unsigned int> > balances = { {0}, {1, 2} };
+	for (const std::vector<unsigned int> & equations : balances) {
+		double stored = 0, inflow = 0, gross = 0;
+		for (unsigned int k : equations) {
+			for (const HYGRION::Element & e : m.m_elements) {
+				stored += e.m_V * m.m_ydot[3 * e.m_n + k];
+				gross += std::fabs(e.m_V * m.m_ydot[3 * e.m_n + k]);
+			}
+			for (const HYGRION::Side & s : m.m_sides) {
+				if (s.m_interface == nullptr)
+					continue;
+				const double q = m.m_sideFluxQuantities[s.m_index][k] * s.m_area;
+				inflow += s.m_rightElement != nullptr ? q : -q;
+				gross += std::fabs(q);
+			}
+		}
+		ASSERT_GT(gross, 0) << equations.front();
+		EXPECT_NEAR(stored, inflow, 1e-12 * gross) << equations.front();
+	}
+}
+
+
 TEST_F(PollutantModulesTest, CombinedModuleSetUpErrors) {
 	struct Case {
 		const char *	module;
@@ -610,16 +708,23 @@ TEST_F(PollutantModulesTest, VOCCarriedByTheAirFlow) {
 	HYGRION_MODEL::AbstractModuleFlux * convection = test::fluxModule("FluxAirConvectionVOC");
 	ASSERT_NE(convection, nullptr);
 	const HYGRION::Side & s = *cell(2).m_sides[1];		// board | cavity
+	// the dry-air mass flux passes F_a / rho_air m3 of air, rho_air = p_g / (287.1 T) of the
+	// upwind element: the board at the isothermal 20 C and 101325 Pa (1.203909 kg/m3), the cavity
+	// set to 30 C and 100000 Pa (1.148971 kg/m3)
+	EXPECT_NEAR(state(2, Q::State::Temperature), 293.15, 1e-12);
+	EXPECT_NEAR(state(2, Q::State::GasPressure), 101325, 1e-9);
+	state(3, Q::State::Temperature) = 303.15;
+	state(3, Q::State::GasPressure) = 100000;
 	state(2, Q::State::IntrinsicVOCDensity) = 4e-4;
 	state(3, Q::State::IntrinsicVOCDensity) = 1e-4;
 	double * f = m.m_sideFluxQuantities[s.m_index];
 	const unsigned int fa = test::slot(KOR::Quantity::FLUX, Q::Flux::FluxAirConvection);
 	const unsigned int fv = test::slot(KOR::Quantity::FLUX, Q::Flux::FluxVOCConvection);
-	const double cases[][2] = { {1e-6, 1e-6 * 4e-4}, {-2e-6, -2e-6 * 1e-4}, {0, 0} };
+	const double cases[][2] = { {1e-6, 1e-6 * 4e-4 / 1.203909}, {-2e-6, -2e-6 * 1e-4 / 1.148971}, {0, 0} };
 	for (const auto & c : cases) {
 		f[fa] = c[0];
 		convection->updateFlux(s.m_index);
-		EXPECT_NEAR(f[fv], c[1], 1e-20) << c[0];
+		EXPECT_NEAR(f[fv], c[1], 1e-6 * std::fabs(c[1])) << c[0];
 	}
 	// a new time: the air part computes the pressure field of the closed wall (no flow) from the
 	// temperature state it is given, the isothermal reference
@@ -633,12 +738,21 @@ TEST_F(PollutantModulesTest, VOCCarriedByTheAirFlow) {
 }
 
 
-TEST(PollutantWall, EmissionCaseClosesVOCMassBalance) {
-	// A gypsum board of 30 mm loaded with 1000 mg/m3 of adsorbed toluene behind an air cavity of
-	// 40 mm, the cavity open to outside air free of toluene (beta 2e-3 m/s, 23 C); the board's
-	// back tight. Two days in steps of at most 10 min, hourly outputs: the change of the VOC mass
-	// in the wall (gas and adsorbed, space integrals) equals the time integral of the boundary
-	// VOC flux, within 1e-3 of the gross exchange.
+namespace {
+
+/*! The emission case: a gypsum board of 30 mm loaded with 1000 mg/m3 of adsorbed toluene behind
+	an air cavity of 40 mm, the cavity open to outside air free of toluene (beta 2e-3 m/s, 23 C).
+	Without air flow ('airFlow' false) the board's back is tight. With air flow the model has the
+	air balance (isothermal at 23 C) and outside air free of toluene is pressed through board and
+	cavity: 100 Pa more at the board's back than at the cavity's side (exchange 1e-6 s/m on both
+	sides, KG 1e-8 s in the board, 1e-6 s in the cavity: a dry-air flux of about 100 / 5e6 kg/m2s,
+	some 300 pore volumes of the board in two days). The air flushes the board's pores into the
+	cavity, so that the whole load leaves; about 1 % of it leaves with the air.
+	Two days in steps of at most 10 min, hourly outputs: the change of the VOC mass in the wall
+	(gas and adsorbed, space integrals) equals the time integral of the boundary VOC fluxes, within
+	1e-3 of the gross exchange.
+*/
+void runEmissionCase(bool airFlow) {
 	test::TempDir dir;
 	VocWall wall;
 	wall.tightCell = false;
@@ -648,6 +762,22 @@ TEST(PollutantWall, EmissionCaseClosesVOCMassBalance) {
 	wall.p.m_boundary = vocCondition("Outside", "Exchange", 2e-3, climateReference("VOCDensity", "0 µg/m3")
 																 + climateReference("Temperature", "23 C"));
 	wall.rightConditions = bcReference("Outside");
+	if (airFlow) {
+		wall.module = "BEAirPollutant";
+		wall.extraSimulation = test::simulationParameter("IsothermalTRef", "C", 23);
+		const std::string from = "KG                       = 1e-12 s";
+		wall.boardText.replace(wall.boardText.find(from), from.size(), "KG                       = 1e-08 s");
+		wall.cavityText.replace(wall.cavityText.find(from), from.size(), "KG                       = 1e-06 s");
+		auto air = [](const std::string & name, const std::string & pressure) {
+			return "\t\t\t<BoundaryCondition name=\"" + name + "\" type=\"AirConvection\" kind=\"Exchange\">\n"
+				   "\t\t\t\t<KOR:Parameter name=\"ExchangeCoefficient\" unit=\"s/m\">1e-6</KOR:Parameter>\n"
+				   + climateReference("GasPressure", pressure + " Pa") + climateReference("Temperature", "23 C")
+				   + climateReference("VOCDensity", "0 µg/m3") + "\t\t\t</BoundaryCondition>\n";
+		};
+		wall.p.m_boundary += air("Back air", "101425") + air("Front air", "101325");
+		wall.leftConditions = bcReference("Back air");
+		wall.rightConditions += bcReference("Front air");
+	}
 	auto output = [](const std::string & name, const std::string & quantity, const std::string & unit,
 					 const std::string & time, const std::string & space) {
 		return "\t\t\t<OutputFile name=\"" + name + "\">\n"
@@ -657,20 +787,26 @@ TEST(PollutantWall, EmissionCaseClosesVOCMassBalance) {
 			   "\t\t\t\t<OutputGrid>hourly</OutputGrid>\n"
 			   "\t\t\t</OutputFile>\n";
 	};
-	wall.p.m_extraSections = "\t<Outputs>\n\t\t<OutputGrids>\n\t\t\t<OutputGrid name=\"hourly\">\n\t\t\t\t<Interval>\n"
-							 "\t\t\t\t\t<KOR:Parameter name=\"Duration\" unit=\"d\">0</KOR:Parameter>\n"
-							 "\t\t\t\t\t<KOR:Parameter name=\"StepSize\" unit=\"h\">1</KOR:Parameter>\n"
-							 "\t\t\t\t</Interval>\n\t\t\t</OutputGrid>\n\t\t</OutputGrids>\n\t\t<OutputFiles>\n"
-							 + output("gas", "VOCMassDensityGas", "kg", "None", "Integral")
-							 + output("adsorbed", "VOCMassDensityAdsorbed", "kg", "None", "Integral")
-							 + output("gain", "FluxVOCDiffusion", "kg/m2", "Integral", "Single")
-							 + output("flux", "FluxVOCDiffusion", "kg/m2s", "None", "Single")
-							 + "\t\t</OutputFiles>\n\t</Outputs>\n";
+	std::string outputs = output("gas", "VOCMassDensityGas", "kg", "None", "Integral")
+						  + output("adsorbed", "VOCMassDensityAdsorbed", "kg", "None", "Integral")
+						  + output("gain", "FluxVOCDiffusion", "kg/m2", "Integral", "Single")
+						  + output("flux", "FluxVOCDiffusion", "kg/m2s", "None", "Single");
 	wall.p.m_assignments = test::assignment("InitialCondition", "Element", "Emission", "0 0 2 0")
 						   + test::assignment("Output", "Element", "gas", "0 0 4 0")
 						   + test::assignment("Output", "Element", "adsorbed", "0 0 4 0")
 						   + test::assignment("Output", "Right", "gain", "4 0 4 0")
 						   + test::assignment("Output", "Right", "flux", "4 0 4 0");
+	if (airFlow) {
+		outputs += output("carried out", "FluxVOCConvection", "kg/m2", "Integral", "Single")
+				   + output("carried in", "FluxVOCConvection", "kg/m2", "Integral", "Single");
+		wall.p.m_assignments += test::assignment("Output", "Right", "carried out", "4 0 4 0")
+								+ test::assignment("Output", "Left", "carried in", "0 0 0 0");
+	}
+	wall.p.m_extraSections = "\t<Outputs>\n\t\t<OutputGrids>\n\t\t\t<OutputGrid name=\"hourly\">\n\t\t\t\t<Interval>\n"
+							 "\t\t\t\t\t<KOR:Parameter name=\"Duration\" unit=\"d\">0</KOR:Parameter>\n"
+							 "\t\t\t\t\t<KOR:Parameter name=\"StepSize\" unit=\"h\">1</KOR:Parameter>\n"
+							 "\t\t\t\t</Interval>\n\t\t\t</OutputGrid>\n\t\t</OutputGrids>\n\t\t<OutputFiles>\n"
+							 + outputs + "\t\t</OutputFiles>\n\t</Outputs>\n";
 	const std::string file = dir.writeFile("wall.h6p", wall.text(dir));
 	test::MessageCapture messages;
 	HYGRION_MODEL::Model model;
@@ -695,11 +831,25 @@ TEST(PollutantWall, EmissionCaseClosesVOCMassBalance) {
 	EXPECT_NEAR(gas.values.front()[0] + adsorbed.values.front()[0], 0.03 * 1e-3, 1e-15);
 	const double stored = gas.values.back()[0] + adsorbed.values.back()[0] - gas.values.front()[0]
 						  - adsorbed.values.front()[0];
-	const double inflow = gain.values.back()[0] - gain.values.front()[0];
+	double inflow = gain.values.back()[0] - gain.values.front()[0];
 	// the VOC leaves only: the gross exchange is what left (the hourly samples miss the
 	// steep start, so their sum is no measure of it)
 	for (std::size_t i = 1; i < gas.times.size(); ++i)
 		EXPECT_LE(flux.values[i][0], 0) << i;
+	if (airFlow) {
+		// clean air comes in at the back and carries nothing; the air that leaves through the
+		// cavity carries a share of the VOC out
+		const test::Rows in = test::readRows(results + "carried in.h6o");
+		const test::Rows out = test::readRows(results + "carried out.h6o");
+		ASSERT_EQ(in.times, gas.times);
+		ASSERT_EQ(out.times, gas.times);
+		EXPECT_EQ(in.values.back()[0], 0);
+		const double carried = out.values.back()[0] - out.values.front()[0];
+		EXPECT_LT(carried, 0);
+		EXPECT_GT(carried / inflow, 0.005) << "carried " << carried << ", diffusion " << inflow;
+		::testing::Test::RecordProperty("carriedFraction", std::to_string(carried / (inflow + carried)));
+		inflow += carried;
+	}
 	const double gross = std::fabs(inflow);
 	// a sizeable part of the load has left (two thirds)
 	EXPECT_LT(stored, -0.5 * 3e-5);
@@ -715,4 +865,61 @@ TEST(PollutantWall, EmissionCaseClosesVOCMassBalance) {
 		<< "stored " << stored << ", inflow " << inflow << ", relative " << (stored - inflow) / gross;
 	::testing::Test::RecordProperty("relativeImbalance", std::to_string((stored - inflow) / gross));
 	::testing::Test::RecordProperty("emittedFraction", std::to_string(-stored / 3e-5));
+}
+
+} // namespace
+
+
+TEST(PollutantWall, EmissionCaseClosesVOCMassBalance) {
+	runEmissionCase(false);
+}
+
+
+TEST(PollutantWall, EmissionCaseWithAirFlowClosesVOCMassBalance) {
+	runEmissionCase(true);
+}
+
+
+namespace {
+
+/*! A heat and pollutant wall with 500 mg/m3 of gas in the cavity, whose air is exchanged once per
+	hour with outside air of 0 C, clean or with 100 mg/m3 of VOC.
+*/
+class AirChangeVOCTest : public PollutantModulesTest {
+protected:
+	void check(bool outsideVOC) {
+		VocWall wall;
+		wall.module = "BEHeatPollutant";
+		wall.p.m_initial = vocMass("Cavity air", 500);
+		wall.fieldConditions = "\t\t\t<FieldCondition name=\"Ventilation\" type=\"AirChange\">\n"
+							   + climateReference("FluidChangeRate", "1 1/h") + climateReference("Temperature", "0 C")
+							   + (outsideVOC ? climateReference("VOCDensity", "100 mg/m3") : std::string())
+							   + "\t\t\t</FieldCondition>\n";
+		wall.p.m_assignments = test::assignment("InitialCondition", "Element", "Cavity air", "3 0 4 0")
+							   + test::assignment("FieldCondition", "Element", "Ventilation", "3 0 4 0");
+		const std::optional<KOR::Exception> error = init(wall);
+		ASSERT_FALSE(error) << error->msgStack();
+		// (rho_out - rho_in) n: without VOCDensity the outside air is clean
+		const double expected = ((outsideVOC ? 1e-4 : 0) - 5e-4) / 3600;
+		for (unsigned int i = 0; i < 6; ++i)
+			EXPECT_NEAR(source(i, Q::Source::VOCLoadAirChange), i >= 3 && i <= 4 ? expected : 0, 1e-18) << i;
+		// cell 4 exchanges nothing with its neighbours (same density in cell 3, VOC-tight cell 5):
+		// its gas equation (after the energy equation) changes by the air change alone
+		const ModelImpl & m = *ModelImpl::m_self;
+		ASSERT_EQ(m.m_nEquations, 3u);
+		EXPECT_NEAR(m.m_ydot[n(4) * 3 + 1], expected, 1e-18);
+		EXPECT_EQ(m.m_ydot[n(4) * 3 + 2], 0);
+	}
+};
+
+} // namespace
+
+
+TEST_F(AirChangeVOCTest, CleanOutsideAirRemovesTheCavitysVOC) {
+	check(false);
+}
+
+
+TEST_F(AirChangeVOCTest, OutsideVOCDensityEntersWithTheAir) {
+	check(true);
 }
