@@ -206,7 +206,10 @@ public:
 		Always succeeds.
 	*/
 	CalculationResult setY(const double * y) override;
-	/*! The time derivatives (HM_ModelImpl_Evaluation.cpp). */
+	/*! The time derivatives (HM_ModelImpl_Evaluation.cpp). On a failure of the evaluation the
+		array stays untouched; a failing progress report (written after the evaluation) throws
+		with the derivatives already copied.
+	*/
 	CalculationResult ydot(double * ydot) override;
 	/*! Writes the outputs of time t (HM_ModelImpl_OutputValues.cpp). */
 	void cacheOutputs(double t, const double * y) override;
@@ -434,11 +437,12 @@ public:
 	void updateTimeDependentVariables();
 	/*! Run by every thread of the evaluation team on its elements [begin, end) (workRange()) and
 		the sides they own (m_ownedSides): with 'update' the states, the modules' shared data
-		and the fluxes, then the sources (with 'update') and the derivatives. Returns 0, or 1 / 2
-		when a state update reported a recoverable error / an abort (the same on every thread);
-		failures are recorded by recordEvaluationFailure().
+		and the fluxes, then the sources (with 'update') and the derivatives, and when no thread
+		failed, the copy of the thread's derivatives into 'ydot' (unless nullptr). Returns 0, or
+		1 / 2 when a state update reported a recoverable error / an abort (the same on every
+		thread); failures are recorded by recordEvaluationFailure().
 	*/
-	int evaluate(bool update, bool timeChanged, const double * states);
+	int evaluate(bool update, bool timeChanged, const double * states, double * ydot);
 	/*! States of the elements [begin, end) from 'states' (all of them after a time change, else
 		those whose values differ from m_y), a barrier, the modules' shared data (thread 0) and a
 		barrier. Returns the result of evaluate().

@@ -140,13 +140,14 @@ STEPRA::ModelInterface::CalculationResult ModelImpl::ydot(double * ydot) {
 		calculationResultFlag.store(0);
 	// one parallel region per evaluation: states, fluxes, sources and derivatives
 	int result = 0;
+	double * target = m_n != 0 ? ydot : nullptr;
 	if (team == 1)
-		result = evaluate(update, timeChanged, states);
+		result = evaluate(update, timeChanged, states, target);
 	else {
 #pragma omp parallel num_threads(team)
 		{
 			// the same value on every thread
-			const int r = evaluate(update, timeChanged, states);
+			const int r = evaluate(update, timeChanged, states, target);
 			if (omp_get_thread_num() == 0)
 				result = r;
 		}
@@ -178,14 +179,11 @@ STEPRA::ModelInterface::CalculationResult ModelImpl::ydot(double * ydot) {
 	}
 	if (m_evaluationFailure.m_phase.load() != EP_NONE)
 		std::rethrow_exception(m_evaluationFailure.m_exception);
-
-	if (ydot != nullptr && m_n != 0)
-		std::memcpy(ydot, m_ydot.data(), sizeof(double) * m_n);
 	return CalculationSuccess;
 }
 
 
-int ModelImpl::evaluate(bool update, bool timeChanged, const double * states) {
+int ModelImpl::evaluate(bool update, bool timeChanged, const double * states, double * ydot) {
 	unsigned int begin, end;
 	threadRange(m_nElements, begin, end);
 	if (update) {
@@ -201,6 +199,18 @@ int ModelImpl::evaluate(bool update, bool timeChanged, const double * states) {
 	const bool sources = update && m_nSourceQuantities != 0
 						 && !(m_sourceModules.empty() && m_nSourceQuantities == m_nEquations);
 	updateDerivatives(sources, begin, end);
+
+	// the caller gets the derivatives only when every element has them; each thread copies those
+	// it computed
+	if (ydot != nullptr) {
+#pragma omp barrier
+		if (m_evaluationFailure.m_phase.load() == EP_NONE) {
+			const std::size_t first = static_cast<std::size_t>(begin) * m_nEquations;
+			const std::size_t count = static_cast<std::size_t>(end - begin) * m_nEquations;
+			if (count != 0)
+				std::memcpy(ydot + first, m_ydot.data() + first, sizeof(double) * count);
+		}
+	}
 	return 0;
 }
 
