@@ -4,6 +4,7 @@
 // is formed in slot order, so the results do not depend on the number of threads.
 
 #include "HM_ModelImpl.h"
+#include "HM_ModuleBEAir.h"
 
 #include <algorithm>
 #include <cstring>
@@ -65,7 +66,9 @@ STEPRA::ModelInterface::CalculationResult ModelImpl::setTime(double t) {
 		m_tChanged = true;
 		m_t = t;
 		updateTimeDependentVariables();
-		// (the air balance modules recompute their pressure field here, from the second time on)
+		// the quasi-steady air flow follows the new time (not at the first time: the initial states)
+		if (ModuleBEAir * air = dynamic_cast<ModuleBEAir *>(m_moduleBE.get()))
+			air->updatePressureField();
 	}
 	return CalculationSuccess;
 }

@@ -49,22 +49,7 @@ void ModuleBCFluxWaterContact::prepareCalculations(unsigned int side) {
 	for (const BC * bc : iface->m_boundaryConds[BC::BC_WATER_CONTACT]) {
 		if (bc == nullptr)
 			continue;
-		switch (bc->m_kind) {
-			case BC::BK_SURFACEVALUE :
-			case BC::BK_HYDROSTATICPROFILE :
-				if (bc->m_climateConds[CC::CC_PRESSURE_HEAD] == nullptr)
-					Exceptions::missingCC(PREPARE_FUNC_ID, CC::CC_PRESSURE_HEAD, bc);
-				break;
-			case BC::BK_IMPOSEDFLUX :
-				if (bc->m_climateConds[CC::CC_WATER_FLUX] == nullptr)
-					Exceptions::missingCC(PREPARE_FUNC_ID, CC::CC_WATER_FLUX, bc);
-				break;
-			default : {
-				const char * type = HYGRION::KeywordList::Description("BoundaryCond::condition_t", bc->m_type);
-				throw KOR::Exception(KOR::FormatString("Invalid kind type of the boundary condition '%1' with type '%2'.")
-									 .arg(bc->m_name).arg(type), PREPARE_FUNC_ID);
-			}
-		}
+		helpers::checkContactConditionKind(*bc, PREPARE_FUNC_ID);
 	}
 }
 

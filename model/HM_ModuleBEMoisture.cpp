@@ -83,12 +83,16 @@ bool verbosityAdmits(int level) {
 
 
 void ModuleBEMoisture::checkParameters() const {
-	const char * const FUNC_ID = "[ModuleBEMoisture::checkParameters]";
+	checkIsothermalTRef("[ModuleBEMoisture::checkParameters]");
+}
+
+
+void ModuleBEMoisture::checkIsothermalTRef(const char * functionId) {
 	const KOR::Parameter & tRef = ModelImpl::m_self->m_project.m_init.m_para[HYGRION::Init::SP_ISOTHERMAL_TREF];
 	if (tRef.name.empty())
-		throw KOR::Exception("Missing isothermal reference temperature parameter.", FUNC_ID);
+		throw KOR::Exception("Missing isothermal reference temperature parameter.", functionId);
 	if (!(tRef.value >= 150 && tRef.value <= 373.15))
-		throw KOR::Exception("Invalid isothermal reference temperature, 150 K <= T <= 373.15 K.", FUNC_ID);
+		throw KOR::Exception("Invalid isothermal reference temperature, 150 K <= T <= 373.15 K.", functionId);
 }
 
 

@@ -33,6 +33,10 @@ public:
 	const char * description() const override { return "Moisture Balance Equation (KOR)"; }
 	/*! "IsothermalTRef" must be given and lie in [150 K, 373.15 K]. */
 	void checkParameters() const override;
+	/*! The check of checkParameters() with the caller's function id: the project's isothermal
+		reference temperature must be given, 150 K to 373.15 K. Throws KOR::Exception.
+	*/
+	static void checkIsothermalTRef(const char * functionId);
 	void computedQuantities(std::set<ModelQuantity> & quantities) const override;
 	void resolveQuantityIndices() override;
 	/*! Overhygroscopic water, moisture by mass, saturation ratios and hygric expansion. */

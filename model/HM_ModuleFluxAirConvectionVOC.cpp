@@ -20,6 +20,8 @@ void ModuleFluxAirConvectionVOC::computedQuantities(std::set<ModelQuantity> & qu
 void ModuleFluxAirConvectionVOC::resolveQuantityIndices() {
 	const ModelImpl & model = *ModelImpl::m_self;
 	m_intrinsicVOCDensityIndex = model.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::STATE, QUANTITIES::State::IntrinsicVOCDensity));
+	m_temperatureIndex = model.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::STATE, QUANTITIES::State::Temperature));
+	m_gasPressureIndex = model.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::STATE, QUANTITIES::State::GasPressure));
 	m_airPermeabilityIndex = model.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::STATE, QUANTITIES::State::AirPermeability));
 	m_fluxVOCConvectionIndex = model.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::FLUX, QUANTITIES::Flux::FluxVOCConvection));
 	m_fluxAirConvectionIndex = model.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::FLUX, QUANTITIES::Flux::FluxAirConvection));
@@ -31,8 +33,10 @@ void ModuleFluxAirConvectionVOC::updateFlux(unsigned int side) {
 	const HYGRION::Side & s = model.m_sides[side];
 	double * fluxes = model.m_sideFluxQuantities[side];
 	const double Fa = fluxes[m_fluxAirConvectionIndex];
-	const HYGRION::Element * up = Fa > 0 ? s.m_leftElement : s.m_rightElement;
-	fluxes[m_fluxVOCConvectionIndex] = Fa * model.m_elementStateQuantities[up->m_n][m_intrinsicVOCDensityIndex];
+	const std::vector<double> & up = model.m_elementStateQuantities[(Fa > 0 ? s.m_leftElement : s.m_rightElement)->m_n];
+	// the volume flux of the air, F_a / rho_air, carries the VOC density
+	fluxes[m_fluxVOCConvectionIndex] = Fa * up[m_intrinsicVOCDensityIndex] * KOR::R_AIR * up[m_temperatureIndex]
+									   / up[m_gasPressureIndex];
 }
 
 } // namespace HYGRION_MODEL

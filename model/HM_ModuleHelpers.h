@@ -4,15 +4,20 @@
 #include <cmath>
 
 #include <KOR_Constants.h>
+#include <KOR_Exception.h>
+#include <KOR_FormatString.h>
 #include <KOR_MessageHandler.h>
 #include <KOR_MessageHandlerRegistry.h>
 
+#include <HYGRION_BoundaryCond.h>
 #include <HYGRION_Element.h>
 #include <HYGRION_Init.h>
+#include <HYGRION_KeywordList.h>
 #include <HYGRION_Side.h>
 
 #include <MM_Material.h>
 
+#include "HM_Exceptions.h"
 #include "HM_ModelImpl.h"
 
 /*! \file HM_ModuleHelpers.h
@@ -104,6 +109,31 @@ inline double contactPlaneAirVelocity(const HYGRION::Element & air, unsigned int
 	const double rhoAir = states[gasPressureIndex] / (KOR::R_AIR * states[temperatureIndex]);
 	// G is a mass flux density (kg/m2s): the velocity is G / rho
 	return G / rhoAir;
+}
+
+/*! Checks the kind of a water or solution contact condition and the climate condition it needs:
+	a surface value or hydrostatic profile reads the pressure head, an imposed flux the water flux;
+	any other kind is refused. Throws with 'functionId'.
+*/
+inline void checkContactConditionKind(const HYGRION::BoundaryCond & bc, const char * functionId) {
+	typedef HYGRION::BoundaryCond BC;
+	typedef HYGRION::ClimateCond CC;
+	switch (bc.m_kind) {
+		case BC::BK_SURFACEVALUE :
+		case BC::BK_HYDROSTATICPROFILE :
+			if (bc.m_climateConds[CC::CC_PRESSURE_HEAD] == nullptr)
+				Exceptions::missingCC(functionId, CC::CC_PRESSURE_HEAD, &bc);
+			break;
+		case BC::BK_IMPOSEDFLUX :
+			if (bc.m_climateConds[CC::CC_WATER_FLUX] == nullptr)
+				Exceptions::missingCC(functionId, CC::CC_WATER_FLUX, &bc);
+			break;
+		default : {
+			const char * type = HYGRION::KeywordList::Description("BoundaryCond::condition_t", bc.m_type);
+			throw KOR::Exception(KOR::FormatString("Invalid kind type of the boundary condition '%1' with type '%2'.")
+								 .arg(bc.m_name).arg(type), functionId);
+		}
+	}
 }
 
 } // namespace helpers

@@ -12,6 +12,10 @@
 #include "HM_BalanceEquationTypes.h"
 
 // Module classes of the creation tables below, one include per class.
+#include "HM_ModuleBCFluxAirConvectionEnthalpy.h"
+#include "HM_ModuleBCFluxAirConvectionMoisture.h"
+#include "HM_ModuleBCFluxAirConvectionMoistureEnthalpy.h"
+#include "HM_ModuleBCFluxAirConvectionVOC.h"
 #include "HM_ModuleBCFluxHeatConduction.h"
 #include "HM_ModuleBCFluxLongWaveRadiation.h"
 #include "HM_ModuleBCFluxMoistureEnthalpy.h"
@@ -19,19 +23,24 @@
 #include "HM_ModuleBCFluxRainEnthalpy.h"
 #include "HM_ModuleBCFluxShortWaveRadiation.h"
 #include "HM_ModuleBCFluxSolutionContact.h"
+#include "HM_ModuleBCFluxVOCDiffusion.h"
 #include "HM_ModuleBCFluxVaporDiffusion.h"
 #include "HM_ModuleBCFluxWaterContact.h"
 #include "HM_ModuleBCFluxWaterContactAnisotropic.h"
+#include "HM_ModuleBEAirPollutant.h"
 #include "HM_ModuleBEHeat.h"
 #include "HM_ModuleBEHeatAir.h"
 #include "HM_ModuleBEHeatAirMoisture.h"
 #include "HM_ModuleBEHeatAirMoistureAnisotropic.h"
+#include "HM_ModuleBEHeatAirPollutant.h"
 #include "HM_ModuleBEHeatAnisotropic.h"
 #include "HM_ModuleBEHeatMoisture.h"
 #include "HM_ModuleBEHeatMoistureAnisotropic.h"
 #include "HM_ModuleBEHeatMoistureSalt.h"
+#include "HM_ModuleBEHeatPollutant.h"
 #include "HM_ModuleBEMoisture.h"
 #include "HM_ModuleBEMoistureAnisotropic.h"
+#include "HM_ModuleBEPollutant.h"
 #include "HM_ModuleFluxAirConvectionEnthalpy.h"
 #include "HM_ModuleFluxAirConvectionMoisture.h"
 #include "HM_ModuleFluxAirConvectionMoistureEnthalpy.h"
@@ -42,8 +51,10 @@
 #include "HM_ModuleFluxLiquidConvectionAnisotropic.h"
 #include "HM_ModuleFluxMoistureEnthalpy.h"
 #include "HM_ModuleFluxSaltTransport.h"
+#include "HM_ModuleFluxVOCDiffusion.h"
 #include "HM_ModuleFluxVaporDiffusion.h"
 #include "HM_ModuleFluxVaporDiffusionAnisotropic.h"
+#include "HM_ModuleSourceAirChange.h"
 #include "HM_ModuleSourceControlledHeating.h"
 #include "HM_ModuleSourceEnergy.h"
 #include "HM_ModuleSourceGroundWaterFlow.h"
@@ -52,6 +63,7 @@
 #include "HM_ModuleSourceMoisture.h"
 #include "HM_ModuleSourceRainPenetration.h"
 #include "HM_ModuleSourceSaltCrystallization.h"
+#include "HM_ModuleSourceVOC.h"
 #include "HM_ModuleSourceVolumeAbsorption.h"
 #include "HM_ModuleSourceWaterConvection.h"
 #include "HM_ModuleSourceWTAConvectionModel.h"
@@ -137,6 +149,10 @@ const std::vector<Registration<AbstractModuleBE> > & beModules() {
 		{ "BEHeatAirMoistureAnisotropic",
 		  &newBE<ModuleBEHeatAirMoistureAnisotropic, ModuleBEHeatMoistureAnisotropic> },
 		{ "BEHeatMoistureSalt", &newBE<ModuleBEHeatMoistureSalt> },
+		{ "BEPollutant", &newBE<ModuleBEPollutant> },
+		{ "BEHeatPollutant", &newBE<ModuleBEHeatPollutant, ModuleBEHeat> },
+		{ "BEAirPollutant", &newBE<ModuleBEAirPollutant, ModuleBEPollutant> },
+		{ "BEHeatAirPollutant", &newBE<ModuleBEHeatAirPollutant, ModuleBEHeat> },
 	};
 	return modules;
 }
@@ -155,6 +171,8 @@ const std::vector<Registration<AbstractModuleFlux> > & fluxModules() {
 		{ "FluxAirConvectionMoistureEnthalpy", &newFlux<ModuleFluxAirConvectionMoistureEnthalpy> },
 		{ "FluxAirConvectionVOC", &newFlux<ModuleFluxAirConvectionVOC> },
 		{ "FluxSaltTransport", &newFlux<ModuleFluxSaltTransport> },
+		{ "FluxVOCDiffusion", &newFlux<ModuleFluxVOCDiffusion> },
+		{ "BCFluxVOCDiffusion", &newFlux<ModuleBCFluxVOCDiffusion> },
 		{ "BCFluxHeatConduction", &newFlux<ModuleBCFluxHeatConduction> },
 		{ "BCFluxVaporDiffusion", &newFlux<ModuleBCFluxVaporDiffusion> },
 		{ "BCFluxMoistureEnthalpy", &newFlux<ModuleBCFluxMoistureEnthalpy> },
@@ -165,6 +183,11 @@ const std::vector<Registration<AbstractModuleFlux> > & fluxModules() {
 		{ "BCFluxShortWaveRadiation", &newFlux<ModuleBCFluxShortWaveRadiation> },
 		{ "BCFluxLongWaveRadiation", &newFlux<ModuleBCFluxLongWaveRadiation> },
 		{ "BCFluxSolutionContact", &newFlux<ModuleBCFluxSolutionContact> },
+		// air convection across the boundary
+		{ "BCFluxAirConvectionEnthalpy", &newFlux<ModuleBCFluxAirConvectionEnthalpy> },
+		{ "BCFluxAirConvectionMoisture", &newFlux<ModuleBCFluxAirConvectionMoisture> },
+		{ "BCFluxAirConvectionMoistureEnthalpy", &newFlux<ModuleBCFluxAirConvectionMoistureEnthalpy> },
+		{ "BCFluxAirConvectionVOC", &newFlux<ModuleBCFluxAirConvectionVOC> },
 	};
 	return modules;
 }
@@ -175,6 +198,7 @@ const std::vector<Registration<AbstractModuleSource> > & sourceModules() {
 		{ "SourceControlledHeating", &newSource<ModuleSourceControlledHeating> },
 		{ "SourceHeatExchanger", &newSource<ModuleSourceHeatExchanger> },
 		{ "SourceMoisture", &newSource<ModuleSourceMoisture> },
+		{ "SourceVOC", &newSource<ModuleSourceVOC> },
 		{ "SourceGroundWaterFlow", &newSource<ModuleSourceGroundWaterFlow> },
 		{ "SourceWaterConvection", &newSource<ModuleSourceWaterConvection> },
 		{ "SourceWTAConvectionModel", &newSource<ModuleSourceWTAConvectionModel> },
@@ -182,6 +206,8 @@ const std::vector<Registration<AbstractModuleSource> > & sourceModules() {
 		{ "SourceRainPenetration", &newSource<ModuleSourceRainPenetration> },
 		{ "SourceSaltCrystallization", &newSource<ModuleSourceSaltCrystallization> },
 		{ "SourceVolumeAbsorption", &newSource<ModuleSourceVolumeAbsorption> },
+		// exchange of cavity air with outside air
+		{ "SourceAirChange", &newSource<ModuleSourceAirChange> },
 	};
 	return modules;
 }
@@ -456,7 +482,8 @@ void ModuleRegistry::retrieveSourceModuleIdentifier(const HYGRION::FieldCond & f
 
 bool ModuleRegistry::hasAirBalanceIncluded(const std::string & beIdentifier) {
 	return beIdentifier == "BEHeatAir" || beIdentifier == "BEHeatAirMoisture"
-		|| beIdentifier == "BEHeatAirMoistureAnisotropic" || beIdentifier == "BEAirPollutant";
+		|| beIdentifier == "BEHeatAirMoistureAnisotropic" || beIdentifier == "BEAirPollutant"
+		|| beIdentifier == "BEHeatAirPollutant";
 }
 
 

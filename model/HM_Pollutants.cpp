@@ -10,6 +10,7 @@
 #include <KOR_MessageHandler.h>
 #include <KOR_MessageIndentor.h>
 
+#include <HYGRION_Element.h>
 #include <HYGRION_Project.h>
 
 #include "HM_ModelImpl.h"
@@ -85,6 +86,28 @@ void Pollutants::init(const ModelImpl & model, const HYGRION::Project & project)
 	catch (std::exception & ex) {
 		throw KOR::Exception(std::string(ex.what()) + "\nPollutant/VOC module initialization failed.", FUNC_ID);
 	}
+}
+
+
+const POM::VocMaterialData * Pollutants::vocRecord(const MM::Material * material, unsigned int & index) const {
+	const std::map<const MM::Material *, unsigned int>::const_iterator it = m_vocMaterialIndex.find(material);
+	if (it == m_vocMaterialIndex.end() || it->second >= m_pollutantModule.m_vocMaterialMatrix.size())
+		return nullptr;
+	const std::vector<const POM::VocMaterialData *> & row = m_pollutantModule.m_vocMaterialMatrix[it->second];
+	if (row.empty())
+		return nullptr;
+	index = it->second;
+	return row[0];
+}
+
+
+std::vector<char> Pollutants::elementsWithVOCData(const std::vector<HYGRION::Element> & elements) const {
+	std::vector<char> result(elements.size(), 0);
+	for (std::size_t e = 0; e < elements.size(); ++e) {
+		unsigned int index = 0;
+		result[e] = vocRecord(elements[e].m_material, index) != nullptr ? 1 : 0;
+	}
+	return result;
 }
 
 } // namespace HYGRION_MODEL

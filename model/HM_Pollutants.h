@@ -2,10 +2,12 @@
 #define HM_PollutantsH
 
 #include <map>
+#include <vector>
 
 #include <POM_PollutantModule.h>
 
 namespace HYGRION {
+class Element;
 class Project;
 }
 
@@ -43,6 +45,14 @@ public:
 		initialization failed.".
 	*/
 	void init(const ModelImpl & model, const HYGRION::Project & project);
+
+	/*! The prepared record of the simulated VOC (index 0) in the material, and in 'index' the
+		position of the material in the module; null when the material takes no part in VOC
+		transport (VOC-tight). A map look-up: for the set-up, not for evaluations.
+	*/
+	const POM::VocMaterialData * vocRecord(const MM::Material * material, unsigned int & index) const;
+	/*! Per element of 'elements': 1 when its material takes part in VOC transport, else 0. */
+	std::vector<char> elementsWithVOCData(const std::vector<HYGRION::Element> & elements) const;
 
 	/*! VOC database with the selected VOC and materials. */
 	POM::PollutantModule							m_pollutantModule;

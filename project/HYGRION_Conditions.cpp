@@ -118,7 +118,14 @@ void Conditions::checkParameters() const {
 		for (const ClimateCond & cc : m_ccList)
 			checkParameterValues(cc.m_para, ClimateCond::NUM_P, "ClimateCond::para_t", cc.m_name, FUNC_ID);
 		for (const ContactCond & kc : m_kcList) {
-			checkParameterValues(kc.m_para, ContactCond::NUM_P, "ContactCond::para_t", kc.m_name, FUNC_ID);
+			for (unsigned int p = 0; p < ContactCond::NUM_P; ++p) {
+				// the VOC mass transfer coefficient is written in m2/s, not in its keyword's unit m/s:
+				// the contact condition's own check below takes it
+				if (p == ContactCond::P_VOC_MASS_TRANSFER_COEFFICIENT)
+					continue;
+				checkParameterValue(kc.m_para[p], KeywordList::Unit("ContactCond::para_t", static_cast<int>(p)),
+									kc.m_name, FUNC_ID);
+			}
 			kc.checkParameters();
 		}
 		for (const FieldCond & fc : m_fcList) {

@@ -231,7 +231,7 @@ TEST(ModuleRegistry, BalanceEquationProperties) {
 		{"BEPollutant", false, false, false},
 		{"BEHeatPollutant", false, false, false},
 		{"BEAirPollutant", true, false, false},
-		{"BEHeatAirPollutant", false, false, false},	// holds the air balance, but is not asked for it
+		{"BEHeatAirPollutant", true, false, false},
 		{"beheatair", false, false, false},
 		{"", false, false, false},
 	};

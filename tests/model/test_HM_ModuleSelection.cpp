@@ -85,7 +85,7 @@ TEST(ModuleSelection, BalanceEquations) {
 		{"BEHeat", {E}, E},
 		{"BEHeatAir", {E}, E | A},
 		{"BEHeatAirMoisture", {E, M}, E | M | A},
-		{"BEHeatAirPollutant", {E, P, P + 1}, E | P | 1},	// includes the air balance, but has no air flag
+		{"BEHeatAirPollutant", {E, P, P + 1}, E | P | 1 | A},
 		{"BEAirPollutant", {P, P + 1}, P | 1 | A},
 		{"BEHeatMoistureSalt", {E, M, S}, E | M | S},
 		{"BEMoistureAnisotropic", {M}, M},
