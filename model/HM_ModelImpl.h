@@ -206,7 +206,10 @@ public:
 		Always succeeds.
 	*/
 	CalculationResult setY(const double * y) override;
-	/*! The time derivatives (HM_ModelImpl_Evaluation.cpp). */
+	/*! The time derivatives (HM_ModelImpl_Evaluation.cpp). On a failure of the evaluation the
+		array stays untouched; a failing progress report (written after the evaluation) throws
+		with the derivatives already copied.
+	*/
 	CalculationResult ydot(double * ydot) override;
 	/*! Writes the outputs of time t (HM_ModelImpl_OutputValues.cpp). */
 	void cacheOutputs(double t, const double * y) override;
@@ -432,18 +435,25 @@ public:
 	unsigned int evaluationTeamSize() const;
 	/*! Current values of the climate conditions and the radiation model at the time m_t. */
 	void updateTimeDependentVariables();
-	/*! Run by every thread of the evaluation team: states of the thread's elements from
-		'states' (all elements after a time change, else those whose values differ from m_y),
-		then the modules' shared data (thread 0), fluxes and sources. Returns 0, or 1 / 2 when a
-		state update reported a recoverable error / an abort (the same on every thread).
+	/*! Run by every thread of the evaluation team on its elements [begin, end) (workRange()) and
+		the sides they own (m_ownedSides): with 'update' the states, the modules' shared data
+		and the fluxes, then the sources (with 'update') and the derivatives, and when no thread
+		failed, the copy of the thread's derivatives into 'ydot' (unless nullptr). Returns 0, or
+		1 / 2 when a state update reported a recoverable error / an abort (the same on every
+		thread); failures are recorded by recordEvaluationFailure().
 	*/
-	int updateVariables(bool timeChanged, const double * states);
-	/*! Run by every thread: the fluxes of its sides and their sums per equation; ends with a barrier. */
-	void updateFluxes();
-	/*! Run by every thread: the sources of its elements and their sums per equation; ends with a barrier. */
-	void updateSources();
-	/*! Run by every thread: the time derivatives of its elements; ends with a barrier. */
-	void updateDivergences();
+	int evaluate(bool update, bool timeChanged, const double * states, double * ydot);
+	/*! States of the elements [begin, end) from 'states' (all of them after a time change, else
+		those whose values differ from m_y), a barrier, the modules' shared data (thread 0) and a
+		barrier. Returns the result of evaluate().
+	*/
+	int updateStates(bool timeChanged, const double * states, unsigned int begin, unsigned int end);
+	/*! The fluxes of the sides m_ownedSides[first, last) and their sums per equation; ends with a barrier. */
+	void updateFluxes(unsigned int first, unsigned int last);
+	/*! Per element of [begin, end): its sources and their sums per equation (with 'sources'),
+		then its time derivatives. No barrier.
+	*/
+	void updateDerivatives(bool sources, unsigned int begin, unsigned int end);
 
 
 	// *** Output set-up (HM_ModelImpl_Outputs.cpp) ***
@@ -804,8 +814,10 @@ private:
 	*/
 	void setupSlotList(std::vector<ModelQuantity> & slots, KOR::Quantity::type_t type, bool sources,
 					   std::vector<unsigned int> & countsPerEquation, const char * unsummedMessage);
-	/*! Splits the flux modules into the inner and the boundary ones. */
-	void prepareFluxModuleLists();
+	/*! Splits the flux modules into the inner and the boundary ones, and orders the sides by the
+		element that owns them (m_ownedSides, m_ownedSidesBegin).
+	*/
+	void prepareEvaluationLists();
 	/*! Keeps the exception being handled when it belongs to an earlier phase, or to the same
 		phase at a lower number, than the one kept. Called in a catch block.
 	*/
@@ -817,6 +829,13 @@ private:
 	std::vector<AbstractModuleFlux *>			m_innerFluxModules;
 	/*! Boundary flux modules, in evaluation order. */
 	std::vector<AbstractModuleFlux *>			m_boundaryFluxModules;
+	/*! The side numbers grouped by the element that owns the side (the lower-numbered of its
+		elements), in element order and within an element in side order: the thread that updates
+		an element's states computes the fluxes of its sides too, on data in its own cache.
+	*/
+	std::vector<unsigned int>					m_ownedSides;
+	/*! Per element the first position of its sides in m_ownedSides; m_nElements + 1 entries. */
+	std::vector<unsigned int>					m_ownedSidesBegin;
 	EvaluationFailure							m_evaluationFailure;
 };
 

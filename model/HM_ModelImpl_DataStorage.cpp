@@ -61,11 +61,11 @@ void ModelImpl::setupDataStorage() {
 	}
 	m_currentOutputValues.m_data.assign(std::max(m_nSides, m_nElements), 0.0);
 
-	prepareFluxModuleLists();
+	prepareEvaluationLists();
 }
 
 
-void ModelImpl::prepareFluxModuleLists() {
+void ModelImpl::prepareEvaluationLists() {
 	m_innerFluxModules.clear();
 	m_boundaryFluxModules.clear();
 	for (const std::unique_ptr<AbstractModuleFlux> & m : m_fluxModules) {
@@ -74,6 +74,29 @@ void ModelImpl::prepareFluxModuleLists() {
 		else
 			m_innerFluxModules.push_back(m.get());
 	}
+
+	// counting sort of the sides by their owner (a side without element, which the grid set-up
+	// never leaves, goes to element 0)
+	const unsigned int nSides = static_cast<unsigned int>(std::min<std::size_t>(m_nSides, m_sides.size()));
+	auto owner = [this](const HYGRION::Side & s) -> unsigned int {
+		const unsigned int left = s.m_leftElement != nullptr ? s.m_leftElement->m_n : m_nElements;
+		const unsigned int right = s.m_rightElement != nullptr ? s.m_rightElement->m_n : m_nElements;
+		const unsigned int e = std::min(left, right);
+		return e < m_nElements ? e : 0;
+	};
+	m_ownedSidesBegin.assign(m_nElements + 1, 0);
+	if (m_nElements == 0) {
+		m_ownedSides.clear();
+		return;
+	}
+	for (unsigned int s = 0; s < nSides; ++s)
+		++m_ownedSidesBegin[owner(m_sides[s]) + 1];
+	for (unsigned int e = 0; e < m_nElements; ++e)
+		m_ownedSidesBegin[e + 1] += m_ownedSidesBegin[e];
+	m_ownedSides.assign(nSides, 0);
+	std::vector<unsigned int> next(m_ownedSidesBegin.begin(), m_ownedSidesBegin.end() - 1);
+	for (unsigned int s = 0; s < nSides; ++s)
+		m_ownedSides[next[owner(m_sides[s])]++] = s;
 }
 
 

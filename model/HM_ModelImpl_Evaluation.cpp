@@ -1,5 +1,6 @@
 // Evaluation of the model: time update and time derivatives, computed by the OpenMP team of the
-// process. Elements and sides are split into fixed contiguous ranges, one per thread; every sum
+// process in one parallel region per evaluation. Elements are split into fixed contiguous ranges,
+// one per thread, and every thread computes the fluxes of the sides its elements own; every sum
 // is formed in slot order, so the results do not depend on the number of threads.
 
 #include "HM_ModelImpl.h"
@@ -123,35 +124,40 @@ void ModelImpl::updateTimeDependentVariables() {
 
 
 STEPRA::ModelInterface::CalculationResult ModelImpl::ydot(double * ydot) {
-	// the module lists of the flux phase are made at set-up; a model put together otherwise
-	// gets them here once
-	if (m_innerFluxModules.size() + m_boundaryFluxModules.size() != m_fluxModules.size())
-		prepareFluxModuleLists();
+	// the module lists and the side order of the flux phase are made at set-up; a model put
+	// together otherwise gets them here once
+	if (m_innerFluxModules.size() + m_boundaryFluxModules.size() != m_fluxModules.size()
+		|| m_ownedSidesBegin.size() != m_nElements + 1)
+		prepareEvaluationLists();
 
 	m_evaluationFailure.m_phase.store(EP_NONE);
 	m_evaluationFailure.m_exception = nullptr;
 	// small models are evaluated on the calling thread: no parallel region, no barriers
 	const unsigned int team = evaluationTeamSize();
 
-	if (m_tChanged || m_yChanged) {
-		const bool timeChanged = m_tChanged;
-		// new states come from setY(); after a time change alone the current states are used again
-		const double * states = m_yChanged ? m_yNew.data() : m_y.data();
+	const bool update = m_tChanged || m_yChanged;
+	const bool timeChanged = m_tChanged;
+	// new states come from setY(); after a time change alone the current states are used again
+	const double * states = m_yChanged ? m_yNew.data() : m_y.data();
+	if (update)
 		calculationResultFlag.store(0);
-		int result = 0;
-		if (team == 1)
-			result = updateVariables(timeChanged, states);
-		else {
+	// one parallel region per evaluation: states, fluxes, sources and derivatives
+	int result = 0;
+	double * target = m_n != 0 ? ydot : nullptr;
+	if (team == 1)
+		result = evaluate(update, timeChanged, states, target);
+	else {
 #pragma omp parallel num_threads(team)
-			{
-				const int r = updateVariables(timeChanged, states);
-				if (r != 0) {
-#pragma omp critical(HM_ModelImpl_ydotResult)
-					result = r;
-				}
-			}
+		{
+			// the same value on every thread
+			const int r = evaluate(update, timeChanged, states, target);
+			if (omp_get_thread_num() == 0)
+				result = r;
 		}
-		const bool failed = m_evaluationFailure.m_phase.load() != EP_NONE;
+	}
+
+	if (update) {
+		const bool failed = evaluationFailed(EP_SOURCES);
 		if (failed || result != 0) {
 			// the states of the failed update belong to no state vector: nothing is exchanged, and
 			// the next evaluation updates every element again
@@ -166,12 +172,6 @@ STEPRA::ModelInterface::CalculationResult ModelImpl::ydot(double * ydot) {
 		m_yChanged = false;
 	}
 
-	if (team == 1)
-		updateDivergences();
-	else {
-#pragma omp parallel num_threads(team)
-		updateDivergences();
-	}
 	if (m_feedbackSetUp && !evaluationFailed(EP_DIVERGENCES)) {
 		try {
 			m_feedback.writeFeedbackFromF(m_t);
@@ -182,40 +182,67 @@ STEPRA::ModelInterface::CalculationResult ModelImpl::ydot(double * ydot) {
 	}
 	if (m_evaluationFailure.m_phase.load() != EP_NONE)
 		std::rethrow_exception(m_evaluationFailure.m_exception);
-
-	if (ydot != nullptr && m_n != 0)
-		std::memcpy(ydot, m_ydot.data(), sizeof(double) * m_n);
 	return CalculationSuccess;
 }
 
 
-int ModelImpl::updateVariables(bool timeChanged, const double * states) {
+int ModelImpl::evaluate(bool update, bool timeChanged, const double * states, double * ydot) {
 	unsigned int begin, end;
 	threadRange(m_nElements, begin, end);
+	if (update) {
+		const int result = updateStates(timeChanged, states, begin, end);
+		if (result != 0 || evaluationFailed(EP_MODEL_DATA))
+			return result;
+		updateFluxes(m_ownedSidesBegin[begin], m_ownedSidesBegin[end]);
+		if (evaluationFailed(EP_FLUXES))
+			return 0;
+	}
+	// per element its sources, then its derivatives: the element's own sums and the fluxes of its
+	// sides, all complete here; no barrier but the region's end
+	const bool sources = update && m_nSourceQuantities != 0
+						 && !(m_sourceModules.empty() && m_nSourceQuantities == m_nEquations);
+	updateDerivatives(sources, begin, end);
+
+	// the caller gets the derivatives only when every element has them; each thread copies those
+	// it computed
+	if (ydot != nullptr) {
+#pragma omp barrier
+		if (m_evaluationFailure.m_phase.load() == EP_NONE) {
+			const std::size_t first = static_cast<std::size_t>(begin) * m_nEquations;
+			const std::size_t count = static_cast<std::size_t>(end - begin) * m_nEquations;
+			if (count != 0)
+				std::memcpy(ydot + first, m_ydot.data() + first, sizeof(double) * count);
+		}
+	}
+	return 0;
+}
+
+
+int ModelImpl::updateStates(bool timeChanged, const double * states, unsigned int begin, unsigned int end) {
 	const unsigned int nEquations = m_nEquations;
 
-	// element states
+	// element states; after a failure the thread goes on, so that the lowest failing element is
+	// found on any number of threads
 	int bits = 0;
-	unsigned int e = begin;
-	try {
-		for (; e < end; ++e) {
-			const double * y = states + static_cast<std::size_t>(e) * nEquations;
-			if (!timeChanged) {
-				// only elements with a changed value; a NaN counts as changed
-				const double * yLast = m_y.data() + static_cast<std::size_t>(e) * nEquations;
-				unsigned int q = 0;
-				while (q < nEquations && y[q] == yLast[q])
-					++q;
-				if (q == nEquations)
-					continue;
-			}
+	for (unsigned int e = begin; e < end; ++e) {
+		const double * y = states + static_cast<std::size_t>(e) * nEquations;
+		if (!timeChanged) {
+			// only elements with a changed value; a NaN counts as changed
+			const double * yLast = m_y.data() + static_cast<std::size_t>(e) * nEquations;
+			unsigned int q = 0;
+			while (q < nEquations && y[q] == yLast[q])
+				++q;
+			if (q == nEquations)
+				continue;
+		}
+		try {
 			std::vector<double> & sources = m_elementSourceQuantities[e];
 			std::fill(sources.begin(), sources.end(), 0.0);
 			bits |= m_moduleBE->updateStates(e, y);
 		}
-	}
-	catch (...) {
-		recordEvaluationFailure(EP_STATES, e);
+		catch (...) {
+			recordEvaluationFailure(EP_STATES, e);
+		}
 	}
 	if (bits != 0)
 		calculationResultFlag.fetch_or(bits);
@@ -239,27 +266,17 @@ int ModelImpl::updateVariables(bool timeChanged, const double * states) {
 		}
 	}
 #pragma omp barrier
-	if (evaluationFailed(EP_MODEL_DATA))
-		return 0;
-
-	updateFluxes();
-	if (evaluationFailed(EP_FLUXES))
-		return 0;
-	// without source modules and source slots of their own the sums stay 0 as set up
-	if (m_nSourceQuantities != 0 && !(m_sourceModules.empty() && m_nSourceQuantities == m_nEquations))
-		updateSources();
 	return 0;
 }
 
 
-void ModelImpl::updateFluxes() {
-	unsigned int begin, end;
-	threadRange(m_nSides, begin, end);
+void ModelImpl::updateFluxes(unsigned int first, unsigned int last) {
 	const unsigned int nEquations = m_nEquations;
+	const unsigned int * sides = m_ownedSides.data();
 
-	unsigned int s = begin;
-	try {
-		for (; s < end; ++s) {
+	for (unsigned int k = first; k < last; ++k) {
+		const unsigned int s = sides[k];
+		try {
 			const unsigned int * counts;
 			if (m_sides[s].m_interface != nullptr) {
 				for (AbstractModuleFlux * m : m_boundaryFluxModules)
@@ -274,64 +291,52 @@ void ModelImpl::updateFluxes() {
 			// per equation the sum of its slots, left to right
 			double * fluxes = m_sideFluxQuantities[s];
 			unsigned int slot = nEquations;
-			for (unsigned int k = 0; k < nEquations; ++k) {
+			for (unsigned int q = 0; q < nEquations; ++q) {
 				double sum = 0;
-				for (const unsigned int last = slot + counts[k]; slot < last; ++slot)
+				for (const unsigned int end = slot + counts[q]; slot < end; ++slot)
 					sum += fluxes[slot];
-				fluxes[k] = sum;
+				fluxes[q] = sum;
 			}
 		}
-	}
-	catch (...) {
-		recordEvaluationFailure(EP_FLUXES, s);
+		catch (...) {
+			recordEvaluationFailure(EP_FLUXES, s);
+		}
 	}
 #pragma omp barrier
 }
 
 
-void ModelImpl::updateSources() {
-	unsigned int begin, end;
-	threadRange(m_nElements, begin, end);
-	const unsigned int nEquations = m_nEquations;
+void ModelImpl::updateDerivatives(bool sources, unsigned int begin, unsigned int end) {
+	const std::size_t nEquations = m_nEquations;
 	const unsigned int * counts = m_nSourceQuantitiesPerEquation.data();
 
-	unsigned int e = begin;
-	try {
-		for (; e < end; ++e) {
-			for (const std::unique_ptr<AbstractModuleSource> & m : m_sourceModules)
-				m->updateSources(e);
-			const double * slots = m_elementSourceQuantities[e].data();
-			double * sums = m_elementSources[e].data();
-			unsigned int slot = nEquations;
-			for (unsigned int k = 0; k < nEquations; ++k) {
-				double sum = 0;
-				for (const unsigned int last = slot + counts[k]; slot < last; ++slot)
-					sum += slots[slot];
-				sums[k] = sum;
+	for (unsigned int e = begin; e < end; ++e) {
+		if (sources) {
+			try {
+				for (const std::unique_ptr<AbstractModuleSource> & m : m_sourceModules)
+					m->updateSources(e);
+				const double * slots = m_elementSourceQuantities[e].data();
+				double * sums = m_elementSources[e].data();
+				unsigned int slot = static_cast<unsigned int>(nEquations);
+				for (std::size_t q = 0; q < nEquations; ++q) {
+					double sum = 0;
+					for (const unsigned int last = slot + counts[q]; slot < last; ++slot)
+						sum += slots[slot];
+					sums[q] = sum;
+				}
+			}
+			catch (...) {
+				recordEvaluationFailure(EP_SOURCES, e);
+				continue;
 			}
 		}
-	}
-	catch (...) {
-		recordEvaluationFailure(EP_SOURCES, e);
-	}
-#pragma omp barrier
-}
-
-
-void ModelImpl::updateDivergences() {
-	unsigned int begin, end;
-	threadRange(m_nElements, begin, end);
-	const std::size_t nEquations = m_nEquations;
-
-	unsigned int e = begin;
-	try {
-		for (; e < end; ++e)
+		try {
 			m_moduleBE->updateDivergences(e, m_ydot.data() + e * nEquations, m_activeFluxDirection);
+		}
+		catch (...) {
+			recordEvaluationFailure(EP_DIVERGENCES, e);
+		}
 	}
-	catch (...) {
-		recordEvaluationFailure(EP_DIVERGENCES, e);
-	}
-#pragma omp barrier
 }
 
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -331,6 +332,48 @@ TEST_F(EvaluationTest, ExceptionsOnAnyThreadCount) {
 			EXPECT_EQ(m_model->ydot(d.data()), 0);
 			EXPECT_NEAR(d[2 * m_A], 81, 1e-12);
 		}
+}
+
+
+TEST_F(EvaluationTest, LowestFailingSideWhateverTheFluxOrder) {
+	// the threads compute the fluxes of the sides their elements own (the lower-numbered element
+	// of the side), not in side order: two failing sides where the higher-numbered one comes
+	// first in that order still report the lower one, and every side is computed exactly once
+	const std::vector<double> y = handStates();
+	auto owner = [this](unsigned int s) {
+		const HYGRION::Side & side = m_model->m_sides[s];
+		const unsigned int left = side.m_leftElement != nullptr ? side.m_leftElement->m_n : m_model->m_nElements;
+		const unsigned int right = side.m_rightElement != nullptr ? side.m_rightElement->m_n : m_model->m_nElements;
+		return std::min(left, right);
+	};
+	unsigned int lower = 0, higher = 0;
+	for (unsigned int a = 0; a < m_model->m_nSides && higher == 0; ++a)
+		for (unsigned int b = a + 1; b < m_model->m_nSides; ++b)
+			if (m_model->m_sides[a].m_interface == nullptr && m_model->m_sides[b].m_interface == nullptr
+				&& owner(b) < owner(a))
+			{
+				lower = a;
+				higher = b;
+				break;
+			}
+	ASSERT_NE(higher, 0u) << "no two inner sides out of owner order in the fixture";
+
+	for (int threads = 1; threads <= 7; ++threads) {
+		SCOPED_TRACE(std::to_string(threads) + " threads");
+		test::ThreadCount team(threads);
+		m_p.resetCounts();
+		std::vector<double> d = evaluate(threads, y);
+		EXPECT_EQ(m_p.m_fluxCalls.load(), 5);
+		EXPECT_EQ(m_p.m_bcFluxCalls.load(), 3);
+		EXPECT_NEAR(d[2 * m_A], 81, 1e-12);
+
+		m_p.m_failingSides = {lower, higher};
+		d.assign(m_model->m_n, -7);
+		m_model->setTime(threads + 0.5);
+		EXPECT_EQ(test::messageOf([&] { m_model->ydot(d.data()); }), "No flux at side " + std::to_string(lower) + ".");
+		EXPECT_EQ(d, std::vector<double>(m_model->m_n, -7));
+		m_p.m_failingSides.clear();
+	}
 }
 
 
