@@ -1,10 +1,12 @@
 #ifndef OutputFixtureH
 #define OutputFixtureH
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <HYGRION_Interval.h>
@@ -115,6 +117,56 @@ inline Rows readRows(const std::string & path) {
 		r.values.push_back(row == nullptr ? std::vector<double>() : std::vector<double>(row, row + f.m_nValues));
 	}
 	return r;
+}
+
+/*! Checks that the example wall's energy and moisture balances close over its hourly year: the
+	change of the space-integrated content equals the time-integrated gains across both surfaces
+	within 1e-3 of the gross exchange (the hourly sum of both surface flux densities' magnitudes;
+	cells of 1 m2 face area). 'results' is the results folder with a slash at its end. Returns,
+	per balance ("energy", "moisture"), the relative imbalance.
+*/
+inline std::vector<std::pair<std::string, double> > expectExampleYearBalancesClose(const std::string & results) {
+	struct Balance {
+		const char *	name;
+		const char *	content;
+		const char *	gainOut;
+		const char *	gainIn;
+		const char *	fluxOut;
+		const char *	fluxIn;
+	};
+	std::vector<std::pair<std::string, double> > imbalances;
+	for (const Balance & b : {Balance{"energy", "Energy", "HeatGainOutside", "HeatGainInside", "HeatFluxOutside",
+									  "HeatFluxInside"},
+							  Balance{"moisture", "Moisture", "MoistureGainOutside", "MoistureGainInside",
+									  "MoistureFluxOutside", "MoistureFluxInside"}})
+	{
+		SCOPED_TRACE(b.name);
+		const Rows content = readRows(results + b.content + ".h6o");
+		const Rows gainOut = readRows(results + b.gainOut + ".h6o");
+		const Rows gainIn = readRows(results + b.gainIn + ".h6o");
+		const Rows fluxOut = readRows(results + b.fluxOut + ".h6o");
+		const Rows fluxIn = readRows(results + b.fluxIn + ".h6o");
+		EXPECT_EQ(content.times.size(), 365u * 24 + 1);
+		bool sameTimes = true;
+		for (const Rows * r : {&gainOut, &gainIn, &fluxOut, &fluxIn}) {
+			EXPECT_EQ(r->times, content.times);
+			sameTimes = sameTimes && r->times == content.times;
+		}
+		if (content.times.size() < 2 || !sameTimes)
+			continue;
+		const double stored = content.values.back()[0] - content.values.front()[0];
+		const double inflow = gainOut.values.back()[0] - gainOut.values.front()[0] + gainIn.values.back()[0]
+							  - gainIn.values.front()[0];
+		double gross = 0;
+		for (std::size_t i = 1; i < content.times.size(); ++i)
+			gross += (std::fabs(fluxOut.values[i][0]) + std::fabs(fluxIn.values[i][0])) * 3600;
+		EXPECT_GT(gross, 0);
+		EXPECT_LT(std::fabs(stored - inflow), 1e-3 * gross)
+			<< "stored " << stored << ", inflow " << inflow << ", gross " << gross << ", relative "
+			<< (stored - inflow) / gross;
+		imbalances.emplace_back(b.name, (stored - inflow) / gross);
+	}
+	return imbalances;
 }
 
 /*! The header of an output file. */

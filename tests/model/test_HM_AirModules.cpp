@@ -26,6 +26,7 @@
 #include <HM_Quantities.h>
 
 #include "HygrothermalWallProject.h"
+#include "ModelTest.h"
 #include "TestHelpers.h"
 #include "TestMessageCapture.h"
 
@@ -36,7 +37,7 @@ namespace Q = HYGRION_MODEL::QUANTITIES;
 namespace {
 
 /*! Ten 10 mm elements of one brick (KG 1e-12 s), heat and air balances, interfaces without conditions. */
-class AirModulesTest : public test::TempDirTest {
+class AirModulesTest : public test::ModelTest {
 protected:
 	void init(const std::string & module, const std::string & extra = std::string()) {
 		writeFile("Brick.m6", test::heatMaterialText("Brick", 1800, 850, 0.6));
@@ -49,22 +50,8 @@ protected:
 		p.m_assignments = test::assignment("Material", "Element", "Brick", "0 0 9 0")
 						  + test::assignment("Interface", "Left", "Left", "0 0 0 0")
 						  + test::assignment("Interface", "Right", "Right", "9 0 9 0");
-		const std::string file = writeFile("wall.h6p", p.text()).str();
-		try {
-			test::initModel(m_model, m_args, file);
-		}
-		catch (KOR::Exception & ex) {
-			FAIL() << ex.msgStack();
-		}
-		ModelImpl & m = *ModelImpl::m_self;
-		m.setTime(0);
-		m.setY(m.m_y0.data());
-		ASSERT_EQ(m.ydot(nullptr), STEPRA::ModelInterface::CalculationSuccess);
+		initModelFrom(p.text(), "wall.h6p", true);
 	}
-
-	test::MessageCapture	m_messages;
-	HYGRION::ArgParser		m_args;
-	HYGRION_MODEL::Model	m_model;
 };
 
 /*! A gas pressure climate condition and an "AirConvection" exchange condition linked to it. */

@@ -19,6 +19,7 @@
 #include <HM_ModelImpl.h>
 #include <HM_Quantities.h>
 
+#include "ModelTest.h"
 #include "OutputFixture.h"
 #include "SourceProject.h"
 #include "TestHelpers.h"
@@ -42,7 +43,7 @@ std::size_t count(const std::string & text) {
 	return n;
 }
 
-class FieldSourceTest : public test::TempDirTest {
+class FieldSourceTest : public test::ModelTest {
 protected:
 	/*! 'n' columns of the widths 'xSteps' (or 'ySteps' rows) of the test brick with the given
 		THETA_EFF, with the balance-equation module 'module', at 20 C and 60 %, no interfaces.
@@ -72,32 +73,13 @@ protected:
 
 	/*! Sets the model of the project up; evaluates it once at time 0 when 'evaluate'. */
 	void init(const test::SourceProject & p, bool evaluate = true) {
-		const std::string file = writeFile("wall.h6p", p.text()).str();
-		try {
-			test::initModel(m_model, m_args, file);
-		}
-		catch (KOR::Exception & ex) {
-			FAIL() << ex.msgStack();
-		}
-		if (!evaluate)
-			return;
-		ModelImpl & m = *ModelImpl::m_self;
-		m.setTime(0);
-		m.setY(m.m_y0.data());
-		ASSERT_EQ(m.ydot(nullptr), STEPRA::ModelInterface::CalculationSuccess);
+		initModelFrom(p.text(), "wall.h6p", evaluate);
 	}
 
 	/*! The message stack of the set-up of the project. */
 	std::vector<std::string> setupStack(const test::SourceProject & p) {
-		HYGRION_MODEL::Model model;
-		HYGRION::ArgParser args;
-		const std::string file = writeFile("wall.h6p", p.text()).str();
-		return test::stackTexts([&] { test::initModel(model, args, file); });
+		return setupStackOf(p.text(), "wall.h6p");
 	}
-
-	test::MessageCapture	m_messages;
-	HYGRION::ArgParser		m_args;
-	HYGRION_MODEL::Model	m_model;
 };
 
 const std::string USE_SOURCE = "\t\t\t\t<KOR:Flag name=\"UseSource\">true</KOR:Flag>\n";

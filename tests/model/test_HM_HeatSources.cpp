@@ -17,6 +17,7 @@
 #include <HM_ModuleSourceEnergy.h>
 #include <HM_Quantities.h>
 
+#include "ModelTest.h"
 #include "OutputFixture.h"
 #include "SourceProject.h"
 #include "TestHelpers.h"
@@ -32,7 +33,7 @@ const std::string SETUP = "Error during model setup.";
 /*! A slab of 'n' columns 'width' wide (1 m high and deep) of a material with rho c 1e6 J/m3K and
 	lambda 1 W/mK, at 20 C, heat balance only, no interfaces.
 */
-class HeatSourceTest : public test::TempDirTest {
+class HeatSourceTest : public test::ModelTest {
 protected:
 	test::SourceProject slab(unsigned int n, double width) {
 		writeFile("Slab_1.m6", test::heatMaterialText("Slab", 1000, 1000, 1));
@@ -45,32 +46,13 @@ protected:
 
 	/*! Sets the model of the project up; evaluates it once at time 0 when 'evaluate'. */
 	void init(const test::SourceProject & p, bool evaluate = true) {
-		const std::string file = writeFile("slab.h6p", p.text()).str();
-		try {
-			test::initModel(m_model, m_args, file);
-		}
-		catch (KOR::Exception & ex) {
-			FAIL() << ex.msgStack();
-		}
-		if (!evaluate)
-			return;
-		ModelImpl & m = *ModelImpl::m_self;
-		m.setTime(0);
-		m.setY(m.m_y0.data());
-		ASSERT_EQ(m.ydot(nullptr), STEPRA::ModelInterface::CalculationSuccess);
+		initModelFrom(p.text(), "slab.h6p", evaluate);
 	}
 
 	/*! The message stack of the set-up of the project. */
 	std::vector<std::string> setupStack(const test::SourceProject & p) {
-		HYGRION_MODEL::Model model;
-		HYGRION::ArgParser args;
-		const std::string file = writeFile("slab.h6p", p.text()).str();
-		return test::stackTexts([&] { test::initModel(model, args, file); });
+		return setupStackOf(p.text(), "slab.h6p");
 	}
-
-	test::MessageCapture	m_messages;
-	HYGRION::ArgParser		m_args;
-	HYGRION_MODEL::Model	m_model;
 };
 
 std::string sensorCondition(const std::string & name, const std::string & density, const std::string & sensor) {

@@ -24,6 +24,7 @@
 #include <HM_Quantities.h>
 
 #include "HygrothermalWallProject.h"
+#include "ModelTest.h"
 #include "TestHelpers.h"
 #include "TestMessageCapture.h"
 
@@ -40,7 +41,7 @@ const double PSAT_20 = KOR::saturation_vapor_pressure(293.15);
 	interface (upper boundary of element 4): vapour exchange (beta 2e-8 s/m, 5 C, 70 %),
 	imposed water flux 2e-6 kg/m2s at 5 C, heat exchange (25 W/m2K, 5 C).
 */
-class HygrothermalModulesTest : public test::TempDirTest {
+class HygrothermalModulesTest : public test::ModelTest {
 protected:
 	void SetUp() override {
 		test::HygroMaterial brick;
@@ -102,17 +103,7 @@ protected:
 
 	/*! Writes the project, sets the model up and evaluates it once at time 0. */
 	void init(const test::HeatProject & p) {
-		const std::string file = writeFile("wall.h6p", p.text()).str();
-		try {
-			test::initModel(m_model, m_args, file);
-		}
-		catch (KOR::Exception & ex) {
-			FAIL() << ex.msgStack();
-		}
-		ModelImpl & m = *ModelImpl::m_self;
-		m.setTime(0);
-		m.setY(m.m_y0.data());
-		ASSERT_EQ(m.ydot(nullptr), STEPRA::ModelInterface::CalculationSuccess);
+		initModelFrom(p.text(), "wall.h6p", true);
 	}
 
 	/*! The sides: element e's lower (left) and upper (right) face. */
@@ -132,10 +123,6 @@ protected:
 	static void setFlag(HYGRION::Init::flag_t flag, const char * name, bool on) {
 		ModelImpl::m_self->m_project.m_init.m_flag[flag].setOrClear(name, on);
 	}
-
-	test::MessageCapture	m_messages;
-	HYGRION::ArgParser		m_args;
-	HYGRION_MODEL::Model	m_model;
 };
 
 } // namespace

@@ -146,42 +146,8 @@ TEST(HygrothermalWall, ExampleWallYearClosesEnergyAndMoistureBalances) {
 	test::runToEnd(model);
 
 	const std::string results = dir.path() + "/two_layer_wall/results/";
-	struct Balance {
-		const char *	name;
-		const char *	content;
-		const char *	gainOut;
-		const char *	gainIn;
-		const char *	fluxOut;
-		const char *	fluxIn;
-	};
-	for (const Balance & b : {Balance{"energy", "Energy", "HeatGainOutside", "HeatGainInside", "HeatFluxOutside",
-									  "HeatFluxInside"},
-							  Balance{"moisture", "Moisture", "MoistureGainOutside", "MoistureGainInside",
-									  "MoistureFluxOutside", "MoistureFluxInside"}})
-	{
-		SCOPED_TRACE(b.name);
-		const test::Rows content = test::readRows(results + b.content + ".h6o");
-		const test::Rows gainOut = test::readRows(results + b.gainOut + ".h6o");
-		const test::Rows gainIn = test::readRows(results + b.gainIn + ".h6o");
-		const test::Rows fluxOut = test::readRows(results + b.fluxOut + ".h6o");
-		const test::Rows fluxIn = test::readRows(results + b.fluxIn + ".h6o");
-		ASSERT_EQ(content.times.size(), 365u * 24 + 1);
-		for (const test::Rows * r : {&gainOut, &gainIn, &fluxOut, &fluxIn})
-			ASSERT_EQ(r->times, content.times);
-		// the cells are 1 m high and deep: areas of 1 m2
-		const double stored = content.values.back()[0] - content.values.front()[0];
-		const double inflow = gainOut.values.back()[0] - gainOut.values.front()[0] + gainIn.values.back()[0]
-							  - gainIn.values.front()[0];
-		double gross = 0;
-		for (std::size_t i = 1; i < content.times.size(); ++i)
-			gross += (std::fabs(fluxOut.values[i][0]) + std::fabs(fluxIn.values[i][0])) * 3600;
-		EXPECT_GT(gross, 0);
-		EXPECT_LT(std::fabs(stored - inflow), 1e-3 * gross)
-			<< "stored " << stored << ", inflow " << inflow << ", gross " << gross << ", relative "
-			<< (stored - inflow) / gross;
-		::testing::Test::RecordProperty(std::string(b.name) + "RelativeImbalance",
-										std::to_string((stored - inflow) / gross));
-	}
+	for (const std::pair<std::string, double> & imbalance : test::expectExampleYearBalancesClose(results))
+		::testing::Test::RecordProperty(imbalance.first + "RelativeImbalance", std::to_string(imbalance.second));
 }
 
 

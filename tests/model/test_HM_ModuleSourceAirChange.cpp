@@ -14,6 +14,7 @@
 #include <HM_ModuleSourceAirChange.h>
 #include <HM_Quantities.h>
 
+#include "ModelTest.h"
 #include "SourceProject.h"
 #include "TestHelpers.h"
 #include "TestMessageCapture.h"
@@ -26,7 +27,7 @@ namespace {
 const std::string SETUP = "Error during model setup.";
 
 /*! Two 1 m3 elements (1 m x 1 m x 1 m) of the test brick at 20 C and 60 %, no interfaces. */
-class AirChangeTest : public test::TempDirTest {
+class AirChangeTest : public test::ModelTest {
 protected:
 	test::SourceProject project(const std::string & module) {
 		writeFile("Brick_1.m6", test::hygroMaterialText(test::HygroMaterial()));
@@ -46,29 +47,12 @@ protected:
 	void init(test::SourceProject p, const std::string & condition) {
 		p.m_fieldConditions = condition;
 		p.m_heat.m_assignments += test::assignment("FieldCondition", "Element", "Cavity", "0 0 1 0");
-		const std::string file = writeFile("wall.h6p", p.text()).str();
-		try {
-			test::initModel(m_model, m_args, file);
-		}
-		catch (KOR::Exception & ex) {
-			FAIL() << ex.msgStack();
-		}
-		ModelImpl & m = *ModelImpl::m_self;
-		m.setTime(0);
-		m.setY(m.m_y0.data());
-		ASSERT_EQ(m.ydot(nullptr), STEPRA::ModelInterface::CalculationSuccess);
+		initModelFrom(p.text(), "wall.h6p", true);
 	}
 
 	std::vector<std::string> setupStack(const test::SourceProject & p) {
-		HYGRION_MODEL::Model model;
-		HYGRION::ArgParser args;
-		const std::string file = writeFile("wall.h6p", p.text()).str();
-		return test::stackTexts([&] { test::initModel(model, args, file); });
+		return setupStackOf(p.text(), "wall.h6p");
 	}
-
-	test::MessageCapture	m_messages;
-	HYGRION::ArgParser		m_args;
-	HYGRION_MODEL::Model	m_model;
 };
 
 /*! An "AirChange" condition named "Cavity" with outside air of 0 C and 50 % and the given rate

@@ -28,6 +28,7 @@
 #include <HM_Quantities.h>
 
 #include "HygrothermalWallProject.h"
+#include "ModelTest.h"
 #include "OutputFixture.h"
 #include "TestHelpers.h"
 #include "TestMessageCapture.h"
@@ -50,7 +51,7 @@ const double SIGMA = 5.67e-8;
 	cavity between elements 3 and 5 (eps 0.9 on both sides), volume absorption of 500 W/m2 in
 	elements 0-1 entering at the left face (reflection 0.1, extinction 10 1/m).
 */
-class RainRadiationModulesTest : public test::TempDirTest {
+class RainRadiationModulesTest : public test::ModelTest {
 protected:
 	void SetUp() override {
 		test::HygroMaterial brick;
@@ -156,17 +157,7 @@ protected:
 		std::string text = p.text();
 		const std::string anchor = "\t\t</BoundaryConditions>\n";
 		text.insert(text.find(anchor) + anchor.size(), fieldConditions());
-		const std::string file = writeFile("wall.h6p", text).str();
-		try {
-			test::initModel(m_model, m_args, file);
-		}
-		catch (KOR::Exception & ex) {
-			FAIL() << ex.msgStack();
-		}
-		ModelImpl & m = *ModelImpl::m_self;
-		m.setTime(0);
-		m.setY(m.m_y0.data());
-		ASSERT_EQ(m.ydot(nullptr), STEPRA::ModelInterface::CalculationSuccess);
+		initModelFrom(text, "wall.h6p", true);
 	}
 
 	static const HYGRION::Side & leftFace(unsigned int e) { return *ModelImpl::m_self->m_elements[e].m_sides[0]; }
@@ -230,10 +221,6 @@ protected:
 	static void setFlag(HYGRION::Init::flag_t flag, const char * name, bool on) {
 		ModelImpl::m_self->m_project.m_init.m_flag[flag].setOrClear(name, on);
 	}
-
-	test::MessageCapture	m_messages;
-	HYGRION::ArgParser		m_args;
-	HYGRION_MODEL::Model	m_model;
 };
 
 } // namespace
@@ -837,36 +824,7 @@ void runExampleWallYear(bool solarModel) {
 	test::runToEnd(model);
 
 	const std::string results = dir.path() + "/two_layer_wall/results/";
-	struct Balance {
-		const char *	name;
-		const char *	content;
-		const char *	gainOut;
-		const char *	gainIn;
-		const char *	fluxOut;
-		const char *	fluxIn;
-	};
-	for (const Balance & b : {Balance{"energy", "Energy", "HeatGainOutside", "HeatGainInside", "HeatFluxOutside",
-									  "HeatFluxInside"},
-							  Balance{"moisture", "Moisture", "MoistureGainOutside", "MoistureGainInside",
-									  "MoistureFluxOutside", "MoistureFluxInside"}})
-	{
-		SCOPED_TRACE(b.name);
-		const test::Rows content = test::readRows(results + b.content + ".h6o");
-		const test::Rows gainOut = test::readRows(results + b.gainOut + ".h6o");
-		const test::Rows gainIn = test::readRows(results + b.gainIn + ".h6o");
-		const test::Rows fluxOut = test::readRows(results + b.fluxOut + ".h6o");
-		const test::Rows fluxIn = test::readRows(results + b.fluxIn + ".h6o");
-		ASSERT_EQ(content.times.size(), 365u * 24 + 1);
-		const double stored = content.values.back()[0] - content.values.front()[0];
-		const double inflow = gainOut.values.back()[0] - gainOut.values.front()[0] + gainIn.values.back()[0]
-							  - gainIn.values.front()[0];
-		double gross = 0;
-		for (std::size_t i = 1; i < content.times.size(); ++i)
-			gross += (std::fabs(fluxOut.values[i][0]) + std::fabs(fluxIn.values[i][0])) * 3600;
-		EXPECT_GT(gross, 0);
-		EXPECT_LT(std::fabs(stored - inflow), 1e-3 * gross)
-			<< "stored " << stored << ", inflow " << inflow << ", gross " << gross;
-	}
+	test::expectExampleYearBalancesClose(results);
 
 	// rain fell on the wall and part of it was absorbed
 	const double absorbed = test::readRows(results + "RainAbsorbed.h6o").values.back()[0];
