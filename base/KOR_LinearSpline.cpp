@@ -23,31 +23,16 @@ namespace {
 /*! Largest number of values per table in the binary form. */
 const unsigned int MAX_BINARY_TABLE_SIZE = 10000;
 
-/*! Kept out of line so that the evaluation functions stay small. */
-[[noreturn]] void throwNotInitialized() {
-	throw Exception("Linear spline not properly initialized!", "[LinearSpline::value]");
-}
 
-/*! Index of the first x not less than the argument; x.size() when the argument exceeds all
-	(0 for a NaN argument), as std::lower_bound finds it. The halving step is a conditional move
-	rather than a branch: look-ups at scattered arguments (every element of a model evaluation
-	looks up its own moisture content in tables of up to a thousand points) do not pay a
-	mispredicted branch per step.
+/*! Smallest table that gets a search index: below it the binary search takes at most four
+	halving steps, no more than the bucket look-up costs.
 */
-inline std::size_t locate(const std::vector<double> & x, double arg) {
-	std::size_t len = x.size();
-	if (len == 0)
-		return 0;
-	const double * a = x.data();
-	// the result lies in [lo, lo + len]
-	std::size_t lo = 0;
-	while (len > 1) {
-		const std::size_t half = len / 2;
-		lo = a[lo + half - 1] < arg ? lo + half : lo;
-		len -= half;
-	}
-	return lo + (a[lo] < arg ? 1 : 0);
-}
+const std::size_t MIN_INDEXED_POINTS = 16;
+/*! Largest table that gets a search index. */
+const std::size_t MAX_INDEXED_POINTS = std::size_t(1) << 24;
+/*! Buckets per interval of the table at least and at most. */
+const std::size_t MIN_BUCKETS_PER_INTERVAL = 2;
+const std::size_t MAX_BUCKETS_PER_INTERVAL = 16;
 
 } // namespace
 
@@ -56,6 +41,7 @@ void LinearSpline::clear() {
 	std::vector<double>().swap(m_x);
 	std::vector<double>().swap(m_y);
 	std::vector<double>().swap(m_slope);
+	dropIndex();
 	m_extrapolationMethod = EM_CONSTANT;
 	m_valid = false;
 }
@@ -67,6 +53,11 @@ void LinearSpline::swap(LinearSpline & other) {
 	m_y.swap(other.m_y);
 	m_slope.swap(other.m_slope);
 	std::swap(m_valid, other.m_valid);
+	m_bucketStart.swap(other.m_bucketStart);
+	std::swap(m_bucketX0, other.m_bucketX0);
+	std::swap(m_bucketScale, other.m_bucketScale);
+	std::swap(m_bucketCount, other.m_bucketCount);
+	std::swap(m_indexedPoints, other.m_indexedPoints);
 }
 
 
@@ -90,6 +81,8 @@ void LinearSpline::setValues(const std::vector<double> & x, const std::vector<do
 bool LinearSpline::makeSpline(std::string & errmsg) {
 	m_valid = false;
 	m_slope.clear();
+	m_bucketStart.clear();
+	m_indexedPoints = 0;
 	if (m_x.empty() || m_x.size() != m_y.size()) {
 		errmsg = "Invalid vector dimensions.";
 		return false;
@@ -106,30 +99,81 @@ bool LinearSpline::makeSpline(std::string & errmsg) {
 	m_slope.reserve(n - 1);
 	for (std::size_t i = 1; i < n; ++i)
 		m_slope.push_back((m_y[i] - m_y[i-1]) / (m_x[i] - m_x[i-1]));
+	buildIndex();
 	m_valid = true;
 	return true;
 }
 
 
-double LinearSpline::value(double x) const {
+void LinearSpline::buildIndex() {
 	const std::size_t n = m_x.size();
-	if (n == 0 || m_y.size() < n)
-		throwNotInitialized();
-	if (n == 1)
-		return m_y[0];
-	if (x > m_x[n-1]) {
-		if (m_extrapolationMethod == EM_LINEAR)
-			return m_y[n-1] + (x - m_x[n-1]) * ((m_y[n-1] - m_y[n-2]) / (m_x[n-1] - m_x[n-2]));
-		return m_y[n-1];
+	m_bucketStart.clear();
+	m_indexedPoints = 0;
+	if (n < MIN_INDEXED_POINTS || n > MAX_INDEXED_POINTS)
+		return;
+	// The buckets span the table without an end interval that alone is wider than the rest of
+	// the table (a table continued to a far end point, as water contents continued above
+	// saturation): arguments beyond the span fall into the first or last bucket, which hold
+	// the excluded point. The buckets are as narrow as the narrowest interval, so that unevenly
+	// spaced tables (tables sampled at logarithmic steps) get few points per bucket, but 2 to
+	// 16 buckets per interval.
+	std::size_t first = 0, last = n - 1;
+	if (m_x[last] - m_x[last-1] > m_x[last-1] - m_x[first])
+		--last;
+	if (last > first + 1 && m_x[first+1] - m_x[first] > m_x[last] - m_x[first+1])
+		++first;
+	const double range = m_x[last] - m_x[first];
+	double narrowest = range;
+	for (std::size_t i = 1; i < n; ++i)
+		narrowest = std::min(narrowest, m_x[i] - m_x[i-1]);
+	std::size_t count = MIN_BUCKETS_PER_INTERVAL * (n - 1);
+	const double wanted = range / narrowest;
+	if (wanted >= static_cast<double>(MAX_BUCKETS_PER_INTERVAL * (n - 1)))
+		count = MAX_BUCKETS_PER_INTERVAL * (n - 1);
+	else if (wanted > static_cast<double>(count))
+		count = static_cast<std::size_t>(wanted);
+	m_bucketX0 = m_x[first];
+	m_bucketScale = static_cast<double>(count) / range;
+	m_bucketCount = static_cast<double>(count);
+	m_bucketStart.resize(count + 1);
+	std::size_t i = 0;
+	for (std::size_t b = 0; b < count; ++b) {
+		while (i < n && bucketOf(m_x[i], m_bucketX0, m_bucketScale, m_bucketCount) < b)
+			++i;
+		m_bucketStart[b] = static_cast<unsigned int>(i);
 	}
-	const std::size_t k = locate(m_x, x);
-	if (k == 0) {
-		if (m_extrapolationMethod == EM_LINEAR)
-			return m_y[0] + (x - m_x[0]) * ((m_y[1] - m_y[0]) / (m_x[1] - m_x[0]));
-		return m_y[0];
-	}
-	const double t = (x - m_x[k-1]) / (m_x[k] - m_x[k-1]);
-	return t * m_y[k] + (1 - t) * m_y[k-1];
+	m_bucketStart[count] = static_cast<unsigned int>(n);
+	m_indexedPoints = n;
+}
+
+
+void LinearSpline::dropIndex() {
+	std::vector<unsigned int>().swap(m_bucketStart);
+	m_bucketX0 = 0;
+	m_bucketScale = 0;
+	m_bucketCount = 0;
+	m_indexedPoints = 0;
+}
+
+
+
+
+std::size_t LinearSpline::locateIndexed(double arg) const {
+	const std::size_t n = m_x.size();
+	const double * a = m_x.data();
+	const unsigned int * start = m_bucketStart.data();
+	const std::size_t b = bucketOf(arg, m_bucketX0, m_bucketScale, m_bucketCount);
+	const std::size_t k = lowerBound(a, start[b], start[b+1] - start[b], arg);
+	// the found point must bound the argument; it does unless the table was changed in place
+	// after the index was built
+	if ((k == 0 || a[k-1] < arg) && (k == n || !(a[k] < arg)))
+		return k;
+	return lowerBound(a, 0, n, arg);
+}
+
+
+void LinearSpline::throwNotInitialized() {
+	throw Exception("Linear spline not properly initialized!", "[LinearSpline::value]");
 }
 
 
@@ -141,7 +185,7 @@ double LinearSpline::nonInterpolatedValue(double x) const {
 		return m_y[0];
 	if (x > m_x[n-1])
 		return m_y[n-1];
-	const std::size_t k = locate(m_x, x);
+	const std::size_t k = locate(x);
 	if (k == 0)
 		return m_y[0];
 	if (x == m_x[k])
@@ -157,7 +201,7 @@ double LinearSpline::slope(double x) const {
 		throwNotInitialized();
 	if (n == 1)
 		return 0;
-	const std::size_t k = locate(m_x, x);
+	const std::size_t k = locate(x);
 	if (k <= 1)
 		return m_slope[0];
 	if (k < n - 1)
@@ -236,6 +280,7 @@ void LinearSpline::readBinary(std::istream & in) {
 	std::vector<double> table;
 	read_vector_binary(in, table, MAX_BINARY_TABLE_SIZE);
 	m_x.swap(table);
+	dropIndex();
 	read_vector_binary(in, table, MAX_BINARY_TABLE_SIZE);
 	m_y.swap(table);
 }
@@ -392,11 +437,13 @@ bool LinearSpline::generate(const ScalarFunction & f, double xMin, double xMax, 
 		if (tested == 0)
 			break;
 		if (X.size() > maxPoints) {
+			dropIndex();
 			m_x.swap(X);
 			m_y.swap(Y);
 			return true;
 		}
 	}
+	dropIndex();
 	m_x.swap(X);
 	m_y.swap(Y);
 	return false;

@@ -53,6 +53,104 @@ double worstToleranceRatio(const KOR::LinearSpline & s, const Func & f, double a
 	return worst;
 }
 
+
+/*! The look-up without search index: a binary search over the whole table (the index of the
+	first x not less than arg), then the interpolation of value(), nonInterpolatedValue() and
+	slope(), written out independently of the class.
+*/
+std::size_t referenceLocate(const Vec & x, double arg) {
+	std::size_t len = x.size();
+	if (len == 0)
+		return 0;
+	std::size_t lo = 0;
+	while (len > 1) {
+		const std::size_t half = len / 2;
+		lo = x[lo + half - 1] < arg ? lo + half : lo;
+		len -= half;
+	}
+	return lo + (x[lo] < arg ? 1 : 0);
+}
+
+double referenceValue(const KOR::LinearSpline & s, double a) {
+	const Vec & x = s.m_x;
+	const Vec & y = s.m_y;
+	const std::size_t n = x.size();
+	const bool linear = s.m_extrapolationMethod == KOR::LinearSpline::EM_LINEAR;
+	if (n == 1)
+		return y[0];
+	if (a > x[n-1])
+		return linear ? y[n-1] + (a - x[n-1]) * ((y[n-1] - y[n-2]) / (x[n-1] - x[n-2])) : y[n-1];
+	const std::size_t k = referenceLocate(x, a);
+	if (k == 0)
+		return linear ? y[0] + (a - x[0]) * ((y[1] - y[0]) / (x[1] - x[0])) : y[0];
+	const double t = (a - x[k-1]) / (x[k] - x[k-1]);
+	return t * y[k] + (1 - t) * y[k-1];
+}
+
+double referenceStep(const KOR::LinearSpline & s, double a) {
+	const Vec & x = s.m_x;
+	const std::size_t n = x.size();
+	if (n == 1 || a > x[n-1])
+		return s.m_y[n-1];
+	const std::size_t k = referenceLocate(x, a);
+	return k == 0 || x[k] == a ? s.m_y[k] : s.m_y[k-1];
+}
+
+double referenceSlope(const KOR::LinearSpline & s, double a) {
+	const std::size_t n = s.m_x.size();
+	if (n == 1)
+		return 0;
+	const std::size_t k = referenceLocate(s.m_x, a);
+	return s.m_slope[k <= 1 ? 0 : std::min(k - 1, n - 2)];
+}
+
+/*! Equal values, or both NaN. */
+bool same(double a, double b) {
+	return (std::isnan(a) && std::isnan(b)) || (a == b && std::signbit(a) == std::signbit(b));
+}
+
+/*! The arguments that probe a table: every point and its neighbouring doubles, points between
+	(a quarter and three quarters into each interval), points outside, the infinities and NaN.
+*/
+Vec probeArguments(const Vec & x) {
+	const double inf = std::numeric_limits<double>::infinity();
+	Vec args = {-inf, inf, std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::max(),
+				std::numeric_limits<double>::max(), 0.0, -0.0};
+	for (std::size_t i = 0; i < x.size(); ++i) {
+		args.push_back(x[i]);
+		args.push_back(std::nextafter(x[i], -inf));
+		args.push_back(std::nextafter(x[i], inf));
+		if (i + 1 < x.size()) {
+			args.push_back(x[i] + 0.25 * (x[i+1] - x[i]));
+			args.push_back(x[i] + 0.75 * (x[i+1] - x[i]));
+		}
+	}
+	const double width = x.back() - x.front();
+	args.push_back(x.front() - 0.5 * width);
+	args.push_back(x.back() + 0.5 * width);
+	return args;
+}
+
+/*! Checks value(), nonInterpolatedValue() and slope() of a made spline at every probe argument
+	against the reference look-up, in both extrapolation modes; returns the number of mismatches.
+*/
+unsigned int compareWithReference(KOR::LinearSpline & s, const std::string & name) {
+	unsigned int mismatches = 0;
+	// slope() needs a made spline whose tables kept their size
+	const bool slopes = s.m_valid && s.m_slope.size() + 1 == s.m_x.size();
+	for (KOR::LinearSpline::extrapolation_t mode : {KOR::LinearSpline::EM_CONSTANT, KOR::LinearSpline::EM_LINEAR}) {
+		s.m_extrapolationMethod = mode;
+		for (double a : probeArguments(s.m_x)) {
+			const bool ok = same(s.value(a), referenceValue(s, a)) && same(s.nonInterpolatedValue(a), referenceStep(s, a))
+							&& (!slopes || same(s.slope(a), referenceSlope(s, a)));
+			EXPECT_TRUE(ok) << name << ", mode " << mode << ", x = " << a << ": " << s.value(a) << " vs "
+							<< referenceValue(s, a);
+			mismatches += ok ? 0 : 1;
+		}
+	}
+	return mismatches;
+}
+
 } // namespace
 
 
@@ -124,6 +222,121 @@ TEST(LinearSpline, LookUpFindsTheIntervalOfEveryArgument) {
 			EXPECT_EQ(s.nonInterpolatedValue(a), step) << "n = " << n << ", x = " << a;
 		}
 		EXPECT_EQ(s.value(std::numeric_limits<double>::quiet_NaN()), y[0]) << n;
+	}
+}
+
+
+TEST(LinearSpline, IndexedLookUpGivesTheValuesOfTheBinarySearch) {
+	struct Table {
+		const char *	name;
+		Vec				x;
+	};
+	std::vector<Table> tables;
+	tables.push_back({"two points", {-1, 3}});
+	tables.push_back({"three points", {0, 1e-9, 1}});
+	Vec even(1000), clustered(1000), psiLike, tiny(50), subnormal(20), wide = {-1e308, -1e300, -1, 0, 1, 1e300, 1e308};
+	for (std::size_t i = 0; i < 1000; ++i) {
+		even[i] = 0.001 * static_cast<double>(i);
+		// most points crowded at the left end, as sampled retention tables are
+		clustered[i] = std::pow(10.0, -8 + 8 * static_cast<double>(i) / 999);
+	}
+	tables.push_back({"1000 points, even", even});
+	tables.push_back({"1000 points, clustered", clustered});
+	// water contents of a retention curve sampled at logarithmic pressure steps: uneven spacing
+	for (int k = 0; k <= 1000; ++k) {
+		const double pC = 10 - 0.01 * k;
+		psiLike.push_back(0.3 / (1 + std::pow(pC / 4, 6)));
+	}
+	std::sort(psiLike.begin(), psiLike.end());
+	psiLike.erase(std::unique(psiLike.begin(), psiLike.end()), psiLike.end());
+	tables.push_back({"retention-curve water contents", psiLike});
+	// the same continued far above saturation, and with a far first point
+	Vec farEnd = psiLike, farStart = psiLike;
+	farEnd.push_back(20.3);
+	tables.push_back({"far end point", farEnd});
+	farStart.insert(farStart.begin(), -50.0);
+	tables.push_back({"far first point", farStart});
+	farStart.push_back(1e6);
+	tables.push_back({"far first and end points", farStart});
+	for (std::size_t i = 0; i < tiny.size(); ++i)
+		tiny[i] = 1e-300 * static_cast<double>(i) * static_cast<double>(i);
+	tables.push_back({"range of 2.4e-297", tiny});
+	for (int i = 0; i < 10; ++i)
+		wide.push_back(1e307 + 1e306 * i);
+	std::sort(wide.begin(), wide.end());
+	tables.push_back({"range beyond the largest double", wide});
+	for (std::size_t i = 0; i < subnormal.size(); ++i)
+		subnormal[i] = 5e-324 * static_cast<double>(i);
+	tables.push_back({"subnormal spacing", subnormal});
+	Vec sixteen;
+	for (int i = 0; i < 16; ++i)
+		sixteen.push_back(std::exp(0.5 * i));
+	tables.push_back({"sixteen points", sixteen});
+	tables.push_back({"a material table", {0, 0.001, 0.006, 0.015, 0.04, 0.17, 0.27, 0.3}});
+
+	for (const Table & t : tables) {
+		Vec y(t.x.size());
+		for (std::size_t i = 0; i < y.size(); ++i)
+			y[i] = std::cos(3.0 * static_cast<double>(i)) * (1 + static_cast<double>(i));
+		KOR::LinearSpline s = makeSpline(t.x, y);
+		ASSERT_EQ(s.size(), t.x.size()) << t.name;
+		EXPECT_EQ(compareWithReference(s, t.name), 0u);
+	}
+
+	// repeated x values removed by setValues
+	{
+		test::MessageCapture capture;
+		KOR::LinearSpline s = makeSpline({0, 0, 0.5, 1, 1, 1, 2, 4, 4}, {1, 2, 3, 4, 5, 6, 7, 8, 9});
+		ASSERT_EQ(s.m_x, Vec({0, 0.5, 1, 2, 4}));
+		EXPECT_EQ(compareWithReference(s, "repeated x removed"), 0u);
+	}
+}
+
+
+TEST(LinearSpline, LookUpStaysRightWhenTablesChangeAfterMaking) {
+	Vec x(200), y(200);
+	for (std::size_t i = 0; i < x.size(); ++i) {
+		x[i] = static_cast<double>(i * i);
+		y[i] = std::sqrt(static_cast<double>(i));
+	}
+	KOR::LinearSpline s = makeSpline(x, y);
+
+	// points moved in place, same count: the look-up must not trust the old index
+	for (double & v : s.m_x)
+		v = 3 * v - 1000;
+	EXPECT_EQ(compareWithReference(s, "moved in place"), 0u);
+	s.m_x[100] = s.m_x[99] + 1e-6;
+	EXPECT_EQ(compareWithReference(s, "one point moved"), 0u);
+	// grown, shrunk and replaced tables
+	s.m_x.push_back(1e7);
+	s.m_y.push_back(-1);
+	EXPECT_EQ(compareWithReference(s, "grown"), 0u);
+	s.m_x.resize(3);
+	s.m_y.resize(3);
+	EXPECT_EQ(compareWithReference(s, "shrunk"), 0u);
+
+	// copies, swaps, binary reads and generated tables keep or drop the index consistently
+	KOR::LinearSpline made = makeSpline(x, y);
+	KOR::LinearSpline copy = made;
+	EXPECT_EQ(compareWithReference(copy, "copy"), 0u);
+	KOR::LinearSpline other = makeSpline({5, 6}, {1, 2});
+	other.swap(copy);
+	EXPECT_EQ(compareWithReference(other, "swapped in"), 0u);
+	EXPECT_EQ(compareWithReference(copy, "swapped out"), 0u);
+	std::stringstream bin;
+	KOR::LinearSpline shifted = makeSpline({-3, -2, 7}, {1, 2, 3});
+	shifted.writeBinary(bin);
+	made.readBinary(bin);
+	EXPECT_EQ(compareWithReference(made, "read binary over a made spline"), 0u);
+	{
+		test::MessageCapture capture;
+		Func f([](double v) { return v * v * v; });
+		KOR::LinearSpline generated = makeSpline(x, y);
+		generated.generate(f, -1, 1, 1e-4, 1e-4, 1000, false);
+		EXPECT_EQ(compareWithReference(generated, "generated over a made spline"), 0u);
+		std::string err;
+		ASSERT_TRUE(generated.makeSpline(err));
+		EXPECT_EQ(compareWithReference(generated, "generated and made"), 0u);
 	}
 }
 
