@@ -273,11 +273,6 @@ void Material::prepareCalculation(bool withMoistureTransport) {
 }
 
 
-int Material::capabilities() const {
-	return m_capabilities != -1 ? m_capabilities : getCapabilities();
-}
-
-
 void Material::readBinary(std::istream & /*in*/) {
 }
 

@@ -127,8 +127,10 @@ public:
 
 	/*! The capability bits computed from the current data (not stored). */
 	int getCapabilities() const;
-	/*! The stored capability bits, or getCapabilities() when none are stored. */
-	int capabilities() const;
+	/*! The stored capability bits, or getCapabilities() when none are stored. Inline: the
+		temperature limit of the heat and moisture balance asks for every element.
+	*/
+	int capabilities() const { return m_capabilities != -1 ? m_capabilities : getCapabilities(); }
 
 	/*! A material has no binary content: does nothing. */
 	void readBinary(std::istream & in);

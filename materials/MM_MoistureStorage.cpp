@@ -56,11 +56,6 @@ const double RHO_W_R_VAPOR = KOR::RHO_W * KOR::R_VAPOR;
 	throw KOR::Exception(NOT_PREPARED_THETAL_PL, THETAL_PL_FUNC_ID);
 }
 
-[[noreturn]] void throwPlThetalNotPrepared() {
-	throw KOR::Exception("Unsupported type of moisture storage function or missing initialization.",
-						 "[MoistureStorage::pl_Thetal]");
-}
-
 [[noreturn]] void throwInvalidMRCType() {
 	throw KOR::Exception("Invalid MRC function type.", "[MoistureStorage::pC_Thetal_iterative]");
 }
@@ -515,15 +510,14 @@ double MoistureStorage::Thetal_pl(double pl, double T) const {
 }
 
 
-double MoistureStorage::pl_Thetal(double Theta_l, double T, double plGuess) const {
-	if (m_storageType == ST_NONE)
-		throwPlThetalNotPrepared();
-	if (Theta_l >= m_thetaEff)
-		return (Theta_l - m_thetaEff) / m_overSaturationSlope;
+void MoistureStorage::throwPlThetalNotPrepared() {
+	throw KOR::Exception("Unsupported type of moisture storage function or missing initialization.",
+						 "[MoistureStorage::pl_Thetal]");
+}
+
+
+double MoistureStorage::pl_ThetalWithoutReverseTable(double Theta_l, double T, double plGuess) const {
 	if (m_storageType == ST_THETAL_PC) {
-		const KOR::LinearSpline & rmrc = m_functions[F_PC_THETAL_DE];
-		if (!rmrc.m_x.empty())
-			return -KOR::f_exp10(rmrc.value(Theta_l));
 		const double pCStart = plGuess < -1 ? std::log10(-plGuess) : 0;
 		return -KOR::f_exp10(pC_Thetal_iterative(Theta_l, pCStart));
 	}

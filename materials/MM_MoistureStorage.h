@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <KOR_LinearSpline.h>
+#include <KOR_math.h>
 
 #include "MM_CubicMRCTransferFunction.h"
 #include "MM_CubicRMRCTransferFunction.h"
@@ -154,7 +155,8 @@ public:
 		only seeds the iteration used without pC(Theta_l) table. The Theta_l(RH) form gives
 		pressures between KOR::MIN_PC_T * T and -1 Pa below saturation. Throws "Unsupported type
 		of moisture storage function or missing initialization." ("[MoistureStorage::pl_Thetal]")
-		when the group is not prepared.
+		when the group is not prepared. Inline for the pC(Theta_l) table: called for every
+		element at every model evaluation.
 	*/
 	double pl_Thetal(double Theta_l, double T, double plGuess) const;
 
@@ -192,7 +194,29 @@ public:
 	CubicRMRCTransferFunction	m_reverseTransferFunction;
 	/*! FROST_DAMAGE_CHECK of the identification; negative: not given. */
 	int							m_frostDamageCheck = -1;
+
+private:
+	/*! Throws the error of pl_Thetal() for a group that is not prepared. */
+	[[noreturn]] static void throwPlThetalNotPrepared();
+	/*! pl_Thetal() below saturation without pC(Theta_l) table: iterated on Theta_l(pC), or
+		from the reverse sorption isotherm.
+	*/
+	double pl_ThetalWithoutReverseTable(double Theta_l, double T, double plGuess) const;
 };
+
+
+inline double MoistureStorage::pl_Thetal(double Theta_l, double T, double plGuess) const {
+	if (m_storageType == ST_NONE)
+		throwPlThetalNotPrepared();
+	if (Theta_l >= m_thetaEff)
+		return (Theta_l - m_thetaEff) / m_overSaturationSlope;
+	if (m_storageType == ST_THETAL_PC) {
+		const KOR::LinearSpline & rmrc = m_functions[F_PC_THETAL_DE];
+		if (!rmrc.m_x.empty())
+			return -KOR::f_exp10(rmrc.value(Theta_l));
+	}
+	return pl_ThetalWithoutReverseTable(Theta_l, T, plGuess);
+}
 
 } // namespace MM
 

@@ -455,11 +455,6 @@ std::vector<std::string> MoistureTransport::checkFunctions(const Material * mate
 
 // *** Evaluation ***
 
-double MoistureTransport::Kl_Thetal(double Theta_l) const {
-	return KOR::f_exp10(m_functions[F_LGKL_THETAL].value(Theta_l));
-}
-
-
 double MoistureTransport::Kl_Thetal(double Theta_l, double pl, double Psi, const Material * material) const {
 	if (m_liquidFunctionType == LFT_KL)
 		return Kl_Thetal(Theta_l);

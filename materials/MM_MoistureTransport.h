@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <KOR_LinearSpline.h>
+#include <KOR_math.h>
 
 #include "MM_MaterialFunctionBase.h"
 
@@ -146,9 +147,10 @@ public:
 	// *** Evaluation (const, allocation-free) ***
 
 	/*! Liquid conductivity (s): 10^lgKl(Theta_l). An empty table throws the base spline's
-		"Linear spline not properly initialized!".
+		"Linear spline not properly initialized!". Inline: called for every element at every
+		model evaluation.
 	*/
-	double Kl_Thetal(double Theta_l) const;
+	double Kl_Thetal(double Theta_l) const { return KOR::f_exp10(m_functions[F_LGKL_THETAL].value(Theta_l)); }
 	/*! Liquid conductivity (s) at the water content Theta_l and liquid pressure pl (Pa), Psi
 		being Psi_Thetal(Theta_l): the table form for LFT_KL, else the backward difference of
 		the Kirchhoff potential over pl through the material's moisture storage.

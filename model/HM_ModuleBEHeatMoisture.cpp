@@ -153,17 +153,19 @@ double ModuleBEHeatMoisture::unfrozenMoisture(const MM::Material & material, dou
 
 
 int ModuleBEHeatMoisture::updateStates(unsigned int element, const double * y) {
-	const ModelImpl & model = *ModelImpl::m_self;
+	// the model pointer is read once: every read of it is an atomic load
+	ModelImpl & model = *ModelImpl::m_self;
 	const HYGRION::Element & e = model.m_elements[element];
 	const MM::Material & material = *e.m_material;
-	std::vector<double> & states = ModelImpl::m_self->m_elementStateQuantities[element];
-	const bool useIce = simulationFlag(HYGRION::Init::SF_USE_ICE);
+	std::vector<double> & states = model.m_elementStateQuantities[element];
+	const KOR::Flag * flags = model.m_project.m_init.m_flag;
+	const bool useIce = flags[HYGRION::Init::SF_USE_ICE].isEnabled();
 
 	double E = y[0];
 	double mw = y[1];
 	double thetaL, thetaMax;
 	const int thetaResult = updateThetal(material, mw, thetaL, thetaMax,
-										 simulationFlag(HYGRION::Init::SF_PREVENT_OVERFILLING) && !useIce);
+										 flags[HYGRION::Init::SF_PREVENT_OVERFILLING].isEnabled() && !useIce);
 	if (thetaResult != 0) {
 		if (omp_get_thread_num() == 0 && verbosityAdmits(3))
 			KOR::KOR_Message(KOR::FormatString("ModuleBEMoisture::updateThetal(...) signaled error in element #%1")
@@ -172,7 +174,7 @@ int ModuleBEHeatMoisture::updateStates(unsigned int element, const double * y) {
 	}
 
 	double T;
-	updateTemperature(material, mw, E, T, simulationFlag(HYGRION::Init::SF_USE_UPPER_TEMPERATURE_LIMIT));
+	updateTemperature(material, mw, E, T, flags[HYGRION::Init::SF_USE_UPPER_TEMPERATURE_LIMIT].isEnabled());
 
 	double ml = mw;
 	if (useIce) {
@@ -247,7 +249,7 @@ int ModuleBEHeatMoisture::updateStates(unsigned int element, const double * y) {
 	states[m_liquidMassDensityIndex] = liquid;
 	states[m_liquidContentIndex] = theta;
 	states[m_gasPressureIndex] = KOR::RHO_AIR * KOR::R_AIR * T + pv;
-	states[m_totalLiquidPressureIndex] = simulationFlag(HYGRION::Init::SF_USE_BOUYANCY_LIQUID)
+	states[m_totalLiquidPressureIndex] = flags[HYGRION::Init::SF_USE_BOUYANCY_LIQUID].isEnabled()
 										 ? pl + KOR::RHO_W * KOR::GRAVITY * e.m_yc : pl;
 
 	ModuleBEMoisture::updateTransportCoefficients(element);

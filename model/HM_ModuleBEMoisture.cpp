@@ -241,23 +241,25 @@ int ModuleBEMoisture::updateStates(unsigned int element, const double * y) {
 
 
 void ModuleBEMoisture::updateTransportCoefficients(unsigned int element) {
-	const ModelImpl & model = *ModelImpl::m_self;
+	// the model pointer is read once: every read of it is an atomic load
+	ModelImpl & model = *ModelImpl::m_self;
 	const MM::Material & material = *model.m_elements[element].m_material;
-	std::vector<double> & states = ModelImpl::m_self->m_elementStateQuantities[element];
+	std::vector<double> & states = model.m_elementStateQuantities[element];
 	const MM::MoistureTransport & transport = material.m_moistureTransport[MM::MD_U];
 	const unsigned int flags = material.m_identification.m_flags;
+	const KOR::Flag * simulationFlags = model.m_project.m_init.m_flag;
 
 	const double rh = states[m_relativeHumidityIndex];
 	const double pc = states[m_capillaryPressureIndex];
-	const double thetaL = simulationFlag(HYGRION::Init::SF_USE_ICE) ? states[m_liquidMassDensityIndex] / KOR::RHO_W
-																	: states[m_liquidContentIndex];
+	const double thetaL = simulationFlags[HYGRION::Init::SF_USE_ICE].isEnabled()
+						  ? states[m_liquidMassDensityIndex] / KOR::RHO_W : states[m_liquidContentIndex];
 	double psi, kl;
 	if ((flags & MM::MaterialIdentification::WATER_TIGHT) != 0) {
 		psi = INVALID_PHYSICAL_VALUE;
 		kl = INVALID_PHYSICAL_VALUE;
 	}
 	else {
-		if (simulationFlag(HYGRION::Init::SF_USE_BOUYANCY_LIQUID))
+		if (simulationFlags[HYGRION::Init::SF_USE_BOUYANCY_LIQUID].isEnabled())
 			psi = transport.Psi_Thetal(material.m_moistureStorage.Thetal_pl(states[m_totalLiquidPressureIndex], 293.15));
 		else
 			psi = transport.Psi_Thetal(thetaL);
