@@ -6,4 +6,9 @@ bool AbstractModuleFlux::isBoundaryFluxModule() const {
 	return false;
 }
 
+
+bool AbstractModuleFlux::hasSideLocalFluxes() const {
+	return false;
+}
+
 } // namespace HYGRION_MODEL

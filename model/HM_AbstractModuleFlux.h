@@ -19,6 +19,14 @@ public:
 	virtual void updateFlux(unsigned int side) = 0;
 	/*! false for inner flux modules; AbstractModuleBCFlux answers true. */
 	virtual bool isBoundaryFluxModule() const;
+	/*! Whether the module's fluxes of a side depend on nothing but the states of the side's
+		elements (of its boundary element), the model time, data fixed at set-up and the flux
+		slots of the same side written by modules evaluated before it: not on other elements or
+		sides, nor on data that calculateModelData() derives from the states. When every flux
+		module says so, an evaluation at an unchanged time keeps the stored fluxes of the sides
+		whose elements kept their states. false unless a module knows better.
+	*/
+	virtual bool hasSideLocalFluxes() const;
 };
 
 } // namespace HYGRION_MODEL

@@ -442,18 +442,28 @@ public:
 		1 / 2 when a state update reported a recoverable error / an abort (the same on every
 		thread); failures are recorded by recordEvaluationFailure().
 	*/
-	int evaluate(bool update, bool timeChanged, const double * states, double * ydot);
+	int evaluate(bool update, bool timeChanged, bool keepUnchanged, const double * states, double * ydot);
 	/*! States of the elements [begin, end) from 'states' (all of them after a time change, else
 		those whose values differ from m_y), a barrier, the modules' shared data (thread 0) and a
-		barrier. Returns the result of evaluate().
+		barrier. Marks the updated elements in m_elementUpdated (all after a time change).
+		Returns the result of evaluate().
 	*/
 	int updateStates(bool timeChanged, const double * states, unsigned int begin, unsigned int end);
-	/*! The fluxes of the sides m_ownedSides[first, last) and their sums per equation; ends with a barrier. */
-	void updateFluxes(unsigned int first, unsigned int last);
-	/*! Per element of [begin, end): its sources and their sums per equation (with 'sources'),
-		then its time derivatives. No barrier.
+	/*! The fluxes of the sides m_ownedSides[first, last) and their sums per equation; ends with a
+		barrier. With 'keepUnchanged' only the sides with an updated element, marked in
+		m_sideUpdated.
 	*/
-	void updateDerivatives(bool sources, unsigned int begin, unsigned int end);
+	void updateFluxes(unsigned int first, unsigned int last, bool keepUnchanged);
+	/*! Per element of [begin, end): its sources and their sums per equation (with 'sources'),
+		then its time derivatives. No barrier. With 'keepUnchanged' only the elements that were
+		updated or have a side whose fluxes were computed.
+	*/
+	void updateDerivatives(bool sources, bool keepUnchanged, unsigned int begin, unsigned int end);
+	/*! Whether an evaluation at an unchanged time may keep the stored fluxes and derivatives of
+		what did not change: the last evaluation completed at the current flux direction, every
+		flux module has side-local fluxes and no source module reads more than its element.
+	*/
+	bool mayKeepUnchanged() const;
 
 
 	// *** Output set-up (HM_ModelImpl_Outputs.cpp) ***
@@ -793,6 +803,13 @@ public:
 	/*! Default of m_minElementsPerThread, measured with bench/bench_model. */
 	static constexpr unsigned int				MIN_ELEMENTS_PER_THREAD = 1000;
 
+	/*! Per element number: its states were updated by the last evaluation that updated states. */
+	std::vector<unsigned char>					m_elementUpdated;
+	/*! Per side number: its fluxes were computed by the last evaluation at an unchanged time
+		that kept what did not change (valid only after such an evaluation).
+	*/
+	std::vector<unsigned char>					m_sideUpdated;
+
 	// Solver objects, created on first request
 	std::unique_ptr<STEPRA::LESInterface>		m_lesSolver;
 	std::unique_ptr<STEPRA::JacobianInterface>	m_jacobian;
@@ -836,6 +853,12 @@ private:
 	std::vector<unsigned int>					m_ownedSides;
 	/*! Per element the first position of its sides in m_ownedSides; m_nElements + 1 entries. */
 	std::vector<unsigned int>					m_ownedSidesBegin;
+	/*! The stored states, fluxes and derivatives are those of m_y at m_t: the last evaluation
+		completed without failure. Cleared by a failed one.
+	*/
+	bool										m_evaluationComplete = false;
+	/*! The flux direction of the stored derivatives. */
+	FluxDirection								m_evaluatedFluxDirection = FD_ALL;
 	EvaluationFailure							m_evaluationFailure;
 };
 

@@ -85,6 +85,9 @@ void ModelImpl::prepareEvaluationLists() {
 		return e < m_nElements ? e : 0;
 	};
 	m_ownedSidesBegin.assign(m_nElements + 1, 0);
+	m_elementUpdated.assign(m_nElements, 1);
+	m_sideUpdated.assign(nSides, 1);
+	m_evaluationComplete = false;
 	if (m_nElements == 0) {
 		m_ownedSides.clear();
 		return;

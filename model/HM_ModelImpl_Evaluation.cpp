@@ -127,7 +127,7 @@ STEPRA::ModelInterface::CalculationResult ModelImpl::ydot(double * ydot) {
 	// the module lists and the side order of the flux phase are made at set-up; a model put
 	// together otherwise gets them here once
 	if (m_innerFluxModules.size() + m_boundaryFluxModules.size() != m_fluxModules.size()
-		|| m_ownedSidesBegin.size() != m_nElements + 1)
+		|| m_ownedSidesBegin.size() != m_nElements + 1 || m_elementUpdated.size() != m_nElements)
 		prepareEvaluationLists();
 
 	m_evaluationFailure.m_phase.store(EP_NONE);
@@ -137,6 +137,10 @@ STEPRA::ModelInterface::CalculationResult ModelImpl::ydot(double * ydot) {
 
 	const bool update = m_tChanged || m_yChanged;
 	const bool timeChanged = m_tChanged;
+	// at the time of the last complete evaluation only the changed elements, the sides they
+	// touch and the elements those sides border are computed anew
+	const bool keepUnchanged = update && !timeChanged && mayKeepUnchanged();
+	m_evaluationComplete = false;
 	// new states come from setY(); after a time change alone the current states are used again
 	const double * states = m_yChanged ? m_yNew.data() : m_y.data();
 	if (update)
@@ -145,12 +149,12 @@ STEPRA::ModelInterface::CalculationResult ModelImpl::ydot(double * ydot) {
 	int result = 0;
 	double * target = m_n != 0 ? ydot : nullptr;
 	if (team == 1)
-		result = evaluate(update, timeChanged, states, target);
+		result = evaluate(update, timeChanged, keepUnchanged, states, target);
 	else {
 #pragma omp parallel num_threads(team)
 		{
 			// the same value on every thread
-			const int r = evaluate(update, timeChanged, states, target);
+			const int r = evaluate(update, timeChanged, keepUnchanged, states, target);
 			if (omp_get_thread_num() == 0)
 				result = r;
 		}
@@ -182,18 +186,30 @@ STEPRA::ModelInterface::CalculationResult ModelImpl::ydot(double * ydot) {
 	}
 	if (m_evaluationFailure.m_phase.load() != EP_NONE)
 		std::rethrow_exception(m_evaluationFailure.m_exception);
+	m_evaluationComplete = true;
+	m_evaluatedFluxDirection = m_activeFluxDirection;
 	return CalculationSuccess;
 }
 
 
-int ModelImpl::evaluate(bool update, bool timeChanged, const double * states, double * ydot) {
+bool ModelImpl::mayKeepUnchanged() const {
+	if (!m_evaluationComplete || m_evaluatedFluxDirection != m_activeFluxDirection || !m_sourceModules.empty())
+		return false;
+	for (const std::unique_ptr<AbstractModuleFlux> & m : m_fluxModules)
+		if (!m->hasSideLocalFluxes())
+			return false;
+	return true;
+}
+
+
+int ModelImpl::evaluate(bool update, bool timeChanged, bool keepUnchanged, const double * states, double * ydot) {
 	unsigned int begin, end;
 	threadRange(m_nElements, begin, end);
 	if (update) {
 		const int result = updateStates(timeChanged, states, begin, end);
 		if (result != 0 || evaluationFailed(EP_MODEL_DATA))
 			return result;
-		updateFluxes(m_ownedSidesBegin[begin], m_ownedSidesBegin[end]);
+		updateFluxes(m_ownedSidesBegin[begin], m_ownedSidesBegin[end], keepUnchanged);
 		if (evaluationFailed(EP_FLUXES))
 			return 0;
 	}
@@ -201,7 +217,7 @@ int ModelImpl::evaluate(bool update, bool timeChanged, const double * states, do
 	// sides, all complete here; no barrier but the region's end
 	const bool sources = update && m_nSourceQuantities != 0
 						 && !(m_sourceModules.empty() && m_nSourceQuantities == m_nEquations);
-	updateDerivatives(sources, begin, end);
+	updateDerivatives(sources, keepUnchanged, begin, end);
 
 	// the caller gets the derivatives only when every element has them; each thread copies those
 	// it computed
@@ -224,6 +240,7 @@ int ModelImpl::updateStates(bool timeChanged, const double * states, unsigned in
 	// element states; after a failure the thread goes on, so that the lowest failing element is
 	// found on any number of threads
 	int bits = 0;
+	unsigned char * updated = m_elementUpdated.data();
 	for (unsigned int e = begin; e < end; ++e) {
 		const double * y = states + static_cast<std::size_t>(e) * nEquations;
 		if (!timeChanged) {
@@ -232,9 +249,12 @@ int ModelImpl::updateStates(bool timeChanged, const double * states, unsigned in
 			unsigned int q = 0;
 			while (q < nEquations && y[q] == yLast[q])
 				++q;
+			updated[e] = q != nEquations;
 			if (q == nEquations)
 				continue;
 		}
+		else
+			updated[e] = 1;
 		try {
 			std::vector<double> & sources = m_elementSourceQuantities[e];
 			std::fill(sources.begin(), sources.end(), 0.0);
@@ -270,12 +290,23 @@ int ModelImpl::updateStates(bool timeChanged, const double * states, unsigned in
 }
 
 
-void ModelImpl::updateFluxes(unsigned int first, unsigned int last) {
+void ModelImpl::updateFluxes(unsigned int first, unsigned int last, bool keepUnchanged) {
 	const unsigned int nEquations = m_nEquations;
 	const unsigned int * sides = m_ownedSides.data();
+	const unsigned char * elementUpdated = m_elementUpdated.data();
+	unsigned char * sideUpdated = m_sideUpdated.data();
 
 	for (unsigned int k = first; k < last; ++k) {
 		const unsigned int s = sides[k];
+		if (keepUnchanged) {
+			// the elements' flags were set before the barrier of the state update
+			const HYGRION::Side & side = m_sides[s];
+			const bool changed = (side.m_leftElement != nullptr && elementUpdated[side.m_leftElement->m_n] != 0)
+								 || (side.m_rightElement != nullptr && elementUpdated[side.m_rightElement->m_n] != 0);
+			sideUpdated[s] = changed;
+			if (!changed)
+				continue;
+		}
 		try {
 			const unsigned int * counts;
 			if (m_sides[s].m_interface != nullptr) {
@@ -306,11 +337,22 @@ void ModelImpl::updateFluxes(unsigned int first, unsigned int last) {
 }
 
 
-void ModelImpl::updateDerivatives(bool sources, unsigned int begin, unsigned int end) {
+void ModelImpl::updateDerivatives(bool sources, bool keepUnchanged, unsigned int begin, unsigned int end) {
 	const std::size_t nEquations = m_nEquations;
 	const unsigned int * counts = m_nSourceQuantitiesPerEquation.data();
+	const unsigned char * elementUpdated = m_elementUpdated.data();
+	const unsigned char * sideUpdated = m_sideUpdated.data();
 
 	for (unsigned int e = begin; e < end; ++e) {
+		if (keepUnchanged && elementUpdated[e] == 0) {
+			// the sides' flags were set before the barrier of the flux phase
+			const HYGRION::Element & element = m_elements[e];
+			unsigned int f = 0;
+			while (f < 6 && (element.m_sides[f] == nullptr || sideUpdated[element.m_sides[f]->m_index] == 0))
+				++f;
+			if (f == 6)
+				continue;
+		}
 		if (sources) {
 			try {
 				for (const std::unique_ptr<AbstractModuleSource> & m : m_sourceModules)

@@ -70,6 +70,11 @@ void ModuleFluxHeatConduction::resolveQuantityIndices() {
 }
 
 
+bool ModuleFluxHeatConduction::hasSideLocalFluxes() const {
+	return !hasVelocityDependentContacts();
+}
+
+
 void ModuleFluxHeatConduction::updateFlux(unsigned int side) {
 	const ModelImpl & model = *ModelImpl::m_self;
 	const HYGRION::Side & s = model.m_sides[side];

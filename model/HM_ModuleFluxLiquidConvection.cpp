@@ -48,6 +48,11 @@ void ModuleFluxLiquidConvection::resolveQuantityIndices() {
 }
 
 
+bool ModuleFluxLiquidConvection::hasSideLocalFluxes() const {
+	return true;
+}
+
+
 void ModuleFluxLiquidConvection::updateFlux(unsigned int side) {
 	const ModelImpl & model = *ModelImpl::m_self;
 	const HYGRION::Side & s = model.m_sides[side];

@@ -29,6 +29,11 @@ void ModuleFluxMoistureEnthalpy::resolveQuantityIndices() {
 }
 
 
+bool ModuleFluxMoistureEnthalpy::hasSideLocalFluxes() const {
+	return true;
+}
+
+
 void ModuleFluxMoistureEnthalpy::updateFlux(unsigned int side) {
 	const ModelImpl & model = *ModelImpl::m_self;
 	const HYGRION::Side & s = model.m_sides[side];

@@ -93,6 +93,11 @@ void ModuleFluxVaporDiffusion::resolveQuantityIndices() {
 }
 
 
+bool ModuleFluxVaporDiffusion::hasSideLocalFluxes() const {
+	return !hasVelocityDependentContacts();
+}
+
+
 void ModuleFluxVaporDiffusion::updateFlux(unsigned int side) {
 	const ModelImpl & model = *ModelImpl::m_self;
 	const HYGRION::Side & s = model.m_sides[side];
