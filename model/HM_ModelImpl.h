@@ -803,6 +803,20 @@ public:
 	/*! Default of m_minElementsPerThread, measured with bench/bench_model. */
 	static constexpr unsigned int				MIN_ELEMENTS_PER_THREAD = 1000;
 
+	/*! A face of an element in the divergence sum: the flux slots of its side and its area,
+		negated for an upper face (x, y or z upper), whose fluxes leave the element.
+	*/
+	struct ElementFace {
+		const double *	m_fluxes;
+		double			m_signedArea;
+	};
+	/*! The faces of all elements with a side, per element in face order (x lower, x upper, y
+		lower, ... z upper); element e's faces are [m_elementFacesBegin[e], m_elementFacesBegin[e + 1]).
+		Made by prepareEvaluationLists().
+	*/
+	std::vector<ElementFace>					m_elementFaces;
+	std::vector<unsigned int>					m_elementFacesBegin;
+
 	/*! Per element number: its states were updated by the last evaluation that updated states. */
 	std::vector<unsigned char>					m_elementUpdated;
 	/*! Per side number: its fluxes were computed by the last evaluation at an unchanged time
@@ -831,8 +845,9 @@ private:
 	*/
 	void setupSlotList(std::vector<ModelQuantity> & slots, KOR::Quantity::type_t type, bool sources,
 					   std::vector<unsigned int> & countsPerEquation, const char * unsummedMessage);
-	/*! Splits the flux modules into the inner and the boundary ones, and orders the sides by the
-		element that owns them (m_ownedSides, m_ownedSidesBegin).
+	/*! Splits the flux modules into the inner and the boundary ones, orders the sides by the
+		element that owns them (m_ownedSides, m_ownedSidesBegin) and lists the elements' faces
+		(m_elementFaces).
 	*/
 	void prepareEvaluationLists();
 	/*! Keeps the exception being handled when it belongs to an earlier phase, or to the same

@@ -84,6 +84,22 @@ void ModelImpl::prepareEvaluationLists() {
 		const unsigned int e = std::min(left, right);
 		return e < m_nElements ? e : 0;
 	};
+	// the faces of the divergence sums
+	m_elementFaces.clear();
+	m_elementFacesBegin.assign(m_nElements + 1, 0);
+	for (unsigned int e = 0; e < m_nElements; ++e) {
+		for (unsigned int f = 0; f < 6 && e < m_elements.size(); ++f) {
+			const HYGRION::Side * side = m_elements[e].m_sides[f];
+			if (side == nullptr || side->m_index >= m_sideFluxQuantities.size())
+				continue;
+			ElementFace face;
+			face.m_fluxes = m_sideFluxQuantities[side->m_index];
+			face.m_signedArea = f % 2 == 0 ? side->m_area : -side->m_area;
+			m_elementFaces.push_back(face);
+		}
+		m_elementFacesBegin[e + 1] = static_cast<unsigned int>(m_elementFaces.size());
+	}
+
 	m_ownedSidesBegin.assign(m_nElements + 1, 0);
 	m_elementUpdated.assign(m_nElements, 1);
 	m_sideUpdated.assign(nSides, 1);
