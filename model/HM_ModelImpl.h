@@ -454,6 +454,8 @@ public:
 		m_sideUpdated.
 	*/
 	void updateFluxes(unsigned int first, unsigned int last, bool keepUnchanged);
+	/*! Per side of sides[0, count) the sums per equation of its flux slots, 'counts' slots per equation. */
+	void sumFluxes(const unsigned int * sides, unsigned int count, const unsigned int * counts);
 	/*! Per element of [begin, end): its sources and their sums per equation (with 'sources'),
 		then its time derivatives. No barrier. With 'keepUnchanged' only the elements that were
 		updated or have a side whose fluxes were computed.
@@ -817,11 +819,11 @@ public:
 	std::vector<ElementFace>					m_elementFaces;
 	std::vector<unsigned int>					m_elementFacesBegin;
 
-	/*! Per element number: its states were updated by the last evaluation that updated states. */
-	std::vector<unsigned char>					m_elementUpdated;
-	/*! Per side number: its fluxes were computed by the last evaluation at an unchanged time
-		that kept what did not change (valid only after such an evaluation).
+	/*! Per element number: its states were updated by the last evaluation that updated states;
+		one entry more, always 0.
 	*/
+	std::vector<unsigned char>					m_elementUpdated;
+	/*! Per side number: its fluxes were computed by the last evaluation that updated states. */
 	std::vector<unsigned char>					m_sideUpdated;
 
 	// Solver objects, created on first request
@@ -868,6 +870,17 @@ private:
 	std::vector<unsigned int>					m_ownedSides;
 	/*! Per element the first position of its sides in m_ownedSides; m_nElements + 1 entries. */
 	std::vector<unsigned int>					m_ownedSidesBegin;
+	/*! Per side number: 1 when the side has an interface. */
+	std::vector<unsigned char>					m_sideIsBoundary;
+	/*! Per side number: its left and its right element; m_nElements for a missing one (whose
+		entry of m_elementUpdated stays 0).
+	*/
+	std::vector<unsigned int>					m_sideLeftElements;
+	std::vector<unsigned int>					m_sideRightElements;
+	/*! The sides each thread computes, in its part [first, last) of m_ownedSides: the inner
+		ones, then the boundary ones.
+	*/
+	std::vector<unsigned int>					m_sidesToCompute;
 	/*! The stored states, fluxes and derivatives are those of m_y at m_t: the last evaluation
 		completed without failure. Cleared by a failed one.
 	*/

@@ -101,8 +101,21 @@ void ModelImpl::prepareEvaluationLists() {
 	}
 
 	m_ownedSidesBegin.assign(m_nElements + 1, 0);
-	m_elementUpdated.assign(m_nElements, 1);
+	m_elementUpdated.assign(m_nElements + 1, 1);
+	m_elementUpdated[m_nElements] = 0;
 	m_sideUpdated.assign(nSides, 1);
+	m_sidesToCompute.assign(nSides, 0);
+	m_sideIsBoundary.assign(nSides, 0);
+	m_sideLeftElements.assign(nSides, m_nElements);
+	m_sideRightElements.assign(nSides, m_nElements);
+	for (unsigned int s = 0; s < nSides; ++s) {
+		const HYGRION::Side & side = m_sides[s];
+		m_sideIsBoundary[s] = side.m_interface != nullptr;
+		if (side.m_leftElement != nullptr && side.m_leftElement->m_n < m_nElements)
+			m_sideLeftElements[s] = side.m_leftElement->m_n;
+		if (side.m_rightElement != nullptr && side.m_rightElement->m_n < m_nElements)
+			m_sideRightElements[s] = side.m_rightElement->m_n;
+	}
 	m_evaluationComplete = false;
 	if (m_nElements == 0) {
 		m_ownedSides.clear();

@@ -127,7 +127,7 @@ STEPRA::ModelInterface::CalculationResult ModelImpl::ydot(double * ydot) {
 	// the module lists and the side order of the flux phase are made at set-up; a model put
 	// together otherwise gets them here once
 	if (m_innerFluxModules.size() + m_boundaryFluxModules.size() != m_fluxModules.size()
-		|| m_ownedSidesBegin.size() != m_nElements + 1 || m_elementUpdated.size() != m_nElements)
+		|| m_ownedSidesBegin.size() != m_nElements + 1 || m_elementUpdated.size() != m_nElements + 1)
 		prepareEvaluationLists();
 
 	m_evaluationFailure.m_phase.store(EP_NONE);
@@ -291,49 +291,80 @@ int ModelImpl::updateStates(bool timeChanged, const double * states, unsigned in
 
 
 void ModelImpl::updateFluxes(unsigned int first, unsigned int last, bool keepUnchanged) {
-	const unsigned int nEquations = m_nEquations;
-	const unsigned int * sides = m_ownedSides.data();
+	const unsigned int * owned = m_ownedSides.data();
+	const unsigned char * isBoundary = m_sideIsBoundary.data();
 	const unsigned char * elementUpdated = m_elementUpdated.data();
+	const unsigned int * leftElements = m_sideLeftElements.data();
+	const unsigned int * rightElements = m_sideRightElements.data();
 	unsigned char * sideUpdated = m_sideUpdated.data();
 
-	for (unsigned int k = first; k < last; ++k) {
-		const unsigned int s = sides[k];
-		if (keepUnchanged) {
-			// the elements' flags were set before the barrier of the state update
-			const HYGRION::Side & side = m_sides[s];
-			const bool changed = (side.m_leftElement != nullptr && elementUpdated[side.m_leftElement->m_n] != 0)
-								 || (side.m_rightElement != nullptr && elementUpdated[side.m_rightElement->m_n] != 0);
-			sideUpdated[s] = changed;
-			if (!changed)
+	// the sides to compute, inner ones first, each in side order (the elements' flags were set
+	// before the barrier of the state update)
+	unsigned int * sides = m_sidesToCompute.data() + first;
+	unsigned int count = 0;
+	unsigned int nInner = 0;
+	for (unsigned int pass = 0; pass < 2; ++pass) {
+		for (unsigned int k = first; k < last; ++k) {
+			const unsigned int s = owned[k];
+			if (isBoundary[s] != pass)
 				continue;
+			const bool compute = !keepUnchanged || elementUpdated[leftElements[s]] != 0
+								 || elementUpdated[rightElements[s]] != 0;
+			sideUpdated[s] = compute;
+			if (compute)
+				sides[count++] = s;
 		}
-		try {
-			const unsigned int * counts;
-			if (m_sides[s].m_interface != nullptr) {
-				for (AbstractModuleFlux * m : m_boundaryFluxModules)
+		if (pass == 0)
+			nInner = count;
+	}
+
+	// module after module over all sides: a module reads no other side's values of this phase
+	// (as on any number of threads), so this order gives what side after side gives
+	bool failed = false;
+	try {
+		for (AbstractModuleFlux * m : m_innerFluxModules)
+			m->updateFluxes(sides, nInner);
+		for (AbstractModuleFlux * m : m_boundaryFluxModules)
+			m->updateFluxes(sides + nInner, count - nInner);
+	}
+	catch (...) {
+		failed = true;
+	}
+	if (failed) {
+		// once more side after side, so that every side's failure is found
+		for (unsigned int i = 0; i < count; ++i) {
+			const unsigned int s = sides[i];
+			try {
+				for (AbstractModuleFlux * m : i < nInner ? m_innerFluxModules : m_boundaryFluxModules)
 					m->updateFlux(s);
-				counts = m_nBCFluxQuantitiesPerEquation.data();
 			}
-			else {
-				for (AbstractModuleFlux * m : m_innerFluxModules)
-					m->updateFlux(s);
-				counts = m_nFluxQuantitiesPerEquation.data();
+			catch (...) {
+				recordEvaluationFailure(EP_FLUXES, s);
 			}
-			// per equation the sum of its slots, left to right
-			double * fluxes = m_sideFluxQuantities[s];
-			unsigned int slot = nEquations;
-			for (unsigned int q = 0; q < nEquations; ++q) {
-				double sum = 0;
-				for (const unsigned int end = slot + counts[q]; slot < end; ++slot)
-					sum += fluxes[slot];
-				fluxes[q] = sum;
-			}
-		}
-		catch (...) {
-			recordEvaluationFailure(EP_FLUXES, s);
 		}
 	}
+	else {
+		sumFluxes(sides, nInner, m_nFluxQuantitiesPerEquation.data());
+		sumFluxes(sides + nInner, count - nInner, m_nBCFluxQuantitiesPerEquation.data());
+	}
 #pragma omp barrier
+}
+
+
+void ModelImpl::sumFluxes(const unsigned int * sides, unsigned int count, const unsigned int * counts) {
+	const unsigned int nEquations = m_nEquations;
+	double * const * sideFluxes = m_sideFluxQuantities.data();
+	for (unsigned int i = 0; i < count; ++i) {
+		// per equation the sum of its slots, left to right
+		double * fluxes = sideFluxes[sides[i]];
+		unsigned int slot = nEquations;
+		for (unsigned int q = 0; q < nEquations; ++q) {
+			double sum = 0;
+			for (const unsigned int end = slot + counts[q]; slot < end; ++slot)
+				sum += fluxes[slot];
+			fluxes[q] = sum;
+		}
+	}
 }
 
 
