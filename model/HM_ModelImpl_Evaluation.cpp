@@ -298,25 +298,29 @@ void ModelImpl::updateFluxes(unsigned int first, unsigned int last, bool keepUnc
 	const unsigned int * rightElements = m_sideRightElements.data();
 	unsigned char * sideUpdated = m_sideUpdated.data();
 
-	// the sides to compute, inner ones first, each in side order (the elements' flags were set
-	// before the barrier of the state update)
+	// the sides to compute: the inner ones from the front, the boundary ones from the back of
+	// the thread's part of the list, then moved behind the inner ones in side order (the
+	// elements' flags were set before the barrier of the state update)
 	unsigned int * sides = m_sidesToCompute.data() + first;
-	unsigned int count = 0;
 	unsigned int nInner = 0;
-	for (unsigned int pass = 0; pass < 2; ++pass) {
-		for (unsigned int k = first; k < last; ++k) {
-			const unsigned int s = owned[k];
-			if (isBoundary[s] != pass)
-				continue;
-			const bool compute = !keepUnchanged || elementUpdated[leftElements[s]] != 0
-								 || elementUpdated[rightElements[s]] != 0;
-			sideUpdated[s] = compute;
-			if (compute)
-				sides[count++] = s;
-		}
-		if (pass == 0)
-			nInner = count;
+	unsigned int nBoundary = 0;
+	const unsigned int n = last - first;
+	for (unsigned int k = first; k < last; ++k) {
+		const unsigned int s = owned[k];
+		const bool compute = !keepUnchanged || elementUpdated[leftElements[s]] != 0
+							 || elementUpdated[rightElements[s]] != 0;
+		sideUpdated[s] = compute;
+		if (!compute)
+			continue;
+		if (isBoundary[s] != 0)
+			sides[n - ++nBoundary] = s;
+		else
+			sides[nInner++] = s;
 	}
+	std::reverse(sides + (n - nBoundary), sides + n);
+	for (unsigned int i = 0; i < nBoundary; ++i)
+		sides[nInner + i] = sides[n - nBoundary + i];
+	const unsigned int count = nInner + nBoundary;
 
 	// module after module over all sides: a module reads no other side's values of this phase
 	// (as on any number of threads), so this order gives what side after side gives
@@ -351,6 +355,31 @@ void ModelImpl::updateFluxes(unsigned int first, unsigned int last, bool keepUnc
 }
 
 
+namespace {
+
+/*! 0 + x[0] + ... + x[n - 1], added left to right; written out for the few slots an equation
+	usually has (the same additions as the loop).
+*/
+inline double sumLeftToRight(const double * x, unsigned int n) {
+	const double zero = 0;
+	switch (n) {
+		case 0 :	return zero;
+		case 1 :	return zero + x[0];
+		case 2 :	return (zero + x[0]) + x[1];
+		case 3 :	return ((zero + x[0]) + x[1]) + x[2];
+		case 4 :	return (((zero + x[0]) + x[1]) + x[2]) + x[3];
+		default : {
+			double sum = zero;
+			for (unsigned int i = 0; i < n; ++i)
+				sum += x[i];
+			return sum;
+		}
+	}
+}
+
+} // namespace
+
+
 void ModelImpl::sumFluxes(const unsigned int * sides, unsigned int count, const unsigned int * counts) {
 	const unsigned int nEquations = m_nEquations;
 	double * const * sideFluxes = m_sideFluxQuantities.data();
@@ -359,10 +388,8 @@ void ModelImpl::sumFluxes(const unsigned int * sides, unsigned int count, const 
 		double * fluxes = sideFluxes[sides[i]];
 		unsigned int slot = nEquations;
 		for (unsigned int q = 0; q < nEquations; ++q) {
-			double sum = 0;
-			for (const unsigned int end = slot + counts[q]; slot < end; ++slot)
-				sum += fluxes[slot];
-			fluxes[q] = sum;
+			fluxes[q] = sumLeftToRight(fluxes + slot, counts[q]);
+			slot += counts[q];
 		}
 	}
 }
