@@ -25,6 +25,20 @@ void threadRange(unsigned int n, unsigned int & begin, unsigned int & end) {
 						 static_cast<unsigned int>(omp_get_thread_num()), begin, end);
 }
 
+/*! Sets the n values at x to 0; the few slots of an element are written directly instead of
+	through a call of memset.
+*/
+inline void clearSlots(double * x, std::size_t n) {
+	switch (n) {
+		case 4 :	x[3] = 0; [[fallthrough]];
+		case 3 :	x[2] = 0; [[fallthrough]];
+		case 2 :	x[1] = 0; [[fallthrough]];
+		case 1 :	x[0] = 0; [[fallthrough]];
+		case 0 :	return;
+		default :	std::fill(x, x + n, 0.0);
+	}
+}
+
 } // namespace
 
 
@@ -257,7 +271,7 @@ int ModelImpl::updateStates(bool timeChanged, const double * states, unsigned in
 			updated[e] = 1;
 		try {
 			std::vector<double> & sources = m_elementSourceQuantities[e];
-			std::fill(sources.begin(), sources.end(), 0.0);
+			clearSlots(sources.data(), sources.size());
 			bits |= m_moduleBE->updateStates(e, y);
 		}
 		catch (...) {
