@@ -3,15 +3,19 @@
 // climate year (CCD files, repeated cyclically), heat and moisture balance ("BEHeatMoisture"),
 // surface heat and vapour exchange on both sides, hourly climate, no output files, one thread.
 // The solver objects are the model's own: the automatic choice, or the linear solver named as
-// fourth argument (e.g. Band, BTridiag), so that the two direct solvers can be compared.
+// fourth argument (e.g. Band, BTridiag), so that the two direct solvers can be compared. The
+// fifth and sixth arguments set the Newton iteration's convergence coefficient and its maximum
+// number of iterations per step (both automatic or default when omitted or "auto"), so that
+// their effect on convergence failures, Jacobian evaluations and time can be measured.
 //
 // Prints wall time, integrator steps, right-hand-side evaluations (of the integrator and of the
 // difference-quotient Jacobian), Jacobian evaluations, Newton iterations and failures and the time
 // of one model evaluation (setY with changed states + ydot, best of 5 rounds of 2000) in
 // microseconds.
 //
-// Usage: bench_hygrothermal [years [RelTol [MaxTimeStep in min [LESSolver]]]]
-//        (defaults 10, 1e-4, 60, automatic choice)
+// Usage: bench_hygrothermal [years [RelTol [MaxTimeStep in min [LESSolver [NonlinSolverConvCoeff
+//        [MaxNonlinIter]]]]]]
+//        (defaults 10, 1e-4, 60, automatic choice, automatic from RelTol, 3)
 
 #include <algorithm>
 #include <chrono>
@@ -77,7 +81,21 @@ std::string assignment(const std::string & type, const std::string & location, c
 		   + "</Reference>\n\t\t\t<Range>" + range + "</Range>\n\t\t</Assignment>\n";
 }
 
-std::string projectText(int years, const std::string & relTol, const std::string & maxStep, const std::string & les) {
+/*! The optional parameter 'name' of the solver settings; nothing for an empty value. */
+std::string solverParameter(const std::string & name, const std::string & value) {
+	return value.empty() ? std::string()
+						 : "\t\t\t<KOR:Parameter name=\"" + name + "\" unit=\"---\">" + value + "</KOR:Parameter>\n";
+}
+
+/*! The optional argument k; empty when it is missing or "auto". */
+std::string optionalArgument(int argc, char * argv[], int k) {
+	const std::string value = argc > k ? argv[k] : "";
+	return value == "auto" ? std::string() : value;
+}
+
+std::string projectText(int years, const std::string & relTol, const std::string & maxStep, const std::string & les,
+						const std::string & nonlinCoeff, const std::string & maxNonlinIter)
+{
 	return "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n"
 		   "<HygrionProject fileVersion=\"6.1\">\n"
 		   "\t<Init>\n\t\t<SimulationParameter>\n"
@@ -90,6 +108,7 @@ std::string projectText(int years, const std::string & relTol, const std::string
 		   "\t\t<SolverParameter>\n"
 		   "\t\t\t<KOR:Parameter name=\"RelTol\" unit=\"---\">" + relTol + "</KOR:Parameter>\n"
 		   "\t\t\t<KOR:Parameter name=\"MaxTimeStep\" unit=\"min\">" + maxStep + "</KOR:Parameter>\n"
+		   + solverParameter("NonlinSolverConvCoeff", nonlinCoeff) + solverParameter("MaxNonlinIter", maxNonlinIter)
 		   + (les.empty() ? std::string() : "\t\t\t<LESSolver>" + les + "</LESSolver>\n") +
 		   "\t\t</SolverParameter>\n"
 		   "\t</Init>\n"
@@ -131,7 +150,9 @@ int main(int argc, char * argv[]) {
 	const int years = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
 	const std::string relTol = argc > 2 ? argv[2] : "1e-4";
 	const std::string maxStep = argc > 3 ? argv[3] : "60";
-	const std::string les = argc > 4 ? argv[4] : "";
+	const std::string les = optionalArgument(argc, argv, 4);
+	const std::string nonlinCoeff = optionalArgument(argc, argv, 5);
+	const std::string maxNonlinIter = optionalArgument(argc, argv, 6);
 	Silent silent;
 	KOR::MessageHandlerRegistry::instance().setMessageHandler(&silent);
 	omp_set_num_threads(1);
@@ -149,7 +170,7 @@ int main(int argc, char * argv[]) {
 		std::filesystem::copy(std::filesystem::path(HYGRION_EXAMPLES_DIR) / "materials", dir / "materials");
 		std::filesystem::copy(std::filesystem::path(HYGRION_EXAMPLES_DIR) / "climate", dir / "climate");
 		const std::string projectFile = (dir / "wall.h6p").string();
-		std::ofstream(projectFile) << projectText(years, relTol, maxStep, les);
+		std::ofstream(projectFile) << projectText(years, relTol, maxStep, les, nonlinCoeff, maxNonlinIter);
 
 		HYGRION::ArgParser args;
 		std::vector<std::string> argStrings = {"HygrionSolver", projectFile};
@@ -172,6 +193,12 @@ int main(int argc, char * argv[]) {
 					m.m_nElements, m.m_n, years);
 		std::printf("  integrator %s, linear solver %s, RelTol %s, MaxTimeStep %s min\n",
 					framework.m_integrator->identifier(), les.empty() ? "automatic" : les.c_str(), relTol.c_str(), maxStep.c_str());
+		{
+			typedef HYGRION::SolverSettings SS;
+			const KOR::Parameter * para = m.m_project.m_init.m_solverSettings.m_para;
+			std::printf("  NonlinSolverConvCoeff %g%s, MaxNonlinIter %g\n", para[SS::P_NONLIN_SOLVER_CONV_COEFF].value,
+						nonlinCoeff.empty() ? " (automatic)" : "", para[SS::P_MAX_NONLIN_ITER].value);
+		}
 		std::printf("  wall time             %10.3f s\n", seconds);
 		if (const STEPRA::IntegratorSundialsCVODE * cvode =
 				dynamic_cast<const STEPRA::IntegratorSundialsCVODE *>(framework.m_integrator))

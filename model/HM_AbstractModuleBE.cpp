@@ -69,6 +69,35 @@ void divergences(const ModelImpl & model, const HYGRION::Element & e, const doub
 		ydot[k] = sum[k] / volume + sources[k];
 }
 
+/*! The divergences of N equations over all faces (N = 0: n given at run time), from the
+	model's face list: the same sums in the same order as divergences(), an upper face's
+	negated area giving the same difference.
+*/
+template <unsigned int N>
+void divergencesAllFaces(const ModelImpl & model, unsigned int element, const double * sources, unsigned int n,
+						 double * ydot)
+{
+	double local[N != 0 ? N : 1];
+	double * sum = ydot;
+	if (N != 0) {
+		n = N;
+		sum = local;
+	}
+	for (unsigned int k = 0; k < n; ++k)
+		sum[k] = 0;
+	const ModelImpl::ElementFace * face = model.m_elementFaces.data() + model.m_elementFacesBegin[element];
+	const ModelImpl::ElementFace * last = model.m_elementFaces.data() + model.m_elementFacesBegin[element + 1];
+	for (; face != last; ++face) {
+		const double * fluxes = face->m_fluxes;
+		const double area = face->m_signedArea;
+		for (unsigned int k = 0; k < n; ++k)
+			sum[k] += fluxes[k] * area;
+	}
+	const double volume = model.m_elements[element].m_V;
+	for (unsigned int k = 0; k < n; ++k)
+		ydot[k] = sum[k] / volume + sources[k];
+}
+
 } // namespace
 
 
@@ -79,6 +108,15 @@ void AbstractModuleBE::updateDivergences(unsigned int element, double * ydot,
 	const unsigned int n = model.m_nEquations;
 	const HYGRION::Element & e = model.m_elements[element];
 	const double * sources = model.m_elementSources[element].data();
+	if (direction == STEPRA::ModelInterfaceADI::FD_ALL && model.m_elementFacesBegin.size() == model.m_nElements + 1) {
+		switch (n) {
+			case 0 :	return;
+			case 1 :	divergencesAllFaces<1>(model, element, sources, n, ydot); return;
+			case 2 :	divergencesAllFaces<2>(model, element, sources, n, ydot); return;
+			case 3 :	divergencesAllFaces<3>(model, element, sources, n, ydot); return;
+			default :	divergencesAllFaces<0>(model, element, sources, n, ydot); return;
+		}
+	}
 	switch (n) {
 		case 0 :	return;
 		case 1 :	divergences<1>(model, e, sources, n, ydot, direction); return;

@@ -17,8 +17,21 @@ public:
 		slots; writes every component it owns on every call.
 	*/
 	virtual void updateFlux(unsigned int side) = 0;
+	/*! Computes the fluxes of the sides sides[0, count) as updateFlux() does, side after side.
+		The default calls updateFlux(); a module overrides it to look up what all sides share
+		once. When it throws, the model computes the sides again one at a time.
+	*/
+	virtual void updateFluxes(const unsigned int * sides, unsigned int count);
 	/*! false for inner flux modules; AbstractModuleBCFlux answers true. */
 	virtual bool isBoundaryFluxModule() const;
+	/*! Whether the module's fluxes of a side depend on nothing but the states of the side's
+		elements (of its boundary element), the model time, data fixed at set-up and the flux
+		slots of the same side written by modules evaluated before it: not on other elements or
+		sides, nor on data that calculateModelData() derives from the states. When every flux
+		module says so, an evaluation at an unchanged time keeps the stored fluxes of the sides
+		whose elements kept their states. false unless a module knows better.
+	*/
+	virtual bool hasSideLocalFluxes() const;
 };
 
 } // namespace HYGRION_MODEL

@@ -442,18 +442,30 @@ public:
 		1 / 2 when a state update reported a recoverable error / an abort (the same on every
 		thread); failures are recorded by recordEvaluationFailure().
 	*/
-	int evaluate(bool update, bool timeChanged, const double * states, double * ydot);
+	int evaluate(bool update, bool timeChanged, bool keepUnchanged, const double * states, double * ydot);
 	/*! States of the elements [begin, end) from 'states' (all of them after a time change, else
 		those whose values differ from m_y), a barrier, the modules' shared data (thread 0) and a
-		barrier. Returns the result of evaluate().
+		barrier. Marks the updated elements in m_elementUpdated (all after a time change).
+		Returns the result of evaluate().
 	*/
 	int updateStates(bool timeChanged, const double * states, unsigned int begin, unsigned int end);
-	/*! The fluxes of the sides m_ownedSides[first, last) and their sums per equation; ends with a barrier. */
-	void updateFluxes(unsigned int first, unsigned int last);
-	/*! Per element of [begin, end): its sources and their sums per equation (with 'sources'),
-		then its time derivatives. No barrier.
+	/*! The fluxes of the sides m_ownedSides[first, last) and their sums per equation; ends with a
+		barrier. With 'keepUnchanged' only the sides with an updated element, marked in
+		m_sideUpdated.
 	*/
-	void updateDerivatives(bool sources, unsigned int begin, unsigned int end);
+	void updateFluxes(unsigned int first, unsigned int last, bool keepUnchanged);
+	/*! Per side of sides[0, count) the sums per equation of its flux slots, 'counts' slots per equation. */
+	void sumFluxes(const unsigned int * sides, unsigned int count, const unsigned int * counts);
+	/*! Per element of [begin, end): its sources and their sums per equation (with 'sources'),
+		then its time derivatives. No barrier. With 'keepUnchanged' only the elements that were
+		updated or have a side whose fluxes were computed.
+	*/
+	void updateDerivatives(bool sources, bool keepUnchanged, unsigned int begin, unsigned int end);
+	/*! Whether an evaluation at an unchanged time may keep the stored fluxes and derivatives of
+		what did not change: the last evaluation completed at the current flux direction, every
+		flux module has side-local fluxes and no source module reads more than its element.
+	*/
+	bool mayKeepUnchanged() const;
 
 
 	// *** Output set-up (HM_ModelImpl_Outputs.cpp) ***
@@ -793,6 +805,27 @@ public:
 	/*! Default of m_minElementsPerThread, measured with bench/bench_model. */
 	static constexpr unsigned int				MIN_ELEMENTS_PER_THREAD = 1000;
 
+	/*! A face of an element in the divergence sum: the flux slots of its side and its area,
+		negated for an upper face (x, y or z upper), whose fluxes leave the element.
+	*/
+	struct ElementFace {
+		const double *	m_fluxes;
+		double			m_signedArea;
+	};
+	/*! The faces of all elements with a side, per element in face order (x lower, x upper, y
+		lower, ... z upper); element e's faces are [m_elementFacesBegin[e], m_elementFacesBegin[e + 1]).
+		Made by prepareEvaluationLists().
+	*/
+	std::vector<ElementFace>					m_elementFaces;
+	std::vector<unsigned int>					m_elementFacesBegin;
+
+	/*! Per element number: its states were updated by the last evaluation that updated states;
+		one entry more, always 0.
+	*/
+	std::vector<unsigned char>					m_elementUpdated;
+	/*! Per side number: its fluxes were computed by the last evaluation that updated states. */
+	std::vector<unsigned char>					m_sideUpdated;
+
 	// Solver objects, created on first request
 	std::unique_ptr<STEPRA::LESInterface>		m_lesSolver;
 	std::unique_ptr<STEPRA::JacobianInterface>	m_jacobian;
@@ -814,8 +847,9 @@ private:
 	*/
 	void setupSlotList(std::vector<ModelQuantity> & slots, KOR::Quantity::type_t type, bool sources,
 					   std::vector<unsigned int> & countsPerEquation, const char * unsummedMessage);
-	/*! Splits the flux modules into the inner and the boundary ones, and orders the sides by the
-		element that owns them (m_ownedSides, m_ownedSidesBegin).
+	/*! Splits the flux modules into the inner and the boundary ones, orders the sides by the
+		element that owns them (m_ownedSides, m_ownedSidesBegin) and lists the elements' faces
+		(m_elementFaces).
 	*/
 	void prepareEvaluationLists();
 	/*! Keeps the exception being handled when it belongs to an earlier phase, or to the same
@@ -836,6 +870,23 @@ private:
 	std::vector<unsigned int>					m_ownedSides;
 	/*! Per element the first position of its sides in m_ownedSides; m_nElements + 1 entries. */
 	std::vector<unsigned int>					m_ownedSidesBegin;
+	/*! Per side number: 1 when the side has an interface. */
+	std::vector<unsigned char>					m_sideIsBoundary;
+	/*! Per side number: its left and its right element; m_nElements for a missing one (whose
+		entry of m_elementUpdated stays 0).
+	*/
+	std::vector<unsigned int>					m_sideLeftElements;
+	std::vector<unsigned int>					m_sideRightElements;
+	/*! The sides each thread computes, in its part [first, last) of m_ownedSides: the inner
+		ones, then the boundary ones.
+	*/
+	std::vector<unsigned int>					m_sidesToCompute;
+	/*! The stored states, fluxes and derivatives are those of m_y at m_t: the last evaluation
+		completed without failure. Cleared by a failed one.
+	*/
+	bool										m_evaluationComplete = false;
+	/*! The flux direction of the stored derivatives. */
+	FluxDirection								m_evaluatedFluxDirection = FD_ALL;
 	EvaluationFailure							m_evaluationFailure;
 };
 

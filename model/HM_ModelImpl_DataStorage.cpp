@@ -84,7 +84,39 @@ void ModelImpl::prepareEvaluationLists() {
 		const unsigned int e = std::min(left, right);
 		return e < m_nElements ? e : 0;
 	};
+	// the faces of the divergence sums
+	m_elementFaces.clear();
+	m_elementFacesBegin.assign(m_nElements + 1, 0);
+	for (unsigned int e = 0; e < m_nElements; ++e) {
+		for (unsigned int f = 0; f < 6 && e < m_elements.size(); ++f) {
+			const HYGRION::Side * side = m_elements[e].m_sides[f];
+			if (side == nullptr || side->m_index >= m_sideFluxQuantities.size())
+				continue;
+			ElementFace face;
+			face.m_fluxes = m_sideFluxQuantities[side->m_index];
+			face.m_signedArea = f % 2 == 0 ? side->m_area : -side->m_area;
+			m_elementFaces.push_back(face);
+		}
+		m_elementFacesBegin[e + 1] = static_cast<unsigned int>(m_elementFaces.size());
+	}
+
 	m_ownedSidesBegin.assign(m_nElements + 1, 0);
+	m_elementUpdated.assign(m_nElements + 1, 1);
+	m_elementUpdated[m_nElements] = 0;
+	m_sideUpdated.assign(nSides, 1);
+	m_sidesToCompute.assign(nSides, 0);
+	m_sideIsBoundary.assign(nSides, 0);
+	m_sideLeftElements.assign(nSides, m_nElements);
+	m_sideRightElements.assign(nSides, m_nElements);
+	for (unsigned int s = 0; s < nSides; ++s) {
+		const HYGRION::Side & side = m_sides[s];
+		m_sideIsBoundary[s] = side.m_interface != nullptr;
+		if (side.m_leftElement != nullptr && side.m_leftElement->m_n < m_nElements)
+			m_sideLeftElements[s] = side.m_leftElement->m_n;
+		if (side.m_rightElement != nullptr && side.m_rightElement->m_n < m_nElements)
+			m_sideRightElements[s] = side.m_rightElement->m_n;
+	}
+	m_evaluationComplete = false;
 	if (m_nElements == 0) {
 		m_ownedSides.clear();
 		return;

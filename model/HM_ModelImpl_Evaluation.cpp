@@ -25,6 +25,20 @@ void threadRange(unsigned int n, unsigned int & begin, unsigned int & end) {
 						 static_cast<unsigned int>(omp_get_thread_num()), begin, end);
 }
 
+/*! Sets the n values at x to 0; the few slots of an element are written directly instead of
+	through a call of memset.
+*/
+inline void clearSlots(double * x, std::size_t n) {
+	switch (n) {
+		case 4 :	x[3] = 0; [[fallthrough]];
+		case 3 :	x[2] = 0; [[fallthrough]];
+		case 2 :	x[1] = 0; [[fallthrough]];
+		case 1 :	x[0] = 0; [[fallthrough]];
+		case 0 :	return;
+		default :	std::fill(x, x + n, 0.0);
+	}
+}
+
 } // namespace
 
 
@@ -127,7 +141,7 @@ STEPRA::ModelInterface::CalculationResult ModelImpl::ydot(double * ydot) {
 	// the module lists and the side order of the flux phase are made at set-up; a model put
 	// together otherwise gets them here once
 	if (m_innerFluxModules.size() + m_boundaryFluxModules.size() != m_fluxModules.size()
-		|| m_ownedSidesBegin.size() != m_nElements + 1)
+		|| m_ownedSidesBegin.size() != m_nElements + 1 || m_elementUpdated.size() != m_nElements + 1)
 		prepareEvaluationLists();
 
 	m_evaluationFailure.m_phase.store(EP_NONE);
@@ -137,6 +151,10 @@ STEPRA::ModelInterface::CalculationResult ModelImpl::ydot(double * ydot) {
 
 	const bool update = m_tChanged || m_yChanged;
 	const bool timeChanged = m_tChanged;
+	// at the time of the last complete evaluation only the changed elements, the sides they
+	// touch and the elements those sides border are computed anew
+	const bool keepUnchanged = update && !timeChanged && mayKeepUnchanged();
+	m_evaluationComplete = false;
 	// new states come from setY(); after a time change alone the current states are used again
 	const double * states = m_yChanged ? m_yNew.data() : m_y.data();
 	if (update)
@@ -145,12 +163,12 @@ STEPRA::ModelInterface::CalculationResult ModelImpl::ydot(double * ydot) {
 	int result = 0;
 	double * target = m_n != 0 ? ydot : nullptr;
 	if (team == 1)
-		result = evaluate(update, timeChanged, states, target);
+		result = evaluate(update, timeChanged, keepUnchanged, states, target);
 	else {
 #pragma omp parallel num_threads(team)
 		{
 			// the same value on every thread
-			const int r = evaluate(update, timeChanged, states, target);
+			const int r = evaluate(update, timeChanged, keepUnchanged, states, target);
 			if (omp_get_thread_num() == 0)
 				result = r;
 		}
@@ -182,18 +200,30 @@ STEPRA::ModelInterface::CalculationResult ModelImpl::ydot(double * ydot) {
 	}
 	if (m_evaluationFailure.m_phase.load() != EP_NONE)
 		std::rethrow_exception(m_evaluationFailure.m_exception);
+	m_evaluationComplete = true;
+	m_evaluatedFluxDirection = m_activeFluxDirection;
 	return CalculationSuccess;
 }
 
 
-int ModelImpl::evaluate(bool update, bool timeChanged, const double * states, double * ydot) {
+bool ModelImpl::mayKeepUnchanged() const {
+	if (!m_evaluationComplete || m_evaluatedFluxDirection != m_activeFluxDirection || !m_sourceModules.empty())
+		return false;
+	for (const std::unique_ptr<AbstractModuleFlux> & m : m_fluxModules)
+		if (!m->hasSideLocalFluxes())
+			return false;
+	return true;
+}
+
+
+int ModelImpl::evaluate(bool update, bool timeChanged, bool keepUnchanged, const double * states, double * ydot) {
 	unsigned int begin, end;
 	threadRange(m_nElements, begin, end);
 	if (update) {
 		const int result = updateStates(timeChanged, states, begin, end);
 		if (result != 0 || evaluationFailed(EP_MODEL_DATA))
 			return result;
-		updateFluxes(m_ownedSidesBegin[begin], m_ownedSidesBegin[end]);
+		updateFluxes(m_ownedSidesBegin[begin], m_ownedSidesBegin[end], keepUnchanged);
 		if (evaluationFailed(EP_FLUXES))
 			return 0;
 	}
@@ -201,7 +231,7 @@ int ModelImpl::evaluate(bool update, bool timeChanged, const double * states, do
 	// sides, all complete here; no barrier but the region's end
 	const bool sources = update && m_nSourceQuantities != 0
 						 && !(m_sourceModules.empty() && m_nSourceQuantities == m_nEquations);
-	updateDerivatives(sources, begin, end);
+	updateDerivatives(sources, keepUnchanged, begin, end);
 
 	// the caller gets the derivatives only when every element has them; each thread copies those
 	// it computed
@@ -224,6 +254,7 @@ int ModelImpl::updateStates(bool timeChanged, const double * states, unsigned in
 	// element states; after a failure the thread goes on, so that the lowest failing element is
 	// found on any number of threads
 	int bits = 0;
+	unsigned char * updated = m_elementUpdated.data();
 	for (unsigned int e = begin; e < end; ++e) {
 		const double * y = states + static_cast<std::size_t>(e) * nEquations;
 		if (!timeChanged) {
@@ -232,12 +263,15 @@ int ModelImpl::updateStates(bool timeChanged, const double * states, unsigned in
 			unsigned int q = 0;
 			while (q < nEquations && y[q] == yLast[q])
 				++q;
+			updated[e] = q != nEquations;
 			if (q == nEquations)
 				continue;
 		}
+		else
+			updated[e] = 1;
 		try {
 			std::vector<double> & sources = m_elementSourceQuantities[e];
-			std::fill(sources.begin(), sources.end(), 0.0);
+			clearSlots(sources.data(), sources.size());
 			bits |= m_moduleBE->updateStates(e, y);
 		}
 		catch (...) {
@@ -270,47 +304,127 @@ int ModelImpl::updateStates(bool timeChanged, const double * states, unsigned in
 }
 
 
-void ModelImpl::updateFluxes(unsigned int first, unsigned int last) {
-	const unsigned int nEquations = m_nEquations;
-	const unsigned int * sides = m_ownedSides.data();
+void ModelImpl::updateFluxes(unsigned int first, unsigned int last, bool keepUnchanged) {
+	const unsigned int * owned = m_ownedSides.data();
+	const unsigned char * isBoundary = m_sideIsBoundary.data();
+	const unsigned char * elementUpdated = m_elementUpdated.data();
+	const unsigned int * leftElements = m_sideLeftElements.data();
+	const unsigned int * rightElements = m_sideRightElements.data();
+	unsigned char * sideUpdated = m_sideUpdated.data();
 
+	// the sides to compute: the inner ones from the front, the boundary ones from the back of
+	// the thread's part of the list, then moved behind the inner ones in side order (the
+	// elements' flags were set before the barrier of the state update)
+	unsigned int * sides = m_sidesToCompute.data() + first;
+	unsigned int nInner = 0;
+	unsigned int nBoundary = 0;
+	const unsigned int n = last - first;
 	for (unsigned int k = first; k < last; ++k) {
-		const unsigned int s = sides[k];
-		try {
-			const unsigned int * counts;
-			if (m_sides[s].m_interface != nullptr) {
-				for (AbstractModuleFlux * m : m_boundaryFluxModules)
+		const unsigned int s = owned[k];
+		const bool compute = !keepUnchanged || elementUpdated[leftElements[s]] != 0
+							 || elementUpdated[rightElements[s]] != 0;
+		sideUpdated[s] = compute;
+		if (!compute)
+			continue;
+		if (isBoundary[s] != 0)
+			sides[n - ++nBoundary] = s;
+		else
+			sides[nInner++] = s;
+	}
+	std::reverse(sides + (n - nBoundary), sides + n);
+	for (unsigned int i = 0; i < nBoundary; ++i)
+		sides[nInner + i] = sides[n - nBoundary + i];
+	const unsigned int count = nInner + nBoundary;
+
+	// module after module over all sides: a module reads no other side's values of this phase
+	// (as on any number of threads), so this order gives what side after side gives
+	bool failed = false;
+	try {
+		for (AbstractModuleFlux * m : m_innerFluxModules)
+			m->updateFluxes(sides, nInner);
+		for (AbstractModuleFlux * m : m_boundaryFluxModules)
+			m->updateFluxes(sides + nInner, count - nInner);
+	}
+	catch (...) {
+		failed = true;
+	}
+	if (failed) {
+		// once more side after side, so that every side's failure is found
+		for (unsigned int i = 0; i < count; ++i) {
+			const unsigned int s = sides[i];
+			try {
+				for (AbstractModuleFlux * m : i < nInner ? m_innerFluxModules : m_boundaryFluxModules)
 					m->updateFlux(s);
-				counts = m_nBCFluxQuantitiesPerEquation.data();
 			}
-			else {
-				for (AbstractModuleFlux * m : m_innerFluxModules)
-					m->updateFlux(s);
-				counts = m_nFluxQuantitiesPerEquation.data();
-			}
-			// per equation the sum of its slots, left to right
-			double * fluxes = m_sideFluxQuantities[s];
-			unsigned int slot = nEquations;
-			for (unsigned int q = 0; q < nEquations; ++q) {
-				double sum = 0;
-				for (const unsigned int end = slot + counts[q]; slot < end; ++slot)
-					sum += fluxes[slot];
-				fluxes[q] = sum;
+			catch (...) {
+				recordEvaluationFailure(EP_FLUXES, s);
 			}
 		}
-		catch (...) {
-			recordEvaluationFailure(EP_FLUXES, s);
-		}
+	}
+	else {
+		sumFluxes(sides, nInner, m_nFluxQuantitiesPerEquation.data());
+		sumFluxes(sides + nInner, count - nInner, m_nBCFluxQuantitiesPerEquation.data());
 	}
 #pragma omp barrier
 }
 
 
-void ModelImpl::updateDerivatives(bool sources, unsigned int begin, unsigned int end) {
+namespace {
+
+/*! 0 + x[0] + ... + x[n - 1], added left to right; written out for the few slots an equation
+	usually has (the same additions as the loop).
+*/
+inline double sumLeftToRight(const double * x, unsigned int n) {
+	const double zero = 0;
+	switch (n) {
+		case 0 :	return zero;
+		case 1 :	return zero + x[0];
+		case 2 :	return (zero + x[0]) + x[1];
+		case 3 :	return ((zero + x[0]) + x[1]) + x[2];
+		case 4 :	return (((zero + x[0]) + x[1]) + x[2]) + x[3];
+		default : {
+			double sum = zero;
+			for (unsigned int i = 0; i < n; ++i)
+				sum += x[i];
+			return sum;
+		}
+	}
+}
+
+} // namespace
+
+
+void ModelImpl::sumFluxes(const unsigned int * sides, unsigned int count, const unsigned int * counts) {
+	const unsigned int nEquations = m_nEquations;
+	double * const * sideFluxes = m_sideFluxQuantities.data();
+	for (unsigned int i = 0; i < count; ++i) {
+		// per equation the sum of its slots, left to right
+		double * fluxes = sideFluxes[sides[i]];
+		unsigned int slot = nEquations;
+		for (unsigned int q = 0; q < nEquations; ++q) {
+			fluxes[q] = sumLeftToRight(fluxes + slot, counts[q]);
+			slot += counts[q];
+		}
+	}
+}
+
+
+void ModelImpl::updateDerivatives(bool sources, bool keepUnchanged, unsigned int begin, unsigned int end) {
 	const std::size_t nEquations = m_nEquations;
 	const unsigned int * counts = m_nSourceQuantitiesPerEquation.data();
+	const unsigned char * elementUpdated = m_elementUpdated.data();
+	const unsigned char * sideUpdated = m_sideUpdated.data();
 
 	for (unsigned int e = begin; e < end; ++e) {
+		if (keepUnchanged && elementUpdated[e] == 0) {
+			// the sides' flags were set before the barrier of the flux phase
+			const HYGRION::Element & element = m_elements[e];
+			unsigned int f = 0;
+			while (f < 6 && (element.m_sides[f] == nullptr || sideUpdated[element.m_sides[f]->m_index] == 0))
+				++f;
+			if (f == 6)
+				continue;
+		}
 		if (sources) {
 			try {
 				for (const std::unique_ptr<AbstractModuleSource> & m : m_sourceModules)

@@ -353,6 +353,11 @@ void ModuleBCFluxHeatConduction::calculateModelData() {
 }
 
 
+bool ModuleBCFluxHeatConduction::hasSideLocalFluxes() const {
+	return m_pipesSetUp && m_pipes.empty();
+}
+
+
 void ModuleBCFluxHeatConduction::updateFlux(unsigned int side) {
 	const ModelImpl & model = *ModelImpl::m_self;
 	const HYGRION::Side & s = model.m_sides[side];

@@ -86,6 +86,8 @@ public:
 	/*! Fluid temperatures and power of every pipe collector. */
 	void calculateModelData() override;
 	void updateFlux(unsigned int side) override;
+	/*! Side-local without pipe collectors (whose fluxes follow the mean temperature of all their sides). */
+	bool hasSideLocalFluxes() const override;
 	/*! Pipe collector data for the first "PipeCollectorModel" condition of the interface's
 		"HeatConduction" conditions; null when there is none.
 	*/

@@ -77,6 +77,11 @@ void ModuleBCFluxMoistureEnthalpy::resolveQuantityIndices() {
 }
 
 
+bool ModuleBCFluxMoistureEnthalpy::hasSideLocalFluxes() const {
+	return true;
+}
+
+
 void ModuleBCFluxMoistureEnthalpy::updateFlux(unsigned int side) {
 	const ModelImpl & model = *ModelImpl::m_self;
 	const HYGRION::Side & s = model.m_sides[side];

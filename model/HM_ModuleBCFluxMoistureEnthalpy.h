@@ -27,6 +27,7 @@ public:
 	/*! Throws KOR::Exception when neither boundary mass flux is computed. */
 	void resolveQuantityIndices() override;
 	void updateFlux(unsigned int side) override;
+	bool hasSideLocalFluxes() const override;
 
 	/*! Index value of a mass flux that no module computes. */
 	static constexpr unsigned int NO_INDEX = static_cast<unsigned int>(-1);

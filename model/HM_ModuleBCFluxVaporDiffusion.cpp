@@ -107,6 +107,11 @@ void ModuleBCFluxVaporDiffusion::resolveQuantityIndices() {
 }
 
 
+bool ModuleBCFluxVaporDiffusion::hasSideLocalFluxes() const {
+	return true;
+}
+
+
 void ModuleBCFluxVaporDiffusion::updateFlux(unsigned int side) {
 	const ModelImpl & model = *ModelImpl::m_self;
 	const HYGRION::Side & s = model.m_sides[side];

@@ -24,6 +24,7 @@ public:
 	void computedQuantities(std::set<ModelQuantity> & quantities) const override;
 	void resolveQuantityIndices() override;
 	void updateFlux(unsigned int side) override;
+	bool hasSideLocalFluxes() const override;
 
 	/*! Vapour permeability of still air (kg/msPa): DV_AIR / (R_VAPOR T_DEFAULT). */
 	static double stillAirPermeability();

@@ -77,6 +77,11 @@ void ModuleBCFluxWaterContact::resolveQuantityIndices() {
 }
 
 
+bool ModuleBCFluxWaterContact::hasSideLocalFluxes() const {
+	return true;
+}
+
+
 void ModuleBCFluxWaterContact::updateFlux(unsigned int side) {
 	const ModelImpl & model = *ModelImpl::m_self;
 	const HYGRION::Side & s = model.m_sides[side];

@@ -25,6 +25,7 @@ public:
 	void computedQuantities(std::set<ModelQuantity> & quantities) const override;
 	void resolveQuantityIndices() override;
 	void updateFlux(unsigned int side) override;
+	bool hasSideLocalFluxes() const override;
 
 	unsigned int	m_totalLiquidPressureIndex = 0;
 	unsigned int	m_kirchhoffPotentialIndex = 0;

@@ -70,32 +70,51 @@ void ModuleFluxHeatConduction::resolveQuantityIndices() {
 }
 
 
+bool ModuleFluxHeatConduction::hasSideLocalFluxes() const {
+	return !hasVelocityDependentContacts();
+}
+
+
 void ModuleFluxHeatConduction::updateFlux(unsigned int side) {
+	ModuleFluxHeatConduction::updateFluxes(&side, 1);
+}
+
+
+void ModuleFluxHeatConduction::updateFluxes(const unsigned int * sides, unsigned int count) {
 	const ModelImpl & model = *ModelImpl::m_self;
-	const HYGRION::Side & s = model.m_sides[side];
-	double * fluxes = model.m_sideFluxQuantities[side];
-	fluxes[m_fluxIndex] = 0;
+	const HYGRION::Side * allSides = model.m_sides.data();
+	double * const * sideFluxes = model.m_sideFluxQuantities.data();
+	const std::vector<double> * states = model.m_elementStateQuantities.data();
+	const unsigned int fluxIndex = m_fluxIndex;
+	const unsigned int temperature = m_temperatureIndex;
+	for (unsigned int i = 0; i < count; ++i) {
+		const HYGRION::Side & s = allSides[sides[i]];
+		double * fluxes = sideFluxes[sides[i]];
+		fluxes[fluxIndex] = 0;
 
-	const HYGRION::ContactCond * kc = s.m_contactCond;
-	if (kc != nullptr && kc->isBarrier(HYGRION::ContactCond::T_HEAT))
-		return;
+		const HYGRION::ContactCond * kc = s.m_contactCond;
+		if (kc != nullptr && kc->isBarrier(HYGRION::ContactCond::T_HEAT))
+			continue;
 
-	const HYGRION::Element & left = *s.m_leftElement;
-	const HYGRION::Element & right = *s.m_rightElement;
-	const double * statesLeft = model.m_elementStateQuantities[left.m_n].data();
-	const double * statesRight = model.m_elementStateQuantities[right.m_n].data();
-	const double dT = statesLeft[m_temperatureIndex] - statesRight[m_temperatureIndex];
+		const HYGRION::Element & left = *s.m_leftElement;
+		const HYGRION::Element & right = *s.m_rightElement;
+		const double * statesLeft = states[left.m_n].data();
+		const double * statesRight = states[right.m_n].data();
+		const double dT = statesLeft[temperature] - statesRight[temperature];
 
-	// an air layer at its boundary: the exchange coefficient alone
-	if (kc != nullptr && !kc->isAdditional() && left.m_material != right.m_material && (isAir(left) || isAir(right))) {
-		fluxes[m_fluxIndex] = dT / computeContactResistance(s);
-		return;
+		// an air layer at its boundary: the exchange coefficient alone
+		if (kc != nullptr && !kc->isAdditional() && left.m_material != right.m_material
+			&& (isAir(left) || isAir(right)))
+		{
+			fluxes[fluxIndex] = dT / computeContactResistance(s);
+			continue;
+		}
+
+		const unsigned int slot = m_conductivitySlots[s.m_orientation];
+		const double rElements = (s.m_leftWeight / statesLeft[slot] + s.m_rightWeight / statesRight[slot]) * s.m_distance;
+		const double rContact = kc != nullptr ? computeContactResistance(s) : 0;
+		fluxes[fluxIndex] = dT / (rContact + rElements);
 	}
-
-	const unsigned int slot = m_conductivitySlots[s.m_orientation];
-	const double rElements = (s.m_leftWeight / statesLeft[slot] + s.m_rightWeight / statesRight[slot]) * s.m_distance;
-	const double rContact = kc != nullptr ? computeContactResistance(s) : 0;
-	fluxes[m_fluxIndex] = dT / (rContact + rElements);
 }
 
 

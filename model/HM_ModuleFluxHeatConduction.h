@@ -32,6 +32,9 @@ public:
 	void computedQuantities(std::set<ModelQuantity> & quantities) const override;
 	void resolveQuantityIndices() override;
 	void updateFlux(unsigned int side) override;
+	void updateFluxes(const unsigned int * sides, unsigned int count) override;
+	/*! Side-local unless a velocity-dependent contact condition reads the air fluxes of other sides. */
+	bool hasSideLocalFluxes() const override;
 
 	/*! The contact resistance (m2K/W) of the side's contact condition; 0 without one. */
 	double computeContactResistance(const HYGRION::Side & side) const;

@@ -48,105 +48,125 @@ void ModuleFluxLiquidConvection::resolveQuantityIndices() {
 }
 
 
+bool ModuleFluxLiquidConvection::hasSideLocalFluxes() const {
+	return true;
+}
+
+
 void ModuleFluxLiquidConvection::updateFlux(unsigned int side) {
+	ModuleFluxLiquidConvection::updateFluxes(&side, 1);
+}
+
+
+void ModuleFluxLiquidConvection::updateFluxes(const unsigned int * sides, unsigned int count) {
 	const ModelImpl & model = *ModelImpl::m_self;
-	const HYGRION::Side & s = model.m_sides[side];
-	double * fluxes = model.m_sideFluxQuantities[side];
-	fluxes[m_fluxIndex] = 0;
+	const HYGRION::Side * allSides = model.m_sides.data();
+	double * const * sideFluxes = model.m_sideFluxQuantities.data();
+	const std::vector<double> * states = model.m_elementStateQuantities.data();
+	const unsigned int fluxIndex = m_fluxIndex;
+	const unsigned int totalLiquidPressure = m_totalLiquidPressureIndex;
+	const bool kirchhoff = simulationFlag(HYGRION::Init::SF_USE_KIRCHHOFF_POTENTIAL);
+	const bool preventOverfilling = simulationFlag(HYGRION::Init::SF_PREVENT_OVERFILLING);
+	const bool buoyancy = simulationFlag(HYGRION::Init::SF_USE_BOUYANCY_LIQUID);
+	for (unsigned int i = 0; i < count; ++i) {
+		const HYGRION::Side & s = allSides[sides[i]];
+		double * fluxes = sideFluxes[sides[i]];
+		fluxes[fluxIndex] = 0;
 
-	const HYGRION::ContactCond * kc = s.m_contactCond;
-	if (kc != nullptr && kc->isBarrier(HYGRION::ContactCond::T_LIQUID_WATER))
-		return;
+		const HYGRION::ContactCond * kc = s.m_contactCond;
+		if (kc != nullptr && kc->isBarrier(HYGRION::ContactCond::T_LIQUID_WATER))
+			continue;
 
-	const HYGRION::Element & L = *s.m_leftElement;
-	const HYGRION::Element & R = *s.m_rightElement;
-	const MM::Material & mL = *L.m_material;
-	const MM::Material & mR = *R.m_material;
-	const double * statesL = model.m_elementStateQuantities[L.m_n].data();
-	const double * statesR = model.m_elementStateQuantities[R.m_n].data();
-	const double d = s.m_distance;
-	const double Rc = kc != nullptr ? kc->m_waterConductionResistance : 0;
-	const unsigned int orientation = s.m_orientation;
+		const HYGRION::Element & L = *s.m_leftElement;
+		const HYGRION::Element & R = *s.m_rightElement;
+		const MM::Material & mL = *L.m_material;
+		const MM::Material & mR = *R.m_material;
+		const double * statesL = states[L.m_n].data();
+		const double * statesR = states[R.m_n].data();
+		const double d = s.m_distance;
+		const double Rc = kc != nullptr ? kc->m_waterConductionResistance : 0;
+		const unsigned int orientation = s.m_orientation;
 
-	double g;
-	const bool airL = isAir(mL);
-	const bool airR = isAir(mR);
-	if (kc != nullptr && kc->m_type == HYGRION::ContactCond::KC_AIR_MATERIAL_BOUNDARY
-		&& kc->m_flag[HYGRION::ContactCond::F_AIR_BOUNDARY_LIQUID].isEnabled() && airL != airR
-		&& !isWaterTight(airL ? mR : mL))
-	{
-		// exchange between a porous element P and an air layer A
-		const HYGRION::Element & A = airL ? L : R;
-		const double * statesP = airL ? statesR : statesL;
-		const double * statesA = airL ? statesL : statesR;
-		const MM::Material & mP = airL ? mR : mL;
-		double K = statesP[m_permeabilitySlots[orientation]];
-		if (Rc > 0)
-			K = K / (Rc * K / d + 1);
-		const double pA = simulationFlag(HYGRION::Init::SF_USE_BOUYANCY_LIQUID) ? KOR::RHO_W * KOR::GRAVITY * A.m_yc : 0;
-		const double pP = statesP[m_totalLiquidPressureIndex];
-		g = airL ? (pA - pP) * K / d : (pP - pA) * K / d;
-		const bool leavesAir = airL ? g > 0 : g < 0;
-		if (g != 0) {
-			if (leavesAir)
-				g *= KOR::scale2(statesA[m_liquidContentIndex], FLUX_LIMITER_AIR_BOUNDARY_LIQUID_CONTENT);
-			else
-				g *= KOR::scale2(statesP[m_liquidContentIndex] - thetaEff(mP), FLUX_LIMITER_AIR_BOUNDARY_LIQUID_CONTENT);
-		}
-	}
-	else {
-		if (isWaterTight(mL) || isWaterTight(mR))
-			return;
-		if (simulationFlag(HYGRION::Init::SF_USE_KIRCHHOFF_POTENTIAL) && Rc <= 0) {
-			double dPsi = 0;
-			if (&mL != &mR) {
-				// the potential jump at the common pressure of the interface
-				const double pif = s.m_leftWeight * statesL[m_totalLiquidPressureIndex]
-								   + s.m_rightWeight * statesR[m_totalLiquidPressureIndex];
-				const double Tif = m_withTemperature ? s.m_leftWeight * statesL[m_temperatureIndex]
-													   + s.m_rightWeight * statesR[m_temperatureIndex]
-													 : isothermalTRef();
-				const double thetaIfL = mL.m_moistureStorage.Thetal_pl(pif, Tif);
-				const double thetaIfR = mR.m_moistureStorage.Thetal_pl(pif, Tif);
-				if (m_anisotropic)
-					dPsi = anisotropicPsiThetal(mL, L, s.m_orientation, thetaIfL)
-						   - anisotropicPsiThetal(mR, R, s.m_orientation, thetaIfR);
-				else
-					dPsi = mL.m_moistureTransport[MM::MD_U].Psi_Thetal(thetaIfL)
-						   - mR.m_moistureTransport[MM::MD_U].Psi_Thetal(thetaIfR);
-			}
-			const unsigned int slot = m_kirchhoffSlots[orientation];
-			g = (statesL[slot] - statesR[slot] - dPsi) / d;
-		}
-		else {
-			const unsigned int slot = m_permeabilitySlots[orientation];
-			double K = s.m_leftWeight * statesL[slot] + s.m_rightWeight * statesR[slot];
+		double g;
+		const bool airL = isAir(mL);
+		const bool airR = isAir(mR);
+		if (kc != nullptr && kc->m_type == HYGRION::ContactCond::KC_AIR_MATERIAL_BOUNDARY
+			&& kc->m_flag[HYGRION::ContactCond::F_AIR_BOUNDARY_LIQUID].isEnabled() && airL != airR
+			&& !isWaterTight(airL ? mR : mL))
+		{
+			// exchange between a porous element P and an air layer A
+			const HYGRION::Element & A = airL ? L : R;
+			const double * statesP = airL ? statesR : statesL;
+			const double * statesA = airL ? statesL : statesR;
+			const MM::Material & mP = airL ? mR : mL;
+			double K = statesP[m_permeabilitySlots[orientation]];
 			if (Rc > 0)
 				K = K / (Rc * K / d + 1);
-			g = (statesL[m_totalLiquidPressureIndex] - statesR[m_totalLiquidPressureIndex]) * K / d;
+			const double pA = buoyancy ? KOR::RHO_W * KOR::GRAVITY * A.m_yc : 0;
+			const double pP = statesP[totalLiquidPressure];
+			g = airL ? (pA - pP) * K / d : (pP - pA) * K / d;
+			const bool leavesAir = airL ? g > 0 : g < 0;
+			if (g != 0) {
+				if (leavesAir)
+					g *= KOR::scale2(statesA[m_liquidContentIndex], FLUX_LIMITER_AIR_BOUNDARY_LIQUID_CONTENT);
+				else
+					g *= KOR::scale2(statesP[m_liquidContentIndex] - thetaEff(mP), FLUX_LIMITER_AIR_BOUNDARY_LIQUID_CONTENT);
+			}
 		}
-	}
+		else {
+			if (isWaterTight(mL) || isWaterTight(mR))
+				continue;
+			if (kirchhoff && Rc <= 0) {
+				double dPsi = 0;
+				if (&mL != &mR) {
+					// the potential jump at the common pressure of the interface
+					const double pif = s.m_leftWeight * statesL[totalLiquidPressure]
+									   + s.m_rightWeight * statesR[totalLiquidPressure];
+					const double Tif = m_withTemperature ? s.m_leftWeight * statesL[m_temperatureIndex]
+														   + s.m_rightWeight * statesR[m_temperatureIndex]
+														 : isothermalTRef();
+					const double thetaIfL = mL.m_moistureStorage.Thetal_pl(pif, Tif);
+					const double thetaIfR = mR.m_moistureStorage.Thetal_pl(pif, Tif);
+					if (m_anisotropic)
+						dPsi = anisotropicPsiThetal(mL, L, s.m_orientation, thetaIfL)
+							   - anisotropicPsiThetal(mR, R, s.m_orientation, thetaIfR);
+					else
+						dPsi = mL.m_moistureTransport[MM::MD_U].Psi_Thetal(thetaIfL)
+							   - mR.m_moistureTransport[MM::MD_U].Psi_Thetal(thetaIfR);
+				}
+				const unsigned int slot = m_kirchhoffSlots[orientation];
+				g = (statesL[slot] - statesR[slot] - dPsi) / d;
+			}
+			else {
+				const unsigned int slot = m_permeabilitySlots[orientation];
+				double K = s.m_leftWeight * statesL[slot] + s.m_rightWeight * statesR[slot];
+				if (Rc > 0)
+					K = K / (Rc * K / d + 1);
+				g = (statesL[totalLiquidPressure] - statesR[totalLiquidPressure]) * K / d;
+			}
+		}
 
-	if (simulationFlag(HYGRION::Init::SF_PREVENT_OVERFILLING)) {
-		const HYGRION::Element & target = g > 0 ? R : L;
-		const double thetaL = (g > 0 ? statesR : statesL)[m_liquidContentIndex];
-		const double thetaE = thetaEff(*target.m_material);
-		const double f = KOR::scale2(thetaE - thetaL, FLUX_LIMITER_LIQUID_CONTENT);
-		if (f < 1 && verbosityAdmits(4) && omp_get_thread_num() == 0) {
-			if (m_anisotropic)
-				KOR::KOR_Message(KOR::FormatString("Applying clipping to liquid conduction flux due to overfilling of "
-												   "target element. ThetaL = %1  m3/m3, ThetaEff = %2 m3/m3")
-								 .arg(thetaL).arg(thetaE), KOR::MSG_WARNING,
-								 "[ModuleFluxLiquidConvectionAnisotropic::updateFlux]", 4);
-			else
-				KOR::KOR_Message(KOR::FormatString("Applying clipping to liquid conduction flux due to overfilling of "
-												   "target element #%3. ThetaL = %1  m3/m3, ThetaEff = %2 m3/m3")
-								 .arg(thetaL).arg(thetaE).arg(target.m_n), KOR::MSG_WARNING,
-								 "[ModuleFluxLiquidConvection::updateFlux]", 4);
+		if (preventOverfilling) {
+			const HYGRION::Element & target = g > 0 ? R : L;
+			const double thetaL = (g > 0 ? statesR : statesL)[m_liquidContentIndex];
+			const double thetaE = thetaEff(*target.m_material);
+			const double f = KOR::scale2(thetaE - thetaL, FLUX_LIMITER_LIQUID_CONTENT);
+			if (f < 1 && verbosityAdmits(4) && omp_get_thread_num() == 0) {
+				if (m_anisotropic)
+					KOR::KOR_Message(KOR::FormatString("Applying clipping to liquid conduction flux due to overfilling of "
+													   "target element. ThetaL = %1  m3/m3, ThetaEff = %2 m3/m3")
+									 .arg(thetaL).arg(thetaE), KOR::MSG_WARNING,
+									 "[ModuleFluxLiquidConvectionAnisotropic::updateFlux]", 4);
+				else
+					KOR::KOR_Message(KOR::FormatString("Applying clipping to liquid conduction flux due to overfilling of "
+													   "target element #%3. ThetaL = %1  m3/m3, ThetaEff = %2 m3/m3")
+									 .arg(thetaL).arg(thetaE).arg(target.m_n), KOR::MSG_WARNING,
+									 "[ModuleFluxLiquidConvection::updateFlux]", 4);
+			}
+			g *= f;
 		}
-		g *= f;
+		fluxes[fluxIndex] = g;
 	}
-	fluxes[m_fluxIndex] = g;
 }
 
 } // namespace HYGRION_MODEL

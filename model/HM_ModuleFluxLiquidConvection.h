@@ -28,6 +28,8 @@ public:
 	void computedQuantities(std::set<ModelQuantity> & quantities) const override;
 	void resolveQuantityIndices() override;
 	void updateFlux(unsigned int side) override;
+	void updateFluxes(const unsigned int * sides, unsigned int count) override;
+	bool hasSideLocalFluxes() const override;
 
 	unsigned int	m_temperatureIndex = 0;
 	unsigned int	m_kirchhoffPotentialIndex = 0;

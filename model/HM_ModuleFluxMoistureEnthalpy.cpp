@@ -29,16 +29,36 @@ void ModuleFluxMoistureEnthalpy::resolveQuantityIndices() {
 }
 
 
+bool ModuleFluxMoistureEnthalpy::hasSideLocalFluxes() const {
+	return true;
+}
+
+
 void ModuleFluxMoistureEnthalpy::updateFlux(unsigned int side) {
+	ModuleFluxMoistureEnthalpy::updateFluxes(&side, 1);
+}
+
+
+void ModuleFluxMoistureEnthalpy::updateFluxes(const unsigned int * sides, unsigned int count) {
 	const ModelImpl & model = *ModelImpl::m_self;
-	const HYGRION::Side & s = model.m_sides[side];
-	double * fluxes = model.m_sideFluxQuantities[side];
-	const double TL = model.m_elementStateQuantities[s.m_leftElement->m_n][m_temperatureIndex];
-	const double TR = model.m_elementStateQuantities[s.m_rightElement->m_n][m_temperatureIndex];
-	const double jl = fluxes[m_liquidFluxIndex];
-	const double jv = fluxes[m_vaporFluxIndex];
-	fluxes[m_liquidEnthalpyFluxIndex] = KOR::C_WATER * (jl > 0 ? TL : TR) * jl;
-	fluxes[m_vaporEnthalpyFluxIndex] = (KOR::C_VAPOR * (jv > 0 ? TL : TR) + KOR::H_EVAP) * jv;
+	const HYGRION::Side * allSides = model.m_sides.data();
+	double * const * sideFluxes = model.m_sideFluxQuantities.data();
+	const std::vector<double> * states = model.m_elementStateQuantities.data();
+	const unsigned int temperature = m_temperatureIndex;
+	const unsigned int liquid = m_liquidFluxIndex;
+	const unsigned int vapor = m_vaporFluxIndex;
+	const unsigned int liquidEnthalpy = m_liquidEnthalpyFluxIndex;
+	const unsigned int vaporEnthalpy = m_vaporEnthalpyFluxIndex;
+	for (unsigned int i = 0; i < count; ++i) {
+		const HYGRION::Side & s = allSides[sides[i]];
+		double * fluxes = sideFluxes[sides[i]];
+		const double TL = states[s.m_leftElement->m_n][temperature];
+		const double TR = states[s.m_rightElement->m_n][temperature];
+		const double jl = fluxes[liquid];
+		const double jv = fluxes[vapor];
+		fluxes[liquidEnthalpy] = KOR::C_WATER * (jl > 0 ? TL : TR) * jl;
+		fluxes[vaporEnthalpy] = (KOR::C_VAPOR * (jv > 0 ? TL : TR) + KOR::H_EVAP) * jv;
+	}
 }
 
 } // namespace HYGRION_MODEL

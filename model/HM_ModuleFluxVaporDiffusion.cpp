@@ -93,56 +93,74 @@ void ModuleFluxVaporDiffusion::resolveQuantityIndices() {
 }
 
 
+bool ModuleFluxVaporDiffusion::hasSideLocalFluxes() const {
+	return !hasVelocityDependentContacts();
+}
+
+
 void ModuleFluxVaporDiffusion::updateFlux(unsigned int side) {
+	ModuleFluxVaporDiffusion::updateFluxes(&side, 1);
+}
+
+
+void ModuleFluxVaporDiffusion::updateFluxes(const unsigned int * sides, unsigned int count) {
 	const ModelImpl & model = *ModelImpl::m_self;
-	const HYGRION::Side & s = model.m_sides[side];
-	double * fluxes = model.m_sideFluxQuantities[side];
-	fluxes[m_fluxIndex] = 0;
+	const HYGRION::Side * allSides = model.m_sides.data();
+	double * const * sideFluxes = model.m_sideFluxQuantities.data();
+	const std::vector<double> * states = model.m_elementStateQuantities.data();
+	const unsigned int fluxIndex = m_fluxIndex;
+	const unsigned int vaporPressure = m_vaporPressureIndex;
+	const bool preventOverfilling = simulationFlag(HYGRION::Init::SF_PREVENT_OVERFILLING);
+	for (unsigned int i = 0; i < count; ++i) {
+		const HYGRION::Side & s = allSides[sides[i]];
+		double * fluxes = sideFluxes[sides[i]];
+		fluxes[fluxIndex] = 0;
 
-	const HYGRION::Element & L = *s.m_leftElement;
-	const HYGRION::Element & R = *s.m_rightElement;
-	const MM::Material & mL = *L.m_material;
-	const MM::Material & mR = *R.m_material;
-	if (isVaporTight(mL) || isVaporTight(mR))
-		return;
-	const KC * kc = s.m_contactCond;
-	if (kc != nullptr && kc->isBarrier(KC::T_VAPOR))
-		return;
+		const HYGRION::Element & L = *s.m_leftElement;
+		const HYGRION::Element & R = *s.m_rightElement;
+		const MM::Material & mL = *L.m_material;
+		const MM::Material & mR = *R.m_material;
+		if (isVaporTight(mL) || isVaporTight(mR))
+			continue;
+		const KC * kc = s.m_contactCond;
+		if (kc != nullptr && kc->isBarrier(KC::T_VAPOR))
+			continue;
 
-	const double * statesL = model.m_elementStateQuantities[L.m_n].data();
-	const double * statesR = model.m_elementStateQuantities[R.m_n].data();
-	const double dp = statesL[m_vaporPressureIndex] - statesR[m_vaporPressureIndex];
+		const double * statesL = states[L.m_n].data();
+		const double * statesR = states[R.m_n].data();
+		const double dp = statesL[vaporPressure] - statesR[vaporPressure];
 
-	// an air layer at its boundary: the exchange coefficient alone
-	double beta = 0;
-	if (kc != nullptr && &mL != &mR && !kc->isAdditional() && (isAir(mL) || isAir(mR))) {
-		computeContactResistance(s, beta);
-		fluxes[m_fluxIndex] = dp * beta;
-		return;
+		// an air layer at its boundary: the exchange coefficient alone
+		double beta = 0;
+		if (kc != nullptr && &mL != &mR && !kc->isAdditional() && (isAir(mL) || isAir(mR))) {
+			computeContactResistance(s, beta);
+			fluxes[fluxIndex] = dp * beta;
+			continue;
+		}
+
+		const unsigned int slot = m_permeabilitySlots[s.m_orientation];
+		double K = statesL[slot] * s.m_leftWeight + statesR[slot] * s.m_rightWeight;
+		const double d = s.m_distance;
+		if (kc != nullptr) {
+			const double Rc = computeContactResistance(s, beta);
+			K = K / (1 + Rc * K / d);
+		}
+		double g = dp * K / d;
+
+		if (preventOverfilling) {
+			const HYGRION::Element & target = g > 0 ? R : L;
+			const double thetaL = (g > 0 ? statesR : statesL)[m_liquidContentIndex];
+			const double thetaE = thetaEff(*target.m_material);
+			const double f = KOR::scale2(thetaE - thetaL, FLUX_LIMITER_LIQUID_CONTENT);
+			if (f < 1 && verbosityAdmits(4) && omp_get_thread_num() == 0)
+				KOR::KOR_Message(KOR::FormatString("Applying clipping to vapor diffusion flux due to overfilling of "
+												   "target element #%3. ThetaL = %1  m3/m3, ThetaEff = %2 m3/m3")
+								 .arg(thetaL).arg(thetaE).arg(target.m_n), KOR::MSG_WARNING,
+								 "[ModuleFluxVaporDiffusion::updateFlux]", 4);
+			g *= f;
+		}
+		fluxes[fluxIndex] = g;
 	}
-
-	const unsigned int slot = m_permeabilitySlots[s.m_orientation];
-	double K = statesL[slot] * s.m_leftWeight + statesR[slot] * s.m_rightWeight;
-	const double d = s.m_distance;
-	if (kc != nullptr) {
-		const double Rc = computeContactResistance(s, beta);
-		K = K / (1 + Rc * K / d);
-	}
-	double g = dp * K / d;
-
-	if (simulationFlag(HYGRION::Init::SF_PREVENT_OVERFILLING)) {
-		const HYGRION::Element & target = g > 0 ? R : L;
-		const double thetaL = (g > 0 ? statesR : statesL)[m_liquidContentIndex];
-		const double thetaE = thetaEff(*target.m_material);
-		const double f = KOR::scale2(thetaE - thetaL, FLUX_LIMITER_LIQUID_CONTENT);
-		if (f < 1 && verbosityAdmits(4) && omp_get_thread_num() == 0)
-			KOR::KOR_Message(KOR::FormatString("Applying clipping to vapor diffusion flux due to overfilling of target "
-											   "element #%3. ThetaL = %1  m3/m3, ThetaEff = %2 m3/m3")
-							 .arg(thetaL).arg(thetaE).arg(target.m_n), KOR::MSG_WARNING,
-							 "[ModuleFluxVaporDiffusion::updateFlux]", 4);
-		g *= f;
-	}
-	fluxes[m_fluxIndex] = g;
 }
 
 

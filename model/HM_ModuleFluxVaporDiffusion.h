@@ -34,6 +34,9 @@ public:
 	void computedQuantities(std::set<ModelQuantity> & quantities) const override;
 	void resolveQuantityIndices() override;
 	void updateFlux(unsigned int side) override;
+	void updateFluxes(const unsigned int * sides, unsigned int count) override;
+	/*! Side-local unless a velocity-dependent contact condition reads the air fluxes of other sides. */
+	bool hasSideLocalFluxes() const override;
 
 	/*! The vapour resistance of the side's contact condition; beta receives the exchange
 		coefficient of an air-material boundary (0 otherwise). 0 without contact condition.

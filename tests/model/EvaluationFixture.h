@@ -53,6 +53,14 @@ struct Physics {
 	double	m_moistureSource = 0.5;
 	/*! Only the heat balance: one equation per element, no moisture quantities. */
 	bool	m_heatOnly = false;
+	/*! No source module. */
+	bool	m_noSources = false;
+	/*! What the flux modules answer to hasSideLocalFluxes(). */
+	bool	m_sideLocal = false;
+	/*! The inner heat flux gains this factor times the mean temperature of all elements, which
+		calculateModelData() computes: a flux that depends on more than its side's elements.
+	*/
+	double	m_meanCoupling = 0;
 
 	/*! Results of updateStates() other than 0, per element. */
 	std::map<unsigned int, int>	m_stateResults;
@@ -206,7 +214,13 @@ public:
 			++m_p.m_modelDataThreadOther;
 		if (m_p.m_failingModelData)
 			throw KOR::Exception("No model data.", "[PhysicsFlux::calculateModelData]");
+		const HYGRION_MODEL::ModelImpl & m = model();
+		double sum = 0;
+		for (const std::vector<double> & states : m.m_elementStateQuantities)
+			sum += states[m_temperatureIndex];
+		m_meanTemperature = m.m_nElements != 0 ? sum / m.m_nElements : 0;
 	}
+	bool hasSideLocalFluxes() const override { return m_p.m_sideLocal; }
 	void updateFlux(unsigned int s) override {
 		++m_p.m_fluxCalls;
 		if (m_p.m_failingSides.count(s) != 0)
@@ -216,7 +230,8 @@ public:
 		const std::vector<double> & left = m.m_elementStateQuantities[side.m_leftElement->m_n];
 		const std::vector<double> & right = m.m_elementStateQuantities[side.m_rightElement->m_n];
 		double * fluxes = m.m_sideFluxQuantities[s];
-		fluxes[m_heatIndex] = m_p.m_lambda * (left[m_temperatureIndex] - right[m_temperatureIndex]) / side.m_distance;
+		fluxes[m_heatIndex] = m_p.m_lambda * (left[m_temperatureIndex] - right[m_temperatureIndex]) / side.m_distance
+							  + m_p.m_meanCoupling * m_meanTemperature;
 		if (m_p.m_heatOnly)
 			return;
 		const double liquid =
@@ -231,6 +246,7 @@ public:
 	unsigned int	m_liquidIndex = 0;
 	unsigned int	m_temperatureIndex = 0;
 	unsigned int	m_moistureIndex = 0;
+	double			m_meanTemperature = 0;
 };
 
 
@@ -253,6 +269,7 @@ public:
 		m_vaporIndex = resolveSlot(KOR::Quantity::BCFLUX, Flux::FluxVaporDiffusion);
 		m_moistureIndex = resolveSlot(KOR::Quantity::STATE, State::MoistureMassDensity);
 	}
+	bool hasSideLocalFluxes() const override { return m_p.m_sideLocal; }
 	void updateFlux(unsigned int s) override {
 		++m_p.m_bcFluxCalls;
 		if (m_p.m_failingSides.count(s) != 0)
@@ -354,7 +371,8 @@ inline void setupPhysicsModel(HYGRION_MODEL::ModelImpl & m, Physics & p, unsigne
 	}
 	m.m_fluxModules.emplace_back(new PhysicsFlux(p));
 	m.m_fluxModules.emplace_back(new PhysicsBCFlux(p));
-	m.m_sourceModules.emplace_back(new PhysicsSource(p));
+	if (!p.m_noSources)
+		m.m_sourceModules.emplace_back(new PhysicsSource(p));
 
 	m.readQuantityDefinitions(nullptr);
 	m.setupQuantities();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include <HM_ModuleHelpers.h>
 #include <HM_Quantities.h>
 
+#include "EvaluationFixture.h"
 #include "HygrothermalWallProject.h"
 #include "ModelTest.h"
 #include "TestHelpers.h"
@@ -165,6 +167,75 @@ TEST_F(HygrothermalModulesTest, DivergencesBalanceBoundaryFluxesForRandomStates)
 				inflow += (s.m_leftElement != nullptr ? -f : f) * s.m_area;
 			}
 			EXPECT_NEAR(stored, inflow, 1e-12 * gross) << "equation " << k;
+		}
+	}
+}
+
+
+TEST_F(HygrothermalModulesTest, KeptFluxesEqualAFullEvaluation) {
+	// The groups of a difference-quotient Jacobian change a few elements at one time: only their
+	// states, the fluxes of the sides they touch and the derivatives of the elements at those
+	// sides are computed anew. For random states and random choices of changed elements the
+	// result equals bit for bit a full evaluation of the same states (after a time change), on 1
+	// and 4 threads, for the pressure and the Kirchhoff form of the liquid flux, with and without
+	// the overfilling limiter.
+	init(project());
+	ModelImpl & m = *ModelImpl::m_self;
+	ASSERT_EQ(m.m_nEquations, 2u);
+	m.m_minElementsPerThread = 1;
+	std::mt19937 random(3);
+	std::uniform_real_distribution<double> temperature(275, 310);
+	std::uniform_real_distribution<double> content(0.005, 0.25);
+	std::bernoulli_distribution chosen(0.3);
+	std::bernoulli_distribution upwards(0.5);
+	const struct {
+		bool	kirchhoff;
+		bool	overfilling;
+		int		threads;
+	} cases[] = { {false, false, 1}, {false, false, 4}, {true, true, 1}, {true, true, 4} };
+	for (const auto & c : cases) {
+		SCOPED_TRACE(std::string(c.kirchhoff ? "Kirchhoff" : "pressure") + " form, " + std::to_string(c.threads)
+					 + " threads");
+		setFlag(HYGRION::Init::SF_USE_KIRCHHOFF_POTENTIAL, "UseKirchhoffPotential", c.kirchhoff);
+		setFlag(HYGRION::Init::SF_PREVENT_OVERFILLING, "PreventOverfilling", c.overfilling);
+		test::ThreadCount team(c.threads);
+		std::vector<double> y(m.m_n);
+		for (unsigned int e = 0; e < m.m_nElements; ++e) {
+			const MM::Material & mat = *m.m_elements[e].m_material;
+			const double T = temperature(random);
+			const double mw = HYGRION_MODEL::helpers::isAir(mat) ? 0.01 * content(random) : 1000 * content(random);
+			const double cap = mat.m_paraStorage[MM::Material::RHO].value * mat.m_paraStorage[MM::Material::CE].value;
+			y[2 * e] = (cap + KOR::C_WATER * mw) * T;
+			y[2 * e + 1] = mw;
+		}
+		const double t = 7200;
+		m.setTime(t);
+		m.setY(y.data());
+		ASSERT_EQ(m.ydot(nullptr), STEPRA::ModelInterface::CalculationSuccess);
+
+		std::vector<std::vector<double> > states, results;
+		unsigned int keptSides = 0;
+		for (int round = 0; round < 10; ++round) {
+			// per unknown the relative increment of a difference quotient
+			for (double & x : y)
+				if (chosen(random))
+					x *= upwards(random) ? 1 + 1e-8 : 1 - 1e-8;
+			std::vector<double> d(m.m_n);
+			m.setY(y.data());
+			ASSERT_EQ(m.ydot(d.data()), STEPRA::ModelInterface::CalculationSuccess);
+			for (unsigned char updated : m.m_sideUpdated)
+				keptSides += updated == 0;
+			states.push_back(y);
+			results.push_back(d);
+		}
+		EXPECT_GT(keptSides, 0u);
+		for (std::size_t r = 0; r < states.size(); ++r) {
+			m.setTime(t + 1);
+			m.setTime(t);
+			std::vector<double> full(m.m_n);
+			m.setY(states[r].data());
+			ASSERT_EQ(m.ydot(full.data()), STEPRA::ModelInterface::CalculationSuccess);
+			EXPECT_EQ(std::memcmp(full.data(), results[r].data(), sizeof(double) * full.size()), 0) << "evaluation " << r;
 		}
 	}
 }

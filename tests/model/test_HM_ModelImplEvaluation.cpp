@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -474,6 +475,153 @@ TEST_F(EvaluationTest, SameResultsOnAnyThreadCount) {
 			EXPECT_EQ(std::memcmp(results[r].data(), reference[r].data(), sizeof(double) * results[r].size()), 0)
 				<< "evaluation " << r << " on " << threads << " threads";
 		}
+	}
+}
+
+
+TEST_F(EvaluationTest, KeptFluxesAndDerivativesEqualAFullEvaluation) {
+	// Evaluations at one time of states that differ from the previous ones in a random choice of
+	// elements, as the groups of a difference-quotient Jacobian: each result must equal bit for
+	// bit a full evaluation (after a time change) of the same states. Fluxes and derivatives are
+	// kept only for side-local flux modules and no source module; a flux that reads every
+	// element must be computed anew everywhere, and declared side-local it shows as a difference.
+	const struct {
+		const char *	name;
+		bool			sideLocal;
+		double			meanCoupling;
+		bool			sources;
+		bool			kept;		///< sides were kept
+		bool			identical;	///< results equal the full evaluation
+	} variants[] = {
+		{"side-local fluxes", true, 0, false, true, true},
+		{"a flux that reads all elements", false, 0.25, false, false, true},
+		{"a source module", true, 0, true, false, true},
+		{"a flux that reads all elements, declared side-local", true, 0.25, false, true, false},
+	};
+	for (const auto & v : variants)
+		for (int threads : {1, 4}) {
+			SCOPED_TRACE(std::string(v.name) + ", " + std::to_string(threads) + " threads");
+			test::MessageCapture capture;
+			test::Physics p;
+			p.m_sideLocal = v.sideLocal;
+			p.m_meanCoupling = v.meanCoupling;
+			p.m_noSources = !v.sources;
+			std::unique_ptr<ModelImpl> model(new ModelImpl);
+			test::setupPhysicsModel(*model, p, 6, 3, {{3, 1}}, m_dir);
+			ASSERT_EQ(model->m_nElements, 17u);
+			const int nSides = static_cast<int>(model->m_nSides);
+			test::ThreadCount team(threads);
+
+			std::mt19937 random(11);
+			std::uniform_real_distribution<double> value(0.5, 1.5);
+			std::vector<double> y(model->m_n);
+			for (double & x : y)
+				x = 20 * value(random);
+			model->setTime(0);
+			model->setY(y.data());
+			ASSERT_EQ(model->ydot(nullptr), 0);
+
+			// no element changed, every element changed, then a quarter of them at random, one
+			// of the two unknowns or both
+			std::vector<std::vector<double> > states, results;
+			int keptSides = 0;
+			for (int round = 0; round < 12; ++round) {
+				std::bernoulli_distribution chosen(round == 0 ? 0 : round == 1 ? 1 : 0.25);
+				std::uniform_int_distribution<unsigned int> unknowns(1, 3);
+				for (unsigned int e = 0; e < model->m_nElements; ++e) {
+					if (!chosen(random))
+						continue;
+					const unsigned int which = unknowns(random);
+					if ((which & 1) != 0)
+						y[2 * e] *= 1 + 1e-6 * value(random);
+					if ((which & 2) != 0)
+						y[2 * e + 1] *= 1 - 1e-6 * value(random);
+				}
+				p.resetCounts();
+				std::vector<double> d(model->m_n, -7);
+				model->setY(y.data());
+				ASSERT_EQ(model->ydot(d.data()), 0);
+				keptSides += nSides - p.m_fluxCalls - p.m_bcFluxCalls;
+				states.push_back(y);
+				results.push_back(d);
+			}
+			if (v.kept) {
+				EXPECT_GT(keptSides, 0);
+			}
+			else {
+				EXPECT_EQ(keptSides, 0);
+			}
+
+			bool allIdentical = true;
+			for (std::size_t r = 0; r < states.size(); ++r) {
+				model->setTime(1);
+				model->setTime(0);
+				p.resetCounts();
+				std::vector<double> full(model->m_n, -7);
+				model->setY(states[r].data());
+				ASSERT_EQ(model->ydot(full.data()), 0);
+				ASSERT_EQ(p.m_fluxCalls + p.m_bcFluxCalls, nSides);
+				const bool identical = std::memcmp(full.data(), results[r].data(), sizeof(double) * full.size()) == 0;
+				if (v.identical) {
+					EXPECT_TRUE(identical) << "evaluation " << r;
+				}
+				allIdentical = allIdentical && identical;
+			}
+			if (!v.identical) {
+				EXPECT_FALSE(allIdentical);
+			}
+		}
+}
+
+
+TEST_F(EvaluationTest, KeptOnlyAfterACompleteEvaluationInTheSameDirection) {
+	// After a failed divergence the element keeps stale derivatives, and another flux direction
+	// sums other faces: the next evaluation computes every element anew, though only one changed.
+	test::MessageCapture capture;
+	test::Physics p;
+	p.m_sideLocal = true;
+	p.m_noSources = true;
+	std::unique_ptr<ModelImpl> model(new ModelImpl);
+	test::setupPhysicsModel(*model, p, 5, 2, {}, m_dir);
+	ASSERT_EQ(model->m_nElements, 10u);
+	const unsigned int a = test::elementAt(*model, 0, 0);
+	const unsigned int b = test::elementAt(*model, 3, 0);
+	const unsigned int c = test::elementAt(*model, 4, 0);
+	auto full = [&](const std::vector<double> & y) {
+		model->setTime(1);
+		model->setTime(0);
+		std::vector<double> d(model->m_n, -7);
+		model->setY(y.data());
+		EXPECT_EQ(model->ydot(d.data()), 0);
+		return d;
+	};
+	std::vector<double> y = test::statesOf(*model, p, [](unsigned int i, unsigned int j) { return 10.0 + i * i + 3 * j; },
+										   [](unsigned int i, unsigned int j) { return 1.0 + i + j * j; });
+	model->setTime(0);
+	model->setY(y.data());
+	ASSERT_EQ(model->ydot(nullptr), 0);
+
+	// c changes and the divergence of its neighbour b fails; then a changes
+	p.m_failingDivergences = {b};
+	y[2 * c] += 1;
+	model->setY(y.data());
+	EXPECT_THROW(model->ydot(nullptr), KOR::Exception);
+	p.m_failingDivergences.clear();
+	y[2 * a] += 1;
+	std::vector<double> d(model->m_n, -7);
+	model->setY(y.data());
+	ASSERT_EQ(model->ydot(d.data()), 0);
+	EXPECT_EQ(d, full(y));
+
+	// one direction after all of them, and all of them again
+	for (STEPRA::ModelInterfaceADI::FluxDirection direction :
+		 {STEPRA::ModelInterfaceADI::FD_Y, STEPRA::ModelInterfaceADI::FD_ALL})
+	{
+		model->setActiveFluxDirection(direction);
+		y[2 * a + 1] += 0.5;
+		model->setY(y.data());
+		ASSERT_EQ(model->ydot(d.data()), 0);
+		EXPECT_EQ(d, full(y)) << direction;
 	}
 }
 
