@@ -34,11 +34,14 @@ inline bool inDirection(const HYGRION::Side & side, STEPRA::ModelInterfaceADI::F
 }
 
 
-/*! The divergences of N equations (N = 0: n given at run time); N fixed lets the compiler keep
-	the sums in registers. The same operations in the same order for every N.
+/*! The divergences of N equations (N = 0: n given at run time) from the model's face list:
+	per face its flux times its signed area (negative for an upper face, whose flux leaves the
+	element), faces in the order x-lower, x-upper, y-lower, ... z-upper. N fixed lets the
+	compiler keep the sums in registers; the same operations in the same order for every N.
+	AllDirections: every face counts, without testing its side's orientation.
 */
-template <unsigned int N>
-void divergences(const ModelImpl & model, const HYGRION::Element & e, const double * sources, unsigned int n,
+template <unsigned int N, bool AllDirections>
+void divergences(const ModelImpl & model, unsigned int element, const double * sources, unsigned int n,
 				 double * ydot, STEPRA::ModelInterfaceADI::FluxDirection direction)
 {
 	// fixed N: the sums in a local array (no store to ydot per face)
@@ -50,44 +53,11 @@ void divergences(const ModelImpl & model, const HYGRION::Element & e, const doub
 	}
 	for (unsigned int k = 0; k < n; ++k)
 		sum[k] = 0;
-	// faces in the order x-lower, x-upper, y-lower, y-upper, z-lower, z-upper
-	for (unsigned int f = 0; f < 6; ++f) {
-		const HYGRION::Side * side = e.m_sides[f];
-		if (side == nullptr || !inDirection(*side, direction))
-			continue;
-		const double * fluxes = model.m_sideFluxQuantities[side->m_index];
-		const double area = side->m_area;
-		if (f % 2 == 0)
-			for (unsigned int k = 0; k < n; ++k)
-				sum[k] += fluxes[k] * area;
-		else
-			for (unsigned int k = 0; k < n; ++k)
-				sum[k] -= fluxes[k] * area;
-	}
-	const double volume = e.m_V;
-	for (unsigned int k = 0; k < n; ++k)
-		ydot[k] = sum[k] / volume + sources[k];
-}
-
-/*! The divergences of N equations over all faces (N = 0: n given at run time), from the
-	model's face list: the same sums in the same order as divergences(), an upper face's
-	negated area giving the same difference.
-*/
-template <unsigned int N>
-void divergencesAllFaces(const ModelImpl & model, unsigned int element, const double * sources, unsigned int n,
-						 double * ydot)
-{
-	double local[N != 0 ? N : 1];
-	double * sum = ydot;
-	if (N != 0) {
-		n = N;
-		sum = local;
-	}
-	for (unsigned int k = 0; k < n; ++k)
-		sum[k] = 0;
 	const ModelImpl::ElementFace * face = model.m_elementFaces.data() + model.m_elementFacesBegin[element];
 	const ModelImpl::ElementFace * last = model.m_elementFaces.data() + model.m_elementFacesBegin[element + 1];
 	for (; face != last; ++face) {
+		if (!AllDirections && !inDirection(*face->m_side, direction))
+			continue;
 		const double * fluxes = face->m_fluxes;
 		const double area = face->m_signedArea;
 		for (unsigned int k = 0; k < n; ++k)
@@ -98,6 +68,21 @@ void divergencesAllFaces(const ModelImpl & model, unsigned int element, const do
 		ydot[k] = sum[k] / volume + sources[k];
 }
 
+template <bool AllDirections>
+void divergences(const ModelImpl & model, unsigned int element, double * ydot,
+				 STEPRA::ModelInterfaceADI::FluxDirection direction)
+{
+	const unsigned int n = model.m_nEquations;
+	const double * sources = model.m_elementSources[element].data();
+	switch (n) {
+		case 0 :	return;
+		case 1 :	divergences<1, AllDirections>(model, element, sources, n, ydot, direction); return;
+		case 2 :	divergences<2, AllDirections>(model, element, sources, n, ydot, direction); return;
+		case 3 :	divergences<3, AllDirections>(model, element, sources, n, ydot, direction); return;
+		default :	divergences<0, AllDirections>(model, element, sources, n, ydot, direction);
+	}
+}
+
 } // namespace
 
 
@@ -105,25 +90,13 @@ void AbstractModuleBE::updateDivergences(unsigned int element, double * ydot,
 										 STEPRA::ModelInterfaceADI::FluxDirection direction)
 {
 	const ModelImpl & model = *ModelImpl::m_self;
-	const unsigned int n = model.m_nEquations;
-	const HYGRION::Element & e = model.m_elements[element];
-	const double * sources = model.m_elementSources[element].data();
-	if (direction == STEPRA::ModelInterfaceADI::FD_ALL && model.m_elementFacesBegin.size() == model.m_nElements + 1) {
-		switch (n) {
-			case 0 :	return;
-			case 1 :	divergencesAllFaces<1>(model, element, sources, n, ydot); return;
-			case 2 :	divergencesAllFaces<2>(model, element, sources, n, ydot); return;
-			case 3 :	divergencesAllFaces<3>(model, element, sources, n, ydot); return;
-			default :	divergencesAllFaces<0>(model, element, sources, n, ydot); return;
-		}
-	}
-	switch (n) {
-		case 0 :	return;
-		case 1 :	divergences<1>(model, e, sources, n, ydot, direction); return;
-		case 2 :	divergences<2>(model, e, sources, n, ydot, direction); return;
-		case 3 :	divergences<3>(model, e, sources, n, ydot, direction); return;
-		default :	divergences<0>(model, e, sources, n, ydot, direction);
-	}
+	// the face list is made at set-up (and by the model's first evaluation)
+	if (model.m_elementFacesBegin.size() != model.m_nElements + 1)
+		throw KOR::Exception("The model's face list is not set up.", "[AbstractModuleBE::updateDivergences]");
+	if (direction == STEPRA::ModelInterfaceADI::FD_ALL)
+		divergences<true>(model, element, ydot, direction);
+	else
+		divergences<false>(model, element, ydot, direction);
 }
 
 

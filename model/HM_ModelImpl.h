@@ -809,8 +809,10 @@ public:
 		negated for an upper face (x, y or z upper), whose fluxes leave the element.
 	*/
 	struct ElementFace {
-		const double *	m_fluxes;
-		double			m_signedArea;
+		const double *			m_fluxes;
+		double					m_signedArea;
+		/*! The side, for the divergences of one flux direction. */
+		const HYGRION::Side *	m_side;
 	};
 	/*! The faces of all elements with a side, per element in face order (x lower, x upper, y
 		lower, ... z upper); element e's faces are [m_elementFacesBegin[e], m_elementFacesBegin[e + 1]).

@@ -95,6 +95,7 @@ void ModelImpl::prepareEvaluationLists() {
 			ElementFace face;
 			face.m_fluxes = m_sideFluxQuantities[side->m_index];
 			face.m_signedArea = f % 2 == 0 ? side->m_area : -side->m_area;
+			face.m_side = side;
 			m_elementFaces.push_back(face);
 		}
 		m_elementFacesBegin[e + 1] = static_cast<unsigned int>(m_elementFaces.size());
