@@ -156,8 +156,6 @@ void LinearSpline::dropIndex() {
 }
 
 
-
-
 std::size_t LinearSpline::locateIndexed(double arg) const {
 	const std::size_t n = m_x.size();
 	const double * a = m_x.data();

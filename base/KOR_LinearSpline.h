@@ -175,7 +175,6 @@ private:
 };
 
 
-
 inline std::size_t LinearSpline::lowerBound(const double * a, std::size_t lo, std::size_t len, double arg) {
 	if (len == 0)
 		return lo;
