@@ -1,0 +1,151 @@
+#include "QtVela_Directories.h"
+
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QStandardPaths>
+
+#include <KOR_FormatString.h>
+#include <KOR_MessageHandler.h>
+
+namespace QtVela {
+
+QString Directories::appname;
+QString Directories::devdir;
+QString Directories::packagename;
+
+namespace {
+
+/*! True when the path is a directory itself (no link), owned by this user and closed to group
+	and others.
+*/
+bool isPrivateDirectory(const QByteArray & path) {
+	struct stat st;
+	if (::lstat(path.constData(), &st) != 0)
+		return false;
+	return S_ISDIR(st.st_mode) && st.st_uid == ::getuid() && (st.st_mode & 077) == 0;
+}
+
+/*! Searches the next name dir + "/kor_tmpN" that does not exist, counting on from 'counter'. */
+QString nextFreeName(const QString & dir, unsigned int & counter) {
+	QString name;
+	do {
+		++counter;
+		name = dir + QString("/kor_tmp%1").arg(counter);
+	} while (QFileInfo::exists(name) || QFileInfo(name).isSymLink());
+	return name;
+}
+
+} // namespace
+
+
+QString Directories::tmpDir() {
+	const char * const FUNC_ID = "[Directories::tmpDir]";
+	// a name of our own in the shared folder, closed to others: nobody can place a link or a
+	// file under a name that we are about to use
+	const QString dir = QDir::tempPath() + "/kor-" + QString::number(::getuid());
+	const QByteArray path = QFile::encodeName(dir);
+	if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST) {
+		KOR::KOR_Message(KOR::FormatString("Cannot create temporary directory '%1'.").arg(dir.toStdString()),
+						 KOR::MSG_WARNING, FUNC_ID, -1);
+		return QString();
+	}
+	if (!isPrivateDirectory(path)) {
+		KOR::KOR_Message(KOR::FormatString("Temporary directory '%1' is not private.").arg(dir.toStdString()),
+						 KOR::MSG_WARNING, FUNC_ID, -1);
+		return QString();
+	}
+	return dir;
+}
+
+
+QString Directories::updateFilePath() {
+	return QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+}
+
+
+QString Directories::resourcesRootDir() {
+	return QCoreApplication::applicationDirPath() + "/../resources";
+}
+
+
+QString Directories::databasesDir() {
+	return resourcesRootDir();
+}
+
+
+QString Directories::translationsFilePath(const QString & langId) {
+	return resourcesRootDir() + "/translations/" + appname + QString("_%1.qm").arg(langId);
+}
+
+
+QString Directories::qtTranslationsFilePath(const QString & langId) {
+	return QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QString("/qt_%1.qm").arg(langId);
+}
+
+
+QString Directories::userDataDir() {
+	const QString dir = QDir::home().absolutePath() + "/.local/share/" + appname;
+	return QFileInfo(QDir::toNativeSeparators(dir)).absoluteFilePath();
+}
+
+
+QString Directories::userExampleFileDir() {
+	return QDir::homePath() + "/" + appname + "/examples";
+}
+
+
+QString Directories::globalLogFile() {
+	return userDataDir() + "/" + appname + ".log";
+}
+
+
+bool Directories::checkForWriteAccess(const QString & filepath) {
+	// a dangling link counts as existing: opening it would create its target elsewhere
+	if (QFileInfo::exists(filepath) || QFileInfo(filepath).isSymLink())
+		return false;
+	QFile file(filepath);
+	// NewOnly: the file is created here and now, never one that appeared since the test above
+	if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+		return false;
+	file.close();
+	file.remove();
+	return true;
+}
+
+
+QString Directories::generateTempFileName() {
+	const char * const FUNC_ID = "[Directories::generateTempFileName]";
+	unsigned int counter = 0;
+	const QString firstDir = tmpDir();
+	if (!firstDir.isEmpty()) {
+		const QString name = nextFreeName(firstDir, counter);
+		if (checkForWriteAccess(name))
+			return name;
+		KOR::KOR_Message(KOR::FormatString("Cannot write to temporary file '%1'").arg(name.trimmed().toStdString()),
+						 KOR::MSG_WARNING, FUNC_ID, -1);
+	}
+
+	const QString secondDir = userDataDir() + "/tmp";
+	if (!QFileInfo(secondDir).isDir() && !QDir().mkdir(secondDir)) {
+		KOR::KOR_Message(KOR::FormatString("Cannot create user-tmp directory '%1'").arg(secondDir.trimmed().toStdString()),
+						 KOR::MSG_ERROR, FUNC_ID, -1);
+		return QString();
+	}
+	const QString name = nextFreeName(secondDir, counter);
+	if (checkForWriteAccess(name))
+		return name;
+	KOR::KOR_Message(KOR::FormatString("Cannot write to temporary file '%1'").arg(name.trimmed().toStdString()),
+					 KOR::MSG_ERROR, FUNC_ID, -1);
+	return QString();
+}
+
+} // namespace QtVela

@@ -1,0 +1,147 @@
+#include "QtVela_LanguageHandler.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSettings>
+#include <QTranslator>
+
+#include <KOR_FormatString.h>
+#include <KOR_MessageHandler.h>
+
+#include "QtVela_Directories.h"
+
+namespace QtVela {
+
+QString LanguageHandler::m_organization;
+QString LanguageHandler::m_program;
+QString LanguageHandler::m_languageFilePrefix;
+
+namespace {
+
+/*! Makes the locale the application's default number locale, without group separators. */
+void setDefaultNumberLocale(QLocale locale) {
+	locale.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+	QLocale::setDefault(locale);
+}
+
+/*! Loads the translation file into a new translator; null when the file is missing or does not
+	load.
+*/
+QTranslator * loadTranslator(const QString & filePath) {
+	const QFileInfo info(filePath);
+	if (!info.exists())
+		return nullptr;
+	QTranslator * translator = new QTranslator;
+	if (!translator->load(info.completeBaseName(), info.absolutePath())) {
+		delete translator;
+		return nullptr;
+	}
+	return translator;
+}
+
+} // namespace
+
+
+LanguageHandler & LanguageHandler::instance() {
+	static LanguageHandler handler;
+	return handler;
+}
+
+
+LanguageHandler::LanguageHandler() {
+}
+
+
+LanguageHandler::~LanguageHandler() {
+	// QTranslator's destructor takes itself out of a still existing application
+	delete m_appTranslator;
+	delete m_qtTranslator;
+}
+
+
+void LanguageHandler::setup(const QString & organization, const QString & program, const QString & languageFilePrefix) {
+	m_organization = organization;
+	m_program = program;
+	m_languageFilePrefix = languageFilePrefix;
+}
+
+
+QString LanguageHandler::langId() {
+	const QString stored = QSettings(m_organization, m_program).value("LangID", QString()).toString();
+	if (!stored.isEmpty())
+		return stored;
+	return langIdForLocaleName(QLocale::system().name());
+}
+
+
+QString LanguageHandler::langIdForLocaleName(const QString & localeName) {
+	const char * const FUNC_ID = "[LanguageHandler::langId]";
+	KOR::KOR_Message(KOR::FormatString("System locale: '%1'.\n").arg(localeName.toStdString()),
+					 KOR::MSG_PROGRESS, FUNC_ID, 2);
+	const QString language = localeName.section('_', 0, 0);
+	KOR::KOR_Message(KOR::FormatString("Translation required for locale: '%1'.\n").arg(language.toStdString()),
+					 KOR::MSG_PROGRESS, FUNC_ID, 2);
+	if (language.isEmpty())
+		return "en";
+	return language;
+}
+
+
+void LanguageHandler::setLangId(const QString & id) {
+	QSettings(m_organization, m_program).setValue("LangID", id);
+}
+
+
+void LanguageHandler::installTranslator(const QString & langId) {
+	const char * const FUNC_ID = "[LanguageHandler::installTranslator]";
+	if (m_appTranslator != nullptr) {
+		QCoreApplication::removeTranslator(m_appTranslator);
+		delete m_appTranslator;
+		m_appTranslator = nullptr;
+	}
+	if (m_qtTranslator != nullptr) {
+		QCoreApplication::removeTranslator(m_qtTranslator);
+		delete m_qtTranslator;
+		m_qtTranslator = nullptr;
+	}
+
+	if (langId == "en") {
+		setLangId(langId);
+		setDefaultNumberLocale(QLocale(QLocale::English, QLocale::AnyScript, QLocale::AnyTerritory));
+		return;
+	}
+
+	const QString appPath = Directories::translationsFilePath(langId);
+	const QString qtPath = Directories::qtTranslationsFilePath(langId);
+	KOR::KOR_Message(KOR::FormatString("App translation file path = '%1'.\n").arg(appPath.toStdString()),
+					 KOR::MSG_PROGRESS, FUNC_ID, 1);
+	KOR::KOR_Message(KOR::FormatString("Qt translation file path  = '%1'.\n").arg(qtPath.toStdString()),
+					 KOR::MSG_PROGRESS, FUNC_ID, 1);
+
+	m_qtTranslator = loadTranslator(qtPath);
+	if (m_qtTranslator != nullptr) {
+		QCoreApplication::installTranslator(m_qtTranslator);
+		KOR::KOR_Message("Qt translation file loaded successfully\n", KOR::MSG_PROGRESS, FUNC_ID, 1);
+	}
+	else {
+		KOR::KOR_Message(KOR::FormatString("Could not load system translator file: 'qt_%1'.\n").arg(langId.toStdString()),
+						 KOR::MSG_PROGRESS, FUNC_ID, 1);
+	}
+
+	m_appTranslator = loadTranslator(appPath);
+	if (m_appTranslator != nullptr) {
+		KOR::KOR_Message("Application translator loaded successfully\n", KOR::MSG_PROGRESS, FUNC_ID, 1);
+		QCoreApplication::installTranslator(m_appTranslator);
+		setLangId(langId);
+	}
+	else {
+		KOR::KOR_Message(KOR::FormatString("Could not load application translator file: '%1'.\n").arg(appPath.toStdString()),
+						 KOR::MSG_PROGRESS, FUNC_ID, 1);
+	}
+
+	if (langId == "de")
+		setDefaultNumberLocale(QLocale(QLocale::German));
+}
+
+} // namespace QtVela

@@ -1,0 +1,223 @@
+#include <cstdlib>
+#include <map>
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSettings>
+
+#include <gtest/gtest.h>
+
+#include <QtVela_Directories.h>
+#include <QtVela_LanguageHandler.h>
+#include <QtVela_Locale.h>
+
+#include "QtTestPrinters.h"
+#include "TestMessageCapture.h"
+
+namespace {
+
+const QString ORG = "HygrionTest";
+const QString APP = "Languages";
+
+/*! A text of the program's translation fixture and one of Qt's own translation. */
+QString appText() { return QCoreApplication::translate("Settings", "Do not show this dialog again."); }
+QString qtText() { return QCoreApplication::translate("QProgressDialog", "Cancel"); }
+
+QString storedLangId() {
+	return QSettings(ORG, APP).value("LangID", "<none>").toString();
+}
+
+/*! The texts of the captured messages, each with its function id and level. */
+std::vector<std::string> messages(const test::MessageCapture & capture) {
+	std::vector<std::string> texts;
+	for (const test::MessageCapture::Entry & e : capture.m_entries) {
+		EXPECT_EQ(e.type, KOR::MSG_PROGRESS);
+		texts.push_back(e.functionId + " " + std::to_string(e.level) + " " + e.text);
+	}
+	return texts;
+}
+
+/*! The handler set up for the fixture's store; the default locale and the installed translators
+	are put back afterwards (the handler is one per process).
+*/
+class QtVelaLanguageHandler : public ::testing::Test {
+protected:
+	void SetUp() override {
+		QtVela::Directories::appname = "Hygrion6";
+		QtVela::LanguageHandler::setup(ORG, APP, "Hygrion6");
+		QSettings(ORG, APP).clear();
+	}
+	void TearDown() override {
+		QtVela::LanguageHandler::instance().installTranslator("en");
+		QLocale::setDefault(m_defaultLocale);
+		QSettings(ORG, APP).clear();
+	}
+
+	QLocale m_defaultLocale;
+};
+
+} // namespace
+
+
+TEST_F(QtVelaLanguageHandler, FixturesArePresent) {
+	EXPECT_TRUE(QFileInfo::exists(QtVela::Directories::translationsFilePath("de")));
+	EXPECT_TRUE(QFileInfo::exists(QtVela::Directories::qtTranslationsFilePath("de")));
+	EXPECT_TRUE(QFileInfo::exists(QtVela::Directories::qtTranslationsFilePath("fr")));
+	EXPECT_FALSE(QFileInfo::exists(QtVela::Directories::translationsFilePath("fr")));
+}
+
+
+TEST_F(QtVelaLanguageHandler, LangIdFromLocaleName) {
+	const struct {
+		QString	name;
+		QString	id;
+	} cases[] = {
+		{"de_AT", "de"}, {"de_DE", "de"}, {"pt_BR", "pt"}, {"C", "C"}, {"en", "en"}, {"", "en"}, {"_AT", "en"},
+		{"sr_RS_x", "sr"},
+	};
+	for (const auto & c : cases)
+		EXPECT_EQ(QtVela::LanguageHandler::langIdForLocaleName(c.name), c.id) << c.name.toStdString();
+
+	test::MessageCapture capture;
+	QtVela::LanguageHandler::langIdForLocaleName("de_AT");
+	EXPECT_EQ(messages(capture), (std::vector<std::string>{
+		"[LanguageHandler::langId] 2 System locale: 'de_AT'.\n",
+		"[LanguageHandler::langId] 2 Translation required for locale: 'de'.\n"}));
+}
+
+
+// CTest runs this test case once more for each locale below (LC_ALL set for the process)
+TEST_F(QtVelaLanguageHandler, LangIdFromTheSystemLocale) {
+	const std::map<std::string, QString> expected{{"C", "C"}, {"de_AT.UTF-8", "de"}, {"fr_FR.UTF-8", "fr"}};
+	const char * lcAll = std::getenv("LC_ALL");
+	ASSERT_NE(lcAll, nullptr);
+	ASSERT_TRUE(expected.count(lcAll)) << "no expectation for LC_ALL=" << lcAll;
+	test::MessageCapture capture;
+	EXPECT_EQ(QtVela::LanguageHandler::langId(), expected.at(lcAll));
+	EXPECT_EQ(capture.m_entries.size(), 2u);
+
+	// a stored id wins over the system locale
+	QtVela::LanguageHandler::setLangId("it");
+	EXPECT_EQ(storedLangId(), "it");
+	EXPECT_EQ(QtVela::LanguageHandler::langId(), "it");
+}
+
+
+TEST_F(QtVelaLanguageHandler, GermanInstallsBothTranslatorsAndTheGermanNumberLocale) {
+	ASSERT_EQ(appText(), "Do not show this dialog again.");
+	ASSERT_EQ(qtText(), "Cancel");
+	test::MessageCapture capture;
+	QtVela::LanguageHandler::instance().installTranslator("de");
+	EXPECT_EQ(appText(), "Diesen Dialog nicht wieder anzeigen.");
+	EXPECT_EQ(qtText(), "Abbrechen");
+	EXPECT_EQ(storedLangId(), "de");
+	EXPECT_EQ(QLocale().language(), QLocale::German);
+	EXPECT_EQ(QtVela::Locale().toString(1234.5), "1234,5");
+	EXPECT_EQ(QLocale().toString(1234567.25, 'f', 2), "1234567,25");
+	const std::string id = "[LanguageHandler::installTranslator] 1 ";
+	EXPECT_EQ(messages(capture), (std::vector<std::string>{
+		id + "App translation file path = '" + QtVela::Directories::translationsFilePath("de").toStdString() + "'.\n",
+		id + "Qt translation file path  = '" + QtVela::Directories::qtTranslationsFilePath("de").toStdString() + "'.\n",
+		id + "Qt translation file loaded successfully\n",
+		id + "Application translator loaded successfully\n"}));
+
+	// installing again replaces the translators: still exactly one set
+	QtVela::LanguageHandler::instance().installTranslator("de");
+	EXPECT_EQ(appText(), "Diesen Dialog nicht wieder anzeigen.");
+	QtVela::LanguageHandler::instance().installTranslator("en");
+	EXPECT_EQ(appText(), "Do not show this dialog again.");
+	EXPECT_EQ(qtText(), "Cancel");
+}
+
+
+TEST_F(QtVelaLanguageHandler, EnglishAfterGermanRemovesBoth) {
+	QtVela::LanguageHandler::instance().installTranslator("de");
+	ASSERT_EQ(qtText(), "Abbrechen");
+	test::MessageCapture capture;
+	QtVela::LanguageHandler::instance().installTranslator("en");
+	EXPECT_TRUE(capture.m_entries.empty());
+	EXPECT_EQ(appText(), "Do not show this dialog again.");
+	EXPECT_EQ(qtText(), "Cancel");
+	EXPECT_EQ(storedLangId(), "en");
+	const QLocale locale;
+	EXPECT_EQ(locale.language(), QLocale::English);
+	EXPECT_TRUE(locale.numberOptions().testFlag(QLocale::OmitGroupSeparator));
+	EXPECT_TRUE(locale.numberOptions().testFlag(QLocale::RejectGroupSeparator));
+	EXPECT_EQ(locale.toString(1234567.5, 'f', 1), "1234567.5");
+	EXPECT_EQ(QtVela::Locale().toString(1234.5), "1234.5");
+}
+
+
+TEST_F(QtVelaLanguageHandler, FrenchWithoutProgramFileInstallsOnlyQtsTranslator) {
+	QtVela::LanguageHandler::setLangId("de");
+	QLocale::setDefault(QLocale(QLocale::English));
+	test::MessageCapture capture;
+	QtVela::LanguageHandler::instance().installTranslator("fr");
+	EXPECT_EQ(qtText(), "Annuler");
+	EXPECT_EQ(appText(), "Do not show this dialog again.");
+	EXPECT_EQ(storedLangId(), "de");
+	EXPECT_EQ(QLocale().language(), QLocale::English);
+	const std::string id = "[LanguageHandler::installTranslator] 1 ";
+	const std::string appPath = QtVela::Directories::translationsFilePath("fr").toStdString();
+	EXPECT_EQ(messages(capture), (std::vector<std::string>{
+		id + "App translation file path = '" + appPath + "'.\n",
+		id + "Qt translation file path  = '" + QtVela::Directories::qtTranslationsFilePath("fr").toStdString() + "'.\n",
+		id + "Qt translation file loaded successfully\n",
+		id + "Could not load application translator file: '" + appPath + "'.\n"}));
+}
+
+
+TEST_F(QtVelaLanguageHandler, ItalianKeepsTheGermanNumberLocale) {
+	QtVela::LanguageHandler::instance().installTranslator("de");
+	QtVela::LanguageHandler::instance().installTranslator("it");
+	EXPECT_EQ(appText(), "Non mostrare più questo dialogo.");
+	EXPECT_EQ(storedLangId(), "it");
+	EXPECT_EQ(QLocale().language(), QLocale::German);
+	EXPECT_EQ(QtVela::Locale().toString(1234.5), "1234,5");
+}
+
+
+TEST_F(QtVelaLanguageHandler, UnknownLanguageInstallsNothing) {
+	QtVela::LanguageHandler::instance().installTranslator("de");
+	test::MessageCapture capture;
+	QtVela::LanguageHandler::instance().installTranslator("xx");
+	EXPECT_EQ(appText(), "Do not show this dialog again.");
+	EXPECT_EQ(qtText(), "Cancel");
+	EXPECT_EQ(storedLangId(), "de");
+	ASSERT_EQ(capture.m_entries.size(), 4u);
+	EXPECT_EQ(capture.m_entries[2].text, "Could not load system translator file: 'qt_xx'.\n");
+}
+
+
+TEST(QtVelaLocale, ToDoubleWithFallback) {
+	const QLocale before;
+	struct Case {
+		QLocale::Language	language;
+		QString				text;
+		bool				ok;
+		double				value;
+	};
+	const Case cases[] = {
+		{QLocale::German, "0,5", true, 0.5},
+		{QLocale::German, "0.5", true, 0.5},
+		{QLocale::German, "1.000", true, 1},
+		{QLocale::German, "1.234,5", false, 0},
+		{QLocale::German, "-2,5e3", true, -2500},
+		{QLocale::German, "abc", false, 0},
+		{QLocale::German, "", false, 0},
+		{QLocale::English, "1.5", true, 1.5},
+		{QLocale::English, "1,5", false, 0},
+		{QLocale::English, "1,234.5", false, 0},
+	};
+	for (const Case & c : cases) {
+		QLocale::setDefault(QLocale(c.language));
+		bool ok = !c.ok;
+		EXPECT_EQ(QtVela::Locale().toDoubleWithFallback(c.text, &ok), c.value) << c.text.toStdString();
+		EXPECT_EQ(ok, c.ok) << c.text.toStdString();
+	}
+	// no group separators written, whatever the default locale says
+	QLocale::setDefault(QLocale(QLocale::German));
+	EXPECT_EQ(QtVela::Locale().toString(1234567.5, 'f', 1), "1234567,5");
+	QLocale::setDefault(before);
+}
