@@ -1,5 +1,7 @@
 #include "QtVela_Settings.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QProcess>
 #include <QSettings>
@@ -12,6 +14,25 @@ namespace {
 
 const char * const DO_NOT_SHOW_AGAIN_DIALOGS = "DoNotShowAgainDialogs";
 const char * const DO_NOT_SHOW_AGAIN_ANSWERS = "DoNotShowAgainDialogsAnswer";
+
+/*! The indexes (from 0) of the entries of the array that QSettings::beginReadArray() just began
+	with the stored size 'size', in ascending order. The size is only what the store claims: a
+	garbled or foreign store may give a count far beyond its entries, so only the entries that
+	are there are visited.
+*/
+QList<int> storedArrayIndexes(const QSettings & settings, int size) {
+	QList<int> indexes;
+	const QStringList groups = settings.childGroups();
+	for (const QString & group : groups) {
+		bool ok = false;
+		const int number = group.toInt(&ok);
+		// the store counts array entries from 1
+		if (ok && number >= 1 && number <= size)
+			indexes << number - 1;
+	}
+	std::sort(indexes.begin(), indexes.end());
+	return indexes;
+}
 
 /*! A message box with the check box "Do not show this dialog again." below its text. */
 class DoNotShowAgainBox {
@@ -101,7 +122,7 @@ void Settings::read() {
 	m_dontUseNativeDialogs = settings.value("DontUseNativeDialogs", m_dontUseNativeDialogs).toBool();
 
 	int count = settings.beginReadArray(DO_NOT_SHOW_AGAIN_DIALOGS);
-	for (int i = 0; i < count; ++i) {
+	for (int i : storedArrayIndexes(settings, count)) {
 		settings.setArrayIndex(i);
 		const QString dialogId = settings.value("DialogID", QString()).toString();
 		if (dialogId.isEmpty())
@@ -111,7 +132,7 @@ void Settings::read() {
 	settings.endArray();
 
 	count = settings.beginReadArray(DO_NOT_SHOW_AGAIN_ANSWERS);
-	for (int i = 0; i < count; ++i) {
+	for (int i : storedArrayIndexes(settings, count)) {
 		settings.setArrayIndex(i);
 		const QString dialogId = settings.value("DialogID", QString()).toString();
 		if (dialogId.isEmpty())

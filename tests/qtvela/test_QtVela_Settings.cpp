@@ -394,3 +394,36 @@ TEST(QtVelaSettings, OpenFileInTextEditorPassesThePathAsOneArgument) {
 	EXPECT_FALSE(QFileInfo::exists(dir.filePath("pwned.txt")));
 	EXPECT_FALSE(QFileInfo::exists("pwned.txt"));
 }
+
+
+TEST(QtVelaSettings, ReadOfAGarbledStore) {
+	const QString fileName = QSettings(ORG, "Garbled").fileName();
+	ASSERT_TRUE(QDir().mkpath(QFileInfo(fileName).path()));
+	// the sizes claim far more entries than there are (the second wraps to 1215752191 as int):
+	// only the entries present are read, at once
+	ASSERT_TRUE(test::writeText(fileName,
+		"[General]\n"
+		"DoNotShowAgainDialogs\\size=2000000000\n"
+		"DoNotShowAgainDialogs\\1\\DialogID=first\n"
+		"DoNotShowAgainDialogs\\1\\Checked=true\n"
+		"DoNotShowAgainDialogs\\3\\DialogID=third\n"
+		"DoNotShowAgainDialogs\\3\\Checked=true\n"
+		"DoNotShowAgainDialogs\\x\\DialogID=noIndex\n"
+		"DoNotShowAgainDialogsAnswer\\size=99999999999\n"
+		"DoNotShowAgainDialogsAnswer\\2\\DialogID=second\n"
+		"DoNotShowAgainDialogsAnswer\\2\\Answer=16384\n"));
+	QtVela::Settings s(ORG, "Garbled");
+	s.read();
+	EXPECT_EQ(s.m_doNotShowAgainDialogs, (QMap<QString, bool>{{"first", true}, {"third", true}}));
+	EXPECT_EQ(s.m_doNotShowAgainDialogAnswers, (QMap<QString, int>{{"second", QMessageBox::Yes}}));
+
+	// bytes that are no settings file at all: the defaults stay
+	ASSERT_TRUE(test::writeText(fileName, QByteArray("[General\n\xff\xfe\x00=\x01LangID\n\\\\=\n"
+		"DoNotShowAgainDialogs\\size=-5\n@Variant(\\0\\0\\0\\x7f\\0)=[\n", 64)));
+	QtVela::Settings d(ORG, "Garbled");
+	d.setDefaults();
+	d.read();
+	EXPECT_EQ(d.m_textEditorExecutable, "geany");
+	EXPECT_EQ(d.m_maxNumUndoSteps, 10000u);
+	EXPECT_TRUE(d.m_doNotShowAgainDialogs.isEmpty());
+}
