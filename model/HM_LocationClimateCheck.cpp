@@ -33,6 +33,8 @@ const char * quantityText(Loader::ClimateQuantity quantity) {
 	for time series.
 */
 std::string valueTime(const Loader & location, int index) {
+	if (index < 0)
+		return "an unknown hour";
 	const std::size_t i = static_cast<std::size_t>(index);
 	if (location.m_timePoints.empty()) {
 		const KOR::Time begin(location.m_startYear, 3600.0 * i);

@@ -395,6 +395,12 @@ TEST_F(ModelTest, InitWithWeatherDataAndStandardClimates) {
 		weather.m_data[q].assign(8760, values[q]);
 	for (unsigned int h = 4380; h < 8760; ++h)
 		weather.m_data[MTEO::ClimateDataLoader::Temperature][h] = 25;
+	// sun and rain at noon: the facade's rain and radiation need data that are not zero throughout
+	for (unsigned int h = 12; h < 8760; h += 24) {
+		weather.m_data[MTEO::ClimateDataLoader::SWRadiationDirect][h] = 400;
+		weather.m_data[MTEO::ClimateDataLoader::SWRadiationDiffuse][h] = 100;
+		weather.m_data[MTEO::ClimateDataLoader::RainFluxHorizontal][h] = 0.5;
+	}
 	weather.writeClimateDataKOR(fileName("weather.c6b"));
 
 	// the wall between a WTA room and a facade facing south in the weather of the location
