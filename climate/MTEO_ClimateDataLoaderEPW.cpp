@@ -6,8 +6,8 @@
 //
 // The rain is the liquid precipitation depth of field 34 in mm, which for hourly data is the
 // rain of the hour in mm/h, that is l/m2h, the unit of the record. Field 35, the period of the
-// depth, is not read: weather services write 1 there, others 0 or the marker 99 beside a
-// valid depth.
+// depth, is not read: weather services write 1 there, but files with 0 or the marker 99 there
+// beside a valid depth exist too, and their depth is the rain of the hour as well.
 
 #include "MTEO_ClimateDataLoader.h"
 
