@@ -1,5 +1,6 @@
 #include "HM_LocationClimateCheck.h"
 
+#include <cmath>
 #include <cstddef>
 
 #include <KOR_Exception.h>
@@ -89,10 +90,16 @@ void checkLocationClimateData(const Loader & location, Loader::ClimateQuantity q
 		const std::vector<double> & series = location.m_data[quantity];
 		const double value = index >= 0 && static_cast<std::size_t>(index) < series.size()
 							 ? series[static_cast<std::size_t>(index)] : 0;
-		reason = KOR::FormatString("Climate data container '%1' holds the %2 value %3 %4 of %5, outside the plausible "
-								   "range of %6 to %7 %4; the first such value.")
-				 .arg(file).arg(what).arg(value).arg(Loader::DEFAULT_UNITS[quantity]).arg(valueTime(location, index))
-				 .arg(properties.m_min).arg(properties.m_max);
+		if (std::isnan(value)) {
+			reason = KOR::FormatString("Climate data container '%1' holds no number as the %2 value of %3; the first "
+									   "such value.").arg(file).arg(what).arg(valueTime(location, index));
+		}
+		else {
+			reason = KOR::FormatString("Climate data container '%1' holds the %2 value %3 %4 of %5, outside the "
+									   "plausible range of %6 to %7 %4; the first such value.")
+					 .arg(file).arg(what).arg(value).arg(Loader::DEFAULT_UNITS[quantity]).arg(valueTime(location, index))
+					 .arg(properties.m_min).arg(properties.m_max);
+		}
 	}
 	throw KOR::Exception(KOR::Exception(KOR::FormatString("%1 set but no valid climate data for %2 exist.")
 										.arg(subject).arg(what), functionId), reason, functionId);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <limits>
 #include <list>
 #include <string>
 #include <vector>
@@ -436,6 +437,9 @@ TEST_F(ConnectionsTest, LocationClimateReasons) {
 		{ "out of range", L::CB_OUT_OF_RANGE, -1, 7, false,
 		  container + "holds the rain value 150 l/m2h of hour 8 of the year (01.01., 07:00 to 08:00), outside the "
 					  "plausible range of 0 to 100 l/m2h; the first such value." },
+		{ "no number", L::CB_OUT_OF_RANGE, -1, 8, false,
+		  container + "holds no number as the rain value of hour 9 of the year (01.01., 08:00 to 09:00); the first "
+					  "such value." },
 		{ "time point missing", L::CB_MISSING_VALUES, 2, -1, true,
 		  container + "lacks the rain value of time point 3 (2020-06-21 06:00), the first missing one." },
 	};
@@ -458,7 +462,8 @@ TEST_F(ConnectionsTest, LocationClimateReasons) {
 		if (c.firstMissing >= 0)
 			rain[static_cast<std::size_t>(c.firstMissing)] = MTEO::DATA_NOT_VALID;
 		if (c.firstOutOfRange >= 0)
-			rain[static_cast<std::size_t>(c.firstOutOfRange)] = 150;
+			rain[static_cast<std::size_t>(c.firstOutOfRange)] = c.firstOutOfRange == 8
+																? std::numeric_limits<double>::quiet_NaN() : 150;
 		location.m_checkBits[L::RainFluxHorizontal] = c.bits;
 		location.m_checkIndices[L::RainFluxHorizontal] = std::make_pair(c.firstMissing, c.firstOutOfRange);
 		test::IndentCapture capture;
