@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <vector>
 
 #include <KOR_Exception.h>
 #include <KOR_FormatString.h>
@@ -71,6 +72,8 @@ Loader::ClimateQuantity locationClimateQuantity(HYGRION::ClimateCond::condition_
 void checkLocationClimateData(const Loader & location, Loader::ClimateQuantity quantity, const std::string & subject,
 							  const KOR::Path & file, const char * functionId)
 {
+	if (quantity >= Loader::NUM_ClimateQuantity)
+		return;
 	const int bits = location.m_checkBits[quantity];
 	if (bits == 0)
 		return;

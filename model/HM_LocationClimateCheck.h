@@ -26,7 +26,8 @@ MTEO::ClimateDataLoader::ClimateQuantity locationClimateQuantity(HYGRION::Climat
 	"<subject> set but no valid climate data for <quantity> exist." ('subject' such as
 	"Driving rain in interface 'Outside'"), then the climate data container 'file' (as written
 	in the project) with the reason, naming the first missing or implausible value by its hour
-	of the year (annual hourly data) or its time point. Does nothing when the data are valid.
+	of the year (annual hourly data) or its time point. Does nothing when the data are valid,
+	and for NUM_ClimateQuantity.
 */
 void checkLocationClimateData(const MTEO::ClimateDataLoader & location, MTEO::ClimateDataLoader::ClimateQuantity quantity,
 							  const std::string & subject, const KOR::Path & file, const char * functionId);
