@@ -114,7 +114,8 @@ void ClimateDataLoader::updateCheckBits() {
 			}
 			if (v >= -0.001 && v <= 0.001)
 				++zero;
-			if (v < props.m_min || v > props.m_max) {
+			// a value that is no number lies in no range
+			if (!(v >= props.m_min && v <= props.m_max)) {
 				++outOfRange;
 				if (m_checkIndices[q].second == -1)
 					m_checkIndices[q].second = static_cast<int>(j);

@@ -255,8 +255,8 @@ public:
 
 	/*! Reads an EPW file of 8760 hourly data lines (further lines are ignored); with
 		'headerOnly' only location and comment. The total sky cover (tenths) is stored as cloud
-		index in eighths; the rain stays missing. Throws KOR::Exception; the record is then
-		unchanged.
+		index in eighths, the liquid precipitation depth (mm in the hour) as rain in l/m2h (999
+		or an empty field: missing). Throws KOR::Exception; the record is then unchanged.
 	*/
 	void readClimateDataEPW(const KOR::Path & path, bool headerOnly);
 	/*! Writes annual hourly data (no time points) as an EPW file, all or nothing. Throws

@@ -3,6 +3,11 @@
 // Eight header lines (LOCATION, DESIGN CONDITIONS, TYPICAL/EXTREME PERIODS, GROUND TEMPERATURES,
 // HOLIDAYS/DAYLIGHT SAVINGS, COMMENTS 1, COMMENTS 2, DATA PERIODS), then one comma-separated
 // line of 35 fields per hour. Fields are numbered from 1 below, as in the EPW definition.
+//
+// The rain is the liquid precipitation depth of field 34 in mm, which for hourly data is the
+// rain of the hour in mm/h, that is l/m2h, the unit of the record. Field 35, the period of the
+// depth, is not read: weather services write 1 there, but files with 0 or the marker 99 there
+// beside a valid depth exist too, and their depth is the rain of the hour as well.
 
 #include "MTEO_ClimateDataLoader.h"
 
@@ -49,6 +54,10 @@ const EPWField EPW_FIELDS[] = {
 
 /*! Fields an EPW data line must have. */
 const std::size_t EPW_DATA_FIELDS = 35;
+
+/*! The liquid precipitation depth and its missing-value marker. */
+const unsigned int EPW_RAIN_FIELD = 34;
+const double EPW_RAIN_MARKER = 999;
 
 /*! Trims the line of blanks, tabs and carriage returns and splits it at commas outside
 	double quotes.
@@ -148,9 +157,16 @@ void ClimateDataLoader::readClimateDataEPW(const KOR::Path & path, bool headerOn
 					r.m_cloudIndex.push_back(value == DATA_NOT_VALID ? value : value * 0.8);
 				}
 			}
+			// an empty rain field is missing, as the marker is
+			const std::string & rainField = fields[EPW_RAIN_FIELD - 1];
+			double rain = DATA_NOT_VALID;
+			if (rainField.find_first_not_of(" \t") != std::string::npos) {
+				rain = KOR::string2val<double>(rainField);
+				if (std::fabs(rain - EPW_RAIN_MARKER) < KOR::NEAR_ZERO)
+					rain = DATA_NOT_VALID;
+			}
+			r.m_data[RainFluxHorizontal].push_back(rain);
 		}
-		// EPW rain is not read
-		r.m_data[RainFluxHorizontal].assign(HOURS_PER_YEAR, DATA_NOT_VALID);
 		r.m_timePoints.clear();
 		r.updateCheckBits();
 	}

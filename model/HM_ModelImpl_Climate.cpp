@@ -12,8 +12,11 @@
 #include <KOR_Unit.h>
 
 #include <HYGRION_ClimateCondCompletionOptions.h>
+#include <HYGRION_ClimateModelDataBase.h>
 #include <HYGRION_InterfaceModelBase.h>
 #include <HYGRION_KeywordList.h>
+
+#include "HM_LocationClimateCheck.h"
 
 namespace HYGRION_MODEL {
 
@@ -117,6 +120,24 @@ void extendToEndTime(HYGRION::ClimateCond & cc, double endTime) {
 bool filledByCompletion(const HYGRION::ClimateCond & before, const HYGRION::ClimateCond & after) {
 	return before.m_kind != after.m_kind || before.m_data.m_x != after.m_data.m_x
 		   || before.m_data.m_y != after.m_data.m_y || before.m_filename.str() != after.m_filename.str();
+}
+
+
+/*! Refuses a standard climate computed from quantities of the location climate that the
+	record does not hold valid data of (averages over the raw series would take in the
+	missing-value marker).
+*/
+void checkStandardClimateData(const HYGRION::ClimateModelDataBase & climate, const std::string & interfaceName,
+							  const MTEO::ClimateDataLoader & location, const KOR::Path & file)
+{
+	if (climate.isComplete())
+		return;
+	const char * kind = climate.m_interfaceType.type == HYGRION::Interface::IT_GROUND_CONTACT ? "Ground climate"
+						: climate.m_interfaceType.type == HYGRION::Interface::IT_ENGINEERING_INDOOR ? "Indoor climate"
+						: "Standard climate";
+	const std::string subject = KOR::FormatString("%1 in interface '%2'").arg(kind).arg(interfaceName).str();
+	for (HYGRION::ClimateCond::condition_t quantity : climate.locationClimates())
+		checkLocationClimateData(location, locationClimateQuantity(quantity), subject, file, FUNC_ID);
 }
 
 } // namespace
@@ -272,6 +293,8 @@ void ModelImpl::setupClimateData() {
 			throw KOR::Exception("Error getting interface model.", FUNC_ID);
 		if (!model->climateModel() || model->m_interfaceType.type == HYGRION::Interface::NUM_IT)
 			throw KOR::Exception("Interface model is not valid. Maybe type not existing.", FUNC_ID);
+		if (withContainer)
+			checkStandardClimateData(*model->climateModel(), iface.m_name, loader, init.m_climateDataFilePath);
 		if (!model->completeClimateCond(climateConds, &loader, true, options))
 			throw KOR::Exception(KOR::FormatString("Cannot complete the climate data if this interface '%1'. for writing")
 								 .arg(iface.m_name), FUNC_ID);

@@ -43,6 +43,11 @@ bool ClimateModelDataASHRAE160IntermediateIndoor::isComplete() const {
 }
 
 
+std::set<ClimateCond::condition_t> ClimateModelDataASHRAE160IntermediateIndoor::locationClimates() const {
+	return { ClimateCond::CC_TEMPERATURE, ClimateCond::CC_RELATIVE_HUMIDITY };
+}
+
+
 bool ClimateModelDataASHRAE160IntermediateIndoor::completeClimateCond(std::vector<ClimateCond> & ccList,
 		const MTEO::ClimateDataLoader * loader, const ClimateCondCompletionOptions & options) const
 {

@@ -35,6 +35,8 @@ public:
 							 const ClimateCondCompletionOptions & options) const override;
 	/*! False: the data come from the location climate. */
 	bool isComplete() const override;
+	/*! The outdoor temperature and relative humidity. */
+	std::set<ClimateCond::condition_t> locationClimates() const override;
 
 	/*! Moisture generation. */
 	Interface::indoorASHRAE160Occupancy_t	m_occupancyType;

@@ -32,6 +32,11 @@ bool ClimateModelDataASHRAE160SimplifiedIndoor::isComplete() const {
 }
 
 
+std::set<ClimateCond::condition_t> ClimateModelDataASHRAE160SimplifiedIndoor::locationClimates() const {
+	return { ClimateCond::CC_TEMPERATURE };
+}
+
+
 bool ClimateModelDataASHRAE160SimplifiedIndoor::completeClimateCond(std::vector<ClimateCond> & ccList,
 		const MTEO::ClimateDataLoader * loader, const ClimateCondCompletionOptions & options) const
 {

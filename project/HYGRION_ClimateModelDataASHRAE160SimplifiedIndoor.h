@@ -33,6 +33,8 @@ public:
 							 const ClimateCondCompletionOptions & options) const override;
 	/*! False: the data come from the location climate. */
 	bool isComplete() const override;
+	/*! The outdoor temperature. */
+	std::set<ClimateCond::condition_t> locationClimates() const override;
 
 	/*! Indoor temperature is capped in summer. */
 	bool	m_useCooling;

@@ -19,6 +19,11 @@ bool ClimateModelDataBase::completeClimateCond(std::vector<ClimateCond> & /*ccLi
 }
 
 
+std::set<ClimateCond::condition_t> ClimateModelDataBase::locationClimates() const {
+	return {};
+}
+
+
 bool ClimateModelDataBase::hasAllClimateData(const std::vector<ClimateCond> & ccList, bool compareNames) const {
 	for (ClimateCond::condition_t quantity : possibleClimates()) {
 		const std::string name = compareNames ? climateName(quantity, m_interfaceType, m_interfaceName) : std::string();

@@ -40,6 +40,10 @@ public:
 									 const ClimateCondCompletionOptions & options) const;
 	/*! True when the prepared conditions need no data of the location climate. */
 	virtual bool isComplete() const = 0;
+	/*! The quantities of the location climate that completeClimateCond() computes the
+		model's conditions from. This implementation returns none.
+	*/
+	virtual std::set<ClimateCond::condition_t> locationClimates() const;
 
 	/*! True when the list holds a condition of every quantity of possibleClimates(); with
 		'compareNames' that condition must also carry the name that climateName() gives the

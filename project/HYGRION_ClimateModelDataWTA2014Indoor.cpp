@@ -35,6 +35,11 @@ bool ClimateModelDataWTA2014Indoor::isComplete() const {
 }
 
 
+std::set<ClimateCond::condition_t> ClimateModelDataWTA2014Indoor::locationClimates() const {
+	return { ClimateCond::CC_TEMPERATURE };
+}
+
+
 bool ClimateModelDataWTA2014Indoor::completeClimateCond(std::vector<ClimateCond> & ccList,
 		const MTEO::ClimateDataLoader * loader, const ClimateCondCompletionOptions & options) const
 {

@@ -32,6 +32,8 @@ public:
 							 const ClimateCondCompletionOptions & options) const override;
 	/*! False: the data come from the location climate. */
 	bool isComplete() const override;
+	/*! The outdoor temperature. */
+	std::set<ClimateCond::condition_t> locationClimates() const override;
 
 	/*! Indoor temperature in C at a running mean outdoor temperature of 20 C and above. */
 	double	m_temperatureHigh;

@@ -38,6 +38,11 @@ bool ClimateModelDataWTA2025Ground::isComplete() const {
 }
 
 
+std::set<ClimateCond::condition_t> ClimateModelDataWTA2025Ground::locationClimates() const {
+	return { ClimateCond::CC_TEMPERATURE };
+}
+
+
 bool ClimateModelDataWTA2025Ground::completeClimateCond(std::vector<ClimateCond> & ccList,
 		const MTEO::ClimateDataLoader * loader, const ClimateCondCompletionOptions & options) const
 {

@@ -42,6 +42,11 @@ bool ClimateModelDataWTA2025Indoor::isComplete() const {
 }
 
 
+std::set<ClimateCond::condition_t> ClimateModelDataWTA2025Indoor::locationClimates() const {
+	return { ClimateCond::CC_TEMPERATURE, ClimateCond::CC_RELATIVE_HUMIDITY };
+}
+
+
 bool ClimateModelDataWTA2025Indoor::completeClimateCond(std::vector<ClimateCond> & ccList,
 		const MTEO::ClimateDataLoader * loader, const ClimateCondCompletionOptions & options) const
 {

@@ -33,6 +33,8 @@ public:
 							 const ClimateCondCompletionOptions & options) const override;
 	/*! False: the data come from the location climate. */
 	bool isComplete() const override;
+	/*! The outdoor temperature and relative humidity. */
+	std::set<ClimateCond::condition_t> locationClimates() const override;
 
 	/*! Upper indoor temperature in C. */
 	double	m_temperatureHigh;

@@ -206,6 +206,7 @@ TEST(ClimateDataLoader, UpdateCheckBits) {
 		{ {-100, 100, 20},					0, -1, -1 },	// the bounds are plausible
 		{ {5, -9999.5, 101, -9999, -101},	6, 1, 2 },		// truncation to -9999 marks a missing value
 		{ {-10000, 1},						4, -1, 0 },		// -10000 is no missing value, but out of range
+		{ {1, std::numeric_limits<double>::quiet_NaN()},	4, -1, 1 },	// no number lies in a range
 	};
 	for (const Case & c : cases) {
 		ClimateDataLoader r;

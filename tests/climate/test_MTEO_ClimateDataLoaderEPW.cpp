@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -33,6 +34,7 @@ struct Hour {
 	double	windDir;
 	double	windVel;
 	double	cloud;		// tenths
+	double	rain;		// mm in the hour
 };
 
 /*! Smooth annual and daily courses. */
@@ -49,6 +51,7 @@ Hour hourValues(unsigned int i) {
 	h.windDir = (i * 7) % 360;
 	h.windVel = 3 + 2 * std::sin(year * 50);
 	h.cloud = i % 11;
+	h.rain = i % 24 < 20 ? 0 : 0.3 * (i % 24 - 19);
 	return h;
 }
 
@@ -56,14 +59,16 @@ std::string num(double v) {
 	return KOR::val2string(v);
 }
 
-/*! A data line of 35 fields. */
+/*! A data line of 35 fields, in the layout of weather services: the rain in field 34, the
+	period of one hour in field 35.
+*/
 std::string dataLine(int year, unsigned int i, const Hour & h) {
 	const unsigned int day = i / 24;
 	std::ostringstream s;
 	s << year << ",1," << day + 1 << ',' << i % 24 + 1 << ",60,A7A7A7A7*0?9?9?9?9?9?9?9A7A7A7A7A7A7*0*0E8*0*0,"
 	  << num(h.temperature) << ",5.0," << num(h.relHum) << ',' << num(h.pressure) << ",9999,9999," << num(h.sky)
 	  << ",500," << num(h.direct) << ',' << num(h.diffuse) << ",999999,999999,999999,9999," << num(h.windDir) << ','
-	  << num(h.windVel) << ',' << num(h.cloud) << ",5,9999,99999,9,999999999,0,0.1,0,88,0.0,1.0,1";
+	  << num(h.windVel) << ',' << num(h.cloud) << ",5,9999,99999,9,999999999,0,0.1,0,88,0.0," << num(h.rain) << ",1";
 	return s.str();
 }
 
@@ -174,13 +179,86 @@ TEST_F(ClimateFileEPW, ReadsAnnualFile) {
 		EXPECT_EQ(r.m_data[ClimateDataLoader::WindVelocity][i], KOR::string2val<double>(num(h.windVel))) << i;
 		// total sky cover in tenths becomes eighths
 		EXPECT_DOUBLE_EQ(r.m_cloudIndex[i], h.cloud * 0.8) << i;
-		EXPECT_EQ(r.m_data[ClimateDataLoader::RainFluxHorizontal][i], MTEO::DATA_NOT_VALID) << i;
 	}
-	// tenths 0..10 are eighths 0..8: a valid cloud index; the rain is all missing
+	// the rain of field 34: 0.3, 0.6, 0.9 and 1.2 mm in the last four hours of every day
+	for (unsigned int i : { 0u, 19u, 20u, 23u, 8759u })
+		EXPECT_EQ(r.m_data[ClimateDataLoader::RainFluxHorizontal][i], KOR::string2val<double>(num(hourValues(i).rain))) << i;
+	EXPECT_EQ(r.m_data[ClimateDataLoader::RainFluxHorizontal][23], 1.2);
+	// tenths 0..10 are eighths 0..8: a valid cloud index
 	EXPECT_TRUE(r.hasValidCloudIndexData());
-	EXPECT_EQ(r.m_checkBits[ClimateDataLoader::RainFluxHorizontal],
-			  ClimateDataLoader::CB_NO_DATA | ClimateDataLoader::CB_MISSING_VALUES);
-	EXPECT_EQ(r.m_checkBits[ClimateDataLoader::Temperature], 0);
+	EXPECT_EQ(r.m_checkBits, (std::array<int, ClimateDataLoader::NUM_ClimateQuantity>{}));
+}
+
+
+// The rain of field 34 as written by weather services: mostly 0, a few hours of 1.2 and 0.4 mm,
+// some hours missing (999, or an empty field); field 35 (the period) is not read. Written by
+// the writer and read again, the rain series is the same, its missing hours included.
+TEST_F(ClimateFileEPW, RainOfField34) {
+	std::string text = LOCATION + "\n" + HEADER_2_TO_5 + "COMMENTS 1,rain\nCOMMENTS 2,\n"
+					   + "DATA PERIODS,1,1,Data,Sunday, 1/ 1,12/31\n";
+	Vec expected(8760, 0);
+	for (unsigned int i = 0; i < 8760; ++i) {
+		Hour h = hourValues(i);
+		h.rain = 0;
+		if (i == 100 || i == 101 || i == 5000)
+			h.rain = 1.2;
+		else if (i == 102 || i == 8759)
+			h.rain = 0.4;
+		else if (i == 200 || i == 201)
+			h.rain = 999;
+		expected[i] = h.rain == 999 ? MTEO::DATA_NOT_VALID : h.rain;
+		std::string line = dataLine(2019, i, h);
+		if (i == 300) {
+			// an empty rain field and a missing period
+			line = line.substr(0, line.rfind(',', line.size() - 3)) + ",,99";
+			expected[i] = MTEO::DATA_NOT_VALID;
+		}
+		else if (i == 301)
+			line.back() = '0';	// period 0 beside a valid depth
+		text += line + "\n";
+	}
+	ASSERT_EQ(read(text), NO_EXCEPTION);
+	const Vec & rain = m_record.m_data[ClimateDataLoader::RainFluxHorizontal];
+	EXPECT_EQ(rain, expected);
+	EXPECT_EQ(rain[100], 1.2);
+	EXPECT_EQ(rain[102], 0.4);
+	EXPECT_EQ(rain[103], 0);
+	EXPECT_EQ(rain[200], MTEO::DATA_NOT_VALID);
+	EXPECT_EQ(rain[300], MTEO::DATA_NOT_VALID);
+	// the check bits report the missing hours, the first of them by its index
+	EXPECT_EQ(m_record.m_checkBits[ClimateDataLoader::RainFluxHorizontal], ClimateDataLoader::CB_MISSING_VALUES);
+	EXPECT_EQ(m_record.m_checkIndices[ClimateDataLoader::RainFluxHorizontal], std::make_pair(200, -1));
+
+	// written and read again: 1.2 as "1.2" with period 1, a missing hour as 999 with period 99
+	const KOR::Path path = fileName("written.epw");
+	m_record.writeClimateDataEPW(path);
+	const std::vector<std::string> lines = linesOf(test::readFile(path.str()));
+	// a one-line comment: no COMMENTS 2 line
+	ASSERT_EQ(lines.size(), 7u + 8760u);
+	EXPECT_EQ(lines[7 + 100].substr(lines[7 + 100].size() - 6), ",1.2,1");
+	EXPECT_EQ(lines[7 + 200].substr(lines[7 + 200].size() - 7), ",999,99");
+	ClimateDataLoader back;
+	back.readClimateDataEPW(path, false);
+	EXPECT_EQ(back.m_data[ClimateDataLoader::RainFluxHorizontal], expected);
+	EXPECT_EQ(back.m_checkBits[ClimateDataLoader::RainFluxHorizontal], ClimateDataLoader::CB_MISSING_VALUES);
+
+	// rain throughout missing, or 0 throughout: no usable rain data
+	for (const char * value : { "999", "0" }) {
+		std::string allSame = text;
+		std::string result;
+		std::istringstream in(allSame);
+		std::string line;
+		for (unsigned int n = 0; std::getline(in, line); ++n) {
+			if (n >= 8) {
+				const std::size_t rainBegin = line.rfind(',', line.rfind(',') - 1) + 1;
+				line = line.substr(0, rainBegin) + value + line.substr(line.rfind(','));
+			}
+			result += line + "\n";
+		}
+		ASSERT_EQ(read(result), NO_EXCEPTION) << value;
+		EXPECT_EQ(m_record.m_checkBits[ClimateDataLoader::RainFluxHorizontal] & ClimateDataLoader::CB_NO_DATA,
+				  ClimateDataLoader::CB_NO_DATA) << value;
+	}
 }
 
 
@@ -270,6 +348,9 @@ TEST_F(ClimateFileEPW, ReadErrors) {
 		{ "a field no number", replaceLine(base, 50, KOR::replace_string(dataLine(2019, 42, hourValues(42)), ",9999,9999,",
 																	  ",9999,9999,x", KOR::ReplaceFirst)),
 		  "Could not convert 'x" + num(hourValues(42).sky) + "' into value." },
+		{ "a rain field no number", replaceLine(base, 60, KOR::replace_string(dataLine(2019, 52, hourValues(52)), ",0.0,0,1",
+																		   ",0.0,n/a,1", KOR::ReplaceFirst)),
+		  "Could not convert 'n/a' into value." },
 	};
 	for (const Case & c : cases) {
 		m_record = test::annualRecord(4);
@@ -351,17 +432,16 @@ TEST_F(ClimateFileEPW, WrittenFileReadsBack) {
 	EXPECT_EQ(back.m_elevation, r.m_elevation);
 	EXPECT_EQ(back.m_comment, r.m_comment);
 	EXPECT_EQ(back.m_startYear, 2011);
-	// every series but rain to 6 significant digits; rain and cloud index are not written
+	// every series to 6 significant digits; the cloud index is not written
 	for (unsigned int q = 0; q < ClimateDataLoader::NUM_ClimateQuantity; ++q) {
 		ASSERT_EQ(back.m_data[q].size(), 8760u) << q;
-		if (q == ClimateDataLoader::RainFluxHorizontal)
-			continue;
 		for (unsigned int i = 0; i < 8760; ++i) {
 			const double v = r.m_data[q][i];
 			ASSERT_NEAR(back.m_data[q][i], v, 5e-6 * std::fabs(v) + 1e-300) << q << " " << i;
 		}
 	}
-	EXPECT_EQ(back.m_data[ClimateDataLoader::RainFluxHorizontal], Vec(8760, MTEO::DATA_NOT_VALID));
+	r.updateCheckBits();
+	EXPECT_EQ(back.m_checkBits, r.m_checkBits);
 	EXPECT_EQ(back.m_cloudIndex, Vec(8760, MTEO::DATA_NOT_VALID));
 }
 

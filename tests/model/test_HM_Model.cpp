@@ -395,6 +395,12 @@ TEST_F(ModelTest, InitWithWeatherDataAndStandardClimates) {
 		weather.m_data[q].assign(8760, values[q]);
 	for (unsigned int h = 4380; h < 8760; ++h)
 		weather.m_data[MTEO::ClimateDataLoader::Temperature][h] = 25;
+	// sun and rain at noon: the facade's rain and radiation need data that are not zero throughout
+	for (unsigned int h = 12; h < 8760; h += 24) {
+		weather.m_data[MTEO::ClimateDataLoader::SWRadiationDirect][h] = 400;
+		weather.m_data[MTEO::ClimateDataLoader::SWRadiationDiffuse][h] = 100;
+		weather.m_data[MTEO::ClimateDataLoader::RainFluxHorizontal][h] = 0.5;
+	}
 	weather.writeClimateDataKOR(fileName("weather.c6b"));
 
 	// the wall between a WTA room and a facade facing south in the weather of the location
@@ -496,6 +502,56 @@ TEST_F(ModelTest, InitWithWeatherDataAndStandardClimates) {
 		}
 	}
 	EXPECT_EQ(moved, 3u);
+}
+
+
+// An engineering facade with the standard rain model takes its rain from the location climate,
+// as a new project does: weather data without rain (zero throughout) end the set-up.
+TEST_F(ModelTest, FacadeRainWithoutRainDataEndsTheSetUp) {
+	MTEO::ClimateDataLoader weather;
+	weather.m_longitude = 13.7;
+	weather.m_latitude = 51.1;
+	weather.m_timeZone = 1;
+	const double values[MTEO::ClimateDataLoader::NUM_ClimateQuantity] = { 10, 80, 0, 0, 180, 2, 300, 101325, 0 };
+	for (unsigned int q = 0; q < MTEO::ClimateDataLoader::NUM_ClimateQuantity; ++q)
+		weather.m_data[q].assign(8760, values[q]);
+	weather.writeClimateDataKOR(fileName("weather.c6b"));
+	writeFile("wall.h6p", test::projectText("BEHeatMoisture",
+		"\t\t\t<ClimateDataFilePath>${Project Directory}/weather.c6b</ClimateDataFilePath>\n",
+		"\t<Materials>\n"
+		"\t\t<MaterialReference name=\"Brick\">${Project Directory}/Brick_1.m6</MaterialReference>\n"
+		"\t</Materials>\n"
+		"\t<Discretization>\n"
+		"\t\t<XSteps unit=\"m\">0.1</XSteps>\n"
+		"\t</Discretization>\n"
+		"\t<Conditions>\n"
+		"\t\t<Interfaces>\n"
+		"\t\t\t<Interface name=\"Facade\" type=\"EngineeringOutdoor\">\n"
+		"\t\t\t\t<KOR:Flag name=\"UseHeatCond\">true</KOR:Flag>\n"
+		"\t\t\t\t<KOR:Flag name=\"UseStandardRain\">true</KOR:Flag>\n"
+		"\t\t\t\t<ClimateTypeOutdoor>OutdoorUserData</ClimateTypeOutdoor>\n"
+		"\t\t\t</Interface>\n"
+		"\t\t</Interfaces>\n"
+		"\t</Conditions>\n"
+		"\t<Assignments>\n"
+		"\t\t<Assignment type=\"Material\" location=\"Element\">\n"
+		"\t\t\t<Reference>Brick</Reference>\n"
+		"\t\t\t<Range>0 0 0 0</Range>\n"
+		"\t\t</Assignment>\n"
+		"\t\t<Assignment type=\"Interface\" location=\"Left\">\n"
+		"\t\t\t<Reference>Facade</Reference>\n"
+		"\t\t\t<Range>0 0 0 0</Range>\n"
+		"\t\t</Assignment>\n"
+		"\t</Assignments>\n"));
+	parse();
+	Model model;
+	model.setupDirectories(m_args, m_args.m_executablePath, m_args.m_projectFile);
+	test::MessageCapture quiet;
+	EXPECT_EQ(test::stackTexts([&] { model.init(m_args); }), std::vector<std::string>({
+		"Driving rain in interface 'Facade' set but no valid climate data for rain exist.",
+		"Climate data container '${Project Directory}/weather.c6b' holds no usable rain data: no values, every value "
+		"missing or every value zero.",
+		"Error during model setup."}));
 }
 
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <list>
 #include <string>
 #include <vector>
 
@@ -96,10 +97,27 @@ struct ClimateProject {
 		return nullptr;
 	}
 
-	/*! A binary climate file of one regular year at 13.7 E, 51.1 N: 5 C for the first 4380 hours,
-		25 C for the rest; all other series constant.
+	/*! An engineering interface with the standard climate selected, turned into a detailed
+		interface with its climate conditions.
 	*/
-	KOR::Path writeAnnualContainer() {
+	void addStandardClimate(const std::string & name, Interface::type_t type, Interface::climateTypeIndoor_t indoor,
+							Interface::climateTypeGround_t ground)
+	{
+		Interface engineering;
+		engineering.m_name = name;
+		engineering.m_type = type;
+		engineering.m_climateTypeIndoor = indoor;
+		engineering.m_climateTypeGround = ground;
+		engineering.setInterfaceModel();
+		Interface detailed;
+		engineering.convertToDetailed(detailed, conditions().m_bcList, conditions().m_ccList);
+		conditions().m_interfaceList.push_back(std::move(detailed));
+	}
+
+	/*! A binary climate file of one regular year at 13.7 E, 51.1 N: 5 C for the first 4380 hours,
+		25 C for the rest; all other series constant. 'change' may alter the record first.
+	*/
+	KOR::Path writeAnnualContainer(const std::function<void(MTEO::ClimateDataLoader &)> & change = nullptr) {
 		MTEO::ClimateDataLoader r;
 		r.m_longitude = 13.7;
 		r.m_latitude = 51.1;
@@ -111,6 +129,8 @@ struct ClimateProject {
 			r.m_data[q].assign(8760, values[q]);
 		for (unsigned int h = 0; h < 8760; ++h)
 			r.m_data[MTEO::ClimateDataLoader::Temperature][h] = h < 4380 ? 5 : 25;
+		if (change)
+			change(r);
 		const KOR::Path path = KOR::Path(m_projectDir) / "year.c6b";
 		r.writeClimateDataKOR(path);
 		return path;
@@ -514,6 +534,72 @@ TEST_F(ClimateTest, StandardClimateOfOneRegularYear) {
 	for (const std::string & name : entries())
 		saved = saved || name.find(".ccd") != std::string::npos;
 	EXPECT_TRUE(saved);
+}
+
+
+// A standard climate computed from the outdoor temperature, or from temperature and humidity,
+// of the location climate is refused before anything is computed when the climate data hold
+// no valid values of a quantity it reads; a quantity it does not read may miss.
+TEST_F(ClimateTest, StandardClimateWithoutValidData) {
+	typedef MTEO::ClimateDataLoader L;
+	const auto missingHour = [](L::ClimateQuantity q) {
+		return [q](L & r) { r.m_data[q][100] = MTEO::DATA_NOT_VALID; };
+	};
+	struct Case {
+		const char *									what;
+		std::function<void(ClimateProject &)>			addInterface;
+		std::function<void(L &)>						change;
+		std::string										message;	// empty: no error
+		std::string										reason;
+	};
+	const std::string lacksHour101 = " value of hour 101 of the year (05.01., 04:00 to 05:00), the first missing one.";
+	const std::vector<Case> cases = {
+		{ "WTA 2014, temperature", [](ClimateProject & p) { p.addWTAIndoor(); }, missingHour(L::Temperature),
+		  "Indoor climate in interface 'Inside' set but no valid climate data for temperature exist.",
+		  "lacks the temperature" + lacksHour101 },
+		{ "WTA 2014, humidity", [](ClimateProject & p) { p.addWTAIndoor(); }, missingHour(L::RelativeHumidity), "", "" },
+		{ "WTA 2025, humidity", [](ClimateProject & p) {
+			  p.addStandardClimate("Room", Interface::IT_ENGINEERING_INDOOR, Interface::CTI_WTA2025, Interface::NUM_CTG); },
+		  missingHour(L::RelativeHumidity),
+		  "Indoor climate in interface 'Room' set but no valid climate data for relative humidity exist.",
+		  "lacks the relative humidity" + lacksHour101 },
+		{ "ASHRAE 160 intermediate, no humidity", [](ClimateProject & p) {
+			  p.addStandardClimate("Room", Interface::IT_ENGINEERING_INDOOR, Interface::CTI_ASHRAE160_INTERMEDIATE,
+									Interface::NUM_CTG); },
+		  [](L & r) { r.m_data[L::RelativeHumidity].assign(8760, MTEO::DATA_NOT_VALID); },
+		  "Indoor climate in interface 'Room' set but no valid climate data for relative humidity exist.",
+		  "holds no usable relative humidity data: no values, every value missing or every value zero." },
+		{ "WTA 2025 ground, temperature", [](ClimateProject & p) {
+			  p.addStandardClimate("Floor", Interface::IT_GROUND_CONTACT, Interface::NUM_CTI, Interface::CTG_WTA_6_2_2025); },
+		  [](L & r) { r.m_data[L::Temperature][7] = 120; },
+		  "Ground climate in interface 'Floor' set but no valid climate data for temperature exist.",
+		  "holds the temperature value 120 C of hour 8 of the year (01.01., 07:00 to 08:00), outside the plausible "
+		  "range of -100 to 100 C; the first such value." },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.what);
+		test::TempDir dir;
+		ClimateProject p(dir.path());
+		p.init().m_climateDataFilePath = p.writeAnnualContainer(c.change);
+		c.addInterface(p);
+		test::IndentCapture capture;
+		const std::list<KOR::Exception::MsgInfo> stack = test::stackOf([&]() { p.m_model.setupClimateData(); });
+		bool generated = false;
+		for (const std::string & name : dir.entries())
+			generated = generated || name.find(".ccd") != std::string::npos;
+		if (c.message.empty()) {
+			EXPECT_EQ(stack.size(), 0u);
+			EXPECT_TRUE(generated);
+			continue;
+		}
+		ASSERT_EQ(stack.size(), 2u);
+		EXPECT_EQ(stack.front().m_what, c.message);
+		EXPECT_EQ(stack.back().m_what, "Climate data container '" + dir.path() + "/year.c6b' " + c.reason);
+		EXPECT_EQ(stack.front().m_where, CLIMATE_ID);
+		EXPECT_EQ(stack.back().m_where, CLIMATE_ID);
+		// refused before the standard climate was computed and saved
+		EXPECT_FALSE(generated);
+	}
 }
 
 

@@ -359,21 +359,28 @@ TEST(ClimateModelData, LocationFedModelsPrepareMTEOConditions) {
 									intermediate.m_airChangeRate, intermediate.m_humiditySetpoint }),
 			  (std::vector<double>{ 8e-5, 250, 0.2, 0.5 }));
 
+	// the location quantities each model computes its climate from (the humidity only where
+	// the outdoor vapour content enters)
+	typedef std::set<ClimateCond::condition_t> Quantities;
+	const Quantities temperature = { ClimateCond::CC_TEMPERATURE };
+	const Quantities both = { ClimateCond::CC_TEMPERATURE, ClimateCond::CC_RELATIVE_HUMIDITY };
 	struct Case {
 		std::shared_ptr<HYGRION::ClimateModelDataBase>	model;
 		std::string										suffix;
+		Quantities										location;
 	};
 	const Case cases[] = {
-		{ std::make_shared<HYGRION::ClimateModelDataWTA2014Indoor>(wta2014), ":IndoorTemperatureWTA" },
-		{ std::make_shared<HYGRION::ClimateModelDataWTA2025Indoor>(wta2025), ":IndoorTemperatureWTA2025" },
-		{ std::make_shared<HYGRION::ClimateModelDataWTA2025Ground>(wtaGround), "_GroundTemperatureWTA2025" },
+		{ std::make_shared<HYGRION::ClimateModelDataWTA2014Indoor>(wta2014), ":IndoorTemperatureWTA", temperature },
+		{ std::make_shared<HYGRION::ClimateModelDataWTA2025Indoor>(wta2025), ":IndoorTemperatureWTA2025", both },
+		{ std::make_shared<HYGRION::ClimateModelDataWTA2025Ground>(wtaGround), "_GroundTemperatureWTA2025", temperature },
 		{ std::make_shared<HYGRION::ClimateModelDataASHRAE160SimplifiedIndoor>(simplified),
-		  ":IndoorTemperatureASHRAE160Simplified" },
+		  ":IndoorTemperatureASHRAE160Simplified", temperature },
 		{ std::make_shared<HYGRION::ClimateModelDataASHRAE160IntermediateIndoor>(intermediate),
-		  ":IndoorTemperatureASHRAE160Intermediate" },
+		  ":IndoorTemperatureASHRAE160Intermediate", both },
 	};
 	for (const Case & c : cases) {
 		EXPECT_FALSE(c.model->isComplete());
+		EXPECT_EQ(c.model->locationClimates(), c.location) << c.suffix;
 		EXPECT_EQ(c.model->possibleClimates(), (std::set<ClimateCond::condition_t>{ ClimateCond::CC_TEMPERATURE,
 																				  ClimateCond::CC_RELATIVE_HUMIDITY }));
 		EXPECT_TRUE(c.model->prepareClimateCond());
@@ -397,6 +404,7 @@ TEST(ClimateModelData, LocationFedModelsPrepareMTEOConditions) {
 	EXPECT_EQ(location.possibleClimates().count(ClimateCond::CC_LW_RADIATION_SKY_EMISSION), 1u);
 	EXPECT_EQ(location.possibleClimates().count(ClimateCond::CC_GAS_PRESSURE), 0u);
 	EXPECT_TRUE(location.isComplete());
+	EXPECT_TRUE(location.locationClimates().empty());
 }
 
 
