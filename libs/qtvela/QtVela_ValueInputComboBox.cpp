@@ -114,7 +114,7 @@ void ValueInputComboBox::setEnabled(bool enabled) {
 
 
 bool ValueInputComboBox::eventFilter(QObject * watched, QEvent * event) {
-	// the combo box filters its list as well: Return there picks a preset
+	// key presses of the combo box itself; anything else QComboBox watches is its own business
 	if (watched == this && event->type() == QEvent::KeyPress) {
 		const int key = static_cast<QKeyEvent *>(event)->key();
 		if (key == Qt::Key_Return || key == Qt::Key_Enter)
