@@ -99,7 +99,22 @@ bool FilterComboBox::eventFilter(QObject * watched, QEvent * event) {
 
 
 void FilterComboBox::onEditTextChanged(const QString & text) {
+	if (m_filtering)
+		return;
+	// the text of the current entry: picked from the list or selected by the program
+	const bool entryText = currentIndex() >= 0 && itemText(currentIndex()) == text;
+	m_filtering = true;
+	const int cursor = lineEdit()->cursorPosition();
 	m_proxyModel->setFilter(text);
+	// When the current entry is filtered out, QComboBox shows the text of another one: the typed
+	// text stays (this change is not filtered again).
+	if (lineEdit()->text() != text) {
+		lineEdit()->setText(text);
+		lineEdit()->setCursorPosition(cursor);
+	}
+	m_filtering = false;
+	if (entryText)
+		return;
 	showPopup();
 	// typing goes on in the edit field while the list is open
 	lineEdit()->setFocus(Qt::OtherFocusReason);

@@ -34,10 +34,12 @@ private:
 };
 
 
-/*! An editable combo box whose drop-down list shows only the entries that contain the typed
+/*! An editable combo box whose drop-down list shows only the entries that contain the edit
 	text (ignoring case). Typing opens the list and keeps the keyboard in the edit field while
 	the list is open; the keyboard is given back when the list closes, when the box loses the
-	focus, is hidden or is destroyed.
+	focus, is hidden or is destroyed. The typed text stays when the current entry is filtered
+	out. An entry picked from the list, or selected by the program, filters the list to the
+	entries containing its text but opens no list.
 
 	Fill it with addItem() and addItems() of this class (they hide QComboBox's): filling
 	neither filters nor opens the list. GUI thread only.
@@ -75,6 +77,8 @@ private:
 	FilterComboBoxProxyModel *	m_proxyModel;
 	/*! All entries (one column); child of the combo box. */
 	QStandardItemModel *		m_sourceModel;
+	/*! Set while the entries are filtered for a typed text. */
+	bool						m_filtering = false;
 };
 
 } // namespace QtVela
