@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
@@ -42,8 +43,12 @@ FilterComboBox::FilterComboBox(QWidget * parent) :
 	setModel(m_proxyModel);
 	setEditable(true);
 	setCompleter(nullptr);
+	// the entries are the owner's: Return does not add the typed text to them
+	setInsertPolicy(QComboBox::NoInsert);
+	connect(lineEdit(), &QLineEdit::textEdited, this, &FilterComboBox::onTextEdited);
 	// the window of the list, created by view()
 	view()->window()->installEventFilter(this);
+	lineEdit()->installEventFilter(this);
 }
 
 
@@ -94,15 +99,23 @@ void FilterComboBox::hideEvent(QHideEvent * event) {
 bool FilterComboBox::eventFilter(QObject * watched, QEvent * event) {
 	if (watched == view()->window() && event->type() == QEvent::Hide)
 		releaseKeyboardGrab();
+	// the edit field holds the keyboard while the list is open: Escape and Return close it there
+	if (watched == lineEdit() && event->type() == QEvent::KeyPress && view()->isVisible()) {
+		const int key = static_cast<QKeyEvent *>(event)->key();
+		if (key == Qt::Key_Escape) {
+			hidePopup();
+			return true;
+		}
+		if (key == Qt::Key_Return || key == Qt::Key_Enter)
+			hidePopup();
+	}
 	return QComboBox::eventFilter(watched, event);
 }
 
 
 void FilterComboBox::onEditTextChanged(const QString & text) {
-	if (m_filtering)
+	if (m_filtering || text == m_proxyModel->filter())
 		return;
-	// the text of the current entry: picked from the list or selected by the program
-	const bool entryText = currentIndex() >= 0 && itemText(currentIndex()) == text;
 	m_filtering = true;
 	const int cursor = lineEdit()->cursorPosition();
 	m_proxyModel->setFilter(text);
@@ -113,12 +126,16 @@ void FilterComboBox::onEditTextChanged(const QString & text) {
 		lineEdit()->setCursorPosition(cursor);
 	}
 	m_filtering = false;
-	if (entryText)
-		return;
+}
+
+
+void FilterComboBox::onTextEdited(const QString & text) {
+	onEditTextChanged(text);
 	showPopup();
-	// typing goes on in the edit field while the list is open
+	// typing goes on in the edit field while the list is open (it does not open without entries)
 	lineEdit()->setFocus(Qt::OtherFocusReason);
-	lineEdit()->grabKeyboard();
+	if (view()->isVisible())
+		lineEdit()->grabKeyboard();
 }
 
 

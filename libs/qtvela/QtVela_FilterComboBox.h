@@ -37,12 +37,13 @@ private:
 /*! An editable combo box whose drop-down list shows only the entries that contain the edit
 	text (ignoring case). Typing opens the list and keeps the keyboard in the edit field while
 	the list is open; the keyboard is given back when the list closes, when the box loses the
-	focus, is hidden or is destroyed. The typed text stays when the current entry is filtered
-	out. An entry picked from the list, or selected by the program, filters the list to the
-	entries containing its text but opens no list.
+	focus, is hidden or is destroyed; Escape and Return in the edit field close the list. The
+	typed text stays when the current entry is filtered out. A text set otherwise (an entry
+	picked from the list, or a text set by the program) filters the list as well but opens no
+	list. Typed texts are not added to the entries.
 
 	Fill it with addItem() and addItems() of this class (they hide QComboBox's): filling
-	neither filters nor opens the list. GUI thread only.
+	neither filters nor opens the list. Keep its own line edit. GUI thread only.
 */
 class QTVELA_EXPORT FilterComboBox : public QComboBox {
 	Q_OBJECT
@@ -63,11 +64,16 @@ public:
 protected:
 	void focusOutEvent(QFocusEvent * event) override;
 	void hideEvent(QHideEvent * event) override;
-	/*! Notes when the list's window closes (also by a click outside it). */
+	/*! Notes when the list's window closes (also by a click outside it), and Escape and Return
+		in the edit field while the list is open.
+	*/
 	bool eventFilter(QObject * watched, QEvent * event) override;
 
 private slots:
+	/*! Filters the entries for the edit text (every change of it). */
 	void onEditTextChanged(const QString & text);
+	/*! Filters, opens the list and holds the keyboard (changes typed by the user). */
+	void onTextEdited(const QString & text);
 
 private:
 	/*! Ends the keyboard grab of the edit field, when it holds one. */

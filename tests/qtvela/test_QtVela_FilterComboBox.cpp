@@ -1,4 +1,5 @@
 #include <QAbstractItemView>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPointer>
 #include <QStandardItemModel>
@@ -20,7 +21,7 @@ QStringList shownEntries(const QComboBox & box) {
 	return texts;
 }
 
-/*! A window with a filter box (Brick, Light brick, Concrete) and another line edit. */
+/*! A dialog with a filter box (Brick, Light brick, Concrete) and another line edit. */
 struct FilterWindow {
 	FilterWindow() {
 		QVBoxLayout * layout = new QVBoxLayout(&window);
@@ -32,7 +33,7 @@ struct FilterWindow {
 		window.show();
 		window.activateWindow();
 	}
-	QWidget						window;
+	QDialog						window;
 	QtVela::FilterComboBox *	box;
 	QLineEdit *					other;
 };
@@ -108,11 +109,13 @@ TEST(QtVelaFilterComboBox, PickedEntries) {
 	EXPECT_FALSE(w.box->view()->isVisible());
 	EXPECT_EQ(QWidget::keyboardGrabber(), nullptr);
 
-	// selected by the program: no list either
+	// texts set by the program filter, but open no list
 	w.box->lineEdit()->clear();
-	w.box->hidePopup();
+	EXPECT_EQ(shownEntries(*w.box), QStringList({"Brick", "Light brick", "Concrete"}));
 	w.box->setCurrentIndex(2);
 	EXPECT_EQ(w.box->currentText(), "Concrete");
+	w.box->setEditText("bri");
+	EXPECT_EQ(shownEntries(*w.box), QStringList({"Brick", "Light brick"}));
 	EXPECT_FALSE(w.box->view()->isVisible());
 	EXPECT_EQ(QWidget::keyboardGrabber(), nullptr);
 }
@@ -154,4 +157,42 @@ TEST(QtVelaFilterComboBox, KeyboardGivenBack) {
 			EXPECT_EQ(filterEdit->text(), "bri");
 		}
 	}
+}
+
+
+TEST(QtVelaFilterComboBox, KeysWhileTheListIsOpen) {
+	const struct {
+		Qt::Key			key;
+		const char *	text;	// afterwards
+	} cases[] = {{Qt::Key_Escape, "bri"}, {Qt::Key_Return, "bri"}, {Qt::Key_Enter, "bri"}};
+	for (const auto & c : cases) {
+		FilterWindow w;
+		ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.window));
+		w.box->setFocus();
+		w.box->lineEdit()->clear();
+		for (char key : {'b', 'r', 'i'})
+			QTest::keyClick(w.window.windowHandle(), key);
+		ASSERT_EQ(w.box->currentText(), "bri");
+		ASSERT_TRUE(w.box->view()->isVisible());
+		ASSERT_EQ(QWidget::keyboardGrabber(), w.box->lineEdit());
+		// the key reaches the held edit field and closes the list there
+		QTest::keyClick(w.window.windowHandle(), c.key);
+		EXPECT_FALSE(w.box->view()->isVisible()) << c.key;
+		EXPECT_EQ(QWidget::keyboardGrabber(), nullptr) << c.key;
+		EXPECT_EQ(w.box->currentText(), c.text) << c.key;
+		// Escape closed the list only, not the dialog
+		EXPECT_TRUE(w.window.isVisible()) << c.key;
+		// the typed text was not added to the entries
+		w.box->lineEdit()->clear();
+		EXPECT_EQ(shownEntries(*w.box), QStringList({"Brick", "Light brick", "Concrete"})) << c.key;
+	}
+
+	// a text that no entry contains opens no list and holds no keyboard
+	FilterWindow w;
+	ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.window));
+	w.box->lineEdit()->clear();
+	QTest::keyClicks(w.box, "xyz");
+	EXPECT_EQ(w.box->count(), 0);
+	EXPECT_FALSE(w.box->view()->isVisible());
+	EXPECT_EQ(QWidget::keyboardGrabber(), nullptr);
 }
