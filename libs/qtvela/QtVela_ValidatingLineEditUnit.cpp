@@ -69,6 +69,11 @@ void ValidatingLineEditUnit::setValidator(ValidatorBase * validator) {
 }
 
 
+ValidatorBase * ValidatingLineEditUnit::validator() const {
+	return m_ui->lineEdit->validator();
+}
+
+
 void ValidatingLineEditUnit::setReadOnly(bool readOnly) {
 	m_ui->lineEdit->setReadOnly(readOnly);
 }

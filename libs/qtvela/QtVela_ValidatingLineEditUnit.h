@@ -45,6 +45,7 @@ public:
 	bool isValid() const;
 	bool isValidNumber(double & number) const;
 	void setValidator(ValidatorBase * validator);
+	ValidatorBase * validator() const;
 	void setReadOnly(bool readOnly);
 	void setEmptyAllowed(bool allowed, const QString & placeholderText);
 	void setValue(double value);

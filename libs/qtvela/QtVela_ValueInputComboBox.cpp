@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QSignalBlocker>
+#include <QTimer>
 
 #include <KOR_Exception.h>
 #include <KOR_Parameter.h>
@@ -117,8 +118,12 @@ bool ValueInputComboBox::eventFilter(QObject * watched, QEvent * event) {
 	// key presses of the combo box itself; anything else QComboBox watches is its own business
 	if (watched == this && event->type() == QEvent::KeyPress) {
 		const int key = static_cast<QKeyEvent *>(event)->key();
-		if (key == Qt::Key_Return || key == Qt::Key_Enter)
+		if (key == Qt::Key_Return || key == Qt::Key_Enter) {
 			m_enterPressed = true;
+			// The activation that Return causes comes while the key is handled; a Return that
+			// causes none must not swallow the next pick from the list.
+			QTimer::singleShot(0, this, [this]() { m_enterPressed = false; });
+		}
 	}
 	return QComboBox::eventFilter(watched, event);
 }
@@ -150,8 +155,13 @@ void ValueInputComboBox::onActivated(int index) {
 		m_enterPressed = false;
 		return;
 	}
-	if (index >= 0 && index < count())
-		setEditText(presetText(itemData(index).toDouble()));
+	if (index < 0 || index >= count())
+		return;
+	// an entry without a number (a typed text QComboBox added to the list) keeps its text
+	bool isNumber;
+	const double preset = itemData(index).toDouble(&isNumber);
+	if (isNumber)
+		setEditText(presetText(preset));
 }
 
 

@@ -17,7 +17,8 @@ namespace QtVela {
 /*! An editable combo box for one number: its list offers preset values, and any typed number
 	is accepted as well. Owners fill the list with QComboBox's item functions, each item with a
 	display text and its number as user data (Qt::UserRole); picking an item writes that number
-	into the edit field. Typing is validated as in QtVela::ValidatingLineEdit (colours and tool
+	into the edit field (an item without a number, such as a typed number QComboBox added to the
+	list, keeps its text). Return keeps the typed text. Typing is validated as in QtVela::ValidatingLineEdit (colours and tool
 	tip); check() reports a bad entry in a message box.
 
 	Numbers are shown in the application's default locale with six significant digits (the
@@ -86,7 +87,7 @@ private:
 	/*! Shows critical box "Input error" with the text, then takes the focus. */
 	void reportInputError(const QString & text);
 
-	/*! Return or Enter was pressed; the next activation is ignored once. */
+	/*! Return or Enter is being handled: the activation it causes is ignored. */
 	bool m_enterPressed = false;
 };
 

@@ -76,6 +76,21 @@ TEST(QtVelaValueInputComboBox, ReturnKeepsTheTypedNumber) {
 	// a preset picked afterwards writes its number again
 	emit p.box.activated(0);
 	EXPECT_EQ(p.box.currentText(), "90");
+	// the typed number in the list (no item data) keeps its text when picked
+	const int typed = p.box.findText("42");
+	ASSERT_GE(typed, 0);
+	p.box.setCurrentIndex(typed);		// as QComboBox does for a pick, before it signals
+	emit p.box.activated(typed);
+	EXPECT_EQ(p.box.currentText(), "42");
+
+	// Return on an empty field activates nothing: the next pick still counts
+	p.box.lineEdit()->clear();
+	activated.clear();
+	QTest::keyClick(&p.box, Qt::Key_Return);
+	ASSERT_EQ(activated.count(), 0);
+	QTest::qWait(50);
+	emit p.box.activated(1);
+	EXPECT_EQ(p.box.currentText(), "20");
 }
 
 
