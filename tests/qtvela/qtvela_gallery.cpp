@@ -10,9 +10,12 @@
 #include <QtVela_Settings.h>
 #include <QtVela_Style.h>
 
+int showInputWidgets(QApplication & app);
+
 /*! Shows one window of the widget library for a person to look at (not run by the tests):
 		qtvela_gallery question [lang]   the suppressible question box
 		qtvela_gallery message [lang]    the suppressible information box
+		qtvela_gallery inputs [lang]     the input widgets (qtvela_gallery_inputs.cpp)
 	With a language id ("de"), its translation is installed first (from ../resources/translations
 	next to the program). The program uses a settings store of its own in a temporary folder.
 */
@@ -23,6 +26,8 @@ int main(int argc, char ** argv) {
 	QApplication app(argc, argv);
 	const QStringList args = app.arguments();
 	const QString what = args.value(1);
+	if (what == "inputs")
+		return showInputWidgets(app);
 	if (what != "question" && what != "message") {
 		std::fprintf(stderr, "Usage: qtvela_gallery question|message [language id]\n");
 		return 1;

@@ -1,0 +1,201 @@
+#include "QtVela_ValidatingLineEdit.h"
+
+#include <algorithm>
+
+#include <QEvent>
+#include <QPointer>
+#include <QSignalBlocker>
+#include <QTimer>
+
+#include <KOR_Exception.h>
+#include <KOR_Parameter.h>
+#include <KOR_Unit.h>
+
+#include "QtVela_Locale.h"
+#include "QtVela_Style.h"
+
+namespace QtVela {
+
+ValidatingLineEdit::ValidatingLineEdit(QWidget * parent) :
+	QLineEdit(parent),
+	m_delayedUpdateTimer(new QTimer(this))
+{
+	setPalette(paletteWithBase(QPalette(), Style::EditFieldBackground));
+	setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+	m_delayedUpdateTimer->setSingleShot(true);
+	connect(this, &QLineEdit::textChanged, this, &ValidatingLineEdit::onTextChanged);
+	connect(this, &QLineEdit::textEdited, this, &ValidatingLineEdit::onTextEdited);
+	connect(this, &QLineEdit::editingFinished, this, &ValidatingLineEdit::onEditingFinished);
+	connect(m_delayedUpdateTimer, &QTimer::timeout, this, &ValidatingLineEdit::onDelayedUpdateTimeout);
+}
+
+
+void ValidatingLineEdit::setValidator(ValidatorBase * validator) {
+	ValidatingInputBase::setValidator(validator);
+}
+
+
+void ValidatingLineEdit::setDelayedUpdateEnabled(bool enabled) {
+	m_delayedUpdate = enabled;
+	if (!enabled)
+		m_delayedUpdateTimer->stop();
+}
+
+
+void ValidatingLineEdit::setDelayedUpdateInterval(int milliseconds) {
+	m_delayedUpdateInterval = std::max(0, milliseconds);
+}
+
+
+bool ValidatingLineEdit::isValidNumber(double & number) const {
+	return parseNumber(text(), number);
+}
+
+
+bool ValidatingLineEdit::isValid() const {
+	return isValidText(text());
+}
+
+
+void ValidatingLineEdit::setEnabled(bool enabled) {
+	QLineEdit::setEnabled(enabled);
+	updateAppearance();
+	update();
+}
+
+
+void ValidatingLineEdit::setReadOnly(bool readOnly) {
+	QLineEdit::setReadOnly(readOnly);
+	updateAppearance();
+}
+
+
+void ValidatingLineEdit::setEmptyAllowed(bool allowed, const QString & placeholderText) {
+	m_emptyAllowed = allowed;
+	setPlaceholderText(placeholderText);
+	updateAppearance();
+}
+
+
+void ValidatingLineEdit::setText(const QString & text) {
+	{
+		const QSignalBlocker blocker(this);
+		QLineEdit::setText(text.trimmed());
+	}
+	updateAppearance();
+}
+
+
+void ValidatingLineEdit::setValue(double value) {
+	QString text;
+	if (m_formatter != nullptr)
+		text = m_formatter->toString(value);
+	else if (m_format == 'a')
+		text = Locale().toString(value, 'g', 15);
+	else
+		text = Locale().toString(value, m_format, m_precision);
+	setText(text);
+	if (isReadOnly() || !isEnabled())
+		m_value = value;
+}
+
+
+void ValidatingLineEdit::setFromParameter(const KOR::Parameter & parameter, const KOR::Unit & targetUnit) {
+	if (parameter.name.empty()) {
+		setText(QString());
+		return;
+	}
+	if (parameter.IO_unit.base_id() != targetUnit.base_id())
+		throwUnitMismatch(parameter.IO_unit, targetUnit);
+	setValue(parameter.get_value(targetUnit));
+}
+
+
+void ValidatingLineEdit::setFromParameterOrClear(const KOR::Parameter & parameter, const KOR::Unit & targetUnit) {
+	try {
+		setFromParameter(parameter, targetUnit);
+	}
+	catch (KOR::Exception &) {
+		setText(QString());
+	}
+}
+
+
+void ValidatingLineEdit::setFromParameterOrDefault(const KOR::Parameter & parameter,
+												   const KOR::Parameter & defaultParameter)
+{
+	const KOR::Parameter & shown = parameter.name.empty() ? defaultParameter : parameter;
+	setValue(shown.get_value(defaultParameter.IO_unit));
+}
+
+
+void ValidatingLineEdit::changeEvent(QEvent * event) {
+	QLineEdit::changeEvent(event);
+	if (event->type() == QEvent::EnabledChange)
+		updateAppearance();
+}
+
+
+void ValidatingLineEdit::onEditingFinished() {
+	if (m_editingFinishedLock)
+		return;
+	m_editingFinishedLock = true;
+	// a receiver may delete this edit
+	const QPointer<ValidatingLineEdit> self(this);
+	if (m_delayedUpdate && m_delayedUpdateTimer->isActive()) {
+		m_delayedUpdateTimer->stop();
+		if (isValid())
+			emit delayedEditingFinishedSuccessfully();
+		if (self == nullptr)
+			return;
+	}
+	if (isValid())
+		emit editingFinishedSuccessfully();
+	if (self == nullptr)
+		return;
+	// Return followed at once by the focus change reports the edit only once
+	QTimer::singleShot(100, Qt::PreciseTimer, this, [this]() { m_editingFinishedLock = false; });
+}
+
+
+void ValidatingLineEdit::onTextChanged(const QString &) {
+	updateAppearance();
+}
+
+
+void ValidatingLineEdit::onTextEdited(const QString &) {
+	if (m_delayedUpdate)
+		m_delayedUpdateTimer->start(m_delayedUpdateInterval);
+}
+
+
+void ValidatingLineEdit::onDelayedUpdateTimeout() {
+	if (m_delayedUpdate && isValid())
+		emit delayedEditingFinishedSuccessfully();
+}
+
+
+void ValidatingLineEdit::updateAppearance() {
+	QPalette pal = palette();
+	pal.setColor(QPalette::Base, QPalette().color(QPalette::Base));
+	setPalette(pal);
+	if (!isEnabled()) {
+		setToolTip(QString());
+		setPalette(QPalette());
+		return;
+	}
+	if (isReadOnly()) {
+		setPalette(paletteWithBase(palette(), Style::ReadOnlyEditFieldBackground));
+		setToolTip(QString());
+		return;
+	}
+	if (isValid()) {
+		setPalette(paletteWithBase(palette(), Style::EditFieldBackground));
+		setToolTip(QString());
+		return;
+	}
+	setPalette(paletteWithBase(palette(), Style::ErrorEditFieldBackground));
+	setToolTip(invalidEntryMessage());
+}
+
+} // namespace QtVela
