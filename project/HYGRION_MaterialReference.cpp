@@ -61,7 +61,7 @@ void MaterialReference::readXML(const TiXmlElement * element) {
 		}
 	}
 
-	m_filename = std::string(KOR::GetText(element));
+	m_filename = KOR::GetValueText(element);
 }
 
 
