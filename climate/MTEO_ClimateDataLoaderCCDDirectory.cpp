@@ -210,7 +210,9 @@ void ClimateDataLoader::readDescriptionCCD(const KOR::Path & path) {
 			throw KOR::Exception(KOR::FormatString("Expected attribute 'langid' in 'Description' tag in description "
 				"XML file %1.").arg(path), FUNC_ID);
 		std::vector<std::string> parts;
-		KOR::explode(KOR::GetText(description), parts, ',', true);
+		KOR::explode(KOR::GetValueText(description), parts, ',', true);
+		for (std::string & part : parts)
+			part = KOR::trimValueText(part);
 		if (parts.size() < 2 || parts[0].empty() || parts[1].empty())
 			throw KOR::Exception(KOR::FormatString("Expected city and country inside 'Description' tag in "
 				"description XML file %1.").arg(path), FUNC_ID);

@@ -159,7 +159,7 @@ void MaterialIdentification::write(std::ostream & out, unsigned int indent, bool
 				return;
 			const char * const keyword = KeywordList::Keyword(IDENT_KEYWORDS, id);
 			// the rest of the value would stand on a line of its own, which no reader accepts
-			if (value.find('\n') != std::string::npos)
+			if (value.find_first_of("\r\n") != std::string::npos)
 				throw std::runtime_error(KOR::FormatString("The value of keyword '%1' holds a line break and cannot be "
 														   "written.").arg(keyword).str());
 			write_keyword(out, ind, KEYWORD_WIDTH, keyword) << value << '\n';
@@ -410,8 +410,8 @@ void MaterialIdentification::readLinePreV6(const std::string & line) {
 		m_samplingDate = value;
 	}
 	else if (contains("SAMPLINGMETHOD")) {
-		KOR::KOR_Message("An unsigned int must be selected for sampling method! Please check the Hygrion 6 material file "
-						 "format!", KOR::MSG_WARNING, READ_LINE_FUNC_ID, 2);
+		KOR::KOR_Message("An unsigned int must be selected for sampling method! Please check Hygrion 6 material file "
+						 "specification!", KOR::MSG_WARNING, READ_LINE_FUNC_ID, 2);
 	}
 	else if (contains("SOURCE")) {
 		m_laboratory.setEncodedString(value);

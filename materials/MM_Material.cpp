@@ -28,6 +28,27 @@ std::atomic<bool> Material::m_useStrictConsistencyChecking(false);
 
 namespace {
 
+/*! The text with every line end made one line feed, paired as KOR::FileReader pairs them: a
+	carriage return or a line feed ends a line, and one of the other kind directly behind it
+	belongs to the same line end (CR LF and LF CR); two equal bytes never pair.
+*/
+std::string withLineFeeds(const std::string & text) {
+	std::string out;
+	out.reserve(text.size());
+	for (std::size_t i = 0; i < text.size(); ++i) {
+		const char c = text[i];
+		if (c != '\r' && c != '\n') {
+			out += c;
+			continue;
+		}
+		out += '\n';
+		const char other = c == '\r' ? '\n' : '\r';
+		if (i + 1 < text.size() && text[i + 1] == other)
+			++i;
+	}
+	return out;
+}
+
 const char * const SECTION_KEYWORDS = "Material::Sections";
 const char * const SECTION_KEYWORDS_PRE_V6 = "Material::SectionsPreV6";
 const char * const PARA_STORAGE_KEYWORDS = "Material::ParaStorage";
@@ -434,8 +455,13 @@ void Material::readASCII(const std::vector<std::string> & lines, bool preV6) {
 
 void Material::readASCII(std::istream & in, bool preV6) {
 	try {
+		// the lines as the file reader cuts them (read()): a carriage return ends a line here
+		// too, so that no value holds one and what is written reads again from a file
+		std::ostringstream whole;
+		whole << in.rdbuf();
+		std::istringstream text(withLineFeeds(whole.str()));
 		std::vector<std::string> sections;
-		KOR::explode_sections(in, sectionTitles(preV6), sections, ";#");
+		KOR::explode_sections(text, sectionTitles(preV6), sections, ";#");
 		if (preV6)
 			sections = currentSections(sections);
 		readSections(sections, preV6);

@@ -153,8 +153,10 @@ public:
 		Errors are chained with "Error reading material file '%1'." ("[Material::readASCII]").
 	*/
 	void readASCII(const std::vector<std::string> & lines, bool preV6);
-	/*! As above from a stream; the sections are handed on as text blocks. Without file name
-		errors are chained with "Error reading material '%1'." (the English name).
+	/*! As above from a stream; the sections are handed on as text blocks. Lines end as the
+		file reader ends them: at a line feed, a carriage return, or a pair of the two (CR LF,
+		LF CR). Without file name errors are chained with "Error reading material '%1'." (the
+		English name).
 	*/
 	void readASCII(std::istream & in, bool preV6);
 	/*! Reads a material text (without head) held in a string with the stream form of

@@ -21,6 +21,9 @@ namespace {
 const char * const BINARY_FUNC_ID = "[MeasuredData::readBinary]";
 const char * const BINARY_ERROR = "Error reading measured data from input stream!";
 
+/*! Index of "MEASURED_DATA" in the keyword category "Material::Sections". */
+const int SECTION_INDEX = 15;
+
 /*! Longest name of a specimen or experiment in the binary form. */
 const unsigned int MAX_NAME_LENGTH = 10000;
 
@@ -72,20 +75,28 @@ void readDoubles(std::istream & in, double (&values)[4]) {
 void MeasuredData::clear() {
 	m_experiments.clear();
 	m_geometry.clear();
+	m_sectionLines.clear();
 }
 
 
-void MeasuredData::read(const std::string & /*data*/) {
+void MeasuredData::read(const std::string & data) {
+	m_sectionLines = text_lines(data);
 }
 
 
-void MeasuredData::read(const std::vector<std::string> & /*lines*/) {
+void MeasuredData::read(const std::vector<std::string> & lines) {
+	m_sectionLines = lines;
 }
 
 
-void MeasuredData::write(std::ostream & /*out*/, unsigned int /*indent*/, MaterialDirection /*direction*/,
+void MeasuredData::write(std::ostream & out, unsigned int indent, MaterialDirection /*direction*/,
 						 bool /*writeEmpty*/) const
 {
+	if (m_sectionLines.empty())
+		return;
+	out << '\n' << std::string(indent, ' ') << '[' << KeywordList::Keyword("Material::Sections", SECTION_INDEX) << "]\n";
+	for (const std::string & line : m_sectionLines)
+		out << line << '\n';
 }
 
 

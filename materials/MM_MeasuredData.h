@@ -15,10 +15,11 @@ namespace MM {
 /*! Laboratory data of a material: measured data series per experiment and the dimensions of
 	the test specimens.
 
-	The text form of measured data is not implemented: the section "MEASURED_DATA" of a material
-	file is accepted and discarded, and write() writes nothing, so measured data never survive a
-	material text file. The binary form holds the whole content; readGeometry() reads specimen
-	dimensions from a keyword text.
+	The text form of measured data is not interpreted: the content lines of the section
+	"MEASURED_DATA" of a material file are kept as read (m_sectionLines) and written back
+	unchanged, so a section a user wrote survives saving. The binary form holds the experiments
+	and specimens (not the section's lines); readGeometry() reads specimen dimensions from a
+	keyword text.
 
 	\code
 	MM::MeasuredData data;
@@ -48,14 +49,22 @@ public:
 		double	m_height[4] = { 0, 0, 0, 0 };
 	};
 
-	/*! Empties both maps. */
+	/*! Empties both maps and the section's lines. */
 	void clear();
 
-	/*! Accepts the content of the "MEASURED_DATA" section and keeps nothing of it. */
+	/*! Keeps the content of the "MEASURED_DATA" section, one line per line feed (a final line
+		feed gives no extra line), replacing the lines kept before.
+	*/
 	void read(const std::string & data);
-	/*! As above for the lines of the section. */
+	/*! Keeps the content lines of the section as the section splitter hands them over (blank
+		and comment lines already dropped, indentation kept), replacing the lines kept before.
+	*/
 	void read(const std::vector<std::string> & lines);
-	/*! Writes nothing: measured data have no text form. */
+	/*! Writes the kept lines as the section: an empty line, the indentation and
+		"[MEASURED_DATA]", then every line unchanged, each followed by a line feed. Without kept
+		lines nothing is written; 'direction' and 'writeEmpty' change nothing (the section has
+		no vocabulary of its own).
+	*/
 	void write(std::ostream & out, unsigned int indent, MaterialDirection direction, bool writeEmpty) const;
 
 	/*! Writes the whole content: the specimen count (64 bits) and per specimen in name order its
@@ -87,6 +96,8 @@ public:
 	std::map<std::string, std::vector<DataSample> >	m_experiments;
 	/*! Specimen dimensions by specimen name. */
 	std::map<std::string, GeometryData>				m_geometry;
+	/*! The content lines of the "MEASURED_DATA" section as read, written back unchanged. */
+	std::vector<std::string>						m_sectionLines;
 };
 
 } // namespace MM

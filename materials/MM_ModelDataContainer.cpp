@@ -18,6 +18,16 @@ const char * const READ_FUNC_ID = "[ModelDataContainer::read]";
 /*! Field width of the keyword column of a block. */
 const unsigned int KEYWORD_WIDTH = 24;
 
+/*! The line up to its first ";", which starts a comment. */
+std::string withoutComment(const std::string & line) {
+	return line.substr(0, line.find(';'));
+}
+
+/*! True for a text of blanks, tabs and carriage returns only. */
+bool isBlank(const std::string & text) {
+	return text.find_first_not_of(" \t\r") == std::string::npos;
+}
+
 } // namespace
 
 
@@ -64,10 +74,18 @@ void ModelDataContainer::readLines(const std::vector<std::string> & lines, bool 
 {
 	for (std::size_t i = 0; i < lines.size(); ++i) {
 		const std::string & line = lines[i];
-		if (skipModelHeads && line.find("[MODEL]") != std::string::npos)
+		if (line.find("[MODEL]") != std::string::npos) {
+			if (skipModelHeads)
+				continue;
+			// a parameter here, but the head of the next block in the line-list form
+			if (line.find('=') != std::string::npos)
+				throw KOR::Exception(KOR::FormatString("Unexpected '[MODEL]' in line '%1'!").arg(line), READ_FUNC_ID);
+		}
+		const std::string content = withoutComment(line);
+		if (content.size() < line.size() && isBlank(content))
 			continue;
 		std::string keyword, value;
-		if (!KOR::extract_keyword(line, keyword, value))
+		if (!KOR::extract_keyword(content, keyword, value))
 			throw KOR::Exception(KOR::FormatString("Expected keyword, got '%1'!").arg(line), READ_FUNC_ID);
 		KOR::trim(value, " \t\r");
 		if (value.empty())
@@ -80,8 +98,8 @@ void ModelDataContainer::readLines(const std::vector<std::string> & lines, bool 
 			const bool haveLines = i + 2 < lines.size();
 			if (strictFunctionLines && !haveLines)
 				throw KOR::Exception(KOR::FormatString("Error reading data for function '%1'.").arg(value), READ_FUNC_ID);
-			const std::string xData = i + 1 < lines.size() ? lines[i + 1] : std::string();
-			const std::string yData = i + 2 < lines.size() ? lines[i + 2] : std::string();
+			const std::string xData = i + 1 < lines.size() ? withoutComment(lines[i + 1]) : std::string();
+			const std::string yData = i + 2 < lines.size() ? withoutComment(lines[i + 2]) : std::string();
 			i += 2;
 			if (m_splines.find(value) != m_splines.end())
 				KOR::KOR_Message(KOR::FormatString("Duplicate definition of function '%1' within model data block. "

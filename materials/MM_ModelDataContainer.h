@@ -41,6 +41,10 @@ public:
 
 	/*! Reads the block from the lines of a section. Every line holding "[MODEL]" anywhere is
 		skipped; a FUNCTION line needs two further lines (x and y values).
+		In both forms a ";" starts a comment that runs to the end of its line (as the section
+		text's block splitter cuts it off, KOR::explode_section()); a line that holds nothing
+		but a comment is skipped. So no key or value read holds a ";", and a written block
+		reads the same through either form.
 		Throws KOR::Exception whose last entry is "Error reading model data!"
 		("[ModelDataContainer::read]"); the block then keeps what the lines before the failing
 		one set.
@@ -49,7 +53,9 @@ public:
 
 	/*! Reads the block from its body text, lines separated by line feeds (a final line feed
 		gives no extra line); missing value lines after a FUNCTION line count as empty lines.
-		Errors as for the line-list form.
+		A line holding "[MODEL]" and "=" is refused with "Unexpected '[MODEL]' in line '%1'!":
+		the line-list form takes such a line for the head of the next block, so the block would
+		not read back from a file. Other errors as for the line-list form.
 	*/
 	void read(const std::string & data);
 

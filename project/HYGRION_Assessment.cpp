@@ -70,7 +70,7 @@ void Assessment::readXML(const TiXmlElement * element) {
 		try {
 			if (name != "AssessmentTypes")
 				throw KOR::Exception(KOR::FormatString("Unknown XML tag with name '%1' in Assessment element.").arg(name), FUNC_ID);
-			const std::vector<std::string> tokens = KOR::explode(KOR::GetText(c), ',', -1);
+			const std::vector<std::string> tokens = KOR::explode(KOR::GetValueText(c), ',', -1);
 			for (const std::string & token : tokens) {
 				try {
 					m_assessmentTypes.insert(static_cast<AssessmentType>(KeywordList::Enumeration(TYPE_CATEGORY, token)));

@@ -141,7 +141,7 @@ void Assignment::readXML(const TiXmlElement * element) {
 				}
 			}
 			else if (name == "Mapping")
-				m_mapping = static_cast<AnisotropyInitType>(KeywordList::Enumeration(MAPPING_CATEGORY, KOR::GetText(c)));
+				m_mapping = static_cast<AnisotropyInitType>(KeywordList::Enumeration(MAPPING_CATEGORY, KOR::GetValueText(c)));
 			else
 				throw KOR::Exception(KOR::FormatString("Unknown XML tag with name '%1' in Assignment element.").arg(name), FUNC_ID);
 		}

@@ -98,10 +98,10 @@ void ClimateCond::readXML(const TiXmlElement * element) {
 				readFlagElement(c, "ClimateCond::flag_t", m_flag, KeywordName::AsWritten);
 			}
 			else if (cName == "Filename") {
-				m_filename = KOR::GetText(c);
+				m_filename = KOR::GetValueText(c);
 			}
 			else if (cName == "Species") {
-				m_species = KOR::GetText(c);
+				m_species = KOR::GetValueText(c);
 			}
 			else {
 				throw KOR::Exception(KOR::FormatString("Unknown XML tag with name '%1' in ClimateCondition element.")

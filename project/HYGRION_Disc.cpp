@@ -119,6 +119,7 @@ void Disc::readXML(const TiXmlElement * element) {
 		if (name == "XSteps" || name == "YSteps" || name == "ZSteps") {
 			std::string unit, text;
 			KOR::readSingleAttributeElement(c, "unit", unit, text);
+			text = KOR::trimValueText(text);
 			// a word that is no number would end the list of widths there ("0.05 0.0% 0.1" read
 			// as two widths in the unit "%"), and so would a number beyond the double range
 			std::istringstream tokens(text);

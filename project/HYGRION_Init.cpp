@@ -33,7 +33,7 @@ void readModuleOverrides(const TiXmlElement * element, std::map<std::string, std
 								 .arg(element->ValueStr()), functionId);
 		std::string overridden, module;
 		KOR::readSingleAttributeElement(c, "overrides", overridden, module);
-		overrides[module] = overridden;
+		overrides[KOR::trimValueText(module)] = overridden;
 	}
 }
 
@@ -168,7 +168,7 @@ void Init::readSimulationParametersXML(const TiXmlElement * element) {
 	const char * const FUNC_ID = "[Init::readGeneralParametersXML]";
 	readSectionElements(element, "Init", FUNC_ID, [this, FUNC_ID](const TiXmlElement * c, const std::string & cName) {
 		if (cName == "BalanceEquationModule") {
-			m_balanceEquationModule = KOR::GetText(c);
+			m_balanceEquationModule = KOR::GetValueText(c);
 		}
 		else if (cName == "FluxModules") {
 			readModuleOverrides(c, m_fluxModuleOverrides, FUNC_ID);
@@ -184,7 +184,7 @@ void Init::readSimulationParametersXML(const TiXmlElement * element) {
 			m_interval = iv;
 		}
 		else if (cName == "ClimateDataFilePath") {
-			m_climateDataFilePath = KOR::Path(std::string(KOR::GetText(c)));
+			m_climateDataFilePath = KOR::Path(KOR::GetValueText(c));
 		}
 		else if (cName == "KOR:Parameter") {
 			readParameterElement(c, PARA_CATEGORY, m_para, KeywordName::Primary);
@@ -197,7 +197,7 @@ void Init::readSimulationParametersXML(const TiXmlElement * element) {
 		}
 		else if (cName == "LambdaSelection") {
 			try {
-				m_lambdaSelection = static_cast<lambdaSelection_t>(KeywordList::Enumeration(LAMBDA_CATEGORY, KOR::GetText(c)));
+				m_lambdaSelection = static_cast<lambdaSelection_t>(KeywordList::Enumeration(LAMBDA_CATEGORY, KOR::GetValueText(c)));
 			}
 			catch (KOR::Exception & ex) {
 				throw KOR::Exception(ex, "Invalid parameter value for LambdaSelection property.", FUNC_ID);

@@ -208,35 +208,35 @@ void Interface::readXML(const TiXmlElement * element) {
 			}
 			else if (cName == "ClimateTypeIndoor") {
 				m_climateTypeIndoor = static_cast<climateTypeIndoor_t>(
-					KeywordList::Enumeration("Interface::climateTypeIndoor_t", KOR::GetText(c)));
+					KeywordList::Enumeration("Interface::climateTypeIndoor_t", KOR::GetValueText(c)));
 			}
 			else if (cName == "IndoorWTAType") {
 				m_indoorWTAType = static_cast<indoorWTAType_t>(
-					KeywordList::Enumeration("Interface::indoorWTAType_t", KOR::GetText(c)));
+					KeywordList::Enumeration("Interface::indoorWTAType_t", KOR::GetValueText(c)));
 			}
 			else if (cName == "IndoorASHRAE160OccupancyType") {
 				m_indoorASHRAE160Occupancy = static_cast<indoorASHRAE160Occupancy_t>(
-					KeywordList::Enumeration("Interface::indoorASHRAE160Occupancy_t", KOR::GetText(c)));
+					KeywordList::Enumeration("Interface::indoorASHRAE160Occupancy_t", KOR::GetValueText(c)));
 			}
 			else if (cName == "IndoorASHRAE160VentilationType") {
 				m_indoorASHRAE160Ventilation = static_cast<indoorASHRAE160Ventilation_t>(
-					KeywordList::Enumeration("Interface::indoorASHRAE160Ventilation_t", KOR::GetText(c)));
+					KeywordList::Enumeration("Interface::indoorASHRAE160Ventilation_t", KOR::GetValueText(c)));
 			}
 			else if (cName == "ClimateTypeOutdoor") {
 				m_climateTypeOutdoor = static_cast<climateTypeOutdoor_t>(
-					KeywordList::Enumeration("Interface::climateTypeOutdoor_t", KOR::GetText(c)));
+					KeywordList::Enumeration("Interface::climateTypeOutdoor_t", KOR::GetValueText(c)));
 			}
 			else if (cName == "ClimateTypeGround") {
 				m_climateTypeGround = static_cast<climateTypeGround_t>(
-					KeywordList::Enumeration("Interface::climateTypeGround_t", KOR::GetText(c)));
+					KeywordList::Enumeration("Interface::climateTypeGround_t", KOR::GetValueText(c)));
 			}
 			else if (cName == "FMUInterfaceType") {
 				m_fmuInterfaceType = static_cast<fmuInterface_t>(
-					KeywordList::Enumeration("Interface::fmuInterface_t", KOR::GetText(c)));
+					KeywordList::Enumeration("Interface::fmuInterface_t", KOR::GetValueText(c)));
 			}
 			else if (cName == "OtherSideType") {
 				m_otherSideType = static_cast<otherSideType_t>(
-					KeywordList::Enumeration("Interface::otherSideType_t", KOR::GetText(c)));
+					KeywordList::Enumeration("Interface::otherSideType_t", KOR::GetValueText(c)));
 				otherSideTypeRead = true;
 			}
 			else {

@@ -57,7 +57,7 @@ void readFlagElement(const TiXmlElement * element, const char * category, KOR::F
 	std::string name, text;
 	KOR::readSingleAttributeElement(element, "name", name, text);
 	const int idx = keywordValue(category, name, unknownMessage, functionId);
-	flags[idx].set(keptName(category, idx, name, keep), text);
+	flags[idx].set(keptName(category, idx, name, keep), KOR::trimValueText(text));
 }
 
 

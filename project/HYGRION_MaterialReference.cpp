@@ -40,6 +40,10 @@ void MaterialReference::readXML(const TiXmlElement * element) {
 	if (attrib != nullptr) {
 		try {
 			m_color = KOR::Color::fromHtml(attrib->ValueStr());
+			// a fully transparent colour is written with six digits ("#rrggbb"), which read as
+			// opaque: take it as opaque now, so that the next save does not change it
+			if (m_color.m_alpha == 0)
+				m_color.m_alpha = 255;
 		}
 		catch (KOR::Exception & ex) {
 			throw KOR::Exception(ex, KOR::FormatString("Error decoding color from string '%1'.")
@@ -61,7 +65,7 @@ void MaterialReference::readXML(const TiXmlElement * element) {
 		}
 	}
 
-	m_filename = std::string(KOR::GetText(element));
+	m_filename = KOR::GetValueText(element);
 }
 
 

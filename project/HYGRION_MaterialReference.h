@@ -24,6 +24,8 @@ public:
 
 	/*! Reads name, colour, hatch code and path from a "MaterialReference" element.
 		A missing "name" empties the name; a missing "color" or "hatchCode" keeps the value.
+		A colour without alpha (alpha 0, such as "#0000ff" with a text behind the digits) is
+		taken as opaque, as its written form reads back.
 		Throws KOR::Exception ("[MaterialReference::readXML]") for colour or hatch-code text
 		that cannot be read.
 	*/

@@ -31,9 +31,9 @@ void ModelSettingsSalt::readXML(const TiXmlElement * element) {
 	const char * const FUNC_ID = "[ModelSettingsSalt::readXML]";
 	readSectionElements(element, "ModelSettingsSalt", FUNC_ID, [this](const TiXmlElement * c, const std::string & cName) {
 		if (cName == "SaltDatabase")
-			m_saltDatabase = KOR::Path(std::string(KOR::GetText(c)));
+			m_saltDatabase = KOR::Path(KOR::GetValueText(c));
 		else if (cName == "SaltSpeciesIDs")
-			m_saltSpeciesIDs = KOR::GetText(c);
+			m_saltSpeciesIDs = KOR::GetValueText(c);
 		else
 			KOR::KOR_Message(KOR::FormatString("Unknown element '%1' in 'ModelSettingsSalt' section.").arg(cName),
 							 KOR::MSG_WARNING, nullptr, -1);

@@ -36,13 +36,13 @@ void ModelSettingsVOC::readXML(const TiXmlElement * element) {
 	const char * const FUNC_ID = "[ModelSettingsVOC::readXML]";
 	readSectionElements(element, "ModelSettingsVOC", FUNC_ID, [this, FUNC_ID](const TiXmlElement * c, const std::string & cName) {
 		if (cName == "VOCDatabase") {
-			m_vocDatabase = KOR::Path(std::string(KOR::GetText(c)));
+			m_vocDatabase = KOR::Path(KOR::GetValueText(c));
 		}
 		else if (cName == "VOCID") {
-			m_vocID = KOR::GetText(c);
+			m_vocID = KOR::GetValueText(c);
 		}
 		else if (cName == "MaterialMapping") {
-			const std::string text = KOR::GetText(c);
+			const std::string text = KOR::GetValueText(c);
 			const std::size_t pos = text.find("==");
 			if (pos == std::string::npos)
 				throw KOR::Exception(KOR::FormatString("Invalid format of value'%1' for 'MaterialMapping' parameter, "

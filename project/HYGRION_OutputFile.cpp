@@ -93,7 +93,8 @@ void OutputFile::readXML(const TiXmlElement * element) {
 	try {
 		for (const TiXmlElement * c = element->FirstChildElement(); c != nullptr; c = c->NextSiblingElement()) {
 			const std::string & tag = c->ValueStr();
-			const std::string text = KOR::GetText(c);
+			// the grid's name as written; the keywords without the white space around them
+			const std::string text = tag == "OutputGrid" ? std::string(KOR::GetText(c)) : KOR::GetValueText(c);
 			if (tag == "Quantity") {
 				m_quantity = text;
 				if (m_quantity == "ThermalLoadMediaFlow") {

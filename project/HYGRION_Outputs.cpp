@@ -89,6 +89,7 @@ void Outputs::readXML(const TiXmlElement * element) {
 				KOR::readSingleAttributeElement(c, "name", name, text);
 				if (name != "TimeUnit")
 					throw KOR::Exception(KOR::FormatString("Unknown unit '%1' in 'Outputs' section.").arg(name), FUNC_ID);
+				text = KOR::trimValueText(text);
 				const KOR::Unit unit(text);
 				if (unit.base_id() != KOR::Unit("s").base_id())
 					throw KOR::Exception(KOR::FormatString("Unit '%1' in 'Outputs' section is not a time unit.").arg(text), FUNC_ID);
@@ -99,7 +100,7 @@ void Outputs::readXML(const TiXmlElement * element) {
 				KOR::readSingleAttributeElement(c, "name", name, text);
 				if (name != "BinaryFormat")
 					throw KOR::Exception(KOR::FormatString("Unknown flag '%1' in 'Outputs' section.").arg(name), FUNC_ID);
-				m_binaryFormat.set(name, text);
+				m_binaryFormat.set(name, KOR::trimValueText(text));
 			}
 			else if (KeywordList::KeywordExists(INTPARA_CATEGORY, tag)) {
 				readIntParaElement(c, INTPARA_CATEGORY, m_intPara, KeywordName::Primary, FUNC_ID);

@@ -267,7 +267,7 @@ void Project::readDirectoryPlaceholdersXML(const TiXmlElement * element) {
 							 KOR::MSG_WARNING, nullptr, -1);
 			continue;
 		}
-		m_placeholders[name->ValueStr()] = KOR::Path(std::string(KOR::GetText(c)));
+		m_placeholders[name->ValueStr()] = KOR::Path(KOR::GetValueText(c));
 	}
 }
 

@@ -137,7 +137,7 @@ void Range::writeXML(TiXmlElement * parent) const {
 
 
 void Range::readXML(const TiXmlElement * element) {
-	const std::string text = KOR::GetText(element);
+	const std::string text = KOR::GetValueText(element);
 	Range r = *this;
 	std::istringstream strm(text);
 	strm.imbue(std::locale::classic());

@@ -94,15 +94,15 @@ void SolverSettings::readXML(const TiXmlElement * element) {
 	const char * const FUNC_ID = "[SolverSettings::readXML]";
 	readSectionElements(element, "SolverParameter", FUNC_ID, [this, FUNC_ID](const TiXmlElement * c, const std::string & cName) {
 		if (cName == "Integrator") {
-			m_integrator = static_cast<integrator_t>(selection(INTEGRATOR_CATEGORY, KOR::GetText(c),
+			m_integrator = static_cast<integrator_t>(selection(INTEGRATOR_CATEGORY, KOR::GetValueText(c),
 												   "Invalid keyword for Integrator attribute", FUNC_ID));
 		}
 		else if (cName == "LESSolver") {
-			m_lesSolver = static_cast<lesSolver_t>(selection(LES_SOLVER_CATEGORY, KOR::GetText(c),
+			m_lesSolver = static_cast<lesSolver_t>(selection(LES_SOLVER_CATEGORY, KOR::GetValueText(c),
 												 "Invalid keyword for LESSolver attribute", FUNC_ID));
 		}
 		else if (cName == "Preconditioner") {
-			m_preconditioner = static_cast<precond_t>(selection(PRECOND_CATEGORY, KOR::GetText(c),
+			m_preconditioner = static_cast<precond_t>(selection(PRECOND_CATEGORY, KOR::GetValueText(c),
 													  "Invalid keyword for Preconditioner attribute", FUNC_ID));
 		}
 		else if (cName == "KOR:Parameter") {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <utility>
 
 #include <KOR_Exception.h>
@@ -456,6 +457,51 @@ XMLErrorMessage messageOfForm(const std::string & errorForm) {
 }
 
 
+/*! Switches TinyXML's white-space condensing off, once for the process. Condensing (its
+	default) drops the blanks at both ends of every text and turns each run of white space
+	inside into one blank: a description of several lines would come back as one. The setting
+	is process-wide and every document is parsed here, so it is made once, before the first
+	parse, and never changed again.
+*/
+void keepTextsAsWritten() {
+	static std::once_flag once;
+	std::call_once(once, []() { TiXmlBase::SetCondenseWhiteSpace(false); });
+}
+
+
+/*! Drops the layout that follows a text among other nodes of its element. Between elements
+	the white space that indents the file is no text, but a text followed by another node or by
+	the end tag of an element with further children ("<Note>text" line feed, tabs, "<Child/>")
+	takes up the line feed and the indentation of what follows when white space is kept as
+	written. That layout, a line feed and nothing but blanks and tabs behind it, is cut off;
+	what remains is the text as written, also its own line feeds (the printer writes those as
+	character references). A text left empty is removed. Texts that are an element's only
+	child are not touched.
+*/
+void dropLayoutAfterTexts(TiXmlNode * node) {
+	TiXmlNode * child = node->FirstChild();
+	const bool alone = child != nullptr && child->NextSibling() == nullptr;
+	while (child != nullptr) {
+		TiXmlNode * next = child->NextSibling();
+		TiXmlText * text = child->ToText();
+		if (text != nullptr && !alone && !text->CDATA()) {
+			const std::string & value = text->ValueStr();
+			const std::size_t lineFeed = value.rfind('\n');
+			if (lineFeed != std::string::npos && value.find_first_not_of(" \t", lineFeed + 1) == std::string::npos) {
+				if (lineFeed == 0)
+					node->RemoveChild(child);
+				else
+					text->SetValue(value.substr(0, lineFeed));
+			}
+		}
+		else if (child->ToElement() != nullptr) {
+			dropLayoutAfterTexts(child);
+		}
+		child = next;
+	}
+}
+
+
 /*! True when the document holds an element at the top level. */
 bool hasElement(const TiXmlDocument & document) {
 	return document.FirstChildElement() != nullptr;
@@ -513,6 +559,7 @@ void parseXMLDocument(TiXmlDocument & document, const std::string & content, con
 	if (scan.m_tooDeep != nullptr)
 		throwAt(errorMessage, functionId, lineOf(text, static_cast<std::size_t>(scan.m_tooDeep - begin)), "Nesting too deep.");
 
+	keepTextsAsWritten();
 	document.Parse(begin, nullptr, TIXML_ENCODING_UTF8);
 	if (document.Error()) {
 		// no element at all (an empty file, or text in front of the first element): the
@@ -527,6 +574,8 @@ void parseXMLDocument(TiXmlDocument & document, const std::string & content, con
 		document.Clear();
 		throwAt(errorMessage, functionId, line, description);
 	}
+	for (TiXmlElement * e = document.FirstChildElement(); e != nullptr; e = e->NextSiblingElement())
+		dropLayoutAfterTexts(e);
 	// the parser stops without error at text outside the elements (and at a declaration or
 	// CDATA section it cannot read); behind the root element that would drop what follows
 	if (scan.m_stop != nullptr && hasElement(document)) {

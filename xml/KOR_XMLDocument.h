@@ -23,6 +23,16 @@
 	   bytes;
 	5. text after the first top-level element that the parser skipped is an error.
 
+	Texts are kept as written: line feeds, tabs, and blanks at the ends or in runs come back
+	unchanged (TinyXML's white-space condensing, its process-wide default, is switched off
+	before the first document is parsed). The white space between elements that lays out the
+	file is no text and is dropped, and so is a text made only of white space; a text among
+	other nodes of its element loses the layout behind it (its last line feed when only blanks
+	and tabs follow it), which indents the next node or the end tag. Readers of
+	numbers, keywords, flags, units and paths take the text with KOR::GetValueText(), which
+	ignores the white space around the value; free texts (descriptions, comments, names) are
+	taken with KOR::GetText(), exactly.
+
 	Errors are KOR::Exception with the caller's message form and function id, so that each
 	reader keeps its own wording; the form takes the line (%1, counted from 1; 0 when the
 	file cannot be read) and the description (%2): "Failed to open file",

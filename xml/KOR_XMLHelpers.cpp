@@ -111,7 +111,7 @@ void readSplineChildren(const TiXmlElement * element, std::string & xUnit, std::
 		else if (tsvFilePath != nullptr && cName == "TSVFile") {
 			if (c->FirstChild() == nullptr)
 				throw xml_error(c, "Missing 'TSVFile' element");
-			*tsvFilePath = c->FirstChild()->ValueStr();
+			*tsvFilePath = trimValueText(c->FirstChild()->ValueStr());
 		}
 		else if (tsvFilePath == nullptr) {
 			throw xml_error(c, "Undefined child element '" + cName +
@@ -157,6 +157,16 @@ const char * GetTextUnsafe(const TiXmlElement * element) {
 	if (child == nullptr || child->ToText() == nullptr)
 		return nullptr;
 	return child->Value();
+}
+
+
+std::string GetValueText(const TiXmlElement * element) {
+	return trimValueText(GetText(element));
+}
+
+
+std::string trimValueText(const std::string & text) {
+	return trim_copy(text, " \t\n\r");
 }
 
 
@@ -241,7 +251,7 @@ void readKORParameterElement(const TiXmlElement * element, std::string & name, s
 {
 	name = requiredAttribute(element, "name", "Missing 'name' attribute in KOR:Parameter element.");
 	unit = requiredAttribute(element, "unit", "Missing 'unit' attribute in KOR:Parameter element.");
-	const std::string text = GetText(element);
+	const std::string text = GetValueText(element);
 	try {
 		value = string2val<double>(text);
 	}
@@ -395,7 +405,7 @@ void readKORDateElement(const TiXmlElement * element, std::string & name, std::s
 	const TiXmlAttribute * attrib = attributeByName(element, "languageFormat");
 	if (attrib != nullptr)
 		languageFormat = attrib->ValueStr();
-	dateText = GetText(element);
+	dateText = GetValueText(element);
 }
 
 } // namespace KOR

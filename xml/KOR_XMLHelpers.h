@@ -58,6 +58,19 @@ const char * GetText(const TiXmlElement * element);
 /*! As GetText(), but null when the element has no such text. */
 const char * GetTextUnsafe(const TiXmlElement * element);
 
+/*! The text of an element that holds a value (a number, a list of numbers, a keyword, a flag,
+	a unit, a path): GetText() without the white space around it (blanks, tabs, line feeds,
+	carriage returns) that a hand-written file may hold for its layout. Free texts
+	(descriptions, comments, names and references to names) are read with GetText(), as
+	written.
+*/
+std::string GetValueText(const TiXmlElement * element);
+
+/*! 'text' without the white space around it, as GetValueText() takes it: for values read
+	with readSingleAttributeElement().
+*/
+std::string trimValueText(const std::string & text);
+
 /*! Appends an element 'name' as last child of 'parent'. When 'attribName' is neither null
 	nor empty, the attribute is set (also with an empty value). A text child is added only
 	when 'text' is not empty, so an empty text gives an empty element.
@@ -72,7 +85,8 @@ TiXmlElement * appendSingleAttributeElement(TiXmlElement * parent, const std::st
 	attribute's value into 'attribValue' if the attribute exists; if it is missing and
 	'optional' is false, throws "Missing '<attribName>' attribute in element."; if it is
 	missing and 'optional' is true, leaves 'attribValue' unchanged.
-	Then 'text' becomes the element's text (GetText()).
+	Then 'text' becomes the element's text (GetText(), as written: callers that read a value
+	from it trim it with trimValueText()).
 */
 void readSingleAttributeElement(const TiXmlElement * element, const char * attribName,
 								std::string & attribValue, std::string & text, bool optional = false);
@@ -112,7 +126,8 @@ TiXmlElement * appendKORParameterElement(TiXmlElement * parent, const std::strin
 										 const std::string & unit, unsigned int value, bool keywordForm = false);
 
 /*! Reads "name" and "unit" (both required, whatever the element is called, so elements in
-	keyword form cannot be read by it) and the text as a double (KOR::string2val<double>).
+	keyword form cannot be read by it) and the text as a double (KOR::string2val<double> of
+	GetValueText()).
 	A number too large for a double fails with "Cannot read value in KOR:Parameter element."
 	followed directly by "Number '<text>' is out of the range of double values.".
 */
@@ -189,7 +204,7 @@ TiXmlElement * appendKORDateElement(TiXmlElement * parent, const std::string & n
 
 /*! Reads a date element: without 'keywordForm' "name" is required and copied;
 	"languageFormat" is copied when present ('languageFormat' is left unchanged otherwise);
-	'dateText' becomes the element's text, unchanged.
+	'dateText' becomes the element's text without the white space around it (GetValueText()).
 */
 void readKORDateElement(const TiXmlElement * element, std::string & name, std::string & languageFormat,
 						std::string & dateText, bool keywordForm = false);

@@ -6,12 +6,14 @@ namespace KOR {
 
 namespace {
 
-/*! The text as TinyXML escapes it, with every blank that the parser would drop or merge
-	written as a character reference. With TinyXML's default white-space condensing the
+/*! The text as TinyXML escapes it, with every blank that a condensing parser would drop or
+	merge written as a character reference. With TinyXML's default white-space condensing the
 	parser skips blanks at the start of a text, turns a run of blanks into one blank and
-	drops blanks at its end; a character reference is read as a plain character. So a blank
-	is written as it is only when it stands alone after another character; a single blank
-	at the very end stays a blank too (number lists end with one, and read the same without).
+	drops blanks at its end; a character reference is read as a plain character. The suite's
+	loader keeps white space as written, but other programs (and older versions of the suite)
+	read the files with condensing. So a blank is written as it is only when it stands alone
+	after another character; a single blank at the very end stays a blank too (number lists
+	end with one, and read the same without).
 */
 void appendText(const std::string & value, std::string & out) {
 	std::string encoded;

@@ -19,10 +19,11 @@
 	  the indentation and a trailing one after "-->", so the separator comment stands on a
 	  line of its own between two empty lines; an empty comment prints nothing;
 	- text: escaped as TinyXML escapes texts (line feeds and tabs become character
-	  references); blanks that the parser would drop or merge (leading blanks, runs of
-	  blanks) are written as "&#x20;" so that the text reads back unchanged. A single blank
-	  at the end of a text is written as it is (number lists end with one) and is not kept
-	  by the parser; a text made only of white space reads back as no text;
+	  references); blanks that a parser condensing white space would drop or merge (leading
+	  blanks, runs of blanks) are written as "&#x20;", so that the text reads back unchanged
+	  also where white space is condensed (TinyXML's default). A single blank at the end of a
+	  text is written as it is (number lists end with one): the suite's loader keeps it, a
+	  condensing parser drops it. A text made only of white space reads back as no text;
 	- CDATA sections, declarations and unknown nodes as TinyXML prints them;
 	- a verbatim element (XMLVerbatimElement): d tabs, then its text exactly as it was kept.
 	Each top-level node of a document is followed by a line feed.

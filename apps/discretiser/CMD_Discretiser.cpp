@@ -135,7 +135,7 @@ int Discretiser::runSteps(int argc, const char * const * argv) {
 		return EXIT_FAILED;
 	}
 	if (m_args->m_args.size() < 2) {
-		error("Missing project file argument.");
+		error("Missing project file specification.");
 		return EXIT_FAILED;
 	}
 	m_projectFile = m_args->m_args[1];

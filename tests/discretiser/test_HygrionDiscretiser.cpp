@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <HYGRION_Project.h>
+#include <KOR_XMLDocument.h>
+#include <KOR_XMLHelpers.h>
 
 #include "TestHelpers.h"
 #include "TestMessageCapture.h"
@@ -118,8 +120,8 @@ TEST_F(HygrionDiscretiser, FailuresEndWithTheirExitCodeAndLeaveTheProjectUntouch
 		"Invalid selection given on commandline! Please add a valid second coordinate using pattern: (x,y,z).\n";
 	const std::string selectionString = "Invalid selection given on commandline! Please check selection string.\n";
 	const Case cases[] = {
-		{ {}, 1, "Missing project file argument.\n" },
-		{ {"-o=other.h6p"}, 1, "Missing project file argument.\n" },
+		{ {}, 1, "Missing project file specification.\n" },
+		{ {"-o=other.h6p"}, 1, "Missing project file specification.\n" },
 		{ {"missing.h6p"}, 1, "Project file 'missing.h6p' does not exist or is not accessible.\n" },
 		{ {"broken.h6p"}, 1, "Error in line 6 of project file:\nError reading end tag.\n"
 							 "Failed to read project file 'broken.h6p' from given file path.\n" },
@@ -579,6 +581,36 @@ TEST_F(HygrionDiscretiser, ProjectTextsAndUnknownSectionsSurviveARunInPlace) {
 	const std::string written = test::readFile(m_tmp.file("misspelled.h6p"));
 	EXPECT_NE(written, misspelled);		// the new grid
 	EXPECT_NE(written.find("\t" + section + "\n</HygrionProject>\n"), std::string::npos) << written;
+}
+
+
+// A description of several lines, written into the file as it is (raw line feeds and runs of
+// blanks), comes out of a run with an output file exactly as it went in; the input stays.
+TEST_F(HygrionDiscretiser, DescriptionKeepsItsLinesThroughARun) {
+	const std::string description =
+		"Layers from outside to inside:\n  masonry    200 mm\n  plaster     50 mm";
+	const std::string wall = test::readFile(DATA_DIR + "wall.h6p");
+	const std::string::size_type afterRoot = wall.find(">\n", wall.find("<HygrionProject")) + 2;
+	const std::string in = wall.substr(0, afterRoot) + "\t<ProjectInfo lastEdited=\"today\">\n\t\t<Description>" +
+						   description + "</Description>\n\t</ProjectInfo>\n" + wall.substr(afterRoot);
+	m_tmp.writeFile("in.h6p", in);
+	test::ProcessResult r = run({"in.h6p", "-o", "out.h6p"});
+	EXPECT_EQ(r.exitCode, 0);
+	EXPECT_EQ(r.err, "");
+	EXPECT_EQ(test::readFile(m_tmp.file("in.h6p")), in);
+
+	TiXmlDocument doc;
+	KOR::loadXMLDocument(doc, m_tmp.file("out.h6p"), "%2", "[test]");
+	const TiXmlElement * root = KOR::singleRootElement(doc, "HygrionProject");
+	ASSERT_NE(root, nullptr);
+	const TiXmlElement * info = root->FirstChildElement("ProjectInfo");
+	ASSERT_NE(info, nullptr);
+	EXPECT_EQ(std::string(KOR::GetText(info->FirstChildElement("Description"))), description);
+	EXPECT_EQ(read("out.h6p").m_description, description);
+	// the line feeds and the blanks a reader would merge stand as character references
+	EXPECT_NE(test::readFile(m_tmp.file("out.h6p")).find(
+		"<Description>Layers from outside to inside:&#x0A;&#x20;&#x20;masonry&#x20;&#x20;&#x20;&#x20;200 mm&#x0A;"
+		"&#x20;&#x20;plaster&#x20;&#x20;&#x20;&#x20;&#x20;50 mm</Description>"), std::string::npos);
 }
 
 

@@ -1,6 +1,7 @@
 // Fuzz target of the material file reader: the bytes are a material file (with its head), and
 // also a material text without head in the current and in the pre-version-6 vocabulary. A
-// material that reads without error is written as text, and that text must read again.
+// material that reads without error is written as text, and that text must read again, both
+// as a text (as project packages hold materials) and as a file (as the solver reads them).
 
 #include <string>
 
@@ -12,7 +13,9 @@
 
 namespace {
 
-/*! Writes the material as text and reads the text into a fresh material. */
+/*! Writes the material as text and reads the text into a fresh material, once from a string
+	and once from a file.
+*/
 void writtenReadsAgain(const MM::Material & m) {
 	std::string text;
 	try {
@@ -24,6 +27,16 @@ void writtenReadsAgain(const MM::Material & m) {
 	MM::Material again;
 	try {
 		again.fromString(text, false);
+	}
+	catch (KOR::Exception &) {
+		fuzz::check(false);
+	}
+	static fuzz::MemoryFile written;
+	if (!written.write("H6MARLZ! 006.002\n" + text))
+		return;
+	MM::Material fromFile;
+	try {
+		fromFile.read(KOR::Path(written.path()));
 	}
 	catch (KOR::Exception &) {
 		fuzz::check(false);
@@ -50,6 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t * data, size_t size) {
 		MM::Material m;
 		try {
 			m.fromString(content, preV6);
+			writtenReadsAgain(m);
 		}
 		catch (KOR::Exception &) {
 		}

@@ -1,6 +1,7 @@
 // Fuzz target of the project file reader: the bytes are a project file. A project that reads
 // without error is checked and written; what is written must read again without error, or a
-// saved project could not be opened any more.
+// saved project could not be opened any more, and written once more it must give the same
+// text: nothing (a user's text above all) changes from one save to the next.
 
 #include <stdexcept>
 #include <string>
@@ -75,5 +76,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t * data, size_t size) {
 		return 0;
 	HYGRION::Project again;
 	fuzz::check(readProject(text, again));
+	fuzz::check(written(again) == text);
 	return 0;
 }

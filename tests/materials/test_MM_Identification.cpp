@@ -294,6 +294,7 @@ TEST(MM_Identification, TextWithALineBreakIsNotWritten) {
 	const Case cases[] = {
 		{ "COMMENTS", [](MaterialIdentification & i) { i.m_comments.setString("first\nsecond", "en"); } },
 		{ "COUNTRY", [](MaterialIdentification & i) { i.m_country = "DE\n"; } },
+		{ "PRODUCER", [](MaterialIdentification & i) { i.m_producer.setString("first\rsecond", "en"); } },
 		{ "IMAGE", [](MaterialIdentification & i) { i.m_image = KOR::Path("a\nb.png"); } },
 	};
 	for (const Case & c : cases) {
@@ -367,7 +368,7 @@ TEST(MM_Identification, ReadsPreVersion6Sections) {
 		"Cannot determine enumeration value for enumeration type 'MaterialIdentification::FlagsPreV6' and keyword 'BOGUS'.",
 		"Invalid parameter value 'garbage' for keyword 'COLOR'!",
 		"MASTERFORMAT2N is obsolete!",
-		"An unsigned int must be selected for sampling method! Please check the Hygrion 6 material file format!" }));
+		"An unsigned int must be selected for sampling method! Please check Hygrion 6 material file specification!" }));
 	EXPECT_EQ(messages.m_entries[0].functionId, "[MaterialIdentification::setFlagsPreV6] ");
 	EXPECT_EQ(messages.m_entries[0].level, -1);
 	EXPECT_EQ(messages.m_entries[1].type, KOR::MSG_ERROR);

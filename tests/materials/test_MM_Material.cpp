@@ -716,12 +716,97 @@ TEST_F(MM_MaterialFile, NumbersIgnoreTheGlobalLocale) {
 }
 
 
-TEST_F(MM_MaterialFile, MeasuredDataSectionIsAcceptedAndDropped) {
-	const std::string body = HEAD + "\n[IDENTIFICATION]\n" + keywordLine("NAME", "Brick") + keywordLine("DATE", "01.01.24");
-	const KOR::Path path = material("measured_8.m6", body + "\n[MEASURED_DATA]\n  SPECIMEN = A\n  anything at all\n");
+// The file reader ends a line at a line feed, a carriage return or a pair of them; a text
+// read with fromString() is cut into the same lines. So a material reads alike from a file and
+// from a text, or fails alike; and whatever reads is written as a text that reads again both
+// ways (a value cannot hold a carriage return that would end its line in a file).
+TEST_F(MM_MaterialFile, FileAndTextAreCutIntoTheSameLines) {
+	// with a colour: a record without one takes the next colour of a palette
+	const std::string ident = "[IDENTIFICATION]\n" + keywordLine("NAME", "Brick") + keywordLine("DATE", "01.01.24") +
+							  keywordLine("COLOUR", "#ff336699");
+	const std::string texts[] = {
+		"\r\n" + ident + "\r\n[STORAGE_BASE_PARAMETERS]\r\n  RHO = 1800 kg/m3\r\n",
+		"\r" + ident + "\r[STORAGE_BASE_PARAMETERS]\r  RHO = 1800 kg/m3\r",
+		"\n\r" + ident + "\n\r\r\n[STORAGE_BASE_PARAMETERS]\n\r  RHO = 1800 kg/m3",
+		ident + "  PRODUCER = first\rsecond line\n",
+		ident + "  PRODUCER = first\r  COUNTRY = DE\n",
+		ident + "[MOISTURE_STORAGE]\n  [MODEL]\n  TYPE = GAUSS\r  GAUSS_MODALITY = 1\n",
+	};
+	int number = 0;
+	for (const std::string & text : texts) {
+		SCOPED_TRACE(number);
+		const KOR::Path path = material("lines_" + std::to_string(++number) + ".m6", HEAD + text);
+		Material fromFile;
+		const std::string fileError = test::stackTexts([&] { fromFile.read(path); }).front();
+		Material fromText;
+		const std::string textError = test::stackTexts([&] { fromText.fromString(text, false); }).front();
+		EXPECT_EQ(fileError == "<no exception>", textError == "<no exception>") << fileError << " / " << textError;
+		if (fileError != "<no exception>" || textError != "<no exception>")
+			continue;
+		const std::string written = fromText.toString(0, false);
+		EXPECT_EQ(fromFile.toString(0, false), written);
+		EXPECT_EQ(written.find('\r'), std::string::npos);
+		Material again;
+		again.fromString(written, false);
+		EXPECT_EQ(again.toString(0, false), written);
+	}
+}
+
+
+// A "MEASURED_DATA" section that a user added to a written file is kept: its content lines,
+// with their indentation, are written back unchanged, last, where the writer puts the section
+// (wherever it stood in the file); blank and comment lines are dropped as in every section.
+TEST_F(MM_MaterialFile, MeasuredDataSectionIsWrittenBackUnchanged) {
+	const std::string fixture = test::readFile(FIXTURE);	// written by the writer
+	const std::string measured =
+		"\n[MEASURED_DATA]\n"
+		"  SPECIMEN = A\n"
+		"    WIDTH_0 = 0.1\n"
+		"\tseries 1:  20 C   1  2  3 \n"
+		"  [not a head]\n";
+	const KOR::Path path = material("measured_8.m6", fixture + measured);
 	Material m;
 	m.read(path);
-	EXPECT_TRUE(m.m_measuredData.m_geometry.empty());
-	const std::string text = m.toString(0, true);
-	EXPECT_EQ(text.find("MEASURED_DATA"), std::string::npos);
+	EXPECT_EQ(m.m_measuredData.m_sectionLines,
+			  std::vector<std::string>({ "  SPECIMEN = A", "    WIDTH_0 = 0.1", "\tseries 1:  20 C   1  2  3 ",
+										 "  [not a head]" }));
+	EXPECT_TRUE(m.m_measuredData.m_geometry.empty()) << "the lines are kept, not interpreted";
+	m.write(path, false, false);
+	EXPECT_EQ(test::readFile(path.str()), fixture + measured);
+
+	// the text form reads and writes the same
+	Material fromText;
+	fromText.fromString(m.toString(0, false), false);
+	EXPECT_EQ(fromText.toString(0, false), m.toString(0, false));
+
+	// a change of another section through the record, as an editor makes it
+	Material expected;
+	expected.read(KOR::Path(FIXTURE));
+	for (Material * r : { &m, &expected })
+		r->m_paraStorage[Material::RHO].set("RHO", 1900, KOR::Unit("kg/m3"));
+	m.write(path, false, false);
+	EXPECT_EQ(test::readFile(path.str()), HEAD + expected.toString(0, false) + measured);
+	EXPECT_NE(expected.toString(0, false), fixture.substr(HEAD.size())) << "the change is written";
+
+	// the section first in the file, with blank and comment lines in it: these are dropped
+	const std::string fixtureBody = fixture.substr(HEAD.size());
+	const KOR::Path commented = material("commented_9.m6", HEAD +
+		"\n[MEASURED_DATA]\n"
+		"  SPECIMEN = A\n"
+		"\n"
+		"   \t\n"
+		"  ; a comment\n"
+		"# another one\n"
+		"    WIDTH_0 = 0.1\n" + fixtureBody +
+		"[MEASURED_DATA]\n"
+		"\tseries 1:  20 C   1  2  3 \n"
+		"  [not a head]\n");
+	Material c;
+	c.read(commented);
+	c.write(commented, false, false);
+	EXPECT_EQ(test::readFile(commented.str()), fixture + measured);
+
+	// without kept lines nothing is written, also with empty keywords requested
+	c.m_measuredData.clear();
+	EXPECT_EQ(c.toString(0, true).find("MEASURED_DATA"), std::string::npos);
 }

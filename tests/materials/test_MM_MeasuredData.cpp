@@ -180,13 +180,27 @@ TEST_F(MM_MeasuredData, GeometryErrorsKeepTheSpecimensStoredBefore) {
 }
 
 
-TEST_F(MM_MeasuredData, TextFormKeepsNothing) {
+// The text form is kept as lines, not interpreted: the binary form (experiments and specimens)
+// does not change, and the lines are written back as the section.
+TEST_F(MM_MeasuredData, TextFormKeepsTheSectionLines) {
 	MeasuredData d = sample();
 	const std::string bytes = binaryOf(d);
-	d.read(std::string("SPECIMEN = X\n"));
-	d.read(std::vector<std::string>{ "anything" });
+	d.read(std::string("SPECIMEN = X\n\tWIDTH_0 = 1 \n"));
+	EXPECT_EQ(d.m_sectionLines, (std::vector<std::string>{ "SPECIMEN = X", "\tWIDTH_0 = 1 " }));
+	d.read(std::vector<std::string>{ "  anything", "    at all" });
+	EXPECT_EQ(d.m_sectionLines, (std::vector<std::string>{ "  anything", "    at all" })) << "replaced, not added";
 	EXPECT_EQ(binaryOf(d), bytes);
+	EXPECT_EQ(d.m_geometry.count("X"), 0u);
 	std::ostringstream out;
-	d.write(out, 0, MM::MD_NONE, true);
-	EXPECT_EQ(out.str(), "");
+	d.write(out, 0, MM::MD_NONE, false);
+	EXPECT_EQ(out.str(), "\n[MEASURED_DATA]\n  anything\n    at all\n");
+	std::ostringstream indented;
+	d.write(indented, 4, MM::MD_U, true);
+	EXPECT_EQ(indented.str(), "\n    [MEASURED_DATA]\n  anything\n    at all\n");
+
+	d.clear();
+	EXPECT_TRUE(d.m_sectionLines.empty());
+	std::ostringstream none;
+	d.write(none, 0, MM::MD_NONE, true);
+	EXPECT_EQ(none.str(), "");
 }

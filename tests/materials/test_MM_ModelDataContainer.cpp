@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -157,6 +158,60 @@ TEST(MM_ModelDataContainer, HeadLinesAreSkippedInListsOnly) {
 	EXPECT_EQ(stack([&] { fromText.read(std::string("TYPE = GAUSS\n  [MODEL] \nA = 1\n")); }),
 			  std::vector<std::string>({ "Expected keyword, got '  [MODEL] '!", "Error reading model data!" }));
 	EXPECT_EQ(fromText.m_type, "GAUSS") << "the lines before the failing one stay read";
+}
+
+
+// A ";" starts a comment in both forms (the section text's block splitter cuts it off before
+// the text form sees the lines): a key or value never holds one, so a block written after a
+// read from a file's lines reads the same from a text. A line whose key is cut off by the
+// comment is refused, naming the whole line; in a text a parameter line holding "[MODEL]" is
+// refused, since the file reader would take it for the head of the next block.
+TEST(MM_ModelDataContainer, CommentsAndHeadsAreTakenAlikeByBothForms) {
+	const Lines lines = { "TYPE = GAUSS ; the type", "A = 1;2", "B = text ; note", "  ; only a comment",
+						  "FUNCTION = f ; tabulated", "0 1 ; x", "1 2;y" };
+	ModelDataContainer fromLines;
+	fromLines.read(lines);
+	std::string text;
+	for (const std::string & l : lines)
+		text += l + "\n";
+	ModelDataContainer fromText;
+	fromText.read(text);
+	for (const ModelDataContainer * b : { &fromLines, &fromText }) {
+		EXPECT_EQ(b->m_type, "GAUSS");
+		EXPECT_EQ(b->m_strings, (std::map<std::string, std::string>{ { "A", "1" }, { "B", "text" } }));
+		ASSERT_EQ(b->m_splines.count("f"), 1u);
+		EXPECT_EQ(b->m_splines.at("f").m_y, std::vector<double>({ 1, 2 }));
+	}
+
+	// written and read again, by lines and as text: the same block
+	std::ostringstream out;
+	fromLines.write(out, 2);
+	EXPECT_EQ(out.str().find(';'), std::string::npos);
+	Lines written;
+	std::istringstream in(out.str());
+	for (std::string line; std::getline(in, line);)
+		written.push_back(line);
+	ModelDataContainer again;
+	again.read(written);
+	EXPECT_TRUE(again == fromLines);
+	ModelDataContainer againText;
+	againText.read(out.str().substr(out.str().find('\n') + 1));
+	EXPECT_TRUE(againText == fromLines);
+
+	const std::string commentedKey = "  COMMENTS      ;           = de: Probe |en: Sample";
+	for (int form = 0; form < 2; ++form) {
+		ModelDataContainer block;
+		EXPECT_EQ(stack([&] {
+			if (form == 0)
+				block.read(Lines{ "TYPE = GAUSS", commentedKey });
+			else
+				block.read("TYPE = GAUSS\n" + commentedKey + "\n");
+		}), std::vector<std::string>({ "Expected keyword, got '" + commentedKey + "'!", "Error reading model data!" }));
+	}
+	ModelDataContainer block;
+	EXPECT_EQ(stack([&] { block.read(std::string("TYPE = GAUSS\nA = see [MODEL] below\n")); }),
+			  std::vector<std::string>({ "Unexpected '[MODEL]' in line 'A = see [MODEL] below'!",
+										 "Error reading model data!" }));
 }
 
 

@@ -10,6 +10,7 @@
 #include <tinyxml.h>
 
 #include <KOR_Exception.h>
+#include <KOR_XMLDocument.h>
 #include <KOR_XMLPrinter.h>
 
 #include <HYGRION_ClimateCond.h>
@@ -18,8 +19,13 @@ namespace projecttest {
 
 /*! Parses 'text' into 'doc'; the parser's error description, empty on success. */
 inline std::string parse(TiXmlDocument & doc, const std::string & text) {
-	doc.Parse(text.c_str());
-	return doc.Error() ? std::string(doc.ErrorDesc()) : std::string();
+	try {
+		KOR::parseXMLDocument(doc, text, "%2", "[projecttest::parse]");
+	}
+	catch (KOR::Exception & ex) {
+		return ex.what();
+	}
+	return std::string();
 }
 
 /*! The condition of type T read from the root element of 'xml'; a parse error fails the test. */

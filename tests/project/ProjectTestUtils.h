@@ -11,6 +11,7 @@
 #include <tinyxml.h>
 
 #include <KOR_Exception.h>
+#include <KOR_XMLDocument.h>
 #include <KOR_XMLPrinter.h>
 
 namespace projtest {
@@ -43,8 +44,15 @@ struct WriteDoc {
 
 /*! A parsed document; 'ok()' false when the text could not be parsed. */
 struct ReadDoc {
-	explicit ReadDoc(const std::string & text) { m_doc.Parse(text.c_str()); }
-	bool ok() const { return !m_doc.Error(); }
+	explicit ReadDoc(const std::string & text) {
+		try {
+			KOR::parseXMLDocument(m_doc, text, "%2", "[ReadDoc]");
+			m_ok = true;
+		}
+		catch (KOR::Exception &) {
+		}
+	}
+	bool ok() const { return m_ok; }
 	const TiXmlElement * root() const { return m_doc.RootElement(); }
 	/*! The first element of that name below the root (or the root itself). */
 	const TiXmlElement * find(const std::string & name) const {
@@ -55,6 +63,7 @@ struct ReadDoc {
 	}
 
 	TiXmlDocument	m_doc;
+	bool			m_ok = false;
 };
 
 /*! One entry of a message stack as "message | function id". */

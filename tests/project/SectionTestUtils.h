@@ -10,6 +10,7 @@
 #include <tinyxml.h>
 
 #include <KOR_Exception.h>
+#include <KOR_XMLDocument.h>
 #include <KOR_XMLPrinter.h>
 
 namespace ptest {
@@ -35,9 +36,12 @@ inline std::string written(const std::function<void(TiXmlElement *)> & writer) {
 
 /*! Parses 'text' into 'doc' and returns the root element; null on a parse error. */
 inline const TiXmlElement * parse(TiXmlDocument & doc, const std::string & text) {
-	doc.Parse(text.c_str());
-	if (doc.Error())
+	try {
+		KOR::parseXMLDocument(doc, text, "%2", "[parse]");
+	}
+	catch (KOR::Exception &) {
 		return nullptr;
+	}
 	return doc.RootElement();
 }
 

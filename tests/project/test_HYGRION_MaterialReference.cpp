@@ -108,6 +108,18 @@ TEST(MaterialReference, ReadReplacesTheListAndRoundTrips) {
 	// an empty section empties the list
 	ptest::readRoot(again, "<Materials />");
 	EXPECT_TRUE(again.m_materialReferences.empty());
+
+	// a colour without alpha ("#ff" and letters: 0x000000ff) is written with six digits, which
+	// read as opaque: it is opaque from the first read on, so saving does not change it
+	for (const char * color : { "#ffOutputs", "#0000ff", "#ff0000ff" }) {
+		SCOPED_TRACE(color);
+		Materials t;
+		ptest::readRoot(t, std::string("<Materials><MaterialReference name=\"P\" color=\"") + color +
+						   "\">p.m6</MaterialReference></Materials>");
+		ASSERT_EQ(t.m_materialReferences.size(), 1u);
+		EXPECT_EQ(t.m_materialReferences[0].m_color.toQRgb(), 0xff0000ffu);
+		EXPECT_NE(writtenMaterials(t, false).find("color=\"#ff0000ff\""), std::string::npos);
+	}
 }
 
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <set>
 #include <string>
@@ -324,6 +325,126 @@ TEST(Project, ProjectInfoMembersRoundTripAlone) {
 		back.readXML(file, false);
 		for (const Member & other : members)
 			EXPECT_EQ(back.*other.m_member, other.m_member == m.m_member ? p.*m.m_member : std::string()) << other.m_element;
+	}
+}
+
+
+/*! The first entry of 'list' whose text 'member' is set (only set references are written);
+	null when there is none.
+*/
+template <typename List, typename Entry>
+std::string * firstSet(List & list, std::string Entry::* member) {
+	for (Entry & e : list)
+		if (!(e.*member).empty())
+			return &(e.*member);
+	return nullptr;
+}
+
+/*! 'text' with every occurrence of 'from' replaced by 'to'. */
+std::string replaced(std::string text, const std::string & from, const std::string & to) {
+	for (std::size_t pos = 0; (pos = text.find(from, pos)) != std::string::npos; pos += to.size())
+		text.replace(pos, from.size(), to);
+	return text;
+}
+
+
+// Every free text of the data model (information texts, names, references to names) comes back
+// exactly as the user wrote it: line feeds, tabs, blanks at either end or doubled, markup
+// characters and non-ASCII letters; write -> read -> write gives the same bytes. Written
+// literally into the file (raw line feeds, tabs and blanks instead of character references)
+// the texts read back the same.
+TEST(Project, FreeTextsKeepTheirWhiteSpace) {
+	const std::string fixture = projtest::fixture("every_section_3.h6p");
+	ASSERT_FALSE(fixture.empty());
+	struct Field {
+		const char *								m_name;
+		std::function<std::string *(Project &)>	m_text;
+	};
+	using namespace HYGRION;
+	const Field fields[] = {
+		{ "Comment", [](Project & p) { return &p.m_comment; } },
+		{ "created", [](Project & p) { return &p.m_created; } },
+		{ "lastEdited", [](Project & p) { return &p.m_lastEdited; } },
+		{ "VariantBaseProject", [](Project & p) { return &p.m_variantBaseProject; } },
+		{ "VariantDescription", [](Project & p) { return &p.m_variantDescription; } },
+		{ "ProjectName", [](Project & p) { return &p.m_projectName; } },
+		{ "ConstructionID", [](Project & p) { return &p.m_constructionID; } },
+		{ "UserName", [](Project & p) { return &p.m_userName; } },
+		{ "Company", [](Project & p) { return &p.m_company; } },
+		{ "Description", [](Project & p) { return &p.m_description; } },
+		{ "Location", [](Project & p) { return &p.m_location; } },
+		{ "material name", [](Project & p) { return &p.m_materials.m_materialReferences.at(0).m_displayName; } },
+		{ "interface name", [](Project & p) { return &p.m_conditions.m_interfaceList.at(0).m_name; } },
+		{ "BCReference", [](Project & p) { return &p.m_conditions.m_interfaceList.at(0).m_bcReferences.at(0); } },
+		{ "schedule name", [](Project & p) { return &p.m_conditions.m_scheduleList.at(0).m_name; } },
+		{ "climate condition name", [](Project & p) { return &p.m_conditions.m_ccList.at(0).m_name; } },
+		{ "boundary condition name", [](Project & p) { return &p.m_conditions.m_bcList.at(0).m_name; } },
+		{ "boundary condition schedule", [](Project & p) { return firstSet(p.m_conditions.m_bcList, &BoundaryCond::m_scheduleName); } },
+		{ "boundary condition contact", [](Project & p) { return firstSet(p.m_conditions.m_bcList, &BoundaryCond::m_contactConditionName); } },
+		{ "initial condition name", [](Project & p) { return &p.m_conditions.m_icList.at(0).m_name; } },
+		{ "initial condition reference", [](Project & p) { return firstSet(p.m_conditions.m_icList, &InitialCond::m_reference); } },
+		{ "field condition name", [](Project & p) { return &p.m_conditions.m_fcList.at(0).m_name; } },
+		{ "field condition schedule", [](Project & p) { return firstSet(p.m_conditions.m_fcList, &FieldCond::m_scheduleName); } },
+		{ "field condition sensor", [](Project & p) { return firstSet(p.m_conditions.m_fcList, &FieldCond::m_sensorOutputReference); } },
+		{ "contact condition name", [](Project & p) { return &p.m_conditions.m_kcList.at(0).m_name; } },
+		{ "foil name", [](Project & p) { return firstSet(p.m_conditions.m_kcList, &ContactCond::m_foilName); } },
+		{ "output grid name", [](Project & p) { return &p.m_outputs.m_grids.at(0).m_name; } },
+		{ "output name", [](Project & p) { return &p.m_outputs.m_outputDefinitions.at(0).m_name; } },
+		{ "output grid reference", [](Project & p) { return &p.m_outputs.m_outputDefinitions.at(0).m_gridName; } },
+		{ "assignment reference", [](Project & p) { return &p.m_assignments.m_assignmentList.at(0).m_referenceName; } },
+		{ "assignment name", [](Project & p) { return firstSet(p.m_assignments.m_assignmentList, &Assignment::m_assignmentName); } },
+	};
+	const std::string values[] = {
+		"Layers from outside to inside:\n  masonry    200 mm\n  plaster     50 mm",
+		"\tindented by a tab,\ttab inside",
+		"  two leading blanks",
+		" one leading blank",
+		"one trailing blank ",
+		"two trailing blanks  ",
+		"doubled  blanks,   tripled",
+		"\nline feeds around\n\n",
+		"windows\r\nline end",
+		"<markup> & \"quotes\" 'apostrophes' &amp; &#x20; -->",
+		"Gr\xc3\xbcnfl\xc3\xa4" "che, Ziegel \xe2\x82\xac 12",
+	};
+
+	TempDir dir;
+	const std::string original = dir.writeFile("every_section_3.h6p", fixture);
+	Project base;
+	base.readXML(original, false);
+	const std::string first = dir.file("first.h6p");
+	const std::string second = dir.file("second.h6p");
+	const std::string literal = dir.file("literal.h6p");
+	for (const Field & f : fields) {
+		SCOPED_TRACE(f.m_name);
+		Project probe = base;
+		ASSERT_NE(f.m_text(probe), nullptr) << "the fixture sets this text";
+		for (const std::string & v : values) {
+			SCOPED_TRACE(v);
+			Project p = base;
+			*f.m_text(p) = v;
+			ASSERT_TRUE(p.writeXML(first, false));
+			const std::string written = readFile(first);
+			Project back;
+			back.readXML(first, false);
+			EXPECT_EQ(*f.m_text(back), v);
+			ASSERT_TRUE(back.writeXML(second, false));
+			EXPECT_EQ(readFile(second), written);
+
+			// raw white space instead of the references (a carriage return cannot stand raw:
+			// XML reads it as a line end)
+			if (v.find('\r') != std::string::npos)
+				continue;
+			std::string raw = replaced(written, "&#x0A;", "\n");
+			raw = replaced(raw, "&#x09;", "\t");
+			raw = replaced(raw, "&#x20;", " ");
+			writeFile(literal, raw);
+			Project fromLiteral;
+			fromLiteral.readXML(literal, false);
+			EXPECT_EQ(*f.m_text(fromLiteral), v);
+			ASSERT_TRUE(fromLiteral.writeXML(second, false));
+			EXPECT_EQ(readFile(second), written);
+		}
 	}
 }
 

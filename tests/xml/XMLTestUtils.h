@@ -7,6 +7,8 @@
 
 #include <tinyxml.h>
 
+#include <KOR_Exception.h>
+#include <KOR_XMLDocument.h>
 #include <KOR_XMLPrinter.h>
 
 namespace xmltest {
@@ -18,10 +20,17 @@ inline std::string print(const TiXmlNode * node, int depth = 0) {
 	return out;
 }
 
-/*! Parses 'text' into 'doc'; the error description when parsing fails, else empty. */
+/*! Parses 'text' into 'doc' as the suite's loader does (texts kept as written); the error
+	description when parsing fails, else empty.
+*/
 inline std::string parse(TiXmlDocument & doc, const std::string & text) {
-	doc.Parse(text.c_str());
-	return doc.Error() ? std::string(doc.ErrorDesc()) : std::string();
+	try {
+		KOR::parseXMLDocument(doc, text, "%2", "[xmltest::parse]");
+	}
+	catch (KOR::Exception & ex) {
+		return ex.what();
+	}
+	return std::string();
 }
 
 /*! The message of the std::runtime_error that 'f' throws; "<no exception>" when it returns,

@@ -242,3 +242,49 @@ TEST(XMLDocument, DumpUsesTheLoader) {
 	EXPECT_EQ(out, "Failed to load file \"" + bad + "\"\nFailed to load file \"" + overlong + "\"\n\n" + good +
 				   ":\nDocument\n+ Element [R]\n  + a: value=[1] int=1 d=1.0\n  1 attribute\n");
 }
+
+
+// Texts come back as they stand in the file; only the layout between the elements is no text.
+TEST(XMLDocument, TextsAreKeptAsWritten) {
+	struct Case {
+		const char *	xml;		// the content of <R>
+		const char *	first;		// the text of the first child of <R>'s first element, or "<none>"
+	};
+	const Case cases[] = {
+		{ "<A>two\n  lines</A>", "two\n  lines" },
+		{ "<A>\tleading tab, trailing blank </A>", "\tleading tab, trailing blank " },
+		{ "<A>  doubled  blanks  </A>", "  doubled  blanks  " },
+		{ "<A>\n\t\tindented by hand\n\t</A>", "\n\t\tindented by hand\n\t" },
+		{ "<A>&#x20;&#x0A;references&#x09;</A>", " \nreferences\t" },
+		{ "<A>crlf\r\nline</A>", "crlf\nline" },						// a line end read as one line feed
+		{ "<A>   </A>", "<none>" },										// only white space: no text
+		{ "<A>\n\t\t<B/>\n\t</A>", "<element>" },						// layout only
+		// a text among other nodes loses the line feed and indentation behind it
+		{ "<A>mixed\n\t\t<B/>\n\t</A>", "mixed" },
+		{ "<A>own line feed&#x0A;\n\t\t<!--c-->\n\t</A>", "own line feed\n" },
+		{ "<A>no layout<B/></A>", "no layout" },
+		{ "<A><![CDATA[ kept \n\t]]><B/></A>", " kept \n\t" },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.xml);
+		TiXmlDocument doc;
+		ASSERT_EQ(xmltest::parse(doc, std::string("<R>") + c.xml + "</R>"), "");
+		const TiXmlNode * first = doc.RootElement()->FirstChildElement()->FirstChild();
+		std::string text = "<none>";
+		if (first != nullptr)
+			text = first->ToText() != nullptr ? first->ValueStr() : std::string("<element>");
+		EXPECT_EQ(text, c.first);
+	}
+
+	// the text behind an element keeps what stands before it, loses the layout behind it;
+	// printed and read again it stays the same
+	TiXmlDocument doc;
+	ASSERT_EQ(xmltest::parse(doc, "<R><A>one\n\t\t<B/>\n\t\ttwo\n\t</A></R>"), "");
+	const TiXmlElement * a = doc.RootElement()->FirstChildElement();
+	ASSERT_NE(a->LastChild()->ToText(), nullptr);
+	EXPECT_EQ(a->LastChild()->ValueStr(), "\n\t\ttwo");
+	const std::string printed = KOR::printXMLDocument(doc);
+	TiXmlDocument again;
+	ASSERT_EQ(xmltest::parse(again, printed), "");
+	EXPECT_EQ(KOR::printXMLDocument(again), printed);
+}

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <KOR_XMLComments.h>
+#include <KOR_XMLDocument.h>
 #include <KOR_XMLHelpers.h>
 #include <KOR_XMLPrinter.h>
 #include <KOR_XMLVectorElements.h>
@@ -84,11 +85,26 @@ std::string commentAsRead(std::string text) {
 }
 
 
-/*! Compares a tree built in memory with the tree read back from its saved file. Empty
-	comments print nothing and empty texts are not kept by the parser, so both are skipped;
-	neither is a single trailing blank of a text (number lists).
+/*! TinyXML's default white-space condensing for the scope of the object, as other programs
+	read the suite's files; the setting before is restored afterwards.
 */
-void expectSameTree(const TiXmlNode * built, const TiXmlNode * read, const std::string & path) {
+class CondensingParser {
+public:
+	CondensingParser() : m_before(TiXmlBase::IsWhiteSpaceCondensed()) { TiXmlBase::SetCondenseWhiteSpace(true); }
+	~CondensingParser() { TiXmlBase::SetCondenseWhiteSpace(m_before); }
+	CondensingParser(const CondensingParser &) = delete;
+	CondensingParser & operator=(const CondensingParser &) = delete;
+private:
+	bool m_before;
+};
+
+
+/*! Compares a tree built in memory with the tree read back from its saved file. Empty
+	comments print nothing and empty texts are not kept by the parser, so both are skipped.
+	With 'condensed' (a file read with white-space condensing) a single trailing blank of a
+	text (number lists) is not compared either.
+*/
+void expectSameTree(const TiXmlNode * built, const TiXmlNode * read, const std::string & path, bool condensed) {
 	SCOPED_TRACE(path);
 	ASSERT_EQ(built->Type(), read->Type());
 	switch (built->Type()) {
@@ -107,7 +123,7 @@ void expectSameTree(const TiXmlNode * built, const TiXmlNode * read, const std::
 			break;
 		case TiXmlNode::TINYXML_TEXT: {
 			std::string text = built->ValueStr();
-			if (text.size() > 1 && text.back() == ' ' && text[text.size() - 2] != ' ')
+			if (condensed && text.size() > 1 && text.back() == ' ' && text[text.size() - 2] != ' ')
 				text.pop_back();
 			EXPECT_EQ(text, read->ValueStr());
 		} break;
@@ -129,7 +145,7 @@ void expectSameTree(const TiXmlNode * built, const TiXmlNode * read, const std::
 	const TiXmlNode * b = read->FirstChild();
 	int index = 0;
 	for (; a != nullptr && b != nullptr; a = skipEmpty(a->NextSibling()), b = b->NextSibling(), ++index)
-		expectSameTree(a, b, path + "/" + a->ValueStr() + "[" + std::to_string(index) + "]");
+		expectSameTree(a, b, path + "/" + a->ValueStr() + "[" + std::to_string(index) + "]", condensed);
 	EXPECT_TRUE(a == nullptr && b == nullptr) << "child count differs";
 }
 
@@ -148,11 +164,19 @@ TEST_F(XMLPrinterFileTest, DocumentSavesExactlyAsGoldenFileAndReadsBack) {
 	EXPECT_EQ(readFile(fileName), golden);
 	EXPECT_EQ(KOR::printXMLDocument(doc), golden);
 
-	// read back under TinyXML's default settings
-	ASSERT_TRUE(TiXmlBase::IsWhiteSpaceCondensed());
+	// read back by the suite's loader
 	TiXmlDocument loaded;
-	ASSERT_TRUE(loaded.LoadFile(fileName)) << loaded.ErrorDesc();
-	expectSameTree(&doc, &loaded, "");
+	KOR::loadXMLDocument(loaded, fileName, "%2", "[test]");
+	expectSameTree(&doc, &loaded, "", false);
+
+	// other programs read it with TinyXML's default condensing: the same tree, but for the
+	// trailing blank of the number lists
+	{
+		CondensingParser condensing;
+		TiXmlDocument other;
+		ASSERT_TRUE(other.LoadFile(fileName)) << other.ErrorDesc();
+		expectSameTree(&doc, &other, "", true);
+	}
 
 	// values through the readers
 	const TiXmlElement * root = loaded.RootElement();
@@ -193,9 +217,6 @@ TEST_F(XMLPrinterFileTest, DocumentSavesExactlyAsGoldenFileAndReadsBack) {
 	const std::string separatorPlain = "\n\t<!--" + std::string(100, '~') + "-->\n";
 	for (std::size_t pos; (pos = expected.find(separatorBlock)) != std::string::npos;)
 		expected.replace(pos, separatorBlock.size(), separatorPlain);
-	// number lists lose their trailing blank
-	for (std::size_t pos; (pos = expected.find(" </")) != std::string::npos;)
-		expected.erase(pos, 1);
 	// an empty vector has no text child once read, so it prints as an empty-element tag
 	const std::string emptyVector = "<KOR:UnitVector name=\"None\" unit=\"m\"></KOR:UnitVector>";
 	expected.replace(expected.find(emptyVector), emptyVector.size(), "<KOR:UnitVector name=\"None\" unit=\"m\" />");
@@ -207,8 +228,6 @@ TEST_F(XMLPrinterFileTest, DocumentSavesExactlyAsGoldenFileAndReadsBack) {
 
 
 TEST(XMLPrinter, MultiLineTextsSurviveSaveAndReload) {
-	// TinyXML condenses white space by default; nothing here changes that setting
-	ASSERT_TRUE(TiXmlBase::IsWhiteSpaceCondensed());
 	const char * texts[] = {
 		MULTI_LINE_TEXT,
 		"first line\nsecond line",
@@ -227,17 +246,29 @@ TEST(XMLPrinter, MultiLineTextsSurviveSaveAndReload) {
 		TiXmlElement * root = new TiXmlElement("Root");
 		doc.LinkEndChild(root);
 		KOR::appendSingleAttributeElement(root, "Comment", "note", t, t);
-		TiXmlDocument loaded;
-		loaded.Parse(KOR::printXMLDocument(doc).c_str());
-		ASSERT_FALSE(loaded.Error()) << loaded.ErrorDesc();
-		const TiXmlElement * e = loaded.RootElement()->FirstChildElement("Comment");
-		EXPECT_STREQ(KOR::GetText(e), t);
-		EXPECT_STREQ(e->Attribute("note"), t);
+		const std::string printed = KOR::printXMLDocument(doc);
+		// the suite's loader, and a parser that condenses white space (other programs)
+		for (bool condensed : { false, true }) {
+			SCOPED_TRACE(condensed ? "condensing parser" : "loader");
+			TiXmlDocument loaded;
+			if (condensed) {
+				CondensingParser condensing;
+				loaded.Parse(printed.c_str());
+				ASSERT_FALSE(loaded.Error()) << loaded.ErrorDesc();
+			}
+			else {
+				ASSERT_EQ(parse(loaded, printed), "");
+			}
+			const TiXmlElement * e = loaded.RootElement()->FirstChildElement("Comment");
+			EXPECT_STREQ(KOR::GetText(e), t);
+			EXPECT_STREQ(e->Attribute("note"), t);
+		}
 	}
 
 	// why blanks are written as references: TinyXML's own printer writes them as they are,
-	// and the indentation of the second list line is lost on reading
+	// and a condensing parser loses the indentation of the second list line
 	{
+		CondensingParser condensing;
 		TiXmlElement e("Comment");
 		e.LinkEndChild(new TiXmlText(MULTI_LINE_TEXT));
 		TiXmlPrinter printer;
@@ -250,10 +281,10 @@ TEST(XMLPrinter, MultiLineTextsSurviveSaveAndReload) {
 
 	// the parser drops texts made only of white space, however they are written
 	TiXmlDocument loaded;
-	loaded.Parse("<Root><A>&#x20;&#x20;</A><B>&#x0A;</B></Root>");
-	ASSERT_FALSE(loaded.Error());
+	ASSERT_EQ(parse(loaded, "<Root><A>&#x20;&#x20;</A><B>&#x0A;</B><C>\n\t </C></Root>"), "");
 	EXPECT_EQ(loaded.RootElement()->FirstChildElement("A")->FirstChild(), nullptr);
 	EXPECT_EQ(loaded.RootElement()->FirstChildElement("B")->FirstChild(), nullptr);
+	EXPECT_EQ(loaded.RootElement()->FirstChildElement("C")->FirstChild(), nullptr);
 }
 
 
