@@ -63,6 +63,16 @@ public:
 	/*! A new station with name, file name and source. */
 	StationInformation(const QString & name, const QString & filename, ClimateSource source, const QString & langId);
 
+	StationInformation(const StationInformation &) = default;
+	/*! Moves every member. QFileInfo has no move constructor: it is copied, which only shares
+		its data and cannot fail. So vectors of stations move their records when they grow,
+		instead of copying all data.
+	*/
+	StationInformation(StationInformation &&) noexcept = default;
+	StationInformation & operator=(const StationInformation &) = default;
+	StationInformation & operator=(StationInformation &&) noexcept = default;
+	~StationInformation() = default;
+
 	/*! Reads the climate file (the format is chosen by its extension) into the station.
 
 		The station takes 'source' and, for a file other than the last one read, the file info and
