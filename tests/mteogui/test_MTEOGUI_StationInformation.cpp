@@ -1,3 +1,6 @@
+#include <type_traits>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
@@ -352,6 +355,27 @@ TEST_F(MTEOGUI_StationInformationFile, WithData) {
 	s.readInfo(file, MTEOGUI::CS_Database, false, false);
 	EXPECT_FALSE(s.hasData());
 	EXPECT_FALSE(s.m_containsTemperature);
+}
+
+// vectors of stations move their records when they grow instead of copying every data column
+static_assert(std::is_nothrow_move_constructible<StationInformation>::value, "StationInformation moves without throwing");
+
+TEST_F(MTEOGUI_StationInformationFile, CopiesAndMovesCarryTheData) {
+	StationInformation s("de");
+	s.m_categories = QStringList{"Europe"};
+	s.readInfo(write("Potsdam.c6b", test::potsdamRecord()), MTEOGUI::CS_Database, true, false);
+	const StationInformation copy = s;
+	std::vector<StationInformation> stations;
+	stations.push_back(s);
+	stations.push_back(StationInformation(s));	// grows: the first one is moved
+	for (const StationInformation * c : std::vector<const StationInformation *>{ &copy, &stations[0], &stations[1] }) {
+		EXPECT_TRUE(c->hasData());
+		EXPECT_EQ(c->loader().m_data, s.loader().m_data);
+		EXPECT_EQ(c->toJSON(), s.toJSON());
+		EXPECT_EQ(c->m_fileInfo, s.m_fileInfo);
+		EXPECT_EQ(c->m_categories, s.m_categories);
+		EXPECT_EQ(c->langId(), "de");
+	}
 }
 
 TEST_F(MTEOGUI_StationInformationFile, DataOfAnotherFileAreNotTaken) {
