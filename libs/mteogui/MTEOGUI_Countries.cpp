@@ -1,0 +1,101 @@
+#include "MTEOGUI_Countries.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+
+namespace MTEOGUI {
+
+const QString COUNTRY_TABLE_RESOURCE = QStringLiteral(":/text/country_codes.json");
+
+
+Continents continentType(const QString & name) {
+	static const struct {
+		const char *	name;
+		Continents		continent;
+	} NAMES[] = {
+		{ "Africa", C_Africa },
+		{ "Asia", C_Asia },
+		{ "Antarctica", C_Antarctica },
+		{ "South America", C_SouthAmerica },
+		{ "North and Central America", C_NorthAmerica },
+		{ "Southwest Pacific", C_SouthPacific },
+		{ "Europe", C_Europe }
+	};
+	for (const auto & n : NAMES)
+		if (name == QLatin1String(n.name))
+			return n.continent;
+	return C_Somewhere;
+}
+
+
+Country::Country() :
+	m_continent(C_Somewhere)
+{
+}
+
+
+Countries::Countries() :
+	Countries(COUNTRY_TABLE_RESOURCE)
+{
+}
+
+
+Countries::Countries(const QString & fileName) {
+	QFile file(fileName);
+	if (!file.open(QIODevice::ReadOnly))
+		return;
+	QJsonParseError error;
+	const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
+	if (error.error != QJsonParseError::NoError || !doc.isObject())
+		return;
+	const QJsonObject root = doc.object();
+	m_countries.reserve(static_cast<std::size_t>(root.size()));
+	for (QJsonObject::const_iterator it = root.constBegin(); it != root.constEnd(); ++it) {
+		m_countries.emplace_back();
+		Country & country = m_countries.back();
+		country.m_code = it.key();
+		const QJsonObject entries = it.value().toObject();
+		for (QJsonObject::const_iterator e = entries.constBegin(); e != entries.constEnd(); ++e) {
+			const QString text = e.value().toString();
+			if (e.key() == QLatin1String("_name"))
+				country.m_name = text;
+			else if (e.key() == QLatin1String("_continent"))
+				country.m_continent = continentType(text);
+			else
+				country.m_provinces[e.key()] = text;
+		}
+	}
+}
+
+
+const Country * Countries::find(const QString & countryCode) const {
+	for (const Country & c : m_countries)
+		if (c.m_code == countryCode)
+			return &c;
+	return nullptr;
+}
+
+
+QString Countries::longCountry(const QString & countryCode) const {
+	const Country * c = find(countryCode);
+	return c != nullptr ? c->m_name : QString();
+}
+
+
+Continents Countries::continent(const QString & countryCode) const {
+	const Country * c = find(countryCode);
+	return c != nullptr ? c->m_continent : C_Somewhere;
+}
+
+
+QString Countries::longProvince(const QString & countryCode, const QString & provinceCode) const {
+	const Country * c = find(countryCode);
+	if (c == nullptr)
+		return QString();
+	std::map<QString, QString>::const_iterator it = c->m_provinces.find(provinceCode);
+	return it != c->m_provinces.end() ? it->second : QString();
+}
+
+} // namespace MTEOGUI
