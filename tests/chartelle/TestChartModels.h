@@ -2,6 +2,7 @@
 #define TestChartModelsH
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,11 @@
 
 #include <Chl_AbstractCartesianChartModel.h>
 #include <Chl_AbstractChartModel.h>
+
+/*! Test output shows texts as texts. */
+inline void PrintTo(const QString & text, std::ostream * os) {
+	*os << '"' << text.toStdString() << '"';
+}
 
 /*! Concrete models for the tests of the abstract model classes, and what the tests compare. */
 namespace test {

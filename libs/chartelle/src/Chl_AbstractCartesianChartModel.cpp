@@ -59,12 +59,13 @@ QDateTime readDateTimeZero(const TiXmlElement * e) {
 							 "[AbstractCartesianChartModel::readXML]");
 	try {
 		const long long ms = KOR::string2val<long long>(text);
-		return QDateTime::fromMSecsSinceEpoch(ms, QTimeZone::utc());
+		return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
 	}
 	catch (KOR::Exception &) {
 		// not a number: a date-time text, or no reference
 	}
-	return QDateTime::fromString(fromUtf8(text), Qt::TextDate);
+	const QDateTime dt = QDateTime::fromString(fromUtf8(text), Qt::TextDate);
+	return dt.isValid() ? dt.toUTC() : QDateTime(QDate(), QTime(), Qt::UTC);
 }
 
 /*! True for a date-time in UTC (not in local time, whatever the local zone is). */
