@@ -107,6 +107,22 @@ inline void readXML(CHL::AbstractChartModel & model, const std::string & text) {
 	model.readXML(doc.RootElement());
 }
 
+/*! The names of the child elements, in document order. */
+inline std::vector<std::string> childNames(const TiXmlElement * e) {
+	std::vector<std::string> names;
+	for (const TiXmlElement * c = e->FirstChildElement(); c != nullptr; c = c->NextSiblingElement())
+		names.push_back(c->ValueStr());
+	return names;
+}
+
+/*! The names of the attributes, in document order. */
+inline std::vector<std::string> attributeNames(const TiXmlElement * e) {
+	std::vector<std::string> names;
+	for (const TiXmlAttribute * a = e->FirstAttribute(); a != nullptr; a = a->Next())
+		names.push_back(a->Name());
+	return names;
+}
+
 /*! Every signal of a model as "name(args)", in the order of emission across all signals
 	(one QSignalSpy per signal would lose that order).
 */

@@ -32,20 +32,6 @@ QDateTime utc(int y, int mo, int d, int h = 0, int mi = 0) {
 	return QDateTime(QDate(y, mo, d), QTime(h, mi), Qt::UTC);
 }
 
-std::vector<std::string> childNames(const TiXmlElement * e) {
-	std::vector<std::string> names;
-	for (const TiXmlElement * c = e->FirstChildElement(); c != nullptr; c = c->NextSiblingElement())
-		names.push_back(c->ValueStr());
-	return names;
-}
-
-std::vector<std::string> attributeNames(const TiXmlElement * e) {
-	std::vector<std::string> names;
-	for (const TiXmlAttribute * a = e->FirstAttribute(); a != nullptr; a = a->Next())
-		names.push_back(a->Name());
-	return names;
-}
-
 } // namespace
 
 
@@ -452,20 +438,20 @@ TEST(CartesianChartModelXML, newModel) {
 	TiXmlDocument doc;
 	test::parse(doc, test::writtenXML(m));
 	const TiXmlElement * root = doc.RootElement();
-	EXPECT_EQ(childNames(root), (std::vector<std::string>{"AxisProperties", "ChartProperties"}));
+	EXPECT_EQ(test::childNames(root), (std::vector<std::string>{"AxisProperties", "ChartProperties"}));
 	const TiXmlElement * axis = root->FirstChildElement("AxisProperties")->FirstChildElement();
 	for (int i = 0; i < 3; ++i, axis = axis->NextSiblingElement()) {
 		ASSERT_NE(axis, nullptr);
 		EXPECT_EQ(axis->ValueStr(), "Axis");
-		EXPECT_EQ(childNames(axis), std::vector<std::string>{});
+		EXPECT_EQ(test::childNames(axis), std::vector<std::string>{});
 		EXPECT_EQ(axis->Attribute("index"), std::to_string(i));
-		EXPECT_EQ(attributeNames(axis), i == 2 ? (std::vector<std::string>{"index", "enabled"})
+		EXPECT_EQ(test::attributeNames(axis), i == 2 ? (std::vector<std::string>{"index", "enabled"})
 											   : (std::vector<std::string>{"index"}));
 	}
 	EXPECT_EQ(axis, nullptr);
 	EXPECT_STREQ(root->FirstChildElement("AxisProperties")->LastChild()->ToElement()->Attribute("enabled"), "false");
 	const TiXmlElement * cp = root->FirstChildElement("ChartProperties");
-	EXPECT_EQ(childNames(cp), std::vector<std::string>{"Legend"});
+	EXPECT_EQ(test::childNames(cp), std::vector<std::string>{"Legend"});
 	EXPECT_EQ(cp->FirstChildElement()->FirstChild(), nullptr);
 }
 
@@ -477,17 +463,17 @@ TEST(CartesianChartModelXML, writeDefaultValues) {
 	TiXmlDocument doc;
 	test::parse(doc, test::writtenXML(m));
 	const TiXmlElement * root = doc.RootElement();
-	EXPECT_EQ(childNames(root), (std::vector<std::string>{"AxisProperties", "MarkerProperties", "ChartProperties"}));
+	EXPECT_EQ(test::childNames(root), (std::vector<std::string>{"AxisProperties", "MarkerProperties", "ChartProperties"}));
 	const TiXmlElement * x = root->FirstChildElement("AxisProperties")->FirstChildElement("Axis");
-	EXPECT_EQ(attributeNames(x), (std::vector<std::string>{"index", "enabled", "logarithmic", "autoscale", "proportional"}));
+	EXPECT_EQ(test::attributeNames(x), (std::vector<std::string>{"index", "enabled", "logarithmic", "autoscale", "proportional"}));
 	// an unset reference date-time has no text form and is left out
-	EXPECT_EQ(childNames(x), (std::vector<std::string>{"TitleText", "TitleFont", "LabelFont", "LabelHAlignment",
+	EXPECT_EQ(test::childNames(x), (std::vector<std::string>{"TitleText", "TitleFont", "LabelFont", "LabelHAlignment",
 		"LabelVAlignment", "LabelRotation", "KOR:Unit", "Maximum", "Minimum", "MaxMinorScale", "MaxMajorScale",
 		"GridVisible", "GridPenWidth", "GridPenStyle", "GridPenColor", "MinorGridVisible", "MinorGridPenWidth",
 		"MinorGridPenStyle", "MinorGridPenColor", "LabelSpacing", "TitleSpacing", "DateTimeEnabled",
 		"DateTimeSpec", "DateTimeFormats", "SyncXAxis"}));
 	const TiXmlElement * yl = x->NextSiblingElement("Axis");
-	EXPECT_EQ(childNames(yl).size(), childNames(x).size() - 6);	// no grid pens
+	EXPECT_EQ(test::childNames(yl).size(), test::childNames(x).size() - 6);	// no grid pens
 	EXPECT_STREQ(x->FirstChildElement("KOR:Unit")->Attribute("name"), "AxisUnit");
 	EXPECT_STREQ(x->FirstChildElement("KOR:Unit")->GetText(), "undefined");
 	EXPECT_STREQ(x->FirstChildElement("GridPenWidth")->GetText(), "1");
@@ -495,7 +481,7 @@ TEST(CartesianChartModelXML, writeDefaultValues) {
 	EXPECT_STREQ(x->FirstChildElement("GridPenColor")->GetText(), "#a0a0a4");
 	EXPECT_STREQ(x->FirstChildElement("MinorGridPenColor")->GetText(), "#c0c0c0");
 	const TiXmlElement * marker = root->FirstChildElement("MarkerProperties")->FirstChildElement();
-	EXPECT_EQ(childNames(marker), (std::vector<std::string>{"MarkerType", "XPos", "YPos", "XAxisID", "YAxisID",
+	EXPECT_EQ(test::childNames(marker), (std::vector<std::string>{"MarkerType", "XPos", "YPos", "XAxisID", "YAxisID",
 		"Label", "LabelFont", "LabelAlignment", "LabelOrientation", "Spacing", "PenWidth", "PenStyle", "PenColor",
 		"ZOrder"}));
 	EXPECT_EQ(marker->FirstChildElement("Label")->FirstChild(), nullptr);

@@ -216,14 +216,6 @@ void modify(AbstractChartModel & m) {
 	m.setData(true, AbstractChartModel::ShowCurrentTimePosition);
 }
 
-/*! The names of the child elements. */
-std::vector<std::string> childNames(const TiXmlElement * e) {
-	std::vector<std::string> names;
-	for (const TiXmlElement * c = e->FirstChildElement(); c != nullptr; c = c->NextSiblingElement())
-		names.push_back(c->ValueStr());
-	return names;
-}
-
 } // namespace
 
 
@@ -232,9 +224,9 @@ TEST(AbstractChartModelXML, newModelWritesAnEmptyLegend) {
 	TiXmlDocument doc;
 	test::parse(doc, test::writtenXML(m));
 	const TiXmlElement * root = doc.RootElement();
-	EXPECT_EQ(childNames(root), std::vector<std::string>{"ChartProperties"});
+	EXPECT_EQ(test::childNames(root), std::vector<std::string>{"ChartProperties"});
 	const TiXmlElement * cp = root->FirstChildElement();
-	EXPECT_EQ(childNames(cp), std::vector<std::string>{"Legend"});
+	EXPECT_EQ(test::childNames(cp), std::vector<std::string>{"Legend"});
 	EXPECT_EQ(cp->FirstChildElement()->FirstAttribute(), nullptr);
 	EXPECT_EQ(cp->FirstChildElement()->FirstChild(), nullptr);
 }
@@ -246,11 +238,11 @@ TEST(AbstractChartModelXML, writeDefaultValuesWritesEverything) {
 	TiXmlDocument doc;
 	test::parse(doc, test::writtenXML(m));
 	const TiXmlElement * cp = doc.RootElement()->FirstChildElement("ChartProperties");
-	EXPECT_EQ(childNames(cp), (std::vector<std::string>{"TitleText", "TitleFont", "AxisY2TitleInverted",
+	EXPECT_EQ(test::childNames(cp), (std::vector<std::string>{"TitleText", "TitleFont", "AxisY2TitleInverted",
 		"AxisScalesInside", "Legend", "ConstructionLinesVisible", "ConstructionLinesPenWidth",
 		"ConstructionLinesPenStyle", "ConstructionLinesPenColor", "ShowCurrentTimePosition"}));
 	const TiXmlElement * legend = cp->FirstChildElement("Legend");
-	EXPECT_EQ(childNames(legend), (std::vector<std::string>{"Position", "Alignment", "OffsetX", "OffsetY",
+	EXPECT_EQ(test::childNames(legend), (std::vector<std::string>{"Position", "Alignment", "OffsetX", "OffsetY",
 		"BackgroundTransparency", "BackgroundColor", "IconStyle", "IconWidth", "MaxColumns", "Spacing", "Font"}));
 	EXPECT_STREQ(legend->Attribute("visible"), "true");
 	EXPECT_STREQ(legend->Attribute("hasFrame"), "true");

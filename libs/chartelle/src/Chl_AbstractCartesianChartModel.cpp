@@ -12,7 +12,7 @@
 #include <KOR_StringUtils.h>
 #include <KOR_XMLHelpers.h>
 
-#include "Chl_XMLHelpers.h"
+#include "Chl_ModelHelpers.h"
 
 namespace CHL {
 
@@ -21,15 +21,6 @@ namespace {
 /*! Label alignments (horizontal, vertical) of the axes after a reset. */
 const int RESET_LABEL_H_ALIGNMENT[3] = { 2, 0, 1 };
 const int RESET_LABEL_V_ALIGNMENT[3] = { 1, 2, 2 };
-
-/*! Stores 'value' in 'field' unless equal (a NaN is never equal); true when it changed. */
-template <typename T>
-bool storeIfChanged(T & field, const T & value) {
-	if (field == value)
-		return false;
-	field = value;
-	return true;
-}
 
 /*! The general notation with 17 significant digits; NaN as the base library's NaN text. */
 std::string rangeText(double value) {
@@ -171,91 +162,48 @@ bool AbstractCartesianChartModel::setAxisData(const QVariant & value, AxisPositi
 	if (axis < AxisX || axis > AxisYRight)
 		return false;
 	AxisInformation & a = m_axisInformation[axis];
-	AxisInformation & x = m_axisInformation[AxisX];
+	AxisInformation & x = m_axisInformation[AxisX];	// holds the chart's grid pens
+	bool ok = true;
 	bool changed = false;
 	switch (role) {
 		case AxisEnabled :				changed = storeIfChanged(a.m_enabled, value.toBool()); break;
 		case AxisTitleText :			changed = storeIfChanged(a.m_titleText, value.toString()); break;
+		case AxisMaximum :				ok = storeDouble(value, a.m_maximum, changed); break;
+		case AxisMinimum :				ok = storeDouble(value, a.m_minimum, changed); break;
 		case AxisLogarithmic :			changed = storeIfChanged(a.m_logarithmic, value.toBool()); break;
 		case AxisProportional :			changed = storeIfChanged(a.m_proportional, value.toBool()); break;
 		case AxisAutoScale :			changed = storeIfChanged(a.m_autoscale, value.toBool()); break;
+		case AxisTitleFont :			ok = storeConverted(value, a.m_titleFont, changed); break;
+		case AxisLabelFont :			ok = storeConverted(value, a.m_labelFont, changed); break;
+		case AxisLabelHAlignment :		ok = storeInt(value, a.m_labelHAlignment, changed); break;
+		case AxisLabelVAlignment :		ok = storeInt(value, a.m_labelVAlignment, changed); break;
+		case AxisLabelRotation :		ok = storeDouble(value, a.m_labelRotation, changed); break;
+		case AxisMaxMinorScale :		ok = storeInt(value, a.m_maxMinorScale, changed); break;
+		case AxisMaxMajorScale :		ok = storeInt(value, a.m_maxMajorScale, changed); break;
 		case AxisGridVisible :			changed = storeIfChanged(a.m_gridVisible, value.toBool()); break;
+		case AxisGridPen :				ok = storeConverted(value, x.m_gridPen, changed); break;
 		case AxisMinorGridVisible :		changed = storeIfChanged(a.m_minorGridVisible, value.toBool()); break;
+		case AxisMinorGridPen :			ok = storeConverted(value, x.m_minorGridPen, changed); break;
+		case AxisTitleSpacing :			ok = storeInt(value, a.m_titleSpacing, changed); break;
+		case AxisLabelSpacing :			ok = storeInt(value, a.m_labelSpacing, changed); break;
 		case AxisDateTimeEnabled :		changed = storeIfChanged(a.m_dateTimeEnabled, value.toBool()); break;
 		case AxisSyncXAxis :			changed = storeIfChanged(a.m_syncXAxis, value.toBool()); break;
 
-		case AxisMaximum :
-		case AxisMinimum :
-		case AxisLabelRotation : {
-			bool ok = false;
-			const double v = value.toDouble(&ok);
-			if (!ok)
-				return false;
-			double & field = role == AxisMaximum ? a.m_maximum : (role == AxisMinimum ? a.m_minimum : a.m_labelRotation);
-			changed = storeIfChanged(field, v);
-			// a fixed range is stored while autoscaling, and announced when it is switched off
-			if (role != AxisLabelRotation && a.m_autoscale)
-				return true;
-		} break;
-
-		case AxisTitleFont :
-		case AxisLabelFont : {
-			QFont font;
-			if (!convertVariant(value, font))
-				return false;
-			changed = storeIfChanged(role == AxisTitleFont ? a.m_titleFont : a.m_labelFont, font);
-		} break;
-
-		case AxisLabelHAlignment :
-		case AxisLabelVAlignment :
-		case AxisMaxMinorScale :
-		case AxisMaxMajorScale :
-		case AxisTitleSpacing :
-		case AxisLabelSpacing : {
-			bool ok = false;
-			const int v = value.toInt(&ok);
-			if (!ok)
-				return false;
-			int * field = nullptr;
-			switch (role) {
-				case AxisLabelHAlignment :	field = &a.m_labelHAlignment; break;
-				case AxisLabelVAlignment :	field = &a.m_labelVAlignment; break;
-				case AxisMaxMinorScale :	field = &a.m_maxMinorScale; break;
-				case AxisMaxMajorScale :	field = &a.m_maxMajorScale; break;
-				case AxisTitleSpacing :		field = &a.m_titleSpacing; break;
-				default :					field = &a.m_labelSpacing; break;
-			}
-			changed = storeIfChanged(*field, v);
-		} break;
-
 		case AxisUnitId : {
-			bool ok = false;
 			const unsigned int id = value.toUInt(&ok);
-			if (!ok)
-				return false;
-			if (id == a.m_axisUnit.id())
-				return true;
-			a.m_axisUnit.set(id);	// an id beyond the unit table throws, nothing changed
-			changed = true;
-		} break;
-
-		case AxisGridPen :
-		case AxisMinorGridPen : {
-			QPen pen;
-			if (!convertVariant(value, pen))
-				return false;
-			changed = storeIfChanged(role == AxisGridPen ? x.m_gridPen : x.m_minorGridPen, pen);
+			if (ok && id != a.m_axisUnit.id()) {
+				a.m_axisUnit.set(id);	// an id beyond the unit table throws, nothing changed
+				changed = true;
+			}
 		} break;
 
 		case AxisGridPenWidth :
 		case AxisMinorGridPenWidth : {
 			// the role carries twice the width, so that half pixels are whole numbers
-			bool ok = false;
 			const int doubledWidth = value.toInt(&ok);
-			if (!ok || doubledWidth < 0)
-				return false;
+			ok = ok && doubledWidth >= 0;
 			QPen & pen = role == AxisGridPenWidth ? x.m_gridPen : x.m_minorGridPen;
-			if (doubledWidth != 2 * pen.widthF()) {
+			if (ok && doubledWidth != 2 * pen.widthF()) {
 				pen.setWidthF(doubledWidth * 0.5);
 				changed = true;
 			}
@@ -263,35 +211,36 @@ bool AbstractCartesianChartModel::setAxisData(const QVariant & value, AxisPositi
 
 		case AxisGridPenColor :
 		case AxisMinorGridPenColor : {
-			QColor color;
-			if (!convertVariant(value, color))
-				return false;
 			QPen & pen = role == AxisGridPenColor ? x.m_gridPen : x.m_minorGridPen;
-			if (pen.color() != color) {
-				pen.setColor(color);
-				changed = true;
-			}
+			QColor color = pen.color();
+			ok = storeConverted(value, color, changed);
+			pen.setColor(color);
 		} break;
 
 		case AxisDateTimeZero : {
-			QDateTime dt = value.toDateTime();
 			// the reference is kept in UTC: a date-time of any other zone is refused
-			if (!dt.isValid() || !isUtc(dt))
-				return false;
-			dt = dt.toUTC();
-			changed = storeIfChanged(a.m_dateTimeZero, dt);
+			const QDateTime dt = value.toDateTime();
+			ok = dt.isValid() && isUtc(dt);
+			if (ok)
+				changed = storeIfChanged(a.m_dateTimeZero, dt.toUTC());
 		} break;
 
 		case AxisDateTimeFormats : {
 			const QStringList formats = value.toStringList();
-			if (formats.size() != a.m_dateTimeFormats.size())
-				return false;
-			changed = storeIfChanged(a.m_dateTimeFormats, formats);
+			ok = formats.size() == a.m_dateTimeFormats.size();
+			if (ok)
+				changed = storeIfChanged(a.m_dateTimeFormats, formats);
 		} break;
 
 		default :	// AxisTitle (read-only) and unknown roles
-			return false;
+			ok = false;
+			break;
 	}
+	if (!ok)
+		return false;
+	// a fixed range is stored while autoscaling, and announced when that is switched off
+	if ((role == AxisMaximum || role == AxisMinimum) && a.m_autoscale)
+		return true;
 	if (changed)
 		Q_EMIT axisChanged(axis, role);
 	return true;
@@ -354,26 +303,30 @@ bool AbstractCartesianChartModel::setMarkerData(const QVariant & value, int mark
 	if (markerIndex < 0 || markerIndex >= m_markerProperties.size())
 		return false;
 	Marker & m = m_markerProperties[markerIndex];
+	bool ok = true;
 	bool changed = false;
 	switch (role) {
 		case MarkerLineStyle : {
+			// what does not convert counts as 0; an equal value is taken before the range test
 			const unsigned int style = value.toUInt();
-			if (static_cast<int>(style) == m.m_markerType)
-				return true;
-			if (style > 3)
-				return false;
-			m.m_markerType = static_cast<int>(style);
-			changed = true;
+			if (static_cast<int>(style) != m.m_markerType) {
+				ok = style <= 3;
+				changed = ok;
+				if (ok)
+					m.m_markerType = static_cast<int>(style);
+			}
 		} break;
 
-		case MarkerXPos :					changed = storeIfChanged(m.m_xPos, value.toDouble()); break;
-		case MarkerYPos :					changed = storeIfChanged(m.m_yPos, value.toDouble()); break;
-		case MarkerXAxis :					changed = storeIfChanged(m.m_xAxisId, value.toInt()); break;
-		case MarkerYAxis :					changed = storeIfChanged(m.m_yAxisId, value.toInt()); break;
-		case MarkerLabelAlignment :			changed = storeIfChanged(m.m_labelAlignment, static_cast<int>(value.toUInt())); break;
-		case MarkerLabelOrientation :		changed = storeIfChanged(m.m_labelOrientation, static_cast<int>(value.toUInt())); break;
-		case MarkerSpacing :				changed = storeIfChanged(m.m_spacing, value.toInt()); break;
-		case MarkerZOrder :					changed = storeIfChanged(m.m_zOrder, value.toInt()); break;
+		case MarkerXPos :				changed = storeIfChanged(m.m_xPos, value.toDouble()); break;
+		case MarkerYPos :				changed = storeIfChanged(m.m_yPos, value.toDouble()); break;
+		case MarkerXAxis :				changed = storeIfChanged(m.m_xAxisId, value.toInt()); break;
+		case MarkerYAxis :				changed = storeIfChanged(m.m_yAxisId, value.toInt()); break;
+		case MarkerLabelFont :			ok = storeConverted(value, m.m_labelFont, changed); break;
+		case MarkerLabelAlignment :		changed = storeIfChanged(m.m_labelAlignment, static_cast<int>(value.toUInt())); break;
+		case MarkerLabelOrientation :	changed = storeIfChanged(m.m_labelOrientation, static_cast<int>(value.toUInt())); break;
+		case MarkerSpacing :			changed = storeIfChanged(m.m_spacing, value.toInt()); break;
+		case MarkerPen :				ok = storeConverted(value, m.m_linePen, changed); break;
+		case MarkerZOrder :				changed = storeIfChanged(m.m_zOrder, value.toInt()); break;
 
 		case MarkerLabel :
 			// announced also when unchanged
@@ -381,44 +334,26 @@ bool AbstractCartesianChartModel::setMarkerData(const QVariant & value, int mark
 			changed = true;
 			break;
 
-		case MarkerLabelFont : {
-			QFont font;
-			if (!convertVariant(value, font))
-				return false;
-			changed = storeIfChanged(m.m_labelFont, font);
-		} break;
-
-		case MarkerPen : {
-			QPen pen;
-			if (!convertVariant(value, pen))
-				return false;
-			changed = storeIfChanged(m.m_linePen, pen);
-		} break;
-
 		case MarkerPenWidth : {
-			bool ok = false;
-			const int width = value.toInt(&ok);
-			if (!ok || width < 0)
-				return false;
-			if (width != m.m_linePen.width()) {
+			int width = m.m_linePen.width();
+			ok = storeInt(value, width, changed) && width >= 0;
+			changed = changed && ok;
+			if (changed)
 				m.m_linePen.setWidth(width);
-				changed = true;
-			}
 		} break;
 
 		case MarkerPenColor : {
-			QColor color;
-			if (!convertVariant(value, color))
-				return false;
-			if (color != m.m_linePen.color()) {
-				m.m_linePen.setColor(color);
-				changed = true;
-			}
+			QColor color = m.m_linePen.color();
+			ok = storeConverted(value, color, changed);
+			m.m_linePen.setColor(color);
 		} break;
 
 		default :	// the record and the two aliases are read-only; unknown roles
-			return false;
+			ok = false;
+			break;
 	}
+	if (!ok)
+		return false;
 	if (changed)
 		Q_EMIT markerDataChanged(markerIndex, markerIndex, role);
 	return true;

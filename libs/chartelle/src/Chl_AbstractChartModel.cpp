@@ -10,7 +10,7 @@
 #include <KOR_StringUtils.h>
 #include <KOR_XMLHelpers.h>
 
-#include "Chl_XMLHelpers.h"
+#include "Chl_ModelHelpers.h"
 
 namespace CHL {
 
@@ -19,23 +19,6 @@ namespace {
 /*! Keywords of the legend positions 0..4 in "Position". */
 const char * const LEGEND_POSITION_KEYWORDS[] = { "Left", "Right", "Bottom", "Top", "Inside" };
 const int LEGEND_POSITION_COUNT = 5;
-
-/*! Stores 'value' in 'field' unless equal; true when it changed. */
-template <typename T>
-bool storeIfChanged(T & field, const T & value) {
-	if (field == value)
-		return false;
-	field = value;
-	return true;
-}
-
-/*! As storeIfChanged(), with a NaN never equal to anything. */
-bool storeDoubleIfChanged(double & field, double value) {
-	if (field == value)	// false for NaN on either side
-		return false;
-	field = value;
-	return true;
-}
 
 } // namespace
 
@@ -95,103 +78,46 @@ QVariant AbstractChartModel::data(int role) const {
 
 bool AbstractChartModel::setData(const QVariant & value, int role) {
 	ChartInformation & c = m_chartInformation;
+	bool ok = true;
 	bool changed = false;
 	switch (role) {
-		case TitleText :
-			changed = storeIfChanged(c.m_titleText, value.toString());
-			break;
-
-		case TitleFont :
-		case LegendFont : {
-			QFont font;
-			if (!convertVariant(value, font))
-				return false;
-			changed = storeIfChanged(role == TitleFont ? c.m_titleFont : c.m_legendFont, font);
-		} break;
-
-		case TitleDisplayText :
-			return false;
-
-		case LegendVisible :			changed = storeIfChanged(c.m_legendVisible, value.toBool()); break;
-		case LegendHasFrame :			changed = storeIfChanged(c.m_legendHasFrame, value.toBool()); break;
-		case CurveTrackerVisible :		changed = storeIfChanged(c.m_curveTrackerVisible, value.toBool()); break;
-		case AxisY2TitleInverted :		changed = storeIfChanged(c.m_axisY2TitleInverted, value.toBool()); break;
-		case AxisScalesInside :			changed = storeIfChanged(c.m_axisScalesInside, value.toBool()); break;
-		case ConstructionLinesVisible :	changed = storeIfChanged(c.m_constructionLinesVisible, value.toBool()); break;
-		case ReservedFlag :				changed = storeIfChanged(c.m_reservedFlag, value.toBool()); break;
-		case ShowCurrentTimePosition :	changed = storeIfChanged(c.m_showCurrentTimePosition, value.toBool()); break;
-
-		case LegendPosition :
-		case LegendAlignment :
-		case LegendIconStyle :
-		case LegendIconWidth :
-		case LegendMaxColumns :
-		case LegendSpacing :
-		case CurveTrackerPrecision : {
-			bool ok = false;
-			const int v = value.toInt(&ok);
-			if (!ok)
-				return false;
-			int * field = nullptr;
-			switch (role) {
-				case LegendPosition :		field = &c.m_legendPosition; break;
-				case LegendAlignment :		field = &c.m_legendAlignment; break;
-				case LegendIconStyle :		field = &c.m_legendIconStyle; break;
-				case LegendIconWidth :		field = &c.m_legendIconWidth; break;
-				case LegendMaxColumns :		field = &c.m_legendMaxColumns; break;
-				case LegendSpacing :		field = &c.m_legendSpacing; break;
-				default :					field = &c.m_curveTrackerPrecision; break;
-			}
-			changed = storeIfChanged(*field, v);
-		} break;
-
-		case LegendBackgroundColor : {
-			QColor color;
-			if (!convertVariant(value, color))
-				return false;
-			changed = storeIfChanged(c.m_legendBackgroundColor, color);
-		} break;
-
-		case LegendBackgroundTransparency : {
-			bool ok = false;
-			const double v = value.toDouble(&ok);
-			if (!ok)
-				return false;
-			changed = storeDoubleIfChanged(c.m_legendBackgroundTransparency, v);
-		} break;
-
-		case LegendOffset : {
-			QSize size;
-			if (!convertVariant(value, size))
-				return false;
-			changed = storeIfChanged(c.m_legendOffset, size);
-		} break;
-
+		case TitleText :					changed = storeIfChanged(c.m_titleText, value.toString()); break;
+		case TitleFont :					ok = storeConverted(value, c.m_titleFont, changed); break;
+		case TitleDisplayText :				ok = false; break;	// read-only
+		case LegendVisible :				changed = storeIfChanged(c.m_legendVisible, value.toBool()); break;
+		case LegendPosition :				ok = storeInt(value, c.m_legendPosition, changed); break;
+		case LegendAlignment :				ok = storeInt(value, c.m_legendAlignment, changed); break;
+		case LegendHasFrame :				changed = storeIfChanged(c.m_legendHasFrame, value.toBool()); break;
+		case LegendIconStyle :				ok = storeInt(value, c.m_legendIconStyle, changed); break;
+		case LegendIconWidth :				ok = storeInt(value, c.m_legendIconWidth, changed); break;
+		case LegendBackgroundColor :		ok = storeConverted(value, c.m_legendBackgroundColor, changed); break;
+		case LegendBackgroundTransparency :	ok = storeDouble(value, c.m_legendBackgroundTransparency, changed); break;
+		case LegendOffset :					ok = storeConverted(value, c.m_legendOffset, changed); break;
+		case LegendMaxColumns :				ok = storeInt(value, c.m_legendMaxColumns, changed); break;
+		case LegendSpacing :				ok = storeInt(value, c.m_legendSpacing, changed); break;
+		case LegendFont :					ok = storeConverted(value, c.m_legendFont, changed); break;
+		case CurveTrackerVisible :			changed = storeIfChanged(c.m_curveTrackerVisible, value.toBool()); break;
 		case CurveTrackerNumberFormat : {
 			const QChar ch = value.toChar();
-			if (ch.unicode() > 255)
-				return false;
 			const char format = static_cast<char>(ch.unicode());
-			if (format != 'e' && format != 'f' && format != 'g')
-				return false;
-			changed = storeIfChanged(c.m_curveTrackerNumberFormat, format);
+			ok = ch.unicode() <= 255 && (format == 'e' || format == 'f' || format == 'g');
+			if (ok)
+				changed = storeIfChanged(c.m_curveTrackerNumberFormat, format);
 		} break;
-
-		case ConstructionLinesPen : {
-			QPen pen;
-			if (!convertVariant(value, pen))
-				return false;
-			changed = storeIfChanged(c.m_constructionLinesPen, pen);
-		} break;
-
-		case CurrentTimePosition :
-			changed = storeDoubleIfChanged(c.m_currentTimePosition, value.toDouble());
-			break;
-
-		default :
-			// an unknown role is no property: nothing stored, nothing announced
-			return false;
+		case CurveTrackerPrecision :		ok = storeInt(value, c.m_curveTrackerPrecision, changed); break;
+		case AxisY2TitleInverted :			changed = storeIfChanged(c.m_axisY2TitleInverted, value.toBool()); break;
+		case AxisScalesInside :				changed = storeIfChanged(c.m_axisScalesInside, value.toBool()); break;
+		case ConstructionLinesVisible :		changed = storeIfChanged(c.m_constructionLinesVisible, value.toBool()); break;
+		case ConstructionLinesPen :			ok = storeConverted(value, c.m_constructionLinesPen, changed); break;
+		case ReservedFlag :					changed = storeIfChanged(c.m_reservedFlag, value.toBool()); break;
+		case ShowCurrentTimePosition :		changed = storeIfChanged(c.m_showCurrentTimePosition, value.toBool()); break;
+		// what toDouble() makes of it, 0 for a text that is no number
+		case CurrentTimePosition :			changed = storeIfChanged(c.m_currentTimePosition, value.toDouble()); break;
+		// an unknown role is no property: nothing stored, nothing announced
+		default :							ok = false; break;
 	}
+	if (!ok)
+		return false;
 	if (changed)
 		Q_EMIT chartChanged(role);
 	return true;

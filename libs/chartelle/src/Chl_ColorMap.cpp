@@ -10,7 +10,7 @@
 #include <KOR_StringUtils.h>
 #include <KOR_XMLHelpers.h>
 
-#include "Chl_XMLHelpers.h"
+#include "Chl_ModelHelpers.h"
 
 namespace CHL {
 

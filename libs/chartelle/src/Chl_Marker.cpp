@@ -9,7 +9,7 @@
 #include <KOR_FormatString.h>
 #include <KOR_StringUtils.h>
 
-#include "Chl_XMLHelpers.h"
+#include "Chl_ModelHelpers.h"
 
 namespace CHL {
 

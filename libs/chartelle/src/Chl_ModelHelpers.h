@@ -1,5 +1,5 @@
-#ifndef Chl_XMLHelpersH
-#define Chl_XMLHelpersH
+#ifndef Chl_ModelHelpersH
+#define Chl_ModelHelpersH
 
 #include <string>
 
@@ -10,10 +10,10 @@
 
 class TiXmlElement;
 
-/*! \file Chl_XMLHelpers.h
-	Value forms shared by the XML sections of the chart models and the colour map: switches
-	"true"/"false", colours "#rrggbb", fonts as QFont::toString(), texts as UTF-8; and the
-	conversion of role values out of a QVariant.
+/*! \file Chl_ModelHelpers.h
+	What the chart models and the colour map share: the value forms of their XML sections
+	(switches "true"/"false", colours "#rrggbb", fonts as QFont::toString(), texts as UTF-8) and
+	the conversion and storing of role values.
 */
 
 namespace CHL {
@@ -74,6 +74,32 @@ bool convertVariant(const QVariant & value, T & result) {
 	return true;
 }
 
+/*! Stores 'value' in 'field' unless equal (a NaN equals nothing); true when it changed. */
+template <typename T>
+bool storeIfChanged(T & field, const T & value) {
+	if (field == value)
+		return false;
+	field = value;
+	return true;
+}
+
+/*! Stores a role value that converts into the field's type (convertVariant()); false when
+	it does not convert. 'changed' tells whether the field changed.
+*/
+template <typename T>
+bool storeConverted(const QVariant & value, T & field, bool & changed) {
+	T v;
+	if (!convertVariant(value, v))
+		return false;
+	changed = storeIfChanged(field, v);
+	return true;
+}
+
+/*! Stores a role value that QVariant::toInt() converts; false when it does not. */
+bool storeInt(const QVariant & value, int & field, bool & changed);
+/*! Stores a role value that QVariant::toDouble() converts; false when it does not. */
+bool storeDouble(const QVariant & value, double & field, bool & changed);
+
 } // namespace CHL
 
-#endif // Chl_XMLHelpersH
+#endif // Chl_ModelHelpersH

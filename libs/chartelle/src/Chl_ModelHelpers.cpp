@@ -1,4 +1,4 @@
-#include "Chl_XMLHelpers.h"
+#include "Chl_ModelHelpers.h"
 
 #include <cmath>
 
@@ -51,6 +51,23 @@ void fontFromText(const std::string & text, QFont & font) {
 	QFont f(font);
 	if (f.fromString(fromUtf8(text)))
 		font = f;
+}
+
+bool storeInt(const QVariant & value, int & field, bool & changed) {
+	bool ok = false;
+	const int v = value.toInt(&ok);
+	if (ok)
+		changed = storeIfChanged(field, v);
+	return ok;
+}
+
+
+bool storeDouble(const QVariant & value, double & field, bool & changed) {
+	bool ok = false;
+	const double v = value.toDouble(&ok);
+	if (ok)
+		changed = storeIfChanged(field, v);
+	return ok;
 }
 
 } // namespace CHL
