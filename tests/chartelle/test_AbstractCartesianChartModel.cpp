@@ -343,7 +343,11 @@ TEST(CartesianChartModelMarkers, insertRemoveSwap) {
 														"markerInserted(2,2)", "markerInserted(0,0)"}));
 	log.m_signals.clear();
 
+	QSignalSpy spy(&m, &AbstractChartModel::markerChanged);
 	m.swapMarkerData(1, 1);
+	ASSERT_EQ(spy.count(), 2);
+	EXPECT_EQ(spy.at(0), (QList<QVariant>{1, 1}));
+	EXPECT_EQ(spy.at(1), (QList<QVariant>{1, 1}));
 	m.swapMarkerData(0, 3);
 	EXPECT_EQ(m.markerData(0, AbstractCartesianChartModel::MarkerXPos).toDouble(), 2.0);
 	EXPECT_EQ(m.markerData(3, AbstractCartesianChartModel::MarkerXPos).toDouble(), -1.0);

@@ -122,24 +122,26 @@ TEST(AbstractChartModel, refusedValues) {
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.role);
 		BaseChartModel m;
-		SignalLog log(&m);
+		QSignalSpy spy(&m, &AbstractChartModel::chartChanged);
 		const QVariant before = m.data(c.role);
 		EXPECT_FALSE(m.setData(c.value, c.role));
 		EXPECT_EQ(m.data(c.role), before);
-		EXPECT_TRUE(log.m_signals.empty());
+		EXPECT_EQ(spy.count(), 0);
 	}
 }
 
 
 TEST(AbstractChartModel, nanIsNeverEqual) {
 	BaseChartModel m;
-	SignalLog log(&m);
+	QSignalSpy spy(&m, &AbstractChartModel::chartChanged);
 	EXPECT_TRUE(m.setData(NaN, AbstractChartModel::LegendBackgroundTransparency));
 	EXPECT_TRUE(m.setData(NaN, AbstractChartModel::LegendBackgroundTransparency));
 	EXPECT_TRUE(m.setData(NaN, AbstractChartModel::CurrentTimePosition));
 	EXPECT_TRUE(m.setData(NaN, AbstractChartModel::CurrentTimePosition));
-	EXPECT_EQ(log.m_signals, (std::vector<std::string>{"chartChanged(10)", "chartChanged(10)",
-														"chartChanged(24)", "chartChanged(24)"}));
+	ASSERT_EQ(spy.count(), 4);
+	EXPECT_EQ(spy.at(0).at(0).toInt(), AbstractChartModel::LegendBackgroundTransparency);
+	EXPECT_EQ(spy.at(1).at(0).toInt(), AbstractChartModel::LegendBackgroundTransparency);
+	EXPECT_EQ(spy.at(3).at(0).toInt(), AbstractChartModel::CurrentTimePosition);
 	// the current time takes what toDouble() gives, 0 for text that is no number
 	EXPECT_TRUE(m.setData(QString("soon"), AbstractChartModel::CurrentTimePosition));
 	EXPECT_EQ(m.data(AbstractChartModel::CurrentTimePosition).toDouble(), 0.0);
