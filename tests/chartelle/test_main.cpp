@@ -1,0 +1,31 @@
+#include <cstdio>
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/*! Debug lines of Qt and the plotting library are expected:
+	nothing below a warning reaches the console.
+*/
+void quietMessageHandler(QtMsgType type, const QMessageLogContext &, const QString & text) {
+	if (type == QtDebugMsg || type == QtInfoMsg)
+		return;
+	// a missing run-time folder is a matter of the machine, not of the chart
+	if (text.startsWith(QLatin1String("QStandardPaths:")))
+		return;
+	std::fprintf(stderr, "%s\n", qPrintable(text));
+}
+
+} // namespace
+
+int main(int argc, char ** argv) {
+	// also when the binary is started by hand or listed by CTest
+	if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+		qputenv("QT_QPA_PLATFORM", "offscreen");
+	qInstallMessageHandler(quietMessageHandler);
+	::testing::InitGoogleTest(&argc, argv);
+	QApplication app(argc, argv);
+	return RUN_ALL_TESTS();
+}
