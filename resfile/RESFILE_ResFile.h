@@ -41,9 +41,10 @@ class GeoFile;
 	out.writeHeader();
 	out.appendData(t, values);	// at every output time, t in s; each row is flushed
 	\endcode
-	A continued run reads the file, cuts it at the restart time, rewrites it and reopens it:
+	A continued run reads the file (a last row written in part, when the run was stopped while
+	it wrote, is left out), cuts it at the restart time, rewrites it and reopens it:
 	\code
-	out.read(out.m_filename, false, nullptr);
+	out.read(out.m_filename, false, nullptr, RESFILE::ResFile::SKIP_INCOMPLETE_ROW);
 	if (out.truncateData(tRestart))
 		out.write(nullptr);
 	out.reopenForWriting(out.m_filename);
@@ -58,7 +59,7 @@ class GeoFile;
 	keeping it, and writeRows() writes a file whose rows a function supplies one by one.
 	\code
 	RESFILE::ResFile in;
-	in.readRowPositions(path, nullptr);
+	in.readRowPositions(path, nullptr, RESFILE::ResFile::REFUSE_INCOMPLETE_ROW);
 	std::ifstream rowStream;
 	in.m_filename = KOR::Path("results/temperature.h6b");
 	in.m_isBinary = true;
