@@ -416,10 +416,40 @@ void GeoFile::write(KOR::NotificationHandler * notify) const {
 }
 
 
-void GeoFile::writeGeometryData(std::ostream & out, KOR::NotificationHandler * notify) const {
-	const char * const FUNC_ID = "[GeoFile::writeGeometryData]";
-	if (m_materials.empty())
+namespace {
+
+const char * const TEXT_WRITER_ID = "[GeoFile::writeGeometryData]";
+const char * const BINARY_WRITER_ID = "[GeoFile::writeBinaryGeometryData]";
+
+/*! Throws for a table that the writer of the form needs and that is missing. */
+void checkTables(const GeoFile & geo, bool binary) {
+	const char * const FUNC_ID = binary ? BINARY_WRITER_ID : TEXT_WRITER_ID;
+	if (geo.m_materials.empty())
 		throw KOR::Exception("Missing data in materials table.", FUNC_ID);
+	if (geo.m_grid.xWidths.empty())
+		throw KOR::Exception("Missing x-grid discretization data.", FUNC_ID);
+	if (geo.m_grid.yWidths.empty())
+		throw KOR::Exception("Missing y-grid discretization data.", FUNC_ID);
+	if (geo.m_grid.zWidths.empty())
+		throw KOR::Exception("Missing z-grid discretization data.", FUNC_ID);
+	if (geo.m_elements.empty())
+		throw KOR::Exception("Missing element geometry data.", FUNC_ID);
+	// the text form warns and leaves the side table out
+	if (binary && geo.m_sides.empty())
+		throw KOR::Exception("Missing side geometry data.", FUNC_ID);
+}
+
+} // namespace
+
+
+void GeoFile::checkTablesForWriting() const {
+	checkTables(*this, m_isBinary);
+}
+
+
+void GeoFile::writeGeometryData(std::ostream & out, KOR::NotificationHandler * notify) const {
+	const char * const FUNC_ID = TEXT_WRITER_ID;
+	checkTables(*this, false);
 
 	std::string chunk;
 	chunk.reserve(WRITE_CHUNK + 256);
@@ -438,12 +468,6 @@ void GeoFile::writeGeometryData(std::ostream & out, KOR::NotificationHandler * n
 	if (notify != nullptr)
 		notify->notify(0.1);
 
-	if (m_grid.xWidths.empty())
-		throw KOR::Exception("Missing x-grid discretization data.", FUNC_ID);
-	if (m_grid.yWidths.empty())
-		throw KOR::Exception("Missing y-grid discretization data.", FUNC_ID);
-	if (m_grid.zWidths.empty())
-		throw KOR::Exception("Missing z-grid discretization data.", FUNC_ID);
 	chunk += "\nTABLE  GRID\n";
 	for (const std::vector<double> * widths : {&m_grid.xWidths, &m_grid.yWidths}) {
 		for (double w : *widths) {
@@ -468,8 +492,6 @@ void GeoFile::writeGeometryData(std::ostream & out, KOR::NotificationHandler * n
 	}
 	chunk += '\n';
 
-	if (m_elements.empty())
-		throw KOR::Exception("Missing element geometry data.", FUNC_ID);
 	const bool threeD = m_grid.zWidths.size() > 1;
 	unsigned int lastPercent = 20;
 	chunk += "\nTABLE  ELEMENT_GEOMETRY\n";
@@ -530,9 +552,8 @@ void GeoFile::writeGeometryData(std::ostream & out, KOR::NotificationHandler * n
 
 
 void GeoFile::writeBinaryGeometryData(std::ostream & out) const {
-	const char * const FUNC_ID = "[GeoFile::writeBinaryGeometryData]";
-	if (m_materials.empty())
-		throw KOR::Exception("Missing data in materials table.", FUNC_ID);
+	const char * const FUNC_ID = BINARY_WRITER_ID;
+	checkTables(*this, true);
 	writeU32(out, static_cast<std::uint32_t>(m_materials.size()));
 	for (const Material & m : m_materials) {
 		writeU32(out, m.ID);
@@ -540,22 +561,11 @@ void GeoFile::writeBinaryGeometryData(std::ostream & out) const {
 		KOR::write_string_binary(out, m.name);
 	}
 
-	if (m_grid.xWidths.empty())
-		throw KOR::Exception("Missing x-grid discretization data.", FUNC_ID);
-	if (m_grid.yWidths.empty())
-		throw KOR::Exception("Missing y-grid discretization data.", FUNC_ID);
-	if (m_grid.zWidths.empty())
-		throw KOR::Exception("Missing z-grid discretization data.", FUNC_ID);
 	writeDoubles(out, m_grid.xWidths);
 	writeDoubles(out, m_grid.yWidths);
 	writeDoubles(out, m_grid.zWidths);
 
-	if (m_elements.empty())
-		throw KOR::Exception("Missing element geometry data.", FUNC_ID);
 	writeRecords(out, m_elements, &Element::materialIndex);
-
-	if (m_sides.empty())
-		throw KOR::Exception("Missing side geometry data.", FUNC_ID);
 	writeRecords(out, m_sides, &Side::orientation);
 
 	if (!out)

@@ -163,6 +163,13 @@ public:
 	*/
 	void write(KOR::NotificationHandler * notify) const;
 
+	/*! Throws what write() throws for a table that the form m_isBinary needs and that is
+		missing (materials, widths, elements; sides in the binary form), with the function id
+		of the form's writer; nothing is written. Lets a caller find out before it writes
+		other files that belong with this one.
+	*/
+	void checkTablesForWriting() const;
+
 	/*! Writes the text form of the tables: everything behind the 16-byte head, beginning with
 		the line feed that ends the head's line. Numbers are written independently of the
 		stream's locale and format settings. Without sides it warns and writes no side table.
@@ -173,7 +180,7 @@ public:
 
 	/*! Writes the binary form of the tables (everything behind the head). Throws
 		KOR::Exception ("[GeoFile::writeBinaryGeometryData]") for missing materials, widths,
-		elements or sides (checked in this order while writing) and when the stream fails.
+		elements or sides (checked in this order before writing) and when the stream fails.
 	*/
 	void writeBinaryGeometryData(std::ostream & out) const;
 

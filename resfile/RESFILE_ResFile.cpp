@@ -1,7 +1,9 @@
 #include "RESFILE_ResFile.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <locale>
@@ -370,7 +372,7 @@ void ResFile::write(KOR::NotificationHandler * notify) const {
 			values = row.data();
 		}
 		return m_timepoints[i];
-	}, notify);
+	}, notify, std::function<void()>());
 	if (rewritingSource && m_rowSource == BINARY_RECORDS) {
 		m_sourceOffset = dataOffset;
 		m_sourceRecords.clear();
@@ -379,7 +381,9 @@ void ResFile::write(KOR::NotificationHandler * notify) const {
 }
 
 
-void ResFile::writeRows(std::size_t count, const RowSupplier & rows, KOR::NotificationHandler * notify) const {
+void ResFile::writeRows(std::size_t count, const RowSupplier & rows, KOR::NotificationHandler * notify,
+						const std::function<void()> & beforeReplace) const
+{
 	const char * const FUNC_ID = "[ResFile::write]";
 	close();
 	checkFileNameForWriting();
@@ -396,12 +400,13 @@ void ResFile::writeRows(std::size_t count, const RowSupplier & rows, KOR::Notifi
 								 .arg(rowValues), FUNC_ID);
 		values = row.data();
 		return t;
-	}, notify);
+	}, notify, beforeReplace);
 }
 
 
 void ResFile::writeData(const std::string & header, std::size_t count, unsigned int rowValues,
-						const RowProducer & produce, KOR::NotificationHandler * notify) const
+						const RowProducer & produce, KOR::NotificationHandler * notify,
+						const std::function<void()> & beforeReplace) const
 {
 	const char * const FUNC_ID = "[ResFile::write]";
 	KOR::StopWatch watch;
@@ -429,6 +434,12 @@ void ResFile::writeData(const std::string & header, std::size_t count, unsigned 
 				notify->notify(static_cast<double>(i + 1) / static_cast<double>(count));
 			if (!out)
 				return false;
+		}
+		if (beforeReplace) {
+			out.flush();
+			if (!out)
+				return false;
+			beforeReplace();
 		}
 		return true;
 	}, &reason);
@@ -489,44 +500,14 @@ void ResFile::reopenForWriting(const KOR::Path & path) {
 bool ResFile::cutIncompleteRow(const KOR::Path & path) const {
 	const char * const FUNC_ID = "[ResFile::reopenForWriting]";
 	const std::uint64_t size = m_fileSize;
-	std::uint64_t complete = size;
-	if (m_isBinary) {
-		if (size <= m_dataSectionOffset)
-			return false;
-		const std::uint64_t recordSize = 8ull * (m_nValues + 1ull);
-		complete = m_dataSectionOffset + (size - m_dataSectionOffset) / recordSize * recordSize;
-	}
-	else {
-		// the text header ends at the line end of its last line (at m_dataSectionOffset);
-		// without one the file ends inside that line
-		if (size <= m_dataSectionOffset)
-			return true;
-		std::ifstream in;
-		if (!KOR::open_ifstream(in, path, std::ios_base::binary))
-			throw KOR::Exception(KOR::FormatString("Cannot open file '%1'").arg(path), FUNC_ID);
-		const std::uint64_t CHUNK = 65536;
-		std::vector<char> buffer;
-		std::uint64_t end = size;
-		bool found = false;
-		while (end > m_dataSectionOffset && !found) {
-			const std::uint64_t begin = std::max(m_dataSectionOffset, end > CHUNK ? end - CHUNK : 0);
-			buffer.resize(static_cast<std::size_t>(end - begin));
-			in.seekg(static_cast<std::streamoff>(begin));
-			in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-			if (!in)
-				throw KOR::Exception(KOR::FormatString("Error reading file '%1'.").arg(path), FUNC_ID);
-			for (std::size_t p = buffer.size(); p > 0; --p) {
-				if (buffer[p - 1] == '\n' || buffer[p - 1] == '\r') {
-					complete = begin + p;
-					found = true;
-					break;
-				}
-			}
-			end = begin;
-		}
-		if (!found)
-			return true;
-	}
+	// the text header ends at the line end of its last line (at m_dataSectionOffset); without
+	// one the file ends inside that line
+	if (size <= m_dataSectionOffset)
+		return !m_isBinary;
+	bool lineEndFound = true;
+	const std::uint64_t complete = completeRowsEnd(path, &lineEndFound, FUNC_ID);
+	if (!lineEndFound)
+		return true;
 	if (complete < size) {
 		std::error_code ec;
 		std::filesystem::resize_file(path.osStr(), complete, ec);
@@ -535,6 +516,115 @@ bool ResFile::cutIncompleteRow(const KOR::Path & path) const {
 												   "'%1' (%2).").arg(path).arg(ec.message()), FUNC_ID);
 	}
 	return false;
+}
+
+
+std::uint64_t ResFile::completeRowsEnd(const KOR::Path & path, bool * lineEndFound, const char * functionId) const {
+	const std::uint64_t size = m_fileSize;
+	if (lineEndFound != nullptr)
+		*lineEndFound = true;
+	if (size <= m_dataSectionOffset)
+		return size;
+	if (m_isBinary) {
+		const std::uint64_t recordSize = 8ull * (m_nValues + 1ull);
+		return m_dataSectionOffset + (size - m_dataSectionOffset) / recordSize * recordSize;
+	}
+	std::ifstream in;
+	if (!KOR::open_ifstream(in, path, std::ios_base::binary))
+		throw KOR::Exception(KOR::FormatString("Cannot open file '%1'").arg(path), functionId);
+	const std::uint64_t CHUNK = 65536;
+	std::vector<char> buffer;
+	std::uint64_t end = size;
+	while (end > m_dataSectionOffset) {
+		const std::uint64_t begin = std::max(m_dataSectionOffset, end > CHUNK ? end - CHUNK : 0);
+		buffer.resize(static_cast<std::size_t>(end - begin));
+		in.seekg(static_cast<std::streamoff>(begin));
+		in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+		if (!in)
+			throw KOR::Exception(KOR::FormatString("Error reading file '%1'.").arg(path), functionId);
+		for (std::size_t p = buffer.size(); p > 0; --p)
+			if (buffer[p - 1] == '\n' || buffer[p - 1] == '\r')
+				return begin + p;
+		end = begin;
+	}
+	if (lineEndFound != nullptr)
+		*lineEndFound = false;
+	return size;
+}
+
+
+bool ResFile::endsInsideRow(const KOR::Path & path, std::string & time) const {
+	const std::uint64_t complete = completeRowsEnd(path, nullptr, "[ResFile::read]");
+	if (complete >= m_fileSize)
+		return false;
+	std::ifstream in;
+	if (!KOR::open_ifstream(in, path, std::ios_base::binary))
+		throw KOR::Exception(KOR::FormatString("Cannot open file '%1'").arg(path), "[ResFile::read]");
+	in.seekg(static_cast<std::streamoff>(complete));
+
+	// the time of the row written in part, in the file's time unit, when all of it is there
+	bool timeKnown = false;
+	double t = 0;
+	if (m_isBinary) {
+		if (m_fileSize - complete >= sizeof(double) && in.read(reinterpret_cast<char *>(&t), sizeof(double)))
+			timeKnown = std::isfinite(t);
+	}
+	else {
+		// the rest of the file: blanks and tabs are no row; the time token is complete when a
+		// blank or tab follows it
+		std::string token;
+		bool inToken = false;
+		bool tokenEnded = false;
+		char buffer[4096];
+		std::uint64_t left = m_fileSize - complete;
+		while (left > 0 && !tokenEnded) {
+			const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(left, sizeof(buffer)));
+			if (!in.read(buffer, static_cast<std::streamsize>(n)))
+				break;
+			left -= n;
+			for (std::size_t i = 0; i < n && !tokenEnded; ++i) {
+				const bool blank = buffer[i] == ' ' || buffer[i] == '\t';
+				if (!inToken && !blank)
+					inToken = true;
+				if (inToken) {
+					if (blank)
+						tokenEnded = true;
+					else if (token.size() < 64)
+						token.push_back(buffer[i]);
+				}
+			}
+		}
+		if (!inToken)
+			return false;
+		if (tokenEnded && token.size() < 64) {
+			const char * begin = token.data();
+			const char * const end = begin + token.size();
+			if (*begin == '+' && begin + 1 < end && *(begin + 1) != '-')
+				++begin;
+			const std::from_chars_result r = std::from_chars(begin, end, t);
+			timeKnown = r.ec == std::errc() && r.ptr == end && std::isfinite(t);
+		}
+	}
+
+	if (timeKnown) {
+		time = KOR::FormatString("%1 %2").arg(t).arg(m_timeUnit).str();
+	}
+	else if (!m_timepoints.empty()) {
+		double last = m_timepoints.back();
+		std::string unit = m_timeUnit;
+		try {
+			KOR::UnitList::instance().convert(seconds(), m_timeUnitObj, last);
+		}
+		catch (KOR::Exception &) {
+			last = m_timepoints.back();
+			unit = "s";
+		}
+		time = KOR::FormatString("> %1 %2").arg(last).arg(unit).str();
+	}
+	else {
+		time = "unknown";
+	}
+	return true;
 }
 
 
@@ -614,17 +704,21 @@ void ResFile::openAndReadHeader(const KOR::Path & path, std::ifstream & in, KOR:
 }
 
 
-void ResFile::read(const KOR::Path & path, bool headerOnly, KOR::NotificationHandler * notify) {
-	readFile(path, headerOnly, false, notify);
+void ResFile::read(const KOR::Path & path, bool headerOnly, KOR::NotificationHandler * notify,
+				   IncompleteRow incompleteRow)
+{
+	readFile(path, headerOnly, false, notify, incompleteRow);
 }
 
 
-void ResFile::readRowPositions(const KOR::Path & path, KOR::NotificationHandler * notify) {
-	readFile(path, false, true, notify);
+void ResFile::readRowPositions(const KOR::Path & path, KOR::NotificationHandler * notify, IncompleteRow incompleteRow) {
+	readFile(path, false, true, notify, incompleteRow);
 }
 
 
-void ResFile::readFile(const KOR::Path & path, bool headerOnly, bool positionsOnly, KOR::NotificationHandler * notify) {
+void ResFile::readFile(const KOR::Path & path, bool headerOnly, bool positionsOnly, KOR::NotificationHandler * notify,
+					   IncompleteRow incompleteRow)
+{
 	const char * const FUNC_ID = "[ResFile::read]";
 	const KOR::Path fname = path;	// may be m_filename, which the header reader clears
 	std::ifstream in;
@@ -653,6 +747,11 @@ void ResFile::readFile(const KOR::Path & path, bool headerOnly, bool positionsOn
 			}
 		}
 		in.close();
+
+		std::string time;
+		if (incompleteRow == REFUSE_INCOMPLETE_ROW && endsInsideRow(fname, time))
+			throw KOR::Exception(KOR::FormatString("Output file '%1' ends inside a row at time %2.")
+								 .arg(fname).arg(time), FUNC_ID);
 
 		if (m_majorFileVersion <= 5 && m_geometry) {
 			// the older data name the material of an element by its ID
@@ -928,10 +1027,11 @@ void ResFile::parseValueText(std::size_t i, const std::string & text, std::vecto
 	if (row.size() != m_nValues) {
 		const std::size_t found = row.size();
 		row.clear();
-		throw KOR::Exception(KOR::FormatString("Not enough values for time index %1 in output file, only got %2 "
-											   "values, but needed %3.")
-							 .arg(static_cast<unsigned long long>(i)).arg(static_cast<unsigned long long>(found))
-							 .arg(m_nValues), "[ResFile::data]");
+		const char * const text = found < m_nValues
+			? "Not enough values for time index %1 in output file, only got %2 values, but needed %3."
+			: "Too many values for time index %1 in output file, got %2, expected %3.";
+		throw KOR::Exception(KOR::FormatString(text).arg(static_cast<unsigned long long>(i))
+							 .arg(static_cast<unsigned long long>(found)).arg(m_nValues), "[ResFile::data]");
 	}
 }
 

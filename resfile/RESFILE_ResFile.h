@@ -41,9 +41,10 @@ class GeoFile;
 	out.writeHeader();
 	out.appendData(t, values);	// at every output time, t in s; each row is flushed
 	\endcode
-	A continued run reads the file, cuts it at the restart time, rewrites it and reopens it:
+	A continued run reads the file (a last row written in part, when the run was stopped while
+	it wrote, is left out), cuts it at the restart time, rewrites it and reopens it:
 	\code
-	out.read(out.m_filename, false, nullptr);
+	out.read(out.m_filename, false, nullptr, RESFILE::ResFile::SKIP_INCOMPLETE_ROW);
 	if (out.truncateData(tRestart))
 		out.write(nullptr);
 	out.reopenForWriting(out.m_filename);
@@ -58,7 +59,7 @@ class GeoFile;
 	keeping it, and writeRows() writes a file whose rows a function supplies one by one.
 	\code
 	RESFILE::ResFile in;
-	in.readRowPositions(path, nullptr);
+	in.readRowPositions(path, nullptr, RESFILE::ResFile::REFUSE_INCOMPLETE_ROW);
 	std::ifstream rowStream;
 	in.m_filename = KOR::Path("results/temperature.h6b");
 	in.m_isBinary = true;
@@ -104,6 +105,18 @@ public:
 		DF_4D = 2,			///< values over two space directions
 		DF_5D = 3,			///< values over three space directions
 		DF_UNDETERMINED = 4
+	};
+
+	/*! What reading makes of a file whose last row was written only in part (a run stopped
+		while it wrote, a copy cut short).
+	*/
+	enum IncompleteRow {
+		/*! The file is refused: "Output file '%1' ends inside a row at time %2." */
+		REFUSE_INCOMPLETE_ROW,
+		/*! The complete rows before it are read and the rest is ignored, as a continued run
+			needs it: the run cuts the file back to whole rows before it appends.
+		*/
+		SKIP_INCOMPLETE_ROW
 	};
 
 	/*! Limits of the binary header, checked while reading. */
@@ -214,8 +227,13 @@ public:
 		a row of another length and write failures; an exception of 'rows' is passed on with
 		the entry "Error writing data at time index %1." added. An existing file stays
 		untouched on failure.
+		'beforeReplace', when given, is called once every row is written, just before the
+		complete file replaces m_filename: a file that belongs with this one (its geometry
+		file) is written there, so that both are written or neither. An exception it throws
+		passes on as it is and leaves m_filename untouched.
 	*/
-	void writeRows(std::size_t count, const RowSupplier & rows, KOR::NotificationHandler * notify) const;
+	void writeRows(std::size_t count, const RowSupplier & rows, KOR::NotificationHandler * notify,
+				   const std::function<void()> & beforeReplace = std::function<void()>()) const;
 
 	/*! Closes an open output stream. */
 	void close() const;
@@ -240,21 +258,27 @@ public:
 
 	/*! Reads the header and, unless headerOnly, the time points of the file. Values stay in
 		the file (binary) or in their text (text form) until data() asks for them. A last
-		record or line written only in part is ignored. In files of the older generation the
-		material numbers of the embedded geometry are turned into positions in its material
-		table. 'notify' (may be null) receives the progress and 1 at the end.
+		record, or a last line without line end that holds more than blanks and tabs, was
+		written only in part: 'incompleteRow' says whether the file is refused for it (the
+		default) or the row ignored. In files of the older generation the material numbers of
+		the embedded geometry are turned into positions in its material table. 'notify' (may be
+		null) receives the progress and 1 at the end.
 		Throws KOR::Exception ending with "Error reading ResFile file '%1'".
 	*/
-	void read(const KOR::Path & path, bool headerOnly, KOR::NotificationHandler * notify);
+	void read(const KOR::Path & path, bool headerOnly, KOR::NotificationHandler * notify,
+			  IncompleteRow incompleteRow = REFUSE_INCOMPLETE_ROW);
 
 	/*! As read() without header-only, but no text is kept: the data lines of a text file are
 		recorded by their place in the file (binary files record their rows that way anyway).
 		Memory then holds one small entry per time point however large the file is; the values
-		are read from the file when fetchRow() or data() asks for them. A last line without line
-		end (written only in part) is ignored. Throws as read(): a stack ending with
+		are read from the file when fetchRow() or data() asks for them. A last row written only
+		in part is ignored unless 'incompleteRow' refuses it: the default serves a continued
+		run, which cuts its files back to whole rows; readers of finished results pass
+		REFUSE_INCOMPLETE_ROW. Throws as read(): a stack ending with
 		"Error reading ResFile file '%1'".
 	*/
-	void readRowPositions(const KOR::Path & path, KOR::NotificationHandler * notify);
+	void readRowPositions(const KOR::Path & path, KOR::NotificationHandler * notify,
+						  IncompleteRow incompleteRow = SKIP_INCOMPLETE_ROW);
 
 	/*! Copies the m_nValues values of time point i into 'row' without keeping them in the
 		object: a held row is copied, any other is read from the file it came from through
@@ -439,7 +463,20 @@ private:
 	typedef std::function<double(std::size_t i, const double *& values)> RowProducer;
 
 	/*! read() and readRowPositions(): with 'positionsOnly' the text of data lines is not kept. */
-	void readFile(const KOR::Path & path, bool headerOnly, bool positionsOnly, KOR::NotificationHandler * notify);
+	void readFile(const KOR::Path & path, bool headerOnly, bool positionsOnly, KOR::NotificationHandler * notify,
+				  IncompleteRow incompleteRow);
+	/*! Where the complete rows of the file read last end: behind the last line end at or after
+		m_dataSectionOffset (text form; the file size when there is none, and 'lineEndFound',
+		when given, becomes false), or behind the last whole record (binary form). Read errors
+		throw with 'functionId'.
+	*/
+	std::uint64_t completeRowsEnd(const KOR::Path & path, bool * lineEndFound, const char * functionId) const;
+	/*! True when the file read last ends inside a row (bytes behind the complete rows, for the
+		text form other than blanks and tabs); 'time' then receives the time of that row in the
+		file's time unit ("2 h"), or "> 1 h" behind the last complete row when its own time was
+		cut, or "unknown" without a complete row.
+	*/
+	bool endsInsideRow(const KOR::Path & path, std::string & time) const;
 	/*! Reads the time points of all data lines of the text file 'path' behind
 		m_dataSectionOffset and records where the values of each line lie. Lines end as for
 		KOR::FileReader; a last line without line end is ignored.
@@ -455,10 +492,11 @@ private:
 	*/
 	void parseValueText(std::size_t i, const std::string & text, std::vector<double> & row) const;
 	/*! Writes 'header' and 'count' rows of 'rowValues' values from 'produce' to m_filename, all
-		or nothing; 'notify' as write().
+		or nothing; 'notify' as write(), 'beforeReplace' (may be empty) as writeRows().
 	*/
 	void writeData(const std::string & header, std::size_t count, unsigned int rowValues,
-				   const RowProducer & produce, KOR::NotificationHandler * notify) const;
+				   const RowProducer & produce, KOR::NotificationHandler * notify,
+				   const std::function<void()> & beforeReplace) const;
 
 	/*! Throws as checkDataConsistency(); with 'acceptUnloaded' an empty row passes when it
 		can be read from where the data came from.

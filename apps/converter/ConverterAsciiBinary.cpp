@@ -96,13 +96,15 @@ void ConverterAsciiBinary::run(const ConverterArgParser & parser) {
 										  : outputPath.parentPath() / "geometry.g6b";
 	}
 
-	// nothing is written before the checks passed; the data file may be rewritten in place
+	// A time series has no geometry to write. Nothing is written before the checks passed,
+	// also those of the geometry; the data file may be rewritten in place.
+	const bool writeGeometry = !m_skipGeoFile && !isTimeSeries(m_resFile);
 	checkNotAnInput(outputPath, RUN_ID, true);
 	if (outputPath.exists() && outputPath.str() != m_outputFilePath.str())
 		throw KOR::Exception(KOR::FormatString("Output file '%1' (file name auto-generated) exists already. Use "
 											   "--output command-line option to force overwriting of this file.")
 							 .arg(outputPath), RUN_ID);
-	if (!m_skipGeoFile && !m_overwriteGeoFile && geoPath.exists())
+	if (writeGeometry && !m_overwriteGeoFile && geoPath.exists())
 		throw KOR::Exception(KOR::FormatString("Geometry file '%1' exists already. Use --overwrite-geofile or "
 											   "--skip-geofile flags to specify desired operation.").arg(geoPath), RUN_ID);
 
@@ -111,6 +113,14 @@ void ConverterAsciiBinary::run(const ConverterArgParser & parser) {
 	m_resFile.m_geoFileName = geoPath.relativePath(outputPath.parentPath());
 	m_geoFile.m_isBinary = binary;
 	m_geoFile.m_filename = geoPath;
+	if (writeGeometry) {
+		try {
+			m_geoFile.checkTablesForWriting();
+		}
+		catch (KOR::Exception & ex) {
+			throw KOR::Exception(ex, "Error writing geometry file.", RUN_ID);
+		}
+	}
 	// a mirrored output belongs to the geometry written with it
 	if (m_mirror != MIRROR_NONE)
 		m_resFile.m_geoFileHash = m_geoFile.hashCode();
@@ -121,6 +131,34 @@ void ConverterAsciiBinary::run(const ConverterArgParser & parser) {
 		m_notify->notify(0);
 	}
 	KOR::StopWatch watch;
+	// The geometry file is written when every row of the data file is, before the data file
+	// replaces its target: a failure of either leaves both targets as they were.
+	bool geometryFailed = false;
+	const auto writeGeometryFile = [&]() {
+		if (m_notify != nullptr)
+			m_notify->notify(1);
+		message("\n", RUN_ID, 2);
+		message(KOR::FormatString(" *  %1  for writing output ResFile file.\n").arg(watch.diff_str()).str(), RUN_ID);
+		if (!writeGeometry)
+			return;
+		message(KOR::FormatString("Writing '%1'.\n").arg(geoPath).str(), RUN_ID);
+		if (m_notify != nullptr) {
+			m_notify->m_prefix = WRITING;
+			m_notify->notify(0);
+		}
+		watch.start();
+		try {
+			m_geoFile.write(m_notify);
+		}
+		catch (KOR::Exception & ex) {
+			geometryFailed = true;
+			throw KOR::Exception(ex, "Error writing geometry file.", RUN_ID);
+		}
+		if (m_notify != nullptr)
+			m_notify->notify(1);
+		message("\n", RUN_ID, 2);
+		message(KOR::FormatString(" *  %1  for writing output geometry file.\n").arg(watch.diff_str()).str(), RUN_ID);
+	};
 	try {
 		const bool mirrored = m_mirror != MIRROR_NONE;
 		m_resFile.writeRows(dataSetCount(), [&](std::size_t i, std::vector<double> & row) {
@@ -143,33 +181,12 @@ void ConverterAsciiBinary::run(const ConverterArgParser & parser) {
 						  row.begin() + static_cast<std::ptrdiff_t>(n));
 			}
 			return t;
-		}, m_notify);
+		}, m_notify, writeGeometryFile);
 	}
 	catch (KOR::Exception & ex) {
+		if (geometryFailed)
+			throw;
 		throw KOR::Exception(ex, "Error writing data file.", RUN_ID);
-	}
-	if (m_notify != nullptr)
-		m_notify->notify(1);
-	message("\n", RUN_ID, 2);
-	message(KOR::FormatString(" *  %1  for writing output ResFile file.\n").arg(watch.diff_str()).str(), RUN_ID);
-
-	if (!m_skipGeoFile) {
-		message(KOR::FormatString("Writing '%1'.\n").arg(geoPath).str(), RUN_ID);
-		if (m_notify != nullptr) {
-			m_notify->m_prefix = WRITING;
-			m_notify->notify(0);
-		}
-		watch.start();
-		try {
-			m_geoFile.write(m_notify);
-		}
-		catch (KOR::Exception & ex) {
-			throw KOR::Exception(ex, "Error writing geometry file.", RUN_ID);
-		}
-		if (m_notify != nullptr)
-			m_notify->notify(1);
-		message("\n", RUN_ID, 2);
-		message(KOR::FormatString(" *  %1  for writing output geometry file.\n").arg(watch.diff_str()).str(), RUN_ID);
 	}
 	message("--------------------------------\n", RUN_ID);
 }

@@ -47,12 +47,6 @@ void checkGridIndices(const RESFILE::GeoFile & geo) {
 	}
 }
 
-/*! Whether the data are a time series, which needs no geometry. */
-bool isTimeSeries(const RESFILE::ResFile & data) {
-	return data.m_type == RESFILE::ResFile::REFERENCE || data.m_nums.size() == 1
-		|| data.m_spaceType == RESFILE::ResFile::SPACE_INTEGRAL;
-}
-
 } // namespace
 
 
@@ -119,7 +113,8 @@ void ConverterBase::readFiles(const KOR::Path & dataFile, KOR::Path & geoFile, R
 	progress(notify, READING, 0);
 	KOR::StopWatch watch;
 	try {
-		data.readRowPositions(dataFile, notify);
+		// results are read whole: a file cut inside a row is refused, not read as a shorter one
+		data.readRowPositions(dataFile, notify, RESFILE::ResFile::REFUSE_INCOMPLETE_ROW);
 	}
 	catch (KOR::Exception & ex) {
 		throw KOR::Exception(ex, "Error reading data file.", FUNC_ID);
@@ -211,6 +206,12 @@ void ConverterBase::readFiles(const KOR::Path & dataFile, KOR::Path & geoFile, R
 								 .arg(dataFile).arg(geoFile), FUNC_ID);
 		throw KOR::Exception(cause, KOR::FormatString("Error reading data file '%1'.").arg(dataFile), FUNC_ID);
 	}
+}
+
+
+bool ConverterBase::isTimeSeries(const RESFILE::ResFile & data) {
+	return data.m_type == RESFILE::ResFile::REFERENCE || data.m_nums.size() == 1
+		|| data.m_spaceType == RESFILE::ResFile::SPACE_INTEGRAL;
 }
 
 

@@ -58,6 +58,11 @@ public:
 	*/
 	static bool needsGeometryFile(const RESFILE::ResFile & data);
 
+	/*! Whether the data are a time series (REFERENCE, one index or INTEGRAL), which has no
+		geometry.
+	*/
+	static bool isTimeSeries(const RESFILE::ResFile & data);
+
 	/*! readFiles() of the input data file into m_resFile and m_geoFile. */
 	void readFiles();
 

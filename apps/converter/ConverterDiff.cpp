@@ -19,6 +19,26 @@ void ConverterDiff::parseOptions(const ConverterArgParser & parser) {
 }
 
 
+void ConverterDiff::checkSameQuantity() const {
+	const char * const FUNC_ID = "[ConverterDiff::run]";
+	const RESFILE::ResFile & a = m_resFile;
+	const RESFILE::ResFile & b = m_secondResFile;
+	// the keyword names the quantity; the description also names the selected objects
+	// (references) and is all that files of the older generation have
+	const bool keywords = !a.m_quantityKeyword.empty() && !b.m_quantityKeyword.empty();
+	const std::string & qa = keywords ? a.m_quantityKeyword : a.m_quantity;
+	const std::string & qb = keywords ? b.m_quantityKeyword : b.m_quantity;
+	if (qa != qb)
+		throw KOR::Exception(KOR::FormatString("Cannot compute the difference of '%1' (quantity '%2') and '%3' "
+											   "(quantity '%4'): the quantities differ.")
+							 .arg(m_inputFilePath).arg(qa).arg(m_secondFilePath).arg(qb), FUNC_ID);
+	if (a.m_valueUnit != b.m_valueUnit)
+		throw KOR::Exception(KOR::FormatString("Cannot compute the difference of '%1' (unit '%2') and '%3' "
+											   "(unit '%4'): the value units differ.")
+							 .arg(m_inputFilePath).arg(a.m_valueUnit).arg(m_secondFilePath).arg(b.m_valueUnit), FUNC_ID);
+}
+
+
 void ConverterDiff::run(const ConverterArgParser & parser) {
 	const char * const FUNC_ID = "[ConverterDiff::run]";
 	parseOptions(parser);
@@ -33,6 +53,7 @@ void ConverterDiff::run(const ConverterArgParser & parser) {
 		m_filesRead.push_back(geoFile);
 	// the difference replaces none of the files it is computed from
 	checkNotAnInput(m_outputFilePath, FUNC_ID);
+	checkSameQuantity();
 
 	message("\n--- computing difference ---\n", FUNC_ID);
 	// Every row of a file holds the number of values of its header (reading checked them all),

@@ -22,10 +22,17 @@ public:
 	*/
 	void parseOptions(const ConverterArgParser & parser);
 
-	/*! Reads both files, checks that the second one holds a row of the same length for every
-		row of the first, and writes the difference. Throws KOR::Exception ("[ConverterDiff::run]").
+	/*! Reads both files, checks that they hold the same quantity in the same unit and that the
+		second one holds a row of the same length for every row of the first, and writes the
+		difference. Throws KOR::Exception ("[ConverterDiff::run]").
 	*/
 	void run(const ConverterArgParser & parser) override;
+
+	/*! Throws ("[ConverterDiff::run]"), naming both files and both values, when the two files
+		hold different quantities (their keywords, or their descriptions when a file has no
+		keyword) or values in different units.
+	*/
+	void checkSameQuantity() const;
 
 	/*! The second data file. */
 	KOR::Path			m_secondFilePath;

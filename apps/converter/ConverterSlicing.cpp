@@ -202,6 +202,19 @@ void ConverterSlicing::timeFunctions() {
 	if (m_resFile.m_timepoints.empty())
 		throw KOR::Exception("ResFile container does not contain any values.", FUNC_ID);
 
+	// the time to interpolate at lies within the file's time points, which the message names
+	const std::string & unit = m_resFile.m_timeUnit;
+	double fileStart = 0;
+	double fileEnd = 0;
+	if (m_timeSelection == TS_TIME) {
+		fileStart = convertTime(m_resFile.m_timepoints.front(), "s", unit);
+		fileEnd = convertTime(m_resFile.m_timepoints.back(), "s", unit);
+		if (!(m_timePoint >= fileStart && m_timePoint <= fileEnd))
+			throw KOR::Exception(KOR::FormatString("Interpolation time point %3 (argument to --time) out of time point "
+												   "range [%1,%2] in ResFile.").arg(fileStart).arg(fileEnd)
+								 .arg(m_timePoint), FUNC_ID);
+	}
+
 	unsigned int first = 0;
 	unsigned int last = static_cast<unsigned int>(m_resFile.m_timepoints.size());
 	findTimeParts(first, last);
@@ -221,7 +234,6 @@ void ConverterSlicing::timeFunctions() {
 
 	if (m_timeSelection != TS_TIME)
 		return;
-	const std::string & unit = m_resFile.m_timeUnit;
 	const double tmin = convertTime(m_resFile.m_timepoints.front(), "s", unit);
 	const double tmax = convertTime(m_resFile.m_timepoints.back(), "s", unit);
 	// a single data set at the time asked for is what is wanted
@@ -229,7 +241,8 @@ void ConverterSlicing::timeFunctions() {
 		return;
 	if (m_resFile.m_timepoints.size() == 1 || m_timePoint < tmin || m_timePoint > tmax)
 		throw KOR::Exception(KOR::FormatString("Interpolation time point %3 (argument to --time) out of time point "
-											   "range [%1,%2] in ResFile.").arg(tmin).arg(tmax).arg(m_timePoint), FUNC_ID);
+											   "range [%1,%2] in ResFile.").arg(fileStart).arg(fileEnd)
+							 .arg(m_timePoint), FUNC_ID);
 	m_timePoint = convertTime(m_timePoint, unit, "s");
 	interpolateData(m_timePoint);
 }

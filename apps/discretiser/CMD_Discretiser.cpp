@@ -141,6 +141,11 @@ int Discretiser::runSteps(int argc, const char * const * argv) {
 	m_projectFile = m_args->m_args[1];
 	if (m_args->hasOption(Keywords::O_OUTPUT_FILE))
 		m_outputFile = m_args->value(Keywords::O_OUTPUT_FILE);
+	// an empty name would make the run write to the project file
+	if (m_args->hasEmptyValue(Keywords::O_OUTPUT_FILE)) {
+		error("Missing output file name.");
+		return EXIT_FAILED;
+	}
 
 	if (!KOR::Path(m_projectFile).exists()) {
 		error(KOR::FormatString("Project file '%1' does not exist or is not accessible.").arg(m_projectFile));
@@ -171,6 +176,9 @@ int Discretiser::runSteps(int argc, const char * const * argv) {
 
 
 int Discretiser::discretise() {
+	// the widths of the range are what the grid operations divide and stretch
+	if (!checkWidths(m_project.m_discretization, &m_options.m_range, "discretisation range"))
+		return EXIT_FAILED;
 	int res = prepare();
 	if (res != EXIT_OK)
 		return res;
@@ -384,6 +392,8 @@ void Discretiser::reportStatistics() {
 
 
 int Discretiser::writeProject() {
+	if (!checkWidths(m_grid, nullptr, "discretised grid"))
+		return EXIT_FAILED;
 	HYGRION::Disc & grid = m_project.m_discretization;
 	grid.m_xSteps = m_grid.m_xSteps;
 	grid.m_ySteps = m_grid.m_ySteps;
@@ -420,6 +430,33 @@ void Discretiser::checkRangeInsideGrid() const {
 			throw KOR::Exception(KOR::FormatString("An index in the discretisation range '%1' is out of grid range.")
 								 .arg(m_range.formattedString()), MAIN_ID);
 	}
+}
+
+
+bool Discretiser::checkWidths(const HYGRION::Disc & grid, const HYGRION::Range * range, const char * what) {
+	const std::vector<double> * widths[3] = { &grid.m_xSteps.m_data, &grid.m_ySteps.m_data, &grid.m_zSteps.m_data };
+	for (int axis : AXES) {
+		const std::vector<double> & w = *widths[axis];
+		// a single slice of width 0 is the rotation-symmetric grid
+		if (axis == Opt::AXIS_Z && w.size() == 1 && w[0] == 0)
+			continue;
+		std::size_t first = 0;
+		std::size_t last = w.size();
+		if (range != nullptr) {
+			first = firstIndex(*range, axis);
+			// indices beyond the grid are reported by the preparation
+			last = std::min<std::size_t>(w.size(), std::size_t(lastIndex(*range, axis)) + 1);
+		}
+		for (std::size_t i = first; i < last; ++i) {
+			if (std::isfinite(w[i]) && w[i] > 0)
+				continue;
+			error(KOR::FormatString("Invalid element width '%1' in %2-direction at index %3 of the %4; element widths "
+									"must be finite and greater than zero.")
+				  .arg(w[i]).arg(AXIS_LETTERS[axis]).arg(static_cast<unsigned long long>(i)).arg(what));
+			return false;
+		}
+	}
+	return true;
 }
 
 

@@ -67,6 +67,11 @@ private:
 		reaches beyond the grid.
 	*/
 	void checkRangeInsideGrid() const;
+	/*! False, with an error message naming direction and index, when an element width of the
+		grid (within the range, when one is given) is not finite and greater than zero. 'what'
+		names the grid or range in the message.
+	*/
+	static bool checkWidths(const HYGRION::Disc & grid, const HYGRION::Range * range, const char * what);
 	/*! The working grid's steps of an axis. */
 	std::vector<double> & steps(int axis);
 

@@ -147,12 +147,12 @@ TEST_F(ConverterAsciiBinaryTest, NamesWithoutGeometry) {
 		EXPECT_EQ(rf.m_geoFileName.str(), c.geoFile);
 		EXPECT_EQ(rowsOf(c.output), (Rows{{0, 100}, {2, 99}, {4, 98}, {6, 97}, {8, 96}}));
 	}
-	const Texts stack = test::stackTexts([&] {
-		run<ConverterAsciiBinary>({"bin", "reference.h6o", "-o=written.h6b"});
-	});
-	EXPECT_EQ(stack.back(), "Error writing geometry file.");
+	// a time series has no geometry: none is written, also without "skip-geofile"
+	m_messages.m_entries.clear();
+	run<ConverterAsciiBinary>({"bin", "reference.h6o", "-o=written.h6b"});
 	EXPECT_EQ(rowsOf("written.h6b").size(), 5u);
 	EXPECT_FALSE(KOR::Path("geometry.g6b").exists());
+	EXPECT_EQ(log().find("Writing 'geometry.g6b'."), std::string::npos) << log();
 }
 
 
@@ -220,7 +220,7 @@ TEST_F(ConverterAsciiBinaryTest, SelectionAndScaling) {
 	const std::string before = test::readFile(m_tmp.file("selected.h6o"));
 	EXPECT_EQ(test::exceptionText([&] {
 		run<ConverterAsciiBinary>({"ascii", "temperature.h6o", "-o=selected.h6o", "--skip-geofile", "--time=99"});
-	}), "Interpolation time point 99 (argument to --time) out of time point range [9,9] in ResFile.");
+	}), "Interpolation time point 99 (argument to --time) out of time point range [0,9] in ResFile.");
 	EXPECT_EQ(test::stackTexts([&] {
 		run<ConverterAsciiBinary>({"ascii", "temperature.h6o", "-o=missing/x.h6o", "--skip-geofile"});
 	}).back(), "Error writing data file.");

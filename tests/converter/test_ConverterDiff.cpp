@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -90,11 +91,65 @@ TEST_F(ConverterDiffTest, ValueUnit) {
 		std::string variant = text;
 		variant.replace(variant.find("VALUE_UNIT    = C"), 17, "VALUE_UNIT    = " + unit);
 		m_tmp.writeFile("unit.h6o", variant);
-		run<ConverterDiff>({"diff", "unit.h6o", "-a=reference.h6o", "-o=unit_diff.h6o"});
+		// files of different units are refused (FilesOfDifferentQuantitiesOrUnits)
+		run<ConverterDiff>({"diff", "unit.h6o", "-a=unit.h6o", "-o=unit_diff.h6o"});
 		RESFILE::ResFile rf;
 		rf.read(KOR::Path("unit_diff.h6o"), true, nullptr);
 		EXPECT_EQ(rf.m_valueUnit, unit == "C" ? "K" : unit);
 		EXPECT_EQ(rf.m_geoFileName.str(), "");
+	}
+}
+
+
+// Values of different quantities or units are not subtracted: the run stops before anything is
+// written, naming both files and both quantities or units. The keyword names the quantity; the
+// description is compared only when a file has no keyword.
+TEST_F(ConverterDiffTest, FilesOfDifferentQuantitiesOrUnits) {
+	const std::string text = test::readFile(test::converterData("reference.h6o"));
+	const auto variant = [&](const std::string & name, const std::string & from, const std::string & to) {
+		std::string v = text;
+		v.replace(v.find(from), from.size(), to);
+		m_tmp.writeFile(name, v);
+	};
+	variant("rh.h6o", "QUANTITY_KW   = Temperature\nSPACE_TYPE    = SINGLE\nTIME_TYPE     = NONE\nVALUE_UNIT    = C",
+			"QUANTITY_KW   = RelativeHumidity\nSPACE_TYPE    = SINGLE\nTIME_TYPE     = NONE\nVALUE_UNIT    = %");
+	variant("kelvin.h6o", "VALUE_UNIT    = C", "VALUE_UNIT    = K");
+	variant("nokeyword.h6o", "QUANTITY_KW   = Temperature", "QUANTITY_KW   = ");
+	variant("otherdescription.h6o", "QUANTITY      = Temperature left|Temperature right", "QUANTITY      = Moisture");
+	const Texts files = entries();
+	struct Case {
+		std::string	first;
+		std::string	second;
+		std::string	error;		// empty: the difference is written
+	};
+	const Case cases[] = {
+		{ "reference.h6o", "rh.h6o", "Cannot compute the difference of 'reference.h6o' (quantity 'Temperature') and "
+		  "'rh.h6o' (quantity 'RelativeHumidity'): the quantities differ." },
+		{ "rh.h6o", "reference.h6o", "Cannot compute the difference of 'rh.h6o' (quantity 'RelativeHumidity') and "
+		  "'reference.h6o' (quantity 'Temperature'): the quantities differ." },
+		{ "kelvin.h6o", "reference.h6o", "Cannot compute the difference of 'kelvin.h6o' (unit 'K') and "
+		  "'reference.h6o' (unit 'C'): the value units differ." },
+		// without a keyword the descriptions are compared
+		{ "nokeyword.h6o", "reference.h6o", "" },
+		{ "nokeyword.h6o", "otherdescription.h6o", "Cannot compute the difference of 'nokeyword.h6o' (quantity "
+		  "'Temperature left|Temperature right') and 'otherdescription.h6o' (quantity 'Moisture'): the quantities "
+		  "differ." },
+		// with both keywords the descriptions may differ
+		{ "reference.h6o", "otherdescription.h6o", "" },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.first + " - " + c.second);
+		const Texts args = {"diff", c.first, "-a=" + c.second, "-o=result.h6o"};
+		if (c.error.empty()) {
+			run<ConverterDiff>(args);
+			EXPECT_EQ(rowsOf("result.h6o").size(), 5u);
+			ASSERT_TRUE(std::remove(m_tmp.file("result.h6o").c_str()) == 0);
+			continue;
+		}
+		std::string where;
+		EXPECT_EQ(test::exceptionText([&] { run<ConverterDiff>(args); }, &where), c.error);
+		EXPECT_EQ(where, "[ConverterDiff::run]");
+		EXPECT_EQ(entries(), files);
 	}
 }
 

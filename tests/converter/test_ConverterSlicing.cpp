@@ -191,9 +191,9 @@ TEST_F(ConverterSlicingTest, TimeSelection) {
 		{ "--timeindex=5,4", "Time index 4 (end) is before time index 5 (start).", "[ConverterSlicing::findTimeParts]" },
 		{ "--timeslice=5,3", "Time index 3 (end) is before time index 5 (start).", "[ConverterSlicing::findTimeParts]" },
 		{ "--timeslice=a,3", "Could not convert 'a' into value.", "[KOR::string2val<double>]" },
-		{ "--time=12", "Interpolation time point 12 (argument to --time) out of time point range [9,9] in ResFile.",
+		{ "--time=12", "Interpolation time point 12 (argument to --time) out of time point range [0,9] in ResFile.",
 		  "[ConverterSlicing::timeFunctions]" },
-		{ "--time=-1", "Interpolation time point -1 (argument to --time) out of time point range [0,1] in ResFile.",
+		{ "--time=-1", "Interpolation time point -1 (argument to --time) out of time point range [0,9] in ResFile.",
 		  "[ConverterSlicing::timeFunctions]" },
 		{ "--direction=x3", "Direction or direction index not available.", "[ConverterSlicing::transform]" },
 		{ "--direction=z0", "Direction or direction index not available.", "[ConverterSlicing::transform]" },
@@ -204,8 +204,8 @@ TEST_F(ConverterSlicingTest, TimeSelection) {
 		std::string where;
 		EXPECT_EQ(test::exceptionText([&] { run<Slicer>({"ascii", "temperature.h6o", e.option}); }, &where), e.error);
 		EXPECT_EQ(where, e.where);
-		// index errors come before anything is logged of the selection
-		if (e.where == "[ConverterSlicing::findTimeParts]") {
+		// index and time errors come before anything is logged of the selection
+		if (e.where == "[ConverterSlicing::findTimeParts]" || std::string(e.option).compare(0, 7, "--time=") == 0) {
 			EXPECT_EQ(selectionLog(), "");
 		}
 	}

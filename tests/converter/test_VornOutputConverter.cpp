@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -237,4 +238,123 @@ TEST_F(VornOutputConverter, OutputNeverReplacesAnInput) {
 	EXPECT_EQ(r.exitCode, 0) << r.err;
 	EXPECT_EQ(dataLines(m_tmp.file("temperature.h6o")).size(), 2u);
 	EXPECT_EQ(test::readFile(m_tmp.file("wall.g6a")), geometry);
+}
+
+
+// What a conversion cannot do it refuses with exit code 1 and its message before it writes
+// anything: output files cut inside a row (a run stopped while writing, a copy cut short), a
+// row with too many values, a time outside the file, the difference of other quantities or
+// units, a geometry that cannot be written. No output file appears or changes, and every input
+// stays byte-identical. A time series has no geometry, and none is written for it.
+TEST_F(VornOutputConverter, RefusesWhatItCannotConvertAndWritesNothing) {
+	copyFixtures({"temperature.h6o", "temperature.h6b", "wall.g6a", "wall.g6b", "reference.h6o"});
+	const std::string text = test::readFile(test::converterData("temperature.h6o"));
+	const std::string binary = test::readFile(test::converterData("temperature.h6b"));
+	const std::string reference = test::readFile(test::converterData("reference.h6o"));
+	// the last row "9 h": 56-byte records, text "9 ... 29.5 \t\n"
+	m_tmp.writeFile("cutvalues.h6b", binary.substr(0, binary.size() - 30));
+	m_tmp.writeFile("cuttime.h6b", binary.substr(0, binary.size() - 50));
+	m_tmp.writeFile("cutvalues.h6o", text.substr(0, text.size() - 20));
+	m_tmp.writeFile("cutlineend.h6o", text.substr(0, text.size() - 1));
+	std::string tooMany = text;
+	const std::string row1 = "25.5           \t\n";
+	tooMany.replace(tooMany.find(row1), row1.size(), "25.5           \t26\t27\t\n");
+	m_tmp.writeFile("toomany.h6o", tooMany);
+	std::string humidity = reference;
+	humidity.replace(humidity.find("QUANTITY_KW   = Temperature"), 27, "QUANTITY_KW   = RelativeHumidity");
+	humidity.replace(humidity.find("VALUE_UNIT    = C"), 17, "VALUE_UNIT    = %");
+	m_tmp.writeFile("humidity.h6o", humidity);
+	std::string kelvin = reference;
+	kelvin.replace(kelvin.find("VALUE_UNIT    = C"), 17, "VALUE_UNIT    = K");
+	m_tmp.writeFile("kelvin.h6o", kelvin);
+	const std::string geometry = test::readFile(test::converterData("wall.g6a"));
+	m_tmp.writeFile("nosides.g6a", geometry.substr(0, geometry.find("\nTABLE  SIDES_GEOMETRY") + 1));
+	m_tmp.writeFile("old.h6o", "an existing output file");
+
+	const std::string cut = " ends inside a row at time ";
+	const std::string reading = "Error reading ResFile file '";
+	struct Case {
+		Texts		args;
+		std::string	err;
+	};
+	const Case cases[] = {
+		{ {"list", "cutvalues.h6b"},
+		  "Output file 'cutvalues.h6b'" + cut + "9 h.\n" + reading + "cutvalues.h6b'\nError reading data file.\n" },
+		{ {"ascii", "cutvalues.h6b", "--skip-geofile"},
+		  "Output file 'cutvalues.h6b'" + cut + "9 h.\n" + reading + "cutvalues.h6b'\nError reading data file.\n" },
+		{ {"bin", "cuttime.h6b", "-o=old.h6o"},
+		  "Output file 'cuttime.h6b'" + cut + "> 8 h.\n" + reading + "cuttime.h6b'\nError reading data file.\n" },
+		{ {"bin", "cutvalues.h6o", "--skip-geofile"},
+		  "Output file 'cutvalues.h6o'" + cut + "9 h.\n" + reading + "cutvalues.h6o'\nError reading data file.\n" },
+		{ {"generic", "cutlineend.h6o", "--csv"},
+		  "Output file 'cutlineend.h6o'" + cut + "9 h.\n" + reading + "cutlineend.h6o'\nError reading data file.\n" },
+		{ {"tecplot", "cutvalues.h6o"},
+		  "Output file 'cutvalues.h6o'" + cut + "9 h.\n" + reading + "cutvalues.h6o'\nError reading data file.\n" },
+		{ {"diff", "temperature.h6o", "-a=cutvalues.h6o", "-o=old.h6o"},
+		  "Output file 'cutvalues.h6o'" + cut + "9 h.\n" + reading + "cutvalues.h6o'\nError reading data file.\n" },
+		{ {"ascii", "toomany.h6o", "-o=old.h6o", "--skip-geofile"},
+		  "Too many values for time index 1 in output file, got 8, expected 6.\n"
+		  "Error accessing data for time index #1.\nError reading data file 'toomany.h6o'.\n" },
+		// the range of the file, whatever the time asks for
+		{ {"ascii", "temperature.h6o", "-o=old.h6o", "--skip-geofile", "--time=-5"},
+		  "Interpolation time point -5 (argument to --time) out of time point range [0,9] in ResFile.\n" },
+		{ {"bin", "temperature.h6o", "--skip-geofile", "--time=1e9"},
+		  "Interpolation time point 1e+09 (argument to --time) out of time point range [0,9] in ResFile.\n" },
+		{ {"generic", "temperature.h6b", "--csv", "--time=9.5"},
+		  "Interpolation time point 9.5 (argument to --time) out of time point range [0,9] in ResFile.\n" },
+		{ {"diff", "reference.h6o", "-a=humidity.h6o", "-o=old.h6o"},
+		  "Cannot compute the difference of 'reference.h6o' (quantity 'Temperature') and 'humidity.h6o' "
+		  "(quantity 'RelativeHumidity'): the quantities differ.\n" },
+		{ {"diff", "reference.h6o", "-a=kelvin.h6o", "-o=diff.h6o"},
+		  "Cannot compute the difference of 'reference.h6o' (unit 'C') and 'kelvin.h6o' (unit 'K'): the value "
+		  "units differ.\n" },
+		// the binary form needs the side table, which the geometry read lacks
+		{ {"bin", "temperature.h6o", "--geofile=nosides.g6a", "-o=new.h6b"},
+		  "Missing side geometry data.\nError writing geometry file.\n" },
+	};
+	const Texts files = entries();
+	std::vector<std::string> contents;
+	for (const std::string & f : files)
+		contents.push_back(test::readFile(m_tmp.file(f)));
+	const auto unchanged = [&]() {
+		ASSERT_EQ(entries(), files);
+		for (std::size_t f = 0; f < files.size(); ++f)
+			EXPECT_EQ(test::readFile(m_tmp.file(files[f])), contents[f]) << files[f];
+	};
+	for (const Case & c : cases) {
+		std::string trace;
+		for (const std::string & a : c.args)
+			trace += a + " ";
+		SCOPED_TRACE(trace);
+		const test::ProcessResult r = runProgram(c.args);
+		EXPECT_EQ(r.exitCode, 1) << r.out;
+		EXPECT_EQ(r.err, c.err);
+		unchanged();
+	}
+
+	// the geometry file cannot be written (a folder has its name): neither file is written,
+	// the output file named stays as it was
+	m_tmp.writeFile("wall_geometry.g6b", test::readFile(test::converterData("wall.g6b")));
+	ASSERT_TRUE(KOR::Path::makePath(KOR::Path(m_dir) / "wall_geometry.g6a"));
+	const Texts withFolder = entries();
+	const test::ProcessResult folder = runProgram({"ascii", "temperature.h6b", "-o=old.h6o",
+												   "--geofile=wall_geometry.g6b", "--overwrite-geofile"});
+	EXPECT_EQ(folder.exitCode, 1);
+	const std::string tail = "Error writing geometry file.\n";
+	ASSERT_GE(folder.err.size(), tail.size()) << folder.err;
+	EXPECT_EQ(folder.err.substr(folder.err.size() - tail.size()), tail);
+	EXPECT_NE(folder.err.find("wall_geometry.g6a"), std::string::npos) << folder.err;
+	EXPECT_EQ(entries(), withFolder);
+	EXPECT_EQ(test::readFile(m_tmp.file("old.h6o")), "an existing output file");
+	EXPECT_EQ(test::readFile(m_tmp.file("temperature.h6b")), binary);
+
+	// a time series converts without geometry: only the output file appears
+	const test::ProcessResult series = runProgram({"bin", "reference.h6o"});
+	EXPECT_EQ(series.exitCode, 0) << series.err;
+	EXPECT_EQ(series.err, "");
+	Texts expected = withFolder;
+	expected.push_back("reference.h6b");
+	std::sort(expected.begin(), expected.end());
+	EXPECT_EQ(entries(), expected);
+	EXPECT_EQ(test::readFile(m_tmp.file("reference.h6o")), reference);
 }

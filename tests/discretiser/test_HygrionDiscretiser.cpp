@@ -784,3 +784,91 @@ TEST_F(HygrionDiscretiser, TooManyElementsAreRefusedBeforeTheGridIsBuilt) {
 	EXPECT_GE(columns, 501ul);
 	EXPECT_LT(columns, 1000ul);
 }
+
+
+// What the program cannot do it refuses with exit code 1 and its message, before anything is
+// written: an output option without a name (which would make the run overwrite the project
+// file), and element widths that are not finite and greater than zero, in the range to be
+// discretised or anywhere in the grid to be written. The project file, another input and an
+// existing output file stay byte-identical, and no file appears.
+TEST_F(HygrionDiscretiser, RefusesAnEmptyOutputNameAndInvalidWidths) {
+	const std::string wall = copyFixture("wall.h6p");
+	const auto withXSteps = [&](const std::string & name, const std::string & steps) {
+		std::string project = wall;
+		const std::string original = "<XSteps unit=\"m\">0.2 0.05</XSteps>";
+		project.replace(project.find(original), original.size(), "<XSteps unit=\"m\">" + steps + "</XSteps>");
+		m_tmp.writeFile(name, project);
+	};
+	withXSteps("zero.h6p", "0 0.05");
+	withXSteps("negative.h6p", "-0.2 0.05");
+	withXSteps("lastzero.h6p", "0.2 0");
+	// a third column behind the material layers, outside the selected range
+	withXSteps("outside.h6p", "0.2 0.05 -1e-3");
+	{
+		std::string project = wall;
+		const std::string original = "<XSteps unit=\"m\">0.2 0.05</XSteps>";
+		project.replace(project.find(original), original.size(),
+						original + "\n\t\t<YSteps unit=\"m\">0.5 -0.5</YSteps>");
+		m_tmp.writeFile("ysteps.h6p", project);
+	}
+	m_tmp.writeFile("out.h6p", "an existing output file");
+
+	const auto width = [](const std::string & value, const char * direction, int index, const char * where) {
+		return "Invalid element width '" + value + "' in " + direction + "-direction at index " + std::to_string(index)
+			+ " of the " + where + "; element widths must be finite and greater than zero.\n";
+	};
+	struct Case {
+		std::vector<std::string>	args;
+		std::string					err;
+	};
+	const Case cases[] = {
+		// an empty output name, in every form; also when a name given before is emptied
+		{ {"-o=", "wall.h6p"}, "Missing output file name.\n" },
+		{ {"wall.h6p", "--output-file="}, "Missing output file name.\n" },
+		{ {"wall.h6p", "-o", ""}, "Missing output file name.\n" },
+		{ {"wall.h6p", "--output-file", " "}, "Missing output file name.\n" },
+		{ {"-o=out.h6p", "wall.h6p", "-o="}, "Missing output file name.\n" },
+		// widths of the range, in every mode
+		{ {"zero.h6p", "-o=out.h6p"}, width("0", "X", 0, "discretisation range") },
+		{ {"--mode=equi", "--nXYZEach=(2,1,1)", "zero.h6p"}, width("0", "X", 0, "discretisation range") },
+		{ {"--mode=vari", "--left", "negative.h6p", "-o=out.h6p"}, width("-0.2", "X", 0, "discretisation range") },
+		{ {"--mode=equi", "--dXYZ=(0.01,1,1)", "lastzero.h6p"}, width("0", "X", 1, "discretisation range") },
+		{ {"--direction=X", "ysteps.h6p", "-o=out.h6p"}, width("-0.5", "Y", 1, "discretisation range") },
+		// a width outside the range is found in the grid before it is written
+		{ {"--selection=(0,0,0);(1,0,0)", "outside.h6p", "-o=out.h6p"}, width("-0.001", "X", 47, "discretised grid") },
+		{ {"--mode=equi", "--nXYZEach=(2,1,1)", "--selection=(0,0,0);(1,0,0)", "outside.h6p"},
+		  width("-0.001", "X", 4, "discretised grid") },
+	};
+	const std::vector<std::string> files = m_tmp.entries();
+	std::vector<std::string> contents;
+	for (const std::string & f : files)
+		contents.push_back(test::readFile(m_tmp.file(f)));
+	for (const Case & c : cases) {
+		std::string line;
+		for (const std::string & a : c.args)
+			line += a + " ";
+		SCOPED_TRACE(line);
+		test::ProcessResult r = run(c.args);
+		EXPECT_EQ(r.exitCode, 1);
+		EXPECT_EQ(r.err, c.err);
+		EXPECT_EQ(r.out.compare(0, BANNER.size(), BANNER), 0) << r.out;
+		EXPECT_EQ(r.out.find("Writing project"), std::string::npos) << r.out;
+		ASSERT_EQ(m_tmp.entries(), files);
+		for (std::size_t f = 0; f < files.size(); ++f)
+			EXPECT_EQ(test::readFile(m_tmp.file(files[f])), contents[f]) << files[f];
+	}
+
+	// a name given after an empty one counts; the rotation-symmetric grid's single slice of
+	// width 0 is valid
+	std::string rsym = wall;
+	const std::string original = "<XSteps unit=\"m\">0.2 0.05</XSteps>";
+	rsym.replace(rsym.find(original), original.size(), original + "\n\t\t<ZSteps unit=\"m\">0</ZSteps>");
+	m_tmp.writeFile("rsym.h6p", rsym);
+	test::ProcessResult r = run({"--mode=equi", "--nXYZEach=(2,1,1)", "-o=", "rsym.h6p", "-o=new.h6p"});
+	EXPECT_EQ(r.exitCode, 0) << r.err;
+	EXPECT_EQ(r.err, "");
+	EXPECT_EQ(test::readFile(m_tmp.file("rsym.h6p")), rsym);
+	HYGRION::Project p = read("new.h6p");
+	expectSteps(p.m_discretization.m_xSteps.m_data, {0.1, 0.1, 0.025, 0.025});
+	expectSteps(p.m_discretization.m_zSteps.m_data, {0});
+}

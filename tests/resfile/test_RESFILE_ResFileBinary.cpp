@@ -245,17 +245,46 @@ TEST_F(ResFileBinary, TruncatedHeaderFailsAtEveryLength) {
 }
 
 
-TEST_F(ResFileBinary, RecordWrittenInPartIsIgnored) {
+// A last record written in part (records of 8 + 2 x 8 bytes): the file is refused, naming the
+// time of that record when its 8 bytes of time are there, else the last complete one; a
+// continued run reads the complete records before it.
+TEST_F(ResFileBinary, RecordWrittenInPart) {
 	test::writeFieldFile(fileName("p.h6b"), true, {0, 3600, 7200}, {{1, 2}, {3, 4}, {5, 6}});
 	const std::string bytes = test::readFile(fileName("p.h6b").str());
+	struct Case {
+		std::size_t	cut;		// bytes missing at the end
+		const char *time;
+	};
 	// cut inside the values and inside the time of the last record
-	for (std::size_t cut : {1u, 16u, 17u, 23u}) {
-		SCOPED_TRACE(cut);
-		const KOR::Path path = writeFile("p.h6b", bytes.substr(0, bytes.size() - cut));
-		m_rf.read(path, false, nullptr);
-		EXPECT_EQ(m_rf.m_timepoints, (Doubles{0, 3600}));
-		EXPECT_EQ(Doubles(m_rf.data(1), m_rf.data(1) + 2), (Doubles{3, 4}));
+	const Case cases[] = { { 1, "2 h" }, { 16, "2 h" }, { 17, "> 1 h" }, { 23, "> 1 h" } };
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.cut);
+		const KOR::Path path = writeFile("p.h6b", bytes.substr(0, bytes.size() - c.cut));
+		for (bool positions : {false, true}) {
+			SCOPED_TRACE(positions ? "row positions" : "read");
+			RESFILE::ResFile rf;
+			const auto readFile = [&](RESFILE::ResFile::IncompleteRow incomplete) {
+				if (positions)
+					rf.readRowPositions(path, nullptr, incomplete);
+				else
+					rf.read(path, false, nullptr, incomplete);
+			};
+			EXPECT_EQ(test::stackWithPath([&] { readFile(RESFILE::ResFile::REFUSE_INCOMPLETE_ROW); }, path.str()),
+					  (std::vector<std::string>{std::string("Output file '<path>' ends inside a row at time ") + c.time
+												+ ".", "Error reading ResFile file '<path>'"}));
+			readFile(RESFILE::ResFile::SKIP_INCOMPLETE_ROW);
+			EXPECT_EQ(rf.m_timepoints, (Doubles{0, 3600}));
+			EXPECT_EQ(Doubles(rf.data(1), rf.data(1) + 2), (Doubles{3, 4}));
+		}
 	}
+	// the first record cut: no time is known; the header alone is a file without rows
+	const std::size_t firstRecord = bytes.size() - 3 * 24;
+	const KOR::Path path = writeFile("p.h6b", bytes.substr(0, firstRecord + 5));
+	EXPECT_EQ(test::stackWithPath([&] { m_rf.read(path, false, nullptr); }, path.str()).front(),
+			  "Output file '<path>' ends inside a row at time unknown.");
+	writeFile("p.h6b", bytes.substr(0, firstRecord));
+	m_rf.read(path, false, nullptr);
+	EXPECT_TRUE(m_rf.m_timepoints.empty());
 }
 
 

@@ -109,7 +109,7 @@ TEST_P(ResFileOperations, RowWrittenInPartIsCutBeforeAppending) {
 	test::writeFile(name("p").str(), bytes);
 
 	RESFILE::ResFile rf;
-	rf.read(name("p"), false, nullptr);
+	rf.read(name("p"), false, nullptr, RESFILE::ResFile::SKIP_INCOMPLETE_ROW);
 	ASSERT_EQ(rf.m_timepoints, (Doubles{0, 3600}));
 	EXPECT_FALSE(rf.truncateData(7200));
 	rf.reopenForWriting(name("p"));

@@ -228,8 +228,7 @@ TEST_F(ResFileText, DataLinesAreTimesInTheFileUnitAndValuesParsedOnRequest) {
 	// rows with the wrong number of values fail when asked for, and stay unloaded
 	for (unsigned int i : {2u, 3u}) {
 		SCOPED_TRACE(i);
-		const std::string expected = i == 2 ? "Not enough values for time index 2 in output file, only got 3 values, "
-											  "but needed 2."
+		const std::string expected = i == 2 ? "Too many values for time index 2 in output file, got 3, expected 2."
 											: "Not enough values for time index 3 in output file, only got 1 values, "
 											  "but needed 2.";
 		std::string where;
@@ -265,16 +264,55 @@ TEST_F(ResFileText, BadDataLinesAndTimeUnits) {
 }
 
 
-TEST_F(ResFileText, LastLineWithoutLineEndIsIgnored) {
-	// written in part: "2 h, 21, 2" of a row, cut inside the second value
-	for (const std::string & fragment : {std::string("2           \t21             \t2"), std::string("2e"),
-										 std::string("   ")}) {
-		SCOPED_TRACE(fragment);
-		const KOR::Path path = textFile("p.h6o", headerLines(""), "0 \t20\t20.5\t\n1 \t21\t21.5\t\n" + fragment);
-		m_rf.read(path, false, nullptr);
-		EXPECT_EQ(m_rf.m_timepoints, (Doubles{0, 3600}));
-		EXPECT_EQ(Doubles(m_rf.data(1), m_rf.data(1) + 2), (Doubles{21, 21.5}));
+// A last line without line end was written in part: the file is refused, naming the time of
+// that row (when its time is all there) or the last complete one; a continued run reads the
+// complete rows before it. Blanks and tabs behind the last line end are no row.
+TEST_F(ResFileText, LastLineWithoutLineEnd) {
+	struct Case {
+		std::string	fragment;
+		std::string	time;		// in the message; empty: the file is complete
+	};
+	const Case cases[] = {
+		// "2 h, 21, 21.5" cut inside the second value, inside the time and behind the time
+		{ "2           \t21             \t2", "2 h" },
+		{ "2e", "> 1 h" },
+		{ "2", "> 1 h" },
+		{ "2.5 \t", "2.5 h" },
+		// the last row but for its line end
+		{ "2           \t21             \t21.5           \t", "2 h" },
+		{ std::string("\0\0\0", 3), "> 1 h" },
+		{ "   \t", "" },
+	};
+	const std::string complete = "0 \t20\t20.5\t\n1 \t21\t21.5\t\n";
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.fragment);
+		const KOR::Path path = textFile("p.h6o", headerLines(""), complete + c.fragment);
+		for (bool positions : {false, true}) {
+			SCOPED_TRACE(positions ? "row positions" : "read");
+			RESFILE::ResFile rf;
+			const auto readFile = [&](RESFILE::ResFile::IncompleteRow incomplete) {
+				if (positions)
+					rf.readRowPositions(path, nullptr, incomplete);
+				else
+					rf.read(path, false, nullptr, incomplete);
+			};
+			if (c.time.empty()) {
+				readFile(RESFILE::ResFile::REFUSE_INCOMPLETE_ROW);
+			}
+			else {
+				EXPECT_EQ(test::stackWithPath([&] { readFile(RESFILE::ResFile::REFUSE_INCOMPLETE_ROW); }, path.str()),
+						  (Texts{"Output file '<path>' ends inside a row at time " + c.time + ".",
+								 "Error reading ResFile file '<path>'"}));
+				readFile(RESFILE::ResFile::SKIP_INCOMPLETE_ROW);
+			}
+			EXPECT_EQ(rf.m_timepoints, (Doubles{0, 3600}));
+			EXPECT_EQ(Doubles(rf.data(1), rf.data(1) + 2), (Doubles{21, 21.5}));
+		}
 	}
+	// the first row cut inside its time: no time is known
+	const KOR::Path first = textFile("first.h6o", headerLines(""), "0.");
+	EXPECT_EQ(test::stackWithPath([&] { m_rf.read(first, false, nullptr); }, first.str()).front(),
+			  "Output file '<path>' ends inside a row at time unknown.");
 	// a file whose header is all there is
 	const KOR::Path path = writeFile("h.h6o", "H6OARLZ! 007.000\n" + headerLines("").substr(0, headerLines("").size() - 1));
 	m_rf.read(path, false, nullptr);
