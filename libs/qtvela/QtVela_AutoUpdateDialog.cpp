@@ -110,7 +110,10 @@ void AutoUpdateDialog::on_pushButtonDownload_clicked() {
 		return;
 	}
 
-	const QString startFolder = m_downloadFolder.isEmpty() ? Directories::updateFilePath() : m_downloadFolder;
+	// the folder of an earlier download, else the user's download folder (else the home folder)
+	QString startFolder = m_downloadFolder;
+	if (startFolder.isEmpty())
+		startFolder = QFileInfo(Directories::updateFilePath()).isDir() ? Directories::updateFilePath() : QDir::homePath();
 	const QString folder = QFileDialog::getExistingDirectory(this, tr("Select folder"), startFolder,
 		QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
 	if (folder.isEmpty())

@@ -1,3 +1,5 @@
+#include <memory>
+
 #include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QDir>
@@ -296,24 +298,28 @@ TEST_F(QtVelaAutoUpdateDialog, FailedDownloads) {
 	toRemote.m_status = 302;
 	toRemote.m_headers << "Location: http://example.invalid/" + NAME.toLatin1();
 	m_server.setResponse("/remote/" + NAME, toRemote);
-	// every request of the process passes the server, so that it sees requests to other hosts
-	test::ProxyThrough proxy(m_server);
+	test::TestTlsServer tls(QTVELA_TEST_TLS_DIR "/server.crt", QTVELA_TEST_TLS_DIR "/server.key");
+	ASSERT_TRUE(tls.isListening());
 
 	const struct {
 		const char *	m_name;
 		QString			m_address;
 		bool			m_asksForFolder;
+		// every request of the process passes the server, so that it sees requests to other hosts
+		bool			m_throughProxy;
 		const char *	m_log;
 	} cases[] = {
-		{"missing file", m_server.url("/missing/" + NAME), true, "/missing/"},
-		{"insecure address", "http://example.invalid/" + NAME, false, ""},
-		{"redirect to an insecure address", m_server.url("/remote/" + NAME), true, "/remote/"},
-		{"no file name", m_server.url("/"), false, ""},
-		{"nothing listens", QString("https://127.0.0.1:%1/%2").arg(test::unusedPort()).arg(NAME), true, ""},
+		{"missing file", m_server.url("/missing/" + NAME), true, false, "GET /missing/"},
+		{"insecure address", "http://example.invalid/" + NAME, false, true, ""},
+		{"redirect to an insecure address", m_server.url("/remote/" + NAME), true, true, "/remote/"},
+		{"no file name", m_server.url("/"), false, false, ""},
+		{"nothing listens", QString("https://127.0.0.1:%1/%2").arg(test::unusedPort()).arg(NAME), true, false, ""},
+		{"self-signed certificate", tls.url("/" + NAME), true, false, ""},
 	};
 	for (const auto & c : cases) {
 		SCOPED_TRACE(c.m_name);
 		m_server.m_log.clear();
+		std::unique_ptr<test::ProxyThrough> proxy(c.m_throughProxy ? new test::ProxyThrough(m_server) : nullptr);
 		test::MessageCapture capture;
 		test::ModalScript script;
 		Outcome outcome;
@@ -331,7 +337,7 @@ TEST_F(QtVelaAutoUpdateDialog, FailedDownloads) {
 		EXPECT_TRUE(m_dlg.m_installerPath.isEmpty());
 		EXPECT_GE(capture.count(KOR::MSG_ERROR), 1u);
 		// at most the one request to the server itself
-		EXPECT_LE(m_server.m_log.size(), 1);
+		EXPECT_EQ(m_server.m_log.size(), QString(c.m_log).isEmpty() ? 0 : 1);
 		for (const QString & line : m_server.m_log) {
 			EXPECT_FALSE(line.contains("example.invalid")) << line.toStdString();
 			EXPECT_TRUE(line.contains(c.m_log)) << line.toStdString();
