@@ -68,12 +68,7 @@ int AutoUpdateDialog::run(const QString & currentVersion, const QString & newVer
 	m_installerDigest.clear();
 	m_installerPath.clear();
 
-	const QString langId = LanguageHandler::langId();
-	QString text;
-	if (changelogs.contains(langId))
-		text = changelogs.value(langId);
-	else if (langId != "en")
-		text = changelogs.value("en");
+	const QString text = changeLogForLanguage(changelogs, LanguageHandler::langId());
 	if (!text.isEmpty()) {
 		m_ui->textBrowserChangeLog->setLineWrapMode(QTextEdit::WidgetWidth);
 		m_ui->textBrowserChangeLog->setHtml(text);

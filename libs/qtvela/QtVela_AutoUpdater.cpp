@@ -157,12 +157,7 @@ void AutoUpdater::showChangelogInfo(QWidget * parent) {
 	edit->setLineWrapMode(QPlainTextEdit::NoWrap);
 	layout->addWidget(edit);
 
-	const QString langId = LanguageHandler::langId();
-	QString text;
-	if (m_changelogs.contains(langId))
-		text = m_changelogs.value(langId);
-	else if (langId != "en")
-		text = m_changelogs.value("en");
+	QString text = changeLogForLanguage(m_changelogs, LanguageHandler::langId());
 	if (text.isEmpty()) {
 		text = m_changelog;
 		const int pos = text.indexOf("CHANGES");

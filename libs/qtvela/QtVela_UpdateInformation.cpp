@@ -70,6 +70,15 @@ QString updateDownloadBase(const QString & updateInfoAddress) {
 }
 
 
+QString changeLogForLanguage(const QMap<QString, QString> & changelogs, const QString & langId) {
+	if (changelogs.contains(langId))
+		return changelogs.value(langId);
+	if (langId != "en")
+		return changelogs.value("en");
+	return QString();
+}
+
+
 bool isSecureUpdateAddress(const QUrl & address) {
 	if (!address.isValid() || address.isRelative())
 		return false;

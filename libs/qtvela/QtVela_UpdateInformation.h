@@ -69,6 +69,12 @@ public:
 */
 QTVELA_EXPORT QString updateDownloadBase(const QString & updateInfoAddress);
 
+/*! The change log shown to a user of the language: its section, else (for a language other than
+	English) the English one; empty when neither exists. An existing but empty section is taken
+	as it is (empty).
+*/
+QTVELA_EXPORT QString changeLogForLanguage(const QMap<QString, QString> & changelogs, const QString & langId);
+
 /*! True for addresses that may be used to fetch update information and installers: https with
 	a host, or http to the loopback hosts 127.0.0.1, ::1 and localhost. Every other address
 	(plain http to another host, other schemes, relative or unparsable addresses) is refused.
