@@ -424,3 +424,19 @@ TEST_F(QtVelaAutoUpdater, DownloadThroughTheUpdateDialog) {
 	EXPECT_EQ(m_updater.installerDigest(), QCryptographicHash::hash(INSTALLER, QCryptographicHash::Md5).toHex().toStdString());
 	EXPECT_EQ(test::readText(target), INSTALLER);
 }
+
+
+TEST_F(QtVelaAutoUpdater, DeletedWhileTheRequestIsUnderWay) {
+	test::HttpResponse held;
+	held.m_body = updateText("Setup_6.1.9_x64.tar.gz");
+	held.m_holdAfter = 4;
+	m_server.setResponse("/slow.txt", held);
+	auto * updater = new QtVela::AutoUpdater(&m_parent);
+	QSignalSpy spy(updater, &QtVela::AutoUpdater::updateInfoRetrieved);
+	updater->checkForUpdateInfo(m_server.url("/slow.txt"), "6.1.8", false, QString());
+	ASSERT_TRUE(QTest::qWaitFor([this]() { return m_server.heldCount() == 1; }, 60000));
+	delete updater;
+	m_server.release();
+	QTest::qWait(200);
+	EXPECT_EQ(m_server.m_log, QStringList({"GET /slow.txt"}));
+}
