@@ -1,14 +1,80 @@
 #include <cstdio>
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QMessageBox>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <QtVela_AutoUpdater.h>
 #include <QtVela_Directories.h>
 #include <QtVela_LanguageHandler.h>
 #include <QtVela_Settings.h>
 #include <QtVela_Style.h>
+#include <QtVela_WorkerThreadCommandLineTool.h>
+#include <QtVela_WorkerThreadProgressDialog.h>
+
+namespace {
+
+/*! Reads 120 "material files", one every 50 ms. */
+class GalleryWorker : public QtVela::WorkerThread {
+public:
+	int max() const override { return 120; }
+	void run() override {
+		for (int i = 1; i <= max() && !m_stopRequested; ++i) {
+			emit progress(i, QString("Reading material file %1 of %2 ...").arg(i).arg(max()));
+			msleep(50);
+		}
+	}
+};
+
+/*! Answers every request on 127.0.0.1 with the update text or, for the installer's name, the
+	installer; what the update check of the gallery asks.
+*/
+class GalleryUpdateServer {
+public:
+	GalleryUpdateServer() {
+		const QByteArray installer = "HYGRION-GALLERY-INSTALLER\n";
+		m_server.listen(QHostAddress::LocalHost, 0);
+		QObject::connect(&m_server, &QTcpServer::newConnection, [this, installer]() {
+			QTcpSocket * socket = m_server.nextPendingConnection();
+			QObject::connect(socket, &QTcpSocket::readyRead, [this, socket, installer]() {
+				const QByteArray request = socket->readAll();
+				const QByteArray body = request.contains("Setup_") ? installer : updateText(installer);
+				socket->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size())
+							  + "\r\nConnection: close\r\n\r\n" + body);
+				socket->disconnectFromHost();
+			});
+		});
+	}
+	QString url() const { return QString("http://127.0.0.1:%1/update.txt").arg(m_server.serverPort()); }
+
+private:
+	static QByteArray updateText(const QByteArray & installer) {
+		return "linux:Setup_6.1.9_x64.tar.gz\nlinux-sha256:"
+			+ QCryptographicHash::hash(installer, QCryptographicHash::Sha256).toHex()
+			+ "\n---HeaderEnd---\n"
+			  "Hygrion 6 update information\n"
+			  "CHANGES\n"
+			  "[lang:en]\n"
+			  "<h3>Hygrion 6.1.9</h3><ul>"
+			  "<li>Grid generation: stretched steps from both sides of a layer.</li>"
+			  "<li>Climate conditions: leap years in hourly weather files are read correctly.</li>"
+			  "<li>Results: faster export of profile outputs.</li></ul>"
+			  "<p>Details on <a href=\"https://www.example.org/hygrion/changes.html\">the project pages</a>.</p>\n"
+			  "[lang:de]\n"
+			  "<h3>Hygrion 6.1.9</h3><ul>"
+			  "<li>Gittererzeugung: gestreckte Schritte von beiden Seiten einer Schicht.</li>"
+			  "<li>Klimarandbedingungen: Schaltjahre in stündlichen Wetterdateien werden richtig gelesen.</li>"
+			  "<li>Ergebnisse: schnellerer Export von Profilausgaben.</li></ul>\n";
+	}
+
+	QTcpServer	m_server;
+};
+
+} // namespace
 
 int showInputWidgets(QApplication & app);
 
@@ -16,6 +82,11 @@ int showInputWidgets(QApplication & app);
 		qtvela_gallery question [lang]   the suppressible question box
 		qtvela_gallery message [lang]    the suppressible information box
 		qtvela_gallery inputs [lang]     the input widgets (qtvela_gallery_inputs.cpp)
+		qtvela_gallery progress [lang]   the progress window of a worker thread (120 steps)
+		qtvela_gallery busy [lang]       the progress window of a command-line tool (busy bar)
+		qtvela_gallery update [lang]     an interactive update check offering 6.1.9 to 6.1.8
+										 (served by the program itself on 127.0.0.1)
+		qtvela_gallery noupdate [lang]   the same check from 6.1.9: the no-update window
 	With a language id ("de"), its translation is installed first (from ../resources/translations
 	next to the program). The program uses a settings store of its own in a temporary folder.
 */
@@ -28,14 +99,59 @@ int main(int argc, char ** argv) {
 	const QString what = args.value(1);
 	if (what == "inputs")
 		return showInputWidgets(app);
-	if (what != "question" && what != "message") {
-		std::fprintf(stderr, "Usage: qtvela_gallery question|message [language id]\n");
+	const QStringList modes{"question", "message", "progress", "busy", "update", "noupdate"};
+	if (!modes.contains(what)) {
+		std::fprintf(stderr, "Usage: qtvela_gallery %s|inputs [language id]\n", qPrintable(modes.join('|')));
 		return 1;
 	}
 	QtVela::Style::setup();
 	if (args.size() > 2) {
 		QtVela::LanguageHandler::setup("HygrionGallery", "Gallery", "Hygrion6");
 		QtVela::LanguageHandler::instance().installTranslator(args.value(2));
+	}
+
+	if (what == "progress" || what == "busy") {
+		QtVela::WorkerThreadProgressDialog dlg(nullptr, what == "busy" ? "Running the solver" : "Reading material database");
+		dlg.resize(500, dlg.sizeHint().height());
+		if (what == "busy") {
+			auto * tool = new QtVela::WorkerThreadCommandLineTool;
+			tool->m_cmd = "sleep";
+			tool->m_args << "30";
+			tool->m_progressMessage = "Solver running ...";
+			dlg.run(tool);
+			std::printf("return code %d\n", tool->m_returnCode);
+		}
+		else
+			dlg.run(new GalleryWorker);
+		return 0;
+	}
+	if (what == "update" || what == "noupdate") {
+		if (args.size() <= 2)
+			QtVela::LanguageHandler::setup("HygrionGallery", "Gallery", "Hygrion6");
+		GalleryUpdateServer server;
+		QWidget window;
+		window.setWindowTitle("Hygrion6");
+		window.resize(1200, 900);
+		window.show();
+		QtVela::AutoUpdater updater(&window);
+		QObject::connect(&updater, &QtVela::AutoUpdater::updateRejected, [](const QString & version) {
+			std::printf("skipped %s\n", qPrintable(version));
+		});
+		QTimer::singleShot(500, [&]() {
+			updater.checkForUpdateInfo(server.url(), what == "update" ? "6.1.8" : "6.1.9", true, QString());
+		});
+		QTimer::singleShot(1000, [&]() {
+			// the check's windows are modal: when none is left, the check is over
+			QTimer * poll = new QTimer(&window);
+			QObject::connect(poll, &QTimer::timeout, [&]() {
+				if (QApplication::activeModalWidget() == nullptr)
+					app.quit();
+			});
+			poll->start(200);
+		});
+		app.exec();
+		std::printf("installer '%s' md5 %s\n", qPrintable(updater.installerPath()), updater.installerDigest().c_str());
+		return 0;
 	}
 
 	QtVela::Settings settings("HygrionGallery", "Gallery");
