@@ -2,15 +2,35 @@
 
 #include <QApplication>
 #include <QCryptographicHash>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <KOR_MultiLanguageString.h>
+
+#include <QtVela_ActiveLabel.h>
+#include <QtVela_AspectRatioBitmapLabel.h>
 #include <QtVela_AutoUpdater.h>
+#include <QtVela_BrowseFilenameWidget.h>
+#include <QtVela_ClickableLabel.h>
+#include <QtVela_ColorButton.h>
+#include <QtVela_ColorEditWidget.h>
+#include <QtVela_ComboBoxCountries.h>
+#include <QtVela_ComboBoxFontSize.h>
+#include <QtVela_DateTimeInputDialog.h>
 #include <QtVela_Directories.h>
+#include <QtVela_DoubleWidgetBase.h>
+#include <QtVela_IconButton.h>
 #include <QtVela_LanguageHandler.h>
+#include <QtVela_LanguageStringEditDialog3.h>
+#include <QtVela_LanguageStringEditWidget1.h>
 #include <QtVela_Settings.h>
 #include <QtVela_Style.h>
 #include <QtVela_WorkerThreadCommandLineTool.h>
@@ -87,9 +107,124 @@ int showInputWidgets(QApplication & app);
 		qtvela_gallery update [lang]     an interactive update check offering 6.1.9 to 6.1.8
 										 (served by the program itself on 127.0.0.1)
 		qtvela_gallery noupdate [lang]   the same check from 6.1.9: the no-update window
+		qtvela_gallery widgets           the small widgets: colours, countries, font sizes, labels,
+										 icon buttons, file name, multi-language line, double widget
+		qtvela_gallery languages         the three-language dialog
+		qtvela_gallery date              the date input dialog
 	With a language id ("de"), its translation is installed first (from ../resources/translations
 	next to the program). The program uses a settings store of its own in a temporary folder.
 */
+namespace {
+
+/*! A window with one of each small widget. */
+int showWidgets() {
+	QWidget window;
+	window.setWindowTitle("QtVela widgets");
+	QFormLayout * form = new QFormLayout(&window);
+
+	QtVela::ColorEditWidget * colorEdit = new QtVela::ColorEditWidget("Background colour:", &window);
+	colorEdit->setColor(QColor("#416fce"));
+	colorEdit->setDontUseNativeDialog(true);
+	form->addRow("ColorEditWidget", colorEdit);
+
+	QWidget * buttons = new QWidget(&window);
+	QHBoxLayout * buttonRow = new QHBoxLayout(buttons);
+	buttonRow->setContentsMargins(0, 0, 0, 0);
+	const QColor colors[] = {QColor("#ffaa00"), QColor("#45ad45"), QColor(), QColor("#aa55ff"), QColor("#ff007f")};
+	for (int i = 0; i < 5; ++i) {
+		QtVela::ColorButton * b = new QtVela::ColorButton(buttons);
+		b->setColor(colors[i]);
+		b->setFixedSize(i == 4 ? QSize(32, 32) : QSize(40, 24));
+		if (i == 3)
+			b->setReadOnly(true);
+		buttonRow->addWidget(b);
+	}
+	QtVela::ColorButton * disabled = new QtVela::ColorButton(buttons);
+	disabled->setFixedSize(40, 24);
+	disabled->setEnabled(false);
+	buttonRow->addWidget(disabled);
+	buttonRow->addStretch(1);
+	form->addRow("ColorButton (normal, invalid, read-only, 32x32, disabled)", buttons);
+
+	QtVela::ComboBoxCountries * countries = new QtVela::ComboBoxCountries(&window);
+	countries->setCountry("at", false);
+	form->addRow("ComboBoxCountries", countries);
+	QtVela::ComboBoxFontSize * sizes = new QtVela::ComboBoxFontSize(&window);
+	form->addRow("ComboBoxFontSize", sizes);
+
+	QWidget * dark = new QWidget(&window);
+	dark->setAutoFillBackground(true);
+	QPalette pal = dark->palette();
+	pal.setColor(QPalette::Window, QColor("#212124"));
+	pal.setColor(QPalette::WindowText, QColor("#e0e0e0"));
+	dark->setPalette(pal);
+	QHBoxLayout * darkRow = new QHBoxLayout(dark);
+	darkRow->addWidget(new QtVela::ActiveLabel(QString("Heat transport (ActiveLabel)")));
+	QtVela::ClickableLabel * active = new QtVela::ClickableLabel(0, "Materials (active)", dark);
+	active->setActive(true);
+	darkRow->addWidget(active);
+	darkRow->addWidget(new QtVela::ClickableLabel(1, "Climate", dark));
+	QtVela::IconButton * up = new QtVela::IconButton(dark);
+	up->setNormalIcons(QPixmap(":/gfx/featureWidget/moveButtons_16x16/up.png"),
+					   QPixmap(":/gfx/featureWidget/moveButtons_16x16/up.png"),
+					   QPixmap(":/gfx/featureWidget/moveButtons_16x16/up-disabled.png"));
+	darkRow->addWidget(up);
+	QtVela::IconButton * down = new QtVela::IconButton(dark);
+	down->setNormalIcons(QPixmap(":/gfx/featureWidget/moveButtons_16x16/down.png"),
+						 QPixmap(":/gfx/featureWidget/moveButtons_16x16/down.png"),
+						 QPixmap(":/gfx/featureWidget/moveButtons_16x16/down-disabled.png"));
+	down->setEnabled(false);
+	darkRow->addWidget(down);
+	darkRow->addStretch(1);
+	form->addRow("Labels, icon buttons", dark);
+
+	QPixmap picture(200, 100);
+	picture.fill(QColor("#d6e9ff"));
+	{
+		QPainter p(&picture);
+		p.setPen(QPen(QColor("#416fce"), 4));
+		p.drawRect(2, 2, 196, 96);
+		p.drawLine(0, 100, 200, 0);
+	}
+	// the label takes the size it is given: here a box of 300 x 90
+	QWidget * pictureBox = new QWidget(&window);
+	pictureBox->setFixedSize(300, 90);
+	QHBoxLayout * pictureLayout = new QHBoxLayout(pictureBox);
+	pictureLayout->setContentsMargins(0, 0, 0, 0);
+	QtVela::AspectRatioBitmapLabel * pictureLabel = new QtVela::AspectRatioBitmapLabel(pictureBox);
+	pictureLabel->setPixmap(picture);
+	pictureLayout->addWidget(pictureLabel);
+	form->addRow("AspectRatioBitmapLabel (200 x 100 in 300 x 90)", pictureBox);
+
+	QtVela::BrowseFilenameWidget * file = new QtVela::BrowseFilenameWidget(&window);
+	file->setup("/data/climate/Potsdam.c6b", true, true, "Climate files (*.c6b *.epw);;All files (*)", true);
+	form->addRow("BrowseFilenameWidget", file);
+
+	QtVela::LanguageStringEditWidget1 * producer = new QtVela::LanguageStringEditWidget1(&window);
+	producer->initLanguages("de", "it", true);
+	producer->m_dialogTitle = "Material producer";
+	producer->setString(KOR::MultiLanguageString("DE: Ziegelwerk Nord |EN: Brickworks North"));
+	form->addRow("LanguageStringEditWidget1", producer);
+
+	QWidget * doubleRow = new QWidget(&window);
+	QHBoxLayout * doubleLayout = new QHBoxLayout(doubleRow);
+	doubleLayout->setContentsMargins(0, 0, 0, 0);
+	QtVela::DoubleWidgetBase * twoWidgets = new QtVela::DoubleWidgetBase(new QLabel("first widget"),
+		new QLabel("second widget"), doubleRow);
+	QPushButton * toggle = new QPushButton("Toggle", doubleRow);
+	QObject::connect(toggle, &QPushButton::clicked, twoWidgets, &QtVela::DoubleWidgetBase::toggleWidgets);
+	doubleLayout->addWidget(twoWidgets);
+	doubleLayout->addWidget(toggle);
+	form->addRow("DoubleWidgetBase", doubleRow);
+
+	window.resize(820, 420);
+	window.show();
+	return QApplication::exec();
+}
+
+} // namespace
+
+
 int main(int argc, char ** argv) {
 	QtVela::Directories::appname = "Hygrion6";
 	QTemporaryDir config;
@@ -97,11 +232,28 @@ int main(int argc, char ** argv) {
 	QApplication app(argc, argv);
 	const QStringList args = app.arguments();
 	const QString what = args.value(1);
+	if (what == "widgets")
+		return showWidgets();
+	if (what == "languages") {
+		QtVela::LanguageStringEditDialog3 dlg("de", true, nullptr);
+		dlg.setWindowTitle("Material producer");
+		dlg.set3rdLanguage("fr");
+		dlg.set(KOR::MultiLanguageString("DE: Ziegelwerk Nord |EN: Brickworks North |FR: Briqueterie du Nord"));
+		const int result = dlg.exec();
+		std::printf("%s %s\n", result == QDialog::Accepted ? "accepted" : "rejected", dlg.string().encodedString().c_str());
+		return 0;
+	}
+	if (what == "date") {
+		const QDate initial(2023, 5, 5);
+		const QDate date = QtVela::DateTimeInputDialog::requestDate("", "Begin of the period:", "dd.MM.", &initial);
+		std::printf("%s\n", date.isValid() ? qPrintable(date.toString(Qt::ISODate)) : "cancelled");
+		return 0;
+	}
 	if (what == "inputs")
 		return showInputWidgets(app);
 	const QStringList modes{"question", "message", "progress", "busy", "update", "noupdate"};
 	if (!modes.contains(what)) {
-		std::fprintf(stderr, "Usage: qtvela_gallery %s|inputs [language id]\n", qPrintable(modes.join('|')));
+		std::fprintf(stderr, "Usage: qtvela_gallery %s|inputs|widgets|languages|date [language id]\n", qPrintable(modes.join('|')));
 		return 1;
 	}
 	QtVela::Style::setup();
