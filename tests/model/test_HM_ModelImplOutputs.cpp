@@ -23,7 +23,9 @@ using HYGRION_MODEL::ModelImpl;
 
 namespace {
 
-/*! A model with outputs in a temporary directory: set up by build(), outputs by setupOutputs(). */
+/*! A model with outputs in a temporary directory: set up by build(), outputs by setupOutputs()
+	and their files written by openOutputFiles().
+*/
 class OutputTest : public test::TempDirTest {
 protected:
 	void build(const test::OutputProject & project) { test::setupOutputModel(*m_model, m_p, project, m_dir); }
@@ -188,6 +190,7 @@ TEST_F(OutputTest, TimeAggregationIsAnnouncedOnce) {
 	project.add(test::outputDefinition("max", "Temperature", OutputFile::SPACE_SINGLE, OutputFile::TIME_MAX), 0, 0, 1, 0);
 	build(project);
 	m_model->setupOutputs(false);
+	m_model->openOutputFiles(false);
 	std::vector<std::string> enabling;
 	for (const std::string & t : texts("[ModelImpl::setupOutputs]"))
 		if (t.find("Enabling") == 0)
@@ -208,6 +211,7 @@ TEST_F(OutputTest, TimeAggregationIsAnnouncedOnce) {
 	ignored.add(test::outputDefinition("ignored", "FluxAirConvection", OutputFile::SPACE_MEAN, OutputFile::TIME_MEAN));
 	test::setupOutputModel(*m_model, m_p, ignored, dir.path());
 	m_model->setupOutputs(false);
+	m_model->openOutputFiles(false);
 	EXPECT_FALSE(m_model->m_computeIntegralOutputs);
 }
 
@@ -223,6 +227,7 @@ TEST_F(OutputTest, IgnoredOutputsAndBoundaryFluxWithoutQuantity) {
 				0, 0, 1, 0);
 	build(project);
 	m_model->setupOutputs(false);
+	m_model->openOutputFiles(false);
 	EXPECT_EQ(texts("[ModelImpl::createResFileFiles]"), std::vector<std::string>({
 		"Quantity with ID name 'FluxAirConvection' is not being generated with current set of selected modules. "
 		"Output is ignored.",
@@ -256,6 +261,7 @@ TEST_F(OutputTest, UnitsOfTheValues) {
 	project.add(test::outputDefinition("K", "Temperature", OutputFile::SPACE_MEAN, OutputFile::TIME_NONE, "Hourly", "K"));
 	build(project);
 	m_model->setupOutputs(false);
+	m_model->openOutputFiles(false);
 	EXPECT_EQ(test::readHeader(results("T.h6o"))->m_valueUnit, "C");
 	EXPECT_EQ(test::readHeader(results("Q.h6o"))->m_valueUnit, "J/m3");
 	EXPECT_EQ(test::readHeader(results("P.h6o"))->m_valueUnit, "J/s");
@@ -294,6 +300,7 @@ TEST_F(OutputTest, SignConventionMessagesAndBoundaryFluxOnBoundarySidesOnly) {
 	project.add(test::outputDefinition("all", "FluxHeatConduction", OutputFile::SPACE_SINGLE, OutputFile::TIME_NONE), 0, 0, 1, 0);
 	build(project);
 	m_model->setupOutputs(false);
+	m_model->openOutputFiles(false);
 	EXPECT_EQ(texts("[ModelImpl::createResFileFiles]"), std::vector<std::string>({
 		"Output definition 'boundary' is only assigned to boundary sides, therefore boundary flux sign convention is used.\n",
 		"Output definition 'all' is assigned to at least one internal side, therefore field flux sign convention is used.\n"}));
@@ -327,6 +334,7 @@ TEST_F(OutputTest, GeometryFile) {
 		test::setupOutputModel(*m_model, m_p, project, dir.path());
 		test::writeFile(dir.path() + "/wall.h6p", text);
 		m_model->setupOutputs(false);
+		m_model->openOutputFiles(false);
 		// the output file names the geometry file and the hash of its tables: the bytes behind
 		// the 16-byte head of the file
 		const std::unique_ptr<RESFILE::ResFile> header = test::readHeader(dir.path() + "/out/results/T.h6o");
@@ -361,6 +369,7 @@ TEST_F(OutputTest, HourlyValuesOfAConstantSource) {
 	project.add(test::outputDefinition("max", "ThermalLoad", OutputFile::SPACE_SINGLE, OutputFile::TIME_MAX));
 	build(project);
 	m_model->setupOutputs(false);
+	m_model->openOutputFiles(false);
 	const std::vector<double> y = uniform(20);
 	m_model->cacheOutputs(0, y.data());
 	for (int step = 1; step <= 6; ++step) {
@@ -391,6 +400,7 @@ TEST_F(OutputTest, ExtremesIntegralsAndInterpolation) {
 	project.add(test::outputDefinition("mean", "ThermalLoad", OutputFile::SPACE_SINGLE, OutputFile::TIME_MEAN));
 	build(project);
 	m_model->setupOutputs(false);
+	m_model->openOutputFiles(false);
 	const std::vector<double> y = uniform(20);
 	ModelImpl & m = *m_model;
 	m.setTime(0);
@@ -428,6 +438,7 @@ TEST_F(OutputTest, ExtremesIntegralsAndInterpolation) {
 	single.add(test::outputDefinition("integral", "ThermalLoad", OutputFile::SPACE_SINGLE, OutputFile::TIME_INTEGRAL));
 	test::setupOutputModel(*m_model, m_p, single, dir.path());
 	m_model->setupOutputs(false);
+	m_model->openOutputFiles(false);
 	m_p.m_heatSource = 7;
 	m_model->setTime(0);
 	m_model->stepCompleted(60, y.data());
@@ -450,6 +461,7 @@ TEST_F(OutputTest, IntegralOfALinearlyVaryingValueIsExact) {
 	project.grids = {test::outputGrid("Hourly", 120.0 / 3600)};
 	build(project);
 	m_model->setupOutputs(false);
+	m_model->openOutputFiles(false);
 	ModelImpl & m = *m_model;
 	const std::vector<double> y = uniform(20);
 	auto v = [](double t) { return 2 + 0.05 * t; };
@@ -494,6 +506,7 @@ TEST_F(OutputTest, RepeatedOutputTimesWriteCurrentValues) {
 	project.add(test::outputDefinition("min", "ThermalLoad", OutputFile::SPACE_SINGLE, OutputFile::TIME_MIN));
 	build(project);
 	m_model->setupOutputs(false);
+	m_model->openOutputFiles(false);
 	const std::vector<double> y = uniform(20);
 	m_p.m_heatSource = 10;
 	m_model->cacheOutputs(0, y.data());
@@ -513,6 +526,7 @@ TEST_F(OutputTest, RestoredIntegralsAreTheReferenceOfTheNextMean) {
 	project.add(test::outputDefinition("mean", "ThermalLoad", OutputFile::SPACE_SINGLE, OutputFile::TIME_MEAN));
 	build(project);
 	m_model->setupOutputs(false);
+	m_model->openOutputFiles(false);
 	// the integral at the restart time 3600 s: 5000 J/m3
 	std::vector<double> data(m_model->serializationSize() / sizeof(double), 5000.0);
 	ASSERT_EQ(data.size(), 1u);
@@ -557,6 +571,7 @@ TEST_F(OutputTest, BoundaryFluxSignConvention) {
 		}
 		test::setupOutputModel(*m_model, m_p, project, dir.path());
 		m_model->setupOutputs(false);
+		m_model->openOutputFiles(false);
 		const std::vector<double> y = test::statesOf(*m_model, m_p,
 			[](unsigned int i, unsigned int) { return i == 0 ? 10.0 : 20.0; }, [](unsigned int, unsigned int) { return 1.0; });
 		m_model->cacheOutputs(0, y.data());
@@ -594,6 +609,7 @@ TEST_F(OutputTest, SpaceReductions) {
 		project.add(test::outputDefinition(names[i], "MoistureMassDensity", types[i], OutputFile::TIME_NONE), 0, 0, 1, 0);
 	build(project);
 	m_model->setupOutputs(false);
+	m_model->openOutputFiles(false);
 	const std::vector<double> y = test::statesOf(*m_model, m_p, [](unsigned int, unsigned int) { return 300.0; },
 		[](unsigned int i, unsigned int) { return i == 0 ? -10.0 : -40.0; });
 	m_model->cacheOutputs(0, y.data());
