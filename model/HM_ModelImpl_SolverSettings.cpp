@@ -45,7 +45,7 @@ void ModelImpl::checkSimulationInterval() const {
 								 .arg(HYGRION::KeywordList::Keyword("Interval::para_t", i)).arg(p.toString(true)), FUNC_ID);
 	}
 	// beyond this, times lose the precision of steps and output times
-	const double end = interval.endTime();
+	const double end = interval.m_para[HYGRION::Interval::P_START].value + tEnd();
 	if (!(std::fabs(end) <= MAX_SIMULATION_TIME))
 		throw KOR::Exception(KOR::FormatString("Simulation interval: the simulation ends at %1 d, beyond the limit of "
 											   "%2 d (10000 years).").arg(end / 86400).arg(MAX_SIMULATION_TIME / 86400, 0, 'f', 0),
@@ -215,7 +215,7 @@ void ModelImpl::setupSolverParameter(const HYGRION::ArgParser & args) {
 			throw KOR::Exception(KOR::FormatString("Error initializing solver: SolverParameter 'MaxTimeStep' is %1, below "
 												   "'MinTimeStep' of %2: the solver could not take a step.")
 								 .arg(maxStep.toString(true)).arg(minStep.toString(true)), FUNC_ID);
-		const double end = std::fabs(m_project.m_init.m_interval.endTime());
+		const double end = std::fabs(m_project.m_init.m_interval.m_para[HYGRION::Interval::P_START].value + tEnd());
 		if (!(maxStep.value > 0) || !(end + maxStep.value > end))
 			throw KOR::Exception(KOR::FormatString("Error initializing solver: SolverParameter 'MaxTimeStep' is %1, too "
 												   "small to advance the time at the end of the simulation (%2 s).")

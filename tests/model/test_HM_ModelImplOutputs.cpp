@@ -12,6 +12,7 @@
 
 #include <HYGRION_Assignment.h>
 #include <HYGRION_BoundaryCond.h>
+#include <HYGRION_Interval.h>
 
 #include <HM_ModelImpl.h>
 
@@ -179,6 +180,86 @@ TEST_F(OutputTest, OutputWithoutSides) {
 							"adiabat/tight). Consequently, the side was removed and flux outputs may not be defined, "
 							"there.");
 	EXPECT_STREQ(ex.location(), "[ModelImpl::setupOutputs]");
+}
+
+
+// The output set-up writes no file: the geometry file and the output files wait for
+// openOutputFiles(), once the whole set-up has passed.
+TEST_F(OutputTest, SetUpWritesNoFile) {
+	test::OutputProject project;
+	project.add(test::outputDefinition("T", "Temperature", OutputFile::SPACE_SINGLE, OutputFile::TIME_NONE), 0, 0, 1, 0);
+	build(project);
+	// (the stand-in grid's set-up wrote its summary)
+	const std::vector<std::string> before = test::entries(m_dir + "/out/results");
+	EXPECT_EQ(before, std::vector<std::string>({"GeometryInfo.txt"}));
+	m_model->setupOutputs(false);
+	EXPECT_EQ(test::entries(m_dir + "/out/results"), before);
+	// the values per row are known all the same: one per selected element
+	EXPECT_EQ(m_model->m_outputFileData[0].m_resFile->m_nValues, 2u);
+	m_model->openOutputFiles(false);
+	const std::vector<std::string> files = test::entries(m_dir + "/out/results");
+	ASSERT_EQ(files.size(), 3u);
+	EXPECT_EQ(files[1], "T.h6o");
+	EXPECT_EQ(files[2].substr(0, 5), "wall_");
+	EXPECT_EQ(test::readHeader(results("T.h6o"))->m_nums, std::vector<unsigned int>({0, 1}));
+}
+
+
+// Output grids whose steps make no progress within the simulation (5 d) are refused, naming the
+// grid, the interval and the value: a step of 1e-300 h kept the run in an endless loop.
+TEST_F(OutputTest, OutputGridsWithoutProgressAreRefused) {
+	const double inf = std::numeric_limits<double>::infinity();
+	auto interval = [](double startHours, double durationHours, double stepHours) {
+		HYGRION::Interval i;
+		i.setStartDuration(startHours, durationHours, KOR::Unit("h"));
+		i.m_para[HYGRION::Interval::P_STEPSIZE] = KOR::Parameter("StepSize", stepHours, "h");
+		return i;
+	};
+	const struct {
+		const char * name;
+		std::vector<HYGRION::Interval> intervals;
+		std::string error;
+	} cases[] = {
+		{"hourly", {interval(0, 0, 1)}, "<no error>"},
+		{"a step of 1e-300 h", {interval(0, 0, 1e-300)},
+		 "Interval #1 of output grid 'Hourly': StepSize 1e-300 h does not advance the output time 432000 s."},
+		{"a step that is not a number", {interval(0, 0, std::nan(""))},
+		 "Interval #1 of output grid 'Hourly': StepSize is nan h, not a finite number."},
+		{"an infinite step", {interval(0, 0, inf)}, "Interval #1 of output grid 'Hourly': StepSize is inf h, not a finite number."},
+		// 5 d in steps of 1e-10 h: 1.2e12 output times
+		{"too many steps", {interval(0, 0, 1e-10)},
+		 "Interval #1 of output grid 'Hourly': StepSize 1e-10 h gives 1.2e+12 output times within the simulation, more "
+		 "than the limit of 4294967295."},
+		// only the part within the simulation counts: a fine step for one hour, and a second
+		// interval that begins after the end of the simulation
+		{"a fine first hour", {interval(0, 1, 1e-6), interval(0, 0, 1)}, "<no error>"},
+		{"after the end", {interval(0, 200, 1), interval(0, 0, 1e-300)}, "<no error>"},
+		{"a second interval without progress", {interval(0, 24, 1), interval(0, 0, 1e-300)},
+		 "Interval #2 of output grid 'Hourly': StepSize 1e-300 h does not advance the output time 432000 s."},
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.name);
+		test::OutputProject project;
+		project.grids[0].m_intervals = c.intervals;
+		project.add(test::outputDefinition("T", "Temperature", OutputFile::SPACE_SINGLE, OutputFile::TIME_NONE));
+		m_model.reset(new ModelImpl);
+		build(project);
+		const std::vector<std::string> before = test::entries(m_dir + "/out/results");
+		std::string error = "<no error>";
+		std::string where;
+		try {
+			m_model->setupOutputs(false);
+		}
+		catch (KOR::Exception & ex) {
+			error = ex.what();
+			where = ex.location();
+		}
+		EXPECT_EQ(error, c.error);
+		if (error != "<no error>") {
+			EXPECT_EQ(where, "[ModelImpl::checkOutputGridSteps]");
+		}
+		EXPECT_EQ(test::entries(m_dir + "/out/results"), before);
+	}
 }
 
 
