@@ -441,16 +441,15 @@ void ModelImpl::openOutputFiles(bool restart) {
 	// first: nothing is written or changed before all of them have passed
 	std::vector<Continuation> plans(count);
 	std::vector<Continuation> auxiliaryPlans(m_outputAuxiliaryModelData.size());
+	auto outputError = [&](const KOR::Exception & ex, std::size_t i) {
+		return KOR::Exception(ex, KOR::FormatString("Error opening/creating output file #%1, '%2'.")
+							  .arg(static_cast<unsigned long>(i)).arg(definitions[i].m_name), FILES_FUNC_ID);
+	};
+	auto auxiliaryError = [&](const KOR::Exception & ex, const OutputAuxiliaryModelData & a) {
+		return KOR::Exception(ex, KOR::FormatString("Error opening/creating output file #%1, '%2'.")
+							  .arg(auxiliaryNumber(a)).arg(a.m_name), "[ModelImpl::setupOutputs]");
+	};
 	if (restart) {
-		auto outputError = [&](const KOR::Exception & ex, std::size_t i) {
-			return KOR::Exception(ex, KOR::FormatString("Error opening/creating output file #%1, '%2'.")
-								  .arg(static_cast<unsigned long>(i)).arg(definitions[i].m_name), FILES_FUNC_ID);
-		};
-		auto auxiliaryError = [&](const KOR::Exception & ex, const OutputAuxiliaryModelData & a) {
-			return KOR::Exception(ex, KOR::FormatString("Error opening/creating output file #%1, '%2'.")
-								  .arg(auxiliaryNumber(a)).arg(a.m_name), "[ModelImpl::setupOutputs]");
-		};
-
 		// the files as they are: readable, and holding what this run would write
 		for (std::size_t i = 0; i < count; ++i) {
 			OutputFileData & d = m_outputFileData[i];
@@ -542,32 +541,29 @@ void ModelImpl::openOutputFiles(bool restart) {
 								 "[ModelImpl::createGeometryFile]");
 		}
 	}
+	// a new file with its header, or the existing one continued
+	auto open = [restart](RESFILE::ResFile & file, const Continuation & plan) {
+		if (restart)
+			continueOutputFile(file, plan);
+		else
+			file.writeHeader();
+	};
 	for (std::size_t i = 0; i < count; ++i) {
-		OutputFileData & d = m_outputFileData[i];
-		if (d.m_resFile == nullptr)
+		if (m_outputFileData[i].m_resFile == nullptr)
 			continue;
 		try {
-			if (restart)
-				continueOutputFile(*d.m_resFile, plans[i]);
-			else
-				d.m_resFile->writeHeader();
+			open(*m_outputFileData[i].m_resFile, plans[i]);
 		}
 		catch (KOR::Exception & ex) {
-			throw KOR::Exception(ex, KOR::FormatString("Error opening/creating output file #%1, '%2'.")
-								 .arg(static_cast<unsigned long>(i)).arg(definitions[i].m_name), FILES_FUNC_ID);
+			throw outputError(ex, i);
 		}
 	}
 	for (std::size_t i = 0; i < m_outputAuxiliaryModelData.size(); ++i) {
-		OutputAuxiliaryModelData & a = m_outputAuxiliaryModelData[i];
 		try {
-			if (restart)
-				continueOutputFile(*a.m_resFile, auxiliaryPlans[i]);
-			else
-				a.m_resFile->writeHeader();
+			open(*m_outputAuxiliaryModelData[i].m_resFile, auxiliaryPlans[i]);
 		}
 		catch (KOR::Exception & ex) {
-			throw KOR::Exception(ex, KOR::FormatString("Error opening/creating output file #%1, '%2'.")
-								 .arg(auxiliaryNumber(a)).arg(a.m_name), "[ModelImpl::setupOutputs]");
+			throw auxiliaryError(ex, m_outputAuxiliaryModelData[i]);
 		}
 	}
 }
