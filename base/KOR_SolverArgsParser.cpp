@@ -327,6 +327,15 @@ void SolverArgsParser::parseNumThreads() {
 			return;
 		}
 	}
+	// the runtime's own count (OMP_NUM_THREADS, otherwise all cores) is capped like the
+	// option's value before a team is started: a team of tens of thousands of threads brings
+	// the runtime down
+	const int environmentThreads = omp_get_max_threads();
+	if (environmentThreads > MAX_NUM_THREADS) {
+		KOR_Message(FormatString("The OpenMP environment asks for %1 threads, more than the limit of %2; using %2 "
+								 "threads.").arg(environmentThreads).arg(MAX_NUM_THREADS), MSG_WARNING, FUNC_ID, -1);
+		omp_set_num_threads(MAX_NUM_THREADS);
+	}
 	m_numParallelThreads = KOR_get_num_threads();
 }
 

@@ -123,7 +123,10 @@ public:
 private:
 	/*! Evaluates "restart-from" into m_restartTime. */
 	void parseRestartTime();
-	/*! Evaluates "num-threads" and sets up the OpenMP runtime. */
+	/*! Evaluates "num-threads" and sets up the OpenMP runtime. Without a count on the command
+		line, the runtime's count (OMP_NUM_THREADS) is capped at MAX_NUM_THREADS, with a warning,
+		before the first team is started.
+	*/
 	void parseNumThreads();
 };
 

@@ -81,4 +81,21 @@ void Exceptions::missingInterfaceParameter(const std::string & functionId, const
 						 .arg(paraDescription).arg(paraDescription).arg(nameOf(iface)), functionId);
 }
 
+void Exceptions::integrationFailure(const std::string & functionId, double t, const std::string & dateTime,
+									const std::string & what, const std::string & where)
+{
+	if (where.empty())
+		throw KOR::Exception(KOR::FormatString("The integration failed after t = %1 s (%2), the last time the solver "
+											   "reached: %3.").arg(t).arg(dateTime).arg(what), functionId);
+	throw KOR::Exception(KOR::FormatString("The integration failed after t = %1 s (%2), the last time the solver "
+										   "reached. In %3, %4.").arg(t).arg(dateTime).arg(where).arg(what), functionId);
+}
+
+
+std::string Exceptions::elementDescription(const HYGRION::Element & element, const std::string & materialName) {
+	return KOR::FormatString("element #%1 at x = %2 m, y = %3 m, z = %4 m, of %5").arg(element.m_n)
+		.arg(element.m_xc).arg(element.m_yc).arg(element.m_zc)
+		.arg(element.m_material == nullptr ? std::string("no material") : "material '" + materialName + "'").str();
+}
+
 } // namespace HYGRION_MODEL

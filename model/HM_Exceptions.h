@@ -5,6 +5,7 @@
 
 #include <HYGRION_BoundaryCond.h>
 #include <HYGRION_ClimateCond.h>
+#include <HYGRION_Element.h>
 #include <HYGRION_FieldCond.h>
 #include <HYGRION_Interface.h>
 
@@ -12,7 +13,8 @@ namespace HYGRION_MODEL {
 
 /*! The errors that many modules raise when a definition of the project lacks a reference they
 	need: a climate condition of a boundary or field condition, the interface of a boundary
-	condition, or a parameter of an interface.
+	condition, or a parameter of an interface; and the model's account of an integration that
+	failed.
 
 	Every operation builds its message from the names and keyword descriptions of the
 	definitions involved and throws it as KOR::Exception with exactly one message, whose
@@ -47,6 +49,18 @@ public:
 	[[noreturn]] static void missingInterfaceParameter(const std::string & functionId,
 													   const HYGRION::Interface * iface,
 													   HYGRION::Interface::para_t para);
+
+	/*! The model's account of a failed integration: "The integration failed after t = <t> s
+		(<date and time>), the last time the solver reached. In <where>, <what>.", or "...
+		reached: <what>." when 'where' is empty. 'where' names the element (elementDescription()).
+	*/
+	[[noreturn]] static void integrationFailure(const std::string & functionId, double t,
+												const std::string & dateTime, const std::string & what,
+												const std::string & where);
+	/*! "element #<n> at x = <x> m, y = <y> m, z = <z> m, of material '<material>'" (the
+		element's centre); "of no material" without one. Builds the text only.
+	*/
+	static std::string elementDescription(const HYGRION::Element & element, const std::string & materialName);
 };
 
 } // namespace HYGRION_MODEL

@@ -82,6 +82,11 @@ void Model::init(const HYGRION::ArgParser & args) {
 	m_impl->lesInterface();
 	if (STEPRA::IntegratorInterface * integrator = m_impl->integratorInterface())
 		integrator->m_numParallelThreads = args.m_numParallelThreads;
+
+	// the result files last, once everything that can refuse the run has passed; a test of
+	// the initialisation leaves the results of earlier runs alone
+	if (!args.flagEnabled(KOR::SolverArgsParser::OPT_TEST_INIT))
+		m_impl->openOutputFiles(args.m_restart);
 }
 
 

@@ -57,8 +57,11 @@ public:
 	const Directories & dirs() const;
 
 	/*! Initialises the model: project, quantities and the complete set-up, then the linear
-		equation solver and the integrator (with the thread count of the command line). Errors
-		of the set-up reach the caller unchanged.
+		equation solver and the integrator (with the thread count of the command line), and
+		last the result files: created for a new run, continued from the restart file with
+		"restart" (ModelImpl::openOutputFiles()); none is touched with "test-init". Errors of
+		the set-up reach the caller unchanged; every refusal comes before the first result
+		file is written or changed.
 	*/
 	void init(const HYGRION::ArgParser & args);
 

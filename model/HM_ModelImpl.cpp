@@ -1,5 +1,7 @@
 #include "HM_ModelImpl.h"
 
+#include <cmath>
+
 #include <KOR_Exception.h>
 #include <KOR_FormatString.h>
 #include <KOR_MessageHandler.h>
@@ -112,16 +114,40 @@ void ModelImpl::readQuantityDefinitions(const KOR::Path * quantityFile) {
 }
 
 
+void ModelImpl::checkInitialConditions() const {
+	const char * const FUNC_ID = "[ModelImpl::checkInitialConditions]";
+	// the state updates of the model take temperatures from 150 K on; far above its range of
+	// 100 C the material functions hold nothing
+	const double T_MIN = 150;
+	const double T_MAX = 1273.15;
+	for (const HYGRION::InitialCond & ic : m_project.m_conditions.m_icList) {
+		const KOR::Parameter & v = ic.m_value;
+		if (v.name.empty())
+			continue;
+		if (!std::isfinite(v.value))
+			throw KOR::Exception(KOR::FormatString("Initial condition '%1' has the value %2, not a finite number.")
+								 .arg(ic.m_name).arg(v.toString(true)), FUNC_ID);
+		if (ic.m_type == HYGRION::InitialCond::IC_TEMPERATURE && (v.value < T_MIN || v.value > T_MAX))
+			throw KOR::Exception(KOR::FormatString("Initial condition '%1' has the temperature %2, outside the range of "
+												   "%3 C to %4 C that the model can start from.")
+								 .arg(ic.m_name).arg(v.toString(true)).arg(T_MIN - 273.15).arg(T_MAX - 273.15), FUNC_ID);
+	}
+}
+
+
 void ModelImpl::setupCalculation(const HYGRION::ArgParser & args) {
 	const char * const FUNC_ID = "[ModelImpl::setupCalculation]";
 
 	KOR::KOR_Message("Initializing model\n", KOR::MSG_PROGRESS, FUNC_ID, 1);
 	KOR::MessageIndentor indent;
+	// no result file is written before the whole set-up has passed (openOutputFiles())
+	m_deferResultFiles = true;
 	try {
 		setupSolverParameter(args);
 		setupSaltModel();
 		setupEquations();
 		setupDefinitions();
+		checkInitialConditions();
 		setupMaterials();
 		setupPollutantModel();
 		setupClimateData();
@@ -145,6 +171,14 @@ void ModelImpl::setupCalculation(const HYGRION::ArgParser & args) {
 		KOR::KOR_Message("Composing initial condition vector\n", KOR::MSG_PROGRESS, FUNC_ID, 1);
 		for (unsigned int i = 0; i < m_nElements; ++i)
 			m_moduleBE->setInitialConditions(i, m_y0.data() + static_cast<std::size_t>(i) * m_nEquations);
+		// the material functions may still give a value of no meaning
+		for (std::size_t i = 0; i < m_y0.size(); ++i)
+			if (!std::isfinite(m_y0[i])) {
+				const unsigned int element = static_cast<unsigned int>(i / m_nEquations);
+				throw KOR::Exception(KOR::FormatString("The initial %1 of %2 is %3, not a finite number.")
+									 .arg(conservedQuantityName(static_cast<unsigned int>(i % m_nEquations)))
+									 .arg(elementText(element)).arg(m_y0[i]), FUNC_ID);
+			}
 
 		KOR::KOR_Message("Input value checks\n", KOR::MSG_PROGRESS, FUNC_ID, 1);
 		{

@@ -2,6 +2,7 @@
 #define HM_ModelImplH
 
 #include <atomic>
+#include <climits>
 #include <exception>
 #include <fstream>
 #include <iosfwd>
@@ -29,6 +30,7 @@
 
 #include <MTEO_SolarRadiationModel.h>
 
+#include <RESFILE_GeoFile.h>
 #include <RESFILE_ResFile.h>
 
 #include <STEPRA_IntegratorErrorControlled.h>
@@ -117,6 +119,8 @@ public:
 
 	/*! One record per output file of an interface model output (pipe collectors). */
 	struct OutputAuxiliaryModelData {
+		/*! The name of the output ("<interface> - <output keyword>"). */
+		std::string							m_name;
 		/*! The output file. */
 		std::unique_ptr<RESFILE::ResFile>	m_resFile;
 		/*! The interface of the model's project whose model data is written. */
@@ -248,8 +252,10 @@ public:
 		project reader, the quantity definitions and the set-up reach the caller unchanged.
 	*/
 	void init(const HYGRION::ArgParser & args);
-	/*! Runs the set-up steps in their order, composes the initial state vector m_y0, checks the
-		modules' input values (prepareCalculations()), then sets m_y = m_y0 and m_t = -1.
+	/*! Runs the set-up steps in their order, composes the initial state vector m_y0 (every
+		value must be a finite number), checks the modules' input values
+		(prepareCalculations()), then sets m_y = m_y0 and m_t = -1. Writes no result file:
+		"GeometryInfo.txt" is kept back for openOutputFiles() (m_deferResultFiles).
 		A KOR::Exception of any step is rethrown with the entry "Error during model setup."
 		("[ModelImpl::setupCalculation]"); the steps after it are not run.
 	*/
@@ -272,16 +278,31 @@ public:
 	/*! 1. Solver settings and command-line overrides (HM_ModelImpl_SolverSettings.cpp): the
 		command-line choices of integrator, linear equation solver and preconditioner (with the
 		numbers in parentheses) replace the project's, the tolerances are checked and the two
-		convergence coefficients get their defaults when unset. Throws KOR::Exception
+		convergence coefficients get their defaults when unset. Every set parameter must be a
+		finite number (checked first, then the simulation interval, checkSimulationInterval());
+		"MinTimeStep" must not be negative, and "MaxTimeStep" not below it and large enough to
+		advance the time at the end of the simulation. Throws KOR::Exception
 		("[ModelImpl::setupSolverParameter]"); settings changed before a failing check stay changed.
 	*/
 	virtual void setupSolverParameter(const HYGRION::ArgParser & args);
+	/*! Part of step 1: refuses a simulation interval that the solver cannot run through: a
+		parameter that is not a finite number, or an end of the simulation (Start plus Duration,
+		or End) beyond 10000 years. Throws KOR::Exception ("[ModelImpl::checkSimulationInterval]")
+		naming the parameter, its value and the limit.
+	*/
+	void checkSimulationInterval() const;
 	/*! 2. Salt chemistry (HM_ModelImpl_Salts.cpp). */
 	virtual void setupSaltModel();
 	/*! 3. The balance-equation module and the balance equations (HM_ModelImpl_Modules.cpp). */
 	virtual void setupEquations();
 	/*! 4. Definitions of the project (HM_ModelImpl_Definitions.cpp). */
 	virtual void setupDefinitions();
+	/*! Part of step 4: refuses an initial condition (the defaults included) whose value is not a
+		finite number, and an initial temperature below 150 K (where the model's temperatures
+		end) or above 1000 C. Throws KOR::Exception ("[ModelImpl::checkInitialConditions]")
+		naming the condition, its value and the limit.
+	*/
+	void checkInitialConditions() const;
 	/*! 5. Materials (HM_ModelImpl_Materials.cpp). */
 	virtual void setupMaterials();
 	/*! 6. Pollutant data (HM_ModelImpl_Pollutants.cpp). */
@@ -300,7 +321,10 @@ public:
 	virtual void setupDiscretization();
 	/*! 13. State, flux and source storage and index tables (HM_ModelImpl_DataStorage.cpp). */
 	virtual void setupDataStorage();
-	/*! 14. Output files (HM_ModelImpl_Outputs.cpp). */
+	/*! 14. Outputs (HM_ModelImpl_Outputs.cpp): the output records, the geometry file and the
+		header of every output file, complete in memory; no file is written (openOutputFiles()
+		does that once the whole set-up has passed).
+	*/
 	virtual void setupOutputs(bool restart);
 	/*! 15. Progress statistics (HM_ModelImpl_Statistics.cpp). */
 	virtual void setupStatistics(bool restart);
@@ -334,8 +358,9 @@ public:
 	*/
 	unsigned int gridType() const;
 	/*! Fills indices, widths, centres and volumes of every cell of the element matrix, which must
-		hold at least as many cells as the grid. Throws KOR::Exception for a grid without positive
-		extent in x or y, a negative extent in z, or a cell with a width not above 0 in x or y.
+		hold at least as many cells as the grid. Throws KOR::Exception for a width that is not a
+		finite number or above 1000 m (in any direction), a grid without positive extent in x or
+		y, a negative extent in z, or a cell with a width not above 0 in x or y.
 	*/
 	void initElementMatrix3D(KOR::matrix_3d<HYGRION::Element> * elements, const HYGRION::Disc & disc) const;
 
@@ -481,33 +506,56 @@ public:
 						   const KOR::matrix_3d<HYGRION::Side> & sides);
 
 
+	/*! Refuses an output grid (intervals set up) whose steps make no progress within the
+		simulation: a StepSize or Start that is not a finite number, a StepSize that does not
+		advance the output time at the end of an interval (or of the simulation, when that
+		comes first) in double precision, or more than 4294967295 steps in one interval.
+		Intervals that begin after the simulation's end are not examined. Throws KOR::Exception
+		("[ModelImpl::checkOutputGridSteps]") naming the grid, the interval and the value.
+	*/
+	void checkOutputGridSteps(const HYGRION::OutputGrid & grid) const;
+
+
 	// *** Output and geometry files (HM_ModelImpl_OutputFiles.cpp) ***
 
-	/*! Writes the geometry file "<results>/<project base name>_<hash of the material and grid
-		lines of the project file>.g6a" (".g6b" in binary form); returns its file name without
-		directory and the hash of its content. Throws KOR::Exception
-		("[ModelImpl::createGeometryFile]") when it cannot be written.
+	/*! Makes the geometry file "<results>/<project base name>_<hash of the material and grid
+		lines of the project file>.g6a" (".g6b" in binary form) in m_geometryFile, without writing
+		it; returns its file name without directory and the hash of its content. Throws
+		KOR::Exception ("[ModelImpl::createGeometryFile]") when its tables cannot be composed.
 	*/
-	void createGeometryFile(std::string & name, unsigned int & hash) const;
-	/*! Completes the output file of every output definition and creates it, or reopens it on a
-		restart (rows after the last restart block removed first); completes the records of
-		m_outputFileData, or drops the file of an output whose quantity is not computed.
-		Throws KOR::Exception ("[ModelImpl::createResFileFiles]").
+	void createGeometryFile(std::string & name, unsigned int & hash);
+	/*! Completes the header of the output file of every output definition (m_nValues included)
+		and the records of m_outputFileData, or drops the file of an output whose quantity is
+		not computed. Writes no file. Throws KOR::Exception ("[ModelImpl::createResFileFiles]").
 	*/
-	void createResFileFiles(const std::string & geoFileName, unsigned int geoFileHash, bool restart);
-	/*! The time on the output time axis (s, Start included) from which a continued run removes
-		the rows of its output files: midway between the time of the last complete block of
-		"restart.bin", from which the run continues, and the next output time after it.
-		Infinity (nothing is removed) without a complete block or a later output time.
+	void createResFileFiles(const std::string & geoFileName, unsigned int geoFileHash);
+	/*! Writes the result files of the run once its set-up is complete: "GeometryInfo.txt" when
+		the set-up kept it back (m_geometryInfo), the geometry file and the output files of the
+		output definitions and of the interface model outputs.
+
+		A new run creates every output file with its header. A continued run (restart) goes on
+		from the last block of "restart.bin" in the var directory at time tr: the block is read
+		and checked whole (SolverControlFramework::readLastRestartBlock()); every output file is
+		read, its header must match the definition (the mismatch errors of the output file set-up)
+		and it must hold every row up to tr (otherwise the run is refused with the file and both
+		times named); then its rows after tr (from midway to the next output time) are removed
+		(all of them when tr is the start) and it is reopened for appending. A missing file is
+		created anew when its first output time lies after tr.
+
+		Every check comes before the first file is written or changed: a refused restart leaves
+		every file as it was. Throws KOR::Exception: "Error reading restart data."
+		("[ModelImpl::openOutputFiles]") on top of the restart file's reason, "Error
+		opening/creating output file #%1, '%2'." ("[ModelImpl::createResFileFiles]") on top of
+		an output file's.
 	*/
-	double restartTruncationTime() const;
-	/*! Continues an output file of a restarted run: a file that does not exist gets a new header
-		from the fields of 'file'; an existing one loses its rows at or after 'cutTime' (rewritten
-		all or nothing; a file that cannot be read is only reported) and is reopened for appending,
-		its header read back into 'file'. Throws KOR::Exception when the file can neither be
-		created nor reopened.
+	void openOutputFiles(bool restart);
+	/*! Checks the header of an existing output file that a continued run appends to against
+		the output's definition and record (space and time type, indices, time unit, requested
+		value unit); a file in another unit of the same base unit is continued in its own unit
+		(d.m_valueUnit). Throws KOR::Exception ("[ModelImpl::createResFileFiles]").
 	*/
-	void continueOutputFile(RESFILE::ResFile & file, double cutTime) const;
+	void checkContinuedHeader(const HYGRION::OutputFile & definition, OutputFileData & d,
+							  const RESFILE::ResFile & existing);
 
 
 	// *** Output values (HM_ModelImpl_OutputValues.cpp) ***
@@ -566,6 +614,25 @@ public:
 
 
 	// *** Diagnostics (HM_ModelImpl_Diagnostics.cpp) ***
+
+	/*! STEPRA::ModelInterface: the account of a failed integration at the last time t and state
+		y the integrator reached, thrown as KOR::Exception (Exceptions::integrationFailure(),
+		"[ModelImpl::explainFailure]"). When an evaluation failed since the last completed step,
+		it names that evaluation's element (with its conserved quantities when the state update
+		rejected them) or side, and what failed; otherwise the unknown that changes fastest at
+		(t, y) relative to the integrator's tolerances (the weights 1/(relTol·|y| + absTol)),
+		with its element and conserved quantity. Returns only when the model has no unknowns.
+	*/
+	void explainFailure(double t, const double * y) override;
+	/*! The conserved quantity of balance equation q of an element: "energy density",
+		"moisture mass density", "pollutant mass density (species #k)", "salt mass density
+		(species #k)"; "quantity #q" for another kind.
+	*/
+	std::string conservedQuantityName(unsigned int q) const;
+	/*! Its unit: "J/m3" for energy, "kg/m3" for the masses, "-" for another kind. */
+	const char * conservedQuantityUnit(unsigned int q) const;
+	/*! The element's number, centre and material (Exceptions::elementDescription()). */
+	std::string elementText(unsigned int element) const;
 
 	/*! The range of "Temperature", "RelativeHumidity", "LiquidContent" and
 		"TotalLiquidPressurePotential" over all elements at the current time, with the elements
@@ -759,6 +826,14 @@ public:
 	std::vector<unsigned int>					m_indicesY;
 
 	// Outputs
+	/*! The set-up keeps the result files back until openOutputFiles() (set by
+		setupCalculation()): "GeometryInfo.txt" then waits in m_geometryInfo.
+	*/
+	bool										m_deferResultFiles = false;
+	/*! Content of "GeometryInfo.txt" kept back by the grid set-up; empty when written already. */
+	std::string									m_geometryInfo;
+	/*! The geometry file of the run, complete but not written (createGeometryFile()). */
+	std::unique_ptr<RESFILE::GeoFile>			m_geometryFile;
 	std::vector<OutputFileData>					m_outputFileData;
 	std::vector<OutputAuxiliaryModelData>		m_outputAuxiliaryModelData;
 	bool										m_computeIntegralOutputs = false;
@@ -835,6 +910,23 @@ public:
 	std::unique_ptr<STEPRA::IntegratorInterface>	m_integrator;
 
 private:
+	/*! An evaluation that failed: the phase and in it the element or side, the model time and
+		whether a state update rejected the state (a recoverable error or an abort, not an
+		exception); then the element's conserved quantities.
+	*/
+	struct FailedEvaluation {
+		EvaluationPhase		m_phase = EP_NONE;
+		unsigned int		m_index = 0;
+		double				m_t = 0;
+		bool				m_rejected = false;
+		std::vector<double>	m_states;
+	};
+
+	/*! Keeps the failure of the evaluation that just failed in m_failedEvaluation ('states':
+		the states it was given); a failing progress report is none of the model's.
+	*/
+	void keepFailedEvaluation(const double * states);
+
 	/*! The failure of the current evaluation: the first phase that failed and in it the lowest
 		element or side number, with the exception caught there.
 	*/
@@ -890,6 +982,12 @@ private:
 	/*! The flux direction of the stored derivatives. */
 	FluxDirection								m_evaluatedFluxDirection = FD_ALL;
 	EvaluationFailure							m_evaluationFailure;
+	/*! The lowest element whose state update reported a recoverable error or an abort in the
+		current evaluation; UINT_MAX when none did.
+	*/
+	std::atomic<unsigned int>					m_firstRejectingElement{UINT_MAX};
+	/*! The last evaluation that failed since the last completed step (explainFailure()). */
+	FailedEvaluation							m_failedEvaluation;
 };
 
 } // namespace HYGRION_MODEL

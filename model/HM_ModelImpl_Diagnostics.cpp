@@ -1,5 +1,6 @@
-// Diagnostics of a model: ranges of state quantities, pictures of the element numbering and the
-// side numbers of the elements. Nothing in a run calls them.
+// Diagnostics of a model: the account of a failed integration, ranges of state quantities,
+// pictures of the element numbering and the side numbers of the elements. A run calls only the
+// account, when the integrator gives up.
 
 #include "HM_ModelImpl.h"
 
@@ -11,9 +12,13 @@
 #include <sstream>
 
 #include <KOR_ClassicLocale.h>
+#include <KOR_Exception.h>
 #include <KOR_FileUtils.h>
 #include <KOR_FormatString.h>
 
+#include <STEPRA_IntegratorErrorControlled.h>
+
+#include "HM_Exceptions.h"
 #include "HM_Quantities.h"
 
 namespace HYGRION_MODEL {
@@ -31,6 +36,124 @@ int fieldWidth(std::uint64_t n) {
 }
 
 } // namespace
+
+
+void ModelImpl::explainFailure(double t, const double * y) {
+	const char * const FUNC_ID = "[ModelImpl::explainFailure]";
+	const std::string dateTime = simTime2DateTimeString(t);
+
+	// an evaluation failed since the last completed step: where and what
+	const FailedEvaluation failed = m_failedEvaluation;
+	if (failed.m_phase != EP_NONE) {
+		std::string what;
+		std::string where;
+		const bool inElement = failed.m_index < m_nElements;
+		switch (failed.m_phase) {
+			case EP_STATES :
+				if (failed.m_rejected && failed.m_states.size() == m_nEquations) {
+					what = "the state update rejected the ";
+					for (unsigned int q = 0; q < m_nEquations; ++q)
+						what += KOR::FormatString("%1%2 of %3 %4").arg(q == 0 ? "" : (q + 1 == m_nEquations ? " and the " : ", the "))
+								.arg(conservedQuantityName(q)).arg(failed.m_states[q]).arg(conservedQuantityUnit(q)).str();
+				}
+				else {
+					what = "the state update failed";
+				}
+				break;
+			case EP_MODEL_DATA :
+				what = "the modules' shared data could not be computed";
+				break;
+			case EP_FLUXES :
+				what = KOR::FormatString("the fluxes across side #%1 could not be computed")
+					   .arg(failed.m_index).str();
+				if (failed.m_index < m_sides.size() && m_sides[failed.m_index].m_leftElement != nullptr)
+					where = elementText(m_sides[failed.m_index].m_leftElement->m_n);
+				else if (failed.m_index < m_sides.size() && m_sides[failed.m_index].m_rightElement != nullptr)
+					where = elementText(m_sides[failed.m_index].m_rightElement->m_n);
+				break;
+			case EP_SOURCES :
+				what = "the sources could not be computed";
+				break;
+			default :
+				what = "the balances could not be computed";
+				break;
+		}
+		if (failed.m_phase != EP_FLUXES && failed.m_phase != EP_MODEL_DATA && inElement)
+			where = elementText(failed.m_index);
+		what += KOR::FormatString(" (at t = %1 s)").arg(failed.m_t).str();
+		Exceptions::integrationFailure(FUNC_ID, t, dateTime, what, where);
+	}
+
+	// no evaluation failed: the unknown that changes fastest relative to the tolerances, where
+	// the solver's steps shrank
+	if (y == nullptr || m_n == 0)
+		return;
+	std::vector<double> rates(m_n, 0.0);
+	setTime(t);
+	setY(y);
+	if (ydot(rates.data()) != CalculationSuccess)
+		return;
+	const STEPRA::IntegratorErrorControlled * tolerances =
+		dynamic_cast<const STEPRA::IntegratorErrorControlled *>(m_integrator.get());
+	const double relTol = tolerances != nullptr ? tolerances->m_relTol
+												: m_project.m_init.m_solverSettings.m_para[HYGRION::SolverSettings::P_REL_TOL].value;
+	std::size_t fastest = 0;
+	double fastestRate = -1;
+	for (std::size_t i = 0; i < m_n; ++i) {
+		double absTol = 0;
+		if (tolerances != nullptr)
+			absTol = tolerances->m_absTolVec.size() == m_n ? tolerances->m_absTolVec[i] : tolerances->m_absTol;
+		const double scale = relTol * std::fabs(y[i]) + absTol;
+		const double rate = scale > 0 ? std::fabs(rates[i]) / scale : std::fabs(rates[i]);
+		// a rate that is not a number is the fastest of all
+		if (std::isnan(rate) || rate > fastestRate) {
+			fastest = i;
+			fastestRate = std::isnan(rate) ? std::numeric_limits<double>::infinity() : rate;
+			if (std::isnan(rate))
+				break;
+		}
+	}
+	const unsigned int q = static_cast<unsigned int>(fastest % m_nEquations);
+	const std::string what = KOR::FormatString("the %1 (%2 %3) changes fastest relative to the solver's tolerances: by "
+											   "%4 %3 per s")
+							 .arg(conservedQuantityName(q)).arg(y[fastest]).arg(conservedQuantityUnit(q))
+							 .arg(rates[fastest]).str();
+	Exceptions::integrationFailure(FUNC_ID, t, dateTime, what,
+								   elementText(static_cast<unsigned int>(fastest / m_nEquations)));
+}
+
+
+std::string ModelImpl::conservedQuantityName(unsigned int q) const {
+	const unsigned int type = q < m_balanceEquationTypes.size() ? m_balanceEquationTypes[q] : 0u;
+	if (type == BET_HEAT)
+		return "energy density";
+	if (type == BET_MOISTURE)
+		return "moisture mass density";
+	if ((type & BET_SALT) != 0 && (type & ~0xFFFFFFu) == BET_SALT)
+		return KOR::FormatString("salt mass density (species #%1)").arg(type & 0xFFFFFFu).str();
+	if ((type & BET_POLLUTANT) != 0 && (type & ~0xFFFFFFu) == BET_POLLUTANT)
+		return KOR::FormatString("pollutant mass density (species #%1)").arg(type & 0xFFFFFFu).str();
+	return KOR::FormatString("quantity #%1").arg(q).str();
+}
+
+
+const char * ModelImpl::conservedQuantityUnit(unsigned int q) const {
+	const unsigned int type = q < m_balanceEquationTypes.size() ? m_balanceEquationTypes[q] : 0u;
+	if (type == BET_HEAT)
+		return "J/m3";
+	const unsigned int kind = type & ~0xFFFFFFu;
+	if (kind == BET_MOISTURE || kind == BET_SALT || kind == BET_POLLUTANT)
+		return "kg/m3";
+	return "-";
+}
+
+
+std::string ModelImpl::elementText(unsigned int element) const {
+	if (element >= m_elements.size())
+		return KOR::FormatString("element #%1").arg(element).str();
+	const HYGRION::Element & e = m_elements[element];
+	return Exceptions::elementDescription(e, e.m_material != nullptr ? materialName(*e.m_material) : std::string());
+}
 
 
 void ModelImpl::writeDebugInfo(std::ostream & out) const {

@@ -7,6 +7,7 @@
 #include "HM_ModuleBEAir.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 #include <omp.h>
@@ -157,8 +158,10 @@ STEPRA::ModelInterface::CalculationResult ModelImpl::ydot(double * ydot) {
 	m_evaluationComplete = false;
 	// new states come from setY(); after a time change alone the current states are used again
 	const double * states = m_yChanged ? m_yNew.data() : m_y.data();
-	if (update)
+	if (update) {
 		calculationResultFlag.store(0);
+		m_firstRejectingElement.store(UINT_MAX);
+	}
 	// one parallel region per evaluation: states, fluxes, sources and derivatives
 	int result = 0;
 	double * target = m_n != 0 ? ydot : nullptr;
@@ -180,6 +183,7 @@ STEPRA::ModelInterface::CalculationResult ModelImpl::ydot(double * ydot) {
 			// the states of the failed update belong to no state vector: nothing is exchanged, and
 			// the next evaluation updates every element again
 			m_tChanged = true;
+			keepFailedEvaluation(states);
 			if (failed)
 				std::rethrow_exception(m_evaluationFailure.m_exception);
 			return static_cast<CalculationResult>(result);
@@ -198,8 +202,10 @@ STEPRA::ModelInterface::CalculationResult ModelImpl::ydot(double * ydot) {
 			recordEvaluationFailure(EP_FEEDBACK, 0);
 		}
 	}
-	if (m_evaluationFailure.m_phase.load() != EP_NONE)
+	if (m_evaluationFailure.m_phase.load() != EP_NONE) {
+		keepFailedEvaluation(states);
 		std::rethrow_exception(m_evaluationFailure.m_exception);
+	}
 	m_evaluationComplete = true;
 	m_evaluatedFluxDirection = m_activeFluxDirection;
 	return CalculationSuccess;
@@ -254,6 +260,7 @@ int ModelImpl::updateStates(bool timeChanged, const double * states, unsigned in
 	// element states; after a failure the thread goes on, so that the lowest failing element is
 	// found on any number of threads
 	int bits = 0;
+	unsigned int firstRejecting = UINT_MAX;
 	unsigned char * updated = m_elementUpdated.data();
 	for (unsigned int e = begin; e < end; ++e) {
 		const double * y = states + static_cast<std::size_t>(e) * nEquations;
@@ -272,14 +279,22 @@ int ModelImpl::updateStates(bool timeChanged, const double * states, unsigned in
 		try {
 			std::vector<double> & sources = m_elementSourceQuantities[e];
 			clearSlots(sources.data(), sources.size());
-			bits |= m_moduleBE->updateStates(e, y);
+			const int r = m_moduleBE->updateStates(e, y);
+			if (r != 0 && firstRejecting == UINT_MAX)
+				firstRejecting = e;
+			bits |= r;
 		}
 		catch (...) {
 			recordEvaluationFailure(EP_STATES, e);
 		}
 	}
-	if (bits != 0)
+	if (bits != 0) {
 		calculationResultFlag.fetch_or(bits);
+		// the lowest element of all threads, for the account of a failure
+		unsigned int lowest = m_firstRejectingElement.load();
+		while (firstRejecting < lowest && !m_firstRejectingElement.compare_exchange_weak(lowest, firstRejecting)) {
+		}
+	}
 #pragma omp barrier
 	if (evaluationFailed(EP_STATES))
 		return 0;
@@ -450,6 +465,30 @@ void ModelImpl::updateDerivatives(bool sources, bool keepUnchanged, unsigned int
 		catch (...) {
 			recordEvaluationFailure(EP_DIVERGENCES, e);
 		}
+	}
+}
+
+
+void ModelImpl::keepFailedEvaluation(const double * states) {
+	const int phase = m_evaluationFailure.m_phase.load();
+	if (phase == EP_FEEDBACK)
+		return;
+	FailedEvaluation & f = m_failedEvaluation;
+	if (phase != EP_NONE) {
+		f.m_phase = static_cast<EvaluationPhase>(phase);
+		f.m_index = m_evaluationFailure.m_index;
+		f.m_rejected = false;
+	}
+	else {
+		f.m_phase = EP_STATES;
+		f.m_index = m_firstRejectingElement.load();
+		f.m_rejected = true;
+	}
+	f.m_t = m_t;
+	f.m_states.clear();
+	if (f.m_phase != EP_FLUXES && f.m_phase != EP_MODEL_DATA && f.m_index < m_nElements && states != nullptr) {
+		const double * y = states + static_cast<std::size_t>(f.m_index) * m_nEquations;
+		f.m_states.assign(y, y + m_nEquations);
 	}
 }
 

@@ -5,6 +5,7 @@
 #include "HM_ModelImpl.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <iomanip>
 #include <sstream>
@@ -255,8 +256,12 @@ void ModelImpl::setupDiscretization() {
 			for (const std::string & row : fieldRows)
 				content += row;
 		}
+		// a run writes it with its other result files, once the whole set-up has passed
+		m_geometryInfo.clear();
 		const KOR::Path file = m_dirs.m_resultsDir / "GeometryInfo.txt";
-		if (!KOR::write_file_atomically(file, content))
+		if (m_deferResultFiles)
+			m_geometryInfo = content;
+		else if (!KOR::write_file_atomically(file, content))
 			throw KOR::Exception(KOR::FormatString("Couldn't open file '%1'. for writing").arg(file), FUNC_ID);
 
 		KOR::KOR_Message("\n", KOR::MSG_PROGRESS, FUNC_ID, 1);
@@ -330,6 +335,19 @@ void ModelImpl::initElementMatrix3D(KOR::matrix_3d<HYGRION::Element> * elements,
 	const std::vector<double> & xSteps = disc.m_xSteps.m_data;
 	const std::vector<double> & ySteps = disc.m_ySteps.m_data;
 	const std::vector<double> & zSteps = disc.m_zSteps.m_data;
+	// a width beyond this gives volumes and contents without meaning (or infinite ones)
+	const double MAX_WIDTH = 1e3;
+	const struct {
+		const std::vector<double> &	m_widths;
+		const char *				m_direction;
+	} DIRECTIONS[] = {{xSteps, "x"}, {ySteps, "y"}, {zSteps, "z"}};
+	for (const auto & d : DIRECTIONS)
+		for (std::size_t i = 0; i < d.m_widths.size(); ++i)
+			if (!std::isfinite(d.m_widths[i]) || d.m_widths[i] > MAX_WIDTH)
+				throw KOR::Exception(KOR::FormatString("Invalid discretization data in %1-direction: width #%2 is %3 m, "
+													   "but must be a finite number of at most %4 m.")
+									 .arg(d.m_direction).arg(static_cast<unsigned long>(i + 1)).arg(d.m_widths[i])
+									 .arg(MAX_WIDTH), FUNC_ID);
 	double xSum = 0, ySum = 0, zSum = 0;
 	for (double w : xSteps)
 		xSum += w;

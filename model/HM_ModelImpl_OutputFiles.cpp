@@ -4,9 +4,10 @@
 #include "HM_ModelImpl.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <fstream>
+#include <functional>
 #include <limits>
+#include <memory>
 
 #include <KOR_Exception.h>
 #include <KOR_FileReader.h>
@@ -17,6 +18,8 @@
 #include <KOR_crypt.h>
 
 #include <RESFILE_GeoFile.h>
+
+#include <STEPRA_SolverControlFramework.h>
 
 namespace HYGRION_MODEL {
 
@@ -49,38 +52,6 @@ unsigned int projectGeometryTextHash(const KOR::Path & projectFile) {
 	return KOR::SuperFastHash(text);
 }
 
-/*! Size in bytes of the head of a restart block: the time and the number of values. */
-const std::uint64_t RESTART_BLOCK_HEAD_SIZE = sizeof(double) + sizeof(std::uint32_t);
-
-/*! The model time of the last complete block of the restart file; false when the file cannot
-	be read or holds no complete block.
-*/
-bool lastRestartBlockTime(const KOR::Path & restartFile, double & t) {
-	std::ifstream in;
-	if (!KOR::open_ifstream(in, restartFile, std::ios_base::binary))
-		return false;
-	in.seekg(0, std::ios_base::end);
-	const std::streamoff end = in.tellg();
-	if (end < 0)
-		return false;
-	const std::uint64_t fileSize = static_cast<std::uint64_t>(end);
-	in.seekg(0, std::ios_base::beg);
-	double tFirst = 0;
-	std::uint32_t count = 0;
-	in.read(reinterpret_cast<char *>(&tFirst), sizeof(tFirst));
-	in.read(reinterpret_cast<char *>(&count), sizeof(count));
-	if (!in)
-		return false;
-	// all blocks are as long as the first one
-	const std::uint64_t blockSize = RESTART_BLOCK_HEAD_SIZE + sizeof(double) * std::uint64_t(count);
-	const std::uint64_t blocks = fileSize / blockSize;
-	if (blocks == 0)
-		return false;
-	in.seekg(static_cast<std::streamoff>((blocks - 1) * blockSize), std::ios_base::beg);
-	in.read(reinterpret_cast<char *>(&t), sizeof(t));
-	return static_cast<bool>(in);
-}
-
 /*! ResFile space type of an output definition's space type; 'fallback' for other values. */
 RESFILE::ResFile::spaceType_t fileSpaceType(int spaceType, RESFILE::ResFile::spaceType_t fallback) {
 	switch (spaceType) {
@@ -105,13 +76,28 @@ RESFILE::ResFile::timeType_t fileTimeType(int timeType, RESFILE::ResFile::timeTy
 	}
 }
 
+/*! A time in seconds as text in the unit 'unitName' ("7200 s" when the unit is not known). */
+std::string timeText(double seconds, const std::string & unitName) {
+	double value = seconds;
+	try {
+		const KOR::Unit unit(unitName);
+		KOR::UnitList::instance().convert(KOR::Unit("s"), unit, value);
+		return KOR::FormatString("%1 %2").arg(value).arg(unit.name()).str();
+	}
+	catch (KOR::Exception &) {
+		return KOR::FormatString("%1 s").arg(seconds).str();
+	}
+}
+
 } // namespace
 
 
-void ModelImpl::createGeometryFile(std::string & name, unsigned int & hash) const {
+void ModelImpl::createGeometryFile(std::string & name, unsigned int & hash) {
 	const char * const FUNC_ID = "[ModelImpl::createGeometryFile]";
 
-	RESFILE::GeoFile geo;
+	m_geometryFile.reset();
+	std::unique_ptr<RESFILE::GeoFile> file(new RESFILE::GeoFile);
+	RESFILE::GeoFile & geo = *file;
 	geo.m_materials.resize(m_materials.size());
 	for (std::size_t m = 0; m < m_materials.size(); ++m) {
 		RESFILE::GeoFile::Material & row = geo.m_materials[m];
@@ -158,70 +144,19 @@ void ModelImpl::createGeometryFile(std::string & name, unsigned int & hash) cons
 	geo.adjustFileName();
 
 	try {
-		geo.write(nullptr);
 		hash = geo.hashCode();
 	}
 	catch (KOR::Exception & ex) {
 		throw KOR::Exception(ex, KOR::FormatString("Error writing geometry file '%1'.").arg(geo.m_filename), FUNC_ID);
 	}
 	name = geo.m_filename.filename().str();
+	m_geometryFile = std::move(file);
 }
 
 
-double ModelImpl::restartTruncationTime() const {
-	double t = 0;
-	if (!lastRestartBlockTime(m_dirs.m_varDir / "restart.bin", t))
-		return std::numeric_limits<double>::infinity();
-	// the run continues from this block: its rows stay, those of later output times go; the
-	// midpoint to the next output time is safe from times rounded in a text file
-	const HYGRION::Interval & interval = m_project.m_init.m_interval;
-	const KOR::Parameter & start = interval.m_para[HYGRION::Interval::P_START];
-	const double offset = start.name.empty() ? 0.0 : start.value;
-	const double x = t + offset;
-	double next = std::numeric_limits<double>::max();
-	for (const HYGRION::OutputGrid & grid : m_project.m_outputs.m_grids)
-		next = std::min(next, grid.computeNextOutputTime(x));
-	if (next >= std::numeric_limits<double>::max())
-		return std::numeric_limits<double>::infinity();
-	return x + (next - x) / 2;
-}
-
-
-void ModelImpl::continueOutputFile(RESFILE::ResFile & file, double cutTime) const {
-	const char * const FUNC_ID = "[ModelImpl::createResFileFiles]";
-	const KOR::Path path = file.m_filename;
-	// a file lost since the last run starts anew
-	if (!path.exists()) {
-		file.writeHeader();
-		return;
-	}
-	if (cutTime < std::numeric_limits<double>::infinity()) {
-		try {
-			// row by row, so that files of any length fit in memory
-			file.readRowPositions(path, nullptr);
-			const std::size_t keep = static_cast<std::size_t>(
-				std::lower_bound(file.m_timepoints.begin(), file.m_timepoints.end(), cutTime) - file.m_timepoints.begin());
-			if (keep < file.m_timepoints.size()) {
-				std::ifstream rowStream;
-				file.writeRows(keep, [&](std::size_t i, std::vector<double> & values) {
-					file.fetchRow(static_cast<unsigned int>(i), values, rowStream);
-					return file.m_timepoints[i];
-				}, nullptr);
-			}
-		}
-		catch (KOR::Exception & ex) {
-			KOR::KOR_Message(KOR::FormatString("Cannot read output file: '%1'. Expected existing file to append data "
-											   "to. A new file is created.").arg(ex.what()), KOR::MSG_WARNING, FUNC_ID, -1);
-		}
-	}
-	file.reopenForWriting(path);
-}
-
-
-void ModelImpl::createResFileFiles(const std::string & geoFileName, unsigned int geoFileHash, bool restart) {
+void ModelImpl::createResFileFiles(const std::string & geoFileName, unsigned int geoFileHash) {
 	const char * const FUNC_ID = "[ModelImpl::createResFileFiles]";
 
-	const double cutTime = restart ? restartTruncationTime() : std::numeric_limits<double>::infinity();
 	const HYGRION::Outputs & outputs = m_project.m_outputs;
 	const std::vector<HYGRION::OutputFile> & definitions = outputs.m_outputDefinitions;
 	const std::string timeUnit = outputs.m_timeUnit.name();
@@ -370,45 +305,297 @@ void ModelImpl::createResFileFiles(const std::string & geoFileName, unsigned int
 			file.m_geoFileName = KOR::Path(geoFileName);
 			file.m_geoFileHash = geoFileHash;
 
-			if (!restart) {
-				file.writeHeader();
-				continue;
-			}
-
-			// a continued run appends to the file of the run before, which must hold the same outputs
-			const RESFILE::ResFile::spaceType_t spaceType = file.m_spaceType;
-			const RESFILE::ResFile::timeType_t timeType = file.m_timeType;
-			const std::vector<unsigned int> nums = file.m_nums;
-			const std::string valueUnit = file.m_valueUnit;
-			continueOutputFile(file, cutTime);
-			const char * const MISMATCH = "Mismatching contents of existing ResFile file and data to be appended: ";
-			if (file.m_spaceType != spaceType || file.m_timeType != timeType)
-				throw KOR::Exception(std::string(MISMATCH) + "SPACE_TYPE or TIME_TYPE is different.", FUNC_ID);
-			if (file.m_nums != nums)
-				throw KOR::Exception(std::string(MISMATCH) + "INDICES (selection) is different.", FUNC_ID);
-			if (file.m_timeUnit != timeUnit)
-				throw KOR::Exception(std::string(MISMATCH) + "TIME_UNIT is different.", FUNC_ID);
-			if (!o.m_valueUnit.empty() && file.m_valueUnit != o.m_valueUnit)
-				throw KOR::Exception(std::string(MISMATCH) + "VALUE_UNIT is different.", FUNC_ID);
-			// the rows go on in the unit the file names; one the values cannot be converted into
-			// would fail at every output time
-			if (file.m_valueUnit != valueUnit) {
-				KOR::Unit fileUnit;
-				try {
-					fileUnit.set(file.m_valueUnit);
-				}
-				catch (KOR::Exception &) {
-					throw KOR::Exception(std::string(MISMATCH) + "VALUE_UNIT is different.", FUNC_ID);
-				}
-				if (fileUnit.base_id() != d.m_baseUnit.base_id())
-					throw KOR::Exception(std::string(MISMATCH) + "VALUE_UNIT is different.", FUNC_ID);
-				d.m_valueUnit = fileUnit;
-			}
+			// the values per row, as the header gives them; the file is written by openOutputFiles()
+			file.m_nValues = (file.m_spaceType == RESFILE::ResFile::SPACE_SINGLE
+							  || file.m_type == RESFILE::ResFile::REFERENCE)
+							 ? static_cast<unsigned int>(file.m_nums.size()) : 1u;
 		}
 		catch (KOR::Exception & ex) {
 			throw KOR::Exception(ex, KOR::FormatString("Error opening/creating output file #%1, '%2'.")
 								 .arg(static_cast<unsigned long>(i)).arg(o.m_name), FUNC_ID);
 		}
+	}
+}
+
+// *** Writing the files of a run ***
+
+namespace {
+
+/*! How an output file of a continued run goes on: the existing file as read (header and time
+	points), or null when there is none and a new one is written; the number of its rows that
+	stay.
+*/
+struct Continuation {
+	std::unique_ptr<RESFILE::ResFile>	m_existing;
+	std::size_t							m_keep = 0;
+};
+
+
+/*! The existing file of an output that a continued run appends to, read with its time
+	points (not its values); null when there is none. Throws KOR::Exception when it cannot be
+	read.
+*/
+std::unique_ptr<RESFILE::ResFile> readContinuedFile(const RESFILE::ResFile & file) {
+	const KOR::Path path = file.m_filename;
+	if (!path.exists())
+		return nullptr;
+	std::unique_ptr<RESFILE::ResFile> existing(new RESFILE::ResFile);
+	try {
+		// time points only, so that files of any length fit in memory
+		existing->readRowPositions(path, nullptr);
+	}
+	catch (KOR::Exception & ex) {
+		throw KOR::Exception(ex, KOR::FormatString("Cannot read output file '%1', which the continued run appends to.")
+							 .arg(path), "[ModelImpl::createResFileFiles]");
+	}
+	return existing;
+}
+
+
+/*! Decides which rows of the existing file of 'file' (plan.m_existing, read already; null when
+	there is none) stay when the run continues at xRestart (s on the output time axis): those
+	before cutTime, none when the run starts again at its start (atStart). The rows the
+	continued run does not write again must all be there: the output time that follows the
+	last row kept (nextAfter() gives the output time after a time), or the file's first output
+	time 'firstOutput' when no row stays, must lie after xRestart. Throws KOR::Exception naming
+	the file and both times when rows would be missing.
+*/
+void planContinuation(const RESFILE::ResFile & file, double xRestart, double cutTime, bool atStart,
+					  double firstOutput, const std::function<double(double)> & nextAfter, Continuation & plan)
+{
+	const char * const FUNC_ID = "[ModelImpl::createResFileFiles]";
+	const KOR::Path path = file.m_filename;
+	const std::string restartText = timeText(xRestart, file.m_timeUnit);
+	// outputs up to 1e-8 s after a step's end are written with the step
+	const double written = xRestart + 1e-8;
+	plan.m_keep = 0;
+	if (atStart)
+		return;
+
+	if (plan.m_existing == nullptr) {
+		if (firstOutput <= written)
+			throw KOR::Exception(KOR::FormatString("Output file '%1' does not exist, but the restart file continues the "
+												   "run at %2: its rows up to then would be missing.")
+								 .arg(path).arg(restartText), FUNC_ID);
+		return;
+	}
+	const std::vector<double> & times = plan.m_existing->m_timepoints;
+	plan.m_keep = static_cast<std::size_t>(std::lower_bound(times.begin(), times.end(), cutTime) - times.begin());
+	if (plan.m_keep == 0) {
+		if (firstOutput <= written)
+			throw KOR::Exception(KOR::FormatString("Output file '%1' holds no rows, but the restart file continues the "
+												   "run at %2: its rows up to then would be missing.")
+								 .arg(path).arg(restartText), FUNC_ID);
+		return;
+	}
+	// the output time after the last row; a row time read from a text file may lie a little
+	// before the output time it stands for
+	const double last = times[plan.m_keep - 1];
+	double next = nextAfter(last);
+	if (next < std::numeric_limits<double>::max()) {
+		const double following = nextAfter(next);
+		if (following < std::numeric_limits<double>::max() && next - last < (following - next) / 2)
+			next = following;
+	}
+	if (next <= written)
+		throw KOR::Exception(KOR::FormatString("Output file '%1' ends with the row at %2, but the restart file continues "
+											   "the run at %3: the rows in between would be missing.")
+							 .arg(path).arg(timeText(last, file.m_timeUnit)).arg(restartText), FUNC_ID);
+}
+
+
+/*! Continues an output file as planned: writes a new one (header only), or cuts the existing
+	one behind the rows that stay (rewritten all or nothing) and reopens it for appending, its
+	header read back into 'file'.
+*/
+void continueOutputFile(RESFILE::ResFile & file, const Continuation & plan) {
+	if (plan.m_existing == nullptr) {
+		file.writeHeader();
+		return;
+	}
+	RESFILE::ResFile & existing = *plan.m_existing;
+	if (plan.m_keep < existing.m_timepoints.size()) {
+		std::ifstream rowStream;
+		existing.writeRows(plan.m_keep, [&](std::size_t i, std::vector<double> & values) {
+			existing.fetchRow(static_cast<unsigned int>(i), values, rowStream);
+			return existing.m_timepoints[i];
+		}, nullptr);
+	}
+	file.reopenForWriting(file.m_filename);
+}
+
+} // namespace
+
+
+void ModelImpl::openOutputFiles(bool restart) {
+	const char * const FUNC_ID = "[ModelImpl::openOutputFiles]";
+	const char * const FILES_FUNC_ID = "[ModelImpl::createResFileFiles]";
+	const std::vector<HYGRION::OutputFile> & definitions = m_project.m_outputs.m_outputDefinitions;
+	const std::size_t count = std::min(definitions.size(), m_outputFileData.size());
+	const std::vector<HYGRION::Interface> & interfaces = m_project.m_conditions.m_interfaceList;
+	auto auxiliaryNumber = [&](const OutputAuxiliaryModelData & a) {
+		return static_cast<unsigned long>(a.m_interface - interfaces.data());
+	};
+
+	// a continued run reads and checks every output file it continues and the restart data
+	// first: nothing is written or changed before all of them have passed
+	std::vector<Continuation> plans(count);
+	std::vector<Continuation> auxiliaryPlans(m_outputAuxiliaryModelData.size());
+	auto outputError = [&](const KOR::Exception & ex, std::size_t i) {
+		return KOR::Exception(ex, KOR::FormatString("Error opening/creating output file #%1, '%2'.")
+							  .arg(static_cast<unsigned long>(i)).arg(definitions[i].m_name), FILES_FUNC_ID);
+	};
+	auto auxiliaryError = [&](const KOR::Exception & ex, const OutputAuxiliaryModelData & a) {
+		return KOR::Exception(ex, KOR::FormatString("Error opening/creating output file #%1, '%2'.")
+							  .arg(auxiliaryNumber(a)).arg(a.m_name), "[ModelImpl::setupOutputs]");
+	};
+	if (restart) {
+		// the files as they are: readable, and holding what this run would write
+		for (std::size_t i = 0; i < count; ++i) {
+			OutputFileData & d = m_outputFileData[i];
+			if (d.m_resFile == nullptr)
+				continue;
+			try {
+				plans[i].m_existing = readContinuedFile(*d.m_resFile);
+				if (plans[i].m_existing != nullptr)
+					checkContinuedHeader(definitions[i], d, *plans[i].m_existing);
+			}
+			catch (KOR::Exception & ex) {
+				throw outputError(ex, i);
+			}
+		}
+		for (std::size_t i = 0; i < m_outputAuxiliaryModelData.size(); ++i) {
+			try {
+				auxiliaryPlans[i].m_existing = readContinuedFile(*m_outputAuxiliaryModelData[i].m_resFile);
+			}
+			catch (KOR::Exception & ex) {
+				throw auxiliaryError(ex, m_outputAuxiliaryModelData[i]);
+			}
+		}
+
+		// the time the run continues from
+		double tRestart = 0;
+		std::vector<double> block;
+		try {
+			STEPRA::SolverControlFramework::readLastRestartBlock(m_dirs.m_varDir / "restart.bin", m_n,
+																 serializationSize() / 8, t0(), tEnd(), tRestart, block);
+		}
+		catch (KOR::Exception & ex) {
+			throw KOR::Exception(ex, "Error reading restart data.", FUNC_ID);
+		}
+
+		// on the time axis of the output files: the rows of output times the continued run
+		// writes again go, those before stay, and none may be missing; the cut lies midway
+		// between the restart time and the next output time, safe from times rounded in a text
+		// file. A run continued at its start writes every row again.
+		const double offset = m_project.m_init.m_interval.m_para[HYGRION::Interval::P_START].value;
+		const double x0 = t0() + offset;
+		const double xRestart = tRestart + offset;
+		const bool atStart = tRestart == t0();
+		auto nextOfAllGrids = [this, offset](double x) { return nextOutputTime(x - offset) + offset; };
+		const double nextRestartOutput = nextOfAllGrids(xRestart);
+		const double cutTime = nextRestartOutput >= std::numeric_limits<double>::max()
+							   ? std::numeric_limits<double>::infinity() : xRestart + (nextRestartOutput - xRestart) / 2;
+		for (std::size_t i = 0; i < count; ++i) {
+			const OutputFileData & d = m_outputFileData[i];
+			if (d.m_resFile == nullptr)
+				continue;
+			const HYGRION::OutputGrid * grid = definitions[i].m_gridRef;
+			auto nextOfGrid = [grid](double x) {
+				return grid != nullptr ? grid->computeNextOutputTime(x) : std::numeric_limits<double>::max();
+			};
+			// rows at the output times of the file's grid, the start's row when the grid is active then
+			const double first = grid != nullptr && grid->isActive(x0) ? x0 : nextOfGrid(x0);
+			try {
+				planContinuation(*d.m_resFile, xRestart, cutTime, atStart, first, nextOfGrid, plans[i]);
+			}
+			catch (KOR::Exception & ex) {
+				throw outputError(ex, i);
+			}
+		}
+		// interface model outputs: a row at every output time, the start's included
+		for (std::size_t i = 0; i < m_outputAuxiliaryModelData.size(); ++i) {
+			const OutputAuxiliaryModelData & a = m_outputAuxiliaryModelData[i];
+			try {
+				planContinuation(*a.m_resFile, xRestart, cutTime, atStart, x0, nextOfAllGrids, auxiliaryPlans[i]);
+			}
+			catch (KOR::Exception & ex) {
+				throw auxiliaryError(ex, a);
+			}
+		}
+	}
+
+	// the files
+	if (!m_geometryInfo.empty()) {
+		const KOR::Path file = m_dirs.m_resultsDir / "GeometryInfo.txt";
+		if (!KOR::write_file_atomically(file, m_geometryInfo))
+			throw KOR::Exception(KOR::FormatString("Couldn't open file '%1'. for writing").arg(file),
+								 "[ModelImpl::setupDiscretization]");
+	}
+	if (m_geometryFile != nullptr) {
+		try {
+			m_geometryFile->write(nullptr);
+		}
+		catch (KOR::Exception & ex) {
+			throw KOR::Exception(ex, KOR::FormatString("Error writing geometry file '%1'.").arg(m_geometryFile->m_filename),
+								 "[ModelImpl::createGeometryFile]");
+		}
+	}
+	// a new file with its header, or the existing one continued
+	auto open = [restart](RESFILE::ResFile & file, const Continuation & plan) {
+		if (restart)
+			continueOutputFile(file, plan);
+		else
+			file.writeHeader();
+	};
+	for (std::size_t i = 0; i < count; ++i) {
+		if (m_outputFileData[i].m_resFile == nullptr)
+			continue;
+		try {
+			open(*m_outputFileData[i].m_resFile, plans[i]);
+		}
+		catch (KOR::Exception & ex) {
+			throw outputError(ex, i);
+		}
+	}
+	for (std::size_t i = 0; i < m_outputAuxiliaryModelData.size(); ++i) {
+		try {
+			open(*m_outputAuxiliaryModelData[i].m_resFile, auxiliaryPlans[i]);
+		}
+		catch (KOR::Exception & ex) {
+			throw auxiliaryError(ex, m_outputAuxiliaryModelData[i]);
+		}
+	}
+}
+
+
+void ModelImpl::checkContinuedHeader(const HYGRION::OutputFile & definition, OutputFileData & d,
+									 const RESFILE::ResFile & existing)
+{
+	const char * const FUNC_ID = "[ModelImpl::createResFileFiles]";
+	const RESFILE::ResFile & file = *d.m_resFile;
+	const char * const MISMATCH = "Mismatching contents of existing ResFile file and data to be appended: ";
+	if (existing.m_spaceType != file.m_spaceType || existing.m_timeType != file.m_timeType)
+		throw KOR::Exception(std::string(MISMATCH) + "SPACE_TYPE or TIME_TYPE is different.", FUNC_ID);
+	if (existing.m_nums != file.m_nums)
+		throw KOR::Exception(std::string(MISMATCH) + "INDICES (selection) is different.", FUNC_ID);
+	if (existing.m_timeUnit != file.m_timeUnit)
+		throw KOR::Exception(std::string(MISMATCH) + "TIME_UNIT is different.", FUNC_ID);
+	if (!definition.m_valueUnit.empty() && existing.m_valueUnit != definition.m_valueUnit)
+		throw KOR::Exception(std::string(MISMATCH) + "VALUE_UNIT is different.", FUNC_ID);
+	// the rows go on in the unit the file names; one the values cannot be converted into
+	// would fail at every output time
+	if (existing.m_valueUnit != file.m_valueUnit) {
+		KOR::Unit fileUnit;
+		try {
+			fileUnit.set(existing.m_valueUnit);
+		}
+		catch (KOR::Exception &) {
+			throw KOR::Exception(std::string(MISMATCH) + "VALUE_UNIT is different.", FUNC_ID);
+		}
+		if (fileUnit.base_id() != d.m_baseUnit.base_id())
+			throw KOR::Exception(std::string(MISMATCH) + "VALUE_UNIT is different.", FUNC_ID);
+		d.m_valueUnit = fileUnit;
 	}
 }
 

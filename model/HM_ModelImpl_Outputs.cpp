@@ -4,6 +4,7 @@
 #include "HM_ModelImpl.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include <KOR_Exception.h>
@@ -165,7 +166,44 @@ void ModelImpl::assignOutputFiles(const KOR::matrix_3d<HYGRION::Element> & eleme
 }
 
 
-void ModelImpl::setupOutputs(bool restart) {
+void ModelImpl::checkOutputGridSteps(const HYGRION::OutputGrid & grid) const {
+	const char * const FUNC_ID = "[ModelImpl::checkOutputGridSteps]";
+	// the part of the output time axis that the simulation covers
+	const HYGRION::Interval & period = m_project.m_init.m_interval;
+	const double start = period.m_para[HYGRION::Interval::P_START].value;
+	const double end = start + tEnd();
+	// the output grid counts the steps of an interval in 32 bits
+	const double MAX_STEPS = 4294967295.0;
+	for (std::size_t n = 0; n < grid.m_intervals.size(); ++n) {
+		const HYGRION::Interval & interval = grid.m_intervals[n];
+		const KOR::Parameter & step = interval.m_para[HYGRION::Interval::P_STEPSIZE];
+		const double s = interval.m_para[HYGRION::Interval::P_START].value;
+		const double e = interval.endTime();
+		if (!std::isfinite(step.value) || !std::isfinite(s))
+			throw KOR::Exception(KOR::FormatString("Interval #%1 of output grid '%2': %3 is %4, not a finite number.")
+								 .arg(static_cast<unsigned long>(n + 1)).arg(grid.m_name)
+								 .arg(std::isfinite(step.value) ? "Start" : "StepSize")
+								 .arg(std::isfinite(step.value) ? interval.m_para[HYGRION::Interval::P_START].toString(true)
+																: step.toString(true)), FUNC_ID);
+		// intervals after the end of the simulation are never reached
+		if (s > end)
+			continue;
+		const double last = std::max(s, std::min(e, end));
+		if (!(step.value > 0) || !(last + step.value > last))
+			throw KOR::Exception(KOR::FormatString("Interval #%1 of output grid '%2': StepSize %3 does not advance the "
+												   "output time %4 s.").arg(static_cast<unsigned long>(n + 1))
+								 .arg(grid.m_name).arg(step.toString(true)).arg(last), FUNC_ID);
+		const double steps = (last - s) / step.value;
+		if (steps > MAX_STEPS)
+			throw KOR::Exception(KOR::FormatString("Interval #%1 of output grid '%2': StepSize %3 gives %4 output times "
+												   "within the simulation, more than the limit of %5.")
+								 .arg(static_cast<unsigned long>(n + 1)).arg(grid.m_name).arg(step.toString(true))
+								 .arg(steps).arg(MAX_STEPS, 0, 'f', 0), FUNC_ID);
+	}
+}
+
+
+void ModelImpl::setupOutputs(bool /*restart*/) {
 	const char * const FUNC_ID = "[ModelImpl::setupOutputs]";
 
 	KOR::KOR_Message("\n", KOR::MSG_PROGRESS, FUNC_ID, 1);
@@ -173,8 +211,10 @@ void ModelImpl::setupOutputs(bool restart) {
 	KOR::MessageIndentor indent;
 
 	HYGRION::Outputs & outputs = m_project.m_outputs;
-	for (HYGRION::OutputGrid & grid : outputs.m_grids)
+	for (HYGRION::OutputGrid & grid : outputs.m_grids) {
 		grid.setupIntervals();
+		checkOutputGridSteps(grid);
+	}
 
 	const std::vector<HYGRION::OutputFile> & definitions = outputs.m_outputDefinitions;
 	for (const HYGRION::OutputFile & o : definitions)
@@ -194,10 +234,11 @@ void ModelImpl::setupOutputs(bool restart) {
 		d.m_timeType = definitions[i].m_timeType;
 	}
 
+	// the files themselves are written by openOutputFiles() once the whole set-up has passed
 	std::string geoFileName;
 	unsigned int geoFileHash = 0;
 	createGeometryFile(geoFileName, geoFileHash);
-	createResFileFiles(geoFileName, geoFileHash, restart);
+	createResFileFiles(geoFileName, geoFileHash);
 
 	// time aggregation
 	m_computeIntegralOutputs = false;
@@ -237,8 +278,6 @@ void ModelImpl::setupOutputs(bool restart) {
 	const HYGRION::Init & init = m_project.m_init;
 	std::vector<HYGRION::Interface> & interfaces = m_project.m_conditions.m_interfaceList;
 	m_outputAuxiliaryModelData.clear();
-	std::vector<std::string> auxiliaryNames;	// the output names of the records
-	const double cutTime = restart ? restartTruncationTime() : std::numeric_limits<double>::infinity();
 	for (std::size_t n = 0; n < interfaces.size(); ++n) {
 		const HYGRION::Interface & iface = interfaces[n];
 		if (iface.m_modelData == nullptr || iface.m_modelData->m_boundaryCond == nullptr)
@@ -271,10 +310,10 @@ void ModelImpl::setupOutputs(bool restart) {
 						throw KOR::Exception(KOR::FormatString("Outputs '%1' and '%2' would write the same output file.")
 											 .arg(definitions[i].m_name).arg(name), FUNC_ID);
 				}
-				for (std::size_t k = 0; k < m_outputAuxiliaryModelData.size(); ++k)
-					if (m_outputAuxiliaryModelData[k].m_resFile->m_filename == file->m_filename)
+				for (const OutputAuxiliaryModelData & other : m_outputAuxiliaryModelData)
+					if (other.m_resFile->m_filename == file->m_filename)
 						throw KOR::Exception(KOR::FormatString("Outputs '%1' and '%2' would write the same output file.")
-											 .arg(auxiliaryNames[k]).arg(name), FUNC_ID);
+											 .arg(other.m_name).arg(name), FUNC_ID);
 				file->m_projectFileName = m_projectFileName;
 				file->m_quantity = HYGRION::KeywordList::Description(category, o);
 				file->m_valueUnit = HYGRION::KeywordList::Unit(category, o);
@@ -286,17 +325,14 @@ void ModelImpl::setupOutputs(bool restart) {
 				file->m_geoFileName = KOR::Path(geoFileName);
 				file->m_geoFileHash = geoFileHash;
 				file->m_nums.assign(1, 0);
-				if (restart)
-					continueOutputFile(*file, cutTime);
-				else
-					file->writeHeader();
+				file->m_nValues = 1;
 			}
 			catch (KOR::Exception & ex) {
 				throw KOR::Exception(ex, KOR::FormatString("Error opening/creating output file #%1, '%2'.")
 									 .arg(static_cast<unsigned long>(n)).arg(name), FUNC_ID);
 			}
-			auxiliaryNames.push_back(name);
 			OutputAuxiliaryModelData record;
+			record.m_name = name;
 			record.m_resFile = std::move(file);
 			record.m_interface = &iface;
 			record.m_output = o;

@@ -2,6 +2,8 @@
 
 #include "HM_ModelImpl.h"
 
+#include <cmath>
+
 #include <KOR_Exception.h>
 #include <KOR_FormatString.h>
 #include <KOR_MessageHandler.h>
@@ -22,7 +24,33 @@ void setFromOption(HYGRION::SolverSettings & settings, HYGRION::SolverSettings::
 							   static_cast<double>(number));
 }
 
+/*! The keyword of solver parameter i. */
+std::string parameterKeyword(int i) {
+	return HYGRION::KeywordList::Keyword("SolverSettings::para_t", i);
+}
+
+/*! The longest time the simulation may reach on its time axis: 10000 years of 365 days. */
+const double MAX_SIMULATION_TIME = 1e4 * 365 * 86400;
+
 } // namespace
+
+
+void ModelImpl::checkSimulationInterval() const {
+	const char * const FUNC_ID = "[ModelImpl::checkSimulationInterval]";
+	const HYGRION::Interval & interval = m_project.m_init.m_interval;
+	for (int i = 0; i < HYGRION::Interval::NUM_P; ++i) {
+		const KOR::Parameter & p = interval.m_para[i];
+		if (!p.name.empty() && !std::isfinite(p.value))
+			throw KOR::Exception(KOR::FormatString("Simulation interval: parameter '%1' is %2, not a finite number.")
+								 .arg(HYGRION::KeywordList::Keyword("Interval::para_t", i)).arg(p.toString(true)), FUNC_ID);
+	}
+	// beyond this, times lose the precision of steps and output times
+	const double end = interval.m_para[HYGRION::Interval::P_START].value + tEnd();
+	if (!(std::fabs(end) <= MAX_SIMULATION_TIME))
+		throw KOR::Exception(KOR::FormatString("Simulation interval: the simulation ends at %1 d, beyond the limit of "
+											   "%2 d (10000 years).").arg(end / 86400).arg(MAX_SIMULATION_TIME / 86400, 0, 'f', 0),
+							 FUNC_ID);
+}
 
 
 void ModelImpl::setupSolverParameter(const HYGRION::ArgParser & args) {
@@ -35,6 +63,14 @@ void ModelImpl::setupSolverParameter(const HYGRION::ArgParser & args) {
 
 	SS & settings = m_project.m_init.m_solverSettings;
 	const KOR::Parameter * para = settings.m_para;
+
+	// a value that is no number, or infinite, would let the solver run without end or stop at
+	// once with a result of no meaning
+	for (int i = 0; i < SS::NUM_P; ++i)
+		if (!para[i].name.empty() && !std::isfinite(para[i].value))
+			throw KOR::Exception(KOR::FormatString("Error initializing solver: SolverParameter '%1' is %2, not a finite "
+												   "number.").arg(parameterKeyword(i)).arg(para[i].toString(true)), FUNC_ID);
+	checkSimulationInterval();
 
 	const KOR::Parameter & initialStep = para[SS::P_INITIAL_TIME_STEP];
 	if (initialStep.name.empty() || initialStep.value < 0)
@@ -166,6 +202,25 @@ void ModelImpl::setupSolverParameter(const HYGRION::ArgParser & args) {
 	for (const auto & t : ABS_TOLERANCES)
 		if (para[t.m_index].value < 0)
 			throw KOR::Exception(t.m_message, FUNC_ID);
+
+	// steps the solver can take: not below the smallest step, and long enough to advance the
+	// time at the end of the simulation in double precision
+	const KOR::Parameter & minStep = para[SS::P_MIN_TIME_STEP];
+	const KOR::Parameter & maxStep = para[SS::P_MAX_TIME_STEP];
+	if (!minStep.name.empty() && minStep.value < 0)
+		throw KOR::Exception(KOR::FormatString("Error initializing solver: SolverParameter 'MinTimeStep' is %1, but must "
+											   "not be negative.").arg(minStep.toString(true)), FUNC_ID);
+	if (!maxStep.name.empty()) {
+		if (!minStep.name.empty() && maxStep.value < minStep.value)
+			throw KOR::Exception(KOR::FormatString("Error initializing solver: SolverParameter 'MaxTimeStep' is %1, below "
+												   "'MinTimeStep' of %2: the solver could not take a step.")
+								 .arg(maxStep.toString(true)).arg(minStep.toString(true)), FUNC_ID);
+		const double end = std::fabs(m_project.m_init.m_interval.m_para[HYGRION::Interval::P_START].value + tEnd());
+		if (!(maxStep.value > 0) || !(end + maxStep.value > end))
+			throw KOR::Exception(KOR::FormatString("Error initializing solver: SolverParameter 'MaxTimeStep' is %1, too "
+												   "small to advance the time at the end of the simulation (%2 s).")
+								 .arg(maxStep.toString(true)).arg(end), FUNC_ID);
+	}
 
 	KOR::Parameter & iterativeCoeff = settings.m_para[SS::P_ITERATIVE_SOLVER_CONV_COEFF];
 	if (!iterativeCoeff.name.empty()) {

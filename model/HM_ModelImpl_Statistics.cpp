@@ -34,6 +34,8 @@ void ModelImpl::setupStatistics(bool /*restart*/) {
 
 void ModelImpl::stepCompleted(double t, const double * y) {
 	const char * const FUNC_ID = "[ModelImpl::stepCompleted]]";
+	// failures of the evaluations before are overcome
+	m_failedEvaluation.m_phase = EP_NONE;
 
 	// every module is asked
 	bool need = m_moduleBE->needStepCompleted(t);

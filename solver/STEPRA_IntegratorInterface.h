@@ -21,7 +21,8 @@ class PrecondInterface;
 	The framework calls init(), then step() until the end time, yOut() for the states it
 	hands to the model, and the statistics and metrics operations. Objects passed to init()
 	are not owned by the integrator. Failures of init() and of the statistics and metrics
-	operations are thrown as KOR::Exception; step() reports failure by its result.
+	operations are thrown as KOR::Exception; step() reports failure by its result or by a
+	KOR::Exception that says what failed.
 */
 class IntegratorInterface {
 public:

@@ -220,15 +220,45 @@ int IntegratorSundialsCVODE::step() {
 
 	if (m_stopTime != 0)
 		CVodeSetStopTime(impl->m_cvodeMem, m_stopTime);
+	// CVODE's errors are kept, so that they follow the account of the failure
+	impl->m_errors.clear();
+	impl->m_keepErrors = true;
 	const int flag = CVode(impl->m_cvodeMem, impl->m_model->tEnd(), impl->m_y, &impl->m_t, CV_ONE_STEP);
-	// an exception of the model inside a callback, which CVODE saw as a failure: thrown here
+	impl->m_keepErrors = false;
+	std::vector<std::string> errors;
+	errors.swap(impl->m_errors);
+	// an exception of the model inside a callback, which CVODE saw as a failure: thrown here,
+	// followed by CVODE's errors
 	if (impl->m_callbackException != nullptr) {
 		const std::exception_ptr ex = impl->m_callbackException;
 		impl->m_callbackException = nullptr;
-		std::rethrow_exception(ex);
+		if (errors.empty())
+			std::rethrow_exception(ex);
+		KOR::Exception failure;
+		try {
+			std::rethrow_exception(ex);
+		}
+		catch (KOR::Exception & caught) {
+			failure = caught;
+		}
+		catch (std::exception & caught) {
+			failure = KOR::Exception(caught.what(), FUNC_ID);
+		}
+		for (const std::string & e : errors)
+			failure = KOR::Exception(failure, e, "[CVErrHandlerFn_f]");
+		throw failure;
 	}
-	if (flag != CV_SUCCESS && flag != CV_TSTOP_RETURN)
-		return -1;
+	if (flag != CV_SUCCESS && flag != CV_TSTOP_RETURN) {
+		if (errors.empty())
+			return -1;
+		KOR::Exception failure;
+		for (const std::string & e : errors)
+			failure = KOR::Exception(failure, e, "[CVErrHandlerFn_f]");
+		throw failure;
+	}
+	// errors of a call that succeeded after all are only reported
+	for (const std::string & e : errors)
+		KOR::KOR_Message(e, KOR::MSG_ERROR, "[CVErrHandlerFn_f]", -1);
 	impl->updateCounters();
 	impl->m_dt = impl->m_lastStep;
 	return 1;

@@ -66,7 +66,9 @@ public:
 	void init(ModelInterface * model, double t0, const double * y0, LESInterface * lesSolver,
 			  PrecondInterface * precond, JacobianInterface * jacobian) override;
 	/*! Exactly one internal CVODE step (towards the model's end time, never past m_stopTime when
-		that is set); 1 on success, -1 on failure (reported by CVODE through the message handler).
+		that is set); 1 on success. A failure throws KOR::Exception with CVODE's errors (after
+		the model's exception when a callback failed by one), or gives -1 when CVODE reported
+		no error.
 	*/
 	int step() override;
 	/*! Time reached by CVODE (0 before init()). */

@@ -186,11 +186,17 @@ int CVEwtFn_f(N_Vector y, N_Vector ewt, void * userData) {
 }
 
 
-void CVErrHandlerFn_f(int errorCode, const char * module, const char * function, char * msg, void * /*userData*/) {
+void CVErrHandlerFn_f(int errorCode, const char * module, const char * function, char * msg, void * userData) {
 	const char * const FUNC_ID = "[CVErrHandlerFn_f]";
-	if (errorCode < 0)
-		KOR::KOR_Message(KOR::FormatString("Error in CVODE Integrator module '%1', function '%2':\n%3")
-						 .arg(module).arg(function).arg(msg), KOR::MSG_ERROR, FUNC_ID, -1);
+	IntegratorSundialsCVODEImpl * impl = static_cast<IntegratorSundialsCVODEImpl *>(userData);
+	if (errorCode < 0) {
+		const std::string text = KOR::FormatString("Error in CVODE Integrator module '%1', function '%2':\n%3")
+								 .arg(module).arg(function).arg(msg).str();
+		if (impl != nullptr && impl->m_keepErrors)
+			impl->m_errors.push_back(text);
+		else
+			KOR::KOR_Message(text, KOR::MSG_ERROR, FUNC_ID, -1);
+	}
 	else if (errorCode > 0)
 		KOR::KOR_Message(KOR::FormatString("CVODE Integrator module '%1', function '%2': %3\n")
 						 .arg(module).arg(function).arg(msg), KOR::MSG_WARNING, FUNC_ID, -1);

@@ -4,6 +4,8 @@
 #include <exception>
 #include <fstream>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <cvode/cvode.h>
 #include <cvode/cvode_ls.h>
@@ -92,6 +94,12 @@ public:
 		callback returns a failure to CVODE, and step() throws it once CVODE has returned.
 	*/
 	std::exception_ptr				m_callbackException;
+	/*! While step() runs CVODE: CVODE's errors are kept in m_errors (not written), so that
+		step() throws them behind the model's account of the failure.
+	*/
+	bool							m_keepErrors = false;
+	/*! CVODE's errors of the current step, in the text of CVErrHandlerFn_f(). */
+	std::vector<std::string>		m_errors;
 };
 
 
@@ -118,7 +126,9 @@ int CVEwtFn_f(N_Vector y, N_Vector ewt, void * userData);
 
 /*! CVODE's errors (code < 0) as error messages "Error in CVODE Integrator module '%1', function
 	'%2':\n%3" and warnings (code > 0) as warning messages "CVODE Integrator module '%1', function
-	'%2': %3\n", both with function id "[CVErrHandlerFn_f]" at every verbosity level.
+	'%2': %3\n", both with function id "[CVErrHandlerFn_f]" at every verbosity level. While a
+	step runs (m_keepErrors of the record given as user data), errors are kept in its m_errors
+	instead.
 */
 void CVErrHandlerFn_f(int errorCode, const char * module, const char * function, char * msg, void * userData);
 

@@ -76,4 +76,8 @@ void ModelInterface::deserialize(void *& /*dataPtr*/) {
 void ModelInterface::writeMetrics(double /*wallClockSeconds*/, std::ostream * /*metricsFile*/) {
 }
 
+
+void ModelInterface::explainFailure(double /*t*/, const double * /*y*/) {
+}
+
 } // namespace STEPRA

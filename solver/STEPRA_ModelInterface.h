@@ -90,6 +90,13 @@ public:
 	virtual void deserialize(void *& dataPtr);
 	/*! Adds the model's lines to the run metrics; metricsFile may be null. Does nothing by default. */
 	virtual void writeMetrics(double wallClockSeconds, std::ostream * metricsFile);
+	/*! The model's account of a failed integration step, asked for by the solver framework when
+		the integrator gives up: t and y are the time and the state the integrator reached last.
+		A model that can tell where it failed (which part of the model, which quantity) throws
+		it as KOR::Exception, which the framework puts in front of the integrator's messages;
+		returning means that it has nothing to tell. The default returns.
+	*/
+	virtual void explainFailure(double t, const double * y);
 };
 
 } // namespace STEPRA

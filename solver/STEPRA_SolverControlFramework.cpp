@@ -1,6 +1,7 @@
 #include "STEPRA_SolverControlFramework.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -99,6 +100,92 @@ void copyBytes(std::istream & in, std::uint64_t bytes, std::ostream & out) {
 	}
 	if (bytes > 0)
 		out.setstate(std::ios_base::failbit);
+}
+
+
+/*! The layout of a restart file: the count of the first block and the number of blocks. */
+struct RestartLayout {
+	std::uint32_t	m_count = 0;
+	std::uint64_t	m_blockSize = 0;
+	std::uint64_t	m_blockCount = 0;
+};
+
+
+/*! Opens a restart file and checks its layout before anything is read with it: the first
+	block is whole, its count is 'expectedCount' (unless null), the file is a whole number of
+	blocks of that length and every block gives the same count. Returns an empty text, or the
+	reason why the file cannot be used.
+*/
+std::string openRestartFile(const KOR::Path & file, std::ifstream & in, const std::uint64_t * expectedCount,
+							RestartLayout & layout)
+{
+	if (!KOR::open_ifstream(in, file, std::ios_base::binary))
+		return KOR::FormatString("Cannot open restart file '%1' for reading.").arg(file).str();
+	const std::uint64_t fileSize = streamSize(in);
+
+	// the first block gives the length of all blocks; its count is checked against the file
+	// size and the model before anything is read with it
+	double t = 0;
+	std::uint32_t count = 0;
+	if (!readBlockHead(in, t, count) || BLOCK_HEAD_SIZE + sizeof(double) * std::uint64_t(count) > fileSize)
+		return "Failed to read first block in restart file.";
+	if (expectedCount != nullptr && count != *expectedCount)
+		return KOR::FormatString("Size mismatch between restart file (n = %1) and size returned by model (n = %2)")
+			.arg(count).arg(static_cast<unsigned long long>(*expectedCount)).str();
+
+	layout.m_count = count;
+	layout.m_blockSize = BLOCK_HEAD_SIZE + sizeof(double) * std::uint64_t(count);
+	layout.m_blockCount = fileSize / layout.m_blockSize;
+	if (fileSize % layout.m_blockSize != 0)
+		return KOR::FormatString("'%1' is not a restart file: its %2 bytes are not a whole number of blocks of %3 "
+			"bytes.").arg(file).arg(static_cast<unsigned long long>(fileSize))
+			.arg(static_cast<unsigned long long>(layout.m_blockSize)).str();
+	for (std::uint64_t i = 1; i < layout.m_blockCount; ++i) {
+		std::uint32_t c = 0;
+		in.seekg(static_cast<std::streamoff>(i * layout.m_blockSize), std::ios_base::beg);
+		if (!readBlockHead(in, t, c))
+			return KOR::FormatString("Error reading block #%1 of restart file '%2'.")
+				.arg(static_cast<unsigned long long>(i + 1)).arg(file).str();
+		if (c != count)
+			return KOR::FormatString("'%1' is not a restart file: block #%2 holds %3 values, the first block %4.")
+				.arg(file).arg(static_cast<unsigned long long>(i + 1)).arg(c).arg(count).str();
+	}
+	in.clear();
+	in.seekg(0, std::ios_base::beg);
+	return std::string();
+}
+
+
+/*! Reads block i (counted from 0) of a file whose layout has been checked into t and y. */
+bool readBlock(std::istream & in, const RestartLayout & layout, std::uint64_t i, double & t, double * y) {
+	in.clear();
+	in.seekg(static_cast<std::streamoff>(i * layout.m_blockSize), std::ios_base::beg);
+	std::uint32_t count = 0;
+	return readBlockHead(in, t, count) && readBlockData(in, y, count);
+}
+
+
+/*! Why a run cannot continue from a block read from 'file' with time t, n state values and
+	the model's data behind them in y (count values in all): a time that is not a finite number
+	inside the simulation period [t0, tEnd], or a value that is not a finite number. Empty when
+	the block is fit to continue from.
+*/
+std::string unfitBlockReason(const KOR::Path & file, double t, const double * y, std::size_t n, std::size_t count,
+							 double t0, double tEnd)
+{
+	if (!std::isfinite(t) || t < t0 || t > tEnd)
+		return KOR::FormatString("Restart file '%1': the time of the block, %2 s, is not a time of the simulation "
+			"period from %3 s to %4 s.").arg(file).arg(t).arg(t0).arg(tEnd).str();
+	for (std::size_t i = 0; i < count; ++i) {
+		if (std::isfinite(y[i]))
+			continue;
+		if (i < n)
+			return KOR::FormatString("Restart file '%1': state value #%2 of the block at t = %3 s is %4, not a finite "
+				"number.").arg(file).arg(static_cast<unsigned long>(i)).arg(t).arg(y[i]).str();
+		return KOR::FormatString("Restart file '%1': model data value #%2 of the block at t = %3 s is %4, not a finite "
+			"number.").arg(file).arg(static_cast<unsigned long>(i - n)).arg(t).arg(y[i]).str();
+	}
+	return std::string();
 }
 
 } // namespace
@@ -251,6 +338,14 @@ void SolverControlFramework::restart(int k) {
 		readRestartFile(k, 0, t, y.data(), nullptr); // reports the missing file
 		throw KOR::Exception("Error reading restart data.", FUNC_ID);
 	}
+	if (k == -1) {
+		// the whole file is read and checked before anything starts; it holds whole blocks
+		// only and stays as it is
+		if (!readRestartFile(k, 0, t, y.data(), nullptr))
+			throw KOR::Exception("Error reading restart data.", FUNC_ID);
+		continueRun(t, y, FUNC_ID, false);
+		return;
+	}
 	// the file keeps its whole blocks up to the chosen one: copied to a temporary file that
 	// then replaces it
 	KOR::Path tmpPath = m_restartFilePath;
@@ -344,8 +439,7 @@ void SolverControlFramework::run(double t) {
 			m_precond->writeStatisticsHeader(m_logDirPath, restarted);
 
 		while (tEnd > t) {
-			if (m_integrator->step() != 1)
-				throw KOR::Exception("Error during integrator step call.", FUNC_ID);
+			integratorStep();
 			t = m_integrator->t();
 
 			if (timed)
@@ -407,6 +501,37 @@ void SolverControlFramework::run(double t) {
 	catch (std::exception & ex) {
 		throw KOR::Exception(KOR::FormatString("%1\nError during integration.").arg(ex.what()), FUNC_ID);
 	}
+}
+
+
+void SolverControlFramework::integratorStep() {
+	const char * const FUNC_ID = "[SolverControlFramework::run]";
+	KOR::Exception failure;
+	try {
+		if (m_integrator->step() == 1)
+			return;
+	}
+	catch (KOR::Exception & ex) {
+		failure = ex;
+	}
+	catch (std::exception & ex) {
+		failure = KOR::Exception(ex.what(), FUNC_ID);
+	}
+	// the model's account comes first: where in the model the integration failed
+	KOR::Exception report;
+	try {
+		const double tLast = m_integrator->t();
+		m_model->explainFailure(tLast, m_integrator->yOut(tLast));
+	}
+	catch (KOR::Exception & account) {
+		report = account;
+	}
+	catch (std::exception &) {
+		// no account
+	}
+	for (const KOR::Exception::MsgInfo & m : failure.messages())
+		report = KOR::Exception(report, m.m_what, m.m_where);
+	throw KOR::Exception(report, "Error during integrator step call.", FUNC_ID);
 }
 
 
@@ -497,101 +622,95 @@ void SolverControlFramework::appendRestartInfo(double t, const double * y) const
 bool SolverControlFramework::readRestartFile(int k, double tRestart, double & t, double * y,
 											 std::ostream * copyStream) const
 {
+	if (k < -2 || k == 0)
+		return readError(KOR::FormatString("Invalid restart block number %1.").arg(k).str());
 	std::ifstream in;
-	if (!KOR::open_ifstream(in, m_restartFilePath, std::ios_base::binary))
-		return readError(KOR::FormatString("Cannot open restart file '%1' for reading.").arg(m_restartFilePath).str());
-	const std::uint64_t fileSize = streamSize(in);
-
-	// the first block gives the length of all blocks; its count is checked against the file
-	// size and the model before anything is read with it
-	std::uint32_t count = 0;
-	double tBlock = 0;
-	if (!readBlockHead(in, tBlock, count) || BLOCK_HEAD_SIZE + sizeof(double) * std::uint64_t(count) > fileSize)
-		return readError("Failed to read first block in restart file.");
+	RestartLayout layout;
 	const std::uint64_t expected = m_model->n() + m_model->serializationSize() / 8;
-	if (count != expected)
-		return readError(KOR::FormatString("Size mismatch between restart file (n = %1) and size returned by "
-			"model (n = %2)").arg(count).arg(static_cast<unsigned long long>(expected)).str());
-	if (!readBlockData(in, y, count))
+	const std::string reason = openRestartFile(m_restartFilePath, in, &expected, layout);
+	if (!reason.empty())
+		return readError(reason);
+
+	// the first block is read in any case
+	double tBlock = 0;
+	if (!readBlock(in, layout, 0, tBlock, y))
 		return readError("Failed to read first block in restart file.");
-	const std::uint64_t blockSize = BLOCK_HEAD_SIZE + sizeof(double) * std::uint64_t(count);
-	const std::uint64_t blockCount = fileSize / blockSize; // whole blocks only
 	t = tBlock;
 
-	// reads the next block in sequence into t and y; false with the message when it cannot
-	auto readNext = [&]() {
-		std::uint32_t c = 0;
-		double tNext = 0;
-		if (!readBlockHead(in, tNext, c) || c != count || !readBlockData(in, y, count))
-			return readError(KOR::FormatString("Error reading block after time t = %1 in restart file.").arg(t).str());
-		t = tNext;
-		return true;
-	};
-
-	std::uint64_t keptBlocks = 0;
+	std::uint64_t selected = 0;
 	if (k == -1) {
-		in.seekg(static_cast<std::streamoff>((blockCount - 1) * blockSize), std::ios_base::beg);
-		if (!in)
-			return readError("Error seeking.");
-		std::uint32_t c = 0;
-		if (!readBlockHead(in, tBlock, c) || c != count || !readBlockData(in, y, count))
+		selected = layout.m_blockCount - 1;
+		if (selected > 0 && !readBlock(in, layout, selected, t, y))
 			return readError("Error reading last block in restart file.");
-		t = tBlock;
-		keptBlocks = blockCount;
 	}
 	else if (k == -2) {
-		// the last block stored at most 1e-10 s before tRestart, or the first one
-		std::uint64_t i = 1;
-		for (;; ++i) {
-			if (i >= blockCount)
-				return readError(KOR::FormatString("Error reading block after time t = %1 in restart file.").arg(t).str());
+		// the last block stored at most 1e-10 s before tRestart, or the first one; the search
+		// ends at the first later block, so that a time after the last block finds none
+		for (std::uint64_t i = 1; ; ++i) {
 			double tNext = 0;
-			in.read(reinterpret_cast<char *>(&tNext), sizeof(tNext));
-			if (!in)
+			in.clear();
+			in.seekg(static_cast<std::streamoff>(i * layout.m_blockSize), std::ios_base::beg);
+			if (i >= layout.m_blockCount || !in.read(reinterpret_cast<char *>(&tNext), sizeof(tNext)))
 				return readError(KOR::FormatString("Error reading block after time t = %1 in restart file.").arg(t).str());
 			if (tNext > tRestart - 1e-10)
 				break;
-			in.seekg(-static_cast<std::streamoff>(sizeof(tNext)), std::ios_base::cur);
-			if (!readNext())
-				return false;
+			if (!readBlock(in, layout, i, t, y))
+				return readError(KOR::FormatString("Error reading block after time t = %1 in restart file.").arg(t).str());
+			selected = i;
 		}
-		keptBlocks = i;
-	}
-	else if (k >= 1) {
-		if (static_cast<std::uint64_t>(k) > blockCount)
-			return readError(KOR::FormatString("Restart file has only %1 steps stored, so we cannot continue from "
-				"step #%2").arg(static_cast<unsigned long long>(blockCount)).arg(k).str());
-		for (int i = 1; i < k; ++i)
-			if (!readNext())
-				return false;
-		keptBlocks = static_cast<std::uint64_t>(k);
 	}
 	else {
-		return readError(KOR::FormatString("Invalid restart block number %1.").arg(k).str());
+		if (static_cast<std::uint64_t>(k) > layout.m_blockCount)
+			return readError(KOR::FormatString("Restart file has only %1 steps stored, so we cannot continue from "
+				"step #%2").arg(static_cast<unsigned long long>(layout.m_blockCount)).arg(k).str());
+		selected = static_cast<std::uint64_t>(k) - 1;
+		if (selected > 0 && !readBlock(in, layout, selected, t, y))
+			return readError(KOR::FormatString("Error reading block #%1 in restart file.").arg(k).str());
 	}
 
+	const std::string unfit = unfitBlockReason(m_restartFilePath, t, y, m_model->n(), layout.m_count, m_model->t0(),
+											   m_model->tEnd());
+	if (!unfit.empty())
+		return readError(unfit);
+
 	if (copyStream != nullptr)
-		copyBytes(in, keptBlocks * blockSize, *copyStream);
+		copyBytes(in, (selected + 1) * layout.m_blockSize, *copyStream);
 	return true;
+}
+
+
+void SolverControlFramework::readLastRestartBlock(const KOR::Path & file, std::size_t n, std::size_t dataCount,
+												  double t0, double tEnd, double & t, std::vector<double> & y)
+{
+	const char * const FUNC_ID = "[SolverControlFramework::readLastRestartBlock]";
+	std::ifstream in;
+	RestartLayout layout;
+	const std::uint64_t expected = std::uint64_t(n) + dataCount;
+	const std::string reason = openRestartFile(file, in, &expected, layout);
+	if (!reason.empty())
+		throw KOR::Exception(reason, FUNC_ID);
+	y.assign(layout.m_count, 0.0);
+	if (!readBlock(in, layout, layout.m_blockCount - 1, t, y.data()))
+		throw KOR::Exception("Error reading last block in restart file.", FUNC_ID);
+	const std::string unfit = unfitBlockReason(file, t, y.data(), n, layout.m_count, t0, tEnd);
+	if (!unfit.empty())
+		throw KOR::Exception(unfit, FUNC_ID);
 }
 
 
 void SolverControlFramework::printRestartFileInfo(const KOR::Path & file) {
 	const char * const FUNC_ID = "[SolverControlFramework::printRestartFileInfo]";
 	std::ifstream in;
-	if (!KOR::open_ifstream(in, file, std::ios_base::binary))
-		throw KOR::Exception(KOR::FormatString("Cannot open restart file '%1' for reading.").arg(file), FUNC_ID);
-	const std::uint64_t fileSize = streamSize(in);
-	double t = 0;
-	std::uint32_t count = 0;
-	if (!readBlockHead(in, t, count) || BLOCK_HEAD_SIZE + sizeof(double) * std::uint64_t(count) > fileSize)
-		throw KOR::Exception("Failed to read first block in restart file.", FUNC_ID);
-	const std::uint64_t blockSize = BLOCK_HEAD_SIZE + sizeof(double) * std::uint64_t(count);
-	const std::uint64_t blockCount = fileSize / blockSize;
+	RestartLayout layout;
+	const std::string reason = openRestartFile(file, in, nullptr, layout);
+	if (!reason.empty())
+		throw KOR::Exception(reason, FUNC_ID);
 
 	KOR::KOR_Message("Time points stored in restart file:\n", KOR::MSG_PROGRESS, FUNC_ID, 1);
-	for (std::uint64_t i = 0; i < blockCount; ++i) {
-		in.seekg(static_cast<std::streamoff>(i * blockSize), std::ios_base::beg);
+	for (std::uint64_t i = 0; i < layout.m_blockCount; ++i) {
+		double t = 0;
+		in.clear();
+		in.seekg(static_cast<std::streamoff>(i * layout.m_blockSize), std::ios_base::beg);
 		in.read(reinterpret_cast<char *>(&t), sizeof(t));
 		if (!in)
 			break;

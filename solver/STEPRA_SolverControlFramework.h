@@ -77,8 +77,9 @@ public:
 
 	/*! k = 0: initialises the integrator with the model's initial state, truncates the restart
 		file and runs from the start time. k = -1: continues from the last block of the restart
-		file; k >= 1: from block k (counted from 1). A continued run keeps the restart file's
-		blocks up to the chosen one (rewritten through a temporary file and a rename).
+		file, which is read and checked whole first (readRestartFile()) and stays unchanged;
+		k >= 1: from block k (counted from 1), keeping the restart file's blocks up to the chosen
+		one (rewritten through a temporary file and a rename).
 		Stops after the integrator's initialisation when m_stopAfterSolverInit is set.
 	*/
 	void restart(int k);
@@ -109,13 +110,25 @@ public:
 	void appendRestartInfo(double t, const double * y) const;
 	/*! Reads a block of the restart file into t and y (y must hold n + serializationSize()/8
 		doubles): k = -1 the last block, k = -2 the block selected by tRestart as restartFrom()
-		does, k >= 1 block k. Only whole blocks are read. Blocks up to the selected one are
-		copied to copyStream when it is given. Every failure is reported as error message and
-		gives false.
+		does, k >= 1 block k. The file is checked first: its first block's count must be the
+		model's n + serializationSize()/8, and a file that is no whole number of such blocks,
+		or one of whose blocks gives another count, is no restart file. The selected block must
+		have a finite time within [t0(), tEnd()] and finite values only. Blocks up to the
+		selected one are copied to copyStream when it is given. Every failure is reported as
+		error message and gives false; y may have been written then.
 	*/
 	bool readRestartFile(int k, double tRestart, double & t, double * y, std::ostream * copyStream) const;
-	/*! Lists the time points stored in a restart file (one line per whole block). Throws when
-		the file cannot be opened or its first block cannot be read.
+	/*! Reads the last block of the restart file 'file' into t and y (resized to the block's
+		values), with the checks of readRestartFile() for a model of n unknowns and dataCount
+		doubles of serialised data whose simulation period is [t0, tEnd]. Reads nothing else and
+		changes no file. Throws KOR::Exception ("[SolverControlFramework::readLastRestartBlock]")
+		with the reason when the run cannot continue from it.
+	*/
+	static void readLastRestartBlock(const KOR::Path & file, std::size_t n, std::size_t dataCount, double t0,
+									 double tEnd, double & t, std::vector<double> & y);
+	/*! Lists the time points stored in a restart file (one line per block). Throws when the
+		file cannot be opened, its first block cannot be read, or it is no restart file (no whole
+		number of blocks, or blocks of different counts).
 	*/
 	static void printRestartFileInfo(const KOR::Path & file);
 
@@ -171,6 +184,12 @@ private:
 		multiple of 8.
 	*/
 	std::size_t modelDataCount(const char * functionId) const;
+	/*! One step of the integrator. A failure (a result other than 1, or an exception of the
+		step) is thrown with the model's account of it first (ModelInterface::explainFailure() at
+		the integrator's last time and state), then the step's own messages and "Error during
+		integrator step call." ("[SolverControlFramework::run]").
+	*/
+	void integratorStep();
 	/*! Steps 3 to 10 of a continued run: initialise the integrator with (t, y), check and hand
 		over the model's data, run.
 	*/

@@ -433,6 +433,26 @@ TEST_F(SolverArgsParserTest, NumThreads) {
 		EXPECT_EQ(p.m_numParallelThreads, 1024);
 		EXPECT_EQ(omp_get_max_threads(), 1024);
 	}
+	{
+		// the runtime's own count beyond the option's limit (OMP_NUM_THREADS=80000 crashed the
+		// runtime when it started the team) is capped before a team starts, with a warning;
+		// the option's value is taken as it is
+		omp_set_num_threads(80000);
+		test::MessageCapture capture;
+		SolverArgsParser p;
+		test::parse(p, {"solver", "p.h6p", "--num-threads=0"});
+		EXPECT_EQ(p.m_numParallelThreads, 1024);
+		EXPECT_EQ(omp_get_max_threads(), 1024);
+		ASSERT_EQ(capture.m_entries.size(), 1u);
+		EXPECT_EQ(capture.m_entries[0].type, KOR::MSG_WARNING);
+		EXPECT_EQ(capture.m_entries[0].text, "The OpenMP environment asks for 80000 threads, more than the limit of 1024; "
+											 "using 1024 threads.");
+		omp_set_num_threads(80000);
+		SolverArgsParser q;
+		test::parse(q, {"solver", "p.h6p", "-n=2"});
+		EXPECT_EQ(q.m_numParallelThreads, 2);
+		EXPECT_EQ(capture.m_entries.size(), 1u);
+	}
 	omp_set_num_threads(3);
 	for (const char * arg : {"--num-threads=-2", "--num-threads=x", "-n=1025", "-n=99999999999", "-n=.5"}) {
 		SolverArgsParser p;

@@ -133,6 +133,10 @@ public:
 	std::set<std::string>				m_failingChecks;
 	/*! Identifiers whose prepareCalculations() throws for the given index. */
 	std::map<std::string, unsigned int>	m_failingPreparation;
+	/*! Initial values by element number, written by the balance-equation stand-ins in place of
+		the value of the element's last equation.
+	*/
+	std::map<unsigned int, double>		m_initialValues;
 	/*! Identifiers whose modules answer another identifier. */
 	std::map<std::string, std::string>	m_wrongIdentifiers;
 	/*! Descriptions by identifier; without one the module keeps the default (its identifier). */
@@ -230,6 +234,9 @@ inline void StandInBE::setInitialConditions(unsigned int element, double * y) {
 	// element e, equation k: 100 e + k
 	for (std::size_t k = 0; k < m_types.size(); ++k)
 		y[k] = 100.0 * element + static_cast<double>(k);
+	const std::map<unsigned int, double>::const_iterator planted = m_factory.m_initialValues.find(element);
+	if (planted != m_factory.m_initialValues.end() && !m_types.empty())
+		y[m_types.size() - 1] = planted->second;
 }
 
 } // namespace test

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include <HYGRION_ArgParser.h>
+#include <HYGRION_InitialCond.h>
 #include <HYGRION_Interval.h>
 #include <HYGRION_OutputGrid.h>
 
@@ -234,6 +236,98 @@ TEST(ModelSetup, Failures) {
 	test::MessageCapture capture;
 	EXPECT_THROW(model.setupCalculation(commandLine()), std::runtime_error);
 	EXPECT_EQ(KOR::MessageHandlerRegistry::instance().activeHandler()->m_indentationLevel.load(), 0);
+}
+
+
+// Initial values that are no finite numbers are refused, naming the element, its material and
+// the quantity; the project's initial conditions are checked before: values that are no
+// finite numbers and temperatures the model cannot start from.
+TEST(ModelSetup, InitialValuesWithoutMeaningAreRefused) {
+	{
+		// three elements of 0.1 m in a row
+		struct Numbered : public GridModel {
+			void setupDiscretization() override {
+				GridModel::setupDiscretization();
+				for (unsigned int i = 0; i < m_nElements; ++i) {
+					m_elements[i].m_n = i;
+					m_elements[i].m_xc = 0.05 + 0.1 * i;
+					m_elements[i].m_yc = 0.5;
+					m_elements[i].m_zc = 0.5;
+				}
+			}
+		};
+		test::StandInFactory factory;
+		factory.m_initialValues[1] = std::numeric_limits<double>::infinity();
+		Numbered model;
+		test::MessageCapture capture;
+		EXPECT_EQ(test::stackTexts([&] { model.setupCalculation(commandLine()); }), std::vector<std::string>({
+			"The initial moisture mass density of element #1 at x = 0.15 m, y = 0.5 m, z = 0.5 m, of no material is inf, "
+			"not a finite number.", "Error during model setup."}));
+	}
+
+	const double nan = std::nan("");
+	const struct {
+		HYGRION::InitialCond::condition_t type;
+		double value;
+		const char * unit;
+		std::string error;
+	} cases[] = {
+		{HYGRION::InitialCond::IC_TEMPERATURE, 20, "C", "<no error>"},
+		{HYGRION::InitialCond::IC_TEMPERATURE, 150, "K", "<no error>"},
+		{HYGRION::InitialCond::IC_TEMPERATURE, 1000, "C", "<no error>"},
+		{HYGRION::InitialCond::IC_TEMPERATURE, 1e300, "C",
+		 "Initial condition 'ic' has the temperature 1e+300 C, outside the range of -123.15 C to 1000 C that the model "
+		 "can start from."},
+		{HYGRION::InitialCond::IC_TEMPERATURE, -124, "C",
+		 "Initial condition 'ic' has the temperature -124 C, outside the range of -123.15 C to 1000 C that the model "
+		 "can start from."},
+		{HYGRION::InitialCond::IC_TEMPERATURE, 1274, "K",
+		 "Initial condition 'ic' has the temperature 1274 K, outside the range of -123.15 C to 1000 C that the model "
+		 "can start from."},
+		{HYGRION::InitialCond::IC_TEMPERATURE, nan, "C", "Initial condition 'ic' has the value nan C, not a finite number."},
+		{HYGRION::InitialCond::IC_RELATIVE_HUMIDITY, std::numeric_limits<double>::infinity(), "%",
+		 "Initial condition 'ic' has the value inf %, not a finite number."},
+		{HYGRION::InitialCond::IC_MOISTURE_MASS, nan, "kg/m3",
+		 "Initial condition 'ic' has the value nan kg/m3, not a finite number."},
+	};
+	for (const auto & c : cases) {
+		ModelImpl model;
+		HYGRION::InitialCond ic;
+		ic.m_name = "ic";
+		ic.m_type = c.type;
+		ic.m_value.set("Value", c.value, KOR::Unit(c.unit));
+		model.m_project.m_conditions.m_icList = {ic};
+		std::string error = "<no error>";
+		try {
+			model.checkInitialConditions();
+		}
+		catch (KOR::Exception & ex) {
+			error = ex.what();
+			EXPECT_STREQ(ex.location(), "[ModelImpl::checkInitialConditions]");
+		}
+		EXPECT_EQ(error, c.error) << c.value << " " << c.unit;
+	}
+}
+
+
+// The set-up writes no result file: "GeometryInfo.txt" waits for the files of the run.
+TEST(ModelSetup, GeometrySummaryIsKeptBack) {
+	struct WithSummary : public GridModel {
+		void setupDiscretization() override {
+			GridModel::setupDiscretization();
+			if (m_deferResultFiles)
+				m_geometryInfo = "summary\n";
+		}
+	};
+	test::StandInFactory factory;
+	WithSummary model;
+	test::MessageCapture capture;
+	model.setupCalculation(commandLine());
+	EXPECT_TRUE(model.m_deferResultFiles);
+	EXPECT_EQ(model.m_geometryInfo, "summary\n");
+	EXPECT_TRUE(test::entries(model.m_tmp.file("out/results")).empty());
+	model.openOutputFiles(false);
+	EXPECT_EQ(test::readFile(model.m_tmp.file("out/results/GeometryInfo.txt")), "summary\n");
 }
 
 

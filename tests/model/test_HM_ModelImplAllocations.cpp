@@ -131,6 +131,7 @@ TEST_F(AllocationTest, NoAllocationInStepCompletion) {
 	std::unique_ptr<HYGRION_MODEL::ModelImpl> model(new HYGRION_MODEL::ModelImpl);
 	test::setupOutputModel(*model, p, project, m_dir);
 	model->setupOutputs(false);
+	model->openOutputFiles(false);
 	ASSERT_TRUE(model->m_computeIntegralOutputs);
 	const std::vector<double> y = test::statesOf(*model, p, [](unsigned int i, unsigned int) { return 290.0 + i; },
 												 [](unsigned int, unsigned int) { return 1.0; });

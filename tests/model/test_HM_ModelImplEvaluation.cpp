@@ -336,6 +336,56 @@ TEST_F(EvaluationTest, ExceptionsOnAnyThreadCount) {
 }
 
 
+// The model's account of a failed integration names the element (number, centre, material),
+// what failed there and the last time the solver reached: the evaluation that failed since the
+// last completed step, or else the unknown that changes fastest relative to the tolerances.
+TEST_F(EvaluationTest, AccountOfAFailedIntegration) {
+	const std::vector<double> y = handStates();
+	auto account = [&](double t) {
+		return test::stackTexts(test::thrown([&] { m_model->explainFailure(t, y.data()); }));
+	};
+	const std::string head = "The integration failed after t = 3600 s (" + m_model->simTime2DateTimeString(3600)
+							 + "), the last time the solver reached. In element #";
+
+	// no evaluation failed: relative to RelTol x |y| (no integrator, no absolute tolerances) the
+	// moisture of A changes fastest, 4.25 / 1 (heat: 81 / 20, the others below 1.5, see
+	// DerivativesByHand)
+	EXPECT_EQ(account(3600), std::vector<std::string>({head + std::to_string(m_A) + " at x = 0.5 m, y = 0.5 m, z = 0.5 m, "
+		"of material 'Brick', the moisture mass density (1 kg/m3) changes fastest relative to the solver's tolerances: "
+		"by 4.25 kg/m3 per s."}));
+
+	// the state update of B rejected its states (energy 40 J/m3 at T = 20 and moisture 2)
+	m_p.m_stateResults[m_B] = 1;
+	int result = 0;
+	evaluate(7200, y, &result);
+	EXPECT_EQ(result, 1);
+	m_p.m_stateResults.clear();
+	EXPECT_EQ(account(3600), std::vector<std::string>({head + std::to_string(m_B) + " at x = 2 m, y = 0.5 m, z = 0.5 m, "
+		"of material 'Brick', the state update rejected the energy density of 40 J/m3 and the moisture mass density of "
+		"2 kg/m3 (at t = 7200 s)."}));
+
+	// a flux that throws: the side, with the element on its left
+	m_p.m_failingSides = {2};
+	m_model->setTime(5400);
+	m_model->setY(y.data());
+	EXPECT_EQ(test::messageOf([&] { m_model->ydot(nullptr); }), "No flux at side 2.");
+	m_p.m_failingSides.clear();
+	const HYGRION::Side & side = m_model->m_sides[2];
+	const HYGRION::Element * left = side.m_leftElement != nullptr ? side.m_leftElement : side.m_rightElement;
+	ASSERT_NE(left, nullptr);
+	const std::vector<std::string> flux = account(3600);
+	ASSERT_EQ(flux.size(), 1u);
+	EXPECT_EQ(flux[0].substr(0, head.size()), head);
+	EXPECT_EQ(flux[0].substr(head.size(), std::to_string(left->m_n).size() + 1), std::to_string(left->m_n) + " ");
+	EXPECT_NE(flux[0].find(", the fluxes across side #2 could not be computed (at t = 5400 s)."), std::string::npos)
+		<< flux[0];
+
+	// a completed step: the failures before are overcome
+	m_model->stepCompleted(3600, y.data());
+	EXPECT_NE(account(3600)[0].find("changes fastest"), std::string::npos);
+}
+
+
 TEST_F(EvaluationTest, LowestFailingSideWhateverTheFluxOrder) {
 	// the threads compute the fluxes of the sides their elements own (the lower-numbered element
 	// of the side), not in side order: two failing sides where the higher-numbered one comes

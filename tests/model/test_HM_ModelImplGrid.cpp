@@ -2,8 +2,11 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
+
+#include <KOR_FormatString.h>
 
 #include <HM_ModelImpl.h>
 
@@ -501,8 +504,20 @@ TEST_F(GridTest, Failures) {
 		 {"Invalid dimensions for element 1,0 !"}, "[ModelImpl::initElementMatrix3D]"},
 		{"a zero y step", {0.1, 0.1}, {1, 0, 1}, {1}, true,
 		 {"Invalid dimensions for element 0,1 !"}, "[ModelImpl::initElementMatrix3D]"},
+		// widths without meaning, named with their direction and position (1e300 m gave
+		// infinite energies)
 		{"a step that is not a number", {0.1, std::nan(""), 0.1}, {1}, {1}, true,
-		 {"Invalid discretization data in x-direction!"}, "[ModelImpl::initElementMatrix3D]"},
+		 {"Invalid discretization data in x-direction: width #2 is " + KOR::FormatString("%1").arg(std::nan("")).str()
+		  + " m, but must be a finite number of at most 1000 m."}, "[ModelImpl::initElementMatrix3D]"},
+		{"an infinite y step", {0.1, 0.1}, {1, std::numeric_limits<double>::infinity()}, {1}, true,
+		 {"Invalid discretization data in y-direction: width #2 is inf m, but must be a finite number of at most "
+		  "1000 m."}, "[ModelImpl::initElementMatrix3D]"},
+		{"a step of 1e300 m", {1e300, 0.1}, {1}, {1}, true,
+		 {"Invalid discretization data in x-direction: width #1 is 1e+300 m, but must be a finite number of at most "
+		  "1000 m."}, "[ModelImpl::initElementMatrix3D]"},
+		{"a z step above 1 km", {0.1, 0.1}, {1}, {1001}, true,
+		 {"Invalid discretization data in z-direction: width #1 is 1001 m, but must be a finite number of at most "
+		  "1000 m."}, "[ModelImpl::initElementMatrix3D]"},
 		{"no material", {0.1, 0.1}, {1}, {1}, false,
 		 {"Calculation grid doesn't contain any elements."}, "[ModelImpl::gridNumberingCuthillMcKee]"},
 		{"one element", {0.1}, {1}, {1}, true,

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <KOR_FormatString.h>
 #include <KOR_Time.h>
 
 #include <HYGRION_Assignment.h>
@@ -59,6 +63,23 @@ protected:
 		if (change)
 			change(*m_model);
 		m_model->setupOutputs(restart);
+		m_model->openOutputFiles(restart);
+	}
+
+	/*! A restart file of blocks at the given model times for the model set up last (its count
+		of unknowns and serialised values).
+	*/
+	std::string blocks(const std::vector<double> & times) const {
+		return test::restartBlocks(times, m_model->n() + static_cast<std::uint32_t>(m_model->serializationSize() / 8));
+	}
+
+	/*! The bytes of every file of the results and var directories, by name. */
+	std::map<std::string, std::string> files() const {
+		std::map<std::string, std::string> result;
+		for (const char * dir : {"/out/results", "/out/var"})
+			for (const std::string & name : test::entries(m_dir + dir))
+				result[dir + std::string("/") + name] = test::readFile(m_dir + dir + "/" + name);
+		return result;
 	}
 
 	/*! Rows at 0, 1, ... 'hours' h of model time. */
@@ -174,30 +195,24 @@ TEST_F(OutputRunTest, InterfaceOutputNames) {
 TEST_F(OutputRunTest, RestartRemovesTheRowsAfterTheLastBlock) {
 	const struct {
 		const char * name;
-		std::string restart;		// content of "restart.bin"; "-": no file
+		std::vector<double> blocks;	// model times of the blocks of "restart.bin"
 		double start;				// Start of the simulation, s
 		std::vector<double> kept;	// model times of the rows kept
 	} cases[] = {
-		{"one block at 2 h", test::restartBlocks({7200}, 3), 0, {0, 3600, 7200}},
-		{"blocks at 1 and 2 h", test::restartBlocks({3600, 7200}, 3), 0, {0, 3600, 7200}},
-		{"one block at the start", test::restartBlocks({0}, 3), 0, {0}},
-		{"block at the last row", test::restartBlocks({14400}, 1), 0, {0, 3600, 7200, 10800, 14400}},
-		{"a block at 2 h and a partial one", test::restartBlocks({7200}, 2) + "1234567", 0, {0, 3600, 7200}},
-		{"7 bytes", "1234567", 0, {0, 3600, 7200, 10800, 14400}},
-		{"a count beyond the file", test::f64(7200) + test::u32(0xFFFFFFFFu), 0, {0, 3600, 7200, 10800, 14400}},
-		{"7 bytes, Start 1 h", "1234567", 3600, {0, 3600, 7200, 10800, 14400}},
-		{"no restart file", "-", 0, {0, 3600, 7200, 10800, 14400}},
-		{"one block at 1 h, Start 1 h", test::restartBlocks({3600}, 3), 3600, {0, 3600}},
+		{"one block at 2 h", {7200}, 0, {0, 3600, 7200}},
+		{"blocks at 1 and 2 h", {3600, 7200}, 0, {0, 3600, 7200}},
+		{"one block between 2 and 3 h", {9000}, 0, {0, 3600, 7200}},
+		// the run starts again and writes every row anew
+		{"one block at the start", {0}, 0, {}},
+		{"block at the last row", {14400}, 0, {0, 3600, 7200, 10800, 14400}},
+		{"one block at 1 h, Start 1 h", {3600}, 3600, {0, 3600}},
 	};
 	for (const auto & c : cases) {
 		m_start = KOR::Parameter("Start", c.start, "s");
 		m_project.grids = {test::outputGrid("Hourly", 1, c.start / 3600)};
 		start(false);
 		writeHours(4);
-		m_model.reset();
-		std::remove(restartFile().c_str());
-		if (c.restart != "-")
-			test::writeFile(restartFile(), c.restart);
+		test::writeFile(restartFile(), blocks(c.blocks));
 		start(true);
 		std::vector<double> expected;
 		for (double t : c.kept)
@@ -205,27 +220,125 @@ TEST_F(OutputRunTest, RestartRemovesTheRowsAfterTheLastBlock) {
 		EXPECT_EQ(times("T.h6o"), expected) << c.name;
 		EXPECT_EQ(times(PIPE), expected) << c.name;
 		// the continued run appends behind the kept rows
-		m_model->cacheOutputs(c.kept.back() + 3600, test::statesOf(*m_model, m_p,
+		const double next = c.kept.empty() ? 0 : c.kept.back() + 3600;
+		m_model->cacheOutputs(next, test::statesOf(*m_model, m_p,
 			[](unsigned int, unsigned int) { return 300.0; }, [](unsigned int, unsigned int) { return 1.0; }).data());
-		expected.push_back(c.kept.back() + 3600 + c.start);
+		expected.push_back(next + c.start);
 		EXPECT_EQ(times("T.h6o"), expected) << c.name;
 		EXPECT_EQ(times(PIPE), expected) << c.name;
 	}
 }
 
 
+// A restart that cannot go on refuses before anything is written: every output file, the
+// geometry file and the restart file stay byte for byte as they were.
+TEST_F(OutputRunTest, RefusedRestartChangesNoFile) {
+	start(false);
+	writeHours(4);
+	const std::uint32_t count = m_model->n() + static_cast<std::uint32_t>(m_model->serializationSize() / 8);
+	const std::string restart = restartFile();
+	const std::string results = m_dir + "/out/results/";
+	const double nan = std::nan("");
+	const struct {
+		std::string content;	// "-": no restart file
+		std::vector<std::string> stack;
+	} cases[] = {
+		{"-", {"Cannot open restart file '" + restart + "' for reading.", "Error reading restart data."}},
+		{"1234567", {"Failed to read first block in restart file.", "Error reading restart data."}},
+		{test::f64(7200) + test::u32(0xFFFFFFFFu), {"Failed to read first block in restart file.", "Error reading restart data."}},
+		{test::restartBlocks({7200}, count + 1),
+		 {"Size mismatch between restart file (n = " + std::to_string(count + 1) + ") and size returned by model (n = "
+		  + std::to_string(count) + ")", "Error reading restart data."}},
+		{test::restartBlocks({3600, 7200}, count) + "1234567",
+		 {"'" + restart + "' is not a restart file: its " + std::to_string(2 * (12 + 8 * count) + 7) + " bytes are not a "
+		  "whole number of blocks of " + std::to_string(12 + 8 * count) + " bytes.", "Error reading restart data."}},
+		{test::restartBlocks({nan}, count),
+		 {"Restart file '" + restart + "': the time of the block, " + KOR::FormatString("%1").arg(nan).str() + " s, is not "
+		  "a time of the simulation period from 0 s to 432000 s.", "Error reading restart data."}},
+		{test::restartBlocks({1e9}, count),
+		 {"Restart file '" + restart + "': the time of the block, 1e+09 s, is not a time of the simulation period from 0 s "
+		  "to 432000 s.", "Error reading restart data."}},
+		// a block later than the rows the files hold: the rows in between would be missing
+		{test::restartBlocks({18000}, count),
+		 {"Output file '" + results + "T.h6o' ends with the row at 4 h, but the restart file continues the run at 5 h: "
+		  "the rows in between would be missing.", "Error opening/creating output file #0, 'T'."}},
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.content.size());
+		std::remove(restart.c_str());
+		if (c.content != "-")
+			test::writeFile(restart, c.content);
+		const std::map<std::string, std::string> before = files();
+		EXPECT_EQ(test::stackTexts([&] { start(true); }), c.stack);
+		EXPECT_EQ(files(), before);
+	}
+
+	// the interface output ends earlier than the others
+	std::string pipe = test::readFile(results + PIPE);
+	pipe = pipe.substr(0, pipe.rfind('\n', pipe.size() - 2) + 1);
+	test::writeFile(results + PIPE, pipe);
+	test::writeFile(restart, test::restartBlocks({14400}, count));
+	const std::map<std::string, std::string> before = files();
+	EXPECT_EQ(test::stackTexts([&] { start(true); }), std::vector<std::string>({
+		"Output file '" + results + PIPE + "' ends with the row at 3 h, but the restart file continues the run at 4 h: the "
+		"rows in between would be missing.", "Error opening/creating output file #0, 'Left - PipeCollectorTr'."}));
+	EXPECT_EQ(files(), before);
+}
+
+
+// Row times read from a text file may lie a little before the output times they stand for (an
+// output every 20 min writes 0.333333 h, 1199.9988 s): a row that stands for the last output
+// time before the restart time is no gap.
+TEST_F(OutputRunTest, RoundedRowTimesAreNoGap) {
+	m_project.grids = {test::outputGrid("Hourly", 1.0 / 3)};	// every 20 min, whatever the name
+	start(false);
+	const std::vector<double> y = test::statesOf(*m_model, m_p, [](unsigned int, unsigned int) { return 300.0; },
+												 [](unsigned int, unsigned int) { return 1.0; });
+	for (unsigned int i = 0; i <= 1; ++i)
+		m_model->cacheOutputs(1200.0 * i, y.data());
+	const std::vector<double> written = times("T.h6o");
+	ASSERT_EQ(written.size(), 2u);
+	EXPECT_LT(written[1], 1200);
+	const std::uint32_t count = m_model->n() + static_cast<std::uint32_t>(m_model->serializationSize() / 8);
+	test::writeFile(restartFile(), test::restartBlocks({1300}, count));
+	start(true);
+	EXPECT_EQ(times("T.h6o"), written);
+
+	// a block after the next output time (2400 s) is a gap
+	test::writeFile(restartFile(), test::restartBlocks({2500}, count));
+	const std::vector<std::string> stack = test::stackTexts([&] { start(true); });
+	ASSERT_EQ(stack.size(), 2u);
+	EXPECT_NE(stack[0].find("ends with the row at 0.333333 h, but the restart file continues the run at 0.694444 h: the "
+							"rows in between would be missing."), std::string::npos) << stack[0];
+}
+
+
 TEST_F(OutputRunTest, RestartOfChangedOrMissingFiles) {
 	start(false);
 	writeHours(2);
-	test::writeFile(restartFile(), test::restartBlocks({3600}, 3));
+	test::writeFile(restartFile(), blocks({3600}));
 
-	// a deleted file is created again, the others continue
+	// a deleted file would miss its rows up to the restart time: refused, the others stay
+	const std::string deleted = test::readFile(results("T.h6o"));
 	std::remove(results("T.h6o").c_str());
+	const std::string pipe = test::readFile(results(PIPE));
+	EXPECT_EQ(test::stackTexts([&] { start(true); }), std::vector<std::string>({
+		"Output file '" + results("T.h6o") + "' does not exist, but the restart file continues the run at 1 h: its rows "
+		"up to then would be missing.", "Error opening/creating output file #0, 'T'."}));
+	EXPECT_FALSE(KOR::Path(results("T.h6o")).exists());
+	EXPECT_EQ(test::readFile(results(PIPE)), pipe);
+	// a file whose first output time lies after the restart time is created anew
+	m_project.grids.push_back(test::outputGrid("Later", 1, 3));
+	m_project.add(test::outputDefinition("T3", "Temperature", OutputFile::SPACE_SINGLE, OutputFile::TIME_NONE, "Later"));
+	test::writeFile(results("T.h6o"), deleted);
 	start(true);
-	EXPECT_TRUE(times("T.h6o").empty());
-	EXPECT_EQ(test::readHeader(results("T.h6o"))->m_quantityKeyword, "Temperature");
-	EXPECT_EQ(times(PIPE), std::vector<double>({0, 3600}));
+	EXPECT_TRUE(times("T3.h6o").empty());
+	EXPECT_EQ(test::readHeader(results("T3.h6o"))->m_quantityKeyword, "Temperature");
+	EXPECT_EQ(times("T.h6o"), std::vector<double>({0, 3600}));
 	m_model.reset();
+	m_project.grids.pop_back();
+	m_project.outputs.pop_back();
+	m_project.assignments.pop_back();
 
 	const std::string before = test::readFile(results("T.h6o"));
 	const struct {
@@ -368,7 +481,7 @@ TEST_F(OutputRunTest, RestartContinuesInTheUnitOfTheFile) {
 	m_project.outputs[0].m_valueUnit = "K";
 	start(false);
 	writeHours(1);
-	test::writeFile(restartFile(), test::restartBlocks({3600}, 3));
+	test::writeFile(restartFile(), blocks({3600}));
 	m_project.outputs[0].m_valueUnit.clear();
 	start(true);
 	// the stand-in states hold 300 K

@@ -12,6 +12,7 @@
 
 #include <HYGRION_Assignment.h>
 #include <HYGRION_BoundaryCond.h>
+#include <HYGRION_Interval.h>
 
 #include <HM_ModelImpl.h>
 
@@ -23,7 +24,9 @@ using HYGRION_MODEL::ModelImpl;
 
 namespace {
 
-/*! A model with outputs in a temporary directory: set up by build(), outputs by setupOutputs(). */
+/*! A model with outputs in a temporary directory: set up by build(), outputs by setupOutputs()
+	and their files written by openOutputFiles().
+*/
 class OutputTest : public test::TempDirTest {
 protected:
 	void build(const test::OutputProject & project) { test::setupOutputModel(*m_model, m_p, project, m_dir); }
@@ -180,6 +183,86 @@ TEST_F(OutputTest, OutputWithoutSides) {
 }
 
 
+// The output set-up writes no file: the geometry file and the output files wait for
+// openOutputFiles(), once the whole set-up has passed.
+TEST_F(OutputTest, SetUpWritesNoFile) {
+	test::OutputProject project;
+	project.add(test::outputDefinition("T", "Temperature", OutputFile::SPACE_SINGLE, OutputFile::TIME_NONE), 0, 0, 1, 0);
+	build(project);
+	// (the stand-in grid's set-up wrote its summary)
+	const std::vector<std::string> before = test::entries(m_dir + "/out/results");
+	EXPECT_EQ(before, std::vector<std::string>({"GeometryInfo.txt"}));
+	m_model->setupOutputs(false);
+	EXPECT_EQ(test::entries(m_dir + "/out/results"), before);
+	// the values per row are known all the same: one per selected element
+	EXPECT_EQ(m_model->m_outputFileData[0].m_resFile->m_nValues, 2u);
+	m_model->openOutputFiles(false);
+	const std::vector<std::string> files = test::entries(m_dir + "/out/results");
+	ASSERT_EQ(files.size(), 3u);
+	EXPECT_EQ(files[1], "T.h6o");
+	EXPECT_EQ(files[2].substr(0, 5), "wall_");
+	EXPECT_EQ(test::readHeader(results("T.h6o"))->m_nums, std::vector<unsigned int>({0, 1}));
+}
+
+
+// Output grids whose steps make no progress within the simulation (5 d) are refused, naming the
+// grid, the interval and the value: a step of 1e-300 h kept the run in an endless loop.
+TEST_F(OutputTest, OutputGridsWithoutProgressAreRefused) {
+	const double inf = std::numeric_limits<double>::infinity();
+	auto interval = [](double startHours, double durationHours, double stepHours) {
+		HYGRION::Interval i;
+		i.setStartDuration(startHours, durationHours, KOR::Unit("h"));
+		i.m_para[HYGRION::Interval::P_STEPSIZE] = KOR::Parameter("StepSize", stepHours, "h");
+		return i;
+	};
+	const struct {
+		const char * name;
+		std::vector<HYGRION::Interval> intervals;
+		std::string error;
+	} cases[] = {
+		{"hourly", {interval(0, 0, 1)}, "<no error>"},
+		{"a step of 1e-300 h", {interval(0, 0, 1e-300)},
+		 "Interval #1 of output grid 'Hourly': StepSize 1e-300 h does not advance the output time 432000 s."},
+		{"a step that is not a number", {interval(0, 0, std::nan(""))},
+		 "Interval #1 of output grid 'Hourly': StepSize is nan h, not a finite number."},
+		{"an infinite step", {interval(0, 0, inf)}, "Interval #1 of output grid 'Hourly': StepSize is inf h, not a finite number."},
+		// 5 d in steps of 1e-10 h: 1.2e12 output times
+		{"too many steps", {interval(0, 0, 1e-10)},
+		 "Interval #1 of output grid 'Hourly': StepSize 1e-10 h gives 1.2e+12 output times within the simulation, more "
+		 "than the limit of 4294967295."},
+		// only the part within the simulation counts: a fine step for one hour, and a second
+		// interval that begins after the end of the simulation
+		{"a fine first hour", {interval(0, 1, 1e-6), interval(0, 0, 1)}, "<no error>"},
+		{"after the end", {interval(0, 200, 1), interval(0, 0, 1e-300)}, "<no error>"},
+		{"a second interval without progress", {interval(0, 24, 1), interval(0, 0, 1e-300)},
+		 "Interval #2 of output grid 'Hourly': StepSize 1e-300 h does not advance the output time 432000 s."},
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.name);
+		test::OutputProject project;
+		project.grids[0].m_intervals = c.intervals;
+		project.add(test::outputDefinition("T", "Temperature", OutputFile::SPACE_SINGLE, OutputFile::TIME_NONE));
+		m_model.reset(new ModelImpl);
+		build(project);
+		const std::vector<std::string> before = test::entries(m_dir + "/out/results");
+		std::string error = "<no error>";
+		std::string where;
+		try {
+			m_model->setupOutputs(false);
+		}
+		catch (KOR::Exception & ex) {
+			error = ex.what();
+			where = ex.location();
+		}
+		EXPECT_EQ(error, c.error);
+		if (error != "<no error>") {
+			EXPECT_EQ(where, "[ModelImpl::checkOutputGridSteps]");
+		}
+		EXPECT_EQ(test::entries(m_dir + "/out/results"), before);
+	}
+}
+
+
 TEST_F(OutputTest, TimeAggregationIsAnnouncedOnce) {
 	test::OutputProject project;
 	project.add(test::outputDefinition("none", "Temperature", OutputFile::SPACE_SINGLE, OutputFile::TIME_NONE));
@@ -188,6 +271,7 @@ TEST_F(OutputTest, TimeAggregationIsAnnouncedOnce) {
 	project.add(test::outputDefinition("max", "Temperature", OutputFile::SPACE_SINGLE, OutputFile::TIME_MAX), 0, 0, 1, 0);
 	build(project);
 	m_model->setupOutputs(false);
+	m_model->openOutputFiles(false);
 	std::vector<std::string> enabling;
 	for (const std::string & t : texts("[ModelImpl::setupOutputs]"))
 		if (t.find("Enabling") == 0)
@@ -208,6 +292,7 @@ TEST_F(OutputTest, TimeAggregationIsAnnouncedOnce) {
 	ignored.add(test::outputDefinition("ignored", "FluxAirConvection", OutputFile::SPACE_MEAN, OutputFile::TIME_MEAN));
 	test::setupOutputModel(*m_model, m_p, ignored, dir.path());
 	m_model->setupOutputs(false);
+	m_model->openOutputFiles(false);
 	EXPECT_FALSE(m_model->m_computeIntegralOutputs);
 }
 
@@ -223,6 +308,7 @@ TEST_F(OutputTest, IgnoredOutputsAndBoundaryFluxWithoutQuantity) {
 				0, 0, 1, 0);
 	build(project);
 	m_model->setupOutputs(false);
+	m_model->openOutputFiles(false);
 	EXPECT_EQ(texts("[ModelImpl::createResFileFiles]"), std::vector<std::string>({
 		"Quantity with ID name 'FluxAirConvection' is not being generated with current set of selected modules. "
 		"Output is ignored.",
@@ -256,6 +342,7 @@ TEST_F(OutputTest, UnitsOfTheValues) {
 	project.add(test::outputDefinition("K", "Temperature", OutputFile::SPACE_MEAN, OutputFile::TIME_NONE, "Hourly", "K"));
 	build(project);
 	m_model->setupOutputs(false);
+	m_model->openOutputFiles(false);
 	EXPECT_EQ(test::readHeader(results("T.h6o"))->m_valueUnit, "C");
 	EXPECT_EQ(test::readHeader(results("Q.h6o"))->m_valueUnit, "J/m3");
 	EXPECT_EQ(test::readHeader(results("P.h6o"))->m_valueUnit, "J/s");
@@ -294,6 +381,7 @@ TEST_F(OutputTest, SignConventionMessagesAndBoundaryFluxOnBoundarySidesOnly) {
 	project.add(test::outputDefinition("all", "FluxHeatConduction", OutputFile::SPACE_SINGLE, OutputFile::TIME_NONE), 0, 0, 1, 0);
 	build(project);
 	m_model->setupOutputs(false);
+	m_model->openOutputFiles(false);
 	EXPECT_EQ(texts("[ModelImpl::createResFileFiles]"), std::vector<std::string>({
 		"Output definition 'boundary' is only assigned to boundary sides, therefore boundary flux sign convention is used.\n",
 		"Output definition 'all' is assigned to at least one internal side, therefore field flux sign convention is used.\n"}));
@@ -327,6 +415,7 @@ TEST_F(OutputTest, GeometryFile) {
 		test::setupOutputModel(*m_model, m_p, project, dir.path());
 		test::writeFile(dir.path() + "/wall.h6p", text);
 		m_model->setupOutputs(false);
+		m_model->openOutputFiles(false);
 		// the output file names the geometry file and the hash of its tables: the bytes behind
 		// the 16-byte head of the file
 		const std::unique_ptr<RESFILE::ResFile> header = test::readHeader(dir.path() + "/out/results/T.h6o");
@@ -361,6 +450,7 @@ TEST_F(OutputTest, HourlyValuesOfAConstantSource) {
 	project.add(test::outputDefinition("max", "ThermalLoad", OutputFile::SPACE_SINGLE, OutputFile::TIME_MAX));
 	build(project);
 	m_model->setupOutputs(false);
+	m_model->openOutputFiles(false);
 	const std::vector<double> y = uniform(20);
 	m_model->cacheOutputs(0, y.data());
 	for (int step = 1; step <= 6; ++step) {
@@ -391,6 +481,7 @@ TEST_F(OutputTest, ExtremesIntegralsAndInterpolation) {
 	project.add(test::outputDefinition("mean", "ThermalLoad", OutputFile::SPACE_SINGLE, OutputFile::TIME_MEAN));
 	build(project);
 	m_model->setupOutputs(false);
+	m_model->openOutputFiles(false);
 	const std::vector<double> y = uniform(20);
 	ModelImpl & m = *m_model;
 	m.setTime(0);
@@ -428,6 +519,7 @@ TEST_F(OutputTest, ExtremesIntegralsAndInterpolation) {
 	single.add(test::outputDefinition("integral", "ThermalLoad", OutputFile::SPACE_SINGLE, OutputFile::TIME_INTEGRAL));
 	test::setupOutputModel(*m_model, m_p, single, dir.path());
 	m_model->setupOutputs(false);
+	m_model->openOutputFiles(false);
 	m_p.m_heatSource = 7;
 	m_model->setTime(0);
 	m_model->stepCompleted(60, y.data());
@@ -450,6 +542,7 @@ TEST_F(OutputTest, IntegralOfALinearlyVaryingValueIsExact) {
 	project.grids = {test::outputGrid("Hourly", 120.0 / 3600)};
 	build(project);
 	m_model->setupOutputs(false);
+	m_model->openOutputFiles(false);
 	ModelImpl & m = *m_model;
 	const std::vector<double> y = uniform(20);
 	auto v = [](double t) { return 2 + 0.05 * t; };
@@ -494,6 +587,7 @@ TEST_F(OutputTest, RepeatedOutputTimesWriteCurrentValues) {
 	project.add(test::outputDefinition("min", "ThermalLoad", OutputFile::SPACE_SINGLE, OutputFile::TIME_MIN));
 	build(project);
 	m_model->setupOutputs(false);
+	m_model->openOutputFiles(false);
 	const std::vector<double> y = uniform(20);
 	m_p.m_heatSource = 10;
 	m_model->cacheOutputs(0, y.data());
@@ -513,6 +607,7 @@ TEST_F(OutputTest, RestoredIntegralsAreTheReferenceOfTheNextMean) {
 	project.add(test::outputDefinition("mean", "ThermalLoad", OutputFile::SPACE_SINGLE, OutputFile::TIME_MEAN));
 	build(project);
 	m_model->setupOutputs(false);
+	m_model->openOutputFiles(false);
 	// the integral at the restart time 3600 s: 5000 J/m3
 	std::vector<double> data(m_model->serializationSize() / sizeof(double), 5000.0);
 	ASSERT_EQ(data.size(), 1u);
@@ -557,6 +652,7 @@ TEST_F(OutputTest, BoundaryFluxSignConvention) {
 		}
 		test::setupOutputModel(*m_model, m_p, project, dir.path());
 		m_model->setupOutputs(false);
+		m_model->openOutputFiles(false);
 		const std::vector<double> y = test::statesOf(*m_model, m_p,
 			[](unsigned int i, unsigned int) { return i == 0 ? 10.0 : 20.0; }, [](unsigned int, unsigned int) { return 1.0; });
 		m_model->cacheOutputs(0, y.data());
@@ -594,6 +690,7 @@ TEST_F(OutputTest, SpaceReductions) {
 		project.add(test::outputDefinition(names[i], "MoistureMassDensity", types[i], OutputFile::TIME_NONE), 0, 0, 1, 0);
 	build(project);
 	m_model->setupOutputs(false);
+	m_model->openOutputFiles(false);
 	const std::vector<double> y = test::statesOf(*m_model, m_p, [](unsigned int, unsigned int) { return 300.0; },
 		[](unsigned int i, unsigned int) { return i == 0 ? -10.0 : -40.0; });
 	m_model->cacheOutputs(0, y.data());

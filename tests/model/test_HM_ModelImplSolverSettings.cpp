@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include <KOR_MessageHandlerRegistry.h>
 
 #include <HYGRION_ArgParser.h>
+#include <HYGRION_Interval.h>
 #include <HYGRION_KeywordList.h>
 #include <HYGRION_SolverSettings.h>
 
@@ -253,6 +256,116 @@ TEST(SolverSettingsStep, ParameterChecks) {
 	project.m_para[SS::P_ABS_TOL_AIR].value = -1;
 	EXPECT_EQ(errorOf(project, {}),
 			  "Error initializing solver: SolverParameter 'RelTol' is smaller than/ equal to zero.");
+}
+
+
+// Values with which the solver would run without end or stop with results of no meaning: a
+// parameter that is no finite number (checked before anything else), and steps the solver cannot
+// take. The message names the parameter, its value and the limit.
+TEST(SolverSettingsStep, ValuesWithoutProgressOrMeaning) {
+	typedef SolverSettings SS;
+	const double inf = std::numeric_limits<double>::infinity();
+	const struct {
+		SS::para_t		index;
+		double			value;
+		const char *	unit;
+		std::string		error;
+	} CASES[] = {
+		{SS::P_MAX_TIME_STEP, std::nan(""), "min",
+		 "Error initializing solver: SolverParameter 'MaxTimeStep' is nan min, not a finite number."},
+		{SS::P_REL_TOL, std::nan(""), "---",
+		 "Error initializing solver: SolverParameter 'RelTol' is nan ---, not a finite number."},
+		{SS::P_INITIAL_TIME_STEP, inf, "s",
+		 "Error initializing solver: SolverParameter 'InitialTimeStep' is inf s, not a finite number."},
+		{SS::P_ABS_TOL_MOISTURE, -inf, "kg",
+		 "Error initializing solver: SolverParameter 'AbsTolMoisture' is -inf kg, not a finite number."},
+		{SS::P_MAX_ORDER, inf, "---",
+		 "Error initializing solver: SolverParameter 'MaxOrder' is inf ---, not a finite number."},
+		// below the smallest step (1e-10 s), or no step at all
+		{SS::P_MAX_TIME_STEP, 1e-300, "min",
+		 "Error initializing solver: SolverParameter 'MaxTimeStep' is 1e-300 min, below 'MinTimeStep' of 1e-10 s: the "
+		 "solver could not take a step."},
+		{SS::P_MAX_TIME_STEP, 0, "min",
+		 "Error initializing solver: SolverParameter 'MaxTimeStep' is 0 min, below 'MinTimeStep' of 1e-10 s: the solver "
+		 "could not take a step."},
+		{SS::P_MAX_TIME_STEP, 1e-10, "s", "<no error>"},
+		{SS::P_MIN_TIME_STEP, -1, "s",
+		 "Error initializing solver: SolverParameter 'MinTimeStep' is -1 s, but must not be negative."},
+		{SS::P_MIN_TIME_STEP, 0, "s", "<no error>"},
+		{SS::P_MIN_TIME_STEP, 30, "min", "<no error>"},
+		{SS::P_MIN_TIME_STEP, 31, "min",
+		 "Error initializing solver: SolverParameter 'MaxTimeStep' is 30 min, below 'MinTimeStep' of 31 min: the solver "
+		 "could not take a step."},
+	};
+	for (const auto & c : CASES) {
+		SolverSettings project;
+		project.m_para[c.index].set(HYGRION::KeywordList::Keyword("SolverSettings::para_t", c.index), c.value,
+									KOR::Unit(c.unit));
+		EXPECT_EQ(errorOf(project, {}), c.error) << c.index << " " << c.value;
+	}
+
+	// without a smallest step, a largest one that does not advance the time at the end of the
+	// simulation (5 d) in double precision: 432000 s + 1e-11 s is 432000 s
+	SolverSettings project;
+	project.m_para[SS::P_MIN_TIME_STEP].clear();
+	project.m_para[SS::P_MAX_TIME_STEP].set("MaxTimeStep", 1e-11, KOR::Unit("s"));
+	EXPECT_EQ(errorOf(project, {}), "Error initializing solver: SolverParameter 'MaxTimeStep' is 1e-11 s, too small to "
+									"advance the time at the end of the simulation (432000 s).");
+	project.m_para[SS::P_MAX_TIME_STEP].set("MaxTimeStep", 1e-9, KOR::Unit("s"));
+	EXPECT_EQ(errorOf(project, {}), "<no error>");
+}
+
+
+// The simulation interval: parameters that are no finite numbers, and an end beyond 10000
+// years (the time at the end of a run of a step of 1e-10 s no longer moves), are refused.
+TEST(SolverSettingsStep, SimulationInterval) {
+	const struct {
+		double start, end;
+		bool duration;		// end is the duration
+		const char * unit;
+		std::string error;
+	} CASES[] = {
+		{0, 365, false, "d", "<no error>"},
+		{0, 1e4 * 365, false, "d", "<no error>"},
+		{0, 1e4 * 365 + 1, false, "d",
+		 "Simulation interval: the simulation ends at 3.65e+06 d, beyond the limit of 3650000 d (10000 years)."},
+		{1e4 * 365, 1, true, "d",
+		 "Simulation interval: the simulation ends at 3.65e+06 d, beyond the limit of 3650000 d (10000 years)."},
+		{0, 1e300, false, "d",
+		 "Simulation interval: the simulation ends at 1e+300 d, beyond the limit of 3650000 d (10000 years)."},
+		{0, std::numeric_limits<double>::infinity(), false, "d",
+		 "Simulation interval: parameter 'End' is inf d, not a finite number."},
+		{0, std::numeric_limits<double>::infinity(), true, "h",
+		 "Simulation interval: parameter 'Duration' is inf h, not a finite number."},
+		{-std::numeric_limits<double>::infinity(), 1, true, "d",
+		 "Simulation interval: parameter 'Start' is -inf d, not a finite number."},
+	};
+	for (const auto & c : CASES) {
+		Args args({});
+		ModelImpl model;
+		HYGRION::Interval & interval = model.m_project.m_init.m_interval;
+		if (c.duration) {
+			interval.setStartDuration(c.start, c.end, KOR::Unit(c.unit));
+		}
+		else {
+			interval.m_para[HYGRION::Interval::P_DURATION].clear();
+			interval.setStartEnd(c.start, c.end, KOR::Unit(c.unit));
+		}
+		test::MessageCapture quiet;
+		std::string error = "<no error>";
+		std::string where;
+		try {
+			model.setupSolverParameter(args.m_parser);
+		}
+		catch (KOR::Exception & ex) {
+			error = ex.what();
+			where = ex.location();
+		}
+		EXPECT_EQ(error, c.error) << c.start << " " << c.end;
+		if (error != "<no error>") {
+			EXPECT_EQ(where, "[ModelImpl::checkSimulationInterval]");
+		}
+	}
 }
 
 

@@ -241,23 +241,23 @@ TEST_F(IntegratorSundialsCVODETest, ModelResultsReachCVODE) {
 		EXPECT_NEAR(run.m_model.m_outputs.back().y[0], std::exp(-0.72), 1e-4);
 	}
 
-	// abort: CVODE reports the failure of the right-hand side, the run ends
+	// abort: CVODE's errors end the step and the run, in the stack of the error (the model's
+	// account of the failure would come first); nothing is written while the step runs
 	m_messages.m_entries.clear();
 	DecayRun run;
 	run.m_model.failAt(test::DecayModel::SetY, 5, STEPRA::ModelInterface::CalculationAbort);
 	STEPRA::SolverControlFramework framework(&run.m_model);
 	const KOR::Exception ex = test::thrown([&] { framework.restart(0); });
 	const std::vector<std::string> stack = test::stackTexts(ex);
-	ASSERT_GE(stack.size(), 2u);
-	EXPECT_EQ(stack[stack.size() - 2], "Error during integrator step call.");
-	EXPECT_EQ(stack.back(), "Error during integration.");
 	// (the failed evaluation is one of the first Jacobian's: its failure is reported first)
-	const std::vector<std::string> errors = textsOf(m_messages, KOR::MSG_ERROR);
-	ASSERT_EQ(errors.size(), 2u);
-	EXPECT_EQ(errors[0], "Error in CVODE Integrator module 'CVLS', function 'cvLsSetup':\n"
-						 "The Jacobian routine failed in an unrecoverable manner.");
-	EXPECT_EQ(errors[1].substr(0, 60), "Error in CVODE Integrator module 'CVODE', function 'CVode':\n");
-	EXPECT_EQ(m_messages.m_entries[m_messages.m_entries.size() - 1].level, -1);
+	ASSERT_EQ(stack.size(), 4u);
+	EXPECT_EQ(stack[0], "Error in CVODE Integrator module 'CVLS', function 'cvLsSetup':\n"
+						"The Jacobian routine failed in an unrecoverable manner.");
+	EXPECT_EQ(stack[1].substr(0, 60), "Error in CVODE Integrator module 'CVODE', function 'CVode':\n");
+	EXPECT_EQ(ex.messages().front().m_where, "[CVErrHandlerFn_f]");
+	EXPECT_EQ(stack[2], "Error during integrator step call.");
+	EXPECT_EQ(stack[3], "Error during integration.");
+	EXPECT_TRUE(textsOf(m_messages, KOR::MSG_ERROR).empty());
 	EXPECT_TRUE(textsOf(m_messages, KOR::MSG_WARNING).empty());
 }
 
@@ -307,7 +307,10 @@ TEST_F(IntegratorSundialsCVODETest, ModelExceptionsDoNotPassThroughCVODE) {
 		catch (std::exception & ex) {
 			text = ex.what();
 		}
-		EXPECT_EQ(text, inWeights ? "Model exploded in weights." : "Model exploded in ydot.");
+		// the model's message first, then CVODE's error about the failed callback
+		const std::string modelText = inWeights ? "Model exploded in weights." : "Model exploded in ydot.";
+		EXPECT_EQ(text.substr(0, modelText.size() + 2), modelText + " \n") << text;
+		EXPECT_NE(text.find("Error in CVODE Integrator module 'CVODE', function 'CVode':"), std::string::npos) << text;
 		realtype tCVODE = 0;
 		CVodeGetCurrentTime(cvode.cvodeMem(), &tCVODE);
 		EXPECT_EQ(tCVODE, t);
@@ -326,8 +329,12 @@ TEST_F(IntegratorSundialsCVODETest, ModelExceptionsDoNotPassThroughCVODE) {
 	model.m_les = &les;
 	model.m_throwInYdot = true;
 	STEPRA::SolverControlFramework framework(&model);
-	EXPECT_EQ(test::stackTexts(test::thrown([&] { framework.restart(0); })),
-			  (std::vector<std::string>{"Model exploded in ydot.", "Error during integration."}));
+	const std::vector<std::string> stack = test::stackTexts(test::thrown([&] { framework.restart(0); }));
+	ASSERT_EQ(stack.size(), 4u);
+	EXPECT_EQ(stack[0], "Model exploded in ydot.");
+	EXPECT_EQ(stack[1].substr(0, 60), "Error in CVODE Integrator module 'CVODE', function 'CVode':\n");
+	EXPECT_EQ(stack[2], "Error during integrator step call.");
+	EXPECT_EQ(stack[3], "Error during integration.");
 }
 
 
@@ -416,8 +423,12 @@ TEST_F(IntegratorSundialsCVODETest, TolerancesAndErrorWeights) {
 	ASSERT_EQ(integrator.step(), 1);
 	model.m_weightsResult = STEPRA::ModelInterface::CalculationRecoverableError;
 	m_messages.m_entries.clear();
-	EXPECT_EQ(integrator.step(), -1);
-	EXPECT_EQ(m_messages.count(KOR::MSG_ERROR), 1u);
+	where.clear();
+	const std::string text = test::exceptionText([&] { integrator.step(); }, &where);
+	EXPECT_EQ(text.substr(0, 60), "Error in CVODE Integrator module 'CVODE', function 'CVode':\n");
+	EXPECT_NE(text.find("the user-provide EwtSet function failed."), std::string::npos) << text;
+	EXPECT_EQ(where, "[CVErrHandlerFn_f]");
+	EXPECT_EQ(m_messages.count(KOR::MSG_ERROR), 0u);
 }
 
 

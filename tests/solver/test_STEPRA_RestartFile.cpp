@@ -3,9 +3,12 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
+
+#include <KOR_FormatString.h>
 
 #include <STEPRA_IntegratorExplicitEuler.h>
 #include <STEPRA_SolverControlFramework.h>
@@ -131,10 +134,11 @@ TEST_F(RestartFileTest, EachModeEndsWithTheFinalBlock) {
 }
 
 
-TEST_F(RestartFileTest, ContinuesFromTheLastWholeBlock) {
-	// two blocks and the beginning of a third, cut short
-	const std::string blocks = block(3600, {1, 2, 21, 22}) + block(7200, {3, 4, 31, 32});
-	test::writeFile(m_tmp.file("restart.bin"), blocks + block(10800, {5, 6, 41, 42}).substr(0, 20));
+TEST_F(RestartFileTest, ContinuesFromTheLastBlock) {
+	// the blocks before the last one are not examined: a value that is no number there is no
+	// reason to refuse the file
+	const std::string blocks = block(3600, {std::nan(""), 2, 21, 22}) + block(7200, {3, 4, 31, 32});
+	test::writeFile(m_tmp.file("restart.bin"), blocks);
 	m_integrator.m_next = 2;	// steps on to 10800
 	m_model.m_tEnd = 10800;
 	m_framework.m_stopAfterSolverInit = true;
@@ -142,8 +146,15 @@ TEST_F(RestartFileTest, ContinuesFromTheLastWholeBlock) {
 	EXPECT_EQ(m_integrator.m_t, 7200);
 	EXPECT_EQ(m_integrator.m_initY, (std::vector<double>{3, 4}));
 	EXPECT_EQ(m_model.m_deserialized, (std::vector<double>{31, 32}));
-	EXPECT_EQ(restartFile(), blocks);	// the partial block is gone
+	EXPECT_EQ(restartFile(), blocks);	// untouched
 	EXPECT_EQ(entries(), std::vector<std::string>{"restart.bin"});
+
+	// the same block for a reader that changes nothing
+	double t = 0;
+	std::vector<double> y;
+	STEPRA::SolverControlFramework::readLastRestartBlock(fileName("restart.bin"), 2, 2, 0, 10800, t, y);
+	EXPECT_EQ(t, 7200);
+	EXPECT_EQ(y, (std::vector<double>{3, 4, 31, 32}));
 
 	// the continued run: no outputs of its start time, statistics appended
 	m_framework.m_stopAfterSolverInit = false;
@@ -225,34 +236,80 @@ TEST_F(RestartFileTest, TwoBlocksSelectedByTime) {
 }
 
 
+// Files that are no restart file of the model, or whose last block no run can continue from, are
+// refused with the reason before anything starts, by the framework and by the reader that the
+// model uses before it continues its output files; the file stays as it was. The model has two
+// unknowns and two doubles of data (count 4, blocks of 44 bytes) and runs from 0 to 7200 s.
 TEST_F(RestartFileTest, DamagedFilesAreRejectedBeforeAnythingStarts) {
 	const std::string path = m_tmp.file("restart.bin");
+	const std::string notARestartFile = "'" + path + "' is not a restart file: ";
+	const double nan = std::nan("");
+	const double inf = std::numeric_limits<double>::infinity();
+	// (the base library writes a NaN as "1.#QNAN")
+	const std::string nanText = KOR::FormatString("%1").arg(nan).str();
 	const struct {
 		std::string content;
-		bool viaTime;
-		const char * error;
+		double tRestart;	// 0: from the last block
+		std::string error;
 	} cases[] = {
-		{"", false, "Failed to read first block in restart file."},
-		{block(3600, {1, 2, 21}).substr(0, 30), false, "Failed to read first block in restart file."},
+		{"", 0, "Failed to read first block in restart file."},
+		{block(3600, {1, 2, 21}).substr(0, 30), 0, "Failed to read first block in restart file."},
 		// a count far beyond the file's size is not used to read or allocate
-		{test::f64(3600) + test::u32(0xFFFFFFFF) + std::string(64, 'x'), false, "Failed to read first block in restart file."},
-		{block(3600, {1, 2, 21, 22, 23}), false,
-		 "Size mismatch between restart file (n = 5) and size returned by model (n = 4)"},
-		{block(3600, {1, 2, 21}) + block(7200, {3, 4, 31}), false,
+		{test::f64(3600) + test::u32(0xFFFFFFFF) + std::string(64, 'x'), 0, "Failed to read first block in restart file."},
+		// zeroed: time 0, count 0
+		{std::string(76, '\0'), 0, "Size mismatch between restart file (n = 0) and size returned by model (n = 4)"},
+		{block(3600, {}), 0, "Size mismatch between restart file (n = 0) and size returned by model (n = 4)"},
+		{block(3600, {1}), 0, "Size mismatch between restart file (n = 1) and size returned by model (n = 4)"},
+		{block(3600, {1, 2, 21}) + block(7200, {3, 4, 31}), 0,
 		 "Size mismatch between restart file (n = 3) and size returned by model (n = 4)"},
+		{block(3600, {1, 2, 21, 22, 23}), 0,
+		 "Size mismatch between restart file (n = 5) and size returned by model (n = 4)"},
+		// cut in the second block, or in the first one's data
+		{block(3600, {1, 2, 21, 22}) + block(7200, {3, 4, 31, 32}).substr(0, 20), 0,
+		 notARestartFile + "its 64 bytes are not a whole number of blocks of 44 bytes."},
+		{block(3600, {1, 2, 21, 22}) + "x", 0, notARestartFile + "its 45 bytes are not a whole number of blocks of 44 bytes."},
 		// a later block with another count
-		{block(3600, {1, 2, 21, 22}) + block(7200, {3, 4, 31, 32, 33}).substr(0, 44), false,
-		 "Error reading last block in restart file."},
-		{block(3600, {1, 2, 21, 22}) + block(7200, {3, 4, 31, 32, 33}).substr(0, 44), true,
-		 "Error reading block after time t = 3600 in restart file."},
+		{block(3600, {1, 2, 21, 22}) + block(7200, {3, 4, 31, 32, 33}).substr(0, 44), 0,
+		 notARestartFile + "block #2 holds 5 values, the first block 4."},
+		{block(3600, {1, 2, 21, 22}) + block(7200, {3, 4, 31, 32, 33}).substr(0, 44), 10000,
+		 notARestartFile + "block #2 holds 5 values, the first block 4."},
+		// times no run continues from
+		{block(nan, {1, 2, 21, 22}), 0,
+		 "Restart file '" + path + "': the time of the block, " + nanText + " s, is not a time of the simulation period from 0 s to 7200 s."},
+		{block(inf, {1, 2, 21, 22}), 0,
+		 "Restart file '" + path + "': the time of the block, inf s, is not a time of the simulation period from 0 s to 7200 s."},
+		{block(3600, {1, 2, 21, 22}) + block(7200.5, {1, 2, 21, 22}), 0,
+		 "Restart file '" + path + "': the time of the block, 7200.5 s, is not a time of the simulation period from 0 s to "
+		 "7200 s."},
+		{block(-1, {1, 2, 21, 22}), 0,
+		 "Restart file '" + path + "': the time of the block, -1 s, is not a time of the simulation period from 0 s to 7200 s."},
+		// values that are no finite numbers
+		{block(3600, {1, nan, 21, 22}), 0,
+		 "Restart file '" + path + "': state value #1 of the block at t = 3600 s is " + nanText + ", not a finite number."},
+		{block(3600, {1, 2, -inf, 22}), 0,
+		 "Restart file '" + path + "': model data value #0 of the block at t = 3600 s is -inf, not a finite number."},
+		// the block selected by time
+		{block(3600, {1, 2, 21, 22}) + block(7000, {1, 2, 21, nan}) + block(7200, {1, 2, 21, 22}), 7100,
+		 "Restart file '" + path + "': model data value #1 of the block at t = 7000 s is " + nanText + ", not a finite number."},
 	};
 	for (const auto & c : cases) {
+		SCOPED_TRACE(c.error);
 		test::writeFile(path, c.content);
 		m_messages.m_entries.clear();
-		if (c.viaTime)
-			EXPECT_EQ(test::messageOf([&] { m_framework.restartFrom(10000); }), "Reading of restart file failed.");
-		else
+		if (c.tRestart != 0) {
+			EXPECT_EQ(test::messageOf([&] { m_framework.restartFrom(c.tRestart); }), "Reading of restart file failed.");
+		}
+		else {
 			EXPECT_EQ(test::messageOf([&] { m_framework.restart(-1); }), "Error reading restart data.");
+			// the model's reader says the same
+			double t = 0;
+			std::vector<double> y;
+			std::string where;
+			EXPECT_EQ(test::exceptionText([&] {
+				STEPRA::SolverControlFramework::readLastRestartBlock(KOR::Path(path), 2, 2, 0, 7200, t, y); }, &where),
+					  c.error);
+			EXPECT_EQ(where, "[SolverControlFramework::readLastRestartBlock]");
+		}
 		EXPECT_EQ(errors(), std::vector<std::string>{c.error});
 		EXPECT_EQ(test::readFile(path), c.content);		// left as it was
 		EXPECT_EQ(entries(), std::vector<std::string>{"restart.bin"});
@@ -316,12 +373,16 @@ TEST_F(RestartFileTest, UnwritableFileWarnsAndTheRunGoesOn) {
 		}
 	EXPECT_TRUE(found);
 
-	// continuing needs the temporary file beside the restart file
+	// continuing from the last block reads the file only; from a numbered block, the file is cut
+	// behind it through a temporary file beside it
 	if (::geteuid() != 0) {
 		test::writeFile(m_tmp.file("restart.bin"), block(3600, {1, 2, 11, 12}));
 		::chmod(m_dir.c_str(), 0500);
 		m_framework.m_restartFilePath = fileName("restart.bin");
-		EXPECT_EQ(test::messageOf([&] { m_framework.restart(-1); }),
+		m_framework.m_stopAfterSolverInit = true;
+		m_framework.restart(-1);
+		EXPECT_EQ(m_integrator.m_t, 3600);
+		EXPECT_EQ(test::messageOf([&] { m_framework.restart(1); }),
 				  "Couldn't copy temporary file '" + m_dir + "/restart.bin.tmp' to '" + m_dir + "/restart.bin'.");
 		::chmod(m_dir.c_str(), 0700);
 		EXPECT_EQ(restartFile(), block(3600, {1, 2, 11, 12}));
@@ -331,7 +392,7 @@ TEST_F(RestartFileTest, UnwritableFileWarnsAndTheRunGoesOn) {
 
 TEST_F(RestartFileTest, Listing) {
 	const std::string path = m_tmp.file("restart.bin");
-	test::writeFile(path, block(3600, {1, 2}) + block(7200, {3, 4}) + block(90, {5, 6}) + "cut");
+	test::writeFile(path, block(3600, {1, 2}) + block(7200, {3, 4}) + block(90, {5, 6}));
 	STEPRA::SolverControlFramework::printRestartFileInfo(KOR::Path(path));
 	std::vector<std::string> lines;
 	for (const test::MessageCapture::Entry & e : m_messages.m_entries)
@@ -341,6 +402,11 @@ TEST_F(RestartFileTest, Listing) {
 	EXPECT_EQ(m_messages.m_entries[1].level, -1);
 
 	std::string where;
+	// a block cut short: no restart file
+	test::writeFile(path, block(3600, {1, 2}) + block(7200, {3, 4}) + "cut");
+	EXPECT_EQ(test::exceptionText([&] { STEPRA::SolverControlFramework::printRestartFileInfo(KOR::Path(path)); }, &where),
+			  "'" + path + "' is not a restart file: its 59 bytes are not a whole number of blocks of 28 bytes.");
+	EXPECT_EQ(where, "[SolverControlFramework::printRestartFileInfo]");
 	test::writeFile(path, "short");
 	EXPECT_EQ(test::exceptionText([&] { STEPRA::SolverControlFramework::printRestartFileInfo(KOR::Path(path)); }, &where),
 			  "Failed to read first block in restart file.");

@@ -206,6 +206,48 @@ TEST_F(SolverControlFrameworkTest, ErrorsInsideTheLoopAreWrapped) {
 		EXPECT_EQ(test::stackTexts([&] { framework.restart(0); }),
 				  (std::vector<std::string>{"Error during integrator step call.", "Error during integration."}));
 	}
+	{	// a failed step of a model that can tell where it failed: its account first, asked for
+		// at the integrator's last time and state; then the integrator's own messages
+		class ExplainingModel : public test::DecayModel {
+		public:
+			void explainFailure(double t, const double * y) override {
+				m_explained.push_back(t);
+				m_explained.push_back(y[0]);
+				throw KOR::Exception("Element 3 failed.", "[ExplainingModel::explainFailure]");
+			}
+			std::vector<double> m_explained;
+		};
+		class ThrowingIntegrator : public test::ScriptedIntegrator {
+		public:
+			using test::ScriptedIntegrator::ScriptedIntegrator;
+			int step() override {
+				if (m_next == 1)
+					throw KOR::Exception(KOR::Exception("Step too small.", "[ThrowingIntegrator::step]"), "Giving up.",
+										 "[ThrowingIntegrator::step]");
+				return test::ScriptedIntegrator::step();
+			}
+		};
+		ExplainingModel explaining;
+		explaining.m_les = &les;
+		for (bool throws : {false, true}) {
+			SCOPED_TRACE(throws);
+			explaining.m_explained.clear();
+			test::ScriptedIntegrator scripted({1000, 2000});
+			scripted.m_failStep = 1;
+			ThrowingIntegrator throwing({1000, 2000});
+			explaining.m_integrator = throws ? &throwing : &scripted;
+			STEPRA::SolverControlFramework framework(&explaining);
+			const KOR::Exception ex = test::thrown([&] { framework.restart(0); });
+			std::vector<std::string> expected = {"Element 3 failed."};
+			if (throws)
+				expected.insert(expected.end(), {"Step too small.", "Giving up."});
+			expected.insert(expected.end(), {"Error during integrator step call.", "Error during integration."});
+			EXPECT_EQ(test::stackTexts(ex), expected);
+			EXPECT_EQ(ex.messages().front().m_where, "[ExplainingModel::explainFailure]");
+			// the scripted integrator's state at time t is t
+			EXPECT_EQ(explaining.m_explained, (std::vector<double>{1000, 1000}));
+		}
+	}
 	{	// an abort from the progress hook
 		test::ScriptedIntegrator integrator({1000, 2000});
 		model.m_integrator = &integrator;

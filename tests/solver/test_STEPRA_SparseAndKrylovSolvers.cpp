@@ -717,8 +717,8 @@ TEST_F(SparseAndKrylovSolversTest, StatisticsAndTimers) {
 }
 
 
-// An error of a solver object inside CVODE's callbacks is reported and fails the step; it does
-// not pass through the library.
+// An error of a solver object inside CVODE's callbacks is reported and fails the step (with
+// CVODE's error); it does not pass through the library.
 TEST_F(SparseAndKrylovSolversTest, CallbackErrorsFailTheStep) {
 	test::DecayModel model(3, 1e-4, 60, 7200);
 	test::CountingJacobian unsupported;
@@ -727,7 +727,9 @@ TEST_F(SparseAndKrylovSolversTest, CallbackErrorsFailTheStep) {
 	STEPRA::IntegratorSundialsCVODE cvode;
 	cvode.init(&model, 0, model.y0(), &gmres, &band, &unsupported);
 	m_messages.m_entries.clear();
-	EXPECT_EQ(cvode.step(), -1);
+	EXPECT_EQ(test::exceptionText([&] { cvode.step(); }),
+			  "Error in CVODE Integrator module 'CVODE', function 'CVode':\n"
+			  "At t = 0, the setup routine failed in an unrecoverable manner.");
 	bool reported = false;
 	for (const test::MessageCapture::Entry & e : m_messages.m_entries)
 		if (e.functionId == "[CVSpilsPrecSetupFn_f]") {

@@ -189,12 +189,12 @@ TEST_F(HygrionSolver, UnsafeProjectFilesEndTheRunWithTheirLine) {
 }
 
 
-// "--restart-info" creates the directories, lists the whole blocks of the restart file and
-// leaves the screen log alone; without a restart file it is an error. "--close-on-exit"
-// changes nothing.
+// "--restart-info" creates the directories, lists the blocks of the restart file and leaves
+// the screen log alone; without a restart file, or with one that ends in a block cut short, it
+// is an error. "--close-on-exit" changes nothing.
 TEST_F(HygrionSolver, RestartInfoListsTheStoredTimePoints) {
 	m_tmp.writeFile("wall.h6p", BROKEN_PROJECT);
-	// blocks of two values at 1 h and 25 h (1.042 d), then a block cut short
+	// blocks of two values at 1 h and 25 h (1.042 d)
 	const std::string block1 = test::f64(3600) + test::u32(2) + test::f64(1) + test::f64(2);
 	const std::string block2 = test::f64(90000) + test::u32(2) + test::f64(3) + test::f64(4);
 	const std::string listing = "Time points stored in restart file:\n   1.000 h\n   1.042 d\n";
@@ -209,6 +209,13 @@ TEST_F(HygrionSolver, RestartInfoListsTheStoredTimePoints) {
 	const std::string log = "an earlier run's screen log\n";
 	m_tmp.writeFile("wall/log/screenlog.txt", log);
 	m_tmp.writeFile("wall/var/restart.bin", block1 + block2 + block1.substr(0, 20));
+	r = run({"--restart-info", "wall.h6p"});
+	EXPECT_EQ(r.exitCode, 1);
+	EXPECT_EQ(r.err, "'wall/var/restart.bin' is not a restart file: its 76 bytes are not a whole number of blocks of 28 "
+					 "bytes.\n" + CRITICAL);
+	EXPECT_EQ(r.out, "");
+
+	m_tmp.writeFile("wall/var/restart.bin", block1 + block2);
 	for (const std::vector<std::string> & args : {std::vector<std::string>{"--restart-info", "wall.h6p"},
 												  std::vector<std::string>{"--restart-info", "--close-on-exit", "wall.h6p"}}) {
 		r = run(args);

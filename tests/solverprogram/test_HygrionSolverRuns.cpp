@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -176,6 +177,15 @@ protected:
 		}
 	}
 
+	/*! The bytes of every file of the results and var directories of 'outputRoot', by name. */
+	std::map<std::string, std::string> resultFiles(const std::string & outputRoot) const {
+		std::map<std::string, std::string> files;
+		for (const std::string & dir : {outputRoot + "/results", outputRoot + "/var"})
+			for (const std::string & name : test::entries(m_tmp.file(dir)))
+				files[dir + "/" + name] = test::readFile(m_tmp.file(dir + "/" + name));
+		return files;
+	}
+
 	test::TempDir m_tmp{"hygrion_solver_run"};
 };
 
@@ -253,9 +263,10 @@ TEST_F(HygrionSolverRun, CompletedRun) {
 
 
 // "--test-init" sets up model and integrator and stops: exit 0, screen log, no summary and no
-// output rows. "--restart-info" on a completed run lists its one block and leaves the screen
-// log alone; "--restart" of a completed run appends to the screen log after the continuation
-// marker and leaves every output file as it was.
+// result file. After a completed run it leaves every result file and the restart file as they
+// were, also with "--restart". "--restart-info" on a completed run lists its one block and
+// leaves the screen log alone; "--restart" of a completed run appends to the screen log after
+// the continuation marker and leaves every output file as it was.
 TEST_F(HygrionSolverRun, TestInitRestartInfoAndRestart) {
 	test::ProcessResult r = run({"--test-init", "--num-threads=1", "heat_wall.h6p"});
 	ASSERT_EQ(r.exitCode, 0) << r.err;
@@ -263,14 +274,23 @@ TEST_F(HygrionSolverRun, TestInitRestartInfoAndRestart) {
 	EXPECT_EQ(test::entries(m_tmp.file("heat_wall/log")), (std::vector<std::string>{"progress.tsv", "screenlog.txt"}));
 	EXPECT_TRUE(contains(records(test::readFile(m_tmp.file("heat_wall/log/screenlog.txt"))),
 						 mainRecord("Model initialization complete.")));
-	EXPECT_EQ(readRows(m_tmp.file("heat_wall/results/Temperatures.h6o")).times.size(), 0u);
+	EXPECT_TRUE(test::entries(m_tmp.file("heat_wall/results")).empty());
+	EXPECT_TRUE(test::entries(m_tmp.file("heat_wall/var")).empty());
 
 	r = run({"--num-threads=1", "heat_wall.h6p"});
 	ASSERT_EQ(r.exitCode, 0) << r.err;
-	const std::string log = test::readFile(m_tmp.file("heat_wall/log/screenlog.txt"));
 	std::vector<Rows> outputs;
 	for (const std::string & name : OUTPUTS)
 		outputs.push_back(readRows(m_tmp.file("heat_wall/results/" + name + ".h6o")));
+	const std::map<std::string, std::string> completed = resultFiles("heat_wall");
+	for (const std::vector<std::string> & args : {std::vector<std::string>{"--test-init", "--num-threads=1", "heat_wall.h6p"},
+												  std::vector<std::string>{"--test-init", "--restart", "--num-threads=1",
+																		   "heat_wall.h6p"}}) {
+		r = run(args);
+		ASSERT_EQ(r.exitCode, 0) << r.err;
+		EXPECT_EQ(resultFiles("heat_wall"), completed) << args[1];
+	}
+	const std::string log = test::readFile(m_tmp.file("heat_wall/log/screenlog.txt"));
 
 	r = run({"--restart-info", "heat_wall.h6p"});
 	EXPECT_EQ(r.exitCode, 0);

@@ -1,0 +1,271 @@
+// End-to-end runs of the built program on inputs it must refuse: damaged restart files after a
+// completed run of the heat-only wall of tests/data/solver, settings that would make a run
+// endless or meaningless, a thread count of the environment that crashed the OpenMP runtime, and
+// a material that makes the integration fail (the hygrothermal wall "moist_wall.h6p", whose
+// masonry has the two rows of its liquid conductivity table swapped). Each ends within seconds,
+// names what failed and leaves every result file as it was.
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <limits>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <KOR_FormatString.h>
+
+#include "TestHelpers.h"
+#include "TestProcess.h"
+
+namespace {
+
+const std::string CRITICAL = "Critical error, simulation aborted.\n";
+
+/*! Every run of these tests ends within this many seconds: the refusals come during the set-up,
+	the failing material stops the integration after a few hundred steps.
+*/
+const double TIME_LIMIT = 30;
+
+/*! End of the heat-only wall's simulation: 2 d in s. */
+const double T_END = 2 * 86400.0;
+
+
+class HygrionSolverRefusal : public ::testing::Test {
+protected:
+	void SetUp() override {
+		std::filesystem::copy(HYGRION_TEST_DATA_DIR "/solver", m_tmp.path(), std::filesystem::copy_options::recursive);
+	}
+
+	/*! A run on one thread (unless the arguments name a count), which must end in time. */
+	test::ProcessResult run(std::vector<std::string> args) {
+		bool threads = false;
+		for (const std::string & a : args)
+			threads = threads || a.compare(0, 13, "--num-threads") == 0;
+		if (!threads && std::getenv("OMP_NUM_THREADS") == nullptr)
+			args.insert(args.begin(), "--num-threads=1");
+		test::BackgroundProcess process(HYGRION_SOLVER, args, m_tmp.path());
+		test::ProcessResult r = process.wait(TIME_LIMIT);
+		EXPECT_FALSE(process.m_timedOut) << "the run did not end within " << TIME_LIMIT << " s";
+		return r;
+	}
+
+	/*! The bytes of every file of the results and var directories of 'outputRoot', by name. */
+	std::map<std::string, std::string> resultFiles(const std::string & outputRoot) const {
+		std::map<std::string, std::string> files;
+		for (const std::string & dir : {outputRoot + "/results", outputRoot + "/var"})
+			if (std::filesystem::exists(m_tmp.file(dir)))
+				for (const std::string & name : test::entries(m_tmp.file(dir)))
+					files[dir + "/" + name] = test::readFile(m_tmp.file(dir + "/" + name));
+		return files;
+	}
+
+	/*! Writes a copy of the heat-only wall with 'from' replaced by 'to'. */
+	void writeVariant(const std::string & name, const std::string & from, const std::string & to) {
+		std::string text = test::readFile(m_tmp.file("heat_wall.h6p"));
+		const std::size_t pos = text.find(from);
+		ASSERT_NE(pos, std::string::npos) << from;
+		text.replace(pos, from.size(), to);
+		m_tmp.writeFile(name, text);
+	}
+
+	test::TempDir m_tmp{"hygrion_solver_refusal"};
+};
+
+} // namespace
+
+
+// A completed run of the wall leaves one block at 48 h: the time, the count 8, the six energy
+// densities and the time integrals of the two heat gains. Damaged copies of it are refused by
+// "--restart" (and by "--restart --test-init") with the reason, exit code 1, before anything is
+// written: every output file, the geometry file and the restart file stay byte for byte as they
+// were. Rows that a continued run would leave out are refused the same way.
+TEST_F(HygrionSolverRefusal, DamagedRestartFilesLeaveEveryFileAsItWas) {
+	test::ProcessResult r = run({"heat_wall.h6p"});
+	ASSERT_EQ(r.exitCode, 0) << r.err;
+	const std::string restartFile = m_tmp.file("heat_wall/var/restart.bin");
+	const std::string block = test::readFile(restartFile);
+	ASSERT_EQ(block.size(), 12u + 8 * 8);
+	double tBlock = 0;
+	std::memcpy(&tBlock, block.data(), 8);
+	ASSERT_EQ(tBlock, T_END);
+
+	auto withTime = [&](double t) {
+		std::string b = block;
+		std::memcpy(&b[0], &t, 8);
+		return b;
+	};
+	auto withValue = [&](std::size_t i, double v) {
+		std::string b = block;
+		std::memcpy(&b[12 + 8 * i], &v, 8);
+		return b;
+	};
+	auto withCount = [&](std::uint32_t count) {
+		std::string b = block.substr(0, 8) + test::u32(count);
+		for (std::uint32_t i = 0; i < count; ++i)
+			b += i < 8 ? block.substr(12 + 8 * i, 8) : test::f64(0);
+		return b;
+	};
+	const std::string path = "heat_wall/var/restart.bin";
+	const std::string notARestartFile = "'" + path + "' is not a restart file: ";
+	const std::string firstBlock = "Failed to read first block in restart file.";
+	auto mismatch = [](std::uint32_t count) {
+		return "Size mismatch between restart file (n = " + std::to_string(count) + ") and size returned by model (n = 8)";
+	};
+	auto timeOutside = [&](const std::string & t) {
+		return "Restart file '" + path + "': the time of the block, " + t + " s, is not a time of the simulation period "
+			   "from 0 s to 172800 s.";
+	};
+	const double nan = std::nan("");
+	const double inf = std::numeric_limits<double>::infinity();
+	const std::string nanText = KOR::FormatString("%1").arg(nan).str();
+	const struct {
+		const char * name;
+		std::string content;
+		std::string reason;
+	} cases[] = {
+		{"zeroed, 76 bytes", std::string(76, '\0'), mismatch(0)},
+		{"zeroed, 4 kB", std::string(4096, '\0'), mismatch(0)},
+		{"empty", "", firstBlock},
+		{"truncated to 7 bytes", block.substr(0, 7), firstBlock},
+		{"truncated to 12 bytes", block.substr(0, 12), firstBlock},
+		{"truncated to 40 bytes", block.substr(0, 40), firstBlock},
+		{"one byte short", block.substr(0, block.size() - 1), firstBlock},
+		{"a block and a half", block + block.substr(0, 38),
+		 notARestartFile + "its 114 bytes are not a whole number of blocks of 76 bytes."},
+		{"count 0", withCount(0), mismatch(0)},
+		{"count 1", withCount(1), mismatch(1)},
+		{"count 3", withCount(3), mismatch(3)},
+		{"time NaN", withTime(nan), timeOutside(nanText)},
+		{"time inf", withTime(inf), timeOutside("inf")},
+		{"time past the end", withTime(T_END + 3600), timeOutside("176400")},
+		{"time before the start", withTime(-3600), timeOutside("-3600")},
+		{"integral NaN", withValue(6, nan),
+		 "Restart file '" + path + "': model data value #0 of the block at t = 172800 s is " + nanText + ", not a finite "
+		 "number."},
+		{"state inf", withValue(2, inf),
+		 "Restart file '" + path + "': state value #2 of the block at t = 172800 s is inf, not a finite number."},
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.name);
+		test::writeFile(restartFile, c.content);
+		const std::map<std::string, std::string> before = resultFiles("heat_wall");
+		for (const std::vector<std::string> & args : {std::vector<std::string>{"--restart", "heat_wall.h6p"},
+													  std::vector<std::string>{"--restart", "--test-init", "heat_wall.h6p"}}) {
+			r = run(args);
+			EXPECT_EQ(r.exitCode, 1) << args[1];
+			EXPECT_EQ(r.err, c.reason + "\nError reading restart data.\n" + CRITICAL) << args[1];
+			EXPECT_EQ(resultFiles("heat_wall"), before) << args[1];
+		}
+	}
+
+	// a restart time later than the last row the output files hold: the rows from 41 h to 48 h
+	// would be missing
+	test::writeFile(restartFile, block);
+	for (const char * name : {"Temperatures", "Energy", "HeatGainOutside", "HeatGainInside"}) {
+		const std::string file = m_tmp.file("heat_wall/results/" + std::string(name) + ".h6o");
+		std::string text = test::readFile(file);
+		for (int i = 0; i < 8; ++i)
+			text.erase(text.rfind('\n', text.size() - 2) + 1);
+		test::writeFile(file, text);
+	}
+	const std::map<std::string, std::string> before = resultFiles("heat_wall");
+	r = run({"--restart", "heat_wall.h6p"});
+	EXPECT_EQ(r.exitCode, 1);
+	EXPECT_EQ(r.err, "Output file 'heat_wall/results/Temperatures.h6o' ends with the row at 40 h, but the restart file "
+					 "continues the run at 48 h: the rows in between would be missing.\n"
+					 "Error opening/creating output file #0, 'Temperatures'.\n" + CRITICAL);
+	EXPECT_EQ(resultFiles("heat_wall"), before);
+}
+
+
+// Settings that made runs endless (one wrote 68 MB a minute) or gave infinite energies are
+// refused during the set-up, naming the setting, its value and the limit; nothing is written
+// into the results.
+TEST_F(HygrionSolverRefusal, SettingsWithoutProgressOrMeaningAreRefused) {
+	const std::string simulation = "\t\t\t<LambdaSelection>LambdaDry</LambdaSelection>\n\t\t</SimulationParameter>\n";
+	auto maxTimeStep = [&](const std::string & value) {
+		return simulation + "\t\t<SolverParameter>\n\t\t\t<KOR:Parameter name=\"MaxTimeStep\" unit=\"min\">" + value
+			   + "</KOR:Parameter>\n\t\t</SolverParameter>\n";
+	};
+	const std::string end = "<KOR:Parameter name=\"End\" unit=\"d\">2</KOR:Parameter>";
+	const std::string step = "<KOR:Parameter name=\"StepSize\" unit=\"h\">1</KOR:Parameter>";
+	const std::string temperature = "<DefaultInitialCondition name=\"DefaultTemperature\" unit=\"C\">20</DefaultInitialCondition>";
+	const std::string widths = "<XSteps unit=\"m\">0.05 0.05";
+	const struct {
+		const char * name;
+		std::string from;
+		std::string to;
+		std::string message;
+	} cases[] = {
+		{"MaxTimeStep NaN", simulation, maxTimeStep("nan"),
+		 "Error initializing solver: SolverParameter 'MaxTimeStep' is nan min, not a finite number."},
+		{"MaxTimeStep 1e-300 min", simulation, maxTimeStep("1e-300"),
+		 "Error initializing solver: SolverParameter 'MaxTimeStep' is 1e-300 min, below 'MinTimeStep' of 1e-10 s: the "
+		 "solver could not take a step."},
+		{"End inf", end, "<KOR:Parameter name=\"End\" unit=\"d\">inf</KOR:Parameter>",
+		 "Simulation interval: parameter 'End' is inf d, not a finite number."},
+		{"End 1e300 d", end, "<KOR:Parameter name=\"End\" unit=\"d\">1e300</KOR:Parameter>",
+		 "Simulation interval: the simulation ends at 1e+300 d, beyond the limit of 3650000 d (10000 years)."},
+		{"StepSize 1e-300 h", step, "<KOR:Parameter name=\"StepSize\" unit=\"h\">1e-300</KOR:Parameter>",
+		 "Interval #1 of output grid 'hourly': StepSize 1e-300 h does not advance the output time 172800 s."},
+		{"initial temperature 1e300 C", temperature,
+		 "<DefaultInitialCondition name=\"DefaultTemperature\" unit=\"C\">1e300</DefaultInitialCondition>",
+		 "Initial condition 'Default initial temperature' has the temperature 1e+300 C, outside the range of -123.15 C "
+		 "to 1000 C that the model can start from."},
+		{"step width 1e300 m", widths, "<XSteps unit=\"m\">1e300 0.05",
+		 "Invalid discretization data in x-direction: width #1 is 1e+300 m, but must be a finite number of at most "
+		 "1000 m."},
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.name);
+		writeVariant("variant.h6p", c.from, c.to);
+		std::filesystem::remove_all(m_tmp.file("variant"));
+		const test::ProcessResult r = run({"variant.h6p"});
+		EXPECT_EQ(r.exitCode, 1);
+		EXPECT_EQ(r.err, c.message + "\nError during model setup.\n" + CRITICAL);
+		EXPECT_TRUE(resultFiles("variant").empty());
+	}
+}
+
+
+// A thread count of 80000 in the environment crashed the OpenMP runtime; it is capped like the
+// value of "--num-threads", with a warning.
+TEST_F(HygrionSolverRefusal, ThreadCountOfTheEnvironmentIsCapped) {
+	::setenv("OMP_NUM_THREADS", "80000", 1);
+	const test::ProcessResult r = run({"--test-init", "heat_wall.h6p"});
+	::unsetenv("OMP_NUM_THREADS");
+	EXPECT_EQ(r.exitCode, 0) << r.err;
+	EXPECT_EQ(r.termSignal, 0);
+	EXPECT_NE(r.out.find("The OpenMP environment asks for 80000 threads, more than the limit of 1024; using 1024 "
+						 "threads."), std::string::npos) << r.out;
+	const std::string log = test::readFile(m_tmp.file("heat_wall/log/screenlog.txt"));
+	EXPECT_NE(log.find("OpenMP parallelization enabled: using 1024 thread(s)"), std::string::npos);
+	EXPECT_TRUE(resultFiles("heat_wall").empty());
+}
+
+
+// The masonry's swapped liquid conductivity stops the integration within minutes of simulated
+// time. The error names the masonry and an element of it, with the quantity and the last time
+// the solver reached, above the integrator's message, in the error output and in the screen log.
+TEST_F(HygrionSolverRefusal, FailingMaterialIsNamed) {
+	const test::ProcessResult r = run({"moist_wall.h6p"});
+	EXPECT_EQ(r.exitCode, 1);
+	const std::string account = "The integration failed after t = ";
+	const std::string material = "of material 'Masonry with swapped liquid conductivity', the moisture mass density (";
+	const std::string integrator = "Error in CVODE Integrator module 'CVODE', function 'CVode':\n";
+	ASSERT_EQ(r.err.compare(0, account.size(), account), 0) << r.err;
+	const std::size_t element = r.err.find(", the last time the solver reached. In element #");
+	EXPECT_NE(element, std::string::npos) << r.err;
+	EXPECT_NE(r.err.find(material), std::string::npos) << r.err;
+	EXPECT_LT(r.err.find(material), r.err.find(integrator)) << r.err;
+	EXPECT_EQ(r.err.substr(r.err.size() - CRITICAL.size()), CRITICAL);
+
+	const std::string log = test::readFile(m_tmp.file("moist_wall/log/screenlog.txt"));
+	EXPECT_NE(log.find(material), std::string::npos);
+	EXPECT_LT(log.find(material), log.find(integrator));
+}
