@@ -132,6 +132,10 @@ void ModelImpl::updateTimeDependentVariables() {
 			case HYGRION::ClimateCond::CC_LW_RADIATION_SKY_EMISSION :
 				cc.m_currentValue = climate.m_currentData[Loader::LWRadiationSkyEmission];
 				break;
+			case HYGRION::ClimateCond::CC_GAS_PRESSURE :
+				// held in Pa; a missing hour reads as the standard pressure
+				cc.m_currentValue = climate.m_currentData[Loader::GasPressure];
+				break;
 			default : ;
 		}
 	}

@@ -369,11 +369,19 @@ void ConverterTecPlot::checkIndices(const char * functionId) const {
 
 
 void ConverterTecPlot::writeFile(const KOR::Path & path, const char * functionId, const char * errorText,
-								 const std::function<void(std::ostream &)> & content)
+								 const std::function<void(std::ostream &)> & content,
+								 const std::function<void()> & beforeReplace)
 {
 	std::string reason;
 	const bool written = KOR::write_file_atomically(path, [&](std::ostream & out) {
 		content(out);
+		if (beforeReplace) {
+			// the file that belongs with this one only after this one is complete
+			out.flush();
+			if (!out)
+				return false;
+			beforeReplace();
+		}
 		return static_cast<bool>(out);
 	}, &reason);
 	if (!written) {
@@ -404,8 +412,7 @@ void ConverterTecPlot::write1DXYTecplotFile(const double * values, KOR::Notifica
 		}
 		lines.flush();
 		out << std::endl;
-	});
-	write1DXYTecplotLayout(values);
+	}, [&] { write1DXYTecplotLayout(values); });
 }
 
 
@@ -451,8 +458,7 @@ void ConverterTecPlot::write1DTecplotSurfacePlotFile(KOR::NotificationHandler * 
 			report(notify, static_cast<double>(t) / static_cast<double>(count - 1));
 		}
 		lines.flush();
-	});
-	write1DTecplotSurfacePlotMacro();
+	}, [&] { write1DTecplotSurfacePlotMacro(); });
 }
 
 
@@ -509,11 +515,12 @@ void ConverterTecPlot::write1DTecplotGeneralFile(KOR::NotificationHandler * noti
 			lines.flush();
 			report(notify, static_cast<double>(t + 1) / count);
 		}
+	}, [&] {
+		try {
+			write1DTecplotGeneralMacro(range.m_min, range.m_max);
+		}
+		catch (KOR::Exception & ex) {
+			throw KOR::Exception(ex, "Error writing 1D general macro.", FUNC_ID);
+		}
 	});
-	try {
-		write1DTecplotGeneralMacro(range.m_min, range.m_max);
-	}
-	catch (KOR::Exception & ex) {
-		throw KOR::Exception(ex, "Error writing 1D general macro.", FUNC_ID);
-	}
 }

@@ -32,9 +32,11 @@ class NotificationHandler;
 
 	Data sets are read one at a time (dataSetCount(), readDataSet()), so that files of any
 	length are converted in bounded memory; value ranges for the macros are collected while the
-	data file is written. Every data file and macro is written all or nothing. The macro lies
-	beside the data (base path without extension plus ".mcr") and loads the data file by its
-	file name.
+	data file is written. Every data file and macro is written all or nothing, and a data file
+	with a macro together with it: the macro is written once the data are complete, and only
+	then does the data file take its name, so a command that fails leaves no new file and
+	changes none. The macro lies beside the data (base path without extension plus ".mcr") and
+	loads the data file by its file name.
 
 	Labels taken from the output file (QUANTITY, VALUE_UNIT, TIME_UNIT) are written with their
 	double quotes, single quotes and control characters turned into blanks, so that they can
@@ -171,7 +173,8 @@ public:
 	/*! The segments chained into one closed polyline zone. Throws ("[ConverterTecPlot::writeBoundaryZoneFile]"). */
 	void writeBoundaryZoneFile(const std::vector<LineData> & lines) const;
 
-	// *** Layouts and macros (written after their data file) ***
+	// *** Layouts and macros (written once the content of their data file is complete, before
+	//     the data file takes its name; a failure leaves the data file unwritten) ***
 
 	/*! x-y layout of the time series 'values' (one per data set).
 		Throws ("[ConverterTecPlot::write1DXYTecplotLayout]").
@@ -257,10 +260,15 @@ protected:
 	*/
 	void checkIndices(const char * functionId) const;
 	/*! Writes 'path' all or nothing through 'content'; a failure throws the cause and
-		'errorText' with 'functionId'.
+		'errorText' with 'functionId'. 'beforeReplace', when given, is called once the content
+		is complete and written without error, just before the new file replaces 'path': the
+		macro that belongs with a data file is written there, so that both are written or
+		neither. An exception of 'content' or 'beforeReplace' passes on as it is and leaves
+		'path' untouched.
 	*/
 	static void writeFile(const KOR::Path & path, const char * functionId, const char * errorText,
-						  const std::function<void(std::ostream &)> & content);
+						  const std::function<void(std::ostream &)> & content,
+						  const std::function<void()> & beforeReplace = std::function<void()>());
 };
 
 #endif // ConverterTecPlotH

@@ -589,8 +589,9 @@ void ConverterTecPlot::write3DTecplotFieldFile(const std::string & plane, double
 			lines.flush();
 			report(notify, static_cast<double>(t + 1) / count);
 		}
+	}, [&] {
+		write3DTecplotLayout(plane, sliceValue, roundedBound(range.m_min, false), roundedBound(range.m_max, true));
 	});
-	write3DTecplotLayout(plane, sliceValue, roundedBound(range.m_min, false), roundedBound(range.m_max, true));
 }
 
 

@@ -409,7 +409,8 @@ TEST_F(ConverterTecPlotTest, ProfileGeneralFile) {
 
 
 // A profile along x names its axis "X" (also the surface macro's y range); a surface needs two
-// time points and two values for its macro, after its data file was written.
+// time points and two values for its macro: without them neither file is written, and files of
+// an earlier run stay as they were.
 TEST_F(ConverterTecPlotTest, SurfaceAlongXAndTooSmall) {
 	writeGeometry(m_tmp.file("geometry.g6a"), {0.1, 0.2}, {1}, {1}, {{0, 0, 0, 0}, {1, 0, 0, 0}});
 	Output o;
@@ -423,7 +424,15 @@ TEST_F(ConverterTecPlotTest, SurfaceAlongXAndTooSmall) {
 
 	EXPECT_EQ(test::stackTexts([&] { run<ConverterTecPlot>({"tecplot", "row.h6o", "-s", "--last", "-o=last.dat"}); }),
 			  (Texts{"Time point vector or value vector is too small!", "Error in TecPlot conversion."}));
-	EXPECT_TRUE(KOR::Path(m_tmp.file("last.dat")).exists());
+	EXPECT_FALSE(KOR::Path(m_tmp.file("last.dat")).exists());
+	EXPECT_FALSE(KOR::Path(m_tmp.file("last.mcr")).exists());
+
+	const std::string data = test::readFile(m_tmp.file("row_surface.dat"));
+	const std::string macro = test::readFile(m_tmp.file("row.mcr"));
+	EXPECT_EQ(test::stackTexts([&] { run<ConverterTecPlot>({"tecplot", "row.h6o", "-s", "--last"}); }),
+			  (Texts{"Time point vector or value vector is too small!", "Error in TecPlot conversion."}));
+	EXPECT_EQ(test::readFile(m_tmp.file("row_surface.dat")), data);
+	EXPECT_EQ(test::readFile(m_tmp.file("row.mcr")), macro);
 }
 
 
@@ -725,6 +734,16 @@ TEST_F(ConverterTecPlotTest, ThreeDimensionalData) {
 	EXPECT_NE(layout.find("$!VarSet |LFDSFN1| = '\"cube_3D.dat\"'\n"), std::string::npos);
 	EXPECT_NE(layout.find("  SLICESURFACE = YPLANES\n  POSITION1 { Y = 0.25 }\n"), std::string::npos);
 
+	// a layout that cannot be written (a folder has its name): no data file either
+	ASSERT_EQ(::mkdir(m_tmp.file("slice.mcr").c_str(), 0755), 0);
+	const Texts folder = test::stackTexts([&] {
+		run<ConverterTecPlot>({"tecplot", "cube.h6o", "--plane=y", "--slice=0.25", "-o=slice.dat"});
+	});
+	ASSERT_EQ(folder.size(), 3u);
+	EXPECT_NE(folder[0].find("slice.mcr"), std::string::npos) << folder[0];
+	EXPECT_EQ(folder[1], "Error while writing stream.");
+	EXPECT_FALSE(KOR::Path(m_tmp.file("slice.dat")).exists());
+
 	run<ConverterTecPlot>({"tecplot", "cube.h6o", "--3DFE"});
 	const Texts bricks = fileLines(m_tmp.file("cube_3DFE.dat"));
 	ASSERT_GE(bricks.size(), 3u);
@@ -887,7 +906,7 @@ TEST_F(ConverterTecPlotTest, LabelsAreSanitised) {
 
 
 // Failures: an unknown time unit leaves an earlier data file untouched; a data file or macro that
-// cannot be written reports the file and the writer's text.
+// cannot be written reports the file and the writer's text, and leaves the data file untouched.
 TEST_F(ConverterTecPlotTest, WriteFailures) {
 	writeSeries({1, 2, 3});
 	m_tmp.writeFile("wall_XY.dat", "earlier");
@@ -895,14 +914,15 @@ TEST_F(ConverterTecPlotTest, WriteFailures) {
 			  (Texts{"Unit 'fortnight' not found.", "Error in TecPlot conversion."}));
 	EXPECT_EQ(test::readFile(m_tmp.file("wall_XY.dat")), "earlier");
 
-	// a folder where the macro goes: the data file is written, the layout fails
+	// a folder where the macro goes: the layout fails, and the data file is not written either
 	ASSERT_EQ(::mkdir(m_tmp.file("wall.mcr").c_str(), 0755), 0);
 	const std::vector<std::string> stack = test::stackTexts([&] { run<ConverterTecPlot>({"tecplot", "wall.h6o"}); });
 	ASSERT_EQ(stack.size(), 3u);
 	EXPECT_EQ(stack[0].compare(0, 18, "Cannot write file "), 0) << stack[0];
 	EXPECT_EQ(stack[1], "Error writing file.");
 	EXPECT_EQ(stack[2], "Error in TecPlot conversion.");
-	EXPECT_EQ(fileLines(m_tmp.file("wall_XY.dat")).size(), 7u);
+	EXPECT_EQ(test::readFile(m_tmp.file("wall_XY.dat")), "earlier");
+	EXPECT_EQ(entries(), (Texts{"wall.h6o", "wall.mcr", "wall_XY.dat"}));
 
 	const test::Caught missing = test::catchKOR([&] {
 		run<ConverterTecPlot>({"tecplot", "wall.h6o", "-o=" + m_tmp.file("no/such/folder/x.dat")});

@@ -200,6 +200,50 @@ TEST_F(VornOutputConverter, GenericExport) {
 }
 
 
+// "tecplot" writes a data file and its macro together or not at all. A surface macro needs two
+// time points, so the last time point alone fails after the data are known; a folder named like
+// the macro fails when the macro is written. Either ends with exit code 1 and the message stack,
+// no data file or macro appears, and those of an earlier run stay byte for byte.
+TEST_F(VornOutputConverter, TecplotMacroFailureWritesNothing) {
+	copyFixtures({"profile.h6o", "profile.g6a"});
+	m_tmp.writeFile("old.dat", "an existing data file");
+	m_tmp.writeFile("old.mcr", "an existing macro");
+	const Texts files = entries();
+	const std::string tooSmall = "Time point vector or value vector is too small!\nError in TecPlot conversion.\n";
+	for (const Texts & args : {Texts{"tecplot", "profile.h6o", "-s", "--last"},
+							   Texts{"tecplot", "profile.h6o", "--surface", "--timeindex=1", "-o=old.dat"}})
+	{
+		SCOPED_TRACE(args.back());
+		const test::ProcessResult r = runProgram(args);
+		EXPECT_EQ(r.exitCode, 1) << r.out;
+		EXPECT_EQ(r.err, tooSmall);
+		EXPECT_EQ(entries(), files);
+		EXPECT_EQ(test::readFile(m_tmp.file("old.dat")), "an existing data file");
+		EXPECT_EQ(test::readFile(m_tmp.file("old.mcr")), "an existing macro");
+	}
+
+	// the general file's macro cannot replace a folder: the data file is not written
+	ASSERT_TRUE(KOR::Path::makePath(KOR::Path(m_dir) / "profile.mcr"));
+	const Texts withFolder = entries();
+	const test::ProcessResult folder = runProgram({"tecplot", "profile.h6o"});
+	EXPECT_EQ(folder.exitCode, 1) << folder.out;
+	const std::string tail =
+		"Error while writing stream.\nError writing 1D general macro.\nError in TecPlot conversion.\n";
+	ASSERT_GE(folder.err.size(), tail.size()) << folder.err;
+	EXPECT_EQ(folder.err.substr(folder.err.size() - tail.size()), tail);
+	EXPECT_EQ(folder.err.compare(0, 18, "Cannot write file "), 0) << folder.err;
+	EXPECT_EQ(entries(), withFolder);
+
+	// with all time points both files are written, the macro loading the data file
+	const test::ProcessResult written = runProgram({"tecplot", "profile.h6o", "-s", "-o=old.dat"});
+	EXPECT_EQ(written.exitCode, 0) << written.err;
+	EXPECT_EQ(entries(), withFolder);
+	const std::string title = "TITLE=\"Hygrion 6 Field Output - Temperature [C]\"\n";
+	EXPECT_EQ(test::readFile(m_tmp.file("old.dat")).compare(0, title.size(), title), 0);
+	EXPECT_NE(test::readFile(m_tmp.file("old.mcr")).find("$!VarSet |LFDSFN1| = '\"old.dat\"'\n"), std::string::npos);
+}
+
+
 // An output path that names a file the run reads (under any spelling) fails before anything is
 // written, and every file stays as it was; ascii and bin may rewrite their own data file.
 TEST_F(VornOutputConverter, OutputNeverReplacesAnInput) {

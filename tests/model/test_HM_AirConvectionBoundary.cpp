@@ -20,6 +20,8 @@
 #include <HYGRION_Element.h>
 #include <HYGRION_Side.h>
 
+#include <MTEO_ClimateDataLoader.h>
+
 #include <HM_AirSolver.h>
 #include <HM_Model.h>
 #include <HM_ModelImpl.h>
@@ -206,6 +208,45 @@ TEST_F(AirWallTest, PressureFieldFollowsTheModelTime) {
 	EXPECT_NEAR(sideValue(*m_lower, Q::Flux::FluxAirConvection), 2 * F, 1e-15);
 	EXPECT_NEAR(test::state(m_column[4], Q::State::GasPressure), 101345 - 2 * F * (1e6 + 4 * 0.01 / 1e-9), 1e-6);
 	EXPECT_NEAR(m_air->m_airSolver->m_time, 7200, 0);
+}
+
+
+// The outside air pressure taken from the weather data of the location: a year of hourly data
+// with 101335 Pa at the end of the first hour and 101345 Pa at every later hour (values of the
+// end of their hour). At 1 h the wall sees 10 Pa across it, at 2 h 20 Pa, as with the constant
+// pressures of the test above.
+TEST_F(AirWallTest, OutsidePressureOfTheLocationClimate) {
+	MTEO::ClimateDataLoader weather;
+	const double values[MTEO::ClimateDataLoader::NUM_ClimateQuantity] = { 0, 80, 0, 0, 180, 2, 300, 101345, 0 };
+	for (unsigned int q = 0; q < MTEO::ClimateDataLoader::NUM_ClimateQuantity; ++q)
+		weather.m_data[q].assign(8760, values[q]);
+	weather.m_data[MTEO::ClimateDataLoader::GasPressure][0] = 101335;
+	weather.writeClimateDataKOR(fileName("weather.c6b"));
+
+	test::HeatProject p = project();
+	p.m_extraSimulationParameters +=
+		"\t\t\t<ClimateDataFilePath>${Project Directory}/weather.c6b</ClimateDataFilePath>\n";
+	std::string outside = airCondition("Outside air", 1e-6, 101335, 0, 80);
+	const std::string constant = "101335 Pa";
+	outside.replace(outside.find(constant), constant.size(), "[current location]::GasPressure");
+	p.m_boundary = outside + airCondition("Inside air", 1e-6, 101325, 20, 50);
+	ASSERT_NO_FATAL_FAILURE(init(p));
+	const ClimateCond & location = climateOf("Outside air", ClimateCond::CC_GAS_PRESSURE);
+	EXPECT_EQ(location.m_name, "[current location]::GasPressure");
+	EXPECT_EQ(location.m_kind, ClimateCond::CK_MTEO);
+
+	ASSERT_NO_FATAL_FAILURE(evaluateAt(3600));
+	EXPECT_EQ(location.m_currentValue, 101335);
+	const double F = wallAirFlux(10);
+	EXPECT_NEAR(sideValue(*m_lower, Q::Flux::FluxAirConvection), F, 1e-15);
+	EXPECT_NEAR(test::state(m_column[0], Q::State::GasPressure), 101335 - F / 1e-6, 1e-6);
+	// the vapour coming in with the outside air: F R_AIR / R_VAPOR p_v,out / p_g,out
+	const double pvOut = 0.8 * KOR::saturation_vapor_pressure(273.15);
+	EXPECT_NEAR(sideValue(*m_lower, Q::Flux::FluxVaporConvection), F * 0.621577 * pvOut / 101335, 1e-6 * F);
+
+	ASSERT_NO_FATAL_FAILURE(evaluateAt(7200));
+	EXPECT_EQ(location.m_currentValue, 101345);
+	EXPECT_NEAR(sideValue(*m_lower, Q::Flux::FluxAirConvection), 2 * F, 1e-15);
 }
 
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <KOR_Constants.h>
+#include <MTEO_Constants.h>
 
 #include <HM_ModelImpl.h>
 
@@ -713,7 +714,7 @@ TEST(EvaluationTime, ClimateValuesAtTheNewTime) {
 	}
 	typedef MTEO::ClimateDataLoader L;
 	MTEO::SolarRadiationModel & sun = model.m_solarRadiationModel;
-	sun.m_climateDataLoader.m_currentData = {{20, 50, 0, 100, 90, 3, 300, 101325, 7.2}};
+	sun.m_climateDataLoader.m_currentData = {{20, 50, 0, 100, 90, 3, 300, 95400, 7.2}};
 	sun.addSurface(0, 0);
 	sun.m_directRadiation[0] = 123;
 
@@ -725,7 +726,7 @@ TEST(EvaluationTime, ClimateValuesAtTheNewTime) {
 	// sine at 0 s + 1 day: 10 + 5 sin(pi / 2) = 15
 	const std::vector<HYGRION::ClimateCond> & cc = model.m_project.m_conditions.m_ccList;
 	EXPECT_NEAR(cc[0].m_currentValue, 15, 1e-12);
-	const double expected[] = {293.15, 0.5, 0.002, KOR::PI / 2, 3, 123, 100, 300, -1};
+	const double expected[] = {293.15, 0.5, 0.002, KOR::PI / 2, 3, 123, 100, 300, 95400};
 	for (std::size_t k = 0; k < 9; ++k)
 		EXPECT_NEAR(cc[k + 1].m_currentValue, expected[k], 1e-12) << k;
 	// the first time starts the output and step bookkeeping and the progress clock
@@ -753,9 +754,22 @@ TEST(EvaluationTime, ClimateValuesAtTheNewTime) {
 	for (std::vector<double> & series : sun.m_climateDataLoader.m_data)
 		series.assign(8760, 0.0);
 	sun.m_climateDataLoader.m_data[L::Temperature].assign(8760, 12.5);
+	// the gas pressure: 98000 Pa, 99000 Pa at the end of hour 73 and missing at the end of hour 74
+	std::vector<double> & pressure = sun.m_climateDataLoader.m_data[L::GasPressure];
+	pressure.assign(8760, 98000);
+	pressure[72] = 99000;
+	pressure[73] = MTEO::DATA_NOT_VALID;
 	ASSERT_EQ(model.setTime(2 * 86400), 0);
 	EXPECT_NEAR(cc[1].m_currentValue, 285.65, 1e-12);
 	EXPECT_NEAR(cc[2].m_currentValue, 0, 1e-12);
+	// 3 days = 259200 s is the end of hour 72 (value 71): 98000 Pa
+	EXPECT_NEAR(cc[9].m_currentValue, 98000, 1e-9);
+	// half an hour later, halfway to the value 72: (98000 + 99000) / 2
+	ASSERT_EQ(model.setTime(2 * 86400 + 1800), 0);
+	EXPECT_NEAR(cc[9].m_currentValue, 98500, 1e-9);
+	// the end of hour 74 (value 73) is missing in the weather data: the standard 101325 Pa
+	ASSERT_EQ(model.setTime(2 * 86400 + 7200), 0);
+	EXPECT_NEAR(cc[9].m_currentValue, 101325, 1e-9);
 }
 
 
