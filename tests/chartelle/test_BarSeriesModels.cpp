@@ -377,3 +377,20 @@ TEST(BarSeriesModelXML, reading) {
 	f.setValues(QStringList{ "A" }, { vec({ 1 }, "W") }, "P");
 	EXPECT_EQ(f.seriesData(0, B::BarSpacing).toInt(), 4);
 }
+
+
+// A style read into a model holding data: the values follow its units, the looks its values.
+TEST(BarSeriesModelXML, readingIntoData) {
+	BarSeriesContentModel m;
+	m.setValues(QStringList{ "A" }, { vec({ 1000, 2000 }, "W") }, "P");
+	test::readXML(m, "<PlotwiseStyle><BarSeriesProperties><SectionProperty><LineWidth>3</LineWidth></SectionProperty>"
+					 "</BarSeriesProperties><AxisProperties><Axis index=\"1\"><KOR:Unit name=\"AxisUnit\">kW</KOR:Unit>"
+					 "</Axis></AxisProperties></PlotwiseStyle>");
+	EXPECT_EQ(unitName(m, YL), "kW");
+	EXPECT_EQ(groupOf(m, 0), (std::vector<double>{ 1, 2 }));
+	EXPECT_EQ(m.frameLineWidth(0), 3);
+	EXPECT_EQ(m.frameLineWidth(1), 1);	// one look per value
+	test::readXML(m, "<PlotwiseStyle><AxisProperties><Axis index=\"1\"><KOR:Unit name=\"AxisUnit\">m</KOR:Unit>"
+					 "</Axis></AxisProperties></PlotwiseStyle>");
+	EXPECT_EQ(unitName(m, YL), "kW");
+}

@@ -373,3 +373,34 @@ TEST(LineSeriesContentModel, readingAStyle) {
 	EXPECT_EQ(f.seriesData(0, L::SeriesTitle).toString(), "A");
 	EXPECT_EQ(f.seriesData(1, L::SeriesTitle).toString(), "second");
 }
+
+
+// Axis units read from a style take the same way as set ones: the data follow, or the unit is refused.
+TEST(LineSeriesContentModel, readingAxisUnits) {
+	LineSeriesContentModel m;
+	fillHoursCelsius(m);
+	SignalLog log(&m);
+	test::readXML(m, "<PlotwiseStyle><AxisProperties>"
+					 "<Axis index=\"0\" autoscale=\"false\"><KOR:Unit name=\"AxisUnit\">min</KOR:Unit><Maximum>90</Maximum></Axis>"
+					 "<Axis index=\"1\"><KOR:Unit name=\"AxisUnit\">K</KOR:Unit></Axis>"
+					 "</AxisProperties></PlotwiseStyle>");
+	EXPECT_EQ(unitName(m, X), "min");
+	EXPECT_EQ(unitName(m, YL), "K");
+	EXPECT_EQ(xOf(m, 0), (std::vector<double>{ 60, 120 }));
+	EXPECT_EQ(yOf(m, 0), (std::vector<double>{ 20 + 273.15, 21 + 273.15 }));
+	EXPECT_EQ(m.axisData(X, A::AxisMaximum).toDouble(), 90.0);	// the range as the style gives it
+	EXPECT_EQ(log.m_signals, (std::vector<std::string>{"modelAboutToBeChanged()", "axisChanged(0,15)",
+		"axisChanged(1,15)", "modelChanged()"}));
+
+	// a unit the data cannot take is not read
+	test::readXML(m, "<PlotwiseStyle><AxisProperties><Axis index=\"1\"><KOR:Unit name=\"AxisUnit\">m</KOR:Unit>"
+					 "</Axis></AxisProperties></PlotwiseStyle>");
+	EXPECT_EQ(unitName(m, YL), "K");
+	// also when reading fails after the axis
+	EXPECT_EQ(test::messageOf([&]() {
+		test::readXML(m, "<PlotwiseStyle><AxisProperties><Axis index=\"1\"><KOR:Unit name=\"AxisUnit\">C</KOR:Unit>"
+						 "</Axis><Axis index=\"2\"><MaxMinorScale>x</MaxMinorScale></Axis></AxisProperties></PlotwiseStyle>"); }),
+		"Error reading axis data.");
+	EXPECT_EQ(unitName(m, YL), "C");
+	EXPECT_EQ(yOf(m, 0), (std::vector<double>{ (20 + 273.15) - 273.15, (21 + 273.15) - 273.15 }));
+}

@@ -235,6 +235,12 @@ void AbstractBarSeriesModel::writeXML(TiXmlElement * element) const {
 
 void AbstractBarSeriesModel::readXML(const TiXmlElement * element) {
 	XMLReadBracket bracket(this);
+	readBarSeriesProperties(element);
+	AbstractCartesianChartModel::readXML(element);
+}
+
+
+void AbstractBarSeriesModel::readBarSeriesProperties(const TiXmlElement * element) {
 	if (const TiXmlElement * e = element->FirstChildElement("BarSeriesProperties")) {
 		BarChartInformation & b = m_barChartInformation;
 		if (const TiXmlElement * c = e->FirstChildElement("TitleText"))
@@ -268,7 +274,6 @@ void AbstractBarSeriesModel::readXML(const TiXmlElement * element) {
 			b.m_barSymbolInformations.append(s);
 		}
 	}
-	AbstractCartesianChartModel::readXML(element);
 }
 
 } // namespace CHL

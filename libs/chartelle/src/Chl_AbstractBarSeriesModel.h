@@ -119,6 +119,8 @@ public:
 	int frameStyle(unsigned int index) const;
 
 protected:
+	/*! Reads "BarSeriesProperties" (a child of 'element'), as readXML() does. */
+	void readBarSeriesProperties(const TiXmlElement * element);
 	/*! True for an index below the number of value looks (asserted). */
 	bool validSymbolIndex(unsigned int index) const;
 

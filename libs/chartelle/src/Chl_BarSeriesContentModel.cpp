@@ -130,12 +130,7 @@ void BarSeriesContentModel::store(const KOR::UnitVector & xValues, const KOR::Un
 		AbstractCartesianChartModel::setAxisData(xUnitToStore->id(), AxisX, AxisUnitId);
 	AbstractCartesianChartModel::setAxisData(yUnit.id(), AxisYLeft, AxisUnitId);
 
-	QList<BarSymbolInformation> & symbols = m_barChartInformation.m_barSymbolInformations;
-	const int m = static_cast<int>(groups.front().size());
-	while (symbols.size() > m)
-		symbols.removeLast();
-	while (symbols.size() < m)
-		symbols.append(BarSymbolInformation());
+	resizeLooks(static_cast<int>(groups.front().size()));
 
 	if (labels != nullptr)
 		m_xLabels = *labels;
@@ -147,6 +142,15 @@ void BarSeriesContentModel::store(const KOR::UnitVector & xValues, const KOR::Un
 	else
 		endChangeSeries();
 	setSeriesData(title, 0, BarSeriesTitle);
+}
+
+
+void BarSeriesContentModel::resizeLooks(int count) {
+	QList<BarSymbolInformation> & symbols = m_barChartInformation.m_barSymbolInformations;
+	while (symbols.size() > count)
+		symbols.removeLast();
+	while (symbols.size() < count)
+		symbols.append(BarSymbolInformation());
 }
 
 
@@ -206,6 +210,27 @@ bool BarSeriesContentModel::setSeriesData(const QVariant & value, int seriesInde
 	if (seriesIndex != 0 || role == BarSampleCount)
 		return false;
 	return AbstractBarSeriesModel::setSeriesData(value, seriesIndex, role);
+}
+
+
+// *** XML ***
+
+void BarSeriesContentModel::readXML(const TiXmlElement * element) {
+	XMLReadBracket bracket(this);
+	if (m_yValues.empty()) {
+		AbstractBarSeriesModel::readXML(element);
+		return;
+	}
+	// one look per value, as setValues() keeps them
+	try {
+		readBarSeriesProperties(element);
+	}
+	catch (KOR::Exception &) {
+		resizeLooks(yValuesCount());
+		throw;
+	}
+	resizeLooks(yValuesCount());
+	readXMLFollowingUnits(element);
 }
 
 

@@ -67,6 +67,11 @@ public:
 	bool setAxisData(const QVariant & value, AxisPosition axis, int role) override;
 	using AbstractBarSeriesModel::setAxisData;
 
+	/*! As the bar model; with data, axis units read are applied as by setAxisData(), which
+		converts the data or refuses them.
+	*/
+	void readXML(const TiXmlElement * element) override;
+
 private:
 	/*! Unit and offset of the drawn x positions. */
 	struct XTarget {
@@ -92,6 +97,8 @@ private:
 	void store(const KOR::UnitVector & xValues, const KOR::UnitVector & xDrawn, const KOR::Unit * xUnitToStore,
 			   const KOR::Unit & yUnit, std::vector<KOR::UnitVector> & groups, const QString & title,
 			   const QStringList * labels);
+	/*! Keeps 'count' value looks: surplus ones dropped, new ones with the default look. */
+	void resizeLooks(int count);
 	/*! Converts the fixed range of 'axis' from 'from' into 'to' and stores it; a failing
 		conversion leaves the range as it is.
 	*/

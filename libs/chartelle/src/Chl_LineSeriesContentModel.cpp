@@ -437,7 +437,10 @@ void LineSeriesContentModel::readXML(const TiXmlElement * element) {
 		throw;
 	}
 	apply();
-	AbstractCartesianChartModel::readXML(element);
+	if (m_yValues.empty())
+		AbstractCartesianChartModel::readXML(element);
+	else
+		readXMLFollowingUnits(element);
 }
 
 } // namespace CHL

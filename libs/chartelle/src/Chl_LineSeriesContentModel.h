@@ -87,7 +87,8 @@ public:
 
 	/*! Reads the series records into the existing data sets in order (surplus records are
 		dropped, data sets without record keep theirs; each record taken is announced with
-		seriesChanged), then the cartesian model's sections.
+		seriesChanged), then the cartesian model's sections; axis units read are applied as by
+		setAxisData(), which converts the data or refuses them.
 	*/
 	void readXML(const TiXmlElement * element) override;
 
