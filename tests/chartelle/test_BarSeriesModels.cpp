@@ -1,7 +1,11 @@
 #include <string>
 #include <vector>
 
+#include <QByteArray>
+#include <QDataStream>
 #include <QDateTime>
+#include <QGradient>
+#include <QIODevice>
 #include <QPalette>
 
 #include <gtest/gtest.h>
@@ -393,4 +397,41 @@ TEST(BarSeriesModelXML, readingIntoData) {
 	test::readXML(m, "<PlotwiseStyle><AxisProperties><Axis index=\"1\"><KOR:Unit name=\"AxisUnit\">m</KOR:Unit>"
 					 "</Axis></AxisProperties></PlotwiseStyle>");
 	EXPECT_EQ(unitName(m, YL), "kW");
+}
+
+
+// Gradients come back; a gradient that counts more colour stops than its bytes hold is no
+// palette (reading it would reserve room for all of them first).
+TEST(BarSeriesModelXML, gradientPalettes) {
+	QLinearGradient linear(0, 0, 1, 2);
+	linear.setColorAt(0, Qt::red);
+	linear.setColorAt(1, QColor(0, 0, 255, 100));
+	QRadialGradient radial(QPointF(1, 1), 3, QPointF(0.5, 0.5));
+	radial.setColorAt(0.5, Qt::green);
+	QConicalGradient conical(QPointF(2, 3), 45);
+	conical.setColorAt(0.25, Qt::yellow);
+	BarSeriesContentModel m;
+	m.setValues(QStringList{ "A" }, { vec({ 1, 2, 3 }, "W") }, "P");
+	const QGradient * gradients[] = { &linear, &radial, &conical };
+	for (unsigned int j = 0; j < 3; ++j) {
+		QPalette p;
+		p.setBrush(QPalette::Window, QBrush(*gradients[j]));
+		m.setValuePalette(j, p);
+	}
+	BarSeriesContentModel back;
+	test::readXML(back, test::writtenXML(m));
+	for (unsigned int j = 0; j < 3; ++j)
+		EXPECT_EQ(back.valuePalette(j), m.valuePalette(j)) << j;
+
+	QByteArray bytes;
+	QDataStream out(&bytes, QIODevice::WriteOnly);
+	out.setVersion(12);
+	out << quint8(Qt::LinearGradientPattern) << QColor(Qt::black) << qint32(0) << qint32(0) << qint32(0) << qint32(0)
+		<< quint32(0xffffffff) << 1.0 << QColor(Qt::red);
+	BarSeriesContentModel crafted;
+	test::readXML(crafted, "<PlotwiseStyle><BarSeriesProperties><SectionProperty><Palette>" + bytes.toBase64().toStdString()
+						   + "</Palette><FrameStyle>2</FrameStyle></SectionProperty></BarSeriesProperties></PlotwiseStyle>");
+	crafted.setValues(QStringList{ "A" }, { vec({ 1 }, "W") }, "P");
+	EXPECT_EQ(crafted.valuePalette(0), QPalette());
+	EXPECT_EQ(crafted.frameStyle(0), 2);
 }

@@ -27,13 +27,53 @@ std::string paletteText(const QPalette & palette) {
 	return bytes.toBase64().toStdString();
 }
 
+/*! True when 'bytes' can be read as a palette of that stream version without harm: every
+	brush is complete, none is a texture, and no gradient counts more colour stops than the
+	bytes left hold (the stream reserves room for as many stops as the count says before it
+	reads them). The layout is that of QPalette and QBrush at stream version 12.
+*/
+bool readablePaletteBytes(const QByteArray & bytes) {
+	QDataStream in(bytes);
+	in.setVersion(PALETTE_STREAM_VERSION);
+	auto skip = [&in](int n) { return in.skipRawData(n) == n; };
+	const int COLOR_BYTES = 11;			// spec, alpha, red, green, blue, padding
+	const int STOP_BYTES = 8 + COLOR_BYTES;	// position and colour
+	const int TRANSFORM_BYTES = 9 * 8;
+	const int brushes = QPalette::NColorGroups * (QPalette::ToolTipText + 1);
+	for (int i = 0; i < brushes; ++i) {
+		quint8 style = 0;
+		in >> style;
+		if (in.status() != QDataStream::Ok || !skip(COLOR_BYTES) || style == Qt::TexturePattern)
+			return false;
+		if (style == Qt::LinearGradientPattern || style == Qt::RadialGradientPattern || style == Qt::ConicalGradientPattern) {
+			qint32 type = 0;
+			quint32 stops = 0;
+			in >> type;
+			if (!skip(3 * 4))	// spread, coordinate mode, interpolation mode
+				return false;
+			in >> stops;
+			if (in.status() != QDataStream::Ok || stops > in.device()->bytesAvailable() / STOP_BYTES
+				|| !skip(static_cast<int>(stops) * STOP_BYTES))
+			{
+				return false;
+			}
+			// the points of the gradient: start and end, centre, focal point and radius, or centre and angle
+			if (!skip(type == QGradient::LinearGradient ? 32 : type == QGradient::RadialGradient ? 40 : 24))
+				return false;
+		}
+		if (!skip(TRANSFORM_BYTES))
+			return false;
+	}
+	return true;
+}
+
 /*! Reads a palette from the text that paletteText() writes; a text that holds none leaves
 	'palette' unchanged.
 */
 void paletteFromText(const std::string & text, QPalette & palette) {
 	const QByteArray::FromBase64Result bytes =
 		QByteArray::fromBase64Encoding(QByteArray::fromStdString(text), QByteArray::AbortOnBase64DecodingErrors);
-	if (!bytes)
+	if (!bytes || !readablePaletteBytes(bytes.decoded))
 		return;
 	QDataStream in(bytes.decoded);
 	in.setVersion(PALETTE_STREAM_VERSION);
