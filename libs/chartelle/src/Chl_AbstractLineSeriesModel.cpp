@@ -233,17 +233,21 @@ void AbstractLineSeriesModel::swapSeriesData(int first, int second) {
 // *** Records of inserted and removed series ***
 
 void AbstractLineSeriesModel::beginInsertSeries(int first, int last) {
-	Q_ASSERT(first <= m_lineInformation.size());
+	Q_ASSERT(first >= 0 && first <= m_lineInformation.size());
 	AbstractCartesianChartModel::beginInsertSeries(first, last);
+	if (first < 0 || first > m_lineInformation.size())
+		return;
 	for (int i = first; i <= last; ++i)
 		m_lineInformation.insert(i, LineInformation());
 }
 
 
 void AbstractLineSeriesModel::beginRemoveSeries(int first, int last) {
-	Q_ASSERT(last < m_lineInformation.size());
+	Q_ASSERT(first >= 0 && first <= last && last < m_lineInformation.size());
 	// observers of the announcement still see the records
 	AbstractCartesianChartModel::beginRemoveSeries(first, last);
+	if (first < 0 || first > last || last >= m_lineInformation.size())
+		return;
 	m_lineInformation.remove(first, last - first + 1);
 }
 
