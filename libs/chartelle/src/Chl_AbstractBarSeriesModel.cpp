@@ -36,7 +36,7 @@ bool readablePaletteBytes(const QByteArray & bytes) {
 	QDataStream in(bytes);
 	in.setVersion(PALETTE_STREAM_VERSION);
 	auto skip = [&in](int n) { return in.skipRawData(n) == n; };
-	const int COLOR_BYTES = 11;			// spec, alpha, red, green, blue, padding
+	const int COLOR_BYTES = 11;			// QColor::Spec, alpha, red, green, blue, padding
 	const int STOP_BYTES = 8 + COLOR_BYTES;	// position and colour
 	const int TRANSFORM_BYTES = 9 * 8;
 	const int brushes = QPalette::NColorGroups * (QPalette::ToolTipText + 1);
