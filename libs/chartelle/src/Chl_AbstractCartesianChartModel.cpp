@@ -532,6 +532,44 @@ void AbstractCartesianChartModel::readXML(const TiXmlElement * element) {
 }
 
 
+void AbstractCartesianChartModel::readXMLFollowingUnits(const TiXmlElement * element) {
+	AxisInformation before[3];
+	for (int i = 0; i < 3; ++i)
+		before[i] = m_axisInformation[i];
+	auto follow = [this, &before]() {
+		AxisInformation read[3];
+		for (int i = 0; i < 3; ++i) {
+			read[i] = m_axisInformation[i];
+			// back to the settings the data are in, then to those read, the way every change takes
+			m_axisInformation[i].m_axisUnit = before[i].m_axisUnit;
+			m_axisInformation[i].m_dateTimeEnabled = before[i].m_dateTimeEnabled;
+			m_axisInformation[i].m_dateTimeZero = before[i].m_dateTimeZero;
+			// the ranges read are in the units read: nothing to convert
+			m_axisInformation[i].m_autoscale = true;
+		}
+		for (int i = 0; i < 3; ++i) {
+			const AxisPosition axis = static_cast<AxisPosition>(i);
+			if (read[i].m_axisUnit != before[i].m_axisUnit)
+				setAxisData(read[i].m_axisUnit.id(), axis, AxisUnitId);
+			if (read[i].m_dateTimeEnabled != before[i].m_dateTimeEnabled)
+				setAxisData(read[i].m_dateTimeEnabled, axis, AxisDateTimeEnabled);
+			if (read[i].m_dateTimeZero != before[i].m_dateTimeZero && read[i].m_dateTimeZero.isValid())
+				setAxisData(read[i].m_dateTimeZero, axis, AxisDateTimeZero);
+		}
+		for (int i = 0; i < 3; ++i)
+			m_axisInformation[i].m_autoscale = read[i].m_autoscale;
+	};
+	try {
+		AbstractCartesianChartModel::readXML(element);
+	}
+	catch (KOR::Exception &) {
+		follow();
+		throw;
+	}
+	follow();
+}
+
+
 void AbstractCartesianChartModel::readAxisProperties(const TiXmlElement * axisProperties) {
 	for (const TiXmlElement * e = axisProperties->FirstChildElement("Axis"); e != nullptr;
 		 e = e->NextSiblingElement("Axis"))

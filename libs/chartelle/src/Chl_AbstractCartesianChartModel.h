@@ -171,6 +171,13 @@ public:
 	virtual void swapMarkerData(int first, int second);
 
 protected:
+	/*! readXML() of this class for models whose data follow their axis units: a unit, a
+		date-time switch or a date-time zero read for an axis is applied through the virtual
+		setAxisData() (which converts the data, or refuses), also when reading fails part way;
+		the fixed ranges stay as read.
+	*/
+	void readXMLFollowingUnits(const TiXmlElement * element);
+
 	/*! The records of the axes, indexed by AxisPosition. */
 	AxisInformation		m_axisInformation[3];
 	/*! The markers in index order. */

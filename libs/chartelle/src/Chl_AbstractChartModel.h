@@ -1,6 +1,8 @@
 #ifndef Chl_AbstractChartModelH
 #define Chl_AbstractChartModelH
 
+#include <utility>
+
 #include <QColor>
 #include <QFont>
 #include <QList>
@@ -17,6 +19,11 @@ class ConstructionLines2D;
 }
 
 namespace CHL {
+
+/*! A range of values (minimum, maximum): the z range of colour-grid models and the magnitude
+	range of vector-field models, as their range roles hand it out in a QVariant.
+*/
+using ValueRange = std::pair<double, double>;
 
 /*! The root of every chart model.
 
