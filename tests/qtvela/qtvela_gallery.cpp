@@ -11,11 +11,13 @@
 #include <QtVela_Style.h>
 
 int showInputWidgets(QApplication & app);
+int showMaterialPanel(QApplication & app);
 
 /*! Shows one window of the widget library for a person to look at (not run by the tests):
 		qtvela_gallery question [lang]   the suppressible question box
 		qtvela_gallery message [lang]    the suppressible information box
 		qtvela_gallery inputs [lang]     the input widgets (qtvela_gallery_inputs.cpp)
+		qtvela_gallery materials [lang]  the material selection panel (qtvela_gallery_materials.cpp)
 	With a language id ("de"), its translation is installed first (from ../resources/translations
 	next to the program). The program uses a settings store of its own in a temporary folder.
 */
@@ -28,6 +30,8 @@ int main(int argc, char ** argv) {
 	const QString what = args.value(1);
 	if (what == "inputs")
 		return showInputWidgets(app);
+	if (what == "materials")
+		return showMaterialPanel(app);
 	if (what != "question" && what != "message") {
 		std::fprintf(stderr, "Usage: qtvela_gallery question|message [language id]\n");
 		return 1;
