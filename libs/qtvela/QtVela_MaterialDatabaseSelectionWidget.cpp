@@ -87,7 +87,11 @@ MaterialDatabaseSelectionWidget::MaterialDatabaseSelectionWidget(const QSet<para
 }
 
 
-MaterialDatabaseSelectionWidget::~MaterialDatabaseSelectionWidget() = default;
+MaterialDatabaseSelectionWidget::~MaterialDatabaseSelectionWidget() {
+	// a panel deleted while shown gets no hide event of its own any more
+	if (isVisible())
+		storeColumnWidths();
+}
 
 
 void MaterialDatabaseSelectionWidget::setup(const QSet<parameter_t> & parameters, const QString & organization,
@@ -380,6 +384,11 @@ void MaterialDatabaseSelectionWidget::showEvent(QShowEvent * event) {
 
 void MaterialDatabaseSelectionWidget::hideEvent(QHideEvent * event) {
 	QWidget::hideEvent(event);
+	storeColumnWidths();
+}
+
+
+void MaterialDatabaseSelectionWidget::storeColumnWidths() {
 	QSettings settings(m_organization, m_application);
 	settings.beginGroup(m_settingsGroup);
 	for (size_t j = 0; j < m_columns.size(); ++j)

@@ -131,6 +131,8 @@ private:
 		it), reports the empty selection (label, remarks, materialSelected(-1)).
 	*/
 	void reportLostSelection();
+	/*! Stores the width of every table column under the key of its parameter. */
+	void storeColumnWidths();
 
 	std::unique_ptr<Ui_MaterialDatabaseSelectionWidget>	m_ui;
 	/*! The table model; child of the panel, created by setup(). */

@@ -154,6 +154,17 @@ TEST(QtVelaMaterialDatabaseSelectionWidget, ColumnWidthsAndTheirStore) {
 	EXPECT_EQ(parts.columnWidths(), QList<int>({60, 36, 300}));
 	panel.hide();
 	store.endGroup();
+
+	// a panel deleted while shown keeps its widths as well
+	clearStore();
+	MaterialDatabaseSelectionWidget * shown = new MaterialDatabaseSelectionWidget(
+		{MaterialBase::MP_ID, MaterialBase::MP_NAME}, ORGANIZATION, APPLICATION, GROUP);
+	shown->show();
+	Parts(*shown).table->setColumnWidth(1, 321);
+	delete shown;
+	store.beginGroup(GROUP);
+	EXPECT_EQ(store.value("MaterialNameColumn").toInt(), 321);
+	store.endGroup();
 }
 
 
