@@ -1,5 +1,7 @@
 #include "QtVela_MaterialTableProxyModel.h"
 
+#include <cmath>
+
 #include "QtVela_MaterialBase.h"
 #include "QtVela_MaterialCategory.h"
 #include "QtVela_MaterialTableModel.h"
@@ -162,8 +164,12 @@ bool MaterialTableProxyModel::lessThan(const QModelIndex & left, const QModelInd
 	const int p = sourceModel()->data(left, MaterialTableModel::ParameterRole).toInt();
 	const bool numeric = p == MaterialBase::MP_ID || (p >= MaterialBase::MP_RHO && p <= MaterialBase::MP_KAIR);
 	if (left.column() == right.column() && numeric) {
-		return sourceModel()->data(left, MaterialTableModel::ValueRole).toDouble()
-				< sourceModel()->data(right, MaterialTableModel::ValueRole).toDouble();
+		const double l = sourceModel()->data(left, MaterialTableModel::ValueRole).toDouble();
+		const double r = sourceModel()->data(right, MaterialTableModel::ValueRole).toDouble();
+		// a value that is no number sorts after all numbers (and the order stays consistent)
+		if (std::isnan(l) || std::isnan(r))
+			return !std::isnan(l);
+		return l < r;
 	}
 	// text columns (data source included) and cells of different columns: display texts
 	return QString::compare(sourceModel()->data(left, Qt::DisplayRole).toString(),

@@ -294,6 +294,17 @@ TEST(QtVelaMaterialDatabaseSelectionWidget, SelectionRemarksAndDoubleClick) {
 	EXPECT_EQ(selected.takeFirst()[0].toInt(), 3);
 	EXPECT_EQ(parts.selected->text(), "3 - Concrete");
 	EXPECT_EQ(parts.remarks->toPlainText(), "");
+	// names and remarks are shown as they are: no placeholders, no markup
+	ASSERT_TRUE(panel.addMaterial(material(4, "50% %1 brick", 2, "<b>fired</b> <img src=\"/etc/hostname\">")));
+	panel.selectMaterial(4);
+	EXPECT_EQ(selected.takeFirst()[0].toInt(), 4);
+	EXPECT_EQ(parts.selected->text(), "4 - 50% %1 brick");
+	EXPECT_EQ(parts.remarkParagraphs(), QStringList({"<b>fired</b> <img src=\"/etc/hostname\">"}));
+	// the view moves the selection of a removed row on; the panel follows it
+	panel.removeMaterial(4);
+	ASSERT_FALSE(selected.isEmpty());
+	EXPECT_EQ(parts.selected->text().section(' ', 0, 0), QString::number(selected.last()[0].toInt()));
+	selected.clear();
 
 	// no selection
 	parts.table->clearSelection();

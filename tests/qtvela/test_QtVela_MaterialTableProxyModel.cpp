@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <functional>
+#include <limits>
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -198,6 +199,16 @@ TEST(QtVelaMaterialTableProxyModel, Sorting) {
 	// rows follow the order
 	EXPECT_EQ(f.proxy.getRow(9), 1);
 	EXPECT_EQ(f.proxy.getRow(11), 0);
+
+	// a conductivity that is no number sorts after the numbers (a material without density
+	// still after it)
+	f.proxy.setNameFilter("");
+	ASSERT_TRUE(f.model.addMaterial(m(12, "Broken", "x", 500, std::numeric_limits<double>::quiet_NaN())));
+	f.proxy.sort(4, Qt::AscendingOrder);
+	EXPECT_EQ(f.shownIds(), QList<int>({9, 2, 10, 12, 11, 1}));
+	f.proxy.sort(4, Qt::DescendingOrder);
+	EXPECT_EQ(f.shownIds(), QList<int>({1, 11, 12, 10, 2, 9}));
+	f.model.removeMaterial(12);
 
 	// a changed material takes its place in the order
 	f.proxy.setNameFilter("");
