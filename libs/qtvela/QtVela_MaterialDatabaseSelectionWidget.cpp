@@ -155,6 +155,9 @@ void MaterialDatabaseSelectionWidget::setup(const QSet<parameter_t> & parameters
 			this, &MaterialDatabaseSelectionWidget::onMaterialSelectionChanged, Qt::UniqueConnection);
 	connect(table, &QTableView::doubleClicked,
 			this, &MaterialDatabaseSelectionWidget::onMaterialDoubleClicked, Qt::UniqueConnection);
+	// a panel set up again while shown gets the widths of its new columns now
+	if (isVisible())
+		restoreColumnWidths();
 }
 
 
@@ -365,6 +368,11 @@ void MaterialDatabaseSelectionWidget::reportLostSelection() {
 
 void MaterialDatabaseSelectionWidget::showEvent(QShowEvent * event) {
 	QWidget::showEvent(event);
+	restoreColumnWidths();
+}
+
+
+void MaterialDatabaseSelectionWidget::restoreColumnWidths() {
 	QSettings settings(m_organization, m_application);
 	settings.beginGroup(m_settingsGroup);
 	const bool hasSettings = settings.contains(ID_COLUMN_KEY);

@@ -133,6 +133,8 @@ private:
 	void reportLostSelection();
 	/*! Stores the width of every table column under the key of its parameter. */
 	void storeColumnWidths();
+	/*! Reads the stored widths (when "MaterialIDColumn" is stored) and applies the widths. */
+	void restoreColumnWidths();
 
 	std::unique_ptr<Ui_MaterialDatabaseSelectionWidget>	m_ui;
 	/*! The table model; child of the panel, created by setup(). */

@@ -433,6 +433,9 @@ TEST(QtVelaMaterialDatabaseSelectionWidget, ChangesAndSecondSetup) {
 	EXPECT_EQ(parts.selected->text(), "Nothing");
 	EXPECT_FALSE(parts.producerFilter->isHidden());
 	EXPECT_EQ(parts.table->model()->columnCount(), 3);
+	// set up while shown: the new columns have their widths at once (none stored: computed)
+	const int usable = parts.usableWidth();
+	EXPECT_EQ(parts.columnWidths(), QList<int>({int(usable * 0.0448), int(usable * 0.206), int(usable * 0.1792)}));
 	panel.setMaterials({material(7, "Glass", 10)});
 	selected.clear();
 	panel.selectMaterial(7);
