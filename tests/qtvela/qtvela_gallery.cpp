@@ -97,6 +97,7 @@ private:
 } // namespace
 
 int showInputWidgets(QApplication & app);
+int showMaterialPanel(QApplication & app);
 
 /*! Shows one window of the widget library for a person to look at (not run by the tests):
 		qtvela_gallery question [lang]   the suppressible question box
@@ -111,6 +112,7 @@ int showInputWidgets(QApplication & app);
 										 icon buttons, file name, multi-language line, double widget
 		qtvela_gallery languages         the three-language dialog
 		qtvela_gallery date              the date input dialog
+		qtvela_gallery materials [lang]  the material selection panel (qtvela_gallery_materials.cpp)
 	With a language id ("de"), its translation is installed first (from ../resources/translations
 	next to the program). The program uses a settings store of its own in a temporary folder.
 */
@@ -251,9 +253,11 @@ int main(int argc, char ** argv) {
 	}
 	if (what == "inputs")
 		return showInputWidgets(app);
+	if (what == "materials")
+		return showMaterialPanel(app);
 	const QStringList modes{"question", "message", "progress", "busy", "update", "noupdate"};
 	if (!modes.contains(what)) {
-		std::fprintf(stderr, "Usage: qtvela_gallery %s|inputs|widgets|languages|date [language id]\n", qPrintable(modes.join('|')));
+		std::fprintf(stderr, "Usage: qtvela_gallery %s|inputs|widgets|languages|date|materials [language id]\n", qPrintable(modes.join('|')));
 		return 1;
 	}
 	QtVela::Style::setup();
