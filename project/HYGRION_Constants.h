@@ -2,7 +2,7 @@
 #define HYGRION_ConstantsH
 
 /*! \file HYGRION_Constants.h
-	Constants of the project data model: the project file version and the marks for
+	Constants of the project data model: the project file version and namespace and the marks for
 	elements, sides and colours that do not exist or were never set.
 */
 
@@ -12,6 +12,11 @@ namespace HYGRION {
 	root element "HygrionProject").
 */
 inline constexpr const char * VERSION = "6.1";
+
+/*! Namespace URI of the project file format ("xmlns" of the root element "HygrionProject"),
+	also carried by the other XML files of the suite that share that root element.
+*/
+inline constexpr const char * PROJECT_NAMESPACE = "http://www.hygrion.org/ns/project";
 
 /*! Version of the model and file format library, as the solver programs print it. */
 inline constexpr const char * LONG_VERSION = "6.1.8";

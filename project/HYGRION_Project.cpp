@@ -22,9 +22,6 @@ namespace HYGRION {
 
 namespace {
 
-/*! Namespace URI of the project file format. */
-const char * const PROJECT_NAMESPACE = "http://www.hygrion.org/ns/project";
-
 /*! The sections of the project file, in the order they are written. */
 const char * const SECTIONS[] = { "ProjectInfo", "DirectoryPlaceholders", "Init", "Materials", "Discretization",
 								  "Conditions", "Outputs", "Assignments", "Assessments" };
