@@ -64,6 +64,7 @@ TEST(HyrMessageHandler, VerbosityDecidesWhatReachesConsoleAndLogView) {
 	const Case cases[] = {
 		{ KOR::MSG_PROGRESS, 2, "progress two\n", false, false, false },
 		{ KOR::MSG_PROGRESS, 1, "progress one\n", true, false, true },
+		{ KOR::MSG_PROGRESS, 0, "    indented  text \n", true, false, true },	// shown trimmed, inner blanks kept
 		{ KOR::MSG_ERROR, 3, "error three", false, true, false },		// errors always reach the console
 		{ KOR::MSG_ERROR, -1, "error always", false, true, true },
 		{ KOR::MSG_WARNING, 1, "warning one", true, false, true },

@@ -354,12 +354,23 @@ TEST_F(HyrProjectHandlerSave, RoundTripKeepsProjectAndSketchSettings) {
 }
 
 
-TEST_F(HyrProjectHandlerSave, SketchFileWithAnotherRootFailsTheLoad) {
-	const QString file = test::copyFixture("wall.h6p", m_dir);
-	test::copyFixture("other_root.rps", m_dir, "wall.rps");
-	test::ModalScript dialogs({ test::click(QMessageBox::Ok), test::cancel() });
-	m_handler.loadProject(nullptr, file);
-	EXPECT_FALSE(m_handler.isValid());
-	EXPECT_EQ(dialogs.classes(), "QMessageBox, HyrLogFileDialog");
-	EXPECT_NE(m_log.text().find("Expected HygrionProjectReportSketchSettings as root node in XML file."), std::string::npos);
+TEST_F(HyrProjectHandlerSave, InvalidSketchFileFailsTheLoad) {
+	struct Case {
+		QByteArray	content;
+		const char *	logged;
+	};
+	const Case cases[] = {
+		{ test::fileBytes(test::appFixture("other_root.rps")), "Expected HygrionProjectReportSketchSettings as root node in XML file." },
+		// cut off inside an element
+		{ test::fileBytes(test::appFixture("wall.rps")).left(150), "Error reading project" },
+	};
+	for (const Case & c : cases) {
+		const QString file = test::copyFixture("wall.h6p", m_dir);
+		ASSERT_TRUE(test::writeText(m_dir + "/wall.rps", c.content));
+		test::ModalScript dialogs({ test::click(QMessageBox::Ok), test::cancel() });
+		m_handler.loadProject(nullptr, file);
+		EXPECT_FALSE(m_handler.isValid());
+		EXPECT_EQ(dialogs.classes(), "QMessageBox, HyrLogFileDialog");
+		EXPECT_NE(m_log.text().find(c.logged), std::string::npos) << c.logged;
+	}
 }
