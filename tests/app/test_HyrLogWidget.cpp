@@ -131,6 +131,10 @@ TEST(HyrLogWidget, LinesAreColouredByTypeAndShownAsWritten) {
 		{ "Expected <HygrionProject> as root, found '<x y=\"1\"/>'", "#bb0000" },
 	};
 	EXPECT_EQ(shownLines(view), expected);
+	// a message of several lines keeps its line breaks
+	view.onMsgReceived(KOR::MSG_ERROR, "Known placeholders are:\n${A} = /a\n${B} = /b");
+	EXPECT_TRUE(view.textEdit()->toPlainText().endsWith("Known placeholders are:\n${A} = /a\n${B} = /b"))
+		<< view.textEdit()->toPlainText().toStdString();
 	view.clear();
 	EXPECT_EQ(view.textEdit()->toPlainText(), "");
 }
