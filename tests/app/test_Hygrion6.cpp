@@ -127,6 +127,7 @@ TEST(Hygrion6, DesktopFilesAreWrittenOnceAndNeverChanged) {
 	test::writeFile(home.logFile(), "LAST RUN'S LOG\n");
 	const auto desktopTime = std::filesystem::last_write_time(desktop);
 	const auto mimeTime = std::filesystem::last_write_time(mime);
+	const std::string mimeText = test::readFile(mime);
 	{
 		auto program = home.start({ "--no-splash" });
 		ASSERT_TRUE(test::waitUntil([&]() { return program->out().find("Creating 'hygrion6.desktop' file.") != std::string::npos; }, 60));
@@ -135,6 +136,7 @@ TEST(Hygrion6, DesktopFilesAreWrittenOnceAndNeverChanged) {
 	EXPECT_EQ(test::readFile(desktop), "edited by the user\n");
 	EXPECT_EQ(std::filesystem::last_write_time(desktop), desktopTime);
 	EXPECT_EQ(std::filesystem::last_write_time(mime), mimeTime);
+	EXPECT_EQ(test::readFile(mime), mimeText);
 }
 
 
