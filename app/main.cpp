@@ -1,0 +1,157 @@
+/*	Hygrion6: the graphical editor of the suite.
+
+	Start-up runs in a fixed order: application object, Qt message output, numeric locale,
+	program identity, settings, style, command line, desktop integration files, user data
+	directory, message handler with the application log file, translations, splash screen, main
+	window, event loop. The settings, the message handler and the main window are local objects
+	of main(); they are the process-wide instances the rest of the program reaches.
+*/
+
+#include <clocale>
+#include <exception>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFont>
+#include <QIcon>
+#include <QPixmap>
+#include <QSplashScreen>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QStyleHints>
+#include <QTimer>
+
+#include <KOR_ArgParser.h>
+#include <KOR_Exception.h>
+#include <KOR_FormatString.h>
+#include <KOR_MessageHandler.h>
+#include <KOR_MessageHandlerRegistry.h>
+
+#include <QtVela_Directories.h>
+#include <QtVela_LanguageHandler.h>
+
+#include "HyrConstants.h"
+#include "HyrDebugApplication.h"
+#include "HyrDesktopIntegration.h"
+#include "HyrMainWindow.h"
+#include "HyrMessageHandler.h"
+#include "HyrQtMessageHandler.h"
+#include "HyrSettings.h"
+
+namespace {
+
+/*! Everything after the application object: settings, command line, desktop files, log file,
+	translations, splash screen, main window and event loop. Returns the program's exit code.
+*/
+int run(HyrDebugApplication & app, int argc, char ** argv) {
+	const char * const FUNC_ID = "[main]";
+
+	HyrSettings settings(HYR_ORGANIZATION, HYR_APPLICATION_NAME);
+	settings.setDefaults();
+	settings.read();
+
+	if (settings.m_applicationStyle != "System") {
+		// a name that Qt does not know keeps the platform style
+		if (QStyle * style = QStyleFactory::create(settings.m_applicationStyle))
+			QApplication::setStyle(style);
+	}
+
+	const QFileInfo programFile(QString::fromUtf8(argv[0]));
+	settings.m_directories[HyrSettings::DT_INSTALL_DIR] = programFile.dir().absolutePath();
+
+	if (settings.m_fontPointSize != 0) {
+		QFont font = QApplication::font();
+		font.setPointSize(static_cast<int>(settings.m_fontPointSize));
+		QApplication::setFont(font);
+	}
+
+	// the application object has removed the options that Qt handles itself
+	KOR::ArgParser argParser;
+	settings.updateArgParser(argParser);
+	argParser.setAppName(HYR_APPLICATION_NAME);
+	argParser.parse(argc, argv);
+	if (argParser.option("help") == "true") {
+		// nothing has been written to disk yet
+		argParser.printHelp(std::cout);
+		return 0;
+	}
+	settings.applyCommandLineArgs(argParser);
+
+	HyrDesktopIntegration::writeFiles(HYR_LONG_VERSION, settings.m_installDir, QtVela::Directories::resourcesRootDir());
+	QDir().mkpath(QtVela::Directories::userDataDir());
+
+	HyrMessageHandler messageHandler;
+	KOR::MessageHandlerRegistry::instance().setMessageHandler(&messageHandler);
+	// every start begins a new log file; opened before the levels are applied, so that it
+	// exists even with log-file level 0
+	std::string logFileError;
+	messageHandler.openLogFile(QtVela::Directories::globalLogFile().toStdString(), false, logFileError);
+	messageHandler.setConsoleVerbosityLevel(settings.m_userLogLevelConsole);
+	messageHandler.setLogfileVerbosityLevel(settings.m_userLogLevelLogfile);
+
+	QtVela::LanguageHandler & languageHandler = QtVela::LanguageHandler::instance();
+	QtVela::LanguageHandler::setup(settings.m_organization, settings.m_appName, HYR_PROGRAM_NAME);
+	if (argParser.hasOption("lang")) {
+		const std::string langId = argParser.option("lang");
+		KOR::KOR_Message(KOR::FormatString("Installing translator for language: '%1'.\n").arg(langId),
+						 KOR::MSG_PROGRESS, FUNC_ID, 1);
+		languageHandler.installTranslator(QString::fromStdString(langId));
+	}
+	else {
+		languageHandler.installTranslator(QtVela::LanguageHandler::langId());
+	}
+
+	std::unique_ptr<QSplashScreen> splash;
+	if (!settings.m_noSplashScreen) {
+		QPixmap pixmap;
+		pixmap.load(":/gfx/splashscreen/Hygrion_SplashScreen.png", "PNG");
+		splash.reset(new QSplashScreen(pixmap, Qt::SplashScreen | Qt::WindowStaysOnTopHint));
+		splash->show();
+		// timers run once the event loop does: a slow start closes the splash screen then
+		QTimer::singleShot(5000, splash.get(), &QSplashScreen::close);
+	}
+
+	try {
+		HyrMainWindow mainWindow;
+		QTimer::singleShot(10, &mainWindow, &QWidget::show);
+		return app.exec();
+	}
+	catch (KOR::Exception & ex) {
+		ex.writeMsgStackToError();
+		return 1;
+	}
+}
+
+} // namespace
+
+
+int main(int argc, char ** argv) {
+	QtVela::Directories::appname = HYR_PROGRAM_NAME;
+	QtVela::Directories::devdir = HYR_PROGRAM_NAME;
+
+	HyrDebugApplication app(argc, argv);
+	qInstallMessageHandler(qtMessageHandler);
+	std::setlocale(LC_NUMERIC, "C");
+	QApplication::setWindowIcon(QIcon(":/gfx/hygrion_icon_black_48x48.png"));
+	QApplication::setApplicationName(HYR_APPLICATION_NAME);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+	QGuiApplication::styleHints()->setColorScheme(Qt::ColorScheme::Light);
+#endif
+	Q_INIT_RESOURCE(Hygrion6);
+
+	// a failure of the start-up itself (a settings value the program cannot use, for example)
+	// is reported like one of the main window: messages on standard error, exit code 1
+	try {
+		return run(app, argc, argv);
+	}
+	catch (KOR::Exception & ex) {
+		ex.writeMsgStackToError();
+	}
+	catch (std::exception & ex) {
+		KOR::KOR_Message(ex.what(), KOR::MSG_ERROR, "[main]", -1);
+	}
+	return 1;
+}

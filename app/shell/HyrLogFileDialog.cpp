@@ -1,0 +1,81 @@
+#include "HyrLogFileDialog.h"
+#include "ui_HyrLogFileDialog.h"
+
+#include <string>
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QUrl>
+
+#include <KOR_FormatString.h>
+#include <KOR_MessageHandler.h>
+#include <KOR_Path.h>
+
+#include "HyrProjectHandler.h"
+#include "HyrSettings.h"
+
+HyrLogFileDialog::HyrLogFileDialog(QWidget * parent) :
+	QDialog(parent, Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
+	m_ui(new Ui::HyrLogFileDialog)
+{
+	m_ui->setupUi(this);
+	resize(1400, 600);
+
+	m_pushButtonOpenFileInTextEditor = m_ui->buttonBox->addButton(tr("Open file in text editor..."), QDialogButtonBox::ActionRole);
+	m_pushButtonReloadProject = m_ui->buttonBox->addButton(tr("Reload project"), QDialogButtonBox::ActionRole);
+	m_pushButtonHelp = m_ui->buttonBox->addButton(tr("Help for this error..."), QDialogButtonBox::ActionRole);
+	m_pushButtonHelp->setVisible(false);
+
+	connect(m_pushButtonOpenFileInTextEditor, &QPushButton::clicked, this, &HyrLogFileDialog::onOpenFileClicked);
+	connect(m_pushButtonReloadProject, &QPushButton::clicked, this, &HyrLogFileDialog::onReloadprojectClicked);
+	connect(m_pushButtonHelp, &QPushButton::clicked, this, &HyrLogFileDialog::onHelpClicked);
+}
+
+
+HyrLogFileDialog::~HyrLogFileDialog() {
+	delete m_ui;
+}
+
+
+void HyrLogFileDialog::setLogFile(const QString & logFile, const QString & projectFile, bool showLoadError) {
+	m_logFile = logFile;
+	m_projectFile = projectFile;
+	m_ui->logWidget->showLogFile(logFile);
+	setWindowTitle(QFileInfo(logFile).fileName());
+	m_pushButtonOpenFileInTextEditor->setVisible(showLoadError);
+	m_pushButtonReloadProject->setVisible(showLoadError);
+	m_ui->labelOpenFileError->setVisible(showLoadError);
+	if (showLoadError)
+		m_ui->labelOpenFileError->setText(tr("Error opening file '%1'.").arg(projectFile));
+}
+
+
+void HyrLogFileDialog::setHelpAnchor(const QString & anchor) {
+	m_helpAnchor = anchor;
+	m_pushButtonHelp->setVisible(!anchor.isEmpty());
+}
+
+
+void HyrLogFileDialog::onOpenFileClicked(bool /*checked*/) {
+	HyrSettings::instance().openFileInTextEditor(this, m_projectFile);
+}
+
+
+void HyrLogFileDialog::onReloadprojectClicked(bool /*checked*/) {
+	const char * const FUNC_ID = "[HyrLogFileDialog::onReloadprojectClicked]";
+	HyrProjectHandler::instance().m_reloadProject = true;
+	const std::string hyphens(54, '-');
+	KOR::KOR_Message("\n" + hyphens + "\n", KOR::MSG_PROGRESS, FUNC_ID, 1);
+	KOR::KOR_Message(KOR::FormatString("Reload project '%1'\n").arg(KOR::Path(m_projectFile.toStdString())),
+					 KOR::MSG_PROGRESS, FUNC_ID, 1);
+	KOR::KOR_Message(hyphens + "\n\n", KOR::MSG_PROGRESS, FUNC_ID, 1);
+	close();
+}
+
+
+void HyrLogFileDialog::onHelpClicked(bool /*checked*/) {
+	QUrl url(HyrSettings::instance().helpUrl(HyrSettings::URL_HELPER_PROJECT_CHECKS), QUrl::TolerantMode);
+	url.setFragment(m_helpAnchor, QUrl::TolerantMode);
+	QDesktopServices::openUrl(url);
+}

@@ -1,0 +1,182 @@
+#ifndef HyrProjectHandlerH
+#define HyrProjectHandlerH
+
+#include <atomic>
+#include <memory>
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+
+#include <KOR_Path.h>
+
+class QWidget;
+class HyrWizardSeed;
+
+namespace HYGRION {
+	class Project;
+}
+
+/*! The owner of the project that the main program edits: at most one HYGRION::Project, the file
+	it was last read from or written to, the time stamp of the external-change check and the
+	modified flag.
+
+	A by-value member of the main window and the process-wide single instance (instance()).
+	Editors read the project through project() and change it only through undo commands, whose
+	redo and undo call setModified(), which broadcasts modified() to every view. The handler
+	itself replaces the whole project (new, load) and announces it with the modification type
+	0xFF0001.
+
+	States: no project; unsaved new project (held, no file name); project with file. Saving is
+	all or nothing: a failed save leaves the project file as it was and the held project
+	unchanged. GUI thread only; the signals reach their listeners synchronously.
+*/
+class HyrProjectHandler : public QObject {
+	Q_OBJECT
+public:
+	/*! No project; registers itself as the instance. */
+	HyrProjectHandler();
+	/*! Deletes the held project and clears the instance. */
+	~HyrProjectHandler() override;
+
+	/*! The single instance; a fatal error when none exists. */
+	static HyrProjectHandler & instance();
+
+	/*! True while a project is held. */
+	bool isValid() const { return m_project != nullptr; }
+	/*! The held project. Throws KOR::Exception "Must not call project() on invalid
+		ProjectHandler." ("[HyrProjectHandler::project]") when none is held.
+	*/
+	HYGRION::Project & project() const;
+	/*! The held project has changes that are not in its file. */
+	bool isModified() const { return m_modified; }
+	/*! The file name as last passed to a successful read or write; empty for a project never
+		saved.
+	*/
+	QString projectFile() const { return m_projectFile; }
+	/*! Reference time of the external-change check; invalid until the first read or write. */
+	QDateTime lastReadTime() const { return m_lastReadTime; }
+
+	/*! Marks the project modified, then emits modified(modificationType, data). */
+	void setModified(int modificationType, void * data);
+
+	/*! Creates an empty project (none may be held), clears the file name and the modified flag;
+		emits nothing.
+	*/
+	void createProject();
+	/*! Deletes the held project (one must be held) and clears the file name; emits nothing and
+		leaves the modified flag.
+	*/
+	void destroyProject();
+
+	/*! Runs the new-project assistant over 'parent'; when it is accepted its project becomes the
+		held one (unsaved, modified) and modified(0xFF0001, nullptr) and updateActions() are
+		emitted. The caller has closed any open project. Returns the assistant's result.
+	*/
+	bool newProject(QWidget * parent);
+	/*! The same with the assistant preset from imported construction data. */
+	bool newProjectFromImport(QWidget * parent, const HyrWizardSeed & seed);
+
+	// *** Reading and loading (HyrProjectHandlerLoad.cpp) ***
+
+	/*! Reads the project file into the held project (one must be held), then the report sketch
+		settings file beside it when it exists (otherwise the sketch settings go back to their
+		defaults). Errors are written to the log; returns false when the file is missing or
+		cannot be read.
+	*/
+	bool read(const QString & fileName);
+	/*! Loads a project file (no project may be held): reads it, runs the sanity check,
+		completes missing material colours from the material files and announces the project
+		(modified(0xFF0001, nullptr), updateActions(), the recent list, projectFileNameChanged(),
+		projectLoaded()). A failure shows an error box over 'parent' and the log file dialog, from
+		which the user may ask to try again; afterwards isValid() tells whether a project is
+		held.
+	*/
+	void loadProject(QWidget * parent, const QString & fileName);
+	/*! Moves the absolute path of the file to the front of the settings' recent-project list
+		(at most the settings' maximum entries) and emits updateRecentProjects().
+	*/
+	void addToRecentProjects(const QString & fileName);
+	/*! Sets the reference time to the project file's modification time plus 5 s. Throws
+		KOR::Exception without project.
+	*/
+	void updateLastReadTime();
+	/*! The path with its directory placeholder resolved against the project's placeholders,
+		the settings' directories (which take precedence) and the project file's directory
+		("Project Directory"); a path without placeholder unchanged. Throws KOR::Exception
+		without project and for a placeholder nobody provides.
+	*/
+	KOR::Path replacePathPlaceholders(const KOR::Path & path);
+
+	/*! The report sketch settings file of a project file: a final ".h6p" replaced by ".rps",
+		otherwise ".rps" appended.
+	*/
+	static QString sketchSettingsFileName(const QString & projectFileName);
+
+	// *** Writing, saving and closing (HyrProjectHandlerSave.cpp) ***
+
+	/*! Writes the held project (one must be held) to the file, all or nothing, with a ".bak"
+		copy of the previous file during the write. Paths below "${Project Directory}" are
+		rewritten for the new project directory; the held project takes them only when the
+		file was written. Returns true when the file was written; on failure the file, the held
+		project and the file name are unchanged and the reason is in the log.
+	*/
+	bool write(const QString & fileName);
+	/*! Saves under the name (".h6p" appended when missing): date stamps, directory
+		placeholders, write(), then the report sketch settings file. Returns 0 when saved, 1
+		when writing failed (after the error box "Saving failed").
+	*/
+	int saveProject(QWidget * parent, const QString & fileName);
+	/*! Asks for a file name and saves under it. Returns 0 saved, 1 writing failed, 2 no or an
+		invalid file name.
+	*/
+	int saveProjectAs(QWidget * parent);
+	/*! Asks whether to save unsaved changes (Save, Discard, Cancel) and discards the project.
+		Returns true when no project is held afterwards, false when it stays open (cancelled or
+		saving failed).
+	*/
+	bool closeProject(QWidget * parent);
+	/*! Reads the project file again, dropping unsaved changes without asking. */
+	void reloadProject(QWidget * parent);
+
+	/*! Set by the log file dialog when the user asks to try loading a failed project again;
+		loadProject() clears it at the start of each attempt.
+	*/
+	bool	m_reloadProject;
+
+signals:
+	/*! The project changed; the type tells what (0xFF0001: the whole project). */
+	void modified(int modificationType, void * data);
+	/*! The state that decides which actions are enabled changed (new, load, save, close). */
+	void updateActions();
+	/*! The recent-project list in the settings changed. */
+	void updateRecentProjects();
+	/*! Listened to by the main window; no operation of the handler emits it. */
+	void fixProjectAfterRead();
+	/*! The project's file name after a load or save. */
+	void projectFileNameChanged(const QString & projectFileName);
+	/*! A project was loaded successfully. */
+	void projectLoaded();
+
+private:
+	/*! Runs the assistant with or without seed and takes over its project. */
+	bool runNewProjectWizard(QWidget * parent, const HyrWizardSeed * seed);
+	/*! One load attempt; false when the user asked to try again after a read failure. */
+	bool loadProjectAttempt(QWidget * parent, const QString & fileName);
+	/*! Shows the log file dialog after a failed load. */
+	void showLoadErrorLog(const QString & fileName, const QString & helpAnchor);
+
+	/*! The open project; null when none is open. */
+	std::unique_ptr<HYGRION::Project>	m_project;
+	/*! Reference time of the external-change check. */
+	QDateTime							m_lastReadTime;
+	/*! The project has changes that are not in its file. */
+	bool								m_modified;
+	/*! The file name as last read or written; empty for a project never saved. */
+	QString								m_projectFile;
+
+	/*! The single instance. */
+	static std::atomic<HyrProjectHandler *>	m_self;
+};
+
+#endif // HyrProjectHandlerH

@@ -1,0 +1,202 @@
+#include "HyrProjectHandler.h"
+
+#include <exception>
+#include <map>
+#include <string>
+
+#include <QFileInfo>
+#include <QMessageBox>
+
+#include <KOR_Exception.h>
+#include <KOR_FormatString.h>
+#include <KOR_MessageHandler.h>
+
+#include <HYGRION_Project.h>
+#include <MM_Material.h>
+
+#include <QtVela_Assert.h>
+#include <QtVela_Directories.h>
+
+#include "HyrConstants.h"
+#include "HyrLogFileDialog.h"
+#include "HyrReportSettings.h"
+#include "HyrSettings.h"
+
+namespace {
+
+/*! A material reference without stored colour carries 1 in all four components. */
+bool hasNoStoredColor(const KOR::Color & c) {
+	return c.m_red == 1 && c.m_green == 1 && c.m_blue == 1 && c.m_alpha == 1;
+}
+
+/*! Help entry of the project-check page for an error, empty when there is none. */
+QString helpAnchorOf(const KOR::Exception & ex, bool fromSanityCheck) {
+	if (fromSanityCheck && ex.msgStack().find("Invalid discretization found") != std::string::npos)
+		return "Discretization.Invalid";
+	return QString();
+}
+
+} // namespace
+
+
+QString HyrProjectHandler::sketchSettingsFileName(const QString & projectFileName) {
+	if (projectFileName.endsWith(".h6p", Qt::CaseSensitive))
+		return projectFileName.left(projectFileName.size() - 4) + ".rps";
+	return projectFileName + ".rps";
+}
+
+
+bool HyrProjectHandler::read(const QString & fileName) {
+	const char * const FUNC_ID = "[HyrProjectHandler::read]";
+	QTVELA_ASSERT(isValid());
+	const QFileInfo info(fileName);
+	if (!info.isFile() || !info.isReadable()) {
+		KOR::KOR_Message(KOR::FormatString("File '%1' does not exist or permissions are missing for accessing the file.")
+						 .arg(fileName.toStdString()), KOR::MSG_ERROR, FUNC_ID, -1);
+		return false;
+	}
+	const QString sketchFile = sketchSettingsFileName(fileName);
+	try {
+		m_project->readXML(fileName.toStdString(), false);
+		m_projectFile = fileName;
+		m_lastReadTime = QFileInfo(fileName).fileTime(QFileDevice::FileModificationTime);
+		HyrReportSettings & reportSettings = *HyrSettings::instance().m_reportSettings;
+		// a project without sketch settings never takes over those of the previous project
+		if (QFileInfo::exists(sketchFile))
+			reportSettings.readSketch2D(sketchFile);
+		else
+			reportSettings.resetSketch2D();
+	}
+	catch (KOR::Exception & ex) {
+		ex.writeMsgStackToError();
+		return false;
+	}
+	catch (std::exception & ex) {
+		KOR::KOR_Message(KOR::FormatString("std::exception caught: %1").arg(ex.what()), KOR::MSG_ERROR, FUNC_ID, -1);
+		return false;
+	}
+	return true;
+}
+
+
+void HyrProjectHandler::loadProject(QWidget * parent, const QString & fileName) {
+	// after a failed read the user may ask from the log file dialog to try again, as often as
+	// wanted (the file may have been repaired meanwhile)
+	while (!loadProjectAttempt(parent, fileName)) {
+	}
+}
+
+
+bool HyrProjectHandler::loadProjectAttempt(QWidget * parent, const QString & fileName) {
+	const char * const FUNC_ID = "[HyrProjectHandler::loadProject]";
+	const QString logFile = QtVela::Directories::globalLogFile();
+	m_reloadProject = false;
+	createProject();
+
+	bool fromSanityCheck = false;
+	try {
+		if (!read(fileName))
+			throw KOR::Exception(KOR::FormatString("Error reading project '%1'").arg(fileName.toStdString()), FUNC_ID);
+		fromSanityCheck = true;
+		m_project->GUISanityChecks();
+	}
+	catch (KOR::Exception & ex) {
+		ex.writeMsgStackToError();
+		QMessageBox::critical(parent, tr("Error loading project"),
+							  tr("Error loading project file '%1', see error log file '%2' for details.")
+							  .arg(fileName, logFile), QMessageBox::Ok);
+		showLoadErrorLog(fileName, helpAnchorOf(ex, fromSanityCheck));
+		destroyProject();
+		return !m_reloadProject;
+	}
+
+	try {
+		bool colorsCompleted = false;
+		const bool heatOnly = m_project->m_init.m_balanceEquationModule == "BEHeat";
+		for (HYGRION::MaterialReference & ref : m_project->m_materials.m_materialReferences) {
+			if (!hasNoStoredColor(ref.m_color))
+				continue;
+			MM::Material material;
+			const KOR::Path materialFile = replacePathPlaceholders(ref.m_filename);
+			try {
+				material.read(materialFile);
+				material.prepareCalculation(!heatOnly);
+				ref.m_color = material.m_identification.m_color;
+				colorsCompleted = true;
+			}
+			catch (KOR::Exception & ex) {
+				// the reference keeps no colour; the project still loads
+				ex.writeMsgStackToError();
+			}
+		}
+		setModified(HYR_MODIFICATION_PROJECT_REPLACED, nullptr);
+		// modified only when a colour was taken from a material file
+		m_modified = colorsCompleted;
+		emit updateActions();
+	}
+	catch (KOR::Exception & ex) {
+		ex.writeMsgStackToError();
+		QMessageBox::critical(parent, tr("Error loading project"),
+							  tr("Data in project was missing/invalid, see error log '%1' for details.").arg(logFile),
+							  QMessageBox::Ok);
+		showLoadErrorLog(fileName, QString());
+		destroyProject();
+		return true;
+	}
+
+	addToRecentProjects(fileName);
+	emit projectFileNameChanged(fileName);
+	emit projectLoaded();
+	return true;
+}
+
+
+void HyrProjectHandler::showLoadErrorLog(const QString & fileName, const QString & helpAnchor) {
+	HyrLogFileDialog dialog(nullptr);
+	dialog.setLogFile(QtVela::Directories::globalLogFile(), fileName, true);
+	if (!helpAnchor.isEmpty())
+		dialog.setHelpAnchor(helpAnchor);
+	dialog.exec();
+}
+
+
+void HyrProjectHandler::addToRecentProjects(const QString & fileName) {
+	HyrSettings & settings = HyrSettings::instance();
+	const QString path = QFileInfo(fileName).absoluteFilePath();
+	const int index = settings.m_recentProjects.indexOf(path);
+	if (index >= 0) {
+		settings.m_recentProjects.move(index, 0);
+	}
+	else {
+		settings.m_recentProjects.prepend(path);
+		while (settings.m_recentProjects.size() > static_cast<qsizetype>(settings.m_maxRecentProjects))
+			settings.m_recentProjects.removeLast();
+	}
+	emit updateRecentProjects();
+}
+
+
+void HyrProjectHandler::updateLastReadTime() {
+	if (!isValid())
+		throw KOR::Exception("Must not call updateLastReadTime() on invalid project.",
+							 "[HyrProjectHandler::updateLastReadTime]");
+	// writes of another program within 5 s of a detected change do not ask again
+	m_lastReadTime = QFileInfo(m_projectFile).fileTime(QFileDevice::FileModificationTime).addSecs(5);
+}
+
+
+KOR::Path HyrProjectHandler::replacePathPlaceholders(const KOR::Path & path) {
+	const HYGRION::Project & p = project();
+	std::map<std::string, KOR::Path> placeholders = p.m_placeholders;
+	// the directories of the settings take precedence over the project's own
+	for (const auto & entry : HyrSettings::instance().m_directories) {
+		if (entry.first < 0 || entry.first >= HyrSettings::NUM_DT || entry.second.isEmpty())
+			continue;
+		placeholders[HyrDirectoryPlaceholderNames[entry.first]] = KOR::Path(entry.second.toStdString());
+	}
+	if (!m_projectFile.isEmpty())
+		placeholders[KOR::PLACEHOLDER_PROJECT_DIR] = KOR::Path(QFileInfo(m_projectFile).absolutePath().toStdString());
+	if (path.hasPlaceholder())
+		return path.withReplacedPlaceholders(placeholders);
+	return path;
+}

@@ -1,0 +1,180 @@
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "AppTestSupport.h"
+#include "TestProcess.h"
+
+namespace {
+
+/*! A home of its own for each start of the program, with the XDG folders inside it. */
+class ProgramHome {
+public:
+	ProgramHome() : m_home(m_tmp.path() + "/home") {
+		std::filesystem::create_directories(m_home);
+	}
+
+	/*! The data home ($XDG_DATA_HOME). */
+	std::string dataHome() const { return m_home + "/.local/share"; }
+	/*! The application log file of the program. */
+	std::string logFile() const { return dataHome() + "/Hygrion6/Hygrion6.log"; }
+	/*! The folders the desktop files go to; the program creates neither. */
+	void makeDesktopFolders() const {
+		std::filesystem::create_directories(dataHome() + "/applications");
+		std::filesystem::create_directories(dataHome() + "/mime/packages");
+	}
+
+	/*! Starts the program in the background with this home. */
+	std::unique_ptr<test::BackgroundProcess> start(const std::vector<std::string> & args) const {
+		std::vector<std::string> envArgs = {
+			"HOME=" + m_home,
+			"XDG_CONFIG_HOME=" + m_home + "/.config",
+			"XDG_DATA_HOME=" + dataHome(),
+			"XDG_CACHE_HOME=" + m_home + "/.cache",
+			"QT_QPA_PLATFORM=offscreen",
+			HYGRION6_PROGRAM
+		};
+		envArgs.insert(envArgs.end(), args.begin(), args.end());
+		return std::make_unique<test::BackgroundProcess>("/usr/bin/env", envArgs, m_tmp.path());
+	}
+
+	/*! Every file below the home, relative to it, sorted. */
+	std::vector<std::string> files() const {
+		std::vector<std::string> names;
+		for (const auto & e : std::filesystem::recursive_directory_iterator(m_home))
+			if (!e.is_directory())
+				names.push_back(std::filesystem::relative(e.path(), m_home).string());
+		std::sort(names.begin(), names.end());
+		return names;
+	}
+
+	test::TempDir	m_tmp;
+	std::string		m_home;
+};
+
+/*! Waits until the started program has opened its log file and written 'text' to it (and so has
+	passed the desktop files and the user data folder); false after 60 s.
+*/
+bool waitForLog(const ProgramHome & home, const std::string & text = std::string()) {
+	return test::waitUntil([&]() {
+		return std::filesystem::exists(home.logFile()) && test::readFile(home.logFile()).find(text) != std::string::npos;
+	}, 60);
+}
+
+/*! Permission bits of the file; -1 when it does not exist. */
+int permissionBits(const std::string & path) {
+	struct stat st;
+	return ::stat(path.c_str(), &st) == 0 ? static_cast<int>(st.st_mode & 07777) : -1;
+}
+
+} // namespace
+
+
+TEST(Hygrion6, HelpPrintsTheCommandLineAndWritesNothing) {
+	ProgramHome home;
+	home.makeDesktopFolders();
+	const test::ProcessResult r = home.start({ "--help" })->wait(60);
+	EXPECT_EQ(r.exitCode, 0) << r.err;
+	EXPECT_NE(r.out.find("Hygrion 6.1"), std::string::npos) << r.out;
+	EXPECT_NE(r.out.find("--no-splash"), std::string::npos) << r.out;
+	EXPECT_NE(r.out.find("--lang"), std::string::npos) << r.out;
+	EXPECT_EQ(r.out.find("Creating 'hygrion6.desktop' file."), std::string::npos);
+	EXPECT_EQ(home.files(), std::vector<std::string>());
+}
+
+
+TEST(Hygrion6, DesktopFilesAreWrittenOnceAndNeverChanged) {
+	ProgramHome home;
+	home.makeDesktopFolders();
+	const std::string desktop = home.dataHome() + "/applications/hygrion6.desktop";
+	const std::string mime = home.dataHome() + "/mime/packages/x-hygrion6.xml";
+	{
+		auto program = home.start({ "--no-splash" });
+		ASSERT_TRUE(waitForLog(home)) << program->err();
+		EXPECT_NE(program->out().find("Creating 'hygrion6.desktop' file."), std::string::npos) << program->out();
+	}
+	const std::string installDir = std::filesystem::path(HYGRION6_PROGRAM).parent_path().string();
+	EXPECT_EQ(test::readFile(desktop),
+			  "[Desktop Entry]\n"
+			  "Name=HYGRION 6.1.8\n"
+			  "Comment=Hygrothermal simulation program\n"
+			  "Exec=" + installDir + "/Hygrion6\n"
+			  "Icon=" + installDir + "/../resources/Hygrion6_64.png\n"
+			  "Terminal=false\n"
+			  "Type=Application\n"
+			  "Categories=Science;Engineering;Physics\n"
+			  "StartupNotify=true\n");
+	EXPECT_EQ(permissionBits(desktop), 0755);
+	EXPECT_EQ(test::readFile(mime),
+			  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+			  "<mime-info xmlns='http://www.freedesktop.org/standards/shared-mime-info'>\n"
+			  "\t<mime-type type=\"application/x-hygrion6\">\n"
+			  "\t\t<comment>HYGRION 6 project file</comment>\n"
+			  "\t\t<generic-icon name=\"hygrion6\"/>\n"
+			  "\t\t<glob pattern=\"*.h6p\"/>\n"
+			  "\t\t<glob pattern=\"*.h6pp\"/>\n"
+			  "\t</mime-type>\n"
+			  "</mime-info>\n");
+
+	// a second start changes neither file (not even a changed one), announces them again and
+	// begins a new log file
+	test::writeFile(desktop, "edited by the user\n");
+	test::writeFile(home.logFile(), "LAST RUN'S LOG\n");
+	const auto desktopTime = std::filesystem::last_write_time(desktop);
+	const auto mimeTime = std::filesystem::last_write_time(mime);
+	const std::string mimeText = test::readFile(mime);
+	{
+		auto program = home.start({ "--no-splash" });
+		ASSERT_TRUE(test::waitUntil([&]() { return program->out().find("Creating 'hygrion6.desktop' file.") != std::string::npos; }, 60));
+		ASSERT_TRUE(test::waitUntil([&]() { return test::readFile(home.logFile()).find("LAST RUN'S LOG") == std::string::npos; }, 60));
+	}
+	EXPECT_EQ(test::readFile(desktop), "edited by the user\n");
+	EXPECT_EQ(std::filesystem::last_write_time(desktop), desktopTime);
+	EXPECT_EQ(std::filesystem::last_write_time(mime), mimeTime);
+	EXPECT_EQ(test::readFile(mime), mimeText);
+}
+
+
+TEST(Hygrion6, WithoutDesktopFoldersNothingIsCreated) {
+	ProgramHome home;
+	auto program = home.start({ "--no-splash" });
+	ASSERT_TRUE(waitForLog(home)) << program->err();
+	EXPECT_FALSE(std::filesystem::exists(home.dataHome() + "/applications"));
+	EXPECT_FALSE(std::filesystem::exists(home.dataHome() + "/mime"));
+}
+
+
+TEST(Hygrion6, LanguageOptionIsAnnounced) {
+	ProgramHome home;
+	auto program = home.start({ "--no-splash", "--lang=de" });
+	EXPECT_TRUE(waitForLog(home, "Installing translator for language: 'de'.")) << test::readFile(home.logFile());
+	EXPECT_NE(program->out().find("Installing translator for language: 'de'."), std::string::npos);
+}
+
+
+TEST(Hygrion6, ProjectFileGivenAsFileUrlIsOpened) {
+	ProgramHome home;
+	const QString dir = QString::fromStdString(home.m_tmp.path());
+	// the project loads; its material without colour has no file, which only the log tells
+	const QString project = test::copyFixture("no_colors.h6p", dir, "wall.h6p");
+	auto program = home.start({ "--no-splash", "file://" + project.toStdString() });
+	EXPECT_TRUE(waitForLog(home, home.m_tmp.path() + "/materials/lost_99.m6")) << test::readFile(home.logFile());
+	EXPECT_NE(test::readFile(home.logFile()).find(home.m_tmp.path() + "/materials/brick_hygrothermal_7.m6"), std::string::npos);
+	EXPECT_EQ(test::readFile(home.logFile()).find("Error loading project"), std::string::npos);
+}
+
+
+TEST(Hygrion6, StoredLengthUnitThatIsNoLengthOnlyWarns) {
+	ProgramHome home;
+	// outside the unit table: a warning, and the program starts
+	std::filesystem::create_directories(home.m_home + "/.config/KOR");
+	test::writeFile(home.m_home + "/.config/KOR/Hygrion 6.1.conf", "[General]\nBasicLengthUnit=9999\n");
+	auto program = home.start({ "--no-splash" });
+	ASSERT_TRUE(waitForLog(home)) << program->err();
+	EXPECT_NE(program->out().find("Stored basic length unit #9999 is not a length unit, using mm."), std::string::npos);
+}

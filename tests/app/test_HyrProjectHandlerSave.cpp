@@ -1,0 +1,376 @@
+#include <regex>
+#include <string>
+#include <vector>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <HYGRION_Init.h>
+#include <HYGRION_Project.h>
+
+#include <QtVela_Directories.h>
+
+#include "AppTestSupport.h"
+#include "HyrProjectHandler.h"
+
+namespace {
+
+/*! The file names in the folder, sorted (hidden ones included). */
+QStringList folderEntries(const QString & dir) {
+	return QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+class HyrProjectHandlerSave : public ::testing::Test {
+protected:
+	void SetUp() override {
+		m_dir = QString::fromStdString(m_tmp.path());
+		test::copyBrickMaterial(m_dir);
+	}
+
+	/*! Loads the fixture from the test folder (copied there first, with its .rps when asked). */
+	void load(const QString & fixture, bool withSketchFile = false) {
+		const QString file = test::copyFixture(fixture, m_dir);
+		if (withSketchFile)
+			test::copyFixture("wall.rps", m_dir, QFileInfo(fixture).completeBaseName() + ".rps");
+		m_handler.loadProject(nullptr, file);
+		ASSERT_TRUE(m_handler.isValid());
+	}
+
+	test::TempDir			m_tmp;
+	QString					m_dir;
+	test::SettingsScope		m_settings;
+	test::ApplicationLog	m_log;
+	HyrProjectHandler		m_handler;
+};
+
+} // namespace
+
+
+TEST_F(HyrProjectHandlerSave, SaveAppendsTheExtensionAndWritesTheSketchFile) {
+	load("wall.h6p", true);
+	m_handler.setModified(13, nullptr);
+	const QString target = m_dir + "/saved";
+	ASSERT_TRUE(QDir().mkpath(target));
+	test::HandlerSignals sent(m_handler);
+	test::ModalScript dialogs;
+	EXPECT_EQ(m_handler.saveProject(nullptr, target + "/wall"), 0);
+
+	EXPECT_EQ(dialogs.count(), 0) << dialogs.classes();
+	EXPECT_EQ(folderEntries(target), QStringList({ "wall.h6p", "wall.rps" }));
+	EXPECT_EQ(test::fileBytes(target + "/wall.rps"), test::fileBytes(test::appFixture("wall.rps")));
+	EXPECT_EQ(m_handler.projectFile(), target + "/wall.h6p");
+	EXPECT_FALSE(m_handler.isModified());
+	EXPECT_EQ(m_settings.m_settings.m_recentProjects.value(0), target + "/wall.h6p");
+	EXPECT_EQ(m_handler.lastReadTime(), QFileInfo(target + "/wall.h6p").fileTime(QFileDevice::FileModificationTime));
+	const std::vector<std::string> expected = {
+		"updateActions", "updateRecentProjects", "projectFileNameChanged(" + target.toStdString() + "/wall.h6p)"
+	};
+	EXPECT_EQ(sent.m_events, expected);
+
+	// an upper-case extension is no project file extension
+	EXPECT_EQ(m_handler.saveProject(nullptr, target + "/wall.H6P"), 0);
+	EXPECT_EQ(m_handler.projectFile(), target + "/wall.H6P.h6p");
+	EXPECT_TRUE(QFile::exists(target + "/wall.H6P.rps"));
+}
+
+
+TEST_F(HyrProjectHandlerSave, ExistingFileIsReplacedAndTheBackupRemoved) {
+	load("wall.h6p");
+	const QString file = m_handler.projectFile();
+	// a stale backup occupies the name: replaced during the write, removed afterwards
+	ASSERT_TRUE(test::writeText(file + ".bak", "stale"));
+	m_handler.project().m_comment = "changed";
+	EXPECT_EQ(m_handler.saveProject(nullptr, file), 0);
+	EXPECT_FALSE(QFile::exists(file + ".bak"));
+	EXPECT_NE(test::fileBytes(file).indexOf("<Comment>changed</Comment>"), -1);
+}
+
+
+TEST_F(HyrProjectHandlerSave, DatesAreStampedOnSave) {
+	ASSERT_TRUE(m_handler.newProject(nullptr));
+	const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+	EXPECT_EQ(m_handler.saveProject(nullptr, m_dir + "/new"), 0);
+	const std::string created = m_handler.project().m_created;
+	const QDateTime stamped = QDateTime::fromString(QString::fromStdString(created), Qt::TextDate);
+	ASSERT_TRUE(stamped.isValid()) << created;
+	EXPECT_GE(stamped, before);
+	EXPECT_LE(stamped, QDateTime::currentDateTime().addSecs(1));
+	EXPECT_EQ(m_handler.project().m_lastEdited, created);
+	EXPECT_NE(test::fileBytes(m_dir + "/new.h6p").indexOf(QByteArray("created=\"") + created.c_str() + "\""), -1);
+
+	// the creation date is set once; the last edit with every save
+	m_handler.project().m_lastEdited = "earlier";
+	EXPECT_EQ(m_handler.saveProject(nullptr, m_dir + "/new.h6p"), 0);
+	EXPECT_EQ(m_handler.project().m_created, created);
+	EXPECT_TRUE(QDateTime::fromString(QString::fromStdString(m_handler.project().m_lastEdited), Qt::TextDate).isValid());
+}
+
+
+TEST_F(HyrProjectHandlerSave, PathsBelowTheProjectDirectoryFollowTheProject) {
+	ASSERT_TRUE(QDir().mkpath(m_dir + "/a/b"));
+	const QString file = test::copyFixture("wall.h6p", m_dir + "/a/b", "p.h6p");
+	test::copyBrickMaterial(m_dir + "/a/b");
+	m_handler.loadProject(nullptr, file);
+	ASSERT_TRUE(m_handler.isValid());
+	HYGRION::MaterialReference database;
+	database.m_displayName = "From the database";
+	database.m_filename = KOR::Path("${Material Database}/brick.m6");
+	database.m_color = KOR::Color(1, 2, 3);
+	m_handler.project().m_materials.m_materialReferences.push_back(database);
+
+	// the same directory: nothing changes
+	EXPECT_EQ(m_handler.saveProject(nullptr, file), 0);
+	EXPECT_EQ(m_handler.project().m_materials.m_materialReferences[0].m_filename.str(),
+			  "${Project Directory}/materials/brick_hygrothermal_7.m6");
+
+	// one directory up
+	EXPECT_EQ(m_handler.saveProject(nullptr, m_dir + "/a/p.h6p"), 0);
+	const HYGRION::Project & project = m_handler.project();
+	EXPECT_EQ(project.m_materials.m_materialReferences[0].m_filename.str(), "${Project Directory}/b/materials/brick_hygrothermal_7.m6");
+	EXPECT_EQ(project.m_materials.m_materialReferences[1].m_filename.str(), "${Material Database}/brick.m6");
+	EXPECT_EQ(project.m_conditions.m_ccList[0].m_filename.str(), "${Project Directory}/b/climate/OutdoorTemperature.ccd");
+	const QByteArray written = test::fileBytes(m_dir + "/a/p.h6p");
+	EXPECT_NE(written.indexOf("${Project Directory}/b/materials/brick_hygrothermal_7.m6"), -1);
+	EXPECT_NE(written.indexOf("${Material Database}/brick.m6"), -1);
+	EXPECT_NE(written.indexOf("${Project Directory}/b/climate/OutdoorTemperature.ccd"), -1);
+	// still the same file
+	EXPECT_EQ(m_handler.replacePathPlaceholders(project.m_materials.m_materialReferences[0].m_filename).str(),
+			  m_dir.toStdString() + "/a/b/materials/brick_hygrothermal_7.m6");
+
+	// and into a sibling directory
+	ASSERT_TRUE(QDir().mkpath(m_dir + "/c"));
+	EXPECT_EQ(m_handler.saveProject(nullptr, m_dir + "/c/p.h6p"), 0);
+	EXPECT_EQ(m_handler.project().m_materials.m_materialReferences[0].m_filename.str(),
+			  "${Project Directory}/../a/b/materials/brick_hygrothermal_7.m6");
+	// the same file (a new path folds the "..")
+	EXPECT_EQ(KOR::Path(m_handler.replacePathPlaceholders(m_handler.project().m_materials.m_materialReferences[0].m_filename).str()).str(),
+			  m_dir.toStdString() + "/a/b/materials/brick_hygrothermal_7.m6");
+}
+
+
+TEST_F(HyrProjectHandlerSave, FailedSaveChangesNothing) {
+	struct Case {
+		const char *	name;
+		bool			targetExists;
+		std::function<void(HYGRION::Project &)>	spoil;
+	};
+	const Case cases[] = {
+		// a value without file keyword: the project cannot be written at all
+		{ "other/wall.h6p", true, [](HYGRION::Project & p) { p.m_init.m_lambdaSelection = static_cast<HYGRION::Init::lambdaSelection_t>(99); } },
+		// the target folder does not exist
+		{ "missing/wall.h6p", false, [](HYGRION::Project &) {} },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		if (m_handler.isValid())
+			m_handler.destroyProject();
+		load("wall.h6p");
+		c.spoil(m_handler.project());
+		m_handler.setModified(13, nullptr);
+		const QString target = m_dir + "/" + c.name;
+		const QByteArray previous = "<HygrionProject>what the user had</HygrionProject>\n";
+		if (c.targetExists) {
+			ASSERT_TRUE(QDir().mkpath(QFileInfo(target).path()));
+			ASSERT_TRUE(test::writeText(target, previous));
+		}
+		const QString projectFile = m_handler.projectFile();
+		const std::string materialPath = m_handler.project().m_materials.m_materialReferences[0].m_filename.str();
+		const std::string climatePath = m_handler.project().m_conditions.m_ccList[0].m_filename.str();
+
+		test::HandlerSignals sent(m_handler);
+		test::ModalScript dialogs({ test::click(QMessageBox::Ok) });
+		EXPECT_EQ(m_handler.saveProject(nullptr, target), 1);
+
+		ASSERT_EQ(dialogs.count(), 1) << dialogs.classes();
+		EXPECT_EQ(dialogs.m_seen[0].m_title, "Saving failed");
+		EXPECT_EQ(dialogs.m_seen[0].m_text, QString("Error while saving project file, see error log file '%1' for details.")
+											.arg(QtVela::Directories::globalLogFile()));
+		EXPECT_TRUE(sent.m_events.empty());
+		EXPECT_TRUE(m_handler.isModified());
+		EXPECT_EQ(m_handler.projectFile(), projectFile);
+		EXPECT_EQ(m_handler.project().m_materials.m_materialReferences[0].m_filename.str(), materialPath);
+		EXPECT_EQ(m_handler.project().m_conditions.m_ccList[0].m_filename.str(), climatePath);
+		if (c.targetExists) {
+			EXPECT_EQ(test::fileBytes(target), previous);
+			// no temporary file; the backup of the previous file stays beside it
+			EXPECT_EQ(folderEntries(QFileInfo(target).path()), QStringList({ "wall.h6p", "wall.h6p.bak" }));
+		}
+		else {
+			EXPECT_FALSE(QFileInfo::exists(QFileInfo(target).path()));
+		}
+		EXPECT_FALSE(QFile::exists(QFileInfo(target).path() + "/wall.rps"));
+		EXPECT_NE(m_log.text().find("Error writing project file '" + target.toStdString() + "'"), std::string::npos);
+	}
+}
+
+
+TEST_F(HyrProjectHandlerSave, UnwritableSketchFileOnlyWarns) {
+	load("wall.h6p");
+	// a folder occupies the name of the sketch settings file
+	ASSERT_TRUE(QDir().mkpath(m_dir + "/out/wall.rps"));
+	EXPECT_EQ(m_handler.saveProject(nullptr, m_dir + "/out/wall.h6p"), 0);
+	EXPECT_TRUE(QFile::exists(m_dir + "/out/wall.h6p"));
+	EXPECT_FALSE(m_handler.isModified());
+	EXPECT_NE(m_log.text().find("Cannot write report sketch settings file '" + m_dir.toStdString() + "/out/wall.rps'."),
+			  std::string::npos);
+}
+
+
+TEST_F(HyrProjectHandlerSave, SaveAsAsksForTheName) {
+	load("wall.h6p");
+	ASSERT_TRUE(QDir().mkpath(m_dir + "/d"));
+	test::HandlerSignals sent(m_handler);
+	{
+		test::ModalScript dialogs({ test::chooseFile(m_dir + "/d/wall") });
+		EXPECT_EQ(m_handler.saveProjectAs(nullptr), 0);
+		ASSERT_EQ(dialogs.count(), 1);
+		EXPECT_EQ(dialogs.m_seen[0].m_className, "QFileDialog");
+		EXPECT_EQ(dialogs.m_seen[0].m_title, "Specify Hygrion project file");
+	}
+	const std::string written = "projectFileNameChanged(" + m_dir.toStdString() + "/d/wall.h6p)";
+	EXPECT_EQ(sent.m_events, std::vector<std::string>({ "updateActions", "updateRecentProjects", written, written }));
+	EXPECT_TRUE(QFile::exists(m_dir + "/d/wall.h6p"));
+
+	sent.m_events.clear();
+	{
+		test::ModalScript dialogs({ test::cancel() });
+		EXPECT_EQ(m_handler.saveProjectAs(nullptr), 2);
+	}
+	{
+		test::ModalScript dialogs({ test::chooseFile(m_dir + "/d/.h6p"), test::click(QMessageBox::Ok) });
+		EXPECT_EQ(m_handler.saveProjectAs(nullptr), 2);
+		ASSERT_EQ(dialogs.count(), 2) << dialogs.classes();
+		EXPECT_EQ(dialogs.m_seen[1].m_title, "Invalid file name");
+		EXPECT_EQ(dialogs.m_seen[1].m_text, "Please enter a valid file name!");
+	}
+	EXPECT_TRUE(sent.m_events.empty());
+	EXPECT_FALSE(QFile::exists(m_dir + "/d/.h6p"));
+}
+
+
+TEST_F(HyrProjectHandlerSave, CloseAsksOnlyForUnsavedChanges) {
+	// unchanged: no question
+	load("wall.h6p");
+	{
+		test::ModalScript dialogs;
+		test::HandlerSignals sent(m_handler);
+		EXPECT_TRUE(m_handler.closeProject(nullptr));
+		EXPECT_EQ(dialogs.count(), 0);
+		EXPECT_EQ(sent.m_events, std::vector<std::string>({ "updateActions" }));
+		EXPECT_FALSE(m_handler.isValid());
+	}
+	EXPECT_TRUE(m_handler.closeProject(nullptr));	// nothing open
+
+	const QByteArray original = test::fileBytes(test::appFixture("wall.h6p"));
+	struct Case {
+		QMessageBox::StandardButton	answer;
+		bool						closed;
+		bool						written;
+	};
+	const Case cases[] = {
+		{ QMessageBox::Cancel, false, false },
+		{ QMessageBox::Discard, true, false },
+		{ QMessageBox::Save, true, true },
+	};
+	for (const Case & c : cases) {
+		if (m_handler.isValid())
+			m_handler.destroyProject();
+		load("wall.h6p");
+		m_handler.project().m_comment = "edited";
+		m_handler.setModified(13, nullptr);
+		test::ModalScript dialogs({ test::click(c.answer) });
+		EXPECT_EQ(m_handler.closeProject(nullptr), c.closed);
+		ASSERT_EQ(dialogs.count(), 1);
+		EXPECT_EQ(dialogs.m_seen[0].m_title, "Save project before closing");
+		EXPECT_EQ(dialogs.m_seen[0].m_text, "Would you like to save the project before closing it?");
+		EXPECT_EQ(m_handler.isValid(), !c.closed);
+		EXPECT_EQ(test::fileBytes(m_dir + "/wall.h6p").indexOf("<Comment>edited</Comment>") != -1, c.written);
+	}
+}
+
+
+TEST_F(HyrProjectHandlerSave, SaveOnCloseOfAnUnnamedProjectAsksForTheName) {
+	ASSERT_TRUE(m_handler.newProject(nullptr));
+	{
+		test::ModalScript dialogs({ test::click(QMessageBox::Save), test::cancel() });
+		EXPECT_FALSE(m_handler.closeProject(nullptr));
+		EXPECT_EQ(dialogs.classes(), "QMessageBox, QFileDialog");
+		EXPECT_TRUE(m_handler.isValid());
+		EXPECT_TRUE(m_handler.isModified());
+	}
+	{
+		test::ModalScript dialogs({ test::click(QMessageBox::Save), test::chooseFile(m_dir + "/named.h6p") });
+		EXPECT_TRUE(m_handler.closeProject(nullptr));
+		EXPECT_FALSE(m_handler.isValid());
+		EXPECT_TRUE(QFile::exists(m_dir + "/named.h6p"));
+	}
+}
+
+
+TEST_F(HyrProjectHandlerSave, ReloadDropsChangesWithoutAsking) {
+	load("wall.h6p");
+	m_handler.project().m_comment = "not saved";
+	m_handler.setModified(13, nullptr);
+	test::ModalScript dialogs;
+	m_handler.reloadProject(nullptr);
+	EXPECT_EQ(dialogs.count(), 0) << dialogs.classes();
+	ASSERT_TRUE(m_handler.isValid());
+	EXPECT_FALSE(m_handler.isModified());
+	EXPECT_EQ(m_handler.project().m_comment, "A brick wall in two elements, for the main program's tests.");
+}
+
+
+TEST_F(HyrProjectHandlerSave, RoundTripKeepsProjectAndSketchSettings) {
+	const QString original = test::copyFixture("../project/every_section_3.h6p", m_dir, "every_section.h6p");
+	test::copyFixture("wall.rps", m_dir, "every_section.rps");
+	m_handler.loadProject(nullptr, original);
+	ASSERT_TRUE(m_handler.isValid());
+	ASSERT_EQ(m_handler.saveProject(nullptr, m_dir + "/first.h6p"), 0);
+	ASSERT_TRUE(m_handler.closeProject(nullptr));
+	m_handler.loadProject(nullptr, m_dir + "/first.h6p");
+	ASSERT_TRUE(m_handler.isValid());
+	ASSERT_EQ(m_handler.saveProject(nullptr, m_dir + "/second.h6p"), 0);
+
+	const std::regex lastEdited("lastEdited=\"[^\"]*\"");
+	const std::string first = std::regex_replace(test::fileBytes(m_dir + "/first.h6p").toStdString(), lastEdited, "lastEdited=\"\"");
+	const std::string second = std::regex_replace(test::fileBytes(m_dir + "/second.h6p").toStdString(), lastEdited, "lastEdited=\"\"");
+	EXPECT_EQ(first, second);
+	EXPECT_NE(first.find("<MaterialReference name=\"Lime plaster\""), std::string::npos);
+	EXPECT_NE(first.find("created=\"2024-03-01 10:15\""), std::string::npos);
+	EXPECT_EQ(test::fileBytes(m_dir + "/first.rps"), test::fileBytes(test::appFixture("wall.rps")));
+	EXPECT_EQ(test::fileBytes(m_dir + "/second.rps"), test::fileBytes(test::appFixture("wall.rps")));
+
+	// a project without sketch file starts from the defaults, not from the previous project's
+	ASSERT_TRUE(m_handler.closeProject(nullptr));
+	const QString plain = test::copyFixture("wall.h6p", m_dir, "plain.h6p");
+	m_handler.loadProject(nullptr, plain);
+	ASSERT_TRUE(m_handler.isValid());
+	ASSERT_EQ(m_handler.saveProject(nullptr, plain), 0);
+	EXPECT_EQ(test::fileBytes(m_dir + "/plain.rps"),
+			  QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<HygrionProjectReportSketchSettings />\n"));
+}
+
+
+TEST_F(HyrProjectHandlerSave, InvalidSketchFileFailsTheLoad) {
+	struct Case {
+		QByteArray	content;
+		const char *	logged;
+	};
+	const Case cases[] = {
+		{ test::fileBytes(test::appFixture("other_root.rps")), "Expected HygrionProjectReportSketchSettings as root node in XML file." },
+		// cut off inside an element
+		{ test::fileBytes(test::appFixture("wall.rps")).left(150), "Error reading project" },
+	};
+	for (const Case & c : cases) {
+		const QString file = test::copyFixture("wall.h6p", m_dir);
+		ASSERT_TRUE(test::writeText(m_dir + "/wall.rps", c.content));
+		test::ModalScript dialogs({ test::click(QMessageBox::Ok), test::cancel() });
+		m_handler.loadProject(nullptr, file);
+		EXPECT_FALSE(m_handler.isValid());
+		EXPECT_EQ(dialogs.classes(), "QMessageBox, HyrLogFileDialog");
+		EXPECT_NE(m_log.text().find(c.logged), std::string::npos) << c.logged;
+	}
+}

@@ -1,0 +1,67 @@
+#include <sys/stat.h>
+
+#include <cstdio>
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <QtVela_Directories.h>
+
+#include "HyrConstants.h"
+#include "HyrDebugApplication.h"
+
+namespace {
+
+/*! Sets a variable to a new directory below 'root' (permissions 0700). */
+bool setDirectoryVariable(const char * name, const QString & root, const QString & subdir) {
+	const QString dir = root + "/" + subdir;
+	if (!QDir().mkpath(dir) || ::chmod(QFile::encodeName(dir).constData(), 0700) != 0)
+		return false;
+	return qputenv(name, QFile::encodeName(dir));
+}
+
+/*! Each test begins with an empty settings store, also when all tests run in one process. */
+class EmptySettingsStore : public ::testing::EmptyTestEventListener {
+	void OnTestStart(const ::testing::TestInfo &) override {
+		QSettings settings(HYR_ORGANIZATION, HYR_APPLICATION_NAME);
+		settings.clear();
+		settings.sync();
+	}
+};
+
+} // namespace
+
+/*! Every run of the test program (CTest starts one per test case) gets a home, configuration,
+	data, run-time and temporary directory of its own, so that settings, the application log and
+	desktop files never touch the developer's. The application object is the main program's,
+	with its exception-catching event dispatch, and the program's resources are registered.
+*/
+int main(int argc, char ** argv) {
+	if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+		qputenv("QT_QPA_PLATFORM", "offscreen");
+	QTemporaryDir root(QDir::tempPath() + "/hygrion-app-test-XXXXXX");
+	if (!root.isValid()
+		|| !setDirectoryVariable("HOME", root.path(), "home")
+		|| !setDirectoryVariable("XDG_CONFIG_HOME", root.path(), "home/.config")
+		|| !setDirectoryVariable("XDG_DATA_HOME", root.path(), "home/.local/share")
+		|| !setDirectoryVariable("XDG_CACHE_HOME", root.path(), "home/.cache")
+		|| !setDirectoryVariable("XDG_RUNTIME_DIR", root.path(), "runtime")
+		|| !setDirectoryVariable("TMPDIR", root.path(), "tmp"))
+	{
+		std::fprintf(stderr, "Cannot set up the temporary user directories.\n");
+		return 1;
+	}
+	::testing::InitGoogleTest(&argc, argv);
+	QtVela::Directories::appname = HYR_PROGRAM_NAME;
+	QtVela::Directories::devdir = HYR_PROGRAM_NAME;
+	HyrDebugApplication app(argc, argv);
+	QApplication::setApplicationName(HYR_APPLICATION_NAME);
+	Q_INIT_RESOURCE(Hygrion6);
+	::testing::UnitTest::GetInstance()->listeners().Append(new EmptySettingsStore);
+	return RUN_ALL_TESTS();
+}
