@@ -9,8 +9,11 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QString>
+#include <QTimer>
 #include <QVariant>
 #include <QWidget>
+
+#include <gtest/gtest.h>
 
 namespace test {
 
@@ -58,6 +61,31 @@ inline void typeFileName(QFileDialog * dlg, const QString & name) {
 	else
 		dlg->selectFile(name);
 }
+
+/*! The last line of defence of a test program that shows modal windows (created in main(),
+	before the tests run): a modal widget that stays open for 'seconds' (any one, answered or
+	not) is closed and fails the running test. The helpers that answer dialogs close what is
+	left open much sooner; this catches a window that no helper watches, so that a test program
+	ends instead of hanging until the test runner's time-out.
+*/
+class ModalGuard {
+public:
+	explicit ModalGuard(int seconds) : m_polls(seconds * 10) {
+		m_timer.setInterval(100);
+		QObject::connect(&m_timer, &QTimer::timeout, [this]() {
+			QWidget * w = visibleModalWidget();
+			if (w != nullptr && openTooLong(w, "testGuardPolls", m_polls)) {
+				ADD_FAILURE() << "modal widget open for too long, closed: " << describeModal(w);
+				closeModal(w);
+			}
+		});
+		m_timer.start();
+	}
+
+private:
+	int		m_polls;
+	QTimer	m_timer;
+};
 
 } // namespace test
 

@@ -116,3 +116,16 @@ TEST(QtVelaModalDrivers, ModalScriptEndsAnActionThatBlocks) {
 	EXPECT_FALSE(script.done());
 	EXPECT_EQ(script.failures(), QStringList{"action did not return: dialog"});
 }
+
+
+TEST(QtVelaModalDrivers, GuardClosesAWindowNobodyWatches) {
+	QDialog plain;
+	plain.setWindowTitle("Plain");
+	int result = -1;
+	const std::string failures = failuresOf([&]() {
+		test::ModalGuard guard(1);
+		result = plain.exec();
+	});
+	EXPECT_EQ(result, QDialog::Rejected);
+	EXPECT_NE(failures.find("modal widget open for too long, closed: QDialog \"Plain\""), std::string::npos) << failures;
+}
