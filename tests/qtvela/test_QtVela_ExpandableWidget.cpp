@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFrame>
 #include <QGridLayout>
@@ -111,17 +112,19 @@ TEST(QtVelaExpandableWidget, FoldsWithAnAnimationOfTheSetDuration) {
 
 TEST(QtVelaExpandableWidget, ToggleDuringAnAnimationStopsItWithoutSignal) {
 	QtVela::ExpandableWidget w;
-	w.setAnimationDuration(400);
+	w.setAnimationDuration(300);
 	w.setContentWidget(new QLabel("content"));
 	w.show();
 	QSignalSpy expandedSpy(&w, &QtVela::ExpandableWidget::expanded);
 	QSignalSpy collapsedSpy(&w, &QtVela::ExpandableWidget::collapsed);
 
+	// toggled back before the event loop ran again: the first animation is surely still running,
+	// however loaded the machine
 	w.setExpanded(true);
-	QTest::qWait(50);
+	QCoreApplication::processEvents();
 	w.setExpanded(false);
 	ASSERT_TRUE(waitFor(collapsedSpy));
-	QTest::qWait(500); // longer than the stopped animation would have run
+	QTest::qWait(400); // longer than the stopped animation would have run
 	EXPECT_EQ(expandedSpy.count(), 0);
 	EXPECT_EQ(collapsedSpy.count(), 1);
 	EXPECT_FALSE(panelOf(w)->isVisible());
@@ -134,12 +137,12 @@ TEST(QtVelaExpandableWidget, ToggleDuringAnAnimationStopsItWithoutSignal) {
 
 	// and the other way round: the collapse is stopped, the expansion ends normally
 	w.setExpanded(true);
-	QTest::qWait(50);
+	QCoreApplication::processEvents();
 	w.setExpanded(false);
-	QTest::qWait(50);
+	QCoreApplication::processEvents();
 	w.setExpanded(true);
 	ASSERT_TRUE(waitFor(expandedSpy));
-	QTest::qWait(500);
+	QTest::qWait(400);
 	EXPECT_EQ(expandedSpy.count(), 1);
 	EXPECT_EQ(collapsedSpy.count(), 1);
 	EXPECT_TRUE(panelOf(w)->isVisible());
