@@ -3,7 +3,11 @@
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
+#include <QVBoxLayout>
 #include <QWidget>
+
+#include "QtVela_Assert.h"
+#include "QtVela_FeatureWidget.h"
 
 namespace QtVela {
 
@@ -63,6 +67,61 @@ void Style::adjustContentWidget(QWidget * widget) {
 
 void Style::adjustContentPropertyWidget(QWidget * widget) {
 	setSpacingAndMargins(widget, 4, 0);
+}
+
+
+namespace {
+
+/*! The widget's vertical box layout with the spacing and no margins; any other layout is a
+	programming error of the caller.
+*/
+QVBoxLayout * verticalLayoutWithSpacing(QWidget * widget, int spacing) {
+	QVBoxLayout * vlay = qobject_cast<QVBoxLayout *>(widget->layout());
+	QTVELA_ASSERT(vlay != NULL);
+	vlay->setSpacing(spacing);
+	vlay->setContentsMargins(0, 0, 0, 0);
+	return vlay;
+}
+
+/*! The feature widget's layout gets spacing and margins 0, its content (following the header)
+	the content adjustment.
+*/
+void adjustFeatureWidgetWith(FeatureWidget * featureWidget, void (*adjustContent)(QWidget *)) {
+	QVBoxLayout * vlay = verticalLayoutWithSpacing(featureWidget, 0);
+	if (vlay->count() > 1 && vlay->itemAt(1)->widget() != nullptr)
+		adjustContent(vlay->itemAt(1)->widget());
+}
+
+/*! The container's layout gets spacing 1 and margins 0, every feature widget in it the
+	feature widget adjustment.
+*/
+void adjustContainerWith(QWidget * container, void (*adjustFeature)(FeatureWidget *)) {
+	QVBoxLayout * vlay = verticalLayoutWithSpacing(container, 1);
+	for (int i = 0; i < vlay->count(); ++i)
+		if (FeatureWidget * featureWidget = qobject_cast<FeatureWidget *>(vlay->itemAt(i)->widget()))
+			adjustFeature(featureWidget);
+}
+
+} // namespace
+
+
+void Style::adjustFeatureWidget(FeatureWidget * featureWidget) {
+	adjustFeatureWidgetWith(featureWidget, &Style::adjustContentWidget);
+}
+
+
+void Style::adjustFeaturePropertyWidget(FeatureWidget * featureWidget) {
+	adjustFeatureWidgetWith(featureWidget, &Style::adjustContentPropertyWidget);
+}
+
+
+void Style::adjustScrollAreaWithFeatureWidgets(QWidget * container) {
+	adjustContainerWith(container, &Style::adjustFeatureWidget);
+}
+
+
+void Style::adjustScrollAreaWithFeaturePropertyWidgets(QWidget * container) {
+	adjustContainerWith(container, &Style::adjustFeaturePropertyWidget);
 }
 
 } // namespace QtVela

@@ -10,6 +10,8 @@ class QWidget;
 
 namespace QtVela {
 
+class FeatureWidget;
+
 /*! The colours and sizes that give every graphical program of the suite one look: the background
 	colours of input fields, the row colours of material lists, the sizes of view panels, and the
 	content margins of panels. The colour texts are "#rrggbb"; an input field turns one into a
@@ -63,6 +65,21 @@ public:
 		as it is.
 	*/
 	static void adjustContentPropertyWidget(QWidget * widget);
+
+	/*! Spacing 0 and contents margins 0 for the feature widget's layout, and the content
+		widget (the layout's second item) adjusted with adjustContentWidget(). The layout must be
+		a QVBoxLayout: anything else ends the program ("vlay != NULL").
+	*/
+	static void adjustFeatureWidget(FeatureWidget * featureWidget);
+	/*! As adjustFeatureWidget(), the content adjusted with adjustContentPropertyWidget(). */
+	static void adjustFeaturePropertyWidget(FeatureWidget * featureWidget);
+	/*! Spacing 1 and contents margins 0 for the container's layout, and every feature widget in
+		it adjusted with adjustFeatureWidget(); other items (spacers) are skipped. The layout must
+		be a QVBoxLayout: anything else ends the program ("vlay != NULL").
+	*/
+	static void adjustScrollAreaWithFeatureWidgets(QWidget * container);
+	/*! As adjustScrollAreaWithFeatureWidgets(), with adjustFeaturePropertyWidget(). */
+	static void adjustScrollAreaWithFeaturePropertyWidgets(QWidget * container);
 };
 
 /*! Colours of the transported quantities (material capability icons, material editor). */

@@ -98,6 +98,7 @@ private:
 
 int showInputWidgets(QApplication & app);
 int showMaterialPanel(QApplication & app);
+int showSections(QApplication & app);
 
 /*! Shows one window of the widget library for a person to look at (not run by the tests):
 		qtvela_gallery question [lang]   the suppressible question box
@@ -113,6 +114,8 @@ int showMaterialPanel(QApplication & app);
 		qtvela_gallery languages         the three-language dialog
 		qtvela_gallery date              the date input dialog
 		qtvela_gallery materials [lang]  the material selection panel (qtvela_gallery_materials.cpp)
+		qtvela_gallery sections          feature and expandable sections, file tree, flex layout
+										 (qtvela_gallery_sections.cpp)
 	With a language id ("de"), its translation is installed first (from ../resources/translations
 	next to the program). The program uses a settings store of its own in a temporary folder.
 */
@@ -255,6 +258,8 @@ int main(int argc, char ** argv) {
 		return showInputWidgets(app);
 	if (what == "materials")
 		return showMaterialPanel(app);
+	if (what == "sections")
+		return showSections(app);
 	const QStringList modes{"question", "message", "progress", "busy", "update", "noupdate"};
 	if (!modes.contains(what)) {
 		std::fprintf(stderr, "Usage: qtvela_gallery %s|inputs|widgets|languages|date|materials [language id]\n", qPrintable(modes.join('|')));
