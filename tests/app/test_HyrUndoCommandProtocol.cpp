@@ -1,0 +1,372 @@
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <QUndoStack>
+
+#include <gtest/gtest.h>
+
+#include <KOR_Exception.h>
+
+#include <HYGRION_InterfaceHelper.h>
+#include <HYGRION_Project.h>
+
+#include "CommandTestSupport.h"
+#include "HyrUndoAddContactCond.h"
+#include "HyrUndoAddFieldCond.h"
+#include "HyrUndoAddInitialCond.h"
+#include "HyrUndoAddInterface.h"
+#include "HyrUndoAddListItem.h"
+#include "HyrUndoAddOutput.h"
+#include "HyrUndoAssessmentSettings.h"
+#include "HyrUndoAssignments.h"
+#include "HyrUndoCellDimension.h"
+#include "HyrUndoInit.h"
+#include "HyrUndoLocationParameter.h"
+#include "HyrUndoModifyGrid.h"
+#include "HyrUndoOutputs.h"
+#include "HyrUndoProject.h"
+#include "HyrUndoProjectDescription.h"
+#include "HyrUndoProjectInformation.h"
+#include "HyrUndoSolverSettings.h"
+
+using HYGRION::Project;
+
+namespace {
+
+/*! Data value that stands for "the address of the cell index (3, 1)" in the table. */
+const int CELL = -1;
+
+/*! One command class: how a test builds and pushes an edit of the fixture project, how the
+	project shows it, the command text and the code and data of redo and undo.
+*/
+struct ProtocolCase {
+	const char *								m_name;
+	std::function<void(const Project &)>		m_push;
+	std::function<bool(const Project &)>		m_changed;
+	QString										m_text;
+	int											m_redoType;
+	int											m_redoData;
+	int											m_undoType;
+	int											m_undoData;
+};
+
+std::ostream & operator<<(std::ostream & out, const ProtocolCase & c) {
+	return out << c.m_name;
+}
+
+template <typename T>
+T renamed(T item, const std::string & name) {
+	item.m_name = name;
+	return item;
+}
+
+std::vector<ProtocolCase> protocolCases() {
+	using HYGRION::Assignment;
+	std::vector<ProtocolCase> cases;
+
+	// *** add: 4/6 with the definition type, 7/9 with the list type ***
+	cases.push_back({ "AddContactCond",
+		[](const Project & p) {
+			(new HyrUndoAddContactCond("New contact condition added", renamed(p.m_conditions.m_kcList[1], "Foil 2")))->push();
+		},
+		[](const Project & p) { return p.m_conditions.m_kcList.size() == 4 && p.m_conditions.m_kcList.back().m_name == "Foil 2"; },
+		"New contact condition added", 4, 4, 6, 4 });
+	cases.push_back({ "AddFieldCond",
+		[](const Project & p) {
+			(new HyrUndoAddFieldCond("New field condition added", renamed(p.m_conditions.m_fcList[0], "Leakage 2")))->push();
+		},
+		[](const Project & p) { return p.m_conditions.m_fcList.size() == 3 && p.m_conditions.m_fcList.back().m_name == "Leakage 2"; },
+		"New field condition added", 4, 3, 6, 3 });
+	cases.push_back({ "AddInitialCond",
+		[](const Project & p) {
+			(new HyrUndoAddInitialCond("New initial condition added", renamed(p.m_conditions.m_icList[0], "Dry")))->push();
+		},
+		[](const Project & p) { return p.m_conditions.m_icList.size() == 3 && p.m_conditions.m_icList.back().m_name == "Dry"; },
+		"New initial condition added", 4, 2, 6, 2 });
+	cases.push_back({ "AddInterface",
+		[](const Project & p) {
+			(new HyrUndoAddInterface("New interface added", renamed(p.m_conditions.m_interfaceList[0], "Attic")))->push();
+		},
+		[](const Project & p) {
+			return p.m_conditions.m_interfaceList.size() == 4 && p.m_conditions.m_interfaceList.back().m_name == "Attic";
+		},
+		"New interface added", 4, 1, 6, 1 });
+	cases.push_back({ "AddOutput",
+		[](const Project & p) {
+			(new HyrUndoAddOutput("New output added", renamed(p.m_outputs.m_outputDefinitions[0], "Surface RH")))->push();
+		},
+		[](const Project & p) {
+			return p.m_outputs.m_outputDefinitions.size() == 4 && p.m_outputs.m_outputDefinitions.back().m_name == "Surface RH";
+		},
+		"New output added", 4, 5, 6, 5 });
+	cases.push_back({ "AddListItemClimateCond",
+		[](const Project & p) {
+			(new HyrUndoAddListItem("Created climate condition 'Soil 2'", renamed(p.m_conditions.m_ccList[0], "Soil 2")))->push();
+		},
+		[](const Project & p) { return p.m_conditions.m_ccList.size() == 5 && p.m_conditions.m_ccList.back().m_name == "Soil 2"; },
+		"Created climate condition 'Soil 2'", 7, 0, 9, 0 });
+	cases.push_back({ "AddListItemBoundaryCond",
+		[](const Project & p) {
+			(new HyrUndoAddListItem("Created boundary condition 'Rain'", renamed(p.m_conditions.m_bcList[1], "Rain")))->push();
+		},
+		[](const Project & p) { return p.m_conditions.m_bcList.size() == 5 && p.m_conditions.m_bcList.back().m_name == "Rain"; },
+		"Created boundary condition 'Rain'", 7, 1, 9, 1 });
+	cases.push_back({ "AddListItemSchedule",
+		[](const Project & p) {
+			(new HyrUndoAddListItem("New schedule added", renamed(p.m_conditions.m_scheduleList[0], "Summer")))->push();
+		},
+		[](const Project & p) {
+			return p.m_conditions.m_scheduleList.size() == 3 && p.m_conditions.m_scheduleList.back().m_name == "Summer";
+		},
+		"New schedule added", 7, 2, 9, 2 });
+	cases.push_back({ "AddListItemOutputGrid",
+		[](const Project & p) {
+			(new HyrUndoAddListItem("New output grid added", renamed(p.m_outputs.m_grids[1], "weekly")))->push();
+		},
+		[](const Project & p) { return p.m_outputs.m_grids.size() == 3 && p.m_outputs.m_grids.back().m_name == "weekly"; },
+		"New output grid added", 7, 3, 9, 3 });
+
+	// *** grid and assignments ***
+	cases.push_back({ "Assignments",
+		[](const Project & p) {
+			HYGRION::Assignments a = p.m_assignments;
+			a.m_assignmentList.erase(a.m_assignmentList.begin() + 3);
+			(new HyrUndoAssignments("Assignment removed", a))->push();
+		},
+		[](const Project & p) {
+			return p.m_assignments.m_assignmentList.size() == 15
+				&& p.m_assignments.m_assignmentList[3].m_referenceName == "Cellar";
+		},
+		"Assignment removed", 0, 0, 0, 0 });
+	cases.push_back({ "CellDimension",
+		[](const Project & p) {
+			(new HyrUndoCellDimension("Element width changed", HyrUndoCellDimension::CellIndex(3, 1), p.m_assignments,
+									  0.05, p.m_discretization.m_ySteps.m_data[1]))->push();
+		},
+		[](const Project & p) { return p.m_discretization.m_xSteps.m_data[3] == 0.05; },
+		"Element width changed", 10, CELL, 10, CELL });
+	cases.push_back({ "ModifyGrid",
+		[](const Project & p) {
+			HYGRION::Disc disc = p.m_discretization;
+			HYGRION::Assignments a = p.m_assignments;
+			// column 2 (0.02 m) becomes two columns of 0.01 m
+			HYGRION::Disc::modifySteps(HYGRION::Disc::DIR_X, { 0.01, 0.01 }, 2, 2, 10, 3, 1, disc.m_xSteps.m_data,
+									   a.m_assignmentList);
+			(new HyrUndoModifyGrid("Column inserted at index 2", disc, a))->push();
+		},
+		[](const Project & p) {
+			return p.m_discretization.m_xSteps.m_data.size() == 11 && p.m_assignments.m_assignmentList[1].m_range.x2 == 5;
+		},
+		"Column inserted at index 2", 11, 0, 11, 0 });
+
+	// *** simulation settings ***
+	cases.push_back({ "AssessmentSettings",
+		[](const Project &) {
+			Project carrier;
+			carrier.m_assessment.m_assessmentTypes.insert(HYGRION::Assessment::IceCriteriaDIN4108);
+			(new HyrUndoAssessmentSettings(carrier))->push();
+		},
+		[](const Project & p) {
+			return p.m_assessment.m_assessmentTypes
+				== std::set<HYGRION::Assessment::AssessmentType>{ HYGRION::Assessment::IceCriteriaDIN4108 };
+		},
+		"Project information modified", 13, 0, 13, 0 });
+	cases.push_back({ "Init",
+		[](const Project & p) {
+			HYGRION::Init init = p.m_init;
+			init.m_para[HYGRION::Init::SP_ISOTHERMAL_TREF].set(22, KOR::Unit("C"));
+			HyrUndoInit::createUndoAction("Reference temperature changed", init);
+		},
+		[](const Project & p) { return p.m_init.m_para[HYGRION::Init::SP_ISOTHERMAL_TREF].get_value(KOR::Unit("C")) == 22; },
+		"Reference temperature changed", 13, 0, 13, 0 });
+	cases.push_back({ "LocationParameter",
+		[](const Project & p) {
+			const HYGRION::Init & i = p.m_init;
+			(new HyrUndoLocationParameter(i.m_climateDataFilePath, i.m_flag[HYGRION::Init::SF_USE_CUSTOM_LOCATION],
+										  i.m_para[HYGRION::Init::SP_LATITUDE], i.m_para[HYGRION::Init::SP_LONGITUDE],
+										  i.m_intPara[HYGRION::Init::SIP_TIME_ZONE],
+										  KOR::Parameter("Albedo", 0.35, "---")))->push();
+		},
+		[](const Project & p) { return p.m_init.m_para[HYGRION::Init::SP_ALBEDO].value == 0.35; },
+		"Climate location changed", 15, 0, 15, 0 });
+	cases.push_back({ "Outputs",
+		[](const Project & p) {
+			const HYGRION::Outputs & o = p.m_outputs;
+			(new HyrUndoOutputs("Output precision changed", o.m_binaryFormat, o.m_timeUnit,
+								o.m_para[HYGRION::Outputs::P_MAXIMUM_HYGRIC_RH], 5))->push();
+		},
+		[](const Project & p) { return p.m_outputs.m_intPara[HYGRION::Outputs::IP_ASCII_PRECISION].value == 5; },
+		"Output precision changed", 14, 0, 14, 0 });
+	cases.push_back({ "SolverSettings",
+		[](const Project & p) {
+			HYGRION::SolverSettings s = p.m_init.m_solverSettings;
+			s.m_para[HYGRION::SolverSettings::P_REL_TOL].set(1e-5, KOR::Unit("---"));
+			(new HyrUndoSolverSettings("Solver parameter changed", s))->push();
+		},
+		[](const Project & p) { return p.m_init.m_solverSettings.m_para[HYGRION::SolverSettings::P_REL_TOL].value == 1e-5; },
+		"Solver parameter changed", 12, 0, 12, 0 });
+
+	// *** whole project and information ***
+	cases.push_back({ "Project",
+		[](const Project & p) {
+			Project cleaned = p;
+			cleaned.m_conditions.m_kcList.pop_back();
+			cleaned.m_materials.m_materialReferences.erase(cleaned.m_materials.m_materialReferences.begin() + 1);
+			(new HyrUndoProject("Removed unused definitions", cleaned))->push();
+		},
+		[](const Project & p) {
+			return p.m_conditions.m_kcList.size() == 2 && p.m_materials.m_materialReferences.size() == 3;
+		},
+		"Removed unused definitions", 0xFF0001, 0, 0xFF0001, 0 });
+	cases.push_back({ "ProjectDescription",
+		[](const Project &) { (new HyrUndoProjectDescription("<p>Cellar wall, east</p>\n"))->push(); },
+		[](const Project & p) { return p.m_comment == "<p>Cellar wall, east</p>"; },
+		"Project description modified", 13, 0, 13, 0 });
+	cases.push_back({ "ProjectInformation",
+		[](const Project & p) {
+			Project carrier;
+			carrier.m_projectName = "Cellar wall";
+			carrier.m_constructionID = p.m_constructionID;
+			carrier.m_location = "Halle";
+			(new HyrUndoProjectInformation(carrier))->push();
+		},
+		[](const Project & p) {
+			return p.m_projectName == "Cellar wall" && p.m_constructionID == "BW-02" && p.m_userName.empty()
+				&& p.m_location == "Halle";
+		},
+		"Project information modified", 13, 0, 13, 0 });
+	return cases;
+}
+
+class HyrUndoCommandProtocol : public test::CommandTest, public ::testing::WithParamInterface<ProtocolCase> {
+protected:
+	/*! The signal expected for a type and a table data value, as "type:value"; the cell index
+		stands as the value of the address the command passes.
+	*/
+	std::string expected(int type, int data) {
+		if (data != CELL)
+			return std::to_string(type) + ":" + std::to_string(data);
+		return std::to_string(type) + ":" + std::to_string(hyrModificationValue(m_cellAddress));
+	}
+
+	void * m_cellAddress = nullptr;
+};
+
+} // namespace
+
+
+TEST_P(HyrUndoCommandProtocol, PushUndoRedoAnnounceAndRoundTrip) {
+	const ProtocolCase & c = GetParam();
+	ASSERT_FALSE(handler().isModified());
+	ASSERT_EQ(m_window->windowTitle(), "Hygrion 6.1.8 - commands.h6p");
+	const std::string before = text();
+	const int count = stack().count();
+
+	c.m_push(project());
+	// applied at once, one step, announced once, marked in the title and the Undo action
+	EXPECT_TRUE(c.m_changed(project()));
+	EXPECT_EQ(stack().count(), count + 1);
+	ASSERT_EQ(m_recorder->m_signals.size(), 1u);
+	if (c.m_redoData == CELL) {
+		m_cellAddress = m_recorder->m_signals[0].m_data;
+		const HyrUndoCellDimension::CellIndex * cell = static_cast<const HyrUndoCellDimension::CellIndex *>(m_cellAddress);
+		ASSERT_NE(cell, nullptr);
+		EXPECT_EQ(*cell, HyrUndoCellDimension::CellIndex(3, 1));
+	}
+	else {
+		// 0 or a small type number
+		EXPECT_GE(hyrModificationValue(m_recorder->m_signals[0].m_data), 0);
+		EXPECT_LE(hyrModificationValue(m_recorder->m_signals[0].m_data), 5);
+	}
+	EXPECT_EQ(signalsSent(), std::vector<std::string>{ expected(c.m_redoType, c.m_redoData) });
+	EXPECT_TRUE(handler().isModified());
+	EXPECT_EQ(m_window->windowTitle(), "Hygrion 6.1.8 - commands.h6p*");
+	ASSERT_NE(undoAction(), nullptr);
+	EXPECT_EQ(undoAction()->text(), "Undo " + c.m_text);
+	EXPECT_EQ(stack().command(count)->text(), c.m_text);
+	const std::string after = text();
+	EXPECT_NE(after, before);
+
+	// undo gives back the text before the push, redo the one after; twice, without drift
+	for (int round = 0; round < 2; ++round) {
+		stack().undo();
+		EXPECT_EQ(signalsSent(), std::vector<std::string>{ expected(c.m_undoType, c.m_undoData) }) << "round " << round;
+		EXPECT_EQ(text(), before) << "round " << round;
+		// undo back to the saved state never clears the flag
+		EXPECT_TRUE(handler().isModified());
+		stack().redo();
+		EXPECT_EQ(signalsSent(), std::vector<std::string>{ expected(c.m_redoType, c.m_redoData) }) << "round " << round;
+		EXPECT_EQ(text(), after) << "round " << round;
+		EXPECT_TRUE(c.m_changed(project()));
+	}
+	EXPECT_EQ(stack().count(), count + 1);
+
+	// an identical second edit is a step of its own, never merged into the first
+	c.m_push(project());
+	EXPECT_EQ(stack().count(), count + 2);
+	ASSERT_EQ(m_recorder->m_signals.size(), 1u);
+	EXPECT_EQ(m_recorder->m_signals[0].m_type, c.m_redoType);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllCommands, HyrUndoCommandProtocol, ::testing::ValuesIn(protocolCases()),
+						 [](const ::testing::TestParamInfo<ProtocolCase> & info) { return std::string(info.param.m_name); });
+
+
+namespace {
+
+class CommandFixtureProject : public test::CommandTest {};
+
+} // namespace
+
+TEST_F(CommandFixtureProject, HoldsWhatTheCommandTestsNeed) {
+	// read and written back as the project writer writes it: nothing of the file is lost
+	const std::string fileName = m_tmp.file("again.h6p");
+	ASSERT_TRUE(project().writeXML(fileName, false));
+	EXPECT_EQ(test::readFile(fileName), test::readFile(m_file.toStdString()));
+
+	const Project & p = project();
+	// a 2D grid of 10 columns and 3 rows
+	EXPECT_EQ(p.m_discretization.geometry(), HYGRION::Disc::GEOMETRY_2D);
+	EXPECT_EQ(p.m_discretization.m_xSteps.size(), 10u);
+	EXPECT_EQ(p.m_discretization.m_ySteps.size(), 3u);
+	// every list filled, assignments of every type
+	EXPECT_EQ(p.m_materials.m_materialReferences.size(), 4u);
+	EXPECT_EQ(p.m_conditions.m_interfaceList.size(), 3u);
+	EXPECT_EQ(p.m_conditions.m_scheduleList.size(), 2u);
+	EXPECT_EQ(p.m_conditions.m_ccList.size(), 4u);
+	EXPECT_EQ(p.m_conditions.m_bcList.size(), 4u);
+	EXPECT_EQ(p.m_conditions.m_icList.size(), 2u);
+	EXPECT_EQ(p.m_conditions.m_fcList.size(), 2u);
+	EXPECT_EQ(p.m_conditions.m_kcList.size(), 3u);
+	EXPECT_EQ(p.m_outputs.m_grids.size(), 2u);
+	EXPECT_EQ(p.m_outputs.m_outputDefinitions.size(), 3u);
+	std::set<int> types;
+	for (const HYGRION::Assignment & a : p.m_assignments.m_assignmentList)
+		types.insert(a.m_type);
+	EXPECT_EQ(types, std::set<int>({ 0, 1, 2, 3, 4, 5 }));
+	// the engineering interface's generated climate names, used by a boundary and a field condition
+	const std::map<HYGRION::ClimateCond::condition_t, std::string> generated =
+		HYGRION::interfaceClimateNames(p.m_conditions.m_interfaceList[0].interfaceType(), "Cellar");
+	ASSERT_EQ(generated.size(), 2u);
+	const std::string temperature = generated.at(HYGRION::ClimateCond::CC_TEMPERATURE);
+	EXPECT_EQ(p.m_conditions.m_bcList[2].m_ccReferences[HYGRION::ClimateCond::CC_TEMPERATURE], temperature);
+	EXPECT_EQ(p.m_conditions.m_fcList[0].m_ccReferences[HYGRION::ClimateCond::CC_TEMPERATURE], temperature);
+	EXPECT_EQ(p.m_conditions.m_fcList[0].m_ccReferences[HYGRION::ClimateCond::CC_RELATIVE_HUMIDITY],
+			  generated.at(HYGRION::ClimateCond::CC_RELATIVE_HUMIDITY));
+	EXPECT_EQ(p.m_conditions.m_fcList[0].m_accReferences[HYGRION::FieldCond::FAC_AMBIENT_TEMPERATURE],
+			  "[current location]::Temperature");
+	// duplicate names and references to missing names
+	EXPECT_EQ(p.m_conditions.m_interfaceList[1].m_name, p.m_conditions.m_interfaceList[2].m_name);
+	EXPECT_EQ(p.m_conditions.m_bcList[0].m_name, p.m_conditions.m_bcList[3].m_name);
+	EXPECT_EQ(p.m_conditions.m_ccList[1].m_name, p.m_conditions.m_ccList[2].m_name);
+	EXPECT_EQ(p.m_conditions.m_kcList[0].m_name, p.m_conditions.m_kcList[2].m_name);
+	EXPECT_EQ(p.m_materials.m_materialReferences[2].m_displayName, p.m_materials.m_materialReferences[3].m_displayName);
+	EXPECT_EQ(p.m_conditions.m_interfaceList[1].m_bcReferences[2], "Missing condition");
+	EXPECT_EQ(p.m_conditions.m_bcList[3].m_scheduleName, "Missing schedule");
+	EXPECT_EQ(p.m_conditions.m_bcList[3].m_ccReferences[HYGRION::ClimateCond::CC_TEMPERATURE], "Missing climate");
+	EXPECT_EQ(p.m_outputs.m_outputDefinitions[2].m_gridName, "missing grid");
+	EXPECT_EQ(p.m_assignments.m_assignmentList[3].m_referenceName, "Missing material");
+}
