@@ -251,6 +251,11 @@ TEST_F(HyrWelcomeScreenTest, RecentProjectEntries) {
 	const QString broken = m_dir.path() + "/broken.h6p";
 	ASSERT_TRUE(test::writeText(broken, "<HygrionProject><ProjectInfo created=\"x\">"));
 	const QString gone = m_dir.path() + "/gone.h6p";
+	// neither a project nor a file: a folder, and bytes that are no text at all
+	const QString folder = m_dir.path() + "/folder.h6p";
+	ASSERT_TRUE(QDir().mkpath(folder));
+	const QString binary = m_dir.path() + "/binary.h6p";
+	ASSERT_TRUE(test::writeText(binary, QByteArray("\x00\xff\xfe<\x01\x80", 6)));
 	QDir().mkpath(QtVela::Directories::userDataDir() + "/thumbs");
 	writeImage(QtVela::Directories::userDataDir() + "/thumbs/one.h6p.png", 150);
 	writeImage(QtVela::Directories::userDataDir() + "/thumbs/gone.h6p.png", 120);
@@ -269,6 +274,8 @@ TEST_F(HyrWelcomeScreenTest, RecentProjectEntries) {
 		{ { two }, 0, "<i>Created: ---, Last modified: ---</i><br><b>Brick</b> wall" },
 		// a file that cannot be read has no texts
 		{ { broken }, 0, "<i>Created: ---, Last modified: ---</i><br>" },
+		{ { folder, binary }, 0, "<i>Created: ---, Last modified: ---</i><br>" },
+		{ { folder, binary }, 1, "<i>Created: ---, Last modified: ---</i><br>" },
 		// the third of three, missing on disk
 		{ { one, two, gone }, 2, notAccessible },
 		{ { one, two, gone }, 0, dates },
