@@ -1,9 +1,9 @@
 /*! A program to look at the main program's widgets as a user sees them (under Xvfb):
 
-	hygrion_app_gallery welcome   the welcome page with two recent projects (the second one
-	                              missing), an example with thumbnail, news and an update notice
-	                              served by a small server on 127.0.0.1
-	hygrion_app_gallery bars      the navigation bar beside a tool bar
+	hygrion_app_gallery welcome [lang]   the welcome page with two recent projects (the second one
+	                                     missing), an example with thumbnail, news and an update
+	                                     notice served by a small server on 127.0.0.1
+	hygrion_app_gallery bars [lang]      the navigation bar beside a tool bar
 
 	Home and data folders are temporary, so nothing of the developer's is read or changed. The
 	examples folder is the one beside this program (build folder).
@@ -148,12 +148,16 @@ int main(int argc, char ** argv) {
 	HyrSettings settings(HYR_ORGANIZATION, HYR_APPLICATION_NAME);
 	settings.setDefaults();
 	QtVela::LanguageHandler::setup(HYR_ORGANIZATION, HYR_APPLICATION_NAME, HYR_PROGRAM_NAME);
-	QtVela::LanguageHandler::setLangId("en");
+	// a language id as second argument: its translation from the resources folder beside the
+	// program (copy the built translations there to use it)
+	const QString langId = argc > 2 ? QString(argv[2]) : QString("en");
+	QtVela::LanguageHandler::setLangId(langId);
+	QtVela::LanguageHandler::instance().installTranslator(langId);
 
 	if (mode == "welcome")
 		return showWelcome(app, settings);
 	if (mode == "bars")
 		return showBars(app);
-	std::fprintf(stderr, "Usage: hygrion_app_gallery welcome|bars\n");
+	std::fprintf(stderr, "Usage: hygrion_app_gallery welcome|bars [language id]\n");
 	return 1;
 }
