@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <KOR_Path.h>
 #include <KOR_QuantityManager.h>
 #include <KOR_Unit.h>
 
@@ -21,6 +22,7 @@
 #include <QtVela_Settings.h>
 #include <QtVela_ValidatingLineEditUnit.h>
 
+class QDir;
 class HyrReportSettings;
 
 /*! Placeholder names of the directory types (index: HyrSettings::DirectoryType). Paths of the
@@ -97,6 +99,37 @@ public:
 		QString	m_de;
 	};
 
+	/*! One climate data file of the built-in or the user climate database, with the location
+		data of its header.
+	*/
+	struct WeatherStation {
+		/*! Display text "[<file name>] <city>, <country>". */
+		QString		m_name;
+		/*! City in the current language, else in English, else the language-independent text. */
+		QString		m_city;
+		/*! Country, chosen the same way. */
+		QString		m_country;
+		/*! Source text of the header. */
+		QString		m_source;
+		/*! Comment text of the header. */
+		QString		m_comment;
+		/*! Path with "${Climate Database}" or "${User Climate Database}" for its database. */
+		KOR::Path	m_filePath;
+		/*! True for a file of the built-in database. */
+		bool		m_builtIn = false;
+		/*! Longitude in degrees. */
+		double		m_longitude = 0;
+		/*! Latitude in degrees. */
+		double		m_latitude = 0;
+		/*! Elevation above sea level in m. */
+		double		m_elevation = 0;
+		/*! Time zone in hours relative to UTC. */
+		int			m_timeZone = 0;
+
+		/*! By display name (case-sensitive), equal names by the path text (byte order). */
+		bool operator<(const WeatherStation & other) const;
+	};
+
 	/*! Registers the object as the instance; a second object is a fatal error. Sets the values
 		that only the constructor sets and creates the report settings.
 	*/
@@ -156,6 +189,19 @@ public:
 	/*! Stores the colour of selected grid elements here and as program-wide colour. */
 	void setColorSelectedElements(const QColor & color);
 
+	// *** Climate stations (HyrSettingsWeatherStations.cpp) ***
+
+	/*! Rebuilds m_weatherStationDB from the header of every "epw" and "c6b" file below the
+		built-in and the user climate database directories; creates a missing user directory.
+		Files that cannot be read are reported in the log and left out; never fails.
+	*/
+	void readWeatherStationDatabase();
+	/*! Appends the absolute path (without "." or "..") of every file below 'dir' whose suffix (text after the last
+		".") is one of 'suffixes' (case-sensitive), depth first, entries in name order, hidden
+		entries left out. Links to directories are followed into directories not scanned yet.
+	*/
+	static void collectFiles(const QDir & dir, QStringList & files, const QStringList & suffixes);
+
 	// *** Members ***
 
 	/*! Directory per DirectoryType; types 0 to 5 from setDefaults(), 6 entered at start. */
@@ -164,6 +210,8 @@ public:
 	std::map<int, UrlPair>				m_urls;
 	/*! Definitions of the output quantities; filled by the main window at start. */
 	KOR::QuantityManager				m_quantityManager;
+	/*! Climate files of both climate databases, sorted; built by readWeatherStationDatabase(). */
+	std::vector<WeatherStation>			m_weatherStationDB;
 	/*! Path of the external post-processing program. */
 	QString								m_plotwiseExecutable;
 	/*! Command of the 7-Zip program; never stored. */

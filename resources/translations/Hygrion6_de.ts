@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>HyrButtonBar</name>
+    <message>
+        <source>Change currently used language.</source>
+        <translation>Die verwendete Sprache wechseln.</translation>
+    </message>
+</context>
+<context>
     <name>HyrLogFileDialog</name>
     <message>
         <source>Dialog</source>
@@ -190,6 +197,65 @@
     <message>
         <source>Element-based source/sink</source>
         <translation>Elementbezogene Quelle/Senke</translation>
+    </message>
+</context>
+<context>
+    <name>HyrWelcomeScreen</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Create project...</source>
+        <translation>Projekt erstellen...</translation>
+    </message>
+    <message>
+        <source>Open project...</source>
+        <translation>Projekt öffnen...</translation>
+    </message>
+    <message>
+        <source>Import Hygrion 5 project...</source>
+        <translation>Hygrion-5-Projekt importieren...</translation>
+    </message>
+    <message>
+        <source>Recently opened projects</source>
+        <translation>Zuletzt geöffnete Projekte</translation>
+    </message>
+    <message>
+        <source>Examples/Validation cases</source>
+        <translation>Beispiele/Validierungsfälle</translation>
+    </message>
+    <message>
+        <source>Project templates</source>
+        <translation>Projektvorlagen</translation>
+    </message>
+    <message>
+        <source>Retrieving news content from </source>
+        <translation>Neuigkeiten werden geladen von </translation>
+    </message>
+    <message>
+        <source>unable to download news content from </source>
+        <translation>Neuigkeiten konnten nicht geladen werden von </translation>
+    </message>
+    <message>
+        <source>&lt;i&gt;Created: %1, Last modified: %2&lt;/i&gt;&lt;br&gt;%3</source>
+        <translation>&lt;i&gt;Erstellt: %1, zuletzt geändert: %2&lt;/i&gt;&lt;br&gt;%3</translation>
+    </message>
+    <message>
+        <source>&lt;i&gt;&lt;font color=&quot;#800000&quot;&gt;Project not accessible&lt;/font&gt;&lt;/i&gt; &lt;a href=&quot;h6remove:%1&quot;&gt;Remove %2&lt;/a&gt;</source>
+        <translation>&lt;i&gt;&lt;font color=&quot;#800000&quot;&gt;Projekt nicht erreichbar&lt;/font&gt;&lt;/i&gt; &lt;a href=&quot;h6remove:%1&quot;&gt;%2 entfernen&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;&lt;font style=&quot;color:#a02020&quot;&gt;An update is available!&lt;/font&gt;&lt;/h1&gt;&lt;p&gt;</source>
+        <translation>&lt;h1&gt;&lt;font style=&quot;color:#a02020&quot;&gt;Ein Update ist verfügbar!&lt;/font&gt;&lt;/h1&gt;&lt;p&gt;</translation>
+    </message>
+    <message>
+        <source>Current version: &lt;b&gt;%1&lt;/b&gt;&lt;br&gt;</source>
+        <translation>Aktuelle Version: &lt;b&gt;%1&lt;/b&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>New Version: &lt;b&gt;&lt;font style=&quot;color:#800000&quot;&gt;%1&lt;/font&gt;&lt;/b&gt;&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;update:&quot;&gt;Download update&lt;/a&gt;</source>
+        <translation>Neue Version: &lt;b&gt;&lt;font style=&quot;color:#800000&quot;&gt;%1&lt;/font&gt;&lt;/b&gt;&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;update:&quot;&gt;Update herunterladen&lt;/a&gt;</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,163 @@
+/*! A program to look at the main program's widgets as a user sees them (under Xvfb):
+
+	hygrion_app_gallery welcome [lang]   the welcome page with two recent projects (the second one
+	                                     missing), an example with thumbnail, news and an update
+	                                     notice served by a small server on 127.0.0.1
+	hygrion_app_gallery bars [lang]      the navigation bar beside a tool bar
+
+	Home and data folders are temporary, so nothing of the developer's is read or changed. The
+	examples folder is the one beside this program (build folder).
+*/
+#include <cstdio>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QMenu>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <QtVela_Directories.h>
+#include <QtVela_LanguageHandler.h>
+
+#include "HyrButtonBar.h"
+#include "HyrConstants.h"
+#include "HyrSettings.h"
+#include "HyrToolBar.h"
+#include "HyrWelcomeScreen.h"
+#include "TestHttpServer.h"
+
+namespace {
+
+void writeFile(const QString & path, const QByteArray & bytes) {
+	QDir().mkpath(QFileInfo(path).absolutePath());
+	QFile f(path);
+	if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+		std::fprintf(stderr, "Cannot write '%s'.\n", qPrintable(path));
+}
+
+void writeProject(const QString & path, const QString & projectInfo) {
+	writeFile(path, ("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<HygrionProject fileVersion=\"6.1\">\n"
+					 + projectInfo + "\n</HygrionProject>\n").toUtf8());
+}
+
+/*! A thumbnail: a wall section of two layers. */
+void writeThumbnail(const QString & path, int width) {
+	QImage image(width, width * 2 / 3, QImage::Format_RGB32);
+	image.fill(Qt::white);
+	QPainter p(&image);
+	p.fillRect(QRect(0, 0, width * 2 / 3, image.height()), QColor(178, 96, 64));
+	p.fillRect(QRect(width * 2 / 3, 0, width / 3, image.height()), QColor(230, 220, 150));
+	p.setPen(Qt::black);
+	p.drawRect(image.rect().adjusted(0, 0, -1, -1));
+	p.end();
+	QDir().mkpath(QFileInfo(path).absolutePath());
+	image.save(path, "PNG");
+}
+
+int showWelcome(QApplication & app, HyrSettings & settings) {
+	test::TestHttpServer server;
+	server.setBody("/news.html",
+		"[lang:en]<h2>Hygrion 6.1.9 released</h2><p>Faster moisture storage functions and a new "
+		"<a href=\"https://www.hygrion.org/news\">climate data import</a>.</p>"
+		"[lang:de]<h2>Hygrion 6.1.9 erschienen</h2><p>Schnellere Feuchtespeicherfunktionen.</p>");
+	server.setBody("/update.txt", "linux:Setup_6.1.9_x64.tar.gz\nlinux-sha256:"
+				   "0000000000000000000000000000000000000000000000000000000000000000\n---HeaderEnd---\n");
+	settings.m_urls[HyrSettings::URL_UPDATE_TYPE] = HyrSettings::UrlPair(server.url("/update.txt"), QString());
+	settings.m_urls[HyrSettings::URL_NEWS_FILE] = HyrSettings::UrlPair(server.url("/news.html"), QString());
+
+	const QString projects = QDir::homePath() + "/projects";
+	const QString wall = projects + "/Brick & mortar/wall <north>.h6p";
+	writeProject(wall, "<ProjectInfo created=\"2025-03-02 09:14\" lastEdited=\"2025-11-20 16:40\">"
+					   "<Comment>Solid brick wall, &lt;b&gt;interior insulation&lt;/b&gt; with calcium silicate.</Comment>"
+					   "</ProjectInfo>");
+	writeThumbnail(QtVela::Directories::userDataDir() + "/thumbs/wall <north>.h6p.png", settings.m_thumbNailSize);
+	settings.m_recentProjects = QStringList{ wall, projects + "/old/roof.h6p" };
+
+	const QString examples = QtVela::Directories::databasesDir() + "/examples";
+	QDir(examples).removeRecursively();
+	const QString example = examples + "/Brick/two_layer_wall.h6p";
+	writeProject(example, "<ProjectInfo><Comment>Validation case: drying of a two-layer wall.</Comment></ProjectInfo>");
+	writeThumbnail(example + ".png", 150);
+
+	HyrWelcomeScreen screen(nullptr);
+	screen.resize(1200, 700);
+	screen.updateWelcomePage();
+	screen.show();
+	const int result = app.exec();
+	QDir(examples).removeRecursively();
+	return result;
+}
+
+int showBars(QApplication & app) {
+	QWidget window;
+	QHBoxLayout * layout = new QHBoxLayout(&window);
+	HyrButtonBar * buttonBar = new HyrButtonBar(&window);
+	const char * const icons[] = { ":/gfx/actions/32x32/fileopen_32x32.png", ":/gfx/actions/32x32/filesave_32x32.png",
+								   ":/gfx/actions/32x32/exit_32x32.png" };
+	int i = 0;
+	for (QToolButton * button : buttonBar->findChildren<QToolButton *>()) {
+		if (button == buttonBar->m_toolButtonSwitchLanguage)
+			continue;
+		QAction * action = new QAction(QIcon(icons[i % 3]), QString("Action %1").arg(i + 1), &window);
+		button->setDefaultAction(action);
+		++i;
+	}
+	buttonBar->m_languageMenu->addAction("English");
+	buttonBar->m_languageMenu->addAction("Deutsch");
+	layout->addWidget(buttonBar);
+
+	QVBoxLayout * right = new QVBoxLayout;
+	HyrToolBar * toolBar = new HyrToolBar(&window);
+	toolBar->addToolButton(new QAction(QIcon(icons[0]), "Open", &window));
+	toolBar->addToolButton(new QAction(QIcon(icons[1]), "Save", &window));
+	toolBar->addSeparator();
+	toolBar->addToolButton(new QAction(QIcon(icons[2]), "Quit", &window));
+	QAction * grid = new QAction(QIcon(icons[1]), "Generate grid", &window);
+	toolBar->addPushButton(grid, 140);
+	toolBar->setButtonStyleSheet(grid, "font-weight: bold");
+	right->addWidget(toolBar);
+	right->addStretch(1);
+	layout->addLayout(right, 1);
+	window.resize(700, 800);
+	window.show();
+	return app.exec();
+}
+
+} // namespace
+
+
+int main(int argc, char ** argv) {
+	QTemporaryDir home(QDir::tempPath() + "/hygrion-app-gallery-XXXXXX");
+	qputenv("HOME", QFile::encodeName(home.path()));
+	qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + "/.config"));
+	qputenv("XDG_DATA_HOME", QFile::encodeName(home.path() + "/.local/share"));
+	QtVela::Directories::appname = HYR_PROGRAM_NAME;
+	QtVela::Directories::devdir = HYR_PROGRAM_NAME;
+	QApplication app(argc, argv);
+	QApplication::setApplicationName(HYR_APPLICATION_NAME);
+	Q_INIT_RESOURCE(Hygrion6);
+	const QString mode = argc > 1 ? QString(argv[1]) : QString();
+
+	HyrSettings settings(HYR_ORGANIZATION, HYR_APPLICATION_NAME);
+	settings.setDefaults();
+	QtVela::LanguageHandler::setup(HYR_ORGANIZATION, HYR_APPLICATION_NAME, HYR_PROGRAM_NAME);
+	// a language id as second argument: its translation from the resources folder beside the
+	// program (copy the built translations there to use it)
+	const QString langId = argc > 2 ? QString(argv[2]) : QString("en");
+	QtVela::LanguageHandler::setLangId(langId);
+	QtVela::LanguageHandler::instance().installTranslator(langId);
+
+	if (mode == "welcome")
+		return showWelcome(app, settings);
+	if (mode == "bars")
+		return showBars(app);
+	std::fprintf(stderr, "Usage: hygrion_app_gallery welcome|bars [language id]\n");
+	return 1;
+}
