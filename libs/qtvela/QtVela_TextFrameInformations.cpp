@@ -7,6 +7,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include "QtVela_Assert.h"
 
@@ -20,6 +21,19 @@ namespace {
 const double UNLIMITED_WIDTH = 1e10;
 /*! No width below this is examined. */
 const int SMALLEST_WIDTH = 10;
+
+/*! The number of laid-out lines of all blocks. QTextDocument::lineCount() cannot serve: the
+	rich-text layout never stores the line counts it finds, so it counts one line per block.
+*/
+int laidOutLineCount(QTextDocument * doc) {
+	int lines = 0;
+	for (QTextBlock block = doc->firstBlock(); block.isValid(); block = block.next()) {
+		const QTextLayout * layout = block.layout();
+		if (layout != nullptr)
+			lines += layout->lineCount();
+	}
+	return lines;
+}
 
 /*! Line count and size of the text at one width. */
 struct Measurement {
@@ -37,7 +51,7 @@ public:
 		if (it == m_cache.end()) {
 			m_doc->setTextWidth(width);
 			m_doc->idealWidth(); // lays the text out
-			it = m_cache.emplace(width, Measurement{m_doc->lineCount(), totalTextSize(m_doc)}).first;
+			it = m_cache.emplace(width, Measurement{laidOutLineCount(m_doc), totalTextSize(m_doc)}).first;
 		}
 		return it->second;
 	}
@@ -109,7 +123,7 @@ void TextFrameInformations::computeTable(bool computeAll) {
 	doc->setTextWidth(-1);
 	doc->idealWidth();
 	const QSizeF natural = totalTextSize(doc);
-	int lines = doc->lineCount();
+	int lines = laidOutLineCount(doc);
 	m_infoVect.push_back(TextFrameInfo(lines, natural.height(), natural.width(), UNLIMITED_WIDTH));
 	if (!computeAll)
 		return;
@@ -199,7 +213,7 @@ TextFrameInformations::TextFrameInfo TextFrameInformations::sizeForMaximumWidth(
 		m_textDocument->setTextWidth(width < 0 ? -1 : width);
 		m_textDocument->idealWidth();
 		const QSizeF size = totalTextSize(m_textDocument);
-		const int lines = m_textDocument->lineCount();
+		const int lines = laidOutLineCount(m_textDocument);
 		return TextFrameInfo(lines, size.height(), width < 0 ? size.width() : std::min(width, size.width()), 0);
 	}
 	if (m_infoVect.empty())
