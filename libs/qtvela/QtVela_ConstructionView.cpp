@@ -94,7 +94,8 @@ void ConstructionView::updateView() {
 	if (m_scene == nullptr)
 		return;
 	m_scene->setVerticalBoundaryLabels(m_verticalBoundaryLabels);
-	m_scene->setup(frameFor(size()), m_device, m_resolution, m_layers, m_firstLabel, m_secondLabel, m_visibleItems);
+	// the size that resize events report: the viewport inside the view's frame
+	m_scene->setup(frameFor(viewport()->size()), m_device, m_resolution, m_layers, m_firstLabel, m_secondLabel, m_visibleItems);
 	show();
 }
 

@@ -40,7 +40,7 @@ public:
 	*/
 	void setData(QPaintDevice * device, const QList<ConstructionLayer> & layers, double resolution,
 				 int visibleItems, bool horizontal);
-	/*! Draws the scene into the widget (margin 5 all around) when something changed. */
+	/*! Draws the scene into the viewport (margin 5 all around) when something changed. */
 	void updateView();
 	/*! Forgets the layers and empties the scene. */
 	void clear();
