@@ -159,7 +159,8 @@ void ConstructionGraphicsSceneBase::setup(QRect frame, QPaintDevice * device, do
 			return;
 		m_totalWidth += layer.m_width;
 	}
-	if (m_layers.isEmpty())
+	// an infinite width (or a sum beyond the doubles) has no scale to draw with
+	if (m_layers.isEmpty() || !std::isfinite(m_totalWidth))
 		return;
 
 	calculatePositions();

@@ -1,6 +1,7 @@
 #ifndef QtVela_ConstructionGraphicsSceneBaseH
 #define QtVela_ConstructionGraphicsSceneBaseH
 
+#include <cmath>
 #include <vector>
 
 #include <QBrush>
@@ -205,6 +206,10 @@ protected:
 	virtual void drawMarkerLines() = 0;
 	virtual void drawMarkerArea() = 0;
 
+	/*! A scene coordinate worked out from a caller's position that can be drawn (finite and
+		within the range of an int); markers at other positions are skipped.
+	*/
+	static bool drawable(double coordinate) { return std::isfinite(coordinate) && std::fabs(coordinate) < 1e9; }
 	/*! Fills positions 1..n from m_positions[0] and the scale (truncated per layer). */
 	void fillPositions(double start, double available);
 	/*! Hatch distance of a hatched layer (or the marked one) of 'extent' scene units along the

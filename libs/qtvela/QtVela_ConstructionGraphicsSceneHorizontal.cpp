@@ -210,6 +210,8 @@ void ConstructionGraphicsSceneHorizontal::drawMarkerLines() {
 	double previousHeight = 0;
 	for (int k = 0; k < m_lineMarkers.size(); ++k) {
 		const LineMarker & marker = m_lineMarkers[k];
+		if (!drawable(marker.m_pos * m_scale))
+			continue;
 		QPen pen = marker.m_pen;
 		pen.setWidthF(pen.widthF() * m_resolution);
 		const int a = static_cast<int>(marker.m_pos * m_scale) + first;
@@ -232,7 +234,7 @@ void ConstructionGraphicsSceneHorizontal::drawMarkerLines() {
 
 void ConstructionGraphicsSceneHorizontal::drawMarkerArea() {
 	const AreaMarker & area = m_areaMarker;
-	if (!(area.m_startPos > 0 && area.m_endPos > 0 && area.m_startPos < area.m_endPos))
+	if (!(area.m_startPos > 0 && area.m_endPos > 0 && area.m_startPos < area.m_endPos) || !drawable(m_scale * area.m_endPos))
 		return;
 	QPen pen = area.m_pen;
 	pen.setWidthF(pen.widthF() * m_resolution);

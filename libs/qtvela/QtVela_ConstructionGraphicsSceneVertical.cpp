@@ -199,6 +199,8 @@ void ConstructionGraphicsSceneVertical::drawMarkerLines() {
 	double previousWidth = 0;
 	for (int k = 0; k < m_lineMarkers.size(); ++k) {
 		const LineMarker & marker = m_lineMarkers[k];
+		if (!drawable((m_totalWidth - marker.m_pos) * m_scale))
+			continue;
 		QPen pen = marker.m_pen;
 		pen.setWidthF(pen.widthF() * m_resolution);
 		// positions count from the bottom surface
@@ -219,7 +221,8 @@ void ConstructionGraphicsSceneVertical::drawMarkerLines() {
 
 void ConstructionGraphicsSceneVertical::drawMarkerArea() {
 	const AreaMarker & area = m_areaMarker;
-	if (!(area.m_startPos > 0 && area.m_endPos > 0 && area.m_startPos < area.m_endPos))
+	if (!(area.m_startPos > 0 && area.m_endPos > 0 && area.m_startPos < area.m_endPos)
+		|| !drawable((m_totalWidth - area.m_startPos) * m_scale) || !drawable((m_totalWidth - area.m_endPos) * m_scale))
 		return;
 	QPen pen = area.m_pen;
 	pen.setWidthF(pen.widthF() * m_resolution);

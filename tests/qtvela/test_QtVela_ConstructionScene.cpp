@@ -228,6 +228,9 @@ TEST(QtVelaConstructionScene, EmptyOrZeroWidthDrawsNothing) {
 	f.setup({layer(0.2), layer(0)});
 	f.setup({});
 	f.setup({layer(-0.1)});
+	f.setup({layer(std::nan(""))});
+	f.setup({layer(HUGE_VAL), layer(0.1)});
+	f.setup({layer(1e308), layer(1e308)});		// the sum overflows
 	EXPECT_EQ(changed.count(), 0);
 	EXPECT_TRUE(f.texts().empty());
 	EXPECT_TRUE(f.lines().empty());
@@ -413,6 +416,24 @@ TEST(QtVelaConstructionScene, MarkersMeasureFromTheFirstSurface) {
 		}
 		f.scene->removeAreaMarker();
 		f.setup(layers, 3);
+		EXPECT_TRUE(f.areaRects().empty());
+	}
+}
+
+
+TEST(QtVelaConstructionScene, MarkersBeyondAnyScaleAreSkipped) {
+	for (bool horizontal : {true, false}) {
+		SceneFixture f(horizontal);
+		f.scene->addLinemarker(std::nan(""), QPen(Qt::red), "nan");
+		f.scene->addLinemarker(1e300, QPen(Qt::red), "far");
+		f.scene->addLinemarker(0.1, QPen(Qt::blue), "kept");
+		QtVela::ConstructionGraphicsSceneBase::AreaMarker area;
+		area.m_startPos = 0.1;
+		area.m_endPos = 1e300;
+		f.scene->setAreaMarker(area);
+		f.setup({layer(0.2), layer(0.1)});
+		EXPECT_EQ(f.countText("nan") + f.countText("far"), 0);
+		EXPECT_EQ(f.countText("kept"), 1);
 		EXPECT_TRUE(f.areaRects().empty());
 	}
 }
