@@ -4,6 +4,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QFont>
 #include <QImage>
+#include <QPainter>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTextDocument>
@@ -11,17 +12,59 @@
 #include <gtest/gtest.h>
 
 #include <QtVela_TextFrame.h>
+#include <QtVela_TextFrameWidgetBase.h>
 #include <QtVela_TextFrameInformations.h>
 #include <QtVela_TextProperties.h>
 
 #include "QtTestPrinters.h"
+#include "QtVelaRecordingDevice.h"
 
 namespace {
 
 const char * const LONG_TEXT = "Vapour diffusion resistance of the inner lining decides whether moisture "
 							   "accumulates behind the insulation during the winter months.";
 
+/*! Remembers the rectangle it was asked to paint into. */
+class RectWidget : public QtVela::TextFrameWidgetBase {
+public:
+	QRect painted;
+protected:
+	void paintText(QPainter *, const QRect & rect) override { painted = rect; }
+};
+
 } // namespace
+
+
+TEST(QtVelaTextFrame, DrawsAtTheTopLeftPoint) {
+	QtVela::TextFrame frame(nullptr);
+	frame.setText("<p>Dew point</p>");
+	frame.setFontColor(Qt::blue);
+	// a painter without a device draws nothing and leaves the document alone
+	QPainter inactive;
+	frame.drawFrame(&inactive, QPointF(5, 5), 100);
+	EXPECT_TRUE(frame.textDocument()->isEmpty());
+
+	test::RecordingDevice device(400, 300);
+	{
+		QPainter painter(&device);
+		frame.drawFrame(&painter, QPointF(30, 40), 200);
+		EXPECT_EQ(painter.pen().color(), QColor(Qt::black)) << "painter restored";
+	}
+	ASSERT_EQ(device.recording.texts.size(), 1u);
+	EXPECT_EQ(device.recording.texts.front().text, QString("Dew point"));
+	EXPECT_GE(device.recording.texts.front().pos.x(), 30);
+	EXPECT_GT(device.recording.texts.front().pos.y(), 40);
+	EXPECT_EQ(frame.textDocument()->textWidth(), 200);
+}
+
+
+TEST(QtVelaTextFrame, WidgetBasePaintsTenPixelsIn) {
+	RectWidget widget;
+	widget.resize(120, 40);
+	widget.grab();
+	EXPECT_EQ(widget.painted, QRect(10, 0, 110, 40));
+	EXPECT_EQ(widget.textDocument()->defaultFont(), widget.font());
+}
 
 
 TEST(QtVelaTextFrame, MeasuresOnTheDeviceAtTheGivenWidth) {
