@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <QApplication>
 #include <QDataStream>
 #include <QFrame>
@@ -136,6 +138,21 @@ TEST(QtVelaPanels, ShortcutsOfThePanelButtons) {
 	EXPECT_TRUE(f.view->southPanelButton()->shortcut().isEmpty());
 	EXPECT_TRUE(f.view->spEastButton()->shortcut().isEmpty());
 	EXPECT_TRUE(f.view->spWestButton()->shortcut().isEmpty());
+	// the keys toggle the side panels while the window is active
+	f.window.activateWindow();
+	ASSERT_TRUE(QTest::qWaitForWindowActive(&f.window));
+	// a tool button's shortcut clicks it after a short animation
+	auto waitUntil = [](const std::function<bool()> & condition) {
+		for (int i = 0; i < 250 && !condition(); ++i)
+			QTest::qWait(20);
+		return condition();
+	};
+	QTest::keyClick(&f.window, Qt::Key_3, Qt::AltModifier);
+	EXPECT_TRUE(waitUntil([&] { return f.west->isHidden(); }));
+	QTest::keyClick(&f.window, Qt::Key_4, Qt::AltModifier);
+	EXPECT_TRUE(waitUntil([&] { return f.east->isHidden(); }));
+	QTest::keyClick(&f.window, Qt::Key_3, Qt::AltModifier);
+	EXPECT_TRUE(waitUntil([&] { return !f.west->isHidden(); }));
 	// the view's own shortcut lives in the window
 	EXPECT_EQ(f.view->shortcut()->key(), QKeySequence("Ctrl+1"));
 	EXPECT_EQ(f.view->shortcut()->parent(), &f.window);
