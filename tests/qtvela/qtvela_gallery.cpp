@@ -98,6 +98,7 @@ private:
 
 int showInputWidgets(QApplication & app);
 int showMaterialPanel(QApplication & app);
+int showGeneralWidgets(QApplication & app, const QString & what);
 
 /*! Shows one window of the widget library for a person to look at (not run by the tests):
 		qtvela_gallery question [lang]   the suppressible question box
@@ -113,6 +114,9 @@ int showMaterialPanel(QApplication & app);
 		qtvela_gallery languages         the three-language dialog
 		qtvela_gallery date              the date input dialog
 		qtvela_gallery materials [lang]  the material selection panel (qtvela_gallery_materials.cpp)
+		qtvela_gallery toolbox           tool box, tool-tip widgets, cell icons, thumbnail, tree
+										 (qtvela_gallery_general.cpp)
+		qtvela_gallery editor            the line-numbered editor with a data file
 	With a language id ("de"), its translation is installed first (from ../resources/translations
 	next to the program). The program uses a settings store of its own in a temporary folder.
 */
@@ -255,9 +259,11 @@ int main(int argc, char ** argv) {
 		return showInputWidgets(app);
 	if (what == "materials")
 		return showMaterialPanel(app);
+	if (what == "toolbox" || what == "editor")
+		return showGeneralWidgets(app, what);
 	const QStringList modes{"question", "message", "progress", "busy", "update", "noupdate"};
 	if (!modes.contains(what)) {
-		std::fprintf(stderr, "Usage: qtvela_gallery %s|inputs|widgets|languages|date|materials [language id]\n", qPrintable(modes.join('|')));
+		std::fprintf(stderr, "Usage: qtvela_gallery %s|inputs|widgets|languages|date|materials|toolbox|editor [language id]\n", qPrintable(modes.join('|')));
 		return 1;
 	}
 	QtVela::Style::setup();
