@@ -34,6 +34,7 @@ QPixmap ToolBox::arrowPixmap(bool open) const {
 
 
 void ToolBox::addPage(const QString & name, QWidget * widget, QIcon * icon) {
+	QTVELA_ASSERT(widget != nullptr);
 	const unsigned int n = count();
 
 	QVBoxLayout * pageLayout = new QVBoxLayout;

@@ -34,7 +34,7 @@ public:
 	/*! Deletes the page records (the widgets go with the tool box). */
 	~ToolBox() override;
 
-	/*! Appends a page titled 'name' with 'widget' as content (the tool box takes it over) and, when
+	/*! Appends a page titled 'name' with 'widget' (not null) as content (the tool box takes it over) and, when
 		'icon' is not null, the icon in its header. Afterwards the first page is the current one.
 	*/
 	void addPage(const QString & name, QWidget * widget, QIcon * icon = nullptr);

@@ -311,3 +311,16 @@ TEST(QtVelaToolBox, BackgroundFromThePalette) {
 		}
 	}
 }
+
+
+using QtVelaToolBoxDeathTest = ::testing::Test;
+
+TEST_F(QtVelaToolBoxDeathTest, InvalidPagesAndContent) {
+	QtVela::ToolBox box;
+	box.addPage("Materials", content("first"));
+	box.addPage("Climate", content("second"));
+	EXPECT_DEATH(box.setCurrentIndex(2), "ASSERT: \"index < m_pages.size\\(\\)\"");
+	EXPECT_DEATH(box.setPageChecked(7, true), "ASSERT: \"index < m_pages.size\\(\\)\"");
+	EXPECT_DEATH(box.setPageVisibility(2, false), "ASSERT: \"idx < \\(int\\)m_pages.size\\(\\)\"");
+	EXPECT_DEATH(box.addPage("Outputs", nullptr), "ASSERT: \"widget != nullptr\"");
+}
