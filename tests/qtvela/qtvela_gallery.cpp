@@ -103,6 +103,7 @@ int showConstruction(QApplication & app);
 int showMsgBox(QApplication & app);
 int showView(QApplication & app);
 int showRichText(QApplication & app);
+int showGeneralWidgets(QApplication & app, const QString & what);
 
 /*! Shows one window of the widget library for a person to look at (not run by the tests):
 		qtvela_gallery question [lang]   the suppressible question box
@@ -124,6 +125,9 @@ int showRichText(QApplication & app);
 		qtvela_gallery view              view with west, east and south panels, north panel, smart
 										 labels (qtvela_gallery_views.cpp)
 		qtvela_gallery richtext          the rich-text editor
+		qtvela_gallery toolbox           tool box, tool-tip widgets, cell icons, thumbnail, tree
+										 (qtvela_gallery_general.cpp)
+		qtvela_gallery editor            the line-numbered editor with a data file
 	With a language id ("de"), its translation is installed first (from ../resources/translations
 	next to the program). The program uses a settings store of its own in a temporary folder.
 */
@@ -276,9 +280,11 @@ int main(int argc, char ** argv) {
 		return showView(app);
 	if (what == "richtext")
 		return showRichText(app);
+	if (what == "toolbox" || what == "editor")
+		return showGeneralWidgets(app, what);
 	const QStringList modes{"question", "message", "progress", "busy", "update", "noupdate"};
 	if (!modes.contains(what)) {
-		std::fprintf(stderr, "Usage: qtvela_gallery %s|inputs|widgets|languages|date|materials|construction [language id]\n", qPrintable(modes.join('|')));
+		std::fprintf(stderr, "Usage: qtvela_gallery %s|inputs|widgets|languages|date|materials|sections|construction|msgbox|view|richtext|toolbox|editor [language id]\n", qPrintable(modes.join('|')));
 		return 1;
 	}
 	QtVela::Style::setup();

@@ -23,6 +23,7 @@ struct PaintOp {
 	QString			text;		// Text
 	Qt::PenStyle	style = Qt::SolidLine;
 	QColor			color;
+	qreal			width = 1;	// pen width
 };
 
 /*! A paint engine that draws nothing and records lines, ellipses, rectangles and texts in
@@ -78,6 +79,7 @@ private:
 		op.kind = kind;
 		op.style = m_pen.style();
 		op.color = m_pen.color();
+		op.width = m_pen.widthF();
 		m_ops.append(op);
 		return m_ops.last();
 	}
