@@ -13,5 +13,10 @@ void setTableViewRowHeight(QTableView * tableView, bool doubledMargin) {
 	int margin = std::max(static_cast<int>(0.2 * lineSpacing), 3);
 	if (doubledMargin)
 		margin *= 2;
-	tableView->verticalHeader()->setDefaultSectionSize(lineSpacing + margin);
+	const int height = lineSpacing + margin;
+	// the header's minimum (from the style and its font) would raise a small row height
+	QHeaderView * header = tableView->verticalHeader();
+	if (header->minimumSectionSize() > height)
+		header->setMinimumSectionSize(height);
+	header->setDefaultSectionSize(height);
 }
