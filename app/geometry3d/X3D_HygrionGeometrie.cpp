@@ -220,17 +220,13 @@ void X3D_HygrionGeometrie::convertH6pToX3D(const HYGRION::Project & project) {
 				m_contactConditionFaces.push_back(X3D::faceFromRange(a, X, Y, Z, X3D::colorFromName(a.m_referenceName, a.m_type)));
 				break;
 			case HYGRION::Assignment::ST_INITIALCOND :
-				if (element) {
-					Voxel v = X3D::voxelFromRange(a, X, Y, Z, X3D::colorFromName(a.m_referenceName, a.m_type));
-					X3D::insetVoxel(v, 0.02);
-					m_initialConditionVoxels.push_back(v);
-				}
-				break;
 			case HYGRION::Assignment::ST_FIELDCOND :
+				// condition boxes are shrunk a little so that they show inside the materials
 				if (element) {
+					const bool initial = a.m_type == HYGRION::Assignment::ST_INITIALCOND;
 					Voxel v = X3D::voxelFromRange(a, X, Y, Z, X3D::colorFromName(a.m_referenceName, a.m_type));
-					X3D::insetVoxel(v, 0.03);
-					m_fieldConditionVoxels.push_back(v);
+					X3D::insetVoxel(v, initial ? 0.02 : 0.03);
+					(initial ? m_initialConditionVoxels : m_fieldConditionVoxels).push_back(v);
 				}
 				break;
 			default :
