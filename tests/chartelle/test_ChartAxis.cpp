@@ -14,7 +14,9 @@
 
 #include <KOR_Exception.h>
 
+#include <Chl_AbstractLineSeriesModel.h>
 #include <Chl_ChartAxis.h>
+#include <Chl_LineSeriesDummyModel.h>
 #include <Chl_DateScaleDraw.h>
 #include <Chl_DateScaleEngine.h>
 
@@ -345,6 +347,42 @@ TEST_F(ChartAxisTest, FrozenAxesKeepTheirDivision) {
 	m_chart.replot();
 	EXPECT_EQ(left()->minimum(), 0);
 	EXPECT_EQ(left()->maximum(), 10);
+}
+
+
+/*! A chart that points at a model without binding it (no connections, no series). */
+class ModelChart : public CHL::Chart {
+public:
+	void point(CHL::AbstractChartModel * model) { m_model = model; }
+};
+
+
+TEST(ChartAxisSeries, AxesWithSeriesOfTheModel) {
+	ModelChart chart;
+	auto attached = [&chart](ChartAxis::AxisType type) { return chart.axis(type)->hasSeriesAttached(); };
+	EXPECT_FALSE(attached(ChartAxis::AxisXBottom));
+
+	CHL::LineSeriesDummyModel model;
+	chart.point(&model);
+	EXPECT_FALSE(attached(ChartAxis::AxisXBottom));
+	EXPECT_FALSE(attached(ChartAxis::AxisYLeft));
+
+	// two series on the left axis
+	model.beginInsertSeries(0, 1);
+	model.endInsertSeries();
+	EXPECT_TRUE(attached(ChartAxis::AxisXBottom));
+	EXPECT_TRUE(attached(ChartAxis::AxisYLeft));
+	EXPECT_FALSE(attached(ChartAxis::AxisYRight));
+	EXPECT_FALSE(attached(ChartAxis::AxisXTop));
+
+	// one of them moves to the right
+	ASSERT_TRUE(model.setSeriesData(false, 1, CHL::AbstractLineSeriesModel::SeriesLeftAxis));
+	EXPECT_TRUE(attached(ChartAxis::AxisYLeft));
+	EXPECT_TRUE(attached(ChartAxis::AxisYRight));
+	ASSERT_TRUE(model.setSeriesData(false, 0, CHL::AbstractLineSeriesModel::SeriesLeftAxis));
+	EXPECT_FALSE(attached(ChartAxis::AxisYLeft));
+	EXPECT_TRUE(attached(ChartAxis::AxisYRight));
+	chart.point(nullptr);
 }
 
 
