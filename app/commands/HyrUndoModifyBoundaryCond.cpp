@@ -11,7 +11,8 @@ void HyrUndoModifyBoundaryCond::createUndoAction(unsigned int idx, const HYGRION
 }
 
 
-HyrUndoModifyBoundaryCond::HyrUndoModifyBoundaryCond(const QString & text, unsigned int idx, const HYGRION::BoundaryCond & boundaryCond) :
+HyrUndoModifyBoundaryCond::HyrUndoModifyBoundaryCond(const QString & text, unsigned int idx,
+		const HYGRION::BoundaryCond & boundaryCond) :
 	m_idx(idx),
 	m_boundaryCond(boundaryCond)
 {
@@ -31,8 +32,8 @@ void HyrUndoModifyBoundaryCond::undo() {
 			m_renames.addInterfaceBoundaryConds(project, outgoing.m_name, incoming.m_name);
 		}
 	};
-	hyrModifyExchange(project, project.m_conditions.m_bcList, m_idx, m_boundaryCond, m_renames, "[HyrUndoModifyBoundaryCond::undo]",
-					  HYR_MODIFICATION_LIST_ITEM_MODIFIED, HYR_LIST_BOUNDARY_CONDITION, record);
+	hyrModifyExchange(project, project.m_conditions.m_bcList, m_idx, m_boundaryCond, m_renames,
+					  "[HyrUndoModifyBoundaryCond::undo]", HYR_MODIFICATION_LIST_ITEM_MODIFIED, HYR_LIST_BOUNDARY_CONDITION, record);
 }
 
 

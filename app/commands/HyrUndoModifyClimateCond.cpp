@@ -11,7 +11,8 @@ void HyrUndoModifyClimateCond::createUndoAction(unsigned int idx, const HYGRION:
 }
 
 
-HyrUndoModifyClimateCond::HyrUndoModifyClimateCond(const QString & text, unsigned int idx, const HYGRION::ClimateCond & climateCond) :
+HyrUndoModifyClimateCond::HyrUndoModifyClimateCond(const QString & text, unsigned int idx,
+		const HYGRION::ClimateCond & climateCond) :
 	m_idx(idx),
 	m_climateCond(climateCond)
 {
@@ -31,8 +32,8 @@ void HyrUndoModifyClimateCond::undo() {
 			m_renames.addClimateReferences(project, outgoing.m_name, incoming.m_name);
 		}
 	};
-	hyrModifyExchange(project, project.m_conditions.m_ccList, m_idx, m_climateCond, m_renames, "[HyrUndoModifyClimateCond::undo]",
-					  HYR_MODIFICATION_LIST_ITEM_MODIFIED, HYR_LIST_CLIMATE_CONDITION, record);
+	hyrModifyExchange(project, project.m_conditions.m_ccList, m_idx, m_climateCond, m_renames,
+					  "[HyrUndoModifyClimateCond::undo]", HYR_MODIFICATION_LIST_ITEM_MODIFIED, HYR_LIST_CLIMATE_CONDITION, record);
 }
 
 

@@ -11,12 +11,13 @@
 /*! Replaces a climate condition of m_conditions.m_ccList with an edited version.
 
 	undo() and redo() run one and the same exchange (hyrModifyExchange()): the stored element
-	and the list's element at the index swap their values, and when the first run met a new
-	name, the climate-condition references of every boundary condition and of every field condition,
-	the additional climate references of the field conditions included
-	follow it: exactly the references that named the outgoing element then get the new name on
-	redo() and the old one back on undo(). Each run announces HYR_MODIFICATION_LIST_ITEM_MODIFIED
-	with HYR_LIST_CLIMATE_CONDITION, also when nothing but the values changed.
+	and the list's element at the index swap their values. When the first run met a new name,
+	these references follow it: the climate-condition references of every boundary condition and of every field condition,
+	the additional climate references of the field conditions included.
+	Exactly the references that named the outgoing element then get the new name on redo() and
+	the old one back on undo(); other references are never touched. Each run announces
+	HYR_MODIFICATION_LIST_ITEM_MODIFIED with HYR_LIST_CLIMATE_CONDITION, also when nothing but the values
+	changed.
 */
 class HyrUndoModifyClimateCond : public HyrUndoCommandBase {
 	Q_DECLARE_TR_FUNCTIONS(HyrUndoModifyClimateCond)

@@ -11,7 +11,8 @@ void HyrUndoModifyContactCond::createUndoAction(unsigned int idx, const HYGRION:
 }
 
 
-HyrUndoModifyContactCond::HyrUndoModifyContactCond(const QString & text, unsigned int idx, const HYGRION::ContactCond & contactCond) :
+HyrUndoModifyContactCond::HyrUndoModifyContactCond(const QString & text, unsigned int idx,
+		const HYGRION::ContactCond & contactCond) :
 	m_idx(idx),
 	m_contactCond(contactCond)
 {
@@ -32,8 +33,8 @@ void HyrUndoModifyContactCond::undo() {
 			m_renames.addLinkedContactConds(project, outgoing.m_name, incoming.m_name);
 		}
 	};
-	hyrModifyExchange(project, project.m_conditions.m_kcList, m_idx, m_contactCond, m_renames, "[HyrUndoModifyContactCond::undo]",
-					  HYR_MODIFICATION_DEFINITION_MODIFIED, HYGRION::Assignment::ST_CONTACTCOND, record);
+	hyrModifyExchange(project, project.m_conditions.m_kcList, m_idx, m_contactCond, m_renames,
+					  "[HyrUndoModifyContactCond::undo]", HYR_MODIFICATION_DEFINITION_MODIFIED, HYGRION::Assignment::ST_CONTACTCOND, record);
 }
 
 

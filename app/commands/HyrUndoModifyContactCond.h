@@ -11,12 +11,13 @@
 /*! Replaces a contact condition of m_conditions.m_kcList with an edited version.
 
 	undo() and redo() run one and the same exchange (hyrModifyExchange()): the stored element
-	and the list's element at the index swap their values, and when the first run met a new
-	name, the contact-condition assignments and the linked contact-condition name of every
-	boundary condition
-	follow it: exactly the references that named the outgoing element then get the new name on
-	redo() and the old one back on undo(). Each run announces HYR_MODIFICATION_DEFINITION_MODIFIED
-	with HYGRION::Assignment::ST_CONTACTCOND, also when nothing but the values changed.
+	and the list's element at the index swap their values. When the first run met a new name,
+	these references follow it: the contact-condition assignments and the linked contact-condition name of every boundary
+	condition.
+	Exactly the references that named the outgoing element then get the new name on redo() and
+	the old one back on undo(); other references are never touched. Each run announces
+	HYR_MODIFICATION_DEFINITION_MODIFIED with HYGRION::Assignment::ST_CONTACTCOND, also when nothing but the values
+	changed.
 */
 class HyrUndoModifyContactCond : public HyrUndoCommandBase {
 	Q_DECLARE_TR_FUNCTIONS(HyrUndoModifyContactCond)

@@ -11,7 +11,8 @@ void HyrUndoModifyFieldCond::createUndoAction(unsigned int idx, const HYGRION::F
 }
 
 
-HyrUndoModifyFieldCond::HyrUndoModifyFieldCond(const QString & text, unsigned int idx, const HYGRION::FieldCond & fieldCond) :
+HyrUndoModifyFieldCond::HyrUndoModifyFieldCond(const QString & text, unsigned int idx,
+		const HYGRION::FieldCond & fieldCond) :
 	m_idx(idx),
 	m_fieldCond(fieldCond)
 {
@@ -31,8 +32,8 @@ void HyrUndoModifyFieldCond::undo() {
 			m_renames.addAssignments(project, HYGRION::Assignment::ST_FIELDCOND, outgoing.m_name, incoming.m_name);
 		}
 	};
-	hyrModifyExchange(project, project.m_conditions.m_fcList, m_idx, m_fieldCond, m_renames, "[HyrUndoModifyFieldCond::undo]",
-					  HYR_MODIFICATION_DEFINITION_MODIFIED, HYGRION::Assignment::ST_FIELDCOND, record);
+	hyrModifyExchange(project, project.m_conditions.m_fcList, m_idx, m_fieldCond, m_renames,
+					  "[HyrUndoModifyFieldCond::undo]", HYR_MODIFICATION_DEFINITION_MODIFIED, HYGRION::Assignment::ST_FIELDCOND, record);
 }
 
 

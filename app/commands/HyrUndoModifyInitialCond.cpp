@@ -11,7 +11,8 @@ void HyrUndoModifyInitialCond::createUndoAction(unsigned int idx, const HYGRION:
 }
 
 
-HyrUndoModifyInitialCond::HyrUndoModifyInitialCond(const QString & text, unsigned int idx, const HYGRION::InitialCond & initialCond) :
+HyrUndoModifyInitialCond::HyrUndoModifyInitialCond(const QString & text, unsigned int idx,
+		const HYGRION::InitialCond & initialCond) :
 	m_idx(idx),
 	m_initialCond(initialCond)
 {
@@ -31,8 +32,8 @@ void HyrUndoModifyInitialCond::undo() {
 			m_renames.addAssignments(project, HYGRION::Assignment::ST_INITIALCOND, outgoing.m_name, incoming.m_name);
 		}
 	};
-	hyrModifyExchange(project, project.m_conditions.m_icList, m_idx, m_initialCond, m_renames, "[HyrUndoModifyInitialCond::undo]",
-					  HYR_MODIFICATION_DEFINITION_MODIFIED, HYGRION::Assignment::ST_INITIALCOND, record);
+	hyrModifyExchange(project, project.m_conditions.m_icList, m_idx, m_initialCond, m_renames,
+					  "[HyrUndoModifyInitialCond::undo]", HYR_MODIFICATION_DEFINITION_MODIFIED, HYGRION::Assignment::ST_INITIALCOND, record);
 }
 
 

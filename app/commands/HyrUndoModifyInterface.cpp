@@ -17,7 +17,8 @@ void HyrUndoModifyInterface::createUndoAction(unsigned int idx, const HYGRION::I
 }
 
 
-HyrUndoModifyInterface::HyrUndoModifyInterface(const QString & text, unsigned int idx, const HYGRION::Interface & iface) :
+HyrUndoModifyInterface::HyrUndoModifyInterface(const QString & text, unsigned int idx,
+		const HYGRION::Interface & iface) :
 	m_idx(idx),
 	m_interface(iface)
 {

@@ -11,7 +11,8 @@ void HyrUndoModifyOutput::createUndoAction(unsigned int idx, const HYGRION::Outp
 }
 
 
-HyrUndoModifyOutput::HyrUndoModifyOutput(const QString & text, unsigned int idx, const HYGRION::OutputFile & output) :
+HyrUndoModifyOutput::HyrUndoModifyOutput(const QString & text, unsigned int idx,
+		const HYGRION::OutputFile & output) :
 	m_idx(idx),
 	m_output(output)
 {
@@ -32,8 +33,8 @@ void HyrUndoModifyOutput::undo() {
 			m_renames.addSensorOutputs(project, outgoing.m_name, incoming.m_name);
 		}
 	};
-	hyrModifyExchange(project, project.m_outputs.m_outputDefinitions, m_idx, m_output, m_renames, "[HyrUndoModifyOutput::undo]",
-					  HYR_MODIFICATION_DEFINITION_MODIFIED, HYGRION::Assignment::ST_OUTPUT, record);
+	hyrModifyExchange(project, project.m_outputs.m_outputDefinitions, m_idx, m_output, m_renames,
+					  "[HyrUndoModifyOutput::undo]", HYR_MODIFICATION_DEFINITION_MODIFIED, HYGRION::Assignment::ST_OUTPUT, record);
 }
 
 

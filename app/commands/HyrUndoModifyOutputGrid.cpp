@@ -11,7 +11,8 @@ void HyrUndoModifyOutputGrid::createUndoAction(unsigned int idx, const HYGRION::
 }
 
 
-HyrUndoModifyOutputGrid::HyrUndoModifyOutputGrid(const QString & text, unsigned int idx, const HYGRION::OutputGrid & outputGrid) :
+HyrUndoModifyOutputGrid::HyrUndoModifyOutputGrid(const QString & text, unsigned int idx,
+		const HYGRION::OutputGrid & outputGrid) :
 	m_idx(idx),
 	m_outputGrid(outputGrid)
 {
@@ -31,8 +32,8 @@ void HyrUndoModifyOutputGrid::undo() {
 			m_renames.addOutputGrids(project, outgoing.m_name, incoming.m_name);
 		}
 	};
-	hyrModifyExchange(project, project.m_outputs.m_grids, m_idx, m_outputGrid, m_renames, "[HyrUndoModifyOutputGrid::undo]",
-					  HYR_MODIFICATION_LIST_ITEM_MODIFIED, HYR_LIST_OUTPUT_GRID, record);
+	hyrModifyExchange(project, project.m_outputs.m_grids, m_idx, m_outputGrid, m_renames,
+					  "[HyrUndoModifyOutputGrid::undo]", HYR_MODIFICATION_LIST_ITEM_MODIFIED, HYR_LIST_OUTPUT_GRID, record);
 }
 
 

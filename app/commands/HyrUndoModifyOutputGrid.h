@@ -11,11 +11,12 @@
 /*! Replaces an output grid of m_outputs.m_grids with an edited version.
 
 	undo() and redo() run one and the same exchange (hyrModifyExchange()): the stored element
-	and the list's element at the index swap their values, and when the first run met a new
-	name, the grid name of every output definition
-	follow it: exactly the references that named the outgoing element then get the new name on
-	redo() and the old one back on undo(). Each run announces HYR_MODIFICATION_LIST_ITEM_MODIFIED
-	with HYR_LIST_OUTPUT_GRID, also when nothing but the values changed.
+	and the list's element at the index swap their values. When the first run met a new name,
+	these references follow it: the grid name of every output definition.
+	Exactly the references that named the outgoing element then get the new name on redo() and
+	the old one back on undo(); other references are never touched. Each run announces
+	HYR_MODIFICATION_LIST_ITEM_MODIFIED with HYR_LIST_OUTPUT_GRID, also when nothing but the values
+	changed.
 */
 class HyrUndoModifyOutputGrid : public HyrUndoCommandBase {
 	Q_DECLARE_TR_FUNCTIONS(HyrUndoModifyOutputGrid)

@@ -11,7 +11,8 @@ void HyrUndoModifySchedule::createUndoAction(unsigned int idx, const HYGRION::Sc
 }
 
 
-HyrUndoModifySchedule::HyrUndoModifySchedule(const QString & text, unsigned int idx, const HYGRION::Schedule & schedule) :
+HyrUndoModifySchedule::HyrUndoModifySchedule(const QString & text, unsigned int idx,
+		const HYGRION::Schedule & schedule) :
 	m_idx(idx),
 	m_schedule(schedule)
 {
@@ -31,8 +32,8 @@ void HyrUndoModifySchedule::undo() {
 			m_renames.addSchedules(project, outgoing.m_name, incoming.m_name);
 		}
 	};
-	hyrModifyExchange(project, project.m_conditions.m_scheduleList, m_idx, m_schedule, m_renames, "[HyrUndoModifySchedule::undo]",
-					  HYR_MODIFICATION_LIST_ITEM_MODIFIED, HYR_LIST_SCHEDULE, record);
+	hyrModifyExchange(project, project.m_conditions.m_scheduleList, m_idx, m_schedule, m_renames,
+					  "[HyrUndoModifySchedule::undo]", HYR_MODIFICATION_LIST_ITEM_MODIFIED, HYR_LIST_SCHEDULE, record);
 }
 
 
