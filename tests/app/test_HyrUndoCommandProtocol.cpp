@@ -19,17 +19,29 @@
 #include "HyrUndoAddInitialCond.h"
 #include "HyrUndoAddInterface.h"
 #include "HyrUndoAddListItem.h"
+#include "HyrUndoAddMaterial.h"
 #include "HyrUndoAddOutput.h"
 #include "HyrUndoAssessmentSettings.h"
 #include "HyrUndoAssignments.h"
 #include "HyrUndoCellDimension.h"
 #include "HyrUndoInit.h"
 #include "HyrUndoLocationParameter.h"
+#include "HyrUndoModifyBoundaryCond.h"
+#include "HyrUndoModifyClimateCond.h"
+#include "HyrUndoModifyContactCond.h"
+#include "HyrUndoModifyFieldCond.h"
+#include "HyrUndoModifyInitialCond.h"
+#include "HyrUndoModifyInterface.h"
+#include "HyrUndoModifyMaterial.h"
+#include "HyrUndoModifyOutput.h"
+#include "HyrUndoModifyOutputGrid.h"
+#include "HyrUndoModifySchedule.h"
 #include "HyrUndoModifyGrid.h"
 #include "HyrUndoOutputs.h"
 #include "HyrUndoProject.h"
 #include "HyrUndoProjectDescription.h"
 #include "HyrUndoProjectInformation.h"
+#include "HyrUndoRemoveMaterial.h"
 #include "HyrUndoSolverSettings.h"
 
 using HYGRION::Project;
@@ -238,6 +250,101 @@ std::vector<ProtocolCase> protocolCases() {
 				&& p.m_location == "Halle";
 		},
 		"Project information modified", 13, 0, 13, 0 });
+
+	// *** modify: 8 with the list type, 5 with the definition type; a new name follows ***
+	cases.push_back({ "ModifyBoundaryCond",
+		[](const Project & p) { HyrUndoModifyBoundaryCond::createUndoAction(0, renamed(p.m_conditions.m_bcList[0], "Soil heat 1")); },
+		[](const Project & p) {
+			return p.m_conditions.m_bcList[0].m_name == "Soil heat 1" && p.m_conditions.m_interfaceList[2].m_bcReferences[0] == "Soil heat 1";
+		},
+		"Modify boundary condition", 8, 1, 8, 1 });
+	cases.push_back({ "ModifyClimateCond",
+		[](const Project & p) { HyrUndoModifyClimateCond::createUndoAction(0, renamed(p.m_conditions.m_ccList[0], "Ground temperature")); },
+		[](const Project & p) {
+			return p.m_conditions.m_ccList[0].m_name == "Ground temperature"
+				&& p.m_conditions.m_bcList[1].m_ccReferences[HYGRION::ClimateCond::CC_TEMPERATURE] == "Ground temperature";
+		},
+		"Modify climate condition", 8, 0, 8, 0 });
+	cases.push_back({ "ModifyContactCond",
+		[](const Project & p) { HyrUndoModifyContactCond::createUndoAction(1, renamed(p.m_conditions.m_kcList[1], "PE barrier")); },
+		[](const Project & p) {
+			return p.m_conditions.m_kcList[1].m_name == "PE barrier" && p.m_assignments.m_assignmentList[11].m_referenceName == "PE barrier";
+		},
+		"Modify contact condition", 5, 4, 5, 4 });
+	cases.push_back({ "ModifyFieldCond",
+		[](const Project & p) { HyrUndoModifyFieldCond::createUndoAction(0, renamed(p.m_conditions.m_fcList[0], "Air leakage")); },
+		[](const Project & p) {
+			return p.m_conditions.m_fcList[0].m_name == "Air leakage" && p.m_assignments.m_assignmentList[8].m_referenceName == "Air leakage";
+		},
+		"Modify field condition", 5, 3, 5, 3 });
+	cases.push_back({ "ModifyInitialCond",
+		[](const Project & p) { HyrUndoModifyInitialCond::createUndoAction(0, renamed(p.m_conditions.m_icList[0], "Damp masonry")); },
+		[](const Project & p) {
+			return p.m_conditions.m_icList[0].m_name == "Damp masonry" && p.m_assignments.m_assignmentList[6].m_referenceName == "Damp masonry";
+		},
+		"Modify initial condition", 5, 2, 5, 2 });
+	cases.push_back({ "ModifyInterface",
+		[](const Project & p) { HyrUndoModifyInterface::createUndoAction(0, renamed(p.m_conditions.m_interfaceList[0], "Basement")); },
+		[](const Project & p) {
+			return p.m_conditions.m_interfaceList[0].m_name == "Basement" && p.m_assignments.m_assignmentList[4].m_referenceName == "Basement"
+				&& p.m_conditions.m_bcList[2].m_ccReferences[HYGRION::ClimateCond::CC_TEMPERATURE]
+					== "Basement:IndoorTemperatureDIN4108_2014";
+		},
+		"Modify interface", 5, 1, 5, 1 });
+	cases.push_back({ "ModifyOutput",
+		[](const Project & p) {
+			HyrUndoModifyOutput::createUndoAction(0, renamed(p.m_outputs.m_outputDefinitions[0], "Inner surface temperature"));
+		},
+		[](const Project & p) {
+			return p.m_outputs.m_outputDefinitions[0].m_name == "Inner surface temperature"
+				&& p.m_assignments.m_assignmentList[15].m_referenceName == "Inner surface temperature";
+		},
+		"Modify output", 5, 5, 5, 5 });
+	cases.push_back({ "ModifyOutputGrid",
+		[](const Project & p) { HyrUndoModifyOutputGrid::createUndoAction(0, renamed(p.m_outputs.m_grids[0], "hours")); },
+		[](const Project & p) {
+			return p.m_outputs.m_grids[0].m_name == "hours" && p.m_outputs.m_outputDefinitions[0].m_gridName == "hours";
+		},
+		"Modified output grid", 8, 3, 8, 3 });
+	cases.push_back({ "ModifySchedule",
+		[](const Project & p) {
+			HyrUndoModifySchedule::createUndoAction(0, renamed(p.m_conditions.m_scheduleList[0], "Heating season"));
+		},
+		[](const Project & p) {
+			return p.m_conditions.m_scheduleList[0].m_name == "Heating season"
+				&& p.m_conditions.m_fcList[0].m_scheduleName == "Heating season";
+		},
+		"Modified schedule", 8, 2, 8, 2 });
+
+	// *** material references: 1 added, 2 modified, 3 removed, the same code on undo ***
+	cases.push_back({ "AddMaterial",
+		[](const Project & p) {
+			HYGRION::MaterialReference m = p.m_materials.m_materialReferences[1];
+			m.m_displayName = "Mineral wool";
+			HyrUndoAddMaterial::createUndoAction(m);
+		},
+		[](const Project & p) {
+			return p.m_materials.m_materialReferences.size() == 5 && p.m_materials.m_materialReferences.back().m_displayName == "Mineral wool";
+		},
+		"Adding material 'Mineral wool'", 1, 0, 1, 0 });
+	cases.push_back({ "ModifyMaterial",
+		[](const Project & p) {
+			HYGRION::MaterialReference m = p.m_materials.m_materialReferences[1];
+			m.m_displayName = "Calcium silicate board";
+			HyrUndoModifyMaterial::createUndoAction(1, m);
+		},
+		[](const Project & p) {
+			return p.m_materials.m_materialReferences[1].m_displayName == "Calcium silicate board"
+				&& p.m_assignments.m_assignmentList[1].m_referenceName == "Calcium silicate board";
+		},
+		"Modify material reference 'Calcium silicate board'", 2, 0, 2, 0 });
+	cases.push_back({ "RemoveMaterial",
+		[](const Project &) { HyrUndoRemoveMaterial::createUndoAction(0); },
+		[](const Project & p) {
+			return p.m_materials.m_materialReferences.size() == 3 && p.m_materials.m_materialReferences[0].m_displayName == "Calcium silicate"
+				&& p.m_assignments.m_assignmentList.size() == 15;
+		},
+		"Removed material 'Lime plaster'", 3, 0, 3, 0 });
 	return cases;
 }
 
