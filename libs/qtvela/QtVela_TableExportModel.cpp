@@ -274,7 +274,8 @@ bool Table::exportModelFromJson(const QJsonObject & json, TableExportModel & mod
 	m.innerFrameWidth = json.value("innerFrameWidth").toDouble(0);
 	m.background = colorFromJson(json.value("background"));
 	QFont font;
-	if (font.fromString(json.value("defaultFont").toString()))
+	const QString fontText = json.value("defaultFont").toString();
+	if (!fontText.isEmpty() && font.fromString(fontText))
 		m.defaultFont = font;
 	m.defaultStyleSheet = json.value("defaultStyleSheet").toString();
 	if (!sizeFormatsFromJson(json.value("columnFormats"), m.columnFormats))
