@@ -99,6 +99,7 @@ private:
 int showInputWidgets(QApplication & app);
 int showMaterialPanel(QApplication & app);
 int showConstruction(QApplication & app);
+int showReportTable(QApplication & app);
 
 /*! Shows one window of the widget library for a person to look at (not run by the tests):
 		qtvela_gallery question [lang]   the suppressible question box
@@ -258,9 +259,11 @@ int main(int argc, char ** argv) {
 		return showMaterialPanel(app);
 	if (what == "construction")
 		return showConstruction(app);
+	if (what == "table")
+		return showReportTable(app);
 	const QStringList modes{"question", "message", "progress", "busy", "update", "noupdate"};
 	if (!modes.contains(what)) {
-		std::fprintf(stderr, "Usage: qtvela_gallery %s|inputs|widgets|languages|date|materials|construction [language id]\n", qPrintable(modes.join('|')));
+		std::fprintf(stderr, "Usage: qtvela_gallery %s|inputs|widgets|languages|date|materials|construction|table [language id]\n", qPrintable(modes.join('|')));
 		return 1;
 	}
 	QtVela::Style::setup();
