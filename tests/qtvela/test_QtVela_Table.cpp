@@ -3,11 +3,13 @@
 
 #include <QPainter>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTextDocument>
 
 #include <gtest/gtest.h>
 
 #include <QtVela_Table.h>
+#include <QtVela_TableWidget.h>
 
 #include "QtVelaTableTestSupport.h"
 
@@ -706,4 +708,39 @@ TEST(QtVelaTable, SubTableRanges) {
 	EXPECT_EQ(part->cell(0, 1).text(), "r2");
 	EXPECT_EQ(part->rowSizeFormat(1), CellSizeFormater::Fixed);
 	EXPECT_EQ(part->tableSizeValue().width(), 200);
+}
+
+// --- table widget ---
+
+TEST(QtVelaTable, WidgetFollowsItsSizeAndRepaintsOnChanges) {
+	Table table(nullptr, true);
+	table.setColumnsRows(2, 2, 1);
+	table.setCellText(0, 0, "Layer");
+	table.cell(1, 1).setBackgroundColor(Qt::red);
+	QtVela::TableWidget widget(&table);
+	EXPECT_EQ(widget.table(), &table);
+	widget.resize(300, 120);
+	widget.show();
+	ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+	EXPECT_EQ(table.tableSizeValue().width(), 300);
+	const QImage shot = widget.grab().toImage();
+	EXPECT_TRUE(table.isAdjusted());
+	const QRect red = table.cell(1, 1).cellRect().toRect();
+	EXPECT_EQ(shot.pixelColor(red.center()), QColor(Qt::red));
+	// a change repaints at once
+	QSignalSpy spy(&table, &Table::changed);
+	table.setCellText(1, 0, "Material");
+	EXPECT_EQ(spy.count(), 1);
+	EXPECT_TRUE(table.isAdjusted());
+	widget.resize(500, 120);
+	EXPECT_EQ(table.tableSizeValue().width(), 500);
+}
+
+TEST(QtVelaTable, DeeplyNestedOrHugeJsonIsRefused) {
+	QtVela::TableExportModel m;
+	const QByteArray nested = QByteArray(100000, '[') + QByteArray(100000, ']');
+	EXPECT_FALSE(Table::exportModelFromJsonBytes(nested, m));
+	EXPECT_FALSE(Table::exportModelFromJsonBytes(R"({"rows": 2147483647, "cols": 2147483647, "cells": []})", m));
+	EXPECT_FALSE(Table::exportModelFromJsonBytes(R"({"rows": 0, "cols": 5)", m));
+	EXPECT_EQ(m.rows, 0u);
 }
