@@ -104,6 +104,7 @@ int showMsgBox(QApplication & app);
 int showView(QApplication & app);
 int showRichText(QApplication & app);
 int showGeneralWidgets(QApplication & app, const QString & what);
+int showReportTable(QApplication & app);
 
 /*! Shows one window of the widget library for a person to look at (not run by the tests):
 		qtvela_gallery question [lang]   the suppressible question box
@@ -282,9 +283,11 @@ int main(int argc, char ** argv) {
 		return showRichText(app);
 	if (what == "toolbox" || what == "editor")
 		return showGeneralWidgets(app, what);
+	if (what == "table")
+		return showReportTable(app);
 	const QStringList modes{"question", "message", "progress", "busy", "update", "noupdate"};
 	if (!modes.contains(what)) {
-		std::fprintf(stderr, "Usage: qtvela_gallery %s|inputs|widgets|languages|date|materials|sections|construction|msgbox|view|richtext|toolbox|editor [language id]\n", qPrintable(modes.join('|')));
+		std::fprintf(stderr, "Usage: qtvela_gallery %s|inputs|widgets|languages|date|materials|sections|construction|msgbox|view|richtext|toolbox|editor|table [language id]\n", qPrintable(modes.join('|')));
 		return 1;
 	}
 	QtVela::Style::setup();
