@@ -451,8 +451,11 @@ void HyrConstructionGraphicsView::setZIndex(int zIndex) {
 
 int HyrConstructionGraphicsView::zoomToFit() {
 	const HYGRION::Disc & disc = HyrProjectHandler::instance().project().m_discretization;
-	const double availableWidth = 0.95 * (width() - verticalScrollBar()->width());
-	const double availableHeight = 0.95 * (height() - horizontalScrollBar()->height());
+	// a hidden scroll bar takes no room (its widget keeps a size of its own while hidden)
+	const int vBar = verticalScrollBar()->isVisibleTo(this) ? verticalScrollBar()->width() : 0;
+	const int hBar = horizontalScrollBar()->isVisibleTo(this) ? horizontalScrollBar()->height() : 0;
+	const double availableWidth = 0.95 * (width() - vBar);
+	const double availableHeight = 0.95 * (height() - hBar);
 	double xSum = 0;
 	for (double s : disc.m_xSteps.m_data)
 		xSum += s;

@@ -14,6 +14,7 @@
 #include <HYGRION_Project.h>
 
 #include "AppTestSupport.h"
+#include "HyrConstructionGraphicsScene.h"
 #include "HyrConstructionGraphicsView.h"
 #include "HyrGraphicsItemDiscElement.h"
 #include "HyrProjectHandler.h"
