@@ -95,6 +95,11 @@ HyrConstructionGraphicsView::HyrConstructionGraphicsView(QWidget * parent) :
 }
 
 
+HyrConstructionGraphicsView::~HyrConstructionGraphicsView() {
+	m_scene->blockSignals(true);
+}
+
+
 double HyrConstructionGraphicsView::columnPos(unsigned int n) const {
 	if (m_equidistantMode)
 		return n * (m_xCoords.back() * m_resolution / m_columnCount);

@@ -59,6 +59,10 @@ public:
 
 	/*! Builds no scene yet: the first rebuild follows the first modification notice. */
 	explicit HyrConstructionGraphicsView(QWidget * parent = nullptr);
+	/*! The scene (a child) is destroyed after the view's own members: its deleted items must
+		not reach onSelectionChanged().
+	*/
+	~HyrConstructionGraphicsView() override;
 
 	/*! Rebuilds the whole scene from the project. Throws KOR::Exception without project and for
 		assignment ranges outside the grid.
