@@ -28,8 +28,9 @@ void HyrGraphicsItemDiscElement::setColor(const QColor & color) {
 
 
 void HyrGraphicsItemDiscElement::paint(QPainter * painter, const QStyleOptionGraphicsItem *, QWidget *) {
-	painter->setPen(Qt::NoPen);
-	painter->fillRect(rect(), brush());
+	// void cells are fully transparent: nothing to fill
+	if (brush().color().alpha() != 0)
+		painter->fillRect(rect(), brush());
 	if (isSelected())
 		painter->fillRect(rect(), QBrush(HyrElementColors::selected(), Qt::SolidPattern));
 }
