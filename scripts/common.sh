@@ -46,24 +46,28 @@ install_missing_packages() {
 }
 
 # configure_and_build_sanitized: the sanitizer build in SANITIZE_BUILD_DIR with tests and fuzz targets
-# (clang warns of other things than gcc: the warning check is the gcc build's)
+# (clang warns of other things than gcc: the warning check is the gcc build's). Without the
+# graphical libraries and their tests unless HYGRION_SANITIZE_GUI=ON: Qwt and the widget code
+# would double the time of the CI run, and they are tested in the Release build.
 configure_and_build_sanitized() {
   # the Qwt tarball that the Release build fetched is taken instead of a second download
   local release_qwt="$BUILD_DIR/qwt-fetch/qwt_6.3.0.orig.tar.bz2"
   if [[ -z "${HYGRION_QWT_TARBALL:-}" && -f "$release_qwt" ]]; then
     export HYGRION_QWT_TARBALL=$release_qwt
   fi
+  local gui=${HYGRION_SANITIZE_GUI:-OFF}
   BUILD_DIR=$SANITIZE_BUILD_DIR
+  [[ "$gui" == ON ]] || local SKIP_QWT=1
   ALLOW_WARNINGS=1 configure_and_build -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
     "-DCMAKE_C_FLAGS=$SANITIZE_FLAGS" "-DCMAKE_CXX_FLAGS=$SANITIZE_FLAGS" -DHYGRION_TEST_COMPILE_OPTIONS=-O0 \
-    -DHYGRION_BUILD_TESTS=ON -DHYGRION_BUILD_FUZZERS=ON
+    -DHYGRION_BUILD_TESTS=ON -DHYGRION_BUILD_FUZZERS=ON -DHYGRION_BUILD_GUI="$gui"
 }
 
 configure_and_build() {
   export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$TOP}
   mkdir -p "$BUILD_DIR"
   # the sources of Qwt (third_party/qwt), fetched and checked once per build folder
-  "$TOP/scripts/fetch-qwt" "$BUILD_DIR"
+  [[ -n "${SKIP_QWT:-}" ]] || "$TOP/scripts/fetch-qwt" "$BUILD_DIR"
   local log="$BUILD_DIR/build.log"
   # BUILD_TARGET, when set, builds only that target
   if ! { cmake -S "$TOP" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" \

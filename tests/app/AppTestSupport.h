@@ -16,7 +16,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QString>
 #include <QTimer>
@@ -33,13 +32,15 @@
 #include "HyrSettings.h"
 #include "QtTestPrinters.h"
 #include "TestHelpers.h"
+#include "TestModalWidgets.h"
 
 namespace test {
 
 /*! Answers the modal dialogs of a test in the order they open: each new modal widget (message
 	box, file dialog, log file dialog) goes to the next step of the script and is recorded. A
 	dialog that opens after the last step is rejected, so that an unexpected dialog never blocks
-	a test. Polls every 20 ms on the GUI thread (also inside the dialogs' own event loops).
+	a test; one that a step leaves open is closed after 2 s and fails the test. Polls every 20 ms
+	on the GUI thread (also inside the dialogs' own event loops).
 */
 class ModalScript {
 public:
@@ -84,15 +85,13 @@ private:
 		if (w == nullptr || !w->isVisible())
 			return;
 		// a dialog stays the active modal widget until its event loop ends: handled once only;
-		// one that a step did not close (a refused answer) is rejected after 2 s, so that the
+		// one that a step did not close (a refused answer) is closed after 2 s, so that the
 		// test fails instead of waiting for ever
 		if (w->property("testHandled").toBool()) {
-			const int polls = w->property("testPolls").toInt() + 1;
-			w->setProperty("testPolls", polls);
-			if (polls == 100) {
+			if (openTooLong(w, "testPolls", 100)) {
 				m_seen.push_back(Seen{ "still open: " + QString(w->metaObject()->className()), w->windowTitle(), QString() });
-				if (QDialog * d = qobject_cast<QDialog *>(w))
-					d->reject();
+				ADD_FAILURE() << "modal widget left open, closed by the test: " << describeModal(w);
+				closeModal(w);
 			}
 			return;
 		}
@@ -104,8 +103,7 @@ private:
 			seen.m_text = box->text();
 		m_seen.push_back(seen);
 		if (m_steps.empty()) {
-			if (QDialog * d = qobject_cast<QDialog *>(w))
-				d->reject();
+			closeModal(w);
 			return;
 		}
 		const Step step = m_steps.front();
@@ -134,11 +132,7 @@ inline ModalScript::Step click(QMessageBox::StandardButton button) {
 inline ModalScript::Step chooseFile(const QString & path) {
 	return [path](QWidget * w) {
 		if (QFileDialog * d = qobject_cast<QFileDialog *>(w)) {
-			// typed as a user types it (selectFile() keeps a selection for names the view hides)
-			if (QLineEdit * edit = d->findChild<QLineEdit *>("fileNameEdit"))
-				edit->setText(path);
-			else
-				d->selectFile(path);
+			typeFileName(d, path);
 			// QDialog::accept() is public; the call reaches QFileDialog::accept(), which checks the name
 			static_cast<QDialog *>(d)->accept();
 		}

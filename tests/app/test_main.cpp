@@ -14,6 +14,7 @@
 
 #include "HyrConstants.h"
 #include "HyrDebugApplication.h"
+#include "TestModalWidgets.h"
 
 namespace {
 
@@ -62,6 +63,8 @@ int main(int argc, char ** argv) {
 	HyrDebugApplication app(argc, argv);
 	QApplication::setApplicationName(HYR_APPLICATION_NAME);
 	Q_INIT_RESOURCE(Hygrion6);
+	// a modal window that no test answers ends its test instead of the whole run
+	const test::ModalGuard guard(120);
 	::testing::UnitTest::GetInstance()->listeners().Append(new EmptySettingsStore);
 	return RUN_ALL_TESTS();
 }

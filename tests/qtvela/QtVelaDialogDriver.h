@@ -3,20 +3,25 @@
 
 #include <functional>
 
-#include <QApplication>
-#include <QDialog>
-#include <QElapsedTimer>
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
+#include <gtest/gtest.h>
+
+#include "TestModalWidgets.h"
+
 namespace test {
 
-/*! Drives the next modal dialog: a single-shot timer, started anew every 20 ms until a modal
-	widget is active, hands that widget to 'action', which checks what it shows and accepts or
-	rejects it. A dialog that the action leaves open is rejected, so that a failed check never
-	blocks a test. Gives up after 30 seconds (handled() stays false). Destroying the driver stops
-	the timer.
+/*! Drives the next modal dialog: every 20 ms, while the driver lives, it looks for an active
+	modal widget; the first one is handed to 'action', which checks what it shows and accepts or
+	rejects it. The action runs outside the driver's timer, so that the driver goes on watching
+	while the dialog runs event loops of its own (a box it opens from accept(), say).
+
+	Nothing can block a test: a dialog that the action leaves open is closed at once, and any
+	other modal widget that stays open for 2 s (a box the dialog opened itself, a second dialog)
+	is closed; both count as test failures. Destroying the driver stops it.
 
 	\code
 	test::DialogDriver driver([](QWidget * w) {
@@ -34,8 +39,9 @@ public:
 	using Action = std::function<void(QWidget *)>;
 
 	explicit DialogDriver(Action action) : m_action(std::move(action)) {
-		m_clock.start();
-		schedule();
+		m_timer.setInterval(20);
+		QObject::connect(&m_timer, &QTimer::timeout, [this]() { poll(); });
+		m_timer.start();
 	}
 
 	/*! Whether a modal dialog was handed to the action. */
@@ -44,29 +50,42 @@ public:
 	QString m_title;
 
 private:
-	void schedule() {
-		QTimer::singleShot(20, &m_context, [this]() { poll(); });
-	}
-
 	void poll() {
-		QWidget * w = QApplication::activeModalWidget();
-		if (w == nullptr || !w->isVisible()) {
-			if (m_clock.elapsed() < 30000)
-				schedule();
+		QWidget * w = visibleModalWidget();
+		if (w == nullptr)
+			return;
+		if (!m_handled) {
+			m_handled = true;
+			m_title = w->windowTitle();
+			m_dialog = w;
+			QTimer::singleShot(0, &m_timer, [this]() { run(); });
 			return;
 		}
-		m_handled = true;
-		m_title = w->windowTitle();
-		QDialog * dlg = qobject_cast<QDialog *>(w);
-		m_action(w);
-		if (dlg != nullptr && dlg->isVisible())
-			dlg->reject();
+		// the action's own dialog is left alone until the action has returned
+		if (w == m_dialog && !m_actionDone)
+			return;
+		if (openTooLong(w, "testDriverPolls", 100)) {
+			ADD_FAILURE() << "modal widget left open, closed by the test: " << describeModal(w);
+			closeModal(w);
+		}
 	}
 
-	Action			m_action;
-	QObject			m_context;
-	QElapsedTimer	m_clock;
-	bool			m_handled = false;
+	void run() {
+		if (m_dialog.isNull())
+			return;
+		m_action(m_dialog);
+		m_actionDone = true;
+		if (!m_dialog.isNull() && m_dialog->isVisible()) {
+			ADD_FAILURE() << "dialog left open by the test's answer, closed: " << describeModal(m_dialog);
+			closeModal(m_dialog);
+		}
+	}
+
+	Action				m_action;
+	QTimer				m_timer;
+	QPointer<QWidget>	m_dialog;
+	bool				m_handled = false;
+	bool				m_actionDone = false;
 };
 
 } // namespace test

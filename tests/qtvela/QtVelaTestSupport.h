@@ -14,17 +14,25 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QString>
 #include <QThread>
 #include <QTimer>
 
+#include <gtest/gtest.h>
+
 #include "QtTestPrinters.h"
+#include "TestModalWidgets.h"
 
 namespace test {
 
 /*! While it lives, hands every modal message box that opens to 'action' (which must close it),
 	counting them. A box that opens while no action is set is rejected and counted, so a box that
-	should not have appeared never blocks a test. Polls every 20 ms on the GUI thread.
+	should not have appeared never blocks a test. Polls every 20 ms on the GUI thread; the action
+	runs outside the watcher's timer, so that a box the action opens in turn is watched as well.
+
+	Nothing can block a test: a box that the action leaves open, or any other modal widget that
+	nobody closes (a dialog), is closed after 2 s and counts as a test failure.
 */
 class ModalBoxWatcher {
 public:
@@ -47,10 +55,18 @@ public:
 
 private:
 	void poll() {
-		QMessageBox * box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-		// a box stays the active modal widget until its event loop ends: handled once only
-		if (box == nullptr || !box->isVisible() || box->property("testHandled").toBool())
+		QWidget * w = visibleModalWidget();
+		if (w == nullptr)
 			return;
+		QMessageBox * box = qobject_cast<QMessageBox *>(w);
+		// a box stays the active modal widget until its event loop ends: handled once only
+		if (box == nullptr || box->property("testHandled").toBool()) {
+			if (openTooLong(w, "testWatcherPolls", 100)) {
+				ADD_FAILURE() << "modal widget left open, closed by the test: " << describeModal(w);
+				closeModal(w);
+			}
+			return;
+		}
 		box->setProperty("testHandled", true);
 		++m_count;
 		m_title = box->windowTitle();
@@ -58,10 +74,15 @@ private:
 		m_checkBoxText = box->checkBox() != nullptr ? box->checkBox()->text() : QString();
 		m_icon = box->icon();
 		m_buttons = box->standardButtons();
-		if (m_action)
-			m_action(box);
-		else
+		if (!m_action) {
 			box->reject();
+			return;
+		}
+		QPointer<QMessageBox> guarded(box);
+		QTimer::singleShot(0, &m_timer, [this, guarded]() {
+			if (!guarded.isNull())
+				m_action(guarded);
+		});
 	}
 
 	Action			m_action;
@@ -69,12 +90,20 @@ private:
 	int				m_count = 0;
 };
 
-/*! Ticks the box's check box (when 'tick') and clicks the standard button. */
+/*! Ticks the box's check box (when 'tick') and clicks the standard button; a box without that
+	button fails the test and is rejected.
+*/
 inline ModalBoxWatcher::Action answer(QMessageBox::StandardButton button, bool tick) {
 	return [button, tick](QMessageBox * box) {
 		if (tick && box->checkBox() != nullptr)
 			box->checkBox()->click();
-		box->button(button)->click();
+		if (QAbstractButton * b = box->button(button)) {
+			b->click();
+		}
+		else {
+			ADD_FAILURE() << "no such button in " << describeModal(box);
+			box->reject();
+		}
 	};
 }
 

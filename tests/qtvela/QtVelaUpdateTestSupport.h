@@ -12,7 +12,6 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QHostAddress>
-#include <QLineEdit>
 #include <QList>
 #include <QMap>
 #include <QMutex>
@@ -29,6 +28,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <QWidget>
+
+#include "TestModalWidgets.h"
 
 /*! Helpers of the worker-thread and update tests: a small HTTP server on 127.0.0.1, a TLS
 	server with a self-signed certificate, a script that drives modal windows step by step,
@@ -221,18 +222,19 @@ T * newModal() {
 inline void chooseFolder(QFileDialog * chooser, const QString & folder) {
 	chooser->setDirectory(folder);
 	// the chooser's initial text may name a file in its start folder: replaced by the whole path
-	if (QLineEdit * edit = chooser->findChild<QLineEdit *>("fileNameEdit"))
-		edit->setText(folder);
+	typeFileName(chooser, folder);
 	QTimer::singleShot(0, chooser, [chooser]() { static_cast<QDialog *>(chooser)->accept(); });
 }
 
 /*! Drives modal windows step by step while the test itself waits in a modal event loop.
 
 	Each step has a condition and an action; every 20 ms the condition of the next step is
-	checked and, once true, its action runs. Actions must not block: a click that opens a modal
-	window is scheduled (QTimer::singleShot) instead of made. A step that does not come within
-	the time-out is reported as failed, and every modal window is then closed, so that a
-	failing test never hangs.
+	checked and, once true, its action runs. Actions should not block: a click that opens a modal
+	window is scheduled (QTimer::singleShot) instead of made. An action runs outside the script's
+	timer all the same, so that the script goes on polling in the event loop of a window the
+	action opened. A step that does not come, or an action that does not return, within the
+	time-out is reported as failed, and every modal window is then closed, so that a failing
+	test never hangs.
 */
 class ModalScript {
 public:
@@ -276,6 +278,15 @@ private:
 	};
 
 	void poll() {
+		if (m_running) {
+			// the action waits in an event loop of its own (a modal window it opened)
+			if (m_clock.elapsed() > m_stepTimeoutMs) {
+				if (m_failures.isEmpty())
+					m_failures << "action did not return: " + m_runningName;
+				closeModals();
+			}
+			return;
+		}
 		if (!m_failures.isEmpty()) {
 			closeModals();
 			return;
@@ -298,7 +309,13 @@ private:
 			Step s = m_steps.front();
 			m_steps.pop_front();
 			m_clock.restart();
-			s.m_action();
+			m_running = true;
+			m_runningName = s.m_name;
+			QTimer::singleShot(0, &m_timer, [this, s]() {
+				s.m_action();
+				m_running = false;
+				m_clock.restart();
+			});
 			return;
 		}
 		if (m_clock.elapsed() > m_stepTimeoutMs) {
@@ -308,14 +325,17 @@ private:
 		}
 	}
 
+	/*! Closes the innermost modal window; the next poll closes the one below it. */
 	static void closeModals() {
-		if (QWidget * w = QApplication::activeModalWidget())
-			QMetaObject::invokeMethod(w, "reject", Qt::QueuedConnection);
+		if (QWidget * w = visibleModalWidget())
+			closeModal(w);
 	}
 
 	std::deque<Step>	m_steps;
 	QPointer<QWidget>	m_allowed;
 	QStringList			m_failures;
+	bool				m_running = false;
+	QString				m_runningName;
 	int					m_stepTimeoutMs;
 	QElapsedTimer		m_clock;
 	QTimer				m_timer;

@@ -166,7 +166,8 @@ TEST(QtVelaBrowseFilenameWidget, DialogModes) {
 				test::DialogDriver driver([&](QWidget * widget) {
 					QFileDialog * dlg = qobject_cast<QFileDialog *>(widget);
 					ASSERT_NE(dlg, nullptr);
-					dlg->selectFile(chosen);
+					test::typeFileName(dlg, chosen);
+					// QFileDialog::accept() checks the name as OK does
 					static_cast<QDialog *>(dlg)->accept();
 					EXPECT_FALSE(dlg->isVisible()) << m.name;
 				});

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TestModalWidgets.h"
+
 namespace {
 
 /*! Sets a variable to a new directory below 'root' (permissions 0700). */
@@ -44,5 +46,7 @@ int main(int argc, char ** argv) {
 	}
 	::testing::InitGoogleTest(&argc, argv);
 	QApplication app(argc, argv);
+	// a modal window that no test answers ends its test instead of the whole run
+	const test::ModalGuard guard(120);
 	return RUN_ALL_TESTS();
 }
