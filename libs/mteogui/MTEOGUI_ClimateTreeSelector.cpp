@@ -13,6 +13,7 @@
 #include <KOR_Path.h>
 
 #include "MTEOGUI_ClimateItemDelegate.h"
+#include "MTEOGUI_ClimateTableViewDialog.h"
 #include "MTEOGUI_ClimateTreeModelDatabase.h"
 
 namespace MTEOGUI {
@@ -112,6 +113,21 @@ StationInformation ClimateTreeSelector::stationOf(const QModelIndexList & indexe
 void ClimateTreeSelector::onClimateSelectionChanged(const QItemSelection & selected, const QItemSelection &) {
 	// folders and disabled stations contribute no index
 	emit climateSelected(stationOf(selected.indexes()));
+}
+
+
+void ClimateTreeSelector::on_toolButtonTableView_clicked() {
+	const StationInformation station = selectedClimate();
+	if (!station.hasData())
+		return;
+	// the dialog edits its own copy: the station's data stay as read
+	MTEO::ClimateDataLoader data = station.loader();
+	// the dialog's title shows the city in the language of the station record, not the encoded
+	// multi-language text of the file
+	if (!station.m_city.isEmpty())
+		data.m_city = station.m_city.toUtf8().toStdString();
+	ClimateTableViewDialog dlg(nullptr);
+	dlg.show(&data);
 }
 
 

@@ -100,6 +100,10 @@ public slots:
 private slots:
 	void on_toolButtonExpandAll_clicked();
 	void on_toolButtonCollapsAll_clicked();
+	/*! Shows a copy of the selected station's data in the climate table dialog; does nothing
+		for a station without data. Edits in the table change only the copy.
+	*/
+	void on_toolButtonTableView_clicked();
 	void onClimateSelectionChanged(const QItemSelection & selected, const QItemSelection & deselected);
 	/*! The station list request finished: takes its body, or clears the list on an error. */
 	void requestFinished();

@@ -1,8 +1,9 @@
 // Shows the climate location widget on a small climate database of its own, for looking at it
 // under a real X server:
-//   mteogui_gallery [database|file|none] [seconds]
+//   mteogui_gallery [database|file|none|table] [seconds]
 // "database" (default) selects a database station, "file" shows a climate file of the user,
-// "none" no climate data. With seconds the program ends by itself after that time. Signals of
+// "none" no climate data, "table" the climate table dialog on a year of data with a few missing
+// and implausible values. With seconds the program ends by itself after that time. Signals of
 // the widget are printed. The station list is served by a small server on 127.0.0.1.
 #include <algorithm>
 #include <cmath>
@@ -18,6 +19,7 @@
 
 #include <KOR_Path.h>
 #include <MTEOGUI_ClimateLocationWidget.h>
+#include <MTEOGUI_ClimateTableViewDialog.h>
 #include <MTEO_ClimateDataLoader.h>
 
 namespace {
@@ -102,6 +104,21 @@ int main(int argc, char ** argv) {
 	settings.m_userClimateDBDir = root + "/user";
 	settings.m_climateServerURL = server.url();
 	settings.m_dontUseNativeDialogs = true;
+
+	if (mode == "table") {
+		CDL year = syntheticYear(9.5, 52.38, 13.06, 1, "Potsdam");
+		year.m_city = "Potsdam";
+		year.m_data[CDL::Temperature][2] = -9999;
+		year.m_data[CDL::SWRadiationDirect][5] = 1600;
+		year.m_data[CDL::RelativeHumidity][7] = -9999;
+		year.updateCheckBits();
+		MTEOGUI::ClimateTableViewDialog dlg;
+		if (argc > 2)
+			QTimer::singleShot(QString(argv[2]).toInt() * 1000, &dlg, &QDialog::accept);
+		const int result = dlg.show(&year);
+		std::printf("dialog result %d, temperature of row 2: %g\n", result, year.m_data[CDL::Temperature][2]);
+		return 0;
+	}
 
 	MTEOGUI::ClimateLocationWidget widget;
 	widget.setupUI(settings);

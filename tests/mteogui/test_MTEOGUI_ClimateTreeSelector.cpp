@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
+#include <QTableView>
 #include <QTreeView>
 
 #include <KOR_Path.h>
@@ -15,6 +16,7 @@
 
 #include "MteoguiTestUtils.h"
 #include "QtTestPrinters.h"
+#include "QtVelaDialogDriver.h"
 #include "QtVelaTestSupport.h"
 #include "QtVelaUpdateTestSupport.h"
 #include "TestHelpers.h"
@@ -328,4 +330,40 @@ TEST_F(MTEOGUI_ClimateTreeSelector, ExpandedStateSurvivesAddItem) {
 	EXPECT_TRUE(tree()->isExpanded(folder("America/North")));
 	QTest::mouseClick(m_selector.findChild<QToolButton *>("toolButtonCollapsAll"), Qt::LeftButton);
 	EXPECT_FALSE(tree()->isExpanded(folder("Europe")));
+}
+
+
+TEST_F(MTEOGUI_ClimateTreeSelector, TableButtonShowsCopyOfStationData) {
+	setup();
+	QToolButton * button = m_selector.findChild<QToolButton *>("toolButtonTableView");
+	ASSERT_NE(button, nullptr);
+	ASSERT_TRUE(m_selector.selectByName("Oslo"));
+	ASSERT_TRUE(m_selector.selectedClimate().hasData());
+	const MTEO::ClimateDataLoader before = m_selector.selectedClimate().loader();
+	int rows = 0;
+	{
+		test::DialogDriver driver([&](QWidget * w) {
+			QTableView * view = w->findChild<QTableView *>("tableViewClimateData");
+			ASSERT_NE(view, nullptr);
+			rows = view->model()->rowCount();
+			EXPECT_TRUE(view->model()->setData(view->model()->index(0, 1), QStringLiteral("-55")));
+			EXPECT_TRUE(view->model()->removeRows(0, 2));
+			static_cast<QDialog *>(w)->accept();
+		});
+		button->click();
+		EXPECT_TRUE(driver.handled());
+		// the city in the settings' language (German) of the encoded name of the file
+		EXPECT_EQ(driver.m_title, "Climate table view Potsdam-Stadt");
+	}
+	EXPECT_EQ(rows, 4);
+	EXPECT_EQ(m_selector.selectedClimate().loader().m_data, before.m_data);
+	EXPECT_EQ(m_selector.selectedClimate().loader().m_timePoints, before.m_timePoints);
+
+	// a folder (no station data): no dialog
+	tree()->selectionModel()->select(folder("Europe"), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+	ASSERT_FALSE(m_selector.selectedClimate().hasData());
+	test::DialogDriver none([](QWidget * w) { static_cast<QDialog *>(w)->reject(); });
+	button->click();
+	QTest::qWait(100);
+	EXPECT_FALSE(none.handled());
 }
