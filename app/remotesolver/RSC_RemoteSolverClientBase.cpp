@@ -109,9 +109,18 @@ void RemoteSolverClientBase::onReadyRead() {
 			break;
 		}
 		m_announced = false;
+		emit progress(int(m_assembler.message().size()), true);
+		const unsigned int type = static_cast<unsigned int>(m_assembler.messageType());
+		// a text or an unknown message is no reply: it changes no state, a request that waits
+		// keeps waiting, and the reply last received stays in the buffer
+		const bool reply = (type >= MT_LOGIN_OK && type <= MT_SOLVER_LIST)
+						   || type == MT_ERROR_204 || type == MT_ERROR_205;
+		if (!reply) {
+			emit progress(0, false);
+			continue;
+		}
 		m_messageBuffer = m_assembler.message();
-		m_messageType = int(m_assembler.messageType());
-		emit progress(int(m_messageBuffer.size()), true);
+		m_messageType = int(type);
 		processMessage();
 		if (m_tcpSocket->state() != QAbstractSocket::ConnectedState)
 			break;
@@ -122,14 +131,12 @@ void RemoteSolverClientBase::onReadyRead() {
 
 void RemoteSolverClientBase::processMessage() {
 	const unsigned int type = static_cast<unsigned int>(m_messageType);
-	// a text or an unknown message is no reply: a request that waits keeps waiting
-	const bool reply = (type >= MT_LOGIN_OK && type <= MT_SOLVER_LIST) || type == MT_ERROR_204 || type == MT_ERROR_205;
-	if (!reply && m_waiting)
-		return;
 	emit progress(0, false);
 	m_waiting = false;
-	emit connectionStateChanged(true);
 	m_replyTimer->stop();
+	// after a login the connection is ready only once the solver list has arrived
+	if (type != MT_LOGIN_OK)
+		emit connectionStateChanged(true);
 	switch (type) {
 		case MT_LOGIN_OK:
 			emit addStatusMessage(tr("Login successful"));
@@ -139,6 +146,8 @@ void RemoteSolverClientBase::processMessage() {
 			m_solverList.clear();
 			if (sendCommand(*m_tcpSocket, MT_GET_SOLVER_LIST))
 				waitForReply(false);
+			else
+				emit connectionStateChanged(true);
 			break;
 		case MT_LOGGED_OUT:
 			emit addStatusMessage(tr("Logged out"));
