@@ -228,6 +228,36 @@ TEST_F(Client, PlainServerNeedsTheOptIn) {
 }
 
 
+TEST_F(Client, TimeOuts) {
+	// a server that accepts but never answers the TLS handshake: the 5 s connect time-out
+	QTcpServer mute;
+	ASSERT_TRUE(mute.listen(QHostAddress::LocalHost, 0));
+	client.setTransport(true, QString());
+	QElapsedTimer t;
+	t.start();
+	client.connectToServer("127.0.0.1", mute.serverPort());
+	ASSERT_TRUE(waitFor([this]() { return !boxes.boxes.isEmpty(); }, 60000));
+	EXPECT_GE(t.elapsed(), RemoteSolverClientBase::CONNECT_TIMEOUT - 100);
+	EXPECT_EQ(boxes.boxes, QStringList{"Connection time out|Timeout on server connection."});
+	EXPECT_FALSE(states.last());
+	EXPECT_EQ(client.m_tcpSocket->state(), QAbstractSocket::UnconnectedState);
+
+	// a server that goes silent after the login: the 10 s reply time-out
+	boxes.boxes.clear();
+	status.clear();
+	ASSERT_TRUE(loginTls());
+	server.silent = true;
+	ASSERT_TRUE(sendCommand(*client.m_tcpSocket, MT_GET_JOB_LIST));
+	client.waitForReply(false);
+	t.restart();
+	ASSERT_TRUE(waitFor([this]() { return !boxes.boxes.isEmpty(); }, 60000));
+	EXPECT_GE(t.elapsed(), RemoteSolverClientBase::REPLY_TIMEOUT - 100);
+	EXPECT_EQ(boxes.boxes, QStringList{"Server timeout|Server timed out."});
+	EXPECT_EQ(status.last(), "Server timeout");
+	EXPECT_FALSE(states.last());
+}
+
+
 int main(int argc, char ** argv) {
 	qputenv("QT_QPA_PLATFORM", "offscreen");
 	QApplication app(argc, argv);
