@@ -1,7 +1,9 @@
 #include "RSC_RemoteSolverClientBase.h"
 
+#include <algorithm>
+#include <limits>
+
 #include <QCoreApplication>
-#include <QDebug>
 #include <QMessageBox>
 #include <QSslCertificate>
 #include <QSslConfiguration>
@@ -13,6 +15,15 @@
 namespace RSC {
 
 using namespace RemoteSolverClientCommands;
+
+namespace {
+
+/*! Byte counts for the progress signal: a result file of 2 GiB does not fit into an int. */
+int progressValue(qint64 bytes) {
+	return static_cast<int>(std::min<qint64>(bytes, std::numeric_limits<int>::max()));
+}
+
+} // namespace
 
 RemoteSolverClientBase::RemoteSolverClientBase(QWidget * parent) :
 	QWidget(parent),
@@ -105,11 +116,11 @@ void RemoteSolverClientBase::onReadyRead() {
 		}
 		if (r == MessageAssembler::NeedMoreBytes) {
 			if (m_assembler.headerReceived())
-				emit progress(int(m_assembler.pendingBytes()), true);
+				emit progress(progressValue(m_assembler.pendingBytes()), true);
 			break;
 		}
 		m_announced = false;
-		emit progress(int(m_assembler.message().size()), true);
+		emit progress(progressValue(m_assembler.message().size()), true);
 		const unsigned int type = static_cast<unsigned int>(m_assembler.messageType());
 		// a text or an unknown message is no reply: it changes no state, a request that waits
 		// keeps waiting, and the reply last received stays in the buffer
