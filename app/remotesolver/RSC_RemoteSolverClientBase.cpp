@@ -40,9 +40,12 @@ RemoteSolverClientBase::RemoteSolverClientBase(QWidget * parent) :
 	});
 	connect(m_tcpSocket, &QSslSocket::encrypted, this, &RemoteSolverClientBase::onSocketConnected);
 	connect(m_tcpSocket, &QSslSocket::sslErrors, this, &RemoteSolverClientBase::onSslErrors);
+	// the time-outs are what users are told: no coarse timer that may fire 5 % early
 	m_replyTimer->setSingleShot(true);
+	m_replyTimer->setTimerType(Qt::PreciseTimer);
 	connect(m_replyTimer, &QTimer::timeout, this, &RemoteSolverClientBase::onServerReplyTimeout);
 	m_connectTimer->setSingleShot(true);
+	m_connectTimer->setTimerType(Qt::PreciseTimer);
 	connect(m_connectTimer, &QTimer::timeout, this, &RemoteSolverClientBase::onSocketTimeout);
 }
 

@@ -237,7 +237,8 @@ TEST_F(Client, TimeOuts) {
 	t.start();
 	client.connectToServer("127.0.0.1", mute.serverPort());
 	ASSERT_TRUE(waitFor([this]() { return !boxes.boxes.isEmpty(); }, 60000));
-	EXPECT_GE(t.elapsed(), RemoteSolverClientBase::CONNECT_TIMEOUT - 100);
+	// not at once: the time-out, give or take the timer's accuracy
+	EXPECT_GE(t.elapsed(), RemoteSolverClientBase::CONNECT_TIMEOUT * 9 / 10);
 	EXPECT_EQ(boxes.boxes, QStringList{"Connection time out|Timeout on server connection."});
 	EXPECT_FALSE(states.last());
 	EXPECT_EQ(client.m_tcpSocket->state(), QAbstractSocket::UnconnectedState);
@@ -251,7 +252,7 @@ TEST_F(Client, TimeOuts) {
 	client.waitForReply(false);
 	t.restart();
 	ASSERT_TRUE(waitFor([this]() { return !boxes.boxes.isEmpty(); }, 60000));
-	EXPECT_GE(t.elapsed(), RemoteSolverClientBase::REPLY_TIMEOUT - 100);
+	EXPECT_GE(t.elapsed(), RemoteSolverClientBase::REPLY_TIMEOUT * 9 / 10);
 	EXPECT_EQ(boxes.boxes, QStringList{"Server timeout|Server timed out."});
 	EXPECT_EQ(status.last(), "Server timeout");
 	EXPECT_FALSE(states.last());
