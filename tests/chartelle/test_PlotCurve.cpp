@@ -142,6 +142,12 @@ TEST(PlotCurve, BoundingRectangleLeavesNaNOutOfItsOwnCoordinate) {
 	const double e[] = { 0 };
 	c.setRawSamples(e, e, 0);
 	EXPECT_EQ(parts(c.boundingRect()), (std::vector<double>{ 1, 1, -2, -2 }));
+	// a negative count shows nothing rather than reading past the arrays
+	c.setRawSamples(e, e, -1);
+	EXPECT_EQ(c.dataSize(), 0u);
+	std::string err;
+	EXPECT_TRUE(c.setRawSamples(e, e, -5, err));
+	EXPECT_EQ(c.dataSize(), 0u);
 }
 
 

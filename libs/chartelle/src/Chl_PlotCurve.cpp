@@ -1,5 +1,6 @@
 #include "Chl_PlotCurve.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <limits>
@@ -86,7 +87,8 @@ double PlotCurve::y(int i) const {
 void PlotCurve::setRawSamples(const double * xData, const double * yData, int size) {
 	if (isLocked())
 		return;
-	QwtPlotCurve::setRawSamples(xData, yData, size);
+	// a negative count would turn into a huge unsigned sample count
+	QwtPlotCurve::setRawSamples(xData, yData, std::max(size, 0));
 }
 
 
@@ -95,7 +97,7 @@ bool PlotCurve::setRawSamples(const double * xData, const double * yData, int si
 		errmsg = "curve is locked";
 		return false;
 	}
-	QwtPlotCurve::setRawSamples(xData, yData, size);
+	QwtPlotCurve::setRawSamples(xData, yData, std::max(size, 0));
 	return true;
 }
 

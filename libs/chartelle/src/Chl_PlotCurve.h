@@ -59,7 +59,7 @@ public:
 	double y(int i) const;
 
 	/*! Shows 'size' samples of the arrays 'xData' and 'yData' (not copied: they must outlive
-		their use). Ignored while locked.
+		their use); a negative 'size' shows no samples. Ignored while locked.
 	*/
 	void setRawSamples(const double * xData, const double * yData, int size);
 	/*! As above; while locked returns false with 'errmsg' "curve is locked". */
