@@ -41,7 +41,13 @@
 #include "HyrUndoProject.h"
 #include "HyrUndoProjectDescription.h"
 #include "HyrUndoProjectInformation.h"
+#include "HyrUndoRemoveBoundaryCond.h"
+#include "HyrUndoRemoveClimateCond.h"
+#include "HyrUndoRemoveDefinition.h"
+#include "HyrUndoRemoveInterface.h"
 #include "HyrUndoRemoveMaterial.h"
+#include "HyrUndoRemoveOutputGrid.h"
+#include "HyrUndoRemoveSchedule.h"
 #include "HyrUndoSolverSettings.h"
 
 using HYGRION::Project;
@@ -345,6 +351,66 @@ std::vector<ProtocolCase> protocolCases() {
 				&& p.m_assignments.m_assignmentList.size() == 15;
 		},
 		"Removed material 'Lime plaster'", 3, 0, 3, 0 });
+
+	// *** removals: 9 with the list type on redo and undo; definitions 6 and 4 with their type ***
+	cases.push_back({ "RemoveBoundaryCond",
+		[](const Project &) { test::RemovalAnswers yes; HyrUndoRemoveBoundaryCond::createUndoAction(1); },
+		[](const Project & p) {
+			return p.m_conditions.m_bcList.size() == 3
+				&& p.m_conditions.m_interfaceList[1].m_bcReferences == std::vector<std::string>{ "Soil heat", "Missing condition" };
+		},
+		"Removed boundary condition 'Soil moisture'", 9, 1, 9, 1 });
+	cases.push_back({ "RemoveClimateCond",
+		[](const Project &) { test::RemovalAnswers yes; HyrUndoRemoveClimateCond::createUndoAction(1); },
+		[](const Project & p) {
+			return p.m_conditions.m_ccList.size() == 2
+				&& p.m_conditions.m_bcList[1].m_ccReferences[HYGRION::ClimateCond::CC_RELATIVE_HUMIDITY].empty();
+		},
+		"Removed climate condition 'Soil RH'", 9, 0, 9, 0 });
+	cases.push_back({ "RemoveSchedule",
+		[](const Project &) { test::RemovalAnswers yes; HyrUndoRemoveSchedule::createUndoAction(0); },
+		[](const Project & p) {
+			return p.m_conditions.m_scheduleList.size() == 1 && p.m_conditions.m_bcList[1].m_scheduleName.empty()
+				&& p.m_conditions.m_fcList[0].m_scheduleName.empty();
+		},
+		"Removed schedule 'Heating period'", 9, 2, 9, 2 });
+	cases.push_back({ "RemoveOutputGrid",
+		[](const Project &) { test::RemovalAnswers yes; HyrUndoRemoveOutputGrid::createUndoAction(0); },
+		[](const Project & p) {
+			return p.m_outputs.m_grids.size() == 1 && p.m_outputs.m_outputDefinitions[0].m_gridName.empty();
+		},
+		"Removed output grid 'hourly'", 9, 3, 9, 3 });
+	cases.push_back({ "RemoveDefinitionInitialCond",
+		[](const Project &) { HyrUndoRemoveDefinition::createRemoveDefinitionAction(Assignment::ST_INITIALCOND, 0); },
+		[](const Project & p) {
+			return p.m_conditions.m_icList.size() == 1 && p.m_assignments.m_assignmentList.size() == 15;
+		},
+		"Removed definition 'Wet masonry' of type 'Initial Condition'", 6, 2, 4, 2 });
+	cases.push_back({ "RemoveDefinitionFieldCond",
+		[](const Project &) { HyrUndoRemoveDefinition::createRemoveDefinitionAction(Assignment::ST_FIELDCOND, 0); },
+		[](const Project & p) {
+			return p.m_conditions.m_fcList.size() == 1 && p.m_assignments.m_assignmentList.size() == 15;
+		},
+		"Removed definition 'Leakage' of type 'Field Condition'", 6, 3, 4, 3 });
+	cases.push_back({ "RemoveDefinitionContactCond",
+		[](const Project &) { HyrUndoRemoveDefinition::createRemoveDefinitionAction(Assignment::ST_CONTACTCOND, 1); },
+		[](const Project & p) {
+			return p.m_conditions.m_kcList.size() == 2 && p.m_assignments.m_assignmentList.size() == 15;
+		},
+		"Removed definition 'Vapour barrier' of type 'Contact Condition'", 6, 4, 4, 4 });
+	cases.push_back({ "RemoveDefinitionOutput",
+		[](const Project &) { HyrUndoRemoveDefinition::createRemoveDefinitionAction(Assignment::ST_OUTPUT, 0); },
+		[](const Project & p) {
+			return p.m_outputs.m_outputDefinitions.size() == 2 && p.m_assignments.m_assignmentList.size() == 14;
+		},
+		"Removed definition 'Surface temperature' of type 'Output File'", 6, 5, 4, 5 });
+	cases.push_back({ "RemoveInterface",
+		[](const Project &) { test::RemovalAnswers yes; HyrUndoRemoveInterface::createRemoveDefinitionAction(0); },
+		[](const Project & p) {
+			return p.m_conditions.m_interfaceList.size() == 2 && p.m_assignments.m_assignmentList.size() == 15
+				&& p.m_conditions.m_bcList[2].m_ccReferences[HYGRION::ClimateCond::CC_TEMPERATURE].empty();
+		},
+		"Removed definition 'Cellar' of type 'Surface/Boundary'", 6, 1, 4, 1 });
 	return cases;
 }
 
