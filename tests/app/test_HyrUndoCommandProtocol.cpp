@@ -543,3 +543,80 @@ TEST_F(CommandFixtureProject, HoldsWhatTheCommandTestsNeed) {
 	EXPECT_EQ(p.m_outputs.m_outputDefinitions[2].m_gridName, "missing grid");
 	EXPECT_EQ(p.m_assignments.m_assignmentList[3].m_referenceName, "Missing material");
 }
+
+
+TEST_F(CommandFixtureProject, OneCommandOfEveryClassUndoneAndRedoneByteForByte) {
+	// the table's edits, one of each command class, in an order in which each index is valid
+	// on the project that the edits before left
+	std::map<std::string, std::function<void(const Project &)> > edits;
+	for (const ProtocolCase & c : protocolCases())
+		edits[c.m_name] = c.m_push;
+	// a rename onto the name that a dangling reference of a boundary condition already holds:
+	// undo must give "Never" back to the field condition only
+	edits["ModifySchedule"] = [](const Project & p) {
+		HyrUndoModifySchedule::createUndoAction(1, renamed(p.m_conditions.m_scheduleList[1], "Missing schedule"));
+	};
+	const std::vector<std::pair<const char *, const char *> > steps = {
+		{ "HyrUndoAddContactCond", "AddContactCond" },
+		{ "HyrUndoAddFieldCond", "AddFieldCond" },
+		{ "HyrUndoAddInitialCond", "AddInitialCond" },
+		{ "HyrUndoAddInterface", "AddInterface" },
+		{ "HyrUndoAddOutput", "AddOutput" },
+		{ "HyrUndoAddListItem", "AddListItemClimateCond" },
+		{ "HyrUndoAddMaterial", "AddMaterial" },
+		{ "HyrUndoModifySchedule", "ModifySchedule" },
+		{ "HyrUndoModifyClimateCond", "ModifyClimateCond" },
+		{ "HyrUndoModifyBoundaryCond", "ModifyBoundaryCond" },
+		{ "HyrUndoModifyContactCond", "ModifyContactCond" },
+		{ "HyrUndoModifyFieldCond", "ModifyFieldCond" },
+		{ "HyrUndoModifyInitialCond", "ModifyInitialCond" },
+		{ "HyrUndoModifyInterface", "ModifyInterface" },
+		{ "HyrUndoModifyOutput", "ModifyOutput" },
+		{ "HyrUndoModifyOutputGrid", "ModifyOutputGrid" },
+		{ "HyrUndoModifyMaterial", "ModifyMaterial" },
+		{ "HyrUndoAssessmentSettings", "AssessmentSettings" },
+		{ "HyrUndoInit", "Init" },
+		{ "HyrUndoLocationParameter", "LocationParameter" },
+		{ "HyrUndoOutputs", "Outputs" },
+		{ "HyrUndoSolverSettings", "SolverSettings" },
+		{ "HyrUndoCellDimension", "CellDimension" },
+		{ "HyrUndoModifyGrid", "ModifyGrid" },
+		{ "HyrUndoAssignments", "Assignments" },
+		{ "HyrUndoProjectDescription", "ProjectDescription" },
+		{ "HyrUndoProjectInformation", "ProjectInformation" },
+		{ "HyrUndoRemoveMaterial", "RemoveMaterial" },
+		{ "HyrUndoRemoveBoundaryCond", "RemoveBoundaryCond" },
+		{ "HyrUndoRemoveClimateCond", "RemoveClimateCond" },
+		{ "HyrUndoRemoveSchedule", "RemoveSchedule" },
+		{ "HyrUndoRemoveOutputGrid", "RemoveOutputGrid" },
+		{ "HyrUndoRemoveDefinition", "RemoveDefinitionContactCond" },
+		{ "HyrUndoRemoveInterface", "RemoveInterface" },
+		{ "HyrUndoProject", "Project" },
+	};
+	std::set<std::string> classes;
+	for (const auto & step : steps)
+		classes.insert(step.first);
+	ASSERT_EQ(classes.size(), 35u);
+
+	// T0 ... T35, the project as written before and after each push
+	std::vector<std::string> texts{ text() };
+	for (std::size_t i = 0; i < steps.size(); ++i) {
+		ASSERT_EQ(edits.count(steps[i].second), 1u) << steps[i].second;
+		edits[steps[i].second](project());
+		ASSERT_EQ(stack().count(), static_cast<int>(i + 1)) << steps[i].first;
+		texts.push_back(text());
+		EXPECT_TRUE(texts[i + 1] != texts[i]) << steps[i].first << " changed nothing written";
+	}
+	const std::string & schedules = texts[8];
+	EXPECT_NE(schedules.find("<Schedule name=\"Missing schedule\" enabled=\"false\""), std::string::npos);
+
+	for (std::size_t i = steps.size(); i > 0; --i) {
+		stack().undo();
+		// the class of the first step that differs, not the two texts
+		ASSERT_TRUE(text() == texts[i - 1]) << "undo of step " << i << ", " << steps[i - 1].first << ", differs";
+	}
+	for (std::size_t i = 0; i < steps.size(); ++i) {
+		stack().redo();
+		ASSERT_TRUE(text() == texts[i + 1]) << "redo of step " << i + 1 << ", " << steps[i].first << ", differs";
+	}
+}
