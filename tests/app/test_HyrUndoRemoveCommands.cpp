@@ -2,6 +2,9 @@
 #include <string>
 #include <vector>
 
+#include <QMessageBox>
+#include <QWidget>
+
 #include <gtest/gtest.h>
 
 #include <KOR_Exception.h>
@@ -326,4 +329,25 @@ TEST_F(HyrUndoRemoveCommands, QuestionNamesEachUserOnceAndNoKeepsEverything) {
 		stack().clear();
 		signalsSent();
 	}
+}
+
+
+TEST_F(HyrUndoRemoveCommands, ProgramAsksWithAQuestionBoxOverTheMainWindow) {
+	// no replaced question: the box itself, answered No and then Yes
+	const std::string before = text();
+	QWidget * parent = nullptr;
+	test::ModalScript dialogs({
+		[&parent](QWidget * w) { parent = w->parentWidget(); test::click(QMessageBox::No)(w); },
+		test::click(QMessageBox::Yes) });
+	HyrUndoRemoveOutputGrid::createUndoAction(1);
+	EXPECT_EQ(stack().count(), 0);
+	EXPECT_EQ(text(), before);
+	HyrUndoRemoveOutputGrid::createUndoAction(1);
+	EXPECT_EQ(stack().count(), 1);
+	ASSERT_EQ(dialogs.count(), 2);
+	EXPECT_EQ(dialogs.classes(), "QMessageBox, QMessageBox");
+	EXPECT_EQ(dialogs.m_seen[0].m_title, "Removing used definition");
+	EXPECT_EQ(dialogs.m_seen[0].m_text,
+			  "The output grid is still being used by the following output files: Moisture in brick. Should it be deleted anyway?");
+	EXPECT_EQ(parent, m_window.get());
 }
