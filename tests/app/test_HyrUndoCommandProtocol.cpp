@@ -41,7 +41,13 @@
 #include "HyrUndoProject.h"
 #include "HyrUndoProjectDescription.h"
 #include "HyrUndoProjectInformation.h"
+#include "HyrUndoRemoveBoundaryCond.h"
+#include "HyrUndoRemoveClimateCond.h"
+#include "HyrUndoRemoveDefinition.h"
+#include "HyrUndoRemoveInterface.h"
 #include "HyrUndoRemoveMaterial.h"
+#include "HyrUndoRemoveOutputGrid.h"
+#include "HyrUndoRemoveSchedule.h"
 #include "HyrUndoSolverSettings.h"
 
 using HYGRION::Project;
@@ -345,6 +351,66 @@ std::vector<ProtocolCase> protocolCases() {
 				&& p.m_assignments.m_assignmentList.size() == 15;
 		},
 		"Removed material 'Lime plaster'", 3, 0, 3, 0 });
+
+	// *** removals: 9 with the list type on redo and undo; definitions 6 and 4 with their type ***
+	cases.push_back({ "RemoveBoundaryCond",
+		[](const Project &) { test::RemovalAnswers yes; HyrUndoRemoveBoundaryCond::createUndoAction(1); },
+		[](const Project & p) {
+			return p.m_conditions.m_bcList.size() == 3
+				&& p.m_conditions.m_interfaceList[1].m_bcReferences == std::vector<std::string>{ "Soil heat", "Missing condition" };
+		},
+		"Removed boundary condition 'Soil moisture'", 9, 1, 9, 1 });
+	cases.push_back({ "RemoveClimateCond",
+		[](const Project &) { test::RemovalAnswers yes; HyrUndoRemoveClimateCond::createUndoAction(1); },
+		[](const Project & p) {
+			return p.m_conditions.m_ccList.size() == 2
+				&& p.m_conditions.m_bcList[1].m_ccReferences[HYGRION::ClimateCond::CC_RELATIVE_HUMIDITY].empty();
+		},
+		"Removed climate condition 'Soil RH'", 9, 0, 9, 0 });
+	cases.push_back({ "RemoveSchedule",
+		[](const Project &) { test::RemovalAnswers yes; HyrUndoRemoveSchedule::createUndoAction(0); },
+		[](const Project & p) {
+			return p.m_conditions.m_scheduleList.size() == 1 && p.m_conditions.m_bcList[1].m_scheduleName.empty()
+				&& p.m_conditions.m_fcList[0].m_scheduleName.empty();
+		},
+		"Removed schedule 'Heating period'", 9, 2, 9, 2 });
+	cases.push_back({ "RemoveOutputGrid",
+		[](const Project &) { test::RemovalAnswers yes; HyrUndoRemoveOutputGrid::createUndoAction(0); },
+		[](const Project & p) {
+			return p.m_outputs.m_grids.size() == 1 && p.m_outputs.m_outputDefinitions[0].m_gridName.empty();
+		},
+		"Removed output grid 'hourly'", 9, 3, 9, 3 });
+	cases.push_back({ "RemoveDefinitionInitialCond",
+		[](const Project &) { HyrUndoRemoveDefinition::createRemoveDefinitionAction(Assignment::ST_INITIALCOND, 0); },
+		[](const Project & p) {
+			return p.m_conditions.m_icList.size() == 1 && p.m_assignments.m_assignmentList.size() == 15;
+		},
+		"Removed definition 'Wet masonry' of type 'Initial Condition'", 6, 2, 4, 2 });
+	cases.push_back({ "RemoveDefinitionFieldCond",
+		[](const Project &) { HyrUndoRemoveDefinition::createRemoveDefinitionAction(Assignment::ST_FIELDCOND, 0); },
+		[](const Project & p) {
+			return p.m_conditions.m_fcList.size() == 1 && p.m_assignments.m_assignmentList.size() == 15;
+		},
+		"Removed definition 'Leakage' of type 'Field Condition'", 6, 3, 4, 3 });
+	cases.push_back({ "RemoveDefinitionContactCond",
+		[](const Project &) { HyrUndoRemoveDefinition::createRemoveDefinitionAction(Assignment::ST_CONTACTCOND, 1); },
+		[](const Project & p) {
+			return p.m_conditions.m_kcList.size() == 2 && p.m_assignments.m_assignmentList.size() == 15;
+		},
+		"Removed definition 'Vapour barrier' of type 'Contact Condition'", 6, 4, 4, 4 });
+	cases.push_back({ "RemoveDefinitionOutput",
+		[](const Project &) { HyrUndoRemoveDefinition::createRemoveDefinitionAction(Assignment::ST_OUTPUT, 0); },
+		[](const Project & p) {
+			return p.m_outputs.m_outputDefinitions.size() == 2 && p.m_assignments.m_assignmentList.size() == 14;
+		},
+		"Removed definition 'Surface temperature' of type 'Output File'", 6, 5, 4, 5 });
+	cases.push_back({ "RemoveInterface",
+		[](const Project &) { test::RemovalAnswers yes; HyrUndoRemoveInterface::createRemoveDefinitionAction(0); },
+		[](const Project & p) {
+			return p.m_conditions.m_interfaceList.size() == 2 && p.m_assignments.m_assignmentList.size() == 15
+				&& p.m_conditions.m_bcList[2].m_ccReferences[HYGRION::ClimateCond::CC_TEMPERATURE].empty();
+		},
+		"Removed definition 'Cellar' of type 'Surface/Boundary'", 6, 1, 4, 1 });
 	return cases;
 }
 
@@ -476,4 +542,81 @@ TEST_F(CommandFixtureProject, HoldsWhatTheCommandTestsNeed) {
 	EXPECT_EQ(p.m_conditions.m_bcList[3].m_ccReferences[HYGRION::ClimateCond::CC_TEMPERATURE], "Missing climate");
 	EXPECT_EQ(p.m_outputs.m_outputDefinitions[2].m_gridName, "missing grid");
 	EXPECT_EQ(p.m_assignments.m_assignmentList[3].m_referenceName, "Missing material");
+}
+
+
+TEST_F(CommandFixtureProject, OneCommandOfEveryClassUndoneAndRedoneByteForByte) {
+	// the table's edits, one of each command class, in an order in which each index is valid
+	// on the project that the edits before left
+	std::map<std::string, std::function<void(const Project &)> > edits;
+	for (const ProtocolCase & c : protocolCases())
+		edits[c.m_name] = c.m_push;
+	// a rename onto the name that a dangling reference of a boundary condition already holds:
+	// undo must give "Never" back to the field condition only
+	edits["ModifySchedule"] = [](const Project & p) {
+		HyrUndoModifySchedule::createUndoAction(1, renamed(p.m_conditions.m_scheduleList[1], "Missing schedule"));
+	};
+	const std::vector<std::pair<const char *, const char *> > steps = {
+		{ "HyrUndoAddContactCond", "AddContactCond" },
+		{ "HyrUndoAddFieldCond", "AddFieldCond" },
+		{ "HyrUndoAddInitialCond", "AddInitialCond" },
+		{ "HyrUndoAddInterface", "AddInterface" },
+		{ "HyrUndoAddOutput", "AddOutput" },
+		{ "HyrUndoAddListItem", "AddListItemClimateCond" },
+		{ "HyrUndoAddMaterial", "AddMaterial" },
+		{ "HyrUndoModifySchedule", "ModifySchedule" },
+		{ "HyrUndoModifyClimateCond", "ModifyClimateCond" },
+		{ "HyrUndoModifyBoundaryCond", "ModifyBoundaryCond" },
+		{ "HyrUndoModifyContactCond", "ModifyContactCond" },
+		{ "HyrUndoModifyFieldCond", "ModifyFieldCond" },
+		{ "HyrUndoModifyInitialCond", "ModifyInitialCond" },
+		{ "HyrUndoModifyInterface", "ModifyInterface" },
+		{ "HyrUndoModifyOutput", "ModifyOutput" },
+		{ "HyrUndoModifyOutputGrid", "ModifyOutputGrid" },
+		{ "HyrUndoModifyMaterial", "ModifyMaterial" },
+		{ "HyrUndoAssessmentSettings", "AssessmentSettings" },
+		{ "HyrUndoInit", "Init" },
+		{ "HyrUndoLocationParameter", "LocationParameter" },
+		{ "HyrUndoOutputs", "Outputs" },
+		{ "HyrUndoSolverSettings", "SolverSettings" },
+		{ "HyrUndoCellDimension", "CellDimension" },
+		{ "HyrUndoModifyGrid", "ModifyGrid" },
+		{ "HyrUndoAssignments", "Assignments" },
+		{ "HyrUndoProjectDescription", "ProjectDescription" },
+		{ "HyrUndoProjectInformation", "ProjectInformation" },
+		{ "HyrUndoRemoveMaterial", "RemoveMaterial" },
+		{ "HyrUndoRemoveBoundaryCond", "RemoveBoundaryCond" },
+		{ "HyrUndoRemoveClimateCond", "RemoveClimateCond" },
+		{ "HyrUndoRemoveSchedule", "RemoveSchedule" },
+		{ "HyrUndoRemoveOutputGrid", "RemoveOutputGrid" },
+		{ "HyrUndoRemoveDefinition", "RemoveDefinitionContactCond" },
+		{ "HyrUndoRemoveInterface", "RemoveInterface" },
+		{ "HyrUndoProject", "Project" },
+	};
+	std::set<std::string> classes;
+	for (const auto & step : steps)
+		classes.insert(step.first);
+	ASSERT_EQ(classes.size(), 35u);
+
+	// T0 ... T35, the project as written before and after each push
+	std::vector<std::string> texts{ text() };
+	for (std::size_t i = 0; i < steps.size(); ++i) {
+		ASSERT_EQ(edits.count(steps[i].second), 1u) << steps[i].second;
+		edits[steps[i].second](project());
+		ASSERT_EQ(stack().count(), static_cast<int>(i + 1)) << steps[i].first;
+		texts.push_back(text());
+		EXPECT_TRUE(texts[i + 1] != texts[i]) << steps[i].first << " changed nothing written";
+	}
+	const std::string & schedules = texts[8];
+	EXPECT_NE(schedules.find("<Schedule name=\"Missing schedule\" enabled=\"false\""), std::string::npos);
+
+	for (std::size_t i = steps.size(); i > 0; --i) {
+		stack().undo();
+		// the class of the first step that differs, not the two texts
+		ASSERT_TRUE(text() == texts[i - 1]) << "undo of step " << i << ", " << steps[i - 1].first << ", differs";
+	}
+	for (std::size_t i = 0; i < steps.size(); ++i) {
+		stack().redo();
+		ASSERT_TRUE(text() == texts[i + 1]) << "redo of step " << i + 1 << ", " << steps[i].first << ", differs";
+	}
 }
