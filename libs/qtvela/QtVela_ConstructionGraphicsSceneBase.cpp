@@ -316,4 +316,28 @@ int ConstructionGraphicsSceneBase::layerHatchDistance(double extent) const {
 	return std::max(static_cast<int>(3 * m_pens->m_hatchPen.widthF()), static_cast<int>(extent) / 20);
 }
 
+std::vector<ConstructionGraphicsSceneBase::LabelProperties> ConstructionGraphicsSceneBase::createDimensionLabels(
+	double & height, bool & anyOutside)
+{
+	const std::vector<double> & P = m_positions;
+	const int n = static_cast<int>(m_drawLayers.size());
+	const double t = m_tickSize;
+	std::vector<LabelProperties> labels;
+	height = 0;
+	anyOutside = false;
+	for (int i = 0; i < n; ++i) {
+		LabelProperties label;
+		label.m_text = dimLabel(m_drawLayers[i].m_width);
+		label.m_item = addText(label.m_text, m_dimFont);
+		label.m_rect = label.m_item->boundingRect();
+		label.m_layerIndex = i;
+		label.m_fits = label.m_rect.width() <= std::trunc((P[i + 1] - P[i]) - 2 * t);
+		anyOutside = anyOutside || !label.m_fits;
+		height = std::max(height, label.m_rect.height());
+		labels.push_back(label);
+	}
+	return labels;
+}
+
+
 } // namespace QtVela

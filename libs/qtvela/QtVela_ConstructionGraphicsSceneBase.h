@@ -210,6 +210,11 @@ protected:
 		within the range of an int); markers at other positions are skipped.
 	*/
 	static bool drawable(double coordinate) { return std::isfinite(coordinate) && std::fabs(coordinate) < 1e9; }
+	/*! One text item per layer with its dimension label; a label fits when it is no wider than its
+		layer less two tick sizes. 'height' is the tallest label's, 'anyOutside' tells whether a
+		label does not fit.
+	*/
+	std::vector<LabelProperties> createDimensionLabels(double & height, bool & anyOutside);
 	/*! Fills positions 1..n from m_positions[0] and the scale (truncated per layer). */
 	void fillPositions(double start, double available);
 	/*! Hatch distance of a hatched layer (or the marked one) of 'extent' scene units along the

@@ -59,20 +59,9 @@ void ConstructionGraphicsSceneVertical::drawDimensions() {
 	const QPen & pen = m_pens->m_dimLinePen;
 	const QColor textColor = contrastColor(m_background, Qt::black);
 
-	std::vector<LabelProperties> labels;
 	double H = 0;
 	bool anyOutside = false;
-	for (int i = 0; i < n; ++i) {
-		LabelProperties label;
-		label.m_text = dimLabel(m_drawLayers[i].m_width);
-		label.m_item = addText(label.m_text, m_dimFont);
-		label.m_rect = label.m_item->boundingRect();
-		label.m_layerIndex = i;
-		label.m_fits = label.m_rect.width() <= std::trunc((P[i + 1] - P[i]) - 2 * t);
-		anyOutside = anyOutside || !label.m_fits;
-		H = std::max(H, label.m_rect.height());
-		labels.push_back(label);
-	}
+	const std::vector<LabelProperties> labels = createDimensionLabels(H, anyOutside);
 	const double E = m_wallRight;
 	const double c0 = E - H;
 	const double c1 = E - (anyOutside ? 3.1 : 2.1) * H;
