@@ -117,6 +117,8 @@ public:
 	bool drawItemRect() const { return m_drawItemRect; }
 
 	void setupPageGeometry(QPrinter * printer);
+	/*! Page size from the device's metrics, no margins. */
+	void setupDeviceGeometry(QPaintDevice * device);
 	void setCurrentFrameInfo(FrameInfo & info, QRect & currentRect, int page);
 	void paintPage(QPainter * painter, unsigned page);
 	/*! Lays out for any device (its full size, no margins) and paints one page; false with a
@@ -144,9 +146,6 @@ public:
 
 signals:
 	void progress(size_t position);
-
-	/*! Page size from the device's metrics, no margins. */
-	void setupDeviceGeometry(QPaintDevice * device);
 
 protected:
 
