@@ -12,11 +12,18 @@
 #include <QColor>
 #include <QImage>
 #include <QPainter>
+#include <QPixmap>
 
 #include <QtVela_Report.h>
 #include <QtVela_ReportFrameBase.h>
 #include <QtVela_ReportFrameItemBase.h>
+#include <QtVela_ReportFrameItemConstructionView.h>
+#include <QtVela_ReportFrameItemImage.h>
+#include <QtVela_ReportFrameItemTable.h>
+#include <QtVela_ReportFrameItemTextFrame.h>
 #include <QtVela_ReportSettingsBase.h>
+#include <QtVela_Table.h>
+#include <QtVela_TextFrame.h>
 
 namespace test {
 
@@ -52,6 +59,59 @@ public:
 		for (const std::pair<double, bool> & item : items)
 			addItem(new FixedItem(item.first, item.second));
 	}
+};
+
+/*! The items of a typical report frame, made in update(): a caption text, a table, a picture and
+	a construction cross-section (each optional), as a program's frames make them.
+*/
+class RichFrame : public QtVela::ReportFrameBase {
+public:
+	RichFrame(QtVela::Report * report, QTextDocument * document, const QString & caption,
+			  bool withTable = false, bool withImage = false, bool withConstruction = false) :
+		QtVela::ReportFrameBase(report, document),
+		m_caption(document), m_table(document, false),
+		m_withTable(withTable), m_withImage(withImage), m_withConstruction(withConstruction)
+	{
+		m_caption.setText(caption);
+		m_table.setColumnsRows(2, 2, 0);
+		m_table.setCellText(0, 0, "Layer");
+		m_table.setCellText(1, 0, "Thickness");
+		m_table.setCellText(0, 1, "Brick");
+		m_table.setCellText(1, 1, "0.24 m");
+		m_pixmap = QPixmap(400, 100);
+		m_pixmap.fill(Qt::blue);
+	}
+	void update(QPaintDevice * device, double width) override {
+		m_items.clear();
+		addItem(new QtVela::ReportFrameItemTextFrame(&m_caption, device, width, 5, 3, true));
+		if (m_withTable)
+			addItem(new QtVela::ReportFrameItemTable(&m_table, device, width, 5, 0, true));
+		if (m_withImage)
+			addItem(new QtVela::ReportFrameItemImage(&m_pixmap, device, width / 2, 5, 0, true, 0));
+		if (m_withConstruction) {
+			QtVela::ConstructionViewSetup1D setup;
+			QtVela::ConstructionLayer layer;
+			layer.m_width = 0.24;
+			layer.m_name = "Brick";
+			layer.m_color = QColor(200, 80, 40);
+			setup.m_layers << layer;
+			layer.m_width = 0.1;
+			layer.m_name = "Insulation";
+			layer.m_color = QColor(250, 230, 90);
+			setup.m_layers << layer;
+			setup.m_firstCaption = "outside";
+			setup.m_secondCaption = "inside";
+			addItem(new QtVela::ReportFrameItemConstructionView(setup, device, width / 2, true, 5, 0, true));
+		}
+		QtVela::ReportFrameBase::update(device, width);
+	}
+
+	QtVela::TextFrame	m_caption;
+	QtVela::Table		m_table;
+	QPixmap				m_pixmap;
+	bool				m_withTable;
+	bool				m_withImage;
+	bool				m_withConstruction;
 };
 
 /*! One frame of the sample report: kind and items. */
