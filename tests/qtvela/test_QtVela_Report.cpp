@@ -510,7 +510,8 @@ TEST(QtVelaReportSemanticDocument, FramesAndBlocks) {
 	ASSERT_EQ(kindsAndPages.size(), 5u);
 	EXPECT_EQ(kindsAndPages[2].first, 3);
 	EXPECT_EQ(kindsAndPages[3].first, 3);
-	EXPECT_EQ(kindsAndPages[3].second, kindsAndPages[2].second + 1);
+	EXPECT_EQ(kindsAndPages[2].second, 1);
+	EXPECT_EQ(kindsAndPages[3].second, 2);
 	EXPECT_EQ(document.frames[2].blocks.size(), 1u);
 	EXPECT_EQ(document.frames[3].blocks.size(), 2u);
 	EXPECT_EQ(kindsAndPages[4].first, 5);
