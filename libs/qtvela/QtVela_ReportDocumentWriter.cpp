@@ -1,0 +1,7 @@
+#include "QtVela_ReportDocumentWriter.h"
+
+namespace QtVela {
+
+ReportDocumentWriter::~ReportDocumentWriter() = default;
+
+} // namespace QtVela

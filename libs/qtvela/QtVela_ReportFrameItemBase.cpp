@@ -1,0 +1,144 @@
+#include "QtVela_ReportFrameItemBase.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include <QBuffer>
+#include <QImage>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPen>
+
+#include "QtVela_Assert.h"
+
+namespace QtVela {
+
+ReportFrameItemBase::ReportFrameItemBase(QPaintDevice * device, double width, double spaceAfter,
+										 double spaceBefore, bool pageBreakAfter) :
+	m_paintDevice(device),
+	m_currentRect(0, 0, 0, 0),
+	m_width(width),
+	m_visible(true),
+	m_spaceBefore(spaceBefore),
+	m_spaceAfter(spaceAfter),
+	m_xPos(0),
+	m_pageBreakAfter(pageBreakAfter),
+	m_noYStep(false),
+	m_startX(0),
+	m_drawItemRect(false)
+{
+}
+
+
+ReportFrameItemBase::~ReportFrameItemBase() = default;
+
+
+static std::string fixedNumber(double value) {
+	char buffer[64];
+	std::snprintf(buffer, sizeof(buffer), "%f", value);
+	return buffer;
+}
+
+
+std::string ReportFrameItemBase::posText() const {
+	std::string text = typeName(*this) + "\n";
+	text += "b: " + fixedNumber(m_spaceBefore) + "\n";
+	text += "h: " + fixedNumber(m_currentRect.height()) + "\n";
+	text += "a: " + fixedNumber(m_spaceAfter) + "\n\n";
+	return text;
+}
+
+
+void ReportFrameItemBase::appendSemanticBlocks(std::vector<SemanticBlock> & blocks) const {
+	SemanticBlock block;
+	block.kind = SemanticBlock::Other;
+	block.sourceType = QString::fromStdString(typeName(*this));
+	blocks.push_back(block);
+}
+
+
+QRectF ReportFrameItemBase::rect() {
+	setCurrentRect();
+	return QRectF(m_currentRect.x(), m_currentRect.y(), m_currentRect.width(),
+				  m_spaceBefore + m_currentRect.height() + m_spaceAfter);
+}
+
+
+void ReportFrameItemBase::setNoYStep(bool on) {
+	m_noYStep = on;
+	if (on)
+		m_pageBreakAfter = false;
+}
+
+
+void ReportFrameItemBase::draw(QPainter * painter, QPointF & position) {
+	if (m_drawItemRect) {
+		painter->save();
+		painter->setPen(QPen(Qt::red, 10));
+		painter->drawRect(QRectF(m_xPos, position.y(), m_currentRect.width(),
+								 m_spaceBefore + m_currentRect.height() + m_spaceAfter));
+		painter->restore();
+	}
+	setStartPos(position);
+	drawItem(painter, position);
+	setEndPos(position);
+}
+
+
+void ReportFrameItemBase::setStartPos(QPointF & position) {
+	position.setY(position.y() + m_spaceBefore);
+	m_startX = position.x();
+	position.setX(m_xPos);
+}
+
+
+void ReportFrameItemBase::setEndPos(QPointF & position) {
+	if (!m_noYStep)
+		position.setY(position.y() + m_currentRect.height() + m_spaceAfter);
+	position.setX(m_startX);
+}
+
+
+void ReportFrameItemBase::setInternals(ReportFrameItemBase * other) const {
+	QTVELA_ASSERT(other != nullptr);
+	other->m_paintDevice = m_paintDevice;
+	other->m_currentRect = m_currentRect;
+	other->m_width = m_width;
+	other->m_visible = m_visible;
+	other->m_spaceBefore = m_spaceBefore;
+	other->m_spaceAfter = m_spaceAfter;
+	other->m_pageBreakAfter = m_pageBreakAfter;
+	other->m_xPos = m_xPos;
+}
+
+
+bool ReportFrameItemBase::renderItemToPng(QByteArray & png) const {
+	// measuring and drawing change only the cached rectangle and the drawing state
+	ReportFrameItemBase * self = const_cast<ReportFrameItemBase *>(this);
+	self->setCurrentRect();
+	int w = std::max(1, static_cast<int>(m_currentRect.width()));
+	int h = std::max(1, static_cast<int>(m_currentRect.height()));
+	QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+	image.fill(Qt::white);
+	if (m_paintDevice != nullptr) {
+		int dpmX = static_cast<int>(std::lround(m_paintDevice->logicalDpiX() / 0.0254));
+		int dpmY = static_cast<int>(std::lround(m_paintDevice->logicalDpiY() / 0.0254));
+		if (dpmX > 0)
+			image.setDotsPerMeterX(dpmX);
+		if (dpmY > 0)
+			image.setDotsPerMeterY(dpmY);
+	}
+	{
+		QPainter painter(&image);
+		QPointF position(0, 0);
+		self->drawItem(&painter, position);
+		painter.end();
+	}
+	png.clear();
+	QBuffer buffer(&png);
+	if (!buffer.open(QIODevice::WriteOnly))
+		return false;
+	return image.save(&buffer, "PNG");
+}
+
+} // namespace QtVela
