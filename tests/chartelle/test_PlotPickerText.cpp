@@ -87,6 +87,14 @@ TEST_F(PlotPickerTextTest, TextByUnitsAndRubberBand) {
 		EXPECT_TRUE(t == QwtText(cs.expected, QwtText::PlainText));
 	}
 
+	// plain text: a unit that looks like markup stays as it is
+	PlotPickerText markup(nullptr);
+	markup.m_xUnit = "<b>h</b>";
+	const QwtText plain = markup.composeTrackerText(&m_chart, QwtPicker::HLineRubberBand, m_pos);
+	EXPECT_EQ(plain.text(), number(l, co.x) + " <b>h</b>");
+	EXPECT_TRUE(plain == QwtText(plain.text(), QwtText::PlainText));
+	EXPECT_FALSE(plain == QwtText(plain.text(), QwtText::AutoText));
+
 	// a hand check of one text: pixel 0 of the canvas is x 0 and the top of the left axis
 	PlotPickerText text(nullptr);
 	text.m_xUnit = "h";

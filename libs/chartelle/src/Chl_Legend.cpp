@@ -14,6 +14,8 @@ Legend::Legend(QwtPlot * parent, QwtPlot::LegendPosition position) :
 	Q_ASSERT(parent != nullptr);
 	horizontalScrollBar()->hide();
 	verticalScrollBar()->hide();
+	if (parent == nullptr)
+		return;
 	parent->insertLegend(this, position, -1);
 	connect(parent, &QwtPlot::legendDataChanged, this, &Legend::sortLegend);
 }

@@ -11,7 +11,7 @@
 namespace CHL {
 
 PlotRescaler::PlotRescaler(Chart * chart) :
-	QwtPlotRescaler(chart->canvas(), QwtAxis::XBottom, QwtPlotRescaler::Expanding),
+	QwtPlotRescaler(chart != nullptr ? chart->canvas() : nullptr, QwtAxis::XBottom, QwtPlotRescaler::Expanding),
 	m_chart(chart)
 {
 	setRescalePolicy(QwtPlotRescaler::Fitting);
@@ -26,8 +26,8 @@ void PlotRescaler::setAdjustingLeftAxis(bool adjustLeft) {
 	setReferenceAxis(adjustLeft ? QwtAxis::XBottom : QwtAxis::YLeft);
 	setAspectRatio(adjusted, 1.0);
 
-	const AbstractCartesianChartModel * model =
-		dynamic_cast<const AbstractCartesianChartModel *>(m_chart->model());
+	const AbstractCartesianChartModel * model = m_chart == nullptr ? nullptr
+		: dynamic_cast<const AbstractCartesianChartModel *>(m_chart->model());
 	if (model == nullptr)
 		return;
 	try {

@@ -14,7 +14,7 @@ class Chart;
 class PlotRescaler : public QwtPlotRescaler {
 	Q_OBJECT
 public:
-	/*! The rescaler on the canvas of 'chart' (not null): policy Fitting, expanding up, aspect
+	/*! The rescaler on the canvas of 'chart' (a null chart gives a rescaler without canvas): policy Fitting, expanding up, aspect
 		ratio 0 for all axes.
 	*/
 	explicit PlotRescaler(Chart * chart);
