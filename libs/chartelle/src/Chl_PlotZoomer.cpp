@@ -1,0 +1,176 @@
+#include "Chl_PlotZoomer.h"
+
+#include <algorithm>
+
+#include <QPen>
+
+#include <qwt_picker_machine.h>
+#include <qwt_plot.h>
+#include <qwt_scale_div.h>
+#include <qwt_scale_map.h>
+
+#include "Chl_AbstractCartesianChartModel.h"
+#include "Chl_AbstractLineSeriesModel.h"
+#include "Chl_Chart.h"
+
+namespace CHL {
+
+namespace {
+
+/*! The cartesian model of the chart 'plot', null for another plot or a chart without one. */
+AbstractCartesianChartModel * cartesianModel(QwtPlot * plot) {
+	Chart * chart = dynamic_cast<Chart *>(plot);
+	if (chart == nullptr)
+		return nullptr;
+	return dynamic_cast<AbstractCartesianChartModel *>(chart->model());
+}
+
+/*! Sets minimum and maximum (in that order) of a model axis. */
+void setRange(AbstractCartesianChartModel * model, AbstractChartModel::AxisPosition axis,
+			  double a, double b)
+{
+	model->setAxisData(std::min(a, b), axis, AbstractCartesianChartModel::AxisMinimum);
+	model->setAxisData(std::max(a, b), axis, AbstractCartesianChartModel::AxisMaximum);
+}
+
+} // namespace
+
+
+PlotZoomer::PlotZoomer(int xAxis, int yAxis, QWidget * canvas, const ChartAxis * axis) :
+	QwtPlotZoomer(xAxis, yAxis, canvas, false),
+	m_pickerText(axis)
+{
+	setTrackerMode(QwtPicker::AlwaysOn);
+	setTrackerPen(QPen(Qt::black));
+	setRubberBand(QwtPicker::RectRubberBand);
+	setRubberBandPen(QPen(QColor(181, 207, 255)));
+	setMousePattern(QwtEventPattern::MouseSelect2, Qt::LeftButton, Qt::ControlModifier);
+	setMousePattern(QwtEventPattern::MouseSelect3, Qt::RightButton);
+}
+
+
+void PlotZoomer::enablePickMarkerPositionMode() {
+	m_pickMarkerPositionMode = true;
+	setTrackerMode(QwtPicker::AlwaysOn);
+	setRubberBand(QwtPicker::CrossRubberBand);
+	setStateMachine(new QwtPickerClickPointMachine);
+}
+
+
+QwtText PlotZoomer::trackerText(const QPoint & pos) const {
+	return m_pickerText.composeTrackerText(plot(), rubberBand(), pos);
+}
+
+
+void PlotZoomer::begin() {
+	QwtPlotZoomer::begin();
+}
+
+
+bool PlotZoomer::end(bool ok) {
+	const bool result = QwtPlotZoomer::end(ok);
+	if (m_pickMarkerPositionMode) {
+		setRubberBand(QwtPicker::RectRubberBand);
+		setStateMachine(new QwtPickerDragRectMachine);
+		m_pickMarkerPositionMode = false;
+		// the receiver of the pick was connected for this one click
+		disconnect(this, qOverload<const QPointF &>(&QwtPlotPicker::selected), nullptr, nullptr);
+	}
+	return result;
+}
+
+
+bool PlotZoomer::accept(QPolygon & points) const {
+	if (rubberBand() == QwtPicker::CrossRubberBand)
+		return true;
+	if (points.size() < 2)
+		return false;
+
+	QRect rect = QRect(points.first(), points.last()).normalized();
+	if (rect.width() <= 9 && rect.height() <= 9)
+		return false;
+
+	const int minSize = 51;
+	const QPoint center = rect.center();
+	rect.setSize(rect.size().expandedTo(QSize(minSize, minSize)));
+	rect.moveCenter(center);
+
+	points.resize(2);
+	points[0] = rect.topLeft();
+	points[1] = rect.bottomRight();
+	return true;
+}
+
+
+void PlotZoomer::rescale() {
+	QwtPlot * p = plot();
+	if (p == nullptr)
+		return;
+	Chart * chart = dynamic_cast<Chart *>(p);
+	AbstractCartesianChartModel * model = cartesianModel(p);
+	if (model == nullptr) {
+		QwtPlotZoomer::rescale();
+		return;
+	}
+	const QRectF rect = zoomRect();
+	if (rect == scaleRect())
+		return;
+
+	const bool lineModel = dynamic_cast<AbstractLineSeriesModel *>(model) != nullptr;
+	chart->prohibitUpdate();
+	const bool autoReplot = p->autoReplot();
+	p->setAutoReplot(false);
+
+	if (zoomRectIndex() > 0) {
+		setRange(model, AbstractChartModel::AxisX, rect.left(), rect.left() + rect.width());
+		const double yA = rect.top();
+		const double yB = rect.top() + rect.height();
+		if (lineModel) {
+			// the right axis shows the same pixels as the left one
+			const QwtScaleMap left = p->canvasMap(QwtAxis::YLeft);
+			const QwtScaleMap right = p->canvasMap(QwtAxis::YRight);
+			const double rA = right.invTransform(static_cast<int>(left.transform(yA)));
+			const double rB = right.invTransform(static_cast<int>(left.transform(yB)));
+			setRange(model, AbstractChartModel::AxisYRight, rA, rB);
+		}
+		setRange(model, AbstractChartModel::AxisYLeft, yA, yB);
+		model->setAxisData(false, AbstractChartModel::AxisX, AbstractCartesianChartModel::AxisAutoScale);
+		model->setAxisData(false, AbstractChartModel::AxisYLeft, AbstractCartesianChartModel::AxisAutoScale);
+		if (lineModel)
+			model->setAxisData(false, AbstractChartModel::AxisYRight, AbstractCartesianChartModel::AxisAutoScale);
+		p->setAutoReplot(autoReplot);
+		chart->allowUpdateAndReplot();
+		return;
+	}
+
+	// back at the zoom base: the axes follow the data again
+	p->setAutoReplot(autoReplot);
+	chart->allowUpdateAndReplot();
+	chart->prohibitUpdate();
+	p->setAutoReplot(false);
+	for (int axis = AbstractChartModel::AxisX; axis <= AbstractChartModel::AxisYRight; ++axis) {
+		if (axis == AbstractChartModel::AxisYRight && !lineModel)
+			continue;
+		// off and on again, so that the model reports the switch also when it was on
+		const AbstractChartModel::AxisPosition pos = static_cast<AbstractChartModel::AxisPosition>(axis);
+		model->setAxisData(false, pos, AbstractCartesianChartModel::AxisAutoScale);
+		model->setAxisData(true, pos, AbstractCartesianChartModel::AxisAutoScale);
+	}
+	p->setAutoReplot(autoReplot);
+	chart->allowUpdate();
+}
+
+
+QSizeF PlotZoomer::minZoomSize() const {
+	QSizeF size = QwtPlotZoomer::minZoomSize();
+	const AbstractCartesianChartModel * model = cartesianModel(const_cast<QwtPlot *>(plot()));
+	if (model != nullptr
+		&& model->axisData(AbstractChartModel::AxisYLeft, AbstractCartesianChartModel::AxisLogarithmic).toBool())
+	{
+		// zooming into small decades of a logarithmic axis
+		size.setHeight(1e-50);
+	}
+	return size;
+}
+
+} // namespace CHL

@@ -1,0 +1,58 @@
+#ifndef Chl_PlotZoomerH
+#define Chl_PlotZoomerH
+
+#include <qwt_plot_zoomer.h>
+
+#include "Chl_PlotPickerText.h"
+
+namespace CHL {
+
+class ChartAxis;
+
+/*! The rectangle zoomer of a chart's canvas, writing the zoomed ranges into the chart model.
+
+	Left button drag: zoom rectangle (a drag of 9 pixels or less in both directions is ignored,
+	smaller rectangles grow to 51 x 51 pixels about their centre); Ctrl + left button: back to
+	the zoom base (automatic scaling on); right button: one step back. On a chart with a model
+	every zoom step goes into the model's axis ranges and switches automatic scaling off; on any
+	other plot the zoomer only changes the plot's scales.
+
+	Pick mode: after enablePickMarkerPositionMode() the next click emits selected(QPointF) to the
+	receivers connected beforehand, then disconnects them and returns to rectangle zooming.
+*/
+class PlotZoomer : public QwtPlotZoomer {
+	Q_OBJECT
+public:
+	/*! The zoomer for 'xAxis' and 'yAxis' on 'canvas' (no immediate replot); 'axis' is the
+		chart's bottom x axis for date-time labels (may be null).
+	*/
+	PlotZoomer(int xAxis, int yAxis, QWidget * canvas, const ChartAxis * axis);
+
+	/*! The next click picks a point instead of drawing a zoom rectangle. */
+	void enablePickMarkerPositionMode();
+	bool isPickMarkerPositionMode() const { return m_pickMarkerPositionMode; }
+
+	/*! Composes the tracker text; the chart fills its unit texts. */
+	PlotPickerText	m_pickerText;
+
+protected:
+	QwtText trackerText(const QPoint & pos) const override;
+	void begin() override;
+	/*! Ends the selection; leaves the pick mode when it is on. */
+	bool end(bool ok = true) override;
+	/*! Accepts any pick; rejects fewer than two points and rectangles of at most 9 x 9
+		pixels; grows others to at least 51 x 51 pixels about the centre.
+	*/
+	bool accept(QPolygon & points) const override;
+	/*! Writes the current zoom rectangle into the chart model (see class comment). */
+	void rescale() override;
+	/*! The base's size; 1e-50 high on a chart whose model has a logarithmic left axis. */
+	QSizeF minZoomSize() const override;
+
+private:
+	bool	m_pickMarkerPositionMode = false;
+};
+
+} // namespace CHL
+
+#endif // Chl_PlotZoomerH
