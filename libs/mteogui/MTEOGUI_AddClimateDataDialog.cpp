@@ -256,6 +256,9 @@ void AddClimateDataDialog::fileDownload(const QByteArray & body, StationInformat
 	else
 		information(tr("Climate data import"), tr("Climate file already exist. Climate not added."));
 
+	// the folders the file was filed under; reading the file replaces city and country by those
+	// of its header
+	const QStringList categories = downloadCategories(station);
 	try {
 		station.readInfo(QFileInfo(QString::fromStdString(target.str())), CS_UserDatabase, true, false);
 	}
@@ -263,7 +266,7 @@ void AddClimateDataDialog::fileDownload(const QByteArray & body, StationInformat
 		critical(tr("Climate data import"), tr("Cannot read climate data."));
 		return;
 	}
-	station.m_categories = downloadCategories(station);
+	station.m_categories = categories;
 	emit addStation(station);
 }
 
