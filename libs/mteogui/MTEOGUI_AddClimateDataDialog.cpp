@@ -155,12 +155,18 @@ void AddClimateDataDialog::download(const StationInformation & station) {
 	QNetworkReply * reply = m_networkManager->get(request);
 	m_pending.emplace(reply, station);
 	m_ui->pushButtonAdd->setEnabled(false);
-	connect(reply, &QNetworkReply::downloadProgress, this, [reply](qint64 received, qint64 total) {
-		if (received > MAX_DOWNLOAD_SIZE || total > MAX_DOWNLOAD_SIZE) {
+	// a body announced or grown beyond the limit is not read on
+	const auto checkSize = [reply]() {
+		if (reply->isFinished())
+			return;
+		const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+		if (announced > MAX_DOWNLOAD_SIZE || reply->bytesAvailable() > MAX_DOWNLOAD_SIZE) {
 			reply->setProperty(TOO_LARGE_PROPERTY, true);
 			reply->abort();
 		}
-	});
+	};
+	connect(reply, &QNetworkReply::metaDataChanged, this, checkSize);
+	connect(reply, &QNetworkReply::readyRead, this, checkSize);
 	connect(reply, &QNetworkReply::finished, this, &AddClimateDataDialog::requestFinished);
 }
 

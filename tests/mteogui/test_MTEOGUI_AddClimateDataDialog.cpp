@@ -299,3 +299,20 @@ TEST_F(AddClimateDataDialogTest, LocalFile) {
 	child<QTabWidget>("tabWidget")->setCurrentIndex(1);
 	EXPECT_FALSE(addButton()->isEnabled());
 }
+
+
+TEST_F(AddClimateDataDialogTest, OversizedReplyAborted) {
+	test::HttpResponse huge;
+	huge.m_body = QByteArray(static_cast<int>(MTEOGUI::AddClimateDataDialog::MAX_DOWNLOAD_SIZE) + 1, 'x');
+	huge.m_holdAfter = 1024;
+	m_server.setResponse("/climate/Berlin.c6b", huge);
+	std::vector<MTEOGUI::StationInformation> added;
+	QObject::connect(m_dialog.get(), &MTEOGUI::AddClimateDataDialog::addStation,
+					 [&added](MTEOGUI::StationInformation s) { added.push_back(s); });
+	download("Berlin");
+	EXPECT_EQ(m_boxes.m_title, "Remote access error");
+	EXPECT_EQ(m_boxes.m_text, "The climate data from the remote server are larger than 64 MiB.");
+	EXPECT_TRUE(added.empty());
+	EXPECT_TRUE(allFiles(m_tmp.file("userDB")).isEmpty());
+	EXPECT_TRUE(addButton()->isEnabled());
+}
