@@ -3,6 +3,7 @@
 #include <iterator>
 #include <vector>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QJsonArray>
@@ -14,6 +15,8 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
 #include <QTreeView>
 
 #include <gtest/gtest.h>
@@ -22,7 +25,9 @@
 
 #include "MTEOGUI_AddClimateDataDialog.h"
 #include "MTEOGUI_AddClimateFileWidget.h"
+#include "MTEOGUI_ClimateTreeModelDatabase.h"
 #include "MTEOGUI_ClimateTreeModelRemote.h"
+#include "MTEOGUI_ClimateTreeSelector.h"
 #include "QtVelaTestSupport.h"
 #include "TestHelpers.h"
 #include "TestHttpServer.h"
@@ -125,16 +130,16 @@ protected:
 		const QModelIndex index = stationIndex(name);
 		ASSERT_TRUE(index.isValid()) << name.toStdString();
 		select(index);
-		const int before = m_boxes.count();
+		const int before = m_boxes->count();
 		addButton()->click();
-		ASSERT_TRUE(QTest::qWaitFor([&]() { return m_boxes.count() >= before + boxes; }, WAIT_MS)) << name.toStdString();
+		ASSERT_TRUE(QTest::qWaitFor([&]() { return m_boxes->count() >= before + boxes; }, WAIT_MS)) << name.toStdString();
 	}
 
 	test::TempDir			m_tmp{"add_climate_data"};
 	test::TestHttpServer	m_server;
 	MTEOGUI::Settings		m_settings;
 	QByteArray				m_climate;
-	test::ModalBoxWatcher	m_boxes;
+	std::unique_ptr<test::ModalBoxWatcher>	m_boxes{new test::ModalBoxWatcher};
 	std::unique_ptr<MTEOGUI::AddClimateDataDialog>	m_dialog;
 };
 
@@ -167,7 +172,7 @@ TEST_F(AddClimateDataDialogTest, InitialStateAndSelection) {
 	EXPECT_EQ(child<QLabel>("labelMeanTemperature")->text(), "");
 	EXPECT_EQ(child<QLabel>("labelRainSum")->text(), "");
 	EXPECT_FALSE(addButton()->isEnabled());
-	EXPECT_EQ(m_boxes.count(), 0);
+	EXPECT_EQ(m_boxes->count(), 0);
 }
 
 
@@ -177,8 +182,8 @@ TEST_F(AddClimateDataDialogTest, DownloadFiledUnderStation) {
 					 [&added](MTEOGUI::StationInformation s) { added.push_back(s); });
 	download("Potsdam_TRY");
 	EXPECT_EQ(m_server.m_log.last(), "GET /climate/Europe/Potsdam%20TRY.c6b");
-	EXPECT_EQ(m_boxes.m_title, "Climate data import");
-	EXPECT_EQ(m_boxes.m_text, "Climate added to user database.");
+	EXPECT_EQ(m_boxes->m_title, "Climate data import");
+	EXPECT_EQ(m_boxes->m_text, "Climate added to user database.");
 	const std::string potsdam = m_tmp.file("userDB/Europe/Germany/Brandenburg/Potsdam/Potsdam_TRY.c6b");
 	ASSERT_TRUE(std::filesystem::exists(potsdam));
 	ASSERT_EQ(added.size(), 1u);
@@ -199,7 +204,7 @@ TEST_F(AddClimateDataDialogTest, DownloadFiledUnderStation) {
 	const QByteArray mine = readBytes(test::writeClimateFile(potsdam, test::potsdamRecord(8)));
 	ASSERT_NE(mine, m_climate);
 	download("Potsdam_TRY");
-	EXPECT_EQ(m_boxes.m_text, "Climate file already exist. Climate not added.");
+	EXPECT_EQ(m_boxes->m_text, "Climate file already exist. Climate not added.");
 	EXPECT_EQ(readBytes(potsdam), mine);
 	EXPECT_EQ(added.size(), 3u);
 }
@@ -212,20 +217,20 @@ TEST_F(AddClimateDataDialogTest, DownloadErrorsAndRefusals) {
 	const QStringList before = allFiles(m_tmp.path());
 
 	download("Broken");
-	EXPECT_EQ(m_boxes.m_title, "Climate data import");
-	EXPECT_EQ(m_boxes.m_text, "Cannot read climate data.");
+	EXPECT_EQ(m_boxes->m_title, "Climate data import");
+	EXPECT_EQ(m_boxes->m_text, "Cannot read climate data.");
 	EXPECT_TRUE(addButton()->isEnabled());
 
 	download("Missing");
-	EXPECT_EQ(m_boxes.m_title, "Remote access error");
-	EXPECT_EQ(m_boxes.m_icon, QMessageBox::Critical);
+	EXPECT_EQ(m_boxes->m_title, "Remote access error");
+	EXPECT_EQ(m_boxes->m_icon, QMessageBox::Critical);
 	EXPECT_TRUE(addButton()->isEnabled());
 
 	const int requests = static_cast<int>(m_server.m_log.size());
 	for (const QString name : {"Evil", "a/b", "Dots"}) {
 		download(name);
-		EXPECT_EQ(m_boxes.m_title, "Climate data import") << name.toStdString();
-		EXPECT_EQ(m_boxes.m_text, "Invalid station data from remote server.") << name.toStdString();
+		EXPECT_EQ(m_boxes->m_title, "Climate data import") << name.toStdString();
+		EXPECT_EQ(m_boxes->m_text, "Invalid station data from remote server.") << name.toStdString();
 	}
 	EXPECT_EQ(m_server.m_log.size(), requests);
 	EXPECT_EQ(added.size(), 0u);
@@ -273,24 +278,24 @@ TEST_F(AddClimateDataDialogTest, LocalFile) {
 	child<QComboBox>("comboBoxCategory1")->setEditText("Mine");
 
 	addButton()->click();
-	EXPECT_EQ(m_boxes.m_title, "Write success");
-	EXPECT_EQ(m_boxes.m_text, "Climate data written to user database");
+	EXPECT_EQ(m_boxes->m_title, "Write success");
+	EXPECT_EQ(m_boxes->m_text, "Climate data written to user database");
 	EXPECT_TRUE(std::filesystem::exists(m_tmp.file("userDB/Mine/source.c6b")));
 	ASSERT_EQ(added.size(), 1u);
 	EXPECT_EQ(added[0].m_categories, QStringList{"Mine"});
 
 	// the same name again is refused
 	addButton()->click();
-	EXPECT_EQ(m_boxes.m_title, "Write error");
-	EXPECT_EQ(m_boxes.m_text, "A climate file with this name already exists in the user database.");
+	EXPECT_EQ(m_boxes->m_title, "Write error");
+	EXPECT_EQ(m_boxes->m_text, "A climate file with this name already exists in the user database.");
 	EXPECT_EQ(added.size(), 1u);
 
 	// a station without data (the file was replaced after it was read)
 	child<QLineEdit>("lineEditFileName")->setText("other");
 	test::writeFile(source, "no longer climate data");
 	addButton()->click();
-	EXPECT_EQ(m_boxes.m_title, "Write error");
-	EXPECT_EQ(m_boxes.m_text, "Cannot write climate data to user database");
+	EXPECT_EQ(m_boxes->m_title, "Write error");
+	EXPECT_EQ(m_boxes->m_text, "Cannot write climate data to user database");
 	EXPECT_EQ(added.size(), 1u);
 	EXPECT_FALSE(std::filesystem::exists(m_tmp.file("userDB/Mine/other.c6b")));
 
@@ -310,9 +315,62 @@ TEST_F(AddClimateDataDialogTest, OversizedReplyAborted) {
 	QObject::connect(m_dialog.get(), &MTEOGUI::AddClimateDataDialog::addStation,
 					 [&added](MTEOGUI::StationInformation s) { added.push_back(s); });
 	download("Berlin");
-	EXPECT_EQ(m_boxes.m_title, "Remote access error");
-	EXPECT_EQ(m_boxes.m_text, "The climate data from the remote server are larger than 64 MiB.");
+	EXPECT_EQ(m_boxes->m_title, "Remote access error");
+	EXPECT_EQ(m_boxes->m_text, "The climate data from the remote server are larger than 64 MiB.");
 	EXPECT_TRUE(added.empty());
 	EXPECT_TRUE(allFiles(m_tmp.file("userDB")).isEmpty());
 	EXPECT_TRUE(addButton()->isEnabled());
+}
+
+
+TEST_F(AddClimateDataDialogTest, TreeSelectorShowsAddedStation) {
+	// this test answers the dialog's boxes itself
+	m_boxes.reset();
+	// a user database with one folder the user has expanded
+	std::filesystem::create_directories(m_tmp.file("userDB/Old"));
+	test::writeClimateFile(m_tmp.file("userDB/Old/Mine.c6b"), test::potsdamRecord());
+	m_server.setBody("/complete_climate.json",
+					 QJsonDocument(QJsonArray{stationObject("Berlin", "", "Berlin", "Berlin.c6b")}).toJson());
+	MTEOGUI::ClimateTreeSelector selector(nullptr);
+	selector.setupUI(m_settings);
+	auto * addFile = selector.findChild<QToolButton *>("toolButtonAddClimateFile");
+	ASSERT_TRUE(QTest::qWaitFor([addFile]() { return addFile->isEnabled(); }, WAIT_MS));
+	auto * selectorTree = selector.findChild<QTreeView *>("treeView");
+	auto * model = static_cast<MTEOGUI::ClimateTreeModelDatabase *>(selectorTree->model());
+	selectorTree->expand(model->itemByName("Old"));
+
+	// the dialog is answered from inside its own modal run
+	QString boxText;
+	bool dialogSeen = false;
+	QTimer::singleShot(0, [&]() {
+		auto * dialog = qobject_cast<MTEOGUI::AddClimateDataDialog *>(QApplication::activeModalWidget());
+		if (dialog == nullptr)
+			return;
+		dialogSeen = true;
+		auto * tabs = dialog->findChild<QTabWidget *>("tabWidget");
+		tabs->setCurrentIndex(0);
+		auto * remote = dialog->findChild<QTreeView *>("treeViewRemote");
+		QModelIndex index;
+		for (QModelIndex i = remote->model()->index(0, 0); i.isValid(); i = remote->model()->index(0, 0, i))
+			index = i;
+		remote->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+		QTimer poll;
+		QObject::connect(&poll, &QTimer::timeout, [&]() {
+			if (auto * box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+				boxText = box->text();
+				box->accept();
+			}
+		});
+		poll.start(20);
+		dialog->findChild<QPushButton *>("pushButtonAdd")->click();
+		EXPECT_TRUE(QTest::qWaitFor([&]() { return !boxText.isEmpty(); }, WAIT_MS));
+		dialog->reject();
+	});
+	addFile->click();
+	EXPECT_TRUE(dialogSeen);
+	EXPECT_EQ(boxText, "Climate added to user database.");
+	const QModelIndex added = model->itemByFilename(KOR::Path(m_tmp.file("userDB/Europe/Germany/Berlin/Berlin.c6b")));
+	ASSERT_TRUE(added.isValid());
+	EXPECT_EQ(model->data(added.parent(), Qt::DisplayRole).toString(), "Berlin");
+	EXPECT_TRUE(selectorTree->isExpanded(model->itemByName("Old")));
 }
