@@ -1,4 +1,5 @@
 #include "MTEOGUI_ClimateTreeSelector.h"
+#include "MTEOGUI_AddClimateDataDialog.h"
 #include "ui_MTEOGUI_ClimateTreeSelector.h"
 
 #include <QApplication>
@@ -306,6 +307,23 @@ void ClimateTreeSelector::showRemoteAccessError(const QString & text) {
 	QMetaObject::invokeMethod(this, [this, text]() {
 		QMessageBox::critical(this, tr("Remote access error"), text, QMessageBox::Ok);
 	}, Qt::QueuedConnection);
+}
+
+void ClimateTreeSelector::on_toolButtonAddClimateFile_clicked() {
+	if (m_jsonConfig.isEmpty())
+		return;
+	AddClimateDataDialog dialog(m_settings, nullptr);
+	dialog.setModal(true);
+	connect(&dialog, &AddClimateDataDialog::addStation, this, &ClimateTreeSelector::onAddStationToUserDatabase);
+	dialog.setJsonConfig(m_jsonConfig, this);
+	dialog.exec();
+}
+
+
+void ClimateTreeSelector::onAddStationToUserDatabase(MTEOGUI::StationInformation station) {
+	saveExpandedState();
+	m_model->addItem(station, true);
+	restoreExpandedState();
 }
 
 } // namespace MTEOGUI

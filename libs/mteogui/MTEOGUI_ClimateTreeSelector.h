@@ -104,6 +104,12 @@ private slots:
 		for a station without data. Edits in the table change only the copy.
 	*/
 	void on_toolButtonTableView_clicked();
+	/*! Runs the add-climate-data dialog on the station list; does nothing without a list. */
+	void on_toolButtonAddClimateFile_clicked();
+	/*! Files a station added by the add-climate-data dialog in the tree, keeping the expanded
+		folders.
+	*/
+	void onAddStationToUserDatabase(MTEOGUI::StationInformation station);
 	void onClimateSelectionChanged(const QItemSelection & selected, const QItemSelection & deselected);
 	/*! The station list request finished: takes its body, or clears the list on an error. */
 	void requestFinished();

@@ -1,6 +1,8 @@
 // Shows the climate location widget on a small climate database of its own, for looking at it
 // under a real X server:
-//   mteogui_gallery [database|file|none|table] [seconds]
+//   mteogui_gallery [database|file|none|table|add] [seconds]
+// "add" shows the add-climate-data dialog on its "Remote" tab with three stations that a small
+// server on 127.0.0.1 offers for download; the files added are listed at the end.
 // "database" (default) selects a database station, "file" shows a climate file of the user,
 // "none" no climate data, "table" the climate table dialog on a year of data with a few missing
 // and implausible values. With seconds the program ends by itself after that time. Signals of
@@ -11,6 +13,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QMap>
+#include <QTabWidget>
+#include <QTreeView>
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -18,6 +25,7 @@
 #include <QTimer>
 
 #include <KOR_Path.h>
+#include <MTEOGUI_AddClimateDataDialog.h>
 #include <MTEOGUI_ClimateLocationWidget.h>
 #include <MTEOGUI_ClimateTableViewDialog.h>
 #include <MTEO_ClimateDataLoader.h>
@@ -78,6 +86,71 @@ private:
 	QTcpServer m_server;
 };
 
+/*! Answers requests by path: the bytes stored for it, else 404. */
+class ClimateServer {
+public:
+	ClimateServer() {
+		m_server.listen(QHostAddress::LocalHost, 0);
+		QObject::connect(&m_server, &QTcpServer::newConnection, [this]() {
+			while (QTcpSocket * socket = m_server.nextPendingConnection()) {
+				QObject::connect(socket, &QTcpSocket::readyRead, [this, socket]() {
+					const QByteArray request = socket->readAll();
+					const QByteArray path = request.split(' ').value(1);
+					std::printf("request %s\n", path.constData());
+					std::fflush(stdout);
+					const bool found = m_bodies.contains(path);
+					const QByteArray body = found ? m_bodies.value(path) : QByteArray("Not found");
+					socket->write(QByteArray(found ? "HTTP/1.1 200 OK" : "HTTP/1.1 404 Not Found")
+								  + "\r\nContent-Length: " + QByteArray::number(body.size())
+								  + "\r\nConnection: close\r\n\r\n" + body);
+					socket->disconnectFromHost();
+				});
+				QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+			}
+		});
+	}
+	QString url() const { return QString("http://127.0.0.1:%1").arg(m_server.serverPort()); }
+	QMap<QByteArray, QByteArray> m_bodies;
+private:
+	QTcpServer m_server;
+};
+
+/*! The add-climate-data dialog on three stations of the server; lists the files added. */
+int showAddDialog(MTEOGUI::Settings settings, const QString & root, int seconds) {
+	ClimateServer server;
+	settings.m_climateServerURL = server.url();
+	QFile potsdam(root + "/standard/Europe/Germany/DE-04-TRY-2010__Potsdam__Jahr_00000K0_00081m.c6b");
+	QFile oslo(root + "/standard/Europe/Norway/Oslo.c6b");
+	if (!potsdam.open(QIODevice::ReadOnly) || !oslo.open(QIODevice::ReadOnly))
+		return 1;
+	server.m_bodies["/climate/Europe/Germany/Potsdam%20TRY.c6b"] = potsdam.readAll();
+	server.m_bodies["/climate/Europe/Norway/Oslo.c6b"] = oslo.readAll();
+	const char * list = "["
+		"{\"name\":\"Potsdam TRY\",\"city\":\"Potsdam\",\"country\":\"DEU\",\"province\":\"BB\","
+		"\"filename\":\"Europe/Germany/Potsdam TRY.c6b\",\"average_temperature\":9.456,\"annual_precipitation\":604,"
+		"\"contains_temperature\":true,\"contains_relhum\":true,\"contains_shortwave_radiation\":true,"
+		"\"contains_rain\":true},"
+		"{\"name\":\"Oslo\",\"city\":\"Oslo\",\"country\":\"NOR\",\"filename\":\"Europe/Norway/Oslo.c6b\","
+		"\"average_temperature\":6,\"annual_precipitation\":763,\"contains_temperature\":true},"
+		"{\"name\":\"Gone\",\"city\":\"Nowhere\",\"country\":\"\",\"filename\":\"Gone.c6b\"}"
+		"]";
+	MTEOGUI::AddClimateDataDialog dialog(settings, nullptr);
+	QObject::connect(&dialog, &MTEOGUI::AddClimateDataDialog::addStation, [](MTEOGUI::StationInformation station) {
+		std::printf("addStation '%s' in '%s'\n", qPrintable(station.m_name), qPrintable(station.m_categories.join('/')));
+		std::fflush(stdout);
+	});
+	dialog.setJsonConfig(QString::fromUtf8(list), nullptr);
+	dialog.findChild<QTabWidget *>("tabWidget")->setCurrentIndex(0);
+	dialog.findChild<QTreeView *>("treeViewRemote")->expandAll();
+	if (seconds > 0)
+		QTimer::singleShot(seconds * 1000, &dialog, &QDialog::reject);
+	dialog.exec();
+	QDirIterator it(settings.m_userClimateDBDir, QDir::Files, QDirIterator::Subdirectories);
+	while (it.hasNext())
+		std::printf("user database file %s\n", qPrintable(it.next().mid(settings.m_userClimateDBDir.size() + 1)));
+	return 0;
+}
+
 } // namespace
 
 
@@ -104,6 +177,9 @@ int main(int argc, char ** argv) {
 	settings.m_userClimateDBDir = root + "/user";
 	settings.m_climateServerURL = server.url();
 	settings.m_dontUseNativeDialogs = true;
+
+	if (mode == "add")
+		return showAddDialog(settings, root, argc > 2 ? QString(argv[2]).toInt() : 0);
 
 	if (mode == "table") {
 		CDL year = syntheticYear(9.5, 52.38, 13.06, 1, "Potsdam");
