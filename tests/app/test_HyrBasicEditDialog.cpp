@@ -46,12 +46,13 @@ void showActive(NumberDialog & dlg) {
 	ASSERT_TRUE(dlg.m_other->hasFocus());
 }
 
-/*! Records the icon of the box and clicks its Ok button. */
-test::ModalScript::Step okRecordingIcon(QMessageBox::Icon & icon) {
-	return [&icon](QWidget * w) {
+/*! Records the icon and the parent of the box and clicks its Ok button. */
+test::ModalScript::Step okRecordingIcon(QMessageBox::Icon & icon, QWidget *& parent) {
+	return [&icon, &parent](QWidget * w) {
 		QMessageBox * box = qobject_cast<QMessageBox *>(w);
 		ASSERT_NE(box, nullptr);
 		icon = box->icon();
+		parent = box->parentWidget();
 		EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
 		box->button(QMessageBox::Ok)->click();
 	};
@@ -89,7 +90,8 @@ TEST(HyrBasicEditDialog, RefusedFieldShowsItsRuleThenIsSelectedAndFocused) {
 		ASSERT_NO_FATAL_FAILURE(showActive(dlg));
 		dlg.m_field->setText(c.m_text);
 		QMessageBox::Icon icon = QMessageBox::NoIcon;
-		test::ModalScript script({ okRecordingIcon(icon) });
+		QWidget * parent = nullptr;
+		test::ModalScript script({ okRecordingIcon(icon, parent) });
 		const bool accepted = c.m_numberCheck ? dlg.checkNumberLineEdit(dlg.m_field)
 											  : dlg.checkLineEdit(dlg.m_field);
 		EXPECT_FALSE(accepted) << c.m_text;
@@ -98,6 +100,7 @@ TEST(HyrBasicEditDialog, RefusedFieldShowsItsRuleThenIsSelectedAndFocused) {
 		EXPECT_EQ(script.m_seen[0].m_title, "") << c.m_text;
 		EXPECT_EQ(script.m_seen[0].m_text, c.m_message) << c.m_text;
 		EXPECT_EQ(icon, QMessageBox::Critical);
+		EXPECT_EQ(parent, &dlg);
 		// the field is the dialog's focus widget; the window system (here: the test) activates
 		// the dialog again once the box has gone
 		EXPECT_EQ(dlg.focusWidget(), dlg.m_field) << c.m_text;
