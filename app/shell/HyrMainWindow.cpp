@@ -164,6 +164,11 @@ void HyrMainWindow::updateWindowTitle() {
 }
 
 
+void HyrMainWindow::highlightAssignments(const std::vector<HYGRION::Assignment> & assignments) {
+	emit assignmentsHighlighted(assignments);
+}
+
+
 void HyrMainWindow::closeEvent(QCloseEvent * event) {
 	setFocus(Qt::OtherFocusReason);
 	HyrSettings & settings = HyrSettings::instance();

@@ -3,8 +3,11 @@
 
 #include <atomic>
 #include <map>
+#include <vector>
 
 #include <QMainWindow>
+
+#include <HYGRION_Assignment.h>
 
 #include "HyrProjectHandler.h"
 
@@ -47,12 +50,21 @@ public:
 
 	/*! Sets the title of a window with a project: "Hygrion 6.1.8 - <file name>[*]". */
 	void updateWindowTitle();
+	/*! Hands the assignments to the construction view, which replaces the markers it showed
+		before by one marker per assignment; an empty list only removes them. The view listens to
+		assignmentsHighlighted().
+	*/
+	void highlightAssignments(const std::vector<HYGRION::Assignment> & assignments);
 
 	/*! The program's undo stack (no limit). */
 	QUndoStack * undoStack() const { return m_undoStack; }
 	/*! The dock "Application Log" and its log view. */
 	QDockWidget * logDockWidget() const { return m_logDockWidget; }
 	HyrLogWidget * logWidget() const { return m_logWidget; }
+
+signals:
+	/*! Sent by highlightAssignments(), with the list given there. */
+	void assignmentsHighlighted(const std::vector<HYGRION::Assignment> & assignments);
 
 public slots:
 	/*! Enables the project actions, shows or hides the docks and sets the title for the

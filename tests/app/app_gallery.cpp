@@ -19,15 +19,23 @@
 #include <QImage>
 #include <QMenu>
 #include <QPainter>
+#include <QRadioButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <HYGRION_Project.h>
 
 #include <QtVela_Directories.h>
 #include <QtVela_LanguageHandler.h>
 
+#include "HyrAssignmentsTableWidget.h"
 #include "HyrButtonBar.h"
 #include "HyrConstants.h"
+#include "HyrCoordinateAssignmentSelectionDialog.h"
+#include "HyrMainWindow.h"
 #include "HyrSettings.h"
 #include "HyrToolBar.h"
 #include "HyrWelcomeScreen.h"
@@ -130,6 +138,76 @@ int showBars(QApplication & app) {
 	return app.exec();
 }
 
+/*! A project of 4 columns of 0.25 m and 3 rows of 0.5 m with two materials, an interface and
+	a coordinate output; the main window only provides handler and undo stack.
+*/
+void makeAssignmentsProject() {
+	HyrProjectHandler & h = HyrProjectHandler::instance();
+	h.createProject();
+	HYGRION::Project & p = h.project();
+	p.m_discretization.m_xSteps.m_data = { 0.25, 0.25, 0.25, 0.25 };
+	p.m_discretization.m_ySteps.m_data = { 0.5, 0.5, 0.5 };
+	const char * const names[] = { "Brick", "Outside", "Plaster", "Probe" };
+	const HYGRION::Assignment::type_t types[] = { HYGRION::Assignment::ST_MATERIAL, HYGRION::Assignment::ST_INTERFACE,
+		HYGRION::Assignment::ST_MATERIAL, HYGRION::Assignment::ST_OUTPUT };
+	for (int i = 0; i < 4; ++i) {
+		HYGRION::Assignment a(types[i]);
+		a.m_referenceName = names[i];
+		a.m_range.set(0, 0, 0, i == 2 ? 0 : 3, 2, 0);
+		if (i == 1)
+			a.m_location = HYGRION::Assignment::SL_LEFT;
+		if (i == 3) {
+			a.m_location = HYGRION::Assignment::SL_COORDINATE;
+			a.m_x = 0.75;
+			a.m_y = 1.25;
+		}
+		p.m_assignments.m_assignmentList.push_back(a);
+	}
+}
+
+
+/*! The material and the output assignments table as two docks would show them; the second
+	material row is retyped with a range outside the grid, so that it shows the refused marking.
+*/
+int showAssignments(QApplication & app) {
+	HyrMainWindow mainWindow;
+	makeAssignmentsProject();
+	QWidget window;
+	window.setWindowTitle("Assignments tables");
+	QVBoxLayout * layout = new QVBoxLayout(&window);
+	for (int type : { HYGRION::Assignment::ST_MATERIAL, HYGRION::Assignment::ST_OUTPUT }) {
+		HyrAssignmentsTableWidget * table = new HyrAssignmentsTableWidget(&window);
+		table->setAssignmentType(type);
+		QObject::connect(&HyrProjectHandler::instance(), &HyrProjectHandler::modified, table,
+						 [table]() { table->updateTable(); });
+		table->updateTable();
+		layout->addWidget(table);
+	}
+	HyrAssignmentsTableWidget * materials = window.findChild<HyrAssignmentsTableWidget *>();
+	QTableWidget * cells = materials->findChild<QTableWidget *>("tableWidgetAssignments");
+	cells->selectRow(0);
+	cells->item(1, 0)->setText("0 2 5 7");
+	window.resize(420, 320);
+	window.show();
+	return app.exec();
+}
+
+
+/*! The coordinate dialog for element (2, 1), coordinates chosen. */
+int showCoordinateDialog(QApplication & app) {
+	HyrMainWindow mainWindow;
+	makeAssignmentsProject();
+	HyrCoordinateAssignmentSelectionDialog dialog(nullptr);
+	QTimer::singleShot(0, &dialog, [&dialog]() {
+		dialog.findChild<QRadioButton *>("radioButtonCoordinate")->setChecked(true);
+	});
+	HYGRION::Assignment sel(HYGRION::Assignment::ST_OUTPUT);
+	sel.m_range.set(2, 1, 0, 2, 1, 0);
+	dialog.select(2, 1, sel);
+	Q_UNUSED(app);
+	return 0;
+}
+
 } // namespace
 
 
@@ -158,6 +236,10 @@ int main(int argc, char ** argv) {
 		return showWelcome(app, settings);
 	if (mode == "bars")
 		return showBars(app);
-	std::fprintf(stderr, "Usage: hygrion_app_gallery welcome|bars [language id]\n");
+	if (mode == "assignments")
+		return showAssignments(app);
+	if (mode == "coordinate")
+		return showCoordinateDialog(app);
+	std::fprintf(stderr, "Usage: hygrion_app_gallery welcome|bars|assignments|coordinate [language id]\n");
 	return 1;
 }
