@@ -1,0 +1,301 @@
+#include <set>
+
+#include <QAction>
+#include <QDockWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QSettings>
+
+#include <gtest/gtest.h>
+
+#include <KOR_QuantityManager.h>
+
+#include <HYGRION_Project.h>
+
+#include "AppTestSupport.h"
+#include "HyrButtonBar.h"
+#include "HyrMainWindow.h"
+#include "HyrSettings.h"
+#include "HyrWelcomeScreen.h"
+
+namespace {
+
+QAction * action(HyrMainWindow & w, const char * name) {
+	QAction * a = w.findChild<QAction *>(name);
+	EXPECT_NE(a, nullptr) << name;
+	return a;
+}
+
+QDockWidget * dock(HyrMainWindow & w, const char * name) {
+	QDockWidget * d = w.findChild<QDockWidget *>(name);
+	EXPECT_NE(d, nullptr) << name;
+	return d;
+}
+
+/*! The docks in creation order with title, whether they may go right, and settings name. */
+struct DockRow {
+	const char *	m_objectName;
+	const char *	m_title;
+	const char *	m_settingsName;
+};
+
+const DockRow DOCKS[] = {
+	{ "MaterialsDockWidget", "Materials", "Materials" },
+	{ "InterfaceDockWidget", "Surfaces/Boundaries", "Interface" },
+	{ "CCDockWidget", "Climate Conditions", "CC" },
+	{ "BCDockWidget", "Boundary Conditions", "BC" },
+	{ "ICDockWidget", "Initial Conditions", "IC" },
+	{ "KCDockWidget", "Resistances/Contact Conditions", "KC" },
+	{ "FCDockWidget", "Sources/Sinks", "FC" },
+	{ "ScheduleDockWidget", "Schedules", "Schedule" },
+	{ "OutputDockWidget", "Output Files", "Output" },
+	{ "OutputGridsDockWidget", "Output Grids", "OutputGrids" },
+	{ "LogDockWidget", "Application Log", "Log" },
+};
+
+/*! Gives the open project a grid with the given numbers of steps and refreshes the window. */
+void setGrid(HyrMainWindow & w, unsigned int nx, unsigned int ny, unsigned int nz) {
+	HYGRION::Disc & disc = w.projectHandler().project().m_discretization;
+	disc.m_xSteps.m_data.assign(nx, 0.1);
+	disc.m_ySteps.m_data.assign(ny, 1);
+	disc.m_zSteps.m_data.assign(nz, 1);
+	w.onUpdateActions();
+}
+
+class HyrMainWindowFrameTest : public ::testing::Test {
+protected:
+	test::SettingsScope		m_settings;
+	test::ApplicationLog	m_log;
+};
+
+} // namespace
+
+
+TEST_F(HyrMainWindowFrameTest, DocksMenusAndStartState) {
+	HyrMainWindow w;
+	QMenu * windowMenu = w.findChild<QMenu *>("menu_Window");
+	ASSERT_NE(windowMenu, nullptr);
+	const QList<QAction *> windowActions = windowMenu->actions();
+	// toggle of the assignment tables, a separator, then one toggle per dock in creation order
+	ASSERT_EQ(windowActions.size(), 2 + 11);
+	EXPECT_EQ(windowActions[0], action(w, "actionWindowToggleVisibilityAssignmentWindows"));
+	EXPECT_TRUE(windowActions[1]->isSeparator());
+	std::set<QString> names;
+	for (int i = 0; i < 11; ++i) {
+		QDockWidget * d = dock(w, DOCKS[i].m_objectName);
+		ASSERT_NE(d, nullptr);
+		names.insert(d->objectName());
+		EXPECT_EQ(d->windowTitle(), DOCKS[i].m_title);
+		EXPECT_EQ(windowActions[2 + i], d->toggleViewAction()) << DOCKS[i].m_objectName;
+		EXPECT_NE(d->widget(), nullptr);
+		const bool log = i == 10;
+		EXPECT_EQ(d->allowedAreas(), log ? Qt::DockWidgetAreas(Qt::BottomDockWidgetArea)
+										 : Qt::RightDockWidgetArea | Qt::BottomDockWidgetArea);
+		EXPECT_EQ(w.dockWidgetArea(d), log ? Qt::BottomDockWidgetArea : Qt::RightDockWidgetArea);
+		// without project: hidden and not to be switched on
+		EXPECT_FALSE(d->isVisible());
+		EXPECT_FALSE(d->toggleViewAction()->isEnabled());
+	}
+	EXPECT_EQ(names.size(), 11u);
+
+	// seven menus in order; the Reports menu and all its actions disabled without project
+	QStringList menus;
+	for (QAction * a : w.menuBar()->actions())
+		menus << a->text();
+	EXPECT_EQ(menus, QStringList({ "&File", "Edi&t", "&View", "W&indow", "&Tools", "Reports", "&Help" }));
+	QMenu * reports = w.findChild<QMenu *>("menu_Reports");
+	ASSERT_NE(reports, nullptr);
+	EXPECT_FALSE(reports->isEnabled());
+	ASSERT_EQ(reports->actions().size(), 4);
+	for (QAction * a : reports->actions())
+		EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+
+	// Edit: undo, redo, then the form's entries (two separators in a row) and the language menu
+	QMenu * edit = w.findChild<QMenu *>("menu_Edit");
+	QStringList editTexts;
+	for (QAction * a : edit->actions())
+		editTexts << a->text();
+	EXPECT_EQ(editTexts, QStringList({ "Undo", "Redo", "&Open project in text editor", "&Clean project",
+									   "Run simulation...", "", "", "&Preferences...", "&Application language" }));
+
+	EXPECT_TRUE(w.findChild<HyrWelcomeScreen *>()->isVisibleTo(&w));
+	EXPECT_FALSE(w.findChild<HyrButtonBar *>()->isVisibleTo(&w));
+	EXPECT_EQ(w.findChild<HyrButtonBar *>()->m_currentView, 1);
+	EXPECT_EQ(w.windowTitle(), "Hygrion 6.1.8");
+}
+
+
+TEST_F(HyrMainWindowFrameTest, BuiltInQuantities) {
+	HyrMainWindow w;
+	const KOR::QuantityManager & q = HyrSettings::instance().m_quantityManager;
+	EXPECT_EQ(q.size(), 113u);
+	std::set<std::string> names;
+	for (const KOR::Quantity & quantity : q.quantities())
+		EXPECT_TRUE(names.insert(quantity.m_name).second) << quantity.m_name;
+
+	const KOR::Quantity & t = q.firstQuantityWithName("Temperature");
+	EXPECT_EQ(t.m_type, KOR::Quantity::STATE);
+	EXPECT_EQ(t.m_unit.name(), "C");
+	const KOR::Quantity & heat = q.firstQuantityWithName("TotalFluxHeat");
+	EXPECT_EQ(heat.m_type, KOR::Quantity::FLUX);
+	EXPECT_EQ(heat.m_unit.name(), "W/m2");
+	// the stray word between name and unit is ignored
+	const KOR::Quantity & expansion = q.firstQuantityWithName("HygricExpansion_X");
+	EXPECT_EQ(expansion.m_type, KOR::Quantity::STATE);
+	EXPECT_EQ(expansion.m_unit.name(), "m");
+	EXPECT_EQ(q.firstQuantityWithName("VOCSource").m_type, KOR::Quantity::SOURCE);
+	EXPECT_EQ(q.quantity(0).m_name, "Temperature");
+	EXPECT_EQ(q.quantity(110).m_name, "WaterConvectionDensityDifference");
+}
+
+
+TEST_F(HyrMainWindowFrameTest, ActionStatesFollowProjectAndGrid) {
+	HyrMainWindow w;
+	const char * const ALWAYS[] = { "actionFileNew", "actionFileOpen", "actionFileQuit", "actionFileRecentProjects",
+		"actionHelpAboutQt", "actionHelpAboutHygrion", "actionHelp2DInputDialogTest", "actionFileImportH5Project",
+		"actionFileImportVeskProject", "actionFileImportVarnakProject", "actionEditPreferences",
+		"actionViewConstants", "actionViewExternalPostProcessing", "actionHelpCheckForUpdates",
+		"actionHelpBugReport", "actionViewMaterialDatabase", "actionHelpVisitDiscussionForum",
+		"actionViewMTEOeditor", "actionVisit_tutorial_site", "actionShow_logfile" };
+	const char * const PROJECT[] = { "actionFileSave", "actionFileSaveAs", "actionFileExport", "actionFileClose",
+		"actionEditTextEditProject", "actionViewShowSimulationView", "actionFileReload",
+		"actionWindowToggleVisibilityAssignmentWindows", "actionEditCleanProject", "actionFileCreateVariant",
+		"actionViewShowProjectInformation", "actionViewShowConstruction", "actionRunSimulation",
+		"actionFileExportFMU", "actionFileSaveAsTemplate", "actionFileOpenProjectDir",
+		"actionReportsProjectInformation", "actionAssessment_settings" };
+	const char * const ONLY_3D[] = { "actionViewShowPreview3DWidget", "actionExport_X3D" };
+	const char * const NOT_3D[] = { "actionReportsInputData", "actionReportsOutputData" };
+
+	struct Case {
+		const char *	m_name;
+		bool			m_project;
+		unsigned int	m_nx, m_ny, m_nz;
+	};
+	const Case CASES[] = {
+		{ "no project", false, 0, 0, 0 },
+		{ "1D", true, 3, 1, 1 },
+		{ "2D", true, 3, 2, 1 },
+		{ "3D", true, 2, 2, 2 },
+		{ "2D in x and z", true, 2, 1, 2 },
+	};
+	QMenu * reports = w.findChild<QMenu *>("menu_Reports");
+	for (const Case & c : CASES) {
+		SCOPED_TRACE(c.m_name);
+		if (c.m_project) {
+			if (!w.projectHandler().isValid()) {
+				ASSERT_TRUE(w.projectHandler().newProject(&w));
+			}
+			setGrid(w, c.m_nx, c.m_ny, c.m_nz);
+		}
+		const bool is3D = c.m_nx > 1 && c.m_ny > 1 && c.m_nz > 1;
+		for (const char * name : ALWAYS)
+			EXPECT_TRUE(action(w, name)->isEnabled()) << name;
+		for (const char * name : PROJECT)
+			EXPECT_EQ(action(w, name)->isEnabled(), c.m_project) << name;
+		for (const char * name : ONLY_3D)
+			EXPECT_EQ(action(w, name)->isEnabled(), c.m_project && is3D) << name;
+		for (const char * name : NOT_3D)
+			EXPECT_EQ(action(w, name)->isEnabled(), c.m_project && !is3D) << name;
+		EXPECT_EQ(reports->isEnabled(), c.m_project);
+	}
+}
+
+
+TEST_F(HyrMainWindowFrameTest, ViewSwitchAndDockVisibility) {
+	HyrMainWindow w;
+	w.show();
+	ASSERT_TRUE(w.projectHandler().newProject(&w));
+	// first start: every dock shows in the construction view
+	for (const DockRow & row : DOCKS)
+		EXPECT_TRUE(dock(w, row.m_objectName)->isVisible()) << row.m_objectName;
+	EXPECT_FALSE(w.findChild<HyrWelcomeScreen *>()->isVisible());
+	EXPECT_TRUE(w.findChild<HyrButtonBar *>()->isVisible());
+
+	// three tab groups and the log on its own
+	auto tabbedWith = [&w](const char * name) {
+		std::set<QString> s;
+		for (QDockWidget * d : w.tabifiedDockWidgets(dock(w, name)))
+			s.insert(d->objectName());
+		return s;
+	};
+	EXPECT_EQ(tabbedWith("MaterialsDockWidget"), std::set<QString>({ "OutputDockWidget", "OutputGridsDockWidget" }));
+	EXPECT_EQ(tabbedWith("InterfaceDockWidget"), std::set<QString>({ "CCDockWidget", "BCDockWidget" }));
+	EXPECT_EQ(tabbedWith("ICDockWidget"), std::set<QString>({ "KCDockWidget", "FCDockWidget", "ScheduleDockWidget" }));
+	EXPECT_TRUE(tabbedWith("LogDockWidget").empty());
+
+	// F6 in the construction view keeps the action checked and changes nothing
+	QAction * construction = action(w, "actionViewShowConstruction");
+	ASSERT_TRUE(construction->isChecked());
+	construction->trigger();
+	EXPECT_TRUE(construction->isChecked());
+	EXPECT_EQ(w.findChild<HyrButtonBar *>()->m_currentView, 1);
+
+	// a closed dock comes back after the simulation view: the remembered state decides
+	QDockWidget * materials = dock(w, "MaterialsDockWidget");
+	materials->close();
+	action(w, "actionViewShowSimulationView")->trigger();
+	EXPECT_EQ(w.findChild<HyrButtonBar *>()->m_currentView, 2);
+	EXPECT_FALSE(construction->isChecked());
+	for (const DockRow & row : DOCKS) {
+		EXPECT_FALSE(dock(w, row.m_objectName)->isVisible()) << row.m_objectName;
+		EXPECT_FALSE(dock(w, row.m_objectName)->toggleViewAction()->isEnabled()) << row.m_objectName;
+	}
+	construction->trigger();
+	EXPECT_TRUE(materials->isVisible());
+
+	// closing the project in the simulation view does not record the hidden docks
+	action(w, "actionViewShowSimulationView")->trigger();
+	{
+		test::ModalScript dialogs({ test::click(QMessageBox::Discard) });
+		action(w, "actionFileClose")->trigger();
+	}
+	ASSERT_FALSE(w.projectHandler().isValid());
+	w.close();
+	EXPECT_EQ(HyrSettings::instance().m_visibleDockWidgets.size(), 11);
+}
+
+
+TEST_F(HyrMainWindowFrameTest, StoredDockListDecidesWhichDocksShow) {
+	{
+		QSettings stored(HyrSettings::instance().m_organization, HyrSettings::instance().m_appName);
+		// another letter case and an unknown word show no dock
+		stored.setValue("VisibleDockWidgets", "materials,Interface,Unknown");
+	}
+	HyrMainWindow w;
+	w.show();
+	ASSERT_TRUE(w.projectHandler().newProject(&w));
+	for (const DockRow & row : DOCKS)
+		EXPECT_EQ(dock(w, row.m_objectName)->isVisible(), QString(row.m_settingsName) == "Interface")
+			<< row.m_objectName;
+	// closing the project in the construction view records what shows then
+	dock(w, "InterfaceDockWidget")->close();
+	dock(w, "LogDockWidget")->show();
+	{
+		test::ModalScript dialogs({ test::click(QMessageBox::Discard) });
+		action(w, "actionFileClose")->trigger();
+	}
+	w.close();
+	EXPECT_EQ(HyrSettings::instance().m_visibleDockWidgets, QStringList({ "Log" }));
+}
+
+
+TEST_F(HyrMainWindowFrameTest, Preview3DRefusesFlatGridsAndReportsMissingGeometry) {
+	HyrMainWindow w;
+	ASSERT_TRUE(w.projectHandler().newProject(&w));
+	setGrid(w, 3, 2, 1);
+	{
+		test::ModalScript dialogs({ test::click(QMessageBox::Ok) });
+		QMetaObject::invokeMethod(&w, "on_actionViewShowPreview3DWidget_triggered");
+		ASSERT_EQ(dialogs.count(), 1);
+		EXPECT_EQ(dialogs.m_seen[0].m_text, "3D preview is only possible for 3D structures");
+	}
+	setGrid(w, 2, 2, 2);
+	{
+		test::ModalScript dialogs({ test::click(QMessageBox::Ok) });
+		action(w, "actionViewShowPreview3DWidget")->trigger();
+		ASSERT_EQ(dialogs.count(), 1);
+		EXPECT_EQ(dialogs.m_seen[0].m_title, "Error while creating 3D preview");
+		EXPECT_EQ(dialogs.m_seen[0].m_text, "3D geometry is not available yet.");
+	}
+}
