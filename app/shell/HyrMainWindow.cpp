@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QDeadlineTimer>
 #include <QDesktopServices>
+#include <QDateTime>
 #include <QDockWidget>
 #include <QFile>
 #include <QFileDialog>
@@ -11,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <QTimer>
 #include <QToolButton>
 #include <QUndoStack>
 #include <QUrl>
@@ -23,6 +25,7 @@
 #include <HYGRION_Project.h>
 
 #include <QtVela_AutoUpdater.h>
+#include <QtVela_Directories.h>
 
 #include "HyrButtonBar.h"
 #include "HyrCCBCListWidget.h"
@@ -80,6 +83,8 @@ HyrMainWindow::HyrMainWindow() :
 	connect(m_welcomeScreen, &HyrWelcomeScreen::softwareUpdateRequested, this, &HyrMainWindow::on_actionHelpCheckForUpdates_triggered);
 
 	connect(&m_projectHandler, &HyrProjectHandler::updateActions, this, &HyrMainWindow::onUpdateActions);
+	connect(&m_projectHandler, &HyrProjectHandler::modified, this, &HyrMainWindow::onProjectModified);
+	connect(&m_projectHandler, &HyrProjectHandler::projectLoaded, this, &HyrMainWindow::onProjectLoaded);
 
 	loadQuantities();
 
@@ -121,6 +126,9 @@ HyrMainWindow::HyrMainWindow() :
 		a->setEnabled(false);
 	m_ui->menu_Reports->setEnabled(false);
 
+	// undo and redo change the modified mark as a push does
+	connect(m_undoStack, &QUndoStack::indexChanged, this, &HyrMainWindow::updateWindowTitle);
+
 	m_navigationBar->m_toolButtonUndo->setDefaultAction(undoAction);
 	m_navigationBar->m_toolButtonRedo->setDefaultAction(redoAction);
 
@@ -140,6 +148,13 @@ HyrMainWindow::HyrMainWindow() :
 	// which docks the construction view shows; unknown words and other letter cases show none
 	for (const auto & dock : docksInShowOrder())
 		m_dockWidgetVisibility[dock.first] = settings.m_visibleDockWidgets.contains(dock.second, Qt::CaseSensitive);
+
+	addLanguageAction("en", "English");
+	addLanguageAction("de", "Deutsch");
+	addLanguageAction("fr", QString::fromUtf8("Fran\xc3\xa7" "ais"));
+	addLanguageAction("cz", "Czech");
+	addLanguageAction("es", QString::fromUtf8("Espa\xc3\xb1ol"));
+	addLanguageAction("it", "Italiano");
 
 	QFile styleSheet(":/style/H6.qss");
 	if (styleSheet.open(QIODevice::ReadOnly))
@@ -472,7 +487,9 @@ void HyrMainWindow::addWorkerThread(HyrThreadBase * worker) {
 
 
 void HyrMainWindow::startNextWorkerThread() {
-	if (m_workerThreads.isEmpty() || m_workerThreads.front()->isRunning())
+	// a first worker that has finished but whose finished() is not delivered yet is not
+	// started a second time: its store() comes first
+	if (m_workerThreads.isEmpty() || m_workerThreads.front()->isRunning() || m_workerThreads.front()->isFinished())
 		return;
 	HyrThreadBase * worker = m_workerThreads.front();
 	connect(worker, &QThread::finished, this, &HyrMainWindow::onWorkerThreadFinished);
@@ -662,4 +679,81 @@ void HyrMainWindow::on_actionHelpVisitDiscussionForum_triggered() {
 
 void HyrMainWindow::on_actionVisit_tutorial_site_triggered() {
 	openHelpUrl(4);
+}
+
+
+void HyrMainWindow::onProjectModified(int modificationType, void * data) {
+	Q_UNUSED(data)
+	switch (modificationType) {
+		case 0 : case 1 : case 2 : case 3 : case 4 : case 5 : case 6 :
+		case 13 : case 14 : case 0xFF0001 :
+			m_projectCheckOutdated = true;
+			if (m_projectHandler.isValid())
+				runProjectCheck();
+			break;
+		default : ;
+	}
+}
+
+
+void HyrMainWindow::onProjectLoaded() {
+	m_checkDeprecatedMaterialsPending = true;
+	QTimer::singleShot(0, this, &HyrMainWindow::checkDeprecatedMaterials);
+}
+
+
+void HyrMainWindow::addLanguageAction(const QString & langId, const QString & languageName) {
+	const QString translationFile = QtVela::Directories::translationsFilePath(langId);
+	if (langId != "en" && !QFileInfo::exists(translationFile)) {
+		KOR::KOR_Message(QString("Language file '%1' missing.").arg(translationFile).toStdString(),
+						 KOR::MSG_WARNING, "[HyrMainWindow::addLanguageAction]", -1);
+		return;
+	}
+	QAction * a = new QAction(languageName, this);
+	a->setData(langId);
+	a->setIcon(QIcon(QString(":/gfx/languages/%1.png").arg(langId)));
+	a->setIconVisibleInMenu(true);
+	connect(a, &QAction::triggered, this, &HyrMainWindow::onActionSwitchLanguage);
+	m_ui->menuLanguage->addAction(a);
+	m_navigationBar->m_languageMenu->addAction(a);
+}
+
+
+void HyrMainWindow::onActionSwitchLanguage() {
+	QAction * a = qobject_cast<QAction *>(sender());
+	if (a == nullptr)
+		return;
+	HyrSettings::instance().m_langId = a->data().toString();
+	QMessageBox::information(this, tr("Languange changed"), tr("Please restart the software to activate the new language!"));
+}
+
+
+void HyrMainWindow::changeEvent(QEvent * event) {
+	const char * const FUNC_ID = "[HyrMainWindow::changeEvent]";
+	if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_projectHandler.isValid()
+		&& !m_projectHandler.projectFile().isEmpty())
+	{
+		const QDateTime fileTime = QFileInfo(m_projectHandler.projectFile()).fileTime(QFileDevice::FileModificationTime);
+		const QDateTime lastRead = m_projectHandler.lastReadTime();
+		if (fileTime > lastRead) {
+			KOR::KOR_Message(QString("Last read time '%1', last modified '%2', asking for update.\n")
+							 .arg(lastRead.toString(Qt::TextDate).trimmed(), fileTime.toString(Qt::TextDate).trimmed())
+							 .toStdString(), KOR::MSG_PROGRESS, FUNC_ID, 4);
+			// asked once per change of the file, whatever the answer
+			m_projectHandler.updateLastReadTime();
+			const int answer = QMessageBox::question(this, tr("Reload project file"),
+				tr("The project file has been modified by an external application. When reloading this project "
+				   "file all unsaved changes will be lost. Reload modified project file?"),
+				QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
+			if (answer == QMessageBox::Yes) {
+				m_projectHandler.reloadProject(this);
+				KOR::KOR_Message(QString("New last read time '%1'.\n")
+								 .arg(m_projectHandler.lastReadTime().toString(Qt::TextDate).trimmed()).toStdString(),
+								 KOR::MSG_PROGRESS, FUNC_ID, 4);
+				if (m_projectHandler.isValid())
+					saveThumbNail();
+			}
+		}
+	}
+	QMainWindow::changeEvent(event);
 }

@@ -85,6 +85,10 @@ public:
 	void setAssignmentWindowsVisible(bool visible);
 	/*! Records for each dock whether it is shown now. */
 	void storeDockWidgetVisibility();
+	/*! Adds a language to the Edit menu's and the navigation bar's language menus; a language
+		other than "en" without translation file is left out with a warning.
+	*/
+	void addLanguageAction(const QString & langId, const QString & languageName);
 
 	/*! Appends the worker to the queue (which takes it over) and starts it when it is first. */
 	void addWorkerThread(HyrThreadBase * worker);
@@ -124,6 +128,15 @@ public slots:
 		Does nothing until the material check exists.
 	*/
 	void checkDeprecatedMaterials() {}
+	/*! Marks the project check outdated and reruns it for the modifications that can change its
+		result: assignments, material references, definitions, project and output settings, a
+		replaced project.
+	*/
+	void onProjectModified(int modificationType, void * data);
+	/*! A loaded project gets its deprecated-material check once the event loop is back. */
+	void onProjectLoaded();
+	/*! Stores the chosen language; it takes effect at the next start. */
+	void onActionSwitchLanguage();
 
 protected:
 	/*! Closes the project through the handler (which may ask to save); a refused close keeps
@@ -132,6 +145,10 @@ protected:
 		geometry and state.
 	*/
 	void closeEvent(QCloseEvent * event) override;
+	/*! On activation: when another program changed the project file since it was read, asks
+		once whether to reload it (dropping unsaved changes).
+	*/
+	void changeEvent(QEvent * event) override;
 
 private slots:
 	void on_actionFileOpen_triggered();

@@ -1,6 +1,15 @@
+#include <atomic>
 #include <set>
+#include <string>
+#include <vector>
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QPlainTextEdit>
+#include <QUndoCommand>
+#include <QUndoStack>
 #include <QDockWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -14,7 +23,11 @@
 #include <HYGRION_Project.h>
 
 #include "AppTestSupport.h"
+#include <QtVela_Directories.h>
+
 #include "HyrButtonBar.h"
+#include "HyrLogWidget.h"
+#include "HyrThreadBase.h"
 #include "HyrMainWindow.h"
 #include "HyrSettings.h"
 #include "HyrWelcomeScreen.h"
@@ -298,4 +311,170 @@ TEST_F(HyrMainWindowFrameTest, Preview3DRefusesFlatGridsAndReportsMissingGeometr
 		EXPECT_EQ(dialogs.m_seen[0].m_title, "Error while creating 3D preview");
 		EXPECT_EQ(dialogs.m_seen[0].m_text, "3D geometry is not available yet.");
 	}
+}
+
+
+namespace {
+
+/*! An edit that only announces a change of the project settings. */
+class TouchCommand : public QUndoCommand {
+public:
+	TouchCommand() : QUndoCommand("Touch") {}
+	void redo() override { HyrProjectHandler::instance().setModified(13, nullptr); }
+	void undo() override { HyrProjectHandler::instance().setModified(13, nullptr); }
+};
+
+/*! A worker that records its hooks and runs until released (or, when stubborn, ignores stop()
+	until released).
+*/
+class TestWorker : public HyrThreadBase {
+public:
+	TestWorker(const std::string & name, std::vector<std::string> & events, bool stubborn = false) :
+		m_name(name), m_events(events), m_stubborn(stubborn) {}
+
+	void stop() override { m_stopped = true; }
+	void fetch() override { m_events.push_back(m_name + " fetch"); }
+	void store() override { m_events.push_back(m_name + " store"); }
+
+	std::atomic<bool>	m_release{false};
+
+protected:
+	void run() override {
+		// bounded: a test that forgets to release its worker still ends
+		QDeadlineTimer limit(20000);
+		while (!m_release && (m_stubborn || !m_stopped) && !limit.hasExpired())
+			msleep(5);
+	}
+
+private:
+	std::string					m_name;
+	std::vector<std::string> &	m_events;
+	bool						m_stubborn;
+	std::atomic<bool>			m_stopped{false};
+};
+
+/*! Runs the event loop until the condition holds or 10 s passed. */
+template <typename F>
+bool waitFor(F condition) {
+	QDeadlineTimer limit(10000);
+	while (!condition() && !limit.hasExpired())
+		QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+	return condition();
+}
+
+} // namespace
+
+
+TEST_F(HyrMainWindowFrameTest, TitleMarksUnsavedChangesAlsoAfterUndo) {
+	test::TempDir tmp;
+	const QString dir = QString::fromStdString(tmp.path());
+	test::copyBrickMaterial(dir);
+	const QString file = test::copyFixture("wall.h6p", dir);
+	HyrMainWindow w;
+	ASSERT_TRUE(w.projectHandler().newProject(&w));
+	EXPECT_EQ(w.windowTitle(), "Hygrion 6.1.8 - unnamed.h6p*");
+	{
+		test::ModalScript dialogs({ test::click(QMessageBox::Discard) });
+		ASSERT_TRUE(w.projectHandler().closeProject(&w));
+	}
+	w.projectHandler().loadProject(&w, file);
+	ASSERT_TRUE(w.projectHandler().isValid());
+	EXPECT_EQ(w.windowTitle(), "Hygrion 6.1.8 - wall.h6p");
+	HyrMainWindow::addUndoCommand(new TouchCommand);
+	EXPECT_EQ(w.windowTitle(), "Hygrion 6.1.8 - wall.h6p*");
+	EXPECT_EQ(w.projectHandler().saveProject(&w, file), 0);
+	EXPECT_EQ(w.windowTitle(), "Hygrion 6.1.8 - wall.h6p");
+	w.undoStack()->undo();
+	EXPECT_EQ(w.windowTitle(), "Hygrion 6.1.8 - wall.h6p*");
+	{
+		test::ModalScript dialogs({ test::click(QMessageBox::Discard) });
+		ASSERT_TRUE(w.projectHandler().closeProject(&w));
+	}
+}
+
+
+TEST_F(HyrMainWindowFrameTest, OnlyEnglishWithoutTranslationFiles) {
+	HyrMainWindow w;
+	QMenu * languages = w.findChild<QMenu *>("menuLanguage");
+	ASSERT_NE(languages, nullptr);
+	ASSERT_EQ(languages->actions().size(), 1);
+	EXPECT_EQ(languages->actions()[0]->text(), "English");
+	EXPECT_EQ(languages->actions()[0]->data().toString(), "en");
+	EXPECT_EQ(w.findChild<HyrButtonBar *>()->m_languageMenu->actions(), languages->actions());
+	const QString log = w.logWidget()->textEdit()->toPlainText();
+	for (const char * id : { "de", "fr", "cz", "es", "it" })
+		EXPECT_TRUE(log.contains(QString("Language file '%1' missing.").arg(QtVela::Directories::translationsFilePath(id))))
+			<< id;
+}
+
+
+TEST_F(HyrMainWindowFrameTest, WorkerQueueRunsOneAtATime) {
+	std::vector<std::string> events;
+	HyrMainWindow w;
+	// queued behind the material database reader of the start, also when that has finished
+	// and its results are not taken over yet
+	TestWorker * first = new TestWorker("first", events);
+	TestWorker * second = new TestWorker("second", events);
+	first->enqueueWorkerThread();
+	second->enqueueWorkerThread();
+	ASSERT_TRUE(waitFor([&events]() { return !events.empty(); }));
+	for (int i = 0; i < 20; ++i)
+		QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+	EXPECT_EQ(events, std::vector<std::string>({ "first fetch" }));
+
+	// waiting while the first runs: Abort returns false, the next wait shows the same dialog
+	// and ends accepted when the worker finishes
+	QWidget * shown = nullptr;
+	{
+		test::ModalScript dialogs({ [&shown](QWidget * d) {
+			shown = d;
+			static_cast<QDialog *>(d)->reject();
+			// the dialog is shown again: let the next script answer it
+			d->setProperty("testHandled", false);
+		} });
+		EXPECT_FALSE(w.waitForMaterialDBReading());
+		EXPECT_EQ(dialogs.count(), 1);
+	}
+	ASSERT_NE(shown, nullptr);
+	EXPECT_EQ(events, std::vector<std::string>({ "first fetch" }));
+	{
+		QWidget * again = nullptr;
+		test::ModalScript dialogs({ [&again, first](QWidget * d) { again = d; first->m_release = true; } });
+		EXPECT_TRUE(w.waitForMaterialDBReading());
+		EXPECT_EQ(again, shown);
+	}
+	EXPECT_EQ(events, std::vector<std::string>({ "first fetch", "first store", "second fetch" }));
+	second->m_release = true;
+	ASSERT_TRUE(waitFor([&events]() { return events.size() == 4; }));
+	EXPECT_EQ(events.back(), "second store");
+	// finished: no dialog
+	test::ModalScript none;
+	EXPECT_TRUE(w.waitForMaterialDBReading());
+	EXPECT_EQ(none.count(), 0);
+}
+
+
+TEST_F(HyrMainWindowFrameTest, CloseDoesNotWaitLongForAStubbornWorker) {
+	std::vector<std::string> events;
+	TestWorker * stubborn = nullptr;
+	{
+		HyrMainWindow w;
+		w.show();
+		stubborn = new TestWorker("stubborn", events, true);
+		stubborn->enqueueWorkerThread();
+		ASSERT_TRUE(waitFor([stubborn]() { return stubborn->isRunning(); }));
+		QElapsedTimer clock;
+		clock.start();
+		EXPECT_TRUE(w.close());
+		EXPECT_LT(clock.elapsed(), 1500);
+		EXPECT_TRUE(stubborn->isRunning());
+	}
+	// results are not stored; the test ends the worker itself
+	EXPECT_EQ(events, std::vector<std::string>({ "stubborn fetch" }));
+	stubborn->m_release = true;
+	stubborn->wait();
+	delete stubborn;
+	QSettings stored(HyrSettings::instance().m_organization, HyrSettings::instance().m_appName);
+	EXPECT_TRUE(stored.contains("VisibleDockWidgets"));
+	EXPECT_NE(m_log.text().find("Waiting for worker thread to finish."), std::string::npos);
 }
