@@ -166,8 +166,23 @@ HyrMainWindow::HyrMainWindow() :
 	HyrThreadMaterialDBUpdater * reader = new HyrThreadMaterialDBUpdater;
 	reader->enqueueWorkerThread();
 
-	if (!settings.m_initialProjectFile.isEmpty())
-		m_projectHandler.loadProject(this, settings.m_initialProjectFile);
+	if (!settings.m_initialProjectFile.isEmpty()) {
+		QString projectFile = settings.m_initialProjectFile;
+		if (openProjectPackage(this, projectFile, true)) {
+			m_projectHandler.loadProject(this, projectFile);
+			if (m_projectHandler.isValid())
+				saveThumbNail();
+		}
+	}
+}
+
+
+bool HyrMainWindow::openProjectPackage(QWidget * parent, QString & fileName, bool askForProjectFile) {
+	Q_UNUSED(askForProjectFile)
+	if (!fileName.endsWith(".h6pp"))
+		return true;
+	QMessageBox::critical(parent, tr("Import error"), tr("Project packages are not supported yet."));
+	return false;
 }
 
 

@@ -108,6 +108,12 @@ public:
 	*/
 	void saveThumbNail() {}
 
+	/*! Prepares a file name to open: a name that does not end in ".h6p" + "p" is returned
+		unchanged with true. Project packages cannot be opened yet: the user is told so and the
+		result is false.
+	*/
+	static bool openProjectPackage(QWidget * parent, QString & fileName, bool askForProjectFile);
+
 	/*! The program's undo stack (no limit). */
 	QUndoStack * undoStack() const { return m_undoStack; }
 	/*! The project handler. */

@@ -478,3 +478,23 @@ TEST_F(HyrMainWindowFrameTest, CloseDoesNotWaitLongForAStubbornWorker) {
 	EXPECT_TRUE(stored.contains("VisibleDockWidgets"));
 	EXPECT_NE(m_log.text().find("Waiting for worker thread to finish."), std::string::npos);
 }
+
+
+TEST_F(HyrMainWindowFrameTest, ProjectPackagesAreRefused) {
+	QString plain = "/some/wall.h6p";
+	EXPECT_TRUE(HyrMainWindow::openProjectPackage(nullptr, plain, true));
+	EXPECT_EQ(plain, "/some/wall.h6p");
+	// the check is case-sensitive, as the file dialogs' filters are
+	QString upper = "/some/wall.H6PP";
+	EXPECT_TRUE(HyrMainWindow::openProjectPackage(nullptr, upper, false));
+
+	// a package named on the command line opens nothing
+	HyrSettings::instance().m_initialProjectFile = "/some/wall.h6pp";
+	test::ModalScript dialogs({ test::click(QMessageBox::Ok) });
+	HyrMainWindow w;
+	ASSERT_EQ(dialogs.count(), 1);
+	EXPECT_EQ(dialogs.m_seen[0].m_text, "Project packages are not supported yet.");
+	EXPECT_FALSE(w.projectHandler().isValid());
+	EXPECT_EQ(w.windowTitle(), "Hygrion 6.1.8");
+	HyrSettings::instance().m_initialProjectFile.clear();
+}
