@@ -24,6 +24,8 @@
 
 #include <HYGRION_Project.h>
 
+#include <MM_Material.h>
+
 #include <QtVela_AutoUpdater.h>
 #include <QtVela_Directories.h>
 
@@ -161,6 +163,9 @@ HyrMainWindow::HyrMainWindow() :
 		setStyleSheet(QString::fromLatin1(styleSheet.readAll()));
 
 	settings.readWeatherStationDatabase();
+
+	// material functions that fail their checks are reported as warnings in the program
+	MM::Material::m_useStrictConsistencyChecking = false;
 
 	// the material database is read in the background from the start
 	HyrThreadMaterialDBUpdater * reader = new HyrThreadMaterialDBUpdater;
