@@ -651,7 +651,7 @@ void HyrMainWindow::on_actionViewShowPreview3DWidget_triggered() {
 	}
 	try {
 		X3D_HygrionGeometrie geometry;
-		X3D_HygrionGeometrie::convertH6pToX3D(geometry, m_projectHandler.project());
+		geometry.convertH6pToX3D(m_projectHandler.project());
 		HyrPreview3DDialog dialog(this);
 		dialog.setProject(m_projectHandler.project());
 		dialog.setSceneData(geometry);

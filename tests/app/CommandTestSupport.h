@@ -18,6 +18,7 @@
 #include "HyrMainWindow.h"
 #include "HyrModificationTypes.h"
 #include "HyrProjectHandler.h"
+#include "HyrUndoRemoveQuestion.h"
 
 namespace test {
 
@@ -46,6 +47,27 @@ struct ModificationRecorder {
 
 	std::vector<Modification>	m_signals;
 	QObject						m_context;
+};
+
+/*! Answers the removal question while it lives, instead of the question box, and keeps every
+	title and text asked.
+*/
+struct RemovalAnswers {
+	explicit RemovalAnswers(bool yes = true) : m_yes(yes) {
+		m_previous = hyrSetRemovalQuestion([this](const QString & title, const QString & text) {
+			m_titles.push_back(title.toStdString());
+			m_texts.push_back(text.toStdString());
+			return m_yes;
+		});
+	}
+	~RemovalAnswers() { hyrSetRemovalQuestion(m_previous); }
+	RemovalAnswers(const RemovalAnswers &) = delete;
+	RemovalAnswers & operator=(const RemovalAnswers &) = delete;
+
+	bool						m_yes;
+	std::vector<std::string>	m_titles;
+	std::vector<std::string>	m_texts;
+	HyrRemovalQuestion			m_previous;
 };
 
 /*! The fixture of the edit command tests: a main window (with its project handler and undo

@@ -293,7 +293,7 @@ TEST_F(HyrMainWindowFrameTest, StoredDockListDecidesWhichDocksShow) {
 }
 
 
-TEST_F(HyrMainWindowFrameTest, Preview3DRefusesFlatGridsAndReportsMissingGeometry) {
+TEST_F(HyrMainWindowFrameTest, Preview3DRefusesFlatGridsAndReportsConversionErrors) {
 	HyrMainWindow w;
 	ASSERT_TRUE(w.projectHandler().newProject(&w));
 	setGrid(w, 3, 2, 1);
@@ -305,11 +305,24 @@ TEST_F(HyrMainWindowFrameTest, Preview3DRefusesFlatGridsAndReportsMissingGeometr
 	}
 	setGrid(w, 2, 2, 2);
 	{
+		// a convertible project opens the preview
+		test::ModalScript dialogs;
+		action(w, "actionViewShowPreview3DWidget")->trigger();
+		ASSERT_EQ(dialogs.count(), 1);
+		EXPECT_EQ(dialogs.m_seen[0].m_className, "HyrPreview3DDialog");
+	}
+	// a material range whose name no material carries cannot be converted: an error, no preview
+	HYGRION::Assignment a(HYGRION::Assignment::ST_MATERIAL);
+	a.m_location = HYGRION::Assignment::SL_ELEMENT;
+	a.m_referenceName = "Brick";
+	a.m_range.set(0, 0, 0, 1, 1, 1);
+	w.projectHandler().project().m_assignments.m_assignmentList.push_back(a);
+	{
 		test::ModalScript dialogs({ test::click(QMessageBox::Ok) });
 		action(w, "actionViewShowPreview3DWidget")->trigger();
 		ASSERT_EQ(dialogs.count(), 1);
 		EXPECT_EQ(dialogs.m_seen[0].m_title, "Error while creating 3D preview");
-		EXPECT_EQ(dialogs.m_seen[0].m_text, "3D geometry is not available yet.");
+		EXPECT_EQ(dialogs.m_seen[0].m_text, "No material available!");
 	}
 }
 

@@ -19,17 +19,35 @@
 #include "HyrUndoAddInitialCond.h"
 #include "HyrUndoAddInterface.h"
 #include "HyrUndoAddListItem.h"
+#include "HyrUndoAddMaterial.h"
 #include "HyrUndoAddOutput.h"
 #include "HyrUndoAssessmentSettings.h"
 #include "HyrUndoAssignments.h"
 #include "HyrUndoCellDimension.h"
 #include "HyrUndoInit.h"
 #include "HyrUndoLocationParameter.h"
+#include "HyrUndoModifyBoundaryCond.h"
+#include "HyrUndoModifyClimateCond.h"
+#include "HyrUndoModifyContactCond.h"
+#include "HyrUndoModifyFieldCond.h"
+#include "HyrUndoModifyInitialCond.h"
+#include "HyrUndoModifyInterface.h"
+#include "HyrUndoModifyMaterial.h"
+#include "HyrUndoModifyOutput.h"
+#include "HyrUndoModifyOutputGrid.h"
+#include "HyrUndoModifySchedule.h"
 #include "HyrUndoModifyGrid.h"
 #include "HyrUndoOutputs.h"
 #include "HyrUndoProject.h"
 #include "HyrUndoProjectDescription.h"
 #include "HyrUndoProjectInformation.h"
+#include "HyrUndoRemoveBoundaryCond.h"
+#include "HyrUndoRemoveClimateCond.h"
+#include "HyrUndoRemoveDefinition.h"
+#include "HyrUndoRemoveInterface.h"
+#include "HyrUndoRemoveMaterial.h"
+#include "HyrUndoRemoveOutputGrid.h"
+#include "HyrUndoRemoveSchedule.h"
 #include "HyrUndoSolverSettings.h"
 
 using HYGRION::Project;
@@ -238,6 +256,161 @@ std::vector<ProtocolCase> protocolCases() {
 				&& p.m_location == "Halle";
 		},
 		"Project information modified", 13, 0, 13, 0 });
+
+	// *** modify: 8 with the list type, 5 with the definition type; a new name follows ***
+	cases.push_back({ "ModifyBoundaryCond",
+		[](const Project & p) { HyrUndoModifyBoundaryCond::createUndoAction(0, renamed(p.m_conditions.m_bcList[0], "Soil heat 1")); },
+		[](const Project & p) {
+			return p.m_conditions.m_bcList[0].m_name == "Soil heat 1" && p.m_conditions.m_interfaceList[2].m_bcReferences[0] == "Soil heat 1";
+		},
+		"Modify boundary condition", 8, 1, 8, 1 });
+	cases.push_back({ "ModifyClimateCond",
+		[](const Project & p) { HyrUndoModifyClimateCond::createUndoAction(0, renamed(p.m_conditions.m_ccList[0], "Ground temperature")); },
+		[](const Project & p) {
+			return p.m_conditions.m_ccList[0].m_name == "Ground temperature"
+				&& p.m_conditions.m_bcList[1].m_ccReferences[HYGRION::ClimateCond::CC_TEMPERATURE] == "Ground temperature";
+		},
+		"Modify climate condition", 8, 0, 8, 0 });
+	cases.push_back({ "ModifyContactCond",
+		[](const Project & p) { HyrUndoModifyContactCond::createUndoAction(1, renamed(p.m_conditions.m_kcList[1], "PE barrier")); },
+		[](const Project & p) {
+			return p.m_conditions.m_kcList[1].m_name == "PE barrier" && p.m_assignments.m_assignmentList[11].m_referenceName == "PE barrier";
+		},
+		"Modify contact condition", 5, 4, 5, 4 });
+	cases.push_back({ "ModifyFieldCond",
+		[](const Project & p) { HyrUndoModifyFieldCond::createUndoAction(0, renamed(p.m_conditions.m_fcList[0], "Air leakage")); },
+		[](const Project & p) {
+			return p.m_conditions.m_fcList[0].m_name == "Air leakage" && p.m_assignments.m_assignmentList[8].m_referenceName == "Air leakage";
+		},
+		"Modify field condition", 5, 3, 5, 3 });
+	cases.push_back({ "ModifyInitialCond",
+		[](const Project & p) { HyrUndoModifyInitialCond::createUndoAction(0, renamed(p.m_conditions.m_icList[0], "Damp masonry")); },
+		[](const Project & p) {
+			return p.m_conditions.m_icList[0].m_name == "Damp masonry" && p.m_assignments.m_assignmentList[6].m_referenceName == "Damp masonry";
+		},
+		"Modify initial condition", 5, 2, 5, 2 });
+	cases.push_back({ "ModifyInterface",
+		[](const Project & p) { HyrUndoModifyInterface::createUndoAction(0, renamed(p.m_conditions.m_interfaceList[0], "Basement")); },
+		[](const Project & p) {
+			return p.m_conditions.m_interfaceList[0].m_name == "Basement" && p.m_assignments.m_assignmentList[4].m_referenceName == "Basement"
+				&& p.m_conditions.m_bcList[2].m_ccReferences[HYGRION::ClimateCond::CC_TEMPERATURE]
+					== "Basement:IndoorTemperatureDIN4108_2014";
+		},
+		"Modify interface", 5, 1, 5, 1 });
+	cases.push_back({ "ModifyOutput",
+		[](const Project & p) {
+			HyrUndoModifyOutput::createUndoAction(0, renamed(p.m_outputs.m_outputDefinitions[0], "Inner surface temperature"));
+		},
+		[](const Project & p) {
+			return p.m_outputs.m_outputDefinitions[0].m_name == "Inner surface temperature"
+				&& p.m_assignments.m_assignmentList[15].m_referenceName == "Inner surface temperature";
+		},
+		"Modify output", 5, 5, 5, 5 });
+	cases.push_back({ "ModifyOutputGrid",
+		[](const Project & p) { HyrUndoModifyOutputGrid::createUndoAction(0, renamed(p.m_outputs.m_grids[0], "hours")); },
+		[](const Project & p) {
+			return p.m_outputs.m_grids[0].m_name == "hours" && p.m_outputs.m_outputDefinitions[0].m_gridName == "hours";
+		},
+		"Modified output grid", 8, 3, 8, 3 });
+	cases.push_back({ "ModifySchedule",
+		[](const Project & p) {
+			HyrUndoModifySchedule::createUndoAction(0, renamed(p.m_conditions.m_scheduleList[0], "Heating season"));
+		},
+		[](const Project & p) {
+			return p.m_conditions.m_scheduleList[0].m_name == "Heating season"
+				&& p.m_conditions.m_fcList[0].m_scheduleName == "Heating season";
+		},
+		"Modified schedule", 8, 2, 8, 2 });
+
+	// *** material references: 1 added, 2 modified, 3 removed, the same code on undo ***
+	cases.push_back({ "AddMaterial",
+		[](const Project & p) {
+			HYGRION::MaterialReference m = p.m_materials.m_materialReferences[1];
+			m.m_displayName = "Mineral wool";
+			HyrUndoAddMaterial::createUndoAction(m);
+		},
+		[](const Project & p) {
+			return p.m_materials.m_materialReferences.size() == 5 && p.m_materials.m_materialReferences.back().m_displayName == "Mineral wool";
+		},
+		"Adding material 'Mineral wool'", 1, 0, 1, 0 });
+	cases.push_back({ "ModifyMaterial",
+		[](const Project & p) {
+			HYGRION::MaterialReference m = p.m_materials.m_materialReferences[1];
+			m.m_displayName = "Calcium silicate board";
+			HyrUndoModifyMaterial::createUndoAction(1, m);
+		},
+		[](const Project & p) {
+			return p.m_materials.m_materialReferences[1].m_displayName == "Calcium silicate board"
+				&& p.m_assignments.m_assignmentList[1].m_referenceName == "Calcium silicate board";
+		},
+		"Modify material reference 'Calcium silicate board'", 2, 0, 2, 0 });
+	cases.push_back({ "RemoveMaterial",
+		[](const Project &) { HyrUndoRemoveMaterial::createUndoAction(0); },
+		[](const Project & p) {
+			return p.m_materials.m_materialReferences.size() == 3 && p.m_materials.m_materialReferences[0].m_displayName == "Calcium silicate"
+				&& p.m_assignments.m_assignmentList.size() == 15;
+		},
+		"Removed material 'Lime plaster'", 3, 0, 3, 0 });
+
+	// *** removals: 9 with the list type on redo and undo; definitions 6 and 4 with their type ***
+	cases.push_back({ "RemoveBoundaryCond",
+		[](const Project &) { test::RemovalAnswers yes; HyrUndoRemoveBoundaryCond::createUndoAction(1); },
+		[](const Project & p) {
+			return p.m_conditions.m_bcList.size() == 3
+				&& p.m_conditions.m_interfaceList[1].m_bcReferences == std::vector<std::string>{ "Soil heat", "Missing condition" };
+		},
+		"Removed boundary condition 'Soil moisture'", 9, 1, 9, 1 });
+	cases.push_back({ "RemoveClimateCond",
+		[](const Project &) { test::RemovalAnswers yes; HyrUndoRemoveClimateCond::createUndoAction(1); },
+		[](const Project & p) {
+			return p.m_conditions.m_ccList.size() == 2
+				&& p.m_conditions.m_bcList[1].m_ccReferences[HYGRION::ClimateCond::CC_RELATIVE_HUMIDITY].empty();
+		},
+		"Removed climate condition 'Soil RH'", 9, 0, 9, 0 });
+	cases.push_back({ "RemoveSchedule",
+		[](const Project &) { test::RemovalAnswers yes; HyrUndoRemoveSchedule::createUndoAction(0); },
+		[](const Project & p) {
+			return p.m_conditions.m_scheduleList.size() == 1 && p.m_conditions.m_bcList[1].m_scheduleName.empty()
+				&& p.m_conditions.m_fcList[0].m_scheduleName.empty();
+		},
+		"Removed schedule 'Heating period'", 9, 2, 9, 2 });
+	cases.push_back({ "RemoveOutputGrid",
+		[](const Project &) { test::RemovalAnswers yes; HyrUndoRemoveOutputGrid::createUndoAction(0); },
+		[](const Project & p) {
+			return p.m_outputs.m_grids.size() == 1 && p.m_outputs.m_outputDefinitions[0].m_gridName.empty();
+		},
+		"Removed output grid 'hourly'", 9, 3, 9, 3 });
+	cases.push_back({ "RemoveDefinitionInitialCond",
+		[](const Project &) { HyrUndoRemoveDefinition::createRemoveDefinitionAction(Assignment::ST_INITIALCOND, 0); },
+		[](const Project & p) {
+			return p.m_conditions.m_icList.size() == 1 && p.m_assignments.m_assignmentList.size() == 15;
+		},
+		"Removed definition 'Wet masonry' of type 'Initial Condition'", 6, 2, 4, 2 });
+	cases.push_back({ "RemoveDefinitionFieldCond",
+		[](const Project &) { HyrUndoRemoveDefinition::createRemoveDefinitionAction(Assignment::ST_FIELDCOND, 0); },
+		[](const Project & p) {
+			return p.m_conditions.m_fcList.size() == 1 && p.m_assignments.m_assignmentList.size() == 15;
+		},
+		"Removed definition 'Leakage' of type 'Field Condition'", 6, 3, 4, 3 });
+	cases.push_back({ "RemoveDefinitionContactCond",
+		[](const Project &) { HyrUndoRemoveDefinition::createRemoveDefinitionAction(Assignment::ST_CONTACTCOND, 1); },
+		[](const Project & p) {
+			return p.m_conditions.m_kcList.size() == 2 && p.m_assignments.m_assignmentList.size() == 15;
+		},
+		"Removed definition 'Vapour barrier' of type 'Contact Condition'", 6, 4, 4, 4 });
+	cases.push_back({ "RemoveDefinitionOutput",
+		[](const Project &) { HyrUndoRemoveDefinition::createRemoveDefinitionAction(Assignment::ST_OUTPUT, 0); },
+		[](const Project & p) {
+			return p.m_outputs.m_outputDefinitions.size() == 2 && p.m_assignments.m_assignmentList.size() == 14;
+		},
+		"Removed definition 'Surface temperature' of type 'Output File'", 6, 5, 4, 5 });
+	cases.push_back({ "RemoveInterface",
+		[](const Project &) { test::RemovalAnswers yes; HyrUndoRemoveInterface::createRemoveDefinitionAction(0); },
+		[](const Project & p) {
+			return p.m_conditions.m_interfaceList.size() == 2 && p.m_assignments.m_assignmentList.size() == 15
+				&& p.m_conditions.m_bcList[2].m_ccReferences[HYGRION::ClimateCond::CC_TEMPERATURE].empty();
+		},
+		"Removed definition 'Cellar' of type 'Surface/Boundary'", 6, 1, 4, 1 });
 	return cases;
 }
 
@@ -369,4 +542,81 @@ TEST_F(CommandFixtureProject, HoldsWhatTheCommandTestsNeed) {
 	EXPECT_EQ(p.m_conditions.m_bcList[3].m_ccReferences[HYGRION::ClimateCond::CC_TEMPERATURE], "Missing climate");
 	EXPECT_EQ(p.m_outputs.m_outputDefinitions[2].m_gridName, "missing grid");
 	EXPECT_EQ(p.m_assignments.m_assignmentList[3].m_referenceName, "Missing material");
+}
+
+
+TEST_F(CommandFixtureProject, OneCommandOfEveryClassUndoneAndRedoneByteForByte) {
+	// the table's edits, one of each command class, in an order in which each index is valid
+	// on the project that the edits before left
+	std::map<std::string, std::function<void(const Project &)> > edits;
+	for (const ProtocolCase & c : protocolCases())
+		edits[c.m_name] = c.m_push;
+	// a rename onto the name that a dangling reference of a boundary condition already holds:
+	// undo must give "Never" back to the field condition only
+	edits["ModifySchedule"] = [](const Project & p) {
+		HyrUndoModifySchedule::createUndoAction(1, renamed(p.m_conditions.m_scheduleList[1], "Missing schedule"));
+	};
+	const std::vector<std::pair<const char *, const char *> > steps = {
+		{ "HyrUndoAddContactCond", "AddContactCond" },
+		{ "HyrUndoAddFieldCond", "AddFieldCond" },
+		{ "HyrUndoAddInitialCond", "AddInitialCond" },
+		{ "HyrUndoAddInterface", "AddInterface" },
+		{ "HyrUndoAddOutput", "AddOutput" },
+		{ "HyrUndoAddListItem", "AddListItemClimateCond" },
+		{ "HyrUndoAddMaterial", "AddMaterial" },
+		{ "HyrUndoModifySchedule", "ModifySchedule" },
+		{ "HyrUndoModifyClimateCond", "ModifyClimateCond" },
+		{ "HyrUndoModifyBoundaryCond", "ModifyBoundaryCond" },
+		{ "HyrUndoModifyContactCond", "ModifyContactCond" },
+		{ "HyrUndoModifyFieldCond", "ModifyFieldCond" },
+		{ "HyrUndoModifyInitialCond", "ModifyInitialCond" },
+		{ "HyrUndoModifyInterface", "ModifyInterface" },
+		{ "HyrUndoModifyOutput", "ModifyOutput" },
+		{ "HyrUndoModifyOutputGrid", "ModifyOutputGrid" },
+		{ "HyrUndoModifyMaterial", "ModifyMaterial" },
+		{ "HyrUndoAssessmentSettings", "AssessmentSettings" },
+		{ "HyrUndoInit", "Init" },
+		{ "HyrUndoLocationParameter", "LocationParameter" },
+		{ "HyrUndoOutputs", "Outputs" },
+		{ "HyrUndoSolverSettings", "SolverSettings" },
+		{ "HyrUndoCellDimension", "CellDimension" },
+		{ "HyrUndoModifyGrid", "ModifyGrid" },
+		{ "HyrUndoAssignments", "Assignments" },
+		{ "HyrUndoProjectDescription", "ProjectDescription" },
+		{ "HyrUndoProjectInformation", "ProjectInformation" },
+		{ "HyrUndoRemoveMaterial", "RemoveMaterial" },
+		{ "HyrUndoRemoveBoundaryCond", "RemoveBoundaryCond" },
+		{ "HyrUndoRemoveClimateCond", "RemoveClimateCond" },
+		{ "HyrUndoRemoveSchedule", "RemoveSchedule" },
+		{ "HyrUndoRemoveOutputGrid", "RemoveOutputGrid" },
+		{ "HyrUndoRemoveDefinition", "RemoveDefinitionContactCond" },
+		{ "HyrUndoRemoveInterface", "RemoveInterface" },
+		{ "HyrUndoProject", "Project" },
+	};
+	std::set<std::string> classes;
+	for (const auto & step : steps)
+		classes.insert(step.first);
+	ASSERT_EQ(classes.size(), 35u);
+
+	// T0 ... T35, the project as written before and after each push
+	std::vector<std::string> texts{ text() };
+	for (std::size_t i = 0; i < steps.size(); ++i) {
+		ASSERT_EQ(edits.count(steps[i].second), 1u) << steps[i].second;
+		edits[steps[i].second](project());
+		ASSERT_EQ(stack().count(), static_cast<int>(i + 1)) << steps[i].first;
+		texts.push_back(text());
+		EXPECT_TRUE(texts[i + 1] != texts[i]) << steps[i].first << " changed nothing written";
+	}
+	const std::string & schedules = texts[8];
+	EXPECT_NE(schedules.find("<Schedule name=\"Missing schedule\" enabled=\"false\""), std::string::npos);
+
+	for (std::size_t i = steps.size(); i > 0; --i) {
+		stack().undo();
+		// the class of the first step that differs, not the two texts
+		ASSERT_TRUE(text() == texts[i - 1]) << "undo of step " << i << ", " << steps[i - 1].first << ", differs";
+	}
+	for (std::size_t i = 0; i < steps.size(); ++i) {
+		stack().redo();
+		ASSERT_TRUE(text() == texts[i + 1]) << "redo of step " << i + 1 << ", " << steps[i].first << ", differs";
+	}
 }

@@ -99,6 +99,12 @@ private:
 int showInputWidgets(QApplication & app);
 int showMaterialPanel(QApplication & app);
 int showSections(QApplication & app);
+int showConstruction(QApplication & app);
+int showMsgBox(QApplication & app);
+int showView(QApplication & app);
+int showRichText(QApplication & app);
+int showGeneralWidgets(QApplication & app, const QString & what);
+int showReportTable(QApplication & app);
 
 /*! Shows one window of the widget library for a person to look at (not run by the tests):
 		qtvela_gallery question [lang]   the suppressible question box
@@ -116,6 +122,13 @@ int showSections(QApplication & app);
 		qtvela_gallery materials [lang]  the material selection panel (qtvela_gallery_materials.cpp)
 		qtvela_gallery sections          feature and expandable sections, file tree, flex layout
 										 (qtvela_gallery_sections.cpp)
+		qtvela_gallery msgbox            message box with details and a recommended button
+		qtvela_gallery view              view with west, east and south panels, north panel, smart
+										 labels (qtvela_gallery_views.cpp)
+		qtvela_gallery richtext          the rich-text editor
+		qtvela_gallery toolbox           tool box, tool-tip widgets, cell icons, thumbnail, tree
+										 (qtvela_gallery_general.cpp)
+		qtvela_gallery editor            the line-numbered editor with a data file
 	With a language id ("de"), its translation is installed first (from ../resources/translations
 	next to the program). The program uses a settings store of its own in a temporary folder.
 */
@@ -260,9 +273,21 @@ int main(int argc, char ** argv) {
 		return showMaterialPanel(app);
 	if (what == "sections")
 		return showSections(app);
+	if (what == "construction")
+		return showConstruction(app);
+	if (what == "msgbox")
+		return showMsgBox(app);
+	if (what == "view")
+		return showView(app);
+	if (what == "richtext")
+		return showRichText(app);
+	if (what == "toolbox" || what == "editor")
+		return showGeneralWidgets(app, what);
+	if (what == "table")
+		return showReportTable(app);
 	const QStringList modes{"question", "message", "progress", "busy", "update", "noupdate"};
 	if (!modes.contains(what)) {
-		std::fprintf(stderr, "Usage: qtvela_gallery %s|inputs|widgets|languages|date|materials [language id]\n", qPrintable(modes.join('|')));
+		std::fprintf(stderr, "Usage: qtvela_gallery %s|inputs|widgets|languages|date|materials|sections|construction|msgbox|view|richtext|toolbox|editor|table [language id]\n", qPrintable(modes.join('|')));
 		return 1;
 	}
 	QtVela::Style::setup();

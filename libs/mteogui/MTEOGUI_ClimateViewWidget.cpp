@@ -1,0 +1,192 @@
+#include "MTEOGUI_ClimateViewWidget.h"
+#include "ui_MTEOGUI_ClimateViewWidget.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QFont>
+#include <QFrame>
+#include <QPalette>
+#include <QPen>
+
+#include <qwt_plot.h>
+#include <qwt_plot_canvas.h>
+#include <qwt_plot_curve.h>
+#include <qwt_plot_grid.h>
+#include <qwt_text.h>
+
+#include "MTEOGUI_StationInformation.h"
+
+namespace MTEOGUI {
+
+namespace {
+
+typedef MTEO::ClimateDataLoader CDL;
+
+/*! The title of a time axis in days. */
+QwtText timeAxisTitle() {
+	QwtText title(ClimateViewWidget::tr("Time [d]"));
+	QFont font = title.font();
+	font.setPointSize(10);
+	title.setFont(font);
+	return title;
+}
+
+} // namespace
+
+
+ClimateViewWidget::ClimateViewWidget(QWidget * parent) :
+	QWidget(parent),
+	m_ui(new Ui_ClimateViewWidget)
+{
+	m_curves.fill(nullptr);
+	m_ui->setupUi(this);
+	m_ui->labelMeanTemperature->clear();
+	m_ui->labelRainLoad->clear();
+	m_timeDays.m_unit.set("d");
+
+	QwtPlot * const plots[] = {m_ui->widgetChartTemperature, m_ui->widgetChartRelativeHumidity,
+		m_ui->widgetChartShortwaveRadiation, m_ui->widgetChartLongwaveRadiation, m_ui->widgetChartRain};
+	const QString titles[] = {tr("Temperature [C]"), tr("Relative Humidity [%]"), tr("Shortwave Radiation [W/m2]"),
+		tr("Longwave Counter Radiation [W/m2]"), tr("Rain flow density [L/m2h]")};
+	for (int i = 0; i < 5; ++i) {
+		QwtPlot * plot = plots[i];
+		plot->setVisible(false);
+		setPlotWidget(plot);
+		plot->setAxisTitle(QwtPlot::xBottom, timeAxisTitle());
+		if (plot == m_ui->widgetChartTemperature) {
+			QwtText title(titles[i]);
+			QFont font = title.font();
+			font.setPointSize(14);
+			font.setBold(true);
+			title.setFont(font);
+			plot->setTitle(title);
+		}
+		else {
+			plot->setTitle(titles[i]);
+		}
+	}
+	createCurve(m_ui->widgetChartTemperature, CDL::Temperature, tr("Temperature"), QColor(QStringLiteral("#ee0000")));
+	createCurve(m_ui->widgetChartRelativeHumidity, CDL::RelativeHumidity, tr("relative Humidity"),
+				QColor(QStringLiteral("#81b0f7")));
+	createCurve(m_ui->widgetChartShortwaveRadiation, CDL::SWRadiationDirect, tr("direct Radiation"), QColor(255, 204, 0));
+	createCurve(m_ui->widgetChartShortwaveRadiation, CDL::SWRadiationDiffuse, tr("diffuse Radiation"), QColor(255, 230, 0));
+	createCurve(m_ui->widgetChartLongwaveRadiation, CDL::LWRadiationSkyEmission, tr("Longwave counter radiation"),
+				QColor(QStringLiteral("#8d1fd2")));
+	createCurve(m_ui->widgetChartRain, CDL::RainFluxHorizontal, tr("Rain"), QColor(QStringLiteral("#1010b6")));
+}
+
+
+ClimateViewWidget::~ClimateViewWidget() = default;
+
+
+void ClimateViewWidget::setPlotWidget(QwtPlot * plot) {
+	QwtPlotCanvas * canvas = new QwtPlotCanvas;
+	QPalette palette = canvas->palette();
+	palette.setColor(QPalette::Window, Qt::white);
+	canvas->setPalette(palette);
+	canvas->setFrameStyle(QFrame::Box | QFrame::Plain);
+	canvas->setLineWidth(1);
+	plot->setCanvas(canvas);
+	QwtPlotGrid * grid = new QwtPlotGrid;
+	grid->setMajorPen(QPen(Qt::DotLine));
+	grid->attach(plot);
+}
+
+
+void ClimateViewWidget::createCurve(QwtPlot * plot, CDL::ClimateQuantity q, const QString & title, const QColor & color) {
+	m_values[q].m_unit.set(CDL::DEFAULT_UNITS[q]);
+	QwtPlotCurve * curve = new QwtPlotCurve(title);
+	curve->setTitle(title);
+	curve->setRenderHint(QwtPlotItem::RenderAntialiased, true);
+	curve->setPen(QPen(QBrush(color), 2, Qt::SolidLine));
+	curve->attach(plot);
+	m_curves[q] = curve;
+}
+
+
+void ClimateViewWidget::setClimate(const StationInformation & station) {
+	const QString file = station.m_fileInfo.absoluteFilePath();
+	if (file == m_currentFile)
+		return;
+	m_currentFile = file;
+
+	const CDL & loader = station.loader();
+	QwtPlot * const plots[] = {m_ui->widgetChartTemperature, m_ui->widgetChartRelativeHumidity,
+		m_ui->widgetChartShortwaveRadiation, m_ui->widgetChartLongwaveRadiation, m_ui->widgetChartRain};
+
+	// time axis in days
+	m_timeDays.m_data.clear();
+	if (loader.m_timePoints.empty()) {
+		// one cyclic year of hourly values, each at the end of its hour
+		m_timeDays.m_data.resize(CDL::HOURS_PER_YEAR);
+		for (unsigned int i = 0; i < CDL::HOURS_PER_YEAR; ++i)
+			m_timeDays.m_data[i] = (i + 1) / 24.0;
+		for (QwtPlot * plot : plots)
+			plot->setAxisScale(QwtPlot::xBottom, 0, 365);
+	}
+	else {
+		m_timeDays.m_data = loader.m_timePoints;
+		for (double & t : m_timeDays.m_data)
+			t /= 86400;
+	}
+
+	std::array<bool, CDL::NUM_ClimateQuantity> shown;
+	for (unsigned int q = 0; q < CDL::NUM_ClimateQuantity; ++q)
+		shown[q] = (station.hasData() || q == CDL::RelativeHumidity) && loader.m_checkBits[q] == 0;
+
+	for (QwtPlot * plot : plots) {
+		plot->setVisible(true);
+		for (unsigned int q = 0; q < CDL::NUM_ClimateQuantity; ++q) {
+			QwtPlotCurve * curve = m_curves[q];
+			if (curve == nullptr || curve->plot() != plot)
+				continue;
+			if (shown[q]) {
+				m_values[q].m_data = loader.m_data[q];
+				// a column shorter than the time axis is drawn as far as it goes
+				const std::size_t n = std::min(m_values[q].m_data.size(), m_timeDays.m_data.size());
+				curve->setRawSamples(m_timeDays.m_data.data(), m_values[q].m_data.data(), static_cast<int>(n));
+			}
+			else {
+				curve->setRawSamples(static_cast<const double *>(nullptr), static_cast<const double *>(nullptr), 0);
+				m_values[q].m_data.clear();
+			}
+		}
+		plot->replot();
+	}
+
+	const std::vector<double> & t = m_timeDays.m_data;
+
+	// time-weighted mean temperature (trapezoid rule); fewer than two time values have none
+	QString meanText = QStringLiteral("---");
+	if (t.size() >= 2) {
+		double mean = 0;
+		if (shown[CDL::Temperature]) {
+			const std::vector<double> & T = loader.m_data[CDL::Temperature];
+			const std::size_t n = std::min(T.size(), t.size());
+			double sum = 0;
+			double span = 0;
+			for (std::size_t i = 1; i < n; ++i) {
+				const double dt = t[i] - t[i - 1];
+				sum += 0.5 * (T[i - 1] + T[i]) * dt;
+				span += dt;
+			}
+			mean = sum / span;
+		}
+		if (std::isfinite(mean))
+			meanText = QString::number(mean, 'f', 2);
+	}
+	m_ui->labelMeanTemperature->setText(QStringLiteral("%1 %2").arg(meanText, QString::fromLatin1(CDL::DEFAULT_UNITS[0])));
+
+	// annual rain load: l/m2h integrated over the hours
+	double rain = 0;
+	if (shown[CDL::RainFluxHorizontal]) {
+		const std::vector<double> & r = loader.m_data[CDL::RainFluxHorizontal];
+		const std::size_t n = std::min(r.size(), t.size());
+		for (std::size_t i = 1; i < n; ++i)
+			rain += 0.5 * (r[i - 1] + r[i]) * (t[i] - t[i - 1]) * 24;
+	}
+	m_ui->labelRainLoad->setText(QStringLiteral("%1 l/m2a").arg(QString::number(rain, 'f', 0)));
+}
+
+} // namespace MTEOGUI

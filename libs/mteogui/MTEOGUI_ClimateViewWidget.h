@@ -1,0 +1,68 @@
+#ifndef MTEOGUI_ClimateViewWidgetH
+#define MTEOGUI_ClimateViewWidgetH
+
+#include <array>
+#include <memory>
+
+#include <QString>
+#include <QWidget>
+
+#include <KOR_UnitVector.h>
+#include <MTEO_ClimateDataLoader.h>
+
+class QwtPlot;
+class QwtPlotCurve;
+
+namespace MTEOGUI {
+
+class StationInformation;
+class Ui_ClimateViewWidget;
+
+/*! The preview of a station's hourly climate data: five stacked charts over a time axis in days
+	(air temperature; direct and diffuse short-wave radiation; relative humidity; long-wave
+	counter radiation; rain) and, above them, the annual mean temperature and the annual rain load.
+
+	A quantity is drawn when the station has data and its column is complete and plausible (the
+	loader's check bits are 0); otherwise its curve stays empty. Data without time points (a
+	cyclic year of hourly values) are drawn at the end of each hour, 1/24 d to 365 d, on an axis
+	fixed to 0 to 365 d. The charts stay hidden until the first station is shown.
+
+	The curves draw the widget's own copies of the values in place (no further copy), so the
+	copies are replaced only together with the curves' data. GUI thread only.
+*/
+class ClimateViewWidget : public QWidget {
+	Q_OBJECT
+public:
+	explicit ClimateViewWidget(QWidget * parent = nullptr);
+	~ClimateViewWidget() override;
+
+	/*! Shows the data of the station. A station with the file shown last is not shown again,
+		even when its data changed; so a station without file changes nothing until a station with
+		a file was shown, and then empties the charts.
+	*/
+	void setClimate(const StationInformation & station);
+
+private:
+	/*! Gives the plot a white canvas with a plain frame and a dotted grid. */
+	static void setPlotWidget(QwtPlot * plot);
+	/*! Creates the curve of quantity q on the plot. */
+	void createCurve(QwtPlot * plot, MTEO::ClimateDataLoader::ClimateQuantity q, const QString & title,
+					 const QColor & color);
+
+	/*! The generated form. */
+	std::unique_ptr<Ui_ClimateViewWidget>	m_ui;
+	/*! The curves by quantity; only temperature, humidity, both short-wave radiations,
+		long-wave radiation and rain have one (owned by their plots).
+	*/
+	std::array<QwtPlotCurve *, MTEO::ClimateDataLoader::NUM_ClimateQuantity>		m_curves;
+	/*! The values drawn by the curves, by quantity, in the loader's default units. */
+	std::array<KOR::UnitVector, MTEO::ClimateDataLoader::NUM_ClimateQuantity>	m_values;
+	/*! The time axis of all curves in days. */
+	KOR::UnitVector							m_timeDays;
+	/*! Absolute path of the climate file shown last. */
+	QString									m_currentFile;
+};
+
+} // namespace MTEOGUI
+
+#endif // MTEOGUI_ClimateViewWidgetH

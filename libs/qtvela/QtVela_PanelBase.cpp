@@ -1,0 +1,10 @@
+#include "QtVela_PanelBase.h"
+
+namespace QtVela {
+
+PanelBase::PanelBase(QWidget * parent) :
+	QScrollArea(parent)
+{
+}
+
+} // namespace QtVela

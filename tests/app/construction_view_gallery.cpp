@@ -1,0 +1,91 @@
+// Shows the construction view of a small 2D project built in code, to look at under Xvfb: two
+// materials, a void region, interfaces on the left and right, a contact condition between the
+// materials, two coordinate outputs, a highlighted interface and a highlighted output, and a
+// selected cell range.
+//
+// Usage: construction_view_gallery [seconds]   (default 30; 0 runs until closed)
+
+#include <cstdlib>
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <HYGRION_Assignment.h>
+#include <HYGRION_MaterialReference.h>
+#include <HYGRION_Project.h>
+
+#include "HyrConstants.h"
+#include "HyrConstructionGraphicsView.h"
+#include "HyrProjectHandler.h"
+#include "HyrSettings.h"
+
+namespace {
+
+using A = HYGRION::Assignment;
+
+A assignment(A::type_t type, A::location_t location, const std::string & name,
+			 unsigned int x1, unsigned int y1, unsigned int x2, unsigned int y2) {
+	A a(type);
+	a.m_location = location;
+	a.m_referenceName = name;
+	a.m_range.set(x1, y1, 0, x2, y2, 0);
+	return a;
+}
+
+A coordinate(double x, double y) {
+	A a(A::ST_OUTPUT);
+	a.m_location = A::SL_COORDINATE;
+	a.m_referenceName = "Temperature";
+	a.m_x = x;
+	a.m_y = y;
+	return a;
+}
+
+} // namespace
+
+int main(int argc, char ** argv) {
+	const int seconds = argc > 1 ? std::atoi(argv[1]) : 30;
+	QTemporaryDir home;
+	qputenv("HOME", QFile::encodeName(home.path()));
+	qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + "/.config"));
+	QApplication app(argc, argv);
+	HyrSettings settings(HYR_ORGANIZATION, HYR_APPLICATION_NAME);
+	settings.setDefaults();
+	settings.read();
+	HyrProjectHandler handler;
+	handler.createProject();
+	HYGRION::Project & p = handler.project();
+	// 8 columns x 6 rows: brick (columns 0-4), insulation (columns 5-7), a void notch top right
+	p.m_discretization.m_xSteps.m_data = { 0.02, 0.05, 0.1, 0.05, 0.02, 0.03, 0.06, 0.03 };
+	p.m_discretization.m_ySteps.m_data = { 0.05, 0.1, 0.1, 0.1, 0.05, 0.05 };
+	HYGRION::MaterialReference brick;
+	brick.m_displayName = "Brick";
+	brick.m_color = KOR::Color(196, 98, 64);
+	HYGRION::MaterialReference insulation;
+	insulation.m_displayName = "Insulation";
+	insulation.m_color = KOR::Color(250, 230, 120);
+	p.m_materials.m_materialReferences = { brick, insulation };
+	std::vector<A> & list = p.m_assignments.m_assignmentList;
+	list.push_back(assignment(A::ST_MATERIAL, A::SL_ELEMENT, "Brick", 0, 0, 4, 5));
+	list.push_back(assignment(A::ST_MATERIAL, A::SL_ELEMENT, "Insulation", 5, 0, 7, 5));
+	list.push_back(assignment(A::ST_MATERIAL, A::SL_ELEMENT, "VOID", 6, 4, 7, 5));
+	list.push_back(assignment(A::ST_INTERFACE, A::SL_LEFT, "Outside", 0, 0, 0, 5));
+	list.push_back(assignment(A::ST_INTERFACE, A::SL_RIGHT, "Inside", 7, 0, 7, 3));
+	list.push_back(assignment(A::ST_CONTACTCOND, A::SL_RIGHT, "Adhesive", 4, 0, 4, 5));
+	list.push_back(coordinate(0.1, 0.2));
+	list.push_back(coordinate(0.33, 0.1));
+
+	HyrConstructionGraphicsView view;
+	view.setWindowTitle("Construction view");
+	view.resize(1000, 700);
+	view.show();
+	handler.setModified(0xFF0001, nullptr);
+	QTimer::singleShot(100, &view, [&]() {
+		view.highlightAssignments({ list[4], list[6] });
+		view.selectCells(KOR::rectangle<unsigned int>(1, 1, 2, 0));
+	});
+	if (seconds > 0)
+		QTimer::singleShot(seconds * 1000, &app, &QApplication::quit);
+	return app.exec();
+}
