@@ -23,6 +23,7 @@
 #include <KOR_Quantity.h>
 
 #include <HYGRION_Project.h>
+#include <KOR_UnitVector.h>
 
 #include <MM_Material.h>
 
@@ -46,6 +47,7 @@
 #include "HyrOutputListWidget.h"
 #include "HyrPreferencesDialog.h"
 #include "HyrPreview3DDialog.h"
+#include "HyrUndoAssignments.h"
 #include "HyrProjectPropertiesView.h"
 #include "HyrScheduleListWidget.h"
 #include "HyrSettings.h"
@@ -87,6 +89,7 @@ HyrMainWindow::HyrMainWindow() :
 	connect(&m_projectHandler, &HyrProjectHandler::updateActions, this, &HyrMainWindow::onUpdateActions);
 	connect(&m_projectHandler, &HyrProjectHandler::modified, this, &HyrMainWindow::onProjectModified);
 	connect(&m_projectHandler, &HyrProjectHandler::projectLoaded, this, &HyrMainWindow::onProjectLoaded);
+	connect(&m_projectHandler, &HyrProjectHandler::fixProjectAfterRead, this, &HyrMainWindow::onFixProjectAfterRead);
 
 	loadQuantities();
 
@@ -719,6 +722,62 @@ void HyrMainWindow::onProjectModified(int modificationType, void * data) {
 void HyrMainWindow::onProjectLoaded() {
 	m_checkDeprecatedMaterialsPending = true;
 	QTimer::singleShot(0, this, &HyrMainWindow::checkDeprecatedMaterials);
+}
+
+
+namespace {
+
+/*! Step widths of one grid direction in m. */
+std::vector<double> stepsInMeters(const KOR::UnitVector & steps) {
+	KOR::UnitVector meters = steps;
+	meters.convert(KOR::Unit("m"));
+	return meters.m_data;
+}
+
+/*! Centre of element 'index' along a direction with the given step widths. */
+double elementCentre(const std::vector<double> & steps, unsigned int index) {
+	double pos = 0;
+	for (unsigned int i = 0; i < index; ++i)
+		pos += steps[i];
+	return pos + 0.5*steps[index];
+}
+
+} // namespace
+
+
+void HyrMainWindow::onFixProjectAfterRead() {
+	if (!m_projectHandler.isValid())
+		return;
+	const HYGRION::Project & project = m_projectHandler.project();
+	const std::vector<double> xSteps = stepsInMeters(project.m_discretization.m_xSteps);
+	const std::vector<double> ySteps = stepsInMeters(project.m_discretization.m_ySteps);
+	const std::vector<double> zSteps = stepsInMeters(project.m_discretization.m_zSteps);
+	HYGRION::Assignments assignments = project.m_assignments;
+	bool converted = false;
+	for (HYGRION::Assignment & a : assignments.m_assignmentList) {
+		const HYGRION::Range & r = a.m_range;
+		if (a.m_type != HYGRION::Assignment::ST_OUTPUT || a.m_location == HYGRION::Assignment::SL_COORDINATE
+			|| r.x1 != r.x2 || r.y1 != r.y2 || r.z1 != r.z2)
+		{
+			continue;
+		}
+		if (r.x1 >= xSteps.size() || r.y1 >= ySteps.size() || r.z1 >= zSteps.size())
+			continue;
+		a.m_location = HYGRION::Assignment::SL_COORDINATE;
+		a.m_x = elementCentre(xSteps, r.x1);
+		a.m_y = elementCentre(ySteps, r.y1);
+		a.m_z = elementCentre(zSteps, r.z1);
+		converted = true;
+	}
+	if (!converted)
+		return;
+	const QMessageBox::StandardButton answer = QMessageBox::question(this, tr("Project Data Upgrade"),
+		tr("One or more output assignments reference a single element. Such outputs can be converted to "
+		   "coordinate assignments, which makes grid generation much easier. Convert these assignments "
+		   "to coordinate assignments?"), QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+	if (answer != QMessageBox::Yes)
+		return;
+	(new HyrUndoAssignments(tr("Modified assignments"), assignments))->push();
 }
 
 

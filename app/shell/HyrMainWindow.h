@@ -141,6 +141,10 @@ public slots:
 	void onProjectModified(int modificationType, void * data);
 	/*! A loaded project gets its deprecated-material check once the event loop is back. */
 	void onProjectLoaded();
+	/*! Offers to turn output assignments of single elements inside the grid into coordinate
+		outputs at the elements' centres; on Yes one undoable step "Modified assignments".
+	*/
+	void onFixProjectAfterRead();
 	/*! Stores the chosen language; it takes effect at the next start. */
 	void onActionSwitchLanguage();
 

@@ -329,6 +329,86 @@ TEST_F(HyrMainWindowFrameTest, Preview3DRefusesFlatGridsAndReportsConversionErro
 
 namespace {
 
+HYGRION::Assignment outputAt(HYGRION::Assignment::location_t location, unsigned int x1, unsigned int y1,
+							 unsigned int z1, unsigned int x2, unsigned int y2, unsigned int z2)
+{
+	HYGRION::Assignment a(HYGRION::Assignment::ST_OUTPUT);
+	a.m_location = location;
+	a.m_referenceName = "Probe";
+	a.m_range.set(x1, y1, z1, x2, y2, z2);
+	return a;
+}
+
+} // namespace
+
+
+TEST_F(HyrMainWindowFrameTest, SingleElementOutputsBecomeCoordinatesOnRequest) {
+	using HYGRION::Assignment;
+	HyrMainWindow w;
+	ASSERT_TRUE(w.projectHandler().newProject(&w));
+	HYGRION::Project & project = w.projectHandler().project();
+	project.m_discretization.m_xSteps.m_data = { 0.1, 0.2, 0.3 };
+	project.m_discretization.m_ySteps.m_data = { 1 };
+	project.m_discretization.m_zSteps.m_data = { 1 };
+	std::vector<Assignment> & list = project.m_assignments.m_assignmentList;
+
+	// nothing to convert: a range of two elements, a single element outside the grid, a material
+	// on one element and an output that is a coordinate already (its unused range is one element)
+	Assignment coordinate = outputAt(Assignment::SL_COORDINATE, 0, 0, 0, 0, 0, 0);
+	coordinate.m_x = 0.25;
+	list = { outputAt(Assignment::SL_ELEMENT, 0, 0, 0, 1, 0, 0), outputAt(Assignment::SL_ELEMENT, 3, 0, 0, 3, 0, 0),
+			 coordinate };
+	Assignment material(Assignment::ST_MATERIAL);
+	material.m_location = Assignment::SL_ELEMENT;
+	material.m_referenceName = "Brick";
+	list.push_back(material);
+	const std::vector<Assignment> unconvertible = list;
+	{
+		test::ModalScript dialogs;
+		emit w.projectHandler().fixProjectAfterRead();
+		QCoreApplication::processEvents();
+		EXPECT_EQ(dialogs.count(), 0);
+	}
+	EXPECT_TRUE(list == unconvertible);
+	EXPECT_EQ(w.undoStack()->count(), 0);
+
+	// element (2, 0, 0) and a side output of one element: both single-element outputs
+	list = { material, outputAt(Assignment::SL_ELEMENT, 2, 0, 0, 2, 0, 0), outputAt(Assignment::SL_LEFT, 0, 0, 0, 0, 0, 0) };
+	const std::vector<Assignment> before = list;
+	{
+		test::ModalScript dialogs({ test::click(QMessageBox::No) });
+		emit w.projectHandler().fixProjectAfterRead();
+		ASSERT_EQ(dialogs.count(), 1);
+		EXPECT_EQ(dialogs.m_seen[0].m_title, "Project Data Upgrade");
+	}
+	EXPECT_TRUE(list == before);
+	EXPECT_EQ(w.undoStack()->count(), 0);
+	{
+		test::ModalScript dialogs({ test::click(QMessageBox::Yes) });
+		emit w.projectHandler().fixProjectAfterRead();
+		ASSERT_EQ(dialogs.count(), 1);
+	}
+	ASSERT_EQ(list.size(), 3u);
+	EXPECT_TRUE(list[0] == material);
+	for (unsigned int i = 1; i < 3; ++i)
+		EXPECT_EQ(list[i].m_location, Assignment::SL_COORDINATE) << i;
+	EXPECT_NEAR(list[1].m_x, 0.45, 1e-12);
+	EXPECT_NEAR(list[1].m_y, 0.5, 1e-12);
+	EXPECT_NEAR(list[1].m_z, 0.5, 1e-12);
+	EXPECT_NEAR(list[2].m_x, 0.05, 1e-12);
+	ASSERT_EQ(w.undoStack()->count(), 1);
+	EXPECT_EQ(w.undoStack()->text(0), "Modified assignments");
+	w.undoStack()->undo();
+	EXPECT_TRUE(project.m_assignments.m_assignmentList == before);
+	{
+		test::ModalScript dialogs({ test::click(QMessageBox::Discard) });
+		ASSERT_TRUE(w.projectHandler().closeProject(&w));
+	}
+}
+
+
+namespace {
+
 /*! An edit that only announces a change of the project settings. */
 class TouchCommand : public QUndoCommand {
 public:
