@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QUndoCommand>
 #include <QUndoStack>
@@ -23,6 +24,7 @@
 #include <HYGRION_Project.h>
 
 #include "AppTestSupport.h"
+#include <QtVela_AutoUpdater.h>
 #include <QtVela_Directories.h>
 
 #include "HyrButtonBar.h"
@@ -570,6 +572,153 @@ TEST_F(HyrMainWindowFrameTest, CloseDoesNotWaitLongForAStubbornWorker) {
 	QSettings stored(HyrSettings::instance().m_organization, HyrSettings::instance().m_appName);
 	EXPECT_TRUE(stored.contains("VisibleDockWidgets"));
 	EXPECT_NE(m_log.text().find("Waiting for worker thread to finish."), std::string::npos);
+}
+
+
+namespace {
+
+/*! Sets the file's modification time to 'seconds' after the handler's last-read time. */
+void touchAfterLastRead(HyrMainWindow & w, const QString & file, int seconds) {
+	QFile f(file);
+	ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+	ASSERT_TRUE(f.setFileTime(w.projectHandler().lastReadTime().addSecs(seconds), QFileDevice::FileModificationTime));
+}
+
+/*! Makes the window active again (a closed message box may leave no window active) and tells
+	it that it was activated.
+*/
+void sendActivation(HyrMainWindow & w) {
+	w.activateWindow();
+	ASSERT_TRUE(waitFor([&w]() { return w.isActiveWindow(); }));
+	QEvent activation(QEvent::ActivationChange);
+	QCoreApplication::sendEvent(&w, &activation);
+}
+
+} // namespace
+
+
+TEST_F(HyrMainWindowFrameTest, OutsideChangeOfTheProjectFileAsksOnceToReload) {
+	test::TempDir tmp;
+	const QString dir = QString::fromStdString(tmp.path());
+	test::copyBrickMaterial(dir);
+	const QString file = test::copyFixture("wall.h6p", dir);
+	HyrMainWindow w;
+	w.show();
+	w.activateWindow();
+	ASSERT_TRUE(waitFor([&w]() { return w.isActiveWindow(); }));
+
+	// a project that was never saved has no file to compare with
+	ASSERT_TRUE(w.projectHandler().newProject(&w));
+	{
+		test::ModalScript dialogs;
+		sendActivation(w);
+		EXPECT_EQ(dialogs.count(), 0);
+	}
+	{
+		test::ModalScript dialogs({ test::click(QMessageBox::Discard) });
+		ASSERT_TRUE(w.projectHandler().closeProject(&w));
+	}
+
+	w.projectHandler().loadProject(&w, file);
+	ASSERT_TRUE(w.projectHandler().isValid());
+	HyrMainWindow::addUndoCommand(new TouchCommand);
+	ASSERT_TRUE(w.projectHandler().isModified());
+	{
+		// unchanged file: nothing asked
+		test::ModalScript dialogs;
+		sendActivation(w);
+		EXPECT_EQ(dialogs.count(), 0);
+	}
+	touchAfterLastRead(w, file, 10);
+	{
+		test::ModalScript dialogs({ test::click(QMessageBox::No) });
+		sendActivation(w);
+		ASSERT_EQ(dialogs.count(), 1);
+		EXPECT_EQ(dialogs.m_seen[0].m_title, "Reload project file");
+		sendActivation(w);
+		EXPECT_EQ(dialogs.count(), 1);
+	}
+	EXPECT_TRUE(w.projectHandler().isModified());
+
+	touchAfterLastRead(w, file, 10);
+	{
+		test::ModalScript dialogs({ test::click(QMessageBox::Yes) });
+		sendActivation(w);
+		ASSERT_EQ(dialogs.count(), 1);
+	}
+	ASSERT_TRUE(w.projectHandler().isValid());
+	EXPECT_FALSE(w.projectHandler().isModified());
+	EXPECT_EQ(w.windowTitle(), "Hygrion 6.1.8 - wall.h6p");
+	{
+		test::ModalScript dialogs;
+		sendActivation(w);
+		EXPECT_EQ(dialogs.count(), 0);
+	}
+	ASSERT_TRUE(w.projectHandler().closeProject(&w));
+}
+
+
+TEST_F(HyrMainWindowFrameTest, UpdateCheckReusesItsUpdater) {
+	// an address the updater refuses: no request leaves the machine
+	HyrSettings::instance().m_urls[HyrSettings::URL_UPDATE_TYPE] = HyrSettings::UrlPair("ftp://example.invalid/update", "");
+	HyrMainWindow w;
+	test::ModalScript dialogs;
+	// the welcome page may hold an updater of its own
+	const QList<QtVela::AutoUpdater *> before = w.findChildren<QtVela::AutoUpdater *>();
+	QAction * check = action(w, "actionHelpCheckForUpdates");
+	check->trigger();
+	QList<QtVela::AutoUpdater *> created = w.findChildren<QtVela::AutoUpdater *>();
+	for (QtVela::AutoUpdater * u : before)
+		created.removeOne(u);
+	ASSERT_EQ(created.size(), 1);
+	check->trigger();
+	waitFor([&dialogs]() { return dialogs.count() >= 2; });
+	QList<QtVela::AutoUpdater *> after = w.findChildren<QtVela::AutoUpdater *>();
+	for (QtVela::AutoUpdater * u : before)
+		after.removeOne(u);
+	EXPECT_EQ(after, created);
+}
+
+
+TEST_F(HyrMainWindowFrameTest, CloseWritesLastProjectAndWindowStateUnlessCancelled) {
+	test::TempDir tmp;
+	const QString dir = QString::fromStdString(tmp.path());
+	test::copyBrickMaterial(dir);
+	const QString file = test::copyFixture("wall.h6p", dir);
+	HyrMainWindow w;
+	w.show();
+	w.projectHandler().loadProject(&w, file);
+	ASSERT_TRUE(w.projectHandler().isValid());
+	HyrMainWindow::addUndoCommand(new TouchCommand);
+	QSettings stored(HyrSettings::instance().m_organization, HyrSettings::instance().m_appName);
+	{
+		test::ModalScript dialogs({ test::click(QMessageBox::Cancel) });
+		EXPECT_FALSE(w.close());
+		ASSERT_EQ(dialogs.count(), 1);
+	}
+	EXPECT_TRUE(w.isVisible());
+	EXPECT_TRUE(w.projectHandler().isValid());
+	EXPECT_TRUE(w.projectHandler().isModified());
+	stored.sync();
+	EXPECT_FALSE(stored.contains("MainWindowState"));
+	EXPECT_FALSE(stored.contains("LastProjectFile"));
+
+	{
+		test::ModalScript dialogs({ test::click(QMessageBox::Discard) });
+		EXPECT_TRUE(w.close());
+	}
+	EXPECT_FALSE(w.projectHandler().isValid());
+	stored.sync();
+	EXPECT_EQ(stored.value("LastProjectFile").toString(), file);
+	EXPECT_FALSE(stored.value("MainWindowState").toByteArray().isEmpty());
+	EXPECT_FALSE(stored.value("MainWindowGeometry").toByteArray().isEmpty());
+	EXPECT_TRUE(w.restoreState(stored.value("MainWindowState").toByteArray(), 0));
+
+	// closed without project: the last project file is cleared
+	w.show();
+	EXPECT_TRUE(w.close());
+	stored.sync();
+	EXPECT_EQ(stored.value("LastProjectFile").toString(), QString());
 }
 
 
