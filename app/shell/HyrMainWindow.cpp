@@ -33,7 +33,9 @@
 #include "HyrButtonBar.h"
 #include "HyrCCBCListWidget.h"
 #include "HyrConditionListWidget.h"
+#include "HyrAboutDialog.h"
 #include "HyrConstants.h"
+#include "HyrConstantsWidget.h"
 #include "HyrConstructionGraphicsView.h"
 #include "HyrConstructionWidget.h"
 #include "HyrFatalError.h"
@@ -663,6 +665,18 @@ void HyrMainWindow::on_actionViewShowPreview3DWidget_triggered() {
 	catch (KOR::Exception & ex) {
 		QMessageBox::critical(this, tr("Error while creating 3D preview"), QString::fromStdString(ex.what()));
 	}
+}
+
+
+void HyrMainWindow::on_actionHelpAboutHygrion_triggered() {
+	HyrAboutDialog dialog(this);
+	dialog.exec();
+}
+
+
+void HyrMainWindow::on_actionViewConstants_triggered() {
+	HyrConstantsWidget dialog(this);
+	dialog.exec();
 }
 
 

@@ -171,6 +171,8 @@ private slots:
 	void on_actionViewShowConstruction_triggered();
 	void on_actionViewShowSimulationView_triggered();
 	void on_actionWindowToggleVisibilityAssignmentWindows_triggered();
+	void on_actionHelpAboutHygrion_triggered();
+	void on_actionViewConstants_triggered();
 	void on_actionHelpAboutQt_triggered();
 	void on_actionHelpCheckForUpdates_triggered();
 	void onWorkerThreadFinished();
