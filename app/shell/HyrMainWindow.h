@@ -100,9 +100,11 @@ public:
 	bool waitForMaterialDBReading();
 
 	/*! Runs the project check and shows its result on the construction editor's check button.
-		Does nothing until the project check exists.
+		Only counts the runs until the project check exists.
 	*/
-	void runProjectCheck() {}
+	void runProjectCheck() { ++m_projectCheckRuns; }
+	/*! Number of project check runs so far. */
+	unsigned int projectCheckRuns() const { return m_projectCheckRuns; }
 	/*! Writes the picture of the construction next to the project. Does nothing until the
 		construction editor can draw the project.
 	*/
@@ -252,6 +254,7 @@ private:
 	int								m_projectCheckMaxSeverity = 0;
 	/*! The check results no longer match the project. */
 	bool							m_projectCheckOutdated = true;
+	unsigned int					m_projectCheckRuns = 0;
 	/*! Update check, created on first use. Child of the window. */
 	QtVela::AutoUpdater *			m_autoUpdater = nullptr;
 

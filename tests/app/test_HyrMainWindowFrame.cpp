@@ -722,6 +722,31 @@ TEST_F(HyrMainWindowFrameTest, CloseWritesLastProjectAndWindowStateUnlessCancell
 }
 
 
+TEST_F(HyrMainWindowFrameTest, ModificationsThatCanChangeTheCheckRerunIt) {
+	HyrMainWindow w;
+	ASSERT_TRUE(w.projectHandler().newProject(&w));
+	struct Case { int m_code; bool m_rerun; };
+	const Case cases[] = {
+		{ 0, true }, { 1, true }, { 2, true }, { 3, true }, { 4, true }, { 5, true }, { 6, true },
+		{ 7, false }, { 8, false }, { 9, false }, { 10, false }, { 11, false }, { 12, false },
+		{ 13, true }, { 14, true }, { 15, false }, { 16, false }, { 0xFF0001, true },
+	};
+	for (const Case & c : cases) {
+		const unsigned int before = w.projectCheckRuns();
+		w.onProjectModified(c.m_code, nullptr);
+		EXPECT_EQ(w.projectCheckRuns() - before, c.m_rerun ? 1u : 0u) << "code " << c.m_code;
+	}
+	{
+		test::ModalScript dialogs({ test::click(QMessageBox::Discard) });
+		ASSERT_TRUE(w.projectHandler().closeProject(&w));
+	}
+	// without project nothing runs
+	const unsigned int before = w.projectCheckRuns();
+	w.onProjectModified(0, nullptr);
+	EXPECT_EQ(w.projectCheckRuns(), before);
+}
+
+
 TEST_F(HyrMainWindowFrameTest, ProjectPackagesAreRefused) {
 	QString plain = "/some/wall.h6p";
 	EXPECT_TRUE(HyrMainWindow::openProjectPackage(nullptr, plain, true));
