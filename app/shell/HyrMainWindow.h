@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include <QList>
 #include <QMainWindow>
 
 #include <HYGRION_Assignment.h>
@@ -12,30 +13,57 @@
 #include "HyrProjectHandler.h"
 
 class QDockWidget;
+class QMenu;
+class QProgressDialog;
 class QUndoCommand;
 class QUndoStack;
+
+namespace QtVela {
+	class AutoUpdater;
+}
+namespace HYGRION {
+	class Assignment;
+}
+
+class HyrButtonBar;
+class HyrCCBCListWidget;
+class HyrConditionListWidget;
+class HyrConstructionWidget;
+class HyrInterfaceListWidget;
 class HyrLogWidget;
+class HyrMaterialDBWidget;
+class HyrMaterialListWidget;
+class HyrOutputGridListWidget;
+class HyrOutputListWidget;
+class HyrPreferencesDialog;
+class HyrProjectPropertiesView;
+class HyrScheduleListWidget;
+class HyrSimulationView;
+class HyrThreadBase;
+class HyrWelcomeScreen;
 
 namespace Ui {
 	class HyrMainWindow;
 }
 
 /*! The one top-level window of the main program. It owns the project handler and the undo stack
-	through which every project edit passes, shows the application log in its "Application Log"
-	dock and carries the File commands Open, Save, Save As, Close and Quit. Every editor reaches
-	it through instance().
+	through which every project edit passes; its central area holds the welcome page (no project)
+	or the navigation bar with one of three views (project information, construction editor,
+	simulation); eleven docks hold the project's definition lists and the application log and
+	show only in the construction view. It runs the background workers one at a time. Every
+	editor reaches it through instance().
 
-	Two display states: without project the project actions are disabled, the docks hidden, the
-	undo stack empty and the title "Hygrion 6.1.8"; with a project the title names its file
-	("Hygrion 6.1.8 - wall.h6p", "*" for unsaved changes, "unnamed.h6p" before the first save)
-	and the docks are shown as remembered. Closing the window asks through the project handler
-	and then writes the settings.
+	Two display states: without project the project actions and the Reports menu are disabled,
+	the docks hidden, the undo stack empty and the title "Hygrion 6.1.8"; with a project the
+	title names its file ("Hygrion 6.1.8 - wall.h6p", "*" for unsaved changes, "unnamed.h6p"
+	before the first save) and the docks are shown as remembered.
 */
 class HyrMainWindow : public QMainWindow {
 	Q_OBJECT
 public:
-	/*! Builds the window (no parent), connects the log dock to the program's message handler
-		and loads the project file named on the command line.
+	/*! Builds the window (no parent): form, log, welcome page, navigation bar, views, docks,
+		quantities, languages; starts the material database reader and loads the project file
+		named on the command line.
 	*/
 	HyrMainWindow();
 	~HyrMainWindow() override;
@@ -56,8 +84,50 @@ public:
 	*/
 	void highlightAssignments(const std::vector<HYGRION::Assignment> & assignments);
 
+	/*! Hands the assignments to the construction view for highlighting. */
+	void highlightAssignments(const std::vector<HYGRION::Assignment> & assignments);
+	/*! The material database dialog, created (without parent) on first use. */
+	HyrMaterialDBWidget * materialDBWidget();
+	/*! Shows or hides the assignment tables of the six lists that have one. */
+	void setAssignmentWindowsVisible(bool visible);
+	/*! Records for each dock whether it is shown now. */
+	void storeDockWidgetVisibility();
+	/*! Adds a language to the Edit menu's and the navigation bar's language menus; a language
+		other than "en" without translation file is left out with a warning.
+	*/
+	void addLanguageAction(const QString & langId, const QString & languageName);
+
+	/*! Appends the worker to the queue (which takes it over) and starts it when it is first. */
+	void addWorkerThread(HyrThreadBase * worker);
+	/*! Starts the first worker unless it runs already. */
+	void startNextWorkerThread();
+	/*! True when the material database may be used now; while the reader runs a busy dialog
+		waits for it, and "Abort" there returns false.
+	*/
+	bool waitForMaterialDBReading();
+
+	/*! Runs the project check and shows its result on the construction editor's check button.
+		Only counts the runs until the project check exists.
+	*/
+	void runProjectCheck() { ++m_projectCheckRuns; }
+	/*! Number of project check runs so far. */
+	unsigned int projectCheckRuns() const { return m_projectCheckRuns; }
+	/*! Writes the picture of the construction next to the project. Does nothing until the
+		construction editor can draw the project.
+	*/
+	void saveThumbNail() {}
+
+	/*! Prepares a file name to open: a name that does not end in ".h6p" + "p" is returned
+		unchanged with true. Project packages cannot be opened yet: the user is told so and the
+		result is false.
+	*/
+	static bool openProjectPackage(QWidget * parent, QString & fileName, bool askForProjectFile);
+
 	/*! The program's undo stack (no limit). */
 	QUndoStack * undoStack() const { return m_undoStack; }
+	/*! The project handler. */
+	HyrProjectHandler & projectHandler() { return m_projectHandler; }
+
 	/*! The dock "Application Log" and its log view. */
 	QDockWidget * logDockWidget() const { return m_logDockWidget; }
 	HyrLogWidget * logWidget() const { return m_logWidget; }
@@ -67,39 +137,83 @@ signals:
 	void assignmentsHighlighted(const std::vector<HYGRION::Assignment> & assignments);
 
 public slots:
-	/*! Enables the project actions, shows or hides the docks and sets the title for the
-		handler's state; without project it also clears the undo stack.
+	/*! Enables the actions, shows the welcome page or a view with its docks and sets the title
+		for the handler's state; without project it also clears the undo stack.
 	*/
 	void onUpdateActions();
+	/*! Shows view 0 (project information), 1 (construction, with its docks) or 2 (simulation). */
+	void onNavigationBarViewChanged(int view);
+	/*! A deprecated-material check that waited for a project load or the material database.
+		Does nothing until the material check exists.
+	*/
+	void checkDeprecatedMaterials() {}
+	/*! Marks the project check outdated and reruns it for the modifications that can change its
+		result: assignments, material references, definitions, project and output settings, a
+		replaced project.
+	*/
+	void onProjectModified(int modificationType, void * data);
+	/*! A loaded project gets its deprecated-material check once the event loop is back. */
+	void onProjectLoaded();
+	/*! Offers to turn output assignments of single elements inside the grid into coordinate
+		outputs at the elements' centres; on Yes one undoable step "Modified assignments".
+	*/
+	void onFixProjectAfterRead();
+	/*! Stores the chosen language; it takes effect at the next start. */
+	void onActionSwitchLanguage();
 
 protected:
 	/*! Closes the project through the handler (which may ask to save); a refused close keeps
-		the window open. Otherwise records the last project file and the shown docks and writes
-		the settings with the window geometry and state.
+		the window open. Otherwise stops the running worker (waiting at most a second), records
+		the last project file and the shown docks and writes the settings with the window
+		geometry and state.
 	*/
 	void closeEvent(QCloseEvent * event) override;
+	/*! On activation: when another program changed the project file since it was read, asks
+		once whether to reload it (dropping unsaved changes).
+	*/
+	void changeEvent(QEvent * event) override;
 
 private slots:
-	/*! Closes the open project, asks for a project file and loads it. */
 	void on_actionFileOpen_triggered();
-	/*! Saves under the known name, or asks for one (Save As). */
 	void on_actionFileSave_triggered();
-	/*! Asks for a file name and saves under it. */
 	void on_actionFileSaveAs_triggered();
-	/*! Closes the project (asking to save unsaved changes). */
 	void on_actionFileClose_triggered();
-	/*! Closes the window; the close event may refuse. */
 	void on_actionFileQuit_triggered();
+	void on_actionEditPreferences_triggered();
+	void on_actionViewShowProjectInformation_triggered();
+	void on_actionViewShowConstruction_triggered();
+	void on_actionViewShowSimulationView_triggered();
+	void on_actionWindowToggleVisibilityAssignmentWindows_triggered();
+	void on_actionHelpAboutHygrion_triggered();
+	void on_actionViewConstants_triggered();
+	void on_actionHelpAboutQt_triggered();
+	void on_actionHelpCheckForUpdates_triggered();
+	void onWorkerThreadFinished();
+	void on_actionHelpBugReport_triggered();
+	void on_actionViewMaterialDatabase_triggered();
+	void on_actionHelpVisitDiscussionForum_triggered();
+	void on_actionVisit_tutorial_site_triggered();
+	void on_actionHelp2DInputDialogTest_triggered();
+	void on_actionViewShowPreview3DWidget_triggered();
 
 private:
-	/*! Creates the log dock around m_logWidget. */
+	/*! Creates the eleven docks, their lists, toggle actions and tab groups. */
 	void setupDockWidgets();
-	/*! Records for each dock whether it is shown now (also while the window itself is not yet
-		shown).
-	*/
-	void storeDockWidgetVisibility();
+	/*! Creates one dock around its content. */
+	QDockWidget * addDock(const char * objectName, const QString & title, QWidget * content,
+						  Qt::DockWidgetAreas allowedAreas, Qt::DockWidgetArea area);
+	/*! Loads the quantity definitions of the resource and adds the two summation fluxes. */
+	void loadQuantities();
+	/*! View switch of the three view actions. */
+	void switchView(int view, QAction * viewAction);
+	/*! Opens the help web address of a URL type in the browser. */
+	void openHelpUrl(int urlType);
+	/*! The docks in the order in which they are shown and hidden, each with its settings name. */
+	std::vector<std::pair<QDockWidget *, const char *>> docksInShowOrder() const;
+	/*! True when a project is open and its grid has more than one step in x, y and z. */
+	bool projectIs3D() const;
 
-	/*! For each dock: whether it is shown while a project is open. */
+	/*! For each dock: whether it is shown in the construction view. */
 	std::map<QDockWidget *, bool>	m_dockWidgetVisibility;
 	/*! The Designer form. Owned. */
 	Ui::HyrMainWindow *				m_ui;
@@ -107,10 +221,53 @@ private:
 	QUndoStack *					m_undoStack;
 	/*! Owner of the project. */
 	HyrProjectHandler				m_projectHandler;
-	/*! The dock "Application Log". */
-	QDockWidget *					m_logDockWidget;
-	/*! The log view in that dock. */
-	HyrLogWidget *					m_logWidget;
+	/*! Worker queue; the first entry runs or runs next. */
+	QList<HyrThreadBase *>			m_workerThreads;
+	/*! A deprecated-material check is due after a project load. */
+	bool							m_checkDeprecatedMaterialsPending = false;
+
+	HyrWelcomeScreen *				m_welcomeScreen = nullptr;
+	HyrButtonBar *					m_navigationBar = nullptr;
+	HyrProjectPropertiesView *		m_projectPropertiesView = nullptr;
+	HyrConstructionWidget *			m_constructionWidget = nullptr;
+	HyrSimulationView *				m_simulationView = nullptr;
+	/*! Created on first use. */
+	HyrPreferencesDialog *			m_preferencesDialog = nullptr;
+	/*! Created on first use, without parent; deleted by the destructor. */
+	HyrMaterialDBWidget *			m_materialDBWidget = nullptr;
+	/*! Busy dialog of waitForMaterialDBReading(), created on first use. */
+	QProgressDialog *				m_threadProgressDialog = nullptr;
+
+	QDockWidget *					m_materialsDockWidget = nullptr;
+	HyrMaterialListWidget *			m_materialListWidget = nullptr;
+	QDockWidget *					m_interfaceDockWidget = nullptr;
+	HyrInterfaceListWidget *		m_interfaceListWidget = nullptr;
+	QDockWidget *					m_outputDockWidget = nullptr;
+	HyrOutputListWidget *			m_outputListWidget = nullptr;
+	QDockWidget *					m_outputGridDockWidget = nullptr;
+	HyrOutputGridListWidget *		m_outputGridListWidget = nullptr;
+	QDockWidget *					m_ccDockWidget = nullptr;
+	HyrCCBCListWidget *				m_ccListWidget = nullptr;
+	QDockWidget *					m_bcDockWidget = nullptr;
+	HyrCCBCListWidget *				m_bcListWidget = nullptr;
+	QDockWidget *					m_initialConditionDockWidget = nullptr;
+	HyrConditionListWidget *		m_initialConditionListWidget = nullptr;
+	QDockWidget *					m_fieldConditionDockWidget = nullptr;
+	HyrConditionListWidget *		m_fieldConditionListWidget = nullptr;
+	QDockWidget *					m_contactConditionDockWidget = nullptr;
+	HyrConditionListWidget *		m_contactConditionListWidget = nullptr;
+	QDockWidget *					m_scheduleDockWidget = nullptr;
+	HyrScheduleListWidget *			m_scheduleListWidget = nullptr;
+	QDockWidget *					m_logDockWidget = nullptr;
+	HyrLogWidget *					m_logWidget = nullptr;
+
+	/*! Highest severity of the latest project check. */
+	int								m_projectCheckMaxSeverity = 0;
+	/*! The check results no longer match the project. */
+	bool							m_projectCheckOutdated = true;
+	unsigned int					m_projectCheckRuns = 0;
+	/*! Update check, created on first use. Child of the window. */
+	QtVela::AutoUpdater *			m_autoUpdater = nullptr;
 
 	/*! The main window. */
 	static std::atomic<HyrMainWindow *>	m_self;

@@ -121,12 +121,19 @@ TEST_F(HyrMainWindowTest, EditMenuBeginsWithUndoAndRedo) {
 	QStringList texts;
 	for (QAction * a : file->actions())
 		texts << a->text();
-	EXPECT_EQ(texts, QStringList({ "&Open...", "&Save", "Save &as...", "C&lose", "", "&Quit" }));
+	EXPECT_EQ(texts, QStringList({ "&New...", "&Open...", "&Reload project", "Recent &projects", "&Save",
+									"Save &as...", "Save as &template...", "&Create variant...", "C&lose", "",
+									"Go to project directory...", "&Import Hygrion 5 project...",
+									"Import &VESK project...", "Import &Varnak project...",
+									"&Export project package...", "Export Functional Mock-up Unit...", "Export 3D",
+									"", "&Quit" }));
 }
 
 
 TEST_F(HyrMainWindowTest, LogDockShowsTheProgramsMessages) {
 	HyrMainWindow w;
+	// start-up notes of the test environment (no climate database) are not this test's concern
+	w.logWidget()->textEdit()->clear();
 	KOR::KOR_Message("Loading <material> & more\n", KOR::MSG_WARNING, "[test]", 1);
 	KOR::KOR_Message("too detailed\n", KOR::MSG_PROGRESS, "[test]", 3);
 	EXPECT_EQ(w.logWidget()->textEdit()->toPlainText(), "Loading <material> & more");

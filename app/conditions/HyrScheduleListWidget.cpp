@@ -1,0 +1,6 @@
+#include "HyrScheduleListWidget.h"
+
+HyrScheduleListWidget::HyrScheduleListWidget(QWidget * parent) :
+	HyrPlaceholderWidget(parent, tr("The schedule list"))
+{
+}

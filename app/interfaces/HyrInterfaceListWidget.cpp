@@ -1,0 +1,7 @@
+#include "HyrInterfaceListWidget.h"
+
+HyrInterfaceListWidget::HyrInterfaceListWidget(QWidget * parent, HyrConstructionGraphicsView * graphicsView) :
+	HyrPlaceholderWidget(parent, tr("The interface list"))
+{
+	Q_UNUSED(graphicsView)
+}

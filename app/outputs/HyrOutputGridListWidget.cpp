@@ -1,0 +1,6 @@
+#include "HyrOutputGridListWidget.h"
+
+HyrOutputGridListWidget::HyrOutputGridListWidget(QWidget * parent) :
+	HyrPlaceholderWidget(parent, tr("The output grid list"))
+{
+}

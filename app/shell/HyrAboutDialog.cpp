@@ -1,0 +1,34 @@
+#include "HyrAboutDialog.h"
+
+#include <QLabel>
+#include <QPalette>
+#include <QPixmap>
+#include <QVBoxLayout>
+
+#include "HyrConstants.h"
+
+HyrAboutDialog::HyrAboutDialog(QWidget * parent) :
+	QDialog(parent)
+{
+	setObjectName("HyrAboutDialog");
+	QPalette pal = palette();
+	for (QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive }) {
+		pal.setColor(group, QPalette::Base, QColor("#ffffff"));
+		pal.setColor(group, QPalette::Window, QColor("#393939"));
+	}
+	pal.setColor(QPalette::Disabled, QPalette::Base, QColor("#393939"));
+	pal.setColor(QPalette::Disabled, QPalette::Window, QColor("#393939"));
+	setPalette(pal);
+	setAutoFillBackground(true);
+
+	QVBoxLayout * lay = new QVBoxLayout(this);
+	lay->setObjectName("verticalLayout");
+	m_label = new QLabel(this);
+	m_label->setObjectName("label");
+	lay->addWidget(m_label);
+
+	setWindowTitle(QString("Hygrion %1").arg(HYR_LONG_VERSION));
+	m_label->setPixmap(QPixmap(":/gfx/splashscreen/Hygrion_SplashScreen.png"));
+	lay->setContentsMargins(0, 0, 0, 0);
+	lay->setSizeConstraint(QLayout::SetFixedSize);
+}

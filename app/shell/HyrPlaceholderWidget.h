@@ -1,0 +1,30 @@
+#ifndef HyrPlaceholderWidgetH
+#define HyrPlaceholderWidgetH
+
+#include <QWidget>
+
+/*! Stand-in content for a view or dock list whose editor is not built yet: a centred grey note
+	"<name> is not available yet." so that a window with a project never looks as if a list were
+	empty. It also remembers whether its assignment table is to be shown, the one state the main
+	window asks such a list for.
+*/
+class HyrPlaceholderWidget : public QWidget {
+	Q_OBJECT
+public:
+	/*! Shows "<name> is not available yet." */
+	HyrPlaceholderWidget(QWidget * parent, const QString & name);
+
+	/*! The note shown. */
+	QString text() const { return m_text; }
+
+	/*! Whether the assignment table would be shown (false until set). */
+	bool isAssignmentWindowVisible() const { return m_assignmentWindowVisible; }
+	/*! Records the assignment table's visibility. */
+	void setAssignmentWindowVisible(bool visible) { m_assignmentWindowVisible = visible; }
+
+private:
+	QString	m_text;
+	bool	m_assignmentWindowVisible = false;
+};
+
+#endif // HyrPlaceholderWidgetH

@@ -1,0 +1,7 @@
+#include "HyrThreadBase.h"
+
+#include "HyrMainWindow.h"
+
+void HyrThreadBase::enqueueWorkerThread() {
+	HyrMainWindow::instance()->addWorkerThread(this);
+}
