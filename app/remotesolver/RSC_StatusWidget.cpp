@@ -233,7 +233,8 @@ bool StatusWidget::fillTable() {
 	}
 	table->setSortingEnabled(true);
 	if (firstFill) {
-		for (int c = COL_USER; c <= COL_STATUS; ++c)
+		// the path too: it names the job, an elided path hides which one it is
+		for (int c = COL_USER; c <= COL_PATH; ++c)
 			table->resizeColumnToContents(c);
 	}
 	if (m_selectedRow != -1 && table->rowCount() > 0)
