@@ -125,6 +125,8 @@ public:
 	QList<QByteArray> jobPaths{"/jobs/anna/job17/wall.h6p", "/jobs/anna/job18/cellar.h6p"};
 	/*! The job path of every results, kill and remove request, in order. */
 	QList<QByteArray> requestedPaths;
+	/*! The payload of every job submission (3), in order: description and package. */
+	QList<QByteArray> submissions;
 	/*! When true, no request is answered. */
 	bool silent = false;
 	QTcpSocket * socket() const { return m_socket; }
@@ -165,6 +167,10 @@ private:
 						"anna\nHygrion_6.2\n/jobs/anna/job17/wall.h6p\nProcessed\nstep 1\\|Ready for download: job17\nyes",
 						"bert\nHygrion_6.2\n/jobs/bert/job3/roof.h6p\nRunning\nstep 4\nno",
 						"Hygrion_6.1\n/jobs/anna/job18/cellar.h6p\nQueued\n"})); break;
+			case 3:
+				submissions.append(payload);
+				s->write(message(103));
+				break;
 			case 5:
 			case 6:
 			case 7: {

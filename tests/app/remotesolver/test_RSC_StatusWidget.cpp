@@ -217,6 +217,26 @@ TEST_F(JobList, DownloadArrivesInTheChosenFile) {
 }
 
 
+TEST_F(JobList, AcceptedSubmissionRefreshesTheList) {
+	QTemporaryDir dir;
+	QFile package(dir.filePath("wall.h6pp"));
+	ASSERT_TRUE(package.open(QIODevice::WriteOnly));
+	package.write(QByteArray(150000, 'p'));
+	package.close();
+	replies.clear();
+	ASSERT_TRUE(sendFile(*client.m_tcpSocket, package.fileName(), 0, "wall.h6p", "--verbosity-level=0",
+						 "Hygrion_6.2", nullptr, nullptr));
+	client.waitForReply(false);
+	// accepted, then the list is asked for by itself
+	ASSERT_TRUE(waitFor([this]() { return replies.contains(MT_JOB_LIST); }));
+	EXPECT_EQ(replies.first(), MT_JOB_ACCEPTED);
+	ASSERT_EQ(server.submissions.size(), 1);
+	// the package's bytes close the submission
+	EXPECT_TRUE(server.submissions.first().endsWith(QByteArray(150000, 'p')));
+	EXPECT_EQ(table()->rowCount(), 5);
+}
+
+
 TEST(RSCStatusWidget, ArchiveNameIsAPlainFileName) {
 	struct Case { const char * path; const char * name; };
 	const Case cases[] = {
