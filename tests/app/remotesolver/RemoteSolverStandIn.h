@@ -108,11 +108,25 @@ public:
 		return m_server->listen(QHostAddress::LocalHost, 0);
 	}
 	quint16 port() const { return m_server->serverPort(); }
+	/*! Stops listening and drops the connection. */
+	void close() {
+		m_server->close();
+		if (m_socket)
+			m_socket->abort();
+	}
 
 	/*! Types of all messages received, in order. */
 	QList<qint64> received;
 	/*! Answers for a request type written as they stand (misbehaviour): each entry one write. */
 	QMap<qint64, QList<QByteArray>> customReplies;
+	/*! Result archives by job path: the bytes a results request (5) answers with. */
+	QMap<QByteArray, QByteArray> results;
+	/*! Job paths known to kill (6) and remove (7); other paths get error 204. */
+	QList<QByteArray> jobPaths{"/jobs/anna/job17/wall.h6p", "/jobs/anna/job18/cellar.h6p"};
+	/*! The job path of every results, kill and remove request, in order. */
+	QList<QByteArray> requestedPaths;
+	/*! The payload of every job submission (3), in order: description and package. */
+	QList<QByteArray> submissions;
 	/*! When true, no request is answered. */
 	bool silent = false;
 	QTcpSocket * socket() const { return m_socket; }
@@ -153,9 +167,34 @@ private:
 						"anna\nHygrion_6.2\n/jobs/anna/job17/wall.h6p\nProcessed\nstep 1\\|Ready for download: job17\nyes",
 						"bert\nHygrion_6.2\n/jobs/bert/job3/roof.h6p\nRunning\nstep 4\nno",
 						"Hygrion_6.1\n/jobs/anna/job18/cellar.h6p\nQueued\n"})); break;
+			case 3:
+				submissions.append(payload);
+				s->write(message(103));
+				break;
+			case 5:
+			case 6:
+			case 7: {
+				const QByteArray path = jobPathOf(payload);
+				requestedPaths.append(path);
+				if (type == 5 && results.contains(path))
+					s->write(message(104, results.value(path)));
+				else if (type != 5 && jobPaths.contains(path))
+					s->write(message(type == 6 ? 105 : 106));
+				else
+					s->write(message(204));
+				break;
+			}
 			case 8: s->write(list(107, {"Hygrion_6.2", "Hygrion_6.1"})); break;
 			default: s->write(message(204)); break;
 		}
+	}
+
+	/*! The text of a request with one text, empty when it is malformed. */
+	static QByteArray jobPathOf(const QByteArray & payload) {
+		if (payload.size() < 8)
+			return QByteArray();
+		const qint64 n = qFromBigEndian<qint64>(payload.constData());
+		return n >= 0 && n == payload.size() - 8 ? payload.mid(8) : QByteArray();
 	}
 
 	std::unique_ptr<QTcpServer>	m_server;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMessageBox>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -10,47 +11,16 @@
 #include <RSC_RemoteSolverClientCommands.h>
 
 #include "RemoteSolverStandIn.h"
+#include "RemoteSolverTestSupport.h"
 #include "TestModalWidgets.h"
 
 using namespace RSC;
 using namespace RSC::RemoteSolverClientCommands;
 
+using rsctest::BoxRecorder;
+using rsctest::Certificates;
+
 namespace {
-
-/*! Certificates made once for the whole program: a trusted CA with its server certificate, and
-	a second CA that the client is not told about. */
-struct Certificates {
-	QTemporaryDir dir;
-	bool ok = false;
-	QString path(const QString & name) const { return dir.filePath(name); }
-	static const Certificates & instance() {
-		static Certificates c;
-		static bool made = [] {
-			c.ok = standin::makeCertificates(c.dir.path(), "good") && standin::makeCertificates(c.dir.path(), "other");
-			return true;
-		}();
-		(void)made;
-		return c;
-	}
-};
-
-/*! Answers every message box at once and records "title|text". */
-class BoxRecorder {
-public:
-	BoxRecorder() {
-		m_timer.setInterval(20);
-		QObject::connect(&m_timer, &QTimer::timeout, [this]() {
-			if (QMessageBox * box = qobject_cast<QMessageBox *>(test::visibleModalWidget())) {
-				boxes.append(box->windowTitle() + "|" + box->text());
-				box->accept();
-			}
-		});
-		m_timer.start();
-	}
-	QStringList boxes;
-private:
-	QTimer m_timer;
-};
 
 /*! A client with recorders of its status lines and states. */
 class Client : public ::testing::Test {
@@ -261,6 +231,10 @@ TEST_F(Client, TimeOuts) {
 
 int main(int argc, char ** argv) {
 	qputenv("QT_QPA_PLATFORM", "offscreen");
+	// the widgets store their settings: never in the user's own files
+	QTemporaryDir settingsDir;
+	QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+	QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
 	QApplication app(argc, argv);
 	test::ModalGuard guard(120);
 	::testing::InitGoogleTest(&argc, argv);
