@@ -335,6 +335,7 @@ std::vector<std::pair<QDockWidget *, const char *>> HyrMainWindow::docksInShowOr
 
 void HyrMainWindow::highlightAssignments(const std::vector<HYGRION::Assignment> & assignments) {
 	m_constructionWidget->graphicsView()->highlightAssignments(assignments);
+	emit assignmentsHighlighted(assignments);
 }
 
 
@@ -465,11 +466,6 @@ void HyrMainWindow::updateWindowTitle() {
 	if (m_projectHandler.isModified())
 		name += "*";
 	setWindowTitle(QString("Hygrion %1 - %2").arg(HYR_LONG_VERSION, name));
-}
-
-
-void HyrMainWindow::highlightAssignments(const std::vector<HYGRION::Assignment> & assignments) {
-	emit assignmentsHighlighted(assignments);
 }
 
 

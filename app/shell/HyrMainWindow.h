@@ -79,13 +79,11 @@ public:
 	/*! Sets the title of a window with a project: "Hygrion 6.1.8 - <file name>[*]". */
 	void updateWindowTitle();
 	/*! Hands the assignments to the construction view, which replaces the markers it showed
-		before by one marker per assignment; an empty list only removes them. The view listens to
+		before by one marker per assignment; an empty list only removes them; then sends
 		assignmentsHighlighted().
 	*/
 	void highlightAssignments(const std::vector<HYGRION::Assignment> & assignments);
 
-	/*! Hands the assignments to the construction view for highlighting. */
-	void highlightAssignments(const std::vector<HYGRION::Assignment> & assignments);
 	/*! The material database dialog, created (without parent) on first use. */
 	HyrMaterialDBWidget * materialDBWidget();
 	/*! Shows or hides the assignment tables of the six lists that have one. */
@@ -133,7 +131,7 @@ public:
 	HyrLogWidget * logWidget() const { return m_logWidget; }
 
 signals:
-	/*! Sent by highlightAssignments(), with the list given there. */
+	/*! Sent by highlightAssignments() after the construction view got the list. */
 	void assignmentsHighlighted(const std::vector<HYGRION::Assignment> & assignments);
 
 public slots:
