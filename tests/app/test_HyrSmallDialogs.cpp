@@ -1,5 +1,6 @@
 #include <QAction>
-#include <QTest>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -106,8 +107,10 @@ TEST_F(HyrSmallDialogsTest, HelpDialogHandsWebLinksToTheDesktop) {
 	const QUrl shown = view->source();
 	// the link is chosen and activated with the keyboard, as a user without mouse would
 	view->setFocus();
-	QTest::keyClick(view, Qt::Key_Tab);
-	QTest::keyClick(view, Qt::Key_Return);
+	for (int key : { Qt::Key_Tab, Qt::Key_Return }) {
+		QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+		QCoreApplication::sendEvent(view, &press);
+	}
 	ASSERT_EQ(browser.m_urls.size(), 1);
 	EXPECT_EQ(browser.m_urls.front(), QUrl("https://help.example.org/topic"));
 	// the dialog itself stays on its local page
