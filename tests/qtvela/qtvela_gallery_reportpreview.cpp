@@ -31,7 +31,8 @@ public:
 } // namespace
 
 int showReportPreview(QApplication &) {
-	test::SampleSettings settings;
+	// five frame kinds known: the frames follow their check boxes
+	test::SampleSettings settings(5);
 	test::SampleReport report(&settings);
 	test::buildPrintedReport(report);
 	QtVela::ReportPreview preview(&report, nullptr);

@@ -162,7 +162,8 @@ TEST(QtVelaReportPreview, NothingIsPrintedBeforeTheFirstShow) {
 
 
 TEST(QtVelaReportPreview, SwitchingAFrameOffRegeneratesThePreview) {
-	test::SampleSettings settings;
+	// five frame kinds known: the report shows the frames of the settings only
+	test::SampleSettings settings(5);
 	settings.m_frameIds = { 0, 1, 2, 3, 4 };
 	PreviewReport report(&settings);
 	QtVela::ReportPreview dialog(&report, nullptr);
@@ -172,11 +173,15 @@ TEST(QtVelaReportPreview, SwitchingAFrameOffRegeneratesThePreview) {
 	dialog.show();
 	QApplication::processEvents();
 	EXPECT_TRUE(box.isChecked());
+	QPrintPreviewWidget * preview = child<QPrintPreviewWidget>(dialog, "");
+	EXPECT_EQ(preview->pageCount(), 3);
 
+	// the second frame has a page of its own
 	int prints = report.m_prints;
 	box.setCheckState(Qt::Unchecked);
 	EXPECT_EQ(settings.m_frameIds.count(3), 0u);
 	EXPECT_GT(report.m_prints, prints);
+	EXPECT_EQ(preview->pageCount(), 2);
 	box.setCheckState(Qt::Checked);
 	EXPECT_EQ(settings.m_frameIds.count(3), 1u);
 	prints = report.m_prints;
@@ -192,7 +197,7 @@ TEST(QtVelaReportPreview, SwitchingAFrameOffRegeneratesThePreview) {
 
 	click(dialog, "pushButtonZoomIn");
 	EXPECT_EQ(child<QComboBox>(dialog, "comboBoxZoomOptions")->currentIndex(), 2);
-	EXPECT_EQ(child<QPrintPreviewWidget>(dialog, "")->zoomMode(), QPrintPreviewWidget::CustomZoom);
+	EXPECT_EQ(preview->zoomMode(), QPrintPreviewWidget::CustomZoom);
 	click(dialog, "pushButtonClose");
 	EXPECT_FALSE(dialog.isVisible());
 }

@@ -587,11 +587,20 @@ TEST(QtVelaOdtStyles, PatchPartsAndTheLibrarysPatchPackage) {
 	const QByteArray before = test::readText(dir.filePath("p.odt"));
 	EXPECT_TRUE(QtVela::OdtReportWriter().patchPackage(dir.filePath("p.odt"), writer.m_patch, nullptr));
 	EXPECT_EQ(test::readText(dir.filePath("p.odt")), before);
-	// without a logo height: no logo part
+	// without a logo height: no logo part; vector pictures come first, numbered with the pictures
+	// (a picture without data still takes its number)
 	document.header.logoHeightMm = 0;
+	SemanticBlock vector = imageBlock(png(8, 8));
+	vector.svgData = "<svg xmlns=\"http://www.w3.org/2000/svg\"/>";
+	document.frames[0].blocks.push_back(imageBlock(QByteArray()));
+	document.frames[0].blocks.push_back(vector);
 	ASSERT_TRUE(writer.write(document, dir.filePath("p.odt"), nullptr));
-	ASSERT_EQ(writer.m_patch.parts.size(), 1u);
-	EXPECT_EQ(writer.m_patch.parts[0].path, "styles.xml");
+	ASSERT_EQ(writer.m_patch.parts.size(), 2u);
+	EXPECT_EQ(writer.m_patch.parts[0].path, "Pictures/vector2.svg");
+	EXPECT_EQ(writer.m_patch.parts[0].mediaType, "image/svg+xml");
+	EXPECT_EQ(writer.m_patch.parts[0].data, vector.svgData);
+	EXPECT_EQ(writer.m_patch.parts[1].path, "styles.xml");
+	EXPECT_EQ(writer.m_patch.vectorPictures, (std::map<int, QString>{ { 2, "Pictures/vector2.svg" } }));
 }
 
 
