@@ -96,19 +96,9 @@ QString frameTitle(const SemanticFrame & frame, int frameNumber, size_t & leftOu
 			leftOut = i;
 		return title;
 	}
-	for (const SemanticBlock & block : frame.blocks) {
-		if (block.kind != SemanticBlock::Table)
-			continue;
-		for (const std::vector<TableExportCell> & row : block.table.cells) {
-			for (const TableExportCell & cell : row) {
-				if (cell.covered)
-					continue;
-				const QString text = plainText(cell.text).trimmed();
-				if (!text.isEmpty())
-					return firstLine(text);
-			}
-		}
-	}
+	const QString cellTitle = tableTitle(frame);
+	if (!cellTitle.isEmpty())
+		return cellTitle;
 	return QCoreApplication::translate("QObject", "Frame %1").arg(frameNumber);
 }
 

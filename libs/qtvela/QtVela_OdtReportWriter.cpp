@@ -734,20 +734,18 @@ QByteArray OdtReportWriter::buildStylesXml(const SemanticDocument & document) co
 	xml.writeAttribute("fo:margin-bottom", millimetres(document.marginBottomMm));
 	xml.writeAttribute("fo:margin-left", millimetres(document.marginLeftMm));
 	xml.writeAttribute("fo:margin-right", millimetres(document.marginRightMm));
-	if (document.header.visible) {
-		xml.writeStartElement("style:header-style");
+	// header and footer areas: their height and the space towards the body
+	auto writeAreaStyle = [&xml](const char * element, const char * minHeight, const char * margin) {
+		xml.writeStartElement(element);
 		xml.writeEmptyElement("style:header-footer-properties");
-		xml.writeAttribute("fo:min-height", "8mm");
-		xml.writeAttribute("fo:margin-bottom", "4mm");
+		xml.writeAttribute("fo:min-height", minHeight);
+		xml.writeAttribute(margin, "4mm");
 		xml.writeEndElement();
-	}
-	if (document.footer.visible) {
-		xml.writeStartElement("style:footer-style");
-		xml.writeEmptyElement("style:header-footer-properties");
-		xml.writeAttribute("fo:min-height", "6mm");
-		xml.writeAttribute("fo:margin-top", "4mm");
-		xml.writeEndElement();
-	}
+	};
+	if (document.header.visible)
+		writeAreaStyle("style:header-style", "8mm", "fo:margin-bottom");
+	if (document.footer.visible)
+		writeAreaStyle("style:footer-style", "6mm", "fo:margin-top");
 	xml.writeEndElement(); // page-layout
 	xml.writeEndElement(); // automatic-styles
 

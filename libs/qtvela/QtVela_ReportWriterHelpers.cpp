@@ -29,6 +29,24 @@ QString firstLine(const QString & text) {
 }
 
 
+QString tableTitle(const SemanticFrame & frame) {
+	for (const SemanticBlock & block : frame.blocks) {
+		if (block.kind != SemanticBlock::Table)
+			continue;
+		for (const std::vector<TableExportCell> & row : block.table.cells) {
+			for (const TableExportCell & cell : row) {
+				if (cell.covered)
+					continue;
+				const QString text = plainText(cell.text).trimmed();
+				if (!text.isEmpty())
+					return firstLine(text);
+			}
+		}
+	}
+	return QString();
+}
+
+
 QString imagesFolderName(const QString & filePath) {
 	return QFileInfo(filePath).completeBaseName() + "_images";
 }

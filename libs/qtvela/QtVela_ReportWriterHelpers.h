@@ -8,6 +8,7 @@
 namespace QtVela {
 
 struct SemanticBlock;
+struct SemanticFrame;
 struct TableExportModel;
 
 namespace ReportWriterHelpers {
@@ -20,6 +21,10 @@ QString plainText(const QString & richText);
 QString blockText(const SemanticBlock & block);
 /*! The text up to the first line feed, trimmed. */
 QString firstLine(const QString & text);
+/*! The first line of the first cell with text (covered cells skipped) of the frame's tables, row
+	by row; empty when there is none.
+*/
+QString tableTitle(const SemanticFrame & frame);
 /*! Name of the picture folder beside a target file: its complete base name + "_images". */
 QString imagesFolderName(const QString & filePath);
 /*! Sum of the column sizes of a table (a column without format takes sizeWidth / cols, negative

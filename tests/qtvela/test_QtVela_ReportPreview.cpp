@@ -248,27 +248,41 @@ TEST(QtVelaReportPreview, FontSizesAndFamilies) {
 }
 
 
-TEST(QtVelaReportPreview, WritePdfOfTheWholeReport) {
-	QTemporaryDir dir;
-	ASSERT_TRUE(dir.isValid());
-	test::SampleSettings settings;
-	PreviewReport report(&settings);
-	QtVela::ReportPreview dialog(&report, nullptr);
-	dialog.set("Sample header", "", "Sample footer", "Sample report");
-	dialog.show();
-	QApplication::processEvents();
+namespace {
+
+/*! The dialog on the sample report, shown, and a folder for the files it writes. */
+class QtVelaReportPreviewShown : public ::testing::Test {
+protected:
+	void SetUp() override {
+		ASSERT_TRUE(m_dir.isValid());
+		m_dialog.set("Sample header", "", "Sample footer", "Sample report");
+		m_dialog.show();
+		QApplication::processEvents();
+	}
+	void TearDown() override { m_dialog.hide(); }
+
+	QTemporaryDir			m_dir;
+	test::SampleSettings	m_settings;
+	PreviewReport			m_report{ &m_settings };
+	QtVela::ReportPreview	m_dialog{ &m_report, nullptr };
+};
+
+} // namespace
+
+
+TEST_F(QtVelaReportPreviewShown, WritePdfOfTheWholeReport) {
 	{
 		QString title;
-		test::DialogDriver driver(chooseFile(QString(), dir.filePath("report"), &title));
+		test::DialogDriver driver(chooseFile(QString(), m_dir.filePath("report"), &title));
 		test::ModalBoxWatcher watcher;
-		click(dialog, "pushButtonWritePdf");
+		click(m_dialog, "pushButtonWritePdf");
 		EXPECT_TRUE(driver.handled());
 		EXPECT_EQ(title, "Export PDF");
 		EXPECT_EQ(watcher.count(), 0);
 	}
-	const QString pdf = dir.filePath("report.pdf");
-	EXPECT_EQ(filesIn(dir.path()), QStringList{ "report.pdf" });
-	ASSERT_EQ(report.pageCount(), 3);
+	const QString pdf = m_dir.filePath("report.pdf");
+	EXPECT_EQ(filesIn(m_dir.path()), QStringList{ "report.pdf" });
+	ASSERT_EQ(m_report.pageCount(), 3);
 	EXPECT_EQ(test::pdfPages(pdf), 3);
 	EXPECT_TRUE(test::pdfText(pdf, 1).contains("First frame text"));
 	EXPECT_TRUE(test::pdfText(pdf, 2).contains("Second frame text"));
@@ -276,31 +290,23 @@ TEST(QtVelaReportPreview, WritePdfOfTheWholeReport) {
 	EXPECT_TRUE(test::pdfText(pdf, 3).contains("Third frame text"));
 
 	// cancelled file dialogs write nothing
-	const int prints = report.m_prints;
+	const int prints = m_report.m_prints;
 	{
 		test::DialogDriver driver(cancel());
-		click(dialog, "pushButtonWritePdf");
+		click(m_dialog, "pushButtonWritePdf");
 		EXPECT_TRUE(driver.handled());
 	}
 	{
 		test::DialogDriver driver(cancel());
-		click(dialog, "pushButtonExportPage");
+		click(m_dialog, "pushButtonExportPage");
 		EXPECT_TRUE(driver.handled());
 	}
-	EXPECT_EQ(report.m_prints, prints);
-	EXPECT_EQ(filesIn(dir.path()), QStringList{ "report.pdf" });
-	dialog.hide();
+	EXPECT_EQ(m_report.m_prints, prints);
+	EXPECT_EQ(filesIn(m_dir.path()), QStringList{ "report.pdf" });
 }
 
 
-TEST(QtVelaReportPreview, ExportChoosesWriterAndPath) {
-	QTemporaryDir dir;
-	ASSERT_TRUE(dir.isValid());
-	test::SampleSettings settings;
-	PreviewReport report(&settings);
-	QtVela::ReportPreview dialog(&report, nullptr);
-	dialog.show();
-	QApplication::processEvents();
+TEST_F(QtVelaReportPreviewShown, ExportChoosesWriterAndPath) {
 
 	const QString pdf = "Pdf file (*.pdf)";
 	const QString adoc = "AsciiDoc file (*.adoc)";
@@ -318,13 +324,13 @@ TEST(QtVelaReportPreview, ExportChoosesWriterAndPath) {
 	for (const Case & c : cases) {
 		QString title;
 		QStringList filters;
-		test::DialogDriver driver(chooseFile(c.filter, dir.filePath(c.typed), &title, &filters));
+		test::DialogDriver driver(chooseFile(c.filter, m_dir.filePath(c.typed), &title, &filters));
 		test::ModalBoxWatcher watcher(test::answer(QMessageBox::Ok, false));
-		click(dialog, "pushButtonExportPage");
+		click(m_dialog, "pushButtonExportPage");
 		EXPECT_TRUE(driver.handled());
 		EXPECT_EQ(title, "Export file");
 		EXPECT_EQ(filters, (QStringList{ pdf, adoc, html, odt }));
-		const QString path = dir.filePath(c.written);
+		const QString path = m_dir.filePath(c.written);
 		ASSERT_TRUE(QFileInfo::exists(path)) << c.typed.toStdString();
 		const QByteArray bytes = test::readText(path);
 		if (c.format == "PDF") {
@@ -345,38 +351,30 @@ TEST(QtVelaReportPreview, ExportChoosesWriterAndPath) {
 		else
 			EXPECT_TRUE(bytes.startsWith("PK"));
 	}
-	EXPECT_EQ(filesIn(dir.path()), (QStringList{ "a.adoc", "a_images", "h.html", "h_images", "r.HTM", "x.odt",
+	EXPECT_EQ(filesIn(m_dir.path()), (QStringList{ "a.adoc", "a_images", "h.html", "h_images", "r.HTM", "x.odt",
 												 "x_images", "y.html", "y_images", "z.pdf" }));
 
 	// a folder that cannot be made: the writer's message in a critical box
-	ASSERT_TRUE(test::writeText(dir.filePath("blocker"), "file"));
-	test::DialogDriver driver(chooseFile(html, dir.filePath("blocker/x.html")));
+	ASSERT_TRUE(test::writeText(m_dir.filePath("blocker"), "file"));
+	test::DialogDriver driver(chooseFile(html, m_dir.filePath("blocker/x.html")));
 	test::ModalBoxWatcher watcher(test::answer(QMessageBox::Ok, false));
-	click(dialog, "pushButtonExportPage");
+	click(m_dialog, "pushButtonExportPage");
 	EXPECT_EQ(watcher.count(), 1);
 	EXPECT_EQ(watcher.m_title, "HTML export failed");
-	EXPECT_EQ(watcher.m_text, QString("Cannot create directory '%1'.").arg(dir.filePath("blocker")));
+	EXPECT_EQ(watcher.m_text, QString("Cannot create directory '%1'.").arg(m_dir.filePath("blocker")));
 	EXPECT_EQ(watcher.m_icon, QMessageBox::Critical);
-	dialog.hide();
 }
 
 
-TEST(QtVelaReportPreview, PrintingFailures) {
-	QTemporaryDir dir;
-	ASSERT_TRUE(dir.isValid());
-	test::SampleSettings settings;
-	PreviewReport report(&settings);
-	QtVela::ReportPreview dialog(&report, nullptr);
-	dialog.show();
-	QApplication::processEvents();
+TEST_F(QtVelaReportPreviewShown, PrintingFailures) {
 
 	// a print that throws: logged and shown
-	report.m_throw = true;
+	m_report.m_throw = true;
 	{
 		test::MessageCapture capture;
-		test::DialogDriver driver(printTo(dir.filePath("printed.pdf")));
+		test::DialogDriver driver(printTo(m_dir.filePath("printed.pdf")));
 		test::ModalBoxWatcher watcher;
-		click(dialog, "pushButtonPrint");
+		click(m_dialog, "pushButtonPrint");
 		EXPECT_TRUE(driver.handled());
 		EXPECT_EQ(watcher.count(), 1);
 		EXPECT_EQ(watcher.m_title, "Printing failed");
@@ -390,47 +388,46 @@ TEST(QtVelaReportPreview, PrintingFailures) {
 	{
 		test::MessageCapture capture;
 		test::ModalBoxWatcher watcher;
-		const int prints = report.m_prints;
-		dialog.updatePreview();
-		EXPECT_EQ(report.m_prints, prints);
+		const int prints = m_report.m_prints;
+		m_dialog.updatePreview();
+		EXPECT_EQ(m_report.m_prints, prints);
 		EXPECT_EQ(watcher.count(), 0);
 	}
 	// a later Print prints again
-	report.m_throw = false;
+	m_report.m_throw = false;
 	{
-		const int prints = report.m_prints;
-		test::DialogDriver driver(printTo(dir.filePath("printed.pdf")));
+		const int prints = m_report.m_prints;
+		test::DialogDriver driver(printTo(m_dir.filePath("printed.pdf")));
 		test::ModalBoxWatcher watcher;
-		click(dialog, "pushButtonPrint");
-		EXPECT_EQ(report.m_prints, prints + 1);
+		click(m_dialog, "pushButtonPrint");
+		EXPECT_EQ(m_report.m_prints, prints + 1);
 		EXPECT_EQ(watcher.count(), 0);
 	}
-	EXPECT_EQ(test::pdfPages(dir.filePath("printed.pdf")), 3);
+	EXPECT_EQ(test::pdfPages(m_dir.filePath("printed.pdf")), 3);
 	// a PDF in a missing folder: only the report's own box
 	{
-		test::DialogDriver driver(chooseFile(QString(), dir.filePath("missing/report")));
+		test::DialogDriver driver(chooseFile(QString(), m_dir.filePath("missing/report")));
 		test::ModalBoxWatcher watcher;
-		click(dialog, "pushButtonWritePdf");
+		click(m_dialog, "pushButtonWritePdf");
 		EXPECT_EQ(watcher.count(), 1);
 		EXPECT_EQ(watcher.m_title, "Cannot print report.");
 		EXPECT_EQ(watcher.m_text, "Creating paint device failed.");
-		EXPECT_FALSE(QFileInfo::exists(dir.filePath("missing")));
+		EXPECT_FALSE(QFileInfo::exists(m_dir.filePath("missing")));
 	}
 	// an existing PDF is replaced only by a complete one
-	ASSERT_TRUE(test::writeText(dir.filePath("kept.pdf"), "old"));
-	report.m_throw = true;
+	ASSERT_TRUE(test::writeText(m_dir.filePath("kept.pdf"), "old"));
+	m_report.m_throw = true;
 	{
-		test::DialogDriver driver(chooseFile(QString(), dir.filePath("kept.pdf")));
+		test::DialogDriver driver(chooseFile(QString(), m_dir.filePath("kept.pdf")));
 		// the file dialog asks before it replaces the file
 		test::ModalBoxWatcher watcher([](QMessageBox * box) {
 			QAbstractButton * yes = box->button(QMessageBox::Yes);
 			(yes != nullptr ? yes : box->button(QMessageBox::Ok))->click();
 		});
-		click(dialog, "pushButtonWritePdf");
+		click(m_dialog, "pushButtonWritePdf");
 		EXPECT_GE(watcher.count(), 1);
 		EXPECT_EQ(watcher.m_title, "Printing failed");
 	}
-	EXPECT_EQ(test::readText(dir.filePath("kept.pdf")), "old");
-	EXPECT_FALSE(filesIn(dir.path()).join(' ').contains(".part"));
-	dialog.hide();
+	EXPECT_EQ(test::readText(m_dir.filePath("kept.pdf")), "old");
+	EXPECT_FALSE(filesIn(m_dir.path()).join(' ').contains(".part"));
 }

@@ -541,7 +541,10 @@ TEST(QtVelaOdtStyles, HeaderAndFooterContent) {
 	EXPECT_TRUE(root.all("style:header-style").empty());
 	EXPECT_TRUE(root.all("style:header").empty());
 	EXPECT_NE(paragraphStyle(root, "Header"), nullptr);
-	EXPECT_EQ(root.all("style:footer-style").size(), 1u);
+	ASSERT_EQ(root.all("style:footer-style").size(), 1u);
+	const test::XmlNode * footerArea = root.all("style:footer-style")[0]->child("style:header-footer-properties");
+	EXPECT_EQ(footerArea->attribute("fo:min-height"), "6mm");
+	EXPECT_EQ(footerArea->attribute("fo:margin-top"), "4mm");
 	EXPECT_EQ(decorationContent(root, "style:footer"),
 			  (QStringList{ "18.12.26", "text:tab", "Footer text", "text:tab", "text:page-number=1", " / ", "text:page-count=1" }));
 
