@@ -128,7 +128,7 @@ public:
 		result is false. While m_openProjectPackageReplacement is set, it decides instead.
 	*/
 	static bool openProjectPackage(QWidget * parent, QString & fileName, bool askForProjectFile);
-	/*! Stand-in for openProjectPackage() (tests); empty: the built-in form. */
+	/*! Stand-in for openProjectPackage() (tests); empty: the built-in form. GUI thread only. */
 	static std::function<bool(QWidget *, QString &, bool)>	m_openProjectPackageReplacement;
 
 	/*! The program's undo stack (no limit). */
