@@ -187,14 +187,8 @@ HyrMainWindow::HyrMainWindow() :
 	HyrThreadMaterialDBUpdater * reader = new HyrThreadMaterialDBUpdater;
 	reader->enqueueWorkerThread();
 
-	if (!settings.m_initialProjectFile.isEmpty()) {
-		QString projectFile = settings.m_initialProjectFile;
-		if (openProjectPackage(this, projectFile, true)) {
-			m_projectHandler.loadProject(this, projectFile);
-			if (m_projectHandler.isValid())
-				saveThumbNail();
-		}
-	}
+	if (!settings.m_initialProjectFile.isEmpty())
+		loadProjectOrPackage(settings.m_initialProjectFile, true);
 }
 
 

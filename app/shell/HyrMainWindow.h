@@ -245,6 +245,10 @@ private:
 	void openHelpUrl(int urlType);
 	/*! The docks in the order in which they are shown and hidden, each with its settings name. */
 	std::vector<std::pair<QDockWidget *, const char *>> docksInShowOrder() const;
+	/*! Passes the file through openProjectPackage(), loads the project file and writes its
+		thumbnail. Returns the loaded project file; empty when nothing was loaded.
+	*/
+	QString loadProjectOrPackage(const QString & fileName, bool askForProjectFile);
 	/*! True when a project is open and its grid has more than one step in x, y and z. */
 	bool projectIs3D() const;
 

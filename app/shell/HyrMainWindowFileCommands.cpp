@@ -107,13 +107,21 @@ void HyrMainWindow::on_actionFileOpen_triggered() {
 							  tr("The file '%1' does not exist or cannot be accessed.").arg(fileName));
 		return;
 	}
-	if (!openProjectPackage(this, fileName, false))
-		return;
-	m_projectHandler.loadProject(this, fileName);
+	const QString loaded = loadProjectOrPackage(fileName, false);
+	if (!loaded.isEmpty())
+		settings.m_propertyMap[HyrSettings::PT_LAST_FILE_OPEN_DIRECTORY] = QFileInfo(loaded).absolutePath();
+}
+
+
+QString HyrMainWindow::loadProjectOrPackage(const QString & fileName, bool askForProjectFile) {
+	QString projectFile = fileName;
+	if (!openProjectPackage(this, projectFile, askForProjectFile))
+		return QString();
+	m_projectHandler.loadProject(this, projectFile);
 	if (!m_projectHandler.isValid())
-		return;
+		return QString();
 	saveThumbNail();
-	settings.m_propertyMap[HyrSettings::PT_LAST_FILE_OPEN_DIRECTORY] = QFileInfo(fileName).absolutePath();
+	return projectFile;
 }
 
 
@@ -324,14 +332,9 @@ void HyrMainWindow::onOpenTemplateByFilename(QString filename) {
 	// the welcome page, which sends this, shows only without project: nothing to ask here
 	if (!m_projectHandler.closeProject(this))
 		return;
-	QString projectFile = filename;
-	if (!openProjectPackage(this, projectFile, true))
-		return;
-	m_projectHandler.loadProject(this, projectFile);
-	if (!m_projectHandler.isValid())
-		return;
-	saveThumbNail();
-	HyrSettings::instance().m_propertyMap[HyrSettings::PT_LAST_FILE_OPEN_DIRECTORY] = QFileInfo(filename).absolutePath();
+	// the template's own folder is remembered, not the new project's
+	if (!loadProjectOrPackage(filename, true).isEmpty())
+		HyrSettings::instance().m_propertyMap[HyrSettings::PT_LAST_FILE_OPEN_DIRECTORY] = QFileInfo(filename).absolutePath();
 }
 
 

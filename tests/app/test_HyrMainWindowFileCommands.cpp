@@ -23,32 +23,15 @@
 #include "HyrConstructionWidget.h"
 #include "HyrMainWindow.h"
 #include "HyrWelcomeScreen.h"
+#include "MainWindowTestSupport.h"
 #include "UrlRecorder.h"
 
 namespace {
 
-/*! An edit as the editors make them: swaps the project's comment and announces it. */
-class CommentCommand : public QUndoCommand {
-public:
-	explicit CommentCommand(const std::string & comment) : QUndoCommand("Change comment"), m_comment(comment) {}
-	void redo() override { swap(); }
-	void undo() override { swap(); }
-
-private:
-	void swap() {
-		std::swap(HyrProjectHandler::instance().project().m_comment, m_comment);
-		HyrProjectHandler::instance().setModified(13, nullptr);
-	}
-	std::string m_comment;
-};
+using test::CommentCommand;
+using test::action;
 
 const char * const WALL_COMMENT = "A brick wall in two elements, for the main program's tests.";
-
-QAction * action(HyrMainWindow & w, const char * name) {
-	QAction * a = w.findChild<QAction *>(name);
-	EXPECT_NE(a, nullptr) << name;
-	return a;
-}
 
 /*! The thumbnail file of a project file name. */
 QString thumbnailOf(const QString & projectFileName) {
