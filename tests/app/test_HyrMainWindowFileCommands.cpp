@@ -776,8 +776,11 @@ TEST_F(HyrMainWindowFileCommandsTest, VariantOfAnUnsavedProject) {
 	}
 	EXPECT_EQ(handler().projectFile(), m_dir + "/base.h6p");
 	EXPECT_FALSE(handler().isModified());
+	// the open project is what the file holds
 	const QByteArray saved = test::fileBytes(m_dir + "/base.h6p");
 	ASSERT_FALSE(saved.isEmpty());
+	ASSERT_TRUE(handler().project().writeXML((m_dir + "/held.h6p").toStdString(), settings().m_writeCompleteProject));
+	EXPECT_EQ(test::fileBytes(m_dir + "/held.h6p"), saved);
 	EXPECT_EQ(handler().project().m_variantBaseProject, "");
 
 	// a saved base is saved again without question; Cancel again
