@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QMenu>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QTimer>
@@ -87,11 +88,21 @@ HyrMainWindow::HyrMainWindow() :
 
 	connect(m_welcomeScreen, &HyrWelcomeScreen::openProjectClicked, this, &HyrMainWindow::on_actionFileOpen_triggered);
 	connect(m_welcomeScreen, &HyrWelcomeScreen::softwareUpdateRequested, this, &HyrMainWindow::on_actionHelpCheckForUpdates_triggered);
+	connect(m_welcomeScreen, &HyrWelcomeScreen::newProjectClicked, this, &HyrMainWindow::on_actionFileNew_triggered);
+	connect(m_welcomeScreen, &HyrWelcomeScreen::openProject, this, &HyrMainWindow::onOpenProjectByFilename);
+	connect(m_welcomeScreen, &HyrWelcomeScreen::openExample, this, &HyrMainWindow::onOpenExampleByFilename);
+	connect(m_welcomeScreen, &HyrWelcomeScreen::openTemplate, this, &HyrMainWindow::onOpenTemplateByFilename);
+	connect(m_welcomeScreen, &HyrWelcomeScreen::updateRecentList, this, &HyrMainWindow::onUpdateRecentProjects);
 
 	connect(&m_projectHandler, &HyrProjectHandler::updateActions, this, &HyrMainWindow::onUpdateActions);
 	connect(&m_projectHandler, &HyrProjectHandler::modified, this, &HyrMainWindow::onProjectModified);
 	connect(&m_projectHandler, &HyrProjectHandler::projectLoaded, this, &HyrMainWindow::onProjectLoaded);
 	connect(&m_projectHandler, &HyrProjectHandler::fixProjectAfterRead, this, &HyrMainWindow::onFixProjectAfterRead);
+	connect(&m_projectHandler, &HyrProjectHandler::updateRecentProjects, this, &HyrMainWindow::onUpdateRecentProjects);
+
+	m_recentProjectsMenu = new QMenu(this);
+	m_ui->actionFileRecentProjects->setMenu(m_recentProjectsMenu);
+	onUpdateRecentProjects();
 
 	loadQuantities();
 
@@ -176,19 +187,17 @@ HyrMainWindow::HyrMainWindow() :
 	HyrThreadMaterialDBUpdater * reader = new HyrThreadMaterialDBUpdater;
 	reader->enqueueWorkerThread();
 
-	if (!settings.m_initialProjectFile.isEmpty()) {
-		QString projectFile = settings.m_initialProjectFile;
-		if (openProjectPackage(this, projectFile, true)) {
-			m_projectHandler.loadProject(this, projectFile);
-			if (m_projectHandler.isValid())
-				saveThumbNail();
-		}
-	}
+	if (!settings.m_initialProjectFile.isEmpty())
+		loadProjectOrPackage(settings.m_initialProjectFile, true);
 }
 
 
+std::function<bool(QWidget *, QString &, bool)> HyrMainWindow::m_openProjectPackageReplacement;
+
+
 bool HyrMainWindow::openProjectPackage(QWidget * parent, QString & fileName, bool askForProjectFile) {
-	Q_UNUSED(askForProjectFile)
+	if (m_openProjectPackageReplacement)
+		return m_openProjectPackageReplacement(parent, fileName, askForProjectFile);
 	if (!fileName.endsWith(".h6pp"))
 		return true;
 	QMessageBox::critical(parent, tr("Import error"), tr("Project packages are not supported yet."));
@@ -545,56 +554,6 @@ bool HyrMainWindow::waitForMaterialDBReading() {
 		m_threadProgressDialog = new QProgressDialog(tr("Please wait while material database is being read."),
 													 tr("Abort"), 0, 0, this);
 	return m_threadProgressDialog->exec() == QDialog::Accepted;
-}
-
-
-void HyrMainWindow::on_actionFileOpen_triggered() {
-	setFocus(Qt::OtherFocusReason);
-	if (!m_projectHandler.closeProject(this))
-		return;
-	HyrSettings & settings = HyrSettings::instance();
-	QFileDialog::Options options;
-	if (settings.m_dontUseNativeDialogs)
-		options |= QFileDialog::DontUseNativeDialog;
-	const QString fileName = QFileDialog::getOpenFileName(
-		this, tr("Select HYGRION project file"),
-		settings.m_propertyMap.value(HyrSettings::PT_LAST_FILE_OPEN_DIRECTORY).toString(),
-		tr("HYGRION projects and project packages (*.h6p *.h6pp);;All files (*.*)"), nullptr, options);
-	if (fileName.isEmpty())
-		return;
-	if (!QFileInfo::exists(fileName)) {
-		QMessageBox::critical(this, tr("File not found"),
-							  tr("The file '%1' does not exist or cannot be accessed.").arg(fileName));
-		return;
-	}
-	m_projectHandler.loadProject(this, fileName);
-	if (m_projectHandler.isValid())
-		settings.m_propertyMap[HyrSettings::PT_LAST_FILE_OPEN_DIRECTORY] = QFileInfo(fileName).absolutePath();
-}
-
-
-void HyrMainWindow::on_actionFileSave_triggered() {
-	setFocus(Qt::OtherFocusReason);
-	if (!m_projectHandler.isValid())
-		return;
-	if (!m_projectHandler.projectFile().isEmpty())
-		m_projectHandler.saveProject(this, m_projectHandler.projectFile());
-	else
-		m_projectHandler.saveProjectAs(this);
-}
-
-
-void HyrMainWindow::on_actionFileSaveAs_triggered() {
-	setFocus(Qt::OtherFocusReason);
-	if (!m_projectHandler.isValid())
-		return;
-	m_projectHandler.saveProjectAs(this);
-}
-
-
-void HyrMainWindow::on_actionFileClose_triggered() {
-	setFocus(Qt::OtherFocusReason);
-	m_projectHandler.closeProject(this);
 }
 
 

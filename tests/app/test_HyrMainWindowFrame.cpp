@@ -187,7 +187,8 @@ TEST_F(HyrMainWindowFrameTest, BuiltInQuantities) {
 
 TEST_F(HyrMainWindowFrameTest, ActionStatesFollowProjectAndGrid) {
 	HyrMainWindow w;
-	const char * const ALWAYS[] = { "actionFileNew", "actionFileOpen", "actionFileQuit", "actionFileRecentProjects",
+	// "Recent projects" follows the recent-project list instead (test_HyrMainWindowFileCommands.cpp)
+	const char * const ALWAYS[] = { "actionFileNew", "actionFileOpen", "actionFileQuit",
 		"actionHelpAboutQt", "actionHelpAboutHygrion", "actionHelp2DInputDialogTest", "actionFileImportH5Project",
 		"actionFileImportVeskProject", "actionFileImportVarnakProject", "actionEditPreferences",
 		"actionViewConstants", "actionViewExternalPostProcessing", "actionHelpCheckForUpdates",
