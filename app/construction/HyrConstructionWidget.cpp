@@ -1,6 +1,7 @@
 #include "HyrConstructionWidget.h"
 #include "ui_HyrConstructionWidget.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -88,6 +89,10 @@ HyrConstructionWidget::HyrConstructionWidget(QWidget * parent) :
 		field->edit()->setPlaceholderText("---");
 	}
 
+	// room for a coordinate range of metres with three decimals, so that it is never cut off
+	m_ui->lineEditCoordinates->setMinimumWidth(
+		std::max(m_ui->lineEditCoordinates->minimumWidth(),
+				 m_ui->lineEditCoordinates->fontMetrics().horizontalAdvance("(00.000;00.000)  (00.000;00.000)") + 16));
 	for (QLineEdit * field : { m_ui->lineEditSelection, m_ui->lineEditElements, m_ui->lineEditCoordinates }) {
 		QPalette pal = field->palette();
 		pal.setBrush(QPalette::Base, QBrush(QColor::fromString(QtVela::Style::ReadOnlyEditFieldBackground)));
@@ -240,8 +245,10 @@ void HyrConstructionWidget::onSelectionChanged(QRect selRect) {
 		bool								m_single;
 	} fields[] = { { m_ui->lineEditCellWidth, width, firstColumn == lastColumn },
 				   { m_ui->lineEditCellHeight, height, firstRow == lastRow } };
+	// a 3D grid is not edited here
+	const bool editable = !projectIs3D();
 	for (const auto & f : fields) {
-		f.m_field->setReadOnly(!f.m_single);
+		f.m_field->setReadOnly(!(f.m_single && editable));
 		f.m_field->setFromParameter(KOR::Parameter("Size", f.m_size, metre));
 	}
 }

@@ -224,6 +224,8 @@ TEST_F(ConstructionWidgetTest, ReplacedProjectSetsGeometryActions) {
 							   "actionRotationSymmetricGeometry" })
 		EXPECT_FALSE(action(name)->isEnabled()) << name;
 	EXPECT_TRUE(action("actionCheckProject")->isEnabled());
+	EXPECT_TRUE(field("lineEditCellWidth")->edit()->isReadOnly());
+	EXPECT_TRUE(field("lineEditCellHeight")->edit()->isReadOnly());
 	const HYGRION::Disc disc = project().m_discretization;
 	test::ModalScript script;
 	m_widget->on_actionInsertColumnLeft_triggered();
