@@ -10,6 +10,7 @@
 
 #include <HYGRION_Assignment.h>
 
+#include "HyrProjectCheck.h"
 #include "HyrProjectHandler.h"
 
 class QDockWidget;
@@ -104,12 +105,21 @@ public:
 	*/
 	bool waitForMaterialDBReading();
 
-	/*! Runs the project check and shows its result on the construction editor's check button.
-		Only counts the runs until the project check exists.
+	/*! Runs the project check and shows its result on the construction editor's check button
+		(highest severity, number of objects with findings); without project it clears the
+		result. A check that fails keeps the previous result and logs the failure.
 	*/
-	void runProjectCheck() { ++m_projectCheckRuns; }
+	void runProjectCheck();
 	/*! Number of project check runs so far. */
 	unsigned int projectCheckRuns() const { return m_projectCheckRuns; }
+	/*! The latest project check result. */
+	const std::vector<HyrProjectCheckObject> & projectCheckResult() const { return m_projectCheckMessages; }
+	/*! Highest severity of the latest project check (0 without findings). */
+	int projectCheckMaxSeverity() const { return m_projectCheckMaxSeverity; }
+	/*! Shows the latest project check result in the modal result dialog, running the check
+		first when the result is outdated.
+	*/
+	void showProjectCheckDialog();
 	/*! Writes the picture of the construction next to the project. Does nothing until the
 		construction editor can draw the project.
 	*/
@@ -259,6 +269,8 @@ private:
 	QDockWidget *					m_logDockWidget = nullptr;
 	HyrLogWidget *					m_logWidget = nullptr;
 
+	/*! The latest project check result. */
+	std::vector<HyrProjectCheckObject>	m_projectCheckMessages;
 	/*! Highest severity of the latest project check. */
 	int								m_projectCheckMaxSeverity = 0;
 	/*! The check results no longer match the project. */
