@@ -2,8 +2,11 @@
 
 #include <cfloat>
 #include <cmath>
+#include <thread>
 
 #include <KOR_Exception.h>
+#include <KOR_MessageHandler.h>
+#include <KOR_MessageHandlerRegistry.h>
 
 #include <HYGRION_KeywordList.h>
 #include <HYGRION_Project.h>
@@ -40,6 +43,37 @@ void appendObject(std::vector<HyrProjectCheckObject> & result, int category, con
 	object.m_messages.push_back(message);
 	result.push_back(object);
 }
+
+/*! While it lives, keeps the progress report of a trial model set-up out of the log: the
+	check runs after every edit, and lines such as "Instantiating Balance Equation Module"
+	would suggest that a simulation starts. Progress and continued text of the creating thread
+	are dropped; warnings, errors and every message of other threads go to the handler that
+	was active before, which is active again afterwards.
+*/
+class TrialSetupMessages : public KOR::MessageHandler {
+public:
+	TrialSetupMessages() :
+		m_previous(KOR::MessageHandlerRegistry::instance().activeHandler()),
+		m_thread(std::this_thread::get_id())
+	{
+		KOR::MessageHandlerRegistry::instance().setMessageHandler(this);
+	}
+	~TrialSetupMessages() override {
+		KOR::MessageHandlerRegistry::instance().setMessageHandler(m_previous);
+	}
+	TrialSetupMessages(const TrialSetupMessages &) = delete;
+	TrialSetupMessages & operator=(const TrialSetupMessages &) = delete;
+
+	void msg(const std::string & text, KOR::msg_type_t type, const char * functionId, int level) override {
+		if (std::this_thread::get_id() == m_thread && (type == KOR::MSG_PROGRESS || type == KOR::MSG_CONT))
+			return;
+		m_previous->msg(text, type, functionId, level);
+	}
+
+private:
+	KOR::MessageHandler *	m_previous;
+	std::thread::id			m_thread;
+};
 
 } // namespace
 
@@ -197,6 +231,7 @@ std::vector<HyrProjectCheckObject> checkModuleParameters(const HYGRION::Project 
 	std::vector<HyrProjectCheckObject> result;
 	try {
 		// sets up the modules from a copy of the project; the names themselves are not needed here
+		const TrialSetupMessages quiet;
 		HYGRION_MODEL::Model::availableQuantityNames(project);
 	}
 	catch (KOR::Exception & ex) {

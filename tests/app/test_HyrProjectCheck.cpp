@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <KOR_Exception.h>
+#include <KOR_MessageHandlerRegistry.h>
 
 #include <HYGRION_Project.h>
 #include <HYGRION_SolverSettings.h>
@@ -26,6 +27,7 @@
 #include "HyrProjectCheck.h"
 #include "HyrProjectHandler.h"
 #include "ProjectCheckTestSupport.h"
+#include "TestMessageCapture.h"
 
 namespace {
 
@@ -350,6 +352,16 @@ TEST(HyrProjectCheckModules, TrialSetUpOfTheModules) {
 	heatMoisture.m_init.m_balanceEquationModule = "BEHeatMoisture";
 	for (const HYGRION::Project & good : { HYGRION::Project(), clean.m_project, heatMoisture })
 		EXPECT_TRUE(HyrProjectCheck::checkModuleParameters(good).empty()) << good.m_init.m_balanceEquationModule;
+
+	// the trial set-up reports no progress: the check runs after every edit
+	{
+		test::MessageCapture capture;
+		HyrProjectCheck::checkModuleParameters(heatMoisture);
+		EXPECT_EQ(capture.m_entries.size(), 0u);
+		EXPECT_EQ(KOR::MessageHandlerRegistry::instance().activeHandler(), &capture);
+		KOR::KOR_Message("after the check", KOR::MSG_PROGRESS, "[test]", 1);
+		EXPECT_EQ(capture.m_entries.size(), 1u);
+	}
 
 	HYGRION::Project bad = clean.m_project;
 	bad.m_init.m_balanceEquationModule = "BEHeatMoistur\xc3\xa9";
