@@ -6,6 +6,7 @@
 #include <QBrush>
 #include <QColor>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -297,7 +298,9 @@ void HyrMaterialCheckDialog::onExportClicked() {
 	const QString caption = tr("Export project check results");
 	const QString markdownFilter = tr("Markdown files");
 	QString selectedFilter;
-	QString fileName = QFileDialog::getSaveFileName(this, caption, tr("project-check-results.md"),
+	const QString proposedName = tr("project-check-results.md");
+	QString fileName = QFileDialog::getSaveFileName(this, caption,
+		m_exportDirectory.isEmpty() ? proposedName : QDir(m_exportDirectory).filePath(proposedName),
 		tr("Markdown files (*.md);;Text files (*.txt);;All files (*)"), &selectedFilter, options);
 	if (fileName.isEmpty())
 		return;

@@ -45,6 +45,10 @@ public:
 		by a line feed.
 	*/
 	QString resultsText(bool markdown) const;
+	/*! The folder in which the export's file dialog starts (the project's folder); without one
+		it starts in the working directory.
+	*/
+	void setExportDirectory(const QString & directory) { m_exportDirectory = directory; }
 
 signals:
 	/*! The user wants to edit the object of this category (HyrProjectCheckObject::category_t)
@@ -70,6 +74,8 @@ private:
 	Ui::HyrMaterialCheckDialog *		m_ui;
 	/*! The copy of the check result; never changed. */
 	std::vector<HyrProjectCheckObject>	m_objects;
+	/*! Start folder of the export's file dialog; may be empty. */
+	QString								m_exportDirectory;
 };
 
 #endif // HyrMaterialCheckDialogH

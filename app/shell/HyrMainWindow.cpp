@@ -774,6 +774,8 @@ void HyrMainWindow::showProjectCheckDialog() {
 	if (m_projectHandler.isValid() && m_projectCheckOutdated)
 		runProjectCheck();
 	HyrMaterialCheckDialog dialog(m_projectCheckMessages, this);
+	if (m_projectHandler.isValid() && !m_projectHandler.projectFile().isEmpty())
+		dialog.setExportDirectory(QFileInfo(m_projectHandler.projectFile()).absolutePath());
 	dialog.exec();
 }
 

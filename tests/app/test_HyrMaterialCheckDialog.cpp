@@ -14,6 +14,7 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTranslator>
@@ -570,4 +571,28 @@ TEST(HyrMaterialCheckDialog, DialogWordsFollowTheTranslator) {
 					"      Recommendation - Assign a unique name to every output file. {#666666}\n");
 	EXPECT_TRUE(markdown.startsWith(QString::fromUtf8("# Ergebnisse der Projektprüfung\n\n## Ausgaben\n\n")));
 	EXPECT_TRUE(markdown.contains("- **Fehler:** Output file name")) << markdown.toStdString();
+}
+
+
+TEST(HyrMaterialCheckDialog, ExportStartsInTheGivenFolderWithTheProposedName) {
+	test::SettingsScope settings;
+	test::TempDir dir;
+	const QString folder = QString::fromStdString(dir.path());
+	HyrMaterialCheckDialog d(duplicateOutputName(), nullptr);
+	d.setExportDirectory(folder);
+	QString startFolder;
+	QString proposed;
+	test::ModalScript dialogs({ [&](QWidget * w) {
+		QFileDialog * fd = qobject_cast<QFileDialog *>(w);
+		ASSERT_NE(fd, nullptr);
+		startFolder = fd->directory().absolutePath();
+		QLineEdit * name = fd->findChild<QLineEdit *>("fileNameEdit");
+		proposed = name != nullptr ? name->text() : QString();
+		// a bare name goes into the folder shown
+		saveAs(TEXT_FILTER, "plain")(w);
+	} });
+	d.findChild<QPushButton *>("pushButtonExport")->click();
+	EXPECT_EQ(startFolder, QDir(folder).absolutePath());
+	EXPECT_EQ(proposed, "project-check-results.md");
+	EXPECT_EQ(test::fileBytes(folder + "/plain.txt"), QByteArray(EXAMPLE_TEXT));
 }

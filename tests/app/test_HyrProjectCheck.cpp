@@ -403,7 +403,16 @@ TEST(HyrProjectCheckMainWindow, LatestResultOnTheCheckButtonAndInTheDialog) {
 	test::SettingsScope settings;
 	test::ApplicationLog log;
 	HyrMainWindow w;
-	ASSERT_TRUE(w.projectHandler().newProject(&w));
+	// the project on which no check finds anything (a new project's empty grid is a finding)
+	test::TempDir dir;
+	const QString file = test::copyFixture("project_check_clean.h6p", QString::fromStdString(dir.path()));
+	test::copyBrickMaterial(QString::fromStdString(dir.path()));
+	{
+		test::ModalScript dialogs;
+		w.projectHandler().loadProject(&w, file);
+		EXPECT_EQ(dialogs.classes(), "");
+	}
+	ASSERT_TRUE(w.projectHandler().isValid());
 	HyrConstructionWidget * construction = w.findChild<HyrConstructionWidget *>();
 	ASSERT_NE(construction, nullptr);
 	EXPECT_TRUE(w.projectCheckResult().empty());
