@@ -1,6 +1,8 @@
 #include "HyrMainWindow.h"
 #include "ui_HyrMainWindow.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QDeadlineTimer>
 #include <QDesktopServices>
@@ -44,6 +46,7 @@
 #include "HyrInterfaceListWidget.h"
 #include "HyrLogWidget.h"
 #include "HyrMaterialDBWidget.h"
+#include "HyrMaterialCheckDialog.h"
 #include "HyrMaterialListWidget.h"
 #include "HyrMessageHandler.h"
 #include "HyrOutputGridListWidget.h"
@@ -124,6 +127,8 @@ HyrMainWindow::HyrMainWindow() :
 	centralLayout->addWidget(m_projectPropertiesView);
 	m_constructionWidget = new HyrConstructionWidget(this);
 	centralLayout->addWidget(m_constructionWidget);
+	connect(m_constructionWidget, &HyrConstructionWidget::projectCheckRequested, this,
+			&HyrMainWindow::showProjectCheckDialog);
 	m_simulationView = new HyrSimulationView(this);
 	centralLayout->addWidget(m_simulationView);
 
@@ -411,6 +416,7 @@ void HyrMainWindow::onUpdateActions() {
 	}
 	else {
 		m_projectCheckOutdated = false;
+		m_projectCheckMessages.clear();
 		m_projectCheckMaxSeverity = 0;
 		m_constructionWidget->setProjectCheckStatus(0, 0);
 	}
@@ -690,6 +696,46 @@ void HyrMainWindow::onProjectModified(int modificationType, void * data) {
 			break;
 		default : ;
 	}
+}
+
+
+void HyrMainWindow::runProjectCheck() {
+	const char * const FUNC_ID = "[HyrMainWindow::runProjectCheck]";
+	++m_projectCheckRuns;
+	if (!m_projectHandler.isValid()) {
+		m_projectCheckMessages.clear();
+		m_projectCheckMaxSeverity = 0;
+		m_projectCheckOutdated = false;
+		m_constructionWidget->setProjectCheckStatus(0, 0);
+		return;
+	}
+	try {
+		m_projectCheckMessages = HyrProjectCheck::checkProject(m_projectHandler.project(), m_projectHandler);
+	}
+	catch (KOR::Exception & ex) {
+		// the previous result stays; the failure must not stop the caller (an action update)
+		ex.writeMsgStackToError();
+		KOR::KOR_Message("The project check failed.", KOR::MSG_ERROR, FUNC_ID, -1);
+	}
+	catch (std::exception & ex) {
+		KOR::KOR_Message(std::string("The project check failed: ") + ex.what(), KOR::MSG_ERROR, FUNC_ID, -1);
+	}
+	m_projectCheckMaxSeverity = 0;
+	for (const HyrProjectCheckObject & object : m_projectCheckMessages)
+		m_projectCheckMaxSeverity = std::max(m_projectCheckMaxSeverity, object.m_severity);
+	// also after a failure: the next qualifying modification runs the check again
+	m_projectCheckOutdated = false;
+	m_constructionWidget->setProjectCheckStatus(m_projectCheckMaxSeverity, static_cast<int>(m_projectCheckMessages.size()));
+}
+
+
+void HyrMainWindow::showProjectCheckDialog() {
+	if (m_projectHandler.isValid() && m_projectCheckOutdated)
+		runProjectCheck();
+	HyrMaterialCheckDialog dialog(m_projectCheckMessages, this);
+	if (m_projectHandler.isValid() && !m_projectHandler.projectFile().isEmpty())
+		dialog.setExportDirectory(QFileInfo(m_projectHandler.projectFile()).absolutePath());
+	dialog.exec();
 }
 
 

@@ -11,6 +11,7 @@
 
 #include <HYGRION_Assignment.h>
 
+#include "HyrProjectCheck.h"
 #include "HyrProjectHandler.h"
 
 class QAction;
@@ -106,12 +107,21 @@ public:
 	*/
 	bool waitForMaterialDBReading();
 
-	/*! Runs the project check and shows its result on the construction editor's check button.
-		Only counts the runs until the project check exists.
+	/*! Runs the project check and shows its result on the construction editor's check button
+		(highest severity, number of objects with findings); without project it clears the
+		result. A check that fails keeps the previous result and logs the failure.
 	*/
-	void runProjectCheck() { ++m_projectCheckRuns; }
+	void runProjectCheck();
 	/*! Number of project check runs so far. */
 	unsigned int projectCheckRuns() const { return m_projectCheckRuns; }
+	/*! The latest project check result. */
+	const std::vector<HyrProjectCheckObject> & projectCheckResult() const { return m_projectCheckMessages; }
+	/*! Highest severity of the latest project check (0 without findings). */
+	int projectCheckMaxSeverity() const { return m_projectCheckMaxSeverity; }
+	/*! Shows the latest project check result in the modal result dialog, running the check
+		first when the result is outdated.
+	*/
+	void showProjectCheckDialog();
 	/*! The thumbnail of the open project (which must have a file name): "thumbs/<file
 		name>.png" in the user data folder, rendered by the construction view when it is
 		missing or older than the project file. Projects of the same file name share one
@@ -300,6 +310,8 @@ private:
 	QDockWidget *					m_logDockWidget = nullptr;
 	HyrLogWidget *					m_logWidget = nullptr;
 
+	/*! The latest project check result. */
+	std::vector<HyrProjectCheckObject>	m_projectCheckMessages;
 	/*! Highest severity of the latest project check. */
 	int								m_projectCheckMaxSeverity = 0;
 	/*! The check results no longer match the project. */

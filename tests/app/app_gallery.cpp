@@ -4,6 +4,9 @@
 	                                     missing), an example with thumbnail, news and an update
 	                                     notice served by a small server on 127.0.0.1
 	hygrion_app_gallery bars [lang]      the navigation bar beside a tool bar
+	hygrion_app_gallery projectcheck [lang]
+	                                     the project check result dialog with errors, potential
+	                                     errors and warnings (shown), a deprecated material selected
 
 	Home and data folders are temporary, so nothing of the developer's is read or changed. The
 	examples folder is the one beside this program (build folder).
@@ -11,6 +14,7 @@
 #include <cstdio>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -24,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <HYGRION_Project.h>
@@ -36,9 +41,11 @@
 #include "HyrConstants.h"
 #include "HyrCoordinateAssignmentSelectionDialog.h"
 #include "HyrMainWindow.h"
+#include "HyrMaterialCheckDialog.h"
 #include "HyrSettings.h"
 #include "HyrToolBar.h"
 #include "HyrWelcomeScreen.h"
+#include "ProjectCheckTestSupport.h"
 #include "TestHttpServer.h"
 
 namespace {
@@ -208,6 +215,20 @@ int showCoordinateDialog(QApplication & app) {
 	return 0;
 }
 
+
+/*! The project check result dialog with a mixed result, warnings shown, the finding on a
+	deprecated material selected.
+*/
+int showProjectCheck() {
+	HyrMaterialCheckDialog dialog(test::mixedCheckResult(), nullptr);
+	QTimer::singleShot(0, &dialog, [&dialog]() {
+		dialog.findChild<QCheckBox *>("checkBoxShowWarnings")->setChecked(true);
+		QTreeWidget * tree = dialog.findChild<QTreeWidget *>("treeWidget");
+		tree->setCurrentItem(tree->topLevelItem(0)->child(0)->child(0));
+	});
+	return dialog.exec();
+}
+
 } // namespace
 
 
@@ -240,6 +261,8 @@ int main(int argc, char ** argv) {
 		return showAssignments(app);
 	if (mode == "coordinate")
 		return showCoordinateDialog(app);
-	std::fprintf(stderr, "Usage: hygrion_app_gallery welcome|bars|assignments|coordinate [language id]\n");
+	if (mode == "projectcheck")
+		return showProjectCheck();
+	std::fprintf(stderr, "Usage: hygrion_app_gallery welcome|bars|assignments|coordinate|projectcheck [language id]\n");
 	return 1;
 }
