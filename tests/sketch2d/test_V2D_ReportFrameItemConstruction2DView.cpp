@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <V2D_ConstructionViewSetup2D.h>
+#include <V2D_DataCollection2D.h>
 #include <V2D_GraphicsScene2D.h>
 #include <V2D_ReportFrameItemConstruction2DView.h>
 
@@ -114,7 +115,21 @@ TEST(V2DReportFrameItemConstruction2DView, PictureBlockForDocumentExports) {
 	QImage device(10, 10, QImage::Format_ARGB32);
 	device.setDotsPerMeterX(5906);		// 150 dpi
 	device.setDotsPerMeterY(5906);
-	ReportFrameItemConstruction2DView item(fixtureSetup(-1, 1.0), &device, 400, 0, 0, false);
+	// materials, interface and contact condition (the areas stay hidden by default), with the
+	// grid and a chain of each orientation
+	ConstructionViewSetup2D setup = fixtureSetup(-1, 1.0);
+	setup.m_settings.m_sceneOptions.m_gridVisible = true;
+	setup.m_settings.m_reportLabelScaleFactor = 1.5;
+	const DataCollection2D records(setup.m_data, false);
+	MeasurementChain horizontal(MeasurementChain::MC_Horizontal);
+	horizontal.addElement(MeasurementChainElement(records.materialAssignments()[0]));
+	horizontal.addElement(MeasurementChainElement(records.materialAssignments()[1]));
+	MeasurementChain vertical(MeasurementChain::MC_Vertical);
+	vertical.addElement(MeasurementChainElement(records.edges()[1]));		// the contact condition on top of row 0
+	vertical.addElement(MeasurementChainElement(records.materialAssignments()[1]));
+	setup.m_settings.m_measurementChains = { horizontal.toInfo(), vertical.toInfo() };
+	ReportFrameItemConstruction2DView item(setup, &device, 400, 0, 0, false);
+	EXPECT_EQ(item.scene()->measurementChains().size(), 2u);
 	std::vector<QtVela::SemanticBlock> blocks;
 	item.appendSemanticBlocks(blocks);
 	ASSERT_EQ(blocks.size(), 1u);
