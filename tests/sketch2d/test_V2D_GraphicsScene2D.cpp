@@ -444,6 +444,17 @@ TEST(V2DGraphicsScene2D, ReportSceneForAFrame) {
 }
 
 
+TEST(V2DGraphicsScene2D, ReportSceneNeedsADevice) {
+	// a programming error of the caller: the program ends with the condition's text
+	ConstructionViewSetup2D setup;
+	setup.m_data = sketchtest::fixtureConstructionData();
+	DataCollection2D data(setup.m_data, false);
+	GraphicsScene2D scene(nullptr, nullptr, false);
+	EXPECT_DEATH(scene.setupForReport(QPoint(0, 0), QPoint(9, 9), nullptr, &data, setup), "ASSERT: \"device != nullptr\"");
+	EXPECT_DEATH(scene.setup(QPoint(0, 0), QPoint(9, 9), nullptr, &data, 1.0), "ASSERT: \"device != nullptr\"");
+}
+
+
 TEST(V2DGraphicsScene2D, SceneOptionsLeaveItemsUntilVisibilitiesAreSet) {
 	DataCollection2D data(sketchtest::fixtureConstructionData(), true);
 	GraphicsScene2D scene(nullptr, &data, true);

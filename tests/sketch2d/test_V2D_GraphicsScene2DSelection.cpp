@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tinyxml.h>
+
 #include <V2D_AreaAssignmentGraphicsItem.h>
 #include <V2D_DataCollection2D.h>
 #include <V2D_EdgeGraphicsItem.h>
@@ -235,4 +237,48 @@ TEST_F(SketchSelection, ImportedChains) {
 	m_scene->importMeasurementChains({ materialChain(1, 0).toInfo(), materialChain(2, 1).toInfo() });
 	EXPECT_EQ(m_scene->measurementChains(), std::vector<MeasurementChain>({ materialChain(1, 0), materialChain(2, 1) }));
 	EXPECT_EQ(itemsOf<MeasurementChainGraphicsItem>(*m_scene).size(), 2u);
+}
+
+
+TEST_F(SketchSelection, CtrlDragMovesAChainUntilReleased) {
+	m_scene->addMeasurementChain(materialChain(1, 1));		// Insulation, below the construction at y = -60
+	MeasurementChainGraphicsItem * item = itemsOf<MeasurementChainGraphicsItem>(*m_scene).front();
+	QWidget * viewport = m_view->viewport();
+	auto move = [viewport, this](const QPointF & scenePos, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers) {
+		const QPointF pos = m_view->mapFromScene(scenePos);
+		QMouseEvent event(QEvent::MouseMove, pos, viewport->mapToGlobal(pos), Qt::NoButton, buttons, modifiers);
+		QCoreApplication::sendEvent(viewport, &event);
+	};
+	QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, m_view->mapFromScene(QPointF(450, -60)));
+	move(QPointF(450, -80), Qt::LeftButton, Qt::NoModifier);
+	EXPECT_EQ(item->pos().y(), -60);		// without Ctrl nothing moves
+	move(QPointF(450, -90), Qt::LeftButton, Qt::ControlModifier);
+	EXPECT_NEAR(item->pos().y(), -90, 1);	// a horizontal chain follows the pointer's y
+	QTest::mouseRelease(viewport, Qt::LeftButton, Qt::ControlModifier, m_view->mapFromScene(QPointF(450, -90)));
+	// released: moving with Ctrl but without a button leaves it where it is
+	move(QPointF(450, -20), Qt::NoButton, Qt::ControlModifier);
+	EXPECT_NEAR(item->pos().y(), -90, 1);
+	// the moved position is not kept: the next placement puts it back
+	m_scene->setSpace(20);
+	EXPECT_EQ(item->pos().y(), -60);
+}
+
+
+TEST_F(SketchSelection, SceneElementRoundTrip) {
+	m_scene->addMeasurementChain(materialChain(1, 0));
+	m_scene->addMeasurementChain(materialChain(2, 1));
+	m_scene->setGridVisible(false);
+	m_scene->setGridColor(QColor("#123456"));
+	m_scene->setBackgroundColor(QColor("#fedcba"));
+	TiXmlElement parent("Parent");
+	m_scene->writeXML(&parent);
+
+	GraphicsScene2D other(nullptr, m_data.get(), true);
+	other.readXML(parent.FirstChildElement("GraphicsScene2D"));
+	EXPECT_FALSE(other.gridVisible());
+	EXPECT_EQ(other.gridColor(), QColor("#123456"));
+	EXPECT_EQ(other.backgroundColor(), QColor("#fedcba"));
+	EXPECT_EQ(other.measurementChains(), m_scene->measurementChains());
+	// items are not rebuilt by reading
+	EXPECT_TRUE(itemsOf<MeasurementChainGraphicsItem>(other).empty());
 }
