@@ -60,9 +60,7 @@ QColor MaterialAssignmentGraphicsItem::fillColor() const {
 void MaterialAssignmentGraphicsItem::paint(QPainter * painter, const QStyleOptionGraphicsItem * /*option*/,
 										   QWidget * /*widget*/)
 {
-	// the stacking follows the selection already (itemChange); kept here for items whose
-	// selection changed while they were outside a scene
-	setZValue(isSelected() ? 1 : 0);
+	// the stacking follows the selection in itemChange(), not here: painting changes nothing
 	painter->save();
 	painter->setPen(Qt::NoPen);
 	painter->setBrush(QBrush(fillColor(), Qt::SolidPattern));
