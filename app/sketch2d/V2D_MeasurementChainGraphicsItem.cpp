@@ -20,6 +20,15 @@ void sortUnique(std::vector<double> & values) {
 	values.erase(std::unique(values.begin(), values.end()), values.end());
 }
 
+/*! Millimetres per label unit: "mm" 1, "cm" 10, any other text means metres. */
+double millimetresPerUnit(const QString & unit) {
+	if (unit == QLatin1String("mm"))
+		return 1;
+	if (unit == QLatin1String("cm"))
+		return 10;
+	return 1000;
+}
+
 } // namespace
 
 
@@ -84,22 +93,13 @@ void MeasurementChainGraphicsItem::setLineWidth(int lineWidth) {
 
 void MeasurementChainGraphicsItem::setUnit(const QString & unit) {
 	m_unit = unit;
-	if (unit == QLatin1String("mm"))
-		m_unitFactor = 1;
-	else if (unit == QLatin1String("cm"))
-		m_unitFactor = 10;
-	else
-		m_unitFactor = 1000;
+	m_unitFactor = millimetresPerUnit(unit);
 	update();
 }
 
 
 QString MeasurementChainGraphicsItem::formatLength(double millimetres, const QString & unit) {
-	double factor = 1000;
-	if (unit == QLatin1String("mm"))
-		factor = 1;
-	else if (unit == QLatin1String("cm"))
-		factor = 10;
+	const double factor = millimetresPerUnit(unit);
 	const bool fine = factor < 1000;
 	const int decimals = fine ? 2 : 3;
 	const double step = fine ? 0.01 : 0.001;
