@@ -269,6 +269,32 @@ TEST(V2DGraphicsScene2D, RebuildsKeepEachGeneratedEdgeOnce) {
 }
 
 
+TEST(V2DGraphicsScene2D, RangesOutsideTheGridAndUnknownVisibilities) {
+	// records from stored settings or unchecked projects: a reversed range, a range beyond the
+	// grid, negative indices; a visibility value outside 0 to 2 counts as shown
+	DataCollection2D data(scenetest::gridData(3, 2, { { "A", 0, 0, 2, 1 } }), true);
+	data.addMaterialAssignment(MaterialAssignment("Reversed", Qt::red, { 2, 1, 0, 0 }));
+	data.addMaterialAssignment(MaterialAssignment("Beyond", Qt::blue, { 1, 0, 99, 99 }));
+	data.addMaterialAssignment(MaterialAssignment("Negative", Qt::green, { -5, -5, 0, 0 }));
+	data.addEdge(Edge(Edge::ED_Top, Edge::ET_Contact, Qt::black, 0, 7, 50, 7));
+	data.addAreaAssignment(fieldArea("Far", 40, 40, 90, 90));
+	GraphicsScene2D scene(nullptr, nullptr, true);
+	SceneOptions options;
+	options.m_objectVisibilities = visibilities({ 7, -1, 5, 0, 9, 0 });
+	scene.setSceneOptions(options);
+	scene.setDataCollection(&data);
+	EXPECT_EQ(itemsOf<MaterialAssignmentGraphicsItem>(scene).size(), 4u);
+	EXPECT_EQ(itemsOf<AreaAssignmentGraphicsItem>(scene).size(), 1u);
+	// the reversed record has no side, so no generated edge of it
+	for (const Edge & e : data.edges())
+		EXPECT_LE(e.xStart(), e.xEnd()) << e.typeString().toStdString();
+	// clamped to the grid (30 x 20 mm)
+	EXPECT_TRUE(QRectF(0, 0, 30, 20).contains(scene.itemsBoundingRect().adjusted(0.5, 0.5, -0.5, -0.5)));
+	for (const MaterialAssignmentGraphicsItem * item : itemsOf<MaterialAssignmentGraphicsItem>(scene))
+		EXPECT_FALSE(item->isGreyed());
+}
+
+
 TEST(V2DGraphicsScene2D, AreasLargerFirstThenByName) {
 	// P 2 x 3 cells named "b", Q 3 x 2 named "a", R one cell: Q, P, R from bottom to top
 	DataCollection2D data(scenetest::gridData(5, 5, { { "Wall", 0, 0, 4, 4 } }), true);
