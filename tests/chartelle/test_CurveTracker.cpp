@@ -17,6 +17,8 @@
 #include <Chl_CurveTracker.h>
 #include <Chl_PlotCurve.h>
 
+#include "ChartModelSupport.h"
+
 /*	The rows of the curve tracker's box: which curves get one, in what order, and their text. */
 
 namespace {
@@ -233,3 +235,36 @@ TEST(CurveTracker, LineAndBoxVisibility) {
 	EXPECT_TRUE(p.m_tracker->boxRect().isEmpty());
 }
 
+
+
+TEST(CurveTracker, RowsFollowTheChartsDataUnderAStillMouse) {
+	DefaultLocale locale(QLocale::c());
+	test::ContentModel model;
+	model.addDataSet(test::unitVector({0, 10}, "h"), test::unitVector({4, 4}, "C"), "T");
+	model.setAxisData(false, CHL::AbstractChartModel::AxisYLeft, CHL::AbstractCartesianChartModel::AxisAutoScale);
+	model.setAxisData(0.0, CHL::AbstractChartModel::AxisYLeft, CHL::AbstractCartesianChartModel::AxisMinimum);
+	model.setAxisData(10.0, CHL::AbstractChartModel::AxisYLeft, CHL::AbstractCartesianChartModel::AxisMaximum);
+	model.setData(true, CHL::AbstractChartModel::CurveTrackerVisible);
+	CHL::Chart chart;
+	chart.setModel(&model);
+	chart.resize(500, 400);
+	chart.show();
+	ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
+	chart.replot();
+
+	const QPointF pos(chart.transform(QwtAxis::XBottom, 5), chart.transform(QwtAxis::YLeft, 5));
+	QMouseEvent move(QEvent::MouseMove, pos, chart.canvas()->mapToGlobal(pos), Qt::NoButton, Qt::NoButton,
+					 Qt::NoModifier);
+	QApplication::sendEvent(chart.canvas(), &move);
+	auto firstRow = [&chart]() {
+		chart.curveTracker()->boxRect();
+		const QwtDynGridLayout * layout = chart.curveTracker()->rowLayout();
+		if (layout->count() == 0)
+			return std::string();
+		return dynamic_cast<const CHL::PlotTracker::LayoutItem *>(layout->itemAt(0))->text().text().toStdString();
+	};
+	EXPECT_EQ(firstRow(), "  4.00: T");
+	const double y[] = {6, 6};
+	model.setYValues(0, y);
+	EXPECT_EQ(firstRow(), "  6.00: T");
+}

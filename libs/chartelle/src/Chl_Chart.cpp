@@ -303,6 +303,9 @@ void Chart::replot() {
 	if (m_noUpdateCounter > 0)
 		return;
 	QwtPlot::replot();
+	// the tracker box shows the values drawn now, also when the mouse stands still
+	if (m_curveTracker != nullptr)
+		m_curveTracker->invalidateRows();
 }
 
 

@@ -46,7 +46,19 @@ CurveTracker::~CurveTracker() = default;
 void CurveTracker::setVisible(bool visible) {
 	m_visible = visible;
 	setRubberBand(visible ? QwtPicker::VLineRubberBand : QwtPicker::NoRubberBand);
-	updateDisplay();
+	invalidateRows();
+}
+
+
+void CurveTracker::setNumberFormat(char format) {
+	m_numberFormat = format;
+	invalidateRows();
+}
+
+
+void CurveTracker::setNumberPrecision(int precision) {
+	m_numberPrecision = precision;
+	invalidateRows();
 }
 
 

@@ -40,10 +40,10 @@ public:
 	void setVisible(bool visible);
 	bool isVisible() const { return m_visible; }
 	/*! The QString::arg() format character of the values ('f', 'e', 'g' ...). */
-	void setNumberFormat(char format) { m_numberFormat = format; }
+	void setNumberFormat(char format);
 	char numberFormat() const { return m_numberFormat; }
 	/*! Digits after the decimal point (or significant digits, by format). */
-	void setNumberPrecision(int precision) { m_numberPrecision = precision; }
+	void setNumberPrecision(int precision);
 	int numberPrecision() const { return m_numberPrecision; }
 
 	/*! The coordinates of the mouse position, right-aligned; empty without plot. */

@@ -231,11 +231,22 @@ QRect PlotTracker::boxRect() const {
 	const QPoint pos = trackerPosition();
 	if (!isEnabled() || !isBoxVisible() || pos.x() < 0 || pos.y() < 0)
 		return QRect();
-	const_cast<PlotTracker *>(this)->updateLayoutItems(pos, m_layout);
+	// one computation per position: layout, mask and painting all ask for the box
+	if (m_boxValid && pos == m_boxPosition)
+		return m_box;
+	updateLayoutItems(pos, m_layout);
 	const QSize content = contentSize(title());
-	if (content.isEmpty())
-		return QRect();
-	return QwtPicker::trackerRect(content + QSize(2 * BOX_MARGIN, 2 * BOX_MARGIN));
+	m_box = content.isEmpty() ? QRect()
+		: QwtPicker::trackerRect(content + QSize(2 * BOX_MARGIN, 2 * BOX_MARGIN));
+	m_boxPosition = pos;
+	m_boxValid = true;
+	return m_box;
+}
+
+
+void PlotTracker::invalidateRows() {
+	m_boxValid = false;
+	updateDisplay();
 }
 
 

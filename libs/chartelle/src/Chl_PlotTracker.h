@@ -31,7 +31,9 @@ namespace CHL {
 
 	Subclasses supply the title (title()), choose and fill the rows (updateLayoutItems(), with
 	trackerDataAt() for the content of one row) and may hide the box (isBoxVisible()). The
-	rows are recomputed from the plot's current items whenever the box is laid out or drawn.
+	rows are computed from the plot's current items once per tracker position; after a change
+	of the items' data at the same position call invalidateRows() (the chart does so at every
+	replot).
 */
 class PlotTracker : public QwtPicker {
 	Q_OBJECT
@@ -108,10 +110,12 @@ public:
 	*/
 	virtual void updateLayoutItems(const QPoint & pos, QwtDynGridLayout * layout) const;
 
-	/*! Recomputes the rows for the current tracker position and gives the box's rectangle on
-		the canvas; empty when no box is shown.
+	/*! The box's rectangle on the canvas for the current tracker position, empty when no box
+		is shown; the rows are computed when the position changed or invalidateRows() was called.
 	*/
 	QRect boxRect() const;
+	/*! Computes the rows anew at the next display, and updates the display now. */
+	void invalidateRows();
 	/*! The rows of the last computation (for tests and subclasses). */
 	const QwtDynGridLayout * rowLayout() const { return m_layout; }
 	/*! The line through the tracker position drawn for the rubber band; empty for none. */
@@ -141,6 +145,10 @@ private:
 	double				m_borderRadius = 0;
 	QBrush				m_backgroundBrush;
 	QFont				m_titleFont;
+	/*! The box computed last, for the position m_boxPosition, while m_boxValid. */
+	mutable QRect		m_box;
+	mutable QPoint		m_boxPosition;
+	mutable bool		m_boxValid = false;
 };
 
 } // namespace CHL
