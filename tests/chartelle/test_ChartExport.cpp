@@ -1,7 +1,12 @@
 #include <memory>
 #include <vector>
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMessageBox>
 #include <QPainter>
+#include <QTest>
+#include <QTimer>
 #include <QPalette>
 #include <QTransform>
 
@@ -17,6 +22,8 @@
 
 #include <Chl_Legend.h>
 #include <Chl_PlotScaleItem.h>
+
+#include <TestModalWidgets.h>
 
 #include "ChartModelSupport.h"
 #include "PaintRecorder.h"
@@ -186,8 +193,9 @@ TEST(ChartExport, RenderUprightAndTurned) {
 		ASSERT_FALSE(recorder.records().isEmpty());
 		// texts and lines are turned (icons come with their own mapping)
 		for (const test::PaintRecord & r : recorder.records())
-			if (r.kind == test::PaintRecord::Text || r.kind == test::PaintRecord::Line)
+			if (r.kind == test::PaintRecord::Text || r.kind == test::PaintRecord::Line) {
 				EXPECT_NEAR(r.rotation(), -90, 1e-9);
+			}
 		recordedBounds(recorder, device, logical);
 		logical = QTransform().translate(10, 20).rotate(-90).inverted().mapRect(device);
 		// laid out in (-300, 0, 300, 400): 300 wide and 400 high before the quarter turn
@@ -240,4 +248,38 @@ TEST(ChartExport, VerticalConstructionLines) {
 	EXPECT_EQ(b.chart.itemList().size(), items - 3);
 	ASSERT_TRUE(b.model.setData(true, M::ConstructionLinesVisible));
 	EXPECT_EQ(b.chart.verticalConstructionLines().size(), 3);
+}
+
+
+TEST(ChartExport, CopyToClipboardAndAxisExtents) {
+	BoundChart b(4);
+	b.chart.resize(420, 310);
+	b.chart.show();
+	ASSERT_TRUE(QTest::qWaitForWindowExposed(&b.chart));
+	QGuiApplication::clipboard()->clear();
+
+	// the information box is answered as soon as it shows; polled a bounded number of times
+	QString boxText;
+	int polls = 0;
+	QTimer answer;
+	QObject::connect(&answer, &QTimer::timeout, [&]() {
+		if (QWidget * w = test::visibleModalWidget()) {
+			if (const QMessageBox * box = qobject_cast<const QMessageBox *>(w))
+				boxText = box->text();
+			test::closeModal(w);
+		}
+		if (++polls > 400)
+			answer.stop();
+	});
+	answer.start(25);
+	b.chart.copyToClipboardAsPixmap();
+	answer.stop();
+	EXPECT_EQ(boxText, "Image has been copied to the clipboard.");
+	const QPixmap copied = QGuiApplication::clipboard()->pixmap();
+	EXPECT_EQ(copied.size(), b.chart.grab().size());
+
+	b.chart.setYAxisWidth(77);
+	b.chart.setXAxisHeight(33);
+	EXPECT_EQ(b.chart.axisScaleDraw(QwtAxis::YLeft)->minimumExtent(), 77);
+	EXPECT_EQ(b.chart.axisScaleDraw(QwtAxis::XBottom)->minimumExtent(), 33);
 }
