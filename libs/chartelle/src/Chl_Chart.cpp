@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <limits>
+#include <memory>
 
 #include <QApplication>
 #include <QClipboard>
@@ -430,7 +431,8 @@ bool Chart::insertLineSeriesFromModel(int index) {
 		const double * x = model->xValues(static_cast<unsigned int>(index));
 		const double * y = model->yValues(static_cast<unsigned int>(index));
 
-		LineSeries * series = new LineSeries(this, count, x, y, title, gaps, pen.color());
+		// owned here until it is in the list: a failure on the way deletes (and detaches) it
+		std::unique_ptr<LineSeries> series(new LineSeries(this, count, x, y, title, gaps, pen.color()));
 		series->setPen(pen);
 		series->setBrush(model->seriesData(index, LSM::SeriesBrush).value<QBrush>());
 		const int iconStyle = m_model->data(AbstractChartModel::LegendIconStyle).toInt();
@@ -458,7 +460,7 @@ bool Chart::insertLineSeriesFromModel(int index) {
 			else
 				text->m_yRightUnit = yName;
 		}
-		m_series.insert(index, series);
+		m_series.insert(index, series.release());
 		return true;
 	}
 	catch (...) {
