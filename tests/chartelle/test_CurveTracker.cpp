@@ -268,3 +268,42 @@ TEST(CurveTracker, RowsFollowTheChartsDataUnderAStillMouse) {
 	model.setYValues(0, y);
 	EXPECT_EQ(firstRow(), "  6.00: T");
 }
+
+
+TEST(PlotTracker, DefaultRowsFromTrackerItemsInItemOrder) {
+	DefaultLocale locale(QLocale::c());
+	QwtPlot plot;
+	plot.resize(500, 400);
+	plot.setAxisScale(QwtAxis::XBottom, 0, 10);
+	plot.setAxisScale(QwtAxis::YLeft, 0, 10);
+	plot.show();
+	ASSERT_TRUE(QTest::qWaitForWindowExposed(&plot));
+	plot.replot();
+	CHL::PlotTracker tracker(plot.canvas());
+	const double x[] = {0, 10};
+	const double a[] = {2, 2};
+	const double b[] = {6, 8};
+	for (const double * y : {a, b}) {
+		CHL::PlotCurve * c = new CHL::PlotCurve(y == a ? "a" : "b");
+		c->setRawSamples(x, y, 2);
+		c->attach(&plot);
+	}
+	const QPointF pos(plot.transform(QwtAxis::XBottom, 5), plot.transform(QwtAxis::YLeft, 5));
+	QMouseEvent move(QEvent::MouseMove, pos, plot.canvas()->mapToGlobal(pos), Qt::NoButton, Qt::NoButton,
+					 Qt::NoModifier);
+	QApplication::sendEvent(plot.canvas(), &move);
+	// no title: the box holds the rows alone
+	EXPECT_FALSE(tracker.boxRect().isEmpty());
+	const QwtDynGridLayout * layout = tracker.rowLayout();
+	ASSERT_EQ(layout->count(), 2);
+	std::vector<std::string> texts;
+	for (int i = 0; i < layout->count(); ++i)
+		texts.push_back(dynamic_cast<const CHL::PlotTracker::LayoutItem *>(layout->itemAt(i))->text().text().toStdString());
+	// the curve's own tracker text of its value at the mouse's x (5, up to a pixel: 7 on b)
+	ASSERT_EQ(texts.size(), 2u);
+	EXPECT_EQ(texts[0], "  2.00: a");
+	EXPECT_EQ(texts[1].substr(6), ": b");
+	EXPECT_NEAR(std::stod(texts[1].substr(0, 6)), 7.0, 0.05);
+	// each row has the curve's icon beside the text
+	EXPECT_EQ(dynamic_cast<const CHL::PlotTracker::LayoutItem *>(layout->itemAt(0))->data().size(), 2);
+}
