@@ -9,6 +9,7 @@
 #include <qwt_plot_layout.h>
 #include <qwt_plot_legenditem.h>
 #include <qwt_plot_marker.h>
+#include <qwt_scale_div.h>
 #include <qwt_scale_draw.h>
 
 #include <gtest/gtest.h>
@@ -245,6 +246,18 @@ TEST(ChartProperties, LogarithmicAxes) {
 	EXPECT_TRUE(b.chart.axis(CHL::ChartAxis::AxisYLeft)->isLogarithmic());
 	b.model.setAxisData(false, YL, A::AxisLogarithmic);
 	EXPECT_FALSE(b.chart.axis(CHL::ChartAxis::AxisYLeft)->isLogarithmic());
+	// a fixed range reaching below 0 keeps its top and starts three decades lower, divided anew
+	b.model.setAxisData(false, YL, A::AxisAutoScale);
+	b.model.setAxisData(-10.0, YL, A::AxisMinimum);
+	b.model.setAxisData(40.0, YL, A::AxisMaximum);
+	b.model.setAxisData(true, YL, A::AxisLogarithmic);
+	const QwtScaleDiv & div = b.chart.axisScaleDiv(QwtAxis::YLeft);
+	EXPECT_DOUBLE_EQ(div.lowerBound(), 0.04);
+	EXPECT_DOUBLE_EQ(div.upperBound(), 40);
+	ASSERT_FALSE(div.ticks(QwtScaleDiv::MajorTick).isEmpty());
+	for (double tick : div.ticks(QwtScaleDiv::MajorTick))
+		EXPECT_GT(tick, 0);
+	b.model.setAxisData(false, YL, A::AxisLogarithmic);
 	// an axis showing dates stays as it is
 	b.model.setAxisData(true, X, A::AxisDateTimeEnabled);
 	ASSERT_TRUE(b.chart.axis(CHL::ChartAxis::AxisXBottom)->isDateTime());
