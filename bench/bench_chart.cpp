@@ -5,11 +5,8 @@
 //
 // Usage: bench_chart (runs offscreen unless QT_QPA_PLATFORM is set)
 
-#include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <functional>
 #include <vector>
 
 #include <QApplication>
@@ -30,23 +27,13 @@
 #include <Chl_CurveTracker.h>
 #include <Chl_LineSeriesContentModel.h>
 
+#include "BenchTiming.h"
+
 namespace {
 
 const int CURVES = 4;
 const int POINTS = 100000;
 const int RUNS = 7;
-
-/*! Best and median of RUNS runs of 'f', in milliseconds. */
-void timeIt(const char * name, const std::function<void()> & f) {
-	std::vector<double> ms;
-	for (int r = 0; r < RUNS; ++r) {
-		const auto start = std::chrono::steady_clock::now();
-		f();
-		ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-	}
-	std::sort(ms.begin(), ms.end());
-	std::printf("%-42s best %9.2f ms   median %9.2f ms\n", name, ms.front(), ms[ms.size() / 2]);
-}
 
 /*! The chart as SVG data; 'reduce' draws the curves through their data-reduction fitters. */
 QByteArray svg(CHL::Chart & chart, bool reduce) {
@@ -107,7 +94,7 @@ int main(int argc, char ** argv) {
 	QApplication::processEvents();
 
 	std::printf("%d curves of %d points, chart %d x %d pixels\n", CURVES, POINTS, chart.width(), chart.height());
-	timeIt("replot on screen", [&] {
+	bench::printBestAndMedian("replot on screen", RUNS, [&] {
 		chart.replot();
 		chart.canvas()->repaint();
 		QApplication::processEvents();
@@ -116,7 +103,7 @@ int main(int argc, char ** argv) {
 	// a mouse move over the middle of the canvas: the tracker's rows and its box
 	model.setData(true, CHL::AbstractChartModel::CurveTrackerVisible);
 	int step = 0;
-	timeIt("mouse move with the tracker box", [&] {
+	bench::printBestAndMedian("mouse move with the tracker box", RUNS, [&] {
 		const QPointF pos(chart.canvas()->width() / 2.0 + (++step % 2), chart.canvas()->height() / 2.0);
 		QMouseEvent move(QEvent::MouseMove, pos, chart.canvas()->mapToGlobal(pos), Qt::NoButton,
 						 Qt::NoButton, Qt::NoModifier);
@@ -126,8 +113,8 @@ int main(int argc, char ** argv) {
 
 	QByteArray full;
 	QByteArray reduced;
-	timeIt("SVG render, every point", [&] { full = svg(chart, false); });
-	timeIt("SVG render, data reduction", [&] { reduced = svg(chart, true); });
+	bench::printBestAndMedian("SVG render, every point", RUNS, [&] { full = svg(chart, false); });
+	bench::printBestAndMedian("SVG render, data reduction", RUNS, [&] { reduced = svg(chart, true); });
 	std::printf("SVG size: every point %lld bytes, data reduction %lld bytes\n",
 				static_cast<long long>(full.size()), static_cast<long long>(reduced.size()));
 	return 0;

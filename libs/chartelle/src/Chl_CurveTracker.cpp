@@ -107,8 +107,7 @@ QList<QVariant> CurveTracker::trackerDataAt(const QwtPlotItem * item, const QPoi
 void CurveTracker::updateLayoutItems(const QPoint & pos, QwtDynGridLayout * layout) const {
 	const QwtPlot * p = plot();
 	if (p == nullptr) {
-		while (layout->count() > 0)
-			delete layout->takeAt(layout->count() - 1);
+		keepRows(layout, 0);
 		return;
 	}
 
@@ -171,11 +170,7 @@ void CurveTracker::updateLayoutItems(const QPoint & pos, QwtDynGridLayout * layo
 		QList<QVariant> data = trackerDataAt(curve, plotPos);
 		if (data.isEmpty())
 			continue;
-		LayoutItem * row = k < layout->count() ? dynamic_cast<LayoutItem *>(layout->itemAt(k)) : nullptr;
-		if (row == nullptr) {
-			row = new LayoutItem(this);
-			layout->addItem(row);
-		}
+		LayoutItem * row = rowAt(layout, k++);
 		if (curve == nearest) {
 			QwtText text = data.last().value<QwtText>();
 			QFont font = text.usedFont(trackerFont());
@@ -185,12 +180,8 @@ void CurveTracker::updateLayoutItems(const QPoint & pos, QwtDynGridLayout * layo
 		}
 		row->setPlotItem(curve);
 		row->setData(data);
-		++k;
 	}
-	while (layout->count() > k)
-		delete layout->takeAt(layout->count() - 1);
-	layout->invalidate();
-	layout->activate();
+	keepRows(layout, k);
 }
 
 } // namespace CHL

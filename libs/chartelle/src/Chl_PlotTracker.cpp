@@ -190,16 +190,26 @@ void PlotTracker::updateLayoutItems(const QPoint & pos, QwtDynGridLayout * layou
 			const QList<QVariant> data = trackerDataAt(item, plotPos);
 			if (data.isEmpty())
 				continue;
-			LayoutItem * row = k < layout->count() ? dynamic_cast<LayoutItem *>(layout->itemAt(k)) : nullptr;
-			if (row == nullptr) {
-				row = new LayoutItem(this);
-				layout->addItem(row);
-			}
+			LayoutItem * row = rowAt(layout, k++);
 			row->setPlotItem(item);
 			row->setData(data);
-			++k;
 		}
 	}
+	keepRows(layout, k);
+}
+
+
+PlotTracker::LayoutItem * PlotTracker::rowAt(QwtDynGridLayout * layout, int k) const {
+	LayoutItem * row = k < layout->count() ? dynamic_cast<LayoutItem *>(layout->itemAt(k)) : nullptr;
+	if (row == nullptr) {
+		row = new LayoutItem(this);
+		layout->addItem(row);
+	}
+	return row;
+}
+
+
+void PlotTracker::keepRows(QwtDynGridLayout * layout, int k) {
 	while (layout->count() > k)
 		delete layout->takeAt(layout->count() - 1);
 	layout->invalidate();

@@ -135,6 +135,11 @@ protected:
 	/*! Draws the box at 'rect' with the title and the current rows. */
 	void drawBox(QPainter * painter, const QRect & rect) const;
 
+	/*! Row 'k' of 'layout' for filling; added when the layout holds fewer rows. */
+	LayoutItem * rowAt(QwtDynGridLayout * layout, int k) const;
+	/*! Deletes the rows from 'k' on, so that 'k' rows remain, and lays them out. */
+	static void keepRows(QwtDynGridLayout * layout, int k);
+
 private:
 	/*! The size of the box content (title and rows) as last laid out. */
 	QSize contentSize(const QwtText & title) const;
