@@ -1,9 +1,13 @@
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include <QApplication>
 #include <QFont>
+#include <QMouseEvent>
 #include <QPixmap>
+#include <QTest>
 
 #include <qwt_plot_marker.h>
 #include <qwt_text.h>
@@ -404,4 +408,37 @@ TEST(ChartBinding, MarkerRolesReachThePlotMarker) {
 		ASSERT_TRUE(model.setMarkerData(c.value, 0, c.role));
 		EXPECT_TRUE(c.reached());
 	}
+}
+
+
+TEST(ChartBinding, OddDataDrawWithoutHarm) {
+	const double nan = std::nan("");
+	test::ContentModel model;
+	model.addDataSet(unitVector({0, 1, 2, 3}, "h"), unitVector({1, nan, nan, 4}, "C"), "holes");
+	model.addDataSet(unitVector({2}, "h"), unitVector({3}, "C"), "one point");
+	model.addDataSet(unitVector({}, "h"), unitVector({}, "C"), "empty");
+	model.addDataSet(unitVector({1, 1, 1}, "h"), unitVector({nan, nan, nan}, "C"), "nothing valid");
+	model.setData(true, AbstractChartModel::CurveTrackerVisible);
+	model.setData(4, AbstractChartModel::LegendPosition);
+	CHL::Chart chart;
+	chart.setModel(&model);
+	ASSERT_EQ(chart.seriesCount(), 4);
+	chart.resize(500, 350);
+	chart.show();
+	ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
+	chart.replot();
+	// the mouse over the middle and the corners of the canvas
+	const QRect canvas = chart.canvas()->contentsRect();
+	for (const QPoint & p : {canvas.center(), canvas.topLeft(), canvas.bottomRight()}) {
+		QMouseEvent move(QEvent::MouseMove, QPointF(p), chart.canvas()->mapToGlobal(QPointF(p)), Qt::NoButton,
+						 Qt::NoButton, Qt::NoModifier);
+		QApplication::sendEvent(chart.canvas(), &move);
+		EXPECT_FALSE(chart.grab().isNull());
+	}
+	// an empty data set shows as one point at the origin; the others as given
+	EXPECT_EQ(test::curveOf(chart, 2)->dataSize(), 1u);
+	EXPECT_EQ(test::curveOf(chart, 0)->dataSize(), 4u);
+	chart.prepareForVectorExport(true, true);
+	EXPECT_FALSE(chart.grab().isNull());
+	chart.resetAfterVectorExport();
 }
