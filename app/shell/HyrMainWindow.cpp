@@ -584,6 +584,12 @@ void HyrMainWindow::on_actionFileSave_triggered() {
 }
 
 
+bool HyrMainWindow::ensureProjectSaved() {
+	on_actionFileSave_triggered();
+	return m_projectHandler.isValid() && !m_projectHandler.projectFile().isEmpty() && !m_projectHandler.isModified();
+}
+
+
 void HyrMainWindow::on_actionFileSaveAs_triggered() {
 	setFocus(Qt::OtherFocusReason);
 	if (!m_projectHandler.isValid())

@@ -84,6 +84,11 @@ public:
 	*/
 	void highlightAssignments(const std::vector<HYGRION::Assignment> & assignments);
 
+	/*! Runs the Save action (which asks for a file name when the project has none); true only
+		when the project then has a file name and no unsaved changes.
+	*/
+	bool ensureProjectSaved();
+
 	/*! The material database dialog, created (without parent) on first use. */
 	HyrMaterialDBWidget * materialDBWidget();
 	/*! Shows or hides the assignment tables of the six lists that have one. */
