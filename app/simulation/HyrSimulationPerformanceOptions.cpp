@@ -104,6 +104,9 @@ HyrSimulationPerformanceOptions::~HyrSimulationPerformanceOptions() {
 void HyrSimulationPerformanceOptions::onProjectModified(int modificationType, void * /*data*/) {
 	if (modificationType == HYR_MODIFICATION_PROJECT_REPLACED)
 		m_unitWarningsLogged.clear();
+	// a closed project leaves the fields as they are
+	if (!HyrProjectHandler::instance().isValid())
+		return;
 	if (modificationType == HYR_MODIFICATION_SOLVER_SETTINGS || modificationType == HYR_MODIFICATION_PROJECT_REPLACED)
 		updatePerformanceOptions();
 }

@@ -85,6 +85,9 @@ HyrSimulationSolverOptions::~HyrSimulationSolverOptions() {
 
 
 void HyrSimulationSolverOptions::onProjectModified(int modificationType, void * /*data*/) {
+	// a closed project leaves the fields as they are
+	if (!HyrProjectHandler::instance().isValid())
+		return;
 	if (modificationType == HYR_MODIFICATION_SOLVER_SETTINGS || modificationType == HYR_MODIFICATION_PROJECT_REPLACED)
 		updateFields();
 }

@@ -365,3 +365,23 @@ TEST_F(HyrSimulationStartWidgetTest, StartWithoutClearingKeepsResultsButDropsThe
 	EXPECT_EQ(test::fileBytes(resultDir + "/results/old.h6o"), "x");
 	EXPECT_TRUE(terminalOutput().contains("Exit: 0"));
 }
+
+
+TEST_F(HyrSimulationStartWidgetTest, ResultDirectoryThatLooksLikeAPlaceholderIsNotCleared) {
+	// the file operations refuse a path holding "$(" (an unresolved placeholder): the start
+	// ends with the removal error, nothing is removed and nothing started
+	const QString folder = "run $(date)";
+	loadExample(folder);
+	const QString resultDir = m_dir + "/" + folder + "/wall";
+	ASSERT_TRUE(QDir().mkpath(resultDir + "/results"));
+	ASSERT_TRUE(QDir().mkpath(resultDir + "/log"));
+	useConsoleSolver();
+	test::ModalScript script({ clickInDialog("pushButtonStart"), test::click(QMessageBox::Ok) });
+	start();
+	ASSERT_EQ(script.classes(), "HyrSimulationRunRequestDialog, QMessageBox");
+	EXPECT_EQ(script.m_seen[1].m_title, "Solver error");
+	EXPECT_EQ(script.m_seen[1].m_text,
+			  "Cannot remove result directory '" + resultDir + "', maybe files are still being used?");
+	EXPECT_TRUE(QFileInfo(resultDir + "/results").isDir());
+	EXPECT_FALSE(QFile::exists(m_record + "/terminal_argv"));
+}
