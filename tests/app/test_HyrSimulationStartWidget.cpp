@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -321,8 +322,11 @@ TEST_F(HyrSimulationStartWidgetTest, RunsContinuesClearsAndTestsWithTheRealSolve
 	{
 		test::ModalScript script;
 		child<QToolButton>("toolButtonTestInit")->click();
+		QElapsedTimer clock;
+		clock.start();
 		EXPECT_EQ(script.count(), 0) << "no dialog before the timer";
 		EXPECT_TRUE(test::processEventsUntil([&script]() { return script.count() == 1; }, 20));
+		EXPECT_GE(clock.elapsed(), 800) << "the log follows about 1 s after the start";
 		EXPECT_EQ(script.classes(), "HyrLogFileDialog");
 	}
 	EXPECT_TRUE(terminalArgv().contains("--test-init"));
