@@ -389,3 +389,29 @@ TEST_F(HyrSimulationStartWidgetTest, ResultDirectoryThatLooksLikeAPlaceholderIsN
 	EXPECT_TRUE(QFileInfo(resultDir + "/results").isDir());
 	EXPECT_FALSE(QFile::exists(m_record + "/terminal_argv"));
 }
+
+
+TEST_F(HyrSimulationStartWidgetTest, SolverThatCannotBeStartedIsReported) {
+	loadExample();
+	const QString expected = "Could not start solver executable '%1'.";
+	// a graphical solver that is no program
+	QFile::setPermissions(m_install + "/HygrionSolverUI", QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+	{
+		test::ModalScript script({ test::click(QMessageBox::Ok) });
+		start();
+		ASSERT_EQ(script.count(), 1);
+		EXPECT_EQ(script.m_seen[0].m_title, "Error running solver");
+		EXPECT_EQ(script.m_seen[0].m_text, expected.arg(m_install + "/HygrionSolverUI"));
+	}
+	// a terminal that fails, and no terminal at all
+	useConsoleSolver();
+	test::writeScript(m_dir + "/bin/gnome-terminal", "#!/bin/bash\nexit 4\n");
+	for (int attempt = 0; attempt < 2; ++attempt) {
+		test::ModalScript script({ test::click(QMessageBox::Ok) });
+		start();
+		ASSERT_EQ(script.count(), 1) << attempt;
+		EXPECT_EQ(script.m_seen[0].m_title, "Error running solver");
+		EXPECT_EQ(script.m_seen[0].m_text, expected.arg(m_install + "/HygrionSolver"));
+		qputenv("PATH", QFile::encodeName(m_dir + "/nothing"));
+	}
+}
