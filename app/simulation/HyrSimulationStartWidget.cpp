@@ -293,8 +293,9 @@ bool HyrSimulationStartWidget::clearResultDirectory(const QString & resultDir) {
 		if (!KOR::Path::remove(KOR::Path(QDir::cleanPath(path).toStdString())))
 			return false;
 	}
-	// the directory itself only when nothing of the user's is left in it
-	if (dir.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
+	// the directory itself only when nothing of the user's is left in it (a link to a directory
+	// elsewhere stays)
+	if (!QFileInfo(resultDir).isSymLink() && dir.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
 		return QDir().rmdir(resultDir);
 	return true;
 }

@@ -78,8 +78,9 @@ private:
 	/*! The start procedure of both buttons (mode SM_RUN or SM_TEST_INIT). */
 	void startSolver(int mode);
 	/*! Removes what the solver writes into the result directory ("log", "var", "results"),
-		then the directory itself when it is empty. Only a directory that holds both "results"
-		and "log" is touched. False when something could not be removed.
+		then the directory itself when it is empty (a link to a directory stays). Only a
+		directory that holds both "results" and "log" is touched. False when something could
+		not be removed.
 	*/
 	static bool clearResultDirectory(const QString & resultDir);
 	/*! Runs the console solver in the terminal and waits for the terminal program; false when it

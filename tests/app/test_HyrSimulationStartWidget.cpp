@@ -415,3 +415,22 @@ TEST_F(HyrSimulationStartWidgetTest, SolverThatCannotBeStartedIsReported) {
 		qputenv("PATH", QFile::encodeName(m_dir + "/nothing"));
 	}
 }
+
+
+TEST_F(HyrSimulationStartWidgetTest, LinkedResultDirectoryIsClearedThroughTheLink) {
+	loadExample();
+	// the result directory is a link to a folder on another disk
+	const QString target = m_dir + "/elsewhere";
+	ASSERT_TRUE(QDir().mkpath(target + "/results"));
+	ASSERT_TRUE(QDir().mkpath(target + "/log"));
+	ASSERT_TRUE(QFile::link(target, m_dir + "/project/wall"));
+	useConsoleSolver();
+	qputenv("HYGRION_TEST_SNAPSHOT", QFile::encodeName(target));
+	test::ModalScript script({ clickInDialog("pushButtonStart") });
+	start();
+	EXPECT_EQ(script.classes(), "HyrSimulationRunRequestDialog");
+	EXPECT_EQ(snapshot(), QStringList());
+	EXPECT_TRUE(QFileInfo(m_dir + "/project/wall").isSymLink());
+	EXPECT_TRUE(terminalOutput().contains("Exit: 0"));
+	EXPECT_TRUE(QFileInfo(target + "/results").isDir()) << "the new run writes through the link";
+}
