@@ -76,8 +76,14 @@ TEST_F(HyrSimulationPerformanceOptionsTest, FieldRangesAndIntegerMode) {
 
 
 TEST_F(HyrSimulationPerformanceOptionsTest, NumberFieldsStoreSetAndClearParameters) {
+	const SolverSettings before = solverSettings();
 	test::typeAndFinish(edit("lineEditNonLin"), "0.5");
 	ASSERT_EQ(stack().count(), 1);
+	// exactly that value changed
+	SolverSettings expected = before;
+	expected.m_para[SolverSettings::P_NONLIN_SOLVER_CONV_COEFF] =
+		KOR::Parameter("NonlinSolverConvCoeff", 0.5, KOR::Unit("---"));
+	EXPECT_TRUE(solverSettings() == expected);
 	EXPECT_EQ(stack().text(0), "Solver parameter changed");
 	EXPECT_EQ(para(SolverSettings::P_NONLIN_SOLVER_CONV_COEFF).name, "NonlinSolverConvCoeff");
 	EXPECT_EQ(para(SolverSettings::P_NONLIN_SOLVER_CONV_COEFF).value, 0.5);
@@ -105,9 +111,9 @@ TEST_F(HyrSimulationPerformanceOptionsTest, NumberFieldsStoreSetAndClearParamete
 
 	// the time steps keep the chosen unit
 	child<QComboBox>("comboBoxMinDT")->setCurrentText("ms");
-	const int before = stack().count();
+	const int commands = stack().count();
 	test::typeAndFinish(edit("lineEditMinDT"), "2");
-	EXPECT_GT(stack().count(), before);
+	EXPECT_GT(stack().count(), commands);
 	EXPECT_EQ(para(SolverSettings::P_MIN_TIME_STEP).IO_unit, KOR::Unit("ms"));
 	EXPECT_NEAR(para(SolverSettings::P_MIN_TIME_STEP).value, 0.002, 1e-15);
 }

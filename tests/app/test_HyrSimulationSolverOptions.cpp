@@ -75,8 +75,13 @@ TEST_F(HyrSimulationSolverOptionsTest, ToleranceEditsPushOneCommandPerRealChange
 	test::typeAndFinish(edit("lineEditRelTol"), QString::number(relTol, 'g', 17));
 	EXPECT_EQ(stack().count(), 0);
 
+	const SolverSettings before = solverSettings();
 	test::typeAndFinish(edit("lineEditRelTol"), "2e-5");
 	ASSERT_EQ(stack().count(), 1);
+	// exactly that value changed
+	SolverSettings expected = before;
+	expected.m_para[SolverSettings::P_REL_TOL] = KOR::Parameter("RelTol", 2e-5, KOR::Unit("---"));
+	EXPECT_TRUE(solverSettings() == expected);
 	EXPECT_EQ(stack().text(0), "Solver parameter changed");
 	EXPECT_EQ(para(SolverSettings::P_REL_TOL).name, "RelTol");
 	EXPECT_EQ(para(SolverSettings::P_REL_TOL).value, 2e-5);
