@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QSettings>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -138,6 +139,25 @@ TEST_F(HyrMainWindowFrameTest, DocksMenusAndStartState) {
 	EXPECT_FALSE(w.findChild<HyrButtonBar *>()->isVisibleTo(&w));
 	EXPECT_EQ(w.findChild<HyrButtonBar *>()->m_currentView, 1);
 	EXPECT_EQ(w.windowTitle(), "Hygrion 6.1.8");
+}
+
+
+TEST_F(HyrMainWindowFrameTest, EveryNavigationButtonAndMenuActionShowsItsIcon) {
+	HyrMainWindow w;
+	// each navigation button shows an icon; a missing resource leaves a blank button
+	HyrButtonBar * bar = w.findChild<HyrButtonBar *>();
+	ASSERT_NE(bar, nullptr);
+	const QList<QToolButton *> buttons = bar->findChildren<QToolButton *>();
+	EXPECT_EQ(buttons.size(), 12);
+	for (QToolButton * b : buttons)
+		EXPECT_FALSE(b->icon().pixmap(32, 32).isNull()) << b->objectName().toStdString() << " "
+			<< b->toolTip().toStdString();
+	// an action given an icon in the form must find its picture among the resources
+	for (QAction * a : w.findChildren<QAction *>()) {
+		if (a->icon().isNull() || a->objectName().isEmpty())
+			continue;
+		EXPECT_FALSE(a->icon().pixmap(24, 24).isNull()) << a->objectName().toStdString();
+	}
 }
 
 
