@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,6 +20,8 @@
 
 #include "ClimateConditionDialogDriver.h"
 #include "HyrClimateDataPreviewWidget.h"
+#include "HyrSettings.h"
+#include "UrlRecorder.h"
 
 namespace {
 
@@ -480,4 +483,44 @@ TEST_F(ClimateConditionDialog, SinePreviewNeedsAllWaveInputs) {
 	EXPECT_TRUE(drawnFirst);
 	EXPECT_FALSE(drawnWithBadPeriod);
 	EXPECT_TRUE(drawnAgain);
+}
+
+
+// Another type than the held one: every input is stored by the rules for a new condition, the
+// shown defaults included (a flag in its default state is left unset, the shift is stored).
+TEST_F(ClimateConditionDialog, AnotherTypeStoresEveryInputAsShown) {
+	ClimateCond cc = fullCondition(ClimateCond::CC_TEMPERATURE, ClimateCond::CK_TABULATED_DATA);
+	cc.m_flag[ClimateCond::F_CYCLIC].setOrClear("Cyclic", true);
+	cc.m_para[ClimateCond::P_SHIFT_VALUE] = KOR::Parameter();
+	EXPECT_TRUE(run(cc, -1, [&]() {
+		child<QComboBox>("comboBoxType")->setCurrentIndex(ClimateCond::CC_SKY_TEMPERATURE);
+	}));
+	EXPECT_EQ(cc.m_type, ClimateCond::CC_SKY_TEMPERATURE);
+	EXPECT_TRUE(cc.m_flag[ClimateCond::F_CYCLIC].m_name.empty());
+	EXPECT_EQ(cc.m_flag[ClimateCond::F_USE_INTERPOLATION].m_name, "UseInterpolation");
+	EXPECT_FALSE(cc.m_flag[ClimateCond::F_USE_INTERPOLATION].m_state);
+	EXPECT_TRUE(cc.m_flag[ClimateCond::F_EXTEND_DATA].isEnabled());
+	EXPECT_EQ(cc.m_para[ClimateCond::P_SHIFT_VALUE], KOR::Parameter("ShiftValue", 0, "K"));
+	// the bound as shown (15 significant digits)
+	EXPECT_EQ(cc.m_para[ClimateCond::P_MAX_CLIPPING_VALUE].IO_unit.name(), "C");
+	EXPECT_NEAR(cc.m_para[ClimateCond::P_MAX_CLIPPING_VALUE].get_value(KOR::Unit("C")), LONG_NUMBER, 1e-13);
+	EXPECT_EQ(cc.m_filename.str(), "${Project Directory}/climate/t.ccd");
+}
+
+
+// Help opens the climate data page and leaves the dialog open.
+TEST_F(ClimateConditionDialog, HelpOpensTheClimateDataPage) {
+	test::HelpFolderLock lock;
+	test::UrlRecorder urls;
+	ClimateCond cc = fullCondition(ClimateCond::CC_TEMPERATURE, ClimateCond::CK_CONSTANT);
+	bool openAfterHelp = false;
+	run(cc, -1, [&]() {
+		child<QDialogButtonBox>("buttonBox")->button(QDialogButtonBox::Help)->click();
+		openAfterHelp = m_dialog->isVisible();
+		m_dialog->reject();
+	}, std::function<void()>(), false);
+	EXPECT_TRUE(openAfterHelp);
+	ASSERT_EQ(urls.m_urls.size(), 1);
+	EXPECT_EQ(urls.m_urls[0], QUrl(HyrSettings::instance().helpUrl(HyrSettings::URL_HELPER_CLIMATE)));
+	EXPECT_FALSE(urls.m_urls[0].isEmpty());
 }

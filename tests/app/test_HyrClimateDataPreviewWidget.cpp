@@ -9,6 +9,8 @@
 
 #include <Chl_LineSeriesContentModel.h>
 
+#include <RESFILE_ResFile.h>
+
 #include "ClimateConditionFixture.h"
 #include "HyrClimateDataPreviewWidget.h"
 
@@ -28,6 +30,30 @@ public:
 		const QString path = m_projectDir + "/" + name;
 		EXPECT_TRUE(test::writeText(path, content));
 		return path;
+	}
+
+	/*! Writes a text output file of one temperature in C per time point (times in s) into the
+		project folder and returns its path.
+	*/
+	QString outputFile(const QString & name, const std::vector<double> & times, const std::vector<double> & values) {
+		RESFILE::ResFile rf;
+		rf.m_filename = KOR::Path((m_projectDir + "/" + name).toStdString());
+		rf.m_isBinary = false;
+		rf.m_type = RESFILE::ResFile::FIELD;
+		rf.m_projectFileName = "p.h6p";
+		rf.m_geoFileName = KOR::Path("p.g6a");
+		rf.m_quantity = "Temperature";
+		rf.m_quantityKeyword = "Temperature";
+		rf.m_spaceType = RESFILE::ResFile::SPACE_SINGLE;
+		rf.m_timeType = RESFILE::ResFile::TIME_NONE;
+		rf.m_valueUnit = "C";
+		rf.m_timeUnit = "h";
+		rf.m_startYear = 2020;
+		rf.m_nums = { 0 };
+		rf.writeHeader();
+		for (std::size_t i = 0; i < times.size(); ++i)
+			rf.appendData(times[i], &values[i]);
+		return QString::fromStdString(rf.m_filename.str());
 	}
 
 	QString m_projectDir;
@@ -155,6 +181,12 @@ TEST_F(ClimateDataPreview, DrawsConditionsAsTheSimulationEvaluatesThem) {
 																"365 00:00:00 9\n").toStdString());
 			return cc;
 		}, 3, 200.0 / 365, "Time [a]", "Temperature [C]", { { 0, 9 }, { 1, 5 }, { 2, 7 } } },
+		// an output file: its time points and the first value of each
+		{ "output file", [](ClimateDataPreview & t) {
+			ClimateCond cc = condition(ClimateCond::CC_TEMPERATURE, ClimateCond::CK_TABULATED_DATA);
+			cc.m_filename = KOR::Path(t.outputFile("t.h6o", { 0, 3600, 7200 }, { 5, 6, 7 }).toStdString());
+			return cc;
+		}, 3, 2, "Time [h]", "Temperature [C]", { { 0, 5 }, { 1, 6 }, { 2, 7 } } },
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.m_name);
