@@ -364,7 +364,7 @@ void HyrClimateConditionEditDialog::on_comboBoxKind_currentIndexChanged(int inde
 
 
 void HyrClimateConditionEditDialog::on_lineEditName_textChanged(const QString & text) {
-	QString name = QString::fromUtf8(text.toUtf8());
+	QString name = text;
 	name.replace(' ', '_');
 	m_ui->lineEditFMUVariableName->setText(convertSpacesToUnderscores("ClimateCond." + name, true));
 }
