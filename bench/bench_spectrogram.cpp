@@ -23,6 +23,8 @@
 #include <Chl_ColorGrid3DData.h>
 #include <Chl_PlotSpectrogram.h>
 
+#include "BenchTiming.h"
+
 namespace {
 
 const unsigned int COLUMNS = 400;
@@ -67,14 +69,7 @@ QwtScaleMap scaleMap(double s1, double s2, double p1, double p2) {
 
 /*! Best and median of RUNS runs of f, in ms. */
 void time(const char * what, const std::function<void()> & f) {
-	std::vector<double> ms;
-	for (int r = 0; r < RUNS; ++r) {
-		const auto start = std::chrono::steady_clock::now();
-		f();
-		ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-	}
-	std::sort(ms.begin(), ms.end());
-	std::printf("%-44s best %8.2f ms   median %8.2f ms\n", what, ms.front(), ms[ms.size() / 2]);
+	bench::printBestAndMedian(what, RUNS, f);
 }
 
 } // namespace

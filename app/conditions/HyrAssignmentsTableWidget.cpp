@@ -265,6 +265,15 @@ void HyrAssignmentsTableWidget::on_tableWidgetAssignments_cellChanged(int row, i
 						? tr("Invalid range format.") : tr("Range lies outside the grid."));
 		return;
 	}
+	// the grid's cell map refuses a range whose first index lies beyond its second: storing one
+	// would make every later update of the grid fail
+	const HYGRION::Range & r = edited.m_range;
+	if (edited.m_location != HYGRION::Assignment::SL_COORDINATE &&
+		(r.x2 < r.x1 || r.y2 < r.y1 || r.z2 < r.z1))
+	{
+		markInvalidCell(row, column, tr("First index larger than last index."));
+		return;
+	}
 	HYGRION::Assignments assignments;
 	assignments.m_assignmentList.swap(list);
 	(new HyrUndoAssignments(tr("Assignment range edited"), assignments))->push();

@@ -125,6 +125,9 @@ void HyrConstructionGraphicsView::updateScene() {
 	m_zCount = static_cast<unsigned int>(zSteps.size());
 	m_xCoords = boundaries(xSteps);
 	m_yCoords = boundaries(ySteps);
+	// a slice chosen in a grid with more z steps than the current one
+	if (m_zIndex < 0 || static_cast<unsigned int>(m_zIndex) >= m_zCount)
+		m_zIndex = 0;
 
 	const std::vector<HYGRION::Assignment> & assignments = project.m_assignments.m_assignmentList;
 	HYGRION::Disc::updateDiscAssignmentGrid(m_columnCount, m_rowCount, m_zCount, assignments,

@@ -1,6 +1,8 @@
 #include "HyrMainWindow.h"
 #include "ui_HyrMainWindow.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QDeadlineTimer>
 #include <QDesktopServices>
@@ -10,6 +12,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QMenu>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QTimer>
@@ -43,6 +46,7 @@
 #include "HyrInterfaceListWidget.h"
 #include "HyrLogWidget.h"
 #include "HyrMaterialDBWidget.h"
+#include "HyrMaterialCheckDialog.h"
 #include "HyrMaterialListWidget.h"
 #include "HyrMessageHandler.h"
 #include "HyrOutputGridListWidget.h"
@@ -87,11 +91,21 @@ HyrMainWindow::HyrMainWindow() :
 
 	connect(m_welcomeScreen, &HyrWelcomeScreen::openProjectClicked, this, &HyrMainWindow::on_actionFileOpen_triggered);
 	connect(m_welcomeScreen, &HyrWelcomeScreen::softwareUpdateRequested, this, &HyrMainWindow::on_actionHelpCheckForUpdates_triggered);
+	connect(m_welcomeScreen, &HyrWelcomeScreen::newProjectClicked, this, &HyrMainWindow::on_actionFileNew_triggered);
+	connect(m_welcomeScreen, &HyrWelcomeScreen::openProject, this, &HyrMainWindow::onOpenProjectByFilename);
+	connect(m_welcomeScreen, &HyrWelcomeScreen::openExample, this, &HyrMainWindow::onOpenExampleByFilename);
+	connect(m_welcomeScreen, &HyrWelcomeScreen::openTemplate, this, &HyrMainWindow::onOpenTemplateByFilename);
+	connect(m_welcomeScreen, &HyrWelcomeScreen::updateRecentList, this, &HyrMainWindow::onUpdateRecentProjects);
 
 	connect(&m_projectHandler, &HyrProjectHandler::updateActions, this, &HyrMainWindow::onUpdateActions);
 	connect(&m_projectHandler, &HyrProjectHandler::modified, this, &HyrMainWindow::onProjectModified);
 	connect(&m_projectHandler, &HyrProjectHandler::projectLoaded, this, &HyrMainWindow::onProjectLoaded);
 	connect(&m_projectHandler, &HyrProjectHandler::fixProjectAfterRead, this, &HyrMainWindow::onFixProjectAfterRead);
+	connect(&m_projectHandler, &HyrProjectHandler::updateRecentProjects, this, &HyrMainWindow::onUpdateRecentProjects);
+
+	m_recentProjectsMenu = new QMenu(this);
+	m_ui->actionFileRecentProjects->setMenu(m_recentProjectsMenu);
+	onUpdateRecentProjects();
 
 	loadQuantities();
 
@@ -113,6 +127,8 @@ HyrMainWindow::HyrMainWindow() :
 	centralLayout->addWidget(m_projectPropertiesView);
 	m_constructionWidget = new HyrConstructionWidget(this);
 	centralLayout->addWidget(m_constructionWidget);
+	connect(m_constructionWidget, &HyrConstructionWidget::projectCheckRequested, this,
+			&HyrMainWindow::showProjectCheckDialog);
 	m_simulationView = new HyrSimulationView(this);
 	centralLayout->addWidget(m_simulationView);
 
@@ -176,19 +192,17 @@ HyrMainWindow::HyrMainWindow() :
 	HyrThreadMaterialDBUpdater * reader = new HyrThreadMaterialDBUpdater;
 	reader->enqueueWorkerThread();
 
-	if (!settings.m_initialProjectFile.isEmpty()) {
-		QString projectFile = settings.m_initialProjectFile;
-		if (openProjectPackage(this, projectFile, true)) {
-			m_projectHandler.loadProject(this, projectFile);
-			if (m_projectHandler.isValid())
-				saveThumbNail();
-		}
-	}
+	if (!settings.m_initialProjectFile.isEmpty())
+		loadProjectOrPackage(settings.m_initialProjectFile, true);
 }
 
 
+std::function<bool(QWidget *, QString &, bool)> HyrMainWindow::m_openProjectPackageReplacement;
+
+
 bool HyrMainWindow::openProjectPackage(QWidget * parent, QString & fileName, bool askForProjectFile) {
-	Q_UNUSED(askForProjectFile)
+	if (m_openProjectPackageReplacement)
+		return m_openProjectPackageReplacement(parent, fileName, askForProjectFile);
 	if (!fileName.endsWith(".h6pp"))
 		return true;
 	QMessageBox::critical(parent, tr("Import error"), tr("Project packages are not supported yet."));
@@ -402,6 +416,7 @@ void HyrMainWindow::onUpdateActions() {
 	}
 	else {
 		m_projectCheckOutdated = false;
+		m_projectCheckMessages.clear();
 		m_projectCheckMaxSeverity = 0;
 		m_constructionWidget->setProjectCheckStatus(0, 0);
 	}
@@ -548,56 +563,6 @@ bool HyrMainWindow::waitForMaterialDBReading() {
 }
 
 
-void HyrMainWindow::on_actionFileOpen_triggered() {
-	setFocus(Qt::OtherFocusReason);
-	if (!m_projectHandler.closeProject(this))
-		return;
-	HyrSettings & settings = HyrSettings::instance();
-	QFileDialog::Options options;
-	if (settings.m_dontUseNativeDialogs)
-		options |= QFileDialog::DontUseNativeDialog;
-	const QString fileName = QFileDialog::getOpenFileName(
-		this, tr("Select HYGRION project file"),
-		settings.m_propertyMap.value(HyrSettings::PT_LAST_FILE_OPEN_DIRECTORY).toString(),
-		tr("HYGRION projects and project packages (*.h6p *.h6pp);;All files (*.*)"), nullptr, options);
-	if (fileName.isEmpty())
-		return;
-	if (!QFileInfo::exists(fileName)) {
-		QMessageBox::critical(this, tr("File not found"),
-							  tr("The file '%1' does not exist or cannot be accessed.").arg(fileName));
-		return;
-	}
-	m_projectHandler.loadProject(this, fileName);
-	if (m_projectHandler.isValid())
-		settings.m_propertyMap[HyrSettings::PT_LAST_FILE_OPEN_DIRECTORY] = QFileInfo(fileName).absolutePath();
-}
-
-
-void HyrMainWindow::on_actionFileSave_triggered() {
-	setFocus(Qt::OtherFocusReason);
-	if (!m_projectHandler.isValid())
-		return;
-	if (!m_projectHandler.projectFile().isEmpty())
-		m_projectHandler.saveProject(this, m_projectHandler.projectFile());
-	else
-		m_projectHandler.saveProjectAs(this);
-}
-
-
-void HyrMainWindow::on_actionFileSaveAs_triggered() {
-	setFocus(Qt::OtherFocusReason);
-	if (!m_projectHandler.isValid())
-		return;
-	m_projectHandler.saveProjectAs(this);
-}
-
-
-void HyrMainWindow::on_actionFileClose_triggered() {
-	setFocus(Qt::OtherFocusReason);
-	m_projectHandler.closeProject(this);
-}
-
-
 void HyrMainWindow::on_actionFileQuit_triggered() {
 	close();
 }
@@ -731,6 +696,46 @@ void HyrMainWindow::onProjectModified(int modificationType, void * data) {
 			break;
 		default : ;
 	}
+}
+
+
+void HyrMainWindow::runProjectCheck() {
+	const char * const FUNC_ID = "[HyrMainWindow::runProjectCheck]";
+	++m_projectCheckRuns;
+	if (!m_projectHandler.isValid()) {
+		m_projectCheckMessages.clear();
+		m_projectCheckMaxSeverity = 0;
+		m_projectCheckOutdated = false;
+		m_constructionWidget->setProjectCheckStatus(0, 0);
+		return;
+	}
+	try {
+		m_projectCheckMessages = HyrProjectCheck::checkProject(m_projectHandler.project(), m_projectHandler);
+	}
+	catch (KOR::Exception & ex) {
+		// the previous result stays; the failure must not stop the caller (an action update)
+		ex.writeMsgStackToError();
+		KOR::KOR_Message("The project check failed.", KOR::MSG_ERROR, FUNC_ID, -1);
+	}
+	catch (std::exception & ex) {
+		KOR::KOR_Message(std::string("The project check failed: ") + ex.what(), KOR::MSG_ERROR, FUNC_ID, -1);
+	}
+	m_projectCheckMaxSeverity = 0;
+	for (const HyrProjectCheckObject & object : m_projectCheckMessages)
+		m_projectCheckMaxSeverity = std::max(m_projectCheckMaxSeverity, object.m_severity);
+	// also after a failure: the next qualifying modification runs the check again
+	m_projectCheckOutdated = false;
+	m_constructionWidget->setProjectCheckStatus(m_projectCheckMaxSeverity, static_cast<int>(m_projectCheckMessages.size()));
+}
+
+
+void HyrMainWindow::showProjectCheckDialog() {
+	if (m_projectHandler.isValid() && m_projectCheckOutdated)
+		runProjectCheck();
+	HyrMaterialCheckDialog dialog(m_projectCheckMessages, this);
+	if (m_projectHandler.isValid() && !m_projectHandler.projectFile().isEmpty())
+		dialog.setExportDirectory(QFileInfo(m_projectHandler.projectFile()).absolutePath());
+	dialog.exec();
 }
 
 

@@ -2,6 +2,7 @@
 #define HyrMainWindowH
 
 #include <atomic>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -10,8 +11,10 @@
 
 #include <HYGRION_Assignment.h>
 
+#include "HyrProjectCheck.h"
 #include "HyrProjectHandler.h"
 
+class QAction;
 class QDockWidget;
 class QMenu;
 class QProgressDialog;
@@ -104,22 +107,39 @@ public:
 	*/
 	bool waitForMaterialDBReading();
 
-	/*! Runs the project check and shows its result on the construction editor's check button.
-		Only counts the runs until the project check exists.
+	/*! Runs the project check and shows its result on the construction editor's check button
+		(highest severity, number of objects with findings); without project it clears the
+		result. A check that fails keeps the previous result and logs the failure.
 	*/
-	void runProjectCheck() { ++m_projectCheckRuns; }
+	void runProjectCheck();
 	/*! Number of project check runs so far. */
 	unsigned int projectCheckRuns() const { return m_projectCheckRuns; }
-	/*! Writes the picture of the construction next to the project. Does nothing until the
-		construction editor can draw the project.
+	/*! The latest project check result. */
+	const std::vector<HyrProjectCheckObject> & projectCheckResult() const { return m_projectCheckMessages; }
+	/*! Highest severity of the latest project check (0 without findings). */
+	int projectCheckMaxSeverity() const { return m_projectCheckMaxSeverity; }
+	/*! Shows the latest project check result in the modal result dialog, running the check
+		first when the result is outdated.
 	*/
-	void saveThumbNail() {}
+	void showProjectCheckDialog();
+	/*! The thumbnail of the open project (which must have a file name): "thumbs/<file
+		name>.png" in the user data folder, rendered by the construction view when it is
+		missing or older than the project file. Projects of the same file name share one
+		thumbnail. Returns its path; empty without project file.
+	*/
+	QString saveThumbNail();
+	/*! Runs the Save command (Save As for a project never saved). True when the project then
+		has a file and no unsaved changes; shows no message of its own.
+	*/
+	bool ensureProjectSaved();
 
 	/*! Prepares a file name to open: a name that does not end in ".h6p" + "p" is returned
 		unchanged with true. Project packages cannot be opened yet: the user is told so and the
-		result is false.
+		result is false. While m_openProjectPackageReplacement is set, it decides instead.
 	*/
 	static bool openProjectPackage(QWidget * parent, QString & fileName, bool askForProjectFile);
+	/*! Stand-in for openProjectPackage() (tests); empty: the built-in form. GUI thread only. */
+	static std::function<bool(QWidget *, QString &, bool)>	m_openProjectPackageReplacement;
 
 	/*! The program's undo stack (no limit). */
 	QUndoStack * undoStack() const { return m_undoStack; }
@@ -159,6 +179,24 @@ public slots:
 	/*! Stores the chosen language; it takes effect at the next start. */
 	void onActionSwitchLanguage();
 
+	// *** Project file commands (HyrMainWindowFileCommands.cpp) ***
+
+	/*! Opens a project file by name (recent list, welcome page, example copies): a missing file
+		is reported and changes nothing; otherwise the open project is closed (which may ask to
+		save), the file loaded and its thumbnail written.
+	*/
+	void onOpenProjectByFilename(QString filename);
+	/*! Copies the folder of the example project file to a folder that the user chooses
+		(another name when the target is taken) and opens the copy.
+	*/
+	void onOpenExampleByFilename(QString filename);
+	/*! Creates a project from a template package: the user names the new project file, the
+		package is extracted beside it and the project loaded.
+	*/
+	void onOpenTemplateByFilename(QString filename);
+	/*! Rebuilds the recent-projects menu from the settings' list and maximum. */
+	void onUpdateRecentProjects();
+
 protected:
 	/*! Closes the project through the handler (which may ask to save); a refused close keeps
 		the window open. Otherwise stops the running worker (waiting at most a second), records
@@ -172,10 +210,19 @@ protected:
 	void changeEvent(QEvent * event) override;
 
 private slots:
+	void on_actionFileNew_triggered();
 	void on_actionFileOpen_triggered();
 	void on_actionFileSave_triggered();
 	void on_actionFileSaveAs_triggered();
+	void on_actionFileReload_triggered();
 	void on_actionFileClose_triggered();
+	void on_actionFileOpenProjectDir_triggered();
+	void on_actionFileCreateVariant_triggered();
+	void on_actionEditTextEditProject_triggered();
+	/*! Removes the definitions that nothing uses, as one undo step. */
+	void on_actionEditCleanProject_triggered();
+	/*! Opens the file that the triggering recent-project action names. */
+	void onActionOpenRecentFile();
 	void on_actionFileQuit_triggered();
 	void on_actionEditPreferences_triggered();
 	void on_actionViewShowProjectInformation_triggered();
@@ -208,6 +255,10 @@ private:
 	void openHelpUrl(int urlType);
 	/*! The docks in the order in which they are shown and hidden, each with its settings name. */
 	std::vector<std::pair<QDockWidget *, const char *>> docksInShowOrder() const;
+	/*! Passes the file through openProjectPackage(), loads the project file and writes its
+		thumbnail. Returns the loaded project file; empty when nothing was loaded.
+	*/
+	QString loadProjectOrPackage(const QString & fileName, bool askForProjectFile);
 	/*! True when a project is open and its grid has more than one step in x, y and z. */
 	bool projectIs3D() const;
 
@@ -259,11 +310,18 @@ private:
 	QDockWidget *					m_logDockWidget = nullptr;
 	HyrLogWidget *					m_logWidget = nullptr;
 
+	/*! The latest project check result. */
+	std::vector<HyrProjectCheckObject>	m_projectCheckMessages;
 	/*! Highest severity of the latest project check. */
 	int								m_projectCheckMaxSeverity = 0;
 	/*! The check results no longer match the project. */
 	bool							m_projectCheckOutdated = true;
 	unsigned int					m_projectCheckRuns = 0;
+	/*! Submenu of "Recent projects". Child of the window. */
+	QMenu *							m_recentProjectsMenu = nullptr;
+	/*! One action per allowed recent project; each one's data is the file it opens. */
+	QList<QAction *>				m_recentProjectActions;
+
 	/*! Update check, created on first use. Child of the window. */
 	QtVela::AutoUpdater *			m_autoUpdater = nullptr;
 

@@ -1,5 +1,6 @@
 #include "V2D_DataCollection2D.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -139,6 +140,25 @@ void DataCollection2D::addMaterialAssignment(const MaterialAssignment & material
 
 void DataCollection2D::addEdge(const Edge & edge) {
 	m_edges.push_back(edge);
+}
+
+
+void DataCollection2D::removeGeneratedEdges() {
+	m_edges.erase(std::remove_if(m_edges.begin(), m_edges.end(),
+								 [](const Edge & e) {
+									 return e.type() == Edge::ET_AssignmentInterface || e.type() == Edge::ET_OpenInterface;
+								 }),
+				  m_edges.end());
+}
+
+
+void DataCollection2D::addAreaAssignment(const AreaAssignment & area) {
+	switch (area.m_type) {
+		case HYGRION::Assignment::ST_FIELDCOND:		m_fieldConditionAreas.push_back(area); break;
+		case HYGRION::Assignment::ST_INITIALCOND:	m_initialConditionAreas.push_back(area); break;
+		case HYGRION::Assignment::ST_OUTPUT:		m_outputAreas.push_back(area); break;
+		default: break;
+	}
 }
 
 

@@ -27,8 +27,9 @@ class ConstructionData2D;
 	and outputs with their colours, and marked areas.
 
 	Owned by whoever builds it (the sketch widget, the report item) and handed to the sketch
-	scene by pointer: it must outlive the scene. After construction only addEdge() (edges the
-	scene generates) and setMarkedAreas() change it.
+	scene by pointer: it must outlive the scene. After construction only addEdge() and
+	removeGeneratedEdges() (edges the scene generates), setMarkedAreas() and, for tests and
+	tools, addMaterialAssignment() and addAreaAssignment() change it.
 */
 class DataCollection2D {
 public:
@@ -73,6 +74,17 @@ public:
 	void addMaterialAssignment(const MaterialAssignment & materialAssignment);
 	/*! Appends an edge; duplicates are not looked for. */
 	void addEdge(const Edge & edge);
+	/*! Removes the edges between materials and the open material sides (types
+		AssignmentInterface and OpenInterface), which the scene generates on every build;
+		interfaces and contact conditions stay, in their order.
+	*/
+	void removeGeneratedEdges();
+
+	/*! Appends an area record to the list of its assignment type (field condition, initial
+		condition or output), valid or not; records of other types are ignored. The records built
+		from a project are all valid.
+	*/
+	void addAreaAssignment(const AreaAssignment & area);
 
 	/*! Replaces the marked areas. */
 	void setMarkedAreas(const std::vector<MarkedArea> & markedAreas);

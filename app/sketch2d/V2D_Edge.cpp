@@ -1,5 +1,7 @@
 #include "V2D_Edge.h"
 
+#include <ostream>
+
 namespace V2D {
 
 Edge::Edge(int direction, int type, const QColor & color, const std::vector<int> & range) :
@@ -61,6 +63,18 @@ bool Edge::operator==(const Edge & other) const {
 	return m_direction == other.m_direction && m_type == other.m_type
 			&& m_xStart == other.m_xStart && m_yStart == other.m_yStart
 			&& m_xEnd == other.m_xEnd && m_yEnd == other.m_yEnd;
+}
+
+
+std::ostream & operator<<(std::ostream & out, const Edge & edge) {
+	out << "### Edge\n";
+	out << "Object Type: " << edge.typeString().toStdString() << "\n";
+	out << "Edge: " << edge.directionString().toStdString() << "Edge\n";
+	out << "  xStart: " << edge.xStart() << "\n";
+	out << "  yStart: " << edge.yStart() << "\n";
+	out << "  xEnd: " << edge.xEnd() << "\n";
+	out << "  yEnd: " << edge.yEnd() << "\n";
+	return out;
 }
 
 

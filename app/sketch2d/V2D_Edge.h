@@ -1,6 +1,7 @@
 #ifndef V2D_EdgeH
 #define V2D_EdgeH
 
+#include <iosfwd>
 #include <vector>
 
 #include <QColor>
@@ -78,6 +79,12 @@ private:
 	int		m_yEnd = 0;
 	QColor	m_color;
 };
+
+/*! Text form for the side panel, seven lines each ended by a line feed: "### Edge",
+	"Object Type: <type keyword>", "Edge: " with "TopEdge", "LeftEdge", "BottomEdge" or (any other
+	direction) "RightEdge", then "  xStart: <n>", "  yStart: <n>", "  xEnd: <n>" and "  yEnd: <n>".
+*/
+std::ostream & operator<<(std::ostream & out, const Edge & edge);
 
 /*! "Boundary", "Contact" and "AssignmentInterface" for the types 0, 1 and 2, "OpenInterface"
 	for every other value.

@@ -1,6 +1,7 @@
 #ifndef V2D_MaterialAssignmentH
 #define V2D_MaterialAssignmentH
 
+#include <iosfwd>
 #include <vector>
 
 #include <QColor>
@@ -32,6 +33,16 @@ public:
 	bool operator==(const MaterialAssignment & other) const;
 	bool operator!=(const MaterialAssignment & other) const { return !operator==(other); }
 
+	/*! The cells along one side of the range and the row or column of that side, for the edge
+		direction (Edge::Direction): Top and Bottom run from xStart to xEnd, Left and Right from
+		yStart to yEnd; the side line of Top is yEnd, of Bottom yStart, of Left xStart and of Right
+		xEnd. Any other direction leaves the three results unchanged.
+		Both kinds of sketch keep the last row at the top: a printed sketch mirrors the grid's
+		coordinates, not the row indices, so the side rows are the same with and without
+		'onScreen'.
+	*/
+	void sideRange(int direction, bool onScreen, int & from, int & to, int & line) const;
+
 	/*! Name of the material reference. */
 	QString	m_name;
 	/*! Display colour. */
@@ -42,6 +53,12 @@ public:
 	int		m_xEnd = 0;
 	int		m_yEnd = 0;
 };
+
+/*! Text form for the side panel, seven lines each ended by a line feed: "### Material Assignment",
+	"Name: <name>" (UTF-8), "Color: #rrggbb", then "  xStart: <n>", "  yStart: <n>", "  xEnd: <n>"
+	and "  yEnd: <n>".
+*/
+std::ostream & operator<<(std::ostream & out, const MaterialAssignment & materialAssignment);
 
 } // namespace V2D
 

@@ -61,6 +61,37 @@ private:
 	std::map<int, Measurement>	m_cache;
 };
 
+/*! True when the HTML text reads the same as plain text: no markup, no entity, and no white
+	space that HTML would fold (only single blanks between words).
+*/
+bool isPlainText(const QString & text) {
+	QChar previous(u' ');
+	for (const QChar c : text) {
+		switch (c.unicode()) {
+			case u'<' : case u'>' : case u'&' : case u'\t' : case u'\n' : case u'\r' : case u'\f' :
+			case 0x2028 : case 0x2029 :
+				return false;
+			case u' ' :
+				if (previous == u' ')
+					return false;
+				break;
+			default : ;
+		}
+		previous = c;
+	}
+	return previous != u' ';
+}
+
+/*! Puts the text into the document: as plain text when HTML would read it the same, which
+	spares the HTML parser (most cells of a report table are plain).
+*/
+void setDocumentText(QTextDocument * doc, const QString & text) {
+	if (isPlainText(text))
+		doc->setPlainText(text);
+	else
+		doc->setHtml(text);
+}
+
 } // namespace
 
 
@@ -118,7 +149,7 @@ void TextFrameInformations::setInternal(bool computeAll) {
 
 void TextFrameInformations::computeTable(bool computeAll) {
 	QTextDocument * doc = m_textDocument;
-	doc->setHtml(m_text);
+	setDocumentText(doc, m_text);
 	doc->setDocumentMargin(0);
 	doc->setTextWidth(-1);
 	doc->idealWidth();
@@ -208,7 +239,7 @@ TextFrameInformations::TextFrameInfo TextFrameInformations::sizeForMaximumWidth(
 	if (direct) {
 		if (m_textDocument == nullptr)
 			return TextFrameInfo();
-		m_textDocument->setHtml(m_text);
+		setDocumentText(m_textDocument, m_text);
 		m_textDocument->setDocumentMargin(0);
 		m_textDocument->setTextWidth(width < 0 ? -1 : width);
 		m_textDocument->idealWidth();

@@ -134,6 +134,336 @@
     </message>
 </context>
 <context>
+    <name>HyrMaterialCheckDialog</name>
+    <message>
+        <source>Project check</source>
+        <translation>Projektprüfung</translation>
+    </message>
+    <message>
+        <source>Show warnings</source>
+        <translation>Warnungen anzeigen</translation>
+    </message>
+    <message>
+        <source>No material check results.</source>
+        <translation>Keine Ergebnisse der Materialprüfung.</translation>
+    </message>
+    <message>
+        <source>Project objects and findings</source>
+        <translation>Projektobjekte und Befunde</translation>
+    </message>
+    <message>
+        <source>Edit material</source>
+        <translation>Material bearbeiten</translation>
+    </message>
+    <message>
+        <source>Open help</source>
+        <translation>Hilfe öffnen</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>Projekt</translation>
+    </message>
+    <message>
+        <source>Materials</source>
+        <translation>Materialien</translation>
+    </message>
+    <message>
+        <source>Interfaces</source>
+        <translation>Oberflächen</translation>
+    </message>
+    <message>
+        <source>Boundary conditions</source>
+        <translation>Randbedingungen</translation>
+    </message>
+    <message>
+        <source>Field conditions</source>
+        <translation>Feldbedingungen</translation>
+    </message>
+    <message>
+        <source>Climate data</source>
+        <translation>Klimadaten</translation>
+    </message>
+    <message>
+        <source>Assignments</source>
+        <translation>Zuweisungen</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Ausgaben</translation>
+    </message>
+    <message>
+        <source>Solver</source>
+        <translation>Löser</translation>
+    </message>
+    <message>
+        <source>Modules</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>Pipe connections</source>
+        <translation>Rohrverbindungen</translation>
+    </message>
+    <message>
+        <source>Contact conditions</source>
+        <translation>Kontaktbedingungen</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Sonstiges</translation>
+    </message>
+    <message>
+        <source>Explanation</source>
+        <translation>Erläuterung</translation>
+    </message>
+    <message>
+        <source>Possible consequence</source>
+        <translation>Mögliche Folge</translation>
+    </message>
+    <message>
+        <source>Recommendation</source>
+        <translation>Empfehlung</translation>
+    </message>
+    <message>
+        <source>Condition</source>
+        <translation>Bedingung</translation>
+    </message>
+    <message>
+        <source>The project check was completed without errors or warnings.</source>
+        <translation>Die Projektprüfung wurde ohne Fehler oder Warnungen abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No errors are visible. Warnings exist and can be shown by enabling &apos;Show warnings&apos;.</source>
+        <translation>Es sind keine Fehler sichtbar. Es gibt Warnungen, die mit „Warnungen anzeigen“ eingeblendet werden können.</translation>
+    </message>
+    <message>
+        <source>Hygrion project check results</source>
+        <translation>Ergebnisse der Hygrion-Projektprüfung</translation>
+    </message>
+    <message>
+        <source>Export project check results</source>
+        <translation>Ergebnisse der Projektprüfung exportieren</translation>
+    </message>
+    <message>
+        <source>Markdown files</source>
+        <translation>Markdown-Dateien</translation>
+    </message>
+    <message>
+        <source>project-check-results.md</source>
+        <translation>projektpruefung-ergebnisse.md</translation>
+    </message>
+    <message>
+        <source>Markdown files (*.md);;Text files (*.txt);;All files (*)</source>
+        <translation>Markdown-Dateien (*.md);;Textdateien (*.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; exists already. Overwrite?</source>
+        <translation>Die Datei &apos;%1&apos; existiert bereits. Überschreiben?</translation>
+    </message>
+    <message>
+        <source>The project check results could not be written to &apos;%1&apos;.</source>
+        <translation>Die Ergebnisse der Projektprüfung konnten nicht nach &apos;%1&apos; geschrieben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>HyrMaterialCheckTexts</name>
+    <message>
+        <source>The initial time step is invalid.</source>
+        <translation>Der Anfangszeitschritt ist ungültig.</translation>
+    </message>
+    <message>
+        <source>The solver cannot initialize the time integration.</source>
+        <translation>Der Löser kann die Zeitintegration nicht initialisieren.</translation>
+    </message>
+    <message>
+        <source>Set InitialTimeStep to a finite value greater than or equal to zero.</source>
+        <translation>InitialTimeStep auf einen endlichen Wert größer oder gleich null setzen.</translation>
+    </message>
+    <message>
+        <source>The maximum time step must be greater than zero.</source>
+        <translation>Der maximale Zeitschritt muss größer als null sein.</translation>
+    </message>
+    <message>
+        <source>The integrator cannot determine a valid upper limit for the time step.</source>
+        <translation>Der Integrator kann keine gültige Obergrenze für den Zeitschritt bestimmen.</translation>
+    </message>
+    <message>
+        <source>Set MaxTimeStep to a finite value greater than zero.</source>
+        <translation>MaxTimeStep auf einen endlichen Wert größer als null setzen.</translation>
+    </message>
+    <message>
+        <source>The relative solver tolerance must be greater than zero.</source>
+        <translation>Die relative Lösertoleranz muss größer als null sein.</translation>
+    </message>
+    <message>
+        <source>The solver cannot initialize the error control.</source>
+        <translation>Der Löser kann die Fehlerkontrolle nicht initialisieren.</translation>
+    </message>
+    <message>
+        <source>Set RelTol to a finite value greater than zero.</source>
+        <translation>RelTol auf einen endlichen Wert größer als null setzen.</translation>
+    </message>
+    <message>
+        <source>NonLinSolverConvCoeff must be greater than zero.</source>
+        <translation>NonLinSolverConvCoeff muss größer als null sein.</translation>
+    </message>
+    <message>
+        <source>The nonlinear solver cannot initialize its convergence criterion.</source>
+        <translation>Der nichtlineare Löser kann sein Konvergenzkriterium nicht initialisieren.</translation>
+    </message>
+    <message>
+        <source>Set NonLinSolverConvCoeff to a finite value greater than zero or remove it to use the automatic value.</source>
+        <translation>NonLinSolverConvCoeff auf einen endlichen Wert größer als null setzen oder entfernen, um den automatischen Wert zu verwenden.</translation>
+    </message>
+    <message>
+        <source>IterativeSolverConvCoeff must be greater than zero.</source>
+        <translation>IterativeSolverConvCoeff muss größer als null sein.</translation>
+    </message>
+    <message>
+        <source>The iterative linear solver cannot initialize its convergence criterion.</source>
+        <translation>Der iterative lineare Löser kann sein Konvergenzkriterium nicht initialisieren.</translation>
+    </message>
+    <message>
+        <source>Set IterativeSolverConvCoeff to a finite value greater than zero or remove it to use the automatic value.</source>
+        <translation>IterativeSolverConvCoeff auf einen endlichen Wert größer als null setzen oder entfernen, um den automatischen Wert zu verwenden.</translation>
+    </message>
+    <message>
+        <source>MaxKrylovDim must be greater than zero.</source>
+        <translation>MaxKrylovDim muss größer als null sein.</translation>
+    </message>
+    <message>
+        <source>The iterative linear solver cannot create a valid Krylov subspace.</source>
+        <translation>Der iterative lineare Löser kann keinen gültigen Krylov-Unterraum erzeugen.</translation>
+    </message>
+    <message>
+        <source>Set MaxKrylovDim to a finite value greater than zero.</source>
+        <translation>MaxKrylovDim auf einen endlichen Wert größer als null setzen.</translation>
+    </message>
+    <message>
+        <source>MaxOrder must be between 1 and 5 for the CVODE integrator.</source>
+        <translation>MaxOrder muss für den CVODE-Integrator zwischen 1 und 5 liegen.</translation>
+    </message>
+    <message>
+        <source>CVODE cannot use the requested maximum method order.</source>
+        <translation>CVODE kann die verlangte maximale Verfahrensordnung nicht verwenden.</translation>
+    </message>
+    <message>
+        <source>Set MaxOrder to an integer between 1 and 5 or remove it to use the default value.</source>
+        <translation>MaxOrder auf eine ganze Zahl zwischen 1 und 5 setzen oder entfernen, um den Standardwert zu verwenden.</translation>
+    </message>
+    <message>
+        <source>Absolute tolerance &apos;%1&apos; must not be negative or non-finite.</source>
+        <translation>Die absolute Toleranz &apos;%1&apos; darf nicht negativ oder unendlich sein.</translation>
+    </message>
+    <message>
+        <source>The corresponding balance equation cannot be initialized reliably.</source>
+        <translation>Die zugehörige Bilanzgleichung kann nicht zuverlässig initialisiert werden.</translation>
+    </message>
+    <message>
+        <source>Set the absolute tolerance to a finite value greater than or equal to zero.</source>
+        <translation>Die absolute Toleranz auf einen endlichen Wert größer oder gleich null setzen.</translation>
+    </message>
+    <message>
+        <source>The selected time integrator is unknown.</source>
+        <translation>Der gewählte Zeitintegrator ist unbekannt.</translation>
+    </message>
+    <message>
+        <source>The solver cannot create the time integrator.</source>
+        <translation>Der Löser kann den Zeitintegrator nicht erzeugen.</translation>
+    </message>
+    <message>
+        <source>Select a supported integrator or use automatic selection.</source>
+        <translation>Einen unterstützten Integrator oder die automatische Auswahl wählen.</translation>
+    </message>
+    <message>
+        <source>The selected linear equation solver is unknown.</source>
+        <translation>Der gewählte Gleichungslöser ist unbekannt.</translation>
+    </message>
+    <message>
+        <source>The solver cannot create the linear equation solver.</source>
+        <translation>Der Löser kann den Gleichungslöser nicht erzeugen.</translation>
+    </message>
+    <message>
+        <source>Select a supported linear solver or use automatic selection.</source>
+        <translation>Einen unterstützten Gleichungslöser oder die automatische Auswahl wählen.</translation>
+    </message>
+    <message>
+        <source>The selected preconditioner is unknown.</source>
+        <translation>Der gewählte Vorkonditionierer ist unbekannt.</translation>
+    </message>
+    <message>
+        <source>The solver cannot create the preconditioner.</source>
+        <translation>Der Löser kann den Vorkonditionierer nicht erzeugen.</translation>
+    </message>
+    <message>
+        <source>Select a supported preconditioner or use automatic selection.</source>
+        <translation>Einen unterstützten Vorkonditionierer oder die automatische Auswahl wählen.</translation>
+    </message>
+    <message>
+        <source>The BTridiag preconditioner is not supported by the current solver setup.</source>
+        <translation>Der Vorkonditionierer BTridiag wird von der aktuellen Lösereinstellung nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>The solver cannot create the selected preconditioner.</source>
+        <translation>Der Löser kann den gewählten Vorkonditionierer nicht erzeugen.</translation>
+    </message>
+    <message>
+        <source>Select ILU, Band, ADI, ADIBoth, ADISparse, None, or automatic selection.</source>
+        <translation>ILU, Band, ADI, ADIBoth, ADISparse, None oder die automatische Auswahl wählen.</translation>
+    </message>
+    <message>
+        <source>Module parameters could not be initialized: %1</source>
+        <translation>Die Modulparameter konnten nicht initialisiert werden: %1</translation>
+    </message>
+    <message>
+        <source>The solver cannot initialize all modules required by this project.</source>
+        <translation>Der Löser kann nicht alle Module initialisieren, die dieses Projekt benötigt.</translation>
+    </message>
+    <message>
+        <source>Check the selected balance equation, module replacements, and the parameters of the affected boundary or field conditions.</source>
+        <translation>Die gewählte Bilanzgleichung, die Modulersetzungen und die Parameter der betroffenen Rand- oder Feldbedingungen prüfen.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Potential error</source>
+        <translation>Möglicher Fehler</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Solver parameters</source>
+        <translation>Löserparameter</translation>
+    </message>
+    <message>
+        <source>Discretization</source>
+        <translation>Diskretisierung</translation>
+    </message>
+    <message>
+        <source>The solver cannot register the interface surface for climate and radiation calculations.</source>
+        <translation>Der Löser kann die Oberfläche nicht für Klima- und Strahlungsberechnungen registrieren.</translation>
+    </message>
+</context>
+<context>
     <name>HyrProjectHandler</name>
     <message>
         <source>Error loading project</source>

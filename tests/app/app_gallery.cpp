@@ -4,6 +4,15 @@
 	                                     missing), an example with thumbnail, news and an update
 	                                     notice served by a small server on 127.0.0.1
 	hygrion_app_gallery bars [lang]      the navigation bar beside a tool bar
+	hygrion_app_gallery projectcheck [lang]
+	                                     the project check result dialog with errors, potential
+	                                     errors and warnings (shown), a deprecated material selected
+	hygrion_app_gallery simulation lang project.h6p [tab]
+	                                     the solver and performance option pages (tab 0 or 1
+	                                     shown) beside the simulation start page, the project
+	                                     loaded
+	hygrion_app_gallery runrequest [lang]
+	                                     the run request dialog
 
 	Home and data folders are temporary, so nothing of the developer's is read or changed. The
 	examples folder is the one beside this program (build folder).
@@ -11,6 +20,7 @@
 #include <cstdio>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -20,10 +30,13 @@
 #include <QMenu>
 #include <QPainter>
 #include <QRadioButton>
+#include <QSplitter>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <HYGRION_Project.h>
@@ -36,9 +49,15 @@
 #include "HyrConstants.h"
 #include "HyrCoordinateAssignmentSelectionDialog.h"
 #include "HyrMainWindow.h"
+#include "HyrMaterialCheckDialog.h"
 #include "HyrSettings.h"
+#include "HyrSimulationPerformanceOptions.h"
+#include "HyrSimulationRunRequestDialog.h"
+#include "HyrSimulationSolverOptions.h"
+#include "HyrSimulationStartWidget.h"
 #include "HyrToolBar.h"
 #include "HyrWelcomeScreen.h"
+#include "ProjectCheckTestSupport.h"
 #include "TestHttpServer.h"
 
 namespace {
@@ -208,6 +227,46 @@ int showCoordinateDialog(QApplication & app) {
 	return 0;
 }
 
+
+/*! The project check result dialog with a mixed result, warnings shown, the finding on a
+	deprecated material selected.
+*/
+int showProjectCheck() {
+	HyrMaterialCheckDialog dialog(test::mixedCheckResult(), nullptr);
+	QTimer::singleShot(0, &dialog, [&dialog]() {
+		dialog.findChild<QCheckBox *>("checkBoxShowWarnings")->setChecked(true);
+		QTreeWidget * tree = dialog.findChild<QTreeWidget *>("treeWidget");
+		tree->setCurrentItem(tree->topLevelItem(0)->child(0)->child(0));
+	});
+	return dialog.exec();
+}
+
+
+/*! The option pages in tabs beside the start page, as the simulation view shows them. */
+int showSimulation(QApplication & app, const QString & projectFile, int tab) {
+	HyrMainWindow mainWindow;
+	QSplitter window;
+	window.setWindowTitle("Simulation pages");
+	QTabWidget * tabs = new QTabWidget(&window);
+	tabs->addTab(new HyrSimulationSolverOptions(tabs), "Solver Options");
+	tabs->addTab(new HyrSimulationPerformanceOptions(tabs), "Performance Options");
+	window.addWidget(tabs);
+	window.addWidget(new HyrSimulationStartWidget(&window));
+	tabs->setCurrentIndex(tab);
+	HyrProjectHandler::instance().loadProject(nullptr, projectFile);
+	window.resize(1100, 560);
+	window.show();
+	return app.exec();
+}
+
+
+/*! The run request dialog; its answer is printed. */
+int showRunRequest() {
+	HyrSimulationRunRequestDialog dialog(nullptr);
+	std::printf("answer %d\n", dialog.request());
+	return 0;
+}
+
 } // namespace
 
 
@@ -240,6 +299,13 @@ int main(int argc, char ** argv) {
 		return showAssignments(app);
 	if (mode == "coordinate")
 		return showCoordinateDialog(app);
-	std::fprintf(stderr, "Usage: hygrion_app_gallery welcome|bars|assignments|coordinate [language id]\n");
+	if (mode == "projectcheck")
+		return showProjectCheck();
+	if (mode == "simulation" && argc > 3)
+		return showSimulation(app, QString::fromLocal8Bit(argv[3]), argc > 4 ? QString(argv[4]).toInt() : 0);
+	if (mode == "runrequest")
+		return showRunRequest();
+	std::fprintf(stderr, "Usage: hygrion_app_gallery welcome|bars|assignments|coordinate|projectcheck|runrequest [language id]\n"
+				 "       hygrion_app_gallery simulation language project.h6p [tab]\n");
 	return 1;
 }

@@ -3,11 +3,16 @@
 // materials, two coordinate outputs, a highlighted interface and a highlighted output, and a
 // selected cell range.
 //
-// Usage: construction_view_gallery [seconds]   (default 30; 0 runs until closed)
+// Usage: construction_view_gallery [seconds] [editor]   (default 30; 0 runs until closed)
+// "editor" shows the construction editor page instead, with the project as 3D grid of three z
+// slices (the z panel shown), the middle slice chosen and a cell range selected.
 
 #include <cstdlib>
 
+#include <string>
+
 #include <QApplication>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -17,6 +22,7 @@
 
 #include "HyrConstants.h"
 #include "HyrConstructionGraphicsView.h"
+#include "HyrConstructionWidget.h"
 #include "HyrProjectHandler.h"
 #include "HyrSettings.h"
 
@@ -50,6 +56,7 @@ int main(int argc, char ** argv) {
 	qputenv("HOME", QFile::encodeName(home.path()));
 	qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + "/.config"));
 	QApplication app(argc, argv);
+	Q_INIT_RESOURCE(Hygrion6);
 	HyrSettings settings(HYR_ORGANIZATION, HYR_APPLICATION_NAME);
 	settings.setDefaults();
 	settings.read();
@@ -75,6 +82,25 @@ int main(int argc, char ** argv) {
 	list.push_back(assignment(A::ST_CONTACTCOND, A::SL_RIGHT, "Adhesive", 4, 0, 4, 5));
 	list.push_back(coordinate(0.1, 0.2));
 	list.push_back(coordinate(0.33, 0.1));
+
+	if (argc > 2 && std::string(argv[2]) == "editor") {
+		p.m_discretization.m_zSteps.m_data = { 0.1, 0.2, 0.1 };
+		for (A & a : list)
+			a.m_range.z2 = 2;
+		HyrConstructionWidget editor(nullptr);
+		editor.setWindowTitle("Construction editor");
+		editor.resize(1300, 600);
+		editor.show();
+		handler.setModified(0xFF0001, nullptr);
+		editor.setProjectCheckStatus(1, 2);
+		QTimer::singleShot(100, &editor, [&]() {
+			editor.findChild<QSpinBox *>("spinBoxZIndex")->setValue(1);
+			editor.graphicsView()->selectCells(KOR::rectangle<unsigned int>(5, 3, 5, 1));
+		});
+		if (seconds > 0)
+			QTimer::singleShot(seconds * 1000, &app, &QApplication::quit);
+		return app.exec();
+	}
 
 	HyrConstructionGraphicsView view;
 	view.setWindowTitle("Construction view");

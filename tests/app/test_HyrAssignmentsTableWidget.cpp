@@ -263,12 +263,16 @@ TEST_F(AssignmentsTable, RetypedRanges) {
 	EXPECT_EQ(stack().count(), 3);
 	EXPECT_EQ(list()[0].m_range.z1, 0u);
 	EXPECT_EQ(list()[0].m_range.x2, 3u);
-	// reversed indices stay as typed
-	type(1, "3 0 1 2");
-	ASSERT_EQ(stack().count(), 4);
-	EXPECT_EQ(list()[2].m_range.x1, 3u);
-	EXPECT_EQ(list()[2].m_range.x2, 1u);
-	EXPECT_EQ(table()->item(1, 0)->text(), "3 0 1 2");
+	// reversed indices are refused: the grid's cell map (and with it the construction view)
+	// cannot take them
+	const std::vector<HYGRION::Assignment> before = list();
+	for (const char * reversed : { "3 0 1 2", "1 2 3 0" }) {
+		type(1, reversed);
+		EXPECT_EQ(stack().count(), 3) << reversed;
+		EXPECT_TRUE(list() == before) << reversed;
+		EXPECT_EQ(table()->item(1, 0)->text(), reversed);
+		EXPECT_EQ(table()->item(1, 0)->toolTip(), "First index larger than last index.");
+	}
 }
 
 

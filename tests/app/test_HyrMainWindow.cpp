@@ -17,32 +17,13 @@
 #include "AppTestSupport.h"
 #include "HyrLogWidget.h"
 #include "HyrMainWindow.h"
+#include "MainWindowTestSupport.h"
 #include "TestArgv.h"
 
 namespace {
 
-/*! An edit as the editors make them: its redo and undo change the project's comment and
-	announce the change through the project handler.
-*/
-class CommentCommand : public QUndoCommand {
-public:
-	explicit CommentCommand(const std::string & comment) : QUndoCommand("Change comment"), m_comment(comment) {}
-	void redo() override { swap(); }
-	void undo() override { swap(); }
-
-private:
-	void swap() {
-		std::swap(HyrProjectHandler::instance().project().m_comment, m_comment);
-		HyrProjectHandler::instance().setModified(13, nullptr);
-	}
-	std::string m_comment;
-};
-
-QAction * action(HyrMainWindow & w, const char * name) {
-	QAction * a = w.findChild<QAction *>(name);
-	EXPECT_NE(a, nullptr) << name;
-	return a;
-}
+using test::CommentCommand;
+using test::action;
 
 class HyrMainWindowTest : public ::testing::Test {
 protected:

@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QSettings>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -141,6 +142,25 @@ TEST_F(HyrMainWindowFrameTest, DocksMenusAndStartState) {
 }
 
 
+TEST_F(HyrMainWindowFrameTest, EveryNavigationButtonAndMenuActionShowsItsIcon) {
+	HyrMainWindow w;
+	// each navigation button shows an icon; a missing resource leaves a blank button
+	HyrButtonBar * bar = w.findChild<HyrButtonBar *>();
+	ASSERT_NE(bar, nullptr);
+	const QList<QToolButton *> buttons = bar->findChildren<QToolButton *>();
+	EXPECT_EQ(buttons.size(), 12);
+	for (QToolButton * b : buttons)
+		EXPECT_FALSE(b->icon().pixmap(32, 32).isNull()) << b->objectName().toStdString() << " "
+			<< b->toolTip().toStdString();
+	// an action given an icon in the form must find its picture among the resources
+	for (QAction * a : w.findChildren<QAction *>()) {
+		if (a->icon().isNull() || a->objectName().isEmpty())
+			continue;
+		EXPECT_FALSE(a->icon().pixmap(24, 24).isNull()) << a->objectName().toStdString();
+	}
+}
+
+
 TEST_F(HyrMainWindowFrameTest, BuiltInQuantities) {
 	HyrMainWindow w;
 	const KOR::QuantityManager & q = HyrSettings::instance().m_quantityManager;
@@ -167,7 +187,8 @@ TEST_F(HyrMainWindowFrameTest, BuiltInQuantities) {
 
 TEST_F(HyrMainWindowFrameTest, ActionStatesFollowProjectAndGrid) {
 	HyrMainWindow w;
-	const char * const ALWAYS[] = { "actionFileNew", "actionFileOpen", "actionFileQuit", "actionFileRecentProjects",
+	// "Recent projects" follows the recent-project list instead (test_HyrMainWindowFileCommands.cpp)
+	const char * const ALWAYS[] = { "actionFileNew", "actionFileOpen", "actionFileQuit",
 		"actionHelpAboutQt", "actionHelpAboutHygrion", "actionHelp2DInputDialogTest", "actionFileImportH5Project",
 		"actionFileImportVeskProject", "actionFileImportVarnakProject", "actionEditPreferences",
 		"actionViewConstants", "actionViewExternalPostProcessing", "actionHelpCheckForUpdates",

@@ -1,4 +1,6 @@
 #include <QAction>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -16,6 +18,7 @@
 #include <KOR_Path.h>
 
 #include "AppTestSupport.h"
+#include "UrlRecorder.h"
 #include "HyrAboutDialog.h"
 #include "HyrConstantsWidget.h"
 #include "HyrMainWindow.h"
@@ -87,6 +90,32 @@ TEST_F(HyrSmallDialogsTest, HelpDialogShowsALocalFileAndFollowsLocalLinks) {
 	// a relative link resolves next to the shown file
 	browser->setSource(browser->source().resolved(QUrl("second.html")));
 	EXPECT_TRUE(browser->toPlainText().contains("Second page"));
+}
+
+
+TEST_F(HyrSmallDialogsTest, HelpDialogHandsWebLinksToTheDesktop) {
+	test::TempDir tmp;
+	const std::string page = tmp.path() + "/help.html";
+	test::writeFile(page, "<html><body><p>Help</p><a href=\"https://help.example.org/topic\">web</a></body></html>");
+	test::UrlRecorder browser;
+	HyrShowHelpDialog dialog(nullptr);
+	{
+		test::ModalScript dialogs;
+		dialog.showHelpFile(KOR::Path(page));
+	}
+	QTextBrowser * view = dialog.textBrowser();
+	const QUrl shown = view->source();
+	// the link is chosen and activated with the keyboard, as a user without mouse would
+	view->setFocus();
+	for (int key : { Qt::Key_Tab, Qt::Key_Return }) {
+		QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+		QCoreApplication::sendEvent(view, &press);
+	}
+	ASSERT_EQ(browser.m_urls.size(), 1);
+	EXPECT_EQ(browser.m_urls.front(), QUrl("https://help.example.org/topic"));
+	// the dialog itself stays on its local page
+	EXPECT_EQ(view->source(), shown);
+	EXPECT_TRUE(view->toPlainText().contains("Help"));
 }
 
 

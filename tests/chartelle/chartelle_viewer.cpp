@@ -1,40 +1,29 @@
-// A small chart with the canvas tools, to try them by hand or under Xvfb:
+// A small chart bound to a content model, to try the canvas tools by hand or under Xvfb:
 //   chartelle_viewer tools
-// Two curves, an inside legend (drag it with the left button), zoom with the left button,
+// Temperature on the left and relative humidity on the right axis, an inside legend (drag it
+// with the left button), the curve tracker following the mouse, zoom with the left button,
 // pan with the middle button. Every change the tools write into the chart model is printed.
 
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include <QApplication>
 #include <QSize>
 
-#include <qwt_plot_canvas.h>
-#include <qwt_plot_curve.h>
+#include <KOR_Unit.h>
+#include <KOR_UnitVector.h>
 
 #include <Chl_Chart.h>
-#include <Chl_LegendItem.h>
-#include <Chl_LegendItemMover.h>
-#include <Chl_LineSeriesDummyModel.h>
-#include <Chl_PlotPanner.h>
-#include <Chl_PlotZoomer.h>
+#include <Chl_LineSeriesContentModel.h>
 
 namespace {
 
-/*! A chart that shows a model set from outside. */
-class ViewerChart : public CHL::Chart {
-public:
-	void setModel(CHL::AbstractChartModel * model) { m_model = model; }
-};
-
-QwtPlotCurve * curve(const QString & title, const QColor & colour, double phase) {
-	QVector<QPointF> points;
-	for (int i = 0; i <= 200; ++i)
-		points.append(QPointF(i * 0.5, 20 + 8 * std::sin(i * 0.05 + phase)));
-	QwtPlotCurve * c = new QwtPlotCurve(title);
-	c->setPen(QPen(colour, 2));
-	c->setSamples(points);
-	return c;
+KOR::UnitVector values(const std::vector<double> & v, const char * unit) {
+	KOR::UnitVector u;
+	u.m_data = v;
+	u.m_unit = KOR::Unit(unit);
+	return u;
 }
 
 } // namespace
@@ -47,27 +36,33 @@ int main(int argc, char ** argv) {
 		return 1;
 	}
 
-	CHL::LineSeriesDummyModel model;
-	ViewerChart chart;
-	chart.setModel(&model);
-	chart.setWindowTitle("Chart tools");
-	chart.setAxisScale(QwtAxis::XBottom, 0, 100);
-	chart.setAxisScale(QwtAxis::YLeft, 0, 40);
-	CHL::LegendItem * legend = new CHL::LegendItem;
-	legend->setBackgroundBrush(QColor(255, 255, 255, 220));
-	legend->setBorderPen(QPen(Qt::darkGray));
-	legend->setBackgroundMode(QwtPlotLegendItem::LegendBackground);
-	legend->attach(&chart);
-	curve("Temperature", Qt::red, 0)->attach(&chart);
-	curve("Relative humidity", Qt::blue, 1.5)->attach(&chart);
+	// two days of an indoor climate, hourly
+	std::vector<double> hours;
+	std::vector<double> temperature;
+	std::vector<double> humidity;
+	for (int i = 0; i <= 48; ++i) {
+		hours.push_back(i);
+		temperature.push_back(20 + 3 * std::sin(i * 2 * M_PI / 24));
+		humidity.push_back(55 - 10 * std::sin(i * 2 * M_PI / 24 + 0.5));
+	}
+	CHL::LineSeriesContentModel model;
+	model.addDataSet(values(hours, "h"), values(temperature, "C"), "Temperature");
+	model.addDataSet(values(hours, "h"), values(humidity, "%"), "Relative humidity");
+	model.setSeriesData(QColor(Qt::red), 0, CHL::AbstractLineSeriesModel::SeriesColor);
+	model.setSeriesData(QColor(Qt::blue), 1, CHL::AbstractLineSeriesModel::SeriesColor);
+	model.setData(QString("Indoor climate"), CHL::AbstractChartModel::TitleText);
+	model.setAxisData(QString("Time [$unit]"), CHL::AbstractChartModel::AxisX,
+					  CHL::AbstractCartesianChartModel::AxisTitleText);
+	model.setAxisData(QString("Temperature [$unit]"), CHL::AbstractChartModel::AxisYLeft,
+					  CHL::AbstractCartesianChartModel::AxisTitleText);
+	model.setAxisData(QString("Relative humidity [$unit]"), CHL::AbstractChartModel::AxisYRight,
+					  CHL::AbstractCartesianChartModel::AxisTitleText);
+	model.setData(4, CHL::AbstractChartModel::LegendPosition);
+	model.setData(true, CHL::AbstractChartModel::CurveTrackerVisible);
 
-	CHL::PlotZoomer * zoomer = new CHL::PlotZoomer(QwtAxis::XBottom, QwtAxis::YLeft, chart.canvas(),
-												   chart.axis(CHL::ChartAxis::AxisXBottom));
-	zoomer->m_pickerText.m_xUnit = "h";
-	zoomer->m_pickerText.m_yLeftUnit = "C";
-	CHL::PlotPanner * panner = new CHL::PlotPanner(chart.canvas());
-	panner->setMouseButton(Qt::MiddleButton);
-	new CHL::LegendItemMover(&chart, zoomer);
+	CHL::Chart chart;
+	chart.setWindowTitle("Chart tools");
+	chart.setModel(&model);
 
 	QObject::connect(&model, &CHL::AbstractChartModel::chartChanged, [&](int role) {
 		if (role == CHL::AbstractChartModel::LegendAlignment)
@@ -86,7 +81,6 @@ int main(int argc, char ** argv) {
 
 	chart.resize(640, 440);
 	chart.show();
-	chart.QwtPlot::replot();
-	zoomer->setZoomBase(false);
+	chart.replot();
 	return app.exec();
 }

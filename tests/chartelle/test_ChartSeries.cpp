@@ -84,8 +84,11 @@ std::vector<std::pair<double, std::vector<double>>> samplesOf(const BarSeries & 
 
 TEST(ChartSeries, AttachedSeriesMovesBetweenYAxes) {
 	CHL::Chart chart;
+	// the chart's own items: grid and inner scales
+	const int ownItems = chart.itemList().size();
 	bool deleted = false;
 	auto * series = new ChartSeries(new ProbeItem(&deleted), &chart);
+	EXPECT_EQ(chart.itemList().size(), ownItems + 1);
 	EXPECT_EQ(series->chart(), &chart);
 	EXPECT_EQ(series->plotItem()->plot(), &chart);
 	EXPECT_EQ(series->type(), 0);
@@ -123,7 +126,7 @@ TEST(ChartSeries, AttachedSeriesMovesBetweenYAxes) {
 	// destroying the series detaches and deletes its item
 	delete series;
 	EXPECT_TRUE(deleted);
-	EXPECT_TRUE(chart.itemList().isEmpty());
+	EXPECT_EQ(chart.itemList().size(), ownItems);
 }
 
 

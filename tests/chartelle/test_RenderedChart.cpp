@@ -82,9 +82,9 @@ TEST(RenderedChart, CurveWithGapsAndMarkers) {
 	const int gapColumn = canvas.left() + canvas.width() / 2;
 	EXPECT_EQ(pixelsNear(img, gapColumn, Qt::red), 0);
 	EXPECT_EQ(pixelsNear(img, gapColumn, Qt::blue), 0);
-	// the line on either side
-	EXPECT_GT(pixelsNear(img, canvas.left() + canvas.width() / 4, Qt::red), 0);
-	EXPECT_GT(pixelsNear(img, canvas.left() + canvas.width() * 3 / 4, Qt::red), 0);
+	// the line on either side, between two markers (x 2.375 and 7.625)
+	EXPECT_GT(pixelsNear(img, canvas.left() + static_cast<int>(canvas.width() * 0.2375), Qt::red), 0);
+	EXPECT_GT(pixelsNear(img, canvas.left() + static_cast<int>(canvas.width() * 0.7625), Qt::red), 0);
 }
 
 

@@ -2,6 +2,7 @@
 #define RecordingPaintDeviceH
 
 #include <QColor>
+#include <QFont>
 #include <QLineF>
 #include <QList>
 #include <QPaintDevice>
@@ -21,6 +22,7 @@ struct PaintOp {
 	QRectF			rect;		// Ellipse, Rect
 	QPointF			pos;		// Text: base line start
 	QString			text;		// Text
+	QFont			font;		// Text
 	Qt::PenStyle	style = Qt::SolidLine;
 	QColor			color;
 	qreal			width = 1;	// pen width
@@ -66,6 +68,7 @@ public:
 		PaintOp & op = add(PaintOp::Text);
 		op.pos = m_transform.map(p);
 		op.text = textItem.text();
+		op.font = textItem.font();
 	}
 	void drawPath(const QPainterPath &) override { add(PaintOp::Other); }
 	void drawPolygon(const QPointF *, int, PolygonDrawMode) override { add(PaintOp::Other); }

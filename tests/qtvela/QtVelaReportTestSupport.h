@@ -157,6 +157,23 @@ public:
 	int m_frameTypes;
 };
 
+/*! The sample report of the printing and export tests: three frames of text, a table, a picture
+	and a construction cross-section, the second and third on pages of their own.
+*/
+inline void buildPrintedReport(SampleReport & report) {
+	report.m_builder = [](SampleReport & r) {
+		r.registerFrame(new test::RichFrame(&r, r.document(), "First frame text", true), 2);
+		auto * second = new test::RichFrame(&r, r.document(), "Second frame text", false, true);
+		second->setOnNewPage(true);
+		r.registerFrame(second, 3);
+		auto * third = new test::RichFrame(&r, r.document(), "Third frame text", true, false, true);
+		third->setOnNewPage(true);
+		r.registerFrame(third, 4);
+	};
+	report.initFrames();
+	report.setHeaderFooterData("Sample header", "Sample footer", "", QPixmap());
+}
+
 /*! A white image of 10 pixels per millimetre. */
 inline QImage reportImage(int width, int height) {
 	QImage image(width, height, QImage::Format_ARGB32);

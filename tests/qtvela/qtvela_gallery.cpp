@@ -105,6 +105,7 @@ int showView(QApplication & app);
 int showRichText(QApplication & app);
 int showGeneralWidgets(QApplication & app, const QString & what);
 int showReportTable(QApplication & app);
+int showReportPreview(QApplication & app);
 
 /*! Shows one window of the widget library for a person to look at (not run by the tests):
 		qtvela_gallery question [lang]   the suppressible question box
@@ -129,6 +130,8 @@ int showReportTable(QApplication & app);
 		qtvela_gallery toolbox           tool box, tool-tip widgets, cell icons, thumbnail, tree
 										 (qtvela_gallery_general.cpp)
 		qtvela_gallery editor            the line-numbered editor with a data file
+		qtvela_gallery reportpreview     the report preview dialog on the sample report
+										 (qtvela_gallery_reportpreview.cpp)
 	With a language id ("de"), its translation is installed first (from ../resources/translations
 	next to the program). The program uses a settings store of its own in a temporary folder.
 */
@@ -285,6 +288,8 @@ int main(int argc, char ** argv) {
 		return showGeneralWidgets(app, what);
 	if (what == "table")
 		return showReportTable(app);
+	if (what == "reportpreview")
+		return showReportPreview(app);
 	const QStringList modes{"question", "message", "progress", "busy", "update", "noupdate"};
 	if (!modes.contains(what)) {
 		std::fprintf(stderr, "Usage: qtvela_gallery %s|inputs|widgets|languages|date|materials|sections|construction|msgbox|view|richtext|toolbox|editor|table [language id]\n", qPrintable(modes.join('|')));

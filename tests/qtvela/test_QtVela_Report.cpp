@@ -19,6 +19,7 @@
 #include <QtVela_ReportFrameItemTextFrame.h>
 #include <QtVela_TextFrame.h>
 
+#include "QtVelaPdfTestSupport.h"
 #include "QtVelaReportTestSupport.h"
 #include "QtVelaTestSupport.h"
 
@@ -323,50 +324,10 @@ TEST(QtVelaReportHeaderFooter, SkipFlagLeavesThemOffPageOne) {
 
 namespace {
 
-/*! The sample report of the printing tests: three frames of text, a table, a picture and a
-	construction cross-section, the second and third on pages of their own.
-*/
-void buildPrintedReport(SampleReport & report) {
-	report.m_builder = [](SampleReport & r) {
-		r.registerFrame(new test::RichFrame(&r, r.document(), "First frame text", true), 2);
-		auto * second = new test::RichFrame(&r, r.document(), "Second frame text", false, true);
-		second->setOnNewPage(true);
-		r.registerFrame(second, 3);
-		auto * third = new test::RichFrame(&r, r.document(), "Third frame text", true, false, true);
-		third->setOnNewPage(true);
-		r.registerFrame(third, 4);
-	};
-	report.initFrames();
-	report.setHeaderFooterData("Sample header", "Sample footer", "", QPixmap());
-}
-
-void setUpPdfPrinter(QPrinter & printer, const QString & fileName) {
-	printer.setOutputFormat(QPrinter::PdfFormat);
-	printer.setOutputFileName(fileName);
-	printer.setPageSize(QPageSize(QPageSize::A4));
-	printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
-}
-
-QString runTool(const QString & program, const QStringList & arguments) {
-	QProcess process;
-	process.start(program, arguments);
-	if (!process.waitForFinished(60000) || process.exitCode() != 0)
-		return QString("failed: %1 %2").arg(program, QString::fromLocal8Bit(process.readAllStandardError()));
-	return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-int pdfPages(const QString & fileName) {
-	const QStringList lines = runTool("pdfinfo", { fileName }).split('\n');
-	for (const QString & line : lines) {
-		if (line.startsWith("Pages:"))
-			return line.mid(6).trimmed().toInt();
-	}
-	return -1;
-}
-
-QString pdfText(const QString & fileName, int page) {
-	return runTool("pdftotext", { "-layout", "-f", QString::number(page), "-l", QString::number(page), fileName, "-" });
-}
+using test::buildPrintedReport;
+using test::pdfPages;
+using test::pdfText;
+using test::setUpPdfPrinter;
 
 class RecordingNotification : public QtVela::Notification {
 public:

@@ -190,3 +190,40 @@ TEST(QtVelaTextFrame, TextPropertiesOrderTheLineHeights) {
 	}
 	EXPECT_TRUE(doc.isEmpty()) << "measured on a copy";
 }
+
+
+TEST(QtVelaTextFrame, PlainTextsMeasureAsTheirHtml) {
+	// plain texts take a shorter way into the document; the sizes must be those of the HTML
+	// layout, which is laid out here independently with a document of its own
+	QFont font("DejaVu Sans", 10);
+	QTextDocument doc;
+	doc.setDefaultFont(font);
+	QTextDocument html;
+	html.setDefaultFont(font);
+	html.setDocumentMargin(0);
+	const char * const texts[] = {
+		"Brick 12", "Lime plaster and mineral wool insulation", "0.87", "x",
+		"a  b",				// HTML folds the double blank
+		" leading blank", "trailing blank ", "tab\tinside", "two\nlines",
+		"<b>bold</b> text", "R&amp;D", "1 < 2", "ä ö ü ß µ λ" };
+	for (const char * t : texts) {
+		const QString text = QString::fromUtf8(t);
+		SCOPED_TRACE(t);
+		QtVela::TextFrameInformations info(&doc, text, true);
+		html.setHtml(text);
+		// (below the width of a letter Qt's line breaking is no longer monotonic: not compared)
+		for (double width : { -1.0, 400.0, 120.0, 60.0, 25.0 }) {
+			html.setTextWidth(width);
+			const QSizeF size = html.documentLayout()->documentSize();
+			const QtVela::TextFrameInformations::TextFrameInfo direct = info.sizeForMaximumWidth(width, true);
+			EXPECT_DOUBLE_EQ(direct.m_height, size.height()) << width;
+			if (width < 0) {
+				EXPECT_DOUBLE_EQ(direct.m_width, size.width());
+			}
+			else {
+				// the table agrees with the direct layout at its own widths
+				EXPECT_EQ(info.sizeForMaximumWidth(width, false).m_lineCount, direct.m_lineCount) << width;
+			}
+		}
+	}
+}

@@ -3,23 +3,47 @@
 
 #include <vector>
 
+#include <QFlags>
 #include <QList>
+#include <QPen>
+#include <QPointF>
 
 #include <qwt_plot.h>
+#include <qwt_plot_renderer.h>
 
 #include <KOR_Time.h>
 
 #include "Chl_ChartAxis.h"
 
+class QPainter;
+class QwtPlotGrid;
+class QwtPlotLegendItem;
+class QwtPlotMarker;
+class QwtScaleWidget;
+
 namespace CHL {
 
 class AbstractChartModel;
 class ChartSeries;
+class CurveTracker;
+class Legend;
+class PlotMarker;
+class PlotPanner;
+class PlotRescaler;
+class PlotScaleItem;
+class PlotZoomer;
 
 /*! The chart widget: a plot that shows one chart model.
 
-	This is the core of the widget: the model pointer, the four axis handles, the series
-	objects, the update suppression and the time frame of charts whose x values are times.
+	The chart observes one model (setModel()) and mirrors it into plot items: one series object
+	per model series, one plot marker per model marker, four axes, a grid, a legend (outside
+	or inside the canvas), the scale items drawn inside the canvas on request, and the canvas
+	tools (zoomer, panner, curve tracker, rescaler, legend mover). It reads every property by
+	its role number and follows the model's notifications; it never changes the model's data.
+	Line series draw straight from the arrays of a content model: the model announces every
+	change of them, and the chart locks a series while its arrays are exchanged. When the model
+	is destroyed the chart deletes its series at once, so that nothing is drawn from released
+	arrays; its markers (copies of the model's) stay.
 
 	Update suppression: prohibitUpdate() and allowUpdate() count nested suppressions; while the
 	count is above 0 replot() draws nothing. Bracket a burst of changes with prohibitUpdate()
@@ -36,9 +60,14 @@ public:
 	explicit Chart(QWidget * parent = nullptr);
 	~Chart() override;
 
+	/*! Binds 'model' (null for none; not owned) and rebuilds the view from it. */
+	void setModel(AbstractChartModel * model);
 	/*! The model shown, null for none; not owned. */
 	AbstractChartModel * model() { return m_model; }
 	const AbstractChartModel * model() const { return m_model; }
+
+	/*! Must not be called: reports a programming error and does nothing. */
+	void clear();
 
 	/*! The series object at 'index'; null for an index not below the number of series. */
 	const ChartSeries * seriesAt(unsigned int index) const;
@@ -63,6 +92,92 @@ public:
 	/*! The start advanced by the current time point; the current index must lie in the list. */
 	KOR::Time currentDate() const;
 
+	// *** Building from the model ***
+
+	/*! Rebuilds series, axes, chart properties and markers from the model. */
+	void resetView();
+	/*! Builds the line series of model series 'index' and inserts it there; false for a model
+		that is no line model and for undefined axis units.
+	*/
+	bool insertLineSeriesFromModel(int index);
+	/*! Builds no series yet (the field charts do); true. */
+	bool insertColorGridSeriesFromModel();
+	/*! Builds the one bar series of a bar model; false for an undefined y unit or a series
+		count other than 1.
+	*/
+	bool insertBarSeriesFromModel();
+	/*! Builds no series yet (the field charts do); true. */
+	bool insertVectorFieldSeriesFromModel();
+	/*! Deletes the series object at 'index' (below the number of series). */
+	bool removeSeries(unsigned int index);
+	/*! Builds the plot marker of model marker 'index' and inserts it there; false without a
+		cartesian model.
+	*/
+	bool insertMarkerFromModel(unsigned int index);
+	/*! Deletes the plot marker at 'index' (below the number of markers). */
+	bool removeMarker(unsigned int index);
+	/*! The fixed frame, palette, margins and tick lengths. */
+	void configureChartFormat();
+	/*! Axis scales outside the canvas, or inside it (chart role AxisScalesInside). */
+	void updateInternalAxisConfiguration();
+
+	// *** Export states, rendering, construction lines ***
+
+	/*! The look of a bitmap export: an inside legend is shown only with 'showLegend' (and when
+		the model shows a legend). Undo with resetAfterBitmapExport().
+	*/
+	void prepareForBitmapExport(bool showLegend);
+	void resetAfterBitmapExport();
+	/*! The look of a vector export: pens of grid, scales and inside legend frame 0.5 wide, a
+		white background, the inside legend only with 'showLegend', and line curves drawn
+		through their data-reduction fitters with 'dataReduction'. Undo with
+		resetAfterVectorExport(), which restores the on-screen look from the model.
+	*/
+	void prepareForVectorExport(bool showLegend, bool dataReduction);
+	void resetAfterVectorExport();
+	/*! The minimum extent of the left y axis scale. */
+	void setYAxisWidth(int width);
+	/*! The minimum extent of the bottom x axis scale. */
+	void setXAxisHeight(int height);
+	/*! Draws the chart in its current size at 'position' of 'painter', in the look of a vector
+		export; with 'upright' false turned by a quarter turn (laid out with width and height
+		exchanged, rotated by -90 degrees about 'position').
+	*/
+	void render(QPainter * painter, const QPointF & position, bool upright,
+				QwtPlotRenderer::LayoutFlag layoutFlag,
+				QFlags<QwtPlotRenderer::DiscardFlag> discardFlags);
+	/*! Copies the chart as shown to the clipboard and says so in a message box. */
+	void copyToClipboardAsPixmap();
+	/*! A vertical line at 'x' across the plot, taking part in automatic scaling. */
+	void addVerticalConstructionLine(double x, const QPen & pen);
+	void removeVerticalConstructionLines();
+	/*! Rebuilds the vertical construction lines of a line chart from the model (chart roles
+		ConstructionLinesVisible and ConstructionLinesPen); lines added with the boundary flag
+		are drawn 2 pixels wider. Does not replot.
+	*/
+	void updateConstructionLines();
+
+	// *** Access for tests and dialogs ***
+
+	/*! The number of series objects. */
+	int seriesCount() const { return m_series.size(); }
+	/*! The plot markers, in model marker order. */
+	const QList<PlotMarker *> & plotMarkers() const { return m_markers; }
+	/*! The vertical construction lines. */
+	const QList<QwtPlotMarker *> & verticalConstructionLines() const { return m_verticalConstructionLines; }
+	const QwtPlotGrid * grid() const { return m_grid; }
+	/*! The legend outside the canvas, null while none is shown. */
+	const Legend * outerLegend() const { return m_legend; }
+	/*! The legend inside the canvas, null while none is shown. */
+	const QwtPlotLegendItem * legendItem() const { return m_legendItem; }
+	const PlotZoomer * zoomer() const { return m_zoomer; }
+	const CurveTracker * curveTracker() const { return m_curveTracker; }
+	const PlotRescaler * rescaler() const { return m_rescaler; }
+	/*! The line at the current time, null while none is shown. */
+	const QwtPlotMarker * currentTimeMarker() const { return m_currentTimeMarker; }
+	/*! The scale item of one alignment (QwtScaleDraw::Alignment). */
+	const PlotScaleItem * scaleItem(int alignment) const;
+
 public Q_SLOTS:
 	/*! Replots, unless updates are suppressed. */
 	void replot() override;
@@ -73,6 +188,30 @@ public Q_SLOTS:
 	/*! allowUpdate(), then replot(): draws when the last suppression ends. */
 	void allowUpdateAndReplot();
 
+	/*! Applies chart role 'role' of the model. */
+	void onChartChanged(int role);
+	/*! Applies axis role 'role' of model axis position 'axisPosition'. */
+	void onAxisChanged(int axisPosition, int role);
+	/*! Applies series role 'role' to the series 'start' to 'end'. */
+	void onSeriesViewChanged(int start, int end, int role);
+	void onSeriesInserted(int start, int end);
+	void onSeriesAboutToBeRemoved(int start, int end);
+	/*! Locks the series 'start' to 'end' (not connected to the model). */
+	void onSeriesAboutToBeChanged(int start, int end);
+	/*! Unlocks the series 'start' to 'end', hands them their data again and replots. */
+	void onSeriesChanged(int start, int end);
+	/*! Applies marker role 'role' to the markers 'start' to 'end'. */
+	void onMarkerDataChanged(unsigned int start, unsigned int end, int role);
+	void onMarkerInserted(unsigned int start, unsigned int end);
+	void onMarkerAboutToBeRemoved(unsigned int start, unsigned int end);
+	void onMarkerChanged(unsigned int start, unsigned int end);
+	/*! The model is being destroyed: forgets it and deletes the series that draw from it. */
+	void onModelAboutToBeDeleted();
+	/*! Locks every series. */
+	void onModelAboutToBeReset();
+	/*! Deletes series and markers and rebuilds the view. */
+	void onSeriesModelReset();
+
 protected:
 	/*! The model shown; not owned. */
 	AbstractChartModel *	m_model = nullptr;
@@ -80,6 +219,8 @@ protected:
 	int						m_noUpdateCounter = 0;
 	/*! The series objects in model series order; owned. */
 	QList<ChartSeries *>	m_series;
+	/*! One plot marker per model marker; attached to the plot. */
+	QList<PlotMarker *>		m_markers;
 
 	ChartAxis				m_axisYLeft;
 	ChartAxis				m_axisYRight;
@@ -92,6 +233,53 @@ protected:
 	unsigned int			m_currentTimeIdx;
 	/*! Time points in seconds after m_startTime. */
 	std::vector<double>		m_timePoints;
+
+	/*! Scale items drawn inside the canvas on request; attached to the plot. */
+	PlotScaleItem *			m_scaleItemTop = nullptr;
+	PlotScaleItem *			m_scaleItemBottom = nullptr;
+	PlotScaleItem *			m_scaleItemRight = nullptr;
+	PlotScaleItem *			m_scaleItemLeft = nullptr;
+	QwtPlotGrid *			m_grid = nullptr;
+	/*! The legend outside the canvas; a child of the plot. */
+	Legend *				m_legend = nullptr;
+	/*! The legend inside the canvas; attached to the plot. */
+	QwtPlotLegendItem *		m_legendItem = nullptr;
+	/*! Carries the colour bar of colour-grid and vector-field charts. */
+	QwtScaleWidget *		m_rightAxisWidget = nullptr;
+	PlotZoomer *			m_zoomer = nullptr;
+	PlotPanner *			m_panner = nullptr;
+	CurveTracker *			m_curveTracker = nullptr;
+	/*! The line at the current time while shown; attached to the plot. */
+	QwtPlotMarker *			m_currentTimeMarker = nullptr;
+	PlotRescaler *			m_rescaler = nullptr;
+	/*! Vertical construction lines of line charts; attached to the plot. */
+	QList<QwtPlotMarker *>	m_verticalConstructionLines;
+
+private:
+	/*! The axis handle of a model axis position; null for another value. */
+	ChartAxis * axisOfPosition(int axisPosition);
+	/*! Deletes every series object and every plot marker. */
+	void deleteSeriesAndMarkers();
+	/*! Connects or disconnects the model's signals. */
+	void connectModel(bool connect);
+	/*! Legend position role: rebuilds outer legend or legend item. */
+	void updateLegendPosition();
+	/*! Legend alignment role. */
+	void updateLegendAlignment();
+	/*! Roles ShowCurrentTimePosition and CurrentTimePosition. */
+	void updateCurrentTimeMarker(int role);
+	/*! The axis range roles of a position. */
+	void updateAxisRange(int axisPosition, ChartAxis * axis);
+	/*! Applies one series role to a line series. */
+	bool applyLineSeriesRole(int index, int role);
+	/*! Applies one series role to the bar series. */
+	void applyBarSeriesRole(int role);
+	/*! The pen widths of grid, scales and inside legend frame. */
+	void setExportPenWidths(double scaleWidth);
+	/*! Switches the data reduction of every line series. */
+	void setLineSeriesFitted(bool fitted);
+	/*! The chart type of the model; 0 without model. */
+	int chartType() const;
 };
 
 } // namespace CHL

@@ -99,8 +99,32 @@ void ChartAxis::setLogarithmic() {
 	if (isLogarithmic())
 		return;
 	setDateTime(false);
+	// The scale widget lays itself out with its current division under the new engine at once:
+	// ticks of a linear division at 0 or below have no logarithm. The widget gets a positive
+	// division without ticks first; the new engine divides the range afterwards (a range
+	// reaching 0 or below keeps its upper bound and starts three decades lower).
+	const bool autoScale = m_chart->axisAutoScale(m_axisId);
+	const QwtScaleDiv & div = m_chart->axisScaleDiv(m_axisId);
+	const bool inverted = div.lowerBound() > div.upperBound();
+	double lower = std::min(div.lowerBound(), div.upperBound());
+	double upper = std::max(div.lowerBound(), div.upperBound());
+	if (!(upper > 0))
+		upper = 10;
+	if (!(lower > 0))
+		lower = upper * 1e-3;
+	if (!(upper > lower))
+		upper = lower * 10;
+	m_chart->setAxisScaleDiv(m_axisId, QwtScaleDiv(lower, upper));
+	m_chart->updateAxes();
 	QwtLogScaleEngine * engine = new QwtLogScaleEngine(10);
 	m_chart->setAxisScaleEngine(m_axisId, engine);
+	if (autoScale)
+		m_chart->setAxisAutoScale(m_axisId, true);
+	else if (inverted)
+		m_chart->setAxisScale(m_axisId, upper, lower);
+	else
+		m_chart->setAxisScale(m_axisId, lower, upper);
+	m_chart->updateAxes();
 	m_chart->autoRefresh();
 }
 

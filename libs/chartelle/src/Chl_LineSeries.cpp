@@ -154,6 +154,11 @@ void LineSeries::setFitted(bool /*fitted*/) {
 }
 
 
+void LineSeries::setDataReduction(bool on) {
+	editCurve()->setCurveAttribute(QwtPlotCurve::Fitted, on);
+}
+
+
 void LineSeries::setLegendIconSize(const QSize & size) {
 	QSize s = editCurve()->legendIconSize();
 	if (size.width() > 0)

@@ -66,6 +66,10 @@ public:
 	void setInverted(bool inverted);
 	/*! Without effect: the chart switches the curve's Fitted attribute around vector exports. */
 	void setFitted(bool fitted);
+	/*! Switches the curve attribute QwtPlotCurve::Fitted: the curve is drawn through its
+		data-reduction fitter (vector exports); no replot.
+	*/
+	void setDataReduction(bool on);
 
 	/*! Takes the width and the height of 'size' over where they are above 0. */
 	void setLegendIconSize(const QSize & size);

@@ -1,0 +1,202 @@
+#ifndef HyrProjectCheckH
+#define HyrProjectCheckH
+
+#include <functional>
+#include <vector>
+
+#include <QCoreApplication>
+#include <QString>
+
+namespace HYGRION {
+	class Project;
+}
+
+class HyrProjectHandler;
+
+/*! One explanation line of a finding. A line with empty text is kept in the record but shown
+	nowhere (neither in the result dialog nor in an export).
+*/
+struct HyrProjectCheckExplanation {
+	/*! What the line says. */
+	enum kind_t {
+		EK_EXPLANATION,		///< "Explanation"
+		EK_CONSEQUENCE,		///< "Possible consequence"
+		EK_RECOMMENDATION,	///< "Recommendation"
+		EK_CONDITION		///< "Condition": under which project setting the finding becomes an error
+	};
+
+	/*! A kind_t value. */
+	int		m_kind = EK_EXPLANATION;
+	/*! Translated text. */
+	QString	m_text;
+};
+
+
+/*! One finding on a checked project object. */
+struct HyrProjectCheckMessage {
+	/*! Severity of a finding and of an object. */
+	enum severity_t {
+		SV_NONE,			///< only the overall result of an empty list; never stored in a message
+		SV_WARNING,			///< "Warning"
+		SV_POTENTIAL_ERROR,	///< "Potential error"
+		SV_ERROR			///< "Error"
+	};
+
+	/*! A severity_t value. */
+	int			m_severity = SV_NONE;
+	/*! Stable id, never translated: area and problem in UpperCamelCase joined by a point, such
+		as "SolverParameter.RelativeToleranceInvalid". The key of the material status and the
+		anchor of the finding on the project check's help page.
+	*/
+	QString		m_id;
+	/*! The problem in one translated sentence, placeholders filled. */
+	QString		m_text;
+	/*! Further lines, in the order they were added. */
+	std::vector<HyrProjectCheckExplanation>	m_explanations;
+};
+
+
+/*! One checked project object with its findings. An object enters a check result only with its
+	first message, so m_messages is never empty in a result. m_severity is the highest
+	severity of the messages: set when the object is created and raised, never lowered, when
+	a message is added.
+*/
+struct HyrProjectCheckObject {
+	/*! Kinds of objects; the result dialog groups by them. */
+	enum category_t {
+		OC_PROJECT,				///< "Project"
+		OC_MATERIALS,			///< "Materials"
+		OC_INTERFACES,			///< "Interfaces"
+		OC_BOUNDARY_CONDITIONS,	///< "Boundary conditions"
+		OC_FIELD_CONDITIONS,	///< "Field conditions"
+		OC_CLIMATE_DATA,		///< "Climate data"
+		OC_ASSIGNMENTS,			///< "Assignments"
+		OC_OUTPUTS,				///< "Outputs"
+		OC_SOLVER,				///< "Solver"
+		OC_MODULES,				///< "Modules"
+		OC_PIPE_CONNECTIONS,	///< "Pipe connections"
+		OC_CONTACT_CONDITIONS	///< "Contact conditions"
+	};
+
+	/*! A category_t value; any other value is shown as "Other". */
+	int			m_category = OC_PROJECT;
+	/*! Name of the definition, material reference or assignment, or a fixed translated label
+		("Solver parameters", "Discretization") for objects without a name of their own.
+	*/
+	QString		m_name;
+	/*! A HyrProjectCheckMessage::severity_t value: the highest of the messages. */
+	int			m_severity = HyrProjectCheckMessage::SV_NONE;
+	/*! The findings, in the order they were added. */
+	std::vector<HyrProjectCheckMessage>	m_messages;
+};
+
+
+/*! The translation context of every finding text and severity word of the project check,
+	shared by all check functions: HyrMaterialCheckTexts::tr("...").
+*/
+class HyrMaterialCheckTexts {
+	Q_DECLARE_TR_FUNCTIONS(HyrMaterialCheckTexts)
+};
+
+
+/*! The project consistency check: nineteen independent checks of the project for everything
+	that would make the solver stop or silently ignore input. Each check takes the project (some
+	also the project handler, to resolve path placeholders), never changes either, and returns
+	its own findings, empty when it finds nothing. Texts are translated when a finding is built.
+	GUI thread only; nothing is kept between runs.
+*/
+namespace HyrProjectCheck {
+
+/*! The whole check: the results of the nineteen checks of checkSteps(), concatenated in their
+	order. A check that meets a failure it cannot turn into a finding lets its exception
+	(KOR::Exception or a standard exception) leave; the partial result is then dropped.
+*/
+std::vector<HyrProjectCheckObject> checkProject(const HYGRION::Project & project, HyrProjectHandler & handler);
+
+/*! One check of the run. */
+struct CheckStep {
+	/*! The check function's name ("checkMaterials" ...). */
+	const char *	m_name;
+	/*! The check. */
+	std::function<std::vector<HyrProjectCheckObject>(const HYGRION::Project &, HyrProjectHandler &)>	m_check;
+};
+
+/*! The nineteen checks in the order in which checkProject() runs them: materials, solver
+	settings, modules, output quantities, output file names, climate references of boundary
+	conditions, interface orientations, assignment ranges, field conditions, discretization,
+	climate container, custom location, generated climate names, climate condition files,
+	climate data requirements, pipe connections, schedules, output grids, assignment areas.
+*/
+std::vector<CheckStep> checkSteps();
+
+/*! Runs the steps in order and returns their results concatenated; catches nothing. */
+std::vector<HyrProjectCheckObject> runChecks(const HYGRION::Project & project, HyrProjectHandler & handler,
+											 const std::vector<CheckStep> & steps);
+
+// *** The checks, in the order of checkSteps() ***
+
+std::vector<HyrProjectCheckObject> checkMaterials(const HYGRION::Project & project, HyrProjectHandler & handler);
+/*! Solver settings with which the solver could not start: one "Solver parameters" object per
+	failed test. Reads values only; never fails.
+*/
+std::vector<HyrProjectCheckObject> checkSolverParameters(const HYGRION::Project & project);
+/*! Sets up the simulation modules of the project once as a trial; when that throws
+	KOR::Exception, one OC_MODULES object named after the balance-equation module with the
+	exception's newest message. Other exceptions leave the function.
+*/
+std::vector<HyrProjectCheckObject> checkModuleParameters(const HYGRION::Project & project);
+std::vector<HyrProjectCheckObject> checkOutputQuantities(const HYGRION::Project & project);
+std::vector<HyrProjectCheckObject> checkOutputFileNames(const HYGRION::Project & project);
+std::vector<HyrProjectCheckObject> checkBoundaryConditionClimateReferences(const HYGRION::Project & project);
+std::vector<HyrProjectCheckObject> checkInterfaceOrientations(const HYGRION::Project & project);
+std::vector<HyrProjectCheckObject> checkAssignmentRanges(const HYGRION::Project & project);
+std::vector<HyrProjectCheckObject> checkFieldConditions(const HYGRION::Project & project, HyrProjectHandler & handler);
+std::vector<HyrProjectCheckObject> checkDiscretization(const HYGRION::Project & project);
+std::vector<HyrProjectCheckObject> checkClimateContainer(const HYGRION::Project & project, HyrProjectHandler & handler);
+std::vector<HyrProjectCheckObject> checkCustomLocation(const HYGRION::Project & project, HyrProjectHandler & handler);
+std::vector<HyrProjectCheckObject> checkAutoGeneratedClimateNames(const HYGRION::Project & project);
+std::vector<HyrProjectCheckObject> checkClimateConditionFiles(const HYGRION::Project & project, HyrProjectHandler & handler);
+std::vector<HyrProjectCheckObject> checkClimateDataRequirements(const HYGRION::Project & project, HyrProjectHandler & handler);
+std::vector<HyrProjectCheckObject> checkPipeConnections(const HYGRION::Project & project);
+std::vector<HyrProjectCheckObject> checkSchedules(const HYGRION::Project & project);
+std::vector<HyrProjectCheckObject> checkOutputGrids(const HYGRION::Project & project);
+std::vector<HyrProjectCheckObject> checkAssignmentAreas(const HYGRION::Project & project);
+
+// *** Building findings ***
+
+/*! The translated word of a severity: 3 "Error", 2 "Potential error", every other value "Warning". */
+QString severityText(int severity);
+
+/*! Appends to the object one message {severity, id, text} with the single explanation line
+	{explanationKind, explanation}; an error raises the object's severity to SV_ERROR first.
+*/
+void addMessage(HyrProjectCheckObject & object, int severity, const QString & id, const QString & text,
+				const QString & explanation, int explanationKind);
+
+/*! The builders below each append one new object holding exactly one message with two
+	explanation lines, consequence then recommendation; object and message have the same
+	severity.
+*/
+
+/*! OC_SOLVER, named "Solver parameters", SV_ERROR. */
+void appendSolverMessage(std::vector<HyrProjectCheckObject> & result, const QString & id, const QString & text,
+						 const QString & consequence, const QString & recommendation);
+/*! OC_PROJECT, named "Discretization", SV_ERROR. */
+void appendDiscretizationMessage(std::vector<HyrProjectCheckObject> & result, const QString & id,
+								 const QString & text, const QString & consequence, const QString & recommendation);
+/*! OC_OUTPUTS, SV_ERROR. */
+void appendOutputMessage(std::vector<HyrProjectCheckObject> & result, const QString & objectName, const QString & id,
+						 const QString & text, const QString & consequence, const QString & recommendation);
+/*! OC_INTERFACES, SV_ERROR, with the fixed consequence that the solver cannot register the
+	interface surface.
+*/
+void appendInterfaceMessage(std::vector<HyrProjectCheckObject> & result, const QString & objectName,
+							const QString & id, const QString & text, const QString & recommendation);
+/*! OC_FIELD_CONDITIONS with the given severity. */
+void appendFieldConditionMessage(std::vector<HyrProjectCheckObject> & result, const QString & objectName,
+								 const QString & id, const QString & text, const QString & consequence,
+								 const QString & recommendation, int severity);
+
+} // namespace HyrProjectCheck
+
+#endif // HyrProjectCheckH

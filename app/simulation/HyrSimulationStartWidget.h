@@ -1,0 +1,103 @@
+#ifndef HyrSimulationStartWidgetH
+#define HyrSimulationStartWidgetH
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+namespace Ui {
+	class HyrSimulationStartWidget;
+}
+
+class HyrSimulationRunRequestDialog;
+
+/*! The page that starts a simulation of the saved project.
+
+	Tab "Start Simulation": the choice between the graphical solver HygrionSolverUI and the
+	console solver HygrionSolver (both in the installation directory), the run options (message
+	detail, headers, step statistics, restart file writing and period, thread count), the
+	resulting command line (a display only), and the buttons to start, to test the set-up
+	("--test-init") and to show the solver's screen log. Tab "Remote Solver Server" holds the
+	remote job submission panel.
+
+	Starting saves the project first when needed, asks through the run request dialog how to deal
+	with an existing result directory (the project file path without extension), then starts the
+	graphical solver detached, or the console solver inside "gnome-terminal" running "bash",
+	which shows the solver's output and its exit code and closes after a key press. Paths reach
+	the solver as separate arguments, never as shell text. The page keeps no link to the started
+	process.
+
+	Remembered in the settings property table: "UseModernSolver", "NumParallelThreads" and
+	"Restart_Realtime_Dt". GUI thread only; the terminal run blocks the event loop until
+	"gnome-terminal" returns.
+*/
+class HyrSimulationStartWidget : public QWidget {
+	Q_OBJECT
+public:
+	/*! The start modes of startSolver(). */
+	enum StartMode {
+		/*! A simulation run. */
+		SM_RUN = 0,
+		/*! The solver's initialisation test ("--test-init"). */
+		SM_TEST_INIT = 2
+	};
+
+	explicit HyrSimulationStartWidget(QWidget * parent);
+	~HyrSimulationStartWidget() override;
+
+	/*! The command line shown on the page. */
+	QString commandLine() const { return m_commandLine; }
+	/*! The solver options of the current settings, in command-line order. */
+	QStringList options() const { return m_options; }
+
+public slots:
+	/*! Modification 0xFF0001 (whole project replaced): updateCommandLine(); others are ignored. */
+	void onProjectModified(int modificationType, void * data);
+	/*! updateCommandLine(). */
+	void onUpdateActions();
+	/*! A normal start. */
+	void on_pushButtonStart_clicked();
+	/*! A start of the initialisation test; with the console solver the screen log is shown
+		about 1 s later, whatever the start's outcome.
+	*/
+	void on_toolButtonTestInit_clicked();
+	/*! updateCommandLine(). */
+	void onVerbosityLevelChanged(int index);
+	/*! Rebuilds the option list, the solver program path and the command line. */
+	void updateCommandLine();
+	/*! Stores the choice as "UseModernSolver"; updateCommandLine(). */
+	void on_radioButtonGraphicalSolver_toggled(bool checked);
+	/*! Shows "<result directory>/log/screenlog.txt" in a modal log file dialog. */
+	void on_pushButtonShowScreenLog_clicked();
+	/*! Valid text: stores "NumParallelThreads" (0 for an empty field); updateCommandLine(). */
+	void on_lineEditNumThreads_editingFinished();
+	/*! Stores "Restart_Realtime_Dt" (the value, or 5 for invalid text); updateCommandLine(). */
+	void on_lineEditRestartRealTimeDt_editingFinished();
+
+private:
+	/*! The start procedure of both buttons (mode SM_RUN or SM_TEST_INIT). */
+	void startSolver(int mode);
+	/*! Removes what the solver writes into the result directory ("log", "var", "results"),
+		then the directory itself when it is empty (a link to a directory stays). Only a
+		directory that holds both "results" and "log" is touched. False when something could
+		not be removed.
+	*/
+	static bool clearResultDirectory(const QString & resultDir);
+	/*! Runs the console solver in the terminal and waits for the terminal program; false when it
+		could not be started or returned non-zero.
+	*/
+	bool runInTerminal(const QStringList & arguments, const QString & projectFile) const;
+
+	/*! The Designer form. Owned. */
+	Ui::HyrSimulationStartWidget *		m_ui;
+	/*! The solver options of the current settings. */
+	QStringList							m_options;
+	/*! The command line shown. */
+	QString								m_commandLine;
+	/*! Path of the chosen solver program. */
+	QString								m_solverExecutable;
+	/*! Created on first use, a child of the page. */
+	HyrSimulationRunRequestDialog *		m_runRequestDialog = nullptr;
+};
+
+#endif // HyrSimulationStartWidgetH

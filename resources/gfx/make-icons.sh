@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Draws the main window's action and view icons with ImageMagick (Debian package imagemagick).
+# The PNG files are committed; run this again after changing a drawing:
+#   resources/gfx/make-icons.sh
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")"
+IM=/usr/bin/convert
+mkdir -p actions/24x24 actions/32x32 actions/64x64 views/64x64
+
+# information: white "i" on a blue disc
+$IM -size 32x32 xc:none -stroke '#1c4f8f' -strokewidth 1 -fill '#3a7bd5' -draw 'circle 16,16 16,2' \
+  -stroke none -fill white -draw 'circle 16,9 16,6.6' -draw 'rectangle 14,13 18,25' \
+  -strip PNG32:actions/32x32/info_32x32.png
+
+# new project: a white sheet with a folded corner and a green star
+$IM -size 32x32 xc:none -stroke '#505a64' -strokewidth 1 -fill white \
+  -draw 'polygon 6,2 20,2 26,8 26,29 6,29' -fill '#dfe5ea' -draw 'polygon 20,2 20,8 26,8' \
+  -stroke '#1f6b1f' -fill '#4cc04c' -draw 'circle 9,24 9,19' \
+  -stroke white -strokewidth 2 -draw 'line 6,24 12,24' -draw 'line 9,21 9,27' \
+  -strip PNG32:actions/32x32/filenew_32x32.png
+
+# edit: a yellow pencil across a sheet
+$IM -size 32x32 xc:none -stroke '#505a64' -strokewidth 1 -fill white -draw 'rectangle 4,3 22,28' \
+  -stroke '#7f93ad' -draw 'line 7,9 18,9' -draw 'line 7,13 18,13' -draw 'line 7,17 14,17' \
+  -stroke '#6b5200' -fill '#f2c230' -draw 'polygon 27,7 30,10 15,25 12,22' \
+  -fill '#e8c9a0' -draw 'polygon 12,22 15,25 10,27' \
+  -strip PNG32:actions/32x32/edit_32x32.png
+
+# climate data editor: a thermometer beside a blue data curve
+$IM -size 32x32 xc:none -stroke '#3c4650' -strokewidth 1 -fill white -draw 'roundrectangle 5,2 11,22 3,3' \
+  -fill '#d43c3c' -draw 'circle 8,25 8,20' -stroke none -draw 'rectangle 7,10 9,22' \
+  -stroke '#2f6fc0' -strokewidth 2 -fill none -draw 'polyline 14,24 18,14 22,19 26,8 30,12' \
+  -strip PNG32:actions/32x32/MTEOEditor_32.png
+
+# post-processing: a chart with two curves
+$IM -size 32x32 xc:none -stroke '#3c4650' -strokewidth 1 -fill white -draw 'rectangle 3,3 28,28' \
+  -strokewidth 2 -draw 'line 6,25 26,25' -draw 'line 6,25 6,6' -fill none \
+  -stroke '#d43c3c' -draw 'polyline 7,20 12,12 17,16 22,8 26,10' \
+  -stroke '#2f6fc0' -draw 'polyline 7,23 12,19 17,21 22,17 26,18' \
+  -strip PNG32:actions/32x32/Plotwise_32x32.png
+
+# start the simulation: a green play triangle
+$IM -size 64x64 xc:none -stroke '#1f6b1f' -strokewidth 2 -fill '#3bb53b' -draw 'circle 32,32 32,4' \
+  -stroke none -fill white -draw 'polygon 24,17 24,47 48,32' \
+  -strip PNG32:actions/64x64/sim_start.png
+
+# project information: a globe with a red location pin
+$IM -size 32x32 xc:none -stroke '#1c4f8f' -strokewidth 1 -fill '#8fc3ef' -draw 'circle 15,17 15,3' \
+  -stroke '#1c4f8f' -fill none -draw 'ellipse 15,17 6,14 0,360' -draw 'line 1,17 29,17' \
+  -draw 'line 3,10 27,10' -draw 'line 3,24 27,24' \
+  -stroke '#7f1d1d' -fill '#d43c3c' -draw 'circle 24,8 24,3' -draw 'polygon 20,10 28,10 24,17' \
+  -stroke none -fill white -draw 'circle 24,8 24,6.5' \
+  -strip PNG32:views/64x64/Location_Climate_32x32.png
+
+# construction: brickwork beside an insulation layer
+$IM -size 64x64 xc:none -stroke '#5a2a1a' -strokewidth 1 -fill '#c0603c' \
+  -draw 'rectangle 6,6 36,58' -stroke '#f0e0d0' -strokewidth 2 \
+  -draw 'line 6,19 36,19' -draw 'line 6,32 36,32' -draw 'line 6,45 36,45' \
+  -draw 'line 21,6 21,19' -draw 'line 14,19 14,32' -draw 'line 28,19 28,32' -draw 'line 21,32 21,45' \
+  -draw 'line 14,45 14,58' -draw 'line 28,45 28,58' \
+  -stroke '#8a7a20' -strokewidth 1 -fill '#f2dc5a' -draw 'rectangle 38,6 50,58' \
+  -stroke '#a89a9a' -fill '#e6e6e6' -draw 'rectangle 52,6 58,58' \
+  -strip PNG32:views/64x64/constructionView.png
+
+# save and reload, small
+$IM -size 24x24 xc:none -stroke '#1c3f6f' -strokewidth 1 -fill '#3a6fb5' -draw 'rectangle 2,2 21,21' \
+  -fill white -draw 'rectangle 6,3 17,9' -fill '#dfe5ea' -draw 'rectangle 5,13 18,21' \
+  -strip PNG32:actions/24x24/filesave.png
+$IM -size 24x24 xc:none -stroke '#1f6b1f' -strokewidth 3 -fill none -draw 'arc 3,3 21,21 30,330' \
+  -stroke none -fill '#1f6b1f' -draw 'polygon 15,8 23,2 23,11' \
+  -strip PNG32:actions/24x24/reload.png

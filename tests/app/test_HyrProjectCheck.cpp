@@ -1,0 +1,454 @@
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <QCoreApplication>
+#include <QToolButton>
+#include <QTranslator>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <KOR_Exception.h>
+#include <KOR_MessageHandlerRegistry.h>
+
+#include <HYGRION_Project.h>
+#include <HYGRION_SolverSettings.h>
+
+#include <HM_Model.h>
+
+#include "AppTestSupport.h"
+#include "HyrConstructionWidget.h"
+#include "HyrMainWindow.h"
+#include "HyrProjectCheck.h"
+#include "HyrProjectHandler.h"
+#include "ProjectCheckTestSupport.h"
+#include "TestMessageCapture.h"
+
+namespace {
+
+using HYGRION::SolverSettings;
+using M = HyrProjectCheckMessage;
+using O = HyrProjectCheckObject;
+using E = HyrProjectCheckExplanation;
+
+/*! The ids of the messages of all objects, in order. */
+std::vector<std::string> ids(const std::vector<O> & result) {
+	std::vector<std::string> v;
+	for (const O & o : result)
+		for (const M & m : o.m_messages)
+			v.push_back(m.m_id.toStdString());
+	return v;
+}
+
+/*! The fixture project that passes every check, with its material beside it. */
+struct CleanProject {
+	CleanProject() {
+		const QString file = test::copyFixture("project_check_clean.h6p", QString::fromStdString(m_dir.path()));
+		test::copyBrickMaterial(QString::fromStdString(m_dir.path()));
+		m_project.readXML(file.toStdString(), false);
+	}
+	test::TempDir		m_dir;
+	HYGRION::Project	m_project;
+};
+
+/*! A check step returning the given objects. */
+HyrProjectCheck::CheckStep fixedStep(const char * name, std::vector<O> objects) {
+	return { name, [objects](const HYGRION::Project &, HyrProjectHandler &) { return objects; } };
+}
+
+/*! Translates some texts of the two contexts of the check, others not at all. */
+class CheckTranslator : public QTranslator {
+public:
+	bool isEmpty() const override { return false; }
+	QString translate(const char * context, const char * sourceText, const char *, int) const override {
+		const auto it = m_texts.find(std::string(context) + "|" + sourceText);
+		return it == m_texts.end() ? QString() : QString::fromUtf8(it->second);
+	}
+	std::map<std::string, const char *> m_texts = {
+		{ "HyrMaterialCheckTexts|Solver parameters", "Solverparameter" },
+		{ "HyrMaterialCheckTexts|Error", "Fehler" },
+		{ "HyrMaterialCheckTexts|Absolute tolerance '%1' must not be negative or non-finite.",
+		  "Die absolute Toleranz '%1' darf nicht negativ oder unendlich sein." },
+		{ "HyrMaterialCheckTexts|The corresponding balance equation cannot be initialized reliably.",
+		  "Die Bilanzgleichung kann nicht zuverlässig initialisiert werden." },
+		// a text of the check in another context stays English
+		{ "HyrMaterialCheckDialog|Potential error", "nicht zu verwenden" },
+	};
+};
+
+} // namespace
+
+
+TEST(HyrProjectCheckRecords, SeverityWordsAndMessageBuilding) {
+	struct Word { int m_severity; const char * m_text; };
+	for (const Word & w : { Word{ 0, "Warning" }, Word{ 1, "Warning" }, Word{ 7, "Warning" },
+							Word{ 2, "Potential error" }, Word{ 3, "Error" } })
+		EXPECT_EQ(HyrProjectCheck::severityText(w.m_severity), w.m_text) << w.m_severity;
+
+	// addMessage: an error raises the object, a warning never lowers it; empty lines are kept
+	struct Case { int m_object; int m_added; int m_expected; };
+	for (const Case & c : { Case{ M::SV_ERROR, M::SV_WARNING, M::SV_ERROR }, Case{ M::SV_WARNING, M::SV_ERROR, M::SV_ERROR },
+							Case{ M::SV_POTENTIAL_ERROR, M::SV_ERROR, M::SV_ERROR } })
+	{
+		O object = test::checkObject(O::OC_MATERIALS, "Brick", { test::checkMessage(c.m_object, "A.First", "first") });
+		HyrProjectCheck::addMessage(object, c.m_added, "A.Second", "second", QString(), E::EK_CONDITION);
+		EXPECT_EQ(object.m_severity, c.m_expected) << c.m_object << " + " << c.m_added;
+		ASSERT_EQ(object.m_messages.size(), 2u);
+		const M & added = object.m_messages[1];
+		EXPECT_EQ(added.m_severity, c.m_added);
+		EXPECT_EQ(added.m_id, "A.Second");
+		EXPECT_EQ(added.m_text, "second");
+		ASSERT_EQ(added.m_explanations.size(), 1u);
+		EXPECT_EQ(added.m_explanations[0].m_kind, E::EK_CONDITION);
+		EXPECT_TRUE(added.m_explanations[0].m_text.isEmpty());
+	}
+}
+
+
+TEST(HyrProjectCheckRecords, BuildersAppendOneObjectWithConsequenceAndRecommendation) {
+	namespace C = HyrProjectCheck;
+	std::vector<O> r;
+	C::appendSolverMessage(r, "S.Id", "solver text", "c1", "r1");
+	C::appendDiscretizationMessage(r, "D.Id", "grid text", "c2", "r2");
+	C::appendOutputMessage(r, "Profile", "O.Id", "output text", "c3", "r3");
+	C::appendInterfaceMessage(r, "Outside", "I.Id", "interface text", "r4");
+	C::appendFieldConditionMessage(r, "Heating", "F.Id", "field text", "c5", "r5", M::SV_POTENTIAL_ERROR);
+
+	struct Expected { int m_category; const char * m_name; int m_severity; const char * m_id; const char * m_text;
+					  const char * m_consequence; const char * m_recommendation; };
+	const Expected expected[] = {
+		{ O::OC_SOLVER, "Solver parameters", M::SV_ERROR, "S.Id", "solver text", "c1", "r1" },
+		{ O::OC_PROJECT, "Discretization", M::SV_ERROR, "D.Id", "grid text", "c2", "r2" },
+		{ O::OC_OUTPUTS, "Profile", M::SV_ERROR, "O.Id", "output text", "c3", "r3" },
+		{ O::OC_INTERFACES, "Outside", M::SV_ERROR, "I.Id", "interface text",
+		  "The solver cannot register the interface surface for climate and radiation calculations.", "r4" },
+		{ O::OC_FIELD_CONDITIONS, "Heating", M::SV_POTENTIAL_ERROR, "F.Id", "field text", "c5", "r5" },
+	};
+	ASSERT_EQ(r.size(), 5u);
+	for (std::size_t i = 0; i < r.size(); ++i) {
+		const Expected & e = expected[i];
+		SCOPED_TRACE(e.m_id);
+		EXPECT_EQ(r[i].m_category, e.m_category);
+		EXPECT_EQ(r[i].m_name, e.m_name);
+		EXPECT_EQ(r[i].m_severity, e.m_severity);
+		ASSERT_EQ(r[i].m_messages.size(), 1u);
+		const M & m = r[i].m_messages[0];
+		EXPECT_EQ(m.m_severity, e.m_severity);
+		EXPECT_EQ(m.m_id, e.m_id);
+		EXPECT_EQ(m.m_text, e.m_text);
+		ASSERT_EQ(m.m_explanations.size(), 2u);
+		EXPECT_EQ(m.m_explanations[0].m_kind, E::EK_CONSEQUENCE);
+		EXPECT_EQ(m.m_explanations[0].m_text, e.m_consequence);
+		EXPECT_EQ(m.m_explanations[1].m_kind, E::EK_RECOMMENDATION);
+		EXPECT_EQ(m.m_explanations[1].m_text, e.m_recommendation);
+	}
+}
+
+
+TEST(HyrProjectCheckRecords, TextsFollowTheTranslatorIdsDoNot) {
+	HYGRION::Project project;
+	project.m_init.m_solverSettings.m_para[SolverSettings::P_ABS_TOL_AIR].value = -1e-9;
+	const std::vector<O> english = HyrProjectCheck::checkSolverParameters(project);
+
+	CheckTranslator translator;
+	QCoreApplication::installTranslator(&translator);
+	const std::vector<O> german = HyrProjectCheck::checkSolverParameters(project);
+	const QString error = HyrProjectCheck::severityText(M::SV_ERROR);
+	const QString potentialError = HyrProjectCheck::severityText(M::SV_POTENTIAL_ERROR);
+	QCoreApplication::removeTranslator(&translator);
+
+	ASSERT_EQ(english.size(), 1u);
+	ASSERT_EQ(german.size(), 1u);
+	EXPECT_EQ(english[0].m_name, "Solver parameters");
+	EXPECT_EQ(german[0].m_name, "Solverparameter");
+	EXPECT_EQ(english[0].m_messages[0].m_text, "Absolute tolerance 'AbsTolAir' must not be negative or non-finite.");
+	// the placeholder is filled after the translation
+	EXPECT_EQ(german[0].m_messages[0].m_text, "Die absolute Toleranz 'AbsTolAir' darf nicht negativ oder unendlich sein.");
+	EXPECT_EQ(german[0].m_messages[0].m_explanations[0].m_text,
+			  QString::fromUtf8("Die Bilanzgleichung kann nicht zuverlässig initialisiert werden."));
+	// untranslated texts stay English
+	EXPECT_EQ(german[0].m_messages[0].m_explanations[1].m_text, english[0].m_messages[0].m_explanations[1].m_text);
+	EXPECT_EQ(german[0].m_messages[0].m_id, "SolverParameter.AbsoluteToleranceInvalid");
+	EXPECT_EQ(german[0].m_messages[0].m_id, english[0].m_messages[0].m_id);
+	EXPECT_EQ(error, "Fehler");
+	EXPECT_EQ(potentialError, "Potential error");
+}
+
+
+// *** The run ***
+
+TEST(HyrProjectCheckRun, CleanProjectGivesNothing) {
+	test::SettingsScope settings;
+	HyrProjectHandler handler;
+	CleanProject clean;
+	const std::vector<O> result = HyrProjectCheck::checkProject(clean.m_project, handler);
+	EXPECT_TRUE(result.empty()) << ids(result).size() << " findings, first " << (result.empty() ? "" : ids(result)[0]);
+}
+
+
+TEST(HyrProjectCheckRun, StepsRunInTheirOrderAndKeepEveryObject) {
+	const std::vector<HyrProjectCheck::CheckStep> steps = HyrProjectCheck::checkSteps();
+	std::vector<std::string> names;
+	for (const HyrProjectCheck::CheckStep & s : steps)
+		names.push_back(s.m_name);
+	EXPECT_EQ(names, (std::vector<std::string>{
+		"checkMaterials", "checkSolverParameters", "checkModuleParameters", "checkOutputQuantities",
+		"checkOutputFileNames", "checkBoundaryConditionClimateReferences", "checkInterfaceOrientations",
+		"checkAssignmentRanges", "checkFieldConditions", "checkDiscretization", "checkClimateContainer",
+		"checkCustomLocation", "checkAutoGeneratedClimateNames", "checkClimateConditionFiles",
+		"checkClimateDataRequirements", "checkPipeConnections", "checkSchedules", "checkOutputGrids",
+		"checkAssignmentAreas" }));
+
+	// the real solver and module checks find their faults between a materials finding of the first
+	// step and an assignment-area finding of the last; two findings on one material stay two objects
+	test::SettingsScope settings;
+	HyrProjectHandler handler;
+	CleanProject clean;
+	HYGRION::Project & project = clean.m_project;
+	project.m_init.m_solverSettings.m_para[SolverSettings::P_REL_TOL].value = 0;
+	project.m_init.m_balanceEquationModule = "BENone";
+	std::vector<HyrProjectCheck::CheckStep> faked = steps;
+	faked.front() = fixedStep("checkMaterials", { test::checkObject(O::OC_MATERIALS, "Brick",
+		{ test::checkMessage(M::SV_ERROR, "Material.FileMissing", "missing") }) });
+	faked.back() = fixedStep("checkAssignmentAreas", { test::checkObject(O::OC_MATERIALS, "Brick",
+		{ test::checkMessage(M::SV_WARNING, "Assignment.AreaOverlap", "overlap") }) });
+	const std::vector<O> result = HyrProjectCheck::runChecks(project, handler, faked);
+	EXPECT_EQ(ids(result), (std::vector<std::string>{ "Material.FileMissing", "SolverParameter.RelativeToleranceInvalid",
+		"Module.ParameterCheckFailed", "Assignment.AreaOverlap" }));
+	ASSERT_EQ(result.size(), 4u);
+	EXPECT_EQ(result[0].m_name, "Brick");
+	EXPECT_EQ(result[3].m_name, "Brick");
+	EXPECT_EQ(test::objectSeverityFaults(result), "");
+}
+
+
+TEST(HyrProjectCheckRun, AFailingStepEndsTheRunAndTheCallerKeepsItsResult) {
+	test::SettingsScope settings;
+	HyrProjectHandler handler;
+	CleanProject clean;
+	clean.m_project.m_init.m_solverSettings.m_para[SolverSettings::P_REL_TOL].value = 0;
+	const std::vector<O> previous = { test::checkObject(O::OC_OUTPUTS, "Profile", { test::checkMessage(M::SV_ERROR, "Output.GridMissing", "x") }) };
+
+	std::vector<HyrProjectCheck::CheckStep> steps = HyrProjectCheck::checkSteps();
+	steps[9].m_check = [](const HYGRION::Project &, HyrProjectHandler &) -> std::vector<O> {
+		throw std::runtime_error("grid broken");
+	};
+	std::vector<O> stored = previous;
+	EXPECT_THROW(stored = HyrProjectCheck::runChecks(clean.m_project, handler, steps), std::runtime_error);
+	EXPECT_EQ(ids(stored), ids(previous));
+
+	// a KOR::Exception that no check turns into a finding leaves the run as well
+	steps[9].m_check = [](const HYGRION::Project &, HyrProjectHandler &) -> std::vector<O> {
+		throw KOR::Exception("grid broken", "[test]");
+	};
+	EXPECT_THROW(stored = HyrProjectCheck::runChecks(clean.m_project, handler, steps), KOR::Exception);
+	EXPECT_EQ(ids(stored), ids(previous));
+}
+
+
+// *** Solver settings ***
+
+TEST(HyrProjectCheckSolver, SettingsTable) {
+	const double nan = std::numeric_limits<double>::quiet_NaN();
+	const double inf = std::numeric_limits<double>::infinity();
+	using S = SolverSettings;
+	using Change = std::function<void(S &)>;
+	const auto value = [](int p, double v) { return Change([p, v](S & s) { s.m_para[p].value = v; }); };
+	const auto unset = [](int p) { return Change([p](S & s) { s.m_para[p].clear(); }); };
+	const auto order = [](double v, S::integrator_t integrator) {
+		return Change([v, integrator](S & s) { s.m_para[S::P_MAX_ORDER].value = v; s.m_integrator = integrator; });
+	};
+	const auto solvers = [](S::lesSolver_t les, S::precond_t pc) {
+		return Change([les, pc](S & s) { s.m_lesSolver = les; s.m_preconditioner = pc; });
+	};
+	const std::string TS = "SolverParameter.";
+	struct Case { const char * m_what; Change m_change; std::vector<std::string> m_ids; };
+	const Case cases[] = {
+		{ "defaults of a new project", [](S &) {}, {} },
+		{ "InitialTimeStep 0", value(S::P_INITIAL_TIME_STEP, 0), {} },
+		{ "InitialTimeStep unset", unset(S::P_INITIAL_TIME_STEP), { TS + "InitialTimeStepInvalid" } },
+		{ "InitialTimeStep negative", value(S::P_INITIAL_TIME_STEP, -1), { TS + "InitialTimeStepInvalid" } },
+		{ "MaxTimeStep 0", value(S::P_MAX_TIME_STEP, 0), { TS + "MaximumTimeStepInvalid" } },
+		{ "MaxTimeStep infinite", value(S::P_MAX_TIME_STEP, inf), { TS + "MaximumTimeStepInvalid" } },
+		{ "RelTol 0", value(S::P_REL_TOL, 0), { TS + "RelativeToleranceInvalid" } },
+		{ "RelTol NaN", value(S::P_REL_TOL, nan), { TS + "RelativeToleranceInvalid" } },
+		{ "RelTol unset", unset(S::P_REL_TOL), { TS + "RelativeToleranceInvalid" } },
+		{ "AbsTolAir 0", value(S::P_ABS_TOL_AIR, 0), {} },
+		{ "AbsTolAir -1e-9", value(S::P_ABS_TOL_AIR, -1e-9), { TS + "AbsoluteToleranceInvalid" } },
+		{ "AbsTolSalt unset", unset(S::P_ABS_TOL_SALT), { TS + "AbsoluteToleranceInvalid" } },
+		{ "NonlinSolverConvCoeff unset", unset(S::P_NONLIN_SOLVER_CONV_COEFF), {} },
+		{ "NonlinSolverConvCoeff 0", [](S & s) { s.m_para[S::P_NONLIN_SOLVER_CONV_COEFF] = KOR::Parameter("NonlinSolverConvCoeff", 0, "---"); },
+		  { TS + "NonLinearConvergenceCoefficientInvalid" } },
+		{ "IterativeSolverConvCoeff unset", unset(S::P_ITERATIVE_SOLVER_CONV_COEFF), {} },
+		{ "IterativeSolverConvCoeff NaN", value(S::P_ITERATIVE_SOLVER_CONV_COEFF, nan), { TS + "IterativeConvergenceCoefficientInvalid" } },
+		{ "MaxKrylovDim 0", value(S::P_MAX_KRYLOV_DIM, 0), { TS + "MaxKrylovDimensionInvalid" } },
+		{ "MaxOrder 6 ImplicitEuler", order(6, S::I_IMPLICIT_EULER), {} },
+		{ "MaxOrder 6 CVODE", order(6, S::I_CVODE), { TS + "MaximumOrderInvalid" } },
+		{ "MaxOrder 6 Auto", order(6, S::I_AUTO), { TS + "MaximumOrderInvalid" } },
+		{ "MaxOrder 0.5 CVODE", order(0.5, S::I_CVODE), { TS + "MaximumOrderInvalid" } },
+		{ "MaxOrder 2.5 CVODE", order(2.5, S::I_CVODE), {} },
+		{ "MaxOrder unset CVODE", [](S & s) { s.m_para[S::P_MAX_ORDER].clear(); s.m_integrator = S::I_CVODE; }, {} },
+		{ "GMRES with BTridiag", solvers(S::LES_GMRES, S::PC_BTRIDIAG), { TS + "PreconditionerUnsupported" } },
+		{ "BiCGStab with BTridiag", solvers(S::LES_BICGSTAB, S::PC_BTRIDIAG), { TS + "PreconditionerUnsupported" } },
+		{ "KLU with BTridiag", solvers(S::LES_KLU, S::PC_BTRIDIAG), {} },
+		{ "GMRES with ILU", solvers(S::LES_GMRES, S::PC_ILU), {} },
+		{ "integrator 7", [](S & s) { s.m_integrator = static_cast<S::integrator_t>(7); }, { TS + "IntegratorInvalid" } },
+		{ "linear solver 9", [](S & s) { s.m_lesSolver = static_cast<S::lesSolver_t>(9); }, { TS + "LinearSolverInvalid" } },
+		{ "preconditioner 12", [](S & s) { s.m_preconditioner = static_cast<S::precond_t>(12); }, { TS + "PreconditionerInvalid" } },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.m_what);
+		HYGRION::Project project;
+		c.m_change(project.m_init.m_solverSettings);
+		const std::vector<O> result = HyrProjectCheck::checkSolverParameters(project);
+		EXPECT_EQ(ids(result), c.m_ids);
+		// one error object "Solver parameters" per finding, consequence and recommendation below
+		ASSERT_EQ(result.size(), c.m_ids.size());
+		for (const O & o : result) {
+			EXPECT_EQ(o.m_category, O::OC_SOLVER);
+			EXPECT_EQ(o.m_name, "Solver parameters");
+			EXPECT_EQ(o.m_severity, M::SV_ERROR);
+			ASSERT_EQ(o.m_messages.size(), 1u);
+			EXPECT_EQ(o.m_messages[0].m_severity, M::SV_ERROR);
+			ASSERT_EQ(o.m_messages[0].m_explanations.size(), 2u);
+			EXPECT_EQ(o.m_messages[0].m_explanations[0].m_kind, E::EK_CONSEQUENCE);
+			EXPECT_EQ(o.m_messages[0].m_explanations[1].m_kind, E::EK_RECOMMENDATION);
+		}
+	}
+}
+
+
+TEST(HyrProjectCheckSolver, TextsAndTheOrderOfTheAbsoluteTolerances) {
+	HYGRION::Project project;
+	SolverSettings & s = project.m_init.m_solverSettings;
+	s.m_para[SolverSettings::P_ABS_TOL_POLLUTANT].value = -1;
+	s.m_para[SolverSettings::P_ABS_TOL_MOISTURE].value = std::numeric_limits<double>::infinity();
+	s.m_para[SolverSettings::P_MAX_TIME_STEP].value = 0;
+	const std::vector<O> result = HyrProjectCheck::checkSolverParameters(project);
+	ASSERT_EQ(result.size(), 3u);
+	const M & maxStep = result[0].m_messages[0];
+	EXPECT_EQ(maxStep.m_text, "The maximum time step must be greater than zero.");
+	EXPECT_EQ(maxStep.m_explanations[0].m_text, "The integrator cannot determine a valid upper limit for the time step.");
+	EXPECT_EQ(maxStep.m_explanations[1].m_text, "Set MaxTimeStep to a finite value greater than zero.");
+	EXPECT_EQ(result[1].m_messages[0].m_text, "Absolute tolerance 'AbsTolMoisture' must not be negative or non-finite.");
+	EXPECT_EQ(result[2].m_messages[0].m_text, "Absolute tolerance 'AbsTolPollutant' must not be negative or non-finite.");
+	EXPECT_EQ(result[2].m_messages[0].m_explanations[0].m_text,
+			  "The corresponding balance equation cannot be initialized reliably.");
+	EXPECT_EQ(result[2].m_messages[0].m_explanations[1].m_text,
+			  "Set the absolute tolerance to a finite value greater than or equal to zero.");
+}
+
+
+// *** Modules ***
+
+TEST(HyrProjectCheckModules, TrialSetUpOfTheModules) {
+	CleanProject clean;
+	HYGRION::Project heatMoisture = clean.m_project;
+	heatMoisture.m_init.m_balanceEquationModule = "BEHeatMoisture";
+	for (const HYGRION::Project & good : { HYGRION::Project(), clean.m_project, heatMoisture })
+		EXPECT_TRUE(HyrProjectCheck::checkModuleParameters(good).empty()) << good.m_init.m_balanceEquationModule;
+
+	// the trial set-up reports no progress: the check runs after every edit
+	{
+		test::MessageCapture capture;
+		HyrProjectCheck::checkModuleParameters(heatMoisture);
+		EXPECT_EQ(capture.m_entries.size(), 0u);
+		EXPECT_EQ(KOR::MessageHandlerRegistry::instance().activeHandler(), &capture);
+		KOR::KOR_Message("after the check", KOR::MSG_PROGRESS, "[test]", 1);
+		EXPECT_EQ(capture.m_entries.size(), 1u);
+	}
+
+	HYGRION::Project bad = clean.m_project;
+	bad.m_init.m_balanceEquationModule = "BEHeatMoistur\xc3\xa9";
+	// the newest message of the set-up's exception, taken independently
+	std::string newest;
+	try {
+		HYGRION_MODEL::Model::availableQuantityNames(bad);
+	}
+	catch (KOR::Exception & ex) {
+		newest = ex.what();
+	}
+	ASSERT_FALSE(newest.empty());
+	EXPECT_EQ(newest, "There is no BE module known with identifier 'BEHeatMoistur\xc3\xa9'.");
+
+	const std::vector<O> result = HyrProjectCheck::checkModuleParameters(bad);
+	ASSERT_EQ(result.size(), 1u);
+	const O & o = result[0];
+	EXPECT_EQ(o.m_category, O::OC_MODULES);
+	EXPECT_EQ(o.m_name, QString::fromUtf8("BEHeatMoistur\xc3\xa9"));
+	EXPECT_EQ(o.m_severity, M::SV_ERROR);
+	ASSERT_EQ(o.m_messages.size(), 1u);
+	const M & m = o.m_messages[0];
+	EXPECT_EQ(m.m_severity, M::SV_ERROR);
+	EXPECT_EQ(m.m_id, "Module.ParameterCheckFailed");
+	EXPECT_EQ(m.m_text, "Module parameters could not be initialized: " + QString::fromStdString(newest));
+	ASSERT_EQ(m.m_explanations.size(), 2u);
+	EXPECT_EQ(m.m_explanations[0].m_kind, E::EK_CONSEQUENCE);
+	EXPECT_EQ(m.m_explanations[0].m_text, "The solver cannot initialize all modules required by this project.");
+	EXPECT_EQ(m.m_explanations[1].m_kind, E::EK_RECOMMENDATION);
+	EXPECT_EQ(m.m_explanations[1].m_text, "Check the selected balance equation, module replacements, and the parameters "
+										   "of the affected boundary or field conditions.");
+	EXPECT_EQ(test::objectSeverityFaults(result), "");
+}
+
+
+// *** The main window keeps the latest result ***
+
+TEST(HyrProjectCheckMainWindow, LatestResultOnTheCheckButtonAndInTheDialog) {
+	test::SettingsScope settings;
+	test::ApplicationLog log;
+	HyrMainWindow w;
+	// the project on which no check finds anything (a new project's empty grid is a finding)
+	test::TempDir dir;
+	const QString file = test::copyFixture("project_check_clean.h6p", QString::fromStdString(dir.path()));
+	test::copyBrickMaterial(QString::fromStdString(dir.path()));
+	{
+		test::ModalScript dialogs;
+		w.projectHandler().loadProject(&w, file);
+		EXPECT_EQ(dialogs.classes(), "");
+	}
+	ASSERT_TRUE(w.projectHandler().isValid());
+	HyrConstructionWidget * construction = w.findChild<HyrConstructionWidget *>();
+	ASSERT_NE(construction, nullptr);
+	EXPECT_TRUE(w.projectCheckResult().empty());
+	EXPECT_EQ(w.projectCheckMaxSeverity(), 0);
+	EXPECT_EQ(construction->projectCheckStatus(), 0);
+
+	SolverSettings & s = w.projectHandler().project().m_init.m_solverSettings;
+	s.m_para[SolverSettings::P_REL_TOL].value = 0;
+	s.m_para[SolverSettings::P_ABS_TOL_SALT].value = -1;
+	w.onProjectModified(13, nullptr);
+	EXPECT_EQ(ids(w.projectCheckResult()), (std::vector<std::string>{ "SolverParameter.RelativeToleranceInvalid",
+																		"SolverParameter.AbsoluteToleranceInvalid" }));
+	EXPECT_EQ(w.projectCheckMaxSeverity(), M::SV_ERROR);
+	EXPECT_EQ(construction->projectCheckStatus(), M::SV_ERROR);
+
+	// the check button shows the result in the dialog
+	{
+		test::ModalScript dialogs;
+		QToolButton * check = construction->findChild<QToolButton *>("toolButtonCheckProject");
+		ASSERT_NE(check, nullptr);
+		dialogs.add([](QWidget * dialog) {
+			QTreeWidget * tree = dialog->findChild<QTreeWidget *>("treeWidget");
+			EXPECT_EQ(tree != nullptr ? tree->topLevelItemCount() : -1, 1);
+			EXPECT_EQ(tree != nullptr ? tree->topLevelItem(0)->childCount() : -1, 2);
+			test::closeModal(dialog);
+		});
+		check->click();
+		EXPECT_EQ(dialogs.classes(), "HyrMaterialCheckDialog");
+	}
+
+	// closing the project clears it
+	{
+		test::ModalScript dialogs({ test::click(QMessageBox::Discard) });
+		ASSERT_TRUE(w.projectHandler().closeProject(&w));
+	}
+	EXPECT_TRUE(w.projectCheckResult().empty());
+	EXPECT_EQ(w.projectCheckMaxSeverity(), 0);
+	EXPECT_EQ(construction->projectCheckStatus(), 0);
+}

@@ -1,0 +1,436 @@
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <QtVela_ValidatingLineEdit.h>
+
+#include "HyrSimulationRunRequestDialog.h"
+#include "HyrSimulationStartWidget.h"
+#include "SimulationTestSupport.h"
+
+namespace {
+
+class HyrSimulationStartWidgetTest : public test::SimulationTest {
+protected:
+	/*! The page, created now (after the settings and the project are in place). */
+	HyrSimulationStartWidget & page() {
+		if (m_page == nullptr)
+			m_page.reset(new HyrSimulationStartWidget(nullptr));
+		return *m_page;
+	}
+	template <typename T>
+	T * child(const char * name) {
+		T * w = page().findChild<T *>(name);
+		EXPECT_NE(w, nullptr) << name;
+		return w;
+	}
+	QLineEdit * threads() { return child<QLineEdit>("lineEditNumThreads"); }
+	QLineEdit * period() { return child<QLineEdit>("lineEditRestartRealTimeDt"); }
+	QVariant property(int index) { return HyrSettings::instance().m_propertyMap.value(index); }
+	void useConsoleSolver() { child<QRadioButton>("radioButtonConsoleSolver")->setChecked(true); }
+	/*! Clicks the start button. The page keeps its run request dialog: the marks with which a
+		modal script recognises a dialog it has answered are removed first.
+	*/
+	void start() {
+		for (QWidget * dlg : page().findChildren<HyrSimulationRunRequestDialog *>())
+			test::forgetModalAnswers(dlg);
+		child<QToolButton>("pushButtonStart")->click();
+	}
+	/*! The solver options, without the verbosity option (always there). */
+	QStringList runOptions() {
+		QStringList o = page().options();
+		o.removeAll("--verbosity-level=1");
+		return o;
+	}
+
+	void TearDown() override {
+		m_page.reset();
+		SimulationTest::TearDown();
+	}
+
+	std::unique_ptr<HyrSimulationStartWidget> m_page;
+};
+
+/*! Clicks a button of the run request dialog. */
+test::ModalScript::Step clickInDialog(const char * button) {
+	return [button](QWidget * w) {
+		QAbstractButton * b = w->findChild<QAbstractButton *>(button);
+		if (b != nullptr)
+			b->click();
+		else if (QDialog * d = qobject_cast<QDialog *>(w))
+			d->reject();
+	};
+}
+
+} // namespace
+
+
+TEST_F(HyrSimulationStartWidgetTest, CommandLineFollowsTheOptions) {
+	const QString file = loadExample();
+	// fresh settings: graphical solver, normal messages, the fallback period 600
+	EXPECT_EQ(page().commandLine(),
+			  "\"" + m_install + "/HygrionSolverUI\" --verbosity-level=1 --restart-realtime-dt=600 \"" + file + "\"");
+	EXPECT_EQ(child<QLineEdit>("lineEditCmdLine")->text(), page().commandLine());
+	EXPECT_EQ(child<QTabWidget>("tabWidgetSolverChoices")->currentIndex(), 0);
+
+	struct Case {
+		QLineEdit *	m_edit;
+		QString		m_text;
+		QStringList	m_options;			// without the verbosity option
+		int			m_storedIndex;
+		QVariant	m_stored;			// invalid: nothing stored
+	} cases[] = {
+		{ period(), "300", {}, HyrSettings::PT_RESTART_REALTIME_DT, 300.0 },
+		{ period(), "300.5", { "--restart-realtime-dt=300.5" }, HyrSettings::PT_RESTART_REALTIME_DT, 300.5 },
+		{ threads(), "4", { "--restart-realtime-dt=300.5", "--num-threads=4" }, HyrSettings::PT_NUM_PARALLEL_THREADS, 4 },
+		// an empty field means automatic: stored as 0, no option
+		{ threads(), "", { "--restart-realtime-dt=300.5" }, HyrSettings::PT_NUM_PARALLEL_THREADS, 0 },
+		{ threads(), "12", { "--restart-realtime-dt=300.5", "--num-threads=12" }, HyrSettings::PT_NUM_PARALLEL_THREADS, 12 },
+		// 0 threads is below the range: nothing stored, no option
+		{ threads(), "0", { "--restart-realtime-dt=300.5" }, HyrSettings::PT_NUM_PARALLEL_THREADS, 12 },
+		{ threads(), "2.5", { "--restart-realtime-dt=300.5" }, HyrSettings::PT_NUM_PARALLEL_THREADS, 12 },
+		// an invalid period stores 5; the command line keeps the last valid value
+		{ period(), "-3", { "--restart-realtime-dt=300.5" }, HyrSettings::PT_RESTART_REALTIME_DT, 5 },
+		{ period(), "abc", { "--restart-realtime-dt=300.5" }, HyrSettings::PT_RESTART_REALTIME_DT, 5 },
+		{ period(), "0", { "--restart-realtime-dt=0" }, HyrSettings::PT_RESTART_REALTIME_DT, 0.0 },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.m_text.toStdString());
+		test::typeAndFinish(c.m_edit, c.m_text);
+		EXPECT_EQ(runOptions(), c.m_options);
+		EXPECT_EQ(property(c.m_storedIndex), c.m_stored);
+		// the fallback period is the integer 5
+		EXPECT_EQ(property(c.m_storedIndex).typeId(), c.m_stored.typeId());
+	}
+
+	// the check boxes add their options in a fixed order, before the verbosity
+	child<QCheckBox>("checkBoxDisablePeriodicRestartFileWriting")->click();
+	child<QCheckBox>("checkBoxDisableHeaders")->click();
+	child<QCheckBox>("checkBoxStepStats")->click();
+	child<QComboBox>("comboBoxVerboseLevel")->setCurrentIndex(3);
+	EXPECT_EQ(page().options(), QStringList({ "--disable-headers", "--step-stats", "--disable-periodic-restart-file-writing",
+											  "--verbosity-level=3", "--restart-realtime-dt=0" }));
+
+	useConsoleSolver();
+	EXPECT_EQ(property(HyrSettings::PT_USE_MODERN_SOLVER), QVariant(false));
+	EXPECT_EQ(page().commandLine(),
+			  "\"" + m_install + "/HygrionSolver\" --disable-headers --step-stats --disable-periodic-restart-file-writing "
+			  "--verbosity-level=3 --restart-realtime-dt=0 \"" + file + "\"");
+}
+
+
+TEST_F(HyrSimulationStartWidgetTest, StoredSettingsAreShownAtConstruction) {
+	loadExample();
+	struct Case {
+		QVariant	m_modern;
+		QVariant	m_threads;
+		QVariant	m_period;
+		bool		m_console;
+		QString		m_threadText;
+		QString		m_periodText;
+	} cases[] = {
+		{ QVariant(), QVariant(), QVariant(), false, "", "600" },
+		{ false, 3, 12.5, true, "3", "12.5" },
+		{ true, 0, "abc", false, "", "600" },
+		{ QVariant(), "x", 5, false, "", "5" },
+	};
+	for (const Case & c : cases) {
+		QMap<int, QVariant> & map = HyrSettings::instance().m_propertyMap;
+		map.remove(HyrSettings::PT_USE_MODERN_SOLVER);
+		map.remove(HyrSettings::PT_NUM_PARALLEL_THREADS);
+		map.remove(HyrSettings::PT_RESTART_REALTIME_DT);
+		if (c.m_modern.isValid())
+			map[HyrSettings::PT_USE_MODERN_SOLVER] = c.m_modern;
+		if (c.m_threads.isValid())
+			map[HyrSettings::PT_NUM_PARALLEL_THREADS] = c.m_threads;
+		if (c.m_period.isValid())
+			map[HyrSettings::PT_RESTART_REALTIME_DT] = c.m_period;
+		m_page.reset();
+		EXPECT_EQ(child<QRadioButton>("radioButtonConsoleSolver")->isChecked(), c.m_console);
+		EXPECT_EQ(threads()->text(), c.m_threadText);
+		EXPECT_EQ(period()->text(), c.m_periodText);
+		EXPECT_EQ(child<QComboBox>("comboBoxVerboseLevel")->currentIndex(), 1);
+		EXPECT_EQ(threads()->placeholderText(), "auto (using OMP_NUM_THREADS if set)");
+	}
+}
+
+
+TEST_F(HyrSimulationStartWidgetTest, StartFailuresAndCancelStartNothing) {
+	const QString file = loadExample();
+	const QString resultDir = m_dir + "/project/wall";
+	useConsoleSolver();
+
+	// no solver program
+	ASSERT_TRUE(QFile::remove(m_install + "/HygrionSolver"));
+	{
+		test::ModalScript script({ test::click(QMessageBox::Ok) });
+		start();
+		ASSERT_EQ(script.count(), 1);
+		EXPECT_EQ(script.m_seen[0].m_title, "Solver error");
+		EXPECT_EQ(script.m_seen[0].m_text, "Cannot find solver executable '" + m_install + "/HygrionSolver'.");
+	}
+	ASSERT_TRUE(QFile::link(HYGRION_SOLVER_PROGRAM, m_install + "/HygrionSolver"));
+
+	// a file where the result directory belongs
+	ASSERT_TRUE(test::writeText(resultDir, "mine"));
+	{
+		test::ModalScript script({ test::click(QMessageBox::Ok) });
+		start();
+		ASSERT_EQ(script.count(), 1);
+		EXPECT_EQ(script.m_seen[0].m_title, "Solver error");
+		EXPECT_EQ(script.m_seen[0].m_text, "There is already a file with the name of the output directory to be created '"
+				  + resultDir + "'. Please remove this file or save the project with a new name!");
+	}
+	EXPECT_EQ(test::fileBytes(resultDir), "mine");
+	ASSERT_TRUE(QFile::remove(resultDir));
+
+	// an existing result directory: the dialog is asked, Cancel starts nothing
+	ASSERT_TRUE(QDir().mkpath(resultDir + "/results"));
+	ASSERT_TRUE(QDir().mkpath(resultDir + "/log"));
+	{
+		test::ModalScript script({ test::cancel() });
+		start();
+		EXPECT_EQ(script.classes(), "HyrSimulationRunRequestDialog");
+	}
+	EXPECT_TRUE(QFileInfo(resultDir + "/results").isDir());
+	EXPECT_FALSE(QFile::exists(m_record + "/terminal_argv"));
+
+	// the graphical solver is started detached with the options and the project file
+	child<QRadioButton>("radioButtonGraphicalSolver")->setChecked(true);
+	ASSERT_TRUE(QDir(resultDir).removeRecursively());
+	{
+		test::ModalScript script;
+		start();
+		EXPECT_EQ(script.count(), 0);
+	}
+	ASSERT_TRUE(test::processEventsUntil([this]() { return QFile::exists(m_record + "/solverui_argv"); }, 30));
+	ASSERT_TRUE(test::processEventsUntil([this]() { return solverUiArgv().size() == 3; }, 30));
+	EXPECT_EQ(solverUiArgv(), QStringList({ "--verbosity-level=1", "--restart-realtime-dt=600", file }));
+	EXPECT_FALSE(QFile::exists(m_record + "/terminal_argv"));
+	EXPECT_FALSE(QFileInfo::exists(resultDir)) << "the stand-in writes no results";
+}
+
+
+TEST_F(HyrSimulationStartWidgetTest, UnsavedProjectThatStaysUnsavedStartsNothing) {
+	handler().createProject();
+	m_window->onUpdateActions();
+	useConsoleSolver();
+	test::ModalScript script({ test::cancel() });
+	start();
+	EXPECT_EQ(script.classes(), "QFileDialog");
+	EXPECT_FALSE(QFile::exists(m_record + "/terminal_argv"));
+}
+
+
+TEST_F(HyrSimulationStartWidgetTest, PathsReachTheSolverAsData) {
+	const QString folder = "a b'c\"d;e$(touch PWNED)";
+	const QString file = loadExample(folder);
+	// a solver that records its arguments
+	ASSERT_TRUE(QFile::remove(m_install + "/HygrionSolver"));
+	test::writeScript(m_install + "/HygrionSolver",
+					  "#!/bin/bash\nprintf '%s\\0' \"$@\" > \"$HYGRION_TEST_RECORD/solver_argv\"\nexit 3\n");
+	useConsoleSolver();
+	test::typeAndFinish(threads(), "2");
+	{
+		test::ModalScript script;
+		start();
+		EXPECT_EQ(script.count(), 0);
+	}
+	EXPECT_EQ(terminalArgv(), QStringList({
+		"--working-directory=" + m_install, "--", "bash", "-ic",
+		"\"$0\" \"$@\"; ec=$?; echo; echo \"Exit: $ec\"; read -n1 -rsp \"Press any key to close...\"; echo",
+		m_install + "/HygrionSolver", "--verbosity-level=1", "--restart-realtime-dt=600", "--num-threads=2", file }));
+	EXPECT_EQ(test::nulSeparated(m_record + "/solver_argv"),
+			  QStringList({ "--verbosity-level=1", "--restart-realtime-dt=600", "--num-threads=2", file }));
+	EXPECT_TRUE(terminalOutput().contains("Exit: 3")) << terminalOutput().toStdString();
+	for (const QString & dir : { m_install, m_dir, m_dir + "/" + folder, QDir::currentPath() })
+		EXPECT_FALSE(QFileInfo::exists(dir + "/PWNED")) << dir.toStdString();
+}
+
+
+TEST_F(HyrSimulationStartWidgetTest, RunsContinuesClearsAndTestsWithTheRealSolver) {
+	const QString folder = "wall's \"run\"; $x";
+	const QString file = loadExample(folder);
+	const QString resultDir = m_dir + "/" + folder + "/wall";
+	useConsoleSolver();
+
+	// a first run writes the results
+	{
+		test::ModalScript script;
+		start();
+		EXPECT_EQ(script.count(), 0);
+	}
+	EXPECT_TRUE(terminalOutput().contains("Exit: 0")) << terminalOutput().toStdString();
+	EXPECT_EQ(terminalArgv().mid(6), QStringList({ "--verbosity-level=1", "--restart-realtime-dt=600", file }));
+	for (const char * output : { "RelativeHumidity.h6o", "Moisture.h6o", "Energy.h6o", "HeatFluxInside.h6o",
+								 "MoistureFluxOutside.h6o", "VapourPressure.h6o", "GeometryInfo.txt" })
+	{
+		EXPECT_TRUE(QFileInfo(resultDir + "/results/" + QString(output)).isFile()) << output;
+	}
+	const QString screenLog = resultDir + "/log/screenlog.txt";
+	const QStringList logLines = QString::fromUtf8(test::fileBytes(screenLog)).split('\n', Qt::SkipEmptyParts);
+	ASSERT_GE(logLines.size(), 20);
+	EXPECT_TRUE(logLines.mid(logLines.size() - 20).join('\n').contains("Wall clock time"));
+	{
+		test::ModalScript script({ test::cancel() });
+		child<QPushButton>("pushButtonShowScreenLog")->click();
+		ASSERT_EQ(script.classes(), "HyrLogFileDialog");
+		EXPECT_EQ(script.m_seen[0].m_title, "screenlog.txt");
+	}
+
+	// continue the finished run
+	clearRecords();
+	{
+		test::ModalScript script({ clickInDialog("pushButtonContinue") });
+		start();
+		EXPECT_EQ(script.classes(), "HyrSimulationRunRequestDialog");
+	}
+	EXPECT_EQ(terminalArgv().mid(terminalArgv().size() - 2), QStringList({ "--restart", file }));
+	EXPECT_TRUE(terminalOutput().contains("Exit: 0")) << terminalOutput().toStdString();
+	EXPECT_TRUE(test::fileBytes(screenLog).contains("continued"));
+
+	// start again, clearing: only what the solver writes goes, before the solver starts
+	clearRecords();
+	ASSERT_TRUE(test::writeText(resultDir + "/notes.txt", "my notes"));
+	qputenv("HYGRION_TEST_SNAPSHOT", QFile::encodeName(resultDir));
+	{
+		test::ModalScript script({ clickInDialog("pushButtonStart") });
+		start();
+		EXPECT_EQ(script.classes(), "HyrSimulationRunRequestDialog");
+	}
+	EXPECT_EQ(snapshot(), QStringList({ "notes.txt" }));
+	EXPECT_FALSE(terminalArgv().contains("--restart"));
+	EXPECT_TRUE(terminalOutput().contains("Exit: 0"));
+	EXPECT_EQ(test::fileBytes(resultDir + "/notes.txt"), "my notes");
+	EXPECT_FALSE(test::fileBytes(screenLog).contains("continued"));
+
+	// the set-up test: no question, the old restart file removed first, the log shown later
+	clearRecords();
+	ASSERT_TRUE(QFileInfo(resultDir + "/var/restart.bin").isFile());
+	qputenv("HYGRION_TEST_SNAPSHOT", QFile::encodeName(resultDir + "/var"));
+	{
+		test::ModalScript script;
+		child<QToolButton>("toolButtonTestInit")->click();
+		QElapsedTimer clock;
+		clock.start();
+		EXPECT_EQ(script.count(), 0) << "no dialog before the timer";
+		EXPECT_TRUE(test::processEventsUntil([&script]() { return script.count() == 1; }, 20));
+		EXPECT_GE(clock.elapsed(), 800) << "the log follows about 1 s after the start";
+		EXPECT_EQ(script.classes(), "HyrLogFileDialog");
+	}
+	EXPECT_TRUE(terminalArgv().contains("--test-init"));
+	EXPECT_FALSE(snapshot().contains("restart.bin"));
+	EXPECT_TRUE(terminalOutput().contains("Exit: 0"));
+}
+
+
+TEST_F(HyrSimulationStartWidgetTest, ForeignResultDirectoryIsNeverCleared) {
+	loadExample();
+	const QString resultDir = m_dir + "/project/wall";
+	// "results" without "log": not a folder the solver wrote
+	ASSERT_TRUE(QDir().mkpath(resultDir + "/results"));
+	ASSERT_TRUE(test::writeText(resultDir + "/results/mine.txt", "x"));
+	useConsoleSolver();
+	qputenv("HYGRION_TEST_SNAPSHOT", QFile::encodeName(resultDir));
+	test::ModalScript script({ clickInDialog("pushButtonStart") });
+	start();
+	EXPECT_EQ(script.classes(), "HyrSimulationRunRequestDialog");
+	EXPECT_EQ(snapshot(), QStringList({ "results" }));
+	EXPECT_EQ(test::fileBytes(resultDir + "/results/mine.txt"), "x");
+}
+
+
+TEST_F(HyrSimulationStartWidgetTest, StartWithoutClearingKeepsResultsButDropsTheRestartFile) {
+	loadExample();
+	const QString resultDir = m_dir + "/project/wall";
+	ASSERT_TRUE(QDir().mkpath(resultDir + "/results"));
+	ASSERT_TRUE(QDir().mkpath(resultDir + "/log"));
+	ASSERT_TRUE(QDir().mkpath(resultDir + "/var"));
+	ASSERT_TRUE(test::writeText(resultDir + "/results/old.h6o", "x"));
+	ASSERT_TRUE(test::writeText(resultDir + "/var/restart.bin", "old"));
+	HyrSettings::instance().m_propertyMap[HyrSettings::PT_CLEAR_RESULT_DIR_BEFORE_START] = false;
+	useConsoleSolver();
+	qputenv("HYGRION_TEST_SNAPSHOT", QFile::encodeName(resultDir + "/var"));
+	test::ModalScript script({ clickInDialog("pushButtonStart") });
+	start();
+	EXPECT_EQ(script.classes(), "HyrSimulationRunRequestDialog");
+	EXPECT_EQ(snapshot(), QStringList());
+	EXPECT_EQ(test::fileBytes(resultDir + "/results/old.h6o"), "x");
+	EXPECT_TRUE(terminalOutput().contains("Exit: 0"));
+}
+
+
+TEST_F(HyrSimulationStartWidgetTest, ResultDirectoryThatLooksLikeAPlaceholderIsNotCleared) {
+	// the file operations refuse a path holding "$(" (an unresolved placeholder): the start
+	// ends with the removal error, nothing is removed and nothing started
+	const QString folder = "run $(date)";
+	loadExample(folder);
+	const QString resultDir = m_dir + "/" + folder + "/wall";
+	ASSERT_TRUE(QDir().mkpath(resultDir + "/results"));
+	ASSERT_TRUE(QDir().mkpath(resultDir + "/log"));
+	useConsoleSolver();
+	test::ModalScript script({ clickInDialog("pushButtonStart"), test::click(QMessageBox::Ok) });
+	start();
+	ASSERT_EQ(script.classes(), "HyrSimulationRunRequestDialog, QMessageBox");
+	EXPECT_EQ(script.m_seen[1].m_title, "Solver error");
+	EXPECT_EQ(script.m_seen[1].m_text,
+			  "Cannot remove result directory '" + resultDir + "', maybe files are still being used?");
+	EXPECT_TRUE(QFileInfo(resultDir + "/results").isDir());
+	EXPECT_FALSE(QFile::exists(m_record + "/terminal_argv"));
+}
+
+
+TEST_F(HyrSimulationStartWidgetTest, SolverThatCannotBeStartedIsReported) {
+	loadExample();
+	const QString expected = "Could not start solver executable '%1'.";
+	// a graphical solver that is no program
+	QFile::setPermissions(m_install + "/HygrionSolverUI", QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+	{
+		test::ModalScript script({ test::click(QMessageBox::Ok) });
+		start();
+		ASSERT_EQ(script.count(), 1);
+		EXPECT_EQ(script.m_seen[0].m_title, "Error running solver");
+		EXPECT_EQ(script.m_seen[0].m_text, expected.arg(m_install + "/HygrionSolverUI"));
+	}
+	// a terminal that fails, and no terminal at all
+	useConsoleSolver();
+	test::writeScript(m_dir + "/bin/gnome-terminal", "#!/bin/bash\nexit 4\n");
+	for (int attempt = 0; attempt < 2; ++attempt) {
+		test::ModalScript script({ test::click(QMessageBox::Ok) });
+		start();
+		ASSERT_EQ(script.count(), 1) << attempt;
+		EXPECT_EQ(script.m_seen[0].m_title, "Error running solver");
+		EXPECT_EQ(script.m_seen[0].m_text, expected.arg(m_install + "/HygrionSolver"));
+		qputenv("PATH", QFile::encodeName(m_dir + "/nothing"));
+	}
+}
+
+
+TEST_F(HyrSimulationStartWidgetTest, LinkedResultDirectoryIsClearedThroughTheLink) {
+	loadExample();
+	// the result directory is a link to a folder on another disk
+	const QString target = m_dir + "/elsewhere";
+	ASSERT_TRUE(QDir().mkpath(target + "/results"));
+	ASSERT_TRUE(QDir().mkpath(target + "/log"));
+	ASSERT_TRUE(QFile::link(target, m_dir + "/project/wall"));
+	useConsoleSolver();
+	qputenv("HYGRION_TEST_SNAPSHOT", QFile::encodeName(target));
+	test::ModalScript script({ clickInDialog("pushButtonStart") });
+	start();
+	EXPECT_EQ(script.classes(), "HyrSimulationRunRequestDialog");
+	EXPECT_EQ(snapshot(), QStringList());
+	EXPECT_TRUE(QFileInfo(m_dir + "/project/wall").isSymLink());
+	EXPECT_TRUE(terminalOutput().contains("Exit: 0"));
+	EXPECT_TRUE(QFileInfo(target + "/results").isDir()) << "the new run writes through the link";
+}
