@@ -25,6 +25,7 @@
 #include "HyrInputUtils.h"
 #include "HyrProjectHandler.h"
 #include "HyrSettings.h"
+#include "KeywordListQt.h"
 
 namespace {
 
@@ -33,8 +34,7 @@ const double MAX_DOUBLE = std::numeric_limits<double>::max();
 
 /*! "<translated description> [<keyword>]" of an entry of a keyword category. */
 QString typeText(const char * category, int index) {
-	return QString("%1 [%2]").arg(QCoreApplication::translate("KeywordListQt",
-															  HYGRION::KeywordList::Description(category, index)),
+	return QString("%1 [%2]").arg(KeywordListQt::Description(category, index),
 								  QString::fromLatin1(HYGRION::KeywordList::Keyword(category, index)));
 }
 

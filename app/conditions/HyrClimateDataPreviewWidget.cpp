@@ -23,6 +23,7 @@
 #include <Chl_LineSeriesContentModel.h>
 
 #include "HyrProjectHandler.h"
+#include "KeywordListQt.h"
 
 namespace {
 
@@ -72,6 +73,7 @@ HyrClimateDataPreviewWidget::HyrClimateDataPreviewWidget(QWidget * parent) :
 	QVBoxLayout * layout = new QVBoxLayout(this);
 	layout->setContentsMargins(0, 0, 0, 0);
 	m_chart->setMinimumSize(200, 200);
+	m_chart->setModel(m_model);
 	layout->addWidget(m_chart);
 	m_textBrowser = new QTextBrowser(this);
 	layout->addWidget(m_textBrowser);
@@ -165,8 +167,7 @@ void HyrClimateDataPreviewWidget::setClimateData(const HYGRION::ClimateCond & cc
 		m_model->clear();
 		m_model->setData(QString(), CHL::AbstractChartModel::TitleText);
 		m_model->setData(false, CHL::AbstractChartModel::LegendVisible);
-		const QString description = QCoreApplication::translate("KeywordListQt",
-			HYGRION::KeywordList::Description("ClimateCond::condition_t", cc.m_type));
+		const QString description = KeywordListQt::Description("ClimateCond::condition_t", cc.m_type);
 		m_model->setAxisData(QString("%1 [%2]").arg(description, QString::fromStdString(unitY.name())),
 							 CHL::AbstractChartModel::AxisYLeft, CHL::AbstractCartesianChartModel::AxisTitleText);
 		m_model->setAxisData(tr("Time [%1]").arg(QString::fromStdString(unitT.name())),
