@@ -21,6 +21,8 @@
 
 #include <Chl_StopPointDelegate.h>
 
+#include "ToolTestSupport.h"
+
 
 namespace {
 
@@ -208,15 +210,6 @@ private:
 	QTimer				m_timer;
 };
 
-/*! Sets the default locale (the suite's number locale follows it) for the life of the object. */
-class DefaultLocale {
-public:
-	explicit DefaultLocale(const QLocale & locale) { QLocale::setDefault(locale); }
-	~DefaultLocale() { QLocale::setDefault(m_previous); }
-private:
-	QLocale m_previous;
-};
-
 TEST(ChartInputHelpers, CheckPositiveInput) {
 	struct Case { QLocale::Language language; const char * text; bool allowZero; bool ok; double value; };
 	const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -246,7 +239,8 @@ TEST(ChartInputHelpers, CheckPositiveInput) {
 
 	for (const Case & k : cases) {
 		SCOPED_TRACE(k.text);
-		const DefaultLocale locale(QLocale(k.language));
+		// the suite's number locale follows the default locale
+		const test::DefaultLocale locale{QLocale(k.language)};
 		other->setFocus();
 		ASSERT_EQ(window.focusWidget(), other);
 		edit->setText(k.text);

@@ -5,6 +5,7 @@
 #include <QStyleOptionComboBox>
 
 #include "Chl_AbstractLineSeriesModel.h"
+#include "Chl_ComboBoxFrame.h"
 #include "Chl_SeriesListDelegate.h"
 #include "Chl_SeriesListModel.h"
 
@@ -72,12 +73,9 @@ void LineSeriesSelectionComboBox::showNoModel() {
 
 void LineSeriesSelectionComboBox::paintEvent(QPaintEvent *) {
 	QPainter painter(this);
-	painter.setRenderHint(QPainter::SmoothPixmapTransform);
-	painter.setPen(palette().color(QPalette::Text));
 	QStyleOptionComboBox option;
 	initStyleOption(&option);
-	style()->drawComplexControl(QStyle::CC_ComboBox, &option, &painter, this);
-	const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+	const QRect field = paintComboBoxFrame(painter, this, option);
 	if (m_chartModel != nullptr)
 		SeriesListDelegate::paintLineSymbolText(&painter, field, m_chartModel, currentIndex());
 }

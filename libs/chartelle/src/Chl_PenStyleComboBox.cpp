@@ -4,6 +4,8 @@
 #include <QPen>
 #include <QStyleOptionComboBox>
 
+#include "Chl_ComboBoxFrame.h"
+
 namespace CHL {
 
 PenStyleComboBox::PenStyleComboBox(QWidget * parent) :
@@ -32,12 +34,9 @@ void PenStyleComboBox::translateCurrentIndex(int index) {
 
 void PenStyleComboBox::paintEvent(QPaintEvent *) {
 	QPainter painter(this);
-	painter.setRenderHint(QPainter::SmoothPixmapTransform);
-	painter.setPen(palette().color(QPalette::Text));
 	QStyleOptionComboBox option;
 	initStyleOption(&option);
-	style()->drawComplexControl(QStyle::CC_ComboBox, &option, &painter, this);
-	const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+	const QRect field = paintComboBoxFrame(painter, this, option);
 	if (currentIndex() >= 0)
 		paintSampleLine(&painter, field, currentStyle());
 }
