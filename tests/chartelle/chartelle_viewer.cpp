@@ -3,19 +3,30 @@
 // Temperature on the left and relative humidity on the right axis, an inside legend (drag it
 // with the left button), the curve tracker following the mouse, zoom with the left button,
 // pan with the middle button. Every change the tools write into the chart model is printed.
+//   chartelle_viewer boxes [popup]
+// The pen-style box and the line-series box of three series (the series box's pop-up opened
+// after a second with "popup"); changing the pen style gives the series chosen in the series
+// box that style.
 
 #include <cmath>
 #include <cstdio>
 #include <vector>
 
 #include <QApplication>
+#include <QFormLayout>
 #include <QSize>
+#include <QTimer>
+#include <QWidget>
+
+#include <qwt_symbol.h>
 
 #include <KOR_Unit.h>
 #include <KOR_UnitVector.h>
 
 #include <Chl_Chart.h>
 #include <Chl_LineSeriesContentModel.h>
+#include <Chl_LineSeriesSelectionComboBox.h>
+#include <Chl_PenStyleComboBox.h>
 
 namespace {
 
@@ -26,13 +37,52 @@ KOR::UnitVector values(const std::vector<double> & v, const char * unit) {
 	return u;
 }
 
+/*! The two selection boxes over the series of 'model'. */
+int showBoxes(QApplication & app, CHL::LineSeriesContentModel & model, bool popup) {
+	using LSM = CHL::AbstractLineSeriesModel;
+	model.setSeriesData(QwtSymbol::Ellipse, 0, LSM::SeriesMarkerStyle);
+	model.setSeriesData(8, 0, LSM::SeriesMarkerSize);
+	model.setSeriesData(QColor(Qt::darkRed), 0, LSM::SeriesMarkerColor);
+	model.setSeriesData(QwtSymbol::Rect, 1, LSM::SeriesMarkerStyle);
+	model.setSeriesData(false, 1, LSM::SeriesMarkerFilled);
+	model.setSeriesData(QColor(Qt::blue), 1, LSM::SeriesMarkerColor);
+	model.setSeriesData(QPen(QBrush(Qt::darkGreen), 2, Qt::DashLine), 2, LSM::SeriesPen);
+
+	QWidget window;
+	window.setWindowTitle("Selection boxes");
+	QFormLayout * form = new QFormLayout(&window);
+	CHL::LineSeriesSelectionComboBox * series = new CHL::LineSeriesSelectionComboBox(&window);
+	series->setModel(&model);
+	series->setMinimumWidth(260);
+	CHL::PenStyleComboBox * style = new CHL::PenStyleComboBox(&window);
+	style->setMinimumWidth(160);
+	form->addRow("Series", series);
+	form->addRow("Pen style", style);
+	QObject::connect(style, qOverload<Qt::PenStyle>(&CHL::PenStyleComboBox::currentIndexChanged),
+					 [&model, series](Qt::PenStyle s) {
+		QPen pen = model.seriesData(series->currentIndex(), LSM::SeriesPen).value<QPen>();
+		pen.setStyle(s);
+		model.setSeriesData(pen, series->currentIndex(), LSM::SeriesPen);
+	});
+	QObject::connect(series, qOverload<int>(&QComboBox::currentIndexChanged), [&model, style](int index) {
+		if (index >= 0)
+			style->setCurrentStyle(model.seriesData(index, LSM::SeriesPen).value<QPen>().style());
+	});
+	style->setCurrentStyle(Qt::SolidLine);
+	window.resize(380, 120);
+	window.show();
+	if (popup)
+		QTimer::singleShot(1000, series, &QComboBox::showPopup);
+	return app.exec();
+}
+
 } // namespace
 
 int main(int argc, char ** argv) {
 	QApplication app(argc, argv);
 	const QString mode = argc > 1 ? QString(argv[1]) : QString("tools");
-	if (mode != "tools") {
-		std::fprintf(stderr, "Unknown mode '%s'; known: tools\n", qPrintable(mode));
+	if (mode != "tools" && mode != "boxes") {
+		std::fprintf(stderr, "Unknown mode '%s'; known: tools, boxes\n", qPrintable(mode));
 		return 1;
 	}
 
@@ -50,6 +100,13 @@ int main(int argc, char ** argv) {
 	model.addDataSet(values(hours, "h"), values(humidity, "%"), "Relative humidity");
 	model.setSeriesData(QColor(Qt::red), 0, CHL::AbstractLineSeriesModel::SeriesColor);
 	model.setSeriesData(QColor(Qt::blue), 1, CHL::AbstractLineSeriesModel::SeriesColor);
+	if (mode == "boxes") {
+		std::vector<double> dewPoint;
+		for (std::size_t i = 0; i < hours.size(); ++i)
+			dewPoint.push_back(temperature[i] - (100 - humidity[i]) / 5);
+		model.addDataSet(values(hours, "h"), values(dewPoint, "C"), "Dew point temperature (approximation)");
+		return showBoxes(app, model, argc > 2 && QString(argv[2]) == "popup");
+	}
 	model.setData(QString("Indoor climate"), CHL::AbstractChartModel::TitleText);
 	model.setAxisData(QString("Time [$unit]"), CHL::AbstractChartModel::AxisX,
 					  CHL::AbstractCartesianChartModel::AxisTitleText);
