@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <QAction>
 #include <QCoreApplication>
-#include <QToolButton>
 #include <QTranslator>
 #include <QTreeWidget>
 
@@ -431,7 +431,8 @@ TEST(HyrProjectCheckMainWindow, LatestResultOnTheCheckButtonAndInTheDialog) {
 	// the check button shows the result in the dialog
 	{
 		test::ModalScript dialogs;
-		QToolButton * check = construction->findChild<QToolButton *>("toolButtonCheckProject");
+		// the check button of the construction editor's bar triggers this action
+		QAction * check = construction->findChild<QAction *>("actionCheckProject");
 		ASSERT_NE(check, nullptr);
 		dialogs.add([](QWidget * dialog) {
 			QTreeWidget * tree = dialog->findChild<QTreeWidget *>("treeWidget");
@@ -439,7 +440,7 @@ TEST(HyrProjectCheckMainWindow, LatestResultOnTheCheckButtonAndInTheDialog) {
 			EXPECT_EQ(tree != nullptr ? tree->topLevelItem(0)->childCount() : -1, 2);
 			test::closeModal(dialog);
 		});
-		check->click();
+		check->trigger();
 		EXPECT_EQ(dialogs.classes(), "HyrMaterialCheckDialog");
 	}
 
