@@ -298,8 +298,11 @@ TEST_F(ConstructionWidgetTest, ProjectCheckButton) {
 	int requested = 0;
 	QObject context;
 	QObject::connect(m_widget, &HyrConstructionWidget::projectCheckRequested, &context, [&requested]() { ++requested; });
+	// the main window answers the request with the result dialog
+	test::ModalScript dialogs({ [](QWidget * dialog) { test::closeModal(dialog); } });
 	button->click();
 	EXPECT_EQ(requested, 1);
+	EXPECT_EQ(dialogs.classes(), "HyrMaterialCheckDialog");
 }
 
 
