@@ -588,4 +588,327 @@
         <translation>Neue Version: &lt;b&gt;&lt;font style=&quot;color:#800000&quot;&gt;%1&lt;/font&gt;&lt;/b&gt;&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;update:&quot;&gt;Update herunterladen&lt;/a&gt;</translation>
     </message>
 </context>
+<context>
+    <name>HyrMaterialCheckTexts</name>
+    <message>
+        <source>Output quantity &apos;%1&apos; is not calculated by the selected model.</source>
+        <translation>Die Ausgabegröße &apos;%1&apos; wird vom gewählten Modell nicht berechnet.</translation>
+    </message>
+    <message>
+        <source>The output will be ignored and no values will be written for &apos;%1&apos;.</source>
+        <translation>Die Ausgabe wird ignoriert, für &apos;%1&apos; werden keine Werte geschrieben.</translation>
+    </message>
+    <message>
+        <source>Enable the required model option or select another output quantity.</source>
+        <translation>Die erforderliche Modelloption aktivieren oder eine andere Ausgabegröße wählen.</translation>
+    </message>
+    <message>
+        <source>Output quantity &apos;%1&apos; requires the air transport model.</source>
+        <translation>Die Ausgabegröße &apos;%1&apos; erfordert das Lufttransportmodell.</translation>
+    </message>
+    <message>
+        <source>The output cannot provide &apos;%1&apos; without an active air transport model.</source>
+        <translation>Ohne aktives Lufttransportmodell kann die Ausgabe &apos;%1&apos; nicht liefern.</translation>
+    </message>
+    <message>
+        <source>Select an air transport model or remove this output.</source>
+        <translation>Ein Lufttransportmodell wählen oder diese Ausgabe entfernen.</translation>
+    </message>
+    <message>
+        <source>Output file name &apos;%1&apos; is invalid: %2.</source>
+        <translation>Der Name der Ausgabedatei &apos;%1&apos; ist ungültig: %2.</translation>
+    </message>
+    <message>
+        <source>The solver cannot reliably create the output file with this name on all supported operating systems.</source>
+        <translation>Der Löser kann die Ausgabedatei mit diesem Namen nicht auf allen unterstützten Betriebssystemen zuverlässig anlegen.</translation>
+    </message>
+    <message>
+        <source>Rename the output so that it does not contain the reported character or name pattern.</source>
+        <translation>Die Ausgabe so umbenennen, dass sie das gemeldete Zeichen oder Namensmuster nicht enthält.</translation>
+    </message>
+    <message>
+        <source>Output file name &apos;%1&apos; is used more than once.</source>
+        <translation>Der Name der Ausgabedatei &apos;%1&apos; wird mehrfach verwendet.</translation>
+    </message>
+    <message>
+        <source>Multiple output definitions would write to the same file.</source>
+        <translation>Mehrere Ausgabedefinitionen würden in dieselbe Datei schreiben.</translation>
+    </message>
+    <message>
+        <source>Assign a unique name to every output file.</source>
+        <translation>Jeder Ausgabedatei einen eindeutigen Namen geben.</translation>
+    </message>
+    <message>
+        <source>Climate condition &apos;%1&apos; referenced for &apos;%2&apos; has the wrong type.</source>
+        <translation>Die für &apos;%2&apos; referenzierte Klimabedingung &apos;%1&apos; hat den falschen Typ.</translation>
+    </message>
+    <message>
+        <source>Climate condition &apos;%1&apos; referenced by boundary condition &apos;%2&apos; was not found.</source>
+        <translation>Die von der Randbedingung &apos;%2&apos; referenzierte Klimabedingung &apos;%1&apos; wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Boundary condition &apos;%1&apos; referenced by interface &apos;%2&apos; was not found.</source>
+        <translation>Die von der Schnittstelle &apos;%2&apos; referenzierte Randbedingung &apos;%1&apos; wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Interface &apos;%1&apos; is missing its orientation.</source>
+        <translation>Der Schnittstelle &apos;%1&apos; fehlt die Orientierung.</translation>
+    </message>
+    <message>
+        <source>Set an orientation between 0 and 360 degrees.</source>
+        <translation>Eine Orientierung zwischen 0 und 360 Grad festlegen.</translation>
+    </message>
+    <message>
+        <source>Interface &apos;%1&apos; has an orientation outside the range 0 to 360 degrees.</source>
+        <translation>Die Schnittstelle &apos;%1&apos; hat eine Orientierung außerhalb des Bereichs 0 bis 360 Grad.</translation>
+    </message>
+    <message>
+        <source>Set the orientation to a value between 0 and 360 degrees.</source>
+        <translation>Die Orientierung auf einen Wert zwischen 0 und 360 Grad setzen.</translation>
+    </message>
+    <message>
+        <source>Interface &apos;%1&apos; is missing its inclination.</source>
+        <translation>Der Schnittstelle &apos;%1&apos; fehlt die Neigung.</translation>
+    </message>
+    <message>
+        <source>Set an inclination between 0 and 180 degrees.</source>
+        <translation>Eine Neigung zwischen 0 und 180 Grad festlegen.</translation>
+    </message>
+    <message>
+        <source>Interface &apos;%1&apos; has an inclination outside the range 0 to 180 degrees.</source>
+        <translation>Die Schnittstelle &apos;%1&apos; hat eine Neigung außerhalb des Bereichs 0 bis 180 Grad.</translation>
+    </message>
+    <message>
+        <source>Set the inclination to a value between 0 and 180 degrees.</source>
+        <translation>Die Neigung auf einen Wert zwischen 0 und 180 Grad setzen.</translation>
+    </message>
+    <message>
+        <source>Assignment &apos;%1&apos; has an invalid range &apos;%2&apos;.</source>
+        <translation>Die Zuweisung &apos;%1&apos; hat einen ungültigen Bereich &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>The assignment is ignored by the solver.</source>
+        <translation>Der Löser ignoriert die Zuweisung.</translation>
+    </message>
+    <message>
+        <source>Select a range inside the discretization grid and run the project check again.</source>
+        <translation>Einen Bereich innerhalb des Diskretisierungsgitters wählen und die Projektprüfung erneut ausführen.</translation>
+    </message>
+    <message>
+        <source>Field condition &apos;%1&apos; has fewer than three elements in the %2-direction.</source>
+        <translation>Die Feldbedingung &apos;%1&apos; hat in %2-Richtung weniger als drei Elemente.</translation>
+    </message>
+    <message>
+        <source>The solver cannot create the opposite radiation surface.</source>
+        <translation>Der Löser kann die gegenüberliegende Strahlungsfläche nicht erzeugen.</translation>
+    </message>
+    <message>
+        <source>Extend the field condition range to at least three elements in the selected direction.</source>
+        <translation>Den Bereich der Feldbedingung in der gewählten Richtung auf mindestens drei Elemente erweitern.</translation>
+    </message>
+    <message>
+        <source>Field condition &apos;%1&apos; reaches the grid boundary in the %2-direction.</source>
+        <translation>Die Feldbedingung &apos;%1&apos; reicht in %2-Richtung bis an den Gitterrand.</translation>
+    </message>
+    <message>
+        <source>The solver cannot find an element on both sides of the radiation exchange region.</source>
+        <translation>Der Löser findet nicht auf beiden Seiten des Strahlungsaustauschbereichs ein Element.</translation>
+    </message>
+    <message>
+        <source>Move the range away from the grid boundary.</source>
+        <translation>Den Bereich vom Gitterrand wegverschieben.</translation>
+    </message>
+    <message>
+        <source>Field condition &apos;%1&apos; contains a non-air or unassigned internal element in the %2-direction.</source>
+        <translation>Die Feldbedingung &apos;%1&apos; enthält in %2-Richtung ein inneres Element ohne Luft oder ohne Material.</translation>
+    </message>
+    <message>
+        <source>The solver cannot model the internal radiation cavity through a solid or empty element.</source>
+        <translation>Der Löser kann den inneren Strahlungshohlraum nicht durch ein festes oder leeres Element abbilden.</translation>
+    </message>
+    <message>
+        <source>Assign air materials to the internal elements of the radiation range.</source>
+        <translation>Den inneren Elementen des Strahlungsbereichs Luftmaterialien zuweisen.</translation>
+    </message>
+    <message>
+        <source>The discretization contains invalid element dimensions.</source>
+        <translation>Die Diskretisierung enthält ungültige Elementabmessungen.</translation>
+    </message>
+    <message>
+        <source>The solver cannot construct the element and side geometry.</source>
+        <translation>Der Löser kann die Element- und Seitengeometrie nicht aufbauen.</translation>
+    </message>
+    <message>
+        <source>Check the x, y and z discretization vectors. All cell widths must be positive; a single zero z-step is allowed only for rotational symmetry.</source>
+        <translation>Die x-, y- und z-Diskretisierungsvektoren prüfen. Alle Zellbreiten müssen positiv sein; ein einzelner z-Schritt von null ist nur bei Rotationssymmetrie erlaubt.</translation>
+    </message>
+    <message>
+        <source>The x discretization contains a non-finite element width.</source>
+        <translation>Die x-Diskretisierung enthält eine nicht endliche Elementbreite.</translation>
+    </message>
+    <message>
+        <source>The solver cannot calculate element dimensions or side weights.</source>
+        <translation>Der Löser kann Elementabmessungen und Seitengewichte nicht berechnen.</translation>
+    </message>
+    <message>
+        <source>Replace non-finite x-step values with valid positive numbers.</source>
+        <translation>Nicht endliche x-Schrittweiten durch gültige positive Zahlen ersetzen.</translation>
+    </message>
+    <message>
+        <source>The y discretization contains a non-finite element width.</source>
+        <translation>Die y-Diskretisierung enthält eine nicht endliche Elementbreite.</translation>
+    </message>
+    <message>
+        <source>Replace non-finite y-step values with valid positive numbers.</source>
+        <translation>Nicht endliche y-Schrittweiten durch gültige positive Zahlen ersetzen.</translation>
+    </message>
+    <message>
+        <source>The z discretization contains a non-finite element width.</source>
+        <translation>Die z-Diskretisierung enthält eine nicht endliche Elementbreite.</translation>
+    </message>
+    <message>
+        <source>Replace non-finite z-step values with valid numbers.</source>
+        <translation>Nicht endliche z-Schrittweiten durch gültige Zahlen ersetzen.</translation>
+    </message>
+    <message>
+        <source>The discretization contains no element with an assigned material.</source>
+        <translation>Die Diskretisierung enthält kein Element mit zugewiesenem Material.</translation>
+    </message>
+    <message>
+        <source>The solver cannot create a usable element matrix.</source>
+        <translation>Der Löser kann keine verwendbare Elementmatrix erzeugen.</translation>
+    </message>
+    <message>
+        <source>Assign at least one valid material to an element range and remove or correct VOID assignments.</source>
+        <translation>Mindestens einem Elementbereich ein gültiges Material zuweisen und VOID-Zuweisungen entfernen oder korrigieren.</translation>
+    </message>
+    <message>
+        <source>The discretization contains only one element with an assigned material.</source>
+        <translation>Die Diskretisierung enthält nur ein Element mit zugewiesenem Material.</translation>
+    </message>
+    <message>
+        <source>The solver cannot calculate the required side extrapolation for a single material element.</source>
+        <translation>Der Löser kann die nötige Seitenextrapolation für ein einzelnes Materialelement nicht berechnen.</translation>
+    </message>
+    <message>
+        <source>Refine the discretization or assign a larger material region.</source>
+        <translation>Die Diskretisierung verfeinern oder einen größeren Materialbereich zuweisen.</translation>
+    </message>
+    <message>
+        <source>Interface or contact condition &apos;%1&apos; is assigned at a side without an opposite element for extrapolation.</source>
+        <translation>Die Schnittstelle oder Kontaktbedingung &apos;%1&apos; ist einer Seite ohne gegenüberliegendes Element für die Extrapolation zugewiesen.</translation>
+    </message>
+    <message>
+        <source>The solver cannot calculate the side weight factor and aborts during discretization.</source>
+        <translation>Der Löser kann den Seitengewichtungsfaktor nicht berechnen und bricht bei der Diskretisierung ab.</translation>
+    </message>
+    <message>
+        <source>Refine the grid in the affected direction or move the assignment to a side with an opposite element.</source>
+        <translation>Das Gitter in der betroffenen Richtung verfeinern oder die Zuweisung auf eine Seite mit gegenüberliegendem Element verschieben.</translation>
+    </message>
+    <message>
+        <source>Climate condition name &apos;%1&apos; conflicts with an automatically generated climate condition.</source>
+        <translation>Der Name der Klimabedingung &apos;%1&apos; kollidiert mit einer automatisch erzeugten Klimabedingung.</translation>
+    </message>
+    <message>
+        <source>The conflicting name is generated by %1.</source>
+        <translation>Der kollidierende Name wird erzeugt von: %1.</translation>
+    </message>
+    <message>
+        <source>The solver cannot create all automatically generated climate conditions.</source>
+        <translation>Der Löser kann nicht alle automatisch erzeugten Klimabedingungen anlegen.</translation>
+    </message>
+    <message>
+        <source>Rename the user-defined climate condition so that it does not use an automatically generated name.</source>
+        <translation>Die benutzerdefinierte Klimabedingung so umbenennen, dass sie keinen automatisch erzeugten Namen verwendet.</translation>
+    </message>
+    <message>
+        <source>Interface &apos;%1&apos; has more than one PipeCollector boundary condition (%2).</source>
+        <translation>Die Schnittstelle &apos;%1&apos; hat mehr als eine PipeCollector-Randbedingung (%2).</translation>
+    </message>
+    <message>
+        <source>The solver uses only the first PipeCollector boundary condition; the pipe model is therefore ambiguous.</source>
+        <translation>Der Löser verwendet nur die erste PipeCollector-Randbedingung; das Rohrmodell ist daher nicht eindeutig.</translation>
+    </message>
+    <message>
+        <source>Keep only one PipeCollector boundary condition assigned to this interface.</source>
+        <translation>Dieser Schnittstelle nur eine PipeCollector-Randbedingung zugewiesen lassen.</translation>
+    </message>
+    <message>
+        <source>Pipe interface &apos;%1&apos; is connected to itself.</source>
+        <translation>Die Rohrschnittstelle &apos;%1&apos; ist mit sich selbst verbunden.</translation>
+    </message>
+    <message>
+        <source>Pipe interface &apos;%1&apos; references the missing or non-pipe interface &apos;%2&apos;.</source>
+        <translation>Die Rohrschnittstelle &apos;%1&apos; verweist auf die fehlende oder nicht als Rohr definierte Schnittstelle &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>Pipe interface &apos;%1&apos; is referenced by more than one pipe connection.</source>
+        <translation>Auf die Rohrschnittstelle &apos;%1&apos; verweist mehr als eine Rohrverbindung.</translation>
+    </message>
+    <message>
+        <source>A loop was detected in the pipe connections.</source>
+        <translation>In den Rohrverbindungen wurde eine Schleife gefunden.</translation>
+    </message>
+    <message>
+        <source>Boundary condition</source>
+        <translation>Randbedingung</translation>
+    </message>
+    <message>
+        <source>Field condition</source>
+        <translation>Feldbedingung</translation>
+    </message>
+    <message>
+        <source>Output file &apos;%1&apos; references the missing output grid &apos;%2&apos;.</source>
+        <translation>Die Ausgabedatei &apos;%1&apos; verweist auf das fehlende Ausgabegitter &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>The solver cannot assign an output schedule to this output file.</source>
+        <translation>Der Löser kann dieser Ausgabedatei keinen Ausgabezeitplan zuordnen.</translation>
+    </message>
+    <message>
+        <source>Select an existing output grid or create an output grid with this name.</source>
+        <translation>Ein vorhandenes Ausgabegitter wählen oder ein Ausgabegitter mit diesem Namen anlegen.</translation>
+    </message>
+    <message>
+        <source>Interface &apos;%1&apos; is assigned to the rotation axis.</source>
+        <translation>Die Schnittstelle &apos;%1&apos; ist der Rotationsachse zugewiesen.</translation>
+    </message>
+    <message>
+        <source>Interface &apos;%1&apos; is assigned to an invalid area (%2 interior or void side(s)).</source>
+        <translation>Die Schnittstelle &apos;%1&apos; ist einem ungültigen Bereich zugewiesen (%2 innere oder leere Seite(n)).</translation>
+    </message>
+    <message>
+        <source>Contact condition &apos;%1&apos; is assigned to an area adjacent to a void side (%2 side(s)).</source>
+        <translation>Die Kontaktbedingung &apos;%1&apos; ist einem Bereich an einer leeren Seite zugewiesen (%2 Seite(n)).</translation>
+    </message>
+    <message>
+        <source>The solver ignores the invalid assignment.</source>
+        <translation>Der Löser ignoriert die ungültige Zuweisung.</translation>
+    </message>
+    <message>
+        <source>Move the assignment to a valid interface or contact area and run the project check again.</source>
+        <translation>Die Zuweisung auf eine gültige Schnittstellen- oder Kontaktfläche verschieben und die Projektprüfung erneut ausführen.</translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos; references the missing schedule &apos;%3&apos;.</source>
+        <translation>%1 &apos;%2&apos; verweist auf den fehlenden Zeitplan &apos;%3&apos;.</translation>
+    </message>
+    <message>
+        <source>The solver cannot connect the definition to its schedule.</source>
+        <translation>Der Löser kann die Definition nicht mit ihrem Zeitplan verbinden.</translation>
+    </message>
+    <message>
+        <source>Select an existing schedule or create a schedule with this name.</source>
+        <translation>Einen vorhandenen Zeitplan wählen oder einen Zeitplan mit diesem Namen anlegen.</translation>
+    </message>
+    <message>
+        <source>The solver cannot initialize the connected pipe models.</source>
+        <translation>Der Löser kann die verbundenen Rohrmodelle nicht initialisieren.</translation>
+    </message>
+    <message>
+        <source>Check the referenced pipe interfaces and remove invalid or cyclic connections.</source>
+        <translation>Die referenzierten Rohrschnittstellen prüfen und ungültige oder zyklische Verbindungen entfernen.</translation>
+    </message>
+</context>
 </TS>
