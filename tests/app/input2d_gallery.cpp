@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QInputDialog>
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
@@ -79,8 +80,8 @@ int main(int argc, char ** argv) {
 	QTimer::singleShot(100, &dialog, [&dialog]() {
 		for (double pos : { 2.0, 4.2 }) {
 			QTimer::singleShot(50, [pos]() {
-				if (QDialog * d = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
-					d->setProperty("doubleValue", pos);
+				if (QInputDialog * d = qobject_cast<QInputDialog *>(QApplication::activeModalWidget())) {
+					d->setDoubleValue(pos);
 					d->accept();
 				}
 			});

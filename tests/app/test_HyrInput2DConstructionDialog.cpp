@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QGraphicsLineItem>
+#include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -536,21 +538,79 @@ TEST(HyrInput2DConstructionDialogTest, GuidesDialogResultsTakenBack) {
 	expectValues(dialog.verticalGuides(), { 1.25 }, "vertical");
 
 	// the dialog is closed (no OK): lists and the current guide are taken back anyway
-	test::ModalScript edit({ [](QWidget * w) {
-		EXPECT_EQ(w->findChild<QListWidget *>("listHorizontal")->count(), 2);
-		QListWidget * h = w->findChild<QListWidget *>("listHorizontal");
-		h->setCurrentRow(0);
-		w->findChild<QPushButton *>("pushButtonRemoveSelected")->click();
-		w->findChild<QTabWidget *>("tabWidget")->setCurrentIndex(1);
-		w->findChild<QListWidget *>("listVertical")->setCurrentRow(0);
-		qobject_cast<QDialog *>(w)->reject();
-	} });
-	dialog.onDeleteGuides();
+	{
+		test::ModalScript edit({ [](QWidget * w) {
+			EXPECT_EQ(w->findChild<QListWidget *>("listHorizontal")->count(), 2);
+			QListWidget * h = w->findChild<QListWidget *>("listHorizontal");
+			h->setCurrentRow(0);
+			w->findChild<QPushButton *>("pushButtonRemoveSelected")->click();
+			w->findChild<QTabWidget *>("tabWidget")->setCurrentIndex(1);
+			w->findChild<QListWidget *>("listVertical")->setCurrentRow(0);
+			qobject_cast<QDialog *>(w)->reject();
+		} });
+		dialog.onDeleteGuides();
+		EXPECT_EQ(edit.count(), 1);
+	}
 	expectValues(dialog.horizontalGuides(), { 2.5 }, "horizontal");
 	EXPECT_EQ(dialog.selectedGuideKind(), Dialog::GT_VERTICAL);
 	EXPECT_EQ(dialog.selectedGuidePosition(), 1.25);
 	EXPECT_TRUE(action(&dialog, "actionAddOffsetGuide")->isEnabled());
 	EXPECT_EQ(dialog.statusBar()->currentMessage(), "Vertical guide: x = 1.25 m");
+	// guide lines carry kind, position and index; the selected one is drawn in its own colour
+	std::vector<std::string> lines;
+	for (QGraphicsItem * item : dialog.graphicsView()->scene()->items(Qt::AscendingOrder)) {
+		if (!item->data(0).isValid())
+			continue;
+		QGraphicsLineItem * line = qgraphicsitem_cast<QGraphicsLineItem *>(item);
+		ASSERT_NE(line, nullptr);
+		lines.push_back(std::to_string(item->data(0).toInt()) + " " + QString::number(item->data(1).toDouble()).toStdString()
+						+ " #" + std::to_string(item->data(2).toInt()) + " " + line->pen().color().name().toStdString());
+	}
+	EXPECT_EQ(lines, (std::vector<std::string>{ "1 2.5 #0 #1f62d0", "2 1.25 #0 #ff9b9b" }));
+	// hidden guides are not drawn
+	dialog.findChild<QCheckBox *>("checkBoxGuides")->setChecked(false);
+	int guideItems = 0;
+	for (QGraphicsItem * item : dialog.graphicsView()->scene()->items())
+		guideItems += item->data(0).isValid() ? 1 : 0;
+	EXPECT_EQ(guideItems, 0);
+	dialog.findChild<QCheckBox *>("checkBoxGuides")->setChecked(true);
+
+	// the offset guide: refused and cancelled inputs leave the mode off; a valid one enters it
+	QAction * rectZoom = action(&dialog, "actionRectZoom");
+	rectZoom->setChecked(true);
+	QString preset;
+	{
+		test::ModalScript offsets({
+			[&preset](QWidget * w) {
+				QtVela::ValidatingLineEdit * edit = w->findChild<QtVela::ValidatingLineEdit *>();
+				preset = edit->text();
+				edit->setText("0");
+				qobject_cast<QDialog *>(w)->accept();
+			},
+			[](QWidget * w) {
+				w->findChild<QtVela::ValidatingLineEdit *>()->setText("0.25");
+				qobject_cast<QDialog *>(w)->reject();
+			},
+		});
+		dialog.onAddGuideWithOffset();
+		EXPECT_FALSE(rectZoom->isChecked());
+		EXPECT_EQ(dialog.graphicsView()->viewport()->cursor().shape(), Qt::ArrowCursor);
+		EXPECT_EQ(dialog.selectedGuideKind(), Dialog::GT_VERTICAL);
+		dialog.onAddGuideWithOffset();
+		EXPECT_EQ(offsets.count(), 2);
+		EXPECT_EQ(offsets.m_seen[0].m_title, "Guide Offset");
+	}
+	EXPECT_EQ(preset, "0.1");
+	EXPECT_EQ(dialog.graphicsView()->viewport()->cursor().shape(), Qt::ArrowCursor);
+	{
+		test::ModalScript offset({ [](QWidget * w) {
+			w->findChild<QtVela::ValidatingLineEdit *>()->setText("0.25");
+			qobject_cast<QDialog *>(w)->accept();
+		} });
+		dialog.onAddGuideWithOffset();
+	}
+	EXPECT_EQ(dialog.graphicsView()->viewport()->cursor().shape(), Qt::CrossCursor);
+
 	// a selected rectangle ends the guide selection
 	dialog.applyRectangles({ rect("A", 0, 0, 1, 1) });
 	dialog.selectRectangle(0, Dialog::HT_INSIDE);
