@@ -69,7 +69,7 @@ int main(int argc, char ** argv) {
 		dialog.findChild<QAction *>("actionAutoGrid")->setChecked(true);
 		dialog.selectRectangle(2, HyrInput2DConstructionDialog::HT_INSIDE);
 		if (extra == "guides")
-			dialog.openGuidesDialog(HyrInput2DConstructionDialog::GT_VERTICAL, 2.5);
+			dialog.openGuidesDialog(HyrInput2DConstructionDialog::GT_VERTICAL, 4.2);
 		else if (extra == "rectangles")
 			dialog.openMaterialsDialog(2);
 		else if (extra == "settings")
