@@ -302,20 +302,22 @@ void HyrInput2DConstructionDialog::setConstructionData(const std::vector<double>
 	m_rowHeights = rowHeights;
 	m_materialAssignments = materialAssignments;
 	m_rects = rectanglesFromGrid(columnWidths, rowHeights, materialAssignments);
-	// the area controls keep the size within their range
+	// the area controls keep the size within their range; a grid that sums to no number keeps it
 	if (!columnWidths.empty()) {
 		double sum = 0;
 		for (double w : columnWidths)
 			sum += w;
 		const QSignalBlocker block(m_areaWidth);
-		m_areaWidth->setValue(std::max(sum, 0.1));
+		if (!std::isnan(sum))
+			m_areaWidth->setValue(std::max(sum, 0.1));
 	}
 	if (!rowHeights.empty()) {
 		double sum = 0;
 		for (double h : rowHeights)
 			sum += h;
 		const QSignalBlocker block(m_areaHeight);
-		m_areaHeight->setValue(std::max(sum, 0.1));
+		if (!std::isnan(sum))
+			m_areaHeight->setValue(std::max(sum, 0.1));
 	}
 	m_originX = 0;
 	m_originY = 0;
@@ -717,14 +719,19 @@ void HyrInput2DConstructionDialog::updateScene() {
 	const QPen rulerPen = linePen("#808080", 1);
 	scene->addLine(QLineF(layout.m_left, 6, layout.m_right, 6), rulerPen);
 	scene->addLine(QLineF(6, layout.m_top, 6, layout.m_bottom), rulerPen);
+	// ticks every 0.1 m; far out (scales down to 0.001 px/m) only every 10th, 100th ... tick, so
+	// that they stay at least 2 px apart instead of becoming millions of items per redraw
 	const double tick = layout.m_scale / 10;
+	long long every = 1;
+	while (tick * static_cast<double>(every) < 2)
+		every *= 10;
 	const long long nx = static_cast<long long>(std::floor((layout.m_right - layout.m_left) / tick));
 	const long long ny = static_cast<long long>(std::floor((layout.m_bottom - layout.m_top) / tick));
-	for (long long i = 0; i <= nx; ++i) {
+	for (long long i = 0; i <= nx; i += every) {
 		const double x = layout.m_left + static_cast<double>(i) * tick;
 		scene->addLine(QLineF(x, 6, x, 6 + (i % 10 == 0 ? 8 : 4)), rulerPen);
 	}
-	for (long long i = 0; i <= ny; ++i) {
+	for (long long i = 0; i <= ny; i += every) {
 		const double y = layout.m_top + static_cast<double>(i) * tick;
 		scene->addLine(QLineF(6, y, 6 + (i % 10 == 0 ? 8 : 4), y), rulerPen);
 	}

@@ -41,6 +41,10 @@ public:
 	/*! The position of that current item; 0 when selectedGuideType() is 0. */
 	double selectedGuidePosition() const;
 
+	/*! The construction area's size as handed in with the lists, m. */
+	double areaHeight() const { return m_areaHeight; }
+	double areaWidth() const { return m_areaWidth; }
+
 	/*! The position input (for tests). */
 	QtVela::ValidatingLineEdit * positionEdit() const { return m_positionEdit; }
 

@@ -331,6 +331,35 @@ TEST(HyrInput2DConstructionDialogTest, ViewLayoutAndZoom) {
 		dialog.onZoomOut();
 		EXPECT_NEAR(dialog.scale(), 165.888, 1e-9);
 	}
+	{
+		// rulers: two lines and a tick every 0.1 m, every 10th one long
+		Dialog dialog(nullptr);
+		dialog.graphicsView()->viewport()->resize(800, 600);
+		dialog.updateScene();
+		const auto ticks = [&dialog]() {
+			int shortTicks = 0;
+			int longTicks = 0;
+			for (QGraphicsItem * item : dialog.graphicsView()->scene()->items()) {
+				const QLineF l = qgraphicsitem_cast<QGraphicsLineItem *>(item)->line();
+				const double length = l.length();
+				shortTicks += length == 4 ? 1 : 0;
+				longTicks += length == 8 ? 1 : 0;
+			}
+			return std::to_string(dialog.graphicsView()->scene()->items().size()) + " items, " + std::to_string(longTicks)
+				   + " long, " + std::to_string(shortTicks) + " short";
+		};
+		// 8 px per tick: floor(754 / 8) + 1 = 95 across, floor(570 / 8) + 1 = 72 down; long ones
+		// at 0, 80, ... 720 px (10) and at 0, 80, ... 560 px (8)
+		EXPECT_EQ(ticks(), "169 items, 18 long, 149 short");
+		// zoomed out to the smallest scale the ticks thin out instead of filling the scene
+		for (int i = 0; i < 70; ++i)
+			dialog.onZoomOut();
+		EXPECT_DOUBLE_EQ(dialog.scale(), 0.001);
+		// every 100000th tick: 10 px apart, all long: 76 across (0 ... 750 px), 58 down (0 ... 570
+		// px, the last one on the edge, which the rounding of 570 / 0.0001 may drop)
+		const std::string far = ticks();
+		EXPECT_TRUE(far == "136 items, 134 long, 0 short" || far == "135 items, 133 long, 0 short") << far;
+	}
 	Dialog dialog(nullptr);
 	dialog.resize(900, 600);
 	dialog.show();
