@@ -192,6 +192,11 @@ TEST(HyrInput2DConstructionData, RectanglesFromStoredGrid) {
 	EXPECT_DOUBLE_EQ(dialog.areaHeight(), 0.5);
 	EXPECT_EQ(dialog.origin(), QPointF(0, 0));
 	EXPECT_TRUE(dialog.isAutoGridDirty());
+	// a width that is no number leaves the area as it was; a tiny grid gives the smallest area
+	dialog.setConstructionData({ std::numeric_limits<double>::quiet_NaN() }, { 0.01 }, assignments);
+	EXPECT_TRUE(dialog.rectangles().empty());
+	EXPECT_DOUBLE_EQ(dialog.areaWidth(), 3);
+	EXPECT_DOUBLE_EQ(dialog.areaHeight(), 0.1);
 }
 
 
