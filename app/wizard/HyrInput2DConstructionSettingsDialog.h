@@ -1,0 +1,45 @@
+#ifndef HyrInput2DConstructionSettingsDialogH
+#define HyrInput2DConstructionSettingsDialogH
+
+#include <QDialog>
+
+namespace Ui {
+	class HyrInput2DConstructionSettingsDialog;
+}
+
+namespace QtVela {
+	class ValidatingLineEdit;
+}
+
+/*! The "Settings" dialog of the 2D construction input: area width and height, snap distance and
+	auto-grid merge tolerance, all in m. It only shows and validates the values; Ok accepts the
+	dialog whatever the inputs hold, and the caller takes the values only when the dialog was
+	accepted and isValid() holds.
+*/
+class HyrInput2DConstructionSettingsDialog : public QDialog {
+	Q_OBJECT
+public:
+	/*! Shows the four values in the inputs. */
+	HyrInput2DConstructionSettingsDialog(QWidget * parent, double width, double height,
+										 double snapDistance, double autoGridMergeTolerance);
+	~HyrInput2DConstructionSettingsDialog() override;
+
+	/*! The current value of each input (the last valid one; read after isValid()). */
+	double width() const;
+	double height() const;
+	double snapDistance() const;
+	double autoGridMergeTolerance() const;
+
+	/*! All four inputs hold valid numbers (not finite ones are never valid). */
+	bool isValid() const;
+
+	/*! The inputs, in the order width, height, snap distance, merge tolerance (for tests). */
+	QtVela::ValidatingLineEdit * edit(int row) const { return m_edits[row]; }
+
+private:
+	Ui::HyrInput2DConstructionSettingsDialog *	m_ui;
+	/*! Width, height, snap distance, merge tolerance. */
+	QtVela::ValidatingLineEdit *				m_edits[4];
+};
+
+#endif // HyrInput2DConstructionSettingsDialogH

@@ -1,0 +1,96 @@
+// Shows the 2D construction input on a real display to look at it (for example under Xvfb):
+//   input2d_gallery <screenshot.png> [dialog]
+// The construction: three rectangles (one selected), two guides and the auto grid switched on.
+// After two seconds the whole screen is saved into the image and the dialog closes. With the
+// second argument "guides", "rectangles" or "settings" that small dialog is opened on top first.
+// Settings are the defaults; nothing is written into the settings store.
+#include <cstdio>
+
+#include <QAction>
+#include <QApplication>
+#include <QInputDialog>
+#include <QPixmap>
+#include <QScreen>
+#include <QTimer>
+
+#include <QtVela_Directories.h>
+
+#include "HyrConstants.h"
+#include "HyrInput2DConstructionDialog.h"
+#include "HyrSettings.h"
+
+namespace {
+
+HyrInput2DConstructionDialog::MaterialRect rect(const char * material, double x, double y, double w, double h) {
+	HyrInput2DConstructionDialog::MaterialRect r;
+	r.m_material = material;
+	r.m_x = x;
+	r.m_y = y;
+	r.m_width = w;
+	r.m_height = h;
+	return r;
+}
+
+/*! Saves the whole screen into 'shot' and closes every open dialog. */
+void shootAndClose(const QString & shot) {
+	const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
+	if (!screen.save(shot))
+		std::fprintf(stderr, "Cannot write %s\n", shot.toLocal8Bit().constData());
+	while (QWidget * w = QApplication::activeModalWidget()) {
+		QDialog * d = qobject_cast<QDialog *>(w);
+		if (d == nullptr)
+			break;
+		d->reject();
+		QApplication::processEvents();
+	}
+}
+
+} // namespace
+
+int main(int argc, char ** argv) {
+	if (argc < 2) {
+		std::fprintf(stderr, "Usage: input2d_gallery <screenshot.png> [guides|rectangles|settings]\n");
+		return 2;
+	}
+	QtVela::Directories::appname = HYR_PROGRAM_NAME;
+	QtVela::Directories::devdir = HYR_PROGRAM_NAME;
+	QApplication app(argc, argv);
+	Q_INIT_RESOURCE(Hygrion6);
+	HyrSettings settings(HYR_ORGANIZATION, HYR_APPLICATION_NAME);
+	settings.setDefaults();
+	const QString shot = QString::fromLocal8Bit(argv[1]);
+	const QString extra = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+
+	HyrInput2DConstructionDialog dialog(nullptr);
+	// a wall corner: brick, insulation outside, a plaster strip inside
+	dialog.applyRectangles({ rect("Material 1", 0.5, 0.5, 0.36, 3), rect("Material 2", 0.86, 0.5, 0.12, 3),
+							 rect("Material 3", 0.5, 3.5, 1.5, 0.24) });
+	QTimer::singleShot(300, &dialog, [&dialog, extra]() {
+		dialog.findChild<QAction *>("actionAutoGrid")->setChecked(true);
+		dialog.selectRectangle(2, HyrInput2DConstructionDialog::HT_INSIDE);
+		if (extra == "guides")
+			dialog.openGuidesDialog(HyrInput2DConstructionDialog::GT_VERTICAL, 4.2);
+		else if (extra == "rectangles")
+			dialog.openMaterialsDialog(2);
+		else if (extra == "settings")
+			dialog.onSettings();
+	});
+	QTimer::singleShot(2000, &dialog, [shot]() { shootAndClose(shot); });
+	// the guides are added through their own input, answered here
+	QTimer::singleShot(100, &dialog, [&dialog]() {
+		for (double pos : { 2.0, 4.2 }) {
+			QTimer::singleShot(50, [pos]() {
+				if (QInputDialog * d = qobject_cast<QInputDialog *>(QApplication::activeModalWidget())) {
+					d->setDoubleValue(pos);
+					d->accept();
+				}
+			});
+			if (pos < 3)
+				dialog.onAddHorizontalGuide();
+			else
+				dialog.onAddVerticalGuide();
+		}
+	});
+	dialog.exec();
+	return 0;
+}
