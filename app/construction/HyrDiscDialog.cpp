@@ -185,12 +185,19 @@ void HyrDiscDialog::discretize() {
 	}
 
 	if (computed) {
+		const QString tooFine = tr("The resulting grid would be too fine (memory consumption too large). "
+								   "Discretization is not possible with the current settings.");
 		try {
 			const double minimum = m_ui->lineEditMinWidth->toParameter("MinStepSize").value;
 			const double maximum = m_ui->lineEditMaxWidth->toParameter("MaxStepSize").value;
 			const double stretch = m_ui->lineEditDetail->value();
 			const bool numeric = !m_ui->checkBoxAnalyticalStretchFunction->isChecked();
-			if (m_autoDisc) {
+			if (variableStepsExceedLimit(maximum)) {
+				// no step is wider than the maximum: the step lists alone would be too long
+				resetCandidate();
+				m_ui->labelErrorText->setText(tooFine);
+			}
+			else if (m_autoDisc) {
 				HYGRION::Disc::autoDisc(grid, m_disc.m_xSteps.m_data, m_disc.m_ySteps.m_data, m_disc.m_zSteps.m_data,
 										m_assignments, dirs, m_newRange, minimum, maximum, stretch, numeric);
 				if (m_newRange.x1 == m_newRange.x2 && m_newRange.y1 == m_newRange.y2) {
@@ -233,8 +240,7 @@ void HyrDiscDialog::discretize() {
 		const std::uint64_t nz = m_disc.m_zSteps.m_data.size();
 		if (nx * ny > MAX_PLANE_ELEMENTS || nx * ny * nz > MAX_ELEMENTS) {
 			resetCandidate();
-			m_ui->labelErrorText->setText(tr("The resulting grid would be too fine (memory consumption too large). "
-				"Discretization is not possible with the current settings."));
+			m_ui->labelErrorText->setText(tooFine);
 		}
 	}
 
@@ -246,6 +252,28 @@ void HyrDiscDialog::discretize() {
 		// covers what could be entered
 	}
 	updateStatistics(grid);
+}
+
+
+bool HyrDiscDialog::variableStepsExceedLimit(double maximum) const {
+	if (!m_autoDisc && !m_ui->radioButtonVariable->isChecked())
+		return false;
+	const HYGRION::Disc & disc = HyrProjectHandler::instance().project().m_discretization;
+	const int dirs = directions();
+	const std::vector<double> * steps[] = { &disc.m_xSteps.m_data, &disc.m_ySteps.m_data, &disc.m_zSteps.m_data };
+	for (int d = 0; d < 3; ++d) {
+		if ((dirs & (1 << d)) == 0)
+			continue;
+		// manual runs split the range, automatic ones the whole grid
+		double extent = 0;
+		if (m_autoDisc)
+			extent = stepSum(*steps[d], 0, static_cast<unsigned int>(steps[d]->size()));
+		else
+			extent = selectedDistance();
+		if (extent / maximum > static_cast<double>(MAX_PLANE_ELEMENTS))
+			return true;
+	}
+	return false;
 }
 
 

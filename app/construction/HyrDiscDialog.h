@@ -102,6 +102,11 @@ private slots:
 private:
 	/*! Copies the project's grid and assignments into the candidate, m_newRange = m_range. */
 	void resetCandidate();
+	/*! True when a variable grid of the current directions needs more steps than the candidate
+		may have in one direction: at least the extent divided by 'maximum' (the largest step).
+		Checked before the step lists are built, whose length such a maximum would not limit.
+	*/
+	bool variableStepsExceedLimit(double maximum) const;
 	/*! Shows the message in the error label or in a message box (then focuses 'field'). */
 	void reportInvalid(bool inLabel, const QString & message, QWidget * field);
 	/*! Statistics fields and preview for the candidate; 'grid' is its assignment grid. */

@@ -225,7 +225,9 @@ TEST_F(DiscDialogTest, CandidateGridWithSizeGuardsFailuresAndStatistics) {
 		bool						m_auto;
 		int							m_direction;
 		HYGRION::Range				m_range;
-		/*! Equidistant element count of a manual run. */
+		/*! Equidistant element count of a manual run; -1: a variable grid with steps between
+			0.5 and 1 um.
+		*/
 		int							m_count;
 		const char *				m_label;
 		/*! Number of x and y steps of the candidate. */
@@ -247,6 +249,11 @@ TEST_F(DiscDialogTest, CandidateGridWithSizeGuardsFailuresAndStatistics) {
 		  cells(0, 0, 99, 0), 100, TOO_FINE, 100, 1, "200100/200100", true },
 		{ "100 x 100 x 10 passes", x100, { 1.0 }, repeated(10, 0.1), { block(99, 0, 9) }, false, 2, cells(0, 0, 99, 0),
 		  100, "", 100, 100, "100000/100000", false },
+		// steps of at most 1 um on 1 m: a million of them, refused before they are computed
+		{ "a maximum step of 1 um", { 1.0 }, { 0.5, 0.5 }, { 1 }, { block(0, 1, 0) }, false, 1, cells(0, 0, 0, 1), -1,
+		  TOO_FINE, 1, 2, "2/2", true },
+		{ "automatic generation with a maximum step of 1 um", { 0.6, 0.4 }, { 0.5 }, { 1 }, { block(0, 0, 0) }, true, 1,
+		  cells(0, 0, 1, 0), -1, TOO_FINE, 2, 1, "2/1", true },
 		{ "automatic without material assignments", { 0.1, 0.2, 0.3 }, { 0.1, 0.1 }, { 1 }, {}, true, 1,
 		  cells(0, 0, 2, 1), 0, NOTHING_TO_REFINE, 3, 2, "6/0", true },
 		{ "an assignment outside the grid", { 0.1, 0.2, 0.3 }, { 0.1, 0.1 }, { 1 }, { block(2, 1, 0), block(9, 1, 0) },
@@ -274,8 +281,13 @@ TEST_F(DiscDialogTest, CandidateGridWithSizeGuardsFailuresAndStatistics) {
 		}
 		HyrDiscDialog dialog(m_widget);
 		// equidistant before the first run: a variable grid of 3D cases would be large
-		if (!c.m_auto)
+		if (!c.m_auto && c.m_count > 0)
 			dialog.findChild<QRadioButton *>("radioButtonEquidistant")->setChecked(true);
+		if (c.m_count < 0) {
+			// in mm; set before the first run
+			dialog.findChild<QLineEdit *>("lineEditMinWidth")->setText("0.0005");
+			dialog.findChild<QLineEdit *>("lineEditMaxWidth")->setText("0.001");
+		}
 		std::string shown;
 		runDialog(dialog, c.m_auto, c.m_direction, c.m_range, [&](HyrDiscDialog & d) {
 			if (c.m_count > 0)
