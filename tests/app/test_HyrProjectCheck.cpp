@@ -7,7 +7,7 @@
 #include <vector>
 
 #include <QCoreApplication>
-#include <QToolButton>
+#include <QPushButton>
 #include <QTranslator>
 #include <QTreeWidget>
 
@@ -26,6 +26,7 @@
 #include "HyrMainWindow.h"
 #include "HyrProjectCheck.h"
 #include "HyrProjectHandler.h"
+#include "HyrToolBar.h"
 #include "ProjectCheckTestSupport.h"
 #include "TestMessageCapture.h"
 
@@ -431,7 +432,8 @@ TEST(HyrProjectCheckMainWindow, LatestResultOnTheCheckButtonAndInTheDialog) {
 	// the check button shows the result in the dialog
 	{
 		test::ModalScript dialogs;
-		QToolButton * check = construction->findChild<QToolButton *>("toolButtonCheckProject");
+		// the editor's tool bar shows the check action as its only push button
+		QPushButton * check = construction->findChild<HyrToolBar *>("widgetToolBarButtons")->findChild<QPushButton *>();
 		ASSERT_NE(check, nullptr);
 		dialogs.add([](QWidget * dialog) {
 			QTreeWidget * tree = dialog->findChild<QTreeWidget *>("treeWidget");
