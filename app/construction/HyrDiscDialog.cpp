@@ -352,47 +352,27 @@ void HyrDiscDialog::accept() {
 
 
 void HyrDiscDialog::on_checkBoxXDir_clicked() {
-	if (directions() == 0) {
-		m_ui->checkBoxYDir->setChecked(true);
-		QCoreApplication::processEvents();
-	}
-	discretize();
+	keepOneChecked(directions() == 0, m_ui->checkBoxYDir);
 }
 
 
 void HyrDiscDialog::on_checkBoxYDir_clicked() {
-	if (directions() == 0) {
-		m_ui->checkBoxXDir->setChecked(true);
-		QCoreApplication::processEvents();
-	}
-	discretize();
+	keepOneChecked(directions() == 0, m_ui->checkBoxXDir);
 }
 
 
 void HyrDiscDialog::on_checkBoxZDir_clicked() {
-	if (directions() == 0) {
-		m_ui->checkBoxXDir->setChecked(true);
-		QCoreApplication::processEvents();
-	}
-	discretize();
+	keepOneChecked(directions() == 0, m_ui->checkBoxXDir);
 }
 
 
 void HyrDiscDialog::on_checkBoxLeft_clicked() {
-	if (!m_ui->checkBoxRight->isChecked()) {
-		m_ui->checkBoxRight->setChecked(true);
-		QCoreApplication::processEvents();
-	}
-	discretize();
+	keepOneChecked(!m_ui->checkBoxRight->isChecked(), m_ui->checkBoxRight);
 }
 
 
 void HyrDiscDialog::on_checkBoxRight_clicked() {
-	if (!m_ui->checkBoxLeft->isChecked()) {
-		m_ui->checkBoxLeft->setChecked(true);
-		QCoreApplication::processEvents();
-	}
-	discretize();
+	keepOneChecked(!m_ui->checkBoxLeft->isChecked(), m_ui->checkBoxLeft);
 }
 
 
@@ -493,6 +473,16 @@ void HyrDiscDialog::onDiscretizationApplied() {
 	const HYGRION::Range applied = m_newRange;
 	emit discretizationApplied();
 	m_range = applied;
+}
+
+
+void HyrDiscDialog::keepOneChecked(bool noneChecked, QCheckBox * other) {
+	if (noneChecked) {
+		other->setChecked(true);
+		// the box is drawn checked before the computation blocks the dialog
+		QCoreApplication::processEvents();
+	}
+	discretize();
 }
 
 

@@ -13,6 +13,7 @@ namespace Ui {
 	class HyrDiscDialog;
 }
 
+class QCheckBox;
 class QWidget;
 
 /*! The dialog in which the user chooses how the construction grid is subdivided: either the
@@ -100,6 +101,10 @@ private slots:
 	void onDiscretizationApplied();
 
 private:
+	/*! Checks 'other' when the user unchecked the last box of its group ('noneChecked'), then
+		recomputes.
+	*/
+	void keepOneChecked(bool noneChecked, QCheckBox * other);
 	/*! Copies the project's grid and assignments into the candidate, m_newRange = m_range. */
 	void resetCandidate();
 	/*! True when a variable grid of the current directions needs more steps than the candidate

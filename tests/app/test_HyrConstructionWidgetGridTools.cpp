@@ -41,23 +41,7 @@ protected:
 	}
 
 	/*! Steps (x, y, z) and assignments: ranges with the location of side assignments, points. */
-	std::string grid() {
-		const HYGRION::Project & p = project();
-		std::string s = "x=" + numbers(p.m_discretization.m_xSteps.m_data) + " y="
-						+ numbers(p.m_discretization.m_ySteps.m_data) + " z="
-						+ numbers(p.m_discretization.m_zSteps.m_data);
-		const char * locations[] = { "", " Left", " Right", " Bottom", " Top", " Back", " Front" };
-		for (const HYGRION::Assignment & a : p.m_assignments.m_assignmentList) {
-			char buf[120];
-			if (a.m_location == HYGRION::Assignment::SL_COORDINATE)
-				std::snprintf(buf, sizeof(buf), " | %s(%.10g;%.10g)", a.m_referenceName.c_str(), a.m_x, a.m_y);
-			else
-				std::snprintf(buf, sizeof(buf), " | %s %u-%u,%u-%u%s", a.m_referenceName.c_str(), a.m_range.x1,
-							  a.m_range.x2, a.m_range.y1, a.m_range.y2, locations[a.m_location]);
-			s += buf;
-		}
-		return s;
-	}
+	std::string grid() { return describe(true); }
 
 	HyrDiscDialog * discDialog() { return m_widget->findChild<HyrDiscDialog *>(); }
 };
@@ -185,17 +169,7 @@ TEST_F(GridToolsTest, EditsAndTheirUndo) {
 		}
 		EXPECT_EQ(grid(), c.m_after);
 		EXPECT_EQ(text("lineEditSelection"), c.m_selectionAfter);
-		if (*c.m_undoText == '\0') {
-			EXPECT_EQ(stack().index(), index);
-			continue;
-		}
-		ASSERT_EQ(stack().index(), index + 1);
-		EXPECT_EQ(stack().undoText().toStdString(), c.m_undoText);
-		stack().undo();
-		EXPECT_TRUE(project().m_discretization == discBefore);
-		EXPECT_TRUE(project().m_assignments == assignmentsBefore);
-		stack().redo();
-		EXPECT_EQ(grid(), c.m_after);
+		expectUndoable(index, c.m_undoText, discBefore, assignmentsBefore, [this]() { return grid(); }, c.m_after);
 	}
 }
 
