@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 
+#include <KOR_Exception.h>
 #include <KOR_Parameter.h>
 #include <KOR_rectangle.h>
 
@@ -23,9 +24,11 @@
 #include "HyrConstants.h"
 #include "HyrConstructionGraphicsView.h"
 #include "HyrDimensionInputDialog.h"
+#include "HyrDiscDialog.h"
 #include "HyrModificationTypes.h"
 #include "HyrProjectHandler.h"
 #include "HyrSettings.h"
+#include "HyrUndoAssignments.h"
 #include "HyrUndoCellDimension.h"
 #include "HyrUndoModifyGrid.h"
 
@@ -52,14 +55,6 @@ private:
 	const QtVela::ValidatingLineEditUnit *	m_field;
 };
 
-/*! Sum of steps first to last (inclusive); steps outside the list count as 0. */
-double stepSum(const std::vector<double> & steps, unsigned int first, unsigned int last) {
-	double sum = 0;
-	for (unsigned int i = first; i <= last && i < steps.size(); ++i)
-		sum += steps[i];
-	return sum;
-}
-
 /*! Step list of direction 1 (x) or 2 (y). */
 std::vector<double> & stepsOf(HYGRION::Disc & disc, int direction) {
 	return direction == HYGRION::Disc::DIR_X ? disc.m_xSteps.m_data : disc.m_ySteps.m_data;
@@ -73,7 +68,8 @@ const unsigned int NO_SELECTION = static_cast<unsigned int>(-1);
 HyrConstructionWidget::HyrConstructionWidget(QWidget * parent) :
 	QWidget(parent),
 	m_ui(new Ui::HyrConstructionWidget),
-	m_dimensionInputDialog(nullptr)
+	m_dimensionInputDialog(nullptr),
+	m_discDialog(nullptr)
 {
 	m_ui->setupUi(this);
 
@@ -234,9 +230,9 @@ void HyrConstructionWidget::onSelectionChanged(QRect selRect) {
 	if (handler.isValid()) {
 		const HYGRION::Disc & disc = handler.project().m_discretization;
 		if (lastColumn < disc.m_xSteps.m_data.size())
-			width = stepSum(disc.m_xSteps.m_data, firstColumn, lastColumn);
+			width = HyrDiscDialog::stepSum(disc.m_xSteps.m_data, firstColumn, lastColumn);
 		if (lastRow < disc.m_ySteps.m_data.size())
-			height = stepSum(disc.m_ySteps.m_data, firstRow, lastRow);
+			height = HyrDiscDialog::stepSum(disc.m_ySteps.m_data, firstRow, lastRow);
 	}
 	// shown in the field's unit (the user's basic length unit), read back in m
 	const KOR::Unit metre("m");
@@ -273,6 +269,20 @@ void HyrConstructionWidget::onSelectionCleared() {
 
 
 void HyrConstructionWidget::onDiscApplied() {
+	const HyrDiscDialog * dialog = m_discDialog;
+	if (dialog == nullptr)
+		return;
+	QString text;
+	if (dialog->m_autoDisc)
+		text = tr("Grid generated (automatic)");
+	else
+		text = dialog->m_direction == HYGRION::Disc::DIR_X ? tr("Column grid generated") : tr("Row grid generated");
+	HYGRION::Assignments assignments;
+	assignments.m_assignmentList = dialog->m_assignments;
+	(new HyrUndoModifyGrid(text, dialog->m_disc, assignments))->push();
+	updateZSelection();
+	// the view is redrawn while the dialog goes on
+	QCoreApplication::processEvents();
 }
 
 
@@ -362,34 +372,101 @@ void HyrConstructionWidget::on_actionRemoveRows_triggered() {
 
 
 void HyrConstructionWidget::on_actionRemoveDiscretization_triggered() {
+	if (projectIs3D() || !HyrProjectHandler::instance().isValid())
+		return;
+	const HYGRION::Project & project = HyrProjectHandler::instance().project();
+	HYGRION::Disc disc = project.m_discretization;
+	HYGRION::Assignments assignments = project.m_assignments;
+	try {
+		HYGRION::Range range;
+		if (m_ui->graphicsView->m_selectedRect.left != NO_SELECTION)
+			range = selectionRange();
+		else
+			range = disc.fullRange();
+		HYGRION::Disc::removeDisc(m_ui->graphicsView->m_assignmentGrid, disc.m_xSteps.m_data, disc.m_ySteps.m_data,
+								  disc.m_zSteps.m_data, assignments.m_assignmentList,
+								  HYGRION::Disc::DIR_X | HYGRION::Disc::DIR_Y, range);
+	}
+	catch (KOR::Exception & ex) {
+		// an empty grid, or a view that does not describe it: nothing was changed
+		ex.writeMsgStackToError();
+		return;
+	}
+	(new HyrUndoModifyGrid(tr("Calculation grid removed"), disc, assignments))->push();
 }
 
 
 void HyrConstructionWidget::on_actionAutoDiscretization_triggered() {
+	if (!HyrProjectHandler::instance().isValid())
+		return;
+	const HYGRION::Range range = HyrProjectHandler::instance().project().m_discretization.fullRange();
+	HyrDiscDialog * dialog = discDialog();
+	if (dialog->edit(true, HYGRION::Disc::DIR_X, range) != QDialog::Accepted)
+		return;
+	HYGRION::Assignments assignments;
+	assignments.m_assignmentList = dialog->m_assignments;
+	(new HyrUndoModifyGrid(tr("Automatic grid generation"), dialog->m_disc, assignments))->push();
+	updateZSelection();
 }
 
 
 void HyrConstructionWidget::on_actionAssignVoidMaterial_triggered() {
+	if (projectIs3D() || m_ui->graphicsView->m_selectedRect.left == NO_SELECTION)
+		return;
+	HYGRION::Assignment voidRegion;
+	voidRegion.m_type = HYGRION::Assignment::ST_MATERIAL;
+	voidRegion.m_referenceName = "VOID";
+	voidRegion.m_range = selectionRange();
+	voidRegion.m_location = HYGRION::Assignment::SL_ELEMENT;
+	// last in the list: it overrides every material assigned to these cells before
+	HYGRION::Assignments assignments = HyrProjectHandler::instance().project().m_assignments;
+	assignments.m_assignmentList.push_back(voidRegion);
+	(new HyrUndoAssignments(tr("Void region created"), assignments))->push();
 }
 
 
 void HyrConstructionWidget::on_actionDiscretizeColumns_triggered() {
+	if (projectIs3D())
+		return;
+	discretizeSelection(HYGRION::Disc::DIR_X);
 }
 
 
 void HyrConstructionWidget::on_actionDiscretizeRows_triggered() {
+	if (projectIs3D())
+		return;
+	discretizeSelection(HYGRION::Disc::DIR_Y);
 }
 
 
 void HyrConstructionWidget::on_actionMergeColumns_triggered() {
+	if (projectIs3D())
+		return;
+	mergeSelection(HYGRION::Disc::DIR_X);
 }
 
 
 void HyrConstructionWidget::on_actionMergeRows_triggered() {
+	if (projectIs3D())
+		return;
+	mergeSelection(HYGRION::Disc::DIR_Y);
 }
 
 
-void HyrConstructionWidget::on_actionRotationSymmetricGeometry_toggled(bool) {
+void HyrConstructionWidget::on_actionRotationSymmetricGeometry_toggled(bool checked) {
+	if (projectIs3D() || !HyrProjectHandler::instance().isValid())
+		return;
+	const HYGRION::Project & project = HyrProjectHandler::instance().project();
+	HYGRION::Disc disc = project.m_discretization;
+	// the left edge becomes the rotation axis: nothing may be mirrored across it
+	if (checked)
+		disc.m_zSteps.set(1, 0.0, "m");
+	else
+		disc.m_zSteps.set(1, 1.0, "m");
+	m_ui->actionMirrorLeftRight->setEnabled(!checked);
+	(new HyrUndoModifyGrid(tr("Switch between rotation symmetric and regular geometry"), disc,
+						   project.m_assignments))->push();
+	updateZSelection();
 }
 
 
@@ -407,10 +484,19 @@ void HyrConstructionWidget::on_actionCheckProject_triggered() {
 
 
 void HyrConstructionWidget::on_actionMirrorLeftRight_triggered() {
+	const HyrProjectHandler & handler = HyrProjectHandler::instance();
+	// the left edge of a rotation-symmetric grid is its axis
+	if (projectIs3D() || !handler.isValid()
+		|| handler.project().m_discretization.geometry() == HYGRION::Disc::GEOMETRY_RSYM)
+		return;
+	mirrorConstruction(HYGRION::Disc::DIR_X);
 }
 
 
 void HyrConstructionWidget::on_actionMirrorTopBottom_triggered() {
+	if (projectIs3D() || !HyrProjectHandler::instance().isValid())
+		return;
+	mirrorConstruction(HYGRION::Disc::DIR_Y);
 }
 
 
@@ -516,7 +602,8 @@ bool HyrConstructionWidget::insertStep(int direction, unsigned int index, bool b
 	const double s = steps[index];
 	// the selection is still shown while the dialog runs
 	const KOR::rectangle<unsigned int> & sel = m_ui->graphicsView->m_selectedRect;
-	const double w = columns ? stepSum(steps, sel.left, sel.right) : stepSum(steps, sel.bottom, sel.top);
+	const double w = columns ? HyrDiscDialog::stepSum(steps, sel.left, sel.right)
+							 : HyrDiscDialog::stepSum(steps, sel.bottom, sel.top);
 	std::vector<double> newSteps;
 	switch (operation) {
 		case HyrDimensionInputDialog::OP_INSERT :
@@ -568,8 +655,8 @@ void HyrConstructionWidget::removeSteps(int direction) {
 	if (last >= steps.size() || (first == 0 && last + 1 == steps.size()))
 		return;
 
-	const double start = first == 0 ? 0.0 : stepSum(steps, 0, first - 1);
-	const double end = start + stepSum(steps, first, last);
+	const double start = first == 0 ? 0.0 : HyrDiscDialog::stepSum(steps, 0, first - 1);
+	const double end = start + HyrDiscDialog::stepSum(steps, first, last);
 	std::vector<HYGRION::Assignment> & list = assignments.m_assignmentList;
 	for (auto it = list.begin(); it != list.end();) {
 		const double c = columns ? it->m_x : it->m_y;
@@ -613,7 +700,7 @@ void HyrConstructionWidget::changeCellDimension(int direction) {
 		return;
 
 	HYGRION::Assignments assignments = project.m_assignments;
-	const double edge = columns ? stepSum(xSteps, 0, c) : stepSum(ySteps, 0, r);
+	const double edge = columns ? HyrDiscDialog::stepSum(xSteps, 0, c) : HyrDiscDialog::stepSum(ySteps, 0, r);
 	for (HYGRION::Assignment & a : assignments.m_assignmentList) {
 		if (a.m_location != HYGRION::Assignment::SL_COORDINATE)
 			continue;
@@ -632,6 +719,125 @@ void HyrConstructionWidget::selectAfterInsert(unsigned int firstColumn, unsigned
 											  unsigned int firstRow, unsigned int lastRow)
 {
 	m_ui->graphicsView->selectCells(KOR::rectangle<unsigned int>(firstColumn, lastRow, lastColumn, firstRow));
+}
+
+
+void HyrConstructionWidget::mirrorConstruction(int direction) {
+	const HYGRION::Project & project = HyrProjectHandler::instance().project();
+	HYGRION::Disc disc = project.m_discretization;
+	HYGRION::Assignments assignments = project.m_assignments;
+	std::vector<double> & steps = stepsOf(disc, direction);
+	if (steps.empty())
+		return;
+	const bool columns = direction == HYGRION::Disc::DIR_X;
+	const unsigned int last = static_cast<unsigned int>(steps.size() - 1);
+	const double size = HyrDiscDialog::stepSum(steps, 0, last);
+	const HYGRION::Assignment::location_t lower = columns ? HYGRION::Assignment::SL_LEFT : HYGRION::Assignment::SL_BOTTOM;
+	const HYGRION::Assignment::location_t upper = columns ? HYGRION::Assignment::SL_RIGHT : HYGRION::Assignment::SL_TOP;
+	for (HYGRION::Assignment & a : assignments.m_assignmentList) {
+		if (a.m_location == HYGRION::Assignment::SL_COORDINATE) {
+			double & c = columns ? a.m_x : a.m_y;
+			c = size - c;
+			continue;
+		}
+		unsigned int & first = columns ? a.m_range.x1 : a.m_range.y1;
+		unsigned int & second = columns ? a.m_range.x2 : a.m_range.y2;
+		const unsigned int oldFirst = first;
+		first = last - second;
+		second = last - oldFirst;
+		if (a.m_location == lower)
+			a.m_location = upper;
+		else if (a.m_location == upper)
+			a.m_location = lower;
+	}
+	std::reverse(steps.begin(), steps.end());
+	(new HyrUndoModifyGrid(columns ? tr("Mirrored construction left/right") : tr("Mirrored construction top/bottom"),
+						   disc, assignments))->push();
+}
+
+
+HYGRION::Range HyrConstructionWidget::selectionRange() const {
+	const KOR::rectangle<unsigned int> & sel = m_ui->graphicsView->m_selectedRect;
+	HYGRION::Range range;
+	range.set(sel.left, sel.bottom, 0, sel.right, sel.top, 0);
+	return range;
+}
+
+
+bool HyrConstructionWidget::checkMergeSelection(int direction, HYGRION::Range & range,
+												const KOR::matrix_3d<HYGRION::Disc::AssignmentInfo> & assignmentGrid,
+												HYGRION::Disc & disc, std::vector<HYGRION::Assignment> & assignments)
+{
+	try {
+		HYGRION::Disc::removeDisc(assignmentGrid, disc.m_xSteps.m_data, disc.m_ySteps.m_data, disc.m_zSteps.m_data,
+								  assignments, direction, range);
+	}
+	catch (KOR::Exception & ex) {
+		// the view's assignment grid does not describe the grid (nothing was changed)
+		ex.writeMsgStackToError();
+		return false;
+	}
+	const bool columns = direction == HYGRION::Disc::DIR_X;
+	if (columns ? range.x1 == range.x2 : range.y1 == range.y2)
+		return true;
+	QMessageBox::critical(this, tr("Invalid selection"),
+						  columns ? tr("The selected columns cannot be merged into a single column.")
+								  : tr("The selected rows cannot be merged into a single row."));
+	return false;
+}
+
+
+void HyrConstructionWidget::mergeSelection(int direction) {
+	if (m_ui->graphicsView->m_selectedRect.left == NO_SELECTION || !HyrProjectHandler::instance().isValid())
+		return;
+	const HYGRION::Project & project = HyrProjectHandler::instance().project();
+	HYGRION::Disc disc = project.m_discretization;
+	HYGRION::Assignments assignments = project.m_assignments;
+	HYGRION::Range range = selectionRange();
+	if (!checkMergeSelection(direction, range, m_ui->graphicsView->m_assignmentGrid, disc, assignments.m_assignmentList))
+		return;
+	const bool columns = direction == HYGRION::Disc::DIR_X;
+	(new HyrUndoModifyGrid(columns ? tr("Columns merged") : tr("Rows merged"), disc, assignments))->push();
+	selectRange(range);
+}
+
+
+void HyrConstructionWidget::discretizeSelection(int direction) {
+	if (m_ui->graphicsView->m_selectedRect.left == NO_SELECTION || !HyrProjectHandler::instance().isValid())
+		return;
+	const HYGRION::Project & project = HyrProjectHandler::instance().project();
+	const HYGRION::Range range = selectionRange();
+	{
+		// only a test: the selection must be one uniform layer
+		HYGRION::Disc disc = project.m_discretization;
+		std::vector<HYGRION::Assignment> assignments = project.m_assignments.m_assignmentList;
+		HYGRION::Range merged = range;
+		if (!checkMergeSelection(direction, merged, m_ui->graphicsView->m_assignmentGrid, disc, assignments))
+			return;
+	}
+	HyrDiscDialog * dialog = discDialog();
+	if (dialog->edit(false, direction, range) != QDialog::Accepted)
+		return;
+	HYGRION::Assignments assignments;
+	assignments.m_assignmentList = dialog->m_assignments;
+	const bool columns = direction == HYGRION::Disc::DIR_X;
+	(new HyrUndoModifyGrid(columns ? tr("Column grid generated") : tr("Row grid generated"), dialog->m_disc,
+						   assignments))->push();
+	selectRange(dialog->m_newRange);
+}
+
+
+void HyrConstructionWidget::selectRange(const HYGRION::Range & range) {
+	m_ui->graphicsView->selectCells(KOR::rectangle<unsigned int>(range.x1, range.y2, range.x2, range.y1));
+}
+
+
+HyrDiscDialog * HyrConstructionWidget::discDialog() {
+	if (m_discDialog == nullptr) {
+		m_discDialog = new HyrDiscDialog(this);
+		connect(m_discDialog, &HyrDiscDialog::discretizationApplied, this, &HyrConstructionWidget::onDiscApplied);
+	}
+	return m_discDialog;
 }
 
 

@@ -1,8 +1,12 @@
 #ifndef HyrConstructionWidgetH
 #define HyrConstructionWidgetH
 
+#include <vector>
+
 #include <QRect>
 #include <QWidget>
+
+#include <HYGRION_Disc.h>
 
 namespace Ui {
 	class HyrConstructionWidget;
@@ -10,6 +14,11 @@ namespace Ui {
 
 class HyrConstructionGraphicsView;
 class HyrDimensionInputDialog;
+class HyrDiscDialog;
+
+namespace HYGRION {
+	class Assignment;
+}
 
 /*! The construction editor page of the main window: a tool bar of grid actions, the z-slice
 	selector (shown only for grids with more than one z step), the construction view and a
@@ -123,12 +132,38 @@ private:
 	/*! True when a project is loaded and its grid is 3D. */
 	static bool projectIs3D();
 
+	/*! The selection as range (first column, first row, 0) - (last column, last row, 0). */
+	HYGRION::Range selectionRange() const;
+	/*! Merges the columns (direction 1) or rows (2) of 'range' in the copies 'disc' and
+		'assignments', whose assignment grid is 'assignmentGrid'; the range shrinks with them.
+		True when they became one column (row); otherwise an "Invalid selection" box is shown.
+	*/
+	bool checkMergeSelection(int direction, HYGRION::Range & range,
+							 const KOR::matrix_3d<HYGRION::Disc::AssignmentInfo> & assignmentGrid,
+							 HYGRION::Disc & disc, std::vector<HYGRION::Assignment> & assignments);
+	/*! Merges the selected columns (direction 1) or rows (2) into one and selects it. */
+	void mergeSelection(int direction);
+	/*! Subdivides the selected columns (direction 1) or rows (2) anew in the discretisation
+		dialog and selects the new elements.
+	*/
+	void discretizeSelection(int direction);
+	/*! Mirrors grid and assignments left/right (direction 1) or top/bottom (2): side
+		assignments change sides, points move to the mirrored coordinate.
+	*/
+	void mirrorConstruction(int direction);
+	/*! Selects the cells of the range (its x and y indices). */
+	void selectRange(const HYGRION::Range & range);
+	/*! Creates the discretisation dialog on first use. */
+	HyrDiscDialog * discDialog();
+
 	/*! The form. Owned. */
 	Ui::HyrConstructionWidget *		m_ui;
 	/*! Created on the first insertion and kept (it remembers the last size). */
 	HyrDimensionInputDialog *		m_dimensionInputDialog;
 	/*! The project check status last shown on the check button. */
 	int								m_projectCheckStatus = 0;
+	/*! Created on the first discretisation and kept (it remembers its inputs). */
+	HyrDiscDialog *					m_discDialog;
 };
 
 #endif // HyrConstructionWidgetH

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -174,19 +175,24 @@ protected:
 	}
 
 	/*! The project's steps and assignments as text: "x=... y=... | [i] ranges or points", each
-		number with 10 significant digits.
+		number with 10 significant digits. 'full' adds " z=..." after the rows and the location of
+		side assignments after their range (" Left", " Top", ...).
 	*/
-	std::string describe() {
+	std::string describe(bool full = false) {
 		const HYGRION::Project & p = project();
 		std::string s = "x=" + numbers(p.m_discretization.m_xSteps.m_data) + " y="
 						+ numbers(p.m_discretization.m_ySteps.m_data);
+		if (full)
+			s += " z=" + numbers(p.m_discretization.m_zSteps.m_data);
+		const char * locations[] = { "", " Left", " Right", " Bottom", " Top", " Back", " Front" };
 		for (const HYGRION::Assignment & a : p.m_assignments.m_assignmentList) {
 			char buf[120];
 			if (a.m_location == HYGRION::Assignment::SL_COORDINATE)
 				std::snprintf(buf, sizeof(buf), " | %s(%.10g;%.10g)", a.m_referenceName.c_str(), a.m_x, a.m_y);
 			else
-				std::snprintf(buf, sizeof(buf), " | %s %u-%u,%u-%u", a.m_referenceName.c_str(), a.m_range.x1,
-							  a.m_range.x2, a.m_range.y1, a.m_range.y2);
+				std::snprintf(buf, sizeof(buf), " | %s %u-%u,%u-%u%s", a.m_referenceName.c_str(), a.m_range.x1,
+							  a.m_range.x2, a.m_range.y1, a.m_range.y2,
+							  full && a.m_location < HYGRION::Assignment::SL_COORDINATE ? locations[a.m_location] : "");
 			s += buf;
 		}
 		return s;
@@ -200,6 +206,29 @@ protected:
 			s += (s.empty() ? "" : ",") + std::string(buf);
 		}
 		return s;
+	}
+
+	/*! After an edit that pushes 'undoText' on 'index' (empty text: pushes nothing): the command's
+		text, undo restoring 'disc' and 'assignments' exactly, and redo giving 'after' again as
+		'shown' describes the project. True when a command was pushed (it is done again then).
+	*/
+	bool expectUndoable(int index, const char * undoText, const HYGRION::Disc & disc,
+						const HYGRION::Assignments & assignments, const std::function<std::string()> & shown,
+						const std::string & after) {
+		if (*undoText == '\0') {
+			EXPECT_EQ(stack().index(), index);
+			return false;
+		}
+		EXPECT_EQ(stack().index(), index + 1);
+		if (stack().index() != index + 1)
+			return false;
+		EXPECT_EQ(stack().undoText().toStdString(), undoText);
+		stack().undo();
+		EXPECT_TRUE(project().m_discretization == disc);
+		EXPECT_TRUE(project().m_assignments == assignments);
+		stack().redo();
+		EXPECT_EQ(shown(), after);
+		return true;
 	}
 
 	SettingsScope							m_settings;

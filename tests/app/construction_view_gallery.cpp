@@ -6,11 +6,14 @@
 // Usage: construction_view_gallery [seconds] [editor]   (default 30; 0 runs until closed)
 // "editor" shows the construction editor page instead, with the project as 3D grid of three z
 // slices (the z panel shown), the middle slice chosen and a cell range selected.
+// "disc" shows the editor page with the discretisation dialog open on column 2 (variable grid,
+// refined at both ends, with its statistics and preview).
 
 #include <cstdlib>
 
 #include <string>
 
+#include <QAction>
 #include <QApplication>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -83,6 +86,20 @@ int main(int argc, char ** argv) {
 	list.push_back(coordinate(0.1, 0.2));
 	list.push_back(coordinate(0.33, 0.1));
 
+	if (argc > 2 && std::string(argv[2]) == "disc") {
+		HyrConstructionWidget editor(nullptr);
+		editor.setWindowTitle("Construction editor");
+		editor.resize(1300, 600);
+		editor.show();
+		handler.setModified(0xFF0001, nullptr);
+		QTimer::singleShot(100, &editor, [&]() {
+			editor.graphicsView()->selectCells(KOR::rectangle<unsigned int>(2, 5, 2, 0));
+			if (seconds > 0)
+				QTimer::singleShot(seconds * 1000, &app, &QApplication::quit);
+			editor.findChild<QAction *>("actionDiscretizeColumns")->trigger();
+		});
+		return app.exec();
+	}
 	if (argc > 2 && std::string(argv[2]) == "editor") {
 		p.m_discretization.m_zSteps.m_data = { 0.1, 0.2, 0.1 };
 		for (A & a : list)

@@ -117,18 +117,9 @@ TEST_F(ConstructionWidgetTest, GridEditsAndTheirUndo) {
 		}
 		EXPECT_EQ(describe(), c.m_after);
 		EXPECT_EQ(text("lineEditSelection"), c.m_selection);
-		if (*c.m_undoText == '\0') {
-			EXPECT_EQ(stack().index(), index);
-			continue;
-		}
-		ASSERT_EQ(stack().index(), index + 1);
-		EXPECT_EQ(stack().undoText().toStdString(), c.m_undoText);
-		stack().undo();
-		EXPECT_TRUE(project().m_discretization == discBefore);
-		EXPECT_TRUE(project().m_assignments == assignmentsBefore);
-		stack().redo();
-		EXPECT_EQ(describe(), c.m_after);
-		stack().undo();
+		if (expectUndoable(index, c.m_undoText, discBefore, assignmentsBefore, [this]() { return describe(); },
+						   c.m_after))
+			stack().undo();
 	}
 }
 
