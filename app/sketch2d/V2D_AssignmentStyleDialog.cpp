@@ -125,6 +125,8 @@ AssignmentStyleDialog::AssignmentStyleDialog(QWidget * parent) :
 	connect(m_comboBoxBrush, qOverload<int>(&QComboBox::currentIndexChanged), this,
 			&AssignmentStyleDialog::onBrushChanged);
 	connect(m_checkBoxVisible, &QCheckBox::stateChanged, this, &AssignmentStyleDialog::onVisibleChanged);
+	// nothing to edit until a list is filled
+	updateEditors();
 }
 
 

@@ -108,6 +108,8 @@ TEST(SketchDialog, CheckBoxesChangeTheSceneAtOnce) {
 	dialog.show();
 	ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
 	GraphicsScene2D * scene = dialog.sketchWidget()->scene();
+	// the scene learns the boxes' defaults with the first settings, as every caller applies them
+	dialog.setSceneOptions(SceneOptions(), MeasurementChainProperties());
 	EXPECT_EQ(outputAreas(*scene), 0u);
 	// outputs start hidden (unchecked); a click greys them in
 	QCheckBox * outputs = dialog.visibilityWidget()->findChild<QCheckBox *>("checkBoxOutputs");

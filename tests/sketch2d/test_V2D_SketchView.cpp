@@ -159,20 +159,29 @@ TEST_F(SketchView, RightClickFitsAndRightDragPans) {
 
 
 TEST_F(SketchView, PanScrollsUnlessCtrlIsHeld) {
-	for (int i = 0; i < 4; ++i)
+	// the sketch is wide: at eight steps it overflows the viewport in both directions
+	for (int i = 0; i < 8; ++i)
 		m_view->zoomIn();
 	QScrollBar * h = m_view->horizontalScrollBar();
 	QScrollBar * v = m_view->verticalScrollBar();
-	ASSERT_TRUE(h->isVisible());
+	ASSERT_GT(h->maximum(), h->minimum() + 40);
+	ASSERT_GT(v->maximum(), v->minimum() + 40);
 	h->setValue((h->minimum() + h->maximum()) / 2);
 	v->setValue((v->minimum() + v->maximum()) / 2);
 	const int h0 = h->value();
 	const int v0 = v->value();
 
-	// with Ctrl held nothing scrolls
-	rightDrag(QPoint(200, 150), { QPoint(-20, -10) }, Qt::ControlModifier);
+	// with Ctrl held nothing scrolls (the release of such a drag counts as a click: it fits)
+	mouse(QEvent::MouseButtonPress, Qt::RightButton, QPoint(200, 150), Qt::ControlModifier);
+	mouse(QEvent::MouseMove, Qt::RightButton, QPoint(180, 140), Qt::ControlModifier);
 	EXPECT_EQ(h->value(), h0);
 	EXPECT_EQ(v->value(), v0);
+	mouse(QEvent::MouseButtonRelease, Qt::RightButton, QPoint(180, 140), Qt::ControlModifier);
+	EXPECT_TRUE(sameTransform(m_view->transform(), m_fitted, 1e-9));
+	for (int i = 0; i < 8; ++i)
+		m_view->zoomIn();
+	h->setValue(h0);
+	v->setValue(v0);
 
 	// dragging left and up moves the content with the pointer: the scroll values grow
 	mouse(QEvent::MouseButtonPress, Qt::RightButton, QPoint(200, 150));

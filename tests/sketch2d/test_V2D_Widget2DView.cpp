@@ -45,6 +45,7 @@ namespace {
 
 const QColor BRICK("#b22222");
 const QColor INSULATION("#ffd700");
+const QColor SENSOR("#00ced1");
 
 /*! Whether the image holds a pixel of that colour (each channel within 'tolerance'). */
 bool holds(const QImage & image, const QColor & color, int tolerance = 0) {
@@ -65,7 +66,8 @@ QByteArray contentOf(const QString & fileName) {
 }
 
 /*! The fixture sketch in a shown widget whose view has a viewport of 800 x 600 pixels: both
-	materials, both edge kinds, the two chains and the output "MoistureMass" in its own style.
+	materials, both edge kinds, the two chains and the output "Sensor" in a solid style of its own
+	("MoistureMass", which covers the insulation, is styled hidden).
 */
 class SketchWidget : public ::testing::Test {
 protected:
@@ -80,7 +82,8 @@ protected:
 		options.m_objectVisibilities[OBJ_Outputs] = OV_Shown;
 		widget.setSceneOptions(options, MeasurementChainProperties());
 		widget.setMeasurementChains(sketchtest::fixtureChains(*widget.scene()->dataCollection()));
-		widget.setAreaStyles({ { "MoistureMass", AreaStyle(QColor("#800080"), 200, Qt::SolidPattern, true) } }, {}, {});
+		widget.setAreaStyles({ { "MoistureMass", AreaStyle(QColor("#800080"), 200, Qt::BDiagPattern, false) },
+							   { "Sensor", AreaStyle(SENSOR, 255, Qt::SolidPattern, true) } }, {}, {});
 		widget.setVisibilities(options.m_objectVisibilities);
 		widget.show();
 		ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
@@ -498,14 +501,19 @@ TEST_F(SketchWidget, AreaStylesThroughTheDialog) {
 	EXPECT_EQ(widget.outputStyles(), outputs);
 	EXPECT_TRUE(widget.sourceStyles().empty());
 
-	// accepted: the dialog's maps are stored and drawn
+	// accepted without a change: the same maps go to the scene again (the heater gets its default)
 	widget.m_styleDialog = [](AssignmentStyleDialog &) { return QDialog::Accepted; };
 	widget.editAreaStyles();
-	ASSERT_EQ(widget.outputStyles().size(), 2u);
-	EXPECT_EQ(widget.outputStyles().at("MoistureMass"), outputs.at("MoistureMass"));
-	EXPECT_EQ(widget.outputStyles().at("Sensor"), AreaStyle(QColor("#00ced1"), 120, 12, true));
-	EXPECT_EQ(widget.scene()->outputStyles(), widget.outputStyles());
+	EXPECT_EQ(widget.outputStyles(), outputs);
+	EXPECT_EQ(widget.scene()->outputStyles(), outputs);
+	EXPECT_EQ(widget.sourceStyles().at("Heater"), AreaStyle(QColor("#ff8c00"), 120, 12, true));
 	EXPECT_EQ(widget.scene()->sourceStyles(), widget.sourceStyles());
+	// a name without style gets its default in its own colour
+	widget.setAreaStyles({ { "MoistureMass", outputs.at("MoistureMass") } }, {}, {});
+	widget.editAreaStyles();
+	ASSERT_EQ(widget.outputStyles().size(), 2u);
+	EXPECT_EQ(widget.outputStyles().at("Sensor"), AreaStyle(SENSOR, 120, 12, true));
+	EXPECT_EQ(widget.scene()->outputStyles(), widget.outputStyles());
 }
 
 
