@@ -338,7 +338,8 @@ TEST_F(SketchWidget, PngAndClipboardShowTheView) {
 	EXPECT_EQ(widget.m_requests.back().caption, "Save Image");
 	EXPECT_EQ(widget.m_requests.back().filter, "PNG (*.png)");
 
-	// to look at them: HYGRION_SKETCH_EXPORT names a folder the three exports are copied to
+	// to look at them: HYGRION_SKETCH_EXPORT names a folder the three exports, the clipboard image
+	// and the SVG export drawn into an image (test SvgExport) are written to
 	const QString lookAt = qEnvironmentVariable("HYGRION_SKETCH_EXPORT");
 	if (!lookAt.isEmpty()) {
 		widget.exportToFile(lookAt + "/sketch.png");
@@ -378,6 +379,9 @@ TEST_F(SketchWidget, SvgExport) {
 	painter.end();
 	EXPECT_TRUE(holds(image, BRICK, 2));
 	EXPECT_TRUE(holds(image, INSULATION, 2));
+	const QString lookAt = qEnvironmentVariable("HYGRION_SKETCH_EXPORT");
+	if (!lookAt.isEmpty())
+		image.save(lookAt + "/sketch-svg.png");
 }
 
 
