@@ -356,7 +356,7 @@ TEST_F(SketchWidget, SvgExport) {
 	ASSERT_EQ(chains.size(), 2u);
 	// the label height of the export's paint: font size over the view's scale
 	const double scale = std::fabs(widget.view()->transform().m22());
-	const struct { int fontSize; double drawnSize; } cases[] = { { 11, 44 }, { 0, 1 } };
+	const struct { int fontSize; double drawnSize; } cases[] = { { 0, 1 }, { 11, 44 } };
 	for (const auto & c : cases) {
 		widget.setFontSize(c.fontSize);
 		ASSERT_TRUE(widget.exportToFile(path("sketch.svg"))) << c.fontSize;
