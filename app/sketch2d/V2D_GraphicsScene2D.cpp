@@ -354,7 +354,18 @@ void GraphicsScene2D::fitSceneRect() {
 	QPointF topLeft = c.topLeft();
 	if (m_onScreen)
 		topLeft = QPointF(c.left() - (size.width() - s.width()), c.top() - (size.height() - s.height()) / 2);
-	const QRectF fitted(topLeft, size);
+	QRectF fitted(topLeft, size);
+	// the rectangle is at least as large as the content; where the placement above leaves part of
+	// the content outside (the current rectangle narrower or lower than the content), it is moved
+	// by the least distance that shows all of it
+	if (fitted.right() < c.right())
+		fitted.moveRight(c.right());
+	if (fitted.left() > c.left())
+		fitted.moveLeft(c.left());
+	if (fitted.bottom() < c.bottom())
+		fitted.moveBottom(c.bottom());
+	if (fitted.top() > c.top())
+		fitted.moveTop(c.top());
 	setSceneRect(fitted);
 	m_frameRect = fitted;
 }

@@ -85,7 +85,8 @@ public:
 	QRectF contentRect() const;
 	/*! Fits the content into a scene rectangle of the current rectangle's aspect ratio (left of
 		and centred on the content on screen, at its top-left in a report scene); nothing when the
-		scene rectangle or the content has no positive width and height.
+		scene rectangle or the content has no positive width and height. The rectangle is moved, if
+		need be, so that it holds all of the content.
 	*/
 	void fitSceneRect();
 

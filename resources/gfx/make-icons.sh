@@ -69,3 +69,9 @@ $IM -size 24x24 xc:none -stroke '#1c3f6f' -strokewidth 1 -fill '#3a6fb5' -draw '
 $IM -size 24x24 xc:none -stroke '#1f6b1f' -strokewidth 3 -fill none -draw 'arc 3,3 21,21 30,330' \
   -stroke none -fill '#1f6b1f' -draw 'polygon 15,8 23,2 23,11' \
   -strip PNG32:actions/24x24/reload.png
+
+# copy (sketch tool bar): two overlapping sheets
+$IM -size 24x24 xc:none -stroke '#505a64' -strokewidth 1 -fill '#dfe5ea' -draw 'rectangle 3,2 15,17' \
+  -fill white -draw 'rectangle 8,6 20,21' -stroke '#7f93ad' -draw 'line 11,10 17,10' -draw 'line 11,13 17,13' \
+  -draw 'line 11,16 15,16' \
+  -strip PNG32:actions/24x24/editcopy.png

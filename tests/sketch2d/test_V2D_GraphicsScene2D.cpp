@@ -510,10 +510,19 @@ TEST(V2DGraphicsScene2D, FittingTheSceneRectangle) {
 	scene.setSceneRect(QRectF(-5, -5, 1200, 150));
 	scene.fitSceneRect();
 	EXPECT_EQ(scene.sceneRect(), QRectF(0, 0, 1200, 150));
-	// S = 300 x 300: f = min(0.5, 2) = 0.5, size 600 x 600, top-left (0 - 300, 0 - 300 / 2)
+	// S = 300 x 300: f = min(0.5, 2) = 0.5, size 600 x 600, top-left (0 - 300, 0 - 300 / 2); that
+	// rectangle would end at x = 300 in the middle of the content: moved right by 300 to show it all
 	scene.setSceneRect(QRectF(0, 0, 300, 300));
 	scene.fitSceneRect();
-	EXPECT_EQ(scene.sceneRect(), QRectF(-300, -150, 600, 600));
+	EXPECT_EQ(scene.sceneRect(), QRectF(0, -150, 600, 600));
+	// S = 400 x 100, the content with a chain below and left of it: every part stays inside
+	scene.setSceneRect(QRectF(0, 0, 400, 100));
+	scene.addMeasurementChain([&data] {
+		MeasurementChain chain(MeasurementChain::MC_Horizontal);
+		chain.addElement(MeasurementChainElement(data.materialAssignments().front()));
+		return chain;
+	}());
+	EXPECT_TRUE(scene.sceneRect().contains(scene.contentRect())) << scene.contentRect().left();
 	EXPECT_EQ(scene.frameRect(), scene.sceneRect());
 
 	// nothing to fit: no content, or a scene rectangle without area
