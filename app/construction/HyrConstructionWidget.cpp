@@ -150,6 +150,7 @@ HyrConstructionGraphicsView * HyrConstructionWidget::graphicsView() const {
 
 
 void HyrConstructionWidget::setProjectCheckStatus(int status, unsigned int count) {
+	m_projectCheckStatus = status;
 	QString styleSheet;
 	QString toolTip;
 	switch (status) {

@@ -38,6 +38,8 @@ public:
 		findings); any other status clears colour and tool tip.
 	*/
 	void setProjectCheckStatus(int status, unsigned int count);
+	/*! The status last set (0 until then). */
+	int projectCheckStatus() const { return m_projectCheckStatus; }
 
 	/*! Stores the two view toggles (equidistant mode, grid lines) in the settings' property map. */
 	void writeSettings();
@@ -125,6 +127,8 @@ private:
 	Ui::HyrConstructionWidget *		m_ui;
 	/*! Created on the first insertion and kept (it remembers the last size). */
 	HyrDimensionInputDialog *		m_dimensionInputDialog;
+	/*! The project check status last shown on the check button. */
+	int								m_projectCheckStatus = 0;
 };
 
 #endif // HyrConstructionWidgetH
