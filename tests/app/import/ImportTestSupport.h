@@ -129,6 +129,17 @@ protected:
 	HyrProjectImportDialog					m_dlg;
 };
 
+/*! A climate condition with name, quantity and kind; nothing else set. */
+inline HYGRION::ClimateCond climateCondition(const std::string & name, HYGRION::ClimateCond::condition_t type,
+											 HYGRION::ClimateCond::kind_t kind)
+{
+	HYGRION::ClimateCond cc;
+	cc.m_name = name;
+	cc.m_type = type;
+	cc.m_kind = kind;
+	return cc;
+}
+
 /*! An orange and a red log line as the log writes them. */
 inline std::string warningLine(const std::string & text) {
 	return "<span style=\"color:#FFA500\">" + text + "</span><br>";

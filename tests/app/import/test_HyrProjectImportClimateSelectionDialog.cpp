@@ -11,21 +11,13 @@
 
 #include <gtest/gtest.h>
 
-#include "AppTestSupport.h"
 #include "HyrProjectImportClimateSelectionDialog.h"
+#include "ImportTestSupport.h"
 
 namespace {
 
 using CC = HYGRION::ClimateCond;
-
-CC climateCondition(const std::string & name, CC::condition_t type, CC::kind_t kind) {
-	CC cc;
-	cc.m_name = name;
-	cc.m_type = type;
-	cc.m_kind = kind;
-	return cc;
-}
-
+using test::climateCondition;
 
 HyrSettings::WeatherStation station(const std::string & file, const QString & city, bool builtIn) {
 	HyrSettings::WeatherStation s;

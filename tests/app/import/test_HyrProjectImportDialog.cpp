@@ -17,6 +17,7 @@
 
 namespace {
 
+using test::climateCondition;
 using test::errorLine;
 using test::hpjText;
 using test::warningLine;
@@ -416,17 +417,6 @@ TEST_F(HyrProjectImportDialogTest, ProjectWithoutMaterialsKeepsOnlyVoidAndInterf
 
 
 // --- location-climate references ---
-
-HYGRION::ClimateCond climateCondition(const std::string & name, HYGRION::ClimateCond::condition_t type,
-									  HYGRION::ClimateCond::kind_t kind)
-{
-	HYGRION::ClimateCond cc;
-	cc.m_name = name;
-	cc.m_type = type;
-	cc.m_kind = kind;
-	return cc;
-}
-
 
 /*! Climate conditions Outdoor (tabulated temperature), Heat (tabulated energy source), Sun
 	(constant direct radiation) and Const (constant temperature); a boundary condition Wall and a
