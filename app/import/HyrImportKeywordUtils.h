@@ -1,0 +1,37 @@
+#ifndef HyrImportKeywordUtilsH
+#define HyrImportKeywordUtilsH
+
+#include <string>
+#include <vector>
+
+#include <QString>
+
+/*! Keyword lines of version-5 project files ("KEYWORD = value"), read by the converters of the
+	version-5 import. Keywords are upper case and compared case-sensitively. None of these
+	functions fails: a missing keyword or "=" gives empty or unchanged text and the caller decides.
+*/
+
+/*! The first line of 'lines', trimmed of " \t\r" at both ends, that begins with 'keyword' (a
+	prefix test: "NAME" also finds a line "NAMES = x"); empty text when there is none.
+*/
+std::string findKeywordLine(const std::vector<std::string> & lines, const std::string & keyword);
+
+/*! The value of a keyword line: the text right of the first "=", trimmed of " \t\r". A line
+	without "=" is returned whole.
+*/
+std::string keywordValue(const std::string & line);
+
+/*! keywordValue() of the line that findKeywordLine() finds; empty text means "not given". */
+std::string findKeywordValue(const std::vector<std::string> & lines, const std::string & keyword);
+
+/*! UTF-8 text of a file or a record, escaped for the conversion log and other rich text
+	("<", ">", "&" and '"' as entities), so that it shows as written.
+*/
+QString htmlEscaped(const std::string & utf8Text);
+
+/*! A line of ISO 8859-15 (Latin-9) text as UTF-8. Latin-9 is Latin-1 but for eight code points
+	(A4 euro sign, A6 S caron, A8 s caron, B4 Z caron, B8 z caron, BC OE, BD oe, BE Y diaeresis).
+*/
+std::string latin9ToUtf8(const std::string & latin9Text);
+
+#endif // HyrImportKeywordUtilsH

@@ -1,0 +1,158 @@
+#ifndef HyrProjectImportDialogH
+#define HyrProjectImportDialogH
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <QDialog>
+#include <QString>
+
+#include <KOR_Parameter.h>
+#include <KOR_Path.h>
+
+#include <HYGRION_Assignment.h>
+#include <HYGRION_Project.h>
+#include <HYGRION_Range.h>
+
+namespace Ui {
+	class HyrProjectImportDialog;
+}
+
+class HyrProjectImportInteraction;
+
+/*! Converts a version-5 keyword project ("hpj") into a project file of the current format and
+	shows the conversion log (information lines, orange warnings, red errors).
+
+	importProject() reads the file, checks version and character encoding, asks for the target
+	file, splits the file into its sections and runs one converter per section into the project
+	under construction; then the user maps climate conditions to a weather station, references to
+	replaced climate conditions are redirected to the location climate, assignments whose
+	definition was not converted are removed, and the project file is written. A malformed file
+	ends the conversion with red lines in the log; nothing is written then.
+
+	Created once by the main window and reused: every conversion starts with an empty log and a
+	new default project. What the import asks of the user goes through a
+	HyrProjectImportInteraction (the real dialogs unless a test sets its own).
+*/
+class HyrProjectImportDialog : public QDialog {
+	Q_OBJECT
+public:
+	/*! Boundary-condition selections of the ASSIGNMENTS section: for a location and a range,
+		the names of the boundary conditions selected there, in file order.
+	*/
+	using BoundaryConditionSelections =
+		std::map<std::pair<HYGRION::Assignment::location_t, HYGRION::Range>, std::vector<std::string> >;
+
+	/*! Section titles of a version-5 project file, in the order of m_sections. */
+	enum section_t {
+		S_PROJECT_INFO,
+		S_DIRECTORIES,
+		S_INIT,
+		S_MATERIALS,
+		S_CONDITIONS,
+		S_DISCRETISATION,
+		S_OUTPUTS,
+		S_ASSIGNMENTS,
+		NUM_S
+	};
+
+	explicit HyrProjectImportDialog(QWidget * parent);
+	~HyrProjectImportDialog() override;
+
+	/*! Converts the version-5 project file 'projectFileName'. Returns 1 when the user opens the
+		converted project from the log, 0 otherwise: the file cannot be read, its version is
+		refused, the user cancels the choice of the target, the conversion fails, or the log is
+		closed. Once a target was chosen, 'projectFileName' holds the target file name.
+	*/
+	int importProject(QString & projectFileName);
+
+	/*! Replaces the user interaction (takes ownership); a null pointer restores the real dialogs. */
+	void setInteraction(std::unique_ptr<HyrProjectImportInteraction> interaction);
+
+	/*! Appends the text and a line break to the conversion log. The text is rich text: names and
+		values from the file must be escaped (htmlEscaped()).
+	*/
+	void logInfo(const QString & text);
+	/*! Appends the text as an orange line (skipped or changed definitions). */
+	void logWarning(const QString & text);
+	/*! Appends the text as a red line (invalid references and parameters). */
+	void logError(const QString & text);
+
+	/*! The conversion log so far (rich-text fragment, without the closing tags). */
+	const QString & conversionLog() const { return m_log; }
+	/*! The project under construction. */
+	HYGRION::Project & project() { return m_project; }
+	/*! The line lists of the sections, indexed by section_t. */
+	const std::vector<std::vector<std::string> > & sections() const { return m_sections; }
+
+	/*! The name of a schedule of the project that is on exactly from 'start' to 'end' (values
+		compared in seconds); created and logged when there is none yet. The name of a new
+		schedule shows both times in their own units, such as "On-off 8 h-17 h".
+	*/
+	std::string findOrCreateOnOffSchedule(const KOR::Parameter & start, const KOR::Parameter & end);
+
+	/*! Redirects the climate-condition references of boundary and field conditions to the
+		location climate for every climate condition whose flag in 'substituted' (one per climate
+		condition of the project, in list order) is set; logs each redirection.
+	*/
+	void substituteLocationClimateReferences(const std::vector<bool> & substituted);
+
+	/*! Removes, with a red line each, the material, initial-, field- and contact-condition and
+		output assignments whose definition the project lacks ("VOID" material assignments and
+		interface assignments stay).
+	*/
+	void removeAssignmentsWithoutDefinition();
+
+	// *** Section converters; each reads its line lists and writes into the project ***
+
+	/*! MATERIALS section. */
+	void importMaterials();
+	/*! DISCRETISATION and ASSIGNMENTS sections; fills 'boundaryConditionSelections'. */
+	void importDisc(BoundaryConditionSelections & boundaryConditionSelections);
+	/*! INIT section: balance equations, simulation time, salt model. */
+	void importInit();
+	/*! CONDITIONS section with its sub-sections and the interfaces built from them. */
+	void importConditions(const BoundaryConditionSelections & boundaryConditionSelections);
+	/*! OUTPUTS section. */
+	void importOutputs();
+
+private:
+	/*! The conversion once the target is known: version and encoding, sections, converters,
+		climate selection, references, assignments, writing. Returns false when the version is
+		refused (a box told the user); throws KOR::Exception when the conversion fails.
+	*/
+	bool convertSections();
+	/*! Checks FILE_VERSION and brings every line to UTF-8. False when the version is refused. */
+	bool checkVersionAndEncoding();
+	/*! Writes the project to m_targetPath; throws KOR::Exception with the writer's reason. */
+	void writeProject();
+	/*! Shows the log with its closing tags in the log view. */
+	void showLog();
+	/*! Logs the orange line of a section that no converter handles yet. */
+	void logSectionNotConverted(section_t section);
+
+	Ui::HyrProjectImportDialog *					m_ui;
+	/*! The lines of the version-5 file. */
+	std::vector<std::string>						m_lines;
+	/*! The line lists of the sections, indexed by section_t. */
+	std::vector<std::vector<std::string> >			m_sections;
+	/*! Conversion log (rich text); only grows during a conversion. */
+	QString											m_log;
+	/*! Directory of the version-5 file; "$(PROJECT_DIR)" of the file stands for it. */
+	KOR::Path										m_sourceDirectory;
+	/*! The new project file. */
+	KOR::Path										m_targetPath;
+	/*! Directory of the new project file. */
+	KOR::Path										m_targetDirectory;
+	/*! Folder below m_targetDirectory for the materials embedded in the file. */
+	KOR::Path										m_materialsFolder;
+	/*! The project under construction. */
+	HYGRION::Project								m_project;
+	/*! What the conversion asks of the user. */
+	std::unique_ptr<HyrProjectImportInteraction>	m_interaction;
+};
+
+#endif // HyrProjectImportDialogH

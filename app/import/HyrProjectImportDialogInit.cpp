@@ -1,0 +1,68 @@
+// The INIT section of a version-5 project: balance equations, simulation time and salt model.
+#include "HyrProjectImportDialog.h"
+
+#include <set>
+
+#include <KOR_Exception.h>
+#include <KOR_StringUtils.h>
+#include <KOR_Time.h>
+
+#include <HYGRION_KeywordList.h>
+
+#include "HyrImportKeywordUtils.h"
+
+void HyrProjectImportDialog::importInit() {
+	const char * const FUNC_ID = "[HyrProjectImportDialog::importInit]";
+	const std::vector<std::string> & lines = m_sections[S_INIT];
+	HYGRION::Init & init = m_project.m_init;
+
+	// the module follows from the set of balance equations; salt brings heat and moisture along
+	std::vector<std::string> tokens;
+	KOR::explode(findKeywordValue(lines, "BALANCE_EQUATIONS"), tokens, ' ', true);
+	const std::set<std::string> words(tokens.begin(), tokens.end());
+	std::string module = "BE";
+	if (words.count("ENERGY") > 0)
+		module += "Heat";
+	if (words.count("AIR") > 0)
+		module += "Air";
+	if (words.count("MOISTURE") > 0)
+		module += "Moisture";
+	if (words.count("SALT") > 0)
+		module = "BEHeatMoistureSalt";
+	init.m_balanceEquationModule = module;
+	logInfo(tr("Balance equation module: %1").arg(htmlEscaped(module)));
+
+	HYGRION::Interval & interval = init.m_interval;
+	try {
+		const std::string startTime = findKeywordValue(lines, "START_TIME");
+		if (!startTime.empty())
+			interval.m_para[HYGRION::Interval::P_START].value = KOR::string2val<double>(startTime);
+		const std::string startYear = findKeywordValue(lines, "START_YEAR");
+		if (!startYear.empty())
+			init.m_intPara[HYGRION::Init::SIP_START_YEAR].value = KOR::string2val<int>(startYear);
+		const std::string duration = findKeywordValue(lines, "DURATION");
+		if (!duration.empty()) {
+			// a text without number or unit leaves the duration as it was
+			KOR::Parameter p = interval.m_para[HYGRION::Interval::P_DURATION];
+			if (p.set(HYGRION::KeywordList::Keyword("Interval::para_t", HYGRION::Interval::P_DURATION), duration))
+				interval.m_para[HYGRION::Interval::P_DURATION] = p;
+		}
+
+		const KOR::Parameter & d = interval.m_para[HYGRION::Interval::P_DURATION];
+		// an unset duration has no unit to be written in
+		const QString durationText = d.IO_unit == KOR::Unit()
+			? tr("not set")
+			: QString::fromStdString(KOR::trim_copy(KOR::Time::format_time_difference(d.value, d.IO_unit.name(), true)));
+		logInfo(tr("Simulation time: start in year %1, at %2 s, duration %3")
+			.arg(init.m_intPara[HYGRION::Init::SIP_START_YEAR].value)
+			.arg(interval.m_para[HYGRION::Interval::P_START].value)
+			.arg(htmlEscaped(durationText.toStdString())));
+	}
+	catch (KOR::Exception & ex) {
+		throw KOR::Exception(ex, "Error converting simulation interval.", FUNC_ID);
+	}
+
+	// taken as written: a version-5 placeholder such as "$(PROJECT_DIR)" stays
+	init.m_modelSettingsSalt.m_saltDatabase = KOR::Path(findKeywordValue(lines, "SALT_DATABASE"));
+	init.m_modelSettingsSalt.m_saltSpeciesIDs = findKeywordValue(lines, "SALT_SPECIES_IDS");
+}

@@ -1,0 +1,113 @@
+// Shows the version-5 import dialog with a conversion log and the climate selection on a real
+// display and saves a screenshot of each, to look at them under Xvfb; not a test.
+//   import_look <folder for files and screenshots>
+#include <cstdio>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QScreen>
+#include <QTimer>
+
+#include <QtVela_Directories.h>
+
+#include "HyrConstants.h"
+#include "HyrProjectImportDialog.h"
+#include "HyrProjectImportInteraction.h"
+#include "HyrSettings.h"
+
+namespace {
+
+/*! Saves what the screen shows after a second and then closes the modal dialog. */
+void screenshotAndClose(QDialog * dlg, const QString & png) {
+	QTimer::singleShot(1500, dlg, [dlg, png]() {
+		QGuiApplication::primaryScreen()->grabWindow(0).save(png);
+		std::printf("%s\n", qPrintable(png));
+		dlg->accept();
+	});
+}
+
+/*! The target beside the version-5 file; the real climate selection, with a screenshot. */
+class LookInteraction : public HyrProjectImportInteraction {
+public:
+	explicit LookInteraction(const QString & dir) : m_dir(dir) {}
+	QString targetFileName(QWidget *, const QString & proposed) override { return proposed; }
+	void selectClimate(QWidget * parent, const std::vector<HYGRION::ClimateCond> &, QString & file,
+					   std::vector<bool> & substituted) override
+	{
+		std::vector<HYGRION::ClimateCond> conditions(4);
+		const char * names[] = { "Outdoor temperature", "Direct radiation", "Indoor <constant>", "Rain" };
+		const HYGRION::ClimateCond::condition_t types[] = { HYGRION::ClimateCond::CC_TEMPERATURE,
+			HYGRION::ClimateCond::CC_SW_RADIATION_DIRECT, HYGRION::ClimateCond::CC_TEMPERATURE,
+			HYGRION::ClimateCond::CC_RAIN_FLUX_NORMAL };
+		const HYGRION::ClimateCond::kind_t kinds[] = { HYGRION::ClimateCond::CK_TABULATED_DATA,
+			HYGRION::ClimateCond::CK_TABULATED_DATA, HYGRION::ClimateCond::CK_CONSTANT,
+			HYGRION::ClimateCond::CK_TABULATED_DATA };
+		for (int i = 0; i < 4; ++i) {
+			conditions[i].m_name = names[i];
+			conditions[i].m_type = types[i];
+			conditions[i].m_kind = kinds[i];
+		}
+		QTimer::singleShot(200, [this]() {
+			if (QDialog * d = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+				if (QComboBox * combo = d->findChild<QComboBox *>("comboBoxClimate"))
+					combo->setCurrentIndex(2);
+				screenshotAndClose(d, m_dir + "/climate_selection.png");
+			}
+		});
+		HyrProjectImportInteraction::selectClimate(parent, conditions, file, substituted);
+	}
+	int runModal(QDialog * dialog) override {
+		screenshotAndClose(dialog, m_dir + "/import_log.png");
+		return dialog->exec();
+	}
+
+	QString m_dir;
+};
+
+} // namespace
+
+int main(int argc, char ** argv) {
+	QtVela::Directories::appname = HYR_PROGRAM_NAME;
+	QApplication app(argc, argv);
+	if (argc < 2) {
+		std::fprintf(stderr, "usage: import_look <folder>\n");
+		return 1;
+	}
+	const QString dir = QDir(argv[1]).absolutePath();
+	QDir().mkpath(dir);
+	HyrSettings settings(HYR_ORGANIZATION, HYR_APPLICATION_NAME);
+	settings.setDefaults();
+	HyrSettings::WeatherStation built;
+	built.m_name = "[Dresden.c6b] Dresden, Germany";
+	built.m_city = "Dresden";
+	built.m_country = "Germany";
+	built.m_source = "Test reference year";
+	built.m_comment = "Hourly values of one year.";
+	built.m_filePath = KOR::Path("${Climate Database}/Dresden.c6b");
+	built.m_builtIn = true;
+	built.m_longitude = 13.75;
+	built.m_latitude = 51.05;
+	HyrSettings::WeatherStation user = built;
+	user.m_name = "[Garden.c6b] My garden";
+	user.m_city = "Garden & <Shed>";
+	user.m_filePath = KOR::Path("${User Climate Database}/Garden.c6b");
+	user.m_builtIn = false;
+	settings.m_weatherStationDB = { built, user };
+
+	const QString hpj = dir + "/look.hpj";
+	QFile f(hpj);
+	if (!f.open(QIODevice::WriteOnly))
+		return 1;
+	f.write("; a version-5 project\r\n[PROJECT_INFO]\r\nFILE_VERSION = 5.9.3\r\nNAME = Wall \xA4\r\n"
+			"[INIT]\r\nBALANCE_EQUATIONS = ENERGY MOISTURE\r\nDURATION = 2 a\r\nSTART_YEAR = 2003\r\n");
+	f.close();
+
+	HyrProjectImportDialog dlg(nullptr);
+	dlg.setInteraction(std::make_unique<LookInteraction>(dir));
+	QString name = hpj;
+	const int result = dlg.importProject(name);
+	std::printf("result %d, target %s\n", result, qPrintable(name));
+	return 0;
+}

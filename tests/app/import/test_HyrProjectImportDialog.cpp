@@ -1,0 +1,569 @@
+#include <string>
+#include <vector>
+
+#include <QFile>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+#include <KOR_Parameter.h>
+
+#include <HYGRION_Range.h>
+#include <HYGRION_Schedule.h>
+
+#include "ImportTestSupport.h"
+
+namespace {
+
+using test::climateCondition;
+using test::errorLine;
+using test::hpjText;
+using test::warningLine;
+
+/*! A file of the given version with INIT data, the text 'name' in a NAME line and in the salt
+	species (the only text of INIT that reaches the project).
+*/
+std::string versionFile(const std::string & version, const std::string & name) {
+	return hpjText({
+		"[PROJECT_INFO]",
+		"FILE_VERSION = " + version,
+		"NAME = " + name,
+		"[INIT]",
+		"SALT_SPECIES_IDS = " + name,
+	});
+}
+
+class HyrProjectImportDialogTest : public test::ImportTest {};
+
+
+// --- version and encoding ---
+
+TEST_F(HyrProjectImportDialogTest, VersionDecidesEncoding) {
+	const std::string latin9 = "\xA4\xE4\xBD";
+	const std::string utf8 = "\xE2\x82\xAC\xC3\xA4\xC5\x93";	// euro sign, a umlaut, oe
+	struct Case { const char * version; std::string bytes; std::string expected; bool warned; };
+	const Case cases[] = {
+		// 5.8.x to 5.9.2 wrote Latin-9: every line is decoded
+		{ "5.8.1", latin9, utf8, false },
+		{ "5.9.2", latin9, utf8, false },
+		// later versions wrote UTF-8: kept as it is ...
+		{ "5.9.3", utf8, utf8, false },
+		{ "5.10.0", utf8, utf8, false },
+		// ... but a line that is no UTF-8 can only be Latin-9, and the log says so
+		{ "5.9.3", "\xA4", "\xE2\x82\xAC", true },
+		{ "5.10.0", "\xA4", "\xE2\x82\xAC", true },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(std::string(c.version) + " " + c.bytes);
+		QFile::remove(m_script.m_target);
+		m_script.m_modalResult = 1;
+		EXPECT_EQ(convert(versionFile(c.version, c.bytes)), 1);
+		const std::vector<std::string> & info = m_dlg.sections()[HyrProjectImportDialog::S_PROJECT_INFO];
+		ASSERT_EQ(info.size(), 2u);
+		EXPECT_EQ(info[1], "NAME = " + c.expected);
+		ASSERT_TRUE(targetExists());
+		EXPECT_EQ(written().m_init.m_modelSettingsSalt.m_saltSpeciesIDs, c.expected);
+		const std::string w3 = warningLine("Line 3 is not valid UTF-8 text, read as ISO 8859-15.");
+		const std::string w5 = warningLine("Line 5 is not valid UTF-8 text, read as ISO 8859-15.");
+		EXPECT_EQ(log().find(w3) != std::string::npos, c.warned) << log();
+		EXPECT_EQ(log().find(w5) != std::string::npos, c.warned) << log();
+	}
+}
+
+
+TEST_F(HyrProjectImportDialogTest, OldOrMalformedVersionIsRefused) {
+	for (const char * version : { "5.7.4", "5.8", "6.0.0", "five" }) {
+		SCOPED_TRACE(version);
+		m_script.m_boxTexts.clear();
+		m_script.m_boxTitles.clear();
+		EXPECT_EQ(convert(versionFile(version, "x")), 0);
+		ASSERT_EQ(m_script.m_boxTexts.size(), 1u);
+		EXPECT_EQ(m_script.m_boxTitles[0].toStdString(), "Converter error");
+		// the box quotes the whole line
+		EXPECT_EQ(m_script.m_boxTexts[0].toStdString(),
+				  "Minimum supported project version number is 5.8.x (current FILE_VERSION = " + std::string(version) + ").\n"
+				  "Please use HYGRION 5 to upgrade older projects to at least version 5.8\n"
+				  "before importing them to HYGRION 6!");
+		EXPECT_FALSE(targetExists());
+		EXPECT_EQ(m_script.m_climateSelections, 0);
+		EXPECT_EQ(m_script.m_modalRuns, 0);
+		// the dialog stays with its start text until the user closes it
+		EXPECT_TRUE(m_dlg.isVisible());
+		EXPECT_EQ(m_dlg.findChild<QTextEdit *>("textEdit")->toPlainText().left(30).toStdString(),
+				  "Converting HYGRION 5 project:\n");
+	}
+}
+
+
+TEST_F(HyrProjectImportDialogTest, FileWithoutVersionConvertsWithWarning) {
+	m_script.m_modalResult = 1;
+	EXPECT_EQ(convertLines({ "[INIT]", "BALANCE_EQUATIONS = ENERGY MOISTURE" }), 1);
+	EXPECT_TRUE(m_script.m_boxTexts.empty());
+	ASSERT_TRUE(targetExists());
+	EXPECT_EQ(written().m_init.m_balanceEquationModule, "BEHeatMoisture");
+	// the whole log of a conversion in which only INIT is converted
+	const std::string path = m_tmp.file("project.hpj");
+	EXPECT_EQ(log(),
+			  "Reading '" + path + "'<br>"
+			  + warningLine("Missing file version number, conversion may fail for too old projects.")
+			  + warningLine("Section MATERIALS is not converted yet.")
+			  + warningLine("Section DISCRETISATION is not converted yet.")
+			  + warningLine("Section ASSIGNMENTS is not converted yet.")
+			  + "Balance equation module: BEHeatMoisture<br>"
+			  // a new project runs five days
+			  + "Simulation time: start in year 2007, at 0 s, duration 5.000 d<br>"
+			  + warningLine("Section CONDITIONS is not converted yet.")
+			  + warningLine("Section OUTPUTS is not converted yet."));
+	// the log view shows the log closed
+	EXPECT_TRUE(m_dlg.findChild<QTextEdit *>("textEdit")->toPlainText().contains("Section OUTPUTS is not converted yet."));
+	EXPECT_TRUE(m_script.m_openEnabledAtModalRun);
+}
+
+
+// --- section split ---
+
+TEST_F(HyrProjectImportDialogTest, CommentsAndBlanksBeforeFirstTitle) {
+	m_script.m_modalResult = 1;
+	EXPECT_EQ(convertLines({ "; written by HYGRION 5", "# another comment", "", "   \t", "[INIT]", "START_YEAR = 1999" }), 1);
+	ASSERT_TRUE(targetExists());
+	EXPECT_EQ(written().m_init.m_intPara[HYGRION::Init::SIP_START_YEAR].value, 1999);
+}
+
+
+TEST_F(HyrProjectImportDialogTest, TextBeforeFirstTitleEndsConversion) {
+	m_script.m_modalResult = 1;
+	EXPECT_EQ(convertLines({ "# fine", "NAME = <a&b>", "[INIT]", "START_YEAR = 1999" }), 0);
+	EXPECT_FALSE(targetExists());
+	EXPECT_NE(log().find(errorLine("Error during project conversion. Detailed error message:")
+						 + errorLine("Expected section header in first non-empty line:<br>'NAME = &lt;a&amp;b&gt;'")),
+			  std::string::npos) << log();
+	// the log is shown and read; the converted project cannot be opened
+	EXPECT_EQ(m_script.m_modalRuns, 1);
+	EXPECT_FALSE(m_script.m_openEnabledAtModalRun);
+	EXPECT_EQ(m_script.m_climateSelections, 0);
+}
+
+
+TEST_F(HyrProjectImportDialogTest, TitleFormsAndRepeatedSections) {
+	m_script.m_modalResult = 1;
+	EXPECT_EQ(convertLines({
+		"FILE_VERSION = 5.10.0",	// a keyword line before any title is no title: refused below
+	}), 0);
+	EXPECT_FALSE(targetExists());
+
+	EXPECT_EQ(convertLines({
+		"[INIT]",
+		"START_YEAR = 1999",
+		"OUTPUTS",
+		"UNKNOWN_TITLE",
+		"INIT=",
+		"SALT_SPECIES_IDS = NaCl",
+		"[PROJECT_INFO]",
+		"FILE_VERSION = 5.10.0",
+	}), 1);
+	// "[INIT]" and "INIT=" both begin INIT, the second continues it; a word in capitals that is
+	// no title is a line of the section before it
+	EXPECT_EQ(m_dlg.sections()[HyrProjectImportDialog::S_INIT],
+			  (std::vector<std::string>{ "START_YEAR = 1999", "SALT_SPECIES_IDS = NaCl" }));
+	EXPECT_EQ(m_dlg.sections()[HyrProjectImportDialog::S_OUTPUTS], (std::vector<std::string>{ "UNKNOWN_TITLE" }));
+	ASSERT_TRUE(targetExists());
+	const HYGRION::Project p = written();
+	EXPECT_EQ(p.m_init.m_intPara[HYGRION::Init::SIP_START_YEAR].value, 1999);
+	EXPECT_EQ(p.m_init.m_modelSettingsSalt.m_saltSpeciesIDs, "NaCl");
+}
+
+
+TEST_F(HyrProjectImportDialogTest, HostileTextReachesProjectIntact) {
+	// mark-up, control characters and a last line without line end: written and read back
+	m_script.m_modalResult = 1;
+	const std::string species = "<b>a&amp;\x01\x1F\x7F</b>";
+	ASSERT_EQ(convert("[PROJECT_INFO]\nFILE_VERSION = 5.10.0\n[INIT]\nSALT_SPECIES_IDS = " + species + "\nSTART_YEAR = 2011"), 1) << log();
+	ASSERT_TRUE(targetExists());
+	const HYGRION::Project p = written();
+	EXPECT_EQ(p.m_init.m_modelSettingsSalt.m_saltSpeciesIDs, species);
+	EXPECT_EQ(p.m_init.m_intPara[HYGRION::Init::SIP_START_YEAR].value, 2011);
+}
+
+
+// --- reading, target, writing ---
+
+TEST_F(HyrProjectImportDialogTest, UnreadableFile) {
+	for (const std::string & name : { m_tmp.file("missing.hpj"), m_tmp.path() }) {
+		SCOPED_TRACE(name);
+		m_script.m_boxTexts.clear();
+		QString fileName = QString::fromStdString(name);
+		EXPECT_EQ(m_dlg.importProject(fileName), 0);
+		ASSERT_EQ(m_script.m_boxTexts.size(), 1u);
+		EXPECT_EQ(m_script.m_boxTexts[0].toStdString(), "Cannot open/read project file '" + name + "'.");
+		EXPECT_EQ(fileName.toStdString(), name);
+		EXPECT_TRUE(m_script.m_proposedTarget.isEmpty());
+		EXPECT_FALSE(targetExists());
+	}
+}
+
+
+TEST_F(HyrProjectImportDialogTest, CancelledTargetClosesDialog) {
+	m_script.m_target.clear();
+	QString fileName;
+	EXPECT_EQ(convert(versionFile("5.10.0", "x"), &fileName), 0);
+	EXPECT_EQ(fileName.toStdString(), m_tmp.file("project.hpj"));
+	EXPECT_EQ(m_script.m_proposedTarget.toStdString(), m_tmp.file("project.h6p"));
+	EXPECT_FALSE(m_dlg.isVisible());
+	EXPECT_EQ(m_script.m_climateSelections, 0);
+	EXPECT_EQ(m_script.m_modalRuns, 0);
+	EXPECT_EQ(test::entries(m_tmp.path()), (std::vector<std::string>{ "project.hpj" }));
+}
+
+
+TEST_F(HyrProjectImportDialogTest, TargetIsWrittenUnderExactlyItsName) {
+	m_script.m_target = QString::fromStdString(m_tmp.file("converted.project"));
+	m_script.m_modalResult = 1;
+	m_script.m_climateFile = " ${Climate Database}/Potsdam.c6b ";
+	QString fileName;
+	EXPECT_EQ(convert(versionFile("5.10.0", "x"), &fileName), 1);
+	EXPECT_EQ(fileName, m_script.m_target);
+	EXPECT_EQ(test::entries(m_tmp.path()), (std::vector<std::string>{ "converted.project", "project.hpj" }));
+	const HYGRION::Project p = written();
+	EXPECT_EQ(p.m_init.m_climateDataFilePath.str(), "${Climate Database}/Potsdam.c6b");
+}
+
+
+TEST_F(HyrProjectImportDialogTest, ProjectGetsDirectoryPlaceholdersOfSettings) {
+	HyrSettings & settings = HyrSettings::instance();
+	settings.m_directories[HyrSettings::DT_CLIMATE_DATABASE] = "/data/climate";
+	settings.m_directories[HyrSettings::DT_EXAMPLES] = "";
+	m_script.m_modalResult = 1;
+	ASSERT_EQ(convert(versionFile("5.10.0", "x")), 1);
+	const std::map<std::string, KOR::Path> & placeholders = m_dlg.project().m_placeholders;
+	EXPECT_EQ(placeholders.at("Climate Database").str(), "/data/climate");
+	EXPECT_EQ(placeholders.count("Examples"), 0u);
+}
+
+
+TEST_F(HyrProjectImportDialogTest, UnwritableTargetEndsWithRedLinesAndNoFile) {
+	// the target's folder is a regular file (permissions do not stop root)
+	m_tmp.writeFile("plain", "not a folder");
+	m_script.m_target = QString::fromStdString(m_tmp.file("plain/new.h6p"));
+	m_script.m_modalResult = 1;
+	EXPECT_EQ(convert(versionFile("5.10.0", "x")), 0);
+	EXPECT_FALSE(QFile::exists(m_script.m_target));
+	EXPECT_EQ(test::entries(m_tmp.path()), (std::vector<std::string>{ "plain", "project.hpj" }));
+	EXPECT_NE(log().find(errorLine("Error during project conversion. Detailed error message:")), std::string::npos);
+	EXPECT_NE(log().find("Error writing new project file '" + m_tmp.file("plain/new.h6p") + "'.</span><br>"),
+			  std::string::npos) << log();
+	// the writer's reason is kept in the message
+	EXPECT_NE(log().find("Error writing project file"), std::string::npos) << log();
+	EXPECT_FALSE(m_script.m_openEnabledAtModalRun);
+	EXPECT_EQ(test::readFile(m_tmp.file("plain")), "not a folder");
+}
+
+
+TEST_F(HyrProjectImportDialogTest, FailedConversionKeepsExistingTarget) {
+	const std::string old = "<old project/>";
+	test::writeFile(m_script.m_target.toStdString(), old);
+	m_script.m_modalResult = 1;
+	EXPECT_EQ(convertLines({ "[INIT]", "START_TIME = h1" }), 0);
+	EXPECT_EQ(test::readFile(m_script.m_target.toStdString()), old);
+}
+
+
+// --- log ---
+
+TEST_F(HyrProjectImportDialogTest, LogMarkUp) {
+	m_dlg.logWarning("x");
+	EXPECT_EQ(m_dlg.conversionLog().toStdString(), "<span style=\"color:#FFA500\">x</span><br>");
+	m_dlg.logError("y");
+	m_dlg.logInfo("z");
+	EXPECT_EQ(m_dlg.conversionLog().toStdString(),
+			  "<span style=\"color:#FFA500\">x</span><br><span style=\"color:#D00000\">y</span><br>z<br>");
+}
+
+
+TEST_F(HyrProjectImportDialogTest, SecondImportStartsAfresh) {
+	m_script.m_modalResult = 1;
+	ASSERT_EQ(convertLines({ "[INIT]", "START_YEAR = 1999", "SALT_SPECIES_IDS = NaCl" }), 1);
+	m_dlg.findOrCreateOnOffSchedule(KOR::Parameter("Start", 8, "h"), KOR::Parameter("End", 17, "h"));
+	ASSERT_EQ(m_dlg.project().m_conditions.m_scheduleList.size(), 1u);
+
+	ASSERT_EQ(convertLines({ "[INIT]", "BALANCE_EQUATIONS = AIR" }), 1);
+	const std::string second = log();
+	EXPECT_EQ(m_dlg.conversionLog().toStdString().rfind("<html><body><p>Reading '", 0), 0u);
+	EXPECT_EQ(second.find("Reading"), second.rfind("Reading"));
+	EXPECT_EQ(second.find("Creating SCHEDULE"), std::string::npos);
+	const HYGRION::Project p = written();
+	EXPECT_TRUE(p.m_conditions.m_scheduleList.empty());
+	EXPECT_EQ(p.m_init.m_intPara[HYGRION::Init::SIP_START_YEAR].value, 2007);
+	EXPECT_EQ(p.m_init.m_modelSettingsSalt.m_saltSpeciesIDs, "");
+	EXPECT_EQ(p.m_init.m_balanceEquationModule, "BEAir");
+}
+
+
+// --- schedules ---
+
+TEST_F(HyrProjectImportDialogTest, OnOffSchedules) {
+	const std::string name = m_dlg.findOrCreateOnOffSchedule(KOR::Parameter("Start", 8, "h"), KOR::Parameter("End", 17, "h"));
+	EXPECT_EQ(name, "On-off 8 h-17 h");
+	const std::vector<HYGRION::Schedule> & schedules = m_dlg.project().m_conditions.m_scheduleList;
+	ASSERT_EQ(schedules.size(), 1u);
+	EXPECT_EQ(schedules[0].m_name, name);
+	ASSERT_EQ(schedules[0].m_intervals.size(), 1u);
+	const HYGRION::Interval & iv = schedules[0].m_intervals[0];
+	EXPECT_DOUBLE_EQ(iv.m_para[HYGRION::Interval::P_START].value, 8 * 3600.0);
+	EXPECT_DOUBLE_EQ(iv.m_para[HYGRION::Interval::P_END].value, 17 * 3600.0);
+	EXPECT_EQ(iv.m_para[HYGRION::Interval::P_START].IO_unit.name(), "h");
+	EXPECT_EQ(iv.m_para[HYGRION::Interval::P_END].IO_unit.name(), "h");
+	EXPECT_TRUE(iv.m_para[HYGRION::Interval::P_DURATION].name.empty());
+	EXPECT_EQ(m_dlg.conversionLog().toStdString(), "Creating SCHEDULE: On-off 8 h-17 h<br>");
+
+	// the same times in other units reuse it silently, under its first name
+	EXPECT_EQ(m_dlg.findOrCreateOnOffSchedule(KOR::Parameter("Start", 480, "min"), KOR::Parameter("End", 1020, "min")), name);
+	EXPECT_EQ(schedules.size(), 1u);
+	EXPECT_EQ(m_dlg.conversionLog().toStdString(), "Creating SCHEDULE: On-off 8 h-17 h<br>");
+
+	// other times make a second schedule
+	EXPECT_EQ(m_dlg.findOrCreateOnOffSchedule(KOR::Parameter("Start", 8, "h"), KOR::Parameter("End", 18, "h")),
+			  "On-off 8 h-18 h");
+	EXPECT_EQ(schedules.size(), 2u);
+}
+
+
+TEST_F(HyrProjectImportDialogTest, OnOffScheduleWithoutNameIsNotReused) {
+	HYGRION::Schedule unnamed;
+	HYGRION::Interval iv;
+	iv.setStartEnd(8, 17, KOR::Unit("h"));
+	unnamed.m_intervals.push_back(iv);
+	m_dlg.project().m_conditions.m_scheduleList.push_back(unnamed);
+	EXPECT_EQ(m_dlg.findOrCreateOnOffSchedule(KOR::Parameter("Start", 8, "h"), KOR::Parameter("End", 17, "h")),
+			  "On-off 8 h-17 h");
+	EXPECT_EQ(m_dlg.project().m_conditions.m_scheduleList.size(), 2u);
+}
+
+
+// --- assignments without definition ---
+
+HYGRION::Assignment assignment(HYGRION::Assignment::type_t type, const std::string & name) {
+	HYGRION::Assignment a;
+	a.m_type = type;
+	a.m_referenceName = name;
+	a.m_range = HYGRION::Range::fromString("0 0 1 1");
+	return a;
+}
+
+
+TEST_F(HyrProjectImportDialogTest, AssignmentsWithoutDefinitionAreRemoved) {
+	using A = HYGRION::Assignment;
+	HYGRION::Project & p = m_dlg.project();
+	HYGRION::MaterialReference brick;
+	brick.m_displayName = "Brick";
+	p.m_materials.m_materialReferences.push_back(brick);
+	HYGRION::InitialCond ic;
+	ic.m_name = "ic";
+	p.m_conditions.m_icList.push_back(ic);
+	HYGRION::FieldCond fc;
+	fc.m_name = "fc";
+	p.m_conditions.m_fcList.push_back(fc);
+	HYGRION::ContactCond kc;
+	kc.m_name = "kc";
+	p.m_conditions.m_kcList.push_back(kc);
+	HYGRION::OutputFile out;
+	out.m_name = "out";
+	p.m_outputs.m_outputDefinitions.push_back(out);
+
+	p.m_assignments.m_assignmentList = {
+		assignment(A::ST_MATERIAL, "Brick"), assignment(A::ST_MATERIAL, "VOID"), assignment(A::ST_MATERIAL, "a<b&c"),
+		assignment(A::ST_MATERIAL, "brick"),
+		assignment(A::ST_INTERFACE, "no such interface"),
+		assignment(A::ST_INITIALCOND, "ic"), assignment(A::ST_INITIALCOND, "ic2"),
+		assignment(A::ST_FIELDCOND, "fc"), assignment(A::ST_FIELDCOND, "fc2"),
+		assignment(A::ST_CONTACTCOND, "kc"), assignment(A::ST_CONTACTCOND, "kc2"),
+		assignment(A::ST_OUTPUT, "out"), assignment(A::ST_OUTPUT, "out2"),
+	};
+	m_dlg.removeAssignmentsWithoutDefinition();
+	std::vector<std::string> kept;
+	for (const A & a : p.m_assignments.m_assignmentList)
+		kept.push_back(a.m_referenceName);
+	EXPECT_EQ(kept, (std::vector<std::string>{ "Brick", "VOID", "no such interface", "ic", "fc", "kc", "out" }));
+	EXPECT_EQ(m_dlg.conversionLog().toStdString(),
+			  errorLine("Material definition 'a&lt;b&amp;c' not converted, removing assignment to it.")
+			  + errorLine("Material definition 'brick' not converted, removing assignment to it.")
+			  + errorLine("Initial condition definition 'ic2' not converted, removing assignment to it.")
+			  + errorLine("Field condition definition 'fc2' not converted, removing assignment to it.")
+			  + errorLine("Contact condition definition 'kc2' not converted, removing assignment to it.")
+			  + errorLine("Output definition 'out2' not converted, removing assignment to it."));
+}
+
+
+TEST_F(HyrProjectImportDialogTest, ProjectWithoutMaterialsKeepsOnlyVoidAndInterfaces) {
+	using A = HYGRION::Assignment;
+	m_script.m_fillProject = [](HYGRION::Project & p) {
+		p.m_assignments.m_assignmentList = {
+			assignment(A::ST_MATERIAL, "Brick"), assignment(A::ST_MATERIAL, "VOID"),
+			assignment(A::ST_INTERFACE, "Outside"), assignment(A::ST_MATERIAL, "Plaster"),
+		};
+		p.m_assignments.m_assignmentList[2].m_location = A::SL_LEFT;
+	};
+	m_script.m_modalResult = 1;
+	ASSERT_EQ(convert(versionFile("5.10.0", "x")), 1);
+	const HYGRION::Project p = written();
+	ASSERT_EQ(p.m_assignments.m_assignmentList.size(), 2u);
+	EXPECT_EQ(p.m_assignments.m_assignmentList[0].m_referenceName, "VOID");
+	EXPECT_EQ(p.m_assignments.m_assignmentList[1].m_referenceName, "Outside");
+	EXPECT_NE(log().find(errorLine("Material definition 'Brick' not converted, removing assignment to it.")
+						 + errorLine("Material definition 'Plaster' not converted, removing assignment to it.")),
+			  std::string::npos) << log();
+}
+
+
+// --- location-climate references ---
+
+/*! Climate conditions Outdoor (tabulated temperature), Heat (tabulated energy source), Sun
+	(constant direct radiation) and Const (constant temperature); a boundary condition Wall and a
+	field condition Source that refer to them and to an unknown name.
+*/
+void fillClimateProject(HYGRION::Project & p) {
+	using CC = HYGRION::ClimateCond;
+	p.m_conditions.m_ccList = {
+		climateCondition("Outdoor", CC::CC_TEMPERATURE, CC::CK_TABULATED_DATA),
+		climateCondition("Heat", CC::CC_ENERGY_SOURCE, CC::CK_TABULATED_DATA),
+		climateCondition("Sun", CC::CC_SW_RADIATION_DIRECT, CC::CK_CONSTANT),
+		climateCondition("Const", CC::CC_TEMPERATURE, CC::CK_CONSTANT),
+	};
+	HYGRION::BoundaryCond bc;
+	bc.m_name = "Wall";
+	bc.m_type = HYGRION::BoundaryCond::BC_HEAT_CONDUCTION;
+	bc.m_kind = HYGRION::BoundaryCond::BK_EXCHANGE;
+	bc.m_ccReferences[CC::CC_TEMPERATURE] = "Outdoor";
+	bc.m_ccReferences[CC::CC_RELATIVE_HUMIDITY] = "Unknown";
+	bc.m_ccReferences[CC::CC_SW_RADIATION_DIRECT] = "Sun";
+	p.m_conditions.m_bcList.push_back(bc);
+	HYGRION::FieldCond fc;
+	fc.m_name = "Source";
+	fc.m_type = HYGRION::FieldCond::FC_ENERGY_SOURCE;
+	fc.m_ccReferences[CC::CC_ENERGY_SOURCE] = "Heat";
+	fc.m_ccReferences[CC::CC_TEMPERATURE] = "Const";
+	fc.m_ccReferences[CC::CC_HEAT_FLUX] = "Outdoor";
+	p.m_conditions.m_fcList.push_back(fc);
+}
+
+
+void expectRedirectedReferences(const HYGRION::Project & p) {
+	using CC = HYGRION::ClimateCond;
+	const HYGRION::BoundaryCond & bc = p.m_conditions.m_bcList.at(0);
+	EXPECT_EQ(bc.m_ccReferences[CC::CC_TEMPERATURE], "[current location]::Temperature");
+	EXPECT_EQ(bc.m_ccReferences[CC::CC_RELATIVE_HUMIDITY], "Unknown");
+	EXPECT_EQ(bc.m_ccReferences[CC::CC_SW_RADIATION_DIRECT], "[current location]::SWRadiationDirect");
+	const HYGRION::FieldCond & fc = p.m_conditions.m_fcList.at(0);
+	// the location climate has no energy source: the reference becomes empty
+	EXPECT_EQ(fc.m_ccReferences[CC::CC_ENERGY_SOURCE], "");
+	EXPECT_EQ(fc.m_ccReferences[CC::CC_TEMPERATURE], "Const");
+	EXPECT_EQ(fc.m_ccReferences[CC::CC_HEAT_FLUX], "[current location]::Temperature");
+}
+
+
+const char * const REDIRECTION_LOG =
+	"Referencing climate condition '[current location]::Temperature' from boundary condition 'Wall'<br>"
+	"Referencing climate condition '[current location]::SWRadiationDirect' from boundary condition 'Wall'<br>"
+	"Referencing climate condition '[current location]::Temperature' from field condition 'Source'<br>"
+	"Referencing climate condition '' from field condition 'Source'<br>";
+
+
+TEST_F(HyrProjectImportDialogTest, CheckedClimateConditionsComeFromLocationClimate) {
+	fillClimateProject(m_dlg.project());
+	m_dlg.substituteLocationClimateReferences({ true, true, true, false });
+	expectRedirectedReferences(m_dlg.project());
+	EXPECT_EQ(m_dlg.conversionLog().toStdString(), REDIRECTION_LOG);
+
+	// fewer flags than conditions: the rest count as not checked
+	HyrProjectImportDialog other(nullptr);
+	fillClimateProject(other.project());
+	other.substituteLocationClimateReferences({ true });
+	EXPECT_EQ(other.project().m_conditions.m_fcList[0].m_ccReferences[HYGRION::ClimateCond::CC_ENERGY_SOURCE], "Heat");
+	EXPECT_EQ(other.project().m_conditions.m_bcList[0].m_ccReferences[HYGRION::ClimateCond::CC_SW_RADIATION_DIRECT], "Sun");
+}
+
+
+/*! The import with the program's own climate selection dialog, answered by a timer that checks
+	the rows of the two tabulated conditions and presses OK.
+*/
+class RealClimateSelection : public HyrProjectImportInteraction {
+public:
+	explicit RealClimateSelection(HyrProjectImportDialog & dlg) : m_dlg(dlg) {}
+	QString targetFileName(QWidget *, const QString & proposed) override { return proposed; }
+	void selectClimate(QWidget * parent, const std::vector<HYGRION::ClimateCond> &, QString & file,
+					   std::vector<bool> & substituted) override
+	{
+		fillClimateProject(m_dlg.project());
+		test::ModalScript script({ [](QWidget * w) {
+			QTableWidget * table = w->findChild<QTableWidget *>("tableWidgetCCDFiles");
+			table->item(0, 0)->setCheckState(Qt::Checked);
+			table->item(1, 0)->setCheckState(Qt::Checked);
+			static_cast<QDialog *>(w)->accept();
+		} });
+		HyrProjectImportInteraction::selectClimate(parent, m_dlg.project().m_conditions.m_ccList, file, substituted);
+		m_classes = script.classes();
+	}
+	int runModal(QDialog *) override { return QDialog::Accepted; }
+
+	HyrProjectImportDialog &	m_dlg;
+	std::string					m_classes;
+};
+
+
+TEST_F(HyrProjectImportDialogTest, ClimateSelectionDialogDecidesReferences) {
+	auto interaction = std::make_unique<RealClimateSelection>(m_dlg);
+	RealClimateSelection * seen = interaction.get();
+	m_dlg.setInteraction(std::move(interaction));
+	ASSERT_EQ(convert(versionFile("5.10.0", "x")), 1);
+	EXPECT_EQ(seen->m_classes, "HyrProjectImportClimateSelectionDialog");
+	expectRedirectedReferences(m_dlg.project());
+	EXPECT_NE(log().find(REDIRECTION_LOG), std::string::npos) << log();
+	EXPECT_TRUE(m_dlg.project().m_init.m_climateDataFilePath.str().empty());
+}
+
+
+// --- the real dialogs ---
+
+TEST_F(HyrProjectImportDialogTest, RealDialogsOpenConvertedProject) {
+	m_dlg.setInteraction(nullptr);
+	const QString target = QString::fromStdString(m_tmp.file("real.h6p"));
+	test::ModalScript script({
+		test::chooseFile(target),
+		[](QWidget * w) { static_cast<QDialog *>(w)->accept(); },
+		[](QWidget * w) {
+			QPushButton * open = w->findChild<QPushButton *>("pushButtonOpen");
+			if (open != nullptr && open->isEnabled())
+				open->click();
+			else
+				static_cast<QDialog *>(w)->reject();
+		},
+	});
+	QString fileName;
+	EXPECT_EQ(convert(versionFile("5.10.0", "x"), &fileName), 1);
+	EXPECT_EQ(script.classes(), "QFileDialog, HyrProjectImportClimateSelectionDialog, HyrProjectImportDialog");
+	EXPECT_EQ(fileName, target);
+	EXPECT_TRUE(QFile::exists(target));
+}
+
+
+TEST_F(HyrProjectImportDialogTest, RealBoxShowsRefusedLineAsPlainText) {
+	m_dlg.setInteraction(nullptr);
+	Qt::TextFormat format = Qt::RichText;
+	test::ModalScript script({
+		test::chooseFile(m_script.m_target),
+		[&format](QWidget * w) {
+			if (QMessageBox * box = qobject_cast<QMessageBox *>(w))
+				format = box->textFormat();
+			static_cast<QDialog *>(w)->reject();
+		},
+	});
+	EXPECT_EQ(convert(versionFile("5.7.4 <b>old</b>", "x")), 0);
+	ASSERT_EQ(script.m_seen.size(), 2u);
+	EXPECT_EQ(script.m_seen[1].m_title.toStdString(), "Converter error");
+	EXPECT_TRUE(script.m_seen[1].m_text.contains("(current FILE_VERSION = 5.7.4 <b>old</b>)"));
+	EXPECT_EQ(format, Qt::PlainText);
+	EXPECT_FALSE(targetExists());
+}
+
+} // namespace

@@ -1,0 +1,139 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ImportTestSupport.h"
+
+namespace {
+
+using test::errorLine;
+
+class HyrProjectImportDialogInitTest : public test::ImportTest {
+protected:
+	/*! Converts a file whose INIT section holds 'lines'; the modal run opens the project. */
+	int convertInit(const std::vector<std::string> & lines) {
+		std::vector<std::string> file = { "[PROJECT_INFO]", "FILE_VERSION = 5.10.0", "[INIT]" };
+		file.insert(file.end(), lines.begin(), lines.end());
+		m_script.m_modalResult = 1;
+		QFile::remove(m_script.m_target);
+		return convertLines(file);
+	}
+};
+
+
+TEST_F(HyrProjectImportDialogInitTest, BalanceEquationModule) {
+	struct Case { const char * line; const char * module; };
+	const Case cases[] = {
+		{ "BALANCE_EQUATIONS = ENERGY MOISTURE", "BEHeatMoisture" },
+		{ "BALANCE_EQUATIONS = MOISTURE ENERGY", "BEHeatMoisture" },
+		{ "BALANCE_EQUATIONS = MOISTURE SALT", "BEHeatMoistureSalt" },
+		{ "BALANCE_EQUATIONS = AIR  ENERGY AIR", "BEHeatAir" },
+		{ "BALANCE_EQUATIONS = MOISTURE AIR ENERGY", "BEHeatAirMoisture" },
+		{ "BALANCE_EQUATIONS = AIR MOISTURE", "BEAirMoisture" },
+		{ "BALANCE_EQUATIONS = ENERGY", "BEHeat" },
+		// lower-case and unknown words are ignored
+		{ "BALANCE_EQUATIONS = energy VAPOUR", "BE" },
+		{ "START_YEAR = 2001", "BE" },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.line);
+		ASSERT_EQ(convertInit({ c.line }), 1);
+		EXPECT_EQ(written().m_init.m_balanceEquationModule, c.module);
+		EXPECT_NE(log().find("Balance equation module: " + std::string(c.module) + "<br>"), std::string::npos) << log();
+	}
+}
+
+
+TEST_F(HyrProjectImportDialogInitTest, SimulationTime) {
+	struct Case {
+		std::vector<std::string> lines;
+		double start;			// s
+		int year;
+		double duration;		// s
+		const char * durationUnit;
+		const char * logLine;
+	};
+	// a new project runs five days: 5 * 86400 s = 432000 s
+	const Case cases[] = {
+		// 3600 s, shown in the start's display unit days
+		{ { "START_TIME = 3600" }, 3600, 2007, 432000, "d", "start in year 2007, at 3600 s, duration 5.000 d" },
+		// the unit of a start time is ignored: "1 h" is one second
+		{ { "START_TIME = 1 h" }, 1, 2007, 432000, "d", "start in year 2007, at 1 s, duration 5.000 d" },
+		// two years of 365 days: 2 * 365 * 86400 s
+		{ { "DURATION = 2 a", "START_YEAR = 1999 (leap?)" }, 0, 1999, 63072000, "a",
+		  "start in year 1999, at 0 s, duration 2.000 a" },
+		{ { "DURATION = 36 h" }, 0, 2007, 129600, "h", "start in year 2007, at 0 s, duration 36.000 h" },
+		// a duration without number or unit leaves the duration as it was
+		{ { "DURATION = 2" }, 0, 2007, 432000, "d", "start in year 2007, at 0 s, duration 5.000 d" },
+		{ { "DURATION = a" }, 0, 2007, 432000, "d", "start in year 2007, at 0 s, duration 5.000 d" },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.logLine);
+		ASSERT_EQ(convertInit(c.lines), 1) << log();
+		const HYGRION::Project p = written();
+		const HYGRION::Interval & iv = p.m_init.m_interval;
+		EXPECT_DOUBLE_EQ(iv.m_para[HYGRION::Interval::P_START].value, c.start);
+		EXPECT_EQ(iv.m_para[HYGRION::Interval::P_START].IO_unit.name(), "d");
+		EXPECT_EQ(p.m_init.m_intPara[HYGRION::Init::SIP_START_YEAR].value, c.year);
+		const KOR::Parameter & d = iv.m_para[HYGRION::Interval::P_DURATION];
+		EXPECT_DOUBLE_EQ(d.value, c.duration);
+		EXPECT_EQ(d.IO_unit.name(), c.durationUnit);
+		EXPECT_EQ(d.name, "Duration");
+		EXPECT_NE(log().find("Simulation time: " + std::string(c.logLine) + "<br>"), std::string::npos) << log();
+	}
+}
+
+
+TEST_F(HyrProjectImportDialogInitTest, UnsetDurationIsLoggedAsNotSet) {
+	// a duration without unit cannot be written as a time difference
+	HYGRION::Interval & iv = m_dlg.project().m_init.m_interval;
+	iv.m_para[HYGRION::Interval::P_DURATION].clear();
+	iv.setStartEnd(0, 2, KOR::Unit("d"));
+	m_dlg.importInit();
+	EXPECT_EQ(m_dlg.conversionLog().toStdString(),
+			  "Balance equation module: BE<br>Simulation time: start in year 2007, at 0 s, duration not set<br>");
+	EXPECT_EQ(iv.m_para[HYGRION::Interval::P_DURATION].IO_unit, KOR::Unit());
+}
+
+
+TEST_F(HyrProjectImportDialogInitTest, UnreadableTimeEndsConversion) {
+	struct Case { const char * line; const char * cause; };
+	const Case cases[] = {
+		{ "START_TIME = h1", "Could not convert 'h1' into value." },
+		{ "START_YEAR = year", "Could not convert 'year' into value." },
+		{ "DURATION = 2 fortnights", "Unit 'fortnights' not found." },
+		// a length is no duration
+		{ "DURATION = 2 m", "" },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.line);
+		EXPECT_EQ(convertInit({ "BALANCE_EQUATIONS = ENERGY", c.line }), 0);
+		EXPECT_FALSE(targetExists());
+		EXPECT_FALSE(m_script.m_openEnabledAtModalRun);
+		const std::string head = errorLine("Error during project conversion. Detailed error message:");
+		const std::size_t pos = log().find(head);
+		ASSERT_NE(pos, std::string::npos) << log();
+		const std::string details = log().substr(pos + head.size());
+		// the cause first, the context last
+		EXPECT_EQ(details.rfind("<span style=\"color:#D00000\">" + std::string(c.cause), 0), 0u) << details;
+		EXPECT_NE(details.find(" <br>Error converting simulation interval.</span><br>"), std::string::npos) << details;
+		// the balance equations were converted before
+		EXPECT_EQ(m_dlg.project().m_init.m_balanceEquationModule, "BEHeat");
+	}
+}
+
+
+TEST_F(HyrProjectImportDialogInitTest, SaltModel) {
+	ASSERT_EQ(convertInit({ "SALT_DATABASE = $(PROJECT_DIR)/salts/db.txt", "SALT_SPECIES_IDS = Na+ Cl-" }), 1);
+	HYGRION::Project p = written();
+	EXPECT_EQ(p.m_init.m_modelSettingsSalt.m_saltDatabase.str(), "$(PROJECT_DIR)/salts/db.txt");
+	EXPECT_EQ(p.m_init.m_modelSettingsSalt.m_saltSpeciesIDs, "Na+ Cl-");
+
+	ASSERT_EQ(convertInit({ "START_YEAR = 2010" }), 1);
+	p = written();
+	EXPECT_FALSE(p.m_init.m_modelSettingsSalt.m_saltDatabase.isValid());
+	EXPECT_EQ(p.m_init.m_modelSettingsSalt.m_saltSpeciesIDs, "");
+}
+
+} // namespace
