@@ -69,7 +69,7 @@ protected:
 
 TEST_F(HyrMaterialDBModelsTest, EmptyListsGiveNoRowsAndThirteenColumns) {
 	HyrMaterialDBTableModel model;
-	QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Warning);
+	QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
 	EXPECT_EQ(model.rowCount(), 0);
 	EXPECT_EQ(model.columnCount(), 13);
 	EXPECT_FALSE(model.headerData(1, Qt::Horizontal).isValid());
@@ -92,7 +92,7 @@ TEST_F(HyrMaterialDBModelsTest, CellsOfAMaterialFromItsFile) {
 
 	HyrMaterialDBTableModel model;
 	model.setLanguage("en");
-	QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Warning);
+	QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
 	ASSERT_EQ(model.rowCount(), 2);
 
 	struct Cell { int row; int col; const char * text; };
@@ -301,7 +301,7 @@ protected:
 
 
 TEST_F(HyrMaterialDBProxyTest, CategoryFilter) {
-	QAbstractItemModelTester tester(&m_proxy, QAbstractItemModelTester::FailureReportingMode::Warning);
+	QAbstractItemModelTester tester(&m_proxy, QAbstractItemModelTester::FailureReportingMode::Fatal);
 	EXPECT_EQ(m_proxy.rowCount(), 13);
 	EXPECT_EQ(m_proxy.columnCount(), 13);
 	m_proxy.setCategoryFilter(1);
