@@ -3,7 +3,7 @@
 // parameters) behind an offscreen table view sorted by name: a name filter change with the
 // re-sort, a category change, a sort by density, the similarity search, updateTable() for a
 // project of 20 references and data() of all roles of 13 columns x 40 rows. Then the reader over
-// 5,000 material files (copies of the test fixtures) and its hand-over. Prints the best and the
+// 5,000 material files (copies of a test fixture) and its hand-over. Prints the best and the
 // median run in milliseconds.
 //
 // Usage: bench_materialdb [runs]   (default 5)
@@ -22,6 +22,9 @@
 #include <QHeaderView>
 #include <QTableView>
 #include <QTemporaryDir>
+
+#include <KOR_MessageHandler.h>
+#include <KOR_MessageHandlerRegistry.h>
 
 #include <HYGRION_MaterialReference.h>
 #include <HYGRION_Project.h>
@@ -80,16 +83,15 @@ HyrMaterialDBEntry generated(std::mt19937 & rng, unsigned int id, const QString 
 	return e;
 }
 
-/*! The reader over 'count' copies of the fixtures in the two folders of the settings. */
+/*! The reader over 5,000 copies of a fixture in the two folders of the settings. */
 void benchReader(HyrSettings & settings, const QString & root, int runs) {
 	const QString builtIn = root + "/reader_builtin";
 	const QString user = root + "/reader_user";
 	QDir().mkpath(builtIn);
 	QDir().mkpath(user);
-	const QString fixtures[2] = { QString(HYGRION_TEST_DATA_DIR) + "/materials/brick_hygrothermal_7.m6",
-								  QString(HYGRION_TEST_DATA_DIR) + "/materials/identification_all_keys.m6" };
+	const QString fixture = QString(HYGRION_TEST_DATA_DIR) + "/materials/brick_hygrothermal_7.m6";
 	for (int i = 0; i < BUILT_IN + USER; ++i)
-		QFile::copy(fixtures[i % 2], (i < BUILT_IN ? builtIn : user) + QString("/copy_%1.m6").arg(i + 1));
+		QFile::copy(fixture, (i < BUILT_IN ? builtIn : user) + QString("/copy_%1.m6").arg(i + 1));
 	settings.m_directories[HyrSettings::DT_MATERIAL_DATABASE] = builtIn;
 	settings.m_directories[HyrSettings::DT_USER_MATERIAL_DATABASE] = user;
 	std::size_t read = 0;
@@ -106,6 +108,12 @@ void benchReader(HyrSettings & settings, const QString & root, int runs) {
 	bench::printBestAndMedian("reader: store (hand-over)", 1, [&]() { reader.store(); });
 }
 
+/*! Drops every message: the material library reports each file it reads. */
+class QuietHandler : public KOR::MessageHandler {
+public:
+	void msg(const std::string &, KOR::msg_type_t, const char *, int) override {}
+};
+
 } // namespace
 
 int main(int argc, char ** argv) {
@@ -117,6 +125,8 @@ int main(int argc, char ** argv) {
 	qputenv("HOME", QFile::encodeName(home.path()));
 	qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + "/.config"));
 	QApplication app(argc, argv);
+	QuietHandler quiet;
+	KOR::MessageHandlerRegistry::instance().setMessageHandler(&quiet);
 	HyrSettings settings(HYR_ORGANIZATION, HYR_APPLICATION_NAME);
 	settings.setDefaults();
 	const QString builtInDir = home.path() + "/builtin";
@@ -166,22 +176,31 @@ int main(int argc, char ** argv) {
 	proxy.setNameFilter(QString());
 
 	int categoryRows = 0;
-	bench::printBestAndMedian("category change", runs, [&]() {
+	bench::printBestAndMedian("category change: to category 3", runs, [&]() {
 		proxy.setCategoryFilter(4);
 		settle();
 		categoryRows = proxy.rowCount();
+	});
+	std::printf("  (%d rows listed)\n", categoryRows);
+	bench::printBestAndMedian("category change: to all categories", runs, [&]() {
 		proxy.setCategoryFilter(0);
 		settle();
 	});
-	std::printf("  (two changes per run; %d rows in category 3)\n", categoryRows);
 
+	// each run sorts the other way round, so that every run sorts anew
+	bool ascending = false;
 	bench::printBestAndMedian("sort by column 5", runs, [&]() {
-		view.sortByColumn(5, Qt::AscendingOrder);
-		settle();
-		view.sortByColumn(2, Qt::AscendingOrder);
+		ascending = !ascending;
+		view.sortByColumn(5, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
 		settle();
 	});
-	std::printf("  (two sorts per run: column 5, back to the name)\n");
+	bench::printBestAndMedian("sort by column 2 (name)", runs, [&]() {
+		ascending = !ascending;
+		view.sortByColumn(2, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+		settle();
+	});
+	view.sortByColumn(2, Qt::AscendingOrder);
+	settle();
 
 	MM::BaseParameter target;
 	target.m_rho = 1200;
@@ -220,5 +239,6 @@ int main(int argc, char ** argv) {
 	});
 
 	benchReader(settings, home.path(), 1);
+	KOR::MessageHandlerRegistry::instance().setDefaultMsgHandler();
 	return 0;
 }

@@ -71,33 +71,44 @@ const HyrMaterialDBEntry * HyrMaterialDBTableModel::entry(int row) {
 }
 
 
-const HyrMaterialDBTableModel::RowTexts & HyrMaterialDBTableModel::rowTexts(int row, const HyrMaterialDBEntry & e) const {
+const QString & HyrMaterialDBTableModel::displayText(int row, int column, const HyrMaterialDBEntry & e) const {
 	const std::size_t rows = static_cast<std::size_t>(rowCount());
 	if (m_rowTexts.size() != rows) {
 		m_rowTexts.clear();
 		m_rowTexts.resize(rows);
 	}
 	RowTexts & t = m_rowTexts[static_cast<std::size_t>(row)];
-	if (t.m_valid)
-		return t;
 	const MM::MaterialIdentification & ident = e.m_material.m_identification;
-	const std::string lang = m_languageId.toStdString();
-	t.m_name = textWithEnglishFallback(ident.m_name, lang);
-	if (ident.m_useInstead == -1)
-		t.m_name += tr(" - removed");
-	else if (ident.m_useInstead > 0)
-		t.m_name += tr(" - replaced by material with ID %1").arg(ident.m_useInstead);
-	t.m_category = KeywordListQt::MaterialDescription("MaterialCategory::CategoryID", ident.m_category.m_ids[0]);
-	t.m_producer = textWithEnglishFallback(ident.m_producer, lang);
-
-	HyrSettings & s = HyrSettings::instance();
-	const bool builtIn = static_cast<std::size_t>(row) < s.m_materialDB.size();
-	const int dirType = builtIn ? HyrSettings::DT_MATERIAL_DATABASE : HyrSettings::DT_USER_MATERIAL_DATABASE;
-	const KOR::Path folder(s.m_directories[dirType].toStdString());
-	const KOR::Path placeholder(std::string("${") + HyrDirectoryPlaceholderNames[dirType] + "}");
-	t.m_filePath = QString::fromStdString((placeholder / e.m_material.m_filename.relativePath(folder)).str());
-	t.m_valid = true;
-	return t;
+	if (column == ColCategory) {
+		if (!t.m_categoryValid) {
+			t.m_category = KeywordListQt::MaterialDescription("MaterialCategory::CategoryID", ident.m_category.m_ids[0]);
+			t.m_categoryValid = true;
+		}
+		return t.m_category;
+	}
+	if (column == ColFilePath) {
+		if (!t.m_filePathValid) {
+			HyrSettings & s = HyrSettings::instance();
+			const bool builtIn = static_cast<std::size_t>(row) < s.m_materialDB.size();
+			const int dirType = builtIn ? HyrSettings::DT_MATERIAL_DATABASE : HyrSettings::DT_USER_MATERIAL_DATABASE;
+			const KOR::Path folder(s.m_directories[dirType].toStdString());
+			const KOR::Path placeholder(std::string("${") + HyrDirectoryPlaceholderNames[dirType] + "}");
+			t.m_filePath = QString::fromStdString((placeholder / e.m_material.m_filename.relativePath(folder)).str());
+			t.m_filePathValid = true;
+		}
+		return t.m_filePath;
+	}
+	if (!t.m_namesValid) {
+		const std::string lang = m_languageId.toStdString();
+		t.m_name = textWithEnglishFallback(ident.m_name, lang);
+		if (ident.m_useInstead == -1)
+			t.m_name += tr(" - removed");
+		else if (ident.m_useInstead > 0)
+			t.m_name += tr(" - replaced by material with ID %1").arg(ident.m_useInstead);
+		t.m_producer = textWithEnglishFallback(ident.m_producer, lang);
+		t.m_namesValid = true;
+	}
+	return column == ColName ? t.m_name : t.m_producer;
 }
 
 
@@ -116,9 +127,9 @@ QVariant HyrMaterialDBTableModel::data(const QModelIndex & index, int role) cons
 		case Qt::DisplayRole :
 			switch (col) {
 				case ColID			: return QString("%1").arg(m.m_id);
-				case ColName		: return rowTexts(row, *e).m_name;
-				case ColCategory	: return rowTexts(row, *e).m_category;
-				case ColProducer	: return rowTexts(row, *e).m_producer;
+				case ColName		: return displayText(row, ColName, *e);
+				case ColCategory	: return displayText(row, ColCategory, *e);
+				case ColProducer	: return displayText(row, ColProducer, *e);
 				case ColRho			: return parameterText(m.m_paraStorage[MM::Material::RHO], 1);
 				case ColCe			: return parameterText(m.m_paraStorage[MM::Material::CE], 1);
 				case ColLambda : {
@@ -132,7 +143,7 @@ QVariant HyrMaterialDBTableModel::data(const QModelIndex & index, int role) cons
 				case ColW80			: return parameterText(m.m_paraStorage[MM::Material::THETA_80], 1, 1000);
 				case ColWSat		: return parameterText(m.m_paraStorage[MM::Material::THETA_EFF], 1, 1000);
 				case ColAw			: return parameterText(m.m_paraTransport[MM::Material::AW], 3);
-				case ColFilePath	: return rowTexts(row, *e).m_filePath;
+				case ColFilePath	: return displayText(row, ColFilePath, *e);
 				default				: return QVariant();
 			}
 
@@ -321,17 +332,21 @@ void HyrMaterialDBTableModel::updateCapabilityIcons(int width, int height) {
 	m_capabilityPixmaps.clear();
 	const int rows = rowCount();
 	m_capabilityPixmaps.reserve(static_cast<std::size_t>(rows));
+	// one icon per combination of the four drawn bits, shared by every row that has it
+	QPixmap icons[16];
 	for (int r = 0; r < rows; ++r) {
-		QPixmap pixmap(width, height);
-		pixmap.fill(QColor(255, 255, 255, 0));
-		const int c = entry(r)->m_material.capabilities();
-		QPainter p(&pixmap);
-		p.setPen(Qt::NoPen);
-		for (const Bar & bar : bars)
-			if (c & bar.m_bit)
-				p.fillRect(QRect(bar.m_x, 0, 6, height), *bar.m_color);
-		p.end();
-		m_capabilityPixmaps.push_back(pixmap);
+		const int c = entry(r)->m_material.capabilities() & 15;
+		QPixmap & icon = icons[c];
+		if (icon.isNull()) {
+			icon = QPixmap(width, height);
+			icon.fill(QColor(255, 255, 255, 0));
+			QPainter p(&icon);
+			p.setPen(Qt::NoPen);
+			for (const Bar & bar : bars)
+				if (c & bar.m_bit)
+					p.fillRect(QRect(bar.m_x, 0, 6, height), *bar.m_color);
+		}
+		m_capabilityPixmaps.push_back(icon);
 	}
 }
 

@@ -73,17 +73,19 @@ public:
 	static const HyrMaterialDBEntry * entry(int row);
 
 private:
-	/*! Display texts of one row in the model's language. */
+	/*! Display texts of one row in the model's language, each made on first use. */
 	struct RowTexts {
-		bool	m_valid = false;
+		bool	m_namesValid = false;
+		bool	m_categoryValid = false;
+		bool	m_filePathValid = false;
 		QString	m_name;
-		QString	m_category;
 		QString	m_producer;
+		QString	m_category;
 		QString	m_filePath;
 	};
 
-	/*! The row's cached display texts, made on first use. */
-	const RowTexts & rowTexts(int row, const HyrMaterialDBEntry & e) const;
+	/*! The cached display text of column ColName, ColCategory, ColProducer or ColFilePath. */
+	const QString & displayText(int row, int column, const HyrMaterialDBEntry & e) const;
 	/*! Forgets every cached text; called inside each reset. */
 	void clearTextCache() { m_rowTexts.clear(); }
 
