@@ -239,6 +239,9 @@ int showProjectCheck() {
 		tree->setCurrentItem(tree->topLevelItem(0)->child(0)->child(0));
 	});
 	return dialog.exec();
+}
+
+
 /*! The option pages in tabs beside the start page, as the simulation view shows them. */
 int showSimulation(QApplication & app, const QString & projectFile, int tab) {
 	HyrMainWindow mainWindow;

@@ -298,7 +298,13 @@ TEST_F(ConstructionWidgetTest, ProjectCheckButton) {
 	int requested = 0;
 	QObject context;
 	QObject::connect(m_widget, &HyrConstructionWidget::projectCheckRequested, &context, [&requested]() { ++requested; });
-	button->click();
+	{
+		// the main window answers with the check's result dialog
+		test::ModalScript dialogs;
+		dialogs.add([](QWidget * dialog) { test::closeModal(dialog); });
+		button->click();
+		EXPECT_EQ(dialogs.classes(), "HyrMaterialCheckDialog");
+	}
 	EXPECT_EQ(requested, 1);
 }
 

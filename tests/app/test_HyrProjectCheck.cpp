@@ -7,7 +7,7 @@
 #include <vector>
 
 #include <QCoreApplication>
-#include <QToolButton>
+#include <QAction>
 #include <QTranslator>
 #include <QTreeWidget>
 
@@ -431,15 +431,16 @@ TEST(HyrProjectCheckMainWindow, LatestResultOnTheCheckButtonAndInTheDialog) {
 	// the check button shows the result in the dialog
 	{
 		test::ModalScript dialogs;
-		QToolButton * check = construction->findChild<QToolButton *>("toolButtonCheckProject");
+		QAction * check = construction->findChild<QAction *>("actionCheckProject");
 		ASSERT_NE(check, nullptr);
+		ASSERT_TRUE(check->isEnabled());
 		dialogs.add([](QWidget * dialog) {
 			QTreeWidget * tree = dialog->findChild<QTreeWidget *>("treeWidget");
 			EXPECT_EQ(tree != nullptr ? tree->topLevelItemCount() : -1, 1);
 			EXPECT_EQ(tree != nullptr ? tree->topLevelItem(0)->childCount() : -1, 2);
 			test::closeModal(dialog);
 		});
-		check->click();
+		check->trigger();
 		EXPECT_EQ(dialogs.classes(), "HyrMaterialCheckDialog");
 	}
 
