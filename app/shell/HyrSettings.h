@@ -22,6 +22,8 @@
 #include <QtVela_Settings.h>
 #include <QtVela_ValidatingLineEditUnit.h>
 
+#include "HyrMaterialDBEntry.h"
+
 class QDir;
 class HyrReportSettings;
 
@@ -224,16 +226,16 @@ public:
 	unsigned int						m_fontPointSize;
 	/*! Widget style name; "System" keeps the desktop's style. */
 	QString								m_applicationStyle;
-	/*! Built-in material database, filled by the material-database reader. */
-	std::vector<MM::Material>			m_materialDB;
-	/*! User material database, filled the same way. */
-	std::vector<MM::Material>			m_userMaterialDB;
-	/*! First foil list of the material-database reader (constant foil choice). */
-	std::vector<MM::Material>			m_foilDBConstant;
-	/*! Second foil list (adaptive foil choice). */
-	std::vector<MM::Material>			m_foilDBAdaptive;
-	/*! Third foil list (offered in both choices). */
-	std::vector<MM::Material>			m_foilDBCombined;
+	/*! Built-in material database, handed over by the material-database reader. */
+	std::vector<HyrMaterialDBEntry>		m_materialDB;
+	/*! User material database, handed over the same way. */
+	std::vector<HyrMaterialDBEntry>		m_userMaterialDB;
+	/*! Foils of both databases that give only a constant sd value. */
+	std::vector<MM::Material>			m_foilsConstantSd;
+	/*! Foils with one humidity-dependent sd function. */
+	std::vector<MM::Material>			m_foilsSdFunction;
+	/*! Foils with sd functions for both flow directions. */
+	std::vector<MM::Material>			m_foilsDirectionalSd;
 	/*! Settings names of the docks shown at start. */
 	QStringList							m_visibleDockWidgets;
 	/*! Values of the property keys; an index without entry is not set. */

@@ -104,12 +104,12 @@ QString HyrSettings::helpUrl(int urlType) const {
 unsigned int HyrSettings::nextUserMaterialId() {
 	const HyrSettings & s = instance();
 	unsigned int highest = 10000;
-	for (const MM::Material & m : s.m_materialDB)
-		highest = std::max(highest, m.m_id);
+	for (const HyrMaterialDBEntry & e : s.m_materialDB)
+		highest = std::max(highest, e.m_material.m_id);
 	if (!s.m_userMaterialDB.empty()) {
 		unsigned int highestUser = 0;
-		for (const MM::Material & m : s.m_userMaterialDB)
-			highestUser = std::max(highestUser, m.m_id);
+		for (const HyrMaterialDBEntry & e : s.m_userMaterialDB)
+			highestUser = std::max(highestUser, e.m_material.m_id);
 		return highestUser + 1;
 	}
 	return highest + 1;

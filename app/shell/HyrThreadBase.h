@@ -22,6 +22,18 @@ public:
 
 	/*! Hands the worker to the queue of the main window, which takes it over. */
 	void enqueueWorkerThread();
+
+signals:
+	/*! A new caption for a progress display. */
+	void progressCaptionChanged(const QString & caption);
+	/*! Progress of a counted task: item 'currentItem' of 'totalItems'; (0, -1) ends the task. */
+	void progressInfoChanged(int totalItems, int currentItem);
+
+protected:
+	/*! With 'totalItems' -1 announces 'caption', otherwise the item count (the caption is
+		ignored then). Any thread: the signals reach receivers in other threads queued.
+	*/
+	void notifyProgress(int totalItems, int currentItem, const QString & caption);
 };
 
 #endif // HyrThreadBaseH

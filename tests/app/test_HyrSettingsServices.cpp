@@ -82,11 +82,11 @@ TEST(HyrSettingsServices, NextUserMaterialId) {
 		scope.m_settings.m_userMaterialDB.clear();
 		for (unsigned int id : c.builtIn) {
 			scope.m_settings.m_materialDB.emplace_back();
-			scope.m_settings.m_materialDB.back().m_id = id;
+			scope.m_settings.m_materialDB.back().m_material.m_id = id;
 		}
 		for (unsigned int id : c.user) {
 			scope.m_settings.m_userMaterialDB.emplace_back();
-			scope.m_settings.m_userMaterialDB.back().m_id = id;
+			scope.m_settings.m_userMaterialDB.back().m_material.m_id = id;
 		}
 		EXPECT_EQ(HyrSettings::nextUserMaterialId(), c.expected);
 	}
