@@ -14,10 +14,10 @@
 
 #include <HYGRION_ClimateCond.h>
 #include <HYGRION_FieldCond.h>
-#include <HYGRION_Interface.h>
 #include <HYGRION_Project.h>
 
 #include "AppTestSupport.h"
+#include "CCSelectorSample.h"
 #include "HyrCCSelectorWidget.h"
 #include "HyrClimateConditionEditDialog.h"
 #include "HyrMainWindow.h"
@@ -25,7 +25,6 @@
 
 using HYGRION::ClimateCond;
 using HYGRION::FieldCond;
-using HYGRION::Interface;
 
 namespace {
 
@@ -45,20 +44,7 @@ protected:
 		QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 		m_window.reset(new HyrMainWindow);
 		HyrProjectHandler::instance().createProject();
-		HYGRION::Project & p = project();
-		ClimateCond t;
-		t.m_name = "Outside T";
-		t.m_type = ClimateCond::CC_TEMPERATURE;
-		p.m_conditions.m_ccList.push_back(t);
-		ClimateCond rh;
-		rh.m_name = "Inside RH";
-		rh.m_type = ClimateCond::CC_RELATIVE_HUMIDITY;
-		p.m_conditions.m_ccList.push_back(rh);
-		Interface wall;
-		wall.m_name = "Wall";
-		wall.m_type = Interface::IT_ENGINEERING_OUTDOOR;
-		wall.m_climateTypeOutdoor = Interface::CTO_DIN4108;
-		p.m_conditions.m_interfaceList.push_back(wall);
+		test::addSelectorSample(project());
 		m_selector.reset(new HyrCCSelectorWidget);
 		m_selector->addClimateConditionRow(ClimateCond::CC_TEMPERATURE);
 		m_selector->addClimateConditionRow(ClimateCond::CC_VAPOR_PRESSURE, "Vapour");
