@@ -29,6 +29,7 @@ class ConstructionLines2D;
 namespace CHL {
 
 class AbstractChartModel;
+class ChartFormatSelectionDialog;
 class ChartSeries;
 class CurveTracker;
 class Legend;
@@ -96,6 +97,22 @@ public:
 	KOR::Time endDate() const;
 	/*! The start advanced by the current time point; the current index must lie in the list. */
 	KOR::Time currentDate() const;
+
+	// *** Style files ***
+
+	/*! Writes the formatting of a line or colour-grid chart's model as a style file (root
+		"PlotwiseStyle", one "ChartModel" with chartType "2D" or "3D"), all or nothing. False
+		when the file cannot be written, and (nothing written) for a chart without model or
+		with a model of another kind.
+	*/
+	bool saveChartStyle(const QString & fileName) const;
+	/*! Reads a style file, lets the user choose the groups of settings in the format selection
+		dialog and copies them onto the chart's model. Errors are logged and shown in a critical
+		box; what was copied before an error stays. Without a model nothing happens.
+	*/
+	void applyChartStyle(const QString & fileName);
+	/*! The format selection dialog of the style applications; null before the first one. */
+	ChartFormatSelectionDialog * formatSelectionDialog() const { return m_formatSelectionDialog; }
 
 	// *** Building from the model ***
 
@@ -263,6 +280,8 @@ protected:
 	PlotRescaler *			m_rescaler = nullptr;
 	/*! Vertical construction lines of line charts; attached to the plot. */
 	QList<QwtPlotMarker *>	m_verticalConstructionLines;
+	/*! Created with the first style application and kept, so that the choice persists. */
+	ChartFormatSelectionDialog *	m_formatSelectionDialog = nullptr;
 
 private:
 	/*! The axis handle of a model axis position; null for another value. */
