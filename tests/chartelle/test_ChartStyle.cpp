@@ -406,3 +406,41 @@ TEST(ChartStyle, RefusedFilesAreReportedAndChangeNothing) {
 	EXPECT_EQ(answers.m_dialogs, 0);
 	EXPECT_EQ(empty.formatSelectionDialog(), nullptr);
 }
+
+
+TEST(ChartStyle, ColorGridStyleCarriesTheColorMapGroup) {
+	QTemporaryDir dir;
+	const QString path = dir.filePath("grid.style");
+	auto unitsOf = [](AbstractChartModel & m) {
+		for (AbstractChartModel::AxisPosition p : {X, AbstractChartModel::AxisYLeft, Y2})
+			m.setAxisData(KOR::Unit(p == Y2 ? "C" : "m").id(), p, A::AxisUnitId);
+	};
+	{
+		test::GridModel style(std::vector<double>{0, 1, 2, 3}, 2u);
+		unitsOf(style);
+		style.setSeriesData(2, 0, G::ColorGridDisplayMode);
+		style.setSeriesData(2.5, 0, G::ColorGridContourInterval);
+		style.setSeriesData(false, 0, G::ColorGridColorBarVisible);
+		CHL::Chart source;
+		source.setModel(&style);
+		ASSERT_TRUE(source.saveChartStyle(path));
+	}
+	test::GridModel target(std::vector<double>{5, 6, 7, 8, 9, 10}, 3u);
+	unitsOf(target);
+	CHL::Chart chart;
+	chart.setModel(&target);
+	ModalAnswers answers;
+	answers.m_answer = [](D & d) {
+		EXPECT_FALSE(box(d, "checkBoxLineFormats")->isEnabled());
+		EXPECT_TRUE(box(d, "checkBoxColorMap")->isChecked());
+		return true;
+	};
+	chart.applyChartStyle(path);
+	EXPECT_EQ(answers.m_dialogs, 1);
+	EXPECT_EQ(target.seriesData(0, G::ColorGridDisplayMode).toInt(), 2);
+	EXPECT_EQ(target.seriesData(0, G::ColorGridContourInterval).toDouble(), 2.5);
+	EXPECT_FALSE(target.seriesData(0, G::ColorGridColorBarVisible).toBool());
+	EXPECT_FALSE(chart.isAxisVisible(QwtAxis::YRight));
+	// the data stay the chart's own
+	EXPECT_EQ(target.seriesData(0, G::ColorGridValueCountX).toUInt(), 3u);
+}
