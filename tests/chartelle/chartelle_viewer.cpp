@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 #include <QApplication>
@@ -23,10 +24,15 @@
 #include <KOR_Unit.h>
 #include <KOR_UnitVector.h>
 
+#include <RESFILE_ConstructionLines2D.h>
+
 #include <Chl_Chart.h>
+#include <Chl_ChartFormatSelectionDialog.h>
 #include <Chl_LineSeriesContentModel.h>
 #include <Chl_LineSeriesSelectionComboBox.h>
 #include <Chl_PenStyleComboBox.h>
+
+#include "FieldModelSupport.h"
 
 namespace {
 
@@ -78,13 +84,53 @@ int showBoxes(QApplication & app, CHL::LineSeriesContentModel & model, bool popu
 
 } // namespace
 
+/*! A colour grid of a temperature field through a wall section (proportional axes, contour
+	lines over the image, one material joint) beside the chart format selection dialog.
+*/
+int showField(QApplication & app) {
+	using G = CHL::AbstractColorGridSeriesModel;
+	using A = CHL::AbstractCartesianChartModel;
+	// 40 x 30 cells of 1 m: warm inside on the left, cold outside on the right, a flatter
+	// gradient along the bottom
+	std::vector<double> t;
+	for (int j = 0; j < 30; ++j)
+		for (int i = 0; i < 40; ++i)
+			t.push_back(20 - 30 * i / 39.0 * (1 - 0.5 * std::exp(-j / 6.0)));
+	test::GridModel model(t, 40);
+	for (auto p : {CHL::AbstractChartModel::AxisX, CHL::AbstractChartModel::AxisYLeft})
+		model.setAxisData(KOR::Unit("m").id(), p, A::AxisUnitId);
+	model.setAxisData(KOR::Unit("C").id(), CHL::AbstractChartModel::AxisYRight, A::AxisUnitId);
+	model.setAxisData(QString("Temperature [$unit]"), CHL::AbstractChartModel::AxisYRight, A::AxisTitleText);
+	model.setSeriesData(3, 0, G::ColorGridDisplayMode);
+	model.setSeriesData(5.0, 0, G::ColorGridContourInterval);
+	auto lines = std::make_unique<RESFILE::ConstructionLines2D>(KOR::Unit("m"));
+	lines->addVerticalLine(20, 0, 30, false);
+	lines->addVerticalLine(0, 0, 30, true);
+	model.m_lines = std::move(lines);
+	CHL::Chart chart;
+	chart.setWindowTitle("Colour grid");
+	chart.setModel(&model);
+	model.setAxisData(true, CHL::AbstractChartModel::AxisX, A::AxisProportional);
+	chart.resize(640, 440);
+	chart.move(0, 0);
+	chart.show();
+	CHL::ChartFormatSelectionDialog dialog;
+	dialog.setLineFormatOptionEnabled(false);
+	dialog.move(660, 0);
+	dialog.show();
+	return app.exec();
+}
+
+
 int main(int argc, char ** argv) {
 	QApplication app(argc, argv);
 	const QString mode = argc > 1 ? QString(argv[1]) : QString("tools");
-	if (mode != "tools" && mode != "boxes") {
-		std::fprintf(stderr, "Unknown mode '%s'; known: tools, boxes\n", qPrintable(mode));
+	if (mode != "tools" && mode != "boxes" && mode != "field") {
+		std::fprintf(stderr, "Unknown mode '%s'; known: tools, boxes, field\n", qPrintable(mode));
 		return 1;
 	}
+	if (mode == "field")
+		return showField(app);
 
 	// two days of an indoor climate, hourly
 	std::vector<double> hours;

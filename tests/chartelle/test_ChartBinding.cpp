@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <KOR_MessageHandler.h>
+#include <KOR_Unit.h>
 
 #include <Chl_BarSeriesContentModel.h>
 #include <Chl_ColorGridSeriesDummyModel.h>
@@ -302,16 +303,22 @@ TEST(ChartBinding, BarModelGetsOneBarSeries) {
 
 
 TEST(ChartBinding, FieldAndUnknownChartTypes) {
-	// a colour grid builds no series yet, and a later insertion does nothing
+	// a colour grid builds its one series with the view (a model without data leaves it
+	// empty), and a later insertion does nothing
 	test::ReplotCountingChart chart;
 	CHL::ColorGridSeriesDummyModel grid;
+	for (AbstractChartModel::AxisPosition p : {X, AbstractChartModel::AxisYLeft, AbstractChartModel::AxisYRight})
+		grid.setAxisData(KOR::Unit("m").id(), p, A::AxisUnitId);
 	grid.setAxisData(QString("Width"), X, A::AxisTitleText);
-	chart.setModel(&grid);
-	EXPECT_EQ(chart.seriesCount(), 0);
+	{
+		test::MessageCapture log;
+		chart.setModel(&grid);
+	}
+	EXPECT_EQ(chart.seriesCount(), 1);
 	EXPECT_EQ(chart.axisTitle(QwtAxis::XBottom).text(), "Width");
 	chart.m_replots = 0;
 	chart.onSeriesInserted(0, 0);
-	EXPECT_EQ(chart.seriesCount(), 0);
+	EXPECT_EQ(chart.seriesCount(), 1);
 	EXPECT_EQ(chart.m_replots, 0);
 
 	// chart type 2: no series, but axes, chart properties and markers

@@ -15,6 +15,7 @@
 #include <TestHelpers.h>
 #include <TestMessageCapture.h>
 
+#include "FieldModelSupport.h"
 #include "TestChartModels.h"
 
 using CHL::AbstractChartModel;
@@ -28,47 +29,7 @@ namespace {
 using G = AbstractColorGridSeriesModel;
 const double NaN = std::numeric_limits<double>::quiet_NaN();
 
-/*! A colour grid model holding a grid of values (one row per y interval, x as nodes). */
-class GridModel : public AbstractColorGridSeriesModel {
-public:
-	explicit GridModel(std::vector<double> values = {}, unsigned int columns = 0) :
-		m_values(std::move(values)),
-		m_columns(columns)
-	{
-		m_rows = m_columns == 0 ? 0 : static_cast<unsigned int>(m_values.size()) / m_columns;
-		for (unsigned int i = 0; i < m_columns; ++i)
-			m_x.push_back(i);
-		for (unsigned int i = 0; i <= m_rows; ++i)
-			m_y.push_back(i);
-	}
-	int seriesCount() const override { return m_hasSeries ? 1 : 0; }
-	QVariant seriesData(int seriesIndex, int role) const override {
-		if (seriesIndex < 0 || seriesIndex >= seriesCount())
-			return QVariant();
-		switch (role) {
-			case ColorGridXValues :		return QVariant::fromValue(pointer(m_x));
-			case ColorGridXCount :		return static_cast<unsigned int>(m_x.size());
-			case ColorGridYValues :		return QVariant::fromValue(pointer(m_y));
-			case ColorGridYCount :		return static_cast<unsigned int>(m_y.size());
-			case ColorGridValueCountX :	return m_columns;
-			case ColorGridValueCountY :	return m_rows;
-			case ColorGridValues :		return QVariant::fromValue(pointer(m_values));
-			default :					return AbstractColorGridSeriesModel::seriesData(seriesIndex, role);
-		}
-	}
-	void calculateGlobalMinMax() override {}
-	bool m_hasSeries = true;
-
-private:
-	static void * pointer(const std::vector<double> & v) {
-		return v.empty() ? nullptr : const_cast<double *>(v.data());
-	}
-	std::vector<double>	m_values;
-	std::vector<double>	m_x;
-	std::vector<double>	m_y;
-	unsigned int		m_columns;
-	unsigned int		m_rows;
-};
+using test::GridModel;
 
 ValueRange rangeOf(const AbstractChartModel & m) {
 	return m.seriesData(0, G::ColorGridZValueRange).value<ValueRange>();

@@ -13,6 +13,7 @@
 #include <TestHelpers.h>
 #include <TestMessageCapture.h>
 
+#include "FieldModelSupport.h"
 #include "TestChartModels.h"
 
 using CHL::AbstractCartesianChartModel;
@@ -27,43 +28,7 @@ namespace {
 using V = AbstractVectorFieldSeriesModel;
 const double NaN = std::numeric_limits<double>::quiet_NaN();
 
-/*! A vector field model holding samples (vx, vy) at the points (i, 0). */
-class FieldModel : public AbstractVectorFieldSeriesModel {
-public:
-	explicit FieldModel(std::vector<double> vx = {}, std::vector<double> vy = {}) :
-		m_vx(std::move(vx)),
-		m_vy(std::move(vy))
-	{
-		for (std::size_t i = 0; i < m_vx.size(); ++i) {
-			m_x.push_back(static_cast<double>(i));
-			m_y.push_back(0);
-		}
-	}
-	int seriesCount() const override { return m_hasSeries ? 1 : 0; }
-	QVariant seriesData(int seriesIndex, int role) const override {
-		if (seriesIndex < 0 || seriesIndex >= seriesCount())
-			return QVariant();
-		switch (role) {
-			case VectorFieldCount :		return static_cast<unsigned int>(m_vx.size());
-			case VectorFieldXValues :	return QVariant::fromValue(pointer(m_x));
-			case VectorFieldYValues :	return QVariant::fromValue(pointer(m_y));
-			case VectorFieldVxValues :	return QVariant::fromValue(pointer(m_vx));
-			case VectorFieldVyValues :	return QVariant::fromValue(pointer(m_vy));
-			default :					return AbstractVectorFieldSeriesModel::seriesData(seriesIndex, role);
-		}
-	}
-	void calculateGlobalMinMax() override {}
-	bool m_hasSeries = true;
-
-private:
-	static void * pointer(const std::vector<double> & v) {
-		return v.empty() ? nullptr : const_cast<double *>(v.data());
-	}
-	std::vector<double>	m_x;
-	std::vector<double>	m_y;
-	std::vector<double>	m_vx;
-	std::vector<double>	m_vy;
-};
+using test::FieldModel;
 
 ValueRange rangeOf(const AbstractChartModel & m) {
 	return m.seriesData(0, V::VectorFieldMagnitudeRange).value<ValueRange>();

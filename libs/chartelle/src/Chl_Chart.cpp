@@ -33,9 +33,13 @@
 
 #include "Chl_AbstractBarSeriesModel.h"
 #include "Chl_AbstractCartesianChartModel.h"
+#include "Chl_AbstractColorGridSeriesModel.h"
 #include "Chl_AbstractLineSeriesModel.h"
+#include "Chl_AbstractVectorFieldSeriesModel.h"
 #include "Chl_BarSeries.h"
 #include "Chl_ChartSeries.h"
+#include "Chl_ColorGridSeries.h"
+#include "Chl_ColorMapCreator.h"
 #include "Chl_CurveTracker.h"
 #include "Chl_Legend.h"
 #include "Chl_LegendItem.h"
@@ -47,7 +51,10 @@
 #include "Chl_PlotPanner.h"
 #include "Chl_PlotRescaler.h"
 #include "Chl_PlotScaleItem.h"
+#include "Chl_PlotSpectrogram.h"
+#include "Chl_PlotVectorField.h"
 #include "Chl_PlotZoomer.h"
+#include "Chl_VectorFieldSeries.h"
 
 namespace CHL {
 
@@ -56,6 +63,8 @@ namespace {
 using ACM = AbstractCartesianChartModel;
 using LSM = AbstractLineSeriesModel;
 using BSM = AbstractBarSeriesModel;
+using CGM = AbstractColorGridSeriesModel;
+using VFM = AbstractVectorFieldSeriesModel;
 
 /*! The plot axes whose scales the chart configures: left y, right y, bottom x. */
 const QwtAxisId SCALE_AXES[] = {QwtAxis::YLeft, QwtAxis::YRight, QwtAxis::XBottom};
@@ -81,6 +90,11 @@ Qt::Alignment legendAlignment(int value) {
 /*! The unit of an axis of the model (axis role AxisUnitId). */
 KOR::Unit axisUnit(const AbstractChartModel * model, AbstractChartModel::AxisPosition position) {
 	return KOR::Unit(model->axisData(position, ACM::AxisUnitId).toUInt());
+}
+
+/*! The array a data role of the field models carries as an untyped pointer. */
+const double * doubles(const QVariant & value) {
+	return static_cast<const double *>(value.value<void *>());
 }
 
 /*! True when 'unit' has the base unit of 'name'. */
@@ -471,15 +485,100 @@ bool Chart::insertLineSeriesFromModel(int index) {
 
 
 bool Chart::insertColorGridSeriesFromModel() {
-	// the series of colour-grid charts are built with the field charts; until then such a
-	// chart shows its axes, chart properties and markers without a series
+	const char * const FUNC_ID = "[Chart::insertColorGridSeriesFromModel]";
+	Q_ASSERT(m_series.isEmpty());
+	const CGM * model = dynamic_cast<const CGM *>(m_model);
+	Q_ASSERT(model != nullptr);
+	if (model == nullptr)
+		return false;
+	FieldUnits units;
+	if (!fieldUnits(model, "ColorGridSeriesModel", FUNC_ID, units))
+		return false;
+	if (model->seriesCount() != 1)
+		return false;
+
+	ColorGridSeries * series = new ColorGridSeries(this, QString());
+	try {
+		series->setData(model->seriesData(0, CGM::ColorGridXCount).toUInt(),
+						doubles(model->seriesData(0, CGM::ColorGridXValues)),
+						model->seriesData(0, CGM::ColorGridYCount).toUInt(),
+						doubles(model->seriesData(0, CGM::ColorGridYValues)),
+						model->seriesData(0, CGM::ColorGridValueCountX).toUInt(),
+						model->seriesData(0, CGM::ColorGridValueCountY).toUInt(),
+						doubles(model->seriesData(0, CGM::ColorGridValues)));
+	}
+	catch (KOR::Exception & ex) {
+		ex.writeMsgStackToError();
+	}
+	catch (std::exception & ex) {
+		KOR::KOR_Message(ex.what(), KOR::MSG_ERROR, FUNC_ID, -1);
+	}
+	finishFieldSeries(series, units);
 	return true;
 }
 
 
 bool Chart::insertVectorFieldSeriesFromModel() {
-	// as colour-grid charts
+	const char * const FUNC_ID = "[Chart::insertVectorFieldSeriesFromModel]";
+	Q_ASSERT(m_series.isEmpty());
+	const VFM * model = dynamic_cast<const VFM *>(m_model);
+	Q_ASSERT(model != nullptr);
+	if (model == nullptr)
+		return false;
+	FieldUnits units;
+	if (!fieldUnits(model, "AbstractVectorFieldSeriesModel", FUNC_ID, units))
+		return false;
+	if (model->seriesCount() != 1)
+		return false;
+
+	VectorFieldSeries * series = new VectorFieldSeries(this, QString());
+	try {
+		series->setData(model->seriesData(0, VFM::VectorFieldCount).toUInt(),
+						doubles(model->seriesData(0, VFM::VectorFieldXValues)),
+						doubles(model->seriesData(0, VFM::VectorFieldYValues)),
+						doubles(model->seriesData(0, VFM::VectorFieldVxValues)),
+						doubles(model->seriesData(0, VFM::VectorFieldVyValues)));
+	}
+	catch (KOR::Exception & ex) {
+		ex.writeMsgStackToError();
+	}
+	catch (std::exception & ex) {
+		KOR::KOR_Message(ex.what(), KOR::MSG_ERROR, FUNC_ID, -1);
+	}
+	finishFieldSeries(series, units);
 	return true;
+}
+
+
+bool Chart::fieldUnits(const AbstractChartModel * model, const char * modelName, const char * funcId,
+					   FieldUnits & units) const
+{
+	units.x = axisUnit(model, AbstractChartModel::AxisX);
+	units.y = axisUnit(model, AbstractChartModel::AxisYLeft);
+	units.value = axisUnit(model, AbstractChartModel::AxisYRight);
+	if (units.x.id() == 0 || units.y.id() == 0) {
+		KOR::KOR_Message(QString("Invalid x-unit or y-unit returned from %1.").arg(modelName).toStdString(),
+						 KOR::MSG_ERROR, funcId, -1);
+		return false;
+	}
+	if (units.value.id() == 0) {
+		KOR::KOR_Message(QString("Invalid value unit returned from %1.").arg(modelName).toStdString(),
+						 KOR::MSG_ERROR, funcId, -1);
+		return false;
+	}
+	return true;
+}
+
+
+void Chart::finishFieldSeries(ChartSeries * series, const FieldUnits & units) {
+	// the value axis carries the colour bar
+	m_model->setAxisData(true, AbstractChartModel::AxisYRight, ACM::AxisEnabled);
+	m_rightAxisWidget->setColorBarEnabled(true);
+	PlotPickerText & text = m_zoomer->m_pickerText;
+	text.m_xUnit = QString::fromStdString(units.x.name());
+	text.m_yLeftUnit = QString::fromStdString(units.y.name());
+	text.m_valueUnit = QString::fromStdString(units.value.name());
+	m_series.append(series);
 }
 
 
@@ -847,7 +946,8 @@ void Chart::onAxisChanged(int axisPosition, int role) {
 			}
 			break;
 		case ACM::AxisProportional:
-			// proportional axes belong to the colour-grid charts
+			if (chartType() == AbstractChartModel::ColorGridChart && axisPosition != AbstractChartModel::AxisYRight)
+				updateProportionalAxes(axisPosition);
 			break;
 		case ACM::AxisTitleFont:
 			axis->setTitleFont(value.value<QFont>());
@@ -957,6 +1057,40 @@ void Chart::updateAxisRange(int axisPosition, ChartAxis * axis) {
 }
 
 
+void Chart::updateProportionalAxes(int axisPosition) {
+	const bool x = m_model->axisData(AbstractChartModel::AxisX, ACM::AxisProportional).toBool();
+	const bool y = m_model->axisData(AbstractChartModel::AxisYLeft, ACM::AxisProportional).toBool();
+	if (!x && !y) {
+		if (m_rescaler->isEnabled()) {
+			m_rescaler->setEnabled(false);
+			// the notified axis takes its own range again
+			if (axisPosition == AbstractChartModel::AxisYLeft)
+				onAxisChanged(AbstractChartModel::AxisYLeft, ACM::AxisAutoScale);
+			else
+				onAxisChanged(AbstractChartModel::AxisX, ACM::AxisAutoScale);
+		}
+		return;
+	}
+	if (x && y) {
+		// only the axis marked last stays proportional; clearing the other flag notifies again
+		if (axisPosition == AbstractChartModel::AxisYLeft) {
+			m_model->setAxisData(false, AbstractChartModel::AxisX, ACM::AxisProportional);
+			m_rescaler->setAdjustingLeftAxis(true);
+		}
+		else {
+			m_model->setAxisData(false, AbstractChartModel::AxisYLeft, ACM::AxisProportional);
+			m_rescaler->setAdjustingLeftAxis(false);
+		}
+	}
+	else
+		m_rescaler->setAdjustingLeftAxis(y);
+	const auto position = static_cast<AbstractChartModel::AxisPosition>(axisPosition);
+	m_rescaler->m_offset = m_model->axisData(position, ACM::AxisMinimum).toDouble();
+	m_rescaler->setEnabled(true);
+	m_rescaler->rescale();
+}
+
+
 void Chart::onSeriesViewChanged(int start, int end, int role) {
 	if (m_series.isEmpty() || m_model == nullptr)
 		return;
@@ -974,11 +1108,152 @@ void Chart::onSeriesViewChanged(int start, int end, int role) {
 			Q_ASSERT(start == 0 && end == 0);
 			applyBarSeriesRole(role);
 			break;
+		case AbstractChartModel::ColorGridChart:
+			Q_ASSERT(start == 0 && end == 0);
+			applyColorGridSeriesRole(role);
+			break;
+		case AbstractChartModel::VectorFieldChart:
+			Q_ASSERT(start == 0 && end == 0);
+			applyVectorFieldSeriesRole(role);
+			break;
 		default:
-			// colour-grid and vector-field roles belong to the field charts
 			break;
 	}
 	replot();
+}
+
+
+void Chart::applyColorGridSeriesRole(int role) {
+	ColorGridSeries * series = dynamic_cast<ColorGridSeries *>(m_series[0]);
+	Q_ASSERT_X(series != nullptr, "[Chart::onSeriesViewChanged]", "colorGridSeries");
+	if (series == nullptr)
+		return;
+	const QVariant value = m_model->seriesData(0, role);
+	switch (role) {
+		case CGM::ColorGridInterpolation:
+			series->setInterpolation(value.toInt() != 0);
+			[[fallthrough]];
+		case CGM::ColorGridColorMap:
+		case CGM::ColorGridAutoScale:
+		case CGM::ColorGridMinimumZ:
+		case CGM::ColorGridMaximumZ:
+		case CGM::ColorGridZValueRange: {
+			const QVariant range = m_model->seriesData(0, CGM::ColorGridZValueRange);
+			applyFieldColors(m_model->seriesData(0, CGM::ColorGridColorMap), range,
+							 m_model->seriesData(0, CGM::ColorGridInterpolation).toInt() == 1);
+			const ValueRange r = range.value<ValueRange>();
+			series->setZValueRange(QwtInterval(r.first, r.second));
+			series->setContourInterval(m_model->seriesData(0, CGM::ColorGridContourInterval).toDouble());
+			updateRightAxisBorderDist();
+			break;
+		}
+		case CGM::ColorGridDisplayMode:
+			series->setDisplayMode(value.toInt());
+			onAxisChanged(AbstractChartModel::AxisYLeft, ACM::AxisGridVisible);
+			onAxisChanged(AbstractChartModel::AxisYRight, ACM::AxisGridVisible);
+			break;
+		case CGM::ColorGridColorBarVisible:
+			setAxisVisible(QwtAxis::YRight, value.toBool());
+			break;
+		case CGM::ColorGridContourIntervalColor:
+			series->setContourIntervalColor(value.toBool());
+			break;
+		case CGM::ColorGridContourInterval:
+			series->setContourInterval(value.toDouble());
+			break;
+		case CGM::ColorGridContourPen:
+			if (value.canConvert<QPen>())
+				series->setContourPen(value.value<QPen>());
+			break;
+		case CGM::ColorGridContourLabelPlacement:
+			series->setLabelPlacement(value.toUInt());
+			break;
+		default:
+			break;
+	}
+}
+
+
+void Chart::applyVectorFieldSeriesRole(int role) {
+	VectorFieldSeries * series = dynamic_cast<VectorFieldSeries *>(m_series[0]);
+	Q_ASSERT_X(series != nullptr, "[Chart::onSeriesViewChanged]", "vectorFieldSeries");
+	if (series == nullptr)
+		return;
+	PlotVectorField * field = series->vectorField();
+	const QVariant value = m_model->seriesData(0, role);
+	const bool colorBar = m_model->seriesData(0, VFM::VectorFieldColorBarVisible).toBool();
+	switch (role) {
+		case VFM::VectorFieldColorBarVisible:
+			setAxisVisible(QwtAxis::YRight, colorBar && m_model->seriesData(0, VFM::VectorFieldColoredArrows).toBool());
+			break;
+		case VFM::VectorFieldRasterEnabled:
+			field->setRasterEnabled(value.toBool());
+			break;
+		case VFM::VectorFieldRasterSize: {
+			const double n = value.toUInt();
+			field->setRasterSize(QSizeF(n, n));
+			break;
+		}
+		case VFM::VectorFieldUniformArrowColor:
+			field->setArrowColor(value.value<QColor>());
+			break;
+		case VFM::VectorFieldIndicatorOrigin:
+			field->setIndicatorOrigin(static_cast<QwtPlotVectorField::IndicatorOrigin>(value.toInt()));
+			break;
+		case VFM::VectorFieldThinArrow:
+		case VFM::VectorFieldMaximumArrowLength:
+		case VFM::VectorFieldMinimumArrowLength:
+		case VFM::VectorFieldArrowScaleFactor:
+			field->setArrowAttributes(m_model->seriesData(0, VFM::VectorFieldThinArrow).toBool(),
+									  m_model->seriesData(0, VFM::VectorFieldMaximumArrowLength).toDouble(),
+									  m_model->seriesData(0, VFM::VectorFieldMinimumArrowLength).toDouble(),
+									  m_model->seriesData(0, VFM::VectorFieldArrowScaleFactor).toDouble());
+			break;
+		case VFM::VectorFieldColorMap:
+		case VFM::VectorFieldAutoScale:
+		case VFM::VectorFieldMinimumMagnitude:
+		case VFM::VectorFieldMaximumMagnitude:
+		case VFM::VectorFieldMagnitudeRange:
+		case VFM::VectorFieldColoredArrows: {
+			const bool coloring = m_model->seriesData(0, VFM::VectorFieldColoredArrows).toBool();
+			field->setMagnitudeMode(QwtPlotVectorField::MagnitudeAsColor, coloring);
+			setAxisVisible(QwtAxis::YRight, colorBar && coloring);
+			if (!coloring)
+				break;
+			const QVariant range = m_model->seriesData(0, VFM::VectorFieldMagnitudeRange);
+			applyFieldColors(m_model->seriesData(0, VFM::VectorFieldColorMap), range, false);
+			const ValueRange r = range.value<ValueRange>();
+			series->setZValueRange(QwtInterval(r.first, r.second));
+			updateRightAxisBorderDist();
+			break;
+		}
+		default:
+			break;
+	}
+}
+
+
+void Chart::applyFieldColors(const QVariant & map, const QVariant & range, bool interpolated) {
+	Q_ASSERT(map.canConvert<ColorMap>());
+	Q_ASSERT(range.canConvert<ValueRange>());
+	const ColorMap colorMap = map.value<ColorMap>();
+	const ValueRange r = range.value<ValueRange>();
+	setAxisScale(QwtAxis::YRight, r.first, r.second);
+	m_rightAxisWidget->setColorMap(QwtInterval(r.first, r.second),
+								   ColorMapCreator::createColorMap(colorMap, interpolated));
+	// the plot item owns a colour map of its own
+	if (ColorGridSeries * grid = dynamic_cast<ColorGridSeries *>(m_series[0]))
+		grid->spectrogram()->setColorMap(ColorMapCreator::createColorMap(colorMap, interpolated));
+	else if (VectorFieldSeries * field = dynamic_cast<VectorFieldSeries *>(m_series[0]))
+		field->vectorField()->setColorMap(ColorMapCreator::createColorMap(colorMap, interpolated));
+}
+
+
+void Chart::updateRightAxisBorderDist() {
+	int start = 0;
+	int end = 0;
+	m_rightAxisWidget->getBorderDistHint(start, end);
+	m_rightAxisWidget->setBorderDist(start, end);
 }
 
 
@@ -1242,6 +1517,20 @@ void Chart::addVerticalConstructionLine(double x, const QPen & pen) {
 }
 
 
+template <typename PlotItem>
+void Chart::showConstructionLines(PlotItem & item, const RESFILE::ConstructionLines2D * lines, bool visible) const {
+	if (lines == nullptr || !visible || lines->empty()) {
+		item.setConstructionLinePen(QPen(Qt::NoPen));
+		item.setConstructionLines(RESFILE::ConstructionLines2D(KOR::Unit("m")));
+		return;
+	}
+	item.setConstructionLines(*lines);
+	const QVariant pen = m_model->data(AbstractChartModel::ConstructionLinesPen);
+	if (pen.canConvert<QPen>())
+		item.setConstructionLinePen(pen.value<QPen>());
+}
+
+
 void Chart::removeVerticalConstructionLines() {
 	for (QwtPlotMarker * line : m_verticalConstructionLines) {
 		line->detach();
@@ -1271,8 +1560,18 @@ void Chart::updateConstructionLines() {
 				addVerticalConstructionLine(line.position, pen);
 			break;
 		}
+		case AbstractChartModel::ColorGridChart:
+		case AbstractChartModel::VectorFieldChart: {
+			ColorGridSeries * grid = dynamic_cast<ColorGridSeries *>(m_series[0]);
+			VectorFieldSeries * field = dynamic_cast<VectorFieldSeries *>(m_series[0]);
+			Q_ASSERT(chartType() == AbstractChartModel::ColorGridChart ? grid != nullptr : field != nullptr);
+			if (grid != nullptr)
+				showConstructionLines(*grid->spectrogram(), lines, visible);
+			else if (field != nullptr)
+				showConstructionLines(*field->vectorField(), lines, visible);
+			break;
+		}
 		default:
-			// colour-grid and vector-field charts draw their lines with the field charts
 			break;
 	}
 }

@@ -12,6 +12,7 @@
 #include <qwt_plot_renderer.h>
 
 #include <KOR_Time.h>
+#include <KOR_Unit.h>
 
 #include "Chl_ChartAxis.h"
 
@@ -21,9 +22,14 @@ class QwtPlotLegendItem;
 class QwtPlotMarker;
 class QwtScaleWidget;
 
+namespace RESFILE {
+class ConstructionLines2D;
+}
+
 namespace CHL {
 
 class AbstractChartModel;
+class ChartFormatSelectionDialog;
 class ChartSeries;
 class CurveTracker;
 class Legend;
@@ -92,6 +98,22 @@ public:
 	/*! The start advanced by the current time point; the current index must lie in the list. */
 	KOR::Time currentDate() const;
 
+	// *** Style files ***
+
+	/*! Writes the formatting of a line or colour-grid chart's model as a style file (root
+		"PlotwiseStyle", one "ChartModel" with chartType "2D" or "3D"), all or nothing. False
+		when the file cannot be written, and (nothing written) for a chart without model or
+		with a model of another kind.
+	*/
+	bool saveChartStyle(const QString & fileName) const;
+	/*! Reads a style file, lets the user choose the groups of settings in the format selection
+		dialog and copies them onto the chart's model. Errors are logged and shown in a critical
+		box; what was copied before an error stays. Without a model nothing happens.
+	*/
+	void applyChartStyle(const QString & fileName);
+	/*! The format selection dialog of the style applications; null before the first one. */
+	ChartFormatSelectionDialog * formatSelectionDialog() const { return m_formatSelectionDialog; }
+
 	// *** Building from the model ***
 
 	/*! Rebuilds series, axes, chart properties and markers from the model. */
@@ -100,13 +122,17 @@ public:
 		that is no line model and for undefined axis units.
 	*/
 	bool insertLineSeriesFromModel(int index);
-	/*! Builds no series yet (the field charts do); true. */
+	/*! Builds the one colour-grid series of a colour-grid model and shows the value axis with
+		its colour bar; false (with an error message) for an undefined x, y or value unit and
+		(silently) for a series count other than 1. Data the series refuses are reported and
+		leave the series without data.
+	*/
 	bool insertColorGridSeriesFromModel();
 	/*! Builds the one bar series of a bar model; false for an undefined y unit or a series
 		count other than 1.
 	*/
 	bool insertBarSeriesFromModel();
-	/*! Builds no series yet (the field charts do); true. */
+	/*! Builds the one vector-field series of a vector-field model, as colour grids. */
 	bool insertVectorFieldSeriesFromModel();
 	/*! Deletes the series object at 'index' (below the number of series). */
 	bool removeSeries(unsigned int index);
@@ -254,6 +280,8 @@ protected:
 	PlotRescaler *			m_rescaler = nullptr;
 	/*! Vertical construction lines of line charts; attached to the plot. */
 	QList<QwtPlotMarker *>	m_verticalConstructionLines;
+	/*! Created with the first style application and kept, so that the choice persists. */
+	ChartFormatSelectionDialog *	m_formatSelectionDialog = nullptr;
 
 private:
 	/*! The axis handle of a model axis position; null for another value. */
@@ -274,6 +302,38 @@ private:
 	bool applyLineSeriesRole(int index, int role);
 	/*! Applies one series role to the bar series. */
 	void applyBarSeriesRole(int role);
+	/*! Applies one series role to the colour-grid series. */
+	void applyColorGridSeriesRole(int role);
+	/*! Applies one series role to the vector-field series. */
+	void applyVectorFieldSeriesRole(int role);
+	/*! The value range of a field chart: right axis scale, colour bar and the plot item's
+		colour map made from 'map'.
+	*/
+	void applyFieldColors(const QVariant & map, const QVariant & range, bool interpolated);
+	/*! The construction lines of a field chart's plot item: a copy of 'lines' with the
+		model's pen, or none (and no pen) while hidden or without lines.
+	*/
+	template <typename PlotItem>
+	void showConstructionLines(PlotItem & item, const RESFILE::ConstructionLines2D * lines, bool visible) const;
+	/*! The right axis widget's border distances set to its own hints. */
+	void updateRightAxisBorderDist();
+	/*! Axis role AxisProportional of x or left y: keeps the two axes at equal scales. */
+	void updateProportionalAxes(int axisPosition);
+	/*! The units of x, left y and value axis of a field chart. */
+	struct FieldUnits {
+		KOR::Unit	x;
+		KOR::Unit	y;
+		KOR::Unit	value;
+	};
+	/*! Reads the units of a field chart; false (and an error message naming 'modelName')
+		when one is undefined.
+	*/
+	bool fieldUnits(const AbstractChartModel * model, const char * modelName, const char * funcId,
+					FieldUnits & units) const;
+	/*! Shows the value axis with its colour bar, sets the units of the zoomer's texts and
+		appends the series.
+	*/
+	void finishFieldSeries(ChartSeries * series, const FieldUnits & units);
 	/*! The pen widths of grid, scales and inside legend frame. */
 	void setExportPenWidths(double scaleWidth);
 	/*! Switches the data reduction of every line series. */
