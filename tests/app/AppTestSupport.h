@@ -96,6 +96,15 @@ private:
 			return;
 		}
 		w->setProperty("testHandled", true);
+		// a dialog kept for reuse is answered again at its next showing: the marks go when it ends
+		QDialog * dialog = qobject_cast<QDialog *>(w);
+		if (dialog != nullptr && !dialog->property("testMarksCleared").toBool()) {
+			dialog->setProperty("testMarksCleared", true);
+			QObject::connect(dialog, &QDialog::finished, dialog, [dialog]() {
+				dialog->setProperty("testHandled", QVariant());
+				dialog->setProperty("testPolls", QVariant());
+			});
+		}
 		Seen seen;
 		seen.m_className = w->metaObject()->className();
 		seen.m_title = w->windowTitle();

@@ -59,11 +59,6 @@ protected:
 
 	/*! Presses the button of the row; 'answer' handles the climate condition dialog. */
 	void press(int row, const test::ModalScript::Step & answer) {
-		// the selector keeps its dialog: forget the marks of the last run
-		for (QWidget * d : m_selector->findChildren<HyrClimateConditionEditDialog *>()) {
-			d->setProperty("testHandled", QVariant());
-			d->setProperty("testPolls", QVariant());
-		}
 		test::ModalScript script({ answer });
 		emit button(row)->pressed();
 		EXPECT_EQ(script.count(), 1) << script.classes();

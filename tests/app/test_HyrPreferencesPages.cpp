@@ -330,9 +330,7 @@ TEST(HyrPreferencesPageTools, SelectedProgramOutlastsCancel) {
 	EXPECT_EQ(s.m_plotwiseExecutable, installDir + "/PlotwiseApp");
 
 	QString shown;
-	// the script's marks of the first opening go: the same dialog opens again
-	dialog.setProperty("testHandled", QVariant());
-	dialog.setProperty("testPolls", QVariant());
+	// the same dialog opens again: the script answers it again
 	test::ModalScript again({ [&shown](QWidget * w) {
 		shown = chooser(w, "filepathPlotwise")->filename();
 		static_cast<QDialog *>(w)->reject();
