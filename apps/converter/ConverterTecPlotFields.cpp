@@ -499,7 +499,7 @@ void ConverterTecPlot::write3DTecplotFieldFile(KOR::NotificationHandler * notify
 		double lastReport = 0;
 		std::vector<double> row;
 		for (unsigned int t = 0; t < count; ++t) {
-			if (notify != nullptr && watch.difference() - lastReport > 0.2) {
+			if (notify != nullptr && watch.difference() - lastReport > 200) { // milliseconds: at most every 0.2 s
 				lastReport = watch.difference();
 				notify->notify(static_cast<double>(t) / count);
 			}
