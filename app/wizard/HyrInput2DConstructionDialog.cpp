@@ -9,15 +9,20 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGraphicsLineItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
 #include <QRubberBand>
+#include <QSaveFile>
 #include <QScreen>
 #include <QStatusBar>
 #include <QUndoCommand>
@@ -33,6 +38,7 @@
 
 #include <QtVela_ValidatingLineEdit.h>
 
+#include "HyrHelperLinesFile.h"
 #include "HyrInput2DConstructionGuidesDialog.h"
 #include "HyrInput2DConstructionMaterialsDialog.h"
 #include "HyrInput2DConstructionSettingsDialog.h"
@@ -163,9 +169,6 @@ HyrInput2DConstructionDialog::HyrInput2DConstructionDialog(QWidget * parent) :
 	m_ui->toolBar->setFloatable(false);
 	m_ui->actionAutoGrid->setEnabled(false);
 	m_ui->actionAddOffsetGuide->setEnabled(false);
-	// the helper-line file is not written or read yet
-	m_ui->actionSaveHelperLines->setEnabled(false);
-	m_ui->actionLoadHelperLines->setEnabled(false);
 
 	m_actionMoveUp = new QAction(QIcon(":/gfx/actions/24x24/up.png"), tr("Move Rectangle Up"), this);
 	m_actionMoveDown = new QAction(QIcon(":/gfx/actions/24x24/down.png"), tr("Move Rectangle Down"), this);
@@ -791,11 +794,6 @@ void HyrInput2DConstructionDialog::updateMaterialIcons() {
 
 // *** Events ***
 
-bool HyrInput2DConstructionDialog::eventFilter(QObject * watched, QEvent * event) {
-	return QDialog::eventFilter(watched, event);
-}
-
-
 void HyrInput2DConstructionDialog::resizeEvent(QResizeEvent * event) {
 	QDialog::resizeEvent(event);
 	updateScene();
@@ -1120,10 +1118,66 @@ void HyrInput2DConstructionDialog::onSettings() {
 
 
 void HyrInput2DConstructionDialog::onSaveGuides() {
-	// the helper-line file follows with the mouse interaction; the menu entries stay disabled
+	const QFileDialog::Options options = HyrSettings::instance().m_dontUseNativeDialogs ? QFileDialog::DontUseNativeDialog
+																						 : QFileDialog::Options();
+	const QString chosen = QFileDialog::getSaveFileName(this, tr("Save Helper Lines"), QString(),
+														tr("Helper Lines (*.hlml)"), nullptr, options);
+	if (chosen.isEmpty())
+		return;
+	const QString fileName = HyrHelperLinesFile::withSuffix(chosen);
+	// the file dialog asked about the name it returned; a suffix added here names another file
+	if (fileName != chosen && QFileInfo::exists(fileName)
+		&& QMessageBox::question(this, tr("Save Helper Lines"), tr("The file '%1' exists already. Overwrite?").arg(fileName),
+								 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+	{
+		return;
+	}
+	// all or nothing: a failed write leaves an existing file as it was
+	QSaveFile file(fileName);
+	if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+		|| file.write(HyrHelperLinesFile::documentText(m_horizontalGuides, m_verticalGuides)) < 0 || !file.flush()
+		|| !file.commit())
+	{
+		file.cancelWriting();
+		QMessageBox::warning(this, tr("Save Helper Lines"), tr("Cannot open file for writing:\n%1").arg(fileName),
+							 QMessageBox::Ok);
+	}
 }
 
 
 void HyrInput2DConstructionDialog::onLoadGuides() {
-	// see onSaveGuides()
+	const QFileDialog::Options options = HyrSettings::instance().m_dontUseNativeDialogs ? QFileDialog::DontUseNativeDialog
+																						 : QFileDialog::Options();
+	const QString fileName = QFileDialog::getOpenFileName(this, tr("Load Helper Lines"), QString(),
+														  tr("Helper Lines (*.hlml)"), nullptr, options);
+	if (fileName.isEmpty())
+		return;
+	QFile file(fileName);
+	if (!file.open(QIODevice::ReadOnly)) {
+		QMessageBox::warning(this, tr("Load Helper Lines"), tr("Cannot open file:\n%1").arg(fileName));
+		return;
+	}
+	const QByteArray data = file.readAll();
+	file.close();
+	std::vector<double> horizontal;
+	std::vector<double> vertical;
+	QString errorText;
+	if (!HyrHelperLinesFile::parse(data, horizontal, vertical, errorText)) {
+		QMessageBox::warning(this, tr("Load Helper Lines"), errorText);
+		return;
+	}
+	setGuides(horizontal, vertical);
+}
+
+
+void HyrInput2DConstructionDialog::setGuides(const std::vector<double> & horizontal, const std::vector<double> & vertical) {
+	m_horizontalGuides = horizontal;
+	m_verticalGuides = vertical;
+	std::sort(m_horizontalGuides.begin(), m_horizontalGuides.end());
+	std::sort(m_verticalGuides.begin(), m_verticalGuides.end());
+	m_selectedGuideKind = GT_NONE;
+	m_selectedGuideIndex = -1;
+	m_guideDrag = false;
+	m_ui->actionAddOffsetGuide->setEnabled(false);
+	updateScene();
 }

@@ -1,6 +1,7 @@
 #ifndef HyrInput2DConstructionDialogH
 #define HyrInput2DConstructionDialogH
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -22,6 +23,8 @@ namespace Ui {
 
 class QAction;
 class QDoubleSpinBox;
+class QEvent;
+class QMouseEvent;
 class QGraphicsView;
 class QRubberBand;
 class QStatusBar;
@@ -191,6 +194,8 @@ public:
 		redraws.
 	*/
 	void selectRectangle(int index, handle_t handle);
+	/*! Replaces both guide lists (sorted ascending) and clears the guide selection. */
+	void setGuides(const std::vector<double> & horizontal, const std::vector<double> & vertical);
 	/*! Runs the guides dialog with that guide preselected and takes lists and selection back. */
 	void openGuidesDialog(guide_t kind, double position);
 	/*! Runs the rectangles dialog with that row selected (-1 none); the view follows its edits,
@@ -224,6 +229,59 @@ public:
 	QAction * moveDownAction() const { return m_actionMoveDown; }
 	/*! The layout of the current view and scale, without fitting. */
 	ViewLayout currentLayout() const;
+	handle_t currentHandle() const { return m_currentHandle; }
+	int selectedGuideIndex() const { return m_selectedGuideIndex; }
+	bool cornerHandlesShown() const { return m_cornerHandlesShown; }
+	bool isMovingRectangle() const { return m_moving; }
+	bool isResizingRectangle() const { return m_resizing; }
+	bool isDraggingGuide() const { return m_guideDrag; }
+	bool isPanning() const { return m_panning; }
+	bool isOffsetGuideMode() const { return m_offsetGuideMode; }
+	bool isRectZoomMode() const { return m_rectZoomMode; }
+
+	// *** Mouse interaction: hit test and snapping ***
+
+	/*! Result of hitTest(): rectangle index (-1 none) and the part hit. */
+	struct Hit {
+		int			m_index = -1;
+		handle_t	m_handle = HT_NONE;
+	};
+	/*! The topmost rectangle at a scene point: within 6 px of a corner that corner, within 4 px
+		of a side that side, inside HT_INSIDE.
+	*/
+	Hit hitTest(const QPointF & scenePoint) const;
+	/*! Snaps an x value to the nearest vertical guide or left/right edge of another rectangle
+		than the selected one that is strictly closer than the snap distance (guides first, then
+		rectangles in list order; the first of equal distances). False when none is in reach.
+	*/
+	bool snapX(double value, double & result) const;
+	/*! The same in y with horizontal guides and lower/upper edges. */
+	bool snapY(double value, double & result) const;
+	/*! snapX() leaving out rectangle 'excluded' and starting from 'startDistance'; 'distance'
+		receives the distance reached.
+	*/
+	bool snapXExcluding(double value, int excluded, double startDistance, double & result, double & distance) const;
+	bool snapYExcluding(double value, int excluded, double startDistance, double & result, double & distance) const;
+	/*! x of rectangle 'index' for edge 1 (left), x + width for edge 2 (right). */
+	double rectEdgeX(int index, int edge) const;
+	/*! y of rectangle 'index' for edge 1 (lower), y + height for edge 2 (upper). */
+	double rectEdgeY(int index, int edge) const;
+	/*! Holds the moved rectangle on the target of the edge chosen by the grabbed handle when
+		that edge lies within 'snapDistance' of one; true when latched.
+	*/
+	bool latchSnapX(int index, double snapDistance);
+	bool latchSnapY(int index, double snapDistance);
+	/*! Snaps a moved rectangle by the handle grabbed at the press, in the allowed axes. */
+	void snapRectangle(int index, bool xAllowed, bool yAllowed);
+	/*! Adds a 0.5 m x 0.5 m rectangle of the material with its lower-left corner at the
+		construction point under the viewport point, asks its size and records "Add rectangle".
+		False for an empty name.
+	*/
+	bool addRectangleAt(const QString & material, const QPoint & viewportPoint);
+	/*! The modal "Rectangle Size" dialog; true and both values written only on OK with two
+		valid inputs (0.01 to 1000000 m).
+	*/
+	bool askRectangleSize(double & width, double & height);
 
 public slots:
 	/*! Redraws rectangles, auto grid, guides and rulers and updates status and actions. */
@@ -233,8 +291,9 @@ public slots:
 	/*! Runs the guides dialog without preselected guide. */
 	void onDeleteGuides();
 	void onSettings();
-	/*! The helper-line file: written and read by the dialog's file menu (not available yet). */
+	/*! Asks for a file name and writes both guide lists as a helper-line file (".hlml"). */
 	void onSaveGuides();
+	/*! Asks for a helper-line file and replaces both guide lists by its lines. */
 	void onLoadGuides();
 	void onAddGuideWithOffset();
 	void onToggleAutoGrid(bool checked);
@@ -252,8 +311,12 @@ public slots:
 	void onAcceptDialog();
 
 protected:
-	/*! Mouse work in the view and the material list (follows with the mouse interaction). */
+	/*! Mouse work: events of the material list's viewport and of the view's viewport. */
 	bool eventFilter(QObject * watched, QEvent * event) override;
+	/*! Runs the drag of a material name out of the list (a QDrag with the name as text, copy
+		action). Tests replace it: a real drag blocks until the mouse is released.
+	*/
+	virtual void startMaterialDrag(const QString & material);
 	void resizeEvent(QResizeEvent * event) override;
 	/*! Fits the scale to the area (origin kept) and redraws. */
 	void showEvent(QShowEvent * event) override;
@@ -273,6 +336,30 @@ private:
 	void addGuide(bool horizontal);
 	/*! Leaves offset-guide mode and resets the view's cursor unless rectangle zoom is on. */
 	void leaveOffsetGuideMode();
+
+	// mouse interaction (each handler returns true when it consumed the event)
+	bool handleMaterialListEvent(QEvent * event);
+	bool handleViewEvent(QEvent * event);
+	bool handlePanEvent(QEvent * event);
+	bool handleWheelEvent(QEvent * event);
+	bool handleRectZoomEvent(QEvent * event);
+	bool handleRulerPress(QMouseEvent * event);
+	bool handleOffsetGuideClick(QMouseEvent * event);
+	bool handleDropEvent(QEvent * event);
+	/*! Press or double click in the view. */
+	bool handleViewPress(QMouseEvent * event);
+	/*! Mouse move in the view. */
+	bool handleViewMove(QMouseEvent * event);
+	/*! Sticky snapping of the moved rectangle after its position was set from the cursor. */
+	void stickySnap(int index);
+	/*! Resizes the selected rectangle by its grabbed corner towards the construction point. */
+	void resizeByCorner(int index, const QPointF & point);
+	/*! The construction point under a viewport point. */
+	QPointF constructionPoint(const QPoint & viewportPoint) const;
+	/*! The snap distance, at least 0. */
+	double snapReach() const { return std::max(m_snapDistance, 0.0); }
+	/*! Selects the guide of that kind nearest to the position (the first of equals). */
+	void selectNearestGuide(guide_t kind, double position);
 
 	Ui::HyrInput2DConstructionDialog *	m_ui;
 
@@ -317,6 +404,34 @@ private:
 	bool								m_offsetGuideMode = false;
 	double								m_guideOffset = 0;
 	bool								m_rectZoomMode = false;
+
+	// mouse interaction
+	QPoint								m_listPressPosition;
+	bool								m_listPressed = false;
+	QString								m_dragText;
+	bool								m_moving = false;
+	bool								m_resizing = false;
+	/*! Set by the press that starts a drag: the first move event does not snap. */
+	bool								m_firstMove = false;
+	/*! The rectangles at the press, for the undo command. */
+	std::vector<MaterialRect>			m_rectsAtPress;
+	/*! Press point minus the rectangle's (x, y), m. */
+	double								m_grabOffsetX = 0;
+	double								m_grabOffsetY = 0;
+	QPointF								m_pressScenePoint;
+	bool								m_guideDrag = false;
+	bool								m_xLatched = false;
+	bool								m_yLatched = false;
+	/*! 0 none, 1 left or lower edge, 2 right or upper edge. */
+	int									m_xLatchEdge = 0;
+	int									m_yLatchEdge = 0;
+	double								m_xLatchTarget = 0;
+	double								m_yLatchTarget = 0;
+	double								m_latchedX = 0;
+	double								m_latchedY = 0;
+	QPoint								m_rubberBandOrigin;
+	bool								m_panning = false;
+	QPoint								m_lastPanPosition;
 
 	QUndoStack *						m_undoStack = nullptr;
 	QStatusBar *						m_statusBar = nullptr;

@@ -911,4 +911,306 @@
         <translation>Die referenzierten Rohrschnittstellen prüfen und ungültige oder zyklische Verbindungen entfernen.</translation>
     </message>
 </context>
+<context>
+    <name>HyrInput2DConstructionDialog</name>
+    <message>
+        <source>2D Construction Dialog</source>
+        <translation>2D-Konstruktionsdialog</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Save Helper Lines</source>
+        <translation>Hilfslinien speichern</translation>
+    </message>
+    <message>
+        <source>Load Helper Lines</source>
+        <translation>Hilfslinien laden</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Add H Guide</source>
+        <translation>H-Hilfslinie hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add V Guide</source>
+        <translation>V-Hilfslinie hinzufügen</translation>
+    </message>
+    <message>
+        <source>Helper Lines</source>
+        <translation>Hilfslinien</translation>
+    </message>
+    <message>
+        <source>Add Offset Guide</source>
+        <translation>Hilfslinie mit Abstand</translation>
+    </message>
+    <message>
+        <source>Material Rectangles</source>
+        <translation>Materialrechtecke</translation>
+    </message>
+    <message>
+        <source>Auto Grid</source>
+        <translation>Autogitter</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Show All</source>
+        <translation>Alles zeigen</translation>
+    </message>
+    <message>
+        <source>Rect Zoom</source>
+        <translation>Rechteckzoom</translation>
+    </message>
+    <message>
+        <source>Move Rectangle Up</source>
+        <translation>Rechteck nach oben</translation>
+    </message>
+    <message>
+        <source>Move Rectangle Down</source>
+        <translation>Rechteck nach unten</translation>
+    </message>
+    <message>
+        <source>Guides</source>
+        <translation>Hilfslinien</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Material %1</source>
+        <translation>Material %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 m x %3 m</source>
+        <translation>%1: %2 m x %3 m</translation>
+    </message>
+    <message>
+        <source>Vertical guide: x = %1 m</source>
+        <translation>Vertikale Hilfslinie: x = %1 m</translation>
+    </message>
+    <message>
+        <source>Horizontal guide: y = %1 m</source>
+        <translation>Horizontale Hilfslinie: y = %1 m</translation>
+    </message>
+    <message>
+        <source>Auto grid: %1 columns, %2 rows</source>
+        <translation>Autogitter: %1 Spalten, %2 Zeilen</translation>
+    </message>
+    <message>
+        <source>Move rectangle up</source>
+        <translation>Rechteck nach oben verschieben</translation>
+    </message>
+    <message>
+        <source>Move rectangle down</source>
+        <translation>Rechteck nach unten verschieben</translation>
+    </message>
+    <message>
+        <source>Add Horizontal Guide</source>
+        <translation>Horizontale Hilfslinie hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Vertical Guide</source>
+        <translation>Vertikale Hilfslinie hinzufügen</translation>
+    </message>
+    <message>
+        <source>Position [m]</source>
+        <translation>Position [m]</translation>
+    </message>
+    <message>
+        <source>Guide Offset</source>
+        <translation>Hilfslinienabstand</translation>
+    </message>
+    <message>
+        <source>Enter the distance and then click at the side of the selected guide to select the direction.</source>
+        <translation>Abstand eingeben und dann auf die Seite der gewählten Hilfslinie klicken, auf der die neue Linie liegen soll.</translation>
+    </message>
+    <message>
+        <source>Values must be higher than 0</source>
+        <translation>Werte müssen größer als 0 sein</translation>
+    </message>
+    <message>
+        <source>Modify rectangles</source>
+        <translation>Rechtecke ändern</translation>
+    </message>
+    <message>
+        <source>Helper Lines (*.hlml)</source>
+        <translation>Hilfslinien (*.hlml)</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; exists already. Overwrite?</source>
+        <translation>Die Datei &apos;%1&apos; existiert bereits. Überschreiben?</translation>
+    </message>
+    <message>
+        <source>Cannot open file for writing:
+%1</source>
+        <translation>Datei kann nicht zum Schreiben geöffnet werden:
+%1</translation>
+    </message>
+    <message>
+        <source>Cannot open file:
+%1</source>
+        <translation>Datei kann nicht geöffnet werden:
+%1</translation>
+    </message>
+    <message>
+        <source>Rectangle Size</source>
+        <translation>Rechteckgröße</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>Must be &gt; 0.</source>
+        <translation>Muss &gt; 0 sein.</translation>
+    </message>
+    <message>
+        <source>Add rectangle</source>
+        <translation>Rechteck hinzufügen</translation>
+    </message>
+    <message>
+        <source>Resize rectangle</source>
+        <translation>Rechteckgröße ändern</translation>
+    </message>
+    <message>
+        <source>Move rectangle</source>
+        <translation>Rechteck verschieben</translation>
+    </message>
+    <message>
+        <source>Invalid file format at line %1, column %2:
+%3</source>
+        <translation>Ungültiges Dateiformat in Zeile %1, Spalte %2:
+%3</translation>
+    </message>
+    <message>
+        <source>Invalid root element. Expected &apos;helperLines&apos;.</source>
+        <translation>Ungültiges Wurzelelement. Erwartet wird &apos;helperLines&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>HyrInput2DConstructionGuidesDialog</name>
+    <message>
+        <source>Helper Lines</source>
+        <translation>Hilfslinien</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Vertikal</translation>
+    </message>
+    <message>
+        <source>Move Selected</source>
+        <translation>Ausgewählte verschieben</translation>
+    </message>
+    <message>
+        <source>Remove Selected</source>
+        <translation>Ausgewählte entfernen</translation>
+    </message>
+    <message>
+        <source>Must be a valid number.</source>
+        <translation>Muss eine gültige Zahl sein.</translation>
+    </message>
+</context>
+<context>
+    <name>HyrInput2DConstructionMaterialsDialog</name>
+    <message>
+        <source>Material Rectangles</source>
+        <translation>Materialrechtecke</translation>
+    </message>
+    <message>
+        <source>Remove Selected</source>
+        <translation>Ausgewählte entfernen</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Width [m]</source>
+        <translation>Breite [m]</translation>
+    </message>
+    <message>
+        <source>Height [m]</source>
+        <translation>Höhe [m]</translation>
+    </message>
+    <message>
+        <source>X [m]</source>
+        <translation>X [m]</translation>
+    </message>
+    <message>
+        <source>Y [m]</source>
+        <translation>Y [m]</translation>
+    </message>
+</context>
+<context>
+    <name>HyrInput2DConstructionSettingsDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>Snap distance</source>
+        <translation>Fangabstand</translation>
+    </message>
+    <message>
+        <source>Auto-grid merge tolerance</source>
+        <translation>Zusammenfassungstoleranz des Autogitters</translation>
+    </message>
+    <message>
+        <source>Must be &gt; 0.</source>
+        <translation>Muss &gt; 0 sein.</translation>
+    </message>
+    <message>
+        <source>Must be &gt;= 0.</source>
+        <translation>Muss &gt;= 0 sein.</translation>
+    </message>
+</context>
 </TS>

@@ -2,13 +2,17 @@
 //   input2d_gallery <screenshot.png> [dialog]
 // The construction: three rectangles (one selected), two guides and the auto grid switched on.
 // After two seconds the whole screen is saved into the image and the dialog closes. With the
-// second argument "guides", "rectangles" or "settings" that small dialog is opened on top first.
+// second argument "guides", "rectangles" or "settings" that small dialog is opened on top first;
+// with "resize" the selected rectangle's upper-right corner is grabbed with Shift (corner handles
+// shown) and dragged 60 px right and 40 px up, the mouse button still held for the picture.
 // Settings are the defaults; nothing is written into the settings store.
 #include <cstdio>
 
 #include <QAction>
 #include <QApplication>
+#include <QGraphicsView>
 #include <QInputDialog>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
@@ -49,7 +53,7 @@ void shootAndClose(const QString & shot) {
 
 int main(int argc, char ** argv) {
 	if (argc < 2) {
-		std::fprintf(stderr, "Usage: input2d_gallery <screenshot.png> [guides|rectangles|settings]\n");
+		std::fprintf(stderr, "Usage: input2d_gallery <screenshot.png> [guides|rectangles|settings|resize]\n");
 		return 2;
 	}
 	QtVela::Directories::appname = HYR_PROGRAM_NAME;
@@ -74,6 +78,20 @@ int main(int argc, char ** argv) {
 			dialog.openMaterialsDialog(2);
 		else if (extra == "settings")
 			dialog.onSettings();
+		else if (extra == "resize") {
+			QWidget * viewport = dialog.graphicsView()->viewport();
+			const HyrInput2DConstructionDialog::ViewLayout layout = dialog.currentLayout();
+			const HyrInput2DConstructionDialog::MaterialRect & r = dialog.rectangles()[2];
+			const QPointF corner = layout.toScene(dialog.origin().x(), dialog.origin().y(), r.m_x + r.m_width, r.m_y + r.m_height);
+			const auto send = [viewport](QEvent::Type type, const QPointF & p, Qt::MouseButton button,
+										 Qt::KeyboardModifiers modifiers) {
+				QMouseEvent e(type, p, viewport->mapToGlobal(p), button, Qt::LeftButton, modifiers);
+				QApplication::sendEvent(viewport, &e);
+			};
+			send(QEvent::MouseButtonPress, corner, Qt::LeftButton, Qt::ShiftModifier);
+			send(QEvent::MouseMove, corner + QPointF(30, -20), Qt::NoButton, Qt::ShiftModifier);
+			send(QEvent::MouseMove, corner + QPointF(60, -40), Qt::NoButton, Qt::ShiftModifier);
+		}
 	});
 	QTimer::singleShot(2000, &dialog, [shot]() { shootAndClose(shot); });
 	// the guides are added through their own input, answered here

@@ -1,0 +1,88 @@
+#include "HyrHelperLinesFile.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QCoreApplication>
+#include <QDomDocument>
+#include <QDomElement>
+
+namespace HyrHelperLinesFile {
+
+const char * const SUFFIX = ".hlml";
+
+namespace {
+
+void appendLines(QDomDocument & doc, QDomElement & parent, const std::vector<double> & positions) {
+	for (double pos : positions) {
+		QDomElement line = doc.createElement("line");
+		line.setAttribute("pos", QString::number(pos, 'g', 16));
+		parent.appendChild(line);
+	}
+}
+
+std::vector<double> readLines(const QDomElement & parent) {
+	std::vector<double> positions;
+	if (parent.isNull())
+		return positions;
+	for (QDomElement line = parent.firstChildElement("line"); !line.isNull(); line = line.nextSiblingElement("line")) {
+		bool ok = false;
+		const double value = line.attribute("pos").toDouble(&ok);
+		// QString::toDouble() takes "inf" and "nan" as numbers: such a line is no position
+		if (ok && std::isfinite(value))
+			positions.push_back(value);
+	}
+	std::sort(positions.begin(), positions.end());
+	return positions;
+}
+
+} // namespace
+
+
+QByteArray documentText(const std::vector<double> & horizontal, const std::vector<double> & vertical) {
+	QDomDocument doc("helper_lines");
+	QDomElement root = doc.createElement("helperLines");
+	root.setAttribute("version", "1");
+	doc.appendChild(root);
+	QDomElement h = doc.createElement("horizontal");
+	appendLines(doc, h, horizontal);
+	root.appendChild(h);
+	QDomElement v = doc.createElement("vertical");
+	appendLines(doc, v, vertical);
+	root.appendChild(v);
+	return doc.toString(2).toUtf8();
+}
+
+
+bool parse(const QByteArray & data, std::vector<double> & horizontal, std::vector<double> & vertical,
+		   QString & errorText)
+{
+	QDomDocument doc;
+	QString message;
+	int line = 0;
+	int column = 0;
+	if (!doc.setContent(data, &message, &line, &column)) {
+		errorText = QCoreApplication::translate("HyrInput2DConstructionDialog",
+												"Invalid file format at line %1, column %2:\n%3")
+						.arg(line).arg(column).arg(message);
+		return false;
+	}
+	const QDomElement root = doc.documentElement();
+	if (root.tagName() != "helperLines") {
+		errorText = QCoreApplication::translate("HyrInput2DConstructionDialog",
+												"Invalid root element. Expected 'helperLines'.");
+		return false;
+	}
+	horizontal = readLines(root.firstChildElement("horizontal"));
+	vertical = readLines(root.firstChildElement("vertical"));
+	return true;
+}
+
+
+QString withSuffix(const QString & fileName) {
+	if (fileName.endsWith(SUFFIX, Qt::CaseInsensitive))
+		return fileName;
+	return fileName + SUFFIX;
+}
+
+} // namespace HyrHelperLinesFile
