@@ -1,6 +1,6 @@
 // Shows the schedules as a user meets them, to look at under Xvfb:
 //   schedule_gallery dock [seconds]      the main window with the example project of the tests,
-//                                        the schedule dock in front (one schedule unused)
+//                                        the schedule dock floating in front (one schedule unused)
 //   schedule_gallery schedule [seconds]  the interval dialog editing a schedule of two intervals
 //   schedule_gallery grid [seconds]      the interval dialog editing an output grid of three
 //                                        intervals
@@ -45,6 +45,8 @@ HYGRION::Interval interval(const char * start, const char * duration, const char
 
 
 int main(int argc, char ** argv) {
+	// the icons, as the program registers them
+	Q_INIT_RESOURCE(Hygrion6);
 	QTemporaryDir home(QDir::tempPath() + "/hygrion-schedule-gallery-XXXXXX");
 	qputenv("HOME", QFile::encodeName(home.path()));
 	qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + "/.config"));
@@ -76,12 +78,16 @@ int main(int argc, char ** argv) {
 	handler.setModified(HYR_MODIFICATION_PROJECT_REPLACED, nullptr);
 
 	if (mode == "dock") {
-		window.resize(1400, 900);
+		window.onUpdateActions();
+		window.resize(1580, 960);
 		window.show();
 		window.onNavigationBarViewChanged(1);
 		QDockWidget * dock = window.findChild<QDockWidget *>("ScheduleDockWidget");
 		dock->show();
 		dock->raise();
+		// floating, so that it is seen whole whatever room the window leaves it
+		dock->setFloating(true);
+		dock->setGeometry(1000, 120, 420, 360);
 		return app.exec();
 	}
 	HyrScheduleEditDialog dialog(nullptr);
