@@ -75,3 +75,7 @@ $IM -size 24x24 xc:none -stroke '#505a64' -strokewidth 1 -fill '#dfe5ea' -draw '
   -fill white -draw 'rectangle 8,6 20,21' -stroke '#7f93ad' -draw 'line 11,10 17,10' -draw 'line 11,13 17,13' \
   -draw 'line 11,16 15,16' \
   -strip PNG32:actions/24x24/editcopy.png
+
+# add (dock lists): a green plus, the counterpart of the red minus
+$IM -size 24x24 xc:none -stroke none -fill '#288c28' -draw 'rectangle 4,10 19,13' -draw 'rectangle 10,4 13,19' \
+  -strip PNG32:actions/24x24/plus.png

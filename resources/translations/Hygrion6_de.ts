@@ -1213,4 +1213,166 @@
         <translation>Muss &gt;= 0 sein.</translation>
     </message>
 </context>
+<context>
+    <name>HyrScheduleEditDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Specification</source>
+        <translation>Spezifikation</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Number of intervals:</source>
+        <translation>Anzahl der Intervalle:</translation>
+    </message>
+    <message>
+        <source>Intervals</source>
+        <translation>Intervalle</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Definition of intervals&lt;/p&gt;&lt;p&gt;Format: Enter time offsets or intervals as &amp;quot;&amp;lt;value&amp;gt; &amp;lt;unit&amp;gt;&amp;quot; strings.&lt;br/&gt;Note: A duration of 0 in the last interval will let this interval run forever.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Definition der Intervalle&lt;/p&gt;&lt;p&gt;Format: Zeitpunkte oder Intervalle als Texte &amp;quot;&amp;lt;Wert&amp;gt; &amp;lt;Einheit&amp;gt;&amp;quot; eingeben.&lt;br/&gt;Hinweis: Eine Dauer von 0 im letzten Intervall lässt dieses Intervall unbegrenzt laufen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Computed intervals (computed time offsets are converted to the unit of the start time offset)</source>
+        <translation>Berechnete Intervalle (berechnete Zeitpunkte werden in die Einheit des Startzeitpunkts umgerechnet)</translation>
+    </message>
+    <message>
+        <source>Edit schedule</source>
+        <translation>Zeitplan bearbeiten</translation>
+    </message>
+    <message>
+        <source>Time intervals in which definition becomes active</source>
+        <translation>Zeitintervalle, in denen die Definition aktiv ist</translation>
+    </message>
+    <message>
+        <source>Edit output grid</source>
+        <translation>Ausgaberaster bearbeiten</translation>
+    </message>
+    <message>
+        <source>Output time intervals and their associated output step sizes</source>
+        <translation>Ausgabezeitintervalle und ihre Ausgabeschrittweiten</translation>
+    </message>
+    <message>
+        <source>Input error</source>
+        <translation>Eingabefehler</translation>
+    </message>
+    <message>
+        <source>Please enter an ID name!</source>
+        <translation>Bitte einen ID-Namen eingeben!</translation>
+    </message>
+    <message>
+        <source>The ID name &apos;%1&apos; exists already. Please select a different ID name!</source>
+        <translation>Der ID-Name &apos;%1&apos; existiert bereits. Bitte einen anderen ID-Namen wählen!</translation>
+    </message>
+    <message>
+        <source>Invalid input</source>
+        <translation>Ungültige Eingabe</translation>
+    </message>
+    <message>
+        <source>Start time</source>
+        <translation>Startzeit</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>End time</source>
+        <translation>Endzeit</translation>
+    </message>
+    <message>
+        <source>Step size</source>
+        <translation>Schrittweite</translation>
+    </message>
+    <message>
+        <source>Interval #%1</source>
+        <translation>Intervall #%1</translation>
+    </message>
+    <message>
+        <source>Invalid start time.</source>
+        <translation>Ungültige Startzeit.</translation>
+    </message>
+    <message>
+        <source>Invalid duration.</source>
+        <translation>Ungültige Dauer.</translation>
+    </message>
+    <message>
+        <source>Invalid end time.</source>
+        <translation>Ungültige Endzeit.</translation>
+    </message>
+    <message>
+        <source>Missing step size.</source>
+        <translation>Die Schrittweite fehlt.</translation>
+    </message>
+    <message>
+        <source>Invalid step size.</source>
+        <translation>Ungültige Schrittweite.</translation>
+    </message>
+    <message>
+        <source>Redundant definition of end time and duration is not allowed.</source>
+        <translation>Endzeit und Dauer dürfen nicht zugleich angegeben werden.</translation>
+    </message>
+    <message>
+        <source>Negative duration is not allowed.</source>
+        <translation>Eine negative Dauer ist nicht erlaubt.</translation>
+    </message>
+    <message>
+        <source>A duration of zero is only allowed in the last interval.</source>
+        <translation>Eine Dauer von null ist nur im letzten Intervall erlaubt.</translation>
+    </message>
+    <message>
+        <source>Either duration or end time is required.</source>
+        <translation>Entweder die Dauer oder die Endzeit ist erforderlich.</translation>
+    </message>
+    <message>
+        <source>infinite</source>
+        <translation>unbegrenzt</translation>
+    </message>
+</context>
+<context>
+    <name>HyrScheduleListWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Bearbeiten...</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplizieren</translation>
+    </message>
+    <message>
+        <source>Create a copy of the currently selected definition.</source>
+        <translation>Eine Kopie der gewählten Definition anlegen.</translation>
+    </message>
+    <message>
+        <source>New schedule</source>
+        <translation>Neuer Zeitplan</translation>
+    </message>
+    <message>
+        <source>New schedule added</source>
+        <translation>Neuer Zeitplan hinzugefügt</translation>
+    </message>
+</context>
 </TS>
