@@ -218,9 +218,29 @@ TEST_F(SolverWindowTest, AbortAndContinue) {
 	const double restartTime = std::stod(continued.substr(running + 27));
 	EXPECT_GT(restartTime, 0);
 	EXPECT_LE(restartTime, aborted + 1e-6);
+	// Close while running: the abort request, then the window closes with the thread's end
+	EXPECT_TRUE(m_window->isVisible());
 	m_window->findChild<QPushButton *>("pushButtonClose")->click();
+	EXPECT_TRUE(m_window->isVisible());
 	waitForEnd();
 	EXPECT_FALSE(m_window->isVisible());
+	const std::string closed = screenLog("wall").substr(log.size());
+	for (std::size_t at : test::positions(closed, {"Signaling solver thread to abort.", "Simulation aborted on user request.",
+												   "Solver thread has finished."}))
+		EXPECT_NE(at, std::string::npos) << closed;
+}
+
+
+// A window destroyed while its thread runs asks for the abort and waits for the thread.
+TEST_F(SolverWindowTest, DestroyedWhileRunning) {
+	const std::string project = test::exampleCopy(m_tmp.path(), "wall", "7300");
+	open({"--num-threads=1", project});
+	m_window->setupAndRunSolver(*m_args);
+	ASSERT_TRUE(test::processEventsUntil([this]() { return m_window->m_timePointsSeconds.size() > 1; }));
+	m_window.reset();
+	test::processEventsUntil([]() { return true; });
+	const std::string log = screenLog("wall");
+	EXPECT_NE(log.find("Simulation aborted on user request."), std::string::npos);
 }
 
 
