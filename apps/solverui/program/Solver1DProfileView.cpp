@@ -107,6 +107,8 @@ void Solver1DProfileView::stylePlot(CHL::LineSeriesContentModel * model) {
 
 
 void Solver1DProfileView::update(double t) {
+	if (m_framework == nullptr)
+		return;
 	const VI & info = m_framework->visualizationInformation();
 	const double p = t * 1000 / info.m_tEnd;
 	// NaN (0/0) and infinity (t/0) go to the end as well
