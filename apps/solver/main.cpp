@@ -23,23 +23,13 @@
 
 #include <HM_Model.h>
 
+#include "HS_Banner.h"
 #include "HS_Interruption.h"
 #include "HS_InterruptibleSolverFramework.h"
 
 namespace {
 
 const char * const FUNC_ID = "[main]";
-
-/*! The start-up banner: program line, rights notice, empty line, developer and contact block,
-	empty line.
-*/
-const char * const BANNER =
-	"HYGRION 6 Solver - Parallel Version\n"
-	"All rights reserved by the Hygrion developers.\n"
-	"\n"
-	"Hygrion developers\n"
-	"www.hygrion.org\n"
-	"\n";
 
 /*! Writes a message of this program (only OpenMP thread 0 passes it on). */
 void message(const std::string & text, KOR::msg_type_t type = KOR::MSG_PROGRESS, int level = 1) {
@@ -79,7 +69,7 @@ int runSolver(int argc, char * argv[]) {
 			return 0;
 
 		if (args.flagEnabled(KOR::SolverArgsParser::OPT_VERSION)) {
-			std::cout << BANNER << std::endl;
+			std::cout << HS::BANNER << std::endl;
 			HYGRION_MODEL::Model::printVersionStrings();
 			HS::InterruptibleSolverFramework::printVersionInfo();
 			return 0;
@@ -100,7 +90,7 @@ int runSolver(int argc, char * argv[]) {
 
 		setupMessageHandler(args, dirs.m_logDir);
 
-		message(BANNER);
+		message(HS::BANNER);
 		HYGRION_MODEL::Model::printVersionStrings();
 		HS::InterruptibleSolverFramework::printVersionInfo();
 		message("\n");

@@ -1,0 +1,115 @@
+#include "SolverUIMain.h"
+
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include <QApplication>
+#include <QIcon>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QStyle>
+#include <QStyleHints>
+
+#include <KOR_Exception.h>
+#include <KOR_MessageHandlerRegistry.h>
+
+#include <HYGRION_ArgParser.h>
+
+#include <HM_Model.h>
+
+#include <STEPRA_SolverControlFramework.h>
+
+#include <HS_Banner.h>
+
+#include "InfoDialog.h"
+#include "SolverMainWindow.h"
+#include "SolverThread.h"
+
+namespace {
+
+/*! Shows the text in a modal information dialog. */
+void showInfo(const std::string & text) {
+	InfoDialog dialog;
+	dialog.textEdit()->setPlainText(QString::fromUtf8(text.c_str()));
+	dialog.exec();
+}
+
+/*! The collected lines joined by line feeds (none after the last). */
+std::string joined(const std::vector<std::string> & lines) {
+	std::string text;
+	for (std::size_t i = 0; i < lines.size(); ++i) {
+		if (i > 0)
+			text += '\n';
+		text += lines[i];
+	}
+	return text;
+}
+
+} // namespace
+
+
+int solverUIMain(int argc, char * argv[]) {
+	const char * const FUNC_ID = "[main]";
+	QApplication::setWindowIcon(QIcon(QStringLiteral(":/Hygrion6.ico")));
+	// the charts and the console view are made for the light scheme
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+	QGuiApplication::styleHints()->setColorScheme(Qt::ColorScheme::Light);
+#else
+	QApplication::setPalette(QApplication::style()->standardPalette());
+#endif
+
+	ConsoleMessageHandler console;
+	KOR::MessageHandlerRegistry::instance().setMessageHandler(&console);
+
+	HYGRION::ArgParser args;
+	args.setAppName("HygrionSolverUI");
+	try {
+		args.parse(argc, argv);
+	}
+	catch (KOR::Exception & ex) {
+		// a thread count out of range: an argument error
+		ex.writeMsgStackToError();
+		KOR::KOR_Message("Use 'HygrionSolverUI --help' for help.", KOR::MSG_ERROR, FUNC_ID, -1);
+		showInfo(joined(console.m_lines));
+		return 1;
+	}
+
+	if (static_cast<const KOR::ArgParser &>(args).option("help") == "true") {
+		std::ostringstream help;
+		args.printHelp(help);
+		showInfo(help.str());
+		return 0;
+	}
+
+	if (args.flagEnabled(KOR::SolverArgsParser::OPT_VERSION)) {
+		KOR::KOR_Message(std::string(HS::BANNER) + "\n", KOR::MSG_PROGRESS, FUNC_ID, 1);
+		HYGRION_MODEL::Model::printVersionStrings();
+		STEPRA::SolverControlFramework::printVersionInfo();
+		showInfo(joined(console.m_lines));
+		return 0;
+	}
+
+	std::ostringstream ignored;
+	if (args.handleErrors(ignored)) {
+		showInfo(joined(console.m_lines));
+		return 1;
+	}
+
+	std::unique_ptr<SolverMainWindow> window(new SolverMainWindow);
+	window->resize(1200, 800);
+	window->show();
+	try {
+		window->setupAndRunSolver(args);
+	}
+	catch (KOR::Exception & ex) {
+		ex.writeMsgStackToError();
+		KOR::KOR_Message("Critical error.", KOR::MSG_ERROR, FUNC_ID, -1);
+		window.reset();
+		return 1;
+	}
+
+	const int exitCode = QApplication::exec();
+	window.reset();
+	return exitCode;
+}

@@ -1,0 +1,11 @@
+#ifndef SolverUIMainH
+#define SolverUIMainH
+
+/*! The program HygrionSolverUI within an existing QApplication: help, version and command-line
+	errors in the information dialog, otherwise the solver window with its run and the event
+	loop. Returns the exit code: 0 after help, version or when the window was closed; 1 after an
+	argument error or a failed solver set-up.
+*/
+int solverUIMain(int argc, char * argv[]);
+
+#endif // SolverUIMainH

@@ -1,0 +1,154 @@
+// The start-up of HygrionSolverUI in-process: help, version and argument errors in the
+// information dialog (closed by a timer), a missing project, and a whole run that closes itself.
+
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <KOR_MessageHandlerRegistry.h>
+
+#include <InfoDialog.h>
+#include <SolverMainWindow.h>
+#include <SolverUIMain.h>
+
+#include "SolverUITestSupport.h"
+#include "TestHelpers.h"
+
+namespace {
+
+/*! What one call of the program gave. */
+struct Outcome {
+	int					exitCode = -1;
+	/*! Texts of the information dialogs shown, in order. */
+	std::vector<QString>	dialogs;
+	/*! Whether a solver window existed while the program ran. */
+	bool				windowSeen = false;
+	std::string			out;
+	std::string			err;
+};
+
+/*! Runs the program with the arguments (the program name is put first); every information dialog
+	is read and closed, and a solver window, when one appears, is noted.
+*/
+Outcome runProgram(std::vector<std::string> arguments) {
+	arguments.insert(arguments.begin(), "HygrionSolverUI");
+	std::vector<char *> argv;
+	for (std::string & a : arguments)
+		argv.push_back(&a[0]);
+	argv.push_back(nullptr);
+
+	Outcome outcome;
+	QTimer poll;
+	poll.setInterval(10);
+	QObject::connect(&poll, &QTimer::timeout, [&outcome]() {
+		for (QWidget * w : QApplication::topLevelWidgets()) {
+			if (qobject_cast<SolverMainWindow *>(w) != nullptr)
+				outcome.windowSeen = true;
+			InfoDialog * dialog = qobject_cast<InfoDialog *>(w);
+			if (dialog != nullptr && dialog->isVisible()) {
+				outcome.dialogs.push_back(dialog->textEdit()->toPlainText());
+				dialog->accept();
+			}
+		}
+	});
+	poll.start();
+	testing::internal::CaptureStdout();
+	testing::internal::CaptureStderr();
+	outcome.exitCode = solverUIMain(static_cast<int>(arguments.size()), argv.data());
+	outcome.out = testing::internal::GetCapturedStdout();
+	outcome.err = testing::internal::GetCapturedStderr();
+	poll.stop();
+	KOR::MessageHandlerRegistry::instance().setDefaultMsgHandler();
+	for (QWidget * w : QApplication::topLevelWidgets())
+		if (qobject_cast<SolverMainWindow *>(w) != nullptr)
+			outcome.windowSeen = true;
+	return outcome;
+}
+
+} // namespace
+
+
+// Help, version and argument errors: one dialog each, the exit code, no window.
+TEST(SolverUIMain, InformationDialogs) {
+	test::TempDir dir;
+	const std::string missing = dir.file("missing.h6p");
+	Outcome help = runProgram({"--help"});
+	EXPECT_EQ(help.exitCode, 0);
+	ASSERT_EQ(help.dialogs.size(), 1u);
+	EXPECT_TRUE(help.dialogs[0].contains("HygrionSolverUI")) << help.dialogs[0].toStdString();
+	EXPECT_TRUE(help.dialogs[0].contains("--num-threads"));
+	EXPECT_FALSE(help.windowSeen);
+
+	// help before version, also with a project
+	Outcome both = runProgram({"--help", "--version", missing});
+	EXPECT_EQ(both.exitCode, 0);
+	ASSERT_EQ(both.dialogs.size(), 1u);
+	EXPECT_EQ(both.dialogs[0], help.dialogs[0]);
+
+	Outcome version = runProgram({"--version"});
+	EXPECT_EQ(version.exitCode, 0);
+	ASSERT_EQ(version.dialogs.size(), 1u);
+	const QString v = version.dialogs[0];
+	EXPECT_TRUE(v.startsWith("HYGRION 6 Solver - Parallel Version\n")) << v.toStdString();
+	EXPECT_TRUE(v.contains("\nIntegrator Framework Version"));
+	EXPECT_TRUE(v.contains("SUNDIALS Version"));
+	// no time stamps, no prefixes, no final line feed
+	EXPECT_FALSE(v.contains("[Progress]"));
+	EXPECT_FALSE(v.contains(QRegularExpression("\\d{4}-\\d\\d-\\d\\d \\d\\d:")));
+	EXPECT_FALSE(v.endsWith("\n"));
+	EXPECT_FALSE(version.windowSeen);
+
+	// argument errors: the parser's error and the hint, exit code 1
+	struct Case { std::vector<std::string> args; QString error; };
+	const Case cases[] = {
+		{ {}, "Missing or invalid project file argument." },
+		{ {"--verbosity-level=5", missing}, "verbosity" },
+		{ {"--num-threads=-1", missing}, "Invalid value to '--num-threads' option." },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.error.toStdString());
+		Outcome o = runProgram(c.args);
+		EXPECT_EQ(o.exitCode, 1);
+		ASSERT_EQ(o.dialogs.size(), 1u);
+		EXPECT_TRUE(o.dialogs[0].contains(c.error)) << o.dialogs[0].toStdString();
+		EXPECT_TRUE(o.dialogs[0].endsWith("Use 'HygrionSolverUI --help' for help.")) << o.dialogs[0].toStdString();
+		EXPECT_FALSE(o.windowSeen);
+	}
+	EXPECT_TRUE(dir.entries().empty());
+}
+
+
+// A project that does not exist: its error stack and "Critical error." on the console, exit
+// code 1, the window gone.
+TEST(SolverUIMain, MissingProject) {
+	test::TempDir dir;
+	const std::string missing = dir.file("missing.h6p");
+	Outcome o = runProgram({missing});
+	EXPECT_EQ(o.exitCode, 1);
+	EXPECT_TRUE(o.dialogs.empty());
+	EXPECT_NE(o.err.find("Project file '" + missing + "' does not exist (or access denied)."), std::string::npos) << o.err;
+	EXPECT_NE(o.err.find("Critical error."), std::string::npos);
+	EXPECT_LT(o.err.find("does not exist"), o.err.find("Critical error."));
+	for (QWidget * w : QApplication::topLevelWidgets())
+		EXPECT_EQ(qobject_cast<SolverMainWindow *>(w), nullptr);
+	EXPECT_TRUE(dir.entries().empty());
+}
+
+
+// A whole run with "close-on-exit": the window closes itself, the event loop ends with 0.
+TEST(SolverUIMain, RunClosesOnExit) {
+	test::TempDir dir;
+	const std::string project = test::exampleCopy(dir.path(), "wall", "2");
+	Outcome o = runProgram({"--close-on-exit", "--num-threads=1", "--verbosity-level=0", project});
+	EXPECT_EQ(o.exitCode, 0);
+	EXPECT_TRUE(o.dialogs.empty());
+	const std::string log = test::readFile(dir.file("wall/log/screenlog.txt"));
+	EXPECT_NE(log.find("Solver thread has finished."), std::string::npos);
+	EXPECT_EQ(log.find("Critical error"), std::string::npos) << log;
+}
