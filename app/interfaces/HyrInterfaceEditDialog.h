@@ -20,8 +20,8 @@ class HyrInterfaceEditDialog;
 	The owner creates the dialog once and calls edit() for each interface; the dialog works on
 	the interface it is given, normally a copy, and never changes the project. Each edit() fills
 	every page from the interface whatever its type; only the page of the type selected at
-	acceptance writes into the interface, after the dialog has cleared all type-specific data, so
-	an accepted interface holds exactly what its type defines. Orientation and inclination are
+	acceptance writes into the interface, after the dialog has cleared all data that belong to
+	a type, so an accepted interface holds exactly what its type defines. Orientation and inclination are
 	kept only for the types that show them (EngineeringOutdoor and Detailed).
 
 	Each type change lets the dialog grow by 1 % to fit the new page, but never beyond the
@@ -46,7 +46,7 @@ public:
 	void populateUi(const HYGRION::Interface & iface);
 	/*! Writes the input into the interface: name (as typed), type, other side, the data of the
 		selected type's page and, for the types that show them, orientation and inclination in
-		"Deg". Everything else of the interface's type-specific data is cleared.
+		"Deg". Everything else that belongs to a type is cleared.
 	*/
 	void storeInput(HYGRION::Interface & iface);
 	/*! The acceptance checks: a name that no other interface of the project bears, angles in
