@@ -1375,4 +1375,528 @@
         <translation>Neuer Zeitplan hinzugefügt</translation>
     </message>
 </context>
+<context>
+    <name>HyrInterfaceData</name>
+    <message>
+        <source>Simplified surface for indoor</source>
+        <translation>Vereinfachte Oberfläche für innen</translation>
+    </message>
+    <message>
+        <source>Simplified surface for outdoor</source>
+        <translation>Vereinfachte Oberfläche für außen</translation>
+    </message>
+    <message>
+        <source>Detailed surface</source>
+        <translation>Detaillierte Oberfläche</translation>
+    </message>
+    <message>
+        <source>Simplified surface for ground contact</source>
+        <translation>Vereinfachte Oberfläche für Erdkontakt</translation>
+    </message>
+    <message>
+        <source>External data source (FMU)</source>
+        <translation>Externe Datenquelle (FMU)</translation>
+    </message>
+    <message>
+        <source>Unkown basic interface type</source>
+        <translation>Unbekannter Grundtyp der Randbedingung</translation>
+    </message>
+    <message>
+        <source>DIN 4108-3 2001, heat flow downwards</source>
+        <translation>DIN 4108-3 2001, Wärmestrom nach unten</translation>
+    </message>
+    <message>
+        <source>DIN 4108-3 2001, heat flow horizontal/upwards</source>
+        <translation>DIN 4108-3 2001, Wärmestrom horizontal/nach oben</translation>
+    </message>
+    <message>
+        <source>DIN 4108-3 2014</source>
+        <translation>DIN 4108-3 2014</translation>
+    </message>
+    <message>
+        <source>WTA 6.2 2014 adaptive indoor climate</source>
+        <translation>WTA 6.2 2014 adaptives Innenklima</translation>
+    </message>
+    <message>
+        <source>WTA 6.2 2025 adaptive indoor climate</source>
+        <translation>WTA 6.2 2025 adaptives Innenklima</translation>
+    </message>
+    <message>
+        <source>ASHRAE 160 simplified indoor climate</source>
+        <translation>ASHRAE 160 vereinfachtes Innenklima</translation>
+    </message>
+    <message>
+        <source>ASHRAE 160 intermediate indoor climate</source>
+        <translation>ASHRAE 160 Innenklima (mittleres Verfahren)</translation>
+    </message>
+    <message>
+        <source>User-defined indoor climate</source>
+        <translation>Benutzerdefiniertes Innenklima</translation>
+    </message>
+    <message>
+        <source>Indoor conditions with constant climate. Heat exchange coefficient for downward heatflow according DIn 4108-3 2001. Only for thermal simulations.</source>
+        <translation>Innenraumbedingungen mit konstantem Klima. Wärmeübergangskoeffizient für Wärmestrom nach unten nach DIN 4108-3 2001. Nur für thermische Simulationen.</translation>
+    </message>
+    <message>
+        <source>Indoor conditions with constant climate. Heat exchange coefficient for horizontal and upward heatflow according DIN 4108-3 2001. Only for thermal simulations.</source>
+        <translation>Innenraumbedingungen mit konstantem Klima. Wärmeübergangskoeffizient für horizontalen und aufwärts gerichteten Wärmestrom nach DIN 4108-3 2001. Nur für thermische Simulationen.</translation>
+    </message>
+    <message>
+        <source>Indoor conditions with constant climate according DIN 4108-3 2014. Only for thermal simulations.</source>
+        <translation>Innenraumbedingungen mit konstantem Klima nach DIN 4108-3 2014. Nur für thermische Simulationen.</translation>
+    </message>
+    <message>
+        <source>Adaptive indoor conditions with climate depending on ambient temperature according WTA 6.2 from 2014. This model is also recommended according ISO 15026-2023 and DIN 4108-3-2024.</source>
+        <translation>Adaptive Innenraumbedingungen mit einem von der Außentemperatur abhängigen Klima nach WTA 6.2 von 2014. Dieses Modell wird auch nach ISO 15026-2023 und DIN 4108-3-2024 empfohlen.</translation>
+    </message>
+    <message>
+        <source>Adaptive indoor conditions with climate depending on ambient temperature and relative humidity according WTA 6.2 from 2025.</source>
+        <translation>Adaptive Innenraumbedingungen mit einem von Außentemperatur und relativer Luftfeuchte abhängigen Klima nach WTA 6.2 von 2025.</translation>
+    </message>
+    <message>
+        <source>Adaptive indoor conditions according ASHRAE 160 simplified method. Indoor relative humidity follows Table 4-2 and indoor temperature follows Table 4-1.</source>
+        <translation>Adaptive Innenraumbedingungen nach dem vereinfachten Verfahren der ASHRAE 160. Die relative Luftfeuchte innen folgt Tabelle 4-2, die Innentemperatur Tabelle 4-1.</translation>
+    </message>
+    <message>
+        <source>Adaptive indoor conditions according ASHRAE 160 intermediate method. Indoor humidity is derived from moisture generation, ventilation and HVAC assumptions.</source>
+        <translation>Adaptive Innenraumbedingungen nach dem mittleren Verfahren der ASHRAE 160. Die Luftfeuchte innen ergibt sich aus Feuchteproduktion, Lüftung und Annahmen zur Anlagentechnik.</translation>
+    </message>
+    <message>
+        <source>Indoor conditions with constant climate. Values can be given by the user.</source>
+        <translation>Innenraumbedingungen mit konstantem Klima. Die Werte kann der Benutzer vorgeben.</translation>
+    </message>
+    <message>
+        <source>Unkown indoor interface type</source>
+        <translation>Unbekannter Typ der Innenrandbedingung</translation>
+    </message>
+    <message>
+        <source>DIN 4108 constant climate</source>
+        <translation>DIN 4108 konstantes Klima</translation>
+    </message>
+    <message>
+        <source>Location climate</source>
+        <translation>Standortklima</translation>
+    </message>
+    <message>
+        <source>ASHRAE 160 outdoor</source>
+        <translation>ASHRAE 160 außen</translation>
+    </message>
+    <message>
+        <source>Constant outdoor temperature and relative humidity.</source>
+        <translation>Konstante Außentemperatur und relative Luftfeuchte.</translation>
+    </message>
+    <message>
+        <source>Outdoor conditions using the location climate data. One can select which boundary flux is possible.</source>
+        <translation>Außenbedingungen aus den Klimadaten des Standorts. Die möglichen Randströme können ausgewählt werden.</translation>
+    </message>
+    <message>
+        <source>ASHRAE 160 outdoor climate model based on location climate data. The dedicated ASHRAE 160 rain formulation can be configured separately.</source>
+        <translation>Außenklimamodell der ASHRAE 160 auf Grundlage der Klimadaten des Standorts. Das eigene Regenmodell der ASHRAE 160 kann getrennt eingestellt werden.</translation>
+    </message>
+    <message>
+        <source>Unkown outdoor interface type</source>
+        <translation>Unbekannter Typ der Außenrandbedingung</translation>
+    </message>
+    <message>
+        <source>DIN 4108 B2, depth &gt; 1 m</source>
+        <translation>DIN 4108 B2, Tiefe &gt; 1 m</translation>
+    </message>
+    <message>
+        <source>DIN 4108-3, depth &lt; 1 m</source>
+        <translation>DIN 4108-3, Tiefe &lt; 1 m</translation>
+    </message>
+    <message>
+        <source>DIN 4108-3, critical ground assumption</source>
+        <translation>DIN 4108-3, kritische Annahme für das Erdreich</translation>
+    </message>
+    <message>
+        <source>WTA 6.2 2025 ground climate</source>
+        <translation>WTA 6.2 2025 Erdreichklima</translation>
+    </message>
+    <message>
+        <source>Constant ground temperature and relative humidity according DIN 4108 B2 for depths greater than 1 m.</source>
+        <translation>Konstante Erdreichtemperatur und relative Luftfeuchte nach DIN 4108 B2 für Tiefen über 1 m.</translation>
+    </message>
+    <message>
+        <source>Ground contact for depth of less than 1m according DIN 4108-3 D.2.4.</source>
+        <translation>Erdkontakt für Tiefen unter 1 m nach DIN 4108-3 D.2.4.</translation>
+    </message>
+    <message>
+        <source>Ground contact for depth 1m or higher. Critical assumption from DIN 4108-3 D.2.4.</source>
+        <translation>Erdkontakt für Tiefen ab 1 m. Kritische Annahme nach DIN 4108-3 D.2.4.</translation>
+    </message>
+    <message>
+        <source>Ground climate model according WTA 6.2 (2025).</source>
+        <translation>Erdreichklimamodell nach WTA 6.2 (2025).</translation>
+    </message>
+    <message>
+        <source>Unkown ground interface type</source>
+        <translation>Unbekannter Typ der Erdreichrandbedingung</translation>
+    </message>
+    <message>
+        <source>WTA 6.2 2014 indoor climate model for low moisture load</source>
+        <translation>WTA 6.2 2014 Innenklimamodell für geringe Feuchtelast</translation>
+    </message>
+    <message>
+        <source>WTA 6.2 2014 indoor climate model for normal moisture load</source>
+        <translation>WTA 6.2 2014 Innenklimamodell für normale Feuchtelast</translation>
+    </message>
+    <message>
+        <source>WTA 6.2 2014 indoor climate model for increased moisture load (plus 5%)</source>
+        <translation>WTA 6.2 2014 Innenklimamodell für erhöhte Feuchtelast (plus 5%)</translation>
+    </message>
+    <message>
+        <source>WTA 6.2 2014 indoor climate model for high moisture load</source>
+        <translation>WTA 6.2 2014 Innenklimamodell für hohe Feuchtelast</translation>
+    </message>
+    <message>
+        <source>User-defined values for WTA 6.2 2014 model</source>
+        <translation>Benutzerdefinierte Werte für das Modell WTA 6.2 2014</translation>
+    </message>
+    <message>
+        <source>WTA 6.2 2025 indoor climate model for low moisture load</source>
+        <translation>WTA 6.2 2025 Innenklimamodell für geringe Feuchtelast</translation>
+    </message>
+    <message>
+        <source>WTA 6.2 2025 indoor climate model for normal moisture load</source>
+        <translation>WTA 6.2 2025 Innenklimamodell für normale Feuchtelast</translation>
+    </message>
+    <message>
+        <source>WTA 6.2 2025 indoor climate model for increased moisture load</source>
+        <translation>WTA 6.2 2025 Innenklimamodell für erhöhte Feuchtelast</translation>
+    </message>
+    <message>
+        <source>WTA 6.2 2025 indoor climate model for high moisture load</source>
+        <translation>WTA 6.2 2025 Innenklimamodell für hohe Feuchtelast</translation>
+    </message>
+    <message>
+        <source>User-defined values for WTA 6.2 2025 model</source>
+        <translation>Benutzerdefinierte Werte für das Modell WTA 6.2 2025</translation>
+    </message>
+    <message>
+        <source>Unkown indoor WTA interface type</source>
+        <translation>Unbekannter Typ des WTA-Innenklimas</translation>
+    </message>
+    <message>
+        <source>WTA 6.2 2014 and DIN 4108-3 2024 indoor climate model for low moisture load.</source>
+        <translation>Innenklimamodell nach WTA 6.2 2014 und DIN 4108-3 2024 für geringe Feuchtelast.</translation>
+    </message>
+    <message>
+        <source>WTA 6.2 2014 and DIN 4108-3 2024 indoor climate model for normal moisture load.</source>
+        <translation>Innenklimamodell nach WTA 6.2 2014 und DIN 4108-3 2024 für normale Feuchtelast.</translation>
+    </message>
+    <message>
+        <source>WTA 6.2 2014 and DIN 4108-3 2024 indoor climate model for increased moisture load (plus 5%). This model should be used for assessments according ISO 15026-2023 and DIN 4108-3-2024 D3</source>
+        <translation>Innenklimamodell nach WTA 6.2 2014 und DIN 4108-3 2024 für erhöhte Feuchtelast (plus 5%). Dieses Modell sollte für Bewertungen nach ISO 15026-2023 und DIN 4108-3-2024 D3 verwendet werden</translation>
+    </message>
+    <message>
+        <source>WTA 6.2 2014 and DIN 4108-3 2024 indoor climate model for high moisture load.</source>
+        <translation>Innenklimamodell nach WTA 6.2 2014 und DIN 4108-3 2024 für hohe Feuchtelast.</translation>
+    </message>
+    <message>
+        <source>User-defined values for WTA 6.2 2014 model.</source>
+        <translation>Benutzerdefinierte Werte für das Modell WTA 6.2 2014.</translation>
+    </message>
+    <message>
+        <source>WTA 6.2 2025 indoor climate model for low moisture load.</source>
+        <translation>WTA 6.2 2025 Innenklimamodell für geringe Feuchtelast.</translation>
+    </message>
+    <message>
+        <source>WTA 6.2 2025 indoor climate model for normal moisture load.</source>
+        <translation>WTA 6.2 2025 Innenklimamodell für normale Feuchtelast.</translation>
+    </message>
+    <message>
+        <source>WTA 6.2 2025 indoor climate model for increased moisture load. This model should be used for assessments.</source>
+        <translation>WTA 6.2 2025 Innenklimamodell für erhöhte Feuchtelast. Dieses Modell sollte für Bewertungen verwendet werden.</translation>
+    </message>
+    <message>
+        <source>WTA 6.2 2025 indoor climate model for high moisture load.</source>
+        <translation>WTA 6.2 2025 Innenklimamodell für hohe Feuchtelast.</translation>
+    </message>
+    <message>
+        <source>User-defined values for WTA 6.2 2025 model.</source>
+        <translation>Benutzerdefinierte Werte für das Modell WTA 6.2 2025.</translation>
+    </message>
+    <message>
+        <source>Unkown indoor WTA interface type.</source>
+        <translation>Unbekannter Typ des WTA-Innenklimas.</translation>
+    </message>
+    <message>
+        <source>Residential moisture generation</source>
+        <translation>Feuchteproduktion im Wohngebäude</translation>
+    </message>
+    <message>
+        <source>User-defined moisture generation</source>
+        <translation>Benutzerdefinierte Feuchteproduktion</translation>
+    </message>
+    <message>
+        <source>Residential moisture generation according ASHRAE 160 Table 4-3 based on bedroom count, with optional additional moisture from a jetted tub.</source>
+        <translation>Feuchteproduktion im Wohngebäude nach ASHRAE 160 Tabelle 4-3 aus der Zahl der Schlafzimmer, wahlweise mit zusätzlicher Feuchte aus einem Whirlpool.</translation>
+    </message>
+    <message>
+        <source>User-defined moisture generation rate entered directly as m_dot.</source>
+        <translation>Benutzerdefinierte Feuchteproduktionsrate, direkt als m_dot eingegeben.</translation>
+    </message>
+    <message>
+        <source>Unkown ASHRAE 160 occupancy type</source>
+        <translation>Unbekannte ASHRAE-160-Nutzung</translation>
+    </message>
+    <message>
+        <source>Unkown ASHRAE 160 occupancy type.</source>
+        <translation>Unbekannte ASHRAE-160-Nutzung.</translation>
+    </message>
+    <message>
+        <source>Default ventilation, standard construction</source>
+        <translation>Standardlüftung, übliche Bauweise</translation>
+    </message>
+    <message>
+        <source>Default ventilation, airtight construction</source>
+        <translation>Standardlüftung, luftdichte Bauweise</translation>
+    </message>
+    <message>
+        <source>User-defined ventilation</source>
+        <translation>Benutzerdefinierte Lüftung</translation>
+    </message>
+    <message>
+        <source>Use the ASHRAE 160 default ventilation rate for standard construction, corresponding to 0.2 air changes per hour.</source>
+        <translation>Standardluftwechsel der ASHRAE 160 für übliche Bauweise, entsprechend 0,2 Luftwechseln pro Stunde.</translation>
+    </message>
+    <message>
+        <source>Use the ASHRAE 160 default ventilation rate for airtight construction, corresponding to 0.1 air changes per hour.</source>
+        <translation>Standardluftwechsel der ASHRAE 160 für luftdichte Bauweise, entsprechend 0,1 Luftwechseln pro Stunde.</translation>
+    </message>
+    <message>
+        <source>Use a user-defined ventilation input. This can later be provided either as ACH together with building volume or directly as Q.</source>
+        <translation>Benutzerdefinierte Lüftung. Sie kann als Luftwechselrate zusammen mit dem Gebäudevolumen oder direkt als Volumenstrom Q angegeben werden.</translation>
+    </message>
+    <message>
+        <source>Unkown ASHRAE 160 ventilation type</source>
+        <translation>Unbekannte ASHRAE-160-Lüftung</translation>
+    </message>
+    <message>
+        <source>Unkown ASHRAE 160 ventilation type.</source>
+        <translation>Unbekannte ASHRAE-160-Lüftung.</translation>
+    </message>
+    <message>
+        <source>External thermal interface exchanging temperature-related quantities only.</source>
+        <translation>Externe thermische Kopplung, die nur temperaturbezogene Größen austauscht.</translation>
+    </message>
+    <message>
+        <source>External hygrothermal interface exchanging temperature, humidity and optional moisture fluxes.</source>
+        <translation>Externe hygrothermische Kopplung, die Temperatur, Feuchte und wahlweise Feuchteströme austauscht.</translation>
+    </message>
+    <message>
+        <source>Unkown FMU interface type</source>
+        <translation>Unbekannter FMU-Kopplungstyp</translation>
+    </message>
+</context>
+<context>
+    <name>HyrInterfaceEditDialog</name>
+    <message>
+        <source>Interface/Boundary condition</source>
+        <translation>Randbedingung/Oberfläche</translation>
+    </message>
+    <message>
+        <source>Specification</source>
+        <translation>Festlegung</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <source>Surface Properties</source>
+        <translation>Oberflächeneigenschaften</translation>
+    </message>
+    <message>
+        <source>Orientation [0..360 Deg]:</source>
+        <translation>Orientierung [0..360 Grad]:</translation>
+    </message>
+    <message>
+        <source>Inclination [0..180 Deg]:</source>
+        <translation>Neigung [0..180 Grad]:</translation>
+    </message>
+    <message>
+        <source>Ambient side type</source>
+        <translation>Art der Umgebungsseite</translation>
+    </message>
+    <message>
+        <source>Convert to detailed model</source>
+        <translation>In detailliertes Modell umwandeln</translation>
+    </message>
+    <message>
+        <source>0 Deg (North)</source>
+        <translation>0 Grad (Norden)</translation>
+    </message>
+    <message>
+        <source>90 Deg (East)</source>
+        <translation>90 Grad (Osten)</translation>
+    </message>
+    <message>
+        <source>180 Deg (South)</source>
+        <translation>180 Grad (Süden)</translation>
+    </message>
+    <message>
+        <source>270 Deg (West)</source>
+        <translation>270 Grad (Westen)</translation>
+    </message>
+    <message>
+        <source>0 Deg (facing upwards - roof)</source>
+        <translation>0 Grad (nach oben gerichtet - Dach)</translation>
+    </message>
+    <message>
+        <source>90 Deg (vertical - wall)</source>
+        <translation>90 Grad (senkrecht - Wand)</translation>
+    </message>
+    <message>
+        <source>180 Deg (facing downwards)</source>
+        <translation>180 Grad (nach unten gerichtet)</translation>
+    </message>
+    <message>
+        <source>Input error</source>
+        <translation>Eingabefehler</translation>
+    </message>
+    <message>
+        <source>Please enter an ID name!</source>
+        <translation>Bitte einen ID-Namen eingeben!</translation>
+    </message>
+    <message>
+        <source>The ID name &apos;%1&apos; exists already. Please select a different ID name!</source>
+        <translation>Der ID-Name &apos;%1&apos; existiert bereits. Bitte einen anderen ID-Namen wählen!</translation>
+    </message>
+    <message>
+        <source>Orientation angle out of range.</source>
+        <translation>Orientierungswinkel außerhalb des zulässigen Bereichs.</translation>
+    </message>
+    <message>
+        <source>Inclination angle out of range.</source>
+        <translation>Neigungswinkel außerhalb des zulässigen Bereichs.</translation>
+    </message>
+</context>
+<context>
+    <name>HyrInterfaceEditWidgetBase</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+</context>
+<context>
+    <name>HyrInterfaceEditWidgetConstTemperRH</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Temperature [C]:</source>
+        <translation>Temperatur [C]:</translation>
+    </message>
+    <message>
+        <source>Relative humidity [%]:</source>
+        <translation>Relative Luftfeuchte [%]:</translation>
+    </message>
+    <message>
+        <source>Use liquid transport to surrounding ground</source>
+        <translation>Flüssigwassertransport zum umgebenden Erdreich berücksichtigen</translation>
+    </message>
+    <message>
+        <source>Ground capillary pressure [Pa]:</source>
+        <translation>Kapillardruck des Erdreichs [Pa]:</translation>
+    </message>
+    <message>
+        <source>Surface heat transfer coefficient (convective+radiative) [W/m2K]:</source>
+        <translation>Wärmeübergangskoeffizient der Oberfläche (konvektiv+Strahlung) [W/m2K]:</translation>
+    </message>
+    <message>
+        <source>Surface vapor diffusion coefficient [s/m]:</source>
+        <translation>Dampfübergangskoeffizient der Oberfläche [s/m]:</translation>
+    </message>
+    <message>
+        <source>Must be a value between -40 and 100 °C.</source>
+        <translation>Muss ein Wert zwischen -40 und 100 °C sein.</translation>
+    </message>
+    <message>
+        <source>Must be a value between 0 and 100 %.</source>
+        <translation>Muss ein Wert zwischen 0 und 100 % sein.</translation>
+    </message>
+    <message>
+        <source>Must be a value between -1e9 and -1 Pa.</source>
+        <translation>Muss ein Wert zwischen -1e9 und -1 Pa sein.</translation>
+    </message>
+    <message>
+        <source>Must be a value between 0 and 10000 W/m2K.</source>
+        <translation>Muss ein Wert zwischen 0 und 10000 W/m2K sein.</translation>
+    </message>
+    <message>
+        <source>Must be a value between 0 and 100 s/m.</source>
+        <translation>Muss ein Wert zwischen 0 und 100 s/m sein.</translation>
+    </message>
+    <message>
+        <source>Temperature (from outdoor location climate):</source>
+        <translation>Temperatur (aus dem Außenklima des Standorts):</translation>
+    </message>
+    <message>
+        <source>Input error</source>
+        <translation>Eingabefehler</translation>
+    </message>
+    <message>
+        <source>A valid numeric value is required.</source>
+        <translation>Ein gültiger Zahlenwert wird benötigt.</translation>
+    </message>
+</context>
+<context>
+    <name>HyrInterfaceEditWidgetExternal</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Interface to External Model</source>
+        <translation>Kopplung an ein externes Modell</translation>
+    </message>
+    <message>
+        <source>Thermal interface (surface temperature out,  total heat flux out, ambient temperature in)</source>
+        <translation>Thermische Kopplung (Oberflächentemperatur aus,  gesamter Wärmestrom aus, Umgebungstemperatur ein)</translation>
+    </message>
+    <message>
+        <source>Hygrothermal interface (surface temperature and relative humidity out, total heat and vapor flux out, ambient temperature and humidity in)</source>
+        <translation>Hygrothermische Kopplung (Oberflächentemperatur und relative Luftfeuchte aus, gesamter Wärme- und Dampfstrom aus, Umgebungstemperatur und -feuchte ein)</translation>
+    </message>
+</context>
+<context>
+    <name>HyrInterfaceEditWidgetGround</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Ground Conditions</source>
+        <translation>Bedingungen im Erdreich</translation>
+    </message>
+</context>
+<context>
+    <name>HyrInterfaceEditWidgetIndoor</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Indoor Conditions</source>
+        <translation>Innenraumbedingungen</translation>
+    </message>
+</context>
+<context>
+    <name>HyrInterfaceEditWidgetOutdoor</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Outside Conditions</source>
+        <translation>Außenbedingungen</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,26 @@
+#ifndef HyrInterfaceEditWidgetIndoorWTA2014H
+#define HyrInterfaceEditWidgetIndoorWTA2014H
+
+#include "HyrInterfaceEditWidgetBase.h"
+
+/*! Stand-in for the indoor sub-page of the WTA 6.2 2014 adaptive indoor climate: a page without
+	inputs. It shows nothing, stores nothing and always passes its check.
+*/
+class HyrInterfaceEditWidgetIndoorWTA2014 : public HyrInterfaceEditWidgetBase {
+	Q_OBJECT
+public:
+	explicit HyrInterfaceEditWidgetIndoorWTA2014(QWidget * parent);
+
+	void populateUi(const HYGRION::Interface & iface) override;
+	void storeInput(HYGRION::Interface & iface) override;
+	bool checkInput() override;
+
+	/*! Sets the inputs to the default model; there are none yet, so it only announces it. */
+	void resetToDefaults();
+
+signals:
+	/*! Emitted by resetToDefaults(). */
+	void defaultsRestored();
+};
+
+#endif // HyrInterfaceEditWidgetIndoorWTA2014H
