@@ -7,21 +7,28 @@
 #include <map>
 #include <set>
 #include <thread>
+#include <utility>
 
 #include <QStringList>
 
 #include <KOR_Constants.h>
 #include <KOR_Exception.h>
+#include <KOR_FileUtils.h>
 #include <KOR_MessageHandler.h>
 #include <KOR_MessageHandlerRegistry.h>
 #include <KOR_Parameter.h>
+#include <KOR_StringUtils.h>
+#include <KOR_Unit.h>
 
 #include <HYGRION_Assignment.h>
 #include <HYGRION_BoundaryCond.h>
 #include <HYGRION_ClimateCond.h>
 #include <HYGRION_Disc.h>
 #include <HYGRION_FieldCond.h>
+#include <HYGRION_Init.h>
 #include <HYGRION_Interface.h>
+#include <HYGRION_InterfaceModelBase.h>
+#include <HYGRION_ClimateModelDataBase.h>
 #include <HYGRION_KeywordList.h>
 #include <HYGRION_MaterialReference.h>
 #include <HYGRION_OutputFile.h>
@@ -33,6 +40,14 @@
 
 #include <HM_Model.h>
 
+#include <MM_Material.h>
+#include <MM_Utils.h>
+
+#include <MTEO_ClimateDataLoader.h>
+
+#include <RESFILE_ResFile.h>
+
+#include "HyrMaterialGrading.h"
 #include "HyrProjectHandler.h"
 
 namespace HyrProjectCheck {
@@ -63,9 +78,9 @@ void appendObject(std::vector<HyrProjectCheckObject> & result, int category, con
 	result.push_back(object);
 }
 
-/*! While it lives, keeps the progress report of a trial model set-up out of the log: the
-	check runs after every edit, and lines such as "Instantiating Balance Equation Module"
-	would suggest that a simulation starts. Progress and continued text of the creating thread
+/*! While it lives, keeps the progress report of a trial model set-up or of file readers out
+	of the log: the check runs after every edit, and lines such as "Instantiating Balance
+	Equation Module" would suggest that a simulation starts. Progress and continued text of the creating thread
 	are dropped; warnings, errors and every message of other threads go to the handler that
 	was active before, which is active again afterwards.
 */
@@ -263,16 +278,6 @@ std::vector<HyrProjectCheckObject> checkModuleParameters(const HYGRION::Project 
 	}
 	return result;
 }
-
-
-// *** Checks that come with the material, field condition and climate data checks ***
-
-std::vector<HyrProjectCheckObject> checkMaterials(const HYGRION::Project &, HyrProjectHandler &) { return {}; }
-std::vector<HyrProjectCheckObject> checkFieldConditions(const HYGRION::Project &, HyrProjectHandler &) { return {}; }
-std::vector<HyrProjectCheckObject> checkClimateContainer(const HYGRION::Project &, HyrProjectHandler &) { return {}; }
-std::vector<HyrProjectCheckObject> checkCustomLocation(const HYGRION::Project &, HyrProjectHandler &) { return {}; }
-std::vector<HyrProjectCheckObject> checkClimateConditionFiles(const HYGRION::Project &, HyrProjectHandler &) { return {}; }
-std::vector<HyrProjectCheckObject> checkClimateDataRequirements(const HYGRION::Project &, HyrProjectHandler &) { return {}; }
 
 
 // *** Output quantities and names, references, orientations, ranges, grid, pipes, schedules, areas ***
@@ -1017,6 +1022,856 @@ std::vector<HyrProjectCheckObject> checkAssignmentAreas(const HYGRION::Project &
 }
 
 
+// *** Materials ***
+
+QString materialMessageId(const MM::ErrorOrWarning & result) {
+	if (result.m_modelOption == MM::ErrorOrWarning::KIRCHHOFF_POTENTIAL_OFF)
+		return QStringLiteral("Material.KirchhoffPotentialFunctionMissing");
+	switch (static_cast<unsigned int>(result.m_errorType)) {
+		case 0 : case 1 : case 2 : case 3 : case 4 : case 7 :
+			return QStringLiteral("Material.FunctionDataWarning");
+		case 5 : case 17 :
+			return QStringLiteral("Material.ParameterMissing");
+		case 6 :
+			return QStringLiteral("Material.FunctionNotMonotonic");
+		case 8 : case 9 : case 10 :
+			return QStringLiteral("Material.FunctionInvalid");
+		case 11 : case 12 : case 13 : case 15 : case 22 :
+			return QStringLiteral("Material.ModelInvalid");
+		case 14 :
+			return QStringLiteral("Material.ModelWarning");
+		case 16 : case 18 :
+			return QStringLiteral("Material.ParameterInvalid");
+		case 19 :
+			return QStringLiteral("Material.LiquidTransportDisabled");
+		case 20 : case 21 :
+			return QStringLiteral("Material.TransportMissing");
+		default :
+			return QStringLiteral("Material.General");
+	}
+}
+
+
+QString materialFunctionProblemText(const MM::ErrorOrWarning & result) {
+	if (result.m_errorType == MM::ErrorOrWarning::NOT_MONOTONIC) {
+		QString function;
+		switch (static_cast<unsigned int>(result.m_item)) {
+			case MM::FPT_THETA_L_PC :	function = HyrMaterialCheckTexts::tr("Thetal(pC)"); break;
+			case MM::FPT_PC_THETA_L :	function = HyrMaterialCheckTexts::tr("pC(Thetal)"); break;
+			case MM::FPT_RH_THETA_L :	function = HyrMaterialCheckTexts::tr("RH(Thetal)"); break;
+			case MM::FPT_THETA_L_RH :	function = HyrMaterialCheckTexts::tr("Thetal(RH)"); break;
+			case MM::FPT_MWU_T :		function = HyrMaterialCheckTexts::tr("mwu(T)"); break;
+			case MM::FPT_KL_THETA_L :	function = HyrMaterialCheckTexts::tr("Kl(Thetal)"); break;
+			case MM::FPT_DL_THETA_L :	function = HyrMaterialCheckTexts::tr("Dl(Thetal)"); break;
+			default :					function = HyrMaterialCheckTexts::tr("unknown function"); break;
+		}
+		return HyrMaterialCheckTexts::tr("Function %1 is not monotonic.").arg(function);
+	}
+	if (result.m_errorType == MM::ErrorOrWarning::INVALID_FUNCTION)
+		return HyrMaterialCheckTexts::tr("Function is not valid.");
+	return HyrMaterialCheckTexts::tr("Material function check reported a problem.");
+}
+
+
+std::vector<HyrProjectCheckExplanation> materialExplanations(const MM::ErrorOrWarning & result,
+															 const MM::Material & material, const HYGRION::Init & init)
+{
+	using E = HyrProjectCheckExplanation;
+	using HYGRION::Init;
+	const auto state = [&init](Init::flag_t flag) {
+		return init.m_flag[flag].isEnabled() ? HyrMaterialCheckTexts::tr("currently enabled")
+											 : HyrMaterialCheckTexts::tr("currently disabled");
+	};
+	const auto iceCondition = [&state]() {
+		return E{ E::EK_CONDITION, HyrMaterialCheckTexts::tr("Becomes an error when ice formation is enabled (%1).")
+									   .arg(state(Init::SF_USE_ICE)) };
+	};
+	const unsigned int condition = result.m_modelOption;
+	switch (static_cast<unsigned int>(result.m_errorType)) {
+		case 3 :
+			if (condition == MM::ErrorOrWarning::ICE_FORMING_ON)
+				return { iceCondition(),
+						 { E::EK_RECOMMENDATION, HyrMaterialCheckTexts::tr("Correct the last temperature value of the function.") } };
+			return {};
+		case 5 :
+			return { { E::EK_CONSEQUENCE, HyrMaterialCheckTexts::tr("No consequences for simulation. Can limit use of material editor") } };
+		case 6 :
+			if (condition == MM::ErrorOrWarning::ICE_FORMING_ON)
+				return { iceCondition(),
+						 { E::EK_RECOMMENDATION, HyrMaterialCheckTexts::tr("Create own mwu(T) function by using the material editor.") } };
+			if (condition == MM::ErrorOrWarning::STRICT_MONOTONY_CHECK_ON && HYGRION::isCheckedFunctionUsed(result, material))
+				return { { E::EK_CONDITION, HyrMaterialCheckTexts::tr("Becomes an error when strict material checks are enabled (%1).")
+												.arg(state(Init::SF_USE_STRICT_MATERIAL_CHECKS)) },
+						 { E::EK_CONSEQUENCE, HyrMaterialCheckTexts::tr("Solver will stop in case strict test is enabled.") },
+						 { E::EK_RECOMMENDATION, HyrMaterialCheckTexts::tr("Check function in material file and try to fix it.") } };
+			return {};
+		case 7 :
+			return { { E::EK_CONSEQUENCE, HyrMaterialCheckTexts::tr("Such a function can lead to solver problems and long simulation times.") },
+					 { E::EK_RECOMMENDATION, HyrMaterialCheckTexts::tr("Please check the function in material file or editor. You can "
+															"change the function or exchange the complete material by a better one.") } };
+		case 21 :
+			return { { E::EK_CONSEQUENCE, HyrMaterialCheckTexts::tr("Air transport cannot be calculated.") },
+					 { E::EK_RECOMMENDATION, HyrMaterialCheckTexts::tr("Add a air transport function by using material editor.") } };
+		case 23 :
+			if (condition == MM::ErrorOrWarning::AIR_TRANSPORT_ON)
+				return { { E::EK_CONDITION, HyrMaterialCheckTexts::tr("Becomes an error when air transport is enabled (current status "
+																	  "unavailable).") } };
+			if (condition == MM::ErrorOrWarning::KIRCHHOFF_POTENTIAL_OFF)
+				return { { E::EK_CONDITION, HyrMaterialCheckTexts::tr("Becomes an error when Kirchhoff-potential calculation is disabled "
+																	  "(%1).").arg(state(Init::SF_USE_KIRCHHOFF_POTENTIAL)) },
+						 { E::EK_RECOMMENDATION, HyrMaterialCheckTexts::tr("Enable the Kirhhoff potential in the project options.") } };
+			return {};
+		default :
+			return {};
+	}
+}
+
+
+std::vector<HyrProjectCheckObject> checkMaterials(const HYGRION::Project & project, HyrProjectHandler & handler) {
+	using HYGRION::Init;
+	using M = HyrProjectCheckMessage;
+	using E = HyrProjectCheckExplanation;
+	std::vector<HyrProjectCheckObject> result;
+
+	std::set<std::string> used;
+	for (const HYGRION::Assignment & a : project.m_assignments.m_assignmentList)
+		if (a.m_type == HYGRION::Assignment::ST_MATERIAL && a.m_referenceName != "VOID")
+			used.insert(a.m_referenceName);
+
+	const Init & init = project.m_init;
+	const bool thermalOnly = init.m_balanceEquationModule == "BEHeat";
+	const bool moisture = init.m_balanceEquationModule.find("Moisture") != std::string::npos;
+	const bool strict = init.m_flag[Init::SF_USE_STRICT_MATERIAL_CHECKS].isEnabled();
+	const bool buoyancy = init.m_flag[Init::SF_USE_BOUYANCY_LIQUID].isEnabled();
+	const HYGRION::Disc & disc = project.m_discretization;
+	// a rotation-symmetric grid has gravity along its axis even with one row
+	const bool yTransport = disc.m_ySteps.m_data.size() > 1
+							|| (disc.m_zSteps.m_data.size() == 1 && disc.m_zSteps.m_data[0] == 0);
+	const std::string databasePlaceholder = "${Material Database}";
+	// the reader's "Reading material file" lines would flood the log: the check runs after every edit
+	const TrialSetupMessages quiet;
+
+	for (const HYGRION::MaterialReference & ref : project.m_materials.m_materialReferences) {
+		if (used.count(ref.m_displayName) == 0)
+			continue;
+		const QString name = QString::fromUtf8(ref.m_displayName);
+		HyrProjectCheckObject object;
+		object.m_category = HyrProjectCheckObject::OC_MATERIALS;
+		object.m_name = name;
+		try {
+			MM::Material material;
+			material.read(handler.replacePathPlaceholders(ref.m_filename));
+			std::vector<MM::ErrorOrWarning> results = HYGRION::checkMaterialForProject(material, init, thermalOnly);
+
+			// the built-in database's materials are curated: their warnings would only be noise
+			const std::string stored = ref.m_filename.str();
+			if (stored == databasePlaceholder || stored.compare(0, databasePlaceholder.size() + 1, databasePlaceholder + "/") == 0)
+				results.erase(std::remove_if(results.begin(), results.end(), [](const MM::ErrorOrWarning & r) {
+								  return HYGRION::materialCheckSeverity(r) == M::SV_WARNING;
+							  }), results.end());
+
+			const bool needsGravity = moisture
+									  && (material.m_identification.m_flags & MM::MaterialIdentification::LIQUID_TRANSPORT_REQUIRES_GRAVITY) != 0;
+			const bool liquidDisabled = needsGravity && !strict && !(yTransport && buoyancy);
+			const int deprecated = material.m_identification.m_useInstead;
+			const int highest = HYGRION::maxMaterialCheckSeverity(results);
+			if (highest == M::SV_NONE && deprecated == 0 && !liquidDisabled)
+				continue;
+			object.m_severity = std::max<int>(highest, M::SV_WARNING);
+
+			if (deprecated != 0) {
+				M message;
+				message.m_severity = M::SV_WARNING;
+				message.m_id = QStringLiteral("Material.Deprecated");
+				if (deprecated > 0)
+					message.m_text = HyrMaterialCheckTexts::tr("Material '%1' is deprecated and should be replaced by material ID %2.")
+										 .arg(name, QString::number(deprecated));
+				else
+					message.m_text = HyrMaterialCheckTexts::tr("Material '%1' is deprecated and has been removed without replacement.")
+										 .arg(name);
+				message.m_explanations.push_back({ E::EK_CONSEQUENCE,
+					HyrMaterialCheckTexts::tr("The project still uses an outdated material data set.") });
+				message.m_explanations.push_back({ E::EK_RECOMMENDATION, deprecated > 0
+					? HyrMaterialCheckTexts::tr("Replace the material with the referenced replacement material, or keep it if this is "
+												"intentional.")
+					: HyrMaterialCheckTexts::tr("Select a current material with equivalent properties, because this material has no "
+												"replacement.") });
+				object.m_messages.push_back(message);
+			}
+
+			for (const MM::ErrorOrWarning & r : results) {
+				const int severity = HYGRION::materialCheckSeverity(r);
+				if (severity == M::SV_NONE)
+					continue;
+				M message;
+				message.m_severity = severity;
+				message.m_id = materialMessageId(r);
+				message.m_text = r.m_message.empty()
+								 ? materialFunctionProblemText(r)
+								 : QStringLiteral("%1: %2").arg(severityText(severity), QString::fromUtf8(r.m_message));
+				message.m_explanations = materialExplanations(r, material, init);
+				object.m_messages.push_back(message);
+			}
+
+			if (liquidDisabled) {
+				M message;
+				message.m_severity = M::SV_WARNING;
+				message.m_id = QStringLiteral("Material.LiquidTransportDisabled");
+				message.m_text = HyrMaterialCheckTexts::tr("Liquid water transport for material '%1' is disabled because %2.")
+									 .arg(name, buoyancy ? HyrMaterialCheckTexts::tr("transport in y-direction is not possible")
+														 : HyrMaterialCheckTexts::tr("liquid gravity is disabled"));
+				message.m_explanations = {
+					{ E::EK_CONDITION, HyrMaterialCheckTexts::tr("The material requires gravity for its liquid water transport model.") },
+					{ E::EK_CONSEQUENCE, HyrMaterialCheckTexts::tr("The solver treats this material as water-tight and does not calculate "
+																   "liquid water transport for it.") },
+					{ E::EK_RECOMMENDATION, HyrMaterialCheckTexts::tr("Enable liquid gravity and use a discretization with transport in "
+																	  "y-direction, or use a material model that does not require gravity.") } };
+				object.m_messages.push_back(message);
+			}
+		}
+		catch (KOR::Exception & ex) {
+			ex.writeMsgStackToError();
+			object.m_severity = M::SV_ERROR;
+			M message;
+			message.m_severity = M::SV_ERROR;
+			message.m_id = QStringLiteral("Material.FileUnreadable");
+			message.m_text = HyrMaterialCheckTexts::tr("Error: material file could not be checked.");
+			object.m_messages.assign(1, message);
+		}
+		result.push_back(object);
+	}
+	return result;
+}
+
+
+// *** Field conditions ***
+
+namespace {
+
+/*! What the field condition check knows of one readable material. */
+struct FieldMaterial {
+	unsigned int	m_flags = 0;
+	/*! THETA_EFF is set, finite and positive. */
+	bool			m_thetaEffValid = false;
+};
+
+/*! The centre of element n along widths w: the widths before it and half its own. */
+double elementCentre(const std::vector<double> & w, unsigned int n) {
+	double sum = 0;
+	for (unsigned int i = 0; i < n; ++i)
+		sum += w[i];
+	return sum + 0.5 * w[n];
+}
+
+} // namespace
+
+
+std::vector<HyrProjectCheckObject> checkFieldConditions(const HYGRION::Project & project, HyrProjectHandler & handler) {
+	using HYGRION::Assignment;
+	using HYGRION::FieldCond;
+	using M = HyrProjectCheckMessage;
+	std::vector<HyrProjectCheckObject> result;
+	const HYGRION::Disc & disc = project.m_discretization;
+	const GridSize grid(disc);
+	if (grid.empty())
+		return result;
+
+	// field conditions without assignment are never examined: nothing to read then
+	const auto & assignments = project.m_assignments.m_assignmentList;
+	const bool anyFieldCondition = std::any_of(assignments.begin(), assignments.end(), [](const Assignment & a) {
+		return a.m_type == Assignment::ST_FIELDCOND;
+	});
+	if (!anyFieldCondition)
+		return result;
+
+	// the materials by name, a later reference of the same name replacing an earlier one
+	const TrialSetupMessages quiet;
+	std::vector<FieldMaterial> materials;
+	std::map<std::string, int> materialIndex;
+	for (const HYGRION::MaterialReference & ref : project.m_materials.m_materialReferences) {
+		MM::Material material;
+		try {
+			material.read(handler.replacePathPlaceholders(ref.m_filename));
+		}
+		catch (KOR::Exception &) {
+			continue;	// the material check reports files that cannot be read
+		}
+		FieldMaterial fm;
+		fm.m_flags = material.m_identification.m_flags;
+		const KOR::Parameter & thetaEff = material.m_paraStorage[MM::Material::THETA_EFF];
+		fm.m_thetaEffValid = !thetaEff.name.empty() && isFinite(thetaEff.value) && thetaEff.value > 0;
+		const auto it = materialIndex.find(ref.m_displayName);
+		if (it != materialIndex.end())
+			materials[static_cast<std::size_t>(it->second)] = fm;
+		else {
+			materialIndex[ref.m_displayName] = static_cast<int>(materials.size());
+			materials.push_back(fm);
+		}
+	}
+
+	// per element the index of its material, -1 for none
+	std::vector<int> elementMaterial(grid.count(), -1);
+	for (const Assignment & a : assignments) {
+		const HYGRION::Range & r = a.m_range;
+		if (a.m_type != Assignment::ST_MATERIAL || a.m_location == Assignment::SL_COORDINATE || !grid.contains(r))
+			continue;
+		const auto it = a.m_referenceName == "VOID" ? materialIndex.end() : materialIndex.find(a.m_referenceName);
+		const int value = it == materialIndex.end() ? -1 : it->second;
+		for (unsigned int z = r.z1; z <= r.z2; ++z)
+			for (unsigned int y = r.y1; y <= r.y2; ++y)
+				for (unsigned int x = r.x1; x <= r.x2; ++x)
+					elementMaterial[grid.index(x, y, z)] = value;
+	}
+	// the arrays of the radiation range check, made when the first radiation assignment needs them
+	std::vector<bool> assigned;
+	std::vector<unsigned int> materialFlags;
+
+	std::map<std::string, int> assignmentCounts;
+	std::map<std::string, double> thicknesses;
+	const std::vector<double> * widths[3] = { &disc.m_xSteps.m_data, &disc.m_ySteps.m_data, &disc.m_zSteps.m_data };
+
+	for (const Assignment & a : assignments) {
+		const HYGRION::Range & r = a.m_range;
+		if (a.m_type != Assignment::ST_FIELDCOND || a.m_location == Assignment::SL_COORDINATE || !grid.contains(r))
+			continue;
+		const auto fc = std::find_if(project.m_conditions.m_fcList.begin(), project.m_conditions.m_fcList.end(),
+									 [&a](const FieldCond & f) { return f.m_name == a.m_referenceName; });
+		if (fc == project.m_conditions.m_fcList.end())
+			continue;
+		const QString name = QString::fromUtf8(fc->m_name);
+
+		// visits the elements of the range: missing material, and a material 'fails'
+		const auto scanRange = [&](auto fails, bool & missing, bool & failed) {
+			missing = false;
+			failed = false;
+			for (unsigned int z = r.z1; z <= r.z2; ++z)
+				for (unsigned int y = r.y1; y <= r.y2; ++y)
+					for (unsigned int x = r.x1; x <= r.x2; ++x) {
+						const int m = elementMaterial[grid.index(x, y, z)];
+						if (m < 0)
+							missing = true;
+						else if (fails(materials[static_cast<std::size_t>(m)]))
+							failed = true;
+					}
+		};
+
+		switch (fc->m_type) {
+			case FieldCond::FC_AIR_CHANGE :
+			case FieldCond::FC_WATER_CONVECTION : {
+				const bool air = fc->m_type == FieldCond::FC_AIR_CHANGE;
+				const unsigned int required = air ? MM::MaterialIdentification::AIR : MM::MaterialIdentification::LIQUID;
+				bool missing = false;
+				bool wrongType = false;
+				scanRange([required](const FieldMaterial & fm) { return (fm.m_flags & required) == 0; }, missing, wrongType);
+				const QString kind = air ? HyrMaterialCheckTexts::tr("Air-change") : HyrMaterialCheckTexts::tr("Water-convection");
+				if (missing)
+					appendFieldConditionMessage(result, name,
+						air ? "FieldCondition.AirChangeMaterialMissing" : "FieldCondition.WaterConvectionMaterialMissing",
+						HyrMaterialCheckTexts::tr("%1 field condition '%2' affects elements without a material.").arg(kind, name),
+						HyrMaterialCheckTexts::tr("The solver cannot apply the field condition model to unassigned elements."),
+						HyrMaterialCheckTexts::tr("Assign a valid material to every element in the field condition range."),
+						M::SV_WARNING);
+				if (wrongType)
+					appendFieldConditionMessage(result, name,
+						air ? "FieldCondition.AirChangeMaterialNotAir" : "FieldCondition.WaterConvectionMaterialNotLiquid",
+						HyrMaterialCheckTexts::tr("%1 field condition '%2' affects elements whose material has the wrong material "
+												  "type.").arg(kind, name),
+						HyrMaterialCheckTexts::tr("The solver applies the field condition model to a material of the wrong type."),
+						HyrMaterialCheckTexts::tr("Use the required material type for every element in the field condition range."),
+						M::SV_WARNING);
+				break;
+			}
+
+			case FieldCond::FC_CONVECTIVE_SOURCE :
+			case FieldCond::FC_RAIN_SOURCE : {
+				const bool convective = fc->m_type == FieldCond::FC_CONVECTIVE_SOURCE;
+				if (++assignmentCounts[fc->m_name] == 2 && convective)
+					appendFieldConditionMessage(result, name, "FieldCondition.ConvectiveSourceMultipleAssignments",
+						HyrMaterialCheckTexts::tr("Convective source field condition '%1' is assigned to more than one range.").arg(name),
+						HyrMaterialCheckTexts::tr("The solver combines the internal state data of all assignments and cannot evaluate "
+												  "the source areas independently."),
+						HyrMaterialCheckTexts::tr("Create a separate convective source field condition for each assigned range."),
+						M::SV_ERROR);
+				const int flowDirection = fc->m_intPara[FieldCond::IP_FLOW_DIRECTION].value;
+				if (flowDirection < 0 || flowDirection > 5)
+					break;
+				const int direction = flowDirection / 2;
+				const std::vector<double> & w = *widths[direction];
+				const unsigned int first = direction == 0 ? r.x1 : direction == 1 ? r.y1 : r.z1;
+				const unsigned int last = direction == 0 ? r.x2 : direction == 1 ? r.y2 : r.z2;
+				if (first >= w.size() || last >= w.size())
+					break;
+				const double thickness = std::fabs(elementCentre(w, last) - elementCentre(w, first));
+				const auto stored = thicknesses.find(fc->m_name);
+				if (stored != thicknesses.end() && std::fabs(stored->second - thickness) > 1e-12)
+					appendFieldConditionMessage(result, name, "FieldCondition.SourceRangeThicknessMismatch",
+						HyrMaterialCheckTexts::tr("Field condition '%1' is assigned to ranges with different thicknesses.").arg(name),
+						HyrMaterialCheckTexts::tr("The solver cannot use one consistent source thickness for all assignments."),
+						HyrMaterialCheckTexts::tr("Use the same thickness for all ranges assigned to this field condition."),
+						M::SV_ERROR);
+				else
+					thicknesses[fc->m_name] = thickness;
+				if (thickness < 0.005)
+					appendFieldConditionMessage(result, name, "FieldCondition.SourceRangeTooThin",
+						HyrMaterialCheckTexts::tr("The %1 field condition '%2' has a range thickness of less than 5 mm.")
+							.arg(convective ? HyrMaterialCheckTexts::tr("convective source") : HyrMaterialCheckTexts::tr("rain source"),
+								 name),
+						HyrMaterialCheckTexts::tr("Very thin source ranges can cause severe solver problems."),
+						HyrMaterialCheckTexts::tr("Increase the range thickness to at least 5 mm; approximately 1 cm is recommended."),
+						M::SV_ERROR);
+				break;
+			}
+
+			case FieldCond::FC_GROUND_WATER_FLOW : {
+				bool missing = false;
+				bool invalid = false;
+				scanRange([](const FieldMaterial & fm) {
+					return (fm.m_flags & MM::MaterialIdentification::WATER_TIGHT) == 0 && !fm.m_thetaEffValid;
+				}, missing, invalid);
+				if (missing)
+					appendFieldConditionMessage(result, name, "FieldCondition.GroundWaterFlowMaterialMissing",
+						HyrMaterialCheckTexts::tr("Ground-water-flow field condition '%1' affects elements without a material.").arg(name),
+						HyrMaterialCheckTexts::tr("The solver cannot determine the effective water content for the flow calculation."),
+						HyrMaterialCheckTexts::tr("Assign a valid material to every element in the field condition range."),
+						M::SV_ERROR);
+				if (invalid)
+					appendFieldConditionMessage(result, name, "FieldCondition.GroundWaterFlowThetaEffInvalid",
+						HyrMaterialCheckTexts::tr("Ground-water-flow field condition '%1' uses a material without a valid effective "
+												  "water content.").arg(name),
+						HyrMaterialCheckTexts::tr("The solver cannot determine the minimum effective water content used for the flow "
+												  "source."),
+						HyrMaterialCheckTexts::tr("Check ThetaEff in all assigned, non-water-tight materials."),
+						M::SV_ERROR);
+				break;
+			}
+
+			case FieldCond::FC_HEAT_EXCHANGER : {
+				const KOR::Parameter & coefficient = fc->m_para[FieldCond::P_HEAT_TRANSFER_COEFFICIENT];
+				if (coefficient.name.empty() || !isFinite(coefficient.value) || !(coefficient.value > 0))
+					appendFieldConditionMessage(result, name, "FieldCondition.HeatExchangerCoefficientInvalid",
+						HyrMaterialCheckTexts::tr("Heat-exchanger field condition '%1' has no valid positive heat-transfer "
+												  "coefficient.").arg(name),
+						HyrMaterialCheckTexts::tr("The solver cannot calculate a physically meaningful heat-exchanger source."),
+						HyrMaterialCheckTexts::tr("Set the heat-transfer coefficient to a finite value greater than zero."),
+						M::SV_ERROR);
+				break;
+			}
+
+			case FieldCond::FC_LONG_WAVE_RADIATION : {
+				if (fc->m_flag[FieldCond::F_LONG_WAVE_RADIATION_Z].isEnabled())
+					appendFieldConditionMessage(result, name, "FieldCondition.LongWaveRadiationZUnsupported",
+						HyrMaterialCheckTexts::tr("Field condition '%1' uses longwave radiation in the Z-direction, which is not "
+												  "supported.").arg(name),
+						HyrMaterialCheckTexts::tr("The solver aborts while preparing the field condition."),
+						HyrMaterialCheckTexts::tr("Disable the Z-direction for this field condition and use X- or Y-direction "
+												  "radiation exchange."),
+						M::SV_ERROR);
+				if (assigned.empty()) {
+					assigned.resize(elementMaterial.size());
+					materialFlags.resize(elementMaterial.size());
+					for (std::size_t i = 0; i < elementMaterial.size(); ++i) {
+						const int m = elementMaterial[i];
+						assigned[i] = m >= 0;
+						materialFlags[i] = m >= 0 ? materials[static_cast<std::size_t>(m)].m_flags : 0u;
+					}
+				}
+				checkLongWaveRadiationRange(fc->m_flag[FieldCond::F_LONG_WAVE_RADIATION_X].isEnabled(), RD_X, r, grid.nx, grid.ny,
+											assigned, materialFlags, name, result);
+				checkLongWaveRadiationRange(fc->m_flag[FieldCond::F_LONG_WAVE_RADIATION_Y].isEnabled(), RD_Y, r, grid.nx, grid.ny,
+											assigned, materialFlags, name, result);
+				break;
+			}
+
+			default :	// energy, water and VOC sources and volume absorption take any material
+				break;
+		}
+	}
+	return result;
+}
+
+
+// *** Climate data container, custom location, requirements and data files ***
+
+namespace {
+
+/*! The container of the project, resolved; invalid when none is named or its placeholders
+	cannot be resolved (that container cannot be found either).
+*/
+KOR::Path resolvedContainer(const HYGRION::Project & project, HyrProjectHandler & handler) {
+	const KOR::Path & stored = project.m_init.m_climateDataFilePath;
+	if (!stored.isValid())
+		return KOR::Path();
+	try {
+		return handler.replacePathPlaceholders(stored);
+	}
+	catch (KOR::Exception &) {
+		return KOR::Path();
+	}
+}
+
+/*! Reads the whole container; false when the file is missing or cannot be read (the
+	container check reports both).
+*/
+bool readContainer(const KOR::Path & resolved, MTEO::ClimateDataLoader & loader) {
+	if (!resolved.isValid() || !resolved.isFile())
+		return false;
+	try {
+		loader.readClimateData(resolved, false);
+	}
+	catch (KOR::Exception &) {
+		return false;
+	}
+	return true;
+}
+
+/*! A longitude or latitude in degrees with three decimals. */
+QString degrees(double value) {
+	return QString::number(value, 'f', 3);
+}
+
+/*! True when the two values are no more than 0.01 apart; false when either is not a number. */
+bool within(double a, double b) {
+	return a <= b + 0.01 && b <= a + 0.01;
+}
+
+} // namespace
+
+
+std::vector<HyrProjectCheckObject> checkClimateContainer(const HYGRION::Project & project, HyrProjectHandler & handler) {
+	using M = HyrProjectCheckMessage;
+	std::vector<HyrProjectCheckObject> result;
+	const KOR::Path & stored = project.m_init.m_climateDataFilePath;
+	if (!stored.isValid())
+		return result;
+	const KOR::Path resolved = resolvedContainer(project, handler);
+	const QString path = QString::fromStdString(resolved.isValid() ? resolved.str() : stored.str());
+	const QString consequence = HyrMaterialCheckTexts::tr("The solver cannot initialize the location climate data.");
+	const QString recommendation = HyrMaterialCheckTexts::tr("Check the path and replace the container with a supported, "
+															 "readable climate file.");
+	const QString objectName = QString::fromStdString(stored.str());
+	if (!resolved.isValid() || !resolved.isFile()) {
+		appendObject(result, HyrProjectCheckObject::OC_CLIMATE_DATA, objectName, M::SV_ERROR, "ClimateData.ContainerMissing",
+					 HyrMaterialCheckTexts::tr("Climate data container '%1' does not exist or is not a file.").arg(path),
+					 consequence, recommendation);
+		return result;
+	}
+	try {
+		MTEO::ClimateDataLoader loader;
+		loader.readClimateData(resolved, false);
+	}
+	catch (KOR::Exception & ex) {
+		ex.writeMsgStackToError();
+		appendObject(result, HyrProjectCheckObject::OC_CLIMATE_DATA, objectName, M::SV_ERROR, "ClimateData.ContainerInvalid",
+					 HyrMaterialCheckTexts::tr("Climate data container '%1' could not be read.").arg(path),
+					 consequence, recommendation);
+	}
+	return result;
+}
+
+
+std::vector<HyrProjectCheckObject> checkCustomLocation(const HYGRION::Project & project, HyrProjectHandler & handler) {
+	using HYGRION::Init;
+	using M = HyrProjectCheckMessage;
+	using E = HyrProjectCheckExplanation;
+	std::vector<HyrProjectCheckObject> result;
+	const Init & init = project.m_init;
+	if (!init.m_climateDataFilePath.isValid() || !init.m_flag[Init::SF_USE_CUSTOM_LOCATION].isEnabled())
+		return result;
+
+	const KOR::Parameter & longitude = init.m_para[Init::SP_LONGITUDE];
+	const KOR::Parameter & latitude = init.m_para[Init::SP_LATITUDE];
+	const KOR::IntPara & timeZone = init.m_intPara[Init::SIP_TIME_ZONE];
+	// the parameters hold degrees in radians
+	const double lon = longitude.value / KOR::DEG2RAD;
+	const double lat = latitude.value / KOR::DEG2RAD;
+
+	HyrProjectCheckObject object;
+	object.m_category = HyrProjectCheckObject::OC_CLIMATE_DATA;
+	object.m_name = HyrMaterialCheckTexts::tr("Custom location");
+	object.m_severity = M::SV_WARNING;
+	const auto addMissing = [&object](const char * id, const QString & text) {
+		addMessage(object, M::SV_ERROR, id, text,
+				   HyrMaterialCheckTexts::tr("The solver cannot initialize the custom climate location."), E::EK_CONSEQUENCE);
+		object.m_messages.back().m_explanations.push_back(
+			{ E::EK_RECOMMENDATION, HyrMaterialCheckTexts::tr("Enter the missing location value and run the project check again.") });
+	};
+	const auto addOutOfRange = [&object](const char * id, const QString & text, const QString & current,
+										  const QString & recommendation) {
+		addMessage(object, M::SV_WARNING, id, text, current, E::EK_CONDITION);
+		object.m_messages.back().m_explanations.push_back({ E::EK_RECOMMENDATION, recommendation });
+	};
+
+	if (longitude.name.empty())
+		addMissing("ClimateData.CustomLocationLongitudeMissing", HyrMaterialCheckTexts::tr("Custom location is missing the longitude."));
+	if (latitude.name.empty())
+		addMissing("ClimateData.CustomLocationLatitudeMissing", HyrMaterialCheckTexts::tr("Custom location is missing the latitude."));
+	if (timeZone.name.empty())
+		addMissing("ClimateData.CustomLocationTimeZoneMissing", HyrMaterialCheckTexts::tr("Custom location is missing the time zone."));
+	if (!longitude.name.empty() && (!isFinite(lon) || lon < -180 || lon > 180))
+		addOutOfRange("ClimateData.CustomLocationLongitudeOutOfRange",
+					  HyrMaterialCheckTexts::tr("The custom location longitude must be between -180° and 180°."),
+					  HyrMaterialCheckTexts::tr("Current longitude: %1°.").arg(degrees(lon)),
+					  HyrMaterialCheckTexts::tr("Enter a longitude between -180° and 180°."));
+	if (!latitude.name.empty() && (!isFinite(lat) || lat < -90 || lat > 90))
+		addOutOfRange("ClimateData.CustomLocationLatitudeOutOfRange",
+					  HyrMaterialCheckTexts::tr("The custom location latitude must be between -90° and 90°."),
+					  HyrMaterialCheckTexts::tr("Current latitude: %1°.").arg(degrees(lat)),
+					  HyrMaterialCheckTexts::tr("Enter a latitude between -90° and 90°."));
+	if (!timeZone.name.empty() && (timeZone.value < -12 || timeZone.value > 12))
+		addOutOfRange("ClimateData.CustomLocationTimeZoneOutOfRange",
+					  HyrMaterialCheckTexts::tr("The custom location time zone must be between UTC-12 and UTC+12."),
+					  HyrMaterialCheckTexts::tr("Current time zone: UTC%1.").arg(timeZone.value),
+					  HyrMaterialCheckTexts::tr("Enter a time zone between UTC-12 and UTC+12."));
+	if (!object.m_messages.empty()) {
+		result.push_back(object);
+		return result;
+	}
+
+	MTEO::ClimateDataLoader loader;
+	if (!readContainer(resolvedContainer(project, handler), loader))
+		return result;
+	if (within(lon, loader.m_longitude) && within(lat, loader.m_latitude) && timeZone.value == loader.m_timeZone)
+		return result;
+	M message;
+	message.m_severity = M::SV_WARNING;
+	message.m_id = QStringLiteral("ClimateData.CustomLocationDiffersFromContainer");
+	message.m_text = HyrMaterialCheckTexts::tr("Custom location differs from the location in the climate data container.");
+	message.m_explanations = {
+		{ E::EK_CONDITION, HyrMaterialCheckTexts::tr("Custom location: longitude %1°, latitude %2°, time zone UTC%3; container: "
+													 "longitude %4°, latitude %5°, time zone UTC%6.")
+							   .arg(degrees(lon), degrees(lat), QString::number(timeZone.value), degrees(loader.m_longitude),
+									degrees(loader.m_latitude), QString::number(loader.m_timeZone)) },
+		{ E::EK_CONSEQUENCE, HyrMaterialCheckTexts::tr("Solar radiation and time-dependent climate data can become inconsistent.") },
+		{ E::EK_RECOMMENDATION, HyrMaterialCheckTexts::tr("Use the location from the climate data container or select a matching "
+														  "container.") } };
+	object.m_messages.push_back(message);
+	result.push_back(object);
+	return result;
+}
+
+
+std::vector<HyrProjectCheckObject> checkClimateDataRequirements(const HYGRION::Project & project, HyrProjectHandler & handler) {
+	using HYGRION::BoundaryCond;
+	using HYGRION::ClimateCond;
+	using HYGRION::Interface;
+	using Loader = MTEO::ClimateDataLoader;
+	std::vector<HyrProjectCheckObject> result;
+	const HYGRION::Conditions & conditions = project.m_conditions;
+
+	const bool container = project.m_init.m_climateDataFilePath.isValid();
+	Loader loader;
+	if (container && !readContainer(resolvedContainer(project, handler), loader))
+		return result;
+
+	// the boundary conditions that act on each interface: named ones of a detailed interface,
+	// generated ones of an engineering interface (whose climate model may need the container too)
+	struct Examined {
+		const Interface *					m_interface = nullptr;
+		std::vector<BoundaryCond>			m_conditions;
+		bool								m_needsContainer = false;
+	};
+	std::vector<Examined> examined;
+	for (const Interface & itf : conditions.m_interfaceList) {
+		Examined e;
+		e.m_interface = &itf;
+		if (itf.m_type == Interface::IT_DETAILED) {
+			for (const std::string & bcName : itf.m_bcReferences) {
+				const auto bc = std::find_if(conditions.m_bcList.begin(), conditions.m_bcList.end(),
+											 [&bcName](const BoundaryCond & b) { return b.m_name == bcName; });
+				if (bc != conditions.m_bcList.end())
+					e.m_conditions.push_back(*bc);
+			}
+		}
+		else if (itf.m_type == Interface::IT_ENGINEERING_INDOOR || itf.m_type == Interface::IT_ENGINEERING_OUTDOOR
+				 || itf.m_type == Interface::IT_GROUND_CONTACT)
+		{
+			Interface detailed;
+			std::vector<ClimateCond> generatedCCs;
+			try {
+				itf.convertToDetailed(detailed, e.m_conditions, generatedCCs);
+			}
+			catch (KOR::Exception &) {
+				continue;	// an interface that cannot be converted is reported by the module check
+			}
+			const HYGRION::InterfaceModelBase * model = detailed.interfaceModel();
+			const bool incompleteClimate = model != nullptr && model->climateModel() && !model->climateModel()->isComplete();
+			bool readsLocation = false;
+			for (const BoundaryCond & bc : e.m_conditions)
+				for (int q = 0; q < ClimateCond::NUM_CC && !readsLocation; ++q) {
+					const std::string location = ClimateCond::locationClimateName(static_cast<ClimateCond::condition_t>(q));
+					readsLocation = !location.empty() && bc.m_ccReferences[q] == location;
+				}
+			e.m_needsContainer = incompleteClimate || readsLocation;
+		}
+		examined.push_back(std::move(e));
+	}
+
+	if (!container) {
+		for (const Examined & e : examined) {
+			if (!e.m_needsContainer)
+				continue;
+			const QString name = QString::fromUtf8(e.m_interface->m_name);
+			appendObject(result, HyrProjectCheckObject::OC_INTERFACES, name, HyrProjectCheckMessage::SV_ERROR,
+						 "ClimateData.InterfaceRequiresClimateData",
+						 HyrMaterialCheckTexts::tr("Interface '%1' requires a climate data container.").arg(name),
+						 HyrMaterialCheckTexts::tr("The solver cannot generate the required outdoor climate data."),
+						 HyrMaterialCheckTexts::tr("Select a climate data container for the project or choose an interface type that "
+												   "does not require weather data."));
+		}
+		for (const BoundaryCond & bc : conditions.m_bcList) {
+			if (bc.m_type != BoundaryCond::BC_SHORT_WAVE_RADIATION || bc.m_kind == BoundaryCond::BK_IMPOSEDFLUX)
+				continue;
+			appendBoundaryConditionMessage(result, QString::fromUtf8(bc.m_name), "ClimateData.BoundaryConditionRequiresClimateData",
+				HyrMaterialCheckTexts::tr("Boundary condition '%1' requires a climate data container.").arg(QString::fromUtf8(bc.m_name)),
+				HyrMaterialCheckTexts::tr("The solver cannot provide the required solar radiation data."),
+				HyrMaterialCheckTexts::tr("Select a climate data container or use an imposed solar-radiation flux."));
+		}
+	}
+
+	const bool windDirection = container && loader.m_checkBits[Loader::WindDirection] == 0;
+	const bool counterRadiation = container && loader.m_checkBits[Loader::LWRadiationSkyEmission] == 0;
+	const bool rain = container && loader.m_checkBits[Loader::RainFluxHorizontal] == 0;
+	const std::string windName = ClimateCond::locationClimateName(ClimateCond::CC_WIND_DIRECTION);
+	const std::string rainName = ClimateCond::locationClimateName(ClimateCond::CC_RAIN_FLUX_HORIZONTAL);
+	const std::string skyName = ClimateCond::locationClimateName(ClimateCond::CC_LW_RADIATION_SKY_EMISSION);
+	for (const Examined & e : examined) {
+		const std::string & itfName = e.m_interface->m_name;
+		for (const BoundaryCond & bc : e.m_conditions) {
+			const QString name = QString::fromUtf8(itfName.empty() ? bc.m_name : itfName + ":" + bc.m_name);
+			const bool drivingRain = bc.m_type == BoundaryCond::BC_WIND_DRIVEN_RAIN
+									 && (bc.m_kind == BoundaryCond::BK_STANDARDRAINMODEL || bc.m_kind == BoundaryCond::BK_ASHRAE160RAINMODEL);
+			if (drivingRain && !windDirection && bc.m_ccReferences[ClimateCond::CC_WIND_DIRECTION] == windName)
+				appendBoundaryConditionMessage(result, name, "ClimateData.WindDirectionMissingForDrivingRain",
+					HyrMaterialCheckTexts::tr("Driving rain boundary condition '%1' requires wind direction data.").arg(name),
+					HyrMaterialCheckTexts::tr("The solver cannot calculate driving rain without valid wind direction data."),
+					HyrMaterialCheckTexts::tr("Select a climate data container with valid wind direction data or assign a "
+											  "user-defined wind direction condition."));
+			// the rain model raises the rain to a power: the missing-value marker would end the run
+			if (drivingRain && !rain && bc.m_ccReferences[ClimateCond::CC_RAIN_FLUX_HORIZONTAL] == rainName)
+				appendBoundaryConditionMessage(result, name, "ClimateData.RainMissingForDrivingRain",
+					HyrMaterialCheckTexts::tr("Driving rain boundary condition '%1' requires rain data.").arg(name),
+					HyrMaterialCheckTexts::tr("The solver cannot calculate driving rain without valid rain data."),
+					HyrMaterialCheckTexts::tr("Select a climate data container with valid rain data or assign a user-defined "
+											  "rain condition."));
+			if (bc.m_type == BoundaryCond::BC_LONG_WAVE_RADIATION && bc.m_kind == BoundaryCond::BK_LONGWAVECOMPONENTS
+				&& !counterRadiation && bc.m_ccReferences[ClimateCond::CC_LW_RADIATION_SKY_EMISSION] == skyName)
+				appendBoundaryConditionMessage(result, name, "ClimateData.LongWaveRadiationMissingForBoundaryCondition",
+					HyrMaterialCheckTexts::tr("Longwave radiation boundary condition '%1' requires counter-radiation data.").arg(name),
+					HyrMaterialCheckTexts::tr("The solver cannot calculate longwave radiation without valid counter-radiation data."),
+					HyrMaterialCheckTexts::tr("Select a climate data container with valid longwave counter-radiation data or "
+											  "assign a user-defined sky-emission condition."));
+		}
+	}
+	return result;
+}
+
+
+std::vector<HyrProjectCheckObject> checkClimateConditionFiles(const HYGRION::Project & project, HyrProjectHandler & handler) {
+	using HYGRION::ClimateCond;
+	using Loader = MTEO::ClimateDataLoader;
+	using M = HyrProjectCheckMessage;
+	using E = HyrProjectCheckExplanation;
+	std::vector<HyrProjectCheckObject> result;
+	const KOR::IntPara & startYear = project.m_init.m_intPara[HYGRION::Init::SIP_START_YEAR];
+	const int year = startYear.name.empty() ? 2000 : startYear.value;
+
+	for (const ClimateCond & cc : project.m_conditions.m_ccList) {
+		if (cc.m_kind != ClimateCond::CK_TABULATED_DATA)
+			continue;
+		const QString name = QString::fromUtf8(cc.m_name);
+		HyrProjectCheckObject object;
+		object.m_category = HyrProjectCheckObject::OC_CLIMATE_DATA;
+		object.m_name = name;
+		object.m_severity = M::SV_WARNING;
+		const QString notRead = HyrMaterialCheckTexts::tr("Climate data file for '%1' could not be read.").arg(name);
+		const std::string expected = HYGRION::KeywordList::Keyword("ClimateCond::condition_t", cc.m_type);
+
+		if (cc.m_filename.str().empty()) {
+			addMessage(object, M::SV_ERROR, "ClimateData.CustomFileMissing",
+					   HyrMaterialCheckTexts::tr("Climate condition '%1' has no data file.").arg(name),
+					   HyrMaterialCheckTexts::tr("A tabulated climate condition cannot be initialized without a data file."),
+					   E::EK_CONSEQUENCE);
+			result.push_back(object);
+			continue;
+		}
+
+		std::vector<double> timePoints;
+		std::vector<double> values;
+		std::string quantity;
+		KOR::Unit unit;
+		bool ownQuantity = false;
+		try {
+			KOR::Path dataFile;
+			int column = 1;
+			KOR::extract_number_suffix(cc.m_filename, dataFile, column);
+			column = std::max(column, 1);
+			const KOR::Path resolved = handler.replacePathPlaceholders(dataFile);
+			const std::string extension = KOR::tolower_string(resolved.extension());
+			ownQuantity = extension == "ccd" || extension == "h6o" || extension == "h6b";
+			Loader::ReadFunctionReturnValues code = Loader::RF_OK;
+			std::string errmsg;
+			if (extension == "ccd") {
+				std::string comment;
+				code = Loader::readCCDFile(resolved, timePoints, values, comment, quantity, unit, errmsg);
+			}
+			else if (extension == "csv" || extension == "tsv") {
+				const KOR::Path withColumn(resolved.str() + "?" + std::to_string(column));
+				code = Loader::readCSVFile(withColumn, timePoints, values, quantity, unit, errmsg);
+			}
+			else if (extension == "h6o" || extension == "h6b") {
+				RESFILE::ResFile output;
+				output.read(resolved, false, nullptr);
+				timePoints = output.m_timepoints;
+				values = output.dataVector();
+				// the keyword names the quantity as conditions do; older files carry the description only
+				quantity = output.m_quantityKeyword.empty() ? output.m_quantity : output.m_quantityKeyword;
+				unit = KOR::Unit(output.m_valueUnit);
+			}
+			else {
+				addMessage(object, M::SV_ERROR, "ClimateData.CustomFileUnsupportedFormat",
+						   HyrMaterialCheckTexts::tr("Climate condition '%1' uses an unsupported data file format.").arg(name),
+						   HyrMaterialCheckTexts::tr("Supported formats are ccd, csv, tsv, h6o and h6b."), E::EK_RECOMMENDATION);
+				result.push_back(object);
+				continue;
+			}
+			if (code != Loader::RF_OK) {
+				addMessage(object, M::SV_ERROR, "ClimateData.CustomFileInvalid", notRead,
+						   QString::fromStdString(Loader::composeErrorText(code, resolved, errmsg)), E::EK_CONDITION);
+				result.push_back(object);
+				continue;
+			}
+		}
+		catch (KOR::Exception & ex) {
+			addMessage(object, M::SV_ERROR, "ClimateData.CustomFileInvalid", notRead, QString::fromUtf8(ex.what()),
+					   E::EK_CONDITION);
+			result.push_back(object);
+			continue;
+		}
+
+		try {
+			ClimateCond copy(cc);
+			copy.setData(year, timePoints, values, ownQuantity ? quantity : expected, unit);
+			copy.prepareCalculation();
+		}
+		catch (KOR::Exception & ex) {
+			addMessage(object, M::SV_ERROR, "ClimateData.CustomFileInvalid",
+					   HyrMaterialCheckTexts::tr("Climate data file for '%1' contains invalid data.").arg(name),
+					   QString::fromUtf8(ex.what()), E::EK_CONDITION);
+			result.push_back(object);
+			continue;
+		}
+		if (ownQuantity && quantity != expected) {
+			addMessage(object, M::SV_WARNING, "ClimateData.CustomFileQuantityMismatch",
+					   HyrMaterialCheckTexts::tr("Climate data file for '%1' contains a different quantity.").arg(name),
+					   HyrMaterialCheckTexts::tr("File quantity: '%1'; expected quantity: '%2'.")
+						   .arg(QString::fromUtf8(quantity), QString::fromUtf8(expected)), E::EK_CONDITION);
+			result.push_back(object);
+		}
+	}
+	return result;
+}
+
+
 // *** Building findings ***
 
 QString severityText(int severity) {
@@ -1103,6 +1958,15 @@ void appendMissingScheduleMessage(std::vector<HyrProjectCheckObject> & result, i
 				 HyrMaterialCheckTexts::tr("%1 '%2' references the missing schedule '%3'.").arg(label, definitionName, scheduleName),
 				 HyrMaterialCheckTexts::tr("The solver cannot connect the definition to its schedule."),
 				 HyrMaterialCheckTexts::tr("Select an existing schedule or create a schedule with this name."));
+}
+
+
+void appendBoundaryConditionMessage(std::vector<HyrProjectCheckObject> & result, const QString & objectName,
+									const QString & id, const QString & text, const QString & consequence,
+									const QString & recommendation)
+{
+	appendObject(result, HyrProjectCheckObject::OC_BOUNDARY_CONDITIONS, objectName, HyrProjectCheckMessage::SV_ERROR, id, text,
+				 consequence, recommendation);
 }
 
 

@@ -910,6 +910,467 @@
         <source>Check the referenced pipe interfaces and remove invalid or cyclic connections.</source>
         <translation>Die referenzierten Rohrschnittstellen prüfen und ungültige oder zyklische Verbindungen entfernen.</translation>
     </message>
+
+    <message>
+        <source>Thetal(pC)</source>
+        <translation>Thetal(pC)</translation>
+    </message>
+    <message>
+        <source>pC(Thetal)</source>
+        <translation>pC(Thetal)</translation>
+    </message>
+    <message>
+        <source>RH(Thetal)</source>
+        <translation>RH(Thetal)</translation>
+    </message>
+    <message>
+        <source>Thetal(RH)</source>
+        <translation>Thetal(RH)</translation>
+    </message>
+    <message>
+        <source>mwu(T)</source>
+        <translation>mwu(T)</translation>
+    </message>
+    <message>
+        <source>Kl(Thetal)</source>
+        <translation>Kl(Thetal)</translation>
+    </message>
+    <message>
+        <source>Dl(Thetal)</source>
+        <translation>Dl(Thetal)</translation>
+    </message>
+    <message>
+        <source>unknown function</source>
+        <translation>unbekannte Funktion</translation>
+    </message>
+    <message>
+        <source>Function %1 is not monotonic.</source>
+        <translation>Die Funktion %1 ist nicht monoton.</translation>
+    </message>
+    <message>
+        <source>Function is not valid.</source>
+        <translation>Die Funktion ist ungültig.</translation>
+    </message>
+    <message>
+        <source>Material function check reported a problem.</source>
+        <translation>Die Prüfung der Materialfunktionen hat ein Problem gemeldet.</translation>
+    </message>
+    <message>
+        <source>currently enabled</source>
+        <translation>derzeit aktiviert</translation>
+    </message>
+    <message>
+        <source>currently disabled</source>
+        <translation>derzeit deaktiviert</translation>
+    </message>
+    <message>
+        <source>Becomes an error when ice formation is enabled (%1).</source>
+        <translation>Wird zum Fehler, wenn die Eisbildung aktiviert ist (%1).</translation>
+    </message>
+    <message>
+        <source>Correct the last temperature value of the function.</source>
+        <translation>Den letzten Temperaturwert der Funktion korrigieren.</translation>
+    </message>
+    <message>
+        <source>No consequences for simulation. Can limit use of material editor</source>
+        <translation>Keine Folgen für die Simulation. Kann die Nutzung des Materialeditors einschränken</translation>
+    </message>
+    <message>
+        <source>Create own mwu(T) function by using the material editor.</source>
+        <translation>Mit dem Materialeditor eine eigene mwu(T)-Funktion erstellen.</translation>
+    </message>
+    <message>
+        <source>Becomes an error when strict material checks are enabled (%1).</source>
+        <translation>Wird zum Fehler, wenn die strengen Materialprüfungen aktiviert sind (%1).</translation>
+    </message>
+    <message>
+        <source>Solver will stop in case strict test is enabled.</source>
+        <translation>Der Löser bricht ab, wenn die strenge Prüfung aktiviert ist.</translation>
+    </message>
+    <message>
+        <source>Check function in material file and try to fix it.</source>
+        <translation>Die Funktion in der Materialdatei prüfen und korrigieren.</translation>
+    </message>
+    <message>
+        <source>Such a function can lead to solver problems and long simulation times.</source>
+        <translation>Eine solche Funktion kann zu Problemen des Lösers und langen Rechenzeiten führen.</translation>
+    </message>
+    <message>
+        <source>Please check the function in material file or editor. You can change the function or exchange the complete material by a better one.</source>
+        <translation>Bitte die Funktion in der Materialdatei oder im Editor prüfen. Die Funktion kann geändert oder das ganze Material durch ein besseres ersetzt werden.</translation>
+    </message>
+    <message>
+        <source>Air transport cannot be calculated.</source>
+        <translation>Der Lufttransport kann nicht berechnet werden.</translation>
+    </message>
+    <message>
+        <source>Add a air transport function by using material editor.</source>
+        <translation>Mit dem Materialeditor eine Lufttransportfunktion hinzufügen.</translation>
+    </message>
+    <message>
+        <source>Becomes an error when air transport is enabled (current status unavailable).</source>
+        <translation>Wird zum Fehler, wenn der Lufttransport aktiviert ist (aktueller Zustand nicht verfügbar).</translation>
+    </message>
+    <message>
+        <source>Becomes an error when Kirchhoff-potential calculation is disabled (%1).</source>
+        <translation>Wird zum Fehler, wenn die Berechnung mit dem Kirchhoff-Potential deaktiviert ist (%1).</translation>
+    </message>
+    <message>
+        <source>Enable the Kirhhoff potential in the project options.</source>
+        <translation>Das Kirchhoff-Potential in den Projektoptionen aktivieren.</translation>
+    </message>
+    <message>
+        <source>Material &apos;%1&apos; is deprecated and should be replaced by material ID %2.</source>
+        <translation>Das Material &apos;%1&apos; ist veraltet und sollte durch das Material mit der ID %2 ersetzt werden.</translation>
+    </message>
+    <message>
+        <source>Material &apos;%1&apos; is deprecated and has been removed without replacement.</source>
+        <translation>Das Material &apos;%1&apos; ist veraltet und wurde ersatzlos entfernt.</translation>
+    </message>
+    <message>
+        <source>The project still uses an outdated material data set.</source>
+        <translation>Das Projekt verwendet noch einen veralteten Materialdatensatz.</translation>
+    </message>
+    <message>
+        <source>Replace the material with the referenced replacement material, or keep it if this is intentional.</source>
+        <translation>Das Material durch das angegebene Ersatzmaterial ersetzen oder es beibehalten, wenn das beabsichtigt ist.</translation>
+    </message>
+    <message>
+        <source>Select a current material with equivalent properties, because this material has no replacement.</source>
+        <translation>Ein aktuelles Material mit gleichwertigen Eigenschaften wählen, da es für dieses Material keinen Ersatz gibt.</translation>
+    </message>
+    <message>
+        <source>Liquid water transport for material &apos;%1&apos; is disabled because %2.</source>
+        <translation>Der Flüssigwassertransport des Materials &apos;%1&apos; ist abgeschaltet, weil %2.</translation>
+    </message>
+    <message>
+        <source>transport in y-direction is not possible</source>
+        <translation>kein Transport in y-Richtung möglich ist</translation>
+    </message>
+    <message>
+        <source>liquid gravity is disabled</source>
+        <translation>die Schwerkraft für Flüssigwasser deaktiviert ist</translation>
+    </message>
+    <message>
+        <source>The material requires gravity for its liquid water transport model.</source>
+        <translation>Das Flüssigwassertransportmodell des Materials benötigt die Schwerkraft.</translation>
+    </message>
+    <message>
+        <source>The solver treats this material as water-tight and does not calculate liquid water transport for it.</source>
+        <translation>Der Löser behandelt dieses Material als wasserdicht und berechnet keinen Flüssigwassertransport darin.</translation>
+    </message>
+    <message>
+        <source>Enable liquid gravity and use a discretization with transport in y-direction, or use a material model that does not require gravity.</source>
+        <translation>Die Schwerkraft für Flüssigwasser aktivieren und eine Diskretisierung mit Transport in y-Richtung verwenden, oder ein Materialmodell ohne Schwerkraft verwenden.</translation>
+    </message>
+    <message>
+        <source>Error: material file could not be checked.</source>
+        <translation>Fehler: Die Materialdatei konnte nicht geprüft werden.</translation>
+    </message>
+    <message>
+        <source>Air-change</source>
+        <translation>Luftwechsel</translation>
+    </message>
+    <message>
+        <source>Water-convection</source>
+        <translation>Wasserkonvektion</translation>
+    </message>
+    <message>
+        <source>%1 field condition &apos;%2&apos; affects elements without a material.</source>
+        <translation>Die Feldbedingung &apos;%2&apos; (%1) betrifft Elemente ohne Material.</translation>
+    </message>
+    <message>
+        <source>The solver cannot apply the field condition model to unassigned elements.</source>
+        <translation>Der Löser kann das Modell der Feldbedingung nicht auf Elemente ohne Material anwenden.</translation>
+    </message>
+    <message>
+        <source>Assign a valid material to every element in the field condition range.</source>
+        <translation>Jedem Element im Bereich der Feldbedingung ein gültiges Material zuweisen.</translation>
+    </message>
+    <message>
+        <source>%1 field condition &apos;%2&apos; affects elements whose material has the wrong material type.</source>
+        <translation>Die Feldbedingung &apos;%2&apos; (%1) betrifft Elemente, deren Material den falschen Materialtyp hat.</translation>
+    </message>
+    <message>
+        <source>The solver applies the field condition model to a material of the wrong type.</source>
+        <translation>Der Löser wendet das Modell der Feldbedingung auf ein Material des falschen Typs an.</translation>
+    </message>
+    <message>
+        <source>Use the required material type for every element in the field condition range.</source>
+        <translation>Für jedes Element im Bereich der Feldbedingung den erforderlichen Materialtyp verwenden.</translation>
+    </message>
+    <message>
+        <source>Convective source field condition &apos;%1&apos; is assigned to more than one range.</source>
+        <translation>Die konvektive Quelle &apos;%1&apos; ist mehr als einem Bereich zugewiesen.</translation>
+    </message>
+    <message>
+        <source>The solver combines the internal state data of all assignments and cannot evaluate the source areas independently.</source>
+        <translation>Der Löser fasst die inneren Zustandsdaten aller Zuweisungen zusammen und kann die Quellbereiche nicht getrennt auswerten.</translation>
+    </message>
+    <message>
+        <source>Create a separate convective source field condition for each assigned range.</source>
+        <translation>Für jeden zugewiesenen Bereich eine eigene konvektive Quelle anlegen.</translation>
+    </message>
+    <message>
+        <source>Field condition &apos;%1&apos; is assigned to ranges with different thicknesses.</source>
+        <translation>Die Feldbedingung &apos;%1&apos; ist Bereichen unterschiedlicher Dicke zugewiesen.</translation>
+    </message>
+    <message>
+        <source>The solver cannot use one consistent source thickness for all assignments.</source>
+        <translation>Der Löser kann nicht für alle Zuweisungen eine einheitliche Quelldicke verwenden.</translation>
+    </message>
+    <message>
+        <source>Use the same thickness for all ranges assigned to this field condition.</source>
+        <translation>Für alle dieser Feldbedingung zugewiesenen Bereiche dieselbe Dicke verwenden.</translation>
+    </message>
+    <message>
+        <source>The %1 field condition &apos;%2&apos; has a range thickness of less than 5 mm.</source>
+        <translation>Die Feldbedingung &apos;%2&apos; (%1) hat eine Bereichsdicke von weniger als 5 mm.</translation>
+    </message>
+    <message>
+        <source>convective source</source>
+        <translation>konvektive Quelle</translation>
+    </message>
+    <message>
+        <source>rain source</source>
+        <translation>Regenquelle</translation>
+    </message>
+    <message>
+        <source>Very thin source ranges can cause severe solver problems.</source>
+        <translation>Sehr dünne Quellbereiche können dem Löser erhebliche Probleme bereiten.</translation>
+    </message>
+    <message>
+        <source>Increase the range thickness to at least 5 mm; approximately 1 cm is recommended.</source>
+        <translation>Die Bereichsdicke auf mindestens 5 mm erhöhen; empfohlen ist etwa 1 cm.</translation>
+    </message>
+    <message>
+        <source>Ground-water-flow field condition &apos;%1&apos; affects elements without a material.</source>
+        <translation>Die Grundwasserströmung &apos;%1&apos; betrifft Elemente ohne Material.</translation>
+    </message>
+    <message>
+        <source>The solver cannot determine the effective water content for the flow calculation.</source>
+        <translation>Der Löser kann den effektiven Wassergehalt für die Strömungsberechnung nicht bestimmen.</translation>
+    </message>
+    <message>
+        <source>Ground-water-flow field condition &apos;%1&apos; uses a material without a valid effective water content.</source>
+        <translation>Die Grundwasserströmung &apos;%1&apos; verwendet ein Material ohne gültigen effektiven Wassergehalt.</translation>
+    </message>
+    <message>
+        <source>The solver cannot determine the minimum effective water content used for the flow source.</source>
+        <translation>Der Löser kann den minimalen effektiven Wassergehalt für die Strömungsquelle nicht bestimmen.</translation>
+    </message>
+    <message>
+        <source>Check ThetaEff in all assigned, non-water-tight materials.</source>
+        <translation>ThetaEff in allen zugewiesenen, nicht wasserdichten Materialien prüfen.</translation>
+    </message>
+    <message>
+        <source>Heat-exchanger field condition &apos;%1&apos; has no valid positive heat-transfer coefficient.</source>
+        <translation>Der Wärmeübertrager &apos;%1&apos; hat keinen gültigen positiven Wärmeübergangskoeffizienten.</translation>
+    </message>
+    <message>
+        <source>The solver cannot calculate a physically meaningful heat-exchanger source.</source>
+        <translation>Der Löser kann keine physikalisch sinnvolle Wärmeübertragerquelle berechnen.</translation>
+    </message>
+    <message>
+        <source>Set the heat-transfer coefficient to a finite value greater than zero.</source>
+        <translation>Den Wärmeübergangskoeffizienten auf einen endlichen Wert größer als null setzen.</translation>
+    </message>
+    <message>
+        <source>Field condition &apos;%1&apos; uses longwave radiation in the Z-direction, which is not supported.</source>
+        <translation>Die Feldbedingung &apos;%1&apos; verwendet langwellige Strahlung in Z-Richtung, was nicht unterstützt wird.</translation>
+    </message>
+    <message>
+        <source>The solver aborts while preparing the field condition.</source>
+        <translation>Der Löser bricht bei der Vorbereitung der Feldbedingung ab.</translation>
+    </message>
+    <message>
+        <source>Disable the Z-direction for this field condition and use X- or Y-direction radiation exchange.</source>
+        <translation>Die Z-Richtung für diese Feldbedingung abschalten und den Strahlungsaustausch in X- oder Y-Richtung verwenden.</translation>
+    </message>
+    <message>
+        <source>The solver cannot initialize the location climate data.</source>
+        <translation>Der Löser kann die Klimadaten des Standorts nicht initialisieren.</translation>
+    </message>
+    <message>
+        <source>Check the path and replace the container with a supported, readable climate file.</source>
+        <translation>Den Pfad prüfen und den Container durch eine unterstützte, lesbare Klimadatei ersetzen.</translation>
+    </message>
+    <message>
+        <source>Climate data container &apos;%1&apos; does not exist or is not a file.</source>
+        <translation>Der Klimadatencontainer &apos;%1&apos; existiert nicht oder ist keine Datei.</translation>
+    </message>
+    <message>
+        <source>Climate data container &apos;%1&apos; could not be read.</source>
+        <translation>Der Klimadatencontainer &apos;%1&apos; konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Custom location</source>
+        <translation>Eigener Standort</translation>
+    </message>
+    <message>
+        <source>The solver cannot initialize the custom climate location.</source>
+        <translation>Der Löser kann den eigenen Klimastandort nicht initialisieren.</translation>
+    </message>
+    <message>
+        <source>Enter the missing location value and run the project check again.</source>
+        <translation>Den fehlenden Standortwert eingeben und die Projektprüfung erneut ausführen.</translation>
+    </message>
+    <message>
+        <source>Custom location is missing the longitude.</source>
+        <translation>Beim eigenen Standort fehlt der Längengrad.</translation>
+    </message>
+    <message>
+        <source>Custom location is missing the latitude.</source>
+        <translation>Beim eigenen Standort fehlt der Breitengrad.</translation>
+    </message>
+    <message>
+        <source>Custom location is missing the time zone.</source>
+        <translation>Beim eigenen Standort fehlt die Zeitzone.</translation>
+    </message>
+    <message>
+        <source>The custom location longitude must be between -180° and 180°.</source>
+        <translation>Der Längengrad des eigenen Standorts muss zwischen -180° und 180° liegen.</translation>
+    </message>
+    <message>
+        <source>Current longitude: %1°.</source>
+        <translation>Aktueller Längengrad: %1°.</translation>
+    </message>
+    <message>
+        <source>Enter a longitude between -180° and 180°.</source>
+        <translation>Einen Längengrad zwischen -180° und 180° eingeben.</translation>
+    </message>
+    <message>
+        <source>The custom location latitude must be between -90° and 90°.</source>
+        <translation>Der Breitengrad des eigenen Standorts muss zwischen -90° und 90° liegen.</translation>
+    </message>
+    <message>
+        <source>Current latitude: %1°.</source>
+        <translation>Aktueller Breitengrad: %1°.</translation>
+    </message>
+    <message>
+        <source>Enter a latitude between -90° and 90°.</source>
+        <translation>Einen Breitengrad zwischen -90° und 90° eingeben.</translation>
+    </message>
+    <message>
+        <source>The custom location time zone must be between UTC-12 and UTC+12.</source>
+        <translation>Die Zeitzone des eigenen Standorts muss zwischen UTC-12 und UTC+12 liegen.</translation>
+    </message>
+    <message>
+        <source>Current time zone: UTC%1.</source>
+        <translation>Aktuelle Zeitzone: UTC%1.</translation>
+    </message>
+    <message>
+        <source>Enter a time zone between UTC-12 and UTC+12.</source>
+        <translation>Eine Zeitzone zwischen UTC-12 und UTC+12 eingeben.</translation>
+    </message>
+    <message>
+        <source>Custom location differs from the location in the climate data container.</source>
+        <translation>Der eigene Standort weicht vom Standort im Klimadatencontainer ab.</translation>
+    </message>
+    <message>
+        <source>Custom location: longitude %1°, latitude %2°, time zone UTC%3; container: longitude %4°, latitude %5°, time zone UTC%6.</source>
+        <translation>Eigener Standort: Länge %1°, Breite %2°, Zeitzone UTC%3; Container: Länge %4°, Breite %5°, Zeitzone UTC%6.</translation>
+    </message>
+    <message>
+        <source>Solar radiation and time-dependent climate data can become inconsistent.</source>
+        <translation>Solarstrahlung und zeitabhängige Klimadaten können widersprüchlich werden.</translation>
+    </message>
+    <message>
+        <source>Use the location from the climate data container or select a matching container.</source>
+        <translation>Den Standort des Klimadatencontainers verwenden oder einen passenden Container wählen.</translation>
+    </message>
+    <message>
+        <source>Interface &apos;%1&apos; requires a climate data container.</source>
+        <translation>Die Schnittstelle &apos;%1&apos; benötigt einen Klimadatencontainer.</translation>
+    </message>
+    <message>
+        <source>The solver cannot generate the required outdoor climate data.</source>
+        <translation>Der Löser kann die benötigten Außenklimadaten nicht erzeugen.</translation>
+    </message>
+    <message>
+        <source>Select a climate data container for the project or choose an interface type that does not require weather data.</source>
+        <translation>Einen Klimadatencontainer für das Projekt wählen oder einen Schnittstellentyp wählen, der keine Wetterdaten benötigt.</translation>
+    </message>
+    <message>
+        <source>Boundary condition &apos;%1&apos; requires a climate data container.</source>
+        <translation>Die Randbedingung &apos;%1&apos; benötigt einen Klimadatencontainer.</translation>
+    </message>
+    <message>
+        <source>The solver cannot provide the required solar radiation data.</source>
+        <translation>Der Löser kann die benötigten Solarstrahlungsdaten nicht bereitstellen.</translation>
+    </message>
+    <message>
+        <source>Select a climate data container or use an imposed solar-radiation flux.</source>
+        <translation>Einen Klimadatencontainer wählen oder einen vorgegebenen Solarstrahlungsfluss verwenden.</translation>
+    </message>
+    <message>
+        <source>Driving rain boundary condition &apos;%1&apos; requires wind direction data.</source>
+        <translation>Die Schlagregen-Randbedingung &apos;%1&apos; benötigt Windrichtungsdaten.</translation>
+    </message>
+    <message>
+        <source>The solver cannot calculate driving rain without valid wind direction data.</source>
+        <translation>Der Löser kann Schlagregen ohne gültige Windrichtungsdaten nicht berechnen.</translation>
+    </message>
+    <message>
+        <source>Select a climate data container with valid wind direction data or assign a user-defined wind direction condition.</source>
+        <translation>Einen Klimadatencontainer mit gültigen Windrichtungsdaten wählen oder eine eigene Windrichtungsbedingung zuweisen.</translation>
+    </message>
+    <message>
+        <source>Driving rain boundary condition &apos;%1&apos; requires rain data.</source>
+        <translation>Die Schlagregen-Randbedingung &apos;%1&apos; benötigt Regendaten.</translation>
+    </message>
+    <message>
+        <source>The solver cannot calculate driving rain without valid rain data.</source>
+        <translation>Der Löser kann Schlagregen ohne gültige Regendaten nicht berechnen.</translation>
+    </message>
+    <message>
+        <source>Select a climate data container with valid rain data or assign a user-defined rain condition.</source>
+        <translation>Einen Klimadatencontainer mit gültigen Regendaten wählen oder eine eigene Regenbedingung zuweisen.</translation>
+    </message>
+    <message>
+        <source>Longwave radiation boundary condition &apos;%1&apos; requires counter-radiation data.</source>
+        <translation>Die Randbedingung der langwelligen Strahlung &apos;%1&apos; benötigt Daten der atmosphärischen Gegenstrahlung.</translation>
+    </message>
+    <message>
+        <source>The solver cannot calculate longwave radiation without valid counter-radiation data.</source>
+        <translation>Der Löser kann die langwellige Strahlung ohne gültige Gegenstrahlungsdaten nicht berechnen.</translation>
+    </message>
+    <message>
+        <source>Select a climate data container with valid longwave counter-radiation data or assign a user-defined sky-emission condition.</source>
+        <translation>Einen Klimadatencontainer mit gültigen Daten der langwelligen Gegenstrahlung wählen oder eine eigene Bedingung der Himmelsemission zuweisen.</translation>
+    </message>
+    <message>
+        <source>Climate data file for &apos;%1&apos; could not be read.</source>
+        <translation>Die Klimadatendatei von &apos;%1&apos; konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Climate condition &apos;%1&apos; has no data file.</source>
+        <translation>Die Klimabedingung &apos;%1&apos; hat keine Datendatei.</translation>
+    </message>
+    <message>
+        <source>A tabulated climate condition cannot be initialized without a data file.</source>
+        <translation>Eine tabellierte Klimabedingung kann ohne Datendatei nicht initialisiert werden.</translation>
+    </message>
+    <message>
+        <source>Climate condition &apos;%1&apos; uses an unsupported data file format.</source>
+        <translation>Die Klimabedingung &apos;%1&apos; verwendet ein nicht unterstütztes Datendateiformat.</translation>
+    </message>
+    <message>
+        <source>Supported formats are ccd, csv, tsv, h6o and h6b.</source>
+        <translation>Unterstützte Formate sind ccd, csv, tsv, h6o und h6b.</translation>
+    </message>
+    <message>
+        <source>Climate data file for &apos;%1&apos; contains invalid data.</source>
+        <translation>Die Klimadatendatei von &apos;%1&apos; enthält ungültige Daten.</translation>
+    </message>
+    <message>
+        <source>Climate data file for &apos;%1&apos; contains a different quantity.</source>
+        <translation>Die Klimadatendatei von &apos;%1&apos; enthält eine andere Größe.</translation>
+    </message>
+    <message>
+        <source>File quantity: &apos;%1&apos;; expected quantity: &apos;%2&apos;.</source>
+        <translation>Größe der Datei: &apos;%1&apos;; erwartete Größe: &apos;%2&apos;.</translation>
+    </message>
 </context>
 <context>
     <name>HyrInput2DConstructionDialog</name>

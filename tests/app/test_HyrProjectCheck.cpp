@@ -45,12 +45,16 @@ std::vector<std::string> ids(const std::vector<O> & result) {
 	return v;
 }
 
-/*! The fixture project that passes every check, with its material beside it. */
+/*! The fixture project that passes every check, with its material beside it. The project
+	handler holds the same file, so that the checks find the material in the project's folder.
+*/
 struct CleanProject {
-	CleanProject() {
+	explicit CleanProject(HyrProjectHandler & handler) {
 		const QString file = test::copyFixture("project_check_clean.h6p", QString::fromStdString(m_dir.path()));
 		test::copyBrickMaterial(QString::fromStdString(m_dir.path()));
 		m_project.readXML(file.toStdString(), false);
+		handler.createProject();
+		EXPECT_TRUE(handler.read(file));
 	}
 	test::TempDir		m_dir;
 	HYGRION::Project	m_project;
@@ -185,7 +189,7 @@ TEST(HyrProjectCheckRecords, TextsFollowTheTranslatorIdsDoNot) {
 TEST(HyrProjectCheckRun, CleanProjectGivesNothing) {
 	test::SettingsScope settings;
 	HyrProjectHandler handler;
-	CleanProject clean;
+	CleanProject clean(handler);
 	const std::vector<O> result = HyrProjectCheck::checkProject(clean.m_project, handler);
 	EXPECT_TRUE(result.empty()) << ids(result).size() << " findings, first " << (result.empty() ? "" : ids(result)[0]);
 }
@@ -208,7 +212,7 @@ TEST(HyrProjectCheckRun, StepsRunInTheirOrderAndKeepEveryObject) {
 	// step and an assignment-area finding of the last; two findings on one material stay two objects
 	test::SettingsScope settings;
 	HyrProjectHandler handler;
-	CleanProject clean;
+	CleanProject clean(handler);
 	HYGRION::Project & project = clean.m_project;
 	project.m_init.m_solverSettings.m_para[SolverSettings::P_REL_TOL].value = 0;
 	project.m_init.m_balanceEquationModule = "BENone";
@@ -230,7 +234,7 @@ TEST(HyrProjectCheckRun, StepsRunInTheirOrderAndKeepEveryObject) {
 TEST(HyrProjectCheckRun, AFailingStepEndsTheRunAndTheCallerKeepsItsResult) {
 	test::SettingsScope settings;
 	HyrProjectHandler handler;
-	CleanProject clean;
+	CleanProject clean(handler);
 	clean.m_project.m_init.m_solverSettings.m_para[SolverSettings::P_REL_TOL].value = 0;
 	const std::vector<O> previous = { test::checkObject(O::OC_OUTPUTS, "Profile", { test::checkMessage(M::SV_ERROR, "Output.GridMissing", "x") }) };
 
@@ -347,7 +351,9 @@ TEST(HyrProjectCheckSolver, TextsAndTheOrderOfTheAbsoluteTolerances) {
 // *** Modules ***
 
 TEST(HyrProjectCheckModules, TrialSetUpOfTheModules) {
-	CleanProject clean;
+	test::SettingsScope settings;
+	HyrProjectHandler handler;
+	CleanProject clean(handler);
 	HYGRION::Project heatMoisture = clean.m_project;
 	heatMoisture.m_init.m_balanceEquationModule = "BEHeatMoisture";
 	for (const HYGRION::Project & good : { HYGRION::Project(), clean.m_project, heatMoisture })

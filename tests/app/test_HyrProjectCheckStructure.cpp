@@ -1034,6 +1034,9 @@ TEST(HyrProjectCheckRun, OneProblemOfEveryKindInTheOrderOfTheSteps) {
 	test::copyBrickMaterial(QString::fromStdString(dir.path()));
 	HYGRION::Project p;
 	p.readXML(file.toStdString(), false);
+	// the handler holds the file too: the material is found beside it
+	handler.createProject();
+	ASSERT_TRUE(handler.read(file));
 	ASSERT_TRUE(HyrProjectCheck::checkProject(p, handler).empty());
 
 	// the faults are added in the reverse order of the steps that find them
