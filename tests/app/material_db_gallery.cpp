@@ -3,7 +3,7 @@
 // Reads the folder as built-in material database with the program's reader, selects the
 // material with the ID (7 by default), switches "Show material properties" on and shows the
 // dialog maximized. After three seconds the whole screen is saved into the image and the dialog
-// closes. Settings go to a temporary folder; the user's settings store is not touched.
+// closes (the dialog alone goes to <screenshot>_dialog.png). Settings go to a temporary folder; the user's settings store is not touched.
 #include <cstdio>
 #include <cstdlib>
 
@@ -62,6 +62,10 @@ int main(int argc, char ** argv) {
 		const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
 		if (!screen.save(shot))
 			std::fprintf(stderr, "Cannot write %s\n", shot.toLocal8Bit().constData());
+		// the dialog alone as well: without a window manager it may reach beyond the screen
+		const QString dialogShot = shot.left(shot.lastIndexOf('.')) + "_dialog.png";
+		if (!dialog.grab().save(dialogShot))
+			std::fprintf(stderr, "Cannot write %s\n", dialogShot.toLocal8Bit().constData());
 		dialog.reject();
 	});
 	dialog.showMaximized();
