@@ -37,6 +37,7 @@
 #include "HyrMaterialViewChartWidget.h"
 #include "HyrProjectHandler.h"
 #include "HyrSettings.h"
+#include "UrlRecorder.h"
 
 namespace {
 
@@ -466,4 +467,15 @@ TEST_F(HyrMaterialDBWidgetTest, ExportOfTheVisibleList) {
 		QMetaObject::invokeMethod(&w, "on_pushButtonExportList_clicked");
 		EXPECT_EQ(script.count(), 1) << "rejected: no message";
 	}
+}
+
+
+TEST_F(HyrMaterialDBWidgetTest, HelpOpensThePageOfTheDialog) {
+	m_scope.m_settings.m_urls[HyrSettings::URL_HELPER_MATERIAL_DB_DIALOG] =
+		HyrSettings::UrlPair("https://www.hygrion.org/en/reference/material-database.html", QString());
+	test::UrlRecorder urls;
+	HyrMaterialDBWidget w;
+	part<QPushButton>(w, "pushButtonHelp")->click();
+	ASSERT_EQ(urls.m_urls.size(), 1);
+	EXPECT_EQ(urls.m_urls[0].toString(), "https://www.hygrion.org/en/reference/material-database.html");
 }
