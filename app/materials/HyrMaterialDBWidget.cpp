@@ -1,7 +1,482 @@
 #include "HyrMaterialDBWidget.h"
+#include "ui_HyrMaterialDBWidget.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include <QDesktopServices>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QScreen>
+#include <QSettings>
+#include <QUrl>
+
+#include <QtVela_LanguageHandler.h>
+
+#include <MM_Material.h>
+
+#include "HyrEditHelpers.h"
+#include "HyrMaterialDBEntry.h"
+#include "HyrMaterialDBProxyModel.h"
+#include "HyrMaterialDBTableModel.h"
+#include "HyrMaterialListExportDialog.h"
+#include "HyrScreenForWidget.h"
+#include "HyrSettings.h"
+#include "HyrTableViewRowHeight.h"
+#include "KeywordListQt.h"
+
+namespace {
+
+/*! The settings group of the table settings. */
+const char * const SETTINGS_GROUP = "MaterialDBWidget";
+
+/*! The distance limit that switches the similarity filter off (with all targets -1). */
+const double NO_SIMILARITY_LIMIT = 1e25;
+
+/*! Number of material categories listed after "All". */
+const int NUM_CATEGORIES = 14;
+
+} // namespace
+
 
 HyrMaterialDBWidget::HyrMaterialDBWidget(QWidget * parent) :
-	HyrPlaceholderDialog(parent, tr("The material database"))
+	QDialog(parent, Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
+	m_ui(new Ui::HyrMaterialDBWidget)
 {
+	m_ui->setupUi(this);
+
+	QTableView * table = m_ui->tableViewMaterialDB;
+	table->verticalHeader()->setVisible(false);
+	table->horizontalHeader()->setVisible(true);
+	setTableViewRowHeight(table, false);
+	m_ui->checkBoxShowMateriaData->setChecked(false);
+	m_ui->checkBoxShowMateriaData->setEnabled(false);
+	m_ui->groupBoxMaterialView->setVisible(false);
+
+	m_tableModel = new HyrMaterialDBTableModel(this);
+	m_tableModel->setLanguage(QtVela::LanguageHandler::langId().toUtf8());
+	m_proxyModel = new HyrMaterialDBProxyModel(this);
+	m_proxyModel->setSourceModel(m_tableModel);
+	table->setModel(m_proxyModel);
+	table->setSortingEnabled(true);
+
+	m_ui->comboBoxCategory->blockSignals(true);
+	m_ui->comboBoxCategory->addItem(tr("All"));
+	for (int i = 0; i < NUM_CATEGORIES; ++i)
+		m_ui->comboBoxCategory->addItem(KeywordListQt::MaterialDescription("MaterialCategory::CategoryID", i));
+	m_ui->comboBoxCategory->blockSignals(false);
+
+	connect(table->selectionModel(), &QItemSelectionModel::selectionChanged,
+			this, &HyrMaterialDBWidget::onMaterialSelectionChanged);
+	connect(m_ui->checkBoxVapor, &QCheckBox::clicked, this, &HyrMaterialDBWidget::checkBoxCapabilitiesClicked);
+	connect(m_ui->checkBoxLiquid, &QCheckBox::clicked, this, &HyrMaterialDBWidget::checkBoxCapabilitiesClicked);
+	connect(m_ui->checkBoxAirFlow, &QCheckBox::clicked, this, &HyrMaterialDBWidget::checkBoxCapabilitiesClicked);
+	m_ui->checkBoxVapor->setChecked(false);
+	m_ui->checkBoxLiquid->setChecked(false);
+
+	m_ui->comboBoxLanguage->blockSignals(true);
+	m_ui->comboBoxLanguage->addItem(tr("English"), QString("en"));
+	m_ui->comboBoxLanguage->addItem(tr("German"), QString("de"));
+	m_ui->comboBoxLanguage->addItem(tr("Italian"), QString("it"));
+	const int languageIndex = m_ui->comboBoxLanguage->findData(QtVela::LanguageHandler::langId());
+	if (languageIndex >= 0)
+		m_ui->comboBoxLanguage->setCurrentIndex(languageIndex);
+	else {
+		m_ui->comboBoxLanguage->setCurrentIndex(0);
+		m_tableModel->setLanguage("en");
+	}
+	m_ui->comboBoxLanguage->blockSignals(false);
+
+	// 70 % of the screen's available area, halves rounded away from zero
+	if (QScreen * screen = screen_for_widget(this)) {
+		const QRect available = screen->availableGeometry();
+		resize(static_cast<int>(std::lround(0.7 * available.width())),
+			   static_cast<int>(std::lround(0.7 * available.height())));
+	}
+
+	m_ui->labelCapabilityFilter->setVisible(false);
+	for (QCheckBox * box : { m_ui->checkBoxThermal, m_ui->checkBoxVapor, m_ui->checkBoxLiquid,
+							 m_ui->checkBoxAirFlow, m_ui->checkBoxSalt, m_ui->checkBoxVOC })
+	{
+		box->setVisible(false);
+	}
+	m_ui->widgetSimilarMaterialFilter->setVisible(false);
+
+	const double LARGEST = std::numeric_limits<double>::max();
+	m_ui->lineEditDensity->setup(0, 23000, tr("Density must be between 0 and 23000kg/m3"), true, true);
+	m_ui->lineEditLambda->setup(0, 100000, tr("Lambda must be between 0 and 100000W/mK"), true, true);
+	m_ui->lineEditMy->setup(0, LARGEST, tr("mew must be greater 0"), true, true);
+	m_ui->lineEditAw->setup(0, LARGEST, tr("Aw must be greater 0"), true, true);
+	m_ui->lineEditTheta80->setup(0, 1000, tr("w80 must be between 0 and 1000kg/m3"), true, true);
+	m_ui->lineEditThetaEff->setup(0, 1000, tr("wEff must be between 0 and 1000kg/m3"), true, true);
+	for (QtVela::ValidatingLineEdit * edit : { m_ui->lineEditDensity, m_ui->lineEditLambda, m_ui->lineEditMy,
+											   m_ui->lineEditAw, m_ui->lineEditTheta80, m_ui->lineEditThetaEff })
+	{
+		connect(edit, &QLineEdit::editingFinished, this, &HyrMaterialDBWidget::paraSimilarMaterialEditingFinished);
+		edit->setValue(0);
+	}
+
+	m_ui->pushButtonExportList->setVisible(false);
+	refreshSelectionState();
 }
 
+
+HyrMaterialDBWidget::~HyrMaterialDBWidget() {
+	delete m_ui;
+}
+
+
+int HyrMaterialDBWidget::exec() {
+	if (m_tableModel->language().isEmpty()) {
+		const QString langId = QtVela::LanguageHandler::langId();
+		m_tableModel->setLanguage(langId.toUtf8());
+		m_ui->comboBoxLanguage->blockSignals(true);
+		const int index = m_ui->comboBoxLanguage->findData(langId);
+		if (index >= 0)
+			m_ui->comboBoxLanguage->setCurrentIndex(index);
+		m_ui->comboBoxLanguage->blockSignals(false);
+	}
+	readTabelSettings();
+	m_tableModel->updateCapabilityIcons(36, m_ui->tableViewMaterialDB->verticalHeader()->defaultSectionSize());
+	m_ui->tableViewMaterialDB->clearSelection();
+	refreshSelectionState();
+	m_tableModel->updateUsedInProject();
+	m_proxyModel->setCapabilityFilter(capabilityMask());
+	m_ui->groupBoxMaterialView->setVisible(false);
+	const int result = QDialog::exec();
+	saveTabelSettings();
+	return result;
+}
+
+
+void HyrMaterialDBWidget::resetFilters() {
+	m_ui->comboBoxCategory->setCurrentIndex(0);
+	m_ui->lineEditName->clear();
+	m_proxyModel->setNameFilter(QString());
+	m_ui->checkBoxShowDeprcated->setChecked(false);
+	m_ui->checkBoxSearchSimilar->setChecked(false);
+	m_ui->widgetSimilarMaterialFilter->setVisible(false);
+	for (QtVela::ValidatingLineEdit * edit : { m_ui->lineEditDensity, m_ui->lineEditLambda, m_ui->lineEditMy,
+											   m_ui->lineEditAw, m_ui->lineEditTheta80, m_ui->lineEditThetaEff })
+	{
+		edit->setValue(0);
+	}
+	clearSimilarity();
+	m_ui->radioButtonHygrothermalSimulation->setChecked(true);
+	refreshSelectionState();
+}
+
+
+void HyrMaterialDBWidget::setupSimilaritySearch(const QString & name, double rho, double lambda, double mu,
+												double aw, double theta80, double thetaEff, bool hygrothermal)
+{
+	resetFilters();
+	// set by program: the name filter follows only edits by the user
+	m_ui->lineEditName->setText(name);
+	if (hygrothermal)
+		m_ui->radioButtonHygrothermalSimulation->setChecked(true);
+	else
+		m_ui->radioButtonThermalSimulation->setChecked(true);
+	if (!(rho > 0 || lambda > 0 || mu > 0 || aw > 0 || theta80 > 0 || thetaEff > 0))
+		return;
+	m_ui->checkBoxSearchSimilar->setChecked(true);
+	m_ui->widgetSimilarMaterialFilter->setVisible(true);
+	m_ui->lineEditDensity->setValue(rho);
+	m_ui->lineEditLambda->setValue(lambda);
+	m_ui->lineEditMy->setValue(mu);
+	m_ui->lineEditAw->setValue(aw);
+	m_ui->lineEditTheta80->setValue(1000 * theta80);
+	m_ui->lineEditThetaEff->setValue(1000 * thetaEff);
+	paraSimilarMaterialEditingFinished();
+}
+
+
+int HyrMaterialDBWidget::capabilityMask() const {
+	int mask = 0;
+	if (m_ui->checkBoxThermal->isChecked())
+		mask += 1;
+	if (m_ui->checkBoxVapor->isChecked())
+		mask += 2;
+	if (m_ui->checkBoxLiquid->isChecked())
+		mask += 4;
+	if (m_ui->checkBoxAirFlow->isChecked())
+		mask += 8;
+	if (m_ui->checkBoxSalt->isChecked())
+		mask += 16;
+	if (m_ui->checkBoxVOC->isChecked())
+		mask += 32;
+	return mask;
+}
+
+
+// *** Filters ***
+
+void HyrMaterialDBWidget::on_comboBoxCategory_currentIndexChanged(int index) {
+	m_proxyModel->setCategoryFilter(index);
+	refreshSelectionState();
+}
+
+
+void HyrMaterialDBWidget::on_lineEditName_textEdited(const QString & arg1) {
+	m_proxyModel->setNameFilter(arg1);
+	refreshSelectionState();
+}
+
+
+void HyrMaterialDBWidget::on_checkBoxShowDeprcated_toggled(bool checked) {
+	m_proxyModel->setShowDeprecatedFilter(checked);
+	refreshSelectionState();
+}
+
+
+void HyrMaterialDBWidget::checkBoxCapabilitiesClicked() {
+	m_proxyModel->setCapabilityFilter(capabilityMask());
+	refreshSelectionState();
+}
+
+
+void HyrMaterialDBWidget::on_radioButtonThermalSimulation_toggled(bool checked) {
+	if (!checked)
+		return;
+	m_proxyModel->setSimulationTypeFilter(0);
+	refreshSelectionState();
+}
+
+
+void HyrMaterialDBWidget::on_radioButtonHygrothermalSimulation_toggled(bool checked) {
+	if (!checked)
+		return;
+	m_proxyModel->setSimulationTypeFilter(1);
+	refreshSelectionState();
+}
+
+
+void HyrMaterialDBWidget::on_comboBoxLanguage_currentIndexChanged(int index) {
+	m_tableModel->setLanguage(m_ui->comboBoxLanguage->itemData(index).toString().toUtf8());
+	refreshSelectionState();
+	m_ui->groupBoxMaterialView->setVisible(false);
+}
+
+
+// *** Selection ***
+
+void HyrMaterialDBWidget::refreshSelectionState() {
+	onMaterialSelectionChanged(QItemSelection(), QItemSelection());
+}
+
+
+void HyrMaterialDBWidget::onMaterialSelectionChanged(const QItemSelection &, const QItemSelection &) {
+	const QModelIndexList rows = m_ui->tableViewMaterialDB->selectionModel()->selectedRows(0);
+	const int sourceRow = rows.isEmpty() ? -1 : m_proxyModel->mapToSource(rows.first()).row();
+	const HyrMaterialDBEntry * entry = HyrMaterialDBTableModel::entry(sourceRow);
+	if (entry == nullptr) {
+		m_ui->toolButtonRemove->setEnabled(false);
+		m_ui->pushButtonImport->setEnabled(false);
+		m_ui->toolButtonModify->setEnabled(false);
+		m_ui->toolButtonViewMaterial->setEnabled(false);
+		m_ui->toolButtonDuplicate->setEnabled(false);
+		m_ui->groupBoxMaterialView->setVisible(false);
+		m_ui->checkBoxShowMateriaData->setEnabled(false);
+		m_ui->textEditComments->clear();
+		m_ui->textEditDates->clear();
+		return;
+	}
+	m_ui->checkBoxShowMateriaData->setEnabled(true);
+	m_ui->groupBoxMaterialView->setVisible(m_ui->checkBoxShowMateriaData->isChecked());
+	const bool single = rows.size() == 1;
+	m_ui->pushButtonImport->setEnabled(single);
+	m_ui->toolButtonModify->setEnabled(single);
+	m_ui->toolButtonViewMaterial->setEnabled(single);
+	m_ui->toolButtonDuplicate->setEnabled(single);
+	const bool userMaterial = static_cast<std::size_t>(sourceRow) >= HyrSettings::instance().m_materialDB.size();
+	m_ui->toolButtonRemove->setEnabled(userMaterial);
+	m_ui->widgetChartView->setMaterial(entry->m_material);
+	m_ui->textEditComments->setHtml(commentsHtml(sourceRow));
+	m_ui->textEditDates->setHtml(datesHtml(sourceRow));
+}
+
+
+QString HyrMaterialDBWidget::commentsHtml(int sourceRow) const {
+	const MM::MaterialIdentification & ident = HyrMaterialDBTableModel::entry(sourceRow)->m_material.m_identification;
+	std::string langId = m_ui->comboBoxLanguage->currentData().toString().toStdString();
+	if (!ident.m_comments.hasLanguage(langId))
+		langId = "en";
+	// texts of material files are shown as text, never as markup; every ';' starts a new line
+	QStringList commentLines = QString::fromStdString(ident.m_comments.string(langId, false)).split(';');
+	for (QString & line : commentLines)
+		line = line.toHtmlEscaped();
+	QStringList lines;
+	lines << "<html><body>";
+	lines << "<h2>" + tr("Comments") + "</h2>";
+	lines << commentLines.join("<br>");
+	if (!ident.m_dataSheetSource.empty()) {
+		lines << "<h2>" + tr("Producer data sheet") + "</h2>";
+		lines << QString("%1<br>").arg(QString::fromStdString(ident.m_dataSheetSource).toHtmlEscaped());
+	}
+	lines << "</body></html>";
+	return lines.join('\n');
+}
+
+
+QString HyrMaterialDBWidget::datesHtml(int sourceRow) const {
+	const MM::MaterialIdentification & ident = HyrMaterialDBTableModel::entry(sourceRow)->m_material.m_identification;
+	QStringList lines;
+	lines << "<html><body>";
+	lines << "<h2>" + tr("Dates") + "</h2>";
+	const std::pair<const std::string *, QString> dates[] = {
+		{ &ident.m_date, tr("Data set date") },
+		{ &ident.m_productionDate, tr("Production date") },
+		{ &ident.m_samplingDate, tr("Sampling date") }
+	};
+	for (const auto & d : dates) {
+		const QDate date = string2Date(*d.first);
+		if (!date.isValid())
+			continue;
+		lines << "<h3>" + d.second + "</h3>";
+		lines << date.toString("dd.MM. yyyy");
+	}
+	lines << "</body></html>";
+	return lines.join('\n');
+}
+
+
+void HyrMaterialDBWidget::on_checkBoxShowMateriaData_toggled(bool checked) {
+	m_ui->groupBoxMaterialView->setVisible(checked);
+}
+
+
+// *** Table settings ***
+
+void HyrMaterialDBWidget::saveTabelSettings() {
+	const HyrSettings & s = HyrSettings::instance();
+	QSettings settings(s.m_organization, s.m_appName);
+	settings.beginGroup(SETTINGS_GROUP);
+	for (int c = 0; c < HyrMaterialDBTableModel::NumColumns; ++c)
+		settings.setValue(HyrMaterialDBTableModel::columnSettingsKey(c), m_ui->tableViewMaterialDB->columnWidth(c));
+	settings.setValue("FilterVaporTransport", m_ui->checkBoxVapor->isChecked());
+	settings.setValue("FilterLiquidTransport", m_ui->checkBoxLiquid->isChecked());
+	settings.setValue("FilterAirTransport", m_ui->checkBoxAirFlow->isChecked());
+	settings.setValue("FilterShowDeprecated", m_ui->checkBoxShowDeprcated->isChecked());
+	settings.endGroup();
+}
+
+
+void HyrMaterialDBWidget::readTabelSettings() {
+	const HyrSettings & s = HyrSettings::instance();
+	QSettings settings(s.m_organization, s.m_appName);
+	settings.beginGroup(SETTINGS_GROUP);
+	QTableView * table = m_ui->tableViewMaterialDB;
+	if (settings.contains(HyrMaterialDBTableModel::columnSettingsKey(HyrMaterialDBTableModel::ColID))) {
+		for (int c = 0; c < HyrMaterialDBTableModel::NumColumns; ++c) {
+			const int width = settings.value(HyrMaterialDBTableModel::columnSettingsKey(c), table->columnWidth(c)).toInt();
+			table->setColumnWidth(c, width);
+		}
+	}
+	m_ui->checkBoxVapor->setChecked(settings.value("FilterVaporTransport", m_ui->checkBoxVapor->isChecked()).toBool());
+	m_ui->checkBoxLiquid->setChecked(settings.value("FilterLiquidTransport", m_ui->checkBoxLiquid->isChecked()).toBool());
+	m_ui->checkBoxAirFlow->setChecked(settings.value("FilterAirTransport", m_ui->checkBoxAirFlow->isChecked()).toBool());
+	m_ui->checkBoxShowDeprcated->setChecked(settings.value("FilterShowDeprecated",
+														   m_ui->checkBoxShowDeprcated->isChecked()).toBool());
+	settings.endGroup();
+}
+
+
+// *** Similar-material search ***
+
+void HyrMaterialDBWidget::setSimilarity(const MM::BaseParameter & target, double limit) {
+	m_similarityTarget = target;
+	m_similarityLimit = limit;
+	m_proxyModel->setSimilarityFilter(target, limit);
+	m_tableModel->setSimilarityParameters(target, limit);
+	// the colours of the table model changed without a signal
+	m_ui->tableViewMaterialDB->viewport()->update();
+	refreshSelectionState();
+}
+
+
+void HyrMaterialDBWidget::clearSimilarity() {
+	setSimilarity(MM::BaseParameter(), NO_SIMILARITY_LIMIT);
+}
+
+
+void HyrMaterialDBWidget::paraSimilarMaterialEditingFinished() {
+	MM::BaseParameter target;
+	target.m_rho = m_ui->lineEditDensity->value();
+	target.m_lambda = m_ui->lineEditLambda->value();
+	target.m_mew = m_ui->lineEditMy->value();
+	target.m_aw = m_ui->lineEditAw->value();
+	target.m_theta80 = m_ui->lineEditTheta80->value() / 1000;
+	target.m_thetaPor = -1;
+	target.m_thetaEff = m_ui->lineEditThetaEff->value() / 1000;
+	const int flags = HyrMaterialDBTableModel::similarityFlags(target);
+	if (m_proxyModel->rowCount() == 0 || flags == 0) {
+		clearSimilarity();
+		return;
+	}
+	// the ranking always starts from every row that passes the other filters
+	clearSimilarity();
+	std::vector<double> distances;
+	const int rows = m_proxyModel->rowCount();
+	distances.reserve(static_cast<std::size_t>(rows));
+	for (int r = 0; r < rows; ++r) {
+		const int sourceRow = m_proxyModel->mapToSource(m_proxyModel->index(r, 0)).row();
+		const HyrMaterialDBEntry * entry = HyrMaterialDBTableModel::entry(sourceRow);
+		if (entry != nullptr)
+			distances.push_back(MM::materialDistance(entry->m_material, target, flags));
+	}
+	std::sort(distances.begin(), distances.end());
+	const std::size_t n = static_cast<std::size_t>(m_ui->spinBoxSimilarMaterialsNumber->value());
+	double limit = 1.01 * NO_SIMILARITY_LIMIT;
+	if (!distances.empty())
+		limit = 1.01 * (n < distances.size() ? distances[n] : distances.back());
+	setSimilarity(target, limit);
+}
+
+
+void HyrMaterialDBWidget::on_checkBoxSearchSimilar_clicked(bool checked) {
+	m_ui->widgetSimilarMaterialFilter->setVisible(checked);
+	if (!checked)
+		clearSimilarity();
+}
+
+
+void HyrMaterialDBWidget::on_pushButtonUpdateSimilarity_clicked() {
+	paraSimilarMaterialEditingFinished();
+}
+
+
+void HyrMaterialDBWidget::on_spinBoxSimilarMaterialsNumber_valueChanged(int) {
+	paraSimilarMaterialEditingFinished();
+}
+
+
+// *** Buttons ***
+
+void HyrMaterialDBWidget::on_pushButtonHelp_clicked() {
+	QDesktopServices::openUrl(QUrl(HyrSettings::instance().helpUrl(HyrSettings::URL_HELPER_MATERIAL_DB_DIALOG)));
+}
+
+
+void HyrMaterialDBWidget::on_pushButtonClose_clicked() {
+	close();
+}
+
+
+void HyrMaterialDBWidget::on_pushButtonExportList_clicked() {
+	HyrMaterialListExportDialog dialog(nullptr);
+	const int rows = m_proxyModel->rowCount();
+	for (int r = 0; r < rows; ++r) {
+		const int sourceRow = m_proxyModel->mapToSource(m_proxyModel->index(r, 0)).row();
+		if (const HyrMaterialDBEntry * entry = HyrMaterialDBTableModel::entry(sourceRow))
+			dialog.m_materials.push_back(&entry->m_material);
+	}
+	if (dialog.exec() != QDialog::Accepted)
+		return;
+	if (dialog.exportList())
+		QMessageBox::information(this, tr("Material list export"),
+								 tr("The list of all visible materials was successfully export as csv file."));
+	else
+		QMessageBox::information(this, tr("Material list export"), tr("Error while exporting csv file."));
+}

@@ -1,14 +1,130 @@
 #ifndef HyrMaterialDBWidgetH
 #define HyrMaterialDBWidgetH
 
-#include "HyrPlaceholderDialog.h"
+#include <QDialog>
+#include <QItemSelection>
+#include <QModelIndex>
+#include <QString>
 
-/*! Stand-in for the material database dialog: says that it is not available yet and returns nothing.
+#include <HYGRION_MaterialReference.h>
+
+#include <MM_Utils.h>
+
+namespace Ui {
+	class HyrMaterialDBWidget;
+}
+
+class HyrMaterialDBTableModel;
+class HyrMaterialDBProxyModel;
+
+/*! The modal dialog "Material database": the built-in and the user material database of the
+	settings as one sortable, filterable table (HyrMaterialDBTableModel behind
+	HyrMaterialDBProxyModel), the comments, producer data sheet and dates of the selected
+	material, on request the charts of its storage and transport functions, and the search for
+	the materials closest to given base parameters.
+
+	The main window keeps one instance for the whole run. Every exec() re-reads the stored column
+	widths and filter states (settings group "MaterialDBWidget"), rebuilds the capability icons
+	and the used-in-project marks and starts without selection; every end of exec() stores the
+	table settings. Filters, similarity fields and models stay between runs.
+
+	Row addressing: a source row below the number of built-in materials is that built-in entry,
+	any other source row is user entry (row - number of built-in entries).
 */
-class HyrMaterialDBWidget : public HyrPlaceholderDialog {
+class HyrMaterialDBWidget : public QDialog {
 	Q_OBJECT
 public:
 	explicit HyrMaterialDBWidget(QWidget * parent = nullptr);
+	~HyrMaterialDBWidget() override;
+
+	/*! Prepares the table (settings, icons, used-in-project marks, no selection) and runs the
+		dialog modally; stores the table settings afterwards.
+	*/
+	int exec() override;
+
+	/*! Category "All", no name filter, deprecated materials hidden, similar-material search off
+		(its fields 0), simulation type hygrothermal.
+	*/
+	void resetFilters();
+
+	/*! Presets a similar-material search for a material row of the new-project wizard: resets
+		the filters, writes the name into the name field (it does not filter until the user edits
+		it) and selects the simulation type; when any of the six values is above 0 the search is
+		switched on with these targets and run. Density in kg/m3, conductivity in W/mK, µ, Aw in
+		kg/m2s05, the moisture contents in m3/m3.
+	*/
+	void setupSimilaritySearch(const QString & name, double rho, double lambda, double mu, double aw,
+							   double theta80, double thetaEff, bool hygrothermal);
+	/*! As above for a record with the members m_name, m_rho, m_lambda, m_mu, m_Aw, m_theta80 and
+		m_thetaEff.
+	*/
+	template <typename MaterialRow>
+	void setupSimilaritySearch(const MaterialRow & row, bool hygrothermal) {
+		setupSimilaritySearch(row.m_name, row.m_rho, row.m_lambda, row.m_mu, row.m_Aw, row.m_theta80,
+							  row.m_thetaEff, hygrothermal);
+	}
+
+	/*! The sum of the capability bits of the checked capability boxes: 1 thermal, 2 vapour,
+		4 liquid, 8 air flow, 16 salt, 32 VOC.
+	*/
+	int capabilityMask() const;
+
+	/*! The targets last handed to the models (all -1 while the search is off). */
+	const MM::BaseParameter & similarityTarget() const { return m_similarityTarget; }
+	/*! The distance limit last handed to the models (1e25 while the search is off). */
+	double similarityLimit() const { return m_similarityLimit; }
+
+signals:
+	/*! A database material was imported while no project is open. */
+	void materialAddedFromDB(HYGRION::MaterialReference matRef);
+
+private slots:
+	void on_comboBoxCategory_currentIndexChanged(int index);
+	void on_lineEditName_textEdited(const QString & arg1);
+	void on_pushButtonClose_clicked();
+	/*! Updates buttons, text views and charts for the selected row; the arguments are not read. */
+	void onMaterialSelectionChanged(const QItemSelection & selected, const QItemSelection & deselected);
+	void on_checkBoxShowMateriaData_toggled(bool checked);
+	void on_comboBoxLanguage_currentIndexChanged(int index);
+	void on_checkBoxShowDeprcated_toggled(bool checked);
+	void checkBoxCapabilitiesClicked();
+	void on_radioButtonThermalSimulation_toggled(bool checked);
+	void on_radioButtonHygrothermalSimulation_toggled(bool checked);
+	/*! Writes column widths and filter states into the settings group "MaterialDBWidget". */
+	void saveTabelSettings();
+	/*! Reads them back; a setting that is missing keeps the current state. */
+	void readTabelSettings();
+	void on_checkBoxSearchSimilar_clicked(bool checked);
+	/*! Runs the similar-material search with the values of the six fields. */
+	void paraSimilarMaterialEditingFinished();
+	void on_pushButtonUpdateSimilarity_clicked();
+	void on_spinBoxSimilarMaterialsNumber_valueChanged(int arg1);
+	void on_pushButtonHelp_clicked();
+	/*! Writes the materials of all visible rows, in view order, to a CSV file chosen by the user. */
+	void on_pushButtonExportList_clicked();
+
+private:
+	/*! Runs onMaterialSelectionChanged() without selection, after a reset of the models. */
+	void refreshSelectionState();
+	/*! Hands the targets and the limit to the proxy and the table model. */
+	void setSimilarity(const MM::BaseParameter & target, double limit);
+	/*! Hands no targets (all -1) and the limit 1e25 to both models: no similarity filter. */
+	void clearSimilarity();
+	/*! The comments view's HTML of the material of a source row. */
+	QString commentsHtml(int sourceRow) const;
+	/*! The dates view's HTML of the material of a source row. */
+	QString datesHtml(int sourceRow) const;
+
+	/*! The form. Owned. */
+	Ui::HyrMaterialDBWidget *	m_ui;
+	/*! The table of both databases; child of the dialog. */
+	HyrMaterialDBTableModel *	m_tableModel;
+	/*! Filter and sort layer over m_tableModel; child of the dialog. */
+	HyrMaterialDBProxyModel *	m_proxyModel;
+	/*! See similarityTarget(). */
+	MM::BaseParameter			m_similarityTarget;
+	/*! See similarityLimit(). */
+	double						m_similarityLimit = 1e25;
 };
 
 #endif // HyrMaterialDBWidgetH

@@ -79,3 +79,29 @@ $IM -size 24x24 xc:none -stroke '#505a64' -strokewidth 1 -fill '#dfe5ea' -draw '
 # add (dock lists): a green plus, the counterpart of the red minus
 $IM -size 24x24 xc:none -stroke none -fill '#288c28' -draw 'rectangle 4,10 19,13' -draw 'rectangle 10,4 13,19' \
   -strip PNG32:actions/24x24/plus.png
+# material database browser: a database drum (brick coloured) with a sign for each action
+mkdir -p actions/32x32/Materialdatenbankansicht
+MDB=actions/32x32/Materialdatenbankansicht
+DRUM=(-stroke '#6b3020' -strokewidth 1 -fill '#c0603c' -draw 'rectangle 3,8 19,26' -draw 'ellipse 11,26 8,3 0,180'
+  -fill '#e08a64' -draw 'ellipse 11,8 8,3 0,360')
+# new material: a green plus
+$IM -size 32x32 xc:none "${DRUM[@]}" -stroke '#1f6b1f' -fill '#4cc04c' -draw 'circle 24,24 24,17' \
+  -stroke white -strokewidth 2 -draw 'line 20,24 28,24' -draw 'line 24,20 24,28' \
+  -strip PNG32:$MDB/Neues-Material-zur-Datenbank.png
+# edit material: a yellow pencil
+$IM -size 32x32 xc:none "${DRUM[@]}" -stroke '#6b5200' -fill '#f2c230' -draw 'polygon 28,11 31,14 19,27 16,24' \
+  -fill '#e8c9a0' -draw 'polygon 16,24 19,27 14,29' \
+  -strip PNG32:$MDB/Bearbeite-Material-in-der-Datenbank.png
+# copy into the user database: a second, yellow drum behind an arrow
+$IM -size 32x32 xc:none "${DRUM[@]}" -stroke '#7a6010' -fill '#ffe49d' -draw 'rectangle 20,14 30,28' \
+  -fill '#fff4b8' -draw 'ellipse 25,14 5,2 0,360' -stroke '#1c4f8f' -strokewidth 2 -draw 'line 13,18 22,18' \
+  -stroke none -fill '#1c4f8f' -draw 'polygon 22,14 26,18 22,22' \
+  -strip PNG32:$MDB/Kopiere-Material-von-DB-zuNutzerDB.png
+# remove material: a red cross
+$IM -size 32x32 xc:none "${DRUM[@]}" -stroke '#7f1d1d' -fill '#d43c3c' -draw 'circle 24,24 24,17' \
+  -stroke white -strokewidth 2 -draw 'line 21,21 27,27' -draw 'line 27,21 21,27' \
+  -strip PNG32:$MDB/Delete-Material-from-DB.png
+# material properties: a small chart in front of the drum
+$IM -size 32x32 xc:none "${DRUM[@]}" -stroke '#3c4650' -strokewidth 1 -fill white -draw 'rectangle 15,13 30,29' \
+  -stroke '#2f6fc0' -strokewidth 2 -fill none -draw 'polyline 17,27 21,22 24,24 28,15' \
+  -strip PNG32:$MDB/Materialeigenschaften-anzeigen.png

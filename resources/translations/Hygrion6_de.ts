@@ -2360,4 +2360,397 @@
         <translation>Außenbedingungen</translation>
     </message>
 </context>
+<context>
+    <name>HyrMaterialViewChartWidget</name>
+    <message>
+        <source>Sorption isotherm: ThetaL(rh)</source>
+        <translation>Sorptionsisotherme: ThetaL(rh)</translation>
+    </message>
+    <message>
+        <source>Moisture retention function: ThetaL(pC)</source>
+        <translation>Feuchtespeicherfunktion: ThetaL(pC)</translation>
+    </message>
+    <message>
+        <source>Vapor permeability: Kv(ThetaL)</source>
+        <translation>Dampfleitfähigkeit: Kv(ThetaL)</translation>
+    </message>
+    <message>
+        <source>Vapor permeability: Kv(rh)</source>
+        <translation>Dampfleitfähigkeit: Kv(rh)</translation>
+    </message>
+    <message>
+        <source>Liquid conductivity: Kl(ThetaL)</source>
+        <translation>Flüssigwasserleitfähigkeit: Kl(ThetaL)</translation>
+    </message>
+    <message>
+        <source>Liquid conductivity: Kl(rh)</source>
+        <translation>Flüssigwasserleitfähigkeit: Kl(rh)</translation>
+    </message>
+    <message>
+        <source>Relative Humidity [%]</source>
+        <translation>Relative Luftfeuchte [%]</translation>
+    </message>
+    <message>
+        <source>Moisture Content [m3/m3]</source>
+        <translation>Feuchtegehalt [m3/m3]</translation>
+    </message>
+    <message>
+        <source>Logarithm of Suction Pressure [log10(Pa)]</source>
+        <translation>Logarithmus des Kapillardrucks [log10(Pa)]</translation>
+    </message>
+    <message>
+        <source>Vapor Permeability [s]</source>
+        <translation>Dampfleitfähigkeit [s]</translation>
+    </message>
+    <message>
+        <source>Liquid conductivity [s]</source>
+        <translation>Flüssigwasserleitfähigkeit [s]</translation>
+    </message>
+</context>
+<context>
+    <name>HyrMaterialListExportDialog</name>
+    <message>
+        <source>Export ov visible materials</source>
+        <translation>Export der sichtbaren Materialien</translation>
+    </message>
+    <message>
+        <source>Name of the export file (*.csv)</source>
+        <translation>Name der Exportdatei (*.csv)</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Parameter for export</source>
+        <translation>Zu exportierende Parameter</translation>
+    </message>
+    <message>
+        <source>Base parameter</source>
+        <translation>Grundparameter</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Datei speichern</translation>
+    </message>
+    <message>
+        <source>Material List (*.csv)</source>
+        <translation>Materialliste (*.csv)</translation>
+    </message>
+    <message>
+        <source>Cannot open file</source>
+        <translation>Datei kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>file &apos;%1&apos; is not valid.</source>
+        <translation>Die Datei &apos;%1&apos; ist ungültig.</translation>
+    </message>
+    <message>
+        <source>MaterialID</source>
+        <translation>MaterialID</translation>
+    </message>
+    <message>
+        <source>AquisitionID</source>
+        <translation>AquisitionID</translation>
+    </message>
+    <message>
+        <source>BaseName</source>
+        <translation>BaseName</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Laboratory</source>
+        <translation>Labor</translation>
+    </message>
+    <message>
+        <source>Producer</source>
+        <translation>Hersteller</translation>
+    </message>
+    <message>
+        <source>Product ID</source>
+        <translation>Produkt-ID</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Kommentare</translation>
+    </message>
+    <message>
+        <source>First category</source>
+        <translation>Erste Kategorie</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Rohdichte</translation>
+    </message>
+    <message>
+        <source>HeatCapacity</source>
+        <translation>Wärmekapazität</translation>
+    </message>
+    <message>
+        <source>Lambda</source>
+        <translation>Lambda</translation>
+    </message>
+    <message>
+        <source>Mew</source>
+        <translation>Mew</translation>
+    </message>
+    <message>
+        <source>Aw</source>
+        <translation>Aw</translation>
+    </message>
+    <message>
+        <source>Kleff</source>
+        <translation>Kleff</translation>
+    </message>
+    <message>
+        <source>Theta80</source>
+        <translation>Theta80</translation>
+    </message>
+    <message>
+        <source>ThetaPor</source>
+        <translation>ThetaPor</translation>
+    </message>
+    <message>
+        <source>ThetaEff</source>
+        <translation>ThetaEff</translation>
+    </message>
+    <message>
+        <source>sd value</source>
+        <translation>sd-Wert</translation>
+    </message>
+</context>
+<context>
+    <name>HyrMaterialDBWidget</name>
+    <message>
+        <source>Material database</source>
+        <translation>Materialdatenbank</translation>
+    </message>
+    <message>
+        <source>Category:</source>
+        <translation>Kategorie:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Sprache:</translation>
+    </message>
+    <message>
+        <source>Capability filter:</source>
+        <translation>Fähigkeitsfilter:</translation>
+    </message>
+    <message>
+        <source>Thermal transport</source>
+        <translation>Wärmetransport</translation>
+    </message>
+    <message>
+        <source>Vapor diffusion</source>
+        <translation>Dampfdiffusion</translation>
+    </message>
+    <message>
+        <source>Liquid water transport</source>
+        <translation>Flüssigwassertransport</translation>
+    </message>
+    <message>
+        <source>Air flow</source>
+        <translation>Luftströmung</translation>
+    </message>
+    <message>
+        <source>Salt</source>
+        <translation>Salz</translation>
+    </message>
+    <message>
+        <source>VOC</source>
+        <translation>VOC</translation>
+    </message>
+    <message>
+        <source>Simulation type</source>
+        <translation>Simulationsart</translation>
+    </message>
+    <message>
+        <source>thermal</source>
+        <translation>thermisch</translation>
+    </message>
+    <message>
+        <source>hygrothermal</source>
+        <translation>hygrothermisch</translation>
+    </message>
+    <message>
+        <source>search similar material</source>
+        <translation>ähnliches Material suchen</translation>
+    </message>
+    <message>
+        <source>Rho [kg/m3]</source>
+        <translation>Rho [kg/m3]</translation>
+    </message>
+    <message>
+        <source>Lambda [W/mK]</source>
+        <translation>Lambda [W/mK]</translation>
+    </message>
+    <message>
+        <source>µ [-]</source>
+        <translation>µ [-]</translation>
+    </message>
+    <message>
+        <source>Aw [kg/m2s05]</source>
+        <translation>Aw [kg/m2s05]</translation>
+    </message>
+    <message>
+        <source>W80 [kg/m3]</source>
+        <translation>W80 [kg/m3]</translation>
+    </message>
+    <message>
+        <source>WSat [kg/m3]</source>
+        <translation>WSat [kg/m3]</translation>
+    </message>
+    <message>
+        <source>Min. Number</source>
+        <translation>Mindestanzahl</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Show material properties</source>
+        <translation>Materialeigenschaften anzeigen</translation>
+    </message>
+    <message>
+        <source>Show depricated or removed materials</source>
+        <translation>Veraltete oder entfernte Materialien anzeigen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Import material into project.</source>
+        <translation>Material in das Projekt importieren.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Create new material.</source>
+        <translation>Neues Material anlegen.</translation>
+    </message>
+    <message>
+        <source>Edit currently selected material data.</source>
+        <translation>Die Daten des ausgewählten Materials bearbeiten.</translation>
+    </message>
+    <message>
+        <source>Create a modified material based on currently selected material.</source>
+        <translation>Ein geändertes Material auf Grundlage des ausgewählten Materials anlegen.</translation>
+    </message>
+    <message>
+        <source>Remove currently selected material(s).</source>
+        <translation>Die ausgewählten Materialien entfernen.</translation>
+    </message>
+    <message>
+        <source>Opens material view and edit dialog.</source>
+        <translation>Öffnet den Dialog zum Ansehen und Bearbeiten des Materials.</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Export all currently visible materials as csv with the basic parameter</source>
+        <translation>Alle sichtbaren Materialien mit ihren Grundparametern als CSV exportieren</translation>
+    </message>
+    <message>
+        <source>Export list</source>
+        <translation>Liste exportieren</translation>
+    </message>
+    <message>
+        <source>Material View</source>
+        <translation>Materialansicht</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Englisch</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italienisch</translation>
+    </message>
+    <message>
+        <source>Density must be between 0 and 23000kg/m3</source>
+        <translation>Die Rohdichte muss zwischen 0 und 23000 kg/m3 liegen</translation>
+    </message>
+    <message>
+        <source>Lambda must be between 0 and 100000W/mK</source>
+        <translation>Lambda muss zwischen 0 und 100000 W/mK liegen</translation>
+    </message>
+    <message>
+        <source>mew must be greater 0</source>
+        <translation>µ muss größer als 0 sein</translation>
+    </message>
+    <message>
+        <source>Aw must be greater 0</source>
+        <translation>Aw muss größer als 0 sein</translation>
+    </message>
+    <message>
+        <source>w80 must be between 0 and 1000kg/m3</source>
+        <translation>w80 muss zwischen 0 und 1000 kg/m3 liegen</translation>
+    </message>
+    <message>
+        <source>wEff must be between 0 and 1000kg/m3</source>
+        <translation>wEff muss zwischen 0 und 1000 kg/m3 liegen</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Kommentare</translation>
+    </message>
+    <message>
+        <source>Producer data sheet</source>
+        <translation>Herstellerdatenblatt</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Datumsangaben</translation>
+    </message>
+    <message>
+        <source>Data set date</source>
+        <translation>Datum des Datensatzes</translation>
+    </message>
+    <message>
+        <source>Production date</source>
+        <translation>Herstellungsdatum</translation>
+    </message>
+    <message>
+        <source>Sampling date</source>
+        <translation>Probenahmedatum</translation>
+    </message>
+    <message>
+        <source>Material list export</source>
+        <translation>Export der Materialliste</translation>
+    </message>
+    <message>
+        <source>The list of all visible materials was successfully export as csv file.</source>
+        <translation>Die Liste aller sichtbaren Materialien wurde erfolgreich als CSV-Datei exportiert.</translation>
+    </message>
+    <message>
+        <source>Error while exporting csv file.</source>
+        <translation>Fehler beim Export der CSV-Datei.</translation>
+    </message>
+</context>
 </TS>

@@ -146,6 +146,65 @@ TEST_F(MaterialFunctions, BrickStorageAndTransport) {
 	EXPECT_EQ(MM::LamdaFromT(&m).xRange(), std::make_pair(-40.0, 100.0));
 }
 
+namespace {
+
+/*! The brick with its liquid transport given as lgDl(Theta_l) through (0, -10), (0.1, -9),
+	(0.2, -8), (0.28, -7), prepared: the conductivity comes from the Kirchhoff potential.
+*/
+Material brickWithDiffusivity() {
+	Material m = brick(false);
+	m.m_moistureTransport[MM::MD_U] = MM::MoistureTransport();
+	m.m_moistureTransport[MM::MD_U].read(test::function("lgDl(Theta_l)", "0 0.1 0.2 0.28", "-10 -9 -8 -7"));
+	m.prepareCalculation(true);
+	return m;
+}
+
+} // namespace
+
+TEST_F(MaterialFunctions, LiquidConductivityFromThetal) {
+	// AIR and WATER_TIGHT give 0 whatever the transport functions hold
+	const Material prepared = brick(true);
+	for (unsigned int flag : { unsigned(MM::MaterialIdentification::AIR), unsigned(MM::MaterialIdentification::WATER_TIGHT) }) {
+		Material m = prepared;
+		m.m_identification.m_flags = flag;
+		const MM::KlFromThetal kl(&m);
+		for (double x : { 0.0, 0.05, 0.15, 0.28 })
+			EXPECT_EQ(kl(x), 0) << flag << " " << x;
+	}
+
+	// from the lgKl table the storage is not used: 10^(-17) halfway between (0, -20) and (0.1, -14)
+	Material noStorage = prepared;
+	noStorage.m_moistureStorage.m_storageType = MM::MoistureStorage::ST_NONE;
+	const MM::KlFromThetal tableKl(&noStorage);
+	EXPECT_FALSE(tableKl.m_liquidFromDl);
+	EXPECT_NEAR(tableKl(0.05), 1e-17, 1e-29);
+	EXPECT_NEAR(tableKl(0.15), 1e-12, 1e-24);
+
+	// from Dl: Kl = dPsi/dpl. The potential is the trapezoid sum of RHO_W Dl over the lgDl table
+	// (starting from 0 at its first point), so between Theta_l 0.1 and 0.2 its slope is
+	// 0.5 * 1000 * (1e-9 + 1e-8) = 5.5e-6 kg/(m s). At 0.15 the storage is at pC 4 (pl = -1e4 Pa);
+	// the drier side of the table (pC 4 to 6, Theta_l 0.15 to 0.03) gives
+	// dTheta_l/dpl = 0.06 / (ln(10) 1e4) = 2.6058e-6 1/Pa: Kl = 1.4332e-11 s
+	const Material dl = brickWithDiffusivity();
+	ASSERT_EQ(dl.m_moistureTransport[MM::MD_U].m_liquidFunctionType, MM::MoistureTransport::LFT_DL);
+	const MM::KlFromThetal kl(&dl);
+	EXPECT_TRUE(kl.m_liquidFromDl);
+	const double byHand = 0.5 * 1000 * (1e-9 + 1e-8) * 0.06 / (std::log(10.0) * 1e4);
+	EXPECT_NEAR(kl(0.15) / byHand, 1, 1e-5) << kl(0.15) << " " << byHand;
+
+	// at THETA_EFF pl is 0: the step is 1e-8 Pa, not 0 (which would divide 0 by 0)
+	ASSERT_EQ(dl.m_moistureStorage.pl_Thetal(0.28, 293.15, -100), 0);
+	const double atSaturation = kl(0.28);
+	EXPECT_TRUE(std::isfinite(atSaturation));
+	const MM::MoistureTransport & t = dl.m_moistureTransport[MM::MD_U];
+	EXPECT_EQ(atSaturation, (t.Psi_Thetal(0.28) - t.m_psi.value(dl.m_moistureStorage.Thetal_pl(-1e-8, 293.15))) / 1e-8);
+
+	// without a prepared potential: 0
+	Material noPotential = dl;
+	noPotential.m_moistureTransport[MM::MD_U].m_psi = KOR::LinearSpline();
+	EXPECT_EQ(MM::KlFromThetal(&noPotential)(0.1), 0);
+}
+
 TEST_F(MaterialFunctions, UnpreparedMaterial) {
 	const Material m = brick(false);
 	// the vapour functions catch the storage's error
