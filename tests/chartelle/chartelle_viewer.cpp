@@ -7,6 +7,10 @@
 // The pen-style box and the line-series box of three series (the series box's pop-up opened
 // after a second with "popup"); changing the pen style gives the series chosen in the series
 // box that style.
+//   chartelle_viewer field
+// A colour grid of a wall's temperature field, the colour map editor beside it (bound to the
+// grid's model; two slots filled from the library's viridis and turbo files) and the format
+// selection dialog below.
 
 #include <cmath>
 #include <cstdio>
@@ -14,8 +18,10 @@
 #include <vector>
 
 #include <QApplication>
+#include <QFile>
 #include <QFormLayout>
 #include <QSize>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 
@@ -28,6 +34,7 @@
 
 #include <Chl_Chart.h>
 #include <Chl_ChartFormatSelectionDialog.h>
+#include <Chl_ColorMapEditWidget.h>
 #include <Chl_LineSeriesContentModel.h>
 #include <Chl_LineSeriesSelectionComboBox.h>
 #include <Chl_PenStyleComboBox.h>
@@ -85,7 +92,8 @@ int showBoxes(QApplication & app, CHL::LineSeriesContentModel & model, bool popu
 } // namespace
 
 /*! A colour grid of a temperature field through a wall section (proportional axes, contour
-	lines over the image, one material joint) beside the chart format selection dialog.
+	lines over the image, one material joint) beside the colour map editor and the chart format
+	selection dialog.
 */
 int showField(QApplication & app) {
 	using G = CHL::AbstractColorGridSeriesModel;
@@ -114,9 +122,19 @@ int showField(QApplication & app) {
 	chart.resize(640, 440);
 	chart.move(0, 0);
 	chart.show();
+	// a colour-map directory holding two of the library's maps
+	QTemporaryDir colorMaps;
+	for (const char * name : {"viridis_30.t4colormap", "turbo_50.t4colormap"})
+		QFile::copy(QString(":/PlotwiseColormaps/") + name, colorMaps.filePath(name));
+	CHL::ColorMapEditWidget editor(nullptr, colorMaps.path());
+	editor.setWindowTitle("Colour map editor");
+	editor.setModel(&model);
+	editor.resize(560, 440);
+	editor.move(660, 0);
+	editor.show();
 	CHL::ChartFormatSelectionDialog dialog;
 	dialog.setLineFormatOptionEnabled(false);
-	dialog.move(660, 0);
+	dialog.move(0, 500);
 	dialog.show();
 	return app.exec();
 }

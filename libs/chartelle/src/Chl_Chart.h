@@ -1,6 +1,7 @@
 #ifndef Chl_ChartH
 #define Chl_ChartH
 
+#include <memory>
 #include <vector>
 
 #include <QFlags>
@@ -111,6 +112,15 @@ public:
 		box; what was copied before an error stays. Without a model nothing happens.
 	*/
 	void applyChartStyle(const QString & fileName);
+	/*! The model a style file describes: a line model for chartType "2D", a colour-grid model
+		for any other type, having read the "ChartModel" element. Null when the file has no root
+		element or the root no "ChartModel". Throws KOR::Exception with the function id
+		'functionId' for a file that cannot be read or parsed ("Error in line %1 of chart style
+		file '%2':\n%3"), another root ("Expected PlotwiseStyle as root node in XML file."), a
+		missing chartType ("Expected 'chartType' attribute in ChartModel tag.") and a failure
+		of the model's reader.
+	*/
+	static std::unique_ptr<AbstractChartModel> readChartStyle(const QString & fileName, const char * functionId);
 	/*! The format selection dialog of the style applications; null before the first one. */
 	ChartFormatSelectionDialog * formatSelectionDialog() const { return m_formatSelectionDialog; }
 

@@ -110,37 +110,45 @@ bool Chart::saveChartStyle(const QString & fileName) const {
 }
 
 
+std::unique_ptr<AbstractChartModel> Chart::readChartStyle(const QString & fileName, const char * functionId) {
+	const std::string path = fileName.toStdString();
+	TiXmlDocument doc;
+	KOR::loadXMLDocument(doc, path,
+		[&path](unsigned int line, const std::string & description) {
+			return (KOR::FormatString("Error in line %1 of chart style file '%2':\n%3")
+					.arg(line).arg(path).arg(description)).str();
+		}, functionId);
+	const TiXmlElement * root = doc.RootElement();
+	if (root == nullptr)
+		return nullptr;
+	if (root->ValueStr() != "PlotwiseStyle")
+		throw KOR::Exception("Expected PlotwiseStyle as root node in XML file.", functionId);
+	const TiXmlElement * modelElement = root->FirstChildElement("ChartModel");
+	if (modelElement == nullptr)
+		return nullptr;
+	const char * chartType = modelElement->Attribute("chartType");
+	if (chartType == nullptr)
+		throw KOR::Exception("Expected 'chartType' attribute in ChartModel tag.", functionId);
+	std::unique_ptr<AbstractChartModel> style;
+	if (std::string(chartType) == "2D")
+		style.reset(new LineSeriesDummyModel);
+	else
+		style.reset(new ColorGridSeriesDummyModel);
+	style->readXML(modelElement);
+	return style;
+}
+
+
 void Chart::applyChartStyle(const QString & fileName) {
 	const char * const FUNC_ID = "[Chart::applyChartStyle]";
 	if (m_model == nullptr)
 		return;
 	bool suspended = false;
 	try {
-		const std::string path = fileName.toStdString();
-		TiXmlDocument doc;
-		KOR::loadXMLDocument(doc, path,
-			[&path](unsigned int line, const std::string & description) {
-				return (KOR::FormatString("Error in line %1 of chart style file '%2':\n%3")
-						.arg(line).arg(path).arg(description)).str();
-			}, FUNC_ID);
-		const TiXmlElement * root = doc.RootElement();
-		if (root == nullptr)
+		const std::unique_ptr<AbstractChartModel> style = readChartStyle(fileName, FUNC_ID);
+		if (style == nullptr)
 			return;
-		if (root->ValueStr() != "PlotwiseStyle")
-			throw KOR::Exception("Expected PlotwiseStyle as root node in XML file.", FUNC_ID);
-		const TiXmlElement * modelElement = root->FirstChildElement("ChartModel");
-		if (modelElement == nullptr)
-			return;
-		const char * chartType = modelElement->Attribute("chartType");
-		if (chartType == nullptr)
-			throw KOR::Exception("Expected 'chartType' attribute in ChartModel tag.", FUNC_ID);
-		const bool lineStyle = std::string(chartType) == "2D";
-		std::unique_ptr<AbstractChartModel> style;
-		if (lineStyle)
-			style.reset(new LineSeriesDummyModel);
-		else
-			style.reset(new ColorGridSeriesDummyModel);
-		style->readXML(modelElement);
+		const bool lineStyle = dynamic_cast<LSM *>(style.get()) != nullptr;
 
 		if (m_formatSelectionDialog == nullptr)
 			m_formatSelectionDialog = new ChartFormatSelectionDialog(this);
