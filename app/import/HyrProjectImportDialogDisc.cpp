@@ -4,7 +4,6 @@
 #include "HyrProjectImportDialog.h"
 
 #include <algorithm>
-#include <cmath>
 #include <map>
 
 #include <KOR_Exception.h>
@@ -20,8 +19,8 @@
 namespace {
 
 /*! A step list: widths and a unit of length, held in m. Throws KOR::Exception for a list
-	without widths, an unknown unit, a unit that is no length and a width beyond the number
-	range (the grid could not be read again from the project file).
+	without widths, an unknown unit and a unit that is no length (the grid could not be read
+	again from the project file).
 */
 KOR::UnitVector readSteps(const std::string & text, const std::string & keyword) {
 	KOR::UnitVector steps;
@@ -36,10 +35,6 @@ KOR::UnitVector readSteps(const std::string & text, const std::string & keyword)
 	if (steps.m_unit.base_id() != KOR::Unit("m").id())
 		throw KOR::Exception(KOR::FormatString("Invalid unit '%1' in %2, expected a unit of length.")
 							 .arg(steps.m_unit.name()).arg(keyword), "[HyrProjectImportDialog::importDisc]");
-	// a width beyond the number range (after the conversion into m) could not be read again
-	for (double w : steps.m_data)
-		if (!std::isfinite(w))
-			throw KOR::Exception(KOR::FormatString("Invalid %1 '%2'.").arg(keyword).arg(text), "[HyrProjectImportDialog::importDisc]");
 	return steps;
 }
 

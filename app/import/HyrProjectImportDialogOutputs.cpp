@@ -2,7 +2,6 @@
 // file names a format block that holds its quantity and how it is averaged.
 #include "HyrProjectImportDialog.h"
 
-#include <cmath>
 #include <map>
 
 #include <KOR_Exception.h>
@@ -29,8 +28,8 @@ std::string withoutExtension(const std::string & name) {
 }
 
 /*! The interval of a version-5 interval line ("10 d 1 h": duration, then step size); false
-	when the value does not hold four words. A duration or step size that cannot be read (or
-	is beyond the number range in s) stays unset. Throws KOR::Exception for an unknown unit name.
+	when the value does not hold four words. A duration or step size that cannot be read stays
+	unset. Throws KOR::Exception for an unknown unit name.
 */
 bool readInterval(const std::string & value, HYGRION::Interval & interval) {
 	const std::vector<std::string> words = valueWords(value);
@@ -41,10 +40,9 @@ bool readInterval(const std::string & value, HYGRION::Interval & interval) {
 		{ HYGRION::Interval::P_STEPSIZE, words[2] + " " + words[3] },
 	};
 	for (const auto & part : parts) {
-		// the parameter takes the number even when the text is refused: set a copy; a value
-		// beyond the number range could not be read from the project file again
+		// the parameter takes the number even when the text is refused: set a copy
 		KOR::Parameter p = interval.m_para[part.index];
-		if (p.set(HYGRION::KeywordList::Keyword("Interval::para_t", part.index), part.text) && std::isfinite(p.value))
+		if (p.set(HYGRION::KeywordList::Keyword("Interval::para_t", part.index), part.text))
 			interval.m_para[part.index] = p;
 	}
 	return true;

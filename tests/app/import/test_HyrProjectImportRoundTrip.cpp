@@ -194,6 +194,35 @@ TEST_F(HyrProjectImportRoundTripTest, SkippedDefinitionsLeaveAProjectThatOpens) 
 }
 
 
+TEST_F(HyrProjectImportRoundTripTest, ExtremeNumbersStillOpen) {
+	m_script.m_modalResult = 1;
+	ASSERT_EQ(convertLines({
+		"[DISCRETISATION]", "X_STEPS = 1e-300 1e300 m", "Y_STEPS = 2 m", "Z_STEPS = 1 m", "THETA_Z = 1e300",
+		"[ASSIGNMENTS]",
+		"SELECTION", "NAME = T.out", "RANGE = 0 0 4294967295 0", "TYPE = OUTPUT", "LOCATION = ELEMENT",
+		"[OUTPUTS]",
+		"[GRIDS]", "OUTPUT_GRID", "NAME = g", "INTERVAL = 1e308 a 1e-300 h",
+		"[FORMATS]", "OUTPUT_FORMAT", "NAME = T", "TYPE = FIELD", "FIELD_TYPE = TEMPER", "SPACE_TYPE = SINGLE",
+		"TIME_TYPE = NONE",
+		"[FILES]", "OUTPUT_FILE", "NAME = T.out", "OUTPUT_GRID = g", "OUTPUT_FORMAT = T",
+	}), 1) << log();
+	HYGRION::Project p;
+	ASSERT_NO_THROW(p.readXML(m_script.m_target.toStdString(), false));
+	EXPECT_EQ(p.m_discretization.m_xSteps.m_data, (std::vector<double>{ 1e-300, 1e300 }));
+	ASSERT_EQ(p.m_assignments.m_assignmentList.size(), 1u);
+	EXPECT_EQ(p.m_assignments.m_assignmentList[0].m_range, range(0, 0, 4294967295u, 0));
+	ASSERT_EQ(p.m_outputs.m_grids.size(), 1u);
+	ASSERT_EQ(p.m_outputs.m_grids[0].m_intervals.size(), 1u);
+	EXPECT_DOUBLE_EQ(p.m_outputs.m_grids[0].m_intervals[0].m_para[IV::P_STEPSIZE].value, 3600e-300);
+
+	// widths beyond the number range once in m end the conversion
+	QFile::remove(m_script.m_target);
+	EXPECT_EQ(convertLines({ "[DISCRETISATION]", "X_STEPS = 1e306 km", "Y_STEPS = 2 m", "Z_STEPS = 1 m" }), 0);
+	EXPECT_NE(log().find("Invalid X_STEPS '1e306 km'."), std::string::npos) << log();
+	EXPECT_FALSE(targetExists());
+}
+
+
 /*! Every version-5 file cut short after any of its lines converts or fails with red lines in
 	the log; whatever is written opens with the project reader.
 */
