@@ -25,6 +25,17 @@ std::string findKeywordValue(const std::vector<std::string> & lines, const std::
 }
 
 
+std::vector<std::string> valueWords(const std::string & value) {
+	std::vector<std::string> tokens;
+	KOR::explode(value, tokens, ' ', true);
+	std::vector<std::string> words;
+	for (const std::string & t : tokens)
+		if (!t.empty())
+			words.push_back(t);
+	return words;
+}
+
+
 QString htmlEscaped(const std::string & utf8Text) {
 	return QString::fromStdString(utf8Text).toHtmlEscaped();
 }

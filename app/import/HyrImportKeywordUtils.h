@@ -24,6 +24,11 @@ std::string keywordValue(const std::string & line);
 /*! keywordValue() of the line that findKeywordLine() finds; empty text means "not given". */
 std::string findKeywordValue(const std::vector<std::string> & lines, const std::string & keyword);
 
+/*! The words of a value separated by blanks, each trimmed of " \t\r"; no empty words (an
+	empty value has none).
+*/
+std::vector<std::string> valueWords(const std::string & value);
+
 /*! UTF-8 text of a file or a record, escaped for the conversion log and other rich text
 	("<", ">", "&" and '"' as entities), so that it shows as written.
 */

@@ -87,6 +87,8 @@ public:
 	HYGRION::Project & project() { return m_project; }
 	/*! The line lists of the sections, indexed by section_t. */
 	const std::vector<std::vector<std::string> > & sections() const { return m_sections; }
+	/*! The line lists of the sections, to be filled before a converter runs on its own. */
+	std::vector<std::vector<std::string> > & sections() { return m_sections; }
 
 	/*! The name of a schedule of the project that is on exactly from 'start' to 'end' (values
 		compared in seconds); created and logged when there is none yet. The name of a new
@@ -131,6 +133,15 @@ private:
 	void writeProject();
 	/*! Shows the log with its closing tags in the log view. */
 	void showLog();
+	/*! One MATERIAL block that refers to a material file ("EXTERNAL"): a material reference
+		with the version-5 placeholders of the path translated.
+	*/
+	void importMaterialReference(const std::vector<std::string> & block);
+	/*! One MATERIAL block that holds the material itself: written as material file
+		'materialsDirectory'/<name>_<number>.m6 and referenced from there.
+	*/
+	void importEmbeddedMaterial(const std::vector<std::string> & block, const KOR::Path & materialsDirectory,
+								unsigned int number);
 	/*! Logs the orange line of a section that no converter handles yet. */
 	void logSectionNotConverted(section_t section);
 

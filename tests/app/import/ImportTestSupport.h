@@ -87,6 +87,18 @@ inline std::string hpjText(const std::vector<std::string> & lines) {
 	return text;
 }
 
+/*! The smallest grid a version-5 file can hold: a DISCRETISATION section of one element. */
+inline std::vector<std::string> gridSection() {
+	return { "[DISCRETISATION]", "X_STEPS = 1 m", "Y_STEPS = 1 m", "Z_STEPS = 1 m" };
+}
+
+/*! The lines followed by gridSection(). */
+inline std::vector<std::string> withGrid(std::vector<std::string> lines) {
+	const std::vector<std::string> grid = gridSection();
+	lines.insert(lines.end(), grid.begin(), grid.end());
+	return lines;
+}
+
 /*! The import dialog of one test, with the settings, a temporary folder and a scripted
 	interaction. convert() writes the version-5 file and runs the import.
 */

@@ -101,7 +101,16 @@ int main(int argc, char ** argv) {
 	if (!f.open(QIODevice::WriteOnly))
 		return 1;
 	f.write("; a version-5 project\r\n[PROJECT_INFO]\r\nFILE_VERSION = 5.9.3\r\nNAME = Wall \xA4\r\n"
-			"[INIT]\r\nBALANCE_EQUATIONS = ENERGY MOISTURE\r\nDURATION = 2 a\r\nSTART_YEAR = 2003\r\n");
+			"[INIT]\r\nBALANCE_EQUATIONS = ENERGY MOISTURE\r\nDURATION = 2 a\r\nSTART_YEAR = 2003\r\n"
+			"[MATERIALS]\r\nMATERIAL\r\nNAME = en: Brick\r\nEXTERNAL = $(MATERIALS_DIR)/Brick_123.m6\r\n"
+			"[DISCRETISATION]\r\nX_STEPS = 10 20 mm\r\nY_STEPS = 1 m\r\nZ_STEPS = 1 m\r\n"
+			"[ASSIGNMENTS]\r\nSELECTION\r\nNAME = Brick\r\nRANGE = 0 0 1 0\r\nTYPE = MATERIAL\r\nLOCATION = ELEMENT\r\n"
+			"SELECTION\r\nNAME = Wall\r\nRANGE = 0 0 0 0\r\nTYPE = WALLCOND\r\nLOCATION = LEFT\r\n"
+			"[OUTPUTS]\r\n[GRIDS]\r\nOUTPUT_GRID\r\nNAME = hourly\r\nINTERVAL = 2 a 1 h\r\n"
+			"[FORMATS]\r\nOUTPUT_FORMAT\r\nNAME = T\r\nTYPE = FIELD\r\nFIELD_TYPE = TEMPER\r\n"
+			"SPACE_TYPE = MEAN\r\nTIME_TYPE = NONE\r\nTIME_UNIT = d\r\n"
+			"[FILES]\r\nOUTPUT_FILE\r\nNAME = T.out\r\nOUTPUT_GRID = hourly\r\nOUTPUT_FORMAT = T\r\n"
+			"OUTPUT_FILE\r\nNAME = RH.out\r\nOUTPUT_GRID = hourly\r\nOUTPUT_FORMAT = RH\r\n");
 	f.close();
 
 	HyrProjectImportDialog dlg(nullptr);

@@ -26,13 +26,13 @@ using test::warningLine;
 	species (the only text of INIT that reaches the project).
 */
 std::string versionFile(const std::string & version, const std::string & name) {
-	return hpjText({
+	return hpjText(test::withGrid({
 		"[PROJECT_INFO]",
 		"FILE_VERSION = " + version,
 		"NAME = " + name,
 		"[INIT]",
 		"SALT_SPECIES_IDS = " + name,
-	});
+	}));
 }
 
 class HyrProjectImportDialogTest : public test::ImportTest {};
@@ -99,25 +99,26 @@ TEST_F(HyrProjectImportDialogTest, OldOrMalformedVersionIsRefused) {
 
 TEST_F(HyrProjectImportDialogTest, FileWithoutVersionConvertsWithWarning) {
 	m_script.m_modalResult = 1;
-	EXPECT_EQ(convertLines({ "[INIT]", "BALANCE_EQUATIONS = ENERGY MOISTURE" }), 1);
+	EXPECT_EQ(convertLines(test::withGrid({ "[INIT]", "BALANCE_EQUATIONS = ENERGY MOISTURE" })), 1);
 	EXPECT_TRUE(m_script.m_boxTexts.empty());
 	ASSERT_TRUE(targetExists());
 	EXPECT_EQ(written().m_init.m_balanceEquationModule, "BEHeatMoisture");
-	// the whole log of a conversion in which only INIT is converted
+	// the whole log of a conversion of INIT and a grid, in the converters' order
 	const std::string path = m_tmp.file("project.hpj");
 	EXPECT_EQ(log(),
 			  "Reading '" + path + "'<br>"
 			  + warningLine("Missing file version number, conversion may fail for too old projects.")
-			  + warningLine("Section MATERIALS is not converted yet.")
-			  + warningLine("Section DISCRETISATION is not converted yet.")
-			  + warningLine("Section ASSIGNMENTS is not converted yet.")
+			  + "Importing MATERIALS section...<br>"
+			  + "Grid: 1/1/1<br>"
+			  + "Assignments:<br>"
 			  + "Balance equation module: BEHeatMoisture<br>"
 			  // a new project runs five days
 			  + "Simulation time: start in year 2007, at 0 s, duration 5.000 d<br>"
 			  + warningLine("Section CONDITIONS is not converted yet.")
-			  + warningLine("Section OUTPUTS is not converted yet."));
+			  + "Importing GRIDS section...<br>"
+			  + "Importing FILES section...<br>");
 	// the log view shows the log closed
-	EXPECT_TRUE(m_dlg.findChild<QTextEdit *>("textEdit")->toPlainText().contains("Section OUTPUTS is not converted yet."));
+	EXPECT_TRUE(m_dlg.findChild<QTextEdit *>("textEdit")->toPlainText().contains("Importing FILES section..."));
 	EXPECT_TRUE(m_script.m_openEnabledAtModalRun);
 }
 
@@ -126,7 +127,7 @@ TEST_F(HyrProjectImportDialogTest, FileWithoutVersionConvertsWithWarning) {
 
 TEST_F(HyrProjectImportDialogTest, CommentsAndBlanksBeforeFirstTitle) {
 	m_script.m_modalResult = 1;
-	EXPECT_EQ(convertLines({ "; written by HYGRION 5", "# another comment", "", "   \t", "[INIT]", "START_YEAR = 1999" }), 1);
+	EXPECT_EQ(convertLines(test::withGrid({ "; written by HYGRION 5", "# another comment", "", "   \t", "[INIT]", "START_YEAR = 1999" })), 1);
 	ASSERT_TRUE(targetExists());
 	EXPECT_EQ(written().m_init.m_intPara[HYGRION::Init::SIP_START_YEAR].value, 1999);
 }
@@ -134,7 +135,7 @@ TEST_F(HyrProjectImportDialogTest, CommentsAndBlanksBeforeFirstTitle) {
 
 TEST_F(HyrProjectImportDialogTest, TextBeforeFirstTitleEndsConversion) {
 	m_script.m_modalResult = 1;
-	EXPECT_EQ(convertLines({ "# fine", "NAME = <a&b>", "[INIT]", "START_YEAR = 1999" }), 0);
+	EXPECT_EQ(convertLines(test::withGrid({ "# fine", "NAME = <a&b>", "[INIT]", "START_YEAR = 1999" })), 0);
 	EXPECT_FALSE(targetExists());
 	EXPECT_NE(log().find(errorLine("Error during project conversion. Detailed error message:")
 						 + errorLine("Expected section header in first non-empty line:<br>'NAME = &lt;a&amp;b&gt;'")),
@@ -153,21 +154,21 @@ TEST_F(HyrProjectImportDialogTest, TitleFormsAndRepeatedSections) {
 	}), 0);
 	EXPECT_FALSE(targetExists());
 
-	EXPECT_EQ(convertLines({
+	EXPECT_EQ(convertLines(test::withGrid({
 		"[INIT]",
 		"START_YEAR = 1999",
-		"OUTPUTS",
+		"DIRECTORIES",
 		"UNKNOWN_TITLE",
 		"INIT=",
 		"SALT_SPECIES_IDS = NaCl",
 		"[PROJECT_INFO]",
 		"FILE_VERSION = 5.10.0",
-	}), 1);
+	})), 1);
 	// "[INIT]" and "INIT=" both begin INIT, the second continues it; a word in capitals that is
 	// no title is a line of the section before it
 	EXPECT_EQ(m_dlg.sections()[HyrProjectImportDialog::S_INIT],
 			  (std::vector<std::string>{ "START_YEAR = 1999", "SALT_SPECIES_IDS = NaCl" }));
-	EXPECT_EQ(m_dlg.sections()[HyrProjectImportDialog::S_OUTPUTS], (std::vector<std::string>{ "UNKNOWN_TITLE" }));
+	EXPECT_EQ(m_dlg.sections()[HyrProjectImportDialog::S_DIRECTORIES], (std::vector<std::string>{ "UNKNOWN_TITLE" }));
 	ASSERT_TRUE(targetExists());
 	const HYGRION::Project p = written();
 	EXPECT_EQ(p.m_init.m_intPara[HYGRION::Init::SIP_START_YEAR].value, 1999);
@@ -179,7 +180,8 @@ TEST_F(HyrProjectImportDialogTest, HostileTextReachesProjectIntact) {
 	// mark-up, control characters and a last line without line end: written and read back
 	m_script.m_modalResult = 1;
 	const std::string species = "<b>a&amp;\x01\x1F\x7F</b>";
-	ASSERT_EQ(convert("[PROJECT_INFO]\nFILE_VERSION = 5.10.0\n[INIT]\nSALT_SPECIES_IDS = " + species + "\nSTART_YEAR = 2011"), 1) << log();
+	ASSERT_EQ(convert("[PROJECT_INFO]\nFILE_VERSION = 5.10.0\n[DISCRETISATION]\nX_STEPS = 1 m\nY_STEPS = 1 m\nZ_STEPS = 1 m\n"
+					  "[INIT]\nSALT_SPECIES_IDS = " + species + "\nSTART_YEAR = 2011"), 1) << log();
 	ASSERT_TRUE(targetExists());
 	const HYGRION::Project p = written();
 	EXPECT_EQ(p.m_init.m_modelSettingsSalt.m_saltSpeciesIDs, species);
@@ -264,7 +266,7 @@ TEST_F(HyrProjectImportDialogTest, FailedConversionKeepsExistingTarget) {
 	const std::string old = "<old project/>";
 	test::writeFile(m_script.m_target.toStdString(), old);
 	m_script.m_modalResult = 1;
-	EXPECT_EQ(convertLines({ "[INIT]", "START_TIME = h1" }), 0);
+	EXPECT_EQ(convertLines(test::withGrid({ "[INIT]", "START_TIME = h1" })), 0);
 	EXPECT_EQ(test::readFile(m_script.m_target.toStdString()), old);
 }
 
@@ -283,11 +285,11 @@ TEST_F(HyrProjectImportDialogTest, LogMarkUp) {
 
 TEST_F(HyrProjectImportDialogTest, SecondImportStartsAfresh) {
 	m_script.m_modalResult = 1;
-	ASSERT_EQ(convertLines({ "[INIT]", "START_YEAR = 1999", "SALT_SPECIES_IDS = NaCl" }), 1);
+	ASSERT_EQ(convertLines(test::withGrid({ "[INIT]", "START_YEAR = 1999", "SALT_SPECIES_IDS = NaCl" })), 1);
 	m_dlg.findOrCreateOnOffSchedule(KOR::Parameter("Start", 8, "h"), KOR::Parameter("End", 17, "h"));
 	ASSERT_EQ(m_dlg.project().m_conditions.m_scheduleList.size(), 1u);
 
-	ASSERT_EQ(convertLines({ "[INIT]", "BALANCE_EQUATIONS = AIR" }), 1);
+	ASSERT_EQ(convertLines(test::withGrid({ "[INIT]", "BALANCE_EQUATIONS = AIR" })), 1);
 	const std::string second = log();
 	EXPECT_EQ(m_dlg.conversionLog().toStdString().rfind("<html><body><p>Reading '", 0), 0u);
 	EXPECT_EQ(second.find("Reading"), second.rfind("Reading"));

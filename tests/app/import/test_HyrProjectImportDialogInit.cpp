@@ -17,7 +17,7 @@ protected:
 		file.insert(file.end(), lines.begin(), lines.end());
 		m_script.m_modalResult = 1;
 		QFile::remove(m_script.m_target);
-		return convertLines(file);
+		return convertLines(test::withGrid(file));
 	}
 };
 

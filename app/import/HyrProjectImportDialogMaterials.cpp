@@ -1,0 +1,141 @@
+// The MATERIALS section of a version-5 project: references to material files and materials
+// embedded in the project, which are written as material files beside the new project.
+#include "HyrProjectImportDialog.h"
+
+#include <KOR_Color.h>
+#include <KOR_Exception.h>
+#include <KOR_FormatString.h>
+#include <KOR_MultiLanguageString.h>
+#include <KOR_StringUtils.h>
+
+#include <MM_Material.h>
+
+#include "HyrImportKeywordUtils.h"
+
+namespace {
+
+/*! The first number of the running numbers in the file names of embedded materials. */
+const unsigned int FIRST_EMBEDDED_MATERIAL_NUMBER = 100000;
+
+/*! The English text of a name; the language-independent text when the name holds no language
+	at all; otherwise (other languages only) empty.
+*/
+std::string englishOrNeutralName(const KOR::MultiLanguageString & name) {
+	const std::string en = name.string("en", false);
+	if (!en.empty() || !name.languages().empty())
+		return en;
+	return name.encodedString();
+}
+
+/*! A file name made of 'name' that every file system takes: blanks become "_", then tabs
+	blanks, and the characters that file systems reserve become "_".
+*/
+std::string materialFileName(const std::string & name, unsigned int number) {
+	std::string fileName = name + "_" + std::to_string(number) + ".m6";
+	for (char & c : fileName)
+		if (c == ' ')
+			c = '_';
+	for (char & c : fileName)
+		if (c == '\t')
+			c = ' ';
+	for (char & c : fileName)
+		if (std::string("<>?\":|\\/*").find(c) != std::string::npos)
+			c = '_';
+	return fileName;
+}
+
+} // namespace
+
+
+void HyrProjectImportDialog::importMaterials() {
+	logInfo(tr("Importing MATERIALS section..."));
+	std::vector<std::vector<std::string> > blocks;
+	KOR::explode_section(m_sections[S_MATERIALS], "MATERIAL", blocks);
+	const KOR::Path materialsDirectory = m_targetDirectory / m_materialsFolder;
+	unsigned int number = FIRST_EMBEDDED_MATERIAL_NUMBER;
+	for (const std::vector<std::string> & block : blocks) {
+		if (!findKeywordLine(block, "EXTERNAL").empty())
+			importMaterialReference(block);
+		else
+			importEmbeddedMaterial(block, materialsDirectory, number++);
+	}
+}
+
+
+void HyrProjectImportDialog::importMaterialReference(const std::vector<std::string> & block) {
+	const KOR::Path oldPath(findKeywordValue(block, "EXTERNAL"));
+	const KOR::MultiLanguageString name(findKeywordValue(block, "NAME"));
+	const std::string displayName = englishOrNeutralName(name);
+	if (!oldPath.isValid()) {
+		// the project file would lose the reference and keep the assignments to it
+		logError(tr("Material reference '%1' without file path, skipped.").arg(htmlEscaped(displayName)));
+		return;
+	}
+
+	KOR::Path newPath = oldPath;
+	if (oldPath.hasPlaceholder()) {
+		const std::string placeholder = oldPath.placeholderString();
+		if (placeholder == "MATERIALS_DIR") {
+			newPath = KOR::replace_string(oldPath.str(), "$(MATERIALS_DIR)", "${Material Database}", KOR::ReplaceAll);
+		}
+		else if (placeholder == "USER_MATERIALS_DIR") {
+			newPath = KOR::replace_string(oldPath.str(), "$(USER_MATERIALS_DIR)", "${User Material Database}", KOR::ReplaceAll);
+		}
+		else if (placeholder == "PROJECT_DIR") {
+			// beside the old project: relative to the new one where possible
+			const KOR::Path absolute(KOR::replace_string(oldPath.str(), "$(PROJECT_DIR)", m_sourceDirectory.str(), KOR::ReplaceAll));
+			const KOR::Path relative = absolute.relativePath(m_targetDirectory);
+			if (!relative.isAbsolute())
+				newPath = KOR::Path("${Project Directory}/" + relative.str());
+			else
+				newPath = absolute;
+		}
+	}
+	logInfo(tr("Material reference: '%1'").arg(htmlEscaped(oldPath.str())));
+	logInfo(tr("--> %1").arg(htmlEscaped(newPath.str())));
+
+	HYGRION::MaterialReference reference;
+	reference.m_filename = newPath;
+	if (!findKeywordLine(block, "COLOUR").empty())
+		reference.m_color = KOR::Color::fromHtml(findKeywordValue(block, "COLOUR"));
+	reference.m_displayName = displayName;
+	m_project.m_materials.m_materialReferences.push_back(reference);
+}
+
+
+void HyrProjectImportDialog::importEmbeddedMaterial(const std::vector<std::string> & block,
+													const KOR::Path & materialsDirectory, unsigned int number)
+{
+	const char * const FUNC_ID = "[HyrProjectImportDialog::importMaterials]";
+	MM::Material material;
+	material.fromString(KOR::join(block, '\n'), false);
+	material.prepareCalculation(true);
+
+	// English, else the first language there is, else the language-independent name
+	const KOR::MultiLanguageString & names = material.m_identification.m_name;
+	std::string name = names.string("en", false);
+	if (name.empty()) {
+		const std::vector<std::string> languages = names.languages();
+		name = languages.empty() ? names.encodedString() : names.string(languages.front(), false);
+	}
+	if (KOR::trim_copy(name, " \t\r").empty()) {
+		// the same name in every language: it names the file
+		name = "Unnamed material";
+		logWarning(tr("Embedded material without name, named 'Unnamed material'."));
+	}
+
+	const std::string fileName = materialFileName(name, number);
+	// a regular file in the way is no folder either
+	if (!materialsDirectory.isDirectory() && !KOR::Path::makePath(materialsDirectory))
+		throw KOR::Exception(KOR::FormatString("Cannot create directory '%1'.").arg(materialsDirectory.str()), FUNC_ID);
+	const KOR::Path materialFile = materialsDirectory / fileName;
+	material.writeXML(materialFile);
+
+	HYGRION::MaterialReference reference;
+	reference.m_filename = KOR::Path("${Project Directory}") / m_materialsFolder / fileName;
+	reference.m_color = material.m_identification.m_color;
+	reference.m_displayName = name;
+	logInfo(tr("Material reference: '%1'").arg(htmlEscaped(materialFile.str())));
+	logInfo(tr("--> %1").arg(htmlEscaped(reference.m_filename.str())));
+	m_project.m_materials.m_materialReferences.push_back(reference);
+}

@@ -1,0 +1,256 @@
+#include <algorithm>
+#include <filesystem>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <KOR_Color.h>
+#include <KOR_MultiLanguageString.h>
+
+#include <MM_Material.h>
+
+#include "ImportTestSupport.h"
+
+namespace {
+
+using test::errorLine;
+using test::warningLine;
+
+/*! Imports version-5 files that lie in <tmp>/old into projects in <tmp>/old/new, so that a
+	material beside the old project lies one folder above the new one.
+*/
+class HyrProjectImportDialogMaterialsTest : public test::ImportTest {
+protected:
+	HyrProjectImportDialogMaterialsTest() {
+		std::filesystem::create_directories(m_tmp.file("old/new"));
+		m_script.m_target = QString::fromStdString(newDir() + "/converted.h6p");
+		m_script.m_modalResult = 1;
+	}
+	std::string oldDir() const { return m_tmp.file("old"); }
+	std::string newDir() const { return m_tmp.file("old/new"); }
+
+	/*! Imports a file with a one-element grid and the given MATERIALS lines. */
+	int convertMaterials(const std::vector<std::string> & materials) {
+		std::vector<std::string> lines = { "[PROJECT_INFO]", "FILE_VERSION = 5.10.0", "[MATERIALS]" };
+		lines.insert(lines.end(), materials.begin(), materials.end());
+		QString name = QString::fromStdString(m_tmp.writeFile("old/project.hpj", test::hpjText(test::withGrid(lines))));
+		return m_dlg.importProject(name);
+	}
+	const std::vector<HYGRION::MaterialReference> & references() {
+		return m_dlg.project().m_materials.m_materialReferences;
+	}
+};
+
+std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string> & b) {
+	a.insert(a.end(), b.begin(), b.end());
+	return a;
+}
+
+/*! A block that refers to a material file. */
+std::vector<std::string> external(const std::string & path, const std::string & name) {
+	return { "MATERIAL", "  NAME = " + name, "  EXTERNAL = " + path };
+}
+
+/*! A block with the data of a plaster under the given NAME and COLOUR lines. */
+std::vector<std::string> embedded(const std::string & nameLine, const std::string & colour = "#ff9a8b7c") {
+	std::vector<std::string> block = { "MATERIAL", "[IDENTIFICATION]" };
+	if (!nameLine.empty())
+		block.push_back("  NAME = " + nameLine);
+	return block + std::vector<std::string>{
+		"  COLOUR = " + colour,
+		"[STORAGE_BASE_PARAMETERS]",
+		"  RHO = 300 kg/m3",
+		"  CE = 1000 J/kgK",
+		"  THETA_POR = 0.85 m3/m3",
+		"  THETA_EFF = 0.8 m3/m3",
+		"[TRANSPORT_BASE_PARAMETERS]",
+		"  LAMBDA = 0.07 W/mK",
+		"  MEW = 5 -",
+		"  KG = 1e-11 s",
+		"[MOISTURE_STORAGE]",
+		"  FUNCTION = Theta_l(pC)_de",
+		"      0      2      4      6      7      8      10     12",
+		"      0.8    0.7    0.4    0.05   0.02   0.008  0.001  0",
+		"  FUNCTION = pC(Theta_l)_de",
+		"      0      0.001  0.008  0.02   0.05   0.4    0.7    0.8",
+		"      12     10     8      7      6      4      2      0",
+		"[MOISTURE_TRANSPORT]",
+		"  FUNCTION = lgKl(Theta_l)",
+		"      0      0.1    0.4    0.8",
+		"      -20    -15    -11    -8",
+	};
+}
+
+
+TEST_F(HyrProjectImportDialogMaterialsTest, ReferencesToMaterialFiles) {
+	struct Case { std::string path; std::string name; std::string newPath; std::string displayName; };
+	const Case cases[] = {
+		{ "$(MATERIALS_DIR)/Brick_123.m6", "en:Brick|de:Ziegel", "${Material Database}/Brick_123.m6", "Brick" },
+		{ "$(USER_MATERIALS_DIR)/x.m6", "Brick", "${User Material Database}/x.m6", "Brick" },
+		// beside the old project, which lies one folder above the new one
+		{ "$(PROJECT_DIR)/mats/M_5.m6", "de:Ziegel", "${Project Directory}/../mats/M_5.m6", "" },
+		{ "$(OTHER_DIR)/x.m6", "de:Ziegel|fr:Brique", "$(OTHER_DIR)/x.m6", "" },
+		{ "/data/db/Stone_7.m6", "", "/data/db/Stone_7.m6", "" },
+	};
+	std::vector<std::string> lines;
+	std::string expectedLog = "Importing MATERIALS section...<br>";
+	for (const Case & c : cases) {
+		lines = lines + external(c.path, c.name);
+		expectedLog += "Material reference: '" + c.path + "'<br>--> " + c.newPath + "<br>";
+	}
+	ASSERT_EQ(convertMaterials(lines), 1) << log();
+	ASSERT_EQ(references().size(), std::size(cases));
+	for (std::size_t i = 0; i < std::size(cases); ++i) {
+		SCOPED_TRACE(cases[i].path);
+		EXPECT_EQ(references()[i].m_filename.str(), cases[i].newPath);
+		EXPECT_EQ(references()[i].m_displayName, cases[i].displayName);
+	}
+	EXPECT_EQ(log().substr(log().find("Importing MATERIALS"), expectedLog.size()), expectedLog);
+	// whether the files exist is not checked, and nothing is written for references
+	EXPECT_FALSE(std::filesystem::exists(newDir() + "/materials"));
+
+	// the written project holds them all
+	const HYGRION::Project p = written();
+	ASSERT_EQ(p.m_materials.m_materialReferences.size(), std::size(cases));
+	EXPECT_EQ(p.m_materials.m_materialReferences[2].m_filename.str(), "${Project Directory}/../mats/M_5.m6");
+}
+
+
+TEST_F(HyrProjectImportDialogMaterialsTest, ReferenceColour) {
+	ASSERT_EQ(convertMaterials(external("x.m6", "Brick") + std::vector<std::string>{ "  COLOUR = #ff804020" }
+							   + external("y.m6", "Stone")), 1) << log();
+	const KOR::Color & c = references()[0].m_color;
+	EXPECT_EQ(c.m_alpha, 0xff);
+	EXPECT_EQ(c.m_red, 0x80);
+	EXPECT_EQ(c.m_green, 0x40);
+	EXPECT_EQ(c.m_blue, 0x20);
+	// without a COLOUR line the reference keeps its default colour
+	EXPECT_EQ(references()[1].m_color.toQRgb(), HYGRION::MaterialReference().m_color.toQRgb());
+	EXPECT_EQ(written().m_materials.m_materialReferences[0].m_color.toQRgb(), 0xff804020u);
+
+	for (const char * colour : { "", "red" }) {
+		SCOPED_TRACE(colour);
+		QFile::remove(m_script.m_target);
+		EXPECT_EQ(convertMaterials(external("x.m6", "Brick") + std::vector<std::string>{ std::string("  COLOUR = ") + colour }), 0);
+		EXPECT_NE(log().find(errorLine("Cannot convert string into a color.")), std::string::npos) << log();
+		EXPECT_FALSE(targetExists());
+	}
+}
+
+
+TEST_F(HyrProjectImportDialogMaterialsTest, ReferenceWithoutPathIsSkipped) {
+	ASSERT_EQ(convertMaterials(external("", "Brick") + external("y.m6", "Stone")), 1) << log();
+	ASSERT_EQ(references().size(), 1u);
+	EXPECT_EQ(references()[0].m_displayName, "Stone");
+	EXPECT_NE(log().find(errorLine("Material reference 'Brick' without file path, skipped.")), std::string::npos) << log();
+}
+
+
+TEST_F(HyrProjectImportDialogMaterialsTest, EmbeddedMaterialsAreWrittenBesideProject) {
+	ASSERT_EQ(convertMaterials(embedded("en: Lime Plaster |de: Kalkputz", "#ff102030")
+							   + embedded("en: Lime Plaster")
+							   + embedded("en: a/b:c")
+							   + embedded("en: Lime\tPlaster")
+							   + embedded("de: Ziegel |fr: Brique")
+							   + embedded("Stone")
+							   + external("$(MATERIALS_DIR)/Brick_1.m6", "Brick")
+							   + embedded("")), 1) << log();
+	struct Expected { std::string file; std::string name; };
+	const Expected expected[] = {
+		{ "Lime_Plaster_100000.m6", "Lime Plaster" },
+		{ "Lime_Plaster_100001.m6", "Lime Plaster" },
+		{ "a_b_c_100002.m6", "a/b:c" },
+		// blanks become "_" before tabs become blanks
+		{ "Lime Plaster_100003.m6", "Lime\tPlaster" },
+		// no English name: the first language names it
+		{ "Ziegel_100004.m6", "Ziegel" },
+		{ "Stone_100005.m6", "Stone" },
+		{ "", "Brick" },
+		// references do not count
+		{ "Unnamed_material_100006.m6", "Unnamed material" },
+	};
+	ASSERT_EQ(references().size(), std::size(expected));
+	std::vector<std::string> files;
+	for (std::size_t i = 0; i < std::size(expected); ++i) {
+		const Expected & e = expected[i];
+		SCOPED_TRACE(e.name);
+		const HYGRION::MaterialReference & r = references()[i];
+		EXPECT_EQ(r.m_displayName, e.name);
+		if (e.file.empty())
+			continue;
+		files.push_back(e.file);
+		EXPECT_EQ(r.m_filename.str(), "${Project Directory}/materials/" + e.file);
+		// each file reads back to the name and colour of its reference
+		MM::Material m;
+		m.read(KOR::Path(newDir() + "/materials/" + e.file));
+		const KOR::MultiLanguageString & name = m.m_identification.m_name;
+		std::string readName = name.string("en", false);
+		if (readName.empty())
+			readName = name.languages().empty() ? name.encodedString() : name.string(name.languages().front(), false);
+		EXPECT_EQ(readName, e.name == "Unnamed material" ? std::string() : e.name);
+		EXPECT_EQ(m.m_identification.m_color.toQRgb(), r.m_color.toQRgb());
+	}
+	EXPECT_EQ(references()[0].m_color.toQRgb(), 0xff102030u);
+	EXPECT_EQ(references()[1].m_color.toQRgb(), 0xff9a8b7cu);
+	std::sort(files.begin(), files.end());
+	EXPECT_EQ(test::entries(newDir() + "/materials"), files);
+
+	const std::string materials = newDir() + "/materials/";
+	EXPECT_NE(log().find("Material reference: '" + materials + "Lime_Plaster_100000.m6'<br>"
+						 "--> ${Project Directory}/materials/Lime_Plaster_100000.m6<br>"), std::string::npos) << log();
+	EXPECT_NE(log().find(warningLine("Embedded material without name, named 'Unnamed material'.")), std::string::npos);
+
+	// the project refers to the files it was written beside
+	const HYGRION::Project p = written();
+	ASSERT_EQ(p.m_materials.m_materialReferences.size(), std::size(expected));
+	EXPECT_EQ(p.m_materials.m_materialReferences[2].m_displayName, "a/b:c");
+	EXPECT_EQ(p.m_materials.m_materialReferences[2].m_filename.str(), "${Project Directory}/materials/a_b_c_100002.m6");
+}
+
+
+TEST_F(HyrProjectImportDialogMaterialsTest, SecondImportNumbersFromStartAgain) {
+	ASSERT_EQ(convertMaterials(embedded("en: Plaster", "#ff000001") + embedded("en: Plaster", "#ff000002")), 1);
+	ASSERT_EQ(convertMaterials(embedded("en: Plaster", "#ff000003")), 1);
+	// the first file is overwritten, the second left from the first import
+	EXPECT_EQ(test::entries(newDir() + "/materials"), (std::vector<std::string>{ "Plaster_100000.m6", "Plaster_100001.m6" }));
+	MM::Material m;
+	m.read(KOR::Path(newDir() + "/materials/Plaster_100000.m6"));
+	EXPECT_EQ(m.m_identification.m_color.toQRgb(), 0xff000003u);
+	ASSERT_EQ(references().size(), 1u);
+}
+
+
+TEST_F(HyrProjectImportDialogMaterialsTest, SectionWithoutBlocksCreatesNoFolder) {
+	for (const std::vector<std::string> & lines : { std::vector<std::string>{}, std::vector<std::string>{ "; nothing", "   " } }) {
+		ASSERT_EQ(convertMaterials(lines), 1) << log();
+		EXPECT_TRUE(references().empty());
+		EXPECT_EQ(test::entries(newDir()), (std::vector<std::string>{ "converted.h6p" }));
+	}
+}
+
+
+TEST_F(HyrProjectImportDialogMaterialsTest, InvalidMaterialEndsConversionFilesWrittenStay) {
+	std::vector<std::string> broken = embedded("en: Broken");
+	broken[5] = "  RHO = 300";
+	EXPECT_EQ(convertMaterials(embedded("en: Good") + broken + embedded("en: Never")), 0);
+	EXPECT_EQ(test::entries(newDir() + "/materials"), (std::vector<std::string>{ "Good_100000.m6" }));
+	EXPECT_FALSE(targetExists());
+	EXPECT_NE(log().find(errorLine("Error during project conversion. Detailed error message:")), std::string::npos);
+
+	// so does text before the first block
+	EXPECT_EQ(convertMaterials(std::vector<std::string>{ "NAME = Brick" } + external("x.m6", "Brick")), 0);
+	EXPECT_NE(log().find("Expected section header in first non-empty line:<br>'NAME = Brick'"), std::string::npos) << log();
+}
+
+
+TEST_F(HyrProjectImportDialogMaterialsTest, MaterialsFolderThatCannotBeCreated) {
+	test::writeFile(newDir() + "/materials", "a file in the way");
+	EXPECT_EQ(convertMaterials(embedded("en: Plaster")), 0);
+	EXPECT_NE(log().find(errorLine("Cannot create directory '" + newDir() + "/materials'.")), std::string::npos) << log();
+	EXPECT_EQ(test::readFile(newDir() + "/materials"), "a file in the way");
+	EXPECT_FALSE(targetExists());
+}
+
+} // namespace
