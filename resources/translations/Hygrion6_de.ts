@@ -530,6 +530,13 @@
     </message>
 </context>
 <context>
+    <name>ReportFrameItemTimeLineDataMultiChartVertical</name>
+    <message>
+        <source>Chart.</source>
+        <translation>Diagramm.</translation>
+    </message>
+</context>
+<context>
     <name>HyrWelcomeScreen</name>
     <message>
         <source>Form</source>
