@@ -217,7 +217,8 @@ TEST_F(SolverWindowTest, AbortAndContinue) {
 	ASSERT_NE(running, std::string::npos);
 	const double restartTime = std::stod(continued.substr(running + 27));
 	EXPECT_GT(restartTime, 0);
-	EXPECT_LE(restartTime, aborted + 1e-6);
+	// the log prints the time with six significant digits
+	EXPECT_LE(restartTime, aborted * (1 + 5e-6) + 1e-6);
 	// Close while running: the abort request, then the window closes with the thread's end
 	EXPECT_TRUE(m_window->isVisible());
 	m_window->findChild<QPushButton *>("pushButtonClose")->click();
