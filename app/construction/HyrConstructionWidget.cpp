@@ -8,6 +8,8 @@
 
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <KOR_Exception.h>
 #include <KOR_Parameter.h>
@@ -115,6 +117,24 @@ HyrConstructionWidget::HyrConstructionWidget(QWidget * parent) :
 		bar->addSeparator();
 	}
 	bar->addPushButton(m_ui->actionCheckProject, 140);
+
+	// the tool row (about 1150 px of buttons) scrolls sideways in a narrow window instead of
+	// making the main window wider than the screen; the scroll bar takes room only when shown
+	const int barHeight = bar->maximumHeight();
+	QScrollArea * barScroll = new QScrollArea(this);
+	barScroll->setObjectName("scrollAreaToolBar");
+	barScroll->setFrameShape(QFrame::NoFrame);
+	barScroll->setWidgetResizable(true);
+	barScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+	barScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+	barScroll->setFixedHeight(barHeight);
+	const int barIndex = m_ui->verticalLayout->indexOf(bar);
+	m_ui->verticalLayout->removeWidget(bar);
+	barScroll->setWidget(bar);
+	m_ui->verticalLayout->insertWidget(barIndex, barScroll);
+	connect(barScroll->horizontalScrollBar(), &QScrollBar::rangeChanged, barScroll, [barScroll, barHeight](int, int max) {
+		barScroll->setFixedHeight(barHeight + (max > 0 ? barScroll->horizontalScrollBar()->sizeHint().height() : 0));
+	});
 
 	m_ui->widgetZKoordinateSelection->hide();
 

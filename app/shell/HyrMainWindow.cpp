@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QDockWidget>
 #include <QFile>
+#include <QScreen>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -60,6 +61,7 @@
 #include "HyrSimulationView.h"
 #include "HyrThreadBase.h"
 #include "HyrThreadMaterialDBUpdater.h"
+#include "HyrScreenForWidget.h"
 #include "HyrWelcomeScreen.h"
 #include "X3D_HygrionGeometrie.h"
 
@@ -165,6 +167,9 @@ HyrMainWindow::HyrMainWindow() :
 		restoreState(state, 0);
 	if (!geometry.isEmpty())
 		restoreGeometry(geometry);
+	// first start: at show, nine tenths of the screen (the docks and the construction editor need
+	// the room; the size stored at the end of a session counts from then on)
+	m_fitToScreenAtShow = geometry.isEmpty();
 
 	onUpdateActions();
 
@@ -481,6 +486,19 @@ void HyrMainWindow::updateWindowTitle() {
 	if (m_projectHandler.isModified())
 		name += "*";
 	setWindowTitle(QString("Hygrion %1 - %2").arg(HYR_LONG_VERSION, name));
+}
+
+
+void HyrMainWindow::showEvent(QShowEvent * event) {
+	if (m_fitToScreenAtShow) {
+		m_fitToScreenAtShow = false;
+		if (QScreen * screen = screen_for_widget(this)) {
+			const QRect available = screen->availableGeometry();
+			resize(available.size() * 0.9);
+			move(available.center() - rect().center());
+		}
+	}
+	QMainWindow::showEvent(event);
 }
 
 

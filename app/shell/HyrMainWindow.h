@@ -203,6 +203,8 @@ protected:
 		the last project file and the shown docks and writes the settings with the window
 		geometry and state.
 	*/
+	/*! On the first start (no stored geometry) fits the window into the screen. */
+	void showEvent(QShowEvent * event) override;
 	void closeEvent(QCloseEvent * event) override;
 	/*! On activation: when another program changed the project file since it was read, asks
 		once whether to reload it (dropping unsaved changes).
@@ -316,6 +318,8 @@ private:
 	int								m_projectCheckMaxSeverity = 0;
 	/*! The check results no longer match the project. */
 	bool							m_projectCheckOutdated = true;
+	/*! No stored window geometry: the first show fits the window into the screen. */
+	bool							m_fitToScreenAtShow = false;
 	unsigned int					m_projectCheckRuns = 0;
 	/*! Submenu of "Recent projects". Child of the window. */
 	QMenu *							m_recentProjectsMenu = nullptr;

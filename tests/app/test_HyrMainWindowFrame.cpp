@@ -18,6 +18,9 @@
 #include <QSettings>
 #include <QToolButton>
 
+#include <QAbstractButton>
+#include <QScrollArea>
+
 #include <gtest/gtest.h>
 
 #include <KOR_QuantityManager.h>
@@ -785,4 +788,18 @@ TEST_F(HyrMainWindowFrameTest, ProjectPackagesAreRefused) {
 	EXPECT_FALSE(w.projectHandler().isValid());
 	EXPECT_EQ(w.windowTitle(), "Hygrion 6.1.8");
 	HyrSettings::instance().m_initialProjectFile.clear();
+}
+
+
+// The construction editor's tool row scrolls instead of widening the window: with a project
+// and every dock shown the window still fits a screen 1280 pixels wide.
+TEST_F(HyrMainWindowFrameTest, FitsANarrowScreen) {
+	HyrMainWindow w;
+	w.show();
+	ASSERT_TRUE(w.projectHandler().newProject(&w));
+	QApplication::processEvents();
+	EXPECT_LE(w.minimumSizeHint().width(), 1280);
+	QScrollArea * row = w.findChild<QScrollArea *>("scrollAreaToolBar");
+	ASSERT_NE(row, nullptr);
+	EXPECT_NE(row->widget()->findChild<QAbstractButton *>(), nullptr);
 }
