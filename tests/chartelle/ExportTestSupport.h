@@ -2,6 +2,7 @@
 #define ExportTestSupportH
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -52,12 +53,33 @@ public:
 	QString						m_filter;
 	std::vector<std::string>	m_boxes;
 	std::vector<QString>		m_fileDialogDirectories;
+	/*! A dialog under test: while it is the active modal window, the next action is run (from
+		the event loop, one at a time); with no action left it is rejected.
+	*/
+	QWidget *								m_dialog = nullptr;
+	std::deque<std::function<void()>>		m_dialogActions;
 
 private:
 	void poll() {
 		QWidget * w = visibleModalWidget();
 		if (w == nullptr)
 			return;
+		if (w == m_dialog) {
+			if (m_actionRunning)
+				return;
+			if (m_dialogActions.empty()) {
+				closeModal(w);
+				return;
+			}
+			std::function<void()> action = m_dialogActions.front();
+			m_dialogActions.pop_front();
+			m_actionRunning = true;
+			QTimer::singleShot(0, [this, action]() {
+				action();
+				m_actionRunning = false;
+			});
+			return;
+		}
 		if (QFileDialog * dlg = qobject_cast<QFileDialog *>(w)) {
 			m_fileDialogDirectories.push_back(dlg->directory().absolutePath());
 			const QString name = m_fileNames.empty() ? QString() : m_fileNames.front();
@@ -86,6 +108,7 @@ private:
 		}
 	}
 	QTimer	m_timer;
+	bool	m_actionRunning = false;
 };
 
 } // namespace test
