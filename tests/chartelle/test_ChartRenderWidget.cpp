@@ -96,6 +96,9 @@ TEST(ChartFrame, HeightFollowsTheChartProportions) {
 	// width 0 and below: the device's 800 pixels, 800 x 300 / 400
 	EXPECT_DOUBLE_EQ(frame.frameHeight(&device, 0), 600.0);
 	EXPECT_DOUBLE_EQ(frame.frameHeight(&device, -5), 600.0);
+	// a chart without width has no proportions: no height instead of an infinite one
+	frame.chart()->resize(0, 300);
+	EXPECT_EQ(frame.frameHeight(&device, 200), 0.0);
 }
 
 
