@@ -11,6 +11,8 @@
 // A colour grid of a wall's temperature field, the colour map editor beside it (bound to the
 // grid's model; two slots filled from the library's viridis and turbo files) and the format
 // selection dialog below.
+//   chartelle_viewer export [bitmap]
+// The indoor-climate chart and the export dialog on it (on the bitmap tab with "bitmap").
 
 #include <cmath>
 #include <cstdio>
@@ -20,6 +22,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFormLayout>
+#include <QTabWidget>
 #include <QSize>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -35,6 +38,7 @@
 #include <Chl_Chart.h>
 #include <Chl_ChartFormatSelectionDialog.h>
 #include <Chl_ColorMapEditWidget.h>
+#include <Chl_ExportDialog.h>
 #include <Chl_LineSeriesContentModel.h>
 #include <Chl_LineSeriesSelectionComboBox.h>
 #include <Chl_PenStyleComboBox.h>
@@ -143,8 +147,8 @@ int showField(QApplication & app) {
 int main(int argc, char ** argv) {
 	QApplication app(argc, argv);
 	const QString mode = argc > 1 ? QString(argv[1]) : QString("tools");
-	if (mode != "tools" && mode != "boxes" && mode != "field") {
-		std::fprintf(stderr, "Unknown mode '%s'; known: tools, boxes, field\n", qPrintable(mode));
+	if (mode != "tools" && mode != "boxes" && mode != "field" && mode != "export") {
+		std::fprintf(stderr, "Unknown mode '%s'; known: tools, boxes, field, export\n", qPrintable(mode));
 		return 1;
 	}
 	if (mode == "field")
@@ -203,5 +207,12 @@ int main(int argc, char ** argv) {
 	chart.resize(640, 440);
 	chart.show();
 	chart.replot();
+	if (mode == "export") {
+		CHL::ExportDialog dialog;
+		if (argc > 2 && QString(argv[2]) == "bitmap")
+			dialog.findChild<QTabWidget *>("tabWidget")->setCurrentIndex(0);
+		dialog.move(0, 0);
+		return dialog.exportChart(&chart) ? 0 : 2;
+	}
 	return app.exec();
 }

@@ -1,0 +1,289 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QImage>
+#include <QMimeData>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <KOR_Exception.h>
+
+#include <Chl_ChartRenderWidget.h>
+#include <Chl_Export2BitmapWidget.h>
+#include <Chl_Export2VectorWidget.h>
+#include <Chl_ExportDialog.h>
+
+#include "ExportTestSupport.h"
+
+/*	The export dialog: its tabs and component flags, file names completed from the filter, the
+	shared directory of the last export, and the export without the dialog.
+*/
+
+namespace {
+
+using CHL::ExportDialog;
+
+QTabWidget * tabs(ExportDialog & d) {
+	return d.findChild<QTabWidget *>("tabWidget");
+}
+
+QPushButton * button(ExportDialog & d, const char * name) {
+	return d.findChild<QPushButton *>(name);
+}
+
+QCheckBox * box(ExportDialog & d, const char * name) {
+	return d.findChild<QCheckBox *>(name);
+}
+
+int previewFlags(ExportDialog & d) {
+	return static_cast<int>(d.export2VectorWidget()->findChild<CHL::ChartRenderWidget *>("widgetVectorPreview")->m_discardFlags);
+}
+
+QStringList filesIn(const QString & dir) {
+	return QDir(dir).entryList(QDir::Files, QDir::Name);
+}
+
+/*! Sets the current directory for the lifetime of the object. */
+class CurrentDirectory {
+public:
+	explicit CurrentDirectory(const QString & dir) : m_previous(QDir::currentPath()) { QDir::setCurrent(dir); }
+	~CurrentDirectory() { QDir::setCurrent(m_previous); }
+private:
+	QString	m_previous;
+};
+
+/*! The page size in points that pdfinfo reports; (0, 0) when it cannot run. */
+QSizeF pdfPageSize(const QString & file) {
+	QProcess p;
+	p.start("pdfinfo", {file});
+	if (!p.waitForFinished(20000) || p.exitCode() != 0)
+		return QSizeF();
+	const QRegularExpressionMatch m = QRegularExpression("Page size:\\s*([0-9.]+) x ([0-9.]+) pts")
+										  .match(QString::fromUtf8(p.readAllStandardOutput()));
+	return m.hasMatch() ? QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QSizeF();
+}
+
+std::string exceptionText(const std::function<void()> & f) {
+	try {
+		f();
+	}
+	catch (const KOR::Exception & e) {
+		return std::string(e.what()) + " " + e.location();
+	}
+	return "no exception";
+}
+
+} // namespace
+
+
+TEST(ExportDialog, StartsOnTheVectorTabWithoutComponentBoxes) {
+	ExportDialog d;
+	EXPECT_EQ(d.windowTitle(), "Export chart");
+	EXPECT_EQ(tabs(d)->currentIndex(), 1);
+	EXPECT_EQ(tabs(d)->tabText(1), "Vector graphics");
+	EXPECT_EQ(tabs(d)->tabText(0), "Bitmap");
+	EXPECT_TRUE(d.findChild<QGroupBox *>("groupBox_RenderFlags")->isHidden());
+	// DiscardBackground | DiscardCanvasBackground
+	EXPECT_EQ(previewFlags(d), 9);
+	EXPECT_FALSE(box(d, "checkBox_canvasBackground")->isEnabled());
+	EXPECT_FALSE(box(d, "checkBox_canvasBackground")->isChecked());
+	EXPECT_TRUE(d.windowFlags().testFlag(Qt::WindowMinMaxButtonsHint));
+
+	// unchecked boxes add their flags; the canvas background follows the background box
+	struct Case {
+		const char *	name;
+		bool			checked;
+		int				flags;
+	};
+	const Case cases[] = {
+		{"checkBox_background", true, 0x08},
+		{"checkBox_canvasBackground", true, 0x00},
+		{"checkBox_title", false, 0x02},
+		{"checkBox_legend", false, 0x06},
+		{"checkBox_canvasFrame", false, 0x26},
+		{"checkBox_background", false, 0x27},
+	};
+	for (const Case & k : cases) {
+		box(d, k.name)->setChecked(k.checked);
+		EXPECT_EQ(previewFlags(d), k.flags) << k.name;
+	}
+	EXPECT_FALSE(box(d, "checkBox_canvasBackground")->isEnabled());
+}
+
+
+TEST(ExportDialog, ButtonsFollowTheTabWidgets) {
+	test::ExportChart c;
+	ExportDialog d;
+	d.export2BitmapWidget()->setChart(&c.chart);
+	d.export2VectorWidget()->setChart(&c.chart);
+	EXPECT_TRUE(button(d, "pushButtonSave")->isEnabled());
+	// an invalid size on the vector tab disables both buttons; the bitmap tab enables them again
+	d.export2VectorWidget()->setDimension(-1, 10);
+	d.export2VectorWidget()->updateDimensions();
+	EXPECT_FALSE(button(d, "pushButtonSave")->isEnabled());
+	EXPECT_FALSE(button(d, "pushButtonCopyToClipboard")->isEnabled());
+	tabs(d)->setCurrentIndex(0);
+	EXPECT_TRUE(button(d, "pushButtonSave")->isEnabled());
+	tabs(d)->setCurrentIndex(1);
+	EXPECT_FALSE(button(d, "pushButtonCopyToClipboard")->isEnabled());
+}
+
+
+TEST(ExportDialog, SavesCompleteTheNameAndRememberTheDirectory) {
+	test::ExportChart c;
+	QTemporaryDir dir;
+	QTemporaryDir other;
+
+	struct Case {
+		int			tab;
+		QString		filter;		// empty: the preselected first one
+		QString		typed;
+		QString		written;
+	};
+	const Case cases[] = {
+		{0, "", "report", "report.png"},
+		{0, "", "Chart.PNG", "Chart.PNG"},
+		{0, "JPeg(*.jpg)", "photo.png", "photo.png.jpg"},
+		{1, "SVG (*.svg)", "report.pdf", "report.pdf.svg"},
+		{1, "", "vector", "vector.pdf"},
+	};
+	for (const Case & k : cases) {
+		ExportDialog d;
+		tabs(d)->setCurrentIndex(k.tab);
+		test::ExportModals modals;
+		modals.m_dialog = &d;
+		modals.m_filter = k.filter;
+		modals.m_fileNames.push_back(dir.filePath(k.typed));
+		modals.m_dialogActions.push_back([&d]() { button(d, "pushButtonSave")->click(); });
+		EXPECT_TRUE(d.exportChart(&c.chart)) << k.typed.toStdString();
+		EXPECT_TRUE(QFile::exists(dir.filePath(k.written))) << k.written.toStdString();
+		EXPECT_TRUE(modals.m_boxes.empty()) << (modals.m_boxes.empty() ? "" : modals.m_boxes.front());
+		EXPECT_EQ(ExportDialog::lastExportDirectory(), QDir(dir.path()).absolutePath());
+	}
+	EXPECT_EQ(QImage(dir.filePath("report.png")).size(), QSize(600, 400));
+	EXPECT_EQ(QImage(dir.filePath("Chart.PNG"), "png").size(), QSize(600, 400));
+	EXPECT_EQ(filesIn(dir.path()).size(), 5);
+
+	// another dialog starts in the folder just used; cancelling leaves it open, closing it
+	// returns false
+	{
+		ExportDialog next;
+		test::ExportModals modals;
+		modals.m_dialog = &next;
+		modals.m_fileNames.push_back(QString());
+		modals.m_dialogActions.push_back([&next]() { button(next, "pushButtonSave")->click(); });
+		EXPECT_FALSE(next.exportChart(&c.chart));
+		ASSERT_EQ(modals.m_fileDialogDirectories.size(), 1u);
+		EXPECT_EQ(modals.m_fileDialogDirectories[0], QDir(dir.path()).absolutePath());
+		EXPECT_EQ(ExportDialog::lastExportDirectory(), QDir(dir.path()).absolutePath());
+	}
+
+	// a refused export keeps the dialog open and the directory as it was
+	ExportDialog refused;
+	test::ExportModals modals2;
+	modals2.m_dialog = &refused;
+	modals2.m_fileNames.push_back(other.filePath("wide.pdf"));
+	// after the first chart, which sets 160 x 120 mm
+	refused.export2VectorWidget()->setChart(&c.chart);
+	refused.export2VectorWidget()->setDimension(801, 100);
+	modals2.m_dialogActions.push_back([&refused]() { button(refused, "pushButtonSave")->click(); });
+	EXPECT_FALSE(refused.exportChart(&c.chart));
+	EXPECT_EQ(modals2.m_boxes, std::vector<std::string>{"Export chart|Dimensions too large!"});
+	EXPECT_TRUE(filesIn(other.path()).isEmpty());
+	EXPECT_EQ(ExportDialog::lastExportDirectory(), QDir(dir.path()).absolutePath());
+}
+
+
+TEST(ExportDialog, CopyClosesTheDialog) {
+	test::ExportChart c;
+	ExportDialog d;
+	test::ExportModals modals;
+	modals.m_dialog = &d;
+	modals.m_dialogActions.push_back([&d]() { button(d, "pushButtonCopyToClipboard")->click(); });
+	QApplication::clipboard()->clear();
+	EXPECT_TRUE(d.exportChart(&c.chart));
+	EXPECT_EQ(modals.m_boxes, std::vector<std::string>{"|Data has been copied to the clipboard."});
+	ASSERT_NE(QApplication::clipboard()->mimeData(), nullptr);
+	EXPECT_TRUE(QApplication::clipboard()->mimeData()->hasFormat("image/svg+xml"));
+}
+
+
+TEST(ExportDialog, ExportWithoutTheDialog) {
+	test::ExportChart c;
+	QTemporaryDir dir;
+	CurrentDirectory cd(dir.path());
+	test::ExportModals modals;
+
+	struct Case {
+		std::string	name;
+		int			width;
+		int			height;
+		QString		file;
+		QSize		size;		// of the image
+	};
+	const Case images[] = {
+		{"out.png@150", 800, 600, "out.png", QSize(800, 600)},
+		{"dpi.png@150dpi", 800, 600, "dpi.png", QSize(800, 600)},
+		{" twice.png @@300", 320, 200, "twice.png", QSize(320, 200)},
+		{"plain.bmp", 50, 40, "plain.bmp", QSize(50, 40)},
+		// the same resolution again: the image still has its own size
+		{"small.png@150", 300, 200, "small.png", QSize(300, 200)},
+	};
+	ExportDialog d;
+	for (const Case & k : images) {
+		EXPECT_TRUE(d.exportChart(&c.chart, k.name, k.width, k.height)) << k.name;
+		EXPECT_EQ(QImage(dir.filePath(k.file)).size(), k.size) << k.name;
+	}
+
+	// a PDF also through a name with more dots; the resolution is ignored
+	EXPECT_TRUE(d.exportChart(&c.chart, "a.b.pdf@300", 160, 120));
+	QFile pdf(dir.filePath("a.b.pdf"));
+	ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+	EXPECT_TRUE(pdf.read(5) == "%PDF-");
+	// millimetres: 160 x 120 mm = 453.5 x 340.2 pt
+	EXPECT_TRUE(d.exportChart(&c.chart, "out.pdf", 160, 120));
+	const QSizeF page = pdfPageSize(dir.filePath("out.pdf"));
+	EXPECT_NEAR(page.width(), 453.5, 1.0);
+	EXPECT_NEAR(page.height(), 340.2, 1.0);
+	EXPECT_TRUE(modals.m_boxes.empty());
+
+	// neither bitmap nor PDF or SVG
+	EXPECT_FALSE(d.exportChart(&c.chart, "out.gif", 100, 100));
+	ASSERT_EQ(modals.m_boxes.size(), 1u);
+	EXPECT_EQ(modals.m_boxes[0], ("Export error|Only PDF and SVG files can be written: '" + dir.filePath("out.gif") + "'.").toStdString());
+	EXPECT_FALSE(QFile::exists(dir.filePath("out.gif")));
+}
+
+
+TEST(ExportDialog, ResolutionErrorsAreThrown) {
+	test::ExportChart c;
+	QTemporaryDir dir;
+	CurrentDirectory cd(dir.path());
+	test::ExportModals modals;
+	ExportDialog d;
+	struct Case {
+		std::string	name;
+		std::string	message;
+	};
+	const std::string id = " [ExportDialog::exportChart]";
+	const Case cases[] = {
+		{"out.pdf@150", "Resolution can be only set to Bitmap graphics 'out.pdf' --generate-chart"},
+		{"out.svg@150", "Resolution can be only set to Bitmap graphics 'out.svg' --generate-chart"},
+		{"out@150", "Resolution can be only set to Bitmap graphics 'out' --generate-chart"},
+		{"out.png@0", "Resolution with value '0' needs to be greater then 0 --generate-chart"},
+		{"out.png@abc", "Resolution with value '0' needs to be greater then 0 --generate-chart"},
+		{"out.png@-5", "Resolution with value '-5' needs to be greater then 0 --generate-chart"},
+	};
+	for (const Case & k : cases)
+		EXPECT_EQ(exceptionText([&]() { d.exportChart(&c.chart, k.name, 100, 100); }), k.message + id) << k.name;
+	EXPECT_TRUE(filesIn(dir.path()).isEmpty());
+	EXPECT_TRUE(modals.m_boxes.empty());
+}
