@@ -2760,4 +2760,278 @@
         <translation>Fehler beim Export der CSV-Datei.</translation>
     </message>
 </context>
+<context>
+    <name>HyrBoundaryConditionAbstractWidget</name>
+    <message>
+        <source>Invalid input</source>
+        <translation>Ungültige Eingabe</translation>
+    </message>
+    <message>
+        <source>The parameter is malformed or out of the allowed value range.</source>
+        <translation>Der Parameter ist fehlerhaft oder liegt außerhalb des zulässigen Wertebereichs.</translation>
+    </message>
+</context>
+<context>
+    <name>HyrBoundaryConditionWidgetAirConvection</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Climate data</source>
+        <translation>Klimadaten</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>A positive numeric value is required.</source>
+        <translation>Ein positiver Zahlenwert ist erforderlich.</translation>
+    </message>
+</context>
+<context>
+    <name>HyrBoundaryConditionWidgetHeatCond</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Climate data</source>
+        <translation>Klimadaten</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Flow mode</source>
+        <translation>Wärmestromrichtung</translation>
+    </message>
+    <message>
+        <source>A positive numeric value is required.</source>
+        <translation>Ein positiver Zahlenwert ist erforderlich.</translation>
+    </message>
+    <message>
+        <source>A numeric value is required.</source>
+        <translation>Ein Zahlenwert ist erforderlich.</translation>
+    </message>
+    <message>
+        <source>All flows</source>
+        <translation>Alle Wärmeströme</translation>
+    </message>
+    <message>
+        <source>Only heating</source>
+        <translation>Nur Heizen</translation>
+    </message>
+    <message>
+        <source>Only cooling</source>
+        <translation>Nur Kühlen</translation>
+    </message>
+</context>
+<context>
+    <name>HyrBoundaryConditionWidgetHeatCondPipeModel</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Pipe model type</source>
+        <translation>Rohrmodelltyp</translation>
+    </message>
+    <message>
+        <source>Use return temperature from other Interface for inlet temperature</source>
+        <translation>Rücklauftemperatur einer anderen Schnittstelle als Vorlauftemperatur verwenden</translation>
+    </message>
+    <message>
+        <source>Climate data</source>
+        <translation>Klimadaten</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Connected interface</source>
+        <translation>Verbundene Schnittstelle</translation>
+    </message>
+    <message>
+        <source>Model-specific outputs</source>
+        <translation>Modellspezifische Ausgaben</translation>
+    </message>
+    <message>
+        <source>Supply temperature</source>
+        <translation>Vorlauftemperatur</translation>
+    </message>
+    <message>
+        <source>Return temperature</source>
+        <translation>Rücklauftemperatur</translation>
+    </message>
+    <message>
+        <source>Total heat loss of pipe</source>
+        <translation>Gesamtwärmeverlust des Rohres</translation>
+    </message>
+    <message>
+        <source>Inner heat transmission coefficient fluid to pipe wall</source>
+        <translation>Innerer Wärmeübergangskoeffizient Fluid zu Rohrwand</translation>
+    </message>
+    <message>
+        <source>A positive numeric value is required.</source>
+        <translation>Ein positiver Zahlenwert ist erforderlich.</translation>
+    </message>
+    <message>
+        <source>Supply temperature - defined parameter</source>
+        <translation>Vorlauftemperatur - vorgegebener Parameter</translation>
+    </message>
+    <message>
+        <source>Supply temperature - adaptive model</source>
+        <translation>Vorlauftemperatur - adaptives Modell</translation>
+    </message>
+    <message>
+        <source>Heat loss defined</source>
+        <translation>Wärmeverlust vorgegeben</translation>
+    </message>
+    <message>
+        <source>Pure water</source>
+        <translation>Reines Wasser</translation>
+    </message>
+    <message>
+        <source>With Ethylen Glycol</source>
+        <translation>Mit Ethylenglykol</translation>
+    </message>
+    <message>
+        <source>With Propylen Glycol</source>
+        <translation>Mit Propylenglykol</translation>
+    </message>
+</context>
+<context>
+    <name>HyrBoundaryConditionWidgetLongWaveRadiation</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Climate data</source>
+        <translation>Klimadaten</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Specify own long-wave radiation emitted by the terrestrial surroundings</source>
+        <translation>Eigene langwellige Abstrahlung der terrestrischen Umgebung angeben</translation>
+    </message>
+    <message>
+        <source>The value must be &gt;= 0 and &lt;= 1.</source>
+        <translation>Der Wert muss &gt;= 0 und &lt;= 1 sein.</translation>
+    </message>
+    <message>
+        <source>0.9 - most surfaces</source>
+        <translation>0.9 - die meisten Oberflächen</translation>
+    </message>
+    <message>
+        <source>0.94 - Cardboard</source>
+        <translation>0.94 - Pappe</translation>
+    </message>
+    <message>
+        <source>0.93 - Brick red</source>
+        <translation>0.93 - Ziegel rot</translation>
+    </message>
+    <message>
+        <source>0.88 - Varnish white</source>
+        <translation>0.88 - Lack weiß</translation>
+    </message>
+    <message>
+        <source>0.95 - Varnish dull black</source>
+        <translation>0.95 - Lack mattschwarz</translation>
+    </message>
+    <message>
+        <source>0.11 - Aluminum polished</source>
+        <translation>0.11 - Aluminium poliert</translation>
+    </message>
+    <message>
+        <source>0.8 - Aluminum heavily oxidized</source>
+        <translation>0.8 - Aluminium stark oxidiert</translation>
+    </message>
+    <message>
+        <source>0.04 - Copper polished</source>
+        <translation>0.04 - Kupfer poliert</translation>
+    </message>
+    <message>
+        <source>0.74 - Copper black oxidized</source>
+        <translation>0.74 - Kupfer schwarz oxidiert</translation>
+    </message>
+    <message>
+        <source>0.78 - Steel sheet thick rugged oxide layer</source>
+        <translation>0.78 - Stahlblech mit dicker rauer Oxidschicht</translation>
+    </message>
+    <message>
+        <source>0.27 - Iron sheet lined with zinc</source>
+        <translation>0.27 - Eisenblech verzinkt</translation>
+    </message>
+</context>
+<context>
+    <name>HyrBoundaryConditionWidgetShortWaveRadiation</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Climate data</source>
+        <translation>Klimadaten</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Climate data (direct and diffuse radiation loads) are taken from current climatic location.</source>
+        <translation>Die Klimadaten (direkte und diffuse Strahlungslasten) werden vom aktuellen Klimastandort übernommen.</translation>
+    </message>
+    <message>
+        <source>The albedo used for calculation of diffuse radiation onto the surface from diffuse radiation on horizontal planes is defined in the project location and climate data settings.</source>
+        <translation>Die Albedo, mit der die diffuse Strahlung auf die Oberfläche aus der diffusen Strahlung auf die Horizontale berechnet wird, wird in den Einstellungen zu Projektstandort und Klimadaten festgelegt.</translation>
+    </message>
+    <message>
+        <source>The value must be &gt;= 0 and &lt;= 1.</source>
+        <translation>Der Wert muss &gt;= 0 und &lt;= 1 sein.</translation>
+    </message>
+    <message>
+        <source>Light colored paint - 0.4</source>
+        <translation>Heller Anstrich - 0.4</translation>
+    </message>
+    <message>
+        <source>Muted paint - 0.6</source>
+        <translation>Gedeckter Anstrich - 0.6</translation>
+    </message>
+    <message>
+        <source>Dark paint - 0.8</source>
+        <translation>Dunkler Anstrich - 0.8</translation>
+    </message>
+    <message>
+        <source>Clinker brickwork - 0.8</source>
+        <translation>Klinkermauerwerk - 0.8</translation>
+    </message>
+    <message>
+        <source>Light colored exposed brickwork - 0.4</source>
+        <translation>Helles Sichtmauerwerk - 0.4</translation>
+    </message>
+    <message>
+        <source>Roof: brick color - 0.6</source>
+        <translation>Dach: ziegelrot - 0.6</translation>
+    </message>
+    <message>
+        <source>Roof: dark surface - 0.8</source>
+        <translation>Dach: dunkle Oberfläche - 0.8</translation>
+    </message>
+    <message>
+        <source>Roof: bare metal - 0.2</source>
+        <translation>Dach: blankes Metall - 0.2</translation>
+    </message>
+    <message>
+        <source>Roof: bitumen (sanded) - 0.6</source>
+        <translation>Dach: Bitumen (besandet) - 0.6</translation>
+    </message>
+</context>
 </TS>
