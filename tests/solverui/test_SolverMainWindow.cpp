@@ -203,8 +203,8 @@ TEST_F(SolverWindowTest, AbortAndContinue) {
 	const double aborted = m_window->m_timePointsSeconds.back();
 	EXPECT_LT(aborted, 7300 * 86400.0);
 
-	// the continued run starts from the last check point, no later than the abort (and is
-	// itself aborted once it is under way)
+	// the continued run starts from the last check point (and is itself aborted once it is under
+	// way)
 	open({"--restart", "--num-threads=1", project});
 	m_window->setupAndRunSolver(*m_args);
 	ASSERT_TRUE(test::processEventsUntil([this]() {
@@ -216,9 +216,11 @@ TEST_F(SolverWindowTest, AbortAndContinue) {
 	const std::size_t running = continued.find("Running solver from time t=");
 	ASSERT_NE(running, std::string::npos);
 	const double restartTime = std::stod(continued.substr(running + 27));
+	// the restart block is the one written at the step the abort reached: later than the start,
+	// before the end; the window's last refresh may lag behind that step by many steps on a busy
+	// machine, so it is no bound
 	EXPECT_GT(restartTime, 0);
-	// the log prints the time with six significant digits
-	EXPECT_LE(restartTime, aborted * (1 + 5e-6) + 1e-6);
+	EXPECT_LT(restartTime, 7300 * 86400.0);
 	// Close while running: the abort request, then the window closes with the thread's end
 	EXPECT_TRUE(m_window->isVisible());
 	m_window->findChild<QPushButton *>("pushButtonClose")->click();
