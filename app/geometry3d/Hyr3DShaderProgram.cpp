@@ -1,0 +1,23 @@
+#include "Hyr3DShaderProgram.h"
+
+#include <QDebug>
+#include <QOpenGLShaderProgram>
+
+void Hyr3DShaderProgram::compileAndLink() {
+	Q_ASSERT_X(m_program == nullptr, "Hyr3DShaderProgram::compileAndLink", "m_program == nullptr");
+	m_program = new QOpenGLShaderProgram();
+	if (!m_program->addShaderFromSourceFile(QOpenGLShader::Vertex, m_vertexShaderPath))
+		qDebug() << "Vertex shader errors:\n" << m_program->log();
+	if (!m_program->addShaderFromSourceFile(QOpenGLShader::Fragment, m_fragmentShaderPath))
+		qDebug() << "Fragment shader errors:\n" << m_program->log();
+	if (!m_program->link())
+		qDebug() << "Shader linker errors:\n" << m_program->log();
+	m_uniformLocations.clear();
+	for (const QString & name : m_uniformNames)
+		m_uniformLocations.append(m_program->uniformLocation(name));
+}
+
+void Hyr3DShaderProgram::releaseProgram() {
+	delete m_program;
+	m_program = nullptr;
+}
