@@ -3,6 +3,20 @@
 #include <QDebug>
 #include <QOpenGLShaderProgram>
 
+#include <mutex>
+
+// the shader sources are resources of this static library: registered once, on first use
+static void registerShaderResources() {
+	Q_INIT_RESOURCE(Hygrion6Shaders);
+}
+
+Hyr3DShaderProgram::Hyr3DShaderProgram(const QString & vertexShaderPath, const QString & fragmentShaderPath) :
+	m_vertexShaderPath(vertexShaderPath), m_fragmentShaderPath(fragmentShaderPath)
+{
+	static std::once_flag registered;
+	std::call_once(registered, registerShaderResources);
+}
+
 void Hyr3DShaderProgram::compileAndLink() {
 	Q_ASSERT_X(m_program == nullptr, "Hyr3DShaderProgram::compileAndLink", "m_program == nullptr");
 	m_program = new QOpenGLShaderProgram();

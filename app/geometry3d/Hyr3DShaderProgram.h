@@ -19,9 +19,8 @@ class QOpenGLShaderProgram;
 */
 class Hyr3DShaderProgram {
 public:
-	Hyr3DShaderProgram(const QString & vertexShaderPath, const QString & fragmentShaderPath) :
-		m_vertexShaderPath(vertexShaderPath), m_fragmentShaderPath(fragmentShaderPath)
-	{}
+	/*! Stores both paths; the lists stay empty and no program object exists. */
+	Hyr3DShaderProgram(const QString & vertexShaderPath, const QString & fragmentShaderPath);
 
 	/*! Creates the program object, compiles both shaders, links and resolves every name of
 		m_uniformNames, whatever failed before. Needs a current OpenGL context; must not be
