@@ -9,10 +9,14 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QOffscreenSurface>
+#include <QOpenGLBuffer>
+#include <QOpenGLFramebufferObject>
+#include <QOpenGLVertexArrayObject>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QOpenGLShaderProgram>
 #include <QTemporaryDir>
+#include <QVector2D>
 
 #include <gtest/gtest.h>
 
@@ -97,7 +101,134 @@ bool isBackground(QRgb p) {
 	return std::abs(qRed(p) - 26) <= 2 && std::abs(qGreen(p) - 38) <= 2 && std::abs(qBlue(p) - 77) <= 2;
 }
 
+// Draws one triangle covering the whole 16 x 16 target with the program and the interleaved vertex
+// data (attribute i has components[i] floats) and returns the colour of the centre pixel.
+// The uniform values are set by the caller with the program bound.
+template <typename SetUniforms>
+QRgb centrePixel(Hyr3DShaderProgram & program, const std::vector<float> & vertices, const std::vector<int> & components,
+	SetUniforms setUniforms)
+{
+	QOpenGLFramebufferObject fbo(16, 16);
+	fbo.bind();
+	QOpenGLFunctions * f = QOpenGLContext::currentContext()->functions();
+	f->glViewport(0, 0, 16, 16);
+	f->glClearColor(0, 0, 0, 1);
+	f->glClear(GL_COLOR_BUFFER_BIT);
+	QOpenGLVertexArrayObject vao;
+	vao.create();
+	vao.bind();
+	QOpenGLBuffer vbo(QOpenGLBuffer::VertexBuffer);
+	vbo.create();
+	vbo.bind();
+	vbo.allocate(vertices.data(), int(vertices.size() * sizeof(float)));
+	int stride = 0;
+	for (int c : components)
+		stride += c;
+	int offset = 0;
+	program.m_program->bind();
+	for (std::size_t i = 0; i < components.size(); ++i) {
+		program.m_program->enableAttributeArray(int(i));
+		program.m_program->setAttributeBuffer(int(i), GL_FLOAT, int(offset * sizeof(float)), components[i],
+			int(stride * sizeof(float)));
+		offset += components[i];
+	}
+	setUniforms();
+	f->glDrawArrays(GL_TRIANGLES, 0, 3);
+	program.m_program->release();
+	vao.release();
+	vbo.release();
+	const QImage image = fbo.toImage(false);
+	fbo.release();
+	return image.pixel(8, 8);
+}
+
+void expectRgb(QRgb p, double r, double g, double b) {
+	// expected values in 0..1; one step of 8-bit rounding allowed
+	EXPECT_NEAR(qRed(p), r * 255, 1.5);
+	EXPECT_NEAR(qGreen(p), g * 255, 1.5);
+	EXPECT_NEAR(qBlue(p), b * 255, 1.5);
+}
+
 } // namespace
+
+// The lighting shaders against Blinn-Phong worked out by hand: a full-screen triangle in z = 0,
+// normal +z, clip coordinates = world coordinates, sampled near the origin.
+TEST(Hyr3DShaders, LightingByHand) {
+	CurrentContext context;
+	ASSERT_TRUE(context.ok());
+	Hyr3DShaderProgram program(":/shaders/phongShading.vert", ":/shaders/phongShading.frag");
+	program.m_uniformNames << "worldToView" << "lightPos" << "viewPos" << "opacity";
+	program.compileAndLink();
+	ASSERT_TRUE(program.m_program->isLinked());
+	struct Case {
+		const char *	name;
+		QVector3D		color;
+		QVector3D		normal;
+		QVector3D		light;
+		QVector3D		view;
+		QVector3D		expected;
+	};
+	const Case cases[] = {
+		// light and viewer behind the surface: no diffuse, n.H = -1, only the ambient 0.15 c^2
+		{"facing away", {1, 0.6f, 0.2f}, {0, 0, 1}, {0, 0, -100}, {0, 0, -100}, {0.15f, 0.054f, 0.006f}},
+		// light straight above: diffuse 1; viewer to the side: n.H = cos 45, (0.7071)^64 = 2e-10
+		{"diffuse only", {0.2f, 0.4f, 0.8f}, {0, 0, 1}, {0, 0, 100}, {100, 0, 0},
+			{(0.03f + 1) * 0.2f, (0.06f + 1) * 0.4f, (0.12f + 1) * 0.8f}},
+		// light and viewer above, normal not normalised on input: diffuse 1 + specular 1
+		{"diffuse and specular", {0.2f, 0.3f, 0.4f}, {0, 0, 5}, {0, 0, 100}, {0, 0, 100},
+			{(0.03f + 2) * 0.2f, (0.045f + 2) * 0.3f, (0.06f + 2) * 0.4f}},
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		std::vector<float> v;
+		for (QVector2D corner : {QVector2D(-1, -1), QVector2D(3, -1), QVector2D(-1, 3)}) {
+			for (float x : {corner.x(), corner.y(), 0.0f, c.color.x(), c.color.y(), c.color.z(),
+				c.normal.x(), c.normal.y(), c.normal.z()})
+			{
+				v.push_back(x);
+			}
+		}
+		const QRgb p = centrePixel(program, v, {3, 3, 3}, [&] {
+			program.m_program->setUniformValue(program.m_uniformLocations[0], QMatrix4x4());
+			program.m_program->setUniformValue(program.m_uniformLocations[1], c.light);
+			program.m_program->setUniformValue(program.m_uniformLocations[2], c.view);
+			program.m_program->setUniformValue(program.m_uniformLocations[3], 1.0f);
+		});
+		expectRgb(p, c.expected.x(), c.expected.y(), c.expected.z());
+	}
+	program.releaseProgram();
+}
+
+// The grid fades linearly from the line colour to the background: distance = z_window * w_clip / 500.
+// With z_clip = 0 the window depth is 0.5, so w_clip = 500 gives the halfway colour.
+TEST(Hyr3DShaders, GridFadeByHand) {
+	CurrentContext context;
+	ASSERT_TRUE(context.ok());
+	Hyr3DShaderProgram program(":/shaders/lines.vert", ":/shaders/grid.frag");
+	program.m_uniformNames << "worldToView" << "lineColor" << "backColor";
+	program.compileAndLink();
+	ASSERT_TRUE(program.m_program->isLinked());
+	struct Case { float w; QVector3D expected; };
+	const Case cases[] = {
+		{500, {0.5f, 0, 0.5f}},      // distance 0.5: halfway
+		{1000, {0, 0, 1}},           // distance 1: background
+		{4000, {0, 0, 1}},           // beyond: still background
+		{2, {0.998f, 0, 0.002f}},    // distance 0.002: nearly the line colour
+	};
+	const std::vector<float> v = {-1, -1, 3, -1, -1, 3}; // x and y only: z defaults to 0
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.w);
+		const QMatrix4x4 m(c.w, 0, 0, 0, 0, c.w, 0, 0, 0, 0, 0, 0, 0, 0, 0, c.w);
+		const QRgb p = centrePixel(program, v, {2}, [&] {
+			program.m_program->setUniformValue(program.m_uniformLocations[0], m);
+			program.m_program->setUniformValue(program.m_uniformLocations[1], QVector3D(1, 0, 0));
+			program.m_program->setUniformValue(program.m_uniformLocations[2], QVector3D(0, 0, 1));
+		});
+		expectRgb(p, c.expected.x(), c.expected.y(), c.expected.z());
+		EXPECT_EQ(qAlpha(p), 255);
+	}
+	program.releaseProgram();
+}
 
 TEST(Hyr3DShaderProgram, CopiesShareTheProgramObject) {
 	CurrentContext context;
