@@ -1,0 +1,13 @@
+// Test program of the 3D view: the window classes need a QGuiApplication. Without a platform
+// given, the offscreen platform is taken (listing the tests needs no display).
+#include <QGuiApplication>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char ** argv) {
+	if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+		qputenv("QT_QPA_PLATFORM", "offscreen");
+	QGuiApplication app(argc, argv);
+	::testing::InitGoogleTest(&argc, argv);
+	return RUN_ALL_TESTS();
+}
