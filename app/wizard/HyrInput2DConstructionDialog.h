@@ -356,6 +356,13 @@ private:
 	void resizeByCorner(int index, const QPointF & point);
 	/*! The construction point under a viewport point. */
 	QPointF constructionPoint(const QPoint & viewportPoint) const;
+	/*! snapXExcluding() (x axis) or snapYExcluding(). */
+	bool snapExcluding(bool xAxis, double value, int excluded, double startDistance, double & result,
+					   double & distance) const;
+	/*! rectEdgeX() (x axis) or rectEdgeY(). */
+	double rectEdge(bool xAxis, int index, int edge) const;
+	/*! latchSnapX() (x axis) or latchSnapY(). */
+	bool latchSnap(bool xAxis, int index, double snapDistance);
 	/*! The snap distance, at least 0. */
 	double snapReach() const { return std::max(m_snapDistance, 0.0); }
 	/*! Selects the guide of that kind nearest to the position (the first of equals). */

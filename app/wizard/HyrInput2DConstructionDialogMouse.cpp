@@ -85,8 +85,8 @@ HyrInput2DConstructionDialog::Hit HyrInput2DConstructionDialog::hitTest(const QP
 }
 
 
-bool HyrInput2DConstructionDialog::snapXExcluding(double value, int excluded, double startDistance, double & result,
-												  double & distance) const
+bool HyrInput2DConstructionDialog::snapExcluding(bool xAxis, double value, int excluded, double startDistance,
+												 double & result, double & distance) const
 {
 	double d = std::max(startDistance, 0.0);
 	bool found = false;
@@ -98,42 +98,31 @@ bool HyrInput2DConstructionDialog::snapXExcluding(double value, int excluded, do
 			found = true;
 		}
 	};
-	for (double g : m_verticalGuides)
+	// guides first (vertical ones stand at an x, horizontal ones at a y), then rectangle edges
+	for (double g : xAxis ? m_verticalGuides : m_horizontalGuides)
 		consider(g);
 	for (int i = 0; i < static_cast<int>(m_rects.size()); ++i) {
 		if (i == excluded)
 			continue;
-		consider(rectEdgeX(i, 1));
-		consider(rectEdgeX(i, 2));
+		consider(rectEdge(xAxis, i, 1));
+		consider(rectEdge(xAxis, i, 2));
 	}
 	distance = d;
 	return found;
 }
 
 
+bool HyrInput2DConstructionDialog::snapXExcluding(double value, int excluded, double startDistance, double & result,
+												  double & distance) const
+{
+	return snapExcluding(true, value, excluded, startDistance, result, distance);
+}
+
+
 bool HyrInput2DConstructionDialog::snapYExcluding(double value, int excluded, double startDistance, double & result,
 												  double & distance) const
 {
-	double d = std::max(startDistance, 0.0);
-	bool found = false;
-	const auto consider = [&](double candidate) {
-		const double dc = std::fabs(candidate - value);
-		if (dc < d) {
-			d = dc;
-			result = candidate;
-			found = true;
-		}
-	};
-	for (double g : m_horizontalGuides)
-		consider(g);
-	for (int i = 0; i < static_cast<int>(m_rects.size()); ++i) {
-		if (i == excluded)
-			continue;
-		consider(rectEdgeY(i, 1));
-		consider(rectEdgeY(i, 2));
-	}
-	distance = d;
-	return found;
+	return snapExcluding(false, value, excluded, startDistance, result, distance);
 }
 
 
@@ -149,113 +138,91 @@ bool HyrInput2DConstructionDialog::snapY(double value, double & result) const {
 }
 
 
-double HyrInput2DConstructionDialog::rectEdgeX(int index, int edge) const {
+double HyrInput2DConstructionDialog::rectEdge(bool xAxis, int index, int edge) const {
 	const MaterialRect & r = m_rects[static_cast<std::size_t>(index)];
-	return edge == 2 ? r.m_x + r.m_width : r.m_x;
-}
-
-
-double HyrInput2DConstructionDialog::rectEdgeY(int index, int edge) const {
-	const MaterialRect & r = m_rects[static_cast<std::size_t>(index)];
+	if (xAxis)
+		return edge == 2 ? r.m_x + r.m_width : r.m_x;
 	return edge == 2 ? r.m_y + r.m_height : r.m_y;
 }
 
 
-bool HyrInput2DConstructionDialog::latchSnapX(int index, double sd) {
+double HyrInput2DConstructionDialog::rectEdgeX(int index, int edge) const {
+	return rectEdge(true, index, edge);
+}
+
+
+double HyrInput2DConstructionDialog::rectEdgeY(int index, int edge) const {
+	return rectEdge(false, index, edge);
+}
+
+
+bool HyrInput2DConstructionDialog::latchSnap(bool xAxis, int index, double sd) {
 	if (index < 0 || index >= static_cast<int>(m_rects.size()))
 		return false;
+	// the edge of the grabbed handle: 1 left (lower), 2 right (upper); for the inside the first
+	// edge in reach, replaced by the second only when that one is strictly closer
+	const bool lowSide = xAxis ? (m_currentHandle == HT_LEFT || m_currentHandle == HT_TOP_LEFT
+								  || m_currentHandle == HT_BOTTOM_LEFT)
+							   : (m_currentHandle == HT_BOTTOM || m_currentHandle == HT_BOTTOM_LEFT
+								  || m_currentHandle == HT_BOTTOM_RIGHT);
+	const bool highSide = xAxis ? (m_currentHandle == HT_RIGHT || m_currentHandle == HT_TOP_RIGHT
+								   || m_currentHandle == HT_BOTTOM_RIGHT)
+								: (m_currentHandle == HT_TOP || m_currentHandle == HT_TOP_LEFT
+								   || m_currentHandle == HT_TOP_RIGHT);
 	int edge = 0;
 	double target = 0;
-	double distance = 0;
-	switch (m_currentHandle) {
-		case HT_INSIDE: {
-			double leftTarget = 0;
-			double leftDistance = 0;
-			double rightTarget = 0;
-			double rightDistance = 0;
-			const bool left = snapXExcluding(rectEdgeX(index, 1), index, sd, leftTarget, leftDistance);
-			const bool right = snapXExcluding(rectEdgeX(index, 2), index, sd, rightTarget, rightDistance);
-			if (left && !(right && rightDistance < leftDistance)) {
-				edge = 1;
-				target = leftTarget;
-			}
-			else if (right) {
-				edge = 2;
-				target = rightTarget;
-			}
-			break;
+	double lowTarget = 0;
+	double lowDistance = 0;
+	double highTarget = 0;
+	double highDistance = 0;
+	if (m_currentHandle == HT_INSIDE) {
+		const bool low = snapExcluding(xAxis, rectEdge(xAxis, index, 1), index, sd, lowTarget, lowDistance);
+		const bool high = snapExcluding(xAxis, rectEdge(xAxis, index, 2), index, sd, highTarget, highDistance);
+		if (low && !(high && highDistance < lowDistance)) {
+			edge = 1;
+			target = lowTarget;
 		}
-		case HT_RIGHT:
-		case HT_TOP_RIGHT:
-		case HT_BOTTOM_RIGHT:
-			if (snapXExcluding(rectEdgeX(index, 2), index, sd, target, distance))
-				edge = 2;
-			break;
-		case HT_LEFT:
-		case HT_TOP_LEFT:
-		case HT_BOTTOM_LEFT:
-			if (snapXExcluding(rectEdgeX(index, 1), index, sd, target, distance))
-				edge = 1;
-			break;
-		default:
-			break;
+		else if (high) {
+			edge = 2;
+			target = highTarget;
+		}
 	}
-	m_xLatchEdge = edge;
-	if (edge == 0)
-		return false;
-	m_xLatched = true;
-	m_xLatchTarget = target;
-	m_latchedX = m_rects[static_cast<std::size_t>(index)].m_x;
-	return true;
+	else if (lowSide && snapExcluding(xAxis, rectEdge(xAxis, index, 1), index, sd, lowTarget, lowDistance)) {
+		edge = 1;
+		target = lowTarget;
+	}
+	else if (highSide && snapExcluding(xAxis, rectEdge(xAxis, index, 2), index, sd, highTarget, highDistance)) {
+		edge = 2;
+		target = highTarget;
+	}
+	const MaterialRect & r = m_rects[static_cast<std::size_t>(index)];
+	if (xAxis) {
+		m_xLatchEdge = edge;
+		if (edge != 0) {
+			m_xLatched = true;
+			m_xLatchTarget = target;
+			m_latchedX = r.m_x;
+		}
+	}
+	else {
+		m_yLatchEdge = edge;
+		if (edge != 0) {
+			m_yLatched = true;
+			m_yLatchTarget = target;
+			m_latchedY = r.m_y;
+		}
+	}
+	return edge != 0;
+}
+
+
+bool HyrInput2DConstructionDialog::latchSnapX(int index, double sd) {
+	return latchSnap(true, index, sd);
 }
 
 
 bool HyrInput2DConstructionDialog::latchSnapY(int index, double sd) {
-	if (index < 0 || index >= static_cast<int>(m_rects.size()))
-		return false;
-	int edge = 0;
-	double target = 0;
-	double distance = 0;
-	switch (m_currentHandle) {
-		case HT_INSIDE: {
-			double lowerTarget = 0;
-			double lowerDistance = 0;
-			double upperTarget = 0;
-			double upperDistance = 0;
-			const bool lower = snapYExcluding(rectEdgeY(index, 1), index, sd, lowerTarget, lowerDistance);
-			const bool upper = snapYExcluding(rectEdgeY(index, 2), index, sd, upperTarget, upperDistance);
-			if (lower && !(upper && upperDistance < lowerDistance)) {
-				edge = 1;
-				target = lowerTarget;
-			}
-			else if (upper) {
-				edge = 2;
-				target = upperTarget;
-			}
-			break;
-		}
-		case HT_TOP:
-		case HT_TOP_LEFT:
-		case HT_TOP_RIGHT:
-			if (snapYExcluding(rectEdgeY(index, 2), index, sd, target, distance))
-				edge = 2;
-			break;
-		case HT_BOTTOM:
-		case HT_BOTTOM_LEFT:
-		case HT_BOTTOM_RIGHT:
-			if (snapYExcluding(rectEdgeY(index, 1), index, sd, target, distance))
-				edge = 1;
-			break;
-		default:
-			break;
-	}
-	m_yLatchEdge = edge;
-	if (edge == 0)
-		return false;
-	m_yLatched = true;
-	m_yLatchTarget = target;
-	m_latchedY = m_rects[static_cast<std::size_t>(index)].m_y;
-	return true;
+	return latchSnap(false, index, sd);
 }
 
 
