@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <KOR_Parameter.h>
+
 /*! Keyword lines of version-5 project files ("KEYWORD = value"), read by the converters of the
 	version-5 import. Keywords are upper case and compared case-sensitively. None of these
 	functions fails: a missing keyword or "=" gives empty or unchanged text and the caller decides.
@@ -28,6 +30,12 @@ std::string findKeywordValue(const std::vector<std::string> & lines, const std::
 	empty value has none).
 */
 std::vector<std::string> valueWords(const std::string & value);
+
+/*! Sets 'para' from a value text, a number and a unit name separated by blanks ("8 h"), under
+	'name' (KOR::Parameter::set). A text without number or unit leaves 'para' unchanged and
+	gives false. Throws KOR::Exception for a unit name that the unit table does not know.
+*/
+bool setParameterFromText(KOR::Parameter & para, const std::string & name, const std::string & text);
 
 /*! UTF-8 text of a file or a record, escaped for the conversion log and other rich text
 	("<", ">", "&" and '"' as entities), so that it shows as written.

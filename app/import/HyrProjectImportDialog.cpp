@@ -362,7 +362,3 @@ std::string HyrProjectImportDialog::findOrCreateOnOffSchedule(const KOR::Paramet
 	return name;
 }
 
-
-void HyrProjectImportDialog::logSectionNotConverted(section_t section) {
-	logWarning(tr("Section %1 is not converted yet.").arg(QString::fromStdString(SECTION_TITLES[section])));
-}

@@ -152,6 +152,22 @@ inline HYGRION::ClimateCond climateCondition(const std::string & name, HYGRION::
 	return cc;
 }
 
+/*! A block of a version-5 section: its header line and the keyword lines, indented as version 5
+	wrote them.
+*/
+inline std::vector<std::string> block(const std::string & header, const std::vector<std::string> & lines) {
+	std::vector<std::string> b{ header };
+	for (const std::string & l : lines)
+		b.push_back("  " + l);
+	return b;
+}
+
+/*! The lines of 'a' followed by those of 'b'. */
+inline std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string> & b) {
+	a.insert(a.end(), b.begin(), b.end());
+	return a;
+}
+
 /*! An orange and a red log line as the log writes them. */
 inline std::string warningLine(const std::string & text) {
 	return "<span style=\"color:#FFA500\">" + text + "</span><br>";

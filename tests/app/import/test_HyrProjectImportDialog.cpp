@@ -114,7 +114,13 @@ TEST_F(HyrProjectImportDialogTest, FileWithoutVersionConvertsWithWarning) {
 			  + "Balance equation module: BEHeatMoisture<br>"
 			  // a new project runs five days
 			  + "Simulation time: start in year 2007, at 0 s, duration 5.000 d<br>"
-			  + warningLine("Section CONDITIONS is not converted yet.")
+			  + "Importing CLIMATE_CONDITIONS section...<br>"
+			  + "Importing BOUNDARY_CONDITIONS section...<br>"
+			  + "Generating INTERFACES...<br>"
+			  + "Importing FIELD_CONDITIONS section...<br>"
+			  + "Importing CONTACT_CONDITIONS section...<br>"
+			  + "Importing INITIAL_CONDITIONS section...<br>"
+			  + "Importing DEFAULT_CONDITIONS section...<br>"
 			  + "Importing GRIDS section...<br>"
 			  + "Importing FILES section...<br>");
 	// the log view shows the log closed
