@@ -167,6 +167,7 @@ int HyrProjectImportDialog::importProject(QString & projectFileName) {
 	}
 	catch (std::exception & ex) {
 		failure = ex.what();
+		m_interaction->unexpectedError(ex);
 	}
 	if (!failure.empty()) {
 		// nothing was written; the log tells why

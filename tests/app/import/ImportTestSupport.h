@@ -47,6 +47,8 @@ public:
 		/*! Number of modal runs; the log view's text at the last one. */
 		int						m_modalRuns = 0;
 		bool					m_openEnabledAtModalRun = false;
+		/*! What the errors that were no KOR::Exception said. */
+		std::vector<std::string>	m_unexpectedErrors;
 	};
 
 	ScriptedImportInteraction(Script & script, HyrProjectImportDialog & dlg) : m_script(script), m_dlg(dlg) {}
@@ -72,6 +74,9 @@ public:
 		++m_script.m_modalRuns;
 		m_script.m_openEnabledAtModalRun = dialog->findChild<QWidget *>("pushButtonOpen")->isEnabled();
 		return m_script.m_modalResult;
+	}
+	void unexpectedError(const std::exception & ex) override {
+		m_script.m_unexpectedErrors.push_back(ex.what());
 	}
 
 private:

@@ -268,6 +268,24 @@ TEST_F(HyrProjectImportDialogTest, UnwritableTargetEndsWithRedLinesAndNoFile) {
 }
 
 
+TEST_F(HyrProjectImportDialogTest, ErrorOfTheProgramEndsConversionAndIsReported) {
+	// a fault of the program, not of the file, at the climate selection
+	m_script.m_fillProject = [](HYGRION::Project &) { throw std::out_of_range("index 7 beyond 3"); };
+	m_script.m_modalResult = 1;
+	EXPECT_EQ(convert(versionFile("5.10.0", "x")), 0);
+	EXPECT_FALSE(targetExists());
+	EXPECT_EQ(m_script.m_unexpectedErrors, (std::vector<std::string>{ "index 7 beyond 3" }));
+	EXPECT_NE(log().find(errorLine("Error during project conversion. Detailed error message:")
+						 + errorLine("index 7 beyond 3")), std::string::npos) << log();
+	EXPECT_FALSE(m_script.m_openEnabledAtModalRun);
+
+	// an error of the file is none of the program's
+	m_script.m_fillProject = nullptr;
+	EXPECT_EQ(convert(versionFile("5.10.0", "x") + "[CONDITIONS]\nDEFAULT_RELHUM = 1 %\n"), 0);
+	EXPECT_EQ(m_script.m_unexpectedErrors.size(), 1u);
+}
+
+
 TEST_F(HyrProjectImportDialogTest, FailedConversionKeepsExistingTarget) {
 	const std::string old = "<old project/>";
 	test::writeFile(m_script.m_target.toStdString(), old);

@@ -277,15 +277,40 @@ TEST_F(HyrProjectImportRoundTripTest, ExtremeNumbersStillOpen) {
 		"[FORMATS]", "OUTPUT_FORMAT", "NAME = T", "TYPE = FIELD", "FIELD_TYPE = TEMPER", "SPACE_TYPE = SINGLE",
 		"TIME_TYPE = NONE",
 		"[FILES]", "OUTPUT_FILE", "NAME = T.out", "OUTPUT_GRID = g", "OUTPUT_FORMAT = T",
+		"[CONDITIONS]",
+		"[WALLS]", "WALL_DATA", "NAME = W", "ORIENTATION = 1e308 Rad", "INCLINATION = -1e308 Rad",
+		"[CLIMATE_CONDITIONS]", "CLIMATE_COND", "NAME = Huge", "TYPE = GASPRESS", "KIND = SINUS", "MEANVALUE = 1e308 kPa",
+		"AMPLITUDE1 = 1e-320 Pa", "OSCPERIOD1 = 1e308 a",
+		"[BOUNDARY_CONDITIONS]", "BOUND_COND", "NAME = B", "TYPE = SHWRAD", "KIND = SUNRADM", "SURABSOR = 1e308 ---",
+		"EXCOEFF = 1e308 W/m2K", "START_TIME = 1e308 a", "END_TIME = 2e308 a", "WALLDATA = W",
+		"[FIELD_CONDITIONS]", "FIELD_COND", "NAME = F", "TYPE = MEDIAFLOW", "FLOW_DIRECTION = 99999999999999",
+		"MAX_WATCONT = 1e308 Vol%",
+		"[CONTACT_CONDITIONS]", "CONTACT_COND", "NAME = K", "TYPE = FOIL", "HEATCONDRES = 1e308 m2K/W",
+		"FUNCTION = sd+(rh)", "0 1e308", "1e308 1e-320",
+		"[INITIAL_CONDITIONS]", "INIT_COND", "NAME = I", "TYPE = TEMPER", "VALUE = 1e308 C",
+		"[ASSIGNMENTS]", "SELECTION", "NAME = B", "RANGE = 0 0 0 0", "TYPE = BOUNDARYCOND", "LOCATION = LEFT",
 	}), 1) << log();
 	HYGRION::Project p;
 	ASSERT_NO_THROW(p.readXML(m_script.m_target.toStdString(), false));
 	EXPECT_EQ(p.m_discretization.m_xSteps.m_data, (std::vector<double>{ 1e-300, 1e300 }));
-	ASSERT_EQ(p.m_assignments.m_assignmentList.size(), 1u);
+	ASSERT_EQ(p.m_assignments.m_assignmentList.size(), 2u);
 	EXPECT_EQ(p.m_assignments.m_assignmentList[0].m_range, range(0, 0, 4294967295u, 0));
 	ASSERT_EQ(p.m_outputs.m_grids.size(), 1u);
 	ASSERT_EQ(p.m_outputs.m_grids[0].m_intervals.size(), 1u);
 	EXPECT_DOUBLE_EQ(p.m_outputs.m_grids[0].m_intervals[0].m_para[IV::P_STEPSIZE].value, 3600e-300);
+	// conditions beyond the number range once in base units are kept for the project check; a
+	// time beyond it and a direction beyond the integers are refused
+	ASSERT_EQ(p.m_conditions.m_ccList.size(), 1u);
+	EXPECT_TRUE(std::isinf(p.m_conditions.m_ccList[0].m_para[HYGRION::ClimateCond::P_MEAN_VALUE].value));
+	ASSERT_EQ(p.m_conditions.m_interfaceList.size(), 1u);
+	EXPECT_EQ(p.m_conditions.m_interfaceList[0].m_name, "W");
+	EXPECT_TRUE(p.m_conditions.m_scheduleList.empty());
+	ASSERT_EQ(p.m_conditions.m_fcList.size(), 1u);
+	EXPECT_TRUE(p.m_conditions.m_fcList[0].m_intPara[HYGRION::FieldCond::IP_FLOW_DIRECTION].name.empty());
+	EXPECT_NE(log().find(errorLine("Invalid START_TIME or END_TIME parameters in boundary condition definition 'B', skipped")
+						 ), std::string::npos) << log();
+	ASSERT_EQ(p.m_conditions.m_kcList.size(), 1u);
+	EXPECT_EQ(p.m_conditions.m_kcList[0].m_functions[HYGRION::ContactCond::FT_SD_POS].m_x.size(), 2u);
 
 	// widths beyond the number range once in m end the conversion
 	QFile::remove(m_script.m_target);
