@@ -4,6 +4,8 @@
 // surface parameters) an interface.
 #include "HyrProjectImportDialog.h"
 
+#include <map>
+#include <set>
 #include <utility>
 
 #include <KOR_StringUtils.h>
@@ -21,14 +23,6 @@ const std::vector<std::string> * namedBlock(const std::vector<std::vector<std::s
 		if (findKeywordValue(block, "NAME") == name)
 			return &block;
 	return nullptr;
-}
-
-/*! True when one of the interfaces is called 'name'. */
-bool namedInterface(const std::vector<HYGRION::Interface> & interfaces, const std::string & name) {
-	for (const HYGRION::Interface & i : interfaces)
-		if (i.m_name == name)
-			return true;
-	return false;
 }
 
 /*! True when both interfaces list the same boundary conditions in the same order and have
@@ -61,6 +55,12 @@ void HyrProjectImportDialog::importInterfaces(const std::vector<std::string> & w
 	const std::string absorptionName = HYGRION::KeywordList::Keyword("Interface::para_t", Interface::P_OUTDOOR_ADSORPTION_COEFFICIENT);
 
 	std::vector<Interface> & interfaces = m_project.m_conditions.m_interfaceList;
+	// names taken, and per base name the last number tried, so that many interfaces of one
+	// wall do not search the list again and again
+	std::set<std::string> names;
+	for (const Interface & i : interfaces)
+		names.insert(i.m_name);
+	std::map<std::string, unsigned int> lastNumber;
 	for (const auto & selection : boundaryConditionSelections) {
 		Interface iface;
 		iface.m_type = Interface::IT_DETAILED;
@@ -131,8 +131,10 @@ void HyrProjectImportDialog::importInterfaces(const std::vector<std::string> & w
 		if (!reused) {
 			const std::string base = wallName.empty() ? assignment.rangeAsString() : wallName;
 			std::string ifaceName = base;
-			for (unsigned int n = 1; namedInterface(interfaces, ifaceName); ++n)
-				ifaceName = base + "_" + std::to_string(n);
+			unsigned int & n = lastNumber[base];
+			while (names.count(ifaceName) > 0)
+				ifaceName = base + "_" + std::to_string(++n);
+			names.insert(ifaceName);
 			iface.m_name = ifaceName;
 			assignment.m_referenceName = ifaceName;
 			interfaces.push_back(std::move(iface));
