@@ -46,6 +46,12 @@ bool setParameterFromText(KOR::Parameter & para, const std::string & name, const
 }
 
 
+void defineFlag(KOR::Flag & flag, const char * category, int index, bool state) {
+	flag.m_name = HYGRION::KeywordList::Keyword(category, index);
+	flag.m_state = state;
+}
+
+
 QString htmlEscaped(const std::string & utf8Text) {
 	return QString::fromStdString(utf8Text).toHtmlEscaped();
 }

@@ -8,7 +8,6 @@
 #include <KOR_StringUtils.h>
 
 #include <HYGRION_BoundaryCond.h>
-#include <HYGRION_KeywordList.h>
 
 #include "HyrImportKeywordUtils.h"
 
@@ -71,18 +70,12 @@ void HyrProjectImportDialog::importBoundaryConditions(const std::vector<std::str
 		bc.m_kind = kindIt->second;
 
 		// a value without unit is left out silently
-		for (const auto & p : PARAMETERS) {
-			const std::string value = findKeywordValue(block, p.first);
-			if (!value.empty())
-				setParameterFromText(bc.m_para[p.second], HYGRION::KeywordList::Keyword("BoundaryCond::para_t", p.second), value);
-		}
+		importParameters(block, PARAMETERS, "BoundaryCond::para_t", bc.m_para);
 		importClimateReferences(block, bc.m_ccReferences);
 
 		// "yes" switches on, as the other version-5 switches do
-		if (findKeywordValue(block, "BF_USE_VAPOR_PRESSURE") == "yes") {
-			bc.m_flag[BC::F_USE_VAPOR_PRESSURE].m_name = HYGRION::KeywordList::Keyword("BoundaryCond::flag_t", BC::F_USE_VAPOR_PRESSURE);
-			bc.m_flag[BC::F_USE_VAPOR_PRESSURE].m_state = true;
-		}
+		if (findKeywordValue(block, "BF_USE_VAPOR_PRESSURE") == "yes")
+			defineFlag(bc.m_flag[BC::F_USE_VAPOR_PRESSURE], "BoundaryCond::flag_t", BC::F_USE_VAPOR_PRESSURE, true);
 
 		bc.m_scheduleName = importOnOffSchedule(block,
 			tr("Invalid START_TIME or END_TIME parameters in boundary condition definition '%1', skipped").arg(name));

@@ -6,8 +6,6 @@
 
 #include <KOR_StringUtils.h>
 
-#include <HYGRION_KeywordList.h>
-
 #include "HyrImportKeywordUtils.h"
 
 void HyrProjectImportDialog::importClimateConditions(const std::vector<std::string> & lines) {
@@ -91,11 +89,7 @@ void HyrProjectImportDialog::importClimateConditions(const std::vector<std::stri
 		cc.m_kind = kindIt->second;
 
 		// a value without unit is left out silently
-		for (const auto & p : PARAMETERS) {
-			const std::string value = findKeywordValue(block, p.first);
-			if (!value.empty())
-				setParameterFromText(cc.m_para[p.second], HYGRION::KeywordList::Keyword("ClimateCond::para_t", p.second), value);
-		}
+		importParameters(block, PARAMETERS, "ClimateCond::para_t", cc.m_para);
 
 		const std::string fileName = findKeywordValue(block, "FILENAME");
 		if (!fileName.empty()) {
@@ -109,18 +103,12 @@ void HyrProjectImportDialog::importClimateConditions(const std::vector<std::stri
 		}
 
 		// only the exact words change what the new condition assumes
-		if (findKeywordValue(block, "CYCLIC_DATA") == "no") {
-			cc.m_flag[CC::F_CYCLIC].m_name = HYGRION::KeywordList::Keyword("ClimateCond::flag_t", CC::F_CYCLIC);
-			cc.m_flag[CC::F_CYCLIC].m_state = false;
-		}
-		if (findKeywordValue(block, "USE_INTERPOLATION") == "no") {
-			cc.m_flag[CC::F_USE_INTERPOLATION].m_name = HYGRION::KeywordList::Keyword("ClimateCond::flag_t", CC::F_USE_INTERPOLATION);
-			cc.m_flag[CC::F_USE_INTERPOLATION].m_state = false;
-		}
-		if (findKeywordValue(block, "EXTEND_DATA") == "yes") {
-			cc.m_flag[CC::F_EXTEND_DATA].m_name = HYGRION::KeywordList::Keyword("ClimateCond::flag_t", CC::F_EXTEND_DATA);
-			cc.m_flag[CC::F_EXTEND_DATA].m_state = true;
-		}
+		if (findKeywordValue(block, "CYCLIC_DATA") == "no")
+			defineFlag(cc.m_flag[CC::F_CYCLIC], "ClimateCond::flag_t", CC::F_CYCLIC, false);
+		if (findKeywordValue(block, "USE_INTERPOLATION") == "no")
+			defineFlag(cc.m_flag[CC::F_USE_INTERPOLATION], "ClimateCond::flag_t", CC::F_USE_INTERPOLATION, false);
+		if (findKeywordValue(block, "EXTEND_DATA") == "yes")
+			defineFlag(cc.m_flag[CC::F_EXTEND_DATA], "ClimateCond::flag_t", CC::F_EXTEND_DATA, true);
 		m_project.m_conditions.m_ccList.push_back(cc);
 	}
 }

@@ -9,7 +9,6 @@
 #include <KOR_StringUtils.h>
 
 #include <HYGRION_ContactCond.h>
-#include <HYGRION_KeywordList.h>
 
 #include "HyrImportKeywordUtils.h"
 
@@ -80,16 +79,10 @@ void HyrProjectImportDialog::importContactConditions(const std::vector<std::stri
 		}
 
 		// a value without unit is left out silently
-		for (const auto & p : PARAMETERS) {
-			const std::string value = findKeywordValue(block, p.first);
-			if (!value.empty())
-				setParameterFromText(kc.m_para[p.second], HYGRION::KeywordList::Keyword("ContactCond::para_t", p.second), value);
-		}
+		importParameters(block, PARAMETERS, "ContactCond::para_t", kc.m_para);
 		kc.m_foilName = findKeywordValue(block, "FOIL_NAME");
-		if (KOR::string_nocase_compare(findKeywordValue(block, "SD_POSITIVE_DIRECTION"), "yes")) {
-			kc.m_flag[KC::F_SD_POSITIVE_DIRECTION].m_name = HYGRION::KeywordList::Keyword("ContactCond::flag_t", KC::F_SD_POSITIVE_DIRECTION);
-			kc.m_flag[KC::F_SD_POSITIVE_DIRECTION].m_state = true;
-		}
+		if (KOR::string_nocase_compare(findKeywordValue(block, "SD_POSITIVE_DIRECTION"), "yes"))
+			defineFlag(kc.m_flag[KC::F_SD_POSITIVE_DIRECTION], "ContactCond::flag_t", KC::F_SD_POSITIVE_DIRECTION, true);
 
 		// a function table: the line "FUNCTION = <name>", then a line of x and a line of y values
 		for (std::size_t j = 0; j < block.size(); ) {

@@ -54,11 +54,7 @@ void HyrProjectImportDialog::importFieldConditions(const std::vector<std::string
 		fc.m_type = typeIt->second;
 
 		// a value without unit is left out silently
-		for (const auto & p : PARAMETERS) {
-			const std::string value = findKeywordValue(block, p.first);
-			if (!value.empty())
-				setParameterFromText(fc.m_para[p.second], HYGRION::KeywordList::Keyword("FieldCond::para_t", p.second), value);
-		}
+		importParameters(block, PARAMETERS, "FieldCond::para_t", fc.m_para);
 		importClimateReferences(block, fc.m_ccReferences);
 
 		// version 5 numbered the directions 2 and 3 the other way round
