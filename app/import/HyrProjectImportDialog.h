@@ -139,7 +139,8 @@ public:
 		an interface per distinct list of boundary conditions with its surface parameters (an
 		equal interface is reused). Orientation and inclination come from the walls ("WALLS"
 		lines) of the boundary conditions, the short-wave absorption coefficient from their
-		"SHWRAD" conditions ("BOUNDARY_CONDITIONS" lines). Problems are logged; nothing throws.
+		"SHWRAD" conditions ("BOUNDARY_CONDITIONS" lines). Problems are logged; only a unit name
+		that the unit table does not know throws KOR::Exception.
 	*/
 	void importInterfaces(const std::vector<std::string> & wallLines, const std::vector<std::string> & boundaryConditionLines,
 						  const BoundaryConditionSelections & boundaryConditionSelections,

@@ -90,11 +90,12 @@ public:
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t * data, size_t size) {
 	fuzz::quietMessages();
 	ensureApplication();
-	static QTemporaryDir * dir = new QTemporaryDir(QDir::tempPath() + "/fuzz_import_XXXXXX");
-	if (!dir->isValid())
+	// removed with its files when the process ends
+	static QTemporaryDir dir(QDir::tempPath() + "/fuzz_import_XXXXXX");
+	if (!dir.isValid())
 		return 0;
-	const QString source = dir->filePath("project.hpj");
-	const QString target = dir->filePath("converted.h6p");
+	const QString source = dir.filePath("project.hpj");
+	const QString target = dir.filePath("converted.h6p");
 	static HyrProjectImportDialog * dlg = new HyrProjectImportDialog(nullptr);
 	static FuzzInteraction * interaction = [&]() {
 		auto i = std::make_unique<FuzzInteraction>(target);
@@ -105,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t * data, size_t size) {
 
 	// what an earlier input wrote
 	QFile::remove(target);
-	QDir(dir->filePath("materials")).removeRecursively();
+	QDir(dir.filePath("materials")).removeRecursively();
 	QFile file(source);
 	if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
 		|| file.write(reinterpret_cast<const char *>(data), static_cast<qint64>(size)) != static_cast<qint64>(size))
