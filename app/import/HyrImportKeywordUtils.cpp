@@ -36,6 +36,22 @@ std::vector<std::string> valueWords(const std::string & value) {
 }
 
 
+bool setParameterFromText(KOR::Parameter & para, const std::string & name, const std::string & text) {
+	// a refused text may still have changed the value: set a copy
+	KOR::Parameter p = para;
+	if (!p.set(name, text))
+		return false;
+	para = p;
+	return true;
+}
+
+
+void defineFlag(KOR::Flag & flag, const char * category, int index, bool state) {
+	flag.m_name = HYGRION::KeywordList::Keyword(category, index);
+	flag.m_state = state;
+}
+
+
 QString htmlEscaped(const std::string & utf8Text) {
 	return QString::fromStdString(utf8Text).toHtmlEscaped();
 }

@@ -1,10 +1,16 @@
 #ifndef HyrImportKeywordUtilsH
 #define HyrImportKeywordUtilsH
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include <QString>
+
+#include <KOR_Flag.h>
+#include <KOR_Parameter.h>
+
+#include <HYGRION_KeywordList.h>
 
 /*! Keyword lines of version-5 project files ("KEYWORD = value"), read by the converters of the
 	version-5 import. Keywords are upper case and compared case-sensitively. None of these
@@ -28,6 +34,34 @@ std::string findKeywordValue(const std::vector<std::string> & lines, const std::
 	empty value has none).
 */
 std::vector<std::string> valueWords(const std::string & value);
+
+/*! Sets 'para' from a value text, a number and a unit name separated by blanks ("8 h"), under
+	'name' (KOR::Parameter::set). A text without number or unit leaves 'para' unchanged and
+	gives false. Throws KOR::Exception for a unit name that the unit table does not know.
+*/
+bool setParameterFromText(KOR::Parameter & para, const std::string & name, const std::string & text);
+
+/*! The parameters of a block: for each version-5 keyword of 'table' whose value 'block' gives,
+	the parameter of its index set from that value (setParameterFromText()) under the name
+	that the keyword list gives the index in 'category'. Keywords are read in the table's
+	order; a value without number or unit leaves its parameter unchanged. Throws
+	KOR::Exception for an unknown unit name.
+*/
+template <typename Index>
+void importParameters(const std::vector<std::string> & block, const std::map<std::string, Index> & table,
+					  const char * category, KOR::Parameter * parameters)
+{
+	for (const auto & entry : table) {
+		const std::string value = findKeywordValue(block, entry.first);
+		if (!value.empty())
+			setParameterFromText(parameters[entry.second], HYGRION::KeywordList::Keyword(category, entry.second), value);
+	}
+}
+
+/*! Defines the flag under the name that the keyword list gives 'index' in 'category', with
+	the given state.
+*/
+void defineFlag(KOR::Flag & flag, const char * category, int index, bool state);
 
 /*! UTF-8 text of a file or a record, escaped for the conversion log and other rich text
 	("<", ">", "&" and '"' as entities), so that it shows as written.

@@ -167,6 +167,7 @@ int HyrProjectImportDialog::importProject(QString & projectFileName) {
 	}
 	catch (std::exception & ex) {
 		failure = ex.what();
+		m_interaction->unexpectedError(ex);
 	}
 	if (!failure.empty()) {
 		// nothing was written; the log tells why
@@ -362,7 +363,3 @@ std::string HyrProjectImportDialog::findOrCreateOnOffSchedule(const KOR::Paramet
 	return name;
 }
 
-
-void HyrProjectImportDialog::logSectionNotConverted(section_t section) {
-	logWarning(tr("Section %1 is not converted yet.").arg(QString::fromStdString(SECTION_TITLES[section])));
-}

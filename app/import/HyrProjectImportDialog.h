@@ -14,6 +14,7 @@
 #include <KOR_Path.h>
 
 #include <HYGRION_Assignment.h>
+#include <HYGRION_ClimateCond.h>
 #include <HYGRION_Project.h>
 #include <HYGRION_Range.h>
 
@@ -116,10 +117,40 @@ public:
 	void importDisc(BoundaryConditionSelections & boundaryConditionSelections);
 	/*! INIT section: balance equations, simulation time, salt model. */
 	void importInit();
-	/*! CONDITIONS section with its sub-sections and the interfaces built from them. */
+	/*! CONDITIONS section with its sub-sections and the interfaces built from them; then the
+		default initial temperature and relative humidity.
+	*/
 	void importConditions(const BoundaryConditionSelections & boundaryConditionSelections);
 	/*! OUTPUTS section. */
 	void importOutputs();
+
+	// *** Converters of the sub-sections of CONDITIONS; each takes the lines of its sub-section ***
+
+	/*! CLIMATE_CONDITIONS: one climate condition per "CLIMATE_COND" block. */
+	void importClimateConditions(const std::vector<std::string> & lines);
+	/*! BOUNDARY_CONDITIONS: one boundary condition per "BOUND_COND" block, with its on-off
+		schedule; 'boundaryConditionWalls' receives the wall of each boundary condition that
+		names one (version-5 boundary-condition name to wall name, a later entry replacing an
+		earlier one).
+	*/
+	void importBoundaryConditions(const std::vector<std::string> & lines,
+								  std::map<std::string, std::string> & boundaryConditionWalls);
+	/*! Interfaces and interface assignments: one assignment per boundary-condition selection,
+		an interface per distinct list of boundary conditions with its surface parameters (an
+		equal interface is reused). Orientation and inclination come from the walls ("WALLS"
+		lines) of the boundary conditions, the short-wave absorption coefficient from their
+		"SHWRAD" conditions ("BOUNDARY_CONDITIONS" lines). Problems are logged; only a unit name
+		that the unit table does not know throws KOR::Exception.
+	*/
+	void importInterfaces(const std::vector<std::string> & wallLines, const std::vector<std::string> & boundaryConditionLines,
+						  const BoundaryConditionSelections & boundaryConditionSelections,
+						  const std::map<std::string, std::string> & boundaryConditionWalls);
+	/*! FIELD_CONDITIONS: one field condition per "FIELD_COND" block, with its on-off schedule. */
+	void importFieldConditions(const std::vector<std::string> & lines);
+	/*! CONTACT_CONDITIONS: one contact condition per "CONTACT_COND" block, with its sd functions. */
+	void importContactConditions(const std::vector<std::string> & lines);
+	/*! INITIAL_CONDITIONS: one initial condition per "INIT_COND" block. */
+	void importInitialConditions(const std::vector<std::string> & lines);
 
 private:
 	/*! The conversion once the target is known: version and encoding, sections, converters,
@@ -142,8 +173,17 @@ private:
 	*/
 	void importEmbeddedMaterial(const std::vector<std::string> & block, const KOR::Path & materialsDirectory,
 								unsigned int number);
-	/*! Logs the orange line of a section that no converter handles yet. */
-	void logSectionNotConverted(section_t section);
+	/*! The on-off schedule of a boundary or field condition block ("START_TIME" and
+		"END_TIME", each a time with its unit); empty when either is not given. When either
+		cannot be read as a time, 'invalidMessage' is logged as red line and the result is empty.
+		Throws KOR::Exception for an unknown unit name.
+	*/
+	std::string importOnOffSchedule(const std::vector<std::string> & block, const QString & invalidMessage);
+	/*! The climate-condition references of a boundary or field condition block: the name
+		given under the version-5 keyword of each quantity, indexed by ClimateCond::condition_t.
+	*/
+	static void importClimateReferences(const std::vector<std::string> & block,
+										std::string (&references)[HYGRION::ClimateCond::NUM_CC]);
 
 	Ui::HyrProjectImportDialog *					m_ui;
 	/*! The lines of the version-5 file. */

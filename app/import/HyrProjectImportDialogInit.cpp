@@ -43,9 +43,8 @@ void HyrProjectImportDialog::importInit() {
 		const std::string duration = findKeywordValue(lines, "DURATION");
 		if (!duration.empty()) {
 			// a text without number or unit leaves the duration as it was
-			KOR::Parameter p = interval.m_para[HYGRION::Interval::P_DURATION];
-			if (p.set(HYGRION::KeywordList::Keyword("Interval::para_t", HYGRION::Interval::P_DURATION), duration))
-				interval.m_para[HYGRION::Interval::P_DURATION] = p;
+			setParameterFromText(interval.m_para[HYGRION::Interval::P_DURATION],
+								 HYGRION::KeywordList::Keyword("Interval::para_t", HYGRION::Interval::P_DURATION), duration);
 		}
 
 		const KOR::Parameter & d = interval.m_para[HYGRION::Interval::P_DURATION];

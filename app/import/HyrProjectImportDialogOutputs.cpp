@@ -39,12 +39,8 @@ bool readInterval(const std::string & value, HYGRION::Interval & interval) {
 		{ HYGRION::Interval::P_DURATION, words[0] + " " + words[1] },
 		{ HYGRION::Interval::P_STEPSIZE, words[2] + " " + words[3] },
 	};
-	for (const auto & part : parts) {
-		// the parameter takes the number even when the text is refused: set a copy
-		KOR::Parameter p = interval.m_para[part.index];
-		if (p.set(HYGRION::KeywordList::Keyword("Interval::para_t", part.index), part.text))
-			interval.m_para[part.index] = p;
-	}
+	for (const auto & part : parts)
+		setParameterFromText(interval.m_para[part.index], HYGRION::KeywordList::Keyword("Interval::para_t", part.index), part.text);
 	return true;
 }
 

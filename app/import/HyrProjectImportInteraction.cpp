@@ -43,3 +43,7 @@ int HyrProjectImportInteraction::runModal(QDialog * dialog) {
 	dialog->hide();
 	return dialog->exec();
 }
+
+
+void HyrProjectImportInteraction::unexpectedError(const std::exception & /*ex*/) {
+}

@@ -1,6 +1,7 @@
 #ifndef HyrProjectImportInteractionH
 #define HyrProjectImportInteractionH
 
+#include <exception>
 #include <vector>
 
 #include <QString>
@@ -38,6 +39,12 @@ public:
 
 	/*! Runs the import dialog modally and returns its result. */
 	virtual int runModal(QDialog * dialog);
+
+	/*! Told when a conversion ended with an error that is no KOR::Exception: a fault of the
+		program rather than of the file. The log shows it as any other failure; nothing more
+		happens here.
+	*/
+	virtual void unexpectedError(const std::exception & ex);
 };
 
 #endif // HyrProjectImportInteractionH

@@ -511,6 +511,338 @@
     </message>
 </context>
 <context>
+    <name>HyrProjectImportClimateSelectionDialog</name>
+    <message>
+        <source>Select climate data</source>
+        <translation>Klimadaten auswählen</translation>
+    </message>
+    <message>
+        <source>HYGRION supports now climate station data files. Please select a weather station/climate data file from the list below:</source>
+        <translation>HYGRION unterstützt jetzt Klimastationsdateien. Bitte wählen Sie eine Wetterstation/Klimadatendatei aus der folgenden Liste:</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In the list below, please check all climate conditions that shall be substituted by data from the weather file. Solar radiation data &lt;i&gt;must&lt;/i&gt; be used from weather station files.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Bitte markieren Sie in der folgenden Liste alle Klimarandbedingungen, die durch Daten der Wetterdatei ersetzt werden sollen. Strahlungsdaten &lt;i&gt;müssen&lt;/i&gt; aus Wetterstationsdateien verwendet werden.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Climate Condition</source>
+        <translation>Klimarandbedingung</translation>
+    </message>
+    <message>
+        <source>No weather data selected/custom weather data path</source>
+        <translation>Keine Wetterdaten gewählt/eigener Pfad zu Wetterdaten</translation>
+    </message>
+    <message>
+        <source>City/Country</source>
+        <translation>Ort/Land</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Breite</translation>
+    </message>
+</context>
+<context>
+    <name>HyrProjectImportDialog</name>
+    <message>
+        <source>Import Hygrion 5 project...</source>
+        <translation>Hygrion-5-Projekt importieren...</translation>
+    </message>
+    <message>
+        <source>Open converted project</source>
+        <translation>Konvertiertes Projekt öffnen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Converting HYGRION 5 project:
+%1</source>
+        <translation>HYGRION-5-Projekt wird konvertiert:
+%1</translation>
+    </message>
+    <message>
+        <source>Reading &apos;%1&apos;</source>
+        <translation>Lese &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Converter error</source>
+        <translation>Fehler beim Konvertieren</translation>
+    </message>
+    <message>
+        <source>Cannot open/read project file &apos;%1&apos;.</source>
+        <translation>Projektdatei &apos;%1&apos; kann nicht geöffnet/gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Error during project conversion. Detailed error message:</source>
+        <translation>Fehler beim Konvertieren des Projekts. Ausführliche Fehlermeldung:</translation>
+    </message>
+    <message>
+        <source>Missing file version number, conversion may fail for too old projects.</source>
+        <translation>Versionsnummer der Datei fehlt, bei zu alten Projekten kann die Konvertierung fehlschlagen.</translation>
+    </message>
+    <message>
+        <source>Minimum supported project version number is 5.8.x (current %1).
+</source>
+        <translation>Die kleinste unterstützte Projektversion ist 5.8.x (vorliegend %1).
+</translation>
+    </message>
+    <message>
+        <source>Please use HYGRION 5 to upgrade older projects to at least version 5.8
+before importing them to HYGRION 6!</source>
+        <translation>Bitte ältere Projekte mit HYGRION 5 auf mindestens Version 5.8 aktualisieren,
+bevor sie in HYGRION 6 importiert werden!</translation>
+    </message>
+    <message>
+        <source>Line %1 is not valid UTF-8 text, read as ISO 8859-15.</source>
+        <translation>Zeile %1 ist kein gültiger UTF-8-Text, als ISO 8859-15 gelesen.</translation>
+    </message>
+    <message>
+        <source>Referencing climate condition &apos;%1&apos; from boundary condition &apos;%2&apos;</source>
+        <translation>Randbedingung &apos;%2&apos; verweist auf Klimarandbedingung &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Referencing climate condition &apos;%1&apos; from field condition &apos;%2&apos;</source>
+        <translation>Feldbedingung &apos;%2&apos; verweist auf Klimarandbedingung &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Material definition &apos;%1&apos; not converted, removing assignment to it.</source>
+        <translation>Materialdefinition &apos;%1&apos; nicht konvertiert, ihre Zuweisung wird entfernt.</translation>
+    </message>
+    <message>
+        <source>Initial condition definition &apos;%1&apos; not converted, removing assignment to it.</source>
+        <translation>Anfangsbedingung &apos;%1&apos; nicht konvertiert, ihre Zuweisung wird entfernt.</translation>
+    </message>
+    <message>
+        <source>Field condition definition &apos;%1&apos; not converted, removing assignment to it.</source>
+        <translation>Feldbedingung &apos;%1&apos; nicht konvertiert, ihre Zuweisung wird entfernt.</translation>
+    </message>
+    <message>
+        <source>Contact condition definition &apos;%1&apos; not converted, removing assignment to it.</source>
+        <translation>Kontaktbedingung &apos;%1&apos; nicht konvertiert, ihre Zuweisung wird entfernt.</translation>
+    </message>
+    <message>
+        <source>Output definition &apos;%1&apos; not converted, removing assignment to it.</source>
+        <translation>Ausgabedefinition &apos;%1&apos; nicht konvertiert, ihre Zuweisung wird entfernt.</translation>
+    </message>
+    <message>
+        <source>On-off %1-%2</source>
+        <translation>Ein-Aus %1-%2</translation>
+    </message>
+    <message>
+        <source>Creating SCHEDULE: %1</source>
+        <translation>Erzeuge ZEITPLAN: %1</translation>
+    </message>
+    <message>
+        <source>Invalid or unrecognized type &apos;%2&apos; in boundary condition definition &apos;%1&apos;, skipped</source>
+        <translation>Ungültiger oder unbekannter Typ &apos;%2&apos; in Randbedingung &apos;%1&apos;, übersprungen</translation>
+    </message>
+    <message>
+        <source>Invalid or unrecognized kind &apos;%2&apos; in boundary condition definition &apos;%1&apos;, skipped</source>
+        <translation>Ungültige oder unbekannte Art &apos;%2&apos; in Randbedingung &apos;%1&apos;, übersprungen</translation>
+    </message>
+    <message>
+        <source>Invalid START_TIME or END_TIME parameters in boundary condition definition &apos;%1&apos;, skipped</source>
+        <translation>Ungültige Parameter START_TIME oder END_TIME in Randbedingung &apos;%1&apos;, übersprungen</translation>
+    </message>
+    <message>
+        <source>Invalid or unrecognized type &apos;%2&apos; in climate condition definition &apos;%1&apos;, skipped</source>
+        <translation>Ungültiger oder unbekannter Typ &apos;%2&apos; in Klimarandbedingung &apos;%1&apos;, übersprungen</translation>
+    </message>
+    <message>
+        <source>Importing CLIMATE_CONDITIONS section...</source>
+        <translation>Importiere Abschnitt CLIMATE_CONDITIONS...</translation>
+    </message>
+    <message>
+        <source>Importing BOUNDARY_CONDITIONS section...</source>
+        <translation>Importiere Abschnitt BOUNDARY_CONDITIONS...</translation>
+    </message>
+    <message>
+        <source>Generating INTERFACES...</source>
+        <translation>Erzeuge SCHNITTSTELLEN...</translation>
+    </message>
+    <message>
+        <source>Importing FIELD_CONDITIONS section...</source>
+        <translation>Importiere Abschnitt FIELD_CONDITIONS...</translation>
+    </message>
+    <message>
+        <source>Importing CONTACT_CONDITIONS section...</source>
+        <translation>Importiere Abschnitt CONTACT_CONDITIONS...</translation>
+    </message>
+    <message>
+        <source>Importing INITIAL_CONDITIONS section...</source>
+        <translation>Importiere Abschnitt INITIAL_CONDITIONS...</translation>
+    </message>
+    <message>
+        <source>Importing DEFAULT_CONDITIONS section...</source>
+        <translation>Importiere Abschnitt DEFAULT_CONDITIONS...</translation>
+    </message>
+    <message>
+        <source>Invalid or unrecognized type &apos;%2&apos; in contact condition definition &apos;%1&apos;, skipped</source>
+        <translation>Ungültiger oder unbekannter Typ &apos;%2&apos; in Kontaktbedingung &apos;%1&apos;, übersprungen</translation>
+    </message>
+    <message>
+        <source>Invalid or unrecognized kind &apos;%2&apos; in contact condition definition &apos;%1&apos;, skipped</source>
+        <translation>Ungültige oder unbekannte Art &apos;%2&apos; in Kontaktbedingung &apos;%1&apos;, übersprungen</translation>
+    </message>
+    <message>
+        <source>Invalid or unrecognized function &apos;%2&apos; in contact condition definition &apos;%1&apos;, skipped</source>
+        <translation>Ungültige oder unbekannte Funktion &apos;%2&apos; in Kontaktbedingung &apos;%1&apos;, übersprungen</translation>
+    </message>
+    <message>
+        <source>Error parsing function &apos;%2&apos; in contact condition definition &apos;%1&apos;, skipped</source>
+        <translation>Fehler beim Lesen der Funktion &apos;%2&apos; in Kontaktbedingung &apos;%1&apos;, übersprungen</translation>
+    </message>
+    <message>
+        <source>Grid: %1/%2/%3</source>
+        <translation>Gitter: %1/%2/%3</translation>
+    </message>
+    <message>
+        <source>Assignments:</source>
+        <translation>Zuweisungen:</translation>
+    </message>
+    <message>
+        <source>Unknown assignment type &apos;%1&apos;.</source>
+        <translation>Unbekannter Zuweisungstyp &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Range %2 of &apos;%1&apos; lies outside the grid&apos;s %3 rows, skipped.</source>
+        <translation>Bereich %2 von &apos;%1&apos; liegt außerhalb der %3 Zeilen des Gitters, übersprungen.</translation>
+    </message>
+    <message>
+        <source>Assignment of &apos;%1&apos; to ELEMENT is not possible for type &apos;%2&apos;, skipped.</source>
+        <translation>Zuweisung von &apos;%1&apos; an ELEMENT ist für den Typ &apos;%2&apos; nicht möglich, übersprungen.</translation>
+    </message>
+    <message>
+        <source>&amp;nbsp;&amp;nbsp;%1 : %2 : %3</source>
+        <translation>&amp;nbsp;&amp;nbsp;%1 : %2 : %3</translation>
+    </message>
+    <message>
+        <source>Invalid or unrecognized type &apos;%2&apos; in field condition definition &apos;%1&apos;, skipped</source>
+        <translation>Ungültiger oder unbekannter Typ &apos;%2&apos; in Feldbedingung &apos;%1&apos;, übersprungen</translation>
+    </message>
+    <message>
+        <source>Invalid FLOW_DIRECTION &apos;%2&apos; in field condition definition &apos;%1&apos;, skipped</source>
+        <translation>Ungültige FLOW_DIRECTION &apos;%2&apos; in Feldbedingung &apos;%1&apos;, übersprungen</translation>
+    </message>
+    <message>
+        <source>Invalid START_TIME or END_TIME parameters in field condition definition &apos;%1&apos;, skipped</source>
+        <translation>Ungültige Parameter START_TIME oder END_TIME in Feldbedingung &apos;%1&apos;, übersprungen</translation>
+    </message>
+    <message>
+        <source>Balance equation module: %1</source>
+        <translation>Bilanzgleichungsmodul: %1</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>Simulation time: start in year %1, at %2 s, duration %3</source>
+        <translation>Simulationszeit: Beginn im Jahr %1, bei %2 s, Dauer %3</translation>
+    </message>
+    <message>
+        <source>Invalid or unrecognized type &apos;%2&apos; in initial condition definition &apos;%1&apos;, skipped</source>
+        <translation>Ungültiger oder unbekannter Typ &apos;%2&apos; in Anfangsbedingung &apos;%1&apos;, übersprungen</translation>
+    </message>
+    <message>
+        <source>Reference error (bc references from interace not in bc list)</source>
+        <translation>Verweisfehler (Randbedingungsverweis der Schnittstelle nicht in der Liste der Randbedingungen)</translation>
+    </message>
+    <message>
+        <source>Invalid parameter &apos;SURABSOR&apos; in BC &apos;%1&apos;</source>
+        <translation>Ungültiger Parameter &apos;SURABSOR&apos; in Randbedingung &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Parameter &apos;SURABSOR&apos; in BC &apos;%1&apos; differs from previously defined adsorption coefficient for same surface/interface, skipped.</source>
+        <translation>Parameter &apos;SURABSOR&apos; in Randbedingung &apos;%1&apos; weicht vom zuvor definierten Absorptionsgrad derselben Oberfläche/Schnittstelle ab, übersprungen.</translation>
+    </message>
+    <message>
+        <source>Unknown wall reference with name &apos;%1&apos; referenced from BC &apos;%2&apos;</source>
+        <translation>Unbekannte Wand &apos;%1&apos;, auf die Randbedingung &apos;%2&apos; verweist</translation>
+    </message>
+    <message>
+        <source>Invalid/missing INCLINATION or ORIENTATION parameter in wall definition &apos;%1&apos;</source>
+        <translation>Ungültiger/fehlender Parameter INCLINATION oder ORIENTATION in Wanddefinition &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Importing MATERIALS section...</source>
+        <translation>Importiere Abschnitt MATERIALS...</translation>
+    </message>
+    <message>
+        <source>Material reference &apos;%1&apos; without file path, skipped.</source>
+        <translation>Materialverweis &apos;%1&apos; ohne Dateipfad, übersprungen.</translation>
+    </message>
+    <message>
+        <source>Material reference: &apos;%1&apos;</source>
+        <translation>Materialverweis: &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--&gt; %1</source>
+        <translation>--&gt; %1</translation>
+    </message>
+    <message>
+        <source>Embedded material without name, named &apos;Unnamed material&apos;.</source>
+        <translation>Eingebettetes Material ohne Namen, benannt als &apos;Unnamed material&apos;.</translation>
+    </message>
+    <message>
+        <source>Importing GRIDS section...</source>
+        <translation>Importiere Abschnitt GRIDS...</translation>
+    </message>
+    <message>
+        <source>Invalid grid definition &apos;%1&apos;, skipped</source>
+        <translation>Ungültige Rasterdefinition &apos;%1&apos;, übersprungen</translation>
+    </message>
+    <message>
+        <source>Importing FILES section...</source>
+        <translation>Importiere Abschnitt FILES...</translation>
+    </message>
+    <message>
+        <source>Invalid format reference from output file definition &apos;%1&apos;, skipped</source>
+        <translation>Ungültiger Formatverweis in Ausgabedatei &apos;%1&apos;, übersprungen</translation>
+    </message>
+    <message>
+        <source>Invalid or unrecognized field type &apos;%2&apos; in output file definition &apos;%1&apos;, skipped</source>
+        <translation>Ungültiger oder unbekannter Feldtyp &apos;%2&apos; in Ausgabedatei &apos;%1&apos;, übersprungen</translation>
+    </message>
+    <message>
+        <source>Invalid or unrecognized flux type &apos;%2&apos; in output file definition &apos;%1&apos;, skipped</source>
+        <translation>Ungültiger oder unbekannter Flusstyp &apos;%2&apos; in Ausgabedatei &apos;%1&apos;, übersprungen</translation>
+    </message>
+    <message>
+        <source>Invalid or unrecognized space or time type in output file definition &apos;%1&apos;, skipped</source>
+        <translation>Ungültiger oder unbekannter Orts- oder Zeittyp in Ausgabedatei &apos;%1&apos;, übersprungen</translation>
+    </message>
+    <message>
+        <source>Missing output grid in output file definition &apos;%1&apos;, skipped</source>
+        <translation>Fehlendes Ausgaberaster in Ausgabedatei &apos;%1&apos;, übersprungen</translation>
+    </message>
+    <message>
+        <source>Some output file formats had binary output format selected. This has been changed to ASCII output format.</source>
+        <translation>Einige Ausgabeformate verwendeten das Binärformat. Es wurde durch das ASCII-Format ersetzt.</translation>
+    </message>
+    <message>
+        <source>Output time unit &apos;%1&apos; is no unit of time, kept &apos;%2&apos;.</source>
+        <translation>Ausgabezeiteinheit &apos;%1&apos; ist keine Zeiteinheit, &apos;%2&apos; beibehalten.</translation>
+    </message>
+    <message>
+        <source>Select target project file path</source>
+        <translation>Pfad der neuen Projektdatei wählen</translation>
+    </message>
+    <message>
+        <source>Hygrion Project files (*.h6p)</source>
+        <translation>Hygrion-Projektdateien (*.h6p)</translation>
+    </message>
+</context>
+<context>
     <name>HyrSettings</name>
     <message>
         <source>State variable or related quantity</source>

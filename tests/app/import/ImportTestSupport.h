@@ -47,6 +47,8 @@ public:
 		/*! Number of modal runs; the log view's text at the last one. */
 		int						m_modalRuns = 0;
 		bool					m_openEnabledAtModalRun = false;
+		/*! What the errors that were no KOR::Exception said. */
+		std::vector<std::string>	m_unexpectedErrors;
 	};
 
 	ScriptedImportInteraction(Script & script, HyrProjectImportDialog & dlg) : m_script(script), m_dlg(dlg) {}
@@ -72,6 +74,9 @@ public:
 		++m_script.m_modalRuns;
 		m_script.m_openEnabledAtModalRun = dialog->findChild<QWidget *>("pushButtonOpen")->isEnabled();
 		return m_script.m_modalResult;
+	}
+	void unexpectedError(const std::exception & ex) override {
+		m_script.m_unexpectedErrors.push_back(ex.what());
 	}
 
 private:
@@ -150,6 +155,22 @@ inline HYGRION::ClimateCond climateCondition(const std::string & name, HYGRION::
 	cc.m_type = type;
 	cc.m_kind = kind;
 	return cc;
+}
+
+/*! A block of a version-5 section: its header line and the keyword lines, indented as version 5
+	wrote them.
+*/
+inline std::vector<std::string> block(const std::string & header, const std::vector<std::string> & lines) {
+	std::vector<std::string> b{ header };
+	for (const std::string & l : lines)
+		b.push_back("  " + l);
+	return b;
+}
+
+/*! The lines of 'a' followed by those of 'b'. */
+inline std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string> & b) {
+	a.insert(a.end(), b.begin(), b.end());
+	return a;
 }
 
 /*! An orange and a red log line as the log writes them. */

@@ -1,6 +1,7 @@
 // Shows the version-5 import dialog with a conversion log and the climate selection on a real
 // display and saves a screenshot of each, to look at them under Xvfb; not a test.
-//   import_look <folder for files and screenshots>
+//   import_look <folder for files and screenshots> [de]
+// With "de" the program's German texts are shown.
 #include <cstdio>
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QScreen>
 #include <QTimer>
+#include <QTranslator>
 
 #include <QtVela_Directories.h>
 
@@ -33,22 +35,9 @@ class LookInteraction : public HyrProjectImportInteraction {
 public:
 	explicit LookInteraction(const QString & dir) : m_dir(dir) {}
 	QString targetFileName(QWidget *, const QString & proposed) override { return proposed; }
-	void selectClimate(QWidget * parent, const std::vector<HYGRION::ClimateCond> &, QString & file,
+	void selectClimate(QWidget * parent, const std::vector<HYGRION::ClimateCond> & conditions, QString & file,
 					   std::vector<bool> & substituted) override
 	{
-		std::vector<HYGRION::ClimateCond> conditions(4);
-		const char * names[] = { "Outdoor temperature", "Direct radiation", "Indoor <constant>", "Rain" };
-		const HYGRION::ClimateCond::condition_t types[] = { HYGRION::ClimateCond::CC_TEMPERATURE,
-			HYGRION::ClimateCond::CC_SW_RADIATION_DIRECT, HYGRION::ClimateCond::CC_TEMPERATURE,
-			HYGRION::ClimateCond::CC_RAIN_FLUX_NORMAL };
-		const HYGRION::ClimateCond::kind_t kinds[] = { HYGRION::ClimateCond::CK_TABULATED_DATA,
-			HYGRION::ClimateCond::CK_TABULATED_DATA, HYGRION::ClimateCond::CK_CONSTANT,
-			HYGRION::ClimateCond::CK_TABULATED_DATA };
-		for (int i = 0; i < 4; ++i) {
-			conditions[i].m_name = names[i];
-			conditions[i].m_type = types[i];
-			conditions[i].m_kind = kinds[i];
-		}
 		QTimer::singleShot(200, [this]() {
 			if (QDialog * d = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
 				if (QComboBox * combo = d->findChild<QComboBox *>("comboBoxClimate"))
@@ -72,9 +61,12 @@ int main(int argc, char ** argv) {
 	QtVela::Directories::appname = HYR_PROGRAM_NAME;
 	QApplication app(argc, argv);
 	if (argc < 2) {
-		std::fprintf(stderr, "usage: import_look <folder>\n");
+		std::fprintf(stderr, "usage: import_look <folder> [de]\n");
 		return 1;
 	}
+	QTranslator translator;
+	if (argc > 2 && QString(argv[2]) == "de" && translator.load(QString(HYGRION_LOOK_TRANSLATIONS) + "/Hygrion6_de.qm"))
+		QCoreApplication::installTranslator(&translator);
 	const QString dir = QDir(argv[1]).absolutePath();
 	QDir().mkpath(dir);
 	HyrSettings settings(HYR_ORGANIZATION, HYR_APPLICATION_NAME);
@@ -106,6 +98,19 @@ int main(int argc, char ** argv) {
 			"[DISCRETISATION]\r\nX_STEPS = 10 20 mm\r\nY_STEPS = 1 m\r\nZ_STEPS = 1 m\r\n"
 			"[ASSIGNMENTS]\r\nSELECTION\r\nNAME = Brick\r\nRANGE = 0 0 1 0\r\nTYPE = MATERIAL\r\nLOCATION = ELEMENT\r\n"
 			"SELECTION\r\nNAME = Wall\r\nRANGE = 0 0 0 0\r\nTYPE = WALLCOND\r\nLOCATION = LEFT\r\n"
+			"SELECTION\r\nNAME = Outside heat\r\nRANGE = 0 0 0 0\r\nTYPE = BOUNDARYCOND\r\nLOCATION = LEFT\r\n"
+			"SELECTION\r\nNAME = Sun\r\nRANGE = 0 0 0 0\r\nTYPE = BOUNDARYCOND\r\nLOCATION = LEFT\r\n"
+			"[CONDITIONS]\r\n[WALLS]\r\nWALL_DATA\r\nNAME = South <facade>\r\nORIENTATION = 180 Deg\r\nINCLINATION = 90 Deg\r\n"
+			"[CLIMATE_CONDITIONS]\r\nCLIMATE_COND\r\nNAME = Outdoor temperature\r\nTYPE = TEMPER\r\nKIND = DATLINEAR\r\n"
+			"FILENAME = $(CLIMATE_DIR)/Dresden_T.ccd\r\n"
+			"CLIMATE_COND\r\nNAME = Direct radiation\r\nTYPE = DIRRAD\r\nKIND = DATLINEAR\r\nFILENAME = $(CLIMATE_DIR)/I.ccd\r\n"
+			"CLIMATE_COND\r\nNAME = Indoor\r\nTYPE = TEMPER\r\nKIND = CONSTANT\r\nCONSTVALUE = 20 C\r\n"
+			"CLIMATE_COND\r\nNAME = Cloudy\r\nTYPE = CLOUDS\r\nKIND = CONSTANT\r\n"
+			"[BOUNDARY_CONDITIONS]\r\nBOUND_COND\r\nNAME = Outside heat\r\nTYPE = HEATCOND\r\nKIND = EXCHANGE\r\n"
+			"EXCOEFF = 17 W/m2K\r\nTEMPER = Outdoor temperature\r\nSTART_TIME = 8 h\r\nEND_TIME = 17 h\r\nWALLDATA = South <facade>\r\n"
+			"BOUND_COND\r\nNAME = Sun\r\nTYPE = SHWRAD\r\nKIND = SUNRADM\r\nSURABSOR = 0.6 ---\r\nWALLDATA = South <facade>\r\n"
+			"[FIELD_CONDITIONS]\r\nFIELD_COND\r\nNAME = Pump\r\nTYPE = MEDIAFLOW\r\nFLOW_DIRECTION = up\r\n"
+			"[INITIAL_CONDITIONS]\r\nINIT_COND\r\nNAME = Warm\r\nTYPE = TEMPER\r\nVALUE = 20 C\r\n"
 			"[OUTPUTS]\r\n[GRIDS]\r\nOUTPUT_GRID\r\nNAME = hourly\r\nINTERVAL = 2 a 1 h\r\n"
 			"[FORMATS]\r\nOUTPUT_FORMAT\r\nNAME = T\r\nTYPE = FIELD\r\nFIELD_TYPE = TEMPER\r\n"
 			"SPACE_TYPE = MEAN\r\nTIME_TYPE = NONE\r\nTIME_UNIT = d\r\n"

@@ -114,7 +114,13 @@ TEST_F(HyrProjectImportDialogTest, FileWithoutVersionConvertsWithWarning) {
 			  + "Balance equation module: BEHeatMoisture<br>"
 			  // a new project runs five days
 			  + "Simulation time: start in year 2007, at 0 s, duration 5.000 d<br>"
-			  + warningLine("Section CONDITIONS is not converted yet.")
+			  + "Importing CLIMATE_CONDITIONS section...<br>"
+			  + "Importing BOUNDARY_CONDITIONS section...<br>"
+			  + "Generating INTERFACES...<br>"
+			  + "Importing FIELD_CONDITIONS section...<br>"
+			  + "Importing CONTACT_CONDITIONS section...<br>"
+			  + "Importing INITIAL_CONDITIONS section...<br>"
+			  + "Importing DEFAULT_CONDITIONS section...<br>"
 			  + "Importing GRIDS section...<br>"
 			  + "Importing FILES section...<br>");
 	// the log view shows the log closed
@@ -259,6 +265,24 @@ TEST_F(HyrProjectImportDialogTest, UnwritableTargetEndsWithRedLinesAndNoFile) {
 	EXPECT_NE(log().find("Error writing project file"), std::string::npos) << log();
 	EXPECT_FALSE(m_script.m_openEnabledAtModalRun);
 	EXPECT_EQ(test::readFile(m_tmp.file("plain")), "not a folder");
+}
+
+
+TEST_F(HyrProjectImportDialogTest, ErrorOfTheProgramEndsConversionAndIsReported) {
+	// a fault of the program, not of the file, at the climate selection
+	m_script.m_fillProject = [](HYGRION::Project &) { throw std::out_of_range("index 7 beyond 3"); };
+	m_script.m_modalResult = 1;
+	EXPECT_EQ(convert(versionFile("5.10.0", "x")), 0);
+	EXPECT_FALSE(targetExists());
+	EXPECT_EQ(m_script.m_unexpectedErrors, (std::vector<std::string>{ "index 7 beyond 3" }));
+	EXPECT_NE(log().find(errorLine("Error during project conversion. Detailed error message:")
+						 + errorLine("index 7 beyond 3")), std::string::npos) << log();
+	EXPECT_FALSE(m_script.m_openEnabledAtModalRun);
+
+	// an error of the file is none of the program's
+	m_script.m_fillProject = nullptr;
+	EXPECT_EQ(convert(versionFile("5.10.0", "x") + "[CONDITIONS]\nDEFAULT_RELHUM = 1 %\n"), 0);
+	EXPECT_EQ(m_script.m_unexpectedErrors.size(), 1u);
 }
 
 
@@ -522,6 +546,52 @@ TEST_F(HyrProjectImportDialogTest, ClimateSelectionDialogDecidesReferences) {
 	expectRedirectedReferences(m_dlg.project());
 	EXPECT_NE(log().find(REDIRECTION_LOG), std::string::npos) << log();
 	EXPECT_TRUE(m_dlg.project().m_init.m_climateDataFilePath.str().empty());
+}
+
+
+TEST_F(HyrProjectImportDialogTest, ReferencesAndAssignmentsOfAConvertedFile) {
+	// climate conditions referred to by a boundary and a field condition, all three taken from
+	// the location climate; assignments to conditions the file does not define
+	m_script.m_substituted = { true, true, false };
+	m_script.m_modalResult = 1;
+	ASSERT_EQ(convertLines({
+		"[PROJECT_INFO]", "FILE_VERSION = 5.10.0",
+		"[DISCRETISATION]", "X_STEPS = 1 1 m", "Y_STEPS = 1 m", "Z_STEPS = 1 m",
+		"[CONDITIONS]",
+		"[CLIMATE_CONDITIONS]",
+		"CLIMATE_COND", "NAME = Outdoor", "TYPE = TEMPER", "KIND = DATLINEAR", "FILENAME = $(CLIMATE_DIR)/T.ccd",
+		"CLIMATE_COND", "NAME = Heat", "TYPE = ENESOURCE", "KIND = DATLINEAR", "FILENAME = $(PROJECT_DIR)/Q.ccd",
+		"CLIMATE_COND", "NAME = Indoor", "TYPE = TEMPER", "KIND = CONSTANT", "CONSTVALUE = 20 C",
+		"[BOUNDARY_CONDITIONS]",
+		"BOUND_COND", "NAME = Wall heat", "TYPE = HEATCOND", "KIND = EXCHANGE", "EXCOEFF = 25 W/m2K", "TEMPER = Outdoor",
+		"[FIELD_CONDITIONS]",
+		"FIELD_COND", "NAME = Heater", "TYPE = ENESOURCE", "ENESOURCE = Heat", "TEMPER = Indoor",
+		"[ASSIGNMENTS]",
+		"SELECTION", "NAME = Wall heat", "RANGE = 0 0 0 0", "TYPE = BOUNDARYCOND", "LOCATION = LEFT",
+		"SELECTION", "NAME = Heater", "RANGE = 1 0 1 0", "TYPE = FIELDCOND", "LOCATION = ELEMENT",
+		"SELECTION", "NAME = Nobody", "RANGE = 0 0 1 0", "TYPE = INITIALCOND", "LOCATION = ELEMENT",
+		"SELECTION", "NAME = Nothing", "RANGE = 0 0 1 0", "TYPE = FIELDCOND", "LOCATION = ELEMENT",
+	}), 1) << log();
+	EXPECT_EQ(m_script.m_climateSelections, 1);
+
+	const HYGRION::Project p = written();
+	using CC = HYGRION::ClimateCond;
+	ASSERT_EQ(p.m_conditions.m_bcList.size(), 1u);
+	EXPECT_EQ(p.m_conditions.m_bcList[0].m_ccReferences[CC::CC_TEMPERATURE], "[current location]::Temperature");
+	ASSERT_EQ(p.m_conditions.m_fcList.size(), 1u);
+	// the location climate has no energy source
+	EXPECT_EQ(p.m_conditions.m_fcList[0].m_ccReferences[CC::CC_ENERGY_SOURCE], "");
+	EXPECT_EQ(p.m_conditions.m_fcList[0].m_ccReferences[CC::CC_TEMPERATURE], "Indoor");
+	std::vector<std::string> assigned;
+	for (const HYGRION::Assignment & a : p.m_assignments.m_assignmentList)
+		assigned.push_back(a.m_referenceName);
+	EXPECT_EQ(assigned, (std::vector<std::string>{ "Heater", "[0, 0, 0] - [0, 0, 0] : Left" }));
+	EXPECT_NE(log().find(
+		"Referencing climate condition '[current location]::Temperature' from boundary condition 'Wall heat'<br>"
+		"Referencing climate condition '' from field condition 'Heater'<br>"
+		+ errorLine("Initial condition definition 'Nobody' not converted, removing assignment to it.")
+		+ errorLine("Field condition definition 'Nothing' not converted, removing assignment to it.")),
+		std::string::npos) << log();
 }
 
 

@@ -9,6 +9,10 @@
 #include <MM_Material.h>
 
 #include <HYGRION_Assignment.h>
+#include <HYGRION_BoundaryCond.h>
+#include <HYGRION_ContactCond.h>
+#include <HYGRION_FieldCond.h>
+#include <HYGRION_Interface.h>
 #include <HYGRION_Interval.h>
 #include <HYGRION_OutputFile.h>
 #include <HYGRION_OutputGrid.h>
@@ -97,8 +101,19 @@ TEST_F(HyrProjectImportRoundTripTest, WallWithMaterialsGridAssignmentsAndOutputs
 		{ A::ST_OUTPUT, A::SL_ELEMENT, "T_left", range(0, 0, 0, 2) },
 		{ A::ST_OUTPUT, A::SL_LEFT, "flux.left", range(0, 0, 0, 2) },
 		{ A::ST_OUTPUT, A::SL_RIGHT, "flux.left", range(0, 0, 0, 2) },
+		// the boundary-condition selection, without wall
+		{ A::ST_INTERFACE, A::SL_LEFT, "[0, 0, 0] - [0, 2, 0] : Left", range(0, 0, 0, 2) },
 	};
 	EXPECT_EQ(seen(p.m_assignments.m_assignmentList), expected);
+
+	// conditions
+	ASSERT_EQ(p.m_conditions.m_interfaceList.size(), 1u);
+	EXPECT_EQ(p.m_conditions.m_interfaceList[0].m_bcReferences, (std::vector<std::string>{ "Outside" }));
+	ASSERT_EQ(p.m_conditions.m_bcList.size(), 1u);
+	EXPECT_EQ(p.m_conditions.m_bcList[0].m_ccReferences[HYGRION::ClimateCond::CC_TEMPERATURE], "Outdoor air");
+	EXPECT_DOUBLE_EQ(p.m_conditions.m_bcList[0].m_para[HYGRION::BoundaryCond::P_EXCHANGE_COEFFICIENT].value, 25);
+	ASSERT_EQ(p.m_conditions.m_ccList.size(), 1u);
+	EXPECT_NEAR(p.m_conditions.m_ccList[0].m_para[HYGRION::ClimateCond::P_CONSTANT_VALUE].get_value(KOR::Unit("C")), -5, 1e-12);
 
 	// outputs
 	const HYGRION::Outputs & o = p.m_outputs;
@@ -148,8 +163,35 @@ TEST_F(HyrProjectImportRoundTripTest, SkippedDefinitionsLeaveAProjectThatOpens) 
 	const std::vector<Seen> expected = {
 		{ A::ST_MATERIAL, A::SL_ELEMENT, "Unnamed material", range(0, 0, 1, 1) },
 		{ A::ST_OUTPUT, A::SL_ELEMENT, "T", range(0, 0, 1, 1) },
+		{ A::ST_INTERFACE, A::SL_LEFT, "Crooked", range(0, 0, 0, 1) },
+		{ A::ST_INTERFACE, A::SL_RIGHT, "[1, 0, 0] - [1, 1, 0] : Right", range(1, 0, 1, 1) },
+		{ A::ST_INTERFACE, A::SL_TOP, "[0, 1, 0] - [1, 1, 0] : Top", range(0, 1, 1, 1) },
 	};
 	EXPECT_EQ(seen(p.m_assignments.m_assignmentList), expected);
+
+	// what the condition converters kept of their blocks
+	const HYGRION::Conditions & c = p.m_conditions;
+	ASSERT_EQ(c.m_ccList.size(), 1u);
+	EXPECT_EQ(c.m_ccList[0].m_name, "Unitless");
+	EXPECT_TRUE(c.m_ccList[0].m_para[HYGRION::ClimateCond::P_CONSTANT_VALUE].name.empty());
+	ASSERT_EQ(c.m_bcList.size(), 4u);
+	EXPECT_EQ(c.m_bcList[0].m_name, "Outside");
+	EXPECT_EQ(c.m_bcList[0].m_scheduleName, "");
+	EXPECT_EQ(c.m_bcList[1].m_name, "Far");
+	EXPECT_TRUE(c.m_bcList[1].m_para[HYGRION::BoundaryCond::P_EXCHANGE_COEFFICIENT].name.empty());
+	ASSERT_EQ(c.m_interfaceList.size(), 3u);
+	EXPECT_EQ(c.m_interfaceList[1].m_bcReferences, (std::vector<std::string>{ "Far", "Ghost" }));
+	EXPECT_DOUBLE_EQ(c.m_interfaceList[2].m_para[HYGRION::Interface::P_OUTDOOR_ADSORPTION_COEFFICIENT].value, 0.7);
+	ASSERT_EQ(c.m_fcList.size(), 1u);
+	EXPECT_TRUE(c.m_fcList[0].m_intPara[HYGRION::FieldCond::IP_FLOW_DIRECTION].name.empty());
+	EXPECT_EQ(c.m_fcList[0].m_scheduleName, "");
+	EXPECT_TRUE(c.m_scheduleList.empty());
+	ASSERT_EQ(c.m_kcList.size(), 1u);
+	EXPECT_EQ(c.m_kcList[0].m_name, "Membrane");
+	EXPECT_TRUE(c.m_kcList[0].m_functions[HYGRION::ContactCond::FT_SD_POS].m_x.empty());
+	ASSERT_EQ(c.m_icList.size(), 1u);
+	EXPECT_TRUE(c.m_icList[0].m_value.name.empty());
+	EXPECT_NEAR(p.m_init.m_defaultInitialCondition[HYGRION::Init::DIC_RELATIVE_HUMIDITY].get_value(KOR::Unit("%")), 80, 1e-12);
 
 	const HYGRION::Outputs & o = p.m_outputs;
 	ASSERT_EQ(o.m_grids.size(), 1u);
@@ -179,6 +221,36 @@ TEST_F(HyrProjectImportRoundTripTest, SkippedDefinitionsLeaveAProjectThatOpens) 
 		+ "&nbsp;&nbsp;averaged : [0, 0, 0] - [1, 1, 0] : Element<br>"
 		+ "&nbsp;&nbsp;gridless : [0, 0, 0] - [1, 1, 0] : Element<br>";
 	EXPECT_NE(log().find(expectedLog), std::string::npos) << log();
+	const std::string conditionsLog =
+		"Importing CLIMATE_CONDITIONS section...<br>"
+		+ errorLine("Invalid or unrecognized type 'temper' in climate condition definition 'lower case', skipped")
+		+ errorLine("Invalid or unrecognized type 'LINEAR' in climate condition definition 'Unknown kind', skipped")
+		+ "Importing BOUNDARY_CONDITIONS section...<br>"
+		+ errorLine("Invalid or unrecognized type 'VOCDIFF' in boundary condition definition 'Mould', skipped")
+		+ errorLine("Invalid or unrecognized kind '' in boundary condition definition 'Kindless', skipped")
+		+ errorLine("Invalid START_TIME or END_TIME parameters in boundary condition definition 'Outside', skipped")
+		+ "Generating INTERFACES...<br>"
+		+ errorLine("Invalid parameter 'SURABSOR' in BC 'Outside'")
+		+ errorLine("Invalid/missing INCLINATION or ORIENTATION parameter in wall definition 'Crooked'")
+		+ errorLine("Unknown wall reference with name 'Nowhere' referenced from BC 'Far'")
+		+ errorLine("Reference error (bc references from interace not in bc list)")
+		+ errorLine("Parameter 'SURABSOR' in BC 'Dim' differs from previously defined adsorption coefficient for "
+					"same surface/interface, skipped.")
+		+ "Importing FIELD_CONDITIONS section...<br>"
+		+ errorLine("Invalid or unrecognized type 'SEWER' in field condition definition 'sewer', skipped")
+		+ errorLine("Invalid FLOW_DIRECTION 'up' in field condition definition 'Pump', skipped")
+		+ errorLine("Invalid START_TIME or END_TIME parameters in field condition definition 'Pump', skipped")
+		+ "Importing CONTACT_CONDITIONS section...<br>"
+		+ errorLine("Invalid or unrecognized type 'VOC_TRANSFER' in contact condition definition 'VOC', skipped")
+		+ errorLine("Invalid or unrecognized kind 'LINEAR' in contact condition definition 'Joint', skipped")
+		+ errorLine("Error parsing function 'sd+(rh)' in contact condition definition 'Membrane', skipped")
+		+ errorLine("Invalid or unrecognized function 'sd(rh)' in contact condition definition 'Membrane', skipped")
+		+ errorLine("Error parsing function 'sd-(rh)' in contact condition definition 'Membrane', skipped")
+		+ "Importing INITIAL_CONDITIONS section...<br>"
+		+ errorLine("Invalid or unrecognized type 'SALTCONT' in initial condition definition 'Salty', skipped")
+		+ "Importing DEFAULT_CONDITIONS section...<br>"
+		+ "Importing GRIDS section...<br>";
+	EXPECT_NE(log().find(conditionsLog), std::string::npos) << log();
 	const std::string outputsLog =
 		"Importing GRIDS section...<br>"
 		+ errorLine("Invalid grid definition 'broken', skipped")
@@ -205,15 +277,40 @@ TEST_F(HyrProjectImportRoundTripTest, ExtremeNumbersStillOpen) {
 		"[FORMATS]", "OUTPUT_FORMAT", "NAME = T", "TYPE = FIELD", "FIELD_TYPE = TEMPER", "SPACE_TYPE = SINGLE",
 		"TIME_TYPE = NONE",
 		"[FILES]", "OUTPUT_FILE", "NAME = T.out", "OUTPUT_GRID = g", "OUTPUT_FORMAT = T",
+		"[CONDITIONS]",
+		"[WALLS]", "WALL_DATA", "NAME = W", "ORIENTATION = 1e308 Rad", "INCLINATION = -1e308 Rad",
+		"[CLIMATE_CONDITIONS]", "CLIMATE_COND", "NAME = Huge", "TYPE = GASPRESS", "KIND = SINUS", "MEANVALUE = 1e308 kPa",
+		"AMPLITUDE1 = 1e-320 Pa", "OSCPERIOD1 = 1e308 a",
+		"[BOUNDARY_CONDITIONS]", "BOUND_COND", "NAME = B", "TYPE = SHWRAD", "KIND = SUNRADM", "SURABSOR = 1e308 ---",
+		"EXCOEFF = 1e308 W/m2K", "START_TIME = 1e308 a", "END_TIME = 2e308 a", "WALLDATA = W",
+		"[FIELD_CONDITIONS]", "FIELD_COND", "NAME = F", "TYPE = MEDIAFLOW", "FLOW_DIRECTION = 99999999999999",
+		"MAX_WATCONT = 1e308 Vol%",
+		"[CONTACT_CONDITIONS]", "CONTACT_COND", "NAME = K", "TYPE = FOIL", "HEATCONDRES = 1e308 m2K/W",
+		"FUNCTION = sd+(rh)", "0 1e308", "1e308 1e-320",
+		"[INITIAL_CONDITIONS]", "INIT_COND", "NAME = I", "TYPE = TEMPER", "VALUE = 1e308 C",
+		"[ASSIGNMENTS]", "SELECTION", "NAME = B", "RANGE = 0 0 0 0", "TYPE = BOUNDARYCOND", "LOCATION = LEFT",
 	}), 1) << log();
 	HYGRION::Project p;
 	ASSERT_NO_THROW(p.readXML(m_script.m_target.toStdString(), false));
 	EXPECT_EQ(p.m_discretization.m_xSteps.m_data, (std::vector<double>{ 1e-300, 1e300 }));
-	ASSERT_EQ(p.m_assignments.m_assignmentList.size(), 1u);
+	ASSERT_EQ(p.m_assignments.m_assignmentList.size(), 2u);
 	EXPECT_EQ(p.m_assignments.m_assignmentList[0].m_range, range(0, 0, 4294967295u, 0));
 	ASSERT_EQ(p.m_outputs.m_grids.size(), 1u);
 	ASSERT_EQ(p.m_outputs.m_grids[0].m_intervals.size(), 1u);
 	EXPECT_DOUBLE_EQ(p.m_outputs.m_grids[0].m_intervals[0].m_para[IV::P_STEPSIZE].value, 3600e-300);
+	// conditions beyond the number range once in base units are kept for the project check; a
+	// time beyond it and a direction beyond the integers are refused
+	ASSERT_EQ(p.m_conditions.m_ccList.size(), 1u);
+	EXPECT_TRUE(std::isinf(p.m_conditions.m_ccList[0].m_para[HYGRION::ClimateCond::P_MEAN_VALUE].value));
+	ASSERT_EQ(p.m_conditions.m_interfaceList.size(), 1u);
+	EXPECT_EQ(p.m_conditions.m_interfaceList[0].m_name, "W");
+	EXPECT_TRUE(p.m_conditions.m_scheduleList.empty());
+	ASSERT_EQ(p.m_conditions.m_fcList.size(), 1u);
+	EXPECT_TRUE(p.m_conditions.m_fcList[0].m_intPara[HYGRION::FieldCond::IP_FLOW_DIRECTION].name.empty());
+	EXPECT_NE(log().find(errorLine("Invalid START_TIME or END_TIME parameters in boundary condition definition 'B', skipped")
+						 ), std::string::npos) << log();
+	ASSERT_EQ(p.m_conditions.m_kcList.size(), 1u);
+	EXPECT_EQ(p.m_conditions.m_kcList[0].m_functions[HYGRION::ContactCond::FT_SD_POS].m_x.size(), 2u);
 
 	// widths beyond the number range once in m end the conversion
 	QFile::remove(m_script.m_target);
@@ -227,7 +324,7 @@ TEST_F(HyrProjectImportRoundTripTest, ExtremeNumbersStillOpen) {
 	the log; whatever is written opens with the project reader.
 */
 TEST_F(HyrProjectImportRoundTripTest, TruncatedFilesNeverBreakTheImport) {
-	for (const char * fixture : { "wall_grid_outputs.hpj", "skipped_definitions.hpj" }) {
+	for (const char * fixture : { "wall_grid_outputs.hpj", "skipped_definitions.hpj", "wall5/wall5.hpj" }) {
 		const std::string text = test::readFile(std::string(HYGRION_TEST_DATA_DIR) + "/import/" + fixture);
 		std::vector<std::string::size_type> ends;
 		for (std::string::size_type i = text.find('\n'); i != std::string::npos; i = text.find('\n', i + 1))
