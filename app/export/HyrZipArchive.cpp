@@ -293,7 +293,7 @@ bool moveIntoPlace(const QString & staging, const QString & target, const std::v
 			continue;
 		if (pathTaken(info) || !QDir().mkdir(place)) {
 			log.undo();
-			errorText = tr("Cannot create folder '%1'.").arg(place);
+			errorText = tr("Cannot create directory '%1'.").arg(place);
 			return false;
 		}
 		log.m_createdFolders.push_back(place);
@@ -314,7 +314,7 @@ bool moveIntoPlace(const QString & staging, const QString & target, const std::v
 			// kept aside until everything is in place, to be put back on failure
 			if (replacedCount == 0 && !QDir().mkdir(replacedDir)) {
 				log.undo();
-				errorText = tr("Cannot create folder '%1'.").arg(replacedDir);
+				errorText = tr("Cannot create directory '%1'.").arg(replacedDir);
 				return false;
 			}
 			const QString kept = replacedDir + "/" + QString::number(replacedCount++);
@@ -509,7 +509,7 @@ bool HyrZipArchive::extract(const QString & zipFile, const QString & targetDirec
 			topMissing = parent;
 		}
 		if (!QDir().mkpath(target)) {
-			errorText = tr("Cannot create folder '%1'.").arg(target);
+			errorText = tr("Cannot create directory '%1'.").arg(target);
 			return false;
 		}
 		createdTarget.m_path = topMissing;
