@@ -18,6 +18,7 @@
 #include <HYGRION_MaterialReference.h>
 #include <HYGRION_Project.h>
 
+#include "HyrExportFileUtils.h"
 #include "HyrZipArchive.h"
 
 namespace {
@@ -31,16 +32,6 @@ QString tr(const char * text) {
 
 QString fromPath(const KOR::Path & path) {
 	return QString::fromStdString(path.str());
-}
-
-KOR::Path toPath(const QString & path) {
-	return KOR::Path(path.toStdString());
-}
-
-/*! An entry of the file system under this path, a broken link included. */
-bool pathTaken(const QString & path) {
-	const QFileInfo info(path);
-	return info.exists() || info.isSymLink();
 }
 
 /*! The reference to a file of the export's folder. */
@@ -90,7 +81,7 @@ private:
 	{
 		const QString name = QFileInfo(source).fileName();
 		const QString target = m_dir + "/" + folder + "/" + name;
-		if (pathTaken(target)) {
+		if (hyrPathTaken(target)) {
 			const auto found = copied.find(name);
 			if (found != copied.end() && found->second == source)
 				return QString();
@@ -105,7 +96,7 @@ private:
 	QString copyMaterials() {
 		for (const HYGRION::MaterialReference & ref : m_project.m_materials.m_materialReferences) {
 			const QString resolved = fromPath(m_context.m_resolvePlaceholders(ref.m_filename));
-			if (!pathTaken(resolved))
+			if (!hyrPathTaken(resolved))
 				return tr("Cannot open/access referenced material file '%1' [%2].").arg(resolved, fromPath(ref.m_filename));
 			const QString error = copyShared(resolved, MATERIALS_FOLDER, m_copiedMaterials,
 											 QT_TRANSLATE_NOOP("HyrMainWindow", "Duplicate material file '%1' referenced in project."));
@@ -129,7 +120,7 @@ private:
 			const int suffixStart = resolved.indexOf('?');
 			const QString suffix = suffixStart < 0 ? QString() : resolved.mid(suffixStart);
 			const QString file = suffixStart < 0 ? resolved : resolved.left(suffixStart);
-			if (!pathTaken(file))
+			if (!hyrPathTaken(file))
 				return tr("Cannot open/access referenced climate data file '%1' [%2].").arg(file, fromPath(cc.m_filename));
 			const QString error = copyShared(file, CLIMATE_FOLDER, m_copiedClimateFiles, DUPLICATE_CLIMATE_FILE);
 			if (!error.isEmpty())
@@ -146,7 +137,7 @@ private:
 		if (!m_containerPath.isValid())
 			return QString();
 		const QString resolved = fromPath(m_context.m_resolvePlaceholders(m_containerPath));
-		if (!pathTaken(resolved))
+		if (!hyrPathTaken(resolved))
 			return tr("Cannot open/access referenced climate data container '%1' [%2].").arg(resolved, fromPath(m_containerPath));
 		const QString error = copyShared(resolved, CLIMATE_FOLDER, m_copiedClimateFiles, DUPLICATE_CLIMATE_FILE);
 		if (!error.isEmpty())
@@ -225,7 +216,7 @@ bool HyrProjectExport::exportToDirectory(QWidget * parent, const QString & expor
 	if (error.isEmpty())
 		return true;
 	QMessageBox::critical(parent, tr("Export error"), error);
-	KOR::Path::remove(toPath(exportDirectory));
+	hyrRemoveTree(exportDirectory);
 	return false;
 }
 
@@ -234,13 +225,13 @@ bool HyrProjectExport::exportPackage(QWidget * parent, const QString & packageFi
 									 const HYGRION::Project & project, const HyrProjectExportContext & context)
 {
 	const QString workDir = workDirectory(packageFile);
-	if (pathTaken(workDir)) {
+	if (hyrPathTaken(workDir)) {
 		const QMessageBox::StandardButton answer = QMessageBox::question(parent, tr("Export error"),
 			tr("Export directory '%1' exists already. Overwrite?").arg(workDir), QMessageBox::Yes | QMessageBox::No);
 		if (answer != QMessageBox::Yes)
 			return false;
-		KOR::Path::remove(toPath(workDir));
-		if (pathTaken(workDir)) {
+		hyrRemoveTree(workDir);
+		if (hyrPathTaken(workDir)) {
 			QMessageBox::critical(parent, tr("Export error"),
 								  tr("Export directory cannot be removed (are files within directory still being used?). "
 									 "Please remove directory manually and try again!"));
@@ -252,17 +243,17 @@ bool HyrProjectExport::exportPackage(QWidget * parent, const QString & packageFi
 		exportDir += "/" + QFileInfo(context.m_projectFile).baseName() + "_package";
 	if (!QDir().mkpath(exportDir)) {
 		QMessageBox::critical(parent, tr("Export error"), tr("Cannot create directory '%1'.").arg(exportDir));
-		KOR::Path::remove(toPath(workDir));
+		hyrRemoveTree(workDir);
 		return false;
 	}
 	// the work directory goes in every case: no half-written export stays behind
 	if (!exportToDirectory(parent, exportDir, project, context)) {
-		KOR::Path::remove(toPath(workDir));
+		hyrRemoveTree(workDir);
 		return false;
 	}
 	QString error;
 	const bool zipped = HyrZipArchive::packDirectory(workDir, packageFile, error);
-	KOR::Path::remove(toPath(workDir));
+	hyrRemoveTree(workDir);
 	if (!zipped) {
 		QMessageBox::critical(parent, tr("Export error"),
 							  tr("Cannot create project package '%1'.").arg(packageFile) + "\n" + error);

@@ -16,7 +16,7 @@
 #include <quazipfileinfo.h>
 #include <quazipnewinfo.h>
 
-#include <KOR_Path.h>
+#include "HyrExportFileUtils.h"
 
 std::atomic<int> HyrZipArchive::m_failAfterEntriesForTests{-1};
 
@@ -43,11 +43,6 @@ QByteArray nativePath(const QString & path) {
 */
 bool renamePath(const QString & source, const QString & target) {
 	return std::rename(nativePath(source).constData(), nativePath(target).constData()) == 0;
-}
-
-/*! An entry of the file system under this path, a broken link included. */
-bool pathTaken(const QFileInfo & info) {
-	return info.exists() || info.isSymLink();
 }
 
 /*! Checks an entry name; on success fills the relative path and the directory flag and returns an
@@ -193,7 +188,7 @@ struct RemoveOnExit {
 	explicit RemoveOnExit(const QString & path) : m_path(path) {}
 	~RemoveOnExit() {
 		if (!m_path.isEmpty())
-			KOR::Path::remove(KOR::Path(m_path.toStdString()));
+			hyrRemoveTree(m_path);
 	}
 	RemoveOnExit(const RemoveOnExit &) = delete;
 	RemoveOnExit & operator=(const RemoveOnExit &) = delete;
@@ -291,7 +286,7 @@ bool moveIntoPlace(const QString & staging, const QString & target, const std::v
 		const QFileInfo info(place);
 		if (info.isDir() && !info.isSymLink())
 			continue;
-		if (pathTaken(info) || !QDir().mkdir(place)) {
+		if (hyrPathTaken(info) || !QDir().mkdir(place)) {
 			log.undo();
 			errorText = tr("Cannot create directory '%1'.").arg(place);
 			return false;
@@ -310,7 +305,7 @@ bool moveIntoPlace(const QString & staging, const QString & target, const std::v
 			errorText = refused(e.m_name, tr("a folder of that name exists in the target folder"));
 			return false;
 		}
-		if (pathTaken(info)) {
+		if (hyrPathTaken(info)) {
 			// kept aside until everything is in place, to be put back on failure
 			if (replacedCount == 0 && !QDir().mkdir(replacedDir)) {
 				log.undo();
@@ -488,9 +483,9 @@ bool HyrZipArchive::extract(const QString & zipFile, const QString & targetDirec
 			folders.insert(parent);
 	}
 
-	const QString target = QFileInfo(targetDirectory).absoluteFilePath();
+	const QString target = QDir::cleanPath(QFileInfo(targetDirectory).absoluteFilePath());
 	const QFileInfo targetInfo(target);
-	if (pathTaken(targetInfo) && !targetInfo.isDir()) {
+	if (hyrPathTaken(targetInfo) && !targetInfo.isDir()) {
 		errorText = tr("The target '%1' is no folder.").arg(target);
 		return false;
 	}
@@ -500,11 +495,11 @@ bool HyrZipArchive::extract(const QString & zipFile, const QString & targetDirec
 
 	// a missing target is created and goes again on failure
 	RemoveOnExit createdTarget{ QString() };
-	if (!pathTaken(targetInfo)) {
+	if (!hyrPathTaken(targetInfo)) {
 		QString topMissing = target;
 		for (;;) {
 			const QString parent = QFileInfo(topMissing).absolutePath();
-			if (parent == topMissing || pathTaken(QFileInfo(parent)))
+			if (parent == topMissing || hyrPathTaken(QFileInfo(parent)))
 				break;
 			topMissing = parent;
 		}

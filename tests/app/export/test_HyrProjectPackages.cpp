@@ -149,6 +149,16 @@ TEST_F(HyrProjectPackagesTest, LeftOverWorkDirectoryIsReplacedOnlyAfterYes) {
 	}
 	EXPECT_FALSE(QFileInfo::exists(workDir));
 	EXPECT_EQ(test::unzipNames(package).last(), "wall.h6p");
+
+	// a left-over link of that name goes, what it points to stays
+	ASSERT_TRUE(test::writeFileWithFolders(m_dir + "/precious/file.txt", "precious"));
+	ASSERT_TRUE(QFile::link(m_dir + "/precious", workDir));
+	{
+		test::ModalScript dialogs({ test::click(QMessageBox::Yes) });
+		EXPECT_TRUE(exportPackage(package, false));
+	}
+	EXPECT_FALSE(QFileInfo(workDir).isSymLink());
+	EXPECT_EQ(test::names(test::snapshot(m_dir + "/precious")), QStringList{ "file.txt" });
 }
 
 
