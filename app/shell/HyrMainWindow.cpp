@@ -198,20 +198,7 @@ HyrMainWindow::HyrMainWindow() :
 	reader->enqueueWorkerThread();
 
 	if (!settings.m_initialProjectFile.isEmpty())
-		loadProjectOrPackage(settings.m_initialProjectFile, true);
-}
-
-
-std::function<bool(QWidget *, QString &, bool)> HyrMainWindow::m_openProjectPackageReplacement;
-
-
-bool HyrMainWindow::openProjectPackage(QWidget * parent, QString & fileName, bool askForProjectFile) {
-	if (m_openProjectPackageReplacement)
-		return m_openProjectPackageReplacement(parent, fileName, askForProjectFile);
-	if (!fileName.endsWith(".h6pp"))
-		return true;
-	QMessageBox::critical(parent, tr("Import error"), tr("Project packages are not supported yet."));
-	return false;
+		loadProjectOrPackage(settings.m_initialProjectFile, false);
 }
 
 

@@ -26,6 +26,7 @@ namespace QtVela {
 }
 namespace HYGRION {
 	class Assignment;
+	class Project;
 }
 
 class HyrButtonBar;
@@ -39,6 +40,7 @@ class HyrMaterialListWidget;
 class HyrOutputGridListWidget;
 class HyrOutputListWidget;
 class HyrPreferencesDialog;
+struct HyrProjectExportContext;
 class HyrProjectPropertiesView;
 class HyrScheduleListWidget;
 class HyrSimulationView;
@@ -133,13 +135,25 @@ public:
 	*/
 	bool ensureProjectSaved();
 
+	// *** Project export and packages (HyrMainWindowExportCommands.cpp) ***
+
+	/*! Writes the current project file with copies of every material and climate file that
+		'project' references into 'exportDirectory', the references rewritten to the project
+		directory (HyrProjectExport::exportToDirectory). False after a message.
+	*/
+	bool exportProjectToDirectory(const QString & exportDirectory, const HYGRION::Project & project);
+	/*! Writes the current project as project package 'packageFile', with 'withTopFolder' inside
+		the folder "<project base name>_package" (HyrProjectExport::exportPackage).
+	*/
+	bool exportProjectPackage(const QString & packageFile, bool withTopFolder);
+	/*! Unpacks a package and finds its project file (HyrProjectPackageOpener::extract). */
+	static bool extractProjectPackage(QWidget * parent, const QString & packageFile, const QString & targetDirectory,
+									  QString & projectFile, bool currentGeneration);
 	/*! Prepares a file name to open: a name that does not end in ".h6p" + "p" is returned
-		unchanged with true. Project packages cannot be opened yet: the user is told so and the
-		result is false. While m_openProjectPackageReplacement is set, it decides instead.
+		unchanged with true; a package is unpacked where the user chooses and its project file
+		returned (HyrProjectPackageOpener::open, started in the folder of the most recent project).
 	*/
 	static bool openProjectPackage(QWidget * parent, QString & fileName, bool askForProjectFile);
-	/*! Stand-in for openProjectPackage() (tests); empty: the built-in form. GUI thread only. */
-	static std::function<bool(QWidget *, QString &, bool)>	m_openProjectPackageReplacement;
 
 	/*! The program's undo stack (no limit). */
 	QUndoStack * undoStack() const { return m_undoStack; }
@@ -220,6 +234,12 @@ private slots:
 	void on_actionFileClose_triggered();
 	void on_actionFileOpenProjectDir_triggered();
 	void on_actionFileCreateVariant_triggered();
+	/*! Saves the project and writes it as a project package that the user names. */
+	void on_actionFileExport_triggered();
+	/*! Writes the project as it was last saved, with the materials, climate conditions and
+		simulation parameters of the open project, as template with a preview image.
+	*/
+	void on_actionFileSaveAsTemplate_triggered();
 	void on_actionEditTextEditProject_triggered();
 	/*! Removes the definitions that nothing uses, as one undo step. */
 	void on_actionEditCleanProject_triggered();
@@ -263,6 +283,8 @@ private:
 	QString loadProjectOrPackage(const QString & fileName, bool askForProjectFile);
 	/*! True when a project is open and its grid has more than one step in x, y and z. */
 	bool projectIs3D() const;
+	/*! The project file, placeholder resolution and settings that an export reads. */
+	HyrProjectExportContext exportContext();
 
 	/*! For each dock: whether it is shown in the construction view. */
 	std::map<QDockWidget *, bool>	m_dockWidgetVisibility;

@@ -132,6 +132,242 @@
         <source>The file &apos;%1&apos; does not exist or cannot be accessed.</source>
         <translation>Die Datei &apos;%1&apos; existiert nicht oder ist nicht zugänglich.</translation>
     </message>
+    <message>
+        <source>Export error</source>
+        <translation>Exportfehler</translation>
+    </message>
+    <message>
+        <source>Import error</source>
+        <translation>Importfehler</translation>
+    </message>
+    <message>
+        <source>Write error</source>
+        <translation>Schreibfehler</translation>
+    </message>
+    <message>
+        <source>Invalid file name</source>
+        <translation>Ungültiger Dateiname</translation>
+    </message>
+    <message>
+        <source>Please enter a valid file name!</source>
+        <translation>Bitte geben Sie einen gültigen Dateinamen ein!</translation>
+    </message>
+    <message>
+        <source>Cannot copy file &apos;%1&apos; --&gt; &apos;%2&apos;.</source>
+        <translation>Die Datei &apos;%1&apos; kann nicht nach &apos;%2&apos; kopiert werden.</translation>
+    </message>
+    <message>
+        <source>Cannot create directory &apos;%1&apos;.</source>
+        <translation>Das Verzeichnis &apos;%1&apos; kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Cannot open/access referenced material file &apos;%1&apos; [%2].</source>
+        <translation>Die referenzierte Materialdatei &apos;%1&apos; [%2] kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Duplicate material file &apos;%1&apos; referenced in project.</source>
+        <translation>Das Projekt referenziert verschiedene Materialdateien mit dem Namen &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Cannot open/access referenced climate data file &apos;%1&apos; [%2].</source>
+        <translation>Die referenzierte Klimadatendatei &apos;%1&apos; [%2] kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Duplicate climate data file &apos;%1&apos; referenced in project.</source>
+        <translation>Das Projekt referenziert verschiedene Klimadatendateien mit dem Namen &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Cannot open/access referenced climate data container &apos;%1&apos; [%2].</source>
+        <translation>Der referenzierte Klimadatencontainer &apos;%1&apos; [%2] kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Error processing copied project file.</source>
+        <translation>Fehler beim Verarbeiten der kopierten Projektdatei.</translation>
+    </message>
+    <message>
+        <source>Cannot write exported project file &apos;%1&apos;.</source>
+        <translation>Die exportierte Projektdatei &apos;%1&apos; kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Export directory &apos;%1&apos; exists already. Overwrite?</source>
+        <translation>Das Exportverzeichnis &apos;%1&apos; existiert bereits. Überschreiben?</translation>
+    </message>
+    <message>
+        <source>Export directory cannot be removed (are files within directory still being used?). Please remove directory manually and try again!</source>
+        <translation>Das Exportverzeichnis kann nicht gelöscht werden (werden Dateien darin noch benutzt?). Bitte löschen Sie das Verzeichnis von Hand und versuchen Sie es erneut!</translation>
+    </message>
+    <message>
+        <source>Cannot create project package &apos;%1&apos;.</source>
+        <translation>Das Projektpaket &apos;%1&apos; kann nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>Specify HYGRION project package file</source>
+        <translation>HYGRION-Projektpaketdatei festlegen</translation>
+    </message>
+    <message>
+        <source>HYGRION project packages (*.h6pp);;All files (*.*)</source>
+        <translation>HYGRION-Projektpakete (*.h6pp);;Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Export project package</source>
+        <translation>Projektpaket exportieren</translation>
+    </message>
+    <message>
+        <source>Export of project package &apos;%1&apos; complete.</source>
+        <translation>Der Export des Projektpakets &apos;%1&apos; ist abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Error creating directory</source>
+        <translation>Fehler beim Anlegen des Verzeichnisses</translation>
+    </message>
+    <message>
+        <source>Cannot create/access template project directory &apos;%1&apos;.</source>
+        <translation>Das Verzeichnis der Projektvorlagen &apos;%1&apos; kann nicht angelegt oder geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Enter file name</source>
+        <translation>Dateiname eingeben</translation>
+    </message>
+    <message>
+        <source>File name for project template</source>
+        <translation>Dateiname der Projektvorlage</translation>
+    </message>
+    <message>
+        <source>Error creating project package</source>
+        <translation>Fehler beim Erstellen des Projektpakets</translation>
+    </message>
+    <message>
+        <source>Cannot extract project package &apos;%1&apos;.</source>
+        <translation>Das Projektpaket &apos;%1&apos; kann nicht entpackt werden.</translation>
+    </message>
+    <message>
+        <source>Project package does not contain a HYGRION project file (h6p file).</source>
+        <translation>Das Projektpaket enthält keine HYGRION-Projektdatei (h6p-Datei).</translation>
+    </message>
+    <message>
+        <source>Specify HYGRION project file</source>
+        <translation>HYGRION-Projektdatei festlegen</translation>
+    </message>
+    <message>
+        <source>HYGRION project files (*.h6p);;All files (*.*)</source>
+        <translation>HYGRION-Projektdateien (*.h6p);;Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Select target directory to extract project package into</source>
+        <translation>Zielverzeichnis zum Entpacken des Projektpakets auswählen</translation>
+    </message>
+    <message>
+        <source>Cannot rename project file to target file (invalid file name?).</source>
+        <translation>Die Projektdatei kann nicht in die Zieldatei umbenannt werden (ungültiger Dateiname?).</translation>
+    </message>
+    <message>
+        <source>Entry &apos;%1&apos; is refused: %2.</source>
+        <translation>Der Eintrag &apos;%1&apos; wird abgelehnt: %2.</translation>
+    </message>
+    <message>
+        <source>Entry &apos;%1&apos; is damaged.</source>
+        <translation>Der Eintrag &apos;%1&apos; ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>Entry &apos;%1&apos; cannot be written: %2.</source>
+        <translation>Der Eintrag &apos;%1&apos; kann nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>the name is empty or invalid</source>
+        <translation>der Name ist leer oder ungültig</translation>
+    </message>
+    <message>
+        <source>the path is absolute</source>
+        <translation>der Pfad ist absolut</translation>
+    </message>
+    <message>
+        <source>the path leads out of the package with &apos;..&apos;</source>
+        <translation>der Pfad führt mit &apos;..&apos; aus dem Paket heraus</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>er ist eine symbolische Verknüpfung</translation>
+    </message>
+    <message>
+        <source>it is encrypted</source>
+        <translation>er ist verschlüsselt</translation>
+    </message>
+    <message>
+        <source>it appears twice</source>
+        <translation>er kommt zweimal vor</translation>
+    </message>
+    <message>
+        <source>it is used both as file and as folder</source>
+        <translation>er wird als Datei und als Ordner verwendet</translation>
+    </message>
+    <message>
+        <source>a file or link of that name exists in the target folder</source>
+        <translation>im Zielordner gibt es eine Datei oder Verknüpfung dieses Namens</translation>
+    </message>
+    <message>
+        <source>a folder of that name exists in the target folder</source>
+        <translation>im Zielordner gibt es einen Ordner dieses Namens</translation>
+    </message>
+    <message>
+        <source>cannot create the folder</source>
+        <translation>der Ordner kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>The file is no zip archive or cannot be read.</source>
+        <translation>Die Datei ist kein Zip-Archiv oder kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The package contains no files.</source>
+        <translation>Das Paket enthält keine Dateien.</translation>
+    </message>
+    <message>
+        <source>Invalid folder name &apos;%1&apos;.</source>
+        <translation>Ungültiger Ordnername &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>The target &apos;%1&apos; is no folder.</source>
+        <translation>Das Ziel &apos;%1&apos; ist kein Ordner.</translation>
+    </message>
+    <message>
+        <source>Cannot create a temporary folder in &apos;%1&apos;.</source>
+        <translation>In &apos;%1&apos; kann kein temporärer Ordner angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Cannot replace the file &apos;%1&apos;.</source>
+        <translation>Die Datei &apos;%1&apos; kann nicht ersetzt werden.</translation>
+    </message>
+    <message>
+        <source>Cannot move the file &apos;%1&apos; into place.</source>
+        <translation>Die Datei &apos;%1&apos; kann nicht an ihren Platz verschoben werden.</translation>
+    </message>
+    <message>
+        <source>Cannot add &apos;%1&apos; to the archive.</source>
+        <translation>&apos;%1&apos; kann nicht in das Archiv aufgenommen werden.</translation>
+    </message>
+    <message>
+        <source>Cannot read &apos;%1&apos;: %2.</source>
+        <translation>&apos;%1&apos; kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot write &apos;%1&apos;.</source>
+        <translation>&apos;%1&apos; kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Cannot write &apos;%1&apos;: %2.</source>
+        <translation>&apos;%1&apos; kann nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>Symbolic links cannot be packed: &apos;%1&apos;.</source>
+        <translation>Symbolische Verknüpfungen können nicht gepackt werden: &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Special files cannot be packed: &apos;%1&apos;.</source>
+        <translation>Spezialdateien können nicht gepackt werden: &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>The folder &apos;%1&apos; does not exist.</source>
+        <translation>Der Ordner &apos;%1&apos; existiert nicht.</translation>
+    </message>
 </context>
 <context>
     <name>HyrMaterialCheckDialog</name>

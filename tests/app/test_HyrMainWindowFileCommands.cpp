@@ -1,4 +1,3 @@
-#include <functional>
 #include <string>
 
 #include <QAction>
@@ -23,6 +22,7 @@
 #include "HyrConstructionWidget.h"
 #include "HyrMainWindow.h"
 #include "HyrWelcomeScreen.h"
+#include "HyrZipArchive.h"
 #include "MainWindowTestSupport.h"
 #include "UrlRecorder.h"
 
@@ -68,16 +68,6 @@ std::vector<std::pair<QString, QByteArray>> tree(const QString & dir) {
 	std::sort(entries.begin(), entries.end());
 	return entries;
 }
-
-/*! Makes openProjectPackage() call 'replacement' while it lives. */
-struct PackageOpenerReplacement {
-	explicit PackageOpenerReplacement(std::function<bool(QWidget *, QString &, bool)> replacement) {
-		HyrMainWindow::m_openProjectPackageReplacement = replacement;
-	}
-	~PackageOpenerReplacement() { HyrMainWindow::m_openProjectPackageReplacement = nullptr; }
-	PackageOpenerReplacement(const PackageOpenerReplacement &) = delete;
-	PackageOpenerReplacement & operator=(const PackageOpenerReplacement &) = delete;
-};
 
 class HyrMainWindowFileCommandsTest : public ::testing::Test {
 protected:
@@ -657,46 +647,49 @@ TEST_F(HyrMainWindowFileCommandsTest, ExampleCopiesThatCannotWork) {
 
 
 TEST_F(HyrMainWindowFileCommandsTest, TemplatesLoadTheNamedProjectFile) {
-	// the stand-in plays the package extraction: the user named new/project.h6p
+	// a template package: the wall with its material
+	const QString packed = m_dir + "/packed";
+	test::copyBrickMaterial(packed);
+	test::copyFixture("wall.h6p", packed);
 	QDir().mkpath(m_dir + "/templates");
-	QDir().mkpath(m_dir + "/new");
-	test::copyBrickMaterial(m_dir + "/new");
 	const QString package = m_dir + "/templates/wall.h6pp";
-	test::writeText(package, "package");
-	std::vector<std::pair<QString, bool>> calls;
-	bool accept = true;
-	PackageOpenerReplacement replacement([&](QWidget *, QString & fileName, bool askForProjectFile) {
-		calls.emplace_back(fileName, askForProjectFile);
-		if (!accept)
-			return false;
-		fileName = test::copyFixture("wall.h6p", m_dir + "/new", "project.h6p");
-		return true;
-	});
+	QString error;
+	ASSERT_TRUE(HyrZipArchive::packDirectory(packed, package, error)) << error.toStdString();
+	QDir().mkpath(m_dir + "/new");
 
 	// cancelled in the package dialog: nothing loaded, nothing remembered
-	accept = false;
-	m_window->onOpenTemplateByFilename(package);
+	{
+		test::ModalScript dialogs({ test::cancel() });
+		m_window->onOpenTemplateByFilename(package);
+		ASSERT_EQ(dialogs.count(), 1);
+		EXPECT_EQ(dialogs.m_seen[0].m_title, "Specify HYGRION project file");
+	}
 	EXPECT_FALSE(handler().isValid());
 	EXPECT_TRUE(lastFileOpenDirectory().isEmpty());
 
-	accept = true;
-	emit m_window->findChild<HyrWelcomeScreen *>()->openTemplate(package);
-	ASSERT_EQ(calls.size(), 2u);
-	EXPECT_EQ(calls[1], std::make_pair(package, true));
+	// the user names new/project: the package is extracted there under that name
+	{
+		test::ModalScript dialogs({ test::chooseFile(m_dir + "/new/project") });
+		emit m_window->findChild<HyrWelcomeScreen *>()->openTemplate(package);
+	}
 	ASSERT_TRUE(handler().isValid());
 	EXPECT_EQ(handler().projectFile(), m_dir + "/new/project.h6p");
+	EXPECT_FALSE(QFile::exists(m_dir + "/new/wall.h6p"));
+	EXPECT_TRUE(QFile::exists(m_dir + "/new/materials/brick_hygrothermal_7.m6"));
 	EXPECT_TRUE(QFile::exists(thumbnailOf("project.h6p")));
 	// the template's folder, not the new project's
 	EXPECT_EQ(lastFileOpenDirectory(), m_dir + "/templates");
 
-	// Open hands a package to the same function, without asking for a project file
+	// Open extracts a package into a directory of the user's choice, without asking for a name
+	QDir().mkpath(m_dir + "/opened");
 	{
-		test::ModalScript dialogs({ test::chooseFile(package) });
+		test::ModalScript dialogs({ test::chooseFile(package), test::chooseFile(m_dir + "/opened") });
 		trigger("actionFileOpen");
+		ASSERT_EQ(dialogs.count(), 2);
+		EXPECT_EQ(dialogs.m_seen[1].m_title, "Select target directory to extract project package into");
 	}
-	ASSERT_EQ(calls.size(), 3u);
-	EXPECT_EQ(calls[2], std::make_pair(package, false));
-	EXPECT_EQ(lastFileOpenDirectory(), m_dir + "/new");
+	EXPECT_EQ(handler().projectFile(), m_dir + "/opened/wall.h6p");
+	EXPECT_EQ(lastFileOpenDirectory(), m_dir + "/opened");
 }
 
 

@@ -771,20 +771,22 @@ TEST_F(HyrMainWindowFrameTest, ModificationsThatCanChangeTheCheckRerunIt) {
 }
 
 
-TEST_F(HyrMainWindowFrameTest, ProjectPackagesAreRefused) {
+TEST_F(HyrMainWindowFrameTest, PackageOnTheCommandLineAsksForADirectory) {
 	QString plain = "/some/wall.h6p";
 	EXPECT_TRUE(HyrMainWindow::openProjectPackage(nullptr, plain, true));
 	EXPECT_EQ(plain, "/some/wall.h6p");
 	// the check is case-sensitive, as the file dialogs' filters are
 	QString upper = "/some/wall.H6PP";
 	EXPECT_TRUE(HyrMainWindow::openProjectPackage(nullptr, upper, false));
+	EXPECT_EQ(upper, "/some/wall.H6PP");
 
-	// a package named on the command line opens nothing
+	// a package named on the command line is extracted into a directory the user chooses:
+	// cancelled, nothing opens
 	HyrSettings::instance().m_initialProjectFile = "/some/wall.h6pp";
-	test::ModalScript dialogs({ test::click(QMessageBox::Ok) });
+	test::ModalScript dialogs({ test::cancel() });
 	HyrMainWindow w;
 	ASSERT_EQ(dialogs.count(), 1);
-	EXPECT_EQ(dialogs.m_seen[0].m_text, "Project packages are not supported yet.");
+	EXPECT_EQ(dialogs.m_seen[0].m_title, "Select target directory to extract project package into");
 	EXPECT_FALSE(w.projectHandler().isValid());
 	EXPECT_EQ(w.windowTitle(), "Hygrion 6.1.8");
 	HyrSettings::instance().m_initialProjectFile.clear();

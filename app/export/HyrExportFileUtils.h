@@ -1,0 +1,20 @@
+#ifndef HyrExportFileUtilsH
+#define HyrExportFileUtilsH
+
+#include <QString>
+
+class QFileInfo;
+
+/*! True when the file system has an entry under this name: a file, a folder or a link (a broken
+	link too).
+*/
+bool hyrPathTaken(const QFileInfo & info);
+bool hyrPathTaken(const QString & path);
+
+/*! Removes the file, link or folder 'path' with everything below it. Links are removed, never
+	followed, also when 'path' itself is one. The name is used as it stands (a backslash is part
+	of a file name). A missing entry counts as removed; false when something is left.
+*/
+bool hyrRemoveTree(const QString & path);
+
+#endif // HyrExportFileUtilsH

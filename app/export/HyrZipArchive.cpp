@@ -1,0 +1,566 @@
+#include "HyrZipArchive.h"
+
+#include <cstdio>
+#include <map>
+#include <set>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTemporaryDir>
+
+#include <quazip.h>
+#include <quazipfile.h>
+#include <quazipfileinfo.h>
+#include <quazipnewinfo.h>
+
+#include "HyrExportFileUtils.h"
+
+std::atomic<int> HyrZipArchive::m_failAfterEntriesForTests{-1};
+
+namespace {
+
+/*! Size of the blocks copied between files and entries. */
+const qint64 COPY_BLOCK_SIZE = 64 * 1024;
+
+/*! Unix file type bits in the upper half of an entry's external attributes. */
+const quint32 UNIX_FILE_TYPE_MASK = 0170000;
+const quint32 UNIX_SYMBOLIC_LINK = 0120000;
+
+QString tr(const char * text) {
+	return QCoreApplication::translate("HyrMainWindow", text);
+}
+
+/*! The path as the C library takes it. */
+QByteArray nativePath(const QString & path) {
+	return QFile::encodeName(path);
+}
+
+/*! Renames a file or an empty folder with the operating system's rename, which replaces an
+	existing file atomically and never follows a link in the last component.
+*/
+bool renamePath(const QString & source, const QString & target) {
+	return std::rename(nativePath(source).constData(), nativePath(target).constData()) == 0;
+}
+
+/*! Checks an entry name; on success fills the relative path and the directory flag and returns an
+	empty text, otherwise the reason of the refusal.
+*/
+QString checkEntryName(const QString & name, QString & path, bool & isDirectory) {
+	QString n = name;
+	n.replace('\\', '/');
+	if (n.isEmpty() || n.contains(QChar(0)))
+		return tr("the name is empty or invalid");
+	if (n.startsWith('/') || (n.size() >= 2 && n[1] == ':'))
+		return tr("the path is absolute");
+	QStringList kept;
+	for (const QString & part : n.split('/', Qt::SkipEmptyParts)) {
+		if (part == "..")
+			return tr("the path leads out of the package with '..'");
+		if (part != ".")
+			kept.append(part);
+	}
+	if (kept.isEmpty())
+		return tr("the name is empty or invalid");
+	path = kept.join('/');
+	isDirectory = n.endsWith('/');
+	return QString();
+}
+
+/*! True when walking the entries ended at the end of the list, not at an error. */
+bool listEnded(const QuaZip & zip) {
+	return zip.getZipError() == UNZ_OK || zip.getZipError() == UNZ_END_OF_LIST_OF_FILE;
+}
+
+QString refused(const QString & name, const QString & reason) {
+	return tr("Entry '%1' is refused: %2.").arg(name, reason);
+}
+
+/*! The folders that hold 'path' ("a" and "a/b" for "a/b/c"). */
+QStringList parentFolders(const QString & path) {
+	QStringList parents;
+	for (int i = path.indexOf('/'); i >= 0; i = path.indexOf('/', i + 1))
+		parents.append(path.left(i));
+	return parents;
+}
+
+
+// *** Packing ***
+
+/*! A file or folder to pack: its entry name and the file it comes from. */
+struct PackItem {
+	QString	m_name;
+	QString	m_source;
+	bool	m_isDirectory;
+};
+
+/*! Appends what lies below 'dir' (entry names starting with 'prefix'), in name order, each folder
+	before its content. False (with the reason) at a link or a special file.
+*/
+bool collectPackItems(const QString & dir, const QString & prefix, std::vector<PackItem> & items, QString & errorText) {
+	const QFileInfoList entries = QDir(dir).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System
+														  | QDir::NoDotAndDotDot, QDir::Name);
+	for (const QFileInfo & info : entries) {
+		const QString name = prefix + info.fileName();
+		if (info.isSymLink()) {
+			errorText = tr("Symbolic links cannot be packed: '%1'.").arg(info.filePath());
+			return false;
+		}
+		if (info.isDir()) {
+			items.push_back(PackItem{ name + "/", info.filePath(), true });
+			if (!collectPackItems(info.filePath(), name + "/", items, errorText))
+				return false;
+		}
+		else if (info.isFile()) {
+			items.push_back(PackItem{ name, info.filePath(), false });
+		}
+		else {
+			errorText = tr("Special files cannot be packed: '%1'.").arg(info.filePath());
+			return false;
+		}
+	}
+	return true;
+}
+
+/*! Writes one item as an entry of the open archive. */
+bool writeEntry(QuaZip & zip, const PackItem & item, QString & errorText) {
+	QuaZipNewInfo info(item.m_name, item.m_source);
+	QuaZipFile entry(&zip);
+	// folders are stored, files deflated
+	const bool opened = item.m_isDirectory ? entry.open(QIODevice::WriteOnly, info, nullptr, 0, 0, 0)
+										   : entry.open(QIODevice::WriteOnly, info);
+	if (!opened) {
+		errorText = tr("Cannot add '%1' to the archive.").arg(item.m_name);
+		return false;
+	}
+	if (!item.m_isDirectory) {
+		QFile source(item.m_source);
+		if (!source.open(QIODevice::ReadOnly)) {
+			errorText = tr("Cannot read '%1': %2.").arg(item.m_source, source.errorString());
+			return false;
+		}
+		QByteArray block;
+		while (!(block = source.read(COPY_BLOCK_SIZE)).isEmpty()) {
+			if (entry.write(block) != block.size()) {
+				errorText = tr("Cannot add '%1' to the archive.").arg(item.m_name);
+				return false;
+			}
+		}
+		if (source.error() != QFileDevice::NoError) {
+			errorText = tr("Cannot read '%1': %2.").arg(item.m_source, source.errorString());
+			return false;
+		}
+	}
+	entry.close();
+	if (entry.getZipError() != ZIP_OK) {
+		errorText = tr("Cannot add '%1' to the archive.").arg(item.m_name);
+		return false;
+	}
+	return true;
+}
+
+
+// *** Unpacking ***
+
+/*! What the move into the target changed, so that it can be undone in reverse order. */
+struct MoveLog {
+	/*! Unpacked file put in place: (place, where it came from). */
+	std::vector<std::pair<QString, QString>>	m_moved;
+	/*! File of the target moved aside: (where it is kept, its place). */
+	std::vector<std::pair<QString, QString>>	m_replaced;
+	/*! Folders created in the target. */
+	std::vector<QString>						m_createdFolders;
+
+	void undo() {
+		for (auto it = m_moved.rbegin(); it != m_moved.rend(); ++it)
+			renamePath(it->first, it->second);
+		for (auto it = m_replaced.rbegin(); it != m_replaced.rend(); ++it)
+			renamePath(it->first, it->second);
+		for (auto it = m_createdFolders.rbegin(); it != m_createdFolders.rend(); ++it)
+			QDir().rmdir(*it);
+	}
+};
+
+/*! Removes a folder with everything below it when it goes out of scope (never following links). */
+struct RemoveOnExit {
+	explicit RemoveOnExit(const QString & path) : m_path(path) {}
+	~RemoveOnExit() {
+		if (!m_path.isEmpty())
+			hyrRemoveTree(m_path);
+	}
+	RemoveOnExit(const RemoveOnExit &) = delete;
+	RemoveOnExit & operator=(const RemoveOnExit &) = delete;
+	QString m_path;
+};
+
+/*! Checks the places of the entries in the target: a folder may only go where there is nothing
+	or a folder (no link), a file where there is no folder. Returns the refusal or an empty text.
+*/
+QString checkTargetPlaces(const QString & target, const std::vector<HyrZipArchive::Entry> & entries,
+						  const QString & prefix, const std::set<QString> & folders)
+{
+	for (const QString & folder : folders) {
+		const QFileInfo info(target + "/" + folder);
+		if (info.isSymLink() || (info.exists() && !info.isDir())) {
+			// the entry named is the first one that needs the folder
+			QString name = folder;
+			for (const HyrZipArchive::Entry & e : entries) {
+				if (prefix + e.m_path == folder || (prefix + e.m_path).startsWith(folder + "/")) {
+					name = e.m_name;
+					break;
+				}
+			}
+			return refused(name, tr("a file or link of that name exists in the target folder"));
+		}
+	}
+	for (const HyrZipArchive::Entry & e : entries) {
+		if (e.m_isDirectory)
+			continue;
+		const QFileInfo info(target + "/" + prefix + e.m_path);
+		if (!info.isSymLink() && info.isDir())
+			return refused(e.m_name, tr("a folder of that name exists in the target folder"));
+	}
+	return QString();
+}
+
+/*! Unpacks the current entry of the archive into 'path'. */
+bool unpackEntry(QuaZip & zip, const HyrZipArchive::Entry & e, quint64 declaredSize, const QString & path,
+				 QString & errorText)
+{
+	const QString damaged = tr("Entry '%1' is damaged.").arg(e.m_name);
+	QuaZipFile entry(&zip);
+	if (!entry.open(QIODevice::ReadOnly)) {
+		errorText = damaged;
+		return false;
+	}
+	QFile out(path);
+	if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+		errorText = tr("Entry '%1' cannot be written: %2.").arg(e.m_name, out.errorString());
+		return false;
+	}
+	quint64 total = 0;
+	QByteArray block;
+	while (!(block = entry.read(COPY_BLOCK_SIZE)).isEmpty()) {
+		total += static_cast<quint64>(block.size());
+		// more data than the directory announces: damaged (or built to fill the disk)
+		if (total > declaredSize) {
+			errorText = damaged;
+			return false;
+		}
+		if (out.write(block) != block.size()) {
+			errorText = tr("Entry '%1' cannot be written: %2.").arg(e.m_name, out.errorString());
+			return false;
+		}
+	}
+	const bool readFailed = entry.getZipError() != UNZ_OK;
+	entry.close();
+	if (readFailed || entry.getZipError() != UNZ_OK || total != declaredSize) {
+		errorText = damaged;
+		return false;
+	}
+	if (!out.flush()) {
+		errorText = tr("Entry '%1' cannot be written: %2.").arg(e.m_name, out.errorString());
+		return false;
+	}
+	out.close();
+	if (out.error() != QFileDevice::NoError) {
+		errorText = tr("Entry '%1' cannot be written: %2.").arg(e.m_name, out.errorString());
+		return false;
+	}
+	return true;
+}
+
+/*! Moves the unpacked entries from 'staging' into 'target': folders first (parents before
+	children), then the files in archive order, each replacing a file of its name atomically.
+	On failure everything moved is undone.
+*/
+bool moveIntoPlace(const QString & staging, const QString & target, const std::vector<HyrZipArchive::Entry> & entries,
+				   const QString & prefix, const std::set<QString> & folders, QString & errorText)
+{
+	MoveLog log;
+	const QString replacedDir = staging + "/.replaced";
+	for (const QString & folder : folders) {
+		const QString place = target + "/" + folder;
+		const QFileInfo info(place);
+		if (info.isDir() && !info.isSymLink())
+			continue;
+		if (hyrPathTaken(info) || !QDir().mkdir(place)) {
+			log.undo();
+			errorText = tr("Cannot create directory '%1'.").arg(place);
+			return false;
+		}
+		log.m_createdFolders.push_back(place);
+	}
+	int replacedCount = 0;
+	for (const HyrZipArchive::Entry & e : entries) {
+		if (e.m_isDirectory)
+			continue;
+		const QString source = staging + "/files/" + e.m_path;
+		const QString place = target + "/" + prefix + e.m_path;
+		const QFileInfo info(place);
+		if (!info.isSymLink() && info.isDir()) {
+			log.undo();
+			errorText = refused(e.m_name, tr("a folder of that name exists in the target folder"));
+			return false;
+		}
+		if (hyrPathTaken(info)) {
+			// kept aside until everything is in place, to be put back on failure
+			if (replacedCount == 0 && !QDir().mkdir(replacedDir)) {
+				log.undo();
+				errorText = tr("Cannot create directory '%1'.").arg(replacedDir);
+				return false;
+			}
+			const QString kept = replacedDir + "/" + QString::number(replacedCount++);
+			if (!renamePath(place, kept)) {
+				log.undo();
+				errorText = tr("Cannot replace the file '%1'.").arg(place);
+				return false;
+			}
+			log.m_replaced.emplace_back(kept, place);
+		}
+		if (!renamePath(source, place)) {
+			log.undo();
+			errorText = tr("Cannot move the file '%1' into place.").arg(place);
+			return false;
+		}
+		log.m_moved.emplace_back(place, source);
+	}
+	return true;
+}
+
+} // namespace
+
+
+bool HyrZipArchive::packDirectory(const QString & directory, const QString & zipFile, QString & errorText) {
+	std::vector<PackItem> items;
+	if (!QFileInfo(directory).isDir()) {
+		errorText = tr("The folder '%1' does not exist.").arg(directory);
+		return false;
+	}
+	if (!collectPackItems(directory, QString(), items, errorText))
+		return false;
+
+	// written beside the archive and renamed over it only when complete
+	QSaveFile out(zipFile);
+	if (!out.open(QIODevice::WriteOnly)) {
+		errorText = tr("Cannot write '%1': %2.").arg(zipFile, out.errorString());
+		return false;
+	}
+	QuaZip zip(&out);
+	zip.setAutoClose(false);
+	zip.setUtf8Enabled(true);
+	if (!zip.open(QuaZip::mdCreate)) {
+		errorText = tr("Cannot write '%1': %2.").arg(zipFile, out.errorString());
+		out.cancelWriting();
+		return false;
+	}
+	bool ok = true;
+	int written = 0;
+	for (const PackItem & item : items) {
+		const int failAfter = m_failAfterEntriesForTests;
+		if (failAfter >= 0 && written >= failAfter) {
+			errorText = tr("Cannot add '%1' to the archive.").arg(item.m_name);
+			ok = false;
+			break;
+		}
+		if (!writeEntry(zip, item, errorText)) {
+			ok = false;
+			break;
+		}
+		++written;
+	}
+	zip.close();
+	if (ok && zip.getZipError() != ZIP_OK) {
+		errorText = tr("Cannot write '%1'.").arg(zipFile);
+		ok = false;
+	}
+	if (!ok) {
+		out.cancelWriting();
+		return false;
+	}
+	if (!out.commit()) {
+		errorText = tr("Cannot write '%1': %2.").arg(zipFile, out.errorString());
+		return false;
+	}
+	return true;
+}
+
+
+bool HyrZipArchive::readEntries(const QString & zipFile, std::vector<Entry> & entries, QString & errorText) {
+	entries.clear();
+	QuaZip zip(zipFile);
+	if (!zip.open(QuaZip::mdUnzip)) {
+		errorText = tr("The file is no zip archive or cannot be read.");
+		return false;
+	}
+	// explicit entries by path (true: a folder), and the folders that entries lie in
+	std::map<QString, bool> known;
+	std::set<QString> impliedFolders;
+	for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
+		QuaZipFileInfo64 info;
+		if (!zip.getCurrentFileInfo(&info)) {
+			errorText = tr("The file is no zip archive or cannot be read.");
+			return false;
+		}
+		Entry e;
+		e.m_name = info.name;
+		QString reason = checkEntryName(info.name, e.m_path, e.m_isDirectory);
+		if (reason.isEmpty() && ((info.externalAttr >> 16) & UNIX_FILE_TYPE_MASK) == UNIX_SYMBOLIC_LINK)
+			reason = tr("it is a symbolic link");
+		if (reason.isEmpty() && info.isEncrypted())
+			reason = tr("it is encrypted");
+		if (reason.isEmpty()) {
+			const auto found = known.find(e.m_path);
+			if (found != known.end())
+				reason = found->second == e.m_isDirectory ? tr("it appears twice") : tr("it is used both as file and as folder");
+			else if (!e.m_isDirectory && impliedFolders.count(e.m_path) != 0)
+				reason = tr("it is used both as file and as folder");
+		}
+		if (reason.isEmpty()) {
+			for (const QString & parent : parentFolders(e.m_path)) {
+				const auto found = known.find(parent);
+				if (found != known.end() && !found->second) {
+					reason = tr("it is used both as file and as folder");
+					break;
+				}
+				impliedFolders.insert(parent);
+			}
+		}
+		if (!reason.isEmpty()) {
+			errorText = refused(e.m_name, reason);
+			return false;
+		}
+		known[e.m_path] = e.m_isDirectory;
+		entries.push_back(e);
+	}
+	if (!listEnded(zip)) {
+		errorText = tr("The file is no zip archive or cannot be read.");
+		return false;
+	}
+	return true;
+}
+
+
+bool HyrZipArchive::extract(const QString & zipFile, const QString & targetDirectory, const QString & folder,
+							QStringList & files, QString & errorText)
+{
+	std::vector<Entry> entries;
+	if (!readEntries(zipFile, entries, errorText))
+		return false;
+	bool hasFile = false;
+	for (const Entry & e : entries)
+		hasFile = hasFile || !e.m_isDirectory;
+	if (!hasFile) {
+		errorText = tr("The package contains no files.");
+		return false;
+	}
+
+	// the folder that the archive must stay in
+	QString prefix;
+	if (!folder.isEmpty()) {
+		QString folderPath;
+		bool folderIsDirectory = false;
+		if (!checkEntryName(folder, folderPath, folderIsDirectory).isEmpty() || folderPath != folder) {
+			errorText = tr("Invalid folder name '%1'.").arg(folder);
+			return false;
+		}
+		for (const Entry & e : entries) {
+			if (!(e.m_isDirectory && e.m_path == folder) && !e.m_path.startsWith(folder + "/")) {
+				prefix = folder + "/";
+				break;
+			}
+		}
+	}
+	std::set<QString> folders;
+	if (!prefix.isEmpty())
+		folders.insert(folder);
+	for (const Entry & e : entries) {
+		if (e.m_isDirectory)
+			folders.insert(prefix + e.m_path);
+		for (const QString & parent : parentFolders(prefix + e.m_path))
+			folders.insert(parent);
+	}
+
+	const QString target = QDir::cleanPath(QFileInfo(targetDirectory).absoluteFilePath());
+	const QFileInfo targetInfo(target);
+	if (hyrPathTaken(targetInfo) && !targetInfo.isDir()) {
+		errorText = tr("The target '%1' is no folder.").arg(target);
+		return false;
+	}
+	errorText = checkTargetPlaces(target, entries, prefix, folders);
+	if (!errorText.isEmpty())
+		return false;
+
+	// a missing target is created and goes again on failure
+	RemoveOnExit createdTarget{ QString() };
+	if (!hyrPathTaken(targetInfo)) {
+		QString topMissing = target;
+		for (;;) {
+			const QString parent = QFileInfo(topMissing).absolutePath();
+			if (parent == topMissing || hyrPathTaken(QFileInfo(parent)))
+				break;
+			topMissing = parent;
+		}
+		if (!QDir().mkpath(target)) {
+			errorText = tr("Cannot create directory '%1'.").arg(target);
+			return false;
+		}
+		createdTarget.m_path = topMissing;
+	}
+
+	QTemporaryDir stagingDir(target + "/.hygrion-unpack-XXXXXX");
+	if (!stagingDir.isValid()) {
+		errorText = tr("Cannot create a temporary folder in '%1'.").arg(target);
+		return false;
+	}
+	stagingDir.setAutoRemove(false);
+	const RemoveOnExit staging{ stagingDir.path() };
+	const QString unpacked = stagingDir.path() + "/files";
+
+	QuaZip zip(zipFile);
+	if (!zip.open(QuaZip::mdUnzip)) {
+		errorText = tr("The file is no zip archive or cannot be read.");
+		return false;
+	}
+	std::size_t index = 0;
+	for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile(), ++index) {
+		QuaZipFileInfo64 info;
+		// the archive changed since it was checked
+		if (index >= entries.size() || !zip.getCurrentFileInfo(&info) || info.name != entries[index].m_name) {
+			errorText = tr("The file is no zip archive or cannot be read.");
+			return false;
+		}
+		const Entry & e = entries[index];
+		const QString path = unpacked + "/" + e.m_path;
+		if (e.m_isDirectory) {
+			if (!QDir().mkpath(path)) {
+				errorText = tr("Entry '%1' cannot be written: %2.").arg(e.m_name, tr("cannot create the folder"));
+				return false;
+			}
+			continue;
+		}
+		if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
+			errorText = tr("Entry '%1' cannot be written: %2.").arg(e.m_name, tr("cannot create the folder"));
+			return false;
+		}
+		if (!unpackEntry(zip, e, info.uncompressedSize, path, errorText))
+			return false;
+	}
+	if (index != entries.size() || !listEnded(zip)) {
+		errorText = tr("The file is no zip archive or cannot be read.");
+		return false;
+	}
+	zip.close();
+
+	if (!moveIntoPlace(stagingDir.path(), target, entries, prefix, folders, errorText))
+		return false;
+	createdTarget.m_path.clear();
+	files.clear();
+	for (const Entry & e : entries) {
+		if (!e.m_isDirectory)
+			files.append(target + "/" + prefix + e.m_path);
+	}
+	return true;
+}

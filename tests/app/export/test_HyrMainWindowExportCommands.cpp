@@ -1,0 +1,143 @@
+// The main window's export commands on an open project: package export (which saves first),
+// template with its rendered preview, the export members that other commands call, and the
+// opening of a package at start-up.
+
+#include <memory>
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <HYGRION_Project.h>
+
+#include "ExportTestSupport.h"
+#include "HyrMainWindow.h"
+#include "MainWindowTestSupport.h"
+#include "HyrZipArchive.h"
+
+namespace {
+
+class HyrMainWindowExportCommandsTest : public ::testing::Test {
+protected:
+	void SetUp() override {
+		m_dir = QString::fromStdString(m_tmp.path());
+		m_projectDir = m_dir + "/data";
+		QDir().mkpath(m_projectDir);
+		test::copyBrickMaterial(m_projectDir);
+		ASSERT_TRUE(test::writeFileWithFolders(m_projectDir + "/climate/OutdoorTemperature.ccd", "climate data\n"));
+		m_file = test::copyFixture("wall.h6p", m_projectDir);
+		m_window.reset(new HyrMainWindow);
+		m_window->show();
+		handler().loadProject(m_window.get(), m_file);
+		ASSERT_TRUE(handler().isValid());
+	}
+	void TearDown() override {
+		if (handler().isValid()) {
+			test::ModalScript dialogs({ test::click(QMessageBox::Discard) });
+			handler().closeProject(m_window.get());
+		}
+		m_window.reset();
+	}
+
+	HyrProjectHandler & handler() { return HyrProjectHandler::instance(); }
+	HyrSettings & settings() { return m_settings.m_settings; }
+	void trigger(const char * name) { test::action(*m_window, name)->trigger(); }
+
+	test::TempDir					m_tmp;
+	QString							m_dir;
+	QString							m_projectDir;
+	QString							m_file;
+	test::SettingsScope				m_settings;
+	test::ApplicationLog			m_log;
+	std::unique_ptr<HyrMainWindow>	m_window;
+};
+
+} // namespace
+
+
+// The export saves unsaved changes first, so that the package holds them.
+TEST_F(HyrMainWindowExportCommandsTest, ExportActionSavesAndWritesThePackage) {
+	HyrMainWindow::addUndoCommand(new test::CommentCommand("exported comment"));
+	ASSERT_TRUE(handler().isModified());
+	QDir().mkpath(m_dir + "/out");
+	{
+		test::ModalScript dialogs({ test::chooseFile(m_dir + "/out/backup"), test::click(QMessageBox::Ok) });
+		trigger("actionFileExport");
+		ASSERT_EQ(dialogs.count(), 2);
+		EXPECT_EQ(dialogs.m_seen[1].m_text, "Export of project package 'backup.h6pp' complete.");
+	}
+	EXPECT_FALSE(handler().isModified());
+	const QString package = m_dir + "/out/backup.h6pp";
+	EXPECT_EQ(test::unzipNames(package), QStringList({ "climate/", "climate/OutdoorTemperature.ccd", "materials/",
+													   "materials/brick_hygrothermal_7.m6", "wall.h6p" }));
+	QString projectFile;
+	ASSERT_TRUE(HyrMainWindow::extractProjectPackage(m_window.get(), package, m_dir + "/in", projectFile, true));
+	HYGRION::Project p;
+	p.readXML(projectFile.toStdString(), false);
+	EXPECT_EQ(p.m_comment, "exported comment");
+}
+
+
+// The template goes into the template directory of the settings, with the construction view
+// rendered as its preview; the project is not saved for it.
+TEST_F(HyrMainWindowExportCommandsTest, TemplateActionWritesPackageAndPreview) {
+	settings().m_directories[HyrSettings::DT_TEMPLATES] = m_dir + "/templates";
+	HyrMainWindow::addUndoCommand(new test::CommentCommand("not saved"));
+	{
+		test::ModalScript dialogs({ test::enterText("Wall.h6p") });
+		trigger("actionFileSaveAsTemplate");
+		ASSERT_EQ(dialogs.count(), 1);
+	}
+	EXPECT_TRUE(handler().isModified());
+	EXPECT_EQ(QDir(m_dir + "/templates").entryList(QDir::Files), QStringList({ "Wall.h6pp", "Wall.h6pp.png" }));
+	const QImage preview(m_dir + "/templates/Wall.h6pp.png");
+	ASSERT_FALSE(preview.isNull());
+	EXPECT_EQ(preview.width(), preview.height());
+	QString projectFile;
+	ASSERT_TRUE(HyrMainWindow::extractProjectPackage(m_window.get(), m_dir + "/templates/Wall.h6pp", m_dir + "/in",
+													 projectFile, true));
+	HYGRION::Project p;
+	p.readXML(projectFile.toStdString(), false);
+	EXPECT_NE(p.m_comment, "not saved");
+}
+
+
+// The members other commands call: the export resolves the project's placeholders through the
+// project handler; the remote solver's package has the top folder.
+TEST_F(HyrMainWindowExportCommandsTest, ExportMembersUseTheOpenProject) {
+	ASSERT_TRUE(m_window->exportProjectToDirectory(m_dir + "/dir", handler().project()));
+	EXPECT_EQ(test::fileBytes(m_dir + "/dir/materials/brick_hygrothermal_7.m6"),
+			  test::fileBytes(m_projectDir + "/materials/brick_hygrothermal_7.m6"));
+	ASSERT_TRUE(m_window->exportProjectPackage(m_dir + "/job.h6pp", true));
+	for (const QString & name : test::unzipNames(m_dir + "/job.h6pp"))
+		EXPECT_TRUE(name.startsWith("wall_package/")) << name.toStdString();
+}
+
+
+// A package named on the command line is opened into the directory the user chooses.
+TEST(HyrMainWindowExportStartUpTest, StartUpOpensAPackage) {
+	test::TempDir tmp;
+	const QString dir = QString::fromStdString(tmp.path());
+	test::SettingsScope settings;
+	test::ApplicationLog log;
+	test::copyBrickMaterial(dir + "/packed");
+	test::copyFixture("wall.h6p", dir + "/packed");
+	QString error;
+	ASSERT_TRUE(HyrZipArchive::packDirectory(dir + "/packed", dir + "/wall.h6pp", error)) << error.toStdString();
+	QDir().mkpath(dir + "/start");
+	settings.m_settings.m_initialProjectFile = dir + "/wall.h6pp";
+	std::unique_ptr<HyrMainWindow> window;
+	{
+		test::ModalScript dialogs({ test::chooseFile(dir + "/start") });
+		window.reset(new HyrMainWindow);
+		ASSERT_EQ(dialogs.count(), 1);
+	}
+	ASSERT_TRUE(HyrProjectHandler::instance().isValid());
+	EXPECT_EQ(HyrProjectHandler::instance().projectFile(), dir + "/start/wall.h6p");
+	EXPECT_TRUE(QFile::exists(dir + "/start/materials/brick_hygrothermal_7.m6"));
+	HyrProjectHandler::instance().closeProject(window.get());
+}

@@ -1,0 +1,272 @@
+// The zip helper: packing checked by unzip and python's zipfile, unpacking of archives that
+// python's zipfile wrote, hostile ones included.
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include "ExportTestSupport.h"
+#include "HyrZipArchive.h"
+
+namespace {
+
+using test::zipFile;
+using test::zipFolder;
+using test::zipLink;
+
+const QString UMLAUT_MATERIAL = QString::fromUtf8("Lehmputz_\xc3\xa4_100000.m6");
+
+class HyrZipArchiveTest : public ::testing::Test {
+protected:
+	void SetUp() override { m_dir = QString::fromStdString(m_tmp.path()); }
+	void TearDown() override { HyrZipArchive::m_failAfterEntriesForTests = -1; }
+
+	/*! A small project folder: a project file, a material with an umlaut, an empty folder and a
+		nested file.
+	*/
+	QString makeTree(const QString & name) {
+		const QString root = m_dir + "/" + name;
+		EXPECT_TRUE(test::writeFileWithFolders(root + "/wall.h6p", "<HygrionProject/>\n"));
+		EXPECT_TRUE(test::writeFileWithFolders(root + "/materials/" + UMLAUT_MATERIAL, QByteArray(70000, 'm')));
+		EXPECT_TRUE(test::writeFileWithFolders(root + "/a/b/c.txt", "c"));
+		EXPECT_TRUE(test::writeFileWithFolders(root + "/a/.hidden", ""));
+		EXPECT_TRUE(QDir().mkpath(root + "/climate"));
+		return root;
+	}
+
+	test::TempDir	m_tmp;
+	QString			m_dir;
+};
+
+} // namespace
+
+
+TEST_F(HyrZipArchiveTest, PacksFoldersAsEntriesAndUnpacksByteIdentical) {
+	const QString source = makeTree("source");
+	const QString archive = m_dir + "/tree.zip";
+	QString error;
+	ASSERT_TRUE(HyrZipArchive::packDirectory(source, archive, error)) << error.toStdString();
+
+	// name order, each folder before its content, hidden files too
+	const QStringList expected{ "a/", "a/.hidden", "a/b/", "a/b/c.txt", "climate/", "materials/",
+								"materials/" + UMLAUT_MATERIAL, "wall.h6p" };
+	EXPECT_EQ(test::unzipNames(archive), expected);
+	const std::vector<test::ZipListing> listing = test::pythonZipListing(archive);
+	ASSERT_EQ(listing.size(), 8u);
+	// python decodes the name as UTF-8 only with the archive's flag set
+	EXPECT_EQ(listing[6].m_name, "materials/" + UMLAUT_MATERIAL);
+	EXPECT_TRUE(listing[6].m_utf8Flag);
+	// folders carry the directory type, files the regular one
+	EXPECT_EQ(listing[4].m_unixMode & 0170000, 0040000);
+	EXPECT_EQ(listing[7].m_unixMode & 0170000, 0100000);
+
+	QStringList files;
+	ASSERT_TRUE(HyrZipArchive::extract(archive, m_dir + "/copy", QString(), files, error)) << error.toStdString();
+	EXPECT_EQ(test::snapshot(m_dir + "/copy"), test::snapshot(source));
+	EXPECT_EQ(files, QStringList({ m_dir + "/copy/a/.hidden", m_dir + "/copy/a/b/c.txt",
+								   m_dir + "/copy/materials/" + UMLAUT_MATERIAL, m_dir + "/copy/wall.h6p" }));
+}
+
+
+// The writer fails after its first entry: the archive that was there keeps its bytes, and no
+// temporary file stays beside it.
+TEST_F(HyrZipArchiveTest, FailedPackingLeavesTheOldArchive) {
+	const QString source = makeTree("source");
+	QDir().mkpath(m_dir + "/out");
+	const QString archive = m_dir + "/out/tree.zip";
+	ASSERT_TRUE(test::writeText(archive, "the old package"));
+	const auto before = test::snapshot(m_dir + "/out");
+
+	HyrZipArchive::m_failAfterEntriesForTests = 1;
+	QString error;
+	EXPECT_FALSE(HyrZipArchive::packDirectory(source, archive, error));
+	EXPECT_EQ(error, "Cannot add 'a/.hidden' to the archive.");
+	EXPECT_EQ(test::snapshot(m_dir + "/out"), before);
+
+	// a link below the folder is not packed: the archive is not written at all
+	HyrZipArchive::m_failAfterEntriesForTests = -1;
+	ASSERT_TRUE(QFile::link("/etc", source + "/materials/etc"));
+	EXPECT_FALSE(HyrZipArchive::packDirectory(source, archive, error));
+	EXPECT_EQ(error, "Symbolic links cannot be packed: '" + source + "/materials/etc'.");
+	EXPECT_EQ(test::snapshot(m_dir + "/out"), before);
+	// nor is a folder that does not exist
+	EXPECT_FALSE(HyrZipArchive::packDirectory(m_dir + "/none", archive, error));
+	EXPECT_EQ(test::snapshot(m_dir + "/out"), before);
+}
+
+
+// Each archive is refused as a whole, naming its bad entry: nothing appears in the target, beside
+// it, or anywhere a name points to.
+TEST_F(HyrZipArchiveTest, RefusesHostileArchives) {
+	struct Case {
+		const char *	m_label;
+		QJsonArray		m_entries;
+		int				m_badCrc;
+		QString			m_error;
+	};
+	const QJsonObject good = zipFile("wall.h6p", "<HygrionProject/>");
+	const std::vector<Case> cases{
+		{ "parent folder", { good, zipFile("../evil.txt", "evil") }, -1,
+		  "Entry '../evil.txt' is refused: the path leads out of the package with '..'." },
+		{ "absolute", { good, zipFile("/tmp/abs.txt", "abs") }, -1,
+		  "Entry '/tmp/abs.txt' is refused: the path is absolute." },
+		{ "climbing out of a folder", { good, zipFile("materials/../../x", "x") }, -1,
+		  "Entry 'materials/../../x' is refused: the path leads out of the package with '..'." },
+		{ "drive", { good, zipFile("C:/x", "x") }, -1, "Entry 'C:/x' is refused: the path is absolute." },
+		{ "backslashes", { good, zipFile("a\\..\\..\\x", "x") }, -1,
+		  "Entry 'a\\..\\..\\x' is refused: the path leads out of the package with '..'." },
+		{ "link followed by an entry through it", { good, zipLink("link", "/tmp"), zipFile("link/pwn", "pwn") }, -1,
+		  "Entry 'link' is refused: it is a symbolic link." },
+		{ "wrong checksum of the third entry", { good, zipFolder("climate/"), zipFile("climate/c.ccd", "data") }, 2,
+		  "Entry 'climate/c.ccd' is damaged." },
+		{ "twice", { good, zipFile("materials/m.m6", "1"), zipFile("materials/./m.m6", "2") }, -1,
+		  "Entry 'materials/./m.m6' is refused: it appears twice." },
+		{ "file, then folder", { zipFile("materials", "m"), zipFile("materials/m.m6", "1") }, -1,
+		  "Entry 'materials/m.m6' is refused: it is used both as file and as folder." },
+		{ "folder, then file", { zipFile("materials/m.m6", "1"), zipFile("materials", "m") }, -1,
+		  "Entry 'materials' is refused: it is used both as file and as folder." },
+		{ "directory entry, then file", { zipFolder("climate/"), zipFile("climate", "c") }, -1,
+		  "Entry 'climate' is refused: it is used both as file and as folder." },
+		{ "empty name", { good, zipFile("./", "") }, -1, "Entry './' is refused: the name is empty or invalid." },
+		{ "folders only", { zipFolder("materials/"), zipFolder("climate/") }, -1, "The package contains no files." },
+	};
+	const QString parent = m_dir + "/parent";
+	const QString target = parent + "/target";
+	ASSERT_TRUE(test::writeFileWithFolders(target + "/keep.txt", "kept"));
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.m_label);
+		const QString archive = m_dir + "/hostile.zip";
+		QFile::remove(archive);
+		ASSERT_TRUE(test::makeZip(archive, c.m_entries, c.m_badCrc));
+		const bool absBefore = QFileInfo::exists("/tmp/abs.txt");
+		const bool pwnBefore = QFileInfo::exists("/tmp/pwn");
+		const auto before = test::snapshot(parent);
+		QStringList files{ "untouched" };
+		QString error;
+		EXPECT_FALSE(HyrZipArchive::extract(archive, target, QString(), files, error));
+		EXPECT_EQ(error, c.m_error);
+		EXPECT_EQ(files, QStringList{ "untouched" });
+		EXPECT_EQ(test::snapshot(parent), before);
+		EXPECT_EQ(QFileInfo::exists("/tmp/abs.txt"), absBefore);
+		EXPECT_EQ(QFileInfo::exists("/tmp/pwn"), pwnBefore);
+	}
+
+	// a file that is no archive
+	QString error;
+	QStringList files;
+	ASSERT_TRUE(test::writeText(m_dir + "/text.zip", "no zip"));
+	EXPECT_FALSE(HyrZipArchive::extract(m_dir + "/text.zip", target, QString(), files, error));
+	EXPECT_EQ(error, "The file is no zip archive or cannot be read.");
+	EXPECT_FALSE(HyrZipArchive::extract(m_dir + "/missing.zip", target, QString(), files, error));
+	EXPECT_EQ(test::names(test::snapshot(parent)), QStringList({ "target", "target/keep.txt" }));
+}
+
+
+// What the target holds: files are replaced (a link by a file, its target untouched), folders
+// kept; a folder where a file goes, or a file or link where a folder goes, refuses the archive
+// before anything moves.
+TEST_F(HyrZipArchiveTest, ReplacesFilesButNeverWritesThroughTheTarget) {
+	const QString archive = m_dir + "/p.zip";
+	ASSERT_TRUE(test::makeZip(archive, { zipFile("wall.h6p", "new project"), zipFolder("climate/"),
+										 zipFile("materials/m.m6", "new material") }));
+	const QString outside = m_dir + "/outside";
+	ASSERT_TRUE(test::writeFileWithFolders(outside + "/secret.m6", "secret"));
+	const QString target = m_dir + "/target";
+
+	struct Case {
+		const char *			m_label;
+		std::function<void()>	m_prepare;
+		QString					m_error;
+	};
+	const std::vector<Case> conflicts{
+		{ "folder where a file goes", [&]() { QDir().mkpath(target + "/wall.h6p"); },
+		  "Entry 'wall.h6p' is refused: a folder of that name exists in the target folder." },
+		{ "file where a folder goes", [&]() { test::writeText(target + "/materials", "file"); },
+		  "Entry 'materials/m.m6' is refused: a file or link of that name exists in the target folder." },
+		{ "link where a folder goes", [&]() { QFile::link(outside, target + "/materials"); },
+		  "Entry 'materials/m.m6' is refused: a file or link of that name exists in the target folder." },
+		{ "file where an empty folder goes", [&]() { test::writeText(target + "/climate", "file"); },
+		  "Entry 'climate/' is refused: a file or link of that name exists in the target folder." },
+	};
+	for (const Case & c : conflicts) {
+		SCOPED_TRACE(c.m_label);
+		QDir(target).removeRecursively();
+		ASSERT_TRUE(test::writeFileWithFolders(target + "/old.txt", "old"));
+		c.m_prepare();
+		const auto before = test::snapshot(m_dir);
+		QStringList files;
+		QString error;
+		EXPECT_FALSE(HyrZipArchive::extract(archive, target, QString(), files, error));
+		EXPECT_EQ(error, c.m_error);
+		EXPECT_EQ(test::snapshot(m_dir), before);
+	}
+
+	QDir(target).removeRecursively();
+	ASSERT_TRUE(test::writeFileWithFolders(target + "/wall.h6p", "old project"));
+	ASSERT_TRUE(QDir().mkpath(target + "/materials"));
+	ASSERT_TRUE(QFile::link(outside + "/secret.m6", target + "/materials/m.m6"));
+	QStringList files;
+	QString error;
+	ASSERT_TRUE(HyrZipArchive::extract(archive, target, QString(), files, error)) << error.toStdString();
+	EXPECT_EQ(files, QStringList({ target + "/wall.h6p", target + "/materials/m.m6" }));
+	EXPECT_EQ(test::fileBytes(target + "/wall.h6p"), "new project");
+	EXPECT_FALSE(QFileInfo(target + "/materials/m.m6").isSymLink());
+	EXPECT_EQ(test::fileBytes(target + "/materials/m.m6"), "new material");
+	EXPECT_EQ(test::fileBytes(outside + "/secret.m6"), "secret");
+	// the empty folder is created, the work folder is gone
+	EXPECT_EQ(test::names(test::snapshot(target)), QStringList({ "climate", "materials", "materials/m.m6", "wall.h6p" }));
+}
+
+
+// A missing target is created, and removed again (with the folders created for it) when the
+// archive turns out damaged.
+TEST_F(HyrZipArchiveTest, CreatesAMissingTargetOnlyForGood) {
+	const QString damaged = m_dir + "/damaged.zip";
+	ASSERT_TRUE(test::makeZip(damaged, { zipFile("a.txt", "a"), zipFile("b.txt", "b") }, 1));
+	QStringList files;
+	QString error;
+	EXPECT_FALSE(HyrZipArchive::extract(damaged, m_dir + "/new/deeper/target", QString(), files, error));
+	EXPECT_EQ(error, "Entry 'b.txt' is damaged.");
+	EXPECT_FALSE(QFileInfo::exists(m_dir + "/new"));
+
+	const QString good = m_dir + "/good.zip";
+	ASSERT_TRUE(test::makeZip(good, { zipFile("a.txt", "a") }));
+	ASSERT_TRUE(HyrZipArchive::extract(good, m_dir + "/new/deeper/target", QString(), files, error));
+	EXPECT_EQ(test::fileBytes(m_dir + "/new/deeper/target/a.txt"), "a");
+}
+
+
+// The folder named like a version-5 package: entries that all lie in it unpack as they are,
+// others are put into it; none lands beside it.
+TEST_F(HyrZipArchiveTest, KeepsEntriesInTheNamedFolder) {
+	struct Case {
+		const char *	m_label;
+		QJsonArray		m_entries;
+		QStringList		m_files;
+	};
+	const std::vector<Case> cases{
+		{ "all inside", { zipFolder("old/"), zipFile("old/old.hpj", "p"), zipFile("old/m/x.mat", "m") },
+		  { "old/old.hpj", "old/m/x.mat" } },
+		{ "top level", { zipFile("old.hpj", "p"), zipFile("m/x.mat", "m") }, { "old/old.hpj", "old/m/x.mat" } },
+		{ "partly inside", { zipFile("old/old.hpj", "p"), zipFile("other.txt", "o") },
+		  { "old/old/old.hpj", "old/other.txt" } },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.m_label);
+		const QString target = m_dir + "/" + c.m_label;
+		QDir().mkpath(target);
+		const QString archive = target + "/old.hpk";
+		ASSERT_TRUE(test::makeZip(archive, c.m_entries));
+		QStringList files;
+		QString error;
+		ASSERT_TRUE(HyrZipArchive::extract(archive, target, "old", files, error)) << error.toStdString();
+		QStringList expected;
+		for (const QString & f : c.m_files)
+			expected.append(target + "/" + f);
+		EXPECT_EQ(files, expected);
+		EXPECT_EQ(QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+				  QStringList({ "old", "old.hpk" }));
+	}
+}
