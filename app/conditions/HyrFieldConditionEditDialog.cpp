@@ -285,14 +285,13 @@ void HyrFieldConditionEditDialog::fillPage(int type) {
 				{ FieldCond::F_LONG_WAVE_RADIATION_Z, m_ui->checkBox_ZDirection,
 				  FieldCond::P_BACK_EMISSION_COEFFICIENT, m_ui->lineEdit_BackEmissionCoefficient,
 				  FieldCond::P_FRONT_EMISSION_COEFFICIENT, m_ui->lineEdit_FrontEmissionCoefficient } };
+			// also the coefficients of a direction that is off show what the condition holds (mostly
+			// nothing), so that a former condition's coefficients never appear when it is switched on
 			const KOR::Unit unit("-");
 			for (const Direction & d : directions) {
-				const bool on = fc.m_flag[d.m_flag].isEnabled();
-				d.m_box->setChecked(on);
-				if (on) {
-					d.m_firstEdit->setFromParameterOrClear(fc.m_para[d.m_first], unit);
-					d.m_secondEdit->setFromParameterOrClear(fc.m_para[d.m_second], unit);
-				}
+				d.m_box->setChecked(fc.m_flag[d.m_flag].isEnabled());
+				d.m_firstEdit->setFromParameterOrClear(fc.m_para[d.m_first], unit);
+				d.m_secondEdit->setFromParameterOrClear(fc.m_para[d.m_second], unit);
 			}
 			on_checkBox_XDirection_clicked(m_ui->checkBox_XDirection->isChecked());
 			on_checkBox_YDirection_clicked(m_ui->checkBox_YDirection->isChecked());

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "FieldConditionCases.h"
+#include "FieldConditionDialogFixture.h"
 
 using HYGRION::ClimateCond;
 using HYGRION::FieldCond;

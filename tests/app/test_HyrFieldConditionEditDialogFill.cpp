@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "FieldConditionCases.h"
+#include "FieldConditionDialogFixture.h"
 #include "HyrCCSelectorWidget.h"
 #include "HyrClimateConditionEditDialog.h"
 #include "HyrSettings.h"

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "FieldConditionCases.h"
+#include "FieldConditionDialogFixture.h"
 #include "HyrScheduleEditDialog.h"
 #include "HyrUndoModifyFieldCond.h"
 
@@ -71,6 +71,17 @@ TEST_F(FieldConditionDialog, OptionsDropWhatTheyDoNotUse) {
 	test::setFlag(expected, FieldCond::F_LONG_WAVE_RADIATION_Y, false);
 	test::setFlag(expected, FieldCond::F_LONG_WAVE_RADIATION_Z, false);
 	EXPECT_EQ(test::xmlOf(fc), test::xmlOf(expected));
+
+	// a direction switched on shows no coefficients of the condition shown before
+	fc = heldCase("long-wave no direction");
+	QString left = "not run";
+	r = run(fc, -1, [&]() {
+		child<QCheckBox>("checkBox_XDirection")->click();
+		left = edit("lineEdit_LeftEmissionCoefficient")->text();
+	});
+	EXPECT_TRUE(left.isEmpty());
+	EXPECT_FALSE(r.m_accepted);
+	EXPECT_EQ(test::boxTexts(r), "Invalid emission coefficient left.");
 
 	// "Default minimum": the disabled field is neither checked nor stored
 	fc = heldCase("moisture density");

@@ -1,29 +1,126 @@
-#ifndef FieldConditionCasesH
-#define FieldConditionCasesH
+#ifndef ConditionDialogSampleH
+#define ConditionDialogSampleH
 
-#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include <QAbstractButton>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QString>
+#include <KOR_Parameter.h>
 
-#include <gtest/gtest.h>
-
+#include <HYGRION_BoundaryCond.h>
 #include <HYGRION_ClimateCond.h>
 #include <HYGRION_FieldCond.h>
+#include <HYGRION_InitialCond.h>
+#include <HYGRION_Interface.h>
+#include <HYGRION_KeywordList.h>
+#include <HYGRION_OutputFile.h>
+#include <HYGRION_Project.h>
+#include <HYGRION_Schedule.h>
 
-#include <QtVela_ValidatingLineEdit.h>
-
-#include "ConditionDialogFixture.h"
-#include "HyrFieldConditionEditDialog.h"
-
+/*! The sample project and conditions of the field and initial condition dialogs, shared by their
+	tests and by the program that shows the dialogs under Xvfb.
+*/
 namespace test {
 
 using HYGRION::ClimateCond;
 using HYGRION::FieldCond;
+
+/*! Parameter 'index' of a field condition under its keyword, 'value' given in 'unit'. */
+inline void setPara(HYGRION::FieldCond & fc, HYGRION::FieldCond::para_t index, double value, const char * unit) {
+	fc.m_para[index] = KOR::Parameter(HYGRION::KeywordList::Keyword("FieldCond::para_t", index), value, unit);
+}
+
+/*! Flag 'index' of a field condition named by its keyword and set to 'state'. */
+inline void setFlag(HYGRION::FieldCond & fc, HYGRION::FieldCond::flag_t index, bool state) {
+	fc.m_flag[index].m_name = HYGRION::KeywordList::Keyword("FieldCond::flag_t", index);
+	fc.m_flag[index].m_state = state;
+}
+
+/*! The flow direction of a field condition. */
+inline void setFlowDirection(HYGRION::FieldCond & fc, int value) {
+	fc.m_intPara[HYGRION::FieldCond::IP_FLOW_DIRECTION].set("FlowDirection", value);
+}
+
+/*! Adds what the condition dialogs list to the project:
+	- climate conditions "T inside", "T outside" (Temperature), "RH inside", "Energy density",
+	  "Heating power", "Moisture density", "Mass flow", "Change rate", "Volume flow",
+	  "VOC density", "VOC source", "Velocity", "Sun" (each of the quantity its name says);
+	- outputs "T sensor" and "T second" of the quantity Temperature, "RH sensor" of another;
+	- interfaces "Facade" (outdoor, standard rain on), "Shed" (outdoor, standard rain named
+	  but off), "Inside" (indoor, with the standard rain switched on), "Window" (detailed, two driving rain conditions), "Roof"
+	  (detailed, heat conduction only): "Facade" and "Window" deliver rain;
+	- the schedules "Workdays" and "Winter";
+	- the field condition "Existing" and the initial condition "Existing".
+*/
+inline void fillSampleProject(HYGRION::Project & p) {
+	const std::pair<const char *, ClimateCond::condition_t> climates[] = {
+		{ "T inside", ClimateCond::CC_TEMPERATURE }, { "T outside", ClimateCond::CC_TEMPERATURE },
+		{ "RH inside", ClimateCond::CC_RELATIVE_HUMIDITY }, { "Energy density", ClimateCond::CC_ENERGY_SOURCE },
+		{ "Heating power", ClimateCond::CC_POWER }, { "Moisture density", ClimateCond::CC_WATER_SOURCE },
+		{ "Mass flow", ClimateCond::CC_MASS_FLOW_RATE }, { "Change rate", ClimateCond::CC_FLUID_CHANGE_RATE },
+		{ "Volume flow", ClimateCond::CC_FLUID_FLOW_RATE }, { "VOC density", ClimateCond::CC_VOC_DENSITY },
+		{ "VOC source", ClimateCond::CC_VOC_SOURCE }, { "Velocity", ClimateCond::CC_VELOCITY },
+		{ "Sun", ClimateCond::CC_SW_RADIATION_IMPOSED } };
+	for (const auto & c : climates) {
+		ClimateCond cc;
+		cc.m_name = c.first;
+		cc.m_type = c.second;
+		p.m_conditions.m_ccList.push_back(cc);
+	}
+
+	const std::pair<const char *, const char *> outputs[] = {
+		{ "T sensor", "Temperature" }, { "RH sensor", "RelativeHumidity" }, { "T second", "Temperature" } };
+	for (const auto & o : outputs) {
+		HYGRION::OutputFile output;
+		output.m_name = o.first;
+		output.m_quantity = o.second;
+		p.m_outputs.m_outputDefinitions.push_back(output);
+	}
+
+	const std::pair<const char *, HYGRION::BoundaryCond::condition_t> bcs[] = {
+		{ "Rain 1", HYGRION::BoundaryCond::BC_WIND_DRIVEN_RAIN }, { "Rain 2", HYGRION::BoundaryCond::BC_WIND_DRIVEN_RAIN },
+		{ "Heat", HYGRION::BoundaryCond::BC_HEAT_CONDUCTION } };
+	for (const auto & b : bcs) {
+		HYGRION::BoundaryCond bc;
+		bc.m_name = b.first;
+		bc.m_type = b.second;
+		p.m_conditions.m_bcList.push_back(bc);
+	}
+
+	auto addInterface = [&p](const char * name, HYGRION::Interface::type_t type, int rain,
+							 std::vector<std::string> bcReferences) {
+		HYGRION::Interface iface;
+		iface.m_name = name;
+		iface.m_type = type;
+		if (rain >= 0) {
+			iface.m_flag[HYGRION::Interface::F_USE_STANDARD_RAIN].m_name = "UseStandardRain";
+			iface.m_flag[HYGRION::Interface::F_USE_STANDARD_RAIN].m_state = rain == 1;
+		}
+		iface.m_bcReferences = bcReferences;
+		p.m_conditions.m_interfaceList.push_back(iface);
+	};
+	addInterface("Facade", HYGRION::Interface::IT_ENGINEERING_OUTDOOR, 1, {});
+	addInterface("Shed", HYGRION::Interface::IT_ENGINEERING_OUTDOOR, 0, {});
+	addInterface("Inside", HYGRION::Interface::IT_ENGINEERING_INDOOR, 1, {});
+	addInterface("Window", HYGRION::Interface::IT_DETAILED, -1, { "Heat", "Rain 1", "Rain 2" });
+	addInterface("Roof", HYGRION::Interface::IT_DETAILED, -1, { "Heat" });
+
+	for (const char * name : { "Workdays", "Winter" }) {
+		HYGRION::Schedule schedule;
+		schedule.m_name = name;
+		p.m_conditions.m_scheduleList.push_back(schedule);
+	}
+
+	HYGRION::FieldCond fc;
+	fc.m_name = "Existing";
+	fc.m_type = HYGRION::FieldCond::FC_ENERGY_SOURCE;
+	p.m_conditions.m_fcList.push_back(fc);
+	HYGRION::InitialCond ic;
+	ic.m_name = "Existing";
+	ic.m_type = HYGRION::InitialCond::IC_TEMPERATURE;
+	ic.m_value = KOR::Parameter("Value", 20, "C");
+	p.m_conditions.m_icList.push_back(ic);
+}
 
 /*! One input of a page and what a change of it does. */
 struct FieldInput {
@@ -266,63 +363,6 @@ inline std::vector<FieldCase> fieldCases() {
 	return cases;
 }
 
-/*! The fixture of the field condition dialog: one dialog reused for every edit, as the dock
-	list keeps it.
-*/
-class FieldConditionDialog : public ConditionDialogTest {
-protected:
-	void SetUp() override {
-		ConditionDialogTest::SetUp();
-		m_dialog.reset(new HyrFieldConditionEditDialog(nullptr));
-	}
-	void TearDown() override {
-		m_dialog.reset();
-		ConditionDialogTest::TearDown();
-	}
-
-	/*! The dialog's child of that type and object name. */
-	template <typename T>
-	T * child(const char * name) {
-		T * w = m_dialog->findChild<T *>(name);
-		EXPECT_NE(w, nullptr) << name;
-		return w;
-	}
-	QtVela::ValidatingLineEdit * edit(const char * name) { return child<QtVela::ValidatingLineEdit>(name); }
-	QComboBox * combo(const char * name) { return child<QComboBox>(name); }
-	QComboBox * row(const char * selector, int r) { return rowCombo(child<QWidget>(selector), r); }
-
-	/*! Runs edit(fc, index) with 'action' as the user; see runDialog(). */
-	DialogRun run(FieldCond & fc, int index, const std::function<void()> & action,
-				  const std::function<void()> & whenRefused = std::function<void()>(), bool pressOk = true,
-				  const std::vector<ModalScript::Step> & answers = std::vector<ModalScript::Step>())
-	{
-		return runDialog(*m_dialog, [&]() { return m_dialog->edit(fc, index); }, action, whenRefused, pressOk, answers);
-	}
-
-	/*! Makes the change of the input (typed text, chosen entry, clicked button). */
-	void change(const FieldInput & input, const char * text) {
-		switch (input.m_kind) {
-			case FieldInput::EDIT:
-				edit(input.m_object)->setText(text);
-				break;
-			case FieldInput::ROW:
-				row(input.m_object, input.m_row)->setEditText(text);
-				break;
-			case FieldInput::LIST: {
-				QComboBox * list = combo(input.m_object);
-				const int index = list->findText(text);
-				ASSERT_GE(index, 0) << text;
-				list->setCurrentIndex(index);
-			} break;
-			case FieldInput::RADIO:
-				child<QAbstractButton>(input.m_object)->click();
-				break;
-		}
-	}
-
-	std::unique_ptr<HyrFieldConditionEditDialog>	m_dialog;
-};
-
 } // namespace test
 
-#endif // FieldConditionCasesH
+#endif // ConditionDialogSampleH
