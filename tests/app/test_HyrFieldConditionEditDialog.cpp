@@ -101,7 +101,7 @@ TEST_F(FieldConditionDialog, BadNumbersAreRefused) {
 		for (const test::FieldInput & input : c.m_inputs) {
 			if (input.m_kind != test::FieldInput::EDIT)
 				continue;
-			for (const char * text : { "abc", "nan", "inf", input.m_outOfRange }) {
+			for (const char * text : { "abc", "nan", "inf", "1e400", input.m_outOfRange }) {
 				FieldCond fc = c.m_held;
 				bool focused = false;
 				const test::DialogRun r = run(fc, -1, [&]() { edit(input.m_object)->setText(text); },

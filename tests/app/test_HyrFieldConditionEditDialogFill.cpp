@@ -234,6 +234,14 @@ TEST_F(FieldConditionDialog, UnknownSensorOutputIsRefused) {
 	EXPECT_TRUE(fc.m_sensorOutputReference.empty());
 	EXPECT_TRUE(fc.m_para[FieldCond::P_LIMIT_T].name.empty());
 	EXPECT_TRUE(fc.m_para[FieldCond::P_LIMIT_DELTA_T].name.empty());
+
+	// without temperature outputs only "No limit" is offered
+	project().m_outputs.m_outputDefinitions.erase(project().m_outputs.m_outputDefinitions.begin());
+	project().m_outputs.m_outputDefinitions.pop_back();
+	fc = heldCase("energy power");
+	fc.m_sensorOutputReference.clear();
+	run(fc, -1, [&]() { sensors = entries(combo("comboBoxEneSourceSensorTemperature")); m_dialog->reject(); }, {}, false);
+	EXPECT_EQ(sensors, (std::vector<std::string>{ "No limit on energy source" }));
 }
 
 
@@ -292,6 +300,17 @@ TEST_F(FieldConditionDialog, RowsFollowAClimateConditionEditedFromARow) {
 	EXPECT_EQ(fc.m_ccReferences[ClimateCond::CC_FLUID_CHANGE_RATE], "Fresh rate");
 	EXPECT_EQ(fc.m_ccReferences[ClimateCond::CC_TEMPERATURE], "T outside");
 	EXPECT_EQ(fc.m_ccReferences[ClimateCond::CC_RELATIVE_HUMIDITY], "55 %");
+
+	// a condition of the project: the other rows keep their choice as well
+	fc = heldCase("air change rate");
+	fc.m_name = "Existing";
+	ASSERT_TRUE(run(fc, 0, [&]() {
+		row("widgetCCSelectAirChange", 3)->setEditText("45 %");
+		emit child<HyrCCSelectorWidget>("widgetCCSelectAirChange")->climateConditionEdited(ClimateCond::CC_FLUID_CHANGE_RATE,
+																						   "Change rate");
+	}).m_accepted);
+	EXPECT_EQ(fc.m_ccReferences[ClimateCond::CC_FLUID_CHANGE_RATE], "Change rate");
+	EXPECT_EQ(fc.m_ccReferences[ClimateCond::CC_RELATIVE_HUMIDITY], "45 %");
 
 	// the outdoor temperature of the leakage source is an additional row of its own
 	fc = heldCase("leakage");
