@@ -498,49 +498,47 @@ void HyrFieldConditionEditDialog::on_pushButtonEditSchedule_clicked() {
 
 
 void HyrFieldConditionEditDialog::onClimateConditionEdited(int ccType, const QString & newName) {
-	HyrCCSelectorWidget * selector = qobject_cast<HyrCCSelectorWidget *>(sender());
-	if (selector == nullptr)
-		return;
-	const std::string name = trimmedStdString(newName);
-	const FieldCond & held = m_heldFieldCond;
-	bool inProject = false;
-	for (const FieldCond & fc : project().m_conditions.m_fcList)
-		inProject = inProject || fc.m_name == held.m_name;
-	for (int rowType : selector->m_ccTypes) {
-		const ClimateCond::condition_t quantity = static_cast<ClimateCond::condition_t>(rowType);
-		if (rowType == ccType) {
-			selector->setClimateConditionReference(quantity, name);
-		}
-		else if (!inProject) {
-			// refilled, so that the row offers the conditions of the project as it is now; the
-			// selection is kept (a disabled row writes nothing and keeps the held reference)
-			std::string reference = held.m_ccReferences[rowType];
-			selector->storeClimateConditionReference(quantity, reference);
-			selector->setClimateConditionReference(quantity, reference);
-		}
-	}
+	refreshSelectorRows(qobject_cast<HyrCCSelectorWidget *>(sender()), false, ccType, newName);
 }
 
 
 void HyrFieldConditionEditDialog::onAdditionalClimateConditionEdited(int accType, const QString & newName) {
-	HyrCCSelectorWidget * selector = qobject_cast<HyrCCSelectorWidget *>(sender());
+	refreshSelectorRows(qobject_cast<HyrCCSelectorWidget *>(sender()), true, accType, newName);
+}
+
+
+void HyrFieldConditionEditDialog::refreshSelectorRows(HyrCCSelectorWidget * selector, bool additional, int type,
+													  const QString & newName)
+{
 	if (selector == nullptr)
 		return;
-	const std::string name = trimmedStdString(newName);
 	const FieldCond & held = m_heldFieldCond;
 	bool inProject = false;
 	for (const FieldCond & fc : project().m_conditions.m_fcList)
 		inProject = inProject || fc.m_name == held.m_name;
-	for (int rowType : selector->m_accTypes) {
-		const FieldCond::additionalClimate_t type = static_cast<FieldCond::additionalClimate_t>(rowType);
-		if (rowType == accType) {
-			selector->setAdditionalClimateConditionReference(type, name);
+	const QList<int> rowTypes = additional ? selector->m_accTypes : selector->m_ccTypes;
+	for (int rowType : rowTypes) {
+		std::string reference;
+		if (rowType == type) {
+			reference = trimmedStdString(newName);
 		}
-		else if (!inProject) {
-			std::string reference = held.m_accReferences[rowType];
-			selector->storeAdditionalClimateConditionReference(type, reference);
-			selector->setAdditionalClimateConditionReference(type, reference);
+		else if (inProject) {
+			// the new or edited climate condition is not one of this row's quantity
+			continue;
 		}
+		else {
+			// refilled, so that the row offers the conditions of the project as it is now; the
+			// selection is kept (a disabled row writes nothing and keeps the held reference)
+			reference = additional ? held.m_accReferences[rowType] : held.m_ccReferences[rowType];
+			if (additional)
+				selector->storeAdditionalClimateConditionReference(static_cast<FieldCond::additionalClimate_t>(rowType), reference);
+			else
+				selector->storeClimateConditionReference(static_cast<ClimateCond::condition_t>(rowType), reference);
+		}
+		if (additional)
+			selector->setAdditionalClimateConditionReference(static_cast<FieldCond::additionalClimate_t>(rowType), reference);
+		else
+			selector->setClimateConditionReference(static_cast<ClimateCond::condition_t>(rowType), reference);
 	}
 }
 

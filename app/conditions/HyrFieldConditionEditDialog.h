@@ -113,6 +113,13 @@ private:
 	/*! Selects the entry of the flow direction, clamped to 0..5. */
 	void showFlowDirection(QComboBox * combo) const;
 
+	/*! After a climate condition 'newName' of the quantity or additional-climate type 'type' was
+		created or edited from a row of the selector: the rows of that type show it. For a
+		condition that is not in the project yet every other row is refilled too (so that it
+		offers what the project holds now), keeping the choice the user made in it; the other
+		rows of a condition of the project stay as they are.
+	*/
+	void refreshSelectorRows(HyrCCSelectorWidget * selector, bool additional, int type, const QString & newName);
 	/*! Checks of the current type; false after a refusal. */
 	bool checkTypeInput();
 	/*! Checks a climate row; on failure adds "Climate data for <item> is missing or invalid.". */

@@ -22,6 +22,15 @@
 
 namespace test {
 
+/*! The condition of the case with that label. */
+inline FieldCond heldCase(const char * label) {
+	for (const FieldCase & c : fieldCases())
+		if (std::string(c.m_label) == label)
+			return c.m_held;
+	ADD_FAILURE() << "no case " << label;
+	return FieldCond();
+}
+
 /*! The fixture of the field condition dialog: one dialog reused for every edit, as the dock
 	list keeps it.
 */

@@ -75,12 +75,8 @@ TEST_F(FieldConditionDialog, ChangedNumbersAreStoredInThePageUnit) {
 		{ "rain", "lineEditRainSourceFraction", "0.5", FieldCond::P_RAIN_FRACTION, "---", 0.5 },
 		{ "water convection", "lineEditWaterConvectionPhysicalHeight", "0.2", FieldCond::P_PHYSICAL_HEIGHT, "m", 0.2 },
 		{ "volume absorption", "lineEditVolumeAbsorptionExtinction", "3", FieldCond::P_EXTINCTION, "1/m", 3 } };
-	const std::vector<test::FieldCase> all = test::fieldCases();
 	for (const Case & c : cases) {
-		FieldCond fc;
-		for (const test::FieldCase & f : all)
-			if (std::string(f.m_label) == c.m_label)
-				fc = f.m_held;
+		FieldCond fc = test::heldCase(c.m_label);
 		ASSERT_TRUE(run(fc, -1, [&]() { edit(c.m_object)->setText(c.m_text); }).m_accepted) << c.m_label;
 		const KOR::Parameter & p = fc.m_para[c.m_para];
 		EXPECT_EQ(p.name, HYGRION::KeywordList::Keyword("FieldCond::para_t", c.m_para)) << c.m_label;
@@ -144,12 +140,8 @@ TEST_F(FieldConditionDialog, EmptyRequiredRowIsRefused) {
 		{ "VOC", "widgetCCSelectVOCSource", 0, "VOC source density" },
 		{ "heat exchanger", "widgetCCSelectHeatExchangerTemperature", 0, "temperature" },
 		{ "volume absorption", "widgetCCSelectVolumeAbsorptionShortwaveRadiation", 0, "shortwave radiation" } };
-	const std::vector<test::FieldCase> all = test::fieldCases();
 	for (const Case & c : cases) {
-		FieldCond held;
-		for (const test::FieldCase & f : all)
-			if (std::string(f.m_label) == c.m_label)
-				held = f.m_held;
+		const FieldCond held = test::heldCase(c.m_label);
 		FieldCond fc = held;
 		const test::DialogRun r = run(fc, -1, [&]() { row(c.m_selector, c.m_row)->setCurrentIndex(0); });
 		EXPECT_FALSE(r.m_accepted) << c.m_label << " " << c.m_row;
@@ -158,8 +150,7 @@ TEST_F(FieldConditionDialog, EmptyRequiredRowIsRefused) {
 		EXPECT_EQ(test::xmlOf(fc), test::xmlOf(held)) << c.m_label;
 	}
 	// the air change's VOC row is not required
-	FieldCond fc = all[6].m_held;
-	ASSERT_EQ(std::string(all[6].m_label), "air change rate");
+	FieldCond fc = test::heldCase("air change rate");
 	ASSERT_TRUE(run(fc, -1, [&]() { row("widgetCCSelectAirChange", 4)->setCurrentIndex(0); }).m_accepted);
 	EXPECT_TRUE(fc.m_ccReferences[ClimateCond::CC_VOC_DENSITY].empty());
 }

@@ -21,6 +21,7 @@
 using HYGRION::ClimateCond;
 using HYGRION::FieldCond;
 using test::FieldConditionDialog;
+using test::heldCase;
 
 namespace {
 
@@ -30,15 +31,6 @@ std::vector<std::string> entries(const QComboBox * combo) {
 	for (int i = 0; i < combo->count(); ++i)
 		texts.push_back(combo->itemText(i).toStdString());
 	return texts;
-}
-
-/*! The case of that label. */
-FieldCond heldCase(const char * label) {
-	for (const test::FieldCase & c : test::fieldCases())
-		if (std::string(c.m_label) == label)
-			return c.m_held;
-	ADD_FAILURE() << "no case " << label;
-	return FieldCond();
 }
 
 } // namespace

@@ -17,16 +17,9 @@
 using HYGRION::ClimateCond;
 using HYGRION::FieldCond;
 using test::FieldConditionDialog;
+using test::heldCase;
 
 namespace {
-
-FieldCond heldCase(const char * label) {
-	for (const test::FieldCase & c : test::fieldCases())
-		if (std::string(c.m_label) == label)
-			return c.m_held;
-	ADD_FAILURE() << "no case " << label;
-	return FieldCond();
-}
 
 /*! Accepts the schedule dialog, after renaming the schedule when 'name' is given. */
 test::ModalScript::Step acceptSchedule(const char * name = nullptr) {
