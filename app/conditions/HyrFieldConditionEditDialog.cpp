@@ -153,11 +153,7 @@ HyrFieldConditionEditDialog::HyrFieldConditionEditDialog(QWidget * parent) :
 	}
 	m_ui->radioButton_RainSourceXDirection->setChecked(true);
 
-	for (HyrCCSelectorWidget * selector : { m_ui->widgetCCSelectEnergySource, m_ui->widgetCCSelectMoistureSource,
-											m_ui->widgetCCSelectAirChange, m_ui->widgetCCSelectWTAConvection,
-											m_ui->widgetCCSelectGroundWaterFlow, m_ui->widgetCCSelectVOCSource,
-											m_ui->widgetCCSelectHeatExchangerTemperature,
-											m_ui->widgetCCSelectVolumeAbsorptionShortwaveRadiation })
+	for (HyrCCSelectorWidget * selector : selectors())
 		connect(selector, &HyrCCSelectorWidget::climateConditionEdited, this, &HyrFieldConditionEditDialog::onClimateConditionEdited);
 	connect(m_ui->widgetCCSelectWTAConvection, &HyrCCSelectorWidget::additionalClimateConditionEdited,
 			this, &HyrFieldConditionEditDialog::onAdditionalClimateConditionEdited);
@@ -225,11 +221,7 @@ bool HyrFieldConditionEditDialog::edit(FieldCond & fc, int index) {
 			selector->setAdditionalClimateConditionReference(static_cast<FieldCond::additionalClimate_t>(accType),
 															 fc.m_accReferences[accType]);
 	};
-	for (HyrCCSelectorWidget * selector : { m_ui->widgetCCSelectEnergySource, m_ui->widgetCCSelectMoistureSource,
-											m_ui->widgetCCSelectAirChange, m_ui->widgetCCSelectWTAConvection,
-											m_ui->widgetCCSelectGroundWaterFlow, m_ui->widgetCCSelectVOCSource,
-											m_ui->widgetCCSelectHeatExchangerTemperature,
-											m_ui->widgetCCSelectVolumeAbsorptionShortwaveRadiation })
+	for (HyrCCSelectorWidget * selector : selectors())
 		setRows(selector);
 	fillSensorList();
 	fillRainInterfaceList();
@@ -245,6 +237,13 @@ bool HyrFieldConditionEditDialog::edit(FieldCond & fc, int index) {
 
 
 // *** filling ***
+
+std::vector<HyrCCSelectorWidget *> HyrFieldConditionEditDialog::selectors() const {
+	return { m_ui->widgetCCSelectEnergySource, m_ui->widgetCCSelectMoistureSource, m_ui->widgetCCSelectAirChange,
+			 m_ui->widgetCCSelectWTAConvection, m_ui->widgetCCSelectGroundWaterFlow, m_ui->widgetCCSelectVOCSource,
+			 m_ui->widgetCCSelectHeatExchangerTemperature, m_ui->widgetCCSelectVolumeAbsorptionShortwaveRadiation };
+}
+
 
 void HyrFieldConditionEditDialog::fillPage(int type) {
 	const FieldCond & fc = m_heldFieldCond;

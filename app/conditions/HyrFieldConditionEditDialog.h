@@ -3,6 +3,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include <QString>
 
@@ -91,6 +92,8 @@ private slots:
 	void on_radioButtonMoistureMassFlow_clicked(bool checked);
 
 private:
+	/*! The climate-condition selectors of all pages. */
+	std::vector<HyrCCSelectorWidget *> selectors() const;
 	/*! Fills the page of the type from the condition: the stored option of an option pair, the
 		parameters (the page's default for an unset parameter or one whose unit does not
 		convert), the direction.
