@@ -9,6 +9,7 @@
 #include <string>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -81,6 +82,24 @@ int main(int argc, char ** argv) {
 		grabLater(folder, count, std::string("field_") + c.m_label, interval, rejectWindow);
 		fieldDialog.edit(fc, -1);
 	}
+	// a new condition, walked through every type in one showing: the pages' defaults
+	HYGRION::FieldCond fresh;
+	fresh.m_name = "New field condition";
+	std::function<void(int)> walk = [&](int type) {
+		QTimer::singleShot(interval, [&, type]() {
+			QComboBox * types = fieldDialog.findChild<QComboBox *>("comboBoxType");
+			types->setCurrentIndex(type);
+			QTimer::singleShot(interval / 2, [&, type]() {
+				fieldDialog.grab().save(QString("%1/%2_field_new_type_%3.png").arg(folder).arg(count++, 2, 10, QChar('0')).arg(type));
+				if (type + 1 < HYGRION::FieldCond::NUM_FC)
+					walk(type + 1);
+				else
+					fieldDialog.reject();
+			});
+		});
+	};
+	walk(0);
+	fieldDialog.edit(fresh, -1);
 	// a refused number: the message over the dialog
 	HYGRION::FieldCond rain;
 	for (const test::FieldCase & c : test::fieldCases())
