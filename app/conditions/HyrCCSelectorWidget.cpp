@@ -77,15 +77,7 @@ QString constantNormalForm(const QString & text) {
 	const double value = QString2Double(parts[0], &ok);
 	if (!ok)
 		return QString();
-	// six significant digits at least (the short form of most constants, "20" rather than
-	// "2e+01"), more until the text reads back to the typed value; 17 always do
-	QString number;
-	for (int digits = 6; digits <= 17; ++digits) {
-		number = QString::number(value, 'g', digits);
-		if (number.toDouble() == value)
-			break;
-	}
-	return number + " " + parts[1];
+	return shortestNumberText(value) + " " + parts[1];
 }
 
 } // namespace

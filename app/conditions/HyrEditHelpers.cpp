@@ -17,6 +17,19 @@ double QString2Double(const QString & text, bool * ok) {
 }
 
 
+QString shortestNumberText(double value) {
+	// six significant digits at least (the short form of most numbers, "20" rather than
+	// "2e+01"), more until the text reads back to the value; 17 always do
+	QString number;
+	for (int digits = 6; digits <= 17; ++digits) {
+		number = QString::number(value, 'g', digits);
+		if (number.toDouble() == value)
+			break;
+	}
+	return number;
+}
+
+
 KOR::Unit QString2Unit(const QString & unitName) {
 	KOR::Unit unit;
 	unit.set(unitName.toStdString());

@@ -23,6 +23,12 @@ class Parameter;
 */
 double QString2Double(const QString & text, bool * ok = nullptr);
 
+/*! The number in general notation with the fewest significant digits (at least 6, at most 17)
+	that read back to the same value, with "." as decimal separator in every locale: 20 gives
+	"20", 1.23456789 gives "1.23456789". A value that is not finite gives "nan", "inf" or "-inf".
+*/
+QString shortestNumberText(double value);
+
 /*! The unit with that name, taken as it stands (not trimmed). An unknown name throws the base
 	library's KOR::Exception "Unit '<name>' not found." from "[Unit::set]".
 */

@@ -2412,6 +2412,536 @@ bevor sie in HYGRION 6 importiert werden!</translation>
     </message>
 </context>
 <context>
+    <name>HyrFieldConditionEditDialog</name>
+    <message>
+        <source>Field condition</source>
+        <translation>Feldbedingung</translation>
+    </message>
+    <message>
+        <source>Specification</source>
+        <translation>Spezifikation</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <source>Schedule:</source>
+        <translation>Zeitplan:</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Bearbeiten...</translation>
+    </message>
+    <message>
+        <source>Climate data</source>
+        <translation>Klimadaten</translation>
+    </message>
+    <message>
+        <source>Source density</source>
+        <translation>Quelldichte</translation>
+    </message>
+    <message>
+        <source>Source (Power)</source>
+        <translation>Quelle (Leistung)</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Temperature sensor output (if empty, energy source won&apos;t be limited):</source>
+        <translation>Ausgabe des Temperaturfühlers (leer: die Energiequelle wird nicht begrenzt):</translation>
+    </message>
+    <message>
+        <source>Temperature limit:</source>
+        <translation>Grenztemperatur:</translation>
+    </message>
+    <message>
+        <source>Control tolerance:</source>
+        <translation>Regeltoleranz:</translation>
+    </message>
+    <message>
+        <source>Moisture source density</source>
+        <translation>Feuchtequelldichte</translation>
+    </message>
+    <message>
+        <source>Moisture mass flow</source>
+        <translation>Feuchtemassenstrom</translation>
+    </message>
+    <message>
+        <source>Minimum moisture content for negative moisture source</source>
+        <translation>Minimaler Feuchtegehalt für eine negative Feuchtequelle</translation>
+    </message>
+    <message>
+        <source>Default minimum</source>
+        <translation>Standardminimum</translation>
+    </message>
+    <message>
+        <source>User defined</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>Maximum moisture content for positive moisture source</source>
+        <translation>Maximaler Feuchtegehalt für eine positive Feuchtequelle</translation>
+    </message>
+    <message>
+        <source>Default maximum</source>
+        <translation>Standardmaximum</translation>
+    </message>
+    <message>
+        <source>Long-wave radiation emission coefficients</source>
+        <translation>Emissionsgrade für langwellige Strahlung</translation>
+    </message>
+    <message>
+        <source>X-Direction</source>
+        <translation>X-Richtung</translation>
+    </message>
+    <message>
+        <source>Left side [-]:</source>
+        <translation>Linke Seite [-]:</translation>
+    </message>
+    <message>
+        <source>Right side [-]:</source>
+        <translation>Rechte Seite [-]:</translation>
+    </message>
+    <message>
+        <source>Y-Direction</source>
+        <translation>Y-Richtung</translation>
+    </message>
+    <message>
+        <source>Bottom side [-]:</source>
+        <translation>Unterseite [-]:</translation>
+    </message>
+    <message>
+        <source>Top side [-]:</source>
+        <translation>Oberseite [-]:</translation>
+    </message>
+    <message>
+        <source>Z-Direction</source>
+        <translation>Z-Richtung</translation>
+    </message>
+    <message>
+        <source>Back side [-]:</source>
+        <translation>Rückseite [-]:</translation>
+    </message>
+    <message>
+        <source>Front side [-]:</source>
+        <translation>Vorderseite [-]:</translation>
+    </message>
+    <message>
+        <source>Air change rate</source>
+        <translation>Luftwechselrate</translation>
+    </message>
+    <message>
+        <source>Air volume flow</source>
+        <translation>Luftvolumenstrom</translation>
+    </message>
+    <message>
+        <source>Air permeance of the “moisture leaks” of the component [m3/m2hPa]:</source>
+        <translation>Luftdurchlässigkeit der „Feuchteleckagen“ des Bauteils [m3/m2hPa]:</translation>
+    </message>
+    <message>
+        <source>Height of the continuous air space in building [m]:</source>
+        <translation>Höhe des zusammenhängenden Luftraums im Gebäude [m]:</translation>
+    </message>
+    <message>
+        <source>Pressure difference due to mechanical ventilation systems [Pa]:</source>
+        <translation>Druckdifferenz durch mechanische Lüftungsanlagen [Pa]:</translation>
+    </message>
+    <message>
+        <source>Air flow direction</source>
+        <translation>Richtung des Luftstroms</translation>
+    </message>
+    <message>
+        <source>Flow direction:</source>
+        <translation>Strömungsrichtung:</translation>
+    </message>
+    <message>
+        <source>Interface</source>
+        <translation>Anschluss</translation>
+    </message>
+    <message>
+        <source>Interface with rain</source>
+        <translation>Anschluss mit Regen</translation>
+    </message>
+    <message>
+        <source>Fraction of normal rain flow [-]</source>
+        <translation>Anteil der Schlagregenstromdichte [-]</translation>
+    </message>
+    <message>
+        <source>Thickness direction</source>
+        <translation>Dickenrichtung</translation>
+    </message>
+    <message>
+        <source>Heat transfer coefficient from the heat exchanger to the surrounding</source>
+        <translation>Wärmeübertragungskoeffizient vom Wärmetauscher an die Umgebung</translation>
+    </message>
+    <message>
+        <source>Transfer coefficient</source>
+        <translation>Übertragungskoeffizient</translation>
+    </message>
+    <message>
+        <source>Damping factor for convection speed calculation</source>
+        <translation>Dämpfungsfaktor für die Berechnung der Konvektionsgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Damping factor</source>
+        <translation>Dämpfungsfaktor</translation>
+    </message>
+    <message>
+        <source>Physical height of convection area</source>
+        <translation>Physikalische Höhe des Konvektionsbereichs</translation>
+    </message>
+    <message>
+        <source>Physical height</source>
+        <translation>Physikalische Höhe</translation>
+    </message>
+    <message>
+        <source>Surface reflection</source>
+        <translation>Oberflächenreflexion</translation>
+    </message>
+    <message>
+        <source>Reflection</source>
+        <translation>Reflexion</translation>
+    </message>
+    <message>
+        <source>Volume absorption (extinction) of the medium</source>
+        <translation>Volumenabsorption (Extinktion) des Mediums</translation>
+    </message>
+    <message>
+        <source>Extinction</source>
+        <translation>Extinktion</translation>
+    </message>
+    <message>
+        <source>Extinction 2</source>
+        <translation>Extinktion 2</translation>
+    </message>
+    <message>
+        <source>Band 2 weight</source>
+        <translation>Gewicht von Band 2</translation>
+    </message>
+    <message>
+        <source>Direction of the radative flow</source>
+        <translation>Richtung des Strahlungsflusses</translation>
+    </message>
+    <message>
+        <source>Indoor air temperature</source>
+        <translation>Raumlufttemperatur</translation>
+    </message>
+    <message>
+        <source>Indoor relative humidity</source>
+        <translation>Relative Raumluftfeuchte</translation>
+    </message>
+    <message>
+        <source>Outdoor air temperature</source>
+        <translation>Außenlufttemperatur</translation>
+    </message>
+    <message>
+        <source>Inlet temperature</source>
+        <translation>Eintrittstemperatur</translation>
+    </message>
+    <message>
+        <source>Fluid velocity w.r.t. porous media</source>
+        <translation>Fluidgeschwindigkeit bezogen auf das poröse Medium</translation>
+    </message>
+    <message>
+        <source>Right to left</source>
+        <translation>Von rechts nach links</translation>
+    </message>
+    <message>
+        <source>Left to right</source>
+        <translation>Von links nach rechts</translation>
+    </message>
+    <message>
+        <source>Top to bottom</source>
+        <translation>Von oben nach unten</translation>
+    </message>
+    <message>
+        <source>Bottom to top</source>
+        <translation>Von unten nach oben</translation>
+    </message>
+    <message>
+        <source>Front to back</source>
+        <translation>Von vorn nach hinten</translation>
+    </message>
+    <message>
+        <source>Back to front</source>
+        <translation>Von hinten nach vorn</translation>
+    </message>
+    <message>
+        <source>Value must be between 0 and 1.</source>
+        <translation>Der Wert muss zwischen 0 und 1 liegen.</translation>
+    </message>
+    <message>
+        <source>A positive numeric value is required.</source>
+        <translation>Ein positiver Zahlenwert wird benötigt.</translation>
+    </message>
+    <message>
+        <source>A valid number must be given.</source>
+        <translation>Eine gültige Zahl muss angegeben werden.</translation>
+    </message>
+    <message>
+        <source>A valid positive number must be given.</source>
+        <translation>Eine gültige positive Zahl muss angegeben werden.</translation>
+    </message>
+    <message>
+        <source>Value must be higher than 0</source>
+        <translation>Der Wert muss größer als 0 sein</translation>
+    </message>
+    <message>
+        <source>No limit on energy source</source>
+        <translation>Keine Begrenzung der Energiequelle</translation>
+    </message>
+    <message>
+        <source>&lt;no schedule/always enabled&gt;</source>
+        <translation>&lt;kein Zeitplan/immer aktiv&gt;</translation>
+    </message>
+    <message>
+        <source>Create new...</source>
+        <translation>Neu anlegen...</translation>
+    </message>
+    <message>
+        <source>New schedule</source>
+        <translation>Neuer Zeitplan</translation>
+    </message>
+    <message>
+        <source>Created schedule &apos;%1&apos;</source>
+        <translation>Zeitplan &apos;%1&apos; angelegt</translation>
+    </message>
+    <message>
+        <source>Please enter an ID name!</source>
+        <translation>Bitte einen ID-Namen eingeben!</translation>
+    </message>
+    <message>
+        <source>The ID name &apos;%1&apos; exists already. Please select a different ID name!</source>
+        <translation>Der ID-Name &apos;%1&apos; existiert bereits. Bitte einen anderen ID-Namen wählen!</translation>
+    </message>
+    <message>
+        <source>There is no schedule with the ID name &apos;%1&apos; defined.</source>
+        <translation>Es ist kein Zeitplan mit dem ID-Namen &apos;%1&apos; definiert.</translation>
+    </message>
+    <message>
+        <source>heating power</source>
+        <translation>Heizleistung</translation>
+    </message>
+    <message>
+        <source>energy source density</source>
+        <translation>Energiequelldichte</translation>
+    </message>
+    <message>
+        <source>There is no temperature output named &apos;%1&apos;.</source>
+        <translation>Es gibt keine Temperaturausgabe mit dem Namen &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Temperature limit value is invalid.</source>
+        <translation>Die Grenztemperatur ist ungültig.</translation>
+    </message>
+    <message>
+        <source>Delta T is invalid.</source>
+        <translation>Delta T ist ungültig.</translation>
+    </message>
+    <message>
+        <source>mass flow rate</source>
+        <translation>Massenstrom</translation>
+    </message>
+    <message>
+        <source>moisture source</source>
+        <translation>Feuchtequelle</translation>
+    </message>
+    <message>
+        <source>Invalid minimum moisture content.</source>
+        <translation>Ungültiger minimaler Feuchtegehalt.</translation>
+    </message>
+    <message>
+        <source>Invalid maximum moisture content.</source>
+        <translation>Ungültiger maximaler Feuchtegehalt.</translation>
+    </message>
+    <message>
+        <source>Invalid emission coefficient left.</source>
+        <translation>Ungültiger Emissionsgrad links.</translation>
+    </message>
+    <message>
+        <source>Invalid emission coefficient right.</source>
+        <translation>Ungültiger Emissionsgrad rechts.</translation>
+    </message>
+    <message>
+        <source>Invalid emission coefficient bottom.</source>
+        <translation>Ungültiger Emissionsgrad unten.</translation>
+    </message>
+    <message>
+        <source>Invalid emission coefficient top.</source>
+        <translation>Ungültiger Emissionsgrad oben.</translation>
+    </message>
+    <message>
+        <source>Invalid emission coefficient back.</source>
+        <translation>Ungültiger Emissionsgrad hinten.</translation>
+    </message>
+    <message>
+        <source>Invalid emission coefficient front.</source>
+        <translation>Ungültiger Emissionsgrad vorn.</translation>
+    </message>
+    <message>
+        <source>temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>relative humidity</source>
+        <translation>relative Feuchte</translation>
+    </message>
+    <message>
+        <source>air change</source>
+        <translation>Luftwechsel</translation>
+    </message>
+    <message>
+        <source>air flow rate</source>
+        <translation>Luftvolumenstrom</translation>
+    </message>
+    <message>
+        <source>inside temperature</source>
+        <translation>Innentemperatur</translation>
+    </message>
+    <message>
+        <source>inside relative humidity</source>
+        <translation>relative Innenluftfeuchte</translation>
+    </message>
+    <message>
+        <source>Climate data for %1 is missing or invalid.</source>
+        <translation>Klimadaten für %1 fehlen oder sind ungültig.</translation>
+    </message>
+    <message>
+        <source>ambient temperature</source>
+        <translation>Außentemperatur</translation>
+    </message>
+    <message>
+        <source>Invalid value for building height.</source>
+        <translation>Ungültiger Wert für die Gebäudehöhe.</translation>
+    </message>
+    <message>
+        <source>Invalid value for additional pressure.</source>
+        <translation>Ungültiger Wert für den Zusatzdruck.</translation>
+    </message>
+    <message>
+        <source>Invalid value for permeability.</source>
+        <translation>Ungültiger Wert für die Luftdurchlässigkeit.</translation>
+    </message>
+    <message>
+        <source>flow speed</source>
+        <translation>Strömungsgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>VOC source density</source>
+        <translation>VOC-Quelldichte</translation>
+    </message>
+    <message>
+        <source>Interface for rain is missing or invalid.</source>
+        <translation>Der Anschluss für den Regen fehlt oder ist ungültig.</translation>
+    </message>
+    <message>
+        <source>Invalid value for fraction.</source>
+        <translation>Ungültiger Wert für den Anteil.</translation>
+    </message>
+    <message>
+        <source>Invalid value for transfer coefficient.</source>
+        <translation>Ungültiger Wert für den Übertragungskoeffizienten.</translation>
+    </message>
+    <message>
+        <source>Invalid value for damping factor.</source>
+        <translation>Ungültiger Wert für den Dämpfungsfaktor.</translation>
+    </message>
+    <message>
+        <source>Invalid value for physical height.</source>
+        <translation>Ungültiger Wert für die physikalische Höhe.</translation>
+    </message>
+    <message>
+        <source>shortwave radiation</source>
+        <translation>kurzwellige Strahlung</translation>
+    </message>
+    <message>
+        <source>Invalid value for reflection coefficient.</source>
+        <translation>Ungültiger Wert für den Reflexionsgrad.</translation>
+    </message>
+    <message>
+        <source>Invalid value for extinction.</source>
+        <translation>Ungültiger Wert für die Extinktion.</translation>
+    </message>
+    <message>
+        <source>Invalid value for second extinction.</source>
+        <translation>Ungültiger Wert für die zweite Extinktion.</translation>
+    </message>
+    <message>
+        <source>Invalid value for second band weight.</source>
+        <translation>Ungültiger Wert für das Gewicht von Band 2.</translation>
+    </message>
+    <message>
+        <source>Input error</source>
+        <translation>Eingabefehler</translation>
+    </message>
+</context>
+<context>
+    <name>HyrInitialConditionEditDialog</name>
+    <message>
+        <source>Initial condition</source>
+        <translation>Anfangsbedingung</translation>
+    </message>
+    <message>
+        <source>Specification</source>
+        <translation>Spezifikation</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <source>Initial value</source>
+        <translation>Anfangswert</translation>
+    </message>
+    <message>
+        <source>Salt:</source>
+        <translation>Salz:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Note&lt;/span&gt;&lt;/p&gt;&lt;p&gt;Global initial conditions that apply to the whole construction can be specified in the model options of the simulation page.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Hinweis&lt;/span&gt;&lt;/p&gt;&lt;p&gt;Globale Anfangsbedingungen für die ganze Konstruktion können in den Modelloptionen der Simulationsseite angegeben werden.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>A valid numeric value is required.</source>
+        <translation>Ein gültiger Zahlenwert wird benötigt.</translation>
+    </message>
+    <message>
+        <source>Input error</source>
+        <translation>Eingabefehler</translation>
+    </message>
+    <message>
+        <source>Please enter an ID name!</source>
+        <translation>Bitte einen ID-Namen eingeben!</translation>
+    </message>
+    <message>
+        <source>The ID name &apos;%1&apos; exists already. Please select a different ID name!</source>
+        <translation>Der ID-Name &apos;%1&apos; existiert bereits. Bitte einen anderen ID-Namen wählen!</translation>
+    </message>
+    <message>
+        <source>Invalid format or value for solution concentration, expected 0 or positive number.</source>
+        <translation>Ungültiges Format oder ungültiger Wert der Lösungskonzentration, erwartet wird 0 oder eine positive Zahl.</translation>
+    </message>
+    <message>
+        <source>Expected crystalline salt species name.</source>
+        <translation>Der Name einer kristallinen Salzart wird erwartet.</translation>
+    </message>
+    <message>
+        <source>Molality of solution:</source>
+        <translation>Molalität der Lösung:</translation>
+    </message>
+</context>
+<context>
     <name>HyrInterfaceData</name>
     <message>
         <source>Simplified surface for indoor</source>
