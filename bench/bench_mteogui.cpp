@@ -6,8 +6,6 @@
 //
 // Usage: bench_mteogui [folder for the generated database, default TMPDIR or /tmp]
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -22,31 +20,12 @@
 
 #include <MTEOGUI_ClimateTreeModelDatabase.h>
 
+#include "BenchClimateData.h"
+
 namespace {
 
 const unsigned int FOLDERS = 10;
 const unsigned int STATIONS_PER_FOLDER = 20;
-
-/*! Peak resident memory of this process in MiB. */
-double peakMiB() {
-	rusage usage;
-	getrusage(RUSAGE_SELF, &usage);
-	return usage.ru_maxrss / 1024.0;	// kilobytes on Linux
-}
-
-/*! One year of hourly data with every quantity usable. */
-MTEO::ClimateDataLoader annualRecord() {
-	const double VALUES[MTEO::ClimateDataLoader::NUM_ClimateQuantity] = { 10, 70, 300, 100, 180, 3, 300, 101325, 0.5 };
-	MTEO::ClimateDataLoader r;
-	for (unsigned int q = 0; q < MTEO::ClimateDataLoader::NUM_ClimateQuantity; ++q) {
-		r.m_data[q].resize(MTEO::ClimateDataLoader::HOURS_PER_YEAR);
-		for (unsigned int h = 0; h < MTEO::ClimateDataLoader::HOURS_PER_YEAR; ++h)
-			r.m_data[q][h] = VALUES[q] * (1 + 0.1 * ((h % 24) / 24.0));
-	}
-	r.m_city = "EN: Station";
-	r.m_country = "EN: Germany";
-	return r;
-}
 
 } // namespace
 
@@ -62,7 +41,7 @@ int main(int argc, char ** argv) {
 	try {
 		const std::filesystem::path first = root / "standard" / "Region00" / "Station000.c6b";
 		std::filesystem::create_directories(first.parent_path());
-		annualRecord().writeClimateDataKOR(KOR::Path(first.string()));
+		bench::annualRecord().writeClimateDataKOR(KOR::Path(first.string()));
 		for (unsigned int f = 0; f < FOLDERS; ++f) {
 			char folder[32];
 			std::snprintf(folder, sizeof(folder), "Region%02u", f);
@@ -82,7 +61,7 @@ int main(int argc, char ** argv) {
 		settings.m_climateDBDir = QString::fromStdString((root / "standard").string());
 		settings.m_userClimateDBDir = QString::fromStdString((root / "user").string());
 		MTEOGUI::ClimateTreeModelDatabase model(nullptr);
-		const double before = peakMiB();
+		const double before = bench::peakMiB();
 		std::vector<double> seconds;
 		for (int run = 0; run < 3; ++run) {
 			const auto start = std::chrono::steady_clock::now();
@@ -96,7 +75,7 @@ int main(int argc, char ** argv) {
 		}
 		std::sort(seconds.begin(), seconds.end());
 		std::printf("median %.3f s, %.2f ms per station; peak memory grew by %.0f MiB\n", seconds[1],
-					1000 * seconds[1] / (FOLDERS * STATIONS_PER_FOLDER), peakMiB() - before);
+					1000 * seconds[1] / (FOLDERS * STATIONS_PER_FOLDER), bench::peakMiB() - before);
 	}
 	catch (KOR::Exception & ex) {
 		std::fprintf(stderr, "%s\n", ex.msgStack().c_str());

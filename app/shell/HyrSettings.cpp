@@ -126,6 +126,9 @@ void HyrSettings::setDefaults() {
 		const QString page = referencePages[t - URL_HELPER_LEAKAGE_SOURCE];
 		m_urls[t] = UrlPair(site + "/en/reference/" + page, site + "/de/reference/" + page);
 	}
+	// the information page of the climate service, the one the climate selection library opens
+	m_urls[URL_CLIMATE_INFORMATION] = UrlPair("https://climate.hygrion.org/en/info.html",
+											  "https://climate.hygrion.org/de/info.html");
 
 	m_propertyMap[PT_CLEAR_RESULT_DIR_BEFORE_START] = true;
 

@@ -74,6 +74,7 @@ public:
 		URL_HELPER_MATERIAL_EDIT,	///< reference page of the material editor
 		URL_HELPER_OUTPUTS,			///< reference page on outputs
 		URL_HELPER_PROJECT_CHECKS,	///< reference page on project checks
+		URL_CLIMATE_INFORMATION,	///< information page of the climate data service
 		NUM_URL
 	};
 

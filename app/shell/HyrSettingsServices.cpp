@@ -33,7 +33,8 @@ const LocalHelpFile LOCAL_HELP_FILES[HyrSettings::NUM_URL] = {
 	{ "Tutorial MaterialDBDialog/MaterialDBDialog_H6.1.7_de.html", "Tutorial MaterialDBDialog/MaterialDBDialog_H6.1.7_en.html" },
 	{ "Tutorial_8 - Material editor/MaterialEditor_de.html", "Tutorial_8 - Material editor/MaterialEditor_en.html" },
 	{ "Tutorial_4 - Outputs/Tutorial_4_H6_Outputs_de.html", "Tutorial_4 - Outputs/Tutorial_4_H6_Outputs_en.html" },
-	{ "ProjectChecks/ProjectChecks_de.html", "ProjectChecks/ProjectChecks_en.html" }
+	{ "ProjectChecks/ProjectChecks_de.html", "ProjectChecks/ProjectChecks_en.html" },
+	{ "", "" }
 };
 
 /*! The first existing local help directory (absolute), empty when there is none. */
@@ -68,6 +69,7 @@ QString HyrSettings::urlTypeName(int urlType) {
 		case URL_HELPER_MATERIAL_EDIT		: return "URLHelper_MaterialEdit";
 		case URL_HELPER_OUTPUTS				: return "URLHelper_Outputs";
 		case URL_HELPER_PROJECT_CHECKS		: return "URLHelper_ProjectChecks";
+		case URL_CLIMATE_INFORMATION		: return "URLClimateInformation";
 		default								: return QString();
 	}
 }

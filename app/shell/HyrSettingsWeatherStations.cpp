@@ -10,9 +10,10 @@
 #include <KOR_Exception.h>
 #include <KOR_FormatString.h>
 #include <KOR_MessageHandler.h>
-#include <KOR_MultiLanguageString.h>
 
 #include <MTEO_ClimateDataLoader.h>
+
+#include "HyrClimateFileInfo.h"
 
 namespace {
 
@@ -33,20 +34,6 @@ void collectFilesBelow(const QDir & dir, QStringList & files, const QStringList 
 			files.append(QDir::cleanPath(entry.absoluteFilePath()));
 		}
 	}
-}
-
-/*! The text of a multi-language header entry for the language: its own text, else the English
-	one; a plain text without language tags is taken as it is. A text tagged only for other
-	languages gives an empty text (never the encoded form).
-*/
-QString localizedText(const std::string & encoded, const std::string & langId) {
-	const KOR::MultiLanguageString text(encoded);
-	if (text.languages().empty())
-		return QString::fromStdString(text.encodedString());
-	std::string result = text.string(langId, false);
-	if (result.empty())
-		result = text.string("en", false);
-	return QString::fromStdString(result);
 }
 
 } // namespace
@@ -101,8 +88,8 @@ void HyrSettings::readWeatherStationDatabase() {
 			loader.readClimateData(file, true);
 
 			WeatherStation station;
-			station.m_city = localizedText(loader.m_city, langId);
-			station.m_country = localizedText(loader.m_country, langId);
+			station.m_city = HyrClimateFileInfo::localizedText(loader.m_city, langId);
+			station.m_country = HyrClimateFileInfo::localizedText(loader.m_country, langId);
 			station.m_name = QString("[%3] %1, %2").arg(station.m_city, station.m_country,
 														 QString::fromStdString(file.filename().str()));
 			KOR::KOR_Message(KOR::FormatString("Station: %1\n").arg(station.m_name.trimmed().toStdString()),

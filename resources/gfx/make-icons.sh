@@ -105,3 +105,27 @@ $IM -size 32x32 xc:none "${DRUM[@]}" -stroke '#7f1d1d' -fill '#d43c3c' -draw 'ci
 $IM -size 32x32 xc:none "${DRUM[@]}" -stroke '#3c4650' -strokewidth 1 -fill white -draw 'rectangle 15,13 30,29' \
   -stroke '#2f6fc0' -strokewidth 2 -fill none -draw 'polyline 17,27 21,22 24,24 28,15' \
   -strip PNG32:$MDB/Materialeigenschaften-anzeigen.png
+
+# climate tree: expand all (a tree with a plus box, arrows down) and collapse all (minus box,
+# arrows up)
+mkdir -p symbols/ausklappen_32x32 symbols/alle_einklappen_32x32 symbols/warning_24x24
+$IM -size 32x32 xc:none -strokewidth 2 -stroke '#4a5560' -fill none \
+  -draw 'line 9,9 9,26' -draw 'line 9,17 15,17' -draw 'line 9,26 15,26' \
+  -fill white -strokewidth 1 -draw 'rectangle 3,3 13,13' -stroke '#2d6a2d' -strokewidth 2 \
+  -draw 'line 5,8 11,8' -draw 'line 8,5 8,11' \
+  -stroke none -fill '#2d6a2d' -draw 'polygon 19,13 29,13 24,19' -draw 'polygon 19,22 29,22 24,28' \
+  -strip PNG32:symbols/ausklappen_32x32/ausklappen_32x32.png
+$IM -size 32x32 xc:none -strokewidth 2 -stroke '#4a5560' -fill none \
+  -draw 'line 9,9 9,26' -draw 'line 9,17 15,17' -draw 'line 9,26 15,26' \
+  -fill white -strokewidth 1 -draw 'rectangle 3,3 13,13' -stroke '#8f2d2d' -strokewidth 2 \
+  -draw 'line 5,8 11,8' \
+  -stroke none -fill '#8f2d2d' -draw 'polygon 19,19 29,19 24,13' -draw 'polygon 19,28 29,28 24,22' \
+  -strip PNG32:symbols/alle_einklappen_32x32/alle_einklappen_32x32.png
+# a climate file whose availability image cannot be drawn: a white "!" on a red triangle
+$IM -size 24x24 xc:none -stroke '#7f1d1d' -strokewidth 1 -fill '#d43c3c' -draw 'polygon 12,2 23,21 1,21' \
+  -stroke white -strokewidth 2 -draw 'line 12,8 12,14' -stroke none -fill white -draw 'circle 12,17.5 12,16.3' \
+  -strip PNG32:symbols/warning_24x24/Warning_on_red_24x24.png
+# climate information web page: white "i" on a blue disc, 24 pixels
+$IM -size 24x24 xc:none -stroke '#1c4f8f' -strokewidth 1 -fill '#3a7bd5' -draw 'circle 12,12 12,1.5' \
+  -stroke none -fill white -draw 'circle 12,6.5 12,4.8' -draw 'rectangle 10.5,9.5 13.5,18.5' \
+  -strip PNG32:actions/24x24/info.png

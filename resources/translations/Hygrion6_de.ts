@@ -2250,6 +2250,404 @@ bevor sie in HYGRION 6 importiert werden!</translation>
     </message>
 </context>
 <context>
+    <name>HyrAddUserClimateDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Nutzerklima hinzufügen</translation>
+    </message>
+    <message>
+        <source>Climate file</source>
+        <translation>Klimadatei</translation>
+    </message>
+    <message>
+        <source>Current user climate</source>
+        <translation>Aktuelle Nutzerklimadaten</translation>
+    </message>
+    <message>
+        <source>Name and category</source>
+        <translation>Name und Kategorie</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Stadt</translation>
+    </message>
+    <message>
+        <source>Name and categories</source>
+        <translation>Name und Kategorien</translation>
+    </message>
+    <message>
+        <source>The categories will be used as directories. Maximum 4 categories are possible. Empty categories will not be used.</source>
+        <translation>Die Kategorien werden als Verzeichnisse verwendet. Es sind höchstens 4 Kategorien möglich. Leere Kategorien werden nicht verwendet.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Category 1</source>
+        <translation>Kategorie 1</translation>
+    </message>
+    <message>
+        <source>Category 2</source>
+        <translation>Kategorie 2</translation>
+    </message>
+    <message>
+        <source>Category 3</source>
+        <translation>Kategorie 3</translation>
+    </message>
+    <message>
+        <source>Category 4</source>
+        <translation>Kategorie 4</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Climate files (*.c6b *.wac *.epw);; All files (*.*)</source>
+        <translation>Klimadateien (*.c6b *.wac *.epw);; Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Error while loading climate file</source>
+        <translation>Fehler beim Laden der Klimadatei</translation>
+    </message>
+    <message>
+        <source>Error while create climate</source>
+        <translation>Fehler beim Anlegen des Klimas</translation>
+    </message>
+    <message>
+        <source>Please choose a climate file first.</source>
+        <translation>Bitte zuerst eine Klimadatei wählen.</translation>
+    </message>
+    <message>
+        <source>Invalid name or category &apos;%1&apos;.</source>
+        <translation>Ungültiger Name oder ungültige Kategorie &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Replace climate file</source>
+        <translation>Klimadatei ersetzen</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; exists already, overwrite?</source>
+        <translation>Die Datei &apos;%1&apos; existiert bereits, überschreiben?</translation>
+    </message>
+    <message>
+        <source>Cannot create climate path &apos;%1&apos;</source>
+        <translation>Der Klimapfad &apos;%1&apos; kann nicht angelegt werden</translation>
+    </message>
+</context>
+<context>
+    <name>HyrClimateFileInfo</name>
+    <message>
+        <source>One year, cyclic use.</source>
+        <translation>Ein Jahr, zyklische Verwendung.</translation>
+    </message>
+    <message>
+        <source>%1 years, non-cyclic use.</source>
+        <translation>%1 Jahre, nicht zyklische Verwendung.</translation>
+    </message>
+</context>
+<context>
+    <name>HyrClimateLocationWidget_2</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Select location from standard or from user climate database.</source>
+        <translation>Standort aus der Standard- oder der Nutzerklimadatenbank wählen.</translation>
+    </message>
+    <message>
+        <source>Select climate data and location</source>
+        <translation>Klimadaten und Standort wählen</translation>
+    </message>
+    <message>
+        <source>No climate data</source>
+        <translation>Keine Klimadaten</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Climate Information Website</source>
+        <translation>Webseite mit Klimainformationen</translation>
+    </message>
+    <message>
+        <source>Climate database</source>
+        <translation>Klimadatenbank</translation>
+    </message>
+    <message>
+        <source>Climate data file</source>
+        <translation>Klimadatendatei</translation>
+    </message>
+    <message>
+        <source>Data file path:</source>
+        <translation>Pfad der Datendatei:</translation>
+    </message>
+    <message>
+        <source>Reference:</source>
+        <translation>Referenz:</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Reference with file path relative to project file</source>
+        <translation>Referenz mit Dateipfad relativ zur Projektdatei</translation>
+    </message>
+    <message>
+        <source>Reference with absolute file path</source>
+        <translation>Referenz mit absolutem Dateipfad</translation>
+    </message>
+    <message>
+        <source>Climate data description</source>
+        <translation>Beschreibung der Klimadaten</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Standort</translation>
+    </message>
+    <message>
+        <source>Define custom location</source>
+        <translation>Eigenen Standort festlegen</translation>
+    </message>
+    <message>
+        <source>Latitude [+90..-90 Deg]:</source>
+        <translation>Breitengrad [+90..-90 Deg]:</translation>
+    </message>
+    <message>
+        <source>Longitude [-180..180 Deg]:</source>
+        <translation>Längengrad [-180..180 Deg]:</translation>
+    </message>
+    <message>
+        <source>Time zone:</source>
+        <translation>Zeitzone:</translation>
+    </message>
+    <message>
+        <source>Albedo [0..1]:</source>
+        <translation>Albedo [0..1]:</translation>
+    </message>
+    <message>
+        <source>Preview climate data</source>
+        <translation>Vorschau der Klimadaten</translation>
+    </message>
+    <message>
+        <source>Latitude in degrees, -90 (south pole) to +90 (north pole).</source>
+        <translation>Breitengrad in Grad, -90 (Südpol) bis +90 (Nordpol).</translation>
+    </message>
+    <message>
+        <source>Longitude in degrees -180 (west) to +180 (east).</source>
+        <translation>Längengrad in Grad, -180 (West) bis +180 (Ost).</translation>
+    </message>
+    <message>
+        <source>Dry leveled soil - 0.2</source>
+        <translation>Trockener, ebener Boden - 0.2</translation>
+    </message>
+    <message>
+        <source>Clay soil - 0.23</source>
+        <translation>Lehmboden - 0.23</translation>
+    </message>
+    <message>
+        <source>Light sand - 0.37</source>
+        <translation>Heller Sand - 0.37</translation>
+    </message>
+    <message>
+        <source>Coniferous forest - 0.12</source>
+        <translation>Nadelwald - 0.12</translation>
+    </message>
+    <message>
+        <source>Deciduous forest - 0.2</source>
+        <translation>Laubwald - 0.2</translation>
+    </message>
+    <message>
+        <source>Pavement - 0.15</source>
+        <translation>Straßenbelag - 0.15</translation>
+    </message>
+    <message>
+        <source>Red tiles - 0.33</source>
+        <translation>Rote Dachziegel - 0.33</translation>
+    </message>
+    <message>
+        <source>Wet medium grained snow - 0.64</source>
+        <translation>Nasser, mittelkörniger Schnee - 0.64</translation>
+    </message>
+    <message>
+        <source>Dry new fallen snow - 0.82</source>
+        <translation>Trockener Neuschnee - 0.82</translation>
+    </message>
+    <message>
+        <source>Albedo must be between 0 and 1.</source>
+        <translation>Die Albedo muss zwischen 0 und 1 liegen.</translation>
+    </message>
+    <message>
+        <source>Climate data container files (*.c6b *.epw *.wac);;All files (*.*)</source>
+        <translation>Klimadaten-Containerdateien (*.c6b *.epw *.wac);;Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Website error!</source>
+        <translation>Fehler beim Öffnen der Webseite!</translation>
+    </message>
+    <message>
+        <source>Cannot open website &apos;%1&apos;</source>
+        <translation>Die Webseite &apos;%1&apos; kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>No valid climate selected.</source>
+        <translation>Kein gültiges Klima gewählt.</translation>
+    </message>
+    <message>
+        <source>User climate data file.</source>
+        <translation>Nutzerklimadatendatei.</translation>
+    </message>
+    <message>
+        <source>Climate data from user database.</source>
+        <translation>Klimadaten aus der Nutzerdatenbank.</translation>
+    </message>
+    <message>
+        <source>Climate data from standard database.</source>
+        <translation>Klimadaten aus der Standarddatenbank.</translation>
+    </message>
+    <message>
+        <source>City/Country</source>
+        <translation>Stadt/Land</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Längengrad</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Breitengrad</translation>
+    </message>
+    <message>
+        <source>Elevation</source>
+        <translation>Höhe</translation>
+    </message>
+</context>
+<context>
+    <name>HyrClimateTreeSelector</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Start level</source>
+        <translation>Startebene</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Solar radiation</source>
+        <translation>Solarstrahlung</translation>
+    </message>
+    <message>
+        <source>Longwave</source>
+        <translation>Langwellige Strahlung</translation>
+    </message>
+    <message>
+        <source>Driving rain</source>
+        <translation>Schlagregen</translation>
+    </message>
+</context>
+<context>
+    <name>HyrClimateViewWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Annual mean temperature:</source>
+        <translation>Jahresmitteltemperatur:</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Annual rain load:</source>
+        <translation>Jährliche Regenmenge:</translation>
+    </message>
+    <message>
+        <source>Temperature in [C]</source>
+        <translation>Temperatur in [C]</translation>
+    </message>
+    <message>
+        <source>Relative humidity in [%]</source>
+        <translation>Relative Luftfeuchte in [%]</translation>
+    </message>
+    <message>
+        <source>Shortwave solar radiation in [W/m2]</source>
+        <translation>Kurzwellige Solarstrahlung in [W/m2]</translation>
+    </message>
+    <message>
+        <source>Sky radiation in [W/m2]</source>
+        <translation>Himmelsstrahlung in [W/m2]</translation>
+    </message>
+    <message>
+        <source>Rain in [l/m2h]</source>
+        <translation>Regen in [l/m2h]</translation>
+    </message>
+    <message>
+        <source>Time in [d]</source>
+        <translation>Zeit in [d]</translation>
+    </message>
+    <message>
+        <source>Direct radiation (normal direction)</source>
+        <translation>Direktstrahlung (Normalenrichtung)</translation>
+    </message>
+    <message>
+        <source>Diffuse radiation on horizontal surface</source>
+        <translation>Diffusstrahlung auf horizontale Fläche</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Relative humidity</source>
+        <translation>Relative Luftfeuchte</translation>
+    </message>
+    <message>
+        <source>Longwave counter radiation</source>
+        <translation>Langwellige Gegenstrahlung</translation>
+    </message>
+    <message>
+        <source>Rain on horizontal surface</source>
+        <translation>Regen auf horizontale Fläche</translation>
+    </message>
+</context>
+<context>
+    <name>HyrUserClimateManager</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Nutzerklimadaten verwalten</translation>
+    </message>
+    <message>
+        <source>Show and remove</source>
+        <translation>Anzeigen und entfernen</translation>
+    </message>
+    <message>
+        <source>Add climate</source>
+        <translation>Klima hinzufügen</translation>
+    </message>
+    <message>
+        <source>Seite</source>
+        <translation>Seite</translation>
+    </message>
+</context>
+<context>
     <name>HyrScheduleEditDialog</name>
     <message>
         <source>Dialog</source>

@@ -369,7 +369,7 @@ TEST(HyrPreferencesPageURLs, RowsByLanguageAndReadOnly) {
 	QTableWidget * table = child<QTableWidget>(&page, "tableWidgetURLs");
 	const QStringList names = { "UpdateType", "NewsFile", "BugReportSite", "Forum", "TutorialSite",
 		"Helper_LeakageSource", "Helper_Climate", "Helper_MaterialDBDialog", "Helper_MaterialEdit",
-		"Helper_Outputs", "Helper_ProjectChecks" };
+		"Helper_Outputs", "Helper_ProjectChecks", "ClimateInformation" };
 
 	struct Case { const char * m_button; QString m_update; QString m_forum; };
 	const Case cases[] = {
@@ -381,16 +381,16 @@ TEST(HyrPreferencesPageURLs, RowsByLanguageAndReadOnly) {
 		SCOPED_TRACE(c.m_button);
 		child<QRadioButton>(&page, c.m_button)->setChecked(true);
 		page.updateUi();
-		ASSERT_EQ(table->rowCount(), 11);
+		ASSERT_EQ(table->rowCount(), 12);
 		ASSERT_EQ(table->columnCount(), 2);
-		for (int i = 0; i < 11; ++i)
+		for (int i = 0; i < 12; ++i)
 			EXPECT_EQ(table->item(i, 0)->text(), names[i]);
 		EXPECT_EQ(table->item(HyrSettings::URL_UPDATE_TYPE, 1)->text(), c.m_update);
 		EXPECT_EQ(table->item(HyrSettings::URL_FORUM, 1)->text(), c.m_forum);
 		// a type without entry shows an empty address
 		EXPECT_EQ(table->item(HyrSettings::URL_NEWS_FILE, 1)->text(), "");
 	}
-	EXPECT_EQ(s.m_urls.size(), 11u);
+	EXPECT_EQ(s.m_urls.size(), 12u);
 
 	// switching the language alone changes nothing until the next filling
 	child<QRadioButton>(&page, "radioButtonEnglish")->setChecked(true);
@@ -398,7 +398,7 @@ TEST(HyrPreferencesPageURLs, RowsByLanguageAndReadOnly) {
 
 	// no cell can be edited
 	EXPECT_EQ(table->editTriggers(), QAbstractItemView::NoEditTriggers);
-	for (int r = 0; r < 11; ++r)
+	for (int r = 0; r < 12; ++r)
 		for (int c = 0; c < 2; ++c)
 			EXPECT_FALSE(table->item(r, c)->flags() & Qt::ItemIsEditable) << r << "," << c;
 	table->editItem(table->item(HyrSettings::URL_FORUM, 1));

@@ -15,12 +15,12 @@ TEST(HyrSettingsServices, UrlTypeNames) {
 	const char * const names[] = {
 		"URLUpdateType", "URLNewsFile", "URLBugReportSite", "URLForum", "URLTutorialSite", "URLHelper_LeakageSource",
 		"URLHelper_Climate", "URLHelper_MaterialDBDialog", "URLHelper_MaterialEdit", "URLHelper_Outputs",
-		"URLHelper_ProjectChecks"
+		"URLHelper_ProjectChecks", "URLClimateInformation"
 	};
 	for (int t = 0; t < HyrSettings::NUM_URL; ++t)
 		EXPECT_EQ(HyrSettings::urlTypeName(t), names[t]);
 	EXPECT_EQ(HyrSettings::urlTypeName(-1), "");
-	EXPECT_EQ(HyrSettings::urlTypeName(11), "");
+	EXPECT_EQ(HyrSettings::urlTypeName(HyrSettings::NUM_URL), "");
 }
 
 
@@ -43,7 +43,7 @@ TEST(HyrSettingsServices, HelpUrlPrefersTheLocalFileOfTheLanguage) {
 		{ HyrSettings::URL_HELPER_OUTPUTS, "de", QUrl::fromLocalFile(QFileInfo(germanOutputs).absoluteFilePath()).toString() },
 		{ HyrSettings::URL_HELPER_OUTPUTS, "en", outputs.m_en },		// no English file: the web address
 		{ HyrSettings::URL_BUG_REPORT_SITE, "de", s.m_urls.at(HyrSettings::URL_BUG_REPORT_SITE).m_en },
-		{ 11, "de", "" },
+		{ HyrSettings::NUM_URL, "de", "" },
 		{ -1, "en", "" },
 	};
 	for (const Case & c : withGermanFile) {

@@ -1,0 +1,172 @@
+// Shows the climate file widgets in real windows, to look at under Xvfb: the location widget over
+// a small climate database (the tree with its availability bars, the description and the five
+// charts of the preview), the location widget on its file tab with 100 days of data from outside
+// the databases, the dialog that adds a user climate file, or the climate view alone.
+//
+// Usage: climate_gallery location|file|add|view [seconds] [screenshot.png]
+//        (default 30 seconds; 0 runs until closed)
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <KOR_Path.h>
+
+#include <HYGRION_Project.h>
+#include <MTEO_ClimateDataLoader.h>
+
+#include <QtVela_BrowseFilenameWidget.h>
+#include <QtVela_Directories.h>
+
+#include "HyrAddUserClimateDialog.h"
+#include "HyrClimateFileInfo.h"
+#include "HyrClimateLocationWidget_2.h"
+#include "HyrClimateViewWidget.h"
+#include "HyrConstants.h"
+#include "HyrProjectHandler.h"
+#include "HyrSettings.h"
+
+namespace {
+
+using MTEO::ClimateDataLoader;
+
+/*! A year of hourly values with annual and daily courses and a few showers. */
+ClimateDataLoader sampleYear(const char * city, double latitude, double longitude, double meanTemperature) {
+	const double pi = 3.14159265358979;
+	ClimateDataLoader data;
+	for (std::vector<double> & series : data.m_data)
+		series.resize(8760);
+	unsigned int seed = 12345;
+	for (unsigned int h = 0; h < 8760; ++h) {
+		const double year = std::sin(2 * pi * (h / 8760.0 - 0.3));
+		const double day = std::sin(2 * pi * ((h % 24) / 24.0 - 0.25));
+		seed = seed * 1103515245u + 12345u;
+		const double random = (seed >> 16) / 65536.0;
+		data.m_data[ClimateDataLoader::Temperature][h] = meanTemperature + 10 * year + 4 * day;
+		data.m_data[ClimateDataLoader::RelativeHumidity][h] = 75 - 10 * year - 12 * day;
+		const double sun = std::max(0.0, day) * (0.6 + 0.4 * year);
+		data.m_data[ClimateDataLoader::SWRadiationDirect][h] = 750 * sun * (random > 0.3 ? 1 : 0.2);
+		data.m_data[ClimateDataLoader::SWRadiationDiffuse][h] = 180 * sun;
+		data.m_data[ClimateDataLoader::WindDirection][h] = 360 * random;
+		data.m_data[ClimateDataLoader::WindVelocity][h] = 1 + 6 * random;
+		data.m_data[ClimateDataLoader::LWRadiationSkyEmission][h] = 300 + 40 * year + 10 * day;
+		data.m_data[ClimateDataLoader::GasPressure][h] = 101325;
+		data.m_data[ClimateDataLoader::RainFluxHorizontal][h] = random > 0.93 ? 8 * (random - 0.93) / 0.07 : 0;
+	}
+	data.m_city = std::string("en:") + city;
+	data.m_country = "en:Germany|de:Deutschland";
+	data.m_source = "Synthetic sample year";
+	data.m_comment = "Annual and daily courses for looking at the widgets.";
+	data.m_latitude = latitude;
+	data.m_longitude = longitude;
+	data.m_elevation = 81;
+	data.m_timeZone = 1;
+	data.m_startYear = 2010;
+	return data;
+}
+
+void write(const QString & path, const ClimateDataLoader & data) {
+	QDir().mkpath(QFileInfo(path).absolutePath());
+	data.writeClimateDataKOR(KOR::Path(path.toStdString()));
+}
+
+} // namespace
+
+
+int main(int argc, char ** argv) {
+	QTemporaryDir home(QDir::tempPath() + "/hygrion-climate-gallery-XXXXXX");
+	qputenv("HOME", QFile::encodeName(home.path()));
+	qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + "/.config"));
+	qputenv("XDG_DATA_HOME", QFile::encodeName(home.path() + "/.local/share"));
+	QtVela::Directories::appname = HYR_PROGRAM_NAME;
+	QtVela::Directories::devdir = HYR_PROGRAM_NAME;
+	QApplication app(argc, argv);
+	QApplication::setApplicationName(HYR_APPLICATION_NAME);
+	Q_INIT_RESOURCE(Hygrion6);
+	const QString mode = argc > 1 ? QString(argv[1]) : QString("location");
+	const int seconds = argc > 2 ? std::atoi(argv[2]) : 30;
+	const QString screenshot = argc > 3 ? QString(argv[3]) : QString();
+
+	HyrSettings settings(HYR_ORGANIZATION, HYR_APPLICATION_NAME);
+	settings.setDefaults();
+	const QString database = home.path() + "/DB_climate";
+	const QString user = home.path() + "/DB_user";
+	settings.m_directories[HyrSettings::DT_CLIMATE_DATABASE] = database;
+	settings.m_directories[HyrSettings::DT_USER_CLIMATE_DATABASE] = user;
+	write(database + "/DE/DE-04-TRY-2010__Potsdam__Jahr_00000K0_00081m.c6b", sampleYear("Potsdam", 52.38, 13.06, 9));
+	ClimateDataLoader noLongwave = sampleYear("Dresden", 51.05, 13.74, 9.5);
+	noLongwave.m_data[ClimateDataLoader::LWRadiationSkyEmission].assign(8760, 0);
+	write(database + "/DE/Saxony/Dresden.c6b", noLongwave);
+	ClimateDataLoader noRain = sampleYear("Munich", 48.14, 11.58, 8);
+	noRain.m_data[ClimateDataLoader::RainFluxHorizontal].assign(8760, 0);
+	write(database + "/DE/Bavaria/Munich.c6b", noRain);
+	write(user + "/Own/Garden.c6b", sampleYear("Garden", 52.4, 13.1, 10));
+	const QString station = home.path() + "/Station.epw";
+	sampleYear("Station", 50, 10, 10).writeClimateDataEPW(KOR::Path(station.toStdString()));
+
+	// 100 days of hourly values, outside the databases
+	ClimateDataLoader days = sampleYear("Field station", 47.5, 8.5, 12);
+	days.m_timePoints.resize(2400);
+	for (unsigned int i = 0; i < 2400; ++i)
+		days.m_timePoints[i] = 3600.0 * (i + 1);
+	for (std::vector<double> & series : days.m_data)
+		series.resize(2400);
+	const QString hundredDays = home.path() + "/files/HundredDays.c6b";
+	write(hundredDays, days);
+
+	HyrProjectHandler handler;
+	handler.createProject();
+	if (mode == "file")
+		handler.project().m_init.m_climateDataFilePath = KOR::Path(hundredDays.toStdString());
+
+	QWidget * shown = nullptr;
+	HyrClimateLocationWidget_2 * location = nullptr;
+	HyrAddUserClimateDialog * add = nullptr;
+	HyrClimateViewWidget * view = nullptr;
+	if (mode == "add") {
+		add = new HyrAddUserClimateDialog(nullptr);
+		QtVela::BrowseFilenameWidget * path = add->findChild<QtVela::BrowseFilenameWidget *>("editClimatePath");
+		path->m_lineEdit->setText(station);
+		emit path->editingFinished();
+		add->findChild<QComboBox *>("comboBoxCategory1")->setEditText("Own");
+		add->findChild<QComboBox *>("comboBoxCategory2")->setEditText("Stations");
+		QMetaObject::invokeMethod(add, "updateUI");
+		shown = add;
+	}
+	else if (mode == "view") {
+		view = new HyrClimateViewWidget(nullptr);
+		HyrClimateFileInfo info;
+		info.readInfo(QFileInfo(database + "/DE/DE-04-TRY-2010__Potsdam__Jahr_00000K0_00081m.c6b"), true, false);
+		view->setClimateFileInfo(info);
+		view->resize(490, 993);
+		shown = view;
+	}
+	else {
+		location = new HyrClimateLocationWidget_2(nullptr);
+		location->updateFromProject();
+		if (mode != "file")
+			location->findChild<QRadioButton *>("radioButtonSelectClimate")->click();
+		location->resize(1400, 900);
+		shown = location;
+	}
+	shown->setWindowTitle("Climate gallery: " + mode);
+	shown->show();
+	if (!screenshot.isEmpty())
+		QTimer::singleShot(1500, shown, [shown, screenshot]() { shown->grab().save(screenshot); });
+	if (seconds > 0)
+		QTimer::singleShot(seconds * 1000, &app, &QApplication::quit);
+	const int result = app.exec();
+	delete location;
+	delete add;
+	delete view;
+	return result;
+}
