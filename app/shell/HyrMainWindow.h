@@ -11,6 +11,8 @@
 
 #include <HYGRION_Assignment.h>
 
+#include "HyrDeprecatedMaterialUtils.h"
+#include "HyrImportRecords.h"
 #include "HyrProjectCheck.h"
 #include "HyrProjectHandler.h"
 
@@ -39,6 +41,7 @@ class HyrMaterialListWidget;
 class HyrOutputGridListWidget;
 class HyrOutputListWidget;
 class HyrPreferencesDialog;
+class HyrProjectImportDialog;
 class HyrProjectPropertiesView;
 class HyrScheduleListWidget;
 class HyrSimulationView;
@@ -140,6 +143,33 @@ public:
 	static bool openProjectPackage(QWidget * parent, QString & fileName, bool askForProjectFile);
 	/*! Stand-in for openProjectPackage() (tests); empty: the built-in form. GUI thread only. */
 	static std::function<bool(QWidget *, QString &, bool)>	m_openProjectPackageReplacement;
+	/*! Unpacks the package into 'targetDirectory' and sets 'projectFile' to the first unpacked
+		file ending in ".h6p" (flag set) or ".hpj"; false after "Cannot extract project package
+		'%1'." when nothing was unpacked. Packages cannot be unpacked yet: always that message.
+	*/
+	static bool extractProjectPackage(QWidget * parent, const QString & packageFile, const QString & targetDirectory,
+									  QString & projectFile, bool currentGeneration);
+
+	// *** Project check and deprecated materials (HyrMainWindowProjectCheck.cpp) ***
+
+	/*! Replacements of the check and the deprecated-material services (tests); an empty entry
+		calls the real one. GUI thread only.
+	*/
+	static std::function<std::vector<HyrProjectCheckObject>(const HYGRION::Project &, HyrProjectHandler &)>
+		m_checkProjectReplacement;
+	static std::function<std::vector<HyrDeprecatedMaterialUtils::DeprecatedMaterial>(const HYGRION::Project &, HyrProjectHandler &)>
+		m_findDeprecatedMaterialsReplacement;
+	static std::function<int(HYGRION::Project &, const std::vector<HyrDeprecatedMaterialUtils::DeprecatedMaterial> &)>
+		m_replaceDeprecatedMaterialsReplacement;
+
+	// *** Imports (HyrMainWindowImportCommands.cpp) ***
+
+	/*! The report of an import's messages: one line "<label>: <text>" per message, the label
+		"Info", "Warning", "Error" by type (empty for other types), trimmed as a whole.
+	*/
+	static QString formatImportMessages(const HyrImportMessages & messages);
+	/*! The version-5 conversion dialog, created on first use and kept. */
+	HyrProjectImportDialog * projectImportDialog();
 
 	/*! The program's undo stack (no limit). */
 	QUndoStack * undoStack() const { return m_undoStack; }
@@ -161,10 +191,11 @@ public slots:
 	void onUpdateActions();
 	/*! Shows view 0 (project information), 1 (construction, with its docks) or 2 (simulation). */
 	void onNavigationBarViewChanged(int view);
-	/*! A deprecated-material check that waited for a project load or the material database.
-		Does nothing until the material check exists.
+	/*! The deprecated-material check after a project load, once no background worker (the
+		material database reader) is queued: lists the deprecated materials and offers to
+		replace those with a successor, as one undo step.
 	*/
-	void checkDeprecatedMaterials() {}
+	void checkDeprecatedMaterials();
 	/*! Marks the project check outdated and reruns it for the modifications that can change its
 		result: assignments, material references, definitions, project and output settings, a
 		replaced project.
@@ -243,6 +274,32 @@ private slots:
 	void on_actionHelp2DInputDialogTest_triggered();
 	void on_actionViewShowPreview3DWidget_triggered();
 
+	// project check (HyrMainWindowProjectCheck.cpp)
+	/*! The check button: reruns an outdated check, then shows the result dialog. */
+	void onProjectCheckRequested();
+	/*! Opens the editor of a reported object in its dock list (categories 1, 2, 3, 4, 7, 11). */
+	void onProjectCheckObjectEditRequested(int category, QString objectName);
+	/*! Replaces one deprecated material reference by its successor, as one undo step. */
+	void onProjectCheckReplaceDeprecatedMaterialRequested(QString materialName);
+	/*! A material file was edited: the check runs again. */
+	void onMaterialCheckRequested();
+
+	// imports (HyrMainWindowImportCommands.cpp)
+	void on_actionFileImportH5Project_triggered();
+	void on_actionFileImportVeskProject_triggered();
+	void on_actionFileImportVarnakProject_triggered();
+
+	// reports, log, external programs, 3D export, simulation (HyrMainWindowToolCommands.cpp)
+	void on_actionReportsProjectInformation_triggered();
+	void on_actionAssessment_settings_triggered();
+	void on_actionReportsInputData_triggered();
+	void on_actionReportsOutputData_triggered();
+	void on_actionShow_logfile_triggered();
+	void on_actionViewExternalPostProcessing_triggered();
+	void on_actionViewMTEOeditor_triggered();
+	void on_actionExport_X3D_triggered();
+	void on_actionRunSimulation_triggered();
+
 private:
 	/*! Creates the eleven docks, their lists, toggle actions and tab groups. */
 	void setupDockWidgets();
@@ -263,6 +320,31 @@ private:
 	QString loadProjectOrPackage(const QString & fileName, bool askForProjectFile);
 	/*! True when a project is open and its grid has more than one step in x, y and z. */
 	bool projectIs3D() const;
+	/*! Replaces the project by a copy in which the deprecated materials of 'materials' point
+		to their successors; one undo step 'text' when at least one reference changed.
+	*/
+	void replaceDeprecatedMaterials(const std::vector<HyrDeprecatedMaterialUtils::DeprecatedMaterial> & materials,
+									const QString & text);
+	/*! Asks for the file of an import command; remembers its folder. Empty when cancelled. */
+	QString importFileName(const QString & title, const QString & filter);
+	/*! The detection and importer or reader lookup of a foreign import; false after the error
+		box (the detected format without importer is reported with the detection's message).
+	*/
+	bool detectForeignFormat(const QString & title, const QString & fileName, HyrImportDetection & detection,
+							 HyrImportMessages & messages);
+	/*! The end of a foreign import that failed: the error text, then the message report. */
+	void showForeignImportError(const QString & title, const QString & errorText, const HyrImportMessages & messages);
+	/*! The end of a successful foreign import: the message report when there is a warning, the
+		close question and the new-project assistant preset from the seed.
+	*/
+	void finishForeignImport(const QString & title, const HyrImportMessages & messages, const HyrWizardSeed & seed);
+	/*! 2 for a report of a 2D grid, 1 for a 1D grid, 0 when no report fits (no project). */
+	int reportDimension() const;
+	/*! True when 'path' (the settings' path of the post-processing program or the climate
+		editor) names a file; otherwise shows 'setupText' and the preferences on the external
+		tools and tests the path again.
+	*/
+	bool externalToolReady(const QString & path, const QString & setupText);
 
 	/*! For each dock: whether it is shown in the construction view. */
 	std::map<QDockWidget *, bool>	m_dockWidgetVisibility;
@@ -328,6 +410,10 @@ private:
 
 	/*! Update check, created on first use. Child of the window. */
 	QtVela::AutoUpdater *			m_autoUpdater = nullptr;
+	/*! Version-5 conversion dialog, created on first use. Child of the window. */
+	HyrProjectImportDialog *		m_projectImportDialog = nullptr;
+	/*! Process id of the post-processing program started last; 0 for none. */
+	qint64							m_postProcessingPid = 0;
 
 	/*! The main window. */
 	static std::atomic<HyrMainWindow *>	m_self;

@@ -28,6 +28,7 @@
 #include <HYGRION_Project.h>
 
 #include "AppTestSupport.h"
+#include "MainWindowTestSupport.h"
 #include <QtVela_AutoUpdater.h>
 #include <QtVela_Directories.h>
 
@@ -443,44 +444,6 @@ public:
 	void undo() override { HyrProjectHandler::instance().setModified(13, nullptr); }
 };
 
-/*! A worker that records its hooks and runs until released (or, when stubborn, ignores stop()
-	until released).
-*/
-class TestWorker : public HyrThreadBase {
-public:
-	TestWorker(const std::string & name, std::vector<std::string> & events, bool stubborn = false) :
-		m_name(name), m_events(events), m_stubborn(stubborn) {}
-
-	void stop() override { m_stopped = true; }
-	void fetch() override { m_events.push_back(m_name + " fetch"); }
-	void store() override { m_events.push_back(m_name + " store"); }
-
-	std::atomic<bool>	m_release{false};
-
-protected:
-	void run() override {
-		// bounded: a test that forgets to release its worker still ends
-		QDeadlineTimer limit(20000);
-		while (!m_release && (m_stubborn || !m_stopped) && !limit.hasExpired())
-			msleep(5);
-	}
-
-private:
-	std::string					m_name;
-	std::vector<std::string> &	m_events;
-	bool						m_stubborn;
-	std::atomic<bool>			m_stopped{false};
-};
-
-/*! Runs the event loop until the condition holds or 10 s passed. */
-template <typename F>
-bool waitFor(F condition) {
-	QDeadlineTimer limit(10000);
-	while (!condition() && !limit.hasExpired())
-		QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-	return condition();
-}
-
 } // namespace
 
 
@@ -532,11 +495,11 @@ TEST_F(HyrMainWindowFrameTest, WorkerQueueRunsOneAtATime) {
 	HyrMainWindow w;
 	// queued behind the material database reader of the start, also when that has finished
 	// and its results are not taken over yet
-	TestWorker * first = new TestWorker("first", events);
-	TestWorker * second = new TestWorker("second", events);
+	test::TestWorker * first = new test::TestWorker("first", events);
+	test::TestWorker * second = new test::TestWorker("second", events);
 	first->enqueueWorkerThread();
 	second->enqueueWorkerThread();
-	ASSERT_TRUE(waitFor([&events]() { return !events.empty(); }));
+	ASSERT_TRUE(test::waitFor([&events]() { return !events.empty(); }));
 	for (int i = 0; i < 20; ++i)
 		QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 	EXPECT_EQ(events, std::vector<std::string>({ "first fetch" }));
@@ -564,7 +527,7 @@ TEST_F(HyrMainWindowFrameTest, WorkerQueueRunsOneAtATime) {
 	}
 	EXPECT_EQ(events, std::vector<std::string>({ "first fetch", "first store", "second fetch" }));
 	second->m_release = true;
-	ASSERT_TRUE(waitFor([&events]() { return events.size() == 4; }));
+	ASSERT_TRUE(test::waitFor([&events]() { return events.size() == 4; }));
 	EXPECT_EQ(events.back(), "second store");
 	// finished: no dialog
 	test::ModalScript none;
@@ -575,13 +538,13 @@ TEST_F(HyrMainWindowFrameTest, WorkerQueueRunsOneAtATime) {
 
 TEST_F(HyrMainWindowFrameTest, CloseDoesNotWaitLongForAStubbornWorker) {
 	std::vector<std::string> events;
-	TestWorker * stubborn = nullptr;
+	test::TestWorker * stubborn = nullptr;
 	{
 		HyrMainWindow w;
 		w.show();
-		stubborn = new TestWorker("stubborn", events, true);
+		stubborn = new test::TestWorker("stubborn", events, true);
 		stubborn->enqueueWorkerThread();
-		ASSERT_TRUE(waitFor([stubborn]() { return stubborn->isRunning(); }));
+		ASSERT_TRUE(test::waitFor([stubborn]() { return stubborn->isRunning(); }));
 		QElapsedTimer clock;
 		clock.start();
 		EXPECT_TRUE(w.close());
@@ -613,7 +576,7 @@ void touchAfterLastRead(HyrMainWindow & w, const QString & file, int seconds) {
 */
 void sendActivation(HyrMainWindow & w) {
 	w.activateWindow();
-	ASSERT_TRUE(waitFor([&w]() { return w.isActiveWindow(); }));
+	ASSERT_TRUE(test::waitFor([&w]() { return w.isActiveWindow(); }));
 	QEvent activation(QEvent::ActivationChange);
 	QCoreApplication::sendEvent(&w, &activation);
 }
@@ -629,7 +592,7 @@ TEST_F(HyrMainWindowFrameTest, OutsideChangeOfTheProjectFileAsksOnceToReload) {
 	HyrMainWindow w;
 	w.show();
 	w.activateWindow();
-	ASSERT_TRUE(waitFor([&w]() { return w.isActiveWindow(); }));
+	ASSERT_TRUE(test::waitFor([&w]() { return w.isActiveWindow(); }));
 
 	// a project that was never saved has no file to compare with
 	ASSERT_TRUE(w.projectHandler().newProject(&w));
@@ -696,7 +659,7 @@ TEST_F(HyrMainWindowFrameTest, UpdateCheckReusesItsUpdater) {
 		created.removeOne(u);
 	ASSERT_EQ(created.size(), 1);
 	check->trigger();
-	waitFor([&dialogs]() { return dialogs.count() >= 2; });
+	test::waitFor([&dialogs]() { return dialogs.count() >= 2; });
 	QList<QtVela::AutoUpdater *> after = w.findChildren<QtVela::AutoUpdater *>();
 	for (QtVela::AutoUpdater * u : before)
 		after.removeOne(u);

@@ -1,0 +1,178 @@
+// The import commands of the main window: version-5 projects (converted into a new project file
+// that is then opened) and VESK and Varnak projects (turned into a preset of the new-project
+// assistant).
+
+#include "HyrMainWindow.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+#include "HyrProjectImportDialog.h"
+#include "HyrProjectImportRegistry.h"
+#include "HyrSettings.h"
+#include "HyrVarnakConstructionSelectionDialog.h"
+#include "HyrVarnakProjectData.h"
+#include "HyrVarnakProjectImport.h"
+#include "HyrWizardSeed.h"
+
+QString HyrMainWindow::formatImportMessages(const HyrImportMessages & messages) {
+	QString report;
+	for (const HyrImportMessage & m : messages) {
+		QString label;
+		switch (m.type) {
+			case HyrImportMessage::IM_INFO : label = tr("Info"); break;
+			case HyrImportMessage::IM_WARNING : label = tr("Warning"); break;
+			case HyrImportMessage::IM_ERROR : label = tr("Error"); break;
+			default : ;
+		}
+		report += label + ": " + m.text + "\n";
+	}
+	return report.trimmed();
+}
+
+
+HyrProjectImportDialog * HyrMainWindow::projectImportDialog() {
+	if (m_projectImportDialog == nullptr)
+		m_projectImportDialog = new HyrProjectImportDialog(this);
+	return m_projectImportDialog;
+}
+
+
+QString HyrMainWindow::importFileName(const QString & title, const QString & filter) {
+	HyrSettings & settings = HyrSettings::instance();
+	const QVariant lastDirectory = settings.m_propertyMap.value(HyrSettings::PT_LAST_IMPORT_DIRECTORY);
+	QFileDialog::Options options;
+	if (settings.m_dontUseNativeDialogs)
+		options |= QFileDialog::DontUseNativeDialog;
+	const QString fileName = QFileDialog::getOpenFileName(this, title, lastDirectory.isValid() ? lastDirectory.toString() : QString(),
+														  filter, nullptr, options);
+	// remembered before the import's outcome is known
+	if (!fileName.isEmpty())
+		settings.m_propertyMap[HyrSettings::PT_LAST_IMPORT_DIRECTORY] = QFileInfo(fileName).absolutePath();
+	return fileName;
+}
+
+
+void HyrMainWindow::on_actionFileImportH5Project_triggered() {
+	const QString title = tr("Import HYGRION 5 project");
+	QString fileName = importFileName(title, tr("HYGRION 5 project files and packages (*.hpj *.hpk)"));
+	if (fileName.isEmpty())
+		return;
+	const QFileInfo file(fileName);
+	// only the exact suffix marks a package
+	if (file.suffix() == "hpk") {
+		const QDir target(file.absolutePath() + "/" + file.completeBaseName());
+		if (target.exists()) {
+			QMessageBox::critical(this, title, tr("Target directory '%1' exists already. Please remove this directory "
+												  "first before attempting conversion.").arg(target.absolutePath()));
+			return;
+		}
+		if (!extractProjectPackage(this, fileName, file.absolutePath(), fileName, false))
+			return;
+	}
+	if (projectImportDialog()->importProject(fileName) != 1)
+		return;
+	// the converted file stays on disk when the open project is kept
+	if (m_projectHandler.isValid() && !m_projectHandler.closeProject(this))
+		return;
+	m_projectHandler.loadProject(this, fileName);
+	if (m_projectHandler.isValid())
+		saveThumbNail();
+}
+
+
+bool HyrMainWindow::detectForeignFormat(const QString & title, const QString & fileName, HyrImportDetection & detection,
+										HyrImportMessages & messages)
+{
+	QString errorText;
+	if (!HyrProjectImportRegistry::instance().detectFormat(fileName, detection, messages, errorText)) {
+		QMessageBox::critical(this, title, errorText);
+		return false;
+	}
+	return true;
+}
+
+
+void HyrMainWindow::showForeignImportError(const QString & title, const QString & errorText, const HyrImportMessages & messages) {
+	QString text = errorText;
+	const QString report = formatImportMessages(messages);
+	if (!report.isEmpty())
+		text += "\n\n" + report;
+	QMessageBox::critical(this, title, text);
+}
+
+
+void HyrMainWindow::finishForeignImport(const QString & title, const HyrImportMessages & messages, const HyrWizardSeed & seed) {
+	for (const HyrImportMessage & m : messages) {
+		if (m.type == HyrImportMessage::IM_WARNING) {
+			QMessageBox::information(this, title, formatImportMessages(messages));
+			break;
+		}
+	}
+	if (m_projectHandler.isValid() && !m_projectHandler.closeProject(this))
+		return;
+	m_projectHandler.newProjectFromImport(this, seed);
+}
+
+
+void HyrMainWindow::on_actionFileImportVeskProject_triggered() {
+	const QString title = tr("Import VESK project");
+	const QString fileName = importFileName(title, tr("VESK project files (*.v2p);;All files (*.*)"));
+	if (fileName.isEmpty())
+		return;
+	HyrImportDetection detection;
+	HyrImportMessages messages;
+	if (!detectForeignFormat(title, fileName, detection, messages))
+		return;
+	IHyrVersionedVeskProjectImporter * importer = HyrProjectImportRegistry::instance().veskImporterFor(detection);
+	if (importer == nullptr) {
+		showForeignImportError(title, detection.message, messages);
+		return;
+	}
+	HyrWizardSeed seed;
+	QString errorText;
+	if (!importer->importProject(fileName, seed, messages, errorText)) {
+		showForeignImportError(title, errorText, messages);
+		return;
+	}
+	finishForeignImport(title, messages, seed);
+}
+
+
+void HyrMainWindow::on_actionFileImportVarnakProject_triggered() {
+	const QString title = tr("Import Varnak project");
+	const QString fileName = importFileName(title, tr("Varnak project files (*.rmxml *.xml);;All files (*.*)"));
+	if (fileName.isEmpty())
+		return;
+	HyrImportDetection detection;
+	HyrImportMessages messages;
+	if (!detectForeignFormat(title, fileName, detection, messages))
+		return;
+	IHyrVersionedVarnakProjectReader * reader = HyrProjectImportRegistry::instance().varnakReaderFor(detection);
+	if (reader == nullptr) {
+		showForeignImportError(title, detection.message, messages);
+		return;
+	}
+	HyrVarnakProjectData data;
+	QString errorText;
+	if (!reader->readProject(fileName, data, messages, errorText)) {
+		showForeignImportError(title, errorText, messages);
+		return;
+	}
+	int constructionIndex = -1;
+	{
+		HyrVarnakConstructionSelectionDialog dialog(this);
+		dialog.setConstructions(data);
+		if (dialog.exec() != QDialog::Accepted)
+			return;
+		constructionIndex = dialog.selectedConstructionIndex();
+	}
+	HyrWizardSeed seed;
+	if (!HyrVarnakProjectImport::prepareWizardSeed(data, constructionIndex, seed, messages, errorText)) {
+		showForeignImportError(title, errorText, messages);
+		return;
+	}
+	finishForeignImport(title, messages, seed);
+}
