@@ -17,6 +17,20 @@
 #include "HyrVarnakProjectImport.h"
 #include "HyrWizardSeed.h"
 
+namespace {
+
+/*! A modal box with an OK button whose text is shown as it is: it quotes file names and the
+	importers' messages, which must not be taken for markup.
+*/
+void showPlainBox(QWidget * parent, QMessageBox::Icon icon, const QString & title, const QString & text) {
+	QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+	box.setTextFormat(Qt::PlainText);
+	box.exec();
+}
+
+} // namespace
+
+
 QString HyrMainWindow::formatImportMessages(const HyrImportMessages & messages) {
 	QString report;
 	for (const HyrImportMessage & m : messages) {
@@ -65,8 +79,8 @@ void HyrMainWindow::on_actionFileImportH5Project_triggered() {
 	if (file.suffix() == "hpk") {
 		const QDir target(file.absolutePath() + "/" + file.completeBaseName());
 		if (target.exists()) {
-			QMessageBox::critical(this, title, tr("Target directory '%1' exists already. Please remove this directory "
-												  "first before attempting conversion.").arg(target.absolutePath()));
+			showPlainBox(this, QMessageBox::Critical, title, tr("Target directory '%1' exists already. Please remove "
+				"this directory first before attempting conversion.").arg(target.absolutePath()));
 			return;
 		}
 		if (!extractProjectPackage(this, fileName, file.absolutePath(), fileName, false))
@@ -88,7 +102,7 @@ bool HyrMainWindow::detectForeignFormat(const QString & title, const QString & f
 {
 	QString errorText;
 	if (!HyrProjectImportRegistry::instance().detectFormat(fileName, detection, messages, errorText)) {
-		QMessageBox::critical(this, title, errorText);
+		showPlainBox(this, QMessageBox::Critical, title, errorText);
 		return false;
 	}
 	return true;
@@ -100,14 +114,14 @@ void HyrMainWindow::showForeignImportError(const QString & title, const QString 
 	const QString report = formatImportMessages(messages);
 	if (!report.isEmpty())
 		text += "\n\n" + report;
-	QMessageBox::critical(this, title, text);
+	showPlainBox(this, QMessageBox::Critical, title, text);
 }
 
 
 void HyrMainWindow::finishForeignImport(const QString & title, const HyrImportMessages & messages, const HyrWizardSeed & seed) {
 	for (const HyrImportMessage & m : messages) {
 		if (m.type == HyrImportMessage::IM_WARNING) {
-			QMessageBox::information(this, title, formatImportMessages(messages));
+			showPlainBox(this, QMessageBox::Information, title, formatImportMessages(messages));
 			break;
 		}
 	}

@@ -223,16 +223,23 @@ TEST_F(MainWindowImportTest, ImportFolderIsRememberedAlsoWhenTheImportFails) {
 TEST_F(MainWindowImportTest, VeskImportReportsWarningsAndPresetsANewProject) {
 	const QString vesk = file("wall.v2p", "<VeskProject version=\"2.4\"/>");
 	HyrMainWindow w;
-	m_vesk.m_messages = { message(0, "Read 3 layers."), message(1, "Duplicate material id 7.") };
+	m_vesk.m_messages = { message(0, "Read 3 layers."), message(1, "Duplicate material id 7 of <b>Brick</b>.") };
+	Qt::TextFormat format = Qt::AutoText;
 	{
-		test::ModalScript dialogs({ test::chooseFile(vesk), test::click(QMessageBox::Ok) });
+		test::ModalScript dialogs({ test::chooseFile(vesk), [&format](QWidget * d) {
+			if (QMessageBox * box = qobject_cast<QMessageBox *>(d))
+				format = box->textFormat();
+			test::click(QMessageBox::Ok)(d);
+		} });
 		trigger(w, "actionFileImportVeskProject");
 		ASSERT_EQ(dialogs.count(), 2);
 		EXPECT_EQ(dialogs.m_seen[1].m_className, "QMessageBox");
 		EXPECT_EQ(dialogs.m_seen[1].m_title, "Import VESK project");
 		EXPECT_EQ(dialogs.m_seen[1].m_text, QString(VESK_DETECTED) + "\nInfo: Supported VESK versions: 2.4.\n"
-											"Info: Read 3 layers.\nWarning: Duplicate material id 7.");
+											"Info: Read 3 layers.\nWarning: Duplicate material id 7 of <b>Brick</b>.");
 	}
+	// the importer's texts are no markup
+	EXPECT_EQ(format, Qt::PlainText);
 	// the assistant made a project that has no file yet
 	ASSERT_TRUE(w.projectHandler().isValid());
 	EXPECT_EQ(w.projectHandler().projectFile(), "");
