@@ -7,6 +7,8 @@
 	                                          the report of its messages
 	tool_commands_gallery varnak [lang]       a Varnak import that fails after the construction
 	                                          choice: the error with the report
+	tool_commands_gallery report [lang]       the preview of the input data report of a 2D
+	                                          construction with its pages
 
 	The services behind the boxes (deprecated materials, importers) answer as the tests' doubles
 	do. Home and data folders are temporary.
@@ -151,6 +153,16 @@ int main(int argc, char ** argv) {
 		});
 		return app.exec();
 	}
-	std::fprintf(stderr, "Usage: tool_commands_gallery deprecated|vesk|varnak [language id]\n");
+	if (mode == "report") {
+		w.projectHandler().newProject(&w);
+		HYGRION::Disc & disc = w.projectHandler().project().m_discretization;
+		disc.m_xSteps.set(2, 0.1, "m");
+		disc.m_ySteps.set(3, 0.2, "m");
+		disc.m_zSteps.set(1, 1, "m");
+		w.onUpdateActions();
+		QTimer::singleShot(500, &w, [&w]() { QMetaObject::invokeMethod(&w, "on_actionReportsInputData_triggered"); });
+		return app.exec();
+	}
+	std::fprintf(stderr, "Usage: tool_commands_gallery deprecated|vesk|varnak|report [language id]\n");
 	return 1;
 }
