@@ -327,11 +327,11 @@ private:
 									const QString & text);
 	/*! Asks for the file of an import command; remembers its folder. Empty when cancelled. */
 	QString importFileName(const QString & title, const QString & filter);
-	/*! The detection and importer or reader lookup of a foreign import; false after the error
-		box (the detected format without importer is reported with the detection's message).
+	/*! Asks for the file of a foreign import and detects its format; empty when cancelled or
+		after the error box of a file that cannot be classified.
 	*/
-	bool detectForeignFormat(const QString & title, const QString & fileName, HyrImportDetection & detection,
-							 HyrImportMessages & messages);
+	QString chooseForeignProject(const QString & title, const QString & filter, HyrImportDetection & detection,
+								 HyrImportMessages & messages);
 	/*! The end of a foreign import that failed: the error text, then the message report. */
 	void showForeignImportError(const QString & title, const QString & errorText, const HyrImportMessages & messages);
 	/*! The end of a successful foreign import: the message report when there is a warning, the

@@ -97,15 +97,18 @@ void HyrMainWindow::on_actionFileImportH5Project_triggered() {
 }
 
 
-bool HyrMainWindow::detectForeignFormat(const QString & title, const QString & fileName, HyrImportDetection & detection,
-										HyrImportMessages & messages)
+QString HyrMainWindow::chooseForeignProject(const QString & title, const QString & filter, HyrImportDetection & detection,
+											HyrImportMessages & messages)
 {
+	const QString fileName = importFileName(title, filter);
+	if (fileName.isEmpty())
+		return QString();
 	QString errorText;
 	if (!HyrProjectImportRegistry::instance().detectFormat(fileName, detection, messages, errorText)) {
 		showPlainBox(this, QMessageBox::Critical, title, errorText);
-		return false;
+		return QString();
 	}
-	return true;
+	return fileName;
 }
 
 
@@ -133,12 +136,10 @@ void HyrMainWindow::finishForeignImport(const QString & title, const HyrImportMe
 
 void HyrMainWindow::on_actionFileImportVeskProject_triggered() {
 	const QString title = tr("Import VESK project");
-	const QString fileName = importFileName(title, tr("VESK project files (*.v2p);;All files (*.*)"));
-	if (fileName.isEmpty())
-		return;
 	HyrImportDetection detection;
 	HyrImportMessages messages;
-	if (!detectForeignFormat(title, fileName, detection, messages))
+	const QString fileName = chooseForeignProject(title, tr("VESK project files (*.v2p);;All files (*.*)"), detection, messages);
+	if (fileName.isEmpty())
 		return;
 	IHyrVersionedVeskProjectImporter * importer = HyrProjectImportRegistry::instance().veskImporterFor(detection);
 	if (importer == nullptr) {
@@ -157,12 +158,11 @@ void HyrMainWindow::on_actionFileImportVeskProject_triggered() {
 
 void HyrMainWindow::on_actionFileImportVarnakProject_triggered() {
 	const QString title = tr("Import Varnak project");
-	const QString fileName = importFileName(title, tr("Varnak project files (*.rmxml *.xml);;All files (*.*)"));
-	if (fileName.isEmpty())
-		return;
 	HyrImportDetection detection;
 	HyrImportMessages messages;
-	if (!detectForeignFormat(title, fileName, detection, messages))
+	const QString fileName = chooseForeignProject(title, tr("Varnak project files (*.rmxml *.xml);;All files (*.*)"),
+												  detection, messages);
+	if (fileName.isEmpty())
 		return;
 	IHyrVersionedVarnakProjectReader * reader = HyrProjectImportRegistry::instance().varnakReaderFor(detection);
 	if (reader == nullptr) {

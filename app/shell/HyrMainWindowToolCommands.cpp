@@ -54,19 +54,21 @@ QFileDialog::Options fileDialogOptions() {
 														  : QFileDialog::Options();
 }
 
-/*! Runs the preview of 'report' over 'project' modally with the option pages that 'addPages'
-	adds; the pages go with the preview, before the report.
+/*! Runs the preview of a new report of type Report over the open project modally, with the
+	option pages that 'addPages' adds; pages and preview go before the report.
 */
-void runReportPreview(QWidget * parent, HyrReportBase & report, const HYGRION::Project & project,
-					  const QString & projectFile, const QString & title,
-					  const std::function<void(QtVela::ReportPreview &)> & addPages)
+template <typename Report>
+void runReportPreview(QWidget * parent, const HyrProjectHandler & handler, const QString & title,
+					  const std::function<void(QtVela::ReportPreview &, Report &)> & addPages)
 {
-	QtVela::ReportData1<const HYGRION::Project> data(&project);
+	HyrReportSettings & settings = *HyrSettings::instance().m_reportSettings;
+	Report report(&settings, settings.m_font.pointSize());
+	QtVela::ReportData1<const HYGRION::Project> data(&handler.project());
 	// the pages read the report's frames: the report gets its project before they are built
 	report.setReportData(&data);
 	QtVela::ReportPreview preview(&report, &data, parent);
-	preview.set(QFileInfo(projectFile).fileName(), QString(), QString("Hygrion %1").arg(HYR_LONG_VERSION), title);
-	addPages(preview);
+	preview.set(QFileInfo(handler.projectFile()).fileName(), QString(), QString("Hygrion %1").arg(HYR_LONG_VERSION), title);
+	addPages(preview, report);
 	preview.exec();
 }
 
@@ -107,22 +109,15 @@ int HyrMainWindow::reportDimension() const {
 
 void HyrMainWindow::on_actionReportsInputData_triggered() {
 	const int dimension = reportDimension();
-	if (dimension == 0)
-		return;
-	HyrReportSettings & settings = *HyrSettings::instance().m_reportSettings;
-	const int fontSize = settings.m_font.pointSize();
-	const HYGRION::Project & project = m_projectHandler.project();
 	const QString title = tr("Input data report");
 	if (dimension == 2) {
-		HyrReportInput2D report(&settings, fontSize);
-		runReportPreview(this, report, project, m_projectHandler.projectFile(), title, [&](QtVela::ReportPreview & preview) {
+		runReportPreview<HyrReportInput2D>(this, m_projectHandler, title, [](QtVela::ReportPreview & preview, HyrReportInput2D & report) {
 			preview.addPage(tr("Input data"), new HyrReportInput2DFramesPageWidget(&preview));
-			preview.addPage(tr("Sketch settings"), new HyrReportInput2DSketchPageWidget(&preview, &report, &project));
+			preview.addPage(tr("Sketch settings"), new HyrReportInput2DSketchPageWidget(&preview, &report, report.m_project));
 		});
 	}
-	else {
-		HyrReportInput1D report(&settings, fontSize);
-		runReportPreview(this, report, project, m_projectHandler.projectFile(), title, [&](QtVela::ReportPreview & preview) {
+	else if (dimension == 1) {
+		runReportPreview<HyrReportInput1D>(this, m_projectHandler, title, [](QtVela::ReportPreview & preview, HyrReportInput1D &) {
 			preview.addPage(tr("Input data"), new HyrReportInput1DInputPageWidget(&preview));
 		});
 	}
@@ -131,25 +126,19 @@ void HyrMainWindow::on_actionReportsInputData_triggered() {
 
 void HyrMainWindow::on_actionReportsOutputData_triggered() {
 	const int dimension = reportDimension();
-	if (dimension == 0)
-		return;
-	HyrReportSettings & settings = *HyrSettings::instance().m_reportSettings;
-	const int fontSize = settings.m_font.pointSize();
-	const HYGRION::Project & project = m_projectHandler.project();
 	const QString title = tr("Assessment report");
 	if (dimension == 2) {
 		// the 2D assessment evaluates the whole construction; the options stay set afterwards
+		HyrReportSettings & settings = *HyrSettings::instance().m_reportSettings;
 		settings.m_moistAccumulationFromTotal = true;
 		settings.m_singleMoistAccumulationOutput = false;
-		HyrReportOutput2D report(&settings, fontSize);
-		runReportPreview(this, report, project, m_projectHandler.projectFile(), title, [&](QtVela::ReportPreview & preview) {
+		runReportPreview<HyrReportOutput2D>(this, m_projectHandler, title, [](QtVela::ReportPreview & preview, HyrReportOutput2D & report) {
 			preview.addPage(tr("Output data"), new HyrReportOutput2DFramesPageWidget(&preview));
-			preview.addPage(tr("Sketch settings"), new HyrReportOutput2DSketchPageWidget(&preview, &report, &project));
+			preview.addPage(tr("Sketch settings"), new HyrReportOutput2DSketchPageWidget(&preview, &report, report.m_project));
 		});
 	}
-	else {
-		HyrReportOutput1D report(&settings, fontSize);
-		runReportPreview(this, report, project, m_projectHandler.projectFile(), title, [&](QtVela::ReportPreview & preview) {
+	else if (dimension == 1) {
+		runReportPreview<HyrReportOutput1D>(this, m_projectHandler, title, [](QtVela::ReportPreview & preview, HyrReportOutput1D & report) {
 			preview.addPage(tr("Output data"), new HyrReportOutput1DFramesPageWidget(&preview));
 			preview.addPage(tr("Assessment settings"), new HyrReportOutput1DAssessmentPageWidget(&preview, &report));
 		});

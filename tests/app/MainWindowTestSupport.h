@@ -38,6 +38,15 @@ private:
 	std::string m_comment;
 };
 
+/*! Gives the open project a grid with the given numbers of steps and refreshes the window. */
+inline void setGrid(HyrMainWindow & w, unsigned int nx, unsigned int ny, unsigned int nz) {
+	HYGRION::Disc & disc = w.projectHandler().project().m_discretization;
+	disc.m_xSteps.m_data.assign(nx, 0.1);
+	disc.m_ySteps.m_data.assign(ny, 1);
+	disc.m_zSteps.m_data.assign(nz, 1);
+	w.onUpdateActions();
+}
+
 /*! The main window's action of that object name; a failure when there is none. */
 inline QAction * action(HyrMainWindow & w, const char * name) {
 	QAction * a = w.findChild<QAction *>(name);

@@ -74,15 +74,6 @@ const DockRow DOCKS[] = {
 	{ "LogDockWidget", "Application Log", "Log" },
 };
 
-/*! Gives the open project a grid with the given numbers of steps and refreshes the window. */
-void setGrid(HyrMainWindow & w, unsigned int nx, unsigned int ny, unsigned int nz) {
-	HYGRION::Disc & disc = w.projectHandler().project().m_discretization;
-	disc.m_xSteps.m_data.assign(nx, 0.1);
-	disc.m_ySteps.m_data.assign(ny, 1);
-	disc.m_zSteps.m_data.assign(nz, 1);
-	w.onUpdateActions();
-}
-
 class HyrMainWindowFrameTest : public ::testing::Test {
 protected:
 	test::SettingsScope		m_settings;
@@ -226,7 +217,7 @@ TEST_F(HyrMainWindowFrameTest, ActionStatesFollowProjectAndGrid) {
 			if (!w.projectHandler().isValid()) {
 				ASSERT_TRUE(w.projectHandler().newProject(&w));
 			}
-			setGrid(w, c.m_nx, c.m_ny, c.m_nz);
+			test::setGrid(w, c.m_nx, c.m_ny, c.m_nz);
 		}
 		const bool is3D = c.m_nx > 1 && c.m_ny > 1 && c.m_nz > 1;
 		for (const char * name : ALWAYS)
@@ -323,14 +314,14 @@ TEST_F(HyrMainWindowFrameTest, StoredDockListDecidesWhichDocksShow) {
 TEST_F(HyrMainWindowFrameTest, Preview3DRefusesFlatGridsAndReportsConversionErrors) {
 	HyrMainWindow w;
 	ASSERT_TRUE(w.projectHandler().newProject(&w));
-	setGrid(w, 3, 2, 1);
+	test::setGrid(w, 3, 2, 1);
 	{
 		test::ModalScript dialogs({ test::click(QMessageBox::Ok) });
 		QMetaObject::invokeMethod(&w, "on_actionViewShowPreview3DWidget_triggered");
 		ASSERT_EQ(dialogs.count(), 1);
 		EXPECT_EQ(dialogs.m_seen[0].m_text, "3D preview is only possible for 3D structures");
 	}
-	setGrid(w, 2, 2, 2);
+	test::setGrid(w, 2, 2, 2);
 	{
 		// a convertible project opens the preview
 		test::ModalScript dialogs;

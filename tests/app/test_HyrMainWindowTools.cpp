@@ -36,15 +36,6 @@
 
 namespace {
 
-/*! Gives the open project a grid with the given numbers of steps. */
-void setGrid(HyrMainWindow & w, unsigned int nx, unsigned int ny, unsigned int nz) {
-	HYGRION::Disc & disc = w.projectHandler().project().m_discretization;
-	disc.m_xSteps.m_data.assign(nx, 0.1);
-	disc.m_ySteps.m_data.assign(ny, 1);
-	disc.m_zSteps.m_data.assign(nz, 1);
-	w.onUpdateActions();
-}
-
 /*! What a report preview showed: its title and, per tool box page, "caption (class)". */
 struct PreviewSeen {
 	int			m_previews = 0;
@@ -159,7 +150,7 @@ TEST_F(MainWindowToolsTest, ReportPreviewsFollowTheGridShape) {
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(std::to_string(c.m_nx) + " x " + std::to_string(c.m_ny) + " x " + std::to_string(c.m_nz));
-		setGrid(w, c.m_nx, c.m_ny, c.m_nz);
+		test::setGrid(w, c.m_nx, c.m_ny, c.m_nz);
 		PreviewSeen input;
 		PreviewSeen output;
 		{
@@ -194,12 +185,12 @@ TEST_F(MainWindowToolsTest, AssessmentReportOf2DGridsUsesTheWholeConstruction) {
 	PreviewSeen seen;
 	{
 		test::ModalScript dialogs({ recordPreview(seen), recordPreview(seen) });
-		setGrid(w, 5, 1, 1);
+		test::setGrid(w, 5, 1, 1);
 		invoke(w, "on_actionReportsOutputData_triggered");
 		// the 1D report leaves the options as they are
 		EXPECT_FALSE(settings.m_moistAccumulationFromTotal);
 		EXPECT_TRUE(settings.m_singleMoistAccumulationOutput);
-		setGrid(w, 2, 3, 1);
+		test::setGrid(w, 2, 3, 1);
 		invoke(w, "on_actionReportsOutputData_triggered");
 		EXPECT_EQ(seen.m_previews, 2);
 	}
