@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -258,9 +259,8 @@ void HyrMainWindow::on_actionExport_X3D_triggered() {
 			geometry.createX3DString();
 		// all or nothing: an existing file stays as it was when the new one cannot be written whole
 		std::string errmsg;
-		if (!KOR::write_named_file_atomically(fileName.toStdString(), gltf ? geometry.m_gltfString : geometry.m_x3dString,
-											  &errmsg))
-		{
+		const std::string & text = gltf ? geometry.m_gltfString : geometry.m_x3dString;
+		if (!KOR::write_named_file_atomically(QFile::encodeName(fileName).toStdString(), text, &errmsg)) {
 			QMessageBox::critical(this, tr("Cannot write export file"),
 								  tr("%1\n\n%2").arg(fileName, QString::fromStdString(errmsg)));
 		}
