@@ -4,7 +4,7 @@
 #include "HyrPlaceholderWidget.h"
 
 /*! Stand-in for the climate condition (flag true) or boundary condition dock list: shows that it is not available yet; opening a definition for
-	editing does nothing.
+	editing only notes the request.
 */
 class HyrCCBCListWidget : public HyrPlaceholderWidget {
 	Q_OBJECT
@@ -12,8 +12,8 @@ public:
 	HyrCCBCListWidget(QWidget * parent, bool climateConditions);
 
 public slots:
-	/*! Nothing to select or edit yet. */
-	void editDefinition(const QString & name) { Q_UNUSED(name) }
+	/*! Nothing to select or edit yet: only notes the request. */
+	void editDefinition(const QString & name) { recordEditRequest(name); }
 };
 
 #endif // HyrCCBCListWidgetH

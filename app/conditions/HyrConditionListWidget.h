@@ -6,7 +6,7 @@
 class HyrConstructionGraphicsView;
 
 /*! Stand-in for the initial (2), field (3) or contact (4) condition dock list: shows that it is not available yet; opening a definition for
-	editing does nothing.
+	editing only notes the request.
 */
 class HyrConditionListWidget : public HyrPlaceholderWidget {
 	Q_OBJECT
@@ -17,8 +17,8 @@ public:
 	int conditionType() const { return m_conditionType; }
 
 public slots:
-	/*! Nothing to select or edit yet. */
-	void editDefinition(const QString & name) { Q_UNUSED(name) }
+	/*! Nothing to select or edit yet: only notes the request. */
+	void editDefinition(const QString & name) { recordEditRequest(name); }
 
 private:
 	/*! Title of the list for a condition type. */

@@ -6,7 +6,7 @@
 class HyrConstructionGraphicsView;
 
 /*! Stand-in for the interface dock list: shows that it is not available yet; opening a definition for
-	editing does nothing.
+	editing only notes the request.
 */
 class HyrInterfaceListWidget : public HyrPlaceholderWidget {
 	Q_OBJECT
@@ -14,8 +14,8 @@ public:
 	HyrInterfaceListWidget(QWidget * parent, HyrConstructionGraphicsView * graphicsView);
 
 public slots:
-	/*! Nothing to select or edit yet. */
-	void editDefinition(const QString & name) { Q_UNUSED(name) }
+	/*! Nothing to select or edit yet: only notes the request. */
+	void editDefinition(const QString & name) { recordEditRequest(name); }
 };
 
 #endif // HyrInterfaceListWidgetH

@@ -1,14 +1,15 @@
 #ifndef HyrMaterialListWidgetH
 #define HyrMaterialListWidgetH
 
-#include <QMap>
+#include <QHash>
 
+#include "HyrMaterialStatus.h"
 #include "HyrPlaceholderWidget.h"
 
 class HyrConstructionGraphicsView;
 
 /*! Stand-in for the material dock list: shows that it is not available yet and keeps the
-	material statuses handed to it; editing a material does nothing.
+	material statuses handed to it; editing a material only notes the request.
 */
 class HyrMaterialListWidget : public HyrPlaceholderWidget {
 	Q_OBJECT
@@ -16,20 +17,20 @@ public:
 	HyrMaterialListWidget(QWidget * parent, HyrConstructionGraphicsView * graphicsView);
 
 	/*! The statuses last set, by material reference name. */
-	const QMap<QString, int> & materialStatuses() const { return m_materialStatuses; }
+	const QHash<QString, HyrMaterialStatus> & materialStatuses() const { return m_materialStatuses; }
 
 signals:
 	/*! A material file was changed and the materials are to be checked again. */
 	void materialCheckRequested();
 
 public slots:
-	/*! Nothing to edit yet. */
-	void editMaterial(const QString & materialName) { Q_UNUSED(materialName) }
+	/*! Nothing to edit yet: only notes the request. */
+	void editMaterial(const QString & materialName) { recordEditRequest(materialName); }
 	/*! Stores the statuses (an empty map clears them). */
-	void setMaterialStatuses(const QMap<QString, int> & statuses) { m_materialStatuses = statuses; }
+	void setMaterialStatuses(const QHash<QString, HyrMaterialStatus> & statuses) { m_materialStatuses = statuses; }
 
 private:
-	QMap<QString, int>	m_materialStatuses;
+	QHash<QString, HyrMaterialStatus>	m_materialStatuses;
 };
 
 #endif // HyrMaterialListWidgetH

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <QtVela_ReportSettingsBase.h>
+
 /*! Report options and the per-frame sketch settings of the project's reports.
 
 	In this form the object carries the report sketch settings file of the open project through
@@ -12,11 +14,11 @@
 	writeSketch2D() writes that text back byte for byte. Without a file read the settings are
 	the defaults, an empty sketch settings document.
 */
-class HyrReportSettings {
+class HyrReportSettings : public QtVela::ReportSettingsBase {
 public:
 	/*! Default settings. */
 	HyrReportSettings();
-	virtual ~HyrReportSettings();
+	~HyrReportSettings() override;
 
 	/*! Reads the sketch settings file (root element "HygrionProjectReportSketchSettings").
 		Throws KOR::Exception ("[HyrReportSettings::readSketch2D]") when the file cannot be
@@ -32,6 +34,13 @@ public:
 		file starts from them).
 	*/
 	void resetSketch2D();
+
+	/*! The moisture-accumulation assessment uses the moisture content of the whole construction
+		(false: of the selected layers).
+	*/
+	bool		m_moistAccumulationFromTotal = true;
+	/*! The moisture-accumulation frame also shows the content of every single layer. */
+	bool		m_singleMoistAccumulationOutput = false;
 
 private:
 	/*! The text of the sketch settings document. */

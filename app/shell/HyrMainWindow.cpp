@@ -49,6 +49,7 @@
 #include "HyrMaterialDBWidget.h"
 #include "HyrMaterialCheckDialog.h"
 #include "HyrMaterialListWidget.h"
+#include "HyrMaterialStatus.h"
 #include "HyrMessageHandler.h"
 #include "HyrOutputGridListWidget.h"
 #include "HyrOutputListWidget.h"
@@ -98,6 +99,7 @@ HyrMainWindow::HyrMainWindow() :
 	connect(m_welcomeScreen, &HyrWelcomeScreen::openExample, this, &HyrMainWindow::onOpenExampleByFilename);
 	connect(m_welcomeScreen, &HyrWelcomeScreen::openTemplate, this, &HyrMainWindow::onOpenTemplateByFilename);
 	connect(m_welcomeScreen, &HyrWelcomeScreen::updateRecentList, this, &HyrMainWindow::onUpdateRecentProjects);
+	connect(m_welcomeScreen, &HyrWelcomeScreen::importH5ProjectClicked, this, &HyrMainWindow::on_actionFileImportH5Project_triggered);
 
 	connect(&m_projectHandler, &HyrProjectHandler::updateActions, this, &HyrMainWindow::onUpdateActions);
 	connect(&m_projectHandler, &HyrProjectHandler::modified, this, &HyrMainWindow::onProjectModified);
@@ -130,7 +132,7 @@ HyrMainWindow::HyrMainWindow() :
 	m_constructionWidget = new HyrConstructionWidget(this);
 	centralLayout->addWidget(m_constructionWidget);
 	connect(m_constructionWidget, &HyrConstructionWidget::projectCheckRequested, this,
-			&HyrMainWindow::showProjectCheckDialog);
+			&HyrMainWindow::onProjectCheckRequested);
 	m_simulationView = new HyrSimulationView(this);
 	centralLayout->addWidget(m_simulationView);
 
@@ -273,10 +275,7 @@ void HyrMainWindow::setupDockWidgets() {
 	const Qt::DockWidgetAreas rightOrBottom = Qt::RightDockWidgetArea | Qt::BottomDockWidgetArea;
 
 	m_materialListWidget = new HyrMaterialListWidget(this, view);
-	connect(m_materialListWidget, &HyrMaterialListWidget::materialCheckRequested, this, [this]() {
-		// the material check itself comes with the project check
-		m_projectCheckOutdated = true;
-	});
+	connect(m_materialListWidget, &HyrMaterialListWidget::materialCheckRequested, this, &HyrMainWindow::onMaterialCheckRequested);
 	m_materialsDockWidget = addDock("MaterialsDockWidget", tr("Materials"), m_materialListWidget,
 									rightOrBottom, Qt::RightDockWidgetArea);
 	m_interfaceListWidget = new HyrInterfaceListWidget(this, view);
@@ -407,10 +406,8 @@ void HyrMainWindow::onUpdateActions() {
 			runProjectCheck();
 	}
 	else {
-		m_projectCheckOutdated = false;
-		m_projectCheckMessages.clear();
-		m_projectCheckMaxSeverity = 0;
-		m_constructionWidget->setProjectCheckStatus(0, 0);
+		// clears the result
+		runProjectCheck();
 	}
 
 	for (QAction * a : {m_ui->actionFileSave, m_ui->actionFileSaveAs, m_ui->actionFileCreateVariant,
@@ -711,11 +708,15 @@ void HyrMainWindow::runProjectCheck() {
 		m_projectCheckMessages.clear();
 		m_projectCheckMaxSeverity = 0;
 		m_projectCheckOutdated = false;
+		if (m_materialListWidget != nullptr)
+			m_materialListWidget->setMaterialStatuses(QHash<QString, HyrMaterialStatus>());
 		m_constructionWidget->setProjectCheckStatus(0, 0);
 		return;
 	}
 	try {
-		m_projectCheckMessages = HyrProjectCheck::checkProject(m_projectHandler.project(), m_projectHandler);
+		m_projectCheckMessages = m_checkProjectReplacement
+			? m_checkProjectReplacement(m_projectHandler.project(), m_projectHandler)
+			: HyrProjectCheck::checkProject(m_projectHandler.project(), m_projectHandler);
 	}
 	catch (KOR::Exception & ex) {
 		// the previous result stays; the failure must not stop the caller (an action update)
@@ -730,6 +731,9 @@ void HyrMainWindow::runProjectCheck() {
 		m_projectCheckMaxSeverity = std::max(m_projectCheckMaxSeverity, object.m_severity);
 	// also after a failure: the next qualifying modification runs the check again
 	m_projectCheckOutdated = false;
+	if (m_materialListWidget != nullptr)
+		m_materialListWidget->setMaterialStatuses(collectMaterialStatuses(m_projectHandler.project(), m_projectHandler,
+																		  m_projectCheckMessages));
 	m_constructionWidget->setProjectCheckStatus(m_projectCheckMaxSeverity, static_cast<int>(m_projectCheckMessages.size()));
 }
 
@@ -740,6 +744,10 @@ void HyrMainWindow::showProjectCheckDialog() {
 	HyrMaterialCheckDialog dialog(m_projectCheckMessages, this);
 	if (m_projectHandler.isValid() && !m_projectHandler.projectFile().isEmpty())
 		dialog.setExportDirectory(QFileInfo(m_projectHandler.projectFile()).absolutePath());
+	connect(&dialog, &HyrMaterialCheckDialog::editProjectObjectRequested, this,
+			&HyrMainWindow::onProjectCheckObjectEditRequested);
+	connect(&dialog, &HyrMaterialCheckDialog::replaceDeprecatedMaterialRequested, this,
+			&HyrMainWindow::onProjectCheckReplaceDeprecatedMaterialRequested);
 	dialog.exec();
 }
 

@@ -11,6 +11,8 @@
 
 #include <HYGRION_Assignment.h>
 
+#include "HyrDeprecatedMaterialUtils.h"
+#include "HyrImportRecords.h"
 #include "HyrProjectCheck.h"
 #include "HyrProjectHandler.h"
 
@@ -41,6 +43,7 @@ class HyrOutputGridListWidget;
 class HyrOutputListWidget;
 class HyrPreferencesDialog;
 struct HyrProjectExportContext;
+class HyrProjectImportDialog;
 class HyrProjectPropertiesView;
 class HyrScheduleListWidget;
 class HyrSimulationView;
@@ -155,6 +158,27 @@ public:
 	*/
 	static bool openProjectPackage(QWidget * parent, QString & fileName, bool askForProjectFile);
 
+	// *** Project check and deprecated materials (HyrMainWindowProjectCheck.cpp) ***
+
+	/*! Replacements of the check and the deprecated-material services (tests); an empty entry
+		calls the real one. GUI thread only.
+	*/
+	static std::function<std::vector<HyrProjectCheckObject>(const HYGRION::Project &, HyrProjectHandler &)>
+		m_checkProjectReplacement;
+	static std::function<std::vector<HyrDeprecatedMaterialUtils::DeprecatedMaterial>(const HYGRION::Project &, HyrProjectHandler &)>
+		m_findDeprecatedMaterialsReplacement;
+	static std::function<int(HYGRION::Project &, const std::vector<HyrDeprecatedMaterialUtils::DeprecatedMaterial> &)>
+		m_replaceDeprecatedMaterialsReplacement;
+
+	// *** Imports (HyrMainWindowImportCommands.cpp) ***
+
+	/*! The report of an import's messages: one line "<label>: <text>" per message, the label
+		"Info", "Warning", "Error" by type (empty for other types), trimmed as a whole.
+	*/
+	static QString formatImportMessages(const HyrImportMessages & messages);
+	/*! The version-5 conversion dialog, created on first use and kept. */
+	HyrProjectImportDialog * projectImportDialog();
+
 	/*! The program's undo stack (no limit). */
 	QUndoStack * undoStack() const { return m_undoStack; }
 	/*! The project handler. */
@@ -175,10 +199,11 @@ public slots:
 	void onUpdateActions();
 	/*! Shows view 0 (project information), 1 (construction, with its docks) or 2 (simulation). */
 	void onNavigationBarViewChanged(int view);
-	/*! A deprecated-material check that waited for a project load or the material database.
-		Does nothing until the material check exists.
+	/*! The deprecated-material check after a project load, once no background worker (the
+		material database reader) is queued: lists the deprecated materials and offers to
+		replace those with a successor, as one undo step.
 	*/
-	void checkDeprecatedMaterials() {}
+	void checkDeprecatedMaterials();
 	/*! Marks the project check outdated and reruns it for the modifications that can change its
 		result: assignments, material references, definitions, project and output settings, a
 		replaced project.
@@ -263,6 +288,32 @@ private slots:
 	void on_actionHelp2DInputDialogTest_triggered();
 	void on_actionViewShowPreview3DWidget_triggered();
 
+	// project check (HyrMainWindowProjectCheck.cpp)
+	/*! The check button: reruns an outdated check, then shows the result dialog. */
+	void onProjectCheckRequested();
+	/*! Opens the editor of a reported object in its dock list (categories 1, 2, 3, 4, 7, 11). */
+	void onProjectCheckObjectEditRequested(int category, QString objectName);
+	/*! Replaces one deprecated material reference by its successor, as one undo step. */
+	void onProjectCheckReplaceDeprecatedMaterialRequested(QString materialName);
+	/*! A material file was edited: the check runs again. */
+	void onMaterialCheckRequested();
+
+	// imports (HyrMainWindowImportCommands.cpp)
+	void on_actionFileImportH5Project_triggered();
+	void on_actionFileImportVeskProject_triggered();
+	void on_actionFileImportVarnakProject_triggered();
+
+	// reports, log, external programs, 3D export, simulation (HyrMainWindowToolCommands.cpp)
+	void on_actionReportsProjectInformation_triggered();
+	void on_actionAssessment_settings_triggered();
+	void on_actionReportsInputData_triggered();
+	void on_actionReportsOutputData_triggered();
+	void on_actionShow_logfile_triggered();
+	void on_actionViewExternalPostProcessing_triggered();
+	void on_actionViewMTEOeditor_triggered();
+	void on_actionExport_X3D_triggered();
+	void on_actionRunSimulation_triggered();
+
 private:
 	/*! Creates the eleven docks, their lists, toggle actions and tab groups. */
 	void setupDockWidgets();
@@ -285,6 +336,31 @@ private:
 	bool projectIs3D() const;
 	/*! The project file, placeholder resolution and settings that an export reads. */
 	HyrProjectExportContext exportContext();
+	/*! Replaces the project by a copy in which the deprecated materials of 'materials' point
+		to their successors; one undo step 'text' when at least one reference changed.
+	*/
+	void replaceDeprecatedMaterials(const std::vector<HyrDeprecatedMaterialUtils::DeprecatedMaterial> & materials,
+									const QString & text);
+	/*! Asks for the file of an import command; remembers its folder. Empty when cancelled. */
+	QString importFileName(const QString & title, const QString & filter);
+	/*! Asks for the file of a foreign import and detects its format; empty when cancelled or
+		after the error box of a file that cannot be classified.
+	*/
+	QString chooseForeignProject(const QString & title, const QString & filter, HyrImportDetection & detection,
+								 HyrImportMessages & messages);
+	/*! The end of a foreign import that failed: the error text, then the message report. */
+	void showForeignImportError(const QString & title, const QString & errorText, const HyrImportMessages & messages);
+	/*! The end of a successful foreign import: the message report when there is a warning, the
+		close question and the new-project assistant preset from the seed.
+	*/
+	void finishForeignImport(const QString & title, const HyrImportMessages & messages, const HyrWizardSeed & seed);
+	/*! 2 for a report of a 2D grid, 1 for a 1D grid, 0 when no report fits (no project). */
+	int reportDimension() const;
+	/*! True when 'path' (the settings' path of the post-processing program or the climate
+		editor) names a file; otherwise shows 'setupText' and the preferences on the external
+		tools and tests the path again.
+	*/
+	bool externalToolReady(const QString & path, const QString & setupText);
 
 	/*! For each dock: whether it is shown in the construction view. */
 	std::map<QDockWidget *, bool>	m_dockWidgetVisibility;
@@ -350,6 +426,10 @@ private:
 
 	/*! Update check, created on first use. Child of the window. */
 	QtVela::AutoUpdater *			m_autoUpdater = nullptr;
+	/*! Version-5 conversion dialog, created on first use. Child of the window. */
+	HyrProjectImportDialog *		m_projectImportDialog = nullptr;
+	/*! Process id of the post-processing program started last; 0 for none. */
+	qint64							m_postProcessingPid = 0;
 
 	/*! The main window. */
 	static std::atomic<HyrMainWindow *>	m_self;

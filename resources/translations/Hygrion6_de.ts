@@ -700,6 +700,224 @@
     </message>
 </context>
 <context>
+    <name>HyrMainWindow</name>
+    <message>
+        <source>Cannot extract project package &apos;%1&apos;.</source>
+        <translation>Das Projektpaket &apos;%1&apos; kann nicht entpackt werden.</translation>
+    </message>
+    <message>
+        <source>%1 → %2 (ID %3)</source>
+        <translation>%1 → %2 (ID %3)</translation>
+    </message>
+    <message>
+        <source>%1 (removed without replacement)</source>
+        <translation>%1 (ohne Ersatz entfernt)</translation>
+    </message>
+    <message>
+        <source>%1 (replacement ID %2 not found)</source>
+        <translation>%1 (Ersatz-ID %2 nicht gefunden)</translation>
+    </message>
+    <message>
+        <source>This project uses deprecated material data sets.
+
+%1</source>
+        <translation>Dieses Projekt verwendet veraltete Materialdatensätze.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Deprecated materials used</source>
+        <translation>Veraltete Materialien verwendet</translation>
+    </message>
+    <message>
+        <source>Replace all available materials now?</source>
+        <translation>Alle verfügbaren Materialien jetzt ersetzen?</translation>
+    </message>
+    <message>
+        <source>Replaced deprecated materials</source>
+        <translation>Veraltete Materialien ersetzt</translation>
+    </message>
+    <message>
+        <source>Material replacement</source>
+        <translation>Materialersatz</translation>
+    </message>
+    <message>
+        <source>No replacement material is available for &apos;%1&apos;.</source>
+        <translation>Für &apos;%1&apos; ist kein Ersatzmaterial verfügbar.</translation>
+    </message>
+    <message>
+        <source>Replaced deprecated material</source>
+        <translation>Veraltetes Material ersetzt</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Import HYGRION 5 project</source>
+        <translation>HYGRION-5-Projekt importieren</translation>
+    </message>
+    <message>
+        <source>HYGRION 5 project files and packages (*.hpj *.hpk)</source>
+        <translation>HYGRION-5-Projektdateien und -pakete (*.hpj *.hpk)</translation>
+    </message>
+    <message>
+        <source>Target directory &apos;%1&apos; exists already. Please remove this directory first before attempting conversion.</source>
+        <translation>Das Zielverzeichnis &apos;%1&apos; existiert bereits. Bitte entfernen Sie dieses Verzeichnis vor der Konvertierung.</translation>
+    </message>
+    <message>
+        <source>Import VESK project</source>
+        <translation>VESK-Projekt importieren</translation>
+    </message>
+    <message>
+        <source>VESK project files (*.v2p);;All files (*.*)</source>
+        <translation>VESK-Projektdateien (*.v2p);;Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Import Varnak project</source>
+        <translation>Varnak-Projekt importieren</translation>
+    </message>
+    <message>
+        <source>Varnak project files (*.rmxml *.xml);;All files (*.*)</source>
+        <translation>Varnak-Projektdateien (*.rmxml *.xml);;Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Input data report</source>
+        <translation>Bericht der Eingabedaten</translation>
+    </message>
+    <message>
+        <source>Input data</source>
+        <translation>Eingabedaten</translation>
+    </message>
+    <message>
+        <source>Sketch settings</source>
+        <translation>Skizzeneinstellungen</translation>
+    </message>
+    <message>
+        <source>Assessment report</source>
+        <translation>Bewertungsbericht</translation>
+    </message>
+    <message>
+        <source>Output data</source>
+        <translation>Ausgabedaten</translation>
+    </message>
+    <message>
+        <source>Assessment settings</source>
+        <translation>Bewertungseinstellungen</translation>
+    </message>
+    <message>
+        <source>Setup external tool</source>
+        <translation>Externes Programm einrichten</translation>
+    </message>
+    <message>
+        <source>Please select first the path to the external post processing in the preferences dialog!</source>
+        <translation>Bitte wählen Sie zuerst im Einstellungsdialog den Pfad zum externen Postprocessing!</translation>
+    </message>
+    <message>
+        <source>Error running Plotwise</source>
+        <translation>Fehler beim Ausführen von Plotwise</translation>
+    </message>
+    <message>
+        <source>Could not start executable &apos;%1&apos;.</source>
+        <translation>Das Programm &apos;%1&apos; konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Plotwise session files</source>
+        <translation>Plotwise-Sitzungsdateien</translation>
+    </message>
+    <message>
+        <source>Process already running.</source>
+        <translation>Der Prozess läuft bereits.</translation>
+    </message>
+    <message>
+        <source>Please select first the path to the external climate editor in the preferences dialog!</source>
+        <translation>Bitte wählen Sie zuerst im Einstellungsdialog den Pfad zum externen Klimaeditor!</translation>
+    </message>
+    <message>
+        <source>Error starting external application</source>
+        <translation>Fehler beim Starten eines externen Programms</translation>
+    </message>
+    <message>
+        <source>Climate editor &apos;%1&apos; could not be started.</source>
+        <translation>Der Klimaeditor &apos;%1&apos; konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>3D export</source>
+        <translation>3D-Export</translation>
+    </message>
+    <message>
+        <source>3D export is only possible for 3D structures</source>
+        <translation>Der 3D-Export ist nur für 3D-Konstruktionen möglich</translation>
+    </message>
+    <message>
+        <source>X3D file (*.x3d)</source>
+        <translation>X3D-Datei (*.x3d)</translation>
+    </message>
+    <message>
+        <source>Select 3D geometry file</source>
+        <translation>3D-Geometriedatei auswählen</translation>
+    </message>
+    <message>
+        <source>glTF file (*.gltf)</source>
+        <translation>glTF-Datei (*.gltf)</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation>Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Cannot write export file</source>
+        <translation>Exportdatei kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>%1
+
+%2</source>
+        <translation>%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>Error while 3D export</source>
+        <translation>Fehler beim 3D-Export</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Import of this project format is not available yet.</source>
+        <translation>Der Import dieses Projektformats ist noch nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Cannot open source file &apos;%1&apos; for reading.</source>
+        <translation>Die Quelldatei &apos;%1&apos; kann nicht zum Lesen geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; does not contain a readable XML project root element.</source>
+        <translation>Die Datei &apos;%1&apos; enthält kein lesbares XML-Projekt-Wurzelelement.</translation>
+    </message>
+    <message>
+        <source>Unsupported project root element &apos;%1&apos;.</source>
+        <translation>Nicht unterstütztes Projekt-Wurzelelement &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Unknown import format.</source>
+        <translation>Unbekanntes Importformat.</translation>
+    </message>
+    <message>
+        <source>Detected import format &apos;%1&apos;, root &apos;%2&apos;, version &apos;%3&apos;.</source>
+        <translation>Erkanntes Importformat &apos;%1&apos;, Wurzel &apos;%2&apos;, Version &apos;%3&apos;.</translation>
+    </message>
+</context>
+<context>
     <name>HyrProjectHandler</name>
     <message>
         <source>Error loading project</source>

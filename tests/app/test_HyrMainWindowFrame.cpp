@@ -28,6 +28,7 @@
 #include <HYGRION_Project.h>
 
 #include "AppTestSupport.h"
+#include "MainWindowTestSupport.h"
 #include <QtVela_AutoUpdater.h>
 #include <QtVela_Directories.h>
 
@@ -72,15 +73,6 @@ const DockRow DOCKS[] = {
 	{ "OutputGridsDockWidget", "Output Grids", "OutputGrids" },
 	{ "LogDockWidget", "Application Log", "Log" },
 };
-
-/*! Gives the open project a grid with the given numbers of steps and refreshes the window. */
-void setGrid(HyrMainWindow & w, unsigned int nx, unsigned int ny, unsigned int nz) {
-	HYGRION::Disc & disc = w.projectHandler().project().m_discretization;
-	disc.m_xSteps.m_data.assign(nx, 0.1);
-	disc.m_ySteps.m_data.assign(ny, 1);
-	disc.m_zSteps.m_data.assign(nz, 1);
-	w.onUpdateActions();
-}
 
 class HyrMainWindowFrameTest : public ::testing::Test {
 protected:
@@ -225,7 +217,7 @@ TEST_F(HyrMainWindowFrameTest, ActionStatesFollowProjectAndGrid) {
 			if (!w.projectHandler().isValid()) {
 				ASSERT_TRUE(w.projectHandler().newProject(&w));
 			}
-			setGrid(w, c.m_nx, c.m_ny, c.m_nz);
+			test::setGrid(w, c.m_nx, c.m_ny, c.m_nz);
 		}
 		const bool is3D = c.m_nx > 1 && c.m_ny > 1 && c.m_nz > 1;
 		for (const char * name : ALWAYS)
@@ -322,14 +314,14 @@ TEST_F(HyrMainWindowFrameTest, StoredDockListDecidesWhichDocksShow) {
 TEST_F(HyrMainWindowFrameTest, Preview3DRefusesFlatGridsAndReportsConversionErrors) {
 	HyrMainWindow w;
 	ASSERT_TRUE(w.projectHandler().newProject(&w));
-	setGrid(w, 3, 2, 1);
+	test::setGrid(w, 3, 2, 1);
 	{
 		test::ModalScript dialogs({ test::click(QMessageBox::Ok) });
 		QMetaObject::invokeMethod(&w, "on_actionViewShowPreview3DWidget_triggered");
 		ASSERT_EQ(dialogs.count(), 1);
 		EXPECT_EQ(dialogs.m_seen[0].m_text, "3D preview is only possible for 3D structures");
 	}
-	setGrid(w, 2, 2, 2);
+	test::setGrid(w, 2, 2, 2);
 	{
 		// a convertible project opens the preview
 		test::ModalScript dialogs;
@@ -443,44 +435,6 @@ public:
 	void undo() override { HyrProjectHandler::instance().setModified(13, nullptr); }
 };
 
-/*! A worker that records its hooks and runs until released (or, when stubborn, ignores stop()
-	until released).
-*/
-class TestWorker : public HyrThreadBase {
-public:
-	TestWorker(const std::string & name, std::vector<std::string> & events, bool stubborn = false) :
-		m_name(name), m_events(events), m_stubborn(stubborn) {}
-
-	void stop() override { m_stopped = true; }
-	void fetch() override { m_events.push_back(m_name + " fetch"); }
-	void store() override { m_events.push_back(m_name + " store"); }
-
-	std::atomic<bool>	m_release{false};
-
-protected:
-	void run() override {
-		// bounded: a test that forgets to release its worker still ends
-		QDeadlineTimer limit(20000);
-		while (!m_release && (m_stubborn || !m_stopped) && !limit.hasExpired())
-			msleep(5);
-	}
-
-private:
-	std::string					m_name;
-	std::vector<std::string> &	m_events;
-	bool						m_stubborn;
-	std::atomic<bool>			m_stopped{false};
-};
-
-/*! Runs the event loop until the condition holds or 10 s passed. */
-template <typename F>
-bool waitFor(F condition) {
-	QDeadlineTimer limit(10000);
-	while (!condition() && !limit.hasExpired())
-		QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-	return condition();
-}
-
 } // namespace
 
 
@@ -532,11 +486,11 @@ TEST_F(HyrMainWindowFrameTest, WorkerQueueRunsOneAtATime) {
 	HyrMainWindow w;
 	// queued behind the material database reader of the start, also when that has finished
 	// and its results are not taken over yet
-	TestWorker * first = new TestWorker("first", events);
-	TestWorker * second = new TestWorker("second", events);
+	test::TestWorker * first = new test::TestWorker("first", events);
+	test::TestWorker * second = new test::TestWorker("second", events);
 	first->enqueueWorkerThread();
 	second->enqueueWorkerThread();
-	ASSERT_TRUE(waitFor([&events]() { return !events.empty(); }));
+	ASSERT_TRUE(test::waitFor([&events]() { return !events.empty(); }));
 	for (int i = 0; i < 20; ++i)
 		QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 	EXPECT_EQ(events, std::vector<std::string>({ "first fetch" }));
@@ -564,7 +518,7 @@ TEST_F(HyrMainWindowFrameTest, WorkerQueueRunsOneAtATime) {
 	}
 	EXPECT_EQ(events, std::vector<std::string>({ "first fetch", "first store", "second fetch" }));
 	second->m_release = true;
-	ASSERT_TRUE(waitFor([&events]() { return events.size() == 4; }));
+	ASSERT_TRUE(test::waitFor([&events]() { return events.size() == 4; }));
 	EXPECT_EQ(events.back(), "second store");
 	// finished: no dialog
 	test::ModalScript none;
@@ -575,13 +529,13 @@ TEST_F(HyrMainWindowFrameTest, WorkerQueueRunsOneAtATime) {
 
 TEST_F(HyrMainWindowFrameTest, CloseDoesNotWaitLongForAStubbornWorker) {
 	std::vector<std::string> events;
-	TestWorker * stubborn = nullptr;
+	test::TestWorker * stubborn = nullptr;
 	{
 		HyrMainWindow w;
 		w.show();
-		stubborn = new TestWorker("stubborn", events, true);
+		stubborn = new test::TestWorker("stubborn", events, true);
 		stubborn->enqueueWorkerThread();
-		ASSERT_TRUE(waitFor([stubborn]() { return stubborn->isRunning(); }));
+		ASSERT_TRUE(test::waitFor([stubborn]() { return stubborn->isRunning(); }));
 		QElapsedTimer clock;
 		clock.start();
 		EXPECT_TRUE(w.close());
@@ -613,7 +567,7 @@ void touchAfterLastRead(HyrMainWindow & w, const QString & file, int seconds) {
 */
 void sendActivation(HyrMainWindow & w) {
 	w.activateWindow();
-	ASSERT_TRUE(waitFor([&w]() { return w.isActiveWindow(); }));
+	ASSERT_TRUE(test::waitFor([&w]() { return w.isActiveWindow(); }));
 	QEvent activation(QEvent::ActivationChange);
 	QCoreApplication::sendEvent(&w, &activation);
 }
@@ -629,7 +583,7 @@ TEST_F(HyrMainWindowFrameTest, OutsideChangeOfTheProjectFileAsksOnceToReload) {
 	HyrMainWindow w;
 	w.show();
 	w.activateWindow();
-	ASSERT_TRUE(waitFor([&w]() { return w.isActiveWindow(); }));
+	ASSERT_TRUE(test::waitFor([&w]() { return w.isActiveWindow(); }));
 
 	// a project that was never saved has no file to compare with
 	ASSERT_TRUE(w.projectHandler().newProject(&w));
@@ -696,7 +650,7 @@ TEST_F(HyrMainWindowFrameTest, UpdateCheckReusesItsUpdater) {
 		created.removeOne(u);
 	ASSERT_EQ(created.size(), 1);
 	check->trigger();
-	waitFor([&dialogs]() { return dialogs.count() >= 2; });
+	test::waitFor([&dialogs]() { return dialogs.count() >= 2; });
 	QList<QtVela::AutoUpdater *> after = w.findChildren<QtVela::AutoUpdater *>();
 	for (QtVela::AutoUpdater * u : before)
 		after.removeOne(u);

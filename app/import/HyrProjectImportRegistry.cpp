@@ -1,0 +1,142 @@
+#include "HyrProjectImportRegistry.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QXmlStreamReader>
+
+#include "HyrVarnakProjectData.h"
+#include "HyrWizardSeed.h"
+
+namespace {
+
+/*! What the importers of this form answer: they read nothing. */
+QString notAvailableText() {
+	return QObject::tr("Import of this project format is not available yet.");
+}
+
+/*! The VESK importer until the VESK project reader exists: accepts every VESK file and fails
+	to import it.
+*/
+class UnavailableVeskImporter : public IHyrVersionedVeskProjectImporter {
+public:
+	QString description() const override { return QObject::tr("VESK project import (not available yet)"); }
+	bool canRead(const HyrImportDetection & detection) const override {
+		return detection.format == HyrImportDetection::IF_VESK;
+	}
+	QString unsupportedMessage(const HyrImportDetection &) const override { return QString(); }
+	bool importProject(const QString &, HyrWizardSeed &, HyrImportMessages &, QString & errorText) override {
+		errorText = notAvailableText();
+		return false;
+	}
+};
+
+/*! The Varnak reader until the Varnak project reader exists: accepts every Varnak file and
+	fails to read it.
+*/
+class UnavailableVarnakReader : public IHyrVersionedVarnakProjectReader {
+public:
+	QString description() const override { return QObject::tr("Varnak project import (not available yet)"); }
+	bool canRead(const HyrImportDetection & detection) const override {
+		return detection.format == HyrImportDetection::IF_VARNAK;
+	}
+	QString unsupportedMessage(const HyrImportDetection &) const override { return QString(); }
+	bool readProject(const QString &, HyrVarnakProjectData &, HyrImportMessages &, QString & errorText) override {
+		errorText = notAvailableText();
+		return false;
+	}
+};
+
+} // namespace
+
+
+HyrProjectImportRegistry::HyrProjectImportRegistry() {
+	setImporters(nullptr, nullptr);
+}
+
+
+HyrProjectImportRegistry & HyrProjectImportRegistry::instance() {
+	// constructed once, also when first used from several threads at once
+	static HyrProjectImportRegistry registry;
+	return registry;
+}
+
+
+void HyrProjectImportRegistry::setImporters(std::unique_ptr<IHyrVersionedVeskProjectImporter> veskImporter,
+											std::unique_ptr<IHyrVersionedVarnakProjectReader> varnakReader)
+{
+	m_veskImporter = veskImporter ? std::move(veskImporter) : std::make_unique<UnavailableVeskImporter>();
+	m_varnakReader = varnakReader ? std::move(varnakReader) : std::make_unique<UnavailableVarnakReader>();
+}
+
+
+bool HyrProjectImportRegistry::sniffRootElement(const QString & fileName, HyrImportDetection & detection, QString & errorText) {
+	QFile file(fileName);
+	if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+		errorText = QObject::tr("Cannot open source file '%1' for reading.").arg(fileName);
+		return false;
+	}
+	detection = HyrImportDetection();
+	QXmlStreamReader xml(&file);
+	while (!xml.atEnd() && xml.readNext() != QXmlStreamReader::StartElement) {
+	}
+	if (!xml.isStartElement()) {
+		if (xml.hasError())
+			errorText = xml.errorString();
+		else
+			errorText = QObject::tr("File '%1' does not contain a readable XML project root element.").arg(fileName);
+		return false;
+	}
+	// nothing after the first element is read
+	detection.rootElement = xml.name().toString();
+	detection.version = xml.attributes().value("version").toString();
+	if (detection.version.isEmpty())
+		detection.version = xml.attributes().value("Version").toString();
+	if (detection.rootElement == "VeskProject" || detection.rootElement == "PelixProject") {
+		detection.format = HyrImportDetection::IF_VESK;
+		detection.programName = QObject::tr("VESK");
+	}
+	else if (detection.rootElement == "RoomModelProject") {
+		detection.format = HyrImportDetection::IF_VARNAK;
+		detection.programName = QObject::tr("Varnak");
+	}
+	else {
+		errorText = QObject::tr("Unsupported project root element '%1'.").arg(detection.rootElement);
+		return false;
+	}
+	return true;
+}
+
+
+bool HyrProjectImportRegistry::detectFormat(const QString & fileName, HyrImportDetection & detection,
+											HyrImportMessages & messages, QString & errorText) const
+{
+	if (!sniffRootElement(fileName, detection, errorText))
+		return false;
+	if (detection.format == HyrImportDetection::IF_VESK) {
+		detection.supported = veskImporterFor(detection) != nullptr;
+		detection.message = m_veskImporter->unsupportedMessage(detection);
+	}
+	else if (detection.format == HyrImportDetection::IF_VARNAK) {
+		detection.supported = varnakReaderFor(detection) != nullptr;
+		detection.message = m_varnakReader->unsupportedMessage(detection);
+	}
+	else {
+		detection.supported = false;
+		detection.message = QObject::tr("Unknown import format.");
+	}
+	messages.append({ HyrImportMessage::IM_INFO, QObject::tr("Detected import format '%1', root '%2', version '%3'.")
+					  .arg(detection.programName).arg(detection.rootElement).arg(detection.version) });
+	if (!detection.message.isEmpty())
+		messages.append({ HyrImportMessage::IM_INFO, detection.message });
+	return true;
+}
+
+
+IHyrVersionedVeskProjectImporter * HyrProjectImportRegistry::veskImporterFor(const HyrImportDetection & detection) const {
+	return m_veskImporter->canRead(detection) ? m_veskImporter.get() : nullptr;
+}
+
+
+IHyrVersionedVarnakProjectReader * HyrProjectImportRegistry::varnakReaderFor(const HyrImportDetection & detection) const {
+	return m_varnakReader->canRead(detection) ? m_varnakReader.get() : nullptr;
+}

@@ -1,0 +1,6 @@
+#include "HyrReportOutput1D.h"
+
+HyrReportOutput1D::HyrReportOutput1D(QtVela::ReportSettingsBase * settings, int fontSize) :
+	HyrReportBase(settings, fontSize)
+{
+}

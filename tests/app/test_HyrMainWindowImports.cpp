@@ -1,0 +1,422 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include <gtest/gtest.h>
+
+#include "AppTestSupport.h"
+#include "ImportTestSupport.h"
+#include "MainWindowTestSupport.h"
+
+#include "HyrMainWindow.h"
+#include "HyrProjectImportRegistry.h"
+#include "HyrVarnakConstructionSelectionDialog.h"
+#include "HyrWelcomeScreen.h"
+
+namespace {
+
+/*! A foreign importer (VESK) or reader (Varnak) that accepts one version and answers as told. */
+struct ImporterScript {
+	/*! Accepted version. */
+	QString				m_version;
+	/*! Text of unsupportedMessage(). */
+	QString				m_supportedVersions;
+	bool				m_succeed = true;
+	QString				m_error;
+	/*! Appended by the import. */
+	HyrImportMessages	m_messages;
+	int					m_calls = 0;
+};
+
+template <typename Interface, int Format>
+class ScriptedImporter : public Interface {
+public:
+	explicit ScriptedImporter(ImporterScript & script) : m_script(script) {}
+	QString description() const override { return "scripted importer"; }
+	bool canRead(const HyrImportDetection & detection) const override {
+		return detection.format == Format && detection.version == m_script.m_version;
+	}
+	QString unsupportedMessage(const HyrImportDetection &) const override { return m_script.m_supportedVersions; }
+
+protected:
+	template <typename Data>
+	bool run(Data &, HyrImportMessages & messages, QString & errorText) {
+		++m_script.m_calls;
+		messages.append(m_script.m_messages);
+		if (!m_script.m_succeed)
+			errorText = m_script.m_error;
+		return m_script.m_succeed;
+	}
+	ImporterScript & m_script;
+};
+
+class ScriptedVeskImporter : public ScriptedImporter<IHyrVersionedVeskProjectImporter, HyrImportDetection::IF_VESK> {
+public:
+	using ScriptedImporter::ScriptedImporter;
+	bool importProject(const QString &, HyrWizardSeed & seed, HyrImportMessages & messages, QString & errorText) override {
+		return run(seed, messages, errorText);
+	}
+};
+
+class ScriptedVarnakReader : public ScriptedImporter<IHyrVersionedVarnakProjectReader, HyrImportDetection::IF_VARNAK> {
+public:
+	using ScriptedImporter::ScriptedImporter;
+	bool readProject(const QString &, HyrVarnakProjectData & data, HyrImportMessages & messages, QString & errorText) override {
+		return run(data, messages, errorText);
+	}
+};
+
+HyrImportMessage message(int type, const char * text) {
+	return HyrImportMessage{ type, text };
+}
+
+const char * const VESK_DETECTED = "Info: Detected import format 'VESK', root 'VeskProject', version '2.4'.";
+
+class MainWindowImportTest : public ::testing::Test {
+protected:
+	MainWindowImportTest() {
+		HyrProjectImportRegistry::instance().setImporters(std::make_unique<ScriptedVeskImporter>(m_vesk),
+														  std::make_unique<ScriptedVarnakReader>(m_varnak));
+		m_vesk.m_version = "2.4";
+		m_vesk.m_supportedVersions = "Supported VESK versions: 2.4.";
+		m_varnak.m_version = "3.5";
+	}
+	~MainWindowImportTest() override {
+		HyrProjectImportRegistry::instance().setImporters(nullptr, nullptr);
+	}
+
+	/*! Writes a file into the temporary folder; returns its path. */
+	QString file(const std::string & name, const std::string & content) {
+		return QString::fromStdString(m_tmp.writeFile(name, content));
+	}
+	/*! Opens wall.h6p with an unsaved change. */
+	void openChangedWall(HyrMainWindow & w) {
+		test::copyBrickMaterial(m_dir);
+		m_wall = test::copyFixture("wall.h6p", m_dir);
+		w.projectHandler().loadProject(&w, m_wall);
+		ASSERT_TRUE(w.projectHandler().isValid());
+		HyrMainWindow::addUndoCommand(new test::CommentCommand("changed"));
+		ASSERT_TRUE(w.projectHandler().isModified());
+	}
+	void trigger(HyrMainWindow & w, const char * actionName) { test::action(w, actionName)->trigger(); }
+
+	test::SettingsScope		m_settings;
+	test::ApplicationLog	m_log;
+	test::TempDir			m_tmp{ "hygrion_import_commands" };
+	QString					m_dir = QString::fromStdString(m_tmp.path());
+	QString					m_wall;
+	ImporterScript			m_vesk;
+	ImporterScript			m_varnak;
+};
+
+} // namespace
+
+
+TEST(HyrMainWindowImportMessagesTest, OneLinePerMessageLabelledByType) {
+	EXPECT_EQ(HyrMainWindow::formatImportMessages({}), "");
+	EXPECT_EQ(HyrMainWindow::formatImportMessages({ message(0, "a"), message(1, "b"), message(7, "c") }),
+			  "Info: a\nWarning: b\n: c");
+	// the report is trimmed as a whole
+	EXPECT_EQ(HyrMainWindow::formatImportMessages({ message(2, "broken "), message(0, " ") }), "Error: broken \nInfo:");
+}
+
+
+TEST(HyrProjectImportRegistryTest, DetectionByRootElementAndVersion) {
+	test::SettingsScope settings;
+	test::TempDir tmp;
+	struct Case {
+		const char *	m_content;
+		bool			m_detected;
+		int				m_format;
+		const char *	m_version;
+		const char *	m_error;
+	};
+	const Case cases[] = {
+		{ "<VeskProject version=\"2.4\"><Layer/></VeskProject>", true, 1, "2.4", "" },
+		{ "<?xml version=\"1.0\"?>\n<!-- old --><PelixProject Version=\"2.3\"/>", true, 1, "2.3", "" },
+		// "version" wins unless it is empty
+		{ "<x:RoomModelProject xmlns:x=\"urn:x\" version=\"\" Version=\"3.5\"/>", true, 2, "3.5", "" },
+		{ "<RoomModelProject version=\"3.4\" Version=\"9\"/>", true, 2, "3.4", "" },
+		{ "<HygrionProject fileVersion=\"6.1\"/>", false, 0, "", "Unsupported project root element 'HygrionProject'." },
+		{ "no XML at all", false, 0, "", "Start tag expected." },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.m_content);
+		const QString path = QString::fromStdString(tmp.writeFile("project.xml", c.m_content));
+		HyrImportDetection detection;
+		HyrImportMessages messages;
+		QString error;
+		ASSERT_EQ(HyrProjectImportRegistry::instance().detectFormat(path, detection, messages, error), c.m_detected);
+		EXPECT_EQ(error, c.m_error);
+		if (!c.m_detected) {
+			EXPECT_TRUE(messages.isEmpty());
+			continue;
+		}
+		EXPECT_EQ(detection.format, c.m_format);
+		EXPECT_EQ(detection.version, c.m_version);
+		// the built-in importers accept every file of their format and have nothing to say
+		EXPECT_TRUE(detection.supported);
+		ASSERT_EQ(messages.size(), 1);
+		EXPECT_EQ(messages[0].type, 0);
+		EXPECT_EQ(messages[0].text, QString("Detected import format '%1', root '%2', version '%3'.")
+					.arg(c.m_format == 1 ? "VESK" : "Varnak", detection.rootElement, c.m_version));
+	}
+	HyrImportDetection detection;
+	HyrImportMessages messages;
+	QString error;
+	const QString missing = QString::fromStdString(tmp.file("missing.v2p"));
+	EXPECT_FALSE(HyrProjectImportRegistry::instance().detectFormat(missing, detection, messages, error));
+	EXPECT_EQ(error, "Cannot open source file '" + missing + "' for reading.");
+	const QString empty = QString::fromStdString(tmp.writeFile("empty.v2p", "<?xml version=\"1.0\"?>\n"));
+	EXPECT_FALSE(HyrProjectImportRegistry::instance().detectFormat(empty, detection, messages, error));
+	EXPECT_FALSE(error.isEmpty());
+}
+
+
+TEST_F(MainWindowImportTest, BuiltInImportersNeverSucceed) {
+	HyrProjectImportRegistry::instance().setImporters(nullptr, nullptr);
+	HyrMainWindow w;
+	const QString vesk = file("wall.v2p", "<VeskProject version=\"2.4\"/>");
+	const QString varnak = file("room.rmxml", "<RoomModelProject version=\"3.5\"/>");
+	test::ModalScript dialogs({ test::chooseFile(vesk), test::click(QMessageBox::Ok),
+								test::chooseFile(varnak), test::click(QMessageBox::Ok) });
+	trigger(w, "actionFileImportVeskProject");
+	trigger(w, "actionFileImportVarnakProject");
+	ASSERT_EQ(dialogs.count(), 4);
+	EXPECT_EQ(dialogs.m_seen[1].m_title, "Import VESK project");
+	EXPECT_EQ(dialogs.m_seen[1].m_text, QString("Import of this project format is not available yet.\n\n") + VESK_DETECTED);
+	EXPECT_EQ(dialogs.m_seen[3].m_title, "Import Varnak project");
+	EXPECT_EQ(dialogs.m_seen[3].m_text, "Import of this project format is not available yet.\n\n"
+										"Info: Detected import format 'Varnak', root 'RoomModelProject', version '3.5'.");
+	EXPECT_FALSE(w.projectHandler().isValid());
+}
+
+
+TEST_F(MainWindowImportTest, ImportFolderIsRememberedAlsoWhenTheImportFails) {
+	HyrMainWindow w;
+	QDir().mkpath(m_dir + "/sub");
+	const QString own = QString::fromStdString(m_tmp.writeFile("sub/own.v2p", "<HygrionProject fileVersion=\"6.1\"/>"));
+	QString startDirectory;
+	test::ModalScript dialogs({ test::chooseFile(own), test::click(QMessageBox::Ok),
+								[&startDirectory](QWidget * d) {
+									if (QFileDialog * fd = qobject_cast<QFileDialog *>(d))
+										startDirectory = fd->directory().absolutePath();
+									static_cast<QDialog *>(d)->reject();
+								} });
+	trigger(w, "actionFileImportVeskProject");
+	ASSERT_EQ(dialogs.count(), 2);
+	EXPECT_EQ(dialogs.m_seen[0].m_title, "Import VESK project");
+	EXPECT_EQ(dialogs.m_seen[1].m_text, "Unsupported project root element 'HygrionProject'.");
+	EXPECT_EQ(HyrSettings::instance().m_propertyMap.value(HyrSettings::PT_LAST_IMPORT_DIRECTORY).toString(), m_dir + "/sub");
+	// all three import commands start there
+	trigger(w, "actionFileImportVarnakProject");
+	EXPECT_EQ(startDirectory, m_dir + "/sub");
+	EXPECT_EQ(m_vesk.m_calls, 0);
+}
+
+
+TEST_F(MainWindowImportTest, VeskImportReportsWarningsAndPresetsANewProject) {
+	const QString vesk = file("wall.v2p", "<VeskProject version=\"2.4\"/>");
+	HyrMainWindow w;
+	m_vesk.m_messages = { message(0, "Read 3 layers."), message(1, "Duplicate material id 7 of <b>Brick</b>.") };
+	Qt::TextFormat format = Qt::AutoText;
+	{
+		test::ModalScript dialogs({ test::chooseFile(vesk), [&format](QWidget * d) {
+			if (QMessageBox * box = qobject_cast<QMessageBox *>(d))
+				format = box->textFormat();
+			test::click(QMessageBox::Ok)(d);
+		} });
+		trigger(w, "actionFileImportVeskProject");
+		ASSERT_EQ(dialogs.count(), 2);
+		EXPECT_EQ(dialogs.m_seen[1].m_className, "QMessageBox");
+		EXPECT_EQ(dialogs.m_seen[1].m_title, "Import VESK project");
+		EXPECT_EQ(dialogs.m_seen[1].m_text, QString(VESK_DETECTED) + "\nInfo: Supported VESK versions: 2.4.\n"
+											"Info: Read 3 layers.\nWarning: Duplicate material id 7 of <b>Brick</b>.");
+	}
+	// the importer's texts are no markup
+	EXPECT_EQ(format, Qt::PlainText);
+	// the assistant made a project that has no file yet
+	ASSERT_TRUE(w.projectHandler().isValid());
+	EXPECT_EQ(w.projectHandler().projectFile(), "");
+
+	// infos and errors without a warning: no box; the open project is closed first, and kept
+	// when the user cancels
+	m_vesk.m_messages = { message(0, "Read 3 layers."), message(2, "Layer 2 has no thickness.") };
+	{
+		test::ModalScript dialogs({ test::click(QMessageBox::Discard) });
+		ASSERT_TRUE(w.projectHandler().closeProject(&w));
+	}
+	openChangedWall(w);
+	{
+		test::ModalScript dialogs({ test::chooseFile(vesk), test::click(QMessageBox::Cancel) });
+		trigger(w, "actionFileImportVeskProject");
+		EXPECT_EQ(dialogs.classes(), "QFileDialog, QMessageBox");
+		EXPECT_EQ(dialogs.m_seen[1].m_title, "Save project before closing");
+	}
+	EXPECT_EQ(w.projectHandler().projectFile(), m_wall);
+	EXPECT_TRUE(w.projectHandler().isModified());
+	{
+		test::ModalScript dialogs({ test::chooseFile(vesk), test::click(QMessageBox::Discard) });
+		trigger(w, "actionFileImportVeskProject");
+		EXPECT_EQ(dialogs.count(), 2);
+	}
+	EXPECT_EQ(w.projectHandler().projectFile(), "");
+	EXPECT_EQ(m_vesk.m_calls, 3);
+}
+
+
+TEST_F(MainWindowImportTest, VeskFailuresShowTheirReasonAndTheReport) {
+	HyrMainWindow w;
+	openChangedWall(w);
+	struct Case {
+		const char *	m_version;
+		bool			m_succeed;
+		const char *	m_text;
+	};
+	const Case cases[] = {
+		{ "2.4", false, "Broken layer table.\n\n" },
+		// a version the importer does not take: its statement of the supported versions
+		{ "2.0", true, "Supported VESK versions: 2.4.\n\n" },
+	};
+	m_vesk.m_error = "Broken layer table.";
+	for (const Case & c : cases) {
+		m_vesk.m_succeed = c.m_succeed;
+		const QString vesk = file("wall.v2p", std::string("<VeskProject version=\"") + c.m_version + "\"/>");
+		test::ModalScript dialogs({ test::chooseFile(vesk), test::click(QMessageBox::Ok) });
+		trigger(w, "actionFileImportVeskProject");
+		ASSERT_EQ(dialogs.count(), 2);
+		EXPECT_EQ(dialogs.m_seen[1].m_title, "Import VESK project");
+		EXPECT_EQ(dialogs.m_seen[1].m_text, QString(c.m_text) + "Info: Detected import format 'VESK', root 'VeskProject', "
+											"version '" + c.m_version + "'.\nInfo: Supported VESK versions: 2.4.");
+	}
+	EXPECT_EQ(m_vesk.m_calls, 1);
+	// the open project is untouched
+	EXPECT_EQ(w.projectHandler().projectFile(), m_wall);
+	EXPECT_TRUE(w.projectHandler().isModified());
+}
+
+
+TEST_F(MainWindowImportTest, VarnakImportEndsSilentlyWhenTheSelectionIsCancelled) {
+	const QString varnak = file("room.xml", "<RoomModelProject version=\"3.5\"/>");
+	m_varnak.m_messages = { message(1, "Room 2 has no window.") };
+	HyrMainWindow w;
+	{
+		test::ModalScript dialogs({ test::chooseFile(varnak), test::cancel() });
+		trigger(w, "actionFileImportVarnakProject");
+		EXPECT_EQ(dialogs.classes(), "QFileDialog, HyrVarnakConstructionSelectionDialog");
+	}
+	EXPECT_FALSE(w.projectHandler().isValid());
+
+	// accepted: the seed preparation (not available yet) fails with the messages of all steps
+	{
+		test::ModalScript dialogs({ test::chooseFile(varnak), [](QWidget * d) { static_cast<QDialog *>(d)->accept(); },
+									test::click(QMessageBox::Ok) });
+		trigger(w, "actionFileImportVarnakProject");
+		ASSERT_EQ(dialogs.count(), 3);
+		EXPECT_EQ(dialogs.m_seen[2].m_title, "Import Varnak project");
+		EXPECT_EQ(dialogs.m_seen[2].m_text, "Import of this project format is not available yet.\n\n"
+											"Info: Detected import format 'Varnak', root 'RoomModelProject', version '3.5'.\n"
+											"Warning: Room 2 has no window.");
+	}
+	// a failing reader
+	m_varnak.m_succeed = false;
+	m_varnak.m_error = "Room list missing.";
+	m_varnak.m_messages.clear();
+	{
+		test::ModalScript dialogs({ test::chooseFile(varnak), test::click(QMessageBox::Ok) });
+		trigger(w, "actionFileImportVarnakProject");
+		ASSERT_EQ(dialogs.count(), 2);
+		EXPECT_EQ(dialogs.m_seen[1].m_text, "Room list missing.\n\n"
+											"Info: Detected import format 'Varnak', root 'RoomModelProject', version '3.5'.");
+	}
+	EXPECT_FALSE(w.projectHandler().isValid());
+}
+
+
+TEST_F(MainWindowImportTest, Version5PackageBesideItsFolderIsRefused) {
+	HyrMainWindow w;
+	const QString package = file("x.hpk", "PK not really a package");
+	QDir().mkpath(m_dir + "/x");
+	m_tmp.writeFile("x/keep.txt", "kept");
+	{
+		test::ModalScript dialogs({ test::chooseFile(package), test::click(QMessageBox::Ok) });
+		trigger(w, "actionFileImportH5Project");
+		ASSERT_EQ(dialogs.count(), 2);
+		EXPECT_EQ(dialogs.m_seen[0].m_title, "Import HYGRION 5 project");
+		EXPECT_EQ(dialogs.m_seen[1].m_title, "Import HYGRION 5 project");
+		EXPECT_EQ(dialogs.m_seen[1].m_text, "Target directory '" + m_dir + "/x' exists already. Please remove this "
+											"directory first before attempting conversion.");
+	}
+	EXPECT_EQ(QDir(m_dir + "/x").entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList("keep.txt"));
+	EXPECT_EQ(QDir(m_dir).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList({ "x", "x.hpk" }));
+	// the folder is remembered before the refusal
+	EXPECT_EQ(HyrSettings::instance().m_propertyMap.value(HyrSettings::PT_LAST_IMPORT_DIRECTORY).toString(), m_dir);
+
+	// without the folder the package is unpacked: this one is no zip archive and is refused
+	QDir(m_dir + "/x").removeRecursively();
+	{
+		test::ModalScript dialogs({ test::chooseFile(package), test::click(QMessageBox::Ok) });
+		trigger(w, "actionFileImportH5Project");
+		ASSERT_EQ(dialogs.count(), 2);
+		EXPECT_EQ(dialogs.m_seen[1].m_title, "Import error");
+		EXPECT_EQ(dialogs.m_seen[1].m_text, "Cannot extract project package '" + package + "'.\n"
+											"The file is no zip archive or cannot be read.");
+	}
+	EXPECT_FALSE(w.projectHandler().isValid());
+	EXPECT_FALSE(QFileInfo::exists(m_dir + "/x"));
+}
+
+
+TEST_F(MainWindowImportTest, Version5ProjectIsConvertedAndOpenedAfterTheCloseQuestion) {
+	HyrMainWindow w;
+	test::ScriptedImportInteraction::Script script;
+	HyrProjectImportDialog * conversion = w.projectImportDialog();
+	conversion->setInteraction(std::make_unique<test::ScriptedImportInteraction>(script, *conversion));
+	const std::string hpj = test::hpjText(test::withGrid({ "[INIT]", "BALANCE_EQUATIONS = ENERGY MOISTURE" }));
+
+	// a suffix "HPK" is no package: the file goes to the conversion as it is, also beside a
+	// folder of its base name; the user cancels the choice of the target
+	const QString upper = file("y.HPK", hpj);
+	QDir().mkpath(m_dir + "/y");
+	{
+		test::ModalScript dialogs({ test::chooseFile(upper) });
+		trigger(w, "actionFileImportH5Project");
+		EXPECT_EQ(dialogs.count(), 1);
+	}
+	EXPECT_EQ(script.m_proposedTarget, m_dir + "/y.h6p");
+	EXPECT_EQ(script.m_modalRuns, 0);
+
+	// converted, and the changed project is kept when the user cancels the close
+	openChangedWall(w);
+	const QString source = file("old.hpj", hpj);
+	script.m_target = m_dir + "/converted.h6p";
+	script.m_modalResult = 1;
+	{
+		test::ModalScript dialogs({ test::chooseFile(source), test::click(QMessageBox::Cancel) });
+		trigger(w, "actionFileImportH5Project");
+		EXPECT_EQ(dialogs.classes(), "QFileDialog, QMessageBox");
+	}
+	EXPECT_TRUE(QFile::exists(script.m_target));
+	EXPECT_EQ(w.projectHandler().projectFile(), m_wall);
+	EXPECT_TRUE(w.projectHandler().isModified());
+
+	// the welcome page's button runs the same command
+	{
+		test::ModalScript dialogs({ test::click(QMessageBox::Discard) });
+		ASSERT_TRUE(w.projectHandler().closeProject(&w));
+	}
+	{
+		test::ModalScript dialogs({ test::chooseFile(source) });
+		emit w.findChild<HyrWelcomeScreen *>()->importH5ProjectClicked();
+		EXPECT_EQ(dialogs.count(), 1);
+	}
+	ASSERT_TRUE(w.projectHandler().isValid());
+	EXPECT_EQ(w.projectHandler().projectFile(), script.m_target);
+	EXPECT_EQ(w.projectHandler().project().m_init.m_balanceEquationModule, "BEHeatMoisture");
+	EXPECT_EQ(script.m_modalRuns, 2);
+}
