@@ -185,6 +185,17 @@ bool HyrBoundaryConditionAbstractWidget::inputKept(const QWidget * input, const 
 }
 
 
+bool HyrBoundaryConditionAbstractWidget::inputsUnchanged() const {
+	if (!m_filled)
+		return false;
+	for (auto it = m_filledStates.constBegin(); it != m_filledStates.constEnd(); ++it) {
+		if (inputState(it.key()) != it.value())
+			return false;
+	}
+	return true;
+}
+
+
 QVariant HyrBoundaryConditionAbstractWidget::inputState(const QWidget * input) {
 	if (const QtVela::ValidatingLineEdit * lineEdit = qobject_cast<const QtVela::ValidatingLineEdit *>(input))
 		return lineEdit->text();

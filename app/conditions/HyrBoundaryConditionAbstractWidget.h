@@ -85,6 +85,11 @@ public:
 	*/
 	void updateClimateConditionSelector(int ccType, const QString & newName, HyrCCSelectorWidget * selector);
 
+	/*! True when the page was filled and every input (climate rows included) shows what it
+		showed after filling.
+	*/
+	bool inputsUnchanged() const;
+
 	/*! Every parameter line edit of the page with its label. */
 	QMap<QtVela::ValidatingLineEdit *, QLabel *>	m_lineEditLabelMap;
 	/*! Name of the condition last handed to populateUi(). */
