@@ -106,6 +106,17 @@ bool HyrBoundaryConditionAbstractWidget::checkParameterInput(QtVela::ValueInputC
 }
 
 
+bool HyrBoundaryConditionAbstractWidget::checkOptionalClimateConditionInput(HyrCCSelectorWidget * selector,
+																			ClimateCond::condition_t ccType)
+{
+	std::string reference;
+	selector->storeClimateConditionReference(ccType, reference);
+	if (reference.empty() || (m_filled && reference == m_filledBC.m_ccReferences[ccType]))
+		return true;
+	return selector->checkClimateConditionInput(ccType);
+}
+
+
 void HyrBoundaryConditionAbstractWidget::setParameterLabel(QLabel * label, int paraIndex, const QString & unitText) {
 	label->setText(QString("%1 [%2]:").arg(KeywordListQt::Description("BoundaryCond::para_t", paraIndex), unitText));
 	label->setToolTip(QString::fromStdString(HYGRION::KeywordList::Keyword("BoundaryCond::para_t", paraIndex)));

@@ -133,10 +133,7 @@ bool HyrBoundaryConditionEditDialog::edit(BoundaryCond & bc, int index) {
 
 	QComboBox * scheduleList = m_ui->comboBoxSchedule;
 	scheduleList->blockSignals(true);
-	scheduleList->clear();
-	scheduleList->addItem(tr("<no schedule/always enabled>"));
-	for (const HYGRION::Schedule & schedule : schedules())
-		scheduleList->addItem(QString::fromStdString(schedule.m_name));
+	fillScheduleList();
 	if (!bc.m_scheduleName.empty()) {
 		const QString name = QString::fromStdString(bc.m_scheduleName);
 		const int entry = scheduleList->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
@@ -301,13 +298,19 @@ void HyrBoundaryConditionEditDialog::on_comboBoxSchedule_editTextChanged(const Q
 }
 
 
-void HyrBoundaryConditionEditDialog::updateScheduleComboBox(const QString & scheduleName) {
+void HyrBoundaryConditionEditDialog::fillScheduleList() {
 	QComboBox * scheduleList = m_ui->comboBoxSchedule;
-	scheduleList->blockSignals(true);
 	scheduleList->clear();
 	scheduleList->addItem(tr("<no schedule/always enabled>"));
 	for (const HYGRION::Schedule & schedule : schedules())
 		scheduleList->addItem(QString::fromStdString(schedule.m_name));
+}
+
+
+void HyrBoundaryConditionEditDialog::updateScheduleComboBox(const QString & scheduleName) {
+	QComboBox * scheduleList = m_ui->comboBoxSchedule;
+	scheduleList->blockSignals(true);
+	fillScheduleList();
 	const int entry = scheduleList->findText(scheduleName, Qt::MatchExactly | Qt::MatchCaseSensitive);
 	scheduleList->setCurrentIndex(entry == -1 ? 0 : entry);
 	on_comboBoxSchedule_editTextChanged(scheduleList->currentText());

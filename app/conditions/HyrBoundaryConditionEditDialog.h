@@ -68,6 +68,8 @@ private:
 	HyrBoundaryConditionAbstractWidget * pageWidget(int type, int kind) const;
 	/*! The kind of the current entry of the kind list; 0 when there is none. */
 	int currentKind() const;
+	/*! Empties the schedule list and adds the no-schedule entry and the project's schedules. */
+	void fillScheduleList();
 	/*! Refills the schedule list from the project and selects the entry 'scheduleName'
 		(the first entry when there is none).
 	*/

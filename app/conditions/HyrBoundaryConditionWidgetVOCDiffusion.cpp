@@ -63,6 +63,7 @@ void HyrBoundaryConditionWidgetVOCDiffusion::populateUi(const BoundaryCond & bc)
 bool HyrBoundaryConditionWidgetVOCDiffusion::checkInput() {
 	// the temperature row is optional
 	return m_ui->widgetCCSelect->checkClimateConditionInput(ClimateCond::CC_VOC_DENSITY)
+		&& checkOptionalClimateConditionInput(m_ui->widgetCCSelect, ClimateCond::CC_TEMPERATURE)
 		&& checkParameterInput(m_ui->lineEditExchange);
 }
 

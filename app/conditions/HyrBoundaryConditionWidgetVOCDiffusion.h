@@ -8,8 +8,8 @@ class HyrBoundaryConditionWidgetVOCDiffusion;
 }
 
 /*! Page of VOC diffusion conditions (kind Exchange): the VOCDensity row, the Temperature row
-	(optional, not checked) and the mass transfer coefficient in m/s, which starts empty for a
-	condition without one.
+	(optional: checked only when the user entered something new) and the mass transfer
+	coefficient in m/s, which starts empty for a condition without one.
 */
 class HyrBoundaryConditionWidgetVOCDiffusion : public HyrBoundaryConditionAbstractWidget {
 	Q_OBJECT

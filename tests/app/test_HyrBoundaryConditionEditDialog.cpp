@@ -26,6 +26,7 @@
 #include "HyrBoundaryConditionWidgetVapDiff.h"
 #include "HyrBoundaryConditionWidgetWindDrivenRain.h"
 #include "HyrBoundaryConditionWidgetWindDrivenRainASHRAE160.h"
+#include "HyrCCSelectorWidget.h"
 #include "HyrScheduleEditDialog.h"
 #include "HyrUndoModifyBoundaryCond.h"
 
@@ -36,6 +37,8 @@ namespace {
 
 const QString NO_CONDITION = "A climate condition is required. Please select a climate condition or enter a constant value.";
 const QString NO_SCHEDULE = "<no schedule/always enabled>";
+const QString BAD_CONSTANT = "There is not such climate condition defined, or the parameter string has an invalid format "
+							 "(expected '<value> <unit>'). Possibly the entered unit is invalid/unknown.";
 
 /*! The climate condition of the project for a quantity: "CC <keyword>". */
 std::string ccName(ClimateCond::condition_t type) {
@@ -564,6 +567,42 @@ TEST_P(BCDialogPairs, EmptyRequiredRowIsRefused) {
 }
 
 
+TEST_P(BCDialogPairs, BadConstantsAreRefusedInEveryRow) {
+	const PairCase & c = GetParam();
+	// the rows the page shows enabled for the pair, with the unit of each row's quantity
+	std::vector<std::pair<int, QString> > rows;
+	BoundaryCond probe = m_held;
+	test::runBCDialog(*m_dialog, probe, 1, [&](HyrBoundaryConditionEditDialog & d) {
+		HyrCCSelectorWidget * selector = test::currentPage(&d)->findChild<HyrCCSelectorWidget *>("widgetCCSelect");
+		for (int i = 0; i < selector->m_ccTypes.size(); ++i) {
+			if (test::selectorCombo(test::currentPage(&d), i)->isEnabled())
+				rows.push_back({ i, QString::fromStdString(HYGRION::KeywordList::Unit("ClimateCond::condition_t",
+																					  selector->m_ccTypes[i])) });
+		}
+	}, false);
+	EXPECT_EQ(rows.empty(), c.m_requiredRow < 0);
+	for (const auto & row : rows) {
+		for (const char * number : { "nan", "inf", "1e400" }) {
+			const QString constant = QString("%1 %2").arg(number, row.second);
+			SCOPED_TRACE("row " + std::to_string(row.first) + " " + constant.toStdString());
+			BoundaryCond bc = m_held;
+			QComboBox * combo = nullptr;
+			const test::BCDialogRun run = test::runBCDialog(*m_dialog, bc, 1, [&](HyrBoundaryConditionEditDialog & d) {
+				combo = test::selectorCombo(test::currentPage(&d), row.first);
+				combo->lineEdit()->setText(constant);
+			});
+			EXPECT_FALSE(run.m_accepted);
+			ASSERT_EQ(run.m_boxes.size(), 1u);
+			EXPECT_EQ(run.title(), "Invalid climate condition");
+			EXPECT_EQ(run.message(), BAD_CONSTANT);
+			EXPECT_EQ(run.m_focusWidget, combo);
+			EXPECT_EQ(run.m_selected, constant);
+			EXPECT_EQ(test::xmlOf(bc), test::xmlOf(m_held));
+		}
+	}
+}
+
+
 INSTANTIATE_TEST_SUITE_P(OfferedPairs, BCDialogPairs, ::testing::ValuesIn(pairCases()),
 						 [](const ::testing::TestParamInfo<PairCase> & info) { return std::string(info.param.m_label); });
 
@@ -940,6 +979,34 @@ TEST_F(BCDialog, NewVapourCondition) {
 	expected.m_ccReferences[ClimateCond::CC_TEMPERATURE] = "CC Temperature";
 	expected.m_ccReferences[ClimateCond::CC_RELATIVE_HUMIDITY] = "80 %";
 	test::setPara(expected, BoundaryCond::P_EXCHANGE_COEFFICIENT, 1e-8, "s/m");
+	test::setPara(expected, BoundaryCond::P_SD_VALUE, 0, "m");
+	EXPECT_EQ(test::xmlOf(bc), test::xmlOf(expected));
+}
+
+
+TEST_F(BCDialog, UnknownContactConditionIsKeptOnlyUntouched) {
+	BoundaryCond held = test::resetCondition("Coated", BoundaryCond::BC_VAPOR_DIFFUSION, BoundaryCond::BK_EXCHANGE);
+	held.m_ccReferences[ClimateCond::CC_TEMPERATURE] = "CC Temperature";
+	held.m_ccReferences[ClimateCond::CC_RELATIVE_HUMIDITY] = "80.0 %";
+	test::setPara(held, BoundaryCond::P_EXCHANGE_COEFFICIENT, 3e-8, "s/m");
+	held.m_contactConditionName = "Removed foil";
+	project().m_conditions.m_bcList.push_back(held);
+
+	BoundaryCond bc = held;
+	test::BCDialogRun run = test::runBCDialog(*m_dialog, bc, 1, [&](HyrBoundaryConditionEditDialog & d) {
+		EXPECT_TRUE(test::pageChild<QAbstractButton>(&d, "radioButtonSdValue")->isChecked());
+	});
+	ASSERT_TRUE(run.m_accepted) << run.message().toStdString();
+	EXPECT_EQ(test::xmlOf(bc), test::xmlOf(held));
+
+	// another input changed: the name the page could not show goes, the sd-value it showed is stored
+	run = test::runBCDialog(*m_dialog, bc, 1, [&](HyrBoundaryConditionEditDialog & d) {
+		test::pageChild<QLineEdit>(&d, "lineEditExchange")->setText("4e-8");
+	});
+	ASSERT_TRUE(run.m_accepted) << run.message().toStdString();
+	BoundaryCond expected = held;
+	expected.m_contactConditionName.clear();
+	test::setPara(expected, BoundaryCond::P_EXCHANGE_COEFFICIENT, 4e-8, "s/m");
 	test::setPara(expected, BoundaryCond::P_SD_VALUE, 0, "m");
 	EXPECT_EQ(test::xmlOf(bc), test::xmlOf(expected));
 }

@@ -63,6 +63,15 @@ protected:
 	std::unique_ptr<HyrBoundaryConditionWidgetWindDrivenRainASHRAE160>	m_ashrae;
 };
 
+/*! Sets the references that the tests below type into the rows of both rain pages. */
+void setRainReferences(BoundaryCond & bc) {
+	bc.m_ccReferences[ClimateCond::CC_TEMPERATURE] = "Outside T";
+	bc.m_ccReferences[ClimateCond::CC_RELATIVE_HUMIDITY] = "80 %";
+	bc.m_ccReferences[ClimateCond::CC_RAIN_FLUX_HORIZONTAL] = "0.002 L/m2s";
+	bc.m_ccReferences[ClimateCond::CC_WIND_DIRECTION] = "270 Deg";
+	bc.m_ccReferences[ClimateCond::CC_WIND_VELOCITY] = "4 m/s";
+}
+
 /*! Row constants of the driving rain page: Temperature, RelativeHumidity, RainFluxNormal,
 	RainFluxHorizontal, WindDirection, WindVelocity.
 */
@@ -140,11 +149,7 @@ TEST_F(BCPageRain, DrivingRainNewConditionStoresTheShownDefaults) {
 	BoundaryCond stored = test::resetCondition("Rain", BoundaryCond::BC_WIND_DRIVEN_RAIN, BoundaryCond::BK_STANDARDRAINMODEL);
 	m_rain->storeInput(stored);
 	BoundaryCond expected = test::resetLike(stored);
-	expected.m_ccReferences[ClimateCond::CC_TEMPERATURE] = "Outside T";
-	expected.m_ccReferences[ClimateCond::CC_RELATIVE_HUMIDITY] = "80 %";
-	expected.m_ccReferences[ClimateCond::CC_RAIN_FLUX_HORIZONTAL] = "0.002 L/m2s";
-	expected.m_ccReferences[ClimateCond::CC_WIND_DIRECTION] = "270 Deg";
-	expected.m_ccReferences[ClimateCond::CC_WIND_VELOCITY] = "4 m/s";
+	setRainReferences(expected);
 	test::setPara(expected, BoundaryCond::P_EXPOSURE_COEFFICIENT, 1, "-");
 	test::setPara(expected, BoundaryCond::P_MIN_RAIN_TEMPERATURE, -2, "C");
 	test::setPara(expected, BoundaryCond::P_SURFACE_LIQUID_FRACTION, 1, "-");
@@ -235,11 +240,7 @@ TEST_F(BCPageRain, AshraeNewConditionPresetsAndUnits) {
 	BoundaryCond stored = test::resetCondition("Rain", BoundaryCond::BC_WIND_DRIVEN_RAIN, BoundaryCond::BK_ASHRAE160RAINMODEL);
 	m_ashrae->storeInput(stored);
 	BoundaryCond expected = test::resetLike(stored);
-	expected.m_ccReferences[ClimateCond::CC_TEMPERATURE] = "Outside T";
-	expected.m_ccReferences[ClimateCond::CC_RELATIVE_HUMIDITY] = "80 %";
-	expected.m_ccReferences[ClimateCond::CC_RAIN_FLUX_HORIZONTAL] = "0.002 L/m2s";
-	expected.m_ccReferences[ClimateCond::CC_WIND_DIRECTION] = "270 Deg";
-	expected.m_ccReferences[ClimateCond::CC_WIND_VELOCITY] = "4 m/s";
+	setRainReferences(expected);
 	test::setPara(expected, BoundaryCond::P_RAIN_EXPOSURE_FACTOR, 1, "-");
 	test::setPara(expected, BoundaryCond::P_RAIN_DEPOSITION_FACTOR, 0.5, "-");
 	test::setPara(expected, BoundaryCond::P_MIN_RAIN_TEMPERATURE, -2, "C");

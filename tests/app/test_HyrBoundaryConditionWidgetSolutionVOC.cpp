@@ -137,6 +137,18 @@ TEST_F(BCPageSolutionVOC, VOCCoefficientAndRows) {
 	test::setPara(expected, BoundaryCond::P_EXCHANGE_COEFFICIENT, 0.001, "m/s");
 	EXPECT_EQ(test::xmlOf(stored), test::xmlOf(expected));
 
+	// the optional temperature row: what the user enters there must be valid; a reference the
+	// condition held passes untouched
+	vocRow(1)->lineEdit()->setText("Nothing");
+	EXPECT_FALSE(check(*m_voc, title, message));
+	EXPECT_EQ(title, "Invalid climate condition");
+	BoundaryCond broken = expected;
+	broken.m_ccReferences[ClimateCond::CC_TEMPERATURE] = "Nothing";
+	m_voc->populateUi(broken);
+	EXPECT_TRUE(check(*m_voc, title, message)) << message.toStdString();
+	vocRow(1)->setCurrentIndex(0);
+	EXPECT_TRUE(check(*m_voc, title, message)) << message.toStdString();
+
 	// a coefficient of another quantity (s/m of the vapour page) is not shown; one in cm/s is
 	BoundaryCond held = expected;
 	test::setPara(held, BoundaryCond::P_EXCHANGE_COEFFICIENT, 2e-8, "s/m");
