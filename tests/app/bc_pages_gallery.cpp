@@ -45,6 +45,7 @@
 #include "HyrBoundaryConditionWidgetLongWaveRadiation.h"
 #include "HyrBoundaryConditionWidgetShortWaveRadiation.h"
 #include "HyrConstants.h"
+#include "HyrMainWindow.h"
 #include "HyrProjectHandler.h"
 #include "HyrSettings.h"
 
@@ -149,7 +150,24 @@ int main(int argc, char ** argv) {
 
 	HyrSettings settings(HYR_ORGANIZATION, HYR_APPLICATION_NAME);
 	settings.setDefaults();
-	HyrProjectHandler handler;
+	bool dialogMode = false;
+	QTranslator translator;
+	for (int i = 3; i < argc; ++i) {
+		const QString option = QString::fromLocal8Bit(argv[i]);
+		if (option == "dialog")
+			dialogMode = true;
+		else if (option == "de" && translator.load(QString(HYGRION_GALLERY_TRANSLATIONS) + "/Hygrion6_de.qm"))
+			QCoreApplication::installTranslator(&translator);
+	}
+	// the dialog's schedule button pushes undo commands: they need the main window (which
+	// holds the project handler); the pages alone need only a project handler
+	std::unique_ptr<HyrMainWindow> mainWindow;
+	std::unique_ptr<HyrProjectHandler> ownHandler;
+	if (dialogMode)
+		mainWindow.reset(new HyrMainWindow);
+	else
+		ownHandler.reset(new HyrProjectHandler);
+	HyrProjectHandler & handler = HyrProjectHandler::instance();
 	handler.createProject();
 	HYGRION::Project & project = handler.project();
 	ClimateCond outside;
@@ -164,15 +182,6 @@ int main(int argc, char ** argv) {
 	floor.m_bcReferences = { "Other pipe" };
 	project.m_conditions.m_interfaceList.push_back(floor);
 
-	bool dialogMode = false;
-	QTranslator translator;
-	for (int i = 3; i < argc; ++i) {
-		const QString option = QString::fromLocal8Bit(argv[i]);
-		if (option == "dialog")
-			dialogMode = true;
-		else if (option == "de" && translator.load(QString(HYGRION_GALLERY_TRANSLATIONS) + "/Hygrion6_de.qm"))
-			QCoreApplication::installTranslator(&translator);
-	}
 	if (dialogMode)
 		return showDialog(project, folder, interval);
 
