@@ -106,6 +106,17 @@ bool HyrBoundaryConditionAbstractWidget::checkParameterInput(QtVela::ValueInputC
 }
 
 
+bool HyrBoundaryConditionAbstractWidget::checkOptionalClimateConditionInput(HyrCCSelectorWidget * selector,
+																			ClimateCond::condition_t ccType)
+{
+	std::string reference;
+	selector->storeClimateConditionReference(ccType, reference);
+	if (reference.empty() || (m_filled && reference == m_filledBC.m_ccReferences[ccType]))
+		return true;
+	return selector->checkClimateConditionInput(ccType);
+}
+
+
 void HyrBoundaryConditionAbstractWidget::setParameterLabel(QLabel * label, int paraIndex, const QString & unitText) {
 	label->setText(QString("%1 [%2]:").arg(KeywordListQt::Description("BoundaryCond::para_t", paraIndex), unitText));
 	label->setToolTip(QString::fromStdString(HYGRION::KeywordList::Keyword("BoundaryCond::para_t", paraIndex)));
@@ -182,6 +193,17 @@ bool HyrBoundaryConditionAbstractWidget::inputKept(const QWidget * input, const 
 		return false;
 	const auto it = m_filledStates.constFind(input);
 	return it != m_filledStates.constEnd() && it.value() == inputState(input);
+}
+
+
+bool HyrBoundaryConditionAbstractWidget::inputsUnchanged() const {
+	if (!m_filled)
+		return false;
+	for (auto it = m_filledStates.constBegin(); it != m_filledStates.constEnd(); ++it) {
+		if (inputState(it.key()) != it.value())
+			return false;
+	}
+	return true;
 }
 
 

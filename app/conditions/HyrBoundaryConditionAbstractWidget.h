@@ -71,6 +71,12 @@ public:
 	bool checkParameterInput(QtVela::ValidatingLineEdit * lineEdit);
 	bool checkParameterInput(QtVela::ValueInputComboBox * comboBox);
 
+	/*! The check of a row that may stay empty: an empty or disabled row passes, and so does one
+		that holds what the filled condition held; anything else the user entered must pass the
+		selector's check (so that a constant such as "nan C" is refused there too).
+	*/
+	bool checkOptionalClimateConditionInput(HyrCCSelectorWidget * selector, HYGRION::ClimateCond::condition_t ccType);
+
 	/*! "<description> [<unit>]:" with the keyword as tool tip. */
 	void setParameterLabel(QLabel * label, int paraIndex, const QString & unitText);
 	/*! "<description>:" of the integer parameter with its keyword as tool tip. */
@@ -84,6 +90,11 @@ public:
 		and the rows of 'ccType' show the new name.
 	*/
 	void updateClimateConditionSelector(int ccType, const QString & newName, HyrCCSelectorWidget * selector);
+
+	/*! True when the page was filled and every input (climate rows included) shows what it
+		showed after filling.
+	*/
+	bool inputsUnchanged() const;
 
 	/*! Every parameter line edit of the page with its label. */
 	QMap<QtVela::ValidatingLineEdit *, QLabel *>	m_lineEditLabelMap;

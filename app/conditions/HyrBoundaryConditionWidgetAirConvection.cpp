@@ -61,6 +61,8 @@ void HyrBoundaryConditionWidgetAirConvection::populateUi(const BoundaryCond & bc
 bool HyrBoundaryConditionWidgetAirConvection::checkInput() {
 	return m_ui->widgetCCSelect->checkClimateConditionInput(ClimateCond::CC_GAS_PRESSURE)
 		&& m_ui->widgetCCSelect->checkClimateConditionInput(ClimateCond::CC_TEMPERATURE)
+		&& checkOptionalClimateConditionInput(m_ui->widgetCCSelect, ClimateCond::CC_RELATIVE_HUMIDITY)
+		&& checkOptionalClimateConditionInput(m_ui->widgetCCSelect, ClimateCond::CC_VOC_DENSITY)
 		&& checkParameterInput(m_ui->lineEditExchange);
 }
 

@@ -9,7 +9,7 @@ class HyrBoundaryConditionWidgetAirConvection;
 
 /*! Page of air convection conditions (kind Exchange): the GasPressure, Temperature,
 	RelativeHumidity and VOCDensity rows and the exchange coefficient in s/m. The humidity and
-	VOC rows are optional and not checked.
+	VOC rows are optional: checked only when the user entered something new.
 */
 class HyrBoundaryConditionWidgetAirConvection : public HyrBoundaryConditionAbstractWidget {
 	Q_OBJECT

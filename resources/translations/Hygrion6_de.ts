@@ -4748,4 +4748,268 @@ bevor sie in HYGRION 6 importiert werden!</translation>
         <translation>Dach: Bitumen (besandet) - 0.6</translation>
     </message>
 </context>
+<context>
+    <name>HyrBoundaryConditionEditDialog</name>
+    <message>
+        <source>Boundary condition</source>
+        <translation>Randbedingung</translation>
+    </message>
+    <message>
+        <source>Specification</source>
+        <translation>Spezifikation</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <source>Kind:</source>
+        <translation>Art:</translation>
+    </message>
+    <message>
+        <source>Schedule:</source>
+        <translation>Zeitplan:</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Bearbeiten...</translation>
+    </message>
+    <message>
+        <source>Create new...</source>
+        <translation>Neu erstellen...</translation>
+    </message>
+    <message>
+        <source>&lt;no schedule/always enabled&gt;</source>
+        <translation>&lt;kein Zeitplan/immer aktiv&gt;</translation>
+    </message>
+    <message>
+        <source>Input error</source>
+        <translation>Eingabefehler</translation>
+    </message>
+    <message>
+        <source>Please enter an ID name!</source>
+        <translation>Bitte einen ID-Namen eingeben!</translation>
+    </message>
+    <message>
+        <source>The ID name &apos;%1&apos; exists already. Please select a different ID name!</source>
+        <translation>Der ID-Name &apos;%1&apos; existiert bereits. Bitte einen anderen ID-Namen wählen!</translation>
+    </message>
+    <message>
+        <source>There is no schedule with the ID name &apos;%1&apos; defined.</source>
+        <translation>Es ist kein Zeitplan mit dem ID-Namen &apos;%1&apos; definiert.</translation>
+    </message>
+    <message>
+        <source>New schedule</source>
+        <translation>Neuer Zeitplan</translation>
+    </message>
+    <message>
+        <source>Created schedule &apos;%1&apos;</source>
+        <translation>Zeitplan &apos;%1&apos; erstellt</translation>
+    </message>
+</context>
+<context>
+    <name>HyrBoundaryConditionWidgetSolutionContact</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Climate data</source>
+        <translation>Klimadaten</translation>
+    </message>
+</context>
+<context>
+    <name>HyrBoundaryConditionWidgetVOCDiffusion</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Climate data</source>
+        <translation>Klimadaten</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>A positive numeric value is required.</source>
+        <translation>Ein positiver Zahlenwert ist erforderlich.</translation>
+    </message>
+</context>
+<context>
+    <name>HyrBoundaryConditionWidgetVapDiff</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Climate data</source>
+        <translation>Klimadaten</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Specify vapor pressure directly</source>
+        <translation>Dampfdruck direkt angeben</translation>
+    </message>
+    <message>
+        <source>sd-Value</source>
+        <translation>sd-Wert</translation>
+    </message>
+    <message>
+        <source>ContactCondition</source>
+        <translation>Kontaktbedingung</translation>
+    </message>
+    <message>
+        <source>Contact condition</source>
+        <translation>Kontaktbedingung</translation>
+    </message>
+    <message>
+        <source>A positive numeric value is required.</source>
+        <translation>Ein positiver Zahlenwert ist erforderlich.</translation>
+    </message>
+    <message>
+        <source>A numeric value is required.</source>
+        <translation>Ein Zahlenwert ist erforderlich.</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+</context>
+<context>
+    <name>HyrBoundaryConditionWidgetWaterContact</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Climate data</source>
+        <translation>Klimadaten</translation>
+    </message>
+</context>
+<context>
+    <name>HyrBoundaryConditionWidgetWindDrivenRain</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Climate data</source>
+        <translation>Klimadaten</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Exposure coefficient</source>
+        <translation>Expositionskoeffizient</translation>
+    </message>
+    <message>
+        <source>Min rain temperature</source>
+        <translation>Minimale Regentemperatur</translation>
+    </message>
+    <message>
+        <source>Decrease surface liquid transport</source>
+        <translation>Flüssigtransport an der Oberfläche verringern</translation>
+    </message>
+    <message>
+        <source>A positive numeric value is required.</source>
+        <translation>Ein positiver Zahlenwert ist erforderlich.</translation>
+    </message>
+    <message>
+        <source>A numeric value is required.</source>
+        <translation>Ein Zahlenwert ist erforderlich.</translation>
+    </message>
+    <message>
+        <source>A positive numeric value &gt;= 1.0 is required.</source>
+        <translation>Ein positiver Zahlenwert &gt;= 1.0 ist erforderlich.</translation>
+    </message>
+</context>
+<context>
+    <name>HyrBoundaryConditionWidgetWindDrivenRainASHRAE160</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Climate data</source>
+        <translation>Klimadaten</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Rain exposure factor</source>
+        <translation>Regen-Expositionsfaktor</translation>
+    </message>
+    <message>
+        <source>Rain deposition factor</source>
+        <translation>Regen-Depositionsfaktor</translation>
+    </message>
+    <message>
+        <source>Min rain temperature</source>
+        <translation>Minimale Regentemperatur</translation>
+    </message>
+    <message>
+        <source>Decrease surface liquid transport</source>
+        <translation>Flüssigtransport an der Oberfläche verringern</translation>
+    </message>
+    <message>
+        <source>A positive numeric value is required.</source>
+        <translation>Ein positiver Zahlenwert ist erforderlich.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>1.4 - severe exposure, building height &lt; 10 m</source>
+        <translation>1.4 - starke Exposition, Gebäudehöhe &lt; 10 m</translation>
+    </message>
+    <message>
+        <source>1.4 - severe exposure, building height 10 m to 20 m</source>
+        <translation>1.4 - starke Exposition, Gebäudehöhe 10 m bis 20 m</translation>
+    </message>
+    <message>
+        <source>1.0 - medium exposure, building height &lt; 10 m</source>
+        <translation>1.0 - mittlere Exposition, Gebäudehöhe &lt; 10 m</translation>
+    </message>
+    <message>
+        <source>1.2 - medium exposure, building height 10 m to 20 m</source>
+        <translation>1.2 - mittlere Exposition, Gebäudehöhe 10 m bis 20 m</translation>
+    </message>
+    <message>
+        <source>0.7 - sheltered exposure, building height &lt; 10 m</source>
+        <translation>0.7 - geschützte Lage, Gebäudehöhe &lt; 10 m</translation>
+    </message>
+    <message>
+        <source>1.0 - sheltered exposure, building height 10 m to 20 m</source>
+        <translation>1.0 - geschützte Lage, Gebäudehöhe 10 m bis 20 m</translation>
+    </message>
+    <message>
+        <source>1.5 - building height &gt; 20 m, all exposure types</source>
+        <translation>1.5 - Gebäudehöhe &gt; 20 m, alle Expositionsarten</translation>
+    </message>
+    <message>
+        <source>0.35 - below steep-slope roof</source>
+        <translation>0.35 - unter Steildach</translation>
+    </message>
+    <message>
+        <source>0.50 - below low-slope roof</source>
+        <translation>0.50 - unter flach geneigtem Dach</translation>
+    </message>
+    <message>
+        <source>1.00 - subject to runoff</source>
+        <translation>1.00 - mit Ablaufwasser</translation>
+    </message>
+</context>
 </TS>

@@ -3,7 +3,12 @@
 // coupled to another interface), long-wave radiation of both kinds and short-wave radiation of
 // both kinds. Each window is saved as <folder>/<n>_<name>.png once it has been shown.
 //
-// Usage: bc_pages_gallery <folder> [milliseconds per page, default 1500]
+// With "dialog" the boundary-condition dialog is opened instead, on a vapour diffusion condition
+// that names a foil and a missing schedule, and walked through every type and each kind the type
+// offers, as a user chooses them; each step is saved as <folder>/dialog_<n>_<type>_<kind>.png.
+// "de" shows the German texts.
+//
+// Usage: bc_pages_gallery <folder> [milliseconds per page, default 1500] [dialog] [de]
 
 #include <cstdlib>
 #include <functional>
@@ -12,10 +17,13 @@
 #include <vector>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -23,18 +31,21 @@
 
 #include <HYGRION_BoundaryCond.h>
 #include <HYGRION_ClimateCond.h>
+#include <HYGRION_ContactCond.h>
 #include <HYGRION_Interface.h>
 #include <HYGRION_KeywordList.h>
 #include <HYGRION_Project.h>
 
 #include <QtVela_Directories.h>
 
+#include "HyrBoundaryConditionEditDialog.h"
 #include "HyrBoundaryConditionWidgetAirConvection.h"
 #include "HyrBoundaryConditionWidgetHeatCond.h"
 #include "HyrBoundaryConditionWidgetHeatCondPipeModel.h"
 #include "HyrBoundaryConditionWidgetLongWaveRadiation.h"
 #include "HyrBoundaryConditionWidgetShortWaveRadiation.h"
 #include "HyrConstants.h"
+#include "HyrMainWindow.h"
 #include "HyrProjectHandler.h"
 #include "HyrSettings.h"
 
@@ -66,6 +77,59 @@ struct Sample {
 	BoundaryCond							m_bc;
 };
 
+/*! Opens the dialog on a vapour condition and chooses every type and each of its kinds in
+	turn, saving a picture of each step; the dialog is cancelled at the end.
+*/
+int showDialog(HYGRION::Project & project, const QString & folder, int interval) {
+	ClimateCond rh;
+	rh.m_name = "Outside RH";
+	rh.m_type = ClimateCond::CC_RELATIVE_HUMIDITY;
+	project.m_conditions.m_ccList.push_back(rh);
+	HYGRION::ContactCond foil;
+	foil.m_name = "PE foil";
+	foil.m_type = HYGRION::ContactCond::KC_FOIL;
+	project.m_conditions.m_kcList.push_back(foil);
+	BoundaryCond bc = condition(BoundaryCond::BC_VAPOR_DIFFUSION, BoundaryCond::BK_EXCHANGE);
+	bc.m_name = "Outside vapour";
+	bc.m_scheduleName = "Night";
+	bc.m_contactConditionName = "PE foil";
+	bc.m_ccReferences[ClimateCond::CC_TEMPERATURE] = "Outside T";
+	bc.m_ccReferences[ClimateCond::CC_RELATIVE_HUMIDITY] = "Outside RH";
+	setPara(bc, BoundaryCond::P_EXCHANGE_COEFFICIENT, 7.5e-8, "s/m");
+
+	HyrBoundaryConditionEditDialog dialog(nullptr);
+	QComboBox * types = dialog.findChild<QComboBox *>("comboBoxType");
+	QComboBox * kinds = dialog.findChild<QComboBox *>("comboBoxKind");
+	// (type, kind list position) in the order a user would walk them; position -1 is the
+	// opened condition as shown
+	std::vector<std::pair<int, int> > steps = { { BoundaryCond::BC_VAPOR_DIFFUSION, -1 } };
+	const int kindCounts[BoundaryCond::NUM_BC] = { 5, 2, 3, 2, 2, 3, 1, 1, 3 };
+	for (int type = 0; type < BoundaryCond::NUM_BC; ++type)
+		for (int k = 0; k < kindCounts[type]; ++k)
+			steps.push_back({ type, k });
+	std::size_t next = 0;
+	std::function<void()> showNext = [&]() {
+		if (next > 0) {
+			const QString name = QString("%1/dialog_%2_%3_%4.png").arg(folder).arg(next, 2, 10, QChar('0'))
+				.arg(types->currentIndex()).arg(kinds->currentData().toInt());
+			dialog.grab().save(name);
+		}
+		if (next == steps.size()) {
+			dialog.reject();
+			return;
+		}
+		const std::pair<int, int> step = steps[next++];
+		if (step.second >= 0) {
+			types->setCurrentIndex(step.first);
+			kinds->setCurrentIndex(step.second);
+		}
+		QTimer::singleShot(interval, showNext);
+	};
+	QTimer::singleShot(interval, showNext);
+	dialog.edit(bc, -1);
+	return 0;
+}
+
 } // namespace
 
 
@@ -86,7 +150,24 @@ int main(int argc, char ** argv) {
 
 	HyrSettings settings(HYR_ORGANIZATION, HYR_APPLICATION_NAME);
 	settings.setDefaults();
-	HyrProjectHandler handler;
+	bool dialogMode = false;
+	QTranslator translator;
+	for (int i = 3; i < argc; ++i) {
+		const QString option = QString::fromLocal8Bit(argv[i]);
+		if (option == "dialog")
+			dialogMode = true;
+		else if (option == "de" && translator.load(QString(HYGRION_GALLERY_TRANSLATIONS) + "/Hygrion6_de.qm"))
+			QCoreApplication::installTranslator(&translator);
+	}
+	// the dialog's schedule button pushes undo commands: they need the main window (which
+	// holds the project handler); the pages alone need only a project handler
+	std::unique_ptr<HyrMainWindow> mainWindow;
+	std::unique_ptr<HyrProjectHandler> ownHandler;
+	if (dialogMode)
+		mainWindow.reset(new HyrMainWindow);
+	else
+		ownHandler.reset(new HyrProjectHandler);
+	HyrProjectHandler & handler = HyrProjectHandler::instance();
 	handler.createProject();
 	HYGRION::Project & project = handler.project();
 	ClimateCond outside;
@@ -100,6 +181,9 @@ int main(int argc, char ** argv) {
 	floor.m_name = "Floor heating";
 	floor.m_bcReferences = { "Other pipe" };
 	project.m_conditions.m_interfaceList.push_back(floor);
+
+	if (dialogMode)
+		return showDialog(project, folder, interval);
 
 	std::vector<Sample> samples;
 	BoundaryCond heat = condition(BoundaryCond::BC_HEAT_CONDUCTION, BoundaryCond::BK_EXCHANGEVELOCITY);
