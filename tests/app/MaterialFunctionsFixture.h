@@ -188,6 +188,15 @@ inline std::vector<std::pair<double, double> > points(const ChartContent & c) {
 	return p;
 }
 
+/*! Number of value inputs shown above table 1. */
+inline int shownInputs(HyrMaterialChartTableWidget & w) {
+	int n = 0;
+	for (int k = 1; k <= 3; ++k)
+		if (!part<QWidget>(w, QString("lineEditValue1_%1").arg(k))->isHidden())
+			++n;
+	return n;
+}
+
 /*! Records the three signals of a section editor as "created(13)", "removed(13)", "changed(13)". */
 struct SectionSignals {
 	explicit SectionSignals(HyrMaterialChartTableWidget & w) {

@@ -34,15 +34,6 @@ std::string enabledButtons(HyrMaterialChartTableWidget & w) {
 	return s;
 }
 
-/*! Number of value inputs shown above table 1. */
-int shownInputs(HyrMaterialChartTableWidget & w) {
-	int n = 0;
-	for (int k = 1; k <= 3; ++k)
-		if (!part<QWidget>(w, QString("lineEditValue1_%1").arg(k))->isHidden())
-			++n;
-	return n;
-}
-
 /*! The brick without the transport parameter KG. */
 MM::Material noKG() {
 	MM::Material m = brick();
