@@ -55,29 +55,30 @@ void setAxisTitles(CHL::LineSeriesContentModel * model, const QString & xTitle, 
 	model->setAxisData(yTitle, CM::AxisYLeft, CM::AxisTitleText);
 }
 
+/*! Colour of the values and of a reference curve, which the disabled chart shows greyed. */
+const char * const VALUES_COLOR = "#ee0000";
+const char * const REFERENCE_COLOR = "#a0a0a0";
+
 /*! Shows x/y, or the reference curve when x is empty, or nothing when both are empty. */
 void showCurve(CHL::Chart * chart, CHL::LineSeriesContentModel * model,
 			   const KOR::UnitVector & x, const KOR::UnitVector & y,
 			   const KOR::UnitVector & xRef, const KOR::UnitVector & yRef)
 {
-	const KOR::UnitVector * px = &x;
-	const KOR::UnitVector * py = &y;
-	if (x.empty()) {
-		px = &xRef;
-		py = &yRef;
-	}
-	if (px->empty()) {
+	const bool reference = x.empty();
+	const KOR::UnitVector & px = reference ? xRef : x;
+	const KOR::UnitVector & py = reference ? yRef : y;
+	if (px.empty()) {
 		chart->setModel(nullptr);
 		return;
 	}
 	if (model->seriesCount() == 0) {
-		model->addDataSet(*px, *py, QString());
-		model->setSeriesData(QColor("#ee0000"), 0, CHL::AbstractLineSeriesModel::SeriesColor);
+		model->addDataSet(px, py, QString());
 		model->setSeriesData(3, 0, CHL::AbstractLineSeriesModel::SeriesLineWidth);
 	}
 	else {
-		model->setValues(0, *px, *py);
+		model->setValues(0, px, py);
 	}
+	model->setSeriesData(QColor(reference ? REFERENCE_COLOR : VALUES_COLOR), 0, CHL::AbstractLineSeriesModel::SeriesColor);
 	chart->setModel(model);
 }
 

@@ -47,6 +47,12 @@ unsigned int startRow(const KOR::UnitVector & x) {
 	return x.size() > 1 ? 1 : 0;
 }
 
+/*! Shows a number in a value input from its first digit on (long numbers would show their end). */
+void showValue(QtVela::ValidatingLineEdit * input, double value) {
+	input->setValue(value);
+	input->setCursorPosition(0);
+}
+
 } // namespace
 
 
@@ -347,8 +353,8 @@ void HyrMaterialChartTableWidget::setupValueInputs(const HyrPreparedMaterial & p
 	// start values: the first row (x, y), or for three inputs the three given
 	auto start2 = [&]() {
 		if (has1) {
-			t1.inputs[0]->setValue(m_xvals1.m_data.front());
-			t1.inputs[1]->setValue(m_yvals1.m_data.front());
+			showValue(t1.inputs[0], m_xvals1.m_data.front());
+			showValue(t1.inputs[1], m_yvals1.m_data.front());
 		}
 	};
 	auto labels = [](TableParts & t, const QString & a, const QString & b, const QString & c) {
@@ -383,9 +389,9 @@ void HyrMaterialChartTableWidget::setupValueInputs(const HyrPreparedMaterial & p
 					catch (std::exception &) {
 						// shown as 0
 					}
-					t1.inputs[0]->setValue(m_xvals1.m_data[r]);
-					t1.inputs[1]->setValue(rh);
-					t1.inputs[2]->setValue(m_yvals1.m_data[r]);
+					showValue(t1.inputs[0], m_xvals1.m_data[r]);
+					showValue(t1.inputs[1], rh);
+					showValue(t1.inputs[2], m_yvals1.m_data[r]);
 				}
 			}
 			else {
@@ -409,15 +415,15 @@ void HyrMaterialChartTableWidget::setupValueInputs(const HyrPreparedMaterial & p
 			range(t2.inputs[0], 0, thetaEff, tr("Moisture content"));
 			if (has1) {
 				const unsigned int r = startRow(m_xvals1);
-				t1.inputs[0]->setValue(m_xvals1.m_data[r]);
-				t1.inputs[1]->setValue(rhFrompC(m_xvals1.m_data[r]));
-				t1.inputs[2]->setValue(m_yvals1.m_data[r]);
+				showValue(t1.inputs[0], m_xvals1.m_data[r]);
+				showValue(t1.inputs[1], rhFrompC(m_xvals1.m_data[r]));
+				showValue(t1.inputs[2], m_yvals1.m_data[r]);
 			}
 			if (has2) {
 				const unsigned int r = startRow(m_xvals2);
-				t2.inputs[0]->setValue(m_xvals2.m_data[r]);
-				t2.inputs[1]->setValue(m_yvals2.m_data[r]);
-				t2.inputs[2]->setValue(rhFrompC(m_yvals2.m_data[r]));
+				showValue(t2.inputs[0], m_xvals2.m_data[r]);
+				showValue(t2.inputs[1], m_yvals2.m_data[r]);
+				showValue(t2.inputs[2], rhFrompC(m_yvals2.m_data[r]));
 			}
 			break;
 		}
@@ -467,9 +473,9 @@ void HyrMaterialChartTableWidget::setupValueInputs(const HyrPreparedMaterial & p
 		t1.inputs[k]->setEnabled(enable1);
 		t2.inputs[k]->setEnabled(has2);
 		if (!has1 && !keepValues)
-			t1.inputs[k]->setValue(0);
+			showValue(t1.inputs[k], 0);
 		if (!has2)
-			t2.inputs[k]->setValue(0);
+			showValue(t2.inputs[k], 0);
 	}
 }
 
@@ -485,40 +491,40 @@ void HyrMaterialChartTableWidget::on_lineEditValue1_1_editingFinished() {
 	switch (m_type) {
 		case MFT_AirPermeability :
 		case MFT_AirPermeabilityLinear :
-			result->setValue(MM::KgFromThetal(pm)(x));
+			showValue(result, MM::KgFromThetal(pm)(x));
 			break;
 		case MFT_ThermalConductivityLinear :
 		case MFT_ThermalConductivityMoisture :
 			if (m_valueInputMode1 == 2) {
-				result->setValue(MM::RHFromThetal(pm)(x));
-				m_ui->lineEditValue1_3->setValue(MM::LamdaFromThetal(pm)(x));
+				showValue(result, MM::RHFromThetal(pm)(x));
+				showValue(m_ui->lineEditValue1_3, MM::LamdaFromThetal(pm)(x));
 			}
 			else {
-				result->setValue(MM::LamdaFromThetal(pm)(x));
+				showValue(result, MM::LamdaFromThetal(pm)(x));
 			}
 			break;
 		case MFT_ThermalConductivityTemperature :
-			result->setValue(MM::LamdaFromT(pm)(x));
+			showValue(result, MM::LamdaFromT(pm)(x));
 			break;
 		case MFT_MoistureRetention :
-			result->setValue(rhFrompC(x));
-			m_ui->lineEditValue1_3->setValue(MM::ThetalFrompC(pm)(x));
+			showValue(result, rhFrompC(x));
+			showValue(m_ui->lineEditValue1_3, MM::ThetalFrompC(pm)(x));
 			break;
 		case MFT_SorptionIsotherm :
-			result->setValue(MM::ThetalFromRH(pm)(x));
+			showValue(result, MM::ThetalFromRH(pm)(x));
 			break;
 		case MFT_LiquidConductivity :
-			result->setValue(MM::KlFromThetal(pm)(x));
+			showValue(result, MM::KlFromThetal(pm)(x));
 			break;
 		case MFT_LiquidDiffusivity :
-			result->setValue(MM::DlFromThetal(pm)(x));
+			showValue(result, MM::DlFromThetal(pm)(x));
 			break;
 		case MFT_VaporPermeability :
 		case MFT_VaporPermeabilityStandard :
-			result->setValue(MM::KvFromThetal(pm)(x));
+			showValue(result, MM::KvFromThetal(pm)(x));
 			break;
 		case MFT_VaporDiffusionResistanceFactor :
-			result->setValue(MM::MewFromRH(pm)(x));
+			showValue(result, MM::MewFromRH(pm)(x));
 			break;
 		default :
 			break;
@@ -542,16 +548,16 @@ void HyrMaterialChartTableWidget::on_lineEditValue1_2_editingFinished() {
 			pc = -std::log(phi) * rrt;
 		const double pC = KOR::f_log10(pc);
 		const HyrPreparedMaterial prepared(*m_material);
-		m_ui->lineEditValue1_1->setValue(pC);
-		m_ui->lineEditValue1_3->setValue(MM::ThetalFrompC(&prepared.m_material)(pC));
+		showValue(m_ui->lineEditValue1_1, pC);
+		showValue(m_ui->lineEditValue1_3, MM::ThetalFrompC(&prepared.m_material)(pC));
 	}
 	else if ((m_type == MFT_ThermalConductivityLinear || m_type == MFT_ThermalConductivityMoisture)
 			 && m_valueInputMode1 == 2)
 	{
 		const HyrPreparedMaterial prepared(*m_material);
 		const double thetal = MM::ThetalFromRH(&prepared.m_material)(phi);
-		m_ui->lineEditValue1_1->setValue(thetal);
-		m_ui->lineEditValue1_3->setValue(MM::LamdaFromThetal(&prepared.m_material)(thetal));
+		showValue(m_ui->lineEditValue1_1, thetal);
+		showValue(m_ui->lineEditValue1_3, MM::LamdaFromThetal(&prepared.m_material)(thetal));
 	}
 }
 
@@ -562,8 +568,8 @@ void HyrMaterialChartTableWidget::on_lineEditValue2_1_editingFinished() {
 		return;
 	const HyrPreparedMaterial prepared(*m_material);
 	const double pC = MM::pCFromThetal(&prepared.m_material)(input->value());
-	m_ui->lineEditValue2_2->setValue(pC);
-	m_ui->lineEditValue2_3->setValue(rhFrompC(pC));
+	showValue(m_ui->lineEditValue2_2, pC);
+	showValue(m_ui->lineEditValue2_3, rhFrompC(pC));
 }
 
 

@@ -210,6 +210,7 @@ TEST(HyrMaterialChartTableWidgetSections, EverySectionShowsItsFunction) {
 			EXPECT_TRUE(rows1.empty());
 			EXPECT_EQ(static_cast<int>(chart1.m_x.size()), c.reference1);
 			EXPECT_FALSE(chart1.m_enabled) << "a reference curve is greyed";
+			EXPECT_EQ(chart1.m_color, QColor("#a0a0a0"));
 		}
 		else if (rows1.empty()) {
 			EXPECT_FALSE(chart1.m_hasModel);
