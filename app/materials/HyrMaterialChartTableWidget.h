@@ -193,6 +193,10 @@ private:
 	void loadKirchhoffPotential();
 	/*! Enables Create, Remove, Clean up and Complete by the tables and states. */
 	void updateButtons();
+	/*! After a section button changed the values: charts, tables and buttons refreshed, then
+		(with 'write') the values written; false when they could not be written.
+	*/
+	bool refreshAndWrite(bool write);
 	/*! Refills both tables from the value vectors. */
 	void updateTables();
 	/*! Refills table 'index' (0 or 1). */

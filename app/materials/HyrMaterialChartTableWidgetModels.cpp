@@ -32,6 +32,14 @@ std::vector<double> reversed(const std::vector<double> & values) {
 } // namespace
 
 
+bool HyrMaterialChartTableWidget::refreshAndWrite(bool write) {
+	updateCharts();
+	updateTables();
+	updateButtons();
+	return !write || applyToMaterial(m_material, false);
+}
+
+
 void HyrMaterialChartTableWidget::on_pushButtonCreateModel_clicked() {
 	if (m_material == nullptr || m_type == MFT_NoModel || m_type == NUM_MFT)
 		return;
@@ -123,14 +131,10 @@ void HyrMaterialChartTableWidget::on_pushButtonCreateModel_clicked() {
 			break;
 	}
 
-	updateCharts();
-	updateTables();
-	updateButtons();
 	// a section that created nothing writes nothing either: its empty table would remove a
 	// function that it does not show (sd-(rh) of a material without sd+(rh))
-	if (created && !applyToMaterial(m_material, false))
-		return;
-	emit modelCreated(m_type);
+	if (refreshAndWrite(created))
+		emit modelCreated(m_type);
 }
 
 
@@ -142,10 +146,7 @@ void HyrMaterialChartTableWidget::on_pushButtonRemoveModel_clicked() {
 		v->m_data.clear();
 		v->m_name.clear();
 	}
-	updateCharts();
-	updateTables();
-	updateButtons();
-	if (applyToMaterial(m_material, false))
+	if (refreshAndWrite(true))
 		emit modelRemoved(m_type);
 }
 
@@ -177,10 +178,7 @@ void HyrMaterialChartTableWidget::on_pushButtonComplete_clicked() {
 	else {
 		return;
 	}
-	updateCharts();
-	updateTables();
-	updateButtons();
-	if (applyToMaterial(m_material, false))
+	if (refreshAndWrite(true))
 		emit modelCreated(m_type);
 }
 

@@ -114,6 +114,22 @@ inline MM::Material waterTight() {
 	return materialFromText(smallBase("VAPOR_TIGHT WATER_TIGHT"));
 }
 
+/*! The material tables of direction u that the sections write. */
+inline KOR::LinearSpline & kgTable(MM::Material & m) { return m.m_airTransport[MM::MD_U].m_functions[MM::AirTransport::F_KG_THETAL]; }
+inline KOR::LinearSpline & lambdaThetaTable(MM::Material & m) { return m.m_thermalTransport[MM::MD_U].m_functions[MM::ThermalTransport::F_LAMBDA_THETAL]; }
+inline KOR::LinearSpline & lambdaTTable(MM::Material & m) { return m.m_thermalTransport[MM::MD_U].m_functions[MM::ThermalTransport::F_LAMBDA_T]; }
+inline KOR::LinearSpline & sdPlusTable(MM::Material & m) { return m.m_vaporContactResistance.m_functions[MM::VaporContactResistanceModel::F_SD_POS_RH]; }
+inline KOR::LinearSpline & sdMinusTable(MM::Material & m) { return m.m_vaporContactResistance.m_functions[MM::VaporContactResistanceModel::F_SD_NEG_RH]; }
+inline KOR::LinearSpline & retentionTable(MM::Material & m) { return m.m_moistureStorage.m_functions[MM::MoistureStorage::F_THETAL_PC_DE]; }
+inline KOR::LinearSpline & inverseTable(MM::Material & m) { return m.m_moistureStorage.m_functions[MM::MoistureStorage::F_PC_THETAL_DE]; }
+inline KOR::LinearSpline & isothermTable(MM::Material & m) { return m.m_moistureStorage.m_functions[MM::MoistureStorage::F_THETAL_RH]; }
+inline KOR::LinearSpline & mwuTable(MM::Material & m) { return m.m_moistureStorage.m_functions[MM::MoistureStorage::F_MWU_T]; }
+inline KOR::LinearSpline & lgKlTable(MM::Material & m) { return m.m_moistureTransport[MM::MD_U].m_functions[MM::MoistureTransport::F_LGKL_THETAL]; }
+inline KOR::LinearSpline & lgDlTable(MM::Material & m) { return m.m_moistureTransport[MM::MD_U].m_functions[MM::MoistureTransport::F_LGDL_THETAL]; }
+inline KOR::LinearSpline & lgKvTable(MM::Material & m) { return m.m_moistureTransport[MM::MD_U].m_functions[MM::MoistureTransport::F_LGKV_THETAL]; }
+inline KOR::LinearSpline & mewTable(MM::Material & m) { return m.m_moistureTransport[MM::MD_U].m_functions[MM::MoistureTransport::F_MEW_RH]; }
+inline KOR::LinearSpline & uTTable(MM::Material & m) { return m.m_thermalStorage.m_functions[MM::ThermalStorage::F_U_T]; }
+
 /*! A child widget of the section editor by object name; fails the test when it is missing. */
 template <typename T>
 T * part(QWidget & w, const QString & name) {

@@ -426,31 +426,18 @@ struct WriteCase {
 	double						y0;
 };
 
-KOR::LinearSpline & kgRef(MM::Material & m) { return m.m_airTransport[MM::MD_U].m_functions[MM::AirTransport::F_KG_THETAL]; }
-KOR::LinearSpline & lambdaThetaRef(MM::Material & m) { return m.m_thermalTransport[MM::MD_U].m_functions[MM::ThermalTransport::F_LAMBDA_THETAL]; }
-KOR::LinearSpline & lambdaTRef(MM::Material & m) { return m.m_thermalTransport[MM::MD_U].m_functions[MM::ThermalTransport::F_LAMBDA_T]; }
-KOR::LinearSpline & sdPlusRef(MM::Material & m) { return m.m_vaporContactResistance.m_functions[MM::VaporContactResistanceModel::F_SD_POS_RH]; }
-KOR::LinearSpline & sdMinusRef(MM::Material & m) { return m.m_vaporContactResistance.m_functions[MM::VaporContactResistanceModel::F_SD_NEG_RH]; }
-KOR::LinearSpline & retentionRef(MM::Material & m) { return m.m_moistureStorage.m_functions[MM::MoistureStorage::F_THETAL_PC_DE]; }
-KOR::LinearSpline & isothermRef(MM::Material & m) { return m.m_moistureStorage.m_functions[MM::MoistureStorage::F_THETAL_RH]; }
-KOR::LinearSpline & mwuRef(MM::Material & m) { return m.m_moistureStorage.m_functions[MM::MoistureStorage::F_MWU_T]; }
-KOR::LinearSpline & lgKlRef(MM::Material & m) { return m.m_moistureTransport[MM::MD_U].m_functions[MM::MoistureTransport::F_LGKL_THETAL]; }
-KOR::LinearSpline & lgDlRef(MM::Material & m) { return m.m_moistureTransport[MM::MD_U].m_functions[MM::MoistureTransport::F_LGDL_THETAL]; }
-KOR::LinearSpline & lgKvRef(MM::Material & m) { return m.m_moistureTransport[MM::MD_U].m_functions[MM::MoistureTransport::F_LGKV_THETAL]; }
-KOR::LinearSpline & mewRef(MM::Material & m) { return m.m_moistureTransport[MM::MD_U].m_functions[MM::MoistureTransport::F_MEW_RH]; }
-KOR::LinearSpline & uTRef(MM::Material & m) { return m.m_thermalStorage.m_functions[MM::ThermalStorage::F_U_T]; }
 
 /*! The brick with every function a section writes, so that an edit can be told from the rest:
 	lambda(T), Theta_l(RH), mwu(T), lgDl, lgKv and mew(RH) added.
 */
 MM::Material fullBrick() {
 	MM::Material m = brick();
-	lambdaTRef(m).read("-20 23 60", "0.5 0.6 0.7");
-	isothermRef(m).read("0 0.8 1", "0 0.005 0.3");
-	mwuRef(m).read("253.15 273.15", "20 300");
-	lgDlRef(m).read("0 0.3", "-10 -7");
-	lgKvRef(m).read("0 0.35", "-10.7 -12");
-	mewRef(m).read("0 1", "10 12");
+	lambdaTTable(m).read("-20 23 60", "0.5 0.6 0.7");
+	isothermTable(m).read("0 0.8 1", "0 0.005 0.3");
+	mwuTable(m).read("253.15 273.15", "20 300");
+	lgDlTable(m).read("0 0.3", "-10 -7");
+	lgKvTable(m).read("0 0.35", "-10.7 -12");
+	mewTable(m).read("0 1", "10 12");
 	return m;
 }
 
@@ -459,19 +446,19 @@ MM::Material fullBrick() {
 
 TEST_F(MaterialFunctionsTest, AnEditChangesExactlyItsFunction) {
 	const WriteCase cases[] = {
-		{ "Kg", fullBrick, MCTW::MFT_AirPermeability, kgRef, 2e-12 },
-		{ "lambda(Theta_l)", fullBrick, MCTW::MFT_ThermalConductivityMoisture, lambdaThetaRef, 0.65 },
-		{ "lambda(T)", fullBrick, MCTW::MFT_ThermalConductivityTemperature, lambdaTRef, 0.45 },
-		{ "sd+(rh)", fullBrick, MCTW::MFT_VaporResistancePlus, sdPlusRef, 4.5 },
-		{ "sd-(rh)", fullBrick, MCTW::MFT_VaporResistanceMinus, sdMinusRef, 5.5 },
-		{ "Theta_l(pC)_de", fullBrick, MCTW::MFT_MoistureRetention, retentionRef, 0.31 },
-		{ "Theta_l(RH)", fullBrick, MCTW::MFT_SorptionIsotherm, isothermRef, 0.001 },
-		{ "mwu(T)", fullBrick, MCTW::MFT_UnfrozenWaterSpline, mwuRef, 25 },
-		{ "lgKl", fullBrick, MCTW::MFT_LiquidConductivity, lgKlRef, -19 },
-		{ "lgDl", fullBrick, MCTW::MFT_LiquidDiffusivity, lgDlRef, -11 },
-		{ "lgKv", fullBrick, MCTW::MFT_VaporPermeability, lgKvRef, -10.5 },
-		{ "mew(RH)", fullBrick, MCTW::MFT_VaporDiffusionResistanceFactor, mewRef, 11 },
-		{ "u(T)", fullBrick, MCTW::MFT_InnerEnergy, uTRef, -100 },
+		{ "Kg", fullBrick, MCTW::MFT_AirPermeability, kgTable, 2e-12 },
+		{ "lambda(Theta_l)", fullBrick, MCTW::MFT_ThermalConductivityMoisture, lambdaThetaTable, 0.65 },
+		{ "lambda(T)", fullBrick, MCTW::MFT_ThermalConductivityTemperature, lambdaTTable, 0.45 },
+		{ "sd+(rh)", fullBrick, MCTW::MFT_VaporResistancePlus, sdPlusTable, 4.5 },
+		{ "sd-(rh)", fullBrick, MCTW::MFT_VaporResistanceMinus, sdMinusTable, 5.5 },
+		{ "Theta_l(pC)_de", fullBrick, MCTW::MFT_MoistureRetention, retentionTable, 0.31 },
+		{ "Theta_l(RH)", fullBrick, MCTW::MFT_SorptionIsotherm, isothermTable, 0.001 },
+		{ "mwu(T)", fullBrick, MCTW::MFT_UnfrozenWaterSpline, mwuTable, 25 },
+		{ "lgKl", fullBrick, MCTW::MFT_LiquidConductivity, lgKlTable, -19 },
+		{ "lgDl", fullBrick, MCTW::MFT_LiquidDiffusivity, lgDlTable, -11 },
+		{ "lgKv", fullBrick, MCTW::MFT_VaporPermeability, lgKvTable, -10.5 },
+		{ "mew(RH)", fullBrick, MCTW::MFT_VaporDiffusionResistanceFactor, mewTable, 11 },
+		{ "u(T)", fullBrick, MCTW::MFT_InnerEnergy, uTTable, -100 },
 	};
 	for (const WriteCase & c : cases) {
 		SCOPED_TRACE(c.name);
@@ -509,22 +496,22 @@ TEST_F(MaterialFunctionsTest, CleaningRemovesTheRestOfTheSectionFirst) {
 	const Case cases[] = {
 		// the whole thermal transport group: lambda(T) goes with it
 		{ "lambda(Theta_l)", MCTW::MFT_ThermalConductivityMoisture,
-		  [](MM::Material & m) { lambdaTRef(m).clear(); } },
+		  [](MM::Material & m) { lambdaTTable(m).clear(); } },
 		{ "lambda(T)", MCTW::MFT_ThermalConductivityTemperature,
-		  [](MM::Material & m) { lambdaThetaRef(m).clear(); } },
+		  [](MM::Material & m) { lambdaThetaTable(m).clear(); } },
 		// the moisture storage group, its GAUSS block included; mwu(T) belongs to the ice section
 		{ "Theta_l(pC)_de", MCTW::MFT_MoistureRetention,
-		  [](MM::Material & m) { isothermRef(m).clear(); m.m_moistureStorage.m_models.clear(); } },
+		  [](MM::Material & m) { isothermTable(m).clear(); m.m_moistureStorage.m_models.clear(); } },
 		{ "Theta_l(RH)", MCTW::MFT_SorptionIsotherm,
 		  [](MM::Material & m) {
-			  retentionRef(m).clear();
+			  retentionTable(m).clear();
 			  m.m_moistureStorage.m_functions[MM::MoistureStorage::F_PC_THETAL_DE].clear();
 			  m.m_moistureStorage.m_models.clear();
 		  } },
-		{ "lgKl", MCTW::MFT_LiquidConductivity, [](MM::Material & m) { lgDlRef(m).clear(); } },
-		{ "lgDl", MCTW::MFT_LiquidDiffusivity, [](MM::Material & m) { lgKlRef(m).clear(); } },
-		{ "lgKv", MCTW::MFT_VaporPermeability, [](MM::Material & m) { mewRef(m).clear(); } },
-		{ "mew(RH)", MCTW::MFT_VaporDiffusionResistanceFactor, [](MM::Material & m) { lgKvRef(m).clear(); } },
+		{ "lgKl", MCTW::MFT_LiquidConductivity, [](MM::Material & m) { lgDlTable(m).clear(); } },
+		{ "lgDl", MCTW::MFT_LiquidDiffusivity, [](MM::Material & m) { lgKlTable(m).clear(); } },
+		{ "lgKv", MCTW::MFT_VaporPermeability, [](MM::Material & m) { mewTable(m).clear(); } },
+		{ "mew(RH)", MCTW::MFT_VaporDiffusionResistanceFactor, [](MM::Material & m) { lgKvTable(m).clear(); } },
 		// sections without group: nothing more
 		{ "Kg", MCTW::MFT_AirPermeability, [](MM::Material &) {} },
 		{ "mwu(T)", MCTW::MFT_UnfrozenWaterSpline, [](MM::Material &) {} },
@@ -605,13 +592,13 @@ TEST_F(MaterialFunctionsTest, ValuesWithoutStrictlyIncreasingXAreNotWritten) {
 	EXPECT_FALSE(m_widget.hasInvalidValues());
 	EXPECT_TRUE(note->isHidden());
 	EXPECT_EQ(emitted.joined(), "changed(5)");
-	EXPECT_EQ(points(sdPlusRef(m_material)),
+	EXPECT_EQ(points(sdPlusTable(m_material)),
 			  (Points{ { 0.3, 4 }, { 0.6, 1.5 }, { 0.9, 0.2 }, { 0.95, 0.2 }, { 0.99, 0.2 } }));
 
 	// values out of order are refused the same way; a reload clears the note
 	m_widget.setTableValue1(true, 0, 2);
 	EXPECT_TRUE(m_widget.hasInvalidValues());
-	EXPECT_EQ(sdPlusRef(m_material).m_x.front(), 0.3);
+	EXPECT_EQ(sdPlusTable(m_material).m_x.front(), 0.3);
 	m_widget.updateFromMaterial();
 	EXPECT_FALSE(m_widget.hasInvalidValues());
 	EXPECT_EQ(tableRows(m_widget, 1).front(), "0.3|4");

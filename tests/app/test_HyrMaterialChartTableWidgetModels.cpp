@@ -16,13 +16,6 @@ namespace {
 
 typedef std::vector<std::pair<double, double> > Points;
 
-KOR::LinearSpline & kg(MM::Material & m) { return m.m_airTransport[MM::MD_U].m_functions[MM::AirTransport::F_KG_THETAL]; }
-KOR::LinearSpline & lambdaTheta(MM::Material & m) { return m.m_thermalTransport[MM::MD_U].m_functions[MM::ThermalTransport::F_LAMBDA_THETAL]; }
-KOR::LinearSpline & retention(MM::Material & m) { return m.m_moistureStorage.m_functions[MM::MoistureStorage::F_THETAL_PC_DE]; }
-KOR::LinearSpline & inverse(MM::Material & m) { return m.m_moistureStorage.m_functions[MM::MoistureStorage::F_PC_THETAL_DE]; }
-KOR::LinearSpline & lgKl(MM::Material & m) { return m.m_moistureTransport[MM::MD_U].m_functions[MM::MoistureTransport::F_LGKL_THETAL]; }
-KOR::LinearSpline & lgDl(MM::Material & m) { return m.m_moistureTransport[MM::MD_U].m_functions[MM::MoistureTransport::F_LGDL_THETAL]; }
-KOR::LinearSpline & uT(MM::Material & m) { return m.m_thermalStorage.m_functions[MM::ThermalStorage::F_U_T]; }
 
 /*! The brick without any function: base parameters only (THETA_POR 0.35, THETA_EFF 0.3,
 	LAMBDA 0.6, MEW 10, KLEFF 1e-8, KG 1e-12, RHO 1800, CE 850).
@@ -59,7 +52,7 @@ TEST_F(MaterialFunctionsTest, CreateFillsAnEmptySectionWithADefaultFunction) {
 	const double lgKv0 = std::log10(2.662e-5 / (10 * 461.89 * 296.15));	// -10.7108422...
 	const Case cases[] = {
 		// LAMBDA 0.6 + 0.56 * THETA_EFF 0.3 = 0.768
-		{ "lambda(Theta_l)", MCTW::MFT_ThermalConductivityMoisture, lambdaTheta, { { 0, 0.6 }, { 0.3, 0.768 } } },
+		{ "lambda(Theta_l)", MCTW::MFT_ThermalConductivityMoisture, lambdaThetaTable, { { 0, 0.6 }, { 0.3, 0.768 } } },
 		{ "lambda(T)", MCTW::MFT_ThermalConductivityTemperature,
 		  [](MM::Material & m) -> KOR::LinearSpline & { return m.m_thermalTransport[MM::MD_U].m_functions[MM::ThermalTransport::F_LAMBDA_T]; },
 		  { { -40, 0.6 }, { 23, 0.6 }, { 80, 0.6 } } },
@@ -67,8 +60,8 @@ TEST_F(MaterialFunctionsTest, CreateFillsAnEmptySectionWithADefaultFunction) {
 		  [](MM::Material & m) -> KOR::LinearSpline & { return m.m_moistureStorage.m_functions[MM::MoistureStorage::F_THETAL_RH]; },
 		  { { 0, 0 }, { 1, 0.3 } } },
 		// log10 KLEFF = log10 1e-8
-		{ "lgKl", MCTW::MFT_LiquidConductivity, lgKl, { { 0, -20 }, { 0.3, -8 } } },
-		{ "lgDl", MCTW::MFT_LiquidDiffusivity, lgDl, { { 0, -20 }, { 0.3, -5 } } },
+		{ "lgKl", MCTW::MFT_LiquidConductivity, lgKlTable, { { 0, -20 }, { 0.3, -8 } } },
+		{ "lgDl", MCTW::MFT_LiquidDiffusivity, lgDlTable, { { 0, -20 }, { 0.3, -5 } } },
 		{ "lgKv", MCTW::MFT_VaporPermeability,
 		  [](MM::Material & m) -> KOR::LinearSpline & { return m.m_moistureTransport[MM::MD_U].m_functions[MM::MoistureTransport::F_LGKV_THETAL]; },
 		  { { 0, -20 }, { 0.35, lgKv0 } } },
@@ -106,12 +99,12 @@ TEST_F(MaterialFunctionsTest, CreateAirPermeabilitySetsAMissingKG) {
 	EXPECT_EQ(kgPara.name, "KG");
 	EXPECT_EQ(kgPara.value, 1e-4);
 	EXPECT_EQ(kgPara.IO_unit.name(), "s");
-	EXPECT_EQ(points(kg(m_material)), (Points{ { 0, 1e-4 }, { 0.3, 0 } }));
+	EXPECT_EQ(points(kgTable(m_material)), (Points{ { 0, 1e-4 }, { 0.3, 0 } }));
 
 	// a given KG is taken as it is
 	show(emptyBrick(), MCTW::MFT_AirPermeability);
 	button("pushButtonCreateModel")->click();
-	EXPECT_EQ(points(kg(m_material)), (Points{ { 0, 1e-12 }, { 0.3, 0 } }));
+	EXPECT_EQ(points(kgTable(m_material)), (Points{ { 0, 1e-12 }, { 0.3, 0 } }));
 
 	// an air-tight material is refused with a note
 	MM::Material tight = emptyBrick();
@@ -133,7 +126,7 @@ TEST_F(MaterialFunctionsTest, CreateInnerEnergyFromDensityAndHeatCapacity) {
 	show(emptyBrick(), MCTW::MFT_InnerEnergy);
 	button("pushButtonCreateModel")->click();
 	// RHO 1800 * CE 850 = 1 530 000 J/m3K, times 233.15 K and 353.15 K
-	const KOR::LinearSpline & u = uT(m_material);
+	const KOR::LinearSpline & u = uTTable(m_material);
 	ASSERT_EQ(u.m_x.size(), 2u);
 	EXPECT_NEAR(u.m_x[0], 233.15, 1e-12);
 	EXPECT_NEAR(u.m_x[1], 353.15, 1e-12);
@@ -149,8 +142,8 @@ TEST_F(MaterialFunctionsTest, CreateRetentionFillsBothTables) {
 	EXPECT_EQ(tableRows(m_widget, 1).size(), 0u);
 	const SectionSignals emitted(m_widget);
 	button("pushButtonCreateModel")->click();
-	EXPECT_EQ(points(retention(m_material)), (Points{ { 0, 0.3 }, { 10, 0 } }));
-	EXPECT_EQ(points(inverse(m_material)), (Points{ { 0, 10 }, { 0.3, 0 } }));
+	EXPECT_EQ(points(retentionTable(m_material)), (Points{ { 0, 0.3 }, { 10, 0 } }));
+	EXPECT_EQ(points(inverseTable(m_material)), (Points{ { 0, 10 }, { 0.3, 0 } }));
 	EXPECT_FALSE(part<QWidget>(m_widget, "widgetTable2")->isHidden());
 	EXPECT_EQ(points(ChartContent(m_widget, 2)), (Points{ { 0, 10 }, { 0.3, 0 } }));
 	EXPECT_EQ(emitted.joined(), "created(7)");
@@ -158,7 +151,7 @@ TEST_F(MaterialFunctionsTest, CreateRetentionFillsBothTables) {
 
 	// with table 2 given, Create stays disabled and Complete is offered
 	MM::Material m = emptyBrick();
-	inverse(m).read("0 0.3", "10 0");
+	inverseTable(m).read("0 0.3", "10 0");
 	show(m, MCTW::MFT_MoistureRetention);
 	EXPECT_FALSE(button("pushButtonCreateModel")->isEnabled());
 	EXPECT_TRUE(button("pushButtonComplete")->isEnabled());
@@ -241,13 +234,13 @@ TEST_F(MaterialFunctionsTest, RemoveClearsTheSectionAndCreateBringsTheDefaultBac
 	show(brick(), MCTW::MFT_LiquidConductivity);
 	const SectionSignals emitted(m_widget);
 	button("pushButtonRemoveModel")->click();
-	EXPECT_TRUE(lgKl(m_material).m_x.empty());
+	EXPECT_TRUE(lgKlTable(m_material).m_x.empty());
 	EXPECT_TRUE(tableRows(m_widget, 1).empty());
 	EXPECT_FALSE(ChartContent(m_widget, 1).m_hasModel);
 	EXPECT_TRUE(button("pushButtonCreateModel")->isEnabled());
 	EXPECT_FALSE(button("pushButtonRemoveModel")->isEnabled());
 	button("pushButtonCreateModel")->click();
-	EXPECT_EQ(points(lgKl(m_material)), (Points{ { 0, -20 }, { 0.3, -8 } }));
+	EXPECT_EQ(points(lgKlTable(m_material)), (Points{ { 0, -20 }, { 0.3, -8 } }));
 	EXPECT_EQ(points(ChartContent(m_widget, 1)), (Points{ { 0, -20 }, { 0.3, -8 } }));
 	EXPECT_EQ(emitted.joined(), "removed(13) created(13)");
 
@@ -255,9 +248,9 @@ TEST_F(MaterialFunctionsTest, RemoveClearsTheSectionAndCreateBringsTheDefaultBac
 	// created ones afterwards
 	show(lgDlOnly(), MCTW::MFT_MoistureRetention);
 	button("pushButtonRemoveModel")->click();
-	EXPECT_TRUE(retention(m_material).m_x.empty());
+	EXPECT_TRUE(retentionTable(m_material).m_x.empty());
 	button("pushButtonCreateModel")->click();
-	EXPECT_EQ(points(inverse(m_material)), (Points{ { 0, 10 }, { 0.35, 0 } }));
+	EXPECT_EQ(points(inverseTable(m_material)), (Points{ { 0, 10 }, { 0.35, 0 } }));
 	const ChartContent chart2(m_widget, 2);
 	EXPECT_TRUE(chart2.m_visible);
 	EXPECT_EQ(points(chart2), (Points{ { 0, 10 }, { 0.35, 0 } }));
@@ -267,14 +260,14 @@ TEST_F(MaterialFunctionsTest, RemoveClearsTheSectionAndCreateBringsTheDefaultBac
 
 TEST_F(MaterialFunctionsTest, CompleteBuildsTheMissingRetentionTable) {
 	MM::Material m = emptyBrick();
-	retention(m).read("0 5", "0.3 0.1");
+	retentionTable(m).read("0 5", "0.3 0.1");
 	show(m, MCTW::MFT_MoistureRetention);
 	const SectionSignals emitted(m_widget);
 	ASSERT_TRUE(button("pushButtonComplete")->isEnabled());
 	button("pushButtonComplete")->click();
 	EXPECT_EQ(tableRows(m_widget, 2), (std::vector<std::string>{ "0.1|5", "0.3|0" }));
-	EXPECT_EQ(points(inverse(m_material)), (Points{ { 0.1, 5 }, { 0.3, 0 } }));
-	EXPECT_EQ(points(retention(m_material)), (Points{ { 0, 0.3 }, { 5, 0.1 } }));
+	EXPECT_EQ(points(inverseTable(m_material)), (Points{ { 0.1, 5 }, { 0.3, 0 } }));
+	EXPECT_EQ(points(retentionTable(m_material)), (Points{ { 0, 0.3 }, { 5, 0.1 } }));
 	EXPECT_EQ(emitted.joined(), "created(7)");
 	EXPECT_FALSE(button("pushButtonComplete")->isEnabled());
 
@@ -286,10 +279,10 @@ TEST_F(MaterialFunctionsTest, CompleteBuildsTheMissingRetentionTable) {
 
 	// the other way round
 	MM::Material only2 = emptyBrick();
-	inverse(only2).read("0.1 0.3", "5 0");
+	inverseTable(only2).read("0.1 0.3", "5 0");
 	show(only2, MCTW::MFT_MoistureRetention);
 	button("pushButtonComplete")->click();
-	EXPECT_EQ(points(retention(m_material)), (Points{ { 0, 0.3 }, { 5, 0.1 } }));
+	EXPECT_EQ(points(retentionTable(m_material)), (Points{ { 0, 0.3 }, { 5, 0.1 } }));
 
 	// in any other section it does nothing
 	show(brick(), MCTW::MFT_SorptionIsotherm);
@@ -318,8 +311,8 @@ TEST_F(MaterialFunctionsTest, ConvertDiffusivityReplacesItByTheConductivity) {
 	// the brick with lgDl (0.05, -10), (0.1, -9), (0.2, -8) instead of lgKl (within the range
 	// where the storage function is steep enough for a conversion)
 	MM::Material m = brick();
-	lgKl(m).clear();
-	lgDl(m).read("0.05 0.1 0.2", "-10 -9 -8");
+	lgKlTable(m).clear();
+	lgDlTable(m).read("0.05 0.1 0.2", "-10 -9 -8");
 	show(m, MCTW::MFT_LiquidConductivity);
 	ASSERT_FALSE(button("pushButtonConvertDlToKl")->isHidden());
 	EXPECT_EQ(button("pushButtonConvertDlToKl")->toolTip(),
@@ -345,12 +338,12 @@ TEST_F(MaterialFunctionsTest, ConvertDiffusivityReplacesItByTheConductivity) {
 	// Yes: lgDl goes, lgKl comes
 	ModalScript script({ click(QMessageBox::Yes) });
 	button("pushButtonConvertDlToKl")->click();
-	EXPECT_TRUE(lgDl(m_material).m_x.empty());
-	EXPECT_EQ(lgKl(m_material).m_x, theta);
-	EXPECT_EQ(lgKl(m_material).m_y, converted);
+	EXPECT_TRUE(lgDlTable(m_material).m_x.empty());
+	EXPECT_EQ(lgKlTable(m_material).m_x, theta);
+	EXPECT_EQ(lgKlTable(m_material).m_y, converted);
 	// at 0.2: Kl = RHO_W Dl / (dpl/dTheta_l), the slope between (0.15, -1e4 Pa) and (0.28, -100 Pa):
 	// 1000 * 1e-8 / (9900 / 0.13) = 1.3131e-10 s
-	EXPECT_NEAR(lgKl(m_material).m_y.back(), std::log10(1e-5 / (9900 / 0.13)), 1e-9);
+	EXPECT_NEAR(lgKlTable(m_material).m_y.back(), std::log10(1e-5 / (9900 / 0.13)), 1e-9);
 	EXPECT_EQ(emitted.joined(), "created(13)");
 	EXPECT_EQ(tableRows(m_widget, 1).size(), 3u);
 	EXPECT_TRUE(button("pushButtonConvertDlToKl")->isHidden()) << "no lgDl left";

@@ -25,12 +25,11 @@ struct DefaultLocale {
 	QLocale m_previous;
 };
 
-KOR::LinearSpline & kg(MM::Material & m) { return m.m_airTransport[MM::MD_U].m_functions[MM::AirTransport::F_KG_THETAL]; }
 
 /*! The brick with Kg(Theta_l) through the given points. */
 MM::Material brickWithKg(const std::string & x, const std::string & y) {
 	MM::Material m = brick();
-	kg(m).read(x, y);
+	kgTable(m).read(x, y);
 	return m;
 }
 
@@ -82,7 +81,7 @@ TEST_F(MaterialFunctionsTest, PasteReplacesTheValues) {
 	const SectionSignals emitted(m_widget);
 	QGuiApplication::clipboard()->setText("0\t3e-12\n0,2\t1e-12\n0,35\t0\n");
 	button("toolButtonCopyFromClipboard1")->click();
-	EXPECT_EQ(points(kg(m_material)), (Points{ { 0, 3e-12 }, { 0.2, 1e-12 }, { 0.35, 0 } }));
+	EXPECT_EQ(points(kgTable(m_material)), (Points{ { 0, 3e-12 }, { 0.2, 1e-12 }, { 0.35, 0 } }));
 	// shown with the locale's decimal separator and exponent sign
 	EXPECT_EQ(tableRows(m_widget, 1), (std::vector<std::string>{ "0|3E-12", "0,2|1E-12", "0,35|0" }));
 	EXPECT_EQ(emitted.joined(), "changed(0)");
@@ -95,7 +94,7 @@ TEST_F(MaterialFunctionsTest, PasteReplacesTheValues) {
 	ASSERT_EQ(script.count(), 1);
 	EXPECT_EQ(script.m_seen[0].m_title, "Error while copy from clipboard");
 	EXPECT_EQ(script.m_seen[0].m_text, "'x' is not a valid value pair.");
-	EXPECT_EQ(points(kg(m_material)), (Points{ { 0, 3e-12 }, { 0.2, 1e-12 }, { 0.35, 0 } }));
+	EXPECT_EQ(points(kgTable(m_material)), (Points{ { 0, 3e-12 }, { 0.2, 1e-12 }, { 0.35, 0 } }));
 	EXPECT_EQ(tableRows(m_widget, 1).size(), 3u);
 }
 
@@ -123,7 +122,7 @@ TEST_F(MaterialFunctionsTest, InsertAndRemoveRows) {
 	EXPECT_TRUE(insert->isEnabled());
 	EXPECT_FALSE(remove->isEnabled()) << "two rows are the least";
 	insert->click();
-	EXPECT_EQ(points(kg(m_material)), (Points{ { 0, 0 }, { 0.5, 5 }, { 1, 10 } }));
+	EXPECT_EQ(points(kgTable(m_material)), (Points{ { 0, 0 }, { 0.5, 5 }, { 1, 10 } }));
 	EXPECT_EQ(table(1)->currentRow(), 1);
 	EXPECT_TRUE(remove->isEnabled());
 
@@ -131,7 +130,7 @@ TEST_F(MaterialFunctionsTest, InsertAndRemoveRows) {
 	const SectionSignals emitted(m_widget);
 	select(1, 2);
 	remove->click();
-	EXPECT_EQ(points(kg(m_material)), (Points{ { 0, 0 }, { 0.5, 5 } }));
+	EXPECT_EQ(points(kgTable(m_material)), (Points{ { 0, 0 }, { 0.5, 5 } }));
 	EXPECT_EQ(table(1)->currentRow(), 1);
 	EXPECT_FALSE(remove->isEnabled());
 	remove->click();
@@ -143,7 +142,7 @@ TEST_F(MaterialFunctionsTest, InsertAndRemoveRows) {
 	insert->click();
 	EXPECT_EQ(tableRows(m_widget, 1), (std::vector<std::string>{ "0|0", "0|0", "0.5|5" }));
 	EXPECT_TRUE(m_widget.hasInvalidValues());
-	EXPECT_EQ(points(kg(m_material)), (Points{ { 0, 0 }, { 0.5, 5 } }));
+	EXPECT_EQ(points(kgTable(m_material)), (Points{ { 0, 0 }, { 0.5, 5 } }));
 }
 
 
@@ -160,7 +159,7 @@ TEST_F(MaterialFunctionsTest, RowCountRepeatsOrDropsRowsAtTheEnd) {
 	EXPECT_TRUE(emitted.m_events.empty());
 	rows->setValue(2);
 	EXPECT_EQ(tableRows(m_widget, 1), (std::vector<std::string>{ "0|3", "0.1|2" }));
-	EXPECT_EQ(points(kg(m_material)), (Points{ { 0, 3 }, { 0.1, 2 } }));
+	EXPECT_EQ(points(kgTable(m_material)), (Points{ { 0, 3 }, { 0.1, 2 } }));
 	EXPECT_EQ(emitted.joined(), "changed(0)");
 	EXPECT_FALSE(m_widget.hasInvalidValues());
 }
@@ -185,7 +184,7 @@ TEST_F(MaterialFunctionsTest, TypedCellsGoThroughTheDelegate) {
 	const SectionSignals emitted(m_widget);
 	edit->setText("2e-13");
 	delegate->setModelData(editor, t->model(), cell);
-	EXPECT_EQ(points(kg(m_material)), (Points{ { 0, 1e-12 }, { 0.35, 2e-13 } }));
+	EXPECT_EQ(points(kgTable(m_material)), (Points{ { 0, 1e-12 }, { 0.35, 2e-13 } }));
 	EXPECT_EQ(ChartContent(m_widget, 1).m_y, (std::vector<double>{ 1e-12, 2e-13 }));
 	EXPECT_EQ(emitted.joined(), "changed(0)");
 
@@ -193,7 +192,7 @@ TEST_F(MaterialFunctionsTest, TypedCellsGoThroughTheDelegate) {
 	edit->setText("abc");
 	delegate->setModelData(editor, t->model(), cell);
 	EXPECT_EQ(t->item(1, 1)->text(), "abc");
-	EXPECT_EQ(points(kg(m_material)), (Points{ { 0, 1e-12 }, { 0.35, 2e-13 } }));
+	EXPECT_EQ(points(kgTable(m_material)), (Points{ { 0, 1e-12 }, { 0.35, 2e-13 } }));
 	EXPECT_EQ(emitted.joined(), "changed(0)");
 	// out of range
 	edit->setText("1e40");
