@@ -4475,6 +4475,316 @@ bevor sie in HYGRION 6 importiert werden!</translation>
     </message>
 </context>
 <context>
+    <name>HyrMaterialChartTableWidget</name>
+    <message>
+        <source>Function type</source>
+        <translation>Funktionstyp</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Erzeugen</translation>
+    </message>
+    <message>
+        <source>Create the liquid conductivity function from the liquid diffusivity and moisture storage functions</source>
+        <translation>Flüssigwasserleitfähigkeit aus der Flüssigwasserdiffusivität und den Feuchtespeicherfunktionen erzeugen</translation>
+    </message>
+    <message>
+        <source>Create Kl from Dl</source>
+        <translation>Kl aus Dl erzeugen</translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation>Vervollständigen</translation>
+    </message>
+    <message>
+        <source>Clear all models for this section except the selected one</source>
+        <translation>Alle Modelle dieses Abschnitts außer dem gewählten löschen</translation>
+    </message>
+    <message>
+        <source>Clean up</source>
+        <translation>Aufräumen</translation>
+    </message>
+    <message>
+        <source>Copy chart 1</source>
+        <translation>Diagramm 1 kopieren</translation>
+    </message>
+    <message>
+        <source>Copy data 1</source>
+        <translation>Daten 1 kopieren</translation>
+    </message>
+    <message>
+        <source>The x values must increase strictly; the material keeps its previous function.</source>
+        <translation>Die x-Werte müssen streng monoton steigen; das Material behält seine bisherige Funktion.</translation>
+    </message>
+    <message>
+        <source>Add row above from selected row</source>
+        <translation>Zeile über der gewählten Zeile einfügen</translation>
+    </message>
+    <message>
+        <source>Delete selected row.</source>
+        <translation>Gewählte Zeile löschen.</translation>
+    </message>
+    <message>
+        <source>Copy data set from clipboard (x and y data).</source>
+        <translation>Datensatz aus der Zwischenablage einfügen (x- und y-Werte).</translation>
+    </message>
+    <message>
+        <source>Export data set to clipboard.</source>
+        <translation>Datensatz in die Zwischenablage kopieren.</translation>
+    </message>
+    <message>
+        <source>Rows:</source>
+        <translation>Zeilen:</translation>
+    </message>
+    <message>
+        <source>Change row count. If add rows will added or deleted at/from the end of the data set.</source>
+        <translation>Zeilenzahl ändern. Zeilen werden am Ende des Datensatzes angefügt oder entfernt.</translation>
+    </message>
+    <message>
+        <source>Change row count. If add rows will be added at the end of the data set.</source>
+        <translation>Zeilenzahl ändern. Neue Zeilen werden am Ende des Datensatzes angefügt.</translation>
+    </message>
+    <message>
+        <source>Air permeability as function of moisture content</source>
+        <translation>Luftpermeabilität in Abhängigkeit vom Feuchtegehalt</translation>
+    </message>
+    <message>
+        <source>Air permeability as function of moisture content (linear model)</source>
+        <translation>Luftpermeabilität in Abhängigkeit vom Feuchtegehalt (lineares Modell)</translation>
+    </message>
+    <message>
+        <source>Thermal conductivity as function of moisture content (linear model)</source>
+        <translation>Wärmeleitfähigkeit in Abhängigkeit vom Feuchtegehalt (lineares Modell)</translation>
+    </message>
+    <message>
+        <source>Thermal conductivity as function of moisture content</source>
+        <translation>Wärmeleitfähigkeit in Abhängigkeit vom Feuchtegehalt</translation>
+    </message>
+    <message>
+        <source>Thermal conductivity as function of temperature</source>
+        <translation>Wärmeleitfähigkeit in Abhängigkeit von der Temperatur</translation>
+    </message>
+    <message>
+        <source>Vapor resistance (sd-value) as function of relative humidity (normal and/or plus direction)</source>
+        <translation>Dampfdiffusionswiderstand (sd-Wert) in Abhängigkeit von der relativen Luftfeuchte (normale und/oder positive Richtung)</translation>
+    </message>
+    <message>
+        <source>Vapor resistance (sd-value) as function of relative humidity (minus direction)</source>
+        <translation>Dampfdiffusionswiderstand (sd-Wert) in Abhängigkeit von der relativen Luftfeuchte (negative Richtung)</translation>
+    </message>
+    <message>
+        <source>Moisture content as function of capillary pressure (desorption)</source>
+        <translation>Feuchtegehalt in Abhängigkeit vom Kapillardruck (Desorption)</translation>
+    </message>
+    <message>
+        <source>Moisture storage model 'Gauss Function'</source>
+        <translation>Feuchtespeichermodell 'Gauß-Funktion'</translation>
+    </message>
+    <message>
+        <source>Moisture storage model 'vanGenuchten Function'</source>
+        <translation>Feuchtespeichermodell 'van-Genuchten-Funktion'</translation>
+    </message>
+    <message>
+        <source>Moisture content as function of relative humidity</source>
+        <translation>Feuchtegehalt in Abhängigkeit von der relativen Luftfeuchte</translation>
+    </message>
+    <message>
+        <source>Mass of unfrozen water as function of temperature (internal model)</source>
+        <translation>Masse des ungefrorenen Wassers in Abhängigkeit von der Temperatur (internes Modell)</translation>
+    </message>
+    <message>
+        <source>Mass of unfrozen water as function of temperature (spline)</source>
+        <translation>Masse des ungefrorenen Wassers in Abhängigkeit von der Temperatur (Spline)</translation>
+    </message>
+    <message>
+        <source>Liquid conductivity as function of moisture content</source>
+        <translation>Flüssigwasserleitfähigkeit in Abhängigkeit vom Feuchtegehalt</translation>
+    </message>
+    <message>
+        <source>Liquid diffusivity as function of moisture content</source>
+        <translation>Flüssigwasserdiffusivität in Abhängigkeit vom Feuchtegehalt</translation>
+    </message>
+    <message>
+        <source>Generated Kirchhoff potential as function of moisture content</source>
+        <translation>Erzeugtes Kirchhoff-Potential in Abhängigkeit vom Feuchtegehalt</translation>
+    </message>
+    <message>
+        <source>Vapor permeability as function of moisture content</source>
+        <translation>Dampfleitfähigkeit in Abhängigkeit vom Feuchtegehalt</translation>
+    </message>
+    <message>
+        <source>Vapor diffusion resistance factor (µ-value) as function of moisture content for a layer with 1mm thickness</source>
+        <translation>Wasserdampf-Diffusionswiderstandszahl (µ-Wert) in Abhängigkeit vom Feuchtegehalt für eine Schicht von 1 mm Dicke</translation>
+    </message>
+    <message>
+        <source>Vapor permeability as function of moisture content - standard model</source>
+        <translation>Dampfleitfähigkeit in Abhängigkeit vom Feuchtegehalt - Standardmodell</translation>
+    </message>
+    <message>
+        <source>Inner energy as function of temperature</source>
+        <translation>Innere Energie in Abhängigkeit von der Temperatur</translation>
+    </message>
+    <message>
+        <source>No model set.</source>
+        <translation>Kein Modell gesetzt.</translation>
+    </message>
+    <message>
+        <source>Type not valid</source>
+        <translation>Typ ungültig</translation>
+    </message>
+    <message>
+        <source>Moisture content in [m3/m3]</source>
+        <translation>Feuchtegehalt in [m3/m3]</translation>
+    </message>
+    <message>
+        <source>Air permeability in [s]</source>
+        <translation>Luftpermeabilität in [s]</translation>
+    </message>
+    <message>
+        <source>Thermal conductivity in [W/mK]</source>
+        <translation>Wärmeleitfähigkeit in [W/mK]</translation>
+    </message>
+    <message>
+        <source>Temperature in [C]</source>
+        <translation>Temperatur in [C]</translation>
+    </message>
+    <message>
+        <source>Relative humidity in [-]</source>
+        <translation>Relative Luftfeuchte in [-]</translation>
+    </message>
+    <message>
+        <source>sd-value in [m]</source>
+        <translation>sd-Wert in [m]</translation>
+    </message>
+    <message>
+        <source>Capillary pressure in [log(Pa)]</source>
+        <translation>Kapillardruck in [log(Pa)]</translation>
+    </message>
+    <message>
+        <source>Temperature in [K]</source>
+        <translation>Temperatur in [K]</translation>
+    </message>
+    <message>
+        <source>Water mass in [kg/m3]</source>
+        <translation>Wassermasse in [kg/m3]</translation>
+    </message>
+    <message>
+        <source>Logarithmic liquid conductivity in [log(s)]</source>
+        <translation>Logarithmische Flüssigwasserleitfähigkeit in [log(s)]</translation>
+    </message>
+    <message>
+        <source>Logarithmic liquid diffusivity in [log(m2/s)]</source>
+        <translation>Logarithmische Flüssigwasserdiffusivität in [log(m2/s)]</translation>
+    </message>
+    <message>
+        <source>Kirchhoff potential</source>
+        <translation>Kirchhoff-Potential</translation>
+    </message>
+    <message>
+        <source>Logarithmic vapor permeability in [log(s)]</source>
+        <translation>Logarithmische Dampfleitfähigkeit in [log(s)]</translation>
+    </message>
+    <message>
+        <source>µ-value in [-]</source>
+        <translation>µ-Wert in [-]</translation>
+    </message>
+    <message>
+        <source>Vapor permeability in [s]</source>
+        <translation>Dampfleitfähigkeit in [s]</translation>
+    </message>
+    <message>
+        <source>Inner energy in [J/m3]</source>
+        <translation>Innere Energie in [J/m3]</translation>
+    </message>
+    <message>
+        <source>No Kirchhoff potential for air or water-tight material.</source>
+        <translation>Kein Kirchhoff-Potential für Luft oder wasserdichtes Material.</translation>
+    </message>
+    <message>
+        <source>Kirchhoff potential cannot be calculated from the current material data.</source>
+        <translation>Das Kirchhoff-Potential kann aus den aktuellen Materialdaten nicht berechnet werden.</translation>
+    </message>
+    <message>
+        <source>Conversion is not possible: %1</source>
+        <translation>Umrechnung nicht möglich: %1</translation>
+    </message>
+    <message>
+        <source>Material is set to air-tight. The flag must be cleared before air flow parameters can be specified.</source>
+        <translation>Das Material ist als luftdicht gekennzeichnet. Die Kennzeichnung muss entfernt werden, bevor Luftströmungsparameter angegeben werden können.</translation>
+    </message>
+    <message>
+        <source>Material is air. It is not possible to create a mwu(T) function for air.</source>
+        <translation>Das Material ist Luft. Für Luft kann keine mwu(T)-Funktion erzeugt werden.</translation>
+    </message>
+    <message>
+        <source>Material has no moisture storage. It is not possible to create a mwu(T) function.</source>
+        <translation>Das Material hat keine Feuchtespeicherung. Es kann keine mwu(T)-Funktion erzeugt werden.</translation>
+    </message>
+    <message>
+        <source>Cannot create mwu(T) function.</source>
+        <translation>Die mwu(T)-Funktion kann nicht erzeugt werden.</translation>
+    </message>
+    <message>
+        <source>Now all other model data of this section will be deleted except the selected one. Do you want to proceed?</source>
+        <translation>Alle anderen Modelldaten dieses Abschnitts außer den gewählten werden jetzt gelöscht. Möchten Sie fortfahren?</translation>
+    </message>
+    <message>
+        <source>Cannot create liquid conductivity function</source>
+        <translation>Flüssigwasserleitfähigkeit kann nicht erzeugt werden</translation>
+    </message>
+    <message>
+        <source>The liquid diffusivity function cannot be converted to a liquid conductivity function.
+
+%1</source>
+        <translation>Die Flüssigwasserdiffusivität kann nicht in eine Flüssigwasserleitfähigkeit umgerechnet werden.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Replace liquid diffusivity function</source>
+        <translation>Flüssigwasserdiffusivität ersetzen</translation>
+    </message>
+    <message>
+        <source>The liquid diffusivity function will be replaced by the calculated liquid conductivity function.
+
+The original diffusivity function will be removed from the material. Continue?</source>
+        <translation>Die Flüssigwasserdiffusivität wird durch die berechnete Flüssigwasserleitfähigkeit ersetzt.
+
+Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfahren?</translation>
+    </message>
+    <message>
+        <source>Error while copy from clipboard</source>
+        <translation>Fehler beim Einfügen aus der Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Moisture content</source>
+        <translation>Feuchtegehalt</translation>
+    </message>
+    <message>
+        <source>Relative humidity</source>
+        <translation>Relative Luftfeuchte</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Capillary pressure</source>
+        <translation>Kapillardruck</translation>
+    </message>
+</context>
+<context>
+    <name>TableItemDelegate</name>
+    <message>
+        <source>Use only valid signs and decimal separator of the operating system.</source>
+        <translation>Nur gültige Zeichen und das Dezimaltrennzeichen des Betriebssystems verwenden.</translation>
+    </message>
+</context>
+<context>
     <name>HyrBoundaryConditionAbstractWidget</name>
     <message>
         <source>Invalid input</source>
