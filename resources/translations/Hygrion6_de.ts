@@ -3034,4 +3034,42 @@
         <translation>Dach: Bitumen (besandet) - 0.6</translation>
     </message>
 </context>
+<context>
+    <name>HyrReportOutputHelper</name>
+    <message>
+        <source>Output report error</source>
+        <translation>Fehler im Ergebnisbericht</translation>
+    </message>
+    <message>
+        <source>Cannot access output directory</source>
+        <translation>Auf das Ergebnisverzeichnis kann nicht zugegriffen werden</translation>
+    </message>
+</context>
+<context>
+    <name>HyrReportProjectHelper</name>
+    <message>
+        <source>%1 empty elements %2 of the construction found. Elements will not beconsidered in report.</source>
+        <translation>%1 leere Elemente %2 der Konstruktion gefunden. Die Elemente werden im Bericht nicht berücksichtigt.</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>unterhalb</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>oberhalb</translation>
+    </message>
+    <message>
+        <source>Two separated 1D constructions found</source>
+        <translation>Zwei getrennte 1D-Konstruktionen gefunden</translation>
+    </message>
+</context>
 </TS>
