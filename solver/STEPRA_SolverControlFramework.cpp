@@ -698,6 +698,28 @@ void SolverControlFramework::readLastRestartBlock(const KOR::Path & file, std::s
 }
 
 
+double SolverControlFramework::lastRestartBlockTime(const KOR::Path & file) {
+	std::ifstream in;
+	if (!KOR::open_ifstream(in, file, std::ios_base::binary))
+		return 0;
+	const std::uint64_t fileSize = streamSize(in);
+	double t = 0;
+	std::uint32_t count = 0;
+	if (!readBlockHead(in, t, count))
+		return 0;
+	const std::uint64_t blockSize = BLOCK_HEAD_SIZE + sizeof(double) * std::uint64_t(count);
+	const std::uint64_t blockCount = fileSize / blockSize;
+	if (blockCount == 0)
+		return 0;
+	std::uint32_t lastCount = 0;
+	in.clear();
+	in.seekg(static_cast<std::streamoff>((blockCount - 1) * blockSize), std::ios_base::beg);
+	if (!readBlockHead(in, t, lastCount) || lastCount != count || !std::isfinite(t))
+		return 0;
+	return t;
+}
+
+
 void SolverControlFramework::printRestartFileInfo(const KOR::Path & file) {
 	const char * const FUNC_ID = "[SolverControlFramework::printRestartFileInfo]";
 	std::ifstream in;

@@ -126,6 +126,13 @@ public:
 	*/
 	static void readLastRestartBlock(const KOR::Path & file, std::size_t n, std::size_t dataCount, double t0,
 									 double tEnd, double & t, std::vector<double> & y);
+	/*! The simulation time of the last complete block of the restart file 'file': the time
+		the run has reached, in the default mode (one block, replaced each time) as in append
+		mode (a block being appended while the file is read is left out). 0 when the file
+		cannot be opened, holds no complete block, its last block gives another count than the
+		first, or the time is no finite number. Never throws.
+	*/
+	static double lastRestartBlockTime(const KOR::Path & file);
 	/*! Lists the time points stored in a restart file (one line per block). Throws when the
 		file cannot be opened, its first block cannot be read, or it is no restart file (no whole
 		number of blocks, or blocks of different counts).

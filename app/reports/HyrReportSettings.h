@@ -1,50 +1,162 @@
 #ifndef HyrReportSettingsH
 #define HyrReportSettingsH
 
-#include <string>
+#include <map>
+#include <utility>
+#include <vector>
 
 #include <QString>
 
+#include <QtVela_FormatTags.h>
 #include <QtVela_ReportSettingsBase.h>
+#include <QtVela_Table.h>
 
-/*! Report options and the per-frame sketch settings of the project's reports.
+#include <V2D_ConstructionViewSettings.h>
 
-	In this form the object carries the report sketch settings file of the open project through
-	a load and a save unchanged: readSketch2D() checks the file's root element and keeps its text,
-	writeSketch2D() writes that text back byte for byte. Without a file read the settings are
-	the defaults, an empty sketch settings document.
+class QSettings;
+
+/*! The settings of every report of the main program: the report engine's settings (visible
+	frames, page numbers, font), the report options kept in the settings store (climate chart
+	switches, moisture-accumulation and mould-check options), two layout defaults of the report
+	frames, and the 2D sketch settings of the current project, one value per sketch.
+
+	One object exists while the program runs, owned by HyrSettings (m_reportSettings). Reports,
+	frames and preview pages reach it by a dynamic_cast of the engine's settings pointer; the
+	members are read and written directly.
+
+	The options are kept in the group "HyrReportSettings" beside the engine's group
+	"ReportSettings". The sketch settings are kept in the report sketch settings file beside
+	the project file (readSketch2D(), writeSketch2D()), which the project handler reads after a
+	project file and writes after every save. Every sketch setter marks the project modified
+	(modification 16, not undoable), so that the user is asked to save.
+
+	GUI thread only.
 */
 class HyrReportSettings : public QtVela::ReportSettingsBase {
 public:
-	/*! Default settings. */
+	/*! Address of one stored sketch: (frame kind, number of the sketch in its frame), ordered
+		by frame kind first. The construction sketch of a 2D report is (4, 1), the
+		construction editor's own sketch (16, 0).
+	*/
+	typedef std::pair<int, int> SketchKey;
+	/*! The stored sketch settings, in key order. */
+	typedef std::map<SketchKey, V2D::ConstructionViewSettings> SketchSettingsMap;
+
+	/*! The frame kind under which the construction editor keeps its sketch. */
+	static constexpr int CONSTRUCTION_EDITOR_SKETCH = 16;
+
+	/*! Default options, an empty sketch store. */
 	HyrReportSettings();
 	~HyrReportSettings() override;
 
-	/*! Reads the sketch settings file (root element "HygrionProjectReportSketchSettings").
-		Throws KOR::Exception ("[HyrReportSettings::readSketch2D]") when the file cannot be
-		read or parsed, and "Expected HygrionProjectReportSketchSettings as root node in XML
-		file." for a document with another root element; the settings then stay as they were.
+	/*! Reads the engine's group, then the twelve options of the group "HyrReportSettings"; a
+		missing key gives the option's default, a value of another type what the store
+		converts it to. Values are kept as read (no range check).
 	*/
-	void readSketch2D(const QString & fileName);
-	/*! Writes the sketch settings into the file, all or nothing; false (with an error message
-		giving the reason) when the file cannot be written.
+	void readSettings(QSettings & settings) override;
+	/*! Writes the engine's group, then the twelve options into the group "HyrReportSettings". */
+	void writeSettings(QSettings & settings) const override;
+	/*! 14: the report frame kinds 2 to 15, whose visibility the engine switches. */
+	int frameTypeNumber() const override;
+
+	// *** Sketch store ***
+
+	/*! True when settings are stored for the sketch. */
+	bool hasSketchSettings(int frameType, int numberInFrame) const;
+	/*! A copy of the stored settings of the sketch, the defaults when none are stored; never
+		inserts.
+	*/
+	V2D::ConstructionViewSettings sketchSettings(int frameType, int numberInFrame) const;
+	/*! A copy of the stored measurement chains of the sketch, empty when none are stored. */
+	std::vector<V2D::MeasurementChainInfo> measurementChains(int frameType, int numberInFrame) const;
+
+	/*! The setters below create an entry with the default settings when the sketch has none,
+		replace the part they name and then call HyrProjectHandler::setModified(16, nullptr),
+		also when the value did not change.
+	*/
+	/*! Replaces the whole settings of the sketch. */
+	void setSketchSettings(int frameType, int numberInFrame, const V2D::ConstructionViewSettings & settings);
+	/*! Replaces only the measurement chains. */
+	void setMeasurementChains(int frameType, int numberInFrame, const std::vector<V2D::MeasurementChainInfo> & chains);
+	/*! Replaces only the item visibilities, background colour, grid colour and grid flag. */
+	void setSketchViewOptions(int frameType, int numberInFrame, const V2D::SceneOptions & options);
+	/*! Replaces only the label properties (font size, unit, line width, chain spacing). */
+	void setSketchLabelOptions(int frameType, int numberInFrame, const V2D::MeasurementChainProperties & properties);
+
+	/*! Empties the sketch store without announcing anything: a new, closed or newly opened
+		project starts without the sketch settings of the previous one.
+	*/
+	void clearSketchSettings();
+
+	/*! Replaces the sketch store with the content of the report sketch settings file.
+		Returns false, and leaves the store as it is, when the file does not exist (with the
+		error message "File '%1' does not exist or permissions are missing for accessing the
+		file.") or holds no element. Throws KOR::Exception ("[HyrReportSettings::readSketch2D]")
+		for a file that cannot be loaded ("Error in line %1 of report sketch file:\n%2"), has
+		another root element, or holds a "SketchSetting" element that cannot be read; the store
+		then stays as it was. Elements other than "SketchSetting" are skipped.
+	*/
+	bool readSketch2D(const QString & fileName);
+	/*! Writes the sketch store to the file, after copying an existing file to the file name
+		followed by ".bak". Nothing is written (and true returned) for an empty store. The file
+		is replaced as a whole: a failed write leaves it as it was. Returns false, with an
+		error message, when the backup cannot be made or the file cannot be written; never
+		throws.
 	*/
 	bool writeSketch2D(const QString & fileName) const;
-	/*! Sets the sketch settings back to their defaults (a project without sketch settings
-		file starts from them).
-	*/
-	void resetSketch2D();
 
-	/*! The moisture-accumulation assessment uses the moisture content of the whole construction
+	// *** Layout defaults of the report frames (not stored) ***
+
+	/*! Caption format of the project-information tables; their sub-captions use the next
+		smaller format.
+	*/
+	QtVela::FormatTags				m_captionFormatTag;
+
+	// *** Options kept in the settings store ***
+
+	/*! The interfaces-and-climate frame shows charts of the WTA indoor climates. */
+	bool							m_wtaClimateCharts;
+	/*! The interfaces-and-climate frame shows charts of the outdoor climates. */
+	bool							m_outdoorClimateCharts;
+	/*! The field-condition frames show charts of the source climates. */
+	bool							m_sourceClimateCharts;
+
+	/*! Initial layout of every report table: the frames copy it and set columns, rows, width
+		and header rows; frame widths and margin of all tables come from here.
+	*/
+	QtVela::TablePrepare			m_tablePrepare;
+
+	/*! The moisture-accumulation assessment uses the moisture of the whole construction
 		(false: of the selected layers).
 	*/
-	bool		m_moistAccumulationFromTotal = true;
-	/*! The moisture-accumulation frame also shows the content of every single layer. */
-	bool		m_singleMoistAccumulationOutput = false;
+	bool							m_moistAccumulationFromTotal;
+	/*! The moisture-accumulation frame also shows the moisture of every single layer. */
+	bool							m_singleMoistAccumulationOutput;
+	/*! Stability criterion of the moisture-accumulation assessment, in percent. */
+	double							m_moistureAccumulationCheckPercentage;
+	/*! The mould-risk frame shows the construction. */
+	bool							m_mouldCheckConstruction;
+	/*! The isopleth model is chosen in the mould-check options. */
+	bool							m_mouldCheckIsopleths;
+	/*! The VTT model is chosen in the mould-check options. */
+	bool							m_mouldCheckVTT;
+	/*! VTT material sensitivity class, 1 (very sensitive) to 4 (resistant). */
+	int								m_mouldCheckVTTMaterial;
+	/*! VTT surface sensitivity class, 1 to 4. */
+	int								m_mouldCheckVTTSurface;
+	/*! VTT decline class, 1 (short periods) to 4 (almost no decline). */
+	int								m_mouldCheckVTTDecline;
+
+	// *** Sketch settings of the current project ***
+
+	/*! Stored settings per sketch; entries are only added or replaced. */
+	SketchSettingsMap				m_sketchSettings;
 
 private:
-	/*! The text of the sketch settings document. */
-	std::string	m_sketch2DText;
+	/*! The entry of the sketch, inserted with the default settings when absent. */
+	V2D::ConstructionViewSettings & sketchEntry(int frameType, int numberInFrame);
+	/*! Announces a changed sketch setting to the project handler. */
+	static void announceSketchChange();
 };
 
 #endif // HyrReportSettingsH

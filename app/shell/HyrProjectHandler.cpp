@@ -9,6 +9,8 @@
 #include "HyrConstants.h"
 #include "HyrFatalError.h"
 #include "HyrNewProjectWizardDialog.h"
+#include "HyrReportSettings.h"
+#include "HyrSettings.h"
 #include "HyrWizardSeed.h"
 
 std::atomic<HyrProjectHandler *> HyrProjectHandler::m_self{nullptr};
@@ -65,6 +67,11 @@ void HyrProjectHandler::destroyProject() {
 }
 
 
+void HyrProjectHandler::clearSketchSettings() {
+	HyrSettings::instance().m_reportSettings->clearSketchSettings();
+}
+
+
 bool HyrProjectHandler::newProject(QWidget * parent) {
 	return runNewProjectWizard(parent, nullptr);
 }
@@ -84,6 +91,7 @@ bool HyrProjectHandler::runNewProjectWizard(QWidget * parent, const HyrWizardSee
 	}
 	if (!accepted)
 		return false;
+	clearSketchSettings();
 	createProject();
 	*m_project = project;
 	// a new project counts as unsaved

@@ -70,8 +70,9 @@ public:
 	void destroyProject();
 
 	/*! Runs the new-project assistant over 'parent'; when it is accepted its project becomes the
-		held one (unsaved, modified) and modified(0xFF0001, nullptr) and updateActions() are
-		emitted. The caller has closed any open project. Returns the assistant's result.
+		held one (unsaved, modified, without report sketch settings) and modified(0xFF0001,
+		nullptr) and updateActions() are emitted. The caller has closed any open project.
+		Returns the assistant's result.
 	*/
 	bool newProject(QWidget * parent);
 	/*! The same with the assistant preset from imported construction data. */
@@ -79,10 +80,11 @@ public:
 
 	// *** Reading and loading (HyrProjectHandlerLoad.cpp) ***
 
-	/*! Reads the project file into the held project (one must be held), then the report sketch
-		settings file beside it when it exists (otherwise the sketch settings go back to their
-		defaults). Errors are written to the log; returns false when the file is missing or
-		cannot be read.
+	/*! Empties the report sketch settings, reads the project file into the held project (one
+		must be held), then the report sketch settings file beside it when it exists. Errors are
+		written to the log; returns false when the project file is missing or cannot be read. A
+		sketch settings file that cannot be read only gives warnings: the project is read with
+		the default sketch settings.
 	*/
 	bool read(const QString & fileName);
 	/*! Loads a project file (no project may be held): reads it, runs the sanity check,
@@ -131,9 +133,9 @@ public:
 		invalid file name.
 	*/
 	int saveProjectAs(QWidget * parent);
-	/*! Asks whether to save unsaved changes (Save, Discard, Cancel) and discards the project.
-		Returns true when no project is held afterwards, false when it stays open (cancelled or
-		saving failed).
+	/*! Asks whether to save unsaved changes (Save, Discard, Cancel) and discards the project
+		with its report sketch settings. Returns true when no project is held afterwards, false
+		when it stays open (cancelled or saving failed).
 	*/
 	bool closeProject(QWidget * parent);
 	/*! Reads the project file again, dropping unsaved changes without asking. */
@@ -163,6 +165,12 @@ private:
 	bool runNewProjectWizard(QWidget * parent, const HyrWizardSeed * seed);
 	/*! One load attempt; false when the user asked to try again after a read failure. */
 	bool loadProjectAttempt(QWidget * parent, const QString & fileName);
+	/*! Reads the report sketch settings file when it exists; one that cannot be read is
+		logged as warnings and leaves the sketch settings empty.
+	*/
+	void readSketchSettings(const QString & sketchFile);
+	/*! Empties the report sketch settings when the project goes (new, close, failed load). */
+	static void clearSketchSettings();
 	/*! Shows the log file dialog after a failed load. */
 	void showLoadErrorLog(const QString & fileName, const QString & helpAnchor);
 

@@ -55,17 +55,13 @@ bool HyrProjectHandler::read(const QString & fileName) {
 						 .arg(fileName.toStdString()), KOR::MSG_ERROR, FUNC_ID, -1);
 		return false;
 	}
-	const QString sketchFile = sketchSettingsFileName(fileName);
+	// a project never takes over the sketch settings of the previous one
+	HyrReportSettings & reportSettings = *HyrSettings::instance().m_reportSettings;
+	reportSettings.clearSketchSettings();
 	try {
 		m_project->readXML(fileName.toStdString(), false);
 		m_projectFile = fileName;
 		m_lastReadTime = QFileInfo(fileName).fileTime(QFileDevice::FileModificationTime);
-		HyrReportSettings & reportSettings = *HyrSettings::instance().m_reportSettings;
-		// a project without sketch settings never takes over those of the previous project
-		if (QFileInfo::exists(sketchFile))
-			reportSettings.readSketch2D(sketchFile);
-		else
-			reportSettings.resetSketch2D();
 	}
 	catch (KOR::Exception & ex) {
 		ex.writeMsgStackToError();
@@ -75,7 +71,29 @@ bool HyrProjectHandler::read(const QString & fileName) {
 		KOR::KOR_Message(KOR::FormatString("std::exception caught: %1").arg(ex.what()), KOR::MSG_ERROR, FUNC_ID, -1);
 		return false;
 	}
+	readSketchSettings(sketchSettingsFileName(fileName));
 	return true;
+}
+
+
+void HyrProjectHandler::readSketchSettings(const QString & sketchFile) {
+	const char * const FUNC_ID = "[HyrProjectHandler::readSketchSettings]";
+	if (!QFileInfo::exists(sketchFile))
+		return;
+	HyrReportSettings & reportSettings = *HyrSettings::instance().m_reportSettings;
+	// the sketch settings only dress the project's sketches: a file that cannot be read must
+	// not keep the user from the project, which then opens with the default sketches (the
+	// file stays until a save has sketch settings to write, and its backup keeps it then)
+	try {
+		reportSettings.readSketch2D(sketchFile);
+	}
+	catch (KOR::Exception & ex) {
+		for (const KOR::Exception::MsgInfo & m : ex.messages())
+			KOR::KOR_Message(m.m_what, KOR::MSG_WARNING, m.m_where.c_str(), -1);
+		KOR::KOR_Message(KOR::FormatString("Report sketch settings file '%1' could not be read; default sketch settings "
+										   "are used.").arg(sketchFile.toStdString()), KOR::MSG_WARNING, FUNC_ID, -1);
+		reportSettings.clearSketchSettings();
+	}
 }
 
 
@@ -106,6 +124,7 @@ bool HyrProjectHandler::loadProjectAttempt(QWidget * parent, const QString & fil
 							  tr("Error loading project file '%1', see error log file '%2' for details.")
 							  .arg(fileName, logFile), QMessageBox::Ok);
 		showLoadErrorLog(fileName, helpAnchorOf(ex, fromSanityCheck));
+		clearSketchSettings();
 		destroyProject();
 		return !m_reloadProject;
 	}
@@ -140,6 +159,7 @@ bool HyrProjectHandler::loadProjectAttempt(QWidget * parent, const QString & fil
 							  tr("Data in project was missing/invalid, see error log '%1' for details.").arg(logFile),
 							  QMessageBox::Ok);
 		showLoadErrorLog(fileName, QString());
+		clearSketchSettings();
 		destroyProject();
 		return true;
 	}

@@ -190,6 +190,7 @@ bool HyrProjectHandler::closeProject(QWidget * parent) {
 			return false;
 		}
 	}
+	clearSketchSettings();
 	destroyProject();
 	emit updateActions();
 	return true;

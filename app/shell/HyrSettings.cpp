@@ -158,6 +158,7 @@ void HyrSettings::read() {
 	const char * const FUNC_ID = "[HyrSettings::read]";
 	QtVela::Settings::read();
 	QSettings settings(m_organization, m_appName);
+	m_reportSettings->readSettings(settings);
 
 	for (int i = 0; i < NUM_PT; ++i) {
 		if (settings.contains(HyrPropertyKeys[i]))
@@ -316,4 +317,6 @@ void HyrSettings::write(QByteArray geometry, QByteArray state) {
 		if (!it->second.m_de.isEmpty())
 			settings.setValue(urlTypeName(t) + "_DE", it->second.m_de);
 	}
+
+	m_reportSettings->writeSettings(settings);
 }

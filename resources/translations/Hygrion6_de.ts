@@ -889,6 +889,98 @@
         <source>Error while 3D export</source>
         <translation>Fehler beim 3D-Export</translation>
     </message>
+    <message>
+        <source>HyrMainWindow</source>
+        <translation>HyrMainWindow</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Edi&amp;t</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>W&amp;indow</source>
+        <translation>&amp;Fenster</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>Ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Save &amp;as...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+S</source>
+        <translation>Ctrl+Shift+S</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>Sch&amp;ließen</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Z</source>
+        <translation>Ctrl+Shift+Z</translation>
+    </message>
+    <message>
+        <source>Application Log</source>
+        <translation>Programmprotokoll</translation>
+    </message>
+    <message>
+        <source>unnamed.h6p</source>
+        <translation>unbenannt.h6p</translation>
+    </message>
+    <message>
+        <source>Select HYGRION project file</source>
+        <translation>HYGRION-Projektdatei auswählen</translation>
+    </message>
+    <message>
+        <source>HYGRION projects and project packages (*.h6p *.h6pp);;All files (*.*)</source>
+        <translation>HYGRION-Projekte und Projektpakete (*.h6p *.h6pp);;Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; does not exist or cannot be accessed.</source>
+        <translation>Die Datei &apos;%1&apos; existiert nicht oder ist nicht zugänglich.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -2163,6 +2255,186 @@ bevor sie in HYGRION 6 importiert werden!</translation>
     <message>
         <source>File quantity: &apos;%1&apos;; expected quantity: &apos;%2&apos;.</source>
         <translation>Größe der Datei: &apos;%1&apos;; erwartete Größe: &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>The initial time step is invalid.</source>
+        <translation>Der Anfangszeitschritt ist ungültig.</translation>
+    </message>
+    <message>
+        <source>The solver cannot initialize the time integration.</source>
+        <translation>Der Löser kann die Zeitintegration nicht initialisieren.</translation>
+    </message>
+    <message>
+        <source>Set InitialTimeStep to a finite value greater than or equal to zero.</source>
+        <translation>InitialTimeStep auf einen endlichen Wert größer oder gleich null setzen.</translation>
+    </message>
+    <message>
+        <source>The maximum time step must be greater than zero.</source>
+        <translation>Der maximale Zeitschritt muss größer als null sein.</translation>
+    </message>
+    <message>
+        <source>The integrator cannot determine a valid upper limit for the time step.</source>
+        <translation>Der Integrator kann keine gültige Obergrenze für den Zeitschritt bestimmen.</translation>
+    </message>
+    <message>
+        <source>Set MaxTimeStep to a finite value greater than zero.</source>
+        <translation>MaxTimeStep auf einen endlichen Wert größer als null setzen.</translation>
+    </message>
+    <message>
+        <source>The relative solver tolerance must be greater than zero.</source>
+        <translation>Die relative Lösertoleranz muss größer als null sein.</translation>
+    </message>
+    <message>
+        <source>The solver cannot initialize the error control.</source>
+        <translation>Der Löser kann die Fehlerkontrolle nicht initialisieren.</translation>
+    </message>
+    <message>
+        <source>Set RelTol to a finite value greater than zero.</source>
+        <translation>RelTol auf einen endlichen Wert größer als null setzen.</translation>
+    </message>
+    <message>
+        <source>NonLinSolverConvCoeff must be greater than zero.</source>
+        <translation>NonLinSolverConvCoeff muss größer als null sein.</translation>
+    </message>
+    <message>
+        <source>The nonlinear solver cannot initialize its convergence criterion.</source>
+        <translation>Der nichtlineare Löser kann sein Konvergenzkriterium nicht initialisieren.</translation>
+    </message>
+    <message>
+        <source>Set NonLinSolverConvCoeff to a finite value greater than zero or remove it to use the automatic value.</source>
+        <translation>NonLinSolverConvCoeff auf einen endlichen Wert größer als null setzen oder entfernen, um den automatischen Wert zu verwenden.</translation>
+    </message>
+    <message>
+        <source>IterativeSolverConvCoeff must be greater than zero.</source>
+        <translation>IterativeSolverConvCoeff muss größer als null sein.</translation>
+    </message>
+    <message>
+        <source>The iterative linear solver cannot initialize its convergence criterion.</source>
+        <translation>Der iterative lineare Löser kann sein Konvergenzkriterium nicht initialisieren.</translation>
+    </message>
+    <message>
+        <source>Set IterativeSolverConvCoeff to a finite value greater than zero or remove it to use the automatic value.</source>
+        <translation>IterativeSolverConvCoeff auf einen endlichen Wert größer als null setzen oder entfernen, um den automatischen Wert zu verwenden.</translation>
+    </message>
+    <message>
+        <source>MaxKrylovDim must be greater than zero.</source>
+        <translation>MaxKrylovDim muss größer als null sein.</translation>
+    </message>
+    <message>
+        <source>The iterative linear solver cannot create a valid Krylov subspace.</source>
+        <translation>Der iterative lineare Löser kann keinen gültigen Krylov-Unterraum erzeugen.</translation>
+    </message>
+    <message>
+        <source>Set MaxKrylovDim to a finite value greater than zero.</source>
+        <translation>MaxKrylovDim auf einen endlichen Wert größer als null setzen.</translation>
+    </message>
+    <message>
+        <source>MaxOrder must be between 1 and 5 for the CVODE integrator.</source>
+        <translation>MaxOrder muss für den CVODE-Integrator zwischen 1 und 5 liegen.</translation>
+    </message>
+    <message>
+        <source>CVODE cannot use the requested maximum method order.</source>
+        <translation>CVODE kann die verlangte maximale Verfahrensordnung nicht verwenden.</translation>
+    </message>
+    <message>
+        <source>Set MaxOrder to an integer between 1 and 5 or remove it to use the default value.</source>
+        <translation>MaxOrder auf eine ganze Zahl zwischen 1 und 5 setzen oder entfernen, um den Standardwert zu verwenden.</translation>
+    </message>
+    <message>
+        <source>Absolute tolerance &apos;%1&apos; must not be negative or non-finite.</source>
+        <translation>Die absolute Toleranz &apos;%1&apos; darf nicht negativ oder unendlich sein.</translation>
+    </message>
+    <message>
+        <source>The corresponding balance equation cannot be initialized reliably.</source>
+        <translation>Die zugehörige Bilanzgleichung kann nicht zuverlässig initialisiert werden.</translation>
+    </message>
+    <message>
+        <source>Set the absolute tolerance to a finite value greater than or equal to zero.</source>
+        <translation>Die absolute Toleranz auf einen endlichen Wert größer oder gleich null setzen.</translation>
+    </message>
+    <message>
+        <source>The selected time integrator is unknown.</source>
+        <translation>Der gewählte Zeitintegrator ist unbekannt.</translation>
+    </message>
+    <message>
+        <source>The solver cannot create the time integrator.</source>
+        <translation>Der Löser kann den Zeitintegrator nicht erzeugen.</translation>
+    </message>
+    <message>
+        <source>Select a supported integrator or use automatic selection.</source>
+        <translation>Einen unterstützten Integrator oder die automatische Auswahl wählen.</translation>
+    </message>
+    <message>
+        <source>The selected linear equation solver is unknown.</source>
+        <translation>Der gewählte Gleichungslöser ist unbekannt.</translation>
+    </message>
+    <message>
+        <source>The solver cannot create the linear equation solver.</source>
+        <translation>Der Löser kann den Gleichungslöser nicht erzeugen.</translation>
+    </message>
+    <message>
+        <source>Select a supported linear solver or use automatic selection.</source>
+        <translation>Einen unterstützten Gleichungslöser oder die automatische Auswahl wählen.</translation>
+    </message>
+    <message>
+        <source>The selected preconditioner is unknown.</source>
+        <translation>Der gewählte Vorkonditionierer ist unbekannt.</translation>
+    </message>
+    <message>
+        <source>The solver cannot create the preconditioner.</source>
+        <translation>Der Löser kann den Vorkonditionierer nicht erzeugen.</translation>
+    </message>
+    <message>
+        <source>Select a supported preconditioner or use automatic selection.</source>
+        <translation>Einen unterstützten Vorkonditionierer oder die automatische Auswahl wählen.</translation>
+    </message>
+    <message>
+        <source>The BTridiag preconditioner is not supported by the current solver setup.</source>
+        <translation>Der Vorkonditionierer BTridiag wird von der aktuellen Lösereinstellung nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>The solver cannot create the selected preconditioner.</source>
+        <translation>Der Löser kann den gewählten Vorkonditionierer nicht erzeugen.</translation>
+    </message>
+    <message>
+        <source>Select ILU, Band, ADI, ADIBoth, ADISparse, None, or automatic selection.</source>
+        <translation>ILU, Band, ADI, ADIBoth, ADISparse, None oder die automatische Auswahl wählen.</translation>
+    </message>
+    <message>
+        <source>Module parameters could not be initialized: %1</source>
+        <translation>Die Modulparameter konnten nicht initialisiert werden: %1</translation>
+    </message>
+    <message>
+        <source>The solver cannot initialize all modules required by this project.</source>
+        <translation>Der Löser kann nicht alle Module initialisieren, die dieses Projekt benötigt.</translation>
+    </message>
+    <message>
+        <source>Check the selected balance equation, module replacements, and the parameters of the affected boundary or field conditions.</source>
+        <translation>Die gewählte Bilanzgleichung, die Modulersetzungen und die Parameter der betroffenen Rand- oder Feldbedingungen prüfen.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Potential error</source>
+        <translation>Möglicher Fehler</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Solver parameters</source>
+        <translation>Löserparameter</translation>
+    </message>
+    <message>
+        <source>Discretization</source>
+        <translation>Diskretisierung</translation>
+    </message>
+    <message>
+        <source>The solver cannot register the interface surface for climate and radiation calculations.</source>
+        <translation>Der Löser kann die Oberfläche nicht für Klima- und Strahlungsberechnungen registrieren.</translation>
     </message>
 </context>
 <context>
@@ -5320,6 +5592,44 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
     <message>
         <source>1.00 - subject to runoff</source>
         <translation>1.00 - mit Ablaufwasser</translation>
+    </message>
+</context>
+<context>
+    <name>HyrReportOutputHelper</name>
+    <message>
+        <source>Output report error</source>
+        <translation>Fehler im Ergebnisbericht</translation>
+    </message>
+    <message>
+        <source>Cannot access output directory</source>
+        <translation>Auf das Ergebnisverzeichnis kann nicht zugegriffen werden</translation>
+    </message>
+</context>
+<context>
+    <name>HyrReportProjectHelper</name>
+    <message>
+        <source>%1 empty elements %2 of the construction found. Elements will not beconsidered in report.</source>
+        <translation>%1 leere Elemente %2 der Konstruktion gefunden. Die Elemente werden im Bericht nicht berücksichtigt.</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>unterhalb</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>oberhalb</translation>
+    </message>
+    <message>
+        <source>Two separated 1D constructions found</source>
+        <translation>Zwei getrennte 1D-Konstruktionen gefunden</translation>
     </message>
 </context>
 </TS>

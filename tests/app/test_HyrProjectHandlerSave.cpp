@@ -15,6 +15,8 @@
 
 #include "AppTestSupport.h"
 #include "HyrProjectHandler.h"
+#include "HyrReportSettings.h"
+#include "ReportTestSupport.h"
 
 namespace {
 
@@ -60,7 +62,8 @@ TEST_F(HyrProjectHandlerSave, SaveAppendsTheExtensionAndWritesTheSketchFile) {
 
 	EXPECT_EQ(dialogs.count(), 0) << dialogs.classes();
 	EXPECT_EQ(folderEntries(target), QStringList({ "wall.h6p", "wall.rps" }));
-	EXPECT_EQ(test::fileBytes(target + "/wall.rps"), test::fileBytes(test::appFixture("wall.rps")));
+	EXPECT_EQ(test::sketchStoreOf(target + "/wall.rps").size(), 2u);
+	EXPECT_TRUE(test::sketchStoreOf(target + "/wall.rps") == test::sketchStoreOf(test::appFixture("wall.rps")));
 	EXPECT_EQ(m_handler.projectFile(), target + "/wall.h6p");
 	EXPECT_FALSE(m_handler.isModified());
 	EXPECT_EQ(m_settings.m_settings.m_recentProjects.value(0), target + "/wall.h6p");
@@ -208,7 +211,7 @@ TEST_F(HyrProjectHandlerSave, FailedSaveChangesNothing) {
 
 
 TEST_F(HyrProjectHandlerSave, UnwritableSketchFileOnlyWarns) {
-	load("wall.h6p");
+	load("wall.h6p", true);
 	// a folder occupies the name of the sketch settings file
 	ASSERT_TRUE(QDir().mkpath(m_dir + "/out/wall.rps"));
 	EXPECT_EQ(m_handler.saveProject(nullptr, m_dir + "/out/wall.h6p"), 0);
@@ -340,37 +343,98 @@ TEST_F(HyrProjectHandlerSave, RoundTripKeepsProjectAndSketchSettings) {
 	EXPECT_EQ(first, second);
 	EXPECT_NE(first.find("<MaterialReference name=\"Lime plaster\""), std::string::npos);
 	EXPECT_NE(first.find("created=\"2024-03-01 10:15\""), std::string::npos);
-	EXPECT_EQ(test::fileBytes(m_dir + "/first.rps"), test::fileBytes(test::appFixture("wall.rps")));
-	EXPECT_EQ(test::fileBytes(m_dir + "/second.rps"), test::fileBytes(test::appFixture("wall.rps")));
+	const HyrReportSettings::SketchSettingsMap fixture = test::sketchStoreOf(test::appFixture("wall.rps"));
+	EXPECT_TRUE(test::sketchStoreOf(m_dir + "/first.rps") == fixture);
+	EXPECT_EQ(test::fileBytes(m_dir + "/second.rps"), test::fileBytes(m_dir + "/first.rps"));
 
-	// a project without sketch file starts from the defaults, not from the previous project's
+	// a project without sketch file starts from the defaults, not from the previous project's:
+	// its save writes no sketch file
 	ASSERT_TRUE(m_handler.closeProject(nullptr));
 	const QString plain = test::copyFixture("wall.h6p", m_dir, "plain.h6p");
 	m_handler.loadProject(nullptr, plain);
 	ASSERT_TRUE(m_handler.isValid());
+	EXPECT_TRUE(m_settings.m_settings.m_reportSettings->m_sketchSettings.empty());
 	ASSERT_EQ(m_handler.saveProject(nullptr, plain), 0);
-	EXPECT_EQ(test::fileBytes(m_dir + "/plain.rps"),
-			  QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<HygrionProjectReportSketchSettings />\n"));
+	EXPECT_FALSE(QFile::exists(m_dir + "/plain.rps"));
 }
 
 
-TEST_F(HyrProjectHandlerSave, InvalidSketchFileFailsTheLoad) {
+// The sketch settings only dress the sketches: a file that cannot be read opens the project
+// with the default sketches and stays until a save has sketch settings to write.
+TEST_F(HyrProjectHandlerSave, InvalidSketchFileOpensTheProjectWithDefaultSketches) {
 	struct Case {
-		QByteArray	content;
+		QByteArray		content;
 		const char *	logged;
 	};
 	const Case cases[] = {
 		{ test::fileBytes(test::appFixture("other_root.rps")), "Expected HygrionProjectReportSketchSettings as root node in XML file." },
 		// cut off inside an element
-		{ test::fileBytes(test::appFixture("wall.rps")).left(150), "Error reading project" },
+		{ test::fileBytes(test::appFixture("wall.rps")).left(300), "Error reading Element value." },
+		{ test::fileBytes(test::appFixture("wall.rps")).replace("FrameType=\"16\"", "FrameType=\"x\""),
+		  "Invalid format of xml element 'SketchSetting' in section 'HygrionProjectReportSketchSettings'" },
 	};
+	HyrReportSettings & reportSettings = *m_settings.m_settings.m_reportSettings;
 	for (const Case & c : cases) {
+		SCOPED_TRACE(c.logged);
+		if (m_handler.isValid())
+			m_handler.destroyProject();
 		const QString file = test::copyFixture("wall.h6p", m_dir);
-		ASSERT_TRUE(test::writeText(m_dir + "/wall.rps", c.content));
-		test::ModalScript dialogs({ test::click(QMessageBox::Ok), test::cancel() });
+		const QString sketchFile = m_dir + "/wall.rps";
+		ASSERT_TRUE(test::writeText(sketchFile, c.content));
+		// sketch settings of a project opened before
+		reportSettings.m_sketchSettings[HyrReportSettings::SketchKey(4, 1)] = V2D::ConstructionViewSettings();
+		test::ModalScript dialogs;
 		m_handler.loadProject(nullptr, file);
-		EXPECT_FALSE(m_handler.isValid());
-		EXPECT_EQ(dialogs.classes(), "QMessageBox, HyrLogFileDialog");
-		EXPECT_NE(m_log.text().find(c.logged), std::string::npos) << c.logged;
+		EXPECT_EQ(dialogs.count(), 0) << dialogs.classes();
+		ASSERT_TRUE(m_handler.isValid());
+		EXPECT_FALSE(m_handler.isModified());
+		EXPECT_TRUE(reportSettings.m_sketchSettings.empty());
+		const std::string log = m_log.text();
+		EXPECT_NE(log.find(c.logged), std::string::npos);
+		EXPECT_NE(log.find("Report sketch settings file '" + sketchFile.toStdString()
+						   + "' could not be read; default sketch settings are used."), std::string::npos);
+
+		// saved without sketch settings: the broken file stays
+		ASSERT_EQ(m_handler.saveProject(nullptr, file), 0);
+		EXPECT_EQ(test::fileBytes(sketchFile), c.content);
 	}
+	// a save with sketch settings replaces it, and its backup keeps it
+	const QByteArray broken = test::fileBytes(m_dir + "/wall.rps");
+	reportSettings.setSketchSettings(4, 1, V2D::ConstructionViewSettings());
+	ASSERT_EQ(m_handler.saveProject(nullptr, m_handler.projectFile()), 0);
+	EXPECT_EQ(test::fileBytes(m_dir + "/wall.rps.bak"), broken);
+	EXPECT_EQ(test::sketchStoreOf(m_dir + "/wall.rps").size(), 1u);
+}
+
+
+// Another project never takes over the sketch settings of the one before.
+TEST_F(HyrProjectHandlerSave, NewCloseAndOpenEmptyTheSketchSettings) {
+	HyrReportSettings & reportSettings = *m_settings.m_settings.m_reportSettings;
+	load("wall.h6p", true);
+	EXPECT_EQ(reportSettings.m_sketchSettings.size(), 2u);
+	EXPECT_TRUE(m_handler.closeProject(nullptr));
+	EXPECT_TRUE(reportSettings.m_sketchSettings.empty());
+
+	load("wall.h6p", true);
+	ASSERT_EQ(reportSettings.m_sketchSettings.size(), 2u);
+	m_handler.destroyProject();
+	// an open of a project without sketch file
+	const QString plain = test::copyFixture("wall.h6p", m_dir, "plain.h6p");
+	m_handler.loadProject(nullptr, plain);
+	ASSERT_TRUE(m_handler.isValid());
+	EXPECT_TRUE(reportSettings.m_sketchSettings.empty());
+
+	// sketch settings changed in the open project go with it
+	reportSettings.setSketchSettings(16, 0, V2D::ConstructionViewSettings());
+	{
+		test::ModalScript dialogs({ test::click(QMessageBox::Discard) });
+		EXPECT_TRUE(m_handler.closeProject(nullptr));
+		EXPECT_EQ(dialogs.classes(), "QMessageBox");
+	}
+	EXPECT_TRUE(reportSettings.m_sketchSettings.empty());
+
+	// and a new project starts without any
+	reportSettings.setSketchSettings(16, 0, V2D::ConstructionViewSettings());
+	ASSERT_TRUE(m_handler.newProject(nullptr));
+	EXPECT_TRUE(reportSettings.m_sketchSettings.empty());
 }

@@ -417,6 +417,35 @@ TEST_F(RestartFileTest, Listing) {
 }
 
 
+// What a reader of results takes as the time the run has reached.
+TEST_F(RestartFileTest, TimeOfTheLastCompleteBlock) {
+	const double nan = std::numeric_limits<double>::quiet_NaN();
+	const struct {
+		std::string	content;
+		double		expected;
+		const char *	what;
+	} cases[] = {
+		{block(315360000, {1, 2}), 315360000, "one block (the default mode)"},
+		{block(100, {1, 2}) + block(200, {3, 4}), 200, "appended blocks"},
+		{block(100, {1, 2}) + block(200, {3, 4}) + block(300, {5}).substr(0, 20), 200,
+		 "a block being appended is left out"},
+		{block(100, {}) + block(250, {}), 250, "blocks without values"},
+		{block(100, {1, 2}) + block(200, {3}) + test::f64(0), 0, "last block of another count"},
+		{block(100, {1, 2}).substr(0, 27), 0, "first block cut short"},
+		{"short", 0, "shorter than a block head"},
+		{"", 0, "empty file"},
+		{block(nan, {1}), 0, "time no number"},
+	};
+	for (const auto & c : cases) {
+		test::writeFile(m_tmp.file("restart.bin"), c.content);
+		EXPECT_EQ(STEPRA::SolverControlFramework::lastRestartBlockTime(fileName("restart.bin")), c.expected) << c.what;
+	}
+	EXPECT_EQ(STEPRA::SolverControlFramework::lastRestartBlockTime(fileName("none.bin")), 0);
+	EXPECT_EQ(STEPRA::SolverControlFramework::lastRestartBlockTime(KOR::Path(m_dir)), 0);
+	EXPECT_TRUE(m_messages.m_entries.empty());
+}
+
+
 // A run interrupted by an error and continued from its restart file, in every mode, ends with
 // the same state (to the bit) as the run that was never interrupted: explicit Euler with a fixed
 // step that divides the output interval, so the continued run takes the same steps.
