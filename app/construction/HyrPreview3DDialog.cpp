@@ -7,8 +7,8 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QMenuBar>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QOpenGLContext>
 #include <QSaveFile>
@@ -170,36 +170,33 @@ void HyrPreview3DDialog::setSceneData(const X3D_HygrionGeometrie & geometry) {
 // ---------------------------------------------------------------- opacities
 
 void HyrPreview3DDialog::on_horizontalSliderMaterialOpacity_valueChanged(int value) {
-	m_sceneView->setMaterialOpacity(float(value) / 100);
-	HyrSettings::instance().m_preview3DMaterialOpacity = value / 100.0;
-	updateOpacityLabels();
+	applyOpacity(&Hyr3DSceneView::setMaterialOpacity, HyrSettings::instance().m_preview3DMaterialOpacity, value);
 }
 
 
 void HyrPreview3DDialog::on_horizontalSliderInterfaceOpacity_valueChanged(int value) {
-	m_sceneView->setInterfaceOpacity(float(value) / 100);
-	HyrSettings::instance().m_preview3DInterfaceOpacity = value / 100.0;
-	updateOpacityLabels();
+	applyOpacity(&Hyr3DSceneView::setInterfaceOpacity, HyrSettings::instance().m_preview3DInterfaceOpacity, value);
 }
 
 
 void HyrPreview3DDialog::on_horizontalSliderInitialConditionOpacity_valueChanged(int value) {
-	m_sceneView->setInitialConditionOpacity(float(value) / 100);
-	HyrSettings::instance().m_preview3DInitialConditionOpacity = value / 100.0;
-	updateOpacityLabels();
+	applyOpacity(&Hyr3DSceneView::setInitialConditionOpacity, HyrSettings::instance().m_preview3DInitialConditionOpacity, value);
 }
 
 
 void HyrPreview3DDialog::on_horizontalSliderFieldConditionOpacity_valueChanged(int value) {
-	m_sceneView->setFieldConditionOpacity(float(value) / 100);
-	HyrSettings::instance().m_preview3DFieldConditionOpacity = value / 100.0;
-	updateOpacityLabels();
+	applyOpacity(&Hyr3DSceneView::setFieldConditionOpacity, HyrSettings::instance().m_preview3DFieldConditionOpacity, value);
 }
 
 
 void HyrPreview3DDialog::on_horizontalSliderContactConditionOpacity_valueChanged(int value) {
-	m_sceneView->setContactConditionOpacity(float(value) / 100);
-	HyrSettings::instance().m_preview3DContactConditionOpacity = value / 100.0;
+	applyOpacity(&Hyr3DSceneView::setContactConditionOpacity, HyrSettings::instance().m_preview3DContactConditionOpacity, value);
+}
+
+
+void HyrPreview3DDialog::applyOpacity(void (Hyr3DSceneView::*setter)(float), double & setting, int percent) {
+	(m_sceneView->*setter)(float(percent) / 100);
+	setting = percent / 100.0;
 	updateOpacityLabels();
 }
 

@@ -86,6 +86,8 @@ private:
 		QString	m_name;
 	};
 
+	/*! A slider's new position: to the view's opacity setter and, as a fraction, to its setting. */
+	void applyOpacity(void (Hyr3DSceneView::*setter)(float), double & setting, int percent);
 	void updateOpacityLabels();
 	void updateLegendTables();
 	/*! One entry per name, in the colour of the first record of that name, sorted by name. */

@@ -52,19 +52,20 @@ bool HyrPreview3DOptionsDialog::autoFadeMaterials() const {
 
 
 void HyrPreview3DOptionsDialog::on_pushButtonBackgroundColor_clicked() {
-	const QColor color = QColorDialog::getColor(m_backgroundColor, this, tr("Select background color"));
-	if (!color.isValid())
-		return; // cancelled
-	m_backgroundColor = color;
-	updateColorButtons();
+	chooseColor(m_backgroundColor, tr("Select background color"));
 }
 
 
 void HyrPreview3DOptionsDialog::on_pushButtonGridColor_clicked() {
-	const QColor color = QColorDialog::getColor(m_gridColor, this, tr("Select grid color"));
-	if (!color.isValid())
+	chooseColor(m_gridColor, tr("Select grid color"));
+}
+
+
+void HyrPreview3DOptionsDialog::chooseColor(QColor & color, const QString & title) {
+	const QColor chosen = QColorDialog::getColor(color, this, title);
+	if (!chosen.isValid())
 		return; // cancelled
-	m_gridColor = color;
+	color = chosen;
 	updateColorButtons();
 }
 

@@ -38,6 +38,8 @@ private slots:
 	void on_pushButtonGridColor_clicked();
 
 private:
+	/*! Lets the user pick a new 'color' in the standard colour dialog; a cancelled choice keeps it. */
+	void chooseColor(QColor & color, const QString & title);
 	/*! Paints each colour button's background in its colour. */
 	void updateColorButtons();
 

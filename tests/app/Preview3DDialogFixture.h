@@ -35,6 +35,14 @@ T * child(QWidget & parent, const char * name) {
 	return c;
 }
 
+/*! The row of the legend table that shows 'name'; -1 when none does. */
+inline int legendRow(QTableWidget * table, const QString & name) {
+	for (int r = 0; r < table->rowCount(); ++r)
+		if (table->item(r, 2) != nullptr && table->item(r, 2)->text() == name)
+			return r;
+	return -1;
+}
+
 /*! The preview dialog on a project, set up as the main window does it: geometry converted,
 	then setProject and setSceneData. The settings object must exist before.
 */
@@ -55,17 +63,10 @@ struct PreviewDialog {
 	QListWidget * list(const char * name) { return child<QListWidget>(*m_dialog, name); }
 	QTabWidget * tabs() { return child<QTabWidget>(*m_dialog, "tabWidgetSidePanel"); }
 
-	/*! The row of the legend table that shows 'name'; -1 when none does. */
-	int row(QTableWidget * table, const QString & name) {
-		for (int r = 0; r < table->rowCount(); ++r)
-			if (table->item(r, 2) != nullptr && table->item(r, 2)->text() == name)
-				return r;
-		return -1;
-	}
 	/*! Checks or unchecks the visibility box of 'name' in the table, as a click does. */
 	void setShown(const char * tableName, const QString & name, bool shown) {
 		QTableWidget * t = table(tableName);
-		const int r = row(t, name);
+		const int r = legendRow(t, name);
 		ASSERT_GE(r, 0) << name.toStdString();
 		t->item(r, 0)->setCheckState(shown ? Qt::Checked : Qt::Unchecked);
 	}

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
@@ -68,6 +70,7 @@ X3D_HygrionGeometrie legendGeometry() {
 		voxel({2, 0, 0}, {1, 1, 1}, "Zinc", KOR::Color(90, 90, 90)),
 		voxel({3, 0, 0}, {1, 1, 1}, "Aerogel", KOR::Color(300, 0, 0)),
 		voxel({4, 0, 0}, {1, 1, 1}, "brick", KOR::Color(1, 1, 1)),
+		voxel({5, 0, 0}, {1, 1, 1}, "Lehm \xC3\xA4lter", KOR::Color(120, 90, 60)),
 	};
 	g.m_interfaceFaces = { face({0, 0, 0}, 1, 1, "Outside"), face({0, 1, 0}, 1, 1, "Outside"), face({5, 0, 0}, 1, 1, "inside") };
 	g.m_initialConditionVoxels = { voxel({0, 0, 0}, {1, 1, 1}, "Wet"), voxel({1, 0, 0}, {1, 1, 1}, "Dry") };
@@ -251,7 +254,7 @@ TEST(HyrPreview3DDialog, LegendTablesGiveOneSortedRowPerName) {
 	d.setSceneData(legendGeometry());
 	QTableWidget * materials = preview3dtest::child<QTableWidget>(d, "tableWidgetLegend");
 	// locale-aware order: letter case does not come first
-	EXPECT_EQ(names(materials), QStringList({ "Aerogel", "brick", "Zinc" }));
+	EXPECT_EQ(names(materials), QStringList({ "Aerogel", "brick", QString::fromUtf8("Lehm \xC3\xA4lter"), "Zinc" }));
 	EXPECT_EQ(names(preview3dtest::child<QTableWidget>(d, "tableWidgetInterfaces")), QStringList({ "inside", "Outside" }));
 	EXPECT_EQ(names(preview3dtest::child<QTableWidget>(d, "tableWidgetInitialConditions")), QStringList({ "Dry", "Wet" }));
 	EXPECT_EQ(names(preview3dtest::child<QTableWidget>(d, "tableWidgetFieldConditions")), QStringList({ "Heater" }));
@@ -260,8 +263,8 @@ TEST(HyrPreview3DDialog, LegendTablesGiveOneSortedRowPerName) {
 	// the first record's colour; a component beyond 255 gives an invalid colour
 	EXPECT_FALSE(materials->item(0, 1)->background().color().isValid());
 	EXPECT_EQ(materials->item(1, 1)->background().color(), QColor(200, 60, 40));
-	EXPECT_EQ(materials->item(2, 1)->background().color(), QColor(10, 20, 30));
-	EXPECT_EQ(materials->item(2, 1)->background().style(), Qt::SolidPattern);
+	EXPECT_EQ(materials->item(3, 1)->background().color(), QColor(10, 20, 30));
+	EXPECT_EQ(materials->item(3, 1)->background().style(), Qt::SolidPattern);
 
 	struct TableCase { const char * m_table; Qt::CheckState m_state; };
 	for (const TableCase & c : {TableCase{"tableWidgetLegend", Qt::Checked}, TableCase{"tableWidgetInterfaces", Qt::Checked},
@@ -286,9 +289,9 @@ TEST(HyrPreview3DDialog, LegendTablesGiveOneSortedRowPerName) {
 			EXPECT_TRUE(t->item(r, 1)->text().isEmpty());
 		}
 	}
-	// the view matches the check boxes: all five material boxes, no condition
+	// the view matches the check boxes: all six material boxes, no condition
 	Hyr3DSceneView & v = *d.sceneView();
-	EXPECT_EQ(shownMaterialBoxes(v), 5u);
+	EXPECT_EQ(shownMaterialBoxes(v), 6u);
 	EXPECT_FALSE(v.interfaceObject().isEmpty());
 	EXPECT_TRUE(v.initialConditionObject().isEmpty());
 	EXPECT_TRUE(v.fieldConditionObject().isEmpty());
@@ -303,15 +306,23 @@ TEST(HyrPreview3DDialog, CheckBoxesShowAndHideEveryObjectOfTheirName) {
 	Hyr3DSceneView & v = *d.sceneView();
 	QTableWidget * materials = preview3dtest::child<QTableWidget>(d, "tableWidgetLegend");
 
+	const int zinc = preview3dtest::legendRow(materials, "Zinc");
+	const int lehm = preview3dtest::legendRow(materials, QString::fromUtf8("Lehm \xC3\xA4lter"));
+	const int brick = preview3dtest::legendRow(materials, "brick");
+	ASSERT_TRUE(zinc >= 0 && lehm >= 0 && brick >= 0);
 	// "Zinc" stands for two boxes
-	materials->item(2, 0)->setCheckState(Qt::Unchecked);
+	materials->item(zinc, 0)->setCheckState(Qt::Unchecked);
+	EXPECT_EQ(shownMaterialBoxes(v), 4u);
+	// the name goes to the view as UTF-8
+	materials->item(lehm, 0)->setCheckState(Qt::Unchecked);
 	EXPECT_EQ(shownMaterialBoxes(v), 3u);
 	// changes outside column 0 are no visibility changes
-	materials->item(1, 2)->setData(Qt::UserRole, 7);
-	materials->item(1, 1)->setBackground(QBrush(Qt::green));
+	materials->item(brick, 2)->setData(Qt::UserRole, 7);
+	materials->item(brick, 1)->setBackground(QBrush(Qt::green));
 	EXPECT_EQ(shownMaterialBoxes(v), 3u);
-	materials->item(2, 0)->setCheckState(Qt::Checked);
-	EXPECT_EQ(shownMaterialBoxes(v), 5u);
+	materials->item(zinc, 0)->setCheckState(Qt::Checked);
+	materials->item(lehm, 0)->setCheckState(Qt::Checked);
+	EXPECT_EQ(shownMaterialBoxes(v), 6u);
 
 	// each table reaches its own layer
 	struct Case {
@@ -330,10 +341,7 @@ TEST(HyrPreview3DDialog, CheckBoxesShowAndHideEveryObjectOfTheirName) {
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.m_table);
 		QTableWidget * t = preview3dtest::child<QTableWidget>(d, c.m_table);
-		int row = -1;
-		for (int r = 0; r < t->rowCount(); ++r)
-			if (t->item(r, 2)->text() == c.m_name)
-				row = r;
+		const int row = preview3dtest::legendRow(t, c.m_name);
 		ASSERT_GE(row, 0);
 		t->item(row, 0)->setCheckState(c.m_shown ? Qt::Checked : Qt::Unchecked);
 		// one record of that name left shown (interfaces: "inside"), or one shown now
@@ -351,12 +359,12 @@ TEST(HyrPreview3DDialog, SecondSceneDataRefillsTheTablesAsTheViewStarts) {
 	ASSERT_EQ(p.label("labelMaterialOpacityEffective")->text(), "22%");
 
 	p.dialog().setSceneData(legendGeometry());
-	EXPECT_EQ(names(p.table("tableWidgetLegend")), QStringList({ "Aerogel", "brick", "Zinc" }));
+	EXPECT_EQ(names(p.table("tableWidgetLegend")), QStringList({ "Aerogel", "brick", QString::fromUtf8("Lehm \xC3\xA4lter"), "Zinc" }));
 	EXPECT_EQ(names(p.table("tableWidgetInitialConditions")), QStringList({ "Dry", "Wet" }));
 	for (int r = 0; r < 2; ++r)
 		EXPECT_EQ(p.table("tableWidgetInitialConditions")->item(r, 0)->checkState(), Qt::Unchecked);
 	EXPECT_TRUE(p.view().initialConditionObject().isEmpty());
-	EXPECT_EQ(shownMaterialBoxes(p.view()), 5u);
+	EXPECT_EQ(shownMaterialBoxes(p.view()), 6u);
 	EXPECT_EQ(p.label("labelMaterialOpacityEffective")->text(), "45%");
 	EXPECT_EQ(p.label("labelMaterialOpacityEffective")->toolTip(), MATCHES);
 }
