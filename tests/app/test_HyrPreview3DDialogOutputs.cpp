@@ -210,3 +210,19 @@ TEST(HyrPreview3DDialogOutputs, PreviewShowsOnlyOnTheOutputsTab) {
 	EXPECT_EQ(t.info(), "Active output: Many");
 	EXPECT_EQ(t.label("labelMaterialOpacityEffective")->text(), "12%");
 }
+
+
+TEST(HyrPreview3DDialogOutputs, OutputNamesShowAsTheyAreWritten) {
+	// a name that looks like markup is shown as text, not rendered
+	test::SettingsScope settings;
+	HYGRION::Project project = preview3dtest::outputProject();
+	project.m_assignments.m_assignmentList.push_back(geometry3dtest::coordinateOutput("<b>T</b> & <i>RH</i>", 0, 0, 0));
+	PreviewDialog p(project);
+	p.tabs()->setCurrentIndex(1);
+	EXPECT_EQ(texts(p.list(COORDINATES)), QStringList({ "<b>T</b> & <i>RH</i> (1)", "Probe (1)" }));
+	p.chooseOutput(COORDINATES, "<b>T</b> & <i>RH</i>");
+	QLabel * info = p.label("labelOutputInfo");
+	EXPECT_EQ(info->text(), "Active output: <b>T</b> & <i>RH</i>");
+	EXPECT_EQ(info->textFormat(), Qt::PlainText);
+	EXPECT_EQ(p.label("labelOutputDetails")->text(), "Coordinates:\n(0.0000, 0.0000, 0.0000)");
+}
