@@ -306,8 +306,15 @@ void Hyr3DSceneView::setWheelZoomFactor(double factor) {
 }
 
 QImage Hyr3DSceneView::grabImage() {
+	if (!isValid())
+		return QImage();
+	// the frame of the current state, read back before any buffer swap: after a swap the back
+	// buffer's content is undefined on many drivers
+	makeCurrent();
+	paintGL();
+	const QImage image = grabFramebuffer();
 	requestUpdateWhenExposed();
-	return grabFramebuffer();
+	return image;
 }
 
 // ---------------------------------------------------------------- input and camera

@@ -626,7 +626,7 @@ void HyrMainWindow::on_actionViewShowPreview3DWidget_triggered() {
 		X3D_HygrionGeometrie geometry;
 		geometry.convertH6pToX3D(m_projectHandler.project());
 		HyrPreview3DDialog dialog(this);
-		dialog.setProject(m_projectHandler.project());
+		dialog.setProject(&m_projectHandler.project());
 		dialog.setSceneData(geometry);
 		dialog.exec();
 	}

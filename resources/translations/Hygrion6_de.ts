@@ -4354,6 +4354,228 @@ bevor sie in HYGRION 6 importiert werden!</translation>
     </message>
 </context>
 <context>
+    <name>HyrPreview3DDialog</name>
+    <message>
+        <source>3D preview</source>
+        <translation>3D-Vorschau</translation>
+    </message>
+    <message>
+        <source>Right mouse button + mouse: rotate, middle mouse button + mouse: pan, W/A/S/D/Q/E: move camera, mouse wheel: zoom</source>
+        <translation>Rechte Maustaste + Maus: drehen, mittlere Maustaste + Maus: verschieben, W/A/S/D/Q/E: Kamera bewegen, Mausrad: zoomen</translation>
+    </message>
+    <message>
+        <source>Materials / Interfaces</source>
+        <translation>Materialien / Oberflächen</translation>
+    </message>
+    <message>
+        <source>Materials</source>
+        <translation>Materialien</translation>
+    </message>
+    <message>
+        <source>45%</source>
+        <translation>45 %</translation>
+    </message>
+    <message>
+        <source>Effective</source>
+        <translation>Wirksam</translation>
+    </message>
+    <message>
+        <source>Interfaces</source>
+        <translation>Oberflächen</translation>
+    </message>
+    <message>
+        <source>80%</source>
+        <translation>80 %</translation>
+    </message>
+    <message>
+        <source>Initial / Field / Contact conditions</source>
+        <translation>Anfangs- / Feld- / Kontaktbedingungen</translation>
+    </message>
+    <message>
+        <source>Initial conditions</source>
+        <translation>Anfangsbedingungen</translation>
+    </message>
+    <message>
+        <source>55%</source>
+        <translation>55 %</translation>
+    </message>
+    <message>
+        <source>Field conditions</source>
+        <translation>Feldbedingungen</translation>
+    </message>
+    <message>
+        <source>Contact conditions</source>
+        <translation>Kontaktbedingungen</translation>
+    </message>
+    <message>
+        <source>Reset view</source>
+        <translation>Ansicht zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Geometry</source>
+        <translation>Geometrie</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Ausgaben</translation>
+    </message>
+    <message>
+        <source>Select exactly one output to preview it on top of the material geometry.</source>
+        <translation>Genau eine Ausgabe auswählen, um sie über der Materialgeometrie anzuzeigen.</translation>
+    </message>
+    <message>
+        <source>Element outputs</source>
+        <translation>Elementausgaben</translation>
+    </message>
+    <message>
+        <source>Side outputs</source>
+        <translation>Seitenausgaben</translation>
+    </message>
+    <message>
+        <source>Coordinate outputs</source>
+        <translation>Koordinatenausgaben</translation>
+    </message>
+    <message>
+        <source>Range or coordinate details of the selected output are shown here.</source>
+        <translation>Hier werden die Bereiche oder Koordinaten der ausgewählten Ausgabe angezeigt.</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Export PNG</source>
+        <translation>PNG exportieren</translation>
+    </message>
+    <message>
+        <source>Copy image</source>
+        <translation>Bild kopieren</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>The 3D view needs OpenGL 3.3, which this display does not offer.</source>
+        <translation>Die 3D-Ansicht benötigt OpenGL 3.3, das diese Anzeige nicht bietet.</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Rendered material opacity currently matches the slider value.</source>
+        <translation>Die dargestellte Materialdeckkraft entspricht derzeit dem Wert des Schiebereglers.</translation>
+    </message>
+    <message>
+        <source>Base opacity is %1%. Auto-fade currently reduces the rendered material opacity to %2% while initial or field conditions are visible.</source>
+        <translation>Die Grunddeckkraft beträgt %1 %. Das automatische Ausblenden verringert die dargestellte Materialdeckkraft derzeit auf %2 %, solange Anfangs- oder Feldbedingungen sichtbar sind.</translation>
+    </message>
+    <message>
+        <source>Export preview image</source>
+        <translation>Vorschaubild exportieren</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>Image export</source>
+        <translation>Bildexport</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; exists already. Overwrite?</source>
+        <translation>Die Datei &apos;%1&apos; existiert bereits. Überschreiben?</translation>
+    </message>
+    <message>
+        <source>Could not save preview image.</source>
+        <translation>Das Vorschaubild konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Copy preview image</source>
+        <translation>Vorschaubild kopieren</translation>
+    </message>
+    <message>
+        <source>Could not capture preview image.</source>
+        <translation>Das Vorschaubild konnte nicht aufgenommen werden.</translation>
+    </message>
+    <message>
+        <source>This project does not contain output assignments.</source>
+        <translation>Dieses Projekt enthält keine Ausgabezuweisungen.</translation>
+    </message>
+    <message>
+        <source>No output assignment details available.</source>
+        <translation>Keine Angaben zu Ausgabezuweisungen verfügbar.</translation>
+    </message>
+    <message>
+        <source>Active output: %1</source>
+        <translation>Aktive Ausgabe: %1</translation>
+    </message>
+    <message>
+        <source>(%1, %2, %3)</source>
+        <translation>(%1, %2, %3)</translation>
+    </message>
+    <message>
+        <source>Coordinates:
+</source>
+        <translation>Koordinaten:
+</translation>
+    </message>
+    <message>
+        <source>Assigned ranges:
+</source>
+        <translation>Zugewiesene Bereiche:
+</translation>
+    </message>
+    <message>
+        <source>... and %1 more</source>
+        <translation>... und %1 weitere</translation>
+    </message>
+</context>
+<context>
+    <name>HyrPreview3DOptionsDialog</name>
+    <message>
+        <source>3D preview options</source>
+        <translation>3D-Vorschau-Optionen</translation>
+    </message>
+    <message>
+        <source>Wheel zoom factor</source>
+        <translation>Zoomfaktor des Mausrads</translation>
+    </message>
+    <message>
+        <source>Values closer to 1.0 make wheel zoom finer.</source>
+        <translation>Werte näher an 1,0 machen den Zoom mit dem Mausrad feiner.</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation>Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>Auswählen...</translation>
+    </message>
+    <message>
+        <source>Grid color</source>
+        <translation>Gitterfarbe</translation>
+    </message>
+    <message>
+        <source>Fade materials while initial conditions are visible</source>
+        <translation>Materialien ausblenden, während Anfangsbedingungen sichtbar sind</translation>
+    </message>
+    <message>
+        <source>Select background color</source>
+        <translation>Hintergrundfarbe auswählen</translation>
+    </message>
+    <message>
+        <source>Select grid color</source>
+        <translation>Gitterfarbe auswählen</translation>
+    </message>
+</context>
+<context>
     <name>HyrMaterialViewChartWidget</name>
     <message>
         <source>Sorption isotherm: ThetaL(rh)</source>
