@@ -19,7 +19,8 @@ class HyrOutputEditDialog;
 	assigned to the cells or to one side of the construction view's selection; which assignments
 	are offered follows the type of the output's quantity and the kinds of the selection's sides.
 	The embedded assignment table lists the output assignments; the assignments of the current
-	output are highlighted in the construction view.
+	output are highlighted in the construction view. The table is at least 180 pixels wide: any
+	wider and the main window with its docks no longer fits a screen 1280 pixels wide.
 
 	Outputs that no assignment names are shown in grey italics. The list never changes the project
 	itself and is rebuilt when the project handler announces a change of the assignments or of
