@@ -2,6 +2,7 @@
 #include "ui_HyrOutputQuantitySelectionDialog.h"
 
 #include <QDesktopServices>
+#include <QTimer>
 #include <QUrl>
 
 #include <KOR_Exception.h>
@@ -36,6 +37,14 @@ void HyrOutputQuantitySelectionDialog::setQuantity(const QString & name) {
 		// an unknown name is no error: the first row is offered
 		m_ui->tableView->selectRow(0);
 	}
+	// the table is scrolled once the dialog shows at its size: from the top, as far as the
+	// chosen row needs
+	HyrQuantityTableView * view = m_ui->tableView;
+	view->scrollToTop();
+	QTimer::singleShot(0, view, [view]() {
+		view->scrollToTop();
+		view->scrollTo(view->currentIndex());
+	});
 }
 
 

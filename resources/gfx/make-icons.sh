@@ -130,8 +130,8 @@ $IM -size 24x24 xc:none -stroke '#505a64' -strokewidth 1 -fill white -draw 'rect
   -draw 'line 9,4 9,20' \
   -strip PNG32:actions/24x24/assignment_table.png
 $IM -size 24x24 xc:none -stroke '#1c4f8f' -strokewidth 1 -fill '#3a7bd5' -draw 'circle 12,12 12,1.5' \
-  -stroke white -strokewidth 2.5 -fill none -draw 'arc 8,4 16,12 180,450' -draw 'line 12,12 12,14.5' \
-  -stroke none -fill white -draw 'circle 12,18 12,16.4' \
+  -stroke white -strokewidth 2 -fill none -draw "path 'M 7.8,8.6 C 7.8,3.4 16.2,3.4 16.2,8.2 C 16.2,11.2 12.4,11 12.4,14.4'" \
+  -stroke none -fill white -draw 'circle 12.4,17.8 12.4,16.3' \
   -strip PNG32:actions/24x24/help.png
 # an output whose quantity is unknown: the warning sign on red
 mkdir -p symbols/warning_24x24

@@ -4132,4 +4132,291 @@ bevor sie in HYGRION 6 importiert werden!</translation>
         <translation>Dach: Bitumen (besandet) - 0.6</translation>
     </message>
 </context>
+<context>
+    <name>HyrOutputEditDialog</name>
+    <message>
+        <source>Output</source>
+        <translation>Ausgabe</translation>
+    </message>
+    <message>
+        <source>Specification</source>
+        <translation>Festlegung</translation>
+    </message>
+    <message>
+        <source>Filename (without path):</source>
+        <translation>Dateiname (ohne Pfad):</translation>
+    </message>
+    <message>
+        <source>Quantity selection</source>
+        <translation>Größenauswahl</translation>
+    </message>
+    <message>
+        <source>Quantity:</source>
+        <translation>Größe:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Conversion/calculation options</source>
+        <translation>Umrechnungs-/Berechnungsoptionen</translation>
+    </message>
+    <message>
+        <source>Average or integrate values of several selected elements/sides or store each individual value?</source>
+        <translation>Werte mehrerer gewählter Elemente/Seiten mitteln oder integrieren, oder jeden Einzelwert speichern?</translation>
+    </message>
+    <message>
+        <source>Integration/averaging in time?</source>
+        <translation>Integration/Mittelung über die Zeit?</translation>
+    </message>
+    <message>
+        <source>Output value unit:</source>
+        <translation>Einheit der Ausgabewerte:</translation>
+    </message>
+    <message>
+        <source>Output frequency</source>
+        <translation>Ausgabehäufigkeit</translation>
+    </message>
+    <message>
+        <source>Output grid:</source>
+        <translation>Ausgaberaster:</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Bearbeiten...</translation>
+    </message>
+    <message>
+        <source>&lt;select or create new...&gt;</source>
+        <translation>&lt;wählen oder neu anlegen...&gt;</translation>
+    </message>
+    <message>
+        <source>Input error</source>
+        <translation>Eingabefehler</translation>
+    </message>
+    <message>
+        <source>The output file name is invalid: %1.</source>
+        <translation>Der Name der Ausgabedatei ist ungültig: %1.</translation>
+    </message>
+    <message>
+        <source>The ID name &apos;%1&apos; exists already. Please select a different ID name!</source>
+        <translation>Der ID-Name '%1' existiert bereits. Bitte wählen Sie einen anderen ID-Namen!</translation>
+    </message>
+    <message>
+        <source>Missing input</source>
+        <translation>Fehlende Eingabe</translation>
+    </message>
+    <message>
+        <source>Please select an output grid!</source>
+        <translation>Bitte wählen Sie ein Ausgaberaster!</translation>
+    </message>
+    <message>
+        <source>This combination of space and time integration method is not valid for this quantity.</source>
+        <translation>Diese Kombination von räumlicher und zeitlicher Integrationsmethode ist für diese Größe nicht zulässig.</translation>
+    </message>
+    <message>
+        <source>Create new...</source>
+        <translation>Neu anlegen...</translation>
+    </message>
+    <message>
+        <source>New output grid</source>
+        <translation>Neues Ausgaberaster</translation>
+    </message>
+    <message>
+        <source>Created output grid &apos;%1&apos;</source>
+        <translation>Ausgaberaster '%1' angelegt</translation>
+    </message>
+</context>
+<context>
+    <name>HyrOutputGridListWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Adds/imports a new output definition</source>
+        <translation>Fügt eine neue Ausgabedefinition hinzu/importiert sie</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Bearbeiten...</translation>
+    </message>
+    <message>
+        <source>Edits output definition</source>
+        <translation>Bearbeitet die Ausgabedefinition</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplizieren</translation>
+    </message>
+    <message>
+        <source>Create a copy of the currently selected output definition.</source>
+        <translation>Eine Kopie der gewählten Ausgabedefinition anlegen.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Show online help</source>
+        <translation>Online-Hilfe anzeigen</translation>
+    </message>
+    <message>
+        <source>New output grid added</source>
+        <translation>Neues Ausgaberaster hinzugefügt</translation>
+    </message>
+    <message>
+        <source>New output grid</source>
+        <translation>Neues Ausgaberaster</translation>
+    </message>
+</context>
+<context>
+    <name>HyrOutputListWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Adds/imports a new output definition</source>
+        <translation>Fügt eine neue Ausgabedefinition hinzu/importiert sie</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Bearbeiten...</translation>
+    </message>
+    <message>
+        <source>Edits output definition</source>
+        <translation>Bearbeitet die Ausgabedefinition</translation>
+    </message>
+    <message>
+        <source>Assign from left</source>
+        <translation>Von links zuweisen</translation>
+    </message>
+    <message>
+        <source>Assign from right</source>
+        <translation>Von rechts zuweisen</translation>
+    </message>
+    <message>
+        <source>Assign from top</source>
+        <translation>Von oben zuweisen</translation>
+    </message>
+    <message>
+        <source>Assign from bottom</source>
+        <translation>Von unten zuweisen</translation>
+    </message>
+    <message>
+        <source>Assign</source>
+        <translation>Zuweisen</translation>
+    </message>
+    <message>
+        <source>Assigns definition to construction grid</source>
+        <translation>Weist die Definition dem Konstruktionsraster zu</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplizieren</translation>
+    </message>
+    <message>
+        <source>Create a copy of the currently selected output definition.</source>
+        <translation>Eine Kopie der gewählten Ausgabedefinition anlegen.</translation>
+    </message>
+    <message>
+        <source>Toggle assignment window</source>
+        <translation>Zuweisungsfenster ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Open online help</source>
+        <translation>Online-Hilfe öffnen</translation>
+    </message>
+    <message>
+        <source>Invalid/unknown quantity.</source>
+        <translation>Ungültige/unbekannte Größe.</translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;Quantity:&lt;/td&gt;&lt;td&gt;&lt;i&gt;%1&lt;/i&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation>&lt;tr&gt;&lt;td&gt;Größe:&lt;/td&gt;&lt;td&gt;&lt;i&gt;%1&lt;/i&gt;&lt;/td&gt;&lt;/tr&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;Output grid:&lt;/td&gt;&lt;td&gt;&lt;i&gt;%1&lt;/i&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation>&lt;tr&gt;&lt;td&gt;Ausgaberaster:&lt;/td&gt;&lt;td&gt;&lt;i&gt;%1&lt;/i&gt;&lt;/td&gt;&lt;/tr&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;Spatial integration:&amp;nbsp;&lt;/td&gt;&lt;td&gt;&lt;i&gt;%1&lt;/i&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation>&lt;tr&gt;&lt;td&gt;Räumliche Integration:&amp;nbsp;&lt;/td&gt;&lt;td&gt;&lt;i&gt;%1&lt;/i&gt;&lt;/td&gt;&lt;/tr&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;Time integration:&lt;/td&gt;&lt;td&gt;&lt;i&gt;%1&lt;/i&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation>&lt;tr&gt;&lt;td&gt;Zeitliche Integration:&lt;/td&gt;&lt;td&gt;&lt;i&gt;%1&lt;/i&gt;&lt;/td&gt;&lt;/tr&gt;</translation>
+    </message>
+    <message>
+        <source>New output</source>
+        <translation>Neue Ausgabe</translation>
+    </message>
+    <message>
+        <source>New output added</source>
+        <translation>Neue Ausgabe hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Assigned output file &apos;%1&apos;</source>
+        <translation>Ausgabedatei '%1' zugewiesen</translation>
+    </message>
+</context>
+<context>
+    <name>HyrOutputQuantitySelectionDialog</name>
+    <message>
+        <source>Select output quantity</source>
+        <translation>Ausgabegröße wählen</translation>
+    </message>
+    <message>
+        <source>Show frequently used quantities first</source>
+        <translation>Häufig verwendete Größen zuerst zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>HyrQuantityTableModel</name>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+</context>
 </TS>
