@@ -136,7 +136,17 @@ HyrScheduleEditDialog * HyrOutputGridListWidget::editDialog() {
 }
 
 
-void HyrOutputGridListWidget::addGrid(const HYGRION::OutputGrid & grid) {
+const HYGRION::OutputGrid & HyrOutputGridListWidget::currentGrid(int row, const char * functionId) const {
+	const std::vector<HYGRION::OutputGrid> & grids = HyrProjectHandler::instance().project().m_outputs.m_grids;
+	if (row < 0 || row >= static_cast<int>(grids.size()))
+		throw KOR::Exception(KOR::FormatString("Output grid index %1 out of range.").arg(row), functionId);
+	return grids[static_cast<std::size_t>(row)];
+}
+
+
+void HyrOutputGridListWidget::addGrid(HYGRION::OutputGrid & grid) {
+	if (!editDialog()->editOutputGrid(grid, -1))
+		return;
 	(new HyrUndoAddListItem(tr("New output grid added"), grid))->push();
 	QTableWidget * table = m_ui->tableWidget;
 	if (table->rowCount() > 0)
@@ -145,12 +155,9 @@ void HyrOutputGridListWidget::addGrid(const HYGRION::OutputGrid & grid) {
 
 
 void HyrOutputGridListWidget::on_actionAdd_triggered() {
-	HyrScheduleEditDialog * dialog = editDialog();
 	const std::vector<HYGRION::OutputGrid> & grids = HyrProjectHandler::instance().project().m_outputs.m_grids;
 	HYGRION::OutputGrid grid;
 	grid.m_name = uniqueIdName(tr("New output grid").toStdString(), grids.begin(), grids.end());
-	if (!dialog->editOutputGrid(grid, -1))
-		return;
 	addGrid(grid);
 }
 
@@ -167,13 +174,8 @@ void HyrOutputGridListWidget::on_actionEdit_triggered() {
 	const int row = m_ui->tableWidget->currentRow();
 	if (row == -1)
 		return;
-	const std::vector<HYGRION::OutputGrid> & grids = HyrProjectHandler::instance().project().m_outputs.m_grids;
-	if (row >= static_cast<int>(grids.size()))
-		throw KOR::Exception(KOR::FormatString("Output grid index %1 out of range.").arg(row),
-							 "[HyrOutputGridListWidget::on_actionEdit_triggered]");
-	HyrScheduleEditDialog * dialog = editDialog();
-	HYGRION::OutputGrid grid = grids[static_cast<std::size_t>(row)];
-	if (!dialog->editOutputGrid(grid, row))
+	HYGRION::OutputGrid grid = currentGrid(row, "[HyrOutputGridListWidget::on_actionEdit_triggered]");
+	if (!editDialog()->editOutputGrid(grid, row))
 		return;
 	HyrUndoModifyOutputGrid::createUndoAction(static_cast<unsigned int>(row), grid);
 }
@@ -183,15 +185,9 @@ void HyrOutputGridListWidget::on_actionDuplicate_triggered() {
 	const int row = m_ui->tableWidget->currentRow();
 	if (row == -1)
 		return;
+	HYGRION::OutputGrid grid = currentGrid(row, "[HyrOutputGridListWidget::on_actionDuplicate_triggered]");
 	const std::vector<HYGRION::OutputGrid> & grids = HyrProjectHandler::instance().project().m_outputs.m_grids;
-	if (row >= static_cast<int>(grids.size()))
-		throw KOR::Exception(KOR::FormatString("Output grid index %1 out of range.").arg(row),
-							 "[HyrOutputGridListWidget::on_actionDuplicate_triggered]");
-	HyrScheduleEditDialog * dialog = editDialog();
-	HYGRION::OutputGrid grid = grids[static_cast<std::size_t>(row)];
 	grid.m_name = uniqueIdName(grid.m_name, grids.begin(), grids.end());
-	if (!dialog->editOutputGrid(grid, -1))
-		return;
 	addGrid(grid);
 }
 

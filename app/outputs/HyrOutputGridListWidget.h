@@ -47,8 +47,12 @@ private:
 	void setRowActionsEnabled(bool enabled);
 	/*! The dialog, created on first use. */
 	HyrScheduleEditDialog * editDialog();
-	/*! Pushes the add command for an accepted new grid and selects its row. */
-	void addGrid(const HYGRION::OutputGrid & grid);
+	/*! The project's grid at 'row'; throws KOR::Exception "Output grid index %1 out of range."
+		with 'functionId' for a row outside the list.
+	*/
+	const HYGRION::OutputGrid & currentGrid(int row, const char * functionId) const;
+	/*! Lets the user edit the new grid; on acceptance pushes the add command and selects its row. */
+	void addGrid(HYGRION::OutputGrid & grid);
 
 	/*! The form. */
 	Ui::HyrOutputGridListWidget *	m_ui;

@@ -321,17 +321,31 @@ HyrOutputEditDialog * HyrOutputListWidget::editDialog() {
 }
 
 
-void HyrOutputListWidget::on_actionAdd_triggered() {
+const HYGRION::OutputFile & HyrOutputListWidget::currentOutput(int row, const char * functionId) const {
 	const std::vector<HYGRION::OutputFile> & outputs =
 		HyrProjectHandler::instance().project().m_outputs.m_outputDefinitions;
-	HYGRION::OutputFile output;
-	output.m_name = uniqueIdName(tr("New output").toStdString(), outputs.begin(), outputs.end());
+	if (row < 0 || row >= static_cast<int>(outputs.size()))
+		throw KOR::Exception(KOR::FormatString("Output index %1 out of range.").arg(row), functionId);
+	return outputs[static_cast<std::size_t>(row)];
+}
+
+
+void HyrOutputListWidget::addOutput(HYGRION::OutputFile & output) {
 	if (!editDialog()->edit(output, -1))
 		return;
 	(new HyrUndoAddOutput(tr("New output added"), output))->push();
 	QTableWidget * table = m_ui->tableWidget;
 	if (table->rowCount() > 0)
 		table->selectRow(table->rowCount() - 1);
+}
+
+
+void HyrOutputListWidget::on_actionAdd_triggered() {
+	const std::vector<HYGRION::OutputFile> & outputs =
+		HyrProjectHandler::instance().project().m_outputs.m_outputDefinitions;
+	HYGRION::OutputFile output;
+	output.m_name = uniqueIdName(tr("New output").toStdString(), outputs.begin(), outputs.end());
+	addOutput(output);
 }
 
 
@@ -347,12 +361,7 @@ void HyrOutputListWidget::on_actionEdit_triggered() {
 	const int row = m_ui->tableWidget->currentRow();
 	if (row == -1)
 		return;
-	const std::vector<HYGRION::OutputFile> & outputs =
-		HyrProjectHandler::instance().project().m_outputs.m_outputDefinitions;
-	if (row >= static_cast<int>(outputs.size()))
-		throw KOR::Exception(KOR::FormatString("Output index %1 out of range.").arg(row),
-							 "[HyrOutputListWidget::on_actionEdit_triggered]");
-	HYGRION::OutputFile output = outputs[static_cast<std::size_t>(row)];
+	HYGRION::OutputFile output = currentOutput(row, "[HyrOutputListWidget::on_actionEdit_triggered]");
 	if (!editDialog()->edit(output, row))
 		return;
 	HyrUndoModifyOutput::createUndoAction(static_cast<unsigned int>(row), output);
@@ -363,19 +372,11 @@ void HyrOutputListWidget::on_actionDuplicate_triggered() {
 	const int row = m_ui->tableWidget->currentRow();
 	if (row == -1)
 		return;
+	HYGRION::OutputFile output = currentOutput(row, "[HyrOutputListWidget::on_actionDuplicate_triggered]");
 	const std::vector<HYGRION::OutputFile> & outputs =
 		HyrProjectHandler::instance().project().m_outputs.m_outputDefinitions;
-	if (row >= static_cast<int>(outputs.size()))
-		throw KOR::Exception(KOR::FormatString("Output index %1 out of range.").arg(row),
-							 "[HyrOutputListWidget::on_actionDuplicate_triggered]");
-	HYGRION::OutputFile output = outputs[static_cast<std::size_t>(row)];
 	output.m_name = uniqueIdName(output.m_name, outputs.begin(), outputs.end());
-	if (!editDialog()->edit(output, -1))
-		return;
-	(new HyrUndoAddOutput(tr("New output added"), output))->push();
-	QTableWidget * table = m_ui->tableWidget;
-	if (table->rowCount() > 0)
-		table->selectRow(table->rowCount() - 1);
+	addOutput(output);
 }
 
 

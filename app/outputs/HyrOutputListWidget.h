@@ -13,6 +13,10 @@ class HyrConstructionGraphicsView;
 class HyrCoordinateAssignmentSelectionDialog;
 class HyrOutputEditDialog;
 
+namespace HYGRION {
+class OutputFile;
+}
+
 /*! The dock list of the project's output definitions: one row per output, in list order, with a
 	colour swatch of its quantity and its name (an information table as tool tip). Outputs are
 	added, edited, duplicated and removed through the output dialog and edit commands, and
@@ -67,6 +71,12 @@ private:
 	void setAssignActionsEnabled(bool enabled);
 	/*! The dialog, created on first use. */
 	HyrOutputEditDialog * editDialog();
+	/*! The project's output at 'row'; throws KOR::Exception "Output index %1 out of range."
+		with 'functionId' for a row outside the list.
+	*/
+	const HYGRION::OutputFile & currentOutput(int row, const char * functionId) const;
+	/*! Lets the user edit the new output; on acceptance pushes the add command and selects its row. */
+	void addOutput(HYGRION::OutputFile & output);
 
 	/*! The form. */
 	Ui::HyrOutputListWidget *					m_ui;
