@@ -1,41 +1,44 @@
 #include "HyrQuantityTableView.h"
 
 #include <QHeaderView>
-#include <QSortFilterProxyModel>
-#include <QStandardItemModel>
+#include <QItemSelectionModel>
 
-#include <KOR_QuantityManager.h>
-
-#include "HyrSettings.h"
+#include "HyrQuantityTableModel.h"
+#include "QuantitySorter.h"
 
 HyrQuantityTableView::HyrQuantityTableView(QWidget * parent) :
 	QTableView(parent)
 {
 	setSortingEnabled(true);
 	setAlternatingRowColors(true);
-	setSelectionMode(QAbstractItemView::SingleSelection);
 	setSelectionBehavior(QAbstractItemView::SelectRows);
+	setSelectionMode(QAbstractItemView::SingleSelection);
 	verticalHeader()->setVisible(false);
+	verticalHeader()->setDefaultSectionSize(verticalHeader()->minimumSectionSize());
+	horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+	horizontalHeader()->setStretchLastSection(true);
 }
 
 
-void HyrQuantityTableView::setupModel(HyrQuantityTableView * view) {
-	QStandardItemModel * model = new QStandardItemModel(0, 4, view);
-	model->setHorizontalHeaderLabels({ tr("Name"), tr("Type"), tr("Unit"), tr("Description") });
-	for (const KOR::Quantity & q : HyrSettings::instance().m_quantityManager.quantities()) {
-		QList<QStandardItem *> row;
-		row << new QStandardItem(QString::fromStdString(q.m_name))
-			<< new QStandardItem(QString::fromLatin1(KOR::Quantity::type2string(q.m_type)))
-			<< new QStandardItem(QString::fromStdString(q.m_unit.name()))
-			<< new QStandardItem(QString::fromStdString(q.m_description));
-		for (QStandardItem * item : row)
-			item->setEditable(false);
-		model->appendRow(row);
-	}
-	QSortFilterProxyModel * sorter = new QSortFilterProxyModel(view);
-	sorter->setSourceModel(model);
-	view->setModel(sorter);
-	for (int c = 1; c < 4; ++c)
-		view->resizeColumnToContents(c);
-	view->sortByColumn(1, Qt::AscendingOrder);
+void HyrQuantityTableView::setupModel() {
+	HyrQuantityTableModel * oldModel = m_model;
+	QuantitySorter * oldSorter = m_sorter;
+	QItemSelectionModel * oldSelection = selectionModel();
+
+	m_model = new HyrQuantityTableModel(this);
+	m_sorter = new QuantitySorter(this);
+	m_sorter->setSourceModel(m_model);
+	setModel(m_sorter);
+	// the view does not delete the models and the selection model it dropped
+	delete oldSelection;
+	delete oldSorter;
+	delete oldModel;
+
+	for (int c = 1; c <= 3; ++c)
+		resizeColumnToContents(c);
+	horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
+	// the swatch is as wide as a row is high, below the style's smallest column width
+	horizontalHeader()->setMinimumSectionSize(verticalHeader()->minimumSectionSize());
+	setColumnWidth(0, verticalHeader()->minimumSectionSize());
+	sortByColumn(1, Qt::AscendingOrder);
 }

@@ -3,17 +3,31 @@
 
 #include <QTableView>
 
-/*! Stand-in for the quantity table of the output editor: lists the quantities held by the
-	application settings (Name, Type, Unit, Description), sortable, one row selectable at a time.
-	The output editor's own model (with the frequently used quantities first) replaces it.
+class HyrQuantityTableModel;
+class QuantitySorter;
+
+/*! A table of the output quantities (HyrQuantityTableModel behind a QuantitySorter) from which
+	one whole row can be chosen; sortable by header click, rows as low as the style allows.
+	The view shows nothing until setupModel() was called.
 */
 class HyrQuantityTableView : public QTableView {
 	Q_OBJECT
 public:
 	explicit HyrQuantityTableView(QWidget * parent = nullptr);
 
-	/*! Fills the view's model from the settings' quantities and sorts by column 1. */
-	static void setupModel(HyrQuantityTableView * view);
+	/*! Installs a new model and sorter (both children of the view; a previous pair is
+		deleted), fits columns 1 to 3 to their contents, makes the colour column about square
+		and sorts by column 1 in ascending order: the table then reflects the current quantity
+		list and usage counts.
+	*/
+	void setupModel();
+
+	/*! The sorter installed by setupModel(); null before. */
+	QuantitySorter * sorter() const { return m_sorter; }
+
+private:
+	HyrQuantityTableModel *	m_model = nullptr;
+	QuantitySorter *		m_sorter = nullptr;
 };
 
 #endif // HyrQuantityTableViewH

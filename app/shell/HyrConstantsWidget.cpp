@@ -49,7 +49,7 @@ HyrConstantsWidget::HyrConstantsWidget(QWidget * parent) :
 	setTabOrder(m_constantsText, m_quantities);
 	m_tabWidget->setCurrentIndex(0);
 
-	HyrQuantityTableView::setupModel(m_quantities);
+	m_quantities->setupModel();
 
 	QFont mono;
 	mono.setFamily("Monospace");

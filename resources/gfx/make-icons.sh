@@ -121,7 +121,8 @@ $IM -size 32x32 xc:none -strokewidth 2 -stroke '#4a5560' -fill none \
   -draw 'line 5,8 11,8' \
   -stroke none -fill '#8f2d2d' -draw 'polygon 19,19 29,19 24,13' -draw 'polygon 19,28 29,28 24,22' \
   -strip PNG32:symbols/alle_einklappen_32x32/alle_einklappen_32x32.png
-# a climate file whose availability image cannot be drawn: a white "!" on a red triangle
+# a climate file whose availability image cannot be drawn, an output whose quantity is unknown:
+# a white "!" on a red triangle
 $IM -size 24x24 xc:none -stroke '#7f1d1d' -strokewidth 1 -fill '#d43c3c' -draw 'polygon 12,2 23,21 1,21' \
   -stroke white -strokewidth 2 -draw 'line 12,8 12,14' -stroke none -fill white -draw 'circle 12,17.5 12,16.3' \
   -strip PNG32:symbols/warning_24x24/Warning_on_red_24x24.png
@@ -129,3 +130,30 @@ $IM -size 24x24 xc:none -stroke '#7f1d1d' -strokewidth 1 -fill '#d43c3c' -draw '
 $IM -size 24x24 xc:none -stroke '#1c4f8f' -strokewidth 1 -fill '#3a7bd5' -draw 'circle 12,12 12,1.5' \
   -stroke none -fill white -draw 'circle 12,6.5 12,4.8' -draw 'rectangle 10.5,9.5 13.5,18.5' \
   -strip PNG32:actions/24x24/info.png
+# output list: assign to the selected cells, or to one side of them (the side drawn thick and
+# red, an arrow coming from outside), the assignment table, help
+CELLS=(-stroke '#2f6fb0' -strokewidth 1 -fill '#a9c9ec' -draw 'rectangle 7,7 20,20'
+  -draw 'line 13.5,7 13.5,20' -draw 'line 7,13.5 20,13.5')
+$IM -size 24x24 xc:none "${CELLS[@]}" -stroke '#1f6b1f' -strokewidth 2 -draw 'line 2,2 9,9' \
+  -stroke none -fill '#1f6b1f' -draw 'polygon 11,11 5,10 10,5' \
+  -strip PNG32:actions/24x24/assign.png
+$IM -size 24x24 xc:none "${CELLS[@]}" -stroke '#c62828' -strokewidth 3 -draw 'line 7,5 7,22' \
+  -stroke none -fill '#1f6b1f' -draw 'polygon 5,13.5 1,10 1,17' \
+  -strip PNG32:actions/24x24/assign_left.png
+$IM -size 24x24 xc:none "${CELLS[@]}" -roll -3+0 -stroke '#c62828' -strokewidth 3 -draw 'line 17,5 17,22' \
+  -stroke none -fill '#1f6b1f' -draw 'polygon 19,13.5 23,10 23,17' \
+  -strip PNG32:actions/24x24/assign_right.png
+$IM -size 24x24 xc:none "${CELLS[@]}" -stroke '#c62828' -strokewidth 3 -draw 'line 5,7 22,7' \
+  -stroke none -fill '#1f6b1f' -draw 'polygon 13.5,5 10,1 17,1' \
+  -strip PNG32:actions/24x24/assign_top.png
+$IM -size 24x24 xc:none "${CELLS[@]}" -roll +0-3 -stroke '#c62828' -strokewidth 3 -draw 'line 5,17 22,17' \
+  -stroke none -fill '#1f6b1f' -draw 'polygon 13.5,19 10,23 17,23' \
+  -strip PNG32:actions/24x24/assign_bottom.png
+$IM -size 24x24 xc:none -stroke '#505a64' -strokewidth 1 -fill white -draw 'rectangle 2,4 21,20' \
+  -fill '#dfe5ea' -draw 'rectangle 2,4 21,8' -fill none -draw 'line 2,12 21,12' -draw 'line 2,16 21,16' \
+  -draw 'line 9,4 9,20' \
+  -strip PNG32:actions/24x24/assignment_table.png
+$IM -size 24x24 xc:none -stroke '#1c4f8f' -strokewidth 1 -fill '#3a7bd5' -draw 'circle 12,12 12,1.5' \
+  -stroke white -strokewidth 2 -fill none -draw "path 'M 7.8,8.6 C 7.8,3.4 16.2,3.4 16.2,8.2 C 16.2,11.2 12.4,11 12.4,14.4'" \
+  -stroke none -fill white -draw 'circle 12.4,17.8 12.4,16.3' \
+  -strip PNG32:actions/24x24/help.png

@@ -981,6 +981,238 @@
         <source>The file &apos;%1&apos; does not exist or cannot be accessed.</source>
         <translation>Die Datei &apos;%1&apos; existiert nicht oder ist nicht zugänglich.</translation>
     </message>
+    <message>
+        <source>Export error</source>
+        <translation>Exportfehler</translation>
+    </message>
+    <message>
+        <source>Import error</source>
+        <translation>Importfehler</translation>
+    </message>
+    <message>
+        <source>Write error</source>
+        <translation>Schreibfehler</translation>
+    </message>
+    <message>
+        <source>Invalid file name</source>
+        <translation>Ungültiger Dateiname</translation>
+    </message>
+    <message>
+        <source>Please enter a valid file name!</source>
+        <translation>Bitte geben Sie einen gültigen Dateinamen ein!</translation>
+    </message>
+    <message>
+        <source>Cannot copy file &apos;%1&apos; --&gt; &apos;%2&apos;.</source>
+        <translation>Die Datei &apos;%1&apos; kann nicht nach &apos;%2&apos; kopiert werden.</translation>
+    </message>
+    <message>
+        <source>Cannot create directory &apos;%1&apos;.</source>
+        <translation>Das Verzeichnis &apos;%1&apos; kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Cannot open/access referenced material file &apos;%1&apos; [%2].</source>
+        <translation>Die referenzierte Materialdatei &apos;%1&apos; [%2] kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Duplicate material file &apos;%1&apos; referenced in project.</source>
+        <translation>Das Projekt referenziert verschiedene Materialdateien mit dem Namen &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Cannot open/access referenced climate data file &apos;%1&apos; [%2].</source>
+        <translation>Die referenzierte Klimadatendatei &apos;%1&apos; [%2] kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Duplicate climate data file &apos;%1&apos; referenced in project.</source>
+        <translation>Das Projekt referenziert verschiedene Klimadatendateien mit dem Namen &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Cannot open/access referenced climate data container &apos;%1&apos; [%2].</source>
+        <translation>Der referenzierte Klimadatencontainer &apos;%1&apos; [%2] kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Error processing copied project file.</source>
+        <translation>Fehler beim Verarbeiten der kopierten Projektdatei.</translation>
+    </message>
+    <message>
+        <source>Cannot write exported project file &apos;%1&apos;.</source>
+        <translation>Die exportierte Projektdatei &apos;%1&apos; kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Export directory &apos;%1&apos; exists already. Overwrite?</source>
+        <translation>Das Exportverzeichnis &apos;%1&apos; existiert bereits. Überschreiben?</translation>
+    </message>
+    <message>
+        <source>Export directory cannot be removed (are files within directory still being used?). Please remove directory manually and try again!</source>
+        <translation>Das Exportverzeichnis kann nicht gelöscht werden (werden Dateien darin noch benutzt?). Bitte löschen Sie das Verzeichnis von Hand und versuchen Sie es erneut!</translation>
+    </message>
+    <message>
+        <source>Cannot create project package &apos;%1&apos;.</source>
+        <translation>Das Projektpaket &apos;%1&apos; kann nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>Specify HYGRION project package file</source>
+        <translation>HYGRION-Projektpaketdatei festlegen</translation>
+    </message>
+    <message>
+        <source>HYGRION project packages (*.h6pp);;All files (*.*)</source>
+        <translation>HYGRION-Projektpakete (*.h6pp);;Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Export project package</source>
+        <translation>Projektpaket exportieren</translation>
+    </message>
+    <message>
+        <source>Export of project package &apos;%1&apos; complete.</source>
+        <translation>Der Export des Projektpakets &apos;%1&apos; ist abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Error creating directory</source>
+        <translation>Fehler beim Anlegen des Verzeichnisses</translation>
+    </message>
+    <message>
+        <source>Cannot create/access template project directory &apos;%1&apos;.</source>
+        <translation>Das Verzeichnis der Projektvorlagen &apos;%1&apos; kann nicht angelegt oder geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Enter file name</source>
+        <translation>Dateiname eingeben</translation>
+    </message>
+    <message>
+        <source>File name for project template</source>
+        <translation>Dateiname der Projektvorlage</translation>
+    </message>
+    <message>
+        <source>Error creating project package</source>
+        <translation>Fehler beim Erstellen des Projektpakets</translation>
+    </message>
+    <message>
+        <source>Project package does not contain a HYGRION project file (h6p file).</source>
+        <translation>Das Projektpaket enthält keine HYGRION-Projektdatei (h6p-Datei).</translation>
+    </message>
+    <message>
+        <source>Specify HYGRION project file</source>
+        <translation>HYGRION-Projektdatei festlegen</translation>
+    </message>
+    <message>
+        <source>HYGRION project files (*.h6p);;All files (*.*)</source>
+        <translation>HYGRION-Projektdateien (*.h6p);;Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Select target directory to extract project package into</source>
+        <translation>Zielverzeichnis zum Entpacken des Projektpakets auswählen</translation>
+    </message>
+    <message>
+        <source>Cannot rename project file to target file (invalid file name?).</source>
+        <translation>Die Projektdatei kann nicht in die Zieldatei umbenannt werden (ungültiger Dateiname?).</translation>
+    </message>
+    <message>
+        <source>Entry &apos;%1&apos; is refused: %2.</source>
+        <translation>Der Eintrag &apos;%1&apos; wird abgelehnt: %2.</translation>
+    </message>
+    <message>
+        <source>Entry &apos;%1&apos; is damaged.</source>
+        <translation>Der Eintrag &apos;%1&apos; ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>Entry &apos;%1&apos; cannot be written: %2.</source>
+        <translation>Der Eintrag &apos;%1&apos; kann nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>the name is empty or invalid</source>
+        <translation>der Name ist leer oder ungültig</translation>
+    </message>
+    <message>
+        <source>the path is absolute</source>
+        <translation>der Pfad ist absolut</translation>
+    </message>
+    <message>
+        <source>the path leads out of the package with &apos;..&apos;</source>
+        <translation>der Pfad führt mit &apos;..&apos; aus dem Paket heraus</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link</source>
+        <translation>er ist eine symbolische Verknüpfung</translation>
+    </message>
+    <message>
+        <source>it is encrypted</source>
+        <translation>er ist verschlüsselt</translation>
+    </message>
+    <message>
+        <source>it appears twice</source>
+        <translation>er kommt zweimal vor</translation>
+    </message>
+    <message>
+        <source>it is used both as file and as folder</source>
+        <translation>er wird als Datei und als Ordner verwendet</translation>
+    </message>
+    <message>
+        <source>a file or link of that name exists in the target folder</source>
+        <translation>im Zielordner gibt es eine Datei oder Verknüpfung dieses Namens</translation>
+    </message>
+    <message>
+        <source>a folder of that name exists in the target folder</source>
+        <translation>im Zielordner gibt es einen Ordner dieses Namens</translation>
+    </message>
+    <message>
+        <source>cannot create the folder</source>
+        <translation>der Ordner kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>The file is no zip archive or cannot be read.</source>
+        <translation>Die Datei ist kein Zip-Archiv oder kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The package contains no files.</source>
+        <translation>Das Paket enthält keine Dateien.</translation>
+    </message>
+    <message>
+        <source>Invalid folder name &apos;%1&apos;.</source>
+        <translation>Ungültiger Ordnername &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>The target &apos;%1&apos; is no folder.</source>
+        <translation>Das Ziel &apos;%1&apos; ist kein Ordner.</translation>
+    </message>
+    <message>
+        <source>Cannot create a temporary folder in &apos;%1&apos;.</source>
+        <translation>In &apos;%1&apos; kann kein temporärer Ordner angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Cannot replace the file &apos;%1&apos;.</source>
+        <translation>Die Datei &apos;%1&apos; kann nicht ersetzt werden.</translation>
+    </message>
+    <message>
+        <source>Cannot move the file &apos;%1&apos; into place.</source>
+        <translation>Die Datei &apos;%1&apos; kann nicht an ihren Platz verschoben werden.</translation>
+    </message>
+    <message>
+        <source>Cannot add &apos;%1&apos; to the archive.</source>
+        <translation>&apos;%1&apos; kann nicht in das Archiv aufgenommen werden.</translation>
+    </message>
+    <message>
+        <source>Cannot read &apos;%1&apos;: %2.</source>
+        <translation>&apos;%1&apos; kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot write &apos;%1&apos;.</source>
+        <translation>&apos;%1&apos; kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Cannot write &apos;%1&apos;: %2.</source>
+        <translation>&apos;%1&apos; kann nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>Symbolic links cannot be packed: &apos;%1&apos;.</source>
+        <translation>Symbolische Verknüpfungen können nicht gepackt werden: &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Special files cannot be packed: &apos;%1&apos;.</source>
+        <translation>Spezialdateien können nicht gepackt werden: &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>The folder &apos;%1&apos; does not exist.</source>
+        <translation>Der Ordner &apos;%1&apos; existiert nicht.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -5852,6 +6084,293 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
     <message>
         <source>Two separated 1D constructions found</source>
         <translation>Zwei getrennte 1D-Konstruktionen gefunden</translation>
+    </message>
+</context>
+<context>
+    <name>HyrOutputEditDialog</name>
+    <message>
+        <source>Output</source>
+        <translation>Ausgabe</translation>
+    </message>
+    <message>
+        <source>Specification</source>
+        <translation>Festlegung</translation>
+    </message>
+    <message>
+        <source>Filename (without path):</source>
+        <translation>Dateiname (ohne Pfad):</translation>
+    </message>
+    <message>
+        <source>Quantity selection</source>
+        <translation>Größenauswahl</translation>
+    </message>
+    <message>
+        <source>Quantity:</source>
+        <translation>Größe:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Conversion/calculation options</source>
+        <translation>Umrechnungs-/Berechnungsoptionen</translation>
+    </message>
+    <message>
+        <source>Average or integrate values of several selected elements/sides or store each individual value?</source>
+        <translation>Werte mehrerer gewählter Elemente/Seiten mitteln oder integrieren, oder jeden Einzelwert speichern?</translation>
+    </message>
+    <message>
+        <source>Integration/averaging in time?</source>
+        <translation>Integration/Mittelung über die Zeit?</translation>
+    </message>
+    <message>
+        <source>Output value unit:</source>
+        <translation>Einheit der Ausgabewerte:</translation>
+    </message>
+    <message>
+        <source>Output frequency</source>
+        <translation>Ausgabehäufigkeit</translation>
+    </message>
+    <message>
+        <source>Output grid:</source>
+        <translation>Ausgaberaster:</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Bearbeiten...</translation>
+    </message>
+    <message>
+        <source>&lt;select or create new...&gt;</source>
+        <translation>&lt;wählen oder neu anlegen...&gt;</translation>
+    </message>
+    <message>
+        <source>Input error</source>
+        <translation>Eingabefehler</translation>
+    </message>
+    <message>
+        <source>The output file name is invalid: %1.</source>
+        <translation>Der Name der Ausgabedatei ist ungültig: %1.</translation>
+    </message>
+    <message>
+        <source>The ID name &apos;%1&apos; exists already. Please select a different ID name!</source>
+        <translation>Der ID-Name '%1' existiert bereits. Bitte wählen Sie einen anderen ID-Namen!</translation>
+    </message>
+    <message>
+        <source>Missing input</source>
+        <translation>Fehlende Eingabe</translation>
+    </message>
+    <message>
+        <source>Please select an output grid!</source>
+        <translation>Bitte wählen Sie ein Ausgaberaster!</translation>
+    </message>
+    <message>
+        <source>This combination of space and time integration method is not valid for this quantity.</source>
+        <translation>Diese Kombination von räumlicher und zeitlicher Integrationsmethode ist für diese Größe nicht zulässig.</translation>
+    </message>
+    <message>
+        <source>Create new...</source>
+        <translation>Neu anlegen...</translation>
+    </message>
+    <message>
+        <source>New output grid</source>
+        <translation>Neues Ausgaberaster</translation>
+    </message>
+    <message>
+        <source>Created output grid &apos;%1&apos;</source>
+        <translation>Ausgaberaster '%1' angelegt</translation>
+    </message>
+</context>
+<context>
+    <name>HyrOutputGridListWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Adds/imports a new output definition</source>
+        <translation>Fügt eine neue Ausgabedefinition hinzu/importiert sie</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Bearbeiten...</translation>
+    </message>
+    <message>
+        <source>Edits output definition</source>
+        <translation>Bearbeitet die Ausgabedefinition</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplizieren</translation>
+    </message>
+    <message>
+        <source>Create a copy of the currently selected output definition.</source>
+        <translation>Eine Kopie der gewählten Ausgabedefinition anlegen.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Show online help</source>
+        <translation>Online-Hilfe anzeigen</translation>
+    </message>
+    <message>
+        <source>New output grid added</source>
+        <translation>Neues Ausgaberaster hinzugefügt</translation>
+    </message>
+    <message>
+        <source>New output grid</source>
+        <translation>Neues Ausgaberaster</translation>
+    </message>
+</context>
+<context>
+    <name>HyrOutputListWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Adds/imports a new output definition</source>
+        <translation>Fügt eine neue Ausgabedefinition hinzu/importiert sie</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Bearbeiten...</translation>
+    </message>
+    <message>
+        <source>Edits output definition</source>
+        <translation>Bearbeitet die Ausgabedefinition</translation>
+    </message>
+    <message>
+        <source>Assign from left</source>
+        <translation>Von links zuweisen</translation>
+    </message>
+    <message>
+        <source>Assign from right</source>
+        <translation>Von rechts zuweisen</translation>
+    </message>
+    <message>
+        <source>Assign from top</source>
+        <translation>Von oben zuweisen</translation>
+    </message>
+    <message>
+        <source>Assign from bottom</source>
+        <translation>Von unten zuweisen</translation>
+    </message>
+    <message>
+        <source>Assign</source>
+        <translation>Zuweisen</translation>
+    </message>
+    <message>
+        <source>Assigns definition to construction grid</source>
+        <translation>Weist die Definition dem Konstruktionsraster zu</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplizieren</translation>
+    </message>
+    <message>
+        <source>Create a copy of the currently selected output definition.</source>
+        <translation>Eine Kopie der gewählten Ausgabedefinition anlegen.</translation>
+    </message>
+    <message>
+        <source>Toggle assignment window</source>
+        <translation>Zuweisungsfenster ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Open online help</source>
+        <translation>Online-Hilfe öffnen</translation>
+    </message>
+    <message>
+        <source>Invalid/unknown quantity.</source>
+        <translation>Ungültige/unbekannte Größe.</translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;Quantity:&lt;/td&gt;&lt;td&gt;&lt;i&gt;%1&lt;/i&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation>&lt;tr&gt;&lt;td&gt;Größe:&lt;/td&gt;&lt;td&gt;&lt;i&gt;%1&lt;/i&gt;&lt;/td&gt;&lt;/tr&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;Output grid:&lt;/td&gt;&lt;td&gt;&lt;i&gt;%1&lt;/i&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation>&lt;tr&gt;&lt;td&gt;Ausgaberaster:&lt;/td&gt;&lt;td&gt;&lt;i&gt;%1&lt;/i&gt;&lt;/td&gt;&lt;/tr&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;Spatial integration:&amp;nbsp;&lt;/td&gt;&lt;td&gt;&lt;i&gt;%1&lt;/i&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation>&lt;tr&gt;&lt;td&gt;Räumliche Integration:&amp;nbsp;&lt;/td&gt;&lt;td&gt;&lt;i&gt;%1&lt;/i&gt;&lt;/td&gt;&lt;/tr&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;tr&gt;&lt;td&gt;Time integration:&lt;/td&gt;&lt;td&gt;&lt;i&gt;%1&lt;/i&gt;&lt;/td&gt;&lt;/tr&gt;</source>
+        <translation>&lt;tr&gt;&lt;td&gt;Zeitliche Integration:&lt;/td&gt;&lt;td&gt;&lt;i&gt;%1&lt;/i&gt;&lt;/td&gt;&lt;/tr&gt;</translation>
+    </message>
+    <message>
+        <source>New output</source>
+        <translation>Neue Ausgabe</translation>
+    </message>
+    <message>
+        <source>New output added</source>
+        <translation>Neue Ausgabe hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Assigned output file &apos;%1&apos;</source>
+        <translation>Ausgabedatei '%1' zugewiesen</translation>
+    </message>
+</context>
+<context>
+    <name>HyrOutputQuantitySelectionDialog</name>
+    <message>
+        <source>Select output quantity</source>
+        <translation>Ausgabegröße wählen</translation>
+    </message>
+    <message>
+        <source>Show frequently used quantities first</source>
+        <translation>Häufig verwendete Größen zuerst zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>HyrQuantityTableModel</name>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
     </message>
 </context>
 </TS>

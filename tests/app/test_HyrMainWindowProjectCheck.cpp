@@ -1,3 +1,4 @@
+#include <map>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "HyrMaterialCheckDialog.h"
 #include "HyrMaterialListWidget.h"
 #include "HyrPlaceholderWidget.h"
+#include "HyrUndoAddOutput.h"
 
 using HyrDeprecatedMaterialUtils::DeprecatedMaterial;
 
@@ -244,13 +246,24 @@ TEST_F(MainWindowProjectCheckTest, EditRequestsReachTheListOfTheirCategory) {
 		{ 7, "OutputDockWidget" }, { 11, "KCDockWidget" },
 		{ 0, nullptr }, { 5, nullptr }, { 6, nullptr }, { 8, nullptr }, { 9, nullptr }, { 10, nullptr }, { 12, nullptr },
 	};
+	// the docks whose real list has landed open the edit dialog of a definition of that name
+	HYGRION::OutputFile output;
+	output.m_name = "Object 7";
+	output.m_quantity = "Temperature";
+	(new HyrUndoAddOutput("Add output", output))->push();
+	const std::map<std::string, QString> editDialogs = { { "OutputDockWidget", "HyrOutputEditDialog" } };
 	for (const Case & c : cases) {
 		const std::string before = editRequests(w);
 		const QString name = QString("Object %1").arg(c.m_category);
+		test::ModalScript dialogs({ test::cancel() });
 		QMetaObject::invokeMethod(&w, "onProjectCheckObjectEditRequested", Qt::DirectConnection,
 								  Q_ARG(int, c.m_category), Q_ARG(QString, name));
 		if (c.m_dock == nullptr) {
 			EXPECT_EQ(editRequests(w), before) << "category " << c.m_category;
+			EXPECT_EQ(dialogs.count(), 0) << "category " << c.m_category;
+		}
+		else if (editDialogs.count(c.m_dock) != 0) {
+			EXPECT_EQ(dialogs.classes(), editDialogs.at(c.m_dock).toStdString()) << "category " << c.m_category;
 		}
 		else {
 			HyrPlaceholderWidget * list = dockList(w, c.m_dock);
@@ -259,7 +272,7 @@ TEST_F(MainWindowProjectCheckTest, EditRequestsReachTheListOfTheirCategory) {
 		}
 	}
 	EXPECT_EQ(editRequests(w), "MaterialsDockWidget: Object 1; InterfaceDockWidget: Object 2; BCDockWidget: Object 3; "
-							   "KCDockWidget: Object 11; FCDockWidget: Object 4; OutputDockWidget: Object 7");
+							   "KCDockWidget: Object 11; FCDockWidget: Object 4");
 
 	// the result dialog's request goes the same way
 	{

@@ -144,7 +144,7 @@ TEST_F(HyrSmallDialogsTest, ConstantsViewLinesAndQuantities) {
 	EXPECT_EQ(view.tabWidget()->tabText(0), "Constants");
 	EXPECT_EQ(view.tabWidget()->tabText(1), "Quantities");
 	EXPECT_EQ(view.quantitiesTable()->model()->rowCount(), 113);
-	EXPECT_EQ(view.quantitiesTable()->model()->columnCount(), 4);
+	EXPECT_EQ(view.quantitiesTable()->model()->columnCount(), 5);
 
 	const QString text = view.constantsText()->toPlainText();
 	const QStringList lines = text.split('\n');
