@@ -463,7 +463,9 @@ TEST(HyrInterfacePresetPages, ChecksAskTheSubPageShown) {
 	test::setFlag(iface, Interface::F_USE_GROUND_LIQUID_TRANSPORT, true);
 	ground.populateUi(iface);
 	ground.show();
-	child<ValidatingLineEdit>(&ground, "lineEditGroundCapillaryPressure")->setText("0");
+	// the sub-pages of the dynamic ground climates have a field of that name as well
+	QWidget * constant = child<QWidget>(&ground, "widgetGroundConst");
+	child<ValidatingLineEdit>(constant, "lineEditGroundCapillaryPressure")->setText("0");
 	{
 		test::ModalScript script({ test::click(QMessageBox::Ok) });
 		EXPECT_FALSE(ground.checkInput());
@@ -479,7 +481,7 @@ TEST(HyrInterfacePresetPages, ChecksAskTheSubPageShown) {
 	EXPECT_TRUE(ground.checkInput());
 	// back on a constant preset the page is refilled from the interface
 	test::choose(&ground, "comboBoxGroundPresets", Interface::CTG_DIN4108_3_L1M);
-	EXPECT_NE(child<ValidatingLineEdit>(&ground, "lineEditGroundCapillaryPressure")->text(), "0");
+	EXPECT_NE(child<ValidatingLineEdit>(constant, "lineEditGroundCapillaryPressure")->text(), "0");
 	EXPECT_TRUE(ground.checkInput());
 
 	// outdoor: the sub-page of the chosen climate
@@ -493,7 +495,8 @@ TEST(HyrInterfacePresetPages, ChecksAskTheSubPageShown) {
 	Interface stored = clearedInterface(Interface::IT_ENGINEERING_OUTDOOR);
 	outdoor.storeInput(stored);
 	EXPECT_EQ(stored.m_climateTypeOutdoor, Interface::CTO_USER_DATA);
-	EXPECT_TRUE(test::setNames(stored).empty());
+	// the sub-page wrote its groups, all on for a new interface
+	EXPECT_TRUE(stored.m_flag[Interface::F_USE_STANDARD_RAIN].isEnabled());
 }
 
 
