@@ -458,6 +458,10 @@ TEST(HyrInterfacePresetPages, PopulatingSelectsDirectlyAndUserChoicesResetAdapti
 
 
 TEST(HyrInterfacePresetPages, ChecksAskTheSubPageShown) {
+	// the WTA 2025 ground page previews the location climate of the current project
+	test::SettingsScope settings;
+	HyrProjectHandler handler;
+	handler.createProject();
 	HyrInterfaceEditWidgetGround ground(nullptr);
 	Interface iface;
 	test::setFlag(iface, Interface::F_USE_GROUND_LIQUID_TRANSPORT, true);
