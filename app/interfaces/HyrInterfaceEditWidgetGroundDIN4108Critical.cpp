@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QColor>
 #include <QLabel>
-#include <QSignalBlocker>
 
 #include <KOR_Constants.h>
 #include <KOR_Exception.h>
@@ -22,6 +21,7 @@
 
 #include <QtVela_ValidatingLineEdit.h>
 
+#include "HyrGroundMoistureInputs.h"
 #include "HyrStandardClimatePreview.h"
 
 using HYGRION::ClimateCond;
@@ -33,9 +33,6 @@ namespace {
 const double MEAN_TEMPERATURE = 9;
 const double AMPLITUDE = 8;
 const double DAY_OF_MINIMUM = 32;
-/*! Relative humidity of the ground of the standard conditions. */
-const double GROUND_RELATIVE_HUMIDITY = 0.9997;
-
 std::string paraKeyword(Interface::para_t index) {
 	return HYGRION::KeywordList::Keyword("Interface::para_t", index);
 }
@@ -53,6 +50,7 @@ HyrInterfaceEditWidgetGroundDIN4108Critical::HyrInterfaceEditWidgetGroundDIN4108
 	m_chartModel(new CHL::LineSeriesContentModel(nullptr))
 {
 	m_ui->setupUi(this);
+	m_moisture.reset(new HyrGroundMoistureInputs(*m_ui, "HyrInterfaceEditWidgetGroundDIN4108Critical"));
 
 	const QString temperatureRange = tr("Must be a value between -50 and 100 °C.");
 	for (QtVela::ValidatingLineEdit * field : { m_ui->lineEditTMin, m_ui->lineEditTMax, m_ui->lineEditTMean })
@@ -62,10 +60,6 @@ HyrInterfaceEditWidgetGroundDIN4108Critical::HyrInterfaceEditWidgetGroundDIN4108
 	m_ui->lineEditPeriod->setup(1, 365, tr("Must be a value between 1 and 365 d."), true, true);
 	m_ui->lineEditAlpha->setup(0, 10000, tr("Must be a value between 0 and 10000 W/m2K."), true, true);
 	m_ui->lineEditBeta->setup(0, 1000, tr("Must be a value between 0 and 1000 s/m."), true, true);
-	m_ui->lineEditGroundRH->setup(0, 100, tr("Must be a value between 0 and 100 %."), true, true);
-	m_ui->lineEditGroundRH->setFormat('f', 4);
-	m_ui->lineEditGroundCapillaryPressure->setup(-1e9, -1, tr("Must be a value between -1e9 and -1 Pa."), true, true);
-	m_ui->lineEditGroundCapillaryPressure->setFormat('f', 0);
 
 	connect(m_ui->lineEditGroundRH, &QtVela::ValidatingLineEdit::editingFinishedSuccessfully,
 			this, &HyrInterfaceEditWidgetGroundDIN4108Critical::onRelativeHumidityEdited);
@@ -97,6 +91,8 @@ HyrInterfaceEditWidgetGroundDIN4108Critical::HyrInterfaceEditWidgetGroundDIN4108
 
 
 HyrInterfaceEditWidgetGroundDIN4108Critical::~HyrInterfaceEditWidgetGroundDIN4108Critical() {
+	// the moisture inputs look at widgets of the form
+	m_moisture.reset();
 	delete m_ui;
 	delete m_chartModel;
 }
@@ -106,7 +102,7 @@ void HyrInterfaceEditWidgetGroundDIN4108Critical::populateUi(const HYGRION::Inte
 	const HYGRION::InterfaceInfo standard = HYGRION::groundConditions(Interface::CTG_DIN4108_3_CRITICAL);
 	double alpha = standard.convectiveHeatTransferCoefficient;
 	double beta = standard.vaporTransferCoefficient;
-	double capillaryPressure = HYGRION::groundCapillaryPressureFromRelativeHumidity(GROUND_RELATIVE_HUMIDITY);
+	double capillaryPressure = HyrGroundMoistureInputs::standardCapillaryPressure();
 	// read in this order; a value that does not convert ends the reading, the rest keep their defaults
 	try {
 		const KOR::Parameter & pc = iface.m_para[Interface::P_GROUND_CAPILLARY_PRESSURE];
@@ -122,30 +118,19 @@ void HyrInterfaceEditWidgetGroundDIN4108Critical::populateUi(const HYGRION::Inte
 	catch (KOR::Exception &) {
 	}
 
-	m_ui->lineEditGroundRH->setValue(100 * HYGRION::groundRelativeHumidityFromCapillaryPressure(capillaryPressure));
-	m_shownCapillaryPressure.show(m_ui->lineEditGroundCapillaryPressure, capillaryPressure);
 	m_shownAlpha.show(m_ui->lineEditAlpha, alpha + standard.radiantHeatTransferCoefficient);
 	m_shownBeta.show(m_ui->lineEditBeta, beta);
-	{
-		const QSignalBlocker blocker(m_ui->checkBoxGroundLiquidTransport);
-		m_ui->checkBoxGroundLiquidTransport->setChecked(iface.m_flag[Interface::F_USE_GROUND_LIQUID_TRANSPORT].isEnabled());
-	}
-	updateGroundLiquidControls();
+	m_moisture->show(capillaryPressure, iface.m_flag[Interface::F_USE_GROUND_LIQUID_TRANSPORT].isEnabled());
 	updateTemperaturePreview();
 }
 
 
 void HyrInterfaceEditWidgetGroundDIN4108Critical::storeInput(HYGRION::Interface & iface) {
-	iface.m_para[Interface::P_GROUND_RELATIVE_HUMIDITY].clear();
-	iface.m_para[Interface::P_GROUND_CAPILLARY_PRESSURE].set(paraKeyword(Interface::P_GROUND_CAPILLARY_PRESSURE),
-		m_shownCapillaryPressure.value(m_ui->lineEditGroundCapillaryPressure), KOR::Unit("Pa"));
+	m_moisture->store(iface);
 	iface.m_para[Interface::P_OUTDOOR_HEAT_TRANSFER_COEFFICIENT].set(paraKeyword(Interface::P_OUTDOOR_HEAT_TRANSFER_COEFFICIENT),
 		m_shownAlpha.value(m_ui->lineEditAlpha), KOR::Unit("W/m2K"));
 	iface.m_para[Interface::P_OUTDOOR_VAPOR_TRANSFER_COEFFICIENT].set(paraKeyword(Interface::P_OUTDOOR_VAPOR_TRANSFER_COEFFICIENT),
 		m_shownBeta.value(m_ui->lineEditBeta), KOR::Unit("s/m"));
-	KOR::Flag & liquid = iface.m_flag[Interface::F_USE_GROUND_LIQUID_TRANSPORT];
-	liquid.m_name = HYGRION::KeywordList::Keyword("Interface::flag_t", Interface::F_USE_GROUND_LIQUID_TRANSPORT);
-	liquid.m_state = m_ui->checkBoxGroundLiquidTransport->isChecked();
 }
 
 
@@ -156,40 +141,19 @@ bool HyrInterfaceEditWidgetGroundDIN4108Critical::checkInput() {
 
 
 void HyrInterfaceEditWidgetGroundDIN4108Critical::onRelativeHumidityEdited() {
-	if (!m_updating) {
-		m_updating = true;
-		const double relativeHumidity = m_ui->lineEditGroundRH->value();
-		m_ui->lineEditGroundRH->setValue(relativeHumidity);
-		m_shownCapillaryPressure.show(m_ui->lineEditGroundCapillaryPressure,
-			HYGRION::groundCapillaryPressureFromRelativeHumidity(relativeHumidity / 100));
-		m_updating = false;
-	}
+	m_moisture->followRelativeHumidity();
 	updateTemperaturePreview();
 }
 
 
 void HyrInterfaceEditWidgetGroundDIN4108Critical::onCapillaryPressureEdited() {
-	if (!m_updating) {
-		m_updating = true;
-		const double capillaryPressure = m_ui->lineEditGroundCapillaryPressure->value();
-		m_shownCapillaryPressure.show(m_ui->lineEditGroundCapillaryPressure, capillaryPressure);
-		m_ui->lineEditGroundRH->setValue(100 * HYGRION::groundRelativeHumidityFromCapillaryPressure(capillaryPressure));
-		m_updating = false;
-	}
+	m_moisture->followCapillaryPressure();
 	updateTemperaturePreview();
 }
 
 
 void HyrInterfaceEditWidgetGroundDIN4108Critical::onGroundLiquidTransportToggled() {
-	updateGroundLiquidControls();
-}
-
-
-void HyrInterfaceEditWidgetGroundDIN4108Critical::updateGroundLiquidControls() {
-	const bool liquid = m_ui->checkBoxGroundLiquidTransport->isChecked();
-	m_ui->labelGroundCapillaryPressure->setEnabled(liquid);
-	m_ui->lineEditGroundCapillaryPressure->setEnabled(true);
-	m_ui->lineEditGroundCapillaryPressure->setReadOnly(!liquid);
+	m_moisture->updateLiquidControls();
 }
 
 

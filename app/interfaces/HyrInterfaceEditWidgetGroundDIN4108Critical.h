@@ -1,8 +1,12 @@
 #ifndef HyrInterfaceEditWidgetGroundDIN4108CriticalH
 #define HyrInterfaceEditWidgetGroundDIN4108CriticalH
 
+#include <memory>
+
 #include "HyrInterfaceEditWidgetBase.h"
 #include "HyrShownNumber.h"
+
+class HyrGroundMoistureInputs;
 
 namespace CHL {
 class LineSeriesContentModel;
@@ -50,20 +54,18 @@ private slots:
 	void onGroundLiquidTransportToggled();
 
 private:
-	void updateGroundLiquidControls();
 	/*! Draws the fixed ground temperature and names its maximum. */
 	void updateTemperaturePreview();
 
 	Ui::HyrInterfaceEditWidgetGroundDIN4108Critical *	m_ui;
 	/*! The chart's model (owned). */
 	CHL::LineSeriesContentModel *						m_chartModel;
-	/*! Set while one ground moisture field updates the other. */
-	bool												m_updating = false;
+	/*! Relative humidity, capillary pressure and liquid transport of the ground. */
+	std::unique_ptr<HyrGroundMoistureInputs>			m_moisture;
 
-	/*! What the stored fields were given, so that unchanged fields store their exact numbers. */
+	/*! What the transfer coefficients were given, so that unchanged fields store their exact numbers. */
 	HyrShownNumber										m_shownAlpha;
 	HyrShownNumber										m_shownBeta;
-	HyrShownNumber										m_shownCapillaryPressure;
 };
 
 #endif // HyrInterfaceEditWidgetGroundDIN4108CriticalH

@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QColor>
 #include <QLabel>
-#include <QSignalBlocker>
 
 #include <KOR_Exception.h>
 #include <KOR_MessageHandler.h>
@@ -24,6 +23,7 @@
 
 #include <QtVela_ValidatingLineEdit.h>
 
+#include "HyrGroundMoistureInputs.h"
 #include "HyrStandardClimatePreview.h"
 
 using HYGRION::ClimateCond;
@@ -32,9 +32,6 @@ using HYGRION::Interface;
 namespace {
 
 const char * const PREVIEW_FUNC_ID = "[HyrInterfaceEditWidgetGroundWTA2025::updateTemperaturePreview]";
-
-/*! Relative humidity of the ground of the model's defaults, as a fraction. */
-const double GROUND_RELATIVE_HUMIDITY = 0.9997;
 
 void setPara(Interface & iface, Interface::para_t index, double value, const char * unit) {
 	iface.m_para[index].set(HYGRION::KeywordList::Keyword("Interface::para_t", index), value, KOR::Unit(unit));
@@ -55,14 +52,11 @@ HyrInterfaceEditWidgetGroundWTA2025::HyrInterfaceEditWidgetGroundWTA2025(QWidget
 	m_chartModel(new CHL::LineSeriesContentModel(nullptr))
 {
 	m_ui->setupUi(this);
+	m_moisture.reset(new HyrGroundMoistureInputs(*m_ui, "HyrInterfaceEditWidgetGroundWTA2025"));
 
 	m_ui->lineEditDepth->setup(0, 100, tr("Must be a value between 0 and 100 m."), true, true);
 	m_ui->lineEditDiffusivity->setup(1e-5, 0.1, tr("Must be a value between 1e-5 and 0.1 m2/h."), true, true);
 	m_ui->lineEditTMax->setup(0, 8760, tr("Must be a value between 0 and 8760 h."), true, true);
-	m_ui->lineEditGroundRH->setup(0, 100, tr("Must be a value between 0 and 100 %."), true, true);
-	m_ui->lineEditGroundRH->setFormat('f', 4);
-	m_ui->lineEditGroundCapillaryPressure->setup(-1e9, -1, tr("Must be a value between -1e9 and -1 Pa."), true, true);
-	m_ui->lineEditGroundCapillaryPressure->setFormat('f', 0);
 
 	for (QtVela::ValidatingLineEdit * field : { m_ui->lineEditDepth, m_ui->lineEditDiffusivity, m_ui->lineEditTMax })
 		connect(field, &QtVela::ValidatingLineEdit::editingFinishedSuccessfully,
@@ -83,6 +77,8 @@ HyrInterfaceEditWidgetGroundWTA2025::HyrInterfaceEditWidgetGroundWTA2025(QWidget
 
 
 HyrInterfaceEditWidgetGroundWTA2025::~HyrInterfaceEditWidgetGroundWTA2025() {
+	// the moisture inputs look at widgets of the form
+	m_moisture.reset();
 	delete m_ui;
 	delete m_chartModel;
 }
@@ -92,7 +88,7 @@ void HyrInterfaceEditWidgetGroundWTA2025::populateUi(const HYGRION::Interface & 
 	double depth, diffusivity, phase, relativeHumidity;
 	HYGRION::groundWTAModel2025Parameter(depth, diffusivity, phase, relativeHumidity);
 	// the shown humidity always stands for the capillary pressure
-	double capillaryPressure = HYGRION::groundCapillaryPressureFromRelativeHumidity(GROUND_RELATIVE_HUMIDITY);
+	double capillaryPressure = HyrGroundMoistureInputs::standardCapillaryPressure();
 	// read in this order; a value that does not convert ends the reading, the rest keep their defaults
 	try {
 		const struct {
@@ -117,13 +113,7 @@ void HyrInterfaceEditWidgetGroundWTA2025::populateUi(const HYGRION::Interface & 
 	m_shownDepth.show(m_ui->lineEditDepth, depth);
 	m_shownDiffusivity.show(m_ui->lineEditDiffusivity, diffusivity);
 	m_shownPhase.show(m_ui->lineEditTMax, phase);
-	m_ui->lineEditGroundRH->setValue(100 * HYGRION::groundRelativeHumidityFromCapillaryPressure(capillaryPressure));
-	m_shownCapillaryPressure.show(m_ui->lineEditGroundCapillaryPressure, capillaryPressure);
-	{
-		const QSignalBlocker blocker(m_ui->checkBoxGroundLiquidTransport);
-		m_ui->checkBoxGroundLiquidTransport->setChecked(iface.m_flag[Interface::F_USE_GROUND_LIQUID_TRANSPORT].isEnabled());
-	}
-	updateGroundLiquidControls();
+	m_moisture->show(capillaryPressure, iface.m_flag[Interface::F_USE_GROUND_LIQUID_TRANSPORT].isEnabled());
 	updateTemperaturePreview();
 }
 
@@ -132,12 +122,7 @@ void HyrInterfaceEditWidgetGroundWTA2025::storeInput(HYGRION::Interface & iface)
 	setPara(iface, Interface::P_GROUND_DEPTH, m_shownDepth.value(m_ui->lineEditDepth), "m");
 	setPara(iface, Interface::P_GROUND_MATERIAL_DIFFUSIVITY, m_shownDiffusivity.value(m_ui->lineEditDiffusivity), "m2/h");
 	setPara(iface, Interface::P_GROUND_PHASE_SHIFT_SURFACE, m_shownPhase.value(m_ui->lineEditTMax), "h");
-	iface.m_para[Interface::P_GROUND_RELATIVE_HUMIDITY].clear();
-	setPara(iface, Interface::P_GROUND_CAPILLARY_PRESSURE,
-			m_shownCapillaryPressure.value(m_ui->lineEditGroundCapillaryPressure), "Pa");
-	KOR::Flag & liquid = iface.m_flag[Interface::F_USE_GROUND_LIQUID_TRANSPORT];
-	liquid.m_name = HYGRION::KeywordList::Keyword("Interface::flag_t", Interface::F_USE_GROUND_LIQUID_TRANSPORT);
-	liquid.m_state = m_ui->checkBoxGroundLiquidTransport->isChecked();
+	m_moisture->store(iface);
 }
 
 
@@ -153,40 +138,19 @@ void HyrInterfaceEditWidgetGroundWTA2025::onInputEdited() {
 
 
 void HyrInterfaceEditWidgetGroundWTA2025::onGroundRelativeHumidityEdited() {
-	if (!m_updating) {
-		m_updating = true;
-		const double relativeHumidity = m_ui->lineEditGroundRH->value();
-		m_ui->lineEditGroundRH->setValue(relativeHumidity);
-		m_shownCapillaryPressure.show(m_ui->lineEditGroundCapillaryPressure,
-			HYGRION::groundCapillaryPressureFromRelativeHumidity(relativeHumidity / 100));
-		m_updating = false;
-	}
+	m_moisture->followRelativeHumidity();
 	updateTemperaturePreview();
 }
 
 
 void HyrInterfaceEditWidgetGroundWTA2025::onGroundCapillaryPressureEdited() {
-	if (!m_updating) {
-		m_updating = true;
-		const double capillaryPressure = m_ui->lineEditGroundCapillaryPressure->value();
-		m_shownCapillaryPressure.show(m_ui->lineEditGroundCapillaryPressure, capillaryPressure);
-		m_ui->lineEditGroundRH->setValue(100 * HYGRION::groundRelativeHumidityFromCapillaryPressure(capillaryPressure));
-		m_updating = false;
-	}
+	m_moisture->followCapillaryPressure();
 	updateTemperaturePreview();
 }
 
 
 void HyrInterfaceEditWidgetGroundWTA2025::onGroundLiquidTransportToggled() {
-	updateGroundLiquidControls();
-}
-
-
-void HyrInterfaceEditWidgetGroundWTA2025::updateGroundLiquidControls() {
-	const bool liquid = m_ui->checkBoxGroundLiquidTransport->isChecked();
-	m_ui->labelGroundCapillaryPressure->setEnabled(liquid);
-	m_ui->lineEditGroundCapillaryPressure->setEnabled(true);
-	m_ui->lineEditGroundCapillaryPressure->setReadOnly(!liquid);
+	m_moisture->updateLiquidControls();
 }
 
 

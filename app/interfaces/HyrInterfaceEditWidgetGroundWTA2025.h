@@ -1,10 +1,14 @@
 #ifndef HyrInterfaceEditWidgetGroundWTA2025H
 #define HyrInterfaceEditWidgetGroundWTA2025H
 
+#include <memory>
+
 #include <QString>
 
 #include "HyrInterfaceEditWidgetBase.h"
 #include "HyrShownNumber.h"
+
+class HyrGroundMoistureInputs;
 
 namespace CHL {
 class LineSeriesContentModel;
@@ -59,7 +63,6 @@ private slots:
 	void onGroundLiquidTransportToggled();
 
 private:
-	void updateGroundLiquidControls();
 	/*! One preview run from the current input and the project's location climate. */
 	void updateTemperaturePreview();
 	/*! Shows or hides the chart; hiding also hides the maximum line. */
@@ -70,14 +73,13 @@ private:
 	Ui::HyrInterfaceEditWidgetGroundWTA2025 *	m_ui;
 	/*! The chart's model (owned). */
 	CHL::LineSeriesContentModel *				m_chartModel;
-	/*! Set while one ground moisture field updates the other. */
-	bool										m_updating = false;
+	/*! Relative humidity, capillary pressure and liquid transport of the ground. */
+	std::unique_ptr<HyrGroundMoistureInputs>	m_moisture;
 
-	/*! What the stored fields were given, so that unchanged fields store their exact numbers. */
+	/*! What the model fields were given, so that unchanged fields store their exact numbers. */
 	HyrShownNumber								m_shownDepth;
 	HyrShownNumber								m_shownDiffusivity;
 	HyrShownNumber								m_shownPhase;
-	HyrShownNumber								m_shownCapillaryPressure;
 };
 
 #endif // HyrInterfaceEditWidgetGroundWTA2025H

@@ -32,6 +32,7 @@ using HYGRION::Interface;
 using HYGRION::InterfaceType;
 using QtVela::ValidatingLineEdit;
 using test::child;
+using test::clearedInterface;
 
 /*! The five fields of the constant climate page. */
 struct ConstFields {
@@ -65,15 +66,6 @@ InterfaceType indoorType(Interface::climateTypeIndoor_t climate) {
 
 InterfaceType groundType(Interface::climateTypeGround_t climate) {
 	return InterfaceType(Interface::IT_GROUND_CONTACT, Interface::NUM_CTI, Interface::NUM_CTO, climate);
-}
-
-/*! An interface of the type as the dialog hands it to a page for storing: everything cleared. */
-Interface clearedInterface(Interface::type_t type) {
-	Interface iface;
-	iface.m_type = type;
-	for (KOR::Parameter & p : iface.m_para)
-		p.clear();
-	return iface;
 }
 
 /*! The number a field shows (the exponent letter of its text follows the number locale). */

@@ -50,13 +50,9 @@ void typeInto(QWidget * field, const QString & text) {
 	test::typeInto(field, text);
 }
 
-/*! An interface as the dialog hands it to a page for storing: everything cleared. */
+/*! A ground interface as the dialog hands it to a page for storing: everything cleared. */
 Interface clearedGroundInterface() {
-	Interface iface;
-	iface.m_type = Interface::IT_GROUND_CONTACT;
-	for (KOR::Parameter & p : iface.m_para)
-		p.clear();
-	return iface;
+	return test::clearedInterface(Interface::IT_GROUND_CONTACT);
 }
 
 /*! The line model of a chart of the page. */
@@ -580,11 +576,8 @@ TEST_F(GroundPagesTest, ExampleWallWithAWTAGroundPassesTheSolverInitialisation) 
 	EXPECT_EQ(chartModel(wta, "widgetChartGroundTemperature")->seriesCount(), 2);
 	typeInto(child<ValidatingLineEdit>(wta, "lineEditDepth"), "0.5");
 	ASSERT_TRUE(page.checkInput());
-	Interface stored;
+	Interface stored = clearedGroundInterface();
 	stored.m_name = "Outside";
-	stored.m_type = Interface::IT_GROUND_CONTACT;
-	for (KOR::Parameter & p : stored.m_para)
-		p.clear();
 	page.storeInput(stored);
 	EXPECT_EQ(stored.m_climateTypeGround, Interface::CTG_WTA_6_2_2025);
 	EXPECT_EQ(stored.m_otherSideType, Interface::OS_GROUND);

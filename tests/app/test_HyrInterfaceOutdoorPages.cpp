@@ -82,13 +82,9 @@ struct BothPages {
 	std::vector<OutdoorPage>				m_pages;
 };
 
-/*! An interface as the dialog hands it to a page for storing: everything cleared. */
+/*! An outdoor interface as the dialog hands it to a page for storing: everything cleared. */
 Interface clearedInterface() {
-	Interface iface;
-	iface.m_type = Interface::IT_ENGINEERING_OUTDOOR;
-	for (KOR::Parameter & p : iface.m_para)
-		p.clear();
-	return iface;
+	return test::clearedInterface(Interface::IT_ENGINEERING_OUTDOOR);
 }
 
 /*! Value of a stored parameter in the unit; NaN when it is not set. */
