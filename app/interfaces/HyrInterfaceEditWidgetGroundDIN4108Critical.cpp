@@ -33,6 +33,7 @@ namespace {
 const double MEAN_TEMPERATURE = 9;
 const double AMPLITUDE = 8;
 const double DAY_OF_MINIMUM = 32;
+
 std::string paraKeyword(Interface::para_t index) {
 	return HYGRION::KeywordList::Keyword("Interface::para_t", index);
 }
