@@ -42,12 +42,17 @@ const double PI = 3.14159265358979323846;
 /*! rho_w * R_v * T_ref of the ground moisture conversions: 1000 * 461.89 * 296.15 J/m3. */
 const double RHO_R_T = 136788723.5;
 
-/*! Replaces the text of a field as a user does (select all, type, Return). A field reports a
-	second finished edit within 100 ms as none: the edit waits that long first.
+/*! Replaces the text of a field as a user does (select all, type) and finishes the edit as
+	Return or leaving the field does: a valid entry is announced by editingFinishedSuccessfully().
+	(Return itself would be swallowed by a field that finished an edit less than 100 ms before.)
 */
-void typeInto(QWidget * field, const QString & text) {
-	QTest::qWait(110);
-	test::typeInto(field, text);
+void typeInto(ValidatingLineEdit * field, const QString & text) {
+	QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+	QTest::keyClick(field, Qt::Key_Delete);
+	if (!text.isEmpty())
+		QTest::keyClicks(field, text);
+	if (field->isValid())
+		emit field->editingFinishedSuccessfully();
 }
 
 /*! A ground interface as the dialog hands it to a page for storing: everything cleared. */
