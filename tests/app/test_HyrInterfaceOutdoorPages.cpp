@@ -576,3 +576,47 @@ TEST_F(OutdoorPagesTest, ASHRAE160RainWritesBothFactorsAndTheClimateType) {
 	EXPECT_FALSE(out.m_flag[Interface::F_USE_STANDARD_RAIN].m_state);
 	EXPECT_EQ(out.m_climateTypeOutdoor, Interface::CTO_ASHRAE160);
 }
+
+
+// *** In the dialog ***
+
+class OutdoorPagesInDialogTest : public test::InterfaceDialogFixture {};
+
+TEST_F(OutdoorPagesInDialogTest, RefusedInputKeepsTheDialogOpenAndTheInterfaceUnchanged) {
+	HyrInterfaceEditDialog dlg(nullptr);
+	Interface iface;
+	iface.m_name = "Facade";
+	iface.m_type = Interface::IT_ENGINEERING_OUTDOOR;
+	iface.m_otherSideType = Interface::OS_OUTDOOR;
+	iface.m_climateTypeOutdoor = Interface::CTO_USER_DATA;
+	setGroupFlags(iface, true, true, true, true, true);
+	test::setPara(iface, Interface::P_OUTDOOR_ADSORPTION_COEFFICIENT, 0.4, "-");
+	const std::string before = test::xmlOf(iface);
+
+	const EditRun refused = runEdit(dlg, iface, -1, [](HyrInterfaceEditDialog & d) {
+		QWidget * page = child<QWidget>(&d, "widgetOutdoorUserData");
+		child<ValueInputComboBox>(page, "comboBoxOutdoorSolarAbsorptionCoefficient")->setEditText("1.2");
+	});
+	EXPECT_FALSE(refused.m_accepted);
+	EXPECT_TRUE(refused.m_refused);
+	ASSERT_EQ(refused.m_boxes.size(), 1u);
+	EXPECT_EQ(refused.m_boxes[0].m_title, "Input error");
+	EXPECT_EQ(refused.m_boxes[0].m_text, "Value must be between 0 and 1.");
+	EXPECT_EQ(test::xmlOf(iface), before);
+
+	// the ASHRAE 160 climate chosen instead: its page stores, the other page's input is not asked
+	const EditRun accepted = runEdit(dlg, iface, -1, [](HyrInterfaceEditDialog & d) {
+		QWidget * outdoor = child<QWidget>(&d, "widgetInterfaceOutdoor");
+		child<ValueInputComboBox>(child<QWidget>(outdoor, "widgetOutdoorUserData"),
+								  "comboBoxOutdoorSolarAbsorptionCoefficient")->setEditText("1.2");
+		test::choose(outdoor, "comboBoxOutdoorPresets", Interface::CTO_ASHRAE160);
+		child<ValueInputComboBox>(child<QWidget>(outdoor, "widgetOutdoorASHRAE160"),
+								  "comboBoxOutdoorRainExposureFactor")->setEditText("1.4");
+	});
+	ASSERT_TRUE(accepted.m_accepted);
+	EXPECT_TRUE(accepted.m_boxes.empty());
+	EXPECT_EQ(iface.m_climateTypeOutdoor, Interface::CTO_ASHRAE160);
+	EXPECT_DOUBLE_EQ(stored(iface, Interface::P_OUTDOOR_ADSORPTION_COEFFICIENT), 0.4);
+	EXPECT_DOUBLE_EQ(stored(iface, Interface::P_ASHRAE160_RAIN_EXPOSURE_FACTOR), 1.4);
+	EXPECT_TRUE(iface.m_para[Interface::P_OUTDOOR_RAIN_SHELTERING_COEFFICIENT].name.empty());
+}
