@@ -1,6 +1,11 @@
 #include "HyrInterfaceEditWidgetBase.h"
 #include "ui_HyrInterfaceEditWidgetBase.h"
 
+#include <QCoreApplication>
+#include <QMessageBox>
+
+#include <QtVela_ValidatingLineEdit.h>
+
 HyrInterfaceEditWidgetBase::HyrInterfaceEditWidgetBase(QWidget * parent) :
 	QWidget(parent),
 	m_ui(new Ui::HyrInterfaceEditWidgetBase)
@@ -11,4 +16,22 @@ HyrInterfaceEditWidgetBase::HyrInterfaceEditWidgetBase(QWidget * parent) :
 
 HyrInterfaceEditWidgetBase::~HyrInterfaceEditWidgetBase() {
 	delete m_ui;
+}
+
+
+bool HyrInterfaceEditWidgetBase::checkNumberFields(std::initializer_list<QtVela::ValidatingLineEdit *> fields) {
+	const char * const context = metaObject()->className();
+	for (QtVela::ValidatingLineEdit * field : fields) {
+		if (!field->isEnabled() || field->isValid())
+			continue;
+		field->setFocus(Qt::OtherFocusReason);
+		field->selectAll();
+		QMessageBox::critical(this, QCoreApplication::translate(context, "Input error"),
+							  QCoreApplication::translate(context, "A valid numeric value is required."));
+		// the box may have taken the selection: the text is ready to be overwritten again
+		field->setFocus(Qt::OtherFocusReason);
+		field->selectAll();
+		return false;
+	}
+	return true;
 }

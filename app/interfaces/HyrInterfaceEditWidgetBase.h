@@ -1,10 +1,16 @@
 #ifndef HyrInterfaceEditWidgetBaseH
 #define HyrInterfaceEditWidgetBaseH
 
+#include <initializer_list>
+
 #include <QWidget>
 
 namespace HYGRION {
 class Interface;
+}
+
+namespace QtVela {
+class ValidatingLineEdit;
 }
 
 namespace Ui {
@@ -42,6 +48,14 @@ public:
 	virtual void storeInput(HYGRION::Interface & iface) = 0;
 	/*! True when the input may be accepted; otherwise a message box has told the user why. */
 	virtual bool checkInput() = 0;
+
+protected:
+	/*! The acceptance check of number fields, in the given order: the first enabled field whose
+		text is no number in its range gets the focus with its text selected, the modal critical
+		message "Input error" / "A valid numeric value is required." (translated in the context
+		of the page's class) is shown and the result is false. Disabled fields pass.
+	*/
+	bool checkNumberFields(std::initializer_list<QtVela::ValidatingLineEdit *> fields);
 
 private:
 	/*! The base's own form (no widgets). */

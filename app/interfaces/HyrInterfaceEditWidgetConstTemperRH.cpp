@@ -3,7 +3,6 @@
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QMessageBox>
 
 #include <KOR_Exception.h>
 #include <KOR_MessageHandler.h>
@@ -129,19 +128,19 @@ void HyrInterfaceEditWidgetConstTemperRH::setData(const HYGRION::Interface & ifa
 					KOR::KOR_Message("Invalid data in Interface definition.", KOR::MSG_ERROR, FUNC_ID, -1);
 				}
 			}
-			showValue(m_ui->lineEditTemperature, m_shownTemperature, temperature);
-			showValue(m_ui->lineEditRelativeHumidity, m_shownRelativeHumidity, relativeHumidity);
-			showValue(m_ui->lineEditHeatConductionCoefficient, m_shownHeatTransfer, heatTransfer);
-			showValue(m_ui->lineEditVaporDiffusionCoefficient, m_shownVaporTransfer, vaporTransfer);
+			m_shownTemperature.show(m_ui->lineEditTemperature, temperature);
+			m_shownRelativeHumidity.show(m_ui->lineEditRelativeHumidity, relativeHumidity);
+			m_shownHeatTransfer.show(m_ui->lineEditHeatConductionCoefficient, heatTransfer);
+			m_shownVaporTransfer.show(m_ui->lineEditVaporDiffusionCoefficient, vaporTransfer);
 		} break;
 
 		case Interface::IT_ENGINEERING_OUTDOOR : {
 			const HYGRION::InterfaceInfo info = HYGRION::outdoorConditions(type.climateTypeOutdoor);
-			showValue(m_ui->lineEditTemperature, m_shownTemperature, info.temperature - CELSIUS_ZERO);
-			showValue(m_ui->lineEditRelativeHumidity, m_shownRelativeHumidity, info.relativeHumidity * 100);
-			showValue(m_ui->lineEditHeatConductionCoefficient, m_shownHeatTransfer,
-					  info.convectiveHeatTransferCoefficient + info.radiantHeatTransferCoefficient);
-			showValue(m_ui->lineEditVaporDiffusionCoefficient, m_shownVaporTransfer, info.vaporTransferCoefficient);
+			m_shownTemperature.show(m_ui->lineEditTemperature, info.temperature - CELSIUS_ZERO);
+			m_shownRelativeHumidity.show(m_ui->lineEditRelativeHumidity, info.relativeHumidity * 100);
+			m_shownHeatTransfer.show(m_ui->lineEditHeatConductionCoefficient,
+					info.convectiveHeatTransferCoefficient + info.radiantHeatTransferCoefficient);
+			m_shownVaporTransfer.show(m_ui->lineEditVaporDiffusionCoefficient, info.vaporTransferCoefficient);
 		} break;
 
 		case Interface::IT_GROUND_CONTACT : {
@@ -172,12 +171,12 @@ void HyrInterfaceEditWidgetConstTemperRH::setData(const HYGRION::Interface & ifa
 					KOR::KOR_Message("Invalid data in Interface definition.", KOR::MSG_ERROR, FUNC_ID, -1);
 				}
 			}
-			showValue(m_ui->lineEditTemperature, m_shownTemperature, info.temperature - CELSIUS_ZERO);
-			showValue(m_ui->lineEditRelativeHumidity, m_shownRelativeHumidity, relativeHumidity * 100);
-			showValue(m_ui->lineEditGroundCapillaryPressure, m_shownCapillaryPressure, capillaryPressure);
-			showValue(m_ui->lineEditHeatConductionCoefficient, m_shownHeatTransfer,
-					  info.convectiveHeatTransferCoefficient + info.radiantHeatTransferCoefficient);
-			showValue(m_ui->lineEditVaporDiffusionCoefficient, m_shownVaporTransfer, info.vaporTransferCoefficient);
+			m_shownTemperature.show(m_ui->lineEditTemperature, info.temperature - CELSIUS_ZERO);
+			m_shownRelativeHumidity.show(m_ui->lineEditRelativeHumidity, relativeHumidity * 100);
+			m_shownCapillaryPressure.show(m_ui->lineEditGroundCapillaryPressure, capillaryPressure);
+			m_shownHeatTransfer.show(m_ui->lineEditHeatConductionCoefficient,
+					info.convectiveHeatTransferCoefficient + info.radiantHeatTransferCoefficient);
+			m_shownVaporTransfer.show(m_ui->lineEditVaporDiffusionCoefficient, info.vaporTransferCoefficient);
 
 			m_ui->checkBoxGroundLiquidTransport->setChecked(
 				iface.m_flag[Interface::F_USE_GROUND_LIQUID_TRANSPORT].isEnabled());
@@ -194,23 +193,23 @@ void HyrInterfaceEditWidgetConstTemperRH::storeInput(HYGRION::Interface & iface)
 		case Interface::IT_ENGINEERING_INDOOR : {
 			iface.m_para[Interface::P_CUSTOM_INDOOR_TEMPERATURE].set(
 				paraKeyword(Interface::P_CUSTOM_INDOOR_TEMPERATURE),
-				value(m_ui->lineEditTemperature, m_shownTemperature), KOR::Unit("C"));
+				m_shownTemperature.value(m_ui->lineEditTemperature), KOR::Unit("C"));
 			iface.m_para[Interface::P_CUSTOM_INDOOR_RELATIVE_HUMIDITY].set(
 				paraKeyword(Interface::P_CUSTOM_INDOOR_RELATIVE_HUMIDITY),
-				value(m_ui->lineEditRelativeHumidity, m_shownRelativeHumidity), KOR::Unit("%"));
+				m_shownRelativeHumidity.value(m_ui->lineEditRelativeHumidity), KOR::Unit("%"));
 			iface.m_para[Interface::P_CUSTOM_INDOOR_HEAT_TRANSFER_COEFFICIENT].set(
 				paraKeyword(Interface::P_CUSTOM_INDOOR_HEAT_TRANSFER_COEFFICIENT),
-				value(m_ui->lineEditHeatConductionCoefficient, m_shownHeatTransfer), KOR::Unit("W/m2K"));
+				m_shownHeatTransfer.value(m_ui->lineEditHeatConductionCoefficient), KOR::Unit("W/m2K"));
 			iface.m_para[Interface::P_CUSTOM_INDOOR_VAPOR_TRANSFER_COEFFICIENT].set(
 				paraKeyword(Interface::P_CUSTOM_INDOOR_VAPOR_TRANSFER_COEFFICIENT),
-				value(m_ui->lineEditVaporDiffusionCoefficient, m_shownVaporTransfer), KOR::Unit("s/m"));
+				m_shownVaporTransfer.value(m_ui->lineEditVaporDiffusionCoefficient), KOR::Unit("s/m"));
 		} break;
 
 		case Interface::IT_GROUND_CONTACT : {
 			iface.m_para[Interface::P_GROUND_RELATIVE_HUMIDITY].clear();
 			iface.m_para[Interface::P_GROUND_CAPILLARY_PRESSURE].set(
 				paraKeyword(Interface::P_GROUND_CAPILLARY_PRESSURE),
-				value(m_ui->lineEditGroundCapillaryPressure, m_shownCapillaryPressure), KOR::Unit("Pa"));
+				m_shownCapillaryPressure.value(m_ui->lineEditGroundCapillaryPressure), KOR::Unit("Pa"));
 			KOR::Flag & liquid = iface.m_flag[Interface::F_USE_GROUND_LIQUID_TRANSPORT];
 			liquid.m_name = HYGRION::KeywordList::Keyword("Interface::flag_t", Interface::F_USE_GROUND_LIQUID_TRANSPORT);
 			liquid.m_state = m_ui->checkBoxGroundLiquidTransport->isChecked();
@@ -223,25 +222,9 @@ void HyrInterfaceEditWidgetConstTemperRH::storeInput(HYGRION::Interface & iface)
 
 
 bool HyrInterfaceEditWidgetConstTemperRH::checkInput() {
-	QtVela::ValidatingLineEdit * const fields[] = {
-		m_ui->lineEditTemperature,
-		m_ui->lineEditRelativeHumidity,
-		m_ui->lineEditGroundCapillaryPressure,
-		m_ui->lineEditHeatConductionCoefficient,
-		m_ui->lineEditVaporDiffusionCoefficient
-	};
-	for (QtVela::ValidatingLineEdit * field : fields) {
-		if (!field->isEnabled() || field->isValid())
-			continue;
-		field->setFocus(Qt::OtherFocusReason);
-		field->selectAll();
-		QMessageBox::critical(this, tr("Input error"), tr("A valid numeric value is required."));
-		// the box may have taken the selection: the text is ready to be overwritten again
-		field->setFocus(Qt::OtherFocusReason);
-		field->selectAll();
-		return false;
-	}
-	return true;
+	return checkNumberFields({ m_ui->lineEditTemperature, m_ui->lineEditRelativeHumidity,
+							   m_ui->lineEditGroundCapillaryPressure, m_ui->lineEditHeatConductionCoefficient,
+							   m_ui->lineEditVaporDiffusionCoefficient });
 }
 
 
@@ -250,9 +233,9 @@ void HyrInterfaceEditWidgetConstTemperRH::updateGroundMoistureFieldsFromRelative
 		return;
 	m_updating = true;
 	const double relativeHumidity = m_ui->lineEditRelativeHumidity->value();
-	showValue(m_ui->lineEditRelativeHumidity, m_shownRelativeHumidity, relativeHumidity);
-	showValue(m_ui->lineEditGroundCapillaryPressure, m_shownCapillaryPressure,
-			  HYGRION::groundCapillaryPressureFromRelativeHumidity(relativeHumidity / 100));
+	m_shownRelativeHumidity.show(m_ui->lineEditRelativeHumidity, relativeHumidity);
+	m_shownCapillaryPressure.show(m_ui->lineEditGroundCapillaryPressure,
+			HYGRION::groundCapillaryPressureFromRelativeHumidity(relativeHumidity / 100));
 	m_updating = false;
 }
 
@@ -262,9 +245,9 @@ void HyrInterfaceEditWidgetConstTemperRH::updateGroundMoistureFieldsFromCapillar
 		return;
 	m_updating = true;
 	const double capillaryPressure = m_ui->lineEditGroundCapillaryPressure->value();
-	showValue(m_ui->lineEditGroundCapillaryPressure, m_shownCapillaryPressure, capillaryPressure);
-	showValue(m_ui->lineEditRelativeHumidity, m_shownRelativeHumidity,
-			  HYGRION::groundRelativeHumidityFromCapillaryPressure(capillaryPressure) * 100);
+	m_shownCapillaryPressure.show(m_ui->lineEditGroundCapillaryPressure, capillaryPressure);
+	m_shownRelativeHumidity.show(m_ui->lineEditRelativeHumidity,
+			HYGRION::groundRelativeHumidityFromCapillaryPressure(capillaryPressure) * 100);
 	m_updating = false;
 }
 
@@ -274,18 +257,4 @@ void HyrInterfaceEditWidgetConstTemperRH::updateGroundLiquidControls() {
 	m_ui->labelGroundCapillaryPressure->setEnabled(liquid);
 	m_ui->lineEditGroundCapillaryPressure->setEnabled(liquid);
 	m_ui->lineEditGroundCapillaryPressure->setReadOnly(!liquid);
-}
-
-
-void HyrInterfaceEditWidgetConstTemperRH::showValue(QtVela::ValidatingLineEdit * field, ShownValue & shown,
-													 double number)
-{
-	field->setValue(number);
-	shown.m_text = field->text();
-	shown.m_value = number;
-}
-
-
-double HyrInterfaceEditWidgetConstTemperRH::value(const QtVela::ValidatingLineEdit * field, const ShownValue & shown) {
-	return field->text() == shown.m_text ? shown.m_value : field->value();
 }

@@ -1,16 +1,11 @@
 #ifndef HyrInterfaceEditWidgetConstTemperRHH
 #define HyrInterfaceEditWidgetConstTemperRHH
 
-#include <QString>
-
 #include "HyrInterfaceEditWidgetBase.h"
+#include "HyrShownNumber.h"
 
 namespace HYGRION {
 struct InterfaceType;
-}
-
-namespace QtVela {
-class ValidatingLineEdit;
 }
 
 namespace Ui {
@@ -70,28 +65,16 @@ private slots:
 	void updateGroundLiquidControls();
 
 private:
-	/*! A value shown in a field and the text the field showed for it. */
-	struct ShownValue {
-		QString	m_text;
-		double	m_value = 0;
-	};
-
-	/*! Shows the number in the field and notes it for value(). */
-	void showValue(QtVela::ValidatingLineEdit * field, ShownValue & shown, double number);
-	/*! The number the field stands for: the noted number while the field still shows its text,
-		otherwise the field's last valid number.
-	*/
-	static double value(const QtVela::ValidatingLineEdit * field, const ShownValue & shown);
-
 	Ui::HyrInterfaceEditWidgetConstTemperRH *	m_ui;
 	/*! Set while one ground moisture field updates the other. */
 	bool										m_updating = false;
 
-	ShownValue									m_shownTemperature;
-	ShownValue									m_shownRelativeHumidity;
-	ShownValue									m_shownCapillaryPressure;
-	ShownValue									m_shownHeatTransfer;
-	ShownValue									m_shownVaporTransfer;
+	/*! What each field was given, so that unchanged fields store their exact numbers. */
+	HyrShownNumber								m_shownTemperature;
+	HyrShownNumber								m_shownRelativeHumidity;
+	HyrShownNumber								m_shownCapillaryPressure;
+	HyrShownNumber								m_shownHeatTransfer;
+	HyrShownNumber								m_shownVaporTransfer;
 };
 
 #endif // HyrInterfaceEditWidgetConstTemperRHH

@@ -6373,4 +6373,480 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <translation>Beschreibung</translation>
     </message>
 </context>
+<context>
+    <name>HyrInterfaceEditWidgetGroundDIN4108Critical</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Ground temperature is defined as annual sinus wave (DIN 4108-3 D.2.4 critical assumption).</source>
+        <translation>Die Temperatur des Erdreichs ist eine jährliche Sinuswelle (kritische Annahme nach DIN 4108-3 D.2.4).</translation>
+    </message>
+    <message>
+        <source>T_min [°C]:</source>
+        <translation>T_min [°C]:</translation>
+    </message>
+    <message>
+        <source>T_max [°C]:</source>
+        <translation>T_max [°C]:</translation>
+    </message>
+    <message>
+        <source>T_mean [°C]:</source>
+        <translation>T_mittel [°C]:</translation>
+    </message>
+    <message>
+        <source>Amplitude [K]:</source>
+        <translation>Amplitude [K]:</translation>
+    </message>
+    <message>
+        <source>Day of minimum [-]:</source>
+        <translation>Tag des Minimums [-]:</translation>
+    </message>
+    <message>
+        <source>Period [d]:</source>
+        <translation>Periode [d]:</translation>
+    </message>
+    <message>
+        <source>Heat transfer α [W/m²K]:</source>
+        <translation>Wärmeübergang α [W/m²K]:</translation>
+    </message>
+    <message>
+        <source>Vapor transfer β [s/m]:</source>
+        <translation>Dampfübergang β [s/m]:</translation>
+    </message>
+    <message>
+        <source>Ground relative humidity [%]:</source>
+        <translation>Relative Feuchte des Erdreichs [%]:</translation>
+    </message>
+    <message>
+        <source>Use liquid transport to surrounding ground</source>
+        <translation>Flüssigwassertransport zum umgebenden Erdreich berücksichtigen</translation>
+    </message>
+    <message>
+        <source>Ground capillary pressure [Pa]:</source>
+        <translation>Kapillardruck des Erdreichs [Pa]:</translation>
+    </message>
+    <message>
+        <source>Must be a value between -50 and 100 °C.</source>
+        <translation>Muss ein Wert zwischen -50 und 100 °C sein.</translation>
+    </message>
+    <message>
+        <source>Must be a value between 0 and 100 K.</source>
+        <translation>Muss ein Wert zwischen 0 und 100 K sein.</translation>
+    </message>
+    <message>
+        <source>Must be a value between 1 and 365.</source>
+        <translation>Muss ein Wert zwischen 1 und 365 sein.</translation>
+    </message>
+    <message>
+        <source>Must be a value between 1 and 365 d.</source>
+        <translation>Muss ein Wert zwischen 1 und 365 d sein.</translation>
+    </message>
+    <message>
+        <source>Must be a value between 0 and 10000 W/m2K.</source>
+        <translation>Muss ein Wert zwischen 0 und 10000 W/m2K sein.</translation>
+    </message>
+    <message>
+        <source>Must be a value between 0 and 1000 s/m.</source>
+        <translation>Muss ein Wert zwischen 0 und 1000 s/m sein.</translation>
+    </message>
+    <message>
+        <source>Must be a value between 0 and 100 %.</source>
+        <translation>Muss ein Wert zwischen 0 und 100 % sein.</translation>
+    </message>
+    <message>
+        <source>Must be a value between -1e9 and -1 Pa.</source>
+        <translation>Muss ein Wert zwischen -1e9 und -1 Pa sein.</translation>
+    </message>
+    <message>
+        <source>Ground temperature (DIN 4108-3 critical)</source>
+        <translation>Temperatur des Erdreichs (DIN 4108-3 kritisch)</translation>
+    </message>
+    <message>
+        <source>Time [d]</source>
+        <translation>Zeit [d]</translation>
+    </message>
+    <message>
+        <source>Temperature [°C]</source>
+        <translation>Temperatur [°C]</translation>
+    </message>
+    <message>
+        <source>Ground temperature</source>
+        <translation>Temperatur des Erdreichs</translation>
+    </message>
+    <message>
+        <source>Maximum ground temperature: %1 °C at day %2</source>
+        <translation>Höchste Temperatur des Erdreichs: %1 °C am Tag %2</translation>
+    </message>
+    <message>
+        <source>Input error</source>
+        <translation>Eingabefehler</translation>
+    </message>
+    <message>
+        <source>A valid numeric value is required.</source>
+        <translation>Ein gültiger Zahlenwert wird benötigt.</translation>
+    </message>
+</context>
+<context>
+    <name>HyrInterfaceEditWidgetGroundWTA2025</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Ground depth x [m]:</source>
+        <translation>Tiefe im Erdreich x [m]:</translation>
+    </message>
+    <message>
+        <source>Thermal diffusivity a [m2/h]:</source>
+        <translation>Temperaturleitfähigkeit a [m2/h]:</translation>
+    </message>
+    <message>
+        <source>Phase t_max [h]:</source>
+        <translation>Phase t_max [h]:</translation>
+    </message>
+    <message>
+        <source>Ground relative humidity [%]:</source>
+        <translation>Relative Feuchte des Erdreichs [%]:</translation>
+    </message>
+    <message>
+        <source>Use liquid transport to surrounding ground</source>
+        <translation>Flüssigwassertransport zum umgebenden Erdreich berücksichtigen</translation>
+    </message>
+    <message>
+        <source>Ground capillary pressure [Pa]:</source>
+        <translation>Kapillardruck des Erdreichs [Pa]:</translation>
+    </message>
+    <message>
+        <source>Must be a value between 0 and 100 m.</source>
+        <translation>Muss ein Wert zwischen 0 und 100 m sein.</translation>
+    </message>
+    <message>
+        <source>Must be a value between 1e-5 and 0.1 m2/h.</source>
+        <translation>Muss ein Wert zwischen 1e-5 und 0.1 m2/h sein.</translation>
+    </message>
+    <message>
+        <source>Must be a value between 0 and 8760 h.</source>
+        <translation>Muss ein Wert zwischen 0 und 8760 h sein.</translation>
+    </message>
+    <message>
+        <source>Must be a value between 0 and 100 %.</source>
+        <translation>Muss ein Wert zwischen 0 und 100 % sein.</translation>
+    </message>
+    <message>
+        <source>Must be a value between -1e9 and -1 Pa.</source>
+        <translation>Muss ein Wert zwischen -1e9 und -1 Pa sein.</translation>
+    </message>
+    <message>
+        <source>Ambient and Ground Temperature</source>
+        <translation>Temperatur der Umgebungsluft und des Erdreichs</translation>
+    </message>
+    <message>
+        <source>Time [d]</source>
+        <translation>Zeit [d]</translation>
+    </message>
+    <message>
+        <source>Temperature [°C]</source>
+        <translation>Temperatur [°C]</translation>
+    </message>
+    <message>
+        <source>Invalid/missing input data. Cannot compute ground temperature.</source>
+        <translation>Ungültige/fehlende Eingabedaten. Die Temperatur des Erdreichs kann nicht berechnet werden.</translation>
+    </message>
+    <message>
+        <source>Ground climate preview requires a valid location weather file.</source>
+        <translation>Die Vorschau des Erdreichklimas benötigt eine gültige Klimadatei des Standorts.</translation>
+    </message>
+    <message>
+        <source>Could not read location climate data for preview.</source>
+        <translation>Die Klimadaten des Standorts konnten für die Vorschau nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Completing climate data has failed.</source>
+        <translation>Das Vervollständigen der Klimadaten ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>No ground temperature data was generated.</source>
+        <translation>Es wurden keine Temperaturen des Erdreichs erzeugt.</translation>
+    </message>
+    <message>
+        <source>Maximum ground temperature: %1 °C at day %2</source>
+        <translation>Höchste Temperatur des Erdreichs: %1 °C am Tag %2</translation>
+    </message>
+    <message>
+        <source>Ambient air</source>
+        <translation>Umgebungsluft</translation>
+    </message>
+    <message>
+        <source>Ground (WTA 6.2-2025)</source>
+        <translation>Erdreich (WTA 6.2-2025)</translation>
+    </message>
+    <message>
+        <source>Error during climate preview generation.</source>
+        <translation>Fehler beim Erzeugen der Klimavorschau.</translation>
+    </message>
+    <message>
+        <source>Input error</source>
+        <translation>Eingabefehler</translation>
+    </message>
+    <message>
+        <source>A valid numeric value is required.</source>
+        <translation>Ein gültiger Zahlenwert wird benötigt.</translation>
+    </message>
+</context>
+<context>
+    <name>HyrInterfaceEditWidgetOutdoorASHRAE160</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Heat conduction</source>
+        <translation>Wärmeleitung</translation>
+    </message>
+    <message>
+        <source>h_c - Convective heat conduction exchange coefficient [W/m2K]:</source>
+        <translation>h_c - Konvektiver Wärmeübergangskoeffizient [W/m2K]:</translation>
+    </message>
+    <message>
+        <source>h_r - Radiant heat conduction exchange coefficient [W/m2K]:</source>
+        <translation>h_r - Wärmeübergangskoeffizient Strahlung [W/m2K]:</translation>
+    </message>
+    <message>
+        <source>Effective heat conduction exchange coefficient [W/m2K]:</source>
+        <translation>Wirksamer Wärmeübergangskoeffizient [W/m2K]:</translation>
+    </message>
+    <message>
+        <source>Vapor diffusion</source>
+        <translation>Dampfdiffusion</translation>
+    </message>
+    <message>
+        <source>Vapor diffusion mass transfer coefficient [s/m]:</source>
+        <translation>Stoffübergangskoeffizient der Dampfdiffusion [s/m]:</translation>
+    </message>
+    <message>
+        <source>Compute with Lewis relation</source>
+        <translation>Mit der Lewis-Beziehung berechnen</translation>
+    </message>
+    <message>
+        <source>sd-value of painting / surface coating [m]:</source>
+        <translation>sd-Wert des Anstrichs / der Beschichtung [m]:</translation>
+    </message>
+    <message>
+        <source>Short-wave solar radiation</source>
+        <translation>Kurzwellige Sonnenstrahlung</translation>
+    </message>
+    <message>
+        <source>Solar adsorption coefficient [-]:</source>
+        <translation>Absorptionsgrad für Sonnenstrahlung [-]:</translation>
+    </message>
+    <message>
+        <source>Long-wave radiation exchange</source>
+        <translation>Langwelliger Strahlungsaustausch</translation>
+    </message>
+    <message>
+        <source>Long-wave emissivity [-]:</source>
+        <translation>Langwelliger Emissionsgrad [-]:</translation>
+    </message>
+    <message>
+        <source>Wind driven rain (ASHRAE 160)</source>
+        <translation>Schlagregen (ASHRAE 160)</translation>
+    </message>
+    <message>
+        <source>Rain exposure factor F_E [-]:</source>
+        <translation>Regenexpositionsfaktor F_E [-]:</translation>
+    </message>
+    <message>
+        <source>Rain deposition factor F_D [-]:</source>
+        <translation>Regenablagerungsfaktor F_D [-]:</translation>
+    </message>
+    <message>
+        <source>ASHRAE 160 uses hourly wall rain deposition based on F_E, F_D, wind speed, wind direction and horizontal rainfall.</source>
+        <translation>ASHRAE 160 berechnet den stündlichen Regen auf der Wand aus F_E, F_D, Windgeschwindigkeit, Windrichtung und horizontalem Niederschlag.</translation>
+    </message>
+    <message>
+        <source>1.4 - severe exposure, building height &lt; 10 m</source>
+        <translation>1.4 - starke Exposition, Gebäudehöhe &lt; 10 m</translation>
+    </message>
+    <message>
+        <source>1.4 - severe exposure, building height 10 m to 20 m</source>
+        <translation>1.4 - starke Exposition, Gebäudehöhe 10 m bis 20 m</translation>
+    </message>
+    <message>
+        <source>1.0 - medium exposure, building height &lt; 10 m</source>
+        <translation>1.0 - mittlere Exposition, Gebäudehöhe &lt; 10 m</translation>
+    </message>
+    <message>
+        <source>1.2 - medium exposure, building height 10 m to 20 m</source>
+        <translation>1.2 - mittlere Exposition, Gebäudehöhe 10 m bis 20 m</translation>
+    </message>
+    <message>
+        <source>0.7 - sheltered exposure, building height &lt; 10 m</source>
+        <translation>0.7 - geschützte Lage, Gebäudehöhe &lt; 10 m</translation>
+    </message>
+    <message>
+        <source>1.0 - sheltered exposure, building height 10 m to 20 m</source>
+        <translation>1.0 - geschützte Lage, Gebäudehöhe 10 m bis 20 m</translation>
+    </message>
+    <message>
+        <source>1.5 - building height &gt; 20 m, all exposure types</source>
+        <translation>1.5 - Gebäudehöhe &gt; 20 m, jede Exposition</translation>
+    </message>
+    <message>
+        <source>0.35 - wall below steep-slope roof</source>
+        <translation>0.35 - Wand unter einem Steildach</translation>
+    </message>
+    <message>
+        <source>0.5 - wall below low-slope roof</source>
+        <translation>0.5 - Wand unter einem flach geneigten Dach</translation>
+    </message>
+    <message>
+        <source>1.0 - wall subject to rain runoff</source>
+        <translation>1.0 - Wand mit ablaufendem Regenwasser</translation>
+    </message>
+    <message>
+        <source>A positive numeric value is required.</source>
+        <translation>Ein positiver Zahlenwert wird benötigt.</translation>
+    </message>
+    <message>
+        <source>12 - typical value according to EN ISO 15026/WTA 6.2/DIN 4108-3</source>
+        <translation>12 - typischer Wert nach EN ISO 15026/WTA 6.2/DIN 4108-3</translation>
+    </message>
+    <message>
+        <source>20 - high exposure/wind situation (EN ISO 6946)</source>
+        <translation>20 - starke Exposition/Windlage (EN ISO 6946)</translation>
+    </message>
+    <message>
+        <source>7.5e-8 - typical value according to EN ISO 15026/WTA 6.2/DIN 4108-3</source>
+        <translation>7.5e-8 - typischer Wert nach EN ISO 15026/WTA 6.2/DIN 4108-3</translation>
+    </message>
+    <message>
+        <source>0 - no additional resistance</source>
+        <translation>0 - kein zusätzlicher Widerstand</translation>
+    </message>
+    <message>
+        <source>5 - regular paint</source>
+        <translation>5 - üblicher Anstrich</translation>
+    </message>
+    <message>
+        <source>Value must be between 0 and 1.</source>
+        <translation>Der Wert muss zwischen 0 und 1 liegen.</translation>
+    </message>
+    <message>
+        <source>Invalid input</source>
+        <translation>Ungültige Eingabe</translation>
+    </message>
+    <message>
+        <source>The parameter is malformed or out of the allowed value range.</source>
+        <translation>Der Parameter ist fehlerhaft oder liegt außerhalb des zulässigen Wertebereichs.</translation>
+    </message>
+</context>
+<context>
+    <name>HyrInterfaceEditWidgetOutdoorUserData</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Heat conduction</source>
+        <translation>Wärmeleitung</translation>
+    </message>
+    <message>
+        <source>h_c - Convective heat conduction exchange coefficient [W/m2K]:</source>
+        <translation>h_c - Konvektiver Wärmeübergangskoeffizient [W/m2K]:</translation>
+    </message>
+    <message>
+        <source>h_r - Radiant heat conduction exchange coefficient [W/m2K]:</source>
+        <translation>h_r - Wärmeübergangskoeffizient Strahlung [W/m2K]:</translation>
+    </message>
+    <message>
+        <source>Effective heat conduction exchange coefficient [W/m2K]:</source>
+        <translation>Wirksamer Wärmeübergangskoeffizient [W/m2K]:</translation>
+    </message>
+    <message>
+        <source>Vapor diffusion</source>
+        <translation>Dampfdiffusion</translation>
+    </message>
+    <message>
+        <source>Vapor diffusion mass transfer coefficient [s/m]:</source>
+        <translation>Stoffübergangskoeffizient der Dampfdiffusion [s/m]:</translation>
+    </message>
+    <message>
+        <source>Compute with Lewis relation</source>
+        <translation>Mit der Lewis-Beziehung berechnen</translation>
+    </message>
+    <message>
+        <source>sd-value of painting / surface coating [m]:</source>
+        <translation>sd-Wert des Anstrichs / der Beschichtung [m]:</translation>
+    </message>
+    <message>
+        <source>Short-wave solar radiation</source>
+        <translation>Kurzwellige Sonnenstrahlung</translation>
+    </message>
+    <message>
+        <source>Solar adsorption coefficient [-]:</source>
+        <translation>Absorptionsgrad für Sonnenstrahlung [-]:</translation>
+    </message>
+    <message>
+        <source>Long-wave radiation exchange</source>
+        <translation>Langwelliger Strahlungsaustausch</translation>
+    </message>
+    <message>
+        <source>Long-wave emissivity [-]:</source>
+        <translation>Langwelliger Emissionsgrad [-]:</translation>
+    </message>
+    <message>
+        <source>Wind driven rain (DIN EN ISO 15927-3)</source>
+        <translation>Schlagregen (DIN EN ISO 15927-3)</translation>
+    </message>
+    <message>
+        <source>Reduction/splash coefficient [-]:</source>
+        <translation>Reduktions-/Spritzwasserfaktor [-]:</translation>
+    </message>
+    <message>
+        <source>0.7 - vertical wall</source>
+        <translation>0.7 - senkrechte Wand</translation>
+    </message>
+    <message>
+        <source>1.0 - horizontal surface/roof</source>
+        <translation>1.0 - waagerechte Fläche/Dach</translation>
+    </message>
+    <message>
+        <source>Value must be between 0 and 1.</source>
+        <translation>Der Wert muss zwischen 0 und 1 liegen.</translation>
+    </message>
+    <message>
+        <source>12 - typical value according to EN ISO 15026/WTA 6.2/DIN 4108-3</source>
+        <translation>12 - typischer Wert nach EN ISO 15026/WTA 6.2/DIN 4108-3</translation>
+    </message>
+    <message>
+        <source>20 - high exposure/wind situation (EN ISO 6946)</source>
+        <translation>20 - starke Exposition/Windlage (EN ISO 6946)</translation>
+    </message>
+    <message>
+        <source>7.5e-8 - typical value according to EN ISO 15026/WTA 6.2/DIN 4108-3</source>
+        <translation>7.5e-8 - typischer Wert nach EN ISO 15026/WTA 6.2/DIN 4108-3</translation>
+    </message>
+    <message>
+        <source>0 - no additional resistance</source>
+        <translation>0 - kein zusätzlicher Widerstand</translation>
+    </message>
+    <message>
+        <source>5 - regular paint</source>
+        <translation>5 - üblicher Anstrich</translation>
+    </message>
+    <message>
+        <source>A positive numeric value is required.</source>
+        <translation>Ein positiver Zahlenwert wird benötigt.</translation>
+    </message>
+    <message>
+        <source>Invalid input</source>
+        <translation>Ungültige Eingabe</translation>
+    </message>
+    <message>
+        <source>The parameter is malformed or out of the allowed value range.</source>
+        <translation>Der Parameter ist fehlerhaft oder liegt außerhalb des zulässigen Wertebereichs.</translation>
+    </message>
+</context>
 </TS>

@@ -58,6 +58,15 @@ inline void setFlag(Interface & iface, Interface::flag_t index, bool state) {
 	iface.m_flag[index].m_state = state;
 }
 
+/*! An interface of the type as the dialog hands it to a page for storing: everything cleared. */
+inline Interface clearedInterface(Interface::type_t type) {
+	Interface iface;
+	iface.m_type = type;
+	for (KOR::Parameter & p : iface.m_para)
+		p.clear();
+	return iface;
+}
+
 /*! The names of the parameters and flags that are set, in index order. */
 inline std::vector<std::string> setNames(const Interface & iface) {
 	std::vector<std::string> names;

@@ -1,8 +1,10 @@
 // Shows the interface dialog on one of its pages, to look at under Xvfb.
 //
-// Usage: interface_dialog_gallery indoor|indoor-user|outdoor|ground|ground-shallow|detailed|external|new [seconds]
+// Usage: interface_dialog_gallery indoor|indoor-user|outdoor|outdoor-location|outdoor-ashrae|ground|ground-shallow|
+//        ground-critical|ground-wta|detailed|external|new [seconds]
 //        (default 30 seconds; 0 runs until closed). With a third argument "de" the German
-//        translation is loaded from the build tree.
+//        translation is loaded from the build tree. The project's location climate is the
+//        example's EPW file, so that the WTA ground page computes its preview.
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
+
+#include <KOR_Path.h>
 
 #include <HYGRION_Interface.h>
 #include <HYGRION_KeywordList.h>
@@ -48,18 +52,21 @@ Interface interfaceOfMode(const QString & mode) {
 		setPara(iface, Interface::P_CUSTOM_INDOOR_TEMPERATURE, 22, "C");
 		setPara(iface, Interface::P_CUSTOM_INDOOR_RELATIVE_HUMIDITY, 55, "%");
 	}
-	else if (mode == "outdoor") {
+	else if (mode.startsWith("outdoor")) {
 		iface.m_name = "Outside";
 		iface.m_type = Interface::IT_ENGINEERING_OUTDOOR;
 		iface.m_otherSideType = Interface::OS_OUTDOOR;
-		iface.m_climateTypeOutdoor = Interface::CTO_DIN4108;
+		iface.m_climateTypeOutdoor = mode == "outdoor" ? Interface::CTO_DIN4108
+									 : mode == "outdoor-location" ? Interface::CTO_USER_DATA : Interface::CTO_ASHRAE160;
 		setPara(iface, Interface::P_ORIENTATION, 180, "Deg");
 	}
-	else if (mode == "ground" || mode == "ground-shallow") {
+	else if (mode.startsWith("ground")) {
 		iface.m_name = "Ground";
 		iface.m_type = Interface::IT_GROUND_CONTACT;
 		iface.m_otherSideType = Interface::OS_GROUND;
-		iface.m_climateTypeGround = mode == "ground" ? Interface::CTG_DIN4108_B2_G1M : Interface::CTG_DIN4108_3_L1M;
+		iface.m_climateTypeGround = mode == "ground" ? Interface::CTG_DIN4108_B2_G1M
+									: mode == "ground-shallow" ? Interface::CTG_DIN4108_3_L1M
+									: mode == "ground-critical" ? Interface::CTG_DIN4108_3_CRITICAL : Interface::CTG_WTA_6_2_2025;
 		iface.m_flag[Interface::F_USE_GROUND_LIQUID_TRANSPORT].m_name =
 			HYGRION::KeywordList::Keyword("Interface::flag_t", Interface::F_USE_GROUND_LIQUID_TRANSPORT);
 		iface.m_flag[Interface::F_USE_GROUND_LIQUID_TRANSPORT].m_state = true;
@@ -90,11 +97,11 @@ int main(int argc, char ** argv) {
 	QApplication app(argc, argv);
 	QApplication::setApplicationName(HYR_APPLICATION_NAME);
 	const QString mode = argc > 1 ? QString(argv[1]) : QString();
-	if (!QStringList({ "indoor", "indoor-user", "outdoor", "ground", "ground-shallow", "detailed", "external", "new" })
-		 .contains(mode))
+	if (!QStringList({ "indoor", "indoor-user", "outdoor", "outdoor-location", "outdoor-ashrae", "ground", "ground-shallow",
+					   "ground-critical", "ground-wta", "detailed", "external", "new" }).contains(mode))
 	{
-		std::fprintf(stderr, "Usage: interface_dialog_gallery indoor|indoor-user|outdoor|ground|ground-shallow|detailed|"
-							 "external|new [seconds] [de]\n");
+		std::fprintf(stderr, "Usage: interface_dialog_gallery indoor|indoor-user|outdoor|outdoor-location|outdoor-ashrae|ground|"
+							 "ground-shallow|ground-critical|ground-wta|detailed|external|new [seconds] [de]\n");
 		return 1;
 	}
 	const int seconds = argc > 2 ? std::atoi(argv[2]) : 30;
@@ -106,6 +113,7 @@ int main(int argc, char ** argv) {
 	settings.setDefaults();
 	HyrProjectHandler handler;
 	handler.createProject();
+	handler.project().m_init.m_climateDataFilePath = KOR::Path(HYGRION_EXAMPLES_DIR "/climate/Location.epw");
 
 	HyrInterfaceEditDialog dialog(nullptr);
 	if (seconds > 0)

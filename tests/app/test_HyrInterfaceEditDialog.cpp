@@ -342,8 +342,10 @@ TEST_F(HyrInterfaceEditDialogTest, OnlyThePageOfTheChosenTypeStores) {
 		choose(&d, "comboBoxOtherSideType", Interface::OS_WATER);
 		choose(&d, "comboBoxType", Interface::IT_GROUND_CONTACT);
 		choose(ground, "comboBoxGroundPresets", Interface::CTG_DIN4108_3_L1M);
-		child<QCheckBox>(ground, "checkBoxGroundLiquidTransport")->setChecked(true);
-		typeInto(child<ValidatingLineEdit>(ground, "lineEditGroundCapillaryPressure"), "-20000");
+		// the sub-pages of the dynamic ground climates have fields of these names as well
+		QWidget * constant = child<QWidget>(ground, "widgetGroundConst");
+		child<QCheckBox>(constant, "checkBoxGroundLiquidTransport")->setChecked(true);
+		typeInto(child<ValidatingLineEdit>(constant, "lineEditGroundCapillaryPressure"), "-20000");
 	});
 	ASSERT_TRUE(run.m_accepted);
 	EXPECT_EQ(iface.m_type, Interface::IT_GROUND_CONTACT);
@@ -417,7 +419,7 @@ TEST_F(HyrInterfaceEditDialogTest, ProjectRoundTrips) {
 		} },
 		{ "Ground B2", [](HyrInterfaceEditDialog & d) {
 			choose(&d, "comboBoxType", Interface::IT_GROUND_CONTACT);
-			QWidget * ground = child<QWidget>(&d, "widgetInterfaceGround");
+			QWidget * ground = child<QWidget>(child<QWidget>(&d, "widgetInterfaceGround"), "widgetGroundConst");
 			child<QCheckBox>(ground, "checkBoxGroundLiquidTransport")->setChecked(true);
 			typeInto(child<ValidatingLineEdit>(ground, "lineEditRelativeHumidity"), "95");
 		} },
@@ -497,8 +499,8 @@ TEST_F(HyrInterfaceEditDialogTest, ProjectRoundTrips) {
 			child<ValueInputComboBox>(&d, "comboBoxInclination")->setEditText("70");
 		}, "Inclination" },
 		{ 5, [](HyrInterfaceEditDialog & d) {
-			typeInto(child<ValidatingLineEdit>(child<QWidget>(&d, "widgetInterfaceGround"), "lineEditGroundCapillaryPressure"),
-					 "-30000");
+			QWidget * ground = child<QWidget>(child<QWidget>(&d, "widgetInterfaceGround"), "widgetGroundConst");
+			typeInto(child<ValidatingLineEdit>(ground, "lineEditGroundCapillaryPressure"), "-30000");
 		}, "GroundCapillaryPressure" },
 	};
 	std::string previous = firstText;

@@ -32,6 +32,7 @@ using HYGRION::Interface;
 using HYGRION::InterfaceType;
 using QtVela::ValidatingLineEdit;
 using test::child;
+using test::clearedInterface;
 
 /*! The five fields of the constant climate page. */
 struct ConstFields {
@@ -65,15 +66,6 @@ InterfaceType indoorType(Interface::climateTypeIndoor_t climate) {
 
 InterfaceType groundType(Interface::climateTypeGround_t climate) {
 	return InterfaceType(Interface::IT_GROUND_CONTACT, Interface::NUM_CTI, Interface::NUM_CTO, climate);
-}
-
-/*! An interface of the type as the dialog hands it to a page for storing: everything cleared. */
-Interface clearedInterface(Interface::type_t type) {
-	Interface iface;
-	iface.m_type = type;
-	for (KOR::Parameter & p : iface.m_para)
-		p.clear();
-	return iface;
 }
 
 /*! The number a field shows (the exponent letter of its text follows the number locale). */
@@ -458,12 +450,18 @@ TEST(HyrInterfacePresetPages, PopulatingSelectsDirectlyAndUserChoicesResetAdapti
 
 
 TEST(HyrInterfacePresetPages, ChecksAskTheSubPageShown) {
+	// the WTA 2025 ground page previews the location climate of the current project
+	test::SettingsScope settings;
+	HyrProjectHandler handler;
+	handler.createProject();
 	HyrInterfaceEditWidgetGround ground(nullptr);
 	Interface iface;
 	test::setFlag(iface, Interface::F_USE_GROUND_LIQUID_TRANSPORT, true);
 	ground.populateUi(iface);
 	ground.show();
-	child<ValidatingLineEdit>(&ground, "lineEditGroundCapillaryPressure")->setText("0");
+	// the sub-pages of the dynamic ground climates have a field of that name as well
+	QWidget * constant = child<QWidget>(&ground, "widgetGroundConst");
+	child<ValidatingLineEdit>(constant, "lineEditGroundCapillaryPressure")->setText("0");
 	{
 		test::ModalScript script({ test::click(QMessageBox::Ok) });
 		EXPECT_FALSE(ground.checkInput());
@@ -479,7 +477,7 @@ TEST(HyrInterfacePresetPages, ChecksAskTheSubPageShown) {
 	EXPECT_TRUE(ground.checkInput());
 	// back on a constant preset the page is refilled from the interface
 	test::choose(&ground, "comboBoxGroundPresets", Interface::CTG_DIN4108_3_L1M);
-	EXPECT_NE(child<ValidatingLineEdit>(&ground, "lineEditGroundCapillaryPressure")->text(), "0");
+	EXPECT_NE(child<ValidatingLineEdit>(constant, "lineEditGroundCapillaryPressure")->text(), "0");
 	EXPECT_TRUE(ground.checkInput());
 
 	// outdoor: the sub-page of the chosen climate
@@ -493,7 +491,8 @@ TEST(HyrInterfacePresetPages, ChecksAskTheSubPageShown) {
 	Interface stored = clearedInterface(Interface::IT_ENGINEERING_OUTDOOR);
 	outdoor.storeInput(stored);
 	EXPECT_EQ(stored.m_climateTypeOutdoor, Interface::CTO_USER_DATA);
-	EXPECT_TRUE(test::setNames(stored).empty());
+	// the sub-page wrote its groups, all on for a new interface
+	EXPECT_TRUE(stored.m_flag[Interface::F_USE_STANDARD_RAIN].isEnabled());
 }
 
 
