@@ -1,6 +1,6 @@
 // Shows the material editor on a real display to look at it (for example under Xvfb):
 //   material_editor_gallery editor <material file> [screenshot.png] [de] [tab]
-//   material_editor_gallery report [screenshot.png] [de]
+//   material_editor_gallery report [screenshot.png] [de|end]
 // "editor" shows the editor widget with a copy of the material (never saved), "report" the check
 // report of a crafted list with errors, potential errors, warnings and valid items. With a
 // screenshot name the window is saved into it after two seconds and the program ends; without
@@ -10,8 +10,11 @@
 #include <cstdlib>
 
 #include <QApplication>
+#include <QDialog>
 #include <QPixmap>
+#include <QScrollBar>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QTimer>
 #include <QTranslator>
 
@@ -29,6 +32,9 @@ namespace {
 void shootLater(QWidget * w, const QString & shot) {
 	QTimer::singleShot(2000, w, [w, shot]() {
 		w->grab().save(shot);
+		// a modal dialog runs its own event loop
+		if (QDialog * d = qobject_cast<QDialog *>(w))
+			d->accept();
 		QApplication::quit();
 	});
 }
@@ -38,7 +44,7 @@ void shootLater(QWidget * w, const QString & shot) {
 int main(int argc, char ** argv) {
 	if (argc < 2 || (QString(argv[1]) == "editor" && argc < 3)) {
 		std::fprintf(stderr, "Usage: material_editor_gallery editor <material file> [screenshot.png] [de] [tab]\n"
-							 "       material_editor_gallery report [screenshot.png] [de]\n");
+							 "       material_editor_gallery report [screenshot.png] [de|end]\n");
 		return 2;
 	}
 	QApplication app(argc, argv);
@@ -46,12 +52,13 @@ int main(int argc, char ** argv) {
 	const bool editor = QString(argv[1]) == "editor";
 	const int shotArg = editor ? 3 : 2;
 	const bool german = argc > shotArg + 1 && QString(argv[shotArg + 1]) == "de";
+	// the number locale as the program's language handler sets it: no group separators
+	QLocale locale = german ? QLocale(QLocale::German, QLocale::Germany) : QLocale(QLocale::English);
+	locale.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+	QLocale::setDefault(locale);
 	QTranslator translator;
-	if (german) {
-		QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-		if (translator.load("Hygrion6_de", HYGRION_GALLERY_TRANSLATIONS))
-			app.installTranslator(&translator);
-	}
+	if (german && translator.load("Hygrion6_de", HYGRION_GALLERY_TRANSLATIONS))
+		app.installTranslator(&translator);
 	const QString shot = argc > shotArg ? QString::fromLocal8Bit(argv[shotArg]) : QString();
 
 	if (!editor) {
@@ -73,6 +80,13 @@ int main(int argc, char ** argv) {
 		HyrMaterialErrorOrWarningDialog dlg(nullptr);
 		if (!shot.isEmpty())
 			shootLater(&dlg, shot);
+		// "end" after the screenshot name: the end of the report
+		if (argc > 3 && QString(argv[3]) == "end") {
+			QTimer::singleShot(1000, &dlg, [&dlg]() {
+				QTextEdit * text = dlg.findChild<QTextEdit *>("textEdit");
+				text->verticalScrollBar()->setValue(text->verticalScrollBar()->maximum());
+			});
+		}
 		dlg.setMaterialCheckResults(results);
 		return 0;
 	}
@@ -89,6 +103,8 @@ int main(int argc, char ** argv) {
 	widget.resize(1209, 753);
 	widget.setWindowTitle("Material editor");
 	widget.setLanguage(german ? "de" : "en", nullptr);
+	// as the editor dialog does before every material
+	widget.setReadOnly(false);
 	widget.setMaterial(material);
 	if (argc > shotArg + 2)
 		widget.findChild<QTabWidget *>("tabWidget")->setCurrentIndex(std::atoi(argv[shotArg + 2]));

@@ -120,6 +120,17 @@ TEST_F(MaterialEditorTest, LoadsTheBrickWithAllSections) {
 }
 
 
+// The editor fits its form's size of 1209 x 753 with every section set up: the tall section
+// editors scroll within their tabs.
+TEST_F(MaterialEditorTest, FitsItsFormSize) {
+	m_widget.setReadOnly(false);
+	load(test::readTestMaterial("brick_all_sections_17.m6"));
+	checkBox("checkBoxAir")->click();
+	EXPECT_LE(m_widget.minimumSizeHint().height(), 753);
+	EXPECT_LE(m_widget.minimumSizeHint().width(), 1209);
+}
+
+
 TEST_F(MaterialEditorTest, CheckButtonColourFollowsTheWorstFinding) {
 	load(test::readTestMaterial("brick_hygrothermal_7.m6"));
 	QPushButton * check = child<QPushButton>("pushButtonCheck");

@@ -245,6 +245,7 @@ TEST_F(MaterialEditorStoreTest, CommentPagesByLanguage) {
 	QTabWidget * germanPages = german.findChild<QTabWidget *>("tabWidgetComment");
 	ASSERT_EQ(germanPages->count(), 3);
 	EXPECT_EQ(germanPages->tabText(0).toStdString(), "de");
+	EXPECT_EQ(germanPages->tabText(1).toStdString(), "en");
 	EXPECT_EQ(germanPages->tabText(2).toStdString(), "it");
 	EXPECT_EQ(german.findChild<QPlainTextEdit *>("plainTextEditCommentCurrentLang")->toPlainText().toStdString(), "Deutsch");
 	EXPECT_EQ(german.findChild<QPlainTextEdit *>("plainTextEditCommentEnglish")->toPlainText().toStdString(), "English");
