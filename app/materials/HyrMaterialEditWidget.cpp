@@ -119,11 +119,6 @@ std::string storedText(const QString & text) {
 	return t.toStdString();
 }
 
-/*! The index of the combo box entry whose data equals the number; -1 when there is none. */
-int indexOfData(const QComboBox * combo, int number) {
-	return combo->findData(number);
-}
-
 /*! Makes a selector follow the read-only mode without greying it out. */
 void setSelectorReadOnly(QWidget * w, bool readOnly) {
 	w->setAttribute(Qt::WA_TransparentForMouseEvents, readOnly);
@@ -451,11 +446,11 @@ void HyrMaterialEditWidget::updateEditWidgets() {
 	// quality bits above the input's range show its maximum and stay as they are
 	m_ui->spinBoxQualityFlags->setValue(ident.m_qualityFlags > 999999999u ? 999999999 : static_cast<int>(ident.m_qualityFlags));
 	m_loadedQualityFlags = m_ui->spinBoxQualityFlags->value();
-	m_ui->comboBoxSamplingMethod->setCurrentIndex(indexOfData(m_ui->comboBoxSamplingMethod, static_cast<int>(ident.m_samplingMethod)));
+	m_ui->comboBoxSamplingMethod->setCurrentIndex(m_ui->comboBoxSamplingMethod->findData(static_cast<int>(ident.m_samplingMethod)));
 	m_loadedSamplingMethodIndex = m_ui->comboBoxSamplingMethod->currentIndex();
-	m_ui->comboBoxFrostDamageCheck->setCurrentIndex(indexOfData(m_ui->comboBoxFrostDamageCheck, ident.m_frostDamageCheck));
+	m_ui->comboBoxFrostDamageCheck->setCurrentIndex(m_ui->comboBoxFrostDamageCheck->findData(ident.m_frostDamageCheck));
 	m_loadedFrostDamageCheckIndex = m_ui->comboBoxFrostDamageCheck->currentIndex();
-	m_ui->comboBoxHatchingType->setCurrentIndex(indexOfData(m_ui->comboBoxHatchingType, static_cast<int>(ident.m_hatching)));
+	m_ui->comboBoxHatchingType->setCurrentIndex(m_ui->comboBoxHatchingType->findData(static_cast<int>(ident.m_hatching)));
 	m_loadedHatchingIndex = m_ui->comboBoxHatchingType->currentIndex();
 	m_loadedDBTypes.clear();
 	for (int i = 0; i < m_ui->listWidgetDBTypes->count(); ++i) {

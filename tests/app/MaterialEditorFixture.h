@@ -25,6 +25,7 @@
 #include <KOR_Path.h>
 
 #include <MM_Material.h>
+#include <MM_Utils.h>
 
 #include <QtVela_LanguageStringEditWidget1.h>
 
@@ -58,22 +59,12 @@ inline MM::Material materialFromSections(const std::string & text) {
 	return m;
 }
 
-/*! The lines of a text. */
-inline std::vector<std::string> linesOf(const std::string & text) {
-	std::vector<std::string> lines;
-	std::istringstream in(text);
-	std::string line;
-	while (std::getline(in, line))
-		lines.push_back(line);
-	return lines;
-}
-
 /*! The lines of 'after' that 'before' does not hold and the lines of 'before' that 'after' does
 	not hold, each marked "+ " or "- ".
 */
 inline std::vector<std::string> changedLines(const std::string & before, const std::string & after) {
-	const std::vector<std::string> b = linesOf(before);
-	const std::vector<std::string> a = linesOf(after);
+	const std::vector<std::string> b = MM::text_lines(before);
+	const std::vector<std::string> a = MM::text_lines(after);
 	std::vector<std::string> changed;
 	for (const std::string & line : b) {
 		if (std::find(a.begin(), a.end(), line) == a.end())
