@@ -5504,6 +5504,887 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
     </message>
 </context>
 <context>
+    <name>HyrMaterialEditCheckMessage</name>
+    <message>
+        <source>Material check</source>
+        <translation>Materialprüfung</translation>
+    </message>
+</context>
+<context>
+    <name>HyrMaterialEditWidget</name>
+    <message>
+        <source>Material core properties</source>
+        <translation>Materialeigenschaften</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Category:</source>
+        <translation>Kategorie:</translation>
+    </message>
+    <message>
+        <source>Capabilities:</source>
+        <translation>Fähigkeiten:</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>Show all parameters</source>
+        <translation>Alle Parameter anzeigen</translation>
+    </message>
+    <message>
+        <source>Flags</source>
+        <translation>Kennzeichen</translation>
+    </message>
+    <message>
+        <source>Water tight</source>
+        <translation>Wasserdicht</translation>
+    </message>
+    <message>
+        <source>Vapour tight</source>
+        <translation>Dampfdicht</translation>
+    </message>
+    <message>
+        <source>Air</source>
+        <translation>Luft</translation>
+    </message>
+    <message>
+        <source>Air tight</source>
+        <translation>Luftdicht</translation>
+    </message>
+    <message>
+        <source>Wood</source>
+        <translation>Holz</translation>
+    </message>
+    <message>
+        <source>Wood based</source>
+        <translation>Holzbasiert</translation>
+    </message>
+    <message>
+        <source>Foil</source>
+        <translation>Folie</translation>
+    </message>
+    <message>
+        <source>Liquid</source>
+        <translation>Flüssigkeit</translation>
+    </message>
+    <message>
+        <source>Liquid water transport is only used when gravity is enabled and transport in y-direction is possible.</source>
+        <translation>Flüssigwassertransport wird nur berechnet, wenn die Schwerkraft eingeschaltet und Transport in y-Richtung möglich ist.</translation>
+    </message>
+    <message>
+        <source>Liquid transport requires gravity</source>
+        <translation>Flüssigtransport benötigt Schwerkraft</translation>
+    </message>
+    <message>
+        <source>Identification</source>
+        <translation>Identifikation</translation>
+    </message>
+    <message>
+        <source>Descriptions</source>
+        <translation>Beschreibungen</translation>
+    </message>
+    <message>
+        <source>Producer:</source>
+        <translation>Hersteller:</translation>
+    </message>
+    <message>
+        <source>ProductID:</source>
+        <translation>Produkt-ID:</translation>
+    </message>
+    <message>
+        <source>Source:</source>
+        <translation>Quelle:</translation>
+    </message>
+    <message>
+        <source>Comments</source>
+        <translation>Kommentare</translation>
+    </message>
+    <message>
+        <source>Dates</source>
+        <translation>Datumsangaben</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Production date:</source>
+        <translation>Herstellungsdatum:</translation>
+    </message>
+    <message>
+        <source>Sampling date:</source>
+        <translation>Probenahmedatum:</translation>
+    </message>
+    <message>
+        <source>Extended identification</source>
+        <translation>Erweiterte Identifikation</translation>
+    </message>
+    <message>
+        <source>Product / Manufacturer</source>
+        <translation>Produkt / Hersteller</translation>
+    </message>
+    <message>
+        <source>Display name:</source>
+        <translation>Anzeigename:</translation>
+    </message>
+    <message>
+        <source>Short product description:</source>
+        <translation>Kurze Produktbeschreibung:</translation>
+    </message>
+    <message>
+        <source>Manufacturer notes:</source>
+        <translation>Herstellerhinweise:</translation>
+    </message>
+    <message>
+        <source>Image file:</source>
+        <translation>Bilddatei:</translation>
+    </message>
+    <message>
+        <source>No image</source>
+        <translation>Kein Bild</translation>
+    </message>
+    <message>
+        <source>Sampling / Laboratory</source>
+        <translation>Probenahme / Labor</translation>
+    </message>
+    <message>
+        <source>Investigator:</source>
+        <translation>Bearbeiter:</translation>
+    </message>
+    <message>
+        <source>Sample ID:</source>
+        <translation>Proben-ID:</translation>
+    </message>
+    <message>
+        <source>Sampling method:</source>
+        <translation>Probenahmeverfahren:</translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <translation>Land:</translation>
+    </message>
+    <message>
+        <source>Sampling context:</source>
+        <translation>Probenahmekontext:</translation>
+    </message>
+    <message>
+        <source>Tested variant:</source>
+        <translation>Geprüfte Variante:</translation>
+    </message>
+    <message>
+        <source>Sample preparation:</source>
+        <translation>Probenvorbereitung:</translation>
+    </message>
+    <message>
+        <source>Sample condition:</source>
+        <translation>Probenzustand:</translation>
+    </message>
+    <message>
+        <source>Performed tests:</source>
+        <translation>Durchgeführte Prüfungen:</translation>
+    </message>
+    <message>
+        <source>Test report ID:</source>
+        <translation>Prüfbericht-ID:</translation>
+    </message>
+    <message>
+        <source>Use / Simulation</source>
+        <translation>Verwendung / Simulation</translation>
+    </message>
+    <message>
+        <source>Use notes:</source>
+        <translation>Verwendungshinweise:</translation>
+    </message>
+    <message>
+        <source>Updates:</source>
+        <translation>Aktualisierungen:</translation>
+    </message>
+    <message>
+        <source>Simulation input notes:</source>
+        <translation>Hinweise zur Simulationseingabe:</translation>
+    </message>
+    <message>
+        <source>Direction names</source>
+        <translation>Richtungsnamen</translation>
+    </message>
+    <message>
+        <source>U direction:</source>
+        <translation>U-Richtung:</translation>
+    </message>
+    <message>
+        <source>V direction:</source>
+        <translation>V-Richtung:</translation>
+    </message>
+    <message>
+        <source>W direction:</source>
+        <translation>W-Richtung:</translation>
+    </message>
+    <message>
+        <source>Administrative metadata</source>
+        <translation>Verwaltungsdaten</translation>
+    </message>
+    <message>
+        <source>Copyright:</source>
+        <translation>Urheberrecht:</translation>
+    </message>
+    <message>
+        <source>Signature source:</source>
+        <translation>Signaturquelle:</translation>
+    </message>
+    <message>
+        <source>Data sheet source:</source>
+        <translation>Datenblattquelle:</translation>
+    </message>
+    <message>
+        <source>Deprecated state:</source>
+        <translation>Veraltet-Status:</translation>
+    </message>
+    <message>
+        <source>Aquisition ID:</source>
+        <translation>Erfassungs-ID:</translation>
+    </message>
+    <message>
+        <source>Frost damage check:</source>
+        <translation>Frostschadensprüfung:</translation>
+    </message>
+    <message>
+        <source>Quality flags:</source>
+        <translation>Qualitätskennzeichen:</translation>
+    </message>
+    <message>
+        <source>Hatching:</source>
+        <translation>Schraffur:</translation>
+    </message>
+    <message>
+        <source>Database types:</source>
+        <translation>Datenbanktypen:</translation>
+    </message>
+    <message>
+        <source>Thermal transport</source>
+        <translation>Wärmetransport</translation>
+    </message>
+    <message>
+        <source>Function type:</source>
+        <translation>Funktionstyp:</translation>
+    </message>
+    <message>
+        <source>Thermal storage</source>
+        <translation>Wärmespeicherung</translation>
+    </message>
+    <message>
+        <source>No model</source>
+        <translation>Kein Modell</translation>
+    </message>
+    <message>
+        <source>u(T) function</source>
+        <translation>u(T)-Funktion</translation>
+    </message>
+    <message>
+        <source>Moisture storage</source>
+        <translation>Feuchtespeicherung</translation>
+    </message>
+    <message>
+        <source>Vapor transport</source>
+        <translation>Dampftransport</translation>
+    </message>
+    <message>
+        <source>Liquid transport</source>
+        <translation>Flüssigwassertransport</translation>
+    </message>
+    <message>
+        <source>Air transport</source>
+        <translation>Lufttransport</translation>
+    </message>
+    <message>
+        <source>Kirchhoff potential</source>
+        <translation>Kirchhoff-Potential</translation>
+    </message>
+    <message>
+        <source>Ice</source>
+        <translation>Eis</translation>
+    </message>
+    <message>
+        <source>Material name</source>
+        <translation>Materialname</translation>
+    </message>
+    <message>
+        <source>Material producer</source>
+        <translation>Materialhersteller</translation>
+    </message>
+    <message>
+        <source>Material product ID</source>
+        <translation>Produkt-ID des Materials</translation>
+    </message>
+    <message>
+        <source>Material data source</source>
+        <translation>Datenquelle des Materials</translation>
+    </message>
+    <message>
+        <source>Material display name</source>
+        <translation>Anzeigename des Materials</translation>
+    </message>
+    <message>
+        <source>Sampling context</source>
+        <translation>Probenahmekontext</translation>
+    </message>
+    <message>
+        <source>Tested variant</source>
+        <translation>Geprüfte Variante</translation>
+    </message>
+    <message>
+        <source>Sample preparation</source>
+        <translation>Probenvorbereitung</translation>
+    </message>
+    <message>
+        <source>Sample condition</source>
+        <translation>Probenzustand</translation>
+    </message>
+    <message>
+        <source>Performed tests</source>
+        <translation>Durchgeführte Prüfungen</translation>
+    </message>
+    <message>
+        <source>Test report ID</source>
+        <translation>Prüfbericht-ID</translation>
+    </message>
+    <message>
+        <source>Updates</source>
+        <translation>Aktualisierungen</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Not possible</source>
+        <translation>Nicht möglich</translation>
+    </message>
+    <message>
+        <source>Possible</source>
+        <translation>Möglich</translation>
+    </message>
+    <message>
+        <source>No transport</source>
+        <translation>Kein Transport</translation>
+    </message>
+    <message>
+        <source>Moisture-dependent: linear</source>
+        <translation>Feuchteabhängig: linear</translation>
+    </message>
+    <message>
+        <source>Moisture-dependent spline</source>
+        <translation>Feuchteabhängiger Spline</translation>
+    </message>
+    <message>
+        <source>Temperature-dependent spline</source>
+        <translation>Temperaturabhängiger Spline</translation>
+    </message>
+    <message>
+        <source>No moisture storage</source>
+        <translation>Keine Feuchtespeicherung</translation>
+    </message>
+    <message>
+        <source>Moisture retention spline</source>
+        <translation>Spline der Feuchtespeicherfunktion</translation>
+    </message>
+    <message>
+        <source>Sorption isotherm</source>
+        <translation>Sorptionsisotherme</translation>
+    </message>
+    <message>
+        <source>No vapor transport</source>
+        <translation>Kein Dampftransport</translation>
+    </message>
+    <message>
+        <source>Kv moisture-dependent spline</source>
+        <translation>Kv, feuchteabhängiger Spline</translation>
+    </message>
+    <message>
+        <source>µ relative humidity dependent spline</source>
+        <translation>µ, von der relativen Feuchte abhängiger Spline</translation>
+    </message>
+    <message>
+        <source>Kv moisture-dependent: linear</source>
+        <translation>Kv, feuchteabhängig: linear</translation>
+    </message>
+    <message>
+        <source>No liquid transport</source>
+        <translation>Kein Flüssigwassertransport</translation>
+    </message>
+    <message>
+        <source>Liquid conductivity moisture-dependent spline</source>
+        <translation>Flüssigwasserleitfähigkeit, feuchteabhängiger Spline</translation>
+    </message>
+    <message>
+        <source>Liquid diffusivity moisture-dependent spline</source>
+        <translation>Flüssigwasserdiffusivität, feuchteabhängiger Spline</translation>
+    </message>
+    <message>
+        <source>No air transport</source>
+        <translation>Kein Lufttransport</translation>
+    </message>
+    <message>
+        <source>Moisture dependent linear model</source>
+        <translation>Feuchteabhängiges lineares Modell</translation>
+    </message>
+    <message>
+        <source>Moisture dependent spline</source>
+        <translation>Feuchteabhängiger Spline</translation>
+    </message>
+    <message>
+        <source>No ice calculation</source>
+        <translation>Keine Eisberechnung</translation>
+    </message>
+    <message>
+        <source>Default ice calculation</source>
+        <translation>Standard-Eisberechnung</translation>
+    </message>
+    <message>
+        <source>Given mwu(T) function</source>
+        <translation>Angegebene mwu(T)-Funktion</translation>
+    </message>
+    <message>
+        <source>Image cannot be loaded</source>
+        <translation>Bild kann nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+</context>
+<context>
+    <name>HyrMaterialErrorOrWarningDialog</name>
+    <message>
+        <source>Errors or Warnings in Material</source>
+        <translation>Fehler oder Warnungen im Material</translation>
+    </message>
+    <message>
+        <source> Exist and is valid.</source>
+        <translation> Vorhanden und gültig.</translation>
+    </message>
+    <message>
+        <source>function U(T).</source>
+        <translation>Funktion U(T).</translation>
+    </message>
+    <message>
+        <source> Function not valid.</source>
+        <translation> Funktion ungültig.</translation>
+    </message>
+    <message>
+        <source>base parameter cet (heat capacity).</source>
+        <translation>Basisparameter cet (Wärmekapazität).</translation>
+    </message>
+    <message>
+        <source> No value given.</source>
+        <translation> Kein Wert angegeben.</translation>
+    </message>
+    <message>
+        <source>base parameter rho (bulk density).</source>
+        <translation>Basisparameter rho (Rohdichte).</translation>
+    </message>
+    <message>
+        <source>function Lambda(Thetal).</source>
+        <translation>Funktion Lambda(Thetal).</translation>
+    </message>
+    <message>
+        <source> First Lambda value should be base parameter Lambda_Dry.</source>
+        <translation> Der erste Lambda-Wert sollte dem Basisparameter Lambda_Dry entsprechen.</translation>
+    </message>
+    <message>
+        <source> First Thetal value should be 0.</source>
+        <translation> Der erste Thetal-Wert sollte 0 sein.</translation>
+    </message>
+    <message>
+        <source> Last Thetal value should be Theta_Eff.</source>
+        <translation> Der letzte Thetal-Wert sollte Theta_Eff sein.</translation>
+    </message>
+    <message>
+        <source>function Lambda(ThetaIce).</source>
+        <translation>Funktion Lambda(ThetaIce).</translation>
+    </message>
+    <message>
+        <source>function Lambda(T).</source>
+        <translation>Funktion Lambda(T).</translation>
+    </message>
+    <message>
+        <source> Lambda value at 23°C should be base parameter Lambda_Dry.</source>
+        <translation> Der Lambda-Wert bei 23°C sollte dem Basisparameter Lambda_Dry entsprechen.</translation>
+    </message>
+    <message>
+        <source>base parameter Lambda_Dry (thermal conductivity of dry material).</source>
+        <translation>Basisparameter Lambda_Dry (Wärmeleitfähigkeit des trockenen Materials).</translation>
+    </message>
+    <message>
+        <source> Given base parameter Lambda is wrong (&lt; 1.0e-20).</source>
+        <translation> Der angegebene Basisparameter Lambda ist falsch (&lt; 1.0e-20).</translation>
+    </message>
+    <message>
+        <source>function Thetal(pc).</source>
+        <translation>Funktion Thetal(pc).</translation>
+    </message>
+    <message>
+        <source> First Thetal value is wrong. It should be Theta_Eff.</source>
+        <translation> Der erste Thetal-Wert ist falsch. Er sollte Theta_Eff sein.</translation>
+    </message>
+    <message>
+        <source> First pc value is wrong. It should be 0.</source>
+        <translation> Der erste pc-Wert ist falsch. Er sollte 0 sein.</translation>
+    </message>
+    <message>
+        <source> Last Thetal value is wrong. It should be 0.</source>
+        <translation> Der letzte Thetal-Wert ist falsch. Er sollte 0 sein.</translation>
+    </message>
+    <message>
+        <source> Function exist but base parameter Theta_Eff doesn't exist.</source>
+        <translation> Die Funktion ist vorhanden, der Basisparameter Theta_Eff aber nicht.</translation>
+    </message>
+    <message>
+        <source> Function is not monotonic.</source>
+        <translation> Die Funktion ist nicht monoton.</translation>
+    </message>
+    <message>
+        <source> The high-moisture transition may cause very small solver time steps.</source>
+        <translation> Der Übergang bei hoher Feuchte kann sehr kleine Zeitschritte des Lösers verursachen.</translation>
+    </message>
+    <message>
+        <source>function pc(Thetal).</source>
+        <translation>Funktion pc(Thetal).</translation>
+    </message>
+    <message>
+        <source> First Thetal value is wrong. It should be 0.</source>
+        <translation> Der erste Thetal-Wert ist falsch. Er sollte 0 sein.</translation>
+    </message>
+    <message>
+        <source> Last pc value is wrong. It should be 0.</source>
+        <translation> Der letzte pc-Wert ist falsch. Er sollte 0 sein.</translation>
+    </message>
+    <message>
+        <source> Last Thetal value is wrong. It should be Theta_Eff</source>
+        <translation> Der letzte Thetal-Wert ist falsch. Er sollte Theta_Eff sein.</translation>
+    </message>
+    <message>
+        <source>function RH(Thetal).</source>
+        <translation>Funktion RH(Thetal).</translation>
+    </message>
+    <message>
+        <source>function Thetal(RH).</source>
+        <translation>Funktion Thetal(RH).</translation>
+    </message>
+    <message>
+        <source>function mwu(T).</source>
+        <translation>Funktion mwu(T).</translation>
+    </message>
+    <message>
+        <source> Last temperature value is wrong. It should be 273.15K.</source>
+        <translation> Der letzte Temperaturwert ist falsch. Er sollte 273.15K sein.</translation>
+    </message>
+    <message>
+        <source> Function calculated from moisture storage function is not monotonic. Create an own mwu(T) function.</source>
+        <translation> Die aus der Feuchtespeicherfunktion berechnete Funktion ist nicht monoton. Legen Sie eine eigene mwu(T)-Funktion an.</translation>
+    </message>
+    <message>
+        <source>base parameter Theta_Eff.</source>
+        <translation>Basisparameter Theta_Eff.</translation>
+    </message>
+    <message>
+        <source>base parameter Theta_Por.</source>
+        <translation>Basisparameter Theta_Por.</translation>
+    </message>
+    <message>
+        <source>model GAUSS.</source>
+        <translation>Modell GAUSS.</translation>
+    </message>
+    <message>
+        <source>model vanGenuchten.</source>
+        <translation>Modell vanGenuchten.</translation>
+    </message>
+    <message>
+        <source>moisture storage model.</source>
+        <translation>Feuchtespeichermodell.</translation>
+    </message>
+    <message>
+        <source>moisture storage section.</source>
+        <translation>Abschnitt Feuchtespeicherung.</translation>
+    </message>
+    <message>
+        <source>material set as air.</source>
+        <translation>als Luft gekennzeichnetem Material.</translation>
+    </message>
+    <message>
+        <source>function Kl(Thetal).</source>
+        <translation>Funktion Kl(Thetal).</translation>
+    </message>
+    <message>
+        <source> Last Kl value is wrong. It should be Kl_Eff</source>
+        <translation> Der letzte Kl-Wert ist falsch. Er sollte Kl_Eff sein.</translation>
+    </message>
+    <message>
+        <source>function Dl(Thetal).</source>
+        <translation>Funktion Dl(Thetal).</translation>
+    </message>
+    <message>
+        <source> Last Dl value is wrong. It should be Dl_Eff</source>
+        <translation> Der letzte Dl-Wert ist falsch. Er sollte Dl_Eff sein.</translation>
+    </message>
+    <message>
+        <source> Kl(Thetal) is missing although Dl(Thetal) is given. The Kirchhoff-potential calculation must be enabled.</source>
+        <translation> Kl(Thetal) fehlt, obwohl Dl(Thetal) angegeben ist. Die Berechnung des Kirchhoff-Potentials muss eingeschaltet sein.</translation>
+    </message>
+    <message>
+        <source> Functions Kl(Thetal) and Dl(Thetal) are given. Only Kl(Thetal) will be used.</source>
+        <translation> Die Funktionen Kl(Thetal) und Dl(Thetal) sind angegeben. Nur Kl(Thetal) wird verwendet.</translation>
+    </message>
+    <message>
+        <source>liquid transport function.</source>
+        <translation>Flüssigwassertransportfunktion.</translation>
+    </message>
+    <message>
+        <source> Material is not water tight and no transport function is given.</source>
+        <translation> Das Material ist nicht wasserdicht, und es ist keine Transportfunktion angegeben.</translation>
+    </message>
+    <message>
+        <source>function Kv(Thetal).</source>
+        <translation>Funktion Kv(Thetal).</translation>
+    </message>
+    <message>
+        <source> First Kv value is wrong. It should be related to base parameter my_dry.</source>
+        <translation> Der erste Kv-Wert ist falsch. Er sollte dem Basisparameter my_dry entsprechen.</translation>
+    </message>
+    <message>
+        <source> Last Thetal value is wrong. It should be Theta_Por.</source>
+        <translation> Der letzte Thetal-Wert ist falsch. Er sollte Theta_Por sein.</translation>
+    </message>
+    <message>
+        <source>base parameter Kl_Eff.</source>
+        <translation>Basisparameter Kl_Eff.</translation>
+    </message>
+    <message>
+        <source>base parameter Dl_Eff.</source>
+        <translation>Basisparameter Dl_Eff.</translation>
+    </message>
+    <message>
+        <source>base parameter Aw.</source>
+        <translation>Basisparameter Aw.</translation>
+    </message>
+    <message>
+        <source>base parameter my_dry (water vapor diffusion resistance factor for dry material).</source>
+        <translation>Basisparameter my_dry (Wasserdampf-Diffusionswiderstandszahl des trockenen Materials).</translation>
+    </message>
+    <message>
+        <source>flag VAPOR_TIGHT.</source>
+        <translation>Kennzeichen VAPOR_TIGHT.</translation>
+    </message>
+    <message>
+        <source> Exist and is valid. No vapor transport will be calculated.</source>
+        <translation> Vorhanden und gültig. Es wird kein Dampftransport berechnet.</translation>
+    </message>
+    <message>
+        <source>flag WATER_TIGHT.</source>
+        <translation>Kennzeichen WATER_TIGHT.</translation>
+    </message>
+    <message>
+        <source> Exist and is valid. No liquid water transport will be calculated.</source>
+        <translation> Vorhanden und gültig. Es wird kein Flüssigwassertransport berechnet.</translation>
+    </message>
+    <message>
+        <source>flag WATER_TIGHT and VAPOR_TIGHT.</source>
+        <translation>Kennzeichen WATER_TIGHT und VAPOR_TIGHT.</translation>
+    </message>
+    <message>
+        <source> Exist and is valid. No moisture storage and transport will be calculated.</source>
+        <translation> Vorhanden und gültig. Es werden weder Feuchtespeicherung noch Feuchtetransport berechnet.</translation>
+    </message>
+    <message>
+        <source>function Kg(Thetal).</source>
+        <translation>Funktion Kg(Thetal).</translation>
+    </message>
+    <message>
+        <source> First Kg value is wrong. It should be base parameter Kg_dry.</source>
+        <translation> Der erste Kg-Wert ist falsch. Er sollte dem Basisparameter Kg_dry entsprechen.</translation>
+    </message>
+    <message>
+        <source> One Kg value is smaller than 0.</source>
+        <translation> Ein Kg-Wert ist kleiner als 0.</translation>
+    </message>
+    <message>
+        <source>base parameter Kg_dry (air permeability of dry material).</source>
+        <translation>Basisparameter Kg_dry (Luftpermeabilität des trockenen Materials).</translation>
+    </message>
+    <message>
+        <source>flag AIR_TIGHT.</source>
+        <translation>Kennzeichen AIR_TIGHT.</translation>
+    </message>
+    <message>
+        <source> Unhandled problem %1:%2.</source>
+        <translation> Unbehandeltes Problem %1:%2.</translation>
+    </message>
+    <message>
+        <source> Unknown parameter.</source>
+        <translation> Unbekannter Parameter.</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Thermal storage&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;Wärmespeicherung&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Thermal transport&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;Wärmetransport&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Moisture storage&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;Feuchtespeicherung&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Moisture transport&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;Feuchtetransport&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Air transport&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;Lufttransport&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>Error in </source>
+        <translation>Fehler in </translation>
+    </message>
+    <message>
+        <source>Potential error in </source>
+        <translation>Möglicher Fehler in </translation>
+    </message>
+    <message>
+        <source>Warning in </source>
+        <translation>Warnung in </translation>
+    </message>
+    <message>
+        <source>Valid </source>
+        <translation>Gültig: </translation>
+    </message>
+    <message>
+        <source>Error when ice forming is switched on.</source>
+        <translation>Fehler, wenn die Eisbildung eingeschaltet ist.</translation>
+    </message>
+    <message>
+        <source>Error when strict monotonic function check is switched on.</source>
+        <translation>Fehler, wenn die strenge Monotonieprüfung eingeschaltet ist.</translation>
+    </message>
+    <message>
+        <source>Error when air transport is switched on.</source>
+        <translation>Fehler, wenn der Lufttransport eingeschaltet ist.</translation>
+    </message>
+    <message>
+        <source>Error when Kirchhoff-potential calculation is switched off.</source>
+        <translation>Fehler, wenn die Berechnung des Kirchhoff-Potentials ausgeschaltet ist.</translation>
+    </message>
+    <message>
+        <source>Unkown condition.</source>
+        <translation>Unbekannte Bedingung.</translation>
+    </message>
+    <message>
+        <source>Given u(T) function is used.</source>
+        <translation>Die angegebene u(T)-Funktion wird verwendet.</translation>
+    </message>
+    <message>
+        <source>Error in thermal storage section.</source>
+        <translation>Fehler im Abschnitt Wärmespeicherung.</translation>
+    </message>
+    <message>
+        <source>Linear approach by using cet and rho is used.</source>
+        <translation>Der lineare Ansatz mit cet und rho wird verwendet.</translation>
+    </message>
+    <message>
+        <source> Separate function for dependence on ice content.</source>
+        <translation> Eigene Funktion für die Abhängigkeit vom Eisgehalt.</translation>
+    </message>
+    <message>
+        <source>Thermal conductivity depends on moisture content and temperature.</source>
+        <translation>Die Wärmeleitfähigkeit hängt vom Feuchtegehalt und von der Temperatur ab.</translation>
+    </message>
+    <message>
+        <source>Thermal conductivity depends on moisture content.</source>
+        <translation>Die Wärmeleitfähigkeit hängt vom Feuchtegehalt ab.</translation>
+    </message>
+    <message>
+        <source>Thermal conductivity depends on temperature.</source>
+        <translation>Die Wärmeleitfähigkeit hängt von der Temperatur ab.</translation>
+    </message>
+    <message>
+        <source>Linear approach by using lambda dry and thermal conductivity of water.</source>
+        <translation>Linearer Ansatz mit lambda trocken und der Wärmeleitfähigkeit von Wasser.</translation>
+    </message>
+    <message>
+        <source>Error in thermal transport section.</source>
+        <translation>Fehler im Abschnitt Wärmetransport.</translation>
+    </message>
+    <message>
+        <source>Error in moisture section.</source>
+        <translation>Fehler im Abschnitt Feuchtespeicherung.</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;Separate function for freezing point.</source>
+        <translation>&lt;br&gt;Eigene Funktion für den Gefrierpunkt.</translation>
+    </message>
+    <message>
+        <source>Material is air. Moisture storage will be calculated internally.</source>
+        <translation>Das Material ist Luft. Die Feuchtespeicherung wird intern berechnet.</translation>
+    </message>
+    <message>
+        <source>Moisture retention function will be used.&lt;br&gt;</source>
+        <translation>Die Feuchtespeicherfunktion wird verwendet.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source> Reverse function is given.</source>
+        <translation> Die Umkehrfunktion ist angegeben.</translation>
+    </message>
+    <message>
+        <source>Reverse function will be calculated internally.</source>
+        <translation>Die Umkehrfunktion wird intern berechnet.</translation>
+    </message>
+    <message>
+        <source>Sorption isotherm is given.</source>
+        <translation>Die Sorptionsisotherme ist angegeben.</translation>
+    </message>
+    <message>
+        <source>Moisture retention will be calculated by using given GAUSS model parameter.</source>
+        <translation>Die Feuchtespeicherung wird aus den angegebenen Parametern des GAUSS-Modells berechnet.</translation>
+    </message>
+    <message>
+        <source>Liquid transport by using Kl(Thetal) function.</source>
+        <translation>Flüssigwassertransport mit der Funktion Kl(Thetal).</translation>
+    </message>
+    <message>
+        <source>Liquid transport by using Dl(Thetal) function.</source>
+        <translation>Flüssigwassertransport mit der Funktion Dl(Thetal).</translation>
+    </message>
+    <message>
+        <source>Error in liquid transport section.</source>
+        <translation>Fehler im Abschnitt Flüssigwassertransport.</translation>
+    </message>
+    <message>
+        <source>Vapor transport by using Kv(Thetal) function.</source>
+        <translation>Dampftransport mit der Funktion Kv(Thetal).</translation>
+    </message>
+    <message>
+        <source>Vapor transport by using linear model with µ_dry.</source>
+        <translation>Dampftransport mit dem linearen Modell und µ_dry.</translation>
+    </message>
+    <message>
+        <source>Error in vapor transport section.</source>
+        <translation>Fehler im Abschnitt Dampftransport.</translation>
+    </message>
+</context>
+<context>
     <name>TableItemDelegate</name>
     <message>
         <source>Use only valid signs and decimal separator of the operating system.</source>
