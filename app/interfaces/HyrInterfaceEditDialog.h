@@ -2,6 +2,7 @@
 #define HyrInterfaceEditDialogH
 
 #include <map>
+#include <memory>
 
 #include <QDialog>
 
@@ -65,6 +66,16 @@ protected:
 private slots:
 	void on_comboBoxType_currentIndexChanged(int index);
 	void on_comboBoxOtherSideType_currentIndexChanged(int index);
+	/*! Turns the engineering interface of the input into a detailed one: adds the generated
+		climate and boundary conditions to the project (one edit command each, climate
+		conditions first), after writing the data of the standard climates that are computed
+		from the location's weather data as CCD files into the folder "climate" beside the
+		project file; then shows the detailed interface and closes with acceptance. Refuses
+		(a message box, nothing added) when a generated name is taken by a condition of the
+		project, the project was never saved, the weather file is missing or unreadable or the
+		folder cannot be made; existing CCD files are replaced only when the user agrees.
+	*/
+	void on_pushButtonConvertToDetailed_clicked();
 
 private:
 	/*! The largest size the dialog takes by itself: the available area of its screen less
@@ -81,6 +92,10 @@ private:
 	std::map<int, int>				m_typeToPageIndex;
 	/*! Page index to interface type. */
 	std::map<int, int>				m_pageIndexToType;
+	/*! The detailed interface made by the last conversion, shown until the next populateUi()
+		or the end of the edit() that ran the conversion; null otherwise.
+	*/
+	std::unique_ptr<HYGRION::Interface>	m_convertedInterface;
 };
 
 #endif // HyrInterfaceEditDialogH

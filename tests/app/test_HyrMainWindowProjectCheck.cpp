@@ -4,11 +4,13 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDockWidget>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QUndoStack>
 
 #include <gtest/gtest.h>
 
+#include <HYGRION_Interface.h>
 #include <HYGRION_Project.h>
 
 #include "AppTestSupport.h"
@@ -238,6 +240,12 @@ TEST_F(MainWindowProjectCheckTest, CheckButtonShowsTheCurrentResultWithoutRunnin
 TEST_F(MainWindowProjectCheckTest, EditRequestsReachTheListOfTheirCategory) {
 	HyrMainWindow w;
 	ASSERT_TRUE(w.projectHandler().newProject(&w));
+	// the interface list opens the interface of that name in its dialog
+	HYGRION::Interface iface;
+	iface.m_name = "Object 2";
+	iface.m_type = HYGRION::Interface::IT_DETAILED;
+	w.projectHandler().project().m_conditions.m_interfaceList.push_back(iface);
+	w.projectHandler().setModified(HYR_MODIFICATION_PROJECT_REPLACED, nullptr);
 	struct Case { int m_category; const char * m_dock; };
 	const Case cases[] = {
 		{ 1, "MaterialsDockWidget" }, { 2, "InterfaceDockWidget" }, { 3, "BCDockWidget" }, { 4, "FCDockWidget" },
@@ -247,10 +255,20 @@ TEST_F(MainWindowProjectCheckTest, EditRequestsReachTheListOfTheirCategory) {
 	for (const Case & c : cases) {
 		const std::string before = editRequests(w);
 		const QString name = QString("Object %1").arg(c.m_category);
+		QString edited;
+		test::ModalScript dialogs({ [&edited](QWidget * d) {
+			if (QLineEdit * field = d->findChild<QLineEdit *>("lineEditName"))
+				edited = d->metaObject()->className() + QString(": ") + field->text();
+			static_cast<QDialog *>(d)->reject();
+		} });
 		QMetaObject::invokeMethod(&w, "onProjectCheckObjectEditRequested", Qt::DirectConnection,
 								  Q_ARG(int, c.m_category), Q_ARG(QString, name));
 		if (c.m_dock == nullptr) {
 			EXPECT_EQ(editRequests(w), before) << "category " << c.m_category;
+			EXPECT_EQ(dialogs.count(), 0) << "category " << c.m_category;
+		}
+		else if (c.m_category == 2) {
+			EXPECT_EQ(edited, "HyrInterfaceEditDialog: Object 2");
 		}
 		else {
 			HyrPlaceholderWidget * list = dockList(w, c.m_dock);
@@ -258,19 +276,19 @@ TEST_F(MainWindowProjectCheckTest, EditRequestsReachTheListOfTheirCategory) {
 			EXPECT_EQ(list->editRequests().value(list->editRequests().size() - 1), name) << "category " << c.m_category;
 		}
 	}
-	EXPECT_EQ(editRequests(w), "MaterialsDockWidget: Object 1; InterfaceDockWidget: Object 2; BCDockWidget: Object 3; "
+	EXPECT_EQ(editRequests(w), "MaterialsDockWidget: Object 1; BCDockWidget: Object 3; "
 							   "KCDockWidget: Object 11; FCDockWidget: Object 4; OutputDockWidget: Object 7");
 
 	// the result dialog's request goes the same way
 	{
 		test::ModalScript dialogs({ [](QWidget * d) {
 			if (HyrMaterialCheckDialog * dialog = qobject_cast<HyrMaterialCheckDialog *>(d))
-				emit dialog->editProjectObjectRequested(2, "Outside");
+				emit dialog->editProjectObjectRequested(1, "Outside");
 			static_cast<QDialog *>(d)->reject();
 		} });
 		w.findChild<QAction *>("actionCheckProject")->trigger();
 	}
-	EXPECT_EQ(dockList(w, "InterfaceDockWidget")->editRequests(), QStringList({ "Object 2", "Outside" }));
+	EXPECT_EQ(dockList(w, "MaterialsDockWidget")->editRequests(), QStringList({ "Object 1", "Outside" }));
 	closeProject(w);
 }
 
