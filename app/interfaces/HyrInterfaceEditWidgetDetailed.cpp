@@ -109,16 +109,6 @@ void HyrInterfaceEditWidgetDetailed::updateTable(const HYGRION::Interface * ifac
 			const HYGRION::Project & project = handler.project();
 			const std::vector<BoundaryCond> & bcList = project.m_conditions.m_bcList;
 			const std::vector<Interface> & interfaces = project.m_conditions.m_interfaceList;
-			// the project's version of the edited interface, found by name
-			const Interface * stored = nullptr;
-			if (iface != nullptr) {
-				for (const Interface & other : interfaces) {
-					if (other.m_name == iface->m_name) {
-						stored = &other;
-						break;
-					}
-				}
-			}
 			table->setRowCount(static_cast<int>(bcList.size()));
 			table->verticalHeader()->setDefaultSectionSize(table->verticalHeader()->minimumSectionSize());
 			QFont unusedFont = table->font();
@@ -129,9 +119,10 @@ void HyrInterfaceEditWidgetDetailed::updateTable(const HYGRION::Interface * ifac
 				for (const Interface & other : interfaces)
 					if (references(other, bc.m_name))
 						users += QString::fromStdString(other.m_name) + "\n";
-				const bool edited = iface != nullptr && references(*iface, bc.m_name);
-				const bool checked = edited || (stored != nullptr && references(*stored, bc.m_name));
-				const bool used = !users.isEmpty() || edited;
+				// only the shown interface's own references: the project's interface of the same
+				// name may be the one that a converted interface replaces
+				const bool checked = iface != nullptr && references(*iface, bc.m_name);
+				const bool used = !users.isEmpty() || checked;
 
 				QTableWidgetItem * name = new QTableWidgetItem(QString::fromStdString(bc.m_name));
 				name->setData(INDEX_ROLE, static_cast<unsigned int>(i));

@@ -36,9 +36,8 @@ public:
 	/*! Nothing to check: true. */
 	bool checkInput() override;
 
-	/*! Refills the table from the project; a row is checked when 'iface' (may be null) or the
-		project's interface of the same name references its condition. Clears the information
-		pane and disables the edit button.
+	/*! Refills the table from the project; a row is checked when 'iface' (may be null)
+		references its condition. Clears the information pane and disables the edit button.
 	*/
 	void updateTable(const HYGRION::Interface * iface);
 

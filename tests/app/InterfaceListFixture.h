@@ -166,6 +166,13 @@ protected:
 		return run;
 	}
 
+	/*! The project as the project writer writes it. */
+	std::string projectText() {
+		const std::string fileName = m_tmp.file("written.h6p");
+		EXPECT_TRUE(project().writeXML(fileName, true));
+		return readFile(fileName);
+	}
+
 	/*! The interface assignments of the project as "name location x1 y1 z1 x2 y2 z2". */
 	std::vector<std::string> interfaceAssignments() {
 		std::vector<std::string> texts;
