@@ -56,6 +56,24 @@ const double GROWTH = 1.01;
 /*! Distance the dialog keeps from the edges of the screen's available area, in pixels. */
 const int SCREEN_MARGIN = 40;
 
+/*! The names of the generated conditions that a condition of the same project list bears
+	already, climate conditions first.
+*/
+QStringList takenConditionNames(const HYGRION::Project & project, const std::vector<HYGRION::ClimateCond> & ccList,
+								const std::vector<HYGRION::BoundaryCond> & bcList)
+{
+	QStringList taken;
+	for (const HYGRION::ClimateCond & cc : ccList)
+		if (std::any_of(project.m_conditions.m_ccList.begin(), project.m_conditions.m_ccList.end(),
+						[&cc](const HYGRION::ClimateCond & other) { return other.m_name == cc.m_name; }))
+			taken << QString::fromStdString(cc.m_name);
+	for (const HYGRION::BoundaryCond & bc : bcList)
+		if (std::any_of(project.m_conditions.m_bcList.begin(), project.m_conditions.m_bcList.end(),
+						[&bc](const HYGRION::BoundaryCond & other) { return other.m_name == bc.m_name; }))
+			taken << QString::fromStdString(bc.m_name);
+	return taken;
+}
+
 } // namespace
 
 
@@ -312,8 +330,6 @@ QSize HyrInterfaceEditDialog::largestSize() const {
 
 
 void HyrInterfaceEditDialog::on_pushButtonConvertToDetailed_clicked() {
-	const char * const FUNC_ID = "[HyrInterfaceEditDialog::on_pushButtonConvertToDetailed_clicked]";
-	const QString title = tr("Generating indoor climate data files");
 	if (!checkInput())
 		return;
 
@@ -327,21 +343,7 @@ void HyrInterfaceEditDialog::on_pushButtonConvertToDetailed_clicked() {
 	detailed->m_otherSideType = source.m_otherSideType;
 
 	// names are the keys of every reference: a generated condition must not take one
-	HyrProjectHandler & handler = HyrProjectHandler::instance();
-	const HYGRION::Project & project = handler.project();
-	QStringList taken;
-	for (const HYGRION::ClimateCond & cc : ccList)
-		for (const HYGRION::ClimateCond & existing : project.m_conditions.m_ccList)
-			if (existing.m_name == cc.m_name) {
-				taken << QString::fromStdString(cc.m_name);
-				break;
-			}
-	for (const HYGRION::BoundaryCond & bc : bcList)
-		for (const HYGRION::BoundaryCond & existing : project.m_conditions.m_bcList)
-			if (existing.m_name == bc.m_name) {
-				taken << QString::fromStdString(bc.m_name);
-				break;
-			}
+	const QStringList taken = takenConditionNames(HyrProjectHandler::instance().project(), ccList, bcList);
 	if (!taken.isEmpty()) {
 		QMessageBox::critical(this, tr("Convert to detailed model"),
 							  tr("The project already holds conditions named: %1. Rename or remove them first.")
@@ -349,70 +351,12 @@ void HyrInterfaceEditDialog::on_pushButtonConvertToDetailed_clicked() {
 		return;
 	}
 
-	HYGRION::InterfaceModelBase * model = detailed->interfaceModel();
+	// the standard climates computed from the weather data are written as files first
+	const HYGRION::InterfaceModelBase * model = detailed->interfaceModel();
 	const std::shared_ptr<HYGRION::ClimateModelDataBase> climateModel =
 			model != nullptr ? model->climateModel() : std::shared_ptr<HYGRION::ClimateModelDataBase>();
-	if (climateModel != nullptr && !climateModel->isComplete()) {
-		if (handler.projectFile().isEmpty()) {
-			QMessageBox::critical(this, title, tr("The project file needs to be saved first, in order to determine save "
-												  "location for indoor climate data files to be generated. Please save "
-												  "the project first!"));
-			return;
-		}
-		const KOR::Path weatherFile = handler.replacePathPlaceholders(project.m_init.m_climateDataFilePath);
-		if (!weatherFile.isValid() || !weatherFile.exists()) {
-			QMessageBox::critical(this, title, tr("Generation of indoor climate data requires a climate data file. "
-												  "Please select a weather file first in the location settings!"));
-			return;
-		}
-		MTEO::ClimateDataLoader weather;
-		try {
-			weather.readClimateData(weatherFile, false);
-		}
-		catch (KOR::Exception & ex) {
-			ex.writeMsgStackToError();
-			QMessageBox::critical(this, title, tr("Error reading climate data file. Please select a valid weather file "
-												  "first in the location settings!"));
-			return;
-		}
-
-		const KOR::Path directory = KOR::Path(handler.projectFile().toStdString()).parentPath() / "climate";
-		const QString directoryText = QString::fromStdString(directory.str());
-		if (directory.exists() && directory.isFile()) {
-			QMessageBox::critical(this, title, tr("Cannot create directory '%1' for CCD climate data. A file already "
-												  "exists with this name. Please rename the file first!").arg(directoryText));
-			return;
-		}
-		QStringList existingFiles;
-		for (const std::string & fileName : HYGRION::locationFedClimateFileNames(*climateModel))
-			if ((directory / fileName).exists())
-				existingFiles << QString::fromStdString(fileName);
-		if (!existingFiles.isEmpty()
-			&& QMessageBox::question(this, title, tr("Climate data files exist already in directory '%1' and will be "
-													 "overwritten: %2. Continue?")
-									 .arg(directoryText, existingFiles.join(", ")),
-									 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
-		{
-			return;
-		}
-		if (!KOR::Path::makePath(directory)) {
-			QMessageBox::critical(this, title, tr("Cannot create directory '%1' for CCD climate data (maybe missing "
-												  "permissions?).").arg(directoryText));
-			return;
-		}
-		QMessageBox::information(this, title, tr("Climate data files for indoor temperature and relative humidity will "
-												 "be created in directory '%1'").arg(directoryText));
-		if (!climateModel->hasAllClimateData(ccList, true)) {
-			QMessageBox::critical(this, title, tr("Cannot create necessary climate data!"));
-			return;
-		}
-		HYGRION::ClimateCondCompletionOptions options;
-		options.m_directory = directory.str();
-		options.m_useSavedFiles = true;
-		if (!climateModel->completeClimateCond(ccList, &weather, options))
-			throw KOR::Exception("Error creating climate data for WTA model, climate conditions not correctly generated "
-								 "from climate model.", FUNC_ID);
-	}
+	if (climateModel != nullptr && !climateModel->isComplete() && !writeGeneratedClimates(*climateModel, ccList))
+		return;
 
 	// one undo step per condition, the climates first
 	for (const HYGRION::ClimateCond & cc : ccList)
@@ -425,4 +369,72 @@ void HyrInterfaceEditDialog::on_pushButtonConvertToDetailed_clicked() {
 	QMessageBox::information(this, tr("Conversion complete"),
 							 tr("Detailed interface including required boundary and climate conditions has been created."));
 	accept();
+}
+
+
+bool HyrInterfaceEditDialog::writeGeneratedClimates(const HYGRION::ClimateModelDataBase & climateModel,
+													std::vector<HYGRION::ClimateCond> & ccList)
+{
+	const QString title = tr("Generating indoor climate data files");
+	HyrProjectHandler & handler = HyrProjectHandler::instance();
+	if (handler.projectFile().isEmpty()) {
+		QMessageBox::critical(this, title, tr("The project file needs to be saved first, in order to determine save "
+											  "location for indoor climate data files to be generated. Please save "
+											  "the project first!"));
+		return false;
+	}
+	const KOR::Path weatherFile = handler.replacePathPlaceholders(handler.project().m_init.m_climateDataFilePath);
+	if (!weatherFile.isValid() || !weatherFile.exists()) {
+		QMessageBox::critical(this, title, tr("Generation of indoor climate data requires a climate data file. "
+											  "Please select a weather file first in the location settings!"));
+		return false;
+	}
+	MTEO::ClimateDataLoader weather;
+	try {
+		weather.readClimateData(weatherFile, false);
+	}
+	catch (KOR::Exception & ex) {
+		ex.writeMsgStackToError();
+		QMessageBox::critical(this, title, tr("Error reading climate data file. Please select a valid weather file "
+											  "first in the location settings!"));
+		return false;
+	}
+
+	const KOR::Path directory = KOR::Path(handler.projectFile().toStdString()).parentPath() / "climate";
+	const QString directoryText = QString::fromStdString(directory.str());
+	if (directory.exists() && directory.isFile()) {
+		QMessageBox::critical(this, title, tr("Cannot create directory '%1' for CCD climate data. A file already "
+											  "exists with this name. Please rename the file first!").arg(directoryText));
+		return false;
+	}
+	// files of earlier conversions are replaced only when the user agrees
+	QStringList existingFiles;
+	for (const std::string & fileName : HYGRION::locationFedClimateFileNames(climateModel))
+		if ((directory / fileName).exists())
+			existingFiles << QString::fromStdString(fileName);
+	if (!existingFiles.isEmpty()
+		&& QMessageBox::question(this, title, tr("Climate data files exist already in directory '%1' and will be "
+												 "overwritten: %2. Continue?").arg(directoryText, existingFiles.join(", ")),
+								 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+	{
+		return false;
+	}
+	if (!KOR::Path::makePath(directory)) {
+		QMessageBox::critical(this, title, tr("Cannot create directory '%1' for CCD climate data (maybe missing "
+											  "permissions?).").arg(directoryText));
+		return false;
+	}
+	QMessageBox::information(this, title, tr("Climate data files for indoor temperature and relative humidity will "
+											 "be created in directory '%1'").arg(directoryText));
+	if (!climateModel.hasAllClimateData(ccList, true)) {
+		QMessageBox::critical(this, title, tr("Cannot create necessary climate data!"));
+		return false;
+	}
+	HYGRION::ClimateCondCompletionOptions options;
+	options.m_directory = directory.str();
+	options.m_useSavedFiles = true;
+	if (!climateModel.completeClimateCond(ccList, &weather, options))
+		throw KOR::Exception("Error creating climate data for WTA model, climate conditions not correctly generated "
+							 "from climate model.", "[HyrInterfaceEditDialog::on_pushButtonConvertToDetailed_clicked]");
+	return true;
 }

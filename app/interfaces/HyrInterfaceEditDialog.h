@@ -3,10 +3,13 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 #include <QDialog>
 
 namespace HYGRION {
+class ClimateCond;
+class ClimateModelDataBase;
 class Interface;
 }
 
@@ -82,6 +85,15 @@ private:
 		40 pixels each way; empty without a screen.
 	*/
 	QSize largestSize() const;
+	/*! Computes the climate model's climates from the location's weather data into the
+		conditions of 'ccList', written as CCD files into the folder "climate" beside the project
+		file, which the conditions then name. False (after a message box, no file written) when
+		the project was never saved, the weather file is missing or unreadable, the folder cannot
+		be made, the user keeps existing files, or the list lacks the model's conditions. Throws
+		KOR::Exception when the model cannot complete its conditions.
+	*/
+	bool writeGeneratedClimates(const HYGRION::ClimateModelDataBase & climateModel,
+								std::vector<HYGRION::ClimateCond> & ccList);
 
 	Ui::HyrInterfaceEditDialog *	m_ui;
 	/*! The interface of the running edit() (not owned); null before the first. */

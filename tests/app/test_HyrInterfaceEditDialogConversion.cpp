@@ -171,6 +171,13 @@ TEST_F(Conversion, AdaptiveClimateNeedsAReadableWeatherFileAndAClimateFolder) {
 			  "climate data. A file already exists with this name. Please rename the file first!");
 	EXPECT_TRUE(QFileInfo(m_dir + "/climate").isFile());
 
+	// a link to nowhere under that name: the folder cannot be made
+	ASSERT_TRUE(QFile::remove(m_dir + "/climate"));
+	ASSERT_TRUE(QFile::link(m_dir + "/nowhere/climate", m_dir + "/climate"));
+	run = convert(INSIDE, indoorWTA);
+	EXPECT_EQ(run.box(0), std::string(TITLE) + " / Cannot create directory '" + m_dir.toStdString() + "/climate' for CCD "
+			  "climate data (maybe missing permissions?).");
+
 	EXPECT_FALSE(run.m_accepted);
 	EXPECT_EQ(conditionNames(), before);
 	EXPECT_EQ(stack().count(), 0);
