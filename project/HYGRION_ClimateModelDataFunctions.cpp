@@ -91,6 +91,34 @@ std::string formattedSuffix(double value) {
 }
 
 
+std::string claimGeneratedClimateFileName(const ClimateCond & cc, const InterfaceType & interfaceType,
+										  const std::string & interfaceName,
+										  const ClimateCondCompletionOptions & options)
+{
+	// one file per generated condition and run: a second condition whose name gives the same
+	// file name gets a numbered name instead of overwriting the first one's data
+	const auto known = options.m_savedFileNames.find(cc.m_name);
+	if (known != options.m_savedFileNames.end())
+		return known->second;
+	const std::string stem = replaceCharacters(climateName(cc.m_type, interfaceType, interfaceName), "\\/:&?*");
+	std::string fileName = stem + ".ccd";
+	for (unsigned int n = 2; ; ++n) {
+		bool taken = false;
+		for (const auto & entry : options.m_savedFileNames) {
+			if (entry.second == fileName) {
+				taken = true;
+				break;
+			}
+		}
+		if (!taken)
+			break;
+		fileName = stem + "_" + std::to_string(n) + ".ccd";
+	}
+	options.m_savedFileNames[cc.m_name] = fileName;
+	return fileName;
+}
+
+
 void saveGeneratedClimateCondition(ClimateCond & cc, const InterfaceType & interfaceType,
 								   const std::string & interfaceName,
 								   const ClimateCondCompletionOptions & options,
@@ -99,31 +127,7 @@ void saveGeneratedClimateCondition(ClimateCond & cc, const InterfaceType & inter
 	if (options.m_directory.empty())
 		return;
 
-	// one file per generated condition and run: a second condition whose name gives the same
-	// file name gets a numbered name instead of overwriting the first one's data
-	std::string fileName;
-	auto known = options.m_savedFileNames.find(cc.m_name);
-	if (known != options.m_savedFileNames.end()) {
-		fileName = known->second;
-	}
-	else {
-		const std::string stem = replaceCharacters(climateName(cc.m_type, interfaceType, interfaceName), "\\/:&?*");
-		fileName = stem + ".ccd";
-		for (unsigned int n = 2; ; ++n) {
-			bool taken = false;
-			for (const auto & entry : options.m_savedFileNames) {
-				if (entry.second == fileName) {
-					taken = true;
-					break;
-				}
-			}
-			if (!taken)
-				break;
-			fileName = stem + "_" + std::to_string(n) + ".ccd";
-		}
-		options.m_savedFileNames[cc.m_name] = fileName;
-	}
-
+	const std::string fileName = claimGeneratedClimateFileName(cc, interfaceType, interfaceName, options);
 	const KOR::Path path = KOR::Path(options.m_directory) / fileName;
 	const bool written = cc.writeCCD(path, header, true);
 	if (options.m_useSavedFiles) {
@@ -190,6 +194,20 @@ bool completeLocationFedClimateConditions(const ClimateModelDataBase & model, st
 	saveGeneratedClimateCondition(*temperature, model.m_interfaceType, interfaceName, options, header);
 	saveGeneratedClimateCondition(*relHum, model.m_interfaceType, interfaceName, options, header);
 	return true;
+}
+
+
+std::vector<std::string> locationFedClimateFileNames(const ClimateModelDataBase & model) {
+	// the order and names of completeLocationFedClimateConditions(), with options of their own
+	ClimateCondCompletionOptions options;
+	const std::string interfaceName = sanitizedInterfaceName(model.m_interfaceName);
+	std::vector<std::string> names;
+	for (ClimateCond::condition_t quantity : { ClimateCond::CC_TEMPERATURE, ClimateCond::CC_RELATIVE_HUMIDITY }) {
+		const auto prepared = model.m_climateConditions.find(quantity);
+		if (prepared != model.m_climateConditions.end())
+			names.push_back(claimGeneratedClimateFileName(prepared->second, model.m_interfaceType, interfaceName, options));
+	}
+	return names;
 }
 
 

@@ -36,6 +36,16 @@ std::string sanitizedInterfaceName(const std::string & name);
 /*! The value in fixed notation with one decimal (20 gives "20.0"). */
 std::string formattedSuffix(double value);
 
+/*! The file name (without directory) under which saveGeneratedClimateCondition() saves the
+	condition with these options, recorded in the options: the name given to the condition
+	before, else climateName() of its quantity for the interface type and name with "\", "/",
+	":", "&", "?" and "*" replaced by "_" and ".ccd", with "_2", "_3", ... before ".ccd" when
+	another condition has that name already.
+*/
+std::string claimGeneratedClimateFileName(const ClimateCond & cc, const InterfaceType & interfaceType,
+										  const std::string & interfaceName,
+										  const ClimateCondCompletionOptions & options);
+
 /*! Saves generated tabulated climate data as a CCD file in the options' directory (nothing
 	when it is empty): the file is named after climateName() of the condition's quantity for
 	the interface type and name, with "\", "/", ":", "&", "?" and "*" replaced by "_", and
@@ -88,6 +98,13 @@ bool completeLocationFedClimateConditions(const ClimateModelDataBase & model, st
 		const MTEO::ClimateDataLoader * loader, const ClimateCondCompletionOptions & options,
 		const char * headerPattern,
 		const std::function<bool(const MTEO::ClimateDataLoader & loader, GeneratedClimate & data)> & generate);
+
+/*! The names (without directory) of the CCD files that completing the prepared conditions of a
+	model fed by the location climate (completeLocationFedClimateConditions()) writes with fresh
+	options, in writing order: Temperature, then RelativeHumidity, for those the model prepared.
+	Nothing is written.
+*/
+std::vector<std::string> locationFedClimateFileNames(const ClimateModelDataBase & model);
 
 /*! 24-hour running mean of 'values' at each time point (s), looking backwards only: the
 	first result is the first value, within the first 24 h the mean since the first time

@@ -20,6 +20,7 @@
 #include <KOR_MessageHandler.h>
 
 #include "HyrAddUserClimateDialog.h"
+#include "HyrInterfaceItemDelegate.h"
 #include "HyrSettings.h"
 #include "HyrUserClimateManager.h"
 
@@ -77,8 +78,8 @@ HyrClimateTreeSelector::HyrClimateTreeSelector(QWidget * parent) :
 	m_ui(new Ui::HyrClimateTreeSelector)
 {
 	m_ui->setupUi(this);
-	// column 0 is painted with Qt's default delegate for now; the interface item delegate goes here
-	m_ui->treeWidget->setItemDelegateForColumn(0, nullptr);
+	// column 0 shows the availability pictures as they are drawn
+	m_ui->treeWidget->setItemDelegateForColumn(0, new HyrInterfaceItemDelegate(this));
 	// the availability images are shown at their own size
 	m_ui->treeWidget->setIconSize(QSize(AVAILABILITY_IMAGE_WIDTH, QFontMetrics(QApplication::font()).height() - 2));
 	m_ui->treeWidget->setUniformRowHeights(true);

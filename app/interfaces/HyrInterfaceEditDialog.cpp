@@ -10,11 +10,22 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QStringList>
 
+#include <KOR_Exception.h>
 #include <KOR_Parameter.h>
+#include <KOR_Path.h>
 #include <KOR_Unit.h>
 
+#include <MTEO_ClimateDataLoader.h>
+
+#include <HYGRION_BoundaryCond.h>
+#include <HYGRION_ClimateCond.h>
+#include <HYGRION_ClimateCondCompletionOptions.h>
+#include <HYGRION_ClimateModelDataBase.h>
+#include <HYGRION_ClimateModelDataFunctions.h>
 #include <HYGRION_Interface.h>
+#include <HYGRION_InterfaceModelBase.h>
 #include <HYGRION_KeywordList.h>
 #include <HYGRION_Project.h>
 
@@ -22,6 +33,7 @@
 #include "HyrInterfaceData.h"
 #include "HyrProjectHandler.h"
 #include "HyrScreenForWidget.h"
+#include "HyrUndoAddListItem.h"
 #include "KeywordListQt.h"
 
 using HYGRION::Interface;
@@ -43,6 +55,24 @@ const double DEFAULT_INCLINATION = 90;
 const double GROWTH = 1.01;
 /*! Distance the dialog keeps from the edges of the screen's available area, in pixels. */
 const int SCREEN_MARGIN = 40;
+
+/*! The names of the generated conditions that a condition of the same project list bears
+	already, climate conditions first.
+*/
+QStringList takenConditionNames(const HYGRION::Project & project, const std::vector<HYGRION::ClimateCond> & ccList,
+								const std::vector<HYGRION::BoundaryCond> & bcList)
+{
+	QStringList taken;
+	for (const HYGRION::ClimateCond & cc : ccList)
+		if (std::any_of(project.m_conditions.m_ccList.begin(), project.m_conditions.m_ccList.end(),
+						[&cc](const HYGRION::ClimateCond & other) { return other.m_name == cc.m_name; }))
+			taken << QString::fromStdString(cc.m_name);
+	for (const HYGRION::BoundaryCond & bc : bcList)
+		if (std::any_of(project.m_conditions.m_bcList.begin(), project.m_conditions.m_bcList.end(),
+						[&bc](const HYGRION::BoundaryCond & other) { return other.m_name == bc.m_name; }))
+			taken << QString::fromStdString(bc.m_name);
+	return taken;
+}
 
 } // namespace
 
@@ -121,10 +151,11 @@ bool HyrInterfaceEditDialog::edit(HYGRION::Interface & iface, int index) {
 	m_interface = &iface;
 	m_interfaceIndex = index;
 	populateUi(iface);
-	if (exec() != QDialog::Accepted)
-		return false;
-	storeInput(iface);
-	return true;
+	const bool accepted = exec() == QDialog::Accepted;
+	if (accepted)
+		storeInput(iface);
+	m_convertedInterface.reset();
+	return accepted;
 }
 
 
@@ -134,6 +165,9 @@ void HyrInterfaceEditDialog::populateUi(const HYGRION::Interface & iface) {
 	m_ui->widgetInterfaceOutdoor->populateUi(iface);
 	m_ui->widgetInterfaceGround->populateUi(iface);
 	m_ui->widgetInterfaceIndoor->populateUi(iface);
+	// the pages no longer show a converted interface
+	if (&iface != m_convertedInterface.get())
+		m_convertedInterface.reset();
 
 	m_ui->lineEditName->setText(QString::fromStdString(iface.m_name));
 
@@ -292,4 +326,115 @@ QSize HyrInterfaceEditDialog::largestSize() const {
 		return QSize();
 	const QRect available = screen->availableGeometry();
 	return QSize(std::max(0, available.width() - SCREEN_MARGIN), std::max(0, available.height() - SCREEN_MARGIN));
+}
+
+
+void HyrInterfaceEditDialog::on_pushButtonConvertToDetailed_clicked() {
+	if (!checkInput())
+		return;
+
+	Interface source;
+	storeInput(source);
+	std::unique_ptr<Interface> detailed(new Interface);
+	std::vector<HYGRION::BoundaryCond> bcList;
+	std::vector<HYGRION::ClimateCond> ccList;
+	source.convertToDetailed(*detailed, bcList, ccList);
+	// the detailed interface faces what the engineering one faced
+	detailed->m_otherSideType = source.m_otherSideType;
+
+	// names are the keys of every reference: a generated condition must not take one
+	const QStringList taken = takenConditionNames(HyrProjectHandler::instance().project(), ccList, bcList);
+	if (!taken.isEmpty()) {
+		QMessageBox::critical(this, tr("Convert to detailed model"),
+							  tr("The project already holds conditions named: %1. Rename or remove them first.")
+							  .arg(taken.join(", ")));
+		return;
+	}
+
+	// the standard climates computed from the weather data are written as files first
+	const HYGRION::InterfaceModelBase * model = detailed->interfaceModel();
+	const std::shared_ptr<HYGRION::ClimateModelDataBase> climateModel =
+			model != nullptr ? model->climateModel() : std::shared_ptr<HYGRION::ClimateModelDataBase>();
+	if (climateModel != nullptr && !climateModel->isComplete() && !writeGeneratedClimates(*climateModel, ccList))
+		return;
+
+	// one undo step per condition, the climates first
+	for (const HYGRION::ClimateCond & cc : ccList)
+		(new HyrUndoAddListItem(tr("Created climate condition '%1'").arg(QString::fromStdString(cc.m_name)), cc))->push();
+	for (const HYGRION::BoundaryCond & bc : bcList)
+		(new HyrUndoAddListItem(tr("Created boundary condition '%1'").arg(QString::fromStdString(bc.m_name)), bc))->push();
+
+	m_convertedInterface = std::move(detailed);
+	populateUi(*m_convertedInterface);
+	QMessageBox::information(this, tr("Conversion complete"),
+							 tr("Detailed interface including required boundary and climate conditions has been created."));
+	accept();
+}
+
+
+bool HyrInterfaceEditDialog::writeGeneratedClimates(const HYGRION::ClimateModelDataBase & climateModel,
+													std::vector<HYGRION::ClimateCond> & ccList)
+{
+	const QString title = tr("Generating indoor climate data files");
+	HyrProjectHandler & handler = HyrProjectHandler::instance();
+	if (handler.projectFile().isEmpty()) {
+		QMessageBox::critical(this, title, tr("The project file needs to be saved first, in order to determine save "
+											  "location for indoor climate data files to be generated. Please save "
+											  "the project first!"));
+		return false;
+	}
+	const KOR::Path weatherFile = handler.replacePathPlaceholders(handler.project().m_init.m_climateDataFilePath);
+	if (!weatherFile.isValid() || !weatherFile.exists()) {
+		QMessageBox::critical(this, title, tr("Generation of indoor climate data requires a climate data file. "
+											  "Please select a weather file first in the location settings!"));
+		return false;
+	}
+	MTEO::ClimateDataLoader weather;
+	try {
+		weather.readClimateData(weatherFile, false);
+	}
+	catch (KOR::Exception & ex) {
+		ex.writeMsgStackToError();
+		QMessageBox::critical(this, title, tr("Error reading climate data file. Please select a valid weather file "
+											  "first in the location settings!"));
+		return false;
+	}
+
+	const KOR::Path directory = KOR::Path(handler.projectFile().toStdString()).parentPath() / "climate";
+	const QString directoryText = QString::fromStdString(directory.str());
+	if (directory.exists() && directory.isFile()) {
+		QMessageBox::critical(this, title, tr("Cannot create directory '%1' for CCD climate data. A file already "
+											  "exists with this name. Please rename the file first!").arg(directoryText));
+		return false;
+	}
+	// files of earlier conversions are replaced only when the user agrees
+	QStringList existingFiles;
+	for (const std::string & fileName : HYGRION::locationFedClimateFileNames(climateModel))
+		if ((directory / fileName).exists())
+			existingFiles << QString::fromStdString(fileName);
+	if (!existingFiles.isEmpty()
+		&& QMessageBox::question(this, title, tr("Climate data files exist already in directory '%1' and will be "
+												 "overwritten: %2. Continue?").arg(directoryText, existingFiles.join(", ")),
+								 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+	{
+		return false;
+	}
+	if (!KOR::Path::makePath(directory)) {
+		QMessageBox::critical(this, title, tr("Cannot create directory '%1' for CCD climate data (maybe missing "
+											  "permissions?).").arg(directoryText));
+		return false;
+	}
+	QMessageBox::information(this, title, tr("Climate data files for indoor temperature and relative humidity will "
+											 "be created in directory '%1'").arg(directoryText));
+	if (!climateModel.hasAllClimateData(ccList, true)) {
+		QMessageBox::critical(this, title, tr("Cannot create necessary climate data!"));
+		return false;
+	}
+	HYGRION::ClimateCondCompletionOptions options;
+	options.m_directory = directory.str();
+	options.m_useSavedFiles = true;
+	if (!climateModel.completeClimateCond(ccList, &weather, options))
+		throw KOR::Exception("Error creating climate data for WTA model, climate conditions not correctly generated "
+							 "from climate model.", "[HyrInterfaceEditDialog::on_pushButtonConvertToDetailed_clicked]");
+	return true;
 }

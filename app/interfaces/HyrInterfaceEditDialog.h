@@ -2,10 +2,14 @@
 #define HyrInterfaceEditDialogH
 
 #include <map>
+#include <memory>
+#include <vector>
 
 #include <QDialog>
 
 namespace HYGRION {
+class ClimateCond;
+class ClimateModelDataBase;
 class Interface;
 }
 
@@ -65,12 +69,31 @@ protected:
 private slots:
 	void on_comboBoxType_currentIndexChanged(int index);
 	void on_comboBoxOtherSideType_currentIndexChanged(int index);
+	/*! Turns the engineering interface of the input into a detailed one: adds the generated
+		climate and boundary conditions to the project (one edit command each, climate
+		conditions first), after writing the data of the standard climates that are computed
+		from the location's weather data as CCD files into the folder "climate" beside the
+		project file; then shows the detailed interface and closes with acceptance. Refuses
+		(a message box, nothing added) when a generated name is taken by a condition of the
+		project, the project was never saved, the weather file is missing or unreadable or the
+		folder cannot be made; existing CCD files are replaced only when the user agrees.
+	*/
+	void on_pushButtonConvertToDetailed_clicked();
 
 private:
 	/*! The largest size the dialog takes by itself: the available area of its screen less
 		40 pixels each way; empty without a screen.
 	*/
 	QSize largestSize() const;
+	/*! Computes the climate model's climates from the location's weather data into the
+		conditions of 'ccList', written as CCD files into the folder "climate" beside the project
+		file, which the conditions then name. False (after a message box, no file written) when
+		the project was never saved, the weather file is missing or unreadable, the folder cannot
+		be made, the user keeps existing files, or the list lacks the model's conditions. Throws
+		KOR::Exception when the model cannot complete its conditions.
+	*/
+	bool writeGeneratedClimates(const HYGRION::ClimateModelDataBase & climateModel,
+								std::vector<HYGRION::ClimateCond> & ccList);
 
 	Ui::HyrInterfaceEditDialog *	m_ui;
 	/*! The interface of the running edit() (not owned); null before the first. */
@@ -81,6 +104,10 @@ private:
 	std::map<int, int>				m_typeToPageIndex;
 	/*! Page index to interface type. */
 	std::map<int, int>				m_pageIndexToType;
+	/*! The detailed interface made by the last conversion, shown until the next populateUi()
+		or the end of the edit() that ran the conversion; null otherwise.
+	*/
+	std::unique_ptr<HYGRION::Interface>	m_convertedInterface;
 };
 
 #endif // HyrInterfaceEditDialogH

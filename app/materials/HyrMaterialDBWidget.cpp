@@ -18,6 +18,7 @@
 #include <MM_Material.h>
 
 #include "HyrEditHelpers.h"
+#include "HyrInterfaceItemDelegate.h"
 #include "HyrMaterialDBEntry.h"
 #include "HyrMaterialDBProxyModel.h"
 #include "HyrMaterialDBTableModel.h"
@@ -57,6 +58,8 @@ HyrMaterialDBWidget::HyrMaterialDBWidget(QWidget * parent) :
 
 	m_tableModel = new HyrMaterialDBTableModel(this);
 	m_tableModel->setLanguage(QtVela::LanguageHandler::langId().toUtf8());
+	// the capability pictures are drawn as they are, from the left edge of their cells
+	table->setItemDelegateForColumn(HyrMaterialDBTableModel::ColParametrization, new HyrInterfaceItemDelegate(this));
 	m_proxyModel = new HyrMaterialDBProxyModel(this);
 	m_proxyModel->setSourceModel(m_tableModel);
 	table->setModel(m_proxyModel);

@@ -4462,6 +4462,164 @@ bevor sie in HYGRION 6 importiert werden!</translation>
         <source>Inclination angle out of range.</source>
         <translation>Neigungswinkel außerhalb des zulässigen Bereichs.</translation>
     </message>
+    <message>
+        <source>Generating indoor climate data files</source>
+        <translation>Erzeuge Raumklimadateien</translation>
+    </message>
+    <message>
+        <source>The project already holds conditions named: %1. Rename or remove them first.</source>
+        <translation>Das Projekt enthält bereits Bedingungen mit den Namen: %1. Bitte diese zuerst umbenennen oder entfernen.</translation>
+    </message>
+    <message>
+        <source>The project file needs to be saved first, in order to determine save location for indoor climate data files to be generated. Please save the project first!</source>
+        <translation>Die Projektdatei muss zuerst gespeichert werden, damit der Speicherort der zu erzeugenden Raumklimadateien feststeht. Bitte zuerst das Projekt speichern!</translation>
+    </message>
+    <message>
+        <source>Generation of indoor climate data requires a climate data file. Please select a weather file first in the location settings!</source>
+        <translation>Zur Erzeugung der Raumklimadaten wird eine Klimadatei benötigt. Bitte zuerst in den Standorteinstellungen eine Wetterdatei auswählen!</translation>
+    </message>
+    <message>
+        <source>Error reading climate data file. Please select a valid weather file first in the location settings!</source>
+        <translation>Fehler beim Lesen der Klimadatei. Bitte zuerst in den Standorteinstellungen eine gültige Wetterdatei auswählen!</translation>
+    </message>
+    <message>
+        <source>Cannot create directory &apos;%1&apos; for CCD climate data. A file already exists with this name. Please rename the file first!</source>
+        <translation>Das Verzeichnis &apos;%1&apos; für CCD-Klimadaten kann nicht angelegt werden. Es existiert bereits eine Datei dieses Namens. Bitte die Datei zuerst umbenennen!</translation>
+    </message>
+    <message>
+        <source>Climate data files exist already in directory &apos;%1&apos; and will be overwritten: %2. Continue?</source>
+        <translation>Im Verzeichnis &apos;%1&apos; existieren bereits Klimadateien, die überschrieben werden: %2. Fortfahren?</translation>
+    </message>
+    <message>
+        <source>Cannot create directory &apos;%1&apos; for CCD climate data (maybe missing permissions?).</source>
+        <translation>Das Verzeichnis &apos;%1&apos; für CCD-Klimadaten kann nicht angelegt werden (fehlende Zugriffsrechte?).</translation>
+    </message>
+    <message>
+        <source>Climate data files for indoor temperature and relative humidity will be created in directory &apos;%1&apos;</source>
+        <translation>Klimadateien für Raumtemperatur und relative Raumluftfeuchte werden im Verzeichnis &apos;%1&apos; erzeugt</translation>
+    </message>
+    <message>
+        <source>Cannot create necessary climate data!</source>
+        <translation>Die benötigten Klimadaten können nicht erzeugt werden!</translation>
+    </message>
+    <message>
+        <source>Created climate condition &apos;%1&apos;</source>
+        <translation>Klimabedingung &apos;%1&apos; erzeugt</translation>
+    </message>
+    <message>
+        <source>Created boundary condition &apos;%1&apos;</source>
+        <translation>Randbedingung &apos;%1&apos; erzeugt</translation>
+    </message>
+    <message>
+        <source>Conversion complete</source>
+        <translation>Umwandlung abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Detailed interface including required boundary and climate conditions has been created.</source>
+        <translation>Die detaillierte Oberfläche mit den benötigten Rand- und Klimabedingungen wurde erzeugt.</translation>
+    </message>
+</context>
+<context>
+    <name>HyrInterfaceEditWidgetDetailed</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Boundary conditions</source>
+        <translation>Randbedingungen</translation>
+    </message>
+    <message>
+        <source>Edit boundary condition...</source>
+        <translation>Randbedingung bearbeiten...</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+</context>
+<context>
+    <name>HyrInterfaceListWidget</name>
+    <message>
+        <source>Interface/Boundary</source>
+        <translation>Oberfläche/Randbedingung</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Adds a new surface/boundary definition</source>
+        <translation>Fügt eine neue Oberflächen-/Randbedingungsdefinition hinzu</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Bearbeiten...</translation>
+    </message>
+    <message>
+        <source>Edits surface/boundary definition</source>
+        <translation>Bearbeitet die Oberflächen-/Randbedingungsdefinition</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplizieren</translation>
+    </message>
+    <message>
+        <source>Create a copy of the currently selected definition.</source>
+        <translation>Eine Kopie der gewählten Definition anlegen.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Assign from left</source>
+        <translation>Von links zuweisen</translation>
+    </message>
+    <message>
+        <source>Assign from bottom</source>
+        <translation>Von unten zuweisen</translation>
+    </message>
+    <message>
+        <source>Assign from right</source>
+        <translation>Von rechts zuweisen</translation>
+    </message>
+    <message>
+        <source>Assign from top</source>
+        <translation>Von oben zuweisen</translation>
+    </message>
+    <message>
+        <source>Show/hide assignment list window</source>
+        <translation>Zuweisungsliste ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>Shows/hides the windows with the list of assignments.</source>
+        <translation>Blendet die Fenster mit den Zuweisungslisten ein oder aus.</translation>
+    </message>
+    <message>
+        <source>Cannot find boundary condition &apos;%1&apos; referenced from interface.</source>
+        <translation>Die von der Oberfläche referenzierte Randbedingung &apos;%1&apos; wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>New interface</source>
+        <translation>Neue Oberfläche</translation>
+    </message>
+    <message>
+        <source>New interface added</source>
+        <translation>Neue Oberfläche hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Assigned surface/boundary &apos;%1&apos;</source>
+        <translation>Oberfläche/Randbedingung &apos;%1&apos; zugewiesen</translation>
+    </message>
 </context>
 <context>
     <name>HyrInterfaceEditWidgetBase</name>

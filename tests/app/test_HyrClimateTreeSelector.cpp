@@ -25,6 +25,7 @@
 
 #include "ClimateDatabaseFixture.h"
 #include "HyrClimateTreeSelector.h"
+#include "HyrInterfaceItemDelegate.h"
 #include "TestMessageCapture.h"
 
 namespace {
@@ -306,6 +307,8 @@ TEST_F(ClimateTreeSelector, AvailabilityImage) {
 		{ "Some", { transparent, transparent, QColor("#ffee00"), transparent, QColor("#3bd700"), transparent } },
 	};
 	const int lineHeight = QFontMetrics(QApplication::font()).height();
+	// the picture is painted as it is, from the left edge of its cell
+	EXPECT_NE(qobject_cast<HyrInterfaceItemDelegate *>(tree(selector)->itemDelegateForColumn(0)), nullptr);
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.m_name);
 		const QTreeWidgetItem * item = dataSetItem(selector, c.m_name);

@@ -5,11 +5,13 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDockWidget>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QUndoStack>
 
 #include <gtest/gtest.h>
 
+#include <HYGRION_Interface.h>
 #include <HYGRION_Project.h>
 
 #include "AppTestSupport.h"
@@ -240,22 +242,38 @@ TEST_F(MainWindowProjectCheckTest, CheckButtonShowsTheCurrentResultWithoutRunnin
 TEST_F(MainWindowProjectCheckTest, EditRequestsReachTheListOfTheirCategory) {
 	HyrMainWindow w;
 	ASSERT_TRUE(w.projectHandler().newProject(&w));
+	// the docks whose real list has landed open the definition of that name in its edit dialog
+	HYGRION::Interface iface;
+	iface.m_name = "Object 2";
+	iface.m_type = HYGRION::Interface::IT_DETAILED;
+	w.projectHandler().project().m_conditions.m_interfaceList.push_back(iface);
+	w.projectHandler().setModified(HYR_MODIFICATION_PROJECT_REPLACED, nullptr);
+	HYGRION::OutputFile output;
+	output.m_name = "Object 7";
+	output.m_quantity = "Temperature";
+	(new HyrUndoAddOutput("Add output", output))->push();
+	const std::map<std::string, QString> editDialogs = {
+		{ "InterfaceDockWidget", "HyrInterfaceEditDialog: Object 2" },
+		{ "OutputDockWidget", "HyrOutputEditDialog: Object 7" },
+	};
 	struct Case { int m_category; const char * m_dock; };
 	const Case cases[] = {
 		{ 1, "MaterialsDockWidget" }, { 2, "InterfaceDockWidget" }, { 3, "BCDockWidget" }, { 4, "FCDockWidget" },
 		{ 7, "OutputDockWidget" }, { 11, "KCDockWidget" },
 		{ 0, nullptr }, { 5, nullptr }, { 6, nullptr }, { 8, nullptr }, { 9, nullptr }, { 10, nullptr }, { 12, nullptr },
 	};
-	// the docks whose real list has landed open the edit dialog of a definition of that name
-	HYGRION::OutputFile output;
-	output.m_name = "Object 7";
-	output.m_quantity = "Temperature";
-	(new HyrUndoAddOutput("Add output", output))->push();
-	const std::map<std::string, QString> editDialogs = { { "OutputDockWidget", "HyrOutputEditDialog" } };
 	for (const Case & c : cases) {
 		const std::string before = editRequests(w);
 		const QString name = QString("Object %1").arg(c.m_category);
-		test::ModalScript dialogs({ test::cancel() });
+		QString edited;
+		test::ModalScript dialogs({ [&edited](QWidget * d) {
+			QLineEdit * field = d->findChild<QLineEdit *>("lineEditName");
+			if (field == nullptr)
+				field = d->findChild<QLineEdit *>("lineEditFilename");
+			if (field != nullptr)
+				edited = d->metaObject()->className() + QString(": ") + field->text();
+			static_cast<QDialog *>(d)->reject();
+		} });
 		QMetaObject::invokeMethod(&w, "onProjectCheckObjectEditRequested", Qt::DirectConnection,
 								  Q_ARG(int, c.m_category), Q_ARG(QString, name));
 		if (c.m_dock == nullptr) {
@@ -263,7 +281,7 @@ TEST_F(MainWindowProjectCheckTest, EditRequestsReachTheListOfTheirCategory) {
 			EXPECT_EQ(dialogs.count(), 0) << "category " << c.m_category;
 		}
 		else if (editDialogs.count(c.m_dock) != 0) {
-			EXPECT_EQ(dialogs.classes(), editDialogs.at(c.m_dock).toStdString()) << "category " << c.m_category;
+			EXPECT_EQ(edited, editDialogs.at(c.m_dock)) << "category " << c.m_category;
 		}
 		else {
 			HyrPlaceholderWidget * list = dockList(w, c.m_dock);
@@ -271,19 +289,19 @@ TEST_F(MainWindowProjectCheckTest, EditRequestsReachTheListOfTheirCategory) {
 			EXPECT_EQ(list->editRequests().value(list->editRequests().size() - 1), name) << "category " << c.m_category;
 		}
 	}
-	EXPECT_EQ(editRequests(w), "MaterialsDockWidget: Object 1; InterfaceDockWidget: Object 2; BCDockWidget: Object 3; "
+	EXPECT_EQ(editRequests(w), "MaterialsDockWidget: Object 1; BCDockWidget: Object 3; "
 							   "KCDockWidget: Object 11; FCDockWidget: Object 4");
 
 	// the result dialog's request goes the same way
 	{
 		test::ModalScript dialogs({ [](QWidget * d) {
 			if (HyrMaterialCheckDialog * dialog = qobject_cast<HyrMaterialCheckDialog *>(d))
-				emit dialog->editProjectObjectRequested(2, "Outside");
+				emit dialog->editProjectObjectRequested(1, "Outside");
 			static_cast<QDialog *>(d)->reject();
 		} });
 		w.findChild<QAction *>("actionCheckProject")->trigger();
 	}
-	EXPECT_EQ(dockList(w, "InterfaceDockWidget")->editRequests(), QStringList({ "Object 2", "Outside" }));
+	EXPECT_EQ(dockList(w, "MaterialsDockWidget")->editRequests(), QStringList({ "Object 1", "Outside" }));
 	closeProject(w);
 }
 

@@ -31,6 +31,7 @@
 #include <QtVela_ValidatingLineEdit.h>
 
 #include "AppTestSupport.h"
+#include "HyrInterfaceItemDelegate.h"
 #include "HyrMaterialDBEntry.h"
 #include "HyrMaterialDBTableModel.h"
 #include "HyrMaterialDBWidget.h"
@@ -136,6 +137,9 @@ protected:
 TEST_F(HyrMaterialDBWidgetTest, FormAtConstruction) {
 	HyrMaterialDBWidget w;
 	EXPECT_EQ(w.windowTitle(), "Material database");
+	// the capability pictures are painted as they are, from the left edge of their cells
+	EXPECT_NE(qobject_cast<HyrInterfaceItemDelegate *>(table(w)->itemDelegateForColumn(HyrMaterialDBTableModel::ColParametrization)),
+			  nullptr);
 	// 70 % of the screen's available area, halves rounded away from zero (the offscreen screen
 	// of the tests is 800 x 800: 560 x 560)
 	const QRect available = QGuiApplication::primaryScreen()->availableGeometry();

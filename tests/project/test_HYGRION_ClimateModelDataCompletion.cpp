@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -501,4 +502,45 @@ TEST_F(ClimateModelCompletionFiles, GeneratedClimatesAreSaved) {
 	// the conditions now name their files
 	EXPECT_EQ(indoorResult.list[0].m_filename.str(), m_dir + "/Wall_IndoorTemperatureWTA.ccd");
 	EXPECT_EQ(indoorResult.list[1].m_kind, ClimateCond::CK_TABULATED_DATA);
+}
+
+
+TEST_F(ClimateModelCompletionFiles, FileNamesAreKnownBeforeCompletion) {
+	// names with characters that file names cannot hold: the sanitised file names are those
+	// that completing the conditions writes
+	Models m;
+	for (HYGRION::ClimateModelDataBase * model : m.all())
+		model->m_interfaceName = "Wall a/b:c&d";
+	m.ground.m_interfaceName = "Cellar?*";
+	for (HYGRION::ClimateModelDataBase * model : m.all())
+		model->prepareClimateCond();
+
+	for (HYGRION::ClimateModelDataBase * model : m.all()) {
+		SCOPED_TRACE(model->m_climateConditions.at(ClimateCond::CC_TEMPERATURE).m_name);
+		const test::TempDir dir;
+		const std::vector<std::string> names = HYGRION::locationFedClimateFileNames(*model);
+		// asking writes nothing
+		EXPECT_TRUE(dir.entries().empty());
+		ClimateCondCompletionOptions options;
+		options.m_directory = dir.path();
+		options.m_useSavedFiles = true;
+		const Result result = complete(*model, constantLocation(5, 80), options);
+		ASSERT_TRUE(result.ok);
+		ASSERT_EQ(names.size(), 2u);
+		// temperature first, as the conditions name them
+		EXPECT_EQ(result.list[0].m_filename.str(), dir.path() + "/" + names[0]);
+		EXPECT_EQ(result.list[1].m_filename.str(), dir.path() + "/" + names[1]);
+		std::vector<std::string> sorted = names;
+		std::sort(sorted.begin(), sorted.end());
+		EXPECT_EQ(dir.entries(), sorted);
+	}
+	EXPECT_EQ(HYGRION::locationFedClimateFileNames(m.wta2014),
+			  (std::vector<std::string>{ "Wall a_b_c_d_IndoorTemperatureWTA.ccd", "Wall a_b_c_d_IndoorRelativeHumidityWTA.ccd" }));
+	EXPECT_EQ(HYGRION::locationFedClimateFileNames(m.ground),
+			  (std::vector<std::string>{ "Cellar___GroundTemperatureWTA2025.ccd", "Cellar___GroundRelativeHumidityWTA2025.ccd" }));
+
+	// a model that prepared nothing writes nothing
+	HYGRION::ClimateModelDataWTA2014Indoor unprepared(indoor(Interface::CTI_WTA), "Wall",
+		HYGRION::InterfaceDataIndoorWTA2014(Interface::WTA_NORMAL_LOAD));
+	EXPECT_TRUE(HYGRION::locationFedClimateFileNames(unprepared).empty());
 }
