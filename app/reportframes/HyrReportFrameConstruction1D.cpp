@@ -12,6 +12,7 @@
 
 #include <MM_Material.h>
 
+#include <QtVela_Locale.h>
 #include <QtVela_Report.h>
 #include <QtVela_ReportFrameItemTable.h>
 #include <QtVela_ReportFrameItemTextFrame.h>
@@ -79,9 +80,9 @@ void setBottomBorder(QtVela::Table & table, unsigned int row, double width) {
 		table.cell(col, row).setBorderWidth(QtVela::TableCell::BottomBorder, width);
 }
 
-/*! "%L1" of a value in fixed-point notation. */
+/*! A value in fixed-point notation in the program's number locale (no group separators). */
 QString fixed(double value, int decimals) {
-	return QString("%L1").arg(value, 0, 'f', decimals);
+	return QtVela::Locale().toString(value, 'f', decimals);
 }
 
 } // namespace
@@ -288,7 +289,7 @@ void HyrReportFrameConstruction1D::fillThermalTable(double width, const QString 
 	const double Rs2 = analysis.m_rightSurfaceResistance;
 	auto setValue = [&](unsigned int row, bool defined, double value, const char * unit) {
 		if (defined)
-			t.setCellText(1, row, QString("%L1 %2").arg(value, 0, 'f', 3).arg(QLatin1String(unit)), Qt::AlignRight);
+			t.setCellText(1, row, fixed(value, 3) + " " + QLatin1String(unit), Qt::AlignRight);
 		else
 			t.setCellText(1, row, notDefined, CENTERED);
 	};

@@ -175,9 +175,10 @@ protected:
 class ReportFrameTest : public ReportTest {
 protected:
 	void SetUp() override {
-		// numbers are printed in the default locale: the C locale has no group separators
+		// numbers are printed in the default locale, without group separators even where the
+		// locale has them
 		m_locale = QLocale();
-		QLocale::setDefault(QLocale::c());
+		QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 		settings().m_frameIds.clear();
 		for (int kind = 0; kind <= 15; ++kind)
 			settings().m_frameIds.insert(kind);

@@ -25,7 +25,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 #include <QPageSize>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -81,10 +80,6 @@ int main(int argc, char ** argv) {
 	QtVela::Directories::devdir = HYR_PROGRAM_NAME;
 	QApplication app(argc, argv);
 	QApplication::setApplicationName(HYR_APPLICATION_NAME);
-	// numbers as the main program writes them: the system's locale without group separators
-	QLocale locale;
-	locale.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
-	QLocale::setDefault(locale);
 
 	const QString projectFile = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
 	const QString kind = QString::fromLocal8Bit(argv[2]);

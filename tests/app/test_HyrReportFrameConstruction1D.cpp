@@ -97,10 +97,8 @@ TEST_F(HyrReportFrameConstruction1DTest, WallWithEngineeringInterfaces) {
 	EXPECT_EQ(f->m_thermalTable.cell(1, 3).alignment(), Qt::AlignRight);
 	EXPECT_EQ(f->m_thermalTable.headerRowCount(), 1u);
 
-	// numbers follow the locale, here German as the main program sets it up
-	QLocale german(QLocale::German, QLocale::Germany);
-	german.setNumberOptions(QLocale::OmitGroupSeparator);
-	QLocale::setDefault(german);
+	// numbers follow the locale, without group separators
+	QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 	layOut(*m_report);
 	EXPECT_EQ(rowTexts(f->m_thermalTable)[3], "U-value | 0,886 W/m2K");
 	EXPECT_EQ(rowTexts(f->m_materialsTable)[3], " | Masonry | 0,8000 | 1800,0 | 12,0 |  |  | 300,0");
