@@ -2,6 +2,10 @@
 
 #include <HYGRION_Project.h>
 
+#include <QtVela_Assert.h>
+
+#include "HyrReportFrameBase.h"
+
 HyrReportBase::HyrReportBase(QtVela::ReportSettingsBase * settings, int fontSize) :
 	QtVela::Report(settings, fontSize)
 {
@@ -9,12 +13,33 @@ HyrReportBase::HyrReportBase(QtVela::ReportSettingsBase * settings, int fontSize
 
 
 void HyrReportBase::setReportData(QtVela::ReportData * data) {
-	const auto * projectData = dynamic_cast<QtVela::ReportData1<const HYGRION::Project> *>(data);
-	m_project = projectData == nullptr ? nullptr : projectData->m_1;
+	takeProject(data);
 	initFrames();
 }
 
 
-void HyrReportBase::initFrames() {
-	cleanFrameList();
+bool HyrReportBase::hasSpecialVisibility(QtVela::ReportFrameBase *, int, bool) {
+	return true;
+}
+
+
+void HyrReportBase::registerSketchFrame(QtVela::ReportFrameBase * frame, int frameKind) {
+	registerFrame(frame, frameKind);
+	if (HyrReportFrameBase * sketchFrame = dynamic_cast<HyrReportFrameBase *>(frame))
+		sketchFrame->setFrameType(frameKind);
+}
+
+
+const HYGRION::Project * HyrReportBase::projectOfReportData(QtVela::ReportData * data) {
+	QTVELA_ASSERT(data != nullptr);
+	const auto * data2 = dynamic_cast<QtVela::ReportData1<const HYGRION::Project> *>(data);
+	QTVELA_ASSERT(data2 != nullptr);
+	QTVELA_ASSERT(data2->m_1 != nullptr);
+	return data2->m_1;
+}
+
+
+void HyrReportBase::takeProject(QtVela::ReportData * data) {
+	m_project = projectOfReportData(data);
+	m_projectHelper.setProject(m_project);
 }

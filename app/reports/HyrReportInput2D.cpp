@@ -1,6 +1,31 @@
 #include "HyrReportInput2D.h"
 
+#include "HyrReportFrameBase.h"
+#include "HyrReportFramePlaceholder.h"
+#include "HyrReportFrameProjectInfo.h"
+#include "HyrReportFrameSolverInfo.h"
+
 HyrReportInput2D::HyrReportInput2D(QtVela::ReportSettingsBase * settings, int fontSize) :
 	HyrReportBase(settings, fontSize)
 {
+}
+
+
+void HyrReportInput2D::initFrames() {
+	m_sketchNumbers.clear();
+	cleanFrameList();
+	QTextDocument * document = textDocument();
+	registerSketchFrame(new HyrReportFrameProjectInfo(this, document), 2);
+	registerSketchFrame(new HyrReportFrameSolverInfo(this, document), 3);
+	// construction, interfaces, contact, initial and field conditions, outputs
+	for (int kind : { 4, 5, 6, 7, 8, 15 })
+		registerSketchFrame(new HyrReportFramePlaceholder(this, document), kind);
+}
+
+
+void HyrReportInput2D::registerSketchFrame(QtVela::ReportFrameBase * frame, int frameKind) {
+	HyrReportBase::registerSketchFrame(frame, frameKind);
+	const HyrReportFrameBase * sketchFrame = dynamic_cast<const HyrReportFrameBase *>(frame);
+	if (sketchFrame != nullptr && sketchFrame->numberOfSketches() > 0)
+		m_sketchNumbers[frameKind] = sketchFrame->m_sketchNumbers;
 }

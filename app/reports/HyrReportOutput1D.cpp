@@ -1,6 +1,31 @@
 #include "HyrReportOutput1D.h"
 
+#include "HyrReportFrameConstruction1D.h"
+#include "HyrReportFramePlaceholder.h"
+#include "HyrReportFrameProjectInfo.h"
+#include "HyrReportFrameSolverInfo.h"
+
 HyrReportOutput1D::HyrReportOutput1D(QtVela::ReportSettingsBase * settings, int fontSize) :
 	HyrReportBase(settings, fontSize)
 {
+}
+
+
+void HyrReportOutput1D::setReportData(QtVela::ReportData * data) {
+	takeProject(data);
+	m_outputHelper.setProject(m_project);
+	m_outputHelper.readOutputs(m_projectHelper.m_materialRanges1D.size());
+	initFrames();
+}
+
+
+void HyrReportOutput1D::initFrames() {
+	cleanFrameList();
+	QTextDocument * document = textDocument();
+	registerFrame(new HyrReportFrameProjectInfo(this, document), 2);
+	registerFrame(new HyrReportFrameSolverInfo(this, document), 3);
+	registerFrame(new HyrReportFrameConstruction1D(this, document), 4);
+	// moisture accumulation, frost risk, mould risk
+	for (int kind : { 9, 10, 11 })
+		registerFrame(new HyrReportFramePlaceholder(this, document), kind);
 }

@@ -1,6 +1,29 @@
 #include "HyrReportOutput2D.h"
 
+#include "HyrReportFramePlaceholder.h"
+#include "HyrReportFrameProjectInfo.h"
+#include "HyrReportFrameSolverInfo.h"
+
 HyrReportOutput2D::HyrReportOutput2D(QtVela::ReportSettingsBase * settings, int fontSize) :
 	HyrReportBase(settings, fontSize)
 {
+}
+
+
+void HyrReportOutput2D::setReportData(QtVela::ReportData * data) {
+	takeProject(data);
+	m_outputHelper.setProject(m_project);
+	m_outputHelper.readOutputs(0);
+	initFrames();
+}
+
+
+void HyrReportOutput2D::initFrames() {
+	cleanFrameList();
+	QTextDocument * document = textDocument();
+	registerSketchFrame(new HyrReportFrameProjectInfo(this, document), 2);
+	registerSketchFrame(new HyrReportFrameSolverInfo(this, document), 3);
+	// construction, moisture accumulation, frost risk
+	for (int kind : { 4, 9, 10 })
+		registerSketchFrame(new HyrReportFramePlaceholder(this, document), kind);
 }

@@ -183,6 +183,13 @@ std::vector<size_t> ReportFrameBase::lastItemOnPageList(QPaintDevice * /*device*
 }
 
 
+void ReportFrameBase::clearItems() {
+	clearSubFrames();
+	m_items.clear();
+	m_frameRect = QRectF();
+}
+
+
 void ReportFrameBase::clearSubFrames() {
 	for (ReportFrameBase * part : m_subFrames)
 		delete part;

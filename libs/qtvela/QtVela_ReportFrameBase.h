@@ -65,6 +65,12 @@ public:
 	Report * report() const { return m_report; }
 
 protected:
+	/*! Removes every item and every page part, so that a frame laid out once more can build its
+		items anew in update() (the report lays a frame out again for every single page it
+		paints). Items that page parts still share are released with them.
+	*/
+	void clearItems();
+
 	bool												m_onNewPage;
 	bool												m_isHidden;
 	Report *											m_report;

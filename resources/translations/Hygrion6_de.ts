@@ -7088,6 +7088,298 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
     </message>
 </context>
 <context>
+    <name>HyrReportFrameConstruction1D</name>
+    <message>
+        <source>left</source>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>unten</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>oben</translation>
+    </message>
+    <message>
+        <source>Construction sketch</source>
+        <translation>Konstruktionsskizze</translation>
+    </message>
+    <message>
+        <source>Interfaces (boundary conditions)</source>
+        <translation>Randbedingungen (Anschlüsse)</translation>
+    </message>
+    <message>
+        <source>Location settings</source>
+        <translation>Standortangaben</translation>
+    </message>
+    <message>
+        <source>Materials</source>
+        <translation>Materialien</translation>
+    </message>
+    <message>
+        <source>Thermal properties of the construction</source>
+        <translation>Thermische Eigenschaften der Konstruktion</translation>
+    </message>
+    <message>
+        <source>inside</source>
+        <translation>innen</translation>
+    </message>
+    <message>
+        <source>outside</source>
+        <translation>außen</translation>
+    </message>
+    <message>
+        <source>ground</source>
+        <translation>Erdreich</translation>
+    </message>
+    <message>
+        <source>detailed</source>
+        <translation>detailliert</translation>
+    </message>
+    <message>
+        <source>external FMU</source>
+        <translation>externe FMU</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Side&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Seite&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Position&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Lage&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Name&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Name&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Type&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Typ&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>No location data are set.</source>
+        <translation>Es sind keine Standortdaten festgelegt.</translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <translation>Land:</translation>
+    </message>
+    <message>
+        <source>Town:</source>
+        <translation>Ort:</translation>
+    </message>
+    <message>
+        <source>Remarks:</source>
+        <translation>Bemerkungen:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&amp;lambda;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&amp;lambda;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&amp;rho;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&amp;rho;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&amp;mu;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&amp;mu;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Aw&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Aw&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;w80&lt;/b&gt;</source>
+        <translation>&lt;b&gt;w80&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;wsat&lt;/b&gt;</source>
+        <translation>&lt;b&gt;wsat&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Not defined</source>
+        <translation>Nicht definiert</translation>
+    </message>
+    <message>
+        <source>Thermal resistance</source>
+        <translation>Wärmedurchlasswiderstand</translation>
+    </message>
+    <message>
+        <source>Surface resistance %1</source>
+        <translation>Wärmeübergangswiderstand %1</translation>
+    </message>
+    <message>
+        <source>U-value</source>
+        <translation>U-Wert</translation>
+    </message>
+</context>
+<context>
+    <name>HyrReportFrameConstructionView1DHelper</name>
+    <message>
+        <source>inside</source>
+        <translation>innen</translation>
+    </message>
+    <message>
+        <source>outside</source>
+        <translation>außen</translation>
+    </message>
+    <message>
+        <source>detailed</source>
+        <translation>detailliert</translation>
+    </message>
+    <message>
+        <source>external</source>
+        <translation>extern</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>unten</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>oben</translation>
+    </message>
+</context>
+<context>
+    <name>HyrReportFrameProjectInfo</name>
+    <message>
+        <source>Project:</source>
+        <translation>Projekt:</translation>
+    </message>
+    <message>
+        <source>Variant:</source>
+        <translation>Variante:</translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation>Bearbeiter:</translation>
+    </message>
+    <message>
+        <source>Company:</source>
+        <translation>Firma:</translation>
+    </message>
+    <message>
+        <source>Project data</source>
+        <translation>Projektdaten</translation>
+    </message>
+    <message>
+        <source> </source>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+</context>
+<context>
+    <name>HyrReportFrameSolverInfo</name>
+    <message>
+        <source>Solver and project settings</source>
+        <translation>Löser- und Projekteinstellungen</translation>
+    </message>
+    <message>
+        <source>Calculation method</source>
+        <translation>Berechnungsverfahren</translation>
+    </message>
+    <message>
+        <source>Ice:</source>
+        <translation>Eis:</translation>
+    </message>
+    <message>
+        <source>Ice model switched on</source>
+        <translation>Eismodell eingeschaltet</translation>
+    </message>
+    <message>
+        <source>Ice model switched off</source>
+        <translation>Eismodell ausgeschaltet</translation>
+    </message>
+    <message>
+        <source>Start time:</source>
+        <translation>Startzeit:</translation>
+    </message>
+    <message>
+        <source>Project duration:</source>
+        <translation>Projektdauer:</translation>
+    </message>
+    <message>
+        <source>1D in x direction</source>
+        <translation>1D in x-Richtung</translation>
+    </message>
+    <message>
+        <source>1D in y direction</source>
+        <translation>1D in y-Richtung</translation>
+    </message>
+    <message>
+        <source>2D</source>
+        <translation>2D</translation>
+    </message>
+    <message>
+        <source>Dimension not valid</source>
+        <translation>Dimension ungültig</translation>
+    </message>
+    <message>
+        <source>heat</source>
+        <translation>Wärme</translation>
+    </message>
+    <message>
+        <source>moisture</source>
+        <translation>Feuchte</translation>
+    </message>
+    <message>
+        <source>salt</source>
+        <translation>Salz</translation>
+    </message>
+    <message>
+        <source>VOC</source>
+        <translation>VOC</translation>
+    </message>
+    <message>
+        <source>air</source>
+        <translation>Luft</translation>
+    </message>
+    <message>
+        <source>Pure thermal calculation</source>
+        <translation>Rein thermische Berechnung</translation>
+    </message>
+    <message>
+        <source>Pure hygric calculation</source>
+        <translation>Rein hygrische Berechnung</translation>
+    </message>
+    <message>
+        <source>Pure salt calculation</source>
+        <translation>Reine Salzberechnung</translation>
+    </message>
+    <message>
+        <source>Pure VOC calculation</source>
+        <translation>Reine VOC-Berechnung</translation>
+    </message>
+    <message>
+        <source>Pure air calculation</source>
+        <translation>Reine Luftberechnung</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source> calulation.</source>
+        <translation> Berechnung.</translation>
+    </message>
+</context>
+<context>
     <name>HyrReportOutputHelper</name>
     <message>
         <source>Output report error</source>

@@ -57,6 +57,15 @@ test::ModalScript::Step recordPreview(PreviewSeen & seen) {
 	};
 }
 
+/*! Records the text of a message box and closes it. */
+test::ModalScript::Step recordBox(QStringList & texts) {
+	return [&texts](QWidget * d) {
+		if (QMessageBox * box = qobject_cast<QMessageBox *>(d))
+			texts << box->text();
+		static_cast<QDialog *>(d)->reject();
+	};
+}
+
 /*! Lines of the file; empty when it does not exist. */
 QStringList lines(const QString & path) {
 	const QString text = QString::fromUtf8(test::fileBytes(path));
@@ -153,13 +162,17 @@ TEST_F(MainWindowToolsTest, ReportPreviewsFollowTheGridShape) {
 		test::setGrid(w, c.m_nx, c.m_ny, c.m_nz);
 		PreviewSeen input;
 		PreviewSeen output;
+		QStringList boxes;
 		{
-			test::ModalScript dialogs({ recordPreview(input), recordPreview(output) });
+			// the assessment report of a project never saved finds no results folder and says
+			// so before its preview opens
+			test::ModalScript dialogs({ recordPreview(input), recordBox(boxes), recordPreview(output) });
 			// the actions are disabled for 3D grids: the commands themselves must refuse
 			invoke(w, "on_actionReportsInputData_triggered");
 			invoke(w, "on_actionReportsOutputData_triggered");
-			EXPECT_EQ(dialogs.count(), c.m_input.isEmpty() ? 0 : 2);
+			EXPECT_EQ(dialogs.count(), c.m_input.isEmpty() ? 0 : 3);
 		}
+		EXPECT_EQ(boxes, c.m_input.isEmpty() ? QStringList() : QStringList{ "Cannot access output directory" });
 		EXPECT_EQ(input.m_pages, c.m_input);
 		EXPECT_EQ(output.m_pages, c.m_output);
 		if (!c.m_input.isEmpty()) {
@@ -183,8 +196,10 @@ TEST_F(MainWindowToolsTest, AssessmentReportOf2DGridsUsesTheWholeConstruction) {
 	settings.m_moistAccumulationFromTotal = false;
 	settings.m_singleMoistAccumulationOutput = true;
 	PreviewSeen seen;
+	QStringList boxes;
 	{
-		test::ModalScript dialogs({ recordPreview(seen), recordPreview(seen) });
+		// each report of the unsaved project says once that it finds no results folder
+		test::ModalScript dialogs({ recordBox(boxes), recordPreview(seen), recordBox(boxes), recordPreview(seen) });
 		test::setGrid(w, 5, 1, 1);
 		invoke(w, "on_actionReportsOutputData_triggered");
 		// the 1D report leaves the options as they are
@@ -193,6 +208,7 @@ TEST_F(MainWindowToolsTest, AssessmentReportOf2DGridsUsesTheWholeConstruction) {
 		test::setGrid(w, 2, 3, 1);
 		invoke(w, "on_actionReportsOutputData_triggered");
 		EXPECT_EQ(seen.m_previews, 2);
+		EXPECT_EQ(boxes.size(), 2);
 	}
 	// and they stay so after the preview
 	EXPECT_TRUE(settings.m_moistAccumulationFromTotal);

@@ -10,8 +10,6 @@
 #include <HYGRION_Assessment.h>
 #include <HYGRION_Project.h>
 
-#include <RESFILE_ResFile.h>
-
 #include "HyrReportOutputHelper.h"
 #include "ReportTestSupport.h"
 #include "TestMessageCapture.h"
@@ -54,33 +52,11 @@ protected:
 		test::writeFile(m_tmp.file("wall/var/restart.bin"), content);
 	}
 
-	/*! Writes a moisture mass output to the results folder: one value per time (times in h, as
-		the solver writes them), or 'columns' values of single elements per time.
-	*/
+	/*! Writes a moisture mass output to the results folder (see test::writeMoistureMassOutput). */
 	void writeOutput(const std::string & name, const std::vector<double> & hours, const std::vector<double> & values,
 					 unsigned int columns = 1)
 	{
-		QDir().mkpath(QString::fromStdString(resultsDir()));
-		RESFILE::ResFile rf;
-		rf.m_filename = KOR::Path(resultsDir() + "/" + name);
-		rf.m_isBinary = false;
-		rf.m_type = RESFILE::ResFile::FIELD;
-		rf.m_projectFileName = "wall.h6p";
-		rf.m_quantity = "MoistureMassDensity";
-		rf.m_quantityKeyword = "MoistureMassDensity";
-		rf.m_spaceType = columns == 1 ? RESFILE::ResFile::SPACE_INTEGRAL : RESFILE::ResFile::SPACE_SINGLE;
-		rf.m_timeType = RESFILE::ResFile::TIME_NONE;
-		rf.m_valueUnit = "kg";
-		rf.m_timeUnit = "h";
-		rf.m_startYear = 2020;
-		for (unsigned int i = 0; i < std::max(columns, 2u); ++i)
-			rf.m_nums.push_back(i);
-		rf.writeHeader();
-		for (std::size_t i = 0; i < hours.size(); ++i) {
-			const std::vector<double> row(columns, values[i]);
-			rf.appendData(hours[i] * 3600, row.data());
-		}
-		rf.close();
+		test::writeMoistureMassOutput(resultsDir() + "/" + name, hours, values, columns);
 	}
 
 	/*! The series as "kind layer yearly selected file". */

@@ -291,6 +291,39 @@ TEST(QtVelaReportFrame, SubFramesShareTheItems) {
 }
 
 
+/*! A frame that builds its items in update(), as the program's frames do. */
+class RebuildingFrame : public QtVela::ReportFrameBase {
+public:
+	using QtVela::ReportFrameBase::ReportFrameBase;
+	void update(QPaintDevice * device, double width) override {
+		clearItems();
+		addItem(new test::FixedItem(40, true));
+		addItem(new test::FixedItem(40, true));
+		addItem(new test::FixedItem(40, false));
+		QtVela::ReportFrameBase::update(device, width);
+	}
+};
+
+
+TEST(QtVelaReportFrame, ClearItemsLetsAFrameBeLaidOutAgain) {
+	test::SampleSettings settings;
+	test::SampleReport report(&settings);
+	RebuildingFrame frame(&report, report.document());
+	frame.update(nullptr, 100);
+	ASSERT_EQ(frame.itemCount(), 3u);
+	EXPECT_DOUBLE_EQ(frame.height(), 120);
+	const std::vector<QtVela::ReportFrameBase *> parts = frame.subFrames(nullptr, 80, 100);
+	ASSERT_EQ(parts.size(), 2u);
+	// the second layout replaces the items instead of appending to them; the page parts that
+	// shared the old items are gone with them
+	frame.update(nullptr, 100);
+	EXPECT_EQ(frame.itemCount(), 3u);
+	EXPECT_DOUBLE_EQ(frame.height(), 120);
+	EXPECT_TRUE(frame.subFrames(nullptr, 200, 200).empty());
+	EXPECT_EQ(frame.subFrames(nullptr, 80, 100).size(), 2u);
+}
+
+
 TEST(QtVelaReportFrame, LongTableWithoutRowsGivesTheTitleOnly) {
 	QImage device = test::reportImage(1000, 1000);
 	test::SampleSettings settings;

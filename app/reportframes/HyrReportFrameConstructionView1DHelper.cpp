@@ -1,0 +1,119 @@
+#include "HyrReportFrameConstructionView1DHelper.h"
+
+#include <HYGRION_Interface.h>
+#include <HYGRION_Project.h>
+
+#include <QtVela_Assert.h>
+#include <QtVela_Report.h>
+#include <QtVela_ReportFrameBase.h>
+#include <QtVela_ReportFrameItemConstructionView.h>
+
+#include "HyrReportHelperFunctions.h"
+#include "HyrReportProjectHelper.h"
+
+namespace {
+
+/*! The side caption of an interface; an empty text leaves the caption as it is. */
+QString sideCaption(const HYGRION::Interface & iface) {
+	switch (iface.m_type) {
+		case HYGRION::Interface::IT_ENGINEERING_INDOOR :
+			return HyrReportFrameConstructionView1DHelper::tr("inside");
+		case HYGRION::Interface::IT_ENGINEERING_OUTDOOR :
+			return HyrReportFrameConstructionView1DHelper::tr("outside");
+		case HYGRION::Interface::IT_DETAILED :
+			if (iface.m_otherSideType == HYGRION::Interface::OS_INDOOR)
+				return HyrReportFrameConstructionView1DHelper::tr("inside");
+			if (iface.m_otherSideType == HYGRION::Interface::OS_OUTDOOR)
+				return HyrReportFrameConstructionView1DHelper::tr("outside");
+			return HyrReportFrameConstructionView1DHelper::tr("detailed");
+		case HYGRION::Interface::IT_EXTERNAL :
+			return HyrReportFrameConstructionView1DHelper::tr("external");
+		default :
+			// ground contact keeps the geometric caption
+			return QString();
+	}
+}
+
+} // namespace
+
+
+HyrReportFrameConstructionView1DHelper::HyrReportFrameConstructionView1DHelper(QtVela::Report * report,
+																			   QTextDocument * document) :
+	HyrReportFrameHelperBase(report, document)
+{
+	m_setup.m_visibleItems = 7;
+	m_setup.m_height = -1;
+	m_setup.m_resolution = 30;
+	m_setup.m_background = Qt::white;
+}
+
+
+void HyrReportFrameConstructionView1DHelper::setLineMarkers(const QList<QtVela::ConstructionGraphicsSceneBase::LineMarker> & markers) {
+	m_setup.m_lineMarkers = markers;
+}
+
+
+void HyrReportFrameConstructionView1DHelper::setAreaMarker(const QtVela::ConstructionGraphicsSceneBase::AreaMarker & marker) {
+	m_setup.m_areaMarker = marker;
+}
+
+
+void HyrReportFrameConstructionView1DHelper::setVisibleItems(int visibleItems) {
+	m_setup.m_visibleItems = visibleItems;
+}
+
+
+void HyrReportFrameConstructionView1DHelper::addConstructionView(QtVela::ReportFrameBase * frame, QPaintDevice * device,
+																 bool itemFlag, double width)
+{
+	reportSettings(m_report);
+	m_setup.m_resolution = m_report->pixelsPerMM();
+	const HyrReportProjectHelper & analysis = reportProjectHelper(m_report);
+	const HYGRION::Project & project = reportProject(m_report);
+	const HyrReportProjectHelper::projectType_t projectType = analysis.m_constructionType;
+	QTVELA_ASSERT(projectType == HyrReportProjectHelper::PT_1DX || projectType == HyrReportProjectHelper::PT_1DY);
+	const KOR::UnitVector steps = analysis.coordinates1D();
+	QTVELA_ASSERT(steps.m_data.size() > 0);
+
+	m_leftInterfaceName = analysis.m_leftInterface;
+	m_rightInterfaceName = analysis.m_rightInterface;
+
+	const std::vector<HYGRION::MaterialReference> & references = project.m_materials.m_materialReferences;
+	for (const HyrReportProjectHelper::Layer & layer : analysis.m_layers) {
+		QtVela::ConstructionLayer l;
+		l.m_name = QString::fromStdString(layer.m_materialName);
+		l.m_width = layer.m_thickness;
+		l.m_color = Qt::white;
+		l.m_id = 0;
+		for (std::size_t i = 0; i < references.size(); ++i) {
+			if (references[i].m_displayName == layer.m_materialName) {
+				l.m_id = static_cast<int>(i);
+				// opaque: QColor(QRgb) ignores the alpha
+				l.m_color = QColor(QRgb(references[i].m_color.toQRgb()));
+				break;
+			}
+		}
+		m_setup.m_layers.append(l);
+	}
+
+	const bool alongX = projectType == HyrReportProjectHelper::PT_1DX;
+	m_setup.m_firstCaption = alongX ? tr("left") : tr("bottom");
+	m_setup.m_secondCaption = alongX ? tr("right") : tr("top");
+	for (const HYGRION::Interface & iface : project.m_conditions.m_interfaceList) {
+		if (iface.m_name.empty())
+			continue;
+		QString * caption = nullptr;
+		if (iface.m_name == m_leftInterfaceName)
+			caption = &m_setup.m_firstCaption;
+		else if (iface.m_name == m_rightInterfaceName)
+			caption = &m_setup.m_secondCaption;
+		if (caption == nullptr)
+			continue;
+		const QString text = sideCaption(iface);
+		if (!text.isEmpty())
+			*caption = text;
+	}
+
+	const int d1 = m_report->textProperties().m_h1Descent;
+	frame->addItem(new QtVela::ReportFrameItemConstructionView(m_setup, device, width, alongX, d1, 0, itemFlag));
+}

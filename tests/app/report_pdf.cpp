@@ -1,0 +1,136 @@
+// Renders one report of a project file through the report engine into a PDF file, as the
+// report preview prints it, with every frame of the report switched on. Not a test itself: the
+// report tests and whoever looks at a report's pages run it.
+//
+//   report_pdf <project file> <report> <output PDF>
+//
+//   <project file>  a project file ("h6p"); its materials and climate are found as the main
+//                   program finds them (placeholders, the project's folder)
+//   <report>        input1d, input2d, output1d, output2d or climate: the input-data report of
+//                   a 1D or 2D construction, the assessment report of a 1D or 2D construction,
+//                   or the location-climate report
+//   <output PDF>    the file written (replaced when it exists)
+//
+// Exit codes: 0 written, 1 wrong arguments, 2 project file not readable, 3 the report failed
+// (its error on standard error) or the PDF could not be written.
+//
+// The program runs with home, configuration and data folders of its own, so that no user
+// settings change the report; set QT_QPA_PLATFORM=offscreen where no display is.
+
+#include <cstdio>
+#include <exception>
+#include <memory>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPageSize>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include <KOR_Exception.h>
+
+#include <HYGRION_Project.h>
+
+#include <QtVela_Directories.h>
+#include <QtVela_Report.h>
+
+#include "HyrConstants.h"
+#include "HyrProjectHandler.h"
+#include "HyrReportInput1D.h"
+#include "HyrReportInput2D.h"
+#include "HyrReportLocationClimate.h"
+#include "HyrReportOutput1D.h"
+#include "HyrReportOutput2D.h"
+#include "HyrReportSettings.h"
+#include "HyrSettings.h"
+
+namespace {
+
+/*! A new report of the named kind; null for an unknown name. */
+std::unique_ptr<QtVela::Report> newReport(const QString & kind, HyrReportSettings * settings) {
+	const int fontSize = settings->m_font.pointSize();
+	if (kind == "input1d")
+		return std::make_unique<HyrReportInput1D>(settings, fontSize);
+	if (kind == "input2d")
+		return std::make_unique<HyrReportInput2D>(settings, fontSize);
+	if (kind == "output1d")
+		return std::make_unique<HyrReportOutput1D>(settings, fontSize);
+	if (kind == "output2d")
+		return std::make_unique<HyrReportOutput2D>(settings, fontSize);
+	if (kind == "climate")
+		return std::make_unique<HyrReportLocationClimate>(settings, fontSize);
+	return nullptr;
+}
+
+} // namespace
+
+
+int main(int argc, char ** argv) {
+	if (argc != 4) {
+		std::fprintf(stderr, "Usage: report_pdf <project file> input1d|input2d|output1d|output2d|climate <output PDF>\n");
+		return 1;
+	}
+	QTemporaryDir home(QDir::tempPath() + "/hygrion-report-pdf-XXXXXX");
+	qputenv("HOME", QFile::encodeName(home.path()));
+	qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + "/.config"));
+	qputenv("XDG_DATA_HOME", QFile::encodeName(home.path() + "/.local/share"));
+	QtVela::Directories::appname = HYR_PROGRAM_NAME;
+	QtVela::Directories::devdir = HYR_PROGRAM_NAME;
+	QApplication app(argc, argv);
+	QApplication::setApplicationName(HYR_APPLICATION_NAME);
+
+	const QString projectFile = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
+	const QString kind = QString::fromLocal8Bit(argv[2]);
+	const QString pdfFile = QString::fromLocal8Bit(argv[3]);
+
+	HyrSettings settings(HYR_ORGANIZATION, HYR_APPLICATION_NAME);
+	settings.setDefaults();
+	HyrReportSettings * reportSettings = settings.m_reportSettings.get();
+	std::unique_ptr<QtVela::Report> report = newReport(kind, reportSettings);
+	if (report == nullptr) {
+		std::fprintf(stderr, "Unknown report '%s': input1d, input2d, output1d, output2d or climate.\n", argv[2]);
+		return 1;
+	}
+	// header, footer and every frame kind
+	reportSettings->m_frameIds.clear();
+	for (int frameKind = 0; frameKind <= 15; ++frameKind)
+		reportSettings->m_frameIds.insert(frameKind);
+
+	HyrProjectHandler handler;
+	handler.createProject();
+	if (!QFileInfo(projectFile).isFile() || !handler.read(projectFile)) {
+		std::fprintf(stderr, "Cannot read project file '%s'.\n", qPrintable(projectFile));
+		return 2;
+	}
+
+	// a printer that cannot start stops at a message box: refuse a folder that is not there
+	if (!QFileInfo(pdfFile).absoluteDir().exists()) {
+		std::fprintf(stderr, "Cannot write '%s': the folder does not exist.\n", qPrintable(pdfFile));
+		return 3;
+	}
+	QPrinter printer(QPrinter::HighResolution);
+	printer.setOutputFormat(QPrinter::PdfFormat);
+	printer.setOutputFileName(pdfFile);
+	printer.setPageSize(QPageSize(QPageSize::A4));
+	QtVela::ReportData1<const HYGRION::Project> data(&handler.project());
+	try {
+		report->setHeaderFooterData(QFileInfo(projectFile).fileName(), QString(),
+									QString("Hygrion %1").arg(HYR_LONG_VERSION), QPixmap());
+		report->setReportData(&data);
+		if (!report->print(&printer, reportSettings->m_font, nullptr)) {
+			std::fprintf(stderr, "Cannot write '%s'.\n", qPrintable(pdfFile));
+			return 3;
+		}
+	}
+	catch (KOR::Exception & ex) {
+		std::fprintf(stderr, "Error while printing report.\n%s\n", ex.msgStack().c_str());
+		return 3;
+	}
+	catch (std::exception & ex) {
+		std::fprintf(stderr, "Error while printing report.\n%s\n", ex.what());
+		return 3;
+	}
+	return 0;
+}
