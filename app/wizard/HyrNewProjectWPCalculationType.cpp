@@ -3,6 +3,7 @@
 
 #include <limits>
 
+#include <QPalette>
 #include <QSignalBlocker>
 
 #include <KOR_Time.h>
@@ -90,6 +91,9 @@ void HyrNewProjectWPCalculationType::setDefaultTimeFrame() {
 		t += DEFAULT_DURATION;
 		m_ui->lineEditEndDate->setText(QString::fromStdString(t.toDateTimeFormat('.')));
 		m_ui->lineEditDuration->setFromParameter(KOR::Parameter("Duration", 5, "a"));
+		// setText() does not validate: the colour of an earlier invalid entry goes here
+		m_ui->lineEditStartDate->setPalette(QPalette());
+		m_ui->lineEditEndDate->setPalette(QPalette());
 	}
 	emit completeChanged();
 }

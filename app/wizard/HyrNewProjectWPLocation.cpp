@@ -1,6 +1,7 @@
 #include "HyrNewProjectWPLocation.h"
 #include "ui_HyrNewProjectWPLocation.h"
 
+#include <QFileInfo>
 #include <QLayout>
 #include <QSignalBlocker>
 
@@ -22,9 +23,11 @@ QString rememberedClimateFile() {
 	return HyrSettings::instance().m_propertyMap.value(HyrSettings::PT_NP_WIZARD_LAST_USED_CLIMATE_LOCATION).toString();
 }
 
-/*! True when the description names an existing regular file. */
+/*! True when the description names a file that exists now as a regular file (asked anew: the
+	description's file information holds what the scan saw).
+*/
 bool hasExistingFile(const HyrClimateFileInfo & info) {
-	return !info.m_name.isEmpty() && info.m_fileInfo.isFile();
+	return !info.m_name.isEmpty() && QFileInfo(info.m_fileInfo.absoluteFilePath()).isFile();
 }
 
 } // namespace

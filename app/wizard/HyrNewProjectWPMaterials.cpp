@@ -220,6 +220,8 @@ void HyrNewProjectWPMaterials::updateTable() {
 		table->setItem(row, 1, name);
 
 		QTableWidgetItem * status = new QTableWidgetItem(statusText(row));
+		// the column may be too narrow for the longer texts
+		status->setToolTip(status->text());
 		status->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
 		if (i < m_importedMaterials.size())
 			status->setBackground(isHygrothermalDBMaterial(ref) ? HYGROTHERMAL_BACKGROUND : NOT_HYGROTHERMAL_BACKGROUND);
