@@ -133,7 +133,7 @@ KOR::Path HyrNewProjectWPLocation::climateDataFilePath(const HyrClimateFileInfo 
 	const std::map<int, QString> & directories = HyrSettings::instance().m_directories;
 	const std::map<int, QString>::const_iterator it = directories.find(kind);
 	const KOR::Path directory(it == directories.end() ? std::string() : it->second.toStdString());
-	std::string reason = "The directory of the climate database is not set.";
+	std::string reason = "the directory is not set";
 	if (directory.isValid() && file.canCreateRelativePath(directory, reason))
 		return KOR::Path(std::string("${") + HyrDirectoryPlaceholderNames[kind] + "}") / file.relativePath(directory);
 	KOR::KOR_Message(KOR::FormatString("Cannot reference the climate data file '%1' relative to the %2 (%3), "

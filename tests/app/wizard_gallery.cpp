@@ -26,50 +26,23 @@
 
 #include <QtVela_Directories.h>
 
+#include "ClimateDatabaseFixture.h"
 #include "HyrConstants.h"
 #include "HyrNewProjectWPMaterials.h"
 #include "HyrNewProjectWizardDialog.h"
 #include "HyrSettings.h"
 #include "HyrWizardSeed.h"
+#include "WizardTestSupport.h"
 
 namespace {
 
-/*! One year of constant hourly values for Berlin. */
+/*! The constant year of Berlin (as the tests use it) as a binary climate file. */
 void writeClimate(const QString & path) {
-	MTEO::ClimateDataLoader data;
-	const double values[MTEO::ClimateDataLoader::NUM_ClimateQuantity] = { 10, 50, 100, 50, 180, 2, 300, 101325, 1 };
-	for (unsigned int c = 0; c < MTEO::ClimateDataLoader::NUM_ClimateQuantity; ++c)
-		data.m_data[c].assign(MTEO::ClimateDataLoader::HOURS_PER_YEAR, values[c]);
-	data.m_city = "en:Berlin|de:Berlin";
-	data.m_country = "de:Deutschland|en:Germany";
+	MTEO::ClimateDataLoader data = test::constantYear();
 	data.m_source = "Gallery";
 	data.m_comment = "A constant year.";
-	data.m_longitude = 13.4;
-	data.m_latitude = 52.5;
-	data.m_elevation = 34;
-	data.m_timeZone = 1;
-	data.m_startYear = 2010;
-	data.updateCheckBits();
 	QDir().mkpath(QFileInfo(path).absolutePath());
 	data.writeClimateDataKOR(KOR::Path(path.toStdString()));
-}
-
-HyrMaterialDBEntry entry(unsigned int id, const QString & file, bool hygrothermal) {
-	HyrMaterialDBEntry e;
-	e.m_material.m_id = id;
-	e.m_material.m_filename = KOR::Path(file.toStdString());
-	e.m_thermalUsable = true;
-	e.m_hygrothermalUsable = hygrothermal;
-	return e;
-}
-
-HYGRION::MaterialReference reference(const std::string & name, const std::string & path, unsigned int rgba) {
-	HYGRION::MaterialReference ref;
-	ref.m_displayName = name;
-	ref.m_filename = KOR::Path(path);
-	ref.m_color = KOR::Color::fromQRgb(rgba);
-	ref.m_hatchCode = 0;
-	return ref;
 }
 
 } // namespace
@@ -101,9 +74,9 @@ int main(int argc, char ** argv) {
 	writeClimate(dir.path() + "/DB_climate/DE/Test.c6b");
 	writeClimate(dir.path() + "/DB_climate/DE/DE-04-TRY-2010__Potsdam__Jahr_00000K0_00081m.c6b");
 	writeClimate(dir.path() + "/DB_user/U/Mine.c6b");
-	settings.m_materialDB = { entry(7, dir.path() + "/DB_materials/brick_7.m6", true),
-							  entry(8, dir.path() + "/DB_materials/foil_8.m6", false) };
-	const HYGRION::MaterialReference brick = reference("Brick [7]", "${Material Database}/brick_7.m6", 0xffc0603c);
+	settings.m_materialDB = { test::databaseEntry(7, dir.path() + "/DB_materials/brick_7.m6", true),
+							  test::databaseEntry(8, dir.path() + "/DB_materials/foil_8.m6", false) };
+	const HYGRION::MaterialReference brick = test::materialReference("Brick [7]", "${Material Database}/brick_7.m6", 0xffc0603c);
 
 	HyrNewProjectWizardDialog wizard;
 	if (withSeed) {
@@ -117,37 +90,47 @@ int main(int argc, char ** argv) {
 		seed.m_materials.push_back(m);
 		m.m_sourceId = 0;
 		m.m_name = "Altbaustein";
-		m.m_materialReference = reference("Old brick", "/elsewhere/old_brick.m6", 0xff905030);
+		m.m_materialReference = test::materialReference("Old brick", "/elsewhere/old_brick.m6", 0xff905030);
 		seed.m_materials.push_back(m);
 		m.m_sourceId = 8;
 		m.m_name = "Folie";
-		m.m_materialReference = reference("Foil [8]", "${Material Database}/foil_8.m6", 0xff303030);
+		m.m_materialReference = test::materialReference("Foil [8]", "${Material Database}/foil_8.m6", 0xff303030);
 		seed.m_materials.push_back(m);
 		seed.m_geometryType = 1;
 		seed.m_layers = { HyrNewProjectLayer(0.2, "Brick [7]"), HyrNewProjectLayer(0.1, "Old brick"),
 						  HyrNewProjectLayer(0.001, "Foil [8]") };
 		wizard.setImportedData(seed);
 	}
-	// one page after the other: a picture, then what a user does there, then Next
+	// one page after the other: a picture, then what a user does there, then Next; on the location
+	// page a second picture after the pick
 	QTimer walker;
 	int shots = 0;
+	bool picked = false;
 	QObject::connect(&walker, &QTimer::timeout, [&]() {
 		if (QApplication::activeModalWidget() != &wizard)
 			return;
 		const int id = wizard.currentId();
 		if (id < shots)
 			return;
-		QGuiApplication::primaryScreen()->grabWindow(0).save(folder + QString("/page-%1.png").arg(id));
-		shots = id + 1;
-		if (id == 3) {
-			QTreeWidget * tree = wizard.currentPage()->findChild<QTreeWidget *>("treeWidget");
-			const QList<QTreeWidgetItem *> items = tree->findItems("Test", Qt::MatchFixedString | Qt::MatchRecursive, 1);
-			if (!items.isEmpty()) {
-				tree->setCurrentItem(items.front());
-				items.front()->setSelected(true);
-			}
-			QGuiApplication::primaryScreen()->grabWindow(0).save(folder + "/page-3-picked.png");
+		QScreen * screen = QGuiApplication::primaryScreen();
+		if (id == 3 && picked) {
+			screen->grabWindow(0).save(folder + "/page-3-picked.png");
 		}
+		else {
+			screen->grabWindow(0).save(folder + QString("/page-%1.png").arg(id));
+			if (id == 3) {
+				QTreeWidget * tree = wizard.currentPage()->findChild<QTreeWidget *>("treeWidget");
+				const QList<QTreeWidgetItem *> items = tree->findItems("Test", Qt::MatchFixedString | Qt::MatchRecursive, 1);
+				if (!items.isEmpty()) {
+					tree->clearSelection();
+					tree->setCurrentItem(items.front());
+					items.front()->setSelected(true);
+				}
+				picked = true;
+				return;
+			}
+		}
+		shots = id + 1;
 		if (id == 4 && !withSeed)
 			qobject_cast<HyrNewProjectWPMaterials *>(wizard.currentPage())->materialAdded(brick);
 		// the last page, or a page that refuses Next (imported materials that need a replacement)
