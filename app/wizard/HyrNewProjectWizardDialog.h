@@ -1,26 +1,71 @@
 #ifndef HyrNewProjectWizardDialogH
 #define HyrNewProjectWizardDialogH
 
-#include <QDialog>
+#include <QWizard>
 
+class HyrNewProjectWPAssessments;
+class HyrNewProjectWPCalculationType;
+class HyrNewProjectWPGeometry;
+class HyrNewProjectWPInfo;
+class HyrNewProjectWPInterfaces;
+class HyrNewProjectWPLocation;
+class HyrNewProjectWPMaterials;
+class HyrNewProjectWPOutputs;
 class HyrWizardSeed;
 
 namespace HYGRION {
 	class Project;
 }
 
-/*! The new-project assistant. In this form it has no pages: createProject() accepts at once and
-	leaves the project as it was given (an empty project for the project handler).
+/*! The new-project assistant: an introduction page and eight input pages (description,
+	calculation type and time frame, climate location, materials, geometry, interfaces,
+	predefined outputs, predefined assessments), optionally preset from imported construction
+	data. Nothing is written while it runs: after Finish the pages write their choices into the
+	project in a fixed order; Cancel leaves the project as it was given.
+
+	The pages read each other's choices through the wizard fields "thermalCalculation",
+	"hygrothermalCalculation", "locationSetType", "geometryType", "columnCount", "rowCount",
+	"createDiscretisation" and "leftIsOutside". One instance serves one project creation.
+	GUI thread only.
 */
-class HyrNewProjectWizardDialog : public QDialog {
+class HyrNewProjectWizardDialog : public QWizard {
 	Q_OBJECT
 public:
+	/*! The side picture of every page. */
+	static constexpr const char * WATERMARK = ":/gfx/Hygrion_Logo_headline/Hygrion_Logo_headline_background_128x600_rotated.png";
+
 	explicit HyrNewProjectWizardDialog(QWidget * parent = nullptr);
 
-	/*! Fills the project from the assistant's pages; false when the user cancelled. */
+	/*! Runs the assistant modally and, when it was finished, fills the project from all pages;
+		false (project untouched) when it was cancelled. A page's exception while it writes
+		leaves the function; the caller then discards the project.
+	*/
 	bool createProject(HYGRION::Project & project);
-	/*! The same with the pages preset from imported construction data. */
+	/*! setImportedData(), then the above. */
 	bool createProject(HYGRION::Project & project, const HyrWizardSeed & seed);
+
+	/*! Presets description, calculation type, location, materials, geometry and the outside
+		side from imported construction data, in this order.
+	*/
+	void setImportedData(const HyrWizardSeed & seed);
+
+public slots:
+	/*! Entering the geometry page after the materials page was visited hands it the current
+		material list and the names of replaced imported materials.
+	*/
+	void onChangedId(int id);
+
+private:
+	HyrNewProjectWPInfo *				m_pageInfo;
+	HyrNewProjectWPCalculationType *	m_pageCalculationType;
+	HyrNewProjectWPLocation *			m_pageLocation;
+	HyrNewProjectWPMaterials *			m_pageMaterials;
+	HyrNewProjectWPGeometry *			m_pageGeometry;
+	HyrNewProjectWPInterfaces *			m_pageInterfaces;
+	HyrNewProjectWPOutputs *			m_pageOutputs;
+	HyrNewProjectWPAssessments *		m_pageAssessments;
+	/*! Page id of the materials page. */
+	int									m_materialsPageId = -1;
 };
 
 #endif // HyrNewProjectWizardDialogH

@@ -157,3 +157,16 @@ $IM -size 24x24 xc:none -stroke '#1c4f8f' -strokewidth 1 -fill '#3a7bd5' -draw '
   -stroke white -strokewidth 2 -fill none -draw "path 'M 7.8,8.6 C 7.8,3.4 16.2,3.4 16.2,8.2 C 16.2,11.2 12.4,11 12.4,14.4'" \
   -stroke none -fill white -draw 'circle 12.4,17.8 12.4,16.3' \
   -strip PNG32:actions/24x24/help.png
+# side picture of the new-project assistant's pages, 128 x 600: a drop above brickwork on a blue
+# gradient, the program name running upwards
+mkdir -p Hygrion_Logo_headline
+$IM -size 128x600 gradient:'#1c4f8f'-'#dbe9f6' \
+  -stroke '#0f3360' -strokewidth 2 -fill '#8fc3ef' -draw 'path "M 64,40 C 40,80 34,96 34,112 A 30,30 0 0 0 94,112 C 94,96 88,80 64,40 Z"' \
+  -stroke none -fill white -draw 'ellipse 52,108 6,10 0,360' \
+  -stroke '#f0e0d0' -strokewidth 2 -fill '#c0603c' -draw 'rectangle 0,520 128,600' \
+  -draw 'line 0,546 128,546' -draw 'line 0,573 128,573' \
+  -draw 'line 32,520 32,546' -draw 'line 96,520 96,546' -draw 'line 64,546 64,573' \
+  -draw 'line 32,573 32,600' -draw 'line 96,573 96,600' \
+  -stroke none -fill white -font DejaVu-Sans-Bold -pointsize 44 -gravity center \
+  -annotate 270x270+0+40 'HYGRION' \
+  -strip PNG32:Hygrion_Logo_headline/Hygrion_Logo_headline_background_128x600_rotated.png

@@ -2972,6 +2972,317 @@ bevor sie in HYGRION 6 importiert werden!</translation>
     </message>
 </context>
 <context>
+    <name>HyrNewProjectWizardDialog</name>
+    <message>
+        <source>New Project Assistant</source>
+        <translation>Assistent für neue Projekte</translation>
+    </message>
+    <message>
+        <source>New project</source>
+        <translation>Neues Projekt</translation>
+    </message>
+    <message>
+        <source>This wizard guides you through the basic steps in setting up a HYGRION simulation project.</source>
+        <translation>Dieser Assistent führt Sie durch die grundlegenden Schritte zum Anlegen eines HYGRION-Simulationsprojekts.</translation>
+    </message>
+</context>
+<context>
+    <name>HyrNewProjectWPInfo</name>
+    <message>
+        <source>Project information</source>
+        <translation>Projektinformationen</translation>
+    </message>
+    <message>
+        <source>You can enter a description of the project here.</source>
+        <translation>Hier können Sie eine Beschreibung des Projekts eingeben.</translation>
+    </message>
+</context>
+<context>
+    <name>HyrNewProjectWPCalculationType</name>
+    <message>
+        <source>Simulation type</source>
+        <translation>Simulationsart</translation>
+    </message>
+    <message>
+        <source>Pure thermal simulation</source>
+        <translation>Rein thermische Simulation</translation>
+    </message>
+    <message>
+        <source>Hygrothermal simulation</source>
+        <translation>Hygrothermische Simulation</translation>
+    </message>
+    <message>
+        <source>Simulation Time Frame</source>
+        <translation>Simulationszeitraum</translation>
+    </message>
+    <message>
+        <source>Start date:</source>
+        <translation>Startdatum:</translation>
+    </message>
+    <message>
+        <source>dd.mm.yyyy hh:mm:ss</source>
+        <translation>tt.mm.jjjj hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>End date:</source>
+        <translation>Enddatum:</translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation>Dauer:</translation>
+    </message>
+    <message>
+        <source>Calculation setup</source>
+        <translation>Berechnungseinstellungen</translation>
+    </message>
+    <message>
+        <source>Please select the type of simulation do you want to perform. Additional settings like ice calculations or other can be set later in the simulation settings.</source>
+        <translation>Bitte wählen Sie die Art der Simulation, die Sie durchführen möchten. Weitere Einstellungen wie die Eisberechnung können später in den Simulationseinstellungen vorgenommen werden.</translation>
+    </message>
+    <message>
+        <source>Duration of the simulation.</source>
+        <translation>Dauer der Simulation.</translation>
+    </message>
+</context>
+<context>
+    <name>HyrNewProjectWPLocation</name>
+    <message>
+        <source>Select location from standard or from user climate database.</source>
+        <translation>Standort aus der Standard- oder der Benutzer-Klimadatenbank wählen.</translation>
+    </message>
+    <message>
+        <source>Select climate data and location</source>
+        <translation>Klimadaten und Standort wählen</translation>
+    </message>
+    <message>
+        <source>Use of a climate location data file (select in main location dialog) or no climate location data.</source>
+        <translation>Eine Klimadatei des Standorts verwenden (im Standortdialog wählen) oder keine Standortklimadaten.</translation>
+    </message>
+    <message>
+        <source>No location data (or to be defined later)</source>
+        <translation>Keine Standortdaten (oder später festlegen)</translation>
+    </message>
+    <message>
+        <source>Select location and climatic data</source>
+        <translation>Standort und Klimadaten wählen</translation>
+    </message>
+    <message>
+        <source>Select climatic data and the location to use for solar radiation calculation. Alternatively, you can always specify climatic data and location later in the project&apos;s properties view.</source>
+        <translation>Wählen Sie die Klimadaten und den Standort für die Berechnung der Sonnenstrahlung. Klimadaten und Standort können auch jederzeit später in der Ansicht der Projekteigenschaften festgelegt werden.</translation>
+    </message>
+    <message>
+        <source>No valid climate data selected.</source>
+        <translation>Keine gültigen Klimadaten ausgewählt.</translation>
+    </message>
+    <message>
+        <source>Climate data from user database.</source>
+        <translation>Klimadaten aus der Benutzerdatenbank.</translation>
+    </message>
+    <message>
+        <source>Climate data from standard database.</source>
+        <translation>Klimadaten aus der Standarddatenbank.</translation>
+    </message>
+    <message>
+        <source>City/Country</source>
+        <translation>Stadt/Land</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Längengrad</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Breitengrad</translation>
+    </message>
+    <message>
+        <source>Elevation</source>
+        <translation>Höhe</translation>
+    </message>
+</context>
+<context>
+    <name>HyrNewProjectWPMaterials</name>
+    <message>
+        <source>Add materials from database</source>
+        <translation>Materialien aus der Datenbank hinzufügen</translation>
+    </message>
+    <message>
+        <source>Materials in Project</source>
+        <translation>Materialien im Projekt</translation>
+    </message>
+    <message>
+        <source>Material setup</source>
+        <translation>Materialauswahl</translation>
+    </message>
+    <message>
+        <source>Please add all the materials you want to use in this project. If a material is not in the database add a similar one and change the properties later.</source>
+        <translation>Bitte fügen Sie alle Materialien hinzu, die Sie in diesem Projekt verwenden möchten. Ist ein Material nicht in der Datenbank, fügen Sie ein ähnliches hinzu und ändern Sie später seine Eigenschaften.</translation>
+    </message>
+    <message>
+        <source>One can add all materials necessary for the current project. </source>
+        <translation>Hier können alle für das Projekt nötigen Materialien hinzugefügt werden. </translation>
+    </message>
+    <message>
+        <source>If a material is not included in the database add a similar material and cange it later. </source>
+        <translation>Ist ein Material nicht in der Datenbank enthalten, fügen Sie ein ähnliches Material hinzu und ändern Sie es später. </translation>
+    </message>
+    <message>
+        <source>If a material was added by mistake, it can also be removed later.</source>
+        <translation>Ein versehentlich hinzugefügtes Material kann später wieder entfernt werden.</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Additional material</source>
+        <translation>Zusätzliches Material</translation>
+    </message>
+    <message>
+        <source>Invalid selection</source>
+        <translation>Ungültige Auswahl</translation>
+    </message>
+    <message>
+        <source>Matched by id</source>
+        <translation>Über die ID zugeordnet</translation>
+    </message>
+    <message>
+        <source>Replacement selected</source>
+        <translation>Ersatz ausgewählt</translation>
+    </message>
+    <message>
+        <source>Select hygrothermal material</source>
+        <translation>Hygrothermisches Material wählen</translation>
+    </message>
+    <message>
+        <source>Id found, but material is not hygrothermal</source>
+        <translation>ID gefunden, aber das Material ist nicht hygrothermisch</translation>
+    </message>
+    <message>
+        <source>Id not found in material database</source>
+        <translation>ID nicht in der Materialdatenbank gefunden</translation>
+    </message>
+    <message>
+        <source>No source material id</source>
+        <translation>Keine ID des Quellmaterials</translation>
+    </message>
+    <message>
+        <source>Select material color</source>
+        <translation>Materialfarbe wählen</translation>
+    </message>
+</context>
+<context>
+    <name>HyrNewProjectWPGeometry</name>
+    <message>
+        <source>Basic settings</source>
+        <translation>Grundeinstellungen</translation>
+    </message>
+    <message>
+        <source>Geometry type:</source>
+        <translation>Geometrietyp:</translation>
+    </message>
+    <message>
+        <source>Number of rows:</source>
+        <translation>Anzahl der Zeilen:</translation>
+    </message>
+    <message>
+        <source>Number of columns:</source>
+        <translation>Anzahl der Spalten:</translation>
+    </message>
+    <message>
+        <source>1D construction layer setup</source>
+        <translation>Schichtaufbau der 1D-Konstruktion</translation>
+    </message>
+    <message>
+        <source>Create discretisation</source>
+        <translation>Diskretisierung erzeugen</translation>
+    </message>
+    <message>
+        <source>Geometry setup</source>
+        <translation>Geometrieeinstellungen</translation>
+    </message>
+    <message>
+        <source>Please select the geometry to be used in the project. The geometry type can later be changed by adding rows and columns and changing the rotation-symmetric geometry option.</source>
+        <translation>Bitte wählen Sie die Geometrie des Projekts. Der Geometrietyp kann später durch Hinzufügen von Zeilen und Spalten und über die Option der rotationssymmetrischen Geometrie geändert werden.</translation>
+    </message>
+    <message>
+        <source>1D Vertical (Wall)</source>
+        <translation>1D vertikal (Wand)</translation>
+    </message>
+    <message>
+        <source>1D Horizontal (Floor/Ceiling/Roof)</source>
+        <translation>1D horizontal (Boden/Decke/Dach)</translation>
+    </message>
+    <message>
+        <source>2D (Cartesian Grid)</source>
+        <translation>2D (kartesisches Gitter)</translation>
+    </message>
+    <message>
+        <source>3D (Cartesian Grid)</source>
+        <translation>3D (kartesisches Gitter)</translation>
+    </message>
+    <message>
+        <source>2D Rotation-Symmetric</source>
+        <translation>2D rotationssymmetrisch</translation>
+    </message>
+    <message>
+        <source>3D Rotation-Symmetric</source>
+        <translation>3D rotationssymmetrisch</translation>
+    </message>
+</context>
+<context>
+    <name>HyrNewProjectWPInterfaces</name>
+    <message>
+        <source>WizardPage</source>
+        <translation>Assistentenseite</translation>
+    </message>
+    <message>
+        <source>Left side is outside</source>
+        <translation>Linke Seite ist außen</translation>
+    </message>
+    <message>
+        <source>Setup predefined interfaces</source>
+        <translation>Vordefinierte Oberflächen festlegen</translation>
+    </message>
+    <message>
+        <source>Select the boundary conditions/interfaces. For 1D constructions, the interfaces will be already assigned to the sides of the construction.</source>
+        <translation>Wählen Sie die Randbedingungen/Oberflächen. Bei 1D-Konstruktionen werden die Oberflächen bereits den Seiten der Konstruktion zugewiesen.</translation>
+    </message>
+</context>
+<context>
+    <name>HyrNewProjectWPOutputs</name>
+    <message>
+        <source>Setup predefined outputs</source>
+        <translation>Vordefinierte Ausgaben festlegen</translation>
+    </message>
+    <message>
+        <source>Select the outputs you want to create and the associated output grids. The profile outputs will be already assigned to span the initial geometry.</source>
+        <translation>Wählen Sie die zu erzeugenden Ausgaben und die zugehörigen Ausgaberaster. Die Profilausgaben werden bereits der gesamten anfänglichen Geometrie zugewiesen.</translation>
+    </message>
+</context>
+<context>
+    <name>HyrNewProjectWPAssessments</name>
+    <message>
+        <source>Setup predefined assessments</source>
+        <translation>Vordefinierte Bewertungen festlegen</translation>
+    </message>
+    <message>
+        <source>Select the standard assessments you want to make. If set the HYGRION solver will create the corresponding outputs.These assessment outputs can be used in output data report in order to assess the construction.</source>
+        <translation>Wählen Sie die Standardbewertungen, die Sie durchführen möchten. Der HYGRION-Löser erzeugt dann die zugehörigen Ausgaben. Diese Bewertungsausgaben können im Ergebnisbericht zur Bewertung der Konstruktion verwendet werden.</translation>
+    </message>
+</context>
+<context>
     <name>HyrAddUserClimateDialog</name>
     <message>
         <source>Dialog</source>

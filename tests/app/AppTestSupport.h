@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QString>
 #include <QTimer>
+#include <QWizard>
 
 #include <gtest/gtest.h>
 
@@ -157,6 +158,26 @@ inline ModalScript::Step cancel() {
 		if (QDialog * d = qobject_cast<QDialog *>(w))
 			d->reject();
 	};
+}
+
+/*! Finishes the new-project assistant at once, as it stands: the pages write their defaults (or
+	the presets of imported data) into the new project. Any other window is rejected.
+*/
+inline ModalScript::Step finishNewProjectWizard() {
+	return [](QWidget * w) {
+		if (QWizard * wizard = qobject_cast<QWizard *>(w))
+			wizard->accept();
+		else
+			closeModal(w);
+	};
+}
+
+/*! A new project of the handler, made by the new-project assistant finished with its defaults;
+	true when the handler took it over.
+*/
+inline bool newProject(HyrProjectHandler & handler, QWidget * parent) {
+	ModalScript script({ finishNewProjectWizard() });
+	return handler.newProject(parent);
 }
 
 /*! The settings object of one test: constructed, defaults set and (optionally) read from the

@@ -84,7 +84,7 @@ TEST_F(HyrMainWindowTest, TitleActionsAndLogDockFollowTheProject) {
 	EXPECT_FALSE(w.logDockWidget()->toggleViewAction()->isEnabled());
 
 	// a new project is unnamed until its first save
-	ASSERT_TRUE(handler.newProject(&w));
+	ASSERT_TRUE(test::newProject(handler, &w));
 	EXPECT_EQ(w.windowTitle(), "Hygrion 6.1.8 - unnamed.h6p*");
 }
 
@@ -170,7 +170,7 @@ TEST_F(HyrMainWindowTest, FileCommands) {
 	EXPECT_FALSE(handler.isValid());
 
 	// Save of a new project runs Save As
-	ASSERT_TRUE(handler.newProject(&w));
+	ASSERT_TRUE(test::newProject(handler, &w));
 	{
 		test::ModalScript dialogs({ test::chooseFile(m_dir + "/fresh.h6p") });
 		action(w, "actionFileSave")->trigger();

@@ -131,9 +131,10 @@ TEST_F(HyrMainWindowFileCommandsTest, NewAsksToSaveFirstAndShowsTheConstruction)
 	EXPECT_EQ(handler().project().m_comment, "unsaved");
 	EXPECT_EQ(bar->m_currentView, 0);
 	{
-		test::ModalScript dialogs({ test::click(QMessageBox::Discard) });
+		test::ModalScript dialogs({ test::click(QMessageBox::Discard), test::finishNewProjectWizard() });
 		// the welcome page's button leads to the same command
 		emit m_window->findChild<HyrWelcomeScreen *>()->newProjectClicked();
+		EXPECT_EQ(dialogs.classes(), "QMessageBox, HyrNewProjectWizardDialog");
 	}
 	ASSERT_TRUE(handler().isValid());
 	EXPECT_TRUE(handler().projectFile().isEmpty());
@@ -294,7 +295,7 @@ TEST_F(HyrMainWindowFileCommandsTest, RecentProjectsMenu) {
 
 
 TEST_F(HyrMainWindowFileCommandsTest, SaveAndEnsureProjectSaved) {
-	ASSERT_TRUE(handler().newProject(m_window.get()));
+	ASSERT_TRUE(test::newProject(handler(), m_window.get()));
 	// never saved: Save runs Save As; Cancel there
 	{
 		test::ModalScript dialogs({ test::cancel() });
@@ -342,7 +343,7 @@ TEST_F(HyrMainWindowFileCommandsTest, SaveAndEnsureProjectSaved) {
 
 
 TEST_F(HyrMainWindowFileCommandsTest, ReloadAsksBeforeDroppingChanges) {
-	ASSERT_TRUE(handler().newProject(m_window.get()));
+	ASSERT_TRUE(test::newProject(handler(), m_window.get()));
 	{
 		test::ModalScript dialogs({ test::click(QMessageBox::Ok) });
 		trigger("actionFileReload");
@@ -389,7 +390,7 @@ TEST_F(HyrMainWindowFileCommandsTest, ReloadAsksBeforeDroppingChanges) {
 
 TEST_F(HyrMainWindowFileCommandsTest, ProjectFolderAndTextEditor) {
 	test::UrlRecorder urls;
-	ASSERT_TRUE(handler().newProject(m_window.get()));
+	ASSERT_TRUE(test::newProject(handler(), m_window.get()));
 	{
 		test::ModalScript dialogs({ test::click(QMessageBox::Ok) });
 		trigger("actionFileOpenProjectDir");
@@ -750,7 +751,7 @@ TEST_F(HyrMainWindowFileCommandsTest, VariantsNameTheirBase) {
 
 
 TEST_F(HyrMainWindowFileCommandsTest, VariantOfAnUnsavedProject) {
-	ASSERT_TRUE(handler().newProject(m_window.get()));
+	ASSERT_TRUE(test::newProject(handler(), m_window.get()));
 	// Cancel in Save As: no variant dialog
 	{
 		test::ModalScript dialogs({ test::click(QMessageBox::Ok), test::cancel() });

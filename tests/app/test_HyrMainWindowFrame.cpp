@@ -215,7 +215,7 @@ TEST_F(HyrMainWindowFrameTest, ActionStatesFollowProjectAndGrid) {
 		SCOPED_TRACE(c.m_name);
 		if (c.m_project) {
 			if (!w.projectHandler().isValid()) {
-				ASSERT_TRUE(w.projectHandler().newProject(&w));
+				ASSERT_TRUE(test::newProject(w.projectHandler(), &w));
 			}
 			test::setGrid(w, c.m_nx, c.m_ny, c.m_nz);
 		}
@@ -236,7 +236,7 @@ TEST_F(HyrMainWindowFrameTest, ActionStatesFollowProjectAndGrid) {
 TEST_F(HyrMainWindowFrameTest, ViewSwitchAndDockVisibility) {
 	HyrMainWindow w;
 	w.show();
-	ASSERT_TRUE(w.projectHandler().newProject(&w));
+	ASSERT_TRUE(test::newProject(w.projectHandler(), &w));
 	// first start: every dock shows in the construction view
 	for (const DockRow & row : DOCKS)
 		EXPECT_TRUE(dock(w, row.m_objectName)->isVisible()) << row.m_objectName;
@@ -295,7 +295,7 @@ TEST_F(HyrMainWindowFrameTest, StoredDockListDecidesWhichDocksShow) {
 	}
 	HyrMainWindow w;
 	w.show();
-	ASSERT_TRUE(w.projectHandler().newProject(&w));
+	ASSERT_TRUE(test::newProject(w.projectHandler(), &w));
 	for (const DockRow & row : DOCKS)
 		EXPECT_EQ(dock(w, row.m_objectName)->isVisible(), QString(row.m_settingsName) == "Interface")
 			<< row.m_objectName;
@@ -313,7 +313,7 @@ TEST_F(HyrMainWindowFrameTest, StoredDockListDecidesWhichDocksShow) {
 
 TEST_F(HyrMainWindowFrameTest, Preview3DRefusesFlatGridsAndReportsConversionErrors) {
 	HyrMainWindow w;
-	ASSERT_TRUE(w.projectHandler().newProject(&w));
+	ASSERT_TRUE(test::newProject(w.projectHandler(), &w));
 	test::setGrid(w, 3, 2, 1);
 	{
 		test::ModalScript dialogs({ test::click(QMessageBox::Ok) });
@@ -363,7 +363,7 @@ HYGRION::Assignment outputAt(HYGRION::Assignment::location_t location, unsigned 
 TEST_F(HyrMainWindowFrameTest, SingleElementOutputsBecomeCoordinatesOnRequest) {
 	using HYGRION::Assignment;
 	HyrMainWindow w;
-	ASSERT_TRUE(w.projectHandler().newProject(&w));
+	ASSERT_TRUE(test::newProject(w.projectHandler(), &w));
 	HYGRION::Project & project = w.projectHandler().project();
 	project.m_discretization.m_xSteps.m_data = { 0.1, 0.2, 0.3 };
 	project.m_discretization.m_ySteps.m_data = { 1 };
@@ -444,7 +444,7 @@ TEST_F(HyrMainWindowFrameTest, TitleMarksUnsavedChangesAlsoAfterUndo) {
 	test::copyBrickMaterial(dir);
 	const QString file = test::copyFixture("wall.h6p", dir);
 	HyrMainWindow w;
-	ASSERT_TRUE(w.projectHandler().newProject(&w));
+	ASSERT_TRUE(test::newProject(w.projectHandler(), &w));
 	EXPECT_EQ(w.windowTitle(), "Hygrion 6.1.8 - unnamed.h6p*");
 	{
 		test::ModalScript dialogs({ test::click(QMessageBox::Discard) });
@@ -586,7 +586,7 @@ TEST_F(HyrMainWindowFrameTest, OutsideChangeOfTheProjectFileAsksOnceToReload) {
 	ASSERT_TRUE(test::waitFor([&w]() { return w.isActiveWindow(); }));
 
 	// a project that was never saved has no file to compare with
-	ASSERT_TRUE(w.projectHandler().newProject(&w));
+	ASSERT_TRUE(test::newProject(w.projectHandler(), &w));
 	{
 		test::ModalScript dialogs;
 		sendActivation(w);
@@ -702,7 +702,7 @@ TEST_F(HyrMainWindowFrameTest, CloseWritesLastProjectAndWindowStateUnlessCancell
 
 TEST_F(HyrMainWindowFrameTest, ModificationsThatCanChangeTheCheckRerunIt) {
 	HyrMainWindow w;
-	ASSERT_TRUE(w.projectHandler().newProject(&w));
+	ASSERT_TRUE(test::newProject(w.projectHandler(), &w));
 	struct Case { int m_code; bool m_rerun; };
 	const Case cases[] = {
 		{ 0, true }, { 1, true }, { 2, true }, { 3, true }, { 4, true }, { 5, true }, { 6, true },
@@ -752,7 +752,7 @@ TEST_F(HyrMainWindowFrameTest, PackageOnTheCommandLineAsksForADirectory) {
 TEST_F(HyrMainWindowFrameTest, FitsANarrowScreen) {
 	HyrMainWindow w;
 	w.show();
-	ASSERT_TRUE(w.projectHandler().newProject(&w));
+	ASSERT_TRUE(test::newProject(w.projectHandler(), &w));
 	QApplication::processEvents();
 	EXPECT_LE(w.minimumSizeHint().width(), 1280);
 	QScrollArea * row = w.findChild<QScrollArea *>("scrollAreaToolBar");

@@ -230,9 +230,10 @@ TEST_F(MainWindowImportTest, VeskImportReportsWarningsAndPresetsANewProject) {
 			if (QMessageBox * box = qobject_cast<QMessageBox *>(d))
 				format = box->textFormat();
 			test::click(QMessageBox::Ok)(d);
-		} });
+		}, test::finishNewProjectWizard() });
 		trigger(w, "actionFileImportVeskProject");
-		ASSERT_EQ(dialogs.count(), 2);
+		ASSERT_EQ(dialogs.count(), 3);
+		EXPECT_EQ(dialogs.m_seen[2].m_className, "HyrNewProjectWizardDialog");
 		EXPECT_EQ(dialogs.m_seen[1].m_className, "QMessageBox");
 		EXPECT_EQ(dialogs.m_seen[1].m_title, "Import VESK project");
 		EXPECT_EQ(dialogs.m_seen[1].m_text, QString(VESK_DETECTED) + "\nInfo: Supported VESK versions: 2.4.\n"
@@ -261,10 +262,12 @@ TEST_F(MainWindowImportTest, VeskImportReportsWarningsAndPresetsANewProject) {
 	EXPECT_EQ(w.projectHandler().projectFile(), m_wall);
 	EXPECT_TRUE(w.projectHandler().isModified());
 	{
-		test::ModalScript dialogs({ test::chooseFile(vesk), test::click(QMessageBox::Discard) });
+		test::ModalScript dialogs({ test::chooseFile(vesk), test::click(QMessageBox::Discard),
+									test::finishNewProjectWizard() });
 		trigger(w, "actionFileImportVeskProject");
-		EXPECT_EQ(dialogs.count(), 2);
+		EXPECT_EQ(dialogs.classes(), "QFileDialog, QMessageBox, HyrNewProjectWizardDialog");
 	}
+	ASSERT_TRUE(w.projectHandler().isValid());
 	EXPECT_EQ(w.projectHandler().projectFile(), "");
 	EXPECT_EQ(m_vesk.m_calls, 3);
 }

@@ -182,7 +182,7 @@ TEST_F(MainWindowProjectCheckTest, FindingsGiveButtonStatusAndMaterialStatusesUn
 	ASSERT_NE(checkButton, nullptr);
 	HyrMaterialListWidget * materials = qobject_cast<HyrMaterialListWidget *>(dockList(w, "MaterialsDockWidget"));
 	ASSERT_NE(materials, nullptr);
-	ASSERT_TRUE(w.projectHandler().newProject(&w));
+	ASSERT_TRUE(test::newProject(w.projectHandler(), &w));
 
 	EXPECT_EQ(w.projectCheckMaxSeverity(), 3);
 	EXPECT_EQ(w.projectCheckResult().size(), 3u);
@@ -218,7 +218,7 @@ TEST_F(MainWindowProjectCheckTest, CheckButtonShowsTheCurrentResultWithoutRunnin
 	using O = HyrProjectCheckObject;
 	m_findings = { test::checkObject(O::OC_OUTPUTS, "Profile", { test::checkMessage(HyrProjectCheckMessage::SV_ERROR, "Output.A", "a") }) };
 	HyrMainWindow w;
-	ASSERT_TRUE(w.projectHandler().newProject(&w));
+	ASSERT_TRUE(test::newProject(w.projectHandler(), &w));
 	const unsigned int runs = w.projectCheckRuns();
 	int shown = 0;
 	{
@@ -241,7 +241,7 @@ TEST_F(MainWindowProjectCheckTest, CheckButtonShowsTheCurrentResultWithoutRunnin
 
 TEST_F(MainWindowProjectCheckTest, EditRequestsReachTheListOfTheirCategory) {
 	HyrMainWindow w;
-	ASSERT_TRUE(w.projectHandler().newProject(&w));
+	ASSERT_TRUE(test::newProject(w.projectHandler(), &w));
 	// the docks whose real list has landed open the definition of that name in its edit dialog
 	HYGRION::Interface iface;
 	iface.m_name = "Object 2";

@@ -139,7 +139,7 @@ protected:
 
 TEST_F(MainWindowToolsTest, ReportPreviewsFollowTheGridShape) {
 	HyrMainWindow w;
-	ASSERT_TRUE(w.projectHandler().newProject(&w));
+	ASSERT_TRUE(test::newProject(w.projectHandler(), &w));
 	const QString general = "General Appearance (QWidget)";
 	const QStringList input2D = { general, "Input data (HyrReportInput2DFramesPageWidget)",
 								  "Sketch settings (HyrReportInput2DSketchPageWidget)" };
@@ -191,7 +191,7 @@ TEST_F(MainWindowToolsTest, ReportPreviewsFollowTheGridShape) {
 
 TEST_F(MainWindowToolsTest, AssessmentReportOf2DGridsUsesTheWholeConstruction) {
 	HyrMainWindow w;
-	ASSERT_TRUE(w.projectHandler().newProject(&w));
+	ASSERT_TRUE(test::newProject(w.projectHandler(), &w));
 	HyrReportSettings & settings = *HyrSettings::instance().m_reportSettings;
 	settings.m_moistAccumulationFromTotal = false;
 	settings.m_singleMoistAccumulationOutput = true;
@@ -220,7 +220,7 @@ TEST_F(MainWindowToolsTest, AssessmentReportOf2DGridsUsesTheWholeConstruction) {
 
 TEST_F(MainWindowToolsTest, LogDialogsAndSimulationStart) {
 	HyrMainWindow w;
-	ASSERT_TRUE(w.projectHandler().newProject(&w));
+	ASSERT_TRUE(test::newProject(w.projectHandler(), &w));
 	bool reloadShown = true;
 	{
 		test::ModalScript dialogs({ [&reloadShown](QWidget * d) {
@@ -422,7 +422,7 @@ TEST_F(MainWindowToolsTest, ClimateEditorsStartWithoutArguments) {
 	settings.m_mteoEditorExecutable = m_dir + "/MTEOEditor";
 	writeStandIn(settings.m_mteoEditorExecutable, m_record, m_release);
 	HyrMainWindow w;
-	ASSERT_TRUE(w.projectHandler().newProject(&w));
+	ASSERT_TRUE(test::newProject(w.projectHandler(), &w));
 	test::ModalScript none;
 	trigger(w, "actionViewMTEOeditor");
 	ASSERT_TRUE(test::waitFor([this]() { return starts().size() == 1; }));
@@ -439,7 +439,7 @@ TEST_F(MainWindowToolsTest, ClimateEditorsStartWithoutArguments) {
 
 TEST_F(MainWindowToolsTest, ExportWritesTheFormatOfTheChosenFilter) {
 	HyrMainWindow w;
-	ASSERT_TRUE(w.projectHandler().newProject(&w));
+	ASSERT_TRUE(test::newProject(w.projectHandler(), &w));
 	{
 		test::ModalScript dialogs({ test::click(QMessageBox::Ok) });
 		invoke(w, "on_actionExport_X3D_triggered");
@@ -499,7 +499,7 @@ TEST_F(MainWindowToolsTest, ExportWritesTheFormatOfTheChosenFilter) {
 
 TEST_F(MainWindowToolsTest, FailedExportsWriteNothing) {
 	HyrMainWindow w;
-	ASSERT_TRUE(w.projectHandler().newProject(&w));
+	ASSERT_TRUE(test::newProject(w.projectHandler(), &w));
 	HYGRION::Project project = geometry3dtest::smallProject();
 	// a material assignment without material reference
 	project.m_assignments.m_assignmentList.push_back(geometry3dtest::material("C", 0, 0, 0, 0, 0, 0));

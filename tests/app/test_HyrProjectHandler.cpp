@@ -50,17 +50,20 @@ TEST(HyrProjectHandler, NewProjectIsUnsavedAndModified) {
 	test::SettingsScope settings;
 	HyrProjectHandler handler;
 	test::HandlerSignals sent(handler);
-	ASSERT_TRUE(handler.newProject(nullptr));
+	ASSERT_TRUE(test::newProject(handler, nullptr));
 	EXPECT_TRUE(handler.isValid());
 	EXPECT_TRUE(handler.isModified());
 	EXPECT_TRUE(handler.projectFile().isEmpty());
 	EXPECT_EQ(sent.m_events, std::vector<std::string>({ "modified(16711681,null) isModified=1", "updateActions" }));
-	// the assistant's project is an empty one
+	// the assistant finished at once: no materials yet
 	EXPECT_TRUE(handler.project().m_materials.m_materialReferences.empty());
 
 	handler.destroyProject();
 	sent.m_events.clear();
-	ASSERT_TRUE(handler.newProjectFromImport(nullptr, HyrWizardSeed()));
+	{
+		test::ModalScript script({ test::finishNewProjectWizard() });
+		ASSERT_TRUE(handler.newProjectFromImport(nullptr, HyrWizardSeed()));
+	}
 	EXPECT_TRUE(handler.isValid());
 	EXPECT_TRUE(handler.isModified());
 	EXPECT_EQ(sent.m_events, std::vector<std::string>({ "modified(16711681,null) isModified=1", "updateActions" }));

@@ -93,7 +93,7 @@ TEST_F(HyrProjectHandlerSave, ExistingFileIsReplacedAndTheBackupRemoved) {
 
 
 TEST_F(HyrProjectHandlerSave, DatesAreStampedOnSave) {
-	ASSERT_TRUE(m_handler.newProject(nullptr));
+	ASSERT_TRUE(test::newProject(m_handler, nullptr));
 	const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
 	EXPECT_EQ(m_handler.saveProject(nullptr, m_dir + "/new"), 0);
 	const std::string created = m_handler.project().m_created;
@@ -296,7 +296,7 @@ TEST_F(HyrProjectHandlerSave, CloseAsksOnlyForUnsavedChanges) {
 
 
 TEST_F(HyrProjectHandlerSave, SaveOnCloseOfAnUnnamedProjectAsksForTheName) {
-	ASSERT_TRUE(m_handler.newProject(nullptr));
+	ASSERT_TRUE(test::newProject(m_handler, nullptr));
 	{
 		test::ModalScript dialogs({ test::click(QMessageBox::Save), test::cancel() });
 		EXPECT_FALSE(m_handler.closeProject(nullptr));
@@ -435,6 +435,6 @@ TEST_F(HyrProjectHandlerSave, NewCloseAndOpenEmptyTheSketchSettings) {
 
 	// and a new project starts without any
 	reportSettings.setSketchSettings(16, 0, V2D::ConstructionViewSettings());
-	ASSERT_TRUE(m_handler.newProject(nullptr));
+	ASSERT_TRUE(test::newProject(m_handler, nullptr));
 	EXPECT_TRUE(reportSettings.m_sketchSettings.empty());
 }

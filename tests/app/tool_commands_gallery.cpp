@@ -23,6 +23,7 @@
 #include <QFileDialog>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWizard>
 
 #include <HYGRION_Project.h>
 
@@ -154,6 +155,15 @@ int main(int argc, char ** argv) {
 		return app.exec();
 	}
 	if (mode == "report") {
+		// the new-project assistant is finished as it opens, with its defaults
+		QTimer finisher;
+		QObject::connect(&finisher, &QTimer::timeout, [&finisher]() {
+			if (QWizard * wizard = qobject_cast<QWizard *>(QApplication::activeModalWidget())) {
+				finisher.stop();
+				wizard->accept();
+			}
+		});
+		finisher.start(20);
 		w.projectHandler().newProject(&w);
 		HYGRION::Disc & disc = w.projectHandler().project().m_discretization;
 		disc.m_xSteps.set(2, 0.1, "m");
