@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDockWidget>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QUndoStack>
 
@@ -238,17 +239,41 @@ TEST_F(MainWindowProjectCheckTest, CheckButtonShowsTheCurrentResultWithoutRunnin
 TEST_F(MainWindowProjectCheckTest, EditRequestsReachTheListOfTheirCategory) {
 	HyrMainWindow w;
 	ASSERT_TRUE(w.projectHandler().newProject(&w));
-	struct Case { int m_category; const char * m_dock; };
+	// the condition lists open the condition of that name in their dialog
+	HYGRION::Conditions & conditions = w.projectHandler().project().m_conditions;
+	conditions.m_bcList.emplace_back();
+	conditions.m_bcList.back().m_name = "Object 3";
+	conditions.m_fcList.emplace_back();
+	conditions.m_fcList.back().m_name = "Object 4";
+	conditions.m_kcList.emplace_back();
+	conditions.m_kcList.back().m_name = "Object 11";
+	w.projectHandler().setModified(HYR_MODIFICATION_PROJECT_REPLACED, nullptr);
+	struct Case { int m_category; const char * m_dock; const char * m_dialog; };
 	const Case cases[] = {
-		{ 1, "MaterialsDockWidget" }, { 2, "InterfaceDockWidget" }, { 3, "BCDockWidget" }, { 4, "FCDockWidget" },
-		{ 7, "OutputDockWidget" }, { 11, "KCDockWidget" },
-		{ 0, nullptr }, { 5, nullptr }, { 6, nullptr }, { 8, nullptr }, { 9, nullptr }, { 10, nullptr }, { 12, nullptr },
+		{ 1, "MaterialsDockWidget", nullptr }, { 2, "InterfaceDockWidget", nullptr },
+		{ 3, "BCDockWidget", "HyrBoundaryConditionEditDialog" }, { 4, "FCDockWidget", "HyrFieldConditionEditDialog" },
+		{ 7, "OutputDockWidget", nullptr }, { 11, "KCDockWidget", "HyrContactConditionEditDialog" },
+		{ 0, nullptr, nullptr }, { 5, nullptr, nullptr }, { 6, nullptr, nullptr }, { 8, nullptr, nullptr }, { 9, nullptr, nullptr },
+		{ 10, nullptr, nullptr }, { 12, nullptr, nullptr },
 	};
 	for (const Case & c : cases) {
 		const std::string before = editRequests(w);
 		const QString name = QString("Object %1").arg(c.m_category);
+		QString opened, shownName;
+		test::ModalScript dialogs({ [&](QWidget * d) {
+			opened = d->metaObject()->className();
+			if (QLineEdit * edit = d->findChild<QLineEdit *>("lineEditName"))
+				shownName = edit->text();
+			static_cast<QDialog *>(d)->reject();
+		} });
 		QMetaObject::invokeMethod(&w, "onProjectCheckObjectEditRequested", Qt::DirectConnection,
 								  Q_ARG(int, c.m_category), Q_ARG(QString, name));
+		if (c.m_dialog != nullptr) {
+			EXPECT_EQ(opened.toStdString(), c.m_dialog) << "category " << c.m_category;
+			EXPECT_EQ(shownName, name) << "category " << c.m_category;
+			continue;
+		}
+		EXPECT_EQ(dialogs.count(), 0) << "category " << c.m_category;
 		if (c.m_dock == nullptr) {
 			EXPECT_EQ(editRequests(w), before) << "category " << c.m_category;
 		}
@@ -258,8 +283,7 @@ TEST_F(MainWindowProjectCheckTest, EditRequestsReachTheListOfTheirCategory) {
 			EXPECT_EQ(list->editRequests().value(list->editRequests().size() - 1), name) << "category " << c.m_category;
 		}
 	}
-	EXPECT_EQ(editRequests(w), "MaterialsDockWidget: Object 1; InterfaceDockWidget: Object 2; BCDockWidget: Object 3; "
-							   "KCDockWidget: Object 11; FCDockWidget: Object 4; OutputDockWidget: Object 7");
+	EXPECT_EQ(editRequests(w), "MaterialsDockWidget: Object 1; InterfaceDockWidget: Object 2; OutputDockWidget: Object 7");
 
 	// the result dialog's request goes the same way
 	{

@@ -1,0 +1,222 @@
+#ifndef ConditionDocksFixtureH
+#define ConditionDocksFixtureH
+
+#include <algorithm>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <QLocale>
+#include <QRect>
+#include <QString>
+#include <QUndoStack>
+
+#include <gtest/gtest.h>
+
+#include <KOR_LinearSpline.h>
+#include <KOR_MultiLanguageString.h>
+#include <KOR_rectangle.h>
+
+#include <HYGRION_Assignment.h>
+#include <HYGRION_ContactCond.h>
+#include <HYGRION_Project.h>
+
+#include <MM_Material.h>
+
+#include <tinyxml.h>
+
+#include "AppTestSupport.h"
+#include "CommandTestSupport.h"
+#include "HyrConstructionGraphicsView.h"
+#include "HyrMainWindow.h"
+#include "HyrProjectHandler.h"
+#include "HyrSettings.h"
+#include "MainWindowTestSupport.h"
+
+namespace test {
+
+/*! The file form of a condition (the comment and the element as written into a project), one
+	element per line without the indentation.
+*/
+inline std::string xmlOf(const HYGRION::ContactCond & condition) {
+	TiXmlElement root("root");
+	condition.writeXML(&root);
+	TiXmlPrinter printer;
+	root.Accept(&printer);
+	std::istringstream in(printer.CStr());
+	std::string text;
+	for (std::string line; std::getline(in, line);) {
+		line.erase(0, line.find_first_not_of(" \t"));
+		if (line != "<root>" && line != "</root>")
+			text += line + "\n";
+	}
+	return text;
+}
+
+/*! A foil material of the catalogue: ID, English name and the foil flag. */
+inline MM::Material foil(unsigned int id, const char * englishName) {
+	MM::Material m;
+	m.m_id = id;
+	m.m_identification.m_name = KOR::MultiLanguageString(std::string("de:Folie ") + std::to_string(id) + "|en:" + englishName);
+	m.m_identification.m_flags = MM::MaterialIdentification::FOILS;
+	return m;
+}
+
+/*! A foil with a constant sd-value in m. */
+inline MM::Material constantFoil(unsigned int id, const char * name, double sd) {
+	MM::Material m = foil(id, name);
+	m.m_paraTransport[MM::Material::SD] = KOR::Parameter("SD", sd, "m");
+	return m;
+}
+
+/*! Sets an sd(rh) function of a foil (relative humidity as fraction, sd-value in m). */
+inline void setSdFunction(MM::Material & m, int function, const std::vector<double> & rh, const std::vector<double> & sd) {
+	m.m_vaporContactResistance.m_functions[function].setValues(rh, sd);
+}
+
+/*! The foil catalogue of the tests, put into HyrSettings as the material database reader does:
+	- constant sd-value: 101 "PE foil" (100 m), 102 "Bitumen sheet" (300 m);
+	- one sd(rh) function: 201 "Smart membrane" (20 m dry to 0.5 m wet, weight factors 1 and
+	  scalings 0), 202 "Humid membrane" (4 m to 1 m, weight factor 0.5 and scaling B 0.2);
+	- both directions: 301 "Directional membrane" (sd+ 8 m to 2 m, sd- 12 m to 3 m, weight
+	  factor of the negative direction 0.8, scaling A of the positive direction 0.1).
+*/
+inline void installFoilCatalogue() {
+	using VCR = MM::VaporContactResistanceModel;
+	HyrSettings & s = HyrSettings::instance();
+	s.m_foilsConstantSd = { constantFoil(101, "PE foil", 100), constantFoil(102, "Bitumen sheet", 300) };
+
+	MM::Material smart = foil(201, "Smart membrane");
+	setSdFunction(smart, VCR::F_SD_POS_RH, { 0, 0.5, 1 }, { 20, 5, 0.5 });
+	MM::Material humid = foil(202, "Humid membrane");
+	setSdFunction(humid, VCR::F_SD_POS_RH, { 0, 1 }, { 4, 1 });
+	humid.m_vaporContactResistance.m_para[VCR::P_WEIGHT_FACTOR_POS] = 0.5;
+	humid.m_vaporContactResistance.m_para[VCR::P_SCALING_B_POS] = 0.2;
+	s.m_foilsSdFunction = { smart, humid };
+
+	MM::Material directional = foil(301, "Directional membrane");
+	setSdFunction(directional, VCR::F_SD_POS_RH, { 0, 1 }, { 8, 2 });
+	setSdFunction(directional, VCR::F_SD_NEG_RH, { 0, 1 }, { 12, 3 });
+	directional.m_vaporContactResistance.m_para[VCR::P_WEIGHT_FACTOR_NEG] = 0.8;
+	directional.m_vaporContactResistance.m_para[VCR::P_SCALING_A_POS] = 0.1;
+	s.m_foilsDirectionalSd = { directional };
+}
+
+/*! A stand-in for the construction view's selection: the test chooses the selected cells and the
+	classification of their four sides, as the view reports them after a selection by the user,
+	and the stand-in records every selection announced, also the one that a list asks for with
+	selectCells(). It keeps the classification that the test chose across selectCells() and
+	across the rebuilds that follow the project's modification notices.
+*/
+class RecordingConstructionView : public HyrConstructionGraphicsView {
+public:
+	RecordingConstructionView() {
+		// connected before any list: the lists read the classification that the test chose
+		connect(this, &HyrConstructionGraphicsView::selectionChanged, this, [this](QRect) {
+			m_selections.push_back(m_selectedRect);
+			m_selectionBorderTypes = m_sideTypes;
+		});
+		connect(this, &HyrConstructionGraphicsView::selectionCleared, this, [this]() { ++m_clearedCount; });
+	}
+
+	/*! Selects the cells (columns left..right, rows bottom..top) with the side classification
+		left, right, bottom, top and announces it.
+	*/
+	void select(unsigned int left, unsigned int bottom, unsigned int right, unsigned int top, std::vector<unsigned int> sideTypes) {
+		m_sideTypes = sideTypes;
+		m_selectedRect.set(left, top, right, bottom);
+		m_selectionBorderTypes = sideTypes;
+		emit selectionChanged(QRect(QPoint(static_cast<int>(left), static_cast<int>(top)),
+									QPoint(static_cast<int>(right), static_cast<int>(bottom))));
+	}
+	/*! Clears the selection and announces it. */
+	void clear() {
+		m_sideTypes.clear();
+		const unsigned int none = static_cast<unsigned int>(-1);
+		m_selectedRect.set(none, none, none, none);
+		m_selectionBorderTypes.clear();
+		emit selectionCleared();
+	}
+
+	/*! The selections announced, oldest first. */
+	std::vector<KOR::rectangle<unsigned int> >	m_selections;
+	int											m_clearedCount = 0;
+	/*! The classification chosen by the test. */
+	std::vector<unsigned int>					m_sideTypes;
+};
+
+/*! Records the assignments that the main window is asked to highlight. */
+struct HighlightRecorder {
+	explicit HighlightRecorder(HyrMainWindow & window) {
+		QObject::connect(&window, &HyrMainWindow::assignmentsHighlighted, &m_context,
+						 [this](const std::vector<HYGRION::Assignment> & a) { m_highlights.push_back(a); });
+	}
+	/*! The references of the last highlight, "<name> <location> <range>" each, or "none" when nothing was highlighted. */
+	std::vector<std::string> last() const {
+		if (m_highlights.empty())
+			return { "none" };
+		std::vector<std::string> texts;
+		for (const HYGRION::Assignment & a : m_highlights.back()) {
+			std::ostringstream s;
+			s << a.m_referenceName << " " << a.m_location << " " << a.m_range;
+			texts.push_back(s.str());
+		}
+		return texts;
+	}
+
+	std::vector<std::vector<HYGRION::Assignment> >	m_highlights;
+	QObject											m_context;
+};
+
+/*! A main window whose handler holds the project read from a copy of
+	tests/data/app/condition_docks.h6p, with the material database reader of the window's start
+	finished and the foil catalogue of the tests installed.
+*/
+class ConditionDocksTest : public ::testing::Test {
+protected:
+	void SetUp() override {
+		QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+		m_dir = QString::fromStdString(m_tmp.path());
+		m_file = copyFixture("condition_docks.h6p", m_dir);
+		m_window.reset(new HyrMainWindow);
+		// the reader stores its (empty) foil lists when it ends: a worker queued after it marks that moment
+		TestWorker * marker = new TestWorker("marker", m_workerEvents);
+		marker->m_release = true;
+		marker->enqueueWorkerThread();
+		ASSERT_TRUE(waitFor([this]() {
+			return std::find(m_workerEvents.begin(), m_workerEvents.end(), "marker store") != m_workerEvents.end();
+		}));
+		installFoilCatalogue();
+		HyrProjectHandler & h = handler();
+		h.createProject();
+		ASSERT_TRUE(h.read(m_file));
+		m_window->onUpdateActions();
+		// as after opening a project in the window
+		h.setModified(HYR_MODIFICATION_PROJECT_REPLACED, nullptr);
+	}
+
+	void TearDown() override { m_window.reset(); }
+
+	HyrProjectHandler & handler() { return HyrProjectHandler::instance(); }
+	HYGRION::Project & project() { return handler().project(); }
+	QUndoStack & stack() { return *m_window->undoStack(); }
+
+	/*! The project as the project writer writes it to a file. */
+	std::string text() {
+		const std::string fileName = m_tmp.file("written.h6p");
+		EXPECT_TRUE(project().writeXML(fileName, true));
+		return readFile(fileName);
+	}
+
+	TempDir							m_tmp;
+	QString							m_dir;
+	QString							m_file;
+	SettingsScope					m_settings;
+	std::unique_ptr<HyrMainWindow>	m_window;
+	std::vector<std::string>		m_workerEvents;
+};
+
+} // namespace test
+
+#endif // ConditionDocksFixtureH
