@@ -83,17 +83,8 @@ HyrCCBCListWidget::~HyrCCBCListWidget() {
 
 
 void HyrCCBCListWidget::editDefinition(QString definitionName) {
-	if (m_isCCList)
-		return;
-	QTableWidget * table = m_ui->tableWidget;
-	for (int row = 0; row < table->rowCount(); ++row) {
-		const QTableWidgetItem * item = table->item(row, 1);
-		if (item == nullptr || item->text() != definitionName)
-			continue;
-		table->selectRow(row);
+	if (!m_isCCList && selectDefinitionRow(m_ui->tableWidget, definitionName))
 		on_actionEdit_triggered();
-		return;
-	}
 }
 
 
@@ -123,7 +114,7 @@ void HyrCCBCListWidget::onModified(int modificationType, void * data) {
 void HyrCCBCListWidget::updateTable() {
 	QTableWidget * table = m_ui->tableWidget;
 	HyrProjectHandler & handler = HyrProjectHandler::instance();
-	int row = table->currentRow();
+	const int row = table->currentRow();
 	const QSignalBlocker blocker(table);
 	table->clearContents();
 	// a closed project leaves nothing to list
@@ -157,15 +148,7 @@ void HyrCCBCListWidget::updateTable() {
 		}
 	}
 
-	if (row == -1 || table->rowCount() == 0) {
-		setRowActionsEnabled(false);
-	}
-	else {
-		if (row >= table->rowCount())
-			row = table->rowCount() - 1;
-		table->selectRow(row);
-		setRowActionsEnabled(true);
-	}
+	setRowActionsEnabled(reselectDefinitionRow(table, row));
 
 	for (int r = 0; r < table->rowCount(); ++r) {
 		const std::string & name = m_isCCList ? conditions.m_ccList[static_cast<std::size_t>(r)].m_name

@@ -236,15 +236,8 @@ bool HyrConditionListWidget::isAssignmentWindowVisible() const {
 
 
 void HyrConditionListWidget::editDefinition(QString definitionName) {
-	QTableWidget * table = m_ui->tableWidget;
-	for (int row = 0; row < table->rowCount(); ++row) {
-		const QTableWidgetItem * item = table->item(row, 1);
-		if (item == nullptr || item->text() != definitionName)
-			continue;
-		table->selectRow(row);
+	if (selectDefinitionRow(m_ui->tableWidget, definitionName))
 		on_actionEdit_triggered();
-		return;
-	}
 }
 
 
@@ -308,7 +301,7 @@ void HyrConditionListWidget::updateTable(const std::vector<HYGRION::ContactCond>
 template <typename T>
 void HyrConditionListWidget::fillTable(const std::vector<T> & conditions) {
 	QTableWidget * table = m_ui->tableWidget;
-	int row = table->currentRow();
+	const int row = table->currentRow();
 	{
 		const QSignalBlocker blocker(table);
 		table->clearContents();
@@ -319,15 +312,7 @@ void HyrConditionListWidget::fillTable(const std::vector<T> & conditions) {
 			setDefinitionSwatchItem(table, static_cast<int>(i), color, false);
 			setDefinitionNameItem(table, static_cast<int>(i), conditions[i].m_name, toolTip);
 		}
-		if (row == -1 || conditions.empty()) {
-			setRowActionsEnabled(false);
-		}
-		else {
-			if (row >= table->rowCount())
-				row = table->rowCount() - 1;
-			table->selectRow(row);
-			setRowActionsEnabled(true);
-		}
+		setRowActionsEnabled(reselectDefinitionRow(table, row));
 	}
 	updateAssignActions();
 }

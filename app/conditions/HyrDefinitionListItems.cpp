@@ -29,3 +29,23 @@ void markDefinitionUsage(QTableWidgetItem * nameItem, bool used) {
 	nameItem->setData(Qt::FontRole, font);
 	nameItem->setData(Qt::ForegroundRole, QBrush(used ? QColor(Qt::black) : QColor(128, 128, 128), Qt::SolidPattern));
 }
+
+
+bool reselectDefinitionRow(QTableWidget * table, int previousRow) {
+	if (previousRow == -1 || table->rowCount() == 0)
+		return false;
+	table->selectRow(previousRow < table->rowCount() ? previousRow : table->rowCount() - 1);
+	return true;
+}
+
+
+bool selectDefinitionRow(QTableWidget * table, const QString & name) {
+	for (int row = 0; row < table->rowCount(); ++row) {
+		const QTableWidgetItem * item = table->item(row, 1);
+		if (item != nullptr && item->text() == name) {
+			table->selectRow(row);
+			return true;
+		}
+	}
+	return false;
+}

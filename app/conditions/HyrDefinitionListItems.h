@@ -29,4 +29,12 @@ QTableWidgetItem * setDefinitionNameItem(QTableWidget * table, int row, const st
 */
 void markDefinitionUsage(QTableWidgetItem * nameItem, bool used);
 
+/*! After a rebuild: selects the row that was current before (clamped to the new last row) and
+	returns true, or returns false when there was none or the table is empty.
+*/
+bool reselectDefinitionRow(QTableWidget * table, int previousRow);
+
+/*! Selects the first row whose name cell shows exactly 'name'; false when no row does. */
+bool selectDefinitionRow(QTableWidget * table, const QString & name);
+
 #endif // HyrDefinitionListItemsH

@@ -2,14 +2,22 @@
 #define ConditionDocksFixtureH
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include <QAction>
+#include <QBrush>
+#include <QDialog>
+#include <QDockWidget>
+#include <QFont>
+#include <QLineEdit>
 #include <QLocale>
 #include <QRect>
 #include <QString>
+#include <QTableWidget>
 #include <QUndoStack>
 
 #include <gtest/gtest.h>
@@ -116,6 +124,80 @@ struct HighlightRecorder {
 	std::vector<std::vector<HYGRION::Assignment> >	m_highlights;
 	QObject											m_context;
 };
+
+/*! The table of a dock list. */
+inline QTableWidget * listTable(QWidget * list) { return list->findChild<QTableWidget *>("tableWidget"); }
+/*! The action of a dock list. */
+inline QAction * listAction(QWidget * list, const char * name) { return list->findChild<QAction *>(name); }
+
+/*! The rows of a dock list as shown; a condition drawn as unused (grey italics) is marked by a
+	leading "~", one drawn neither as used (black, upright) nor as unused by "?".
+*/
+inline std::vector<std::string> listRows(QWidget * list) {
+	std::vector<std::string> texts;
+	QTableWidget * t = listTable(list);
+	for (int r = 0; r < t->rowCount(); ++r) {
+		const QTableWidgetItem * item = t->item(r, 1);
+		const QFont font = item->data(Qt::FontRole).value<QFont>();
+		const QColor color = item->data(Qt::ForegroundRole).value<QBrush>().color();
+		const bool unused = font.italic() && color == QColor(128, 128, 128);
+		const bool used = !font.italic() && color == QColor(Qt::black);
+		texts.push_back((unused ? "~" : used ? "" : "?") + item->text().toStdString());
+	}
+	return texts;
+}
+
+/*! True when Edit, Duplicate and Remove of a dock list are all enabled, false when all are disabled. */
+inline bool rowActionsEnabled(QWidget * list) {
+	const bool edit = listAction(list, "actionEdit")->isEnabled();
+	EXPECT_EQ(listAction(list, "actionDuplicate")->isEnabled(), edit);
+	EXPECT_EQ(listAction(list, "actionRemove")->isEnabled(), edit);
+	return edit;
+}
+
+/*! Triggers the action of a dock list; the condition dialog that opens is answered: 'fill' works
+	on it, then OK (or Cancel). Returns the name the dialog proposed.
+*/
+inline QString triggerWithDialog(QWidget * list, const char * actionName, bool ok,
+								 const std::function<void(QDialog *)> & fill = std::function<void(QDialog *)>()) {
+	QString proposed;
+	ModalScript script({ [&](QWidget * w) {
+		QDialog * d = qobject_cast<QDialog *>(w);
+		QLineEdit * name = w->findChild<QLineEdit *>("lineEditName");
+		if (d == nullptr || name == nullptr) {
+			ADD_FAILURE() << describeModal(w);
+			closeModal(w);
+			return;
+		}
+		proposed = name->text();
+		if (fill)
+			fill(d);
+		if (ok)
+			d->accept();
+		if (d->isVisible())
+			d->reject();
+	} });
+	listAction(list, actionName)->trigger();
+	EXPECT_EQ(script.count(), 1) << script.classes();
+	return proposed;
+}
+
+/*! Shows the main window and the dock, and gives the focus to the table of the dock's list;
+	false when the window does not become active or the table does not take the focus.
+*/
+inline bool focusDockTable(HyrMainWindow & window, const char * dockName) {
+	window.show();
+	window.activateWindow();
+	if (!waitFor([&window]() { return window.isActiveWindow(); }))
+		return false;
+	QDockWidget * dock = window.findChild<QDockWidget *>(dockName);
+	dock->show();
+	dock->raise();
+	QTableWidget * table = listTable(dock->widget());
+	table->setFocus();
+	QCoreApplication::processEvents();
+	return table->hasFocus();
+}
 
 /*! A main window whose handler holds the project read from a copy of
 	tests/data/app/condition_docks.h6p, with the material database reader of the window's start

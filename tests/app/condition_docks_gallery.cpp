@@ -130,7 +130,8 @@ int main(int argc, char ** argv) {
 		QTimer::singleShot(seconds * 1000, &app, []() {
 			if (QWidget * modal = QApplication::activeModalWidget())
 				modal->close();
-			QApplication::quit();
+			// exit() does not ask the window to close: no question about saving the project
+			QCoreApplication::exit(0);
 		});
 
 	HyrSettings settings(HYR_ORGANIZATION, HYR_APPLICATION_NAME);
@@ -184,7 +185,7 @@ int main(int argc, char ** argv) {
 		HyrContactConditionEditDialog dialog(nullptr);
 		ContactCond kc = contactCase(contact);
 		dialog.edit(kc, -1);
-		QApplication::quit();
+		QCoreApplication::exit(0);
 	});
 	poll.start(50);
 	return app.exec();

@@ -4,7 +4,6 @@
 
 #include <QAction>
 #include <QDockWidget>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
@@ -45,65 +44,18 @@ protected:
 		QDockWidget * d = m_window->findChild<QDockWidget *>(dock);
 		return d == nullptr ? nullptr : qobject_cast<HyrCCBCListWidget *>(d->widget());
 	}
-	static QTableWidget * table(HyrCCBCListWidget * l) { return l->findChild<QTableWidget *>("tableWidget"); }
-	static QAction * action(HyrCCBCListWidget * l, const char * name) { return l->findChild<QAction *>(name); }
+	static QTableWidget * table(QWidget * l) { return test::listTable(l); }
+	static QAction * action(QWidget * l, const char * name) { return test::listAction(l, name); }
+	static std::vector<std::string> rows(QWidget * l) { return test::listRows(l); }
 
-	/*! The rows as shown; a condition drawn as unused (grey italics) is marked by a leading "~". */
-	static std::vector<std::string> rows(HyrCCBCListWidget * l) {
-		std::vector<std::string> texts;
-		QTableWidget * t = table(l);
-		for (int r = 0; r < t->rowCount(); ++r) {
-			const QTableWidgetItem * item = t->item(r, 1);
-			const QFont font = item->data(Qt::FontRole).value<QFont>();
-			const QColor color = item->data(Qt::ForegroundRole).value<QBrush>().color();
-			const bool unused = font.italic() && color == QColor(128, 128, 128);
-			const bool used = !font.italic() && color == QColor(Qt::black);
-			texts.push_back((unused ? "~" : used ? "" : "?") + item->text().toStdString());
-		}
-		return texts;
-	}
 	/*! The swatch colours as names ("#rrggbb"). */
-	static std::vector<std::string> swatches(HyrCCBCListWidget * l) {
+	static std::vector<std::string> swatches(QWidget * l) {
 		std::vector<std::string> names;
 		QTableWidget * t = table(l);
 		for (int r = 0; r < t->rowCount(); ++r)
 			names.push_back(t->item(r, 0)->background().color().name().toStdString());
 		return names;
 	}
-	/*! True when Edit, Duplicate and Remove are all enabled, false when all are disabled. */
-	static bool rowActionsEnabled(HyrCCBCListWidget * l) {
-		const bool edit = action(l, "actionEdit")->isEnabled();
-		EXPECT_EQ(action(l, "actionDuplicate")->isEnabled(), edit);
-		EXPECT_EQ(action(l, "actionRemove")->isEnabled(), edit);
-		return edit;
-	}
-
-	/*! Triggers the action; the condition dialog that opens is answered: 'fill' works on it, then
-		OK (or Cancel). Returns the name the dialog proposed.
-	*/
-	QString triggerWithDialog(HyrCCBCListWidget * l, const char * actionName, bool ok,
-							  const std::function<void(QDialog *)> & fill = std::function<void(QDialog *)>()) {
-		QString proposed;
-		test::ModalScript script({ [&](QWidget * w) {
-			QDialog * d = qobject_cast<QDialog *>(w);
-			if (qobject_cast<HyrClimateConditionEditDialog *>(w) == nullptr && qobject_cast<HyrBoundaryConditionEditDialog *>(w) == nullptr) {
-				ADD_FAILURE() << test::describeModal(w);
-				test::closeModal(w);
-				return;
-			}
-			proposed = d->findChild<QLineEdit *>("lineEditName")->text();
-			if (fill)
-				fill(d);
-			if (ok)
-				d->accept();
-			if (d->isVisible())
-				d->reject();
-		} });
-		action(l, actionName)->trigger();
-		EXPECT_EQ(script.count(), 1) << script.classes();
-		return proposed;
-	}
-
 	/*! A boundary condition of type heat conduction. */
 	static HYGRION::BoundaryCond heatCondition(const char * name) {
 		HYGRION::BoundaryCond bc;
@@ -137,7 +89,7 @@ TEST_F(CCBCList, ShowsSwatchesAndMarksWhatNothingReferences) {
 	EXPECT_EQ(t->item(0, 0)->flags(), Qt::ItemIsSelectable | Qt::ItemIsEnabled);
 	EXPECT_EQ(t->item(0, 1)->flags(), Qt::ItemIsSelectable | Qt::ItemIsEnabled);
 	EXPECT_EQ(t->currentRow(), -1);
-	EXPECT_FALSE(rowActionsEnabled(m_bcList));
+	EXPECT_FALSE(test::rowActionsEnabled(m_bcList));
 	EXPECT_TRUE(action(m_bcList, "actionAdd")->isEnabled());
 
 	// an interface that comes to name "Sun" (an interface modification) draws it as used, without a change of the condition
@@ -169,20 +121,20 @@ TEST_F(CCBCList, EmptyListDisablesRowActionsAndAddProposesFreeNames) {
 	project().m_conditions.m_ccList.clear();
 	handler().setModified(HYR_MODIFICATION_PROJECT_REPLACED, nullptr);
 	EXPECT_EQ(table(m_ccList)->rowCount(), 0);
-	EXPECT_FALSE(rowActionsEnabled(m_ccList));
+	EXPECT_FALSE(test::rowActionsEnabled(m_ccList));
 
 	const auto constant = [](QDialog * d) { d->findChild<QtVela::ValidatingLineEdit *>("lineEditConstant")->setText("12"); };
-	EXPECT_EQ(triggerWithDialog(m_ccList, "actionAdd", true, constant), "New climate data");
+	EXPECT_EQ(test::triggerWithDialog(m_ccList, "actionAdd", true, constant), "New climate data");
 	EXPECT_EQ(stack().undoText(), "Created climate condition 'New climate data'");
 	EXPECT_EQ(rows(m_ccList), std::vector<std::string>({ "~New climate data" }));
 	EXPECT_EQ(table(m_ccList)->currentRow(), 0);
-	EXPECT_TRUE(rowActionsEnabled(m_ccList));
-	EXPECT_EQ(triggerWithDialog(m_ccList, "actionAdd", true, constant), "New climate data [2]");
+	EXPECT_TRUE(test::rowActionsEnabled(m_ccList));
+	EXPECT_EQ(test::triggerWithDialog(m_ccList, "actionAdd", true, constant), "New climate data [2]");
 	EXPECT_EQ(table(m_ccList)->currentRow(), 1);
 
 	// cancelled: no step, no row
 	const int steps = stack().count();
-	EXPECT_EQ(triggerWithDialog(m_ccList, "actionAdd", false), "New climate data [3]");
+	EXPECT_EQ(test::triggerWithDialog(m_ccList, "actionAdd", false), "New climate data [3]");
 	EXPECT_EQ(stack().count(), steps);
 	EXPECT_EQ(table(m_ccList)->rowCount(), 2);
 
@@ -192,7 +144,7 @@ TEST_F(CCBCList, EmptyListDisablesRowActionsAndAddProposesFreeNames) {
 	EXPECT_EQ(table(m_ccList)->currentRow(), 0);
 
 	// the boundary condition list proposes its own text; one dialog of each kind serves each list
-	EXPECT_EQ(triggerWithDialog(m_bcList, "actionAdd", false), "New boundary condition");
+	EXPECT_EQ(test::triggerWithDialog(m_bcList, "actionAdd", false), "New boundary condition");
 	EXPECT_EQ(m_ccList->findChildren<HyrClimateConditionEditDialog *>().size(), 1);
 	EXPECT_EQ(m_ccList->findChildren<HyrBoundaryConditionEditDialog *>().size(), 0);
 	EXPECT_EQ(m_bcList->findChildren<HyrBoundaryConditionEditDialog *>().size(), 1);
@@ -205,7 +157,7 @@ TEST_F(CCBCList, DuplicateProposesTheNextFreeNameOrTheBase) {
 	(new HyrUndoAddListItem("add", heatCondition("Wall [2]")))->push();
 	QTableWidget * t = table(m_bcList);
 	t->setCurrentCell(5, 1);
-	EXPECT_EQ(triggerWithDialog(m_bcList, "actionDuplicate", false), "Wall [3]");
+	EXPECT_EQ(test::triggerWithDialog(m_bcList, "actionDuplicate", false), "Wall [3]");
 
 	// without "Wall" the base name is free
 	t->setCurrentCell(4, 1);
@@ -214,7 +166,7 @@ TEST_F(CCBCList, DuplicateProposesTheNextFreeNameOrTheBase) {
 	EXPECT_EQ(stack().undoText(), "Removed boundary condition 'Wall'");
 	ASSERT_EQ(t->item(4, 1)->text(), "Wall [2]");
 	EXPECT_EQ(t->currentRow(), 4);
-	EXPECT_EQ(triggerWithDialog(m_bcList, "actionDuplicate", true), "Wall");
+	EXPECT_EQ(test::triggerWithDialog(m_bcList, "actionDuplicate", true), "Wall");
 	EXPECT_EQ(stack().undoText(), "Created boundary condition 'Wall'");
 	EXPECT_EQ(rows(m_bcList), std::vector<std::string>({ "Outside heat", "~Outside vapour", "~Sun", "~Sky", "~Wall [2]", "~Wall" }));
 	EXPECT_EQ(t->currentRow(), 5);
@@ -237,17 +189,17 @@ TEST_F(CCBCList, EditChangesTheProjectOnlyThroughOk) {
 	QTableWidget * t = table(m_ccList);
 	t->setCurrentCell(0, 1);
 	const int steps = stack().count();
-	EXPECT_EQ(triggerWithDialog(m_ccList, "actionEdit", true), "Outdoor temperature");
+	EXPECT_EQ(test::triggerWithDialog(m_ccList, "actionEdit", true), "Outdoor temperature");
 	EXPECT_EQ(stack().count(), steps + 1);
 	EXPECT_EQ(stack().undoText(), "Modify climate condition");
 	EXPECT_EQ(text(), before);
 	EXPECT_EQ(t->currentRow(), 0);
 
-	triggerWithDialog(m_ccList, "actionEdit", false);
+	test::triggerWithDialog(m_ccList, "actionEdit", false);
 	EXPECT_EQ(stack().count(), steps + 1);
 
 	// a rename reaches the references, so the row stays drawn as used
-	triggerWithDialog(m_ccList, "actionEdit", true, [](QDialog * d) { d->findChild<QLineEdit *>("lineEditName")->setText("Outside air"); });
+	test::triggerWithDialog(m_ccList, "actionEdit", true, [](QDialog * d) { d->findChild<QLineEdit *>("lineEditName")->setText("Outside air"); });
 	EXPECT_EQ(rows(m_ccList), std::vector<std::string>({ "Outside air", "~Unused climate", "Heater power" }));
 	EXPECT_EQ(project().m_conditions.m_bcList[0].m_ccReferences[HYGRION::ClimateCond::CC_TEMPERATURE], "Outside air");
 
@@ -286,7 +238,7 @@ TEST_F(CCBCList, RemoveAsksAboutUsersAndKeepsASelection) {
 	EXPECT_EQ(stack().undoText(), "Removed climate condition 'Indoor RH'");
 	EXPECT_EQ(t->rowCount(), 3);
 	EXPECT_EQ(t->currentRow(), 2);
-	EXPECT_TRUE(rowActionsEnabled(m_ccList));
+	EXPECT_TRUE(test::rowActionsEnabled(m_ccList));
 	// the boundary condition that named it is rebuilt with it
 	EXPECT_TRUE(project().m_conditions.m_bcList[3].m_ccReferences[HYGRION::ClimateCond::CC_RELATIVE_HUMIDITY].empty());
 
@@ -294,7 +246,7 @@ TEST_F(CCBCList, RemoveAsksAboutUsersAndKeepsASelection) {
 	for (int i = 0; i < 3; ++i)
 		action(m_ccList, "actionRemove")->trigger();
 	EXPECT_EQ(t->rowCount(), 0);
-	EXPECT_FALSE(rowActionsEnabled(m_ccList));
+	EXPECT_FALSE(test::rowActionsEnabled(m_ccList));
 	// the boundary conditions stay drawn as used: the interfaces name them
 	EXPECT_EQ(rows(m_bcList), std::vector<std::string>({ "Outside heat", "Outside vapour", "Inside heat", "Inside vapour" }));
 }
@@ -386,20 +338,8 @@ TEST_F(CCBCList, RowOutsideTheProjectListIsAnError) {
 
 TEST_F(CCBCList, DeleteKeyRemovesWhileTheTableHasTheFocus) {
 	test::RemovalAnswers answers(true);
-	m_window->show();
-	m_window->activateWindow();
-	QElapsedTimer timer;
-	timer.start();
-	while (!m_window->isActiveWindow() && timer.elapsed() < 5000)
-		QCoreApplication::processEvents();
-	ASSERT_TRUE(m_window->isActiveWindow());
-	QDockWidget * dock = m_window->findChild<QDockWidget *>("BCDockWidget");
-	dock->show();
-	dock->raise();
+	ASSERT_TRUE(test::focusDockTable(*m_window, "BCDockWidget"));
 	QTableWidget * t = table(m_bcList);
-	t->setFocus();
-	QCoreApplication::processEvents();
-	ASSERT_TRUE(t->hasFocus());
 	t->setCurrentCell(3, 1);
 	QTest::keyClick(t, Qt::Key_Delete);
 	EXPECT_EQ(stack().undoText(), "Removed boundary condition 'Sky'");

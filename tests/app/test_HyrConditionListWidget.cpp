@@ -7,7 +7,6 @@
 
 #include <QAction>
 #include <QDockWidget>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QSignalSpy>
@@ -62,24 +61,11 @@ protected:
 		return m_lists.back().get();
 	}
 
-	static QTableWidget * table(QWidget * l) { return l->findChild<QTableWidget *>("tableWidget"); }
+	static QTableWidget * table(QWidget * l) { return test::listTable(l); }
+	static QAction * action(QWidget * l, const char * name) { return test::listAction(l, name); }
+	static std::vector<std::string> rows(QWidget * l) { return test::listRows(l); }
 	static QTableWidget * assignmentsTable(QWidget * l) { return l->findChild<QTableWidget *>("tableWidgetAssignments"); }
-	static QAction * action(QWidget * l, const char * name) { return l->findChild<QAction *>(name); }
 
-	/*! The rows as shown; unused conditions (grey italics) with a leading "~". */
-	static std::vector<std::string> rows(QWidget * l) {
-		std::vector<std::string> texts;
-		QTableWidget * t = table(l);
-		for (int r = 0; r < t->rowCount(); ++r) {
-			const QTableWidgetItem * item = t->item(r, 1);
-			const QFont font = item->data(Qt::FontRole).value<QFont>();
-			const QColor color = item->data(Qt::ForegroundRole).value<QBrush>().color();
-			const bool unused = font.italic() && color == QColor(128, 128, 128);
-			const bool used = !font.italic() && color == QColor(Qt::black);
-			texts.push_back((unused ? "~" : used ? "" : "?") + item->text().toStdString());
-		}
-		return texts;
-	}
 	/*! "<swatch colour> <tool tip>" per row. */
 	static std::vector<std::string> swatches(QWidget * l) {
 		std::vector<std::string> texts;
@@ -96,13 +82,6 @@ protected:
 				enabled.push_back(action(l, name)->text().toStdString());
 		return enabled;
 	}
-	static bool rowActionsEnabled(QWidget * l) {
-		const bool edit = action(l, "actionEdit")->isEnabled();
-		EXPECT_EQ(action(l, "actionDuplicate")->isEnabled(), edit);
-		EXPECT_EQ(action(l, "actionRemove")->isEnabled(), edit);
-		return edit;
-	}
-
 	/*! "<type> <location> <range> <reference>" of an assignment. */
 	static std::string describe(const Assignment & a) {
 		std::ostringstream s;
@@ -111,33 +90,6 @@ protected:
 		return s.str();
 	}
 	std::string lastAssignment() { return describe(project().m_assignments.m_assignmentList.back()); }
-
-	/*! Triggers the action of the list; the condition dialog is answered: 'fill' works on it, then
-		OK (or Cancel). Returns the name the dialog proposed.
-	*/
-	QString triggerWithDialog(QWidget * l, const char * actionName, bool ok,
-							  const std::function<void(QDialog *)> & fill = std::function<void(QDialog *)>()) {
-		QString proposed;
-		test::ModalScript script({ [&](QWidget * w) {
-			QDialog * d = qobject_cast<QDialog *>(w);
-			QLineEdit * name = w->findChild<QLineEdit *>("lineEditName");
-			if (d == nullptr || name == nullptr) {
-				ADD_FAILURE() << test::describeModal(w);
-				test::closeModal(w);
-				return;
-			}
-			proposed = name->text();
-			if (fill)
-				fill(d);
-			if (ok)
-				d->accept();
-			if (d->isVisible())
-				d->reject();
-		} });
-		action(l, actionName)->trigger();
-		EXPECT_EQ(script.count(), 1) << script.classes();
-		return proposed;
-	}
 
 	std::unique_ptr<test::RecordingConstructionView>		m_view;
 	std::unique_ptr<test::HighlightRecorder>				m_highlights;
@@ -170,7 +122,7 @@ TEST_F(ConditionList, ShowsSwatchesToolTipsAndWhatIsUsed) {
 		EXPECT_EQ(action(l, "actionAssign")->isVisible(), !contact);
 		for (const char * side : { "actionAssignLeft", "actionAssignRight", "actionAssignBottom", "actionAssignTop" })
 			EXPECT_EQ(action(l, side)->isVisible(), contact) << side;
-		EXPECT_FALSE(rowActionsEnabled(l));
+		EXPECT_FALSE(test::rowActionsEnabled(l));
 		EXPECT_TRUE(action(l, "actionAdd")->isEnabled());
 	}
 	m_view->select(1, 4, 3, 5, BETWEEN_MATERIALS);
@@ -375,7 +327,7 @@ TEST_F(ConditionList, HighlightFollowsTheCurrentRow) {
 	// the only row removed, with its assignments: nothing to act on
 	action(kc, "actionRemove")->trigger();
 	EXPECT_EQ(table(kc)->rowCount(), 0);
-	EXPECT_FALSE(rowActionsEnabled(kc));
+	EXPECT_FALSE(test::rowActionsEnabled(kc));
 	EXPECT_TRUE(assignActions(kc).empty());
 	for (const Assignment & a : project().m_assignments.m_assignmentList)
 		EXPECT_NE(a.m_referenceName, "Glue");
@@ -389,14 +341,14 @@ TEST_F(ConditionList, AddAndDuplicateProposeFreeNames) {
 	struct Kind { int m_type; const char * m_proposal; };
 	for (const Kind & k : { Kind{ Assignment::ST_INITIALCOND, "New initial condition" }, Kind{ Assignment::ST_FIELDCOND, "New field condition" },
 							Kind{ Assignment::ST_CONTACTCOND, "New contact condition" } })
-		EXPECT_EQ(triggerWithDialog(makeList(k.m_type), "actionAdd", false), k.m_proposal);
+		EXPECT_EQ(test::triggerWithDialog(makeList(k.m_type), "actionAdd", false), k.m_proposal);
 
 	HyrConditionListWidget * ic = makeList(Assignment::ST_INITIALCOND);
 	const auto value = [](QDialog * d) { d->findChild<QtVela::ValidatingLineEdit *>("lineEditValue")->setText("20"); };
-	EXPECT_EQ(triggerWithDialog(ic, "actionAdd", true, value), "New initial condition");
+	EXPECT_EQ(test::triggerWithDialog(ic, "actionAdd", true, value), "New initial condition");
 	EXPECT_EQ(stack().undoText(), "New initial condition added");
-	EXPECT_EQ(triggerWithDialog(ic, "actionAdd", true, value), "New initial condition [2]");
-	EXPECT_EQ(triggerWithDialog(ic, "actionAdd", false), "New initial condition [3]");
+	EXPECT_EQ(test::triggerWithDialog(ic, "actionAdd", true, value), "New initial condition [2]");
+	EXPECT_EQ(test::triggerWithDialog(ic, "actionAdd", false), "New initial condition [3]");
 	EXPECT_EQ(rows(ic), std::vector<std::string>({ "Start temperature", "~Humid", "~New initial condition", "~New initial condition [2]" }));
 	// the new condition is current; it has no assignments to highlight
 	EXPECT_EQ(table(ic)->currentRow(), 3);
@@ -412,7 +364,7 @@ TEST_F(ConditionList, AddAndDuplicateProposeFreeNames) {
 		(new HyrUndoAddContactCond("add", wall))->push();
 	}
 	table(kc)->setCurrentCell(4, 1);
-	EXPECT_EQ(triggerWithDialog(kc, "actionDuplicate", true), "Wall [3]");
+	EXPECT_EQ(test::triggerWithDialog(kc, "actionDuplicate", true), "Wall [3]");
 	EXPECT_EQ(stack().undoText(), "New contact condition added");
 	EXPECT_EQ(table(kc)->currentRow(), 5);
 	HYGRION::ContactCond copy = project().m_conditions.m_kcList.back();
@@ -420,7 +372,7 @@ TEST_F(ConditionList, AddAndDuplicateProposeFreeNames) {
 	EXPECT_EQ(test::xmlOf(copy), test::xmlOf(project().m_conditions.m_kcList[4]));
 	project().m_conditions.m_kcList[3].m_name = "Tile";
 	table(kc)->setCurrentCell(4, 1);
-	EXPECT_EQ(triggerWithDialog(kc, "actionDuplicate", false), "Wall");
+	EXPECT_EQ(test::triggerWithDialog(kc, "actionDuplicate", false), "Wall");
 }
 
 
@@ -429,16 +381,16 @@ TEST_F(ConditionList, EditChangesOnlyThroughOkAndOpensByName) {
 	const std::string before = text();
 	table(kc)->setCurrentCell(1, 1);
 	const int steps = stack().count();
-	EXPECT_EQ(triggerWithDialog(kc, "actionEdit", true), "Glue");
+	EXPECT_EQ(test::triggerWithDialog(kc, "actionEdit", true), "Glue");
 	EXPECT_EQ(stack().count(), steps + 1);
 	EXPECT_EQ(stack().undoText(), "Modify contact condition");
 	EXPECT_EQ(text(), before);
 	EXPECT_EQ(table(kc)->currentRow(), 1);
-	triggerWithDialog(kc, "actionEdit", false);
+	test::triggerWithDialog(kc, "actionEdit", false);
 	EXPECT_EQ(stack().count(), steps + 1);
 
 	// a rename reaches the assignments: still used
-	triggerWithDialog(kc, "actionEdit", true, [](QDialog * d) { d->findChild<QLineEdit *>("lineEditName")->setText("Mortar"); });
+	test::triggerWithDialog(kc, "actionEdit", true, [](QDialog * d) { d->findChild<QLineEdit *>("lineEditName")->setText("Mortar"); });
 	EXPECT_EQ(rows(kc), std::vector<std::string>({ "Paint layer", "Mortar", "~Loose joint" }));
 
 	// by name: the upper of two equal names; an unknown name does nothing
@@ -590,26 +542,15 @@ TEST_F(ConditionList, AddInTheContactListWaitsForTheMaterialDatabase) {
 	EXPECT_EQ(project().m_conditions.m_kcList.back().m_name, "New contact condition");
 
 	// duplicating does not wait
-	EXPECT_EQ(triggerWithDialog(kc, "actionDuplicate", false), "New contact condition [2]");
+	EXPECT_EQ(test::triggerWithDialog(kc, "actionDuplicate", false), "New contact condition [2]");
 }
 
 
 TEST_F(ConditionList, DeleteKeyRemovesWhileTheTableHasTheFocus) {
 	HyrConditionListWidget * ic = qobject_cast<HyrConditionListWidget *>(m_window->findChild<QDockWidget *>("ICDockWidget")->widget());
 	ASSERT_NE(ic, nullptr);
-	m_window->show();
-	m_window->activateWindow();
-	QElapsedTimer timer;
-	timer.start();
-	while (!m_window->isActiveWindow() && timer.elapsed() < 5000)
-		QCoreApplication::processEvents();
-	ASSERT_TRUE(m_window->isActiveWindow());
-	m_window->findChild<QDockWidget *>("ICDockWidget")->show();
-	m_window->findChild<QDockWidget *>("ICDockWidget")->raise();
+	ASSERT_TRUE(test::focusDockTable(*m_window, "ICDockWidget"));
 	QTableWidget * t = table(ic);
-	t->setFocus();
-	QCoreApplication::processEvents();
-	ASSERT_TRUE(t->hasFocus());
 	t->setCurrentCell(1, 1);
 	QTest::keyClick(t, Qt::Key_Delete);
 	EXPECT_EQ(stack().undoText(), "Removed definition 'Humid' of type 'Initial Condition'");
