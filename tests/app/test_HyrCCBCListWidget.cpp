@@ -14,6 +14,7 @@
 
 #include <HYGRION_BoundaryCond.h>
 #include <HYGRION_ClimateCond.h>
+#include <HYGRION_FieldCond.h>
 #include <HYGRION_Schedule.h>
 
 #include <QtVela_ValidatingLineEdit.h>
@@ -25,6 +26,7 @@
 #include "HyrCCBCListWidget.h"
 #include "HyrClimateConditionEditDialog.h"
 #include "HyrUndoAddListItem.h"
+#include "HyrUndoModifyFieldCond.h"
 #include "HyrUndoModifyInterface.h"
 
 namespace {
@@ -99,6 +101,13 @@ TEST_F(CCBCList, ShowsSwatchesAndMarksWhatNothingReferences) {
 	EXPECT_EQ(rows(m_bcList), std::vector<std::string>({ "Outside heat", "~Outside vapour", "Sun", "~Sky" }));
 	stack().undo();
 	EXPECT_EQ(rows(m_bcList), std::vector<std::string>({ "Outside heat", "~Outside vapour", "~Sun", "~Sky" }));
+
+	// a field condition's additional climate slots are references too (its removal empties them)
+	HYGRION::FieldCond heater = project().m_conditions.m_fcList[1];
+	heater.m_accReferences[0] = "Unused climate";
+	HyrUndoModifyFieldCond::createUndoAction(1, heater);
+	EXPECT_EQ(rows(m_ccList), std::vector<std::string>({ "Outdoor temperature", "Unused climate", "Heater power" }));
+	stack().undo();
 
 	// every other type and no type at all
 	struct Swatch { HYGRION::BoundaryCond::condition_t m_type; const char * m_color; };
