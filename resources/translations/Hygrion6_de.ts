@@ -3843,6 +3843,359 @@ bevor sie in HYGRION 6 importiert werden!</translation>
     </message>
 </context>
 <context>
+    <name>HyrCCBCListWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Adds a new definition</source>
+        <translation>Fügt eine neue Definition hinzu</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Bearbeiten...</translation>
+    </message>
+    <message>
+        <source>Edits currently selected condition</source>
+        <translation>Bearbeitet die gewählte Bedingung</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplizieren</translation>
+    </message>
+    <message>
+        <source>Create a copy of the currently selected definition.</source>
+        <translation>Eine Kopie der gewählten Definition anlegen.</translation>
+    </message>
+    <message>
+        <source>New climate data</source>
+        <translation>Neue Klimadaten</translation>
+    </message>
+    <message>
+        <source>New boundary condition</source>
+        <translation>Neue Randbedingung</translation>
+    </message>
+    <message>
+        <source>Created climate condition '%1'</source>
+        <translation>Klimabedingung '%1' angelegt</translation>
+    </message>
+    <message>
+        <source>Created boundary condition '%1'</source>
+        <translation>Randbedingung '%1' angelegt</translation>
+    </message>
+</context>
+<context>
+    <name>HyrConditionListWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Adds a new definition</source>
+        <translation>Fügt eine neue Definition hinzu</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Bearbeiten...</translation>
+    </message>
+    <message>
+        <source>Edits currently selected condition</source>
+        <translation>Bearbeitet die gewählte Bedingung</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplizieren</translation>
+    </message>
+    <message>
+        <source>Create a copy of the currently selected definition.</source>
+        <translation>Eine Kopie der gewählten Definition anlegen.</translation>
+    </message>
+    <message>
+        <source>Assign from left</source>
+        <translation>Von links zuweisen</translation>
+    </message>
+    <message>
+        <source>Assign from right</source>
+        <translation>Von rechts zuweisen</translation>
+    </message>
+    <message>
+        <source>Assign from top</source>
+        <translation>Von oben zuweisen</translation>
+    </message>
+    <message>
+        <source>Assign from bottom</source>
+        <translation>Von unten zuweisen</translation>
+    </message>
+    <message>
+        <source>Assign</source>
+        <translation>Zuweisen</translation>
+    </message>
+    <message>
+        <source>Assigns definition to construction grid</source>
+        <translation>Weist die Definition dem Konstruktionsgitter zu</translation>
+    </message>
+    <message>
+        <source>Toggle assignment window</source>
+        <translation>Zuweisungsfenster ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>Simple energy source</source>
+        <translation>Einfache Energiequelle</translation>
+    </message>
+    <message>
+        <source>Moisture source</source>
+        <translation>Feuchtequelle</translation>
+    </message>
+    <message>
+        <source>Longwave radiation source</source>
+        <translation>Langwellige Strahlungsquelle</translation>
+    </message>
+    <message>
+        <source>Air change source</source>
+        <translation>Luftwechselquelle</translation>
+    </message>
+    <message>
+        <source>Convective leakage source</source>
+        <translation>Konvektive Leckagequelle</translation>
+    </message>
+    <message>
+        <source>Water flow source</source>
+        <translation>Wasserströmungsquelle</translation>
+    </message>
+    <message>
+        <source>Simple VOC source</source>
+        <translation>Einfache VOC-Quelle</translation>
+    </message>
+    <message>
+        <source>Rain penetration source</source>
+        <translation>Quelle für eindringenden Regen</translation>
+    </message>
+    <message>
+        <source>Heat exchanger source</source>
+        <translation>Wärmetauscherquelle</translation>
+    </message>
+    <message>
+        <source>Water convection source</source>
+        <translation>Wasserkonvektionsquelle</translation>
+    </message>
+    <message>
+        <source>Volume radiation absorption</source>
+        <translation>Volumenabsorption von Strahlung</translation>
+    </message>
+    <message>
+        <source>New initial condition</source>
+        <translation>Neue Anfangsbedingung</translation>
+    </message>
+    <message>
+        <source>New field condition</source>
+        <translation>Neue Feldbedingung</translation>
+    </message>
+    <message>
+        <source>New contact condition</source>
+        <translation>Neue Kontaktbedingung</translation>
+    </message>
+    <message>
+        <source>New initial condition added</source>
+        <translation>Neue Anfangsbedingung hinzugefügt</translation>
+    </message>
+    <message>
+        <source>New field condition added</source>
+        <translation>Neue Feldbedingung hinzugefügt</translation>
+    </message>
+    <message>
+        <source>New contact condition added</source>
+        <translation>Neue Kontaktbedingung hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Assigned initial condition '%1'</source>
+        <translation>Anfangsbedingung '%1' zugewiesen</translation>
+    </message>
+    <message>
+        <source>Assigned source/sink (field condition) '%1'</source>
+        <translation>Quelle/Senke (Feldbedingung) '%1' zugewiesen</translation>
+    </message>
+    <message>
+        <source>Assigned resistance (contact condition) '%1'</source>
+        <translation>Widerstand (Kontaktbedingung) '%1' zugewiesen</translation>
+    </message>
+</context>
+<context>
+    <name>HyrContactConditionEditDialog</name>
+    <message>
+        <source>Contact condition</source>
+        <translation>Kontaktbedingung</translation>
+    </message>
+    <message>
+        <source>Specification</source>
+        <translation>Spezifikation</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <source>Kind:</source>
+        <translation>Art:</translation>
+    </message>
+    <message>
+        <source>Resistances</source>
+        <translation>Widerstände</translation>
+    </message>
+    <message>
+        <source>Heat transfer resistance:</source>
+        <translation>Wärmeübergangswiderstand:</translation>
+    </message>
+    <message>
+        <source>Vapor diffusion permeability (sd-value):</source>
+        <translation>Dampfdiffusionswiderstand (sd-Wert):</translation>
+    </message>
+    <message>
+        <source>Liquid water conduction resistance:</source>
+        <translation>Flüssigwasserleitwiderstand:</translation>
+    </message>
+    <message>
+        <source>Air permeability resistance:</source>
+        <translation>Luftdurchlässigkeitswiderstand:</translation>
+    </message>
+    <message>
+        <source>Foil properties</source>
+        <translation>Folieneigenschaften</translation>
+    </message>
+    <message>
+        <source>Foil name</source>
+        <translation>Folienname</translation>
+    </message>
+    <message>
+        <source>Vapor diffusion permeability (sd-value)</source>
+        <translation>Dampfdiffusionswiderstand (sd-Wert)</translation>
+    </message>
+    <message>
+        <source>Positive direction</source>
+        <translation>Positive Richtung</translation>
+    </message>
+    <message>
+        <source>Negative direction</source>
+        <translation>Negative Richtung</translation>
+    </message>
+    <message>
+        <source>Model properties</source>
+        <translation>Modelleigenschaften</translation>
+    </message>
+    <message>
+        <source>Heat exchange coefficient for still air</source>
+        <translation>Wärmeübergangskoeffizient für ruhende Luft</translation>
+    </message>
+    <message>
+        <source>Heat exchange coefficient slope for moving air model</source>
+        <translation>Steigung des Wärmeübergangskoeffizienten für bewegte Luft</translation>
+    </message>
+    <message>
+        <source>Heat exchange coefficient exponent for moving air model</source>
+        <translation>Exponent des Wärmeübergangskoeffizienten für bewegte Luft</translation>
+    </message>
+    <message>
+        <source>Vapor exchange coefficient for still air</source>
+        <translation>Dampfübergangskoeffizient für ruhende Luft</translation>
+    </message>
+    <message>
+        <source>Vapor exchange coefficient slope for moving air model</source>
+        <translation>Steigung des Dampfübergangskoeffizienten für bewegte Luft</translation>
+    </message>
+    <message>
+        <source>Vapor exchange coefficient exponent for moving air model</source>
+        <translation>Exponent des Dampfübergangskoeffizienten für bewegte Luft</translation>
+    </message>
+    <message>
+        <source>Allow liquid water transport at air/material boundary</source>
+        <translation>Flüssigwassertransport an der Grenze Luft/Material zulassen</translation>
+    </message>
+    <message>
+        <source>Allow liquid water transport between an air element and a neighboring material</source>
+        <translation>Flüssigwassertransport zwischen einem Luftelement und einem benachbarten Material zulassen</translation>
+    </message>
+    <message>
+        <source>Mass transfer coefficient:</source>
+        <translation>Stoffübergangskoeffizient:</translation>
+    </message>
+    <message>
+        <source>The mass transfer coefficient is given with respect to the gas phase VOC concentration.</source>
+        <translation>Der Stoffübergangskoeffizient bezieht sich auf die VOC-Konzentration in der Gasphase.</translation>
+    </message>
+    <message>
+        <source>A positive numeric value is required.</source>
+        <translation>Ein positiver Zahlenwert ist erforderlich.</translation>
+    </message>
+    <message>
+        <source>A numeric value is required.</source>
+        <translation>Ein Zahlenwert ist erforderlich.</translation>
+    </message>
+    <message>
+        <source>Input error</source>
+        <translation>Eingabefehler</translation>
+    </message>
+    <message>
+        <source>Please enter an ID name!</source>
+        <translation>Bitte einen ID-Namen eingeben!</translation>
+    </message>
+    <message>
+        <source>The ID name '%1' exists already. Please select a different ID name!</source>
+        <translation>Der ID-Name '%1' existiert bereits. Bitte einen anderen ID-Namen wählen!</translation>
+    </message>
+    <message>
+        <source>Database does not contain adaptive foils.</source>
+        <translation>Die Datenbank enthält keine feuchteadaptiven Folien.</translation>
+    </message>
+    <message>
+        <source>User-defined</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>positive direction</source>
+        <translation>positive Richtung</translation>
+    </message>
+    <message>
+        <source>negative direction</source>
+        <translation>negative Richtung</translation>
+    </message>
+    <message>
+        <source>Relative Humidity [%]</source>
+        <translation>Relative Feuchte [%]</translation>
+    </message>
+    <message>
+        <source>sd-value [m]</source>
+        <translation>sd-Wert [m]</translation>
+    </message>
+</context>
+<context>
     <name>HyrFieldConditionEditDialog</name>
     <message>
         <source>Field condition</source>

@@ -252,9 +252,22 @@ TEST_F(MainWindowProjectCheckTest, EditRequestsReachTheListOfTheirCategory) {
 	output.m_name = "Object 7";
 	output.m_quantity = "Temperature";
 	(new HyrUndoAddOutput("Add output", output))->push();
+	HYGRION::Conditions & conditions = w.projectHandler().project().m_conditions;
+	conditions.m_bcList.emplace_back();
+	conditions.m_bcList.back().m_name = "Object 3";
+	// the detailed interface page lists every boundary condition with its type
+	conditions.m_bcList.back().m_type = HYGRION::BoundaryCond::BC_HEAT_CONDUCTION;
+	conditions.m_fcList.emplace_back();
+	conditions.m_fcList.back().m_name = "Object 4";
+	conditions.m_kcList.emplace_back();
+	conditions.m_kcList.back().m_name = "Object 11";
+	w.projectHandler().setModified(HYR_MODIFICATION_PROJECT_REPLACED, nullptr);
 	const std::map<std::string, QString> editDialogs = {
 		{ "InterfaceDockWidget", "HyrInterfaceEditDialog: Object 2" },
 		{ "OutputDockWidget", "HyrOutputEditDialog: Object 7" },
+		{ "BCDockWidget", "HyrBoundaryConditionEditDialog: Object 3" },
+		{ "FCDockWidget", "HyrFieldConditionEditDialog: Object 4" },
+		{ "KCDockWidget", "HyrContactConditionEditDialog: Object 11" },
 	};
 	struct Case { int m_category; const char * m_dock; };
 	const Case cases[] = {
@@ -289,8 +302,7 @@ TEST_F(MainWindowProjectCheckTest, EditRequestsReachTheListOfTheirCategory) {
 			EXPECT_EQ(list->editRequests().value(list->editRequests().size() - 1), name) << "category " << c.m_category;
 		}
 	}
-	EXPECT_EQ(editRequests(w), "MaterialsDockWidget: Object 1; BCDockWidget: Object 3; "
-							   "KCDockWidget: Object 11; FCDockWidget: Object 4");
+	EXPECT_EQ(editRequests(w), "MaterialsDockWidget: Object 1");
 
 	// the result dialog's request goes the same way
 	{
