@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSplitter>
 
 #include <KOR_Path.h>
 #include <KOR_QuantityManager.h>
@@ -64,6 +65,9 @@ HyrFMIExportDialog::HyrFMIExportDialog(QWidget * parent) :
 								  HyrSettings::instance().m_dontUseNativeDialogs);
 	setTableViewRowHeight(m_ui->tableWidgetInputVars, true);
 	setTableViewRowHeight(m_ui->tableWidgetOutputVars, true);
+	// a project has fewer external climate conditions than outputs, as a rule
+	m_ui->splitter->setStretchFactor(0, 1);
+	m_ui->splitter->setStretchFactor(1, 2);
 }
 
 
