@@ -233,7 +233,8 @@ void HyrFMIExportDialog::addBoundaryConditionOutputs(const HYGRION::Project & pr
 
 
 QString HyrFMIExportDialog::variableNameProblem() const {
-	std::set<QString> names;
+	// the model description's own parameter takes its name too
+	std::set<QString> names = { "ResultsRootDir" };
 	for (const FMUVariable & var : m_variables) {
 		if (var.m_name.contains('\t') || var.m_name.contains('\n') || var.m_name.contains('\r'))
 			return tr("The variable name '%1' contains a tab or line break.").arg(var.m_name);

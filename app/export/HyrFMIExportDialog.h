@@ -35,8 +35,8 @@ namespace Ui {
 
 	"Generate FMU" accepts only a model name that can serve as FMI model identifier (a C
 	identifier: it names the library files in the archive), a target path, and variable names
-	that are unique and free of tabs and line breaks; a target that exists is replaced only when
-	the user agrees. The main window creates the dialog once and reuses it; every edit() starts
+	that are unique (the fixed parameter "ResultsRootDir" included) and free of tabs and line
+	breaks; a target that exists is replaced only when the user agrees. The main window creates the dialog once and reuses it; every edit() starts
 	from the presets of the project. GUI thread only.
 */
 class HyrFMIExportDialog : public QDialog {

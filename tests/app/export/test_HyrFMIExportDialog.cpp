@@ -446,6 +446,10 @@ TEST_F(HyrFMIExportDialogTest, GenerateRefusesUnusableVariableNames) {
 		{ {}, { "Loop_A-PipeCollectorT0" },
 		  "The variable name 'Loop_A-PipeCollectorT0' is used more than once. Rename the climate conditions or outputs so "
 		  "that every name is unique." },
+		// the name of the model description's own parameter
+		{ {}, { "ResultsRootDir" },
+		  "The variable name 'ResultsRootDir' is used more than once. Rename the climate conditions or outputs so that "
+		  "every name is unique." },
 		{ { "in\tside" }, {}, "The variable name 'ClimateCond.in\tside' contains a tab or line break." },
 		{ {}, { "two\nlines" }, "The variable name 'two\nlines' contains a tab or line break." },
 		{ {}, { "cr\r" }, "The variable name 'cr\r' contains a tab or line break." },

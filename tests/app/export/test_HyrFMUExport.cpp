@@ -26,7 +26,9 @@
 #include "ExportTestSupport.h"
 #include "FmiDescriptionChecker.h"
 #include "HyrFMIExportDialog.h"
+#include "HyrFMUExport.h"
 #include "HyrMainWindow.h"
+#include "HyrProjectExport.h"
 #include "MainWindowTestSupport.h"
 
 namespace {
@@ -307,6 +309,57 @@ TEST_F(HyrFMUExportTest, FailuresWriteNoArchive) {
 	EXPECT_TRUE(seen[1].startsWith("Export error: Cannot open/access referenced material file")) << seen[1].toStdString();
 	EXPECT_EQ(seen[2], "FMU Export Error: Error while exporting project to FMU directory.");
 	nothingWritten("project export");
+}
+
+
+// The writer on its own: a template that cannot be read and a temporary directory that cannot be
+// used end with their message and leave nothing; with everything in place it writes the archive.
+TEST_F(HyrFMUExportTest, WriterReportsWhatItCannotUse) {
+	ASSERT_NO_FATAL_FAILURE(openWall());
+	ASSERT_NO_FATAL_FAILURE(installLibraries(false, false));
+	ASSERT_TRUE(m_window->ensureProjectSaved());
+	ASSERT_TRUE(test::writeText(m_dir + "/plain", "a file"));
+	HyrProjectExportContext context;
+	context.m_projectFile = handler().projectFile();
+	context.m_resolvePlaceholders = [](const KOR::Path & path) {
+		return HyrProjectHandler::instance().replacePathPlaceholders(path);
+	};
+	HyrFMUExport::Archive archive;
+	archive.m_fmuFile = m_dir + "/direct.fmu";
+	archive.m_description.m_modelName = "direct";
+	archive.m_templateFile = ":/fmu/modelDescription.xml.template";
+	archive.m_thumbnailFile = m_window->saveThumbNail();
+	archive.m_installDirectory = m_install;
+	archive.m_temporaryDirectory = QtVela::Directories::tmpDir();
+	const QString assembling = "FMU Export Error: Error while assembling the FMU: ";
+	const struct {
+		const char *	m_what;
+		QString			m_template;
+		QString			m_temporary;
+		QString			m_box;
+	} cases[] = {
+		{ "template", m_dir + "/missing.template", archive.m_temporaryDirectory,
+		  assembling + "Cannot read the model description template '" + m_dir + "/missing.template'." },
+		{ "no temporary directory", archive.m_templateFile, QString(),
+		  assembling + "Cannot create a working directory in ''." },
+		{ "temporary directory a file", archive.m_templateFile, m_dir + "/plain",
+		  assembling + "Cannot create a working directory in '" + m_dir + "/plain'." },
+	};
+	for (const auto & c : cases) {
+		HyrFMUExport::Archive a = archive;
+		a.m_templateFile = c.m_template;
+		a.m_temporaryDirectory = c.m_temporary;
+		test::ModalScript dialogs({ test::click(QMessageBox::Ok) });
+		EXPECT_FALSE(HyrFMUExport::writeArchive(m_window.get(), a, handler().project(), context)) << c.m_what;
+		EXPECT_EQ(boxes(dialogs.m_seen), QStringList({ c.m_box })) << c.m_what;
+		EXPECT_FALSE(QFile::exists(archive.m_fmuFile)) << c.m_what;
+		EXPECT_TRUE(workDirectoriesLeft().isEmpty()) << c.m_what;
+	}
+	EXPECT_EQ(test::fileBytes(m_dir + "/plain"), "a file");
+	test::ModalScript dialogs({ test::click(QMessageBox::Ok) });
+	EXPECT_TRUE(HyrFMUExport::writeArchive(m_window.get(), archive, handler().project(), context));
+	EXPECT_EQ(boxes(dialogs.m_seen), QStringList({ QString(CREATED).arg(archive.m_fmuFile) }));
+	EXPECT_TRUE(test::unzipNames(archive.m_fmuFile).contains("binaries/linux64/direct.so"));
 }
 
 
