@@ -59,12 +59,7 @@ protected:
 	void SetUp() override {
 		m_dir = QString::fromStdString(m_tmp.path());
 		m_projectDir = m_dir + "/data";
-		for (const QString & sub : { QString(), QString("/materials"), QString("/climate") }) {
-			QDir().mkpath(m_projectDir + sub);
-			const QDir from(QString(HYGRION_EXAMPLES_DIR) + sub);
-			for (const QString & name : from.entryList(QDir::Files))
-				QFile::copy(from.filePath(name), m_projectDir + sub + "/" + name);
-		}
+		test::copyExampleWall(m_projectDir);
 		ASSERT_TRUE(QFile::copy(m_projectDir + "/materials/Masonry_101.m6", m_projectDir + "/materials/Unused_103.m6"));
 		m_install = m_dir + "/install";
 		QDir().mkpath(m_install);
