@@ -24,6 +24,7 @@
 #include <HYGRION_Project.h>
 
 #include "HyrEditHelpers.h"
+#include "HyrExportFileUtils.h"
 #include "HyrSettings.h"
 #include "HyrTableViewRowHeight.h"
 #include "KeywordListQt.h"
@@ -253,9 +254,7 @@ void HyrFMIExportDialog::refuseModelName(const QString & title, const QString & 
 }
 
 
-void HyrFMIExportDialog::refuseFilePath(const QString & title, const QString & text) {
-	if (!text.isEmpty())
-		QMessageBox::critical(this, title, text);
+void HyrFMIExportDialog::focusFilePath() {
 	m_ui->lineEditFilePath->m_lineEdit->selectAll();
 	m_ui->lineEditFilePath->m_lineEdit->setFocus();
 }
@@ -279,7 +278,8 @@ void HyrFMIExportDialog::on_buttonBox_clicked(QAbstractButton * button) {
 	// "dir/" names no file either
 	const QFileInfo chosen(QDir(m_projectDirectory).absoluteFilePath(path));
 	if (path.isEmpty() || chosen.fileName().isEmpty()) {
-		refuseFilePath(tr("Missing input"), tr("Please select an FMU file path."));
+		QMessageBox::critical(this, tr("Missing input"), tr("Please select an FMU file path."));
+		focusFilePath();
 		return;
 	}
 	const QString problem = variableNameProblem();
@@ -289,11 +289,11 @@ void HyrFMIExportDialog::on_buttonBox_clicked(QAbstractButton * button) {
 	}
 	const QString finalPath = QDir::cleanPath(chosen.absolutePath()) + "/"
 							  + convertSpacesToUnderscores(chosen.fileName(), false);
-	if (QFileInfo(finalPath).exists() || QFileInfo(finalPath).isSymLink()) {
+	if (hyrPathTaken(finalPath)) {
 		const QMessageBox::StandardButton answer = QMessageBox::question(this, tr("Overwrite FMU?"),
 			tr("The FMU '%1' exists already. Overwrite?").arg(finalPath), QMessageBox::Yes | QMessageBox::No);
 		if (answer != QMessageBox::Yes) {
-			refuseFilePath(QString(), QString());
+			focusFilePath();
 			return;
 		}
 	}

@@ -90,8 +90,8 @@ private:
 	QString variableNameProblem() const;
 	/*! Critical box, then the focus to the model name with its text selected. */
 	void refuseModelName(const QString & title, const QString & text);
-	/*! Critical box (without text: none), then the focus to the path with its text selected. */
-	void refuseFilePath(const QString & title, const QString & text);
+	/*! The focus to the path with its text selected. */
+	void focusFilePath();
 
 	Ui::HyrFMIExportDialog *	m_ui;
 	/*! "Generate FMU" in the button box. */

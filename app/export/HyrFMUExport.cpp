@@ -32,6 +32,8 @@ struct LibraryBuild {
 	const char *	m_installedName;
 	const char *	m_folder;
 	const char *	m_suffix;
+	/*! Without it no archive is written. */
+	bool			m_required;
 };
 
 /*! One assembly in its working directory: the steps return an empty text or the reason of
@@ -138,15 +140,14 @@ bool HyrFMUExport::writeArchive(QWidget * parent, const Archive & archive, const
 	}
 
 	const LibraryBuild builds[] = {
-		{ LINUX_LIBRARY, "linux64", ".so" },
-		{ WINDOWS_LIBRARY, "win64", ".dll" },
-		{ MACOS_LIBRARY, "darwin64", ".dylib" }
+		{ LINUX_LIBRARY, "linux64", ".so", true },
+		{ WINDOWS_LIBRARY, "win64", ".dll", false },
+		{ MACOS_LIBRARY, "darwin64", ".dylib", false }
 	};
 	for (const LibraryBuild & build : builds) {
 		const QString source = archive.m_installDirectory + "/" + build.m_installedName;
 		if (!QFileInfo(source).isFile()) {
-			// only the Linux build is required
-			if (&build != &builds[0])
+			if (!build.m_required)
 				continue;
 			showError(parent, tr("Error copying HYGRION FMI library '%1' into FMU directory structure (file missing?).")
 								  .arg(source));
