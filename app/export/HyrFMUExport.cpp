@@ -166,6 +166,8 @@ bool HyrFMUExport::writeArchive(QWidget * parent, const Archive & archive, const
 		showError(parent, tr("Error compressing the FMU archive (maybe invalid target path or invalid characters used?)."));
 		return false;
 	}
+	// nothing of the export is left while the user reads the news
+	work.remove();
 	QMessageBox::information(parent, tr("FMU Export complete"), tr("FMU '%1' created.").arg(archive.m_fmuFile));
 	return true;
 }

@@ -38,6 +38,19 @@ const QByteArray LINUX_BYTES("\x7f" "ELF stand-in of the Linux solver library\n"
 const QByteArray WINDOWS_BYTES("MZ stand-in of the Windows solver library\n");
 const QByteArray MACOS_BYTES("\xcf\xfa\xed\xfe stand-in of the macOS solver library\n");
 
+/*! The working directories in the temporary directory. */
+QStringList workDirectories() {
+	return QDir(QtVela::Directories::tmpDir()).entryList({ "fmu-export-*" }, QDir::AllEntries | QDir::Hidden);
+}
+
+/*! Clicks OK of the success box once the working directory has gone. */
+test::ModalScript::Step okWhenCleanedUp() {
+	return [](QWidget * w) {
+		EXPECT_EQ(workDirectories(), QStringList()) << "while the box is shown";
+		test::click(QMessageBox::Ok)(w);
+	};
+}
+
 /*! Answers the FMU export dialog: the target path typed, then "Generate FMU". */
 test::ModalScript::Step generateFmu(const QString & path) {
 	return [path](QWidget * w) {
@@ -132,9 +145,7 @@ protected:
 	}
 
 	/*! The working directories left in the temporary directory. */
-	static QStringList workDirectoriesLeft() {
-		return QDir(QtVela::Directories::tmpDir()).entryList({ "fmu-export-*" }, QDir::AllEntries | QDir::Hidden);
-	}
+	static QStringList workDirectoriesLeft() { return workDirectories(); }
 
 	/*! Unpacks the archive with unzip (a reader of its own) into 'dir'. */
 	static void unpack(const QString & archive, const QString & dir) {
@@ -163,7 +174,7 @@ const char * const CREATED = "FMU Export complete: FMU '%1' created.";
 TEST_F(HyrFMUExportTest, ArchiveHoldsDescriptionResourcesAndLibraries) {
 	ASSERT_NO_FATAL_FAILURE(openWall());
 	ASSERT_NO_FATAL_FAILURE(installLibraries(false, false));
-	const std::vector<test::ModalScript::Seen> seen = exportFmu({ generateFmu(QString()), test::click(QMessageBox::Ok) });
+	const std::vector<test::ModalScript::Seen> seen = exportFmu({ generateFmu(QString()), okWhenCleanedUp() });
 	EXPECT_EQ(boxes(seen), QStringList({ QString(CREATED).arg(m_projectDir + "/my_wall.fmu") }));
 	EXPECT_FALSE(handler().isModified());
 	EXPECT_TRUE(workDirectoriesLeft().isEmpty()) << workDirectoriesLeft().join(", ").toStdString();
