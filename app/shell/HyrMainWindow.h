@@ -33,6 +33,7 @@ namespace HYGRION {
 
 class HyrButtonBar;
 class HyrCCBCListWidget;
+class HyrFMIExportDialog;
 class HyrConditionListWidget;
 class HyrConstructionWidget;
 class HyrInterfaceListWidget;
@@ -265,6 +266,10 @@ private slots:
 		simulation parameters of the open project, as template with a preview image.
 	*/
 	void on_actionFileSaveAsTemplate_triggered();
+	/*! Saves the project and writes it as FMU archive with the model name and file that the
+		FMU export dialog gets, the variables of the cleaned project.
+	*/
+	void on_actionFileExportFMU_triggered();
 	void on_actionEditTextEditProject_triggered();
 	/*! Removes the definitions that nothing uses, as one undo step. */
 	void on_actionEditCleanProject_triggered();
@@ -428,6 +433,8 @@ private:
 	QtVela::AutoUpdater *			m_autoUpdater = nullptr;
 	/*! Version-5 conversion dialog, created on first use. Child of the window. */
 	HyrProjectImportDialog *		m_projectImportDialog = nullptr;
+	/*! FMU export dialog, created on first use and kept. Child of the window. */
+	HyrFMIExportDialog *			m_fmiExportDialog = nullptr;
 	/*! Process id of the post-processing program started last; 0 for none. */
 	qint64							m_postProcessingPid = 0;
 

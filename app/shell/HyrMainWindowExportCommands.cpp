@@ -1,15 +1,23 @@
 // The export commands of the main window: project export into a directory, project packages and
-// templates, and the opening of packages. The work is done by the export library; these members
-// hand it the project, the project file and the settings.
+// templates, the opening of packages and the FMU export. The work is done by the export library;
+// these members hand it the project, the project file and the settings.
 
 #include "HyrMainWindow.h"
 
+#include <QDateTime>
 #include <QFileInfo>
+
+#include <KOR_Path.h>
 
 #include <HYGRION_Project.h>
 
+#include <QtVela_Directories.h>
+
 #include "HyrConstructionGraphicsView.h"
+#include "HyrConstants.h"
 #include "HyrConstructionWidget.h"
+#include "HyrFMIExportDialog.h"
+#include "HyrFMUExport.h"
 #include "HyrProjectExport.h"
 #include "HyrProjectPackageOpener.h"
 #include "HyrSettings.h"
@@ -67,4 +75,30 @@ void HyrMainWindow::on_actionFileSaveAsTemplate_triggered() {
 											m_projectHandler.project(), exportContext(), [this](const QString & image) {
 												m_constructionWidget->graphicsView()->saveThumbNail(image);
 											});
+}
+
+
+void HyrMainWindow::on_actionFileExportFMU_triggered() {
+	if (!ensureProjectSaved())
+		return;
+	if (m_fmiExportDialog == nullptr)
+		m_fmiExportDialog = new HyrFMIExportDialog(this);
+	// what the project does not use is neither listed nor exported
+	HYGRION::Project project = m_projectHandler.project();
+	project.clean();
+	if (m_fmiExportDialog->edit(KOR::Path(m_projectHandler.projectFile().toStdString()), project) != QDialog::Accepted)
+		return;
+
+	HyrFMUExport::Archive archive;
+	archive.m_fmuFile = m_fmiExportDialog->m_fmuFilePath;
+	archive.m_description.m_modelName = m_fmiExportDialog->m_modelName;
+	archive.m_description.m_version = HYR_LONG_VERSION;
+	archive.m_description.m_dateTime = HyrFMUModelDescription::dateTimeText(QDateTime::currentDateTime());
+	archive.m_description.m_stopTime = project.m_init.m_interval.endTime();
+	archive.m_description.m_variables = m_fmiExportDialog->m_variables;
+	archive.m_templateFile = ":/fmu/modelDescription.xml.template";
+	archive.m_thumbnailFile = saveThumbNail();
+	archive.m_installDirectory = HyrSettings::instance().m_installDir;
+	archive.m_temporaryDirectory = QtVela::Directories::tmpDir();
+	HyrFMUExport::writeArchive(this, archive, project, exportContext());
 }

@@ -1213,6 +1213,66 @@
         <source>The folder &apos;%1&apos; does not exist.</source>
         <translation>Der Ordner &apos;%1&apos; existiert nicht.</translation>
     </message>
+    <message>
+        <source>Export Functional Mock-up Unit...</source>
+        <translation>Functional Mock-up Unit exportieren...</translation>
+    </message>
+    <message>
+        <source>FMU Export Error</source>
+        <translation>Fehler beim FMU-Export</translation>
+    </message>
+    <message>
+        <source>Error while exporting project to FMU directory.</source>
+        <translation>Fehler beim Exportieren des Projekts in das FMU-Verzeichnis.</translation>
+    </message>
+    <message>
+        <source>Error while assembling the FMU: %1</source>
+        <translation>Fehler beim Zusammenstellen der FMU: %1</translation>
+    </message>
+    <message>
+        <source>Cannot create a working directory in &apos;%1&apos;.</source>
+        <translation>In &apos;%1&apos; kann kein Arbeitsverzeichnis angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Cannot create the directory &apos;%1&apos;.</source>
+        <translation>Das Verzeichnis &apos;%1&apos; kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Cannot rename the project file &apos;%1&apos; to &apos;%2&apos;.</source>
+        <translation>Die Projektdatei &apos;%1&apos; kann nicht in &apos;%2&apos; umbenannt werden.</translation>
+    </message>
+    <message>
+        <source>Cannot read the model description template &apos;%1&apos;.</source>
+        <translation>Die Vorlage der Modellbeschreibung &apos;%1&apos; kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Cannot write the model description &apos;%1&apos;.</source>
+        <translation>Die Modellbeschreibung &apos;%1&apos; kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Cannot copy the preview image &apos;%1&apos; to &apos;%2&apos;.</source>
+        <translation>Das Vorschaubild &apos;%1&apos; kann nicht nach &apos;%2&apos; kopiert werden.</translation>
+    </message>
+    <message>
+        <source>Cannot copy the library &apos;%1&apos; to &apos;%2&apos;.</source>
+        <translation>Die Bibliothek &apos;%1&apos; kann nicht nach &apos;%2&apos; kopiert werden.</translation>
+    </message>
+    <message>
+        <source>Error copying HYGRION FMI library &apos;%1&apos; into FMU directory structure (file missing?).</source>
+        <translation>Fehler beim Kopieren der HYGRION-FMI-Bibliothek &apos;%1&apos; in die Verzeichnisstruktur der FMU (fehlt die Datei?).</translation>
+    </message>
+    <message>
+        <source>Error compressing the FMU archive (maybe invalid target path or invalid characters used?).</source>
+        <translation>Fehler beim Komprimieren des FMU-Archivs (vielleicht ein ungültiger Zielpfad oder ungültige Zeichen?).</translation>
+    </message>
+    <message>
+        <source>FMU Export complete</source>
+        <translation>FMU-Export abgeschlossen</translation>
+    </message>
+    <message>
+        <source>FMU &apos;%1&apos; created.</source>
+        <translation>Die FMU &apos;%1&apos; wurde erstellt.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -7750,6 +7810,30 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <source>1.00 - subject to runoff</source>
         <translation>1.00 - mit Ablaufwasser</translation>
     </message>
+    <message>
+        <source>Import of this project format is not available yet.</source>
+        <translation>Der Import dieses Projektformats ist noch nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Cannot open source file &apos;%1&apos; for reading.</source>
+        <translation>Die Quelldatei &apos;%1&apos; kann nicht zum Lesen geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; does not contain a readable XML project root element.</source>
+        <translation>Die Datei &apos;%1&apos; enthält kein lesbares XML-Projekt-Wurzelelement.</translation>
+    </message>
+    <message>
+        <source>Unsupported project root element &apos;%1&apos;.</source>
+        <translation>Nicht unterstütztes Projekt-Wurzelelement &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Unknown import format.</source>
+        <translation>Unbekanntes Importformat.</translation>
+    </message>
+    <message>
+        <source>Detected import format &apos;%1&apos;, root &apos;%2&apos;, version &apos;%3&apos;.</source>
+        <translation>Erkanntes Importformat &apos;%1&apos;, Wurzel &apos;%2&apos;, Version &apos;%3&apos;.</translation>
+    </message>
 </context>
 <context>
     <name>HyrReportFrameConstruction1D</name>
@@ -8842,6 +8926,101 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
     <message>
         <source>The parameter is malformed or out of the allowed value range.</source>
         <translation>Der Parameter ist fehlerhaft oder liegt außerhalb des zulässigen Wertebereichs.</translation>
+    </message>
+</context>
+<context>
+    <name>HyrFMIExportDialog</name>
+    <message>
+        <source>FMU Export</source>
+        <translation>FMU-Export</translation>
+    </message>
+    <message>
+        <source>Model name:</source>
+        <translation>Modellname:</translation>
+    </message>
+    <message>
+        <source>Target FMU path:</source>
+        <translation>Pfad der Ziel-FMU:</translation>
+    </message>
+    <message>
+        <source>Input variables</source>
+        <translation>Eingangsvariablen</translation>
+    </message>
+    <message>
+        <source>All climate conditions with type &quot;External&quot; will be input variables (of type real).</source>
+        <translation>Alle Klimabedingungen vom Typ &quot;External&quot; werden Eingangsvariablen (vom Typ Real).</translation>
+    </message>
+    <message>
+        <source>Output variables</source>
+        <translation>Ausgangsvariablen</translation>
+    </message>
+    <message>
+        <source>All output definitions that generate scalar values will be output variables (of type real).</source>
+        <translation>Alle Ausgabedefinitionen, die skalare Werte liefern, werden Ausgangsvariablen (vom Typ Real).</translation>
+    </message>
+    <message>
+        <source>Generate FMU</source>
+        <translation>FMU erzeugen</translation>
+    </message>
+    <message>
+        <source>FMU Files (*.fmu);;All files (*)</source>
+        <translation>FMU-Dateien (*.fmu);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Condition type</source>
+        <translation>Bedingungstyp</translation>
+    </message>
+    <message>
+        <source>Output quantity</source>
+        <translation>Ausgabegröße</translation>
+    </message>
+    <message>
+        <source>Variable name</source>
+        <translation>Variablenname</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>%1 [%2]</source>
+        <translation>%1 [%2]</translation>
+    </message>
+    <message>
+        <source>The variable name &apos;%1&apos; contains a tab or line break.</source>
+        <translation>Der Variablenname &apos;%1&apos; enthält einen Tabulator oder Zeilenumbruch.</translation>
+    </message>
+    <message>
+        <source>The variable name &apos;%1&apos; is used more than once. Rename the climate conditions or outputs so that every name is unique.</source>
+        <translation>Der Variablenname &apos;%1&apos; wird mehrfach verwendet. Benennen Sie die Klimabedingungen oder Ausgaben so um, dass jeder Name eindeutig ist.</translation>
+    </message>
+    <message>
+        <source>Missing input</source>
+        <translation>Fehlende Eingabe</translation>
+    </message>
+    <message>
+        <source>A model name is needed.</source>
+        <translation>Ein Modellname wird benötigt.</translation>
+    </message>
+    <message>
+        <source>Invalid input</source>
+        <translation>Ungültige Eingabe</translation>
+    </message>
+    <message>
+        <source>The model name may only contain letters A–Z, a–z, digits and underscores and must not begin with a digit.</source>
+        <translation>Der Modellname darf nur die Buchstaben A–Z und a–z, Ziffern und Unterstriche enthalten und nicht mit einer Ziffer beginnen.</translation>
+    </message>
+    <message>
+        <source>Please select an FMU file path.</source>
+        <translation>Bitte wählen Sie den Pfad der FMU-Datei.</translation>
+    </message>
+    <message>
+        <source>Overwrite FMU?</source>
+        <translation>FMU überschreiben?</translation>
+    </message>
+    <message>
+        <source>The FMU &apos;%1&apos; exists already. Overwrite?</source>
+        <translation>Die FMU &apos;%1&apos; existiert bereits. Überschreiben?</translation>
     </message>
 </context>
 </TS>

@@ -152,6 +152,16 @@ inline ModalScript::Step enterText(const QString & text) {
 	};
 }
 
+/*! Copies the example wall (project file, materials and climate files) into 'dir'. */
+inline void copyExampleWall(const QString & dir) {
+	for (const QString & sub : { QString(), QString("/materials"), QString("/climate") }) {
+		QDir().mkpath(dir + sub);
+		const QDir from(QString(HYGRION_EXAMPLES_DIR) + sub);
+		for (const QString & name : from.entryList(QDir::Files))
+			EXPECT_TRUE(QFile::copy(from.filePath(name), dir + sub + "/" + name)) << name.toStdString();
+	}
+}
+
 /*! Creates the folders and writes the file; true on success. */
 inline bool writeFileWithFolders(const QString & path, const QByteArray & bytes) {
 	return QDir().mkpath(QFileInfo(path).absolutePath()) && writeText(path, bytes);

@@ -26,12 +26,7 @@ protected:
 	void SetUp() override {
 		m_dir = QString::fromStdString(m_tmp.path());
 		m_source = m_dir + "/source";
-		for (const QString & sub : { QString(), QString("/materials"), QString("/climate") }) {
-			QDir().mkpath(m_source + sub);
-			const QDir from(QString(HYGRION_EXAMPLES_DIR) + sub);
-			for (const QString & name : from.entryList(QDir::Files))
-				QFile::copy(from.filePath(name), m_source + sub + "/" + name);
-		}
+		test::copyExampleWall(m_source);
 		m_projectFile = m_source + "/two_layer_wall.h6p";
 		m_project.readXML(m_projectFile.toStdString(), false);
 		m_export = m_dir + "/export";
