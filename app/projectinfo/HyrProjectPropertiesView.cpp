@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QSignalBlocker>
 
 #include <KOR_Exception.h>
 #include <KOR_FormatString.h>
@@ -24,6 +25,9 @@
 #include "HyrUndoLocationParameter.h"
 
 namespace {
+
+/*! The ground albedo shown for a project without one (that of a new project). */
+const double DEFAULT_ALBEDO = 0.2;
 
 /*! The directory of that kind in the main settings; empty when none is stored. */
 QString settingsDirectory(const HyrSettings & settings, int directoryType) {
@@ -55,8 +59,10 @@ HyrProjectPropertiesView::HyrProjectPropertiesView(QWidget * parent) :
 	m_ui(new Ui::HyrProjectPropertiesView)
 {
 	m_ui->setupUi(this);
-	// extra width goes to the climate location
+	// extra width goes to the climate location, and so does the first layout: the description
+	// starts near its minimum width (the splitter scales these sizes to its own width)
 	m_ui->splitter->setStretchFactor(0, 1);
+	m_ui->splitter->setSizes({ 1000, 400 });
 
 	HyrProjectHandler & handler = HyrProjectHandler::instance();
 	connect(&handler, &HyrProjectHandler::modified, this, &HyrProjectPropertiesView::onProjectModified);
@@ -146,8 +152,14 @@ void HyrProjectPropertiesView::onProjectModified(int modificationType, void * /*
 		climateFile = reference;
 	}
 	climateFile.removeRelativeParts();
-	m_ui->widgetClimateLocation->updateFromProject(KOR::Path(handler.projectFile().toStdString()), reference,
-												   climateFile, source);
+	MTEOGUI::ClimateLocationWidget * location = m_ui->widgetClimateLocation;
+	{
+		// the albedo field shows the project's value, not the one last typed; no command for that
+		const QSignalBlocker blocker(location);
+		location->setAlbedo(handler.project().m_init.m_para[HYGRION::Init::SP_ALBEDO]
+							.get_value_or_default(KOR::Unit("---"), DEFAULT_ALBEDO));
+	}
+	location->updateFromProject(KOR::Path(handler.projectFile().toStdString()), reference, climateFile, source);
 	if (modificationType != HYR_MODIFICATION_LOCATION)
 		m_ui->widgetProjectDescription->updateUi();
 }

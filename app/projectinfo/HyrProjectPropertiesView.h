@@ -64,9 +64,9 @@ public:
 	HyrProjectDescriptionEditWidget * projectDescriptionWidget() const;
 
 public slots:
-	/*! Shows the project's climate reference for the codes 13, 15 and 0xFF0001 and, except for
-		15, the project description again; every other code changes nothing. The data pointer
-		is not used.
+	/*! Shows the project's climate reference and albedo for the codes 13, 15 and 0xFF0001 and,
+		except for 15, the project description again; every other code changes nothing. The data
+		pointer is not used.
 	*/
 	void onProjectModified(int modificationType, void * data);
 	/*! Pushes a location command with the new climate file reference (the other location values

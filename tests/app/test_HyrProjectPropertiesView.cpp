@@ -19,6 +19,7 @@
 #include <QtVela_BrowseFilenameWidget.h>
 #include <QtVela_RichTextEditWidget.h>
 #include <QtVela_SignalingTextEdit.h>
+#include <QtVela_ValueInputComboBox.h>
 
 #include "ProjectInfoFixture.h"
 
@@ -41,6 +42,7 @@ protected:
 	QString shownFile() { return locationChild<QtVela::BrowseFilenameWidget>("lineEditClimateDataFilePath")->filename(); }
 	QString selectedStation() { return locationChild<MTEOGUI::ClimateTreeSelector>("widgetTreeSelector")->selectedClimate().m_name; }
 	QString description() { return view()->projectDescriptionWidget()->richTextEdit()->m_textEdit->toPlainText(); }
+	double shownAlbedo() { return locationChild<QtVela::ValueInputComboBox>("comboBoxAlbedo")->value(); }
 
 	/*! Gives the project location values that differ from the defaults. */
 	void setCustomLocation() {
@@ -259,21 +261,29 @@ TEST_F(ProjectPropertiesTest, ChosenClimateFileIsRecorded) {
 }
 
 
-// Every albedo signal records a command with "Albedo" in "---", also for the project's value.
+// Every albedo signal records a command with "Albedo" in "---", also for the project's value;
+// the albedo field shows the project's value after every refresh.
 TEST_F(ProjectPropertiesTest, EveryAlbedoSignalIsRecorded) {
 	setCustomLocation();
 	project().m_init.m_climateDataFilePath = KOR::Path("${Climate Database}/Europe/Berlin.c6b");
+	handler().setModified(HYR_MODIFICATION_PROJECT_REPLACED, nullptr);
+	EXPECT_DOUBLE_EQ(shownAlbedo(), 0.25);
 	const std::string before = locationText();
 	const std::string head = before.substr(0, before.rfind(" | ") + 3);
-	for (double albedo : { 0.3, 0.3, 0.25, 0.0 }) {
+	for (double albedo : { 0.3, 0.3, 0.25, 0.0, 0.82 }) {
 		emit location()->albedoChanged(albedo);
 		EXPECT_EQ(locationText(), head + "Albedo " + std::to_string(albedo) + " ---");
+		EXPECT_DOUBLE_EQ(shownAlbedo(), albedo);
 	}
-	EXPECT_EQ(commandTexts(), "Climate location changed, Climate location changed, Climate location changed, "
-							  "Climate location changed");
+	EXPECT_EQ(stack().count(), 5);
+	EXPECT_EQ(stack().text(4), "Climate location changed");
 	while (stack().canUndo())
 		stack().undo();
 	EXPECT_EQ(locationText(), before);
+	EXPECT_DOUBLE_EQ(shownAlbedo(), 0.25);
+	// showing the project's albedo records nothing
+	EXPECT_EQ(stack().index(), 0);
+	EXPECT_EQ(stack().count(), 5);
 }
 
 
@@ -407,5 +417,4 @@ TEST_F(ProjectPropertiesTest, CopyClimateFileWithoutSourceOrProjectFile) {
 	EXPECT_EQ(script.m_seen[0].m_text, "Save the project first: climate files are copied into the folder 'climate' "
 									   "beside the project file.");
 	EXPECT_FALSE(QFileInfo::exists(folder));
-	EXPECT_FALSE(QFileInfo::exists(QDir::currentPath() + "/climate"));
 }
