@@ -124,6 +124,7 @@ int main(int argc, char ** argv) {
 				  "Interior insulation with <i>calcium silicate</i>; the question is whether the beam heads stay dry.</p>"
 				  "<ul><li>driving rain from west</li><li>indoor climate WTA normal load</li></ul>";
 	p.m_init.m_climateDataFilePath = KOR::Path("${Climate Database}/Germany/Dresden_TRY_2010.c6b");
+	QDir().mkpath(dir + "/project");
 	if (!handler.write(dir + "/project/villa.h6p"))
 		std::fprintf(stderr, "Cannot write the project.\n");
 	handler.setModified(HYR_MODIFICATION_PROJECT_REPLACED, nullptr);
