@@ -7,11 +7,9 @@
 	projectinfo_gallery dialog [de]   the project information dialog over the main window
 
 	The project, the climate databases and the station list of the climate location lie in a
-	temporary folder, which is also home: nothing of the developer's is read or changed, and no
-	request leaves the machine. The program ends after 60 s.
+	temporary folder, which is also home: nothing of the developer's is read or changed, and the
+	climate location asks no server for its station list. The program ends after 60 s.
 */
-#include <algorithm>
-#include <cmath>
 #include <cstdio>
 
 #include <QAction>
@@ -26,8 +24,6 @@
 
 #include <HYGRION_Project.h>
 
-#include <MTEO_ClimateDataLoader.h>
-
 #include <QtVela_Directories.h>
 
 #include "HyrConstants.h"
@@ -36,44 +32,7 @@
 #include "HyrProjectInformationDialog.h"
 #include "HyrProjectPropertiesView.h"
 #include "HyrSettings.h"
-
-namespace {
-
-/*! One year of hourly values with a daily and an annual swing, at Dresden. */
-void writeStation(const QString & path) {
-	MTEO::ClimateDataLoader data;
-	const unsigned int n = MTEO::ClimateDataLoader::HOURS_PER_YEAR;
-	for (unsigned int c = 0; c < MTEO::ClimateDataLoader::NUM_ClimateQuantity; ++c)
-		data.m_data[c].resize(n);
-	for (unsigned int h = 0; h < n; ++h) {
-		const double day = (h % 24) / 24.0;
-		const double year = h / double(n);
-		data.m_data[MTEO::ClimateDataLoader::Temperature][h] = 9 - 10 * std::cos(6.2832 * year) - 4 * std::cos(6.2832 * day);
-		data.m_data[MTEO::ClimateDataLoader::RelativeHumidity][h] = 75 + 10 * std::cos(6.2832 * day);
-		data.m_data[MTEO::ClimateDataLoader::SWRadiationDirect][h] = std::max(0.0, -400 * std::cos(6.2832 * day));
-		data.m_data[MTEO::ClimateDataLoader::SWRadiationDiffuse][h] = std::max(0.0, -120 * std::cos(6.2832 * day));
-		data.m_data[MTEO::ClimateDataLoader::WindDirection][h] = 240;
-		data.m_data[MTEO::ClimateDataLoader::WindVelocity][h] = 3;
-		data.m_data[MTEO::ClimateDataLoader::LWRadiationSkyEmission][h] = 300;
-		data.m_data[MTEO::ClimateDataLoader::GasPressure][h] = 101325;
-		data.m_data[MTEO::ClimateDataLoader::RainFluxHorizontal][h] = h % 97 == 0 ? 2 : 0;
-	}
-	data.m_city = "en:Dresden|de:Dresden";
-	data.m_country = "de:Deutschland|en:Germany";
-	data.m_source = "Test reference year";
-	data.m_comment = "A year made up for looking at the climate location.";
-	data.m_longitude = 13.74;
-	data.m_latitude = 51.05;
-	data.m_elevation = 112;
-	data.m_timeZone = 1;
-	data.m_startYear = 2010;
-	data.updateCheckBits();
-	QDir().mkpath(QFileInfo(path).absolutePath());
-	data.writeClimateDataKOR(KOR::Path(path.toStdString()));
-}
-
-} // namespace
-
+#include "SampleClimateYear.h"
 
 int main(int argc, char ** argv) {
 	QTemporaryDir home(QDir::tempPath() + "/hygrion-projectinfo-gallery-XXXXXX");
@@ -95,9 +54,9 @@ int main(int argc, char ** argv) {
 		QCoreApplication::installTranslator(&translator);
 
 	const QString dir = home.path();
-	writeStation(dir + "/climate/Germany/Dresden_TRY_2010.c6b");
-	writeStation(dir + "/climate/Germany/Potsdam_TRY_2010.c6b");
-	writeStation(dir + "/userclimate/My site.c6b");
+	test::writeSampleClimate(dir + "/climate/Germany/Dresden_TRY_2010.c6b", test::sampleYear("Dresden", 51.05, 13.74, 9.5));
+	test::writeSampleClimate(dir + "/climate/Germany/Potsdam_TRY_2010.c6b", test::sampleYear("Potsdam", 52.38, 13.06, 9));
+	test::writeSampleClimate(dir + "/userclimate/My site.c6b", test::sampleYear("My site", 51.1, 13.7, 10));
 	QFile list(dir + "/server/complete_climate.json");
 	QDir().mkpath(dir + "/server");
 	if (list.open(QIODevice::WriteOnly))
