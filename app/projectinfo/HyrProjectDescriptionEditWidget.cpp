@@ -1,6 +1,8 @@
 #include "HyrProjectDescriptionEditWidget.h"
 #include "ui_HyrProjectDescriptionEditWidget.h"
 
+#include <QScopedValueRollback>
+
 #include <QtVela_RichTextEditWidget.h>
 #include <QtVela_SignalingTextEdit.h>
 
@@ -51,14 +53,7 @@ void HyrProjectDescriptionEditWidget::onEditingFinished() {
 		text.remove(0, 1);
 	if (text == QString::fromStdString(handler.project().m_comment))
 		return;
-	HyrUndoProjectDescription * command = new HyrUndoProjectDescription(text);
-	m_pushingCommand = true;
-	try {
-		command->push();
-	}
-	catch (...) {
-		m_pushingCommand = false;
-		throw;
-	}
-	m_pushingCommand = false;
+	// the refresh that the command's announcement causes must not reset the text being edited
+	const QScopedValueRollback<bool> pushing(m_pushingCommand, true);
+	(new HyrUndoProjectDescription(text))->push();
 }
