@@ -2,7 +2,6 @@
 #include <vector>
 
 #include <QFileDialog>
-#include <QLabel>
 #include <QLayout>
 #include <QRadioButton>
 #include <QSplitter>
@@ -322,21 +321,27 @@ TEST_F(ProjectPropertiesTest, CopyClimateFile) {
 	const struct {
 		const char *	m_case;
 		QString			m_target;		///< chosen in the dialog; empty: cancelled
+		bool			m_existing;		///< the target holds a file of other bytes before
 		bool			m_copied;
+		const char *	m_dialogs;		///< the dialogs that open, in order
 		const char *	m_box;			///< text of the box after the dialog
 	} cases[] = {
 		// the folder is created before the dialog opens
-		{ "cancelled", QString(), false, nullptr },
-		{ "copy under the proposed name", folder + "/Berlin.c6b", true, nullptr },
-		{ "copy under another name", folder + "/Dresden 2010.c6b", true, nullptr },
-		{ "copy over an existing file (the dialog asks first)", folder + "/Berlin.c6b", true, nullptr },
-		{ "a target below a file", file("proj/blocker/Berlin.c6b"), false, "The climate file could not be copied to '%1'." },
-		{ "a read-only file system", "/proc/Berlin.c6b", false, "The climate file could not be copied to '%1'." },
+		{ "cancelled", QString(), false, false, "QFileDialog", nullptr },
+		{ "copy under the proposed name", folder + "/Berlin.c6b", false, true, "QFileDialog", nullptr },
+		{ "copy under another name", folder + "/Dresden 2010.c6b", false, true, "QFileDialog", nullptr },
+		{ "copy over an existing file", folder + "/Berlin.c6b", true, true, "QFileDialog, QMessageBox", nullptr },
+		{ "a target below a file", file("proj/blocker/Berlin.c6b"), false, false, "QFileDialog, QMessageBox",
+		  "The climate file could not be copied to '%1'." },
+		{ "a read-only file system", "/proc/Berlin.c6b", false, false, "QFileDialog, QMessageBox",
+		  "The climate file could not be copied to '%1'." },
 	};
 	for (const auto & c : cases) {
 		SCOPED_TRACE(c.m_case);
-		if (std::string(c.m_case) != "copy over an existing file (the dialog asks first)")
-			QFile::remove(folder + "/Berlin.c6b");
+		QFile::remove(folder + "/Berlin.c6b");
+		if (c.m_existing) {
+			ASSERT_TRUE(test::writeText(c.m_target, "older bytes"));
+		}
 		QFileDialog * shown = nullptr;
 		QString proposed;
 		QString title;
@@ -354,7 +359,7 @@ TEST_F(ProjectPropertiesTest, CopyClimateFile) {
 			else
 				test::chooseFile(c.m_target)(w);
 		});
-		if (QFile::exists(c.m_target))
+		if (c.m_existing)
 			steps.push_back(test::click(QMessageBox::Yes));
 		if (c.m_box != nullptr)
 			steps.push_back(test::click(QMessageBox::Ok));
@@ -373,13 +378,10 @@ TEST_F(ProjectPropertiesTest, CopyClimateFile) {
 		else if (!c.m_target.isEmpty()) {
 			EXPECT_FALSE(QFileInfo::exists(c.m_target));
 		}
-		const test::ModalScript::Seen & last = script.m_seen.back();
+		EXPECT_EQ(script.classes(), c.m_dialogs);
 		if (c.m_box != nullptr) {
-			EXPECT_EQ(last.m_title, "Copy climate file");
-			EXPECT_EQ(last.m_text, QString(c.m_box).arg(c.m_target));
-		}
-		else {
-			EXPECT_EQ(last.m_className, "QFileDialog");
+			EXPECT_EQ(script.m_seen.back().m_title, "Copy climate file");
+			EXPECT_EQ(script.m_seen.back().m_text, QString(c.m_box).arg(c.m_target));
 		}
 		// nothing else lies in the folder: no temporary file of a copy
 		QStringList expectedFiles;
