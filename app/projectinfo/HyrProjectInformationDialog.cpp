@@ -1,7 +1,20 @@
 #include "HyrProjectInformationDialog.h"
+#include "ui_HyrProjectInformationDialog.h"
 
 HyrProjectInformationDialog::HyrProjectInformationDialog(QWidget * parent) :
-	HyrPlaceholderDialog(parent, tr("The project information editor"))
+	QDialog(parent),
+	m_ui(new Ui::HyrProjectInformationDialog)
 {
-	setWindowTitle(tr("Project information"));
+	m_ui->setupUi(this);
+	m_ui->widget->updateUi();
+}
+
+
+HyrProjectInformationDialog::~HyrProjectInformationDialog() {
+	delete m_ui;
+}
+
+
+HyrProjectInformationEditWidget * HyrProjectInformationDialog::editWidget() const {
+	return m_ui->widget;
 }

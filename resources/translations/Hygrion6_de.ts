@@ -1349,6 +1349,75 @@
     </message>
 </context>
 <context>
+    <name>HyrProjectDescriptionEditWidget</name>
+    <message>
+        <source>Project description</source>
+        <translation>Projektbeschreibung</translation>
+    </message>
+</context>
+<context>
+    <name>HyrProjectInformationEditWidget</name>
+    <message>
+        <source>Project Information</source>
+        <translation>Projektinformationen</translation>
+    </message>
+    <message>
+        <source>Project name:</source>
+        <translation>Projektname:</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Standort:</translation>
+    </message>
+    <message>
+        <source>Construction ID:</source>
+        <translation>Konstruktions-ID:</translation>
+    </message>
+    <message>
+        <source>Editor/User:</source>
+        <translation>Bearbeiter/Benutzer:</translation>
+    </message>
+    <message>
+        <source>Company:</source>
+        <translation>Firma:</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+</context>
+<context>
+    <name>HyrProjectPropertiesView</name>
+    <message>
+        <source>Location climate report</source>
+        <translation>Bericht zum Standortklima</translation>
+    </message>
+    <message>
+        <source>The location climate report is not available yet.</source>
+        <translation>Der Bericht zum Standortklima ist noch nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Copy climate file</source>
+        <translation>Klimadatei kopieren</translation>
+    </message>
+    <message>
+        <source>Save the project first: climate files are copied into the folder &apos;climate&apos; beside the project file.</source>
+        <translation>Bitte speichern Sie das Projekt zuerst: Klimadateien werden in den Ordner &apos;climate&apos; neben der Projektdatei kopiert.</translation>
+    </message>
+    <message>
+        <source>Copy climate file to</source>
+        <translation>Klimadatei kopieren nach</translation>
+    </message>
+    <message>
+        <source>Climate data files (*.ccd *.tsv *.csv);;All files (*.*)</source>
+        <translation>Klimadatendateien (*.ccd *.tsv *.csv);;Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>The climate file could not be copied to &apos;%1&apos;.</source>
+        <translation>Die Klimadatei konnte nicht nach &apos;%1&apos; kopiert werden.</translation>
+    </message>
+</context>
+<context>
     <name>HyrProjectImportClimateSelectionDialog</name>
     <message>
         <source>Select climate data</source>

@@ -34,52 +34,11 @@
 #include "HyrConstants.h"
 #include "HyrProjectHandler.h"
 #include "HyrSettings.h"
-
-namespace {
+#include "SampleClimateYear.h"
 
 using MTEO::ClimateDataLoader;
-
-/*! A year of hourly values with annual and daily courses and a few showers. */
-ClimateDataLoader sampleYear(const char * city, double latitude, double longitude, double meanTemperature) {
-	const double pi = 3.14159265358979;
-	ClimateDataLoader data;
-	for (std::vector<double> & series : data.m_data)
-		series.resize(8760);
-	unsigned int seed = 12345;
-	for (unsigned int h = 0; h < 8760; ++h) {
-		const double year = std::sin(2 * pi * (h / 8760.0 - 0.3));
-		const double day = std::sin(2 * pi * ((h % 24) / 24.0 - 0.25));
-		seed = seed * 1103515245u + 12345u;
-		const double random = (seed >> 16) / 65536.0;
-		data.m_data[ClimateDataLoader::Temperature][h] = meanTemperature + 10 * year + 4 * day;
-		data.m_data[ClimateDataLoader::RelativeHumidity][h] = 75 - 10 * year - 12 * day;
-		const double sun = std::max(0.0, day) * (0.6 + 0.4 * year);
-		data.m_data[ClimateDataLoader::SWRadiationDirect][h] = 750 * sun * (random > 0.3 ? 1 : 0.2);
-		data.m_data[ClimateDataLoader::SWRadiationDiffuse][h] = 180 * sun;
-		data.m_data[ClimateDataLoader::WindDirection][h] = 360 * random;
-		data.m_data[ClimateDataLoader::WindVelocity][h] = 1 + 6 * random;
-		data.m_data[ClimateDataLoader::LWRadiationSkyEmission][h] = 300 + 40 * year + 10 * day;
-		data.m_data[ClimateDataLoader::GasPressure][h] = 101325;
-		data.m_data[ClimateDataLoader::RainFluxHorizontal][h] = random > 0.93 ? 8 * (random - 0.93) / 0.07 : 0;
-	}
-	data.m_city = std::string("en:") + city;
-	data.m_country = "en:Germany|de:Deutschland";
-	data.m_source = "Synthetic sample year";
-	data.m_comment = "Annual and daily courses for looking at the widgets.";
-	data.m_latitude = latitude;
-	data.m_longitude = longitude;
-	data.m_elevation = 81;
-	data.m_timeZone = 1;
-	data.m_startYear = 2010;
-	return data;
-}
-
-void write(const QString & path, const ClimateDataLoader & data) {
-	QDir().mkpath(QFileInfo(path).absolutePath());
-	data.writeClimateDataKOR(KOR::Path(path.toStdString()));
-}
-
-} // namespace
+using test::sampleYear;
+using test::writeSampleClimate;
 
 
 int main(int argc, char ** argv) {
@@ -102,14 +61,14 @@ int main(int argc, char ** argv) {
 	const QString user = home.path() + "/DB_user";
 	settings.m_directories[HyrSettings::DT_CLIMATE_DATABASE] = database;
 	settings.m_directories[HyrSettings::DT_USER_CLIMATE_DATABASE] = user;
-	write(database + "/DE/DE-04-TRY-2010__Potsdam__Jahr_00000K0_00081m.c6b", sampleYear("Potsdam", 52.38, 13.06, 9));
+	writeSampleClimate(database + "/DE/DE-04-TRY-2010__Potsdam__Jahr_00000K0_00081m.c6b", sampleYear("Potsdam", 52.38, 13.06, 9));
 	ClimateDataLoader noLongwave = sampleYear("Dresden", 51.05, 13.74, 9.5);
 	noLongwave.m_data[ClimateDataLoader::LWRadiationSkyEmission].assign(8760, 0);
-	write(database + "/DE/Saxony/Dresden.c6b", noLongwave);
+	writeSampleClimate(database + "/DE/Saxony/Dresden.c6b", noLongwave);
 	ClimateDataLoader noRain = sampleYear("Munich", 48.14, 11.58, 8);
 	noRain.m_data[ClimateDataLoader::RainFluxHorizontal].assign(8760, 0);
-	write(database + "/DE/Bavaria/Munich.c6b", noRain);
-	write(user + "/Own/Garden.c6b", sampleYear("Garden", 52.4, 13.1, 10));
+	writeSampleClimate(database + "/DE/Bavaria/Munich.c6b", noRain);
+	writeSampleClimate(user + "/Own/Garden.c6b", sampleYear("Garden", 52.4, 13.1, 10));
 	const QString station = home.path() + "/Station.epw";
 	sampleYear("Station", 50, 10, 10).writeClimateDataEPW(KOR::Path(station.toStdString()));
 
@@ -121,7 +80,7 @@ int main(int argc, char ** argv) {
 	for (std::vector<double> & series : days.m_data)
 		series.resize(2400);
 	const QString hundredDays = home.path() + "/files/HundredDays.c6b";
-	write(hundredDays, days);
+	writeSampleClimate(hundredDays, days);
 
 	HyrProjectHandler handler;
 	handler.createProject();

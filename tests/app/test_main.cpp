@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 
 #include "HyrConstants.h"
 #include "HyrDebugApplication.h"
+#include "HyrProjectPropertiesView.h"
 #include "TestModalWidgets.h"
 
 namespace {
@@ -39,7 +41,8 @@ class EmptySettingsStore : public ::testing::EmptyTestEventListener {
 
 /*! Every run of the test program (CTest starts one per test case) gets a home, configuration,
 	data, run-time and temporary directory of its own, so that settings, the application log and
-	desktop files never touch the developer's. The application object is the main program's,
+	desktop files never touch the developer's, and a station list of its own instead of the
+	climate server. The application object is the main program's,
 	with its exception-catching event dispatch, and the program's resources are registered.
 */
 int main(int argc, char ** argv) {
@@ -57,6 +60,15 @@ int main(int argc, char ** argv) {
 		std::fprintf(stderr, "Cannot set up the temporary user directories.\n");
 		return 1;
 	}
+	// the climate location of every main window asks for its station list here, not on the web
+	const QString stationList = root.path() + "/climate-server";
+	QFile list(stationList + "/complete_climate.json");
+	if (!QDir().mkpath(stationList) || !list.open(QIODevice::WriteOnly) || list.write("[]") != 2) {
+		std::fprintf(stderr, "Cannot write the station list of the climate server stand-in.\n");
+		return 1;
+	}
+	list.close();
+	HyrProjectPropertiesView::setClimateServerURL(QUrl::fromLocalFile(stationList).toString());
 	::testing::InitGoogleTest(&argc, argv);
 	QtVela::Directories::appname = HYR_PROGRAM_NAME;
 	QtVela::Directories::devdir = HYR_PROGRAM_NAME;
