@@ -18,6 +18,7 @@
 #include <Chl_LineSeriesContentModel.h>
 
 #include "HyrInterfaceEditWidgetBase.h"
+#include "HyrShownNumber.h"
 #include "HyrStandardClimatePreview.h"
 
 using HYGRION::ClimateCond;
@@ -178,6 +179,111 @@ bool run(HyrInterfaceEditWidgetBase & page, QLabel & errorLabel, const Run & how
 		return false;
 	}
 	return true;
+}
+
+void showCoefficients(const Interface & iface, QtVela::ValidatingLineEdit * heatField, HyrShownNumber & heat,
+					  QtVela::ValidatingLineEdit * vaporField, HyrShownNumber & vapor)
+{
+	const double heatTransfer = parameterOr(iface, Interface::P_CUSTOM_INDOOR_HEAT_TRANSFER_COEFFICIENT, "W/m2K",
+											DEFAULT_HEAT_TRANSFER_COEFFICIENT);
+	const double vaporTransfer = parameterOr(iface, Interface::P_CUSTOM_INDOOR_VAPOR_TRANSFER_COEFFICIENT, "s/m",
+											 DEFAULT_VAPOR_TRANSFER_COEFFICIENT);
+	heat.show(heatField, heatTransfer);
+	vapor.show(vaporField, vaporTransfer);
+}
+
+
+WTACharts::WTACharts(const char * context, CHL::Chart * temperatureCurve, CHL::Chart * secondCurve, const char * secondYTitle,
+					 CHL::Chart * indoorTemperature, CHL::Chart * indoorRelativeHumidity, CHL::Chart * vapourPressure) :
+	m_temperatureCurveModel(new CHL::LineSeriesContentModel(nullptr)),
+	m_secondCurveModel(new CHL::LineSeriesContentModel(nullptr)),
+	m_indoorTemperatureModel(new CHL::LineSeriesContentModel(nullptr)),
+	m_indoorRelativeHumidityModel(new CHL::LineSeriesContentModel(nullptr)),
+	m_vapourPressureModel(new CHL::LineSeriesContentModel(nullptr)),
+	m_generatedCharts{ indoorTemperature, indoorRelativeHumidity, vapourPressure }
+{
+	const auto tr = [context](const char * text) { return QCoreApplication::translate(context, text); };
+	setupChart(temperatureCurve, m_temperatureCurveModel, QString(), tr("Ambient temperature [°C]"), tr("Temperature [°C]"), false);
+	setupChart(secondCurve, m_secondCurveModel, QString(), tr("Ambient temperature [°C]"), tr(secondYTitle), false);
+	setupChart(indoorTemperature, m_indoorTemperatureModel, tr("Indoor air temperature"), tr("Time [d]"),
+			   tr("Indoor temperature [°C]"), true);
+	setupChart(indoorRelativeHumidity, m_indoorRelativeHumidityModel, tr("Indoor relative humidity"), tr("Time [d]"),
+			   tr("Relative humidity [%]"), true);
+	setupVapourPressureChart(vapourPressure, m_vapourPressureModel, tr("Comparison of indoor and outdoor vapour pressure"),
+							 tr("Time [d]"), tr("Vapor pressure [Pa]"));
+}
+
+
+WTACharts::~WTACharts() {
+	delete m_vapourPressureModel;
+	delete m_indoorRelativeHumidityModel;
+	delete m_indoorTemperatureModel;
+	delete m_secondCurveModel;
+	delete m_temperatureCurveModel;
+}
+
+
+void WTACharts::setGeneratedChartsVisible(bool visible) {
+	for (CHL::Chart * chart : m_generatedCharts)
+		chart->setVisible(visible);
+}
+
+
+namespace {
+
+/*! Draws a model curve and applies its axis rule. */
+void showCurve(CHL::LineSeriesContentModel & model, const std::vector<double> & x, const std::vector<double> & y,
+			   const char * yUnit, const char * title, const QColor & colour, bool fixed, double minimum, double maximum)
+{
+	showModelCurve(model, x, y, yUnit, title, colour);
+	if (fixed)
+		fixLeftAxis(model, minimum, maximum);
+	else
+		scaleLeftAxisAutomatically(model);
+}
+
+} // namespace
+
+
+void WTACharts::showTemperatureCurve(const std::vector<double> & x, const std::vector<double> & y, bool fixed, double minimum,
+									 double maximum)
+{
+	showCurve(*m_temperatureCurveModel, x, y, "C", "Room Temperature Model", TEMPERATURE_COLOUR, fixed, minimum, maximum);
+}
+
+
+void WTACharts::showSecondCurve(const std::vector<double> & x, const std::vector<double> & y, const char * yUnit,
+								const char * title, bool fixed, double minimum, double maximum)
+{
+	showCurve(*m_secondCurveModel, x, y, yUnit, title, HUMIDITY_COLOUR, fixed, minimum, maximum);
+}
+
+
+void WTACharts::generate(HyrInterfaceEditWidgetBase & page, QLabel & errorLabel, Interface::climateTypeIndoor_t climateType,
+						 const std::function<void(CHL::LineSeriesContentModel &)> & afterRelativeHumidity)
+{
+	const char * const FUNC_ID = "[HyrInterfaceEditDialog::updateWTAIndoorView]";
+	Run how;
+	how.m_climateType = climateType;
+	how.m_hourlyDataFunctionId = FUNC_ID;
+	how.m_calculationErrorFunctionId = FUNC_ID;
+	how.m_temperatureModel = m_indoorTemperatureModel;
+	how.m_relativeHumidityModel = m_indoorRelativeHumidityModel;
+	how.m_vapourPressureModel = m_vapourPressureModel;
+	how.m_indoorTitle = "Indoors";
+	how.m_outdoorTitle = "Outdoors";
+	CHL::LineSeriesContentModel * relativeHumidityModel = m_indoorRelativeHumidityModel;
+	how.m_beforeRelativeHumidity = [relativeHumidityModel]() {
+		scaleLeftAxisAutomatically(*relativeHumidityModel);
+	};
+	how.m_afterRelativeHumidity = [relativeHumidityModel, &afterRelativeHumidity]() {
+		if (afterRelativeHumidity)
+			afterRelativeHumidity(*relativeHumidityModel);
+	};
+	if (!run(page, errorLabel, how))
+		return;
+	errorLabel.setVisible(false);
+	setGeneratedChartsVisible(true);
 }
 
 } // namespace HyrIndoorClimatePreview

@@ -13,10 +13,15 @@
 class QLabel;
 
 class HyrInterfaceEditWidgetBase;
+class HyrShownNumber;
 
 namespace CHL {
 class Chart;
 class LineSeriesContentModel;
+}
+
+namespace QtVela {
+class ValidatingLineEdit;
 }
 
 /*! What the sub-pages of the adaptive indoor climates (WTA 6.2 2014 and 2025, ASHRAE 160
@@ -135,6 +140,55 @@ struct Run {
 	of the project handler and of the placeholder resolution pass.
 */
 bool run(HyrInterfaceEditWidgetBase & page, QLabel & errorLabel, const Run & how);
+
+/*! Shows the interface's surface coefficients (in W/m2K and s/m; 8 and 2.5e-8 where it holds
+	none) in the two fields and notes them. A stored unit that does not convert throws
+	KOR::Exception before a field changes.
+*/
+void showCoefficients(const HYGRION::Interface & iface, QtVela::ValidatingLineEdit * heatField, HyrShownNumber & heat,
+					  QtVela::ValidatingLineEdit * vaporField, HyrShownNumber & vapor);
+
+/*! The five charts of the two WTA 6.2 pages: the model curves of the temperature and of a
+	second quantity (relative humidity or moisture load) over the ambient temperature, and the
+	generated indoor temperature, relative humidity and the vapour pressure comparison. Creates
+	and owns the five models (the last created is deleted first) and sets the charts up with
+	the texts translated in the page's context.
+*/
+class WTACharts {
+public:
+	WTACharts(const char * context, CHL::Chart * temperatureCurve, CHL::Chart * secondCurve, const char * secondYTitle,
+			  CHL::Chart * indoorTemperature, CHL::Chart * indoorRelativeHumidity, CHL::Chart * vapourPressure);
+	~WTACharts();
+	WTACharts(const WTACharts &) = delete;
+	WTACharts & operator=(const WTACharts &) = delete;
+
+	/*! Shows or hides the charts of the generated climate. */
+	void setGeneratedChartsVisible(bool visible);
+	/*! Draws a model curve into its chart, the left axis fixed from 'minimum' to 'maximum'
+		where 'fixed', else scaled automatically.
+	*/
+	void showTemperatureCurve(const std::vector<double> & x, const std::vector<double> & y, bool fixed, double minimum,
+							  double maximum);
+	void showSecondCurve(const std::vector<double> & x, const std::vector<double> & y, const char * yUnit, const char * title,
+						 bool fixed, double minimum, double maximum);
+	/*! The page's run after its model curves and its check (run() with the WTA pages' ids,
+		"Indoors" and "Outdoors"): the relative humidity axis scales automatically while it is
+		drawn, then 'afterRelativeHumidity' (may be empty) sets it. On success the label is
+		hidden and the generated charts are shown.
+	*/
+	void generate(HyrInterfaceEditWidgetBase & page, QLabel & errorLabel, HYGRION::Interface::climateTypeIndoor_t climateType,
+				  const std::function<void(CHL::LineSeriesContentModel &)> & afterRelativeHumidity);
+
+	CHL::LineSeriesContentModel *	m_temperatureCurveModel;
+	CHL::LineSeriesContentModel *	m_secondCurveModel;
+	CHL::LineSeriesContentModel *	m_indoorTemperatureModel;
+	CHL::LineSeriesContentModel *	m_indoorRelativeHumidityModel;
+	CHL::LineSeriesContentModel *	m_vapourPressureModel;
+
+private:
+	/*! The charts of the generated climate. */
+	CHL::Chart *					m_generatedCharts[3];
+};
 
 } // namespace HyrIndoorClimatePreview
 

@@ -21,8 +21,6 @@ namespace Indoor = HyrIndoorClimatePreview;
 
 namespace {
 
-const char * const PREVIEW_FUNC_ID = "[HyrInterfaceEditDialog::updateWTAIndoorView]";
-
 /*! The model shown for an interface without one. */
 const int DEFAULT_MODEL = Interface::WTA_NORMALP5_LOAD;
 
@@ -41,12 +39,7 @@ bool humidityAxisFixed(double low, double high) {
 
 HyrInterfaceEditWidgetIndoorWTA2014::HyrInterfaceEditWidgetIndoorWTA2014(QWidget * parent) :
 	HyrInterfaceEditWidgetBase(parent),
-	m_ui(new Ui::HyrInterfaceEditWidgetIndoorWTA2014),
-	m_temperatureCurveModel(new CHL::LineSeriesContentModel(nullptr)),
-	m_relativeHumidityCurveModel(new CHL::LineSeriesContentModel(nullptr)),
-	m_indoorTemperatureModel(new CHL::LineSeriesContentModel(nullptr)),
-	m_indoorRelativeHumidityModel(new CHL::LineSeriesContentModel(nullptr)),
-	m_vapourPressureModel(new CHL::LineSeriesContentModel(nullptr))
+	m_ui(new Ui::HyrInterfaceEditWidgetIndoorWTA2014)
 {
 	m_ui->setupUi(this);
 	// leaving any of the four model fields runs the preview
@@ -64,27 +57,15 @@ HyrInterfaceEditWidgetIndoorWTA2014::HyrInterfaceEditWidgetIndoorWTA2014(QWidget
 	for (QtVela::ValidatingLineEdit * field : { m_ui->lineEditWTATemperHigh, m_ui->lineEditWTATemperLow })
 		field->setup(-40, 80, tr("Must be a value between -40 and 80 °C."), true, true);
 
-	Indoor::setupChart(m_ui->widgetChartWTAModelTemperature, m_temperatureCurveModel, QString(),
-					   tr("Ambient temperature [°C]"), tr("Temperature [°C]"), false);
-	Indoor::setupChart(m_ui->widgetChartWTAModelRH, m_relativeHumidityCurveModel, QString(),
-					   tr("Ambient temperature [°C]"), tr("Relative humidity [%]"), false);
-	Indoor::setupChart(m_ui->widgetChartWTAModelIndoorT, m_indoorTemperatureModel, tr("Indoor air temperature"),
-					   tr("Time [d]"), tr("Indoor temperature [°C]"), true);
-	Indoor::setupChart(m_ui->widgetChartWTAModelIndoorRH, m_indoorRelativeHumidityModel, tr("Indoor relative humidity"),
-					   tr("Time [d]"), tr("Relative humidity [%]"), true);
-	Indoor::setupVapourPressureChart(m_ui->widgetChartWTAModelVapPressComparison, m_vapourPressureModel,
-									 tr("Comparison of indoor and outdoor vapour pressure"), tr("Time [d]"),
-									 tr("Vapor pressure [Pa]"));
+	m_charts.reset(new Indoor::WTACharts("HyrInterfaceEditWidgetIndoorWTA2014", m_ui->widgetChartWTAModelTemperature,
+										 m_ui->widgetChartWTAModelRH, "Relative humidity [%]", m_ui->widgetChartWTAModelIndoorT,
+										 m_ui->widgetChartWTAModelIndoorRH, m_ui->widgetChartWTAModelVapPressComparison));
 }
 
 
 HyrInterfaceEditWidgetIndoorWTA2014::~HyrInterfaceEditWidgetIndoorWTA2014() {
+	// the charts go with the form, their models after it
 	delete m_ui;
-	delete m_vapourPressureModel;
-	delete m_indoorRelativeHumidityModel;
-	delete m_indoorTemperatureModel;
-	delete m_relativeHumidityCurveModel;
-	delete m_temperatureCurveModel;
 }
 
 
@@ -141,12 +122,8 @@ void HyrInterfaceEditWidgetIndoorWTA2014::on_comboBoxWTAModelType_currentIndexCh
 		return;
 
 	// a coefficient whose unit does not convert leaves the slot: the fields keep what they showed
-	const double heatTransfer = Indoor::parameterOr(*m_interface, Interface::P_CUSTOM_INDOOR_HEAT_TRANSFER_COEFFICIENT,
-													"W/m2K", Indoor::DEFAULT_HEAT_TRANSFER_COEFFICIENT);
-	const double vaporTransfer = Indoor::parameterOr(*m_interface, Interface::P_CUSTOM_INDOOR_VAPOR_TRANSFER_COEFFICIENT,
-													 "s/m", Indoor::DEFAULT_VAPOR_TRANSFER_COEFFICIENT);
-	m_shownHeatTransfer.show(m_ui->lineEditIndoorHeatConductionCoefficientWTA, heatTransfer);
-	m_shownVaporTransfer.show(m_ui->lineEditIndoorVaporDiffusionCoefficientWTA, vaporTransfer);
+	Indoor::showCoefficients(*m_interface, m_ui->lineEditIndoorHeatConductionCoefficientWTA, m_shownHeatTransfer,
+							 m_ui->lineEditIndoorVaporDiffusionCoefficientWTA, m_shownVaporTransfer);
 
 	const bool userData = index == Interface::WTA_USER_DATA;
 	for (QtVela::ValidatingLineEdit * field : { m_ui->lineEditWTATemperHigh, m_ui->lineEditWTATemperLow,
@@ -186,9 +163,7 @@ void HyrInterfaceEditWidgetIndoorWTA2014::on_lineEditWTATemperHigh_editingFinish
 
 
 void HyrInterfaceEditWidgetIndoorWTA2014::setExtraChartsVisible(bool visible) {
-	m_ui->widgetChartWTAModelIndoorT->setVisible(visible);
-	m_ui->widgetChartWTAModelIndoorRH->setVisible(visible);
-	m_ui->widgetChartWTAModelVapPressComparison->setVisible(visible);
+	m_charts->setGeneratedChartsVisible(visible);
 }
 
 
@@ -207,44 +182,19 @@ void HyrInterfaceEditWidgetIndoorWTA2014::updateWTAIndoorView() {
 	const double temperatureLow = m_shownTemperatureLow.value(m_ui->lineEditWTATemperLow);
 	const double relativeHumidityHigh = m_shownRelativeHumidityHigh.value(m_ui->lineEditWTARHHigh);
 	const double relativeHumidityLow = m_shownRelativeHumidityLow.value(m_ui->lineEditWTARHLow);
-	Indoor::showModelCurve(*m_temperatureCurveModel, { -10, 10, 20, 25 },
-						   { temperatureLow, temperatureLow, temperatureHigh, temperatureHigh }, "C",
-						   "Room Temperature Model", Indoor::TEMPERATURE_COLOUR);
-	if (temperatureAxisFixed(temperatureLow, temperatureHigh))
-		Indoor::fixLeftAxis(*m_temperatureCurveModel, 16, 28);
-	else
-		Indoor::scaleLeftAxisAutomatically(*m_temperatureCurveModel);
+	m_charts->showTemperatureCurve({ -10, 10, 20, 25 }, { temperatureLow, temperatureLow, temperatureHigh, temperatureHigh },
+								   temperatureAxisFixed(temperatureLow, temperatureHigh), 16, 28);
 	const bool humidityFixed = humidityAxisFixed(relativeHumidityLow, relativeHumidityHigh);
-	Indoor::showModelCurve(*m_relativeHumidityCurveModel, { -15, -10, 20, 25 },
-						   { relativeHumidityLow, relativeHumidityLow, relativeHumidityHigh, relativeHumidityHigh }, "%",
-						   "Room Relative Humidity Model", Indoor::HUMIDITY_COLOUR);
-	if (humidityFixed)
-		Indoor::fixLeftAxis(*m_relativeHumidityCurveModel, 20, 80);
-	else
-		Indoor::scaleLeftAxisAutomatically(*m_relativeHumidityCurveModel);
+	m_charts->showSecondCurve({ -15, -10, 20, 25 },
+							  { relativeHumidityLow, relativeHumidityLow, relativeHumidityHigh, relativeHumidityHigh }, "%",
+							  "Room Relative Humidity Model", humidityFixed, 20, 80);
 
 	if (!checkInput())
 		return;
 
-	Indoor::Run how;
-	how.m_climateType = Interface::CTI_WTA;
-	how.m_hourlyDataFunctionId = PREVIEW_FUNC_ID;
-	how.m_calculationErrorFunctionId = PREVIEW_FUNC_ID;
-	how.m_temperatureModel = m_indoorTemperatureModel;
-	how.m_relativeHumidityModel = m_indoorRelativeHumidityModel;
-	how.m_vapourPressureModel = m_vapourPressureModel;
-	how.m_indoorTitle = "Indoors";
-	how.m_outdoorTitle = "Outdoors";
-	CHL::LineSeriesContentModel * relativeHumidityModel = m_indoorRelativeHumidityModel;
-	how.m_beforeRelativeHumidity = [relativeHumidityModel]() {
-		Indoor::scaleLeftAxisAutomatically(*relativeHumidityModel);
-	};
-	how.m_afterRelativeHumidity = [relativeHumidityModel, humidityFixed]() {
+	m_charts->generate(*this, *m_ui->labelWTACalculationError, Interface::CTI_WTA,
+					   [humidityFixed](CHL::LineSeriesContentModel & relativeHumidity) {
 		if (humidityFixed)
-			Indoor::fixLeftAxis(*relativeHumidityModel, 20, 80);
-	};
-	if (!Indoor::run(*this, *m_ui->labelWTACalculationError, how))
-		return;
-	m_ui->labelWTACalculationError->setVisible(false);
-	setExtraChartsVisible(true);
+			Indoor::fixLeftAxis(relativeHumidity, 20, 80);
+	});
 }

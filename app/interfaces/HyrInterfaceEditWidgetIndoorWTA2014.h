@@ -1,11 +1,13 @@
 #ifndef HyrInterfaceEditWidgetIndoorWTA2014H
 #define HyrInterfaceEditWidgetIndoorWTA2014H
 
+#include <memory>
+
 #include "HyrInterfaceEditWidgetBase.h"
 #include "HyrShownNumber.h"
 
-namespace CHL {
-class LineSeriesContentModel;
+namespace HyrIndoorClimatePreview {
+class WTACharts;
 }
 
 namespace Ui {
@@ -64,14 +66,10 @@ private:
 	Ui::HyrInterfaceEditWidgetIndoorWTA2014 *	m_ui;
 	/*! The interface of the last populateUi() (not owned); null before. */
 	const HYGRION::Interface *					m_interface = nullptr;
-	/*! Chart models (owned): model curves of temperature and relative humidity, generated indoor
-		temperature and relative humidity, vapour pressure comparison.
+	/*! The five charts' models (owned): model curves of temperature and relative humidity, generated
+		indoor temperature and relative humidity, vapour pressure comparison.
 	*/
-	CHL::LineSeriesContentModel *				m_temperatureCurveModel;
-	CHL::LineSeriesContentModel *				m_relativeHumidityCurveModel;
-	CHL::LineSeriesContentModel *				m_indoorTemperatureModel;
-	CHL::LineSeriesContentModel *				m_indoorRelativeHumidityModel;
-	CHL::LineSeriesContentModel *				m_vapourPressureModel;
+	std::unique_ptr<HyrIndoorClimatePreview::WTACharts>	m_charts;
 	/*! What the fields were given, so that unchanged fields store their exact numbers. */
 	HyrShownNumber								m_shownTemperatureHigh;
 	HyrShownNumber								m_shownTemperatureLow;

@@ -18,8 +18,6 @@ namespace Indoor = HyrIndoorClimatePreview;
 
 namespace {
 
-const char * const PREVIEW_FUNC_ID = "[HyrInterfaceEditDialog::updateWTAIndoorView]";
-
 /*! The classes the page offers: low, normal, increased and high moisture load. */
 const int CLASS_COUNT = Interface::WTA_HIGH_LOAD + 1;
 /*! The class shown for an interface without one. */
@@ -38,12 +36,7 @@ const double TEMPERATURE_LOW = 21;
 
 HyrInterfaceEditWidgetIndoorWTA2025::HyrInterfaceEditWidgetIndoorWTA2025(QWidget * parent) :
 	HyrInterfaceEditWidgetBase(parent),
-	m_ui(new Ui::HyrInterfaceEditWidgetIndoorWTA2025),
-	m_temperatureCurveModel(new CHL::LineSeriesContentModel(nullptr)),
-	m_moistureLoadCurveModel(new CHL::LineSeriesContentModel(nullptr)),
-	m_indoorTemperatureModel(new CHL::LineSeriesContentModel(nullptr)),
-	m_indoorRelativeHumidityModel(new CHL::LineSeriesContentModel(nullptr)),
-	m_vapourPressureModel(new CHL::LineSeriesContentModel(nullptr))
+	m_ui(new Ui::HyrInterfaceEditWidgetIndoorWTA2025)
 {
 	m_ui->setupUi(this);
 	for (QtVela::ValidatingLineEdit * field : { m_ui->lineEditWTATemperLow, m_ui->lineEditWTAmLoadLow, m_ui->lineEditWTAmLoadHigh })
@@ -62,27 +55,15 @@ HyrInterfaceEditWidgetIndoorWTA2025::HyrInterfaceEditWidgetIndoorWTA2025(QWidget
 	for (QtVela::ValidatingLineEdit * field : { m_ui->lineEditWTAmLoadHigh, m_ui->lineEditWTAmLoadLow })
 		field->setup(-100, 1000, tr("Must be a value between -100 and 1000 g/m3."), true, true);
 
-	Indoor::setupChart(m_ui->widgetChartWTAModelTemperature, m_temperatureCurveModel, QString(),
-					   tr("Ambient temperature [°C]"), tr("Temperature [°C]"), false);
-	Indoor::setupChart(m_ui->widgetChartWTAModelRH, m_moistureLoadCurveModel, QString(),
-					   tr("Ambient temperature [°C]"), tr("Moisture load [g/m3]"), false);
-	Indoor::setupChart(m_ui->widgetChartWTAModelIndoorT, m_indoorTemperatureModel, tr("Indoor air temperature"),
-					   tr("Time [d]"), tr("Indoor temperature [°C]"), true);
-	Indoor::setupChart(m_ui->widgetChartWTAModelIndoorRH, m_indoorRelativeHumidityModel, tr("Indoor relative humidity"),
-					   tr("Time [d]"), tr("Relative humidity [%]"), true);
-	Indoor::setupVapourPressureChart(m_ui->widgetChartWTAModelVapPressComparison, m_vapourPressureModel,
-									 tr("Comparison of indoor and outdoor vapour pressure"), tr("Time [d]"),
-									 tr("Vapor pressure [Pa]"));
+	m_charts.reset(new Indoor::WTACharts("HyrInterfaceEditWidgetIndoorWTA2025", m_ui->widgetChartWTAModelTemperature,
+										 m_ui->widgetChartWTAModelRH, "Moisture load [g/m3]", m_ui->widgetChartWTAModelIndoorT,
+										 m_ui->widgetChartWTAModelIndoorRH, m_ui->widgetChartWTAModelVapPressComparison));
 }
 
 
 HyrInterfaceEditWidgetIndoorWTA2025::~HyrInterfaceEditWidgetIndoorWTA2025() {
+	// the charts go with the form, their models after it
 	delete m_ui;
-	delete m_vapourPressureModel;
-	delete m_indoorRelativeHumidityModel;
-	delete m_indoorTemperatureModel;
-	delete m_moistureLoadCurveModel;
-	delete m_temperatureCurveModel;
 }
 
 
@@ -141,12 +122,8 @@ void HyrInterfaceEditWidgetIndoorWTA2025::on_comboBoxWTAModelType_currentIndexCh
 		return;
 
 	// a coefficient whose unit does not convert leaves the slot: the fields keep what they showed
-	const double heatTransfer = Indoor::parameterOr(*m_interface, Interface::P_CUSTOM_INDOOR_HEAT_TRANSFER_COEFFICIENT,
-													"W/m2K", Indoor::DEFAULT_HEAT_TRANSFER_COEFFICIENT);
-	const double vaporTransfer = Indoor::parameterOr(*m_interface, Interface::P_CUSTOM_INDOOR_VAPOR_TRANSFER_COEFFICIENT,
-													 "s/m", Indoor::DEFAULT_VAPOR_TRANSFER_COEFFICIENT);
-	m_shownHeatTransfer.show(m_ui->lineEditIndoorHeatConductionCoefficientWTA, heatTransfer);
-	m_shownVaporTransfer.show(m_ui->lineEditIndoorVaporDiffusionCoefficientWTA, vaporTransfer);
+	Indoor::showCoefficients(*m_interface, m_ui->lineEditIndoorHeatConductionCoefficientWTA, m_shownHeatTransfer,
+							 m_ui->lineEditIndoorVaporDiffusionCoefficientWTA, m_shownVaporTransfer);
 
 	// the class fixes all four values
 	double loadHigh, loadLow;
@@ -172,9 +149,7 @@ void HyrInterfaceEditWidgetIndoorWTA2025::on_lineEditWTATemperHigh_editingFinish
 
 
 void HyrInterfaceEditWidgetIndoorWTA2025::setExtraChartsVisible(bool visible) {
-	m_ui->widgetChartWTAModelIndoorT->setVisible(visible);
-	m_ui->widgetChartWTAModelIndoorRH->setVisible(visible);
-	m_ui->widgetChartWTAModelVapPressComparison->setVisible(visible);
+	m_charts->setGeneratedChartsVisible(visible);
 }
 
 
@@ -196,41 +171,15 @@ void HyrInterfaceEditWidgetIndoorWTA2025::updateWTAIndoorView() {
 	// without the cap the slope from 10 to 20 C goes on to 25 C
 	const double summer = m_ui->checkBoxIndoorCooling->isChecked()
 						  ? temperatureHigh : temperatureHigh + (temperatureHigh - temperatureLow) / 10 * 5;
-	Indoor::showModelCurve(*m_temperatureCurveModel, { -10, 10, 20, 25 },
-						   { temperatureLow, temperatureLow, temperatureHigh, summer }, "C",
-						   "Room Temperature Model", Indoor::TEMPERATURE_COLOUR);
-	if (temperatureLow >= 18 && temperatureHigh <= 26)
-		Indoor::fixLeftAxis(*m_temperatureCurveModel, 16, 28);
-	else
-		Indoor::scaleLeftAxisAutomatically(*m_temperatureCurveModel);
-	Indoor::showModelCurve(*m_moistureLoadCurveModel, { -10, -5, 20, 25 }, { loadHigh, loadHigh, loadLow, loadLow },
-						   "g/m3", "Room Moisture Load Model", Indoor::HUMIDITY_COLOUR);
-	if (loadLow >= -1 && loadHigh <= 8)
-		Indoor::fixLeftAxis(*m_moistureLoadCurveModel, -1, 8);
-	else
-		Indoor::scaleLeftAxisAutomatically(*m_moistureLoadCurveModel);
+	m_charts->showTemperatureCurve({ -10, 10, 20, 25 }, { temperatureLow, temperatureLow, temperatureHigh, summer },
+								   temperatureLow >= 18 && temperatureHigh <= 26, 16, 28);
+	m_charts->showSecondCurve({ -10, -5, 20, 25 }, { loadHigh, loadHigh, loadLow, loadLow }, "g/m3", "Room Moisture Load Model",
+							  loadLow >= -1 && loadHigh <= 8, -1, 8);
 
 	if (!checkInput())
 		return;
 
-	Indoor::Run how;
-	how.m_climateType = Interface::CTI_WTA2025;
-	how.m_hourlyDataFunctionId = PREVIEW_FUNC_ID;
-	how.m_calculationErrorFunctionId = PREVIEW_FUNC_ID;
-	how.m_temperatureModel = m_indoorTemperatureModel;
-	how.m_relativeHumidityModel = m_indoorRelativeHumidityModel;
-	how.m_vapourPressureModel = m_vapourPressureModel;
-	how.m_indoorTitle = "Indoors";
-	how.m_outdoorTitle = "Outdoors";
-	CHL::LineSeriesContentModel * relativeHumidityModel = m_indoorRelativeHumidityModel;
-	how.m_beforeRelativeHumidity = [relativeHumidityModel]() {
-		Indoor::scaleLeftAxisAutomatically(*relativeHumidityModel);
-	};
-	how.m_afterRelativeHumidity = [relativeHumidityModel]() {
-		Indoor::fixLeftAxis(*relativeHumidityModel, 0, 100);
-	};
-	if (!Indoor::run(*this, *m_ui->labelWTACalculationError, how))
-		return;
-	m_ui->labelWTACalculationError->setVisible(false);
-	setExtraChartsVisible(true);
+	// the relative humidity is always drawn from 0 to 100 %
+	m_charts->generate(*this, *m_ui->labelWTACalculationError, Interface::CTI_WTA2025,
+					   [](CHL::LineSeriesContentModel & relativeHumidity) { Indoor::fixLeftAxis(relativeHumidity, 0, 100); });
 }

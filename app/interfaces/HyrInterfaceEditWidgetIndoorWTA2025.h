@@ -1,11 +1,13 @@
 #ifndef HyrInterfaceEditWidgetIndoorWTA2025H
 #define HyrInterfaceEditWidgetIndoorWTA2025H
 
+#include <memory>
+
 #include "HyrInterfaceEditWidgetBase.h"
 #include "HyrShownNumber.h"
 
-namespace CHL {
-class LineSeriesContentModel;
+namespace HyrIndoorClimatePreview {
+class WTACharts;
 }
 
 namespace Ui {
@@ -70,14 +72,10 @@ private:
 	Ui::HyrInterfaceEditWidgetIndoorWTA2025 *	m_ui;
 	/*! The interface of the last populateUi() (not owned); null before. */
 	const HYGRION::Interface *					m_interface = nullptr;
-	/*! Chart models (owned): model curves of temperature and moisture load, generated indoor
-		temperature and relative humidity, vapour pressure comparison.
+	/*! The five charts' models (owned): model curves of temperature and moisture load, generated
+		indoor temperature and relative humidity, vapour pressure comparison.
 	*/
-	CHL::LineSeriesContentModel *				m_temperatureCurveModel;
-	CHL::LineSeriesContentModel *				m_moistureLoadCurveModel;
-	CHL::LineSeriesContentModel *				m_indoorTemperatureModel;
-	CHL::LineSeriesContentModel *				m_indoorRelativeHumidityModel;
-	CHL::LineSeriesContentModel *				m_vapourPressureModel;
+	std::unique_ptr<HyrIndoorClimatePreview::WTACharts>	m_charts;
 	/*! What the coefficient fields were given, so that unchanged fields store their exact numbers. */
 	HyrShownNumber								m_shownHeatTransfer;
 	HyrShownNumber								m_shownVaporTransfer;
