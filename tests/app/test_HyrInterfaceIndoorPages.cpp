@@ -3,6 +3,8 @@
 // these climates stored through the indoor page, run by the built solver.
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <KOR_MessageHandler.h>
+#include <KOR_Path.h>
 #include <KOR_Unit.h>
 
 #include <Chl_Chart.h>
@@ -28,6 +31,8 @@
 #include <Chl_PlotZoomer.h>
 
 #include <qwt_plot_canvas.h>
+
+#include <MTEO_ClimateDataLoader.h>
 
 #include "HyrInterfaceEditWidgetIndoor.h"
 #include "HyrInterfaceEditWidgetIndoorASHRAE160Intermediate.h"
@@ -1338,6 +1343,154 @@ TEST_F(IndoorPagesTest, IntermediatePreviewOfTheMoistureBalance) {
 	enterText(p.m_airChange, "0.6");
 	EXPECT_EQ(p.failure(), NO_LOCATION);
 	EXPECT_EQ(capture.count(KOR::MSG_ERROR), 0u);
+}
+
+
+// *** All four previews ***
+
+TEST_F(IndoorPagesTest, PreviewsTellWhyTheyCannotCompute) {
+	// hourly time points that run backwards: the data model refuses to complete the climate
+	MTEO::ClimateDataLoader backwards;
+	backwards.readClimateData(KOR::Path(test::writeLocationClimate(climateFile("days.c6b"), 100, test::januaryJulyTemperature)),
+							  false);
+	std::swap(backwards.m_timePoints[10], backwards.m_timePoints[11]);
+	backwards.writeClimateDataKOR(KOR::Path(climateFile("backwards.c6b")));
+	ASSERT_TRUE(test::writeText(QString::fromStdString(climateFile("broken.c6b")), "not a climate file"));
+
+	struct Page {
+		const char *												m_name;
+		std::function<HyrInterfaceEditWidgetBase *()>				m_create;
+		const char *												m_label;
+		bool														m_readErrorsReported;
+	};
+	const Page pages[] = {
+		{ "WTA 2014", []() { return new HyrInterfaceEditWidgetIndoorWTA2014(nullptr); }, "labelWTACalculationError", true },
+		{ "WTA 2025", []() { return new HyrInterfaceEditWidgetIndoorWTA2025(nullptr); }, "labelWTACalculationError", true },
+		{ "ASHRAE 160 simplified", []() { return new HyrInterfaceEditWidgetIndoorASHRAE160Simplified(nullptr); },
+		  "labelCalculationError", true },
+		{ "ASHRAE 160 intermediate", []() { return new HyrInterfaceEditWidgetIndoorASHRAE160Intermediate(nullptr); },
+		  "labelCalculationError", false },
+	};
+	struct Location {
+		std::string		m_file;			// empty: none chosen
+		const char *	m_failure;
+		bool			m_readError;	// the reader refuses the file
+	};
+	const Location locations[] = {
+		{ "", NO_LOCATION, false },
+		{ climateFile("absent.c6b"), NO_LOCATION, false },
+		{ climateFile("broken.c6b"), NO_LOCATION, true },
+		{ climateFile("backwards.c6b"), "Completing climate data has failed!", false },
+		{ climateFile("days.c6b"), "", false },
+	};
+	for (const Page & page : pages) {
+		SCOPED_TRACE(page.m_name);
+		const std::unique_ptr<HyrInterfaceEditWidgetBase> p(page.m_create());
+		const QLabel * label = child<QLabel>(p.get(), page.m_label);
+		for (const Location & l : locations) {
+			SCOPED_TRACE(l.m_file);
+			project().m_init.m_climateDataFilePath = KOR::Path(l.m_file);
+			test::MessageCapture capture;
+			p->populateUi(Interface());
+			EXPECT_EQ(label->isVisibleTo(p.get()) ? label->text().toStdString() : std::string(), l.m_failure);
+			EXPECT_EQ(capture.count(KOR::MSG_ERROR) > 0, l.m_readError && page.m_readErrorsReported);
+		}
+	}
+}
+
+
+// *** In the interface dialog ***
+
+namespace {
+
+/*! The lines of the first text that the second one does not hold. */
+std::vector<std::string> changedLines(const std::string & a, const std::string & b) {
+	const QStringList before = QString::fromStdString(a).split('\n');
+	const QStringList after = QString::fromStdString(b).split('\n');
+	std::vector<std::string> changed;
+	for (const QString & line : after)
+		if (!before.contains(line))
+			changed.push_back(line.trimmed().toStdString());
+	return changed;
+}
+
+} // namespace
+
+
+TEST_F(IndoorPagesTest, DialogKeepsUnchangedInputAndStoresOneChangeExactly) {
+	useLocationYear();
+	HyrInterfaceEditDialog dlg(nullptr);
+	struct Case {
+		Interface::climateTypeIndoor_t				m_preset;
+		std::function<void(QWidget *)>				m_first;		// makes the interface
+		std::function<void(QWidget *)>				m_change;		// one change
+		std::string									m_changed;		// the line it changes
+	};
+	const Case cases[] = {
+		{ Interface::CTI_WTA, [](QWidget * page) {
+			test::choose(page, "comboBoxWTAModelType", Interface::WTA_USER_DATA);
+			enterText(child<ValidatingLineEdit>(page, "lineEditWTARHLow"), "33.3333333333");
+		}, [](QWidget * page) { enterText(child<ValidatingLineEdit>(page, "lineEditWTATemperHigh"), "24.5"); },
+		  "<KOR:Parameter name=\"WTAHighTemperature\" unit=\"C\">24.5</KOR:Parameter>" },
+		{ Interface::CTI_WTA2025, [](QWidget * page) {
+			test::choose(page, "comboBoxWTAModelType", Interface::WTA_LOW_LOAD);
+		}, [](QWidget * page) { child<QCheckBox>(page, "checkBoxIndoorCooling")->setChecked(false); },
+		  "<KOR:Flag name=\"UseIndoorCooling\">false</KOR:Flag>" },
+		{ Interface::CTI_ASHRAE160_SIMPLIFIED, [](QWidget * page) {
+			enterText(child<ValidatingLineEdit>(page, "lineEditVaporDiffusionCoefficient"), "3.3333333333e-8");
+		}, [](QWidget * page) { enterText(child<ValidatingLineEdit>(page, "lineEditHeatConductionCoefficient"), "9"); },
+		  "<KOR:Parameter name=\"CustomIndoorHeatTransferCoefficient\" unit=\"W/m2K\">9</KOR:Parameter>" },
+		{ Interface::CTI_ASHRAE160_INTERMEDIATE, [](QWidget * page) {
+			test::choose(page, "comboBoxOccupancyType", Interface::ASO_USER_DEFINED_MOISTURE);
+			enterText(child<ValidatingLineEdit>(page, "lineEditMoistureLoadUserDefined"), "123.456789");
+		}, [](QWidget * page) { enterText(child<ValidatingLineEdit>(page, "lineEditBuildingVolume"), "321"); },
+		  "<KOR:Parameter name=\"ASHRAE160BuildingVolume\" unit=\"m3\">321</KOR:Parameter>" },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.m_preset);
+		// the sub-page of the preset on the dialog's indoor page
+		const auto subPage = [&c](HyrInterfaceEditDialog & d) {
+			QWidget * indoor = child<QWidget>(&d, "widgetInterfaceIndoor");
+			test::choose(indoor, "comboBoxIndoorPresets", c.m_preset);
+			return indoor->findChild<QStackedWidget *>("stackedWidgetIndoorConditions")->currentWidget();
+		};
+		const auto subPageShown = [](HyrInterfaceEditDialog & d) {
+			return child<QWidget>(&d, "widgetInterfaceIndoor")->findChild<QStackedWidget *>("stackedWidgetIndoorConditions")
+					->currentWidget();
+		};
+		Interface iface;
+		iface.m_name = "Inside";
+		iface.m_type = Interface::IT_ENGINEERING_INDOOR;
+		ASSERT_TRUE(runEdit(dlg, iface, -1, [&](HyrInterfaceEditDialog & d) { c.m_first(subPage(d)); }).m_accepted);
+		EXPECT_EQ(iface.m_climateTypeIndoor, c.m_preset);
+		const std::string made = test::xmlOf(iface);
+
+		// OK without change: the same interface, to the last digit
+		ASSERT_TRUE(runEdit(dlg, iface, -1, nullptr).m_accepted);
+		EXPECT_EQ(test::xmlOf(iface), made);
+		// a change, then Cancel: nothing changes
+		EXPECT_FALSE(runEdit(dlg, iface, -1, [&](HyrInterfaceEditDialog & d) { c.m_change(subPageShown(d)); }, PressCancel).m_accepted);
+		EXPECT_EQ(test::xmlOf(iface), made);
+		// a change, then OK: exactly that line
+		ASSERT_TRUE(runEdit(dlg, iface, -1, [&](HyrInterfaceEditDialog & d) { c.m_change(subPageShown(d)); }).m_accepted);
+		EXPECT_EQ(changedLines(made, test::xmlOf(iface)), std::vector<std::string>{ c.m_changed }) << test::xmlOf(iface);
+	}
+
+	// invalid input is refused: the dialog stays open on the field, the interface stays
+	Interface iface;
+	iface.m_name = "Inside";
+	iface.m_type = Interface::IT_ENGINEERING_INDOOR;
+	iface.m_climateTypeIndoor = Interface::CTI_ASHRAE160_INTERMEDIATE;
+	const std::string before = test::xmlOf(iface);
+	const EditRun refused = runEdit(dlg, iface, -1, [&](HyrInterfaceEditDialog & d) {
+		child<ValidatingLineEdit>(&d, "lineEditBuildingVolume")->setText("0");
+	});
+	EXPECT_FALSE(refused.m_accepted);
+	EXPECT_TRUE(refused.m_refused);
+	ASSERT_EQ(refused.m_boxes.size(), 1u);
+	EXPECT_EQ(refused.m_boxes[0].m_text, "A valid building volume is required.");
+	EXPECT_EQ(refused.m_focus, child<QWidget>(&dlg, "lineEditBuildingVolume"));
+	EXPECT_EQ(test::xmlOf(iface), before);
 }
 
 
