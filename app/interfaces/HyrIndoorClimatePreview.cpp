@@ -163,10 +163,10 @@ bool run(HyrInterfaceEditWidgetBase & page, QLabel & errorLabel, const Run & how
 			errorLabel.setText(QCoreApplication::translate(context, "Completing climate data has failed!"));
 			return false;
 		}
-		showGeneratedSeries(*how.m_temperatureModel, *temperature, "C", TEMPERATURE_COLOUR);
+		showGeneratedSeries(*how.m_temperatureModel, *temperature, "C", QColor(TEMPERATURE_COLOUR));
 		if (how.m_beforeRelativeHumidity)
 			how.m_beforeRelativeHumidity();
-		showGeneratedSeries(*how.m_relativeHumidityModel, *relativeHumidity, "%", HUMIDITY_COLOUR);
+		showGeneratedSeries(*how.m_relativeHumidityModel, *relativeHumidity, "%", QColor(HUMIDITY_COLOUR));
 		if (how.m_afterRelativeHumidity)
 			how.m_afterRelativeHumidity();
 		if (how.m_vapourPressureModel != nullptr)
@@ -248,14 +248,14 @@ void showCurve(CHL::LineSeriesContentModel & model, const std::vector<double> & 
 void WTACharts::showTemperatureCurve(const std::vector<double> & x, const std::vector<double> & y, bool fixed, double minimum,
 									 double maximum)
 {
-	showCurve(*m_temperatureCurveModel, x, y, "C", "Room Temperature Model", TEMPERATURE_COLOUR, fixed, minimum, maximum);
+	showCurve(*m_temperatureCurveModel, x, y, "C", "Room Temperature Model", QColor(TEMPERATURE_COLOUR), fixed, minimum, maximum);
 }
 
 
 void WTACharts::showSecondCurve(const std::vector<double> & x, const std::vector<double> & y, const char * yUnit,
 								const char * title, bool fixed, double minimum, double maximum)
 {
-	showCurve(*m_secondCurveModel, x, y, yUnit, title, HUMIDITY_COLOUR, fixed, minimum, maximum);
+	showCurve(*m_secondCurveModel, x, y, yUnit, title, QColor(HUMIDITY_COLOUR), fixed, minimum, maximum);
 }
 
 

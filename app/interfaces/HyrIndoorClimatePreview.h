@@ -38,9 +38,9 @@ const double DEFAULT_HEAT_TRANSFER_COEFFICIENT = 8;
 const double DEFAULT_VAPOR_TRANSFER_COEFFICIENT = 2.5e-8;
 
 /*! Colour of temperature curves and series. */
-const QColor TEMPERATURE_COLOUR("#a00000");
+const char * const TEMPERATURE_COLOUR = "#a00000";
 /*! Colour of relative humidity and moisture load curves and series. */
-const QColor HUMIDITY_COLOUR("#100090");
+const char * const HUMIDITY_COLOUR = "#100090";
 
 /*! The parameter converted into the unit when it is set (its name not empty), else 'fallback'.
 	Throws KOR::Exception when the stored unit does not convert.

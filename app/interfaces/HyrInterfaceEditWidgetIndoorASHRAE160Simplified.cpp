@@ -129,10 +129,10 @@ void HyrInterfaceEditWidgetIndoorASHRAE160Simplified::updateASHRAE160View() {
 	// the model curves depend on the check box alone
 	const bool cooling = m_ui->checkBoxUseCooling->isChecked();
 	Indoor::showModelCurve(*m_temperatureFunctionModel, TEMPERATURE_X, cooling ? TEMPERATURE_COOLING : TEMPERATURE_NO_COOLING,
-						   "C", QString(), Indoor::TEMPERATURE_COLOUR);
+						   "C", QString(), QColor(Indoor::TEMPERATURE_COLOUR));
 	Indoor::fixLeftAxis(*m_temperatureFunctionModel, 20, cooling ? 26 : 36);
 	Indoor::showModelCurve(*m_relativeHumidityFunctionModel, RELATIVE_HUMIDITY_X, RELATIVE_HUMIDITY, "%", QString(),
-						   Indoor::HUMIDITY_COLOUR);
+						   QColor(Indoor::HUMIDITY_COLOUR));
 	Indoor::fixLeftAxis(*m_relativeHumidityFunctionModel, 35, 75);
 
 	m_ui->labelCalculationError->setText(tr("Invalid/missing input data. Cannot compute indoor climate."));
