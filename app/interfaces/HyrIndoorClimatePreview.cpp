@@ -181,6 +181,7 @@ bool run(HyrInterfaceEditWidgetBase & page, QLabel & errorLabel, const Run & how
 	return true;
 }
 
+
 void showCoefficients(const Interface & iface, QtVela::ValidatingLineEdit * heatField, HyrShownNumber & heat,
 					  QtVela::ValidatingLineEdit * vaporField, HyrShownNumber & vapor)
 {
