@@ -24,14 +24,18 @@ bool HyrInterfaceEditWidgetBase::checkNumberFields(std::initializer_list<QtVela:
 	for (QtVela::ValidatingLineEdit * field : fields) {
 		if (!field->isEnabled() || field->isValid())
 			continue;
-		field->setFocus(Qt::OtherFocusReason);
-		field->selectAll();
-		QMessageBox::critical(this, QCoreApplication::translate(context, "Input error"),
-							  QCoreApplication::translate(context, "A valid numeric value is required."));
-		// the box may have taken the selection: the text is ready to be overwritten again
-		field->setFocus(Qt::OtherFocusReason);
-		field->selectAll();
+		refuseField(field, QCoreApplication::translate(context, "A valid numeric value is required."));
 		return false;
 	}
 	return true;
+}
+
+
+void HyrInterfaceEditWidgetBase::refuseField(QtVela::ValidatingLineEdit * field, const QString & message) {
+	field->setFocus(Qt::OtherFocusReason);
+	field->selectAll();
+	QMessageBox::critical(this, QCoreApplication::translate(metaObject()->className(), "Input error"), message);
+	// the box may have taken the selection: the text is ready to be overwritten again
+	field->setFocus(Qt::OtherFocusReason);
+	field->selectAll();
 }

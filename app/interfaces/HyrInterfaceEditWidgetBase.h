@@ -56,6 +56,11 @@ protected:
 		of the page's class) is shown and the result is false. Disabled fields pass.
 	*/
 	bool checkNumberFields(std::initializer_list<QtVela::ValidatingLineEdit *> fields);
+	/*! Refuses the field's input: it gets the focus with its text selected and the modal
+		critical message "Input error" (translated in the context of the page's class) with the
+		text is shown.
+	*/
+	void refuseField(QtVela::ValidatingLineEdit * field, const QString & message);
 
 private:
 	/*! The base's own form (no widgets). */

@@ -44,15 +44,23 @@ const char * baseUnit(HYGRION::ClimateCond::condition_t quantity) {
 } // namespace
 
 
-LocationClimate readLocationClimate(MTEO::ClimateDataLoader & loader,
-									const std::function<void(const MTEO::ClimateDataLoader &)> & check)
-{
+KOR::Path locationClimateFile() {
 	HyrProjectHandler & handler = HyrProjectHandler::instance();
 	const KOR::Path stored = handler.project().m_init.m_climateDataFilePath;
 	if (!stored.isValid())
-		return LocationClimateMissing;
+		return KOR::Path();
 	const KOR::Path path = handler.replacePathPlaceholders(stored);
 	if (!path.isValid() || !path.exists())
+		return KOR::Path();
+	return path;
+}
+
+
+LocationClimate readLocationClimate(MTEO::ClimateDataLoader & loader,
+									const std::function<void(const MTEO::ClimateDataLoader &)> & check)
+{
+	const KOR::Path path = locationClimateFile();
+	if (!path.isValid())
 		return LocationClimateMissing;
 	try {
 		loader.readClimateData(path, false);
@@ -191,7 +199,7 @@ void showVapourPressureComparison(CHL::LineSeriesContentModel & model, const HYG
 
 
 void setupChart(CHL::Chart * chart, CHL::LineSeriesContentModel * model, const QString & title,
-				const QString & xTitle, const QString & yTitle)
+				const QString & xTitle, const QString & yTitle, bool zoomable)
 {
 	QFont titleFont;
 	titleFont.setPointSize(9);
@@ -207,6 +215,8 @@ void setupChart(CHL::Chart * chart, CHL::LineSeriesContentModel * model, const Q
 		model->setAxisData(labelFont, axis, CHL::AbstractCartesianChartModel::AxisLabelFont);
 	}
 	chart->setModel(model);
+	if (zoomable)
+		return;
 	// a preview is looked at, not explored
 	if (QwtPicker * zoomer = chart->canvas()->findChild<CHL::PlotZoomer *>())
 		zoomer->setEnabled(false);

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QString>
 
+#include <KOR_Path.h>
 #include <KOR_UnitVector.h>
 
 #include <HYGRION_ClimateCond.h>
@@ -56,10 +57,16 @@ enum LocationClimate {
 	LocationClimateUnreadable
 };
 
-/*! Reads the location climate file of the current project (its placeholders resolved by the
-	project handler) into 'loader', then lets 'check' (may be empty) look at the data; 'check'
-	reports data the page cannot use by throwing KOR::Exception. Errors of the project handler
-	and of the placeholder resolution are not caught.
+/*! The location climate file of the current project with its placeholders resolved by the
+	project handler; an empty path when the project names none or the file does not exist.
+	Errors of the project handler and of the placeholder resolution are not caught.
+*/
+KOR::Path locationClimateFile();
+
+/*! Reads the location climate file of the current project (locationClimateFile()) into
+	'loader', then lets 'check' (may be empty) look at the data; 'check' reports data the page
+	cannot use by throwing KOR::Exception. Errors of the project handler and of the
+	placeholder resolution are not caught.
 */
 LocationClimate readLocationClimate(MTEO::ClimateDataLoader & loader,
 									const std::function<void(const MTEO::ClimateDataLoader &)> & check);
@@ -129,10 +136,11 @@ void showVapourPressureComparison(CHL::LineSeriesContentModel & model, const HYG
 
 /*! The chart set-up of the previews: chart title and the titles of the x and left y axis, on
 	both axes 9 point bold titles and 9 point labels, scales drawn inside; the model becomes the
-	chart's, the chart's zoomer is switched off and the canvas shows the arrow cursor.
+	chart's. Unless 'zoomable', the chart's zoomer is switched off and the canvas shows the arrow
+	cursor.
 */
 void setupChart(CHL::Chart * chart, CHL::LineSeriesContentModel * model, const QString & title,
-				const QString & xTitle, const QString & yTitle);
+				const QString & xTitle, const QString & yTitle, bool zoomable = false);
 
 } // namespace HyrStandardClimatePreview
 

@@ -8744,6 +8744,450 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
     </message>
 </context>
 <context>
+    <name>HyrInterfaceEditWidgetIndoorWTA2014</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Upper temperature [°C]:</source>
+        <translation>Obere Temperatur [°C]:</translation>
+    </message>
+    <message>
+        <source>Lower temperature [°C]:</source>
+        <translation>Untere Temperatur [°C]:</translation>
+    </message>
+    <message>
+        <source>Upper relative humidity [%]:</source>
+        <translation>Obere relative Feuchte [%]:</translation>
+    </message>
+    <message>
+        <source>Lower relative humidity [%]:</source>
+        <translation>Untere relative Feuchte [%]:</translation>
+    </message>
+    <message>
+        <source>Surface heat transfer coefficient (convective+radiative) [W/m2K]:</source>
+        <translation>Wärmeübergangskoeffizient der Oberfläche (konvektiv+radiativ) [W/m2K]:</translation>
+    </message>
+    <message>
+        <source>Surface vapor diffusion coefficient [s/m]:</source>
+        <translation>Dampfübergangskoeffizient der Oberfläche [s/m]:</translation>
+    </message>
+    <message>
+        <source>Must be a value between 0 and 100 %.</source>
+        <translation>Muss ein Wert zwischen 0 und 100 % sein.</translation>
+    </message>
+    <message>
+        <source>Must be a value between -40 and 80 °C.</source>
+        <translation>Muss ein Wert zwischen -40 und 80 °C sein.</translation>
+    </message>
+    <message>
+        <source>Ambient temperature [°C]</source>
+        <translation>Umgebungstemperatur [°C]</translation>
+    </message>
+    <message>
+        <source>Temperature [°C]</source>
+        <translation>Temperatur [°C]</translation>
+    </message>
+    <message>
+        <source>Relative humidity [%]</source>
+        <translation>Relative Feuchte [%]</translation>
+    </message>
+    <message>
+        <source>Indoor air temperature</source>
+        <translation>Raumlufttemperatur</translation>
+    </message>
+    <message>
+        <source>Time [d]</source>
+        <translation>Zeit [d]</translation>
+    </message>
+    <message>
+        <source>Indoor temperature [°C]</source>
+        <translation>Innentemperatur [°C]</translation>
+    </message>
+    <message>
+        <source>Indoor relative humidity</source>
+        <translation>Relative Feuchte der Raumluft</translation>
+    </message>
+    <message>
+        <source>Comparison of indoor and outdoor vapour pressure</source>
+        <translation>Vergleich des Dampfdrucks innen und außen</translation>
+    </message>
+    <message>
+        <source>Vapor pressure [Pa]</source>
+        <translation>Dampfdruck [Pa]</translation>
+    </message>
+    <message>
+        <source>Invalid/missing input data. Cannot compute indoor climate.</source>
+        <translation>Ungültige/fehlende Eingabedaten. Das Innenklima kann nicht berechnet werden.</translation>
+    </message>
+    <message>
+        <source>Generation of indoor climate data requires a climate data file. Please select a weather file first in the location settings!</source>
+        <translation>Das Erzeugen der Innenklimadaten benötigt eine Klimadatei. Bitte zuerst in den Standorteinstellungen eine Wetterdatei wählen!</translation>
+    </message>
+    <message>
+        <source>Completing climate data has failed!</source>
+        <translation>Das Vervollständigen der Klimadaten ist fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Input error</source>
+        <translation>Eingabefehler</translation>
+    </message>
+    <message>
+        <source>A valid numeric value is required.</source>
+        <translation>Ein gültiger Zahlenwert wird benötigt.</translation>
+    </message>
+</context>
+<context>
+    <name>HyrInterfaceEditWidgetIndoorWTA2025</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Upper temperature [°C]:</source>
+        <translation>Obere Temperatur [°C]:</translation>
+    </message>
+    <message>
+        <source>Lower temperature [°C]:</source>
+        <translation>Untere Temperatur [°C]:</translation>
+    </message>
+    <message>
+        <source>Upper moisture load [g/m3]:</source>
+        <translation>Obere Feuchtelast [g/m3]:</translation>
+    </message>
+    <message>
+        <source>Lower moisture load [g/m3]:</source>
+        <translation>Untere Feuchtelast [g/m3]:</translation>
+    </message>
+    <message>
+        <source>Summer constant:</source>
+        <translation>Sommerbegrenzung:</translation>
+    </message>
+    <message>
+        <source>Use summer cap indoor temperature</source>
+        <translation>Innentemperatur im Sommer begrenzen</translation>
+    </message>
+    <message>
+        <source>Surface heat transfer coefficient (convective+radiative) [W/m2K]:</source>
+        <translation>Wärmeübergangskoeffizient der Oberfläche (konvektiv+radiativ) [W/m2K]:</translation>
+    </message>
+    <message>
+        <source>Surface vapor diffusion coefficient [s/m]:</source>
+        <translation>Dampfübergangskoeffizient der Oberfläche [s/m]:</translation>
+    </message>
+    <message>
+        <source>Must be a value between -40 and 80 °C.</source>
+        <translation>Muss ein Wert zwischen -40 und 80 °C sein.</translation>
+    </message>
+    <message>
+        <source>Must be a value between -100 and 1000 g/m3.</source>
+        <translation>Muss ein Wert zwischen -100 und 1000 g/m3 sein.</translation>
+    </message>
+    <message>
+        <source>Ambient temperature [°C]</source>
+        <translation>Umgebungstemperatur [°C]</translation>
+    </message>
+    <message>
+        <source>Temperature [°C]</source>
+        <translation>Temperatur [°C]</translation>
+    </message>
+    <message>
+        <source>Moisture load [g/m3]</source>
+        <translation>Feuchtelast [g/m3]</translation>
+    </message>
+    <message>
+        <source>Indoor air temperature</source>
+        <translation>Raumlufttemperatur</translation>
+    </message>
+    <message>
+        <source>Time [d]</source>
+        <translation>Zeit [d]</translation>
+    </message>
+    <message>
+        <source>Indoor temperature [°C]</source>
+        <translation>Innentemperatur [°C]</translation>
+    </message>
+    <message>
+        <source>Indoor relative humidity</source>
+        <translation>Relative Feuchte der Raumluft</translation>
+    </message>
+    <message>
+        <source>Relative humidity [%]</source>
+        <translation>Relative Feuchte [%]</translation>
+    </message>
+    <message>
+        <source>Comparison of indoor and outdoor vapour pressure</source>
+        <translation>Vergleich des Dampfdrucks innen und außen</translation>
+    </message>
+    <message>
+        <source>Vapor pressure [Pa]</source>
+        <translation>Dampfdruck [Pa]</translation>
+    </message>
+    <message>
+        <source>Invalid/missing input data. Cannot compute indoor climate.</source>
+        <translation>Ungültige/fehlende Eingabedaten. Das Innenklima kann nicht berechnet werden.</translation>
+    </message>
+    <message>
+        <source>Generation of indoor climate data requires a climate data file. Please select a weather file first in the location settings!</source>
+        <translation>Das Erzeugen der Innenklimadaten benötigt eine Klimadatei. Bitte zuerst in den Standorteinstellungen eine Wetterdatei wählen!</translation>
+    </message>
+    <message>
+        <source>Completing climate data has failed!</source>
+        <translation>Das Vervollständigen der Klimadaten ist fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Input error</source>
+        <translation>Eingabefehler</translation>
+    </message>
+    <message>
+        <source>A valid numeric value is required.</source>
+        <translation>Ein gültiger Zahlenwert wird benötigt.</translation>
+    </message>
+</context>
+<context>
+    <name>HyrInterfaceEditWidgetIndoorASHRAE160Simplified</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Indoor relative humidity is generated from ASHRAE 160 Table 4-2 using daily average outdoor temperature. Indoor temperature is generated from Table 4-1 using the 24-hour running average outdoor temperature.</source>
+        <translation>Die relative Feuchte der Raumluft folgt nach ASHRAE 160 Tabelle 4-2 dem Tagesmittel der Außentemperatur. Die Innentemperatur folgt nach Tabelle 4-1 dem gleitenden 24-Stunden-Mittel der Außentemperatur.</translation>
+    </message>
+    <message>
+        <source>Use “heating and air conditioning” branch for indoor temperature</source>
+        <translation>Zweig „Heizung und Klimatisierung“ für die Innentemperatur verwenden</translation>
+    </message>
+    <message>
+        <source>Surface heat transfer coefficient (convective+radiative) [W/m2K]:</source>
+        <translation>Wärmeübergangskoeffizient der Oberfläche (konvektiv+radiativ) [W/m2K]:</translation>
+    </message>
+    <message>
+        <source>Surface vapor diffusion coefficient [s/m]:</source>
+        <translation>Dampfübergangskoeffizient der Oberfläche [s/m]:</translation>
+    </message>
+    <message>
+        <source>Must be a value between 0 and 10000 W/m2K.</source>
+        <translation>Muss ein Wert zwischen 0 und 10000 W/m2K sein.</translation>
+    </message>
+    <message>
+        <source>Must be a value between 0 and 100 s/m.</source>
+        <translation>Muss ein Wert zwischen 0 und 100 s/m sein.</translation>
+    </message>
+    <message>
+        <source>Outdoor temperature [°C]</source>
+        <translation>Außentemperatur [°C]</translation>
+    </message>
+    <message>
+        <source>Indoor temperature [°C]</source>
+        <translation>Innentemperatur [°C]</translation>
+    </message>
+    <message>
+        <source>Relative humidity [%]</source>
+        <translation>Relative Feuchte [%]</translation>
+    </message>
+    <message>
+        <source>Indoor air temperature</source>
+        <translation>Raumlufttemperatur</translation>
+    </message>
+    <message>
+        <source>Time [d]</source>
+        <translation>Zeit [d]</translation>
+    </message>
+    <message>
+        <source>Indoor relative humidity</source>
+        <translation>Relative Feuchte der Raumluft</translation>
+    </message>
+    <message>
+        <source>Comparison of indoor and outdoor vapor pressure</source>
+        <translation>Vergleich des Dampfdrucks innen und außen</translation>
+    </message>
+    <message>
+        <source>Vapor pressure [Pa]</source>
+        <translation>Dampfdruck [Pa]</translation>
+    </message>
+    <message>
+        <source>A valid heat transfer coefficient is required.</source>
+        <translation>Ein gültiger Wärmeübergangskoeffizient wird benötigt.</translation>
+    </message>
+    <message>
+        <source>A valid vapor diffusion coefficient is required.</source>
+        <translation>Ein gültiger Dampfübergangskoeffizient wird benötigt.</translation>
+    </message>
+    <message>
+        <source>Indoors</source>
+        <translation>Innen</translation>
+    </message>
+    <message>
+        <source>Outdoors</source>
+        <translation>Außen</translation>
+    </message>
+    <message>
+        <source>Invalid/missing input data. Cannot compute indoor climate.</source>
+        <translation>Ungültige/fehlende Eingabedaten. Das Innenklima kann nicht berechnet werden.</translation>
+    </message>
+    <message>
+        <source>Generation of indoor climate data requires a climate data file. Please select a weather file first in the location settings!</source>
+        <translation>Das Erzeugen der Innenklimadaten benötigt eine Klimadatei. Bitte zuerst in den Standorteinstellungen eine Wetterdatei wählen!</translation>
+    </message>
+    <message>
+        <source>Completing climate data has failed!</source>
+        <translation>Das Vervollständigen der Klimadaten ist fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Input error</source>
+        <translation>Eingabefehler</translation>
+    </message>
+</context>
+<context>
+    <name>HyrInterfaceEditWidgetIndoorASHRAE160Intermediate</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>The ASHRAE 160 intermediate method derives indoor humidity from outdoor vapor pressure, moisture generation and ventilation. This basic setup covers the residential case without air conditioning.</source>
+        <translation>Das mittlere Verfahren nach ASHRAE 160 bestimmt die Raumluftfeuchte aus dem Dampfdruck der Außenluft, der Feuchteproduktion und der Lüftung. Diese Grundeinstellung deckt den Wohnfall ohne Klimatisierung ab.</translation>
+    </message>
+    <message>
+        <source>Air condition with cooling</source>
+        <translation>Klimatisierung mit Kühlung</translation>
+    </message>
+    <message>
+        <source>No HVAC</source>
+        <translation>Ohne Klimatechnik</translation>
+    </message>
+    <message>
+        <source>Building volume [m3]</source>
+        <translation>Gebäudevolumen [m3]</translation>
+    </message>
+    <message>
+        <source>Occupancy model:</source>
+        <translation>Nutzungsmodell:</translation>
+    </message>
+    <message>
+        <source>Number of bedrooms:</source>
+        <translation>Anzahl der Schlafzimmer:</translation>
+    </message>
+    <message>
+        <source>User defined moisture load [g/h]</source>
+        <translation>Benutzerdefinierte Feuchtelast [g/h]</translation>
+    </message>
+    <message>
+        <source>Ventilation assumption:</source>
+        <translation>Lüftungsannahme:</translation>
+    </message>
+    <message>
+        <source>User defined air change [1/h]</source>
+        <translation>Benutzerdefinierter Luftwechsel [1/h]</translation>
+    </message>
+    <message>
+        <source>Residence includes a jetted tub without automatically controlled exhaust fan</source>
+        <translation>Wohnung mit Whirlpool ohne automatisch gesteuerten Abluftventilator</translation>
+    </message>
+    <message>
+        <source>Has dehumidification</source>
+        <translation>Mit Entfeuchtung</translation>
+    </message>
+    <message>
+        <source>Max humidity setpoint [%]</source>
+        <translation>Höchster Feuchtesollwert [%]</translation>
+    </message>
+    <message>
+        <source>Surface heat transfer coefficient [W/m2K]:</source>
+        <translation>Wärmeübergangskoeffizient der Oberfläche [W/m2K]:</translation>
+    </message>
+    <message>
+        <source>Surface vapor diffusion coefficient [s/m]:</source>
+        <translation>Dampfübergangskoeffizient der Oberfläche [s/m]:</translation>
+    </message>
+    <message>
+        <source>Must be a value between 0 and 10000 W/m2K.</source>
+        <translation>Muss ein Wert zwischen 0 und 10000 W/m2K sein.</translation>
+    </message>
+    <message>
+        <source>Must be a value between 0 and 100 s/m.</source>
+        <translation>Muss ein Wert zwischen 0 und 100 s/m sein.</translation>
+    </message>
+    <message>
+        <source>Must be a value between 0 and 10000 1/h.</source>
+        <translation>Muss ein Wert zwischen 0 und 10000 1/h sein.</translation>
+    </message>
+    <message>
+        <source>Must be a value between 0 and 10000 g/h.</source>
+        <translation>Muss ein Wert zwischen 0 und 10000 g/h sein.</translation>
+    </message>
+    <message>
+        <source>Must be a value greater than 0.</source>
+        <translation>Muss ein Wert größer als 0 sein.</translation>
+    </message>
+    <message>
+        <source>Must be a value between 0 and 100 %.</source>
+        <translation>Muss ein Wert zwischen 0 und 100 % sein.</translation>
+    </message>
+    <message>
+        <source>Indoor air temperature</source>
+        <translation>Raumlufttemperatur</translation>
+    </message>
+    <message>
+        <source>Time [d]</source>
+        <translation>Zeit [d]</translation>
+    </message>
+    <message>
+        <source>Indoor temperature [°C]</source>
+        <translation>Innentemperatur [°C]</translation>
+    </message>
+    <message>
+        <source>Indoor relative humidity</source>
+        <translation>Relative Feuchte der Raumluft</translation>
+    </message>
+    <message>
+        <source>Relative humidity [%]</source>
+        <translation>Relative Feuchte [%]</translation>
+    </message>
+    <message>
+        <source>A valid heat transfer coefficient is required.</source>
+        <translation>Ein gültiger Wärmeübergangskoeffizient wird benötigt.</translation>
+    </message>
+    <message>
+        <source>A valid vapor diffusion coefficient is required.</source>
+        <translation>Ein gültiger Dampfübergangskoeffizient wird benötigt.</translation>
+    </message>
+    <message>
+        <source>A valid air change rate is required.</source>
+        <translation>Eine gültige Luftwechselrate wird benötigt.</translation>
+    </message>
+    <message>
+        <source>A valid building volume is required.</source>
+        <translation>Ein gültiges Gebäudevolumen wird benötigt.</translation>
+    </message>
+    <message>
+        <source>A valid relative humidity is required.</source>
+        <translation>Eine gültige relative Feuchte wird benötigt.</translation>
+    </message>
+    <message>
+        <source>A valid moisture load is required.</source>
+        <translation>Eine gültige Feuchtelast wird benötigt.</translation>
+    </message>
+    <message>
+        <source>Invalid/missing input data. Cannot compute indoor climate.</source>
+        <translation>Ungültige/fehlende Eingabedaten. Das Innenklima kann nicht berechnet werden.</translation>
+    </message>
+    <message>
+        <source>Generation of indoor climate data requires a climate data file. Please select a weather file first in the location settings!</source>
+        <translation>Das Erzeugen der Innenklimadaten benötigt eine Klimadatei. Bitte zuerst in den Standorteinstellungen eine Wetterdatei wählen!</translation>
+    </message>
+    <message>
+        <source>Completing climate data has failed!</source>
+        <translation>Das Vervollständigen der Klimadaten ist fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Input error</source>
+        <translation>Eingabefehler</translation>
+    </message>
+</context>
+<context>
     <name>HyrInterfaceEditWidgetOutdoorASHRAE160</name>
     <message>
         <source>Form</source>

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include <QDir>
+#include <QFile>
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -63,6 +65,27 @@ inline double januaryJulyTemperature(unsigned int h) {
 inline void setLocationClimate(const std::string & path) {
 	HyrProjectHandler::instance().project().m_init.m_climateDataFilePath = KOR::Path(path);
 }
+
+#ifdef HYGRION_EXAMPLES_DIR
+/*! Copies the example wall with its materials and climate files into the folder (created);
+	returns the path of the project file there, empty when a copy failed.
+*/
+inline QString copyExampleWall(const QString & dir) {
+	const QString examples = QString(HYGRION_EXAMPLES_DIR);
+	for (const char * sub : { "materials", "climate" }) {
+		if (!QDir().mkpath(dir + "/" + sub))
+			return QString();
+		for (const QString & f : QDir(examples + "/" + sub).entryList(QDir::Files))
+			if (!QFile::copy(examples + "/" + sub + "/" + f, dir + "/" + sub + "/" + f))
+				return QString();
+	}
+	const QString file = dir + "/two_layer_wall.h6p";
+	if (!QFile::copy(examples + "/two_layer_wall.h6p", file))
+		return QString();
+	QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+	return file;
+}
+#endif
 
 } // namespace test
 

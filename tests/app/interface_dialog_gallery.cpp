@@ -1,10 +1,12 @@
 // Shows the interface dialog on one of its pages, to look at under Xvfb.
 //
-// Usage: interface_dialog_gallery indoor|indoor-user|outdoor|outdoor-location|outdoor-ashrae|ground|ground-shallow|
+// Usage: interface_dialog_gallery indoor|indoor-user|indoor-wta2014|indoor-wta2025|indoor-ashrae-simplified|
+//        indoor-ashrae-intermediate|outdoor|outdoor-location|outdoor-ashrae|ground|ground-shallow|
 //        ground-critical|ground-wta|detailed|external|new [seconds]
 //        (default 30 seconds; 0 runs until closed). With a third argument "de" the German
 //        translation is loaded from the build tree. The project's location climate is the
-//        example's EPW file, so that the WTA ground page computes its preview.
+//        example's EPW file, so that the WTA ground page and the adaptive indoor pages compute
+//        their previews.
 
 #include <cstdio>
 #include <cstdlib>
@@ -52,6 +54,29 @@ Interface interfaceOfMode(const QString & mode) {
 		setPara(iface, Interface::P_CUSTOM_INDOOR_TEMPERATURE, 22, "C");
 		setPara(iface, Interface::P_CUSTOM_INDOOR_RELATIVE_HUMIDITY, 55, "%");
 	}
+	else if (mode.startsWith("indoor-")) {
+		iface.m_name = "Inside";
+		iface.m_type = Interface::IT_ENGINEERING_INDOOR;
+		iface.m_otherSideType = Interface::OS_INDOOR;
+		if (mode == "indoor-wta2014") {
+			iface.m_climateTypeIndoor = Interface::CTI_WTA;
+			iface.m_indoorWTAType = Interface::WTA_USER_DATA;
+			setPara(iface, Interface::P_WTA_HIGH_TEMPERATURE, 24, "C");
+		}
+		else if (mode == "indoor-wta2025") {
+			iface.m_climateTypeIndoor = Interface::CTI_WTA2025;
+			iface.m_indoorWTAType = Interface::WTA_HIGH_LOAD;
+		}
+		else if (mode == "indoor-ashrae-simplified") {
+			iface.m_climateTypeIndoor = Interface::CTI_ASHRAE160_SIMPLIFIED;
+		}
+		else {
+			iface.m_climateTypeIndoor = Interface::CTI_ASHRAE160_INTERMEDIATE;
+			iface.m_indoorASHRAE160Ventilation = Interface::ASV_USER_DEFINED;
+			setPara(iface, Interface::P_ASHRAE160_BEDROOMS, 3, "---");
+			setPara(iface, Interface::P_ASHRAE160_AIR_CHANGE_RATE, 0.5, "1/h");
+		}
+	}
 	else if (mode.startsWith("outdoor")) {
 		iface.m_name = "Outside";
 		iface.m_type = Interface::IT_ENGINEERING_OUTDOOR;
@@ -97,10 +122,12 @@ int main(int argc, char ** argv) {
 	QApplication app(argc, argv);
 	QApplication::setApplicationName(HYR_APPLICATION_NAME);
 	const QString mode = argc > 1 ? QString(argv[1]) : QString();
-	if (!QStringList({ "indoor", "indoor-user", "outdoor", "outdoor-location", "outdoor-ashrae", "ground", "ground-shallow",
+	if (!QStringList({ "indoor", "indoor-user", "indoor-wta2014", "indoor-wta2025", "indoor-ashrae-simplified",
+					   "indoor-ashrae-intermediate", "outdoor", "outdoor-location", "outdoor-ashrae", "ground", "ground-shallow",
 					   "ground-critical", "ground-wta", "detailed", "external", "new" }).contains(mode))
 	{
-		std::fprintf(stderr, "Usage: interface_dialog_gallery indoor|indoor-user|outdoor|outdoor-location|outdoor-ashrae|ground|"
+		std::fprintf(stderr, "Usage: interface_dialog_gallery indoor|indoor-user|indoor-wta2014|indoor-wta2025|"
+							 "indoor-ashrae-simplified|indoor-ashrae-intermediate|outdoor|outdoor-location|outdoor-ashrae|ground|"
 							 "ground-shallow|ground-critical|ground-wta|detailed|external|new [seconds] [de]\n");
 		return 1;
 	}

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QStackedWidget>
 
 #include <gtest/gtest.h>
@@ -81,6 +82,11 @@ double storedValue(const Interface & iface, Interface::para_t index, const char 
 	const KOR::Parameter & p = iface.m_para[index];
 	return p.name.empty() ? std::nan("") : p.get_value(KOR::Unit(unit));
 }
+
+/*! The preset pages with a project: the adaptive indoor and the dynamic ground sub-pages
+	preview the location climate of the current project.
+*/
+class HyrInterfacePresetPages : public test::InterfaceDialogFixture {};
 
 } // namespace
 
@@ -304,7 +310,7 @@ TEST(HyrInterfaceEditWidgetConstTemperRH, InvalidEnabledFieldIsRefusedWithFocusA
 
 // *** Preset pages ***
 
-TEST(HyrInterfacePresetPages, UnsetClimatesShowTheDefaultPresets) {
+TEST_F(HyrInterfacePresetPages, UnsetClimatesShowTheDefaultPresets) {
 	HyrInterfaceEditWidgetIndoor indoor(nullptr);
 	HyrInterfaceEditWidgetOutdoor outdoor(nullptr);
 	HyrInterfaceEditWidgetGround ground(nullptr);
@@ -325,7 +331,8 @@ TEST(HyrInterfacePresetPages, UnsetClimatesShowTheDefaultPresets) {
 	EXPECT_EQ(child<QLabel>(&indoor, "labelIndoorTypeDescription")->text(),
 			  "Indoor conditions with constant climate. Heat exchange coefficient for horizontal and upward heatflow according DIN 4108-3 2001. Only for thermal simulations.");
 	EXPECT_EQ(child<QStackedWidget>(&indoor, "stackedWidgetIndoorConditions")->currentWidget()->objectName(), "page_indoorPresets");
-	EXPECT_EQ(child<ValidatingLineEdit>(&indoor, "lineEditHeatConductionCoefficient")->text(), "8");
+	EXPECT_EQ(child<ValidatingLineEdit>(child<QWidget>(&indoor, "widgetConstConditions"), "lineEditHeatConductionCoefficient")->text(),
+			  "8");
 
 	QComboBox * outdoorCombo = child<QComboBox>(&outdoor, "comboBoxOutdoorPresets");
 	EXPECT_EQ(outdoorCombo->currentData().toInt(), Interface::CTO_DIN4108);
@@ -354,7 +361,7 @@ TEST(HyrInterfacePresetPages, UnsetClimatesShowTheDefaultPresets) {
 }
 
 
-TEST(HyrInterfacePresetPages, StoringSetsTheSideOfThePageKind) {
+TEST_F(HyrInterfacePresetPages, StoringSetsTheSideOfThePageKind) {
 	struct Case {
 		HyrInterfaceEditWidgetBase *	m_page;
 		Interface::type_t				m_dialogType;
@@ -395,7 +402,7 @@ TEST(HyrInterfacePresetPages, StoringSetsTheSideOfThePageKind) {
 }
 
 
-TEST(HyrInterfacePresetPages, PopulatingSelectsDirectlyAndUserChoicesResetAdaptivePages) {
+TEST_F(HyrInterfacePresetPages, PopulatingSelectsDirectlyAndUserChoicesResetAdaptivePages) {
 	HyrInterfaceEditWidgetIndoor indoor(nullptr);
 	QComboBox * combo = child<QComboBox>(&indoor, "comboBoxIndoorPresets");
 	QStackedWidget * stack = child<QStackedWidget>(&indoor, "stackedWidgetIndoorConditions");
@@ -403,57 +410,76 @@ TEST(HyrInterfacePresetPages, PopulatingSelectsDirectlyAndUserChoicesResetAdapti
 	// the constructor filled the combo without running the slot
 	EXPECT_EQ(description->text(), "");
 
-	HyrInterfaceEditWidgetIndoorWTA2014 * wta2014 = child<HyrInterfaceEditWidgetIndoorWTA2014>(&indoor, "widgetInterfaceWTA2014");
-	HyrInterfaceEditWidgetIndoorWTA2025 * wta2025 = child<HyrInterfaceEditWidgetIndoorWTA2025>(&indoor, "widgetInterfaceWTA2025");
-	HyrInterfaceEditWidgetIndoorASHRAE160Simplified * simplified =
-		child<HyrInterfaceEditWidgetIndoorASHRAE160Simplified>(&indoor, "widgetInterfaceASHRAE160Simplified");
-	HyrInterfaceEditWidgetIndoorASHRAE160Intermediate * intermediate =
-		child<HyrInterfaceEditWidgetIndoorASHRAE160Intermediate>(&indoor, "widgetInterfaceASHRAE160Intermediate");
-	QSignalSpy reset2014(wta2014, &HyrInterfaceEditWidgetIndoorWTA2014::defaultsRestored);
-	QSignalSpy reset2025(wta2025, &HyrInterfaceEditWidgetIndoorWTA2025::defaultsRestored);
-	QSignalSpy resetSimplified(simplified, &HyrInterfaceEditWidgetIndoorASHRAE160Simplified::defaultsRestored);
-	QSignalSpy resetIntermediate(intermediate, &HyrInterfaceEditWidgetIndoorASHRAE160Intermediate::defaultsRestored);
+	QWidget * wta2014 = child<HyrInterfaceEditWidgetIndoorWTA2014>(&indoor, "widgetInterfaceWTA2014");
+	QWidget * wta2025 = child<HyrInterfaceEditWidgetIndoorWTA2025>(&indoor, "widgetInterfaceWTA2025");
+	QWidget * simplified = child<HyrInterfaceEditWidgetIndoorASHRAE160Simplified>(&indoor, "widgetInterfaceASHRAE160Simplified");
+	QWidget * intermediate = child<HyrInterfaceEditWidgetIndoorASHRAE160Intermediate>(&indoor, "widgetInterfaceASHRAE160Intermediate");
 	QSignalSpy indexChanges(combo, &QComboBox::currentIndexChanged);
+	// what each adaptive sub-page shows of the interface, and shows instead after a reset to its defaults
+	const auto shown = [&]() {
+		return std::vector<std::string>{
+			child<QComboBox>(wta2014, "comboBoxWTAModelType")->currentText().toStdString(),
+			child<QComboBox>(wta2025, "comboBoxWTAModelType")->currentText().toStdString(),
+			child<QCheckBox>(wta2025, "checkBoxIndoorCooling")->isChecked() ? "cap" : "no cap",
+			child<ValidatingLineEdit>(simplified, "lineEditHeatConductionCoefficient")->text().toStdString(),
+			child<QSpinBox>(intermediate, "spinBoxBedrooms")->text().toStdString() };
+	};
+	const std::vector<std::string> defaults = { "WTA 6.2 2014 indoor climate model for increased moisture load (plus 5%)",
+												"WTA 6.2 2025 indoor climate model for increased moisture load", "cap", "8", "1" };
 
 	// opening a stored adaptive climate: the entry changes (0 -> 4) without a signal, the slot
-	// shows page and description, and the sub-page keeps what it read
+	// shows page and description, and the sub-pages keep what they read
 	Interface stored;
 	stored.m_type = Interface::IT_ENGINEERING_INDOOR;
 	stored.m_climateTypeIndoor = Interface::CTI_WTA2025;
+	stored.m_indoorWTAType = Interface::WTA_HIGH_LOAD;
+	test::setFlag(stored, Interface::F_USE_INDOOR_COOLING, false);
+	test::setPara(stored, Interface::P_CUSTOM_INDOOR_HEAT_TRANSFER_COEFFICIENT, 5, "W/m2K");
+	test::setPara(stored, Interface::P_ASHRAE160_BEDROOMS, 3, "---");
+	const std::vector<std::string> read = { "WTA 6.2 2014 indoor climate model for high moisture load",
+											"WTA 6.2 2025 indoor climate model for high moisture load", "no cap", "5", "3" };
 	indoor.populateUi(stored);
 	EXPECT_EQ(indexChanges.count(), 0);
 	EXPECT_EQ(combo->currentData().toInt(), Interface::CTI_WTA2025);
 	EXPECT_EQ(stack->currentWidget()->objectName(), "pageIndoorWTA2025");
 	EXPECT_EQ(description->text(), "Adaptive indoor conditions with climate depending on ambient temperature and relative humidity according WTA 6.2 from 2025.");
-	EXPECT_EQ(reset2025.count(), 0);
+	EXPECT_EQ(shown(), read);
 
 	// choices by the user: constant presets fill the constant page, adaptive ones reset theirs once
 	test::choose(&indoor, "comboBoxIndoorPresets", Interface::CTI_DIN4108_2014);
 	EXPECT_EQ(stack->currentWidget()->objectName(), "page_indoorPresets");
 	EXPECT_EQ(child<ValidatingLineEdit>(&indoor, "lineEditTemperature")->text(), "20");
-	test::choose(&indoor, "comboBoxIndoorPresets", Interface::CTI_WTA2025);
-	EXPECT_EQ(reset2025.count(), 1);
-	test::choose(&indoor, "comboBoxIndoorPresets", Interface::CTI_WTA);
-	test::choose(&indoor, "comboBoxIndoorPresets", Interface::CTI_ASHRAE160_SIMPLIFIED);
-	test::choose(&indoor, "comboBoxIndoorPresets", Interface::CTI_ASHRAE160_INTERMEDIATE);
-	EXPECT_EQ(stack->currentWidget()->objectName(), "pageIndoorASHRAE160Intermediate");
-	EXPECT_EQ((std::vector<qsizetype>{ reset2014.count(), reset2025.count(), resetSimplified.count(), resetIntermediate.count() }),
-			  (std::vector<qsizetype>{ 1, 1, 1, 1 }));
+	EXPECT_EQ(shown(), read);
+	// each adaptive preset resets its own sub-page only
+	std::vector<std::string> expected = read;
+	const struct {
+		Interface::climateTypeIndoor_t	m_preset;
+		const char *					m_page;
+		std::vector<std::size_t>		m_reset;
+	} choices[] = {
+		{ Interface::CTI_WTA2025, "pageIndoorWTA2025", { 1, 2 } },
+		{ Interface::CTI_WTA, "pageIndoorWTA2014", { 0 } },
+		{ Interface::CTI_ASHRAE160_SIMPLIFIED, "pageIndoorASHRAE160Simplified", { 3 } },
+		{ Interface::CTI_ASHRAE160_INTERMEDIATE, "pageIndoorASHRAE160Intermediate", { 4 } },
+	};
+	for (const auto & c : choices) {
+		test::choose(&indoor, "comboBoxIndoorPresets", c.m_preset);
+		EXPECT_EQ(stack->currentWidget()->objectName(), c.m_page);
+		for (std::size_t i : c.m_reset)
+			expected[i] = defaults[i];
+		EXPECT_EQ(shown(), expected) << c.m_page;
+	}
+	EXPECT_EQ(expected, defaults);
 
-	// opening the stored one again resets nothing
+	// opening the stored one again resets nothing: every sub-page reads the interface
 	indoor.populateUi(stored);
-	EXPECT_EQ(reset2025.count(), 1);
 	EXPECT_EQ(stack->currentWidget()->objectName(), "pageIndoorWTA2025");
-	// the adaptive page has no inputs yet: nothing to refuse
+	EXPECT_EQ(shown(), read);
 	EXPECT_TRUE(indoor.checkInput());
 }
 
 
-TEST(HyrInterfacePresetPages, ChecksAskTheSubPageShown) {
-	// the WTA 2025 ground page previews the location climate of the current project
-	test::SettingsScope settings;
-	HyrProjectHandler handler;
-	handler.createProject();
+TEST_F(HyrInterfacePresetPages, ChecksAskTheSubPageShown) {
 	HyrInterfaceEditWidgetGround ground(nullptr);
 	Interface iface;
 	test::setFlag(iface, Interface::F_USE_GROUND_LIQUID_TRANSPORT, true);

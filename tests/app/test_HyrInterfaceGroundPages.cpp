@@ -29,6 +29,7 @@
 #include "HyrInterfaceEditWidgetGroundWTA2025.h"
 #include "InterfaceDialogFixture.h"
 #include "LocationClimateFixture.h"
+#include "PreviewChartSupport.h"
 #include "TestMessageCapture.h"
 #include "TestProcess.h"
 
@@ -36,7 +37,10 @@ namespace {
 
 using HYGRION::Interface;
 using QtVela::ValidatingLineEdit;
+using test::chartModel;
 using test::child;
+using test::seriesX;
+using test::seriesY;
 
 const double PI = 3.14159265358979323846;
 /*! rho_w * R_v * T_ref of the ground moisture conversions: 1000 * 461.89 * 296.15 J/m3. */
@@ -60,21 +64,6 @@ Interface clearedGroundInterface() {
 	return test::clearedInterface(Interface::IT_GROUND_CONTACT);
 }
 
-/*! The line model of a chart of the page. */
-CHL::LineSeriesContentModel * chartModel(QWidget * page, const char * chartName) {
-	CHL::Chart * chart = child<CHL::Chart>(page, chartName);
-	return chart == nullptr ? nullptr : dynamic_cast<CHL::LineSeriesContentModel *>(chart->model());
-}
-
-/*! The drawn values of one series. */
-std::vector<double> seriesX(const CHL::LineSeriesContentModel * model, int index) {
-	const int n = model->seriesData(index, CHL::AbstractLineSeriesModel::SeriesValueCount).toInt();
-	return std::vector<double>(model->xValues(index), model->xValues(index) + n);
-}
-std::vector<double> seriesY(const CHL::LineSeriesContentModel * model, int index) {
-	const int n = model->seriesData(index, CHL::AbstractLineSeriesModel::SeriesValueCount).toInt();
-	return std::vector<double>(model->yValues(index), model->yValues(index) + n);
-}
 
 /*! The chart conventions of the previews: titles, fonts, scales inside, legend inside, no zoom. */
 void expectPreviewChart(QWidget * page, const char * chartName, const QString & title) {
@@ -554,16 +543,9 @@ TEST_F(GroundPagesTest, WTAGroundStoresWhatItShows) {
 
 TEST_F(GroundPagesTest, ExampleWallWithAWTAGroundPassesTheSolverInitialisation) {
 	// the example wall in a folder of its own, its location climate the example's EPW file
-	const QString examples = QString(HYGRION_EXAMPLES_DIR);
 	const QString dir = m_dir.path() + "/wall";
-	for (const char * sub : { "materials", "climate" }) {
-		ASSERT_TRUE(QDir().mkpath(dir + "/" + sub));
-		for (const QString & f : QDir(examples + "/" + sub).entryList(QDir::Files))
-			ASSERT_TRUE(QFile::copy(examples + "/" + sub + "/" + f, dir + "/" + sub + "/" + f)) << f.toStdString();
-	}
-	const QString file = dir + "/two_layer_wall.h6p";
-	ASSERT_TRUE(QFile::copy(examples + "/two_layer_wall.h6p", file));
-	QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+	const QString file = test::copyExampleWall(dir);
+	ASSERT_FALSE(file.isEmpty());
 	ASSERT_TRUE(m_handler->read(file));
 	project().m_init.m_climateDataFilePath = KOR::Path("${Project Directory}/climate/Location.epw");
 
