@@ -368,6 +368,250 @@
         <source>The folder &apos;%1&apos; does not exist.</source>
         <translation>Der Ordner &apos;%1&apos; existiert nicht.</translation>
     </message>
+    <message>
+        <source>%1 → %2 (ID %3)</source>
+        <translation>%1 → %2 (ID %3)</translation>
+    </message>
+    <message>
+        <source>%1 (removed without replacement)</source>
+        <translation>%1 (ohne Ersatz entfernt)</translation>
+    </message>
+    <message>
+        <source>%1 (replacement ID %2 not found)</source>
+        <translation>%1 (Ersatz-ID %2 nicht gefunden)</translation>
+    </message>
+    <message>
+        <source>This project uses deprecated material data sets.
+
+%1</source>
+        <translation>Dieses Projekt verwendet veraltete Materialdatensätze.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Deprecated materials used</source>
+        <translation>Veraltete Materialien verwendet</translation>
+    </message>
+    <message>
+        <source>Replace all available materials now?</source>
+        <translation>Alle verfügbaren Materialien jetzt ersetzen?</translation>
+    </message>
+    <message>
+        <source>Replaced deprecated materials</source>
+        <translation>Veraltete Materialien ersetzt</translation>
+    </message>
+    <message>
+        <source>Material replacement</source>
+        <translation>Materialersatz</translation>
+    </message>
+    <message>
+        <source>No replacement material is available for &apos;%1&apos;.</source>
+        <translation>Für &apos;%1&apos; ist kein Ersatzmaterial verfügbar.</translation>
+    </message>
+    <message>
+        <source>Replaced deprecated material</source>
+        <translation>Veraltetes Material ersetzt</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Import HYGRION 5 project</source>
+        <translation>HYGRION-5-Projekt importieren</translation>
+    </message>
+    <message>
+        <source>HYGRION 5 project files and packages (*.hpj *.hpk)</source>
+        <translation>HYGRION-5-Projektdateien und -pakete (*.hpj *.hpk)</translation>
+    </message>
+    <message>
+        <source>Target directory &apos;%1&apos; exists already. Please remove this directory first before attempting conversion.</source>
+        <translation>Das Zielverzeichnis &apos;%1&apos; existiert bereits. Bitte entfernen Sie dieses Verzeichnis vor der Konvertierung.</translation>
+    </message>
+    <message>
+        <source>Import VESK project</source>
+        <translation>VESK-Projekt importieren</translation>
+    </message>
+    <message>
+        <source>VESK project files (*.v2p);;All files (*.*)</source>
+        <translation>VESK-Projektdateien (*.v2p);;Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Import Varnak project</source>
+        <translation>Varnak-Projekt importieren</translation>
+    </message>
+    <message>
+        <source>Varnak project files (*.rmxml *.xml);;All files (*.*)</source>
+        <translation>Varnak-Projektdateien (*.rmxml *.xml);;Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Input data report</source>
+        <translation>Bericht der Eingabedaten</translation>
+    </message>
+    <message>
+        <source>Input data</source>
+        <translation>Eingabedaten</translation>
+    </message>
+    <message>
+        <source>Sketch settings</source>
+        <translation>Skizzeneinstellungen</translation>
+    </message>
+    <message>
+        <source>Assessment report</source>
+        <translation>Bewertungsbericht</translation>
+    </message>
+    <message>
+        <source>Output data</source>
+        <translation>Ausgabedaten</translation>
+    </message>
+    <message>
+        <source>Assessment settings</source>
+        <translation>Bewertungseinstellungen</translation>
+    </message>
+    <message>
+        <source>Setup external tool</source>
+        <translation>Externes Programm einrichten</translation>
+    </message>
+    <message>
+        <source>Please select first the path to the external post processing in the preferences dialog!</source>
+        <translation>Bitte wählen Sie zuerst im Einstellungsdialog den Pfad zum externen Postprocessing!</translation>
+    </message>
+    <message>
+        <source>Error running Plotwise</source>
+        <translation>Fehler beim Ausführen von Plotwise</translation>
+    </message>
+    <message>
+        <source>Could not start executable &apos;%1&apos;.</source>
+        <translation>Das Programm &apos;%1&apos; konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Plotwise session files</source>
+        <translation>Plotwise-Sitzungsdateien</translation>
+    </message>
+    <message>
+        <source>Process already running.</source>
+        <translation>Der Prozess läuft bereits.</translation>
+    </message>
+    <message>
+        <source>Please select first the path to the external climate editor in the preferences dialog!</source>
+        <translation>Bitte wählen Sie zuerst im Einstellungsdialog den Pfad zum externen Klimaeditor!</translation>
+    </message>
+    <message>
+        <source>Error starting external application</source>
+        <translation>Fehler beim Starten eines externen Programms</translation>
+    </message>
+    <message>
+        <source>Climate editor &apos;%1&apos; could not be started.</source>
+        <translation>Der Klimaeditor &apos;%1&apos; konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>3D export</source>
+        <translation>3D-Export</translation>
+    </message>
+    <message>
+        <source>3D export is only possible for 3D structures</source>
+        <translation>Der 3D-Export ist nur für 3D-Konstruktionen möglich</translation>
+    </message>
+    <message>
+        <source>X3D file (*.x3d)</source>
+        <translation>X3D-Datei (*.x3d)</translation>
+    </message>
+    <message>
+        <source>Select 3D geometry file</source>
+        <translation>3D-Geometriedatei auswählen</translation>
+    </message>
+    <message>
+        <source>glTF file (*.gltf)</source>
+        <translation>glTF-Datei (*.gltf)</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation>Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Cannot write export file</source>
+        <translation>Exportdatei kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>%1
+
+%2</source>
+        <translation>%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>Error while 3D export</source>
+        <translation>Fehler beim 3D-Export</translation>
+    </message>
+    <message>
+        <source>Export Functional Mock-up Unit...</source>
+        <translation>Functional Mock-up Unit exportieren...</translation>
+    </message>
+    <message>
+        <source>FMU Export Error</source>
+        <translation>Fehler beim FMU-Export</translation>
+    </message>
+    <message>
+        <source>Error while exporting project to FMU directory.</source>
+        <translation>Fehler beim Exportieren des Projekts in das FMU-Verzeichnis.</translation>
+    </message>
+    <message>
+        <source>Error while assembling the FMU: %1</source>
+        <translation>Fehler beim Zusammenstellen der FMU: %1</translation>
+    </message>
+    <message>
+        <source>Cannot create a working directory in &apos;%1&apos;.</source>
+        <translation>In &apos;%1&apos; kann kein Arbeitsverzeichnis angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Cannot create the directory &apos;%1&apos;.</source>
+        <translation>Das Verzeichnis &apos;%1&apos; kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Cannot rename the project file &apos;%1&apos; to &apos;%2&apos;.</source>
+        <translation>Die Projektdatei &apos;%1&apos; kann nicht in &apos;%2&apos; umbenannt werden.</translation>
+    </message>
+    <message>
+        <source>Cannot read the model description template &apos;%1&apos;.</source>
+        <translation>Die Vorlage der Modellbeschreibung &apos;%1&apos; kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Cannot write the model description &apos;%1&apos;.</source>
+        <translation>Die Modellbeschreibung &apos;%1&apos; kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Cannot copy the preview image &apos;%1&apos; to &apos;%2&apos;.</source>
+        <translation>Das Vorschaubild &apos;%1&apos; kann nicht nach &apos;%2&apos; kopiert werden.</translation>
+    </message>
+    <message>
+        <source>Cannot copy the library &apos;%1&apos; to &apos;%2&apos;.</source>
+        <translation>Die Bibliothek &apos;%1&apos; kann nicht nach &apos;%2&apos; kopiert werden.</translation>
+    </message>
+    <message>
+        <source>Error copying HYGRION FMI library &apos;%1&apos; into FMU directory structure (file missing?).</source>
+        <translation>Fehler beim Kopieren der HYGRION-FMI-Bibliothek &apos;%1&apos; in die Verzeichnisstruktur der FMU (fehlt die Datei?).</translation>
+    </message>
+    <message>
+        <source>Error compressing the FMU archive (maybe invalid target path or invalid characters used?).</source>
+        <translation>Fehler beim Komprimieren des FMU-Archivs (vielleicht ein ungültiger Zielpfad oder ungültige Zeichen?).</translation>
+    </message>
+    <message>
+        <source>FMU Export complete</source>
+        <translation>FMU-Export abgeschlossen</translation>
+    </message>
+    <message>
+        <source>FMU &apos;%1&apos; created.</source>
+        <translation>Die FMU &apos;%1&apos; wurde erstellt.</translation>
+    </message>
 </context>
 <context>
     <name>HyrMaterialCheckDialog</name>
@@ -698,580 +942,785 @@
         <source>The solver cannot register the interface surface for climate and radiation calculations.</source>
         <translation>Der Löser kann die Oberfläche nicht für Klima- und Strahlungsberechnungen registrieren.</translation>
     </message>
-</context>
-<context>
-    <name>HyrMainWindow</name>
     <message>
-        <source>Cannot extract project package &apos;%1&apos;.</source>
-        <translation>Das Projektpaket &apos;%1&apos; kann nicht entpackt werden.</translation>
+        <source>Output quantity &apos;%1&apos; is not calculated by the selected model.</source>
+        <translation>Die Ausgabegröße &apos;%1&apos; wird vom gewählten Modell nicht berechnet.</translation>
     </message>
     <message>
-        <source>%1 → %2 (ID %3)</source>
-        <translation>%1 → %2 (ID %3)</translation>
+        <source>The output will be ignored and no values will be written for &apos;%1&apos;.</source>
+        <translation>Die Ausgabe wird ignoriert, für &apos;%1&apos; werden keine Werte geschrieben.</translation>
     </message>
     <message>
-        <source>%1 (removed without replacement)</source>
-        <translation>%1 (ohne Ersatz entfernt)</translation>
+        <source>Enable the required model option or select another output quantity.</source>
+        <translation>Die erforderliche Modelloption aktivieren oder eine andere Ausgabegröße wählen.</translation>
     </message>
     <message>
-        <source>%1 (replacement ID %2 not found)</source>
-        <translation>%1 (Ersatz-ID %2 nicht gefunden)</translation>
+        <source>Output quantity &apos;%1&apos; requires the air transport model.</source>
+        <translation>Die Ausgabegröße &apos;%1&apos; erfordert das Lufttransportmodell.</translation>
     </message>
     <message>
-        <source>This project uses deprecated material data sets.
-
-%1</source>
-        <translation>Dieses Projekt verwendet veraltete Materialdatensätze.
-
-%1</translation>
+        <source>The output cannot provide &apos;%1&apos; without an active air transport model.</source>
+        <translation>Ohne aktives Lufttransportmodell kann die Ausgabe &apos;%1&apos; nicht liefern.</translation>
     </message>
     <message>
-        <source>Deprecated materials used</source>
-        <translation>Veraltete Materialien verwendet</translation>
+        <source>Select an air transport model or remove this output.</source>
+        <translation>Ein Lufttransportmodell wählen oder diese Ausgabe entfernen.</translation>
     </message>
     <message>
-        <source>Replace all available materials now?</source>
-        <translation>Alle verfügbaren Materialien jetzt ersetzen?</translation>
+        <source>Output file name &apos;%1&apos; is invalid: %2.</source>
+        <translation>Der Name der Ausgabedatei &apos;%1&apos; ist ungültig: %2.</translation>
     </message>
     <message>
-        <source>Replaced deprecated materials</source>
-        <translation>Veraltete Materialien ersetzt</translation>
+        <source>The solver cannot reliably create the output file with this name on all supported operating systems.</source>
+        <translation>Der Löser kann die Ausgabedatei mit diesem Namen nicht auf allen unterstützten Betriebssystemen zuverlässig anlegen.</translation>
     </message>
     <message>
-        <source>Material replacement</source>
-        <translation>Materialersatz</translation>
+        <source>Rename the output so that it does not contain the reported character or name pattern.</source>
+        <translation>Die Ausgabe so umbenennen, dass sie das gemeldete Zeichen oder Namensmuster nicht enthält.</translation>
     </message>
     <message>
-        <source>No replacement material is available for &apos;%1&apos;.</source>
-        <translation>Für &apos;%1&apos; ist kein Ersatzmaterial verfügbar.</translation>
+        <source>Output file name &apos;%1&apos; is used more than once.</source>
+        <translation>Der Name der Ausgabedatei &apos;%1&apos; wird mehrfach verwendet.</translation>
     </message>
     <message>
-        <source>Replaced deprecated material</source>
-        <translation>Veraltetes Material ersetzt</translation>
+        <source>Multiple output definitions would write to the same file.</source>
+        <translation>Mehrere Ausgabedefinitionen würden in dieselbe Datei schreiben.</translation>
     </message>
     <message>
-        <source>Info</source>
-        <translation>Info</translation>
+        <source>Assign a unique name to every output file.</source>
+        <translation>Jeder Ausgabedatei einen eindeutigen Namen geben.</translation>
     </message>
     <message>
-        <source>Warning</source>
-        <translation>Warnung</translation>
+        <source>Climate condition &apos;%1&apos; referenced for &apos;%2&apos; has the wrong type.</source>
+        <translation>Die für &apos;%2&apos; referenzierte Klimabedingung &apos;%1&apos; hat den falschen Typ.</translation>
     </message>
     <message>
-        <source>Error</source>
-        <translation>Fehler</translation>
+        <source>Climate condition &apos;%1&apos; referenced by boundary condition &apos;%2&apos; was not found.</source>
+        <translation>Die von der Randbedingung &apos;%2&apos; referenzierte Klimabedingung &apos;%1&apos; wurde nicht gefunden.</translation>
     </message>
     <message>
-        <source>Import HYGRION 5 project</source>
-        <translation>HYGRION-5-Projekt importieren</translation>
+        <source>Boundary condition &apos;%1&apos; referenced by interface &apos;%2&apos; was not found.</source>
+        <translation>Die von der Schnittstelle &apos;%2&apos; referenzierte Randbedingung &apos;%1&apos; wurde nicht gefunden.</translation>
     </message>
     <message>
-        <source>HYGRION 5 project files and packages (*.hpj *.hpk)</source>
-        <translation>HYGRION-5-Projektdateien und -pakete (*.hpj *.hpk)</translation>
+        <source>Interface &apos;%1&apos; is missing its orientation.</source>
+        <translation>Der Schnittstelle &apos;%1&apos; fehlt die Orientierung.</translation>
     </message>
     <message>
-        <source>Target directory &apos;%1&apos; exists already. Please remove this directory first before attempting conversion.</source>
-        <translation>Das Zielverzeichnis &apos;%1&apos; existiert bereits. Bitte entfernen Sie dieses Verzeichnis vor der Konvertierung.</translation>
+        <source>Set an orientation between 0 and 360 degrees.</source>
+        <translation>Eine Orientierung zwischen 0 und 360 Grad festlegen.</translation>
     </message>
     <message>
-        <source>Import VESK project</source>
-        <translation>VESK-Projekt importieren</translation>
+        <source>Interface &apos;%1&apos; has an orientation outside the range 0 to 360 degrees.</source>
+        <translation>Die Schnittstelle &apos;%1&apos; hat eine Orientierung außerhalb des Bereichs 0 bis 360 Grad.</translation>
     </message>
     <message>
-        <source>VESK project files (*.v2p);;All files (*.*)</source>
-        <translation>VESK-Projektdateien (*.v2p);;Alle Dateien (*.*)</translation>
+        <source>Set the orientation to a value between 0 and 360 degrees.</source>
+        <translation>Die Orientierung auf einen Wert zwischen 0 und 360 Grad setzen.</translation>
     </message>
     <message>
-        <source>Import Varnak project</source>
-        <translation>Varnak-Projekt importieren</translation>
+        <source>Interface &apos;%1&apos; is missing its inclination.</source>
+        <translation>Der Schnittstelle &apos;%1&apos; fehlt die Neigung.</translation>
     </message>
     <message>
-        <source>Varnak project files (*.rmxml *.xml);;All files (*.*)</source>
-        <translation>Varnak-Projektdateien (*.rmxml *.xml);;Alle Dateien (*.*)</translation>
+        <source>Set an inclination between 0 and 180 degrees.</source>
+        <translation>Eine Neigung zwischen 0 und 180 Grad festlegen.</translation>
     </message>
     <message>
-        <source>Input data report</source>
-        <translation>Bericht der Eingabedaten</translation>
+        <source>Interface &apos;%1&apos; has an inclination outside the range 0 to 180 degrees.</source>
+        <translation>Die Schnittstelle &apos;%1&apos; hat eine Neigung außerhalb des Bereichs 0 bis 180 Grad.</translation>
     </message>
     <message>
-        <source>Input data</source>
-        <translation>Eingabedaten</translation>
+        <source>Set the inclination to a value between 0 and 180 degrees.</source>
+        <translation>Die Neigung auf einen Wert zwischen 0 und 180 Grad setzen.</translation>
     </message>
     <message>
-        <source>Sketch settings</source>
-        <translation>Skizzeneinstellungen</translation>
+        <source>Assignment &apos;%1&apos; has an invalid range &apos;%2&apos;.</source>
+        <translation>Die Zuweisung &apos;%1&apos; hat einen ungültigen Bereich &apos;%2&apos;.</translation>
     </message>
     <message>
-        <source>Assessment report</source>
-        <translation>Bewertungsbericht</translation>
+        <source>The assignment is ignored by the solver.</source>
+        <translation>Der Löser ignoriert die Zuweisung.</translation>
     </message>
     <message>
-        <source>Output data</source>
-        <translation>Ausgabedaten</translation>
+        <source>Select a range inside the discretization grid and run the project check again.</source>
+        <translation>Einen Bereich innerhalb des Diskretisierungsgitters wählen und die Projektprüfung erneut ausführen.</translation>
     </message>
     <message>
-        <source>Assessment settings</source>
-        <translation>Bewertungseinstellungen</translation>
+        <source>Field condition &apos;%1&apos; has fewer than three elements in the %2-direction.</source>
+        <translation>Die Feldbedingung &apos;%1&apos; hat in %2-Richtung weniger als drei Elemente.</translation>
     </message>
     <message>
-        <source>Setup external tool</source>
-        <translation>Externes Programm einrichten</translation>
+        <source>The solver cannot create the opposite radiation surface.</source>
+        <translation>Der Löser kann die gegenüberliegende Strahlungsfläche nicht erzeugen.</translation>
     </message>
     <message>
-        <source>Please select first the path to the external post processing in the preferences dialog!</source>
-        <translation>Bitte wählen Sie zuerst im Einstellungsdialog den Pfad zum externen Postprocessing!</translation>
+        <source>Extend the field condition range to at least three elements in the selected direction.</source>
+        <translation>Den Bereich der Feldbedingung in der gewählten Richtung auf mindestens drei Elemente erweitern.</translation>
     </message>
     <message>
-        <source>Error running Plotwise</source>
-        <translation>Fehler beim Ausführen von Plotwise</translation>
+        <source>Field condition &apos;%1&apos; reaches the grid boundary in the %2-direction.</source>
+        <translation>Die Feldbedingung &apos;%1&apos; reicht in %2-Richtung bis an den Gitterrand.</translation>
     </message>
     <message>
-        <source>Could not start executable &apos;%1&apos;.</source>
-        <translation>Das Programm &apos;%1&apos; konnte nicht gestartet werden.</translation>
+        <source>The solver cannot find an element on both sides of the radiation exchange region.</source>
+        <translation>Der Löser findet nicht auf beiden Seiten des Strahlungsaustauschbereichs ein Element.</translation>
     </message>
     <message>
-        <source>Plotwise session files</source>
-        <translation>Plotwise-Sitzungsdateien</translation>
+        <source>Move the range away from the grid boundary.</source>
+        <translation>Den Bereich vom Gitterrand wegverschieben.</translation>
     </message>
     <message>
-        <source>Process already running.</source>
-        <translation>Der Prozess läuft bereits.</translation>
+        <source>Field condition &apos;%1&apos; contains a non-air or unassigned internal element in the %2-direction.</source>
+        <translation>Die Feldbedingung &apos;%1&apos; enthält in %2-Richtung ein inneres Element ohne Luft oder ohne Material.</translation>
     </message>
     <message>
-        <source>Please select first the path to the external climate editor in the preferences dialog!</source>
-        <translation>Bitte wählen Sie zuerst im Einstellungsdialog den Pfad zum externen Klimaeditor!</translation>
+        <source>The solver cannot model the internal radiation cavity through a solid or empty element.</source>
+        <translation>Der Löser kann den inneren Strahlungshohlraum nicht durch ein festes oder leeres Element abbilden.</translation>
     </message>
     <message>
-        <source>Error starting external application</source>
-        <translation>Fehler beim Starten eines externen Programms</translation>
+        <source>Assign air materials to the internal elements of the radiation range.</source>
+        <translation>Den inneren Elementen des Strahlungsbereichs Luftmaterialien zuweisen.</translation>
     </message>
     <message>
-        <source>Climate editor &apos;%1&apos; could not be started.</source>
-        <translation>Der Klimaeditor &apos;%1&apos; konnte nicht gestartet werden.</translation>
+        <source>The discretization contains invalid element dimensions.</source>
+        <translation>Die Diskretisierung enthält ungültige Elementabmessungen.</translation>
     </message>
     <message>
-        <source>3D export</source>
-        <translation>3D-Export</translation>
+        <source>The solver cannot construct the element and side geometry.</source>
+        <translation>Der Löser kann die Element- und Seitengeometrie nicht aufbauen.</translation>
     </message>
     <message>
-        <source>3D export is only possible for 3D structures</source>
-        <translation>Der 3D-Export ist nur für 3D-Konstruktionen möglich</translation>
+        <source>Check the x, y and z discretization vectors. All cell widths must be positive; a single zero z-step is allowed only for rotational symmetry.</source>
+        <translation>Die x-, y- und z-Diskretisierungsvektoren prüfen. Alle Zellbreiten müssen positiv sein; ein einzelner z-Schritt von null ist nur bei Rotationssymmetrie erlaubt.</translation>
     </message>
     <message>
-        <source>X3D file (*.x3d)</source>
-        <translation>X3D-Datei (*.x3d)</translation>
+        <source>The x discretization contains a non-finite element width.</source>
+        <translation>Die x-Diskretisierung enthält eine nicht endliche Elementbreite.</translation>
     </message>
     <message>
-        <source>Select 3D geometry file</source>
-        <translation>3D-Geometriedatei auswählen</translation>
+        <source>The solver cannot calculate element dimensions or side weights.</source>
+        <translation>Der Löser kann Elementabmessungen und Seitengewichte nicht berechnen.</translation>
     </message>
     <message>
-        <source>glTF file (*.gltf)</source>
-        <translation>glTF-Datei (*.gltf)</translation>
+        <source>Replace non-finite x-step values with valid positive numbers.</source>
+        <translation>Nicht endliche x-Schrittweiten durch gültige positive Zahlen ersetzen.</translation>
     </message>
     <message>
-        <source>All files (*.*)</source>
-        <translation>Alle Dateien (*.*)</translation>
+        <source>The y discretization contains a non-finite element width.</source>
+        <translation>Die y-Diskretisierung enthält eine nicht endliche Elementbreite.</translation>
     </message>
     <message>
-        <source>Cannot write export file</source>
-        <translation>Exportdatei kann nicht geschrieben werden</translation>
+        <source>Replace non-finite y-step values with valid positive numbers.</source>
+        <translation>Nicht endliche y-Schrittweiten durch gültige positive Zahlen ersetzen.</translation>
     </message>
     <message>
-        <source>%1
-
-%2</source>
-        <translation>%1
-
-%2</translation>
+        <source>The z discretization contains a non-finite element width.</source>
+        <translation>Die z-Diskretisierung enthält eine nicht endliche Elementbreite.</translation>
     </message>
     <message>
-        <source>Error while 3D export</source>
-        <translation>Fehler beim 3D-Export</translation>
+        <source>Replace non-finite z-step values with valid numbers.</source>
+        <translation>Nicht endliche z-Schrittweiten durch gültige Zahlen ersetzen.</translation>
     </message>
     <message>
-        <source>HyrMainWindow</source>
-        <translation>HyrMainWindow</translation>
+        <source>The discretization contains no element with an assigned material.</source>
+        <translation>Die Diskretisierung enthält kein Element mit zugewiesenem Material.</translation>
     </message>
     <message>
-        <source>&amp;File</source>
-        <translation>&amp;Datei</translation>
+        <source>The solver cannot create a usable element matrix.</source>
+        <translation>Der Löser kann keine verwendbare Elementmatrix erzeugen.</translation>
     </message>
     <message>
-        <source>Edi&amp;t</source>
-        <translation>&amp;Bearbeiten</translation>
+        <source>Assign at least one valid material to an element range and remove or correct VOID assignments.</source>
+        <translation>Mindestens einem Elementbereich ein gültiges Material zuweisen und VOID-Zuweisungen entfernen oder korrigieren.</translation>
     </message>
     <message>
-        <source>W&amp;indow</source>
-        <translation>&amp;Fenster</translation>
+        <source>The discretization contains only one element with an assigned material.</source>
+        <translation>Die Diskretisierung enthält nur ein Element mit zugewiesenem Material.</translation>
     </message>
     <message>
-        <source>&amp;Open...</source>
-        <translation>Ö&amp;ffnen...</translation>
+        <source>The solver cannot calculate the required side extrapolation for a single material element.</source>
+        <translation>Der Löser kann die nötige Seitenextrapolation für ein einzelnes Materialelement nicht berechnen.</translation>
     </message>
     <message>
-        <source>Ctrl+O</source>
-        <translation>Ctrl+O</translation>
+        <source>Refine the discretization or assign a larger material region.</source>
+        <translation>Die Diskretisierung verfeinern oder einen größeren Materialbereich zuweisen.</translation>
     </message>
     <message>
-        <source>&amp;Save</source>
-        <translation>&amp;Speichern</translation>
+        <source>Interface or contact condition &apos;%1&apos; is assigned at a side without an opposite element for extrapolation.</source>
+        <translation>Die Schnittstelle oder Kontaktbedingung &apos;%1&apos; ist einer Seite ohne gegenüberliegendes Element für die Extrapolation zugewiesen.</translation>
     </message>
     <message>
-        <source>Ctrl+S</source>
-        <translation>Ctrl+S</translation>
+        <source>The solver cannot calculate the side weight factor and aborts during discretization.</source>
+        <translation>Der Löser kann den Seitengewichtungsfaktor nicht berechnen und bricht bei der Diskretisierung ab.</translation>
     </message>
     <message>
-        <source>Save &amp;as...</source>
-        <translation>Speichern &amp;unter...</translation>
+        <source>Refine the grid in the affected direction or move the assignment to a side with an opposite element.</source>
+        <translation>Das Gitter in der betroffenen Richtung verfeinern oder die Zuweisung auf eine Seite mit gegenüberliegendem Element verschieben.</translation>
     </message>
     <message>
-        <source>Ctrl+Shift+S</source>
-        <translation>Ctrl+Shift+S</translation>
+        <source>Climate condition name &apos;%1&apos; conflicts with an automatically generated climate condition.</source>
+        <translation>Der Name der Klimabedingung &apos;%1&apos; kollidiert mit einer automatisch erzeugten Klimabedingung.</translation>
     </message>
     <message>
-        <source>C&amp;lose</source>
-        <translation>Sch&amp;ließen</translation>
+        <source>The conflicting name is generated by %1.</source>
+        <translation>Der kollidierende Name wird erzeugt von: %1.</translation>
     </message>
     <message>
-        <source>&amp;Quit</source>
-        <translation>&amp;Beenden</translation>
+        <source>The solver cannot create all automatically generated climate conditions.</source>
+        <translation>Der Löser kann nicht alle automatisch erzeugten Klimabedingungen anlegen.</translation>
     </message>
     <message>
-        <source>Ctrl+Q</source>
-        <translation>Ctrl+Q</translation>
+        <source>Rename the user-defined climate condition so that it does not use an automatically generated name.</source>
+        <translation>Die benutzerdefinierte Klimabedingung so umbenennen, dass sie keinen automatisch erzeugten Namen verwendet.</translation>
     </message>
     <message>
-        <source>Undo</source>
-        <translation>Rückgängig</translation>
+        <source>Interface &apos;%1&apos; has more than one PipeCollector boundary condition (%2).</source>
+        <translation>Die Schnittstelle &apos;%1&apos; hat mehr als eine PipeCollector-Randbedingung (%2).</translation>
     </message>
     <message>
-        <source>Ctrl+Z</source>
-        <translation>Ctrl+Z</translation>
+        <source>The solver uses only the first PipeCollector boundary condition; the pipe model is therefore ambiguous.</source>
+        <translation>Der Löser verwendet nur die erste PipeCollector-Randbedingung; das Rohrmodell ist daher nicht eindeutig.</translation>
     </message>
     <message>
-        <source>Redo</source>
-        <translation>Wiederherstellen</translation>
+        <source>Keep only one PipeCollector boundary condition assigned to this interface.</source>
+        <translation>Dieser Schnittstelle nur eine PipeCollector-Randbedingung zugewiesen lassen.</translation>
     </message>
     <message>
-        <source>Ctrl+Shift+Z</source>
-        <translation>Ctrl+Shift+Z</translation>
+        <source>Pipe interface &apos;%1&apos; is connected to itself.</source>
+        <translation>Die Rohrschnittstelle &apos;%1&apos; ist mit sich selbst verbunden.</translation>
     </message>
     <message>
-        <source>Application Log</source>
-        <translation>Programmprotokoll</translation>
+        <source>Pipe interface &apos;%1&apos; references the missing or non-pipe interface &apos;%2&apos;.</source>
+        <translation>Die Rohrschnittstelle &apos;%1&apos; verweist auf die fehlende oder nicht als Rohr definierte Schnittstelle &apos;%2&apos;.</translation>
     </message>
     <message>
-        <source>unnamed.h6p</source>
-        <translation>unbenannt.h6p</translation>
+        <source>Pipe interface &apos;%1&apos; is referenced by more than one pipe connection.</source>
+        <translation>Auf die Rohrschnittstelle &apos;%1&apos; verweist mehr als eine Rohrverbindung.</translation>
     </message>
     <message>
-        <source>Select HYGRION project file</source>
-        <translation>HYGRION-Projektdatei auswählen</translation>
+        <source>A loop was detected in the pipe connections.</source>
+        <translation>In den Rohrverbindungen wurde eine Schleife gefunden.</translation>
     </message>
     <message>
-        <source>HYGRION projects and project packages (*.h6p *.h6pp);;All files (*.*)</source>
-        <translation>HYGRION-Projekte und Projektpakete (*.h6p *.h6pp);;Alle Dateien (*.*)</translation>
+        <source>Boundary condition</source>
+        <translation>Randbedingung</translation>
     </message>
     <message>
-        <source>File not found</source>
-        <translation>Datei nicht gefunden</translation>
+        <source>Field condition</source>
+        <translation>Feldbedingung</translation>
     </message>
     <message>
-        <source>The file &apos;%1&apos; does not exist or cannot be accessed.</source>
-        <translation>Die Datei &apos;%1&apos; existiert nicht oder ist nicht zugänglich.</translation>
+        <source>Output file &apos;%1&apos; references the missing output grid &apos;%2&apos;.</source>
+        <translation>Die Ausgabedatei &apos;%1&apos; verweist auf das fehlende Ausgabegitter &apos;%2&apos;.</translation>
     </message>
     <message>
-        <source>Export error</source>
-        <translation>Exportfehler</translation>
+        <source>The solver cannot assign an output schedule to this output file.</source>
+        <translation>Der Löser kann dieser Ausgabedatei keinen Ausgabezeitplan zuordnen.</translation>
     </message>
     <message>
-        <source>Import error</source>
-        <translation>Importfehler</translation>
+        <source>Select an existing output grid or create an output grid with this name.</source>
+        <translation>Ein vorhandenes Ausgabegitter wählen oder ein Ausgabegitter mit diesem Namen anlegen.</translation>
     </message>
     <message>
-        <source>Write error</source>
-        <translation>Schreibfehler</translation>
+        <source>Interface &apos;%1&apos; is assigned to the rotation axis.</source>
+        <translation>Die Schnittstelle &apos;%1&apos; ist der Rotationsachse zugewiesen.</translation>
     </message>
     <message>
-        <source>Invalid file name</source>
-        <translation>Ungültiger Dateiname</translation>
+        <source>Interface &apos;%1&apos; is assigned to an invalid area (%2 interior or void side(s)).</source>
+        <translation>Die Schnittstelle &apos;%1&apos; ist einem ungültigen Bereich zugewiesen (%2 innere oder leere Seite(n)).</translation>
     </message>
     <message>
-        <source>Please enter a valid file name!</source>
-        <translation>Bitte geben Sie einen gültigen Dateinamen ein!</translation>
+        <source>Contact condition &apos;%1&apos; is assigned to an area adjacent to a void side (%2 side(s)).</source>
+        <translation>Die Kontaktbedingung &apos;%1&apos; ist einem Bereich an einer leeren Seite zugewiesen (%2 Seite(n)).</translation>
     </message>
     <message>
-        <source>Cannot copy file &apos;%1&apos; --&gt; &apos;%2&apos;.</source>
-        <translation>Die Datei &apos;%1&apos; kann nicht nach &apos;%2&apos; kopiert werden.</translation>
+        <source>The solver ignores the invalid assignment.</source>
+        <translation>Der Löser ignoriert die ungültige Zuweisung.</translation>
     </message>
     <message>
-        <source>Cannot create directory &apos;%1&apos;.</source>
-        <translation>Das Verzeichnis &apos;%1&apos; kann nicht angelegt werden.</translation>
+        <source>Move the assignment to a valid interface or contact area and run the project check again.</source>
+        <translation>Die Zuweisung auf eine gültige Schnittstellen- oder Kontaktfläche verschieben und die Projektprüfung erneut ausführen.</translation>
     </message>
     <message>
-        <source>Cannot open/access referenced material file &apos;%1&apos; [%2].</source>
-        <translation>Die referenzierte Materialdatei &apos;%1&apos; [%2] kann nicht geöffnet werden.</translation>
+        <source>%1 &apos;%2&apos; references the missing schedule &apos;%3&apos;.</source>
+        <translation>%1 &apos;%2&apos; verweist auf den fehlenden Zeitplan &apos;%3&apos;.</translation>
     </message>
     <message>
-        <source>Duplicate material file &apos;%1&apos; referenced in project.</source>
-        <translation>Das Projekt referenziert verschiedene Materialdateien mit dem Namen &apos;%1&apos;.</translation>
+        <source>The solver cannot connect the definition to its schedule.</source>
+        <translation>Der Löser kann die Definition nicht mit ihrem Zeitplan verbinden.</translation>
     </message>
     <message>
-        <source>Cannot open/access referenced climate data file &apos;%1&apos; [%2].</source>
-        <translation>Die referenzierte Klimadatendatei &apos;%1&apos; [%2] kann nicht geöffnet werden.</translation>
+        <source>Select an existing schedule or create a schedule with this name.</source>
+        <translation>Einen vorhandenen Zeitplan wählen oder einen Zeitplan mit diesem Namen anlegen.</translation>
     </message>
     <message>
-        <source>Duplicate climate data file &apos;%1&apos; referenced in project.</source>
-        <translation>Das Projekt referenziert verschiedene Klimadatendateien mit dem Namen &apos;%1&apos;.</translation>
+        <source>The solver cannot initialize the connected pipe models.</source>
+        <translation>Der Löser kann die verbundenen Rohrmodelle nicht initialisieren.</translation>
     </message>
     <message>
-        <source>Cannot open/access referenced climate data container &apos;%1&apos; [%2].</source>
-        <translation>Der referenzierte Klimadatencontainer &apos;%1&apos; [%2] kann nicht geöffnet werden.</translation>
+        <source>Check the referenced pipe interfaces and remove invalid or cyclic connections.</source>
+        <translation>Die referenzierten Rohrschnittstellen prüfen und ungültige oder zyklische Verbindungen entfernen.</translation>
     </message>
     <message>
-        <source>Error processing copied project file.</source>
-        <translation>Fehler beim Verarbeiten der kopierten Projektdatei.</translation>
+        <source>Thetal(pC)</source>
+        <translation>Thetal(pC)</translation>
     </message>
     <message>
-        <source>Cannot write exported project file &apos;%1&apos;.</source>
-        <translation>Die exportierte Projektdatei &apos;%1&apos; kann nicht geschrieben werden.</translation>
+        <source>pC(Thetal)</source>
+        <translation>pC(Thetal)</translation>
     </message>
     <message>
-        <source>Export directory &apos;%1&apos; exists already. Overwrite?</source>
-        <translation>Das Exportverzeichnis &apos;%1&apos; existiert bereits. Überschreiben?</translation>
+        <source>RH(Thetal)</source>
+        <translation>RH(Thetal)</translation>
     </message>
     <message>
-        <source>Export directory cannot be removed (are files within directory still being used?). Please remove directory manually and try again!</source>
-        <translation>Das Exportverzeichnis kann nicht gelöscht werden (werden Dateien darin noch benutzt?). Bitte löschen Sie das Verzeichnis von Hand und versuchen Sie es erneut!</translation>
+        <source>Thetal(RH)</source>
+        <translation>Thetal(RH)</translation>
     </message>
     <message>
-        <source>Cannot create project package &apos;%1&apos;.</source>
-        <translation>Das Projektpaket &apos;%1&apos; kann nicht erstellt werden.</translation>
+        <source>mwu(T)</source>
+        <translation>mwu(T)</translation>
     </message>
     <message>
-        <source>Specify HYGRION project package file</source>
-        <translation>HYGRION-Projektpaketdatei festlegen</translation>
+        <source>Kl(Thetal)</source>
+        <translation>Kl(Thetal)</translation>
     </message>
     <message>
-        <source>HYGRION project packages (*.h6pp);;All files (*.*)</source>
-        <translation>HYGRION-Projektpakete (*.h6pp);;Alle Dateien (*.*)</translation>
+        <source>Dl(Thetal)</source>
+        <translation>Dl(Thetal)</translation>
     </message>
     <message>
-        <source>Export project package</source>
-        <translation>Projektpaket exportieren</translation>
+        <source>unknown function</source>
+        <translation>unbekannte Funktion</translation>
     </message>
     <message>
-        <source>Export of project package &apos;%1&apos; complete.</source>
-        <translation>Der Export des Projektpakets &apos;%1&apos; ist abgeschlossen.</translation>
+        <source>Function %1 is not monotonic.</source>
+        <translation>Die Funktion %1 ist nicht monoton.</translation>
     </message>
     <message>
-        <source>Error creating directory</source>
-        <translation>Fehler beim Anlegen des Verzeichnisses</translation>
+        <source>Function is not valid.</source>
+        <translation>Die Funktion ist ungültig.</translation>
     </message>
     <message>
-        <source>Cannot create/access template project directory &apos;%1&apos;.</source>
-        <translation>Das Verzeichnis der Projektvorlagen &apos;%1&apos; kann nicht angelegt oder geöffnet werden.</translation>
+        <source>Material function check reported a problem.</source>
+        <translation>Die Prüfung der Materialfunktionen hat ein Problem gemeldet.</translation>
     </message>
     <message>
-        <source>Enter file name</source>
-        <translation>Dateiname eingeben</translation>
+        <source>currently enabled</source>
+        <translation>derzeit aktiviert</translation>
     </message>
     <message>
-        <source>File name for project template</source>
-        <translation>Dateiname der Projektvorlage</translation>
+        <source>currently disabled</source>
+        <translation>derzeit deaktiviert</translation>
     </message>
     <message>
-        <source>Error creating project package</source>
-        <translation>Fehler beim Erstellen des Projektpakets</translation>
+        <source>Becomes an error when ice formation is enabled (%1).</source>
+        <translation>Wird zum Fehler, wenn die Eisbildung aktiviert ist (%1).</translation>
     </message>
     <message>
-        <source>Project package does not contain a HYGRION project file (h6p file).</source>
-        <translation>Das Projektpaket enthält keine HYGRION-Projektdatei (h6p-Datei).</translation>
+        <source>Correct the last temperature value of the function.</source>
+        <translation>Den letzten Temperaturwert der Funktion korrigieren.</translation>
     </message>
     <message>
-        <source>Specify HYGRION project file</source>
-        <translation>HYGRION-Projektdatei festlegen</translation>
+        <source>No consequences for simulation. Can limit use of material editor</source>
+        <translation>Keine Folgen für die Simulation. Kann die Nutzung des Materialeditors einschränken</translation>
     </message>
     <message>
-        <source>HYGRION project files (*.h6p);;All files (*.*)</source>
-        <translation>HYGRION-Projektdateien (*.h6p);;Alle Dateien (*.*)</translation>
+        <source>Create own mwu(T) function by using the material editor.</source>
+        <translation>Mit dem Materialeditor eine eigene mwu(T)-Funktion erstellen.</translation>
     </message>
     <message>
-        <source>Select target directory to extract project package into</source>
-        <translation>Zielverzeichnis zum Entpacken des Projektpakets auswählen</translation>
+        <source>Becomes an error when strict material checks are enabled (%1).</source>
+        <translation>Wird zum Fehler, wenn die strengen Materialprüfungen aktiviert sind (%1).</translation>
     </message>
     <message>
-        <source>Cannot rename project file to target file (invalid file name?).</source>
-        <translation>Die Projektdatei kann nicht in die Zieldatei umbenannt werden (ungültiger Dateiname?).</translation>
+        <source>Solver will stop in case strict test is enabled.</source>
+        <translation>Der Löser bricht ab, wenn die strenge Prüfung aktiviert ist.</translation>
     </message>
     <message>
-        <source>Entry &apos;%1&apos; is refused: %2.</source>
-        <translation>Der Eintrag &apos;%1&apos; wird abgelehnt: %2.</translation>
+        <source>Check function in material file and try to fix it.</source>
+        <translation>Die Funktion in der Materialdatei prüfen und korrigieren.</translation>
     </message>
     <message>
-        <source>Entry &apos;%1&apos; is damaged.</source>
-        <translation>Der Eintrag &apos;%1&apos; ist beschädigt.</translation>
+        <source>Such a function can lead to solver problems and long simulation times.</source>
+        <translation>Eine solche Funktion kann zu Problemen des Lösers und langen Rechenzeiten führen.</translation>
     </message>
     <message>
-        <source>Entry &apos;%1&apos; cannot be written: %2.</source>
-        <translation>Der Eintrag &apos;%1&apos; kann nicht geschrieben werden: %2.</translation>
+        <source>Please check the function in material file or editor. You can change the function or exchange the complete material by a better one.</source>
+        <translation>Bitte die Funktion in der Materialdatei oder im Editor prüfen. Die Funktion kann geändert oder das ganze Material durch ein besseres ersetzt werden.</translation>
     </message>
     <message>
-        <source>the name is empty or invalid</source>
-        <translation>der Name ist leer oder ungültig</translation>
+        <source>Air transport cannot be calculated.</source>
+        <translation>Der Lufttransport kann nicht berechnet werden.</translation>
     </message>
     <message>
-        <source>the path is absolute</source>
-        <translation>der Pfad ist absolut</translation>
+        <source>Add a air transport function by using material editor.</source>
+        <translation>Mit dem Materialeditor eine Lufttransportfunktion hinzufügen.</translation>
     </message>
     <message>
-        <source>the path leads out of the package with &apos;..&apos;</source>
-        <translation>der Pfad führt mit &apos;..&apos; aus dem Paket heraus</translation>
+        <source>Becomes an error when air transport is enabled (current status unavailable).</source>
+        <translation>Wird zum Fehler, wenn der Lufttransport aktiviert ist (aktueller Zustand nicht verfügbar).</translation>
     </message>
     <message>
-        <source>it is a symbolic link</source>
-        <translation>er ist eine symbolische Verknüpfung</translation>
+        <source>Becomes an error when Kirchhoff-potential calculation is disabled (%1).</source>
+        <translation>Wird zum Fehler, wenn die Berechnung mit dem Kirchhoff-Potential deaktiviert ist (%1).</translation>
     </message>
     <message>
-        <source>it is encrypted</source>
-        <translation>er ist verschlüsselt</translation>
+        <source>Enable the Kirhhoff potential in the project options.</source>
+        <translation>Das Kirchhoff-Potential in den Projektoptionen aktivieren.</translation>
     </message>
     <message>
-        <source>it appears twice</source>
-        <translation>er kommt zweimal vor</translation>
+        <source>Material &apos;%1&apos; is deprecated and should be replaced by material ID %2.</source>
+        <translation>Das Material &apos;%1&apos; ist veraltet und sollte durch das Material mit der ID %2 ersetzt werden.</translation>
     </message>
     <message>
-        <source>it is used both as file and as folder</source>
-        <translation>er wird als Datei und als Ordner verwendet</translation>
+        <source>Material &apos;%1&apos; is deprecated and has been removed without replacement.</source>
+        <translation>Das Material &apos;%1&apos; ist veraltet und wurde ersatzlos entfernt.</translation>
     </message>
     <message>
-        <source>a file or link of that name exists in the target folder</source>
-        <translation>im Zielordner gibt es eine Datei oder Verknüpfung dieses Namens</translation>
+        <source>The project still uses an outdated material data set.</source>
+        <translation>Das Projekt verwendet noch einen veralteten Materialdatensatz.</translation>
     </message>
     <message>
-        <source>a folder of that name exists in the target folder</source>
-        <translation>im Zielordner gibt es einen Ordner dieses Namens</translation>
+        <source>Replace the material with the referenced replacement material, or keep it if this is intentional.</source>
+        <translation>Das Material durch das angegebene Ersatzmaterial ersetzen oder es beibehalten, wenn das beabsichtigt ist.</translation>
     </message>
     <message>
-        <source>cannot create the folder</source>
-        <translation>der Ordner kann nicht angelegt werden</translation>
+        <source>Select a current material with equivalent properties, because this material has no replacement.</source>
+        <translation>Ein aktuelles Material mit gleichwertigen Eigenschaften wählen, da es für dieses Material keinen Ersatz gibt.</translation>
     </message>
     <message>
-        <source>The file is no zip archive or cannot be read.</source>
-        <translation>Die Datei ist kein Zip-Archiv oder kann nicht gelesen werden.</translation>
+        <source>Liquid water transport for material &apos;%1&apos; is disabled because %2.</source>
+        <translation>Der Flüssigwassertransport des Materials &apos;%1&apos; ist abgeschaltet, weil %2.</translation>
     </message>
     <message>
-        <source>The package contains no files.</source>
-        <translation>Das Paket enthält keine Dateien.</translation>
+        <source>transport in y-direction is not possible</source>
+        <translation>kein Transport in y-Richtung möglich ist</translation>
     </message>
     <message>
-        <source>Invalid folder name &apos;%1&apos;.</source>
-        <translation>Ungültiger Ordnername &apos;%1&apos;.</translation>
+        <source>liquid gravity is disabled</source>
+        <translation>die Schwerkraft für Flüssigwasser deaktiviert ist</translation>
     </message>
     <message>
-        <source>The target &apos;%1&apos; is no folder.</source>
-        <translation>Das Ziel &apos;%1&apos; ist kein Ordner.</translation>
+        <source>The material requires gravity for its liquid water transport model.</source>
+        <translation>Das Flüssigwassertransportmodell des Materials benötigt die Schwerkraft.</translation>
     </message>
     <message>
-        <source>Cannot create a temporary folder in &apos;%1&apos;.</source>
-        <translation>In &apos;%1&apos; kann kein temporärer Ordner angelegt werden.</translation>
+        <source>The solver treats this material as water-tight and does not calculate liquid water transport for it.</source>
+        <translation>Der Löser behandelt dieses Material als wasserdicht und berechnet keinen Flüssigwassertransport darin.</translation>
     </message>
     <message>
-        <source>Cannot replace the file &apos;%1&apos;.</source>
-        <translation>Die Datei &apos;%1&apos; kann nicht ersetzt werden.</translation>
+        <source>Enable liquid gravity and use a discretization with transport in y-direction, or use a material model that does not require gravity.</source>
+        <translation>Die Schwerkraft für Flüssigwasser aktivieren und eine Diskretisierung mit Transport in y-Richtung verwenden, oder ein Materialmodell ohne Schwerkraft verwenden.</translation>
     </message>
     <message>
-        <source>Cannot move the file &apos;%1&apos; into place.</source>
-        <translation>Die Datei &apos;%1&apos; kann nicht an ihren Platz verschoben werden.</translation>
+        <source>Error: material file could not be checked.</source>
+        <translation>Fehler: Die Materialdatei konnte nicht geprüft werden.</translation>
     </message>
     <message>
-        <source>Cannot add &apos;%1&apos; to the archive.</source>
-        <translation>&apos;%1&apos; kann nicht in das Archiv aufgenommen werden.</translation>
+        <source>Air-change</source>
+        <translation>Luftwechsel</translation>
     </message>
     <message>
-        <source>Cannot read &apos;%1&apos;: %2.</source>
-        <translation>&apos;%1&apos; kann nicht gelesen werden: %2.</translation>
+        <source>Water-convection</source>
+        <translation>Wasserkonvektion</translation>
     </message>
     <message>
-        <source>Cannot write &apos;%1&apos;.</source>
-        <translation>&apos;%1&apos; kann nicht geschrieben werden.</translation>
+        <source>%1 field condition &apos;%2&apos; affects elements without a material.</source>
+        <translation>Die Feldbedingung &apos;%2&apos; (%1) betrifft Elemente ohne Material.</translation>
     </message>
     <message>
-        <source>Cannot write &apos;%1&apos;: %2.</source>
-        <translation>&apos;%1&apos; kann nicht geschrieben werden: %2.</translation>
+        <source>The solver cannot apply the field condition model to unassigned elements.</source>
+        <translation>Der Löser kann das Modell der Feldbedingung nicht auf Elemente ohne Material anwenden.</translation>
     </message>
     <message>
-        <source>Symbolic links cannot be packed: &apos;%1&apos;.</source>
-        <translation>Symbolische Verknüpfungen können nicht gepackt werden: &apos;%1&apos;.</translation>
+        <source>Assign a valid material to every element in the field condition range.</source>
+        <translation>Jedem Element im Bereich der Feldbedingung ein gültiges Material zuweisen.</translation>
     </message>
     <message>
-        <source>Special files cannot be packed: &apos;%1&apos;.</source>
-        <translation>Spezialdateien können nicht gepackt werden: &apos;%1&apos;.</translation>
+        <source>%1 field condition &apos;%2&apos; affects elements whose material has the wrong material type.</source>
+        <translation>Die Feldbedingung &apos;%2&apos; (%1) betrifft Elemente, deren Material den falschen Materialtyp hat.</translation>
     </message>
     <message>
-        <source>The folder &apos;%1&apos; does not exist.</source>
-        <translation>Der Ordner &apos;%1&apos; existiert nicht.</translation>
+        <source>The solver applies the field condition model to a material of the wrong type.</source>
+        <translation>Der Löser wendet das Modell der Feldbedingung auf ein Material des falschen Typs an.</translation>
     </message>
     <message>
-        <source>Export Functional Mock-up Unit...</source>
-        <translation>Functional Mock-up Unit exportieren...</translation>
+        <source>Use the required material type for every element in the field condition range.</source>
+        <translation>Für jedes Element im Bereich der Feldbedingung den erforderlichen Materialtyp verwenden.</translation>
     </message>
     <message>
-        <source>FMU Export Error</source>
-        <translation>Fehler beim FMU-Export</translation>
+        <source>Convective source field condition &apos;%1&apos; is assigned to more than one range.</source>
+        <translation>Die konvektive Quelle &apos;%1&apos; ist mehr als einem Bereich zugewiesen.</translation>
     </message>
     <message>
-        <source>Error while exporting project to FMU directory.</source>
-        <translation>Fehler beim Exportieren des Projekts in das FMU-Verzeichnis.</translation>
+        <source>The solver combines the internal state data of all assignments and cannot evaluate the source areas independently.</source>
+        <translation>Der Löser fasst die inneren Zustandsdaten aller Zuweisungen zusammen und kann die Quellbereiche nicht getrennt auswerten.</translation>
     </message>
     <message>
-        <source>Error while assembling the FMU: %1</source>
-        <translation>Fehler beim Zusammenstellen der FMU: %1</translation>
+        <source>Create a separate convective source field condition for each assigned range.</source>
+        <translation>Für jeden zugewiesenen Bereich eine eigene konvektive Quelle anlegen.</translation>
     </message>
     <message>
-        <source>Cannot create a working directory in &apos;%1&apos;.</source>
-        <translation>In &apos;%1&apos; kann kein Arbeitsverzeichnis angelegt werden.</translation>
+        <source>Field condition &apos;%1&apos; is assigned to ranges with different thicknesses.</source>
+        <translation>Die Feldbedingung &apos;%1&apos; ist Bereichen unterschiedlicher Dicke zugewiesen.</translation>
     </message>
     <message>
-        <source>Cannot create the directory &apos;%1&apos;.</source>
-        <translation>Das Verzeichnis &apos;%1&apos; kann nicht angelegt werden.</translation>
+        <source>The solver cannot use one consistent source thickness for all assignments.</source>
+        <translation>Der Löser kann nicht für alle Zuweisungen eine einheitliche Quelldicke verwenden.</translation>
     </message>
     <message>
-        <source>Cannot rename the project file &apos;%1&apos; to &apos;%2&apos;.</source>
-        <translation>Die Projektdatei &apos;%1&apos; kann nicht in &apos;%2&apos; umbenannt werden.</translation>
+        <source>Use the same thickness for all ranges assigned to this field condition.</source>
+        <translation>Für alle dieser Feldbedingung zugewiesenen Bereiche dieselbe Dicke verwenden.</translation>
     </message>
     <message>
-        <source>Cannot read the model description template &apos;%1&apos;.</source>
-        <translation>Die Vorlage der Modellbeschreibung &apos;%1&apos; kann nicht gelesen werden.</translation>
+        <source>The %1 field condition &apos;%2&apos; has a range thickness of less than 5 mm.</source>
+        <translation>Die Feldbedingung &apos;%2&apos; (%1) hat eine Bereichsdicke von weniger als 5 mm.</translation>
     </message>
     <message>
-        <source>Cannot write the model description &apos;%1&apos;.</source>
-        <translation>Die Modellbeschreibung &apos;%1&apos; kann nicht geschrieben werden.</translation>
+        <source>convective source</source>
+        <translation>konvektive Quelle</translation>
     </message>
     <message>
-        <source>Cannot copy the preview image &apos;%1&apos; to &apos;%2&apos;.</source>
-        <translation>Das Vorschaubild &apos;%1&apos; kann nicht nach &apos;%2&apos; kopiert werden.</translation>
+        <source>rain source</source>
+        <translation>Regenquelle</translation>
     </message>
     <message>
-        <source>Cannot copy the library &apos;%1&apos; to &apos;%2&apos;.</source>
-        <translation>Die Bibliothek &apos;%1&apos; kann nicht nach &apos;%2&apos; kopiert werden.</translation>
+        <source>Very thin source ranges can cause severe solver problems.</source>
+        <translation>Sehr dünne Quellbereiche können dem Löser erhebliche Probleme bereiten.</translation>
     </message>
     <message>
-        <source>Error copying HYGRION FMI library &apos;%1&apos; into FMU directory structure (file missing?).</source>
-        <translation>Fehler beim Kopieren der HYGRION-FMI-Bibliothek &apos;%1&apos; in die Verzeichnisstruktur der FMU (fehlt die Datei?).</translation>
+        <source>Increase the range thickness to at least 5 mm; approximately 1 cm is recommended.</source>
+        <translation>Die Bereichsdicke auf mindestens 5 mm erhöhen; empfohlen ist etwa 1 cm.</translation>
     </message>
     <message>
-        <source>Error compressing the FMU archive (maybe invalid target path or invalid characters used?).</source>
-        <translation>Fehler beim Komprimieren des FMU-Archivs (vielleicht ein ungültiger Zielpfad oder ungültige Zeichen?).</translation>
+        <source>Ground-water-flow field condition &apos;%1&apos; affects elements without a material.</source>
+        <translation>Die Grundwasserströmung &apos;%1&apos; betrifft Elemente ohne Material.</translation>
     </message>
     <message>
-        <source>FMU Export complete</source>
-        <translation>FMU-Export abgeschlossen</translation>
+        <source>The solver cannot determine the effective water content for the flow calculation.</source>
+        <translation>Der Löser kann den effektiven Wassergehalt für die Strömungsberechnung nicht bestimmen.</translation>
     </message>
     <message>
-        <source>FMU &apos;%1&apos; created.</source>
-        <translation>Die FMU &apos;%1&apos; wurde erstellt.</translation>
+        <source>Ground-water-flow field condition &apos;%1&apos; uses a material without a valid effective water content.</source>
+        <translation>Die Grundwasserströmung &apos;%1&apos; verwendet ein Material ohne gültigen effektiven Wassergehalt.</translation>
+    </message>
+    <message>
+        <source>The solver cannot determine the minimum effective water content used for the flow source.</source>
+        <translation>Der Löser kann den minimalen effektiven Wassergehalt für die Strömungsquelle nicht bestimmen.</translation>
+    </message>
+    <message>
+        <source>Check ThetaEff in all assigned, non-water-tight materials.</source>
+        <translation>ThetaEff in allen zugewiesenen, nicht wasserdichten Materialien prüfen.</translation>
+    </message>
+    <message>
+        <source>Heat-exchanger field condition &apos;%1&apos; has no valid positive heat-transfer coefficient.</source>
+        <translation>Der Wärmeübertrager &apos;%1&apos; hat keinen gültigen positiven Wärmeübergangskoeffizienten.</translation>
+    </message>
+    <message>
+        <source>The solver cannot calculate a physically meaningful heat-exchanger source.</source>
+        <translation>Der Löser kann keine physikalisch sinnvolle Wärmeübertragerquelle berechnen.</translation>
+    </message>
+    <message>
+        <source>Set the heat-transfer coefficient to a finite value greater than zero.</source>
+        <translation>Den Wärmeübergangskoeffizienten auf einen endlichen Wert größer als null setzen.</translation>
+    </message>
+    <message>
+        <source>Field condition &apos;%1&apos; uses longwave radiation in the Z-direction, which is not supported.</source>
+        <translation>Die Feldbedingung &apos;%1&apos; verwendet langwellige Strahlung in Z-Richtung, was nicht unterstützt wird.</translation>
+    </message>
+    <message>
+        <source>The solver aborts while preparing the field condition.</source>
+        <translation>Der Löser bricht bei der Vorbereitung der Feldbedingung ab.</translation>
+    </message>
+    <message>
+        <source>Disable the Z-direction for this field condition and use X- or Y-direction radiation exchange.</source>
+        <translation>Die Z-Richtung für diese Feldbedingung abschalten und den Strahlungsaustausch in X- oder Y-Richtung verwenden.</translation>
+    </message>
+    <message>
+        <source>The solver cannot initialize the location climate data.</source>
+        <translation>Der Löser kann die Klimadaten des Standorts nicht initialisieren.</translation>
+    </message>
+    <message>
+        <source>Check the path and replace the container with a supported, readable climate file.</source>
+        <translation>Den Pfad prüfen und den Container durch eine unterstützte, lesbare Klimadatei ersetzen.</translation>
+    </message>
+    <message>
+        <source>Climate data container &apos;%1&apos; does not exist or is not a file.</source>
+        <translation>Der Klimadatencontainer &apos;%1&apos; existiert nicht oder ist keine Datei.</translation>
+    </message>
+    <message>
+        <source>Climate data container &apos;%1&apos; could not be read.</source>
+        <translation>Der Klimadatencontainer &apos;%1&apos; konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Custom location</source>
+        <translation>Eigener Standort</translation>
+    </message>
+    <message>
+        <source>The solver cannot initialize the custom climate location.</source>
+        <translation>Der Löser kann den eigenen Klimastandort nicht initialisieren.</translation>
+    </message>
+    <message>
+        <source>Enter the missing location value and run the project check again.</source>
+        <translation>Den fehlenden Standortwert eingeben und die Projektprüfung erneut ausführen.</translation>
+    </message>
+    <message>
+        <source>Custom location is missing the longitude.</source>
+        <translation>Beim eigenen Standort fehlt der Längengrad.</translation>
+    </message>
+    <message>
+        <source>Custom location is missing the latitude.</source>
+        <translation>Beim eigenen Standort fehlt der Breitengrad.</translation>
+    </message>
+    <message>
+        <source>Custom location is missing the time zone.</source>
+        <translation>Beim eigenen Standort fehlt die Zeitzone.</translation>
+    </message>
+    <message>
+        <source>The custom location longitude must be between -180° and 180°.</source>
+        <translation>Der Längengrad des eigenen Standorts muss zwischen -180° und 180° liegen.</translation>
+    </message>
+    <message>
+        <source>Current longitude: %1°.</source>
+        <translation>Aktueller Längengrad: %1°.</translation>
+    </message>
+    <message>
+        <source>Enter a longitude between -180° and 180°.</source>
+        <translation>Einen Längengrad zwischen -180° und 180° eingeben.</translation>
+    </message>
+    <message>
+        <source>The custom location latitude must be between -90° and 90°.</source>
+        <translation>Der Breitengrad des eigenen Standorts muss zwischen -90° und 90° liegen.</translation>
+    </message>
+    <message>
+        <source>Current latitude: %1°.</source>
+        <translation>Aktueller Breitengrad: %1°.</translation>
+    </message>
+    <message>
+        <source>Enter a latitude between -90° and 90°.</source>
+        <translation>Einen Breitengrad zwischen -90° und 90° eingeben.</translation>
+    </message>
+    <message>
+        <source>The custom location time zone must be between UTC-12 and UTC+12.</source>
+        <translation>Die Zeitzone des eigenen Standorts muss zwischen UTC-12 und UTC+12 liegen.</translation>
+    </message>
+    <message>
+        <source>Current time zone: UTC%1.</source>
+        <translation>Aktuelle Zeitzone: UTC%1.</translation>
+    </message>
+    <message>
+        <source>Enter a time zone between UTC-12 and UTC+12.</source>
+        <translation>Eine Zeitzone zwischen UTC-12 und UTC+12 eingeben.</translation>
+    </message>
+    <message>
+        <source>Custom location differs from the location in the climate data container.</source>
+        <translation>Der eigene Standort weicht vom Standort im Klimadatencontainer ab.</translation>
+    </message>
+    <message>
+        <source>Custom location: longitude %1°, latitude %2°, time zone UTC%3; container: longitude %4°, latitude %5°, time zone UTC%6.</source>
+        <translation>Eigener Standort: Länge %1°, Breite %2°, Zeitzone UTC%3; Container: Länge %4°, Breite %5°, Zeitzone UTC%6.</translation>
+    </message>
+    <message>
+        <source>Solar radiation and time-dependent climate data can become inconsistent.</source>
+        <translation>Solarstrahlung und zeitabhängige Klimadaten können widersprüchlich werden.</translation>
+    </message>
+    <message>
+        <source>Use the location from the climate data container or select a matching container.</source>
+        <translation>Den Standort des Klimadatencontainers verwenden oder einen passenden Container wählen.</translation>
+    </message>
+    <message>
+        <source>Interface &apos;%1&apos; requires a climate data container.</source>
+        <translation>Die Schnittstelle &apos;%1&apos; benötigt einen Klimadatencontainer.</translation>
+    </message>
+    <message>
+        <source>The solver cannot generate the required outdoor climate data.</source>
+        <translation>Der Löser kann die benötigten Außenklimadaten nicht erzeugen.</translation>
+    </message>
+    <message>
+        <source>Select a climate data container for the project or choose an interface type that does not require weather data.</source>
+        <translation>Einen Klimadatencontainer für das Projekt wählen oder einen Schnittstellentyp wählen, der keine Wetterdaten benötigt.</translation>
+    </message>
+    <message>
+        <source>Boundary condition &apos;%1&apos; requires a climate data container.</source>
+        <translation>Die Randbedingung &apos;%1&apos; benötigt einen Klimadatencontainer.</translation>
+    </message>
+    <message>
+        <source>The solver cannot provide the required solar radiation data.</source>
+        <translation>Der Löser kann die benötigten Solarstrahlungsdaten nicht bereitstellen.</translation>
+    </message>
+    <message>
+        <source>Select a climate data container or use an imposed solar-radiation flux.</source>
+        <translation>Einen Klimadatencontainer wählen oder einen vorgegebenen Solarstrahlungsfluss verwenden.</translation>
+    </message>
+    <message>
+        <source>Driving rain boundary condition &apos;%1&apos; requires wind direction data.</source>
+        <translation>Die Schlagregen-Randbedingung &apos;%1&apos; benötigt Windrichtungsdaten.</translation>
+    </message>
+    <message>
+        <source>The solver cannot calculate driving rain without valid wind direction data.</source>
+        <translation>Der Löser kann Schlagregen ohne gültige Windrichtungsdaten nicht berechnen.</translation>
+    </message>
+    <message>
+        <source>Select a climate data container with valid wind direction data or assign a user-defined wind direction condition.</source>
+        <translation>Einen Klimadatencontainer mit gültigen Windrichtungsdaten wählen oder eine eigene Windrichtungsbedingung zuweisen.</translation>
+    </message>
+    <message>
+        <source>Driving rain boundary condition &apos;%1&apos; requires rain data.</source>
+        <translation>Die Schlagregen-Randbedingung &apos;%1&apos; benötigt Regendaten.</translation>
+    </message>
+    <message>
+        <source>The solver cannot calculate driving rain without valid rain data.</source>
+        <translation>Der Löser kann Schlagregen ohne gültige Regendaten nicht berechnen.</translation>
+    </message>
+    <message>
+        <source>Select a climate data container with valid rain data or assign a user-defined rain condition.</source>
+        <translation>Einen Klimadatencontainer mit gültigen Regendaten wählen oder eine eigene Regenbedingung zuweisen.</translation>
+    </message>
+    <message>
+        <source>Longwave radiation boundary condition &apos;%1&apos; requires counter-radiation data.</source>
+        <translation>Die Randbedingung der langwelligen Strahlung &apos;%1&apos; benötigt Daten der atmosphärischen Gegenstrahlung.</translation>
+    </message>
+    <message>
+        <source>The solver cannot calculate longwave radiation without valid counter-radiation data.</source>
+        <translation>Der Löser kann die langwellige Strahlung ohne gültige Gegenstrahlungsdaten nicht berechnen.</translation>
+    </message>
+    <message>
+        <source>Select a climate data container with valid longwave counter-radiation data or assign a user-defined sky-emission condition.</source>
+        <translation>Einen Klimadatencontainer mit gültigen Daten der langwelligen Gegenstrahlung wählen oder eine eigene Bedingung der Himmelsemission zuweisen.</translation>
+    </message>
+    <message>
+        <source>Climate data file for &apos;%1&apos; could not be read.</source>
+        <translation>Die Klimadatendatei von &apos;%1&apos; konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Climate condition &apos;%1&apos; has no data file.</source>
+        <translation>Die Klimabedingung &apos;%1&apos; hat keine Datendatei.</translation>
+    </message>
+    <message>
+        <source>A tabulated climate condition cannot be initialized without a data file.</source>
+        <translation>Eine tabellierte Klimabedingung kann ohne Datendatei nicht initialisiert werden.</translation>
+    </message>
+    <message>
+        <source>Climate condition &apos;%1&apos; uses an unsupported data file format.</source>
+        <translation>Die Klimabedingung &apos;%1&apos; verwendet ein nicht unterstütztes Datendateiformat.</translation>
+    </message>
+    <message>
+        <source>Supported formats are ccd, csv, tsv, h6o and h6b.</source>
+        <translation>Unterstützte Formate sind ccd, csv, tsv, h6o und h6b.</translation>
+    </message>
+    <message>
+        <source>Climate data file for &apos;%1&apos; contains invalid data.</source>
+        <translation>Die Klimadatendatei von &apos;%1&apos; enthält ungültige Daten.</translation>
+    </message>
+    <message>
+        <source>Climate data file for &apos;%1&apos; contains a different quantity.</source>
+        <translation>Die Klimadatendatei von &apos;%1&apos; enthält eine andere Größe.</translation>
+    </message>
+    <message>
+        <source>File quantity: &apos;%1&apos;; expected quantity: &apos;%2&apos;.</source>
+        <translation>Größe der Datei: &apos;%1&apos;; erwartete Größe: &apos;%2&apos;.</translation>
     </message>
 </context>
 <context>
@@ -1299,6 +1748,46 @@
     <message>
         <source>Detected import format &apos;%1&apos;, root &apos;%2&apos;, version &apos;%3&apos;.</source>
         <translation>Erkanntes Importformat &apos;%1&apos;, Wurzel &apos;%2&apos;, Version &apos;%3&apos;.</translation>
+    </message>
+    <message>
+        <source>1.4 - severe exposure, building height &lt; 10 m</source>
+        <translation>1.4 - starke Exposition, Gebäudehöhe &lt; 10 m</translation>
+    </message>
+    <message>
+        <source>1.4 - severe exposure, building height 10 m to 20 m</source>
+        <translation>1.4 - starke Exposition, Gebäudehöhe 10 m bis 20 m</translation>
+    </message>
+    <message>
+        <source>1.0 - medium exposure, building height &lt; 10 m</source>
+        <translation>1.0 - mittlere Exposition, Gebäudehöhe &lt; 10 m</translation>
+    </message>
+    <message>
+        <source>1.2 - medium exposure, building height 10 m to 20 m</source>
+        <translation>1.2 - mittlere Exposition, Gebäudehöhe 10 m bis 20 m</translation>
+    </message>
+    <message>
+        <source>0.7 - sheltered exposure, building height &lt; 10 m</source>
+        <translation>0.7 - geschützte Lage, Gebäudehöhe &lt; 10 m</translation>
+    </message>
+    <message>
+        <source>1.0 - sheltered exposure, building height 10 m to 20 m</source>
+        <translation>1.0 - geschützte Lage, Gebäudehöhe 10 m bis 20 m</translation>
+    </message>
+    <message>
+        <source>1.5 - building height &gt; 20 m, all exposure types</source>
+        <translation>1.5 - Gebäudehöhe &gt; 20 m, alle Expositionsarten</translation>
+    </message>
+    <message>
+        <source>0.35 - below steep-slope roof</source>
+        <translation>0.35 - unter Steildach</translation>
+    </message>
+    <message>
+        <source>0.50 - below low-slope roof</source>
+        <translation>0.50 - unter flach geneigtem Dach</translation>
+    </message>
+    <message>
+        <source>1.00 - subject to runoff</source>
+        <translation>1.00 - mit Ablaufwasser</translation>
     </message>
 </context>
 <context>
@@ -1832,970 +2321,6 @@ bevor sie in HYGRION 6 importiert werden!</translation>
     <message>
         <source>New Version: &lt;b&gt;&lt;font style=&quot;color:#800000&quot;&gt;%1&lt;/font&gt;&lt;/b&gt;&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;update:&quot;&gt;Download update&lt;/a&gt;</source>
         <translation>Neue Version: &lt;b&gt;&lt;font style=&quot;color:#800000&quot;&gt;%1&lt;/font&gt;&lt;/b&gt;&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;update:&quot;&gt;Update herunterladen&lt;/a&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>HyrMaterialCheckTexts</name>
-    <message>
-        <source>Output quantity &apos;%1&apos; is not calculated by the selected model.</source>
-        <translation>Die Ausgabegröße &apos;%1&apos; wird vom gewählten Modell nicht berechnet.</translation>
-    </message>
-    <message>
-        <source>The output will be ignored and no values will be written for &apos;%1&apos;.</source>
-        <translation>Die Ausgabe wird ignoriert, für &apos;%1&apos; werden keine Werte geschrieben.</translation>
-    </message>
-    <message>
-        <source>Enable the required model option or select another output quantity.</source>
-        <translation>Die erforderliche Modelloption aktivieren oder eine andere Ausgabegröße wählen.</translation>
-    </message>
-    <message>
-        <source>Output quantity &apos;%1&apos; requires the air transport model.</source>
-        <translation>Die Ausgabegröße &apos;%1&apos; erfordert das Lufttransportmodell.</translation>
-    </message>
-    <message>
-        <source>The output cannot provide &apos;%1&apos; without an active air transport model.</source>
-        <translation>Ohne aktives Lufttransportmodell kann die Ausgabe &apos;%1&apos; nicht liefern.</translation>
-    </message>
-    <message>
-        <source>Select an air transport model or remove this output.</source>
-        <translation>Ein Lufttransportmodell wählen oder diese Ausgabe entfernen.</translation>
-    </message>
-    <message>
-        <source>Output file name &apos;%1&apos; is invalid: %2.</source>
-        <translation>Der Name der Ausgabedatei &apos;%1&apos; ist ungültig: %2.</translation>
-    </message>
-    <message>
-        <source>The solver cannot reliably create the output file with this name on all supported operating systems.</source>
-        <translation>Der Löser kann die Ausgabedatei mit diesem Namen nicht auf allen unterstützten Betriebssystemen zuverlässig anlegen.</translation>
-    </message>
-    <message>
-        <source>Rename the output so that it does not contain the reported character or name pattern.</source>
-        <translation>Die Ausgabe so umbenennen, dass sie das gemeldete Zeichen oder Namensmuster nicht enthält.</translation>
-    </message>
-    <message>
-        <source>Output file name &apos;%1&apos; is used more than once.</source>
-        <translation>Der Name der Ausgabedatei &apos;%1&apos; wird mehrfach verwendet.</translation>
-    </message>
-    <message>
-        <source>Multiple output definitions would write to the same file.</source>
-        <translation>Mehrere Ausgabedefinitionen würden in dieselbe Datei schreiben.</translation>
-    </message>
-    <message>
-        <source>Assign a unique name to every output file.</source>
-        <translation>Jeder Ausgabedatei einen eindeutigen Namen geben.</translation>
-    </message>
-    <message>
-        <source>Climate condition &apos;%1&apos; referenced for &apos;%2&apos; has the wrong type.</source>
-        <translation>Die für &apos;%2&apos; referenzierte Klimabedingung &apos;%1&apos; hat den falschen Typ.</translation>
-    </message>
-    <message>
-        <source>Climate condition &apos;%1&apos; referenced by boundary condition &apos;%2&apos; was not found.</source>
-        <translation>Die von der Randbedingung &apos;%2&apos; referenzierte Klimabedingung &apos;%1&apos; wurde nicht gefunden.</translation>
-    </message>
-    <message>
-        <source>Boundary condition &apos;%1&apos; referenced by interface &apos;%2&apos; was not found.</source>
-        <translation>Die von der Schnittstelle &apos;%2&apos; referenzierte Randbedingung &apos;%1&apos; wurde nicht gefunden.</translation>
-    </message>
-    <message>
-        <source>Interface &apos;%1&apos; is missing its orientation.</source>
-        <translation>Der Schnittstelle &apos;%1&apos; fehlt die Orientierung.</translation>
-    </message>
-    <message>
-        <source>Set an orientation between 0 and 360 degrees.</source>
-        <translation>Eine Orientierung zwischen 0 und 360 Grad festlegen.</translation>
-    </message>
-    <message>
-        <source>Interface &apos;%1&apos; has an orientation outside the range 0 to 360 degrees.</source>
-        <translation>Die Schnittstelle &apos;%1&apos; hat eine Orientierung außerhalb des Bereichs 0 bis 360 Grad.</translation>
-    </message>
-    <message>
-        <source>Set the orientation to a value between 0 and 360 degrees.</source>
-        <translation>Die Orientierung auf einen Wert zwischen 0 und 360 Grad setzen.</translation>
-    </message>
-    <message>
-        <source>Interface &apos;%1&apos; is missing its inclination.</source>
-        <translation>Der Schnittstelle &apos;%1&apos; fehlt die Neigung.</translation>
-    </message>
-    <message>
-        <source>Set an inclination between 0 and 180 degrees.</source>
-        <translation>Eine Neigung zwischen 0 und 180 Grad festlegen.</translation>
-    </message>
-    <message>
-        <source>Interface &apos;%1&apos; has an inclination outside the range 0 to 180 degrees.</source>
-        <translation>Die Schnittstelle &apos;%1&apos; hat eine Neigung außerhalb des Bereichs 0 bis 180 Grad.</translation>
-    </message>
-    <message>
-        <source>Set the inclination to a value between 0 and 180 degrees.</source>
-        <translation>Die Neigung auf einen Wert zwischen 0 und 180 Grad setzen.</translation>
-    </message>
-    <message>
-        <source>Assignment &apos;%1&apos; has an invalid range &apos;%2&apos;.</source>
-        <translation>Die Zuweisung &apos;%1&apos; hat einen ungültigen Bereich &apos;%2&apos;.</translation>
-    </message>
-    <message>
-        <source>The assignment is ignored by the solver.</source>
-        <translation>Der Löser ignoriert die Zuweisung.</translation>
-    </message>
-    <message>
-        <source>Select a range inside the discretization grid and run the project check again.</source>
-        <translation>Einen Bereich innerhalb des Diskretisierungsgitters wählen und die Projektprüfung erneut ausführen.</translation>
-    </message>
-    <message>
-        <source>Field condition &apos;%1&apos; has fewer than three elements in the %2-direction.</source>
-        <translation>Die Feldbedingung &apos;%1&apos; hat in %2-Richtung weniger als drei Elemente.</translation>
-    </message>
-    <message>
-        <source>The solver cannot create the opposite radiation surface.</source>
-        <translation>Der Löser kann die gegenüberliegende Strahlungsfläche nicht erzeugen.</translation>
-    </message>
-    <message>
-        <source>Extend the field condition range to at least three elements in the selected direction.</source>
-        <translation>Den Bereich der Feldbedingung in der gewählten Richtung auf mindestens drei Elemente erweitern.</translation>
-    </message>
-    <message>
-        <source>Field condition &apos;%1&apos; reaches the grid boundary in the %2-direction.</source>
-        <translation>Die Feldbedingung &apos;%1&apos; reicht in %2-Richtung bis an den Gitterrand.</translation>
-    </message>
-    <message>
-        <source>The solver cannot find an element on both sides of the radiation exchange region.</source>
-        <translation>Der Löser findet nicht auf beiden Seiten des Strahlungsaustauschbereichs ein Element.</translation>
-    </message>
-    <message>
-        <source>Move the range away from the grid boundary.</source>
-        <translation>Den Bereich vom Gitterrand wegverschieben.</translation>
-    </message>
-    <message>
-        <source>Field condition &apos;%1&apos; contains a non-air or unassigned internal element in the %2-direction.</source>
-        <translation>Die Feldbedingung &apos;%1&apos; enthält in %2-Richtung ein inneres Element ohne Luft oder ohne Material.</translation>
-    </message>
-    <message>
-        <source>The solver cannot model the internal radiation cavity through a solid or empty element.</source>
-        <translation>Der Löser kann den inneren Strahlungshohlraum nicht durch ein festes oder leeres Element abbilden.</translation>
-    </message>
-    <message>
-        <source>Assign air materials to the internal elements of the radiation range.</source>
-        <translation>Den inneren Elementen des Strahlungsbereichs Luftmaterialien zuweisen.</translation>
-    </message>
-    <message>
-        <source>The discretization contains invalid element dimensions.</source>
-        <translation>Die Diskretisierung enthält ungültige Elementabmessungen.</translation>
-    </message>
-    <message>
-        <source>The solver cannot construct the element and side geometry.</source>
-        <translation>Der Löser kann die Element- und Seitengeometrie nicht aufbauen.</translation>
-    </message>
-    <message>
-        <source>Check the x, y and z discretization vectors. All cell widths must be positive; a single zero z-step is allowed only for rotational symmetry.</source>
-        <translation>Die x-, y- und z-Diskretisierungsvektoren prüfen. Alle Zellbreiten müssen positiv sein; ein einzelner z-Schritt von null ist nur bei Rotationssymmetrie erlaubt.</translation>
-    </message>
-    <message>
-        <source>The x discretization contains a non-finite element width.</source>
-        <translation>Die x-Diskretisierung enthält eine nicht endliche Elementbreite.</translation>
-    </message>
-    <message>
-        <source>The solver cannot calculate element dimensions or side weights.</source>
-        <translation>Der Löser kann Elementabmessungen und Seitengewichte nicht berechnen.</translation>
-    </message>
-    <message>
-        <source>Replace non-finite x-step values with valid positive numbers.</source>
-        <translation>Nicht endliche x-Schrittweiten durch gültige positive Zahlen ersetzen.</translation>
-    </message>
-    <message>
-        <source>The y discretization contains a non-finite element width.</source>
-        <translation>Die y-Diskretisierung enthält eine nicht endliche Elementbreite.</translation>
-    </message>
-    <message>
-        <source>Replace non-finite y-step values with valid positive numbers.</source>
-        <translation>Nicht endliche y-Schrittweiten durch gültige positive Zahlen ersetzen.</translation>
-    </message>
-    <message>
-        <source>The z discretization contains a non-finite element width.</source>
-        <translation>Die z-Diskretisierung enthält eine nicht endliche Elementbreite.</translation>
-    </message>
-    <message>
-        <source>Replace non-finite z-step values with valid numbers.</source>
-        <translation>Nicht endliche z-Schrittweiten durch gültige Zahlen ersetzen.</translation>
-    </message>
-    <message>
-        <source>The discretization contains no element with an assigned material.</source>
-        <translation>Die Diskretisierung enthält kein Element mit zugewiesenem Material.</translation>
-    </message>
-    <message>
-        <source>The solver cannot create a usable element matrix.</source>
-        <translation>Der Löser kann keine verwendbare Elementmatrix erzeugen.</translation>
-    </message>
-    <message>
-        <source>Assign at least one valid material to an element range and remove or correct VOID assignments.</source>
-        <translation>Mindestens einem Elementbereich ein gültiges Material zuweisen und VOID-Zuweisungen entfernen oder korrigieren.</translation>
-    </message>
-    <message>
-        <source>The discretization contains only one element with an assigned material.</source>
-        <translation>Die Diskretisierung enthält nur ein Element mit zugewiesenem Material.</translation>
-    </message>
-    <message>
-        <source>The solver cannot calculate the required side extrapolation for a single material element.</source>
-        <translation>Der Löser kann die nötige Seitenextrapolation für ein einzelnes Materialelement nicht berechnen.</translation>
-    </message>
-    <message>
-        <source>Refine the discretization or assign a larger material region.</source>
-        <translation>Die Diskretisierung verfeinern oder einen größeren Materialbereich zuweisen.</translation>
-    </message>
-    <message>
-        <source>Interface or contact condition &apos;%1&apos; is assigned at a side without an opposite element for extrapolation.</source>
-        <translation>Die Schnittstelle oder Kontaktbedingung &apos;%1&apos; ist einer Seite ohne gegenüberliegendes Element für die Extrapolation zugewiesen.</translation>
-    </message>
-    <message>
-        <source>The solver cannot calculate the side weight factor and aborts during discretization.</source>
-        <translation>Der Löser kann den Seitengewichtungsfaktor nicht berechnen und bricht bei der Diskretisierung ab.</translation>
-    </message>
-    <message>
-        <source>Refine the grid in the affected direction or move the assignment to a side with an opposite element.</source>
-        <translation>Das Gitter in der betroffenen Richtung verfeinern oder die Zuweisung auf eine Seite mit gegenüberliegendem Element verschieben.</translation>
-    </message>
-    <message>
-        <source>Climate condition name &apos;%1&apos; conflicts with an automatically generated climate condition.</source>
-        <translation>Der Name der Klimabedingung &apos;%1&apos; kollidiert mit einer automatisch erzeugten Klimabedingung.</translation>
-    </message>
-    <message>
-        <source>The conflicting name is generated by %1.</source>
-        <translation>Der kollidierende Name wird erzeugt von: %1.</translation>
-    </message>
-    <message>
-        <source>The solver cannot create all automatically generated climate conditions.</source>
-        <translation>Der Löser kann nicht alle automatisch erzeugten Klimabedingungen anlegen.</translation>
-    </message>
-    <message>
-        <source>Rename the user-defined climate condition so that it does not use an automatically generated name.</source>
-        <translation>Die benutzerdefinierte Klimabedingung so umbenennen, dass sie keinen automatisch erzeugten Namen verwendet.</translation>
-    </message>
-    <message>
-        <source>Interface &apos;%1&apos; has more than one PipeCollector boundary condition (%2).</source>
-        <translation>Die Schnittstelle &apos;%1&apos; hat mehr als eine PipeCollector-Randbedingung (%2).</translation>
-    </message>
-    <message>
-        <source>The solver uses only the first PipeCollector boundary condition; the pipe model is therefore ambiguous.</source>
-        <translation>Der Löser verwendet nur die erste PipeCollector-Randbedingung; das Rohrmodell ist daher nicht eindeutig.</translation>
-    </message>
-    <message>
-        <source>Keep only one PipeCollector boundary condition assigned to this interface.</source>
-        <translation>Dieser Schnittstelle nur eine PipeCollector-Randbedingung zugewiesen lassen.</translation>
-    </message>
-    <message>
-        <source>Pipe interface &apos;%1&apos; is connected to itself.</source>
-        <translation>Die Rohrschnittstelle &apos;%1&apos; ist mit sich selbst verbunden.</translation>
-    </message>
-    <message>
-        <source>Pipe interface &apos;%1&apos; references the missing or non-pipe interface &apos;%2&apos;.</source>
-        <translation>Die Rohrschnittstelle &apos;%1&apos; verweist auf die fehlende oder nicht als Rohr definierte Schnittstelle &apos;%2&apos;.</translation>
-    </message>
-    <message>
-        <source>Pipe interface &apos;%1&apos; is referenced by more than one pipe connection.</source>
-        <translation>Auf die Rohrschnittstelle &apos;%1&apos; verweist mehr als eine Rohrverbindung.</translation>
-    </message>
-    <message>
-        <source>A loop was detected in the pipe connections.</source>
-        <translation>In den Rohrverbindungen wurde eine Schleife gefunden.</translation>
-    </message>
-    <message>
-        <source>Boundary condition</source>
-        <translation>Randbedingung</translation>
-    </message>
-    <message>
-        <source>Field condition</source>
-        <translation>Feldbedingung</translation>
-    </message>
-    <message>
-        <source>Output file &apos;%1&apos; references the missing output grid &apos;%2&apos;.</source>
-        <translation>Die Ausgabedatei &apos;%1&apos; verweist auf das fehlende Ausgabegitter &apos;%2&apos;.</translation>
-    </message>
-    <message>
-        <source>The solver cannot assign an output schedule to this output file.</source>
-        <translation>Der Löser kann dieser Ausgabedatei keinen Ausgabezeitplan zuordnen.</translation>
-    </message>
-    <message>
-        <source>Select an existing output grid or create an output grid with this name.</source>
-        <translation>Ein vorhandenes Ausgabegitter wählen oder ein Ausgabegitter mit diesem Namen anlegen.</translation>
-    </message>
-    <message>
-        <source>Interface &apos;%1&apos; is assigned to the rotation axis.</source>
-        <translation>Die Schnittstelle &apos;%1&apos; ist der Rotationsachse zugewiesen.</translation>
-    </message>
-    <message>
-        <source>Interface &apos;%1&apos; is assigned to an invalid area (%2 interior or void side(s)).</source>
-        <translation>Die Schnittstelle &apos;%1&apos; ist einem ungültigen Bereich zugewiesen (%2 innere oder leere Seite(n)).</translation>
-    </message>
-    <message>
-        <source>Contact condition &apos;%1&apos; is assigned to an area adjacent to a void side (%2 side(s)).</source>
-        <translation>Die Kontaktbedingung &apos;%1&apos; ist einem Bereich an einer leeren Seite zugewiesen (%2 Seite(n)).</translation>
-    </message>
-    <message>
-        <source>The solver ignores the invalid assignment.</source>
-        <translation>Der Löser ignoriert die ungültige Zuweisung.</translation>
-    </message>
-    <message>
-        <source>Move the assignment to a valid interface or contact area and run the project check again.</source>
-        <translation>Die Zuweisung auf eine gültige Schnittstellen- oder Kontaktfläche verschieben und die Projektprüfung erneut ausführen.</translation>
-    </message>
-    <message>
-        <source>%1 &apos;%2&apos; references the missing schedule &apos;%3&apos;.</source>
-        <translation>%1 &apos;%2&apos; verweist auf den fehlenden Zeitplan &apos;%3&apos;.</translation>
-    </message>
-    <message>
-        <source>The solver cannot connect the definition to its schedule.</source>
-        <translation>Der Löser kann die Definition nicht mit ihrem Zeitplan verbinden.</translation>
-    </message>
-    <message>
-        <source>Select an existing schedule or create a schedule with this name.</source>
-        <translation>Einen vorhandenen Zeitplan wählen oder einen Zeitplan mit diesem Namen anlegen.</translation>
-    </message>
-    <message>
-        <source>The solver cannot initialize the connected pipe models.</source>
-        <translation>Der Löser kann die verbundenen Rohrmodelle nicht initialisieren.</translation>
-    </message>
-    <message>
-        <source>Check the referenced pipe interfaces and remove invalid or cyclic connections.</source>
-        <translation>Die referenzierten Rohrschnittstellen prüfen und ungültige oder zyklische Verbindungen entfernen.</translation>
-    </message>
-
-    <message>
-        <source>Thetal(pC)</source>
-        <translation>Thetal(pC)</translation>
-    </message>
-    <message>
-        <source>pC(Thetal)</source>
-        <translation>pC(Thetal)</translation>
-    </message>
-    <message>
-        <source>RH(Thetal)</source>
-        <translation>RH(Thetal)</translation>
-    </message>
-    <message>
-        <source>Thetal(RH)</source>
-        <translation>Thetal(RH)</translation>
-    </message>
-    <message>
-        <source>mwu(T)</source>
-        <translation>mwu(T)</translation>
-    </message>
-    <message>
-        <source>Kl(Thetal)</source>
-        <translation>Kl(Thetal)</translation>
-    </message>
-    <message>
-        <source>Dl(Thetal)</source>
-        <translation>Dl(Thetal)</translation>
-    </message>
-    <message>
-        <source>unknown function</source>
-        <translation>unbekannte Funktion</translation>
-    </message>
-    <message>
-        <source>Function %1 is not monotonic.</source>
-        <translation>Die Funktion %1 ist nicht monoton.</translation>
-    </message>
-    <message>
-        <source>Function is not valid.</source>
-        <translation>Die Funktion ist ungültig.</translation>
-    </message>
-    <message>
-        <source>Material function check reported a problem.</source>
-        <translation>Die Prüfung der Materialfunktionen hat ein Problem gemeldet.</translation>
-    </message>
-    <message>
-        <source>currently enabled</source>
-        <translation>derzeit aktiviert</translation>
-    </message>
-    <message>
-        <source>currently disabled</source>
-        <translation>derzeit deaktiviert</translation>
-    </message>
-    <message>
-        <source>Becomes an error when ice formation is enabled (%1).</source>
-        <translation>Wird zum Fehler, wenn die Eisbildung aktiviert ist (%1).</translation>
-    </message>
-    <message>
-        <source>Correct the last temperature value of the function.</source>
-        <translation>Den letzten Temperaturwert der Funktion korrigieren.</translation>
-    </message>
-    <message>
-        <source>No consequences for simulation. Can limit use of material editor</source>
-        <translation>Keine Folgen für die Simulation. Kann die Nutzung des Materialeditors einschränken</translation>
-    </message>
-    <message>
-        <source>Create own mwu(T) function by using the material editor.</source>
-        <translation>Mit dem Materialeditor eine eigene mwu(T)-Funktion erstellen.</translation>
-    </message>
-    <message>
-        <source>Becomes an error when strict material checks are enabled (%1).</source>
-        <translation>Wird zum Fehler, wenn die strengen Materialprüfungen aktiviert sind (%1).</translation>
-    </message>
-    <message>
-        <source>Solver will stop in case strict test is enabled.</source>
-        <translation>Der Löser bricht ab, wenn die strenge Prüfung aktiviert ist.</translation>
-    </message>
-    <message>
-        <source>Check function in material file and try to fix it.</source>
-        <translation>Die Funktion in der Materialdatei prüfen und korrigieren.</translation>
-    </message>
-    <message>
-        <source>Such a function can lead to solver problems and long simulation times.</source>
-        <translation>Eine solche Funktion kann zu Problemen des Lösers und langen Rechenzeiten führen.</translation>
-    </message>
-    <message>
-        <source>Please check the function in material file or editor. You can change the function or exchange the complete material by a better one.</source>
-        <translation>Bitte die Funktion in der Materialdatei oder im Editor prüfen. Die Funktion kann geändert oder das ganze Material durch ein besseres ersetzt werden.</translation>
-    </message>
-    <message>
-        <source>Air transport cannot be calculated.</source>
-        <translation>Der Lufttransport kann nicht berechnet werden.</translation>
-    </message>
-    <message>
-        <source>Add a air transport function by using material editor.</source>
-        <translation>Mit dem Materialeditor eine Lufttransportfunktion hinzufügen.</translation>
-    </message>
-    <message>
-        <source>Becomes an error when air transport is enabled (current status unavailable).</source>
-        <translation>Wird zum Fehler, wenn der Lufttransport aktiviert ist (aktueller Zustand nicht verfügbar).</translation>
-    </message>
-    <message>
-        <source>Becomes an error when Kirchhoff-potential calculation is disabled (%1).</source>
-        <translation>Wird zum Fehler, wenn die Berechnung mit dem Kirchhoff-Potential deaktiviert ist (%1).</translation>
-    </message>
-    <message>
-        <source>Enable the Kirhhoff potential in the project options.</source>
-        <translation>Das Kirchhoff-Potential in den Projektoptionen aktivieren.</translation>
-    </message>
-    <message>
-        <source>Material &apos;%1&apos; is deprecated and should be replaced by material ID %2.</source>
-        <translation>Das Material &apos;%1&apos; ist veraltet und sollte durch das Material mit der ID %2 ersetzt werden.</translation>
-    </message>
-    <message>
-        <source>Material &apos;%1&apos; is deprecated and has been removed without replacement.</source>
-        <translation>Das Material &apos;%1&apos; ist veraltet und wurde ersatzlos entfernt.</translation>
-    </message>
-    <message>
-        <source>The project still uses an outdated material data set.</source>
-        <translation>Das Projekt verwendet noch einen veralteten Materialdatensatz.</translation>
-    </message>
-    <message>
-        <source>Replace the material with the referenced replacement material, or keep it if this is intentional.</source>
-        <translation>Das Material durch das angegebene Ersatzmaterial ersetzen oder es beibehalten, wenn das beabsichtigt ist.</translation>
-    </message>
-    <message>
-        <source>Select a current material with equivalent properties, because this material has no replacement.</source>
-        <translation>Ein aktuelles Material mit gleichwertigen Eigenschaften wählen, da es für dieses Material keinen Ersatz gibt.</translation>
-    </message>
-    <message>
-        <source>Liquid water transport for material &apos;%1&apos; is disabled because %2.</source>
-        <translation>Der Flüssigwassertransport des Materials &apos;%1&apos; ist abgeschaltet, weil %2.</translation>
-    </message>
-    <message>
-        <source>transport in y-direction is not possible</source>
-        <translation>kein Transport in y-Richtung möglich ist</translation>
-    </message>
-    <message>
-        <source>liquid gravity is disabled</source>
-        <translation>die Schwerkraft für Flüssigwasser deaktiviert ist</translation>
-    </message>
-    <message>
-        <source>The material requires gravity for its liquid water transport model.</source>
-        <translation>Das Flüssigwassertransportmodell des Materials benötigt die Schwerkraft.</translation>
-    </message>
-    <message>
-        <source>The solver treats this material as water-tight and does not calculate liquid water transport for it.</source>
-        <translation>Der Löser behandelt dieses Material als wasserdicht und berechnet keinen Flüssigwassertransport darin.</translation>
-    </message>
-    <message>
-        <source>Enable liquid gravity and use a discretization with transport in y-direction, or use a material model that does not require gravity.</source>
-        <translation>Die Schwerkraft für Flüssigwasser aktivieren und eine Diskretisierung mit Transport in y-Richtung verwenden, oder ein Materialmodell ohne Schwerkraft verwenden.</translation>
-    </message>
-    <message>
-        <source>Error: material file could not be checked.</source>
-        <translation>Fehler: Die Materialdatei konnte nicht geprüft werden.</translation>
-    </message>
-    <message>
-        <source>Air-change</source>
-        <translation>Luftwechsel</translation>
-    </message>
-    <message>
-        <source>Water-convection</source>
-        <translation>Wasserkonvektion</translation>
-    </message>
-    <message>
-        <source>%1 field condition &apos;%2&apos; affects elements without a material.</source>
-        <translation>Die Feldbedingung &apos;%2&apos; (%1) betrifft Elemente ohne Material.</translation>
-    </message>
-    <message>
-        <source>The solver cannot apply the field condition model to unassigned elements.</source>
-        <translation>Der Löser kann das Modell der Feldbedingung nicht auf Elemente ohne Material anwenden.</translation>
-    </message>
-    <message>
-        <source>Assign a valid material to every element in the field condition range.</source>
-        <translation>Jedem Element im Bereich der Feldbedingung ein gültiges Material zuweisen.</translation>
-    </message>
-    <message>
-        <source>%1 field condition &apos;%2&apos; affects elements whose material has the wrong material type.</source>
-        <translation>Die Feldbedingung &apos;%2&apos; (%1) betrifft Elemente, deren Material den falschen Materialtyp hat.</translation>
-    </message>
-    <message>
-        <source>The solver applies the field condition model to a material of the wrong type.</source>
-        <translation>Der Löser wendet das Modell der Feldbedingung auf ein Material des falschen Typs an.</translation>
-    </message>
-    <message>
-        <source>Use the required material type for every element in the field condition range.</source>
-        <translation>Für jedes Element im Bereich der Feldbedingung den erforderlichen Materialtyp verwenden.</translation>
-    </message>
-    <message>
-        <source>Convective source field condition &apos;%1&apos; is assigned to more than one range.</source>
-        <translation>Die konvektive Quelle &apos;%1&apos; ist mehr als einem Bereich zugewiesen.</translation>
-    </message>
-    <message>
-        <source>The solver combines the internal state data of all assignments and cannot evaluate the source areas independently.</source>
-        <translation>Der Löser fasst die inneren Zustandsdaten aller Zuweisungen zusammen und kann die Quellbereiche nicht getrennt auswerten.</translation>
-    </message>
-    <message>
-        <source>Create a separate convective source field condition for each assigned range.</source>
-        <translation>Für jeden zugewiesenen Bereich eine eigene konvektive Quelle anlegen.</translation>
-    </message>
-    <message>
-        <source>Field condition &apos;%1&apos; is assigned to ranges with different thicknesses.</source>
-        <translation>Die Feldbedingung &apos;%1&apos; ist Bereichen unterschiedlicher Dicke zugewiesen.</translation>
-    </message>
-    <message>
-        <source>The solver cannot use one consistent source thickness for all assignments.</source>
-        <translation>Der Löser kann nicht für alle Zuweisungen eine einheitliche Quelldicke verwenden.</translation>
-    </message>
-    <message>
-        <source>Use the same thickness for all ranges assigned to this field condition.</source>
-        <translation>Für alle dieser Feldbedingung zugewiesenen Bereiche dieselbe Dicke verwenden.</translation>
-    </message>
-    <message>
-        <source>The %1 field condition &apos;%2&apos; has a range thickness of less than 5 mm.</source>
-        <translation>Die Feldbedingung &apos;%2&apos; (%1) hat eine Bereichsdicke von weniger als 5 mm.</translation>
-    </message>
-    <message>
-        <source>convective source</source>
-        <translation>konvektive Quelle</translation>
-    </message>
-    <message>
-        <source>rain source</source>
-        <translation>Regenquelle</translation>
-    </message>
-    <message>
-        <source>Very thin source ranges can cause severe solver problems.</source>
-        <translation>Sehr dünne Quellbereiche können dem Löser erhebliche Probleme bereiten.</translation>
-    </message>
-    <message>
-        <source>Increase the range thickness to at least 5 mm; approximately 1 cm is recommended.</source>
-        <translation>Die Bereichsdicke auf mindestens 5 mm erhöhen; empfohlen ist etwa 1 cm.</translation>
-    </message>
-    <message>
-        <source>Ground-water-flow field condition &apos;%1&apos; affects elements without a material.</source>
-        <translation>Die Grundwasserströmung &apos;%1&apos; betrifft Elemente ohne Material.</translation>
-    </message>
-    <message>
-        <source>The solver cannot determine the effective water content for the flow calculation.</source>
-        <translation>Der Löser kann den effektiven Wassergehalt für die Strömungsberechnung nicht bestimmen.</translation>
-    </message>
-    <message>
-        <source>Ground-water-flow field condition &apos;%1&apos; uses a material without a valid effective water content.</source>
-        <translation>Die Grundwasserströmung &apos;%1&apos; verwendet ein Material ohne gültigen effektiven Wassergehalt.</translation>
-    </message>
-    <message>
-        <source>The solver cannot determine the minimum effective water content used for the flow source.</source>
-        <translation>Der Löser kann den minimalen effektiven Wassergehalt für die Strömungsquelle nicht bestimmen.</translation>
-    </message>
-    <message>
-        <source>Check ThetaEff in all assigned, non-water-tight materials.</source>
-        <translation>ThetaEff in allen zugewiesenen, nicht wasserdichten Materialien prüfen.</translation>
-    </message>
-    <message>
-        <source>Heat-exchanger field condition &apos;%1&apos; has no valid positive heat-transfer coefficient.</source>
-        <translation>Der Wärmeübertrager &apos;%1&apos; hat keinen gültigen positiven Wärmeübergangskoeffizienten.</translation>
-    </message>
-    <message>
-        <source>The solver cannot calculate a physically meaningful heat-exchanger source.</source>
-        <translation>Der Löser kann keine physikalisch sinnvolle Wärmeübertragerquelle berechnen.</translation>
-    </message>
-    <message>
-        <source>Set the heat-transfer coefficient to a finite value greater than zero.</source>
-        <translation>Den Wärmeübergangskoeffizienten auf einen endlichen Wert größer als null setzen.</translation>
-    </message>
-    <message>
-        <source>Field condition &apos;%1&apos; uses longwave radiation in the Z-direction, which is not supported.</source>
-        <translation>Die Feldbedingung &apos;%1&apos; verwendet langwellige Strahlung in Z-Richtung, was nicht unterstützt wird.</translation>
-    </message>
-    <message>
-        <source>The solver aborts while preparing the field condition.</source>
-        <translation>Der Löser bricht bei der Vorbereitung der Feldbedingung ab.</translation>
-    </message>
-    <message>
-        <source>Disable the Z-direction for this field condition and use X- or Y-direction radiation exchange.</source>
-        <translation>Die Z-Richtung für diese Feldbedingung abschalten und den Strahlungsaustausch in X- oder Y-Richtung verwenden.</translation>
-    </message>
-    <message>
-        <source>The solver cannot initialize the location climate data.</source>
-        <translation>Der Löser kann die Klimadaten des Standorts nicht initialisieren.</translation>
-    </message>
-    <message>
-        <source>Check the path and replace the container with a supported, readable climate file.</source>
-        <translation>Den Pfad prüfen und den Container durch eine unterstützte, lesbare Klimadatei ersetzen.</translation>
-    </message>
-    <message>
-        <source>Climate data container &apos;%1&apos; does not exist or is not a file.</source>
-        <translation>Der Klimadatencontainer &apos;%1&apos; existiert nicht oder ist keine Datei.</translation>
-    </message>
-    <message>
-        <source>Climate data container &apos;%1&apos; could not be read.</source>
-        <translation>Der Klimadatencontainer &apos;%1&apos; konnte nicht gelesen werden.</translation>
-    </message>
-    <message>
-        <source>Custom location</source>
-        <translation>Eigener Standort</translation>
-    </message>
-    <message>
-        <source>The solver cannot initialize the custom climate location.</source>
-        <translation>Der Löser kann den eigenen Klimastandort nicht initialisieren.</translation>
-    </message>
-    <message>
-        <source>Enter the missing location value and run the project check again.</source>
-        <translation>Den fehlenden Standortwert eingeben und die Projektprüfung erneut ausführen.</translation>
-    </message>
-    <message>
-        <source>Custom location is missing the longitude.</source>
-        <translation>Beim eigenen Standort fehlt der Längengrad.</translation>
-    </message>
-    <message>
-        <source>Custom location is missing the latitude.</source>
-        <translation>Beim eigenen Standort fehlt der Breitengrad.</translation>
-    </message>
-    <message>
-        <source>Custom location is missing the time zone.</source>
-        <translation>Beim eigenen Standort fehlt die Zeitzone.</translation>
-    </message>
-    <message>
-        <source>The custom location longitude must be between -180° and 180°.</source>
-        <translation>Der Längengrad des eigenen Standorts muss zwischen -180° und 180° liegen.</translation>
-    </message>
-    <message>
-        <source>Current longitude: %1°.</source>
-        <translation>Aktueller Längengrad: %1°.</translation>
-    </message>
-    <message>
-        <source>Enter a longitude between -180° and 180°.</source>
-        <translation>Einen Längengrad zwischen -180° und 180° eingeben.</translation>
-    </message>
-    <message>
-        <source>The custom location latitude must be between -90° and 90°.</source>
-        <translation>Der Breitengrad des eigenen Standorts muss zwischen -90° und 90° liegen.</translation>
-    </message>
-    <message>
-        <source>Current latitude: %1°.</source>
-        <translation>Aktueller Breitengrad: %1°.</translation>
-    </message>
-    <message>
-        <source>Enter a latitude between -90° and 90°.</source>
-        <translation>Einen Breitengrad zwischen -90° und 90° eingeben.</translation>
-    </message>
-    <message>
-        <source>The custom location time zone must be between UTC-12 and UTC+12.</source>
-        <translation>Die Zeitzone des eigenen Standorts muss zwischen UTC-12 und UTC+12 liegen.</translation>
-    </message>
-    <message>
-        <source>Current time zone: UTC%1.</source>
-        <translation>Aktuelle Zeitzone: UTC%1.</translation>
-    </message>
-    <message>
-        <source>Enter a time zone between UTC-12 and UTC+12.</source>
-        <translation>Eine Zeitzone zwischen UTC-12 und UTC+12 eingeben.</translation>
-    </message>
-    <message>
-        <source>Custom location differs from the location in the climate data container.</source>
-        <translation>Der eigene Standort weicht vom Standort im Klimadatencontainer ab.</translation>
-    </message>
-    <message>
-        <source>Custom location: longitude %1°, latitude %2°, time zone UTC%3; container: longitude %4°, latitude %5°, time zone UTC%6.</source>
-        <translation>Eigener Standort: Länge %1°, Breite %2°, Zeitzone UTC%3; Container: Länge %4°, Breite %5°, Zeitzone UTC%6.</translation>
-    </message>
-    <message>
-        <source>Solar radiation and time-dependent climate data can become inconsistent.</source>
-        <translation>Solarstrahlung und zeitabhängige Klimadaten können widersprüchlich werden.</translation>
-    </message>
-    <message>
-        <source>Use the location from the climate data container or select a matching container.</source>
-        <translation>Den Standort des Klimadatencontainers verwenden oder einen passenden Container wählen.</translation>
-    </message>
-    <message>
-        <source>Interface &apos;%1&apos; requires a climate data container.</source>
-        <translation>Die Schnittstelle &apos;%1&apos; benötigt einen Klimadatencontainer.</translation>
-    </message>
-    <message>
-        <source>The solver cannot generate the required outdoor climate data.</source>
-        <translation>Der Löser kann die benötigten Außenklimadaten nicht erzeugen.</translation>
-    </message>
-    <message>
-        <source>Select a climate data container for the project or choose an interface type that does not require weather data.</source>
-        <translation>Einen Klimadatencontainer für das Projekt wählen oder einen Schnittstellentyp wählen, der keine Wetterdaten benötigt.</translation>
-    </message>
-    <message>
-        <source>Boundary condition &apos;%1&apos; requires a climate data container.</source>
-        <translation>Die Randbedingung &apos;%1&apos; benötigt einen Klimadatencontainer.</translation>
-    </message>
-    <message>
-        <source>The solver cannot provide the required solar radiation data.</source>
-        <translation>Der Löser kann die benötigten Solarstrahlungsdaten nicht bereitstellen.</translation>
-    </message>
-    <message>
-        <source>Select a climate data container or use an imposed solar-radiation flux.</source>
-        <translation>Einen Klimadatencontainer wählen oder einen vorgegebenen Solarstrahlungsfluss verwenden.</translation>
-    </message>
-    <message>
-        <source>Driving rain boundary condition &apos;%1&apos; requires wind direction data.</source>
-        <translation>Die Schlagregen-Randbedingung &apos;%1&apos; benötigt Windrichtungsdaten.</translation>
-    </message>
-    <message>
-        <source>The solver cannot calculate driving rain without valid wind direction data.</source>
-        <translation>Der Löser kann Schlagregen ohne gültige Windrichtungsdaten nicht berechnen.</translation>
-    </message>
-    <message>
-        <source>Select a climate data container with valid wind direction data or assign a user-defined wind direction condition.</source>
-        <translation>Einen Klimadatencontainer mit gültigen Windrichtungsdaten wählen oder eine eigene Windrichtungsbedingung zuweisen.</translation>
-    </message>
-    <message>
-        <source>Driving rain boundary condition &apos;%1&apos; requires rain data.</source>
-        <translation>Die Schlagregen-Randbedingung &apos;%1&apos; benötigt Regendaten.</translation>
-    </message>
-    <message>
-        <source>The solver cannot calculate driving rain without valid rain data.</source>
-        <translation>Der Löser kann Schlagregen ohne gültige Regendaten nicht berechnen.</translation>
-    </message>
-    <message>
-        <source>Select a climate data container with valid rain data or assign a user-defined rain condition.</source>
-        <translation>Einen Klimadatencontainer mit gültigen Regendaten wählen oder eine eigene Regenbedingung zuweisen.</translation>
-    </message>
-    <message>
-        <source>Longwave radiation boundary condition &apos;%1&apos; requires counter-radiation data.</source>
-        <translation>Die Randbedingung der langwelligen Strahlung &apos;%1&apos; benötigt Daten der atmosphärischen Gegenstrahlung.</translation>
-    </message>
-    <message>
-        <source>The solver cannot calculate longwave radiation without valid counter-radiation data.</source>
-        <translation>Der Löser kann die langwellige Strahlung ohne gültige Gegenstrahlungsdaten nicht berechnen.</translation>
-    </message>
-    <message>
-        <source>Select a climate data container with valid longwave counter-radiation data or assign a user-defined sky-emission condition.</source>
-        <translation>Einen Klimadatencontainer mit gültigen Daten der langwelligen Gegenstrahlung wählen oder eine eigene Bedingung der Himmelsemission zuweisen.</translation>
-    </message>
-    <message>
-        <source>Climate data file for &apos;%1&apos; could not be read.</source>
-        <translation>Die Klimadatendatei von &apos;%1&apos; konnte nicht gelesen werden.</translation>
-    </message>
-    <message>
-        <source>Climate condition &apos;%1&apos; has no data file.</source>
-        <translation>Die Klimabedingung &apos;%1&apos; hat keine Datendatei.</translation>
-    </message>
-    <message>
-        <source>A tabulated climate condition cannot be initialized without a data file.</source>
-        <translation>Eine tabellierte Klimabedingung kann ohne Datendatei nicht initialisiert werden.</translation>
-    </message>
-    <message>
-        <source>Climate condition &apos;%1&apos; uses an unsupported data file format.</source>
-        <translation>Die Klimabedingung &apos;%1&apos; verwendet ein nicht unterstütztes Datendateiformat.</translation>
-    </message>
-    <message>
-        <source>Supported formats are ccd, csv, tsv, h6o and h6b.</source>
-        <translation>Unterstützte Formate sind ccd, csv, tsv, h6o und h6b.</translation>
-    </message>
-    <message>
-        <source>Climate data file for &apos;%1&apos; contains invalid data.</source>
-        <translation>Die Klimadatendatei von &apos;%1&apos; enthält ungültige Daten.</translation>
-    </message>
-    <message>
-        <source>Climate data file for &apos;%1&apos; contains a different quantity.</source>
-        <translation>Die Klimadatendatei von &apos;%1&apos; enthält eine andere Größe.</translation>
-    </message>
-    <message>
-        <source>File quantity: &apos;%1&apos;; expected quantity: &apos;%2&apos;.</source>
-        <translation>Größe der Datei: &apos;%1&apos;; erwartete Größe: &apos;%2&apos;.</translation>
-    </message>
-    <message>
-        <source>The initial time step is invalid.</source>
-        <translation>Der Anfangszeitschritt ist ungültig.</translation>
-    </message>
-    <message>
-        <source>The solver cannot initialize the time integration.</source>
-        <translation>Der Löser kann die Zeitintegration nicht initialisieren.</translation>
-    </message>
-    <message>
-        <source>Set InitialTimeStep to a finite value greater than or equal to zero.</source>
-        <translation>InitialTimeStep auf einen endlichen Wert größer oder gleich null setzen.</translation>
-    </message>
-    <message>
-        <source>The maximum time step must be greater than zero.</source>
-        <translation>Der maximale Zeitschritt muss größer als null sein.</translation>
-    </message>
-    <message>
-        <source>The integrator cannot determine a valid upper limit for the time step.</source>
-        <translation>Der Integrator kann keine gültige Obergrenze für den Zeitschritt bestimmen.</translation>
-    </message>
-    <message>
-        <source>Set MaxTimeStep to a finite value greater than zero.</source>
-        <translation>MaxTimeStep auf einen endlichen Wert größer als null setzen.</translation>
-    </message>
-    <message>
-        <source>The relative solver tolerance must be greater than zero.</source>
-        <translation>Die relative Lösertoleranz muss größer als null sein.</translation>
-    </message>
-    <message>
-        <source>The solver cannot initialize the error control.</source>
-        <translation>Der Löser kann die Fehlerkontrolle nicht initialisieren.</translation>
-    </message>
-    <message>
-        <source>Set RelTol to a finite value greater than zero.</source>
-        <translation>RelTol auf einen endlichen Wert größer als null setzen.</translation>
-    </message>
-    <message>
-        <source>NonLinSolverConvCoeff must be greater than zero.</source>
-        <translation>NonLinSolverConvCoeff muss größer als null sein.</translation>
-    </message>
-    <message>
-        <source>The nonlinear solver cannot initialize its convergence criterion.</source>
-        <translation>Der nichtlineare Löser kann sein Konvergenzkriterium nicht initialisieren.</translation>
-    </message>
-    <message>
-        <source>Set NonLinSolverConvCoeff to a finite value greater than zero or remove it to use the automatic value.</source>
-        <translation>NonLinSolverConvCoeff auf einen endlichen Wert größer als null setzen oder entfernen, um den automatischen Wert zu verwenden.</translation>
-    </message>
-    <message>
-        <source>IterativeSolverConvCoeff must be greater than zero.</source>
-        <translation>IterativeSolverConvCoeff muss größer als null sein.</translation>
-    </message>
-    <message>
-        <source>The iterative linear solver cannot initialize its convergence criterion.</source>
-        <translation>Der iterative lineare Löser kann sein Konvergenzkriterium nicht initialisieren.</translation>
-    </message>
-    <message>
-        <source>Set IterativeSolverConvCoeff to a finite value greater than zero or remove it to use the automatic value.</source>
-        <translation>IterativeSolverConvCoeff auf einen endlichen Wert größer als null setzen oder entfernen, um den automatischen Wert zu verwenden.</translation>
-    </message>
-    <message>
-        <source>MaxKrylovDim must be greater than zero.</source>
-        <translation>MaxKrylovDim muss größer als null sein.</translation>
-    </message>
-    <message>
-        <source>The iterative linear solver cannot create a valid Krylov subspace.</source>
-        <translation>Der iterative lineare Löser kann keinen gültigen Krylov-Unterraum erzeugen.</translation>
-    </message>
-    <message>
-        <source>Set MaxKrylovDim to a finite value greater than zero.</source>
-        <translation>MaxKrylovDim auf einen endlichen Wert größer als null setzen.</translation>
-    </message>
-    <message>
-        <source>MaxOrder must be between 1 and 5 for the CVODE integrator.</source>
-        <translation>MaxOrder muss für den CVODE-Integrator zwischen 1 und 5 liegen.</translation>
-    </message>
-    <message>
-        <source>CVODE cannot use the requested maximum method order.</source>
-        <translation>CVODE kann die verlangte maximale Verfahrensordnung nicht verwenden.</translation>
-    </message>
-    <message>
-        <source>Set MaxOrder to an integer between 1 and 5 or remove it to use the default value.</source>
-        <translation>MaxOrder auf eine ganze Zahl zwischen 1 und 5 setzen oder entfernen, um den Standardwert zu verwenden.</translation>
-    </message>
-    <message>
-        <source>Absolute tolerance &apos;%1&apos; must not be negative or non-finite.</source>
-        <translation>Die absolute Toleranz &apos;%1&apos; darf nicht negativ oder unendlich sein.</translation>
-    </message>
-    <message>
-        <source>The corresponding balance equation cannot be initialized reliably.</source>
-        <translation>Die zugehörige Bilanzgleichung kann nicht zuverlässig initialisiert werden.</translation>
-    </message>
-    <message>
-        <source>Set the absolute tolerance to a finite value greater than or equal to zero.</source>
-        <translation>Die absolute Toleranz auf einen endlichen Wert größer oder gleich null setzen.</translation>
-    </message>
-    <message>
-        <source>The selected time integrator is unknown.</source>
-        <translation>Der gewählte Zeitintegrator ist unbekannt.</translation>
-    </message>
-    <message>
-        <source>The solver cannot create the time integrator.</source>
-        <translation>Der Löser kann den Zeitintegrator nicht erzeugen.</translation>
-    </message>
-    <message>
-        <source>Select a supported integrator or use automatic selection.</source>
-        <translation>Einen unterstützten Integrator oder die automatische Auswahl wählen.</translation>
-    </message>
-    <message>
-        <source>The selected linear equation solver is unknown.</source>
-        <translation>Der gewählte Gleichungslöser ist unbekannt.</translation>
-    </message>
-    <message>
-        <source>The solver cannot create the linear equation solver.</source>
-        <translation>Der Löser kann den Gleichungslöser nicht erzeugen.</translation>
-    </message>
-    <message>
-        <source>Select a supported linear solver or use automatic selection.</source>
-        <translation>Einen unterstützten Gleichungslöser oder die automatische Auswahl wählen.</translation>
-    </message>
-    <message>
-        <source>The selected preconditioner is unknown.</source>
-        <translation>Der gewählte Vorkonditionierer ist unbekannt.</translation>
-    </message>
-    <message>
-        <source>The solver cannot create the preconditioner.</source>
-        <translation>Der Löser kann den Vorkonditionierer nicht erzeugen.</translation>
-    </message>
-    <message>
-        <source>Select a supported preconditioner or use automatic selection.</source>
-        <translation>Einen unterstützten Vorkonditionierer oder die automatische Auswahl wählen.</translation>
-    </message>
-    <message>
-        <source>The BTridiag preconditioner is not supported by the current solver setup.</source>
-        <translation>Der Vorkonditionierer BTridiag wird von der aktuellen Lösereinstellung nicht unterstützt.</translation>
-    </message>
-    <message>
-        <source>The solver cannot create the selected preconditioner.</source>
-        <translation>Der Löser kann den gewählten Vorkonditionierer nicht erzeugen.</translation>
-    </message>
-    <message>
-        <source>Select ILU, Band, ADI, ADIBoth, ADISparse, None, or automatic selection.</source>
-        <translation>ILU, Band, ADI, ADIBoth, ADISparse, None oder die automatische Auswahl wählen.</translation>
-    </message>
-    <message>
-        <source>Module parameters could not be initialized: %1</source>
-        <translation>Die Modulparameter konnten nicht initialisiert werden: %1</translation>
-    </message>
-    <message>
-        <source>The solver cannot initialize all modules required by this project.</source>
-        <translation>Der Löser kann nicht alle Module initialisieren, die dieses Projekt benötigt.</translation>
-    </message>
-    <message>
-        <source>Check the selected balance equation, module replacements, and the parameters of the affected boundary or field conditions.</source>
-        <translation>Die gewählte Bilanzgleichung, die Modulersetzungen und die Parameter der betroffenen Rand- oder Feldbedingungen prüfen.</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Fehler</translation>
-    </message>
-    <message>
-        <source>Potential error</source>
-        <translation>Möglicher Fehler</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Warnung</translation>
-    </message>
-    <message>
-        <source>Solver parameters</source>
-        <translation>Löserparameter</translation>
-    </message>
-    <message>
-        <source>Discretization</source>
-        <translation>Diskretisierung</translation>
-    </message>
-    <message>
-        <source>The solver cannot register the interface surface for climate and radiation calculations.</source>
-        <translation>Der Löser kann die Oberfläche nicht für Klima- und Strahlungsberechnungen registrieren.</translation>
     </message>
 </context>
 <context>
@@ -7835,73 +7360,6 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
     <message>
         <source>A positive numeric value is required.</source>
         <translation>Ein positiver Zahlenwert ist erforderlich.</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>1.4 - severe exposure, building height &lt; 10 m</source>
-        <translation>1.4 - starke Exposition, Gebäudehöhe &lt; 10 m</translation>
-    </message>
-    <message>
-        <source>1.4 - severe exposure, building height 10 m to 20 m</source>
-        <translation>1.4 - starke Exposition, Gebäudehöhe 10 m bis 20 m</translation>
-    </message>
-    <message>
-        <source>1.0 - medium exposure, building height &lt; 10 m</source>
-        <translation>1.0 - mittlere Exposition, Gebäudehöhe &lt; 10 m</translation>
-    </message>
-    <message>
-        <source>1.2 - medium exposure, building height 10 m to 20 m</source>
-        <translation>1.2 - mittlere Exposition, Gebäudehöhe 10 m bis 20 m</translation>
-    </message>
-    <message>
-        <source>0.7 - sheltered exposure, building height &lt; 10 m</source>
-        <translation>0.7 - geschützte Lage, Gebäudehöhe &lt; 10 m</translation>
-    </message>
-    <message>
-        <source>1.0 - sheltered exposure, building height 10 m to 20 m</source>
-        <translation>1.0 - geschützte Lage, Gebäudehöhe 10 m bis 20 m</translation>
-    </message>
-    <message>
-        <source>1.5 - building height &gt; 20 m, all exposure types</source>
-        <translation>1.5 - Gebäudehöhe &gt; 20 m, alle Expositionsarten</translation>
-    </message>
-    <message>
-        <source>0.35 - below steep-slope roof</source>
-        <translation>0.35 - unter Steildach</translation>
-    </message>
-    <message>
-        <source>0.50 - below low-slope roof</source>
-        <translation>0.50 - unter flach geneigtem Dach</translation>
-    </message>
-    <message>
-        <source>1.00 - subject to runoff</source>
-        <translation>1.00 - mit Ablaufwasser</translation>
-    </message>
-    <message>
-        <source>Import of this project format is not available yet.</source>
-        <translation>Der Import dieses Projektformats ist noch nicht verfügbar.</translation>
-    </message>
-    <message>
-        <source>Cannot open source file &apos;%1&apos; for reading.</source>
-        <translation>Die Quelldatei &apos;%1&apos; kann nicht zum Lesen geöffnet werden.</translation>
-    </message>
-    <message>
-        <source>File &apos;%1&apos; does not contain a readable XML project root element.</source>
-        <translation>Die Datei &apos;%1&apos; enthält kein lesbares XML-Projekt-Wurzelelement.</translation>
-    </message>
-    <message>
-        <source>Unsupported project root element &apos;%1&apos;.</source>
-        <translation>Nicht unterstütztes Projekt-Wurzelelement &apos;%1&apos;.</translation>
-    </message>
-    <message>
-        <source>Unknown import format.</source>
-        <translation>Unbekanntes Importformat.</translation>
-    </message>
-    <message>
-        <source>Detected import format &apos;%1&apos;, root &apos;%2&apos;, version &apos;%3&apos;.</source>
-        <translation>Erkanntes Importformat &apos;%1&apos;, Wurzel &apos;%2&apos;, Version &apos;%3&apos;.</translation>
     </message>
 </context>
 <context>
