@@ -14,6 +14,7 @@ HyrAssessmentSettingsDialog::HyrAssessmentSettingsDialog(QWidget * parent) :
 	m_ui(new Ui::HyrAssessmentSettingsDialog)
 {
 	m_ui->setupUi(this);
+	const QSize formSize = size();
 
 	const HyrProjectHandler & handler = HyrProjectHandler::instance();
 	if (handler.isValid()) {
@@ -32,9 +33,10 @@ HyrAssessmentSettingsDialog::HyrAssessmentSettingsDialog(QWidget * parent) :
 	}
 
 	adjustSize();
-	const QSize size = sizeHint().expandedTo(minimumSizeHint());
-	setMinimumSize(size);
-	resize(size);
+	const QSize smallest = sizeHint().expandedTo(minimumSizeHint());
+	setMinimumSize(smallest);
+	// the size hint of the wrapped texts is narrow: the dialog opens as wide as its form
+	resize(smallest.expandedTo(formSize));
 }
 
 

@@ -77,7 +77,8 @@ TEST_F(HyrAssessmentSettingsDialogTest, FormTexts) {
 	// the dialog cannot be made smaller than its contents
 	EXPECT_GE(d.minimumWidth(), d.minimumSizeHint().width());
 	EXPECT_GE(d.minimumHeight(), d.minimumSizeHint().height());
-	EXPECT_EQ(d.size(), d.minimumSize());
+	// and opens as wide as its form, so that the explanations are not squeezed
+	EXPECT_EQ(d.size(), d.minimumSize().expandedTo(QSize(649, 300)));
 }
 
 

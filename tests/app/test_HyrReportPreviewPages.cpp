@@ -334,14 +334,10 @@ TEST_F(HyrReportPreviewPagesTest, AssessmentOptionsRedrawTheReportWithItsResults
 	ASSERT_TRUE(moisture->isEnabled());
 	ASSERT_TRUE(mould->isEnabled());
 	QListWidget * list = moisture->findChild<QListWidget *>();
-	// one item per material range of the analysis, in its order
-	const std::vector<HyrReportProjectHelper::ElementRange> & ranges = p.m_report.m_projectHelper.m_materialRanges1D;
-	ASSERT_EQ(ranges.size(), 2u);
-	EXPECT_EQ(std::set<std::string>({ ranges[0].m_name, ranges[1].m_name }),
-			  (std::set<std::string>{ "Masonry", "Insulating plaster" }));
+	// the layers as the solver numbers them, from the outside (masonry) in
 	ASSERT_EQ(list->count(), 2);
-	EXPECT_EQ(list->item(0)->text().toStdString(), "0 - " + ranges[0].m_name);
-	EXPECT_EQ(list->item(1)->text().toStdString(), "1 - " + ranges[1].m_name);
+	EXPECT_EQ(list->item(0)->text(), "0 - Masonry");
+	EXPECT_EQ(list->item(1)->text(), "1 - Insulating plaster");
 	EXPECT_TRUE(list->isEnabled());
 	EXPECT_TRUE(mould->findChild<QComboBox *>("comboBoxVTTDecline")->isEnabled());
 
