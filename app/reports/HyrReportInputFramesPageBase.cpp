@@ -104,28 +104,25 @@ void HyrReportInputFramesPageBase::onFrameToggled(bool) {
 
 
 void HyrReportInputFramesPageBase::onOutdoorClimateChartsToggled(bool checked) {
-	HyrReportSettings * settings = reportSettings();
-	if (settings == nullptr)
-		return;
-	settings->m_outdoorClimateCharts = checked;
-	emit reportSettingsChanged();
+	storeChartOption(&HyrReportSettings::m_outdoorClimateCharts, checked);
 }
 
 
 void HyrReportInputFramesPageBase::onWTAIndoorChartsToggled(bool checked) {
-	HyrReportSettings * settings = reportSettings();
-	if (settings == nullptr)
-		return;
-	settings->m_wtaClimateCharts = checked;
-	emit reportSettingsChanged();
+	storeChartOption(&HyrReportSettings::m_wtaClimateCharts, checked);
 }
 
 
 void HyrReportInputFramesPageBase::onSourceClimateChartsToggled(bool checked) {
+	storeChartOption(&HyrReportSettings::m_sourceClimateCharts, checked);
+}
+
+
+void HyrReportInputFramesPageBase::storeChartOption(bool HyrReportSettings::*field, bool checked) {
 	HyrReportSettings * settings = reportSettings();
 	if (settings == nullptr)
 		return;
-	settings->m_sourceClimateCharts = checked;
+	settings->*field = checked;
 	emit reportSettingsChanged();
 }
 

@@ -37,6 +37,8 @@ public slots:
 private:
 	/*! Each options panel is visible exactly while its frame is checked. */
 	void updateOptionFrames();
+	/*! Stores the chart option and asks for a redraw; nothing without HyrReportSettings. */
+	void storeChartOption(bool HyrReportSettings::*field, bool checked);
 	/*! The report settings; null without settings or for settings of another class. */
 	HyrReportSettings * reportSettings() const;
 

@@ -112,24 +112,23 @@ void HyrReportPreviewMouldCheckSettingsWidget::on_checkBoxMouldVTT_clicked() {
 
 
 void HyrReportPreviewMouldCheckSettingsWidget::on_comboBoxVTTMaterial_currentIndexChanged(int) {
-	if (m_settings == nullptr)
-		return;
-	m_settings->m_mouldCheckVTTMaterial = m_ui->comboBoxVTTMaterial->currentData().toInt();
-	emit settingsChanged();
+	storeClass(m_ui->comboBoxVTTMaterial, &HyrReportSettings::m_mouldCheckVTTMaterial);
 }
 
 
 void HyrReportPreviewMouldCheckSettingsWidget::on_comboBoxVTTSurface_currentIndexChanged(int) {
-	if (m_settings == nullptr)
-		return;
-	m_settings->m_mouldCheckVTTSurface = m_ui->comboBoxVTTSurface->currentData().toInt();
-	emit settingsChanged();
+	storeClass(m_ui->comboBoxVTTSurface, &HyrReportSettings::m_mouldCheckVTTSurface);
 }
 
 
 void HyrReportPreviewMouldCheckSettingsWidget::on_comboBoxVTTDecline_currentIndexChanged(int) {
+	storeClass(m_ui->comboBoxVTTDecline, &HyrReportSettings::m_mouldCheckVTTDecline);
+}
+
+
+void HyrReportPreviewMouldCheckSettingsWidget::storeClass(const QComboBox * box, int HyrReportSettings::*field) {
 	if (m_settings == nullptr)
 		return;
-	m_settings->m_mouldCheckVTTDecline = m_ui->comboBoxVTTDecline->currentData().toInt();
+	m_settings->*field = box->currentData().toInt();
 	emit settingsChanged();
 }

@@ -7,6 +7,8 @@ namespace Ui {
 	class HyrReportPreviewMouldCheckSettingsWidget;
 }
 
+class QComboBox;
+
 class HyrReportOutputHelper;
 class HyrReportProjectHelper;
 class HyrReportSettings;
@@ -52,6 +54,9 @@ private slots:
 	void on_comboBoxVTTDecline_currentIndexChanged(int);
 
 private:
+	/*! Stores the class of the box's current entry in the field and announces it. */
+	void storeClass(const QComboBox * box, int HyrReportSettings::*field);
+
 	Ui::HyrReportPreviewMouldCheckSettingsWidget *	m_ui;
 	/*! The report settings; not owned, null before setup(). */
 	HyrReportSettings *								m_settings;

@@ -29,6 +29,14 @@ Series series(int kind, int layer, bool yearly = false) {
 	return s;
 }
 
+/*! The named child of the widget; a failure when there is none. */
+template <typename W>
+W * child(QWidget & parent, const char * name) {
+	W * w = parent.findChild<W *>(name);
+	EXPECT_NE(w, nullptr) << name;
+	return w;
+}
+
 /*! The options that the widgets edit, as one comparable text. */
 std::string optionsText(const HyrReportSettings & s) {
 	return std::to_string(s.m_moistAccumulationFromTotal) + std::to_string(s.m_singleMoistAccumulationOutput) + " "
@@ -78,17 +86,11 @@ class MoistAccumulationWidgetTest : public OptionWidgetTest {
 protected:
 	void setup() { m_widget.setup(&m_settings, &m_output, &m_project); }
 
-	template <typename W>
-	W * child(const char * name) {
-		W * w = m_widget.findChild<W *>(name);
-		EXPECT_NE(w, nullptr) << name;
-		return w;
-	}
-	QRadioButton * total() { return child<QRadioButton>("radioButtonTotalConstruction"); }
-	QRadioButton * layers() { return child<QRadioButton>("radioButtonLayerSelection"); }
-	QListWidget * list() { return child<QListWidget>("listWidgetLayerSelection"); }
-	QCheckBox * showLayers() { return child<QCheckBox>("checkBoxShowLayers"); }
-	QDoubleSpinBox * spin() { return child<QDoubleSpinBox>("doubleSpinBoxStabilityPercentage"); }
+	QRadioButton * total() { return child<QRadioButton>(m_widget, "radioButtonTotalConstruction"); }
+	QRadioButton * layers() { return child<QRadioButton>(m_widget, "radioButtonLayerSelection"); }
+	QListWidget * list() { return child<QListWidget>(m_widget, "listWidgetLayerSelection"); }
+	QCheckBox * showLayers() { return child<QCheckBox>(m_widget, "checkBoxShowLayers"); }
+	QDoubleSpinBox * spin() { return child<QDoubleSpinBox>(m_widget, "doubleSpinBoxStabilityPercentage"); }
 
 	/*! The list as "text:layer:checked" per item. */
 	std::vector<std::string> items() {
@@ -117,22 +119,16 @@ class MouldCheckWidgetTest : public OptionWidgetTest {
 protected:
 	void setup() { m_widget.setup(&m_settings, &m_output, &m_project); }
 
-	template <typename W>
-	W * child(const char * name) {
-		W * w = m_widget.findChild<W *>(name);
-		EXPECT_NE(w, nullptr) << name;
-		return w;
-	}
-	QComboBox * material() { return child<QComboBox>("comboBoxVTTMaterial"); }
-	QComboBox * surface() { return child<QComboBox>("comboBoxVTTSurface"); }
-	QComboBox * decline() { return child<QComboBox>("comboBoxVTTDecline"); }
-	QCheckBox * vtt() { return child<QCheckBox>("checkBoxMouldVTT"); }
+	QComboBox * material() { return child<QComboBox>(m_widget, "comboBoxVTTMaterial"); }
+	QComboBox * surface() { return child<QComboBox>(m_widget, "comboBoxVTTSurface"); }
+	QComboBox * decline() { return child<QComboBox>(m_widget, "comboBoxVTTDecline"); }
+	QCheckBox * vtt() { return child<QCheckBox>(m_widget, "checkBoxMouldVTT"); }
 
 	/*! Enabled states of the three labels and combo boxes, "material surface decline" as 0/1. */
 	std::string vttEnabled() {
 		std::string s;
 		for (const char * label : { "labelVTTMaterial", "labelVTTSurface", "labelVTTDecline" })
-			s += child<QLabel>(label)->isEnabled() ? "1" : "0";
+			s += child<QLabel>(m_widget, label)->isEnabled() ? "1" : "0";
 		s += " ";
 		for (QComboBox * box : { material(), surface(), decline() })
 			s += box->isEnabled() ? "1" : "0";
@@ -150,8 +146,8 @@ protected:
 
 TEST_F(MoistAccumulationWidgetTest, FormTexts) {
 	EXPECT_EQ(m_widget.windowTitle(), "Form");
-	EXPECT_EQ(child<QLabel>("label")->text(), "Moisture content to be used for assessment");
-	EXPECT_EQ(child<QLabel>("label_2")->text(), "Stability check percentage");
+	EXPECT_EQ(child<QLabel>(m_widget, "label")->text(), "Moisture content to be used for assessment");
+	EXPECT_EQ(child<QLabel>(m_widget, "label_2")->text(), "Stability check percentage");
 	EXPECT_EQ(total()->text(), "Total construction");
 	EXPECT_EQ(layers()->text(), "Layer selection");
 	EXPECT_EQ(showLayers()->text(), "Show content of all layers");
@@ -356,13 +352,13 @@ TEST_F(MoistAccumulationWidgetTest, SetupRefillsTheListWithTheSelectionOfTheSeri
 
 TEST_F(MouldCheckWidgetTest, FormTextsAndClassEntries) {
 	EXPECT_EQ(m_widget.windowTitle(), "Form");
-	EXPECT_EQ(child<QLabel>("label")->text(), "Dynamic mould check models and settings");
-	EXPECT_EQ(child<QCheckBox>("checkBoxConstruction")->text(), "Show construction");
-	EXPECT_EQ(child<QCheckBox>("checkBoxMouldIsopleth")->text(), "Isopleth model");
+	EXPECT_EQ(child<QLabel>(m_widget, "label")->text(), "Dynamic mould check models and settings");
+	EXPECT_EQ(child<QCheckBox>(m_widget, "checkBoxConstruction")->text(), "Show construction");
+	EXPECT_EQ(child<QCheckBox>(m_widget, "checkBoxMouldIsopleth")->text(), "Isopleth model");
 	EXPECT_EQ(vtt()->text(), "VTT model");
-	EXPECT_EQ(child<QLabel>("labelVTTMaterial")->text(), "Material type");
-	EXPECT_EQ(child<QLabel>("labelVTTSurface")->text(), "Surface type");
-	EXPECT_EQ(child<QLabel>("labelVTTDecline")->text(), "Decline type");
+	EXPECT_EQ(child<QLabel>(m_widget, "labelVTTMaterial")->text(), "Material type");
+	EXPECT_EQ(child<QLabel>(m_widget, "labelVTTSurface")->text(), "Surface type");
+	EXPECT_EQ(child<QLabel>(m_widget, "labelVTTDecline")->text(), "Decline type");
 
 	struct Box { QComboBox * m_box; std::vector<std::string> m_texts; int m_current; };
 	const Box boxes[] = {
@@ -420,8 +416,8 @@ TEST_F(MouldCheckWidgetTest, SetupSelectsTheStoredClasses) {
 	EXPECT_EQ(material()->currentText(), "Sensitive (spruce, wooden board)");
 	EXPECT_EQ(surface()->currentText(), "Medium resistant");
 	EXPECT_EQ(decline()->currentText(), "Short periods (pine)");
-	EXPECT_TRUE(child<QCheckBox>("checkBoxConstruction")->isChecked());
-	EXPECT_TRUE(child<QCheckBox>("checkBoxMouldIsopleth")->isChecked());
+	EXPECT_TRUE(child<QCheckBox>(m_widget, "checkBoxConstruction")->isChecked());
+	EXPECT_TRUE(child<QCheckBox>(m_widget, "checkBoxMouldIsopleth")->isChecked());
 	EXPECT_FALSE(vtt()->isChecked());
 	EXPECT_EQ(optionsText(m_settings), "10 1.000000 110 231");
 
@@ -451,7 +447,7 @@ TEST_F(MouldCheckWidgetTest, VTTModelSwitchesTheClassChoices) {
 	EXPECT_EQ(m_changed.count(), 2);
 	// the labels carry no colour of their own
 	for (const char * label : { "labelVTTMaterial", "labelVTTSurface", "labelVTTDecline" })
-		EXPECT_TRUE(child<QLabel>(label)->styleSheet().isEmpty()) << label;
+		EXPECT_TRUE(child<QLabel>(m_widget, label)->styleSheet().isEmpty()) << label;
 
 	// stored on: the choices are offered at once
 	m_settings.m_mouldCheckVTT = true;
@@ -471,9 +467,9 @@ TEST_F(MouldCheckWidgetTest, EveryChoiceIsStoredAndAnnounced) {
 	decline()->setCurrentIndex(2);
 	EXPECT_EQ(m_settings.m_mouldCheckVTTDecline, 3);
 	EXPECT_EQ(m_changed.count(), 3);
-	child<QCheckBox>("checkBoxConstruction")->click();
+	child<QCheckBox>(m_widget, "checkBoxConstruction")->click();
 	EXPECT_TRUE(m_settings.m_mouldCheckConstruction);
-	child<QCheckBox>("checkBoxMouldIsopleth")->click();
+	child<QCheckBox>(m_widget, "checkBoxMouldIsopleth")->click();
 	EXPECT_TRUE(m_settings.m_mouldCheckIsopleths);
 	EXPECT_EQ(m_changed.count(), 5);
 
