@@ -1,12 +1,12 @@
 #ifndef HyrReportInput1DInputPageWidgetH
 #define HyrReportInput1DInputPageWidgetH
 
-#include "HyrReportPlaceholderPage.h"
+#include "HyrReportInputFramesPageBase.h"
 
-/*! The page "Input data" of the 1D input-data report's preview; its frame switches and chart
-	options are not available yet.
+/*! The page "Input data" of the 1D input-data report's preview: its frame switches and chart
+	options.
 */
-class HyrReportInput1DInputPageWidget : public HyrReportPlaceholderPage {
+class HyrReportInput1DInputPageWidget : public HyrReportInputFramesPageBase {
 	Q_OBJECT
 public:
 	/*! 'parent' must be the preview dialog. */

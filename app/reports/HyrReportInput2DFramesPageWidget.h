@@ -1,12 +1,12 @@
 #ifndef HyrReportInput2DFramesPageWidgetH
 #define HyrReportInput2DFramesPageWidgetH
 
-#include "HyrReportPlaceholderPage.h"
+#include "HyrReportInputFramesPageBase.h"
 
-/*! The page "Input data" of the 2D input-data report's preview; its frame switches and chart
-	options are not available yet.
+/*! The page "Input data" of the 2D input-data report's preview: the same frame switches and
+	chart options as the 1D report's page, so that both reports share the chart options.
 */
-class HyrReportInput2DFramesPageWidget : public HyrReportPlaceholderPage {
+class HyrReportInput2DFramesPageWidget : public HyrReportInputFramesPageBase {
 	Q_OBJECT
 public:
 	/*! 'parent' must be the preview dialog. */

@@ -274,6 +274,10 @@ void HyrReportProjectHelper::analyseAssignments() {
 			rangeAlong(a, m_constructionType, r.m_from, r.m_to);
 			m_materialRanges1D.push_back(r);
 		}
+		// the simplified assignments come sorted by material name; the solver numbers the layers
+		// of its single-layer outputs along the construction, and range n names layer n
+		std::stable_sort(m_materialRanges1D.begin(), m_materialRanges1D.end(),
+						 [](const ElementRange & a, const ElementRange & b) { return a.m_from < b.m_from; });
 	}
 	else if (m_constructionType == PT_2D) {
 		auto areas = [](const std::vector<HYGRION::Assignment> & list, std::vector<AreaRange> & target) {

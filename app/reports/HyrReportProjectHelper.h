@@ -142,7 +142,9 @@ public:
 	/*! Translated findings of the 1D analysis. */
 	QStringList									m_errors;
 	QStringList									m_warnings;
-	/*! 1D: the simplified material assignments along the construction. */
+	/*! 1D: the simplified material assignments, in their order along the construction (as the
+		solver numbers the layers of its single-layer outputs).
+	*/
 	std::vector<ElementRange>					m_materialRanges1D;
 	/*! 1D: material name per cell, without the cells without material at both ends. */
 	std::vector<std::string>					m_elementMaterials;

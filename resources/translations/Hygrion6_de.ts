@@ -7666,6 +7666,290 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
     </message>
 </context>
 <context>
+    <name>HyrReportPreviewMoistAccumulationSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Moisture content to be used for assessment</source>
+        <translation>Für die Bewertung verwendeter Feuchtegehalt</translation>
+    </message>
+    <message>
+        <source>Stability check percentage</source>
+        <translation>Prozentsatz der Stabilitätsprüfung</translation>
+    </message>
+    <message>
+        <source>Total construction</source>
+        <translation>Gesamte Konstruktion</translation>
+    </message>
+    <message>
+        <source>Layer selection</source>
+        <translation>Schichtauswahl</translation>
+    </message>
+    <message>
+        <source>Show content of all layers</source>
+        <translation>Feuchtegehalt aller Schichten anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>HyrReportPreviewMouldCheckSettingsWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Dynamic mould check models and settings</source>
+        <translation>Dynamische Schimmelpilzmodelle und Einstellungen</translation>
+    </message>
+    <message>
+        <source>Show construction</source>
+        <translation>Konstruktion anzeigen</translation>
+    </message>
+    <message>
+        <source>Isopleth model</source>
+        <translation>Isoplethenmodell</translation>
+    </message>
+    <message>
+        <source>VTT model</source>
+        <translation>VTT-Modell</translation>
+    </message>
+    <message>
+        <source>Material type</source>
+        <translation>Materialklasse</translation>
+    </message>
+    <message>
+        <source>Surface type</source>
+        <translation>Oberflächenklasse</translation>
+    </message>
+    <message>
+        <source>Decline type</source>
+        <translation>Rückgangsklasse</translation>
+    </message>
+    <message>
+        <source>Very sensitive (pine sapwood)</source>
+        <translation>Sehr empfindlich (Kiefernsplintholz)</translation>
+    </message>
+    <message>
+        <source>Sensitive (spruce, wooden board)</source>
+        <translation>Empfindlich (Fichte, Holzwerkstoffplatte)</translation>
+    </message>
+    <message>
+        <source>Medium resistant (concrete, mineral wool)</source>
+        <translation>Mittel beständig (Beton, Mineralwolle)</translation>
+    </message>
+    <message>
+        <source>Resistant (EPS)</source>
+        <translation>Beständig (EPS)</translation>
+    </message>
+    <message>
+        <source>Very sensitive</source>
+        <translation>Sehr empfindlich</translation>
+    </message>
+    <message>
+        <source>Sensitive</source>
+        <translation>Empfindlich</translation>
+    </message>
+    <message>
+        <source>Medium resistant</source>
+        <translation>Mittel beständig</translation>
+    </message>
+    <message>
+        <source>Resistant</source>
+        <translation>Beständig</translation>
+    </message>
+    <message>
+        <source>Short periods (pine)</source>
+        <translation>Kurze Perioden (Kiefer)</translation>
+    </message>
+    <message>
+        <source>Significant relevant decline</source>
+        <translation>Deutlicher Rückgang</translation>
+    </message>
+    <message>
+        <source>Relatively low decline</source>
+        <translation>Relativ geringer Rückgang</translation>
+    </message>
+    <message>
+        <source>Almost no decline</source>
+        <translation>Nahezu kein Rückgang</translation>
+    </message>
+</context>
+<context>
+    <name>HyrReportInputFramesPageBase</name>
+    <message>
+        <source>Project information</source>
+        <translation>Projektinformationen</translation>
+    </message>
+    <message>
+        <source>Construction view</source>
+        <translation>Konstruktionsansicht</translation>
+    </message>
+    <message>
+        <source>Interfaces</source>
+        <translation>Oberflächen</translation>
+    </message>
+    <message>
+        <source>Contact conditions</source>
+        <translation>Kontaktbedingungen</translation>
+    </message>
+    <message>
+        <source>Initial conditions</source>
+        <translation>Anfangsbedingungen</translation>
+    </message>
+    <message>
+        <source>Solver settings</source>
+        <translation>Solvereinstellungen</translation>
+    </message>
+    <message>
+        <source>Sources</source>
+        <translation>Quellen</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Ausgaben</translation>
+    </message>
+    <message>
+        <source>Interface options</source>
+        <translation>Optionen der Oberflächen</translation>
+    </message>
+    <message>
+        <source>Outdoor climate charts</source>
+        <translation>Diagramme des Außenklimas</translation>
+    </message>
+    <message>
+        <source>WTA indoor charts</source>
+        <translation>Diagramme des WTA-Innenklimas</translation>
+    </message>
+    <message>
+        <source>Source options</source>
+        <translation>Optionen der Quellen</translation>
+    </message>
+    <message>
+        <source>Source climate charts</source>
+        <translation>Diagramme der Quellklimata</translation>
+    </message>
+</context>
+<context>
+    <name>HyrReportLocationInputWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Project Information</source>
+        <translation>Projektinformationen</translation>
+    </message>
+    <message>
+        <source>Climate and location description</source>
+        <translation>Beschreibung von Klima und Standort</translation>
+    </message>
+    <message>
+        <source>Climate data charts</source>
+        <translation>Diagramme der Klimadaten</translation>
+    </message>
+    <message>
+        <source>Additional information</source>
+        <translation>Zusätzliche Informationen</translation>
+    </message>
+</context>
+<context>
+    <name>HyrReportOutput1DFramesPageWidget</name>
+    <message>
+        <source>Project information</source>
+        <translation>Projektinformationen</translation>
+    </message>
+    <message>
+        <source>Solver data</source>
+        <translation>Solverdaten</translation>
+    </message>
+    <message>
+        <source>Construction sketch</source>
+        <translation>Konstruktionsskizze</translation>
+    </message>
+    <message>
+        <source>Moisture accumulation</source>
+        <translation>Feuchteakkumulation</translation>
+    </message>
+    <message>
+        <source>Frost assessment</source>
+        <translation>Frostbewertung</translation>
+    </message>
+    <message>
+        <source>Mould growth</source>
+        <translation>Schimmelpilzwachstum</translation>
+    </message>
+</context>
+<context>
+    <name>HyrReportOutput2DFramesPageWidget</name>
+    <message>
+        <source>Project information</source>
+        <translation>Projektinformationen</translation>
+    </message>
+    <message>
+        <source>Solver data</source>
+        <translation>Solverdaten</translation>
+    </message>
+    <message>
+        <source>Construction sketch</source>
+        <translation>Konstruktionsskizze</translation>
+    </message>
+    <message>
+        <source>Moisture accumulation</source>
+        <translation>Feuchteakkumulation</translation>
+    </message>
+    <message>
+        <source>Frost assessment</source>
+        <translation>Frostbewertung</translation>
+    </message>
+</context>
+<context>
+    <name>HyrReportOutput1DAssessmentPageWidget</name>
+    <message>
+        <source>Moisture accumulation</source>
+        <translation>Feuchteakkumulation</translation>
+    </message>
+    <message>
+        <source>Mould check</source>
+        <translation>Schimmelpilzprüfung</translation>
+    </message>
+</context>
+<context>
+    <name>HyrAssessmentSettingsDialog</name>
+    <message>
+        <source>Settings for standard assessments</source>
+        <translation>Einstellungen für Standardbewertungen</translation>
+    </message>
+    <message>
+        <source>Check for longterm moistening of the construction according DIN 4108-3 D .7.2</source>
+        <translation>Prüfung auf langfristige Auffeuchtung der Konstruktion nach DIN 4108-3 D.7.2</translation>
+    </message>
+    <message>
+        <source>Moistening check total construction</source>
+        <translation>Auffeuchtungsprüfung der gesamten Konstruktion</translation>
+    </message>
+    <message>
+        <source>Moistening check each single layer</source>
+        <translation>Auffeuchtungsprüfung jeder einzelnen Schicht</translation>
+    </message>
+    <message>
+        <source>Check for possible damages due to ice formation according DIN 4108-3 D.7.5</source>
+        <translation>Prüfung auf mögliche Schäden durch Eisbildung nach DIN 4108-3 D.7.5</translation>
+    </message>
+    <message>
+        <source>Frost check</source>
+        <translation>Frostprüfung</translation>
+    </message>
+    <message>
+        <source>Check for possible mould growth at the inner surface according DIN 4108-3 D.7.6</source>
+        <translation>Prüfung auf mögliches Schimmelpilzwachstum an der inneren Oberfläche nach DIN 4108-3 D.7.6</translation>
+    </message>
+    <message>
+        <source>Mould at inner surface check</source>
+        <translation>Schimmelpilzprüfung an der inneren Oberfläche</translation>
+    </message>
+</context>
+<context>
     <name>HyrReportProjectHelper</name>
     <message>
         <source>%1 empty elements %2 of the construction found. Elements will not beconsidered in report.</source>

@@ -257,6 +257,25 @@ TEST_F(HyrReportProjectHelperTest, CellsAndLayersAlongTheConstruction) {
 }
 
 
+// The solver numbers the layers of its single-layer moisture outputs along the construction
+// (runs of one material from the first cell on); range n names layer n, whatever the names.
+TEST_F(HyrReportProjectHelperTest, MaterialRangesFollowTheConstruction) {
+	const std::vector<double> widths = { 0.1, 0.2, 0.3, 0.4, 0.5 };
+	for (bool alongX : { true, false }) {
+		const std::vector<Assignment> assignments = { material1D(alongX, "Zinc", 0, 4), material1D(alongX, "Air", 2, 2),
+													  material1D(alongX, "Brick", 1, 1) };
+		HYGRION::Project p = alongX ? gridProject(widths, { 1 }, { 1 }, assignments)
+									: gridProject({ 1 }, widths, { 1 }, assignments);
+		m_helper.setProject(&p);
+		std::vector<std::string> ranges;
+		for (const Helper::ElementRange & r : m_helper.m_materialRanges1D)
+			ranges.push_back(r.m_name + " " + std::to_string(r.m_from) + "-" + std::to_string(r.m_to));
+		EXPECT_EQ(ranges, (std::vector<std::string>{ "Zinc 0-0", "Brick 1-1", "Air 2-2", "Zinc 3-4" }))
+			<< (alongX ? "along x" : "along y");
+	}
+}
+
+
 // Interface ranges are indices of the whole grid: the last end is the grid's last cell, also
 // when empty cells were dropped at the start.
 TEST_F(HyrReportProjectHelperTest, InterfacesAtBothEnds) {
