@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QToolButton>
 #include <QUndoStack>
 
@@ -147,8 +148,14 @@ protected:
 		QtVela::ValidatingLineEdit * edit = field(name)->edit();
 		edit->setText(text);
 		emit edit->editingFinished();
-		// the field reports one end of editing per 100 ms
-		waitMs(150);
+		// the field reports one end of editing per 100 ms and ends that time with a timer: one of
+		// our own that expires later is activated after it, however late a busy machine runs them
+		bool lockOver = false;
+		QTimer::singleShot(110, Qt::PreciseTimer, [&lockOver]() { lockOver = true; });
+		QElapsedTimer t;
+		t.start();
+		while (!lockOver && t.elapsed() < 30000)
+			QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 	}
 
 	static void waitMs(int ms) {

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QUndoStack>
 
 #include <gtest/gtest.h>
@@ -47,12 +48,16 @@ inline void processEventsFor(double seconds) {
 }
 
 /*! Types the text into a line edit as a user would and finishes the edit (editingFinished);
-	then waits out the 100 ms in which a validating edit swallows a second finished edit.
+	then waits out the 100 ms in which a validating edit swallows a second finished edit. The
+	edit ends that time with a timer; a timer of our own that expires after it is activated after
+	it, so the wait holds however late a busy machine runs the timers.
 */
 inline void typeAndFinish(QLineEdit * edit, const QString & text) {
 	edit->QLineEdit::setText(text);
 	emit edit->editingFinished();
-	processEventsFor(0.12);
+	bool lockOver = false;
+	QTimer::singleShot(110, Qt::PreciseTimer, [&lockOver]() { lockOver = true; });
+	processEventsUntil([&lockOver]() { return lockOver; }, 30);
 }
 
 /*! The words of a file of NUL-terminated words (the stand-ins' argument records). */
