@@ -15,7 +15,6 @@
 #include <KOR_Unit.h>
 
 #include <QtVela_Assert.h>
-#include <QtVela_Locale.h>
 #include <QtVela_ReportFrameItemTextFrame.h>
 
 #include <RESFILE_GeoFile.h>
@@ -34,11 +33,6 @@ const char * const CONTEXT = "HyrReportFrameAssessmentFrostRisk";
 	area on the first surface starts this far (in m) inside the construction instead.
 */
 const double FIRST_SURFACE_OFFSET = 1e-9;
-
-/*! A length in m as mm with one decimal in the program's number locale. */
-QString millimetres(double metres) {
-	return QtVela::Locale().toString(metres * 1000, 'f', 1);
-}
 
 } // namespace
 
@@ -140,14 +134,8 @@ QString HyrReportFrameAssessmentFrostRisk::readCellValues(const HyrReportFrostRi
 		// the value column of every cell; a later column of the same cell replaces an earlier one
 		const std::size_t NO_SOURCE = std::numeric_limits<std::size_t>::max();
 		std::vector<std::size_t> source(n, NO_SOURCE);
-		// a file of one mean or integral value lists more elements than it has values
-		const std::size_t columns = std::min<std::size_t>(output.m_nums.size(), output.m_nValues);
-		for (std::size_t k = 0; k < columns; ++k) {
-			const unsigned int element = output.m_nums[k];
-			if (element >= geo.m_elements.size())
-				continue;
-			const RESFILE::GeoFile::Element & e = geo.m_elements[element];
-			const std::size_t c = alongX ? e.i : e.j;
+		for (const auto & [k, e] : HyrReportFrostRiskCheck::elementColumns(output, geo)) {
+			const std::size_t c = alongX ? e->i : e->j;
 			if (c < n)
 				source[c] = k;
 		}
@@ -203,8 +191,8 @@ void HyrReportFrameAssessmentFrostRisk::addFrostAreas(const HyrReportFrostRiskCh
 		const double end = gridLines[last + 1];
 		const unsigned int row = a + 3;
 		t.setCellText(0, row, QString("%1").arg(a + 1), Qt::AlignLeft);
-		t.setCellText(1, row, millimetres(start), Qt::AlignLeft);
-		t.setCellText(2, row, millimetres(end - start), Qt::AlignLeft);
+		t.setCellText(1, row, HyrReportFrostRiskCheck::millimetres(start), Qt::AlignLeft);
+		t.setCellText(2, row, HyrReportFrostRiskCheck::millimetres(end - start), Qt::AlignLeft);
 		std::set<std::string> materials;
 		for (std::size_t c = first; c <= last; ++c)
 			if (c >= removed && c - removed < cellMaterials.size())

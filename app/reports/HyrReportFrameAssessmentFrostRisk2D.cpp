@@ -38,11 +38,6 @@ const int SKETCH_NUMBER = 1;
 /*! How a frost area is marked in the sketch: light blue, opaque, filled. */
 const QColor FROST_AREA_COLOR(142, 229, 238);
 
-/*! A length in m as mm with one decimal in the program's number locale. */
-QString millimetres(double metres) {
-	return QtVela::Locale().toString(metres * 1000, 'f', 1);
-}
-
 /*! One cell with a value at the last time point. */
 struct Cell {
 	double			m_value = 0;
@@ -126,18 +121,12 @@ QString HyrReportFrameAssessmentFrostRisk2D::findFrostAreas(const HyrReportFrost
 	// kept, so that a large grid with few elements costs little
 	auto key = [ny](std::size_t i, std::size_t j) { return static_cast<std::uint64_t>(i) * ny + j; };
 	std::map<std::uint64_t, Cell> cells;
-	// a file of one mean or integral value lists more elements than it has values
-	const std::size_t columns = std::min<std::size_t>(output.m_nums.size(), output.m_nValues);
-	for (std::size_t k = 0; k < columns; ++k) {
-		const unsigned int element = output.m_nums[k];
-		if (element >= geo.m_elements.size())
+	for (const auto & [k, e] : HyrReportFrostRiskCheck::elementColumns(output, geo)) {
+		if (e->i >= nx || e->j >= ny)
 			continue;
-		const RESFILE::GeoFile::Element & e = geo.m_elements[element];
-		if (e.i >= nx || e.j >= ny)
-			continue;
-		Cell & cell = cells[key(e.i, e.j)];
+		Cell & cell = cells[key(e->i, e->j)];
 		cell.m_value = row[k];
-		cell.m_material = e.materialIndex;
+		cell.m_material = e->materialIndex;
 	}
 
 	auto qualifies = [](const Cell & cell) { return !cell.m_visited && cell.m_value > 0; };
@@ -196,6 +185,7 @@ void HyrReportFrameAssessmentFrostRisk2D::addFrostAreas(const HyrReportFrostRisk
 	const QString countText = count == 1 ? tr("One area") : tr("%1 areas").arg(count);
 	const std::vector<double> & X = geo.m_grid.xCoords;
 	const std::vector<double> & Y = geo.m_grid.yCoords;
+	QString (* const mm)(double) = &HyrReportFrostRiskCheck::millimetres;
 
 	QtVela::Table & t = m_resultTable;
 	check.prepareTable(t, 7, count + 3, width, { 6, 12, 12, 12, 12, 12, 34 }, 2, 1);
@@ -211,10 +201,10 @@ void HyrReportFrameAssessmentFrostRisk2D::addFrostAreas(const HyrReportFrostRisk
 		const FrostArea & area = areas[a];
 		const unsigned int row = a + 3;
 		t.setCellText(0, row, QString::number(a + 1), Qt::AlignLeft);
-		t.setCellText(1, row, millimetres(X[area.m_xMin]), Qt::AlignLeft);
-		t.setCellText(2, row, millimetres(Y[area.m_yMin]), Qt::AlignLeft);
-		t.setCellText(3, row, millimetres(X[area.m_xMax + 1] - X[area.m_xMin]), Qt::AlignLeft);
-		t.setCellText(4, row, millimetres(Y[area.m_yMax + 1] - Y[area.m_yMin]), Qt::AlignLeft);
+		t.setCellText(1, row, mm(X[area.m_xMin]), Qt::AlignLeft);
+		t.setCellText(2, row, mm(Y[area.m_yMin]), Qt::AlignLeft);
+		t.setCellText(3, row, mm(X[area.m_xMax + 1] - X[area.m_xMin]), Qt::AlignLeft);
+		t.setCellText(4, row, mm(Y[area.m_yMax + 1] - Y[area.m_yMin]), Qt::AlignLeft);
 		t.setCellText(5, row, QtVela::Locale().toString(area.m_area, 'f', 4), Qt::AlignLeft);
 		QStringList names;
 		for (const std::string & name : area.m_materials)

@@ -1,11 +1,14 @@
 #include "HyrReportFrostRiskCheck.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 
 #include <KOR_StringUtils.h>
 
 #include <HYGRION_Project.h>
 
+#include <QtVela_Locale.h>
 #include <QtVela_Report.h>
 #include <QtVela_ReportFrameBase.h>
 #include <QtVela_ReportFrameItemTable.h>
@@ -91,6 +94,25 @@ QString HyrReportFrostRiskCheck::readOutput(const KOR::Path & resultsDir, RESFIL
 	if (!geoFile.isValid() || !geoFile.isFile())
 		return tr("Freezing output data not valid (no geo file).");
 	return QString();
+}
+
+
+std::vector<std::pair<std::size_t, const RESFILE::GeoFile::Element *>> HyrReportFrostRiskCheck::elementColumns(
+		const RESFILE::ResFile & output, const RESFILE::GeoFile & geo)
+{
+	std::vector<std::pair<std::size_t, const RESFILE::GeoFile::Element *>> columns;
+	const std::size_t count = std::min<std::size_t>(output.m_nums.size(), output.m_nValues);
+	for (std::size_t k = 0; k < count; ++k) {
+		const unsigned int element = output.m_nums[k];
+		if (element < geo.m_elements.size())
+			columns.push_back({ k, &geo.m_elements[element] });
+	}
+	return columns;
+}
+
+
+QString HyrReportFrostRiskCheck::millimetres(double metres) {
+	return QtVela::Locale().toString(metres * 1000, 'f', 1);
 }
 
 

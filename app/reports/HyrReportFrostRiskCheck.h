@@ -1,11 +1,15 @@
 #ifndef HyrReportFrostRiskCheckH
 #define HyrReportFrostRiskCheckH
 
+#include <cstddef>
+#include <utility>
 #include <vector>
 
 #include <QString>
 
 #include <KOR_Path.h>
+
+#include <RESFILE_GeoFile.h>
 
 class QPaintDevice;
 
@@ -68,6 +72,15 @@ public:
 		throws the reader's KOR::Exception.
 	*/
 	QString readOutput(const KOR::Path & resultsDir, RESFILE::ResFile & output, KOR::Path & geoFile) const;
+
+	/*! The value columns of 'output' whose element is in the element table of 'geo', each
+		with its element row, in column order. A file of one mean or integral value lists more
+		elements than it has values: only the columns of a row count.
+	*/
+	static std::vector<std::pair<std::size_t, const RESFILE::GeoFile::Element *>> elementColumns(
+			const RESFILE::ResFile & output, const RESFILE::GeoFile & geo);
+	/*! A length in m as mm with one decimal in the program's number locale. */
+	static QString millimetres(double metres);
 
 	/*! The table "Error in freezing assessment." with 'error' below. */
 	void addErrorTable(QPaintDevice * device, double width, QtVela::Table & table, const QString & error) const;

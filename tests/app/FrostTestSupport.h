@@ -12,8 +12,16 @@
 #include <KOR_Color.h>
 #include <KOR_Path.h>
 
+#include <QtVela_ReportFrameBase.h>
+#include <QtVela_ReportFrameItemConstructionView.h>
+#include <QtVela_ReportFrameItemTable.h>
+#include <QtVela_ReportFrameItemTextFrame.h>
+#include <QtVela_Table.h>
+
 #include <RESFILE_GeoFile.h>
 #include <RESFILE_ResFile.h>
+
+#include <V2D_ReportFrameItemConstruction2DView.h>
 
 namespace test {
 
@@ -104,6 +112,52 @@ inline std::vector<unsigned int> elementRange(unsigned int n) {
 	for (unsigned int i = 0; i < n; ++i)
 		e.push_back(i);
 	return e;
+}
+
+/*! The kind of every item of the frame and its page-break flag: "text", "table", "view" (1D
+	construction view), "sketch" (2D), each followed by "+" when the page may break after it.
+*/
+inline std::vector<std::string> frameItems(QtVela::ReportFrameBase & frame) {
+	std::vector<std::string> kinds;
+	for (std::size_t i = 0; i < frame.itemCount(); ++i) {
+		QtVela::ReportFrameItemBase * item = frame.item(i);
+		std::string kind = "other";
+		if (dynamic_cast<QtVela::ReportFrameItemTextFrame *>(item) != nullptr)
+			kind = "text";
+		else if (dynamic_cast<QtVela::ReportFrameItemTable *>(item) != nullptr)
+			kind = "table";
+		else if (dynamic_cast<QtVela::ReportFrameItemConstructionView *>(item) != nullptr)
+			kind = "view";
+		else if (dynamic_cast<V2D::ReportFrameItemConstruction2DView *>(item) != nullptr)
+			kind = "sketch";
+		kinds.push_back(kind + (item->pageBreakAfter() ? "+" : ""));
+	}
+	return kinds;
+}
+
+/*! The texts of a frost frame's table: the merged rows 0 and 1 by their text, every further
+	row as "text | text | ...".
+*/
+inline std::vector<std::string> frostTableTexts(const QtVela::Table & table) {
+	std::vector<std::string> rows;
+	for (unsigned int row = 0; row < table.rowCount(); ++row) {
+		std::string line;
+		for (unsigned int col = 0; col < table.columnCount(); ++col) {
+			if (row < 2 && col > 0)
+				break;
+			line += (col == 0 ? "" : " | ") + table.cell(col, row).rawText().toStdString();
+		}
+		rows.push_back(line);
+	}
+	return rows;
+}
+
+/*! The part of the laid-out table's width that column 'col' takes. */
+inline double columnShare(const QtVela::Table & table, unsigned int col) {
+	double sum = 0;
+	for (unsigned int c = 0; c < table.columnCount(); ++c)
+		sum += table.columnSize(c);
+	return sum > 0 ? table.columnSize(col) / sum : 0;
 }
 
 } // namespace test

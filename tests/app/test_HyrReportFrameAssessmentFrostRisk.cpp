@@ -14,12 +14,6 @@
 #include <HYGRION_Assessment.h>
 #include <HYGRION_Project.h>
 
-#include <QtVela_ReportFrameItemConstructionView.h>
-#include <QtVela_ReportFrameItemTable.h>
-#include <QtVela_ReportFrameItemTextFrame.h>
-
-#include <V2D_ReportFrameItemConstruction2DView.h>
-
 #include "FrostTestSupport.h"
 #include "HyrReportFrameAssessmentFrostRisk.h"
 #include "HyrReportOutput1D.h"
@@ -30,35 +24,6 @@ namespace {
 typedef std::vector<std::string> Rows;
 
 const double NaN = std::numeric_limits<double>::quiet_NaN();
-
-/*! The kind of every item of the frame and its page-break flag: "text", "table", "view" (1D
-	construction view), "sketch" (2D), each followed by "+" when the page may break after it.
-*/
-std::vector<std::string> items(QtVela::ReportFrameBase & frame) {
-	std::vector<std::string> kinds;
-	for (std::size_t i = 0; i < frame.itemCount(); ++i) {
-		QtVela::ReportFrameItemBase * item = frame.item(i);
-		std::string kind = "other";
-		if (dynamic_cast<QtVela::ReportFrameItemTextFrame *>(item) != nullptr)
-			kind = "text";
-		else if (dynamic_cast<QtVela::ReportFrameItemTable *>(item) != nullptr)
-			kind = "table";
-		else if (dynamic_cast<QtVela::ReportFrameItemConstructionView *>(item) != nullptr)
-			kind = "view";
-		else if (dynamic_cast<V2D::ReportFrameItemConstruction2DView *>(item) != nullptr)
-			kind = "sketch";
-		kinds.push_back(kind + (item->pageBreakAfter() ? "+" : ""));
-	}
-	return kinds;
-}
-
-/*! The part of the laid-out table's width that column 'col' takes. */
-double columnShare(const QtVela::Table & table, unsigned int col) {
-	double sum = 0;
-	for (unsigned int c = 0; c < table.columnCount(); ++c)
-		sum += table.columnSize(c);
-	return sum > 0 ? table.columnSize(col) / sum : 0;
-}
 
 /*! Translates every text of one context into "[de] <text>". */
 class MarkingTranslator : public QTranslator {
@@ -114,19 +79,12 @@ protected:
 		return frame<HyrReportFrameAssessmentFrostRisk>(*m_report, 10);
 	}
 
-	/*! The texts of column 0 of rows 0 and 1 and, from row 2 on, of every row. */
-	static Rows tableTexts(const QtVela::Table & table) {
-		Rows rows = rowTexts(table);
-		for (std::size_t r = 0; r < rows.size() && r < 2; ++r)
-			rows[r] = table.cell(0, static_cast<unsigned int>(r)).rawText().toStdString();
-		return rows;
-	}
 
 	/*! The error table of the frame, or the rows of whatever the frame shows. */
 	Rows errorOf(const std::vector<double> & widths, const std::vector<double> & values) {
 		writeRun(widths, values);
 		HyrReportFrameAssessmentFrostRisk * f = render1D();
-		return f == nullptr ? Rows() : tableTexts(f->m_resultTable);
+		return f == nullptr ? Rows() : test::frostTableTexts(f->m_resultTable);
 	}
 
 	std::unique_ptr<HyrReportOutput1D>	m_report;
@@ -188,11 +146,11 @@ TEST_F(HyrReportFrostRiskTest, AreasTable) {
 		writeRun(c.widths, c.values);
 		HyrReportFrameAssessmentFrostRisk * f = render1D();
 		ASSERT_NE(f, nullptr) << c.name;
-		EXPECT_EQ(tableTexts(f->m_resultTable), c.rows) << c.name;
+		EXPECT_EQ(test::frostTableTexts(f->m_resultTable), c.rows) << c.name;
 		EXPECT_EQ(f->m_resultTable.columnCount(), 4u) << c.name;
 		EXPECT_EQ(f->m_resultTable.outerFrameWidth(), 2) << c.name;
 		EXPECT_EQ(f->m_resultTable.innerFrameWidth(), 1) << c.name;
-		EXPECT_NEAR(columnShare(f->m_resultTable, 3), 0.60, 0.01) << c.name;
+		EXPECT_NEAR(test::columnShare(f->m_resultTable, 3), 0.60, 0.01) << c.name;
 		// one construction view per table row below the heads
 		EXPECT_EQ(f->m_areaSketches.size(), c.rows.size() - 3) << c.name;
 	}
@@ -205,7 +163,7 @@ TEST_F(HyrReportFrostRiskTest, AreasAlongYAndAfterEmptyCells) {
 	writeRun({ 0.2, 0.05 }, { 0, 1 }, false);
 	HyrReportFrameAssessmentFrostRisk * f = render1D();
 	ASSERT_NE(f, nullptr);
-	EXPECT_EQ(tableTexts(f->m_resultTable),
+	EXPECT_EQ(test::frostTableTexts(f->m_resultTable),
 			  Rows({ "One area with frost risk found.", "Construction is sensitive for frost damages.",
 					 "No. | Bottom pos [mm] | thickness [mm] | Materials", "1 | 200.0 | 50.0 | Insulating plaster" }));
 
@@ -219,7 +177,7 @@ TEST_F(HyrReportFrostRiskTest, AreasAlongYAndAfterEmptyCells) {
 	f = render1D();
 	ASSERT_NE(f, nullptr);
 	EXPECT_EQ(m_report->m_projectHelper.m_emptyCellsAtStart, 2u);
-	EXPECT_EQ(tableTexts(f->m_resultTable),
+	EXPECT_EQ(test::frostTableTexts(f->m_resultTable),
 			  Rows({ "Two areas with frost risk found.", "Construction is sensitive for frost damages.",
 					 "No. | Left pos [mm] | thickness [mm] | Materials", "1 | 0.0 | 20.0 | ",
 					 "2 | 120.0 | 150.0 | Insulating plaster, Masonry" }));
@@ -233,7 +191,7 @@ TEST_F(HyrReportFrostRiskTest, AreaSketches) {
 	ASSERT_NE(f, nullptr);
 	// caption, criterion, table, a view per area (a page may end after all but the last) and
 	// the note
-	EXPECT_EQ(items(*f), std::vector<std::string>({ "text", "text", "table", "view+", "view", "text+" }));
+	EXPECT_EQ(test::frameItems(*f), std::vector<std::string>({ "text", "text", "table", "view+", "view", "text+" }));
 	EXPECT_EQ(f->m_sketchNoteFrame.text(), "In the construction drawings above, the areas with frost risk are outlined "
 										   "in light blue. Each drawing shows an area.");
 	ASSERT_EQ(f->m_areaSketches.size(), 2u);
@@ -266,9 +224,9 @@ TEST_F(HyrReportFrostRiskTest, NoArea) {
 	writeRun({ 0.1, 0.1 }, { 0, -3 });
 	HyrReportFrameAssessmentFrostRisk * f = render1D();
 	ASSERT_NE(f, nullptr);
-	EXPECT_EQ(tableTexts(f->m_resultTable), Rows({ "No area with frost risk found.", "Construction fullfills the frost criterium." }));
+	EXPECT_EQ(test::frostTableTexts(f->m_resultTable), Rows({ "No area with frost risk found.", "Construction fullfills the frost criterium." }));
 	EXPECT_EQ(f->m_resultTable.outerFrameWidth(), 2);
-	EXPECT_EQ(items(*f), std::vector<std::string>({ "text", "text", "table" }));
+	EXPECT_EQ(test::frameItems(*f), std::vector<std::string>({ "text", "text", "table" }));
 	EXPECT_EQ(f->m_captionFrame.text(), "<h2>Check for frost risk</h2>");
 	EXPECT_EQ(f->m_textFrame.text(),
 			  "According DIN 4108-3 D has a construction a risk for freezing damages if the saturation degree in one place is "
@@ -286,26 +244,26 @@ TEST_F(HyrReportFrostRiskTest, ErrorsOfOutputAndGeometry) {
 	// nothing simulated yet
 	HyrReportFrameAssessmentFrostRisk * f = render1D();
 	ASSERT_NE(f, nullptr);
-	EXPECT_EQ(tableTexts(f->m_resultTable), Rows({ error, "Freezing output data not doesn't exist." }));
-	EXPECT_EQ(items(*f), std::vector<std::string>({ "text", "text", "table" }));
+	EXPECT_EQ(test::frostTableTexts(f->m_resultTable), Rows({ error, "Freezing output data not doesn't exist." }));
+	EXPECT_EQ(test::frameItems(*f), std::vector<std::string>({ "text", "text", "table" }));
 	EXPECT_EQ(f->m_resultTable.outerFrameWidth(), 0);
 
 	// a run stopped before its first output
 	test::writeGeometry(resultsDir() + "/wall_1.g6a", { 0.1, 0.1 }, { 1 }, { { 101, "M" } });
 	test::writeIceCheck(resultsDir(), "wall_1.g6a", { 0, 1 }, {}, {});
 	f = render1D();
-	EXPECT_EQ(tableTexts(f->m_resultTable), Rows({ error, notValid + "(no time points)." }));
+	EXPECT_EQ(test::frostTableTexts(f->m_resultTable), Rows({ error, notValid + "(no time points)." }));
 
 	// geometry file missing, of one cell, unreadable
 	writeRun({ 0.1, 0.1 }, { 1, 1 });
 	QFile::remove(QString::fromStdString(resultsDir() + "/wall_1.g6a"));
 	f = render1D();
-	EXPECT_EQ(tableTexts(f->m_resultTable), Rows({ error, notValid + "(no geo file)." }));
+	EXPECT_EQ(test::frostTableTexts(f->m_resultTable), Rows({ error, notValid + "(no geo file)." }));
 	EXPECT_EQ(errorOf({ 0.25 }, { 1 }), Rows({ error, notValid + "(wrong geometry for 1D x calculation)." }));
 	writeRun({ 0.1, 0.1 }, { 1, 1 });
 	test::writeFile(resultsDir() + "/wall_1.g6a", "H6GARLZ! 007.000\nTABLE  MATERIALS\n101 x\n");
 	f = render1D();
-	EXPECT_EQ(tableTexts(f->m_resultTable), Rows({ error, notValid + "(wrong geometry)." }));
+	EXPECT_EQ(test::frostTableTexts(f->m_resultTable), Rows({ error, notValid + "(wrong geometry)." }));
 
 	// values of a unit the program does not know
 	writeRun({ 0.1, 0.1 }, { 1, 1 });
@@ -313,19 +271,19 @@ TEST_F(HyrReportFrostRiskTest, ErrorsOfOutputAndGeometry) {
 	text.replace(text.find("VALUE_UNIT    = h"), 17, "VALUE_UNIT    = hours");
 	test::writeFile(resultsDir() + "/Internal_IceCheckIntegral.h6o", text);
 	f = render1D();
-	EXPECT_EQ(tableTexts(f->m_resultTable), Rows({ error, notValid + "(wrong geometry)." }));
+	EXPECT_EQ(test::frostTableTexts(f->m_resultTable), Rows({ error, notValid + "(wrong geometry)." }));
 
 	// no element selected: no values at the last time point
 	test::writeGeometry(resultsDir() + "/wall_1.g6a", { 0.1, 0.1 }, { 1 }, { { 101, "M" } });
 	test::writeIceCheck(resultsDir(), "wall_1.g6a", {}, { 0, 8760 }, { {}, {} });
 	f = render1D();
-	EXPECT_EQ(tableTexts(f->m_resultTable), Rows({ error, notValid + "(missing values at final time point)." }));
+	EXPECT_EQ(test::frostTableTexts(f->m_resultTable), Rows({ error, notValid + "(missing values at final time point)." }));
 
 	// along y the message names the direction
 	loadFrostWall(test::alongYEdits());
 	writeRun({ 0.25 }, { 1 }, false);
 	f = render1D();
-	EXPECT_EQ(tableTexts(f->m_resultTable), Rows({ error, notValid + "(wrong geometry for 1D y calculation)." }));
+	EXPECT_EQ(test::frostTableTexts(f->m_resultTable), Rows({ error, notValid + "(wrong geometry for 1D y calculation)." }));
 }
 
 
@@ -336,12 +294,12 @@ TEST_F(HyrReportFrostRiskTest, ElementsOutsideTheTablesAndMeanOutputs) {
 	test::writeIceCheck(resultsDir(), "wall_1.g6a", { 0, 7, 1 }, { 8760 }, { { 0, 5, 0 } });
 	HyrReportFrameAssessmentFrostRisk * f = render1D();
 	ASSERT_NE(f, nullptr);
-	EXPECT_EQ(tableTexts(f->m_resultTable)[0], "No area with frost risk found.");
+	EXPECT_EQ(test::frostTableTexts(f->m_resultTable)[0], "No area with frost risk found.");
 
 	// a later column of the same cell replaces an earlier one
 	test::writeIceCheck(resultsDir(), "wall_1.g6a", { 1, 0, 1 }, { 8760 }, { { 0, 0, 4 } });
 	f = render1D();
-	EXPECT_EQ(tableTexts(f->m_resultTable)[3], "1 | 100.0 | 100.0 | Insulating plaster");
+	EXPECT_EQ(test::frostTableTexts(f->m_resultTable)[3], "1 | 100.0 | 100.0 | Insulating plaster");
 
 	// an output of one mean value over both elements has one column, not two: the value is the
 	// first element's, and the second cell, without value, belongs to its area
@@ -352,7 +310,7 @@ TEST_F(HyrReportFrostRiskTest, ElementsOutsideTheTablesAndMeanOutputs) {
 	text = text.substr(0, row) + "8760\t3\n";
 	test::writeFile(resultsDir() + "/Internal_IceCheckIntegral.h6o", text);
 	f = render1D();
-	EXPECT_EQ(tableTexts(f->m_resultTable)[3], "1 | 0.0 | 200.0 | Insulating plaster, Masonry");
+	EXPECT_EQ(test::frostTableTexts(f->m_resultTable)[3], "1 | 0.0 | 200.0 | Insulating plaster, Masonry");
 }
 
 
@@ -375,19 +333,19 @@ TEST_F(HyrReportFrostRiskTest, AssessmentReplacedByAMessage) {
 	m_handler.project().m_init.m_balanceEquationModule = "BEHeat";
 	HyrReportFrameAssessmentFrostRisk * f = render1D();
 	ASSERT_NE(f, nullptr);
-	EXPECT_EQ(items(*f), std::vector<std::string>({ "text" }));
+	EXPECT_EQ(test::frameItems(*f), std::vector<std::string>({ "text" }));
 	EXPECT_EQ(f->m_textFrame.text(), "This is a pure thermal simulation. No moisture related assessments are possible.");
 	// moisture in any case is no pure thermal simulation
 	m_handler.project().m_init.m_balanceEquationModule = "beheatMOISTURE";
 	f = render1D();
-	EXPECT_EQ(items(*f), std::vector<std::string>({ "text", "text", "table" }));
+	EXPECT_EQ(test::frameItems(*f), std::vector<std::string>({ "text", "text", "table" }));
 
 	// a two-dimensional construction (without the construction frame, which draws 1D only)
 	loadFrostWall({ { "<XSteps unit=\"m\">0.2 0.05</XSteps>", "<XSteps unit=\"m\">0.2 0.05</XSteps><YSteps unit=\"m\">1 1</YSteps>" } });
 	settings().m_frameIds.erase(4);
 	f = render1D();
 	settings().m_frameIds.insert(4);
-	EXPECT_EQ(items(*f), std::vector<std::string>({ "text", "text" }));
+	EXPECT_EQ(test::frameItems(*f), std::vector<std::string>({ "text", "text" }));
 	EXPECT_EQ(f->m_textFrame.text(), "Construction is not one-dimensional. A freeze risk assessment is currently not possible.");
 
 	// the assessment not selected: the first line translated, the menu hint not
@@ -397,12 +355,12 @@ TEST_F(HyrReportFrostRiskTest, AssessmentReplacedByAMessage) {
 	f = render1D();
 	QCoreApplication::removeTranslator(&translator);
 	ASSERT_NE(f, nullptr);
-	EXPECT_EQ(items(*f), std::vector<std::string>({ "text", "table" }));
+	EXPECT_EQ(test::frameItems(*f), std::vector<std::string>({ "text", "table" }));
 	EXPECT_EQ(f->m_captionFrame.text(), "<h2>[de] Check for frost risk</h2>");
-	EXPECT_EQ(tableTexts(f->m_resultTable),
+	EXPECT_EQ(test::frostTableTexts(f->m_resultTable),
 			  Rows({ "[de] Assessment for freezing is not activated.",
 					 "Please activate it (menu: Reports - Assessment settings) and start simulation (again)." }));
 	EXPECT_EQ(f->m_resultTable.outerFrameWidth(), 0);
 	EXPECT_EQ(f->m_resultTable.innerFrameWidth(), 0);
-	EXPECT_NEAR(columnShare(f->m_resultTable, 0), 0.25, 0.01);
+	EXPECT_NEAR(test::columnShare(f->m_resultTable, 0), 0.25, 0.01);
 }

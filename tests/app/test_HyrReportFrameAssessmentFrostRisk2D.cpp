@@ -9,11 +9,7 @@
 
 #include <HYGRION_Project.h>
 
-#include <QtVela_ReportFrameItemTable.h>
-#include <QtVela_ReportFrameItemTextFrame.h>
-
 #include <V2D_GraphicsScene2D.h>
-#include <V2D_ReportFrameItemConstruction2DView.h>
 
 #include "FrostTestSupport.h"
 #include "HyrReportFrameAssessmentFrostRisk2D.h"
@@ -23,23 +19,6 @@
 namespace {
 
 typedef std::vector<std::string> Rows;
-
-/*! "text", "table" or "sketch" per item, "+" when the page may break after it. */
-std::vector<std::string> items(QtVela::ReportFrameBase & frame) {
-	std::vector<std::string> kinds;
-	for (std::size_t i = 0; i < frame.itemCount(); ++i) {
-		QtVela::ReportFrameItemBase * item = frame.item(i);
-		std::string kind = "other";
-		if (dynamic_cast<QtVela::ReportFrameItemTextFrame *>(item) != nullptr)
-			kind = "text";
-		else if (dynamic_cast<QtVela::ReportFrameItemTable *>(item) != nullptr)
-			kind = "table";
-		else if (dynamic_cast<V2D::ReportFrameItemConstruction2DView *>(item) != nullptr)
-			kind = "sketch";
-		kinds.push_back(kind + (item->pageBreakAfter() ? "+" : ""));
-	}
-	return kinds;
-}
 
 } // namespace
 
@@ -70,13 +49,6 @@ protected:
 		return frame<HyrReportFrameAssessmentFrostRisk2D>(*m_report, 10);
 	}
 
-	/*! Column 0 of rows 0 and 1, then every row. */
-	static Rows tableTexts(const QtVela::Table & table) {
-		Rows rows = rowTexts(table);
-		for (std::size_t r = 0; r < rows.size() && r < 2; ++r)
-			rows[r] = table.cell(0, static_cast<unsigned int>(r)).rawText().toStdString();
-		return rows;
-	}
 
 	/*! The sketch item of the frame, null without one. */
 	static V2D::ReportFrameItemConstruction2DView * sketchOf(QtVela::ReportFrameBase & frame) {
@@ -99,21 +71,18 @@ TEST_F(HyrReportFrostRisk2DTest, AreasOfTheHandFixture) {
 	ASSERT_NE(f, nullptr);
 	// area 1: the L of (0, 0), (1, 0), (1, 1), bounded by 200 x 200 mm but of 3 x 0.01 m2;
 	// area 2: (2, 2), which touches area 1 at a corner only
-	EXPECT_EQ(tableTexts(f->m_resultTable),
+	EXPECT_EQ(test::frostTableTexts(f->m_resultTable),
 			  Rows({ "2 areas with frost risk found.", "Construction is sensitive for frost damages.",
 					 "No. | x [mm] | y [mm] | w [mm] | h [mm] | A [m²] | Materials",
 					 "1 | 0.0 | 0.0 | 200.0 | 200.0 | 0.0300 | Masonry",
 					 "2 | 200.0 | 200.0 | 100.0 | 100.0 | 0.0100 | Insulating plaster" }));
 	EXPECT_EQ(f->m_resultTable.columnCount(), 7u);
-	double sum = 0;
-	for (unsigned int c = 0; c < 7; ++c)
-		sum += f->m_resultTable.columnSize(c);
-	EXPECT_NEAR(f->m_resultTable.columnSize(6) / sum, 0.34, 0.01);
-	EXPECT_NEAR(f->m_resultTable.columnSize(0) / sum, 0.06, 0.01);
+	EXPECT_NEAR(test::columnShare(f->m_resultTable, 6), 0.34, 0.01);
+	EXPECT_NEAR(test::columnShare(f->m_resultTable, 0), 0.06, 0.01);
 	EXPECT_EQ(f->m_resultTable.outerFrameWidth(), 2);
 	EXPECT_FALSE(f->m_resultTable.adaptive());
 	// caption, criterion, table, sketch, note; no page break inside the frame
-	EXPECT_EQ(items(*f), std::vector<std::string>({ "text", "text", "table", "sketch", "text" }));
+	EXPECT_EQ(test::frameItems(*f), std::vector<std::string>({ "text", "text", "table", "sketch", "text" }));
 	EXPECT_EQ(f->m_sketchNoteFrame.text(), "Construction sketch with marked frost areas (blue rectangles).");
 
 	V2D::ReportFrameItemConstruction2DView * sketch = sketchOf(*f);
@@ -165,7 +134,7 @@ TEST_F(HyrReportFrostRisk2DTest, MaterialsAndCellsOfGeneratedRuns) {
 		test::writeIceCheck(resultsDir(), "frost_2d_1.g6a", c.elements, { 8760 }, { c.values });
 		HyrReportFrameAssessmentFrostRisk2D * f = render2D();
 		ASSERT_NE(f, nullptr) << c.name;
-		Rows rows = tableTexts(f->m_resultTable);
+		Rows rows = test::frostTableTexts(f->m_resultTable);
 		ASSERT_GE(rows.size(), 3u) << c.name;
 		EXPECT_EQ(rows[0], "One area with frost risk found.") << c.name;
 		EXPECT_EQ(Rows(rows.begin() + 3, rows.end()), c.areaRows) << c.name;
@@ -176,7 +145,7 @@ TEST_F(HyrReportFrostRisk2DTest, MaterialsAndCellsOfGeneratedRuns) {
 	test::writeIceCheck(resultsDir(), "frost_2d_1.g6a", test::elementRange(9), { 8760 }, { { 0, 0, 1, 1, 0, 0, 0, 0, 0 } });
 	HyrReportFrameAssessmentFrostRisk2D * f = render2D();
 	ASSERT_NE(f, nullptr);
-	EXPECT_EQ(tableTexts(f->m_resultTable),
+	EXPECT_EQ(test::frostTableTexts(f->m_resultTable),
 			  Rows({ "2 areas with frost risk found.", "Construction is sensitive for frost damages.",
 					 "No. | x [mm] | y [mm] | w [mm] | h [mm] | A [m²] | Materials",
 					 "1 | 0.0 | 100.0 | 100.0 | 200.0 | 0.0200 | Masonry",
@@ -194,8 +163,8 @@ TEST_F(HyrReportFrostRisk2DTest, NoAreaAndErrors) {
 						{ { 0, 0, 0, -1, 0, 0, 0, 0, 0 } });
 	HyrReportFrameAssessmentFrostRisk2D * f = render2D();
 	ASSERT_NE(f, nullptr);
-	EXPECT_EQ(tableTexts(f->m_resultTable), Rows({ "No area with frost risk found.", "Construction fullfills the frost criterium." }));
-	EXPECT_EQ(items(*f), std::vector<std::string>({ "text", "text", "table" }));
+	EXPECT_EQ(test::frostTableTexts(f->m_resultTable), Rows({ "No area with frost risk found.", "Construction fullfills the frost criterium." }));
+	EXPECT_EQ(test::frameItems(*f), std::vector<std::string>({ "text", "text", "table" }));
 
 	const struct {
 		const char *			name;
@@ -214,20 +183,20 @@ TEST_F(HyrReportFrostRisk2DTest, NoAreaAndErrors) {
 							{ std::vector<double>(c.elements.size(), 1), std::vector<double>(c.elements.size(), 1) });
 		f = render2D();
 		ASSERT_NE(f, nullptr) << c.name;
-		EXPECT_EQ(tableTexts(f->m_resultTable), Rows({ "Error in freezing assessment.", c.error })) << c.name;
-		EXPECT_EQ(items(*f), std::vector<std::string>({ "text", "text", "table" })) << c.name;
+		EXPECT_EQ(test::frostTableTexts(f->m_resultTable), Rows({ "Error in freezing assessment.", c.error })) << c.name;
+		EXPECT_EQ(test::frameItems(*f), std::vector<std::string>({ "text", "text", "table" })) << c.name;
 	}
 
 	// a geometry file that cannot be read
 	test::writeFile(resultsDir() + "/frost_2d_1.g6a", "H6GARLZ! 007.000\nTABLE  GRID\nx\n");
 	f = render2D();
-	EXPECT_EQ(tableTexts(f->m_resultTable), Rows({ "Error in freezing assessment.", notValid + "(wrong geometry)." }));
+	EXPECT_EQ(test::frostTableTexts(f->m_resultTable), Rows({ "Error in freezing assessment.", notValid + "(wrong geometry)." }));
 	QFile::remove(QString::fromStdString(resultsDir() + "/frost_2d_1.g6a"));
 	f = render2D();
-	EXPECT_EQ(tableTexts(f->m_resultTable), Rows({ "Error in freezing assessment.", notValid + "(no geo file)." }));
+	EXPECT_EQ(test::frostTableTexts(f->m_resultTable), Rows({ "Error in freezing assessment.", notValid + "(no geo file)." }));
 	QFile::remove(QString::fromStdString(resultsDir() + "/Internal_IceCheckIntegral.h6o"));
 	f = render2D();
-	EXPECT_EQ(tableTexts(f->m_resultTable), Rows({ "Error in freezing assessment.", "Freezing output data not doesn't exist." }));
+	EXPECT_EQ(test::frostTableTexts(f->m_resultTable), Rows({ "Error in freezing assessment.", "Freezing output data not doesn't exist." }));
 }
 
 
@@ -237,7 +206,7 @@ TEST_F(HyrReportFrostRisk2DTest, AssessmentReplacedByAMessage) {
 	m_handler.project().m_assessment.m_assessmentTypes.insert(HYGRION::Assessment::IceCriteriaDIN4108);
 	HyrReportFrameAssessmentFrostRisk2D * f = render2D();
 	ASSERT_NE(f, nullptr);
-	EXPECT_EQ(items(*f), std::vector<std::string>({ "text", "text" }));
+	EXPECT_EQ(test::frameItems(*f), std::vector<std::string>({ "text", "text" }));
 	EXPECT_EQ(f->m_captionFrame.text(), "<h2>Check for frost risk</h2>");
 	EXPECT_EQ(f->m_textFrame.text(), "Construction is not two-dimensional. This is the wrong position for a freeze risk check.");
 
@@ -245,8 +214,8 @@ TEST_F(HyrReportFrostRisk2DTest, AssessmentReplacedByAMessage) {
 	loadFixture();
 	m_handler.project().m_assessment.m_assessmentTypes.clear();
 	f = render2D();
-	EXPECT_EQ(tableTexts(f->m_resultTable)[0], "Assessment for freezing is not activated.");
+	EXPECT_EQ(test::frostTableTexts(f->m_resultTable)[0], "Assessment for freezing is not activated.");
 	m_handler.project().m_init.m_balanceEquationModule = "BEHeat";
 	f = render2D();
-	EXPECT_EQ(items(*f), std::vector<std::string>({ "text" }));
+	EXPECT_EQ(test::frameItems(*f), std::vector<std::string>({ "text" }));
 }
