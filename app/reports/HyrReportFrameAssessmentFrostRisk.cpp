@@ -127,9 +127,9 @@ QString HyrReportFrameAssessmentFrostRisk::readCellValues(const HyrReportFrostRi
 			return alongX ? check.tr("Freezing output data not valid (wrong geometry for 1D x calculation).")
 						  : check.tr("Freezing output data not valid (wrong geometry for 1D y calculation).");
 		}
-		// the values must be of a unit the program knows
-		const KOR::Unit unit(output.m_valueUnit);
-		(void)unit;
+		// the values must be of a unit the program knows (another one throws)
+		KOR::Unit valueUnit;
+		valueUnit.set(output.m_valueUnit);
 
 		// the value column of every cell; a later column of the same cell replaces an earlier one
 		const std::size_t NO_SOURCE = std::numeric_limits<std::size_t>::max();
