@@ -1,5 +1,6 @@
 #include "HyrReportOutput1D.h"
 
+#include "HyrReportFrameAssessmentFrostRisk.h"
 #include "HyrReportFrameConstruction1D.h"
 #include "HyrReportFramePlaceholder.h"
 #include "HyrReportFrameProjectInfo.h"
@@ -25,7 +26,9 @@ void HyrReportOutput1D::initFrames() {
 	registerFrame(new HyrReportFrameProjectInfo(this, document), 2);
 	registerFrame(new HyrReportFrameSolverInfo(this, document), 3);
 	registerFrame(new HyrReportFrameConstruction1D(this, document), 4);
-	// moisture accumulation, frost risk, mould risk
-	for (int kind : { 9, 10, 11 })
-		registerFrame(new HyrReportFramePlaceholder(this, document), kind);
+	// moisture accumulation
+	registerFrame(new HyrReportFramePlaceholder(this, document), 9);
+	registerFrame(new HyrReportFrameAssessmentFrostRisk(this, document), 10);
+	// mould risk
+	registerFrame(new HyrReportFramePlaceholder(this, document), 11);
 }

@@ -1,5 +1,6 @@
 #include "HyrReportOutput2D.h"
 
+#include "HyrReportFrameAssessmentFrostRisk2D.h"
 #include "HyrReportFramePlaceholder.h"
 #include "HyrReportFrameProjectInfo.h"
 #include "HyrReportFrameSolverInfo.h"
@@ -23,7 +24,8 @@ void HyrReportOutput2D::initFrames() {
 	QTextDocument * document = textDocument();
 	registerSketchFrame(new HyrReportFrameProjectInfo(this, document), 2);
 	registerSketchFrame(new HyrReportFrameSolverInfo(this, document), 3);
-	// construction, moisture accumulation, frost risk
-	for (int kind : { 4, 9, 10 })
+	// construction, moisture accumulation
+	for (int kind : { 4, 9 })
 		registerSketchFrame(new HyrReportFramePlaceholder(this, document), kind);
+	registerSketchFrame(new HyrReportFrameAssessmentFrostRisk2D(this, document), 10);
 }

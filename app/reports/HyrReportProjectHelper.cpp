@@ -148,6 +148,7 @@ const HYGRION::MaterialReference * materialReference(const HYGRION::Project & pr
 
 HyrReportProjectHelper::HyrReportProjectHelper() :
 	m_project(nullptr),
+	m_emptyCellsAtStart(0),
 	m_leftSideType(3),
 	m_rightSideType(3),
 	m_thermalResistance(0),
@@ -382,6 +383,7 @@ void HyrReportProjectHelper::analyse1D() {
 		if (left == n) {
 			// no cell has a material: one run from end to end
 			m_warnings << warning.arg(n).arg(alongX ? tr("left") : tr("bottom"));
+			m_emptyCellsAtStart = n;
 			cells.clear();
 			widths.clear();
 		}
@@ -392,6 +394,7 @@ void HyrReportProjectHelper::analyse1D() {
 			if (left > 0) {
 				cells.erase(cells.begin(), cells.begin() + static_cast<std::ptrdiff_t>(left));
 				widths.erase(widths.begin(), widths.begin() + static_cast<std::ptrdiff_t>(left));
+				m_emptyCellsAtStart = left;
 				m_warnings << warning.arg(left).arg(alongX ? tr("left") : tr("bottom"));
 			}
 			if (right > 0) {

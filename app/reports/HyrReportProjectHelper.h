@@ -148,6 +148,10 @@ public:
 	std::vector<ElementRange>					m_materialRanges1D;
 	/*! 1D: material name per cell, without the cells without material at both ends. */
 	std::vector<std::string>					m_elementMaterials;
+	/*! 1D: the number of cells without material removed at the start (left for x, bottom for
+		y): grid cell c is entry c - m_emptyCellsAtStart of m_elementMaterials.
+	*/
+	std::size_t									m_emptyCellsAtStart;
 	/*! 1D: runs of equal names of m_elementMaterials. */
 	std::vector<Layer>							m_layers;
 	/*! 1D: interface of the first grid cell (left for x, bottom for y); empty when none. */

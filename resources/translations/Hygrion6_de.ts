@@ -7655,6 +7655,228 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
     </message>
 </context>
 <context>
+    <name>HyrReportFrameAssessmentFrostRisk</name>
+    <message>
+        <source>This is a pure thermal simulation. No moisture related assessments are possible.</source>
+        <translation>Dies ist eine rein thermische Simulation. Feuchtebezogene Bewertungen sind nicht möglich.</translation>
+    </message>
+    <message>
+        <source>Check for frost risk</source>
+        <translation>Prüfung auf Frostgefahr</translation>
+    </message>
+    <message>
+        <source>Assessment for freezing is not activated.</source>
+        <translation>Die Bewertung der Frostgefahr ist nicht aktiviert.</translation>
+    </message>
+    <message>
+        <source>According DIN 4108-3 D has a construction a risk for freezing damages if the saturation degree in one place is higher than 30% and the temperature is lower than -5°C.</source>
+        <translation>Nach DIN 4108-3 D besteht für eine Konstruktion die Gefahr von Frostschäden, wenn an einer Stelle der Sättigungsgrad über 30 % liegt und die Temperatur unter -5 °C sinkt.</translation>
+    </message>
+    <message>
+        <source> A damage can occure if the material in such a area is not frost resistant.</source>
+        <translation> Ein Schaden kann entstehen, wenn das Material in einem solchen Bereich nicht frostbeständig ist.</translation>
+    </message>
+    <message>
+        <source>Freezing output data not doesn&apos;t exist.</source>
+        <translation>Die Ausgabedaten der Frostprüfung existieren nicht.</translation>
+    </message>
+    <message>
+        <source>Freezing output data not valid (no time points).</source>
+        <translation>Die Ausgabedaten der Frostprüfung sind ungültig (keine Zeitpunkte).</translation>
+    </message>
+    <message>
+        <source>Freezing output data not valid (no geo file).</source>
+        <translation>Die Ausgabedaten der Frostprüfung sind ungültig (keine Geometriedatei).</translation>
+    </message>
+    <message>
+        <source>Freezing output data not valid (wrong geometry).</source>
+        <translation>Die Ausgabedaten der Frostprüfung sind ungültig (fehlerhafte Geometrie).</translation>
+    </message>
+    <message>
+        <source>Freezing output data not valid (missing values at final time point).</source>
+        <translation>Die Ausgabedaten der Frostprüfung sind ungültig (keine Werte zum letzten Zeitpunkt).</translation>
+    </message>
+    <message>
+        <source>Error in freezing assessment.</source>
+        <translation>Fehler in der Bewertung der Frostgefahr.</translation>
+    </message>
+    <message>
+        <source>No area with frost risk found.</source>
+        <translation>Kein Bereich mit Frostgefahr gefunden.</translation>
+    </message>
+    <message>
+        <source>Construction fullfills the frost criterium.</source>
+        <translation>Die Konstruktion erfüllt das Frostkriterium.</translation>
+    </message>
+    <message>
+        <source>One area</source>
+        <translation>Ein Bereich</translation>
+    </message>
+    <message>
+        <source>%1 areas</source>
+        <translation>%1 Bereiche</translation>
+    </message>
+    <message>
+        <source>%1 with frost risk found.</source>
+        <translation>%1 mit Frostgefahr gefunden.</translation>
+    </message>
+    <message>
+        <source>Construction is sensitive for frost damages.</source>
+        <translation>Die Konstruktion ist anfällig für Frostschäden.</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Materials</source>
+        <translation>Materialien</translation>
+    </message>
+    <message>
+        <source>Construction is not one-dimensional. A freeze risk assessment is currently not possible.</source>
+        <translation>Die Konstruktion ist nicht eindimensional. Eine Bewertung der Frostgefahr ist derzeit nicht möglich.</translation>
+    </message>
+    <message>
+        <source>Freezing output data not valid (wrong geometry for 1D x calculation).</source>
+        <translation>Die Ausgabedaten der Frostprüfung sind ungültig (falsche Geometrie für eine 1D-Berechnung in x-Richtung).</translation>
+    </message>
+    <message>
+        <source>Freezing output data not valid (wrong geometry for 1D y calculation).</source>
+        <translation>Die Ausgabedaten der Frostprüfung sind ungültig (falsche Geometrie für eine 1D-Berechnung in y-Richtung).</translation>
+    </message>
+    <message>
+        <source>Two areas</source>
+        <translation>Zwei Bereiche</translation>
+    </message>
+    <message>
+        <source>Left pos [mm]</source>
+        <translation>Pos. links [mm]</translation>
+    </message>
+    <message>
+        <source>Bottom pos [mm]</source>
+        <translation>Pos. unten [mm]</translation>
+    </message>
+    <message>
+        <source>thickness [mm]</source>
+        <translation>Dicke [mm]</translation>
+    </message>
+    <message>
+        <source>In the construction drawings above, the areas with frost risk are outlined in light blue. Each drawing shows an area.</source>
+        <translation>In den Konstruktionsskizzen oben sind die Bereiche mit Frostgefahr hellblau umrandet. Jede Skizze zeigt einen Bereich.</translation>
+    </message>
+</context>
+<context>
+    <name>HyrReportFrameAssessmentFrostRisk2D</name>
+    <message>
+        <source>This is a pure thermal simulation. No moisture related assessments are possible.</source>
+        <translation>Dies ist eine rein thermische Simulation. Feuchtebezogene Bewertungen sind nicht möglich.</translation>
+    </message>
+    <message>
+        <source>Check for frost risk</source>
+        <translation>Prüfung auf Frostgefahr</translation>
+    </message>
+    <message>
+        <source>Assessment for freezing is not activated.</source>
+        <translation>Die Bewertung der Frostgefahr ist nicht aktiviert.</translation>
+    </message>
+    <message>
+        <source>According DIN 4108-3 D has a construction a risk for freezing damages if the saturation degree in one place is higher than 30% and the temperature is lower than -5°C.</source>
+        <translation>Nach DIN 4108-3 D besteht für eine Konstruktion die Gefahr von Frostschäden, wenn an einer Stelle der Sättigungsgrad über 30 % liegt und die Temperatur unter -5 °C sinkt.</translation>
+    </message>
+    <message>
+        <source> A damage can occure if the material in such a area is not frost resistant.</source>
+        <translation> Ein Schaden kann entstehen, wenn das Material in einem solchen Bereich nicht frostbeständig ist.</translation>
+    </message>
+    <message>
+        <source>Freezing output data not doesn&apos;t exist.</source>
+        <translation>Die Ausgabedaten der Frostprüfung existieren nicht.</translation>
+    </message>
+    <message>
+        <source>Freezing output data not valid (no time points).</source>
+        <translation>Die Ausgabedaten der Frostprüfung sind ungültig (keine Zeitpunkte).</translation>
+    </message>
+    <message>
+        <source>Freezing output data not valid (no geo file).</source>
+        <translation>Die Ausgabedaten der Frostprüfung sind ungültig (keine Geometriedatei).</translation>
+    </message>
+    <message>
+        <source>Freezing output data not valid (wrong geometry).</source>
+        <translation>Die Ausgabedaten der Frostprüfung sind ungültig (fehlerhafte Geometrie).</translation>
+    </message>
+    <message>
+        <source>Freezing output data not valid (missing values at final time point).</source>
+        <translation>Die Ausgabedaten der Frostprüfung sind ungültig (keine Werte zum letzten Zeitpunkt).</translation>
+    </message>
+    <message>
+        <source>Error in freezing assessment.</source>
+        <translation>Fehler in der Bewertung der Frostgefahr.</translation>
+    </message>
+    <message>
+        <source>No area with frost risk found.</source>
+        <translation>Kein Bereich mit Frostgefahr gefunden.</translation>
+    </message>
+    <message>
+        <source>Construction fullfills the frost criterium.</source>
+        <translation>Die Konstruktion erfüllt das Frostkriterium.</translation>
+    </message>
+    <message>
+        <source>One area</source>
+        <translation>Ein Bereich</translation>
+    </message>
+    <message>
+        <source>%1 areas</source>
+        <translation>%1 Bereiche</translation>
+    </message>
+    <message>
+        <source>%1 with frost risk found.</source>
+        <translation>%1 mit Frostgefahr gefunden.</translation>
+    </message>
+    <message>
+        <source>Construction is sensitive for frost damages.</source>
+        <translation>Die Konstruktion ist anfällig für Frostschäden.</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Materials</source>
+        <translation>Materialien</translation>
+    </message>
+    <message>
+        <source>Construction is not two-dimensional. This is the wrong position for a freeze risk check.</source>
+        <translation>Die Konstruktion ist nicht zweidimensional. Dies ist die falsche Stelle für eine Prüfung auf Frostgefahr.</translation>
+    </message>
+    <message>
+        <source>Freezing output data not valid (wrong geometry for 2D calculation).</source>
+        <translation>Die Ausgabedaten der Frostprüfung sind ungültig (falsche Geometrie für eine 2D-Berechnung).</translation>
+    </message>
+    <message>
+        <source>x [mm]</source>
+        <translation>x [mm]</translation>
+    </message>
+    <message>
+        <source>y [mm]</source>
+        <translation>y [mm]</translation>
+    </message>
+    <message>
+        <source>w [mm]</source>
+        <translation>b [mm]</translation>
+    </message>
+    <message>
+        <source>h [mm]</source>
+        <translation>h [mm]</translation>
+    </message>
+    <message>
+        <source>A [m²]</source>
+        <translation>A [m²]</translation>
+    </message>
+    <message>
+        <source>Construction sketch with marked frost areas (blue rectangles).</source>
+        <translation>Konstruktionsskizze mit markierten Frostbereichen (blaue Rechtecke).</translation>
+    </message>
+</context>
+<context>
     <name>HyrReportOutputHelper</name>
     <message>
         <source>Output report error</source>

@@ -12,6 +12,8 @@
 #include <HYGRION_Assessment.h>
 #include <HYGRION_Project.h>
 
+#include "HyrReportFrameAssessmentFrostRisk.h"
+#include "HyrReportFrameAssessmentFrostRisk2D.h"
 #include "HyrReportFrameBase.h"
 #include "HyrReportFrameConstruction1D.h"
 #include "HyrReportFramePlaceholder.h"
@@ -48,6 +50,10 @@ public:
 			return "SolverInfo";
 		if (typeid(frame) == typeid(HyrReportFrameConstruction1D))
 			return "Construction1D";
+		if (typeid(frame) == typeid(HyrReportFrameAssessmentFrostRisk))
+			return "FrostRisk";
+		if (typeid(frame) == typeid(HyrReportFrameAssessmentFrostRisk2D))
+			return "FrostRisk2D";
 		if (typeid(frame) == typeid(HyrReportFramePlaceholder))
 			return "placeholder";
 		return typeid(frame).name();
@@ -98,9 +104,9 @@ TEST_F(HyrReportDocumentsTest, FramesAreRegisteredInPrintOrder) {
 	const std::vector<std::string> input2D = { "2:ProjectInfo", "3:SolverInfo", "4:placeholder", "5:placeholder",
 											   "6:placeholder", "7:placeholder", "8:placeholder", "15:placeholder" };
 	const std::vector<std::string> output1D = { "2:ProjectInfo", "3:SolverInfo", "4:Construction1D", "9:placeholder",
-												"10:placeholder", "11:placeholder" };
+												"10:FrostRisk", "11:placeholder" };
 	const std::vector<std::string> output2D = { "2:ProjectInfo", "3:SolverInfo", "4:placeholder", "9:placeholder",
-												"10:placeholder" };
+												"10:FrostRisk2D" };
 	const std::vector<std::string> climate = { "2:ProjectInfo", "12:placeholder", "13:placeholder", "14:placeholder" };
 
 	expectFrames<HyrReportInput1D>("input 1D", &d, input1D);

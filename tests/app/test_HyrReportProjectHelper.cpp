@@ -1,4 +1,5 @@
 #include <cmath>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -223,6 +224,10 @@ TEST_F(HyrReportProjectHelperTest, CellsAndLayersAlongTheConstruction) {
 		{ "a range beyond the grid", true, { {"A", {3, 9}} }, { "A", "A" }, { {"A", 0.9} },
 		  { "3 empty elements left of the construction found. Elements will not beconsidered in report." }, {} },
 	};
+	// the cells removed at the start, by which grid cells are shifted against the cell list
+	const std::map<std::string, std::size_t> removedAtStart = {
+		{ "first two cells empty (x)", 2 }, { "first two cells empty (y)", 2 }, { "both ends empty", 1 },
+		{ "empty at the start and in the middle", 1 }, { "no material at all", 5 }, { "a range beyond the grid", 3 } };
 	const std::vector<double> widths = { 0.1, 0.2, 0.3, 0.4, 0.5 };
 	for (const Case & c : cases) {
 		std::vector<Assignment> assignments;
@@ -233,6 +238,8 @@ TEST_F(HyrReportProjectHelperTest, CellsAndLayersAlongTheConstruction) {
 		m_helper.setProject(&p);
 		ASSERT_EQ(m_helper.m_constructionType, c.alongX ? Helper::PT_1DX : Helper::PT_1DY) << c.what;
 		EXPECT_EQ(m_helper.m_elementMaterials, c.cells) << c.what;
+		const auto removed = removedAtStart.find(c.what);
+		EXPECT_EQ(m_helper.m_emptyCellsAtStart, removed == removedAtStart.end() ? 0u : removed->second) << c.what;
 		const std::vector<std::pair<std::string, double>> layers = layersOf(m_helper);
 		ASSERT_EQ(layers.size(), c.layers.size()) << c.what;
 		for (std::size_t i = 0; i < layers.size(); ++i) {
