@@ -149,16 +149,6 @@ HyrReportFrameClimateConditionHelper::HyrReportFrameClimateConditionHelper(QtVel
 }
 
 
-QString HyrReportFrameClimateConditionHelper::quantitySymbol(int type) {
-	return quantityTexts(type).m_symbol;
-}
-
-
-QString HyrReportFrameClimateConditionHelper::quantityName(int type) {
-	return quantityTexts(type).m_name;
-}
-
-
 void HyrReportFrameClimateConditionHelper::createItems(const HYGRION::ClimateCond & condition,
 													   QtVela::ReportFrameBase * frame, QPaintDevice * device,
 													   bool itemFlag, double width)

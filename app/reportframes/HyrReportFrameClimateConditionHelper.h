@@ -2,7 +2,6 @@
 #define HyrReportFrameClimateConditionHelperH
 
 #include <QCoreApplication>
-#include <QString>
 
 #include <QtVela_Table.h>
 
@@ -40,11 +39,6 @@ public:
 	*/
 	void createItems(const HYGRION::ClimateCond & condition, QtVela::ReportFrameBase * frame, QPaintDevice * device,
 					 bool itemFlag, double width);
-
-	/*! The translated symbol of a climate quantity ("T", "RH", ...); empty outside the quantities. */
-	static QString quantitySymbol(int type);
-	/*! The translated long name of a climate quantity; empty outside the quantities. */
-	static QString quantityName(int type);
 
 	/*! Refilled by every call of createItems(). */
 	QtVela::Table	m_table;

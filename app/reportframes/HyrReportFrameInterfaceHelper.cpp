@@ -1,5 +1,6 @@
 #include "HyrReportFrameInterfaceHelper.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <limits>
@@ -63,19 +64,6 @@ QString valueText(const char * format, double value) {
 /*! The temperature of a standard climate record (K) in C. */
 double celsius(double kelvin) {
 	return kelvin - 273.15;
-}
-
-/*! The whole number of a count, cut towards zero; 'fallback' for a value that is no number,
-	values beyond the range of int limited to it.
-*/
-int wholeNumber(double value, int fallback) {
-	if (std::isnan(value))
-		return fallback;
-	if (value >= static_cast<double>(std::numeric_limits<int>::max()))
-		return std::numeric_limits<int>::max();
-	if (value <= static_cast<double>(std::numeric_limits<int>::min()))
-		return std::numeric_limits<int>::min();
-	return static_cast<int>(value);
 }
 
 /*! The location climate file of the report's project with its placeholders resolved; the path
@@ -434,8 +422,11 @@ void HyrReportFrameInterfaceHelper::addASHRAE160IntermediateTable(const HYGRION:
 												   defaults.m_buildingVolume);
 		QString load;
 		if (occupancy == IF::ASO_RESIDENTIAL) {
+			// counted as the simulation counts them: cut towards zero, within the range of int
 			const double bedrooms = valueInUnitOrDefault(iface.m_para[IF::P_ASHRAE160_BEDROOMS], "---", defaults.m_bedrooms);
-			load = QString::number(wholeNumber(bedrooms, defaults.m_bedrooms));
+			const double limit = std::numeric_limits<int>::max();
+			load = QString::number(std::isnan(bedrooms) ? defaults.m_bedrooms
+														: static_cast<int>(std::trunc(std::clamp(bedrooms, -limit, limit))));
 		}
 		else {
 			// kg/s in g/h
