@@ -5,65 +5,19 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-#include <KOR_CSVReader.h>
 #include <KOR_Exception.h>
-#include <KOR_FileUtils.h>
-#include <KOR_FormatString.h>
-#include <KOR_Path.h>
-#include <KOR_StringUtils.h>
 #include <KOR_Time.h>
 
 #include <HYGRION_Init.h>
 #include <HYGRION_KeywordList.h>
 #include <HYGRION_Project.h>
-#include <MTEO_ClimateDataLoader.h>
-#include <RESFILE_ResFile.h>
 
 #include <Chl_Chart.h>
 #include <Chl_LineSeriesContentModel.h>
 
+#include "HyrClimateConditionDataFile.h"
 #include "HyrProjectHandler.h"
 #include "KeywordListQt.h"
-
-namespace {
-
-/*! Shift of the extra point that makes a step: just before the next time point. */
-const double STEP_OFFSET = 1e-5;
-
-/*! The values as steps: each value holds until just before the next time point (2n - 1 points
-	for n points).
-*/
-void makeSteps(std::vector<double> & timePoints, std::vector<double> & values) {
-	if (timePoints.size() < 2)
-		return;
-	std::vector<double> t;
-	std::vector<double> v;
-	t.reserve(2 * timePoints.size() - 1);
-	v.reserve(2 * timePoints.size() - 1);
-	t.push_back(timePoints[0]);
-	v.push_back(values[0]);
-	for (std::size_t k = 1; k < timePoints.size(); ++k) {
-		t.push_back(timePoints[k] - STEP_OFFSET);
-		v.push_back(values[k - 1]);
-		t.push_back(timePoints[k]);
-		v.push_back(values[k]);
-	}
-	timePoints.swap(t);
-	values.swap(v);
-}
-
-/*! The unit of that name; "Undefined/unknown unit." for a name the unit table does not know. */
-KOR::Unit knownUnit(const std::string & name, const char * functionId) {
-	try {
-		return KOR::Unit(name);
-	}
-	catch (KOR::Exception &) {
-		throw KOR::Exception("Undefined/unknown unit.", functionId);
-	}
-}
-
-} // namespace
-
 
 HyrClimateDataPreviewWidget::HyrClimateDataPreviewWidget(QWidget * parent) :
 	QWidget(parent),
@@ -114,7 +68,7 @@ void HyrClimateDataPreviewWidget::setClimateData(const HYGRION::ClimateCond & cc
 				return;
 			}
 			if (!m_climateCond.m_flag[HYGRION::ClimateCond::F_USE_INTERPOLATION].isEnabled())
-				makeSteps(timePoints, values);
+				makeClimateDataSteps(timePoints, values);
 			const HYGRION::Project & project = HyrProjectHandler::instance().project();
 			const int startYear = project.m_init.m_intPara[HYGRION::Init::SIP_START_YEAR].value;
 			m_climateCond.setData(startYear, timePoints, values, quantityName, valueUnit);
@@ -211,52 +165,6 @@ void HyrClimateDataPreviewWidget::onUpdateClicked(bool) {
 void HyrClimateDataPreviewWidget::readDataFile(std::vector<double> & timePoints, std::vector<double> & values,
 											   std::string & quantityName, KOR::Unit & valueUnit)
 {
-	const char * const FUNC_ID = "[HyrClimateDataPreviewWidget::setClimateData]";
-	int column = 1;
-	KOR::Path basePath;
-	KOR::extract_number_suffix(m_climateCond.m_filename, basePath, column);
-	if (column < 1)
-		column = 1;
-	const KOR::Path path = HyrProjectHandler::instance().replacePathPlaceholders(basePath);
-	const std::string extension = KOR::tolower_string(path.extension());
-
-	if (extension == "ccd") {
-		std::string comment;
-		std::string errorText;
-		const MTEO::ClimateDataLoader::ReadFunctionReturnValues result =
-			MTEO::ClimateDataLoader::readCCDFile(path, timePoints, values, comment, quantityName, valueUnit, errorText);
-		if (result != MTEO::ClimateDataLoader::RF_OK)
-			throw KOR::Exception(MTEO::ClimateDataLoader::composeErrorText(result, path, errorText), FUNC_ID);
-	}
-	else if (extension == "csv" || extension == "tsv") {
-		KOR::CSVReader reader;
-		reader.read(path, false, true);
-		if (reader.m_nRows == 0)
-			throw KOR::Exception("Empty file.", FUNC_ID);
-		if (reader.m_nColumns < 2 || static_cast<unsigned int>(column) >= reader.m_nColumns)
-			throw KOR::Exception("Not enough columns.", FUNC_ID);
-		quantityName = reader.m_captions[static_cast<unsigned int>(column)];
-		const std::string & unitName = reader.m_units[static_cast<unsigned int>(column)];
-		valueUnit = knownUnit(unitName.empty() ? std::string("-") : unitName, FUNC_ID);
-		const KOR::Unit timeUnit = knownUnit(reader.m_units[0], FUNC_ID);
-		KOR::UnitVector times;
-		times.m_unit = timeUnit;
-		times.m_data = reader.colData(0);
-		values = reader.colData(static_cast<unsigned int>(column));
-		times.convert(KOR::Unit("s"));
-		timePoints.swap(times.m_data);
-	}
-	else if (extension == "h6o" || extension == "h6b") {
-		RESFILE::ResFile resFile;
-		resFile.read(path, false, nullptr);
-		const std::vector<double> & data = resFile.dataVector();
-		timePoints = resFile.m_timepoints;
-		values.assign(data.begin(), data.begin() + static_cast<std::ptrdiff_t>(std::min(data.size(), timePoints.size())));
-		quantityName = resFile.m_quantity;
-		valueUnit = KOR::Unit(resFile.m_valueUnit);
-	}
-	else {
-		throw KOR::Exception(MTEO::ClimateDataLoader::composeErrorText(MTEO::ClimateDataLoader::RF_CANNOT_OPEN_FILE,
-																	   path, std::string()), FUNC_ID);
-	}
+	readClimateConditionDataFile(m_climateCond.m_filename, timePoints, values, quantityName, valueUnit,
+								 "[HyrClimateDataPreviewWidget::setClimateData]");
 }

@@ -1,6 +1,9 @@
 #include "HyrReportHelperFunctions.h"
 
+#include <QString>
+
 #include <QtVela_Assert.h>
+#include <QtVela_Locale.h>
 
 #include "HyrReportBase.h"
 #include "HyrReportLocationClimate.h"
@@ -28,4 +31,14 @@ const HyrReportProjectHelper & reportProjectHelper(const QtVela::Report * report
 	const HyrReportBase * base = dynamic_cast<const HyrReportBase *>(report);
 	QTVELA_ASSERT(base != nullptr);
 	return base->m_projectHelper;
+}
+
+
+QString reportNumber(double value, char format, int precision) {
+	if (format == 'g' && precision < 0)
+		precision = QLocale::FloatingPointShortest;
+	QString text = QtVela::Locale().toString(value, format, precision);
+	// the locales write the exponent as "E"
+	text.replace(QLatin1Char('E'), QLatin1Char('e'));
+	return text;
 }

@@ -15,6 +15,7 @@ namespace QtVela {
 
 class HyrReportProjectHelper;
 class HyrReportSettings;
+class QString;
 
 /*! The report's settings as HyrReportSettings (assertion "derivedSettings != nullptr"). */
 HyrReportSettings & reportSettings(const QtVela::Report * report);
@@ -26,5 +27,12 @@ const HYGRION::Project & reportProject(const QtVela::Report * report);
 
 /*! The project analysis of an input or assessment report (an assertion for another report). */
 const HyrReportProjectHelper & reportProjectHelper(const QtVela::Report * report);
+
+/*! A number as the report tables print it: in the program's number locale without group
+	separators, in format 'f', 'e' or 'g' with 'precision' digits (-1 with 'g': the shortest
+	text that reads back as the same number), the exponent written with a small "e" in every
+	language ("2.50e-08", "2,50e-08").
+*/
+QString reportNumber(double value, char format, int precision);
 
 #endif // HyrReportHelperFunctionsH

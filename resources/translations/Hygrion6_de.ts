@@ -9500,4 +9500,905 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <translation>Die FMU &apos;%1&apos; existiert bereits. Überschreiben?</translation>
     </message>
 </context>
+<context>
+    <name>HyrReportFrameBoundaryConditionHelper</name>
+    <message>
+        <source>&lt;B&gt;Heat transfer&lt;/B&gt;</source>
+        <translation>&lt;B&gt;Wärmeübergang&lt;/B&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;B&gt;Vapor transfer&lt;/B&gt;</source>
+        <translation>&lt;B&gt;Dampfübergang&lt;/B&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;B&gt;Driving rain&lt;/B&gt;</source>
+        <translation>&lt;B&gt;Schlagregen&lt;/B&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;B&gt;Shortwave radiation&lt;/B&gt;</source>
+        <translation>&lt;B&gt;Kurzwellige Strahlung&lt;/B&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;B&gt;Longwave radiation&lt;/B&gt;</source>
+        <translation>&lt;B&gt;Langwellige Strahlung&lt;/B&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;B&gt;Water contact&lt;/B&gt;</source>
+        <translation>&lt;B&gt;Wasserkontakt&lt;/B&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;B&gt;Air convection&lt;/B&gt;</source>
+        <translation>&lt;B&gt;Luftkonvektion&lt;/B&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;B&gt;VOC Diffusion/B&gt;</source>
+        <translation>&lt;B&gt;VOC-Diffusion/B&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;B&gt;Salt solution contact&lt;/B&gt;</source>
+        <translation>&lt;B&gt;Salzlösungskontakt&lt;/B&gt;</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Relative humidity</source>
+        <translation>Relative Feuchte</translation>
+    </message>
+    <message>
+        <source>Exposure coefficient</source>
+        <translation>Expositionskoeffizient</translation>
+    </message>
+    <message>
+        <source>Min. rain temperature</source>
+        <translation>Min. Regentemperatur</translation>
+    </message>
+    <message>
+        <source>Horizontal rain flux</source>
+        <translation>Regenstromdichte horizontal</translation>
+    </message>
+    <message>
+        <source>Wind speed</source>
+        <translation>Windgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Wind direction</source>
+        <translation>Windrichtung</translation>
+    </message>
+    <message>
+        <source>Longwave radiation flux from ground</source>
+        <translation>Langwellige Strahlung vom Boden</translation>
+    </message>
+    <message>
+        <source>&lt;B&gt;Surface value&lt;/B&gt;</source>
+        <translation>&lt;B&gt;Oberflächenwert&lt;/B&gt;</translation>
+    </message>
+    <message>
+        <source>Pressure head</source>
+        <translation>Druckhöhe</translation>
+    </message>
+    <message>
+        <source>&lt;B&gt;Imposed flux&lt;/B&gt;</source>
+        <translation>&lt;B&gt;Vorgegebener Fluss&lt;/B&gt;</translation>
+    </message>
+    <message>
+        <source>Imposed flux</source>
+        <translation>Vorgegebener Fluss</translation>
+    </message>
+    <message>
+        <source>&lt;B&gt;Hydrostatic profile&lt;/B&gt;</source>
+        <translation>&lt;B&gt;Hydrostatisches Profil&lt;/B&gt;</translation>
+    </message>
+    <message>
+        <source>Hydrostatic pressure profile</source>
+        <translation>Hydrostatisches Druckprofil</translation>
+    </message>
+    <message>
+        <source>Exchange coefficient</source>
+        <translation>Übergangskoeffizient</translation>
+    </message>
+    <message>
+        <source>&lt;B&gt;Surface flux&lt;/B&gt;</source>
+        <translation>&lt;B&gt;Oberflächenfluss&lt;/B&gt;</translation>
+    </message>
+    <message>
+        <source>Heat flux</source>
+        <translation>Wärmestromdichte</translation>
+    </message>
+    <message>
+        <source>&lt;B&gt;Exchange coefficient (const.)&lt;/B&gt;</source>
+        <translation>&lt;B&gt;Übergangskoeffizient (konst.)&lt;/B&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;B&gt;Exchange coefficient (air flow dependent)&lt;/B&gt;</source>
+        <translation>&lt;B&gt;Übergangskoeffizient (luftstromabhängig)&lt;/B&gt;</translation>
+    </message>
+    <message>
+        <source>Slope coefficient</source>
+        <translation>Steigungskoeffizient</translation>
+    </message>
+    <message>
+        <source>Exponent</source>
+        <translation>Exponent</translation>
+    </message>
+    <message>
+        <source>Air speed</source>
+        <translation>Luftgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>&lt;B&gt;Model for pipe with flowing fluid&lt;/B&gt;</source>
+        <translation>&lt;B&gt;Modell für Rohr mit strömendem Fluid&lt;/B&gt;</translation>
+    </message>
+    <message>
+        <source>Not implemented yet</source>
+        <translation>Noch nicht umgesetzt</translation>
+    </message>
+    <message>
+        <source>Heat loss</source>
+        <translation>Wärmeverlust</translation>
+    </message>
+    <message>
+        <source>Supply temperature</source>
+        <translation>Vorlauftemperatur</translation>
+    </message>
+    <message>
+        <source>Fluid mass flux</source>
+        <translation>Fluidmassenstrom</translation>
+    </message>
+    <message>
+        <source>Pipe exchange coefficient</source>
+        <translation>Übergangskoeffizient Rohr</translation>
+    </message>
+    <message>
+        <source>sd-value for coating</source>
+        <translation>sd-Wert der Beschichtung</translation>
+    </message>
+    <message>
+        <source>&lt;B&gt;Exchange coefficient (ffow dependent)&lt;/B&gt;</source>
+        <translation>&lt;B&gt;Übergangskoeffizient (strömungsabhängig)&lt;/B&gt;</translation>
+    </message>
+    <message>
+        <source>Vapor pressure</source>
+        <translation>Dampfdruck</translation>
+    </message>
+    <message>
+        <source>Normal rain flux</source>
+        <translation>Regenstromdichte normal zur Oberfläche</translation>
+    </message>
+    <message>
+        <source>&lt;B&gt;Standard model (ISO 15927-3)&lt;/B&gt;</source>
+        <translation>&lt;B&gt;Standardmodell (ISO 15927-3)&lt;/B&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;B&gt;ASHRAE 160 rain model&lt;/B&gt;</source>
+        <translation>&lt;B&gt;Regenmodell nach ASHRAE 160&lt;/B&gt;</translation>
+    </message>
+    <message>
+        <source>Rain exposure factor F_E</source>
+        <translation>Regenexpositionsfaktor F_E</translation>
+    </message>
+    <message>
+        <source>Rain deposition factor F_D</source>
+        <translation>Regenablagerungsfaktor F_D</translation>
+    </message>
+    <message>
+        <source>Decrease surface liquid transport</source>
+        <translation>Minderung des Flüssigtransports an der Oberfläche</translation>
+    </message>
+    <message>
+        <source>Absorption coefficient</source>
+        <translation>Absorptionskoeffizient</translation>
+    </message>
+    <message>
+        <source>Normal shortwave radiation flux</source>
+        <translation>Kurzwellige Strahlung normal zur Oberfläche</translation>
+    </message>
+    <message>
+        <source>&lt;B&gt;Sun model&lt;/B&gt;</source>
+        <translation>&lt;B&gt;Sonnenmodell&lt;/B&gt;</translation>
+    </message>
+    <message>
+        <source>Direct normal solar radiation</source>
+        <translation>Direktstrahlung normal zur Sonne</translation>
+    </message>
+    <message>
+        <source>Diffuse horizontal solar radiation</source>
+        <translation>Diffusstrahlung horizontal</translation>
+    </message>
+    <message>
+        <source>Emission coefficient</source>
+        <translation>Emissionskoeffizient</translation>
+    </message>
+    <message>
+        <source>Normal longwave radiation flux</source>
+        <translation>Langwellige Strahlung normal zur Oberfläche</translation>
+    </message>
+    <message>
+        <source>&lt;B&gt;Long wave radiation balance&lt;/B&gt;</source>
+        <translation>&lt;B&gt;Langwellige Strahlungsbilanz&lt;/B&gt;</translation>
+    </message>
+    <message>
+        <source>Atmospheric counter radiation</source>
+        <translation>Atmosphärische Gegenstrahlung</translation>
+    </message>
+    <message>
+        <source>No parameter</source>
+        <translation>Kein Parameter</translation>
+    </message>
+    <message>
+        <source>Solution concentration</source>
+        <translation>Lösungskonzentration</translation>
+    </message>
+    <message>
+        <source>&lt;B&gt;Exchange coefficient&lt;/B&gt;</source>
+        <translation>&lt;B&gt;Übergangskoeffizient&lt;/B&gt;</translation>
+    </message>
+    <message>
+        <source>Air pressure</source>
+        <translation>Luftdruck</translation>
+    </message>
+    <message>
+        <source>VOC density</source>
+        <translation>VOC-Dichte</translation>
+    </message>
+    <message>
+        <source>&lt;B&gt;Type&lt;/B&gt;</source>
+        <translation>&lt;B&gt;Typ&lt;/B&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;B&gt;Kind&lt;/B&gt;</source>
+        <translation>&lt;B&gt;Art&lt;/B&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;B&gt;Parameter&lt;/B&gt;</source>
+        <translation>&lt;B&gt;Parameter&lt;/B&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;B&gt;Climate data&lt;/B&gt;</source>
+        <translation>&lt;B&gt;Klimadaten&lt;/B&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;B&gt;Name&lt;/B&gt;</source>
+        <translation>&lt;B&gt;Name&lt;/B&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>HyrReportFrameClimateConditionHelper</name>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Relative humidity</source>
+        <translation>Relative Feuchte</translation>
+    </message>
+    <message>
+        <source>Vapor pressure</source>
+        <translation>Dampfdruck</translation>
+    </message>
+    <message>
+        <source>Air pressure</source>
+        <translation>Luftdruck</translation>
+    </message>
+    <message>
+        <source>Rain normal to surface</source>
+        <translation>Regen normal zur Oberfläche</translation>
+    </message>
+    <message>
+        <source>Rain on horizontal surface</source>
+        <translation>Regen auf horizontale Fläche</translation>
+    </message>
+    <message>
+        <source>Wind direction</source>
+        <translation>Windrichtung</translation>
+    </message>
+    <message>
+        <source>Wind velocity</source>
+        <translation>Windgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Global shortwave radiation (normal to surface)</source>
+        <translation>Kurzwellige Globalstrahlung (normal zur Oberfläche)</translation>
+    </message>
+    <message>
+        <source>Direct solar radiation (normal to sun)</source>
+        <translation>Direkte Sonnenstrahlung (normal zur Sonne)</translation>
+    </message>
+    <message>
+        <source>Diffuse solar radiation on horizontal surface</source>
+        <translation>Diffuse Sonnenstrahlung auf horizontale Fläche</translation>
+    </message>
+    <message>
+        <source>Longwave radiation normal to surface</source>
+        <translation>Langwellige Strahlung normal zur Oberfläche</translation>
+    </message>
+    <message>
+        <source>Cloud coverage</source>
+        <translation>Bewölkungsgrad</translation>
+    </message>
+    <message>
+        <source>Sky temperature</source>
+        <translation>Himmelstemperatur</translation>
+    </message>
+    <message>
+        <source>Atmospheric counter radiation</source>
+        <translation>Atmosphärische Gegenstrahlung</translation>
+    </message>
+    <message>
+        <source>Ground emission (longwave)</source>
+        <translation>Bodenemission (langwellig)</translation>
+    </message>
+    <message>
+        <source>Pressure head (water column height)</source>
+        <translation>Druckhöhe (Wassersäule)</translation>
+    </message>
+    <message>
+        <source>Salt solution concentration</source>
+        <translation>Salzlösungskonzentration</translation>
+    </message>
+    <message>
+        <source>Water mass flux density</source>
+        <translation>Wassermassenstromdichte</translation>
+    </message>
+    <message>
+        <source>Heat flux density</source>
+        <translation>Wärmestromdichte</translation>
+    </message>
+    <message>
+        <source>VOC density in gas phase</source>
+        <translation>VOC-Dichte in der Gasphase</translation>
+    </message>
+    <message>
+        <source>Water source density</source>
+        <translation>Wasserquelldichte</translation>
+    </message>
+    <message>
+        <source>Energy source density</source>
+        <translation>Energiequelldichte</translation>
+    </message>
+    <message>
+        <source>VOC source density</source>
+        <translation>VOC-Quelldichte</translation>
+    </message>
+    <message>
+        <source>Fluid volume flow</source>
+        <translation>Fluidvolumenstrom</translation>
+    </message>
+    <message>
+        <source>Fluid mass flow</source>
+        <translation>Fluidmassenstrom</translation>
+    </message>
+    <message>
+        <source>Fluid (air) change rate</source>
+        <translation>Fluid- (Luft-)wechselrate</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation>Prozentsatz</translation>
+    </message>
+    <message>
+        <source>Heat transfer coefficient</source>
+        <translation>Wärmeübergangskoeffizient</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Leistung</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Constant value</source>
+        <translation>Konstanter Wert</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>One sinus wave</source>
+        <translation>Eine Sinuswelle</translation>
+    </message>
+    <message>
+        <source>Mean value</source>
+        <translation>Mittelwert</translation>
+    </message>
+    <message>
+        <source>Amplitude</source>
+        <translation>Amplitude</translation>
+    </message>
+    <message>
+        <source>Oscillation period</source>
+        <translation>Periodendauer</translation>
+    </message>
+    <message>
+        <source>Phase shift</source>
+        <translation>Phasenverschiebung</translation>
+    </message>
+    <message>
+        <source>Two sinus waves</source>
+        <translation>Zwei Sinuswellen</translation>
+    </message>
+    <message>
+        <source>Amplitude 1</source>
+        <translation>Amplitude 1</translation>
+    </message>
+    <message>
+        <source>Oscillation period 1</source>
+        <translation>Periodendauer 1</translation>
+    </message>
+    <message>
+        <source>Phase shift 1</source>
+        <translation>Phasenverschiebung 1</translation>
+    </message>
+    <message>
+        <source>Amplitude 2</source>
+        <translation>Amplitude 2</translation>
+    </message>
+    <message>
+        <source>Oscillation period 2</source>
+        <translation>Periodendauer 2</translation>
+    </message>
+    <message>
+        <source>Phase shift 2</source>
+        <translation>Phasenverschiebung 2</translation>
+    </message>
+    <message>
+        <source>Data file</source>
+        <translation>Datendatei</translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>Interpolation method</source>
+        <translation>Interpolationsverfahren</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <source>No interpolation (steps)</source>
+        <translation>Keine Interpolation (Stufen)</translation>
+    </message>
+    <message>
+        <source>After end data</source>
+        <translation>Nach Datenende</translation>
+    </message>
+    <message>
+        <source>Extrapolate linear</source>
+        <translation>Linear extrapolieren</translation>
+    </message>
+    <message>
+        <source>No extrapolation</source>
+        <translation>Keine Extrapolation</translation>
+    </message>
+    <message>
+        <source>Cyclic usage</source>
+        <translation>Zyklische Nutzung</translation>
+    </message>
+    <message>
+        <source>Cyclic use</source>
+        <translation>Zyklisch genutzt</translation>
+    </message>
+    <message>
+        <source>No cyclic use</source>
+        <translation>Nicht zyklisch genutzt</translation>
+    </message>
+    <message>
+        <source>Shifting</source>
+        <translation>Verschiebung</translation>
+    </message>
+    <message>
+        <source>Maximum clipping</source>
+        <translation>Obere Begrenzung</translation>
+    </message>
+    <message>
+        <source>Minimum clipping</source>
+        <translation>Untere Begrenzung</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+</context>
+<context>
+    <name>HyrReportFrameInterfaceHelper</name>
+    <message>
+        <source>No location climate set</source>
+        <translation>Kein Standortklima festgelegt</translation>
+    </message>
+    <message>
+        <source>Climate: %1</source>
+        <translation>Klima: %1</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>Orientierung</translation>
+    </message>
+    <message>
+        <source>Inclination</source>
+        <translation>Neigung</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Surface properties&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Oberflächeneigenschaften&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>inside</source>
+        <translation>innen</translation>
+    </message>
+    <message>
+        <source>outside</source>
+        <translation>außen</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Detailed mode %1&lt;/b&gt; - all used boundary conditions will be listed below</source>
+        <translation>&lt;b&gt;Detailmodus %1&lt;/b&gt; - alle verwendeten Randbedingungen sind unten aufgeführt</translation>
+    </message>
+    <message>
+        <source>Used boundary conditions</source>
+        <translation>Verwendete Randbedingungen</translation>
+    </message>
+    <message>
+        <source>Used climate conditions</source>
+        <translation>Verwendete Klimabedingungen</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;External FMU Interface&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Externe FMU-Schnittstelle&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>FMU interface type</source>
+        <translation>Typ der FMU-Schnittstelle</translation>
+    </message>
+    <message>
+        <source>Hygrothermal</source>
+        <translation>Hygrothermisch</translation>
+    </message>
+    <message>
+        <source>Thermal</source>
+        <translation>Thermisch</translation>
+    </message>
+    <message>
+        <source>Interface area</source>
+        <translation>Fläche der Schnittstelle</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>Nicht festgelegt</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Relative humidity</source>
+        <translation>Relative Feuchte</translation>
+    </message>
+    <message>
+        <source>Water flux</source>
+        <translation>Wasserstromdichte</translation>
+    </message>
+    <message>
+        <source>Water flux temperature</source>
+        <translation>Temperatur des Wasserstroms</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;FMU default input values&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Vorgabewerte der FMU-Eingänge&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Exchange coefficient heat</source>
+        <translation>Übergangskoeffizient Wärme</translation>
+    </message>
+    <message>
+        <source>Exchange coefficient vapor</source>
+        <translation>Übergangskoeffizient Dampf</translation>
+    </message>
+    <message>
+        <source>disabled</source>
+        <translation>ausgeschaltet</translation>
+    </message>
+    <message>
+        <source>enabled</source>
+        <translation>eingeschaltet</translation>
+    </message>
+    <message>
+        <source>Unknown moisture load</source>
+        <translation>Unbekannte Feuchtelast</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Engineering Indoor&lt;/b&gt; - DIN 4108-3 2001 Downwards, wall, condensation period</source>
+        <translation>&lt;b&gt;Innenklima&lt;/b&gt; - DIN 4108-3 2001 abwärts, Wand, Tauperiode</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Engineering Indoor&lt;/b&gt; - DIN 4108-3 2001 horizontal and upwards, wall, condensation period</source>
+        <translation>&lt;b&gt;Innenklima&lt;/b&gt; - DIN 4108-3 2001 horizontal und aufwärts, Wand, Tauperiode</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Engineering Indoor&lt;/b&gt; - DIN 4108-3 2014 and 2018, wall, condensation period</source>
+        <translation>&lt;b&gt;Innenklima&lt;/b&gt; - DIN 4108-3 2014 und 2018, Wand, Tauperiode</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Engineering Indoor&lt;/b&gt; - User defined data</source>
+        <translation>&lt;b&gt;Innenklima&lt;/b&gt; - Benutzerdefinierte Werte</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Engineering Indoor&lt;/b&gt; - Adaptive indoor climate model (ISO 15026, WTA 6.2 etc.)</source>
+        <translation>&lt;b&gt;Innenklima&lt;/b&gt; - Adaptives Innenklimamodell (ISO 15026, WTA 6.2 usw.)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Engineering Indoor&lt;/b&gt; - Adaptive indoor climate model (WTA 6.2-2025)</source>
+        <translation>&lt;b&gt;Innenklima&lt;/b&gt; - Adaptives Innenklimamodell (WTA 6.2-2025)</translation>
+    </message>
+    <message>
+        <source>Summer cooling</source>
+        <translation>Sommerliche Kühlung</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Engineering Indoor&lt;/b&gt; - Adaptive indoor climate model (ASHRAE 160 simplified method)</source>
+        <translation>&lt;b&gt;Innenklima&lt;/b&gt; - Adaptives Innenklimamodell (ASHRAE 160, vereinfachtes Verfahren)</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Indoor temperature follows Table 4-1 and indoor relative humidity follows Table 4-2.</source>
+        <translation>Die Innentemperatur folgt Tabelle 4-1, die relative Feuchte innen Tabelle 4-2.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Engineering Indoor&lt;/b&gt; - Adaptive indoor climate model (ASHRAE 160 intermediate method)</source>
+        <translation>&lt;b&gt;Innenklima&lt;/b&gt; - Adaptives Innenklimamodell (ASHRAE 160, mittleres Verfahren)</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>HVAC Cooling</source>
+        <translation>Kühlung durch Klimaanlage</translation>
+    </message>
+    <message>
+        <source>Dehumidification</source>
+        <translation>Entfeuchtung</translation>
+    </message>
+    <message>
+        <source>Humidity setpoint</source>
+        <translation>Sollwert der Feuchte</translation>
+    </message>
+    <message>
+        <source>Heat transfer coefficient</source>
+        <translation>Wärmeübergangskoeffizient</translation>
+    </message>
+    <message>
+        <source>Vapor transfer coefficient</source>
+        <translation>Dampfübergangskoeffizient</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Engineering Indoor&lt;/b&gt; - Settings in case without HVAC system</source>
+        <translation>&lt;b&gt;Innenklima&lt;/b&gt; - Einstellungen ohne Klimaanlage</translation>
+    </message>
+    <message>
+        <source>Building volume</source>
+        <translation>Gebäudevolumen</translation>
+    </message>
+    <message>
+        <source>Occupancy mode</source>
+        <translation>Belegung</translation>
+    </message>
+    <message>
+        <source>Number of bedrooms</source>
+        <translation>Anzahl der Schlafzimmer</translation>
+    </message>
+    <message>
+        <source>Moisture load</source>
+        <translation>Feuchtelast</translation>
+    </message>
+    <message>
+        <source>Ventilation mode</source>
+        <translation>Lüftung</translation>
+    </message>
+    <message>
+        <source>Ventilation user value</source>
+        <translation>Benutzerwert der Lüftung</translation>
+    </message>
+    <message>
+        <source>Jetted tub</source>
+        <translation>Whirlpool</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Engineering Outdoor&lt;/b&gt; - DIN 4108-3 2001, wall, condensation period</source>
+        <translation>&lt;b&gt;Außenklima&lt;/b&gt; - DIN 4108-3 2001, Wand, Tauperiode</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Engineering Outdoor&lt;/b&gt; - ASHRAE 160</source>
+        <translation>&lt;b&gt;Außenklima&lt;/b&gt; - ASHRAE 160</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Engineering Outdoor&lt;/b&gt; - User defined values</source>
+        <translation>&lt;b&gt;Außenklima&lt;/b&gt; - Benutzerdefinierte Werte</translation>
+    </message>
+    <message>
+        <source>Heat conduction</source>
+        <translation>Wärmeleitung</translation>
+    </message>
+    <message>
+        <source>Exchange coefficient</source>
+        <translation>Übergangskoeffizient</translation>
+    </message>
+    <message>
+        <source>Vapor diffusion</source>
+        <translation>Dampfdiffusion</translation>
+    </message>
+    <message>
+        <source>sd-value surface coating</source>
+        <translation>sd-Wert der Oberflächenbeschichtung</translation>
+    </message>
+    <message>
+        <source>Short-wave solar radiation</source>
+        <translation>Kurzwellige Sonnenstrahlung</translation>
+    </message>
+    <message>
+        <source>Adsorption coefficient</source>
+        <translation>Absorptionskoeffizient</translation>
+    </message>
+    <message>
+        <source>Long-wave radiation</source>
+        <translation>Langwellige Strahlung</translation>
+    </message>
+    <message>
+        <source>Emission coefficient</source>
+        <translation>Emissionskoeffizient</translation>
+    </message>
+    <message>
+        <source>Wind driven rain</source>
+        <translation>Schlagregen</translation>
+    </message>
+    <message>
+        <source>Factors F_E / F_D</source>
+        <translation>Faktoren F_E / F_D</translation>
+    </message>
+    <message>
+        <source>Reduction coefficient</source>
+        <translation>Abminderungsfaktor</translation>
+    </message>
+    <message>
+        <source>not used</source>
+        <translation>nicht verwendet</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Engineering Ground&lt;/b&gt; - DIN 4108 B2 (depth &gt; 1 m)</source>
+        <translation>&lt;b&gt;Erdreich&lt;/b&gt; - DIN 4108 B2 (Tiefe &gt; 1 m)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Engineering Ground&lt;/b&gt; - DIN 4108-3 D.2.4 (depth &amp;lt; 1 m)</source>
+        <translation>&lt;b&gt;Erdreich&lt;/b&gt; - DIN 4108-3 D.2.4 (Tiefe &amp;lt; 1 m)</translation>
+    </message>
+    <message>
+        <source>Location climate (outdoor temperature)</source>
+        <translation>Standortklima (Außentemperatur)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Engineering Ground&lt;/b&gt; - DIN 4108-3 D.2.4 (critical)</source>
+        <translation>&lt;b&gt;Erdreich&lt;/b&gt; - DIN 4108-3 D.2.4 (kritisch)</translation>
+    </message>
+    <message>
+        <source>Temperature model</source>
+        <translation>Temperaturmodell</translation>
+    </message>
+    <message>
+        <source>Sinus</source>
+        <translation>Sinus</translation>
+    </message>
+    <message>
+        <source>Minimum temperature</source>
+        <translation>Minimale Temperatur</translation>
+    </message>
+    <message>
+        <source>Maximum temperature</source>
+        <translation>Maximale Temperatur</translation>
+    </message>
+    <message>
+        <source>Day of minimum</source>
+        <translation>Tag des Minimums</translation>
+    </message>
+    <message>
+        <source>Oscillation period</source>
+        <translation>Periodendauer</translation>
+    </message>
+    <message>
+        <source>365 d</source>
+        <translation>365 d</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Engineering Ground&lt;/b&gt; - WTA 6.2-2025</source>
+        <translation>&lt;b&gt;Erdreich&lt;/b&gt; - WTA 6.2-2025</translation>
+    </message>
+    <message>
+        <source>Ground depth</source>
+        <translation>Tiefe im Erdreich</translation>
+    </message>
+    <message>
+        <source>Thermal diffusivity</source>
+        <translation>Temperaturleitfähigkeit</translation>
+    </message>
+    <message>
+        <source>Phase t_max</source>
+        <translation>Phase t_max</translation>
+    </message>
+    <message>
+        <source>Ground relative humidity</source>
+        <translation>Relative Feuchte des Erdreichs</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Liquid transport to surrounding ground&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Flüssigtransport zum umgebenden Erdreich&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Capillary pressure</source>
+        <translation>Kapillardruck</translation>
+    </message>
+    <message>
+        <source>Temperature in °C</source>
+        <translation>Temperatur in °C</translation>
+    </message>
+    <message>
+        <source>Ground (DIN 4108-3 critical)</source>
+        <translation>Erdreich (DIN 4108-3 kritisch)</translation>
+    </message>
+    <message>
+        <source>Ground temperature chart not available: error while generating preview.</source>
+        <translation>Diagramm der Erdreichtemperatur nicht verfügbar: Fehler beim Erzeugen der Vorschau.</translation>
+    </message>
+    <message>
+        <source>Ground temperature chart not available: no valid location climate file.</source>
+        <translation>Diagramm der Erdreichtemperatur nicht verfügbar: keine gültige Standortklimadatei.</translation>
+    </message>
+    <message>
+        <source>Ground temperature chart not available: location climate has no temperature data.</source>
+        <translation>Diagramm der Erdreichtemperatur nicht verfügbar: das Standortklima enthält keine Temperaturen.</translation>
+    </message>
+    <message>
+        <source>Ground temperature chart not available: climate generation failed.</source>
+        <translation>Diagramm der Erdreichtemperatur nicht verfügbar: das Klima konnte nicht erzeugt werden.</translation>
+    </message>
+    <message>
+        <source>Ground temperature chart not available: no generated ground temperature curve found.</source>
+        <translation>Diagramm der Erdreichtemperatur nicht verfügbar: keine erzeugte Erdreichtemperatur gefunden.</translation>
+    </message>
+    <message>
+        <source>Ambient air</source>
+        <translation>Außenluft</translation>
+    </message>
+    <message>
+        <source>Ground (WTA 6.2-2025)</source>
+        <translation>Erdreich (WTA 6.2-2025)</translation>
+    </message>
+    <message>
+        <source>Ground temperature chart not available.</source>
+        <translation>Diagramm der Erdreichtemperatur nicht verfügbar.</translation>
+    </message>
+</context>
 </TS>

@@ -8,7 +8,8 @@
 //                   program finds them (placeholders, the project's folder)
 //   <report>        input1d, input2d, output1d, output2d or climate: the input-data report of
 //                   a 1D or 2D construction, the assessment report of a 1D or 2D construction,
-//                   or the location-climate report
+//                   or the location-climate report; interfaces1d: the 1D input report with the
+//                   interface tables of both sides in place of its interfaces frame
 //   <output PDF>    the file written (replaced when it exists)
 //
 // Exit codes: 0 written, 1 wrong arguments, 2 project file not readable, 3 the report failed
@@ -45,6 +46,7 @@
 #include "HyrReportOutput2D.h"
 #include "HyrReportSettings.h"
 #include "HyrSettings.h"
+#include "ReportInterfaceTestFrame.h"
 
 namespace {
 
@@ -61,6 +63,8 @@ std::unique_ptr<QtVela::Report> newReport(const QString & kind, HyrReportSetting
 		return std::make_unique<HyrReportOutput2D>(settings, fontSize);
 	if (kind == "climate")
 		return std::make_unique<HyrReportLocationClimate>(settings, fontSize);
+	if (kind == "interfaces1d")
+		return std::make_unique<test::InterfaceSidesTestReport>(settings, fontSize);
 	return nullptr;
 }
 
@@ -69,7 +73,7 @@ std::unique_ptr<QtVela::Report> newReport(const QString & kind, HyrReportSetting
 
 int main(int argc, char ** argv) {
 	if (argc != 4) {
-		std::fprintf(stderr, "Usage: report_pdf <project file> input1d|input2d|output1d|output2d|climate <output PDF>\n");
+		std::fprintf(stderr, "Usage: report_pdf <project file> input1d|input2d|output1d|output2d|climate|interfaces1d <output PDF>\n");
 		return 1;
 	}
 	QTemporaryDir home(QDir::tempPath() + "/hygrion-report-pdf-XXXXXX");
@@ -90,7 +94,7 @@ int main(int argc, char ** argv) {
 	HyrReportSettings * reportSettings = settings.m_reportSettings.get();
 	std::unique_ptr<QtVela::Report> report = newReport(kind, reportSettings);
 	if (report == nullptr) {
-		std::fprintf(stderr, "Unknown report '%s': input1d, input2d, output1d, output2d or climate.\n", argv[2]);
+		std::fprintf(stderr, "Unknown report '%s': input1d, input2d, output1d, output2d, climate or interfaces1d.\n", argv[2]);
 		return 1;
 	}
 	// header, footer and every frame kind

@@ -78,6 +78,34 @@ TEST_F(HyrReportPdfTest, EveryReportOfTheWallPrints) {
 }
 
 
+TEST_F(HyrReportPdfTest, InterfaceTablesOfBothSides) {
+	// a detailed outdoor side with its condition, a WTA 2025 indoor side (the texts avoid the
+	// ligatures of the PDF font, such as "ffi")
+	loadReportWall({
+		{ "<Interface name=\"Outside\" type=\"EngineeringOutdoor\">", "<Interface name=\"Outside\" type=\"Detailed\">"
+		  "<BCReference>Outside heat</BCReference>" },
+		{ "<ClimateTypeIndoor>IndoorDIN4108_2014</ClimateTypeIndoor>",
+		  "<ClimateTypeIndoor>IndoorWTA2025</ClimateTypeIndoor><IndoorWTAType>IndoorWTANormalLoad</IndoorWTAType>" },
+		{ "</Interfaces>", "</Interfaces><ClimateConditions>"
+		  "<ClimateCondition name=\"Outdoor air\" type=\"Temperature\" kind=\"Constant\">"
+		  "<KOR:Parameter name=\"ConstantValue\" unit=\"C\">-5</KOR:Parameter></ClimateCondition></ClimateConditions>"
+		  "<BoundaryConditions><BoundaryCondition name=\"Outside heat\" type=\"HeatConduction\" kind=\"Exchange\">"
+		  "<KOR:Parameter name=\"ExchangeCoefficient\" unit=\"W/m2K\">17</KOR:Parameter>"
+		  "<CCReference type=\"Temperature\">Outdoor air</CCReference></BoundaryCondition></BoundaryConditions>" } });
+	const QString pdf = dir() + "/interfaces.pdf";
+	QString errors;
+	ASSERT_EQ(runReportPdf({ dir() + "/wall.h6p", "interfaces1d", pdf }, &errors), 0) << errors.toStdString();
+	const QString text = pdfText(pdf).simplified();
+	for (const char * expected : { "Detailed mode outside - all used boundary conditions will be listed below",
+								   "Used boundary conditions", "Heat transfer", "(const.)",
+								   "17.0 W/m2K", "Used climate conditions", "Outdoor air", "Constant value", "268.15 K",
+								   "Engineering Indoor - Adaptive indoor climate model (WTA 6.2-2025)", "Summer cooling enabled" })
+	{
+		EXPECT_TRUE(text.contains(QString(expected))) << expected;
+	}
+}
+
+
 TEST_F(HyrReportPdfTest, BadArguments) {
 	const QString project = writeWall();
 	EXPECT_EQ(runReportPdf({ project, "input1d" }), 1);
