@@ -114,6 +114,17 @@ bool HyrRemoteSolverResultDownloadDialog::moveDirectory(const QString & source, 
 }
 
 
+QString HyrRemoteSolverResultDownloadDialog::notStartedText() const {
+	return tr("Error running the 7z executable '%1'. Check if 7z is correctly installed! You can configure the path "
+			  "to the 7z executable in the preferences dialog.").arg(HyrSettings::instance().m_sevenZipExecutable);
+}
+
+
+QString HyrRemoteSolverResultDownloadDialog::unsafeEntriesText() const {
+	return tr("Archive contains unsafe entries (absolute paths, '..' or links); nothing was extracted into the project.");
+}
+
+
 void HyrRemoteSolverResultDownloadDialog::error(const QString & text) {
 	QMessageBox box(QMessageBox::Critical, tr("Download error"), text, QMessageBox::Ok, this);
 	box.exec();
@@ -122,12 +133,6 @@ void HyrRemoteSolverResultDownloadDialog::error(const QString & text) {
 
 void HyrRemoteSolverResultDownloadDialog::extractIntoProject(const QString & archive) {
 	const QString sevenZip = HyrSettings::instance().m_sevenZipExecutable;
-	const QString notStarted = tr("Error running the 7z executable '%1'. Check if 7z is correctly installed! "
-								  "You can configure the path to the 7z executable in the preferences dialog.").arg(sevenZip);
-	const QString failed = tr("Error extracting archive. Store the archive in a different location and attempt "
-							  "extraction manually!");
-	const QString unsafe = tr("Archive contains unsafe entries (absolute paths, '..' or links); nothing was "
-							  "extracted into the project.");
 
 	// a fresh folder of our own: created here, so that nothing placed there before is used
 	const QString tmp = QtVela::Directories::generateTempFileName();
@@ -142,22 +147,22 @@ void HyrRemoteSolverResultDownloadDialog::extractIntoProject(const QString & arc
 	int code = HyrSevenZip::list(sevenZip, archive, listing);
 	if (code == 0 && HyrSevenZip::hasUnsafeEntries(listing)) {
 		removeTree(tmp);
-		error(unsafe);
+		error(unsafeEntriesText());
 		return;
 	}
 	if (code == 0)
 		code = HyrSevenZip::run(sevenZip, QStringList{ "x", archive, "-o" + tmp });
 	if (code == HyrSevenZip::NOT_STARTED) {
-		error(notStarted);
+		error(notStartedText());
 		return;
 	}
 	if (code != 0) {
-		error(failed);
+		error(tr("Error extracting archive. Store the archive in a different location and attempt extraction manually!"));
 		return;
 	}
 	if (!HyrSevenZip::containsOnlyFilesAndDirectories(tmp)) {
 		removeTree(tmp);
-		error(unsafe);
+		error(unsafeEntriesText());
 		return;
 	}
 
@@ -250,9 +255,6 @@ void HyrRemoteSolverResultDownloadDialog::storeInDirectory(const QString & archi
 	if (m_ui->checkBoxKeepArchive->isChecked())
 		return;
 
-	const QString notStarted = tr("Error running the 7z executable '%1'. Check if 7z is correctly installed! "
-								  "You can configure the path to the 7z executable in the preferences dialog.").arg(sevenZip);
-	const QString failed = tr("Error extracting archive. Attempt extraction of archive '%1' manually!").arg(moved);
 	QString folderName = QFileInfo(moved).fileName();
 	if (folderName.endsWith(QLatin1String(".7z"), Qt::CaseInsensitive))
 		folderName.chop(3);
@@ -266,7 +268,7 @@ void HyrRemoteSolverResultDownloadDialog::storeInDirectory(const QString & archi
 	QString listing;
 	int code = HyrSevenZip::list(sevenZip, moved, listing);
 	if (code == 0 && HyrSevenZip::hasUnsafeEntries(listing)) {
-		error(tr("Archive contains unsafe entries (absolute paths, '..' or links); nothing was extracted into the project."));
+		error(unsafeEntriesText());
 		return;
 	}
 	if (code == 0) {
@@ -277,15 +279,15 @@ void HyrRemoteSolverResultDownloadDialog::storeInDirectory(const QString & archi
 		code = HyrSevenZip::run(sevenZip, QStringList{ "x", moved, "-o" + folder });
 	}
 	if (code == HyrSevenZip::NOT_STARTED) {
-		error(notStarted);
+		error(notStartedText());
 		return;
 	}
 	if (code != 0) {
-		error(failed);
+		error(tr("Error extracting archive. Attempt extraction of archive '%1' manually!").arg(moved));
 		return;
 	}
 	if (!HyrSevenZip::containsOnlyFilesAndDirectories(folder)) {
 		removeTree(folder);
-		error(tr("Archive contains unsafe entries (absolute paths, '..' or links); nothing was extracted into the project."));
+		error(unsafeEntriesText());
 	}
 }

@@ -58,6 +58,10 @@ private:
 	void storeInDirectory(const QString & archive);
 	/*! The critical box "Download error". */
 	void error(const QString & text);
+	/*! The text of a 7-Zip program that cannot be started. */
+	QString notStartedText() const;
+	/*! The text of an archive refused for its entries. */
+	QString unsafeEntriesText() const;
 
 	Ui::HyrRemoteSolverResultDownloadDialog *	m_ui;
 };

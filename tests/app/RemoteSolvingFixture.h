@@ -10,7 +10,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDirIterator>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -182,27 +181,6 @@ inline void make7z(const QString & archive, const QString & dir, const QStringLi
 {
 	ASSERT_EQ(runIn(dir, "7z", QStringList{ "a", "-bd" } + options + QStringList{ archive } + entries), 0)
 		<< archive.toStdString();
-}
-
-/*! Everything below dir (hidden entries included, links not followed), by relative path: a file
-	by its content, a directory as "<dir>", a link as "-> <target>".
-*/
-inline std::map<QString, QByteArray> treeOf(const QString & dir) {
-	std::map<QString, QByteArray> entries;
-	QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-					QDirIterator::Subdirectories);
-	while (it.hasNext()) {
-		const QString path = it.next();
-		const QFileInfo info(path);
-		const QString name = QDir(dir).relativeFilePath(path);
-		if (info.isSymLink())
-			entries[name] = "-> " + info.symLinkTarget().toUtf8();
-		else if (info.isDir())
-			entries[name] = "<dir>";
-		else
-			entries[name] = fileBytes(path);
-	}
-	return entries;
 }
 
 /*! The main window with the saved example wall and the stand-in server over TLS, trusted through

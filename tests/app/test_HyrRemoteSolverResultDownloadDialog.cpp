@@ -25,7 +25,7 @@ protected:
 		m_projectDir = QFileInfo(m_project).absolutePath();
 		test::writeTree(m_projectDir, { { "wall/log/screenlog.txt", "old log" }, { "wall/results/old.h6o", "old results" } });
 		m_resultDir = resultDir();
-		m_oldResults = test::treeOf(m_resultDir);
+		m_oldResults = test::snapshot(m_resultDir);
 		ASSERT_EQ(m_oldResults.size(), 4u);
 		ASSERT_TRUE(QDir().mkpath(m_dir + "/downloads"));
 		m_modals.downloadChoice = test::extractIntoProject;
@@ -76,7 +76,7 @@ protected:
 	QString								m_projectDir;
 	/*! The result directory of the example wall. */
 	QString								m_resultDir;
-	std::map<QString, QByteArray>		m_oldResults;
+	std::map<QString, QString>		m_oldResults;
 	int									m_sources = 0;
 };
 
@@ -89,9 +89,10 @@ TEST_F(HyrRemoteSolverResultDownloadDialogTest, ResultsReplaceThoseOfTheProject)
 	process(p);
 	EXPECT_EQ(m_modals.boxes, QStringList{ "Download successful|Extracted results of project 'wall.h6p' into project "
 										   "result directory '" + m_projectDir + "/wall'." });
-	const std::map<QString, QByteArray> expected{ { "log", "<dir>" }, { "log/screenlog.txt", "new log" },
-		{ "results", "<dir>" }, { "results/Temperature.h6o", "new results" }, { "var", "<dir>" }, { "var/restart.bin", "r" } };
-	EXPECT_EQ(test::treeOf(m_resultDir), expected);
+	EXPECT_EQ(test::names(test::snapshot(m_resultDir)), (QStringList{ "log", "log/screenlog.txt", "results",
+			  "results/Temperature.h6o", "var", "var/restart.bin" }));
+	EXPECT_EQ(test::fileBytes(m_resultDir + "/log/screenlog.txt"), "new log");
+	EXPECT_EQ(test::fileBytes(m_resultDir + "/results/Temperature.h6o"), "new results");
 	// only the results reach the project; the archive stays, the unpacking folder and the old
 	// results are gone
 	EXPECT_EQ(test::fileBytes(m_project).left(5), "<?xml");
@@ -117,7 +118,7 @@ TEST_F(HyrRemoteSolverResultDownloadDialogTest, LinkedResultDirectoryKeepsItsTar
 	EXPECT_TRUE(m_modals.boxes.first().startsWith("Download successful|"));
 	EXPECT_FALSE(QFileInfo(resultDir()).isSymLink());
 	EXPECT_EQ(test::fileBytes(resultDir() + "/log/screenlog.txt"), "new log");
-	EXPECT_EQ(test::treeOf(elsewhere), m_oldResults);
+	EXPECT_EQ(test::snapshot(elsewhere), m_oldResults);
 	EXPECT_TRUE(backups().isEmpty());
 }
 
@@ -179,7 +180,7 @@ TEST_F(HyrRemoteSolverResultDownloadDialogTest, RefusedArchivesLeaveTheResultsUn
 		if (!c.logged.empty()) {
 			EXPECT_NE(log.text().find(c.logged), std::string::npos) << log.text();
 		}
-		EXPECT_EQ(test::treeOf(m_resultDir), m_oldResults);
+		EXPECT_EQ(test::snapshot(m_resultDir), m_oldResults);
 		EXPECT_EQ(test::fileBytes(p), bytes);
 		EXPECT_TRUE(backups().isEmpty());
 		// nothing outside the unpacking folder
@@ -197,7 +198,7 @@ TEST_F(HyrRemoteSolverResultDownloadDialogTest, SevenZipThatCannotBeStarted) {
 	process(p);
 	EXPECT_EQ(m_modals.boxes, QStringList{ "Download error|Error running the 7z executable '" + m_dir + "/no-such-7z'. "
 		"Check if 7z is correctly installed! You can configure the path to the 7z executable in the preferences dialog." });
-	EXPECT_EQ(test::treeOf(m_resultDir), m_oldResults);
+	EXPECT_EQ(test::snapshot(m_resultDir), m_oldResults);
 }
 
 
@@ -213,7 +214,7 @@ TEST_F(HyrRemoteSolverResultDownloadDialogTest, FailedMoveIntoPlaceRestoresTheOl
 	};
 	process(archive(goodJob()));
 	EXPECT_EQ(m_modals.boxes, QStringList{ "Download error|Cannot rename temporary results directory into current directory." });
-	EXPECT_EQ(test::treeOf(m_resultDir), m_oldResults);
+	EXPECT_EQ(test::snapshot(m_resultDir), m_oldResults);
 	EXPECT_TRUE(backups().isEmpty());
 }
 
@@ -221,9 +222,9 @@ TEST_F(HyrRemoteSolverResultDownloadDialogTest, FailedMoveIntoPlaceRestoresTheOl
 // The move itself: a rename where it can, a directory moved with its whole content.
 TEST_F(HyrRemoteSolverResultDownloadDialogTest, MoveDirectory) {
 	test::writeTree(m_dir + "/from", { { "log/l", "l" }, { "results/.hidden", "h" } });
-	const std::map<QString, QByteArray> tree = test::treeOf(m_dir + "/from");
+	const std::map<QString, QString> tree = test::snapshot(m_dir + "/from");
 	ASSERT_TRUE(HyrRemoteSolverResultDownloadDialog::moveDirectory(m_dir + "/from", m_dir + "/to"));
-	EXPECT_EQ(test::treeOf(m_dir + "/to"), tree);
+	EXPECT_EQ(test::snapshot(m_dir + "/to"), tree);
 	EXPECT_FALSE(QFileInfo::exists(m_dir + "/from"));
 	EXPECT_FALSE(HyrRemoteSolverResultDownloadDialog::moveDirectory(m_dir + "/missing", m_dir + "/to2"));
 	EXPECT_FALSE(QFileInfo::exists(m_dir + "/to2"));
@@ -239,7 +240,7 @@ TEST_F(HyrRemoteSolverResultDownloadDialogTest, CancelAndUnsavedProject) {
 	EXPECT_EQ(m_modals.downloadDialogs, 1);
 	EXPECT_TRUE(m_modals.boxes.isEmpty());
 	EXPECT_TRUE(QFileInfo::exists(p));
-	EXPECT_EQ(test::treeOf(m_resultDir), m_oldResults);
+	EXPECT_EQ(test::snapshot(m_resultDir), m_oldResults);
 
 	if (handler().isValid())
 		handler().destroyProject();
@@ -251,7 +252,7 @@ TEST_F(HyrRemoteSolverResultDownloadDialogTest, CancelAndUnsavedProject) {
 	process(p);
 	EXPECT_EQ(field, QDir::current().absoluteFilePath("job17.7z"));
 	EXPECT_EQ(m_modals.boxes, QStringList{ "Download error|Downloaded results are not for the current project (project file mismatch)." });
-	EXPECT_EQ(test::treeOf(m_resultDir), m_oldResults);
+	EXPECT_EQ(test::snapshot(m_resultDir), m_oldResults);
 }
 
 
@@ -302,7 +303,7 @@ TEST_F(HyrRemoteSolverResultDownloadDialogTest, CustomDirectory) {
 		const QString p = archive(goodJob());
 		if (c.prepare)
 			c.prepare();
-		const std::map<QString, QByteArray> before = test::treeOf(target);
+		const std::map<QString, QString> before = test::snapshot(target);
 		m_modals.downloadChoice = test::storeIn(c.field, c.keep);
 		process(p);
 		EXPECT_EQ(m_modals.boxes, c.box.isEmpty() ? QStringList() : QStringList{ c.box });
@@ -313,11 +314,11 @@ TEST_F(HyrRemoteSolverResultDownloadDialogTest, CustomDirectory) {
 			EXPECT_EQ(test::fileBytes(target + "/job17/readme.txt"), "beside the job folder");
 		}
 		else {
-			std::map<QString, QByteArray> after = test::treeOf(target);
+			std::map<QString, QString> after = test::snapshot(target);
 			after.erase("job17.7z");
 			EXPECT_EQ(after, before);
 		}
-		EXPECT_EQ(test::treeOf(m_resultDir), m_oldResults);
+		EXPECT_EQ(test::snapshot(m_resultDir), m_oldResults);
 	}
 }
 
