@@ -234,8 +234,11 @@ bool decodeFileContent(const QByteArray & message, const QString & fileName) {
 	if (end < 0 || fileName.isEmpty())
 		return false;
 	const QString partName = fileName + QStringLiteral(".part");
+	// a left-over part file, or a link placed under its name, is removed, never written through
+	if ((QFile::exists(partName) || QFileInfo(partName).isSymLink()) && !QFile::remove(partName))
+		return false;
 	QFile part(partName);
-	if (!part.open(QIODevice::WriteOnly | QIODevice::Truncate))
+	if (!part.open(QIODevice::WriteOnly | QIODevice::NewOnly))
 		return false;
 	const qint64 n = end - HEADER_SIZE;
 	const bool written = part.write(message.constData() + HEADER_SIZE, n) == n && part.flush();

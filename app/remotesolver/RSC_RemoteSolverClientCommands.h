@@ -121,8 +121,9 @@ bool decodeStringList(const QByteArray & message, QStringList & list);
 	message too short the list is left as it was. */
 bool decodeJobStatusList(const QByteArray & message, QList<JobInfo> & jobs);
 /*! Writes the payload of a result file message to fileName, through "<fileName>.part" that is
-	renamed when all bytes are written. False when the message is malformed or a write fails;
-	then neither file is left behind. */
+	renamed when all bytes are written. The part file is always created new: one left over
+	from an earlier attempt, or a link of that name, is removed first, never written through.
+	False when the message is malformed or a write fails; then neither file is left behind. */
 bool decodeFileContent(const QByteArray & message, const QString & fileName);
 
 /*! Sends a message without payload; false unless the socket is connected and takes it. */

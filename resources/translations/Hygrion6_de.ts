@@ -8199,6 +8199,162 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
     </message>
 </context>
 <context>
+    <name>HyrRemoteSolverSubmitWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Solver selected for computation:</source>
+        <translation>Für die Berechnung gewählter Löser:</translation>
+    </message>
+    <message>
+        <source>Job queue:</source>
+        <translation>Warteschlange:</translation>
+    </message>
+    <message>
+        <source>Fast (max. 30 min sim time)</source>
+        <translation>Schnell (max. 30 min Rechenzeit)</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Langsam</translation>
+    </message>
+    <message>
+        <source>Submit Job</source>
+        <translation>Auftrag absenden</translation>
+    </message>
+    <message>
+        <source>Submission error</source>
+        <translation>Fehler beim Absenden</translation>
+    </message>
+    <message>
+        <source>Server does not provide a suitable HYGRION solver or suitable version.</source>
+        <translation>Der Server bietet keinen passenden HYGRION-Löser oder keine passende Version an.</translation>
+    </message>
+    <message>
+        <source>Cannot write to temporary file &apos;%1&apos;</source>
+        <translation>Die temporäre Datei &apos;%1&apos; kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Error exporting project package, see logfile for details.</source>
+        <translation>Fehler beim Exportieren des Projektpakets, Einzelheiten stehen in der Protokolldatei.</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>Nicht verbunden</translation>
+    </message>
+    <message>
+        <source>%1 solver(s) registered</source>
+        <translation>%1 Löser angemeldet</translation>
+    </message>
+</context>
+<context>
+    <name>HyrRemoteSolverStatusWidget</name>
+    <message>
+        <source>Save results file</source>
+        <translation>Ergebnisdatei speichern</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation>Alle Dateien (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>HyrRemoteSolverResultDownloadDialog</name>
+    <message>
+        <source>Extracting downloaded results</source>
+        <translation>Heruntergeladene Ergebnisse entpacken</translation>
+    </message>
+    <message>
+        <source>Select target location</source>
+        <translation>Zielort wählen</translation>
+    </message>
+    <message>
+        <source>Extract into directory of current project (will only extract results directory)</source>
+        <translation>In das Verzeichnis des aktuellen Projekts entpacken (nur das Ergebnisverzeichnis wird entpackt)</translation>
+    </message>
+    <message>
+        <source>Store in custom directory</source>
+        <translation>In einem eigenen Verzeichnis ablegen</translation>
+    </message>
+    <message>
+        <source>Keep archive (do not extract archive content)</source>
+        <translation>Archiv behalten (Inhalt nicht entpacken)</translation>
+    </message>
+    <message>
+        <source>Download error</source>
+        <translation>Fehler beim Herunterladen</translation>
+    </message>
+    <message>
+        <source>Download successful</source>
+        <translation>Herunterladen erfolgreich</translation>
+    </message>
+    <message>
+        <source>Error running the 7z executable &apos;%1&apos;. Check if 7z is correctly installed! You can configure the path to the 7z executable in the preferences dialog.</source>
+        <translation>Fehler beim Ausführen des 7z-Programms &apos;%1&apos;. Bitte prüfen, ob 7z richtig installiert ist! Der Pfad zum 7z-Programm lässt sich in den Einstellungen festlegen.</translation>
+    </message>
+    <message>
+        <source>Error extracting archive. Store the archive in a different location and attempt extraction manually!</source>
+        <translation>Fehler beim Entpacken des Archivs. Bitte das Archiv an einem anderen Ort ablegen und von Hand entpacken!</translation>
+    </message>
+    <message>
+        <source>Archive contains unsafe entries (absolute paths, &apos;..&apos; or links); nothing was extracted into the project.</source>
+        <translation>Das Archiv enthält unsichere Einträge (absolute Pfade, &apos;..&apos; oder Verknüpfungen); nichts wurde in das Projekt entpackt.</translation>
+    </message>
+    <message>
+        <source>Failed to generate suitable temporary directory.</source>
+        <translation>Es konnte kein geeignetes temporäres Verzeichnis angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Downloaded archive does not contain a valid project file.</source>
+        <translation>Das heruntergeladene Archiv enthält keine gültige Projektdatei.</translation>
+    </message>
+    <message>
+        <source>Archive does not contain project file with correct results directory.</source>
+        <translation>Das Archiv enthält keine Projektdatei mit passendem Ergebnisverzeichnis.</translation>
+    </message>
+    <message>
+        <source>Downloaded results are not for the current project (project file mismatch).</source>
+        <translation>Die heruntergeladenen Ergebnisse gehören nicht zum aktuellen Projekt (Projektdatei passt nicht).</translation>
+    </message>
+    <message>
+        <source>Cannot delete results directory of current project. Maybe a local solver is still running or post-processing is running?</source>
+        <translation>Das Ergebnisverzeichnis des aktuellen Projekts kann nicht gelöscht werden. Läuft vielleicht noch ein lokaler Löser oder eine Auswertung?</translation>
+    </message>
+    <message>
+        <source>Cannot rename temporary results directory into current directory.</source>
+        <translation>Das temporäre Ergebnisverzeichnis kann nicht in das aktuelle Verzeichnis umbenannt werden.</translation>
+    </message>
+    <message>
+        <source>Extracted results of project &apos;%1&apos; into project result directory &apos;%2&apos;.</source>
+        <translation>Die Ergebnisse des Projekts &apos;%1&apos; wurden in das Ergebnisverzeichnis &apos;%2&apos; entpackt.</translation>
+    </message>
+    <message>
+        <source>Cannot create target directory &apos;%1&apos;.</source>
+        <translation>Das Zielverzeichnis &apos;%1&apos; kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t move downloaded archive &apos;%1&apos; into target directory.</source>
+        <translation>Das heruntergeladene Archiv &apos;%1&apos; konnte nicht in das Zielverzeichnis verschoben werden.</translation>
+    </message>
+    <message>
+        <source>Error extracting archive. Attempt extraction of archive &apos;%1&apos; manually!</source>
+        <translation>Fehler beim Entpacken des Archivs. Bitte das Archiv &apos;%1&apos; von Hand entpacken!</translation>
+    </message>
+    <message>
+        <source>Target directory &apos;%1&apos; exists already.</source>
+        <translation>Das Zielverzeichnis &apos;%1&apos; gibt es bereits.</translation>
+    </message>
+</context>
+<context>
+    <name>RSC::SubmitProgressDialog</name>
+    <message>
+        <source>Sending job...</source>
+        <translation>Auftrag wird gesendet...</translation>
+    </message>
+</context>
+<context>
     <name>HyrOutputEditDialog</name>
     <message>
         <source>Output</source>

@@ -4,13 +4,15 @@
 // A stand-in remote solver server for the client tests: listens on 127.0.0.1 at a free port,
 // with TLS (a certificate made at test time with the openssl command) or plain TCP, checks the
 // test account, answers the requests and can misbehave on request. Its framing is written here
-// on purpose, independent of the client's.
+// on purpose, independent of the client's. It can also compute a submission for real: unpack the
+// package, run the solver on its project and pack the job folder with 7-Zip.
 
 #include <functional>
 #include <memory>
 
 #include <QByteArray>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QHostAddress>
 #include <QList>
@@ -131,6 +133,35 @@ public:
 	bool silent = false;
 	QTcpSocket * socket() const { return m_socket; }
 
+	/*! The records of the job list (4), as sent; a computed submission appends its own. */
+	QList<QByteArray> jobRecords{
+		"anna\nHygrion_6.2\n/jobs/anna/job17/wall.h6p\nProcessed\nstep 1\\|Ready for download: job17\nyes",
+		"bert\nHygrion_6.2\n/jobs/bert/job3/roof.h6p\nRunning\nstep 4\nno",
+		"Hygrion_6.1\n/jobs/anna/job18/cellar.h6p\nQueued\n"};
+
+	/*! Computing submissions: with a solver program and a work folder set, every submission is
+		unpacked there with 7-Zip ("<work>/upload<N>"), the solver runs on its project file with the
+		submitted arguments, and the job folder "<work>/job<N>" (the project file and its result
+		directory) is packed with 7-Zip as the result archive of the job path
+		"/jobs/anna/job<N>/<project file>". The job is listed as running until the solver has
+		ended, then as processed, ready for download when the solver succeeded.
+	*/
+	QString solverProgram;
+	QString workDir;
+	QString sevenZip = "7z";
+	int nextJobNumber = 30;
+	/*! Jobs computed (or failed) so far. */
+	int jobsFinished = 0;
+	/*! When true, a submission is answered only by releaseSubmissions(). */
+	bool holdSubmissions = false;
+	/*! Answers the submissions held back. */
+	void releaseSubmissions() {
+		for (int i = 0; i < m_heldReplies; ++i)
+			if (m_socket)
+				m_socket->write(message(103));
+		m_heldReplies = 0;
+	}
+
 private:
 	void onReadyRead(QTcpSocket * s) {
 		m_buffer.append(s->readAll());
@@ -163,13 +194,15 @@ private:
 		switch (type) {
 			case 1: s->write(payload == loginText() ? message(100) : message(204)); break;
 			case 2: s->write(message(101)); break;
-			case 4: s->write(list(102, {
-						"anna\nHygrion_6.2\n/jobs/anna/job17/wall.h6p\nProcessed\nstep 1\\|Ready for download: job17\nyes",
-						"bert\nHygrion_6.2\n/jobs/bert/job3/roof.h6p\nRunning\nstep 4\nno",
-						"Hygrion_6.1\n/jobs/anna/job18/cellar.h6p\nQueued\n"})); break;
+			case 4: s->write(list(102, jobRecords)); break;
 			case 3:
 				submissions.append(payload);
-				s->write(message(103));
+				if (!solverProgram.isEmpty())
+					compute(payload);
+				if (holdSubmissions)
+					++m_heldReplies;
+				else
+					s->write(message(103));
 				break;
 			case 5:
 			case 6:
@@ -189,6 +222,74 @@ private:
 		}
 	}
 
+	/*! Runs 7-Zip (standard input on the null device) in dir; true when it succeeds. */
+	bool sevenZipRun(const QString & dir, const QStringList & args) {
+		QProcess p;
+		p.setWorkingDirectory(dir);
+		p.setStandardInputFile(QProcess::nullDevice());
+		p.setProcessChannelMode(QProcess::MergedChannels);
+		p.start(sevenZip, args);
+		return p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+	}
+
+	/*! Starts the computation of a submission (description and package). */
+	void compute(const QByteArray & payload) {
+		const qint64 n = payload.size() >= 8 ? qFromBigEndian<qint64>(payload.constData()) : -1;
+		if (n < 0 || n > payload.size() - 8)
+			return;
+		const QList<QByteArray> fields = payload.mid(8, n).split('\n');
+		if (fields.size() != 5)
+			return;
+		const QString packageName = QString::fromUtf8(fields[0]);
+		const QByteArray solverId = fields[1];
+		const QString projectName = QString::fromUtf8(fields[2]);
+		const QStringList arguments = QString::fromUtf8(fields[3]).split(' ', Qt::SkipEmptyParts);
+		const QString job = QString("job%1").arg(nextJobNumber++);
+		const QByteArray path = "/jobs/anna/" + job.toUtf8() + "/" + projectName.toUtf8();
+		const int record = int(jobRecords.size());
+		jobRecords.append("anna\n" + solverId + "\n" + path + "\nRunning\nunpacked\\|solver started\nyes");
+
+		const QString upload = workDir + "/upload-" + job;
+		QDir().mkpath(upload);
+		QFile package(upload + "/" + packageName);
+		if (!package.open(QIODevice::WriteOnly) || package.write(payload.mid(8 + n)) != payload.size() - 8 - n)
+			return;
+		package.close();
+		if (!sevenZipRun(upload, {"x", package.fileName(), "-o" + upload + "/unpacked"}))
+			return;
+		// the package holds one top folder with the project file in it
+		QString projectFile;
+		for (const QString & top : QDir(upload + "/unpacked").entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+			if (QFileInfo::exists(upload + "/unpacked/" + top + "/" + projectName))
+				projectFile = upload + "/unpacked/" + top + "/" + projectName;
+		if (projectFile.isEmpty())
+			return;
+		auto * solver = new QProcess(this);
+		solver->setProcessChannelMode(QProcess::MergedChannels);
+		solver->setStandardInputFile(QProcess::nullDevice());
+		connect(solver, &QProcess::finished, this,
+				[this, solver, record, projectFile, projectName, job, path, solverId](int exitCode, QProcess::ExitStatus status) {
+			solver->deleteLater();
+			const bool ok = status == QProcess::NormalExit && exitCode == 0;
+			QByteArray progress = "solver ended with exit code " + QByteArray::number(exitCode);
+			const QFileInfo info(projectFile);
+			const QString jobDir = workDir + "/" + job;
+			if (ok && QDir().mkpath(jobDir) && QFile::copy(projectFile, jobDir + "/" + projectName)
+				&& QDir().rename(info.absolutePath() + "/" + info.completeBaseName(), jobDir + "/" + info.completeBaseName())
+				&& sevenZipRun(workDir, {"a", "-bd", job + ".7z", job}))
+			{
+				QFile archive(workDir + "/" + job + ".7z");
+				if (archive.open(QIODevice::ReadOnly)) {
+					results[path] = archive.readAll();
+					progress += "\\|Ready for download: " + job.toUtf8() + ".7z";
+				}
+			}
+			jobRecords[record] = "anna\n" + solverId + "\n" + path + "\nProcessed\n" + progress + "\nyes";
+			++jobsFinished;
+		});
+		solver->start(solverProgram, arguments + QStringList{projectFile});
+	}
+
 	/*! The text of a request with one text, empty when it is malformed. */
 	static QByteArray jobPathOf(const QByteArray & payload) {
 		if (payload.size() < 8)
@@ -200,6 +301,7 @@ private:
 	std::unique_ptr<QTcpServer>	m_server;
 	QTcpSocket *				m_socket = nullptr;
 	QByteArray					m_buffer;
+	int							m_heldReplies = 0;
 };
 
 } // namespace standin

@@ -227,4 +227,22 @@ TEST(RSCCommands, FileContentIsWrittenThroughPartFile) {
 	EXPECT_FALSE(decodeFileContent(MessageBuilder(MT_RESULT_FILE).raw(payload).build(),
 								   dir.filePath("missing/folder/x.7z")));
 	EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"empty.7z", "job17.7z"}));
+
+	// a link in place of the part file is replaced, its target left as it is
+	const QString elsewhere = dir.filePath("elsewhere.txt");
+	{
+		QFile f(elsewhere);
+		ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+		f.write("not to be touched");
+	}
+	ASSERT_TRUE(QFile::link(elsewhere, dir.filePath("linked.7z.part")));
+	ASSERT_TRUE(decodeFileContent(MessageBuilder(MT_RESULT_FILE).raw(payload).build(), dir.filePath("linked.7z")));
+	QFile target2(elsewhere);
+	ASSERT_TRUE(target2.open(QIODevice::ReadOnly));
+	EXPECT_EQ(target2.readAll(), "not to be touched");
+	QFile linked(dir.filePath("linked.7z"));
+	ASSERT_TRUE(linked.open(QIODevice::ReadOnly));
+	EXPECT_EQ(linked.readAll(), payload);
+	EXPECT_FALSE(QFileInfo(dir.filePath("linked.7z")).isSymLink());
+	EXPECT_FALSE(QFileInfo(dir.filePath("linked.7z.part")).isSymLink());
 }

@@ -1,0 +1,128 @@
+// The checks of archives from outside: the technical listing of 7-Zip read for names that leave
+// the target folder or are links, and the walk of an unpacked folder.
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "AppTestSupport.h"
+#include "HyrSevenZip.h"
+
+namespace {
+
+/*! A listing as "7z l -slt" writes it: the archive's own block, the line of dashes, then one
+	block per entry (only the lines that matter here).
+*/
+QString listing(const QStringList & blocks) {
+	QString text = "\n7-Zip [64] 16.02\n\nListing archive: job17.7z\n\n--\nPath = job17.7z\nType = 7z\n"
+				   "Physical Size = 259\n\n----------\n";
+	for (const QString & b : blocks)
+		text += b + "\n\n";
+	return text;
+}
+
+QString entry(const QString & path, const QString & attributes, const QString & extra = QString()) {
+	return "Path = " + path + "\nFolder = -\nSize = 2\nPacked Size = \nModified = 2024-05-06 09:00:00\n"
+		   "Attributes = " + attributes + "\nCRC = \n" + extra + "Method = LZMA2:12";
+}
+
+} // namespace
+
+
+TEST(HyrSevenZip, ListingChecks) {
+	struct Case { const char * what; QString listing; bool unsafe; };
+	const Case cases[] = {
+		{ "plain files and folders (7z, zip and Windows attributes)",
+		  listing({ entry("job17", "D drwxr-xr-x"), entry("job17/wall.h6p", "A -rw-r--r--"),
+					entry("job17/wall/log/screenlog.txt", " -rw-r--r--"), entry("job17/notes..txt", "A"),
+					entry("job17/..hidden/x", "A -rw-r--r--") }), false },
+		{ "no entries at all", listing({}), false },
+		{ "a '..' component", listing({ entry("job17", "D drwxr-xr-x"), entry("job17/../../escape.txt", "A -rw-r--r--") }), true },
+		{ "a leading '..'", listing({ entry("../escape.txt", " -rw-r--r--") }), true },
+		{ "'..' alone", listing({ entry("..", "D drwxr-xr-x") }), true },
+		{ "'..' between backslashes", listing({ entry("job17\\..\\..\\escape.txt", "A") }), true },
+		{ "an absolute name", listing({ entry("/tmp/abs.txt", " -rw-r--r--") }), true },
+		{ "a name beginning with a backslash", listing({ entry("\\tmp\\abs.txt", "A") }), true },
+		{ "a link by its Unix type letter", listing({ entry("job17/lnk", "A lrwxrwxrwx") }), true },
+		{ "a link of a zip archive", listing({ entry("job17/lnk", " lrwxrwxrwx") }), true },
+		{ "a link target of a tar archive", listing({ entry("job17/lnk", "", "Symbolic Link = /etc\n") }), true },
+		{ "a hard link of a tar archive", listing({ entry("job17/hard", "", "Hard Link = /etc/passwd\n") }), true },
+		{ "an empty link field is no link", listing({ entry("job17/x", "A -rw-r--r--", "Symbolic Link = \n") }), false },
+		{ "a name broken over two lines", listing({ "Path = job17/a\n/../../b.txt\nFolder = -\nAttributes = A -rw-r--r--" }), true },
+		{ "no line of dashes: nothing can be checked", "\n7-Zip [64] 16.02\n\nPath = x.7z\nType = 7z\n", true },
+		{ "the archive's own absolute path is not an entry",
+		  "--\nPath = /tmp/kor-0/job17.7z\nType = 7z\n\n----------\n" + entry("job17", "D drwxr-xr-x") + "\n", false },
+	};
+	for (const Case & c : cases)
+		EXPECT_EQ(HyrSevenZip::hasUnsafeEntries(c.listing), c.unsafe) << c.what;
+	// carriage returns of a listing written with Windows line ends change nothing
+	QString crlf = listing({ entry("job17/../x", "A") });
+	crlf.replace("\n", "\r\n");
+	EXPECT_TRUE(HyrSevenZip::hasUnsafeEntries(crlf));
+}
+
+
+// The real program's listing of archives it wrote itself, with and without a link.
+TEST(HyrSevenZip, ListingOfRealArchives) {
+	QTemporaryDir dir;
+	ASSERT_TRUE(dir.isValid());
+	ASSERT_TRUE(QDir().mkpath(dir.filePath("job17/wall/log")));
+	ASSERT_TRUE(test::writeText(dir.filePath("job17/wall.h6p"), "p"));
+	ASSERT_TRUE(test::writeText(dir.filePath("job17/wall/log/screenlog.txt"), "l"));
+	QProcess p;
+	p.setWorkingDirectory(dir.path());
+	p.start("7z", { "a", "-bd", "good.7z", "job17" });
+	ASSERT_TRUE(p.waitForFinished(60000));
+	ASSERT_EQ(p.exitCode(), 0);
+	QString text;
+	ASSERT_EQ(HyrSevenZip::list("7z", dir.filePath("good.7z"), text), 0);
+	EXPECT_TRUE(text.contains("Path = job17/wall/log/screenlog.txt"));
+	EXPECT_FALSE(HyrSevenZip::hasUnsafeEntries(text));
+
+	ASSERT_TRUE(QFile::link("/etc", dir.filePath("job17/lnk")));
+	p.start("7z", { "a", "-bd", "link.7z", "job17" });
+	ASSERT_TRUE(p.waitForFinished(60000));
+	ASSERT_EQ(p.exitCode(), 0);
+	ASSERT_EQ(HyrSevenZip::list("7z", dir.filePath("link.7z"), text), 0);
+	EXPECT_TRUE(HyrSevenZip::hasUnsafeEntries(text));
+
+	// what is no archive fails; a program that does not exist cannot be started
+	ASSERT_TRUE(test::writeText(dir.filePath("garbage.7z"), "no archive"));
+	EXPECT_NE(HyrSevenZip::list("7z", dir.filePath("garbage.7z"), text), 0);
+	EXPECT_EQ(HyrSevenZip::list(dir.filePath("no-such-7z"), dir.filePath("good.7z"), text), HyrSevenZip::NOT_STARTED);
+	EXPECT_EQ(HyrSevenZip::run(dir.filePath("no-such-7z"), { "x" }), HyrSevenZip::NOT_STARTED);
+}
+
+
+TEST(HyrSevenZip, UnpackedFolderWalk) {
+	QTemporaryDir dir;
+	ASSERT_TRUE(dir.isValid());
+	const QString top = dir.filePath("t");
+	ASSERT_TRUE(QDir().mkpath(top + "/job17/wall/.hidden"));
+	ASSERT_TRUE(test::writeText(top + "/job17/wall/.hidden/file", "x"));
+	EXPECT_TRUE(HyrSevenZip::containsOnlyFilesAndDirectories(top));
+
+	// a link deep down, also a dangling one or one behind a hidden folder, is found
+	ASSERT_TRUE(QFile::link("/nowhere", top + "/job17/wall/.hidden/dangling"));
+	EXPECT_FALSE(HyrSevenZip::containsOnlyFilesAndDirectories(top));
+	ASSERT_TRUE(QFile::remove(top + "/job17/wall/.hidden/dangling"));
+	ASSERT_TRUE(QFile::link(dir.path(), top + "/job17/up"));
+	EXPECT_FALSE(HyrSevenZip::containsOnlyFilesAndDirectories(top));
+	ASSERT_TRUE(QFile::remove(top + "/job17/up"));
+
+	// a pipe is no plain file
+	ASSERT_EQ(::mkfifo(QFile::encodeName(top + "/job17/pipe").constData(), 0600), 0);
+	EXPECT_FALSE(HyrSevenZip::containsOnlyFilesAndDirectories(top));
+	ASSERT_TRUE(QFile::remove(top + "/job17/pipe"));
+	EXPECT_TRUE(HyrSevenZip::containsOnlyFilesAndDirectories(top));
+
+	// the folder itself as a link is refused too
+	ASSERT_TRUE(QFile::link(top, dir.filePath("linked")));
+	EXPECT_FALSE(HyrSevenZip::containsOnlyFilesAndDirectories(dir.filePath("linked")));
+}
