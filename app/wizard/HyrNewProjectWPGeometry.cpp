@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
@@ -64,15 +65,15 @@ HyrNewProjectWPGeometry::HyrNewProjectWPGeometry(QWidget * parent) :
 	setSubTitle(tr("Please select the geometry to be used in the project. The geometry type can later be changed by "
 				   "adding rows and columns and changing the rotation-symmetric geometry option."));
 
-	// the preview lies over the construction area, below its button
+	// the preview lies over the construction area above its button (not in the area's layout);
+	// it follows the area's size
 	m_label2DConstructionPreview = new QLabel(m_ui->widget2DConstructionArea);
 	m_label2DConstructionPreview->setObjectName("label2DConstructionPreview");
-	m_label2DConstructionPreview->move(0, 0);
-	m_label2DConstructionPreview->setFixedSize(1501, 221);
 	m_label2DConstructionPreview->setFrameShape(QFrame::StyledPanel);
 	m_label2DConstructionPreview->setAlignment(Qt::AlignCenter);
 	m_label2DConstructionPreview->setScaledContents(false);
 	m_label2DConstructionPreview->lower();
+	m_ui->widget2DConstructionArea->installEventFilter(this);
 
 	// the state of a wall, before the combo box has entries
 	applyGeometryType(0);
@@ -171,6 +172,8 @@ void HyrNewProjectWPGeometry::updateLayerTable() {
 		const HyrNewProjectLayer & layer = m_currentLayers[i];
 		QTableWidgetItem * thickness = new QTableWidgetItem(QString::number(layer.m_thickness, 'f', 3));
 		thickness->setFlags(flags);
+		// aligned as in its editor
+		thickness->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
 		table->setItem(static_cast<int>(i), 0, thickness);
 		QTableWidgetItem * material = new QTableWidgetItem(QString::fromStdString(layer.m_materialName));
 		material->setFlags(flags);
@@ -323,13 +326,24 @@ void HyrNewProjectWPGeometry::on_spinBoxColumnCount_valueChanged(int) {
 }
 
 
+bool HyrNewProjectWPGeometry::eventFilter(QObject * watched, QEvent * event) {
+	if (watched == m_ui->widget2DConstructionArea && event->type() == QEvent::Resize && !m_preview2D.isNull())
+		showPreview();
+	return QWizardPage::eventFilter(watched, event);
+}
+
+
 void HyrNewProjectWPGeometry::showPreview() {
 	if (m_preview2D.isNull()) {
 		m_label2DConstructionPreview->hide();
 		return;
 	}
-	m_label2DConstructionPreview->setPixmap(m_preview2D.scaled(m_label2DConstructionPreview->size(), Qt::KeepAspectRatio,
-															   Qt::SmoothTransformation));
+	// the area above the button, at least the label's old size while the area is not laid out
+	const QWidget * area = m_ui->widget2DConstructionArea;
+	const int height = m_ui->pushButton2DConstruction->geometry().top() - 4;
+	const QSize size(std::max(area->width(), 100), std::max(height, 50));
+	m_label2DConstructionPreview->setGeometry(QRect(QPoint(0, 0), size));
+	m_label2DConstructionPreview->setPixmap(m_preview2D.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 	m_label2DConstructionPreview->show();
 }
 

@@ -96,6 +96,10 @@ public:
 	/*! Picture of the accepted 2D construction; null until there is one. */
 	const QPixmap & preview2D() const { return m_preview2D; }
 
+protected:
+	/*! Fits the preview of the 2D construction to its area when the area is resized. */
+	bool eventFilter(QObject * watched, QEvent * event) override;
+
 private slots:
 	void on_comboBoxGeometryType_currentIndexChanged(int index);
 	void on_spinBoxRowCount_valueChanged(int);
@@ -106,7 +110,7 @@ private slots:
 private:
 	/*! Enabling, picture and stacked page of the geometry type. */
 	void applyGeometryType(int type);
-	/*! Shows m_preview2D in the preview label, scaled to it. */
+	/*! Shows m_preview2D in the preview label over the area above the button, scaled to it. */
 	void showPreview();
 
 	/*! The form; owned. */

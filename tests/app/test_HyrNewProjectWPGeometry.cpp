@@ -15,6 +15,7 @@
 #include <QSvgRenderer>
 #include <QSvgWidget>
 #include <QTableWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -472,4 +473,40 @@ TEST_F(GeometryPage, TwoDimensionalConstructionFromTheDialog) {
 	EXPECT_EQ(steps(wall.m_discretization.m_ySteps), std::vector<double>({ 1 }));
 	for (const HYGRION::Assignment & a : wall.m_assignments.m_assignmentList)
 		EXPECT_EQ(a.m_range.x1, a.m_range.x2);
+}
+
+
+TEST_F(GeometryPage, PreviewFillsTheAreaAboveTheButton) {
+	// a page of its own, shown, so that its layout places the area and the button
+	HyrNewProjectWPGeometry page;
+	page.resize(700, 600);
+	page.show();
+	ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+	child<QComboBox>(&page, "comboBoxGeometryType")->setCurrentIndex(2);
+	test::ModalScript script({ [](QWidget * w) {
+		HyrInput2DConstructionDialog * d = qobject_cast<HyrInput2DConstructionDialog *>(w);
+		ASSERT_NE(d, nullptr) << test::describeModal(w);
+		d->applyRectangles({ rect("Material 1", 0, 0, 2, 1) });
+		d->onAcceptDialog();
+	} });
+	child<QPushButton>(&page, "pushButton2DConstruction")->click();
+	ASSERT_EQ(script.classes(), "HyrInput2DConstructionDialog");
+
+	const QWidget * area = child<QWidget>(&page, "widget2DConstructionArea");
+	const QPushButton * button = child<QPushButton>(&page, "pushButton2DConstruction");
+	QLabel * preview = child<QLabel>(&page, "label2DConstructionPreview");
+	for (const QSize & size : { QSize(700, 600), QSize(1000, 800) }) {
+		SCOPED_TRACE(size.width());
+		page.resize(size);
+		QCoreApplication::processEvents();
+		ASSERT_TRUE(preview->isVisible());
+		// the whole picture can be seen: inside the area, above the button, as wide as the area
+		EXPECT_TRUE(area->rect().contains(preview->geometry()));
+		EXPECT_LT(preview->geometry().bottom(), button->geometry().top());
+		EXPECT_EQ(preview->width(), area->width());
+		const QSize picture = preview->pixmap().size();
+		EXPECT_TRUE(picture.width() == preview->width() || picture.height() == preview->height());
+		EXPECT_LE(picture.width(), preview->width());
+		EXPECT_LE(picture.height(), preview->height());
+	}
 }

@@ -4,7 +4,7 @@
 // on the location page the climate "DE/Test" of a temporary climate database is picked, on the
 // materials page a brick and a foil of a temporary material database are added, and on the
 // geometry page a wall of three layers is set up (a second picture "page-5-layers.png"; with
-// "2d" the 2D Cartesian type instead). With "seed" the assistant is
+// "2d" the 2D Cartesian type with two rectangles drawn in the 2D construction dialog instead). With "seed" the assistant is
 // preset from imported construction data (three materials, one without source ID, and a
 // floor of three layers), and the walk ends on the materials page, whose Next stays disabled. With
 // "de" the German translation from the build tree is loaded.
@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QPixmap>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -31,6 +32,7 @@
 
 #include "ClimateDatabaseFixture.h"
 #include "HyrConstants.h"
+#include "HyrInput2DConstructionDialog.h"
 #include "HyrNewProjectWPGeometry.h"
 #include "HyrNewProjectWPMaterials.h"
 #include "HyrNewProjectWizardDialog.h"
@@ -143,8 +145,27 @@ int main(int argc, char ** argv) {
 			}
 			if (id == 5 && !withSeed) {
 				HyrNewProjectWPGeometry * geometry = qobject_cast<HyrNewProjectWPGeometry *>(wizard.currentPage());
-				if (twoD)
+				if (twoD) {
 					geometry->findChild<QComboBox *>("comboBoxGeometryType")->setCurrentIndex(2);
+					// a brick wall with foil on the right half, drawn in the 2D construction dialog
+					QTimer::singleShot(1500, [&brick, &foil]() {
+						HyrInput2DConstructionDialog * d = qobject_cast<HyrInput2DConstructionDialog *>(QApplication::activeModalWidget());
+						if (d == nullptr)
+							return;
+						HyrInput2DConstructionDialog::MaterialRect a, b;
+						a.m_material = QString::fromStdString(brick.m_displayName);
+						a.m_width = 2;
+						a.m_height = 3;
+						b.m_material = QString::fromStdString(foil.m_displayName);
+						b.m_x = 2;
+						b.m_y = 1.5;
+						b.m_width = 0.5;
+						b.m_height = 1.5;
+						d->applyRectangles({ a, b });
+						d->onAcceptDialog();
+					});
+					geometry->findChild<QPushButton *>("pushButton2DConstruction")->click();
+				}
 				else
 					geometry->setLayers(0, { HyrNewProjectLayer(0.015, "Foil [8]"), HyrNewProjectLayer(0.24, "Brick [7]"),
 											 HyrNewProjectLayer(0.1, "Foil [8]") });
