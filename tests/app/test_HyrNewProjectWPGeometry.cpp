@@ -29,6 +29,7 @@ namespace {
 using test::assignmentText;
 using test::assignmentTexts;
 using test::steps;
+using test::materialRect;
 
 /*! The geometry page of an assistant over the fixture's databases. */
 class GeometryPage : public test::WizardPagesTest {
@@ -57,17 +58,6 @@ protected:
 		} });
 		child<QPushButton>(geometryPage(), "pushButton2DConstruction")->click();
 		EXPECT_EQ(script.classes(), "HyrInput2DConstructionDialog");
-	}
-
-	/*! A rectangle of the 2D construction. */
-	static HyrInput2DConstructionDialog::MaterialRect rect(const char * material, double x, double y, double w, double h) {
-		HyrInput2DConstructionDialog::MaterialRect r;
-		r.m_material = material;
-		r.m_x = x;
-		r.m_y = y;
-		r.m_width = w;
-		r.m_height = h;
-		return r;
 	}
 };
 
@@ -404,7 +394,7 @@ TEST_F(GeometryPage, TwoDimensionalConstructionFromTheDialog) {
 
 	// cancelled: nothing changes
 	run2DDialog([](HyrInput2DConstructionDialog * d) {
-		d->applyRectangles({ rect("A", 0, 0, 1, 1) });
+		d->applyRectangles({ materialRect("A", 0, 0, 1, 1) });
 		d->reject();
 	});
 	EXPECT_TRUE(page->columnWidths2D().empty());
@@ -418,7 +408,7 @@ TEST_F(GeometryPage, TwoDimensionalConstructionFromTheDialog) {
 		ASSERT_NE(list, nullptr);
 		for (int i = 0; i < list->count(); ++i)
 			materials.push_back(list->item(i)->text().toStdString());
-		d->applyRectangles({ rect("A", 0, 0, 0.3, 0.4), rect("B", 0.3, 0, 0.1, 0.2) });
+		d->applyRectangles({ materialRect("A", 0, 0, 0.3, 0.4), materialRect("B", 0.3, 0, 0.1, 0.2) });
 		d->onAcceptDialog();
 	});
 	// the page's materials are offered
@@ -445,7 +435,7 @@ TEST_F(GeometryPage, TwoDimensionalConstructionFromTheDialog) {
 		shown = d->rectangles().size();
 		std::vector<HyrInput2DConstructionDialog::MaterialRect> rects;
 		for (int i = 0; i < 25; ++i)
-			rects.push_back(rect(i % 2 == 0 ? "A" : "B", 0.04 * i, 0, 0.04, 0.5));
+			rects.push_back(materialRect(i % 2 == 0 ? "A" : "B", 0.04 * i, 0, 0.04, 0.5));
 		d->applyRectangles(rects);
 		d->onAcceptDialog();
 	});
@@ -486,7 +476,7 @@ TEST_F(GeometryPage, PreviewFillsTheAreaAboveTheButton) {
 	test::ModalScript script({ [](QWidget * w) {
 		HyrInput2DConstructionDialog * d = qobject_cast<HyrInput2DConstructionDialog *>(w);
 		ASSERT_NE(d, nullptr) << test::describeModal(w);
-		d->applyRectangles({ rect("Material 1", 0, 0, 2, 1) });
+		d->applyRectangles({ materialRect("Material 1", 0, 0, 2, 1) });
 		d->onAcceptDialog();
 	} });
 	child<QPushButton>(&page, "pushButton2DConstruction")->click();

@@ -186,16 +186,8 @@ protected:
 					test::closeModal(w);
 					return;
 				}
-				HyrInput2DConstructionDialog::MaterialRect a, b;
-				a.m_material = "Masonry [101]";
-				a.m_width = 0.2;
-				a.m_height = 0.4;
-				b.m_material = "Insulating plaster [102]";
-				b.m_x = 0.2;
-				b.m_y = 0.2;
-				b.m_width = 0.05;
-				b.m_height = 0.2;
-				d->applyRectangles({ a, b });
+				d->applyRectangles({ test::materialRect("Masonry [101]", 0, 0, 0.2, 0.4),
+									 test::materialRect("Insulating plaster [102]", 0.2, 0.2, 0.05, 0.2) });
 				d->onAcceptDialog();
 			} });
 		if (!handler.newProject(m_window.get()))

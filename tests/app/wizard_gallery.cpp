@@ -152,16 +152,8 @@ int main(int argc, char ** argv) {
 						HyrInput2DConstructionDialog * d = qobject_cast<HyrInput2DConstructionDialog *>(QApplication::activeModalWidget());
 						if (d == nullptr)
 							return;
-						HyrInput2DConstructionDialog::MaterialRect a, b;
-						a.m_material = QString::fromStdString(brick.m_displayName);
-						a.m_width = 2;
-						a.m_height = 3;
-						b.m_material = QString::fromStdString(foil.m_displayName);
-						b.m_x = 2;
-						b.m_y = 1.5;
-						b.m_width = 0.5;
-						b.m_height = 1.5;
-						d->applyRectangles({ a, b });
+						d->applyRectangles({ test::materialRect(QString::fromStdString(brick.m_displayName), 0, 0, 2, 3),
+											 test::materialRect(QString::fromStdString(foil.m_displayName), 2, 1.5, 0.5, 1.5) });
 						d->onAcceptDialog();
 					});
 					geometry->findChild<QPushButton *>("pushButton2DConstruction")->click();
