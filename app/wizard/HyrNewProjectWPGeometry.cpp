@@ -338,7 +338,7 @@ void HyrNewProjectWPGeometry::showPreview() {
 		m_label2DConstructionPreview->hide();
 		return;
 	}
-	// the area above the button, at least the label's old size while the area is not laid out
+	// the area above the button (a small minimum while the page has not been laid out yet)
 	const QWidget * area = m_ui->widget2DConstructionArea;
 	const int height = m_ui->pushButton2DConstruction->geometry().top() - 4;
 	const QSize size(std::max(area->width(), 100), std::max(height, 50));
