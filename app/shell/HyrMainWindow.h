@@ -189,6 +189,11 @@ public:
 	QDockWidget * logDockWidget() const { return m_logDockWidget; }
 	HyrLogWidget * logWidget() const { return m_logWidget; }
 
+	/*! Fills the settings' quantity manager with the definitions of the resource and adds the two
+		summation fluxes; the main window does it once at its start.
+	*/
+	static void loadQuantities();
+
 signals:
 	/*! Sent by highlightAssignments() after the construction view got the list. */
 	void assignmentsHighlighted(const std::vector<HYGRION::Assignment> & assignments);
@@ -325,8 +330,6 @@ private:
 	/*! Creates one dock around its content. */
 	QDockWidget * addDock(const char * objectName, const QString & title, QWidget * content,
 						  Qt::DockWidgetAreas allowedAreas, Qt::DockWidgetArea area);
-	/*! Loads the quantity definitions of the resource and adds the two summation fluxes. */
-	void loadQuantities();
 	/*! View switch of the three view actions. */
 	void switchView(int view, QAction * viewAction);
 	/*! Opens the help web address of a URL type in the browser. */

@@ -2894,6 +2894,34 @@ bevor sie in HYGRION 6 importiert werden!</translation>
         <source>3D Rotation-Symmetric</source>
         <translation>3D rotationssymmetrisch</translation>
     </message>
+    <message>
+        <source>2D construction</source>
+        <translation>2D-Konstruktion</translation>
+    </message>
+    <message>
+        <source>outside</source>
+        <translation>außen</translation>
+    </message>
+    <message>
+        <source>inside</source>
+        <translation>innen</translation>
+    </message>
+    <message>
+        <source>Thickness in m</source>
+        <translation>Dicke in m</translation>
+    </message>
+    <message>
+        <source>Material name</source>
+        <translation>Materialname</translation>
+    </message>
+    <message>
+        <source>Invalid layer thickness</source>
+        <translation>Ungültige Schichtdicke</translation>
+    </message>
+    <message>
+        <source>Layer %1 must be thicker than 0 m.</source>
+        <translation>Schicht %1 muss dicker als 0 m sein.</translation>
+    </message>
 </context>
 <context>
     <name>HyrNewProjectWPInterfaces</name>
@@ -2913,6 +2941,110 @@ bevor sie in HYGRION 6 importiert werden!</translation>
         <source>Select the boundary conditions/interfaces. For 1D constructions, the interfaces will be already assigned to the sides of the construction.</source>
         <translation>Wählen Sie die Randbedingungen/Oberflächen. Bei 1D-Konstruktionen werden die Oberflächen bereits den Seiten der Konstruktion zugewiesen.</translation>
     </message>
+    <message>
+        <source>The automatic assignment of interfaces to the construction is only available for 1D geometries. In all other cases, please define interfaces and boundary conditions manually.</source>
+        <translation>Die automatische Zuweisung der Oberflächen an die Konstruktion ist nur für 1D-Geometrien möglich. In allen anderen Fällen legen Sie Oberflächen und Randbedingungen bitte von Hand fest.</translation>
+    </message>
+    <message>
+        <source>Skip generation of predefined interfaces</source>
+        <translation>Keine vordefinierten Oberflächen erzeugen</translation>
+    </message>
+    <message>
+        <source>Indoor conditions</source>
+        <translation>Innenraumbedingungen</translation>
+    </message>
+    <message>
+        <source>German Standard DIN 4108-3 from 2014</source>
+        <translation>Deutsche Norm DIN 4108-3 von 2014</translation>
+    </message>
+    <message>
+        <source>WTA 6.2 indoor climate model for normal moisture load</source>
+        <translation>WTA-6.2-Innenraumklimamodell für normale Feuchtelast</translation>
+    </message>
+    <message>
+        <source>WTA 6.2 indoor climate model for normal moisture load plus 5%</source>
+        <translation>WTA-6.2-Innenraumklimamodell für normale Feuchtelast plus 5%</translation>
+    </message>
+    <message>
+        <source>Outdoor conditions</source>
+        <translation>Außenbedingungen</translation>
+    </message>
+    <message>
+        <source>German Standard DIN 4108-3 outdoor climate, vertical wall</source>
+        <translation>Außenklima nach DIN 4108-3, senkrechte Wand</translation>
+    </message>
+    <message>
+        <source>Dynamic outdoor climate</source>
+        <translation>Dynamisches Außenklima</translation>
+    </message>
+    <message>
+        <source>Surface orientation [deg]:</source>
+        <translation>Ausrichtung der Oberfläche [Grad]:</translation>
+    </message>
+    <message>
+        <source>Surface inclination [deg]:</source>
+        <translation>Neigung der Oberfläche [Grad]:</translation>
+    </message>
+    <message>
+        <source>0 Deg (North)</source>
+        <translation>0 Grad (Norden)</translation>
+    </message>
+    <message>
+        <source>90 Deg (East)</source>
+        <translation>90 Grad (Osten)</translation>
+    </message>
+    <message>
+        <source>180 Deg (South)</source>
+        <translation>180 Grad (Süden)</translation>
+    </message>
+    <message>
+        <source>270 Deg (West)</source>
+        <translation>270 Grad (Westen)</translation>
+    </message>
+    <message>
+        <source>0 Deg (facing upwards - roof)</source>
+        <translation>0 Grad (nach oben weisend - Dach)</translation>
+    </message>
+    <message>
+        <source>90 Deg (vertical - wall)</source>
+        <translation>90 Grad (senkrecht - Wand)</translation>
+    </message>
+    <message>
+        <source>180 Deg (facing downwards)</source>
+        <translation>180 Grad (nach unten weisend)</translation>
+    </message>
+    <message>
+        <source>Top side is outside</source>
+        <translation>Oberseite ist außen</translation>
+    </message>
+    <message>
+        <source>We have a vertical wall. The interfaces will be assigned to left and right.</source>
+        <translation>Es liegt eine senkrechte Wand vor. Die Oberflächen werden links und rechts zugewiesen.</translation>
+    </message>
+    <message>
+        <source>We have a horizontal construction (roof or ceiling). The interfaces will be assigned to top and bottom.</source>
+        <translation>Es liegt eine waagerechte Konstruktion vor (Dach oder Decke). Die Oberflächen werden oben und unten zugewiesen.</translation>
+    </message>
+    <message>
+        <source>We don&apos;t have a simple 1D construction. Interfaces will be created but not assigned. Please assign it later in main view.</source>
+        <translation>Es liegt keine einfache 1D-Konstruktion vor. Die Oberflächen werden erzeugt, aber nicht zugewiesen. Bitte weisen Sie sie später in der Hauptansicht zu.</translation>
+    </message>
+    <message>
+        <source>Orientation angle out of range.</source>
+        <translation>Ausrichtungswinkel außerhalb des gültigen Bereichs.</translation>
+    </message>
+    <message>
+        <source>Inclination angle out of range.</source>
+        <translation>Neigungswinkel außerhalb des gültigen Bereichs.</translation>
+    </message>
+    <message>
+        <source>Inside</source>
+        <translation>Innen</translation>
+    </message>
+    <message>
+        <source>Outside</source>
+        <translation>Außen</translation>
+    </message>
 </context>
 <context>
     <name>HyrNewProjectWPOutputs</name>
@@ -2924,6 +3056,98 @@ bevor sie in HYGRION 6 importiert werden!</translation>
         <source>Select the outputs you want to create and the associated output grids. The profile outputs will be already assigned to span the initial geometry.</source>
         <translation>Wählen Sie die zu erzeugenden Ausgaben und die zugehörigen Ausgaberaster. Die Profilausgaben werden bereits der gesamten anfänglichen Geometrie zugewiesen.</translation>
     </message>
+    <message>
+        <source>Skip generation of predefined outputs</source>
+        <translation>Keine vordefinierten Ausgaben erzeugen</translation>
+    </message>
+    <message>
+        <source>Predefined outputs (assigned to entire construction)</source>
+        <translation>Vordefinierte Ausgaben (der gesamten Konstruktion zugewiesen)</translation>
+    </message>
+    <message>
+        <source>Temperature profile</source>
+        <translation>Temperaturprofil</translation>
+    </message>
+    <message>
+        <source>Relative humidity profile</source>
+        <translation>Profil der relativen Feuchte</translation>
+    </message>
+    <message>
+        <source>Moisture content profile</source>
+        <translation>Feuchtegehaltsprofil</translation>
+    </message>
+    <message>
+        <source>Integral moisture mass</source>
+        <translation>Integrale Feuchtemasse</translation>
+    </message>
+    <message>
+        <source>Predefined outputs for 1D constructions (assigned to boundaries)</source>
+        <translation>Vordefinierte Ausgaben für 1D-Konstruktionen (den Rändern zugewiesen)</translation>
+    </message>
+    <message>
+        <source>Surface temperature</source>
+        <translation>Oberflächentemperatur</translation>
+    </message>
+    <message>
+        <source>Surface relative humidity</source>
+        <translation>Relative Feuchte an der Oberfläche</translation>
+    </message>
+    <message>
+        <source>Surface heat flux (total heat flux)</source>
+        <translation>Wärmestrom an der Oberfläche (gesamter Wärmestrom)</translation>
+    </message>
+    <message>
+        <source>Output grids</source>
+        <translation>Ausgaberaster</translation>
+    </message>
+    <message>
+        <source>Define output frequency for</source>
+        <translation>Ausgabehäufigkeit festlegen für</translation>
+    </message>
+    <message>
+        <source>Fields/profiles:</source>
+        <translation>Felder/Profile:</translation>
+    </message>
+    <message>
+        <source>Single values:</source>
+        <translation>Einzelwerte:</translation>
+    </message>
+    <message>
+        <source>A positive numeric value is required.</source>
+        <translation>Ein positiver Zahlenwert wird benötigt.</translation>
+    </message>
+    <message>
+        <source>Fields/Profiles (%1 %2)</source>
+        <translation>Felder/Profile (%1 %2)</translation>
+    </message>
+    <message>
+        <source>Single values (%1 %2)</source>
+        <translation>Einzelwerte (%1 %2)</translation>
+    </message>
+    <message>
+        <source>Moisture content integral</source>
+        <translation>Feuchtegehalt integral</translation>
+    </message>
+    <message>
+        <source>outer surface</source>
+        <translation>Außenoberfläche</translation>
+    </message>
+    <message>
+        <source>inner surface</source>
+        <translation>Innenoberfläche</translation>
+    </message>
+    <message>
+        <source>Surface temperature - %1</source>
+        <translation>Oberflächentemperatur - %1</translation>
+    </message>
+    <message>
+        <source>Surface relative humidity - %1</source>
+        <translation>Relative Feuchte an der Oberfläche - %1</translation>
+    </message>
+    <message>
+        <source>Surface heat flux - %1</source>
+        <translation>Wärmestrom an der Oberfläche - %1</translation>
+    </message>
 </context>
 <context>
     <name>HyrNewProjectWPAssessments</name>
@@ -2934,6 +3158,38 @@ bevor sie in HYGRION 6 importiert werden!</translation>
     <message>
         <source>Select the standard assessments you want to make. If set the HYGRION solver will create the corresponding outputs.These assessment outputs can be used in output data report in order to assess the construction.</source>
         <translation>Wählen Sie die Standardbewertungen, die Sie durchführen möchten. Der HYGRION-Löser erzeugt dann die zugehörigen Ausgaben. Diese Bewertungsausgaben können im Ergebnisbericht zur Bewertung der Konstruktion verwendet werden.</translation>
+    </message>
+    <message>
+        <source>Skip assessment setting</source>
+        <translation>Keine Bewertungen festlegen</translation>
+    </message>
+    <message>
+        <source>Assessments</source>
+        <translation>Bewertungen</translation>
+    </message>
+    <message>
+        <source>Check for longterm moistening of the total construction according DIN 4108-3 D .7.2</source>
+        <translation>Prüfung auf langfristige Auffeuchtung der Gesamtkonstruktion nach DIN 4108-3 D.7.2</translation>
+    </message>
+    <message>
+        <source>Check for the total construction</source>
+        <translation>Prüfung der Gesamtkonstruktion</translation>
+    </message>
+    <message>
+        <source>Check for each single layer</source>
+        <translation>Prüfung jeder einzelnen Schicht</translation>
+    </message>
+    <message>
+        <source>Damage risk checks</source>
+        <translation>Prüfung auf Schadensrisiken</translation>
+    </message>
+    <message>
+        <source>Check for possible damages due to ice formation according DIN 4108-3 D.7.5</source>
+        <translation>Prüfung auf mögliche Schäden durch Eisbildung nach DIN 4108-3 D.7.5</translation>
+    </message>
+    <message>
+        <source>Check for mould growth at the inner surface according DIN 4108-3 D.7.6</source>
+        <translation>Prüfung auf Schimmelpilzwachstum an der Innenoberfläche nach DIN 4108-3 D.7.6</translation>
     </message>
 </context>
 <context>

@@ -28,6 +28,7 @@
 #include <QtVela_Directories.h>
 
 #include "HyrConstants.h"
+#include "HyrMainWindow.h"
 #include "HyrMessageHandler.h"
 #include "HyrProjectHandler.h"
 #include "HyrSettings.h"
@@ -173,9 +174,12 @@ inline ModalScript::Step finishNewProjectWizard() {
 }
 
 /*! A new project of the handler, made by the new-project assistant finished with its defaults;
-	true when the handler took it over.
+	true when the handler took it over. The assistant's outputs look their quantities up in the
+	settings: without a main window, which loads them at its start, they are loaded first.
 */
 inline bool newProject(HyrProjectHandler & handler, QWidget * parent) {
+	if (HyrSettings::instance().m_quantityManager.size() == 0)
+		HyrMainWindow::loadQuantities();
 	ModalScript script({ finishNewProjectWizard() });
 	return handler.newProject(parent);
 }

@@ -21,6 +21,7 @@
 #include <tinyxml.h>
 
 #include "AppTestSupport.h"
+#include "HyrInput2DConstructionDialog.h"
 #include "HyrMainWindow.h"
 #include "HyrMaterialDBEntry.h"
 #include "HyrNewProjectWizardDialog.h"
@@ -89,6 +90,19 @@ inline HYGRION::MaterialReference materialReference(const std::string & name, co
 	ref.m_color = KOR::Color::fromQRgb(rgba);
 	ref.m_hatchCode = 0;
 	return ref;
+}
+
+/*! A rectangle of material of the 2D construction input (lower-left corner, width, height; m). */
+inline HyrInput2DConstructionDialog::MaterialRect materialRect(const QString & material, double x, double y,
+															  double width, double height)
+{
+	HyrInput2DConstructionDialog::MaterialRect r;
+	r.m_material = material;
+	r.m_x = x;
+	r.m_y = y;
+	r.m_width = width;
+	r.m_height = height;
+	return r;
 }
 
 /*! A database material with ID and (absolute) file, usable for hygrothermal calculations or not. */

@@ -1,8 +1,10 @@
 // Shows the new-project assistant on a real display to look at it (for example under Xvfb):
-//   wizard_gallery <folder> [seed] [de]
+//   wizard_gallery <folder> [seed] [2d] [de]
 // Walks through all nine pages and saves the whole screen of each as "<folder>/page-<id>.png":
 // on the location page the climate "DE/Test" of a temporary climate database is picked, on the
-// materials page a brick of a temporary material database is added. With "seed" the assistant is
+// materials page a brick and a foil of a temporary material database are added, and on the
+// geometry page a wall of three layers is set up (a second picture "page-5-layers.png"; with
+// "2d" the 2D Cartesian type with two rectangles drawn in the 2D construction dialog instead). With "seed" the assistant is
 // preset from imported construction data (three materials, one without source ID, and a
 // floor of three layers), and the walk ends on the materials page, whose Next stays disabled. With
 // "de" the German translation from the build tree is loaded.
@@ -11,8 +13,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QPixmap>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -28,6 +32,8 @@
 
 #include "ClimateDatabaseFixture.h"
 #include "HyrConstants.h"
+#include "HyrInput2DConstructionDialog.h"
+#include "HyrNewProjectWPGeometry.h"
 #include "HyrNewProjectWPMaterials.h"
 #include "HyrNewProjectWizardDialog.h"
 #include "HyrSettings.h"
@@ -58,10 +64,13 @@ int main(int argc, char ** argv) {
 	Q_INIT_RESOURCE(Hygrion6);
 	const QString folder = QString::fromLocal8Bit(argv[1]);
 	bool withSeed = false;
+	bool twoD = false;
 	QTranslator translator;
 	for (int i = 2; i < argc; ++i) {
 		if (QString(argv[i]) == "seed")
 			withSeed = true;
+		else if (QString(argv[i]) == "2d")
+			twoD = true;
 		else if (QString(argv[i]) == "de" && translator.load(QString(HYGRION_GALLERY_TRANSLATIONS) + "/Hygrion6_de.qm"))
 			QCoreApplication::installTranslator(&translator);
 	}
@@ -77,6 +86,7 @@ int main(int argc, char ** argv) {
 	settings.m_materialDB = { test::databaseEntry(7, dir.path() + "/DB_materials/brick_7.m6", true),
 							  test::databaseEntry(8, dir.path() + "/DB_materials/foil_8.m6", false) };
 	const HYGRION::MaterialReference brick = test::materialReference("Brick [7]", "${Material Database}/brick_7.m6", 0xffc0603c);
+	const HYGRION::MaterialReference foil = test::materialReference("Foil [8]", "${Material Database}/foil_8.m6", 0xff303030);
 
 	HyrNewProjectWizardDialog wizard;
 	if (withSeed) {
@@ -106,6 +116,7 @@ int main(int argc, char ** argv) {
 	QTimer walker;
 	int shots = 0;
 	bool picked = false;
+	bool layered = false;
 	QObject::connect(&walker, &QTimer::timeout, [&]() {
 		if (QApplication::activeModalWidget() != &wizard)
 			return;
@@ -115,6 +126,9 @@ int main(int argc, char ** argv) {
 		QScreen * screen = QGuiApplication::primaryScreen();
 		if (id == 3 && picked) {
 			screen->grabWindow(0).save(folder + "/page-3-picked.png");
+		}
+		else if (id == 5 && layered) {
+			screen->grabWindow(0).save(folder + "/page-5-layers.png");
 		}
 		else {
 			screen->grabWindow(0).save(folder + QString("/page-%1.png").arg(id));
@@ -129,10 +143,33 @@ int main(int argc, char ** argv) {
 				picked = true;
 				return;
 			}
+			if (id == 5 && !withSeed) {
+				HyrNewProjectWPGeometry * geometry = qobject_cast<HyrNewProjectWPGeometry *>(wizard.currentPage());
+				if (twoD) {
+					geometry->findChild<QComboBox *>("comboBoxGeometryType")->setCurrentIndex(2);
+					// a brick wall with foil on the right half, drawn in the 2D construction dialog
+					QTimer::singleShot(1500, [&brick, &foil]() {
+						HyrInput2DConstructionDialog * d = qobject_cast<HyrInput2DConstructionDialog *>(QApplication::activeModalWidget());
+						if (d == nullptr)
+							return;
+						d->applyRectangles({ test::materialRect(QString::fromStdString(brick.m_displayName), 0, 0, 2, 3),
+											 test::materialRect(QString::fromStdString(foil.m_displayName), 2, 1.5, 0.5, 1.5) });
+						d->onAcceptDialog();
+					});
+					geometry->findChild<QPushButton *>("pushButton2DConstruction")->click();
+				}
+				else
+					geometry->setLayers(0, { HyrNewProjectLayer(0.015, "Foil [8]"), HyrNewProjectLayer(0.24, "Brick [7]"),
+											 HyrNewProjectLayer(0.1, "Foil [8]") });
+				layered = true;
+				return;
+			}
 		}
 		shots = id + 1;
-		if (id == 4 && !withSeed)
+		if (id == 4 && !withSeed) {
 			qobject_cast<HyrNewProjectWPMaterials *>(wizard.currentPage())->materialAdded(brick);
+			qobject_cast<HyrNewProjectWPMaterials *>(wizard.currentPage())->materialAdded(foil);
+		}
 		// the last page, or a page that refuses Next (imported materials that need a replacement)
 		if (id == 8 || !wizard.button(QWizard::NextButton)->isEnabled()) {
 			wizard.reject();

@@ -1,0 +1,89 @@
+#include "LayerTableItemDelegate.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+
+LayerTableItemDelegate::LayerTableItemDelegate(const std::vector<HYGRION::MaterialReference> * materials,
+											   std::vector<HyrNewProjectLayer> * layers, QObject * parent) :
+	QItemDelegate(parent),
+	m_materials(materials),
+	m_currentLayers(layers)
+{
+}
+
+
+HyrNewProjectLayer * LayerTableItemDelegate::layer(const QModelIndex & index) const {
+	Q_ASSERT(index.isValid() && index.row() >= 0 && static_cast<std::size_t>(index.row()) < m_currentLayers->size());
+	if (!index.isValid() || index.row() < 0 || static_cast<std::size_t>(index.row()) >= m_currentLayers->size())
+		return nullptr;
+	return &(*m_currentLayers)[static_cast<std::size_t>(index.row())];
+}
+
+
+QWidget * LayerTableItemDelegate::createEditor(QWidget * parent, const QStyleOptionViewItem & /*option*/,
+											   const QModelIndex & index) const
+{
+	const HyrNewProjectLayer * l = layer(index);
+	if (l == nullptr)
+		return nullptr;
+	if (index.column() == 0) {
+		QDoubleSpinBox * spinBox = new QDoubleSpinBox(parent);
+		spinBox->setAutoFillBackground(true);
+		// the upper limit stays the spin box's own (99.99)
+		spinBox->setMinimum(MINIMUM_THICKNESS);
+		spinBox->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+		spinBox->setDecimals(3);
+		spinBox->setValue(l->m_thickness);
+		return spinBox;
+	}
+	QComboBox * combo = new QComboBox(parent);
+	for (const HYGRION::MaterialReference & ref : *m_materials)
+		combo->addItem(QString::fromStdString(ref.m_displayName));
+	combo->setCurrentIndex(0);
+	return combo;
+}
+
+
+void LayerTableItemDelegate::setEditorData(QWidget * editor, const QModelIndex & index) const {
+	const HyrNewProjectLayer * l = layer(index);
+	if (l == nullptr)
+		return;
+	if (index.column() == 0) {
+		QDoubleSpinBox * spinBox = qobject_cast<QDoubleSpinBox *>(editor);
+		Q_ASSERT(spinBox != nullptr);
+		if (spinBox != nullptr)
+			spinBox->setValue(l->m_thickness);
+		return;
+	}
+	QComboBox * combo = qobject_cast<QComboBox *>(editor);
+	Q_ASSERT(combo != nullptr);
+	if (combo == nullptr)
+		return;
+	// exact, case-sensitive; a material no longer offered opens on the first one
+	const int item = combo->findText(QString::fromStdString(l->m_materialName), Qt::MatchExactly | Qt::MatchCaseSensitive);
+	combo->setCurrentIndex(item == -1 ? 0 : item);
+}
+
+
+void LayerTableItemDelegate::setModelData(QWidget * editor, QAbstractItemModel * model, const QModelIndex & index) const {
+	HyrNewProjectLayer * l = layer(index);
+	if (l == nullptr)
+		return;
+	if (index.column() == 0) {
+		QDoubleSpinBox * spinBox = qobject_cast<QDoubleSpinBox *>(editor);
+		Q_ASSERT(spinBox != nullptr);
+		if (spinBox == nullptr)
+			return;
+		// a typed text that was not read yet counts
+		spinBox->interpretText();
+		l->m_thickness = spinBox->value();
+		model->setData(index, l->m_thickness, Qt::EditRole);
+		return;
+	}
+	QComboBox * combo = qobject_cast<QComboBox *>(editor);
+	Q_ASSERT(combo != nullptr);
+	if (combo == nullptr)
+		return;
+	l->m_materialName = combo->currentText().toUtf8().toStdString();
+	model->setData(index, combo->currentText(), Qt::EditRole);
+}
