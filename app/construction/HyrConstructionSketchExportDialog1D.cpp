@@ -53,11 +53,8 @@ HyrConstructionSketchExportDialog1D::~HyrConstructionSketchExportDialog1D() {
 
 
 int HyrConstructionSketchExportDialog1D::exec() {
-	if (!rebuildDrawing()) {
-		QMessageBox::information(parentWidget() != nullptr ? parentWidget() : this, tr("Export construction sketch"),
-								 tr("The construction has no material layers to draw."));
+	if (!rebuildDrawing())
 		return QDialog::Rejected;
-	}
 
 	const QRectF r = scene()->itemsBoundingRect();
 	const double s = std::min(r.width(), r.height());
@@ -86,14 +83,20 @@ bool HyrConstructionSketchExportDialog1D::rebuildDrawing() {
 		analysis.setProject(&project);
 	}
 	catch (KOR::Exception & ex) {
+		KOR::KOR_Message(ex.msgStack(), KOR::MSG_WARNING, FUNC_ID, 1);
 		// the location climate is read after the layers are known: a climate file that cannot be
 		// read does not keep the construction from being drawn
-		if (analysis.m_layers.empty())
-			throw KOR::Exception(ex, tr("Cannot analyse the construction for its sketch.").toStdString(), FUNC_ID);
-		KOR::KOR_Message(ex.msgStack(), KOR::MSG_WARNING, FUNC_ID, 1);
+		if (analysis.m_layers.empty()) {
+			QMessageBox::critical(parentWidget() != nullptr ? parentWidget() : this, tr("Export construction sketch"),
+								  tr("The construction cannot be analysed:\n%1").arg(QString::fromStdString(ex.what())));
+			return false;
+		}
 	}
-	if (analysis.m_layers.empty() || analysis.coordinates1D().m_data.empty())
+	if (analysis.m_layers.empty() || analysis.coordinates1D().m_data.empty()) {
+		QMessageBox::information(parentWidget() != nullptr ? parentWidget() : this, tr("Export construction sketch"),
+								 tr("The construction has no material layers to draw."));
 		return false;
+	}
 
 	QtVela::ConstructionView * view = m_ui->graphicsViewConstruction;
 	HyrReportFrameConstructionView1DHelper::sideCaptions(analysis, project, view->m_firstLabel, view->m_secondLabel);
@@ -174,18 +177,84 @@ bool HyrConstructionSketchExportDialog1D::confirmOverwrite(const QString & fileN
 }
 
 
-void HyrConstructionSketchExportDialog1D::showWriteError(const QString & fileName) {
-	QMessageBox::critical(this, tr("Export error"),
-						  tr("The sketch could not be written to '%1'.").arg(QDir::toNativeSeparators(fileName)));
+void HyrConstructionSketchExportDialog1D::showExportError(const QString & fileName) {
+	if (fileName.isEmpty())
+		QMessageBox::critical(this, tr("Export error"), tr("The sketch could not be copied to the clipboard."));
+	else
+		QMessageBox::critical(this, tr("Export error"),
+							  tr("The sketch could not be written to '%1'.").arg(QDir::toNativeSeparators(fileName)));
 }
 
 
 void HyrConstructionSketchExportDialog1D::writeFile(const QString & fileName, const QByteArray & bytes) {
 	// all or nothing: the file appears (or replaces the old one) only when it is complete
 	QSaveFile file(fileName);
-	if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-		showWriteError(fileName);
+	if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+		showExportError(fileName);
 }
+
+
+namespace {
+
+/*! The scene on one PDF page 200 mm wide and 200 x 'aspect' mm high (whole millimetres), at
+	72 dpi without margins; empty when painting failed.
+*/
+QByteArray pdfPage(QGraphicsScene & scene, double aspect, const QString & title) {
+	QBuffer buffer;
+	buffer.open(QIODevice::WriteOnly);
+	{
+		QPdfWriter writer(&buffer);
+		writer.setPageSize(QPageSize(QSizeF(200, static_cast<int>(200 * aspect)), QPageSize::Millimeter));
+		writer.setTitle(title);
+		writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+		writer.setResolution(72);
+		QPainter painter;
+		if (!painter.begin(&writer))
+			return QByteArray();
+		// an empty target is the whole page
+		scene.render(&painter, QRectF(), QRectF(), Qt::KeepAspectRatio);
+		if (!painter.end())
+			return QByteArray();
+	}
+	return buffer.data();
+}
+
+/*! The scene as SVG document with the view box (0, 0, width, height); empty when painting failed. */
+QByteArray svgDocument(QGraphicsScene & scene, double width, double height, const QString & title) {
+	QBuffer buffer;
+	buffer.open(QIODevice::WriteOnly);
+	QSvgGenerator generator;
+	generator.setOutputDevice(&buffer);
+	generator.setTitle(title);
+	generator.setViewBox(QRectF(0, 0, width, height));
+	generator.setSize(QSize(static_cast<int>(width), static_cast<int>(height)));
+	QPainter painter;
+	if (!painter.begin(&generator))
+		return QByteArray();
+	scene.render(&painter, QRectF(0, 0, width, height), QRectF(), Qt::KeepAspectRatio);
+	if (!painter.end())
+		return QByteArray();
+	return buffer.data();
+}
+
+/*! The scene on a white picture 'width' pixels wide with a margin of 2 % of the width all round,
+	as high as the scene's proportions ask; null when it cannot be allocated.
+*/
+QPixmap picture(QGraphicsScene & scene, double width) {
+	const QRectF q = scene.sceneRect();
+	const double m = 0.02 * width;
+	const double w = width - 2 * m;
+	const double h = w * q.height() / q.width();
+	QPixmap pixmap(static_cast<int>(width), std::max(1, static_cast<int>(2 * m + h)));
+	if (pixmap.isNull())
+		return pixmap;
+	pixmap.fill(Qt::white);
+	QPainter painter(&pixmap);
+	scene.render(&painter, QRectF(m, m, w, h), QRectF(), Qt::KeepAspectRatio);
+	return pixmap;
+}
+
+} // namespace
 
 
 void HyrConstructionSketchExportDialog1D::exportSketch(const QString & fileName) {
@@ -203,102 +272,51 @@ void HyrConstructionSketchExportDialog1D::exportSketch(const QString & fileName)
 	m_exportRect.moveCenter(q.center());
 	const double aspect = m_exportRect.height() / m_exportRect.width();
 
-	if (m_ui->radioButtonEMF->isChecked())
+	QString target;
+	if (m_ui->radioButtonPDF->isChecked())
+		target = fileName + ".pdf";
+	else if (m_ui->radioButtonSVG->isChecked())
+		target = fileName + ".svg";
+	else if (m_ui->radioButtonPNG->isChecked())
+		target = fileName + ".png";
+	// EMF is not written; the clipboard takes no PDF (the copy button refuses it before)
+	if (target.isEmpty() || (fileName.isEmpty() && m_ui->radioButtonPDF->isChecked()))
 		return;
+	if (fileName.isEmpty())
+		target.clear();
+	else if (!confirmOverwrite(target))
+		return;
+
 	// nothing to paint in a preview shrunk to nothing
-	const bool drawable = s != nullptr && q.width() > 0 && q.height() > 0;
+	if (s == nullptr || q.width() <= 0 || q.height() <= 0) {
+		showExportError(target);
+		return;
+	}
 
 	if (m_ui->radioButtonPDF->isChecked()) {
-		// the clipboard takes no PDF (the copy button refuses it before)
-		if (fileName.isEmpty())
-			return;
-		const QString target = fileName + ".pdf";
-		if (!confirmOverwrite(target))
-			return;
-		QBuffer buffer;
-		buffer.open(QIODevice::WriteOnly);
-		bool painted = false;
-		if (drawable) {
-			QPdfWriter writer(&buffer);
-			const int pageHeight = static_cast<int>(200 * aspect);
-			writer.setPageSize(QPageSize(QSizeF(200, pageHeight), QPageSize::Millimeter));
-			writer.setTitle(documentTitle());
-			writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-			writer.setResolution(72);
-			QPainter painter;
-			if (painter.begin(&writer)) {
-				// an empty target is the whole page
-				s->render(&painter, QRectF(), QRectF(), Qt::KeepAspectRatio);
-				painted = painter.end();
-			}
-		}
-		if (!painted) {
-			showWriteError(target);
-			return;
-		}
-		writeFile(target, buffer.data());
+		writeFile(target, pdfPage(*s, aspect, documentTitle()));
 		return;
 	}
-
 	if (m_ui->radioButtonSVG->isChecked()) {
-		const QString target = fileName.isEmpty() ? QString() : fileName + ".svg";
-		if (!target.isEmpty() && !confirmOverwrite(target))
-			return;
-		const double h = m_dimension * aspect;
-		QBuffer buffer;
-		buffer.open(QIODevice::WriteOnly);
-		bool painted = false;
-		if (drawable) {
-			QSvgGenerator generator;
-			generator.setOutputDevice(&buffer);
-			generator.setTitle(documentTitle());
-			generator.setViewBox(QRectF(0, 0, m_dimension, h));
-			generator.setSize(QSize(static_cast<int>(m_dimension), static_cast<int>(h)));
-			QPainter painter;
-			if (painter.begin(&generator)) {
-				s->render(&painter, QRectF(0, 0, m_dimension, h), QRectF(), Qt::KeepAspectRatio);
-				painted = painter.end();
-			}
+		const QByteArray svg = svgDocument(*s, m_dimension, m_dimension * aspect, documentTitle());
+		if (!target.isEmpty()) {
+			writeFile(target, svg);
 		}
-		if (target.isEmpty()) {
-			if (!painted) {
-				QMessageBox::critical(this, tr("Export error"), tr("The sketch could not be copied to the clipboard."));
-				return;
-			}
+		else if (svg.isEmpty()) {
+			showExportError(target);
+		}
+		else {
 			QMimeData * mime = new QMimeData;
-			mime->setData("image/svg+xml", buffer.data());
+			mime->setData("image/svg+xml", svg);
+			// the clipboard takes ownership
 			QApplication::clipboard()->setMimeData(mime, QClipboard::Clipboard);
-			return;
 		}
-		if (!painted) {
-			showWriteError(target);
-			return;
-		}
-		writeFile(target, buffer.data());
 		return;
 	}
-
-	// PNG
-	const double m = 0.02 * m_dimension;
-	const double w = m_dimension - 2 * m;
-	const double h = drawable ? w * q.height() / q.width() : 0;
-	const QString target = fileName.isEmpty() ? QString() : fileName + ".png";
-	if (!target.isEmpty() && !confirmOverwrite(target))
-		return;
-	QPixmap pixmap;
-	if (drawable)
-		pixmap = QPixmap(static_cast<int>(m_dimension), static_cast<int>(2 * m + h));
+	const QPixmap pixmap = picture(*s, m_dimension);
 	if (pixmap.isNull()) {
-		if (target.isEmpty())
-			QMessageBox::critical(this, tr("Export error"), tr("The sketch could not be copied to the clipboard."));
-		else
-			showWriteError(target);
+		showExportError(target);
 		return;
-	}
-	pixmap.fill(Qt::white);
-	{
-		QPainter painter(&pixmap);
-		s->render(&painter, QRectF(m, m, w, h), QRectF(), Qt::KeepAspectRatio);
 	}
 	if (target.isEmpty()) {
 		QApplication::clipboard()->setPixmap(pixmap, QClipboard::Clipboard);
@@ -306,9 +324,5 @@ void HyrConstructionSketchExportDialog1D::exportSketch(const QString & fileName)
 	}
 	QBuffer buffer;
 	buffer.open(QIODevice::WriteOnly);
-	if (!pixmap.save(&buffer, "PNG")) {
-		showWriteError(target);
-		return;
-	}
-	writeFile(target, buffer.data());
+	writeFile(target, pixmap.save(&buffer, "PNG") ? buffer.data() : QByteArray());
 }

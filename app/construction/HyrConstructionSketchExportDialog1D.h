@@ -37,7 +37,8 @@ public:
 public slots:
 	/*! Rebuilds the drawing from the current project (a project must be loaded) and runs the
 		dialog. A construction without material layers (not one-dimensional, or no element with
-		a material) opens no dialog: an information box says so and Rejected is returned.
+		a material) or one that cannot be analysed (a material path with a placeholder nobody
+		provides) opens no dialog: a box says so and Rejected is returned.
 	*/
 	int exec() override;
 
@@ -58,8 +59,8 @@ public slots:
 	void on_radioButtonPNG_clicked();
 
 private:
-	/*! Draws layers and captions of the current project into the preview; false when there is
-		no layer to draw.
+	/*! Draws layers and captions of the current project into the preview. False, after a box
+		that says why, when there is no layer to draw or the construction cannot be analysed.
 	*/
 	bool rebuildDrawing();
 	/*! Writes the drawing in the selected format: into 'fileName' with the format's suffix
@@ -69,10 +70,12 @@ private:
 	void exportSketch(const QString & fileName);
 	/*! True when 'fileName' does not exist or the user agrees to replace it. */
 	bool confirmOverwrite(const QString & fileName);
-	/*! Replaces the file by 'bytes' as a whole; an error box when that fails. */
+	/*! Replaces the file by 'bytes' as a whole; an error box when that fails or 'bytes' is
+		empty (nothing could be painted).
+	*/
 	void writeFile(const QString & fileName, const QByteArray & bytes);
-	/*! The error box of a file that could not be written. */
-	void showWriteError(const QString & fileName);
+	/*! The error box of a file that could not be written, or of the clipboard for an empty name. */
+	void showExportError(const QString & fileName);
 	/*! The preview's scene (not null after a successful rebuildDrawing()). */
 	QGraphicsScene * scene() const;
 	/*! The document title of PDF and SVG files: the project file's name. */

@@ -49,30 +49,30 @@ QString valueField(const KOR::Parameter & p, const KOR::Unit & unit) {
 	return QtVela::Locale().toString(p.get_value(unit), 'g', 6);
 }
 
-/*! The table line of a material read from its file (with the line feed). */
+/*! The table line of a material read from its file (with the line feed). Heat capacity, vapour
+	diffusion resistance factor, water uptake coefficient and liquid conductivity are written in
+	the unit the file gives them in.
+*/
 QString materialLine(const MM::Material & m) {
+	auto inOwnUnit = [](const KOR::Parameter & p) { return valueField(p, p.IO_unit); };
 	const KOR::Parameter * storage = m.m_paraStorage;
 	const KOR::Parameter * transport = m.m_paraTransport;
-	const KOR::Parameter & ce = storage[MM::Material::CE];
-	const KOR::Parameter & mew = transport[MM::Material::MEW];
-	const KOR::Parameter & aw = transport[MM::Material::AW];
-	const KOR::Parameter & kleff = transport[MM::Material::KLEFF];
 	const KOR::Unit volumeFraction("m3/m3");
 	const QStringList fields = {
 		quoted(QString::fromStdString(m.m_identification.m_name.string("en", true))),
 		valueField(storage[MM::Material::RHO], KOR::Unit("kg/m3")),
 		valueField(transport[MM::Material::LAMBDA], KOR::Unit("W/mK")),
-		// these four in the unit they are given in
-		valueField(ce, ce.IO_unit),
-		valueField(mew, mew.IO_unit),
+		inOwnUnit(storage[MM::Material::CE]),
+		inOwnUnit(transport[MM::Material::MEW]),
 		valueField(storage[MM::Material::THETA_80], volumeFraction),
 		valueField(storage[MM::Material::THETA_EFF], volumeFraction),
 		valueField(storage[MM::Material::THETA_POR], volumeFraction),
-		valueField(aw, aw.IO_unit),
-		valueField(kleff, kleff.IO_unit)
+		inOwnUnit(transport[MM::Material::AW]),
+		inOwnUnit(transport[MM::Material::KLEFF])
 	};
 	return fields.join(';') + '\n';
 }
+
 
 /*! Sketch colours of field conditions, initial conditions and outputs, and the quantity and unit
 	of each output. Throws KOR::Exception for an output whose quantity is not in the settings'

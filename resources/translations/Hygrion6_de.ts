@@ -5785,8 +5785,10 @@ bevor sie in HYGRION 6 importiert werden!</translation>
         <translation>Die Konstruktion hat keine Materialschichten, die gezeichnet werden können.</translation>
     </message>
     <message>
-        <source>Cannot analyse the construction for its sketch.</source>
-        <translation>Die Konstruktion kann für ihre Skizze nicht analysiert werden.</translation>
+        <source>The construction cannot be analysed:
+%1</source>
+        <translation>Die Konstruktion kann nicht analysiert werden:
+%1</translation>
     </message>
     <message>
         <source>Export error</source>

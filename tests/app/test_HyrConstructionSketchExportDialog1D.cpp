@@ -447,3 +447,36 @@ TEST_F(ConstructionExportTest, SketchOfAConstructionWithoutLayersOpensNoDialog) 
 		EXPECT_EQ(script.count(), 2);
 	}
 }
+
+
+TEST_F(ConstructionExportTest, SketchNeedsOnlyTheConstructionToBeAnalysed) {
+	QTemporaryDir tmp;
+	ASSERT_TRUE(tmp.isValid());
+	setConstruction1D(true, { 0.1, 0.2 }, { "A", "B" });
+
+	// a climate file that cannot be read plays no part in the sketch
+	const QString climate = QDir(tmp.path()).filePath("broken.epw");
+	ASSERT_TRUE(test::writeText(climate, "LOCATION,nowhere\n1,2,3\n"));
+	project().m_init.m_climateDataFilePath = KOR::Path(climate.toStdString());
+	replaceProject();
+	std::string layers;
+	{
+		test::ModalScript script({ test::inspectExportDialog([&](const ExportDialogParts & d) {
+			layers = layersText(d.view());
+		}) });
+		triggerSketchExport();
+		EXPECT_EQ(script.classes(), "HyrConstructionSketchExportDialog1D");
+		EXPECT_EQ(layers, "A 0.1 #c80000 0 | B 0.2 #0000c8 1");
+	}
+
+	// a material path nobody can resolve stops the analysis before the layers: said in a box
+	project().m_materials.m_materialReferences[1].m_filename = KOR::Path("${Nobody}/b.m6");
+	replaceProject();
+	test::ModalScript script({ test::click(QMessageBox::Ok) });
+	triggerSketchExport();
+	ASSERT_EQ(script.count(), 1) << script.classes();
+	EXPECT_EQ(script.m_seen[0].m_title, "Export construction sketch");
+	EXPECT_TRUE(script.m_seen[0].m_text.startsWith("The construction cannot be analysed:\n"))
+		<< script.m_seen[0].m_text.toStdString();
+	EXPECT_TRUE(script.m_seen[0].m_text.contains("${Nobody}")) << script.m_seen[0].m_text.toStdString();
+}
