@@ -71,7 +71,8 @@ HyrConstructionWidget::HyrConstructionWidget(QWidget * parent) :
 	QWidget(parent),
 	m_ui(new Ui::HyrConstructionWidget),
 	m_dimensionInputDialog(nullptr),
-	m_discDialog(nullptr)
+	m_discDialog(nullptr),
+	m_sketchExportDialog1D(nullptr)
 {
 	m_ui->setupUi(this);
 
@@ -487,14 +488,6 @@ void HyrConstructionWidget::on_actionRotationSymmetricGeometry_toggled(bool chec
 	(new HyrUndoModifyGrid(tr("Switch between rotation symmetric and regular geometry"), disc,
 						   project.m_assignments))->push();
 	updateZSelection();
-}
-
-
-void HyrConstructionWidget::on_actionExportSketch_triggered() {
-}
-
-
-void HyrConstructionWidget::on_actionExportMaterialTable_triggered() {
 }
 
 

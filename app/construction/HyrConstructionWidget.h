@@ -13,6 +13,7 @@ namespace Ui {
 }
 
 class HyrConstructionGraphicsView;
+class HyrConstructionSketchExportDialog1D;
 class HyrDimensionInputDialog;
 class HyrDiscDialog;
 
@@ -93,7 +94,17 @@ public slots:
 	void on_actionMergeColumns_triggered();
 	void on_actionMergeRows_triggered();
 	void on_actionRotationSymmetricGeometry_toggled(bool checked);
+	/*! Exports the sketch of the construction: a one-dimensional one (one column or row of
+		width 1 m) through the sketch export dialog, a two-dimensional one through the sketch
+		dialog, whose measurement chains, scene and label options are stored as the editor's
+		sketch settings when it is accepted; nothing for a 3D grid. An output whose quantity is
+		not in the quantity list throws KOR::Exception before any dialog is shown.
+	*/
 	void on_actionExportSketch_triggered();
+	/*! Puts the main properties of the project's materials on the clipboard as semicolon-
+		separated text (one line per reference whose file exists; "Not valid" for a file that
+		cannot be read) and says so in an information box.
+	*/
 	void on_actionExportMaterialTable_triggered();
 
 	void on_actionCheckProject_triggered();
@@ -164,6 +175,10 @@ private:
 	int								m_projectCheckStatus = 0;
 	/*! Created on the first discretisation and kept (it remembers its inputs). */
 	HyrDiscDialog *					m_discDialog;
+	/*! Created on the first sketch export of a one-dimensional construction and kept (it
+		remembers the format).
+	*/
+	HyrConstructionSketchExportDialog1D *	m_sketchExportDialog1D;
 };
 
 #endif // HyrConstructionWidgetH

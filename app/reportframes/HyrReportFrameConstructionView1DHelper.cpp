@@ -72,12 +72,24 @@ void HyrReportFrameConstructionView1DHelper::addConstructionView(QtVela::ReportF
 	const HYGRION::Project & project = reportProject(m_report);
 	const HyrReportProjectHelper::projectType_t projectType = analysis.m_constructionType;
 	QTVELA_ASSERT(projectType == HyrReportProjectHelper::PT_1DX || projectType == HyrReportProjectHelper::PT_1DY);
-	const KOR::UnitVector steps = analysis.coordinates1D();
-	QTVELA_ASSERT(steps.m_data.size() > 0);
+	QTVELA_ASSERT(!analysis.coordinates1D().m_data.empty());
 
 	m_leftInterfaceName = analysis.m_leftInterface;
 	m_rightInterfaceName = analysis.m_rightInterface;
 
+	m_setup.m_layers = constructionLayers(analysis, project);
+	const bool alongX = projectType == HyrReportProjectHelper::PT_1DX;
+	sideCaptions(analysis, project, m_setup.m_firstCaption, m_setup.m_secondCaption);
+
+	const int d1 = m_report->textProperties().m_h1Descent;
+	frame->addItem(new QtVela::ReportFrameItemConstructionView(m_setup, device, width, alongX, d1, 0, itemFlag));
+}
+
+
+QList<QtVela::ConstructionLayer> HyrReportFrameConstructionView1DHelper::constructionLayers(
+	const HyrReportProjectHelper & analysis, const HYGRION::Project & project)
+{
+	QList<QtVela::ConstructionLayer> layers;
 	const std::vector<HYGRION::MaterialReference> & references = project.m_materials.m_materialReferences;
 	for (const HyrReportProjectHelper::Layer & layer : analysis.m_layers) {
 		QtVela::ConstructionLayer l;
@@ -93,27 +105,31 @@ void HyrReportFrameConstructionView1DHelper::addConstructionView(QtVela::ReportF
 				break;
 			}
 		}
-		m_setup.m_layers.append(l);
+		layers.append(l);
 	}
+	return layers;
+}
 
-	const bool alongX = projectType == HyrReportProjectHelper::PT_1DX;
-	m_setup.m_firstCaption = alongX ? tr("left") : tr("bottom");
-	m_setup.m_secondCaption = alongX ? tr("right") : tr("top");
+
+void HyrReportFrameConstructionView1DHelper::sideCaptions(const HyrReportProjectHelper & analysis,
+														  const HYGRION::Project & project, QString & first,
+														  QString & second)
+{
+	const bool alongX = analysis.m_constructionType == HyrReportProjectHelper::PT_1DX;
+	first = alongX ? tr("left") : tr("bottom");
+	second = alongX ? tr("right") : tr("top");
 	for (const HYGRION::Interface & iface : project.m_conditions.m_interfaceList) {
 		if (iface.m_name.empty())
 			continue;
 		QString * caption = nullptr;
-		if (iface.m_name == m_leftInterfaceName)
-			caption = &m_setup.m_firstCaption;
-		else if (iface.m_name == m_rightInterfaceName)
-			caption = &m_setup.m_secondCaption;
+		if (iface.m_name == analysis.m_leftInterface)
+			caption = &first;
+		else if (iface.m_name == analysis.m_rightInterface)
+			caption = &second;
 		if (caption == nullptr)
 			continue;
 		const QString text = sideCaption(iface);
 		if (!text.isEmpty())
 			*caption = text;
 	}
-
-	const int d1 = m_report->textProperties().m_h1Descent;
-	frame->addItem(new QtVela::ReportFrameItemConstructionView(m_setup, device, width, alongX, d1, 0, itemFlag));
 }

@@ -12,6 +12,12 @@
 
 class QPaintDevice;
 
+class HyrReportProjectHelper;
+
+namespace HYGRION {
+	class Project;
+}
+
 namespace QtVela {
 	class ReportFrameBase;
 }
@@ -50,6 +56,20 @@ public:
 	const std::string & rightInterfaceName() const { return m_rightInterfaceName; }
 	/*! What the item draws. */
 	const QtVela::ConstructionViewSetup1D & setup() const { return m_setup; }
+
+	/*! The layers of the analysed one-dimensional 'project', in construction order: per layer of
+		the analysis its thickness, its material name and the colour (opaque) and list position
+		of the first material reference of that display name; white and position 0 when no
+		reference has the name.
+	*/
+	static QList<QtVela::ConstructionLayer> constructionLayers(const HyrReportProjectHelper & analysis,
+															   const HYGRION::Project & project);
+	/*! The captions of the first and the second side: "left"/"right" along x, "bottom"/"top"
+		along y, replaced by the kind of the interface at that end ("inside", "outside",
+		"detailed", "external"; ground contact keeps the geometric caption).
+	*/
+	static void sideCaptions(const HyrReportProjectHelper & analysis, const HYGRION::Project & project,
+							 QString & first, QString & second);
 
 private:
 	std::string							m_leftInterfaceName;

@@ -327,6 +327,16 @@ void HyrReportProjectHelper::readMaterials() {
 }
 
 
+QColor HyrReportProjectHelper::fieldConditionColor(int type) {
+	return tableColor(FIELD_CONDITION_COLORS, type);
+}
+
+
+QColor HyrReportProjectHelper::initialConditionColor(int type) {
+	return tableColor(INITIAL_CONDITION_COLORS, type);
+}
+
+
 void HyrReportProjectHelper::fillColorMaps() {
 	// the palette index advances per assignment: a name assigned again takes a new colour
 	auto paletteColors = [](const std::vector<HYGRION::Assignment> & list, std::map<QString, QColor> & colors) {
@@ -340,9 +350,9 @@ void HyrReportProjectHelper::fillColorMaps() {
 	paletteColors(m_assignments[HYGRION::Assignment::ST_CONTACTCOND], m_contactConditionColors);
 
 	for (const HYGRION::FieldCond & fc : m_project->m_conditions.m_fcList)
-		m_fieldConditionColors[QString::fromStdString(fc.m_name)] = tableColor(FIELD_CONDITION_COLORS, fc.m_type);
+		m_fieldConditionColors[QString::fromStdString(fc.m_name)] = fieldConditionColor(fc.m_type);
 	for (const HYGRION::InitialCond & ic : m_project->m_conditions.m_icList)
-		m_initialConditionColors[QString::fromStdString(ic.m_name)] = tableColor(INITIAL_CONDITION_COLORS, ic.m_type);
+		m_initialConditionColors[QString::fromStdString(ic.m_name)] = initialConditionColor(ic.m_type);
 
 	const KOR::QuantityManager & quantities = HyrSettings::instance().m_quantityManager;
 	for (const HYGRION::OutputFile & output : m_project->m_outputs.m_outputDefinitions) {

@@ -115,6 +115,15 @@ public:
 	*/
 	double heatTransferCoefficient(const HYGRION::Interface & iface) const;
 
+	/*! The sketch colour of a field condition of this type (HYGRION::FieldCond::condition_t):
+		sources of heat red, of water blue, air change light blue ...; white for any other value.
+	*/
+	static QColor fieldConditionColor(int type);
+	/*! The sketch colour of an initial condition of this type (HYGRION::InitialCond::condition_t);
+		white for any other value.
+	*/
+	static QColor initialConditionColor(int type);
+
 	/*! The analysed project; null until the first setProject(). */
 	const HYGRION::Project *					m_project;
 	/*! The assignments by type (HYGRION::Assignment::type_t), each in project order; the

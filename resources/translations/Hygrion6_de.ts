@@ -5540,6 +5540,86 @@ bevor sie in HYGRION 6 importiert werden!</translation>
     </message>
 </context>
 <context>
+    <name>HyrConstructionSketchExportDialog1D</name>
+    <message>
+        <source>Export construction sketch</source>
+        <translation>Konstruktionsskizze exportieren</translation>
+    </message>
+    <message>
+        <source>Export format</source>
+        <translation>Exportformat</translation>
+    </message>
+    <message>
+        <source>Dimension [px]:</source>
+        <translation>Abmessung [px]:</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>In die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>Write to file</source>
+        <translation>In Datei schreiben</translation>
+    </message>
+    <message>
+        <source>The construction has no material layers to draw.</source>
+        <translation>Die Konstruktion hat keine Materialschichten, die gezeichnet werden können.</translation>
+    </message>
+    <message>
+        <source>The construction cannot be analysed:
+%1</source>
+        <translation>Die Konstruktion kann nicht analysiert werden:
+%1</translation>
+    </message>
+    <message>
+        <source>Export error</source>
+        <translation>Exportfehler</translation>
+    </message>
+    <message>
+        <source>Cannot copy PDF to clipboard.</source>
+        <translation>PDF kann nicht in die Zwischenablage kopiert werden.</translation>
+    </message>
+    <message>
+        <source>Select output file</source>
+        <translation>Ausgabedatei auswählen</translation>
+    </message>
+    <message>
+        <source>Images (*.pdf *.svg *.emf *.png);;All files (*.*)</source>
+        <translation>Bilder (*.pdf *.svg *.emf *.png);;Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Confirm overwrite</source>
+        <translation>Überschreiben bestätigen</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; exists already. Overwrite?</source>
+        <translation>Die Datei &apos;%1&apos; existiert bereits. Überschreiben?</translation>
+    </message>
+    <message>
+        <source>The sketch could not be written to &apos;%1&apos;.</source>
+        <translation>Die Skizze konnte nicht nach &apos;%1&apos; geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The sketch could not be copied to the clipboard.</source>
+        <translation>Die Skizze konnte nicht in die Zwischenablage kopiert werden.</translation>
+    </message>
+    <message>
+        <source>Invalid input</source>
+        <translation>Ungültige Eingabe</translation>
+    </message>
+    <message>
+        <source>Dimension must be a valid pixel size between 1 and %1.</source>
+        <translation>Die Abmessung muss eine gültige Pixelgröße zwischen 1 und %1 sein.</translation>
+    </message>
+</context>
+<context>
+    <name>HyrConstructionWidget</name>
+    <message>
+        <source>Material information send to clipboard.</source>
+        <translation>Materialinformationen wurden in die Zwischenablage kopiert.</translation>
+    </message>
+</context>
+<context>
     <name>HyrMaterialViewChartWidget</name>
     <message>
         <source>Sorption isotherm: ThetaL(rh)</source>

@@ -8,6 +8,8 @@
 // slices (the z panel shown), the middle slice chosen and a cell range selected.
 // "disc" shows the editor page with the discretisation dialog open on column 2 (variable grid,
 // refined at both ends, with its statistics and preview).
+// "sketch" shows the sketch export dialog of the editor page for a three-layer wall (plaster,
+// brick, insulation; indoors at the left, outdoors at the right).
 
 #include <cstdlib>
 
@@ -20,6 +22,7 @@
 #include <QTimer>
 
 #include <HYGRION_Assignment.h>
+#include <HYGRION_Interface.h>
 #include <HYGRION_MaterialReference.h>
 #include <HYGRION_Project.h>
 
@@ -86,6 +89,34 @@ int main(int argc, char ** argv) {
 	list.push_back(coordinate(0.1, 0.2));
 	list.push_back(coordinate(0.33, 0.1));
 
+	if (argc > 2 && std::string(argv[2]) == "sketch") {
+		p.m_discretization.m_xSteps.m_data = { 0.015, 0.1, 0.1, 0.1, 0.02, 0.04, 0.04 };
+		p.m_discretization.m_ySteps.m_data = { 1.0 };
+		p.m_discretization.m_zSteps.m_data = { 1.0 };
+		HYGRION::MaterialReference plaster;
+		plaster.m_displayName = "Lime plaster";
+		plaster.m_color = KOR::Color(230, 230, 210);
+		p.m_materials.m_materialReferences.push_back(plaster);
+		list = { assignment(A::ST_MATERIAL, A::SL_ELEMENT, "Lime plaster", 0, 0, 0, 0),
+				 assignment(A::ST_MATERIAL, A::SL_ELEMENT, "Brick", 1, 0, 3, 0),
+				 assignment(A::ST_MATERIAL, A::SL_ELEMENT, "Insulation", 4, 0, 6, 0),
+				 assignment(A::ST_INTERFACE, A::SL_LEFT, "Indoor", 0, 0, 0, 0),
+				 assignment(A::ST_INTERFACE, A::SL_RIGHT, "Outdoor", 6, 0, 6, 0) };
+		HYGRION::Interface indoor;
+		indoor.m_name = "Indoor";
+		indoor.m_type = HYGRION::Interface::IT_ENGINEERING_INDOOR;
+		HYGRION::Interface outdoor;
+		outdoor.m_name = "Outdoor";
+		outdoor.m_type = HYGRION::Interface::IT_ENGINEERING_OUTDOOR;
+		p.m_conditions.m_interfaceList = { indoor, outdoor };
+		HyrConstructionWidget editor(nullptr);
+		editor.resize(1300, 600);
+		handler.setModified(0xFF0001, nullptr);
+		if (seconds > 0)
+			QTimer::singleShot(seconds * 1000, &app, &QApplication::quit);
+		QTimer::singleShot(100, &editor, [&]() { editor.findChild<QAction *>("actionExportSketch")->trigger(); });
+		return app.exec();
+	}
 	if (argc > 2 && std::string(argv[2]) == "disc") {
 		HyrConstructionWidget editor(nullptr);
 		editor.setWindowTitle("Construction editor");
