@@ -85,6 +85,9 @@ HyrProjectPropertiesView::HyrProjectPropertiesView(QWidget * parent) :
 	const QString serverURL = climateServerURL();
 	if (!serverURL.isEmpty())
 		m_climateSettings.m_climateServerURL = serverURL;
+	// the view is built with the main window: the climate server is asked for its station list
+	// only when the user first opens the view, so that a start without network shows no error
+	location->setRequestStationListWhenShown(true);
 	location->setupUI(m_climateSettings);
 	location->setProjectPath(KOR::Path(handler.projectFile().toStdString()));
 }

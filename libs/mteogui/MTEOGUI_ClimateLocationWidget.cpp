@@ -105,6 +105,11 @@ void ClimateLocationWidget::setSettings(const Settings & settings) {
 }
 
 
+void ClimateLocationWidget::setRequestStationListWhenShown(bool whenShown) {
+	m_ui->widgetTreeSelector->setRequestStationListWhenShown(whenShown);
+}
+
+
 void ClimateLocationWidget::setDatabasePaths(const QString & climateDBDir, const QString & userClimateDBDir) {
 	m_settings.m_climateDBDir = climateDBDir;
 	m_settings.m_userClimateDBDir = userClimateDBDir;

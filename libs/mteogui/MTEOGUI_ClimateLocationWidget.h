@@ -44,6 +44,10 @@ public:
 		tree selector, which loads the database tree and requests the station list.
 	*/
 	void setSettings(const Settings & settings);
+	/*! Passed on to the tree selector (ClimateTreeSelector::setRequestStationListWhenShown):
+		with true, the station list is requested when the selector is first shown.
+	*/
+	void setRequestStationListWhenShown(bool whenShown);
 	const Settings & settings() const { return m_settings; }
 	/*! Replaces the database directories of the widget's own settings only (the tree selector
 		keeps its copy); used for the references the widget computes.

@@ -59,6 +59,24 @@ void ClimateTreeSelector::setupUI(Settings settings) {
 	updateData();
 	m_ui->treeView->expandAll();
 
+	if (m_requestWhenShown && !isVisible()) {
+		// the list of an earlier request stays until the new one is sent
+		m_requestPending = true;
+		return;
+	}
+	requestStationList();
+}
+
+
+void ClimateTreeSelector::showEvent(QShowEvent * event) {
+	QWidget::showEvent(event);
+	if (m_requestPending)
+		requestStationList();
+}
+
+
+void ClimateTreeSelector::requestStationList() {
+	m_requestPending = false;
 	// a new request replaces one still running, which must not report anything any more
 	abandonRequest();
 	clearStationList();

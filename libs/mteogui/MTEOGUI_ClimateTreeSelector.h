@@ -59,6 +59,12 @@ public:
 	void setupUI(Settings settings);
 	/*! Takes the settings and refills the tree; no new delegate, no request. */
 	void setSettings(const Settings & settings);
+	/*! With true, setupUI() on a selector that is not shown leaves the station list request
+		for the moment the selector is first shown (a program that builds the selector at
+		start-up in a page the user may never open then neither waits for the climate server
+		nor reports a server it cannot reach). False (the default): setupUI() always requests.
+	*/
+	void setRequestStationListWhenShown(bool whenShown) { m_requestWhenShown = whenShown; }
 
 	/*! Selects the station of a climate file; true when the tree holds it. A reference that
 		begins with the placeholder of the source's database ("${Climate Database}" for
@@ -118,7 +124,13 @@ private slots:
 	/*! Aborts the station list request when it grows beyond MAX_STATION_LIST_SIZE. */
 	void requestProgress(qint64 bytesReceived, qint64 bytesTotal);
 
+protected:
+	/*! Sends a station list request that setupUI() left for the first showing. */
+	void showEvent(QShowEvent * event) override;
+
 private:
+	/*! Requests the station list (a request still running is abandoned). */
+	void requestStationList();
 	/*! The record of the first of the indexes, or an empty record. */
 	StationInformation stationOf(const QModelIndexList & indexes) const;
 	/*! The folder path of an item: the names of the item and its parents from the top level on,
@@ -156,6 +168,10 @@ private:
 	std::unique_ptr<QNetworkAccessManager>		m_networkManager;
 	/*! The station list request still running. */
 	QPointer<QNetworkReply>						m_reply;
+	/*! setupUI() on a hidden selector waits for its first showing (setRequestStationListWhenShown). */
+	bool										m_requestWhenShown = false;
+	/*! A request that setupUI() left for the first showing. */
+	bool										m_requestPending = false;
 	/*! Folder paths of the items that were expanded when the state was last saved. */
 	QStringList									m_expandedItems;
 };

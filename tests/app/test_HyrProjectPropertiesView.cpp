@@ -3,9 +3,11 @@
 
 #include <QFileDialog>
 #include <QLayout>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -130,6 +132,37 @@ TEST_F(ProjectPropertiesTest, ClimateSettingsFromTheMainSettings) {
 		HyrProjectPropertiesView::setClimateServerURL(url);
 		EXPECT_EQ(plain.climateLocationWidget()->settings().m_climateServerURL, MTEOGUI::DEFAULT_CLIMATE_SERVER_URL);
 	}
+}
+
+
+// The view is built with the main window: the station list is asked for only when the user
+// first opens the view, so that a start without network shows no error box.
+TEST_F(ProjectPropertiesTest, StationListIsRequestedWhenTheViewIsFirstShown) {
+	const QString url = HyrProjectPropertiesView::climateServerURL();
+	// nothing listens on port 1: a request fails at once
+	HyrProjectPropertiesView::setClimateServerURL("http://127.0.0.1:1");
+	int shownBoxes = -1;
+	QString title;
+	{
+		test::ModalScript boxes({ test::click(QMessageBox::Ok) });
+		HyrProjectPropertiesView v(nullptr);
+		QTest::qWait(300);
+		EXPECT_EQ(boxes.count(), 0);
+		// the database tree is the first page of the location widget's tabs
+		QTabWidget * tabs = v.climateLocationWidget()->findChild<QTabWidget *>("tabWidget");
+		ASSERT_NE(tabs, nullptr);
+		tabs->setCurrentIndex(0);
+		v.show();
+		const bool boxShown = QTest::qWaitFor([&boxes]() { return boxes.count() == 1; }, 5000);
+		EXPECT_TRUE(boxShown);
+		shownBoxes = boxes.count();
+		if (shownBoxes > 0)
+			title = boxes.m_seen[0].m_title;
+		v.hide();
+	}
+	HyrProjectPropertiesView::setClimateServerURL(url);
+	EXPECT_EQ(shownBoxes, 1);
+	EXPECT_EQ(title, "Remote access error");
 }
 
 

@@ -136,6 +136,32 @@ TEST_F(MTEOGUI_ClimateTreeSelector, StationListArrives) {
 }
 
 
+TEST_F(MTEOGUI_ClimateTreeSelector, RequestCanWaitForTheFirstShowing) {
+	// hidden: the tree is set up at once, the climate server is asked only when shown
+	m_selector.setRequestStationListWhenShown(true);
+	m_selector.setupUI(m_settings);
+	EXPECT_NE(qobject_cast<MTEOGUI::ClimateItemDelegate *>(tree()->itemDelegateForColumn(0)), nullptr);
+	EXPECT_TRUE(tree()->isExpanded(folder("Europe/Germany")));
+	QTest::qWait(100);
+	EXPECT_TRUE(m_server.m_log.isEmpty());
+	EXPECT_FALSE(addButton()->isEnabled());
+
+	m_selector.show();
+	ASSERT_TRUE(QTest::qWaitFor([this]() { return addButton()->isEnabled(); }, WAIT_MS));
+	EXPECT_EQ(m_server.m_log, QStringList{"GET /complete_climate.json"});
+	EXPECT_EQ(m_selector.stationList(), STATION_LIST);
+
+	// shown again: no second request; setupUI on the shown selector asks at once
+	m_selector.hide();
+	m_selector.show();
+	QTest::qWait(100);
+	EXPECT_EQ(m_server.m_log.size(), 1);
+	m_selector.setupUI(m_settings);
+	ASSERT_TRUE(QTest::qWaitFor([this]() { return m_server.m_log.size() == 2 && addButton()->isEnabled(); }, WAIT_MS));
+	EXPECT_EQ(m_boxes.count(), 0);
+}
+
+
 TEST_F(MTEOGUI_ClimateTreeSelector, StationListErrors) {
 	// 404 with an error page: shown, the page is no station list
 	m_server.setBody("/complete_climate.json", QByteArray());
