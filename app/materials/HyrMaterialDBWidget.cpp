@@ -510,14 +510,17 @@ void HyrMaterialDBWidget::updateTable() {
 }
 
 
+QString HyrMaterialDBWidget::editorLanguage() {
+	// no language chosen by the user: the one the program runs in
+	const QString langId = HyrSettings::instance().m_langId;
+	return langId.isEmpty() ? QtVela::LanguageHandler::langId() : langId;
+}
+
+
 HyrMaterialEditDialog * HyrMaterialDBWidget::materialEditDialog() {
 	if (m_materialEditDialog == nullptr) {
 		m_materialEditDialog = createMaterialEditDialog();
-		// no language chosen by the user: the one the program runs in
-		QString langId = HyrSettings::instance().m_langId;
-		if (langId.isEmpty())
-			langId = QtVela::LanguageHandler::langId();
-		m_materialEditDialog->setLanguage(langId.toStdString());
+		m_materialEditDialog->setLanguage(editorLanguage().toStdString());
 	}
 	return m_materialEditDialog;
 }
@@ -671,8 +674,9 @@ void HyrMaterialDBWidget::on_toolButtonAdd_clicked() {
 	const QString name = selectNewUserMaterialFileName(this);
 	if (name.isEmpty())
 		return;
+	// named in the language the editor shows
 	MM::Material material;
-	material.m_identification.m_name.setString(tr("New material").toStdString(), QtVela::LanguageHandler::langId().toStdString());
+	material.m_identification.m_name.setString(tr("New material").toStdString(), editorLanguage().toStdString());
 	editUserMaterial("${User Material Database}/" + name, material);
 }
 

@@ -169,8 +169,10 @@ private:
 		table shows it selected.
 	*/
 	void editUserMaterial(const QString & fileName, const MM::Material & material);
-	/*! The editor dialog, created on first use with the language of the settings. */
+	/*! The editor dialog, created on first use with editorLanguage(). */
 	HyrMaterialEditDialog * materialEditDialog();
+	/*! The language of the settings ("LangID"), else the one the program runs in. */
+	static QString editorLanguage();
 	/*! The absolute path of a file name in placeholder form. */
 	static QString absoluteDatabasePath(const QString & fileName);
 	/*! Rebuilds the table from the lists. */
