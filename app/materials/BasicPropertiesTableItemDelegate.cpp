@@ -1,5 +1,8 @@
 #include "BasicPropertiesTableItemDelegate.h"
 
+#include <cmath>
+#include <limits>
+
 #include <QtVela_ValidatingLineEdit.h>
 
 #include "HyrMaterialEditWidget.h"
@@ -53,15 +56,22 @@ void BasicPropertiesTableItemDelegate::setModelData(QWidget * editor, QAbstractI
 	const bool removable = model->data(index, material_edit::ROLE_REMOVABLE).toBool();
 
 	// an accepted or removing entry rebuilds the table from the material: the rows may have
-	// moved, so the editor's text is not copied into the cell at this index
-	if (edit->isValid()) {
-		m_editWidget->changeBaseParameter(group, parameter, true, edit->value());
-		m_editWidget->checkMaterial(false);
-		return;
-	}
-	if (edit->text().trimmed().isEmpty() && removable) {
-		m_editWidget->changeBaseParameter(group, parameter, true, REMOVE_VALUE);
-		m_editWidget->checkMaterial(false);
+	// moved, so the editor's text is not copied into the cell at this index. The change runs
+	// once the view has closed the editor (the table is built anew and questions may be asked);
+	// HyrMaterialEditWidget::updateMaterial() runs a change that is still waiting.
+	double value = 0;
+	if (edit->isValid())
+		value = edit->value();
+	else if (edit->text().trimmed().isEmpty() && removable)
+		value = REMOVE_VALUE;
+	else
+		value = std::numeric_limits<double>::quiet_NaN();
+	if (!std::isnan(value)) {
+		HyrMaterialEditWidget * widget = m_editWidget;
+		QMetaObject::invokeMethod(widget, [widget, group, parameter, value]() {
+			widget->changeBaseParameter(group, parameter, true, value);
+			widget->checkMaterial(false);
+		}, Qt::QueuedConnection);
 		return;
 	}
 	// refused: the previous value again, the material stays as it is

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QUrl>
 
 #include <KOR_Exception.h>
@@ -78,16 +79,16 @@ bool HyrMaterialEditDialog::edit(const QString & fileName, const MM::Material & 
 		m_ui->buttonBox->button(QDialogButtonBox::Apply)->setEnabled(false);
 		m_ui->buttonBox->button(QDialogButtonBox::Ok)->setEnabled(false);
 		setWindowTitle(tr("Material editor - %1 [read-only/built-in material]").arg(name));
-		showDoNotShowAgainMessage("readonly_material_file", tr("Read-only material"),
-								  tr("The selected material file is write-protected, since it is part of the built-in material database. "
-									 "While you can inspect and even change properties of the material in the dialog, you may not save "
-									 "the changes. If you intend to create a modified version of the material, duplicate the material first!"));
+		showNoteWhenShown("readonly_material_file", tr("Read-only material"),
+						  tr("The selected material file is write-protected, since it is part of the built-in material database. "
+							 "While you can inspect and even change properties of the material in the dialog, you may not save "
+							 "the changes. If you intend to create a modified version of the material, duplicate the material first!"));
 	}
 	else {
 		if (isInFolder(fileName, settings.m_directories[HyrSettings::DT_USER_MATERIAL_DATABASE]))
-			showDoNotShowAgainMessage("editing_user_material_file", tr("Editing material from user-database"),
-									  tr("You are editing a material that is located in the user material database. "
-										 "The changes will affect all projects that use/reference this material file."));
+			showNoteWhenShown("editing_user_material_file", tr("Editing material from user-database"),
+							  tr("You are editing a material that is located in the user material database. "
+								 "The changes will affect all projects that use/reference this material file."));
 		setWindowTitle(tr("Material editor - %1 ").arg(name));
 	}
 
@@ -144,6 +145,12 @@ void HyrMaterialEditDialog::showDoNotShowAgainMessage(const QString & dialogId, 
 													  const QString & text)
 {
 	HyrSettings::instance().showDoNotShowAgainMessage(this, dialogId, title, text);
+}
+
+
+void HyrMaterialEditDialog::showNoteWhenShown(const QString & dialogId, const QString & title, const QString & text) {
+	// the run's event loop shows it, over the dialog
+	QTimer::singleShot(0, this, [this, dialogId, title, text]() { showDoNotShowAgainMessage(dialogId, title, text); });
 }
 
 

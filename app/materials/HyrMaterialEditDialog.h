@@ -95,6 +95,10 @@ private:
 		cannot be written, the file is built-in or writing failed.
 	*/
 	bool saveMaterial();
+	/*! Shows the note (showDoNotShowAgainMessage()) as soon as the run's event loop runs, so that
+		it appears over the dialog.
+	*/
+	void showNoteWhenShown(const QString & dialogId, const QString & title, const QString & text);
 	/*! Reads m_filename into the editor; false (message stack in the log) when that fails. */
 	bool restoreFromFile();
 

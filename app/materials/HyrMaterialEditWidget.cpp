@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -473,6 +474,9 @@ void HyrMaterialEditWidget::rememberInputs() {
 // *** Storing ***
 
 void HyrMaterialEditWidget::updateMaterial() {
+	// a value typed into the parameter table that is still waiting for its turn
+	QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+
 	MI & ident = m_material.m_identification;
 
 	for (const LanguageField & f : m_languageFields) {

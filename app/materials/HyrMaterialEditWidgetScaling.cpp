@@ -177,6 +177,8 @@ bool HyrMaterialEditWidget::applyBaseParameterChange(int group, int index, bool 
 	if (group == 0 && index == Material::THETA_POR)
 		return changePorosity(value, askUser);
 	para->value = value;
+	// the table shows the new value while the questions are asked
+	updateBasicParameterTable();
 	if (group == 0 && index == Material::THETA_EFF)
 		return changeEffectiveSaturation(value, askUser);
 	if (group != 1)
@@ -204,6 +206,7 @@ bool HyrMaterialEditWidget::changePorosity(double value, bool askUser) {
 		return false;
 	}
 	m_material.m_paraStorage[Material::THETA_POR].value = value;
+	updateBasicParameterTable();
 	const bool withIsotherm = exists(isotherm(m_material));
 	const bool withRetention = exists(retention(m_material));
 	if (!withIsotherm && !withRetention)

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -48,6 +49,8 @@ public:
 
 protected:
 	int runModal() override {
+		// what the run's event loop would deliver first (the notes of the dialog)
+		QCoreApplication::processEvents();
 		++m_runs;
 		m_titleAtRun = windowTitle();
 		m_materialAtRun = material();

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include <QAbstractItemDelegate>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QStyleOptionViewItem>
 
@@ -35,7 +36,7 @@ protected:
 	/*! Opens the delegate's editor on the cell, types the text and commits it; returns the
 		editor's class name.
 	*/
-	std::string enter(int row, int column, const QString & text) {
+	std::string enter(int row, int column, const QString & text, bool runEvents = true) {
 		QAbstractItemDelegate * delegate = table()->itemDelegate();
 		const QModelIndex index = table()->model()->index(row, column);
 		QStyleOptionViewItem option;
@@ -49,6 +50,9 @@ protected:
 			line->setText(text);
 		delegate->setModelData(editor, table()->model(), index);
 		delete editor;
+		// the change runs after the view closed the editor
+		if (runEvents)
+			QCoreApplication::processEvents();
 		return className;
 	}
 	QString cell(int row) { return table()->item(row, 1)->text(); }
@@ -163,4 +167,16 @@ TEST_F(TableEditingTest, OtherColumnsKeepTheDefaultEditors) {
 	EXPECT_NE(editor, "QtVela::ValidatingLineEdit");
 	EXPECT_EQ(table()->item(0, 2)->text(), "g/m3");
 	EXPECT_EQ(m_widget.material().toString(0, false), before);
+}
+
+
+// A value committed right before the material is stored (Ok while the cell is being edited)
+// reaches the stored material.
+TEST_F(TableEditingTest, StoringTakesAValueThatIsStillWaiting) {
+	load(tableMaterial());
+	enter(rowOf(RHO_LABEL), 1, "1500", false);
+	EXPECT_EQ(m_widget.basicParameterValue(0, M::RHO), 0.123456789);
+	m_widget.updateMaterial();
+	EXPECT_EQ(m_widget.basicParameterValue(0, M::RHO), 1500);
+	EXPECT_EQ(cell(rowOf(RHO_LABEL)), "1500");
 }
