@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -41,6 +42,16 @@ inline MM::Material readTestMaterial(const std::string & name) {
 	MM::Material m;
 	m.read(KOR::Path(std::string(HYGRION_TEST_DATA_DIR) + "/materials/" + name));
 	return m;
+}
+
+/*! Copies a material file of the test data into the folder as 'target' (default: the same
+	name), writable by its owner; returns the copy's path.
+*/
+inline QString copyTestMaterial(const QString & folder, const char * name, const QString & target = QString()) {
+	const QString path = folder + "/" + (target.isEmpty() ? QString(name) : target);
+	EXPECT_TRUE(QFile::copy(QString(HYGRION_TEST_DATA_DIR) + "/materials/" + name, path)) << name;
+	QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+	return path;
 }
 
 /*! The text of a test data file after its head line (the sections as toString() writes them). */

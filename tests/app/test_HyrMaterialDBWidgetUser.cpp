@@ -115,13 +115,6 @@ protected:
 	std::vector<HyrMaterialDBEntry> & builtIn() { return m_scope.m_settings.m_materialDB; }
 	std::vector<HyrMaterialDBEntry> & user() { return m_scope.m_settings.m_userMaterialDB; }
 
-	/*! A copy of a test material file in the folder. */
-	QString copyTestMaterial(const QString & folder, const char * name, const QString & target) {
-		const QString path = folder + "/" + target;
-		EXPECT_TRUE(QFile::copy(QString(HYGRION_TEST_DATA_DIR) + "/materials/" + name, path)) << name;
-		QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-		return path;
-	}
 	/*! Built-in entries of the IDs 1 to 'highest' in steps (no files). */
 	void builtInIdsUpTo(unsigned int highest) {
 		for (unsigned int id : { 1u, 7u, highest })
@@ -177,6 +170,7 @@ protected:
 } // namespace test
 
 using test::MaterialUserDatabaseTest;
+using test::copyTestMaterial;
 using test::ScriptedEditDialog;
 using test::briefs;
 

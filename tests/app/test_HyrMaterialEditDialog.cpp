@@ -57,12 +57,6 @@ protected:
 		m_scope.m_settings.m_directories[HyrSettings::DT_USER_MATERIAL_DATABASE] = m_user;
 	}
 
-	/*! Copies a material file of the test data into the folder. */
-	QString copyTestMaterial(const QString & folder, const char * name, const QString & target = QString()) {
-		const QString path = folder + "/" + (target.isEmpty() ? QString(name) : target);
-		EXPECT_TRUE(QFile::copy(QString(HYGRION_TEST_DATA_DIR) + "/materials/" + name, path)) << name;
-		return path;
-	}
 	/*! Runs edit() on the file with the scripts and the language. */
 	bool edit(const QString & path, std::initializer_list<ScriptedEditDialog::Script> scripts,
 			  const std::string & language = "en")
@@ -92,6 +86,7 @@ protected:
 } // namespace test
 
 using test::MaterialEditDialogTest;
+using test::copyTestMaterial;
 using test::ScriptedEditDialog;
 using test::briefs;
 
