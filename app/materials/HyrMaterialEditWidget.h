@@ -2,6 +2,7 @@
 #define HyrMaterialEditWidgetH
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
