@@ -12,6 +12,13 @@
 	back to a file (whoever edits or copies a database material reads its file again).
 */
 struct HyrMaterialDBEntry {
+	/*! Takes the material (file path and ID set), checks it and sets the findings and flags;
+		when the material is usable for thermal simulation it is prepared for calculation, with
+		the moisture transport when it is usable for hygrothermal simulation. Throws the
+		KOR::Exception of the preparation (findings and flags are set then).
+	*/
+	void build(const MM::Material & material);
+
 	/*! The material as read from its file (file path and ID set), prepared for calculation. */
 	MM::Material						m_material;
 	/*! Findings of the material check. */

@@ -7,6 +7,10 @@
 #include <vector>
 
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QScreen>
@@ -15,6 +19,10 @@
 
 #include <QtVela_LanguageHandler.h>
 
+#include <KOR_Exception.h>
+#include <KOR_FileUtils.h>
+#include <KOR_Path.h>
+
 #include <MM_Material.h>
 
 #include "HyrEditHelpers.h"
@@ -22,6 +30,7 @@
 #include "HyrMaterialDBEntry.h"
 #include "HyrMaterialDBProxyModel.h"
 #include "HyrMaterialDBTableModel.h"
+#include "HyrMaterialEditDialog.h"
 #include "HyrMaterialListExportDialog.h"
 #include "HyrScreenForWidget.h"
 #include "HyrSettings.h"
@@ -482,4 +491,294 @@ void HyrMaterialDBWidget::on_pushButtonExportList_clicked() {
 								 tr("The list of all visible materials was successfully export as csv file."));
 	else
 		QMessageBox::information(this, tr("Material list export"), tr("Error while exporting csv file."));
+}
+
+
+// *** User material database ***
+
+QString HyrMaterialDBWidget::absoluteDatabasePath(const QString & fileName) {
+	HyrSettings & s = HyrSettings::instance();
+	QString path = fileName;
+	path.replace("${Material Database}", s.m_directories[HyrSettings::DT_MATERIAL_DATABASE]);
+	path.replace("${User Material Database}", s.m_directories[HyrSettings::DT_USER_MATERIAL_DATABASE]);
+	return QFileInfo(path).absoluteFilePath();
+}
+
+
+void HyrMaterialDBWidget::updateTable() {
+	m_tableModel->updateTable(36, m_ui->tableViewMaterialDB->verticalHeader()->defaultSectionSize());
+}
+
+
+QString HyrMaterialDBWidget::editorLanguage() {
+	// no language chosen by the user: the one the program runs in
+	const QString langId = HyrSettings::instance().m_langId;
+	return langId.isEmpty() ? QtVela::LanguageHandler::langId() : langId;
+}
+
+
+HyrMaterialEditDialog * HyrMaterialDBWidget::materialEditDialog() {
+	if (m_materialEditDialog == nullptr) {
+		m_materialEditDialog = createMaterialEditDialog();
+		m_materialEditDialog->setLanguage(editorLanguage().toStdString());
+	}
+	return m_materialEditDialog;
+}
+
+
+HyrMaterialEditDialog * HyrMaterialDBWidget::createMaterialEditDialog() {
+	return new HyrMaterialEditDialog(this);
+}
+
+
+bool HyrMaterialDBWidget::selectedMaterial(MM::Material & material, QString & fileName) {
+	const QModelIndexList rows = m_ui->tableViewMaterialDB->selectionModel()->selectedRows(0);
+	if (rows.isEmpty())
+		return false;
+	const int sourceRow = m_proxyModel->mapToSource(rows.first()).row();
+	const HyrMaterialDBEntry * entry = HyrMaterialDBTableModel::entry(sourceRow);
+	if (entry == nullptr)
+		return false;
+	fileName = m_tableModel->data(m_tableModel->index(sourceRow, HyrMaterialDBTableModel::ColFilePath)).toString();
+	// the list holds the material prepared for calculation, which must not reach a file
+	const QString path = QString::fromStdString(entry->m_material.m_filename.str());
+	try {
+		material.read(KOR::Path(path.toUtf8().toStdString()));
+	}
+	catch (KOR::Exception & ex) {
+		ex.writeMsgStackToError();
+		showCritical(tr("Error reading file"), tr("Could not read material file '%1'.").arg(path));
+		return false;
+	}
+	return true;
+}
+
+
+QString HyrMaterialDBWidget::selectNewUserMaterialFileName(QWidget * parent) {
+	HyrSettings & s = HyrSettings::instance();
+	const QString userDir = s.m_directories[HyrSettings::DT_USER_MATERIAL_DATABASE];
+	if (!QDir(userDir).exists() && !QDir().mkpath(userDir)) {
+		showCritical(tr("Error creating directory"), tr("Cannot create directory '%1' for user material database.").arg(userDir));
+		return QString();
+	}
+	showDoNotShowAgainMessage("matfile_with_id_suffix", tr("New material IDs"),
+							  tr("When specifying a new material file name, you can use the suffix '_XXX' to explicitly specify "
+								 "the new material ID, which otherwise would be random-generated. For example, 'brick_2015' will "
+								 "set the material ID 2015 in the new material."));
+	const QString chosen = getSaveFileName(parent, tr("Select material file name"), userDir, tr("Material files (*.m6)"));
+	if (chosen.isEmpty())
+		return QString();
+
+	// the reader lists only the files directly in the folder
+	const QFileInfo chosenInfo(QDir(userDir).absoluteFilePath(chosen));
+	if (HyrMaterialEditDialog::resolvedPath(chosenInfo.absolutePath()) != HyrMaterialEditDialog::resolvedPath(userDir)) {
+		showCritical(tr("Invalid file location"),
+					 tr("User material files must lie directly in the user material database folder '%1'.")
+					 .arg(QDir(userDir).absolutePath()));
+		return QString();
+	}
+	const KOR::Path chosenName(chosenInfo.fileName().toUtf8().toStdString());
+	KOR::Path name = chosenName;
+
+	unsigned int id = KOR::extract_ID_from_filename(name);
+	const bool explicitId = id != 0;
+	unsigned int highestBuiltIn = 0;
+	for (const HyrMaterialDBEntry & e : s.m_materialDB)
+		highestBuiltIn = std::max(highestBuiltIn, e.m_material.m_id);
+	if (!explicitId) {
+		id = HyrSettings::nextUserMaterialId();
+	}
+	else if (id <= highestBuiltIn) {
+		showCritical(tr("Invalid material ID"), tr("The material ID %1 is already used by a built-in material.").arg(id));
+		return QString();
+	}
+	if (name.extension() != "m6")
+		name.addExtension("m6");
+	name = KOR::replace_ID_in_filename(name, id);
+
+	const QString target = QDir(userDir).absoluteFilePath(QString::fromStdString(name.str()));
+	if (explicitId) {
+		// two files of one ID: the reader would list both, and projects could not tell them apart
+		for (const HyrMaterialDBEntry & e : s.m_userMaterialDB) {
+			const QString file = QString::fromStdString(e.m_material.m_filename.str());
+			if (e.m_material.m_id == id && HyrMaterialEditDialog::resolvedPath(file) != HyrMaterialEditDialog::resolvedPath(target)) {
+				showCritical(tr("Invalid material ID"), tr("The material ID %1 is already used by the user material '%2'.")
+							 .arg(id).arg(QFileInfo(file).fileName()));
+				return QString();
+			}
+		}
+	}
+	// the file dialog asked about the name chosen, not about the one with the ID
+	if (name.str() != chosenName.str() && QFileInfo::exists(target)
+		&& !askQuestion(tr("Overwrite file"), tr("Material file '%1' exists already, overwrite?").arg(target)))
+	{
+		return QString();
+	}
+	return QString::fromStdString(name.str());
+}
+
+
+void HyrMaterialDBWidget::editUserMaterial(const QString & fileName, const MM::Material & material) {
+	const QString path = absoluteDatabasePath(fileName);
+	MM::Material edited(material);
+	edited.m_id = KOR::extract_ID_from_filename(KOR::Path(fileName.toUtf8().toStdString()));
+	edited.m_filename = KOR::Path(path.toUtf8().toStdString());
+
+	HyrMaterialEditDialog * dialog = materialEditDialog();
+	if (!dialog->edit(path, edited))
+		return;
+
+	// the editor wrote the file: the entry is built from what it holds, as the reader builds it
+	MM::Material written(dialog->material());
+	written.m_filename = edited.m_filename;
+	written.m_id = edited.m_id;
+	HyrMaterialDBEntry entry;
+	try {
+		entry.build(written);
+	}
+	catch (KOR::Exception & ex) {
+		// the entry keeps its findings; the charts prepare their own copy
+		ex.writeMsgStackToError();
+	}
+	std::vector<HyrMaterialDBEntry> & user = HyrSettings::instance().m_userMaterialDB;
+	const QString resolved = HyrMaterialEditDialog::resolvedPath(path);
+	auto it = std::find_if(user.begin(), user.end(), [&resolved](const HyrMaterialDBEntry & e) {
+		return HyrMaterialEditDialog::resolvedPath(QString::fromStdString(e.m_material.m_filename.str())) == resolved;
+	});
+	if (it != user.end())
+		*it = std::move(entry);
+	else
+		user.push_back(std::move(entry));
+	updateTable();
+
+	// the rows of the file selected
+	QTableView * table = m_ui->tableViewMaterialDB;
+	table->clearSelection();
+	bool selected = false;
+	for (int r = 0; r < m_tableModel->rowCount(); ++r) {
+		if (m_tableModel->data(m_tableModel->index(r, HyrMaterialDBTableModel::ColFilePath)).toString() != fileName)
+			continue;
+		const QModelIndex proxyIndex = m_proxyModel->mapFromSource(m_tableModel->index(r, 0));
+		if (!proxyIndex.isValid())
+			continue;
+		table->selectionModel()->select(proxyIndex, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+		table->scrollTo(proxyIndex);
+		selected = true;
+	}
+	if (!selected)
+		refreshSelectionState();
+}
+
+
+void HyrMaterialDBWidget::on_toolButtonAdd_clicked() {
+	const QString name = selectNewUserMaterialFileName(this);
+	if (name.isEmpty())
+		return;
+	// named in the language the editor shows
+	MM::Material material;
+	material.m_identification.m_name.setString(tr("New material").toStdString(), editorLanguage().toStdString());
+	editUserMaterial("${User Material Database}/" + name, material);
+}
+
+
+void HyrMaterialDBWidget::on_toolButtonDuplicate_clicked() {
+	showDoNotShowAgainMessage("duplicate_material_file", tr("Duplicating material file"),
+							  tr("The selected material file is now copied into the user material database. "
+								 "You may now select a new filename for the copied material."));
+	MM::Material material;
+	QString fileName;
+	if (!selectedMaterial(material, fileName))
+		return;
+	const QString name = selectNewUserMaterialFileName(this);
+	if (name.isEmpty())
+		return;
+	editUserMaterial("${User Material Database}/" + name, material);
+}
+
+
+void HyrMaterialDBWidget::on_toolButtonModify_clicked() {
+	MM::Material material;
+	QString fileName;
+	if (selectedMaterial(material, fileName))
+		editUserMaterial(fileName, material);
+}
+
+
+void HyrMaterialDBWidget::on_toolButtonViewMaterial_clicked() {
+	MM::Material material;
+	QString fileName;
+	if (selectedMaterial(material, fileName))
+		materialEditDialog()->viewMaterial(material);
+}
+
+
+void HyrMaterialDBWidget::on_toolButtonRemove_clicked() {
+	QTableView * table = m_ui->tableViewMaterialDB;
+	const QModelIndexList rows = table->selectionModel()->selectedRows(0);
+	if (rows.isEmpty())
+		return;
+	const int proxyRow = rows.first().row();
+	const int sourceRow = m_proxyModel->mapToSource(rows.first()).row();
+	HyrSettings & s = HyrSettings::instance();
+	const HyrMaterialDBEntry * entry = HyrMaterialDBTableModel::entry(sourceRow);
+	// only user materials are removed
+	if (entry == nullptr || static_cast<std::size_t>(sourceRow) < s.m_materialDB.size())
+		return;
+	const QString path = absoluteDatabasePath(
+		m_tableModel->data(m_tableModel->index(sourceRow, HyrMaterialDBTableModel::ColFilePath)).toString());
+	const QString name = m_tableModel->data(m_tableModel->index(sourceRow, HyrMaterialDBTableModel::ColName)).toString();
+	const unsigned int id = entry->m_material.m_id;
+	if (!askQuestion(tr("Remove material from user database"),
+					 tr("Are you sure you would like to remove the material '%1' [%2] from the user material database?")
+					 .arg(name).arg(id)))
+	{
+		return;
+	}
+	// a file that is gone already is not kept on the list
+	if (!QFile::remove(path) && QFileInfo::exists(path)) {
+		showCritical(tr("Read/write error"),
+					 tr("Cannot delete file '%1'. Maybe permissions are missing or file is still opened somewhere?").arg(path));
+		return;
+	}
+	std::vector<HyrMaterialDBEntry> & user = s.m_userMaterialDB;
+	const QString resolved = HyrMaterialEditDialog::resolvedPath(path);
+	auto it = std::find_if(user.begin(), user.end(), [&resolved](const HyrMaterialDBEntry & e) {
+		return HyrMaterialEditDialog::resolvedPath(QString::fromStdString(e.m_material.m_filename.str())) == resolved;
+	});
+	if (it != user.end())
+		user.erase(it);
+	updateTable();
+
+	const int remaining = m_proxyModel->rowCount();
+	if (remaining == 0) {
+		refreshSelectionState();
+		return;
+	}
+	table->selectionModel()->select(m_proxyModel->index(std::min(proxyRow, remaining - 1), 0),
+									QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+
+QString HyrMaterialDBWidget::getSaveFileName(QWidget * parent, const QString & caption, const QString & directory,
+											 const QString & filter)
+{
+	QFileDialog::Options options;
+	if (HyrSettings::instance().m_dontUseNativeDialogs)
+		options |= QFileDialog::DontUseNativeDialog;
+	return QFileDialog::getSaveFileName(parent, caption, directory, filter, nullptr, options);
+}
+
+
+bool HyrMaterialDBWidget::askQuestion(const QString & title, const QString & text) {
+	return QMessageBox::question(this, title, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+
+void HyrMaterialDBWidget::showCritical(const QString & title, const QString & text) {
+	QMessageBox::critical(this, title, text, QMessageBox::Ok);
+}
+
+
+void HyrMaterialDBWidget::showDoNotShowAgainMessage(const QString & dialogId, const QString & title, const QString & text) {
+	HyrSettings::instance().showDoNotShowAgainMessage(this, dialogId, title, text);
 }

@@ -14,8 +14,13 @@ namespace Ui {
 	class HyrMaterialDBWidget;
 }
 
+namespace MM {
+	class Material;
+}
+
 class HyrMaterialDBTableModel;
 class HyrMaterialDBProxyModel;
+class HyrMaterialEditDialog;
 
 /*! The modal dialog "Material database": the built-in and the user material database of the
 	settings as one sortable, filterable table (HyrMaterialDBTableModel behind
@@ -30,6 +35,13 @@ class HyrMaterialDBProxyModel;
 
 	Row addressing: a source row below the number of built-in materials is that built-in entry,
 	any other source row is user entry (row - number of built-in entries).
+
+	The tool buttons manage the user material database: a new material, a copy of the selected
+	one, editing or viewing the selected one in the material editor, and removing a user
+	material file. Every user material file lies directly in the user database folder and carries
+	its ID after the last '_' of its name. The user list of the settings and the table follow
+	each change at once; the folders are not read again. The file dialog, questions, message
+	boxes and the editor dialog go through virtual functions, which a test may answer.
 */
 class HyrMaterialDBWidget : public QDialog {
 	Q_OBJECT
@@ -103,6 +115,32 @@ private slots:
 	/*! Writes the materials of all visible rows, in view order, to a CSV file chosen by the user. */
 	void on_pushButtonExportList_clicked();
 
+	/*! A new material in a new file of the user database, edited in the material editor. */
+	void on_toolButtonAdd_clicked();
+	/*! The selected material (read from its file again) in a new file of the user database. */
+	void on_toolButtonDuplicate_clicked();
+	/*! The selected material (read from its file again) in the material editor; a built-in
+		material cannot be saved there.
+	*/
+	void on_toolButtonModify_clicked();
+	/*! The selected material (read from its file again) in the material editor, read-only. */
+	void on_toolButtonViewMaterial_clicked();
+	/*! Deletes the file of the selected user material after asking and takes it off the list. */
+	void on_toolButtonRemove_clicked();
+
+protected:
+	/*! Asks for a file to save (non-native when the settings say so); empty when cancelled. */
+	virtual QString getSaveFileName(QWidget * parent, const QString & caption, const QString & directory,
+									const QString & filter);
+	/*! Asks a question with Yes and No; true for Yes. */
+	virtual bool askQuestion(const QString & title, const QString & text);
+	/*! A critical message box with the single button Ok. */
+	virtual void showCritical(const QString & title, const QString & text);
+	/*! The settings' information box that the user may switch off for good. */
+	virtual void showDoNotShowAgainMessage(const QString & dialogId, const QString & title, const QString & text);
+	/*! A new material editor dialog with this browser as parent (called once). */
+	virtual HyrMaterialEditDialog * createMaterialEditDialog();
+
 private:
 	/*! Runs onMaterialSelectionChanged() without selection, after a reset of the models. */
 	void refreshSelectionState();
@@ -115,6 +153,31 @@ private:
 	/*! The dates view's HTML of the material of a source row. */
 	QString datesHtml(int sourceRow) const;
 
+	/*! The material of the selected row read from its file again (the list holds it prepared
+		for calculation), and its file name in placeholder form; false (with a message when the
+		file cannot be read) without a selected row.
+	*/
+	bool selectedMaterial(MM::Material & material, QString & fileName);
+	/*! Asks for the name of a new file in the user database and puts the material ID into it:
+		the ID after the last '_' of the name, or the next free user ID. Returns the file name
+		(relative to the user database folder), or an empty text when none was chosen or the
+		name is refused (with a message).
+	*/
+	QString selectNewUserMaterialFileName(QWidget * parent);
+	/*! Edits the material in the file 'fileName' (placeholder form) in the material editor; a
+		written file is checked and its entry of the user list replaced or appended, and the
+		table shows it selected.
+	*/
+	void editUserMaterial(const QString & fileName, const MM::Material & material);
+	/*! The editor dialog, created on first use with editorLanguage(). */
+	HyrMaterialEditDialog * materialEditDialog();
+	/*! The language of the settings ("LangID"), else the one the program runs in. */
+	static QString editorLanguage();
+	/*! The absolute path of a file name in placeholder form. */
+	static QString absoluteDatabasePath(const QString & fileName);
+	/*! Rebuilds the table from the lists. */
+	void updateTable();
+
 	/*! The form. Owned. */
 	Ui::HyrMaterialDBWidget *	m_ui;
 	/*! The table of both databases; child of the dialog. */
@@ -125,6 +188,8 @@ private:
 	MM::BaseParameter			m_similarityTarget;
 	/*! See similarityLimit(). */
 	double						m_similarityLimit = 1e25;
+	/*! The material editor of the tool buttons; a child, created on first use. */
+	HyrMaterialEditDialog *		m_materialEditDialog = nullptr;
 };
 
 #endif // HyrMaterialDBWidgetH

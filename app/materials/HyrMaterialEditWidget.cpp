@@ -3,10 +3,12 @@
 
 #include <cmath>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QListWidgetItem>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
 #include <QSignalBlocker>
@@ -20,10 +22,13 @@
 #include <QtVela_MaterialCategory.h>
 #include <QtVela_Style.h>
 
+#include "BasicPropertiesTableItemDelegate.h"
 #include "HyrEditHelpers.h"
+#include "HyrMaterialEditWidgetSupport.h"
 #include "HyrMaterialErrorOrWarningDialog.h"
 #include "HyrMaterialGrading.h"
 #include "HyrPreparedMaterial.h"
+#include "HyrSettings.h"
 #include "HyrTableViewRowHeight.h"
 #include "KeywordListQt.h"
 
@@ -38,13 +43,11 @@ const QDate NO_DATE(2000, 1, 1);
 /*! The form of the date texts of a material file. */
 const char * const DATE_FORMAT = "dd.MM.yyyy";
 
-/*! The keyword lists of the three groups of base parameters. */
-const char * const GROUP_KEYWORDS[3] = { "Material::ParaStorage", "Material::ParaTransport", "Material::ParaMechanical" };
-
-/*! Data roles of a value cell: parameter index, group, removable flag. */
-const int ROLE_INDEX = Qt::UserRole;
-const int ROLE_GROUP = Qt::UserRole + 1;
-const int ROLE_REMOVABLE = Qt::UserRole + 2;
+using material_edit::GROUP_KEYWORDS;
+using material_edit::ROLE_GROUP;
+using material_edit::ROLE_INDEX;
+using material_edit::ROLE_REMOVABLE;
+using material_edit::parameterOf;
 
 /*! The rows the table can show, in table order: group and index. */
 struct ParameterRow {
@@ -92,18 +95,6 @@ QString labelPrefix(int group, int index) {
 		}
 	}
 	return QString();
-}
-
-/*! The parameter of a group, null for a group or index that does not exist. */
-const KOR::Parameter * parameterOf(const MM::Material & m, int group, int index) {
-	if (index < 0)
-		return nullptr;
-	switch (group) {
-		case 0: return index < MM::Material::NUM_PARA_STORAGE ? &m.m_paraStorage[index] : nullptr;
-		case 1: return index < MM::Material::NUM_PARA_TRANSPORT ? &m.m_paraTransport[index] : nullptr;
-		case 2: return index < MM::Material::NUM_PARA_MECHANICAL ? &m.m_paraMechanical[index] : nullptr;
-		default: return nullptr;
-	}
 }
 
 /*! The text typed into a plain text input as it is stored: trimmed, line breaks as ";" (a
@@ -243,6 +234,9 @@ HyrMaterialEditWidget::HyrMaterialEditWidget(QWidget * parent) :
 		m_ui->comboBoxCategoryFirst->addItem(QtVela::MaterialCategory::name(static_cast<QtVela::MaterialCategory::category_t>(i)), i);
 
 	m_ui->tableWidgetBasicProperties->verticalHeader()->hide();
+	BasicPropertiesTableItemDelegate * delegate = new BasicPropertiesTableItemDelegate(m_ui->tableWidgetBasicProperties);
+	delegate->m_editWidget = this;
+	m_ui->tableWidgetBasicProperties->setItemDelegate(delegate);
 
 	// the function-type selectors, each followed by its section's signals
 	auto fill = [](QComboBox * combo, std::initializer_list<std::pair<MCTW::MaterialFunctionType, QString> > items) {
@@ -276,6 +270,7 @@ HyrMaterialEditWidget::HyrMaterialEditWidget(QWidget * parent) :
 		{ MCTW::MFT_LiquidConductivity, tr("Liquid conductivity moisture-dependent spline") },
 		{ MCTW::MFT_LiquidDiffusivity, tr("Liquid diffusivity moisture-dependent spline") } });
 	connectSection(m_ui->widgetLiquidTransport);
+	connect(m_ui->widgetLiquidTransport, &MCTW::dataChanged, this, &HyrMaterialEditWidget::onMaterialFunctionChanged);
 	// the generated Kirchhoff potential is shown, never edited
 	m_ui->widgetKirchhoffPotential->setReadOnly(true);
 	fill(m_ui->comboBoxAirTransportType, {
@@ -370,6 +365,7 @@ int HyrMaterialEditWidget::indexOfTab(QTabWidget * tabWidget, const QString & ob
 
 void HyrMaterialEditWidget::setMaterial(const MM::Material & material) {
 	m_material = material;
+	deriveBaseParameters();
 	updateEditWidgets();
 	checkMaterial(false);
 
@@ -388,19 +384,13 @@ void HyrMaterialEditWidget::updateEditWidgets() {
 	const MI & ident = m_material.m_identification;
 
 	// name, flags, category
-	for (LanguageField & f : m_languageFields) {
+	for (LanguageField & f : m_languageFields)
 		f.m_edit->setString(ident.*f.m_field);
-		// a shown fallback text has become the current language's text of the input
-		f.m_loaded = f.m_edit->string();
-	}
 	for (const auto & box : m_flagBoxes)
 		box.first->setChecked((ident.m_flags & box.second) != 0);
-	m_loadedFlagBoxes = flagsFromCheckBoxes();
-	m_loadedFlags = ident.m_flags;
 	const int category = static_cast<int>(ident.m_category.m_ids[0]);
 	m_ui->comboBoxCategoryFirst->setCurrentIndex(
 		(category >= 1 && category <= m_ui->comboBoxCategoryFirst->count()) ? category - 1 : -1);
-	m_loadedCategoryIndex = m_ui->comboBoxCategoryFirst->currentIndex();
 
 	updateBasicParameterTable();
 
@@ -420,39 +410,27 @@ void HyrMaterialEditWidget::updateEditWidgets() {
 			text = QString::fromStdString(s.string(fieldLanguage(f), false));
 		}
 		f.m_edit->setPlainText(text);
-		f.m_loaded = f.m_edit->toPlainText();
 	}
 	// dates; a text without a valid date shows the date that stands for none
 	for (DateField & f : m_dateFields) {
 		const QDate date = string2Date(ident.*f.m_field);
 		f.m_edit->setDate(date.isValid() ? date : NO_DATE);
-		f.m_loaded = f.m_edit->date();
 	}
 
 	// extended identification
-	for (LineField & f : m_lineFields) {
+	for (LineField & f : m_lineFields)
 		f.m_edit->setText(QString::fromStdString(ident.*f.m_field));
-		f.m_loaded = f.m_edit->text();
-	}
 	// the preview follows the text (on_lineEditMaterialImage_textChanged()); an unchanged text
 	// sends no signal, but the material file may have moved
 	m_ui->lineEditMaterialImage->setText(QString::fromStdString(ident.m_image.str()));
-	m_loadedImage = m_ui->lineEditMaterialImage->text();
 	updateImagePreview();
 	m_ui->spinBoxDeprecatedState->setValue(ident.m_useInstead);
-	m_loadedDeprecatedState = m_ui->spinBoxDeprecatedState->value();
 	m_ui->spinBoxAquisitionID->setValue(ident.m_aquisitionID);
-	m_loadedAquisitionID = m_ui->spinBoxAquisitionID->value();
 	// quality bits above the input's range show its maximum and stay as they are
 	m_ui->spinBoxQualityFlags->setValue(ident.m_qualityFlags > 999999999u ? 999999999 : static_cast<int>(ident.m_qualityFlags));
-	m_loadedQualityFlags = m_ui->spinBoxQualityFlags->value();
 	m_ui->comboBoxSamplingMethod->setCurrentIndex(m_ui->comboBoxSamplingMethod->findData(static_cast<int>(ident.m_samplingMethod)));
-	m_loadedSamplingMethodIndex = m_ui->comboBoxSamplingMethod->currentIndex();
 	m_ui->comboBoxFrostDamageCheck->setCurrentIndex(m_ui->comboBoxFrostDamageCheck->findData(ident.m_frostDamageCheck));
-	m_loadedFrostDamageCheckIndex = m_ui->comboBoxFrostDamageCheck->currentIndex();
 	m_ui->comboBoxHatchingType->setCurrentIndex(m_ui->comboBoxHatchingType->findData(static_cast<int>(ident.m_hatching)));
-	m_loadedHatchingIndex = m_ui->comboBoxHatchingType->currentIndex();
-	m_loadedDBTypes.clear();
 	for (int i = 0; i < m_ui->listWidgetDBTypes->count(); ++i) {
 		QListWidgetItem * item = m_ui->listWidgetDBTypes->item(i);
 		const unsigned int type = item->data(Qt::UserRole).toUInt();
@@ -460,14 +438,45 @@ void HyrMaterialEditWidget::updateEditWidgets() {
 		for (MM::MaterialDBType t : ident.m_dbTypes)
 			listed = listed || static_cast<unsigned int>(t) == type;
 		item->setCheckState(listed ? Qt::Checked : Qt::Unchecked);
-		m_loadedDBTypes.push_back(listed);
 	}
+	// a shown fallback text has become the current language's text of its input
+	rememberInputs();
+
+	setupFunctionSections();
+}
+
+
+void HyrMaterialEditWidget::rememberInputs() {
+	for (LanguageField & f : m_languageFields)
+		f.m_loaded = f.m_edit->string();
+	m_loadedFlagBoxes = flagsFromCheckBoxes();
+	m_loadedFlags = m_material.m_identification.m_flags;
+	m_loadedCategoryIndex = m_ui->comboBoxCategoryFirst->currentIndex();
+	for (PlainTextField & f : m_plainTextFields)
+		f.m_loaded = f.m_edit->toPlainText();
+	for (DateField & f : m_dateFields)
+		f.m_loaded = f.m_edit->date();
+	for (LineField & f : m_lineFields)
+		f.m_loaded = f.m_edit->text();
+	m_loadedImage = m_ui->lineEditMaterialImage->text();
+	m_loadedDeprecatedState = m_ui->spinBoxDeprecatedState->value();
+	m_loadedAquisitionID = m_ui->spinBoxAquisitionID->value();
+	m_loadedQualityFlags = m_ui->spinBoxQualityFlags->value();
+	m_loadedSamplingMethodIndex = m_ui->comboBoxSamplingMethod->currentIndex();
+	m_loadedFrostDamageCheckIndex = m_ui->comboBoxFrostDamageCheck->currentIndex();
+	m_loadedHatchingIndex = m_ui->comboBoxHatchingType->currentIndex();
+	m_loadedDBTypes.clear();
+	for (int i = 0; i < m_ui->listWidgetDBTypes->count(); ++i)
+		m_loadedDBTypes.push_back(m_ui->listWidgetDBTypes->item(i)->checkState() == Qt::Checked);
 }
 
 
 // *** Storing ***
 
 void HyrMaterialEditWidget::updateMaterial() {
+	// a value typed into the parameter table that is still waiting for its turn
+	QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+
 	MI & ident = m_material.m_identification;
 
 	for (const LanguageField & f : m_languageFields) {
@@ -548,6 +557,8 @@ void HyrMaterialEditWidget::updateMaterial() {
 		}
 		ident.m_dbTypes.swap(types);
 	}
+	// what the inputs show is stored now: an input changed back later is written back too
+	rememberInputs();
 }
 
 
@@ -850,4 +861,28 @@ const std::string & HyrMaterialEditWidget::fieldLanguage(const PlainTextField & 
 
 void HyrMaterialEditWidget::prepareScratchCopy() {
 	m_prepared.reset(new HyrPreparedMaterial(m_material));
+}
+
+
+// *** Prompts ***
+
+bool HyrMaterialEditWidget::askQuestion(const QString & title, const QString & text) {
+	return QMessageBox::question(this, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton)
+		   == QMessageBox::Yes;
+}
+
+
+void HyrMaterialEditWidget::showCritical(const QString & title, const QString & text) {
+	QMessageBox::critical(this, title, text);
+}
+
+
+void HyrMaterialEditWidget::showInformation(const QString & title, const QString & text) {
+	QMessageBox::information(this, title, text);
+}
+
+
+void HyrMaterialEditWidget::showDoNotShowAgainMessage(const QString & dialogId, const QString & title, const QString & text) {
+	if (m_settings != nullptr)
+		m_settings->showDoNotShowAgainMessage(this, dialogId, title, text);
 }

@@ -1,6 +1,8 @@
 #ifndef HyrMaterialEditWidgetH
 #define HyrMaterialEditWidgetH
 
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +11,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <KOR_LinearSpline.h>
 #include <KOR_MultiLanguageString.h>
 
 #include <MM_Material.h>
@@ -60,7 +63,15 @@ class HyrSettings;
 	is written holds only what the user entered.
 
 	Base parameters and functions are changed in the working copy at the moment the user edits
-	them; updateMaterial() leaves them alone. GUI thread only.
+	them; updateMaterial() leaves them alone. A base parameter typed into the table goes through
+	changeBaseParameter(), which keeps the dependent functions consistent after asking; the
+	scalings of one change are made on a copy and taken over only when every step succeeded.
+	The only values the editor adds on its own are the base parameters that setMaterial()
+	derives from the functions (deriveBaseParameters()).
+
+	Questions and message boxes go through the virtual prompt functions (askQuestion(),
+	showCritical(), showInformation(), showDoNotShowAgainMessage()), which a test may answer.
+	GUI thread only.
 */
 class HyrMaterialEditWidget : public QWidget {
 	Q_OBJECT
@@ -76,9 +87,11 @@ public:
 	*/
 	void setLanguage(const std::string & langId, HyrSettings * settings);
 
-	/*! Makes the widget show and edit a copy of the material: every input is filled, the
-		material is checked (Check button colour), the ratios of AW to the liquid transport
-		coefficients are computed anew and the identification tab is shown.
+	/*! Makes the widget show and edit a copy of the material: the base parameters that the
+		functions determine are derived where the material lacks them, every input is filled and
+		every function section set up, the material is checked (Check button colour), the ratios
+		of AW to the liquid transport coefficients are computed anew and the identification tab
+		is shown.
 	*/
 	void setMaterial(const MM::Material & material);
 	/*! The working copy. Its identification reflects the inputs only after updateMaterial(). */
@@ -87,9 +100,36 @@ public:
 	/*! Fills every input from the working copy and remembers what each input shows. */
 	void updateEditWidgets();
 	/*! Writes the identification inputs back into the working copy: only those whose input no
-		longer shows what it was loaded with; the others leave their fields exactly as read.
+		longer shows what it was loaded with (or stored with the last call); the others leave
+		their fields exactly as read. What the inputs show then counts as stored, so that an
+		input changed back after a call is written back as well.
 	*/
 	void updateMaterial();
+
+	/*! Sets up every function section for the function kinds of the working copy (evaluated on
+		a prepared scratch copy): thermal transport, thermal storage, moisture storage, vapour
+		transport, liquid transport, Kirchhoff potential, air transport, ice calculation.
+	*/
+	void setupFunctionSections();
+	/*! Derives the base parameters LAMBDA, KLEFF, DLEFF, MEW, KG and THETA_EFF from the
+		functions of direction u where the working copy does not set them; a function with points
+		that is not valid derives nothing. Values of 0 or below are dropped. Never throws.
+	*/
+	void deriveBaseParameters();
+	/*! The caption of the first function tab whose section holds values that could not be
+		written (x not strictly increasing); empty when every section is written.
+	*/
+	QString invalidFunctionTab() const;
+
+	/*! Applies a value typed into the basic-parameter table (base SI unit) to the parameter
+		'index' of 'group' (0 storage, 1 transport, 2 mechanical); a value below -9998 removes
+		it. The dependent functions and parameters follow after asking (askUser: the user typed
+		the value; false for the dependent changes this function makes itself). Rebuilds the
+		table. Returns false when the change was refused, a dependent change or a scaling failed
+		(the new value stays stored, the functions stay as they were), or the parameter is not
+		one the table offers.
+	*/
+	bool changeBaseParameter(int group, int index, bool askUser, double value);
 
 	/*! Switches every editing input (flags, selectors, texts, dates, numbers, database types,
 		function sections) between editable and read-only. Call before setMaterial(): the
@@ -143,7 +183,31 @@ public:
 	/*! Index of the first page of the tab widget whose widget has the object name; -1. */
 	static int indexOfTab(QTabWidget * tabWidget, const QString & objectName);
 
+protected:
+	/*! Asks a question with the buttons Yes and No (no default button); true for Yes. */
+	virtual bool askQuestion(const QString & title, const QString & text);
+	/*! Shows a critical message box with an OK button. */
+	virtual void showCritical(const QString & title, const QString & text);
+	/*! Shows an information box with an OK button. */
+	virtual void showInformation(const QString & title, const QString & text);
+	/*! The settings' information box that the user may switch off for good; nothing without
+		settings.
+	*/
+	virtual void showDoNotShowAgainMessage(const QString & dialogId, const QString & title, const QString & text);
+
 private slots:
+	/*! A function kind was chosen: the section of the selector shows it. */
+	void on_comboBoxThermalTransportType_currentIndexChanged(int index);
+	void on_comboBoxMoistureStorageType_currentIndexChanged(int index);
+	void on_comboBoxVaporTransportType_currentIndexChanged(int index);
+	void on_comboBoxLiquidTransportType_currentIndexChanged(int index);
+	void on_comboBoxAirTransportType_currentIndexChanged(int index);
+	void on_comboBoxIceCalculationType_currentIndexChanged(int index);
+	/*! No u(T) model: the thermal storage section is hidden; otherwise it shows u(T). */
+	void on_radioButtonThermalStorageNoModel_toggled(bool checked);
+	/*! An edited liquid transport function changes the Kirchhoff potential. */
+	void onMaterialFunctionChanged(HyrMaterialChartTableWidget::MaterialFunctionType function);
+
 	void onModelRemoved(HyrMaterialChartTableWidget::MaterialFunctionType function);
 	void onModelCreated(HyrMaterialChartTableWidget::MaterialFunctionType function);
 	void on_checkBoxShowAllBasicParameter_toggled(bool checked);
@@ -201,6 +265,41 @@ private:
 	const std::string & fieldLanguage(const PlainTextField & f) const;
 	/*! Prepares a new scratch copy of the working copy for the function kinds. */
 	void prepareScratchCopy();
+	/*! Takes what the identification inputs show as their loaded (stored) state. */
+	void rememberInputs();
+
+	/*! Sets up the section of a selector with the kind of its entry 'index' (none for -1). */
+	void setupSection(QComboBox * selector, HyrMaterialChartTableWidget * section, int index);
+	/*! Makes the entry of the first of the kinds current and sets its section up, also when the
+		entry was current already; the first entry when none of the kinds is offered.
+	*/
+	void selectSectionKind(QComboBox * selector, HyrMaterialChartTableWidget * section,
+						   std::initializer_list<HyrMaterialChartTableWidget::MaterialFunctionType> kinds);
+
+	/*! One scaling of a base-parameter change: the error title and the change of the copy. */
+	struct ScalingStep {
+		QString								m_errorTitle;
+		std::function<void(MM::Material &)>	m_scale;
+	};
+	/*! Runs the steps on a copy of the working copy and takes the copy over when all succeeded;
+		otherwise shows the failed step's title with the error text and returns false (the
+		working copy is unchanged).
+	*/
+	bool scaleOnCopy(const std::vector<ScalingStep> & steps);
+	/*! The steps of changeBaseParameter() without the final table rebuild. */
+	bool applyBaseParameterChange(int group, int index, bool askUser, double value);
+	/*! A changed porosity, the effective saturation, AW, MEW, SD, KLEFF or DLEFF, KG (stored
+		already, except the porosity, which may be refused).
+	*/
+	bool changePorosity(double value, bool askUser);
+	bool changeEffectiveSaturation(double value, bool askUser);
+	bool changeWaterUptake(bool askUser);
+	bool changeVaporResistance(double oldValue, double value);
+	bool changeSdValue(double oldValue, double value);
+	bool changeLiquidCoefficient(int index, double value, bool askUser);
+	bool changeAirPermeability(double value);
+	/*! The information that a change of LAMBDA scales no function. */
+	void showLambdaInformation();
 
 	/*! The form. Owned. */
 	Ui::HyrMaterialEditWidget *				m_ui;
@@ -242,5 +341,15 @@ private:
 	int										m_loadedHatchingIndex;
 	std::vector<bool>						m_loadedDBTypes;
 };
+
+/*! Multiplies the x values (scaleX) or the y values of the spline by newValue / r, r being the
+	first (useFirst) or the last of those values, so that this value becomes newValue; the other
+	values stay and the spline is rebuilt. A spline without points stays as it is. Throws
+	KOR::Exception "Cannot scale spline function if scaling value is 0" ("[ScaleSplineFnc]") when
+	|r| is at most KOR::NEAR_ZERO times the largest magnitude of the scaled values (r = 0 for
+	every vector; tiny values such as air permeabilities scale), and the spline's error when the
+	scaled values do not form a spline.
+*/
+void ScaleSplineFnc(KOR::LinearSpline & spline, bool scaleX, bool useFirst, double newValue);
 
 #endif // HyrMaterialEditWidgetH

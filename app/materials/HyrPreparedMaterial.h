@@ -25,8 +25,14 @@ public:
 
 	/*! The prepared copy. */
 	MM::Material	m_material;
+	/*! The moisture storage was prepared without error (its kind may still be "none"). */
+	bool			m_storagePrepared;
 	/*! The moisture storage was prepared and offers a storage function (kind neither 3 nor 4). */
 	bool			m_storageUsable;
+	/*! The thermal transport of direction u was prepared without error. */
+	bool			m_thermalTransportPrepared;
+	/*! The air transport of direction u was prepared without error. */
+	bool			m_airTransportPrepared;
 	/*! The moisture transport of direction u was prepared without error. */
 	bool			m_moistureTransportPrepared;
 };

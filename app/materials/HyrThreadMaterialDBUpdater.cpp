@@ -81,17 +81,14 @@ bool HyrThreadMaterialDBUpdater::readMaterialDirectory(const QString & dir, std:
 		if (!m_keepRunning.load(std::memory_order_relaxed))
 			return false;
 		try {
+			MM::Material material;
+			material.readXML(KOR::Path(file.absoluteFilePath().toUtf8().toStdString()));
 			HyrMaterialDBEntry entry;
-			entry.m_material.readXML(KOR::Path(file.absoluteFilePath().toUtf8().toStdString()));
-			entry.m_checkResults = MM::checkMaterial(entry.m_material, false);
-			entry.m_thermalUsable = MM::isThermalUsable(entry.m_checkResults);
-			entry.m_hygrothermalUsable = MM::isHygrothermalUsable(entry.m_checkResults);
+			entry.build(material);
 			if (!entry.m_thermalUsable) {
 				m_unreadableFiles.append(file.fileName());
 				continue;
 			}
-			entry.m_thermalOnly = !entry.m_hygrothermalUsable;
-			entry.m_material.prepareCalculation(entry.m_hygrothermalUsable);
 			list.push_back(std::move(entry));
 		}
 		catch (...) {

@@ -6011,6 +6011,94 @@ bevor sie in HYGRION 6 importiert werden!</translation>
         <source>Error while exporting csv file.</source>
         <translation>Fehler beim Export der CSV-Datei.</translation>
     </message>
+    <message>
+        <source>Error reading file</source>
+        <translation>Fehler beim Lesen der Datei</translation>
+    </message>
+    <message>
+        <source>Could not read material file '%1'.</source>
+        <translation>Die Materialdatei '%1' konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Error creating directory</source>
+        <translation>Fehler beim Anlegen des Verzeichnisses</translation>
+    </message>
+    <message>
+        <source>Cannot create directory '%1' for user material database.</source>
+        <translation>Das Verzeichnis '%1' für die Benutzer-Materialdatenbank kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>New material IDs</source>
+        <translation>Neue Material-IDs</translation>
+    </message>
+    <message>
+        <source>When specifying a new material file name, you can use the suffix '_XXX' to explicitly specify the new material ID, which otherwise would be random-generated. For example, 'brick_2015' will set the material ID 2015 in the new material.</source>
+        <translation>Beim Angeben eines neuen Materialdateinamens können Sie mit der Endung '_XXX' die neue Material-ID ausdrücklich festlegen, die sonst automatisch vergeben wird. Zum Beispiel setzt 'brick_2015' die Material-ID 2015 im neuen Material.</translation>
+    </message>
+    <message>
+        <source>Select material file name</source>
+        <translation>Name der Materialdatei wählen</translation>
+    </message>
+    <message>
+        <source>Material files (*.m6)</source>
+        <translation>Materialdateien (*.m6)</translation>
+    </message>
+    <message>
+        <source>Invalid file location</source>
+        <translation>Ungültiger Speicherort</translation>
+    </message>
+    <message>
+        <source>User material files must lie directly in the user material database folder '%1'.</source>
+        <translation>Benutzer-Materialdateien müssen direkt im Ordner der Benutzer-Materialdatenbank '%1' liegen.</translation>
+    </message>
+    <message>
+        <source>Invalid material ID</source>
+        <translation>Ungültige Material-ID</translation>
+    </message>
+    <message>
+        <source>The material ID %1 is already used by a built-in material.</source>
+        <translation>Die Material-ID %1 wird bereits von einem integrierten Material verwendet.</translation>
+    </message>
+    <message>
+        <source>The material ID %1 is already used by the user material '%2'.</source>
+        <translation>Die Material-ID %1 wird bereits vom Benutzermaterial '%2' verwendet.</translation>
+    </message>
+    <message>
+        <source>Overwrite file</source>
+        <translation>Datei überschreiben</translation>
+    </message>
+    <message>
+        <source>Material file '%1' exists already, overwrite?</source>
+        <translation>Die Materialdatei '%1' existiert bereits. Überschreiben?</translation>
+    </message>
+    <message>
+        <source>New material</source>
+        <translation>Neues Material</translation>
+    </message>
+    <message>
+        <source>Duplicating material file</source>
+        <translation>Materialdatei duplizieren</translation>
+    </message>
+    <message>
+        <source>The selected material file is now copied into the user material database. You may now select a new filename for the copied material.</source>
+        <translation>Die gewählte Materialdatei wird nun in die Benutzer-Materialdatenbank kopiert. Wählen Sie anschließend einen neuen Dateinamen für das kopierte Material.</translation>
+    </message>
+    <message>
+        <source>Remove material from user database</source>
+        <translation>Material aus der Benutzerdatenbank entfernen</translation>
+    </message>
+    <message>
+        <source>Are you sure you would like to remove the material '%1' [%2] from the user material database?</source>
+        <translation>Soll das Material '%1' [%2] wirklich aus der Benutzer-Materialdatenbank entfernt werden?</translation>
+    </message>
+    <message>
+        <source>Read/write error</source>
+        <translation>Lese-/Schreibfehler</translation>
+    </message>
+    <message>
+        <source>Cannot delete file '%1'. Maybe permissions are missing or file is still opened somewhere?</source>
+        <translation>Die Datei '%1' kann nicht gelöscht werden. Fehlen Berechtigungen oder ist die Datei noch anderweitig geöffnet?</translation>
+    </message>
 </context>
 <context>
     <name>HyrMaterialChartTableWidget</name>
@@ -6320,6 +6408,53 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
     <message>
         <source>Material check</source>
         <translation>Materialprüfung</translation>
+    </message>
+</context>
+<context>
+    <name>HyrMaterialEditDialog</name>
+    <message>
+        <source>Material editor</source>
+        <translation>Materialeditor</translation>
+    </message>
+    <message>
+        <source>Material editor - %1 [read-only/built-in material]</source>
+        <translation>Materialeditor - %1 [schreibgeschützt/integriertes Material]</translation>
+    </message>
+    <message>
+        <source>Read-only material</source>
+        <translation>Schreibgeschütztes Material</translation>
+    </message>
+    <message>
+        <source>The selected material file is write-protected, since it is part of the built-in material database. While you can inspect and even change properties of the material in the dialog, you may not save the changes. If you intend to create a modified version of the material, duplicate the material first!</source>
+        <translation>Die gewählte Materialdatei ist schreibgeschützt, da sie zur integrierten Materialdatenbank gehört. Sie können die Eigenschaften des Materials im Dialog ansehen und sogar ändern, aber die Änderungen nicht speichern. Wenn Sie eine geänderte Fassung des Materials anlegen möchten, duplizieren Sie das Material zuerst!</translation>
+    </message>
+    <message>
+        <source>Editing material from user-database</source>
+        <translation>Material aus der Benutzerdatenbank bearbeiten</translation>
+    </message>
+    <message>
+        <source>You are editing a material that is located in the user material database. The changes will affect all projects that use/reference this material file.</source>
+        <translation>Sie bearbeiten ein Material aus der Benutzer-Materialdatenbank. Die Änderungen wirken sich auf alle Projekte aus, die diese Materialdatei verwenden/referenzieren.</translation>
+    </message>
+    <message>
+        <source>Material editor - %1 </source>
+        <translation>Materialeditor - %1 </translation>
+    </message>
+    <message>
+        <source>Read material file and restore dialog to original values (this will overwrite all changes made in the dialog)?</source>
+        <translation>Materialdatei neu einlesen und den Dialog auf die ursprünglichen Werte zurücksetzen (dabei gehen alle Änderungen im Dialog verloren)?</translation>
+    </message>
+    <message>
+        <source>Error saving file</source>
+        <translation>Fehler beim Speichern der Datei</translation>
+    </message>
+    <message>
+        <source>The function table '%1' holds x values that do not increase strictly. Correct them before saving.</source>
+        <translation>Die Funktionstabelle '%1' enthält x-Werte, die nicht streng monoton steigen. Bitte korrigieren Sie diese vor dem Speichern.</translation>
+    </message>
+    <message>
+        <source>Could not save material file '%1'.</source>
+        <translation>Die Materialdatei '%1' konnte nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>
@@ -6775,6 +6910,210 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
     <message>
         <source>Unit</source>
         <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Error change base parameter</source>
+        <translation>Fehler beim Ändern des Basisparameters</translation>
+    </message>
+    <message>
+        <source>Cannot set new value (%L1) for Theta_Por</source>
+        <translation>Der neue Wert (%L1) kann für Theta_Por nicht gesetzt werden</translation>
+    </message>
+    <message>
+        <source>Function scaling.</source>
+        <translation>Funktionsskalierung.</translation>
+    </message>
+    <message>
+        <source>Change of porosity should lead to scaling of Kv(Thetal) and Kg(Thetal) function.</source>
+        <translation>Eine Änderung der Porosität sollte zur Skalierung der Funktionen Kv(Thetal) und Kg(Thetal) führen. </translation>
+    </message>
+    <message>
+        <source>Should these functions be scaled?</source>
+        <translation>Sollen diese Funktionen skaliert werden?</translation>
+    </message>
+    <message>
+        <source>Theta_Por was changed hence the following functions must be changed
+</source>
+        <translation>Theta_Por wurde geändert, daher müssen die folgenden Funktionen angepasst werden
+</translation>
+    </message>
+    <message>
+        <source>
+ - Vapor conductivity Kv(Theta_l)</source>
+        <translation>
+ - Dampfleitfähigkeit Kv(Theta_l)</translation>
+    </message>
+    <message>
+        <source>
+ - Air permeability Kg(Theta_l)</source>
+        <translation>
+ - Luftpermeabilität Kg(Theta_l)</translation>
+    </message>
+    <message>
+        <source>Theta_Por changed.</source>
+        <translation>Theta_Por geändert.</translation>
+    </message>
+    <message>
+        <source>Error scaling Kv function</source>
+        <translation>Fehler beim Skalieren der Kv-Funktion</translation>
+    </message>
+    <message>
+        <source>Error scaling Kg function</source>
+        <translation>Fehler beim Skalieren der Kg-Funktion</translation>
+    </message>
+    <message>
+        <source>Change of ThetaEff should lead to scaling of moisture storage, liquid conductivity and thermal conductivity functions.</source>
+        <translation>Eine Änderung von ThetaEff sollte zur Skalierung der Feuchtespeicher-, Flüssigwasserleitfähigkeits- und Wärmeleitfähigkeitsfunktionen führen. </translation>
+    </message>
+    <message>
+        <source>Theta_Eff was changed hence the following functions must be changed
+</source>
+        <translation>Theta_Eff wurde geändert, daher müssen die folgenden Funktionen angepasst werden
+</translation>
+    </message>
+    <message>
+        <source>
+ - Moisture rentention Theta_l(pC)</source>
+        <translation>
+ - Feuchtespeicherfunktion Theta_l(pC)</translation>
+    </message>
+    <message>
+        <source>
+ - Reverse moisture rentention pC(Theta_l)</source>
+        <translation>
+ - Umkehrfunktion der Feuchtespeicherfunktion pC(Theta_l)</translation>
+    </message>
+    <message>
+        <source>
+ - Sorption isotherm Theta_l(RH)</source>
+        <translation>
+ - Sorptionsisotherme Theta_l(RH)</translation>
+    </message>
+    <message>
+        <source>
+ - Liquid conductivity Kl(Theta_l)</source>
+        <translation>
+ - Flüssigwasserleitfähigkeit Kl(Theta_l)</translation>
+    </message>
+    <message>
+        <source>
+ - Liquid diffusivity Dl(Theta_l)</source>
+        <translation>
+ - Flüssigwasserdiffusivität Dl(Theta_l)</translation>
+    </message>
+    <message>
+        <source>
+ - Thermal conductivity Lambda(Theta_l)</source>
+        <translation>
+ - Wärmeleitfähigkeit Lambda(Theta_l)</translation>
+    </message>
+    <message>
+        <source>Theta_Eff changed.</source>
+        <translation>Theta_Eff geändert.</translation>
+    </message>
+    <message>
+        <source>Error scaling Theta_l(pC) function</source>
+        <translation>Fehler beim Skalieren der Funktion Theta_l(pC)</translation>
+    </message>
+    <message>
+        <source>Error scaling pC(Theta_l) function</source>
+        <translation>Fehler beim Skalieren der Funktion pC(Theta_l)</translation>
+    </message>
+    <message>
+        <source>Error scaling Theta_l(rh) function</source>
+        <translation>Fehler beim Skalieren der Funktion Theta_l(rh)</translation>
+    </message>
+    <message>
+        <source>Error scaling a function</source>
+        <translation>Fehler beim Skalieren einer Funktion</translation>
+    </message>
+    <message>
+        <source>Error scaling Kl(Theta_l) function</source>
+        <translation>Fehler beim Skalieren der Funktion Kl(Theta_l)</translation>
+    </message>
+    <message>
+        <source>Error scaling Dl(Theta_l) function</source>
+        <translation>Fehler beim Skalieren der Funktion Dl(Theta_l)</translation>
+    </message>
+    <message>
+        <source>Error scaling Lambda(Theta_l) function</source>
+        <translation>Fehler beim Skalieren der Funktion Lambda(Theta_l)</translation>
+    </message>
+    <message>
+        <source>Change Aw</source>
+        <translation>Aw ändern</translation>
+    </message>
+    <message>
+        <source>Change of Aw should lead to change of Kleff and scaling of liquid conductivity function. Should we change these too?</source>
+        <translation>Eine Änderung von Aw sollte zur Änderung von Kleff und zur Skalierung der Flüssigwasserleitfähigkeit führen. Sollen diese ebenfalls geändert werden?</translation>
+    </message>
+    <message>
+        <source>Change of Aw should lead to change of Dleff and scaling of liquid conductivity function. Should we change these too?</source>
+        <translation>Eine Änderung von Aw sollte zur Änderung von Dleff und zur Skalierung der Flüssigwasserleitfähigkeit führen. Sollen diese ebenfalls geändert werden?</translation>
+    </message>
+    <message>
+        <source>Change µ</source>
+        <translation>µ ändern</translation>
+    </message>
+    <message>
+        <source>Change of µ should lead to change of vapor transport function. Should we proceed with this scaling?</source>
+        <translation>Eine Änderung von µ sollte zur Änderung der Dampftransportfunktion führen. Soll diese Skalierung durchgeführt werden?</translation>
+    </message>
+    <message>
+        <source>Error scaling Kv(Theta_l) function</source>
+        <translation>Fehler beim Skalieren der Funktion Kv(Theta_l)</translation>
+    </message>
+    <message>
+        <source>Error scaling mew(RH) function</source>
+        <translation>Fehler beim Skalieren der Funktion mew(RH)</translation>
+    </message>
+    <message>
+        <source>The functions cannot be scaled, because the previous value is 0 or missing.</source>
+        <translation>Die Funktionen können nicht skaliert werden, da der bisherige Wert 0 ist oder fehlt.</translation>
+    </message>
+    <message>
+        <source>Change sd-value</source>
+        <translation>sd-Wert ändern</translation>
+    </message>
+    <message>
+        <source>Change of sd-value should lead to change of µ-value and scaling of vapor transport function. Should we proceed with this scaling?</source>
+        <translation>Eine Änderung des sd-Werts sollte zur Änderung des µ-Werts und zur Skalierung der Dampftransportfunktion führen. Soll diese Skalierung durchgeführt werden?</translation>
+    </message>
+    <message>
+        <source>Change Kleff</source>
+        <translation>Kleff ändern</translation>
+    </message>
+    <message>
+        <source>Change of Kleff should lead to change of Aw and scaling of liquid conductivity function. Should we change these too?</source>
+        <translation>Eine Änderung von Kleff sollte zur Änderung von Aw und zur Skalierung der Flüssigwasserleitfähigkeit führen. Sollen diese ebenfalls geändert werden?</translation>
+    </message>
+    <message>
+        <source>Change Dleff</source>
+        <translation>Dleff ändern</translation>
+    </message>
+    <message>
+        <source>Change of Dleff should lead to change of Aw and scaling of liquid conductivity function. Should we change these too?</source>
+        <translation>Eine Änderung von Dleff sollte zur Änderung von Aw und zur Skalierung der Flüssigwasserleitfähigkeit führen. Sollen diese ebenfalls geändert werden?</translation>
+    </message>
+    <message>
+        <source>Change Kg</source>
+        <translation>Kg ändern</translation>
+    </message>
+    <message>
+        <source>Change of Kg should lead to scaling of Kg(Thetal) function. Should we change these too?</source>
+        <translation>Eine Änderung von Kg sollte zur Skalierung der Funktion Kg(Thetal) führen. Soll diese ebenfalls geändert werden?</translation>
+    </message>
+    <message>
+        <source>Error scaling Kg(Theta_l) function</source>
+        <translation>Fehler beim Skalieren der Funktion Kg(Theta_l)</translation>
+    </message>
+    <message>
+        <source>Lambda changed</source>
+        <translation>Lambda geändert</translation>
+    </message>
+    <message>
+        <source>Change of base parameter lambda doesn't lead to a scaling of an existing lmbda(Thetal) or lambda(T) function</source>
+        <translation>Eine Änderung des Basisparameters Lambda führt nicht zur Skalierung einer vorhandenen Funktion lambda(Thetal) oder lambda(T).</translation>
     </message>
 </context>
 <context>

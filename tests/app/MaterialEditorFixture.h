@@ -2,6 +2,7 @@
 #define MaterialEditorFixtureH
 
 #include <algorithm>
+#include <deque>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -10,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -40,6 +42,16 @@ inline MM::Material readTestMaterial(const std::string & name) {
 	MM::Material m;
 	m.read(KOR::Path(std::string(HYGRION_TEST_DATA_DIR) + "/materials/" + name));
 	return m;
+}
+
+/*! Copies a material file of the test data into the folder as 'target' (default: the same
+	name), writable by its owner; returns the copy's path.
+*/
+inline QString copyTestMaterial(const QString & folder, const char * name, const QString & target = QString()) {
+	const QString path = folder + "/" + (target.isEmpty() ? QString(name) : target);
+	EXPECT_TRUE(QFile::copy(QString(HYGRION_TEST_DATA_DIR) + "/materials/" + name, path)) << name;
+	QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+	return path;
 }
 
 /*! The text of a test data file after its head line (the sections as toString() writes them). */
@@ -95,6 +107,61 @@ private:
 	QLocale	m_previous;
 };
 
+/*! One question, message box or note that a dialog of the tests showed. */
+struct Prompt {
+	/*! "question", "critical", "information" or "note" (a box the user may switch off). */
+	std::string	m_kind;
+	QString		m_title;
+	QString		m_text;
+	/*! The dialog id of a note. */
+	QString		m_id;
+
+	/*! "<kind>: <title>" for compact comparisons. */
+	std::string brief() const { return m_kind + ": " + m_title.toStdString(); }
+};
+
+/*! The prompts as their brief() texts. */
+inline std::vector<std::string> briefs(const std::vector<Prompt> & prompts) {
+	std::vector<std::string> b;
+	for (const Prompt & p : prompts)
+		b.push_back(p.brief());
+	return b;
+}
+
+/*! Records the prompts of a dialog and answers its questions from a list (Yes for true); a
+	question beyond the list is answered No.
+*/
+struct PromptRecorder {
+	bool question(const QString & title, const QString & text) {
+		m_prompts.push_back(Prompt{ "question", title, text, QString() });
+		if (m_answers.empty())
+			return false;
+		const bool yes = m_answers.front();
+		m_answers.pop_front();
+		return yes;
+	}
+	void message(const char * kind, const QString & title, const QString & text, const QString & id = QString()) {
+		m_prompts.push_back(Prompt{ kind, title, text, id });
+	}
+
+	std::vector<Prompt>	m_prompts;
+	std::deque<bool>	m_answers;
+};
+
+/*! The editor widget whose questions and message boxes a test answers. */
+class AnsweringEditWidget : public HyrMaterialEditWidget {
+public:
+	PromptRecorder m_recorder;
+
+protected:
+	bool askQuestion(const QString & title, const QString & text) override { return m_recorder.question(title, text); }
+	void showCritical(const QString & title, const QString & text) override { m_recorder.message("critical", title, text); }
+	void showInformation(const QString & title, const QString & text) override { m_recorder.message("information", title, text); }
+	void showDoNotShowAgainMessage(const QString & id, const QString & title, const QString & text) override {
+		m_recorder.message("note", title, text, id);
+	}
+};
+
 /*! The editor widget with settings and a message recorder; the language is set by each test. */
 class MaterialEditorTest : public ::testing::Test {
 protected:
@@ -139,6 +206,13 @@ protected:
 			values.push_back(table()->item(r, 1)->text().toStdString());
 		return values;
 	}
+	/*! The prompts of the editor so far. */
+	std::vector<Prompt> & prompts() { return m_widget.m_recorder.m_prompts; }
+	/*! The answers to the editor's next questions, Yes for true. */
+	void answer(std::initializer_list<bool> answers) {
+		m_widget.m_recorder.m_answers.assign(answers.begin(), answers.end());
+	}
+
 	/*! The table row of a parameter by the keyword prefix of its label; -1 when it is missing. */
 	int rowOf(const QString & prefix) {
 		for (int r = 0; r < table()->rowCount(); ++r) {
@@ -151,7 +225,7 @@ protected:
 	NumberLocale			m_locale{ QLocale::English };
 	MessageCapture			m_messages;
 	SettingsScope			m_settings{ false };
-	HyrMaterialEditWidget	m_widget;
+	AnsweringEditWidget		m_widget;
 };
 
 } // namespace test
