@@ -1,6 +1,8 @@
 #ifndef HyrExportFileUtilsH
 #define HyrExportFileUtilsH
 
+#include <map>
+
 #include <QString>
 
 class QFileInfo;
@@ -16,5 +18,10 @@ bool hyrPathTaken(const QString & path);
 	of a file name). A missing entry counts as removed; false when something is left.
 */
 bool hyrRemoveTree(const QString & path);
+
+/*! Replaces every placeholder "${NAME}" of 'text' that 'values' holds, in one pass: inserted
+	text is never searched again. Other "${...}" stay as they are.
+*/
+QString hyrFillPlaceholders(const QString & text, const std::map<QString, QString> & values);
 
 #endif // HyrExportFileUtilsH

@@ -1,41 +1,13 @@
 #include "HyrFMUModelDescription.h"
 
+#include "HyrExportFileUtils.h"
+
 #include <map>
 
 #include <QDateTime>
 #include <QLocale>
 
 namespace {
-
-/*! Replaces every placeholder "${NAME}" of 'text' that 'values' holds, in one pass; other
-	"${...}" stay as they are.
-*/
-QString fillPlaceholders(const QString & text, const std::map<QString, QString> & values) {
-	QString result;
-	result.reserve(text.size() * 2);
-	qsizetype pos = 0;
-	for (;;) {
-		const qsizetype start = text.indexOf(QLatin1String("${"), pos);
-		if (start < 0)
-			break;
-		const qsizetype end = text.indexOf(QLatin1Char('}'), start + 2);
-		if (end < 0)
-			break;
-		result += QStringView(text).mid(pos, start - pos);
-		const auto found = values.find(text.mid(start, end - start + 1));
-		if (found != values.end()) {
-			result += found->second;
-			pos = end + 1;
-		}
-		else {
-			// not ours: copied, the search goes on behind its "${"
-			result += QLatin1String("${");
-			pos = start + 2;
-		}
-	}
-	result += QStringView(text).mid(pos);
-	return result;
-}
 
 QString indexText(std::size_t i) {
 	return QString::number(static_cast<qulonglong>(i));
@@ -117,7 +89,7 @@ QString HyrFMUModelDescription::fillTemplate(const QString & templateText, const
 		{ "${UNIT_DEFINITIONS}", unitDefinitions(content.m_variables) },
 		{ "${MODEL_STRUCTURE_OUTPUTS}", modelStructure(content.m_variables) }
 	};
-	return fillPlaceholders(templateText, values);
+	return hyrFillPlaceholders(templateText, values);
 }
 
 

@@ -439,7 +439,7 @@ private:
 	/*! FMU export dialog, created on first use and kept. Child of the window. */
 	HyrFMIExportDialog *			m_fmiExportDialog = nullptr;
 	/*! Process id of the post-processing program started last; 0 for none. */
-	qint64							m_postProcessingPid = 0;
+	qint64							m_externalProgramPid = 0;
 
 	/*! The main window. */
 	static std::atomic<HyrMainWindow *>	m_self;

@@ -180,8 +180,8 @@ void HyrMainWindow::on_actionViewExternalPostProcessing_triggered() {
 	const QString errorTitle = tr("Error running Plotwise");
 	// an older post-processing program takes no session file and is started once at a time
 	if (QFileInfo(executable).baseName() != "PlotwiseApp") {
-		if (HyrPostProcessing::processFinished(m_postProcessingPid)
-			&& !HyrPostProcessing::startProcess(m_postProcessingPid, QString()))
+		if (HyrPostProcessing::processFinished(m_externalProgramPid)
+			&& !HyrPostProcessing::startProcess(m_externalProgramPid, QString()))
 		{
 			QMessageBox::critical(this, errorTitle, tr("Could not start executable '%1'.").arg(executable));
 		}
@@ -194,10 +194,13 @@ void HyrMainWindow::on_actionViewExternalPostProcessing_triggered() {
 	if (!projectFile.isEmpty()) {
 		const KOR::Path session = HyrPostProcessing::findSessionFile(projectFile);
 		if (session.isValid()) {
-			// an existing session file keeps the user's changes
-			if (!session.exists())
-				HyrPostProcessing::writeSessionFile(projectFile);
 			sessionFile = QString::fromStdString(session.str());
+			// an existing session file keeps the user's changes; anything but a file under that
+			// name (a folder) makes the write fail
+			if (!QFileInfo(sessionFile).isFile() && !HyrPostProcessing::writeSessionFile(projectFile)) {
+				QMessageBox::critical(this, errorTitle, tr("Cannot write the session file '%1'.").arg(sessionFile));
+				return;
+			}
 		}
 		else {
 			// several session files: the user chooses one, or none
@@ -206,11 +209,11 @@ void HyrMainWindow::on_actionViewExternalPostProcessing_triggered() {
 													   fileDialogOptions());
 		}
 	}
-	if (!HyrPostProcessing::processFinished(m_postProcessingPid)) {
+	if (!HyrPostProcessing::processFinished(m_externalProgramPid)) {
 		QMessageBox::information(this, errorTitle, tr("Process already running."));
 		return;
 	}
-	if (!HyrPostProcessing::startProcess(m_postProcessingPid, sessionFile))
+	if (!HyrPostProcessing::startProcess(m_externalProgramPid, sessionFile))
 		QMessageBox::critical(this, errorTitle, tr("Could not start executable '%1'.").arg(executable));
 }
 

@@ -501,6 +501,10 @@
         <translation>Der Prozess läuft bereits.</translation>
     </message>
     <message>
+        <source>Cannot write the session file &apos;%1&apos;.</source>
+        <translation>Die Sitzungsdatei &apos;%1&apos; kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
         <source>Please select first the path to the external climate editor in the preferences dialog!</source>
         <translation>Bitte wählen Sie zuerst im Einstellungsdialog den Pfad zum externen Klimaeditor!</translation>
     </message>
