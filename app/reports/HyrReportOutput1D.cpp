@@ -1,5 +1,7 @@
 #include "HyrReportOutput1D.h"
 
+#include "HyrReportFrameAssessmentMoistureAccumulation.h"
+#include "HyrReportFrameAssessmentMouldRisk.h"
 #include "HyrReportFrameConstruction1D.h"
 #include "HyrReportFramePlaceholder.h"
 #include "HyrReportFrameProjectInfo.h"
@@ -25,7 +27,8 @@ void HyrReportOutput1D::initFrames() {
 	registerFrame(new HyrReportFrameProjectInfo(this, document), 2);
 	registerFrame(new HyrReportFrameSolverInfo(this, document), 3);
 	registerFrame(new HyrReportFrameConstruction1D(this, document), 4);
-	// moisture accumulation, frost risk, mould risk
-	for (int kind : { 9, 10, 11 })
-		registerFrame(new HyrReportFramePlaceholder(this, document), kind);
+	registerFrame(new HyrReportFrameAssessmentMoistureAccumulation(this, document), 9);
+	// frost risk
+	registerFrame(new HyrReportFramePlaceholder(this, document), 10);
+	registerFrame(new HyrReportFrameAssessmentMouldRisk(this, document), 11);
 }

@@ -1,5 +1,6 @@
 #include "HyrReportOutput2D.h"
 
+#include "HyrReportFrameAssessmentMoistureAccumulation2D.h"
 #include "HyrReportFramePlaceholder.h"
 #include "HyrReportFrameProjectInfo.h"
 #include "HyrReportFrameSolverInfo.h"
@@ -23,7 +24,9 @@ void HyrReportOutput2D::initFrames() {
 	QTextDocument * document = textDocument();
 	registerSketchFrame(new HyrReportFrameProjectInfo(this, document), 2);
 	registerSketchFrame(new HyrReportFrameSolverInfo(this, document), 3);
-	// construction, moisture accumulation, frost risk
-	for (int kind : { 4, 9, 10 })
-		registerSketchFrame(new HyrReportFramePlaceholder(this, document), kind);
+	// construction
+	registerSketchFrame(new HyrReportFramePlaceholder(this, document), 4);
+	registerSketchFrame(new HyrReportFrameAssessmentMoistureAccumulation2D(this, document), 9);
+	// frost risk
+	registerSketchFrame(new HyrReportFramePlaceholder(this, document), 10);
 }

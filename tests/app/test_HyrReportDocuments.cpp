@@ -12,6 +12,9 @@
 #include <HYGRION_Assessment.h>
 #include <HYGRION_Project.h>
 
+#include "HyrReportFrameAssessmentMoistureAccumulation.h"
+#include "HyrReportFrameAssessmentMoistureAccumulation2D.h"
+#include "HyrReportFrameAssessmentMouldRisk.h"
 #include "HyrReportFrameBase.h"
 #include "HyrReportFrameConstruction1D.h"
 #include "HyrReportFramePlaceholder.h"
@@ -48,6 +51,12 @@ public:
 			return "SolverInfo";
 		if (typeid(frame) == typeid(HyrReportFrameConstruction1D))
 			return "Construction1D";
+		if (typeid(frame) == typeid(HyrReportFrameAssessmentMoistureAccumulation))
+			return "MoistureAccumulation";
+		if (typeid(frame) == typeid(HyrReportFrameAssessmentMoistureAccumulation2D))
+			return "MoistureAccumulation2D";
+		if (typeid(frame) == typeid(HyrReportFrameAssessmentMouldRisk))
+			return "MouldRisk";
 		if (typeid(frame) == typeid(HyrReportFramePlaceholder))
 			return "placeholder";
 		return typeid(frame).name();
@@ -97,10 +106,10 @@ TEST_F(HyrReportDocumentsTest, FramesAreRegisteredInPrintOrder) {
 											   "6:placeholder", "7:placeholder", "8:placeholder", "15:placeholder" };
 	const std::vector<std::string> input2D = { "2:ProjectInfo", "3:SolverInfo", "4:placeholder", "5:placeholder",
 											   "6:placeholder", "7:placeholder", "8:placeholder", "15:placeholder" };
-	const std::vector<std::string> output1D = { "2:ProjectInfo", "3:SolverInfo", "4:Construction1D", "9:placeholder",
-												"10:placeholder", "11:placeholder" };
-	const std::vector<std::string> output2D = { "2:ProjectInfo", "3:SolverInfo", "4:placeholder", "9:placeholder",
-												"10:placeholder" };
+	const std::vector<std::string> output1D = { "2:ProjectInfo", "3:SolverInfo", "4:Construction1D",
+												"9:MoistureAccumulation", "10:placeholder", "11:MouldRisk" };
+	const std::vector<std::string> output2D = { "2:ProjectInfo", "3:SolverInfo", "4:placeholder",
+												"9:MoistureAccumulation2D", "10:placeholder" };
 	const std::vector<std::string> climate = { "2:ProjectInfo", "12:placeholder", "13:placeholder", "14:placeholder" };
 
 	expectFrames<HyrReportInput1D>("input 1D", &d, input1D);
