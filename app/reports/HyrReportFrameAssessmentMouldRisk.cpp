@@ -191,8 +191,11 @@ void HyrReportFrameAssessmentMouldRisk::update(QPaintDevice * device, double wid
 
 	// the last year
 	const std::vector<double> & times = all.m_time.m_data;
+	// a run shorter than a year is taken whole, from the time 0 on; a series that ends before
+	// the time 0 would leave no point there and no verdict that rests on data: its last year
 	const double tEnd = times.back();
-	const double tStart = std::max(0.0, tEnd - YEAR_SECONDS);
+	const double tStart = tEnd >= 0 ? std::max(0.0, tEnd - YEAR_SECONDS)
+									: std::max(times.front(), tEnd - YEAR_SECONDS);
 	const std::size_t first = static_cast<std::size_t>(
 		std::find_if(times.begin(), times.end(), [tStart](double t) { return t >= tStart; }) - times.begin());
 	SurfaceData window;

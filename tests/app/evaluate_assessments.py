@@ -280,7 +280,10 @@ def mould(results):
     times, temps, _ = temperature
     hums = humidity[1]
     t_end = times[-1]
-    t_start = max(0.0, t_end - YEAR)
+    if t_end >= 0:
+        t_start = max(0.0, t_end - YEAR)
+    else:  # a series that ends before time 0: its last year, not an empty window
+        t_start = max(times[0], t_end - YEAR)
     first = next(i for i, t in enumerate(times) if t >= t_start)
     hours = [t / 3600.0 for t in times[first:]]
     temps = temps[first:]

@@ -311,6 +311,36 @@ TEST_F(HyrReportFrameMouldRiskTest, TheLastYearIsEvaluated) {
 		EXPECT_TRUE(f->m_limit80ResultFrame.text().startsWith("At least one value is higher than 80% RH."));
 	}
 
+	// a short series that reaches the time 0 is taken from there on
+	test::writeSurfaceOutput(results("Internal_MouldCheckRH.h6o"), { -30, -20, 0, 10 }, { 85, 60, 60, 60 }, "RelativeHumidity",
+							 "%");
+	test::writeSurfaceOutput(results("Internal_MouldCheckTemperature.h6o"), { -30, -20, 0, 10 }, { 20, 20, 20, 20 },
+							 "Temperature", "C");
+	{
+		HyrReportOutput1D report(&settings(), 10);
+		HyrReportFrameAssessmentMouldRisk * f = renderFrame(report);
+		ASSERT_NE(f, nullptr);
+		EXPECT_TRUE(f->m_limit80ResultFrame.text().startsWith("No value is higher than 80%."));
+		EXPECT_EQ(test::chartSeries(*test::chartModel(*f, 3))[0], "Relative humidity, 2, #87ceeb, 2");
+	}
+	// one that ends before the time 0 would leave an empty window with verdicts on no data:
+	// it is taken whole, its limit lines from its first point on
+	test::writeSurfaceOutput(results("Internal_MouldCheckRH.h6o"), { -30, -20, -10 }, { 85, 60, 60 }, "RelativeHumidity", "%");
+	test::writeSurfaceOutput(results("Internal_MouldCheckTemperature.h6o"), { -30, -20, -10 }, { 20, 20, 20 }, "Temperature",
+							 "C");
+	{
+		HyrReportOutput1D report(&settings(), 10);
+		HyrReportFrameAssessmentMouldRisk * f = renderFrame(report);
+		ASSERT_NE(f, nullptr);
+		EXPECT_TRUE(f->m_limit80ResultFrame.text().startsWith("At least one value is higher than 80% RH."));
+		EXPECT_EQ(test::chartSeries(*test::chartModel(*f, 3)),
+				  (std::vector<std::string>{ "Relative humidity, 3, #87ceeb, 2", "Limit, 2, #0000ff, 4" }));
+		const CHL::LineSeriesContentModel * model = test::chartModel(*f, 3);
+		EXPECT_DOUBLE_EQ(model->xValues(1)[0], model->xValues(0)[0]);
+		EXPECT_DOUBLE_EQ(model->xValues(1)[1], model->xValues(0)[2]);
+		EXPECT_EQ(test::chartSeries(*test::chartModel(*f, 10))[0], "VTT mould index, 3, #ff00ff, 2");
+	}
+
 	// a series shorter than a year is taken whole, from its first hour on
 	test::writeSurfaceOutput(results("Internal_MouldCheckRH.h6o"), { 5, 6, 7 }, { 85, 60, 60 }, "RelativeHumidity", "%");
 	test::writeSurfaceOutput(results("Internal_MouldCheckTemperature.h6o"), { 5, 6, 7 }, { 20, 20, 20 }, "Temperature", "C");
