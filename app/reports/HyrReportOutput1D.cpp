@@ -1,6 +1,8 @@
 #include "HyrReportOutput1D.h"
 
 #include "HyrReportFrameAssessmentFrostRisk.h"
+#include "HyrReportFrameAssessmentMoistureAccumulation.h"
+#include "HyrReportFrameAssessmentMouldRisk.h"
 #include "HyrReportFrameConstruction1D.h"
 #include "HyrReportFramePlaceholder.h"
 #include "HyrReportFrameProjectInfo.h"
@@ -26,9 +28,7 @@ void HyrReportOutput1D::initFrames() {
 	registerFrame(new HyrReportFrameProjectInfo(this, document), 2);
 	registerFrame(new HyrReportFrameSolverInfo(this, document), 3);
 	registerFrame(new HyrReportFrameConstruction1D(this, document), 4);
-	// moisture accumulation
-	registerFrame(new HyrReportFramePlaceholder(this, document), 9);
+	registerFrame(new HyrReportFrameAssessmentMoistureAccumulation(this, document), 9);
 	registerFrame(new HyrReportFrameAssessmentFrostRisk(this, document), 10);
-	// mould risk
-	registerFrame(new HyrReportFramePlaceholder(this, document), 11);
+	registerFrame(new HyrReportFrameAssessmentMouldRisk(this, document), 11);
 }

@@ -1,6 +1,7 @@
 #include "HyrReportOutput2D.h"
 
 #include "HyrReportFrameAssessmentFrostRisk2D.h"
+#include "HyrReportFrameAssessmentMoistureAccumulation2D.h"
 #include "HyrReportFramePlaceholder.h"
 #include "HyrReportFrameProjectInfo.h"
 #include "HyrReportFrameSolverInfo.h"
@@ -24,8 +25,8 @@ void HyrReportOutput2D::initFrames() {
 	QTextDocument * document = textDocument();
 	registerSketchFrame(new HyrReportFrameProjectInfo(this, document), 2);
 	registerSketchFrame(new HyrReportFrameSolverInfo(this, document), 3);
-	// construction, moisture accumulation
-	for (int kind : { 4, 9 })
-		registerSketchFrame(new HyrReportFramePlaceholder(this, document), kind);
+	// construction
+	registerSketchFrame(new HyrReportFramePlaceholder(this, document), 4);
+	registerSketchFrame(new HyrReportFrameAssessmentMoistureAccumulation2D(this, document), 9);
 	registerSketchFrame(new HyrReportFrameAssessmentFrostRisk2D(this, document), 10);
 }

@@ -11236,4 +11236,477 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <translation>Diagramm der Erdreichtemperatur nicht verfügbar.</translation>
     </message>
 </context>
+<context>
+    <name>HyrReportFrameAssessmentMoistureAccumulation</name>
+    <message>
+        <source>No output data</source>
+        <translation>Keine Ausgabedaten</translation>
+    </message>
+    <message>
+        <source>%1 a %2 d %3 h</source>
+        <translation>%1 a %2 d %3 h</translation>
+    </message>
+    <message>
+        <source>Steady state not reached.</source>
+        <translation>Stationärer Zustand nicht erreicht.</translation>
+    </message>
+    <message>
+        <source>Construction is contantly drying</source>
+        <translation>Die Konstruktion trocknet ständig aus</translation>
+    </message>
+    <message>
+        <source>Steady state reached after %1 %2.</source>
+        <translation>Stationärer Zustand nach %1 %2 erreicht.</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>Jahren</translation>
+    </message>
+    <message>
+        <source>No risk for moisture accumumation.</source>
+        <translation>Kein Risiko einer Feuchteakkumulation.</translation>
+    </message>
+    <message>
+        <source>Please finish calculation.</source>
+        <translation>Bitte die Berechnung abschließen.</translation>
+    </message>
+    <message>
+        <source>Extend simulation time up to 10 years.</source>
+        <translation>Bitte die Simulationszeit auf 10 Jahre verlängern.</translation>
+    </message>
+    <message>
+        <source>Moisture increase over 10 years. Risk for moisture accumumlation is given.</source>
+        <translation>Feuchtezunahme über 10 Jahre. Es besteht das Risiko einer Feuchteakkumulation.</translation>
+    </message>
+    <message>
+        <source>This is a pure thermal simulation. No moisture related assessments are possible.</source>
+        <translation>Dies ist eine rein thermische Simulation. Feuchtebezogene Bewertungen sind nicht möglich.</translation>
+    </message>
+    <message>
+        <source>Mosture accumulation check</source>
+        <translation>Prüfung auf Feuchteakkumulation</translation>
+    </message>
+    <message>
+        <source>According DIN 4108-3 D has a construction no risk for further moistening if the moisture content in the total construction is stable over time within 10 years. </source>
+        <translation>Nach DIN 4108-3 D besteht für eine Konstruktion kein Risiko einer weiteren Auffeuchtung, wenn der Feuchtegehalt der gesamten Konstruktion innerhalb von 10 Jahren zeitlich stabil ist. </translation>
+    </message>
+    <message>
+        <source>Stable means, the accumumation of moisture from year to year is lower than 1%.</source>
+        <translation>Stabil bedeutet, dass die Feuchtezunahme von Jahr zu Jahr kleiner als 1% ist.</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;In this case a different criteria is used. The accumulation check uses a maximum change rate of %1 %</source>
+        <translation>&lt;br&gt;Hier wird ein abweichendes Kriterium verwendet. Die Prüfung verwendet eine maximale Änderungsrate von %1 %</translation>
+    </message>
+    <message>
+        <source>Available time</source>
+        <translation>Verfügbarer Zeitraum</translation>
+    </message>
+    <message>
+        <source>Calculation time</source>
+        <translation>Berechnungszeit</translation>
+    </message>
+    <message>
+        <source>Calculation finished</source>
+        <translation>Berechnung abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Calculation not finished</source>
+        <translation>Berechnung nicht abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Moisture mass in kg</source>
+        <translation>Feuchtemasse in kg</translation>
+    </message>
+    <message>
+        <source>Moisture content</source>
+        <translation>Feuchtegehalt</translation>
+    </message>
+    <message>
+        <source>Please activate it (menu: Reports - Assessment settings) and start simulation (again).</source>
+        <translation>Bitte aktivieren (Menü: Berichte - Bewertungseinstellungen) und die Simulation (erneut) starten.</translation>
+    </message>
+    <message>
+        <source>No output data available.</source>
+        <translation>Keine Ausgabedaten vorhanden.</translation>
+    </message>
+    <message>
+        <source>Assessment for moisture accumulation is not activated.</source>
+        <translation>Die Bewertung der Feuchteakkumulation ist nicht aktiviert.</translation>
+    </message>
+    <message>
+        <source>No data for moisture accumulation check.</source>
+        <translation>Keine Daten für die Prüfung der Feuchteakkumulation.</translation>
+    </message>
+    <message>
+        <source>Please start simulation (again).</source>
+        <translation>Bitte die Simulation (erneut) starten.</translation>
+    </message>
+    <message>
+        <source>Please check assessment and solver settings and run simulation again.</source>
+        <translation>Bitte Bewertungs- und Lösereinstellungen prüfen und die Simulation erneut starten.</translation>
+    </message>
+    <message>
+        <source>Moisture accumulation check from single layers activated but no data available.</source>
+        <translation>Prüfung der Feuchteakkumulation aus einzelnen Schichten aktiviert, aber keine Daten vorhanden.</translation>
+    </message>
+    <message>
+        <source>Moisture accumulation check from total construction activated but no data available.</source>
+        <translation>Prüfung der Feuchteakkumulation aus der Gesamtkonstruktion aktiviert, aber keine Daten vorhanden.</translation>
+    </message>
+    <message>
+        <source>Moisture content over time for all layers.</source>
+        <translation>Feuchtegehalt aller Schichten über die Zeit.</translation>
+    </message>
+</context>
+<context>
+    <name>HyrReportFrameAssessmentMoistureAccumulation2D</name>
+    <message>
+        <source>No output data</source>
+        <translation>Keine Ausgabedaten</translation>
+    </message>
+    <message>
+        <source>%1 a %2 d %3 h</source>
+        <translation>%1 a %2 d %3 h</translation>
+    </message>
+    <message>
+        <source>Steady state not reached.</source>
+        <translation>Stationärer Zustand nicht erreicht.</translation>
+    </message>
+    <message>
+        <source>Construction is contantly drying</source>
+        <translation>Die Konstruktion trocknet ständig aus</translation>
+    </message>
+    <message>
+        <source>Steady state reached after %1 %2.</source>
+        <translation>Stationärer Zustand nach %1 %2 erreicht.</translation>
+    </message>
+    <message>
+        <source>year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>Jahren</translation>
+    </message>
+    <message>
+        <source>No risk for moisture accumumation.</source>
+        <translation>Kein Risiko einer Feuchteakkumulation.</translation>
+    </message>
+    <message>
+        <source>Please finish calculation.</source>
+        <translation>Bitte die Berechnung abschließen.</translation>
+    </message>
+    <message>
+        <source>Extend simulation time up to 10 years.</source>
+        <translation>Bitte die Simulationszeit auf 10 Jahre verlängern.</translation>
+    </message>
+    <message>
+        <source>Moisture increase over 10 years. Risk for moisture accumumlation is given.</source>
+        <translation>Feuchtezunahme über 10 Jahre. Es besteht das Risiko einer Feuchteakkumulation.</translation>
+    </message>
+    <message>
+        <source>This is a pure thermal simulation. No moisture related assessments are possible.</source>
+        <translation>Dies ist eine rein thermische Simulation. Feuchtebezogene Bewertungen sind nicht möglich.</translation>
+    </message>
+    <message>
+        <source>Mosture accumulation check</source>
+        <translation>Prüfung auf Feuchteakkumulation</translation>
+    </message>
+    <message>
+        <source>According DIN 4108-3 D has a construction no risk for further moistening if the moisture content in the total construction is stable over time within 10 years. </source>
+        <translation>Nach DIN 4108-3 D besteht für eine Konstruktion kein Risiko einer weiteren Auffeuchtung, wenn der Feuchtegehalt der gesamten Konstruktion innerhalb von 10 Jahren zeitlich stabil ist. </translation>
+    </message>
+    <message>
+        <source>Stable means, the accumumation of moisture from year to year is lower than 1%.</source>
+        <translation>Stabil bedeutet, dass die Feuchtezunahme von Jahr zu Jahr kleiner als 1% ist.</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;In this case a different criteria is used. The accumulation check uses a maximum change rate of %1 %</source>
+        <translation>&lt;br&gt;Hier wird ein abweichendes Kriterium verwendet. Die Prüfung verwendet eine maximale Änderungsrate von %1 %</translation>
+    </message>
+    <message>
+        <source>Available time</source>
+        <translation>Verfügbarer Zeitraum</translation>
+    </message>
+    <message>
+        <source>Calculation time</source>
+        <translation>Berechnungszeit</translation>
+    </message>
+    <message>
+        <source>Calculation finished</source>
+        <translation>Berechnung abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Calculation not finished</source>
+        <translation>Berechnung nicht abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Moisture mass in kg</source>
+        <translation>Feuchtemasse in kg</translation>
+    </message>
+    <message>
+        <source>Moisture content</source>
+        <translation>Feuchtegehalt</translation>
+    </message>
+    <message>
+        <source>Please activate it (menu: Reports - Assessment settings) and start simulation (again).</source>
+        <translation>Bitte aktivieren (Menü: Berichte - Bewertungseinstellungen) und die Simulation (erneut) starten.</translation>
+    </message>
+    <message>
+        <source>No output data available.</source>
+        <translation>Keine Ausgabedaten vorhanden.</translation>
+    </message>
+    <message>
+        <source>Assessment for moisture accumulation is not activated.</source>
+        <translation>Die Bewertung der Feuchteakkumulation ist nicht aktiviert.</translation>
+    </message>
+    <message>
+        <source>No data for moisture accumulation check.</source>
+        <translation>Keine Daten für die Prüfung der Feuchteakkumulation.</translation>
+    </message>
+    <message>
+        <source>Please start simulation (again).</source>
+        <translation>Bitte die Simulation (erneut) starten.</translation>
+    </message>
+</context>
+<context>
+    <name>HyrReportFrameAssessmentMouldRisk</name>
+    <message>
+        <source>Check for mould risk at inner surface</source>
+        <translation>Prüfung auf Schimmelpilzrisiko an der Innenoberfläche</translation>
+    </message>
+    <message>
+        <source>This is a pure thermal simulation. No moisture related assessments are possible.</source>
+        <translation>Dies ist eine rein thermische Simulation. Feuchtebezogene Bewertungen sind nicht möglich.</translation>
+    </message>
+    <message>
+        <source>Mould risk check is disabled in assessment settings.</source>
+        <translation>Die Schimmelpilzprüfung ist in den Bewertungseinstellungen ausgeschaltet.</translation>
+    </message>
+    <message>
+        <source>Construction is not one-dimensional. A mould risk assessment is currently not possible.</source>
+        <translation>Die Konstruktion ist nicht eindimensional. Eine Bewertung des Schimmelpilzrisikos ist derzeit nicht möglich.</translation>
+    </message>
+    <message>
+        <source>Construction has a non valid interface definition (e.g. both sides outside). A mould risk assessment is currently not possible.</source>
+        <translation>Die Konstruktion hat keine gültige Definition der Randbedingungen (z. B. beide Seiten außen). Eine Bewertung des Schimmelpilzrisikos ist derzeit nicht möglich.</translation>
+    </message>
+    <message>
+        <source>According to DIN 4108-3 D, a mould risk assessment can be carried out in 2 steps:</source>
+        <translation>Nach DIN 4108-3 D kann eine Bewertung des Schimmelpilzrisikos in 2 Schritten erfolgen:</translation>
+    </message>
+    <message>
+        <source>&lt;ul&gt; &lt;li&gt;check if relative humidity is always below 80% (very far on the safe side).&lt;/li&gt;</source>
+        <translation>&lt;ul&gt; &lt;li&gt;Prüfung, ob die relative Feuchte stets unter 80% liegt (sehr weit auf der sicheren Seite).&lt;/li&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;li&gt;use a dynamic model according WTA 6.3.&lt;/li&gt;&lt;/ul&gt;&lt;br&gt;</source>
+        <translation>&lt;li&gt;Verwendung eines dynamischen Modells nach WTA 6.3.&lt;/li&gt;&lt;/ul&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>The test according the 80% limit wil be performed always. The other test can be used if the first test shows a certain mould risk.</source>
+        <translation>Die Prüfung der 80%-Grenze wird immer durchgeführt. Die weiteren Prüfungen können verwendet werden, wenn die erste ein gewisses Schimmelpilzrisiko zeigt.</translation>
+    </message>
+    <message>
+        <source>Mould check</source>
+        <translation>Schimmelpilzprüfung</translation>
+    </message>
+    <message>
+        <source>Construction sketch with marked area (boundary) for mould check.</source>
+        <translation>Konstruktionsskizze mit markiertem Bereich (Oberfläche) für die Schimmelpilzprüfung.</translation>
+    </message>
+    <message>
+        <source>Output data doesn&apos;t exist.</source>
+        <translation>Die Ausgabedaten existieren nicht.</translation>
+    </message>
+    <message>
+        <source>Temperature data not valid (no time points).</source>
+        <translation>Temperaturdaten ungültig (keine Zeitpunkte).</translation>
+    </message>
+    <message>
+        <source>Relative humidity data not valid (no time points).</source>
+        <translation>Daten der relativen Feuchte ungültig (keine Zeitpunkte).</translation>
+    </message>
+    <message>
+        <source>Temperature and relative humidity data not valid (not the same size).</source>
+        <translation>Daten von Temperatur und relativer Feuchte ungültig (nicht gleich lang).</translation>
+    </message>
+    <message>
+        <source>Mould check data not valid. </source>
+        <translation>Daten der Schimmelpilzprüfung ungültig. </translation>
+    </message>
+    <message>
+        <source>Data not valid.&lt;br&gt;</source>
+        <translation>Daten ungültig.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Check for 80% relative humidity according DIN 4108-2</source>
+        <translation>Prüfung auf 80% relative Feuchte nach DIN 4108-2</translation>
+    </message>
+    <message>
+        <source>Relative humidity in %</source>
+        <translation>Relative Feuchte in %</translation>
+    </message>
+    <message>
+        <source>Relative humidity</source>
+        <translation>Relative Feuchte</translation>
+    </message>
+    <message>
+        <source>Limit</source>
+        <translation>Grenze</translation>
+    </message>
+    <message>
+        <source>Relative humidity at inner surface in the last year</source>
+        <translation>Relative Feuchte an der Innenoberfläche im letzten Jahr</translation>
+    </message>
+    <message>
+        <source>At least one value is higher than 80% RH. Mould growth is possible.</source>
+        <translation>Mindestens ein Wert liegt über 80% r. F. Schimmelpilzwachstum ist möglich.</translation>
+    </message>
+    <message>
+        <source>No value is higher than 80%. Mould growth is very unlikely.</source>
+        <translation>Kein Wert liegt über 80%. Schimmelpilzwachstum ist sehr unwahrscheinlich.</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;Please note that this test is very much on the safe side. Values above 80% do not mean that mould will grow. In this case, further testing using a dynamic prediction method is required..</source>
+        <translation>&lt;br&gt;Bitte beachten: Diese Prüfung liegt sehr weit auf der sicheren Seite. Werte über 80% bedeuten nicht, dass Schimmel wächst. In diesem Fall ist eine weitere Prüfung mit einem dynamischen Prognoseverfahren erforderlich.</translation>
+    </message>
+    <message>
+        <source>Check using Isopleth method according WTA 6.3</source>
+        <translation>Prüfung mit dem Isoplethenverfahren nach WTA 6.3</translation>
+    </message>
+    <message>
+        <source>Temperature in C</source>
+        <translation>Temperatur in C</translation>
+    </message>
+    <message>
+        <source>Surface data</source>
+        <translation>Oberflächendaten</translation>
+    </message>
+    <message>
+        <source>Isopleths for the last year</source>
+        <translation>Isoplethen für das letzte Jahr</translation>
+    </message>
+    <message>
+        <source>The isopleth mould check according WTA 6.3 show the following result:&lt;br&gt;</source>
+        <translation>Die Schimmelpilzprüfung mit Isoplethen nach WTA 6.3 zeigt folgendes Ergebnis:&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Mould growth is possible.</source>
+        <translation>Schimmelpilzwachstum ist möglich.</translation>
+    </message>
+    <message>
+        <source>No risk for mould growth.</source>
+        <translation>Kein Risiko für Schimmelpilzwachstum.</translation>
+    </message>
+    <message>
+        <source>Check using VTT model according WTA 6.3</source>
+        <translation>Prüfung mit dem VTT-Modell nach WTA 6.3</translation>
+    </message>
+    <message>
+        <source>The VTT model is a dynamic mould prediction model. The result is a mould index where each number has the following meaning</source>
+        <translation>Das VTT-Modell ist ein dynamisches Modell zur Vorhersage von Schimmelpilzwachstum. Das Ergebnis ist ein Schimmelindex, dessen Stufen folgende Bedeutung haben</translation>
+    </message>
+    <message>
+        <source>&lt;ul&gt; 0 - no growth&lt;br&gt;</source>
+        <translation>&lt;ul&gt; 0 - kein Wachstum&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>1 - microscopically visible, incipient growth&lt;br&gt;</source>
+        <translation>1 - mikroskopisch sichtbares, beginnendes Wachstum&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>2 - microscopically visible growth, formation of hyphae colonies&lt;br&gt;</source>
+        <translation>2 - mikroskopisch sichtbares Wachstum, Bildung von Hyphenkolonien&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>3 - macroscopically visible growth with covering &amp;lt; 10%, Start of spore production&lt;br&gt;</source>
+        <translation>3 - makroskopisch sichtbares Wachstum mit Bedeckung &amp;lt; 10%, Beginn der Sporenbildung&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>4 - macroscopically visible growth with covering &amp;lt; 50%&lt;br&gt;</source>
+        <translation>4 - makroskopisch sichtbares Wachstum mit Bedeckung &amp;lt; 50%&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>5 - visible mycelial covering &amp;gt; 50%&lt;br&gt;</source>
+        <translation>5 - sichtbare Myzelbedeckung &amp;gt; 50%&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>6 - around 100% covering&lt;br&gt;&lt;/ul&gt;</source>
+        <translation>6 - etwa 100% Bedeckung&lt;br&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;The lines in the diagram indicate two levels of mould risk:</source>
+        <translation>&lt;br&gt;Die Linien im Diagramm kennzeichnen zwei Stufen des Schimmelpilzrisikos:</translation>
+    </message>
+    <message>
+        <source>below yellow - no mould growth possible (green area).</source>
+        <translation>unterhalb Gelb - kein Schimmelpilzwachstum möglich (grüner Bereich).</translation>
+    </message>
+    <message>
+        <source>between yellow and red - medium risk for mould growth (yellow area)</source>
+        <translation>zwischen Gelb und Rot - mittleres Risiko für Schimmelpilzwachstum (gelber Bereich)</translation>
+    </message>
+    <message>
+        <source>above red - high risk for mould growth (red area)</source>
+        <translation>oberhalb Rot - hohes Risiko für Schimmelpilzwachstum (roter Bereich)</translation>
+    </message>
+    <message>
+        <source>VTT mould index</source>
+        <translation>VTT-Schimmelindex</translation>
+    </message>
+    <message>
+        <source>Limit yellow</source>
+        <translation>Grenze Gelb</translation>
+    </message>
+    <message>
+        <source>Limit red</source>
+        <translation>Grenze Rot</translation>
+    </message>
+    <message>
+        <source>VTT mould index in the last year</source>
+        <translation>VTT-Schimmelindex im letzten Jahr</translation>
+    </message>
+    <message>
+        <source>Medium risk for mould growth.</source>
+        <translation>Mittleres Risiko für Schimmelpilzwachstum.</translation>
+    </message>
+    <message>
+        <source>High risk for mould growth.</source>
+        <translation>Hohes Risiko für Schimmelpilzwachstum.</translation>
+    </message>
+    <message>
+        <source>The VTT mould rsik assessment show the following result:&lt;br&gt;</source>
+        <translation>Die Bewertung des Schimmelpilzrisikos mit dem VTT-Modell zeigt folgendes Ergebnis:&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Germination after 1 day</source>
+        <translation>Auskeimung nach 1 Tag</translation>
+    </message>
+    <message>
+        <source>Germination after 2 days</source>
+        <translation>Auskeimung nach 2 Tagen</translation>
+    </message>
+    <message>
+        <source>Germination after 4 days</source>
+        <translation>Auskeimung nach 4 Tagen</translation>
+    </message>
+    <message>
+        <source>Germination after 8 days</source>
+        <translation>Auskeimung nach 8 Tagen</translation>
+    </message>
+    <message>
+        <source>Germination after 16 days</source>
+        <translation>Auskeimung nach 16 Tagen</translation>
+    </message>
+    <message>
+        <source>Limit for germination</source>
+        <translation>Grenze der Auskeimung</translation>
+    </message>
+</context>
 </TS>

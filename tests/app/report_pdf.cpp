@@ -2,7 +2,7 @@
 // report preview prints it, with every frame of the report switched on. Not a test itself: the
 // report tests and whoever looks at a report's pages run it.
 //
-//   report_pdf <project file> <report> <output PDF>
+//   report_pdf <project file> <report> <output PDF> [<option>=<value> ...]
 //
 //   <project file>  a project file ("h6p"); its materials and climate are found as the main
 //                   program finds them (placeholders, the project's folder)
@@ -11,6 +11,9 @@
 //                   or the location-climate report; interfaces1d: the 1D input report with the
 //                   interface tables of both sides in place of its interfaces frame
 //   <output PDF>    the file written (replaced when it exists)
+//   <option>=<value> report options as the settings store keeps them in the group
+//                   "HyrReportSettings", for example MouldCheckVTT=true or
+//                   MoistureAccumulationCheckPercentage=0.5; the others keep their defaults
 //
 // Exit codes: 0 written, 1 wrong arguments, 2 project file not readable, 3 the report failed
 // (its error on standard error) or the PDF could not be written.
@@ -28,6 +31,8 @@
 #include <QFileInfo>
 #include <QPageSize>
 #include <QPrinter>
+#include <QSettings>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <KOR_Exception.h>
@@ -72,8 +77,10 @@ std::unique_ptr<QtVela::Report> newReport(const QString & kind, HyrReportSetting
 
 
 int main(int argc, char ** argv) {
-	if (argc != 4) {
-		std::fprintf(stderr, "Usage: report_pdf <project file> input1d|input2d|output1d|output2d|climate|interfaces1d <output PDF>\n");
+	if (argc < 4) {
+		std::fprintf(stderr, "Usage: report_pdf <project file> input1d|input2d|output1d|output2d|climate|interfaces1d "
+							 "<output PDF> [<option>=<value> ...]
+");
 		return 1;
 	}
 	QTemporaryDir home(QDir::tempPath() + "/hygrion-report-pdf-XXXXXX");
@@ -97,6 +104,28 @@ int main(int argc, char ** argv) {
 		std::fprintf(stderr, "Unknown report '%s': input1d, input2d, output1d, output2d, climate or interfaces1d.\n", argv[2]);
 		return 1;
 	}
+	// the report options given, read as the program reads its settings store
+	const QStringList optionKeys = { "WTAClimateCharts", "OutdoorClimateCharts", "SourceClimateCharts",
+									 "MoistAccumulationFromTotal", "SingleMoistAccumulationOutput",
+									 "MoistureAccumulationCheckPercentage", "MouldCheckConstruction",
+									 "MouldCheckIsopleths", "MouldCheckVTT", "MouldCheckVTTMaterial",
+									 "MouldCheckVTTSurface", "MouldCheckVTTDecline" };
+	QSettings options(home.path() + "/report_options.ini", QSettings::IniFormat);
+	reportSettings->writeSettings(options);
+	options.beginGroup("HyrReportSettings");
+	for (int i = 4; i < argc; ++i) {
+		const QString option = QString::fromLocal8Bit(argv[i]);
+		const int equals = option.indexOf('=');
+		if (equals <= 0 || !optionKeys.contains(option.left(equals))) {
+			std::fprintf(stderr, "Unknown report option '%s'; options: %s.\n", argv[i],
+						 qPrintable(optionKeys.join(", ")));
+			return 1;
+		}
+		options.setValue(option.left(equals), option.mid(equals + 1));
+	}
+	options.endGroup();
+	reportSettings->readSettings(options);
+
 	// header, footer and every frame kind
 	reportSettings->m_frameIds.clear();
 	for (int frameKind = 0; frameKind <= 15; ++frameKind)

@@ -14,6 +14,9 @@
 
 #include "HyrReportFrameAssessmentFrostRisk.h"
 #include "HyrReportFrameAssessmentFrostRisk2D.h"
+#include "HyrReportFrameAssessmentMoistureAccumulation.h"
+#include "HyrReportFrameAssessmentMoistureAccumulation2D.h"
+#include "HyrReportFrameAssessmentMouldRisk.h"
 #include "HyrReportFrameBase.h"
 #include "HyrReportFrameConstruction1D.h"
 #include "HyrReportFramePlaceholder.h"
@@ -54,6 +57,12 @@ public:
 			return "FrostRisk";
 		if (typeid(frame) == typeid(HyrReportFrameAssessmentFrostRisk2D))
 			return "FrostRisk2D";
+		if (typeid(frame) == typeid(HyrReportFrameAssessmentMoistureAccumulation))
+			return "MoistureAccumulation";
+		if (typeid(frame) == typeid(HyrReportFrameAssessmentMoistureAccumulation2D))
+			return "MoistureAccumulation2D";
+		if (typeid(frame) == typeid(HyrReportFrameAssessmentMouldRisk))
+			return "MouldRisk";
 		if (typeid(frame) == typeid(HyrReportFramePlaceholder))
 			return "placeholder";
 		return typeid(frame).name();
@@ -103,10 +112,10 @@ TEST_F(HyrReportDocumentsTest, FramesAreRegisteredInPrintOrder) {
 											   "6:placeholder", "7:placeholder", "8:placeholder", "15:placeholder" };
 	const std::vector<std::string> input2D = { "2:ProjectInfo", "3:SolverInfo", "4:placeholder", "5:placeholder",
 											   "6:placeholder", "7:placeholder", "8:placeholder", "15:placeholder" };
-	const std::vector<std::string> output1D = { "2:ProjectInfo", "3:SolverInfo", "4:Construction1D", "9:placeholder",
-												"10:FrostRisk", "11:placeholder" };
-	const std::vector<std::string> output2D = { "2:ProjectInfo", "3:SolverInfo", "4:placeholder", "9:placeholder",
-												"10:FrostRisk2D" };
+	const std::vector<std::string> output1D = { "2:ProjectInfo", "3:SolverInfo", "4:Construction1D",
+												"9:MoistureAccumulation", "10:FrostRisk", "11:MouldRisk" };
+	const std::vector<std::string> output2D = { "2:ProjectInfo", "3:SolverInfo", "4:placeholder",
+												"9:MoistureAccumulation2D", "10:FrostRisk2D" };
 	const std::vector<std::string> climate = { "2:ProjectInfo", "12:placeholder", "13:placeholder", "14:placeholder" };
 
 	expectFrames<HyrReportInput1D>("input 1D", &d, input1D);

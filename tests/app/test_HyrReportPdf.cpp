@@ -2,39 +2,14 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
+#include "ReportPdfSupport.h"
 #include "ReportTestSupport.h"
 
 namespace {
-
-/*! Runs the PDF program with the arguments; its exit code (-1 when it did not finish). */
-int runReportPdf(const QStringList & arguments, QString * errors = nullptr) {
-	QProcess process;
-	QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-	env.insert("QT_QPA_PLATFORM", "offscreen");
-	// numbers without group separators, whatever the machine's locale
-	env.insert("LC_ALL", "C");
-	process.setProcessEnvironment(env);
-	process.start(REPORT_PDF_PROGRAM, arguments);
-	if (!process.waitForFinished(120000))
-		return -1;
-	if (errors != nullptr)
-		*errors = QString::fromLocal8Bit(process.readAllStandardError());
-	return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-}
-
-/*! The text of a PDF file (pdftotext with layout); empty when it cannot be read. */
-QString pdfText(const QString & pdf) {
-	QProcess process;
-	process.start("pdftotext", { "-layout", pdf, "-" });
-	if (!process.waitForFinished(60000))
-		return QString();
-	return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 class HyrReportPdfTest : public test::ReportTest {
 protected:
@@ -50,8 +25,8 @@ TEST_F(HyrReportPdfTest, InputReportOfTheWall) {
 	const QString project = writeWall();
 	const QString pdf = dir() + "/input1d.pdf";
 	QString errors;
-	ASSERT_EQ(runReportPdf({ project, "input1d", pdf }, &errors), 0) << errors.toStdString();
-	const QString text = pdfText(pdf);
+	ASSERT_EQ(test::runReportPdf({ project, "input1d", pdf }, &errors), 0) << errors.toStdString();
+	const QString text = test::pdfText(pdf);
 	// one line per printed value that the frames compute or read
 	for (const char * expected : { "Project data", "Two-layer wall", "Description", "Solver and project settings",
 								   "heat and moisture calulation.", "Ice model switched on", "01.01.2019 0:00:00",
@@ -70,11 +45,11 @@ TEST_F(HyrReportPdfTest, EveryReportOfTheWallPrints) {
 	for (const char * kind : { "input2d", "output1d", "output2d", "climate" }) {
 		const QString pdf = dir() + "/" + kind + ".pdf";
 		QString errors;
-		EXPECT_EQ(runReportPdf({ project, kind, pdf }, &errors), 0) << kind << ": " << errors.toStdString();
-		EXPECT_TRUE(pdfText(pdf).contains("Project data")) << kind;
+		EXPECT_EQ(test::runReportPdf({ project, kind, pdf }, &errors), 0) << kind << ": " << errors.toStdString();
+		EXPECT_TRUE(test::pdfText(pdf).contains("Project data")) << kind;
 	}
-	EXPECT_FALSE(pdfText(dir() + "/climate.pdf").contains("Solver and project settings"));
-	EXPECT_TRUE(pdfText(dir() + "/output1d.pdf").contains("Thermal properties of the construction"));
+	EXPECT_FALSE(test::pdfText(dir() + "/climate.pdf").contains("Solver and project settings"));
+	EXPECT_TRUE(test::pdfText(dir() + "/output1d.pdf").contains("Thermal properties of the construction"));
 }
 
 
@@ -108,12 +83,16 @@ TEST_F(HyrReportPdfTest, InterfaceTablesOfBothSides) {
 
 TEST_F(HyrReportPdfTest, BadArguments) {
 	const QString project = writeWall();
-	EXPECT_EQ(runReportPdf({ project, "input1d" }), 1);
-	EXPECT_EQ(runReportPdf({ project, "input3d", dir() + "/x.pdf" }), 1);
-	EXPECT_EQ(runReportPdf({ dir() + "/missing.h6p", "input1d", dir() + "/x.pdf" }), 2);
+	EXPECT_EQ(test::runReportPdf({ project, "input1d" }), 1);
+	EXPECT_EQ(test::runReportPdf({ project, "input3d", dir() + "/x.pdf" }), 1);
+	EXPECT_EQ(test::runReportPdf({ dir() + "/missing.h6p", "input1d", dir() + "/x.pdf" }), 2);
 	test::writeFile(m_tmp.file("truncated.h6p"), test::readFile(project.toStdString()).substr(0, 400));
-	EXPECT_EQ(runReportPdf({ dir() + "/truncated.h6p", "input1d", dir() + "/x.pdf" }), 2);
-	EXPECT_EQ(runReportPdf({ project, "input1d", dir() + "/no/such/folder/x.pdf" }), 3);
+	EXPECT_EQ(test::runReportPdf({ dir() + "/truncated.h6p", "input1d", dir() + "/x.pdf" }), 2);
+	EXPECT_EQ(test::runReportPdf({ project, "input1d", dir() + "/no/such/folder/x.pdf" }), 3);
+	// report options are keys of the report settings with a value
+	EXPECT_EQ(test::runReportPdf({ project, "output1d", dir() + "/x.pdf", "MouldCheckVTT" }), 1);
+	EXPECT_EQ(test::runReportPdf({ project, "output1d", dir() + "/x.pdf", "MouldCheckVTX=true" }), 1);
+	EXPECT_EQ(test::runReportPdf({ project, "output1d", dir() + "/x.pdf", "=true" }), 1);
 	EXPECT_FALSE(QFile::exists(dir() + "/x.pdf"));
 }
 
