@@ -79,8 +79,7 @@ std::unique_ptr<QtVela::Report> newReport(const QString & kind, HyrReportSetting
 int main(int argc, char ** argv) {
 	if (argc < 4) {
 		std::fprintf(stderr, "Usage: report_pdf <project file> input1d|input2d|output1d|output2d|climate|interfaces1d "
-							 "<output PDF> [<option>=<value> ...]
-");
+							 "<output PDF> [<option>=<value> ...]\n");
 		return 1;
 	}
 	QTemporaryDir home(QDir::tempPath() + "/hygrion-report-pdf-XXXXXX");

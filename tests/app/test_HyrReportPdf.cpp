@@ -69,8 +69,8 @@ TEST_F(HyrReportPdfTest, InterfaceTablesOfBothSides) {
 		  "<CCReference type=\"Temperature\">Outdoor air</CCReference></BoundaryCondition></BoundaryConditions>" } });
 	const QString pdf = dir() + "/interfaces.pdf";
 	QString errors;
-	ASSERT_EQ(runReportPdf({ dir() + "/wall.h6p", "interfaces1d", pdf }, &errors), 0) << errors.toStdString();
-	const QString text = pdfText(pdf).simplified();
+	ASSERT_EQ(test::runReportPdf({ dir() + "/wall.h6p", "interfaces1d", pdf }, &errors), 0) << errors.toStdString();
+	const QString text = test::pdfText(pdf).simplified();
 	for (const char * expected : { "Detailed mode outside - all used boundary conditions will be listed below",
 								   "Used boundary conditions", "Heat transfer", "(const.)",
 								   "17.0 W/m2K", "Used climate conditions", "Outdoor air", "Constant value", "268.15 K",
