@@ -459,7 +459,8 @@ TEST_F(HyrSimulationModelOptionsTest, UnknownOutputTimeUnitIsLoggedAndShownAsHou
 	outputs.m_timeUnit = KOR::Unit("m");
 	test::MessageCapture messages;
 	handler().setModified(HYR_MODIFICATION_OUTPUT_SETTINGS, nullptr);
-	ASSERT_EQ(messages.count(KOR::MSG_ERROR), 1u);
+	// this page and the one of the main window's simulation view report it
+	ASSERT_EQ(messages.count(KOR::MSG_ERROR), 2u);
 	for (const test::MessageCapture::Entry & e : messages.m_entries) {
 		if (e.type != KOR::MSG_ERROR)
 			continue;
