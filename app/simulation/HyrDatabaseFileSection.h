@@ -49,6 +49,19 @@ public:
 	*/
 	void setup(const Widgets & widgets);
 
+	/*! setup() with the widgets of a form that names them as both dialogs do. */
+	template <typename Form>
+	void setupFromForm(const Form * form) {
+		Widgets widgets;
+		widgets.m_file = form->databaseFilePath;
+		widgets.m_reference = form->labelFileNameReference;
+		widgets.m_projectDir = form->radioButtonRelativeFilePathProjectDir;
+		widgets.m_installDir = form->radioButtonRelativeFilePathInstallDir;
+		widgets.m_absolute = form->radioButtonAbsoluteFilePath;
+		widgets.m_info = form->labelInfo;
+		setup(widgets);
+	}
+
 	/*! Shows a stored reference: the file field gets it resolved (placeholders replaced, ".."
 		folded; a reference that cannot be resolved is shown as it is), the reference label the
 		stored text unchanged, and the reference mode follows the placeholder it contains

@@ -35,14 +35,7 @@ HyrSaltModelOptionsDialog::HyrSaltModelOptionsDialog(QWidget * parent) :
 	m_fileSection(this, tr("Salt data bases (*.sdb);;All files (*.*)"), "DB_salt")
 {
 	m_ui->setupUi(this);
-	HyrDatabaseFileSection::Widgets widgets;
-	widgets.m_file = m_ui->databaseFilePath;
-	widgets.m_reference = m_ui->labelFileNameReference;
-	widgets.m_projectDir = m_ui->radioButtonRelativeFilePathProjectDir;
-	widgets.m_installDir = m_ui->radioButtonRelativeFilePathInstallDir;
-	widgets.m_absolute = m_ui->radioButtonAbsoluteFilePath;
-	widgets.m_info = m_ui->labelInfo;
-	m_fileSection.setup(widgets);
+	m_fileSection.setupFromForm(m_ui);
 
 	const int rowHeight = QFontMetrics(QApplication::font()).lineSpacing() + 3;
 	QTableWidget * dissolved = m_ui->tableWidgetDissolvedSpecies;

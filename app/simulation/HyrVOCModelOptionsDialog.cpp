@@ -67,14 +67,7 @@ HyrVOCModelOptionsDialog::HyrVOCModelOptionsDialog(QWidget * parent) :
 	m_fileSection(this, tr("VOC/Pollutant data bases (*.vdb);;All files (*.*)"), "DB_Pollutants")
 {
 	m_ui->setupUi(this);
-	HyrDatabaseFileSection::Widgets widgets;
-	widgets.m_file = m_ui->databaseFilePath;
-	widgets.m_reference = m_ui->labelFileNameReference;
-	widgets.m_projectDir = m_ui->radioButtonRelativeFilePathProjectDir;
-	widgets.m_installDir = m_ui->radioButtonRelativeFilePathInstallDir;
-	widgets.m_absolute = m_ui->radioButtonAbsoluteFilePath;
-	widgets.m_info = m_ui->labelInfo;
-	m_fileSection.setup(widgets);
+	m_fileSection.setupFromForm(m_ui);
 
 	QTableWidget * vocs = m_ui->tableWidgetVOCSpecies;
 	vocs->verticalHeader()->setVisible(false);

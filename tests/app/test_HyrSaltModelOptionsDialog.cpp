@@ -48,23 +48,7 @@ protected:
 	int run(ModelSettingsSalt & settings, const std::function<void()> & action, bool accept = true,
 			const std::vector<test::ModalScript::Step> & more = {})
 	{
-		std::vector<test::ModalScript::Step> steps;
-		steps.push_back([this, action, accept](QWidget * w) {
-			if (w != m_dialog.get()) {
-				test::closeModal(w);
-				return;
-			}
-			action();
-			if (accept)
-				m_dialog->accept();
-			else
-				m_dialog->reject();
-		});
-		steps.insert(steps.end(), more.begin(), more.end());
-		test::ModalScript script(steps);
-		const int result = m_dialog->edit(settings);
-		m_seen = script.m_seen;
-		return result;
+		return test::runEditDialog(m_dialog.get(), settings, action, accept, more, m_seen);
 	}
 
 	template <typename T>

@@ -66,23 +66,7 @@ protected:
 	int run(ModelSettingsVOC & settings, const std::function<void()> & action, bool accept = true,
 			const std::vector<test::ModalScript::Step> & more = {})
 	{
-		std::vector<test::ModalScript::Step> steps;
-		steps.push_back([this, action, accept](QWidget * w) {
-			if (w != m_dialog.get()) {
-				test::closeModal(w);
-				return;
-			}
-			action();
-			if (accept)
-				m_dialog->accept();
-			else
-				m_dialog->reject();
-		});
-		steps.insert(steps.end(), more.begin(), more.end());
-		test::ModalScript script(steps);
-		const int result = m_dialog->edit(settings);
-		m_seen = script.m_seen;
-		return result;
+		return test::runEditDialog(m_dialog.get(), settings, action, accept, more, m_seen);
 	}
 	/*! Settings with the database in the given file and the VOC. */
 	static ModelSettingsVOC settingsFor(const QString & database, const std::string & voc) {
