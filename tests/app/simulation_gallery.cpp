@@ -1,4 +1,5 @@
 // Shows the simulation set-up as a user meets it, to look at under Xvfb:
+// A last argument "de" shows the German texts.
 //   simulation_gallery view [seconds]    the main window's simulation view on the example wall
 //   simulation_gallery salt [seconds]    the salt model options dialog on the NaCl database, the
 //                                        solution and the salt checked
@@ -17,6 +18,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 
 #include <HYGRION_Project.h>
 
@@ -41,6 +43,9 @@ int main(int argc, char ** argv) {
 	QApplication::setApplicationName(HYR_APPLICATION_NAME);
 	const QString mode = argc > 1 ? QString(argv[1]) : QString("view");
 	const int seconds = argc > 2 ? std::atoi(argv[2]) : 30;
+	QTranslator translator;
+	if (QString(argv[argc - 1]) == "de" && translator.load(QString(HYGRION_GALLERY_TRANSLATIONS) + "/Hygrion6_de.qm"))
+		QCoreApplication::installTranslator(&translator);
 	// at the end every window closes (message boxes of other parts of the program included),
 	// which also ends a dialog's own event loop
 	QTimer endTimer;
