@@ -46,15 +46,18 @@ int main(int argc, char ** argv) {
 	QTranslator translator;
 	if (QString(argv[argc - 1]) == "de" && translator.load(QString(HYGRION_GALLERY_TRANSLATIONS) + "/Hygrion6_de.qm"))
 		QCoreApplication::installTranslator(&translator);
-	// at the end every window closes (message boxes of other parts of the program included),
-	// which also ends a dialog's own event loop
+	// at the end the modal windows close (message boxes of other parts of the program included)
+	// and the program quits
 	QTimer endTimer;
 	if (seconds > 0) {
 		QObject::connect(&endTimer, &QTimer::timeout, &app, []() {
-			while (QWidget * modal = QApplication::activeModalWidget())
+			// a message box's or dialog's own event loop ends with the box; the timer comes again
+			// for one that was shown later
+			if (QWidget * modal = QApplication::activeModalWidget())
 				modal->close();
-			QApplication::closeAllWindows();
-			QApplication::quit();
+			// exit() rather than quit(), which would close the main window and so ask whether
+			// to save the project
+			QCoreApplication::exit(0);
 		});
 		endTimer.start(seconds * 1000);
 	}
