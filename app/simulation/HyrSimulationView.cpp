@@ -1,13 +1,22 @@
 #include "HyrSimulationView.h"
-
-#include <KOR_MessageHandler.h>
+#include "ui_HyrSimulationView.h"
 
 HyrSimulationView::HyrSimulationView(QWidget * parent) :
-	HyrPlaceholderWidget(parent, tr("The simulation view"))
+	QWidget(parent),
+	m_ui(new Ui::HyrSimulationView)
 {
+	m_ui->setupUi(this);
+	m_ui->mainLayout->setContentsMargins(0, 0, 0, 0);
+	m_ui->scrollAreaWidgetLayout->setContentsMargins(0, 0, 0, 0);
+	m_ui->tabWidget->setCurrentWidget(m_ui->tabModelOptions);
+}
+
+
+HyrSimulationView::~HyrSimulationView() {
+	delete m_ui;
 }
 
 
 void HyrSimulationView::startSimulation() {
-	KOR::KOR_Message("Simulation is not available yet.", KOR::MSG_ERROR, "[HyrSimulationView::startSimulation]", -1);
+	m_ui->widget_4->on_pushButtonStart_clicked();
 }

@@ -1,17 +1,30 @@
 #ifndef HyrSimulationViewH
 #define HyrSimulationViewH
 
-#include "HyrPlaceholderWidget.h"
+#include <QWidget>
 
-/*! Stand-in for the simulation view: shows that it is not available yet.
+namespace Ui {
+	class HyrSimulationView;
+}
+
+/*! The main window's page for the simulation set-up: the model, solver and performance option
+	pages as tabs ("Model Options" current at first) beside the start page, in a scroll area.
+
+	The pages listen to the project handler themselves; the view has no slots or signals of its
+	own. GUI thread only.
 */
-class HyrSimulationView : public HyrPlaceholderWidget {
+class HyrSimulationView : public QWidget {
 	Q_OBJECT
 public:
 	explicit HyrSimulationView(QWidget * parent);
+	~HyrSimulationView() override;
 
-	/*! Starting a simulation is not available yet: logs an error and starts nothing. */
+	/*! A normal start, exactly as the start page's start button does it. */
 	void startSimulation();
+
+private:
+	/*! The Designer form with the pages. Owned. */
+	Ui::HyrSimulationView *	m_ui;
 };
 
 #endif // HyrSimulationViewH

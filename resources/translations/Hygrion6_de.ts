@@ -11709,4 +11709,538 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <translation>Grenze der Auskeimung</translation>
     </message>
 </context>
+<context>
+    <name>HyrDatabaseFileSection</name>
+    <message>
+        <source>Please save the project first!</source>
+        <translation>Bitte speichern Sie zuerst das Projekt!</translation>
+    </message>
+    <message>
+        <source>Select filename</source>
+        <translation>Dateiname auswählen</translation>
+    </message>
+    <message>
+        <source>Cannot create directory &apos;%1&apos;.</source>
+        <translation>Verzeichnis &apos;%1&apos; kann nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; exists already in directory &apos;%2&apos;, overwrite?</source>
+        <translation>Die Datei &apos;%1&apos; existiert bereits im Verzeichnis &apos;%2&apos;, überschreiben?</translation>
+    </message>
+    <message>
+        <source>Cannot remove existing file.</source>
+        <translation>Die vorhandene Datei kann nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>Cannot copy file &apos;%1&apos; to target directory &apos;%2&apos;.</source>
+        <translation>Die Datei &apos;%1&apos; kann nicht in das Zielverzeichnis &apos;%2&apos; kopiert werden.</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Ungültiger Dateiname</translation>
+    </message>
+    <message>
+        <source>Cannot edit file, file does not exist, yet.</source>
+        <translation>Die Datei kann nicht bearbeitet werden, sie existiert noch nicht.</translation>
+    </message>
+</context>
+<context>
+    <name>HyrSaltModelOptionsDialog</name>
+    <message>
+        <source>Salt model options</source>
+        <translation>Optionen des Salzmodells</translation>
+    </message>
+    <message>
+        <source>Data base</source>
+        <translation>Datenbank</translation>
+    </message>
+    <message>
+        <source>Salt data base:</source>
+        <translation>Salzdatenbank:</translation>
+    </message>
+    <message>
+        <source>Copies the selected database file to the project directory and references the file with relative file path.</source>
+        <translation>Kopiert die gewählte Datenbankdatei in das Projektverzeichnis und referenziert sie mit relativem Dateipfad.</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Importieren...</translation>
+    </message>
+    <message>
+        <source>Reference:</source>
+        <translation>Referenz:</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Bearbeiten...</translation>
+    </message>
+    <message>
+        <source>Reference with file path relative to project file</source>
+        <translation>Referenz mit Dateipfad relativ zur Projektdatei</translation>
+    </message>
+    <message>
+        <source>Reference with file path relative to installation directory</source>
+        <translation>Referenz mit Dateipfad relativ zum Installationsverzeichnis</translation>
+    </message>
+    <message>
+        <source>Reference with absolute file path</source>
+        <translation>Referenz mit absolutem Dateipfad</translation>
+    </message>
+    <message>
+        <source>Salt Species Selection</source>
+        <translation>Auswahl der Salzspezies</translation>
+    </message>
+    <message>
+        <source>Update species list</source>
+        <translation>Speziesliste aktualisieren</translation>
+    </message>
+    <message>
+        <source>Dissolved Species:</source>
+        <translation>Gelöste Spezies:</translation>
+    </message>
+    <message>
+        <source>Crystalline species:</source>
+        <translation>Kristalline Spezies:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Species IDs:</source>
+        <translation>Spezies-IDs:</translation>
+    </message>
+    <message>
+        <source>Salt data bases (*.sdb);;All files (*.*)</source>
+        <translation>Salzdatenbanken (*.sdb);;Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Invalid file path or data base file not accessible.</source>
+        <translation>Ungültiger Dateipfad oder Datenbankdatei nicht zugänglich.</translation>
+    </message>
+    <message>
+        <source>Error reading data base. Original error message:
+%1</source>
+        <translation>Fehler beim Lesen der Datenbank. Ursprüngliche Fehlermeldung:
+%1</translation>
+    </message>
+    <message>
+        <source>Ion</source>
+        <translation>Ion</translation>
+    </message>
+    <message>
+        <source>Solution</source>
+        <translation>Lösung</translation>
+    </message>
+    <message>
+        <source>Salt database contains %1 ions, %2 solutions, and %3 salts.</source>
+        <translation>Die Salzdatenbank enthält %1 Ionen, %2 Lösungen und %3 Salze.</translation>
+    </message>
+    <message>
+        <source>You can either select ions or a single solution for the single-salt model, but not both.</source>
+        <translation>Für das Einzelsalzmodell können Sie entweder Ionen oder eine einzelne Lösung wählen, aber nicht beides.</translation>
+    </message>
+    <message>
+        <source>You can only select a single salt solution when using the single-salt model.</source>
+        <translation>Mit dem Einzelsalzmodell können Sie nur eine einzige Salzlösung wählen.</translation>
+    </message>
+</context>
+<context>
+    <name>HyrSimulationModelOptions</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-style:italic;&quot;&gt;The settings on this page control basic properties of the physical model.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-style:italic;&quot;&gt;Die Einstellungen auf dieser Seite bestimmen grundlegende Eigenschaften des physikalischen Modells.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Energy Balance Equation</source>
+        <translation>Energiebilanzgleichung</translation>
+    </message>
+    <message>
+        <source>Enables energy balance equation.</source>
+        <translation>Aktiviert die Energiebilanzgleichung.</translation>
+    </message>
+    <message>
+        <source>Default initial temperature:</source>
+        <translation>Standard-Anfangstemperatur:</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Use thermal conductivity of dry material (LAMBDA)</source>
+        <translation>Wärmeleitfähigkeit des trockenen Materials verwenden (LAMBDA)</translation>
+    </message>
+    <message>
+        <source>Use design value of thermal conductivity (LAMBDA_DESIGN)</source>
+        <translation>Bemessungswert der Wärmeleitfähigkeit verwenden (LAMBDA_DESIGN)</translation>
+    </message>
+    <message>
+        <source>Considers the effect of moisture in materials on thermal conductivity and thermal storage capacity. Moisture content is constant and can be defined via initial conditions.</source>
+        <translation>Berücksichtigt den Einfluss der Materialfeuchte auf Wärmeleitfähigkeit und Wärmespeicherfähigkeit. Der Feuchtegehalt ist konstant und kann über Anfangsbedingungen festgelegt werden.</translation>
+    </message>
+    <message>
+        <source>Consider moisture content of materials</source>
+        <translation>Feuchtegehalt der Materialien berücksichtigen</translation>
+    </message>
+    <message>
+        <source>Default initial relative humidity:</source>
+        <translation>Standard-Anfangsluftfeuchte (relativ):</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Moisture Balance Equation</source>
+        <translation>Feuchtebilanzgleichung</translation>
+    </message>
+    <message>
+        <source>Enables moisture balance equation.</source>
+        <translation>Aktiviert die Feuchtebilanzgleichung.</translation>
+    </message>
+    <message>
+        <source>Use gravity</source>
+        <translation>Schwerkraft berücksichtigen</translation>
+    </message>
+    <message>
+        <source>Use Kirchhoff potential for liquid flux calculation</source>
+        <translation>Kirchhoff-Potential für die Berechnung des Flüssigwasserstroms verwenden</translation>
+    </message>
+    <message>
+        <source>Prevent overfilling</source>
+        <translation>Überfüllung verhindern</translation>
+    </message>
+    <message>
+        <source>Use equilibrium ice model</source>
+        <translation>Gleichgewichts-Eismodell verwenden</translation>
+    </message>
+    <message>
+        <source>Use strict material function checks</source>
+        <translation>Strenge Prüfung der Materialfunktionen</translation>
+    </message>
+    <message>
+        <source>Use upper temperature limit</source>
+        <translation>Obere Temperaturgrenze verwenden</translation>
+    </message>
+    <message>
+        <source>Air Mass Balance Equation</source>
+        <translation>Luftmassenbilanzgleichung</translation>
+    </message>
+    <message>
+        <source>Enables air mass balance equation/pressure field computation.</source>
+        <translation>Aktiviert die Luftmassenbilanzgleichung/Berechnung des Druckfelds.</translation>
+    </message>
+    <message>
+        <source>Salt Balance Equations</source>
+        <translation>Salzbilanzgleichungen</translation>
+    </message>
+    <message>
+        <source>Enables salt mass balance equation(s).</source>
+        <translation>Aktiviert die Salzmassenbilanzgleichung(en).</translation>
+    </message>
+    <message>
+        <source>Salt Simulation Options...</source>
+        <translation>Optionen der Salzsimulation...</translation>
+    </message>
+    <message>
+        <source>Pollutant Balance Equations</source>
+        <translation>Schadstoffbilanzgleichungen</translation>
+    </message>
+    <message>
+        <source>Enables VOC/pollutant mass balance equation(s).</source>
+        <translation>Aktiviert die VOC-/Schadstoffmassenbilanzgleichung(en).</translation>
+    </message>
+    <message>
+        <source>VOC Simulation Options...</source>
+        <translation>Optionen der VOC-Simulation...</translation>
+    </message>
+    <message>
+        <source>Additional Modeling Options</source>
+        <translation>Weitere Modellierungsoptionen</translation>
+    </message>
+    <message>
+        <source>If turned on anisotropic transport model calculations are enabled.</source>
+        <translation>Wenn eingeschaltet, werden Transportberechnungen mit anisotropem Modell durchgeführt.</translation>
+    </message>
+    <message>
+        <source>Use anisotropic material transport model</source>
+        <translation>Anisotropes Materialtransportmodell verwenden</translation>
+    </message>
+    <message>
+        <source>Simulation Time Frame</source>
+        <translation>Simulationszeitraum</translation>
+    </message>
+    <message>
+        <source>Start date:</source>
+        <translation>Startdatum:</translation>
+    </message>
+    <message>
+        <source>dd.mm.yyyy hh:mm:ss</source>
+        <translation>TT.MM.JJJJ hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>End date:</source>
+        <translation>Enddatum:</translation>
+    </message>
+    <message>
+        <source>Duration:</source>
+        <translation>Dauer:</translation>
+    </message>
+    <message>
+        <source>Output options</source>
+        <translation>Ausgabeoptionen</translation>
+    </message>
+    <message>
+        <source>Output time unit:</source>
+        <translation>Zeiteinheit der Ausgaben:</translation>
+    </message>
+    <message>
+        <source>Condensate above:</source>
+        <translation>Kondensat oberhalb von:</translation>
+    </message>
+    <message>
+        <source>Write binary output files</source>
+        <translation>Binäre Ausgabedateien schreiben</translation>
+    </message>
+    <message>
+        <source>Precision in ASCII files:</source>
+        <translation>Genauigkeit in ASCII-Dateien:</translation>
+    </message>
+    <message>
+        <source>Use -1 for  default number precision.</source>
+        <translation>-1 für die Standard-Zahlengenauigkeit verwenden.</translation>
+    </message>
+    <message>
+        <source>Default initial temperature must be &gt; -100 C.</source>
+        <translation>Die Standard-Anfangstemperatur muss &gt; -100 C sein.</translation>
+    </message>
+    <message>
+        <source>Default initial relative humidity must be between 0 and 100 %.</source>
+        <translation>Die Standard-Anfangsluftfeuchte muss zwischen 0 und 100 % liegen.</translation>
+    </message>
+    <message>
+        <source>Relative humidity must be between 0 and 100 %.</source>
+        <translation>Die relative Luftfeuchte muss zwischen 0 und 100 % liegen.</translation>
+    </message>
+    <message>
+        <source>Duration of the simulation.</source>
+        <translation>Dauer der Simulation.</translation>
+    </message>
+    <message>
+        <source>Balance equation combination changed</source>
+        <translation>Kombination der Bilanzgleichungen geändert</translation>
+    </message>
+    <message>
+        <source>Model parameter changed</source>
+        <translation>Modellparameter geändert</translation>
+    </message>
+    <message>
+        <source>Model warning</source>
+        <translation>Modellwarnung</translation>
+    </message>
+    <message>
+        <source>Do not use the Kirchhoff-potential when ice or salt model is enabled!</source>
+        <translation>Verwenden Sie das Kirchhoff-Potential nicht, wenn das Eis- oder Salzmodell aktiviert ist!</translation>
+    </message>
+    <message>
+        <source>Initial temperature changed</source>
+        <translation>Anfangstemperatur geändert</translation>
+    </message>
+    <message>
+        <source>Initial relative humidity changed</source>
+        <translation>Anfangsluftfeuchte geändert</translation>
+    </message>
+    <message>
+        <source>Thermal transport setting changed</source>
+        <translation>Einstellung des Wärmetransports geändert</translation>
+    </message>
+    <message>
+        <source>Simulation start time changed</source>
+        <translation>Startzeit der Simulation geändert</translation>
+    </message>
+    <message>
+        <source>Simulation time frame changed</source>
+        <translation>Simulationszeitraum geändert</translation>
+    </message>
+    <message>
+        <source>Output format (binary/ASCII) changed.</source>
+        <translation>Ausgabeformat (binär/ASCII) geändert.</translation>
+    </message>
+    <message>
+        <source>Output time unit changed.</source>
+        <translation>Zeiteinheit der Ausgaben geändert.</translation>
+    </message>
+    <message>
+        <source>Hygroscopic moisture content limit changed.</source>
+        <translation>Grenze des hygroskopischen Feuchtegehalts geändert.</translation>
+    </message>
+    <message>
+        <source>Number precision of ASCII output files changed.</source>
+        <translation>Zahlengenauigkeit der ASCII-Ausgabedateien geändert.</translation>
+    </message>
+</context>
+<context>
+    <name>HyrSimulationView</name>
+    <message>
+        <source>Run Simulation</source>
+        <translation>Simulation starten</translation>
+    </message>
+    <message>
+        <source>Model Options</source>
+        <translation>Modelloptionen</translation>
+    </message>
+    <message>
+        <source>Solver Options</source>
+        <translation>Solveroptionen</translation>
+    </message>
+    <message>
+        <source>Performance Options</source>
+        <translation>Leistungsoptionen</translation>
+    </message>
+</context>
+<context>
+    <name>HyrVOCMaterialMappingDelegate</name>
+    <message>
+        <source>Air</source>
+        <translation>Luft</translation>
+    </message>
+</context>
+<context>
+    <name>HyrVOCModelOptionsDialog</name>
+    <message>
+        <source>Pollutant/VOC model options</source>
+        <translation>Optionen des Schadstoff-/VOC-Modells</translation>
+    </message>
+    <message>
+        <source>Data base</source>
+        <translation>Datenbank</translation>
+    </message>
+    <message>
+        <source>Pollutant data base:</source>
+        <translation>Schadstoffdatenbank:</translation>
+    </message>
+    <message>
+        <source>Copies the selected database file to the project directory and references the file with relative file path.</source>
+        <translation>Kopiert die gewählte Datenbankdatei in das Projektverzeichnis und referenziert sie mit relativem Dateipfad.</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Importieren...</translation>
+    </message>
+    <message>
+        <source>Reference:</source>
+        <translation>Referenz:</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Bearbeiten...</translation>
+    </message>
+    <message>
+        <source>Reference with file path relative to project file</source>
+        <translation>Referenz mit Dateipfad relativ zur Projektdatei</translation>
+    </message>
+    <message>
+        <source>Reference with file path relative to installation directory</source>
+        <translation>Referenz mit Dateipfad relativ zum Installationsverzeichnis</translation>
+    </message>
+    <message>
+        <source>Reference with absolute file path</source>
+        <translation>Referenz mit absolutem Dateipfad</translation>
+    </message>
+    <message>
+        <source>VOC/pollutant selection</source>
+        <translation>VOC-/Schadstoffauswahl</translation>
+    </message>
+    <message>
+        <source>Update list from database</source>
+        <translation>Liste aus Datenbank aktualisieren</translation>
+    </message>
+    <message>
+        <source>VOCs/Pollutants (gaseous components):</source>
+        <translation>VOCs/Schadstoffe (gasförmige Komponenten):</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Formula</source>
+        <translation>Formel</translation>
+    </message>
+    <message>
+        <source>Molecular Mass [g/mol]</source>
+        <translation>Molare Masse [g/mol]</translation>
+    </message>
+    <message>
+        <source>Liquid density [kg/m3]</source>
+        <translation>Flüssigdichte [kg/m3]</translation>
+    </message>
+    <message>
+        <source>Gas constant [J/kgK]</source>
+        <translation>Gaskonstante [J/kgK]</translation>
+    </message>
+    <message>
+        <source>Material mapping</source>
+        <translation>Materialzuordnung</translation>
+    </message>
+    <message>
+        <source>Material file/reference in current project</source>
+        <translation>Materialdatei/-referenz im aktuellen Projekt</translation>
+    </message>
+    <message>
+        <source>Material ID in VOC database</source>
+        <translation>Material-ID in der VOC-Datenbank</translation>
+    </message>
+    <message>
+        <source>Partition Coefficient (Km)</source>
+        <translation>Verteilungskoeffizient (Km)</translation>
+    </message>
+    <message>
+        <source>Diffusion Coefficient (Dm)</source>
+        <translation>Diffusionskoeffizient (Dm)</translation>
+    </message>
+    <message>
+        <source>Select a material parameter set in second column to match the material referenced in the project!</source>
+        <translation>Wählen Sie in der zweiten Spalte einen Materialparametersatz passend zum im Projekt referenzierten Material!</translation>
+    </message>
+    <message>
+        <source>VOC/Pollutant data bases (*.vdb);;All files (*.*)</source>
+        <translation>VOC-/Schadstoffdatenbanken (*.vdb);;Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Please select a VOC in the species table to update the mapping table!</source>
+        <translation>Bitte wählen Sie ein VOC in der Speziestabelle, um die Zuordnungstabelle zu aktualisieren!</translation>
+    </message>
+    <message>
+        <source>Invalid file path or data base file not accessible.</source>
+        <translation>Ungültiger Dateipfad oder Datenbankdatei nicht zugänglich.</translation>
+    </message>
+    <message>
+        <source>Error reading data base. Original error message:
+%1</source>
+        <translation>Fehler beim Lesen der Datenbank. Ursprüngliche Fehlermeldung:
+%1</translation>
+    </message>
+    <message>
+        <source>Database contains %1 VOCs and %2 materials.</source>
+        <translation>Die Datenbank enthält %1 VOCs und %2 Materialien.</translation>
+    </message>
+    <message>
+        <source>VOC-tight (no VOC transport and storage)</source>
+        <translation>VOC-dicht (kein VOC-Transport und keine Speicherung)</translation>
+    </message>
+</context>
 </TS>

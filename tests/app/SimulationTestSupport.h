@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -85,6 +86,33 @@ inline void forgetModalAnswers(QWidget * dialog) {
 inline void writeScript(const QString & path, const QByteArray & text) {
 	ASSERT_TRUE(writeText(path, text)) << path.toStdString();
 	QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+/*! Runs dialog->edit(settings) as a user would: 'action' looks at and works in the shown dialog,
+	which is then accepted (or rejected); 'more' answers the windows that the action opens, in
+	order. The windows seen go to 'seen', the dialog first. Returns the result of edit().
+*/
+template <typename Dialog, typename Settings>
+int runEditDialog(Dialog * dialog, Settings & settings, const std::function<void()> & action, bool accept,
+				  const std::vector<ModalScript::Step> & more, std::vector<ModalScript::Seen> & seen)
+{
+	std::vector<ModalScript::Step> steps;
+	steps.push_back([dialog, action, accept](QWidget * w) {
+		if (w != dialog) {
+			closeModal(w);
+			return;
+		}
+		action();
+		if (accept)
+			dialog->accept();
+		else
+			dialog->reject();
+	});
+	steps.insert(steps.end(), more.begin(), more.end());
+	ModalScript script(steps);
+	const int result = dialog->edit(settings);
+	seen = script.m_seen;
+	return result;
 }
 
 /*! The fixture of the simulation pages: a main window whose project handler holds a copy of the

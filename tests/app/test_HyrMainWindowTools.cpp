@@ -238,9 +238,14 @@ TEST_F(MainWindowToolsTest, LogDialogsAndSimulationStart) {
 	}
 	EXPECT_FALSE(reloadShown);
 
-	// the simulation view decides about the start; its stand-in says that it cannot start
-	trigger(w, "actionRunSimulation");
-	EXPECT_NE(m_log.text().find("Simulation is not available yet."), std::string::npos);
+	// the simulation view starts as its start button does: a project that was never saved is
+	// saved first, and a cancelled file name starts nothing
+	{
+		test::ModalScript dialogs({ test::cancel() });
+		trigger(w, "actionRunSimulation");
+		EXPECT_EQ(dialogs.classes(), "QFileDialog");
+	}
+	EXPECT_TRUE(w.projectHandler().projectFile().isEmpty());
 	test::ModalScript dialogs({ test::click(QMessageBox::Discard) });
 	ASSERT_TRUE(w.projectHandler().closeProject(&w));
 }

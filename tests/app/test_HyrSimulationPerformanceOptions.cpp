@@ -213,9 +213,14 @@ TEST_F(HyrSimulationPerformanceOptionsTest, ParameterInAForeignUnitIsShownAndRep
 	EXPECT_EQ(edit("lineEditMaxOrder")->text(), "4");
 	handler().setModified(HYR_MODIFICATION_SOLVER_SETTINGS, nullptr);
 	EXPECT_EQ(edit("lineEditMaxOrder")->text(), "4");
-	ASSERT_EQ(messages.count(KOR::MSG_WARNING), 1u);
-	EXPECT_NE(messages.m_entries.front().text.find("'MaxOrder'"), std::string::npos) << messages.m_entries.front().text;
-	EXPECT_EQ(messages.m_entries.front().functionId, "[HyrSimulationPerformanceOptions::updatePerformanceOptions]");
+	// once by this page and once by the page of the main window's simulation view
+	ASSERT_EQ(messages.count(KOR::MSG_WARNING), 2u);
+	for (const test::MessageCapture::Entry & e : messages.m_entries) {
+		if (e.type != KOR::MSG_WARNING)
+			continue;
+		EXPECT_NE(e.text.find("'MaxOrder'"), std::string::npos) << e.text;
+		EXPECT_EQ(e.functionId, "[HyrSimulationPerformanceOptions::updatePerformanceOptions]");
+	}
 	// the other fields were loaded as usual
 	EXPECT_EQ(stack().count(), 0);
 }
