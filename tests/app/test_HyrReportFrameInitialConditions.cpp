@@ -94,8 +94,9 @@ TEST_F(HyrReportInitialConditionTest, ValueTables) {
 		EXPECT_EQ(rowTexts(h.m_table), c.m_rows) << c.m_rows[1];
 		EXPECT_EQ(items(*m_frame), (Texts{ "text: <h3>Initial condition: Start</h3>", "sketch", "table: " + c.m_rows[0] }))
 			<< c.m_rows[1];
-		if (!c.m_rows[1].empty())
+		if (!c.m_rows[1].empty()) {
 			EXPECT_EQ(h.m_table.cell(0, 1).alignment(), Qt::AlignCenter);
+		}
 	}
 	// numbered, with the locale's decimal separator
 	QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
