@@ -101,6 +101,8 @@ int main(int argc, char ** argv) {
 	reportSettings->m_frameIds.clear();
 	for (int frameKind = 0; frameKind <= 15; ++frameKind)
 		reportSettings->m_frameIds.insert(frameKind);
+	// the climate conditions of the sources with their charts
+	reportSettings->m_sourceClimateCharts = true;
 
 	HyrProjectHandler handler;
 	handler.createProject();
