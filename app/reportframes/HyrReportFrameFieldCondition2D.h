@@ -5,40 +5,33 @@
 #include <vector>
 
 #include <QCoreApplication>
-#include <QStringList>
 
-#include <QtVela_Table.h>
-#include <QtVela_TextFrame.h>
-
-#include "HyrReportFrameBase.h"
+#include "HyrReportFrameConditionSketches2D.h"
 #include "HyrReportFrameFieldConditionHelper.h"
 
 /*! The field conditions (sources) of a two-dimensional construction in the input report
-	(frame kind 8): an overview table of the assigned conditions with their colours, then per condition a
-	sketch in which only its areas are shown, followed by its numbered block. The names are
-	sorted case-sensitively when the frame is made; name k (from 0) has sketch number k + 1.
+	(frame kind 8): the overview of the assigned conditions, then per condition a sketch in which
+	only its areas are shown (unless the sketch has stored settings), followed by its numbered
+	block.
 */
-class HyrReportFrameFieldCondition2D : public HyrReportFrameBase {
+class HyrReportFrameFieldCondition2D : public HyrReportFrameConditionSketches2D {
 	Q_DECLARE_TR_FUNCTIONS(HyrReportFrameFieldCondition2D)
 public:
 	/*! 'report' must be a HyrReportBase with a project. */
 	HyrReportFrameFieldCondition2D(QtVela::Report * report, QTextDocument * document);
 	~HyrReportFrameFieldCondition2D() override;
 
-	/*! Replaces the items of an earlier update. */
-	void update(QPaintDevice * device, double width) override;
-	int numberOfSketches() const override;
+	void clearHelpers() override;
 
-	/*! Deletes the helpers of the last update. */
-	void clearHelpers();
-
-	/*! The assigned field conditions, sorted. */
-	QStringList															m_names;
-	QtVela::TextFrame													m_caption;
-	QtVela::TextFrame													m_message;
-	QtVela::Table														m_overview;
 	/*! One per printed block, in print order. */
 	std::vector<std::unique_ptr<HyrReportFrameFieldConditionHelper>>	m_helpers;
+
+protected:
+	Texts texts() const override;
+	std::map<QString, QColor> & colors(HyrReportBase & report) const override;
+	void setUpSketch(V2D::ConstructionViewSetup2D & sketch, const std::map<QString, QColor> & colors,
+					 const QString & name, bool stored) const override;
+	void addBlock(const QString & name, const QString & number, QPaintDevice * device, double width) override;
 };
 
 #endif // HyrReportFrameFieldCondition2DH

@@ -4,36 +4,14 @@
 #include <HYGRION_InitialCond.h>
 #include <HYGRION_Project.h>
 
-#include <QtVela_Assert.h>
-#include <QtVela_Report.h>
-#include <QtVela_ReportFrameItemTextFrame.h>
-
 #include <V2D_ConstructionViewSetup2D.h>
-#include <V2D_ReportFrameItemConstruction2DView.h>
 
 #include "HyrReportBase.h"
 #include "HyrReportHelperFunctions.h"
-#include "HyrReportSettings.h"
-
-namespace {
-
-/*! The frame kind of the initial conditions, which addresses the stored sketch settings. */
-const int FRAME_KIND = 7;
-
-} // namespace
-
 
 HyrReportFrameInitialCondition2D::HyrReportFrameInitialCondition2D(QtVela::Report * report, QTextDocument * document) :
-	HyrReportFrameBase(report, document),
-	m_caption(document, nullptr),
-	m_message(document, nullptr),
-	m_overview(document, true, QSize(-1, -1), nullptr)
+	HyrReportFrameConditionSketches2D(report, document, HYGRION::Assignment::ST_INITIALCOND, 7)
 {
-	const HyrReportBase * base = dynamic_cast<const HyrReportBase *>(report);
-	QTVELA_ASSERT(base != nullptr);
-	m_names = HyrReportBase::assignmentNames(base->m_projectHelper.m_assignments, HYGRION::Assignment::ST_INITIALCOND);
-	for (int i = 0; i < m_names.size(); ++i)
-		m_sketchNumbers.push_back(i + 1);
 }
 
 
@@ -47,54 +25,38 @@ void HyrReportFrameInitialCondition2D::clearHelpers() {
 }
 
 
-int HyrReportFrameInitialCondition2D::numberOfSketches() const {
-	return static_cast<int>(m_sketchNumbers.size());
+HyrReportFrameConditionSketches2D::Texts HyrReportFrameInitialCondition2D::texts() const {
+	return { tr("Initial conditions"), tr("No initial conditions assigned."), tr("<b>Nr.</b>"), tr("<b>Name</b>") };
 }
 
 
-void HyrReportFrameInitialCondition2D::update(QPaintDevice * device, double width) {
-	// the items of an earlier update refer to the helpers: they go first
-	clearItems();
-	const HyrReportSettings & settings = reportSettings(m_report);
-	clearHelpers();
-	HyrReportBase * report = dynamic_cast<HyrReportBase *>(m_report);
-	QTVELA_ASSERT(report != nullptr);
-	const int d1 = m_report->textProperties().m_h1Descent;
+std::map<QString, QColor> & HyrReportFrameInitialCondition2D::colors(HyrReportBase & report) const {
+	return report.m_projectHelper.m_initialConditionColors;
+}
 
-	m_caption.setText(QString("<h2>%1</h2>").arg(tr("Initial conditions")));
-	addItem(new QtVela::ReportFrameItemTextFrame(&m_caption, device, width, d1, 3 * d1, false));
-	if (m_names.isEmpty()) {
-		m_message.setText(tr("No initial conditions assigned."));
-		addItem(new QtVela::ReportFrameItemTextFrame(&m_message, device, width, d1, 0, false));
-		QtVela::ReportFrameBase::update(device, width);
+
+void HyrReportFrameInitialCondition2D::setUpSketch(V2D::ConstructionViewSetup2D & sketch,
+												   const std::map<QString, QColor> & colors, const QString & name,
+												   bool stored) const
+{
+	if (!stored)
+		HyrReportBase::setupInitialConditionSketch(sketch, colors, name);
+}
+
+
+void HyrReportFrameInitialCondition2D::addBlock(const QString & name, const QString & number, QPaintDevice * device,
+												double width)
+{
+	const std::vector<HYGRION::Assignment> assignments = HyrReportBase::assignmentsByName(
+		reportProjectHelper(m_report).m_assignments, m_assignmentType, name);
+	if (assignments.empty())
+		return;
+	const std::string key = name.toStdString();
+	for (const HYGRION::InitialCond & condition : reportProject(m_report).m_conditions.m_icList) {
+		if (condition.m_name != key)
+			continue;
+		m_helpers.push_back(std::make_unique<HyrReportFrameInitialConditionHelper>(m_report, m_textDocument));
+		m_helpers.back()->createItems(condition, assignments.front(), this, device, true, width, number);
 		return;
 	}
-
-	std::map<QString, QColor> & colors = report->m_projectHelper.m_initialConditionColors;
-	addConditionOverviewTable(m_overview, this, device, width, m_names, colors, tr("<b>Nr.</b>"), tr("<b>Name</b>"));
-
-	const std::vector<HYGRION::InitialCond> & conditions = reportProject(m_report).m_conditions.m_icList;
-	for (int j = 0; j < m_names.size(); ++j) {
-		const QString & name = m_names[j];
-		const int sketchNumber = m_sketchNumbers[static_cast<std::size_t>(j)];
-		V2D::ConstructionViewSetup2D sketch = report->sketchDataCollection(settings, FRAME_KIND, sketchNumber);
-		if (!settings.hasSketchSettings(FRAME_KIND, sketchNumber))
-			HyrReportBase::setupInitialConditionSketch(sketch, colors, name);
-		addItem(new V2D::ReportFrameItemConstruction2DView(sketch, device, width, d1, 0, false));
-
-		const std::vector<HYGRION::Assignment> assignments = HyrReportBase::assignmentsByName(
-			report->m_projectHelper.m_assignments, HYGRION::Assignment::ST_INITIALCOND, name);
-		if (assignments.empty())
-			continue;
-		const std::string key = name.toStdString();
-		for (const HYGRION::InitialCond & condition : conditions) {
-			if (condition.m_name != key)
-				continue;
-			m_helpers.push_back(std::make_unique<HyrReportFrameInitialConditionHelper>(m_report, m_textDocument));
-			m_helpers.back()->createItems(condition, assignments.front(), this, device, true, width,
-										  QString::number(j + 1));
-			break;
-		}
-	}
-	QtVela::ReportFrameBase::update(device, width);
 }
