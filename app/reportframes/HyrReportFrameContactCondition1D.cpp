@@ -100,14 +100,10 @@ void HyrReportFrameContactCondition1D::update(QPaintDevice * device, double widt
 
 	const std::vector<HYGRION::ContactCond> & conditions = reportProject(m_report).m_conditions.m_kcList;
 	for (std::size_t i = 0; i < names.size(); ++i) {
-		for (const HYGRION::ContactCond & condition : conditions) {
-			if (condition.m_name != names[i])
-				continue;
-			if (!condition.m_name.empty()) {
-				m_helpers.push_back(std::make_unique<HyrReportFrameContactConditionHelper>(m_report, m_textDocument));
-				m_helpers.back()->createItems(condition, QString("%1").arg(i + 1), this, device, true, width);
-			}
-			break;
+		const HYGRION::ContactCond * condition = definitionByName(conditions, names[i]);
+		if (condition != nullptr && !condition->m_name.empty()) {
+			m_helpers.push_back(std::make_unique<HyrReportFrameContactConditionHelper>(m_report, m_textDocument));
+			m_helpers.back()->createItems(*condition, QString("%1").arg(i + 1), this, device, true, width);
 		}
 	}
 	QtVela::ReportFrameBase::update(device, width);

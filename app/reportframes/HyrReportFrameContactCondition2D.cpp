@@ -49,12 +49,10 @@ void HyrReportFrameContactCondition2D::setUpSketch(V2D::ConstructionViewSetup2D 
 void HyrReportFrameContactCondition2D::addBlock(const QString & name, const QString & number, QPaintDevice * device,
 												double width)
 {
-	const std::string key = name.toStdString();
-	for (const HYGRION::ContactCond & condition : reportProject(m_report).m_conditions.m_kcList) {
-		if (condition.m_name != key)
-			continue;
-		m_helpers.push_back(std::make_unique<HyrReportFrameContactConditionHelper>(m_report, m_textDocument));
-		m_helpers.back()->createItems(condition, number, this, device, true, width);
+	const HYGRION::ContactCond * condition = definitionByName(reportProject(m_report).m_conditions.m_kcList,
+															  name.toStdString());
+	if (condition == nullptr)
 		return;
-	}
+	m_helpers.push_back(std::make_unique<HyrReportFrameContactConditionHelper>(m_report, m_textDocument));
+	m_helpers.back()->createItems(*condition, number, this, device, true, width);
 }

@@ -45,14 +45,10 @@ void HyrReportFrameFieldCondition1D::update(QPaintDevice * device, double width)
 	}
 	const std::vector<HYGRION::FieldCond> & conditions = reportProject(m_report).m_conditions.m_fcList;
 	for (const HYGRION::Assignment & a : assignments) {
-		for (const HYGRION::FieldCond & condition : conditions) {
-			if (condition.m_name != a.m_referenceName)
-				continue;
-			if (!condition.m_name.empty()) {
-				m_helpers.push_back(std::make_unique<HyrReportFrameFieldConditionHelper>(m_report, m_textDocument));
-				m_helpers.back()->createItems(condition, a, this, device, true, width, QString());
-			}
-			break;
+		const HYGRION::FieldCond * condition = definitionByName(conditions, a.m_referenceName);
+		if (condition != nullptr && !condition->m_name.empty()) {
+			m_helpers.push_back(std::make_unique<HyrReportFrameFieldConditionHelper>(m_report, m_textDocument));
+			m_helpers.back()->createItems(*condition, a, this, device, true, width, QString());
 		}
 	}
 	QtVela::ReportFrameBase::update(device, width);

@@ -51,12 +51,9 @@ void HyrReportFrameFieldCondition2D::addBlock(const QString & name, const QStrin
 		reportProjectHelper(m_report).m_assignments, m_assignmentType, name);
 	if (assignments.empty())
 		return;
-	const std::string key = name.toStdString();
-	for (const HYGRION::FieldCond & condition : reportProject(m_report).m_conditions.m_fcList) {
-		if (condition.m_name != key)
-			continue;
-		m_helpers.push_back(std::make_unique<HyrReportFrameFieldConditionHelper>(m_report, m_textDocument));
-		m_helpers.back()->createItems(condition, assignments.front(), this, device, true, width, number);
+	const HYGRION::FieldCond * condition = definitionByName(reportProject(m_report).m_conditions.m_fcList, name.toStdString());
+	if (condition == nullptr)
 		return;
-	}
+	m_helpers.push_back(std::make_unique<HyrReportFrameFieldConditionHelper>(m_report, m_textDocument));
+	m_helpers.back()->createItems(*condition, assignments.front(), this, device, true, width, number);
 }

@@ -31,7 +31,7 @@ typedef std::pair<QString, QString> Row;
 
 /*! The format filled with the number, 'precision' decimals. */
 QString value(const char * format, double number, int precision) {
-	return QString::fromUtf8(format).arg(number, 0, 'f', precision);
+	return QString::fromUtf8(format).arg(reportNumber(number, 'f', precision));
 }
 
 /*! A stored text of the project as cell text. */

@@ -48,23 +48,19 @@ void HyrReportFrameInitialCondition1D::update(QPaintDevice * device, double widt
 	prepareReportTable(m_defaults, settings, 2, 2, 1, width, { 45, 55 });
 	m_defaults.setCellText(0, 0, tr("Temperature"), Qt::AlignLeft);
 	m_defaults.setCellText(1, 0, QString::fromUtf8("%L1 °C").arg(
-		reportParameterValue(defaults[HYGRION::Init::DIC_TEMPERATURE], "C"), 0, 'f', 1), Qt::AlignLeft);
+		reportNumber(reportParameterValue(defaults[HYGRION::Init::DIC_TEMPERATURE], "C"), 'f', 1)), Qt::AlignLeft);
 	m_defaults.setCellText(0, 1, tr("Relative humidity"), Qt::AlignLeft);
 	m_defaults.setCellText(1, 1, QString("%L1 %").arg(
-		reportParameterValue(defaults[HYGRION::Init::DIC_RELATIVE_HUMIDITY], "%"), 0, 'f', 1), Qt::AlignLeft);
+		reportNumber(reportParameterValue(defaults[HYGRION::Init::DIC_RELATIVE_HUMIDITY], "%"), 'f', 1)), Qt::AlignLeft);
 	addItem(new QtVela::ReportFrameItemTable(&m_defaults, device, width, d1, d1, true));
 
 	clearHelpers();
 	const std::vector<HYGRION::InitialCond> & conditions = project.m_conditions.m_icList;
 	for (const HYGRION::Assignment & a : reportProjectHelper(m_report).m_assignments[HYGRION::Assignment::ST_INITIALCOND]) {
-		for (const HYGRION::InitialCond & condition : conditions) {
-			if (condition.m_name != a.m_referenceName)
-				continue;
-			if (!condition.m_name.empty()) {
-				m_helpers.push_back(std::make_unique<HyrReportFrameInitialConditionHelper>(m_report, m_textDocument));
-				m_helpers.back()->createItems(condition, a, this, device, true, width, QString());
-			}
-			break;
+		const HYGRION::InitialCond * condition = definitionByName(conditions, a.m_referenceName);
+		if (condition != nullptr && !condition->m_name.empty()) {
+			m_helpers.push_back(std::make_unique<HyrReportFrameInitialConditionHelper>(m_report, m_textDocument));
+			m_helpers.back()->createItems(*condition, a, this, device, true, width, QString());
 		}
 	}
 	QtVela::ReportFrameBase::update(device, width);

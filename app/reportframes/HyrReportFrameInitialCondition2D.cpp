@@ -51,12 +51,9 @@ void HyrReportFrameInitialCondition2D::addBlock(const QString & name, const QStr
 		reportProjectHelper(m_report).m_assignments, m_assignmentType, name);
 	if (assignments.empty())
 		return;
-	const std::string key = name.toStdString();
-	for (const HYGRION::InitialCond & condition : reportProject(m_report).m_conditions.m_icList) {
-		if (condition.m_name != key)
-			continue;
-		m_helpers.push_back(std::make_unique<HyrReportFrameInitialConditionHelper>(m_report, m_textDocument));
-		m_helpers.back()->createItems(condition, assignments.front(), this, device, true, width, number);
+	const HYGRION::InitialCond * condition = definitionByName(reportProject(m_report).m_conditions.m_icList, name.toStdString());
+	if (condition == nullptr)
 		return;
-	}
+	m_helpers.push_back(std::make_unique<HyrReportFrameInitialConditionHelper>(m_report, m_textDocument));
+	m_helpers.back()->createItems(*condition, assignments.front(), this, device, true, width, number);
 }

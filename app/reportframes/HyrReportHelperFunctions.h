@@ -55,6 +55,17 @@ const HyrReportProjectHelper & reportProjectHelper(const QtVela::Report * report
 */
 QString reportNumber(double value, char format, int precision);
 
+/*! The first definition of the list (contact, initial, field conditions ...) whose name is
+	exactly 'name'; null when there is none.
+*/
+template <typename T>
+const T * definitionByName(const std::vector<T> & definitions, const std::string & name) {
+	for (const T & definition : definitions)
+		if (definition.m_name == name)
+			return &definition;
+	return nullptr;
+}
+
 /*! The parameter's value in the unit 'unit'; its stored base-unit value when the units do not
 	fit (a parameter that is not set has no unit).
 */
