@@ -313,3 +313,27 @@ TEST_F(HyrReportContactConditionTest, TwoDimensionalWithoutAssignments) {
 	EXPECT_EQ(f->numberOfSketches(), 0);
 	EXPECT_EQ(m_report2D->m_sketchNumbers.count(6), 0u);
 }
+
+
+TEST_F(HyrReportContactConditionTest, ConstructionAlongY) {
+	// rows of 0.2 and 0.05 m: the top of row 0 at 0.2 m, the bottom of row 1 too, the top of
+	// row 1 at 0.25 m
+	std::vector<std::pair<std::string, std::string>> edits = test::alongYEdits();
+	edits.push_back({ "</Interfaces>", "</Interfaces>\n" + contactConditions(resistance("Joint")) });
+	edits.push_back({ "</Assignments>", assignment("ContactCondition", "Top", "Joint", "0 0 0 0")
+										+ assignment("ContactCondition", "Bottom", "Joint", "0 1 0 1")
+										+ assignment("ContactCondition", "Left", "Joint", "0 1 0 1")
+										+ "</Assignments>" });
+	loadReportWall(edits);
+	renderReport();
+	auto * f = frame<HyrReportFrameContactCondition1D>(*m_report, 6);
+	ASSERT_NE(f, nullptr);
+	const std::vector<const QtVela::ReportFrameItemConstructionView *> sketches = sketches1D(*f);
+	ASSERT_EQ(sketches.size(), 1u);
+	const QList<QtVela::ConstructionGraphicsSceneBase::LineMarker> & markers = sketches[0]->scene()->lineMarkers();
+	// the left side is no contact along y
+	ASSERT_EQ(markers.size(), 2);
+	EXPECT_NEAR(markers[0].m_pos, 0.2, 1e-12);
+	EXPECT_NEAR(markers[1].m_pos, 0.2, 1e-12);
+	EXPECT_EQ(markers[1].m_text, "1");
+}

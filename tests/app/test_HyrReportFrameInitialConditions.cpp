@@ -211,3 +211,15 @@ TEST_F(HyrReportInitialConditionTest, TwoDimensionalFrame) {
 	EXPECT_EQ(items(*f), (Texts{ "text: <h2>Initial conditions</h2>", "text: No initial conditions assigned." }));
 	EXPECT_EQ(f->numberOfSketches(), 0);
 }
+
+
+TEST_F(HyrReportInitialConditionTest, RangeAlongY) {
+	// rows of 0.2 and 0.05 m: row 1 reaches from 0.2 to 0.25 m
+	loadReportWall(test::alongYEdits());
+	HYGRION::Assignment row(HYGRION::Assignment::ST_INITIALCOND);
+	row.m_location = HYGRION::Assignment::SL_ELEMENT;
+	row.m_range.set(0, 1, 0, 0, 1, 0);
+	HyrReportFrameInitialConditionHelper & h = create(initialCondition(IC::IC_TEMPERATURE, 20, "C"), row);
+	EXPECT_NEAR(h.m_sketch.setup().m_areaMarker.m_startPos, 0.2, 1e-12);
+	EXPECT_NEAR(h.m_sketch.setup().m_areaMarker.m_endPos, 0.25, 1e-12);
+}
