@@ -93,10 +93,10 @@ void prepareReportTable(QtVela::Table & table, const HyrReportSettings & setting
 
 double farEdgeOfElement(const std::vector<double> & widths, long long element) {
 	double position = 0;
-	if (element < 0)
+	if (element < 0 || widths.empty())
 		return position;
 	const std::size_t last = std::min(static_cast<std::size_t>(element), widths.size() - 1);
-	for (std::size_t i = 0; i <= last && i < widths.size(); ++i)
+	for (std::size_t i = 0; i <= last; ++i)
 		position += widths[i];
 	return position;
 }
@@ -202,6 +202,8 @@ HYGRION::ClimateCond referencedClimateCondition(const HYGRION::Project * project
 {
 	QTVELA_ASSERT(project != nullptr);
 	HyrReportProjectHelper & analysis = report->m_projectHelper;
+	if (reference.empty())
+		return HYGRION::ClimateCond();
 	for (int t = 0; t < HYGRION::ClimateCond::NUM_CC; ++t) {
 		const auto quantity = static_cast<HYGRION::ClimateCond::condition_t>(t);
 		if (reference == HYGRION::ClimateCond::locationClimateName(quantity))
@@ -224,8 +226,6 @@ HYGRION::ClimateCond referencedClimateCondition(const HYGRION::Project * project
 				return generated;
 		}
 	}
-	for (const HYGRION::ClimateCond & cc : project->m_conditions.m_ccList)
-		if (cc.m_name == reference)
-			return cc;
-	return HYGRION::ClimateCond();
+	const HYGRION::ClimateCond * condition = definitionByName(project->m_conditions.m_ccList, reference);
+	return condition != nullptr ? *condition : HYGRION::ClimateCond();
 }
