@@ -1,6 +1,9 @@
 #include "HyrReportInput1D.h"
 
 #include "HyrReportFrameConstruction1D.h"
+#include "HyrReportFrameContactCondition1D.h"
+#include "HyrReportFrameFieldCondition1D.h"
+#include "HyrReportFrameInitialCondition1D.h"
 #include "HyrReportFramePlaceholder.h"
 #include "HyrReportFrameProjectInfo.h"
 #include "HyrReportFrameSolverInfo.h"
@@ -17,7 +20,11 @@ void HyrReportInput1D::initFrames() {
 	registerFrame(new HyrReportFrameProjectInfo(this, document), 2);
 	registerFrame(new HyrReportFrameSolverInfo(this, document), 3);
 	registerFrame(new HyrReportFrameConstruction1D(this, document), 4);
-	// interfaces and climate, contact, initial and field conditions, outputs
-	for (int kind : { 5, 6, 7, 8, 15 })
-		registerFrame(new HyrReportFramePlaceholder(this, document), kind);
+	// interfaces and climate
+	registerFrame(new HyrReportFramePlaceholder(this, document), 5);
+	registerFrame(new HyrReportFrameContactCondition1D(this, document), 6);
+	registerFrame(new HyrReportFrameInitialCondition1D(this, document), 7);
+	registerFrame(new HyrReportFrameFieldCondition1D(this, document), 8);
+	// outputs
+	registerFrame(new HyrReportFramePlaceholder(this, document), 15);
 }

@@ -1,6 +1,9 @@
 #include "HyrReportInput2D.h"
 
 #include "HyrReportFrameBase.h"
+#include "HyrReportFrameContactCondition2D.h"
+#include "HyrReportFrameFieldCondition2D.h"
+#include "HyrReportFrameInitialCondition2D.h"
 #include "HyrReportFramePlaceholder.h"
 #include "HyrReportFrameProjectInfo.h"
 #include "HyrReportFrameSolverInfo.h"
@@ -17,9 +20,14 @@ void HyrReportInput2D::initFrames() {
 	QTextDocument * document = textDocument();
 	registerSketchFrame(new HyrReportFrameProjectInfo(this, document), 2);
 	registerSketchFrame(new HyrReportFrameSolverInfo(this, document), 3);
-	// construction, interfaces, contact, initial and field conditions, outputs
-	for (int kind : { 4, 5, 6, 7, 8, 15 })
+	// construction, interfaces
+	for (int kind : { 4, 5 })
 		registerSketchFrame(new HyrReportFramePlaceholder(this, document), kind);
+	registerSketchFrame(new HyrReportFrameContactCondition2D(this, document), 6);
+	registerSketchFrame(new HyrReportFrameInitialCondition2D(this, document), 7);
+	registerSketchFrame(new HyrReportFrameFieldCondition2D(this, document), 8);
+	// outputs
+	registerSketchFrame(new HyrReportFramePlaceholder(this, document), 15);
 }
 
 

@@ -12243,4 +12243,527 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <translation>VOC-dicht (kein VOC-Transport und keine Speicherung)</translation>
     </message>
 </context>
+<context>
+    <name>HyrReportFrameContactConditionHelper</name>
+    <message>
+        <source>&lt;h3&gt;%1 - %2&lt;/h3&gt;</source>
+        <translation>&lt;h3&gt;%1 - %2&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <source>Air-Material-Interface</source>
+        <translation>Grenzfläche Luft-Material</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Heat exchange coefficient</source>
+        <translation>Wärmeübergangskoeffizient</translation>
+    </message>
+    <message>
+        <source>Vapor exchange coefficient</source>
+        <translation>Dampfübergangskoeffizient</translation>
+    </message>
+    <message>
+        <source>Heat exchange slope</source>
+        <translation>Anstieg des Wärmeübergangs</translation>
+    </message>
+    <message>
+        <source>Heat exchange exponent</source>
+        <translation>Exponent des Wärmeübergangs</translation>
+    </message>
+    <message>
+        <source>Vapor exchange slope</source>
+        <translation>Anstieg des Dampfübergangs</translation>
+    </message>
+    <message>
+        <source>Vapor exchange exponent</source>
+        <translation>Exponent des Dampfübergangs</translation>
+    </message>
+    <message>
+        <source>Vapor retarder with constant sd-value</source>
+        <translation>Dampfbremse mit konstantem sd-Wert</translation>
+    </message>
+    <message>
+        <source>Material name</source>
+        <translation>Materialname</translation>
+    </message>
+    <message>
+        <source>Moisture and direction dependet vapor retarder</source>
+        <translation>Feuchte- und richtungsabhängige Dampfbremse</translation>
+    </message>
+    <message>
+        <source>Moisture dependet vapor retarder</source>
+        <translation>Feuchteabhängige Dampfbremse</translation>
+    </message>
+    <message>
+        <source>Constant contact resistance</source>
+        <translation>Konstanter Kontaktwiderstand</translation>
+    </message>
+    <message>
+        <source>Heat resistance</source>
+        <translation>Wärmewiderstand</translation>
+    </message>
+    <message>
+        <source>Vapor resistance</source>
+        <translation>Dampfdiffusionswiderstand</translation>
+    </message>
+    <message>
+        <source>Water resistance</source>
+        <translation>Flüssigwasserwiderstand</translation>
+    </message>
+    <message>
+        <source>Air resistance</source>
+        <translation>Luftströmungswiderstand</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>Nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>infinite - no flux</source>
+        <translation>unendlich - kein Strom</translation>
+    </message>
+    <message>
+        <source>relative humidity</source>
+        <translation>relative Feuchte</translation>
+    </message>
+    <message>
+        <source>sd-value</source>
+        <translation>sd-Wert</translation>
+    </message>
+    <message>
+        <source>positive direction</source>
+        <translation>positive Richtung</translation>
+    </message>
+    <message>
+        <source>negative direction</source>
+        <translation>negative Richtung</translation>
+    </message>
+</context>
+<context>
+    <name>HyrReportFrameContactCondition1D</name>
+    <message>
+        <source>Contact conditions</source>
+        <translation>Kontaktbedingungen</translation>
+    </message>
+    <message>
+        <source>No contact conditions used.</source>
+        <translation>Keine Kontaktbedingungen verwendet.</translation>
+    </message>
+</context>
+<context>
+    <name>HyrReportFrameContactCondition2D</name>
+    <message>
+        <source>Contact conditions</source>
+        <translation>Kontaktbedingungen</translation>
+    </message>
+    <message>
+        <source>No contact conditions assigned.</source>
+        <translation>Keine Kontaktbedingungen zugewiesen.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Nr.&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Nr.&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Name&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Name&lt;/b&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>HyrReportFrameInitialConditionHelper</name>
+    <message>
+        <source>&lt;h3&gt;%1 - Initial condition: %2&lt;/h3&gt;</source>
+        <translation>&lt;h3&gt;%1 - Anfangsbedingung: %2&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Initial condition: %1&lt;/h3&gt;</source>
+        <translation>&lt;h3&gt;Anfangsbedingung: %1&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <source>Initial temperature</source>
+        <translation>Anfangstemperatur</translation>
+    </message>
+    <message>
+        <source>Initial moisture content</source>
+        <translation>Anfangsfeuchtegehalt</translation>
+    </message>
+    <message>
+        <source>Initial moisture mass density</source>
+        <translation>Anfangsfeuchtemassendichte</translation>
+    </message>
+    <message>
+        <source>Initial moisture mass</source>
+        <translation>Anfangsfeuchtemasse</translation>
+    </message>
+    <message>
+        <source>Initial relative humidity</source>
+        <translation>Relative Anfangsfeuchte</translation>
+    </message>
+    <message>
+        <source>Initial capillary pressure</source>
+        <translation>Anfangskapillardruck</translation>
+    </message>
+    <message>
+        <source>Initial VOC mass density</source>
+        <translation>Anfangsmassendichte VOC</translation>
+    </message>
+    <message>
+        <source>Initial solution mass density</source>
+        <translation>Anfangsmassendichte der Lösung</translation>
+    </message>
+    <message>
+        <source>Initial solution content</source>
+        <translation>Anfangsgehalt der Lösung</translation>
+    </message>
+    <message>
+        <source>Initial salt mass density</source>
+        <translation>Anfangsmassendichte Salz</translation>
+    </message>
+</context>
+<context>
+    <name>HyrReportFrameInitialCondition1D</name>
+    <message>
+        <source>Initial conditions</source>
+        <translation>Anfangsbedingungen</translation>
+    </message>
+    <message>
+        <source>Default setting for whole construction</source>
+        <translation>Standardeinstellung für die gesamte Konstruktion</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Relative humidity</source>
+        <translation>Relative Feuchte</translation>
+    </message>
+</context>
+<context>
+    <name>HyrReportFrameInitialCondition2D</name>
+    <message>
+        <source>Initial conditions</source>
+        <translation>Anfangsbedingungen</translation>
+    </message>
+    <message>
+        <source>No initial conditions assigned.</source>
+        <translation>Keine Anfangsbedingungen zugewiesen.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Nr.&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Nr.&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Name&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Name&lt;/b&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>HyrReportFrameFieldConditionHelper</name>
+    <message>
+        <source>&lt;h4&gt;%1 - Field condition (source): %2&lt;/h4&gt;</source>
+        <translation>&lt;h4&gt;%1 - Feldbedingung (Quelle): %2&lt;/h4&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h4&gt;Field condition (source): %1&lt;/h4&gt;</source>
+        <translation>&lt;h4&gt;Feldbedingung (Quelle): %1&lt;/h4&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h4&gt;Used climate conditions&lt;/h4&gt;</source>
+        <translation>&lt;h4&gt;Verwendete Klimabedingungen&lt;/h4&gt;</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Climate type</source>
+        <translation>Klimatyp</translation>
+    </message>
+    <message>
+        <source>Climate name</source>
+        <translation>Klimaname</translation>
+    </message>
+    <message>
+        <source>Controlled heat source</source>
+        <translation>Geregelte Wärmequelle</translation>
+    </message>
+    <message>
+        <source>Simple heat source</source>
+        <translation>Einfache Wärmequelle</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Leistung</translation>
+    </message>
+    <message>
+        <source>Power density</source>
+        <translation>Leistungsdichte</translation>
+    </message>
+    <message>
+        <source>Output name for control</source>
+        <translation>Ausgabe für die Regelung</translation>
+    </message>
+    <message>
+        <source>Temperature limit</source>
+        <translation>Temperaturgrenze</translation>
+    </message>
+    <message>
+        <source>Control tolerance</source>
+        <translation>Regeltoleranz</translation>
+    </message>
+    <message>
+        <source>Simple liquid water source</source>
+        <translation>Einfache Flüssigwasserquelle</translation>
+    </message>
+    <message>
+        <source>Liquid water production rate</source>
+        <translation>Flüssigwasserproduktionsrate</translation>
+    </message>
+    <message>
+        <source>Minimum moisture content</source>
+        <translation>Minimaler Feuchtegehalt</translation>
+    </message>
+    <message>
+        <source>Maximum moisture content</source>
+        <translation>Maximaler Feuchtegehalt</translation>
+    </message>
+    <message>
+        <source>Longwave radiation exchange in a cavity</source>
+        <translation>Langwelliger Strahlungsaustausch in einem Hohlraum</translation>
+    </message>
+    <message>
+        <source>Emission coefficient left side</source>
+        <translation>Emissionsgrad linke Seite</translation>
+    </message>
+    <message>
+        <source>Emission coefficient right side</source>
+        <translation>Emissionsgrad rechte Seite</translation>
+    </message>
+    <message>
+        <source>Emission coefficient top side</source>
+        <translation>Emissionsgrad obere Seite</translation>
+    </message>
+    <message>
+        <source>Emission coefficient bottom side</source>
+        <translation>Emissionsgrad untere Seite</translation>
+    </message>
+    <message>
+        <source>Emission coefficient back side</source>
+        <translation>Emissionsgrad Rückseite</translation>
+    </message>
+    <message>
+        <source>Emission coefficient front side</source>
+        <translation>Emissionsgrad Vorderseite</translation>
+    </message>
+    <message>
+        <source>Air change in cavity</source>
+        <translation>Luftwechsel im Hohlraum</translation>
+    </message>
+    <message>
+        <source>Volume flow</source>
+        <translation>Volumenstrom</translation>
+    </message>
+    <message>
+        <source>Air change rate</source>
+        <translation>Luftwechselrate</translation>
+    </message>
+    <message>
+        <source>Inflow temperature</source>
+        <translation>Zulufttemperatur</translation>
+    </message>
+    <message>
+        <source>Inflow relative humidity</source>
+        <translation>Relative Feuchte der Zuluft</translation>
+    </message>
+    <message>
+        <source>Moisture source due to air leakage (WTA 6.2)</source>
+        <translation>Feuchtequelle durch Luftundichtheit (WTA 6.2)</translation>
+    </message>
+    <message>
+        <source>Indoor air temperature</source>
+        <translation>Raumlufttemperatur</translation>
+    </message>
+    <message>
+        <source>Indoor air relative humidity</source>
+        <translation>Relative Raumluftfeuchte</translation>
+    </message>
+    <message>
+        <source>Otdoor air temperature</source>
+        <translation>Außenlufttemperatur</translation>
+    </message>
+    <message>
+        <source>Air permeance of the component</source>
+        <translation>Luftdurchlässigkeit des Bauteils</translation>
+    </message>
+    <message>
+        <source>Height of air space</source>
+        <translation>Höhe des Luftraums</translation>
+    </message>
+    <message>
+        <source>Overpressure of mechanical ventilation</source>
+        <translation>Überdruck der mechanischen Lüftung</translation>
+    </message>
+    <message>
+        <source>Air flow direction</source>
+        <translation>Luftströmungsrichtung</translation>
+    </message>
+    <message>
+        <source>Energetic effect of a water flow</source>
+        <translation>Energetische Wirkung einer Wasserströmung</translation>
+    </message>
+    <message>
+        <source>Inlet temperature</source>
+        <translation>Eintrittstemperatur</translation>
+    </message>
+    <message>
+        <source>Water velocity</source>
+        <translation>Wassergeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Flow direction</source>
+        <translation>Strömungsrichtung</translation>
+    </message>
+    <message>
+        <source>Wind driven rain penetration (ISO 15026 E.4)</source>
+        <translation>Eindringen von Schlagregen (ISO 15026 E.4)</translation>
+    </message>
+    <message>
+        <source>Connected interface</source>
+        <translation>Verbundene Schnittstelle</translation>
+    </message>
+    <message>
+        <source>Fraction of normal rain flow</source>
+        <translation>Anteil des normalen Regenstroms</translation>
+    </message>
+    <message>
+        <source>Rain flow direction</source>
+        <translation>Regenstromrichtung</translation>
+    </message>
+    <message>
+        <source>Heat exchanger</source>
+        <translation>Wärmeübertrager</translation>
+    </message>
+    <message>
+        <source>Supply temperature</source>
+        <translation>Vorlauftemperatur</translation>
+    </message>
+    <message>
+        <source>Heat transfer coefficient</source>
+        <translation>Wärmeübertragungskoeffizient</translation>
+    </message>
+    <message>
+        <source>Water convection</source>
+        <translation>Wasserkonvektion</translation>
+    </message>
+    <message>
+        <source>Damping factor</source>
+        <translation>Dämpfungsfaktor</translation>
+    </message>
+    <message>
+        <source>Physical height</source>
+        <translation>Physikalische Höhe</translation>
+    </message>
+    <message>
+        <source>Volume absorption</source>
+        <translation>Volumenabsorption</translation>
+    </message>
+    <message>
+        <source>Shortwave radiation</source>
+        <translation>Kurzwellige Strahlung</translation>
+    </message>
+    <message>
+        <source>Surface reflection</source>
+        <translation>Oberflächenreflexion</translation>
+    </message>
+    <message>
+        <source>Extinction</source>
+        <translation>Extinktion</translation>
+    </message>
+    <message>
+        <source>Extinction 2</source>
+        <translation>Extinktion 2</translation>
+    </message>
+    <message>
+        <source>Band 2 weight</source>
+        <translation>Gewicht von Band 2</translation>
+    </message>
+    <message>
+        <source>Right to left</source>
+        <translation>Von rechts nach links</translation>
+    </message>
+    <message>
+        <source>Left to right</source>
+        <translation>Von links nach rechts</translation>
+    </message>
+    <message>
+        <source>Top to bottom</source>
+        <translation>Von oben nach unten</translation>
+    </message>
+    <message>
+        <source>Bottom to top</source>
+        <translation>Von unten nach oben</translation>
+    </message>
+    <message>
+        <source>Front to back</source>
+        <translation>Von vorn nach hinten</translation>
+    </message>
+    <message>
+        <source>Back to front</source>
+        <translation>Von hinten nach vorn</translation>
+    </message>
+    <message>
+        <source>x-direction</source>
+        <translation>x-Richtung</translation>
+    </message>
+    <message>
+        <source>y-direction</source>
+        <translation>y-Richtung</translation>
+    </message>
+    <message>
+        <source>z-direction</source>
+        <translation>z-Richtung</translation>
+    </message>
+</context>
+<context>
+    <name>HyrReportFrameFieldCondition1D</name>
+    <message>
+        <source>Field conditions (sources)</source>
+        <translation>Feldbedingungen (Quellen)</translation>
+    </message>
+    <message>
+        <source>No field conditions (sources) used.</source>
+        <translation>Keine Feldbedingungen (Quellen) verwendet.</translation>
+    </message>
+</context>
+<context>
+    <name>HyrReportFrameFieldCondition2D</name>
+    <message>
+        <source>Field conditions (sources)</source>
+        <translation>Feldbedingungen (Quellen)</translation>
+    </message>
+    <message>
+        <source>No field conditions assigned.</source>
+        <translation>Keine Feldbedingungen zugewiesen.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Nr.&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Nr.&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Name&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Name&lt;/b&gt;</translation>
+    </message>
+</context>
 </TS>

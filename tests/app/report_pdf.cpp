@@ -109,6 +109,8 @@ int main(int argc, char ** argv) {
 									 "MoistureAccumulationCheckPercentage", "MouldCheckConstruction",
 									 "MouldCheckIsopleths", "MouldCheckVTT", "MouldCheckVTTMaterial",
 									 "MouldCheckVTTSurface", "MouldCheckVTTDecline" };
+	// the climate conditions of the sources with their charts, unless an option says otherwise
+	reportSettings->m_sourceClimateCharts = true;
 	QSettings options(home.path() + "/report_options.ini", QSettings::IniFormat);
 	reportSettings->writeSettings(options);
 	options.beginGroup("HyrReportSettings");

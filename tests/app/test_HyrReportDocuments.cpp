@@ -19,6 +19,12 @@
 #include "HyrReportFrameAssessmentMouldRisk.h"
 #include "HyrReportFrameBase.h"
 #include "HyrReportFrameConstruction1D.h"
+#include "HyrReportFrameContactCondition1D.h"
+#include "HyrReportFrameContactCondition2D.h"
+#include "HyrReportFrameFieldCondition1D.h"
+#include "HyrReportFrameFieldCondition2D.h"
+#include "HyrReportFrameInitialCondition1D.h"
+#include "HyrReportFrameInitialCondition2D.h"
 #include "HyrReportFramePlaceholder.h"
 #include "HyrReportFrameProjectInfo.h"
 #include "HyrReportFrameSolverInfo.h"
@@ -63,6 +69,18 @@ public:
 			return "MoistureAccumulation2D";
 		if (typeid(frame) == typeid(HyrReportFrameAssessmentMouldRisk))
 			return "MouldRisk";
+		if (typeid(frame) == typeid(HyrReportFrameContactCondition1D))
+			return "ContactCondition1D";
+		if (typeid(frame) == typeid(HyrReportFrameContactCondition2D))
+			return "ContactCondition2D";
+		if (typeid(frame) == typeid(HyrReportFrameInitialCondition1D))
+			return "InitialCondition1D";
+		if (typeid(frame) == typeid(HyrReportFrameInitialCondition2D))
+			return "InitialCondition2D";
+		if (typeid(frame) == typeid(HyrReportFrameFieldCondition1D))
+			return "FieldCondition1D";
+		if (typeid(frame) == typeid(HyrReportFrameFieldCondition2D))
+			return "FieldCondition2D";
 		if (typeid(frame) == typeid(HyrReportFramePlaceholder))
 			return "placeholder";
 		return typeid(frame).name();
@@ -109,9 +127,11 @@ TEST_F(HyrReportDocumentsTest, FramesAreRegisteredInPrintOrder) {
 	const HYGRION::Project & wall = loadReportWall();
 	auto d = data(wall);
 	const std::vector<std::string> input1D = { "2:ProjectInfo", "3:SolverInfo", "4:Construction1D", "5:placeholder",
-											   "6:placeholder", "7:placeholder", "8:placeholder", "15:placeholder" };
+											   "6:ContactCondition1D", "7:InitialCondition1D", "8:FieldCondition1D",
+											   "15:placeholder" };
 	const std::vector<std::string> input2D = { "2:ProjectInfo", "3:SolverInfo", "4:placeholder", "5:placeholder",
-											   "6:placeholder", "7:placeholder", "8:placeholder", "15:placeholder" };
+											   "6:ContactCondition2D", "7:InitialCondition2D", "8:FieldCondition2D",
+											   "15:placeholder" };
 	const std::vector<std::string> output1D = { "2:ProjectInfo", "3:SolverInfo", "4:Construction1D",
 												"9:MoistureAccumulation", "10:FrostRisk", "11:MouldRisk" };
 	const std::vector<std::string> output2D = { "2:ProjectInfo", "3:SolverInfo", "4:placeholder",
