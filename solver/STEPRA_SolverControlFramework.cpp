@@ -475,21 +475,23 @@ void SolverControlFramework::run(double t) {
 					m_precond->writeStatistics(t);
 			}
 
-			// the state at t is fetched anew for each restart block: the buffer of an earlier
-			// yOut() is only valid until the next call
-			if ((outputsWritten && m_flushStopWatch.difference() >= m_outputFlushInterval * 1000) || t >= tEnd) {
+			// A periodic restart block is written only with a flush of the output files, right
+			// after it: a block never names a time whose outputs are not on disk yet, and the
+			// file is not rewritten after every output step. The end time gets the final block
+			// alone. The state at t is fetched anew for each block: the buffer of an earlier
+			// yOut() is only valid until the next call.
+			const bool atEnd = t >= tEnd;
+			if ((outputsWritten && m_flushStopWatch.difference() >= m_outputFlushInterval * 1000) || atEnd) {
 				m_model->flushOutputs();
 				m_flushStopWatch.start();
-				if (m_restartFileMode != RFM_FinalOnly)
+				if (!atEnd && m_restartFileMode != RFM_FinalOnly)
 					appendRestartInfo(t, m_integrator->yOut(t));
 			}
 
 			writeProgress(t, false);
 
-			if (t >= tEnd)
+			if (atEnd)
 				appendRestartInfo(tEnd, m_integrator->yOut(tEnd));
-			else if (outputsWritten && m_restartFileMode != RFM_FinalOnly)
-				appendRestartInfo(t, m_integrator->yOut(t));
 		}
 
 		writeProgress(t, false);

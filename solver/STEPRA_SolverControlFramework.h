@@ -37,7 +37,10 @@ std::string format_time_difference(double seconds);
 
 	Restart file: a sequence of equally long blocks, each the time (double), a count (unsigned
 	32-bit) and count doubles: the model's n state values followed by its serialised data
-	(serializationSize()/8 doubles). Host byte order, no file head.
+	(serializationSize()/8 doubles). Host byte order, no file head. A run writes a block
+	together with each periodic flush of the output files (at most every m_outputFlushInterval
+	seconds of wall time, unless the mode is RFM_FinalOnly) and the final block at the end
+	time, so that the last block never lies ahead of the outputs on disk.
 */
 class SolverControlFramework {
 public:

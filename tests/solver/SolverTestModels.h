@@ -103,12 +103,16 @@ public:
 
 	void cacheOutputs(double t, const double * y) override {
 		advanceClocks(m_outputSeconds);
+		++m_outputsSinceFlush;
 		m_outputs.push_back(Output{t, std::vector<double>(y, y + n())});
 		// an output evaluation of the simulation model moves the model's time
 		if (m_outputsMoveTime)
 			m_t = t;
 	}
-	void flushOutputs() override { ++m_flushes; }
+	void flushOutputs() override {
+		++m_flushes;
+		m_outputsSinceFlush = 0;
+	}
 	void stepCompleted(double t, const double * /*y*/) override {
 		advanceClocks(m_stepCompletedSeconds);
 		m_stepsCompleted.push_back(t);
@@ -124,6 +128,7 @@ public:
 
 	std::size_t serializationSize() const override { return m_dataSizeOverride >= 0 ? std::size_t(m_dataSizeOverride) : 8 * m_data.size(); }
 	void serialize(void *& dataPtr) const override {
+		m_unflushedAtBlocks.push_back(m_outputsSinceFlush);
 		if (!m_data.empty())
 			std::memcpy(dataPtr, m_data.data(), 8 * m_data.size());
 	}
@@ -171,6 +176,10 @@ public:
 	int									m_setYCalls = 0;
 	int									m_ydotCalls = 0;
 	int									m_flushes = 0;
+	/*! Outputs cached since the last flushOutputs(): those not yet on disk. */
+	std::size_t							m_outputsSinceFlush = 0;
+	/*! m_outputsSinceFlush at each serialize(), that is at each restart block with model data. */
+	mutable std::vector<std::size_t>	m_unflushedAtBlocks;
 	std::vector<Output>					m_outputs;
 	std::vector<double>					m_stepsCompleted;
 	bool								m_metricsStreamGiven = false;

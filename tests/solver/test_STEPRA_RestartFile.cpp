@@ -104,23 +104,43 @@ TEST(RestartFile, DurationTexts) {
 }
 
 
-TEST_F(RestartFileTest, EachModeEndsWithTheFinalBlock) {
+// Blocks come with the flushes of the output files only, never after a step whose outputs are
+// not yet on disk. Steps end every 2000 s, hourly outputs, each output takes 2 s of wall time, a
+// flush needs outputs and 5 s since the last one: the flushes come in the step ending at 12000 s
+// (output 10800, 6 s after the start's output) and at the end (output 21600 in the step that
+// passes the end time). The block of a flush names the step's end; the final block the end time.
+TEST_F(RestartFileTest, BlocksComeWithTheFlushes) {
 	const struct {
 		STEPRA::SolverControlFramework::RestartFileMode mode;
+		/*! Blocks written, in order. */
+		std::size_t written;
+		/*! Block times in the file at the end. */
 		std::vector<double> times;
 	} cases[] = {
-		{STEPRA::SolverControlFramework::RFM_FinalOnly, {7200}},
-		{STEPRA::SolverControlFramework::RFM_Replace, {7200}},
-		// after the output at 3600, then at the final flush and the final block
-		{STEPRA::SolverControlFramework::RFM_Append, {3600, 7200, 7200}},
+		{STEPRA::SolverControlFramework::RFM_FinalOnly, 1, {21600}},
+		{STEPRA::SolverControlFramework::RFM_Replace, 2, {21600}},
+		{STEPRA::SolverControlFramework::RFM_Append, 2, {12000, 21600}},
 	};
+	m_integrator.m_stepEnds = {2000, 4000, 6000, 8000, 10000, 12000, 14000, 16000, 18000, 20000, 22000};
+	m_model.m_tEnd = 21600;
+	m_model.m_outputSeconds = 2;
 	for (const auto & c : cases) {
+		SCOPED_TRACE(c.mode);
 		test::writeFile(m_tmp.file("restart.bin"), "old run");
 		m_integrator.m_next = 0;
+		m_model.m_outputs.clear();
+		m_model.m_flushes = 0;
+		m_model.m_unflushedAtBlocks.clear();
 		m_framework.setRestartFile(m_tmp.file("restart.bin"), c.mode);
 		m_framework.restart(0);
+
+		EXPECT_EQ(m_model.m_outputs.size(), 7u);
+		EXPECT_EQ(m_model.m_flushes, 2);
+		// every output cached before a block was on disk when the block was written
+		EXPECT_EQ(m_model.m_unflushedAtBlocks, std::vector<std::size_t>(c.written, 0));
+
 		const std::string content = restartFile();
-		EXPECT_EQ(content.size(), 44 * c.times.size()) << "mode " << c.mode;
+		EXPECT_EQ(content.size(), 44 * c.times.size());
 		const std::vector<Block> blocks = blocksOf(content, 4);
 		ASSERT_EQ(blocks.size(), c.times.size());
 		for (std::size_t i = 0; i < blocks.size(); ++i) {
@@ -446,50 +466,104 @@ TEST_F(RestartFileTest, TimeOfTheLastCompleteBlock) {
 }
 
 
-// A run interrupted by an error and continued from its restart file, in every mode, ends with
-// the same state (to the bit) as the run that was never interrupted: explicit Euler with a fixed
-// step that divides the output interval, so the continued run takes the same steps.
-TEST_F(RestartFileTest, InterruptedAndContinuedRunEndsAsTheUninterruptedOne) {
-	class InterruptedModel : public test::DecayModel {
+// A run killed between two flushes (an error that ends it without a flush of the outputs, as
+// kill -9 would) and continued from its restart file ends as the run that was never interrupted.
+// Explicit Euler with a fixed step of 360 s that divides the output interval, so that the
+// continued run takes the same steps and its outputs agree to the bit; each hourly output costs
+// 2 s of wall time, so that the outputs are flushed every third hour (with a restart block). The
+// kill comes in the first step after 30600 s: the outputs on disk are those of the flush at
+// 21600 s, the outputs at 25200 and 28800 s are lost; the last block lies within the outputs on
+// disk, and the continued run writes every output after them once.
+TEST_F(RestartFileTest, KilledAndContinuedRunEndsAsTheUninterruptedOne) {
+	class KilledModel : public test::DecayModel {
 	public:
-		InterruptedModel() : test::DecayModel(2, 1e-4, 360, 4*3600.0) { m_data = {5, 6}; }
+		KilledModel() : test::DecayModel(2, 1e-4, 360, 12*3600.0) { m_data = {5, 6}; m_outputSeconds = 2; }
 		void stepCompleted(double t, const double * y) override {
 			test::DecayModel::stepCompleted(t, y);
-			if (t > m_interruptAt) {
-				m_interruptAt = 1e30;
-				throw KOR::Exception("Interrupted.", "[InterruptedModel::stepCompleted]");
+			if (t > m_killAt) {
+				m_killAt = 1e30;
+				throw KOR::Exception("Killed.", "[KilledModel::stepCompleted]");
 			}
 		}
-		double m_interruptAt = 1e30;
+		void flushOutputs() override {
+			test::DecayModel::flushOutputs();
+			m_onDisk = m_outputs;
+		}
+		double m_killAt = 1e30;
+		/*! The outputs of the last flush: what the output files hold. */
+		std::vector<Output> m_onDisk;
 	};
-	auto run = [&](STEPRA::SolverControlFramework::RestartFileMode mode, double interruptAt) {
-		InterruptedModel model;
-		model.m_interruptAt = interruptAt;
+	const double tEnd = 12*3600.0;
+	auto uninterruptedRun = [&]() {
+		KilledModel model;
 		STEPRA::IntegratorExplicitEuler euler;
 		model.m_integrator = &euler;
 		STEPRA::SolverControlFramework framework(&model);
-		framework.setRestartFile(m_tmp.file("restart.bin"), mode);
-		if (interruptAt < 1e30) {
-			EXPECT_EQ(test::messageOf([&] { framework.restart(0); }), "Error during integration.");
-			framework.restart(-1);
-		}
-		else {
-			framework.restart(0);
-		}
-		EXPECT_EQ(euler.t(), 4*3600.0);
-		EXPECT_EQ(model.m_outputs.back().t, 4*3600.0);
-		return model.m_outputs.back().y;
+		framework.setRestartFile(m_tmp.file("restart.bin"), STEPRA::SolverControlFramework::RFM_Replace);
+		framework.restart(0);
+		EXPECT_EQ(euler.t(), tEnd);
+		return model.m_onDisk;
 	};
-	const std::vector<double> uninterrupted = run(STEPRA::SolverControlFramework::RFM_Replace, 1e30);
-	EXPECT_NEAR(uninterrupted[0], std::pow(1 - 360e-4, 40), 1e-14);
+	const std::vector<test::DecayModel::Output> uninterrupted = uninterruptedRun();
+	ASSERT_EQ(uninterrupted.size(), 13u);
+	EXPECT_EQ(uninterrupted.back().t, tEnd);
+	EXPECT_NEAR(uninterrupted.back().y[0], std::pow(1 - 360e-4, 120), 1e-14);
+
 	for (auto mode : {STEPRA::SolverControlFramework::RFM_Replace, STEPRA::SolverControlFramework::RFM_Append}) {
 		SCOPED_TRACE(mode);
-		EXPECT_EQ(run(mode, 9000), uninterrupted);
-		// the file holds whole blocks only, the last one at the end time
-		const std::vector<Block> blocks = blocksOf(restartFile(), 4);
+		KilledModel model;
+		model.m_killAt = 30600;
+		STEPRA::IntegratorExplicitEuler euler;
+		model.m_integrator = &euler;
+		{
+			STEPRA::SolverControlFramework framework(&model);
+			framework.setRestartFile(m_tmp.file("restart.bin"), mode);
+			EXPECT_EQ(test::messageOf([&] { framework.restart(0); }), "Error during integration.");
+		}
+		ASSERT_EQ(model.m_outputs.size(), 9u);		// cached up to 28800 s
+		ASSERT_EQ(model.m_onDisk.size(), 7u);		// on disk up to 21600 s
+		std::vector<Block> blocks = blocksOf(restartFile(), 4);
 		ASSERT_FALSE(blocks.empty());
 		EXPECT_EQ(restartFile().size(), 44 * blocks.size());
-		EXPECT_EQ(blocks.back().t, 4*3600.0);
+		EXPECT_EQ(blocks.size(), mode == STEPRA::SolverControlFramework::RFM_Append ? 2u : 1u);
+		// the outputs on disk reach the last block's time, the next output comes after it
+		const double tBlock = blocks.back().t;
+		EXPECT_EQ(tBlock, 21600);
+		EXPECT_LE(model.m_onDisk.back().t, tBlock);
+		EXPECT_GT(model.m_onDisk.back().t + 3600, tBlock);
+
+		// the continued run: what the output files hold, continued
+		std::vector<test::DecayModel::Output> outputs = model.m_onDisk;
+		model.m_outputs.clear();
+		{
+			STEPRA::SolverControlFramework framework(&model);
+			framework.setRestartFile(m_tmp.file("restart.bin"), mode);
+			framework.restart(-1);
+		}
+		EXPECT_EQ(euler.t(), tEnd);
+		EXPECT_EQ(model.m_deserialized, (std::vector<double>{5, 6}));
+		outputs.insert(outputs.end(), model.m_outputs.begin(), model.m_outputs.end());
+		ASSERT_EQ(outputs.size(), uninterrupted.size());
+		for (std::size_t i = 0; i < outputs.size(); ++i) {
+			EXPECT_EQ(outputs[i].t, uninterrupted[i].t) << i;
+			EXPECT_EQ(outputs[i].y, uninterrupted[i].y) << i;
+		}
+		// the file ends with the final block
+		blocks = blocksOf(restartFile(), 4);
+		ASSERT_FALSE(blocks.empty());
+		EXPECT_EQ(blocks.back().t, tEnd);
 		EXPECT_EQ(entries(), std::vector<std::string>{"restart.bin"});
 	}
+
+	// without periodic blocks a killed run leaves nothing to continue from: the file was emptied
+	// at the start
+	KilledModel model;
+	model.m_killAt = 30600;
+	STEPRA::IntegratorExplicitEuler euler;
+	model.m_integrator = &euler;
+	STEPRA::SolverControlFramework framework(&model);
+	framework.setRestartFile(m_tmp.file("restart.bin"), STEPRA::SolverControlFramework::RFM_FinalOnly);
+	EXPECT_EQ(test::messageOf([&] { framework.restart(0); }), "Error during integration.");
+	EXPECT_EQ(restartFile(), "");
+	EXPECT_EQ(test::messageOf([&] { framework.restart(-1); }), "Error reading restart data.");
 }

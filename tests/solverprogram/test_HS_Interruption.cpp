@@ -124,11 +124,13 @@ TEST_F(InterruptionTest, SignalsAreRecordedAndChecked) {
 }
 
 
-// Steps end at 1500, 3000, ... s, hourly outputs (default scheduler); the signal arrives in the
-// step ending at 6000 s, after the output at 3600 s. In every restart-file mode the file then
-// holds the block of 6000 s (state y = t of the scripted integrator, then the model's data)
-// after the blocks that the mode keeps, and the outputs are flushed. The continued run starts
-// from that block and writes the remaining outputs, so that every output time comes once.
+// Steps end at 1500, 3000, ... s, hourly outputs (default scheduler), each output takes 6 s of
+// wall time, so that the output at 3600 s is flushed in the step ending at 4500 s (with a
+// periodic block unless the mode writes the final block only); the signal arrives in the step
+// ending at 6000 s. In every restart-file mode the file then holds the block of 6000 s (state
+// y = t of the scripted integrator, then the model's data) after the blocks that the mode keeps,
+// and the outputs were flushed before each block. The continued run starts from that block and
+// writes the remaining outputs, so that every output time comes once.
 TEST_F(InterruptionTest, FrameworkWritesTheRestartBlockAndStops) {
 	struct Case {
 		STEPRA::SolverControlFramework::RestartFileMode	mode;
@@ -138,7 +140,7 @@ TEST_F(InterruptionTest, FrameworkWritesTheRestartBlockAndStops) {
 	const Case cases[] = {
 		{ STEPRA::SolverControlFramework::RFM_FinalOnly, {} },
 		{ STEPRA::SolverControlFramework::RFM_Replace, {} },
-		// the blocks after the output steps stay
+		// the block of the flush stays
 		{ STEPRA::SolverControlFramework::RFM_Append, {4500} },
 	};
 	const std::vector<double> data = {42, 43};
@@ -152,6 +154,7 @@ TEST_F(InterruptionTest, FrameworkWritesTheRestartBlockAndStops) {
 		InterruptedModel model(2, 1e-4, 360, 14400);
 		model.m_data = data;
 		model.m_interruptAt = 6000;
+		model.m_outputSeconds = 6;
 		test::ScriptedIntegrator integrator({1500, 3000, 4500, 6000, 7500, 9000});
 		model.m_integrator = &integrator;
 		std::list<KOR::Exception::MsgInfo> stack;
@@ -167,10 +170,13 @@ TEST_F(InterruptionTest, FrameworkWritesTheRestartBlockAndStops) {
 		EXPECT_EQ(stack.front().m_where, WRITE_PROGRESS_ID);
 		EXPECT_EQ(stack.back().m_what, "Error during integration.");
 
-		// outputs at 0 and 3600 s, flushed before the block was written; nothing after 6000 s
+		// outputs at 0 and 3600 s, flushed at 4500 s and again before the block of 6000 s was
+		// written; nothing after 6000 s
 		ASSERT_EQ(model.m_outputs.size(), 2u);
 		EXPECT_EQ(model.m_outputs[1].t, 3600);
-		EXPECT_EQ(model.m_flushes, 1);
+		EXPECT_EQ(model.m_flushes, 2);
+		const std::size_t blocksWritten = c.mode == STEPRA::SolverControlFramework::RFM_FinalOnly ? 1 : 2;
+		EXPECT_EQ(model.m_unflushedAtBlocks, std::vector<std::size_t>(blocksWritten, 0));
 		EXPECT_EQ(model.m_stepsCompleted, (std::vector<double>{0, 1500, 3000, 4500, 6000}));
 
 		std::string expected;

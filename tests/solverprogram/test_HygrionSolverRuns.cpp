@@ -353,10 +353,12 @@ TEST_F(HygrionSolverRun, TwoThreadsGiveTheResultsOfOne) {
 }
 
 
-// SIGINT, and in a second run SIGTERM, sent once a restart block exists: the program
-// ends by that signal within seconds with both messages; restart.bin holds one whole block not
-// before the last row of any output file and before the next output time; the outputs read
-// back. "--restart" then completes the run: every output time once, in order, up to the end,
+// SIGINT, and in a second run SIGTERM, sent once the run has passed 2 h (the steps are listed on
+// the console at verbosity level 4; the run is too short for a periodic restart block, which
+// comes with a flush of the outputs every few seconds): the program ends by that signal within
+// seconds with both messages; restart.bin holds one whole block, written at the interruption
+// after the outputs were flushed: not before the last row of any output file and before the
+// next output time; the outputs read back. "--restart" then completes the run: every output time once, in order, up to the end,
 // and every row agrees with an uninterrupted run (whose energy balance closes).
 TEST_F(HygrionSolverRun, InterruptedRunContinuesToTheResultOfAnUninterruptedOne) {
 	writeFineStepProject("reference.h6p");
@@ -386,12 +388,14 @@ TEST_F(HygrionSolverRun, InterruptedRunContinuesToTheResultOfAnUninterruptedOne)
 		writeFineStepProject(project + ".h6p");
 		const std::string restartFile = m_tmp.file(project + "/var/restart.bin");
 
-		test::BackgroundProcess process(HYGRION_SOLVER, {"--num-threads=1", project + ".h6p"}, m_tmp.path());
-		// a block of 2 h or later (blocks replace each other), so that some rows are written
+		test::BackgroundProcess process(HYGRION_SOLVER, {"--num-threads=1", "--verbosity-level=4", project + ".h6p"},
+										m_tmp.path());
+		// a step at 2 h or later, so that some rows are written
+		const std::string STEP = "evaluated at t=";
 		ASSERT_TRUE(test::waitUntil([&]() {
-			bool whole = false;
-			const std::vector<RestartBlock> blocks = readRestartFile(restartFile, whole);
-			return !blocks.empty() && blocks.back().t >= 7200;
+			const std::string out = process.out();
+			const std::size_t at = out.rfind(STEP);
+			return at != std::string::npos && std::atof(out.c_str() + at + STEP.size()) >= 7200;
 		}, 60));
 		ASSERT_TRUE(process.signal(sig));
 		const auto signalled = std::chrono::steady_clock::now();

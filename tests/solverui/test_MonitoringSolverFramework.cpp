@@ -188,18 +188,18 @@ TEST_F(MonitoringTest, WithoutMoistureTheMoistureVectorsStay) {
 }
 
 
-// An abort request makes the next call throw, at an output time and within 300 ms of the last
-// refresh as well; cleared, the hook refreshes again.
-TEST_F(MonitoringTest, AbortRequestThrowsAtTheNextCall) {
+// An abort request makes the next call after a completed step throw, within 300 ms of the last
+// refresh as well; a call at an output time leaves it to the end of that step (where the step's
+// outputs are all handed over and the restart block can follow them). Cleared, the hook
+// refreshes again.
+TEST_F(MonitoringTest, AbortRequestThrowsAtTheNextStepEnd) {
 	MonitoringSolverFramework & f = m_framework;
 	forcedRefresh(10);
 	f.setAbortSimulation(true);
-	for (bool afterOutput : {true, false}) {
-		std::string where;
-		EXPECT_EQ(test::exceptionText([&]() { f.writeProgress(20, afterOutput); }, &where),
-				  "Simulation aborted on user request.");
-		EXPECT_EQ(where, "[MonitoringSolverFramework::writeProgress]");
-	}
+	EXPECT_EQ(test::messageOf([&]() { f.writeProgress(20, true); }), "<no exception>");
+	std::string where;
+	EXPECT_EQ(test::exceptionText([&]() { f.writeProgress(20, false); }, &where), "Simulation aborted on user request.");
+	EXPECT_EQ(where, "[MonitoringSolverFramework::writeProgress]");
 	EXPECT_EQ(f.m_cacheTimePoints, std::vector<double>{10});
 	f.setAbortSimulation(false);
 	forcedRefresh(30);

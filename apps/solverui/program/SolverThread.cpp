@@ -144,17 +144,19 @@ const HYGRION_MODEL::VisualizationInformation & MonitoringSolverFramework::visua
 
 void MonitoringSolverFramework::writeProgress(double t, bool afterOutput) {
 	const char * const FUNC_ID = "[MonitoringSolverFramework::writeProgress]";
+	// An abort requested at an output time waits for the end of that step, where the hook is
+	// called once more: only there are all of the step's outputs handed to the model, so that
+	// the outputs can be flushed and the restart block written for the step's time, never ahead
+	// of them.
+	if (afterOutput)
+		return;
 	if (abortSimulation()) {
-		// the outputs first, so that the restart data are never ahead of them; within a step
-		// (at an output time) the last restart block stays the latest
 		if (m_model != nullptr)
 			m_model->flushOutputs();
-		if (!afterOutput && m_model != nullptr && m_integrator != nullptr)
+		if (m_model != nullptr && m_integrator != nullptr)
 			appendRestartInfo(t, m_integrator->yOut(t));
 		throw KOR::Exception(ABORT_MESSAGE, FUNC_ID);
 	}
-	if (afterOutput)
-		return;
 
 	const bool forced = (m_lastRefreshTime == FORCED_REFRESH);
 	if (!forced && m_lastRefreshTime + 300 > m_refreshStopWatch.difference())

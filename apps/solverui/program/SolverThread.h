@@ -81,9 +81,10 @@ private:
 	The cache members, from m_cacheTime to m_cacheTimePoints, are guarded by m_cacheMutex: the
 	worker thread only tries it (except for the forced final refresh), readers lock it.
 
-	On an abort request the next call of the progress hook flushes the model's outputs and,
-	after a completed step, writes a restart block for the step's time (in every restart-file
-	mode) before it throws, so that a continued run ("restart") goes on from there.
+	On an abort request the next call of the progress hook after a completed step (a request
+	seen at an output time waits for the end of that step) flushes the model's outputs, writes
+	a restart block for the step's time (in every restart-file mode) and throws, so that a
+	continued run ("restart") goes on from there.
 */
 class MonitoringSolverFramework : public STEPRA::SolverControlFramework, public KOR::MessageHandler {
 public:
@@ -121,9 +122,10 @@ public:
 	/*! The visualisation information of the model that is computed. */
 	const HYGRION_MODEL::VisualizationInformation & visualizationInformation() const;
 
-	/*! Abort check, then (after completed steps only) a refresh of the cache when 300 ms have
-		passed since the last one and the cache is not being read. Throws KOR::Exception
-		"Simulation aborted on user request." when an abort was requested.
+	/*! After completed steps only (a call at an output time does nothing): the abort check,
+		then a refresh of the cache when 300 ms have passed since the last one and the cache is
+		not being read. Throws KOR::Exception "Simulation aborted on user request." when an
+		abort was requested.
 	*/
 	void writeProgress(double t, bool afterOutput) override;
 
