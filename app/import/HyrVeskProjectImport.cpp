@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <string>
 
 #include <QFile>
 #include <QFileInfo>
@@ -236,6 +237,18 @@ bool prepareWizardSeed(HyrMaterialDatabaseIndex & index, const QString & fileNam
 		}
 		auto known = mappedNames.find(source.id);
 		if (known == mappedNames.end()) {
+			// layers name their material: two materials of one name would make them ambiguous
+			const auto inUse = [&mappedNames](const std::string & name) {
+				for (const auto & mapped : mappedNames) {
+					if (mapped.second == name)
+						return true;
+				}
+				return false;
+			};
+			std::string name = mapping.reference.m_displayName;
+			while (inUse(name))
+				name += " [" + std::to_string(source.id) + "]";
+			mapping.reference.m_displayName = name;
 			HyrWizardSeedMaterial material;
 			material.m_sourceId = source.id;
 			material.m_name = source.name;

@@ -35,7 +35,9 @@ bool readLayer(QXmlStreamReader & xml, HyrVeskLayer & layer);
 bool readMaterial(QXmlStreamReader & xml, HyrImportSourceMaterial & material);
 
 /*! Reads the file and fills the seed with a hygrothermal wall without location data: the
-	layers in file order, each material mapped by its id through 'index'. The seed is untouched
+	layers in file order, each material mapped by its id through 'index'; a material whose name
+	an earlier one of another id has already taken is named "<name> [<id>]", since the layers
+	refer to their materials by name. The seed is untouched
 	when the file cannot be read; it keeps what was filled before a material that cannot be
 	mapped ("Material mapping failed for source material '%1'.").
 */

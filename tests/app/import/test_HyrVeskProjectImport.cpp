@@ -361,6 +361,31 @@ TEST_F(VeskImporterTest, DuplicateDatabaseIdsWarnPerLayerAndTheIndexIsKeptForLat
 }
 
 
+TEST_F(VeskImporterTest, MaterialsOfOneNameGetTheirIdsSoThatLayersStayDistinct) {
+	// both files are named "Brick"
+	m_databases.add("Other_brick_31.m6", "brick_hygrothermal_7.m6");
+	const QString file = write("same.v2p", vesk("<InputData><Construction>"
+		"<Layer d=\"0.1\"><Material materialId=\"12\" name=\"A\"/></Layer>"
+		"<Layer d=\"0.2\"><Material materialId=\"31\" name=\"B\"/></Layer>"
+		"<Layer d=\"0.3\"><Material materialId=\"31\" name=\"B\"/></Layer>"
+		"</Construction></InputData>"));
+	HyrWizardSeed seed;
+	HyrImportMessages messages;
+	QString error;
+	ASSERT_TRUE(m_importer.importProject(file, seed, messages, error));
+	ASSERT_EQ(seed.m_materials.size(), 2u);
+	EXPECT_EQ(seed.m_materials[0].m_materialReference.m_displayName, "Brick");
+	EXPECT_EQ(seed.m_materials[1].m_materialReference.m_displayName, "Brick [31]");
+	EXPECT_EQ(seed.m_materials[1].m_materialReference.m_filename.str(), "${Material Database}/Other_brick_31.m6");
+	ASSERT_EQ(seed.m_layers.size(), 3u);
+	EXPECT_EQ(seed.m_layers[0].m_materialName, "Brick");
+	EXPECT_EQ(seed.m_layers[1].m_materialName, "Brick [31]");
+	EXPECT_EQ(seed.m_layers[2].m_materialName, "Brick [31]");
+	EXPECT_EQ(test::messageLines(messages)[3],
+			  "0: Mapped VESK material 'B' (id 31) to Hygrion material 'Brick [31]' from material database.");
+}
+
+
 TEST(HyrVeskProjectImporterTest, AcceptsExactlyTheTwoSchemasOfVeskFiles) {
 	const HyrVeskProjectImporter_v2_3_2_4 importer;
 	struct Case {
