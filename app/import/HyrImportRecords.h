@@ -1,6 +1,9 @@
 #ifndef HyrImportRecordsH
 #define HyrImportRecordsH
 
+#include <cstdint>
+#include <vector>
+
 #include <QList>
 #include <QString>
 
@@ -40,6 +43,10 @@ struct HyrImportDetection {
 		empty).
 	*/
 	QString	version;
+	/*! The numbers of 'version' (HyrVersionNumber::parse()); empty when it has none. */
+	std::vector<std::uint32_t>	versionNumbers;
+	/*! 'version' trimmed. */
+	QString	versionText;
 	/*! Translated product word "VESK" or "Varnak". */
 	QString	programName;
 	/*! What the registered importer of the format says about the versions it supports, or
@@ -48,6 +55,29 @@ struct HyrImportDetection {
 	QString	message;
 	/*! The registered importer of the format accepts the file. */
 	bool	supported = false;
+};
+
+/*! A material as a foreign project file describes it; the numbers stay as the file writes them,
+	without unit conversion.
+*/
+struct HyrImportSourceMaterial {
+	/*! Database id of the material; 0 means that it has none. */
+	std::uint32_t	id = 0;
+	QString			name;
+	QString			productName;
+	QString			producer;
+	/*! Bulk density. */
+	double			rho = 0;
+	/*! Thermal conductivity. */
+	double			lambda = 0;
+	/*! Vapour diffusion resistance factor. */
+	double			mu = 0;
+	/*! Moisture content at 80 % relative humidity. */
+	double			w_80 = 0;
+	/*! Saturation moisture content. */
+	double			w_sat = 0;
+	/*! Water absorption coefficient. */
+	double			m_Aw = 0;
 };
 
 #endif // HyrImportRecordsH

@@ -1,34 +1,22 @@
 #include "HyrProjectImportRegistry.h"
 
+#include <tuple>
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QXmlStreamReader>
 
 #include "HyrVarnakProjectData.h"
+#include "HyrVersionNumber.h"
+#include "HyrVeskProjectImporter_v2_3_2_4.h"
 #include "HyrWizardSeed.h"
 
 namespace {
 
-/*! What the importers of this form answer: they read nothing. */
+/*! What the Varnak reader of this form answers: it reads nothing. */
 QString notAvailableText() {
 	return QObject::tr("Import of this project format is not available yet.");
 }
-
-/*! The VESK importer until the VESK project reader exists: accepts every VESK file and fails
-	to import it.
-*/
-class UnavailableVeskImporter : public IHyrVersionedVeskProjectImporter {
-public:
-	QString description() const override { return QObject::tr("VESK project import (not available yet)"); }
-	bool canRead(const HyrImportDetection & detection) const override {
-		return detection.format == HyrImportDetection::IF_VESK;
-	}
-	QString unsupportedMessage(const HyrImportDetection &) const override { return QString(); }
-	bool importProject(const QString &, HyrWizardSeed &, HyrImportMessages &, QString & errorText) override {
-		errorText = notAvailableText();
-		return false;
-	}
-};
 
 /*! The Varnak reader until the Varnak project reader exists: accepts every Varnak file and
 	fails to read it.
@@ -64,7 +52,7 @@ HyrProjectImportRegistry & HyrProjectImportRegistry::instance() {
 void HyrProjectImportRegistry::setImporters(std::unique_ptr<IHyrVersionedVeskProjectImporter> veskImporter,
 											std::unique_ptr<IHyrVersionedVarnakProjectReader> varnakReader)
 {
-	m_veskImporter = veskImporter ? std::move(veskImporter) : std::make_unique<UnavailableVeskImporter>();
+	m_veskImporter = veskImporter ? std::move(veskImporter) : std::make_unique<HyrVeskProjectImporter_v2_3_2_4>();
 	m_varnakReader = varnakReader ? std::move(varnakReader) : std::make_unique<UnavailableVarnakReader>();
 }
 
@@ -91,6 +79,7 @@ bool HyrProjectImportRegistry::sniffRootElement(const QString & fileName, HyrImp
 	detection.version = xml.attributes().value("version").toString();
 	if (detection.version.isEmpty())
 		detection.version = xml.attributes().value("Version").toString();
+	std::tie(detection.versionNumbers, detection.versionText) = HyrVersionNumber::parse(detection.version);
 	if (detection.rootElement == "VeskProject" || detection.rootElement == "PelixProject") {
 		detection.format = HyrImportDetection::IF_VESK;
 		detection.programName = QObject::tr("VESK");

@@ -12,12 +12,15 @@
 /*! The process-wide registry of the foreign-project importers: one VESK importer and one Varnak
 	reader, with the detection of a file's format from its XML root element.
 
-	The importers of this form read nothing: every import ends with the error "Import of this
-	project format is not available yet.".
+	The VESK importer reads projects of the VESK program versions 2.3 to 2.4 and keeps its
+	material index for the program run. The Varnak reader of this form reads nothing: every
+	Varnak import ends with the error "Import of this project format is not available yet.".
 */
 class HyrProjectImportRegistry {
 public:
-	/*! The registry, created on the first call (also when called from several threads at once). */
+	/*! The registry, created on the first call (also when called from several threads at once)
+		and destroyed at program exit.
+	*/
 	static HyrProjectImportRegistry & instance();
 
 	/*! Classifies the file by its root element and asks the registered importer of the format
@@ -39,7 +42,8 @@ public:
 	IHyrVersionedVarnakProjectReader * varnakReaderFor(const HyrImportDetection & detection) const;
 
 	/*! Puts other importers in place of the registered ones (tests); a null pointer restores the
-		built-in one of its kind. GUI thread only.
+		built-in one of its kind (a fresh VESK importer with an index not built yet). GUI thread
+		only.
 	*/
 	void setImporters(std::unique_ptr<IHyrVersionedVeskProjectImporter> veskImporter,
 					  std::unique_ptr<IHyrVersionedVarnakProjectReader> varnakReader);

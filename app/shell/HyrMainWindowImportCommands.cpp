@@ -130,7 +130,9 @@ void HyrMainWindow::finishForeignImport(const QString & title, const HyrImportMe
 	}
 	if (m_projectHandler.isValid() && !m_projectHandler.closeProject(this))
 		return;
-	m_projectHandler.newProjectFromImport(this, seed);
+	// the thumbnail follows the new project once it has a file
+	if (m_projectHandler.newProjectFromImport(this, seed))
+		saveThumbNail();
 }
 
 

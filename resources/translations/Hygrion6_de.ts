@@ -1754,6 +1754,66 @@
         <translation>Erkanntes Importformat &apos;%1&apos;, Wurzel &apos;%2&apos;, Version &apos;%3&apos;.</translation>
     </message>
     <message>
+        <source>Invalid or missing layer thickness in VESK project.</source>
+        <translation>Ungültige oder fehlende Schichtdicke im VESK-Projekt.</translation>
+    </message>
+    <message>
+        <source>Invalid or missing material id in VESK project.</source>
+        <translation>Ungültige oder fehlende Material-ID im VESK-Projekt.</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; is not a supported VESK 2 project file.</source>
+        <translation>Die Datei &apos;%1&apos; ist keine unterstützte VESK-2-Projektdatei.</translation>
+    </message>
+    <message>
+        <source>VESK project does not contain any construction layers.</source>
+        <translation>Das VESK-Projekt enthält keine Konstruktionsschichten.</translation>
+    </message>
+    <message>
+        <source>Read VESK project &apos;%1&apos; with %2 layers.</source>
+        <translation>VESK-Projekt &apos;%1&apos; mit %2 Schichten gelesen.</translation>
+    </message>
+    <message>
+        <source>Imported from VESK project &apos;%1&apos;.</source>
+        <translation>Importiert aus dem VESK-Projekt &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Material mapping failed for source material &apos;%1&apos;.</source>
+        <translation>Die Zuordnung des Quellmaterials &apos;%1&apos; ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Mapped VESK material &apos;%1&apos; (id %2) to Hygrion material &apos;%3&apos; from %4.</source>
+        <translation>VESK-Material &apos;%1&apos; (ID %2) dem Hygrion-Material &apos;%3&apos; aus %4 zugeordnet.</translation>
+    </message>
+    <message>
+        <source>Prepared wizard seed for %1 imported construction layers.</source>
+        <translation>Assistentenvorgabe für %1 importierte Konstruktionsschichten vorbereitet.</translation>
+    </message>
+    <message>
+        <source>VESK importer (program range 2.3-2.4, schema 2.0)</source>
+        <translation>VESK-Importer (Programmversionen 2.3-2.4, Schema 2.0)</translation>
+    </message>
+    <message>
+        <source>This Hygrion build supports VESK program versions 2.3 to 2.4. The readable project schema currently accepted is &apos;%1&apos; version &apos;%2&apos;. VESK project files do not expose the program version directly, so support is validated via the file schema.</source>
+        <translation>Diese Hygrion-Version unterstützt die VESK-Programmversionen 2.3 bis 2.4. Das derzeit akzeptierte lesbare Projektschema ist &apos;%1&apos; Version &apos;%2&apos;. VESK-Projektdateien geben die Programmversion nicht direkt an, daher wird die Unterstützung anhand des Dateischemas geprüft.</translation>
+    </message>
+    <message>
+        <source>File is not recognized as a VESK project.</source>
+        <translation>Die Datei wird nicht als VESK-Projekt erkannt.</translation>
+    </message>
+    <message>
+        <source>Using %1.</source>
+        <translation>Verwende %1.</translation>
+    </message>
+    <message>
+        <source>VESK</source>
+        <translation>VESK</translation>
+    </message>
+    <message>
+        <source>Varnak</source>
+        <translation>Varnak</translation>
+    </message>
+    <message>
         <source>1.4 - severe exposure, building height &lt; 10 m</source>
         <translation>1.4 - starke Exposition, Gebäudehöhe &lt; 10 m</translation>
     </message>

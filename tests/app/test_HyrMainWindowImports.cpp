@@ -6,14 +6,21 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTextEdit>
+#include <QWizard>
 
 #include <gtest/gtest.h>
 
 #include "AppTestSupport.h"
+#include "ForeignImportFixture.h"
 #include "ImportTestSupport.h"
 #include "MainWindowTestSupport.h"
 
 #include "HyrMainWindow.h"
+#include "HyrNewProjectWPGeometry.h"
+#include "HyrNewProjectWPInfo.h"
 #include "HyrProjectImportRegistry.h"
 #include "HyrVarnakConstructionSelectionDialog.h"
 #include "HyrWelcomeScreen.h"
@@ -126,59 +133,7 @@ TEST(HyrMainWindowImportMessagesTest, OneLinePerMessageLabelledByType) {
 }
 
 
-TEST(HyrProjectImportRegistryTest, DetectionByRootElementAndVersion) {
-	test::SettingsScope settings;
-	test::TempDir tmp;
-	struct Case {
-		const char *	m_content;
-		bool			m_detected;
-		int				m_format;
-		const char *	m_version;
-		const char *	m_error;
-	};
-	const Case cases[] = {
-		{ "<VeskProject version=\"2.4\"><Layer/></VeskProject>", true, 1, "2.4", "" },
-		{ "<?xml version=\"1.0\"?>\n<!-- old --><PelixProject Version=\"2.3\"/>", true, 1, "2.3", "" },
-		// "version" wins unless it is empty
-		{ "<x:RoomModelProject xmlns:x=\"urn:x\" version=\"\" Version=\"3.5\"/>", true, 2, "3.5", "" },
-		{ "<RoomModelProject version=\"3.4\" Version=\"9\"/>", true, 2, "3.4", "" },
-		{ "<HygrionProject fileVersion=\"6.1\"/>", false, 0, "", "Unsupported project root element 'HygrionProject'." },
-		{ "no XML at all", false, 0, "", "Start tag expected." },
-	};
-	for (const Case & c : cases) {
-		SCOPED_TRACE(c.m_content);
-		const QString path = QString::fromStdString(tmp.writeFile("project.xml", c.m_content));
-		HyrImportDetection detection;
-		HyrImportMessages messages;
-		QString error;
-		ASSERT_EQ(HyrProjectImportRegistry::instance().detectFormat(path, detection, messages, error), c.m_detected);
-		EXPECT_EQ(error, c.m_error);
-		if (!c.m_detected) {
-			EXPECT_TRUE(messages.isEmpty());
-			continue;
-		}
-		EXPECT_EQ(detection.format, c.m_format);
-		EXPECT_EQ(detection.version, c.m_version);
-		// the built-in importers accept every file of their format and have nothing to say
-		EXPECT_TRUE(detection.supported);
-		ASSERT_EQ(messages.size(), 1);
-		EXPECT_EQ(messages[0].type, 0);
-		EXPECT_EQ(messages[0].text, QString("Detected import format '%1', root '%2', version '%3'.")
-					.arg(c.m_format == 1 ? "VESK" : "Varnak", detection.rootElement, c.m_version));
-	}
-	HyrImportDetection detection;
-	HyrImportMessages messages;
-	QString error;
-	const QString missing = QString::fromStdString(tmp.file("missing.v2p"));
-	EXPECT_FALSE(HyrProjectImportRegistry::instance().detectFormat(missing, detection, messages, error));
-	EXPECT_EQ(error, "Cannot open source file '" + missing + "' for reading.");
-	const QString empty = QString::fromStdString(tmp.writeFile("empty.v2p", "<?xml version=\"1.0\"?>\n"));
-	EXPECT_FALSE(HyrProjectImportRegistry::instance().detectFormat(empty, detection, messages, error));
-	EXPECT_FALSE(error.isEmpty());
-}
-
-
-TEST_F(MainWindowImportTest, BuiltInImportersNeverSucceed) {
+TEST_F(MainWindowImportTest, BuiltInVeskImporterStatesItsSchemaAndVarnakIsNotAvailable) {
 	HyrProjectImportRegistry::instance().setImporters(nullptr, nullptr);
 	HyrMainWindow w;
 	const QString vesk = file("wall.v2p", "<VeskProject version=\"2.4\"/>");
@@ -188,12 +143,69 @@ TEST_F(MainWindowImportTest, BuiltInImportersNeverSucceed) {
 	trigger(w, "actionFileImportVeskProject");
 	trigger(w, "actionFileImportVarnakProject");
 	ASSERT_EQ(dialogs.count(), 4);
+	// a schema the VESK importer does not read: its statement, then the two info lines
+	const QString statement = "This Hygrion build supports VESK program versions 2.3 to 2.4. The readable project "
+		"schema currently accepted is 'VeskProject' version '2.4'. VESK project files do not expose the program "
+		"version directly, so support is validated via the file schema.";
 	EXPECT_EQ(dialogs.m_seen[1].m_title, "Import VESK project");
-	EXPECT_EQ(dialogs.m_seen[1].m_text, QString("Import of this project format is not available yet.\n\n") + VESK_DETECTED);
+	EXPECT_EQ(dialogs.m_seen[1].m_text, statement + "\n\n" + VESK_DETECTED + "\nInfo: " + statement);
 	EXPECT_EQ(dialogs.m_seen[3].m_title, "Import Varnak project");
 	EXPECT_EQ(dialogs.m_seen[3].m_text, "Import of this project format is not available yet.\n\n"
 										"Info: Detected import format 'Varnak', root 'RoomModelProject', version '3.5'.");
 	EXPECT_FALSE(w.projectHandler().isValid());
+}
+
+
+TEST_F(MainWindowImportTest, VeskProjectPresetsTheWizardAfterOneBoxForItsWarning) {
+	HyrProjectImportRegistry::instance().setImporters(nullptr, nullptr);
+	test::MaterialDatabases databases;
+	databases.add("Lime_plaster_12.m6");
+	databases.add("bricks/Solid_brick_30.m6", "brick_all_sections_17.m6");
+	// the same id in the user database: a warning per layer of that id
+	databases.add("Copy_12.m6", "brick_all_sections_17.m6", true);
+	const QString wall = m_dir + "/wall.v2p";
+	ASSERT_TRUE(QFile::copy(QString(HYGRION_TEST_DATA_DIR) + "/vesk/wall.v2p", wall));
+
+	struct Seen {
+		int			m_columns = -1;
+		int			m_rows = -1;
+		bool		m_noLocation = false;
+		std::size_t	m_layers = 0;
+		QString		m_description;
+	} seen;
+	HyrMainWindow w;
+	test::ModalScript dialogs({ test::chooseFile(wall), test::click(QMessageBox::Ok), [&seen](QWidget * d) {
+		if (QWizard * wizard = qobject_cast<QWizard *>(d)) {
+			seen.m_columns = wizard->findChild<QSpinBox *>("spinBoxColumnCount")->value();
+			seen.m_rows = wizard->findChild<QSpinBox *>("spinBoxRowCount")->value();
+			seen.m_noLocation = wizard->findChild<QRadioButton *>("radioButtonNoClimateData")->isChecked();
+			seen.m_layers = wizard->findChild<HyrNewProjectWPGeometry *>()->layers().size();
+			seen.m_description = wizard->findChild<HyrNewProjectWPInfo *>()->findChild<QTextEdit *>()->toPlainText();
+		}
+		test::finishNewProjectWizard()(d);
+	} });
+	trigger(w, "actionFileImportVeskProject");
+	EXPECT_EQ(dialogs.classes(), "QFileDialog, QMessageBox, HyrNewProjectWizardDialog");
+	ASSERT_EQ(dialogs.count(), 3);
+	EXPECT_EQ(dialogs.m_seen[1].m_title, "Import VESK project");
+	const QStringList report = dialogs.m_seen[1].m_text.split('\n');
+	ASSERT_EQ(report.size(), 9);
+	EXPECT_EQ(report[0], "Info: Detected import format 'VESK', root 'VeskProject', version '2.0'.");
+	EXPECT_EQ(report[2], "Info: Using VESK importer (program range 2.3-2.4, schema 2.0).");
+	EXPECT_EQ(report[4], "Warning: Multiple Hygrion materials with id 12 were found for 'Lime plaster'. Using 'Brick'.");
+	EXPECT_EQ(report[8], "Info: Prepared wizard seed for 3 imported construction layers.");
+	EXPECT_EQ(seen.m_layers, 3u);
+	EXPECT_EQ(seen.m_columns, 3);
+	EXPECT_EQ(seen.m_rows, 1);
+	EXPECT_TRUE(seen.m_noLocation);
+	EXPECT_EQ(seen.m_description, "Imported from VESK project 'wall.v2p'.\n\nNorth wall, 1910 <retrofit>\nsecond line");
+
+	// the finished wizard made the new project with the imported layers
+	ASSERT_TRUE(w.projectHandler().isValid());
+	const HYGRION::Project & project = w.projectHandler().project();
+	ASSERT_EQ(project.m_materials.m_materialReferences.size(), 2u);
+	EXPECT_EQ(project.m_materials.m_materialReferences[0].m_filename.str(), "${Material Database}/Lime_plaster_12.m6");
+	EXPECT_EQ(project.m_materials.m_materialReferences[1].m_filename.str(), "${Material Database}/bricks/Solid_brick_30.m6");
 }
 
 

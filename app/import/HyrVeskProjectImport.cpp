@@ -1,0 +1,277 @@
+#include "HyrVeskProjectImport.h"
+
+#include <cmath>
+#include <limits>
+#include <map>
+#include <string>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QObject>
+#include <QXmlStreamReader>
+
+#include "HyrMaterialDatabaseIndex.h"
+#include "HyrVeskProjectData.h"
+#include "HyrWizardSeed.h"
+
+namespace HyrVeskProjectImport {
+
+namespace {
+
+/*! A number of the C locale, or NaN when the text is none. */
+double number(const QXmlStreamAttributes & attributes, const char * name) {
+	bool ok = false;
+	const double value = attributes.value(QLatin1String(name)).toDouble(&ok);
+	return ok ? value : std::numeric_limits<double>::quiet_NaN();
+}
+
+/*! A material number: 0 for text that is no finite number. */
+double materialNumber(const QXmlStreamAttributes & attributes, const char * name) {
+	const double value = number(attributes, name);
+	return std::isfinite(value) ? value : 0;
+}
+
+/*! An unsigned 32-bit decimal integer made of digits only. */
+bool parseId(QStringView text, std::uint32_t & id) {
+	if (text.isEmpty())
+		return false;
+	std::uint64_t value = 0;
+	for (const QChar c : text) {
+		if (c < u'0' || c > u'9')
+			return false;
+		value = value * 10 + static_cast<std::uint64_t>(c.unicode() - u'0');
+		if (value > 0xFFFFFFFFull)
+			return false;
+	}
+	id = static_cast<std::uint32_t>(value);
+	return true;
+}
+
+/*! Reads the children of the element the reader stands on: 'child' is called on the start tag
+	of each direct child and returns false to stop (an error is then raised on the reader, or it
+	has consumed the child). True on the element's end tag; at the end of the input true only
+	without error.
+*/
+template <typename ChildReader>
+bool readChildren(QXmlStreamReader & xml, ChildReader child) {
+	while (!xml.atEnd()) {
+		xml.readNext();
+		if (xml.isEndElement())
+			return true;
+		if (xml.isStartElement() && !child())
+			return false;
+	}
+	return !xml.hasError();
+}
+
+/*! The plain text as HTML for the wizard's description editor: markup characters, blanks and
+	empty lines of the foreign file come back as they were.
+*/
+QString descriptionHtml(const QString & text) {
+	return "<p style=\"white-space:pre-wrap\">" + text.toHtmlEscaped() + "</p>";
+}
+
+} // namespace
+
+
+bool readProjectInformation(QXmlStreamReader & xml, HyrVeskProjectData & data) {
+	return readChildren(xml, [&]() {
+		const QStringView name = xml.name();
+		QString * target = nullptr;
+		if (name == u"ProjectName")
+			target = &data.projectName;
+		else if (name == u"ConstructionID")
+			target = &data.constructionID;
+		else if (name == u"UserName")
+			target = &data.userName;
+		else if (name == u"Company")
+			target = &data.company;
+		else if (name == u"Description")
+			target = &data.description;
+		if (target != nullptr)
+			*target = xml.readElementText(QXmlStreamReader::SkipChildElements);
+		else
+			xml.skipCurrentElement();
+		return !xml.hasError();
+	});
+}
+
+
+bool readInputData(QXmlStreamReader & xml, HyrVeskProjectData & data) {
+	return readChildren(xml, [&]() {
+		if (xml.name() == u"Construction")
+			return readConstruction(xml, data);
+		xml.skipCurrentElement();
+		return true;
+	});
+}
+
+
+bool readConstruction(QXmlStreamReader & xml, HyrVeskProjectData & data) {
+	return readChildren(xml, [&]() {
+		if (xml.name() != u"Layer") {
+			xml.skipCurrentElement();
+			return true;
+		}
+		HyrVeskLayer layer;
+		if (!readLayer(xml, layer))
+			return false;
+		data.layers.push_back(layer);
+		return true;
+	});
+}
+
+
+bool readLayer(QXmlStreamReader & xml, HyrVeskLayer & layer) {
+	layer.d = number(xml.attributes(), "d");
+	// NaN and infinity are no thickness either
+	if (!std::isfinite(layer.d) || !(layer.d > 0)) {
+		xml.raiseError(QObject::tr("Invalid or missing layer thickness in VESK project."));
+		return false;
+	}
+	return readChildren(xml, [&]() {
+		// of several materials the last one counts
+		if (xml.name() == u"Material")
+			return readMaterial(xml, layer.material);
+		xml.skipCurrentElement();
+		return true;
+	});
+}
+
+
+bool readMaterial(QXmlStreamReader & xml, HyrImportSourceMaterial & material) {
+	const QXmlStreamAttributes attributes = xml.attributes();
+	std::uint32_t id = 0;
+	if (!parseId(attributes.value(QLatin1String("materialId")), id)) {
+		xml.raiseError(QObject::tr("Invalid or missing material id in VESK project."));
+		return false;
+	}
+	material.id = id;
+	material.name = attributes.value(QLatin1String("name")).toString();
+	material.productName = attributes.value(QLatin1String("productName")).toString();
+	material.producer = attributes.value(QLatin1String("producer")).toString();
+	material.rho = materialNumber(attributes, "rho");
+	material.lambda = materialNumber(attributes, "lambda");
+	material.mu = materialNumber(attributes, "mu");
+	material.w_80 = materialNumber(attributes, "w_80");
+	material.w_sat = materialNumber(attributes, "w_sat");
+	material.m_Aw = materialNumber(attributes, "m_Aw");
+	// the children of a material are ignored
+	xml.skipCurrentElement();
+	return !xml.hasError();
+}
+
+
+bool readProject(const QString & fileName, HyrVeskProjectData & data, HyrImportMessages & messages, QString & errorText) {
+	QFile file(fileName);
+	if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+		errorText = QObject::tr("Cannot open source file '%1' for reading.").arg(fileName);
+		return false;
+	}
+	QXmlStreamReader xml(&file);
+	while (!xml.atEnd() && xml.readNext() != QXmlStreamReader::StartElement) {
+	}
+	if (xml.isStartElement()) {
+		const QStringView root = xml.name();
+		const QStringView version = xml.attributes().value(QLatin1String("version"));
+		if (!((root == u"VeskProject" && version == u"2.0") || (root == u"PelixProject" && version == u"1.0"))) {
+			errorText = QObject::tr("File '%1' is not a supported VESK 2 project file.").arg(fileName);
+			return false;
+		}
+		const bool ok = readChildren(xml, [&]() {
+			if (xml.name() == u"InputData")
+				return readInputData(xml, data);
+			if (xml.name() == u"ProjectInformation")
+				return readProjectInformation(xml, data);
+			xml.skipCurrentElement();
+			return !xml.hasError();
+		});
+		if (!ok) {
+			errorText = xml.errorString();
+			return false;
+		}
+	}
+	// what follows the root must be well-formed too
+	while (!xml.atEnd())
+		xml.readNext();
+	if (xml.hasError()) {
+		errorText = xml.errorString();
+		return false;
+	}
+	if (data.layers.empty()) {
+		errorText = QObject::tr("VESK project does not contain any construction layers.");
+		return false;
+	}
+	messages.append({ HyrImportMessage::IM_INFO, QObject::tr("Read VESK project '%1' with %2 layers.")
+					  .arg(QFileInfo(fileName).fileName(), QString::number(data.layers.size())) });
+	return true;
+}
+
+
+bool prepareWizardSeed(HyrMaterialDatabaseIndex & index, const QString & fileName, HyrWizardSeed & seed,
+					   HyrImportMessages & messages, QString & errorText)
+{
+	HyrVeskProjectData data;
+	if (!readProject(fileName, data, messages, errorText))
+		return false;
+
+	seed = HyrWizardSeed();
+	QString description = QObject::tr("Imported from VESK project '%1'.").arg(QFileInfo(fileName).fileName());
+	if (!data.description.isEmpty())
+		description += QString("\n\n%1").arg(data.description);
+	seed.m_description = descriptionHtml(description);
+	// a hygrothermal wall without location data, outside on the left
+	seed.m_hygrothermal = true;
+	seed.m_location.m_noClimateData = true;
+	seed.m_geometryType = 0;
+	seed.m_leftIsOutside = true;
+
+	// material name of each id already mapped: a repeated id names the material of its first layer
+	std::map<std::uint32_t, std::string> mappedNames;
+	for (const HyrVeskLayer & layer : data.layers) {
+		const HyrImportSourceMaterial & source = layer.material;
+		HyrMaterialMappingResult mapping;
+		if (!index.mapMaterial(source, mapping, messages)) {
+			errorText = QObject::tr("Material mapping failed for source material '%1'.").arg(source.name);
+			return false;
+		}
+		auto known = mappedNames.find(source.id);
+		if (known == mappedNames.end()) {
+			// layers name their material: two materials of one name would make them ambiguous
+			const auto inUse = [&mappedNames](const std::string & name) {
+				for (const auto & mapped : mappedNames) {
+					if (mapped.second == name)
+						return true;
+				}
+				return false;
+			};
+			std::string name = mapping.reference.m_displayName;
+			while (inUse(name))
+				name += " [" + std::to_string(source.id) + "]";
+			mapping.reference.m_displayName = name;
+			HyrWizardSeedMaterial material;
+			material.m_sourceId = source.id;
+			material.m_name = source.name;
+			material.m_productName = source.productName;
+			material.m_producer = source.producer;
+			material.m_rho = source.rho;
+			material.m_lambda = source.lambda;
+			material.m_mu = source.mu;
+			material.m_theta80 = source.w_80;
+			material.m_thetaEff = source.w_sat;
+			material.m_Aw = source.m_Aw;
+			material.m_materialReference = mapping.reference;
+			seed.m_materials.push_back(material);
+			known = mappedNames.emplace(source.id, mapping.reference.m_displayName).first;
+			messages.append({ HyrImportMessage::IM_INFO, QObject::tr("Mapped VESK material '%1' (id %2) to Hygrion material '%3' from %4.")
+							  .arg(source.name, QString::number(source.id),
+								   QString::fromStdString(mapping.reference.m_displayName), mapping.databaseLabel) });
+		}
+		seed.m_layers.emplace_back(layer.d, known->second);
+	}
+	messages.append({ HyrImportMessage::IM_INFO, QObject::tr("Prepared wizard seed for %1 imported construction layers.")
+					  .arg(data.layers.size()) });
+	return true;
+}
+
+} // namespace HyrVeskProjectImport
