@@ -1,6 +1,7 @@
 #include "HyrReportInput2D.h"
 
 #include "HyrReportFrameBase.h"
+#include "HyrReportFrameOutputs2D.h"
 #include "HyrReportFramePlaceholder.h"
 #include "HyrReportFrameProjectInfo.h"
 #include "HyrReportFrameSolverInfo.h"
@@ -17,9 +18,10 @@ void HyrReportInput2D::initFrames() {
 	QTextDocument * document = textDocument();
 	registerSketchFrame(new HyrReportFrameProjectInfo(this, document), 2);
 	registerSketchFrame(new HyrReportFrameSolverInfo(this, document), 3);
-	// construction, interfaces, contact, initial and field conditions, outputs
-	for (int kind : { 4, 5, 6, 7, 8, 15 })
+	// construction, interfaces, contact, initial and field conditions
+	for (int kind : { 4, 5, 6, 7, 8 })
 		registerSketchFrame(new HyrReportFramePlaceholder(this, document), kind);
+	registerSketchFrame(new HyrReportFrameOutputs2D(this, document), 15);
 }
 
 
