@@ -563,6 +563,20 @@ TEST_F(HyrReportFrameOutputs2DTest, SketchesHatchTheirOwnOutputs) {
 }
 
 
+TEST_F(HyrReportFrameOutputs2DTest, OneDimensionalFrameOfA2DWall) {
+	// the 1D frame has no sketch to mark a place of a 2D construction in: tables only (the
+	// construction frame, which draws a 1D sketch, is switched off)
+	settings().m_frameIds = { 15 };
+	HyrReportFrameOutputs1D * f = outputs1D();
+	ASSERT_NE(f, nullptr);
+	ASSERT_EQ(f->m_common.m_areaGroups.size(), 3u);
+	EXPECT_TRUE(f->m_sketches.empty());
+	for (const auto & table : f->m_positionTables)
+		EXPECT_EQ(rowTexts(*table), (Rows{ "<b>Start [m]</b> | 0", "<b>Height [m]</b> | 0" }));
+	EXPECT_EQ(f->m_common.m_groupOutputTables.size(), 3u);
+}
+
+
 TEST_F(HyrReportFrameOutputs2DTest, DefaultViewKeepsStylesOfOtherNames) {
 	V2D::ConstructionViewSettings s = test::sampleSketch(2);
 	s.m_outputStyles["Gone"] = V2D::AreaStyle(Qt::blue, 30, 1, true);
