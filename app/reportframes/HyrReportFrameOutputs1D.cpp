@@ -38,12 +38,12 @@ HyrReportFrameOutputs1D::HyrReportFrameOutputs1D(QtVela::Report * report, QTextD
 
 
 void HyrReportFrameOutputs1D::update(QPaintDevice * device, double width) {
-	// the preview lays a frame out for every painted page: the objects the old items print go
-	// only after the items
+	// the preview lays a frame out for every painted page: the items of the last layout go
+	// before the tables and sketches they print
 	clearItems();
 	m_positionTables.clear();
 	m_sketches.clear();
-	const HyrReportSettings & settings = reportSettings(m_report);
+	reportSettings(m_report);
 	const HyrReportProjectHelper & analysis = reportProjectHelper(m_report);
 	const int d1 = m_report->textProperties().m_h1Descent;
 	const std::vector<double> steps = analysis.coordinates1D().m_data;
@@ -56,15 +56,8 @@ void HyrReportFrameOutputs1D::update(QPaintDevice * device, double width) {
 		if (!group.assignments.empty()) {
 			const Place p = place(group.assignments.front(), steps, analysis.m_constructionType);
 
-			QtVela::TablePrepare layout = settings.m_tablePrepare;
-			layout.columns = 2;
-			layout.rows = 2;
-			layout.headerRows = 1;
-			layout.width = 0.35 * width;
-			m_positionTables.push_back(std::make_unique<QtVela::Table>(m_textDocument, true, QSize(-1, -1), nullptr));
+			m_positionTables.push_back(m_common.newPlaceTable(2, 0.35 * width));
 			QtVela::Table & t = *m_positionTables.back();
-			t.set(layout);
-			t.setFixedColumnSizes({ 45, 55 });
 			t.setCellText(0, 0, tr("<b>Start [m]</b>"), Qt::AlignCenter);
 			t.setCellText(1, 0, QString::number(p.m_start, 'g', 6), Qt::AlignCenter);
 			t.setCellText(0, 1, alongX ? tr("<b>Thickness [m]</b>") : tr("<b>Height [m]</b>"), Qt::AlignCenter);
@@ -108,13 +101,14 @@ HyrReportFrameOutputs1D::Place HyrReportFrameOutputs1D::place(const HYGRION::Ass
 		p.m_start = sum(steps, 0, first);
 		p.m_size = sum(steps, first, last + 1);
 	}
-	// the far edge of cell c, 0 before the first cell
+	// other constructions have no sides along the steps: the outline of the range
+	if (type != HyrReportProjectHelper::PT_1DX && type != HyrReportProjectHelper::PT_1DY)
+		return p;
+	// the far edge of cell c
 	auto edge = [&steps](std::size_t c) { return sum(steps, 0, c + 1); };
 	const std::size_t n = steps.size();
 	const bool firstSide = a.m_location == (alongX ? A::SL_LEFT : A::SL_BOTTOM);
 	const bool lastSide = a.m_location == (alongX ? A::SL_RIGHT : A::SL_TOP);
-	if (type != HyrReportProjectHelper::PT_1DX && type != HyrReportProjectHelper::PT_1DY)
-		return p;
 	if (firstSide) {
 		p.m_line = true;
 		p.m_linePosition = first == 0 ? 0 : edge(first - 1);

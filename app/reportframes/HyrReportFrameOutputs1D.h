@@ -45,7 +45,12 @@ public:
 	void update(QPaintDevice * device, double width) override;
 
 	/*! The place of assignment 'a' for the cell widths 'steps' (m) along the construction of
-		type 'type' (steps empty: not one-dimensional).
+		type 'type' (no steps: not one-dimensional, start and size 0). Start and size are those
+		of the assignment's cells (0 for a point). Marked by a line: the first or the last side
+		of the range (left or right, bottom or top), and an element range that begins at the
+		first cell (line at 0) or reaches the last cell (line at the far end); everything else
+		by the outline of its cells, which the sketch draws only when it starts after the first
+		surface and has a size.
 	*/
 	static Place place(const HYGRION::Assignment & a, const std::vector<double> & steps,
 					   HyrReportProjectHelper::projectType_t type);

@@ -50,8 +50,8 @@ HyrReportFrameOutputs2D::HyrReportFrameOutputs2D(QtVela::Report * report, QTextD
 
 
 void HyrReportFrameOutputs2D::update(QPaintDevice * device, double width) {
-	// the preview lays a frame out for every painted page: the objects the old items print go
-	// only after the items
+	// the preview lays a frame out for every painted page: the items of the last layout go
+	// before the tables and sketches they print
 	clearItems();
 	m_geometryTables.clear();
 	const HyrReportSettings & settings = reportSettings(m_report);
@@ -67,15 +67,8 @@ void HyrReportFrameOutputs2D::update(QPaintDevice * device, double width) {
 		m_common.addAssignmentCaption(n, device, width);
 		if (!group.assignments.empty()) {
 			const Place p = place(group.assignments.front(), grid);
-			QtVela::TablePrepare layout = settings.m_tablePrepare;
-			layout.columns = 2;
-			layout.rows = 4;
-			layout.headerRows = 1;
-			layout.width = 0.45 * width;
-			m_geometryTables.push_back(std::make_unique<QtVela::Table>(m_textDocument, true, QSize(-1, -1), nullptr));
+			m_geometryTables.push_back(m_common.newPlaceTable(4, 0.45 * width));
 			QtVela::Table & t = *m_geometryTables.back();
-			t.set(layout);
-			t.setFixedColumnSizes({ 45, 55 });
 			const QString heads[] = { tr("<b>x [m]</b>"), tr("<b>y [m]</b>"), tr("<b>Width [m]</b>"),
 									  tr("<b>Height [m]</b>") };
 			const double values[] = { p.m_x, p.m_y, p.m_width, p.m_height };

@@ -129,6 +129,19 @@ void HyrReportFrameOutputsCommon::addGroupOutputTable(const HyrReportBase::Outpu
 }
 
 
+std::unique_ptr<QtVela::Table> HyrReportFrameOutputsCommon::newPlaceTable(unsigned int rows, double width) const {
+	QtVela::TablePrepare layout = reportSettings(m_report).m_tablePrepare;
+	layout.columns = 2;
+	layout.rows = rows;
+	layout.headerRows = 1;
+	layout.width = width;
+	auto table = std::make_unique<QtVela::Table>(m_document, true, QSize(-1, -1), nullptr);
+	table->set(layout);
+	table->setFixedColumnSizes({ 45, 55 });
+	return table;
+}
+
+
 QString HyrReportFrameOutputsCommon::timeText(double seconds) {
 	const double magnitude = std::fabs(seconds);
 	if (magnitude >= 3600 && magnitude <= 86400)

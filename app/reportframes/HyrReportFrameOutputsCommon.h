@@ -64,6 +64,11 @@ public:
 	/*! The output table of an area group. */
 	void addGroupOutputTable(const HyrReportBase::OutputGroup & group, QPaintDevice * device, double width);
 
+	/*! A new table of a place (position and size) on the report's document: two columns of
+		45 and 55 % of 'width', 'rows' rows, the first a header row.
+	*/
+	std::unique_ptr<QtVela::Table> newPlaceTable(unsigned int rows, double width) const;
+
 	/*! A time in s as the grid table prints it: "<t/3600> h" from 3600 to 86400 s (inclusive),
 		"<t/86400> d" above, "<t/60> min" below (by magnitude), six significant digits.
 	*/

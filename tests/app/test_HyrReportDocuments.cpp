@@ -16,6 +16,8 @@
 #include "HyrReportFrameAssessmentFrostRisk2D.h"
 #include "HyrReportFrameBase.h"
 #include "HyrReportFrameConstruction1D.h"
+#include "HyrReportFrameOutputs1D.h"
+#include "HyrReportFrameOutputs2D.h"
 #include "HyrReportFramePlaceholder.h"
 #include "HyrReportFrameProjectInfo.h"
 #include "HyrReportFrameSolverInfo.h"
@@ -54,6 +56,10 @@ public:
 			return "FrostRisk";
 		if (typeid(frame) == typeid(HyrReportFrameAssessmentFrostRisk2D))
 			return "FrostRisk2D";
+		if (typeid(frame) == typeid(HyrReportFrameOutputs1D))
+			return "Outputs1D";
+		if (typeid(frame) == typeid(HyrReportFrameOutputs2D))
+			return "Outputs2D";
 		if (typeid(frame) == typeid(HyrReportFramePlaceholder))
 			return "placeholder";
 		return typeid(frame).name();
@@ -100,9 +106,9 @@ TEST_F(HyrReportDocumentsTest, FramesAreRegisteredInPrintOrder) {
 	const HYGRION::Project & wall = loadReportWall();
 	auto d = data(wall);
 	const std::vector<std::string> input1D = { "2:ProjectInfo", "3:SolverInfo", "4:Construction1D", "5:placeholder",
-											   "6:placeholder", "7:placeholder", "8:placeholder", "15:placeholder" };
+											   "6:placeholder", "7:placeholder", "8:placeholder", "15:Outputs1D" };
 	const std::vector<std::string> input2D = { "2:ProjectInfo", "3:SolverInfo", "4:placeholder", "5:placeholder",
-											   "6:placeholder", "7:placeholder", "8:placeholder", "15:placeholder" };
+											   "6:placeholder", "7:placeholder", "8:placeholder", "15:Outputs2D" };
 	const std::vector<std::string> output1D = { "2:ProjectInfo", "3:SolverInfo", "4:Construction1D", "9:placeholder",
 												"10:FrostRisk", "11:placeholder" };
 	const std::vector<std::string> output2D = { "2:ProjectInfo", "3:SolverInfo", "4:placeholder", "9:placeholder",
