@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <QCoreApplication>
+#include <QPen>
 
 #include <QtVela_ConstructionGraphicsSceneBase.h>
 #include <QtVela_ReportFrameBase.h>

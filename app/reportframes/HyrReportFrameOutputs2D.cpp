@@ -1,7 +1,5 @@
 #include "HyrReportFrameOutputs2D.h"
 
-#include <algorithm>
-
 #include <HYGRION_Assignment.h>
 #include <HYGRION_Disc.h>
 #include <HYGRION_Project.h>
