@@ -4,6 +4,7 @@
 #include "HyrReportFrameContactCondition1D.h"
 #include "HyrReportFrameFieldCondition1D.h"
 #include "HyrReportFrameInitialCondition1D.h"
+#include "HyrReportFrameOutputs1D.h"
 #include "HyrReportFramePlaceholder.h"
 #include "HyrReportFrameProjectInfo.h"
 #include "HyrReportFrameSolverInfo.h"
@@ -25,6 +26,5 @@ void HyrReportInput1D::initFrames() {
 	registerFrame(new HyrReportFrameContactCondition1D(this, document), 6);
 	registerFrame(new HyrReportFrameInitialCondition1D(this, document), 7);
 	registerFrame(new HyrReportFrameFieldCondition1D(this, document), 8);
-	// outputs
-	registerFrame(new HyrReportFramePlaceholder(this, document), 15);
+	registerFrame(new HyrReportFrameOutputs1D(this, document), 15);
 }

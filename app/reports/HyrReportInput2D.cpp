@@ -4,6 +4,7 @@
 #include "HyrReportFrameContactCondition2D.h"
 #include "HyrReportFrameFieldCondition2D.h"
 #include "HyrReportFrameInitialCondition2D.h"
+#include "HyrReportFrameOutputs2D.h"
 #include "HyrReportFramePlaceholder.h"
 #include "HyrReportFrameProjectInfo.h"
 #include "HyrReportFrameSolverInfo.h"
@@ -26,8 +27,7 @@ void HyrReportInput2D::initFrames() {
 	registerSketchFrame(new HyrReportFrameContactCondition2D(this, document), 6);
 	registerSketchFrame(new HyrReportFrameInitialCondition2D(this, document), 7);
 	registerSketchFrame(new HyrReportFrameFieldCondition2D(this, document), 8);
-	// outputs
-	registerSketchFrame(new HyrReportFramePlaceholder(this, document), 15);
+	registerSketchFrame(new HyrReportFrameOutputs2D(this, document), 15);
 }
 
 

@@ -8394,6 +8394,163 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
     </message>
 </context>
 <context>
+    <name>HyrReportFrameOutputAssignment2DHelper</name>
+    <message>
+        <source>&lt;b&gt;Name&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Name&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Quantity&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Größe&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Unit&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Einheit&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Space type&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Ortstyp&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Time type&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Zeittyp&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Grid&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Gitter&lt;/b&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>HyrReportFrameOutputs1D</name>
+    <message>
+        <source>Outputs</source>
+        <translation>Ausgaben</translation>
+    </message>
+    <message>
+        <source>Output grids</source>
+        <translation>Ausgabegitter</translation>
+    </message>
+    <message>
+        <source>No output grids defined.</source>
+        <translation>Keine Ausgabegitter definiert.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Name&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Name&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Start time&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Startzeit&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Duration&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Dauer&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Step size&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Schrittweite&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Outputs for whole construction</source>
+        <translation>Ausgaben für die gesamte Konstruktion</translation>
+    </message>
+    <message>
+        <source>No outputs assigned to the whole construction.</source>
+        <translation>Der gesamten Konstruktion sind keine Ausgaben zugewiesen.</translation>
+    </message>
+    <message>
+        <source>Outputs for assigned areas</source>
+        <translation>Ausgaben für zugewiesene Bereiche</translation>
+    </message>
+    <message>
+        <source>No additional area-based output assignments.</source>
+        <translation>Keine weiteren bereichsbezogenen Ausgabezuweisungen.</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Assignment No. %1&lt;/h3&gt;</source>
+        <translation>&lt;h3&gt;Zuweisung Nr. %1&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Start [m]&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Beginn [m]&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Thickness [m]&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Dicke [m]&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Height [m]&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Höhe [m]&lt;/b&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>HyrReportFrameOutputs2D</name>
+    <message>
+        <source>Outputs</source>
+        <translation>Ausgaben</translation>
+    </message>
+    <message>
+        <source>Output grids</source>
+        <translation>Ausgabegitter</translation>
+    </message>
+    <message>
+        <source>No output grids defined.</source>
+        <translation>Keine Ausgabegitter definiert.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Name&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Name&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Start time&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Startzeit&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Duration&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Dauer&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Step size&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Schrittweite&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Outputs for whole construction</source>
+        <translation>Ausgaben für die gesamte Konstruktion</translation>
+    </message>
+    <message>
+        <source>No outputs assigned to the whole construction.</source>
+        <translation>Der gesamten Konstruktion sind keine Ausgaben zugewiesen.</translation>
+    </message>
+    <message>
+        <source>Outputs for assigned areas</source>
+        <translation>Ausgaben für zugewiesene Bereiche</translation>
+    </message>
+    <message>
+        <source>No additional area-based output assignments.</source>
+        <translation>Keine weiteren bereichsbezogenen Ausgabezuweisungen.</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Assignment No. %1&lt;/h3&gt;</source>
+        <translation>&lt;h3&gt;Zuweisung Nr. %1&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;x [m]&lt;/b&gt;</source>
+        <translation>&lt;b&gt;x [m]&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;y [m]&lt;/b&gt;</source>
+        <translation>&lt;b&gt;y [m]&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Width [m]&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Breite [m]&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Height [m]&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Höhe [m]&lt;/b&gt;</translation>
+    </message>
+</context>
+<context>
     <name>HyrReportFrameAssessmentFrostRisk</name>
     <message>
         <source>This is a pure thermal simulation. No moisture related assessments are possible.</source>

@@ -25,6 +25,8 @@
 #include "HyrReportFrameFieldCondition2D.h"
 #include "HyrReportFrameInitialCondition1D.h"
 #include "HyrReportFrameInitialCondition2D.h"
+#include "HyrReportFrameOutputs1D.h"
+#include "HyrReportFrameOutputs2D.h"
 #include "HyrReportFramePlaceholder.h"
 #include "HyrReportFrameProjectInfo.h"
 #include "HyrReportFrameSolverInfo.h"
@@ -81,6 +83,10 @@ public:
 			return "FieldCondition1D";
 		if (typeid(frame) == typeid(HyrReportFrameFieldCondition2D))
 			return "FieldCondition2D";
+		if (typeid(frame) == typeid(HyrReportFrameOutputs1D))
+			return "Outputs1D";
+		if (typeid(frame) == typeid(HyrReportFrameOutputs2D))
+			return "Outputs2D";
 		if (typeid(frame) == typeid(HyrReportFramePlaceholder))
 			return "placeholder";
 		return typeid(frame).name();
@@ -128,10 +134,10 @@ TEST_F(HyrReportDocumentsTest, FramesAreRegisteredInPrintOrder) {
 	auto d = data(wall);
 	const std::vector<std::string> input1D = { "2:ProjectInfo", "3:SolverInfo", "4:Construction1D", "5:placeholder",
 											   "6:ContactCondition1D", "7:InitialCondition1D", "8:FieldCondition1D",
-											   "15:placeholder" };
+											   "15:Outputs1D" };
 	const std::vector<std::string> input2D = { "2:ProjectInfo", "3:SolverInfo", "4:placeholder", "5:placeholder",
 											   "6:ContactCondition2D", "7:InitialCondition2D", "8:FieldCondition2D",
-											   "15:placeholder" };
+											   "15:Outputs2D" };
 	const std::vector<std::string> output1D = { "2:ProjectInfo", "3:SolverInfo", "4:Construction1D",
 												"9:MoistureAccumulation", "10:FrostRisk", "11:MouldRisk" };
 	const std::vector<std::string> output2D = { "2:ProjectInfo", "3:SolverInfo", "4:placeholder",

@@ -81,6 +81,62 @@ TEST_F(HyrReportPdfTest, InterfaceTablesOfBothSides) {
 }
 
 
+TEST_F(HyrReportPdfTest, OutputsOfTheExampleWall) {
+	const QString pdf = dir() + "/outputs1d.pdf";
+	QString errors;
+	ASSERT_EQ(runReportPdf({ QString(HYGRION_EXAMPLES_DIR) + "/two_layer_wall.h6p", "input1d", pdf }, &errors), 0)
+		<< errors.toStdString();
+	const QString text = pdfText(pdf).simplified();
+	// the narrow step-size cell may lose its blank in the text
+	EXPECT_TRUE(QString(text).remove(' ').contains("hourly0min-1h")) << text.toStdString();
+	for (const char * expected : { "Outputs Output grids", "Outputs for whole construction",
+								   "Energy EnergyDensity J Integral None hourly", "VapourPressure VaporPressure Pa Single None hourly",
+								   "Outputs for assigned areas", "Assignment No. 1 Start [m] 0.2 Thickness [m] 0.05",
+								   "HeatGainInside TotalFluxHeat J/m2 Single Integral hourly", "Assignment No. 2 Start [m] 0",
+								   "MoistureFluxOutside TotalFluxMoisture kg/m2s Single None hourly" })
+	{
+		EXPECT_TRUE(text.contains(QString(expected))) << expected;
+	}
+}
+
+
+TEST_F(HyrReportPdfTest, OutputsOfA2DWall) {
+	// three columns and two rows; outputs over the whole construction, over the right two
+	// columns and at a point
+	const std::string P = "<KOR:Parameter name=\"";
+	loadReportWall({
+		{ "<XSteps unit=\"m\">0.2 0.05</XSteps>", "<XSteps unit=\"m\">0.1 0.2 0.3</XSteps><YSteps unit=\"m\">0.5 0.25</YSteps>" },
+		{ "<Range>1 0 1 0</Range>", "<Range>1 0 2 1</Range>" },
+		{ "</Conditions>", "</Conditions><Outputs><OutputGrids><OutputGrid name=\"daily\"><Interval>" + P
+		  + "Duration\" unit=\"d\">0</KOR:Parameter>" + P + "StepSize\" unit=\"h\">24</KOR:Parameter></Interval></OutputGrid>"
+		  "</OutputGrids><OutputFiles>"
+		  "<OutputFile name=\"Moisture\"><Quantity unit=\"kg\">MoistureMassDensity</Quantity><TimeType>None</TimeType>"
+		  "<SpaceType>Integral</SpaceType><OutputGrid>daily</OutputGrid></OutputFile>"
+		  "<OutputFile name=\"Plaster RH\"><Quantity unit=\"%\">RelativeHumidity</Quantity><TimeType>Mean</TimeType>"
+		  "<SpaceType>Mean</SpaceType><OutputGrid>daily</OutputGrid></OutputFile>"
+		  "<OutputFile name=\"Point temperature\"><Quantity unit=\"C\">Temperature</Quantity><TimeType>None</TimeType>"
+		  "<SpaceType>Single</SpaceType><OutputGrid>daily</OutputGrid></OutputFile></OutputFiles></Outputs>" },
+		{ "</Assignments>", "<Assignment type=\"Output\" location=\"Element\"><Reference>Moisture</Reference>"
+		  "<Range>0 0 2 1</Range></Assignment><Assignment type=\"Output\" location=\"Element\"><Reference>Plaster RH</Reference>"
+		  "<Range>1 0 2 1</Range></Assignment><Assignment type=\"Output\" location=\"Coordinate\">"
+		  "<Reference>Point temperature</Reference><KOR:Point3D>0.35 0.6 0</KOR:Point3D></Assignment></Assignments>" } });
+	const QString pdf = dir() + "/outputs2d.pdf";
+	QString errors;
+	ASSERT_EQ(runReportPdf({ dir() + "/wall.h6p", "input2d", pdf }, &errors), 0) << errors.toStdString();
+	const QString text = pdfText(pdf).simplified();
+	EXPECT_TRUE(QString(text).remove(' ').contains("daily0min-24h")) << text.toStdString();
+	for (const char * expected : { "Outputs Output grids",
+								   "Moisture MoistureMassDensity kg Integral None daily",
+								   "Assignment No. 1 x [m] 0.1 y [m] 0 Width [m] 0.5 Height [m] 0.75",
+								   "Plaster RH RelativeHumidity % Mean Mean daily",
+								   "Assignment No. 2 x [m] 0.35 y [m] 0.6 Width [m] 0 Height [m] 0",
+								   "Point temperature Temperature C Single None daily" })
+	{
+		EXPECT_TRUE(text.contains(QString(expected))) << expected;
+	}
+}
+
+
 TEST_F(HyrReportPdfTest, BadArguments) {
 	const QString project = writeWall();
 	EXPECT_EQ(test::runReportPdf({ project, "input1d" }), 1);

@@ -1,0 +1,68 @@
+#include "HyrReportFrameOutputAssignment2DHelper.h"
+
+#include <QString>
+
+#include <HYGRION_KeywordList.h>
+#include <HYGRION_OutputFile.h>
+
+#include <QtVela_Report.h>
+#include <QtVela_ReportFrameBase.h>
+#include <QtVela_ReportFrameItemTable.h>
+
+#include "HyrReportHelperFunctions.h"
+#include "HyrReportSettings.h"
+
+namespace {
+
+/*! A text of the project in a rich-text cell: as stored, with markup characters escaped. */
+QString projectText(const std::string & text) {
+	return QString::fromStdString(text).toHtmlEscaped();
+}
+
+} // namespace
+
+
+HyrReportFrameOutputAssignment2DHelper::HyrReportFrameOutputAssignment2DHelper(QtVela::Report * report,
+																			   QTextDocument * document) :
+	HyrReportFrameHelperBase(report, document),
+	m_table(document, true, QSize(-1, -1), nullptr)
+{
+}
+
+
+void HyrReportFrameOutputAssignment2DHelper::createItems(const std::vector<const HYGRION::OutputFile *> & outputs,
+														 QtVela::ReportFrameBase * frame, QPaintDevice * device,
+														 bool itemFlag, double width)
+{
+	const HyrReportSettings & settings = reportSettings(m_report);
+	const int d1 = m_report->textProperties().m_h1Descent;
+
+	QtVela::TablePrepare layout = settings.m_tablePrepare;
+	layout.columns = 6;
+	layout.rows = static_cast<unsigned int>(outputs.size()) + 1;
+	layout.headerRows = 1;
+	layout.width = width;
+	m_table.set(layout);
+	m_table.setFixedColumnSizes({ 28, 18, 12, 12, 12, 18 });
+
+	const QString heads[] = { tr("<b>Name</b>"), tr("<b>Quantity</b>"), tr("<b>Unit</b>"), tr("<b>Space type</b>"),
+							  tr("<b>Time type</b>"), tr("<b>Grid</b>") };
+	for (unsigned int col = 0; col < 6; ++col)
+		m_table.setCellText(col, 0, heads[col], Qt::AlignCenter);
+
+	unsigned int row = 1;
+	for (const HYGRION::OutputFile * output : outputs) {
+		m_table.setCellText(0, row, projectText(output->m_name), Qt::AlignLeft);
+		m_table.setCellText(1, row, projectText(output->m_quantity), Qt::AlignLeft);
+		m_table.setCellText(2, row, output->m_valueUnit.empty() ? QString("-") : projectText(output->m_valueUnit),
+							Qt::AlignCenter);
+		// read or edited projects always have both types
+		m_table.setCellText(3, row, HYGRION::KeywordList::Keyword("OutputFile::space_type_t", output->m_spaceType),
+							Qt::AlignCenter);
+		m_table.setCellText(4, row, HYGRION::KeywordList::Keyword("OutputFile::time_type_t", output->m_timeType),
+							Qt::AlignCenter);
+		m_table.setCellText(5, row, projectText(output->m_gridName), Qt::AlignLeft);
+		++row;
+	}
+	frame->addItem(new QtVela::ReportFrameItemTable(&m_table, device, width, 2 * d1, 0, itemFlag));
+}
