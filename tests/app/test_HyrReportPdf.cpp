@@ -84,9 +84,9 @@ TEST_F(HyrReportPdfTest, InterfaceTablesOfBothSides) {
 TEST_F(HyrReportPdfTest, OutputsOfTheExampleWall) {
 	const QString pdf = dir() + "/outputs1d.pdf";
 	QString errors;
-	ASSERT_EQ(runReportPdf({ QString(HYGRION_EXAMPLES_DIR) + "/two_layer_wall.h6p", "input1d", pdf }, &errors), 0)
+	ASSERT_EQ(test::runReportPdf({ QString(HYGRION_EXAMPLES_DIR) + "/two_layer_wall.h6p", "input1d", pdf }, &errors), 0)
 		<< errors.toStdString();
-	const QString text = pdfText(pdf).simplified();
+	const QString text = test::pdfText(pdf).simplified();
 	// the narrow step-size cell may lose its blank in the text
 	EXPECT_TRUE(QString(text).remove(' ').contains("hourly0min-1h")) << text.toStdString();
 	for (const char * expected : { "Outputs Output grids", "Outputs for whole construction",
@@ -122,8 +122,8 @@ TEST_F(HyrReportPdfTest, OutputsOfA2DWall) {
 		  "<Reference>Point temperature</Reference><KOR:Point3D>0.35 0.6 0</KOR:Point3D></Assignment></Assignments>" } });
 	const QString pdf = dir() + "/outputs2d.pdf";
 	QString errors;
-	ASSERT_EQ(runReportPdf({ dir() + "/wall.h6p", "input2d", pdf }, &errors), 0) << errors.toStdString();
-	const QString text = pdfText(pdf).simplified();
+	ASSERT_EQ(test::runReportPdf({ dir() + "/wall.h6p", "input2d", pdf }, &errors), 0) << errors.toStdString();
+	const QString text = test::pdfText(pdf).simplified();
 	EXPECT_TRUE(QString(text).remove(' ').contains("daily0min-24h")) << text.toStdString();
 	for (const char * expected : { "Outputs Output grids",
 								   "Moisture MoistureMassDensity kg Integral None daily",
