@@ -17,6 +17,10 @@
 #include "HyrReportFrameBase.h"
 #include "HyrReportFrameConstruction1D.h"
 #include "HyrReportFramePlaceholder.h"
+#include "HyrReportFrameClimateAdditional.h"
+#include "HyrReportFrameClimateCharts.h"
+#include "HyrReportFrameClimateDescription.h"
+#include "HyrReportFrameInterfacesAndClimate.h"
 #include "HyrReportFrameProjectInfo.h"
 #include "HyrReportFrameSolverInfo.h"
 #include "HyrReportInput1D.h"
@@ -54,6 +58,14 @@ public:
 			return "FrostRisk";
 		if (typeid(frame) == typeid(HyrReportFrameAssessmentFrostRisk2D))
 			return "FrostRisk2D";
+		if (typeid(frame) == typeid(HyrReportFrameInterfacesAndClimate))
+			return "InterfacesAndClimate";
+		if (typeid(frame) == typeid(HyrReportFrameClimateDescription))
+			return "ClimateDescription";
+		if (typeid(frame) == typeid(HyrReportFrameClimateCharts))
+			return "ClimateCharts";
+		if (typeid(frame) == typeid(HyrReportFrameClimateAdditional))
+			return "ClimateAdditional";
 		if (typeid(frame) == typeid(HyrReportFramePlaceholder))
 			return "placeholder";
 		return typeid(frame).name();
@@ -99,15 +111,16 @@ protected:
 TEST_F(HyrReportDocumentsTest, FramesAreRegisteredInPrintOrder) {
 	const HYGRION::Project & wall = loadReportWall();
 	auto d = data(wall);
-	const std::vector<std::string> input1D = { "2:ProjectInfo", "3:SolverInfo", "4:Construction1D", "5:placeholder",
-											   "6:placeholder", "7:placeholder", "8:placeholder", "15:placeholder" };
+	const std::vector<std::string> input1D = { "2:ProjectInfo", "3:SolverInfo", "4:Construction1D",
+											   "5:InterfacesAndClimate", "6:placeholder", "7:placeholder", "8:placeholder", "15:placeholder" };
 	const std::vector<std::string> input2D = { "2:ProjectInfo", "3:SolverInfo", "4:placeholder", "5:placeholder",
 											   "6:placeholder", "7:placeholder", "8:placeholder", "15:placeholder" };
 	const std::vector<std::string> output1D = { "2:ProjectInfo", "3:SolverInfo", "4:Construction1D", "9:placeholder",
 												"10:FrostRisk", "11:placeholder" };
 	const std::vector<std::string> output2D = { "2:ProjectInfo", "3:SolverInfo", "4:placeholder", "9:placeholder",
 												"10:FrostRisk2D" };
-	const std::vector<std::string> climate = { "2:ProjectInfo", "12:placeholder", "13:placeholder", "14:placeholder" };
+	const std::vector<std::string> climate = { "2:ProjectInfo", "12:ClimateDescription", "13:ClimateCharts",
+											   "14:ClimateAdditional" };
 
 	expectFrames<HyrReportInput1D>("input 1D", &d, input1D);
 	expectFrames<HyrReportInput2D>("input 2D", &d, input2D);
