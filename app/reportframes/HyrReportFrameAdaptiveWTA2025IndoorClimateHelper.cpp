@@ -34,7 +34,7 @@ void HyrReportFrameAdaptiveWTA2025IndoorClimateHelper::createItems(const Interfa
 	prepareTable(11, width, tr("WTA 6.2-2025 adaptive indoor climate model"),
 				 HyrInterfaceData::wtaModelName(Interface::CTI_WTA2025, iface.m_indoorWTAType));
 	auto pair = [](double a, double b, int decimals, const char * unit) {
-		return QString("%1 / %2 %3").arg(reportNumber(a, 'f', decimals), reportNumber(b, 'f', decimals), QLatin1String(unit));
+		return QString("%1 / %2 %3").arg(reportNumber(a, 'f', decimals), reportNumber(b, 'f', decimals), QString::fromUtf8(unit));
 	};
 	try {
 		setRow(2, tr("Indoor temperature low/high"), pair(21, 25, 1, "°C"));
