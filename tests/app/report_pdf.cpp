@@ -2,15 +2,17 @@
 // report preview prints it, with every frame of the report switched on. Not a test itself: the
 // report tests and whoever looks at a report's pages run it.
 //
-//   report_pdf <project file> <report> <output PDF>
+//   report_pdf <project file> <report> <output PDF> [wta-charts] [outdoor-charts]
 //
 //   <project file>  a project file ("h6p"); its materials and climate are found as the main
 //                   program finds them (placeholders, the project's folder)
 //   <report>        input1d, input2d, output1d, output2d or climate: the input-data report of
 //                   a 1D or 2D construction, the assessment report of a 1D or 2D construction,
-//                   or the location-climate report; interfaces1d: the 1D input report with the
-//                   interface tables of both sides in place of its interfaces frame
+//                   or the location-climate report
 //   <output PDF>    the file written (replaced when it exists)
+//   wta-charts      the adaptive indoor climate charts of the interfaces frame (report option
+//                   "WTAClimateCharts"); off without it
+//   outdoor-charts  the location climate in the interfaces frame ("OutdoorClimateCharts")
 //
 // Exit codes: 0 written, 1 wrong arguments, 2 project file not readable, 3 the report failed
 // (its error on standard error) or the PDF could not be written.
@@ -21,6 +23,7 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <string>
 
 #include <QApplication>
 #include <QDir>
@@ -46,7 +49,6 @@
 #include "HyrReportOutput2D.h"
 #include "HyrReportSettings.h"
 #include "HyrSettings.h"
-#include "ReportInterfaceTestFrame.h"
 
 namespace {
 
@@ -63,8 +65,6 @@ std::unique_ptr<QtVela::Report> newReport(const QString & kind, HyrReportSetting
 		return std::make_unique<HyrReportOutput2D>(settings, fontSize);
 	if (kind == "climate")
 		return std::make_unique<HyrReportLocationClimate>(settings, fontSize);
-	if (kind == "interfaces1d")
-		return std::make_unique<test::InterfaceSidesTestReport>(settings, fontSize);
 	return nullptr;
 }
 
@@ -72,8 +72,21 @@ std::unique_ptr<QtVela::Report> newReport(const QString & kind, HyrReportSetting
 
 
 int main(int argc, char ** argv) {
-	if (argc != 4) {
-		std::fprintf(stderr, "Usage: report_pdf <project file> input1d|input2d|output1d|output2d|climate|interfaces1d <output PDF>\n");
+	bool wtaCharts = false;
+	bool outdoorCharts = false;
+	bool unknownOption = false;
+	for (int i = 4; i < argc; ++i) {
+		const std::string option(argv[i]);
+		if (option == "wta-charts")
+			wtaCharts = true;
+		else if (option == "outdoor-charts")
+			outdoorCharts = true;
+		else
+			unknownOption = true;
+	}
+	if (argc < 4 || unknownOption) {
+		std::fprintf(stderr, "Usage: report_pdf <project file> input1d|input2d|output1d|output2d|climate <output PDF> "
+							 "[wta-charts] [outdoor-charts]\n");
 		return 1;
 	}
 	QTemporaryDir home(QDir::tempPath() + "/hygrion-report-pdf-XXXXXX");
@@ -94,9 +107,11 @@ int main(int argc, char ** argv) {
 	HyrReportSettings * reportSettings = settings.m_reportSettings.get();
 	std::unique_ptr<QtVela::Report> report = newReport(kind, reportSettings);
 	if (report == nullptr) {
-		std::fprintf(stderr, "Unknown report '%s': input1d, input2d, output1d, output2d, climate or interfaces1d.\n", argv[2]);
+		std::fprintf(stderr, "Unknown report '%s': input1d, input2d, output1d, output2d or climate.\n", argv[2]);
 		return 1;
 	}
+	reportSettings->m_wtaClimateCharts = wtaCharts;
+	reportSettings->m_outdoorClimateCharts = outdoorCharts;
 	// header, footer and every frame kind
 	reportSettings->m_frameIds.clear();
 	for (int frameKind = 0; frameKind <= 15; ++frameKind)
