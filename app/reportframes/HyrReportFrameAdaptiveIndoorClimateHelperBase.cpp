@@ -20,6 +20,7 @@
 
 #include <Chl_ReportFrameItemTimeLineDataChart.h>
 
+#include "HyrIndoorClimatePreview.h"
 #include "HyrReportHelperFunctions.h"
 #include "HyrReportProjectHelper.h"
 #include "HyrReportSettings.h"
@@ -68,6 +69,20 @@ void HyrReportFrameAdaptiveIndoorClimateHelperBase::prepareTable(unsigned int ro
 void HyrReportFrameAdaptiveIndoorClimateHelperBase::setRow(unsigned int row, const QString & label, const QString & value) {
 	m_table.setCellText(0, row, label, Qt::AlignLeft);
 	m_table.setCellText(1, row, value, Qt::AlignLeft);
+}
+
+
+void HyrReportFrameAdaptiveIndoorClimateHelperBase::setCoefficientRows(const HYGRION::Interface & iface, unsigned int row,
+																	   const QString & heatLabel, const QString & vaporLabel)
+{
+	using namespace HyrIndoorClimatePreview;
+	typedef HYGRION::Interface IF;
+	const double heat = parameterOr(iface, IF::P_CUSTOM_INDOOR_HEAT_TRANSFER_COEFFICIENT, "W/m2K",
+									DEFAULT_HEAT_TRANSFER_COEFFICIENT);
+	setRow(row, heatLabel, QString("%1 W/m2K").arg(reportNumber(heat, 'f', 1)));
+	const double vapor = parameterOr(iface, IF::P_CUSTOM_INDOOR_VAPOR_TRANSFER_COEFFICIENT, "s/m",
+									 DEFAULT_VAPOR_TRANSFER_COEFFICIENT);
+	setRow(row + 1, vaporLabel, QString("%1 s/m").arg(reportNumber(vapor, 'e', 3)));
 }
 
 

@@ -60,6 +60,13 @@ protected:
 	/*! Sets label and value of a table row, both left-aligned. */
 	void setRow(unsigned int row, const QString & label, const QString & value);
 
+	/*! Rows 'row' and 'row + 1': the indoor surface heat and vapour transfer coefficients of the
+		interface with 1 decimal and in exponential form with 3 decimals, 8 W/m2K and 2.5e-8 s/m
+		where the interface holds none. Throws KOR::Exception for a unit that does not convert.
+	*/
+	void setCoefficientRows(const HYGRION::Interface & iface, unsigned int row, const QString & heatLabel,
+							const QString & vaporLabel);
+
 	/*! Appends the table, the two model curves side by side and, when the location climate of the
 		project can be evaluated for the interface, the charts of the indoor temperature and
 		relative humidity over the year. A KOR::Exception while the year is computed leaves its

@@ -41,12 +41,7 @@ void HyrReportFrameAdaptiveWTA2025IndoorClimateHelper::createItems(const Interfa
 		setRow(3, tr("Ambient T limits for T_i"), pair(10, 20, 1, "°C"));
 		setRow(4, tr("Ambient T limits for moisture"), pair(-5, 20, 1, "°C"));
 		setRow(5, tr("Additional moisture low/high"), pair(moistureLow, moistureHigh, 2, "g/m<sup>3</sup>"));
-		const double heat = parameterOr(iface, Interface::P_CUSTOM_INDOOR_HEAT_TRANSFER_COEFFICIENT, "W/m2K",
-										DEFAULT_HEAT_TRANSFER_COEFFICIENT);
-		setRow(6, tr("Surface heat transfer coefficient"), QString("%1 W/m2K").arg(reportNumber(heat, 'f', 1)));
-		const double vapor = parameterOr(iface, Interface::P_CUSTOM_INDOOR_VAPOR_TRANSFER_COEFFICIENT, "s/m",
-										 DEFAULT_VAPOR_TRANSFER_COEFFICIENT);
-		setRow(7, tr("Surface vapor transfer coefficient"), QString("%1 s/m").arg(reportNumber(vapor, 'e', 3)));
+		setCoefficientRows(iface, 6, tr("Surface heat transfer coefficient"), tr("Surface vapor transfer coefficient"));
 		setRow(8, tr("T_i(T_e)"), summerCap ? tr("Piecewise linear with summer cap") : tr("Piecewise linear, no summer cap"));
 		setRow(9, tr("m(T_e)"), tr("Piecewise linear"));
 		setRow(10, tr("Summer cooling"), summerCap ? tr("enabled") : tr("disabled"));

@@ -6,7 +6,6 @@
 #include <HYGRION_Interface.h>
 #include <HYGRION_InterfaceHelper.h>
 
-#include "HyrIndoorClimatePreview.h"
 #include "HyrInterfaceData.h"
 #include "HyrReportHelperFunctions.h"
 
@@ -60,13 +59,7 @@ void HyrReportFrameAdaptiveWTAIndoorClimateHelper::createItems(const Interface &
 		setRow(3, tr("Lower temperature"), QString("%1 °C").arg(reportNumber(tLow, 'f', 1)));
 		setRow(4, tr("Upper relative humidity"), QString("%1 %").arg(reportNumber(rhHigh, 'f', 1)));
 		setRow(5, tr("Lower relative humidity"), QString("%1 %").arg(reportNumber(rhLow, 'f', 1)));
-		using namespace HyrIndoorClimatePreview;
-		const double heat = parameterOr(iface, Interface::P_CUSTOM_INDOOR_HEAT_TRANSFER_COEFFICIENT, "W/m2K",
-										DEFAULT_HEAT_TRANSFER_COEFFICIENT);
-		setRow(6, tr("Surface heat transfer coefficient"), QString("%1 W/m2K").arg(reportNumber(heat, 'f', 1)));
-		const double vapor = parameterOr(iface, Interface::P_CUSTOM_INDOOR_VAPOR_TRANSFER_COEFFICIENT, "s/m",
-										 DEFAULT_VAPOR_TRANSFER_COEFFICIENT);
-		setRow(7, tr("Surface vapor transfer coefficient"), QString("%1 s/m").arg(reportNumber(vapor, 'e', 3)));
+		setCoefficientRows(iface, 6, tr("Surface heat transfer coefficient"), tr("Surface vapor transfer coefficient"));
 	}
 	catch (KOR::Exception &) {
 		// the rows filled so far stay

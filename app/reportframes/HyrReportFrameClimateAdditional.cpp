@@ -4,8 +4,6 @@
 
 #include <QColor>
 
-#include <KOR_Exception.h>
-#include <KOR_Path.h>
 #include <KOR_Unit.h>
 #include <KOR_UnitVector.h>
 
@@ -53,17 +51,9 @@ void HyrReportFrameClimateAdditional::update(QPaintDevice * device, double width
 	m_title.setText(QString("<h2>%1</h2>").arg(tr("Location (outdoor) climate additional information")));
 	addText(m_title, false);
 
-	const KOR::Path path = reportLocationClimateFile(m_report);
-	if (!path.isValid()) {
-		m_message.setText(QString("<h2>%1</h2>").arg(tr("No location set.")));
-		addText(m_message, true);
-		QtVela::ReportFrameBase::update(device, width);
-		return;
-	}
-	try {
+	buildFromLocationClimate(*this, m_message, device, width, d1, tr("No location set."),
+							 tr("Error while reading location data"), [&](const MTEO::ClimateDataLoader & loader) {
 		typedef MTEO::ClimateDataLoader L;
-		L loader;
-		loader.readClimateData(path, false);
 		const KOR::UnitVector t = climateTimeAxisInHours(loader);
 
 		MTEO::SolarRadiationModel solar;
@@ -124,11 +114,6 @@ void HyrReportFrameClimateAdditional::update(QPaintDevice * device, double width
 
 		m_wallRadiationCaption.setText(tr("Global radiation to walls facing south (left chart) and west (right chart)."));
 		addText(m_wallRadiationCaption, false);
-	}
-	catch (KOR::Exception & ex) {
-		m_message.setText(QString("<h2>%1: %2</h2>").arg(tr("Error while reading location data"),
-														  QString::fromStdString(ex.what()).toHtmlEscaped()));
-		addText(m_message, true);
-	}
+	});
 	QtVela::ReportFrameBase::update(device, width);
 }

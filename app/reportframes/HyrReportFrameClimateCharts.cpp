@@ -4,8 +4,6 @@
 
 #include <QColor>
 
-#include <KOR_Exception.h>
-#include <KOR_Path.h>
 #include <KOR_Unit.h>
 #include <KOR_UnitVector.h>
 
@@ -93,16 +91,8 @@ void HyrReportFrameClimateCharts::update(QPaintDevice * device, double width) {
 	m_title.setText(QString("<h2>%1</h2>").arg(tr("Location (outdoor) climate data")));
 	addText(m_title, false);
 
-	const KOR::Path path = reportLocationClimateFile(m_report);
-	if (!path.isValid()) {
-		m_message.setText(QString("<h2>%1</h2>").arg(tr("No location set.")));
-		addText(m_message, true);
-		QtVela::ReportFrameBase::update(device, width);
-		return;
-	}
-	try {
-		L loader;
-		loader.readClimateData(path, false);
+	buildFromLocationClimate(*this, m_message, device, width, d1, tr("No location set."),
+							 tr("Error while reading location data"), [&](const L & loader) {
 		const KOR::UnitVector x = climateTimeAxisInHours(loader);
 		for (unsigned int i = 0; i < CHART_COUNT; ++i) {
 			const ChartRow & row = CHARTS[i];
@@ -110,6 +100,7 @@ void HyrReportFrameClimateCharts::update(QPaintDevice * device, double width) {
 			addText(m_headings[i], false);
 			std::unique_ptr<CHL::ReportFrameItemTimeLineDataChart> chart(new CHL::ReportFrameItemTimeLineDataChart(
 				device, width, true, static_cast<unsigned int>(d1), 0, QString(), tr(row.m_valueAxisTitle), true, 10, 0));
+			// missing values are left out
 			KOR::UnitVector validX;
 			KOR::UnitVector y;
 			validClimatePoints(x, loader.m_data[row.m_quantity], row.m_unit, validX, y);
@@ -118,11 +109,6 @@ void HyrReportFrameClimateCharts::update(QPaintDevice * device, double width) {
 			chart->addLineData(validX, y, tr(row.m_seriesName), QColor::fromString(row.m_colour), row.m_penWidth);
 			addItem(chart.release());
 		}
-	}
-	catch (KOR::Exception & ex) {
-		m_message.setText(QString("<h2>%1: %2</h2>").arg(tr("Error while reading location data"),
-														  QString::fromStdString(ex.what()).toHtmlEscaped()));
-		addText(m_message, true);
-	}
+	});
 	QtVela::ReportFrameBase::update(device, width);
 }

@@ -1,7 +1,6 @@
 #include "HyrReportFrameClimateDescription.h"
 
-#include <KOR_Exception.h>
-#include <KOR_Path.h>
+#include <KOR_UnitVector.h>
 
 #include <MTEO_ClimateDataLoader.h>
 
@@ -32,17 +31,9 @@ void HyrReportFrameClimateDescription::update(QPaintDevice * device, double widt
 	m_title.setText(QString("<h2>%1</h2>").arg(tr("Location (outdoor) climate description")));
 	addText(m_title, false);
 
-	const KOR::Path path = reportLocationClimateFile(m_report);
-	if (!path.isValid()) {
-		m_message.setText(QString("<h2>%1</h2>").arg(tr("No location set.")));
-		addText(m_message, true);
-		QtVela::ReportFrameBase::update(device, width);
-		return;
-	}
-	try {
+	buildFromLocationClimate(*this, m_message, device, width, d1, tr("No location set."),
+							 tr("Error while reading location data"), [&](const MTEO::ClimateDataLoader & loader) {
 		typedef MTEO::ClimateDataLoader L;
-		L loader;
-		loader.readClimateData(path, false);
 		const KOR::UnitVector t = climateTimeAxisInHours(loader);
 		const ClimateTrapezoidSum temperature = climateTrapezoidSum(t.m_data, loader.m_data[L::Temperature]);
 		const ClimateTrapezoidSum rain = climateTrapezoidSum(t.m_data, loader.m_data[L::RainFluxHorizontal]);
@@ -74,11 +65,6 @@ void HyrReportFrameClimateDescription::update(QPaintDevice * device, double widt
 		// the comment is rich text
 		m_message.setText(QString::fromStdString(loader.m_comment));
 		addText(m_message, true);
-	}
-	catch (KOR::Exception & ex) {
-		m_message.setText(QString("<h2>%1: %2</h2>").arg(tr("Error while reading location data"),
-														  QString::fromStdString(ex.what()).toHtmlEscaped()));
-		addText(m_message, true);
-	}
+	});
 	QtVela::ReportFrameBase::update(device, width);
 }

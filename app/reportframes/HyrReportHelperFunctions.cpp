@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <KOR_Exception.h>
 #include <KOR_math.h>
 #include <KOR_Unit.h>
 
@@ -12,7 +13,10 @@
 
 #include <QtVela_Assert.h>
 #include <QtVela_Locale.h>
+#include <QtVela_ReportFrameBase.h>
+#include <QtVela_ReportFrameItemTextFrame.h>
 #include <QtVela_Table.h>
+#include <QtVela_TextFrame.h>
 
 #include <HYGRION_Project.h>
 
@@ -61,6 +65,29 @@ KOR::Path reportLocationClimateFile(const QtVela::Report * report) {
 	if (!path.isValid())
 		return KOR::Path();
 	return HyrProjectHandler::instance().replacePathPlaceholders(path);
+}
+
+
+void buildFromLocationClimate(QtVela::ReportFrameBase & frame, QtVela::TextFrame & message, QPaintDevice * device,
+							  double width, int spacing, const QString & noLocation, const QString & errorText,
+							  const std::function<void(const MTEO::ClimateDataLoader &)> & build)
+{
+	const KOR::Path path = reportLocationClimateFile(frame.report());
+	if (!path.isValid()) {
+		message.setText(QString("<h2>%1</h2>").arg(noLocation));
+	}
+	else {
+		try {
+			MTEO::ClimateDataLoader loader;
+			loader.readClimateData(path, false);
+			build(loader);
+			return;
+		}
+		catch (KOR::Exception & ex) {
+			message.setText(QString("<h2>%1: %2</h2>").arg(errorText, QString::fromStdString(ex.what()).toHtmlEscaped()));
+		}
+	}
+	frame.addItem(new QtVela::ReportFrameItemTextFrame(&message, device, width, spacing, 0, true));
 }
 
 

@@ -5,6 +5,7 @@
 // analysis. The reports guarantee all three before they create frames; a frame of another
 // report is a programming error and stops the program with an assertion.
 
+#include <functional>
 #include <vector>
 
 #include <QString>
@@ -22,8 +23,12 @@ namespace MTEO {
 
 namespace QtVela {
 	class Report;
+	class ReportFrameBase;
 	class Table;
+	class TextFrame;
 }
+
+class QPaintDevice;
 
 class HyrReportProjectHelper;
 class HyrReportSettings;
@@ -51,6 +56,17 @@ QString reportNumber(double value, char format, int precision);
 	resolution (KOR::Exception) are not caught.
 */
 KOR::Path reportLocationClimateFile(const QtVela::Report * report);
+
+/*! What the location-climate frames share: reads the climate data file of the report project's
+	location and hands the data to 'build', which appends the frame's items. Without a location
+	climate file 'message' gets the level-2 heading 'noLocation'; when reading or 'build' throws
+	KOR::Exception, the heading "<errorText>: <message of the error>" (the items that 'build'
+	appended stay). Either heading is appended to 'frame' as a text item 'width' wide with
+	'spacing' after it that allows a page break. Errors of resolving the path's placeholders pass.
+*/
+void buildFromLocationClimate(QtVela::ReportFrameBase & frame, QtVela::TextFrame & message, QPaintDevice * device,
+							  double width, int spacing, const QString & noLocation, const QString & errorText,
+							  const std::function<void(const MTEO::ClimateDataLoader &)> & build);
 
 /*! The time axis of location climate data in h: the time points (stored in s) or, for annual
 	hourly data, the hours 0, 1, ... 8759.
