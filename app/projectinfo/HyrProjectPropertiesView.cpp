@@ -17,10 +17,15 @@
 
 #include <MTEOGUI_ClimateLocationWidget.h>
 
+#include <QtVela_ReportPreview.h>
+
 #include "HyrConstants.h"
 #include "HyrModificationTypes.h"
 #include "HyrProjectDescriptionEditWidget.h"
 #include "HyrProjectHandler.h"
+#include "HyrReportLocationClimate.h"
+#include "HyrReportLocationInputWidget.h"
+#include "HyrReportSettings.h"
 #include "HyrSettings.h"
 #include "HyrUndoLocationParameter.h"
 
@@ -201,8 +206,19 @@ void HyrProjectPropertiesView::onAlbedoChanged(double albedo) {
 
 
 void HyrProjectPropertiesView::onShowClimateReport() {
-	QMessageBox::information(this, tr("Location climate report"),
-							 tr("The location climate report is not available yet."));
+	HyrProjectHandler & handler = HyrProjectHandler::instance();
+	if (!handler.isValid())
+		return;
+	HyrReportSettings & settings = *HyrSettings::instance().m_reportSettings;
+	HyrReportLocationClimate report(&settings, settings.m_font.pointSize());
+	QtVela::ReportData1<const HYGRION::Project> data(&handler.project());
+	// the page reads the report's frames: the report gets its project before it is built
+	report.setReportData(&data);
+	QtVela::ReportPreview preview(&report, &data, this);
+	preview.set(QFileInfo(handler.projectFile()).fileName(), QString(), QString("Hygrion %1").arg(HYR_LONG_VERSION),
+				tr("Location climate report"));
+	preview.addPage(tr("Input data"), new HyrReportLocationInputWidget(&preview));
+	preview.exec();
 }
 
 

@@ -17,6 +17,10 @@
 #include <HYGRION_InterfaceHelper.h>
 #include <HYGRION_InterfaceModelBase.h>
 #include <HYGRION_Project.h>
+#include <KOR_math.h>
+
+#include <MTEO_ClimateDataLoader.h>
+#include <MTEO_ClimateFileUtils.h>
 
 #include <QtVela_Assert.h>
 #include <QtVela_ConstructionGraphicsSceneBase.h>
@@ -25,7 +29,10 @@
 #include <QtVela_ReportFrameBase.h>
 #include <QtVela_ReportFrameItemTable.h>
 #include <QtVela_Table.h>
+#include <QtVela_ReportFrameItemTextFrame.h>
+#include <QtVela_TextFrame.h>
 
+#include "HyrProjectHandler.h"
 #include "HyrReportBase.h"
 #include "HyrReportFrameConstructionView1DHelper.h"
 #include "HyrReportLocationClimate.h"
@@ -228,4 +235,158 @@ HYGRION::ClimateCond referencedClimateCondition(const HYGRION::Project * project
 	}
 	const HYGRION::ClimateCond * condition = definitionByName(project->m_conditions.m_ccList, reference);
 	return condition != nullptr ? *condition : HYGRION::ClimateCond();
+KOR::Path reportLocationClimateFile(const QtVela::Report * report) {
+	const KOR::Path & path = reportProject(report).m_init.m_climateDataFilePath;
+	if (!path.isValid())
+		return KOR::Path();
+	return HyrProjectHandler::instance().replacePathPlaceholders(path);
+}
+
+
+void buildFromLocationClimate(QtVela::ReportFrameBase & frame, QtVela::TextFrame & message, QPaintDevice * device,
+							  double width, int spacing, const QString & noLocation, const QString & errorText,
+							  const std::function<void(const MTEO::ClimateDataLoader &)> & build)
+{
+	const KOR::Path path = reportLocationClimateFile(frame.report());
+	if (!path.isValid()) {
+		message.setText(QString("<h2>%1</h2>").arg(noLocation));
+	}
+	else {
+		try {
+			MTEO::ClimateDataLoader loader;
+			loader.readClimateData(path, false);
+			build(loader);
+			return;
+		}
+		catch (KOR::Exception & ex) {
+			message.setText(QString("<h2>%1: %2</h2>").arg(errorText, QString::fromStdString(ex.what()).toHtmlEscaped()));
+		}
+	}
+	frame.addItem(new QtVela::ReportFrameItemTextFrame(&message, device, width, spacing, 0, true));
+}
+
+
+KOR::UnitVector climateTimeAxisInHours(const MTEO::ClimateDataLoader & loader) {
+	KOR::UnitVector t;
+	if (!loader.m_timePoints.empty()) {
+		t.m_unit = KOR::Unit("s");
+		t.m_data = loader.m_timePoints;
+	}
+	else {
+		t.m_unit = KOR::Unit("h");
+		t.m_data.resize(MTEO::ClimateDataLoader::HOURS_PER_YEAR);
+		for (std::size_t i = 0; i < t.m_data.size(); ++i)
+			t.m_data[i] = static_cast<double>(i);
+	}
+	t.convert(KOR::Unit("h"));
+	return t;
+}
+
+
+ClimateTrapezoidSum climateTrapezoidSum(const std::vector<double> & times, const std::vector<double> & values) {
+	ClimateTrapezoidSum s;
+	const std::size_t n = std::min(times.size(), values.size());
+	for (std::size_t i = 1; i < n; ++i) {
+		if (MTEO::isMissingClimateValue(values[i - 1]) || MTEO::isMissingClimateValue(values[i]))
+			continue;
+		const double dt = times[i] - times[i - 1];
+		s.m_integral += (values[i - 1] + values[i]) / 2 * dt;
+		s.m_duration += dt;
+		++s.m_intervals;
+	}
+	return s;
+}
+
+
+void validClimatePoints(const KOR::UnitVector & x, const std::vector<double> & y, const char * yUnit,
+						KOR::UnitVector & validX, KOR::UnitVector & validY)
+{
+	validX.m_unit = x.m_unit;
+	validX.m_data.clear();
+	validY.m_unit = KOR::Unit(yUnit);
+	validY.m_data.clear();
+	const std::size_t n = std::min(x.m_data.size(), y.size());
+	for (std::size_t i = 0; i < n; ++i) {
+		if (MTEO::isMissingClimateValue(y[i]))
+			continue;
+		validX.m_data.push_back(x.m_data[i]);
+		validY.m_data.push_back(y[i]);
+	}
+}
+
+
+ClimateRainWindSums::sector_t ClimateRainWindSums::sector(double meanDirection) {
+	// the north sector reaches to 325 degrees, not to 315
+	if (meanDirection < 45 || meanDirection > 325)
+		return S_NORTH;
+	if (meanDirection < 135)
+		return S_EAST;
+	if (meanDirection < 225)
+		return S_SOUTH;
+	return S_WEST;
+}
+
+
+void ClimateRainWindSums::sum(const MTEO::ClimateDataLoader & loader, const std::vector<double> & hours) {
+	typedef MTEO::ClimateDataLoader L;
+	const std::vector<double> & rain = loader.m_data[L::RainFluxHorizontal];
+	const std::vector<double> & speed = loader.m_data[L::WindVelocity];
+	const std::vector<double> & direction = loader.m_data[L::WindDirection];
+	const std::size_t n = std::min({ hours.size(), rain.size(), speed.size(), direction.size() });
+	for (std::size_t i = 1; i < n; ++i) {
+		const double dt = hours[i] - hours[i - 1];
+		const bool rainValid = !MTEO::isMissingClimateValue(rain[i - 1]) && !MTEO::isMissingClimateValue(rain[i]);
+		const bool windValid = !MTEO::isMissingClimateValue(speed[i - 1]) && !MTEO::isMissingClimateValue(speed[i]);
+		const bool directionValid = !MTEO::isMissingClimateValue(direction[i - 1])
+									&& !MTEO::isMissingClimateValue(direction[i]);
+		const double r = rainValid ? (rain[i - 1] + rain[i]) / 2 * dt : 0;
+		const double w = windValid ? (speed[i - 1] + speed[i]) / 2 * dt : 0;
+		if (rainValid) {
+			m_totalRain += r;
+			++m_rainIntervals;
+		}
+		if (windValid) {
+			m_totalWind += w;
+			m_totalDuration += dt;
+		}
+		if (!directionValid)
+			continue;
+		const sector_t s = sector(KOR::meanDeg(direction[i - 1], direction[i]));
+		m_rain[s] += r;
+		if (windValid) {
+			m_wind[s] += w;
+			m_duration[s] += dt;
+		}
+	}
+}
+
+
+void fillClimateRainWindTable(QtVela::Table & table, const HyrReportSettings & settings, double width,
+							  const std::vector<double> & columnSizes, const ClimateRainWindSums & sums,
+							  const ClimateRainWindLabels & labels)
+{
+	QtVela::TablePrepare layout = settings.m_tablePrepare;
+	layout.columns = 3;
+	layout.rows = 6;
+	layout.headerRows = 1;
+	layout.width = width;
+	table.set(layout);
+	table.setFixedColumnSizes(columnSizes);
+	table.setCellText(1, 0, labels.m_rainHead, Qt::AlignCenter);
+	table.setCellText(2, 0, labels.m_windHead, Qt::AlignCenter);
+	const bool hasRain = sums.m_rainIntervals > 0;
+	auto rainText = [hasRain](double amount) {
+		return hasRain ? reportNumber(amount, 'f', 1) : QStringLiteral("-");
+	};
+	auto windText = [](double integral, double duration) {
+		return duration > 0 ? reportNumber(integral / duration, 'f', 1) : QStringLiteral("-");
+	};
+	table.setCellText(0, 1, labels.m_rows[0], Qt::AlignCenter);
+	table.setCellText(1, 1, rainText(sums.m_totalRain), Qt::AlignRight);
+	table.setCellText(2, 1, windText(sums.m_totalWind, sums.m_totalDuration), Qt::AlignRight);
+	for (unsigned int s = 0; s < ClimateRainWindSums::NUM_S; ++s) {
+		table.setCellText(0, s + 2, labels.m_rows[s + 1], Qt::AlignCenter);
+		table.setCellText(1, s + 2, rainText(sums.m_rain[s]), Qt::AlignRight);
+		table.setCellText(2, s + 2, windText(sums.m_wind[s], sums.m_duration[s]), Qt::AlignRight);
+	}
 }

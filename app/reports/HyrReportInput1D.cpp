@@ -5,6 +5,7 @@
 #include "HyrReportFrameFieldCondition1D.h"
 #include "HyrReportFrameInitialCondition1D.h"
 #include "HyrReportFrameOutputs1D.h"
+#include "HyrReportFrameInterfacesAndClimate.h"
 #include "HyrReportFramePlaceholder.h"
 #include "HyrReportFrameProjectInfo.h"
 #include "HyrReportFrameSolverInfo.h"
@@ -21,8 +22,7 @@ void HyrReportInput1D::initFrames() {
 	registerFrame(new HyrReportFrameProjectInfo(this, document), 2);
 	registerFrame(new HyrReportFrameSolverInfo(this, document), 3);
 	registerFrame(new HyrReportFrameConstruction1D(this, document), 4);
-	// interfaces and climate
-	registerFrame(new HyrReportFramePlaceholder(this, document), 5);
+	registerFrame(new HyrReportFrameInterfacesAndClimate(this, document), 5);
 	registerFrame(new HyrReportFrameContactCondition1D(this, document), 6);
 	registerFrame(new HyrReportFrameInitialCondition1D(this, document), 7);
 	registerFrame(new HyrReportFrameFieldCondition1D(this, document), 8);

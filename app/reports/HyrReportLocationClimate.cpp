@@ -3,7 +3,9 @@
 #include <HYGRION_Project.h>
 
 #include "HyrReportBase.h"
-#include "HyrReportFramePlaceholder.h"
+#include "HyrReportFrameClimateAdditional.h"
+#include "HyrReportFrameClimateCharts.h"
+#include "HyrReportFrameClimateDescription.h"
 #include "HyrReportFrameProjectInfo.h"
 
 HyrReportLocationClimate::HyrReportLocationClimate(QtVela::ReportSettingsBase * settings, int fontSize) :
@@ -22,9 +24,9 @@ void HyrReportLocationClimate::initFrames() {
 	cleanFrameList();
 	QTextDocument * document = textDocument();
 	registerFrame(new HyrReportFrameProjectInfo(this, document), 2);
-	// climate description, climate charts, additional climate data
-	for (int kind : { 12, 13, 14 })
-		registerFrame(new HyrReportFramePlaceholder(this, document), kind);
+	registerFrame(new HyrReportFrameClimateDescription(this, document), 12);
+	registerFrame(new HyrReportFrameClimateCharts(this, document), 13);
+	registerFrame(new HyrReportFrameClimateAdditional(this, document), 14);
 }
 
 

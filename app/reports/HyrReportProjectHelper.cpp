@@ -549,7 +549,15 @@ void HyrReportProjectHelper::readLocationClimate() {
 	const KOR::Path path = HyrProjectHandler::instance().replacePathPlaceholders(m_project->m_init.m_climateDataFilePath);
 	if (!path.isValid() || !path.isFile())
 		return;
-	m_climateDataLoader.readClimateData(path, false);
+	try {
+		m_climateDataLoader.readClimateData(path, false);
+	}
+	catch (KOR::Exception &) {
+		// a location climate that cannot be read is no location climate: the frames that read
+		// the file themselves say why, the report goes on
+		m_climateDataLoader = MTEO::ClimateDataLoader();
+		return;
+	}
 
 	std::vector<double> timePoints = m_climateDataLoader.m_timePoints;
 	if (timePoints.empty()) {

@@ -89,9 +89,10 @@ public:
 	HyrReportProjectHelper();
 
 	/*! Analyses the project (a null project is a programming error). Errors of resolving a
-		file path and of reading the climate data file are not caught: the call then ends with
-		that KOR::Exception and the results computed so far. Material files that are missing
-		or cannot be read are skipped, so are the climate conditions that cannot be built.
+		file path are not caught: the call then ends with that KOR::Exception and the results
+		computed so far. Material files that are missing or cannot be read are skipped, so are
+		the climate conditions that cannot be built; a climate data file that cannot be read
+		leaves the location climate empty, as without file.
 	*/
 	void setProject(const HYGRION::Project * project);
 

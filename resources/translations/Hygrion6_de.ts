@@ -1969,6 +1969,10 @@
         <source>The climate file could not be copied to &apos;%1&apos;.</source>
         <translation>Die Klimadatei konnte nicht nach &apos;%1&apos; kopiert werden.</translation>
     </message>
+    <message>
+        <source>Input data</source>
+        <translation>Eingabedaten</translation>
+    </message>
 </context>
 <context>
     <name>HyrProjectImportClimateSelectionDialog</name>
@@ -12981,6 +12985,444 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
     <message>
         <source>&lt;b&gt;Name&lt;/b&gt;</source>
         <translation>&lt;b&gt;Name&lt;/b&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>HyrReportFrameAdaptiveWTA2025IndoorClimateHelper</name>
+    <message>
+        <source>WTA 6.2-2025 adaptive indoor climate model</source>
+        <translation>Adaptives Innenklimamodell nach WTA 6.2-2025</translation>
+    </message>
+    <message>
+        <source>Indoor temperature low/high</source>
+        <translation>Innentemperatur unten/oben</translation>
+    </message>
+    <message>
+        <source>Ambient T limits for T_i</source>
+        <translation>Grenzen der Außentemperatur für T_i</translation>
+    </message>
+    <message>
+        <source>Ambient T limits for moisture</source>
+        <translation>Grenzen der Außentemperatur für die Feuchte</translation>
+    </message>
+    <message>
+        <source>Additional moisture low/high</source>
+        <translation>Feuchtezuschlag unten/oben</translation>
+    </message>
+    <message>
+        <source>Surface heat transfer coefficient</source>
+        <translation>Wärmeübergangskoeffizient</translation>
+    </message>
+    <message>
+        <source>Surface vapor transfer coefficient</source>
+        <translation>Dampfübergangskoeffizient</translation>
+    </message>
+    <message>
+        <source>T_i(T_e)</source>
+        <translation>T_i(T_e)</translation>
+    </message>
+    <message>
+        <source>Piecewise linear with summer cap</source>
+        <translation>Stückweise linear mit Sommerbegrenzung</translation>
+    </message>
+    <message>
+        <source>Piecewise linear, no summer cap</source>
+        <translation>Stückweise linear, ohne Sommerbegrenzung</translation>
+    </message>
+    <message>
+        <source>m(T_e)</source>
+        <translation>m(T_e)</translation>
+    </message>
+    <message>
+        <source>Piecewise linear</source>
+        <translation>Stückweise linear</translation>
+    </message>
+    <message>
+        <source>Summer cooling</source>
+        <translation>Sommerkühlung</translation>
+    </message>
+    <message>
+        <source>enabled</source>
+        <translation>eingeschaltet</translation>
+    </message>
+    <message>
+        <source>disabled</source>
+        <translation>ausgeschaltet</translation>
+    </message>
+    <message>
+        <source>T&lt;sub&gt;i&lt;/sub&gt; in °C</source>
+        <translation>T&lt;sub&gt;i&lt;/sub&gt; in °C</translation>
+    </message>
+    <message>
+        <source>m in g/m&lt;sup&gt;3&lt;/sup&gt;</source>
+        <translation>m in g/m&lt;sup&gt;3&lt;/sup&gt;</translation>
+    </message>
+    <message>
+        <source>Ambient temperature in °C</source>
+        <translation>Außentemperatur in °C</translation>
+    </message>
+    <message>
+        <source>&amp;phi;&lt;sub&gt;i&lt;/sub&gt; in %</source>
+        <translation>&amp;phi;&lt;sub&gt;i&lt;/sub&gt; in %</translation>
+    </message>
+</context>
+<context>
+    <name>HyrReportFrameAdaptiveWTAIndoorClimateHelper</name>
+    <message>
+        <source>ISO 15026 / WTA adaptive indoor climate model</source>
+        <translation>Adaptives Innenklimamodell nach ISO 15026 / WTA</translation>
+    </message>
+    <message>
+        <source>Low moisture load</source>
+        <translation>Geringe Feuchtelast</translation>
+    </message>
+    <message>
+        <source>Normal moisture load</source>
+        <translation>Normale Feuchtelast</translation>
+    </message>
+    <message>
+        <source>Normal moisture load +5%RH (assessment)</source>
+        <translation>Normale Feuchtelast +5%RH (Nachweis)</translation>
+    </message>
+    <message>
+        <source>High moisture load</source>
+        <translation>Hohe Feuchtelast</translation>
+    </message>
+    <message>
+        <source>Userd defined moisture load</source>
+        <translation>Benutzerdefinierte Feuchtelast</translation>
+    </message>
+    <message>
+        <source>Upper temperature</source>
+        <translation>Obere Temperatur</translation>
+    </message>
+    <message>
+        <source>Lower temperature</source>
+        <translation>Untere Temperatur</translation>
+    </message>
+    <message>
+        <source>Upper relative humidity</source>
+        <translation>Obere relative Feuchte</translation>
+    </message>
+    <message>
+        <source>Lower relative humidity</source>
+        <translation>Untere relative Feuchte</translation>
+    </message>
+    <message>
+        <source>Surface heat transfer coefficient</source>
+        <translation>Wärmeübergangskoeffizient</translation>
+    </message>
+    <message>
+        <source>Surface vapor transfer coefficient</source>
+        <translation>Dampfübergangskoeffizient</translation>
+    </message>
+    <message>
+        <source>T&lt;sub&gt;i&lt;/sub&gt; in °C</source>
+        <translation>T&lt;sub&gt;i&lt;/sub&gt; in °C</translation>
+    </message>
+    <message>
+        <source>&amp;phi;&lt;sub&gt;i&lt;/sub&gt; in %</source>
+        <translation>&amp;phi;&lt;sub&gt;i&lt;/sub&gt; in %</translation>
+    </message>
+    <message>
+        <source>Ambient temperature in °C</source>
+        <translation>Außentemperatur in °C</translation>
+    </message>
+</context>
+<context>
+    <name>HyrReportFrameClimateAdditional</name>
+    <message>
+        <source>Location (outdoor) climate additional information</source>
+        <translation>Zusätzliche Angaben zum Standort- (Außen-)klima</translation>
+    </message>
+    <message>
+        <source>No location set.</source>
+        <translation>Kein Standort festgelegt.</translation>
+    </message>
+    <message>
+        <source>Rain an wind data</source>
+        <translation>Regen- und Winddaten</translation>
+    </message>
+    <message>
+        <source>Total rain in mm/a</source>
+        <translation>Regensumme in mm/a</translation>
+    </message>
+    <message>
+        <source>Mean wind speed in m/s</source>
+        <translation>Mittlere Windgeschwindigkeit in m/s</translation>
+    </message>
+    <message>
+        <source>Total (horizontal rain)</source>
+        <translation>Gesamt (horizontaler Regen)</translation>
+    </message>
+    <message>
+        <source>North wall</source>
+        <translation>Nordwand</translation>
+    </message>
+    <message>
+        <source>East wall</source>
+        <translation>Ostwand</translation>
+    </message>
+    <message>
+        <source>South wall</source>
+        <translation>Südwand</translation>
+    </message>
+    <message>
+        <source>West wall</source>
+        <translation>Westwand</translation>
+    </message>
+    <message>
+        <source>Global solar radiation in W/m2</source>
+        <translation>Globalstrahlung in W/m2</translation>
+    </message>
+    <message>
+        <source>Global solar radiation on a horizontal surface</source>
+        <translation>Globalstrahlung auf eine horizontale Fläche</translation>
+    </message>
+    <message>
+        <source>Global radiation</source>
+        <translation>Globalstrahlung</translation>
+    </message>
+    <message>
+        <source>Global radiation South</source>
+        <translation>Globalstrahlung Süd</translation>
+    </message>
+    <message>
+        <source>Global radiation West</source>
+        <translation>Globalstrahlung West</translation>
+    </message>
+    <message>
+        <source>Global radiation to walls facing south (left chart) and west (right chart).</source>
+        <translation>Globalstrahlung auf nach Süden (linkes Diagramm) und nach Westen (rechtes Diagramm) ausgerichtete Wände.</translation>
+    </message>
+    <message>
+        <source>Error while reading location data</source>
+        <translation>Fehler beim Lesen der Standortdaten</translation>
+    </message>
+</context>
+<context>
+    <name>HyrReportFrameClimateCharts</name>
+    <message>
+        <source>Air temperature</source>
+        <translation>Lufttemperatur</translation>
+    </message>
+    <message>
+        <source>Temperature in °C</source>
+        <translation>Temperatur in °C</translation>
+    </message>
+    <message>
+        <source>Air relative humidity</source>
+        <translation>Relative Luftfeuchte</translation>
+    </message>
+    <message>
+        <source>Relative humidity in %</source>
+        <translation>Relative Feuchte in %</translation>
+    </message>
+    <message>
+        <source>Direct solar radiation normal to sun</source>
+        <translation>Direkte Sonnenstrahlung senkrecht zur Sonne</translation>
+    </message>
+    <message>
+        <source>Direct solar radiation in W/m2</source>
+        <translation>Direkte Sonnenstrahlung in W/m2</translation>
+    </message>
+    <message>
+        <source>Direct radiation</source>
+        <translation>Direktstrahlung</translation>
+    </message>
+    <message>
+        <source>Diffuse solar radiation on a horizontal surface</source>
+        <translation>Diffuse Sonnenstrahlung auf eine horizontale Fläche</translation>
+    </message>
+    <message>
+        <source>Diffuse solar radiation in W/m2</source>
+        <translation>Diffuse Sonnenstrahlung in W/m2</translation>
+    </message>
+    <message>
+        <source>Diffuse radiation</source>
+        <translation>Diffusstrahlung</translation>
+    </message>
+    <message>
+        <source>Wind speed</source>
+        <translation>Windgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Wind speed in m/s%</source>
+        <translation>Windgeschwindigkeit in m/s%</translation>
+    </message>
+    <message>
+        <source>Wind direction</source>
+        <translation>Windrichtung</translation>
+    </message>
+    <message>
+        <source>Wind direction in Deg</source>
+        <translation>Windrichtung in Grad</translation>
+    </message>
+    <message>
+        <source>Rain flow on a horizontal surface</source>
+        <translation>Regen auf eine horizontale Fläche</translation>
+    </message>
+    <message>
+        <source>Rain flow in mm/h</source>
+        <translation>Regen in mm/h</translation>
+    </message>
+    <message>
+        <source>Rain on a horizontal surface</source>
+        <translation>Regen auf eine horizontale Fläche</translation>
+    </message>
+    <message>
+        <source>Air pressure</source>
+        <translation>Luftdruck</translation>
+    </message>
+    <message>
+        <source>Air pressure in hPa</source>
+        <translation>Luftdruck in hPa</translation>
+    </message>
+    <message>
+        <source>Location (outdoor) climate data</source>
+        <translation>Daten des Standort- (Außen-)klimas</translation>
+    </message>
+    <message>
+        <source>No location set.</source>
+        <translation>Kein Standort festgelegt.</translation>
+    </message>
+    <message>
+        <source>Error while reading location data</source>
+        <translation>Fehler beim Lesen der Standortdaten</translation>
+    </message>
+</context>
+<context>
+    <name>HyrReportFrameClimateDescription</name>
+    <message>
+        <source>Location (outdoor) climate description</source>
+        <translation>Beschreibung des Standort- (Außen-)klimas</translation>
+    </message>
+    <message>
+        <source>No location set.</source>
+        <translation>Kein Standort festgelegt.</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>WMO Code</source>
+        <translation>WMO-Code</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>Mean temperature</source>
+        <translation>Mittlere Temperatur</translation>
+    </message>
+    <message>
+        <source>Rain load</source>
+        <translation>Regenmenge</translation>
+    </message>
+    <message>
+        <source>Error while reading location data</source>
+        <translation>Fehler beim Lesen der Standortdaten</translation>
+    </message>
+</context>
+<context>
+    <name>HyrReportFrameInterfacesAndClimate</name>
+    <message>
+        <source>Interfaces and Climate</source>
+        <translation>Randbedingungen und Klima</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>unten</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>oben</translation>
+    </message>
+    <message>
+        <source>Interface on %1 side</source>
+        <translation>Randbedingung auf der Seite %1</translation>
+    </message>
+    <message>
+        <source>Location (outdoor) climate</source>
+        <translation>Standort- (Außen-)klima</translation>
+    </message>
+    <message>
+        <source>No location set.</source>
+        <translation>Kein Standort festgelegt.</translation>
+    </message>
+    <message>
+        <source>Temperature in °C</source>
+        <translation>Temperatur in °C</translation>
+    </message>
+    <message>
+        <source>Air temperature</source>
+        <translation>Lufttemperatur</translation>
+    </message>
+    <message>
+        <source>Relative humidity in %</source>
+        <translation>Relative Feuchte in %</translation>
+    </message>
+    <message>
+        <source>Air relative humidity</source>
+        <translation>Relative Luftfeuchte</translation>
+    </message>
+    <message>
+        <source>Solar radiation in W/m2</source>
+        <translation>Sonnenstrahlung in W/m2</translation>
+    </message>
+    <message>
+        <source>Direct radiation</source>
+        <translation>Direktstrahlung</translation>
+    </message>
+    <message>
+        <source>Diffuse radiation</source>
+        <translation>Diffusstrahlung</translation>
+    </message>
+    <message>
+        <source>Total rain in mm/a</source>
+        <translation>Regensumme in mm/a</translation>
+    </message>
+    <message>
+        <source>Mean wind speed in m/s</source>
+        <translation>Mittlere Windgeschwindigkeit in m/s</translation>
+    </message>
+    <message>
+        <source>Total (horizontal rain)</source>
+        <translation>Gesamt (horizontaler Regen)</translation>
+    </message>
+    <message>
+        <source>North wall</source>
+        <translation>Nordwand</translation>
+    </message>
+    <message>
+        <source>East wall</source>
+        <translation>Ostwand</translation>
+    </message>
+    <message>
+        <source>South wall</source>
+        <translation>Südwand</translation>
+    </message>
+    <message>
+        <source>West wall</source>
+        <translation>Westwand</translation>
+    </message>
+    <message>
+        <source>Cannot read climate data:</source>
+        <translation>Klimadaten können nicht gelesen werden:</translation>
     </message>
 </context>
 </TS>

@@ -2,18 +2,21 @@
 // report preview prints it, with every frame of the report switched on. Not a test itself: the
 // report tests and whoever looks at a report's pages run it.
 //
-//   report_pdf <project file> <report> <output PDF> [<option>=<value> ...]
+//   report_pdf <project file> <report> <output PDF> [<option>=<value> ...] [wta-charts] [outdoor-charts]
 //
 //   <project file>  a project file ("h6p"); its materials and climate are found as the main
 //                   program finds them (placeholders, the project's folder)
 //   <report>        input1d, input2d, output1d, output2d or climate: the input-data report of
 //                   a 1D or 2D construction, the assessment report of a 1D or 2D construction,
-//                   or the location-climate report; interfaces1d: the 1D input report with the
-//                   interface tables of both sides in place of its interfaces frame
+//                   or the location-climate report
 //   <output PDF>    the file written (replaced when it exists)
 //   <option>=<value> report options as the settings store keeps them in the group
 //                   "HyrReportSettings", for example MouldCheckVTT=true or
 //                   MoistureAccumulationCheckPercentage=0.5; the others keep their defaults
+//   wta-charts      the adaptive indoor climate charts of the interfaces frame (report option
+//                   "WTAClimateCharts"); off without it
+//   outdoor-charts  the location climate in the interfaces frame ("OutdoorClimateCharts"); off
+//                   without it
 //
 // Exit codes: 0 written, 1 wrong arguments, 2 project file not readable, 3 the report failed
 // (its error on standard error) or the PDF could not be written.
@@ -24,6 +27,7 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <string>
 
 #include <QApplication>
 #include <QDir>
@@ -51,7 +55,6 @@
 #include "HyrReportOutput2D.h"
 #include "HyrReportSettings.h"
 #include "HyrSettings.h"
-#include "ReportInterfaceTestFrame.h"
 
 namespace {
 
@@ -68,8 +71,6 @@ std::unique_ptr<QtVela::Report> newReport(const QString & kind, HyrReportSetting
 		return std::make_unique<HyrReportOutput2D>(settings, fontSize);
 	if (kind == "climate")
 		return std::make_unique<HyrReportLocationClimate>(settings, fontSize);
-	if (kind == "interfaces1d")
-		return std::make_unique<test::InterfaceSidesTestReport>(settings, fontSize);
 	return nullptr;
 }
 
@@ -78,8 +79,8 @@ std::unique_ptr<QtVela::Report> newReport(const QString & kind, HyrReportSetting
 
 int main(int argc, char ** argv) {
 	if (argc < 4) {
-		std::fprintf(stderr, "Usage: report_pdf <project file> input1d|input2d|output1d|output2d|climate|interfaces1d "
-							 "<output PDF> [<option>=<value> ...]\n");
+		std::fprintf(stderr, "Usage: report_pdf <project file> input1d|input2d|output1d|output2d|climate "
+							 "<output PDF> [<option>=<value> ...] [wta-charts] [outdoor-charts]\n");
 		return 1;
 	}
 	QTemporaryDir home(QDir::tempPath() + "/hygrion-report-pdf-XXXXXX");
@@ -100,7 +101,7 @@ int main(int argc, char ** argv) {
 	HyrReportSettings * reportSettings = settings.m_reportSettings.get();
 	std::unique_ptr<QtVela::Report> report = newReport(kind, reportSettings);
 	if (report == nullptr) {
-		std::fprintf(stderr, "Unknown report '%s': input1d, input2d, output1d, output2d, climate or interfaces1d.\n", argv[2]);
+		std::fprintf(stderr, "Unknown report '%s': input1d, input2d, output1d, output2d or climate.\n", argv[2]);
 		return 1;
 	}
 	// the report options given, read as the program reads its settings store
@@ -111,11 +112,18 @@ int main(int argc, char ** argv) {
 									 "MouldCheckVTTSurface", "MouldCheckVTTDecline" };
 	// the climate conditions of the sources with their charts, unless an option says otherwise
 	reportSettings->m_sourceClimateCharts = true;
+	// the climate charts of the interfaces frame only when asked for
+	reportSettings->m_wtaClimateCharts = false;
+	reportSettings->m_outdoorClimateCharts = false;
 	QSettings options(home.path() + "/report_options.ini", QSettings::IniFormat);
 	reportSettings->writeSettings(options);
 	options.beginGroup("HyrReportSettings");
 	for (int i = 4; i < argc; ++i) {
-		const QString option = QString::fromLocal8Bit(argv[i]);
+		QString option = QString::fromLocal8Bit(argv[i]);
+		if (option == "wta-charts")
+			option = "WTAClimateCharts=true";
+		else if (option == "outdoor-charts")
+			option = "OutdoorClimateCharts=true";
 		const int equals = option.indexOf('=');
 		if (equals <= 0 || !optionKeys.contains(option.left(equals))) {
 			std::fprintf(stderr, "Unknown report option '%s'; options: %s.\n", argv[i],

@@ -1,12 +1,14 @@
 #include <string>
 #include <vector>
 
+#include <QFile>
 #include <QFileDialog>
 #include <QLayout>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QToolBox>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -14,10 +16,12 @@
 #include <KOR_Flag.h>
 #include <KOR_IntPara.h>
 #include <KOR_Parameter.h>
+#include <KOR_Path.h>
 
 #include <MTEOGUI_ClimateLocationWidget.h>
 #include <MTEOGUI_ClimateTreeSelector.h>
 #include <QtVela_BrowseFilenameWidget.h>
+#include <QtVela_ReportPreview.h>
 #include <QtVela_RichTextEditWidget.h>
 #include <QtVela_SignalingTextEdit.h>
 #include <QtVela_ValueInputComboBox.h>
@@ -332,13 +336,35 @@ TEST_F(ProjectPropertiesTest, ProjectPathChangeReachesTheLocationWidget) {
 }
 
 
-TEST_F(ProjectPropertiesTest, ClimateReportIsNotAvailableYet) {
-	test::ModalScript boxes({ test::click(QMessageBox::Ok) });
-	emit location()->showClimateReport();
-	ASSERT_EQ(boxes.count(), 1);
-	EXPECT_EQ(boxes.m_seen[0].m_title, "Location climate report");
-	EXPECT_EQ(boxes.m_seen[0].m_text, "The location climate report is not available yet.");
-	EXPECT_EQ(stack().count(), 0);
+// The location climate report opens in its preview with the frame page, also for a climate
+// file that cannot be read (its frames say so).
+TEST_F(ProjectPropertiesTest, ClimateReportPreview) {
+	const QString broken = file("proj/broken.c6b");
+	QFile f(broken);
+	ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+	f.write("not a climate file");
+	f.close();
+	for (const QString & climate : { file("climate/Europe/Berlin.c6b"), broken, QString() }) {
+		SCOPED_TRACE(climate.toStdString());
+		project().m_init.m_climateDataFilePath = KOR::Path(climate.toStdString());
+		QString title;
+		QStringList pages;
+		test::ModalScript dialogs({ [&](QWidget * d) {
+			if (QtVela::ReportPreview * preview = qobject_cast<QtVela::ReportPreview *>(d)) {
+				title = preview->windowTitle();
+				QToolBox * box = preview->findChild<QToolBox *>("toolBox");
+				for (int i = 0; box != nullptr && i < box->count(); ++i)
+					pages << box->itemText(i) + " (" + box->widget(i)->metaObject()->className() + ")";
+			}
+			static_cast<QDialog *>(d)->reject();
+		} });
+		emit location()->showClimateReport();
+		ASSERT_EQ(dialogs.count(), 1);
+		EXPECT_EQ(dialogs.m_seen[0].m_className, "QtVela::ReportPreview");
+		EXPECT_EQ(title, "Location climate report");
+		EXPECT_EQ(pages, (QStringList{ "General Appearance (QWidget)", "Input data (HyrReportLocationInputWidget)" }));
+		EXPECT_EQ(stack().count(), 0);
+	}
 }
 
 

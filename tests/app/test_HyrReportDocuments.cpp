@@ -28,6 +28,10 @@
 #include "HyrReportFrameOutputs1D.h"
 #include "HyrReportFrameOutputs2D.h"
 #include "HyrReportFramePlaceholder.h"
+#include "HyrReportFrameClimateAdditional.h"
+#include "HyrReportFrameClimateCharts.h"
+#include "HyrReportFrameClimateDescription.h"
+#include "HyrReportFrameInterfacesAndClimate.h"
 #include "HyrReportFrameProjectInfo.h"
 #include "HyrReportFrameSolverInfo.h"
 #include "HyrReportInput1D.h"
@@ -87,6 +91,14 @@ public:
 			return "Outputs1D";
 		if (typeid(frame) == typeid(HyrReportFrameOutputs2D))
 			return "Outputs2D";
+		if (typeid(frame) == typeid(HyrReportFrameInterfacesAndClimate))
+			return "InterfacesAndClimate";
+		if (typeid(frame) == typeid(HyrReportFrameClimateDescription))
+			return "ClimateDescription";
+		if (typeid(frame) == typeid(HyrReportFrameClimateCharts))
+			return "ClimateCharts";
+		if (typeid(frame) == typeid(HyrReportFrameClimateAdditional))
+			return "ClimateAdditional";
 		if (typeid(frame) == typeid(HyrReportFramePlaceholder))
 			return "placeholder";
 		return typeid(frame).name();
@@ -132,7 +144,7 @@ protected:
 TEST_F(HyrReportDocumentsTest, FramesAreRegisteredInPrintOrder) {
 	const HYGRION::Project & wall = loadReportWall();
 	auto d = data(wall);
-	const std::vector<std::string> input1D = { "2:ProjectInfo", "3:SolverInfo", "4:Construction1D", "5:placeholder",
+	const std::vector<std::string> input1D = { "2:ProjectInfo", "3:SolverInfo", "4:Construction1D", "5:InterfacesAndClimate",
 											   "6:ContactCondition1D", "7:InitialCondition1D", "8:FieldCondition1D",
 											   "15:Outputs1D" };
 	const std::vector<std::string> input2D = { "2:ProjectInfo", "3:SolverInfo", "4:placeholder", "5:placeholder",
@@ -142,7 +154,8 @@ TEST_F(HyrReportDocumentsTest, FramesAreRegisteredInPrintOrder) {
 												"9:MoistureAccumulation", "10:FrostRisk", "11:MouldRisk" };
 	const std::vector<std::string> output2D = { "2:ProjectInfo", "3:SolverInfo", "4:placeholder",
 												"9:MoistureAccumulation2D", "10:FrostRisk2D" };
-	const std::vector<std::string> climate = { "2:ProjectInfo", "12:placeholder", "13:placeholder", "14:placeholder" };
+	const std::vector<std::string> climate = { "2:ProjectInfo", "12:ClimateDescription", "13:ClimateCharts",
+											   "14:ClimateAdditional" };
 
 	expectFrames<HyrReportInput1D>("input 1D", &d, input1D);
 	expectFrames<HyrReportInput2D>("input 2D", &d, input2D);

@@ -26,7 +26,7 @@
 #include "HyrInterfaceData.h"
 #include "HyrReportFrameInterfaceHelper.h"
 #include "ReportHelperTestSupport.h"
-#include "ReportInterfaceTestFrame.h"
+#include "HyrReportFrameInterfacesAndClimate.h"
 
 namespace {
 
@@ -642,14 +642,15 @@ TEST_F(ReportInterfaceHelperTest, NothingToDescribe) {
 
 TEST_F(ReportInterfaceHelperTest, SidesOfTheInputReport) {
 	// the report wall: DIN outdoor on the first side, DIN 2014 indoor on the second
-	test::InterfaceSidesTestReport report(&settings(), 10);
+	HyrReportInput1D report(&settings(), 10);
 	render(report);
-	test::InterfaceSidesTestFrame * f = frame<test::InterfaceSidesTestFrame>(report, 5);
+	HyrReportFrameInterfacesAndClimate * f = frame<HyrReportFrameInterfacesAndClimate>(report, 5);
 	ASSERT_NE(f, nullptr);
-	EXPECT_EQ(rowTexts(f->m_first.m_mainTable)[1], "Temperature | -10 °C");
-	EXPECT_EQ(rowTexts(f->m_second.m_mainTable)[1], "Temperature | 20 °C");
+	EXPECT_EQ(rowTexts(f->m_firstInterface.m_mainTable)[1], "Temperature | -10 °C");
+	EXPECT_EQ(rowTexts(f->m_secondInterface.m_mainTable)[1], "Temperature | 20 °C");
 	const std::size_t count = f->itemCount();
-	EXPECT_EQ(count, 4u);
+	// the title, then per side its heading and the helper's items
+	EXPECT_EQ(count, 5u);
 	// laid out again: the same items
 	layOut(report);
 	EXPECT_EQ(f->itemCount(), count);

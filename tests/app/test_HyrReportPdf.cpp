@@ -69,7 +69,7 @@ TEST_F(HyrReportPdfTest, InterfaceTablesOfBothSides) {
 		  "<CCReference type=\"Temperature\">Outdoor air</CCReference></BoundaryCondition></BoundaryConditions>" } });
 	const QString pdf = dir() + "/interfaces.pdf";
 	QString errors;
-	ASSERT_EQ(test::runReportPdf({ dir() + "/wall.h6p", "interfaces1d", pdf }, &errors), 0) << errors.toStdString();
+	ASSERT_EQ(test::runReportPdf({ dir() + "/wall.h6p", "input1d", pdf, "wta-charts" }, &errors), 0) << errors.toStdString();
 	const QString text = test::pdfText(pdf).simplified();
 	for (const char * expected : { "Detailed mode outside - all used boundary conditions will be listed below",
 								   "Used boundary conditions", "Heat transfer", "(const.)",
@@ -78,6 +78,8 @@ TEST_F(HyrReportPdfTest, InterfaceTablesOfBothSides) {
 	{
 		EXPECT_TRUE(text.contains(QString(expected))) << expected;
 	}
+	// the adaptive indoor climate with the charts option
+	EXPECT_TRUE(text.contains("WTA 6.2-2025 adaptive indoor climate model"));
 }
 
 
@@ -141,6 +143,7 @@ TEST_F(HyrReportPdfTest, BadArguments) {
 	const QString project = writeWall();
 	EXPECT_EQ(test::runReportPdf({ project, "input1d" }), 1);
 	EXPECT_EQ(test::runReportPdf({ project, "input3d", dir() + "/x.pdf" }), 1);
+	EXPECT_EQ(test::runReportPdf({ project, "input1d", dir() + "/x.pdf", "wta" }), 1);
 	EXPECT_EQ(test::runReportPdf({ dir() + "/missing.h6p", "input1d", dir() + "/x.pdf" }), 2);
 	test::writeFile(m_tmp.file("truncated.h6p"), test::readFile(project.toStdString()).substr(0, 400));
 	EXPECT_EQ(test::runReportPdf({ dir() + "/truncated.h6p", "input1d", dir() + "/x.pdf" }), 2);

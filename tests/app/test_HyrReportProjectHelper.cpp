@@ -1,4 +1,5 @@
 #include <cmath>
+#include <fstream>
 #include <map>
 #include <string>
 #include <utility>
@@ -585,7 +586,8 @@ TEST_F(HyrReportProjectHelperTest, AreasAndVisibleMaterialsOf2DConstructions) {
 
 TEST_F(HyrReportProjectHelperTest, LocationClimateWithoutTimePoints) {
 	HYGRION::Project p = gridProject({ 0.1, 0.1 }, { 1 }, { 1 });
-	p.m_init.m_climateDataFilePath = KOR::Path(writeAnnualClimate("location.c6b", 10));
+	const std::string climate = writeAnnualClimate("location.c6b", 10);
+	p.m_init.m_climateDataFilePath = KOR::Path(climate);
 	p.m_init.m_intPara[HYGRION::Init::SIP_START_YEAR].set("StartYear", 2015);
 	m_helper.setProject(&p);
 
@@ -622,10 +624,25 @@ TEST_F(HyrReportProjectHelperTest, LocationClimateWithoutTimePoints) {
 		EXPECT_TRUE(m_helper.m_climateDataLoader.m_city.empty()) << path;
 	}
 
-	// a file that is no climate file ends the analysis with its error
-	p.m_init.m_climateDataFilePath = KOR::Path(m_tmp.writeFile("notes.txt", "no climate"));
-	const KOR::Exception ex = test::thrown([&] { m_helper.setProject(&p); });
-	EXPECT_EQ(test::stackTexts(ex).front(), "Unknown/unsupported climate data file format.");
+	// a file that is no climate file, or a truncated one, after a readable one: no location
+	// climate, as without file, and the rest of the analysis is there (the frames that read the
+	// file say why)
+	const std::string truncated = m_tmp.file("truncated.c6b");
+	{
+		const std::string bytes = test::readFile(climate);
+		std::ofstream(truncated, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+	}
+	for (const std::string & path : { m_tmp.writeFile("notes.txt", "no climate"), truncated }) {
+		p.m_init.m_climateDataFilePath = KOR::Path(climate);
+		m_helper.setProject(&p);
+		ASSERT_FALSE(m_helper.m_climateConditions.empty());
+		p.m_init.m_climateDataFilePath = KOR::Path(path);
+		EXPECT_NO_THROW(m_helper.setProject(&p)) << path;
+		EXPECT_TRUE(m_helper.m_climateConditions.empty()) << path;
+		EXPECT_TRUE(m_helper.m_climateDataLoader.m_data == fresh.m_data) << path;
+		EXPECT_TRUE(m_helper.m_climateDataLoader.m_city.empty()) << path;
+		EXPECT_EQ(m_helper.m_project, &p) << path;
+	}
 }
 
 
