@@ -235,6 +235,9 @@ HYGRION::ClimateCond referencedClimateCondition(const HYGRION::Project * project
 	}
 	const HYGRION::ClimateCond * condition = definitionByName(project->m_conditions.m_ccList, reference);
 	return condition != nullptr ? *condition : HYGRION::ClimateCond();
+}
+
+
 KOR::Path reportLocationClimateFile(const QtVela::Report * report) {
 	const KOR::Path & path = reportProject(report).m_init.m_climateDataFilePath;
 	if (!path.isValid())
