@@ -394,15 +394,14 @@ void HyrMaterialReferenceEditDialog::on_pushButtonEditTexteditor_clicked() {
 }
 
 
-void HyrMaterialReferenceEditDialog::on_pushButtonView_clicked() {
-	const KOR::Path resolved = HyrProjectHandler::instance().replacePathPlaceholders(
-		toPath(m_ui->labelFileNameReference->text()));
+bool HyrMaterialReferenceEditDialog::readReferencedMaterial(MM::Material & material, KOR::Path & resolved) {
+	// a placeholder that cannot be resolved is not caught here: the caller's action ends
+	resolved = HyrProjectHandler::instance().replacePathPlaceholders(toPath(m_ui->labelFileNameReference->text()));
 	if (!resolved.isValid() || !resolved.exists()) {
 		QMessageBox::critical(this, tr("Error reading material file"),
 							  tr("Cannot open material file '%1'.").arg(toQString(resolved)));
-		return;
+		return false;
 	}
-	MM::Material material;
 	try {
 		material.read(resolved);
 	}
@@ -410,30 +409,26 @@ void HyrMaterialReferenceEditDialog::on_pushButtonView_clicked() {
 		ex.writeMsgStackToError();
 		QMessageBox::critical(this, tr("Error reading material file"),
 							  tr("There were errors reading the material file, see application log file."));
-		return;
+		return false;
 	}
-	materialEditDialog()->viewMaterial(material);
+	return true;
+}
+
+
+void HyrMaterialReferenceEditDialog::on_pushButtonView_clicked() {
+	MM::Material material;
+	KOR::Path resolved;
+	if (readReferencedMaterial(material, resolved))
+		materialEditDialog()->viewMaterial(material);
 }
 
 
 void HyrMaterialReferenceEditDialog::on_pushButtonMaterialEditor_clicked() {
 	HyrProjectHandler & handler = HyrProjectHandler::instance();
-	const KOR::Path resolved = handler.replacePathPlaceholders(toPath(m_ui->labelFileNameReference->text()));
-	if (!resolved.isValid() || !resolved.exists()) {
-		QMessageBox::critical(this, tr("Error reading material file"),
-							  tr("Cannot open material file '%1'.").arg(toQString(resolved)));
-		return;
-	}
 	MM::Material material;
-	try {
-		material.read(resolved);
-	}
-	catch (KOR::Exception & ex) {
-		ex.writeMsgStackToError();
-		QMessageBox::critical(this, tr("Error reading material file"),
-							  tr("There were errors reading the material file, see application log file."));
+	KOR::Path resolved;
+	if (!readReferencedMaterial(material, resolved))
 		return;
-	}
 	QString file = QFileInfo(toQString(resolved)).absoluteFilePath();
 
 	const QString builtInDir = HyrSettings::instance().m_directories[HyrSettings::DT_MATERIAL_DATABASE];

@@ -14,6 +14,10 @@ namespace Ui {
 
 class HyrMaterialEditDialog;
 
+namespace MM {
+	class Material;
+}
+
 /*! Edits one material reference of the open project: the ID name that assignments use, the
 	colour of the construction views and the material file, stored relative to the project
 	directory ("${Project Directory}/"), the built-in or the user material database ("${Material
@@ -80,6 +84,10 @@ private:
 		(0 project directory, 1 material database, 2 user materials, 3 absolute).
 	*/
 	void copyMaterialFile(const QString & targetFile, int pathKind);
+	/*! Reads the material of the reference label's file into 'material' ('resolved' gets the
+		file); false after a message when the file is missing or cannot be read.
+	*/
+	bool readReferencedMaterial(MM::Material & material, KOR::Path & resolved);
 	/*! The material editor, created on first use with the settings' language. */
 	HyrMaterialEditDialog * materialEditDialog();
 
