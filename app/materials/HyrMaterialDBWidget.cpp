@@ -527,7 +527,9 @@ void HyrMaterialDBWidget::importMaterial(int sourceRow) {
 	HYGRION::MaterialReference ref;
 	try {
 		const std::string name = material.m_identification.m_name.string(m_tableModel->language().toStdString(), true);
-		ref.m_displayName = QString("%1 [%2]").arg(QString::fromUtf8(name.c_str())).arg(material.m_id).toUtf8().toStdString();
+		// one pass over the pattern: a "%" in the name is no placeholder
+		ref.m_displayName = QString("%1 [%2]").arg(QString::fromUtf8(name.c_str()), QString::number(material.m_id))
+									.toUtf8().toStdString();
 		ref.m_filename = KOR::Path(m_tableModel->data(m_tableModel->index(sourceRow, HyrMaterialDBTableModel::ColFilePath))
 								   .toString().toUtf8().toStdString());
 	}
