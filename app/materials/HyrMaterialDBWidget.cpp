@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <set>
 #include <vector>
 
 #include <QDesktopServices>
@@ -23,6 +24,8 @@
 #include <KOR_FileUtils.h>
 #include <KOR_Path.h>
 
+#include <HYGRION_Project.h>
+
 #include <MM_Material.h>
 
 #include "HyrEditHelpers.h"
@@ -32,9 +35,12 @@
 #include "HyrMaterialDBTableModel.h"
 #include "HyrMaterialEditDialog.h"
 #include "HyrMaterialListExportDialog.h"
+#include "HyrMaterialReferenceEditDialog.h"
+#include "HyrProjectHandler.h"
 #include "HyrScreenForWidget.h"
 #include "HyrSettings.h"
 #include "HyrTableViewRowHeight.h"
+#include "HyrUndoAddMaterial.h"
 #include "KeywordListQt.h"
 
 namespace {
@@ -491,6 +497,66 @@ void HyrMaterialDBWidget::on_pushButtonExportList_clicked() {
 								 tr("The list of all visible materials was successfully export as csv file."));
 	else
 		QMessageBox::information(this, tr("Material list export"), tr("Error while exporting csv file."));
+}
+
+
+// *** Import into the project ***
+
+void HyrMaterialDBWidget::on_pushButtonImport_clicked() {
+	// each selected row once
+	std::set<int> sourceRows;
+	for (const QModelIndex & index : m_ui->tableViewMaterialDB->selectionModel()->selectedRows(0))
+		sourceRows.insert(m_proxyModel->mapToSource(index).row());
+	for (int row : sourceRows)
+		importMaterial(row);
+}
+
+
+void HyrMaterialDBWidget::on_tableViewMaterialDB_doubleClicked(const QModelIndex & index) {
+	if (!HyrProjectHandler::instance().isValid())
+		return;
+	importMaterial(m_proxyModel->mapToSource(index).row());
+}
+
+
+void HyrMaterialDBWidget::importMaterial(int sourceRow) {
+	const HyrMaterialDBEntry * entry = HyrMaterialDBTableModel::entry(sourceRow);
+	if (entry == nullptr)
+		return;
+	const MM::Material & material = entry->m_material;
+	HYGRION::MaterialReference ref;
+	try {
+		const std::string name = material.m_identification.m_name.string(m_tableModel->language().toStdString(), true);
+		// one pass over the pattern: a "%" in the name is no placeholder
+		ref.m_displayName = QString("%1 [%2]").arg(QString::fromUtf8(name.c_str()), QString::number(material.m_id))
+									.toUtf8().toStdString();
+		ref.m_filename = KOR::Path(m_tableModel->data(m_tableModel->index(sourceRow, HyrMaterialDBTableModel::ColFilePath))
+								   .toString().toUtf8().toStdString());
+	}
+	catch (KOR::Exception &) {
+		// the reference goes on as far as it was filled
+	}
+	ref.m_color = material.m_identification.m_color;
+	ref.m_hatchCode = static_cast<unsigned int>(material.m_identification.m_hatching);
+
+	HyrProjectHandler & handler = HyrProjectHandler::instance();
+	if (!handler.isValid()) {
+		emit materialAddedFromDB(ref);
+		m_tableModel->markUsedInProject(sourceRow);
+		return;
+	}
+	// the same path text only: another form of the path to that file is a reference of its own
+	for (const HYGRION::MaterialReference & existing : handler.project().m_materials.m_materialReferences) {
+		if (existing.m_filename.str() == ref.m_filename.str()) {
+			showCritical(tr("Material Import"), tr("Material has been imported already into the project."));
+			return;
+		}
+	}
+	HyrMaterialReferenceEditDialog dialog(nullptr);
+	if (!dialog.edit(ref, -1))
+		return;
+	HyrUndoAddMaterial::createUndoAction(ref);
+	m_tableModel->markUsedInProject(sourceRow);
 }
 
 

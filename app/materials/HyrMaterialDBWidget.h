@@ -114,6 +114,12 @@ private slots:
 	void on_pushButtonHelp_clicked();
 	/*! Writes the materials of all visible rows, in view order, to a CSV file chosen by the user. */
 	void on_pushButtonExportList_clicked();
+	/*! Imports the selected material into the project, or hands it to materialAddedFromDB()
+		while no project is open.
+	*/
+	void on_pushButtonImport_clicked();
+	/*! Imports the double-clicked material, only while a project is open. */
+	void on_tableViewMaterialDB_doubleClicked(const QModelIndex & index);
 
 	/*! A new material in a new file of the user database, edited in the material editor. */
 	void on_toolButtonAdd_clicked();
@@ -177,6 +183,13 @@ private:
 	static QString absoluteDatabasePath(const QString & fileName);
 	/*! Rebuilds the table from the lists. */
 	void updateTable();
+	/*! A reference to the material of the source row ("<name> [<ID>]", the file in placeholder
+		form, colour and hatch code of the material): added to the open project after the user
+		confirmed it in the reference dialog (refused when the project refers to that file path
+		already), or emitted with materialAddedFromDB() without a project. The row is marked as
+		used in the project.
+	*/
+	void importMaterial(int sourceRow);
 
 	/*! The form. Owned. */
 	Ui::HyrMaterialDBWidget *	m_ui;

@@ -6167,6 +6167,14 @@ bevor sie in HYGRION 6 importiert werden!</translation>
         <source>Cannot delete file '%1'. Maybe permissions are missing or file is still opened somewhere?</source>
         <translation>Die Datei '%1' kann nicht gelöscht werden. Fehlen Berechtigungen oder ist die Datei noch anderweitig geöffnet?</translation>
     </message>
+    <message>
+        <source>Material Import</source>
+        <translation>Materialimport</translation>
+    </message>
+    <message>
+        <source>Material has been imported already into the project.</source>
+        <translation>Das Material wurde bereits in das Projekt importiert.</translation>
+    </message>
 </context>
 <context>
     <name>HyrMaterialChartTableWidget</name>
@@ -13423,6 +13431,379 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
     <message>
         <source>Cannot read climate data:</source>
         <translation>Klimadaten können nicht gelesen werden:</translation>
+    </message>
+</context>
+<context>
+    <name>HyrMaterialListWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Import material</source>
+        <translation>Material importieren</translation>
+    </message>
+    <message>
+        <source>Imports a material from the material database.</source>
+        <translation>Importiert ein Material aus der Materialdatenbank.</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Adds/imports a new material</source>
+        <translation>Fügt ein neues Material hinzu bzw. importiert es</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Bearbeiten...</translation>
+    </message>
+    <message>
+        <source>Edits material reference</source>
+        <translation>Bearbeitet die Materialzuordnung</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplizieren</translation>
+    </message>
+    <message>
+        <source>Create a copy of the currently selected definition.</source>
+        <translation>Erstellt eine Kopie der aktuell ausgewählten Definition.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Assign</source>
+        <translation>Zuweisen</translation>
+    </message>
+    <message>
+        <source>Assigns definition to construction grid</source>
+        <translation>Weist die Definition dem Konstruktionsgitter zu</translation>
+    </message>
+    <message>
+        <source>Replace material...</source>
+        <translation>Material ersetzen...</translation>
+    </message>
+    <message>
+        <source>Export material list to clipboard</source>
+        <translation>Materialliste in die Zwischenablage exportieren</translation>
+    </message>
+    <message>
+        <source>Exports a list of project materials with basic parameters to clipboard</source>
+        <translation>Exportiert eine Liste der Projektmaterialien mit Grundparametern in die Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Simplify assignments</source>
+        <translation>Zuweisungen vereinfachen</translation>
+    </message>
+    <message>
+        <source>Show/hide assignment list window</source>
+        <translation>Zuweisungsliste ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>Shows/hides the windows with the list of assignments.</source>
+        <translation>Blendet das Fenster mit der Liste der Zuweisungen ein oder aus.</translation>
+    </message>
+    <message>
+        <source>Simplifies overlapping material assignments for 1D and 2D projects while keeping the editable grid.</source>
+        <translation>Vereinfacht überlappende Materialzuweisungen in 1D- und 2D-Projekten und behält das bearbeitbare Gitter bei.</translation>
+    </message>
+    <message>
+        <source>Disabled for 3D projects. The material editor works on the original 1D/2D assignment grid only.</source>
+        <translation>Für 3D-Projekte deaktiviert. Der Materialeditor arbeitet nur auf dem ursprünglichen 1D/2D-Zuweisungsgitter.</translation>
+    </message>
+    <message>
+        <source>Project check contains an error.</source>
+        <translation>Die Projektprüfung enthält einen Fehler.</translation>
+    </message>
+    <message>
+        <source>Project check contains a potential problem.</source>
+        <translation>Die Projektprüfung enthält ein mögliches Problem.</translation>
+    </message>
+    <message>
+        <source>Material is obsolete and has been removed without replacement.</source>
+        <translation>Das Material ist veraltet und wurde ersatzlos entfernt.</translation>
+    </message>
+    <message>
+        <source>Material is obsolete and can be replaced by material ID %1.</source>
+        <translation>Das Material ist veraltet und kann durch das Material mit der ID %1 ersetzt werden.</translation>
+    </message>
+    <message>
+        <source>Material is obsolete.</source>
+        <translation>Das Material ist veraltet.</translation>
+    </message>
+    <message>
+        <source>New material reference</source>
+        <translation>Neue Materialzuordnung</translation>
+    </message>
+    <message>
+        <source>Error reading material file</source>
+        <translation>Fehler beim Lesen der Materialdatei</translation>
+    </message>
+    <message>
+        <source>There were errors reading the material file, see application log file.</source>
+        <translation>Beim Lesen der Materialdatei sind Fehler aufgetreten, siehe Protokolldatei der Anwendung.</translation>
+    </message>
+    <message>
+        <source>Assigning material &apos;%1&apos;</source>
+        <translation>Material &apos;%1&apos; zuweisen</translation>
+    </message>
+    <message>
+        <source>Select material</source>
+        <translation>Material auswählen</translation>
+    </message>
+    <message>
+        <source>First import another material into the material list!</source>
+        <translation>Importieren Sie zuerst ein weiteres Material in die Materialliste!</translation>
+    </message>
+    <message>
+        <source>Assigned material &apos;%1&apos; instead of &apos;%2&apos;</source>
+        <translation>Material &apos;%1&apos; statt &apos;%2&apos; zugewiesen</translation>
+    </message>
+    <message>
+        <source>Simplified material assignments</source>
+        <translation>Materialzuweisungen vereinfacht</translation>
+    </message>
+    <message>
+        <source>Material information send to clipboard.</source>
+        <translation>Materialinformationen wurden in die Zwischenablage kopiert.</translation>
+    </message>
+</context>
+<context>
+    <name>HyrMaterialReferenceEditDialog</name>
+    <message>
+        <source>Material reference</source>
+        <translation>Materialzuordnung</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Bearbeiten...</translation>
+    </message>
+    <message>
+        <source>Show the properties of the selected material.</source>
+        <translation>Zeigt die Eigenschaften des ausgewählten Materials.</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Farbe:</translation>
+    </message>
+    <message>
+        <source>Select color for using in construction view.</source>
+        <translation>Farbe für die Konstruktionsansicht auswählen.</translation>
+    </message>
+    <message>
+        <source>Open in text editor...</source>
+        <translation>Im Texteditor öffnen...</translation>
+    </message>
+    <message>
+        <source>Open a text editor with the selected material file</source>
+        <translation>Öffnet die ausgewählte Materialdatei in einem Texteditor</translation>
+    </message>
+    <message>
+        <source>Material data file:</source>
+        <translation>Materialdatei:</translation>
+    </message>
+    <message>
+        <source>Import into project directory</source>
+        <translation>In das Projektverzeichnis importieren</translation>
+    </message>
+    <message>
+        <source>Copies the selected material file to the local materials directory relative to the project file and references the file with relative file path.</source>
+        <translation>Kopiert die ausgewählte Materialdatei in das lokale Materialverzeichnis neben der Projektdatei und referenziert sie mit relativem Dateipfad.</translation>
+    </message>
+    <message>
+        <source>Reference:</source>
+        <translation>Referenz:</translation>
+    </message>
+    <message>
+        <source>Duplicate material file...</source>
+        <translation>Materialdatei duplizieren...</translation>
+    </message>
+    <message>
+        <source>Reference with file path relative to project file</source>
+        <translation>Referenz mit Dateipfad relativ zur Projektdatei</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ansehen</translation>
+    </message>
+    <message>
+        <source>Reference with file path relative to material database directory</source>
+        <translation>Referenz mit Dateipfad relativ zum Verzeichnis der Materialdatenbank</translation>
+    </message>
+    <message>
+        <source>Reference with file path relative to user material database</source>
+        <translation>Referenz mit Dateipfad relativ zur Benutzer-Materialdatenbank</translation>
+    </message>
+    <message>
+        <source>Reference with absolute file path</source>
+        <translation>Referenz mit absolutem Dateipfad</translation>
+    </message>
+    <message>
+        <source>Material files (*.m6);;All files (*.*)</source>
+        <translation>Materialdateien (*.m6);;Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Select a material file. No import will be performed.</source>
+        <translation>Materialdatei auswählen. Es wird nichts importiert.</translation>
+    </message>
+    <message>
+        <source>Input error</source>
+        <translation>Eingabefehler</translation>
+    </message>
+    <message>
+        <source>Please enter an ID name!</source>
+        <translation>Bitte geben Sie einen ID-Namen ein!</translation>
+    </message>
+    <message>
+        <source>A material reference with ID name &apos;%1&apos; exists already. Please select a different ID name!</source>
+        <translation>Eine Materialzuordnung mit dem ID-Namen &apos;%1&apos; existiert bereits. Bitte wählen Sie einen anderen ID-Namen!</translation>
+    </message>
+    <message>
+        <source>Material file &apos;%1&apos; does not exist. Please select a valid material file!</source>
+        <translation>Die Materialdatei &apos;%1&apos; existiert nicht. Bitte wählen Sie eine gültige Materialdatei!</translation>
+    </message>
+    <message>
+        <source>Base parameter</source>
+        <translation>Grundparameter</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Missing project file</source>
+        <translation>Projektdatei fehlt</translation>
+    </message>
+    <message>
+        <source>Please save the project first!</source>
+        <translation>Bitte speichern Sie zuerst das Projekt!</translation>
+    </message>
+    <message>
+        <source>Referenced file &apos;%1&apos; does not exist.</source>
+        <translation>Die referenzierte Datei &apos;%1&apos; existiert nicht.</translation>
+    </message>
+    <message>
+        <source>Material file name (within project&apos;s material directory):</source>
+        <translation>Name der Materialdatei (im Materialverzeichnis des Projekts):</translation>
+    </message>
+    <message>
+        <source>Material file &apos;%1&apos; exists already, overwrite?</source>
+        <translation>Die Materialdatei &apos;%1&apos; existiert bereits, überschreiben?</translation>
+    </message>
+    <message>
+        <source>Write error</source>
+        <translation>Schreibfehler</translation>
+    </message>
+    <message>
+        <source>Source and target file are the same.</source>
+        <translation>Quell- und Zieldatei sind identisch.</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; exists already, overwrite?</source>
+        <translation>Die Datei &apos;%1&apos; existiert bereits, überschreiben?</translation>
+    </message>
+    <message>
+        <source>Cannot create directory &apos;%1&apos;.</source>
+        <translation>Das Verzeichnis &apos;%1&apos; kann nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>Cannot copy file &apos;%1&apos; to &apos;%2&apos;.</source>
+        <translation>Die Datei &apos;%1&apos; kann nicht nach &apos;%2&apos; kopiert werden.</translation>
+    </message>
+    <message>
+        <source>Convert material</source>
+        <translation>Material konvertieren</translation>
+    </message>
+    <message>
+        <source>Convert material file to m6-format?</source>
+        <translation>Materialdatei in das m6-Format konvertieren?</translation>
+    </message>
+    <message>
+        <source>Error reading material in .mat format (see logfile for details).</source>
+        <translation>Fehler beim Lesen des Materials im .mat-Format (Einzelheiten in der Protokolldatei).</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Ungültiger Dateiname</translation>
+    </message>
+    <message>
+        <source>Cannot edit file, file does not exist, yet.</source>
+        <translation>Die Datei kann nicht bearbeitet werden, sie existiert noch nicht.</translation>
+    </message>
+    <message>
+        <source>Error reading material file</source>
+        <translation>Fehler beim Lesen der Materialdatei</translation>
+    </message>
+    <message>
+        <source>Cannot open material file &apos;%1&apos;.</source>
+        <translation>Die Materialdatei &apos;%1&apos; kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>There were errors reading the material file, see application log file.</source>
+        <translation>Beim Lesen der Materialdatei sind Fehler aufgetreten, siehe Protokolldatei der Anwendung.</translation>
+    </message>
+    <message>
+        <source>Import material</source>
+        <translation>Material importieren</translation>
+    </message>
+    <message>
+        <source>The material is located in the built-in material database. Would you like to create a copy and edit the duplicated material instead?</source>
+        <translation>Das Material liegt in der mitgelieferten Materialdatenbank. Möchten Sie eine Kopie anlegen und stattdessen das duplizierte Material bearbeiten?</translation>
+    </message>
+</context>
+<context>
+    <name>HyrMaterialSelectSavePathDialog</name>
+    <message>
+        <source>Select storage location for new material database file</source>
+        <translation>Speicherort für die neue Materialdatei auswählen</translation>
+    </message>
+    <message>
+        <source>Where should the new material file be placed?</source>
+        <translation>Wo soll die neue Materialdatei abgelegt werden?</translation>
+    </message>
+    <message>
+        <source>Directory of current project</source>
+        <translation>Verzeichnis des aktuellen Projekts</translation>
+    </message>
+    <message>
+        <source>Save inside &apos;materials&apos; sub-directory of current project</source>
+        <translation>Im Unterverzeichnis &apos;materials&apos; des aktuellen Projekts speichern</translation>
+    </message>
+    <message>
+        <source>User material database</source>
+        <translation>Benutzer-Materialdatenbank</translation>
+    </message>
+    <message>
+        <source>Somewhere else (absolute file path)</source>
+        <translation>An anderer Stelle (absoluter Dateipfad)</translation>
+    </message>
+    <message>
+        <source>Filename:</source>
+        <translation>Dateiname:</translation>
+    </message>
+    <message>
+        <source>File path:</source>
+        <translation>Dateipfad:</translation>
+    </message>
+    <message>
+        <source>Reference:</source>
+        <translation>Referenz:</translation>
+    </message>
+    <message>
+        <source>Material files (*.m6)</source>
+        <translation>Materialdateien (*.m6)</translation>
     </message>
 </context>
 </TS>

@@ -180,7 +180,7 @@ TEST_F(MainWindowProjectCheckTest, FindingsGiveButtonStatusAndMaterialStatusesUn
 	HyrMainWindow w;
 	QAction * checkButton = w.findChild<QAction *>("actionCheckProject");
 	ASSERT_NE(checkButton, nullptr);
-	HyrMaterialListWidget * materials = qobject_cast<HyrMaterialListWidget *>(dockList(w, "MaterialsDockWidget"));
+	HyrMaterialListWidget * materials = w.findChild<HyrMaterialListWidget *>();
 	ASSERT_NE(materials, nullptr);
 	ASSERT_TRUE(test::newProject(w.projectHandler(), &w));
 
@@ -233,7 +233,7 @@ TEST_F(MainWindowProjectCheckTest, CheckButtonShowsTheCurrentResultWithoutRunnin
 	EXPECT_EQ(w.projectCheckRuns(), runs);
 
 	// an edited material file makes the result outdated: the check runs at once
-	emit qobject_cast<HyrMaterialListWidget *>(dockList(w, "MaterialsDockWidget"))->materialCheckRequested();
+	emit w.findChild<HyrMaterialListWidget *>()->materialCheckRequested();
 	EXPECT_EQ(w.projectCheckRuns(), runs + 1);
 	closeProject(w);
 }
@@ -261,6 +261,10 @@ TEST_F(MainWindowProjectCheckTest, EditRequestsReachTheListOfTheirCategory) {
 	conditions.m_fcList.back().m_name = "Object 4";
 	conditions.m_kcList.emplace_back();
 	conditions.m_kcList.back().m_name = "Object 11";
+	HYGRION::MaterialReference material;
+	material.m_displayName = "Object 1";
+	material.m_filename = KOR::Path((m_dir + "/materials/brick_hygrothermal_7.m6").toStdString());
+	w.projectHandler().project().m_materials.m_materialReferences.push_back(material);
 	w.projectHandler().setModified(HYR_MODIFICATION_PROJECT_REPLACED, nullptr);
 	const std::map<std::string, QString> editDialogs = {
 		{ "InterfaceDockWidget", "HyrInterfaceEditDialog: Object 2" },
@@ -268,6 +272,7 @@ TEST_F(MainWindowProjectCheckTest, EditRequestsReachTheListOfTheirCategory) {
 		{ "BCDockWidget", "HyrBoundaryConditionEditDialog: Object 3" },
 		{ "FCDockWidget", "HyrFieldConditionEditDialog: Object 4" },
 		{ "KCDockWidget", "HyrContactConditionEditDialog: Object 11" },
+		{ "MaterialsDockWidget", "HyrMaterialEditDialog" },
 	};
 	struct Case { int m_category; const char * m_dock; };
 	const Case cases[] = {
@@ -285,6 +290,8 @@ TEST_F(MainWindowProjectCheckTest, EditRequestsReachTheListOfTheirCategory) {
 				field = d->findChild<QLineEdit *>("lineEditFilename");
 			if (field != nullptr)
 				edited = d->metaObject()->className() + QString(": ") + field->text();
+			else
+				edited = d->metaObject()->className();
 			static_cast<QDialog *>(d)->reject();
 		} });
 		QMetaObject::invokeMethod(&w, "onProjectCheckObjectEditRequested", Qt::DirectConnection,
@@ -302,18 +309,20 @@ TEST_F(MainWindowProjectCheckTest, EditRequestsReachTheListOfTheirCategory) {
 			EXPECT_EQ(list->editRequests().value(list->editRequests().size() - 1), name) << "category " << c.m_category;
 		}
 	}
-	EXPECT_EQ(editRequests(w), "MaterialsDockWidget: Object 1");
+	EXPECT_EQ(editRequests(w), "");
 
-	// the result dialog's request goes the same way
-	{
-		test::ModalScript dialogs({ [](QWidget * d) {
+	// the result dialog's request goes the same way: the material editor for a known material,
+	// nothing for an unknown one
+	for (const char * name : { "Object 1", "Outside" }) {
+		test::ModalScript dialogs({ [name](QWidget * d) {
 			if (HyrMaterialCheckDialog * dialog = qobject_cast<HyrMaterialCheckDialog *>(d))
-				emit dialog->editProjectObjectRequested(1, "Outside");
+				emit dialog->editProjectObjectRequested(1, name);
 			static_cast<QDialog *>(d)->reject();
 		} });
 		w.findChild<QAction *>("actionCheckProject")->trigger();
+		EXPECT_EQ(dialogs.classes(), std::string(name) == "Outside" ? "HyrMaterialCheckDialog"
+								  : "HyrMaterialCheckDialog, HyrMaterialEditDialog") << name;
 	}
-	EXPECT_EQ(dockList(w, "MaterialsDockWidget")->editRequests(), QStringList({ "Object 1", "Outside" }));
 	closeProject(w);
 }
 

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTableWidget>
 #include <QWizard>
 
@@ -313,4 +314,34 @@ TEST_F(MaterialsPage, NameMappingAndStore) {
 	m_page->setImportedMaterials({});
 	EXPECT_EQ(m_table->rowCount(), 0);
 	EXPECT_FALSE(m_page->isComplete());
+}
+
+
+// The browser's own Import button hands the selected material to the page while no project is
+// open: the assistant can be finished with a database material.
+TEST_F(MaterialsPage, ImportButtonOfTheDatabaseDialogAddsTheMaterial) {
+	settings().m_materialDB[0].m_material.m_identification.m_name.setString("Brick", "en");
+	EXPECT_FALSE(m_page->isComplete());
+	test::ModalScript script({ [](QWidget * w) {
+		HyrMaterialDBWidget * dialog = qobject_cast<HyrMaterialDBWidget *>(w);
+		if (dialog == nullptr) {
+			ADD_FAILURE() << "not the database dialog: " << test::describeModal(w);
+			test::closeModal(w);
+			return;
+		}
+		QTableView * table = dialog->findChild<QTableView *>("tableViewMaterialDB");
+		const QAbstractItemModel * model = table->model();
+		for (int r = 0; r < model->rowCount(); ++r) {
+			if (model->data(model->index(r, 0)).toString() == "7")
+				table->selectionModel()->select(model->index(r, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+		}
+		dialog->findChild<QPushButton *>("pushButtonImport")->click();
+		dialog->reject();
+	} });
+	m_page->findChild<QPushButton *>("pushButtonOpenMaterialDB")->click();
+	EXPECT_EQ(script.classes(), "HyrMaterialDBWidget");
+	ASSERT_EQ(m_page->materialReferences().size(), 1u);
+	EXPECT_EQ(m_page->materialReferences()[0].m_displayName, "Brick [7]");
+	EXPECT_EQ(m_page->materialReferences()[0].m_filename.str(), "${Material Database}/brick_7.m6");
+	EXPECT_TRUE(m_page->isComplete());
 }

@@ -1,0 +1,102 @@
+#ifndef HyrMaterialReferenceEditDialogH
+#define HyrMaterialReferenceEditDialogH
+
+#include <QDialog>
+#include <QString>
+
+#include <HYGRION_MaterialReference.h>
+
+#include <KOR_Path.h>
+
+namespace Ui {
+	class HyrMaterialReferenceEditDialog;
+}
+
+class HyrMaterialEditDialog;
+
+namespace MM {
+	class Material;
+}
+
+/*! Edits one material reference of the open project: the ID name that assignments use, the
+	colour of the construction views and the material file, stored relative to the project
+	directory ("${Project Directory}/"), the built-in or the user material database ("${Material
+	Database}/", "${User Material Database}/") or as absolute path. The label under the file
+	field always shows the path text that will be stored. Beside the fields the dialog shows
+	eight base parameters of the material, views it read-only, opens the file in the external
+	text editor, copies a file into the project's "materials" folder (converting other formats to
+	".m6" on request) and opens the material editor; a built-in material is first duplicated to
+	a place the user chooses.
+
+	Copying never destroys a file that is there already: an existing target is replaced only
+	after the user agreed and the new bytes are complete (written beside it, then renamed over
+	it), and a file is never copied onto itself (also not through a link).
+
+	The dialog never changes the project: edit() writes into the reference passed to it, and the
+	caller turns an accepted reference into an undo command. GUI thread only; modal.
+*/
+class HyrMaterialReferenceEditDialog : public QDialog {
+	Q_OBJECT
+public:
+	explicit HyrMaterialReferenceEditDialog(QWidget * parent);
+	~HyrMaterialReferenceEditDialog() override;
+
+	/*! Fills the dialog from the reference and runs it. On acceptance the name (as typed), the
+		colour and the path text of the reference label are written into 'matRef' and true is
+		returned; on cancel 'matRef' stays as it was. 'idx' is the position of the reference in
+		the project's list, -1 for a new one: the duplicate-name check skips that position.
+	*/
+	bool edit(HYGRION::MaterialReference & matRef, int idx);
+
+signals:
+	/*! The material editor stored the referenced material file. */
+	void materialFileEdited();
+
+private slots:
+	void on_matFilePath_editingFinished();
+	/*! Copies the material file into the project's "materials" folder under a name the user
+		chooses and references the copy.
+	*/
+	void on_pushButtonImportDataFile_clicked();
+	void on_pushButtonEditTexteditor_clicked();
+	void on_pushButtonView_clicked();
+	void on_pushButtonMaterialEditor_clicked();
+	void on_radioButtonRelativeFilePathProjectDir_toggled(bool checked);
+	void on_radioButtonRelativeFilePathMaterialDir_toggled(bool checked);
+	void on_radioButtonRelativeFilePathUserMaterials_toggled(bool checked);
+	void on_radioButtonAbsoluteFilePath_toggled(bool checked);
+	/*! The same as on_pushButtonImportDataFile_clicked(). */
+	void on_pushButtonCopyMaterialFile_clicked();
+
+public slots:
+	/*! Closes the dialog only for a name, a name no other reference has and an existing file. */
+	void accept() override;
+
+private:
+	/*! The reference label from the file field and the checked radio button. */
+	void updateFileNameReference();
+	/*! The eight base parameters of the material in the file (placeholders resolved; read
+		errors leave the rows empty).
+	*/
+	void updateBaseParameterTable(const KOR::Path & filePath);
+	/*! Copies the file of the file field to 'targetFile' (absolute), converts it to ".m6" on
+		request, points the file field to the result and checks the radio button of 'pathKind'
+		(0 project directory, 1 material database, 2 user materials, 3 absolute).
+	*/
+	void copyMaterialFile(const QString & targetFile, int pathKind);
+	/*! Reads the material of the reference label's file into 'material' ('resolved' gets the
+		file); false after a message when the file is missing or cannot be read.
+	*/
+	bool readReferencedMaterial(MM::Material & material, KOR::Path & resolved);
+	/*! The material editor, created on first use with the settings' language. */
+	HyrMaterialEditDialog * materialEditDialog();
+
+	/*! The form. Owned. */
+	Ui::HyrMaterialReferenceEditDialog *	m_ui;
+	/*! Created on first use, a child of this dialog. */
+	HyrMaterialEditDialog *					m_materialEditDialog = nullptr;
+	/*! List position of the reference being edited; -1 for a new one. */
+	int										m_idx = -1;
+};
+
+#endif // HyrMaterialReferenceEditDialogH
