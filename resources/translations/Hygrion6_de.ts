@@ -13806,4 +13806,270 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <translation>Materialdateien (*.m6)</translation>
     </message>
 </context>
+<context>
+    <name>HyrSimulationPerformanceOptions</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-style:italic;&quot;&gt;The options in this page only have an impact on simulation performance, not on results.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-style:italic;&quot;&gt;Die Einstellungen dieser Seite wirken sich nur auf die Rechengeschwindigkeit aus, nicht auf die Ergebnisse.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Integrator:</source>
+        <translation>Integrator:</translation>
+    </message>
+    <message>
+        <source>Maximum Method Order (1-5):</source>
+        <translation>Maximale Verfahrensordnung (1-5):</translation>
+    </message>
+    <message>
+        <source>Non-linear Iteration Convergence Coefficient:</source>
+        <translation>Konvergenzkoeffizient der nichtlinearen Iteration:</translation>
+    </message>
+    <message>
+        <source>Enable BDF Stability Limit Detection</source>
+        <translation>BDF-Stabilitätsgrenzenerkennung aktivieren</translation>
+    </message>
+    <message>
+        <source>Enable integrator stability heuristic</source>
+        <translation>Stabilitätsheuristik des Integrators aktivieren</translation>
+    </message>
+    <message>
+        <source>Linear Equation System Solver:</source>
+        <translation>Löser für lineare Gleichungssysteme:</translation>
+    </message>
+    <message>
+        <source>Maximum Dimension for Krylov Subspace:</source>
+        <translation>Maximale Dimension des Krylov-Unterraums:</translation>
+    </message>
+    <message>
+        <source>Linear Iteration Convergence Coefficient:</source>
+        <translation>Konvergenzkoeffizient der linearen Iteration:</translation>
+    </message>
+    <message>
+        <source>Preconditioner:</source>
+        <translation>Vorkonditionierer:</translation>
+    </message>
+    <message>
+        <source>System band width (band preconditioner):</source>
+        <translation>Bandbreite des Systems (Band-Vorkonditionierer):</translation>
+    </message>
+    <message>
+        <source>Level of fill-in (ILU):</source>
+        <translation>Auffüllgrad (ILU):</translation>
+    </message>
+    <message>
+        <source>Initial time step:</source>
+        <translation>Anfangszeitschritt:</translation>
+    </message>
+    <message>
+        <source>Time step size limit (model consistency):</source>
+        <translation>Grenze der Zeitschrittweite (Modellkonsistenz):</translation>
+    </message>
+    <message>
+        <source>auto</source>
+        <comment>as in automatic</comment>
+        <translation>automatisch</translation>
+    </message>
+    <message>
+        <source>Solver parameter changed</source>
+        <translation>Solverparameter geändert</translation>
+    </message>
+</context>
+<context>
+    <name>HyrSimulationRunRequestDialog</name>
+    <message>
+        <source>Start Solver</source>
+        <translation>Solver starten</translation>
+    </message>
+    <message>
+        <source>For this project exist already some output files.</source>
+        <translation>Für dieses Projekt gibt es bereits Ausgabedateien.</translation>
+    </message>
+    <message>
+        <source>Restart simulation from begin, overwriting existing files.</source>
+        <translation>Simulation von vorn beginnen und vorhandene Dateien überschreiben.</translation>
+    </message>
+    <message>
+        <source>Clear result directory before starting simulation</source>
+        <translation>Ergebnisverzeichnis vor dem Start der Simulation leeren</translation>
+    </message>
+    <message>
+        <source>Continue simulation from last output time point.</source>
+        <translation>Simulation ab dem letzten Ausgabezeitpunkt fortsetzen.</translation>
+    </message>
+</context>
+<context>
+    <name>HyrSimulationSolverOptions</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-style:italic;&quot;&gt;The options and settings on this page determine accuracy of the calculation and thus also the performance.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-style:italic;&quot;&gt;Die Einstellungen dieser Seite bestimmen die Genauigkeit der Berechnung und damit auch die Rechengeschwindigkeit.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Relative Tolerance:</source>
+        <translation>Relative Toleranz:</translation>
+    </message>
+    <message>
+        <source>Absolute tolerances</source>
+        <translation>Absolute Toleranzen</translation>
+    </message>
+    <message>
+        <source>Energy Balance Equation:</source>
+        <translation>Energiebilanzgleichung:</translation>
+    </message>
+    <message>
+        <source>Moisture Mass Balance Equation:</source>
+        <translation>Feuchtemassenbilanzgleichung:</translation>
+    </message>
+    <message>
+        <source>Air Mass Balance Equation:</source>
+        <translation>Luftmassenbilanzgleichung:</translation>
+    </message>
+    <message>
+        <source>Salt Mass Balance Equations:</source>
+        <translation>Salzmassenbilanzgleichungen:</translation>
+    </message>
+    <message>
+        <source>Pollutant Mass Balance Equations:</source>
+        <translation>Schadstoffmassenbilanzgleichungen:</translation>
+    </message>
+    <message>
+        <source>Maximum time step size:</source>
+        <translation>Maximale Zeitschrittweite:</translation>
+    </message>
+    <message>
+        <source>Solver parameter changed</source>
+        <translation>Solverparameter geändert</translation>
+    </message>
+    <message>
+        <source>Maximum permitted time step for integration.</source>
+        <translation>Größter zulässiger Zeitschritt der Integration.</translation>
+    </message>
+</context>
+<context>
+    <name>HyrSimulationStartWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Start Simulation</source>
+        <translation>Simulation starten</translation>
+    </message>
+    <message>
+        <source>Modern solver (graphical interface)</source>
+        <translation>Moderner Solver (grafische Oberfläche)</translation>
+    </message>
+    <message>
+        <source>Classical console solver</source>
+        <translation>Klassischer Konsolen-Solver</translation>
+    </message>
+    <message>
+        <source>Solver message detail:</source>
+        <translation>Detailgrad der Solvermeldungen:</translation>
+    </message>
+    <message>
+        <source>Disable periodic headers</source>
+        <translation>Periodische Kopfzeilen abschalten</translation>
+    </message>
+    <message>
+        <source>Write statistics for each internal solver step</source>
+        <translation>Statistik für jeden internen Solverschritt schreiben</translation>
+    </message>
+    <message>
+        <source>Disable periodic restart file writing (may improve performance)</source>
+        <translation>Restart-Datei nicht periodisch schreiben (schneller)</translation>
+    </message>
+    <message>
+        <source>Write restart file period in s</source>
+        <translation>Intervall der Restart-Datei in s</translation>
+    </message>
+    <message>
+        <source>Number of parallel threads:</source>
+        <translation>Anzahl paralleler Threads:</translation>
+    </message>
+    <message>
+        <source>Command line:</source>
+        <translation>Kommandozeile:</translation>
+    </message>
+    <message>
+        <source>Start simulation:</source>
+        <translation>Simulation starten:</translation>
+    </message>
+    <message>
+        <source>Test simulation setup</source>
+        <translation>Simulationseinstellungen testen</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Show log file...</source>
+        <translation>Logdatei anzeigen...</translation>
+    </message>
+    <message>
+        <source>Remote Solver Server</source>
+        <translation>Entfernter Solver-Server</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Minimal</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Detailed</source>
+        <translation>Detailliert</translation>
+    </message>
+    <message>
+        <source>Very Detailed</source>
+        <translation>Sehr detailliert</translation>
+    </message>
+    <message>
+        <source>Number of parallel threads, should be less or equal to the number of physical CPU cores.</source>
+        <translation>Anzahl paralleler Threads; sollte höchstens der Zahl der physischen Prozessorkerne entsprechen.</translation>
+    </message>
+    <message>
+        <source>auto (using OMP_NUM_THREADS if set)</source>
+        <comment>as in automatic</comment>
+        <translation>automatisch (OMP_NUM_THREADS, wenn gesetzt)</translation>
+    </message>
+    <message>
+        <source>Time period in s for writing restart file. 0 s means writing for each output step.</source>
+        <translation>Zeitintervall in s für das Schreiben der Restart-Datei. 0 s bedeutet: bei jedem Ausgabeschritt.</translation>
+    </message>
+    <message>
+        <source>Solver error</source>
+        <translation>Solverfehler</translation>
+    </message>
+    <message>
+        <source>Cannot find solver executable &apos;%1&apos;.</source>
+        <translation>Das Solverprogramm &apos;%1&apos; wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>There is already a file with the name of the output directory to be created &apos;%1&apos;. Please remove this file or save the project with a new name!</source>
+        <translation>Es gibt bereits eine Datei mit dem Namen des anzulegenden Ausgabeverzeichnisses &apos;%1&apos;. Bitte entfernen Sie diese Datei oder speichern Sie das Projekt unter einem neuen Namen!</translation>
+    </message>
+    <message>
+        <source>Cannot remove result directory &apos;%1&apos;, maybe files are still being used?</source>
+        <translation>Das Ergebnisverzeichnis &apos;%1&apos; kann nicht entfernt werden; werden noch Dateien verwendet?</translation>
+    </message>
+    <message>
+        <source>Error running solver</source>
+        <translation>Fehler beim Ausführen des Solvers</translation>
+    </message>
+    <message>
+        <source>Could not start solver executable &apos;%1&apos;.</source>
+        <translation>Das Solverprogramm &apos;%1&apos; konnte nicht gestartet werden.</translation>
+    </message>
+</context>
 </TS>
