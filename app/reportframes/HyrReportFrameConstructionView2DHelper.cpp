@@ -9,7 +9,6 @@
 #include "HyrReportBase.h"
 #include "HyrReportFrameBase.h"
 #include "HyrReportHelperFunctions.h"
-#include "HyrReportProjectHelper.h"
 #include "HyrReportSettings.h"
 
 HyrReportFrameConstructionView2DHelper::HyrReportFrameConstructionView2DHelper(QtVela::Report * report,
@@ -32,8 +31,9 @@ void HyrReportFrameConstructionView2DHelper::addConstructionView(HyrReportFrameB
 	const HyrReportSettings & settings = reportSettings(m_report);
 	// the same content as a new sketch data value of the report; the whole settings are replaced
 	m_sketchData = report->sketchDataCollection(settings, frame->frameType(), m_numberInFrame);
-	const int projectType = report->m_projectHelper.m_constructionType;
-	QTVELA_ASSERT(projectType == HyrReportProjectHelper::PT_2D);
+	// the reports of the main program are chosen by the project's dimension; another project
+	// (a 2D report printed by a tool for a 1D wall) is drawn as its grid extract, as the other
+	// 2D sketches of the reports do, rather than ending the program
 
 	frame->addItem(new V2D::ReportFrameItemConstruction2DView(m_sketchData, device, width, d1, 0, false));
 

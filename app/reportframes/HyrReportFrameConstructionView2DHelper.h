@@ -24,7 +24,9 @@ class HyrReportFrameBase;
 class HyrReportFrameConstructionView2DHelper : public HyrReportFrameHelperBase {
 	Q_DECLARE_TR_FUNCTIONS(HyrReportFrameConstructionView2DHelper)
 public:
-	/*! 'report' must be a report of a two-dimensional project with HyrReportSettings. */
+	/*! 'report' must be an input or assessment report with HyrReportSettings, meant for a
+		two-dimensional project.
+	*/
 	HyrReportFrameConstructionView2DHelper(QtVela::Report * report, QTextDocument * document, int numberInFrame);
 
 	/*! Refreshes the sketch data and appends the sketch item and the caption item (with

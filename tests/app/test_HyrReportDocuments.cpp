@@ -200,8 +200,8 @@ TEST_F(HyrReportDocumentsTest, SketchNumbersOfTheTwoDimensionalInputReport) {
 	auto d = data(wall);
 	HyrReportInput2D report(&settings(), 10);
 	report.setReportData(&d);
-	// no frame of this report carries sketches yet
-	EXPECT_TRUE(report.m_sketchNumbers.empty());
+	// the construction sketch and one sketch per assigned interface; no conditions, no outputs
+	EXPECT_EQ(report.m_sketchNumbers, (std::map<int, std::vector<int>>{ { 4, { 1 } }, { 5, { 1, 2 } } }));
 
 	SketchFrame * three = new SketchFrame(&report, { 1, 2, 3 });
 	report.registerSketchFrame(three, 6);
