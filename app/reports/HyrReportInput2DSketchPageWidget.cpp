@@ -90,17 +90,9 @@ HyrReportInput2DSketchPageWidget::HyrReportInput2DSketchPageWidget(QWidget * par
 	m_constructionGroupBox = new QGroupBox(tr("Construction"), this);
 	QVBoxLayout * construction = new QVBoxLayout(m_constructionGroupBox);
 	QFormLayout * form = new QFormLayout;
-	m_scaleSpinBox = new QDoubleSpinBox(m_constructionGroupBox);
-	m_scaleSpinBox->setDecimals(2);
-	m_scaleSpinBox->setRange(0.5, 2.0);
-	m_scaleSpinBox->setSingleStep(0.1);
-	m_scaleSpinBox->setValue(1.0);
+	m_scaleSpinBox = newSketchScaleSpinBox(m_constructionGroupBox, 2.0, 1.0);
 	form->addRow(tr("Scale"), m_scaleSpinBox);
-	m_labelScaleSpinBox = new QDoubleSpinBox(m_constructionGroupBox);
-	m_labelScaleSpinBox->setDecimals(2);
-	m_labelScaleSpinBox->setRange(0.5, 6.0);
-	m_labelScaleSpinBox->setSingleStep(0.1);
-	m_labelScaleSpinBox->setValue(4.5);
+	m_labelScaleSpinBox = newSketchScaleSpinBox(m_constructionGroupBox, 6.0, 4.5);
 	form->addRow(tr("Label scale"), m_labelScaleSpinBox);
 	construction->addLayout(form);
 	m_sketchOptionsButton = new QPushButton(tr("Sketch options"), m_constructionGroupBox);
@@ -149,12 +141,7 @@ void HyrReportInput2DSketchPageWidget::onSettingsChanged() {
 	const HyrReportSettings * settings = reportSketchSettings(m_settings);
 	if (settings == nullptr || m_report == nullptr || m_project == nullptr)
 		return;
-	const V2D::ConstructionViewSettings sketch = settings->sketchSettings(FK_CONSTRUCTION, 1);
-	// the value slots would store what was just read
-	const QSignalBlocker blockScale(m_scaleSpinBox);
-	const QSignalBlocker blockLabelScale(m_labelScaleSpinBox);
-	m_scaleSpinBox->setValue(sketch.m_reportScaleFactor);
-	m_labelScaleSpinBox->setValue(sketch.m_reportLabelScaleFactor);
+	showSketchScales(m_scaleSpinBox, m_labelScaleSpinBox, settings->sketchSettings(FK_CONSTRUCTION, 1));
 	updateSketchButtons();
 	updateGroupVisibility();
 }

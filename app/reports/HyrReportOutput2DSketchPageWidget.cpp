@@ -21,16 +21,6 @@ namespace {
 const int FK_CONSTRUCTION = 4;
 const int FK_FROST = 10;
 
-QDoubleSpinBox * scaleSpinBox(QWidget * parent, double maximum, double value, const QString & toolTip) {
-	QDoubleSpinBox * box = new QDoubleSpinBox(parent);
-	box->setDecimals(2);
-	box->setRange(0.5, maximum);
-	box->setSingleStep(0.1);
-	box->setValue(value);
-	box->setToolTip(toolTip);
-	return box;
-}
-
 } // namespace
 
 
@@ -51,11 +41,12 @@ HyrReportOutput2DSketchPageWidget::HyrReportOutput2DSketchPageWidget(QWidget * p
 	grid->setVerticalSpacing(4);
 	m_sketchOptionsButton = new QPushButton(tr("Sketch options"), m_constructionWidget);
 	grid->addWidget(m_sketchOptionsButton, 0, 0, 1, 2);
-	m_scaleSpinBox = scaleSpinBox(m_constructionWidget, 2.0, 1.0, tr("Scale factor for 2D sketch size in report output."));
+	m_scaleSpinBox = newSketchScaleSpinBox(m_constructionWidget, 2.0, 1.0);
+	m_scaleSpinBox->setToolTip(tr("Scale factor for 2D sketch size in report output."));
 	grid->addWidget(new QLabel(tr("Scale"), m_constructionWidget), 1, 0);
 	grid->addWidget(m_scaleSpinBox, 1, 1);
-	m_labelScaleSpinBox = scaleSpinBox(m_constructionWidget, 6.0, 4.5,
-									   tr("Scale factor for measurement-chain labels in report output."));
+	m_labelScaleSpinBox = newSketchScaleSpinBox(m_constructionWidget, 6.0, 4.5);
+	m_labelScaleSpinBox->setToolTip(tr("Scale factor for measurement-chain labels in report output."));
 	grid->addWidget(new QLabel(tr("Label scale"), m_constructionWidget), 2, 0);
 	grid->addWidget(m_labelScaleSpinBox, 2, 1);
 	page->addWidget(m_constructionWidget);
@@ -91,13 +82,7 @@ void HyrReportOutput2DSketchPageWidget::onSettingsChanged() {
 	const HyrReportSettings * settings = reportSketchSettings(m_settings);
 	if (settings == nullptr)
 		return;
-	const V2D::ConstructionViewSettings sketch = settings->sketchSettings(FK_CONSTRUCTION, 1);
-	{
-		const QSignalBlocker blockScale(m_scaleSpinBox);
-		const QSignalBlocker blockLabelScale(m_labelScaleSpinBox);
-		m_scaleSpinBox->setValue(sketch.m_reportScaleFactor);
-		m_labelScaleSpinBox->setValue(sketch.m_reportLabelScaleFactor);
-	}
+	showSketchScales(m_scaleSpinBox, m_labelScaleSpinBox, settings->sketchSettings(FK_CONSTRUCTION, 1));
 	m_constructionWidget->setVisible(settings->hasFrameId(FK_CONSTRUCTION));
 	m_frostGroupBox->setVisible(settings->hasFrameId(FK_FROST));
 }
@@ -142,13 +127,8 @@ void HyrReportOutput2DSketchPageWidget::onConstructionSketchOptionsClicked() {
 	if (!m_runSketchDialog(data, settings->sketchSettings(FK_CONSTRUCTION, 1), result))
 		return;
 	settings->setSketchSettings(FK_CONSTRUCTION, 1, result);
-	{
-		// the dialog's settings are stored already
-		const QSignalBlocker blockScale(m_scaleSpinBox);
-		const QSignalBlocker blockLabelScale(m_labelScaleSpinBox);
-		m_scaleSpinBox->setValue(result.m_reportScaleFactor);
-		m_labelScaleSpinBox->setValue(result.m_reportLabelScaleFactor);
-	}
+	// the dialog's settings are stored already
+	showSketchScales(m_scaleSpinBox, m_labelScaleSpinBox, result);
 	emit reportSettingsChanged();
 }
 

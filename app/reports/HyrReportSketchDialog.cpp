@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include <QDoubleSpinBox>
+#include <QSignalBlocker>
 #include <QString>
 
 #include <KOR_Exception.h>
@@ -77,4 +79,23 @@ bool storeConstructionSketchScale(QtVela::ReportSettingsBase * settings, double 
 		sketch.m_reportScaleFactor = value;
 	reportSettings->setSketchSettings(4, 1, sketch);
 	return true;
+}
+
+
+QDoubleSpinBox * newSketchScaleSpinBox(QWidget * parent, double maximum, double value) {
+	QDoubleSpinBox * box = new QDoubleSpinBox(parent);
+	box->setDecimals(2);
+	box->setRange(0.5, maximum);
+	box->setSingleStep(0.1);
+	box->setValue(value);
+	return box;
+}
+
+
+void showSketchScales(QDoubleSpinBox * scale, QDoubleSpinBox * labelScale, const V2D::ConstructionViewSettings & sketch) {
+	// the value slots would store what is shown
+	const QSignalBlocker blockScale(scale);
+	const QSignalBlocker blockLabelScale(labelScale);
+	scale->setValue(sketch.m_reportScaleFactor);
+	labelScale->setValue(sketch.m_reportLabelScaleFactor);
 }

@@ -14,6 +14,9 @@ namespace QtVela {
 	class ReportSettingsBase;
 }
 
+class QDoubleSpinBox;
+class QWidget;
+
 class HyrReportProjectHelper;
 class HyrReportSettings;
 
@@ -48,5 +51,11 @@ HyrReportSettings * reportSketchSettings(QtVela::ReportSettingsBase * settings);
 	construction sketch (4, 1), keeping its other fields; false without HyrReportSettings.
 */
 bool storeConstructionSketchScale(QtVela::ReportSettingsBase * settings, double value, bool label);
+
+/*! A spin box of a sketch scale: 2 decimals, from 0.5 to 'maximum' in steps of 0.1. */
+QDoubleSpinBox * newSketchScaleSpinBox(QWidget * parent, double maximum, double value);
+
+/*! Shows the report scale factors of 'sketch' in the two spin boxes without their signals. */
+void showSketchScales(QDoubleSpinBox * scale, QDoubleSpinBox * labelScale, const V2D::ConstructionViewSettings & sketch);
 
 #endif // HyrReportSketchDialogH
