@@ -1,16 +1,9 @@
 #include "HyrReportFrameConstruction1D.h"
 
-#include <map>
 #include <string>
 
-#include <KOR_Exception.h>
-#include <KOR_Unit.h>
-
 #include <HYGRION_Interface.h>
-#include <HYGRION_MaterialReference.h>
 #include <HYGRION_Project.h>
-
-#include <MM_Material.h>
 
 #include <QtVela_Locale.h>
 #include <QtVela_Report.h>
@@ -18,7 +11,6 @@
 #include <QtVela_ReportFrameItemTextFrame.h>
 
 #include "HyrInterfaceData.h"
-#include "HyrProjectHandler.h"
 #include "HyrReportHelperFunctions.h"
 #include "HyrReportProjectHelper.h"
 #include "HyrReportSettings.h"
@@ -182,95 +174,15 @@ void HyrReportFrameConstruction1D::fillInterfacesTable(double width, const QStri
 
 
 void HyrReportFrameConstruction1D::fillLocationTable(double width) {
-	const HyrReportSettings & settings = reportSettings(m_report);
-	const MTEO::ClimateDataLoader & climate = reportProjectHelper(m_report).m_climateDataLoader;
-	QtVela::Table & t = m_locationTable;
-	if (climate.m_data[0].empty()) {
-		t.set(tableLayout(settings, 1, 1, 0, width));
-		t.setInnerFrameWidth(0);
-		t.setOuterFrameWidth(0);
-		t.setCellText(0, 0, tr("No location data are set."), Qt::AlignLeft);
-		return;
-	}
-	t.set(tableLayout(settings, 2, 3, 0, width));
-	t.setFixedColumnSizes({ 25, 75 });
-	t.setInnerFrameWidth(0);
-	t.setOuterFrameWidth(0);
-	t.setCellText(0, 0, tr("Country:"), Qt::AlignLeft);
-	t.setCellText(1, 0, QString::fromStdString(climate.m_country).toHtmlEscaped(), Qt::AlignLeft);
-	t.setCellText(0, 1, tr("Town:"), Qt::AlignLeft);
-	t.setCellText(1, 1, QString::fromStdString(climate.m_city).toHtmlEscaped(), Qt::AlignLeft);
-	t.setCellText(0, 2, tr("Remarks:"), Qt::AlignLeft);
-	t.setCellText(1, 2, QString::fromStdString(climate.m_comment).toHtmlEscaped(), Qt::AlignLeft);
+	fillReportLocationTable(m_locationTable, m_report, width,
+							{ tr("No location data are set."), tr("Country:"), tr("Town:"), tr("Remarks:") });
 }
 
 
 void HyrReportFrameConstruction1D::fillMaterialsTable(double width) {
-	const HyrReportSettings & settings = reportSettings(m_report);
-	const HYGRION::Project & project = reportProject(m_report);
-	const HyrReportProjectHelper & analysis = reportProjectHelper(m_report);
-
-	// the first reference of each name
-	std::map<std::string, HYGRION::MaterialReference> references;
-	for (const HYGRION::MaterialReference & ref : project.m_materials.m_materialReferences)
-		references.insert({ ref.m_displayName, ref });
-
-	QtVela::Table & t = m_materialsTable;
-	const unsigned int count = static_cast<unsigned int>(analysis.m_materialNames.size());
-	t.set(tableLayout(settings, 8, count + 2, 1, width));
-	t.setFixedColumnSizes({ 5, 35, 10, 10, 10, 10, 10, 10 });
-	setBottomBorder(t, 1, settings.m_tablePrepare.outerFrameWidth);
-	const QString heads[] = { QString(), tr("<b>Name</b>"), tr("<b>&lambda;</b>"), tr("<b>&rho;</b>"),
-							  tr("<b>&mu;</b>"), tr("<b>Aw</b>"), tr("<b>w80</b>"), tr("<b>wsat</b>") };
-	for (unsigned int col = 0; col < 8; ++col)
-		t.setCellText(col, 0, heads[col], CENTERED);
-	const char * const units[] = { "W/mK", "kg/m<sup>3</sup>", "-", "kg/m<sup>2</sup>s<sup>05</sup>",
-								   "kg/m<sup>3</sup>", "kg/m<sup>3</sup>" };
-	for (unsigned int col = 2; col < 8; ++col)
-		t.setCellText(col, 1, QString::fromLatin1(units[col - 2]), CENTERED);
-
-	HyrProjectHandler & handler = HyrProjectHandler::instance();
-	unsigned int row = 2;
-	for (const std::string & name : analysis.m_materialNames) {
-		const auto found = references.find(name);
-		const HYGRION::MaterialReference ref = found == references.end() ? HYGRION::MaterialReference() : found->second;
-		// opaque: QColor(QRgb) ignores the alpha
-		t.cell(0, row).setBackgroundColor(QColor(QRgb(ref.m_color.toQRgb())));
-		t.setCellText(1, row, QString::fromStdString(name).toHtmlEscaped(), Qt::AlignLeft);
-		try {
-			// the placeholders of a path without mapped directory throw: no data then
-			const KOR::Path path = ref.m_filename.isValid() ? handler.replacePathPlaceholders(ref.m_filename) : KOR::Path();
-			if (path.isValid() && path.isFile()) {
-				MM::Material material;
-				material.read(path);
-				// in this order, so that a value that cannot be converted ends the row
-				const KOR::Parameter & rho = material.m_paraStorage[MM::Material::RHO];
-				const KOR::Parameter & lambda = material.m_paraTransport[MM::Material::LAMBDA];
-				const KOR::Parameter & mew = material.m_paraTransport[MM::Material::MEW];
-				const KOR::Parameter & w80 = material.m_paraStorage[MM::Material::THETA_80];
-				const KOR::Parameter & wsat = material.m_paraStorage[MM::Material::THETA_EFF];
-				const KOR::Parameter & aw = material.m_paraTransport[MM::Material::AW];
-				if (!rho.name.empty())
-					t.setCellText(3, row, fixed(rho.get_value(KOR::Unit("kg/m3")), 1), Qt::AlignRight);
-				if (!lambda.name.empty())
-					t.setCellText(2, row, fixed(lambda.get_value(KOR::Unit("W/mK")), 4), Qt::AlignRight);
-				if (!mew.name.empty())
-					t.setCellText(4, row, fixed(mew.get_value(mew.IO_unit), 1), Qt::AlignRight);
-				if (!w80.name.empty())
-					t.setCellText(6, row, fixed(w80.get_value(KOR::Unit("m3/m3")) * 1000, 1), Qt::AlignRight);
-				if (!wsat.name.empty())
-					t.setCellText(7, row, fixed(wsat.get_value(KOR::Unit("m3/m3")) * 1000, 1), Qt::AlignRight);
-				if (!aw.name.empty())
-					t.setCellText(5, row, fixed(aw.get_value(aw.IO_unit), 5), Qt::AlignRight);
-			}
-		}
-		catch (KOR::Exception &) {
-			// a material without readable data keeps the cells written so far
-		}
-		catch (std::exception &) {
-		}
-		++row;
-	}
+	const ReportMaterialTableTexts texts = { { QString(), tr("<b>Name</b>"), tr("<b>&lambda;</b>"), tr("<b>&rho;</b>"),
+											   tr("<b>&mu;</b>"), tr("<b>Aw</b>"), tr("<b>w80</b>"), tr("<b>wsat</b>") } };
+	fillReportMaterialTable(m_materialsTable, m_report, width, texts, false);
 }
 
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <map>
 
 #include <QString>
 
@@ -16,8 +17,11 @@
 #include <HYGRION_Interface.h>
 #include <HYGRION_InterfaceHelper.h>
 #include <HYGRION_InterfaceModelBase.h>
+#include <HYGRION_MaterialReference.h>
 #include <HYGRION_Project.h>
 #include <KOR_math.h>
+
+#include <MM_Material.h>
 
 #include <MTEO_ClimateDataLoader.h>
 #include <MTEO_ClimateFileUtils.h>
@@ -36,6 +40,7 @@
 #include "HyrReportBase.h"
 #include "HyrReportFrameConstructionView1DHelper.h"
 #include "HyrReportLocationClimate.h"
+#include "HyrReportProjectHelper.h"
 #include "HyrReportSettings.h"
 
 HyrReportSettings & reportSettings(const QtVela::Report * report) {
@@ -158,6 +163,102 @@ void addConditionOverviewTable(QtVela::Table & table, QtVela::ReportFrameBase * 
 	}
 	const int d1 = report->textProperties().m_h1Descent;
 	frame->addItem(new QtVela::ReportFrameItemTable(&table, device, width, 2 * d1, 0, true));
+}
+
+
+void fillReportMaterialTable(QtVela::Table & table, const QtVela::Report * report, double width,
+							 const ReportMaterialTableTexts & texts, bool skipEmptyNames)
+{
+	const HyrReportSettings & settings = reportSettings(report);
+	const HYGRION::Project & project = reportProject(report);
+	const HyrReportProjectHelper & analysis = reportProjectHelper(report);
+
+	// the first reference of each name: insert() keeps an entry that exists
+	std::map<std::string, HYGRION::MaterialReference> references;
+	for (const HYGRION::MaterialReference & ref : project.m_materials.m_materialReferences)
+		references.insert({ ref.m_displayName, ref });
+
+	const unsigned int count = static_cast<unsigned int>(analysis.m_materialNames.size());
+	prepareReportTable(table, settings, 8, count + 2, 1, width, { 5, 35, 10, 10, 10, 10, 10, 10 });
+	for (unsigned int col = 0; col < table.columnCount(); ++col)
+		table.cell(col, 1).setBorderWidth(QtVela::TableCell::BottomBorder, settings.m_tablePrepare.outerFrameWidth);
+	for (unsigned int col = 0; col < 8; ++col)
+		table.setCellText(col, 0, texts.m_heads[col], Qt::AlignCenter);
+	const char * const units[] = { "W/mK", "kg/m<sup>3</sup>", "-", "kg/m<sup>2</sup>s<sup>05</sup>",
+								   "kg/m<sup>3</sup>", "kg/m<sup>3</sup>" };
+	for (unsigned int col = 2; col < 8; ++col)
+		table.setCellText(col, 1, QString::fromLatin1(units[col - 2]), Qt::AlignCenter);
+
+	const QtVela::Locale locale;
+	const auto fixed = [&locale](double value, int decimals) { return locale.toString(value, 'f', decimals); };
+	HyrProjectHandler & handler = HyrProjectHandler::instance();
+	unsigned int row = 2;
+	for (const std::string & name : analysis.m_materialNames) {
+		if (skipEmptyNames && name.empty())
+			continue;
+		const auto found = references.find(name);
+		const HYGRION::MaterialReference ref = found == references.end() ? HYGRION::MaterialReference() : found->second;
+		// opaque: QColor(QRgb) ignores the alpha
+		table.cell(0, row).setBackgroundColor(QColor(QRgb(ref.m_color.toQRgb())));
+		table.setCellText(1, row, QString::fromStdString(name).toHtmlEscaped(), Qt::AlignLeft);
+		try {
+			// the placeholders of a path without mapped directory throw: no data then
+			const KOR::Path path = ref.m_filename.isValid() ? handler.replacePathPlaceholders(ref.m_filename) : KOR::Path();
+			if (path.isValid() && path.isFile()) {
+				MM::Material material;
+				material.read(path);
+				// in this order, so that a value that cannot be converted ends the row
+				const KOR::Parameter & rho = material.m_paraStorage[MM::Material::RHO];
+				const KOR::Parameter & lambda = material.m_paraTransport[MM::Material::LAMBDA];
+				const KOR::Parameter & mew = material.m_paraTransport[MM::Material::MEW];
+				const KOR::Parameter & w80 = material.m_paraStorage[MM::Material::THETA_80];
+				const KOR::Parameter & wsat = material.m_paraStorage[MM::Material::THETA_EFF];
+				const KOR::Parameter & aw = material.m_paraTransport[MM::Material::AW];
+				if (!rho.name.empty())
+					table.setCellText(3, row, fixed(rho.get_value(KOR::Unit("kg/m3")), 1), Qt::AlignRight);
+				if (!lambda.name.empty())
+					table.setCellText(2, row, fixed(lambda.get_value(KOR::Unit("W/mK")), 4), Qt::AlignRight);
+				if (!mew.name.empty())
+					table.setCellText(4, row, fixed(mew.get_value(mew.IO_unit), 1), Qt::AlignRight);
+				if (!w80.name.empty())
+					table.setCellText(6, row, fixed(w80.get_value(KOR::Unit("m3/m3")) * 1000, 1), Qt::AlignRight);
+				if (!wsat.name.empty())
+					table.setCellText(7, row, fixed(wsat.get_value(KOR::Unit("m3/m3")) * 1000, 1), Qt::AlignRight);
+				if (!aw.name.empty())
+					table.setCellText(5, row, fixed(aw.get_value(aw.IO_unit), 5), Qt::AlignRight);
+			}
+		}
+		catch (KOR::Exception &) {
+			// a material without readable data keeps the cells written so far
+		}
+		catch (std::exception &) {
+		}
+		++row;
+	}
+}
+
+
+void fillReportLocationTable(QtVela::Table & table, const QtVela::Report * report, double width,
+							 const ReportLocationTableTexts & texts)
+{
+	const HyrReportSettings & settings = reportSettings(report);
+	const MTEO::ClimateDataLoader & climate = reportProjectHelper(report).m_climateDataLoader;
+	if (climate.m_data[0].empty()) {
+		prepareReportTable(table, settings, 1, 1, 0, width, {});
+		table.setInnerFrameWidth(0);
+		table.setOuterFrameWidth(0);
+		table.setCellText(0, 0, texts.m_noData, Qt::AlignLeft);
+		return;
+	}
+	prepareReportTable(table, settings, 2, 3, 0, width, { 25, 75 });
+	table.setInnerFrameWidth(0);
+	table.setOuterFrameWidth(0);
+	const QString labels[] = { texts.m_country, texts.m_town, texts.m_remarks };
+	const std::string * values[] = { &climate.m_country, &climate.m_city, &climate.m_comment };
+	for (unsigned int row = 0; row < 3; ++row) {
+		table.setCellText(0, row, labels[row], Qt::AlignLeft);
+		table.setCellText(1, row, QString::fromStdString(*values[row]).toHtmlEscaped(), Qt::AlignLeft);
+	}
 }
 
 

@@ -113,6 +113,38 @@ void addConditionOverviewTable(QtVela::Table & table, QtVela::ReportFrameBase * 
 							   double width, const QStringList & names, std::map<QString, QColor> & colors,
 							   const QString & numberHeader, const QString & nameHeader);
 
+/*! The texts of a materials table, translated by the frame: the eight column heads of row 0. */
+struct ReportMaterialTableTexts {
+	QString	m_heads[8];
+};
+
+/*! Fills the materials table of a construction frame: 8 columns (colour, name, lambda, rho, mu,
+	Aw, w80, wsat), the head row, a unit row with a thick bottom border and one row per material
+	name of the report's project analysis, in their order. Each name takes colour and file of the
+	first material reference of the project of that display name (a default reference when there
+	is none); the values are read from the file where it exists. A file that cannot be read or a
+	value that cannot be converted ends the row's values (the cells written so far stay). With
+	'skipEmptyNames' an empty name gets no row and the table keeps its row count.
+*/
+void fillReportMaterialTable(QtVela::Table & table, const QtVela::Report * report, double width,
+							 const ReportMaterialTableTexts & texts, bool skipEmptyNames);
+
+/*! The texts of a location table, translated by the frame. */
+struct ReportLocationTableTexts {
+	/*! The single line without location climate data. */
+	QString	m_noData;
+	QString	m_country;
+	QString	m_town;
+	QString	m_remarks;
+};
+
+/*! Fills the frameless location table of a construction frame: country, town and remarks of
+	the location climate of the report's project analysis, or one line when the climate data
+	have no values.
+*/
+void fillReportLocationTable(QtVela::Table & table, const QtVela::Report * report, double width,
+							 const ReportLocationTableTexts & texts);
+
 /*! The climate condition that a climate reference of a condition of 'project' names, in this
 	order: the location climate of a quantity whose location-climate name is 'reference' (taken
 	from the report's project analysis, a default condition being stored there for a quantity

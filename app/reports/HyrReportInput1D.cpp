@@ -6,7 +6,6 @@
 #include "HyrReportFrameInitialCondition1D.h"
 #include "HyrReportFrameOutputs1D.h"
 #include "HyrReportFrameInterfacesAndClimate.h"
-#include "HyrReportFramePlaceholder.h"
 #include "HyrReportFrameProjectInfo.h"
 #include "HyrReportFrameSolverInfo.h"
 

@@ -1,11 +1,12 @@
 #include "HyrReportInput2D.h"
 
 #include "HyrReportFrameBase.h"
+#include "HyrReportFrameConstruction2D.h"
 #include "HyrReportFrameContactCondition2D.h"
 #include "HyrReportFrameFieldCondition2D.h"
 #include "HyrReportFrameInitialCondition2D.h"
+#include "HyrReportFrameInterfaces2D.h"
 #include "HyrReportFrameOutputs2D.h"
-#include "HyrReportFramePlaceholder.h"
 #include "HyrReportFrameProjectInfo.h"
 #include "HyrReportFrameSolverInfo.h"
 
@@ -21,9 +22,8 @@ void HyrReportInput2D::initFrames() {
 	QTextDocument * document = textDocument();
 	registerSketchFrame(new HyrReportFrameProjectInfo(this, document), 2);
 	registerSketchFrame(new HyrReportFrameSolverInfo(this, document), 3);
-	// construction, interfaces
-	for (int kind : { 4, 5 })
-		registerSketchFrame(new HyrReportFramePlaceholder(this, document), kind);
+	registerSketchFrame(new HyrReportFrameConstruction2D(this, document), 4);
+	registerSketchFrame(new HyrReportFrameInterfaces2D(this, document), 5);
 	registerSketchFrame(new HyrReportFrameContactCondition2D(this, document), 6);
 	registerSketchFrame(new HyrReportFrameInitialCondition2D(this, document), 7);
 	registerSketchFrame(new HyrReportFrameFieldCondition2D(this, document), 8);

@@ -4,7 +4,6 @@
 #include "HyrReportFrameAssessmentMoistureAccumulation.h"
 #include "HyrReportFrameAssessmentMouldRisk.h"
 #include "HyrReportFrameConstruction1D.h"
-#include "HyrReportFramePlaceholder.h"
 #include "HyrReportFrameProjectInfo.h"
 #include "HyrReportFrameSolverInfo.h"
 

@@ -2,7 +2,7 @@
 
 #include "HyrReportFrameAssessmentFrostRisk2D.h"
 #include "HyrReportFrameAssessmentMoistureAccumulation2D.h"
-#include "HyrReportFramePlaceholder.h"
+#include "HyrReportFrameConstruction2D.h"
 #include "HyrReportFrameProjectInfo.h"
 #include "HyrReportFrameSolverInfo.h"
 
@@ -25,8 +25,7 @@ void HyrReportOutput2D::initFrames() {
 	QTextDocument * document = textDocument();
 	registerSketchFrame(new HyrReportFrameProjectInfo(this, document), 2);
 	registerSketchFrame(new HyrReportFrameSolverInfo(this, document), 3);
-	// construction
-	registerSketchFrame(new HyrReportFramePlaceholder(this, document), 4);
+	registerSketchFrame(new HyrReportFrameConstruction2D(this, document), 4);
 	registerSketchFrame(new HyrReportFrameAssessmentMoistureAccumulation2D(this, document), 9);
 	registerSketchFrame(new HyrReportFrameAssessmentFrostRisk2D(this, document), 10);
 }

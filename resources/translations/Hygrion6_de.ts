@@ -14072,4 +14072,223 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <translation>Das Solverprogramm &apos;%1&apos; konnte nicht gestartet werden.</translation>
     </message>
 </context>
+<context>
+    <name>HyrReportFrameConstructionView2DHelper</name>
+    <message>
+        <source>Construction sketch. Distances in %1.</source>
+        <translation>Konstruktionsskizze. Abstände in %1.</translation>
+    </message>
+</context>
+<context>
+    <name>HyrReportFrameConstruction2D</name>
+    <message>
+        <source>Construction sketch</source>
+        <translation>Konstruktionsskizze</translation>
+    </message>
+    <message>
+        <source>Materials</source>
+        <translation>Materialien</translation>
+    </message>
+    <message>
+        <source>Interfaces (boundary conditions)</source>
+        <translation>Randbedingungen (Anschlüsse)</translation>
+    </message>
+    <message>
+        <source>Location settings</source>
+        <translation>Standortangaben</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Name&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Name&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&amp;lambda;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&amp;lambda;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&amp;rho;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&amp;rho;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;&amp;mu;&lt;/b&gt;</source>
+        <translation>&lt;b&gt;&amp;mu;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Aw&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Aw&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;w80&lt;/b&gt;</source>
+        <translation>&lt;b&gt;w80&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;wsat&lt;/b&gt;</source>
+        <translation>&lt;b&gt;wsat&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>No location data are set.</source>
+        <translation>Es sind keine Standortdaten festgelegt.</translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <translation>Land:</translation>
+    </message>
+    <message>
+        <source>Town:</source>
+        <translation>Ort:</translation>
+    </message>
+    <message>
+        <source>Remarks:</source>
+        <translation>Bemerkungen:</translation>
+    </message>
+    <message>
+        <source>inside</source>
+        <translation>innen</translation>
+    </message>
+    <message>
+        <source>outside</source>
+        <translation>außen</translation>
+    </message>
+    <message>
+        <source>engineering indoor</source>
+        <translation>ingenieurmäßig innen</translation>
+    </message>
+    <message>
+        <source>engineering outdoor</source>
+        <translation>ingenieurmäßig außen</translation>
+    </message>
+    <message>
+        <source>detailed</source>
+        <translation>detailliert</translation>
+    </message>
+    <message>
+        <source>external FMU</source>
+        <translation>externe FMU</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Position&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Lage&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Type&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Typ&lt;/b&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>HyrReportFrameInterfaces2D</name>
+    <message>
+        <source>Interfaces</source>
+        <translation>Oberflächen</translation>
+    </message>
+    <message>
+        <source>No interfaces assigned.</source>
+        <translation>Keine Oberflächen zugewiesen.</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Nr. %1 - %2&lt;/h3&gt;</source>
+        <translation>&lt;h3&gt;Nr. %1 - %2&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Nr.&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Nr.&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Name&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Name&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Type&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Typ&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Engineering indoor</source>
+        <translation>Ingenieurmäßig innen</translation>
+    </message>
+    <message>
+        <source>Engineering outdoor</source>
+        <translation>Ingenieurmäßig außen</translation>
+    </message>
+    <message>
+        <source>Detailed</source>
+        <translation>Detailliert</translation>
+    </message>
+    <message>
+        <source>External FMU</source>
+        <translation>Externe FMU</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+</context>
+<context>
+    <name>HyrReportInput2DSketchPageWidget</name>
+    <message>
+        <source>Construction</source>
+        <translation>Konstruktion</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Maßstab</translation>
+    </message>
+    <message>
+        <source>Label scale</source>
+        <translation>Beschriftungsmaßstab</translation>
+    </message>
+    <message>
+        <source>Sketch options</source>
+        <translation>Skizzenoptionen</translation>
+    </message>
+    <message>
+        <source>Interfaces</source>
+        <translation>Oberflächen</translation>
+    </message>
+    <message>
+        <source>Contact conditions</source>
+        <translation>Kontaktbedingungen</translation>
+    </message>
+    <message>
+        <source>Initial conditions</source>
+        <translation>Anfangsbedingungen</translation>
+    </message>
+    <message>
+        <source>Sources</source>
+        <translation>Quellen</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Ausgaben</translation>
+    </message>
+    <message>
+        <source>Sketch %1</source>
+        <translation>Skizze %1</translation>
+    </message>
+</context>
+<context>
+    <name>HyrReportOutput2DSketchPageWidget</name>
+    <message>
+        <source>Sketch options</source>
+        <translation>Skizzenoptionen</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <translation>Maßstab</translation>
+    </message>
+    <message>
+        <source>Label scale</source>
+        <translation>Beschriftungsmaßstab</translation>
+    </message>
+    <message>
+        <source>Scale factor for 2D sketch size in report output.</source>
+        <translation>Skalierungsfaktor der Größe der 2D-Skizze im Bericht.</translation>
+    </message>
+    <message>
+        <source>Scale factor for measurement-chain labels in report output.</source>
+        <translation>Skalierungsfaktor der Maßkettenbeschriftung im Bericht.</translation>
+    </message>
+    <message>
+        <source>Frost assessment sketch</source>
+        <translation>Skizze der Frostbewertung</translation>
+    </message>
+</context>
 </TS>

@@ -17,6 +17,8 @@
 #include "HyrReportFrameAssessmentMoistureAccumulation.h"
 #include "HyrReportFrameAssessmentMoistureAccumulation2D.h"
 #include "HyrReportFrameAssessmentMouldRisk.h"
+#include "HyrReportFrameConstruction2D.h"
+#include "HyrReportFrameInterfaces2D.h"
 #include "HyrReportFrameBase.h"
 #include "HyrReportFrameConstruction1D.h"
 #include "HyrReportFrameContactCondition1D.h"
@@ -27,7 +29,6 @@
 #include "HyrReportFrameInitialCondition2D.h"
 #include "HyrReportFrameOutputs1D.h"
 #include "HyrReportFrameOutputs2D.h"
-#include "HyrReportFramePlaceholder.h"
 #include "HyrReportFrameClimateAdditional.h"
 #include "HyrReportFrameClimateCharts.h"
 #include "HyrReportFrameClimateDescription.h"
@@ -99,8 +100,10 @@ public:
 			return "ClimateCharts";
 		if (typeid(frame) == typeid(HyrReportFrameClimateAdditional))
 			return "ClimateAdditional";
-		if (typeid(frame) == typeid(HyrReportFramePlaceholder))
-			return "placeholder";
+		if (typeid(frame) == typeid(HyrReportFrameConstruction2D))
+			return "Construction2D";
+		if (typeid(frame) == typeid(HyrReportFrameInterfaces2D))
+			return "Interfaces2D";
 		return typeid(frame).name();
 	}
 };
@@ -147,12 +150,12 @@ TEST_F(HyrReportDocumentsTest, FramesAreRegisteredInPrintOrder) {
 	const std::vector<std::string> input1D = { "2:ProjectInfo", "3:SolverInfo", "4:Construction1D", "5:InterfacesAndClimate",
 											   "6:ContactCondition1D", "7:InitialCondition1D", "8:FieldCondition1D",
 											   "15:Outputs1D" };
-	const std::vector<std::string> input2D = { "2:ProjectInfo", "3:SolverInfo", "4:placeholder", "5:placeholder",
+	const std::vector<std::string> input2D = { "2:ProjectInfo", "3:SolverInfo", "4:Construction2D", "5:Interfaces2D",
 											   "6:ContactCondition2D", "7:InitialCondition2D", "8:FieldCondition2D",
 											   "15:Outputs2D" };
 	const std::vector<std::string> output1D = { "2:ProjectInfo", "3:SolverInfo", "4:Construction1D",
 												"9:MoistureAccumulation", "10:FrostRisk", "11:MouldRisk" };
-	const std::vector<std::string> output2D = { "2:ProjectInfo", "3:SolverInfo", "4:placeholder",
+	const std::vector<std::string> output2D = { "2:ProjectInfo", "3:SolverInfo", "4:Construction2D",
 												"9:MoistureAccumulation2D", "10:FrostRisk2D" };
 	const std::vector<std::string> climate = { "2:ProjectInfo", "12:ClimateDescription", "13:ClimateCharts",
 											   "14:ClimateAdditional" };
@@ -197,8 +200,8 @@ TEST_F(HyrReportDocumentsTest, SketchNumbersOfTheTwoDimensionalInputReport) {
 	auto d = data(wall);
 	HyrReportInput2D report(&settings(), 10);
 	report.setReportData(&d);
-	// no frame of this report carries sketches yet
-	EXPECT_TRUE(report.m_sketchNumbers.empty());
+	// the construction sketch and one sketch per assigned interface; no conditions, no outputs
+	EXPECT_EQ(report.m_sketchNumbers, (std::map<int, std::vector<int>>{ { 4, { 1 } }, { 5, { 1, 2 } } }));
 
 	SketchFrame * three = new SketchFrame(&report, { 1, 2, 3 });
 	report.registerSketchFrame(three, 6);
