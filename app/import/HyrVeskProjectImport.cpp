@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <limits>
-#include <map>
 #include <string>
 
 #include <QFile>
@@ -10,11 +9,14 @@
 #include <QObject>
 #include <QXmlStreamReader>
 
+#include "HyrForeignImportSupport.h"
 #include "HyrMaterialDatabaseIndex.h"
 #include "HyrVeskProjectData.h"
 #include "HyrWizardSeed.h"
 
 namespace HyrVeskProjectImport {
+
+using HyrForeignImportSupport::readChildren;
 
 namespace {
 
@@ -45,30 +47,6 @@ bool parseId(QStringView text, std::uint32_t & id) {
 	}
 	id = static_cast<std::uint32_t>(value);
 	return true;
-}
-
-/*! Reads the children of the element the reader stands on: 'child' is called on the start tag
-	of each direct child and returns false to stop (an error is then raised on the reader, or it
-	has consumed the child). True on the element's end tag; at the end of the input true only
-	without error.
-*/
-template <typename ChildReader>
-bool readChildren(QXmlStreamReader & xml, ChildReader child) {
-	while (!xml.atEnd()) {
-		xml.readNext();
-		if (xml.isEndElement())
-			return true;
-		if (xml.isStartElement() && !child())
-			return false;
-	}
-	return !xml.hasError();
-}
-
-/*! The plain text as HTML for the wizard's description editor: markup characters, blanks and
-	empty lines of the foreign file come back as they were.
-*/
-QString descriptionHtml(const QString & text) {
-	return "<p style=\"white-space:pre-wrap\">" + text.toHtmlEscaped() + "</p>";
 }
 
 } // namespace
@@ -219,15 +197,15 @@ bool prepareWizardSeed(HyrMaterialDatabaseIndex & index, const QString & fileNam
 	QString description = QObject::tr("Imported from VESK project '%1'.").arg(QFileInfo(fileName).fileName());
 	if (!data.description.isEmpty())
 		description += QString("\n\n%1").arg(data.description);
-	seed.m_description = descriptionHtml(description);
+	seed.m_description = HyrForeignImportSupport::descriptionHtml(description);
 	// a hygrothermal wall without location data, outside on the left
 	seed.m_hygrothermal = true;
 	seed.m_location.m_noClimateData = true;
 	seed.m_geometryType = 0;
 	seed.m_leftIsOutside = true;
 
-	// material name of each id already mapped: a repeated id names the material of its first layer
-	std::map<std::uint32_t, std::string> mappedNames;
+	// a repeated id names the material of its first layer
+	HyrForeignImportSupport::SeedMaterials materials;
 	for (const HyrVeskLayer & layer : data.layers) {
 		const HyrImportSourceMaterial & source = layer.material;
 		HyrMaterialMappingResult mapping;
@@ -235,39 +213,13 @@ bool prepareWizardSeed(HyrMaterialDatabaseIndex & index, const QString & fileNam
 			errorText = QObject::tr("Material mapping failed for source material '%1'.").arg(source.name);
 			return false;
 		}
-		auto known = mappedNames.find(source.id);
-		if (known == mappedNames.end()) {
-			// layers name their material: two materials of one name would make them ambiguous
-			const auto inUse = [&mappedNames](const std::string & name) {
-				for (const auto & mapped : mappedNames) {
-					if (mapped.second == name)
-						return true;
-				}
-				return false;
-			};
-			std::string name = mapping.reference.m_displayName;
-			while (inUse(name))
-				name += " [" + std::to_string(source.id) + "]";
-			mapping.reference.m_displayName = name;
-			HyrWizardSeedMaterial material;
-			material.m_sourceId = source.id;
-			material.m_name = source.name;
-			material.m_productName = source.productName;
-			material.m_producer = source.producer;
-			material.m_rho = source.rho;
-			material.m_lambda = source.lambda;
-			material.m_mu = source.mu;
-			material.m_theta80 = source.w_80;
-			material.m_thetaEff = source.w_sat;
-			material.m_Aw = source.m_Aw;
-			material.m_materialReference = mapping.reference;
-			seed.m_materials.push_back(material);
-			known = mappedNames.emplace(source.id, mapping.reference.m_displayName).first;
+		const std::string * name = materials.find(source.id);
+		if (name == nullptr) {
+			name = &materials.add(seed, source, mapping.reference);
 			messages.append({ HyrImportMessage::IM_INFO, QObject::tr("Mapped VESK material '%1' (id %2) to Hygrion material '%3' from %4.")
-							  .arg(source.name, QString::number(source.id),
-								   QString::fromStdString(mapping.reference.m_displayName), mapping.databaseLabel) });
+							  .arg(source.name, QString::number(source.id), QString::fromStdString(*name), mapping.databaseLabel) });
 		}
-		seed.m_layers.emplace_back(layer.d, known->second);
+		seed.m_layers.emplace_back(layer.d, *name);
 	}
 	messages.append({ HyrImportMessage::IM_INFO, QObject::tr("Prepared wizard seed for %1 imported construction layers.")
 					  .arg(data.layers.size()) });
