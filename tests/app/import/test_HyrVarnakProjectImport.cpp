@@ -481,6 +481,11 @@ TEST_F(VarnakSeedTest, BrickWallGivesThreeLayersOfTwoMappedMaterials) {
 	EXPECT_EQ(m_seed.m_layers[0].m_materialName, "Solid brick");
 	EXPECT_EQ(m_seed.m_layers[1].m_materialName, "Solid brick [30]");
 	EXPECT_EQ(m_seed.m_materials[1].m_materialReference.m_displayName, "Solid brick [30]");
+
+	// a layer without thickness goes to the wizard as it is: its geometry page refuses it
+	m_data.constructionTypes[20].thicknesses[0] = 0;
+	ASSERT_TRUE(prepare(1)) << m_error.toStdString();
+	EXPECT_EQ(m_seed.m_layers[0].m_thickness, 0);
 }
 
 
