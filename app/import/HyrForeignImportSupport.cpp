@@ -1,8 +1,54 @@
 #include "HyrForeignImportSupport.h"
 
+#include <QFile>
+#include <QObject>
+
 #include "HyrWizardSeed.h"
 
 namespace HyrForeignImportSupport {
+
+bool readDocument(const QString & fileName, QString & errorText,
+				  const std::function<bool(QXmlStreamReader & xml, QString & refusal)> & root)
+{
+	QFile file(fileName);
+	if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+		errorText = QObject::tr("Cannot open source file '%1' for reading.").arg(fileName);
+		return false;
+	}
+	QXmlStreamReader xml(&file);
+	while (!xml.atEnd() && xml.readNext() != QXmlStreamReader::StartElement) {
+	}
+	if (xml.isStartElement()) {
+		QString refusal;
+		if (!root(xml, refusal)) {
+			errorText = refusal.isEmpty() ? xml.errorString() : refusal;
+			return false;
+		}
+	}
+	// what follows the root must be well-formed too
+	while (!xml.atEnd())
+		xml.readNext();
+	if (xml.hasError()) {
+		errorText = xml.errorString();
+		return false;
+	}
+	return true;
+}
+
+
+bool readTextChildren(QXmlStreamReader & xml, std::initializer_list<std::pair<QStringView, QString *>> targets) {
+	return readChildren(xml, [&]() {
+		for (const std::pair<QStringView, QString *> & target : targets) {
+			if (xml.name() == target.first) {
+				*target.second = xml.readElementText(QXmlStreamReader::SkipChildElements);
+				return !xml.hasError();
+			}
+		}
+		xml.skipCurrentElement();
+		return !xml.hasError();
+	});
+}
+
 
 QString descriptionHtml(const QString & text) {
 	return "<p style=\"white-space:pre-wrap\">" + text.toHtmlEscaped() + "</p>";

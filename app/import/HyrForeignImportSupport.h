@@ -2,8 +2,11 @@
 #define HyrForeignImportSupportH
 
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
+#include <utility>
 
 #include <QString>
 #include <QXmlStreamReader>
@@ -16,6 +19,17 @@ class HyrWizardSeed;
 
 /*! Helpers shared by the readers and seed preparations of the foreign-project imports. */
 namespace HyrForeignImportSupport {
+
+/*! Reads the XML document of the file 'fileName': 'root' is called on the start tag of its first
+	element with the reader and a refusal text, reads the element and returns true, or returns
+	false to stop: with the refusal text set when it does not accept the root, else the reader's
+	error string becomes the error text. What follows the root element must be well-formed too.
+	False with the error text also when the file cannot be opened ("Cannot open source file '%1'
+	for reading.", the name as passed in) or the XML is not well-formed (the reader's error
+	string, also for a file without any element).
+*/
+bool readDocument(const QString & fileName, QString & errorText,
+				  const std::function<bool(QXmlStreamReader & xml, QString & refusal)> & root);
 
 /*! Reads the children of the element the reader stands on: 'child' is called on the start tag
 	of each direct child and returns false to stop (an error is then raised on the reader, or it
@@ -33,6 +47,12 @@ bool readChildren(QXmlStreamReader & xml, ChildReader child) {
 	}
 	return !xml.hasError();
 }
+
+/*! Reads the children of the element the reader stands on: each one named in 'targets' gives
+	its text to the string of its name (the content of nested elements is dropped; a repeated
+	element overwrites the earlier text), the others are skipped. As readChildren().
+*/
+bool readTextChildren(QXmlStreamReader & xml, std::initializer_list<std::pair<QStringView, QString *>> targets);
 
 /*! A plain text as HTML for the wizard's description editor: markup characters, blanks and empty
 	lines of the foreign file come back as they were.

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include <QFile>
 #include <QFileInfo>
 #include <QObject>
 #include <QStringList>
@@ -72,29 +71,14 @@ QString englishText(const QString & value) {
 
 
 bool readProjectInformation(QXmlStreamReader & xml, HyrVarnakProjectData & data) {
-	return readChildren(xml, [&]() {
-		const QStringView name = xml.name();
-		QString * target = nullptr;
-		if (name == u"ProjectName")
-			target = &data.projectName;
-		else if (name == u"ConstructionID")
-			target = &data.constructionID;
-		else if (name == u"UserName")
-			target = &data.userName;
-		else if (name == u"Company")
-			target = &data.company;
-		else if (name == u"Location")
-			target = &data.location;
-		else if (name == u"Description")
-			target = &data.description;
-		else if (name == u"DisclaimerText")
-			target = &data.disclaimerText;
-		if (target != nullptr)
-			*target = elementText(xml);
-		else
-			xml.skipCurrentElement();
-		return !xml.hasError();
-	});
+	return HyrForeignImportSupport::readTextChildren(xml, {
+		{ u"ProjectName", &data.projectName },
+		{ u"ConstructionID", &data.constructionID },
+		{ u"UserName", &data.userName },
+		{ u"Company", &data.company },
+		{ u"Location", &data.location },
+		{ u"Description", &data.description },
+		{ u"DisclaimerText", &data.disclaimerText } });
 }
 
 
@@ -268,22 +252,15 @@ bool readEmbeddedDataBase(QXmlStreamReader & xml, HyrVarnakProjectData & data) {
 bool readProjectFile(const QString & fileName, HyrVarnakProjectData & data, HyrImportMessages & messages,
 					 QString & errorText)
 {
-	QFile file(fileName);
-	if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-		errorText = QObject::tr("Cannot open source file '%1' for reading.").arg(fileName);
-		return false;
-	}
-	data = HyrVarnakProjectData();
-	QXmlStreamReader xml(&file);
-	while (!xml.atEnd() && xml.readNext() != QXmlStreamReader::StartElement) {
-	}
-	if (xml.isStartElement()) {
+	const bool read = HyrForeignImportSupport::readDocument(fileName, errorText, [&](QXmlStreamReader & xml, QString & refusal) {
+		// the file is open: what the record held goes
+		data = HyrVarnakProjectData();
 		// the version was checked by the format detection
 		if (xml.name() != u"RoomModelProject") {
-			errorText = QObject::tr("File '%1' is not a supported Varnak project file.").arg(fileName);
+			refusal = QObject::tr("File '%1' is not a supported Varnak project file.").arg(fileName);
 			return false;
 		}
-		const bool ok = readChildren(xml, [&]() {
+		return readChildren(xml, [&]() {
 			if (xml.name() == u"Room")
 				return readRoom(xml, data);
 			if (xml.name() == u"EmbeddedDataBase")
@@ -291,18 +268,9 @@ bool readProjectFile(const QString & fileName, HyrVarnakProjectData & data, HyrI
 			xml.skipCurrentElement();
 			return !xml.hasError();
 		});
-		if (!ok) {
-			errorText = xml.errorString();
-			return false;
-		}
-	}
-	// what follows the root must be well-formed too
-	while (!xml.atEnd())
-		xml.readNext();
-	if (xml.hasError()) {
-		errorText = xml.errorString();
+	});
+	if (!read)
 		return false;
-	}
 	if (data.roomConstructions.empty()) {
 		errorText = QObject::tr("Varnak project does not contain any room constructions.");
 		return false;

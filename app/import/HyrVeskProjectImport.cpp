@@ -4,7 +4,6 @@
 #include <limits>
 #include <string>
 
-#include <QFile>
 #include <QFileInfo>
 #include <QObject>
 #include <QXmlStreamReader>
@@ -53,25 +52,12 @@ bool parseId(QStringView text, std::uint32_t & id) {
 
 
 bool readProjectInformation(QXmlStreamReader & xml, HyrVeskProjectData & data) {
-	return readChildren(xml, [&]() {
-		const QStringView name = xml.name();
-		QString * target = nullptr;
-		if (name == u"ProjectName")
-			target = &data.projectName;
-		else if (name == u"ConstructionID")
-			target = &data.constructionID;
-		else if (name == u"UserName")
-			target = &data.userName;
-		else if (name == u"Company")
-			target = &data.company;
-		else if (name == u"Description")
-			target = &data.description;
-		if (target != nullptr)
-			*target = xml.readElementText(QXmlStreamReader::SkipChildElements);
-		else
-			xml.skipCurrentElement();
-		return !xml.hasError();
-	});
+	return HyrForeignImportSupport::readTextChildren(xml, {
+		{ u"ProjectName", &data.projectName },
+		{ u"ConstructionID", &data.constructionID },
+		{ u"UserName", &data.userName },
+		{ u"Company", &data.company },
+		{ u"Description", &data.description } });
 }
 
 
@@ -141,22 +127,14 @@ bool readMaterial(QXmlStreamReader & xml, HyrImportSourceMaterial & material) {
 
 
 bool readProject(const QString & fileName, HyrVeskProjectData & data, HyrImportMessages & messages, QString & errorText) {
-	QFile file(fileName);
-	if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-		errorText = QObject::tr("Cannot open source file '%1' for reading.").arg(fileName);
-		return false;
-	}
-	QXmlStreamReader xml(&file);
-	while (!xml.atEnd() && xml.readNext() != QXmlStreamReader::StartElement) {
-	}
-	if (xml.isStartElement()) {
+	const bool read = HyrForeignImportSupport::readDocument(fileName, errorText, [&](QXmlStreamReader & xml, QString & refusal) {
 		const QStringView root = xml.name();
 		const QStringView version = xml.attributes().value(QLatin1String("version"));
 		if (!((root == u"VeskProject" && version == u"2.0") || (root == u"PelixProject" && version == u"1.0"))) {
-			errorText = QObject::tr("File '%1' is not a supported VESK 2 project file.").arg(fileName);
+			refusal = QObject::tr("File '%1' is not a supported VESK 2 project file.").arg(fileName);
 			return false;
 		}
-		const bool ok = readChildren(xml, [&]() {
+		return readChildren(xml, [&]() {
 			if (xml.name() == u"InputData")
 				return readInputData(xml, data);
 			if (xml.name() == u"ProjectInformation")
@@ -164,18 +142,9 @@ bool readProject(const QString & fileName, HyrVeskProjectData & data, HyrImportM
 			xml.skipCurrentElement();
 			return !xml.hasError();
 		});
-		if (!ok) {
-			errorText = xml.errorString();
-			return false;
-		}
-	}
-	// what follows the root must be well-formed too
-	while (!xml.atEnd())
-		xml.readNext();
-	if (xml.hasError()) {
-		errorText = xml.errorString();
+	});
+	if (!read)
 		return false;
-	}
 	if (data.layers.empty()) {
 		errorText = QObject::tr("VESK project does not contain any construction layers.");
 		return false;
