@@ -22,7 +22,7 @@ struct HyrVarnakMaterial {
 	double			lambda = 0;
 	/*! Bulk density. */
 	double			rho = 0;
-	/*! Heat capacity (kept, not used by the import). */
+	/*! Specific heat capacity (kept, not used by the import). */
 	double			cT = 0;
 	/*! Vapour diffusion resistance factor. */
 	double			mu = 0;
