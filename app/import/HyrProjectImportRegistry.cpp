@@ -6,36 +6,9 @@
 #include <QFile>
 #include <QXmlStreamReader>
 
-#include "HyrVarnakProjectData.h"
+#include "HyrVarnakProjectReader_v3_4_3_5.h"
 #include "HyrVersionNumber.h"
 #include "HyrVeskProjectImporter_v2_3_2_4.h"
-#include "HyrWizardSeed.h"
-
-namespace {
-
-/*! What the Varnak reader of this form answers: it reads nothing. */
-QString notAvailableText() {
-	return QObject::tr("Import of this project format is not available yet.");
-}
-
-/*! The Varnak reader until the Varnak project reader exists: accepts every Varnak file and
-	fails to read it.
-*/
-class UnavailableVarnakReader : public IHyrVersionedVarnakProjectReader {
-public:
-	QString description() const override { return QObject::tr("Varnak project import (not available yet)"); }
-	bool canRead(const HyrImportDetection & detection) const override {
-		return detection.format == HyrImportDetection::IF_VARNAK;
-	}
-	QString unsupportedMessage(const HyrImportDetection &) const override { return QString(); }
-	bool readProject(const QString &, HyrVarnakProjectData &, HyrImportMessages &, QString & errorText) override {
-		errorText = notAvailableText();
-		return false;
-	}
-};
-
-} // namespace
-
 
 HyrProjectImportRegistry::HyrProjectImportRegistry() {
 	setImporters(nullptr, nullptr);
@@ -53,7 +26,7 @@ void HyrProjectImportRegistry::setImporters(std::unique_ptr<IHyrVersionedVeskPro
 											std::unique_ptr<IHyrVersionedVarnakProjectReader> varnakReader)
 {
 	m_veskImporter = veskImporter ? std::move(veskImporter) : std::make_unique<HyrVeskProjectImporter_v2_3_2_4>();
-	m_varnakReader = varnakReader ? std::move(varnakReader) : std::make_unique<UnavailableVarnakReader>();
+	m_varnakReader = varnakReader ? std::move(varnakReader) : std::make_unique<HyrVarnakProjectReader_v3_4_3_5>();
 }
 
 

@@ -13,8 +13,9 @@
 	reader, with the detection of a file's format from its XML root element.
 
 	The VESK importer reads projects of the VESK program versions 2.3 to 2.4 and keeps its
-	material index for the program run. The Varnak reader of this form reads nothing: every
-	Varnak import ends with the error "Import of this project format is not available yet.".
+	material index for the program run. The Varnak reader reads room-model projects of the
+	Varnak versions 3.4 to 3.5; the chosen construction becomes a wizard seed in a step of its
+	own (HyrVarnakProjectImport::prepareWizardSeed()).
 */
 class HyrProjectImportRegistry {
 public:

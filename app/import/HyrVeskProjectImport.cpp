@@ -2,19 +2,20 @@
 
 #include <cmath>
 #include <limits>
-#include <map>
 #include <string>
 
-#include <QFile>
 #include <QFileInfo>
 #include <QObject>
 #include <QXmlStreamReader>
 
+#include "HyrForeignImportSupport.h"
 #include "HyrMaterialDatabaseIndex.h"
 #include "HyrVeskProjectData.h"
 #include "HyrWizardSeed.h"
 
 namespace HyrVeskProjectImport {
+
+using HyrForeignImportSupport::readChildren;
 
 namespace {
 
@@ -47,53 +48,16 @@ bool parseId(QStringView text, std::uint32_t & id) {
 	return true;
 }
 
-/*! Reads the children of the element the reader stands on: 'child' is called on the start tag
-	of each direct child and returns false to stop (an error is then raised on the reader, or it
-	has consumed the child). True on the element's end tag; at the end of the input true only
-	without error.
-*/
-template <typename ChildReader>
-bool readChildren(QXmlStreamReader & xml, ChildReader child) {
-	while (!xml.atEnd()) {
-		xml.readNext();
-		if (xml.isEndElement())
-			return true;
-		if (xml.isStartElement() && !child())
-			return false;
-	}
-	return !xml.hasError();
-}
-
-/*! The plain text as HTML for the wizard's description editor: markup characters, blanks and
-	empty lines of the foreign file come back as they were.
-*/
-QString descriptionHtml(const QString & text) {
-	return "<p style=\"white-space:pre-wrap\">" + text.toHtmlEscaped() + "</p>";
-}
-
 } // namespace
 
 
 bool readProjectInformation(QXmlStreamReader & xml, HyrVeskProjectData & data) {
-	return readChildren(xml, [&]() {
-		const QStringView name = xml.name();
-		QString * target = nullptr;
-		if (name == u"ProjectName")
-			target = &data.projectName;
-		else if (name == u"ConstructionID")
-			target = &data.constructionID;
-		else if (name == u"UserName")
-			target = &data.userName;
-		else if (name == u"Company")
-			target = &data.company;
-		else if (name == u"Description")
-			target = &data.description;
-		if (target != nullptr)
-			*target = xml.readElementText(QXmlStreamReader::SkipChildElements);
-		else
-			xml.skipCurrentElement();
-		return !xml.hasError();
-	});
+	return HyrForeignImportSupport::readTextChildren(xml, {
+		{ u"ProjectName", &data.projectName },
+		{ u"ConstructionID", &data.constructionID },
+		{ u"UserName", &data.userName },
+		{ u"Company", &data.company },
+		{ u"Description", &data.description } });
 }
 
 
@@ -163,22 +127,14 @@ bool readMaterial(QXmlStreamReader & xml, HyrImportSourceMaterial & material) {
 
 
 bool readProject(const QString & fileName, HyrVeskProjectData & data, HyrImportMessages & messages, QString & errorText) {
-	QFile file(fileName);
-	if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-		errorText = QObject::tr("Cannot open source file '%1' for reading.").arg(fileName);
-		return false;
-	}
-	QXmlStreamReader xml(&file);
-	while (!xml.atEnd() && xml.readNext() != QXmlStreamReader::StartElement) {
-	}
-	if (xml.isStartElement()) {
+	const bool read = HyrForeignImportSupport::readDocument(fileName, errorText, [&](QXmlStreamReader & xml, QString & refusal) {
 		const QStringView root = xml.name();
 		const QStringView version = xml.attributes().value(QLatin1String("version"));
 		if (!((root == u"VeskProject" && version == u"2.0") || (root == u"PelixProject" && version == u"1.0"))) {
-			errorText = QObject::tr("File '%1' is not a supported VESK 2 project file.").arg(fileName);
+			refusal = QObject::tr("File '%1' is not a supported VESK 2 project file.").arg(fileName);
 			return false;
 		}
-		const bool ok = readChildren(xml, [&]() {
+		return readChildren(xml, [&]() {
 			if (xml.name() == u"InputData")
 				return readInputData(xml, data);
 			if (xml.name() == u"ProjectInformation")
@@ -186,18 +142,9 @@ bool readProject(const QString & fileName, HyrVeskProjectData & data, HyrImportM
 			xml.skipCurrentElement();
 			return !xml.hasError();
 		});
-		if (!ok) {
-			errorText = xml.errorString();
-			return false;
-		}
-	}
-	// what follows the root must be well-formed too
-	while (!xml.atEnd())
-		xml.readNext();
-	if (xml.hasError()) {
-		errorText = xml.errorString();
+	});
+	if (!read)
 		return false;
-	}
 	if (data.layers.empty()) {
 		errorText = QObject::tr("VESK project does not contain any construction layers.");
 		return false;
@@ -219,15 +166,15 @@ bool prepareWizardSeed(HyrMaterialDatabaseIndex & index, const QString & fileNam
 	QString description = QObject::tr("Imported from VESK project '%1'.").arg(QFileInfo(fileName).fileName());
 	if (!data.description.isEmpty())
 		description += QString("\n\n%1").arg(data.description);
-	seed.m_description = descriptionHtml(description);
+	seed.m_description = HyrForeignImportSupport::descriptionHtml(description);
 	// a hygrothermal wall without location data, outside on the left
 	seed.m_hygrothermal = true;
 	seed.m_location.m_noClimateData = true;
 	seed.m_geometryType = 0;
 	seed.m_leftIsOutside = true;
 
-	// material name of each id already mapped: a repeated id names the material of its first layer
-	std::map<std::uint32_t, std::string> mappedNames;
+	// a repeated id names the material of its first layer
+	HyrForeignImportSupport::SeedMaterials materials;
 	for (const HyrVeskLayer & layer : data.layers) {
 		const HyrImportSourceMaterial & source = layer.material;
 		HyrMaterialMappingResult mapping;
@@ -235,39 +182,13 @@ bool prepareWizardSeed(HyrMaterialDatabaseIndex & index, const QString & fileNam
 			errorText = QObject::tr("Material mapping failed for source material '%1'.").arg(source.name);
 			return false;
 		}
-		auto known = mappedNames.find(source.id);
-		if (known == mappedNames.end()) {
-			// layers name their material: two materials of one name would make them ambiguous
-			const auto inUse = [&mappedNames](const std::string & name) {
-				for (const auto & mapped : mappedNames) {
-					if (mapped.second == name)
-						return true;
-				}
-				return false;
-			};
-			std::string name = mapping.reference.m_displayName;
-			while (inUse(name))
-				name += " [" + std::to_string(source.id) + "]";
-			mapping.reference.m_displayName = name;
-			HyrWizardSeedMaterial material;
-			material.m_sourceId = source.id;
-			material.m_name = source.name;
-			material.m_productName = source.productName;
-			material.m_producer = source.producer;
-			material.m_rho = source.rho;
-			material.m_lambda = source.lambda;
-			material.m_mu = source.mu;
-			material.m_theta80 = source.w_80;
-			material.m_thetaEff = source.w_sat;
-			material.m_Aw = source.m_Aw;
-			material.m_materialReference = mapping.reference;
-			seed.m_materials.push_back(material);
-			known = mappedNames.emplace(source.id, mapping.reference.m_displayName).first;
+		const std::string * name = materials.find(source.id);
+		if (name == nullptr) {
+			name = &materials.add(seed, source, mapping.reference);
 			messages.append({ HyrImportMessage::IM_INFO, QObject::tr("Mapped VESK material '%1' (id %2) to Hygrion material '%3' from %4.")
-							  .arg(source.name, QString::number(source.id),
-								   QString::fromStdString(mapping.reference.m_displayName), mapping.databaseLabel) });
+							  .arg(source.name, QString::number(source.id), QString::fromStdString(*name), mapping.databaseLabel) });
 		}
-		seed.m_layers.emplace_back(layer.d, known->second);
+		seed.m_layers.emplace_back(layer.d, *name);
 	}
 	messages.append({ HyrImportMessage::IM_INFO, QObject::tr("Prepared wizard seed for %1 imported construction layers.")
 					  .arg(data.layers.size()) });

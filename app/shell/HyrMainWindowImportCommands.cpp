@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+#include "HyrMaterialDatabaseIndex.h"
 #include "HyrProjectImportDialog.h"
 #include "HyrProjectImportRegistry.h"
 #include "HyrSettings.h"
@@ -185,8 +186,10 @@ void HyrMainWindow::on_actionFileImportVarnakProject_triggered() {
 			return;
 		constructionIndex = dialog.selectedConstructionIndex();
 	}
+	// a fresh index: material files added since the last import are seen
+	HyrMaterialDatabaseIndex index;
 	HyrWizardSeed seed;
-	if (!HyrVarnakProjectImport::prepareWizardSeed(data, constructionIndex, seed, messages, errorText)) {
+	if (!HyrVarnakProjectImport::prepareWizardSeed(index, data, constructionIndex, seed, messages, errorText)) {
 		showForeignImportError(title, errorText, messages);
 		return;
 	}

@@ -1728,11 +1728,78 @@
     </message>
 </context>
 <context>
-    <name>QObject</name>
+    <name>HyrVarnakConstructionSelectionDialog</name>
     <message>
-        <source>Import of this project format is not available yet.</source>
-        <translation>Der Import dieses Projektformats ist noch nicht verfügbar.</translation>
+        <source>Select Varnak construction</source>
+        <translation>Varnak-Konstruktion auswählen</translation>
     </message>
+    <message>
+        <source>Varnak projects can contain multiple constructions. Please select the construction that should be imported into Hygrion.</source>
+        <translation>Varnak-Projekte können mehrere Konstruktionen enthalten. Bitte wählen Sie die Konstruktion, die in Hygrion importiert werden soll.</translation>
+    </message>
+    <message>
+        <source>Construction</source>
+        <translation>Konstruktion</translation>
+    </message>
+    <message>
+        <source>Usage</source>
+        <translation>Verwendung</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Fläche</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>Orientierung</translation>
+    </message>
+    <message>
+        <source>Inclination</source>
+        <translation>Neigung</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <source>%1 m2</source>
+        <translation>%1 m2</translation>
+    </message>
+    <message>
+        <source>%1 deg</source>
+        <translation>%1 Grad</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>Outside</source>
+        <translation>Außen</translation>
+    </message>
+    <message>
+        <source>Inside</source>
+        <translation>Innen</translation>
+    </message>
+    <message>
+        <source>Fixed temperature</source>
+        <translation>Feste Temperatur</translation>
+    </message>
+    <message>
+        <source>Unknown construction type (%1)</source>
+        <translation>Unbekannter Konstruktionstyp (%1)</translation>
+    </message>
+    <message>
+        <source>Construction %1</source>
+        <translation>Konstruktion %1</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
     <message>
         <source>Cannot open source file &apos;%1&apos; for reading.</source>
         <translation>Die Quelldatei &apos;%1&apos; kann nicht zum Lesen geöffnet werden.</translation>
@@ -1812,6 +1879,66 @@
     <message>
         <source>Varnak</source>
         <translation>Varnak</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; is not a supported Varnak project file.</source>
+        <translation>Die Datei &apos;%1&apos; ist keine unterstützte Varnak-Projektdatei.</translation>
+    </message>
+    <message>
+        <source>Varnak project does not contain any room constructions.</source>
+        <translation>Das Varnak-Projekt enthält keine Raumkonstruktionen.</translation>
+    </message>
+    <message>
+        <source>Read Varnak project &apos;%1&apos; with %2 room constructions, %3 construction types and %4 materials.</source>
+        <translation>Varnak-Projekt &apos;%1&apos; mit %2 Raumkonstruktionen, %3 Konstruktionstypen und %4 Materialien gelesen.</translation>
+    </message>
+    <message>
+        <source>Varnak reader v3.4-3.5</source>
+        <translation>Varnak-Leser v3.4-3.5</translation>
+    </message>
+    <message>
+        <source>File is not recognized as a Varnak project.</source>
+        <translation>Die Datei wird nicht als Varnak-Projekt erkannt.</translation>
+    </message>
+    <message>
+        <source>This Hygrion build supports Varnak project versions 3.4 to 3.5. Detected project version is &apos;%1&apos;.</source>
+        <translation>Diese Hygrion-Version unterstützt die Varnak-Projektversionen 3.4 bis 3.5. Die erkannte Projektversion ist &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>No Varnak construction was selected for import.</source>
+        <translation>Es wurde keine Varnak-Konstruktion für den Import ausgewählt.</translation>
+    </message>
+    <message>
+        <source>Selected Varnak construction references unknown construction type id %1.</source>
+        <translation>Die ausgewählte Varnak-Konstruktion verweist auf die unbekannte Konstruktionstyp-ID %1.</translation>
+    </message>
+    <message>
+        <source>Selected Varnak construction type &apos;%1&apos; does not contain a valid layer stack.</source>
+        <translation>Der ausgewählte Varnak-Konstruktionstyp &apos;%1&apos; enthält keinen gültigen Schichtaufbau.</translation>
+    </message>
+    <message>
+        <source>Construction &apos;%1&apos; references unknown Varnak material id %2.</source>
+        <translation>Die Konstruktion &apos;%1&apos; verweist auf die unbekannte Varnak-Material-ID %2.</translation>
+    </message>
+    <message>
+        <source>Material mapping failed for Varnak material &apos;%1&apos;.</source>
+        <translation>Die Zuordnung des Varnak-Materials &apos;%1&apos; ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Mapped Varnak material &apos;%1&apos; (id %2) to Hygrion material &apos;%3&apos; from %4.</source>
+        <translation>Varnak-Material &apos;%1&apos; (ID %2) dem Hygrion-Material &apos;%3&apos; aus %4 zugeordnet.</translation>
+    </message>
+    <message>
+        <source>Prepared wizard seed for Varnak construction &apos;%1&apos; with %2 layers.</source>
+        <translation>Assistentenvorgabe für die Varnak-Konstruktion &apos;%1&apos; mit %2 Schichten vorbereitet.</translation>
+    </message>
+    <message>
+        <source>Imported from Varnak construction &apos;%1&apos;.</source>
+        <translation>Importiert aus der Varnak-Konstruktion &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Orientation: %1 deg, inclination: %2 deg, opaque area: %3 m2, window area: %4 m2.</source>
+        <translation>Orientierung: %1 Grad, Neigung: %2 Grad, opake Fläche: %3 m2, Fensterfläche: %4 m2.</translation>
     </message>
     <message>
         <source>1.4 - severe exposure, building height &lt; 10 m</source>

@@ -2,12 +2,15 @@
 #include <string>
 #include <vector>
 
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QPushButton>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTextEdit>
 #include <QWizard>
 
@@ -133,11 +136,11 @@ TEST(HyrMainWindowImportMessagesTest, OneLinePerMessageLabelledByType) {
 }
 
 
-TEST_F(MainWindowImportTest, BuiltInVeskImporterStatesItsSchemaAndVarnakIsNotAvailable) {
+TEST_F(MainWindowImportTest, BuiltInImportersStateTheirSupportedVersions) {
 	HyrProjectImportRegistry::instance().setImporters(nullptr, nullptr);
 	HyrMainWindow w;
 	const QString vesk = file("wall.v2p", "<VeskProject version=\"2.4\"/>");
-	const QString varnak = file("room.rmxml", "<RoomModelProject version=\"3.5\"/>");
+	const QString varnak = file("room.rmxml", "<RoomModelProject version=\"3.6\"><Room/></RoomModelProject>");
 	test::ModalScript dialogs({ test::chooseFile(vesk), test::click(QMessageBox::Ok),
 								test::chooseFile(varnak), test::click(QMessageBox::Ok) });
 	trigger(w, "actionFileImportVeskProject");
@@ -149,9 +152,12 @@ TEST_F(MainWindowImportTest, BuiltInVeskImporterStatesItsSchemaAndVarnakIsNotAva
 		"version directly, so support is validated via the file schema.";
 	EXPECT_EQ(dialogs.m_seen[1].m_title, "Import VESK project");
 	EXPECT_EQ(dialogs.m_seen[1].m_text, statement + "\n\n" + VESK_DETECTED + "\nInfo: " + statement);
+	const QString varnakStatement = "This Hygrion build supports Varnak project versions 3.4 to 3.5. Detected project "
+		"version is '3.6'.";
 	EXPECT_EQ(dialogs.m_seen[3].m_title, "Import Varnak project");
-	EXPECT_EQ(dialogs.m_seen[3].m_text, "Import of this project format is not available yet.\n\n"
-										"Info: Detected import format 'Varnak', root 'RoomModelProject', version '3.5'.");
+	EXPECT_EQ(dialogs.m_seen[3].m_text, varnakStatement + "\n\n"
+										"Info: Detected import format 'Varnak', root 'RoomModelProject', version '3.6'.\n"
+										"Info: " + varnakStatement);
 	EXPECT_FALSE(w.projectHandler().isValid());
 }
 
@@ -327,14 +333,15 @@ TEST_F(MainWindowImportTest, VarnakImportEndsSilentlyWhenTheSelectionIsCancelled
 	}
 	EXPECT_FALSE(w.projectHandler().isValid());
 
-	// accepted: the seed preparation (not available yet) fails with the messages of all steps
+	// accepted without a construction to choose: the seed preparation fails with the messages
+	// of all steps
 	{
 		test::ModalScript dialogs({ test::chooseFile(varnak), [](QWidget * d) { static_cast<QDialog *>(d)->accept(); },
 									test::click(QMessageBox::Ok) });
 		trigger(w, "actionFileImportVarnakProject");
 		ASSERT_EQ(dialogs.count(), 3);
 		EXPECT_EQ(dialogs.m_seen[2].m_title, "Import Varnak project");
-		EXPECT_EQ(dialogs.m_seen[2].m_text, "Import of this project format is not available yet.\n\n"
+		EXPECT_EQ(dialogs.m_seen[2].m_text, "No Varnak construction was selected for import.\n\n"
 											"Info: Detected import format 'Varnak', root 'RoomModelProject', version '3.5'.\n"
 											"Warning: Room 2 has no window.");
 	}
@@ -350,6 +357,62 @@ TEST_F(MainWindowImportTest, VarnakImportEndsSilentlyWhenTheSelectionIsCancelled
 											"Info: Detected import format 'Varnak', root 'RoomModelProject', version '3.5'.");
 	}
 	EXPECT_FALSE(w.projectHandler().isValid());
+}
+
+
+TEST_F(MainWindowImportTest, VarnakProjectPresetsTheWizardWithTheChosenConstruction) {
+	HyrProjectImportRegistry::instance().setImporters(nullptr, nullptr);
+	test::MaterialDatabases databases;
+	databases.add("Brick_12.m6");
+	databases.add("insulation/Wool_30.m6", "brick_all_sections_17.m6");
+	databases.add("plaster/Lime_40.m6");
+	const QString room = m_dir + "/room.xml";
+	ASSERT_TRUE(QFile::copy(QString(HYGRION_TEST_DATA_DIR) + "/varnak/room.xml", room));
+
+	struct Seen {
+		int			m_rows = -1;
+		int			m_columns = -1;
+		std::vector<HyrNewProjectLayer>	m_layers;
+		QString		m_description;
+	} seen;
+	HyrMainWindow w;
+	test::ModalScript dialogs({ test::chooseFile(room), [](QWidget * d) {
+		// the floor, the second construction of the room
+		if (HyrVarnakConstructionSelectionDialog * dlg = qobject_cast<HyrVarnakConstructionSelectionDialog *>(d)) {
+			dlg->findChild<QTableWidget *>()->selectRow(1);
+			dlg->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+		}
+		else
+			test::closeModal(d);
+	}, [&seen](QWidget * d) {
+		if (QWizard * wizard = qobject_cast<QWizard *>(d)) {
+			seen.m_columns = wizard->findChild<QSpinBox *>("spinBoxColumnCount")->value();
+			seen.m_rows = wizard->findChild<QSpinBox *>("spinBoxRowCount")->value();
+			seen.m_layers = wizard->findChild<HyrNewProjectWPGeometry *>()->layers();
+			seen.m_description = wizard->findChild<HyrNewProjectWPInfo *>()->findChild<QTextEdit *>()->toPlainText();
+		}
+		test::finishNewProjectWizard()(d);
+	} });
+	trigger(w, "actionFileImportVarnakProject");
+	// only information messages: no box before the wizard
+	EXPECT_EQ(dialogs.classes(), "QFileDialog, HyrVarnakConstructionSelectionDialog, HyrNewProjectWizardDialog");
+	// a floor: one column, a row per layer
+	EXPECT_EQ(seen.m_columns, 1);
+	EXPECT_EQ(seen.m_rows, 2);
+	ASSERT_EQ(seen.m_layers.size(), 2u);
+	EXPECT_EQ(seen.m_layers[0].m_thickness, 0.02);
+	EXPECT_EQ(seen.m_layers[0].m_materialName, "Brick");
+	EXPECT_EQ(seen.m_layers[1].m_thickness, 0.05);
+	EXPECT_EQ(seen.m_layers[1].m_materialName, "Solid brick");
+	EXPECT_EQ(seen.m_description, "Attic flat\nImported from Varnak construction 'Floor slab'.\n"
+		"Orientation: 0.0 deg, inclination: 0.0 deg, opaque area: 16.25 m2, window area: 0.00 m2.\n\n"
+		"Bedroom under the roof, a < b & c <retrofit>\nsecond line");
+
+	ASSERT_TRUE(w.projectHandler().isValid());
+	const HYGRION::Project & project = w.projectHandler().project();
+	ASSERT_EQ(project.m_materials.m_materialReferences.size(), 2u);
+	EXPECT_EQ(project.m_materials.m_materialReferences[0].m_filename.str(), "${Material Database}/plaster/Lime_40.m6");
+	EXPECT_EQ(project.m_materials.m_materialReferences[1].m_filename.str(), "${Material Database}/insulation/Wool_30.m6");
 }
 
 

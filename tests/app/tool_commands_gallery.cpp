@@ -5,13 +5,15 @@
 	                                          the question whether to replace them
 	tool_commands_gallery vesk [lang]         a VESK import whose importer reports a warning:
 	                                          the report of its messages
-	tool_commands_gallery varnak [lang]       a Varnak import that fails after the construction
-	                                          choice: the error with the report
+	tool_commands_gallery varnak [lang]       a Varnak import of the room of tests/data/varnak: the
+	                                          construction choice with three rows (left open;
+	                                          Return accepts it), then the error of the mapping,
+	                                          since the material database is missing, with the report
 	tool_commands_gallery report [lang]       the preview of the input data report of a 2D
 	                                          construction with its pages
 
-	The services behind the boxes (deprecated materials, importers) answer as the tests' doubles
-	do. Home and data folders are temporary.
+	The services behind the boxes (deprecated materials, the VESK importer) answer as the tests'
+	doubles do; the Varnak import is the built-in one. Home and data folders are temporary.
 */
 #include <cstdio>
 #include <memory>
@@ -34,7 +36,6 @@
 #include "HyrMainWindow.h"
 #include "HyrProjectImportRegistry.h"
 #include "HyrSettings.h"
-#include "HyrVarnakConstructionSelectionDialog.h"
 #include "TestModalWidgets.h"
 
 namespace {
@@ -65,34 +66,19 @@ public:
 	}
 };
 
-class GalleryVarnakReader : public IHyrVersionedVarnakProjectReader {
-public:
-	QString description() const override { return "gallery"; }
-	bool canRead(const HyrImportDetection & d) const override { return d.format == HyrImportDetection::IF_VARNAK; }
-	QString unsupportedMessage(const HyrImportDetection &) const override { return QString(); }
-	bool readProject(const QString &, HyrVarnakProjectData &, HyrImportMessages & messages, QString &) override {
-		messages.append({ HyrImportMessage::IM_WARNING, "Room 'Kitchen' has no window." });
-		return true;
-	}
-};
-
 void writeFile(const QString & path, const QByteArray & bytes) {
 	QFile f(path);
 	if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
 		std::fprintf(stderr, "Cannot write '%s'.\n", qPrintable(path));
 }
 
-/*! Chooses 'file' in the next file dialog and accepts the next construction choice. */
+/*! Chooses 'file' in the next file dialog. */
 void answerFileDialog(const QString & file) {
 	QTimer * timer = new QTimer(qApp);
 	QObject::connect(timer, &QTimer::timeout, [timer, file]() {
-		QWidget * w = QApplication::activeModalWidget();
-		if (QFileDialog * d = qobject_cast<QFileDialog *>(w)) {
+		if (QFileDialog * d = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
 			test::typeFileName(d, file);
 			static_cast<QDialog *>(d)->accept();
-		}
-		else if (HyrVarnakConstructionSelectionDialog * d = qobject_cast<HyrVarnakConstructionSelectionDialog *>(w)) {
-			d->accept();
 			timer->stop();
 		}
 	});
@@ -143,10 +129,16 @@ int main(int argc, char ** argv) {
 		return app.exec();
 	}
 	if (mode == "vesk" || mode == "varnak") {
-		HyrProjectImportRegistry::instance().setImporters(std::make_unique<GalleryVeskImporter>(),
-														  std::make_unique<GalleryVarnakReader>());
-		const QString file = home.path() + (mode == "vesk" ? "/wall.v2p" : "/house.rmxml");
-		writeFile(file, mode == "vesk" ? "<VeskProject version=\"2.4\"/>" : "<RoomModelProject version=\"3.5\"/>");
+		HyrProjectImportRegistry::instance().setImporters(std::make_unique<GalleryVeskImporter>(), nullptr);
+		const QString file = home.path() + (mode == "vesk" ? "/wall.v2p" : "/room.xml");
+		if (mode == "vesk")
+			writeFile(file, "<VeskProject version=\"2.4\"/>");
+		else {
+			QFile::copy(HYGRION_GALLERY_ROOM, file);
+			// a material database that is not there, no user database
+			settings.m_directories[HyrSettings::DT_MATERIAL_DATABASE] = home.path() + "/DB_materials";
+			settings.m_directories[HyrSettings::DT_USER_MATERIAL_DATABASE] = QString();
+		}
 		answerFileDialog(file);
 		QTimer::singleShot(500, &w, [&w, mode]() {
 			QMetaObject::invokeMethod(&w, mode == "vesk" ? "on_actionFileImportVeskProject_triggered"

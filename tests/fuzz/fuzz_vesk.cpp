@@ -1,8 +1,9 @@
-// Fuzz target of the foreign-project format detection and the VESK project reader: the bytes
-// are a project file. Invariants: a file that is not classified has an error text and no
-// message; a classified one is of a known format with the detection line (and the importer's
-// statement); the reader either fails with an error text and no message or returns at least
-// one layer, every thickness finite and greater than 0, with one message.
+// Fuzz target of the foreign-project format detection and the VESK and Varnak project readers:
+// the bytes are a project file. Invariants: a file that is not classified has an error text and
+// no message; a classified one is of a known format with the detection line (and the importer's
+// statement); each reader either fails with an error text and no message or returns with one
+// message: the VESK reader at least one layer, every thickness finite and greater than 0; the
+// Varnak reader at least one room construction, every number of the record finite.
 
 #include <cmath>
 
@@ -10,6 +11,8 @@
 
 #include "FuzzSupport.h"
 #include "HyrProjectImportRegistry.h"
+#include "HyrVarnakProjectData.h"
+#include "HyrVarnakProjectImport.h"
 #include "HyrVeskProjectData.h"
 #include "HyrVeskProjectImport.h"
 
@@ -38,6 +41,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t * data, size_t size) {
 		fuzz::check(!project.layers.empty() && messages.size() == 1);
 		for (const HyrVeskLayer & layer : project.layers)
 			fuzz::check(std::isfinite(layer.d) && layer.d > 0);
+	}
+	else
+		fuzz::check(!error.isEmpty() && messages.isEmpty());
+
+	HyrVarnakProjectData room;
+	messages.clear();
+	error.clear();
+	if (HyrVarnakProjectImport::readProjectFile(fileName, room, messages, error)) {
+		fuzz::check(!room.roomConstructions.empty() && messages.size() == 1);
+		for (const HyrVarnakRoomConstruction & rc : room.roomConstructions)
+			fuzz::check(std::isfinite(rc.orientation) && std::isfinite(rc.inclination) && std::isfinite(rc.opaqueArea)
+						&& std::isfinite(rc.windowArea));
+		for (const auto & type : room.constructionTypes) {
+			for (double d : type.second.thicknesses)
+				fuzz::check(std::isfinite(d));
+		}
+		for (const auto & material : room.materials) {
+			const HyrVarnakMaterial & m = material.second;
+			fuzz::check(material.first == m.id && std::isfinite(m.lambda) && std::isfinite(m.rho) && std::isfinite(m.cT)
+						&& std::isfinite(m.mu) && m.w80 >= 0 && std::isfinite(m.w80) && m.wsat >= 0 && std::isfinite(m.wsat));
+		}
 	}
 	else
 		fuzz::check(!error.isEmpty() && messages.isEmpty());

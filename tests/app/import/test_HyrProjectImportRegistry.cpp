@@ -12,6 +12,8 @@ namespace {
 const char * const VESK_STATEMENT = "This Hygrion build supports VESK program versions 2.3 to 2.4. The readable project "
 	"schema currently accepted is '%1' version '%2'. VESK project files do not expose the program version directly, "
 	"so support is validated via the file schema.";
+const char * const VARNAK_STATEMENT = "This Hygrion build supports Varnak project versions 3.4 to 3.5. Detected project "
+	"version is '%1'.";
 
 } // namespace
 
@@ -42,7 +44,9 @@ TEST(HyrProjectImportRegistryTest, DetectionByRootElementAndVersion) {
 		{ "<VeskProject version=\"1.9\" Version=\"2.0\"/>", "", 1, "VeskProject", "1.9", { 1, 9 }, false },
 		// the local name, without namespace prefix
 		{ "<x:RoomModelProject xmlns:x=\"urn:x\" version=\"3.5\"/>", "", 2, "RoomModelProject", "3.5", { 3, 5 }, true },
-		{ "<RoomModelProject/>", "", 2, "RoomModelProject", "", {}, true },
+		{ "<RoomModelProject/>", "", 2, "RoomModelProject", "", {}, false },
+		{ "<RoomModelProject version=\"3.6\"/>", "", 2, "RoomModelProject", "3.6", { 3, 6 }, false },
+		{ "<RoomModelProject Version=\"3.4.2\"/>", "", 2, "RoomModelProject", "3.4.2", { 3, 4, 2 }, true },
 		{ "<HygrionProject fileVersion=\"6.1\"/>", "Unsupported project root element 'HygrionProject'.", 0, "", "", {}, false },
 		{ "<veskproject version=\"2.0\"/>", "Unsupported project root element 'veskproject'.", 0, "", "", {}, false },
 		{ "hello", "Start tag expected.", 0, "", "", {}, false },
@@ -81,8 +85,11 @@ TEST(HyrProjectImportRegistryTest, DetectionByRootElementAndVersion) {
 			EXPECT_EQ(HyrProjectImportRegistry::instance().veskImporterFor(detection) != nullptr, c.m_supported);
 		}
 		else {
-			// the Varnak reader of this build has nothing to say
-			EXPECT_EQ(test::messageLines(messages), std::vector<std::string>({ detectedLine }));
+			// the reader's statement of the supported versions, also for a file it declines
+			EXPECT_EQ(detection.message, QString(VARNAK_STATEMENT).arg(c.m_version));
+			EXPECT_EQ(test::messageLines(messages), std::vector<std::string>({ detectedLine,
+				"0: " + detection.message.toStdString() }));
+			EXPECT_EQ(HyrProjectImportRegistry::instance().varnakReaderFor(detection) != nullptr, c.m_supported);
 			EXPECT_EQ(HyrProjectImportRegistry::instance().veskImporterFor(detection), nullptr);
 		}
 	}
