@@ -556,6 +556,12 @@ void HyrMainWindow::onWorkerThreadFinished() {
 
 
 bool HyrMainWindow::waitForMaterialDBReading() {
+	// a worker that has finished but whose finished() is not delivered yet would replace the
+	// lists right after the caller began to use them: its results are taken over first
+	if (!m_workerThreads.isEmpty() && m_workerThreads.front()->isFinished()) {
+		m_workerThreads.front()->wait();
+		QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+	}
 	if (m_workerThreads.isEmpty() || !m_workerThreads.front()->isRunning())
 		return true;
 	if (m_threadProgressDialog == nullptr)

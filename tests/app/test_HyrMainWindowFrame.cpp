@@ -527,6 +527,31 @@ TEST_F(HyrMainWindowFrameTest, WorkerQueueRunsOneAtATime) {
 }
 
 
+// A worker that has just finished is taken over before the caller may use the lists, even
+// while its finished() still waits in the event queue.
+TEST_F(HyrMainWindowFrameTest, WaitTakesOverAFinishedWorkerFirst) {
+	std::vector<std::string> events;
+	HyrMainWindow w;
+	// the reader of the start first
+	ASSERT_TRUE(w.waitForMaterialDBReading());
+	test::TestWorker * worker = new test::TestWorker("worker", events);
+	worker->enqueueWorkerThread();
+	ASSERT_TRUE(test::waitFor([&events]() { return !events.empty(); }));
+	worker->m_release = true;
+	// no event processing from here on: the thread ends, its finished() stays queued
+	ASSERT_TRUE(worker->wait(QDeadlineTimer(10000)));
+	ASSERT_EQ(events, std::vector<std::string>({ "worker fetch" }));
+	test::ModalScript none;
+	EXPECT_TRUE(w.waitForMaterialDBReading());
+	EXPECT_EQ(events, std::vector<std::string>({ "worker fetch", "worker store" }));
+	EXPECT_EQ(none.count(), 0);
+	// the queued finished() that follows finds nothing more to take over
+	for (int i = 0; i < 20; ++i)
+		QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+	EXPECT_EQ(events.size(), 2u);
+}
+
+
 TEST_F(HyrMainWindowFrameTest, CloseDoesNotWaitLongForAStubbornWorker) {
 	std::vector<std::string> events;
 	test::TestWorker * stubborn = nullptr;
