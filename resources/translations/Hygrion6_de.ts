@@ -616,6 +616,14 @@
         <source>FMU &apos;%1&apos; created.</source>
         <translation>Die FMU &apos;%1&apos; wurde erstellt.</translation>
     </message>
+    <message>
+        <source>Summation flux for energy balance equation</source>
+        <translation>Summenstrom der Energiebilanzgleichung</translation>
+    </message>
+    <message>
+        <source>Summation flux for moisture balance equation</source>
+        <translation>Summenstrom der Feuchtebilanzgleichung</translation>
+    </message>
 </context>
 <context>
     <name>HyrMaterialCheckDialog</name>
@@ -1979,6 +1987,10 @@
     <message>
         <source>1.00 - subject to runoff</source>
         <translation>1.00 - mit Ablaufwasser</translation>
+    </message>
+    <message>
+        <source>Import of this project format is not available yet.</source>
+        <translation>Der Import dieses Projektformats ist noch nicht verfügbar.</translation>
     </message>
 </context>
 <context>
@@ -14416,6 +14428,2289 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
     <message>
         <source>Frost assessment sketch</source>
         <translation>Skizze der Frostbewertung</translation>
+    </message>
+</context>
+<context>
+    <name>KeywordListQt</name>
+    <message>
+        <source>Moisture Accumulation of the total construction</source>
+        <translation>Feuchteakkumulation der gesamten Konstruktion</translation>
+    </message>
+    <message>
+        <source>Moisture Accumulation of each single layer</source>
+        <translation>Feuchteakkumulation jeder einzelnen Schicht</translation>
+    </message>
+    <message>
+        <source>Mold growth</source>
+        <translation>Schimmelpilzwachstum</translation>
+    </message>
+    <message>
+        <source>Ice criteria according DIN 4108-3 D</source>
+        <translation>Eiskriterium nach DIN 4108-3 D</translation>
+    </message>
+    <message>
+        <source>Wood degradation test according DIN 68800</source>
+        <translation>Holzzerstörungsprüfung nach DIN 68800</translation>
+    </message>
+    <message>
+        <source>Wood degradation test according WTA 6.8</source>
+        <translation>Holzzerstörungsprüfung nach WTA 6.8</translation>
+    </message>
+    <message>
+        <source>Assignment to total construction</source>
+        <translation>Zuweisung zur gesamten Konstruktion</translation>
+    </message>
+    <message>
+        <source>Assignment to inner surface</source>
+        <translation>Zuweisung zur inneren Oberfläche</translation>
+    </message>
+    <message>
+        <source>Assignment to outer surface</source>
+        <translation>Zuweisung zur äußeren Oberfläche</translation>
+    </message>
+    <message>
+        <source>Assignment to each separate 1D material layer</source>
+        <translation>Zuweisung zu jeder einzelnen 1D-Materialschicht</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Construction Interface/Surface</source>
+        <translation>Schnittstelle/Oberfläche der Konstruktion</translation>
+    </message>
+    <message>
+        <source>Initial condition</source>
+        <translation>Anfangsbedingung</translation>
+    </message>
+    <message>
+        <source>Field condition (Source/Sink)</source>
+        <translation>Feldbedingung (Quelle/Senke)</translation>
+    </message>
+    <message>
+        <source>Contact condition (Resistance)</source>
+        <translation>Kontaktbedingung (Widerstand)</translation>
+    </message>
+    <message>
+        <source>Output assignment</source>
+        <translation>Ausgabezuweisung</translation>
+    </message>
+    <message>
+        <source>Heat conduction</source>
+        <translation>Wärmeleitung</translation>
+    </message>
+    <message>
+        <source>Vapor diffusion</source>
+        <translation>Dampfdiffusion</translation>
+    </message>
+    <message>
+        <source>Wind-driven rain</source>
+        <translation>Schlagregen</translation>
+    </message>
+    <message>
+        <source>Short wave radiation</source>
+        <translation>Kurzwellige Strahlung</translation>
+    </message>
+    <message>
+        <source>Long wave radiation</source>
+        <translation>Langwellige Strahlung</translation>
+    </message>
+    <message>
+        <source>Water contact</source>
+        <translation>Wasserkontakt</translation>
+    </message>
+    <message>
+        <source>Air convection (complete gas phase)</source>
+        <translation>Luftkonvektion (gesamte Gasphase)</translation>
+    </message>
+    <message>
+        <source>VOC diffusion</source>
+        <translation>VOC-Diffusion</translation>
+    </message>
+    <message>
+        <source>Solution contact</source>
+        <translation>Lösungskontakt</translation>
+    </message>
+    <message>
+        <source>Surface value</source>
+        <translation>Oberflächenwert</translation>
+    </message>
+    <message>
+        <source>Imposed flux</source>
+        <translation>Vorgegebener Strom</translation>
+    </message>
+    <message>
+        <source>Exchange coefficient</source>
+        <translation>Übergangskoeffizient</translation>
+    </message>
+    <message>
+        <source>Boundary layer (variable air velocity)</source>
+        <translation>Grenzschicht (variable Luftgeschwindigkeit)</translation>
+    </message>
+    <message>
+        <source>Heat transfer from pipe with flowing fluid in a material</source>
+        <translation>Wärmeübertragung von einem Rohr mit strömendem Fluid im Material</translation>
+    </message>
+    <message>
+        <source>Wind driven rain model (DIN EN ISO 15927-3)</source>
+        <translation>Schlagregenmodell (DIN EN ISO 15927-3)</translation>
+    </message>
+    <message>
+        <source>Wind driven rain model according ASHRAE 160</source>
+        <translation>Schlagregenmodell nach ASHRAE 160</translation>
+    </message>
+    <message>
+        <source>Standard direct and diffuse sun radiation model (MTEO)</source>
+        <translation>Standardmodell für direkte und diffuse Sonnenstrahlung (MTEO)</translation>
+    </message>
+    <message>
+        <source>Long-wave radiation components</source>
+        <translation>Komponenten der langwelligen Strahlung</translation>
+    </message>
+    <message>
+        <source>Hydrostatic pressure profile</source>
+        <translation>Hydrostatisches Druckprofil</translation>
+    </message>
+    <message>
+        <source>Flow coefficient model</source>
+        <translation>Durchflusskoeffizientenmodell</translation>
+    </message>
+    <message>
+        <source>Exchange coefficient for still air</source>
+        <translation>Übergangskoeffizient für ruhende Luft</translation>
+    </message>
+    <message>
+        <source>Slope coefficient for moving air</source>
+        <translation>Steigungskoeffizient für bewegte Luft</translation>
+    </message>
+    <message>
+        <source>Exponent for moving air</source>
+        <translation>Exponent für bewegte Luft</translation>
+    </message>
+    <message>
+        <source>Rain exposure coefficient (accounts for sheltering)</source>
+        <translation>Regenbelastungskoeffizient (berücksichtigt die Abschirmung)</translation>
+    </message>
+    <message>
+        <source>Exposure factor FE for ASHRAE 160 rain model</source>
+        <translation>Expositionsfaktor FE für das Regenmodell nach ASHRAE 160</translation>
+    </message>
+    <message>
+        <source>Deposition factor FD for ASHRAE 160 rain model</source>
+        <translation>Depositionsfaktor FD für das Regenmodell nach ASHRAE 160</translation>
+    </message>
+    <message>
+        <source>Minimum rain temperature (below rain falls as snow)</source>
+        <translation>Minimale Regentemperatur (darunter fällt Regen als Schnee)</translation>
+    </message>
+    <message>
+        <source>Absorption coefficient of the building surface for short wave radiation</source>
+        <translation>Absorptionsgrad der Bauteiloberfläche für kurzwellige Strahlung</translation>
+    </message>
+    <message>
+        <source>Emission coefficient of the building surface for long wave radiation</source>
+        <translation>Emissionsgrad der Bauteiloberfläche für langwellige Strahlung</translation>
+    </message>
+    <message>
+        <source>sd-value of painting / surface coating</source>
+        <translation>sd-Wert des Anstrichs / der Oberflächenbeschichtung</translation>
+    </message>
+    <message>
+        <source>Pipe collector model: outer diameter of pipe</source>
+        <translation>Rohrkollektormodell: Außendurchmesser des Rohrs</translation>
+    </message>
+    <message>
+        <source>Pipe collector model: pipe wall thickness</source>
+        <translation>Rohrkollektormodell: Wandstärke des Rohrs</translation>
+    </message>
+    <message>
+        <source>Pipe collector model: pipe length</source>
+        <translation>Rohrkollektormodell: Rohrlänge</translation>
+    </message>
+    <message>
+        <source>Pipe collector model: thermal conductivity of pipe</source>
+        <translation>Rohrkollektormodell: Wärmeleitfähigkeit des Rohrs</translation>
+    </message>
+    <message>
+        <source>Pipe collector model: heat capacity of fluid</source>
+        <translation>Rohrkollektormodell: Wärmekapazität des Fluids</translation>
+    </message>
+    <message>
+        <source>Pipe collector model: fraction of pipe included in model</source>
+        <translation>Rohrkollektormodell: im Modell erfasster Anteil des Rohrs</translation>
+    </message>
+    <message>
+        <source>Pipe collector model: content of glycol in the water as volume fraction</source>
+        <translation>Rohrkollektormodell: Glykolanteil im Wasser als Volumenanteil</translation>
+    </message>
+    <message>
+        <source>Flow coefficient for air inlet and outlet</source>
+        <translation>Durchflusskoeffizient für Lufteinlass und -auslass</translation>
+    </message>
+    <message>
+        <source>Decrease liquid transport of surface by given value</source>
+        <translation>Flüssigtransport der Oberfläche um den angegebenen Wert verringern</translation>
+    </message>
+    <message>
+        <source>Use vapour pressure</source>
+        <translation>Dampfdruck verwenden</translation>
+    </message>
+    <message>
+        <source>Account for influence of humidity and cloudiness on atmospheric counter radiation</source>
+        <translation>Einfluss von Luftfeuchte und Bewölkung auf die atmosphärische Gegenstrahlung berücksichtigen</translation>
+    </message>
+    <message>
+        <source>Include long wave radiation interchange with surrounding ground</source>
+        <translation>Langwelligen Strahlungsaustausch mit dem umgebenden Erdreich einbeziehen</translation>
+    </message>
+    <message>
+        <source>Use temperature dependent fluid properties in order to determine heat exchange and transport</source>
+        <translation>Temperaturabhängige Fluideigenschaften zur Bestimmung von Wärmeübergang und -transport verwenden</translation>
+    </message>
+    <message>
+        <source>Return temperature from pipe collector</source>
+        <translation>Rücklauftemperatur des Rohrkollektors</translation>
+    </message>
+    <message>
+        <source>Total energy loss/gain from entire pipe</source>
+        <translation>Gesamter Energieverlust/-gewinn des ganzen Rohrs</translation>
+    </message>
+    <message>
+        <source>Inlet temperature of pipe collector</source>
+        <translation>Vorlauftemperatur des Rohrkollektors</translation>
+    </message>
+    <message>
+        <source>Inner heat exchange coefficient</source>
+        <translation>Innerer Wärmeübergangskoeffizient</translation>
+    </message>
+    <message>
+        <source>Heating, cooling or nothing for surface temperature (0-normal, 1-heating, 2-cooling)</source>
+        <translation>Heizen, Kühlen oder nichts für die Oberflächentemperatur (0-normal, 1-Heizen, 2-Kühlen)</translation>
+    </message>
+    <message>
+        <source>Glycol kind according KOR::FluidPhysics (0-Water, 1-EthylenGlycol, 2-PropylenGlycol)</source>
+        <translation>Glykolart nach KOR::FluidPhysics (0-Water, 1-EthylenGlycol, 2-PropylenGlycol)</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Relative humidity</source>
+        <translation>Relative Luftfeuchte</translation>
+    </message>
+    <message>
+        <source>Water vapor pressure</source>
+        <translation>Wasserdampfpartialdruck</translation>
+    </message>
+    <message>
+        <source>Air pressure</source>
+        <translation>Luftdruck</translation>
+    </message>
+    <message>
+        <source>Rain flux density normal to the wall surface</source>
+        <translation>Regenstromdichte normal zur Wandoberfläche</translation>
+    </message>
+    <message>
+        <source>Rain flux density on a horizontal plane</source>
+        <translation>Regenstromdichte auf eine horizontale Fläche</translation>
+    </message>
+    <message>
+        <source>Wind direction, North=0 Deg, East=90 Deg, ...</source>
+        <translation>Windrichtung, Nord=0 Grad, Ost=90 Grad, ...</translation>
+    </message>
+    <message>
+        <source>Wind velocity</source>
+        <translation>Windgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Short wave radiation (global, oriented to wall)</source>
+        <translation>Kurzwellige Strahlung (global, auf die Wand orientiert)</translation>
+    </message>
+    <message>
+        <source>Direct sun radiation on horizontal surface (short wave component)</source>
+        <translation>Direkte Sonnenstrahlung auf eine horizontale Fläche (kurzwelliger Anteil)</translation>
+    </message>
+    <message>
+        <source>Diffuse sun radiation (short wave component)</source>
+        <translation>Diffuse Sonnenstrahlung (kurzwelliger Anteil)</translation>
+    </message>
+    <message>
+        <source>Long wave radiation imposed flux density</source>
+        <translation>Vorgegebene Stromdichte der langwelligen Strahlung</translation>
+    </message>
+    <message>
+        <source>Cloud coverage</source>
+        <translation>Bedeckungsgrad</translation>
+    </message>
+    <message>
+        <source>Temperature of the sky</source>
+        <translation>Himmelstemperatur</translation>
+    </message>
+    <message>
+        <source>Atmospheric counter radiation</source>
+        <translation>Atmosphärische Gegenstrahlung</translation>
+    </message>
+    <message>
+        <source>Heat emission/counter radiation from surrounding ground</source>
+        <translation>Wärmeabstrahlung/Gegenstrahlung des umgebenden Erdreichs</translation>
+    </message>
+    <message>
+        <source>Pressure head</source>
+        <translation>Druckhöhe</translation>
+    </message>
+    <message>
+        <source>Solution concentration (molality)</source>
+        <translation>Lösungskonzentration (Molalität)</translation>
+    </message>
+    <message>
+        <source>Imposed moisture flux</source>
+        <translation>Vorgegebener Feuchtestrom</translation>
+    </message>
+    <message>
+        <source>Imposed heat flux</source>
+        <translation>Vorgegebener Wärmestrom</translation>
+    </message>
+    <message>
+        <source>VOC density (concentration) in gas phase</source>
+        <translation>VOC-Dichte (Konzentration) in der Gasphase</translation>
+    </message>
+    <message>
+        <source>Liquid water production rate</source>
+        <translation>Produktionsrate flüssigen Wassers</translation>
+    </message>
+    <message>
+        <source>Energie production rate</source>
+        <translation>Energieproduktionsrate</translation>
+    </message>
+    <message>
+        <source>Pollutant production rate</source>
+        <translation>Schadstoffproduktionsrate</translation>
+    </message>
+    <message>
+        <source>Air/gas/fluid flow rate</source>
+        <translation>Luft-/Gas-/Fluidvolumenstrom</translation>
+    </message>
+    <message>
+        <source>Mass flow rate</source>
+        <translation>Massenstrom</translation>
+    </message>
+    <message>
+        <source>Air/gas/fluid change rate</source>
+        <translation>Luft-/Gas-/Fluidwechselrate</translation>
+    </message>
+    <message>
+        <source>A percentage, that can be used to scale parameters</source>
+        <translation>Ein Prozentsatz zum Skalieren von Parametern</translation>
+    </message>
+    <message>
+        <source>Heat transfer coefficient</source>
+        <translation>Wärmeübergangskoeffizient</translation>
+    </message>
+    <message>
+        <source>Heat load/power</source>
+        <translation>Wärmelast/-leistung</translation>
+    </message>
+    <message>
+        <source>Velocity (fluid/media)</source>
+        <translation>Geschwindigkeit (Fluid/Medium)</translation>
+    </message>
+    <message>
+        <source>Constant value</source>
+        <translation>Konstanter Wert</translation>
+    </message>
+    <message>
+        <source>Sinus wave</source>
+        <translation>Sinusschwingung</translation>
+    </message>
+    <message>
+        <source>Double sinus wave</source>
+        <translation>Doppelte Sinusschwingung</translation>
+    </message>
+    <message>
+        <source>Data points</source>
+        <translation>Datenpunkte</translation>
+    </message>
+    <message>
+        <source>Generated by external model (FMI)</source>
+        <translation>Von externem Modell erzeugt (FMI)</translation>
+    </message>
+    <message>
+        <source>Generated by Meteoplex</source>
+        <translation>Von Meteoplex erzeugt</translation>
+    </message>
+    <message>
+        <source>Mean value</source>
+        <translation>Mittelwert</translation>
+    </message>
+    <message>
+        <source>Amplitude</source>
+        <translation>Amplitude</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Periode</translation>
+    </message>
+    <message>
+        <source>Phase shift</source>
+        <translation>Phasenverschiebung</translation>
+    </message>
+    <message>
+        <source>Amplitude 2</source>
+        <translation>Amplitude 2</translation>
+    </message>
+    <message>
+        <source>Period 2</source>
+        <translation>Periode 2</translation>
+    </message>
+    <message>
+        <source>Phase shift 2</source>
+        <translation>Phasenverschiebung 2</translation>
+    </message>
+    <message>
+        <source>Shifting value</source>
+        <translation>Verschiebungswert</translation>
+    </message>
+    <message>
+        <source>Maximum value</source>
+        <translation>Maximalwert</translation>
+    </message>
+    <message>
+        <source>Minimum value</source>
+        <translation>Minimalwert</translation>
+    </message>
+    <message>
+        <source>Interpolate liniearly between tabulated values</source>
+        <translation>Linear zwischen den Tabellenwerten interpolieren</translation>
+    </message>
+    <message>
+        <source>Extend data beyond last tabulated point using constant extrapolation</source>
+        <translation>Daten über den letzten Tabellenpunkt hinaus konstant extrapolieren</translation>
+    </message>
+    <message>
+        <source>Treat input data as cyclic data with annual cycle</source>
+        <translation>Eingangsdaten als zyklische Daten mit Jahresperiode behandeln</translation>
+    </message>
+    <message>
+        <source>Heat conduction and vapor diffusion at air-material interface</source>
+        <translation>Wärmeleitung und Dampfdiffusion an der Grenzfläche Luft-Material</translation>
+    </message>
+    <message>
+        <source>Foil (no liquid flux, no air flow, constant vapor diffusion barrier)</source>
+        <translation>Folie (kein Flüssigtransport, keine Luftströmung, konstanter Dampfdiffusionswiderstand)</translation>
+    </message>
+    <message>
+        <source>Foil (no liquid flux, no air flow, moisture-dependent vapor diffusion barrier)</source>
+        <translation>Folie (kein Flüssigtransport, keine Luftströmung, feuchteabhängiger Dampfdiffusionswiderstand)</translation>
+    </message>
+    <message>
+        <source>Additional resistances between material layers</source>
+        <translation>Zusätzliche Widerstände zwischen Materialschichten</translation>
+    </message>
+    <message>
+        <source>Mass transfer coefficient for VOC diffusion at air-material interface</source>
+        <translation>Stoffübergangskoeffizient für VOC-Diffusion an der Grenzfläche Luft-Material</translation>
+    </message>
+    <message>
+        <source>Foil resistance differs depending on flow direction</source>
+        <translation>Folienwiderstand abhängig von der Strömungsrichtung</translation>
+    </message>
+    <message>
+        <source>Foil resistance independent on flow direction</source>
+        <translation>Folienwiderstand unabhängig von der Strömungsrichtung</translation>
+    </message>
+    <message>
+        <source>Heat conduction resistance</source>
+        <translation>Wärmeleitwiderstand</translation>
+    </message>
+    <message>
+        <source>Vapour diffusion resistance</source>
+        <translation>Dampfdiffusionswiderstand</translation>
+    </message>
+    <message>
+        <source>Vapour diffusion relative thickness</source>
+        <translation>Relative Dicke für die Dampfdiffusion</translation>
+    </message>
+    <message>
+        <source>Water conduction resistance</source>
+        <translation>Wasserleitwiderstand</translation>
+    </message>
+    <message>
+        <source>Air convection resistance</source>
+        <translation>Luftkonvektionswiderstand</translation>
+    </message>
+    <message>
+        <source>Salt diffusion resistance</source>
+        <translation>Salzdiffusionswiderstand</translation>
+    </message>
+    <message>
+        <source>VOC mass transfer coefficient w.r.t. gas phase concentration</source>
+        <translation>VOC-Stoffübergangskoeffizient bezogen auf die Konzentration in der Gasphase</translation>
+    </message>
+    <message>
+        <source>Exchange coefficient for heat conduction for still air</source>
+        <translation>Übergangskoeffizient der Wärmeleitung für ruhende Luft</translation>
+    </message>
+    <message>
+        <source>Slope for heat exchange for moving air model</source>
+        <translation>Steigung des Wärmeübergangs im Modell für bewegte Luft</translation>
+    </message>
+    <message>
+        <source>Exponent for heat exchange for moving air model</source>
+        <translation>Exponent des Wärmeübergangs im Modell für bewegte Luft</translation>
+    </message>
+    <message>
+        <source>Exchange coefficient for vapor diffusion for still air</source>
+        <translation>Übergangskoeffizient der Dampfdiffusion für ruhende Luft</translation>
+    </message>
+    <message>
+        <source>Slope for vapor exchange for moving air model</source>
+        <translation>Steigung des Dampfübergangs im Modell für bewegte Luft</translation>
+    </message>
+    <message>
+        <source>Exponent for vapor exchange for moving air model</source>
+        <translation>Exponent des Dampfübergangs im Modell für bewegte Luft</translation>
+    </message>
+    <message>
+        <source>Weighting factor for adaptive foil model positive direction</source>
+        <translation>Gewichtungsfaktor des adaptiven Folienmodells, positive Richtung</translation>
+    </message>
+    <message>
+        <source>Weighting factor for adaptive foil model negative direction</source>
+        <translation>Gewichtungsfaktor des adaptiven Folienmodells, negative Richtung</translation>
+    </message>
+    <message>
+        <source>Parameter a for square scaling function for adaptive foil model positive direction</source>
+        <translation>Parameter a der quadratischen Skalierungsfunktion des adaptiven Folienmodells, positive Richtung</translation>
+    </message>
+    <message>
+        <source>Parameter b for square scaling function for adaptive foil model positive direction</source>
+        <translation>Parameter b der quadratischen Skalierungsfunktion des adaptiven Folienmodells, positive Richtung</translation>
+    </message>
+    <message>
+        <source>Parameter c for square scaling function for adaptive foil model positive direction</source>
+        <translation>Parameter c der quadratischen Skalierungsfunktion des adaptiven Folienmodells, positive Richtung</translation>
+    </message>
+    <message>
+        <source>Parameter a for square scaling function for adaptive foil model negative direction</source>
+        <translation>Parameter a der quadratischen Skalierungsfunktion des adaptiven Folienmodells, negative Richtung</translation>
+    </message>
+    <message>
+        <source>Parameter b for square scaling function for adaptive foil model negative direction</source>
+        <translation>Parameter b der quadratischen Skalierungsfunktion des adaptiven Folienmodells, negative Richtung</translation>
+    </message>
+    <message>
+        <source>Parameter c for square scaling function for adaptive foil model negative direction</source>
+        <translation>Parameter c der quadratischen Skalierungsfunktion des adaptiven Folienmodells, negative Richtung</translation>
+    </message>
+    <message>
+        <source>If true, positive sd-function is applied to positive coordinate direction</source>
+        <translation>Wenn gesetzt, gilt die positive sd-Funktion für die positive Koordinatenrichtung</translation>
+    </message>
+    <message>
+        <source>Enable liquid water transport at air-material boundaries</source>
+        <translation>Flüssigwassertransport an Grenzen Luft-Material zulassen</translation>
+    </message>
+    <message>
+        <source>Relative humidity dependent sd-value (bidirectional/positive flow direction)</source>
+        <translation>Sd-Wert abhängig von der relativen Luftfeuchte (beidseitig/positive Strömungsrichtung)</translation>
+    </message>
+    <message>
+        <source>Relative humidity dependent sd-value (negative flow direction)</source>
+        <translation>Sd-Wert abhängig von der relativen Luftfeuchte (negative Strömungsrichtung)</translation>
+    </message>
+    <message>
+        <source>2D construction (including 1D geometries)</source>
+        <translation>2D-Konstruktion (einschließlich 1D-Geometrien)</translation>
+    </message>
+    <message>
+        <source>rotation symmetric 3D construction (2D with rotation axis)</source>
+        <translation>Rotationssymmetrische 3D-Konstruktion (2D mit Rotationsachse)</translation>
+    </message>
+    <message>
+        <source>3D construction</source>
+        <translation>3D-Konstruktion</translation>
+    </message>
+    <message>
+        <source>Simple energy source</source>
+        <translation>Einfache Energiequelle</translation>
+    </message>
+    <message>
+        <source>Simple liquid water source</source>
+        <translation>Einfache Flüssigwasserquelle</translation>
+    </message>
+    <message>
+        <source>Long wave radiation exchange in cavity</source>
+        <translation>Langwelliger Strahlungsaustausch im Hohlraum</translation>
+    </message>
+    <message>
+        <source>Air exchange with ambient air for a given air change rate</source>
+        <translation>Luftaustausch mit der Umgebungsluft bei vorgegebener Luftwechselrate</translation>
+    </message>
+    <message>
+        <source>Moisture source due to air flow through leakages WTA 6.2</source>
+        <translation>Feuchtequelle durch Luftströmung durch Leckagen nach WTA 6.2</translation>
+    </message>
+    <message>
+        <source>Water flow in one direction through the construction</source>
+        <translation>Wasserströmung in einer Richtung durch die Konstruktion</translation>
+    </message>
+    <message>
+        <source>Simple VOC/pollutant source</source>
+        <translation>Einfache VOC-/Schadstoffquelle</translation>
+    </message>
+    <message>
+        <source>A fraction of rain flow is set as source ISO 15026 E.4</source>
+        <translation>Ein Anteil des Regenstroms wird als Quelle gesetzt (ISO 15026 E.4)</translation>
+    </message>
+    <message>
+        <source>Heat transfer from a heat exchanger to surrounding</source>
+        <translation>Wärmeübertragung von einem Wärmeübertrager an die Umgebung</translation>
+    </message>
+    <message>
+        <source>Convection caused by buyancy in pure water</source>
+        <translation>Auftriebsbedingte Konvektion in reinem Wasser</translation>
+    </message>
+    <message>
+        <source>Absorption of radiation in transparent materials</source>
+        <translation>Strahlungsabsorption in transparenten Materialien</translation>
+    </message>
+    <message>
+        <source>Left emission coefficient</source>
+        <translation>Emissionsgrad links</translation>
+    </message>
+    <message>
+        <source>Right emission coefficient</source>
+        <translation>Emissionsgrad rechts</translation>
+    </message>
+    <message>
+        <source>Top emission coefficient</source>
+        <translation>Emissionsgrad oben</translation>
+    </message>
+    <message>
+        <source>Bottom emission coefficient</source>
+        <translation>Emissionsgrad unten</translation>
+    </message>
+    <message>
+        <source>Back emission coefficient</source>
+        <translation>Emissionsgrad hinten</translation>
+    </message>
+    <message>
+        <source>Front emission coefficient</source>
+        <translation>Emissionsgrad vorn</translation>
+    </message>
+    <message>
+        <source>Reference air pressure</source>
+        <translation>Referenzluftdruck</translation>
+    </message>
+    <message>
+        <source>Maximum water content for water source</source>
+        <translation>Maximaler Wassergehalt für die Wasserquelle</translation>
+    </message>
+    <message>
+        <source>Minimum water content for water source</source>
+        <translation>Minimaler Wassergehalt für die Wasserquelle</translation>
+    </message>
+    <message>
+        <source>Gas type for gap convection</source>
+        <translation>Gasart für die Spaltkonvektion</translation>
+    </message>
+    <message>
+        <source>Proportion of filling gas for gap convection</source>
+        <translation>Anteil des Füllgases für die Spaltkonvektion</translation>
+    </message>
+    <message>
+        <source>Inclination of gap for gap convection</source>
+        <translation>Neigung des Spalts für die Spaltkonvektion</translation>
+    </message>
+    <message>
+        <source>Convective source: kCL value of structure</source>
+        <translation>Konvektive Quelle: kCL-Wert der Konstruktion</translation>
+    </message>
+    <message>
+        <source>Convective source: maximum air space height</source>
+        <translation>Konvektive Quelle: maximale Höhe des Luftraums</translation>
+    </message>
+    <message>
+        <source>Convective source: Pressure difference due to mechanical ventilation</source>
+        <translation>Konvektive Quelle: Druckdifferenz durch mechanische Lüftung</translation>
+    </message>
+    <message>
+        <source>Temperature limit to use for clipped energy source</source>
+        <translation>Temperaturgrenze für die begrenzte Energiequelle</translation>
+    </message>
+    <message>
+        <source>Temperature range to use for ramping clipped energy source when approaching sensor temperature</source>
+        <translation>Temperaturbereich für das rampenförmige Zurückfahren der begrenzten Energiequelle bei Annäherung an die Sensortemperatur</translation>
+    </message>
+    <message>
+        <source>Fraction of normal rain flow used as source</source>
+        <translation>Als Quelle verwendeter Anteil des normalen Regenstroms</translation>
+    </message>
+    <message>
+        <source>Heat transfer coefficient for calculating heat exchanger</source>
+        <translation>Wärmeübergangskoeffizient zur Berechnung des Wärmeübertragers</translation>
+    </message>
+    <message>
+        <source>Damping factor for water convection model</source>
+        <translation>Dämpfungsfaktor für das Wasserkonvektionsmodell</translation>
+    </message>
+    <message>
+        <source>Physical height of a area with convection for water convection model</source>
+        <translation>Physikalische Höhe eines Bereichs mit Konvektion für das Wasserkonvektionsmodell</translation>
+    </message>
+    <message>
+        <source>Surface reflection</source>
+        <translation>Oberflächenreflexion</translation>
+    </message>
+    <message>
+        <source>Volume absorption coefficient</source>
+        <translation>Volumenabsorptionskoeffizient</translation>
+    </message>
+    <message>
+        <source>Second volume absorption coefficient</source>
+        <translation>Zweiter Volumenabsorptionskoeffizient</translation>
+    </message>
+    <message>
+        <source>Radiation fraction for second absorption band</source>
+        <translation>Strahlungsanteil für die zweite Absorptionsbande</translation>
+    </message>
+    <message>
+        <source>Direction of flow (0-to left, 1-to right, 2-to bottom, 3-to top, 4-to back, 5-to front)</source>
+        <translation>Strömungsrichtung (0-nach links, 1-nach rechts, 2-nach unten, 3-nach oben, 4-nach hinten, 5-nach vorn)</translation>
+    </message>
+    <message>
+        <source>Heating and/or cooling for heat source (0-heating, 1-cooling, 2-heating and cooling)</source>
+        <translation>Heizen und/oder Kühlen für die Wärmequelle (0-Heizen, 1-Kühlen, 2-Heizen und Kühlen)</translation>
+    </message>
+    <message>
+        <source>Use air flow rate</source>
+        <translation>Luftvolumenstrom verwenden</translation>
+    </message>
+    <message>
+        <source>Radiation in x-direction</source>
+        <translation>Strahlung in x-Richtung</translation>
+    </message>
+    <message>
+        <source>Radiation in y-direction</source>
+        <translation>Strahlung in y-Richtung</translation>
+    </message>
+    <message>
+        <source>Radiation in z-direction</source>
+        <translation>Strahlung in z-Richtung</translation>
+    </message>
+    <message>
+        <source>Use source instead of source density</source>
+        <translation>Quelle statt Quelldichte verwenden</translation>
+    </message>
+    <message>
+        <source>Ambient temperature for use in WTAConvectionModel.</source>
+        <translation>Umgebungstemperatur für das WTAConvectionModel.</translation>
+    </message>
+    <message>
+        <source>Use the Kirchhoff potential function (generated from Kl or Dl).</source>
+        <translation>Kirchhoff-Potentialfunktion verwenden (aus Kl oder Dl erzeugt).</translation>
+    </message>
+    <message>
+        <source>Take gravity into account for liquid flow.</source>
+        <translation>Schwerkraft beim Flüssigtransport berücksichtigen.</translation>
+    </message>
+    <message>
+        <source>Take gravity into account for air flow.</source>
+        <translation>Schwerkraft bei der Luftströmung berücksichtigen.</translation>
+    </message>
+    <message>
+        <source>This flag prevents physically incorrect state values in all models.</source>
+        <translation>Dieser Schalter verhindert physikalisch unzulässige Zustandswerte in allen Modellen.</translation>
+    </message>
+    <message>
+        <source>Enable equilibrium ice model.</source>
+        <translation>Gleichgewichts-Eismodell aktivieren.</translation>
+    </message>
+    <message>
+        <source>If enabled, the location from the weather file is ignored and user-defined latitude/longitude/timezone are used.</source>
+        <translation>Wenn aktiviert, wird der Standort aus der Wetterdatei ignoriert und es gelten die benutzerdefinierten Werte für Breite/Länge/Zeitzone.</translation>
+    </message>
+    <message>
+        <source>If enabled, strict consistency checks are applied (strict monotony of transport functions) when material data is initialized.</source>
+        <translation>Wenn aktiviert, werden bei der Initialisierung der Materialdaten strenge Konsistenzprüfungen durchgeführt (strenge Monotonie der Transportfunktionen).</translation>
+    </message>
+    <message>
+        <source>If enabled a upper temperature limit of 100°C is used for hygrothermal simulations.</source>
+        <translation>Wenn aktiviert, gilt bei hygrothermischen Simulationen eine obere Temperaturgrenze von 100°C.</translation>
+    </message>
+    <message>
+        <source>Reference temperature to use for isothermal calculations.</source>
+        <translation>Referenztemperatur für isotherme Berechnungen.</translation>
+    </message>
+    <message>
+        <source>Longitude of a location for a construction.</source>
+        <translation>Geographische Länge des Standorts einer Konstruktion.</translation>
+    </message>
+    <message>
+        <source>Latitude of a location for a construction.</source>
+        <translation>Geographische Breite des Standorts einer Konstruktion.</translation>
+    </message>
+    <message>
+        <source>Height of a location for a construction.</source>
+        <translation>Höhe des Standorts einer Konstruktion.</translation>
+    </message>
+    <message>
+        <source>Albedo of surrounding ground.</source>
+        <translation>Albedo des umgebenden Bodens.</translation>
+    </message>
+    <message>
+        <source>Starting year of simulation.</source>
+        <translation>Startjahr der Simulation.</translation>
+    </message>
+    <message>
+        <source>Time zone for the location for a construction.</source>
+        <translation>Zeitzone des Standorts einer Konstruktion.</translation>
+    </message>
+    <message>
+        <source>Initial Temperature</source>
+        <translation>Anfangstemperatur</translation>
+    </message>
+    <message>
+        <source>Initial Relative Humidity</source>
+        <translation>Relative Anfangsfeuchte</translation>
+    </message>
+    <message>
+        <source>Volumetric liquid moisture content</source>
+        <translation>Volumetrischer Flüssigwassergehalt</translation>
+    </message>
+    <message>
+        <source>Total moisture mass density</source>
+        <translation>Gesamte Feuchtemassendichte</translation>
+    </message>
+    <message>
+        <source>Total moisture mass content</source>
+        <translation>Gesamter massebezogener Feuchtegehalt</translation>
+    </message>
+    <message>
+        <source>Capillary pressure</source>
+        <translation>Kapillardruck</translation>
+    </message>
+    <message>
+        <source>VOC mass density in the material (assumed to be in the solid phase)</source>
+        <translation>VOC-Massendichte im Material (als in der Festphase angenommen)</translation>
+    </message>
+    <message>
+        <source>Solution mass density</source>
+        <translation>Massendichte der Lösung</translation>
+    </message>
+    <message>
+        <source>Volumetric solution content</source>
+        <translation>Volumetrischer Lösungsgehalt</translation>
+    </message>
+    <message>
+        <source>Salt mass density</source>
+        <translation>Salzmassendichte</translation>
+    </message>
+    <message>
+        <source>Standard interface for indoor climate</source>
+        <translation>Standardschnittstelle für Innenklima</translation>
+    </message>
+    <message>
+        <source>Standard interface for outdoor climate</source>
+        <translation>Standardschnittstelle für Außenklima</translation>
+    </message>
+    <message>
+        <source>Detailed/scientific interface defined by several boundary conditions</source>
+        <translation>Detaillierte/wissenschaftliche Schnittstelle aus mehreren Randbedingungen</translation>
+    </message>
+    <message>
+        <source>Simplified interface for boundary to ground</source>
+        <translation>Vereinfachte Schnittstelle für den Rand zum Erdreich</translation>
+    </message>
+    <message>
+        <source>Functional Mockup Interface (FMI) for quantity exchange to external simulation models</source>
+        <translation>Functional Mockup Interface (FMI) für den Austausch von Größen mit externen Simulationsmodellen</translation>
+    </message>
+    <message>
+        <source>German Standard DIN 4108-3 from 2001, heat flow direction downwards</source>
+        <translation>Deutsche Norm DIN 4108-3 von 2001, Wärmestromrichtung abwärts</translation>
+    </message>
+    <message>
+        <source>German Standard DIN 4108-3 from 2001, heat flow direction horizontal and upwards</source>
+        <translation>Deutsche Norm DIN 4108-3 von 2001, Wärmestromrichtung horizontal und aufwärts</translation>
+    </message>
+    <message>
+        <source>German Standard DIN 4108-3 from 2014</source>
+        <translation>Deutsche Norm DIN 4108-3 von 2014</translation>
+    </message>
+    <message>
+        <source>ISO 15026 2023 / WTA 2014 adaptive indoor climate model</source>
+        <translation>Adaptives Innenklimamodell nach ISO 15026 2023 / WTA 2014</translation>
+    </message>
+    <message>
+        <source>WTA 6.2 2025 adaptive indoor climate model</source>
+        <translation>Adaptives Innenklimamodell nach WTA 6.2 2025</translation>
+    </message>
+    <message>
+        <source>ASHRAE 160 simplified adaptive indoor climate model</source>
+        <translation>Vereinfachtes adaptives Innenklimamodell nach ASHRAE 160</translation>
+    </message>
+    <message>
+        <source>ASHRAE 160 intermediate adaptive indoor climate model</source>
+        <translation>Mittleres adaptives Innenklimamodell nach ASHRAE 160</translation>
+    </message>
+    <message>
+        <source>User-defined indoor climate</source>
+        <translation>Benutzerdefiniertes Innenklima</translation>
+    </message>
+    <message>
+        <source>WTA 6.2 indoor climate model for low moisture load</source>
+        <translation>Innenklimamodell nach WTA 6.2 für geringe Feuchtelast</translation>
+    </message>
+    <message>
+        <source>WTA 6.2 indoor climate model for normal moisture load</source>
+        <translation>Innenklimamodell nach WTA 6.2 für normale Feuchtelast</translation>
+    </message>
+    <message>
+        <source>WTA 6.2 indoor climate model for increased moisture load (plus 5%)</source>
+        <translation>Innenklimamodell nach WTA 6.2 für erhöhte Feuchtelast (plus 5%)</translation>
+    </message>
+    <message>
+        <source>WTA 6.2 indoor climate model for high moisture load</source>
+        <translation>Innenklimamodell nach WTA 6.2 für hohe Feuchtelast</translation>
+    </message>
+    <message>
+        <source>User-defined values for WTA 6.2 model</source>
+        <translation>Benutzerdefinierte Werte für das Modell nach WTA 6.2</translation>
+    </message>
+    <message>
+        <source>Residential moisture generation according ASHRAE 160 Table 4-3</source>
+        <translation>Feuchteproduktion in Wohngebäuden nach ASHRAE 160 Tabelle 4-3</translation>
+    </message>
+    <message>
+        <source>User-defined moisture generation input</source>
+        <translation>Benutzerdefinierte Feuchteproduktion</translation>
+    </message>
+    <message>
+        <source>Default 0.2 ACH for new buildings with standard construction</source>
+        <translation>Standard 0,2 1/h Luftwechsel für Neubauten in Standardbauweise</translation>
+    </message>
+    <message>
+        <source>Default 0.1 ACH for new buildings with airtight construction</source>
+        <translation>Standard 0,1 1/h Luftwechsel für Neubauten in luftdichter Bauweise</translation>
+    </message>
+    <message>
+        <source>User-defined ventilation input</source>
+        <translation>Benutzerdefinierte Lüftung</translation>
+    </message>
+    <message>
+        <source>Standard DIN 4108-3 outdoor climate, vertical wall</source>
+        <translation>Außenklima nach DIN 4108-3, senkrechte Wand</translation>
+    </message>
+    <message>
+        <source>User-defined outdoor climate</source>
+        <translation>Benutzerdefiniertes Außenklima</translation>
+    </message>
+    <message>
+        <source>ASHRAE 160 outdoor climate model</source>
+        <translation>Außenklimamodell nach ASHRAE 160</translation>
+    </message>
+    <message>
+        <source>Ground temperature calculation from DIN 4108 B2 for depths greater 1m</source>
+        <translation>Berechnung der Erdreichtemperatur nach DIN 4108 B2 für Tiefen über 1 m</translation>
+    </message>
+    <message>
+        <source>Ground contact for depth of less than 1m according DIN 4108-3 D.2.4</source>
+        <translation>Erdberührung bei weniger als 1 m Tiefe nach DIN 4108-3 D.2.4</translation>
+    </message>
+    <message>
+        <source>Ground contact for depth 1m or higher. Critical assumption from DIN 4108-3 D.2.4</source>
+        <translation>Erdberührung ab 1 m Tiefe. Kritische Annahme nach DIN 4108-3 D.2.4</translation>
+    </message>
+    <message>
+        <source>Ground temperature calculation according WTA 6.2 2025</source>
+        <translation>Berechnung der Erdreichtemperatur nach WTA 6.2 2025</translation>
+    </message>
+    <message>
+        <source>Thermal interface</source>
+        <translation>Thermische Schnittstelle</translation>
+    </message>
+    <message>
+        <source>Hygrothermal interface</source>
+        <translation>Hygrothermische Schnittstelle</translation>
+    </message>
+    <message>
+        <source>Interface to indoor area</source>
+        <translation>Schnittstelle zum Innenraum</translation>
+    </message>
+    <message>
+        <source>Interface to outdoor area</source>
+        <translation>Schnittstelle zum Außenbereich</translation>
+    </message>
+    <message>
+        <source>Interface to ground</source>
+        <translation>Schnittstelle zum Erdreich</translation>
+    </message>
+    <message>
+        <source>Interface to liquid water</source>
+        <translation>Schnittstelle zu flüssigem Wasser</translation>
+    </message>
+    <message>
+        <source>Interface to unknown</source>
+        <translation>Schnittstelle zu unbekanntem Bereich</translation>
+    </message>
+    <message>
+        <source>RelativeHumidity</source>
+        <translation>RelativeHumidity</translation>
+    </message>
+    <message>
+        <source>WaterFlux</source>
+        <translation>WaterFlux</translation>
+    </message>
+    <message>
+        <source>Orientation of the building element</source>
+        <translation>Orientierung des Bauteils</translation>
+    </message>
+    <message>
+        <source>Inclination of the building element</source>
+        <translation>Neigung des Bauteils</translation>
+    </message>
+    <message>
+        <source>Area of the building element</source>
+        <translation>Fläche des Bauteils</translation>
+    </message>
+    <message>
+        <source>User-defined indoor temperature (for Engineering model)</source>
+        <translation>Benutzerdefinierte Innentemperatur (für das Ingenieurmodell)</translation>
+    </message>
+    <message>
+        <source>User-defined indoor relative humidity (for Engineering model)</source>
+        <translation>Benutzerdefinierte relative Luftfeuchte innen (für das Ingenieurmodell)</translation>
+    </message>
+    <message>
+        <source>User-defined indoor heat transfer coefficient (for Engineering model)</source>
+        <translation>Benutzerdefinierter Wärmeübergangskoeffizient innen (für das Ingenieurmodell)</translation>
+    </message>
+    <message>
+        <source>User-defined indoor water vapor diffusion exchange coefficient (for Engineering model)</source>
+        <translation>Benutzerdefinierter Wasserdampfübergangskoeffizient innen (für das Ingenieurmodell)</translation>
+    </message>
+    <message>
+        <source>Heat transfer coefficient (for Engineering model)</source>
+        <translation>Wärmeübergangskoeffizient (für das Ingenieurmodell)</translation>
+    </message>
+    <message>
+        <source>Convective outdoor heat transfer coefficient (for Engineering model)</source>
+        <translation>Konvektiver Wärmeübergangskoeffizient außen (für das Ingenieurmodell)</translation>
+    </message>
+    <message>
+        <source>Radiant outdoor heat transfer coefficient (for Engineering model)</source>
+        <translation>Strahlungswärmeübergangskoeffizient außen (für das Ingenieurmodell)</translation>
+    </message>
+    <message>
+        <source>Water vapor diffusion exchange coefficient (for Engineering model)</source>
+        <translation>Wasserdampfübergangskoeffizient (für das Ingenieurmodell)</translation>
+    </message>
+    <message>
+        <source>Sd-value of surface coating layer (for Engineering model)</source>
+        <translation>Sd-Wert der Oberflächenbeschichtung (für das Ingenieurmodell)</translation>
+    </message>
+    <message>
+        <source>Adsorption coefficient for short wave radiation (for Engineering model)</source>
+        <translation>Absorptionsgrad für kurzwellige Strahlung (für das Ingenieurmodell)</translation>
+    </message>
+    <message>
+        <source>Emission coefficient for long-wave radiation (for Engineering model)</source>
+        <translation>Emissionsgrad für langwellige Strahlung (für das Ingenieurmodell)</translation>
+    </message>
+    <message>
+        <source>Sheltering coefficient for wind-driven-rain calculation (for Engineering model)</source>
+        <translation>Abschirmungskoeffizient für die Schlagregenberechnung (für das Ingenieurmodell)</translation>
+    </message>
+    <message>
+        <source>Exposure factor FE for ASHRAE 160 wind-driven-rain calculation</source>
+        <translation>Expositionsfaktor FE für die Schlagregenberechnung nach ASHRAE 160</translation>
+    </message>
+    <message>
+        <source>Deposition factor FD for ASHRAE 160 wind-driven-rain calculation</source>
+        <translation>Depositionsfaktor FD für die Schlagregenberechnung nach ASHRAE 160</translation>
+    </message>
+    <message>
+        <source>Low indoor temperature for model curve (for WTA indoor model)</source>
+        <translation>Niedrige Innentemperatur der Modellkurve (für das WTA-Innenklimamodell)</translation>
+    </message>
+    <message>
+        <source>High indoor temperature for model curve (for WTA indoor model)</source>
+        <translation>Hohe Innentemperatur der Modellkurve (für das WTA-Innenklimamodell)</translation>
+    </message>
+    <message>
+        <source>Low indoor relative humidity for model curve (for WTA indoor model)</source>
+        <translation>Niedrige relative Luftfeuchte innen der Modellkurve (für das WTA-Innenklimamodell)</translation>
+    </message>
+    <message>
+        <source>High indoor relative humidity for model curve (for WTA indoor model)</source>
+        <translation>Hohe relative Luftfeuchte innen der Modellkurve (für das WTA-Innenklimamodell)</translation>
+    </message>
+    <message>
+        <source>Number of bedrooms for residential moisture generation</source>
+        <translation>Anzahl der Schlafzimmer für die Feuchteproduktion in Wohngebäuden</translation>
+    </message>
+    <message>
+        <source>Moisture generation rate for ASHRAE 160 intermediate model</source>
+        <translation>Feuchteproduktionsrate für das mittlere Modell nach ASHRAE 160</translation>
+    </message>
+    <message>
+        <source>Building volume for ASHRAE 160 intermediate model</source>
+        <translation>Gebäudevolumen für das mittlere Modell nach ASHRAE 160</translation>
+    </message>
+    <message>
+        <source>Air change rate for ASHRAE 160 intermediate model</source>
+        <translation>Luftwechselrate für das mittlere Modell nach ASHRAE 160</translation>
+    </message>
+    <message>
+        <source>Continuous ventilation rate for ASHRAE 160 intermediate model</source>
+        <translation>Dauerlüftungsrate für das mittlere Modell nach ASHRAE 160</translation>
+    </message>
+    <message>
+        <source>Upper indoor relative humidity setpoint for ASHRAE 160 intermediate model</source>
+        <translation>Oberer Sollwert der relativen Luftfeuchte innen für das mittlere Modell nach ASHRAE 160</translation>
+    </message>
+    <message>
+        <source>Depth below ground surface level (WTA ground model)</source>
+        <translation>Tiefe unter der Geländeoberfläche (WTA-Erdreichmodell)</translation>
+    </message>
+    <message>
+        <source>Diffusivity of soil used for the ground</source>
+        <translation>Temperaturleitfähigkeit des Erdreichs</translation>
+    </message>
+    <message>
+        <source>Phase shift for climate sinus wave at ground surface</source>
+        <translation>Phasenverschiebung der Klima-Sinusschwingung an der Erdoberfläche</translation>
+    </message>
+    <message>
+        <source>Relative humidity for the ground</source>
+        <translation>Relative Feuchte des Erdreichs</translation>
+    </message>
+    <message>
+        <source>Capillary pressure of the surrounding ground</source>
+        <translation>Kapillardruck des umgebenden Erdreichs</translation>
+    </message>
+    <message>
+        <source>Use heat conduction model</source>
+        <translation>Wärmeleitungsmodell verwenden</translation>
+    </message>
+    <message>
+        <source>Use vapor diffusion exchange model</source>
+        <translation>Modell für den Dampfdiffusionsaustausch verwenden</translation>
+    </message>
+    <message>
+        <source>Use short-wave solar radiation model</source>
+        <translation>Modell für kurzwellige Sonnenstrahlung verwenden</translation>
+    </message>
+    <message>
+        <source>Use long-wave radiation exchange model</source>
+        <translation>Modell für langwelligen Strahlungsaustausch verwenden</translation>
+    </message>
+    <message>
+        <source>Use wind-driven-rain</source>
+        <translation>Schlagregen verwenden</translation>
+    </message>
+    <message>
+        <source>Use summer cooling / cap indoor temperature for adaptive indoor climate</source>
+        <translation>Sommerkühlung / Begrenzung der Innentemperatur beim adaptiven Innenklima verwenden</translation>
+    </message>
+    <message>
+        <source>Intermediate ASHRAE 160 case includes a jetted tub without automatic exhaust</source>
+        <translation>Mittlerer Fall nach ASHRAE 160 mit Whirlpool ohne automatische Abluft</translation>
+    </message>
+    <message>
+        <source>Intermediate ASHRAE 160 case has dehumidification</source>
+        <translation>Mittlerer Fall nach ASHRAE 160 mit Entfeuchtung</translation>
+    </message>
+    <message>
+        <source>Use liquid water transport exchange with surrounding ground</source>
+        <translation>Flüssigwasseraustausch mit dem umgebenden Erdreich verwenden</translation>
+    </message>
+    <message>
+        <source>Start time point.</source>
+        <translation>Startzeitpunkt.</translation>
+    </message>
+    <message>
+        <source>End time point.</source>
+        <translation>Endzeitpunkt.</translation>
+    </message>
+    <message>
+        <source>Duration (alternative to End).</source>
+        <translation>Dauer (alternativ zum Ende).</translation>
+    </message>
+    <message>
+        <source>StepSize.</source>
+        <translation>StepSize.</translation>
+    </message>
+    <message>
+        <source>Individual values of each selected element or side</source>
+        <translation>Einzelwerte jedes gewählten Elements bzw. jeder gewählten Seite</translation>
+    </message>
+    <message>
+        <source>Volume/area weighted average</source>
+        <translation>Volumen-/flächengewichteter Mittelwert</translation>
+    </message>
+    <message>
+        <source>Volume/area weighted integral</source>
+        <translation>Volumen-/flächengewichtetes Integral</translation>
+    </message>
+    <message>
+        <source>Minimum value in range</source>
+        <translation>Minimalwert im Bereich</translation>
+    </message>
+    <message>
+        <source>Maximum value in range</source>
+        <translation>Maximalwert im Bereich</translation>
+    </message>
+    <message>
+        <source>Write values as calculated at output times</source>
+        <translation>Werte wie zu den Ausgabezeitpunkten berechnet schreiben</translation>
+    </message>
+    <message>
+        <source>Average values in time (mean value of all values computed in last output step)</source>
+        <translation>Zeitlicher Mittelwert (Mittel aller im letzten Ausgabeschritt berechneten Werte)</translation>
+    </message>
+    <message>
+        <source>Integrate values in time</source>
+        <translation>Werte über die Zeit integrieren</translation>
+    </message>
+    <message>
+        <source>Minimum value in simulation interval</source>
+        <translation>Minimalwert im Simulationsintervall</translation>
+    </message>
+    <message>
+        <source>Maximum value in simulation interval</source>
+        <translation>Maximalwert im Simulationsintervall</translation>
+    </message>
+    <message>
+        <source>The maximum hygroscopic relative humidity, used for overhygroscopic moisture outputs formats.</source>
+        <translation>Die maximale hygroskopische relative Feuchte, verwendet für Ausgabeformate überhygroskopischer Feuchte.</translation>
+    </message>
+    <message>
+        <source>The reference temperature for thermal expansion calculation.</source>
+        <translation>Die Referenztemperatur für die Berechnung der thermischen Dehnung.</translation>
+    </message>
+    <message>
+        <source>The reference relative humidity for hygric expansion calculation.</source>
+        <translation>Die relative Referenzfeuchte für die Berechnung der hygrischen Dehnung.</translation>
+    </message>
+    <message>
+        <source>The number precision to use for ASCII output files.</source>
+        <translation>Die Zahlengenauigkeit für ASCII-Ausgabedateien.</translation>
+    </message>
+    <message>
+        <source>Maximum permitted time step for integration.</source>
+        <translation>Maximal zulässiger Zeitschritt der Integration.</translation>
+    </message>
+    <message>
+        <source>Minimum accepted time step, before solver aborts with error.</source>
+        <translation>Minimal zulässiger Zeitschritt, bevor der Löser mit Fehler abbricht.</translation>
+    </message>
+    <message>
+        <source>Initial time step</source>
+        <translation>Anfangszeitschritt</translation>
+    </message>
+    <message>
+        <source>Relative tolerance</source>
+        <translation>Relative Toleranz</translation>
+    </message>
+    <message>
+        <source>Absolute tolerance used for energy balance equation</source>
+        <translation>Absolute Toleranz der Energiebilanzgleichung</translation>
+    </message>
+    <message>
+        <source>Absolute tolerance used for moisture balance equation</source>
+        <translation>Absolute Toleranz der Feuchtebilanzgleichung</translation>
+    </message>
+    <message>
+        <source>Absolute tolerance used for air balance equation</source>
+        <translation>Absolute Toleranz der Luftbilanzgleichung</translation>
+    </message>
+    <message>
+        <source>Absolute tolerance used for salt balance equations</source>
+        <translation>Absolute Toleranz der Salzbilanzgleichungen</translation>
+    </message>
+    <message>
+        <source>Absolute tolerance used for VOC balance equations</source>
+        <translation>Absolute Toleranz der VOC-Bilanzgleichungen</translation>
+    </message>
+    <message>
+        <source>Coefficient reducing nonlinear equation solver convergence limit.</source>
+        <translation>Faktor zur Verringerung der Konvergenzgrenze des nichtlinearen Gleichungslösers.</translation>
+    </message>
+    <message>
+        <source>Coefficient reducing iterative equation solver convergence limit.</source>
+        <translation>Faktor zur Verringerung der Konvergenzgrenze des iterativen Gleichungslösers.</translation>
+    </message>
+    <message>
+        <source>Maximum order allowed for multi-step solver.</source>
+        <translation>Maximal zulässige Ordnung des Mehrschrittverfahrens.</translation>
+    </message>
+    <message>
+        <source>Maximum number of nonlinear iterations.</source>
+        <translation>Maximale Anzahl nichtlinearer Iterationen.</translation>
+    </message>
+    <message>
+        <source>Maximum dimension of Krylov subspace.</source>
+        <translation>Maximale Dimension des Krylov-Unterraums.</translation>
+    </message>
+    <message>
+        <source>Maximum band width to be used for band LES solver.</source>
+        <translation>Maximale Bandbreite für den Band-Gleichungslöser.</translation>
+    </message>
+    <message>
+        <source>Maximum band width to be used for banded preconditioner.</source>
+        <translation>Maximale Bandbreite für den Band-Vorkonditionierer.</translation>
+    </message>
+    <message>
+        <source>Maximum level of fill-in to be used for ILU preconditioner.</source>
+        <translation>Maximale Auffüllstufe (Fill-in) für den ILU-Vorkonditionierer.</translation>
+    </message>
+    <message>
+        <source>CVODE</source>
+        <translation>CVODE</translation>
+    </message>
+    <message>
+        <source>Explicit Euler Method</source>
+        <translation>Explizites Euler-Verfahren</translation>
+    </message>
+    <message>
+        <source>Implicit Euler Method</source>
+        <translation>Implizites Euler-Verfahren</translation>
+    </message>
+    <message>
+        <source>Alternating-Direction-Implicit Method</source>
+        <translation>Alternating-Direction-Implicit-Verfahren (ADI)</translation>
+    </message>
+    <message>
+        <source>Runge-Kutta DOPRI 4(7)</source>
+        <translation>Runge-Kutta DOPRI 4(7)</translation>
+    </message>
+    <message>
+        <source>Automatic selection</source>
+        <translation>Automatische Auswahl</translation>
+    </message>
+    <message>
+        <source>Block-Tridiagonal direct solver</source>
+        <translation>Direkter Block-Tridiagonal-Löser</translation>
+    </message>
+    <message>
+        <source>Band direct solver</source>
+        <translation>Direkter Bandlöser</translation>
+    </message>
+    <message>
+        <source>Dense direct solver</source>
+        <translation>Direkter Löser für dicht besetzte Matrizen</translation>
+    </message>
+    <message>
+        <source>Sparse direct solver (KLU)</source>
+        <translation>Direkter Löser für dünn besetzte Matrizen (KLU)</translation>
+    </message>
+    <message>
+        <source>GMRES iterative solver</source>
+        <translation>Iterativer GMRES-Löser</translation>
+    </message>
+    <message>
+        <source>BICGSTAB iterative solver</source>
+        <translation>Iterativer BICGSTAB-Löser</translation>
+    </message>
+    <message>
+        <source>Block-Tridiagonal preconditioner</source>
+        <translation>Block-Tridiagonal-Vorkonditionierer</translation>
+    </message>
+    <message>
+        <source>Banded preconditioner</source>
+        <translation>Band-Vorkonditionierer</translation>
+    </message>
+    <message>
+        <source>Incomplete LU preconditioner</source>
+        <translation>Unvollständige LU-Zerlegung als Vorkonditionierer (ILU)</translation>
+    </message>
+    <message>
+        <source>ADI preconditioner</source>
+        <translation>ADI-Vorkonditionierer</translation>
+    </message>
+    <message>
+        <source>Left and right side ADI preconditioner</source>
+        <translation>Links- und rechtsseitiger ADI-Vorkonditionierer</translation>
+    </message>
+    <message>
+        <source>ADI preconditioner (without reordering)</source>
+        <translation>ADI-Vorkonditionierer (ohne Umordnung)</translation>
+    </message>
+    <message>
+        <source>No preconditioner and no sparse Jacobian</source>
+        <translation>Kein Vorkonditionierer und keine dünn besetzte Jacobi-Matrix</translation>
+    </message>
+    <message>
+        <source>No preconditioner but with sparse Jacobian (EID)</source>
+        <translation>Kein Vorkonditionierer, aber mit dünn besetzter Jacobi-Matrix (EID)</translation>
+    </message>
+    <message>
+        <source>Thermal conductivity</source>
+        <translation>Wärmeleitfähigkeit</translation>
+    </message>
+    <message>
+        <source>Thermal conductivity in simulation direction Y</source>
+        <translation>Wärmeleitfähigkeit in Simulationsrichtung Y</translation>
+    </message>
+    <message>
+        <source>Thermal conductivity in simulation direction Z</source>
+        <translation>Wärmeleitfähigkeit in Simulationsrichtung Z</translation>
+    </message>
+    <message>
+        <source>Energy density</source>
+        <translation>Energiedichte</translation>
+    </message>
+    <message>
+        <source>Moisture mass density</source>
+        <translation>Feuchtemassendichte</translation>
+    </message>
+    <message>
+        <source>Overhygroscopic water mass density</source>
+        <translation>Überhygroskopische Wassermassendichte</translation>
+    </message>
+    <message>
+        <source>Liquid water mass density</source>
+        <translation>Flüssigwassermassendichte</translation>
+    </message>
+    <message>
+        <source>Water vapor mass density</source>
+        <translation>Wasserdampfmassendichte</translation>
+    </message>
+    <message>
+        <source>Gas mass density</source>
+        <translation>Gasmassendichte</translation>
+    </message>
+    <message>
+        <source>Ice mass density</source>
+        <translation>Eismassendichte</translation>
+    </message>
+    <message>
+        <source>Vapor mass density related to the gas volume</source>
+        <translation>Dampfmassendichte bezogen auf das Gasvolumen</translation>
+    </message>
+    <message>
+        <source>Liquid water content</source>
+        <translation>Flüssigwassergehalt</translation>
+    </message>
+    <message>
+        <source>Moisture content by mass</source>
+        <translation>Massebezogener Feuchtegehalt</translation>
+    </message>
+    <message>
+        <source>Degree of saturation</source>
+        <translation>Sättigungsgrad</translation>
+    </message>
+    <message>
+        <source>Degree of saturation above 30 percent</source>
+        <translation>Sättigungsgrad über 30 Prozent</translation>
+    </message>
+    <message>
+        <source>Liquid volume ratio</source>
+        <translation>Flüssigvolumenanteil</translation>
+    </message>
+    <message>
+        <source>Ice volume ratio</source>
+        <translation>Eisvolumenanteil</translation>
+    </message>
+    <message>
+        <source>Ice criterion according to DIN 4108-3</source>
+        <translation>Eiskriterium nach DIN 4108-3</translation>
+    </message>
+    <message>
+        <source>Liquid pressure</source>
+        <translation>Flüssigkeitsdruck</translation>
+    </message>
+    <message>
+        <source>Liquid pressure including gravity potential</source>
+        <translation>Flüssigkeitsdruck inkl. Schwerepotential</translation>
+    </message>
+    <message>
+        <source>Gas pressure</source>
+        <translation>Gasdruck</translation>
+    </message>
+    <message>
+        <source>Gas pressure offset from 101325 Pa</source>
+        <translation>Gasdruckabweichung von 101325 Pa</translation>
+    </message>
+    <message>
+        <source>Vapor pressure</source>
+        <translation>Dampfdruck</translation>
+    </message>
+    <message>
+        <source>Kirchhoff potential of liquid flux</source>
+        <translation>Kirchhoff-Potential des Flüssigstroms</translation>
+    </message>
+    <message>
+        <source>Liquid conductivity</source>
+        <translation>Flüssigleitfähigkeit</translation>
+    </message>
+    <message>
+        <source>Kirchhoff potential of liquid flux in simulation direction Y</source>
+        <translation>Kirchhoff-Potential in Simulationsrichtung Y</translation>
+    </message>
+    <message>
+        <source>Liquid conductivity in simulation direction Y</source>
+        <translation>Flüssigleitfähigkeit in Simulationsrichtung Y</translation>
+    </message>
+    <message>
+        <source>Kirchhoff potential of liquid flux in simulation direction Z</source>
+        <translation>Kirchhoff-Potential in Simulationsrichtung Z</translation>
+    </message>
+    <message>
+        <source>Liquid conductivity in simulation direction Z</source>
+        <translation>Flüssigleitfähigkeit in Simulationsrichtung Z</translation>
+    </message>
+    <message>
+        <source>Vapor permeability</source>
+        <translation>Dampfpermeabilität</translation>
+    </message>
+    <message>
+        <source>Vapor permeability in simulation direction Y</source>
+        <translation>Dampfpermeabilität in Simulationsrichtung Y</translation>
+    </message>
+    <message>
+        <source>Vapor permeability in simulation direction Z</source>
+        <translation>Dampfpermeabilität in Simulationsrichtung Z</translation>
+    </message>
+    <message>
+        <source>Air permeability</source>
+        <translation>Luftpermeabilität</translation>
+    </message>
+    <message>
+        <source>Air permeability in simulation direction Y</source>
+        <translation>Luftpermeabilität in Simulationsrichtung Y</translation>
+    </message>
+    <message>
+        <source>Air permeability in simulation direction Z</source>
+        <translation>Luftpermeabilität in Simulationsrichtung Z</translation>
+    </message>
+    <message>
+        <source>Magnitude of the air velocity</source>
+        <translation>Betrag der Luftgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Activity of liquid water</source>
+        <translation>Aktivität des flüssigen Wassers</translation>
+    </message>
+    <message>
+        <source>Molality of dissolved salt species</source>
+        <translation>Molalität der gelösten Salzspezies</translation>
+    </message>
+    <message>
+        <source>Density of salt solution with respect to liquid volume</source>
+        <translation>Dichte der Salzlösung bezogen auf das Flüssigvolumen</translation>
+    </message>
+    <message>
+        <source>Mass density of salt solution with respect to REV</source>
+        <translation>Massendichte der Salzlösung bezogen auf das REV</translation>
+    </message>
+    <message>
+        <source>Diffusion coefficient of salt in porous material related to molality gradient</source>
+        <translation>Salzdiffusionskoeffizient (Molalitätsgradient)</translation>
+    </message>
+    <message>
+        <source>Partial pressure of VOC in the pore gas</source>
+        <translation>Partialdruck der VOC im Porengas</translation>
+    </message>
+    <message>
+        <source>VOC mass density related to the pore gas volume</source>
+        <translation>VOC-Massendichte bezogen auf das Porengasvolumen</translation>
+    </message>
+    <message>
+        <source>VOC mass density in the gas phase</source>
+        <translation>VOC-Massendichte in der Gasphase</translation>
+    </message>
+    <message>
+        <source>Adsorbed VOC mass density</source>
+        <translation>Adsorbierte VOC-Massendichte</translation>
+    </message>
+    <message>
+        <source>VOC permeability of the gas phase</source>
+        <translation>VOC-Permeabilität der Gasphase</translation>
+    </message>
+    <message>
+        <source>Thermal expansion</source>
+        <translation>Thermische Dehnung</translation>
+    </message>
+    <message>
+        <source>Hygric expansion</source>
+        <translation>Hygrische Dehnung</translation>
+    </message>
+    <message>
+        <source>Total expansion</source>
+        <translation>Gesamtdehnung</translation>
+    </message>
+    <message>
+        <source>Thermal expansion in direction X</source>
+        <translation>Thermische Dehnung in Richtung X</translation>
+    </message>
+    <message>
+        <source>Hygric expansion in direction X</source>
+        <translation>Hygrische Dehnung in Richtung X</translation>
+    </message>
+    <message>
+        <source>Total expansion in direction X</source>
+        <translation>Gesamtdehnung in Richtung X</translation>
+    </message>
+    <message>
+        <source>Thermal expansion in direction Y</source>
+        <translation>Thermische Dehnung in Richtung Y</translation>
+    </message>
+    <message>
+        <source>Hygric expansion in direction Y</source>
+        <translation>Hygrische Dehnung in Richtung Y</translation>
+    </message>
+    <message>
+        <source>Total expansion in direction Y</source>
+        <translation>Gesamtdehnung in Richtung Y</translation>
+    </message>
+    <message>
+        <source>Thermal expansion in direction Z</source>
+        <translation>Thermische Dehnung in Richtung Z</translation>
+    </message>
+    <message>
+        <source>Hygric expansion in direction Z</source>
+        <translation>Hygrische Dehnung in Richtung Z</translation>
+    </message>
+    <message>
+        <source>Total expansion in direction Z</source>
+        <translation>Gesamtdehnung in Richtung Z</translation>
+    </message>
+    <message>
+        <source>Heat conduction flux</source>
+        <translation>Wärmeleitungsstrom</translation>
+    </message>
+    <message>
+        <source>Enthalpy flux by liquid convection</source>
+        <translation>Enthalpiestrom durch Flüssigkonvektion</translation>
+    </message>
+    <message>
+        <source>Enthalpy flux by vapor convection</source>
+        <translation>Enthalpiestrom durch Dampfkonvektion</translation>
+    </message>
+    <message>
+        <source>Enthalpy flux by vapor diffusion</source>
+        <translation>Enthalpiestrom durch Dampfdiffusion</translation>
+    </message>
+    <message>
+        <source>Enthalpy flux by air convection</source>
+        <translation>Enthalpiestrom durch Luftkonvektion</translation>
+    </message>
+    <message>
+        <source>Enthalpy flux by salt diffusion</source>
+        <translation>Enthalpiestrom durch Salzdiffusion</translation>
+    </message>
+    <message>
+        <source>Enthalpy flux by salt convection</source>
+        <translation>Enthalpiestrom durch Salzkonvektion</translation>
+    </message>
+    <message>
+        <source>Liquid water flux</source>
+        <translation>Flüssigwasserstrom</translation>
+    </message>
+    <message>
+        <source>Vapor diffusion flux</source>
+        <translation>Dampfdiffusionsstrom</translation>
+    </message>
+    <message>
+        <source>Vapor flux by air convection</source>
+        <translation>Dampfstrom durch Luftkonvektion</translation>
+    </message>
+    <message>
+        <source>Dry air mass flux</source>
+        <translation>Massenstrom trockener Luft</translation>
+    </message>
+    <message>
+        <source>Salt diffusion flux</source>
+        <translation>Salzdiffusionsstrom</translation>
+    </message>
+    <message>
+        <source>Salt flux by liquid convection</source>
+        <translation>Salzstrom durch Flüssigkonvektion</translation>
+    </message>
+    <message>
+        <source>VOC diffusion flux</source>
+        <translation>VOC-Diffusionsstrom</translation>
+    </message>
+    <message>
+        <source>VOC flux by air convection</source>
+        <translation>VOC-Strom durch Luftkonvektion</translation>
+    </message>
+    <message>
+        <source>Absorbed direct short-wave radiation</source>
+        <translation>Absorbierte direkte kurzwellige Strahlung</translation>
+    </message>
+    <message>
+        <source>Absorbed diffuse short-wave radiation</source>
+        <translation>Absorbierte diffuse kurzwellige Strahlung</translation>
+    </message>
+    <message>
+        <source>Absorbed global short-wave radiation</source>
+        <translation>Absorbierte kurzwellige Globalstrahlung</translation>
+    </message>
+    <message>
+        <source>Net long-wave radiation gain</source>
+        <translation>Netto-Gewinn aus langwelliger Strahlung</translation>
+    </message>
+    <message>
+        <source>Rain flux absorbed from surface</source>
+        <translation>Von der Oberfläche aufgenommener Regenstrom</translation>
+    </message>
+    <message>
+        <source>Rain flux normal to the surface</source>
+        <translation>Regenstrom normal zur Oberfläche</translation>
+    </message>
+    <message>
+        <source>Rain flux enthalpy</source>
+        <translation>Enthalpie des Regenstroms</translation>
+    </message>
+    <message>
+        <source>Heat flux due to cooling by runoff</source>
+        <translation>Wärmestrom durch Kühlung infolge Ablaufwasser</translation>
+    </message>
+    <message>
+        <source>Surface heat conduction gain</source>
+        <translation>Wärmeleitungsgewinn an der Oberfläche</translation>
+    </message>
+    <message>
+        <source>Surface heat conduction loss</source>
+        <translation>Wärmeleitungsverlust an der Oberfläche</translation>
+    </message>
+    <message>
+        <source>Source: Thermal load/Heat gain</source>
+        <translation>Quelle: Wärmelast/Wärmegewinn</translation>
+    </message>
+    <message>
+        <source>Source: Long-wave radiation exchange</source>
+        <translation>Quelle: Langwelliger Strahlungsaustausch</translation>
+    </message>
+    <message>
+        <source>Source: Thermal load by air change</source>
+        <translation>Quelle: Wärmelast durch Luftwechsel</translation>
+    </message>
+    <message>
+        <source>Source: Moisture load by air change</source>
+        <translation>Quelle: Feuchtelast durch Luftwechsel</translation>
+    </message>
+    <message>
+        <source>Source: Enthalpy of the moisture load by air change</source>
+        <translation>Quelle: Enthalpie der Feuchtelast durch Luftwechsel</translation>
+    </message>
+    <message>
+        <source>Source: Moisture load by convection (WTA model)</source>
+        <translation>Quelle: Feuchtelast durch Konvektion (WTA-Modell)</translation>
+    </message>
+    <message>
+        <source>Source: Enthalpy of the moisture load by convection (WTA model)</source>
+        <translation>Quelle: Enthalpie Feuchtelast durch Konvektion (WTA)</translation>
+    </message>
+    <message>
+        <source>Source: Moisture load/Liquid water gain</source>
+        <translation>Quelle: Feuchtelast/Flüssigwassergewinn</translation>
+    </message>
+    <message>
+        <source>Source: Enthalpy associated with moisture load</source>
+        <translation>Quelle: Enthalpie der Feuchtelast</translation>
+    </message>
+    <message>
+        <source>Source: Mass production rate of bound water from dissolved salt</source>
+        <translation>Quelle: Kristallwasserbildung aus gelöstem Salz</translation>
+    </message>
+    <message>
+        <source>Source: Enthalpy associated with isothermal dissolution/crystallization of salt</source>
+        <translation>Quelle: Lösungs-/Kristallisationsenthalpie von Salz</translation>
+    </message>
+    <message>
+        <source>Source: Thermal load/heat gain due to imposed ground water flow</source>
+        <translation>Quelle: Wärmelast durch Grundwasserströmung</translation>
+    </message>
+    <message>
+        <source>Source: Thermal load/heat gain due to water convection</source>
+        <translation>Quelle: Wärmelast/Wärmegewinn durch Wasserkonvektion</translation>
+    </message>
+    <message>
+        <source>Source: VOC adsorption rate</source>
+        <translation>Quelle: VOC-Adsorptionsrate</translation>
+    </message>
+    <message>
+        <source>Source: VOC desorption rate</source>
+        <translation>Quelle: VOC-Desorptionsrate</translation>
+    </message>
+    <message>
+        <source>Source: VOC load by air change</source>
+        <translation>Quelle: VOC-Last durch Luftwechsel</translation>
+    </message>
+    <message>
+        <source>Source: VOC source</source>
+        <translation>Quelle: VOC-Quelle</translation>
+    </message>
+    <message>
+        <source>Source: Moisture load/Liquid water gain due to rain penetration</source>
+        <translation>Quelle: Feuchtelast durch eindringenden Regen</translation>
+    </message>
+    <message>
+        <source>Source: Enthalpy associated with moisture load/Liquid water gain due to rain penetration</source>
+        <translation>Quelle: Enthalpie des eindringenden Regens</translation>
+    </message>
+    <message>
+        <source>Source: Thermal load by absorbed radiation</source>
+        <translation>Quelle: Wärmelast durch absorbierte Strahlung</translation>
+    </message>
+    <message>
+        <source>Source: Thermal load by heat exchanger</source>
+        <translation>Quelle: Wärmelast durch Wärmeübertrager</translation>
+    </message>
+    <message>
+        <source>Source volume absorption: radiation leaving the absorbing range</source>
+        <translation>Quelle Volumenabsorption: austretende Strahlung</translation>
+    </message>
+    <message>
+        <source>Source water convection: calculated convection velocity</source>
+        <translation>Quelle Wasserkonvektion: berechnete Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Source water convection: used convection velocity</source>
+        <translation>Quelle Wasserkonvektion: verwendete Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Source water convection: density difference in an element</source>
+        <translation>Quelle Wasserkonvektion: Dichtedifferenz im Element</translation>
+    </message>
+    <message>
+        <source>Total mass density of liquid water, water vapor and ice</source>
+        <translation>Gesamtmassendichte von Wasser, Wasserdampf und Eis</translation>
+    </message>
+    <message>
+        <source>Percentage over 30% of pore space filled with liquid and temperature below -5°C</source>
+        <translation>Porenfüllung über 30% bei Temperatur unter -5°C</translation>
+    </message>
+    <message>
+        <source>Capillary pressure (negative)</source>
+        <translation>Kapillardruck (negativ)</translation>
+    </message>
+    <message>
+        <source>Water vapor diffusion mass flux</source>
+        <translation>Wasserdampfdiffusionsstrom</translation>
+    </message>
+    <message>
+        <source>Long Wave Radiation</source>
+        <translation>Langwellige Strahlung</translation>
+    </message>
+    <message>
+        <source>Source: VOC mass production rate due to predefined emission source</source>
+        <translation>Quelle: VOC-Emissionsrate der vorgegebenen Quelle</translation>
+    </message>
+    <message>
+        <source>Foil name</source>
+        <translation>Folienname</translation>
+    </message>
+    <message>
+        <source>Material ID for sd-value and/or sd+(rh)</source>
+        <translation>Material-ID für den sd-Wert und/oder sd+(rh)</translation>
+    </message>
+    <message>
+        <source>Material ID for sd-(rh)</source>
+        <translation>Material-ID für sd-(rh)</translation>
+    </message>
+    <message>
+        <source>Some comments and explanations.</source>
+        <translation>Anmerkungen und Erläuterungen.</translation>
+    </message>
+    <message>
+        <source>sd-value</source>
+        <translation>sd-Wert</translation>
+    </message>
+    <message>
+        <source>Name used in simulation software</source>
+        <translation>In der Simulationssoftware verwendeter Name</translation>
+    </message>
+    <message>
+        <source>Short description of the product or material</source>
+        <translation>Kurzbeschreibung des Produkts oder Materials</translation>
+    </message>
+    <message>
+        <source>Context or location of sample supply</source>
+        <translation>Herkunft oder Ort der Probenbereitstellung</translation>
+    </message>
+    <message>
+        <source>Variant of tested sample. Context of sampling</source>
+        <translation>Variante der geprüften Probe. Herkunft der Probenahme</translation>
+    </message>
+    <message>
+        <source>Conditions before testing and additional sample preparation in lab.</source>
+        <translation>Bedingungen vor der Prüfung und zusätzliche Probenvorbereitung im Labor.</translation>
+    </message>
+    <message>
+        <source>Sample condition before testing</source>
+        <translation>Zustand der Probe vor der Prüfung</translation>
+    </message>
+    <message>
+        <source>Which laboratory tests are performed</source>
+        <translation>Welche Laborprüfungen durchgeführt werden</translation>
+    </message>
+    <message>
+        <source>Id of the test report with source, institute or provider</source>
+        <translation>Kennung des Prüfberichts mit Quelle, Institut oder Lieferant</translation>
+    </message>
+    <message>
+        <source>Notes for use of the material at the building site</source>
+        <translation>Hinweise zur Verwendung des Materials auf der Baustelle</translation>
+    </message>
+    <message>
+        <source>Updates after finishing the tests</source>
+        <translation>Aktualisierungen nach Abschluss der Prüfungen</translation>
+    </message>
+    <message>
+        <source>Name of sample image file</source>
+        <translation>Name der Bilddatei der Probe</translation>
+    </message>
+    <message>
+        <source>Description of additional measures before simulation of tests</source>
+        <translation>Beschreibung zusätzlicher Maßnahmen vor der Simulation der Prüfungen</translation>
+    </message>
+    <message>
+        <source>Notes from manufacturer</source>
+        <translation>Hinweise des Herstellers</translation>
+    </message>
+    <message>
+        <source>Material is air.</source>
+        <translation>Material ist Luft.</translation>
+    </message>
+    <message>
+        <source>No gas transport through the material possible.</source>
+        <translation>Kein Gastransport durch das Material möglich.</translation>
+    </message>
+    <message>
+        <source>No water vapor transport through the material.</source>
+        <translation>Kein Wasserdampftransport durch das Material.</translation>
+    </message>
+    <message>
+        <source>No liquid water transport through the materials.</source>
+        <translation>Kein Flüssigwassertransport durch das Material.</translation>
+    </message>
+    <message>
+        <source>Material is wood (timber)</source>
+        <translation>Material ist Holz (Vollholz)</translation>
+    </message>
+    <message>
+        <source>Material is based on wood (e.g. wood fiber board)</source>
+        <translation>Material auf Holzbasis (z. B. Holzfaserplatte)</translation>
+    </message>
+    <message>
+        <source>Material is a foil or vapor retarder. See in comments for additional informations.</source>
+        <translation>Material ist eine Folie oder Dampfbremse. Weitere Informationen siehe Kommentare.</translation>
+    </message>
+    <message>
+        <source>Material is liquid under normal conditions (e.g. water).</source>
+        <translation>Material ist unter Normalbedingungen flüssig (z. B. Wasser).</translation>
+    </message>
+    <message>
+        <source>Liquid water transport is only valid when gravity and y-direction transport are enabled.</source>
+        <translation>Flüssigwassertransport gilt nur, wenn Schwerkraft und Transport in y-Richtung aktiviert sind.</translation>
+    </message>
+    <message>
+        <source>casted and cutted by producer</source>
+        <translation>vom Hersteller gegossen und geschnitten</translation>
+    </message>
+    <message>
+        <source>casted by producer</source>
+        <translation>vom Hersteller gegossen</translation>
+    </message>
+    <message>
+        <source>casted and cutted by KOR</source>
+        <translation>von KOR gegossen und geschnitten</translation>
+    </message>
+    <message>
+        <source>casted by KOR</source>
+        <translation>von KOR gegossen</translation>
+    </message>
+    <message>
+        <source>code according DIN ISO 128-50 no, DIN 1356-1 8.1</source>
+        <translation>Kennzeichnung nach DIN ISO 128-50 keine, DIN 1356-1 8.1</translation>
+    </message>
+    <message>
+        <source>code according DIN ISO 128-50 SN4</source>
+        <translation>Kennzeichnung nach DIN ISO 128-50 SN4</translation>
+    </message>
+    <message>
+        <source>code according DIN ISO 128-50 SN5</source>
+        <translation>Kennzeichnung nach DIN ISO 128-50 SN5</translation>
+    </message>
+    <message>
+        <source>code according DIN ISO 128-50 SN47</source>
+        <translation>Kennzeichnung nach DIN ISO 128-50 SN47</translation>
+    </message>
+    <message>
+        <source>code according DIN ISO 128-50 SN46</source>
+        <translation>Kennzeichnung nach DIN ISO 128-50 SN46</translation>
+    </message>
+    <message>
+        <source>code according DIN ISO 128-50 SN41</source>
+        <translation>Kennzeichnung nach DIN ISO 128-50 SN41</translation>
+    </message>
+    <message>
+        <source>code according DIN ISO 128-50 SN21</source>
+        <translation>Kennzeichnung nach DIN ISO 128-50 SN21</translation>
+    </message>
+    <message>
+        <source>code according DIN ISO 128-50 SN22</source>
+        <translation>Kennzeichnung nach DIN ISO 128-50 SN22</translation>
+    </message>
+    <message>
+        <source>code according DIN ISO 128-50 SM</source>
+        <translation>Kennzeichnung nach DIN ISO 128-50 SM</translation>
+    </message>
+    <message>
+        <source>code according DIN ISO 128-50 no, DIN 1356-1 8.10</source>
+        <translation>Kennzeichnung nach DIN ISO 128-50 keine, DIN 1356-1 8.10</translation>
+    </message>
+    <message>
+        <source>code according DIN ISO 128-50 SN55</source>
+        <translation>Kennzeichnung nach DIN ISO 128-50 SN55</translation>
+    </message>
+    <message>
+        <source>code according DIN ISO 128-50 SN59</source>
+        <translation>Kennzeichnung nach DIN ISO 128-50 SN59</translation>
+    </message>
+    <message>
+        <source>code according DIN ISO 128-50 SN24</source>
+        <translation>Kennzeichnung nach DIN ISO 128-50 SN24</translation>
+    </message>
+    <message>
+        <source>Bulk density of dry material</source>
+        <translation>Rohdichte des trockenen Materials</translation>
+    </message>
+    <message>
+        <source>Specific heat capacity of dry material</source>
+        <translation>Spezifische Wärmekapazität des trockenen Materials</translation>
+    </message>
+    <message>
+        <source>Open porosity</source>
+        <translation>Offene Porosität</translation>
+    </message>
+    <message>
+        <source>Effective saturation (long term process)</source>
+        <translation>Effektive Sättigung (Langzeitprozess)</translation>
+    </message>
+    <message>
+        <source>Capillary saturation content (short term process)</source>
+        <translation>Kapillarer Sättigungsgehalt (Kurzzeitprozess)</translation>
+    </message>
+    <message>
+        <source>Maxiumum moisture content allowed (material must not get wet)</source>
+        <translation>Maximal zulässiger Feuchtegehalt (Material darf nicht nass werden)</translation>
+    </message>
+    <message>
+        <source>Hygroscopic sorption value at RH=80%</source>
+        <translation>Hygroskopischer Sorptionswert bei RH=80%</translation>
+    </message>
+    <message>
+        <source>Thermal conductivity (dry)</source>
+        <translation>Wärmeleitfähigkeit (trocken)</translation>
+    </message>
+    <message>
+        <source>Water uptake coefficient</source>
+        <translation>Wasseraufnahmekoeffizient</translation>
+    </message>
+    <message>
+        <source>Water vapor diffusion resistance factor</source>
+        <translation>Wasserdampf-Diffusionswiderstandszahl</translation>
+    </message>
+    <message>
+        <source>Diffusion equivalent air layer thickness</source>
+        <translation>Diffusionsäquivalente Luftschichtdicke</translation>
+    </message>
+    <message>
+        <source>Liquid water conductivity at effective saturation</source>
+        <translation>Flüssigwasserleitfähigkeit bei effektiver Sättigung</translation>
+    </message>
+    <message>
+        <source>Liquid water diffusivity at effective saturation</source>
+        <translation>Flüssigwasserdiffusivität bei effektiver Sättigung</translation>
+    </message>
+    <message>
+        <source>Thermal conductivity (dry) in material direction v</source>
+        <translation>Wärmeleitfähigkeit (trocken) in Materialrichtung v</translation>
+    </message>
+    <message>
+        <source>Water uptake coefficient in material direction v</source>
+        <translation>Wasseraufnahmekoeffizient in Materialrichtung v</translation>
+    </message>
+    <message>
+        <source>Water vapor diffusion resistance factor in material direction v</source>
+        <translation>Wasserdampf-Diffusionswiderstandszahl in Materialrichtung v</translation>
+    </message>
+    <message>
+        <source>Diffusion equivalent air layer thickness in material direction v</source>
+        <translation>Diffusionsäquivalente Luftschichtdicke in Materialrichtung v</translation>
+    </message>
+    <message>
+        <source>Liquid water conductivity at effective saturation in material direction v</source>
+        <translation>Flüssigwasserleitfähigkeit bei effektiver Sättigung in Materialrichtung v</translation>
+    </message>
+    <message>
+        <source>Liquid water diffusivity at effective saturation in material direction v</source>
+        <translation>Flüssigwasserdiffusivität bei effektiver Sättigung in Materialrichtung v</translation>
+    </message>
+    <message>
+        <source>Air permeability in material direction v</source>
+        <translation>Luftpermeabilität in Materialrichtung v</translation>
+    </message>
+    <message>
+        <source>Thermal conductivity (dry) in material direction w</source>
+        <translation>Wärmeleitfähigkeit (trocken) in Materialrichtung w</translation>
+    </message>
+    <message>
+        <source>Water uptake coefficient in material direction w</source>
+        <translation>Wasseraufnahmekoeffizient in Materialrichtung w</translation>
+    </message>
+    <message>
+        <source>Water vapor diffusion resistance factor in material direction w</source>
+        <translation>Wasserdampf-Diffusionswiderstandszahl in Materialrichtung w</translation>
+    </message>
+    <message>
+        <source>Diffusion equivalent air layer thickness in material direction w</source>
+        <translation>Diffusionsäquivalente Luftschichtdicke in Materialrichtung w</translation>
+    </message>
+    <message>
+        <source>Liquid water conductivity at effective saturation in material direction w</source>
+        <translation>Flüssigwasserleitfähigkeit bei effektiver Sättigung in Materialrichtung w</translation>
+    </message>
+    <message>
+        <source>Liquid water diffusivity at effective saturation in material direction w</source>
+        <translation>Flüssigwasserdiffusivität bei effektiver Sättigung in Materialrichtung w</translation>
+    </message>
+    <message>
+        <source>Air permeability in material direction w</source>
+        <translation>Luftpermeabilität in Materialrichtung w</translation>
+    </message>
+    <message>
+        <source>Design value of thermal conductivity</source>
+        <translation>Bemessungswert der Wärmeleitfähigkeit</translation>
+    </message>
+    <message>
+        <source>Thermal expansion coefficient</source>
+        <translation>Wärmeausdehnungskoeffizient</translation>
+    </message>
+    <message>
+        <source>Hygric expansion coefficient (volumetric moisture content)</source>
+        <translation>Hygrischer Dehnungskoeffizient (volumetrischer Feuchtegehalt)</translation>
+    </message>
+    <message>
+        <source>Fiber saturation point (wood)</source>
+        <translation>Fasersättigungspunkt (Holz)</translation>
+    </message>
+    <message>
+        <source>Thermal expansion coefficient in material direction v</source>
+        <translation>Wärmeausdehnungskoeffizient in Materialrichtung v</translation>
+    </message>
+    <message>
+        <source>Hygric expansion coefficient (volumetric moisture content) in material direction v</source>
+        <translation>Hygrischer Dehnungskoeffizient (volumetrischer Feuchtegehalt) in Materialrichtung v</translation>
+    </message>
+    <message>
+        <source>Thermal expansion coefficient in material direction w</source>
+        <translation>Wärmeausdehnungskoeffizient in Materialrichtung w</translation>
+    </message>
+    <message>
+        <source>Hygric expansion coefficient (volumetric moisture content) in material direction w</source>
+        <translation>Hygrischer Dehnungskoeffizient (volumetrischer Feuchtegehalt) in Materialrichtung w</translation>
+    </message>
+    <message>
+        <source>Invalid Category</source>
+        <translation>Ungültige Kategorie</translation>
+    </message>
+    <message>
+        <source>Coating</source>
+        <translation>Beschichtung</translation>
+    </message>
+    <message>
+        <source>Plaster and mortar</source>
+        <translation>Putz und Mörtel</translation>
+    </message>
+    <message>
+        <source>Building brick</source>
+        <translation>Mauersteine</translation>
+    </message>
+    <message>
+        <source>Natural stones</source>
+        <translation>Natursteine</translation>
+    </message>
+    <message>
+        <source>Concrete containing building materials</source>
+        <translation>Betonhaltige Baustoffe</translation>
+    </message>
+    <message>
+        <source>Insulation materials</source>
+        <translation>Dämmstoffe</translation>
+    </message>
+    <message>
+        <source>Building boards</source>
+        <translation>Bauplatten</translation>
+    </message>
+    <message>
+        <source>Timber</source>
+        <translation>Holz</translation>
+    </message>
+    <message>
+        <source>Natural materials</source>
+        <translation>Naturbaustoffe</translation>
+    </message>
+    <message>
+        <source>Soil</source>
+        <translation>Erdreich</translation>
+    </message>
+    <message>
+        <source>Cladding panels and ceramic tiles</source>
+        <translation>Bekleidungsplatten und keramische Fliesen</translation>
+    </message>
+    <message>
+        <source>Foils and waterproofing products</source>
+        <translation>Folien und Abdichtungsprodukte</translation>
+    </message>
+    <message>
+        <source>Miscellaneous</source>
+        <translation>Sonstiges</translation>
+    </message>
+    <message>
+        <source>Mass</source>
+        <translation>Masse</translation>
+    </message>
+    <message>
+        <source>Boundary Temperature</source>
+        <translation>Randtemperatur</translation>
+    </message>
+    <message>
+        <source>Boundary Relative Humidity</source>
+        <translation>Relative Feuchte am Rand</translation>
+    </message>
+    <message>
+        <source>Boundary  Relative Humidity</source>
+        <translation>Relative Feuchte am Rand</translation>
+    </message>
+    <message>
+        <source>Sample Temperature</source>
+        <translation>Probentemperatur</translation>
+    </message>
+    <message>
+        <source>K_l(Thetal)</source>
+        <translation>K_l(Thetal)</translation>
+    </message>
+    <message>
+        <source>Gauss MRC-Model</source>
+        <translation>Gauß-MRC-Modell</translation>
+    </message>
+    <message>
+        <source>van Genuchten MRC-Model</source>
+        <translation>van-Genuchten-MRC-Modell</translation>
+    </message>
+    <message>
+        <source>Serial Parallel vapor transport model</source>
+        <translation>Serielles/paralleles Dampftransportmodell</translation>
     </message>
 </context>
 </TS>

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -133,5 +134,35 @@ TEST(KeywordListQt, CataloguesMirrorTheTables) {
 	for (const KOR::Quantity & q : programList.quantities()) {
 		EXPECT_NE(std::find(quantityTexts.begin(), quantityTexts.end(), q.m_description), quantityTexts.end())
 			<< q.m_name;
+	}
+}
+
+
+TEST(KeywordListQt, GermanTranslationCoversEveryCatalogueText) {
+	QTranslator german;
+	ASSERT_TRUE(german.load("Hygrion6_de", HYGRION_TEST_TRANSLATIONS));
+	ASSERT_TRUE(QCoreApplication::installTranslator(&german));
+	EXPECT_EQ(KeywordListQt::Description("SolverSettings::para_t", 3), "Relative Toleranz");
+	EXPECT_EQ(KeywordListQt::MaterialDescription("Foils::Param", 0), "sd-Wert");
+	const int upperLimit = HYGRION::KeywordList::Enumeration("Init::flag_t", "UseUpperTemperatureLimit");
+	const QString withDegree = KeywordListQt::Description("Init::flag_t", upperLimit);
+	EXPECT_TRUE(withDegree.contains(QString::fromUtf8("Temperaturgrenze von 100\xC2\xB0" "C"))) << withDegree.toStdString();
+	const std::vector<KOR::Quantity> quantities{ KOR::Quantity(KOR::Quantity::STATE, "RH", "Relative humidity",
+																KOR::Unit("%"), KOR::Color()) };
+	EXPECT_EQ(KeywordListQt::QuantityDescription(quantities, 0), "Relative Luftfeuchte");
+	QCoreApplication::removeTranslator(&german);
+
+	// every catalogue text has a German text, and standard names and numbers of standards
+	// come through unchanged
+	const std::regex standard("(DIN( EN)?( ISO)? [0-9][0-9.-]*|ASHRAE 160|WTA [0-9.]+|ISO [0-9]+)");
+	for (KeywordListQt::Catalogue which : { KeywordListQt::PROJECT_CATALOGUE, KeywordListQt::QUANTITY_CATALOGUE,
+											KeywordListQt::MATERIAL_CATALOGUE }) {
+		for (const std::string & text : catalogueTexts(which)) {
+			const QString translation = german.translate("KeywordListQt", text.c_str());
+			EXPECT_FALSE(translation.isEmpty()) << "no German text for '" << text << "'";
+			const std::string translated = translation.toStdString();
+			for (std::sregex_iterator m(text.begin(), text.end(), standard), end; m != end; ++m)
+				EXPECT_NE(translated.find(m->str()), std::string::npos) << text << " -> " << translated;
+		}
 	}
 }
