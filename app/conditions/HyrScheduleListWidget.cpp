@@ -15,6 +15,7 @@
 #include <HYGRION_Schedule.h>
 
 #include "HyrConstants.h"
+#include "HyrDefinitionListItems.h"
 #include "HyrEditHelpers.h"
 #include "HyrModificationTypes.h"
 #include "HyrProjectHandler.h"
@@ -99,26 +100,13 @@ void HyrScheduleListWidget::rebuild() {
 	table->clearContents();
 	const std::vector<HYGRION::Schedule> & schedules = project.m_conditions.m_scheduleList;
 	table->setRowCount(static_cast<int>(schedules.size()));
-	QFont unusedFont = table->font();
-	unusedFont.setItalic(true);
 	for (std::size_t i = 0; i < schedules.size(); ++i) {
 		QTableWidgetItem * item = new QTableWidgetItem(QString::fromUtf8(schedules[i].m_name.c_str()));
 		item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-		if (used.count(schedules[i].m_name) == 0) {
-			item->setFont(unusedFont);
-			item->setForeground(QBrush(QColor(128, 128, 128)));
-		}
+		markDefinitionUsage(item, used.count(schedules[i].m_name) != 0);
 		table->setItem(static_cast<int>(i), 0, item);
 	}
-	if (row != -1 && table->rowCount() > 0) {
-		if (row >= table->rowCount())
-			row = table->rowCount() - 1;
-		table->selectRow(row);
-		setRowActionsEnabled(true);
-	}
-	else {
-		setRowActionsEnabled(false);
-	}
+	setRowActionsEnabled(reselectDefinitionRow(table, row));
 }
 
 

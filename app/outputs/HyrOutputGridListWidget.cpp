@@ -18,6 +18,7 @@
 #include <HYGRION_Project.h>
 
 #include "HyrConstants.h"
+#include "HyrDefinitionListItems.h"
 #include "HyrEditHelpers.h"
 #include "HyrModificationTypes.h"
 #include "HyrProjectHandler.h"
@@ -94,26 +95,13 @@ void HyrOutputGridListWidget::rebuild() {
 	const QSignalBlocker blocker(table);
 	table->clearContents();
 	table->setRowCount(static_cast<int>(outputs.m_grids.size()));
-	QFont unusedFont = table->font();
-	unusedFont.setItalic(true);
 	for (std::size_t i = 0; i < outputs.m_grids.size(); ++i) {
 		QTableWidgetItem * item = new QTableWidgetItem(QString::fromStdString(outputs.m_grids[i].m_name));
 		item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-		if (used.count(outputs.m_grids[i].m_name) == 0) {
-			item->setFont(unusedFont);
-			item->setForeground(QBrush(QColor(128, 128, 128)));
-		}
+		markDefinitionUsage(item, used.count(outputs.m_grids[i].m_name) != 0);
 		table->setItem(static_cast<int>(i), 0, item);
 	}
-	if (row != -1 && table->rowCount() > 0) {
-		if (row >= table->rowCount())
-			row = table->rowCount() - 1;
-		table->selectRow(row);
-		setRowActionsEnabled(true);
-	}
-	else {
-		setRowActionsEnabled(false);
-	}
+	setRowActionsEnabled(reselectDefinitionRow(table, row));
 }
 
 

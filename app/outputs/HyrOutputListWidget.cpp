@@ -24,6 +24,7 @@
 #include "HyrConstants.h"
 #include "HyrConstructionGraphicsView.h"
 #include "HyrCoordinateAssignmentSelectionDialog.h"
+#include "HyrDefinitionListItems.h"
 #include "HyrEditHelpers.h"
 #include "HyrMainWindow.h"
 #include "HyrModificationTypes.h"
@@ -207,10 +208,7 @@ void HyrOutputListWidget::rebuild() {
 			item->setToolTip(info);
 			table->setItem(static_cast<int>(i), 1, item);
 		}
-		if (row != -1 && table->rowCount() > 0) {
-			if (row >= table->rowCount())
-				row = table->rowCount() - 1;
-			table->selectRow(row);
+		if (reselectDefinitionRow(table, row)) {
 			setRowActionsEnabled(true);
 		}
 		else {
@@ -223,19 +221,8 @@ void HyrOutputListWidget::rebuild() {
 	for (const HYGRION::Assignment & a : project.m_assignments.m_assignmentList)
 		if (a.m_type == HYGRION::Assignment::ST_OUTPUT)
 			assigned.insert(a.m_referenceName);
-	QFont unassignedFont = table->font();
-	unassignedFont.setItalic(true);
-	for (std::size_t i = 0; i < outputs.size(); ++i) {
-		QTableWidgetItem * item = table->item(static_cast<int>(i), 1);
-		if (assigned.count(outputs[i].m_name) != 0) {
-			item->setFont(table->font());
-			item->setForeground(QBrush(Qt::black));
-		}
-		else {
-			item->setFont(unassignedFont);
-			item->setForeground(QBrush(QColor(128, 128, 128)));
-		}
-	}
+	for (std::size_t i = 0; i < outputs.size(); ++i)
+		markDefinitionUsage(table->item(static_cast<int>(i), 1), assigned.count(outputs[i].m_name) != 0);
 }
 
 
