@@ -226,11 +226,12 @@ void Instance::buildModel() {
 		for (std::size_t i = 0; i < m_variables.size(); ++i) {
 			const Variable & v = m_variables[i];
 			if (v.m_kind == Variable::ClimateConditionInput) {
+				// the set-up drops a condition that no boundary or field condition uses
 				m_modelIndex[i] = model->externalClimateCondition(v.m_definition);
 				if (m_modelIndex[i] < 0)
-					throw KOR::Exception(KOR::FormatString("The model has no climate condition '%1' of kind External "
-														   "for the input '%2'.").arg(v.m_definition).arg(v.m_name),
-										 FUNC_ID);
+					KOR::KOR_Message(KOR::FormatString("No condition of the model uses the climate condition '%1': the "
+													   "input '%2' has no effect.").arg(v.m_definition).arg(v.m_name),
+									 KOR::MSG_WARNING, FUNC_ID, 1);
 			}
 			else if (v.m_kind == Variable::OutputDefinitionOutput) {
 				m_modelIndex[i] = model->outputDefinition(v.m_definition);
@@ -255,7 +256,7 @@ void Instance::applyInputs() {
 	if (!m_inputsPending || m_model == nullptr)
 		return;
 	for (std::size_t i = 0; i < m_variables.size(); ++i) {
-		if (m_variables[i].isInput())
+		if (m_variables[i].isInput() && m_modelIndex[i] >= 0)
 			m_model->setExternalClimateValue(static_cast<unsigned int>(m_modelIndex[i]),
 											 toBaseUnit(m_values[i], m_variables[i].m_unit));
 	}

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <HYGRION_Project.h>
+#include <HYGRION_SolverSettings.h>
 
 #include "FmuMaster.h"
 #include "FmuTestSupport.h"
@@ -453,4 +454,89 @@ TEST_F(HygrionSolverFMI, ModelDescriptionMustMatchTheProject) {
 		EXPECT_EQ(instantiate(), nullptr) << k.what;
 		EXPECT_NE(fmu().messages(fmi2Error).find(k.reason), std::string::npos) << k.what << ":\n" << fmu().allMessages();
 	}
+}
+
+
+// Communication points between the output times: the rows inside a step are interpolated in it,
+// and with constant inputs the output file is that of hourly steps.
+TEST_F(HygrionSolverFMI, RowsInsideLongerStepsAreThoseOfHourlySteps) {
+	const struct {
+		const char *	m_results;
+		double			m_step;
+	} runs[] = { { "/hourly", 3600 }, { "/longer", 5000 } };
+	std::vector<double> series[2];
+	for (int r = 0; r < 2; ++r) {
+		fmi2Component c = initialised(m_tmp.path() + runs[r].m_results);
+		ASSERT_NE(c, nullptr);
+		double t = 0;
+		while (t < 12 * 3600.0) {
+			const double h = std::min(runs[r].m_step, 12 * 3600.0 - t);
+			ASSERT_EQ(fmu().doStep(c, t, h, fmi2True), fmi2OK) << fmu().allMessages();
+			t += h;
+		}
+		ASSERT_EQ(fmu().terminate(c), fmi2OK);
+		release(c);
+		const auto rows = test::outputSeries(m_tmp.path() + runs[r].m_results + "/results/HeatFluxOutside.h6o");
+		ASSERT_EQ(rows.first.size(), 13u) << runs[r].m_results;
+		EXPECT_EQ(rows.first.back(), 12 * 3600.0);
+		series[r] = rows.second;
+	}
+	const auto range = std::minmax_element(series[0].begin(), series[0].end());
+	for (std::size_t k = 0; k < series[0].size(); ++k)
+		EXPECT_NEAR(series[1][k], series[0][k], 1e-3 * (*range.second - *range.first)) << k << " h";
+}
+
+
+// A climate condition of kind External that no condition uses: the model drops it, its input
+// stays in the list (the model description has it) and has no effect.
+TEST_F(HygrionSolverFMI, UnusedInputHasNoEffect) {
+	HYGRION::Project p;
+	p.readXML(m_fmu + "/resources/Project.h6p", false);
+	HYGRION::ClimateCond spare = p.m_conditions.m_ccList[0];
+	spare.m_name = "Spare";
+	p.m_conditions.m_ccList.push_back(spare);
+	ASSERT_TRUE(p.writeXML(m_fmu + "/resources/Project.h6p", false));
+
+	fmi2Component c = initialised(m_tmp.path() + "/spare");
+	ASSERT_NE(c, nullptr);
+	EXPECT_EQ(fmu().messages(fmi2Warning), "No condition of the model uses the climate condition 'Spare': the input "
+										   "'ClimateCond.Spare' has no effect.");
+	const fmi2ValueReference spareInput = 105;
+	const double hot = 80;
+	ASSERT_EQ(fmu().setReal(c, &spareInput, 1, &hot), fmi2OK);
+	ASSERT_EQ(fmu().doStep(c, 0, 3600, fmi2True), fmi2OK) << fmu().allMessages();
+	double value = 0;
+	ASSERT_EQ(fmu().getReal(c, &spareInput, 1, &value), fmi2OK);
+	EXPECT_EQ(value, 80);
+}
+
+
+// An integrator that does not stop at a stop time (Runge-Kutta) is taken back to each
+// communication point and started there anew; it follows the CVODE integrator.
+TEST_F(HygrionSolverFMI, IntegratorWithoutStopTimeEndsAtTheCommunicationPoints) {
+	std::vector<std::vector<double> > values;
+	for (HYGRION::SolverSettings::integrator_t integrator : { HYGRION::SolverSettings::I_CVODE,
+															  HYGRION::SolverSettings::I_RK })
+	{
+		HYGRION::Project p;
+		p.readXML(m_fmu + "/resources/Project.h6p", false);
+		p.m_init.m_solverSettings.m_integrator = integrator;
+		ASSERT_TRUE(p.writeXML(m_fmu + "/resources/Project.h6p", false));
+		fmi2Component c = initialised(m_tmp.path() + "/" + std::to_string(integrator));
+		ASSERT_NE(c, nullptr);
+		test::CoSimulation run;
+		run.m_inputs = { OUTDOOR_T };
+		run.m_outputs = { HEAT_FLUX_OUTSIDE };
+		ASSERT_NO_FATAL_FAILURE(test::runHourly(fmu(), c, run, { test::HeldClimate(std::string(HYGRION_EXAMPLES_DIR)
+															+ "/climate/OutdoorTemperature.ccd") }, { 0 }, 6));
+		fmi2Real t = 0;
+		ASSERT_EQ(fmu().getRealStatus(c, fmi2LastSuccessfulTime, &t), fmi2OK);
+		EXPECT_EQ(t, 6 * 3600.0);
+		release(c);
+		values.push_back({});
+		for (const std::vector<double> & row : run.m_values)
+			values.back().push_back(row[0]);
+	}
+	for (std::size_t k = 0; k < values[0].size(); ++k)
+		EXPECT_NEAR(values[1][k], values[0][k], 1e-3 * std::fabs(values[0][0])) << k << " h";
 }
