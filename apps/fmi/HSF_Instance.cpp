@@ -1,5 +1,7 @@
 #include "HSF_Instance.h"
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -34,6 +36,20 @@ const double TIME_TOLERANCE = 1e-10;
 
 /*! The framework's tolerance of output times behind the state (s). */
 const double OUTPUT_TOLERANCE = 1e-8;
+
+/*! The file of the library (or program) that holds this code; the program name of the model's
+	command line, so that its install directory is the library's folder, not the importing tool's
+	working directory.
+*/
+std::string libraryFile() {
+	Dl_info info;
+	if (::dladdr(reinterpret_cast<void *>(&libraryFile), &info) != 0 && info.dli_fname != nullptr
+		&& info.dli_fname[0] == '/')
+	{
+		return info.dli_fname;
+	}
+	return "HygrionSolverFMI";
+}
 
 /*! Bits of the states for requireState(). */
 unsigned int bit(Instance::State s) {
@@ -198,7 +214,7 @@ void Instance::buildModel() {
 		return;
 	try {
 		HYGRION::ArgParser args;
-		std::vector<std::string> argv = { "HygrionSolverFMI" };
+		std::vector<std::string> argv = { libraryFile() };
 		if (!m_resultsRootDir.empty())
 			argv.push_back("--output-dir=" + m_resultsRootDir);
 		argv.push_back(m_projectFile.str());

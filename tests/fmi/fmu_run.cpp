@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,7 @@ int main(int argc, char * argv[]) {
 		std::fprintf(stderr, "Usage: fmu_run <unpacked FMU folder> <hours>\n");
 		return 2;
 	}
-	const std::string dir = argv[1];
+	const std::string dir = std::filesystem::absolute(argv[1]).lexically_normal().string();
 	const int hours = std::atoi(argv[2]);
 	try {
 		TiXmlDocument doc;

@@ -540,3 +540,19 @@ TEST_F(HygrionSolverFMI, IntegratorWithoutStopTimeEndsAtTheCommunicationPoints) 
 	for (std::size_t k = 0; k < values[0].size(); ++k)
 		EXPECT_NEAR(values[1][k], values[0][k], 1e-3 * std::fabs(values[0][0])) << k << " h";
 }
+
+
+// "ResultsRootDir" below a file: the model cannot create its folders, and says so.
+TEST_F(HygrionSolverFMI, ResultsRootDirThatCannotBeCreated) {
+	test::writeFile(m_tmp.path() + "/plain", "a file");
+	fmi2Component c = instantiate();
+	ASSERT_NE(c, nullptr);
+	const std::string results = m_tmp.path() + "/plain/results";
+	const fmi2String dir = results.c_str();
+	ASSERT_EQ(fmu().setString(c, &RESULTS_ROOT_DIR, 1, &dir), fmi2OK);
+	ASSERT_EQ(fmu().enterInitializationMode(c), fmi2OK);
+	EXPECT_EQ(fmu().exitInitializationMode(c), fmi2Error);
+	EXPECT_NE(fmu().messages(fmi2Error).find("Cannot create directory '" + results), std::string::npos)
+		<< fmu().allMessages();
+	EXPECT_EQ(test::readFile(m_tmp.path() + "/plain"), "a file");
+}
