@@ -1,5 +1,7 @@
 #include "HM_Model.h"
 
+#include <algorithm>
+
 #include <KOR_Constants.h>
 #include <KOR_Exception.h>
 #include <KOR_FormatString.h>
@@ -104,6 +106,74 @@ const HYGRION::Project & Model::project() const {
 
 const VisualizationInformation & Model::visualizationInformation() const {
 	return m_impl->m_visualizationInformation;
+}
+
+
+int Model::externalClimateCondition(const std::string & name) const {
+	const std::vector<HYGRION::ClimateCond> & list = m_impl->m_project.m_conditions.m_ccList;
+	for (std::size_t i = 0; i < list.size(); ++i) {
+		if (list[i].m_name == name && list[i].m_kind == HYGRION::ClimateCond::CK_EXTERNAL)
+			return static_cast<int>(i);
+	}
+	return -1;
+}
+
+
+void Model::setExternalClimateValue(unsigned int index, double value) {
+	HYGRION::ClimateCond & cc = m_impl->m_project.m_conditions.m_ccList.at(index);
+	cc.m_currentValue = value;
+	// the clipping of the condition; an external value depends on no time
+	cc.calcCurrentValue(0, 0);
+	// the stored states, fluxes and derivatives belong to the value before
+	m_impl->m_tChanged = true;
+}
+
+
+int Model::outputDefinition(const std::string & name) const {
+	const std::vector<HYGRION::OutputFile> & definitions = m_impl->m_project.m_outputs.m_outputDefinitions;
+	const std::size_t count = std::min(definitions.size(), m_impl->m_outputFileData.size());
+	for (std::size_t i = 0; i < count; ++i) {
+		if (definitions[i].m_name == name)
+			return m_impl->m_outputFileData[i].m_resFile != nullptr ? static_cast<int>(i) : -1;
+	}
+	return -1;
+}
+
+
+void Model::evaluateOutputs(double t, const double * y) {
+	m_impl->setTime(t);
+	m_impl->setY(y);
+	if (m_impl->ydot(nullptr) != STEPRA::ModelInterface::CalculationSuccess)
+		throw KOR::Exception(KOR::FormatString("The model cannot be evaluated at t = %1 s with the state reached.")
+							 .arg(t), "[Model::evaluateOutputs]");
+	m_impl->updateModuleOutputQuantities();
+}
+
+
+double Model::currentOutputValue(unsigned int index) {
+	ModelImpl::OutputFileData & d = m_impl->m_outputFileData.at(index);
+	if (d.m_resFile == nullptr
+		|| !m_impl->updateOutputDataForWriting(*d.m_resFile, d, static_cast<int>(index), false)
+		|| m_impl->m_currentOutputValues.m_data.empty())
+	{
+		return 0;
+	}
+	m_impl->m_currentOutputValues.m_unit = d.m_baseUnit;
+	m_impl->m_currentOutputValues.convert(d.m_valueUnit);
+	return m_impl->m_currentOutputValues.m_data[0];
+}
+
+
+bool Model::interfaceModelOutput(const std::string & interfaceName, int output, double & value) const {
+	for (const HYGRION::Interface & iface : m_impl->m_project.m_conditions.m_interfaceList) {
+		if (iface.m_name != interfaceName)
+			continue;
+		if (iface.m_modelData == nullptr)
+			return false;
+		value = iface.m_modelData->currentModelOutput(static_cast<unsigned int>(output));
+		return true;
+	}
+	return false;
 }
 
 

@@ -72,6 +72,40 @@ public:
 	/*! The data of the live profile view; complete after init(). */
 	const VisualizationInformation & visualizationInformation() const;
 
+	// Co-simulation: climate values set from outside and output values read between steps
+	// (the FMI library). Valid after init().
+
+	/*! The position of the climate condition 'name' of kind External in the model's project;
+		-1 when the project has none of that name and kind.
+	*/
+	int externalClimateCondition(const std::string & name) const;
+	/*! Makes 'value' (in the base unit of the quantity, clipped as the condition says) the
+		current value of external climate condition 'index' (externalClimateCondition()). The
+		next evaluation takes it, at an unchanged time and state as well.
+	*/
+	void setExternalClimateValue(unsigned int index, double value);
+	/*! The position of the output definition 'name' among the model's output definitions; -1
+		when there is none of that name or when it writes no values (its quantity is not computed).
+	*/
+	int outputDefinition(const std::string & name) const;
+	/*! Evaluates the model at time t and state y (n values) and updates the modules' output
+		quantities: the values that currentOutputValue() and interfaceModelOutput() read.
+		Throws KOR::Exception when the evaluation fails or rejects the state
+		("[Model::evaluateOutputs]" for a rejected state).
+	*/
+	void evaluateOutputs(double t, const double * y);
+	/*! The first value of output definition 'index' (outputDefinition()) as the next row of its
+		output file would hold it at the time of the last evaluateOutputs(), in the file's value
+		unit: the current value, the time integral, the mean since the last written row or the
+		extreme since then. Changes no aggregation state.
+	*/
+	double currentOutputValue(unsigned int index);
+	/*! The current value of the interface model output 'output' (HYGRION::BoundaryCond::output_t)
+		of the interface 'interfaceName', in the base unit of the output; false when that
+		interface has no model data.
+	*/
+	bool interfaceModelOutput(const std::string & interfaceName, int output, double & value) const;
+
 	/*! The names of all quantities the project's module set can compute, sorted. */
 	static std::vector<std::string> availableQuantityNames(const HYGRION::Project & project);
 	/*! Prints the compiler version and the version lines of the model and its libraries. */

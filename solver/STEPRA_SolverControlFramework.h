@@ -94,6 +94,13 @@ public:
 		initialised. Errors inside the loop are rethrown with "Error during integration."
 	*/
 	void run(double t);
+	/*! One step of the integrator. A failure (a result other than 1, or an exception of the
+		step) is thrown with the model's account of it first (ModelInterface::explainFailure() at
+		the integrator's last time and state), then the step's own messages and "Error during
+		integrator step call." ("[SolverControlFramework::run]"). Public for callers that run
+		their own time loop on the selected solver objects (the FMI library).
+	*/
+	void integratorStep();
 	/*! Progress hook: called with afterOutput true at each output time, with false after each
 		completed step and once at the end of the run. Does nothing here; an override may throw
 		KOR::Exception to abort the run.
@@ -194,12 +201,6 @@ private:
 		multiple of 8.
 	*/
 	std::size_t modelDataCount(const char * functionId) const;
-	/*! One step of the integrator. A failure (a result other than 1, or an exception of the
-		step) is thrown with the model's account of it first (ModelInterface::explainFailure() at
-		the integrator's last time and state), then the step's own messages and "Error during
-		integrator step call." ("[SolverControlFramework::run]").
-	*/
-	void integratorStep();
 	/*! Steps 3 to 10 of a continued run: initialise the integrator with (t, y), check and hand
 		over the model's data, run.
 	*/

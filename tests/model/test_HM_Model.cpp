@@ -677,3 +677,62 @@ TEST_F(ModelTest, InitBuildsA2DCornerWithAVoidCell) {
 			  "Material" + std::string(42, ' ') + " Area [m2]\n" + std::string(60, '-') + "\n"
 			  "Brick" + std::string(45, ' ') + " 0.135\n");
 }
+
+
+// *** Co-simulation access (the FMI library) ***
+
+namespace {
+
+/*! Model data of an interface that reports its output number times 10. */
+class TenfoldOutputs : public HYGRION::Interface::ModelData {
+public:
+	double currentModelOutput(unsigned int quantity) const override { return 10.0 * quantity; }
+};
+
+} // namespace
+
+
+// Climate conditions set from outside: found by name among those of kind External only, the value
+// clipped as the condition says and the stored evaluation dropped; output definitions by name;
+// interface model outputs only where an interface keeps model data.
+TEST_F(ModelTest, CoSimulationAccess) {
+	parse();
+	Model model;
+	model.setupDirectories(m_args, m_args.m_executablePath, m_args.m_projectFile);
+	test::MessageCapture quiet;
+	model.init(m_args);
+	ModelImpl & m = *ModelImpl::m_self;
+	// two conditions of the wall, which the set-up would have removed as unused
+	typedef HYGRION::ClimateCond CC;
+	CC still(CC::CC_TEMPERATURE);
+	still.m_name = "Still";
+	still.m_kind = CC::CK_CONSTANT;
+	CC outside = still;
+	outside.m_name = "Outside";
+	outside.m_kind = CC::CK_EXTERNAL;
+	outside.m_para[CC::P_MAX_CLIPPING_VALUE].set("MaxClippingValue", 40, KOR::Unit("C"));
+	m.m_project.m_conditions.m_ccList = { still, outside };
+
+	EXPECT_EQ(model.externalClimateCondition("Still"), -1);
+	EXPECT_EQ(model.externalClimateCondition("outside"), -1);
+	ASSERT_EQ(model.externalClimateCondition("Outside"), 1);
+	const CC & cc = m.m_project.m_conditions.m_ccList[1];
+	m.m_tChanged = false;
+	model.setExternalClimateValue(1, 300);
+	EXPECT_EQ(cc.m_currentValue, 300);
+	EXPECT_TRUE(m.m_tChanged);
+	model.setExternalClimateValue(1, 320);
+	EXPECT_DOUBLE_EQ(cc.m_currentValue, 313.15);
+
+	EXPECT_EQ(model.outputDefinition("Temperature"), -1);
+
+	double value = -1;
+	EXPECT_FALSE(model.interfaceModelOutput("Pipe", 2, value));
+	HYGRION::Interface pipe;
+	pipe.m_name = "Pipe";
+	m.m_project.m_conditions.m_interfaceList.push_back(pipe);
+	EXPECT_FALSE(model.interfaceModelOutput("Pipe", 2, value));
+	m.m_project.m_conditions.m_interfaceList.back().m_modelData.reset(new TenfoldOutputs);
+	EXPECT_TRUE(model.interfaceModelOutput("Pipe", 2, value));
+	EXPECT_EQ(value, 20);
+}

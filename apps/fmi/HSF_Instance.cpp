@@ -1,0 +1,517 @@
+#include "HSF_Instance.h"
+
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include <KOR_FormatString.h>
+#include <KOR_MessageHandler.h>
+#include <KOR_Unit.h>
+#include <KOR_UnitList.h>
+
+#include <HYGRION_ArgParser.h>
+#include <HYGRION_ClimateCond.h>
+#include <HYGRION_Project.h>
+
+#include <HM_Model.h>
+
+#include <STEPRA_IntegratorErrorControlled.h>
+#include <STEPRA_IntegratorInterface.h>
+#include <STEPRA_IntegratorSundialsCVODE.h>
+#include <STEPRA_ModelInterface.h>
+#include <STEPRA_OutputScheduler.h>
+#include <STEPRA_SolverControlFramework.h>
+
+namespace HSF {
+
+namespace {
+
+/*! The project file's fixed name in the archive's resources. */
+const char * const PROJECT_FILE_NAME = "Project.h6p";
+
+/*! Two times closer than this (relative to the larger of 1 s and the time) count as equal. */
+const double TIME_TOLERANCE = 1e-10;
+
+/*! The framework's tolerance of output times behind the state (s). */
+const double OUTPUT_TOLERANCE = 1e-8;
+
+/*! The file of the library (or program) that holds this code; the program name of the model's
+	command line, so that its install directory is the library's folder, not the importing tool's
+	working directory.
+*/
+std::string libraryFile() {
+	Dl_info info;
+	if (::dladdr(reinterpret_cast<void *>(&libraryFile), &info) != 0 && info.dli_fname != nullptr
+		&& info.dli_fname[0] == '/')
+	{
+		return info.dli_fname;
+	}
+	return "HygrionSolverFMI";
+}
+
+/*! Bits of the states for requireState(). */
+unsigned int bit(Instance::State s) {
+	return 1u << s;
+}
+
+bool sameTime(double a, double b) {
+	return std::fabs(a - b) <= TIME_TOLERANCE * std::max(1.0, std::max(std::fabs(a), std::fabs(b)));
+}
+
+/*! 'value' in 'unit' converted into the unit's base unit; unchanged without unit. */
+double toBaseUnit(double value, const std::string & unit) {
+	if (unit.empty())
+		return value;
+	const KOR::Unit u(unit);
+	KOR::UnitList::instance().convert(u, KOR::Unit(u.base_id()), value);
+	return value;
+}
+
+/*! 'value' in the base unit of 'unit' converted into 'unit'; unchanged without unit. */
+double fromBaseUnit(double value, const std::string & unit) {
+	if (unit.empty())
+		return value;
+	const KOR::Unit u(unit);
+	KOR::UnitList::instance().convert(KOR::Unit(u.base_id()), u, value);
+	return value;
+}
+
+} // namespace
+
+
+Instance::Instance(const std::string & instanceName, const std::string & resourceDir, MessageForwarder & forwarder) :
+	m_name(instanceName),
+	m_forwarder(forwarder),
+	m_resourceDir(resourceDir)
+{
+	const char * const FUNC_ID = "[Instance::Instance]";
+	m_projectFile = m_resourceDir / PROJECT_FILE_NAME;
+	if (!m_projectFile.isFile())
+		throw KOR::Exception(KOR::FormatString("Project file '%1' does not exist (or access denied).")
+							 .arg(m_projectFile), FUNC_ID);
+
+	HYGRION::Project project;
+	project.readXML(m_projectFile.str(), false);
+	m_variables = projectVariables(project, exportQuantities());
+	m_tEnd = project.m_init.m_interval.duration();
+
+	// the start values of the model description, which belongs to the same archive
+	const KOR::Path description = m_resourceDir.parentPath() / "modelDescription.xml";
+	if (description.isFile()) {
+		m_startValues = checkModelDescription(description.str(), m_variables);
+	}
+	else {
+		KOR::KOR_Message(KOR::FormatString("No model description '%1': the inputs start with the constant values of "
+										   "their climate conditions.").arg(description), KOR::MSG_PROGRESS, FUNC_ID, 1);
+		m_startValues.assign(m_variables.size(), std::numeric_limits<double>::quiet_NaN());
+		for (std::size_t i = 0; i < m_variables.size(); ++i) {
+			if (!m_variables[i].isInput())
+				continue;
+			for (const HYGRION::ClimateCond & cc : project.m_conditions.m_ccList) {
+				if (cc.m_name == m_variables[i].m_definition && cc.m_kind == HYGRION::ClimateCond::CK_EXTERNAL) {
+					m_startValues[i] = fromBaseUnit(cc.m_para[HYGRION::ClimateCond::P_CONSTANT_VALUE].value,
+													m_variables[i].m_unit);
+					break;
+				}
+			}
+		}
+	}
+	m_values = m_startValues;
+	for (std::size_t i = 0; i < m_variables.size(); ++i) {
+		if (!m_variables[i].isInput())
+			m_values[i] = 0;
+	}
+}
+
+
+Instance::~Instance() {
+	// the model's files are closed before the caller takes the message handler away
+	m_solverObjects.reset();
+	m_model.reset();
+}
+
+
+void Instance::requireState(unsigned int allowed, const char * what) const {
+	if ((allowed & bit(m_state)) != 0)
+		return;
+	static const char * const STATE_NAMES[] = { "instantiated", "initialization mode", "step complete", "terminated",
+												"error" };
+	throw Refusal(KOR::FormatString("%1 is not allowed in the state '%2' of the instance.").arg(what)
+				  .arg(STATE_NAMES[m_state]), "[Instance::requireState]");
+}
+
+
+std::size_t Instance::variableIndex(fmi2ValueReference vr, const char * what) const {
+	if (vr >= FIRST_REAL_REFERENCE && vr - FIRST_REAL_REFERENCE < m_variables.size())
+		return vr - FIRST_REAL_REFERENCE;
+	throw Refusal(KOR::FormatString("%1: the FMU has no real variable with the value reference %2.").arg(what)
+				  .arg(static_cast<unsigned int>(vr)), "[Instance::variableIndex]");
+}
+
+
+void Instance::setupExperiment(bool toleranceDefined, double tolerance, double startTime, bool stopTimeDefined,
+							   double stopTime)
+{
+	const char * const FUNC_ID = "[Instance::setupExperiment]";
+	requireState(bit(Instantiated), "fmi2SetupExperiment");
+	if (!std::isfinite(startTime) || !sameTime(startTime, 0))
+		throw Refusal(KOR::FormatString("The simulation of the project starts at 0 s; the start time %1 s is not "
+										"possible.").arg(startTime), FUNC_ID);
+	if (stopTimeDefined && (!std::isfinite(stopTime) || stopTime <= 0))
+		throw Refusal(KOR::FormatString("Invalid stop time %1 s.").arg(stopTime), FUNC_ID);
+	if (stopTimeDefined && stopTime > m_tEnd && !sameTime(stopTime, m_tEnd))
+		KOR::KOR_Message(KOR::FormatString("The stop time %1 s lies after the end of the project's simulation period "
+										   "(%2 s): steps past %2 s will be refused.").arg(stopTime).arg(m_tEnd),
+						 KOR::MSG_WARNING, FUNC_ID, 1);
+	if (toleranceDefined)
+		KOR::KOR_Message(KOR::FormatString("The tolerance %1 is not used: the solver works with the tolerances of the "
+										   "project.").arg(tolerance), KOR::MSG_PROGRESS, FUNC_ID, 1);
+	m_stopTime = stopTimeDefined ? stopTime : -1;
+}
+
+
+void Instance::enterInitializationMode() {
+	requireState(bit(Instantiated), "fmi2EnterInitializationMode");
+	m_state = InitializationMode;
+}
+
+
+void Instance::exitInitializationMode() {
+	const char * const FUNC_ID = "[Instance::exitInitializationMode]";
+	requireState(bit(InitializationMode), "fmi2ExitInitializationMode");
+	buildModel();
+	applyInputs();
+
+	STEPRA::SolverControlFramework & s = *m_solverObjects;
+	STEPRA::ModelInterface * model = s.m_model;
+	try {
+		s.m_integrator->init(model, model->t0(), model->y0(), s.m_lesSolver, s.m_precond, s.m_jacobian);
+	}
+	catch (KOR::Exception & ex) {
+		throw KOR::Exception(ex, "Initialization of Integrator failed.", FUNC_ID);
+	}
+	m_integratorStarted = true;
+	m_t = model->t0();
+	m_y.assign(model->y0(), model->y0() + model->n());
+	// as the solver framework starts a run: the start state completes a step, the start row
+	// follows the outputs of the schedule
+	model->stepCompleted(m_t, m_y.data());
+	m_startRowDue = true;
+	m_tOut = s.m_outputScheduler->nextOutputTime(m_t);
+	m_inputsChanged = false;
+	m_outputsStale = true;
+	KOR::KOR_Message(KOR::FormatString("Running solver from time t=%1 (%2)\n").arg(m_t)
+					 .arg(model->simTime2DateTimeString(m_t)), KOR::MSG_PROGRESS, FUNC_ID, 1);
+	m_state = StepComplete;
+}
+
+
+void Instance::buildModel() {
+	const char * const FUNC_ID = "[Instance::buildModel]";
+	if (m_model != nullptr)
+		return;
+	try {
+		HYGRION::ArgParser args;
+		std::vector<std::string> argv = { libraryFile() };
+		if (!m_resultsRootDir.empty())
+			argv.push_back("--output-dir=" + m_resultsRootDir);
+		argv.push_back(m_projectFile.str());
+		std::vector<const char *> argp;
+		for (const std::string & a : argv)
+			argp.push_back(a.c_str());
+		args.parse(static_cast<int>(argp.size()), argp.data());
+
+		std::unique_ptr<HYGRION_MODEL::Model> model(new HYGRION_MODEL::Model);
+		model->setupDirectories(args, args.m_executablePath, args.m_projectFile);
+		std::string errmsg;
+		if (!m_forwarder.openLogFile((model->dirs().m_logDir / "screenlog.txt").str(), false, errmsg)) {
+			KOR::KOR_Message(errmsg, KOR::MSG_WARNING, FUNC_ID, -1);
+			KOR::KOR_Message("Cannot create log file, outputs will only be passed to the logger.", KOR::MSG_WARNING,
+							 FUNC_ID, -1);
+		}
+		HYGRION_MODEL::Model::printVersionStrings();
+		model->init(args);
+		KOR::KOR_Message("Model initialization complete.\n\n", KOR::MSG_PROGRESS, FUNC_ID, 1);
+
+		std::unique_ptr<STEPRA::SolverControlFramework> objects(
+			new STEPRA::SolverControlFramework(model->modelInterface()));
+
+		m_modelIndex.assign(m_variables.size(), -1);
+		for (std::size_t i = 0; i < m_variables.size(); ++i) {
+			const Variable & v = m_variables[i];
+			if (v.m_kind == Variable::ClimateConditionInput) {
+				// the set-up drops a condition that no boundary or field condition uses
+				m_modelIndex[i] = model->externalClimateCondition(v.m_definition);
+				if (m_modelIndex[i] < 0)
+					KOR::KOR_Message(KOR::FormatString("No condition of the model uses the climate condition '%1': the "
+													   "input '%2' has no effect.").arg(v.m_definition).arg(v.m_name),
+									 KOR::MSG_WARNING, FUNC_ID, 1);
+			}
+			else if (v.m_kind == Variable::OutputDefinitionOutput) {
+				m_modelIndex[i] = model->outputDefinition(v.m_definition);
+				if (m_modelIndex[i] < 0)
+					KOR::KOR_Message(KOR::FormatString("The output definition '%1' gives no values in this model: the "
+													   "output '%2' stays 0.").arg(v.m_definition).arg(v.m_name),
+									 KOR::MSG_WARNING, FUNC_ID, 1);
+			}
+		}
+		m_model = std::move(model);
+		m_solverObjects = std::move(objects);
+		m_inputsPending = true;
+	}
+	catch (KOR::Exception & ex) {
+		throw KOR::Exception(ex, KOR::FormatString("Initialization of the model of project '%1' failed.")
+							 .arg(m_projectFile), FUNC_ID);
+	}
+}
+
+
+void Instance::applyInputs() {
+	if (!m_inputsPending || m_model == nullptr)
+		return;
+	for (std::size_t i = 0; i < m_variables.size(); ++i) {
+		if (m_variables[i].isInput() && m_modelIndex[i] >= 0)
+			m_model->setExternalClimateValue(static_cast<unsigned int>(m_modelIndex[i]),
+											 toBaseUnit(m_values[i], m_variables[i].m_unit));
+	}
+	m_inputsPending = false;
+	m_outputsStale = true;
+}
+
+
+void Instance::updateOutputs() {
+	applyInputs();
+	if (!m_outputsStale)
+		return;
+	const double * y = m_integratorStarted ? m_y.data() : m_solverObjects->m_model->y0();
+	const double t = m_integratorStarted ? m_t : m_solverObjects->m_model->t0();
+	m_model->evaluateOutputs(t, y);
+	for (std::size_t i = 0; i < m_variables.size(); ++i) {
+		const Variable & v = m_variables[i];
+		if (v.m_kind == Variable::OutputDefinitionOutput) {
+			m_values[i] = m_modelIndex[i] >= 0 ? m_model->currentOutputValue(static_cast<unsigned int>(m_modelIndex[i]))
+											   : 0;
+		}
+		else if (v.m_kind == Variable::InterfaceModelOutput) {
+			double value = 0;
+			m_values[i] = m_model->interfaceModelOutput(v.m_definition, v.m_output, value)
+						  ? fromBaseUnit(value, v.m_unit) : 0;
+		}
+	}
+	m_outputsStale = false;
+}
+
+
+void Instance::advanceOutputTime() {
+	const double next = m_solverObjects->m_outputScheduler->nextOutputTime(m_tOut);
+	if (!(next > m_tOut))
+		throw KOR::Exception(KOR::FormatString("Output scheduler returned output time %1, which is <= last output time "
+											   "%2.").arg(next).arg(m_tOut), "[Instance::advanceOutputTime]");
+	m_tOut = next;
+}
+
+
+void Instance::writeDueOutputs() {
+	STEPRA::ModelInterface * model = m_solverObjects->m_model;
+	if (m_startRowDue) {
+		model->cacheOutputs(m_t, m_y.data());
+		m_startRowDue = false;
+	}
+	while (m_tOut <= m_t + OUTPUT_TOLERANCE && m_tOut <= m_tEnd + OUTPUT_TOLERANCE) {
+		model->cacheOutputs(m_tOut, m_y.data());
+		advanceOutputTime();
+	}
+	// the outputs read next are evaluated anew
+	m_outputsStale = true;
+}
+
+
+void Instance::doStep(double currentCommunicationPoint, double communicationStepSize) {
+	const char * const FUNC_ID = "[Instance::doStep]";
+	requireState(bit(StepComplete), "fmi2DoStep");
+	if (!std::isfinite(communicationStepSize) || communicationStepSize <= 0)
+		throw Refusal(KOR::FormatString("The communication step size %1 s is not positive.").arg(communicationStepSize),
+					  FUNC_ID);
+	if (!std::isfinite(currentCommunicationPoint) || !sameTime(currentCommunicationPoint, m_t))
+		throw Refusal(KOR::FormatString("The step starts at %1 s, the model is at %2 s.").arg(currentCommunicationPoint)
+					  .arg(m_t), FUNC_ID);
+	double tStop = m_t + communicationStepSize;
+	if (sameTime(tStop, m_tEnd))
+		tStop = m_tEnd;
+	if (m_stopTime >= 0 && sameTime(tStop, m_stopTime))
+		tStop = std::min(tStop, m_stopTime);
+	if (tStop > m_tEnd)
+		throw Refusal(KOR::FormatString("The step to %1 s would go past the end of the project's simulation period at "
+										"%2 s.").arg(tStop).arg(m_tEnd), FUNC_ID);
+	if (m_stopTime >= 0 && tStop > m_stopTime)
+		throw Refusal(KOR::FormatString("The step to %1 s would go past the stop time %2 s of the experiment.")
+					  .arg(tStop).arg(m_stopTime), FUNC_ID);
+	if (!(tStop > m_t))
+		throw Refusal(KOR::FormatString("The communication step size %1 s does not advance the time %2 s.")
+					  .arg(communicationStepSize).arg(m_t), FUNC_ID);
+
+	STEPRA::SolverControlFramework & s = *m_solverObjects;
+	STEPRA::ModelInterface * model = s.m_model;
+	STEPRA::IntegratorInterface * integrator = s.m_integrator;
+
+	applyInputs();
+	if (m_inputsChanged) {
+		// the values at the communication point with the new inputs start the time integrals of
+		// the step; the integrator's history belongs to the old ones
+		model->stepCompleted(m_t, m_y.data());
+		if (STEPRA::IntegratorSundialsCVODE * cvode = dynamic_cast<STEPRA::IntegratorSundialsCVODE *>(integrator))
+			cvode->m_restartRequested = true;
+		m_inputsChanged = false;
+	}
+	writeDueOutputs();
+
+	STEPRA::IntegratorErrorControlled * stopping = dynamic_cast<STEPRA::IntegratorErrorControlled *>(integrator);
+	if (stopping != nullptr)
+		stopping->m_stopTime = tStop;
+	try {
+		while (integrator->t() < tStop) {
+			// a failure comes with the model's account of where it failed
+			s.integratorStep();
+			// an integrator that does not stop at the stop time is taken back to it
+			const bool beyond = integrator->t() > tStop;
+			const double t = beyond ? tStop : integrator->t();
+			model->stepCompleted(t, integrator->yOut(t));
+			// the rows inside the step; those of the communication point wait for its inputs
+			while (m_tOut + OUTPUT_TOLERANCE < tStop && m_tOut <= t + OUTPUT_TOLERANCE) {
+				model->cacheOutputs(m_tOut, integrator->yOut(m_tOut));
+				advanceOutputTime();
+			}
+			if (beyond) {
+				const double * yStop = integrator->yOut(tStop);
+				std::vector<double> y(yStop, yStop + model->n());
+				integrator->init(model, tStop, y.data(), s.m_lesSolver, s.m_precond, s.m_jacobian);
+				break;
+			}
+		}
+	}
+	catch (KOR::Exception & ex) {
+		throw KOR::Exception(ex, KOR::FormatString("The step from %1 s to %2 s failed.").arg(m_t).arg(tStop), FUNC_ID);
+	}
+	m_t = tStop;
+	const double * y = integrator->yOut(tStop);
+	m_y.assign(y, y + model->n());
+	m_outputsStale = true;
+}
+
+
+void Instance::terminate() {
+	requireState(bit(StepComplete), "fmi2Terminate");
+	applyInputs();
+	writeDueOutputs();
+	m_solverObjects->m_model->flushOutputs();
+	KOR::KOR_Message(KOR::FormatString("Terminated at t=%1 s.\n").arg(m_t), KOR::MSG_PROGRESS, "[Instance::terminate]",
+					 1);
+	m_forwarder.closeLogFile();
+	m_state = Terminated;
+}
+
+
+void Instance::reset() {
+	m_solverObjects.reset();
+	m_model.reset();
+	m_forwarder.closeLogFile();
+	m_modelIndex.clear();
+	m_integratorStarted = false;
+	m_t = 0;
+	m_y.clear();
+	m_tOut = 0;
+	m_startRowDue = false;
+	m_values = m_startValues;
+	for (std::size_t i = 0; i < m_variables.size(); ++i) {
+		if (!m_variables[i].isInput())
+			m_values[i] = 0;
+	}
+	m_resultsRootDir.clear();
+	m_stopTime = -1;
+	m_inputsPending = true;
+	m_inputsChanged = false;
+	m_outputsStale = true;
+	m_state = Instantiated;
+}
+
+
+void Instance::getReal(const fmi2ValueReference vr[], std::size_t nvr, fmi2Real value[]) {
+	requireState(bit(InitializationMode) | bit(StepComplete) | bit(Terminated) | bit(Error), "fmi2GetReal");
+	if (nvr > 0 && (vr == nullptr || value == nullptr))
+		throw Refusal("fmi2GetReal: null array of value references or values.", "[Instance::getReal]");
+	bool outputs = false;
+	for (std::size_t k = 0; k < nvr; ++k)
+		outputs = !m_variables[variableIndex(vr[k], "fmi2GetReal")].isInput() || outputs;
+	// outputs of a model that failed or ended keep their last values
+	if (outputs && (m_state == InitializationMode || m_state == StepComplete)) {
+		buildModel();
+		updateOutputs();
+	}
+	for (std::size_t k = 0; k < nvr; ++k)
+		value[k] = m_values[vr[k] - FIRST_REAL_REFERENCE];
+}
+
+
+void Instance::setReal(const fmi2ValueReference vr[], std::size_t nvr, const fmi2Real value[]) {
+	const char * const FUNC_ID = "[Instance::setReal]";
+	requireState(bit(Instantiated) | bit(InitializationMode) | bit(StepComplete), "fmi2SetReal");
+	if (nvr > 0 && (vr == nullptr || value == nullptr))
+		throw Refusal("fmi2SetReal: null array of value references or values.", FUNC_ID);
+	for (std::size_t k = 0; k < nvr; ++k) {
+		const std::size_t i = variableIndex(vr[k], "fmi2SetReal");
+		if (!m_variables[i].isInput())
+			throw Refusal(KOR::FormatString("fmi2SetReal: '%1' (value reference %2) is an output.")
+						  .arg(m_variables[i].m_name).arg(static_cast<unsigned int>(vr[k])), FUNC_ID);
+		if (!std::isfinite(value[k]))
+			throw Refusal(KOR::FormatString("fmi2SetReal: the value %1 of '%2' is not a finite number.").arg(value[k])
+						  .arg(m_variables[i].m_name), FUNC_ID);
+	}
+	for (std::size_t k = 0; k < nvr; ++k) {
+		const std::size_t i = vr[k] - FIRST_REAL_REFERENCE;
+		if (m_values[i] == value[k])
+			continue;
+		m_values[i] = value[k];
+		m_inputsPending = true;
+		m_inputsChanged = true;
+	}
+}
+
+
+void Instance::getString(const fmi2ValueReference vr[], std::size_t nvr, fmi2String value[]) {
+	const char * const FUNC_ID = "[Instance::getString]";
+	requireState(bit(InitializationMode) | bit(StepComplete) | bit(Terminated) | bit(Error), "fmi2GetString");
+	if (nvr > 0 && (vr == nullptr || value == nullptr))
+		throw Refusal("fmi2GetString: null array of value references or values.", FUNC_ID);
+	for (std::size_t k = 0; k < nvr; ++k) {
+		if (vr[k] != RESULTS_ROOT_DIR_REFERENCE)
+			throw Refusal(KOR::FormatString("fmi2GetString: the FMU has no string variable with the value reference %1.")
+						  .arg(static_cast<unsigned int>(vr[k])), FUNC_ID);
+	}
+	m_stringValue = m_resultsRootDir;
+	for (std::size_t k = 0; k < nvr; ++k)
+		value[k] = m_stringValue.c_str();
+}
+
+
+void Instance::setString(const fmi2ValueReference vr[], std::size_t nvr, const fmi2String value[]) {
+	const char * const FUNC_ID = "[Instance::setString]";
+	requireState(bit(Instantiated) | bit(InitializationMode), "fmi2SetString");
+	if (nvr > 0 && (vr == nullptr || value == nullptr))
+		throw Refusal("fmi2SetString: null array of value references or values.", FUNC_ID);
+	for (std::size_t k = 0; k < nvr; ++k) {
+		if (vr[k] != RESULTS_ROOT_DIR_REFERENCE)
+			throw Refusal(KOR::FormatString("fmi2SetString: the FMU has no string variable with the value reference %1.")
+						  .arg(static_cast<unsigned int>(vr[k])), FUNC_ID);
+		if (value[k] == nullptr)
+			throw Refusal("fmi2SetString: null string for 'ResultsRootDir'.", FUNC_ID);
+	}
+	if (nvr > 0 && m_model != nullptr)
+		throw Refusal(KOR::FormatString("'ResultsRootDir' cannot change once the model is set up (its results go to "
+										"'%1').").arg(m_model->dirs().m_rootDir), FUNC_ID);
+	for (std::size_t k = 0; k < nvr; ++k)
+		m_resultsRootDir = value[k];
+}
+
+} // namespace HSF

@@ -1,0 +1,336 @@
+// An FMU exported by the main window's FMU export with the built solver library, run by the
+// tests' own FMI master (tests/fmi/FmuMaster.h): the example wall with its four climate
+// conditions of kind External, stepped hourly over 30 days with the inputs fed from the example's
+// climate files, against HygrionSolver runs of the same wall whose tabulated climate holds each
+// hourly value (no interpolation); then with the outdoor temperature 10 K lower. And the variable
+// list of the library against that of the export dialog for a project with every kind of variable.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <tinyxml.h>
+
+#include <KOR_XMLDocument.h>
+
+#include <HYGRION_Assignment.h>
+#include <HYGRION_BoundaryCond.h>
+#include <HYGRION_Interface.h>
+#include <HYGRION_KeywordList.h>
+#include <HYGRION_OutputFile.h>
+#include <HYGRION_Project.h>
+
+#include <QtVela_BrowseFilenameWidget.h>
+
+#include <HSF_Variables.h>
+
+#include "ExportTestSupport.h"
+#include "FmuMaster.h"
+#include "FmuTestSupport.h"
+#include "HyrFMIExportDialog.h"
+#include "HyrMainWindow.h"
+#include "MainWindowTestSupport.h"
+
+namespace {
+
+/*! The hours of the comparison: 30 days. */
+const unsigned int HOURS = 30 * 24;
+
+/*! One ScalarVariable of a model description. */
+struct Described {
+	std::string			m_name;
+	fmi2ValueReference	m_reference = 0;
+	std::string			m_causality;
+};
+
+/*! The GUID and the real variables of a model description, read as an importing tool reads them. */
+std::vector<Described> readDescription(const std::string & file, std::string & guid) {
+	TiXmlDocument doc;
+	KOR::loadXMLDocument(doc, file, "Error in line %1 of the model description:\n%2", "[test]");
+	const TiXmlElement * root = KOR::singleRootElement(doc, "fmiModelDescription");
+	std::vector<Described> variables;
+	if (root == nullptr || root->FirstChildElement("ModelVariables") == nullptr)
+		return variables;
+	guid = root->Attribute("guid") != nullptr ? root->Attribute("guid") : "";
+	for (const TiXmlElement * e = root->FirstChildElement("ModelVariables")->FirstChildElement("ScalarVariable");
+		 e != nullptr; e = e->NextSiblingElement("ScalarVariable"))
+	{
+		if (e->FirstChildElement("Real") == nullptr)
+			continue;
+		Described d;
+		d.m_name = e->Attribute("name");
+		d.m_reference = static_cast<fmi2ValueReference>(std::stoul(e->Attribute("valueReference")));
+		d.m_causality = e->Attribute("causality");
+		variables.push_back(d);
+	}
+	return variables;
+}
+
+/*! Answers the FMU export dialog with the target path, then "Generate FMU". */
+test::ModalScript::Step generateFmu(const QString & path) {
+	return [path](QWidget * w) {
+		if (qobject_cast<HyrFMIExportDialog *>(w) == nullptr) {
+			test::closeModal(w);
+			return;
+		}
+		w->findChild<QtVela::BrowseFilenameWidget *>("lineEditFilePath")->m_lineEdit->setText(path);
+		for (QAbstractButton * b : w->findChild<QDialogButtonBox *>("buttonBox")->buttons()) {
+			if (b->text() == "Generate FMU")
+				b->click();
+		}
+	};
+}
+
+/*! The largest deviation of the FMU's values from the solver's, relative to the range of each
+	output over the run.
+*/
+struct Deviation {
+	double			m_relative = 0;
+	double			m_range = 0;
+	unsigned int	m_hour = 0;
+};
+
+class FMUCoSimulation : public ::testing::Test {
+protected:
+	void SetUp() override {
+		m_dir = QString::fromStdString(m_tmp.path());
+		settings().m_installDir = QFileInfo(HYGRION_FMI_LIBRARY).absolutePath();
+		m_window.reset(new HyrMainWindow);
+		m_window->show();
+	}
+	void TearDown() override {
+		if (HyrProjectHandler::instance().isValid()) {
+			test::ModalScript dialogs({ test::click(QMessageBox::Discard) });
+			HyrProjectHandler::instance().closeProject(m_window.get());
+		}
+		m_window.reset();
+	}
+
+	HyrSettings & settings() { return m_settings.m_settings; }
+
+	/*! The example wall in 'dir', changed by 'change' and saved as 'name'; the path of the file. */
+	std::string writeWall(const QString & dir, const std::string & name,
+						  const std::function<void(HYGRION::Project &)> & change)
+	{
+		test::copyExampleWall(dir);
+		HYGRION::Project p;
+		p.readXML((dir + "/two_layer_wall.h6p").toStdString(), false);
+		change(p);
+		const std::string file = (dir + "/").toStdString() + name;
+		EXPECT_TRUE(p.writeXML(file, false));
+		return file;
+	}
+
+	/*! Runs HygrionSolver on the project; the folder of its results. */
+	std::string solve(const std::string & project) {
+		const test::RunResult r = test::runProgram(HYGRION_SOLVER_PROGRAM, { QString::fromStdString(project) });
+		EXPECT_EQ(r.m_exitCode, 0) << r.m_err.toStdString();
+		return project.substr(0, project.size() - 4) + "/results";
+	}
+
+	/*! The output 'name' of a solver run, one value per hour. */
+	static std::vector<double> hourly(const std::string & results, const std::string & name) {
+		const auto series = test::outputSeries(results + "/" + name + ".h6o");
+		EXPECT_EQ(series.first.size(), HOURS + 1) << name;
+		for (std::size_t k = 0; k < series.first.size(); ++k)
+			EXPECT_EQ(series.first[k], 3600.0 * k) << name;
+		return series.second;
+	}
+
+	/*! The largest deviation of column j of 'run' from 'reference'. */
+	static Deviation deviation(const test::CoSimulation & run, std::size_t j, const std::vector<double> & reference) {
+		Deviation d;
+		if (reference.size() != run.m_values.size())
+			return d;
+		const auto range = std::minmax_element(reference.begin(), reference.end());
+		d.m_range = *range.second - *range.first;
+		for (std::size_t k = 0; k < reference.size(); ++k) {
+			const double r = std::fabs(run.m_values[k][j] - reference[k]) / d.m_range;
+			if (r > d.m_relative) {
+				d.m_relative = r;
+				d.m_hour = static_cast<unsigned int>(k);
+			}
+		}
+		return d;
+	}
+
+	test::TempDir					m_tmp{"hygrion_cosim"};
+	QString							m_dir;
+	test::SettingsScope				m_settings;
+	test::ApplicationLog			m_log;
+	std::unique_ptr<HyrMainWindow>	m_window;
+};
+
+} // namespace
+
+
+TEST_F(FMUCoSimulation, ExportedWallFollowsHygrionSolver) {
+	// the FMU: exported through the menu command from the wall with external climate conditions
+	const QString projectDir = m_dir + "/project";
+	const std::string project = writeWall(projectDir, "two_layer_wall.h6p",
+										  [](HYGRION::Project & p) { test::makeExternal(p, 30); });
+	HyrProjectHandler::instance().loadProject(m_window.get(), QString::fromStdString(project));
+	ASSERT_TRUE(HyrProjectHandler::instance().isValid());
+	const QString archive = m_dir + "/two_layer_wall.fmu";
+	{
+		test::ModalScript dialogs({ generateFmu(archive), test::click(QMessageBox::Ok) });
+		test::action(*m_window, "actionFileExportFMU")->trigger();
+		ASSERT_EQ(dialogs.m_seen.size(), 2u);
+		EXPECT_EQ(dialogs.m_seen[1].m_text, "FMU '" + archive + "' created.");
+	}
+	const QStringList entries = test::unzipNames(archive);
+	for (const char * entry : { "modelDescription.xml", "model.png", "resources/Project.h6p",
+								"resources/materials/Masonry_101.m6", "binaries/linux64/two_layer_wall.so" })
+		EXPECT_TRUE(entries.contains(entry)) << entry << "\n" << entries.join("\n").toStdString();
+	// the climate comes from the master: no climate file is referenced, none exported
+	EXPECT_TRUE(entries.filter(QRegularExpression("^resources/climate/.")).isEmpty())
+		<< entries.join("\n").toStdString();
+	const std::string fmu = m_tmp.path() + "/unpacked";
+	const test::RunResult unzip = test::runProgram(HYGRION_UNZIP, { "-q", archive, "-d", QString::fromStdString(fmu) });
+	ASSERT_EQ(unzip.m_exitCode, 0) << unzip.m_err.toStdString();
+
+	std::string guid;
+	const std::vector<Described> described = readDescription(fmu + "/modelDescription.xml", guid);
+	std::map<std::string, fmi2ValueReference> reference;
+	test::CoSimulation run;
+	std::vector<std::string> outputs;
+	for (const Described & d : described) {
+		reference[d.m_name] = d.m_reference;
+		if (d.m_causality == "output") {
+			run.m_outputs.push_back(d.m_reference);
+			outputs.push_back(d.m_name);
+		}
+	}
+	ASSERT_EQ(outputs.size(), 10u);
+	for (const char * input : { "ClimateCond.Outdoor_temperature", "ClimateCond.Outdoor_RH",
+								"ClimateCond.Indoor_temperature", "ClimateCond.Indoor_RH" })
+	{
+		ASSERT_EQ(reference.count(input), 1u) << input;
+		run.m_inputs.push_back(reference[input]);
+	}
+	std::vector<test::HeldClimate> climates;
+	for (const char * file : test::WALL_CLIMATE_FILES)
+		climates.push_back(test::HeldClimate((projectDir + "/climate/" + file).toStdString()));
+
+	// the references: the same wall with its climate held over each hour, and 10 K colder outside
+	const QString referenceDir = m_dir + "/reference";
+	const std::string held = solve(writeWall(referenceDir, "held.h6p", [](HYGRION::Project & p) { test::makeHeld(p, 30); }));
+	const QString colderDir = m_dir + "/colder";
+	QDir().mkpath(colderDir + "/climate");
+	climates[0].writeShifted((colderDir + "/climate/OutdoorTemperatureColder.ccd").toStdString(), -10);
+	const std::string colder = solve(writeWall(colderDir, "colder.h6p", [](HYGRION::Project & p) {
+		test::makeHeld(p, 30, "${Project Directory}/climate/OutdoorTemperatureColder.ccd");
+	}));
+
+	// the two co-simulations, one instance after the other
+	test::FmuMaster master(fmu + "/binaries/linux64/two_layer_wall.so");
+	const std::string uri = test::FmuMaster::fileUri(fmu + "/resources");
+	test::CoSimulation cold = run;
+	const struct {
+		test::CoSimulation *	m_run;
+		double					m_shift;
+		const char *			m_results;
+	} runs[] = { { &run, 0, "/fmu-results" }, { &cold, -10, "/fmu-results-colder" } };
+	for (const auto & r : runs) {
+		fmi2Component c = master.instantiate("wall", fmi2CoSimulation, guid.c_str(), uri.c_str(), &master.m_callbacks,
+											 fmi2False, fmi2False);
+		ASSERT_NE(c, nullptr) << master.allMessages();
+		const fmi2ValueReference resultsRoot = 42;
+		const std::string results = m_tmp.path() + r.m_results;
+		const fmi2String dir = results.c_str();
+		ASSERT_EQ(master.setString(c, &resultsRoot, 1, &dir), fmi2OK);
+		ASSERT_EQ(master.setupExperiment(c, fmi2True, 1e-6, 0, fmi2True, HOURS * 3600.0), fmi2OK) << master.allMessages();
+		ASSERT_EQ(master.enterInitializationMode(c), fmi2OK);
+		ASSERT_EQ(master.exitInitializationMode(c), fmi2OK) << master.allMessages();
+		ASSERT_NO_FATAL_FAILURE(test::runHourly(master, c, *r.m_run, climates, { r.m_shift, 0, 0, 0 }, HOURS));
+		ASSERT_EQ(master.terminate(c), fmi2OK);
+		master.freeInstance(c);
+		EXPECT_EQ(master.messages(fmi2Error), "");
+		EXPECT_EQ(master.messages(fmi2Warning), "");
+	}
+
+	// every output within 1e-3 of its range at every hour; the largest deviation is printed
+	for (std::size_t j = 0; j < outputs.size(); ++j) {
+		for (const auto & [what, values, results] : { std::make_tuple("held", &run, held),
+													   std::make_tuple("colder", &cold, colder) }) {
+			const Deviation d = deviation(*values, j, hourly(results, outputs[j]));
+			std::printf("%-8s %-20s range %12.5g  largest deviation %.3g of the range at %u h\n", what,
+						outputs[j].c_str(), d.m_range, d.m_relative, d.m_hour);
+			EXPECT_GT(d.m_range, 0) << what << " " << outputs[j];
+			EXPECT_LE(d.m_relative, 1e-3) << what << " " << outputs[j] << " at " << d.m_hour << " h";
+		}
+	}
+
+	// 10 K colder outside: less heat enters the wall at its outside surface at every hour
+	const std::size_t flux = static_cast<std::size_t>(std::find(outputs.begin(), outputs.end(), "HeatFluxOutside")
+													  - outputs.begin());
+	ASSERT_LT(flux, outputs.size());
+	for (unsigned int k = 0; k <= HOURS; ++k)
+		ASSERT_LT(cold.m_values[k][flux], run.m_values[k][flux]) << k << " h";
+	// at the start both walls are at 20 C: the surface exchange alone (25 W/m2K x 10 K) differs by
+	// 250 W/m2, and the colder air holds less vapour, so that more vapour leaves the wall with its
+	// enthalpy (the FMU gives 321 W/m2 in all)
+	EXPECT_LE(cold.m_values[0][flux] - run.m_values[0][flux], -250 + 1e-6);
+}
+
+
+// The library lists the variables of a project as the export dialog does, also for the rules
+// that leave outputs out and for pipe-collector outputs; otherwise its value references would
+// belong to other variables than the model description's.
+TEST_F(FMUCoSimulation, LibraryListsTheVariablesOfTheExportDialog) {
+	HYGRION::Project p;
+	p.readXML(std::string(HYGRION_EXAMPLES_DIR) + "/two_layer_wall.h6p", false);
+	test::makeExternal(p, 30);
+	p.m_conditions.m_ccList[1].m_name = "Outdoor  RH - here";
+	// outputs that give two values, a mean, an unknown quantity
+	HYGRION::OutputFile mean = p.m_outputs.m_outputDefinitions.back();
+	mean.m_name = "Mean vapour pressure";
+	mean.m_spaceType = HYGRION::OutputFile::SPACE_MEAN;
+	HYGRION::OutputFile unknown = mean;
+	unknown.m_name = "Unknown";
+	unknown.m_quantity = "VapourPressur";
+	p.m_outputs.m_outputDefinitions.push_back(mean);
+	p.m_outputs.m_outputDefinitions.push_back(unknown);
+	for (const char * name : { "Mean vapour pressure", "Unknown" }) {
+		HYGRION::Assignment a = p.m_assignments.m_assignmentList.back();
+		a.m_referenceName = name;
+		p.m_assignments.m_assignmentList.push_back(a);
+	}
+	// a pipe collector at the inside
+	HYGRION::BoundaryCond pipe;
+	pipe.m_name = "Pipe";
+	pipe.m_type = HYGRION::BoundaryCond::BC_HEAT_CONDUCTION;
+	pipe.m_kind = HYGRION::BoundaryCond::BK_PIPECOLLECTOR;
+	for (HYGRION::BoundaryCond::output_t o : { HYGRION::BoundaryCond::O_PIPE_COLLECTOR_T0,
+											   HYGRION::BoundaryCond::O_PIPE_COLLECTOR_TR,
+											   HYGRION::BoundaryCond::O_PIPE_COLLECTOR_QDOT })
+		pipe.m_outputs[o].setOrClear(HYGRION::KeywordList::Keyword("BoundaryCond::output_t", o), true);
+	p.m_conditions.m_bcList.push_back(pipe);
+	p.m_conditions.m_interfaceList[1].m_bcReferences.push_back("Pipe");
+
+	HyrFMIExportDialog dialog(m_window.get());
+	dialog.prepare(KOR::Path((m_dir + "/wall.h6p").toStdString()), p);
+	const std::vector<HSF::Variable> variables = HSF::projectVariables(p, HSF::exportQuantities());
+	ASSERT_EQ(variables.size(), dialog.m_variables.size());
+	// four inputs, eleven outputs of definitions, three of the pipe collector
+	EXPECT_EQ(variables.size(), 18u);
+	for (std::size_t i = 0; i < variables.size(); ++i) {
+		EXPECT_EQ(variables[i].m_name, dialog.m_variables[i].m_name.toStdString()) << i;
+		EXPECT_EQ(variables[i].m_unit, dialog.m_variables[i].m_unit.toStdString()) << i;
+		EXPECT_EQ(variables[i].isInput(), dialog.m_variables[i].m_input) << i;
+	}
+}

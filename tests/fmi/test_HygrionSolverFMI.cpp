@@ -1,0 +1,558 @@
+// The built library HygrionSolverFMI, loaded with dlopen by the tests' own master from an FMU
+// folder assembled here: the example wall with its four climate conditions of kind External in
+// "resources", the library under a model name in "binaries/linux64", and (in some cases) a model
+// description. The life cycle, the parameter "ResultsRootDir" and the files of a run, and every
+// use the library refuses, each with its logged reason; the master survives them all.
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <HYGRION_Project.h>
+#include <HYGRION_SolverSettings.h>
+
+#include "FmuMaster.h"
+#include "FmuTestSupport.h"
+#include "TestHelpers.h"
+
+namespace {
+
+// Value references of the example wall: the four inputs, then the ten outputs that give one value
+const fmi2ValueReference OUTDOOR_T = 101;
+const fmi2ValueReference INDOOR_RH = 104;
+const fmi2ValueReference HEAT_FLUX_OUTSIDE = 111;
+const fmi2ValueReference MOISTURE_FLUX_INSIDE = 114;
+const fmi2ValueReference RESULTS_ROOT_DIR = 42;
+
+class HygrionSolverFMI : public ::testing::Test {
+protected:
+	void SetUp() override {
+		m_fmu = m_tmp.path() + "/wall";
+		namespace fs = std::filesystem;
+		fs::create_directories(m_fmu + "/binaries/linux64");
+		fs::copy(HYGRION_EXAMPLES_DIR, m_fmu + "/resources", fs::copy_options::recursive);
+		fs::remove(m_fmu + "/resources/two_layer_wall.h6p");
+		HYGRION::Project p;
+		p.readXML(std::string(HYGRION_EXAMPLES_DIR) + "/two_layer_wall.h6p", false);
+		test::makeExternal(p, 2);
+		ASSERT_TRUE(p.writeXML(m_fmu + "/resources/Project.h6p", false));
+		fs::copy_file(HYGRION_FMI_LIBRARY, m_fmu + "/binaries/linux64/wall.so");
+		m_master.reset(new test::FmuMaster(m_fmu + "/binaries/linux64/wall.so"));
+	}
+	void TearDown() override {
+		// whatever a test left alive
+		for (fmi2Component c : m_components)
+			m_master->freeInstance(c);
+		m_master.reset();
+	}
+
+	test::FmuMaster & fmu() { return *m_master; }
+
+	/*! An instance of the FMU folder (or 'location'); recorded for the tear-down when it is one. */
+	fmi2Component instantiate(const std::string & location = std::string(), const char * guid = test::FMU_GUID,
+							  fmi2Type type = fmi2CoSimulation, const char * name = "wall")
+	{
+		const std::string uri = location.empty() ? test::FmuMaster::fileUri(m_fmu + "/resources") : location;
+		fmi2Component c = fmu().instantiate(name, type, guid, uri.c_str(), &fmu().m_callbacks, fmi2False, fmi2False);
+		if (c != nullptr)
+			m_components.push_back(c);
+		return c;
+	}
+
+	/*! Frees 'c' and forgets it. */
+	void release(fmi2Component c) {
+		fmu().freeInstance(c);
+		m_components.erase(std::remove(m_components.begin(), m_components.end(), c), m_components.end());
+	}
+
+	/*! An instance in the state StepComplete, its results below 'results'. */
+	fmi2Component initialised(const std::string & results) {
+		fmi2Component c = instantiate();
+		EXPECT_NE(c, nullptr) << fmu().allMessages();
+		if (c == nullptr)
+			return nullptr;
+		const fmi2String dir = results.c_str();
+		EXPECT_EQ(fmu().setString(c, &RESULTS_ROOT_DIR, 1, &dir), fmi2OK);
+		EXPECT_EQ(fmu().setupExperiment(c, fmi2False, 0, 0, fmi2True, 2 * 86400.0), fmi2OK) << fmu().allMessages();
+		EXPECT_EQ(fmu().enterInitializationMode(c), fmi2OK) << fmu().allMessages();
+		EXPECT_EQ(fmu().exitInitializationMode(c), fmi2OK) << fmu().allMessages();
+		return c;
+	}
+
+	/*! The last error message logged. */
+	std::string lastError() const {
+		for (auto r = m_master->m_log.rbegin(); r != m_master->m_log.rend(); ++r) {
+			if (r->m_status == fmi2Error)
+				return r->m_message;
+		}
+		return "<no error logged>";
+	}
+
+	test::TempDir						m_tmp{"hygrion_fmi"};
+	std::string							m_fmu;
+	std::unique_ptr<test::FmuMaster>	m_master;
+	std::vector<fmi2Component>			m_components;
+};
+
+} // namespace
+
+
+TEST_F(HygrionSolverFMI, PlatformAndVersion) {
+	EXPECT_STREQ(fmu().getTypesPlatform(), "default");
+	EXPECT_STREQ(fmu().getVersion(), "2.0");
+}
+
+
+// Each refused instantiation gives null and logs its reason through the logger it was given.
+TEST_F(HygrionSolverFMI, RefusedInstantiations) {
+	std::filesystem::create_directories(m_tmp.path() + "/empty");
+	std::filesystem::create_directories(m_tmp.path() + "/broken");
+	test::writeFile(m_tmp.path() + "/broken/Project.h6p", "<?xml version=\"1.0\" ?>\n<HygrionProject>\n<Init>");
+
+	struct Case {
+		const char *	what;
+		std::string		location;
+		const char *	guid;
+		fmi2Type		type;
+		const char *	name;
+		std::string		reason;
+	};
+	const std::string good = test::FmuMaster::fileUri(m_fmu + "/resources");
+	const std::vector<Case> cases = {
+		{ "wrong GUID", good, "{00000000-0000-0000-0000-000000000000}", fmi2CoSimulation, "wall",
+		  "fmi2Instantiate: the GUID '{00000000-0000-0000-0000-000000000000}' is not the GUID '"
+		  + std::string(test::FMU_GUID) + "' of this library: the model description belongs to another FMU." },
+		{ "no GUID", good, nullptr, fmi2CoSimulation, "wall", "fmi2Instantiate: the GUID '' is not the GUID" },
+		{ "model exchange", good, test::FMU_GUID, fmi2ModelExchange, "wall",
+		  "fmi2Instantiate: this FMU supports co-simulation only." },
+		{ "no name", good, test::FMU_GUID, fmi2CoSimulation, "", "fmi2Instantiate: the instance needs a name." },
+		{ "no project file", test::FmuMaster::fileUri(m_tmp.path() + "/empty"), test::FMU_GUID, fmi2CoSimulation,
+		  "wall", "Project file '" + m_tmp.path() + "/empty/Project.h6p' does not exist (or access denied)." },
+		{ "truncated project file", test::FmuMaster::fileUri(m_tmp.path() + "/broken"), test::FMU_GUID,
+		  fmi2CoSimulation, "wall", "Error in line" },
+		{ "relative path", "file:resources", test::FMU_GUID, fmi2CoSimulation, "wall",
+		  "fmi2Instantiate: The resource location 'file:resources' names no absolute path." },
+		{ "remote host", "http://example.org/wall/resources", test::FMU_GUID, fmi2CoSimulation, "wall",
+		  "is no file URI" },
+	};
+	for (const Case & c : cases) {
+		fmu().m_log.clear();
+		EXPECT_EQ(instantiate(c.location, c.guid, c.type, c.name), nullptr) << c.what;
+		const std::string messages = fmu().messages(fmi2Error);
+		EXPECT_NE(messages.find(c.reason), std::string::npos) << c.what << ":\n" << fmu().allMessages();
+		for (const test::FmuMaster::LogRecord & r : fmu().m_log) {
+			EXPECT_EQ(r.m_instance, c.name) << c.what;
+			if (r.m_status == fmi2Error) {
+				EXPECT_EQ(r.m_category, "logStatusError") << c.what;
+			}
+		}
+	}
+	// nothing was left behind: a good instantiation works
+	EXPECT_NE(instantiate(), nullptr) << fmu().allMessages();
+}
+
+
+// A whole run: hourly steps over two days with the parameter "ResultsRootDir", the results of a
+// HygrionSolver run in that folder, and every output row as the master read the value at that
+// communication point (the row of a communication point is written with the inputs set there).
+TEST_F(HygrionSolverFMI, RunWritesResultsBelowResultsRootDir) {
+	const std::string results = m_tmp.path() + "/results root";
+	fmi2Component c = initialised(results);
+	ASSERT_NE(c, nullptr);
+	fmi2String dir = nullptr;
+	ASSERT_EQ(fmu().getString(c, &RESULTS_ROOT_DIR, 1, &dir), fmi2OK);
+	EXPECT_STREQ(dir, results.c_str());
+
+	test::CoSimulation run;
+	run.m_inputs = { OUTDOOR_T, OUTDOOR_T + 1, OUTDOOR_T + 2, INDOOR_RH };
+	run.m_outputs = { HEAT_FLUX_OUTSIDE, MOISTURE_FLUX_INSIDE };
+	std::vector<test::HeldClimate> climates;
+	for (const char * file : test::WALL_CLIMATE_FILES)
+		climates.push_back(test::HeldClimate(std::string(HYGRION_EXAMPLES_DIR) + "/climate/" + file));
+	ASSERT_NO_FATAL_FAILURE(test::runHourly(fmu(), c, run, climates, { 0, 0, 0, 0 }, 48));
+	fmi2Real t = -1;
+	ASSERT_EQ(fmu().getRealStatus(c, fmi2LastSuccessfulTime, &t), fmi2OK);
+	EXPECT_EQ(t, 48 * 3600.0);
+	ASSERT_EQ(fmu().terminate(c), fmi2OK) << fmu().allMessages();
+	fmi2Boolean terminated = fmi2False;
+	ASSERT_EQ(fmu().getBooleanStatus(c, fmi2Terminated, &terminated), fmi2OK);
+	EXPECT_EQ(terminated, fmi2True);
+
+	EXPECT_EQ(test::entries(results), std::vector<std::string>({ "log", "results", "var" }));
+	EXPECT_NE(test::readFile(results + "/log/screenlog.txt").find("Model initialization complete."), std::string::npos);
+	const char * const files[2] = { "/results/HeatFluxOutside.h6o", "/results/MoistureFluxInside.h6o" };
+	for (int j = 0; j < 2; ++j) {
+		const auto series = test::outputSeries(results + files[j]);
+		ASSERT_EQ(series.first.size(), 49u) << files[j];
+		for (unsigned int k = 0; k <= 48; ++k) {
+			EXPECT_EQ(series.first[k], 3600.0 * k) << files[j];
+			// the file holds 6 or more significant digits
+			EXPECT_NEAR(series.second[k], run.m_values[k][j], 1e-5 * std::fabs(run.m_values[k][j]) + 1e-15)
+				<< files[j] << " at " << k << " h";
+		}
+	}
+	// at the start the wall at 20 C loses heat to the outside at -3.1 C
+	EXPECT_LT(run.m_values[0][0], 0);
+}
+
+
+// Uses out of order, values the FMU does not have and steps it cannot take: each returns
+// fmi2Error with its reason and changes nothing, so that the run goes on afterwards.
+TEST_F(HygrionSolverFMI, RefusedUsesChangeNothing) {
+	fmi2Component c = instantiate();
+	ASSERT_NE(c, nullptr) << fmu().allMessages();
+	const fmi2ValueReference output = HEAT_FLUX_OUTSIDE;
+	double value = 0;
+	EXPECT_EQ(fmu().doStep(c, 0, 3600, fmi2True), fmi2Error);
+	EXPECT_EQ(lastError(), "fmi2DoStep is not allowed in the state 'instantiated' of the instance.");
+	EXPECT_EQ(fmu().getReal(c, &output, 1, &value), fmi2Error);
+	EXPECT_EQ(lastError(), "fmi2GetReal is not allowed in the state 'instantiated' of the instance.");
+	EXPECT_EQ(fmu().exitInitializationMode(c), fmi2Error);
+	EXPECT_EQ(fmu().terminate(c), fmi2Error);
+	EXPECT_EQ(fmu().setupExperiment(c, fmi2False, 0, 3600, fmi2False, 0), fmi2Error);
+	EXPECT_EQ(lastError(), "The simulation of the project starts at 0 s; the start time 3600 s is not possible.");
+
+	const std::string results = m_tmp.path() + "/out";
+	const fmi2String dir = results.c_str();
+	ASSERT_EQ(fmu().setString(c, &RESULTS_ROOT_DIR, 1, &dir), fmi2OK);
+	ASSERT_EQ(fmu().enterInitializationMode(c), fmi2OK);
+	// an output read in the initialisation mode sets the model up: the folder is fixed then
+	ASSERT_EQ(fmu().getReal(c, &output, 1, &value), fmi2OK) << fmu().allMessages();
+	EXPECT_TRUE(std::isfinite(value));
+	EXPECT_EQ(fmu().setString(c, &RESULTS_ROOT_DIR, 1, &dir), fmi2Error);
+	EXPECT_EQ(lastError(), "'ResultsRootDir' cannot change once the model is set up (its results go to '" + results
+			  + "').");
+	ASSERT_EQ(fmu().exitInitializationMode(c), fmi2OK) << fmu().allMessages();
+
+	struct Refused {
+		const char *				what;
+		std::function<fmi2Status()>	call;
+		std::string					reason;
+	};
+	const fmi2ValueReference unknown = 99;
+	const fmi2ValueReference beyond = 115;
+	const fmi2ValueReference input = OUTDOOR_T;
+	const double nan = std::nan("");
+	const double cold = -5;
+	fmi2Integer integer = 0;
+	const std::vector<Refused> refused = {
+		{ "step of 0", [&] { return fmu().doStep(c, 0, 0, fmi2True); },
+		  "The communication step size 0 s is not positive." },
+		{ "negative step", [&] { return fmu().doStep(c, 0, -3600, fmi2True); },
+		  "The communication step size -3600 s is not positive." },
+		{ "NaN step", [&] { return fmu().doStep(c, 0, nan, fmi2True); },
+		  "The communication step size 1.#QNAN s is not positive." },
+		{ "wrong time", [&] { return fmu().doStep(c, 60, 3600, fmi2True); },
+		  "The step starts at 60 s, the model is at 0 s." },
+		{ "past the end", [&] { return fmu().doStep(c, 0, 3 * 86400.0, fmi2True); },
+		  "The step to 259200 s would go past the end of the project's simulation period at 172800 s." },
+		{ "unknown reference", [&] { return fmu().getReal(c, &unknown, 1, &value); },
+		  "fmi2GetReal: the FMU has no real variable with the value reference 99." },
+		{ "reference after the last", [&] { return fmu().getReal(c, &beyond, 1, &value); },
+		  "fmi2GetReal: the FMU has no real variable with the value reference 115." },
+		{ "setting an output", [&] { return fmu().setReal(c, &output, 1, &cold); },
+		  "fmi2SetReal: 'HeatFluxOutside' (value reference 111) is an output." },
+		{ "NaN input", [&] { return fmu().setReal(c, &input, 1, &nan); },
+		  "fmi2SetReal: the value 1.#QNAN of 'ClimateCond.Outdoor_temperature' is not a finite number." },
+		{ "null values", [&] { return fmu().getReal(c, &output, 1, nullptr); },
+		  "fmi2GetReal: null array of value references or values." },
+		{ "integer variable", [&] { return fmu().getInteger(c, &input, 1, &integer); },
+		  "fmi2GetInteger: the FMU has no Integer variables." },
+		{ "string after set-up", [&] { return fmu().setString(c, &RESULTS_ROOT_DIR, 1, &dir); },
+		  "fmi2SetString is not allowed in the state 'step complete' of the instance." },
+		{ "FMU state", [&] { fmi2FMUstate s = nullptr; return fmu().getFMUstate(c, &s); },
+		  "fmi2GetFMUstate is not supported: the model description offers no FMU states "
+		  "(canGetAndSetFMUstate=\"false\")." },
+		{ "directional derivative", [&] {
+			  return fmu().getDirectionalDerivative(c, &output, 1, &input, 1, &cold, &value); },
+		  "fmi2GetDirectionalDerivative is not supported: the model description offers no directional derivatives "
+		  "(providesDirectionalDerivative=\"false\")." },
+		{ "input derivatives", [&] { return fmu().setRealInputDerivatives(c, &input, 1, &integer, &cold); },
+		  "fmi2SetRealInputDerivatives is not supported: the inputs are held over each step "
+		  "(canInterpolateInputs=\"false\")." },
+		{ "cancel", [&] { return fmu().cancelStep(c); },
+		  "fmi2CancelStep is not supported: the FMU does not step asynchronously." },
+		{ "unknown log category", [&] {
+			  const fmi2String category = "logEverything";
+			  return fmu().setDebugLogging(c, fmi2True, 1, &category); },
+		  "fmi2SetDebugLogging: unknown log category 'logEverything'." },
+	};
+	for (const Refused & r : refused) {
+		fmu().m_log.clear();
+		EXPECT_EQ(r.call(), fmi2Error) << r.what;
+		EXPECT_EQ(lastError(), r.reason) << r.what;
+	}
+	// the integer call without values is no error
+	EXPECT_EQ(fmu().getInteger(c, &input, 0, &integer), fmi2OK);
+
+	// nothing changed: the run goes on from 0 s
+	fmu().m_log.clear();
+	ASSERT_EQ(fmu().doStep(c, 0, 3600, fmi2True), fmi2OK) << fmu().allMessages();
+	ASSERT_EQ(fmu().doStep(c, 3600, 3600, fmi2True), fmi2OK) << fmu().allMessages();
+	EXPECT_EQ(fmu().messages(fmi2Error), "");
+}
+
+
+// The solver keeps one model per process: a second instance is refused while the first lives
+// and allowed once it is freed. A freed instance freed again, or used, is refused without
+// harm; it has no logger any more.
+TEST_F(HygrionSolverFMI, OneInstanceAtATimeAndFreeingTwice) {
+	fmi2Component first = instantiate();
+	ASSERT_NE(first, nullptr) << fmu().allMessages();
+	fmu().m_log.clear();
+	EXPECT_EQ(instantiate(std::string(), test::FMU_GUID, fmi2CoSimulation, "second"), nullptr);
+	EXPECT_EQ(lastError(), "fmi2Instantiate: the instance 'wall' of this FMU exists already; the solver keeps one model "
+						   "per process, so a second instance can only be made once the first is freed.");
+	EXPECT_EQ(fmu().m_log.back().m_instance, "second");
+
+	release(first);
+	fmu().m_log.clear();
+	fmu().freeInstance(first);
+	EXPECT_EQ(fmu().enterInitializationMode(first), fmi2Error);
+	fmu().freeInstance(nullptr);
+	EXPECT_EQ(fmu().doStep(nullptr, 0, 3600, fmi2True), fmi2Error);
+	EXPECT_TRUE(fmu().m_log.empty());
+
+	fmi2Component second = instantiate(std::string(), test::FMU_GUID, fmi2CoSimulation, "second");
+	ASSERT_NE(second, nullptr) << fmu().allMessages();
+	EXPECT_EQ(fmu().enterInitializationMode(second), fmi2OK);
+}
+
+
+// A material file missing from the resources: the model cannot be set up; the message names the
+// file, the instance is in the state Error (stepping refused) and is freed without harm. Reset
+// takes it back to the start, where the same failure repeats.
+TEST_F(HygrionSolverFMI, ModelFailureNamesTheMaterialAndEndsInError) {
+	std::filesystem::remove(m_fmu + "/resources/materials/Masonry_101.m6");
+	fmi2Component c = instantiate();
+	ASSERT_NE(c, nullptr) << fmu().allMessages();
+	ASSERT_EQ(fmu().enterInitializationMode(c), fmi2OK);
+	EXPECT_EQ(fmu().exitInitializationMode(c), fmi2Error);
+	const std::string errors = fmu().messages(fmi2Error);
+	EXPECT_NE(errors.find("Masonry_101.m6"), std::string::npos) << errors;
+	EXPECT_NE(errors.find("Initialization of the model of project '" + m_fmu + "/resources/Project.h6p' failed."),
+			  std::string::npos) << errors;
+	EXPECT_EQ(fmu().m_log.back().m_message, "fmi2ExitInitializationMode failed.");
+
+	EXPECT_EQ(fmu().doStep(c, 0, 3600, fmi2True), fmi2Error);
+	EXPECT_EQ(lastError(), "fmi2DoStep is not allowed in the state 'error' of the instance.");
+	ASSERT_EQ(fmu().reset(c), fmi2OK);
+	ASSERT_EQ(fmu().enterInitializationMode(c), fmi2OK);
+	EXPECT_EQ(fmu().exitInitializationMode(c), fmi2Error);
+}
+
+
+// Reset goes back to the state after instantiation with the start values: a second run after a
+// reset gives the values of the first.
+TEST_F(HygrionSolverFMI, ResetRunsAgainFromTheStart) {
+	fmi2Component c = initialised(m_tmp.path() + "/first");
+	ASSERT_NE(c, nullptr);
+	const fmi2ValueReference refs[2] = { OUTDOOR_T, HEAT_FLUX_OUTSIDE };
+	const double warm = 25;
+	double first[2], second[2];
+	ASSERT_EQ(fmu().setReal(c, &OUTDOOR_T, 1, &warm), fmi2OK);
+	ASSERT_EQ(fmu().doStep(c, 0, 7200, fmi2True), fmi2OK) << fmu().allMessages();
+	ASSERT_EQ(fmu().getReal(c, refs, 2, first), fmi2OK);
+	EXPECT_EQ(first[0], 25);
+	// warmer outside than the wall: heat flows in
+	EXPECT_GT(first[1], 0);
+
+	ASSERT_EQ(fmu().reset(c), fmi2OK) << fmu().allMessages();
+	fmi2String dir = nullptr;
+	ASSERT_EQ(fmu().enterInitializationMode(c), fmi2OK);
+	ASSERT_EQ(fmu().getString(c, &RESULTS_ROOT_DIR, 1, &dir), fmi2OK);
+	EXPECT_STREQ(dir, "");
+	double start = 0;
+	ASSERT_EQ(fmu().getReal(c, &OUTDOOR_T, 1, &start), fmi2OK);
+	// the constant value of the condition: no model description in this folder
+	EXPECT_NEAR(start, 5, 1e-12);
+	ASSERT_EQ(fmu().exitInitializationMode(c), fmi2OK) << fmu().allMessages();
+	ASSERT_EQ(fmu().setReal(c, &OUTDOOR_T, 1, &warm), fmi2OK);
+	ASSERT_EQ(fmu().doStep(c, 0, 3600, fmi2True), fmi2OK);
+	ASSERT_EQ(fmu().doStep(c, 3600, 3600, fmi2True), fmi2OK);
+	ASSERT_EQ(fmu().getReal(c, refs, 2, second), fmi2OK);
+	EXPECT_EQ(second[0], first[0]);
+	// two steps of an hour instead of one of two hours: the integrator stepped differently
+	EXPECT_NEAR(second[1], first[1], 1e-3 * std::fabs(first[1]));
+	// without "ResultsRootDir" the results go beside the project file
+	EXPECT_TRUE(std::filesystem::is_directory(m_fmu + "/resources/Project/results"));
+}
+
+
+// A model description beside the resources must describe the project's variables; its start
+// values are those of the inputs. A description that differs refuses the instantiation.
+TEST_F(HygrionSolverFMI, ModelDescriptionMustMatchTheProject) {
+	const auto variable = [](const std::string & name, unsigned int vr, bool input, const std::string & unit,
+							 const std::string & start) {
+		return "<ScalarVariable name=\"" + name + "\" valueReference=\"" + std::to_string(vr) + "\" causality=\""
+			   + (input ? "input" : "output") + "\"><Real " + (input ? "start=\"" + start + "\" " : std::string())
+			   + "unit=\"" + unit + "\"/></ScalarVariable>\n";
+	};
+	const auto description = [&](const std::string & outdoor) {
+		std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<fmiModelDescription><ModelVariables>\n"
+						   "<ScalarVariable name=\"ResultsRootDir\" valueReference=\"42\" causality=\"parameter\">"
+						   "<String start=\"\"/></ScalarVariable>\n";
+		text += outdoor;
+		text += variable("ClimateCond.Outdoor_RH", 102, true, "%", "50");
+		text += variable("ClimateCond.Indoor_temperature", 103, true, "C", "23");
+		text += variable("ClimateCond.Indoor_RH", 104, true, "%", "50");
+		const char * const outputs[10][2] = { { "Energy", "J" }, { "Moisture", "kg" }, { "HeatGainOutside", "J/m2" },
+			{ "HeatGainInside", "J/m2" }, { "MoistureGainOutside", "kg/m2" }, { "MoistureGainInside", "kg/m2" },
+			{ "HeatFluxOutside", "W/m2" }, { "HeatFluxInside", "W/m2" }, { "MoistureFluxOutside", "kg/m2s" },
+			{ "MoistureFluxInside", "kg/m2s" } };
+		for (unsigned int i = 0; i < 10; ++i)
+			text += variable(outputs[i][0], 105 + i, false, outputs[i][1], "");
+		return text + "</ModelVariables></fmiModelDescription>\n";
+	};
+	const std::string file = m_fmu + "/modelDescription.xml";
+
+	test::writeFile(file, description(variable("ClimateCond.Outdoor_temperature", 101, true, "C", "23")));
+	fmi2Component c = instantiate();
+	ASSERT_NE(c, nullptr) << fmu().allMessages();
+	ASSERT_EQ(fmu().enterInitializationMode(c), fmi2OK);
+	double start = 0;
+	ASSERT_EQ(fmu().getReal(c, &OUTDOOR_T, 1, &start), fmi2OK);
+	EXPECT_EQ(start, 23);
+	release(c);
+
+	struct Case {
+		const char *	what;
+		std::string		text;
+		std::string		reason;
+	};
+	const std::vector<Case> cases = {
+		{ "other name", description(variable("ClimateCond.Outdoor_temp", 101, true, "C", "23")),
+		  "The model description '" + file + "' does not match the project of the FMU: value reference 101 is the input "
+		  "'ClimateCond.Outdoor_temp' [C] there, the input 'ClimateCond.Outdoor_temperature' [C] in the project." },
+		{ "other unit", description(variable("ClimateCond.Outdoor_temperature", 101, true, "K", "293.15")),
+		  "value reference 101 is the input 'ClimateCond.Outdoor_temperature' [K] there" },
+		{ "output for input", description(variable("ClimateCond.Outdoor_temperature", 101, false, "C", "")),
+		  "value reference 101 is the output 'ClimateCond.Outdoor_temperature' [C] there" },
+		{ "missing variable", description(""),
+		  "The model description '" + file + "' lacks the input 'ClimateCond.Outdoor_temperature' (value reference 101) "
+		  "of the project of the FMU." },
+		{ "reference twice", description(variable("ClimateCond.Indoor_RH", 104, true, "%", "50")),
+		  "The model description '" + file + "' uses the value reference 104 twice." },
+		{ "reference the project lacks", description(variable("ClimateCond.Outdoor_temperature", 101, true, "C", "23")
+													 + variable("Extra", 115, false, "W", "")),
+		  "has the real variable 'Extra' with value reference 115, which the project of the FMU does not have (it has "
+		  "14 real variables)." },
+		{ "bad start value", description(variable("ClimateCond.Outdoor_temperature", 101, true, "C", "warm")),
+		  "gives the input 'ClimateCond.Outdoor_temperature' the invalid start value 'warm'." },
+		{ "not XML", "<fmiModelDescription><ModelVariables>", "Error in line" },
+		{ "no variables", "<fmiModelDescription/>\n", "holds no element ModelVariables." },
+	};
+	for (const Case & k : cases) {
+		test::writeFile(file, k.text);
+		fmu().m_log.clear();
+		EXPECT_EQ(instantiate(), nullptr) << k.what;
+		EXPECT_NE(fmu().messages(fmi2Error).find(k.reason), std::string::npos) << k.what << ":\n" << fmu().allMessages();
+	}
+}
+
+
+// Communication points between the output times: the rows inside a step are interpolated in it,
+// and with constant inputs the output file is that of hourly steps.
+TEST_F(HygrionSolverFMI, RowsInsideLongerStepsAreThoseOfHourlySteps) {
+	const struct {
+		const char *	m_results;
+		double			m_step;
+	} runs[] = { { "/hourly", 3600 }, { "/longer", 5000 } };
+	std::vector<double> series[2];
+	for (int r = 0; r < 2; ++r) {
+		fmi2Component c = initialised(m_tmp.path() + runs[r].m_results);
+		ASSERT_NE(c, nullptr);
+		double t = 0;
+		while (t < 12 * 3600.0) {
+			const double h = std::min(runs[r].m_step, 12 * 3600.0 - t);
+			ASSERT_EQ(fmu().doStep(c, t, h, fmi2True), fmi2OK) << fmu().allMessages();
+			t += h;
+		}
+		ASSERT_EQ(fmu().terminate(c), fmi2OK);
+		release(c);
+		const auto rows = test::outputSeries(m_tmp.path() + runs[r].m_results + "/results/HeatFluxOutside.h6o");
+		ASSERT_EQ(rows.first.size(), 13u) << runs[r].m_results;
+		EXPECT_EQ(rows.first.back(), 12 * 3600.0);
+		series[r] = rows.second;
+	}
+	const auto range = std::minmax_element(series[0].begin(), series[0].end());
+	for (std::size_t k = 0; k < series[0].size(); ++k)
+		EXPECT_NEAR(series[1][k], series[0][k], 1e-3 * (*range.second - *range.first)) << k << " h";
+}
+
+
+// A climate condition of kind External that no condition uses: the model drops it, its input
+// stays in the list (the model description has it) and has no effect.
+TEST_F(HygrionSolverFMI, UnusedInputHasNoEffect) {
+	HYGRION::Project p;
+	p.readXML(m_fmu + "/resources/Project.h6p", false);
+	HYGRION::ClimateCond spare = p.m_conditions.m_ccList[0];
+	spare.m_name = "Spare";
+	p.m_conditions.m_ccList.push_back(spare);
+	ASSERT_TRUE(p.writeXML(m_fmu + "/resources/Project.h6p", false));
+
+	fmi2Component c = initialised(m_tmp.path() + "/spare");
+	ASSERT_NE(c, nullptr);
+	EXPECT_EQ(fmu().messages(fmi2Warning), "No condition of the model uses the climate condition 'Spare': the input "
+										   "'ClimateCond.Spare' has no effect.");
+	const fmi2ValueReference spareInput = 105;
+	const double hot = 80;
+	ASSERT_EQ(fmu().setReal(c, &spareInput, 1, &hot), fmi2OK);
+	ASSERT_EQ(fmu().doStep(c, 0, 3600, fmi2True), fmi2OK) << fmu().allMessages();
+	double value = 0;
+	ASSERT_EQ(fmu().getReal(c, &spareInput, 1, &value), fmi2OK);
+	EXPECT_EQ(value, 80);
+}
+
+
+// An integrator that does not stop at a stop time (Runge-Kutta) is taken back to each
+// communication point and started there anew; it follows the CVODE integrator.
+TEST_F(HygrionSolverFMI, IntegratorWithoutStopTimeEndsAtTheCommunicationPoints) {
+	std::vector<std::vector<double> > values;
+	for (HYGRION::SolverSettings::integrator_t integrator : { HYGRION::SolverSettings::I_CVODE,
+															  HYGRION::SolverSettings::I_RK })
+	{
+		HYGRION::Project p;
+		p.readXML(m_fmu + "/resources/Project.h6p", false);
+		p.m_init.m_solverSettings.m_integrator = integrator;
+		ASSERT_TRUE(p.writeXML(m_fmu + "/resources/Project.h6p", false));
+		fmi2Component c = initialised(m_tmp.path() + "/" + std::to_string(integrator));
+		ASSERT_NE(c, nullptr);
+		test::CoSimulation run;
+		run.m_inputs = { OUTDOOR_T };
+		run.m_outputs = { HEAT_FLUX_OUTSIDE };
+		ASSERT_NO_FATAL_FAILURE(test::runHourly(fmu(), c, run, { test::HeldClimate(std::string(HYGRION_EXAMPLES_DIR)
+															+ "/climate/OutdoorTemperature.ccd") }, { 0 }, 6));
+		fmi2Real t = 0;
+		ASSERT_EQ(fmu().getRealStatus(c, fmi2LastSuccessfulTime, &t), fmi2OK);
+		EXPECT_EQ(t, 6 * 3600.0);
+		release(c);
+		values.push_back({});
+		for (const std::vector<double> & row : run.m_values)
+			values.back().push_back(row[0]);
+	}
+	for (std::size_t k = 0; k < values[0].size(); ++k)
+		EXPECT_NEAR(values[1][k], values[0][k], 1e-3 * std::fabs(values[0][0])) << k << " h";
+}
+
+
+// "ResultsRootDir" below a file: the model cannot create its folders, and says so.
+TEST_F(HygrionSolverFMI, ResultsRootDirThatCannotBeCreated) {
+	test::writeFile(m_tmp.path() + "/plain", "a file");
+	fmi2Component c = instantiate();
+	ASSERT_NE(c, nullptr);
+	const std::string results = m_tmp.path() + "/plain/results";
+	const fmi2String dir = results.c_str();
+	ASSERT_EQ(fmu().setString(c, &RESULTS_ROOT_DIR, 1, &dir), fmi2OK);
+	ASSERT_EQ(fmu().enterInitializationMode(c), fmi2OK);
+	EXPECT_EQ(fmu().exitInitializationMode(c), fmi2Error);
+	EXPECT_NE(fmu().messages(fmi2Error).find("Cannot create directory '" + results), std::string::npos)
+		<< fmu().allMessages();
+	EXPECT_EQ(test::readFile(m_tmp.path() + "/plain"), "a file");
+}
