@@ -57,14 +57,6 @@ const std::set<std::string> HYGROTHERMAL = {
 	"Masonry_101.m6", "Softwood_500_1102.m6", "WoodFibreBoard_146_1101.m6"
 };
 
-/*! Benchmark materials whose published liquid conductivity falls over some range of water
-	content: the check warns of it (a warning that strict monotony checking turns into an error).
-*/
-const std::set<std::string> FALLING_LIQUID_CONDUCTIVITY = {
-	"HAMSTAD_BM3_LightweightMaterial_1003.m6", "HAMSTAD_BM4_LoadBearingMasonry_1004.m6", "HAMSTAD_BM5_Brick_1006.m6",
-	"HAMSTAD_BM5_CalciumSilicate_1008.m6"
-};
-
 } // namespace
 
 
@@ -131,29 +123,25 @@ TEST(BuiltInMaterialDatabase, CheckOffersHygrothermalUseOnlyWhereTheDataGiveIt) 
 			EXPECT_EQ(m.m_identification.m_flags, static_cast<unsigned int>(MM::MaterialIdentification::AIR_TIGHT));
 		}
 		else {
-			// no finding above a note on the functions and parameters of heat and moisture, but the
-			// monotony warning of the published conductivities
-			bool falling = false;
+			// no finding above a note on the functions and parameters of heat and moisture: no
+			// warning that strict material checks (a project's default) would turn into an error
 			for (const ErrorOrWarning & e : findings) {
 				if (MM::FunctParaSets::isAirTransport(e.m_item))
 					continue;
-				if (e.m_errorType == ErrorOrWarning::NOT_MONOTONIC && e.m_item == MM::FPT_KL_THETA_L
-					&& e.m_modelOption == ErrorOrWarning::STRICT_MONOTONY_CHECK_ON)
-				{
-					falling = true;
-					continue;
-				}
 				EXPECT_LE(e.severity(), 1) << e.m_message << " (item " << e.m_item << ", type " << e.m_errorType << ")";
 			}
-			EXPECT_EQ(falling, FALLING_LIQUID_CONDUCTIVITY.count(name) != 0);
 		}
-		// as the database reader prepares them at start
+		// as the database reader prepares them at start, and as the solver does with the strict
+		// material checks of a new project
+		const bool strict = Material::m_useStrictConsistencyChecking;
+		Material::m_useStrictConsistencyChecking = true;
 		try {
 			m.prepareCalculation(hygrothermal);
 		}
 		catch (KOR::Exception & ex) {
 			ADD_FAILURE() << ex.msgStack();
 		}
+		Material::m_useStrictConsistencyChecking = strict;
 		const int caps = m.capabilities();
 		EXPECT_NE(caps & Material::CAP_HEAT_TRANSPORT, 0);
 		const unsigned int flags = m.m_identification.m_flags;
