@@ -40,6 +40,7 @@
 #include "HyrMessageHandler.h"
 #include "HyrQtMessageHandler.h"
 #include "HyrSettings.h"
+#include "HyrShippedTemplates.h"
 
 namespace {
 
@@ -91,6 +92,10 @@ int run(HyrDebugApplication & app, int argc, char ** argv) {
 	messageHandler.openLogFile(QtVela::Directories::globalLogFile().toStdString(), false, logFileError);
 	messageHandler.setConsoleVerbosityLevel(settings.m_userLogLevelConsole);
 	messageHandler.setLogfileVerbosityLevel(settings.m_userLogLevelLogfile);
+
+	// the welcome page lists the user's templates: the first start gives the shipped ones
+	HyrShippedTemplates::copyAtFirstStart(QtVela::Directories::resourcesRootDir() + "/templates",
+										  settings.m_directories[HyrSettings::DT_TEMPLATES]);
 
 	QtVela::LanguageHandler & languageHandler = QtVela::LanguageHandler::instance();
 	QtVela::LanguageHandler::setup(settings.m_organization, settings.m_appName, HYR_PROGRAM_NAME);

@@ -48,6 +48,11 @@ bool HyrClimateFileInfo::hasLongWaveRadiation() const {
 }
 
 
+bool HyrClimateFileInfo::hasRain() const {
+	return m_dataStatus[MTEO::ClimateDataLoader::RainFluxHorizontal] == 0;
+}
+
+
 bool HyrClimateFileInfo::hasDrivingRain() const {
 	return m_dataStatus[MTEO::ClimateDataLoader::WindDirection] == 0
 		&& m_dataStatus[MTEO::ClimateDataLoader::WindVelocity] == 0

@@ -50,6 +50,8 @@ public:
 	bool hasLongWaveRadiation() const;
 	/*! Complete wind direction, wind velocity and rain data. */
 	bool hasDrivingRain() const;
+	/*! Complete rain data. */
+	bool hasRain() const;
 
 	/*! Reads the climate data file 'fileInfo' into m_climateData and fills the description from
 		it; with 'readData' false only the file's header (all data-status entries become 1), with

@@ -101,7 +101,8 @@ HyrClimateTreeSelector::~HyrClimateTreeSelector() {
 void HyrClimateTreeSelector::updateClimateList() {
 	const char * const FUNC_ID = "[HyrClimateTreeSelector::updateClimateList]";
 	m_climateFileInfos.clear();
-	const QStringList suffixes = { "c6b" };
+	// the built-in climate database ships EPW files (text, with their rain)
+	const QStringList suffixes = { "c6b", "epw" };
 
 	struct Database {
 		QString		m_dir;

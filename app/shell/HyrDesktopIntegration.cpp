@@ -58,15 +58,11 @@ QString HyrDesktopIntegration::desktopEntryText(const QString & version, const Q
 
 
 QString HyrDesktopIntegration::mimePackageText() {
-	return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-		   "<mime-info xmlns='http://www.freedesktop.org/standards/shared-mime-info'>\n"
-		   "\t<mime-type type=\"application/x-hygrion6\">\n"
-		   "\t\t<comment>HYGRION 6 project file</comment>\n"
-		   "\t\t<generic-icon name=\"hygrion6\"/>\n"
-		   "\t\t<glob pattern=\"*.h6p\"/>\n"
-		   "\t\t<glob pattern=\"*.h6pp\"/>\n"
-		   "\t</mime-type>\n"
-		   "</mime-info>\n";
+	// the file that an installation puts into DIR/share/mime/packages as well
+	QFile package(":/desktop/x-hygrion6.xml");
+	if (!package.open(QIODevice::ReadOnly))
+		return QString();
+	return QString::fromUtf8(package.readAll());
 }
 
 

@@ -110,7 +110,8 @@ void HyrSettings::setDefaults() {
 	m_directories[DT_USER_MATERIAL_DATABASE] = userData + "/DB_materials";
 	m_directories[DT_CLIMATE_DATABASE] = databases + "/DB_climate";
 	m_directories[DT_USER_CLIMATE_DATABASE] = userData + "/DB_climate";
-	m_directories[DT_EXAMPLES] = m_installDir + "/examples";
+	// the folder whose examples the welcome page lists
+	m_directories[DT_EXAMPLES] = databases + "/examples";
 	m_directories[DT_TEMPLATES] = userData + "/DB_templates";
 
 	const QString site = "https://www.hygrion.org";

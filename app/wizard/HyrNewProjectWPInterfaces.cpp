@@ -70,6 +70,8 @@ HyrNewProjectWPInterfaces::HyrNewProjectWPInterfaces(QWidget * parent) :
 	warning.setColor(QPalette::Inactive, QPalette::WindowText, QColor(204, 0, 0));
 	warning.setColor(QPalette::Disabled, QPalette::WindowText, QColor(190, 190, 190));
 	m_ui->labelWarning->setPalette(warning);
+	m_ui->labelRainNote->setPalette(warning);
+	m_ui->labelRainNote->setVisible(false);
 
 	m_ui->comboBoxOrientation->addItem(tr("0 Deg (North)"), 0);
 	m_ui->comboBoxOrientation->addItem(tr("90 Deg (East)"), 90);
@@ -132,6 +134,19 @@ void HyrNewProjectWPInterfaces::initializePage() {
 	// the imported side wins on every entry, also over a choice made on an earlier visit
 	if (m_hasImportedLeftIsOutside && m_ui->checkBoxLeftSideOutside->isEnabled())
 		m_ui->checkBoxLeftSideOutside->setChecked(m_importedLeftIsOutside);
+	updateRainNote();
+}
+
+
+void HyrNewProjectWPInterfaces::updateRainNote() {
+	// the outdoor interface keeps its driving rain; the project check then names the missing rain
+	const bool noRain = !field("locationSetType").toBool() && !field("locationHasRain").toBool();
+	m_ui->labelRainNote->setText(tr("The chosen location holds no rain data. The dynamic outdoor climate includes "
+									"driving rain: the project check will name the missing rain until a location "
+									"with rain data is chosen or the driving rain of the outdoor interface is "
+									"switched off."));
+	m_ui->labelRainNote->setVisible(noRain && !m_ui->checkBoxSkip->isChecked()
+									&& m_ui->radioButtonOutsideFull->isChecked());
 }
 
 
@@ -155,6 +170,7 @@ void HyrNewProjectWPInterfaces::on_checkBoxSkip_toggled(bool checked) {
 	m_ui->groupBoxOutdoorConditions->setEnabled(!checked);
 	const int type = geometryType();
 	m_ui->checkBoxLeftSideOutside->setEnabled(!checked && (type == 0 || type == 1));
+	updateRainNote();
 }
 
 
@@ -164,6 +180,7 @@ void HyrNewProjectWPInterfaces::on_radioButtonOutsideFull_toggled(bool checked) 
 	m_ui->labelOrientation->setEnabled(checked);
 	m_ui->comboBoxInclination->setEnabled(checked);
 	m_ui->comboBoxOrientation->setEnabled(checked);
+	updateRainNote();
 }
 
 

@@ -18,7 +18,8 @@ namespace HYGRION {
 	horizontal construction the top side).
 
 	The page reads the fields "geometryType" and "locationSetType" (no location data: the page
-	starts with skip checked). After Finish the wizard calls storeInterfaces(), which creates
+	starts with skip checked) and "locationHasRain": while the dynamic outdoor climate, whose
+	driving rain needs rain data, is chosen for a location without them, a note says so. After Finish the wizard calls storeInterfaces(), which creates
 	the interfaces "Inside" and "Outside" and, for a wall or a horizontal construction, assigns
 	them to its two outer sides, mirroring the grid first when the outside is the other side.
 */
@@ -59,6 +60,8 @@ private slots:
 private:
 	/*! The geometry type of the wizard field. */
 	int geometryType() const;
+	/*! Shows the note on missing rain data when it applies. */
+	void updateRainNote();
 
 	/*! The form; owned. */
 	Ui::HyrNewProjectWPInterfaces *	m_ui;

@@ -36,7 +36,8 @@ bool hasExistingFile(const HyrClimateFileInfo & info) {
 HyrNewProjectWPLocation::HyrNewProjectWPLocation(QWidget * parent) :
 	QWizardPage(parent),
 	m_ui(new Ui::HyrNewProjectWPLocation),
-	m_defaultClimateName("DE-04-TRY-2010__Potsdam__Jahr_00000K0_00081m")
+	// a station of the built-in climate database, with measured rain and radiation
+	m_defaultClimateName("NLD_De_Bilt_2000")
 {
 	m_ui->setupUi(this);
 	setPixmap(QWizard::WatermarkPixmap, QPixmap(HyrNewProjectWizardDialog::WATERMARK));
@@ -57,6 +58,7 @@ HyrNewProjectWPLocation::HyrNewProjectWPLocation(QWidget * parent) :
 	selectRememberedOrDefault();
 
 	registerField("locationSetType", m_ui->radioButtonNoClimateData);
+	registerField("locationHasRain", this, "locationHasRain");
 }
 
 
@@ -162,10 +164,24 @@ void HyrNewProjectWPLocation::updateDescription(const HyrClimateFileInfo & info)
 				+ tr("Latitude") + ": <b>" + QString("%L1").arg(info.m_latitude, 0, 'f', 2) + " Deg</b>, "
 				+ tr("Elevation") + ": <b>" + QString("%L1").arg(info.m_elevation, 0, 'f', 0) + " m</b></p>";
 		html += "<p>" + info.m_comment + "</p>";
+		if (!info.hasRain())
+			html += "<p><font color=\"#cc0000\">" + noRainText() + "</font></p>";
 	}
 	html += "</body></html>";
 	m_ui->textBrowserDescription->setHtml(html);
 	emit completeChanged();
+}
+
+
+bool HyrNewProjectWPLocation::locationHasRain() const {
+	const HyrClimateFileInfo climate = m_ui->widgetTreeSelectorDatabase->selectedClimate();
+	return hasExistingFile(climate) && climate.hasRain();
+}
+
+
+QString HyrNewProjectWPLocation::noRainText() {
+	return tr("This location holds no rain data. The driving rain of the outdoor interface needs it: choose a "
+			  "location with rain data, or expect the project check to name the missing rain.");
 }
 
 

@@ -21,13 +21,16 @@ struct HyrWizardSeedLocation;
 /*! Page "Select location and climatic data" of the new-project assistant: a climate data file
 	of the climate or the user climate database (which also fixes the location), or no location
 	data yet (wizard field "locationSetType", true for no location data). The page describes the
-	chosen file and remembers it for the next new project in the settings property
-	"NPWizardLastUsedClimateLocation", only when a project is created with it.
+	chosen file, says when it holds no rain data (wizard field "locationHasRain", false then: the
+	driving rain of the outdoor interface needs it), and remembers it for the next new project in
+	the settings property "NPWizardLastUsedClimateLocation", only when a project is created with it.
 
 	The page writes nothing before storeLocation(). GUI thread only.
 */
 class HyrNewProjectWPLocation : public QWizardPage {
 	Q_OBJECT
+	/*! The selected climate file holds complete rain data (wizard field "locationHasRain"). */
+	Q_PROPERTY(bool locationHasRain READ locationHasRain)
 public:
 	explicit HyrNewProjectWPLocation(QWidget * parent = nullptr);
 	~HyrNewProjectWPLocation() override;
@@ -51,10 +54,14 @@ public:
 		the log.
 	*/
 	static KOR::Path climateDataFilePath(const HyrClimateFileInfo & info);
-	/*! Describes the climate (database, period, location, comment), or "No valid climate data
-		selected." when it has no existing file.
+	/*! Describes the climate (database, period, location, comment, a note when it holds no rain
+		data), or "No valid climate data selected." when it has no existing file.
 	*/
 	void updateDescription(const HyrClimateFileInfo & info);
+	/*! True when the selected climate file exists and holds complete rain data. */
+	bool locationHasRain() const;
+	/*! The note on a location without rain data. */
+	static QString noRainText();
 
 private slots:
 	/*! Shows the tree and the description only while a climate is to be selected. */

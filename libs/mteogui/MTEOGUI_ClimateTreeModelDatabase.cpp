@@ -163,7 +163,8 @@ void ClimateTreeModelDatabase::scanDirectory(const QString & directory, ClimateS
 		return;
 	QDir dir(directory);
 	dir.setFilter(QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot);
-	dir.setNameFilters(QStringList() << QStringLiteral("*.c6b"));
+	// the built-in climate database ships EPW files (text, with their rain)
+	dir.setNameFilters(QStringList() << QStringLiteral("*.c6b") << QStringLiteral("*.epw"));
 	QDirIterator it(dir, QDirIterator::Subdirectories);
 	while (it.hasNext()) {
 		const QFileInfo fileInfo(it.next());

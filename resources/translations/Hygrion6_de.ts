@@ -2963,6 +2963,10 @@ bevor sie in HYGRION 6 importiert werden!</translation>
         <source>Elevation</source>
         <translation>Höhe</translation>
     </message>
+    <message>
+        <source>This location holds no rain data. The driving rain of the outdoor interface needs it: choose a location with rain data, or expect the project check to name the missing rain.</source>
+        <translation>Dieser Standort enthält keine Regendaten. Der Schlagregen der Außenoberfläche braucht sie: Wählen Sie einen Standort mit Regendaten, sonst nennt die Projektprüfung den fehlenden Regen.</translation>
+    </message>
 </context>
 <context>
     <name>HyrNewProjectWPMaterials</name>
@@ -3251,6 +3255,10 @@ bevor sie in HYGRION 6 importiert werden!</translation>
     <message>
         <source>Outside</source>
         <translation>Außen</translation>
+    </message>
+    <message>
+        <source>The chosen location holds no rain data. The dynamic outdoor climate includes driving rain: the project check will name the missing rain until a location with rain data is chosen or the driving rain of the outdoor interface is switched off.</source>
+        <translation>Der gewählte Standort enthält keine Regendaten. Das dynamische Außenklima schließt Schlagregen ein: Die Projektprüfung nennt den fehlenden Regen, bis ein Standort mit Regendaten gewählt oder der Schlagregen der Außenoberfläche abgeschaltet ist.</translation>
     </message>
 </context>
 <context>

@@ -80,15 +80,16 @@ protected:
 } // namespace
 
 
-TEST_F(ClimateTreeSelector, ListsLowerCaseC6bFilesUnderTheirBaseNames) {
+TEST_F(ClimateTreeSelector, ListsLowerCaseC6bAndEpwFilesUnderTheirBaseNames) {
 	test::writeC6b(databaseFile("Berlin.c6b"), test::constantYear());
 	test::writeC6b(databaseFile("Berlin.C6B"), test::constantYear());
 	test::writeEpw(databaseFile("Berlin.epw"), test::constantYear());
+	test::writeEpw(databaseFile("Berlin.EPW"), test::constantYear());
 	test::writeC6b(databaseFile("a.b.c6b"), test::constantYear());
 
 	HyrClimateTreeSelector selector;
-	// name order of the walk: "Berlin.C6B" < "Berlin.c6b" < "Berlin.epw" < "a.b.c6b"
-	EXPECT_EQ(treeLines(tree(selector)), (std::vector<std::string>{ "[Berlin]", "[a]" }));
+	// name order of the walk: "Berlin.C6B" < "Berlin.EPW" < "Berlin.c6b" < "Berlin.epw" < "a.b.c6b"
+	EXPECT_EQ(treeLines(tree(selector)), (std::vector<std::string>{ "[Berlin]", "[Berlin]", "[a]" }));
 	const QTreeWidgetItem * berlin = dataSetItem(selector, "Berlin");
 	ASSERT_NE(berlin, nullptr);
 	EXPECT_EQ(berlin->data(0, Qt::UserRole).toString(), databaseFile("Berlin.c6b"));
@@ -99,7 +100,8 @@ TEST_F(ClimateTreeSelector, ListsLowerCaseC6bFilesUnderTheirBaseNames) {
 	EXPECT_EQ(spinBox(selector)->maximum(), 1);
 	EXPECT_EQ(selector.climateInfo(databaseFile("a.b.c6b")).m_fileName, "a.b.c6b");
 	EXPECT_EQ(selector.climateInfo(databaseFile("a.b.c6b")).m_name, "a");
-	EXPECT_TRUE(selector.climateInfo(databaseFile("Berlin.epw")).m_fileName.isEmpty());
+	EXPECT_EQ(selector.climateInfo(databaseFile("Berlin.epw")).m_fileName, "Berlin.epw");
+	EXPECT_TRUE(selector.climateInfo(databaseFile("Berlin.EPW")).m_fileName.isEmpty());
 }
 
 

@@ -17,6 +17,8 @@
 
 #include <QtVela_ValueInputComboBox.h>
 
+#include "ClimateDatabaseFixture.h"
+#include "HyrClimateTreeSelector.h"
 #include "WizardPagesFixture.h"
 
 namespace {
@@ -140,6 +142,54 @@ TEST_F(InterfacesPage, EntryFollowsGeometryAndLocation) {
 	skip()->setChecked(false);
 	EXPECT_FALSE(leftIsOutside()->isEnabled());
 	EXPECT_TRUE(child<QGroupBox>(interfacesPage(), "groupBoxIndoorConditions")->isEnabled());
+}
+
+
+TEST_F(InterfacesPage, NoteOnALocationWithoutRain) {
+	// a location with rain and one without (missing values) in the climate database, and an
+	// assistant that scans them
+	const QString climate = settings().m_directories[HyrSettings::DT_CLIMATE_DATABASE];
+	test::writeC6b(climate + "/Rainy.c6b", test::constantYear());
+	MTEO::ClimateDataLoader dry = test::constantYear();
+	dry.m_data[MTEO::ClimateDataLoader::RainFluxHorizontal].assign(MTEO::ClimateDataLoader::HOURS_PER_YEAR, -99);
+	dry.updateCheckBits();
+	test::writeC6b(climate + "/Dry.c6b", dry);
+	newWizard();
+	QWizardPage * location = qobject_cast<QWizardPage *>(m_wizard->page(3));
+	HyrClimateTreeSelector * tree = location->findChild<HyrClimateTreeSelector *>();
+	ASSERT_NE(tree, nullptr);
+	QLabel * note = child<QLabel>(interfacesPage(), "labelRainNote");
+	EXPECT_EQ(note->palette().color(QPalette::Active, QPalette::WindowText), QColor(204, 0, 0));
+
+	struct Case {
+		const char *	m_station;
+		bool			m_noLocation;
+		bool			m_shown;
+	};
+	const Case CASES[] = { { "Rainy", false, false }, { "Dry", false, true }, { "Dry", true, false } };
+	for (const Case & c : CASES) {
+		SCOPED_TRACE(std::string(c.m_station) + (c.m_noLocation ? ", no location data" : ""));
+		ASSERT_TRUE(tree->selectClimateByName(c.m_station));
+		enter(0, c.m_noLocation);
+		EXPECT_EQ(!note->isHidden(), c.m_shown);
+		if (!c.m_shown)
+			continue;
+		EXPECT_TRUE(note->text().startsWith("The chosen location holds no rain data."));
+		// only the dynamic outdoor climate has driving rain, and skipping creates no interface
+		radio("radioButtonOutsideDIN")->setChecked(true);
+		EXPECT_TRUE(note->isHidden());
+		radio("radioButtonOutsideFull")->setChecked(true);
+		EXPECT_FALSE(note->isHidden());
+		skip()->setChecked(true);
+		EXPECT_TRUE(note->isHidden());
+		skip()->setChecked(false);
+		EXPECT_FALSE(note->isHidden());
+		// the driving rain stays in the outdoor interface: the project check names the missing rain
+		HYGRION::Project p;
+		p.m_discretization.m_xSteps.m_data = { 0.1 };
+		interfacesPage()->storeInterfaces(p);
+		EXPECT_TRUE(find(p, "Outside").m_flag[HYGRION::Interface::F_USE_STANDARD_RAIN].isEnabled());
+	}
 }
 
 

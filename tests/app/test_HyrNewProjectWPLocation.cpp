@@ -23,7 +23,8 @@
 
 namespace {
 
-const char * const DEFAULT_NAME = "DE-04-TRY-2010__Potsdam__Jahr_00000K0_00081m";
+// the station of the built-in climate database that a first start selects
+const char * const DEFAULT_NAME = "NLD_De_Bilt_2000";
 const char * const NO_CLIMATE = "No valid climate data selected.";
 
 /*! A climate database "DE/Test.c6b" and a user climate database "U/Mine.c6b" (both the constant
@@ -235,6 +236,28 @@ TEST_F(LocationPage, DescriptionOfTheSelectedClimate) {
 			EXPECT_TRUE(html.contains(QString("font-weight:700;\">%1</span>").arg(bold))) << bold;
 	}
 	QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+	m_page->updateDescription(HyrClimateFileInfo());
+	EXPECT_EQ(description(), NO_CLIMATE);
+}
+
+
+TEST_F(LocationPage, SaysWhenTheLocationHoldsNoRain) {
+	// the constant year with its rain, and the same year without rain (missing values)
+	MTEO::ClimateDataLoader dry = test::constantYear();
+	dry.m_data[MTEO::ClimateDataLoader::RainFluxHorizontal].assign(MTEO::ClimateDataLoader::HOURS_PER_YEAR, -99);
+	dry.updateCheckBits();
+	test::writeC6b(databaseFile("DE/Dry.c6b"), dry);
+	makePage();
+	const QString note = HyrNewProjectWPLocation::noRainText();
+	pick("Test");
+	EXPECT_FALSE(description().contains(note));
+	EXPECT_TRUE(m_wizard->field("locationHasRain").toBool());
+	pick("Dry");
+	EXPECT_TRUE(description().contains(note)) << description().toStdString();
+	EXPECT_FALSE(m_wizard->field("locationHasRain").toBool());
+	// the note informs, it does not block
+	EXPECT_TRUE(m_page->validatePage());
+	// nothing valid selected: no rain either, but only the missing selection is named
 	m_page->updateDescription(HyrClimateFileInfo());
 	EXPECT_EQ(description(), NO_CLIMATE);
 }

@@ -9,6 +9,8 @@
 #include <KOR_Unit.h>
 #include <KOR_UnitList.h>
 
+#include <QtVela_Directories.h>
+
 #include "AppTestSupport.h"
 #include "HyrElementColors.h"
 #include "HyrReportSettings.h"
@@ -38,7 +40,8 @@ TEST(HyrSettings, EmptyStoreGivesTheDefaults) {
 	EXPECT_EQ(s.m_directories.at(HyrSettings::DT_USER_MATERIAL_DATABASE), QDir::homePath() + "/.local/share/Hygrion6/DB_materials");
 	EXPECT_TRUE(s.m_directories.at(HyrSettings::DT_CLIMATE_DATABASE).endsWith("/resources/DB_climate"));
 	EXPECT_EQ(s.m_directories.at(HyrSettings::DT_USER_CLIMATE_DATABASE), QDir::homePath() + "/.local/share/Hygrion6/DB_climate");
-	EXPECT_EQ(s.m_directories.at(HyrSettings::DT_EXAMPLES), QCoreApplication::applicationDirPath() + "/examples");
+	// the examples of the welcome page (the resources folder beside the program's)
+	EXPECT_EQ(s.m_directories.at(HyrSettings::DT_EXAMPLES), QtVela::Directories::databasesDir() + "/examples");
 	EXPECT_EQ(s.m_directories.at(HyrSettings::DT_TEMPLATES), QDir::homePath() + "/.local/share/Hygrion6/DB_templates");
 
 	QMap<int, QVariant> properties;

@@ -320,6 +320,30 @@ TEST_F(MTEOGUI_ClimateTreeModelDatabase, SameFoldersOfBothDatabasesAndOddNames) 
 	EXPECT_EQ(m_model.rowCount(m_model.itemByName("Germany")), 3);
 }
 
+TEST_F(MTEOGUI_ClimateTreeModelDatabase, BuiltInDatabaseListsItsEpwStationsWithEveryQuantity) {
+	// the shipped database as the standard database: three EPW files in two continents, each with
+	// temperature, humidity, short- and long-wave radiation and driving rain
+	MTEOGUI::Settings s;
+	s.m_climateDBDir = QString(HYGRION_RESOURCES_DIR) + "/DB_climate";
+	s.m_userClimateDBDir = test::qs(m_tmp.file("does_not_exist"));
+	m_model.updateData(s);
+	QStringList top = rowNames();
+	top.sort();
+	EXPECT_EQ(top, (QStringList{"Europe", "North America"}));
+	EXPECT_EQ(rowNames(m_model.itemByName("Netherlands")), (QStringList{"station NLD_De_Bilt_2000"}));
+	QStringList usa = rowNames(m_model.itemByName("USA"));
+	usa.sort();
+	EXPECT_EQ(usa, (QStringList{"station USA_FL_Miami_2015", "station USA_IL_Chicago_OHare_2017"}));
+	for (const char * name : {"NLD_De_Bilt_2000", "USA_FL_Miami_2015", "USA_IL_Chicago_OHare_2017"}) {
+		const QModelIndex station = m_model.itemByName(name);
+		ASSERT_TRUE(station.isValid()) << name;
+		const QBitArray bits = m_model.data(station.siblingAtColumn(0), Qt::DecorationRole).toBitArray();
+		EXPECT_EQ(bits, QBitArray(5, true)) << name;
+		EXPECT_TRUE(m_model.stationFromIndex(station)->m_containsRain) << name;
+		EXPECT_TRUE(m_model.flags(station) & Qt::ItemIsSelectable) << name;
+	}
+}
+
 TEST(MTEOGUI_ClimateTreeModelDatabaseStatic, RelativeFolderPath) {
 	const struct {
 		const char *	base;

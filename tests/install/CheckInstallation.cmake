@@ -1,0 +1,63 @@
+# cmake -DBUILD=<build folder> -DPREFIX=<empty or missing folder> -DGUI=<ON|OFF> -P CheckInstallation.cmake
+# Installs the build into PREFIX and checks the installation (tests/install/CMakeLists.txt).
+file(REMOVE_RECURSE "${PREFIX}")
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${PREFIX}"
+                RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed:\n${out}\n${err}")
+endif()
+
+function(expect_files pattern minimum)
+  file(GLOB_RECURSE found LIST_DIRECTORIES false "${PREFIX}/${pattern}")
+  list(LENGTH found n)
+  if(n LESS ${minimum})
+    message(FATAL_ERROR "${n} files ${pattern} installed, expected at least ${minimum}")
+  endif()
+endfunction()
+
+set(programs HygrionSolver HygrionDiscretiser VornOutputConverter)
+if(GUI)
+  list(APPEND programs Hygrion6 HygrionSolverUI)
+  foreach(library QtVela Chartelle MTEOGUI qwt)
+    expect_files("lib/lib${library}.so" 1)
+  endforeach()
+  expect_files("resources/translations/Hygrion6_de.qm" 1)
+  expect_files("resources/templates/*.h6pp" 1)
+  expect_files("share/mime/packages/x-hygrion6.xml" 1)
+  file(READ "${PREFIX}/share/applications/hygrion6.desktop" desktop)
+  if(NOT desktop MATCHES "\nExec=${PREFIX}/bin/Hygrion6 %f\n")
+    message(FATAL_ERROR "The desktop entry does not start the installed program:\n${desktop}")
+  endif()
+endif()
+foreach(program IN LISTS programs)
+  if(NOT EXISTS "${PREFIX}/bin/${program}")
+    message(FATAL_ERROR "${program} is not installed in ${PREFIX}/bin")
+  endif()
+  # every library of the suite from the prefix, none missing
+  execute_process(COMMAND ldd "${PREFIX}/bin/${program}" OUTPUT_VARIABLE libraries RESULT_VARIABLE result)
+  if(NOT result EQUAL 0 OR libraries MATCHES "not found")
+    message(FATAL_ERROR "${program} lacks libraries:\n${libraries}")
+  endif()
+  foreach(library QtVela Chartelle MTEOGUI qwt)
+    if(libraries MATCHES "lib${library}[^ ]* => ([^ ]*)" AND NOT CMAKE_MATCH_1 MATCHES "^${PREFIX}/")
+      message(FATAL_ERROR "${program} takes lib${library} from ${CMAKE_MATCH_1}, not from ${PREFIX}/lib")
+    endif()
+  endforeach()
+endforeach()
+expect_files("resources/DB_materials/*.m6" 30)
+expect_files("resources/DB_climate/*.epw" 3)
+expect_files("resources/examples/*.h6p" 7)
+
+# the installed solver computes installed examples, on copies of their folders: the EN 15026 case
+# whole (under a second), the example wall over two days
+function(run_installed folder project days)
+  execute_process(COMMAND "${CMAKE_COMMAND}" "-DSOLVER=${PREFIX}/bin/HygrionSolver"
+                          "-DEXAMPLE=${PREFIX}/resources/examples/${folder}" "-DPROJECT=${project}" "-DDAYS=${days}"
+                          "-DWORK=${PREFIX}/run/${folder}" -P "${CMAKE_CURRENT_LIST_DIR}/../../examples/RunExample.cmake"
+                  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "The installed HygrionSolver failed on ${folder}:\n${out}\n${err}")
+  endif()
+endfunction()
+run_installed(Validation_EN15026_AnnexA EN15026_AnnexA.h6p "")
+run_installed(TwoLayerWall two_layer_wall.h6p 2)
