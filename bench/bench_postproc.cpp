@@ -2,18 +2,21 @@
 // wall of 50 elements: 20 output files of 87,600 rows (4 profiles of the 50 elements, 16 single
 // values), in the text form (the solver's default) and in the binary form. Prints the time to
 // list the set (session opened, every header read, the list filled), the time of each kind of
-// chart from the click on its file to the drawn chart (first look at a file, and again), and the
-// peak memory of the process. Best and median of five runs; every run opens the session afresh.
+// chart from the click on its file to the drawn chart (the file's rows not read before), and the
+// peak memory of the process. Best and median of five runs.
 //
 // Usage: bench_postproc [folder]   (the result sets are written below the folder, by default a
 //                                   temporary one that is removed at the end; runs offscreen
 //                                   unless QT_QPA_PLATFORM is set)
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +25,8 @@
 #include <QTemporaryDir>
 
 #include <KOR_Color.h>
+#include <KOR_MessageHandler.h>
+#include <KOR_MessageHandlerRegistry.h>
 #include <KOR_Path.h>
 
 #include <RESFILE_GeoFile.h>
@@ -32,7 +37,6 @@
 #include "PlotwiseMainWindow.h"
 #include "PlotwiseProfileView.h"
 
-#include "BenchTiming.h"
 
 namespace {
 
@@ -139,72 +143,91 @@ void draw(PlotwiseMainWindow & w) {
 	w.currentChart()->grab();
 }
 
+/*! Best and median of RUNS runs of 'action' after 'setup' (not timed) each, in ms. */
+void timeRuns(const char * what, const std::function<void()> & setup, const std::function<void()> & action) {
+	std::vector<double> ms;
+	for (int r = 0; r < RUNS; ++r) {
+		setup();
+		const auto start = std::chrono::steady_clock::now();
+		action();
+		ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+	}
+	std::sort(ms.begin(), ms.end());
+	std::printf("%-52s best %8.2f ms   median %8.2f ms\n", what, ms.front(), ms[ms.size() / 2]);
+}
+
 void runSet(const std::string & session, bool binary) {
 	const std::string results = QFileInfo(QString::fromStdString(session)).absolutePath().toStdString() + "/wall/results";
 	const char * const ext = binary ? ".h6b" : ".h6o";
 	std::printf("\n%s form (%s)\n", binary ? "binary" : "text", results.c_str());
 	const QString value = QString::fromStdString(results + "/value0" + ext);
 	const QString profile = QString::fromStdString(results + "/profile1" + ext);
+	auto valueFile = [&](int n) { return QString::fromStdString(results + "/value" + std::to_string(n) + ext); };
 
-	bench::printBestAndMedian("list 20 files (open the session)", RUNS, [&]() {
-		PlotwiseMainWindow w;
-		w.resize(1400, 900);
-		w.openSession(QString::fromStdString(session));
+	std::unique_ptr<PlotwiseMainWindow> fresh;
+	timeRuns("list 20 files (window, session, headers, list)", [&]() { fresh.reset(); }, [&]() {
+		fresh.reset(new PlotwiseMainWindow);
+		fresh->resize(1400, 900);
+		fresh->openSession(QString::fromStdString(session));
 		QApplication::processEvents();
 	});
+	fresh.reset();
 
-	PlotwiseMainWindow w;
-	w.resize(1400, 900);
-	w.show();
-	QApplication::processEvents();
-	w.openSession(QString::fromStdString(session));
-	bench::printBestAndMedian("time series of a value, first look", RUNS, [&]() {
-		w.reload();		// the rows are read again
-		w.selectFile(value);
-		w.setChartTab(PlotwiseMainWindow::TimeSeriesTab);
-		draw(w);
-		w.selectFile(QString());
+	// every click below is on a file not read yet: each run opens the session in a new window
+	std::unique_ptr<PlotwiseMainWindow> w;
+	auto open = [&](PlotwiseMainWindow::ChartTab tab) {
+		w.reset();
+		w.reset(new PlotwiseMainWindow);
+		w->resize(1400, 900);
+		w->show();
+		w->openSession(QString::fromStdString(session));
+		w->setChartTab(tab);
+		QApplication::processEvents();
+	};
+	timeRuns("click on a value: its time series", [&]() { open(PlotwiseMainWindow::TimeSeriesTab); }, [&]() {
+		w->selectFile(value);
+		draw(*w);
 	});
-	bench::printBestAndMedian("time series at a depth of a profile, first", RUNS, [&]() {
-		w.reload();
-		w.setChartTab(PlotwiseMainWindow::TimeSeriesTab);
-		w.selectFile(profile);
-		w.setPosition(10);
-		draw(w);
-		w.selectFile(QString());
+	// a click on a profile shows the profile; its time series tab then shows the outside surface
+	timeRuns("profile file, then its time series tab", [&]() { open(PlotwiseMainWindow::TimeSeriesTab); }, [&]() {
+		w->selectFile(profile);
+		w->setChartTab(PlotwiseMainWindow::TimeSeriesTab);
+		draw(*w);
 	});
-	bench::printBestAndMedian("profile at a time, first look", RUNS, [&]() {
-		w.reload();
-		w.setChartTab(PlotwiseMainWindow::ProfileTab);
-		w.selectFile(profile);
-		draw(w);
+	int depth = 0;
+	timeRuns("time series of the profile at another depth", [&]() { depth += 7; }, [&]() {
+		w->setPosition(static_cast<unsigned int>(depth));
+		draw(*w);
 	});
-	w.profileView()->setExtremesVisible(false);
-	bench::printBestAndMedian("profile with extremes over all times, first", RUNS, [&]() {
-		w.reload();
-		w.setChartTab(PlotwiseMainWindow::ProfileTab);
-		w.selectFile(profile);
-		w.profileView()->setExtremesVisible(true);
-		draw(w);
-		w.profileView()->setExtremesVisible(false);
+	timeRuns("click on a profile: the profile at a time", [&]() { open(PlotwiseMainWindow::ProfileTab); }, [&]() {
+		w->selectFile(profile);
+		draw(*w);
 	});
-	w.setChartTab(PlotwiseMainWindow::ProfileTab);
-	w.selectFile(profile);
+	timeRuns("click on a profile: with extremes over all times", [&]() {
+		open(PlotwiseMainWindow::ProfileTab);
+		w->profileView()->setExtremesVisible(true);
+	}, [&]() {
+		w->selectFile(profile);
+		draw(*w);
+	});
 	unsigned int index = 0;
-	bench::printBestAndMedian("profile, time slider moved by one day", RUNS, [&]() {
-		index += 24;
-		w.profileView()->setTimeIndex(index);
-		draw(w);
+	timeRuns("profile: time slider moved by one day", [&]() { index += 24; }, [&]() {
+		w->profileView()->setTimeIndex(index);
+		draw(*w);
 	});
-	bench::printBestAndMedian("four ticked files of 87,600 points drawn", RUNS, [&]() {
-		w.reload();
-		w.setChartTab(PlotwiseMainWindow::TimeSeriesTab);
-		for (int n = 0; n < 4; ++n)
-			w.setFileChecked(QString::fromStdString(results + "/value" + std::to_string(n) + ext), true);
-		draw(w);
-		for (int n = 0; n < 4; ++n)
-			w.setFileChecked(QString::fromStdString(results + "/value" + std::to_string(n) + ext), false);
+	timeRuns("tick of a 4th value file: 4 curves of 87,600 points", [&]() {
+		open(PlotwiseMainWindow::TimeSeriesTab);
+		for (int n = 0; n < 3; ++n)
+			w->setFileChecked(valueFile(n), true);
+	}, [&]() {
+		w->setFileChecked(valueFile(3), true);
+		draw(*w);
 	});
+	timeRuns("reload of the unchanged 20 files, 4 curves drawn", [&]() {}, [&]() {
+		w->reload();
+		draw(*w);
+	});
+	w.reset();
 	std::printf("peak memory of the process so far: %.0f MB\n", peakMemoryMB());
 }
 
@@ -217,6 +240,10 @@ int main(int argc, char ** argv) {
 	QTemporaryDir home;
 	qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path()));
 	QApplication app(argc, argv);
+	// the chart library's progress lines stay off the console
+	KOR::MessageHandler messages;
+	messages.setConsoleVerbosityLevel(1);
+	KOR::MessageHandlerRegistry::instance().setMessageHandler(&messages);
 	QTemporaryDir scratch;
 	const std::string root = argc > 1 ? std::string(argv[1]) : scratch.path().toStdString();
 	std::printf("result sets of 20 files x %zu rows (4 profiles of %u elements, 16 single values)\n", ROWS, ELEMENTS);

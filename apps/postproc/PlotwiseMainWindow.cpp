@@ -462,8 +462,10 @@ void PlotwiseMainWindow::onItemChanged(QTreeWidgetItem * item, int column) {
 	if (m_filling || column != 0 || item->data(0, ROLE_KIND).toInt() != FileItem)
 		return;
 	// a tick adds the file to the time series, which is then shown
-	updateTimeSeries();
+	m_timeSeriesStale = true;
 	setChartTab(TimeSeriesTab);
+	if (m_timeSeriesStale)
+		updateTimeSeries();
 }
 
 
@@ -522,6 +524,8 @@ CHL::Chart * PlotwiseMainWindow::currentChart() const {
 
 
 void PlotwiseMainWindow::onTabChanged(int) {
+	if (m_timeSeriesStale && chartTab() == TimeSeriesTab)
+		updateTimeSeries();
 	updateActions();
 }
 
@@ -595,6 +599,12 @@ void PlotwiseMainWindow::onTimeIndexChanged(unsigned int index) {
 
 
 void PlotwiseMainWindow::updateTimeSeries() {
+	// a time series of a long profile is read in a pass over the file: only for the chart shown
+	if (chartTab() != TimeSeriesTab) {
+		m_timeSeriesStale = true;
+		return;
+	}
+	m_timeSeriesStale = false;
 	std::vector<PlotwiseTimeSeriesView::Curve> curves;
 	for (int t = 0; t < m_list->topLevelItemCount(); ++t) {
 		QTreeWidgetItem * top = m_list->topLevelItem(t);

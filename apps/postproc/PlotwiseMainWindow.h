@@ -151,7 +151,9 @@ private:
 	QTreeWidgetItem * itemOf(const QString & path) const;
 	/*! Shows the current file in the charts. */
 	void showCurrent(bool chooseTab);
-	/*! Draws the time series of the ticked files (or of the current file when none is ticked). */
+	/*! Draws the time series of the ticked files (or of the current file when none is ticked)
+		while its tab is shown; otherwise it is drawn when the tab is shown next.
+	*/
 	void updateTimeSeries();
 	/*! Fills the position box for the current file. */
 	void updatePositionBox();
@@ -189,6 +191,8 @@ private:
 	QString								m_exportFolder;
 	/*! True while the list is filled (its signals change nothing then). */
 	bool								m_filling = false;
+	/*! True when the time series shows other curves than the list asks for. */
+	bool								m_timeSeriesStale = false;
 };
 
 #endif // PlotwiseMainWindowH

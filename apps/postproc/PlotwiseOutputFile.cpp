@@ -105,6 +105,9 @@ void PlotwiseOutputFile::readHeader(PlotwiseGeometryCache & geometries) {
 	if (m_stream.is_open())
 		m_stream.close();
 	m_headerRead = false;
+	const QFileInfo info(m_path);
+	m_headerSize = info.size();
+	m_headerModified = info.lastModified();
 	m_file.reset(new RESFILE::ResFile);
 	try {
 		m_file->read(osPath(m_path), true, nullptr);
@@ -129,6 +132,12 @@ void PlotwiseOutputFile::readHeader(PlotwiseGeometryCache & geometries) {
 	catch (std::exception & ex) {
 		fail(ex);
 	}
+}
+
+
+bool PlotwiseOutputFile::unchanged() const {
+	const QFileInfo info(m_path);
+	return m_headerSize >= 0 && info.exists() && info.size() == m_headerSize && info.lastModified() == m_headerModified;
 }
 
 

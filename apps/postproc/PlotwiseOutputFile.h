@@ -87,6 +87,10 @@ public:
 		positions; a failure makes the file Unreadable with the reason. Forgets data read before.
 	*/
 	void readHeader(PlotwiseGeometryCache & geometries);
+	/*! True when the header was read and the file has the size and modification time it had
+		then: nothing needs to be read again.
+	*/
+	bool unchanged() const;
 
 	/*! Reads the time points (not the values) unless they are read and the file has not
 		changed since (size and modification time); true when the file can be drawn. A failure
@@ -171,6 +175,9 @@ private:
 	bool								m_loaded = false;
 	/*! The note from the header (the geometry's remarks), kept when the data are read again. */
 	QString								m_headerNote;
+	/*! Size and modification time when the header was read. */
+	qint64								m_headerSize = -1;
+	QDateTime							m_headerModified;
 	/*! Size and modification time when the time points were read. */
 	qint64								m_loadedSize = -1;
 	QDateTime							m_loadedModified;

@@ -23,6 +23,7 @@
 
 #include "PlotwiseFormat.h"
 #include "PlotwiseOutputFile.h"
+#include "PlotwiseProfileModel.h"
 
 namespace {
 
@@ -63,7 +64,8 @@ PlotwiseProfileView::PlotwiseProfileView(QWidget * parent) :
 	m_note->setWordWrap(true);
 	m_note->setVisible(false);
 	m_chart = new CHL::Chart(this);
-	m_model = new CHL::LineSeriesContentModel(this);
+	m_model = new PlotwiseProfileModel(this);
+	m_model->setData(QVariant::fromValue(QPen(QColor("#707070"), 1)), ACM::ConstructionLinesPen);
 	m_chart->setModel(m_model);
 
 	QHBoxLayout * controls = new QHBoxLayout;
@@ -168,7 +170,9 @@ void PlotwiseProfileView::rebuild() {
 	m_model->setData(QString(), ACM::TitleText);
 	m_model->setData(true, ACM::CurveTrackerVisible);
 	m_timeLabel->clear();
+	m_model->setConstructionLines(nullptr);
 	if (m_file == nullptr) {
+		m_chart->updateConstructionLines();
 		m_chart->allowUpdateAndReplot();
 		return;
 	}
@@ -193,6 +197,7 @@ void PlotwiseProfileView::rebuild() {
 		QPen pen(PlotwiseFormat::curveColor(0));
 		pen.setWidth(2);
 		m_model->setSeriesData(QVariant::fromValue(pen), 0, LSM::SeriesPen);
+		const QColor limitColors[2] = { QColor("#2ca0e0"), QColor("#d62728") };
 		if (m_extremes->isChecked()) {
 			const std::vector<double> * minima = nullptr;
 			const std::vector<double> * maxima = nullptr;
@@ -204,8 +209,9 @@ void PlotwiseProfileView::rebuild() {
 				for (unsigned int p : m_order)
 					v.push_back((*limits[n])[p]);
 				m_model->addDataSet(x, unitVector(v, unit), titles[n]);
-				QPen limitPen(PlotwiseFormat::curveColor(0).darker(130));
+				QPen limitPen(limitColors[n]);
 				limitPen.setStyle(Qt::DashLine);
+				limitPen.setWidth(1);
 				m_model->setSeriesData(QVariant::fromValue(limitPen), n + 1, LSM::SeriesPen);
 			}
 		}
@@ -221,6 +227,24 @@ void PlotwiseProfileView::rebuild() {
 	m_model->setAxisData(quantity, ACM::AxisYLeft, CCM::AxisTitleText);
 	m_model->setAxisData(false, ACM::AxisYRight, CCM::AxisEnabled);
 	m_model->setData(f.m_name, ACM::TitleText);
+	// the lines of the construction across the profile's direction: those of the x-y plane
+	if (m_direction < 2 && f.m_geometry) {
+		std::unique_ptr<RESFILE::ConstructionLines2D> lines(new RESFILE::ConstructionLines2D(f.m_geometry->m_constructionLines));
+		if (m_direction == 1)
+			lines->swapLineDirection();
+		// only the lines that the profile crosses (in a 2D construction, those of its own row or column)
+		const double across = f.m_positions.front().m_coordinate[m_direction == 0 ? 1 : 0];
+		for (std::vector<RESFILE::ConstructionLine2D> * list : { &lines->m_verticalLines, &lines->m_verticalBoundaryLines }) {
+			std::vector<RESFILE::ConstructionLine2D> crossed;
+			for (const RESFILE::ConstructionLine2D & l : *list) {
+				if (std::min(l.start, l.end) <= across && across <= std::max(l.start, l.end))
+					crossed.push_back(l);
+			}
+			list->swap(crossed);
+		}
+		m_model->setConstructionLines(std::move(lines));
+	}
+	m_chart->updateConstructionLines();
 	showTime();
 	m_chart->allowUpdateAndReplot();
 }

@@ -12,14 +12,15 @@ class QSlider;
 
 namespace CHL {
 class Chart;
-class LineSeriesContentModel;
 }
 
 class PlotwiseOutputFile;
+class PlotwiseProfileModel;
 
 /*! The chart of a profile: the values of an output along one grid direction at one output
 	time, chosen with a time slider, and on request the smallest and largest value of every
-	position over all times.
+	position over all times; the material borders and surfaces of the construction along the
+	profile are drawn as vertical lines.
 */
 class PlotwiseProfileView : public QWidget {
 	Q_OBJECT
@@ -54,7 +55,7 @@ public:
 	QString note() const;
 
 	CHL::Chart *					chart() const { return m_chart; }
-	CHL::LineSeriesContentModel *	model() const { return m_model; }
+	PlotwiseProfileModel *			model() const { return m_model; }
 	QSlider *						timeSlider() const { return m_slider; }
 
 Q_SIGNALS:
@@ -77,7 +78,7 @@ private:
 	QCheckBox *						m_extremes;
 	QLabel *						m_note;
 	CHL::Chart *					m_chart;
-	CHL::LineSeriesContentModel *	m_model;
+	PlotwiseProfileModel *			m_model;
 	PlotwiseOutputFile *			m_file = nullptr;
 	/*! The grid direction of the profile (0 x, 1 y, 2 z). */
 	int								m_direction = 0;

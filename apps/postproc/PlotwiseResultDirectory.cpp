@@ -63,7 +63,9 @@ void PlotwiseResultDirectory::scan() {
 			file = std::move(it->second);
 		else
 			file.reset(new PlotwiseOutputFile(path));
-		file->readHeader(geometries);
+		// a file that has not changed keeps what was read of it
+		if (!file->unchanged())
+			file->readHeader(geometries);
 		m_files.push_back(std::move(file));
 	}
 	if (m_files.empty())

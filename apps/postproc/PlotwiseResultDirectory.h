@@ -22,9 +22,10 @@ public:
 	/*! The directory 'path' (absolute), shown as 'name'. */
 	PlotwiseResultDirectory(const QString & path, const QString & name, const QColor & color);
 
-	/*! Lists the output files anew and reads their headers again. Files listed before keep
-		their object (their data are to be read again); new files are added, vanished ones
-		removed.
+	/*! Lists the output files anew. Files listed before keep their object, and what was read
+		of them unless they have changed (size or modification time): the header of a changed
+		file is read again and its data are to be read again. New files are added, vanished
+		ones removed.
 	*/
 	void scan();
 

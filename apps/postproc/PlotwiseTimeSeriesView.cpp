@@ -164,6 +164,8 @@ void PlotwiseTimeSeriesView::rebuild() {
 			titles[axis] << quantity;
 		m_drawn.push_back(c);
 	}
+	if (m_curves.empty())
+		m_model->setData(tr("Tick output files in the list, or select one, to draw them over time."), ACM::TitleText);
 	m_model->setAxisData(titles[0].join(", "), ACM::AxisYLeft, CCM::AxisTitleText);
 	m_model->setAxisData(!titles[1].isEmpty(), ACM::AxisYRight, CCM::AxisEnabled);
 	m_model->setAxisData(titles[1].join(", "), ACM::AxisYRight, CCM::AxisTitleText);

@@ -15,18 +15,22 @@
 #include <QSlider>
 #include <QTime>
 
+#include <qwt_plot_marker.h>
+
 #include <KOR_Color.h>
 
 #include <RESFILE_ConstructionLines2D.h>
 
 #include <Chl_AbstractColorGridSeriesModel.h>
 #include <Chl_AbstractLineSeriesModel.h>
+#include <Chl_Chart.h>
 #include <Chl_ColorMap.h>
 #include <Chl_LineSeriesContentModel.h>
 
 #include "PlotwiseColorGridModel.h"
 #include "PlotwiseColorMapView.h"
 #include "PlotwiseOutputFile.h"
+#include "PlotwiseProfileModel.h"
 #include "PlotwiseProfileView.h"
 #include "PlotwiseResultDirectory.h"
 #include "PlotwiseSession.h"
@@ -146,6 +150,16 @@ TEST_F(PlotwiseChartsTest, ProfileEnvelopeIsTheSmallestAndLargestValueOverAllTim
 		EXPECT_LE(lo[p], data.m_rows[10][p]);
 		EXPECT_GE(hi[p], data.m_rows[10][p]);
 	}
+	// the surfaces of the wall and the border between masonry (200 mm) and plaster (50 mm), as the
+	// widths of the text geometry file (six digits) add up
+	std::vector<double> borders;
+	for (const QwtPlotMarker * line : view.chart()->verticalConstructionLines())
+		borders.push_back(line->xValue());
+	std::sort(borders.begin(), borders.end());
+	ASSERT_EQ(borders.size(), 3u);
+	EXPECT_DOUBLE_EQ(borders[0], 0.0);
+	EXPECT_NEAR(borders[1], 0.2, 1e-6);
+	EXPECT_NEAR(borders[2], 0.25, 1e-6);
 	// the time slider leaves the envelope as it is
 	view.setTimeIndex(90);
 	EXPECT_EQ(ys(*view.model(), 1), lo);

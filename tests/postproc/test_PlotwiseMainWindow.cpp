@@ -97,9 +97,11 @@ TEST_F(PlotwiseMainWindowTest, ShowsTheExampleRunAndSendsEachFileToItsChart) {
 	ASSERT_TRUE(w.selectFile(test::qs(run.result("RelativeHumidity.h6o"))));
 	EXPECT_EQ(w.chartTab(), W::ProfileTab);
 	EXPECT_EQ(w.profileView()->file(), w.currentFile());
-	// the time series shows the selected file at the position chosen
+	// the time series shows the selected file at the position chosen (read when its tab is shown)
 	EXPECT_EQ(w.positionBox()->count(), 47);
 	w.setPosition(45);
+	EXPECT_TRUE(w.timeSeriesView()->drawnCurves().empty());
+	w.setChartTab(W::TimeSeriesTab);
 	ASSERT_EQ(w.timeSeriesView()->drawnCurves().size(), 1u);
 	EXPECT_EQ(w.timeSeriesView()->drawnCurves()[0].m_position, 45u);
 	// a single value goes to the time series
@@ -211,6 +213,7 @@ TEST_F(PlotwiseMainWindowTest, DamagedFilesAreListedWithTheirReasonAndTheRestIsS
 	ASSERT_EQ(w.profileView()->file(), w.currentFile());
 	EXPECT_EQ(w.profileView()->timeSlider()->maximum(), 119);
 	ASSERT_TRUE(w.selectFile(test::qs(results + "/Foreign.h6b")));
+	w.setChartTab(W::TimeSeriesTab);
 	EXPECT_TRUE(w.timeSeriesView()->drawnCurves().empty());
 	ASSERT_TRUE(w.selectFile(test::qs(results + "/Moisture.h6o")));
 	EXPECT_EQ(w.timeSeriesView()->drawnCurves().size(), 1u);
