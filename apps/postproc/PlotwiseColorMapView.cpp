@@ -261,6 +261,15 @@ void PlotwiseColorMapView::rebuild() {
 	const int b = m_axes[1];
 	const unsigned int columns = f.m_indexMax[a] - f.m_indexMin[a] + 1;
 	const unsigned int rows = f.m_indexMax[b] - f.m_indexMin[b] + 1;
+	// a few values scattered over a huge grid would need a huge picture
+	if (static_cast<unsigned long long>(columns) * rows > MAX_CELLS) {
+		showNote(tr("The field spans %1 x %2 grid cells, more than a colour map shows (%3).")
+				 .arg(columns).arg(rows).arg(MAX_CELLS));
+		m_file = nullptr;
+		m_model->clearGrid();
+		m_chart->allowUpdateAndReplot();
+		return;
+	}
 	m_cells.assign(static_cast<std::size_t>(columns) * rows, -1);
 	for (std::size_t p = 0; p < f.m_positions.size(); ++p) {
 		const unsigned int * index = f.m_positions[p].m_index;

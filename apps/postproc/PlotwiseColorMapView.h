@@ -30,6 +30,9 @@ class PlotwiseOutputFile;
 class PlotwiseColorMapView : public QWidget {
 	Q_OBJECT
 public:
+	/*! The most grid cells a colour map shows (a field of 2000 x 2000 cells). */
+	static const unsigned int MAX_CELLS = 4000000;
+
 	explicit PlotwiseColorMapView(QWidget * parent = nullptr);
 	~PlotwiseColorMapView() override;
 

@@ -16751,6 +16751,10 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <translation>&apos;%1&apos; enthält noch keine Zeitpunkte.</translation>
     </message>
     <message>
+        <source>The field spans %1 x %2 grid cells, more than a colour map shows (%3).</source>
+        <translation>Das Feld überspannt %1 x %2 Gitterzellen, mehr als eine Farbkarte zeigt (%3).</translation>
+    </message>
+    <message>
         <source>Coordinate %1 [m]</source>
         <translation>Koordinate %1 [m]</translation>
     </message>
@@ -17106,6 +17110,10 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
     <message>
         <source>%1 (a third unit: the chart has two value axes)</source>
         <translation>%1 (eine dritte Einheit: das Diagramm hat zwei Werteachsen)</translation>
+    </message>
+    <message>
+        <source>Tick output files in the list, or select one, to draw them over time.</source>
+        <translation>Haken Sie Ausgabedateien in der Liste an, oder wählen Sie eine, um sie über der Zeit zu zeichnen.</translation>
     </message>
     <message>
         <source>Not drawn: %1</source>

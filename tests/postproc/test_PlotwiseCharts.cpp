@@ -459,3 +459,52 @@ TEST_F(PlotwiseChartsTest, ThreeDimensionalFieldIsShownSliceBySlice) {
 	view.setSlice(2, 99);
 	EXPECT_EQ(view.sliceIndex(), 3u);
 }
+
+
+TEST_F(PlotwiseChartsTest, AFewValuesOverAHugeGridAreRefusedWithANote) {
+	// two elements at opposite corners of a grid of 3000 x 3000 cells: 9 million cells
+	RESFILE::GeoFile geo;
+	RESFILE::GeoFile::Material m;
+	m.ID = 1;
+	m.name = "Concrete";
+	geo.m_materials.push_back(m);
+	geo.m_grid.xWidths.assign(3000, 0.01);
+	geo.m_grid.yWidths.assign(3000, 0.01);
+	geo.m_grid.zWidths = { 1 };
+	RESFILE::GeoFile::Element a;
+	a.n = 0;
+	RESFILE::GeoFile::Element b;
+	b.n = 1;
+	b.i = b.j = 2999;
+	geo.m_elements = { a, b };
+	geo.m_sides.resize(1);
+	geo.m_filename = KOR::Path(m_dir + "/sparse.g6b");
+	geo.write(nullptr);
+	RESFILE::ResFile out;
+	out.m_filename = KOR::Path(m_dir + "/sparse.h6b");
+	out.m_type = RESFILE::ResFile::FIELD;
+	out.m_geoFileName = KOR::Path("sparse.g6b");
+	out.m_quantity = "Temperature";
+	out.m_spaceType = RESFILE::ResFile::SPACE_SINGLE;
+	out.m_timeType = RESFILE::ResFile::TIME_NONE;
+	out.m_valueUnit = "C";
+	out.m_timeUnit = "h";
+	out.m_nums = { 0, 1 };
+	out.writeHeader();
+	const double row[2] = { 1, 2 };
+	out.appendData(0, row);
+	out.close();
+
+	PlotwiseGeometryCache geometries;
+	PlotwiseOutputFile f(test::qs(m_dir + "/sparse.h6b"));
+	f.readHeader(geometries);
+	ASSERT_EQ(f.m_kind, PlotwiseOutputFile::Field2D) << f.m_note.toStdString();
+	PlotwiseColorMapView view;
+	view.setFile(&f, 0, std::string());
+	EXPECT_EQ(view.file(), nullptr);
+	EXPECT_EQ(view.model()->seriesCount(), 0);
+	EXPECT_EQ(view.note().toStdString(), "The field spans 3000 x 3000 grid cells, more than a colour map shows (4000000).");
+	// its values still make time series
+	ASSERT_TRUE(f.loadData());
+	EXPECT_EQ(f.column(1), std::vector<double>{ 2 });
+}

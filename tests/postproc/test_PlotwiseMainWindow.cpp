@@ -178,6 +178,12 @@ TEST_F(PlotwiseMainWindowTest, SaysWhatIsMissingInTheWindow) {
 	EXPECT_EQ(w.message().toStdString(), "The session file cannot be read, so no results are shown.\nCannot read session "
 										 "file '" + m_dir + "/none.t4'.");
 
+	// a session whose directory element is misspelled names no directory
+	m_tmp.writeFile("misspelled.t4", "<Plotwise fileVersion=\"1.0\"><Directories><Directroy><Path>.</Path>"
+									 "</Directroy></Directories></Plotwise>");
+	EXPECT_TRUE(w.openSession(test::qs(m_dir + "/misspelled.t4")));
+	EXPECT_EQ(w.message().toStdString(), "The session names no result directory.");
+
 	// the command line: one session, a folder, or a message
 	PlotwiseApplication::openArguments(w, { "a.t4", "b.t4" });
 	EXPECT_EQ(w.message().toStdString(), "The program takes one argument, the session file (or a result directory); it "
