@@ -37,15 +37,6 @@ typedef CHL::AbstractColorGridSeriesModel CGM;
 
 const char * const AXES[3] = { "x", "y", "z" };
 
-KOR::Unit valueUnit(const PlotwiseOutputFile & f) {
-	try {
-		return KOR::Unit(f.m_valueUnit.toStdString());
-	}
-	catch (KOR::Exception &) {
-		return KOR::Unit("---");
-	}
-}
-
 } // namespace
 
 
@@ -282,7 +273,7 @@ void PlotwiseColorMapView::rebuild() {
 	std::unique_ptr<RESFILE::ConstructionLines2D> lines;
 	if (a == 0 && b == 1)
 		lines.reset(new RESFILE::ConstructionLines2D(f.m_geometry->m_constructionLines));
-	const KOR::Unit unit = valueUnit(f);
+	const KOR::Unit unit = PlotwiseFormat::valueUnit(f.m_valueUnit);
 	std::vector<double> x = borders(a, f.m_indexMin[a], f.m_indexMax[a]);
 	std::vector<double> y = borders(b, f.m_indexMin[b], f.m_indexMax[b]);
 	m_model->setGrid(x, y, KOR::Unit("m"), unit, std::move(lines));

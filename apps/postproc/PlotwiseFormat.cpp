@@ -79,6 +79,16 @@ CHL::ColorMap standardColorMap(bool moisture) {
 }
 
 
+KOR::Unit valueUnit(const QString & unitName) {
+	try {
+		return KOR::Unit(unitName.toStdString());
+	}
+	catch (KOR::Exception &) {
+		return KOR::Unit("---");
+	}
+}
+
+
 bool isMoistureUnit(const QString & unitName) {
 	try {
 		const KOR::Unit unit(unitName.toStdString());

@@ -7,6 +7,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <KOR_Unit.h>
+
 #include <Chl_ColorMap.h>
 
 /*! Texts, numbers and colours shared by the charts of the viewer. */
@@ -38,6 +40,11 @@ QColor curveColor(unsigned int n);
 	shows blue.
 */
 CHL::ColorMap standardColorMap(bool moisture);
+
+/*! The unit of the values of an output file; "---" (no unit) when the unit table does not
+	hold the name, so that the values can still be drawn.
+*/
+KOR::Unit valueUnit(const QString & unitName);
 
 /*! True when the unit's base unit is that of "%", "kg/m3" or "m3/m3" (moisture and humidity). */
 bool isMoistureUnit(const QString & unitName);

@@ -40,15 +40,6 @@ KOR::UnitVector unitVector(const std::vector<double> & values, const KOR::Unit &
 	return v;
 }
 
-KOR::Unit valueUnit(const PlotwiseOutputFile & f) {
-	try {
-		return KOR::Unit(f.m_valueUnit.toStdString());
-	}
-	catch (KOR::Exception &) {
-		return KOR::Unit("---");
-	}
-}
-
 } // namespace
 
 
@@ -189,7 +180,7 @@ void PlotwiseProfileView::rebuild() {
 	m_values.assign(m_order.size(), 0.0);
 
 	const KOR::Unit metre("m");
-	const KOR::Unit unit = valueUnit(f);
+	const KOR::Unit unit = PlotwiseFormat::valueUnit(f.m_valueUnit);
 	const KOR::UnitVector x = unitVector(m_coordinates, metre);
 	const QString quantity = QString("%1 [%2]").arg(f.m_quantity, f.m_valueUnit);
 	try {

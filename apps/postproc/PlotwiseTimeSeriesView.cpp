@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include <KOR_Exception.h>
+#include <KOR_StringUtils.h>
 #include <KOR_Unit.h>
 #include <KOR_UnitList.h>
 #include <KOR_UnitVector.h>
@@ -28,16 +29,6 @@ typedef CHL::AbstractCartesianChartModel CCM;
 typedef CHL::AbstractLineSeriesModel LSM;
 
 const char * const AXIS_UNITS[] = { "", "h", "d", "a" };
-
-/*! The unit of the values of a file, or "---" when the unit table does not hold it. */
-KOR::Unit valueUnit(const PlotwiseOutputFile & f) {
-	try {
-		return KOR::Unit(f.m_valueUnit.toStdString());
-	}
-	catch (KOR::Exception &) {
-		return KOR::Unit("---");
-	}
-}
 
 } // namespace
 
@@ -138,7 +129,7 @@ void PlotwiseTimeSeriesView::rebuild() {
 		x.m_unit = KOR::Unit("s");
 		x.m_data = f.timePoints();
 		KOR::UnitVector y;
-		y.m_unit = valueUnit(f);
+		y.m_unit = PlotwiseFormat::valueUnit(f.m_valueUnit);
 		try {
 			y.m_data = f.column(c.m_position);
 		}
@@ -146,7 +137,15 @@ void PlotwiseTimeSeriesView::rebuild() {
 			leftOut << tr("%1 (%2)").arg(name, QString::fromStdString(ex.what()));
 			continue;
 		}
-		const QString quantity = QString("%1 [%2]").arg(f.m_quantity, f.m_valueUnit);
+		// a table of reference values names each column itself, with its own unit in brackets
+		QString quantity = QString("%1 [%2]").arg(f.m_quantity, f.m_valueUnit);
+		if (c.m_position < f.m_referenceCaptions.size()) {
+			const QString & caption = f.m_referenceCaptions[c.m_position];
+			const KOR::Unit own = KOR::extract_unit(caption.toStdString());
+			if (own.id() != 0)
+				y.m_unit = own;
+			quantity = caption.contains('[') ? caption : QString("%1 [%2]").arg(caption, f.m_valueUnit);
+		}
 		try {
 			m_model->addDataSet(x, y, quantity + " - " + name);
 		}

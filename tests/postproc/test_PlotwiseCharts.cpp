@@ -508,3 +508,44 @@ TEST_F(PlotwiseChartsTest, AFewValuesOverAHugeGridAreRefusedWithANote) {
 	ASSERT_TRUE(f.loadData());
 	EXPECT_EQ(f.column(1), std::vector<double>{ 2 });
 }
+
+
+TEST_F(PlotwiseChartsTest, ValuesOfAUnitTheUnitTableDoesNotHoldAreStillDrawn) {
+	RESFILE::ResFile out;
+	out.m_filename = KOR::Path(m_dir + "/odd.h6o");
+	out.m_isBinary = false;
+	out.m_type = RESFILE::ResFile::REFERENCE;
+	out.m_quantity = "Mould index | Growth rate | Surface temperature [C]";
+	out.m_spaceType = RESFILE::ResFile::SPACE_SINGLE;
+	out.m_timeType = RESFILE::ResFile::TIME_NONE;
+	out.m_valueUnit = "VTT index";
+	out.m_timeUnit = "d";
+	out.m_startYear = 2021;
+	out.m_nums = { 0, 1, 2 };
+	out.writeHeader();
+	for (int d = 0; d < 4; ++d) {
+		const double row[3] = { 0.5 * d, 0.1, 20.0 - d };
+		out.appendData(86400.0 * d, row);
+	}
+	out.close();
+	PlotwiseGeometryCache geometries;
+	PlotwiseOutputFile f(test::qs(m_dir + "/odd.h6o"));
+	f.readHeader(geometries);
+	ASSERT_EQ(f.m_status, PlotwiseOutputFile::Readable) << f.m_note.toStdString();
+	EXPECT_EQ(f.positionCaption(0).toStdString(), "Mould index");
+	EXPECT_EQ(f.positionCaption(1).toStdString(), "Growth rate");
+	PlotwiseTimeSeriesView view;
+	view.setTimeAxis(PlotwiseTimeSeriesView::DaysAxis);
+	view.setCurves({ { &f, 0 } });
+	ASSERT_EQ(view.model()->seriesCount(), 1) << view.note().toStdString();
+	EXPECT_EQ(ys(*view.model(), 0), (std::vector<double>{ 0, 0.5, 1, 1.5 }));
+	EXPECT_EQ(xs(*view.model(), 0), (std::vector<double>{ 0, 1, 2, 3 }));
+	EXPECT_EQ(view.model()->axisData(CHL::AbstractChartModel::AxisYLeft, CHL::AbstractCartesianChartModel::AxisTitleText)
+			  .toString().toStdString(), "Mould index [VTT index]");
+	// a column with a unit of its own gets the axis of that unit
+	view.setCurves({ { &f, 0 }, { &f, 2 } });
+	ASSERT_EQ(view.model()->seriesCount(), 2) << view.note().toStdString();
+	EXPECT_FALSE(view.model()->seriesData(1, LSM::SeriesLeftAxis).toBool());
+	EXPECT_EQ(view.model()->axisData(CHL::AbstractChartModel::AxisYRight, CHL::AbstractCartesianChartModel::AxisTitleText)
+			  .toString().toStdString(), "Surface temperature [C]");
+}
