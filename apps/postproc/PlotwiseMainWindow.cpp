@@ -270,6 +270,7 @@ void PlotwiseMainWindow::showDirectories(const std::vector<PlotwiseSession::Resu
 void PlotwiseMainWindow::reload() {
 	if (m_source.isEmpty())
 		return;
+	QString sessionError;
 	if (!m_session.m_fileName.isEmpty()) {
 		// the session file may have been edited: the directories follow it
 		PlotwiseSession session;
@@ -277,8 +278,9 @@ void PlotwiseMainWindow::reload() {
 			session.read(m_session.m_fileName);
 			m_session = session;
 		}
-		catch (KOR::Exception &) {
-			// the directories read before stay
+		catch (KOR::Exception & ex) {
+			sessionError = tr("The session file cannot be read any more; its directories as read before are shown.\n%1")
+				.arg(QString::fromStdString(ex.what()));
 		}
 	}
 	// the charts let go of the files while they are listed again
@@ -307,6 +309,8 @@ void PlotwiseMainWindow::reload() {
 	}
 	m_directories.swap(kept);
 	fillList();
+	if (!sessionError.isEmpty())
+		setMessage(message().isEmpty() ? sessionError : message() + "\n" + sessionError);
 	if (QTreeWidgetItem * item = itemOf(current)) {
 		const QSignalBlocker block(m_list);
 		m_list->setCurrentItem(item);

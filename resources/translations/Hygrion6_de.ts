@@ -16880,6 +16880,12 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <translation>&apos;%1&apos; ist kein Verzeichnis.</translation>
     </message>
     <message>
+        <source>The session file cannot be read any more; its directories as read before are shown.
+%1</source>
+        <translation>Die Sitzungsdatei lässt sich nicht mehr lesen; ihre Verzeichnisse werden gezeigt, wie sie zuvor gelesen wurden.
+%1</translation>
+    </message>
+    <message>
         <source>Colour-map charts of the session</source>
         <translation>Farbkarten der Sitzung</translation>
     </message>

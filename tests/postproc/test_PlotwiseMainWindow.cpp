@@ -342,6 +342,13 @@ TEST_F(PlotwiseMainWindowTest, ReloadShowsRowsAndFilesTheSolverAddedMeanwhile) {
 	EXPECT_EQ(w.currentFile(), nullptr);
 	EXPECT_EQ(column(*w.fileList(), 0, W::ColumnFile).size(), 11u);
 	EXPECT_TRUE(w.timeSeriesView()->drawnCurves().empty());
+
+	// a session file damaged meanwhile: the directories as read before, and why
+	test::writeFile(session, "<Plotwise>");
+	w.reload();
+	EXPECT_EQ(column(*w.fileList(), 0, W::ColumnFile).size(), 11u);
+	EXPECT_EQ(w.message().toStdString().rfind("The session file cannot be read any more; its directories as read before "
+											  "are shown.\nError in ", 0), 0u) << w.message().toStdString();
 }
 
 
