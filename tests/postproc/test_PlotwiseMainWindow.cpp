@@ -15,10 +15,13 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLocale>
+#include <QSettings>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTranslator>
 #include <QTreeWidget>
+
+#include <QtVela_LanguageHandler.h>
 
 #include <Chl_Chart.h>
 #include <Chl_LineSeriesContentModel.h>
@@ -402,6 +405,18 @@ TEST_F(PlotwiseMainWindowTest, TheWindowSpeaksGermanWithTheSuitesTranslation) {
 		EXPECT_EQ(w.fileList()->headerItem()->text(W::ColumnQuantity).toStdString(), "Größe");
 	}
 	QCoreApplication::removeTranslator(&translator);
+}
+
+
+TEST(PlotwiseAppTest, SpeaksTheLanguageChosenInHygrion6) {
+	QSettings suite("KOR", "Hygrion 6.1");
+	suite.setValue("LangID", "de");
+	suite.sync();
+	EXPECT_EQ(PlotwiseApplication::languageId().toStdString(), "de");
+	suite.remove("LangID");
+	suite.sync();
+	// none chosen: that of the system locale
+	EXPECT_EQ(PlotwiseApplication::languageId(), QtVela::LanguageHandler::langIdForLocaleName(QLocale::system().name()));
 }
 
 
