@@ -14,10 +14,6 @@
 
 namespace {
 
-QString tr(const char * text) {
-	return QCoreApplication::translate("PlotwiseOutputFile", text);
-}
-
 KOR::Path osPath(const QString & path) {
 	return KOR::Path(QFile::encodeName(path).toStdString());
 }
@@ -47,7 +43,7 @@ const PlotwiseGeometryCache::Entry & PlotwiseGeometryCache::geometry(const QStri
 		return it->second;
 	Entry entry;
 	if (!QFileInfo(path).isFile()) {
-		entry.m_error = tr("The geometry file '%1' is missing.").arg(QFileInfo(path).fileName());
+		entry.m_error = PlotwiseOutputFile::tr("The geometry file '%1' is missing.").arg(QFileInfo(path).fileName());
 	}
 	else {
 		try {
@@ -58,7 +54,7 @@ const PlotwiseGeometryCache::Entry & PlotwiseGeometryCache::geometry(const QStri
 		catch (std::exception & ex) {
 			QString first;
 			messages(ex, first);
-			entry.m_error = tr("The geometry file '%1' cannot be read: %2").arg(QFileInfo(path).fileName(), first);
+			entry.m_error = PlotwiseOutputFile::tr("The geometry file '%1' cannot be read: %2").arg(QFileInfo(path).fileName(), first);
 		}
 	}
 	return m_entries.emplace(path, entry).first->second;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QString>
 
@@ -46,6 +47,7 @@ private:
 	read at all has the reason instead of data.
 */
 class PlotwiseOutputFile {
+	Q_DECLARE_TR_FUNCTIONS(PlotwiseOutputFile)
 public:
 	/*! What the viewer can do with the file. */
 	enum Status {

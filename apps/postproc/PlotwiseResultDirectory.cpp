@@ -2,18 +2,8 @@
 
 #include <map>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-
-namespace {
-
-QString tr(const char * text) {
-	return QCoreApplication::translate("PlotwiseResultDirectory", text);
-}
-
-} // namespace
-
 
 PlotwiseResultDirectory::PlotwiseResultDirectory(const QString & path, const QString & name, const QColor & color) :
 	m_path(path),

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QString>
 
 #include "PlotwiseOutputFile.h"
@@ -18,6 +19,7 @@
 	Nothing is written into the folder.
 */
 class PlotwiseResultDirectory {
+	Q_DECLARE_TR_FUNCTIONS(PlotwiseResultDirectory)
 public:
 	/*! The directory 'path' (absolute), shown as 'name'. */
 	PlotwiseResultDirectory(const QString & path, const QString & name, const QColor & color);
