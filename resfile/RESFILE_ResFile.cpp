@@ -44,6 +44,21 @@ KOR::Path nameForForm(const KOR::Path & path, bool binary) {
 	return base + (binary ? ".h6b" : ".h6o");
 }
 
+/*! Places 'in' at byte 'pos' for the next read. Rows fetched in file order lie a few bytes
+	apart (the time of the next record, a line end and the time of the next line): those are
+	skipped within the stream's buffer, where a seek would drop the buffer and read it again
+	for every row.
+*/
+void moveTo(std::istream & in, std::uint64_t pos) {
+	const std::streamoff here = in.tellg();
+	if (here >= 0 && static_cast<std::uint64_t>(here) <= pos && pos - static_cast<std::uint64_t>(here) <= 256) {
+		in.ignore(static_cast<std::streamsize>(pos - static_cast<std::uint64_t>(here)));
+		return;
+	}
+	in.clear();
+	in.seekg(static_cast<std::streamoff>(pos));
+}
+
 } // namespace
 
 
@@ -985,7 +1000,7 @@ void ResFile::loadRow(std::size_t i, std::vector<double> & row, std::istream * i
 		const std::uint64_t pos = m_sourceOffset + (record * (m_nValues + 1ull) + 1ull) * 8ull;
 		row.resize(m_nValues);
 		in->clear();
-		in->seekg(static_cast<std::streamoff>(pos));
+		moveTo(*in, pos);
 		in->read(reinterpret_cast<char *>(row.data()), static_cast<std::streamsize>(8ull * m_nValues));
 		if (!*in) {
 			row.clear();
@@ -1001,7 +1016,7 @@ void ResFile::loadRow(std::size_t i, std::vector<double> & row, std::istream * i
 		const TextPosition & p = m_sourceTexts[i];
 		std::string text(static_cast<std::size_t>(p.length), '\0');
 		in->clear();
-		in->seekg(static_cast<std::streamoff>(p.offset));
+		moveTo(*in, p.offset);
 		in->read(&text[0], static_cast<std::streamsize>(p.length));
 		if (!*in) {
 			row.clear();

@@ -280,6 +280,15 @@ public:
 	void readRowPositions(const KOR::Path & path, KOR::NotificationHandler * notify,
 						  IncompleteRow incompleteRow = SKIP_INCOMPLETE_ROW);
 
+	/*! True when the file 'path', whose header was read last (the sizes of that reading
+		count), ends inside a row (bytes behind the complete rows, for the text form other than
+		blanks and tabs); 'time' then receives the time of that row in the file's time unit
+		("2 h"), or "> 1 h" behind the last complete row when its own time was cut, or
+		"unknown" without a complete row. Throws KOR::Exception ("[ResFile::read]") when the
+		file cannot be read.
+	*/
+	bool endsInsideRow(const KOR::Path & path, std::string & time) const;
+
 	/*! Copies the m_nValues values of time point i into 'row' without keeping them in the
 		object: a held row is copied, any other is read from the file it came from through
 		'in'. The call opens 'in' on that file when it is not open; the caller keeps it open
@@ -471,12 +480,6 @@ private:
 		throw with 'functionId'.
 	*/
 	std::uint64_t completeRowsEnd(const KOR::Path & path, bool * lineEndFound, const char * functionId) const;
-	/*! True when the file read last ends inside a row (bytes behind the complete rows, for the
-		text form other than blanks and tabs); 'time' then receives the time of that row in the
-		file's time unit ("2 h"), or "> 1 h" behind the last complete row when its own time was
-		cut, or "unknown" without a complete row.
-	*/
-	bool endsInsideRow(const KOR::Path & path, std::string & time) const;
 	/*! Reads the time points of all data lines of the text file 'path' behind
 		m_dataSectionOffset and records where the values of each line lie. Lines end as for
 		KOR::FileReader; a last line without line end is ignored.

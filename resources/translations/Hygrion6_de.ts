@@ -16721,4 +16721,425 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <translation>Serielles/paralleles Dampftransportmodell</translation>
     </message>
 </context>
+<context>
+    <name>PlotwiseApplication</name>
+    <message>
+        <source>The program takes one argument, the session file (or a result directory); it was given: %1</source>
+        <translation>Das Programm erwartet ein Argument, die Sitzungsdatei (oder ein Ergebnisverzeichnis); übergeben wurde: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PlotwiseColorMapView</name>
+    <message>
+        <source>Slice across</source>
+        <translation>Schnitt quer zu</translation>
+    </message>
+    <message>
+        <source>index </source>
+        <translation>Index </translation>
+    </message>
+    <message>
+        <source>Colour range over all times</source>
+        <translation>Farbbereich über alle Zeiten</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Zeit:</translation>
+    </message>
+    <message>
+        <source>Select an output file of a 2D or 3D field.</source>
+        <translation>Wählen Sie die Ausgabedatei eines 2D- oder 3D-Feldes.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; holds no 2D or 3D field.</source>
+        <translation>&apos;%1&apos; enthält kein 2D- oder 3D-Feld.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; holds no time points yet.</source>
+        <translation>&apos;%1&apos; enthält noch keine Zeitpunkte.</translation>
+    </message>
+    <message>
+        <source>The field spans %1 x %2 grid cells, more than a colour map shows (%3).</source>
+        <translation>Das Feld überspannt %1 x %2 Gitterzellen, mehr als eine Farbkarte zeigt (%3).</translation>
+    </message>
+    <message>
+        <source>Coordinate %1 [m]</source>
+        <translation>Koordinate %1 [m]</translation>
+    </message>
+    <message>
+        <source>The session&apos;s chart of this file cannot be applied: %1</source>
+        <translation>Das Diagramm der Sitzung für diese Datei lässt sich nicht anwenden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PlotwiseMainWindow</name>
+    <message>
+        <source>Plotwise - results of Hygrion</source>
+        <translation>Plotwise - Ergebnisse von Hygrion</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Raum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Werte</translation>
+    </message>
+    <message>
+        <source>Chart</source>
+        <translation>Diagramm</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Time series</source>
+        <translation>Zeitverlauf</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Colour map</source>
+        <translation>Farbkarte</translation>
+    </message>
+    <message>
+        <source>Time series of the selected file at:</source>
+        <translation>Zeitverlauf der gewählten Datei an:</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Open session...</source>
+        <translation>Sitzung ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>Open result &amp;directory...</source>
+        <translation>Ergebnis&amp;verzeichnis öffnen...</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Neu laden</translation>
+    </message>
+    <message>
+        <source>Export chart as &amp;PNG...</source>
+        <translation>Diagramm als &amp;PNG exportieren...</translation>
+    </message>
+    <message>
+        <source>Export chart as &amp;SVG...</source>
+        <translation>Diagramm als &amp;SVG exportieren...</translation>
+    </message>
+    <message>
+        <source>Export chart data as &amp;CSV...</source>
+        <translation>Diagrammdaten als &amp;CSV exportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Über</translation>
+    </message>
+    <message>
+        <source>No session is open. Start the post-processing from Hygrion6, or open a session file (File &gt; Open session) or a result directory.</source>
+        <translation>Es ist keine Sitzung geöffnet. Starten Sie die Nachbearbeitung aus Hygrion6 oder öffnen Sie eine Sitzungsdatei (Datei &gt; Sitzung öffnen) oder ein Ergebnisverzeichnis.</translation>
+    </message>
+    <message>
+        <source>The session file cannot be read, so no results are shown.
+%1</source>
+        <translation>Die Sitzungsdatei lässt sich nicht lesen, daher werden keine Ergebnisse gezeigt.
+%1</translation>
+    </message>
+    <message>
+        <source>Plotwise - %1</source>
+        <translation>Plotwise - %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is no directory.</source>
+        <translation>&apos;%1&apos; ist kein Verzeichnis.</translation>
+    </message>
+    <message>
+        <source>The session file cannot be read any more; its directories as read before are shown.
+%1</source>
+        <translation>Die Sitzungsdatei lässt sich nicht mehr lesen; ihre Verzeichnisse werden gezeigt, wie sie zuvor gelesen wurden.
+%1</translation>
+    </message>
+    <message>
+        <source>Colour-map charts of the session</source>
+        <translation>Farbkarten der Sitzung</translation>
+    </message>
+    <message>
+        <source>The output file &apos;%1&apos; is not there.</source>
+        <translation>Die Ausgabedatei &apos;%1&apos; ist nicht vorhanden.</translation>
+    </message>
+    <message>
+        <source>The session names no result directory.</source>
+        <translation>Die Sitzung nennt kein Ergebnisverzeichnis.</translation>
+    </message>
+    <message>
+        <source>Charts are exported as PNG or SVG files (name ending in .png or .svg).</source>
+        <translation>Diagramme werden als PNG- oder SVG-Dateien exportiert (Name mit der Endung .png oder .svg).</translation>
+    </message>
+    <message>
+        <source>Nothing is written into a result directory: the solver clears it before its next run. Choose another folder.</source>
+        <translation>In ein Ergebnisverzeichnis wird nichts geschrieben: der Solver leert es vor seiner nächsten Rechnung. Wählen Sie einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; cannot be written.</source>
+        <translation>Die Datei &apos;%1&apos; lässt sich nicht schreiben.</translation>
+    </message>
+    <message>
+        <source>The chart shows no data.</source>
+        <translation>Das Diagramm zeigt keine Daten.</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; cannot be written: %2</source>
+        <translation>Die Datei &apos;%1&apos; lässt sich nicht schreiben: %2</translation>
+    </message>
+    <message>
+        <source>Export chart as PNG</source>
+        <translation>Diagramm als PNG exportieren</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message>
+        <source>Export chart as SVG</source>
+        <translation>Diagramm als SVG exportieren</translation>
+    </message>
+    <message>
+        <source>SVG drawings (*.svg)</source>
+        <translation>SVG-Zeichnungen (*.svg)</translation>
+    </message>
+    <message>
+        <source>Export chart data as CSV</source>
+        <translation>Diagrammdaten als CSV exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Open session</source>
+        <translation>Sitzung öffnen</translation>
+    </message>
+    <message>
+        <source>Plotwise session files (*.t4);;All files (*)</source>
+        <translation>Plotwise-Sitzungsdateien (*.t4);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Open result directory</source>
+        <translation>Ergebnisverzeichnis öffnen</translation>
+    </message>
+    <message>
+        <source>About Plotwise</source>
+        <translation>Über Plotwise</translation>
+    </message>
+    <message>
+        <source>Plotwise shows the results of Hygrion simulations: values over time, profiles and colour maps of the output files in a result directory. It only reads them.</source>
+        <translation>Plotwise zeigt die Ergebnisse von Hygrion-Simulationen: Werte über der Zeit, Profile und Farbkarten der Ausgabedateien eines Ergebnisverzeichnisses. Es liest sie nur.</translation>
+    </message>
+</context>
+<context>
+    <name>PlotwiseOutputFile</name>
+    <message>
+        <source>The geometry file &apos;%1&apos; is missing.</source>
+        <translation>Die Geometriedatei &apos;%1&apos; fehlt.</translation>
+    </message>
+    <message>
+        <source>The geometry file &apos;%1&apos; cannot be read: %2</source>
+        <translation>Die Geometriedatei &apos;%1&apos; lässt sich nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>The header is incomplete: it lacks the type, space type or time type (the file may be cut short).</source>
+        <translation>Der Dateikopf ist unvollständig: Typ, Raum- oder Zeittyp fehlen (die Datei ist womöglich abgeschnitten).</translation>
+    </message>
+    <message>
+        <source>The header names no values per time point (the file may be cut short).</source>
+        <translation>Der Dateikopf nennt keine Werte je Zeitpunkt (die Datei ist womöglich abgeschnitten).</translation>
+    </message>
+    <message>
+        <source>Only time series can be drawn.</source>
+        <translation>Nur Zeitverläufe lassen sich zeichnen.</translation>
+    </message>
+    <message>
+        <source>Number %1 lies outside the geometry file&apos;s table of %2 entries. Only time series can be drawn.</source>
+        <translation>Die Nummer %1 liegt außerhalb der Tabelle der Geometriedatei mit %2 Einträgen. Nur Zeitverläufe lassen sich zeichnen.</translation>
+    </message>
+    <message>
+        <source>The file ends inside the row at time %1; that row is left out (the solver may still be writing the file, or it was cut short).</source>
+        <translation>Die Datei endet innerhalb der Zeile zur Zeit %1; diese Zeile bleibt weg (der Solver schreibt die Datei womöglich noch, oder sie wurde abgeschnitten).</translation>
+    </message>
+    <message>
+        <source>The file was written anew with another header; reload the list.</source>
+        <translation>Die Datei wurde mit einem anderen Dateikopf neu geschrieben; laden Sie die Liste neu.</translation>
+    </message>
+    <message>
+        <source>Side %1 (%2)</source>
+        <translation>Seite %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Element %1 (%2)</source>
+        <translation>Element %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Value %1</source>
+        <translation>Wert %1</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>2D field</source>
+        <translation>2D-Feld</translation>
+    </message>
+    <message>
+        <source>3D field</source>
+        <translation>3D-Feld</translation>
+    </message>
+    <message>
+        <source>Time series</source>
+        <translation>Zeitverlauf</translation>
+    </message>
+</context>
+<context>
+    <name>PlotwiseProfileView</name>
+    <message>
+        <source>Minimum and maximum over all times</source>
+        <translation>Minimum und Maximum über alle Zeiten</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Zeit:</translation>
+    </message>
+    <message>
+        <source>Select an output file of a profile (values along one direction of the construction).</source>
+        <translation>Wählen Sie die Ausgabedatei eines Profils (Werte entlang einer Richtung der Konstruktion).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; holds no profile.</source>
+        <translation>&apos;%1&apos; enthält kein Profil.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; holds no time points yet.</source>
+        <translation>&apos;%1&apos; enthält noch keine Zeitpunkte.</translation>
+    </message>
+    <message>
+        <source>Minimum over all times</source>
+        <translation>Minimum über alle Zeiten</translation>
+    </message>
+    <message>
+        <source>Maximum over all times</source>
+        <translation>Maximum über alle Zeiten</translation>
+    </message>
+    <message>
+        <source>Coordinate %1 [m]</source>
+        <translation>Koordinate %1 [m]</translation>
+    </message>
+    <message>
+        <source>Minimum over all times [%1]</source>
+        <translation>Minimum über alle Zeiten [%1]</translation>
+    </message>
+    <message>
+        <source>Maximum over all times [%1]</source>
+        <translation>Maximum über alle Zeiten [%1]</translation>
+    </message>
+</context>
+<context>
+    <name>PlotwiseResultDirectory</name>
+    <message>
+        <source>The result directory &apos;%1&apos; does not exist: the project has not been computed yet, or its results were removed.</source>
+        <translation>Das Ergebnisverzeichnis &apos;%1&apos; existiert nicht: Das Projekt wurde noch nicht berechnet, oder seine Ergebnisse wurden entfernt.</translation>
+    </message>
+    <message>
+        <source>The result directory &apos;%1&apos; holds no folder &apos;results&apos; and no output files.</source>
+        <translation>Das Ergebnisverzeichnis &apos;%1&apos; enthält keinen Ordner &apos;results&apos; und keine Ausgabedateien.</translation>
+    </message>
+    <message>
+        <source>No output files in &apos;%1&apos;.</source>
+        <translation>Keine Ausgabedateien in &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>PlotwiseTimeSeriesView</name>
+    <message>
+        <source>Dates</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>Jahre</translation>
+    </message>
+    <message>
+        <source>Time axis:</source>
+        <translation>Zeitachse:</translation>
+    </message>
+    <message>
+        <source>%1 (no data)</source>
+        <translation>%1 (keine Daten)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 (a third unit: the chart has two value axes)</source>
+        <translation>%1 (eine dritte Einheit: das Diagramm hat zwei Werteachsen)</translation>
+    </message>
+    <message>
+        <source>Tick output files in the list, or select one, to draw them over time.</source>
+        <translation>Haken Sie Ausgabedateien in der Liste an, oder wählen Sie eine, um sie über der Zeit zu zeichnen.</translation>
+    </message>
+    <message>
+        <source>Not drawn: %1</source>
+        <translation>Nicht gezeichnet: %1</translation>
+    </message>
+    <message>
+        <source>Time [%1]</source>
+        <translation>Zeit [%1]</translation>
+    </message>
+    <message>
+        <source>Date (UTC)</source>
+        <translation>Datum (UTC)</translation>
+    </message>
+</context>
 </TS>

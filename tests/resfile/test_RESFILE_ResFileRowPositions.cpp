@@ -229,3 +229,49 @@ TEST_F(ResFileRowPositions, WritingFromARowSupplier) {
 		EXPECT_EQ(entries(), files);
 	}
 }
+
+
+// Rows fetched through one stream in any order, in both forms: in file order (the stream reads
+// on from where the last row ended), backwards, repeated, and with gaps shorter and longer than
+// a row, always the rows as written.
+TEST_F(ResFileRowPositions, RowsFetchedInAnyOrderThroughOneStream) {
+	const unsigned int values = 40;
+	const unsigned int count = 300;
+	Doubles times;
+	Rows rows;
+	for (unsigned int i = 0; i < count; ++i) {
+		times.push_back(3600.0 * i);
+		Doubles row;
+		for (unsigned int p = 0; p < values; ++p)
+			row.push_back(i + 0.125 * p);	// exact in the six digits of the text form
+		rows.push_back(row);
+	}
+	std::vector<unsigned int> order;
+	for (unsigned int i = 0; i < count; ++i)
+		order.push_back(i);
+	for (unsigned int i : { 299u, 0u, 0u, 1u, 3u, 2u, 150u, 151u, 153u, 10u, 298u, 299u, 5u })
+		order.push_back(i);
+	for (bool binary : { false, true }) {
+		SCOPED_TRACE(binary ? "binary" : "text");
+		RESFILE::ResFile out;
+		test::fieldHeader(out, KOR::Path(m_dir + (binary ? "/wide.h6b" : "/wide.h6o")), binary);
+		out.m_nums.clear();
+		for (unsigned int p = 0; p < values; ++p)
+			out.m_nums.push_back(p);
+		out.writeHeader();
+		for (unsigned int i = 0; i < count; ++i)
+			out.appendData(times[i], rows[i].data());
+		out.close();
+
+		RESFILE::ResFile rf;
+		rf.readRowPositions(out.m_filename, nullptr);
+		ASSERT_EQ(rf.m_timepoints, times);
+		std::ifstream in;
+		Doubles row;
+		for (unsigned int i : order) {
+			rf.fetchRow(i, row, in);
+			ASSERT_EQ(row, rows[i]) << "row " << i;
+		}
+		EXPECT_EQ(heldRows(rf), 0u);
+	}
+}

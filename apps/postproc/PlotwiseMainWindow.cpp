@@ -1,0 +1,877 @@
+#include "PlotwiseMainWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QSettings>
+#include <QSignalBlocker>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <KOR_Exception.h>
+#include <KOR_FileUtils.h>
+
+#include <Chl_Chart.h>
+#include <Chl_ExportDialog.h>
+
+#include "PlotwiseColorMapView.h"
+#include "PlotwiseOutputFile.h"
+#include "PlotwiseProfileView.h"
+#include "PlotwiseResultDirectory.h"
+#include "PlotwiseTimeSeriesView.h"
+
+namespace {
+
+/*! Item data: what a list entry stands for. */
+const int ROLE_KIND = Qt::UserRole;
+/*! Item data: the file path of a file entry, the mapper index of a mapper entry. */
+const int ROLE_VALUE = Qt::UserRole + 1;
+
+enum ItemKind {
+	DirectoryItem,
+	FileItem,
+	MapperGroupItem,
+	MapperItem
+};
+
+const char * const ORGANIZATION = "KOR";
+const char * const PROGRAM = "PlotwiseApp";
+
+/*! The keywords of the header as the file holds them. */
+QString typeText(RESFILE::ResFile::type_t t) {
+	switch (t) {
+		case RESFILE::ResFile::FIELD :		return "FIELD";
+		case RESFILE::ResFile::FLUX :		return "FLUX";
+		case RESFILE::ResFile::REFERENCE :	return "REFERENCE";
+		default :							return "?";
+	}
+}
+
+/*! True when 'path' is 'folder' or lies below it (both absolute, cleaned). */
+bool isInside(const QString & path, const QString & folder) {
+	if (folder.isEmpty())
+		return false;
+	const QString f = QDir::cleanPath(folder);
+	const QString p = QDir::cleanPath(path);
+	return p == f || p.startsWith(f.endsWith('/') ? f : f + "/");
+}
+
+/*! The path with links resolved as far as it exists (the rest appended). */
+QString canonical(const QString & path) {
+	QFileInfo info(path);
+	QStringList rest;
+	while (!info.exists() && !info.isRoot() && !info.fileName().isEmpty()) {
+		rest.prepend(info.fileName());
+		info = QFileInfo(info.absolutePath());
+	}
+	QString base = info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
+	for (const QString & part : rest)
+		base += "/" + part;
+	return QDir::cleanPath(base);
+}
+
+} // namespace
+
+
+PlotwiseMainWindow::PlotwiseMainWindow(QWidget * parent) :
+	QMainWindow(parent)
+{
+	setWindowTitle(tr("Plotwise - results of Hygrion"));
+
+	m_message = new QLabel(this);
+	m_message->setWordWrap(true);
+	m_message->setTextInteractionFlags(Qt::TextSelectableByMouse);
+	m_message->setStyleSheet("QLabel { background: #fff4d0; border: 1px solid #d0a040; padding: 6px; }");
+
+	m_list = new QTreeWidget(this);
+	m_list->setColumnCount(NumColumns);
+	m_list->setHeaderLabels({ tr("File"), tr("Quantity"), tr("Unit"), tr("Type"), tr("Space"), tr("Time"),
+							  tr("Values"), tr("Chart"), tr("Remark") });
+	m_list->setRootIsDecorated(true);
+	m_list->setUniformRowHeights(true);
+	m_list->setAlternatingRowColors(true);
+	m_list->header()->setStretchLastSection(true);
+
+	m_position = new QComboBox(this);
+	m_position->setMinimumContentsLength(30);
+	m_position->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+
+	m_tabs = new QTabWidget(this);
+	m_timeSeries = new PlotwiseTimeSeriesView(this);
+	m_profile = new PlotwiseProfileView(this);
+	m_colorMap = new PlotwiseColorMapView(this);
+	m_tabs->addTab(m_timeSeries, tr("Time series"));
+	m_tabs->addTab(m_profile, tr("Profile"));
+	m_tabs->addTab(m_colorMap, tr("Colour map"));
+
+	QWidget * top = new QWidget(this);
+	QVBoxLayout * topLayout = new QVBoxLayout(top);
+	topLayout->setContentsMargins(0, 0, 0, 0);
+	topLayout->addWidget(m_list, 1);
+	QHBoxLayout * positionRow = new QHBoxLayout;
+	QLabel * positionLabel = new QLabel(tr("Time series of the selected file at:"), top);
+	positionLabel->setBuddy(m_position);
+	positionRow->addWidget(positionLabel);
+	positionRow->addWidget(m_position, 1);
+	topLayout->addLayout(positionRow);
+
+	QSplitter * splitter = new QSplitter(Qt::Vertical, this);
+	splitter->addWidget(top);
+	splitter->addWidget(m_tabs);
+	splitter->setStretchFactor(0, 2);
+	splitter->setStretchFactor(1, 3);
+
+	QWidget * central = new QWidget(this);
+	QVBoxLayout * layout = new QVBoxLayout(central);
+	layout->addWidget(m_message);
+	layout->addWidget(splitter, 1);
+	setCentralWidget(central);
+
+	QMenu * fileMenu = menuBar()->addMenu(tr("&File"));
+	QAction * open = fileMenu->addAction(tr("&Open session..."), this, &PlotwiseMainWindow::onOpenSession);
+	open->setShortcut(QKeySequence::Open);
+	fileMenu->addAction(tr("Open result &directory..."), this, &PlotwiseMainWindow::onOpenDirectory);
+	m_reloadAction = fileMenu->addAction(tr("&Reload"), this, &PlotwiseMainWindow::reload);
+	m_reloadAction->setShortcut(QKeySequence::Refresh);
+	fileMenu->addSeparator();
+	m_exportPngAction = fileMenu->addAction(tr("Export chart as &PNG..."), this, &PlotwiseMainWindow::onExportPng);
+	m_exportSvgAction = fileMenu->addAction(tr("Export chart as &SVG..."), this, &PlotwiseMainWindow::onExportSvg);
+	m_exportCsvAction = fileMenu->addAction(tr("Export chart data as &CSV..."), this, &PlotwiseMainWindow::onExportCsv);
+	fileMenu->addSeparator();
+	QAction * quit = fileMenu->addAction(tr("&Quit"), this, &QWidget::close);
+	quit->setShortcut(QKeySequence::Quit);
+	QMenu * helpMenu = menuBar()->addMenu(tr("&Help"));
+	helpMenu->addAction(tr("&About"), this, &PlotwiseMainWindow::onAbout);
+
+	connect(m_list, &QTreeWidget::currentItemChanged, this, &PlotwiseMainWindow::onCurrentItemChanged);
+	connect(m_list, &QTreeWidget::itemChanged, this, &PlotwiseMainWindow::onItemChanged);
+	connect(m_position, qOverload<int>(&QComboBox::currentIndexChanged), this, &PlotwiseMainWindow::onPositionChanged);
+	connect(m_tabs, &QTabWidget::currentChanged, this, &PlotwiseMainWindow::onTabChanged);
+	connect(m_profile, &PlotwiseProfileView::timeIndexChanged, this, &PlotwiseMainWindow::onTimeIndexChanged);
+	connect(m_colorMap, &PlotwiseColorMapView::timeIndexChanged, this, &PlotwiseMainWindow::onTimeIndexChanged);
+
+	setMessage(tr("No session is open. Start the post-processing from Hygrion6, or open a session file (File > Open "
+				  "session) or a result directory."));
+	updatePositionBox();
+	updateActions();
+
+	const QSettings settings(ORGANIZATION, PROGRAM);
+	if (!restoreGeometry(settings.value("WindowGeometry").toByteArray()))
+		resize(1400, 900);
+}
+
+
+PlotwiseMainWindow::~PlotwiseMainWindow() {
+	// the charts look at the files: they go first
+	m_timeSeries->setCurves({});
+	m_profile->setFile(nullptr, 0);
+	m_colorMap->setFile(nullptr, 0, std::string());
+}
+
+
+void PlotwiseMainWindow::closeEvent(QCloseEvent * event) {
+	storeChoices();
+	QSettings settings(ORGANIZATION, PROGRAM);
+	settings.setValue("WindowGeometry", saveGeometry());
+	event->accept();
+}
+
+
+void PlotwiseMainWindow::setMessage(const QString & text) {
+	m_message->setText(text);
+	m_message->setVisible(!text.isEmpty());
+}
+
+
+QString PlotwiseMainWindow::message() const {
+	return m_message->text();
+}
+
+
+bool PlotwiseMainWindow::openSession(const QString & fileName) {
+	storeChoices();
+	PlotwiseSession session;
+	QString error;
+	try {
+		session.read(fileName);
+	}
+	catch (KOR::Exception & ex) {
+		error = QString::fromStdString(ex.what());
+	}
+	m_session = PlotwiseSession();
+	m_source.clear();
+	if (!error.isEmpty()) {
+		showDirectories({});
+		setWindowTitle(tr("Plotwise - results of Hygrion"));
+		setMessage(tr("The session file cannot be read, so no results are shown.\n%1").arg(error));
+		return false;
+	}
+	m_session = session;
+	m_source = m_session.m_fileName;
+	setWindowTitle(tr("Plotwise - %1").arg(QDir::toNativeSeparators(m_source)));
+	showDirectories(m_session.m_directories);
+	restoreChoices();
+	return true;
+}
+
+
+bool PlotwiseMainWindow::openDirectory(const QString & path) {
+	storeChoices();
+	m_session = PlotwiseSession();
+	m_source.clear();
+	const QFileInfo info(path);
+	if (!info.isDir()) {
+		showDirectories({});
+		setMessage(tr("'%1' is no directory.").arg(QDir::toNativeSeparators(path)));
+		return false;
+	}
+	m_source = info.absoluteFilePath();
+	setWindowTitle(tr("Plotwise - %1").arg(QDir::toNativeSeparators(m_source)));
+	showDirectories({ { m_source, info.fileName(), QColor() } });
+	restoreChoices();
+	return true;
+}
+
+
+void PlotwiseMainWindow::showDirectories(const std::vector<PlotwiseSession::ResultDirectory> & directories) {
+	m_timeSeries->setCurves({});
+	m_profile->setFile(nullptr, 0);
+	m_colorMap->setFile(nullptr, 0, std::string());
+	m_current = nullptr;
+	m_positions.clear();
+	m_timeIndexes.clear();
+	{
+		const QSignalBlocker block(m_list);
+		m_list->clear();
+	}
+	m_directories.clear();
+	for (const PlotwiseSession::ResultDirectory & d : directories) {
+		m_directories.emplace_back(new PlotwiseResultDirectory(d.m_path, d.m_name, d.m_color));
+		m_directories.back()->scan();
+	}
+	fillList();
+	showCurrent(true);
+}
+
+
+void PlotwiseMainWindow::reload() {
+	if (m_source.isEmpty())
+		return;
+	QString sessionError;
+	if (!m_session.m_fileName.isEmpty()) {
+		// the session file may have been edited: the directories follow it
+		PlotwiseSession session;
+		try {
+			session.read(m_session.m_fileName);
+			m_session = session;
+		}
+		catch (KOR::Exception & ex) {
+			sessionError = tr("The session file cannot be read any more; its directories as read before are shown.\n%1")
+				.arg(QString::fromStdString(ex.what()));
+		}
+	}
+	// the charts let go of the files while they are listed again
+	const QString current = m_current == nullptr ? QString() : m_current->m_path;
+	m_timeSeries->setCurves({});
+	m_profile->setFile(nullptr, 0);
+	m_colorMap->setFile(nullptr, 0, std::string());
+	m_current = nullptr;
+	const std::vector<PlotwiseSession::ResultDirectory> directories = m_session.m_fileName.isEmpty()
+		? std::vector<PlotwiseSession::ResultDirectory>{ { m_source, QFileInfo(m_source).fileName(), QColor() } }
+		: m_session.m_directories;
+	// directories that are still named keep their files
+	std::vector<std::unique_ptr<PlotwiseResultDirectory> > kept;
+	for (const PlotwiseSession::ResultDirectory & d : directories) {
+		std::unique_ptr<PlotwiseResultDirectory> dir;
+		for (std::unique_ptr<PlotwiseResultDirectory> & old : m_directories) {
+			if (old && old->m_path == d.m_path) {
+				dir = std::move(old);
+				break;
+			}
+		}
+		if (!dir)
+			dir.reset(new PlotwiseResultDirectory(d.m_path, d.m_name, d.m_color));
+		dir->scan();
+		kept.push_back(std::move(dir));
+	}
+	m_directories.swap(kept);
+	fillList();
+	if (!sessionError.isEmpty())
+		setMessage(message().isEmpty() ? sessionError : message() + "\n" + sessionError);
+	if (QTreeWidgetItem * item = itemOf(current)) {
+		const QSignalBlocker block(m_list);
+		m_list->setCurrentItem(item);
+		m_current = file(current);
+	}
+	showCurrent(false);
+}
+
+
+PlotwiseOutputFile * PlotwiseMainWindow::file(const QString & path) const {
+	for (const std::unique_ptr<PlotwiseResultDirectory> & d : m_directories) {
+		if (PlotwiseOutputFile * f = d->file(path))
+			return f;
+	}
+	return nullptr;
+}
+
+
+QTreeWidgetItem * PlotwiseMainWindow::itemOf(const QString & path) const {
+	if (path.isEmpty())
+		return nullptr;
+	for (int t = 0; t < m_list->topLevelItemCount(); ++t) {
+		QTreeWidgetItem * top = m_list->topLevelItem(t);
+		for (int c = 0; c < top->childCount(); ++c) {
+			QTreeWidgetItem * item = top->child(c);
+			if (item->data(0, ROLE_KIND).toInt() == FileItem && item->data(0, ROLE_VALUE).toString() == path)
+				return item;
+		}
+	}
+	return nullptr;
+}
+
+
+void PlotwiseMainWindow::fillList() {
+	// the ticks survive a new listing
+	QStringList checked;
+	for (int t = 0; t < m_list->topLevelItemCount(); ++t) {
+		QTreeWidgetItem * top = m_list->topLevelItem(t);
+		for (int c = 0; c < top->childCount(); ++c) {
+			if (top->child(c)->checkState(0) == Qt::Checked)
+				checked << top->child(c)->data(0, ROLE_VALUE).toString();
+		}
+	}
+
+	m_filling = true;
+	const QSignalBlocker block(m_list);
+	m_list->clear();
+	QStringList messages;
+	for (const std::unique_ptr<PlotwiseResultDirectory> & d : m_directories) {
+		QTreeWidgetItem * top = new QTreeWidgetItem(m_list);
+		top->setText(ColumnFile, d->m_name);
+		top->setData(0, ROLE_KIND, DirectoryItem);
+		top->setToolTip(ColumnFile, QDir::toNativeSeparators(d->m_outputFolder.isEmpty() ? d->m_path : d->m_outputFolder));
+		top->setFlags(Qt::ItemIsEnabled);
+		if (d->m_color.isValid())
+			top->setForeground(ColumnFile, d->m_color);
+		QFont font = top->font(ColumnFile);
+		font.setBold(true);
+		top->setFont(ColumnFile, font);
+		if (!d->m_note.isEmpty()) {
+			top->setText(ColumnNote, d->m_note);
+			top->setToolTip(ColumnNote, d->m_note);
+			messages << d->m_note;
+		}
+		for (const std::unique_ptr<PlotwiseOutputFile> & fileEntry : d->m_files) {
+			const PlotwiseOutputFile & f = *fileEntry;
+			QTreeWidgetItem * item = new QTreeWidgetItem(top);
+			item->setData(0, ROLE_KIND, FileItem);
+			item->setData(0, ROLE_VALUE, f.m_path);
+			item->setText(ColumnFile, f.m_name);
+			item->setToolTip(ColumnFile, QDir::toNativeSeparators(f.m_path));
+			if (f.m_status != PlotwiseOutputFile::Unreadable) {
+				item->setText(ColumnQuantity, f.m_quantity);
+				item->setToolTip(ColumnQuantity, f.m_quantityKeyword);
+				item->setText(ColumnUnit, f.m_valueUnit);
+				item->setText(ColumnType, typeText(f.m_type));
+				item->setText(ColumnSpace, QString::fromStdString(RESFILE::ResFile::spaceType2string(f.m_spaceType)));
+				item->setText(ColumnTime, QString::fromStdString(RESFILE::ResFile::timeType2string(f.m_timeType)));
+				item->setText(ColumnValues, QString::number(f.m_valueCount));
+				item->setText(ColumnKind, f.kindText());
+				item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+				item->setCheckState(0, checked.contains(f.m_path) ? Qt::Checked : Qt::Unchecked);
+			}
+			else {
+				// listed with the reason, not drawn
+				item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+				item->setForeground(ColumnFile, QColor("#a00000"));
+				item->setForeground(ColumnNote, QColor("#a00000"));
+			}
+			item->setText(ColumnNote, f.m_note.section('\n', 0, 0));
+			item->setToolTip(ColumnNote, f.m_details);
+		}
+		top->setExpanded(true);
+	}
+
+	if (!m_session.m_mappers.empty()) {
+		QTreeWidgetItem * group = new QTreeWidgetItem(m_list);
+		group->setText(ColumnFile, tr("Colour-map charts of the session"));
+		group->setData(0, ROLE_KIND, MapperGroupItem);
+		group->setFlags(Qt::ItemIsEnabled);
+		QFont font = group->font(ColumnFile);
+		font.setBold(true);
+		group->setFont(ColumnFile, font);
+		for (std::size_t m = 0; m < m_session.m_mappers.size(); ++m) {
+			const PlotwiseSession::Mapper & mapper = m_session.m_mappers[m];
+			QTreeWidgetItem * item = new QTreeWidgetItem(group);
+			item->setData(0, ROLE_KIND, MapperItem);
+			item->setData(0, ROLE_VALUE, static_cast<int>(m));
+			item->setText(ColumnFile, mapper.m_name);
+			item->setText(ColumnQuantity, mapper.m_quantity);
+			item->setText(ColumnKind, tr("Colour map"));
+			item->setToolTip(ColumnFile, QDir::toNativeSeparators(mapper.m_outputFile));
+			const PlotwiseOutputFile * f = file(mapper.m_outputFile);
+			if (f == nullptr)
+				item->setText(ColumnNote, tr("The output file '%1' is not there.").arg(QFileInfo(mapper.m_outputFile).fileName()));
+			else if (f->m_status == PlotwiseOutputFile::Unreadable)
+				item->setText(ColumnNote, f->m_note.section('\n', 0, 0));
+			item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+		}
+		group->setExpanded(true);
+	}
+	for (int c = 0; c < ColumnNote; ++c)
+		m_list->resizeColumnToContents(c);
+	m_filling = false;
+
+	if (m_directories.empty() && m_source.isEmpty())
+		return;
+	if (m_directories.empty())
+		messages << tr("The session names no result directory.");
+	setMessage(messages.join("\n"));
+	updateActions();
+}
+
+
+void PlotwiseMainWindow::onCurrentItemChanged(QTreeWidgetItem * current) {
+	if (m_filling)
+		return;
+	if (current != nullptr && current->data(0, ROLE_KIND).toInt() == MapperItem) {
+		showMapper(static_cast<unsigned int>(current->data(0, ROLE_VALUE).toInt()));
+		return;
+	}
+	PlotwiseOutputFile * f = nullptr;
+	if (current != nullptr && current->data(0, ROLE_KIND).toInt() == FileItem)
+		f = file(current->data(0, ROLE_VALUE).toString());
+	if (f == m_current)
+		return;
+	m_current = f;
+	showCurrent(true);
+}
+
+
+void PlotwiseMainWindow::onItemChanged(QTreeWidgetItem * item, int column) {
+	if (m_filling || column != 0 || item->data(0, ROLE_KIND).toInt() != FileItem)
+		return;
+	// a tick adds the file to the time series, which is then shown
+	m_timeSeriesStale = true;
+	setChartTab(TimeSeriesTab);
+	if (m_timeSeriesStale)
+		updateTimeSeries();
+}
+
+
+bool PlotwiseMainWindow::selectFile(const QString & path) {
+	QTreeWidgetItem * item = itemOf(path);
+	if (item == nullptr)
+		return false;
+	m_list->setCurrentItem(item);
+	return true;
+}
+
+
+bool PlotwiseMainWindow::setFileChecked(const QString & path, bool checked) {
+	QTreeWidgetItem * item = itemOf(path);
+	if (item == nullptr || !(item->flags() & Qt::ItemIsUserCheckable))
+		return false;
+	item->setCheckState(0, checked ? Qt::Checked : Qt::Unchecked);
+	return true;
+}
+
+
+bool PlotwiseMainWindow::showMapper(unsigned int index) {
+	if (index >= m_session.m_mappers.size())
+		return false;
+	const PlotwiseSession::Mapper & mapper = m_session.m_mappers[index];
+	PlotwiseOutputFile * f = file(mapper.m_outputFile);
+	if (f == nullptr) {
+		m_colorMap->setFile(nullptr, 0, std::string());
+		setChartTab(ColorMapTab);
+		return false;
+	}
+	m_current = f;
+	setChartTab(ColorMapTab);
+	showCurrent(false);
+	return true;
+}
+
+
+void PlotwiseMainWindow::setChartTab(ChartTab tab) {
+	m_tabs->setCurrentIndex(static_cast<int>(tab));
+}
+
+
+PlotwiseMainWindow::ChartTab PlotwiseMainWindow::chartTab() const {
+	return static_cast<ChartTab>(m_tabs->currentIndex());
+}
+
+
+CHL::Chart * PlotwiseMainWindow::currentChart() const {
+	switch (chartTab()) {
+		case ProfileTab :	return m_profile->chart();
+		case ColorMapTab :	return m_colorMap->chart();
+		default :			return m_timeSeries->chart();
+	}
+}
+
+
+void PlotwiseMainWindow::onTabChanged(int) {
+	if (m_timeSeriesStale && chartTab() == TimeSeriesTab)
+		updateTimeSeries();
+	updateActions();
+}
+
+
+void PlotwiseMainWindow::showCurrent(bool chooseTab) {
+	PlotwiseOutputFile * f = m_current;
+	if (f != nullptr && f->m_status != PlotwiseOutputFile::Unreadable)
+		f->loadData();
+	if (f != nullptr && f->m_status == PlotwiseOutputFile::Unreadable) {
+		// the list says why; so does the chart
+		if (QTreeWidgetItem * item = itemOf(f->m_path)) {
+			item->setText(ColumnNote, f->m_note.section('\n', 0, 0));
+			item->setToolTip(ColumnNote, f->m_details);
+		}
+	}
+	const unsigned int timeIndex = f == nullptr ? 0 : (m_timeIndexes.count(f->m_path) > 0 ? m_timeIndexes[f->m_path] : 0);
+	std::string chartModel;
+	if (f != nullptr) {
+		for (const PlotwiseSession::Mapper & m : m_session.m_mappers) {
+			if (m.m_outputFile == f->m_path) {
+				chartModel = m.m_chartModel;
+				break;
+			}
+		}
+	}
+	const bool profile = f != nullptr && f->m_kind == PlotwiseOutputFile::Profile;
+	const bool field = f != nullptr && (f->m_kind == PlotwiseOutputFile::Field2D || f->m_kind == PlotwiseOutputFile::Field3D);
+	m_profile->setFile(profile ? f : nullptr, timeIndex);
+	m_colorMap->setFile(field ? f : nullptr, timeIndex, chartModel);
+	if (f != nullptr && chooseTab && f->m_status != PlotwiseOutputFile::Unreadable)
+		setChartTab(profile ? ProfileTab : (field ? ColorMapTab : TimeSeriesTab));
+	updatePositionBox();
+	updateTimeSeries();
+	updateActions();
+}
+
+
+void PlotwiseMainWindow::updatePositionBox() {
+	const QSignalBlocker block(m_position);
+	m_position->clear();
+	PlotwiseOutputFile * f = m_current;
+	if (f == nullptr || f->m_status == PlotwiseOutputFile::Unreadable || f->m_valueCount == 0) {
+		m_position->setEnabled(false);
+		return;
+	}
+	QStringList captions;
+	captions.reserve(static_cast<int>(f->m_valueCount));
+	for (unsigned int p = 0; p < f->m_valueCount; ++p)
+		captions << f->positionCaption(p);
+	m_position->addItems(captions);
+	const unsigned int position = m_positions.count(f->m_path) > 0 ? m_positions[f->m_path] : 0;
+	m_position->setCurrentIndex(static_cast<int>(std::min(position, f->m_valueCount - 1)));
+	m_position->setEnabled(f->m_valueCount > 1);
+}
+
+
+void PlotwiseMainWindow::setPosition(unsigned int position) {
+	m_position->setCurrentIndex(static_cast<int>(position));
+}
+
+
+void PlotwiseMainWindow::onPositionChanged(int index) {
+	if (m_current == nullptr || index < 0)
+		return;
+	m_positions[m_current->m_path] = static_cast<unsigned int>(index);
+	updateTimeSeries();
+}
+
+
+void PlotwiseMainWindow::onTimeIndexChanged(unsigned int index) {
+	if (m_current != nullptr)
+		m_timeIndexes[m_current->m_path] = index;
+}
+
+
+void PlotwiseMainWindow::updateTimeSeries() {
+	// a time series of a long profile is read in a pass over the file: only for the chart shown
+	if (chartTab() != TimeSeriesTab) {
+		m_timeSeriesStale = true;
+		return;
+	}
+	m_timeSeriesStale = false;
+	std::vector<PlotwiseTimeSeriesView::Curve> curves;
+	for (int t = 0; t < m_list->topLevelItemCount(); ++t) {
+		QTreeWidgetItem * top = m_list->topLevelItem(t);
+		for (int c = 0; c < top->childCount(); ++c) {
+			QTreeWidgetItem * item = top->child(c);
+			if (item->data(0, ROLE_KIND).toInt() != FileItem || item->checkState(0) != Qt::Checked)
+				continue;
+			PlotwiseOutputFile * f = file(item->data(0, ROLE_VALUE).toString());
+			if (f == nullptr)
+				continue;
+			PlotwiseTimeSeriesView::Curve curve;
+			curve.m_file = f;
+			curve.m_position = m_positions.count(f->m_path) > 0 ? m_positions[f->m_path] : 0;
+			curves.push_back(curve);
+		}
+	}
+	// nothing ticked: the file selected
+	if (curves.empty() && m_current != nullptr && m_current->m_status != PlotwiseOutputFile::Unreadable) {
+		PlotwiseTimeSeriesView::Curve curve;
+		curve.m_file = m_current;
+		curve.m_position = m_positions.count(m_current->m_path) > 0 ? m_positions[m_current->m_path] : 0;
+		curves.push_back(curve);
+	}
+	m_timeSeries->setCurves(curves);
+	// a file found unreadable while drawing shows why in the list
+	for (const PlotwiseTimeSeriesView::Curve & c : curves) {
+		if (c.m_file->m_status != PlotwiseOutputFile::Unreadable)
+			continue;
+		if (QTreeWidgetItem * item = itemOf(c.m_file->m_path)) {
+			const QSignalBlocker block(m_list);
+			item->setText(ColumnNote, c.m_file->m_note.section('\n', 0, 0));
+			item->setToolTip(ColumnNote, c.m_file->m_details);
+		}
+	}
+}
+
+
+void PlotwiseMainWindow::updateActions() {
+	m_reloadAction->setEnabled(!m_source.isEmpty());
+	bool data = false;
+	switch (chartTab()) {
+		case ProfileTab :	data = m_profile->file() != nullptr; break;
+		case ColorMapTab :	data = m_colorMap->file() != nullptr; break;
+		default :			data = !m_timeSeries->drawnCurves().empty(); break;
+	}
+	m_exportPngAction->setEnabled(data);
+	m_exportSvgAction->setEnabled(data);
+	m_exportCsvAction->setEnabled(data);
+}
+
+
+bool PlotwiseMainWindow::insideResultDirectory(const QString & path) const {
+	const QString target = canonical(QFileInfo(path).absoluteFilePath());
+	for (const std::unique_ptr<PlotwiseResultDirectory> & d : m_directories) {
+		if (isInside(target, canonical(d->m_path)))
+			return true;
+		if (!d->m_outputFolder.isEmpty() && isInside(target, canonical(d->m_outputFolder)))
+			return true;
+	}
+	return false;
+}
+
+
+bool PlotwiseMainWindow::exportChart(const QString & fileName, QString & error) {
+	const QString suffix = QFileInfo(fileName).suffix().toLower();
+	if (suffix != "png" && suffix != "svg") {
+		error = tr("Charts are exported as PNG or SVG files (name ending in .png or .svg).");
+		return false;
+	}
+	if (insideResultDirectory(fileName)) {
+		error = tr("Nothing is written into a result directory: the solver clears it before its next run. Choose "
+				   "another folder.");
+		return false;
+	}
+	CHL::Chart * chart = currentChart();
+	const QSize size = chart->size().isEmpty() ? QSize(1200, 800) : chart->size();
+	CHL::ExportDialog exporter(this);
+	bool written = false;
+	try {
+		const std::string name = QFileInfo(fileName).absoluteFilePath().toStdString();
+		if (suffix == "png")
+			written = exporter.exportChart(chart, name, size.width(), size.height());
+		else
+			written = exporter.exportChart(chart, name, qRound(size.width() * 25.4 / 96), qRound(size.height() * 25.4 / 96));
+	}
+	catch (KOR::Exception & ex) {
+		error = QString::fromStdString(ex.what());
+		return false;
+	}
+	if (!written) {
+		error = tr("The file '%1' cannot be written.").arg(QDir::toNativeSeparators(fileName));
+		return false;
+	}
+	return true;
+}
+
+
+bool PlotwiseMainWindow::exportData(const QString & fileName, QString & error) {
+	if (insideResultDirectory(fileName)) {
+		error = tr("Nothing is written into a result directory: the solver clears it before its next run. Choose "
+				   "another folder.");
+		return false;
+	}
+	std::string text;
+	try {
+		switch (chartTab()) {
+			case ProfileTab :	text = m_profile->csvText(); break;
+			case ColorMapTab :	text = m_colorMap->csvText(); break;
+			default :			text = m_timeSeries->csvText(); break;
+		}
+	}
+	catch (std::exception & ex) {
+		error = QString::fromStdString(ex.what());
+		return false;
+	}
+	if (text.empty()) {
+		error = tr("The chart shows no data.");
+		return false;
+	}
+	std::string reason;
+	if (!KOR::write_named_file_atomically(QFile::encodeName(fileName).toStdString(), text, &reason)) {
+		error = tr("The file '%1' cannot be written: %2").arg(QDir::toNativeSeparators(fileName),
+															  QString::fromStdString(reason));
+		return false;
+	}
+	return true;
+}
+
+
+QString PlotwiseMainWindow::exportFileName(const QString & caption, const QString & filter, const QString & suffix) {
+	QString folder = m_exportFolder;
+	if (folder.isEmpty())
+		folder = m_session.m_fileName.isEmpty() ? QDir::homePath() : QFileInfo(m_session.m_fileName).absolutePath();
+	QString base = m_current == nullptr ? QString("chart") : QFileInfo(m_current->m_name).completeBaseName();
+	QString name = QFileDialog::getSaveFileName(this, caption, folder + "/" + base + "." + suffix, filter);
+	if (name.isEmpty())
+		return name;
+	if (QFileInfo(name).suffix().isEmpty())
+		name += "." + suffix;
+	m_exportFolder = QFileInfo(name).absolutePath();
+	return name;
+}
+
+
+void PlotwiseMainWindow::exportWithDialog(const QString & caption, const QString & filter, const QString & suffix,
+										  bool data)
+{
+	const QString name = exportFileName(caption, filter, suffix);
+	if (name.isEmpty())
+		return;
+	QString error;
+	if (!(data ? exportData(name, error) : exportChart(name, error)))
+		QMessageBox::critical(this, caption, error);
+}
+
+
+void PlotwiseMainWindow::onExportPng() {
+	exportWithDialog(tr("Export chart as PNG"), tr("PNG images (*.png)"), "png", false);
+}
+
+
+void PlotwiseMainWindow::onExportSvg() {
+	exportWithDialog(tr("Export chart as SVG"), tr("SVG drawings (*.svg)"), "svg", false);
+}
+
+
+void PlotwiseMainWindow::onExportCsv() {
+	exportWithDialog(tr("Export chart data as CSV"), tr("CSV files (*.csv)"), "csv", true);
+}
+
+
+void PlotwiseMainWindow::onOpenSession() {
+	const QString folder = m_session.m_fileName.isEmpty() ? QDir::currentPath() : QFileInfo(m_session.m_fileName).absolutePath();
+	const QString name = QFileDialog::getOpenFileName(this, tr("Open session"), folder,
+													  tr("Plotwise session files (*.t4);;All files (*)"));
+	if (!name.isEmpty())
+		openSession(name);
+}
+
+
+void PlotwiseMainWindow::onOpenDirectory() {
+	const QString name = QFileDialog::getExistingDirectory(this, tr("Open result directory"), QDir::currentPath());
+	if (!name.isEmpty())
+		openDirectory(name);
+}
+
+
+void PlotwiseMainWindow::onAbout() {
+	QMessageBox::about(this, tr("About Plotwise"),
+					   tr("Plotwise shows the results of Hygrion simulations: values over time, profiles and "
+						  "colour maps of the output files in a result directory. It only reads them."));
+}
+
+
+QString PlotwiseMainWindow::settingsGroup() const {
+	const QByteArray key = QCryptographicHash::hash(m_source.toUtf8(), QCryptographicHash::Sha1).toHex();
+	return "Sessions/" + QString::fromLatin1(key);
+}
+
+
+void PlotwiseMainWindow::storeChoices() const {
+	if (m_source.isEmpty())
+		return;
+	QSettings settings(ORGANIZATION, PROGRAM);
+	settings.beginGroup(settingsGroup());
+	settings.setValue("Source", m_source);
+	settings.setValue("CurrentFile", m_current == nullptr ? QString() : m_current->m_path);
+	QStringList checked;
+	for (int t = 0; t < m_list->topLevelItemCount(); ++t) {
+		QTreeWidgetItem * top = m_list->topLevelItem(t);
+		for (int c = 0; c < top->childCount(); ++c) {
+			if (top->child(c)->data(0, ROLE_KIND).toInt() == FileItem && top->child(c)->checkState(0) == Qt::Checked)
+				checked << top->child(c)->data(0, ROLE_VALUE).toString();
+		}
+	}
+	settings.setValue("CheckedFiles", checked);
+	QVariantMap positions;
+	for (const std::pair<const QString, unsigned int> & p : m_positions)
+		positions[p.first] = p.second;
+	settings.setValue("Positions", positions);
+	QVariantMap times;
+	for (const std::pair<const QString, unsigned int> & p : m_timeIndexes)
+		times[p.first] = p.second;
+	settings.setValue("TimeIndexes", times);
+	settings.setValue("Tab", static_cast<int>(chartTab()));
+	settings.setValue("TimeAxis", static_cast<int>(m_timeSeries->timeAxis()));
+	settings.setValue("Extremes", m_profile->extremesVisible());
+	settings.endGroup();
+}
+
+
+void PlotwiseMainWindow::restoreChoices() {
+	QSettings settings(ORGANIZATION, PROGRAM);
+	settings.beginGroup(settingsGroup());
+	if (settings.value("Source").toString() != m_source)
+		return;
+	const QVariantMap positions = settings.value("Positions").toMap();
+	for (QVariantMap::const_iterator it = positions.begin(); it != positions.end(); ++it)
+		m_positions[it.key()] = it.value().toUInt();
+	const QVariantMap times = settings.value("TimeIndexes").toMap();
+	for (QVariantMap::const_iterator it = times.begin(); it != times.end(); ++it)
+		m_timeIndexes[it.key()] = it.value().toUInt();
+	const int axis = settings.value("TimeAxis", 0).toInt();
+	if (axis >= PlotwiseTimeSeriesView::DateAxis && axis <= PlotwiseTimeSeriesView::YearsAxis)
+		m_timeSeries->setTimeAxis(static_cast<PlotwiseTimeSeriesView::TimeAxis>(axis));
+	m_profile->setExtremesVisible(settings.value("Extremes", false).toBool());
+	{
+		m_filling = true;
+		const QSignalBlocker block(m_list);
+		for (const QString & path : settings.value("CheckedFiles").toStringList()) {
+			QTreeWidgetItem * item = itemOf(path);
+			if (item != nullptr && (item->flags() & Qt::ItemIsUserCheckable))
+				item->setCheckState(0, Qt::Checked);
+		}
+		m_filling = false;
+	}
+	const QString current = settings.value("CurrentFile").toString();
+	if (!selectFile(current))
+		updateTimeSeries();
+	const int tab = settings.value("Tab", 0).toInt();
+	if (tab >= TimeSeriesTab && tab <= ColorMapTab)
+		setChartTab(static_cast<ChartTab>(tab));
+}

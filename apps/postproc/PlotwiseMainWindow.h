@@ -1,0 +1,198 @@
+#ifndef PlotwiseMainWindowH
+#define PlotwiseMainWindowH
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include <QMainWindow>
+#include <QString>
+
+#include "PlotwiseSession.h"
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QTabWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace CHL {
+class Chart;
+}
+
+class PlotwiseColorMapView;
+class PlotwiseOutputFile;
+class PlotwiseProfileView;
+class PlotwiseResultDirectory;
+class PlotwiseTimeSeriesView;
+
+/*! The window of the post-processing program: the output files of the result directories that
+	a session names (and the colour-map charts it prepares) in a list, and the charts of the
+	chosen files below it: values over time, a profile at one time, a field as a colour map.
+
+	The window only reads: it changes no project and no output file, and writes nothing into a
+	result directory (exports into one are refused: the solver clears it before its next run).
+	What the user chose (files, positions, time, chart) is kept per session in the settings of
+	the program, never in the session file.
+*/
+class PlotwiseMainWindow : public QMainWindow {
+	Q_OBJECT
+public:
+	/*! The charts, as the tabs show them. */
+	enum ChartTab {
+		TimeSeriesTab,
+		ProfileTab,
+		ColorMapTab
+	};
+
+	/*! The columns of the file list. */
+	enum Column {
+		ColumnFile,
+		ColumnQuantity,
+		ColumnUnit,
+		ColumnType,
+		ColumnSpace,
+		ColumnTime,
+		ColumnValues,
+		ColumnKind,
+		ColumnNote,
+		NumColumns
+	};
+
+	explicit PlotwiseMainWindow(QWidget * parent = nullptr);
+	~PlotwiseMainWindow() override;
+
+	/*! Shows the results the session file names; true when the session file was read (the
+		message above the charts says what is missing). The choices of the session shown before
+		are stored first.
+	*/
+	bool openSession(const QString & fileName);
+	/*! Shows one result directory without session file; false (with a message) when it is no
+		directory.
+	*/
+	bool openDirectory(const QString & path);
+	/*! Reads the list and the files shown again: new files are listed, rows appended since the
+		last look are drawn.
+	*/
+	void reload();
+
+	/*! Makes the file 'path' (absolute) the current one; false when it is not listed. */
+	bool selectFile(const QString & path);
+	/*! Ticks or clears the file 'path' for the time series; false when it is not listed. */
+	bool setFileChecked(const QString & path, bool checked);
+	/*! Sets the value position of the current file's time series. */
+	void setPosition(unsigned int position);
+	/*! Shows the prepared colour-map chart 'index' of the session; false when there is none or
+		its file is not listed.
+	*/
+	bool showMapper(unsigned int index);
+	void setChartTab(ChartTab tab);
+	ChartTab chartTab() const;
+
+	/*! The file the charts show, null for none. */
+	PlotwiseOutputFile * currentFile() const { return m_current; }
+	/*! The listed file with the absolute path 'path'; null when it is not listed. */
+	PlotwiseOutputFile * file(const QString & path) const;
+
+	/*! Writes the chart of the current tab as a picture: PNG (pixels of the chart as shown) for
+		a name ending in ".png", SVG (its size in millimetres at 96 dpi) for ".svg". False with
+		the reason in 'error' for another ending, a place inside a result directory and a
+		failed write.
+	*/
+	bool exportChart(const QString & fileName, QString & error);
+	/*! Writes the data of the current chart as CSV (comma separated, numbers in classic
+		notation, a header of quantities and units), all or nothing; false with the reason in
+		'error' (no data, a place inside a result directory, a failed write).
+	*/
+	bool exportData(const QString & fileName, QString & error);
+	/*! True when 'path' lies inside one of the result directories shown. */
+	bool insideResultDirectory(const QString & path) const;
+
+	/*! The message above the charts; empty when none is shown. */
+	QString message() const;
+	/*! Shows 'text' above the charts (none when empty). */
+	void showMessage(const QString & text) { setMessage(text); }
+
+	const PlotwiseSession &				session() const { return m_session; }
+	QTreeWidget *						fileList() const { return m_list; }
+	QComboBox *							positionBox() const { return m_position; }
+	PlotwiseTimeSeriesView *			timeSeriesView() const { return m_timeSeries; }
+	PlotwiseProfileView *				profileView() const { return m_profile; }
+	PlotwiseColorMapView *				colorMapView() const { return m_colorMap; }
+	/*! The chart of the current tab. */
+	CHL::Chart *						currentChart() const;
+
+	/*! Stores the choices of the session shown in the program's settings. */
+	void storeChoices() const;
+
+protected:
+	void closeEvent(QCloseEvent * event) override;
+
+private Q_SLOTS:
+	void onOpenSession();
+	void onOpenDirectory();
+	void onExportPng();
+	void onExportSvg();
+	void onExportCsv();
+	void onAbout();
+	void onCurrentItemChanged(QTreeWidgetItem * current);
+	void onItemChanged(QTreeWidgetItem * item, int column);
+	void onPositionChanged(int index);
+	void onTabChanged(int index);
+	void onTimeIndexChanged(unsigned int index);
+
+private:
+	/*! Replaces the directories shown and lists them. */
+	void showDirectories(const std::vector<PlotwiseSession::ResultDirectory> & directories);
+	/*! Fills the list from the directories and the mappers, keeping ticks and the current file. */
+	void fillList();
+	/*! The item of the file 'path'; null when none. */
+	QTreeWidgetItem * itemOf(const QString & path) const;
+	/*! Shows the current file in the charts. */
+	void showCurrent(bool chooseTab);
+	/*! Draws the time series of the ticked files (or of the current file when none is ticked)
+		while its tab is shown; otherwise it is drawn when the tab is shown next.
+	*/
+	void updateTimeSeries();
+	/*! Fills the position box for the current file. */
+	void updatePositionBox();
+	void setMessage(const QString & text);
+	/*! The key of the settings group of the session shown. */
+	QString settingsGroup() const;
+	/*! Applies the choices stored for the session shown. */
+	void restoreChoices();
+	/*! A file name chosen by the user for an export, with the filter; empty after Cancel. */
+	QString exportFileName(const QString & caption, const QString & filter, const QString & suffix);
+	void exportWithDialog(const QString & caption, const QString & filter, const QString & suffix, bool data);
+	void updateActions();
+
+	PlotwiseSession						m_session;
+	std::vector<std::unique_ptr<PlotwiseResultDirectory> >	m_directories;
+	/*! The source shown: the session file, or the result directory opened without one. */
+	QString								m_source;
+	QLabel *							m_message;
+	QTreeWidget *						m_list;
+	QComboBox *							m_position;
+	QTabWidget *						m_tabs;
+	PlotwiseTimeSeriesView *			m_timeSeries;
+	PlotwiseProfileView *				m_profile;
+	PlotwiseColorMapView *				m_colorMap;
+	QAction *							m_reloadAction;
+	QAction *							m_exportPngAction;
+	QAction *							m_exportSvgAction;
+	QAction *							m_exportCsvAction;
+	PlotwiseOutputFile *				m_current = nullptr;
+	/*! The value position of the time series of each file, by path. */
+	std::map<QString, unsigned int>		m_positions;
+	/*! The time point shown of each file, by path. */
+	std::map<QString, unsigned int>		m_timeIndexes;
+	/*! The folder of the last export; empty before. */
+	QString								m_exportFolder;
+	/*! True while the list is filled (its signals change nothing then). */
+	bool								m_filling = false;
+	/*! True when the time series shows other curves than the list asks for. */
+	bool								m_timeSeriesStale = false;
+};
+
+#endif // PlotwiseMainWindowH

@@ -1,0 +1,284 @@
+#include "PlotwiseProfileView.h"
+
+#include <algorithm>
+#include <climits>
+#include <numeric>
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPen>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QVBoxLayout>
+
+#include <KOR_Exception.h>
+#include <KOR_Unit.h>
+#include <KOR_UnitVector.h>
+
+#include <Chl_AbstractCartesianChartModel.h>
+#include <Chl_AbstractLineSeriesModel.h>
+#include <Chl_Chart.h>
+#include <Chl_LineSeriesContentModel.h>
+
+#include "PlotwiseFormat.h"
+#include "PlotwiseOutputFile.h"
+#include "PlotwiseProfileModel.h"
+
+namespace {
+
+typedef CHL::AbstractChartModel ACM;
+typedef CHL::AbstractCartesianChartModel CCM;
+typedef CHL::AbstractLineSeriesModel LSM;
+
+const char * const AXES[3] = { "x", "y", "z" };
+
+KOR::UnitVector unitVector(const std::vector<double> & values, const KOR::Unit & unit) {
+	KOR::UnitVector v;
+	v.m_unit = unit;
+	v.m_data = values;
+	return v;
+}
+
+} // namespace
+
+
+PlotwiseProfileView::PlotwiseProfileView(QWidget * parent) :
+	QWidget(parent)
+{
+	m_slider = new QSlider(Qt::Horizontal, this);
+	m_slider->setRange(0, 0);
+	m_timeLabel = new QLabel(this);
+	m_timeLabel->setMinimumWidth(220);
+	m_extremes = new QCheckBox(tr("Minimum and maximum over all times"), this);
+	m_note = new QLabel(this);
+	m_note->setWordWrap(true);
+	m_note->setVisible(false);
+	m_chart = new CHL::Chart(this);
+	m_model = new PlotwiseProfileModel(this);
+	m_model->setData(QVariant::fromValue(QPen(QColor("#707070"), 1)), ACM::ConstructionLinesPen);
+	m_chart->setModel(m_model);
+
+	QHBoxLayout * controls = new QHBoxLayout;
+	QLabel * label = new QLabel(tr("Time:"), this);
+	label->setBuddy(m_slider);
+	controls->addWidget(label);
+	controls->addWidget(m_slider, 1);
+	controls->addWidget(m_timeLabel);
+	controls->addWidget(m_extremes);
+	QVBoxLayout * layout = new QVBoxLayout(this);
+	layout->addLayout(controls);
+	layout->addWidget(m_note);
+	layout->addWidget(m_chart, 1);
+
+	connect(m_slider, &QSlider::valueChanged, this, &PlotwiseProfileView::onSliderMoved);
+	connect(m_extremes, &QCheckBox::toggled, this, &PlotwiseProfileView::onExtremesToggled);
+	setFile(nullptr, 0);
+}
+
+
+PlotwiseProfileView::~PlotwiseProfileView() {
+	delete m_chart;
+}
+
+
+void PlotwiseProfileView::showNote(const QString & text) {
+	m_note->setText(text);
+	m_note->setVisible(!text.isEmpty());
+}
+
+
+QString PlotwiseProfileView::note() const {
+	return m_note->text();
+}
+
+
+void PlotwiseProfileView::setFile(PlotwiseOutputFile * file, unsigned int timeIndex) {
+	m_file = nullptr;
+	m_order.clear();
+	m_coordinates.clear();
+	m_values.clear();
+	if (file == nullptr) {
+		showNote(tr("Select an output file of a profile (values along one direction of the construction)."));
+	}
+	else if (file->m_kind != PlotwiseOutputFile::Profile) {
+		showNote(tr("'%1' holds no profile.").arg(file->m_name));
+	}
+	else if (!file->loadData() || file->timePoints().empty()) {
+		showNote(file->m_status == PlotwiseOutputFile::Unreadable ? file->m_note
+																  : tr("'%1' holds no time points yet.").arg(file->m_name));
+	}
+	else {
+		m_file = file;
+		showNote(QString());
+	}
+	{
+		const QSignalBlocker block(m_slider);
+		const int last = m_file == nullptr ? 0 : static_cast<int>(m_file->timePoints().size()) - 1;
+		m_slider->setRange(0, last);
+		m_slider->setValue(std::min(static_cast<int>(std::min<unsigned int>(timeIndex, INT_MAX)), last));
+	}
+	m_slider->setEnabled(m_file != nullptr);
+	m_extremes->setEnabled(m_file != nullptr);
+	rebuild();
+}
+
+
+void PlotwiseProfileView::setTimeIndex(unsigned int index) {
+	m_slider->setValue(static_cast<int>(std::min<unsigned int>(index, static_cast<unsigned int>(m_slider->maximum()))));
+}
+
+
+unsigned int PlotwiseProfileView::timeIndex() const {
+	return static_cast<unsigned int>(m_slider->value());
+}
+
+
+void PlotwiseProfileView::setExtremesVisible(bool visible) {
+	m_extremes->setChecked(visible);
+}
+
+
+bool PlotwiseProfileView::extremesVisible() const {
+	return m_extremes->isChecked();
+}
+
+
+void PlotwiseProfileView::onSliderMoved(int) {
+	showTime();
+	Q_EMIT timeIndexChanged(timeIndex());
+}
+
+
+void PlotwiseProfileView::onExtremesToggled(bool) {
+	rebuild();
+}
+
+
+void PlotwiseProfileView::rebuild() {
+	m_chart->prohibitUpdate();
+	m_model->clear();
+	m_model->setData(QString(), ACM::TitleText);
+	m_model->setData(true, ACM::CurveTrackerVisible);
+	m_timeLabel->clear();
+	m_model->setConstructionLines(nullptr);
+	if (m_file == nullptr) {
+		m_chart->updateConstructionLines();
+		m_chart->allowUpdateAndReplot();
+		return;
+	}
+	const PlotwiseOutputFile & f = *m_file;
+	m_direction = f.varyingDirections().front();
+	m_order.resize(f.m_positions.size());
+	std::iota(m_order.begin(), m_order.end(), 0u);
+	std::stable_sort(m_order.begin(), m_order.end(), [&f, this](unsigned int a, unsigned int b) {
+		return f.m_positions[a].m_coordinate[m_direction] < f.m_positions[b].m_coordinate[m_direction];
+	});
+	m_coordinates.clear();
+	for (unsigned int p : m_order)
+		m_coordinates.push_back(f.m_positions[p].m_coordinate[m_direction]);
+	m_values.assign(m_order.size(), 0.0);
+
+	const KOR::Unit metre("m");
+	const KOR::Unit unit = PlotwiseFormat::valueUnit(f.m_valueUnit);
+	const KOR::UnitVector x = unitVector(m_coordinates, metre);
+	const QString quantity = QString("%1 [%2]").arg(f.m_quantity, f.m_valueUnit);
+	try {
+		m_model->addDataSet(x, unitVector(m_values, unit), quantity);
+		QPen pen(PlotwiseFormat::curveColor(0));
+		pen.setWidth(2);
+		m_model->setSeriesData(QVariant::fromValue(pen), 0, LSM::SeriesPen);
+		const QColor limitColors[2] = { QColor("#2ca0e0"), QColor("#d62728") };
+		if (m_extremes->isChecked()) {
+			const std::vector<double> * minima = nullptr;
+			const std::vector<double> * maxima = nullptr;
+			m_file->extremes(minima, maxima);
+			const std::vector<double> * limits[2] = { minima, maxima };
+			const QString titles[2] = { tr("Minimum over all times"), tr("Maximum over all times") };
+			for (int n = 0; n < 2; ++n) {
+				std::vector<double> v;
+				for (unsigned int p : m_order)
+					v.push_back((*limits[n])[p]);
+				m_model->addDataSet(x, unitVector(v, unit), titles[n]);
+				QPen limitPen(limitColors[n]);
+				limitPen.setStyle(Qt::DashLine);
+				limitPen.setWidth(1);
+				m_model->setSeriesData(QVariant::fromValue(limitPen), n + 1, LSM::SeriesPen);
+			}
+		}
+	}
+	catch (std::exception & ex) {
+		m_model->clear();
+		showNote(QString::fromStdString(ex.what()));
+		m_file = nullptr;
+		m_chart->allowUpdateAndReplot();
+		return;
+	}
+	m_model->setAxisData(tr("Coordinate %1 [m]").arg(AXES[m_direction]), ACM::AxisX, CCM::AxisTitleText);
+	m_model->setAxisData(quantity, ACM::AxisYLeft, CCM::AxisTitleText);
+	m_model->setAxisData(false, ACM::AxisYRight, CCM::AxisEnabled);
+	m_model->setData(f.m_name, ACM::TitleText);
+	// the lines of the construction across the profile's direction: those of the x-y plane
+	if (m_direction < 2 && f.m_geometry) {
+		std::unique_ptr<RESFILE::ConstructionLines2D> lines(new RESFILE::ConstructionLines2D(f.m_geometry->m_constructionLines));
+		if (m_direction == 1)
+			lines->swapLineDirection();
+		// only the lines that the profile crosses (in a 2D construction, those of its own row or column)
+		const double across = f.m_positions.front().m_coordinate[m_direction == 0 ? 1 : 0];
+		for (std::vector<RESFILE::ConstructionLine2D> * list : { &lines->m_verticalLines, &lines->m_verticalBoundaryLines }) {
+			std::vector<RESFILE::ConstructionLine2D> crossed;
+			for (const RESFILE::ConstructionLine2D & l : *list) {
+				if (std::min(l.start, l.end) <= across && across <= std::max(l.start, l.end))
+					crossed.push_back(l);
+			}
+			list->swap(crossed);
+		}
+		m_model->setConstructionLines(std::move(lines));
+	}
+	m_chart->updateConstructionLines();
+	showTime();
+	m_chart->allowUpdateAndReplot();
+}
+
+
+void PlotwiseProfileView::showTime() {
+	if (m_file == nullptr)
+		return;
+	const unsigned int index = timeIndex();
+	try {
+		m_file->row(index, m_row);
+		for (std::size_t n = 0; n < m_order.size(); ++n)
+			m_values[n] = m_row[m_order[n]];
+	}
+	catch (std::exception & ex) {
+		showNote(QString::fromStdString(ex.what()));
+		return;
+	}
+	m_model->setYValues(0, m_values.data());
+	m_timeLabel->setText(PlotwiseFormat::timeText(m_file->m_startYear, m_file->timePoints()[index], m_file->m_timeUnit));
+}
+
+
+std::string PlotwiseProfileView::csvText() const {
+	if (m_file == nullptr)
+		return std::string();
+	const PlotwiseOutputFile & f = *m_file;
+	const QString time = PlotwiseFormat::timeText(f.m_startYear, f.timePoints()[timeIndex()], f.m_timeUnit);
+	std::string text = PlotwiseFormat::quoted(tr("Coordinate %1 [m]").arg(AXES[m_direction])) + ","
+		+ PlotwiseFormat::quoted(QString("%1 [%2] %3 %4").arg(f.m_quantity, f.m_valueUnit, f.m_name, time));
+	const std::vector<double> * minima = nullptr;
+	const std::vector<double> * maxima = nullptr;
+	if (extremesVisible()) {
+		m_file->extremes(minima, maxima);
+		text += "," + PlotwiseFormat::quoted(tr("Minimum over all times [%1]").arg(f.m_valueUnit))
+			+ "," + PlotwiseFormat::quoted(tr("Maximum over all times [%1]").arg(f.m_valueUnit));
+	}
+	text += '\n';
+	for (std::size_t n = 0; n < m_order.size(); ++n) {
+		text += PlotwiseFormat::number(m_coordinates[n]) + "," + PlotwiseFormat::number(m_values[n]);
+		if (minima != nullptr)
+			text += "," + PlotwiseFormat::number((*minima)[m_order[n]]) + "," + PlotwiseFormat::number((*maxima)[m_order[n]]);
+		text += '\n';
+	}
+	return text;
+}

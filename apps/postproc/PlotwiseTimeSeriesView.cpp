@@ -1,0 +1,261 @@
+#include "PlotwiseTimeSeriesView.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPen>
+#include <QTime>
+#include <QVBoxLayout>
+
+#include <KOR_Exception.h>
+#include <KOR_StringUtils.h>
+#include <KOR_Unit.h>
+#include <KOR_UnitList.h>
+#include <KOR_UnitVector.h>
+
+#include <Chl_AbstractCartesianChartModel.h>
+#include <Chl_AbstractLineSeriesModel.h>
+#include <Chl_Chart.h>
+#include <Chl_LineSeriesContentModel.h>
+
+#include "PlotwiseFormat.h"
+#include "PlotwiseOutputFile.h"
+
+namespace {
+
+typedef CHL::AbstractChartModel ACM;
+typedef CHL::AbstractCartesianChartModel CCM;
+typedef CHL::AbstractLineSeriesModel LSM;
+
+const char * const AXIS_UNITS[] = { "", "h", "d", "a" };
+
+} // namespace
+
+
+PlotwiseTimeSeriesView::PlotwiseTimeSeriesView(QWidget * parent) :
+	QWidget(parent)
+{
+	m_timeAxis = new QComboBox(this);
+	m_timeAxis->addItem(tr("Dates"));
+	m_timeAxis->addItem(tr("Hours"));
+	m_timeAxis->addItem(tr("Days"));
+	m_timeAxis->addItem(tr("Years"));
+	m_note = new QLabel(this);
+	m_note->setWordWrap(true);
+	m_note->setVisible(false);
+	m_note->setStyleSheet("color: #a04000;");
+	m_chart = new CHL::Chart(this);
+	m_model = new CHL::LineSeriesContentModel(this);
+	m_model->setData(QString(), ACM::TitleText);
+	m_chart->setModel(m_model);
+
+	QHBoxLayout * controls = new QHBoxLayout;
+	QLabel * label = new QLabel(tr("Time axis:"), this);
+	label->setBuddy(m_timeAxis);
+	controls->addWidget(label);
+	controls->addWidget(m_timeAxis);
+	controls->addStretch(1);
+	QVBoxLayout * layout = new QVBoxLayout(this);
+	layout->addLayout(controls);
+	layout->addWidget(m_chart, 1);
+	layout->addWidget(m_note);
+
+	connect(m_timeAxis, qOverload<int>(&QComboBox::currentIndexChanged), this,
+			&PlotwiseTimeSeriesView::onTimeAxisChanged);
+}
+
+
+PlotwiseTimeSeriesView::~PlotwiseTimeSeriesView() {
+	// the chart draws from the model's arrays: it goes first
+	delete m_chart;
+}
+
+
+void PlotwiseTimeSeriesView::setCurves(const std::vector<Curve> & curves) {
+	m_curves = curves;
+	rebuild();
+}
+
+
+void PlotwiseTimeSeriesView::setTimeAxis(TimeAxis axis) {
+	m_timeAxis->setCurrentIndex(static_cast<int>(axis));
+}
+
+
+PlotwiseTimeSeriesView::TimeAxis PlotwiseTimeSeriesView::timeAxis() const {
+	return static_cast<TimeAxis>(m_timeAxis->currentIndex());
+}
+
+
+QString PlotwiseTimeSeriesView::note() const {
+	return m_note->text();
+}
+
+
+void PlotwiseTimeSeriesView::onTimeAxisChanged() {
+	m_chart->prohibitUpdate();
+	applyTimeAxis();
+	m_chart->allowUpdateAndReplot();
+}
+
+
+int PlotwiseTimeSeriesView::startYear() const {
+	for (const Curve & c : m_drawn) {
+		if (c.m_file->m_startYear >= 1 && c.m_file->m_startYear <= 9999)
+			return c.m_file->m_startYear;
+	}
+	return 0;
+}
+
+
+void PlotwiseTimeSeriesView::rebuild() {
+	m_chart->prohibitUpdate();
+	m_model->clear();
+	m_model->setData(QString(), ACM::TitleText);
+	m_model->setData(true, ACM::CurveTrackerVisible);
+	m_drawn.clear();
+
+	QStringList leftOut;
+	QStringList titles[2];
+	for (const Curve & c : m_curves) {
+		PlotwiseOutputFile & f = *c.m_file;
+		const QString name = f.m_valueCount > 1 ? f.m_name + ": " + f.positionCaption(c.m_position) : f.m_name;
+		if (!f.loadData() || f.timePoints().empty() || c.m_position >= f.m_valueCount) {
+			leftOut << tr("%1 (no data)").arg(name);
+			continue;
+		}
+		KOR::UnitVector x;
+		x.m_unit = KOR::Unit("s");
+		x.m_data = f.timePoints();
+		KOR::UnitVector y;
+		y.m_unit = PlotwiseFormat::valueUnit(f.m_valueUnit);
+		try {
+			y.m_data = f.column(c.m_position);
+		}
+		catch (std::exception & ex) {
+			leftOut << tr("%1 (%2)").arg(name, QString::fromStdString(ex.what()));
+			continue;
+		}
+		// a table of reference values names each column itself, with its own unit in brackets
+		QString quantity = QString("%1 [%2]").arg(f.m_quantity, f.m_valueUnit);
+		if (c.m_position < f.m_referenceCaptions.size()) {
+			const QString & caption = f.m_referenceCaptions[c.m_position];
+			const KOR::Unit own = KOR::extract_unit(caption.toStdString());
+			if (own.id() != 0)
+				y.m_unit = own;
+			quantity = caption.contains('[') ? caption : QString("%1 [%2]").arg(caption, f.m_valueUnit);
+		}
+		try {
+			m_model->addDataSet(x, y, quantity + " - " + name);
+		}
+		catch (KOR::Exception &) {
+			// neither y axis takes this unit
+			leftOut << tr("%1 (a third unit: the chart has two value axes)").arg(name);
+			continue;
+		}
+		const int index = m_model->seriesCount() - 1;
+		QPen pen(PlotwiseFormat::curveColor(static_cast<unsigned int>(index)));
+		pen.setWidth(2);
+		m_model->setSeriesData(QVariant::fromValue(pen), index, LSM::SeriesPen);
+		const int axis = m_model->seriesData(index, LSM::SeriesLeftAxis).toBool() ? 0 : 1;
+		if (!titles[axis].contains(quantity))
+			titles[axis] << quantity;
+		m_drawn.push_back(c);
+	}
+	if (m_curves.empty())
+		m_model->setData(tr("Tick output files in the list, or select one, to draw them over time."), ACM::TitleText);
+	m_model->setAxisData(titles[0].join(", "), ACM::AxisYLeft, CCM::AxisTitleText);
+	m_model->setAxisData(!titles[1].isEmpty(), ACM::AxisYRight, CCM::AxisEnabled);
+	m_model->setAxisData(titles[1].join(", "), ACM::AxisYRight, CCM::AxisTitleText);
+	applyTimeAxis();
+	m_chart->allowUpdateAndReplot();
+
+	m_note->setText(leftOut.isEmpty() ? QString() : tr("Not drawn: %1").arg(leftOut.join("; ")));
+	m_note->setVisible(!leftOut.isEmpty());
+}
+
+
+void PlotwiseTimeSeriesView::applyTimeAxis() {
+	TimeAxis axis = timeAxis();
+	const int year = startYear();
+	if (axis == DateAxis && year == 0)
+		axis = DaysAxis;
+	if (axis == DateAxis) {
+		const QDateTime zero(QDate(year, 1, 1), QTime(0, 0), Qt::UTC);
+		m_model->setAxisData(zero, ACM::AxisX, CCM::AxisDateTimeZero);
+		m_model->setAxisData(true, ACM::AxisX, CCM::AxisDateTimeEnabled);
+		m_model->setAxisData(QString(), ACM::AxisX, CCM::AxisTitleText);
+	}
+	else {
+		const KOR::Unit unit(AXIS_UNITS[axis]);
+		m_model->setAxisData(false, ACM::AxisX, CCM::AxisDateTimeEnabled);
+		// without data sets the axis takes the unit of the first one; with them it converts them
+		m_model->setAxisData(unit.id(), ACM::AxisX, CCM::AxisUnitId);
+		m_model->setAxisData(tr("Time [%1]").arg(QString::fromStdString(unit.name())), ACM::AxisX, CCM::AxisTitleText);
+	}
+}
+
+
+std::string PlotwiseTimeSeriesView::csvText() const {
+	if (m_drawn.empty())
+		return std::string();
+	TimeAxis axis = timeAxis();
+	const int year = startYear();
+	if (axis == DateAxis && year == 0)
+		axis = DaysAxis;
+	const KOR::Unit seconds("s");
+	const KOR::Unit timeUnit(axis == DateAxis ? "s" : AXIS_UNITS[axis]);
+	const QString timeCaption = axis == DateAxis ? tr("Date (UTC)")
+											   : tr("Time [%1]").arg(QString::fromStdString(timeUnit.name()));
+	auto timeField = [&](double t) {
+		if (axis == DateAxis)
+			return PlotwiseFormat::dateTime(year, t).toString("yyyy-MM-dd hh:mm:ss").toStdString();
+		double v = t;
+		KOR::UnitList::instance().convert(seconds, timeUnit, v);
+		return PlotwiseFormat::number(v);
+	};
+
+	std::vector<const std::vector<double> *> times;
+	std::vector<const std::vector<double> *> values;
+	bool sharedTimes = true;
+	for (const Curve & c : m_drawn) {
+		times.push_back(&c.m_file->timePoints());
+		values.push_back(&c.m_file->column(c.m_position));
+		if (*times.back() != *times.front())
+			sharedTimes = false;
+	}
+
+	std::string text;
+	for (std::size_t n = 0; n < m_drawn.size(); ++n) {
+		const PlotwiseOutputFile & f = *m_drawn[n].m_file;
+		QString caption = QString("%1 [%2] %3").arg(f.m_quantity, f.m_valueUnit, f.m_name);
+		if (f.m_valueCount > 1)
+			caption += " " + f.positionCaption(m_drawn[n].m_position);
+		if (n == 0 || !sharedTimes) {
+			if (n > 0)
+				text += ',';
+			text += PlotwiseFormat::quoted(timeCaption);
+		}
+		text += ',' + PlotwiseFormat::quoted(caption);
+	}
+	text += '\n';
+	std::size_t rows = 0;
+	for (const std::vector<double> * t : times)
+		rows = std::max(rows, t->size());
+	for (std::size_t i = 0; i < rows; ++i) {
+		for (std::size_t n = 0; n < m_drawn.size(); ++n) {
+			if (n == 0 || !sharedTimes) {
+				if (n > 0)
+					text += ',';
+				if (i < times[n]->size())
+					text += timeField((*times[n])[i]);
+			}
+			text += ',';
+			if (i < values[n]->size())
+				text += PlotwiseFormat::number((*values[n])[i]);
+		}
+		text += '\n';
+	}
+	return text;
+}

@@ -1,0 +1,551 @@
+// The three charts of the viewer on real runs: the points they plot compared with the output
+// files read by the output file library, the profile with the rows the converter exports, the
+// colour map cell by cell, and a 3D field cut into slices.
+
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QDateTime>
+#include <QSlider>
+#include <QTime>
+
+#include <qwt_plot_marker.h>
+
+#include <KOR_Color.h>
+
+#include <RESFILE_ConstructionLines2D.h>
+
+#include <Chl_AbstractColorGridSeriesModel.h>
+#include <Chl_AbstractLineSeriesModel.h>
+#include <Chl_Chart.h>
+#include <Chl_ColorMap.h>
+#include <Chl_LineSeriesContentModel.h>
+
+#include "PlotwiseColorGridModel.h"
+#include "PlotwiseColorMapView.h"
+#include "PlotwiseOutputFile.h"
+#include "PlotwiseProfileModel.h"
+#include "PlotwiseProfileView.h"
+#include "PlotwiseResultDirectory.h"
+#include "PlotwiseSession.h"
+#include "PlotwiseTimeSeriesView.h"
+
+#include "PostprocTestSupport.h"
+
+namespace {
+
+typedef CHL::AbstractLineSeriesModel LSM;
+typedef CHL::AbstractColorGridSeriesModel CGM;
+
+/*! The drawn values of series 'index' of a line model. */
+std::vector<double> xs(const CHL::LineSeriesContentModel & m, int index) {
+	const int n = m.seriesData(index, LSM::SeriesValueCount).toInt();
+	const double * x = m.xValues(static_cast<unsigned int>(index));
+	return std::vector<double>(x, x + n);
+}
+
+std::vector<double> ys(const CHL::LineSeriesContentModel & m, int index) {
+	const int n = m.seriesData(index, LSM::SeriesValueCount).toInt();
+	const double * y = m.yValues(static_cast<unsigned int>(index));
+	return std::vector<double>(y, y + n);
+}
+
+/*! The result directory of a run, listed. */
+std::unique_ptr<PlotwiseResultDirectory> listed(const test::Run & run, const std::string & subDir) {
+	std::unique_ptr<PlotwiseResultDirectory> dir(new PlotwiseResultDirectory(test::qs(run.m_folder + "/" + subDir),
+																			 test::qs(subDir), QColor()));
+	dir->scan();
+	return dir;
+}
+
+class PlotwiseChartsTest : public test::TempDirTest {
+};
+
+} // namespace
+
+
+TEST_F(PlotwiseChartsTest, ProfileAtAChosenTimeEqualsTheConvertersCsvRowsOfThatTime) {
+	const test::Run & run = test::exampleRun();
+	ASSERT_TRUE(run.m_error.empty()) << run.m_error;
+	std::unique_ptr<PlotwiseResultDirectory> dir = listed(run, "wall");
+	PlotwiseOutputFile * rh = dir->file(test::qs(run.result("RelativeHumidity.h6o")));
+	ASSERT_NE(rh, nullptr);
+
+	// the converter's profile: lines of time [h], x and value
+	const std::string csv = m_dir + "/rh.csv";
+	const test::ProcessResult c = test::runProcess(HYGRION_CONVERTER,
+		{ "generic", "--csv", "--output=" + csv, run.result("RelativeHumidity.h6o") }, m_dir);
+	ASSERT_EQ(c.exitCode, 0) << c.out << c.err;
+	const std::vector<std::string> lines = test::textLines(test::readFile(csv));
+	ASSERT_GT(lines.size(), 1u);
+	EXPECT_EQ(lines[0], "\"Time [h]\",\"X\",\"Relative humidity [%]\"");
+
+	PlotwiseProfileView view;
+	view.resize(800, 500);
+	for (unsigned int hour : { 0u, 37u, 120u }) {
+		SCOPED_TRACE(hour);
+		view.setFile(rh, hour);
+		ASSERT_EQ(view.file(), rh) << view.note().toStdString();
+		EXPECT_EQ(view.timeIndex(), hour);
+		std::vector<std::pair<double, double> > converter;
+		for (std::size_t n = 1; n < lines.size(); ++n) {
+			const std::vector<std::string> f = test::csvFields(lines[n]);
+			ASSERT_EQ(f.size(), 3u) << lines[n];
+			if (test::csvNumber(f[0]) == hour)
+				converter.emplace_back(test::csvNumber(f[1]), test::csvNumber(f[2]));
+		}
+		ASSERT_EQ(converter.size(), 47u);
+		ASSERT_EQ(view.coordinates().size(), 47u);
+		// the converter writes ten significant digits
+		for (std::size_t n = 0; n < converter.size(); ++n) {
+			EXPECT_NEAR(view.coordinates()[n], converter[n].first, 1e-9 * std::abs(converter[n].first)) << n;
+			EXPECT_NEAR(view.values()[n], converter[n].second, 1e-9 * std::abs(converter[n].second)) << n;
+		}
+		// what the chart draws
+		ASSERT_EQ(view.model()->seriesCount(), 1);
+		EXPECT_EQ(xs(*view.model(), 0), view.coordinates());
+		EXPECT_EQ(ys(*view.model(), 0), view.values());
+	}
+	// the slider moves the profile
+	view.timeSlider()->setValue(5);
+	EXPECT_EQ(view.timeIndex(), 5u);
+	EXPECT_EQ(ys(*view.model(), 0), test::readData(run.result("RelativeHumidity.h6o")).m_rows[5]);
+	// beyond the last time: the last
+	view.setFile(rh, 100000);
+	EXPECT_EQ(view.timeIndex(), 120u);
+}
+
+
+TEST_F(PlotwiseChartsTest, ProfileEnvelopeIsTheSmallestAndLargestValueOverAllTimes) {
+	const test::Run & run = test::exampleRun();
+	ASSERT_TRUE(run.m_error.empty()) << run.m_error;
+	std::unique_ptr<PlotwiseResultDirectory> dir = listed(run, "wall");
+	PlotwiseOutputFile * vp = dir->file(test::qs(run.result("VapourPressure.h6o")));
+	ASSERT_NE(vp, nullptr);
+	const test::FileData data = test::readData(run.result("VapourPressure.h6o"));
+
+	PlotwiseProfileView view;
+	view.setFile(vp, 10);
+	view.setExtremesVisible(true);
+	ASSERT_EQ(view.model()->seriesCount(), 3);
+	std::vector<double> lo(data.m_rows[0]);
+	std::vector<double> hi(data.m_rows[0]);
+	for (const std::vector<double> & row : data.m_rows) {
+		for (std::size_t p = 0; p < row.size(); ++p) {
+			lo[p] = std::min(lo[p], row[p]);
+			hi[p] = std::max(hi[p], row[p]);
+		}
+	}
+	// the elements are numbered from the outside in: their order is that of x
+	EXPECT_EQ(ys(*view.model(), 1), lo);
+	EXPECT_EQ(ys(*view.model(), 2), hi);
+	EXPECT_EQ(ys(*view.model(), 0), data.m_rows[10]);
+	for (std::size_t p = 0; p < lo.size(); ++p) {
+		EXPECT_LE(lo[p], data.m_rows[10][p]);
+		EXPECT_GE(hi[p], data.m_rows[10][p]);
+	}
+	// the surfaces of the wall and the border between masonry (200 mm) and plaster (50 mm), as the
+	// widths of the text geometry file (six digits) add up
+	std::vector<double> borders;
+	for (const QwtPlotMarker * line : view.chart()->verticalConstructionLines())
+		borders.push_back(line->xValue());
+	std::sort(borders.begin(), borders.end());
+	ASSERT_EQ(borders.size(), 3u);
+	EXPECT_DOUBLE_EQ(borders[0], 0.0);
+	EXPECT_NEAR(borders[1], 0.2, 1e-6);
+	EXPECT_NEAR(borders[2], 0.25, 1e-6);
+	// the time slider leaves the envelope as it is
+	view.setTimeIndex(90);
+	EXPECT_EQ(ys(*view.model(), 1), lo);
+	EXPECT_EQ(ys(*view.model(), 0), data.m_rows[90]);
+
+	// the CSV text holds the profile and the envelope
+	const std::vector<std::string> lines = test::textLines(view.csvText());
+	ASSERT_EQ(lines.size(), 48u);
+	const std::vector<std::string> head = test::csvFields(lines[0]);
+	ASSERT_EQ(head.size(), 4u);
+	EXPECT_EQ(head[0], "Coordinate x [m]");
+	EXPECT_EQ(head[1].rfind("Vapor pressure [Pa] VapourPressure.h6o 2007-01-04 18:00 (90 h)", 0), 0u) << head[1];
+	for (std::size_t n = 1; n < lines.size(); ++n) {
+		const std::vector<std::string> f = test::csvFields(lines[n]);
+		ASSERT_EQ(f.size(), 4u);
+		EXPECT_EQ(test::csvNumber(f[1]), data.m_rows[90][n - 1]);
+		EXPECT_EQ(test::csvNumber(f[2]), lo[n - 1]);
+		EXPECT_EQ(test::csvNumber(f[3]), hi[n - 1]);
+	}
+
+	view.setExtremesVisible(false);
+	EXPECT_EQ(view.model()->seriesCount(), 1);
+	// a file of another kind is no profile
+	PlotwiseOutputFile * moisture = dir->file(test::qs(run.result("Moisture.h6o")));
+	view.setFile(moisture, 0);
+	EXPECT_EQ(view.file(), nullptr);
+	EXPECT_EQ(view.model()->seriesCount(), 0);
+	EXPECT_EQ(view.note().toStdString(), "'Moisture.h6o' holds no profile.");
+}
+
+
+TEST_F(PlotwiseChartsTest, TimeSeriesPlotsTheFilesValuesOnOneAxisPerUnit) {
+	const test::Run & run = test::exampleRun();
+	ASSERT_TRUE(run.m_error.empty()) << run.m_error;
+	std::unique_ptr<PlotwiseResultDirectory> dir = listed(run, "wall");
+	PlotwiseOutputFile * moisture = dir->file(test::qs(run.result("Moisture.h6o")));
+	PlotwiseOutputFile * rh = dir->file(test::qs(run.result("RelativeHumidity.h6o")));
+	PlotwiseOutputFile * vp = dir->file(test::qs(run.result("VapourPressure.h6o")));
+	PlotwiseOutputFile * energy = dir->file(test::qs(run.result("Energy.h6o")));
+	const test::FileData moistureData = test::readData(run.result("Moisture.h6o"));
+	const test::FileData rhData = test::readData(run.result("RelativeHumidity.h6o"));
+
+	PlotwiseTimeSeriesView view;
+	view.setTimeAxis(PlotwiseTimeSeriesView::HoursAxis);
+	// the relative humidity behind the plaster, the moisture of the wall
+	view.setCurves({ { rh, 45 }, { moisture, 0 } });
+	ASSERT_EQ(view.model()->seriesCount(), 2);
+	EXPECT_TRUE(view.note().isEmpty()) << view.note().toStdString();
+	std::vector<double> hours;
+	for (double t : rhData.m_times)
+		hours.push_back(t / 3600);
+	EXPECT_EQ(xs(*view.model(), 0), hours);
+	std::vector<double> rh45;
+	for (const std::vector<double> & row : rhData.m_rows)
+		rh45.push_back(row[45]);
+	EXPECT_EQ(ys(*view.model(), 0), rh45);
+	std::vector<double> kg;
+	for (const std::vector<double> & row : moistureData.m_rows)
+		kg.push_back(row[0]);
+	EXPECT_EQ(ys(*view.model(), 1), kg);
+	EXPECT_TRUE(view.model()->seriesData(0, LSM::SeriesLeftAxis).toBool());
+	EXPECT_FALSE(view.model()->seriesData(1, LSM::SeriesLeftAxis).toBool());
+	EXPECT_EQ(view.model()->seriesData(0, LSM::SeriesTitle).toString().toStdString(),
+			  "Relative humidity [%] - RelativeHumidity.h6o: Element 45 (x = 0.248375 m)");
+
+	// days, then dates from the start year 2007 (milliseconds since 1970 on a date axis)
+	view.setTimeAxis(PlotwiseTimeSeriesView::DaysAxis);
+	EXPECT_DOUBLE_EQ(xs(*view.model(), 0)[48], 2.0);
+	view.setTimeAxis(PlotwiseTimeSeriesView::DateAxis);
+	const double start = static_cast<double>(QDateTime(QDate(2007, 1, 1), QTime(0, 0), Qt::UTC).toMSecsSinceEpoch());
+	EXPECT_DOUBLE_EQ(xs(*view.model(), 0)[48], start + 48 * 3600e3);
+
+	// a third unit finds no axis and is named; a file of a unit drawn joins its axis
+	view.setCurves({ { rh, 0 }, { moisture, 0 }, { vp, 3 }, { energy, 0 } });
+	EXPECT_EQ(view.model()->seriesCount(), 2);
+	EXPECT_EQ(view.note().toStdString(), "Not drawn: VapourPressure.h6o: Element 3 (x = 0.00478906 m) (a third unit: "
+										 "the chart has two value axes); Energy.h6o (a third unit: the chart has two value axes)");
+	view.setCurves({ { rh, 0 }, { rh, 46 } });
+	EXPECT_EQ(view.model()->seriesCount(), 2);
+	EXPECT_TRUE(view.model()->seriesData(1, LSM::SeriesLeftAxis).toBool());
+
+	// the CSV text: one time column for curves of the same time points
+	view.setTimeAxis(PlotwiseTimeSeriesView::HoursAxis);
+	const std::vector<std::string> lines = test::textLines(view.csvText());
+	ASSERT_EQ(lines.size(), rhData.m_times.size() + 1);
+	EXPECT_EQ(test::csvFields(lines[0]), (std::vector<std::string>{ "Time [h]",
+		"Relative humidity [%] RelativeHumidity.h6o Element 0 (x = 0.0005 m)",
+		"Relative humidity [%] RelativeHumidity.h6o Element 46 (x = 0.2495 m)" }));
+	for (std::size_t i = 1; i < lines.size(); ++i) {
+		const std::vector<std::string> f = test::csvFields(lines[i]);
+		ASSERT_EQ(f.size(), 3u);
+		EXPECT_EQ(test::csvNumber(f[0]), rhData.m_times[i - 1] / 3600);
+		EXPECT_EQ(test::csvNumber(f[1]), rhData.m_rows[i - 1][0]);
+		EXPECT_EQ(test::csvNumber(f[2]), rhData.m_rows[i - 1][46]);
+	}
+	view.setTimeAxis(PlotwiseTimeSeriesView::DateAxis);
+	EXPECT_EQ(test::csvFields(test::textLines(view.csvText())[2])[0], "2007-01-01 01:00:00");
+}
+
+
+TEST_F(PlotwiseChartsTest, ColorMapCellsHoldTheFilesValuesWithTheSessionsColourMap) {
+	const test::Run & run = test::wall2DRun();
+	ASSERT_TRUE(run.m_error.empty()) << run.m_error;
+	PlotwiseSession session;
+	session.read(test::qs(run.m_session));
+	ASSERT_EQ(session.m_mappers.size(), 2u);
+	std::unique_ptr<PlotwiseResultDirectory> dir = listed(run, "wall_2d");
+	PlotwiseOutputFile * t = dir->file(test::qs(run.result("T_field.h6b")));
+	ASSERT_NE(t, nullptr);
+	EXPECT_EQ(t->m_status, PlotwiseOutputFile::Readable) << t->m_note.toStdString();
+	EXPECT_EQ(t->m_kind, PlotwiseOutputFile::Field2D);
+	ASSERT_EQ(session.m_mappers[0].m_outputFile, t->m_path);
+
+	const test::FileData data = test::readData(run.result("T_field.h6b"));
+	RESFILE::GeoFile geo;
+	geo.read(KOR::Path(run.m_results + "/" + data.m_geoFile), nullptr);
+	ASSERT_EQ(data.m_nums.size(), 11u);
+
+	PlotwiseColorMapView view;
+	view.resize(800, 600);
+	view.setFile(t, 24, session.m_mappers[0].m_chartModel);
+	ASSERT_EQ(view.file(), t) << view.note().toStdString();
+	EXPECT_TRUE(view.note().isEmpty()) << view.note().toStdString();
+	const PlotwiseColorGridModel & model = *view.model();
+	ASSERT_EQ(model.columns(), 4u);
+	ASSERT_EQ(model.rows(), 3u);
+	EXPECT_EQ(model.xBorders(), geo.m_grid.xCoords);
+	EXPECT_EQ(model.yBorders(), geo.m_grid.yCoords);
+	// every element's cell holds its value of hour 24
+	for (std::size_t p = 0; p < data.m_nums.size(); ++p) {
+		const RESFILE::GeoFile::Element & e = geo.m_elements[data.m_nums[p]];
+		EXPECT_EQ(model.value(e.i, e.j), data.m_rows[24][p]) << "element " << data.m_nums[p];
+		EXPECT_EQ(view.positionAt(e.i, e.j, 0), static_cast<int>(p));
+	}
+	// the empty cell at the top right has no value
+	EXPECT_TRUE(std::isnan(model.value(3, 2)));
+	EXPECT_EQ(view.positionAt(3, 2, 0), -1);
+	// outdoors cold, indoors warm
+	EXPECT_LT(model.value(0, 0), model.value(3, 0));
+
+	// the session's chart: its title and its standard map (blue for low values)
+	EXPECT_EQ(model.data(CHL::AbstractChartModel::TitleText).toString().toStdString(), "Temperature [T_field.h6b]");
+	const CHL::ColorMap map = model.seriesData(0, CGM::ColorGridColorMap).value<CHL::ColorMap>();
+	ASSERT_EQ(map.m_linearColorStops.size(), 11);
+	EXPECT_EQ(map.m_linearColorStops.front().color, QColor("#0000ff"));
+	EXPECT_EQ(map.m_linearColorStops.back().color, QColor("#ff0000"));
+	EXPECT_EQ(model.axisData(CHL::AbstractChartModel::AxisX, CHL::AbstractCartesianChartModel::AxisTitle).toString()
+			  .toStdString(), "Coordinate [m]");
+	// the outlines of the construction: the plaster column and the empty corner
+	const RESFILE::ConstructionLines2D * lines = model.constructionLines();
+	ASSERT_NE(lines, nullptr);
+	EXPECT_FALSE(lines->m_verticalBoundaryLines.empty());
+	bool plasterBorder = false;
+	for (const RESFILE::ConstructionLine2D & l : lines->m_verticalLines)
+		plasterBorder = plasterBorder || std::abs(l.position - 0.2) < 1e-12;
+	EXPECT_TRUE(plasterBorder);
+
+	// the slider shows another hour
+	view.timeSlider()->setValue(48);
+	const RESFILE::GeoFile::Element & e0 = geo.m_elements[data.m_nums[0]];
+	EXPECT_EQ(model.value(e0.i, e0.j), data.m_rows[48][0]);
+
+	// the humidity field with the session's moisture map (red for dry)
+	PlotwiseOutputFile * rh = dir->file(test::qs(run.result("RH_field.h6b")));
+	view.setFile(rh, 3, session.m_mappers[1].m_chartModel);
+	const CHL::ColorMap moistureMap = view.model()->seriesData(0, CGM::ColorGridColorMap).value<CHL::ColorMap>();
+	ASSERT_EQ(moistureMap.m_linearColorStops.size(), 11);
+	EXPECT_EQ(moistureMap.m_linearColorStops.front().color, QColor("#ff0000"));
+
+	// the CSV text: one line per element, the cell's centre and value
+	view.setFile(t, 24, std::string());
+	const std::vector<std::string> csv = test::textLines(view.csvText());
+	ASSERT_EQ(csv.size(), 12u);
+	EXPECT_EQ(test::csvFields(csv[0])[0], "Coordinate x [m]");
+	std::map<std::pair<double, double>, double> cells;
+	for (std::size_t n = 1; n < csv.size(); ++n) {
+		const std::vector<std::string> f = test::csvFields(csv[n]);
+		cells[{ test::csvNumber(f[0]), test::csvNumber(f[1]) }] = test::csvNumber(f[2]);
+	}
+	for (std::size_t p = 0; p < data.m_nums.size(); ++p) {
+		const RESFILE::GeoFile::Element & e = geo.m_elements[data.m_nums[p]];
+		EXPECT_EQ((cells[{ e.x, e.y }]), data.m_rows[24][p]);
+	}
+	// without the session's chart: the standard map of the viewer, here too blue for cold
+	const CHL::ColorMap own = view.model()->seriesData(0, CGM::ColorGridColorMap).value<CHL::ColorMap>();
+	EXPECT_EQ(own.m_linearColorStops.front().color, QColor("#0000ff"));
+	// a fixed colour range spans all times
+	view.setFixedRange(true);
+	EXPECT_FALSE(view.model()->seriesData(0, CGM::ColorGridAutoScale).toBool());
+	double lo = data.m_rows[0][0];
+	double hi = lo;
+	for (const std::vector<double> & row : data.m_rows)
+		for (double v : row) {
+			lo = std::min(lo, v);
+			hi = std::max(hi, v);
+		}
+	EXPECT_EQ(view.model()->seriesData(0, CGM::ColorGridMinimumZ).toDouble(), lo);
+	EXPECT_EQ(view.model()->seriesData(0, CGM::ColorGridMaximumZ).toDouble(), hi);
+}
+
+
+TEST_F(PlotwiseChartsTest, ThreeDimensionalFieldIsShownSliceBySlice) {
+	// 3 x 2 x 4 cells of 0.1 m; value of element n at hour h: 10 h + n
+	const unsigned int nx = 3, ny = 2, nz = 4;
+	RESFILE::GeoFile geo;
+	RESFILE::GeoFile::Material m;
+	m.ID = 1;
+	m.color = KOR::Color::fromQRgb(0xff808080u);
+	m.name = "Concrete";
+	geo.m_materials.push_back(m);
+	geo.m_grid.xWidths.assign(nx, 0.1);
+	geo.m_grid.yWidths.assign(ny, 0.1);
+	geo.m_grid.zWidths.assign(nz, 0.1);
+	std::vector<unsigned int> nums;
+	for (unsigned int k = 0; k < nz; ++k)
+		for (unsigned int j = 0; j < ny; ++j)
+			for (unsigned int i = 0; i < nx; ++i) {
+				RESFILE::GeoFile::Element e;
+				e.n = static_cast<unsigned int>(geo.m_elements.size());
+				e.x = 0.05 + 0.1 * i;
+				e.y = 0.05 + 0.1 * j;
+				e.z = 0.05 + 0.1 * k;
+				e.i = i; e.j = j; e.k = k;
+				nums.push_back(e.n);
+				geo.m_elements.push_back(e);
+			}
+	RESFILE::GeoFile::Side side;
+	geo.m_sides.push_back(side);
+	geo.m_filename = KOR::Path(m_dir + "/cube.g6b");
+	geo.write(nullptr);
+
+	RESFILE::ResFile out;
+	out.m_filename = KOR::Path(m_dir + "/cube.h6b");
+	out.m_type = RESFILE::ResFile::FIELD;
+	out.m_geoFileName = KOR::Path("cube.g6b");
+	out.m_geoFileHash = geo.hashCode();
+	out.m_quantity = "Temperature";
+	out.m_quantityKeyword = "Temperature";
+	out.m_spaceType = RESFILE::ResFile::SPACE_SINGLE;
+	out.m_timeType = RESFILE::ResFile::TIME_NONE;
+	out.m_valueUnit = "C";
+	out.m_timeUnit = "h";
+	out.m_startYear = 2020;
+	out.m_nums = nums;
+	out.writeHeader();
+	for (unsigned int h = 0; h < 3; ++h) {
+		std::vector<double> row;
+		for (unsigned int n : nums)
+			row.push_back(10.0 * h + n);
+		out.appendData(3600.0 * h, row.data());
+	}
+	out.close();
+
+	PlotwiseGeometryCache geometries;
+	PlotwiseOutputFile f(test::qs(m_dir + "/cube.h6b"));
+	f.readHeader(geometries);
+	ASSERT_EQ(f.m_kind, PlotwiseOutputFile::Field3D) << f.m_note.toStdString();
+	PlotwiseColorMapView view;
+	view.setFile(&f, 2, std::string());
+	ASSERT_EQ(view.file(), &f) << view.note().toStdString();
+
+	struct Case {
+		int				normal;
+		unsigned int	index;
+		int				x;
+		int				y;
+		unsigned int	columns;
+		unsigned int	rows;
+	};
+	const Case cases[] = {
+		{ 2, 3, 0, 1, nx, ny },		// across z: the x-y plane of the top layer
+		{ 0, 1, 1, 2, ny, nz },		// across x: the y-z plane of the middle column
+		{ 1, 0, 0, 2, nx, nz },		// across y: the x-z plane of the front row
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.normal);
+		view.setSlice(c.normal, c.index);
+		EXPECT_EQ(view.sliceNormal(), c.normal);
+		EXPECT_EQ(view.sliceIndex(), c.index);
+		EXPECT_EQ(view.xDirection(), c.x);
+		EXPECT_EQ(view.yDirection(), c.y);
+		ASSERT_EQ(view.model()->columns(), c.columns);
+		ASSERT_EQ(view.model()->rows(), c.rows);
+		// construction lines belong to the x-y plane only
+		EXPECT_EQ(view.model()->constructionLines() != nullptr, c.normal == 2);
+		for (unsigned int r = 0; r < c.rows; ++r)
+			for (unsigned int col = 0; col < c.columns; ++col) {
+				unsigned int index[3];
+				index[c.normal] = c.index;
+				index[c.x] = col;
+				index[c.y] = r;
+				const unsigned int n = index[2] * nx * ny + index[1] * nx + index[0];
+				EXPECT_EQ(view.model()->value(col, r), 20.0 + n) << col << " " << r;
+			}
+	}
+	// an index beyond the field is taken back to its last layer
+	view.setSlice(2, 99);
+	EXPECT_EQ(view.sliceIndex(), 3u);
+}
+
+
+TEST_F(PlotwiseChartsTest, AFewValuesOverAHugeGridAreRefusedWithANote) {
+	// two elements at opposite corners of a grid of 3000 x 3000 cells: 9 million cells
+	RESFILE::GeoFile geo;
+	RESFILE::GeoFile::Material m;
+	m.ID = 1;
+	m.name = "Concrete";
+	geo.m_materials.push_back(m);
+	geo.m_grid.xWidths.assign(3000, 0.01);
+	geo.m_grid.yWidths.assign(3000, 0.01);
+	geo.m_grid.zWidths = { 1 };
+	RESFILE::GeoFile::Element a;
+	a.n = 0;
+	RESFILE::GeoFile::Element b;
+	b.n = 1;
+	b.i = b.j = 2999;
+	geo.m_elements = { a, b };
+	geo.m_sides.resize(1);
+	geo.m_filename = KOR::Path(m_dir + "/sparse.g6b");
+	geo.write(nullptr);
+	RESFILE::ResFile out;
+	out.m_filename = KOR::Path(m_dir + "/sparse.h6b");
+	out.m_type = RESFILE::ResFile::FIELD;
+	out.m_geoFileName = KOR::Path("sparse.g6b");
+	out.m_quantity = "Temperature";
+	out.m_spaceType = RESFILE::ResFile::SPACE_SINGLE;
+	out.m_timeType = RESFILE::ResFile::TIME_NONE;
+	out.m_valueUnit = "C";
+	out.m_timeUnit = "h";
+	out.m_nums = { 0, 1 };
+	out.writeHeader();
+	const double row[2] = { 1, 2 };
+	out.appendData(0, row);
+	out.close();
+
+	PlotwiseGeometryCache geometries;
+	PlotwiseOutputFile f(test::qs(m_dir + "/sparse.h6b"));
+	f.readHeader(geometries);
+	ASSERT_EQ(f.m_kind, PlotwiseOutputFile::Field2D) << f.m_note.toStdString();
+	PlotwiseColorMapView view;
+	view.setFile(&f, 0, std::string());
+	EXPECT_EQ(view.file(), nullptr);
+	EXPECT_EQ(view.model()->seriesCount(), 0);
+	EXPECT_EQ(view.note().toStdString(), "The field spans 3000 x 3000 grid cells, more than a colour map shows (4000000).");
+	// its values still make time series
+	ASSERT_TRUE(f.loadData());
+	EXPECT_EQ(f.column(1), std::vector<double>{ 2 });
+}
+
+
+TEST_F(PlotwiseChartsTest, ValuesOfAUnitTheUnitTableDoesNotHoldAreStillDrawn) {
+	RESFILE::ResFile out;
+	out.m_filename = KOR::Path(m_dir + "/odd.h6o");
+	out.m_isBinary = false;
+	out.m_type = RESFILE::ResFile::REFERENCE;
+	out.m_quantity = "Mould index | Growth rate | Surface temperature [C]";
+	out.m_spaceType = RESFILE::ResFile::SPACE_SINGLE;
+	out.m_timeType = RESFILE::ResFile::TIME_NONE;
+	out.m_valueUnit = "VTT index";
+	out.m_timeUnit = "d";
+	out.m_startYear = 2021;
+	out.m_nums = { 0, 1, 2 };
+	out.writeHeader();
+	for (int d = 0; d < 4; ++d) {
+		const double row[3] = { 0.5 * d, 0.1, 20.0 - d };
+		out.appendData(86400.0 * d, row);
+	}
+	out.close();
+	PlotwiseGeometryCache geometries;
+	PlotwiseOutputFile f(test::qs(m_dir + "/odd.h6o"));
+	f.readHeader(geometries);
+	ASSERT_EQ(f.m_status, PlotwiseOutputFile::Readable) << f.m_note.toStdString();
+	EXPECT_EQ(f.positionCaption(0).toStdString(), "Mould index");
+	EXPECT_EQ(f.positionCaption(1).toStdString(), "Growth rate");
+	PlotwiseTimeSeriesView view;
+	view.setTimeAxis(PlotwiseTimeSeriesView::DaysAxis);
+	view.setCurves({ { &f, 0 } });
+	ASSERT_EQ(view.model()->seriesCount(), 1) << view.note().toStdString();
+	EXPECT_EQ(ys(*view.model(), 0), (std::vector<double>{ 0, 0.5, 1, 1.5 }));
+	EXPECT_EQ(xs(*view.model(), 0), (std::vector<double>{ 0, 1, 2, 3 }));
+	EXPECT_EQ(view.model()->axisData(CHL::AbstractChartModel::AxisYLeft, CHL::AbstractCartesianChartModel::AxisTitleText)
+			  .toString().toStdString(), "Mould index [VTT index]");
+	// a column with a unit of its own gets the axis of that unit
+	view.setCurves({ { &f, 0 }, { &f, 2 } });
+	ASSERT_EQ(view.model()->seriesCount(), 2) << view.note().toStdString();
+	EXPECT_FALSE(view.model()->seriesData(1, LSM::SeriesLeftAxis).toBool());
+	EXPECT_EQ(view.model()->axisData(CHL::AbstractChartModel::AxisYRight, CHL::AbstractCartesianChartModel::AxisTitleText)
+			  .toString().toStdString(), "Surface temperature [C]");
+}

@@ -1,0 +1,442 @@
+// The window of PlotwiseApp on the sessions of real runs: the list, which chart a file goes to,
+// damaged files and missing results, exports read back, files that grow while it is open, the
+// choices it keeps, and the built program itself.
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QImage>
+#include <QLocale>
+#include <QSettings>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTranslator>
+#include <QTreeWidget>
+
+#include <QtVela_LanguageHandler.h>
+
+#include <Chl_Chart.h>
+#include <Chl_LineSeriesContentModel.h>
+
+#include "PlotwiseApplication.h"
+#include "PlotwiseColorGridModel.h"
+#include "PlotwiseColorMapView.h"
+#include "PlotwiseMainWindow.h"
+#include "PlotwiseOutputFile.h"
+#include "PlotwiseProfileView.h"
+#include "PlotwiseTimeSeriesView.h"
+
+#include "PostprocTestSupport.h"
+
+namespace {
+
+typedef PlotwiseMainWindow W;
+
+/*! The texts of one column of the file entries below the top-level entry 'top'. */
+std::vector<std::string> column(const QTreeWidget & list, int top, int column) {
+	std::vector<std::string> texts;
+	const QTreeWidgetItem * item = list.topLevelItem(top);
+	for (int c = 0; item != nullptr && c < item->childCount(); ++c)
+		texts.push_back(item->child(c)->text(column).toStdString());
+	return texts;
+}
+
+/*! The entry of the file named 'name' below the first directory. */
+const QTreeWidgetItem * entry(const QTreeWidget & list, const std::string & name) {
+	const QTreeWidgetItem * top = list.topLevelItem(0);
+	for (int c = 0; top != nullptr && c < top->childCount(); ++c)
+		if (top->child(c)->text(W::ColumnFile).toStdString() == name)
+			return top->child(c);
+	return nullptr;
+}
+
+/*! A copy of the example's run with its session, in 'folder'. */
+std::string copyOfExample(const std::string & folder) {
+	const test::Run & run = test::exampleRun();
+	test::copyFolder(run.m_results, folder + "/wall/results");
+	test::writeFile(folder + "/walls.t4", test::sessionText("wall"));
+	return folder + "/walls.t4";
+}
+
+class PlotwiseMainWindowTest : public test::TempDirTest {
+};
+
+} // namespace
+
+
+TEST_F(PlotwiseMainWindowTest, ShowsTheExampleRunAndSendsEachFileToItsChart) {
+	const test::Run & run = test::exampleRun();
+	ASSERT_TRUE(run.m_error.empty()) << run.m_error;
+	W w;
+	w.resize(1200, 900);
+	ASSERT_TRUE(w.openSession(test::qs(run.m_session)));
+	EXPECT_TRUE(w.message().isEmpty()) << w.message().toStdString();
+	const QTreeWidget & list = *w.fileList();
+	ASSERT_EQ(list.topLevelItemCount(), 1);
+	EXPECT_EQ(list.topLevelItem(0)->text(W::ColumnFile).toStdString(), "wall");
+	EXPECT_EQ(column(list, 0, W::ColumnFile).size(), 12u);
+	const QTreeWidgetItem * rh = entry(list, "RelativeHumidity.h6o");
+	ASSERT_NE(rh, nullptr);
+	EXPECT_EQ(rh->text(W::ColumnQuantity).toStdString(), "Relative humidity");
+	EXPECT_EQ(rh->text(W::ColumnUnit).toStdString(), "%");
+	EXPECT_EQ(rh->text(W::ColumnType).toStdString(), "FIELD");
+	EXPECT_EQ(rh->text(W::ColumnSpace).toStdString(), "SINGLE");
+	EXPECT_EQ(rh->text(W::ColumnTime).toStdString(), "NONE");
+	EXPECT_EQ(rh->text(W::ColumnValues).toStdString(), "47");
+	EXPECT_EQ(rh->text(W::ColumnKind).toStdString(), "Profile");
+	EXPECT_EQ(entry(list, "HeatGainInside.h6o")->text(W::ColumnTime).toStdString(), "INTEGRAL");
+	EXPECT_EQ(entry(list, "Moisture.h6o")->text(W::ColumnSpace).toStdString(), "INTEGRAL");
+
+	// nothing chosen: the time series is empty; a profile goes to the profile chart
+	EXPECT_EQ(w.timeSeriesView()->model()->seriesCount(), 0);
+	ASSERT_TRUE(w.selectFile(test::qs(run.result("RelativeHumidity.h6o"))));
+	EXPECT_EQ(w.chartTab(), W::ProfileTab);
+	EXPECT_EQ(w.profileView()->file(), w.currentFile());
+	// the time series shows the selected file at the position chosen (read when its tab is shown)
+	EXPECT_EQ(w.positionBox()->count(), 47);
+	w.setPosition(45);
+	EXPECT_TRUE(w.timeSeriesView()->drawnCurves().empty());
+	w.setChartTab(W::TimeSeriesTab);
+	ASSERT_EQ(w.timeSeriesView()->drawnCurves().size(), 1u);
+	EXPECT_EQ(w.timeSeriesView()->drawnCurves()[0].m_position, 45u);
+	// a single value goes to the time series
+	ASSERT_TRUE(w.selectFile(test::qs(run.result("Moisture.h6o"))));
+	EXPECT_EQ(w.chartTab(), W::TimeSeriesTab);
+	EXPECT_FALSE(w.positionBox()->isEnabled());
+	// a tick adds a file to the time series and shows it; ticked files are drawn together
+	ASSERT_TRUE(w.selectFile(test::qs(run.result("RelativeHumidity.h6o"))));
+	EXPECT_EQ(w.chartTab(), W::ProfileTab);
+	ASSERT_TRUE(w.setFileChecked(test::qs(run.result("RelativeHumidity.h6o")), true));
+	EXPECT_EQ(w.chartTab(), W::TimeSeriesTab);
+	ASSERT_TRUE(w.setFileChecked(test::qs(run.result("Moisture.h6o")), true));
+	ASSERT_EQ(w.timeSeriesView()->drawnCurves().size(), 2u);
+	// in list order; the relative humidity keeps its position
+	EXPECT_EQ(w.timeSeriesView()->drawnCurves()[1].m_file->m_name.toStdString(), "RelativeHumidity.h6o");
+	EXPECT_EQ(w.timeSeriesView()->drawnCurves()[1].m_position, 45u);
+	EXPECT_EQ(w.currentChart(), w.timeSeriesView()->chart());
+	// a file not ticked is only drawn while nothing is ticked
+	ASSERT_TRUE(w.selectFile(test::qs(run.result("Energy.h6o"))));
+	EXPECT_EQ(w.timeSeriesView()->drawnCurves().size(), 2u);
+}
+
+
+TEST_F(PlotwiseMainWindowTest, ListsTheSessionsColourMapChartsAndShowsThem) {
+	const test::Run & run = test::wall2DRun();
+	ASSERT_TRUE(run.m_error.empty()) << run.m_error;
+	W w;
+	ASSERT_TRUE(w.openSession(test::qs(run.m_session)));
+	const QTreeWidget & list = *w.fileList();
+	ASSERT_EQ(list.topLevelItemCount(), 2);
+	EXPECT_EQ(column(list, 0, W::ColumnFile), (std::vector<std::string>{ "HeatFluxInside.h6b", "MeanTemperature.h6b",
+																		  "RH_field.h6b", "T_field.h6b" }));
+	EXPECT_EQ(column(list, 0, W::ColumnKind), (std::vector<std::string>{ "Profile", "Time series", "2D field",
+																		  "2D field" }));
+	EXPECT_EQ(list.topLevelItem(1)->text(W::ColumnFile).toStdString(), "Colour-map charts of the session");
+	EXPECT_EQ(column(list, 1, W::ColumnFile), (std::vector<std::string>{ "Temperature [T_field.h6b]",
+																		  "RelativeHumidity [RH_field.h6b]" }));
+	EXPECT_EQ(column(list, 1, W::ColumnNote), (std::vector<std::string>{ "", "" }));
+
+	ASSERT_TRUE(w.showMapper(1));
+	EXPECT_EQ(w.chartTab(), W::ColorMapTab);
+	EXPECT_EQ(w.colorMapView()->file(), w.file(test::qs(run.result("RH_field.h6b"))));
+	EXPECT_EQ(w.colorMapView()->model()->data(CHL::AbstractChartModel::TitleText).toString().toStdString(),
+			  "RelativeHumidity [RH_field.h6b]");
+	// a click on the chart's entry does the same
+	w.fileList()->setCurrentItem(list.topLevelItem(1)->child(0));
+	EXPECT_EQ(w.colorMapView()->file(), w.file(test::qs(run.result("T_field.h6b"))));
+	EXPECT_FALSE(w.showMapper(2));
+}
+
+
+TEST_F(PlotwiseMainWindowTest, SaysWhatIsMissingInTheWindow) {
+	W w;
+	EXPECT_EQ(w.message().toStdString(), "No session is open. Start the post-processing from Hygrion6, or open a "
+										 "session file (File > Open session) or a result directory.");
+	EXPECT_EQ(w.fileList()->topLevelItemCount(), 0);
+
+	// a project not computed yet
+	m_tmp.writeFile("walls.t4", test::sessionText("wall", test::mapperBlock("wall", "Temperature", "T.h6b", false)));
+	EXPECT_TRUE(w.openSession(test::qs(m_dir + "/walls.t4")));
+	EXPECT_EQ(w.message().toStdString(), "The result directory '" + m_dir + "/wall' does not exist: the project has not "
+										 "been computed yet, or its results were removed.");
+	ASSERT_EQ(w.fileList()->topLevelItemCount(), 2);
+	EXPECT_EQ(column(*w.fileList(), 1, W::ColumnNote), std::vector<std::string>{ "The output file 'T.h6b' is not there." });
+	EXPECT_FALSE(w.showMapper(0));
+
+	// a session file that does not read: nothing is listed any more
+	m_tmp.writeFile("broken.t4", "<Plotwise><Directories>");
+	EXPECT_FALSE(w.openSession(test::qs(m_dir + "/broken.t4")));
+	EXPECT_EQ(w.message().toStdString().rfind("The session file cannot be read, so no results are shown.\nError in ", 0),
+			  0u) << w.message().toStdString();
+	EXPECT_EQ(w.fileList()->topLevelItemCount(), 0);
+	EXPECT_FALSE(w.openSession(test::qs(m_dir + "/none.t4")));
+	EXPECT_EQ(w.message().toStdString(), "The session file cannot be read, so no results are shown.\nCannot read session "
+										 "file '" + m_dir + "/none.t4'.");
+
+	// a session whose directory element is misspelled names no directory
+	m_tmp.writeFile("misspelled.t4", "<Plotwise fileVersion=\"1.0\"><Directories><Directroy><Path>.</Path>"
+									 "</Directroy></Directories></Plotwise>");
+	EXPECT_TRUE(w.openSession(test::qs(m_dir + "/misspelled.t4")));
+	EXPECT_EQ(w.message().toStdString(), "The session names no result directory.");
+
+	// the command line: one session, a folder, or a message
+	PlotwiseApplication::openArguments(w, { "a.t4", "b.t4" });
+	EXPECT_EQ(w.message().toStdString(), "The program takes one argument, the session file (or a result directory); it "
+										 "was given: a.t4 b.t4");
+	PlotwiseApplication::openArguments(w, { test::qs(m_dir) });
+	EXPECT_EQ(w.message().toStdString(), "The result directory '" + m_dir + "' holds no folder 'results' and no output "
+										 "files.");
+	EXPECT_FALSE(w.openDirectory(test::qs(m_dir + "/walls.t4")));
+}
+
+
+TEST_F(PlotwiseMainWindowTest, DamagedFilesAreListedWithTheirReasonAndTheRestIsShown) {
+	const std::string session = copyOfExample(m_dir);
+	const std::string results = m_dir + "/wall/results";
+	// cut in the middle of a row, as when a copy breaks off
+	std::filesystem::resize_file(results + "/RelativeHumidity.h6o", std::filesystem::file_size(results + "/RelativeHumidity.h6o") - 100);
+	test::writeFile(results + "/Foreign.h6b", std::string("PK\x03\x04 a zip archive", 19));
+	W w;
+	ASSERT_TRUE(w.openSession(test::qs(session)));
+	const QTreeWidget & list = *w.fileList();
+	EXPECT_EQ(column(list, 0, W::ColumnFile).size(), 13u);
+	const QTreeWidgetItem * foreign = entry(list, "Foreign.h6b");
+	ASSERT_NE(foreign, nullptr);
+	EXPECT_EQ(foreign->text(W::ColumnNote).toStdString(), "File format not recognized!");
+	EXPECT_FALSE(foreign->flags() & Qt::ItemIsUserCheckable);
+	EXPECT_TRUE(foreign->text(W::ColumnQuantity).isEmpty());
+	const QTreeWidgetItem * cut = entry(list, "RelativeHumidity.h6o");
+	EXPECT_EQ(cut->text(W::ColumnNote).toStdString().rfind("The file ends inside the row at time 120 h; that row is left out", 0), 0u)
+		<< cut->text(W::ColumnNote).toStdString();
+
+	// the cut file shows its complete rows; the foreign one says why it shows nothing
+	ASSERT_TRUE(w.selectFile(test::qs(results + "/RelativeHumidity.h6o")));
+	ASSERT_EQ(w.profileView()->file(), w.currentFile());
+	EXPECT_EQ(w.profileView()->timeSlider()->maximum(), 119);
+	ASSERT_TRUE(w.selectFile(test::qs(results + "/Foreign.h6b")));
+	w.setChartTab(W::TimeSeriesTab);
+	EXPECT_TRUE(w.timeSeriesView()->drawnCurves().empty());
+	ASSERT_TRUE(w.selectFile(test::qs(results + "/Moisture.h6o")));
+	EXPECT_EQ(w.timeSeriesView()->drawnCurves().size(), 1u);
+}
+
+
+TEST_F(PlotwiseMainWindowTest, ExportsChartsAndDataButNeverIntoTheResultDirectory) {
+	const std::string session = copyOfExample(m_dir);
+	const std::string results = m_dir + "/wall/results";
+	const std::map<std::string, std::string> before = test::folderState(m_dir + "/wall");
+	const std::string sessionBytes = test::readFile(session);
+	// a user locale with a decimal comma
+	const QLocale locale = QLocale();
+	QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+
+	W w;
+	w.resize(1200, 900);
+	w.show();
+	ASSERT_TRUE(w.openSession(test::qs(session)));
+	ASSERT_TRUE(w.setFileChecked(test::qs(results + "/Moisture.h6o"), true));
+	ASSERT_TRUE(w.setFileChecked(test::qs(results + "/HeatFluxInside.h6o"), true));
+	w.timeSeriesView()->setTimeAxis(PlotwiseTimeSeriesView::HoursAxis);
+	QCoreApplication::processEvents();
+
+	QString error;
+	std::filesystem::create_directory(m_dir + "/out");
+	ASSERT_TRUE(w.exportData(test::qs(m_dir + "/out/series.csv"), error)) << error.toStdString();
+	const std::vector<std::string> lines = test::textLines(test::readFile(m_dir + "/out/series.csv"));
+	const test::FileData moisture = test::readData(results + "/Moisture.h6o");
+	const test::FileData flux = test::readData(results + "/HeatFluxInside.h6o");
+	ASSERT_EQ(lines.size(), moisture.m_times.size() + 1);
+	// in list order
+	EXPECT_EQ(lines[0], "\"Time [h]\",\"Summation flux for balance equation Heat [W/m2] HeatFluxInside.h6o\","
+						"\"Moisture mass density [kg] Moisture.h6o\"");
+	for (std::size_t i = 1; i < lines.size(); ++i) {
+		const std::vector<std::string> f = test::csvFields(lines[i]);
+		ASSERT_EQ(f.size(), 3u) << lines[i];
+		EXPECT_EQ(test::csvNumber(f[0]), moisture.m_times[i - 1] / 3600) << lines[i];
+		EXPECT_EQ(test::csvNumber(f[1]), flux.m_rows[i - 1][0]) << lines[i];
+		EXPECT_EQ(test::csvNumber(f[2]), moisture.m_rows[i - 1][0]) << lines[i];
+	}
+
+	ASSERT_TRUE(w.exportChart(test::qs(m_dir + "/out/series.png"), error)) << error.toStdString();
+	const QImage image(test::qs(m_dir + "/out/series.png"));
+	EXPECT_FALSE(image.isNull());
+	EXPECT_EQ(image.size(), w.currentChart()->size());
+	ASSERT_TRUE(w.exportChart(test::qs(m_dir + "/out/series.svg"), error)) << error.toStdString();
+	const std::string svg = test::readFile(m_dir + "/out/series.svg");
+	EXPECT_NE(svg.find("<svg"), std::string::npos);
+	EXPECT_FALSE(w.exportChart(test::qs(m_dir + "/out/series.gif"), error));
+	EXPECT_EQ(error.toStdString(), "Charts are exported as PNG or SVG files (name ending in .png or .svg).");
+
+	// the profile and the colour-map tab export what they show
+	ASSERT_TRUE(w.selectFile(test::qs(results + "/RelativeHumidity.h6o")));
+	w.setChartTab(W::ProfileTab);
+	ASSERT_TRUE(w.exportData(test::qs(m_dir + "/out/profile.csv"), error)) << error.toStdString();
+	EXPECT_EQ(test::textLines(test::readFile(m_dir + "/out/profile.csv")).size(), 48u);
+	w.setChartTab(W::ColorMapTab);
+	EXPECT_FALSE(w.exportData(test::qs(m_dir + "/out/map.csv"), error));
+	EXPECT_EQ(error.toStdString(), "The chart shows no data.");
+
+	// nothing goes into the result directory, also through a link to it
+	std::filesystem::create_directory_symlink(results, m_dir + "/link");
+	for (const std::string & target : { results + "/export.csv", m_dir + "/wall/export.csv", m_dir + "/link/export.csv",
+										results + "/sub/export.png", m_dir + "/wall/../wall/x.svg" })
+	{
+		const bool chart = target.back() != 'v' || target.rfind(".svg") == target.size() - 4;
+		EXPECT_FALSE(chart ? w.exportChart(test::qs(target), error) : w.exportData(test::qs(target), error)) << target;
+		EXPECT_EQ(error.toStdString(), "Nothing is written into a result directory: the solver clears it before its next "
+									   "run. Choose another folder.") << target;
+	}
+	w.setChartTab(W::ProfileTab);
+	EXPECT_FALSE(w.exportData(test::qs(m_dir + "/missing/folder/x.csv"), error));
+	EXPECT_EQ(error.toStdString().rfind("The file '" + m_dir + "/missing/folder/x.csv' cannot be written", 0), 0u)
+		<< error.toStdString();
+
+	w.reload();
+	w.close();
+	QLocale::setDefault(locale);
+	// neither the results nor the session changed
+	EXPECT_EQ(test::folderState(m_dir + "/wall"), before);
+	EXPECT_EQ(test::readFile(session), sessionBytes);
+}
+
+
+TEST_F(PlotwiseMainWindowTest, ReloadShowsRowsAndFilesTheSolverAddedMeanwhile) {
+	const std::string session = copyOfExample(m_dir);
+	const std::string results = m_dir + "/wall/results";
+	const std::string live = results + "/Moisture.h6o";
+	// the solver has written 10 of the rows so far and keeps the file open
+	const test::FileData full = test::readData(live);
+	RESFILE::ResFile writer;
+	writer.read(KOR::Path(live), true, nullptr);
+	writer.m_filename = KOR::Path(live);
+	writer.writeHeader();
+	for (std::size_t i = 0; i < 10; ++i)
+		writer.appendData(full.m_times[i], full.m_rows[i].data());
+	std::filesystem::rename(results + "/Energy.h6o", m_dir + "/Energy.h6o");
+
+	W w;
+	ASSERT_TRUE(w.openSession(test::qs(session)));
+	ASSERT_TRUE(w.selectFile(test::qs(live)));
+	ASSERT_EQ(w.timeSeriesView()->drawnCurves().size(), 1u);
+	EXPECT_EQ(w.timeSeriesView()->model()->seriesData(0, CHL::AbstractLineSeriesModel::SeriesValueCount).toInt(), 10);
+	EXPECT_EQ(column(*w.fileList(), 0, W::ColumnFile).size(), 11u);
+
+	for (std::size_t i = 10; i < 25; ++i)
+		writer.appendData(full.m_times[i], full.m_rows[i].data());
+	std::filesystem::rename(m_dir + "/Energy.h6o", results + "/Energy.h6o");
+	w.reload();
+	EXPECT_EQ(w.currentFile(), w.file(test::qs(live)));
+	EXPECT_EQ(column(*w.fileList(), 0, W::ColumnFile).size(), 12u);
+	ASSERT_EQ(w.timeSeriesView()->drawnCurves().size(), 1u);
+	EXPECT_EQ(w.timeSeriesView()->model()->seriesData(0, CHL::AbstractLineSeriesModel::SeriesValueCount).toInt(), 25);
+
+	// a file that vanished (a new run cleared the folder) leaves the list and the charts
+	writer.close();
+	std::filesystem::remove(live);
+	w.reload();
+	EXPECT_EQ(w.currentFile(), nullptr);
+	EXPECT_EQ(column(*w.fileList(), 0, W::ColumnFile).size(), 11u);
+	EXPECT_TRUE(w.timeSeriesView()->drawnCurves().empty());
+
+	// a session file damaged meanwhile: the directories as read before, and why
+	test::writeFile(session, "<Plotwise>");
+	w.reload();
+	EXPECT_EQ(column(*w.fileList(), 0, W::ColumnFile).size(), 11u);
+	EXPECT_EQ(w.message().toStdString().rfind("The session file cannot be read any more; its directories as read before "
+											  "are shown.\nError in ", 0), 0u) << w.message().toStdString();
+}
+
+
+TEST_F(PlotwiseMainWindowTest, KeepsTheChoicesOfEachSessionInItsOwnSettings) {
+	const std::string session = copyOfExample(m_dir);
+	const std::string results = m_dir + "/wall/results";
+	const std::string bytes = test::readFile(session);
+	{
+		W w;
+		ASSERT_TRUE(w.openSession(test::qs(session)));
+		ASSERT_TRUE(w.setFileChecked(test::qs(results + "/Moisture.h6o"), true));
+		ASSERT_TRUE(w.selectFile(test::qs(results + "/VapourPressure.h6o")));
+		w.setPosition(7);
+		w.profileView()->setTimeIndex(33);
+		w.profileView()->setExtremesVisible(true);
+		w.close();
+	}
+	EXPECT_EQ(test::readFile(session), bytes);
+	W w;
+	ASSERT_TRUE(w.openSession(test::qs(session)));
+	EXPECT_EQ(w.currentFile(), w.file(test::qs(results + "/VapourPressure.h6o")));
+	EXPECT_EQ(w.chartTab(), W::ProfileTab);
+	EXPECT_EQ(w.positionBox()->currentIndex(), 7);
+	EXPECT_EQ(w.profileView()->timeIndex(), 33u);
+	EXPECT_TRUE(w.profileView()->extremesVisible());
+	EXPECT_EQ(entry(*w.fileList(), "Moisture.h6o")->checkState(0), Qt::Checked);
+	EXPECT_EQ(entry(*w.fileList(), "Energy.h6o")->checkState(0), Qt::Unchecked);
+	// another session starts afresh
+	test::copyFolder(results, m_dir + "/other/wall/results");
+	test::writeFile(m_dir + "/other/walls.t4", test::sessionText("wall"));
+	ASSERT_TRUE(w.openSession(test::qs(m_dir + "/other/walls.t4")));
+	EXPECT_EQ(w.currentFile(), nullptr);
+	EXPECT_EQ(entry(*w.fileList(), "Moisture.h6o")->checkState(0), Qt::Unchecked);
+}
+
+
+TEST_F(PlotwiseMainWindowTest, TheWindowSpeaksGermanWithTheSuitesTranslation) {
+	QTranslator translator;
+	ASSERT_TRUE(translator.load("Hygrion6_de", HYGRION_TRANSLATIONS_DIR));
+	QCoreApplication::installTranslator(&translator);
+	{
+		W w;
+		EXPECT_EQ(w.message().toStdString(), "Es ist keine Sitzung geöffnet. Starten Sie die Nachbearbeitung aus Hygrion6 "
+											 "oder öffnen Sie eine Sitzungsdatei (Datei > Sitzung öffnen) oder ein "
+											 "Ergebnisverzeichnis.");
+		QTabWidget * tabs = w.findChild<QTabWidget *>();
+		ASSERT_NE(tabs, nullptr);
+		EXPECT_EQ(tabs->tabText(0).toStdString(), "Zeitverlauf");
+		EXPECT_EQ(tabs->tabText(1).toStdString(), "Profil");
+		EXPECT_EQ(tabs->tabText(2).toStdString(), "Farbkarte");
+		EXPECT_EQ(w.fileList()->headerItem()->text(W::ColumnQuantity).toStdString(), "Größe");
+	}
+	QCoreApplication::removeTranslator(&translator);
+}
+
+
+TEST(PlotwiseAppTest, SpeaksTheLanguageChosenInHygrion6) {
+	QSettings suite("KOR", "Hygrion 6.1");
+	suite.setValue("LangID", "de");
+	suite.sync();
+	EXPECT_EQ(PlotwiseApplication::languageId().toStdString(), "de");
+	suite.remove("LangID");
+	suite.sync();
+	// none chosen: that of the system locale
+	EXPECT_EQ(PlotwiseApplication::languageId(), QtVela::LanguageHandler::langIdForLocaleName(QLocale::system().name()));
+}
+
+
+TEST(PlotwiseAppTest, IsBuiltBesideHygrion6AndStartsOnAnyArgument) {
+	// the settings of Hygrion6 take the program of their own folder
+	EXPECT_TRUE(QFileInfo(QString(HYGRION_MAIN_PROGRAM_DIR) + "/PlotwiseApp").isExecutable());
+	EXPECT_EQ(QFileInfo(HYGRION_PLOTWISE_APP).absolutePath(), QFileInfo(HYGRION_MAIN_PROGRAM_DIR "/PlotwiseApp").absolutePath());
+
+	const test::Run & run = test::exampleRun();
+	ASSERT_TRUE(run.m_error.empty()) << run.m_error;
+	test::TempDir dir("hygrion_plotwise_start");
+	dir.writeFile("garbage.t4", std::string("\x00\xff\xfe<Plotwise", 12));
+	const std::vector<std::vector<std::string> > starts = {
+		{}, { run.m_session }, { dir.file("garbage.t4") }, { dir.file("missing.t4") }, { run.m_results }, { "-x", "y" }
+	};
+	for (const std::vector<std::string> & args : starts) {
+		test::BackgroundProcess program(HYGRION_PLOTWISE_APP, args, dir.path());
+		// still there after two seconds: started, showed its window and did not fall over
+		const test::ProcessResult r = program.wait(2.0);
+		EXPECT_TRUE(program.m_timedOut) << (args.empty() ? std::string("no argument") : args.front()) << ": " << r.err;
+		EXPECT_EQ(r.termSignal, SIGKILL);
+	}
+}
