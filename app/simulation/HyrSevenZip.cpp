@@ -105,6 +105,63 @@ bool HyrSevenZip::hasUnsafeEntries(const QString & listing) {
 }
 
 
+bool HyrSevenZip::statedSize(const QString & listing, quint64 & total, quint64 & count, QString & entry) {
+	total = 0;
+	count = 0;
+	entry.clear();
+	// one entry block: its path, whether it is a folder, its size when stated
+	QString path;
+	bool inBlock = false;
+	bool folder = false;
+	bool sized = false;
+	quint64 size = 0;
+	auto endBlock = [&]() {
+		if (!inBlock)
+			return true;
+		inBlock = false;
+		++count;
+		if (folder)
+			return true;
+		if (!sized) {
+			entry = path;
+			return false;
+		}
+		total = total > ~quint64(0) - size ? ~quint64(0) : total + size;
+		return true;
+	};
+	bool entries = false;
+	for (QString line : listing.split('\n')) {
+		if (line.endsWith('\r'))
+			line.chop(1);
+		if (!entries) {
+			entries = line == QLatin1String("----------");
+			continue;
+		}
+		if (line.isEmpty() || line.startsWith(QLatin1String("Path = "))) {
+			if (!endBlock())
+				return false;
+			if (line.isEmpty())
+				continue;
+			inBlock = true;
+			path = line.mid(7);
+			folder = false;
+			sized = false;
+			size = 0;
+			continue;
+		}
+		if (!inBlock)
+			continue;
+		if (line == QLatin1String("Folder = +"))
+			folder = true;
+		else if (line.startsWith(QLatin1String("Attributes = D")))
+			folder = true;
+		else if (line.startsWith(QLatin1String("Size = ")))
+			size = line.mid(7).trimmed().toULongLong(&sized, 10);
+	}
+	return endBlock() && entries;
+}
+
+
 bool HyrSevenZip::containsOnlyFilesAndDirectories(const QString & dir) {
 	const QFileInfo top(dir);
 	if (top.isSymLink() || !top.isDir())
