@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 #include <QTest>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -542,4 +543,48 @@ TEST_F(HyrProjectPackagesTest, PackageOnASmallFileSystem) {
 				  + "'.\nEntry 'wall.h6p' cannot be written: No space left on device.");
 	}
 	EXPECT_EQ(test::snapshotWithTimes(target), before);
+}
+
+
+// The question and the size refusal in German: the translations are found for the texts with
+// line breaks and for the count of further names.
+TEST_F(HyrProjectPackagesTest, GermanTexts) {
+	QTranslator german;
+	ASSERT_TRUE(german.load("Hygrion6_de", HYGRION_TEST_TRANSLATIONS));
+	QCoreApplication::installTranslator(&german);
+	struct Uninstall {
+		QTranslator & m_t;
+		~Uninstall() { QCoreApplication::removeTranslator(&m_t); }
+	} uninstall{ german };
+
+	QJsonArray entries{ zipFile("wall.h6p", "p") };
+	const QString target = m_dir + "/target";
+	for (int i = 0; i < 11; ++i) {
+		const QString name = QString("m%1.m6").arg(i, 2, 10, QChar('0'));
+		entries.append(zipFile(name, "package"));
+		ASSERT_TRUE(test::writeFileWithFolders(target + "/" + name, "mine"));
+	}
+	const QString package = m_dir + "/many.h6pp";
+	ASSERT_TRUE(test::makeZip(package, entries));
+	QWidget window;
+	QString file = package;
+	{
+		test::ModalScript dialogs({ test::chooseFile(target), test::click(QMessageBox::No) });
+		EXPECT_FALSE(HyrProjectPackageOpener::open(&window, file, false, m_dir, true));
+		ASSERT_EQ(dialogs.count(), 2);
+		EXPECT_EQ(dialogs.m_seen[1].m_title, "Vorhandene Dateien ersetzen?");
+		EXPECT_EQ(dialogs.m_seen[1].m_text, "Das Projektpaket '" + package + "' enthält Dateien, die es in '" + target
+				  + "' bereits gibt:\n\nm00.m6\nm01.m6\nm02.m6\nm03.m6\nm04.m6\nm05.m6\nm06.m6\nm07.m6\nm08.m6\nm09.m6\n"
+				  + QString::fromUtf8("\u2026 und 1 weitere") + "\n\nSollen diese Dateien durch die des Pakets ersetzt werden?");
+	}
+	{
+		test::ModalScript dialogs({ test::chooseFile(m_dir + "/empty"), test::click(QMessageBox::Ok) });
+		QDir().mkpath(m_dir + "/empty");
+		EXPECT_FALSE(HyrProjectPackageOpener::open(&window, file, false, m_dir, true, 10));
+		ASSERT_EQ(dialogs.count(), 2);
+		// 1 + 11 * 7 bytes
+		EXPECT_EQ(dialogs.m_seen[1].m_text, "Das Projektpaket '" + package + "' kann nicht entpackt werden.\n"
+				  "Entpackt ist das Archiv 78 Bytes (0.0 MiB) groß, mehr als die Grenze von 10 Bytes (0.0 MiB) für das "
+				  "Entpacken (Einstellungen, Externe Werkzeuge).");
+	}
 }
