@@ -44,6 +44,23 @@ bool isLinkAttribute(const QString & attributes) {
 	return false;
 }
 
+/*! The lines of a technical listing ("l -slt") after the line of dashes that begins the entries,
+	without carriage returns; false when there is no such line.
+*/
+bool entryLines(const QString & listing, QStringList & lines) {
+	lines.clear();
+	bool entries = false;
+	for (QString line : listing.split('\n')) {
+		if (line.endsWith('\r'))
+			line.chop(1);
+		if (entries)
+			lines.append(line);
+		else
+			entries = line == QLatin1String("----------");
+	}
+	return entries;
+}
+
 } // namespace
 
 
@@ -69,15 +86,11 @@ bool HyrSevenZip::hasUnsafeEntries(const QString & listing) {
 	// entry is a block of "Key = value" lines that begins with "Path = " and ends with an empty
 	// line
 	static const QRegularExpression keyValue(QStringLiteral("^[A-Za-z][A-Za-z0-9 ._-]* =( .*)?$"));
-	bool entries = false;
+	QStringList lines;
+	if (!entryLines(listing, lines))
+		return true;
 	bool inBlock = false;
-	for (QString line : listing.split('\n')) {
-		if (line.endsWith('\r'))
-			line.chop(1);
-		if (!entries) {
-			entries = line == QLatin1String("----------");
-			continue;
-		}
+	for (const QString & line : lines) {
 		if (line.isEmpty()) {
 			inBlock = false;
 			continue;
@@ -101,7 +114,7 @@ bool HyrSevenZip::hasUnsafeEntries(const QString & listing) {
 		if (key.contains(QLatin1String("Link")) && !value.isEmpty())
 			return true;
 	}
-	return !entries;
+	return false;
 }
 
 
@@ -129,14 +142,10 @@ bool HyrSevenZip::statedSize(const QString & listing, quint64 & total, quint64 &
 		total = total > ~quint64(0) - size ? ~quint64(0) : total + size;
 		return true;
 	};
-	bool entries = false;
-	for (QString line : listing.split('\n')) {
-		if (line.endsWith('\r'))
-			line.chop(1);
-		if (!entries) {
-			entries = line == QLatin1String("----------");
-			continue;
-		}
+	QStringList lines;
+	if (!entryLines(listing, lines))
+		return false;
+	for (const QString & line : lines) {
 		if (line.isEmpty() || line.startsWith(QLatin1String("Path = "))) {
 			if (!endBlock())
 				return false;
@@ -158,7 +167,7 @@ bool HyrSevenZip::statedSize(const QString & listing, quint64 & total, quint64 &
 		else if (line.startsWith(QLatin1String("Size = ")))
 			size = line.mid(7).trimmed().toULongLong(&sized, 10);
 	}
-	return endBlock() && entries;
+	return endBlock();
 }
 
 

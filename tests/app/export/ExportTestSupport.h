@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <map>
+#include <memory>
 #include <vector>
 
 #include <QByteArray>
@@ -192,6 +193,17 @@ inline void copyExampleWall(const QString & dir) {
 /*! Creates the folders and writes the file; true on success. */
 inline bool writeFileWithFolders(const QString & path, const QByteArray & bytes) {
 	return QDir().mkpath(QFileInfo(path).absolutePath()) && writeText(path, bytes);
+}
+
+/*! Closes the main window's project without saving it (a Discard answer when it asks), then the
+	window.
+*/
+inline void closeWindowDiscarding(std::unique_ptr<HyrMainWindow> & window) {
+	if (HyrProjectHandler::instance().isValid()) {
+		ModalScript dialogs({ click(QMessageBox::Discard) });
+		HyrProjectHandler::instance().closeProject(window.get());
+	}
+	window.reset();
 }
 
 // *** A small file system of a test's own ***

@@ -66,13 +66,7 @@ protected:
 		// the times tell a rewrite with the same bytes too
 		m_before = test::snapshotWithTimes(m_b);
 	}
-	void TearDown() override {
-		if (handler().isValid()) {
-			test::ModalScript dialogs({ test::click(QMessageBox::Discard) });
-			handler().closeProject(m_window.get());
-		}
-		m_window.reset();
-	}
+	void TearDown() override { test::closeWindowDiscarding(m_window); }
 
 	HyrProjectHandler & handler() { return HyrProjectHandler::instance(); }
 	/*! The question's text for the names. */
