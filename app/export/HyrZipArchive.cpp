@@ -1,5 +1,10 @@
 #include "HyrZipArchive.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -164,6 +169,15 @@ bool writeEntry(QuaZip & zip, const PackItem & item, QString & errorText) {
 
 // *** Unpacking ***
 
+/*! The operating system's text for the error code (errno) of a failed call. */
+QString systemReason(int error) {
+	return qt_error_string(error);
+}
+
+QString cannotWrite(const QString & name, const QString & reason) {
+	return tr("Entry '%1' cannot be written: %2.").arg(name, reason);
+}
+
 /*! What the move into the target changed, so that it can be undone in reverse order. */
 struct MoveLog {
 	/*! Unpacked file put in place: (place, where it came from). */
@@ -195,11 +209,83 @@ struct RemoveOnExit {
 	QString m_path;
 };
 
+/*! Closes a file descriptor when it goes out of scope, unless it was closed before. */
+struct DescriptorGuard {
+	explicit DescriptorGuard(int fd) : m_fd(fd) {}
+	~DescriptorGuard() {
+		if (m_fd >= 0)
+			::close(m_fd);
+	}
+	DescriptorGuard(const DescriptorGuard &) = delete;
+	DescriptorGuard & operator=(const DescriptorGuard &) = delete;
+	/*! Closes now; false (errno set) when the system reports an error (a late write error). */
+	bool close() {
+		const int fd = m_fd;
+		m_fd = -1;
+		return ::close(fd) == 0;
+	}
+	int m_fd;
+};
+
+/*! Writes all bytes to the descriptor; false with errno set. */
+bool writeAll(int fd, const char * data, qint64 size) {
+	while (size > 0) {
+		const ssize_t n = ::write(fd, data, static_cast<std::size_t>(size));
+		if (n < 0) {
+			if (errno == EINTR)
+				continue;
+			return false;
+		}
+		data += n;
+		size -= n;
+	}
+	return true;
+}
+
+/*! Creates the folders of 'relative' below the existing folder 'root'; false with the system's
+	reason.
+*/
+bool makeFolders(const QString & root, const QString & relative, QString & reason) {
+	QString path = root;
+	for (const QString & part : relative.split('/', Qt::SkipEmptyParts)) {
+		path += "/" + part;
+		if (::mkdir(nativePath(path).constData(), 0777) == 0)
+			continue;
+		const int error = errno;
+		if (error == EEXIST && QFileInfo(path).isDir() && !QFileInfo(path).isSymLink())
+			continue;
+		reason = systemReason(error == EEXIST ? ENOTDIR : error);
+		return false;
+	}
+	return true;
+}
+
+/*! The folders the entries need in the target (relative places): directory entries and the
+	folders that hold the others.
+*/
+std::set<QString> plannedFolders(const std::vector<HyrZipArchive::Entry> & entries) {
+	std::set<QString> folders;
+	for (const HyrZipArchive::Entry & e : entries) {
+		if (e.m_skipped)
+			continue;
+		if (e.m_isDirectory)
+			folders.insert(e.m_place);
+		for (const QString & parent : parentFolders(e.m_place))
+			folders.insert(parent);
+	}
+	return folders;
+}
+
+/*! True when a folder (not a link to one) stands at the path. */
+bool isRealFolder(const QFileInfo & info) {
+	return info.isDir() && !info.isSymLink();
+}
+
 /*! Checks the places of the entries in the target: a folder may only go where there is nothing
 	or a folder (no link), a file where there is no folder. Returns the refusal or an empty text.
 */
 QString checkTargetPlaces(const QString & target, const std::vector<HyrZipArchive::Entry> & entries,
-						  const QString & prefix, const std::set<QString> & folders)
+						  const std::set<QString> & folders)
 {
 	for (const QString & folder : folders) {
 		const QFileInfo info(target + "/" + folder);
@@ -207,7 +293,7 @@ QString checkTargetPlaces(const QString & target, const std::vector<HyrZipArchiv
 			// the entry named is the first one that needs the folder
 			QString name = folder;
 			for (const HyrZipArchive::Entry & e : entries) {
-				if (prefix + e.m_path == folder || (prefix + e.m_path).startsWith(folder + "/")) {
+				if (!e.m_skipped && (e.m_place == folder || e.m_place.startsWith(folder + "/"))) {
 					name = e.m_name;
 					break;
 				}
@@ -216,113 +302,139 @@ QString checkTargetPlaces(const QString & target, const std::vector<HyrZipArchiv
 		}
 	}
 	for (const HyrZipArchive::Entry & e : entries) {
-		if (e.m_isDirectory)
+		if (e.m_isDirectory || e.m_skipped)
 			continue;
-		const QFileInfo info(target + "/" + prefix + e.m_path);
-		if (!info.isSymLink() && info.isDir())
+		if (isRealFolder(QFileInfo(target + "/" + e.m_place)))
 			return refused(e.m_name, tr("a folder of that name exists in the target folder"));
 	}
 	return QString();
 }
 
-/*! Unpacks the current entry of the archive into 'path'. */
-bool unpackEntry(QuaZip & zip, const HyrZipArchive::Entry & e, quint64 declaredSize, const QString & path,
-				 QString & errorText)
+/*! The refusal of a file in the way that may not be replaced. */
+QString notReplaceable(const HyrZipArchive::Entry & e) {
+	return refused(e.m_name, tr("a file of that name exists in the target folder"));
+}
+
+/*! Checks that every existing file that the entries would replace may be replaced. Returns the
+	refusal or an empty text.
+*/
+QString checkReplaceable(const QString & target, const std::vector<HyrZipArchive::Entry> & entries,
+						 const std::set<QString> & replaceable)
 {
+	for (const HyrZipArchive::Entry & e : entries) {
+		if (e.m_isDirectory || e.m_skipped)
+			continue;
+		if (hyrPathTaken(target + "/" + e.m_place) && replaceable.count(e.m_place) == 0)
+			return notReplaceable(e);
+	}
+	return QString();
+}
+
+/*! Unpacks the current entry of the archive into the new file 'path'. More data than the entry
+	states is not written: the entry counts as damaged.
+*/
+bool unpackEntry(QuaZip & zip, const HyrZipArchive::Entry & e, const QString & path, QString & errorText) {
 	const QString damaged = tr("Entry '%1' is damaged.").arg(e.m_name);
 	QuaZipFile entry(&zip);
 	if (!entry.open(QIODevice::ReadOnly)) {
 		errorText = damaged;
 		return false;
 	}
-	QFile out(path);
-	if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-		errorText = tr("Entry '%1' cannot be written: %2.").arg(e.m_name, out.errorString());
+	// written through the system directly, so that a failure tells the system's reason
+	DescriptorGuard out(::open(nativePath(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+	if (out.m_fd < 0) {
+		errorText = cannotWrite(e.m_name, systemReason(errno));
 		return false;
 	}
 	quint64 total = 0;
 	QByteArray block;
 	while (!(block = entry.read(COPY_BLOCK_SIZE)).isEmpty()) {
 		total += static_cast<quint64>(block.size());
-		// more data than the directory announces: damaged (or built to fill the disk)
-		if (total > declaredSize) {
+		// more data than the archive states: damaged (or built to fill the disk)
+		if (total > e.m_size) {
 			errorText = damaged;
 			return false;
 		}
-		if (out.write(block) != block.size()) {
-			errorText = tr("Entry '%1' cannot be written: %2.").arg(e.m_name, out.errorString());
+		if (!writeAll(out.m_fd, block.constData(), block.size())) {
+			errorText = cannotWrite(e.m_name, systemReason(errno));
 			return false;
 		}
 	}
 	const bool readFailed = entry.getZipError() != UNZ_OK;
 	entry.close();
-	if (readFailed || entry.getZipError() != UNZ_OK || total != declaredSize) {
+	if (readFailed || entry.getZipError() != UNZ_OK || total != e.m_size) {
 		errorText = damaged;
 		return false;
 	}
-	if (!out.flush()) {
-		errorText = tr("Entry '%1' cannot be written: %2.").arg(e.m_name, out.errorString());
-		return false;
-	}
-	out.close();
-	if (out.error() != QFileDevice::NoError) {
-		errorText = tr("Entry '%1' cannot be written: %2.").arg(e.m_name, out.errorString());
+	if (!out.close()) {
+		errorText = cannotWrite(e.m_name, systemReason(errno));
 		return false;
 	}
 	return true;
 }
 
-/*! Moves the unpacked entries from 'staging' into 'target': folders first (parents before
-	children), then the files in archive order, each replacing a file of its name atomically.
-	On failure everything moved is undone.
+/*! Moves the unpacked files from 'staging' into 'target': folders first (parents before
+	children), then the files in archive order, each replacing a file of its name atomically when
+	that may be replaced. On failure everything moved is undone.
 */
 bool moveIntoPlace(const QString & staging, const QString & target, const std::vector<HyrZipArchive::Entry> & entries,
-				   const QString & prefix, const std::set<QString> & folders, QString & errorText)
+				   const std::set<QString> & folders, const std::set<QString> & replaceable, QString & errorText)
 {
 	MoveLog log;
 	const QString replacedDir = staging + "/.replaced";
 	for (const QString & folder : folders) {
 		const QString place = target + "/" + folder;
 		const QFileInfo info(place);
-		if (info.isDir() && !info.isSymLink())
+		if (isRealFolder(info))
 			continue;
-		if (hyrPathTaken(info) || !QDir().mkdir(place)) {
+		const bool taken = hyrPathTaken(info);
+		if (taken || ::mkdir(nativePath(place).constData(), 0777) != 0) {
+			const QString reason = systemReason(taken ? EEXIST : errno);
 			log.undo();
-			errorText = tr("Cannot create directory '%1'.").arg(place);
+			errorText = tr("Cannot create directory '%1': %2.").arg(place, reason);
 			return false;
 		}
 		log.m_createdFolders.push_back(place);
 	}
 	int replacedCount = 0;
 	for (const HyrZipArchive::Entry & e : entries) {
-		if (e.m_isDirectory)
+		if (e.m_isDirectory || e.m_skipped)
 			continue;
-		const QString source = staging + "/files/" + e.m_path;
-		const QString place = target + "/" + prefix + e.m_path;
+		const QString source = staging + "/files/" + e.m_place;
+		const QString place = target + "/" + e.m_place;
 		const QFileInfo info(place);
-		if (!info.isSymLink() && info.isDir()) {
+		if (isRealFolder(info)) {
 			log.undo();
 			errorText = refused(e.m_name, tr("a folder of that name exists in the target folder"));
 			return false;
 		}
 		if (hyrPathTaken(info)) {
-			// kept aside until everything is in place, to be put back on failure
-			if (replacedCount == 0 && !QDir().mkdir(replacedDir)) {
+			// appeared since the check: only what the caller allowed is replaced
+			if (replaceable.count(e.m_place) == 0) {
 				log.undo();
-				errorText = tr("Cannot create directory '%1'.").arg(replacedDir);
+				errorText = notReplaceable(e);
+				return false;
+			}
+			// kept aside until everything is in place, to be put back on failure
+			if (replacedCount == 0 && ::mkdir(nativePath(replacedDir).constData(), 0700) != 0) {
+				const QString reason = systemReason(errno);
+				log.undo();
+				errorText = tr("Cannot create directory '%1': %2.").arg(replacedDir, reason);
 				return false;
 			}
 			const QString kept = replacedDir + "/" + QString::number(replacedCount++);
 			if (!renamePath(place, kept)) {
+				const QString reason = systemReason(errno);
 				log.undo();
-				errorText = tr("Cannot replace the file '%1'.").arg(place);
+				errorText = tr("Cannot replace the file '%1': %2.").arg(place, reason);
 				return false;
 			}
 			log.m_replaced.emplace_back(kept, place);
 		}
 		if (!renamePath(source, place)) {
+			const QString reason = systemReason(errno);
 			log.undo();
-			errorText = tr("Cannot move the file '%1' into place.").arg(place);
+			errorText = tr("Cannot move the file '%1' into place: %2.").arg(place, reason);
 			return false;
 		}
 		log.m_moved.emplace_back(place, source);
@@ -433,6 +545,8 @@ bool HyrZipArchive::readEntries(const QString & zipFile, std::vector<Entry> & en
 			return false;
 		}
 		known[e.m_path] = e.m_isDirectory;
+		e.m_place = e.m_path;
+		e.m_size = e.m_isDirectory ? 0 : static_cast<quint64>(info.uncompressedSize);
 		entries.push_back(e);
 	}
 	if (!listEnded(zip)) {
@@ -443,9 +557,59 @@ bool HyrZipArchive::readEntries(const QString & zipFile, std::vector<Entry> & en
 }
 
 
-bool HyrZipArchive::extract(const QString & zipFile, const QString & targetDirectory, const QString & folder,
-							QStringList & files, QString & errorText)
+QStringList HyrZipArchive::Plan::existingFiles() const {
+	QStringList existing;
+	for (const Entry & e : m_entries) {
+		if (!e.m_isDirectory && !e.m_skipped && hyrPathTaken(m_target + "/" + e.m_place))
+			existing.append(e.m_place);
+	}
+	return existing;
+}
+
+
+int HyrZipArchive::Plan::findFile(const QString & suffix) const {
+	for (std::size_t i = 0; i < m_entries.size(); ++i) {
+		const Entry & e = m_entries[i];
+		if (!e.m_isDirectory && !e.m_skipped && e.m_place.endsWith(suffix))
+			return static_cast<int>(i);
+	}
+	return -1;
+}
+
+
+bool HyrZipArchive::Plan::placeFileAt(int index, const QString & place, QString & errorText) {
+	QString path;
+	bool isDirectory = false;
+	if (index < 0 || static_cast<std::size_t>(index) >= m_entries.size() || m_entries[index].m_isDirectory
+		|| !checkEntryName(place, path, isDirectory).isEmpty() || path != place || place.contains('/'))
+	{
+		errorText = tr("Invalid file name '%1'.").arg(place);
+		return false;
+	}
+	for (const QString & folder : plannedFolders(m_entries)) {
+		if (folder == place) {
+			errorText = tr("The package holds a folder '%1'.").arg(place);
+			return false;
+		}
+	}
+	if (isRealFolder(QFileInfo(m_target + "/" + place))) {
+		errorText = tr("A folder '%1' exists in the target folder.").arg(place);
+		return false;
+	}
+	for (Entry & e : m_entries) {
+		if (!e.m_isDirectory && e.m_place == place)
+			e.m_skipped = true;
+	}
+	m_entries[index].m_place = place;
+	m_entries[index].m_skipped = false;
+	return true;
+}
+
+
+bool HyrZipArchive::plan(const QString & zipFile, const QString & targetDirectory, const QString & folder, Plan & plan,
+						 QString & errorText)
 {
+	plan = Plan();
 	std::vector<Entry> entries;
 	if (!readEntries(zipFile, entries, errorText))
 		return false;
@@ -458,7 +622,6 @@ bool HyrZipArchive::extract(const QString & zipFile, const QString & targetDirec
 	}
 
 	// the folder that the archive must stay in
-	QString prefix;
 	if (!folder.isEmpty()) {
 		QString folderPath;
 		bool folderIsDirectory = false;
@@ -466,21 +629,13 @@ bool HyrZipArchive::extract(const QString & zipFile, const QString & targetDirec
 			errorText = tr("Invalid folder name '%1'.").arg(folder);
 			return false;
 		}
-		for (const Entry & e : entries) {
-			if (!(e.m_isDirectory && e.m_path == folder) && !e.m_path.startsWith(folder + "/")) {
-				prefix = folder + "/";
-				break;
-			}
+		bool inside = true;
+		for (const Entry & e : entries)
+			inside = inside && ((e.m_isDirectory && e.m_path == folder) || e.m_path.startsWith(folder + "/"));
+		if (!inside) {
+			for (Entry & e : entries)
+				e.m_place = folder + "/" + e.m_path;
 		}
-	}
-	std::set<QString> folders;
-	if (!prefix.isEmpty())
-		folders.insert(folder);
-	for (const Entry & e : entries) {
-		if (e.m_isDirectory)
-			folders.insert(prefix + e.m_path);
-		for (const QString & parent : parentFolders(prefix + e.m_path))
-			folders.insert(parent);
 	}
 
 	const QString target = QDir::cleanPath(QFileInfo(targetDirectory).absoluteFilePath());
@@ -489,8 +644,41 @@ bool HyrZipArchive::extract(const QString & zipFile, const QString & targetDirec
 		errorText = tr("The target '%1' is no folder.").arg(target);
 		return false;
 	}
-	errorText = checkTargetPlaces(target, entries, prefix, folders);
+	errorText = checkTargetPlaces(target, entries, plannedFolders(entries));
 	if (!errorText.isEmpty())
+		return false;
+
+	plan.m_zipFile = zipFile;
+	plan.m_target = target;
+	for (const Entry & e : entries) {
+		// sizes stated by an archive may be anything: the sum saturates instead of wrapping
+		plan.m_statedSize = plan.m_statedSize > ~quint64(0) - e.m_size ? ~quint64(0) : plan.m_statedSize + e.m_size;
+	}
+	plan.m_entries = std::move(entries);
+	return true;
+}
+
+
+bool HyrZipArchive::extract(const Plan & plan, const UnpackOptions & options, QStringList & files, QString & errorText) {
+	const QString & target = plan.m_target;
+	const std::vector<Entry> & entries = plan.m_entries;
+	const QFileInfo targetInfo(target);
+	if (target.isEmpty() || (hyrPathTaken(targetInfo) && !targetInfo.isDir())) {
+		errorText = tr("The target '%1' is no folder.").arg(target);
+		return false;
+	}
+	// the target may have changed since the plan was made
+	const std::set<QString> folders = plannedFolders(entries);
+	const std::set<QString> replaceable(options.m_replaceable.begin(), options.m_replaceable.end());
+	errorText = checkTargetPlaces(target, entries, folders);
+	if (errorText.isEmpty())
+		errorText = checkReplaceable(target, entries, replaceable);
+	if (!errorText.isEmpty())
+		return false;
+	quint64 unpackedEntries = 0;
+	for (const Entry & e : entries)
+		unpackedEntries += e.m_skipped ? 0 : 1;
+	if (!HyrUnpackSpace::check(plan.m_statedSize, unpackedEntries, target, options.m_sizeLimit, errorText))
 		return false;
 
 	// a missing target is created and goes again on failure
@@ -512,14 +700,19 @@ bool HyrZipArchive::extract(const QString & zipFile, const QString & targetDirec
 
 	QTemporaryDir stagingDir(target + "/.hygrion-unpack-XXXXXX");
 	if (!stagingDir.isValid()) {
-		errorText = tr("Cannot create a temporary folder in '%1'.").arg(target);
+		errorText = tr("Cannot create a temporary folder in '%1': %2.").arg(target, stagingDir.errorString());
 		return false;
 	}
 	stagingDir.setAutoRemove(false);
 	const RemoveOnExit staging{ stagingDir.path() };
 	const QString unpacked = stagingDir.path() + "/files";
+	QString reason;
+	if (!makeFolders(stagingDir.path(), "files", reason)) {
+		errorText = tr("Cannot create a temporary folder in '%1': %2.").arg(target, reason);
+		return false;
+	}
 
-	QuaZip zip(zipFile);
+	QuaZip zip(plan.m_zipFile);
 	if (!zip.open(QuaZip::mdUnzip)) {
 		errorText = tr("The file is no zip archive or cannot be read.");
 		return false;
@@ -528,24 +721,22 @@ bool HyrZipArchive::extract(const QString & zipFile, const QString & targetDirec
 	for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile(), ++index) {
 		QuaZipFileInfo64 info;
 		// the archive changed since it was checked
-		if (index >= entries.size() || !zip.getCurrentFileInfo(&info) || info.name != entries[index].m_name) {
+		if (index >= entries.size() || !zip.getCurrentFileInfo(&info) || info.name != entries[index].m_name
+			|| (!entries[index].m_isDirectory && static_cast<quint64>(info.uncompressedSize) != entries[index].m_size))
+		{
 			errorText = tr("The file is no zip archive or cannot be read.");
 			return false;
 		}
 		const Entry & e = entries[index];
-		const QString path = unpacked + "/" + e.m_path;
-		if (e.m_isDirectory) {
-			if (!QDir().mkpath(path)) {
-				errorText = tr("Entry '%1' cannot be written: %2.").arg(e.m_name, tr("cannot create the folder"));
-				return false;
-			}
+		// folders are made in the target from the plan
+		if (e.m_isDirectory || e.m_skipped)
 			continue;
-		}
-		if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
-			errorText = tr("Entry '%1' cannot be written: %2.").arg(e.m_name, tr("cannot create the folder"));
+		const qsizetype slash = e.m_place.lastIndexOf('/');
+		if (slash > 0 && !makeFolders(unpacked, e.m_place.left(slash), reason)) {
+			errorText = cannotWrite(e.m_name, reason);
 			return false;
 		}
-		if (!unpackEntry(zip, e, info.uncompressedSize, path, errorText))
+		if (!unpackEntry(zip, e, unpacked + "/" + e.m_place, errorText))
 			return false;
 	}
 	if (index != entries.size() || !listEnded(zip)) {
@@ -554,13 +745,28 @@ bool HyrZipArchive::extract(const QString & zipFile, const QString & targetDirec
 	}
 	zip.close();
 
-	if (!moveIntoPlace(stagingDir.path(), target, entries, prefix, folders, errorText))
+	if (!moveIntoPlace(stagingDir.path(), target, entries, folders, replaceable, errorText))
 		return false;
 	createdTarget.m_path.clear();
 	files.clear();
 	for (const Entry & e : entries) {
-		if (!e.m_isDirectory)
-			files.append(target + "/" + prefix + e.m_path);
+		if (!e.m_isDirectory && !e.m_skipped)
+			files.append(target + "/" + e.m_place);
 	}
 	return true;
+}
+
+
+bool HyrZipArchive::extract(const QString & zipFile, const QString & targetDirectory, const QString & folder,
+							QStringList & files, QString & errorText, const UnpackOptions & options)
+{
+	Plan p;
+	return plan(zipFile, targetDirectory, folder, p, errorText) && extract(p, options, files, errorText);
+}
+
+
+bool HyrZipArchive::extract(const QString & zipFile, const QString & targetDirectory, const QString & folder,
+							QStringList & files, QString & errorText)
+{
+	return extract(zipFile, targetDirectory, folder, files, errorText, UnpackOptions());
 }

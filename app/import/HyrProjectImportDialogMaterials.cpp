@@ -28,7 +28,8 @@ std::string englishOrNeutralName(const KOR::MultiLanguageString & name) {
 }
 
 /*! A file name made of 'name' that every file system takes: blanks become "_", then tabs
-	blanks, and the characters that file systems reserve become "_".
+	blanks, and the characters that file systems reserve become "_"; a leading "." becomes "_",
+	so that a name from the old project never makes a hidden file.
 */
 std::string materialFileName(const std::string & name, unsigned int number) {
 	std::string fileName = name + "_" + std::to_string(number) + ".m6";
@@ -41,6 +42,8 @@ std::string materialFileName(const std::string & name, unsigned int number) {
 	for (char & c : fileName)
 		if (std::string("<>?\":|\\/*").find(c) != std::string::npos)
 			c = '_';
+	if (fileName[0] == '.')
+		fileName[0] = '_';
 	return fileName;
 }
 

@@ -1,11 +1,22 @@
 #include "HyrPreferencesPageTools.h"
 #include "ui_HyrPreferencesPageTools.h"
 
+#include <algorithm>
+
 #include <QFileInfo>
+#include <QSpinBox>
 
 #include "HyrSettings.h"
 
 namespace {
+
+const quint64 MIB = quint64(1) << 20;
+
+/*! The limit in whole MiB as the spin box shows it: rounded up, within its range. */
+int limitInMiB(quint64 bytes, const QSpinBox * box) {
+	const quint64 mib = bytes / MIB + (bytes % MIB != 0 ? 1 : 0);
+	return mib > static_cast<quint64>(box->maximum()) ? box->maximum() : std::max(box->minimum(), static_cast<int>(mib));
+}
 
 /*! Shows a detection result: the path in the normal font, or "(not detected)" in italics. */
 void showDetected(QLabel * label, QPushButton * button, const QString & path) {
@@ -46,6 +57,7 @@ void HyrPreferencesPageTools::updateUi() {
 	m_ui->filepathPlotwise->setFilename(s.m_plotwiseExecutable);
 	m_ui->filePath7Zip->setFilename(s.m_sevenZipExecutable);
 	m_ui->filePathMTEOEditor->setFilename(s.m_mteoEditorExecutable);
+	m_ui->spinBoxUnpackSizeLimit->setValue(limitInMiB(s.m_unpackSizeLimit, m_ui->spinBoxUnpackSizeLimit));
 
 	m_ui->labelPlotwise1Path->setVisible(false);
 	m_ui->pushButtonSelectPP1->setVisible(false);
@@ -63,6 +75,10 @@ bool HyrPreferencesPageTools::storeConfig() {
 	s.m_plotwiseExecutable = m_ui->filepathPlotwise->filename();
 	s.m_sevenZipExecutable = m_ui->filePath7Zip->filename();
 	s.m_mteoEditorExecutable = m_ui->filePathMTEOEditor->filename();
+	// a limit that is no whole number of MiB stays unless another value is chosen
+	const int mib = m_ui->spinBoxUnpackSizeLimit->value();
+	if (mib != limitInMiB(s.m_unpackSizeLimit, m_ui->spinBoxUnpackSizeLimit))
+		s.m_unpackSizeLimit = static_cast<quint64>(mib) * MIB;
 	return true;
 }
 

@@ -8,7 +8,8 @@ namespace Ui {
 }
 
 /*! The "External tools" tab of the preferences: paths of the post-processing program, the text
-	editor, 7-Zip and the climate data editor. A post-processing program found as "PlotwiseApp"
+	editor, 7-Zip and the climate data editor, and the ceiling of what a package or downloaded
+	archive may unpack to (in MiB). A post-processing program found as "PlotwiseApp"
 	in the program's directory can be chosen with its button, which writes the setting at once.
 	Paths are not checked.
 */
@@ -20,7 +21,9 @@ public:
 
 	/*! Shows the tool paths of the settings and the detected post-processing program. */
 	virtual void updateUi();
-	/*! Writes the four tool paths, trimmed, into the settings; never refuses. */
+	/*! Writes the four tool paths, trimmed, and the unpacking ceiling into the settings; never
+		refuses.
+	*/
 	virtual bool storeConfig();
 
 private slots:

@@ -150,12 +150,17 @@ public:
 		the folder "<project base name>_package" (HyrProjectExport::exportPackage).
 	*/
 	bool exportProjectPackage(const QString & packageFile, bool withTopFolder);
-	/*! Unpacks a package and finds its project file (HyrProjectPackageOpener::extract). */
+	/*! Unpacks a package and finds its project file (HyrProjectPackageOpener::extract, with the
+		size ceiling of the settings). Existing files are replaced only after the user's Yes;
+		without a window (a null parent) a package that would replace any is refused.
+	*/
 	static bool extractProjectPackage(QWidget * parent, const QString & packageFile, const QString & targetDirectory,
 									  QString & projectFile, bool currentGeneration);
 	/*! Prepares a file name to open: a name that does not end in ".h6p" + "p" is returned
 		unchanged with true; a package is unpacked where the user chooses and its project file
-		returned (HyrProjectPackageOpener::open, started in the folder of the most recent project).
+		returned (HyrProjectPackageOpener::open, started in the folder of the most recent project,
+		with the size ceiling of the settings). Existing files are replaced only after the user's
+		Yes; without a window (a null parent) a package that would replace any is refused.
 	*/
 	static bool openProjectPackage(QWidget * parent, QString & fileName, bool askForProjectFile);
 

@@ -46,7 +46,8 @@ bool HyrMainWindow::exportProjectPackage(const QString & packageFile, bool withT
 bool HyrMainWindow::extractProjectPackage(QWidget * parent, const QString & packageFile, const QString & targetDirectory,
 										  QString & projectFile, bool currentGeneration)
 {
-	return HyrProjectPackageOpener::extract(parent, packageFile, targetDirectory, projectFile, currentGeneration);
+	return HyrProjectPackageOpener::extract(parent, packageFile, targetDirectory, projectFile, currentGeneration,
+											 HyrSettings::instance().m_unpackSizeLimit);
 }
 
 
@@ -55,7 +56,7 @@ bool HyrMainWindow::openProjectPackage(QWidget * parent, QString & fileName, boo
 	const QString startDirectory = settings.m_recentProjects.isEmpty() ? QString()
 																	   : QFileInfo(settings.m_recentProjects.first()).absolutePath();
 	return HyrProjectPackageOpener::open(parent, fileName, askForProjectFile, startDirectory,
-										 settings.m_dontUseNativeDialogs);
+										 settings.m_dontUseNativeDialogs, settings.m_unpackSizeLimit);
 }
 
 

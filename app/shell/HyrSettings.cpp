@@ -13,6 +13,7 @@
 
 #include "HyrFatalError.h"
 #include "HyrReportSettings.h"
+#include "HyrUnpackSpace.h"
 
 const char * const HyrDirectoryPlaceholderNames[HyrSettings::NUM_DT] = {
 	KOR::PLACEHOLDER_MATERIAL_DB_DIR,
@@ -61,6 +62,7 @@ double clampedOpacity(double value) {
 HyrSettings::HyrSettings(const QString & organization, const QString & appName) :
 	QtVela::Settings(organization, appName),
 	m_sevenZipExecutable("7z"),
+	m_unpackSizeLimit(HyrUnpackSpace::DEFAULT_LIMIT),
 	m_thumbNailSize(150),
 	m_fontPointSize(0),
 	m_applicationStyle("System"),
@@ -134,6 +136,7 @@ void HyrSettings::setDefaults() {
 	m_propertyMap[PT_CLEAR_RESULT_DIR_BEFORE_START] = true;
 
 	m_sevenZipExecutable = "7z";
+	m_unpackSizeLimit = HyrUnpackSpace::DEFAULT_LIMIT;
 	m_thumbNailSize = 150;
 	m_fontPointSize = 0;
 	m_applicationStyle = "System";
@@ -203,6 +206,12 @@ void HyrSettings::read() {
 	updateFrequentlyUsedQuantities();
 
 	m_writeCompleteProject = settings.value("WriteCompleteProject", false).toBool();
+
+	// a stored limit that is no positive number keeps the default
+	bool limitRead = false;
+	const quint64 limit = settings.value("UnpackSizeLimit", m_unpackSizeLimit).toULongLong(&limitRead);
+	if (limitRead && limit > 0)
+		m_unpackSizeLimit = limit;
 
 	// a stored unit that is no length unit (or none of the table) must not stop every start
 	const KOR::Unit mm("mm");
@@ -294,6 +303,7 @@ void HyrSettings::write(QByteArray geometry, QByteArray state) {
 	settings.setValue("FrequentlyUsedQuantities", usage);
 
 	settings.setValue("WriteCompleteProject", m_writeCompleteProject);
+	settings.setValue("UnpackSizeLimit", m_unpackSizeLimit);
 	settings.setValue("BasicLengthUnit", m_lengthUnit.id());
 	settings.setValue("Input2DConstructionAreaWidth", m_input2DConstructionAreaWidth);
 	settings.setValue("Input2DConstructionAreaHeight", m_input2DConstructionAreaHeight);

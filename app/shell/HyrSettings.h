@@ -219,6 +219,10 @@ public:
 	QString								m_plotwiseExecutable;
 	/*! Command of the 7-Zip program; never stored. */
 	QString								m_sevenZipExecutable;
+	/*! Ceiling in bytes of what one package or downloaded archive may unpack to (the sum of the
+		sizes its entries state); stored as "UnpackSizeLimit", default 4 GiB.
+	*/
+	quint64								m_unpackSizeLimit;
 	/*! Path of the external climate editor. */
 	QString								m_mteoEditorExecutable;
 	/*! Edge length in pixels of project thumbnails; never stored. */

@@ -18,6 +18,7 @@
 #include "HyrProjectHandler.h"
 #include "HyrSettings.h"
 #include "HyrSevenZip.h"
+#include "HyrUnpackSpace.h"
 
 namespace {
 
@@ -45,6 +46,22 @@ QString freeBackupName(const QString & dir) {
 		name = base + QString::number(n);
 	return name;
 }
+
+/*! A folder of our own that is removed with everything in it when this goes out of scope: on
+	every way out of the operation, exceptions included.
+*/
+struct TemporaryFolder {
+	explicit TemporaryFolder(const QString & path) : m_path(path) {}
+	~TemporaryFolder() { remove(); }
+	TemporaryFolder(const TemporaryFolder &) = delete;
+	TemporaryFolder & operator=(const TemporaryFolder &) = delete;
+	void remove() {
+		if (!m_path.isEmpty())
+			removeTree(m_path);
+		m_path.clear();
+	}
+	QString m_path;
+};
 
 void logProgress(const KOR::FormatString & text) {
 	KOR::KOR_Message(text, KOR::MSG_PROGRESS, FUNC_ID, 2);
@@ -125,6 +142,23 @@ QString HyrRemoteSolverResultDownloadDialog::unsafeEntriesText() const {
 }
 
 
+bool HyrRemoteSolverResultDownloadDialog::checkSizes(const QString & listing, const QString & target) {
+	quint64 total = 0;
+	quint64 count = 0;
+	QString entry;
+	if (!HyrSevenZip::statedSize(listing, total, count, entry)) {
+		error(tr("The archive does not state the size of entry '%1'; nothing was extracted.").arg(entry));
+		return false;
+	}
+	QString text;
+	if (!HyrUnpackSpace::check(total, count, target, HyrSettings::instance().m_unpackSizeLimit, text)) {
+		error(text + "\n" + tr("Nothing was extracted."));
+		return false;
+	}
+	return true;
+}
+
+
 void HyrRemoteSolverResultDownloadDialog::error(const QString & text) {
 	QMessageBox box(QMessageBox::Critical, tr("Download error"), text, QMessageBox::Ok, this);
 	box.exec();
@@ -134,22 +168,25 @@ void HyrRemoteSolverResultDownloadDialog::error(const QString & text) {
 void HyrRemoteSolverResultDownloadDialog::extractIntoProject(const QString & archive) {
 	const QString sevenZip = HyrSettings::instance().m_sevenZipExecutable;
 
-	// a fresh folder of our own: created here, so that nothing placed there before is used
+	// a fresh folder of our own: created here, so that nothing placed there before is used; it
+	// goes again on every way out
 	const QString tmp = QtVela::Directories::generateTempFileName();
 	if (tmp.isEmpty() || ::mkdir(QFile::encodeName(tmp).constData(), 0700) != 0) {
 		error(tr("Failed to generate suitable temporary directory."));
 		return;
 	}
+	TemporaryFolder unpackFolder(tmp);
 	logProgress(KOR::FormatString("Extracting downloaded archive '%1' into directory '%2'.\n")
 				.arg(archive.trimmed().toStdString()).arg(tmp.trimmed().toStdString()));
 
 	QString listing;
 	int code = HyrSevenZip::list(sevenZip, archive, listing);
 	if (code == 0 && HyrSevenZip::hasUnsafeEntries(listing)) {
-		removeTree(tmp);
 		error(unsafeEntriesText());
 		return;
 	}
+	if (code == 0 && !checkSizes(listing, tmp))
+		return;
 	if (code == 0)
 		code = HyrSevenZip::run(sevenZip, QStringList{ "x", archive, "-o" + tmp });
 	if (code == HyrSevenZip::NOT_STARTED) {
@@ -161,7 +198,6 @@ void HyrRemoteSolverResultDownloadDialog::extractIntoProject(const QString & arc
 		return;
 	}
 	if (!HyrSevenZip::containsOnlyFilesAndDirectories(tmp)) {
-		removeTree(tmp);
 		error(unsafeEntriesText());
 		return;
 	}
@@ -215,19 +251,30 @@ void HyrRemoteSolverResultDownloadDialog::extractIntoProject(const QString & arc
 			return;
 		}
 	}
-	if (!s_moveResultDirectory(resultsInArchive, resultDir)) {
-		// what a failed move left in place is no user data: the old results take its place again
+	// what a failed move left in place is no user data: the old results take its place again
+	auto restoreOldResults = [&]() {
 		if (entryExists(resultDir))
 			removeTree(resultDir);
 		if (!backup.isEmpty() && !QDir().rename(backup, resultDir))
 			logError(KOR::FormatString("Cannot rename the previous results '%1' back into '%2'.")
 					 .arg(backup.toStdString()).arg(resultDir.toStdString()));
+	};
+	bool moved = false;
+	try {
+		moved = s_moveResultDirectory(resultsInArchive, resultDir);
+	}
+	catch (...) {
+		restoreOldResults();
+		throw;
+	}
+	if (!moved) {
+		restoreOldResults();
 		error(tr("Cannot rename temporary results directory into current directory."));
 		return;
 	}
 	if (!backup.isEmpty())
 		removeTree(backup);
-	removeTree(tmp);
+	unpackFolder.remove();
 	QMessageBox box(QMessageBox::Information, tr("Download successful"),
 					tr("Extracted results of project '%1' into project result directory '%2'.")
 						.arg(projectFile.fileName(), resultDir),
@@ -271,6 +318,8 @@ void HyrRemoteSolverResultDownloadDialog::storeInDirectory(const QString & archi
 		error(unsafeEntriesText());
 		return;
 	}
+	if (code == 0 && !checkSizes(listing, target))
+		return;
 	if (code == 0) {
 		if (!QDir().mkdir(folder)) {
 			error(tr("Cannot create target directory '%1'.").arg(folder));

@@ -15,8 +15,12 @@ namespace Ui {
 	Archives come from outside. Before anything is unpacked, the archive's listing is checked:
 	an entry with an absolute name, a ".." component or of a link type refuses the archive; after
 	unpacking into a fresh private folder, anything there that is not a plain file or directory
-	refuses it too. The old results are only removed once the new ones are in place: they are
-	moved aside first and moved back when the new ones cannot be put in place.
+	refuses it too. So does an archive whose entries state more than the unpacking ceiling of the
+	settings, or more than the free space of the folder it would be unpacked into (with a reserve),
+	before anything is unpacked. The old results are only removed once the new ones are in place:
+	they are moved aside first and moved back when the new ones cannot be put in place. The
+	private folder that the results are unpacked into is removed on every way out, exceptions
+	included.
 
 	Lives for one archive: created, processDownloadedFile() once, destroyed. All work is done
 	after the dialog has closed; the outcome reaches the user through message boxes ("Download
@@ -56,6 +60,10 @@ private:
 		into a new folder there.
 	*/
 	void storeInDirectory(const QString & archive);
+	/*! Checks the sizes that the 7-Zip listing states against the unpacking ceiling of the
+		settings and the free space at 'target' (HyrUnpackSpace); false after a message.
+	*/
+	bool checkSizes(const QString & listing, const QString & target);
 	/*! The critical box "Download error". */
 	void error(const QString & text);
 	/*! The text of a 7-Zip program that cannot be started. */

@@ -44,6 +44,23 @@ bool isLinkAttribute(const QString & attributes) {
 	return false;
 }
 
+/*! The lines of a technical listing ("l -slt") after the line of dashes that begins the entries,
+	without carriage returns; false when there is no such line.
+*/
+bool entryLines(const QString & listing, QStringList & lines) {
+	lines.clear();
+	bool entries = false;
+	for (QString line : listing.split('\n')) {
+		if (line.endsWith('\r'))
+			line.chop(1);
+		if (entries)
+			lines.append(line);
+		else
+			entries = line == QLatin1String("----------");
+	}
+	return entries;
+}
+
 } // namespace
 
 
@@ -69,15 +86,11 @@ bool HyrSevenZip::hasUnsafeEntries(const QString & listing) {
 	// entry is a block of "Key = value" lines that begins with "Path = " and ends with an empty
 	// line
 	static const QRegularExpression keyValue(QStringLiteral("^[A-Za-z][A-Za-z0-9 ._-]* =( .*)?$"));
-	bool entries = false;
+	QStringList lines;
+	if (!entryLines(listing, lines))
+		return true;
 	bool inBlock = false;
-	for (QString line : listing.split('\n')) {
-		if (line.endsWith('\r'))
-			line.chop(1);
-		if (!entries) {
-			entries = line == QLatin1String("----------");
-			continue;
-		}
+	for (const QString & line : lines) {
 		if (line.isEmpty()) {
 			inBlock = false;
 			continue;
@@ -101,7 +114,60 @@ bool HyrSevenZip::hasUnsafeEntries(const QString & listing) {
 		if (key.contains(QLatin1String("Link")) && !value.isEmpty())
 			return true;
 	}
-	return !entries;
+	return false;
+}
+
+
+bool HyrSevenZip::statedSize(const QString & listing, quint64 & total, quint64 & count, QString & entry) {
+	total = 0;
+	count = 0;
+	entry.clear();
+	// one entry block: its path, whether it is a folder, its size when stated
+	QString path;
+	bool inBlock = false;
+	bool folder = false;
+	bool sized = false;
+	quint64 size = 0;
+	auto endBlock = [&]() {
+		if (!inBlock)
+			return true;
+		inBlock = false;
+		++count;
+		if (folder)
+			return true;
+		if (!sized) {
+			entry = path;
+			return false;
+		}
+		total = total > ~quint64(0) - size ? ~quint64(0) : total + size;
+		return true;
+	};
+	QStringList lines;
+	if (!entryLines(listing, lines))
+		return false;
+	for (const QString & line : lines) {
+		if (line.isEmpty() || line.startsWith(QLatin1String("Path = "))) {
+			if (!endBlock())
+				return false;
+			if (line.isEmpty())
+				continue;
+			inBlock = true;
+			path = line.mid(7);
+			folder = false;
+			sized = false;
+			size = 0;
+			continue;
+		}
+		if (!inBlock)
+			continue;
+		if (line == QLatin1String("Folder = +"))
+			folder = true;
+		else if (line.startsWith(QLatin1String("Attributes = D")))
+			folder = true;
+		else if (line.startsWith(QLatin1String("Size = ")))
+			size = line.mid(7).trimmed().toULongLong(&sized, 10);
+	}
+	return endBlock();
 }
 
 

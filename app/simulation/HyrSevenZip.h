@@ -33,6 +33,13 @@ public:
 		several lines. A listing without the line that begins the entries counts as unsafe.
 	*/
 	static bool hasUnsafeEntries(const QString & listing);
+	/*! Reads what a technical listing ("l -slt") states of the entries: 'total' the sum of their
+		sizes ("Size", uncompressed; folders count nothing; the sum saturates), 'count' their
+		number. False when an entry that is no folder states no size or an unreadable one (then
+		nothing can be checked), with its path in 'entry'; also false for a listing without the
+		line that begins the entries.
+	*/
+	static bool statedSize(const QString & listing, quint64 & total, quint64 & count, QString & entry);
 	/*! True when everything below dir (hidden entries included, links not followed) is a plain
 		file or a directory.
 	*/

@@ -309,10 +309,6 @@
         <translation>im Zielordner gibt es einen Ordner dieses Namens</translation>
     </message>
     <message>
-        <source>cannot create the folder</source>
-        <translation>der Ordner kann nicht angelegt werden</translation>
-    </message>
-    <message>
         <source>The file is no zip archive or cannot be read.</source>
         <translation>Die Datei ist kein Zip-Archiv oder kann nicht gelesen werden.</translation>
     </message>
@@ -329,16 +325,16 @@
         <translation>Das Ziel &apos;%1&apos; ist kein Ordner.</translation>
     </message>
     <message>
-        <source>Cannot create a temporary folder in &apos;%1&apos;.</source>
-        <translation>In &apos;%1&apos; kann kein temporärer Ordner angelegt werden.</translation>
+        <source>Cannot create a temporary folder in &apos;%1&apos;: %2.</source>
+        <translation>In &apos;%1&apos; kann kein temporärer Ordner angelegt werden: %2.</translation>
     </message>
     <message>
-        <source>Cannot replace the file &apos;%1&apos;.</source>
-        <translation>Die Datei &apos;%1&apos; kann nicht ersetzt werden.</translation>
+        <source>Cannot replace the file &apos;%1&apos;: %2.</source>
+        <translation>Die Datei &apos;%1&apos; kann nicht ersetzt werden: %2.</translation>
     </message>
     <message>
-        <source>Cannot move the file &apos;%1&apos; into place.</source>
-        <translation>Die Datei &apos;%1&apos; kann nicht an ihren Platz verschoben werden.</translation>
+        <source>Cannot move the file &apos;%1&apos; into place: %2.</source>
+        <translation>Die Datei &apos;%1&apos; kann nicht an ihren Platz verschoben werden: %2.</translation>
     </message>
     <message>
         <source>Cannot add &apos;%1&apos; to the archive.</source>
@@ -367,6 +363,50 @@
     <message>
         <source>The folder &apos;%1&apos; does not exist.</source>
         <translation>Der Ordner &apos;%1&apos; existiert nicht.</translation>
+    </message>
+    <message>
+        <source>Cannot create directory &apos;%1&apos;: %2.</source>
+        <translation>Das Verzeichnis &apos;%1&apos; kann nicht angelegt werden: %2.</translation>
+    </message>
+    <message>
+        <source>a file of that name exists in the target folder</source>
+        <translation>im Zielordner gibt es eine Datei dieses Namens</translation>
+    </message>
+    <message>
+        <source>Invalid file name &apos;%1&apos;.</source>
+        <translation>Ungültiger Dateiname &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>The package holds a folder &apos;%1&apos;.</source>
+        <translation>Das Paket enthält einen Ordner &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>A folder &apos;%1&apos; exists in the target folder.</source>
+        <translation>Im Zielordner gibt es einen Ordner &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Entry &apos;%1&apos; is refused: its name begins with &apos;.&apos; and would be hidden.</source>
+        <translation>Der Eintrag &apos;%1&apos; wird abgelehnt: sein Name beginnt mit &apos;.&apos; und wäre versteckt.</translation>
+    </message>
+    <message>
+        <source>Replace existing files?</source>
+        <translation>Vorhandene Dateien ersetzen?</translation>
+    </message>
+    <message>
+        <source>The project package &apos;%1&apos; holds files that exist in &apos;%2&apos; already:
+
+%3
+
+Replace these files with those of the package?</source>
+        <translation>Das Projektpaket &apos;%1&apos; enthält Dateien, die es in &apos;%2&apos; bereits gibt:
+
+%3
+
+Sollen diese Dateien durch die des Pakets ersetzt werden?</translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… und %1 weitere</translation>
     </message>
     <message>
         <source>%1 → %2 (ID %3)</source>
@@ -9400,6 +9440,48 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
     <message>
         <source>Target directory &apos;%1&apos; exists already.</source>
         <translation>Das Zielverzeichnis &apos;%1&apos; gibt es bereits.</translation>
+    </message>
+    <message>
+        <source>The archive does not state the size of entry &apos;%1&apos;; nothing was extracted.</source>
+        <translation>Das Archiv gibt die Größe des Eintrags &apos;%1&apos; nicht an; nichts wurde entpackt.</translation>
+    </message>
+    <message>
+        <source>Nothing was extracted.</source>
+        <translation>Nichts wurde entpackt.</translation>
+    </message>
+</context>
+<context>
+    <name>HyrUnpackSpace</name>
+    <message>
+        <source>The archive unpacks to %1, more than the limit of %2 for unpacking (preferences, External tools).</source>
+        <translation>Entpackt ist das Archiv %1 groß, mehr als die Grenze von %2 für das Entpacken (Einstellungen, Externe Werkzeuge).</translation>
+    </message>
+    <message>
+        <source>The archive unpacks to %1 and needs %2 of free space with the reserve of the file system, but only %3 are free in &apos;%4&apos;.</source>
+        <translation>Entpackt ist das Archiv %1 groß und braucht mit der Reserve des Dateisystems %2 freien Platz, in &apos;%4&apos; sind aber nur %3 frei.</translation>
+    </message>
+    <message>
+        <source>Cannot determine the free space in &apos;%1&apos;: %2.</source>
+        <translation>Der freie Platz in &apos;%1&apos; lässt sich nicht ermitteln: %2.</translation>
+    </message>
+    <message>
+        <source>%1 bytes (%2 MiB)</source>
+        <translation>%1 Bytes (%2 MiB)</translation>
+    </message>
+</context>
+<context>
+    <name>HyrPreferencesPageTools</name>
+    <message>
+        <source>Unpacking archives</source>
+        <translation>Archive entpacken</translation>
+    </message>
+    <message>
+        <source>Largest unpacked size of a project package or downloaded result archive:</source>
+        <translation>Höchstgröße eines Projektpakets oder heruntergeladenen Ergebnisarchivs (entpackt):</translation>
+    </message>
+    <message>
+        <source> MiB</source>
+        <translation> MiB</translation>
     </message>
 </context>
 <context>

@@ -310,6 +310,42 @@ TEST(HyrPreferencesPageTools, ShowsAndStoresTrimmedPaths) {
 }
 
 
+// The unpacking ceiling in MiB: shown rounded up; stored only when another value is chosen, so
+// that OK on the page keeps a limit set in bytes.
+TEST(HyrPreferencesPageTools, UnpackSizeLimitInMiB) {
+	struct Case {
+		quint64	m_stored;
+		int		m_shown;
+		int		m_chosen;	// 0: unchanged
+		quint64	m_result;
+	};
+	const quint64 mib = quint64(1) << 20;
+	const Case cases[] = {
+		{ quint64(4) << 30, 4096, 0, quint64(4) << 30 },
+		{ 1536 * mib + 1, 1537, 0, 1536 * mib + 1 },
+		{ 1536 * mib + 1, 1537, 100, 100 * mib },
+		{ 1, 1, 0, 1 },
+		{ quint64(1) << 60, 16777216, 0, quint64(1) << 60 },
+		{ 64 * mib, 64, 65536, quint64(64) << 30 },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.m_stored);
+		test::SettingsScope scope;
+		HyrSettings & s = scope.m_settings;
+		s.m_unpackSizeLimit = c.m_stored;
+		HyrPreferencesPageTools page(nullptr);
+		page.updateUi();
+		QSpinBox * box = child<QSpinBox>(&page, "spinBoxUnpackSizeLimit");
+		EXPECT_EQ(box->value(), c.m_shown);
+		EXPECT_EQ(box->suffix(), " MiB");
+		if (c.m_chosen != 0)
+			box->setValue(c.m_chosen);
+		EXPECT_TRUE(page.storeConfig());
+		EXPECT_EQ(s.m_unpackSizeLimit, c.m_result);
+	}
+}
+
+
 TEST(HyrPreferencesPageTools, SelectedProgramOutlastsCancel) {
 	test::TempDir dir;
 	const QString installDir = QString::fromStdString(dir.path());

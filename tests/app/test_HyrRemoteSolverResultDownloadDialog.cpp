@@ -8,7 +8,11 @@
 #include <QCheckBox>
 #include <QRadioButton>
 
+#include <KOR_Exception.h>
+
 #include <QtVela_BrowseFilenameWidget.h>
+
+#include "HyrUnpackSpace.h"
 
 #include "ExportTestSupport.h"
 #include "RemoteSolvingFixture.h"
@@ -16,6 +20,8 @@
 namespace {
 
 using Files = std::vector<std::pair<QString, QByteArray>>;
+
+const qint64 MIB = 1 << 20;
 
 class HyrRemoteSolverResultDownloadDialogTest : public test::RemoteSolvingTest {
 protected:
@@ -58,6 +64,23 @@ protected:
 				 { "job17/wall/results/Temperature.h6o", "new results" }, { "job17/wall/var/restart.bin", "r" },
 				 { "job17/a.h6p", "other" }, { "job17/a/results/x.h6o", "x" },
 				 { "job17/materials/Masonry_101.m6", "m" }, { "readme.txt", "beside the job folder" } };
+	}
+	/*! A 7-Zip archive of a job whose log holds 200 MiB of zeros (a sparse file, packed to about
+		45 kB), with 5 entries: the folders job17, job17/wall and job17/wall/log, the 200 MiB and
+		the project file of 2 bytes.
+	*/
+	QString bomb() {
+		const QString src = m_dir + QString("/src%1").arg(++m_sources);
+		test::writeTree(src, { { "job17/wall.h6p", "x\n" } });
+		EXPECT_TRUE(QDir().mkpath(src + "/job17/wall/log"));
+		QFile big(src + "/job17/wall/log/big.bin");
+		EXPECT_TRUE(big.open(QIODevice::WriteOnly) && big.resize(200 * MIB));
+		big.close();
+		const QString path = m_dir + "/downloads/job17.7z";
+		QFile::remove(path);
+		test::make7z(path, src, { "job17" }, { "-mx1" });
+		QDir(src).removeRecursively();
+		return path;
 	}
 	void process(const QString & archivePath) {
 		HyrRemoteSolverResultDownloadDialog dialog(m_window.get());
@@ -183,6 +206,8 @@ TEST_F(HyrRemoteSolverResultDownloadDialogTest, RefusedArchivesLeaveTheResultsUn
 		EXPECT_EQ(test::snapshot(m_resultDir), m_oldResults);
 		EXPECT_EQ(test::fileBytes(p), bytes);
 		EXPECT_TRUE(backups().isEmpty());
+		// the unpacking folder is gone on every way out
+		EXPECT_TRUE(unpackFolders().isEmpty()) << unpackFolders().join(", ").toStdString();
 		// nothing outside the unpacking folder
 		EXPECT_FALSE(QFileInfo::exists(privateTmp + "/escape.txt"));
 		EXPECT_FALSE(QFileInfo::exists(absolute));
@@ -216,6 +241,115 @@ TEST_F(HyrRemoteSolverResultDownloadDialogTest, FailedMoveIntoPlaceRestoresTheOl
 	EXPECT_EQ(m_modals.boxes, QStringList{ "Download error|Cannot rename temporary results directory into current directory." });
 	EXPECT_EQ(test::snapshot(m_resultDir), m_oldResults);
 	EXPECT_TRUE(backups().isEmpty());
+	EXPECT_TRUE(unpackFolders().isEmpty()) << unpackFolders().join(", ").toStdString();
+}
+
+
+// An exception while the results are put in place: it goes on to the caller, the old results are
+// back and the unpacking folder is gone.
+TEST_F(HyrRemoteSolverResultDownloadDialogTest, ExceptionDuringTheMoveLeavesNothingBehind) {
+	struct Restore {
+		~Restore() { HyrRemoteSolverResultDownloadDialog::s_moveResultDirectory = &HyrRemoteSolverResultDownloadDialog::moveDirectory; }
+	} restore;
+	HyrRemoteSolverResultDownloadDialog::s_moveResultDirectory = [](const QString &, const QString & target) -> bool {
+		test::writeTree(target, { { "log/partial", "p" } });
+		throw KOR::Exception("Copy interrupted.", "[test]");
+	};
+	const QString p = archive(goodJob());
+	EXPECT_THROW(process(p), KOR::Exception);
+	EXPECT_TRUE(m_modals.boxes.isEmpty());
+	EXPECT_EQ(test::snapshot(m_resultDir), m_oldResults);
+	EXPECT_TRUE(backups().isEmpty());
+	EXPECT_TRUE(unpackFolders().isEmpty()) << unpackFolders().join(", ").toStdString();
+	EXPECT_TRUE(QFileInfo::exists(p));
+}
+
+
+// A result archive that states more than the ceiling, or more than the free space with its
+// reserve, is refused after the listing, before 7-Zip unpacks anything; into the project and into
+// a custom directory alike.
+TEST_F(HyrRemoteSolverResultDownloadDialogTest, ArchivesThatDoNotFitAreRefused) {
+	struct RestoreSeam {
+		~RestoreSeam() { HyrUnpackSpace::m_freeSpaceForTests = -1; }
+	} restore;
+	const QString privateTmp = QDir::tempPath() + "/kor-" + QString::number(::getuid());
+	// stated: 200 MiB + 2 bytes in 5 entries; needed: 209715202 + 1 MiB + 209715202/64 (3276800)
+	// + 5 * 4096 = 214061058 bytes (204.14 MiB)
+	const QString stated = "The archive unpacks to 209715202 bytes (200.0 MiB)";
+	const QString overCeiling = "Download error|" + stated + ", more than the limit of 67108864 bytes (64.0 MiB) for "
+								"unpacking (preferences, External tools).\nNothing was extracted.";
+	const QString target = m_dir + "/target";
+	struct Case {
+		const char *	m_label;
+		bool			m_intoProject;
+		quint64			m_limit;
+		qint64			m_free;
+		QString			m_head;
+		QString			m_tail;
+	};
+	const std::vector<Case> cases{
+		{ "into the project, over the ceiling", true, 64 * MIB, -1, overCeiling, QString() },
+		{ "into the project, over the free space", true, HyrUnpackSpace::DEFAULT_LIMIT, 64 * MIB,
+		  "Download error|" + stated + " and needs 214061058 bytes (204.1 MiB) of free space with the reserve of the "
+		  "file system, but only 67108864 bytes (64.0 MiB) are free in '" + privateTmp + "/", "'.\nNothing was extracted." },
+		{ "into a custom directory, over the ceiling", false, 64 * MIB, -1, overCeiling, QString() },
+		{ "into a custom directory, over the free space", false, HyrUnpackSpace::DEFAULT_LIMIT, 64 * MIB,
+		  "Download error|" + stated + " and needs 214061058 bytes (204.1 MiB) of free space with the reserve of the "
+		  "file system, but only 67108864 bytes (64.0 MiB) are free in '" + target + "'.\nNothing was extracted.", QString() },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.m_label);
+		QDir(target).removeRecursively();
+		ASSERT_TRUE(QDir().mkpath(target));
+		m_modals.boxes.clear();
+		HyrSettings::instance().m_unpackSizeLimit = c.m_limit;
+		HyrUnpackSpace::m_freeSpaceForTests = c.m_free;
+		const QString p = bomb();
+		const QByteArray bytes = test::fileBytes(p);
+		if (!c.m_intoProject)
+			m_modals.downloadChoice = test::storeIn(target, false);
+		else
+			m_modals.downloadChoice = test::extractIntoProject;
+		process(p);
+		ASSERT_EQ(m_modals.boxes.size(), 1);
+		const QString box = m_modals.boxes.first();
+		EXPECT_TRUE(box.startsWith(c.m_head)) << box.toStdString();
+		EXPECT_TRUE(box.endsWith(c.m_tail)) << box.toStdString();
+		EXPECT_EQ(test::snapshot(m_resultDir), m_oldResults);
+		EXPECT_TRUE(unpackFolders().isEmpty()) << unpackFolders().join(", ").toStdString();
+		if (c.m_intoProject) {
+			EXPECT_EQ(test::fileBytes(p), bytes);
+		}
+		else {
+			// moved, not unpacked
+			EXPECT_EQ(test::names(test::snapshot(target)), QStringList{ "job17.7z" });
+			QFile::remove(target + "/job17.7z");
+		}
+	}
+}
+
+
+// On a file system of 64 MiB (a tmpfs of the test's own where that can be mounted), where the
+// private temporary folder lies: the archive is refused naming the free space there.
+TEST_F(HyrRemoteSolverResultDownloadDialogTest, ArchiveOnASmallFileSystem) {
+	if (test::smallFileSystem().isEmpty()) {
+		HYGRION_RUN_ON_SMALL_FILE_SYSTEM(64);
+		return;
+	}
+	const QString privateTmp = QDir::tempPath() + "/kor-" + QString::number(::getuid());
+	const QString p = bomb();
+	process(p);
+	ASSERT_EQ(m_modals.boxes.size(), 1);
+	const QString head = "Download error|The archive unpacks to 209715202 bytes (200.0 MiB) and needs 214061058 bytes "
+						 "(204.1 MiB) of free space with the reserve of the file system, but only ";
+	const QString box = m_modals.boxes.first();
+	ASSERT_TRUE(box.startsWith(head)) << box.toStdString();
+	EXPECT_TRUE(box.contains(" are free in '" + privateTmp + "/")) << box.toStdString();
+	const qint64 free = box.mid(head.size()).section(' ', 0, 0).toLongLong();
+	EXPECT_GT(free, 32 * MIB);
+	EXPECT_LE(free, 64 * MIB);
+	EXPECT_EQ(test::snapshot(m_resultDir), m_oldResults);
+	EXPECT_TRUE(unpackFolders().isEmpty()) << unpackFolders().join(", ").toStdString();
 }
 
 

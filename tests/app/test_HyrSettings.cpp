@@ -63,6 +63,7 @@ TEST(HyrSettings, EmptyStoreGivesTheDefaults) {
 	EXPECT_TRUE(s.m_materialDB.empty());
 	EXPECT_TRUE(s.m_userMaterialDB.empty());
 	EXPECT_FALSE(s.m_writeCompleteProject);
+	EXPECT_EQ(s.m_unpackSizeLimit, quint64(4) << 30);
 	ASSERT_NE(s.m_reportSettings, nullptr);
 	EXPECT_EQ(s.m_lengthUnit.name(), "mm");
 	EXPECT_EQ(s.m_input2DConstructionAreaWidth, 5);
@@ -250,6 +251,27 @@ TEST(HyrSettings, StoredLengthUnitMustBeALengthUnit) {
 }
 
 
+// The unpacking ceiling: a stored value that is no positive whole number keeps the default.
+TEST(HyrSettings, StoredUnpackSizeLimit) {
+	const quint64 byDefault = quint64(4) << 30;
+	const std::pair<QVariant, quint64> cases[] = {
+		{ QVariant(QString("1048576")), 1048576 },
+		{ QVariant(quint64(1) << 40), quint64(1) << 40 },
+		{ QVariant(QString("0")), byDefault },
+		{ QVariant(QString("-5")), byDefault },
+		{ QVariant(QString("lots")), byDefault },
+		{ QVariant(QString("")), byDefault },
+	};
+	for (const auto & c : cases) {
+		store().clear();
+		store().setValue("UnpackSizeLimit", c.first);
+		store().sync();
+		test::SettingsScope scope;
+		EXPECT_EQ(scope.m_settings.m_unpackSizeLimit, c.second) << c.first.toString().toStdString();
+	}
+}
+
+
 TEST(HyrSettings, PropertiesEnterTheMapOnlyWhenStored) {
 	store().setValue("LastFileOpenDirectory", "/data/projects");
 	store().setValue("NumParallelThreads", 4);
@@ -284,6 +306,7 @@ TEST(HyrSettings, WriteThenReadGivesTheSameValues) {
 		s.m_quantityUsageCounts["Temperature"] = 2;
 		s.m_quantityUsageCounts["Unused"] = 0;
 		s.m_writeCompleteProject = true;
+		s.m_unpackSizeLimit = (quint64(5) << 30) + 1;
 		s.setLengthUnit(KOR::Unit("cm"));
 		s.m_input2DConstructionAreaWidth = 7.5;
 		s.m_input2DConstructionAreaHeight = 3;
@@ -325,6 +348,7 @@ TEST(HyrSettings, WriteThenReadGivesTheSameValues) {
 	counts["Temperature"] = 2;	// 2 does not decay
 	EXPECT_EQ(s.m_quantityUsageCounts, counts);
 	EXPECT_TRUE(s.m_writeCompleteProject);
+	EXPECT_EQ(s.m_unpackSizeLimit, (quint64(5) << 30) + 1);
 	EXPECT_EQ(s.m_lengthUnit.name(), "cm");
 	EXPECT_EQ(s.m_input2DConstructionAreaWidth, 7.5);
 	EXPECT_EQ(s.m_input2DConstructionAreaHeight, 3);

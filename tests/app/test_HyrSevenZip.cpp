@@ -68,6 +68,50 @@ TEST(HyrSevenZip, ListingChecks) {
 }
 
 
+// The sizes a listing states: summed over the entries, folders counting nothing; an entry without
+// a readable size makes the sum unknown.
+TEST(HyrSevenZip, StatedSizes) {
+	auto sized = [](const QString & path, const QString & attributes, const QString & size) {
+		return "Path = " + path + "\nSize = " + size + "\nPacked Size = \nAttributes = " + attributes;
+	};
+	struct Case {
+		const char *	what;
+		QString			listing;
+		bool			known;
+		quint64			total;
+		quint64			count;
+		QString			entry;
+	};
+	const Case cases[] = {
+		{ "folders and files of a 7z archive",
+		  listing({ sized("job17", "D drwxr-xr-x", "0"), sized("job17/big.bin", "A -rw-r--r--", "209715200"),
+					sized("job17/wall.h6p", "A -rw-r--r--", "2") }), true, 209715202, 3, QString() },
+		{ "a zip archive marks its folders", listing({ "Path = job17\nFolder = +\nSize = \nAttributes = D",
+													   entry("job17/a", "A -rw-r--r--") }), true, 2, 2, QString() },
+		{ "no entries", listing({}), true, 0, 0, QString() },
+		{ "a file without size", listing({ entry("job17/a", "A"), "Path = job17/b\nFolder = -\nAttributes = A" }),
+		  false, 0, 0, "job17/b" },
+		{ "a size that is no number", listing({ sized("job17/a", "A", "lots") }), false, 0, 0, "job17/a" },
+		{ "a negative size", listing({ sized("job17/a", "A", "-1") }), false, 0, 0, "job17/a" },
+		{ "sizes that would wrap around", listing({ sized("a", "A", "18446744073709551615"), sized("b", "A", "2") }),
+		  true, ~quint64(0), 2, QString() },
+		{ "no line of dashes", "\n7-Zip [64] 16.02\n\nPath = x.7z\nType = 7z\n", false, 0, 0, QString() },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.what);
+		quint64 total = 7;
+		quint64 count = 7;
+		QString entryPath;
+		EXPECT_EQ(HyrSevenZip::statedSize(c.listing, total, count, entryPath), c.known);
+		EXPECT_EQ(entryPath, c.entry);
+		if (c.known) {
+			EXPECT_EQ(total, c.total);
+			EXPECT_EQ(count, c.count);
+		}
+	}
+}
+
+
 // The real program's listing of archives it wrote itself, with and without a link.
 TEST(HyrSevenZip, ListingOfRealArchives) {
 	QTemporaryDir dir;
@@ -84,6 +128,13 @@ TEST(HyrSevenZip, ListingOfRealArchives) {
 	ASSERT_EQ(HyrSevenZip::list("7z", dir.filePath("good.7z"), text), 0);
 	EXPECT_TRUE(text.contains("Path = job17/wall/log/screenlog.txt"));
 	EXPECT_FALSE(HyrSevenZip::hasUnsafeEntries(text));
+	// three folders and two files of one byte each
+	quint64 total = 0;
+	quint64 count = 0;
+	QString entry;
+	EXPECT_TRUE(HyrSevenZip::statedSize(text, total, count, entry)) << entry.toStdString();
+	EXPECT_EQ(total, 2u);
+	EXPECT_EQ(count, 5u);
 
 	ASSERT_TRUE(QFile::link("/etc", dir.filePath("job17/lnk")));
 	p.start("7z", { "a", "-bd", "link.7z", "job17" });

@@ -2,12 +2,14 @@
 """Zip archives for the package tests, written and read by python's zipfile module (a reader and
 writer independent of the program's).
 
-  make_zip.py write ARCHIVE ENTRIES_JSON [--bad-crc INDEX]
+  make_zip.py write ARCHIVE ENTRIES_JSON [--bad-crc INDEX] [--state-size INDEX SIZE]
       ENTRIES_JSON: a list of entries in archive order, each {"name": ..., "data": text} (a file),
+      {"name": ..., "zeros": count} (a file of that many zero bytes, written in blocks),
       {"name": ..., "dir": true} (a directory entry) or {"name": ..., "link": target} (a symbolic
       link, Unix mode 0120777). Names are written as given (duplicates too). With --bad-crc the
       checksum of that entry (counted from 0) is made wrong in its local header and in the
-      central directory.
+      central directory; with --state-size the uncompressed size of that entry is given as SIZE
+      there (an archive that lies about its sizes).
   make_zip.py list ARCHIVE
       prints a JSON list of [name, utf8 flag set, unix mode] per entry, in archive order.
 """
@@ -18,7 +20,7 @@ import warnings
 import zipfile
 
 
-def write(archive, entries, bad_crc):
+def write(archive, entries, bad_crc, stated_size):
     warnings.simplefilter("ignore")  # duplicate names are wanted here
     with zipfile.ZipFile(archive, "w", zipfile.ZIP_DEFLATED) as z:
         for e in entries:
@@ -27,6 +29,16 @@ def write(archive, entries, bad_crc):
             if e.get("dir"):
                 info.external_attr = (0o40755 << 16) | 0x10
                 z.writestr(info, b"")
+            elif "zeros" in e:
+                info.external_attr = 0o100644 << 16
+                info.compress_type = zipfile.ZIP_DEFLATED
+                block = bytes(1 << 20)
+                left = e["zeros"]
+                with z.open(info, "w") as out:
+                    while left > 0:
+                        n = min(left, len(block))
+                        out.write(block[:n])
+                        left -= n
             elif "link" in e:
                 info.external_attr = 0o120777 << 16
                 z.writestr(info, e["link"].encode("utf-8"))
@@ -36,6 +48,32 @@ def write(archive, entries, bad_crc):
                 z.writestr(info, e["data"].encode("utf-8"))
     if bad_crc is not None:
         spoil_crc(archive, bad_crc)
+    if stated_size is not None:
+        state_size(archive, stated_size[0], stated_size[1])
+
+
+def central_headers(data, count):
+    """Offsets of the central directory headers."""
+    end = data.rfind(b"PK\x05\x06")
+    pos = struct.unpack_from("<I", data, end + 16)[0]
+    offsets = []
+    for _ in range(count):
+        assert data[pos:pos + 4] == b"PK\x01\x02"
+        offsets.append(pos)
+        name_len, extra_len, comment_len = struct.unpack_from("<HHH", data, pos + 28)
+        pos += 46 + name_len + extra_len + comment_len
+    return offsets
+
+
+def state_size(archive, index, size):
+    with zipfile.ZipFile(archive) as z:
+        infos = z.infolist()
+    data = bytearray(open(archive, "rb").read())
+    local = infos[index].header_offset
+    assert data[local:local + 4] == b"PK\x03\x04"
+    struct.pack_into("<I", data, local + 22, size)
+    struct.pack_into("<I", data, central_headers(data, len(infos))[index] + 24, size)
+    open(archive, "wb").write(data)
 
 
 def spoil_crc(archive, index):
@@ -67,9 +105,21 @@ def main(argv):
     if len(argv) >= 3 and argv[1] == "list":
         list_entries(argv[2])
         return 0
-    if len(argv) in (4, 6) and argv[1] == "write":
-        bad = int(argv[5]) if len(argv) == 6 and argv[4] == "--bad-crc" else None
-        write(argv[2], json.loads(argv[3]), bad)
+    if len(argv) >= 4 and argv[1] == "write":
+        bad = None
+        stated = None
+        rest = argv[4:]
+        while rest:
+            if rest[0] == "--bad-crc" and len(rest) >= 2:
+                bad = int(rest[1])
+                rest = rest[2:]
+            elif rest[0] == "--state-size" and len(rest) >= 3:
+                stated = (int(rest[1]), int(rest[2]))
+                rest = rest[3:]
+            else:
+                sys.stderr.write(__doc__)
+                return 2
+        write(argv[2], json.loads(argv[3]), bad, stated)
         return 0
     sys.stderr.write(__doc__)
     return 2

@@ -35,13 +35,7 @@ protected:
 		handler().loadProject(m_window.get(), m_file);
 		ASSERT_TRUE(handler().isValid());
 	}
-	void TearDown() override {
-		if (handler().isValid()) {
-			test::ModalScript dialogs({ test::click(QMessageBox::Discard) });
-			handler().closeProject(m_window.get());
-		}
-		m_window.reset();
-	}
+	void TearDown() override { test::closeWindowDiscarding(m_window); }
 
 	HyrProjectHandler & handler() { return HyrProjectHandler::instance(); }
 	HyrSettings & settings() { return m_settings.m_settings; }

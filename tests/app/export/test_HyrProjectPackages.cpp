@@ -1,10 +1,15 @@
 // Project packages and templates written and opened again: the round trip, the work directory,
 // names, the export and template commands, and the opening of packages with its dialogs.
 
+#include <cstdlib>
+
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QStorageInfo>
+#include <QTest>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -13,11 +18,15 @@
 #include "ExportTestSupport.h"
 #include "HyrProjectExport.h"
 #include "HyrProjectPackageOpener.h"
+#include "HyrUnpackSpace.h"
 #include "HyrZipArchive.h"
 
 namespace {
 
 using test::zipFile;
+using test::zipZeros;
+
+const qint64 MIB = 1 << 20;
 
 const QString UMLAUT_MATERIAL = QString::fromUtf8("Lehmputz_\xc3\xa4_100000.m6");
 
@@ -319,16 +328,20 @@ TEST_F(HyrProjectPackagesTest, OpensPackages) {
 	EXPECT_EQ(test::names(test::snapshot(m_dir + "/x")),
 			  QStringList({ "climate", "materials", "materials/" + UMLAUT_MATERIAL, "wall.h6p" }));
 
-	// a template opened as a new project file replaces an older one of that name
+	// a template opened as a new project file replaces an older one of that name after Yes
 	const QString newDir = m_dir + "/new";
 	ASSERT_TRUE(test::writeFileWithFolders(newDir + "/house.h6p", "older house"));
 	QString proposed;
 	QDir().mkpath(m_dir + "/recent");
 	file = package;
+	QWidget window;
 	{
-		test::ModalScript dialogs({ recordAndChoose(proposed, newDir + "/house") });
-		ASSERT_TRUE(HyrProjectPackageOpener::open(nullptr, file, true, m_dir + "/recent", true));
+		test::ModalScript dialogs({ recordAndChoose(proposed, newDir + "/house"), test::click(QMessageBox::Yes) });
+		ASSERT_TRUE(HyrProjectPackageOpener::open(&window, file, true, m_dir + "/recent", true));
+		ASSERT_EQ(dialogs.count(), 2);
 		EXPECT_EQ(dialogs.m_seen[0].m_title, "Specify HYGRION project file");
+		EXPECT_EQ(dialogs.m_seen[1].m_title, "Replace existing files?");
+		EXPECT_TRUE(dialogs.m_seen[1].m_text.contains("\n\nhouse.h6p\n\n")) << dialogs.m_seen[1].m_text.toStdString();
 	}
 	EXPECT_EQ(proposed, m_dir + "/recent/Wall");
 	EXPECT_EQ(file, newDir + "/house.h6p");
@@ -336,11 +349,14 @@ TEST_F(HyrProjectPackagesTest, OpensPackages) {
 			  QStringList({ "climate", "house.h6p", "materials", "materials/" + UMLAUT_MATERIAL }));
 	EXPECT_EQ(test::fileBytes(newDir + "/house.h6p"), test::fileBytes(m_dir + "/x/wall.h6p"));
 
-	// the unpacked file itself chosen: it is the result
+	// the package's own name chosen: it is the result (the material is there from the last opening)
 	file = package;
 	{
-		test::ModalScript dialogs({ test::chooseFile(newDir + "/wall.h6p") });
-		ASSERT_TRUE(HyrProjectPackageOpener::open(nullptr, file, true, m_dir, true));
+		test::ModalScript dialogs({ test::chooseFile(newDir + "/wall.h6p"), test::click(QMessageBox::Yes) });
+		ASSERT_TRUE(HyrProjectPackageOpener::open(&window, file, true, m_dir, true));
+		ASSERT_EQ(dialogs.count(), 2);
+		EXPECT_TRUE(dialogs.m_seen[1].m_text.contains("\n\nmaterials/" + UMLAUT_MATERIAL + "\n\n"))
+			<< dialogs.m_seen[1].m_text.toStdString();
 	}
 	EXPECT_EQ(file, newDir + "/wall.h6p");
 	EXPECT_TRUE(QFileInfo(file).isFile());
@@ -389,8 +405,9 @@ TEST_F(HyrProjectPackagesTest, FindsTheProjectFileOrTellsWhy) {
 	ASSERT_TRUE(HyrProjectPackageOpener::extract(nullptr, none, m_dir + "/none", projectFile, true));
 	EXPECT_TRUE(projectFile.isEmpty());
 	QString file = none;
+	QDir().mkpath(m_dir + "/none2");
 	{
-		test::ModalScript dialogs({ test::chooseFile(m_dir + "/none"), test::click(QMessageBox::Ok) });
+		test::ModalScript dialogs({ test::chooseFile(m_dir + "/none2"), test::click(QMessageBox::Ok) });
 		EXPECT_FALSE(HyrProjectPackageOpener::open(nullptr, file, false, m_dir, true));
 		ASSERT_EQ(dialogs.count(), 2);
 		EXPECT_EQ(dialogs.m_seen[1].m_title, "Import error");
@@ -412,4 +429,162 @@ TEST_F(HyrProjectPackagesTest, FindsTheProjectFileOrTellsWhy) {
 	}
 	EXPECT_TRUE(QDir(m_dir + "/target").isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 	EXPECT_FALSE(QFileInfo::exists(m_dir + "/evil.txt"));
+}
+
+
+// More than ten files in the way: the question lists ten and counts the rest; Escape keeps them.
+TEST_F(HyrProjectPackagesTest, QuestionListsTenNamesAndCountsTheRest) {
+	QJsonArray entries{ zipFile("wall.h6p", "p") };
+	const QString target = m_dir + "/target";
+	QStringList names;
+	for (int i = 0; i < 12; ++i) {
+		const QString name = QString("materials/m%1.m6").arg(i, 2, 10, QChar('0'));
+		entries.append(zipFile(name, "package"));
+		ASSERT_TRUE(test::writeFileWithFolders(target + "/" + name, "mine"));
+		names.append(name);
+	}
+	const QString package = m_dir + "/many.h6pp";
+	ASSERT_TRUE(test::makeZip(package, entries));
+	EXPECT_EQ(HyrProjectPackageOpener::listedNames(names), names.mid(0, 10).join('\n') + QString::fromUtf8("\n\u2026 and 2 more"));
+	EXPECT_EQ(HyrProjectPackageOpener::listedNames(names.mid(0, 10)), names.mid(0, 10).join('\n'));
+	const auto before = test::snapshotWithTimes(target);
+	QWidget window;
+	QString file = package;
+	test::ModalScript dialogs({ test::chooseFile(target), [](QWidget * w) {
+		QTest::keyClick(w, Qt::Key_Escape);
+	} });
+	EXPECT_FALSE(HyrProjectPackageOpener::open(&window, file, false, m_dir, true));
+	ASSERT_EQ(dialogs.count(), 2);
+	EXPECT_EQ(dialogs.m_seen[1].m_text, "The project package '" + package + "' holds files that exist in '" + target
+			  + "' already:\n\n" + HyrProjectPackageOpener::listedNames(names) + "\n\nReplace these files with those of the package?");
+	EXPECT_EQ(test::snapshotWithTimes(target), before);
+}
+
+
+// Refused before a byte is written: a zip bomb over the ceiling, and names that would be hidden.
+TEST_F(HyrProjectPackagesTest, RefusesBombsAndHiddenNames) {
+	const QString target = m_dir + "/target";
+	ASSERT_TRUE(test::writeFileWithFolders(target + "/keep.txt", "kept"));
+	struct Case {
+		const char *	m_label;
+		QJsonArray		m_entries;
+		QString			m_error;
+	};
+	const std::vector<Case> cases{
+		{ "200 MiB of zeros", { zipZeros("wall.h6p", 200 * MIB) },
+		  "The archive unpacks to 209715200 bytes (200.0 MiB), more than the limit of 104857600 bytes (100.0 MiB) for "
+		  "unpacking (preferences, External tools)." },
+		{ "a hidden file", { zipFile("wall.h6p", "p"), zipFile(".profile", "x") },
+		  "Entry '.profile' is refused: its name begins with '.' and would be hidden." },
+		{ "a hidden material", { zipFile("wall.h6p", "p"), zipFile("materials/.Masonry.m6", "x") },
+		  "Entry 'materials/.Masonry.m6' is refused: its name begins with '.' and would be hidden." },
+		{ "a hidden folder", { zipFile("wall.h6p", "p"), zipFile(".config/autostart/x.desktop", "x") },
+		  "Entry '.config/autostart/x.desktop' is refused: its name begins with '.' and would be hidden." },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.m_label);
+		const QString package = m_dir + "/p.h6pp";
+		QFile::remove(package);
+		ASSERT_TRUE(test::makeZip(package, c.m_entries));
+		const auto before = test::snapshotWithTimes(target);
+		QString file = package;
+		test::ModalScript dialogs({ test::chooseFile(target), test::click(QMessageBox::Ok) });
+		EXPECT_FALSE(HyrProjectPackageOpener::open(nullptr, file, false, m_dir, true, 100 * MIB));
+		ASSERT_EQ(dialogs.count(), 2);
+		EXPECT_EQ(dialogs.m_seen[1].m_title, "Import error");
+		EXPECT_EQ(dialogs.m_seen[1].m_text, "Cannot extract project package '" + package + "'.\n" + c.m_error);
+		EXPECT_EQ(test::snapshotWithTimes(target), before);
+	}
+}
+
+
+// On a file system of 64 MiB (a tmpfs of the test's own where that can be mounted): the zip bomb
+// is refused naming the free space; with the free space check fooled, the full disk stops the
+// writing, and the message tells the system's reason. The target is as before either time.
+TEST_F(HyrProjectPackagesTest, PackageOnASmallFileSystem) {
+	if (test::smallFileSystem().isEmpty()) {
+		HYGRION_RUN_ON_SMALL_FILE_SYSTEM(64);
+		return;
+	}
+	struct RestoreSeam {
+		~RestoreSeam() { HyrUnpackSpace::m_freeSpaceForTests = -1; }
+	} restore;
+	const QString target = test::smallFileSystem() + "/target";
+	ASSERT_TRUE(test::writeFileWithFolders(target + "/keep.txt", "kept"));
+	const QString bomb = m_dir + "/bomb.h6pp";
+	ASSERT_TRUE(test::makeZip(bomb, { zipZeros("wall.h6p", 200 * MIB) }));
+	const auto before = test::snapshotWithTimes(target);
+	{
+		QString file = bomb;
+		test::ModalScript dialogs({ test::chooseFile(target), test::click(QMessageBox::Ok) });
+		EXPECT_FALSE(HyrProjectPackageOpener::open(nullptr, file, false, m_dir, true));
+		ASSERT_EQ(dialogs.count(), 2);
+		// 209715200 + 1 MiB + 209715200/64 + 4096 = 214044672 bytes needed
+		const QString head = "Cannot extract project package '" + bomb + "'.\nThe archive unpacks to 209715200 bytes "
+			"(200.0 MiB) and needs 214044672 bytes (204.1 MiB) of free space with the reserve of the file system, but only ";
+		const QString text = dialogs.m_seen[1].m_text;
+		ASSERT_TRUE(text.startsWith(head)) << text.toStdString();
+		EXPECT_TRUE(text.endsWith(" are free in '" + target + "'.")) << text.toStdString();
+		const qint64 free = text.mid(head.size()).section(' ', 0, 0).toLongLong();
+		EXPECT_GT(free, 60 * MIB);
+		EXPECT_LE(free, 64 * MIB);
+		// what the system says now, give or take the few files the test program wrote meanwhile
+		EXPECT_LE(std::abs(free - QStorageInfo(target).bytesAvailable()), MIB);
+	}
+	EXPECT_EQ(test::snapshotWithTimes(target), before);
+
+	HyrUnpackSpace::m_freeSpaceForTests = 1024 * MIB;
+	{
+		QString file = bomb;
+		test::ModalScript dialogs({ test::chooseFile(target), test::click(QMessageBox::Ok) });
+		EXPECT_FALSE(HyrProjectPackageOpener::open(nullptr, file, false, m_dir, true));
+		ASSERT_EQ(dialogs.count(), 2);
+		EXPECT_EQ(dialogs.m_seen[1].m_text, "Cannot extract project package '" + bomb
+				  + "'.\nEntry 'wall.h6p' cannot be written: No space left on device.");
+	}
+	EXPECT_EQ(test::snapshotWithTimes(target), before);
+}
+
+
+// The question and the size refusal in German: the translations are found for the texts with
+// line breaks and for the count of further names.
+TEST_F(HyrProjectPackagesTest, GermanTexts) {
+	QTranslator german;
+	ASSERT_TRUE(german.load("Hygrion6_de", HYGRION_TEST_TRANSLATIONS));
+	QCoreApplication::installTranslator(&german);
+	struct Uninstall {
+		QTranslator & m_t;
+		~Uninstall() { QCoreApplication::removeTranslator(&m_t); }
+	} uninstall{ german };
+
+	QJsonArray entries{ zipFile("wall.h6p", "p") };
+	const QString target = m_dir + "/target";
+	for (int i = 0; i < 11; ++i) {
+		const QString name = QString("m%1.m6").arg(i, 2, 10, QChar('0'));
+		entries.append(zipFile(name, "package"));
+		ASSERT_TRUE(test::writeFileWithFolders(target + "/" + name, "mine"));
+	}
+	const QString package = m_dir + "/many.h6pp";
+	ASSERT_TRUE(test::makeZip(package, entries));
+	QWidget window;
+	QString file = package;
+	{
+		test::ModalScript dialogs({ test::chooseFile(target), test::click(QMessageBox::No) });
+		EXPECT_FALSE(HyrProjectPackageOpener::open(&window, file, false, m_dir, true));
+		ASSERT_EQ(dialogs.count(), 2);
+		EXPECT_EQ(dialogs.m_seen[1].m_title, "Vorhandene Dateien ersetzen?");
+		EXPECT_EQ(dialogs.m_seen[1].m_text, "Das Projektpaket '" + package + "' enthält Dateien, die es in '" + target
+				  + "' bereits gibt:\n\nm00.m6\nm01.m6\nm02.m6\nm03.m6\nm04.m6\nm05.m6\nm06.m6\nm07.m6\nm08.m6\nm09.m6\n"
+				  + QString::fromUtf8("\u2026 und 1 weitere") + "\n\nSollen diese Dateien durch die des Pakets ersetzt werden?");
+	}
+	{
+		test::ModalScript dialogs({ test::chooseFile(m_dir + "/empty"), test::click(QMessageBox::Ok) });
+		QDir().mkpath(m_dir + "/empty");
+		EXPECT_FALSE(HyrProjectPackageOpener::open(&window, file, false, m_dir, true, 10));
+		ASSERT_EQ(dialogs.count(), 2);
+		// 1 + 11 * 7 bytes
+		EXPECT_EQ(dialogs.m_seen[1].m_text, "Das Projektpaket '" + package + "' kann nicht entpackt werden.\n"
+				  "Entpackt ist das Archiv 78 Bytes (0.0 MiB) groß, mehr als die Grenze von 10 Bytes (0.0 MiB) für das "
+				  "Entpacken (Einstellungen, Externe Werkzeuge).");
+	}
 }

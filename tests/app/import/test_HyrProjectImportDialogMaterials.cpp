@@ -156,7 +156,9 @@ TEST_F(HyrProjectImportDialogMaterialsTest, EmbeddedMaterialsAreWrittenBesidePro
 							   + embedded("de: Ziegel |fr: Brique")
 							   + embedded("Stone")
 							   + external("$(MATERIALS_DIR)/Brick_1.m6", "Brick")
-							   + embedded("")), 1) << log();
+							   + embedded("")
+							   + embedded("en: .hidden")
+							   + embedded("en: ../x")), 1) << log();
 	struct Expected { std::string file; std::string name; };
 	const Expected expected[] = {
 		{ "Lime_Plaster_100000.m6", "Lime Plaster" },
@@ -170,6 +172,9 @@ TEST_F(HyrProjectImportDialogMaterialsTest, EmbeddedMaterialsAreWrittenBesidePro
 		{ "", "Brick" },
 		// references do not count
 		{ "Unnamed_material_100006.m6", "Unnamed material" },
+		// a name from the old project never makes a hidden file
+		{ "_hidden_100007.m6", ".hidden" },
+		{ "_._x_100008.m6", "../x" },
 	};
 	ASSERT_EQ(references().size(), std::size(expected));
 	std::vector<std::string> files;
