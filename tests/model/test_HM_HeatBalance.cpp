@@ -128,6 +128,56 @@ TEST_F(HeatWallTest, SteadyTwoLayerWallMatchesThermalNetwork) {
 }
 
 
+TEST_F(HeatWallTest, SteadyLayerFluxDoesNotDependOnTheSurfaceCells) {
+	// One 0.1 m layer of lambda 0.04 W/mK, outside 0 C with 25 W/m2K, inside 20 C with 8 W/m2K:
+	// q = 20 / (1/25 + 0.1/0.04 + 1/8) = 7.50469 W/m2 on every grid. Coupling the climate to the
+	// centres of 5 mm surface cells would give 20 / (1/25 + 1/8 + 0.095/0.04) = 7.874 W/m2.
+	struct Case {
+		const char *	name;
+		std::string		steps;
+		unsigned int	n;
+	};
+	const Case cases[] = {
+		{"20 cells of 5 mm", test::steps(20, 0.005), 20},
+		{"0.1 mm surface cells", "0.0001 0.0049 " + test::steps(18, 0.005) + " 0.0049 0.0001", 22},
+		{"two cells of 50 mm", "0.05 0.05", 2}
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		test::TempDir dir;
+		dir.writeFile("Insulation_1.m6", test::heatMaterialText("Insulation", 100, 1000, 0.04));
+		test::HeatProject p;
+		p.m_end = "<KOR:Parameter name=\"End\" unit=\"d\">10</KOR:Parameter>";
+		p.m_initialTemperature = 10;
+		p.m_materials = test::materialReference("Insulation", "${Project Directory}/Insulation_1.m6");
+		p.m_xSteps = c.steps;
+		p.m_interfaces = test::detailedInterface("Outside", {"Outside heat"})
+						 + test::detailedInterface("Inside", {"Inside heat"});
+		p.m_boundary = test::exchangeCondition("Outside heat", 25, 0) + test::exchangeCondition("Inside heat", 8, 20);
+		const std::string last = std::to_string(c.n - 1);
+		p.m_assignments = test::assignment("Material", "Element", "Insulation", "0 0 " + last + " 0")
+						  + test::assignment("Interface", "Left", "Outside", "0 0 0 0")
+						  + test::assignment("Interface", "Right", "Inside", last + " 0 " + last + " 0");
+		HYGRION_MODEL::Model model;
+		HYGRION::ArgParser args;
+		test::initModel(model, args, dir.writeFile("layer.h6p", p.text()));
+		test::runToEnd(model);
+		const double q = -20 / 2.665;
+		EXPECT_NEAR(q, -7.50469, 1e-5);
+		const std::vector<double> fluxes = sideHeatFluxes();
+		ASSERT_EQ(fluxes.size(), c.n + 1);
+		for (double f : fluxes)
+			EXPECT_NEAR(f / q, 1, 1e-4);
+		// the first cell's centre lies 1/25 + dx/2 / lambda from the outside air in the network
+		const ModelImpl & m = *ModelImpl::m_self;
+		const unsigned int T = m.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::STATE, "Temperature"));
+		const HYGRION::Element & first = m.m_elements[0];
+		const double lambda = 0.04;
+		EXPECT_NEAR(m.m_elementStateQuantities[0][T] - 273.15, 7.50469 / 25 + 7.50469 * first.m_dx / 2 / lambda, 1e-3);
+	}
+}
+
+
 TEST_F(HeatWallTest, SurfaceValueOnSlabFollowsErfc) {
 	// 2 m slab of 5 mm cells, lambda 1 W/mK, rho c 1e6 J/m3K, at 0 C; the left surface is held at
 	// 20 C. Semi-infinite solid: T(x, t) = 20 erfc(x / (2 sqrt(alpha t))), alpha = 1e-6 m2/s, x
