@@ -353,8 +353,10 @@ double SurfaceExchange::surfaceVaporPressure(const HYGRION::Side & side, double 
 	double r = b.residual(plE, derivative);
 	double lo, hi;
 	if (r >= 0) {
+		// a saturated surface takes less than the climate brings unless the climate is
+		// supersaturated at the surface or the element wetter than saturation there
 		double d;
-		if (b.residual(pMax, d) >= 0)
+		if ((pa >= psat || pe > psat || plE > 0) && b.residual(pMax, d) >= 0)
 			return b.vaporPressure(pMax);
 		lo = plE;
 		hi = pMax;
@@ -364,10 +366,14 @@ double SurfaceExchange::surfaceVaporPressure(const HYGRION::Side & side, double 
 		hi = plE;
 		const double pv = std::min(pa, pe);
 		lo = pv > 0 ? std::log(pv / psat) / b.m_c : pMin;
-		lo = std::max(std::min(lo, plE), pMin);
 		double d;
-		if (b.residual(lo, d) <= 0)
-			return b.vaporPressure(lo);
+		if (!(lo < plE))
+			return b.vaporPressure(plE);
+		if (lo <= pMin) {
+			lo = pMin;
+			if (b.residual(lo, d) <= 0)
+				return b.vaporPressure(lo);
+		}
 	}
 
 	double p = plE;
