@@ -58,6 +58,33 @@ double splitBracket(double lo, double hi) {
 	return 0.5 * (lo + hi);
 }
 
+/*! The root of a strictly decreasing function in the bracket (lo, hi), from the point x where
+	it has the value g and the slope 'derivative': Newton steps, and where a step leaves the
+	bracket a split of it (split(lo, hi)); the bracket shrinks with every value. Ends when a step
+	is not longer than absTol + relTol |x|, or after MAX_ITERATIONS values.
+*/
+template <typename Function, typename Split>
+double decreasingRoot(const Function & f, double x, double g, double derivative, double lo, double hi, double absTol,
+					  double relTol, const Split & split)
+{
+	for (int i = 0; i < MAX_ITERATIONS; ++i) {
+		const double step = derivative < 0 ? -g / derivative : hi - x;
+		if (std::fabs(step) <= absTol + relTol * std::fabs(x))
+			return x + step;
+		x += step;
+		if (!(x > lo && x < hi))
+			x = split(lo, hi);
+		g = f(x, derivative);
+		if (g > 0)
+			lo = x;
+		else if (g < 0)
+			hi = x;
+		else
+			break;
+	}
+	return x;
+}
+
 /*! The surface moisture balance of one side: the exchange with the climate against the
 	vapour and liquid transport through the outer half of the boundary element, as a function of
 	the surface liquid pressure p. Strictly decreasing in p.
@@ -260,23 +287,8 @@ double SurfaceExchange::surfaceTemperature(const HYGRION::Side & side, double Te
 	// the other fluxes do not increase with T: the root lies between Te and Te + g(Te)/k
 	double lo = g > 0 ? Te : Te + g / conductance;
 	double hi = g > 0 ? Te + g / conductance : Te;
-	double T = Te;
-	for (int i = 0; i < MAX_ITERATIONS; ++i) {
-		const double step = -g / derivative;
-		if (std::fabs(step) <= 1e-12 * std::fabs(T))
-			return T + step;
-		T += step;
-		if (!(T > lo && T < hi))
-			T = 0.5 * (lo + hi);
-		g = balance(T, derivative);
-		if (g > 0)
-			lo = T;
-		else if (g < 0)
-			hi = T;
-		else
-			break;
-	}
-	return T;
+	return decreasingRoot(balance, Te, g, derivative, lo, hi, 0, 1e-12,
+						  [](double a, double b) { return 0.5 * (a + b); });
 }
 
 
@@ -376,25 +388,8 @@ double SurfaceExchange::surfaceVaporPressure(const HYGRION::Side & side, double 
 		}
 	}
 
-	double p = plE;
-	for (int i = 0; i < MAX_ITERATIONS; ++i) {
-		const double step = derivative < 0 ? -r / derivative : hi - p;
-		if (std::fabs(step) <= 1e-9 + 1e-13 * std::fabs(p)) {
-			p += step;
-			break;
-		}
-		p += step;
-		if (!(p > lo && p < hi))
-			p = splitBracket(lo, hi);
-		r = b.residual(p, derivative);
-		if (r > 0)
-			lo = p;
-		else if (r < 0)
-			hi = p;
-		else
-			break;
-	}
-	return b.vaporPressure(p);
+	auto residual = [&b](double p, double & d) { return b.residual(p, d); };
+	return b.vaporPressure(decreasingRoot(residual, plE, r, derivative, lo, hi, 1e-9, 1e-13, splitBracket));
 }
 
 } // namespace HYGRION_MODEL
