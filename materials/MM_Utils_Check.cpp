@@ -95,6 +95,13 @@ bool differs(double value, double reference) {
 	return std::fabs(value - reference) > TOLERANCE;
 }
 
+/*! For values far from 1 (air permeabilities of 1e-20 to 1e-9 s): the difference relative to
+	the reference.
+*/
+bool differsRelatively(double value, double reference) {
+	return std::fabs(value - reference) > TOLERANCE * std::fabs(reference);
+}
+
 /*! Index of the first interval whose slope is negative ('sign' -1), positive (+1) or, with
 	'orZero', zero as well; -1 when there is none.
 */
@@ -543,7 +550,7 @@ std::vector<ErrorOrWarning> checkMaterial(const Material & material, bool therma
 				haveEnd = false;
 			if (haveEnd && differs(kg.m_x.back(), end))
 				f.error(EW::LAST_X_VALUE, FPT_KG_THETA_L, FPT_THETA_POR, "Last Thetal value in Kg(Thetal) must be ThetaPor.");
-			if (kgValue > 0 && differs(kg.m_y.front(), kgValue))
+			if (kgValue > 0 && differsRelatively(kg.m_y.front(), kgValue))
 				f.error(EW::FIRST_Y_VALUE, FPT_KG_THETA_L, FPT_KG, "First y value in Kg(Thetal) must be Kg_dry.");
 			double smallest = kg.m_y.front();
 			for (double v : kg.m_y)

@@ -82,6 +82,9 @@ void AirSolver::init() {
 		m_jacobianMatrix.resize(m_elementCount, m_upperBandWidth, m_lowerBandWidth, storageUpper);
 		m_residual.resize(m_elementCount, 0);
 		m_sideFlux.resize(m_sideCount, 0);
+		m_pinned.resize(m_elementCount, 0);
+		m_part.resize(m_elementCount, 0);
+		m_open.resize(m_elementCount, 0);
 	}
 	catch (KOR::Exception & ex) {
 		KOR::KOR_Message(MESSAGE, KOR::MSG_ERROR, FUNC_ID, -1);
@@ -194,7 +197,75 @@ void AirSolver::setupResiduals() {
 			const double flow = m_sideFlux[side->m_index] * side->m_area;
 			outflow += (pos == SP_LEFT || pos == SP_BOTTOM) ? -flow : flow;
 		}
-		m_residual[e] = -outflow;
+		// the first element of a closed part keeps its pressure
+		m_residual[e] = e < m_pinned.size() && m_pinned[e] ? 0 : -outflow;
+	}
+}
+
+
+void AirSolver::pinClosedParts() {
+	// flags of a part, kept at its representative
+	const char OPEN = 1;	// an active exchange with the outside
+	const char JOINED = 2;	// two or more elements that air connects
+	const char PINNED = 4;	// its first element is pinned
+	const unsigned int n = std::min<unsigned int>(m_elementCount, static_cast<unsigned int>(m_part.size()));
+	for (unsigned int e = 0; e < n; ++e) {
+		m_part[e] = e;
+		m_open[e] = 0;
+		m_pinned[e] = 0;
+	}
+	auto find = [this](unsigned int e) {
+		while (m_part[e] != e) {
+			m_part[e] = m_part[m_part[e]];
+			e = m_part[e];
+		}
+		return e;
+	};
+
+	const std::vector<HYGRION::Side> & sides = *m_sideList;
+	for (unsigned int i = 0; i < m_sideCount; ++i) {
+		const HYGRION::Side & side = sides[i];
+		// the z sides take no part in the balances
+		if (side.m_orientation == HYGRION::Side::Z)
+			continue;
+		double a, b;
+		airConvectionFluxDerivative(side, a, b);
+		if (a == 0 && b == 0)
+			continue;
+		if (side.m_interface != nullptr) {
+			const HYGRION::Element * e = side.m_leftElement != nullptr ? side.m_leftElement : side.m_rightElement;
+			if (e->m_n < n)
+				m_open[e->m_n] |= OPEN;
+			continue;
+		}
+		const unsigned int l = side.m_leftElement->m_n;
+		const unsigned int r = side.m_rightElement->m_n;
+		if (l >= n || r >= n)
+			continue;
+		m_open[l] |= JOINED;
+		m_open[r] |= JOINED;
+		const unsigned int pl = find(l);
+		const unsigned int pr = find(r);
+		if (pl != pr)
+			m_part[std::max(pl, pr)] = std::min(pl, pr);
+	}
+	for (unsigned int e = 0; e < n; ++e)
+		m_open[find(e)] |= m_open[e];
+
+	bool closed = false;
+	for (unsigned int e = 0; e < n; ++e) {
+		char & flags = m_open[find(e)];
+		if ((flags & (OPEN | JOINED | PINNED)) != JOINED)
+			continue;
+		flags |= PINNED;
+		m_pinned[e] = 1;
+		closed = true;
+	}
+	if (closed && !m_closedPartReported) {
+		m_closedPartReported = true;
+		KOR::KOR_Message("No active air convection boundary condition (\"AirConvection\" of kind \"Exchange\") "
+						 "opens the air-permeable construction, or a part of it, to the outside: its air flow is "
+						 "zero.", KOR::MSG_WARNING, "[AirSolver::updateAirFlowField]", 1);
 	}
 }
 
@@ -210,10 +281,15 @@ void AirSolver::addToJacobian(unsigned int row, unsigned int column, double valu
 void AirSolver::setupJacobian() {
 	const char * const FUNC_ID = "[AirSolver::setupJacobian]";
 	std::fill(m_jacobianMatrix.m_data.begin(), m_jacobianMatrix.m_data.end(), 0.0);
+	pinClosedParts();
 
 	const std::vector<HYGRION::Element> & elements = *m_elementList;
 	for (unsigned int e = 0; e < m_elementCount; ++e) {
 		const HYGRION::Element & element = elements[e];
+		if (e < m_pinned.size() && m_pinned[e]) {
+			addToJacobian(e, e, 1.0);
+			continue;
+		}
 		bool contributed = false;
 		for (int pos = SP_LEFT; pos < NUM_SP; ++pos) {
 			const HYGRION::Side * side = element.m_sides[pos];

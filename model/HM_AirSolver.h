@@ -24,6 +24,12 @@ namespace HYGRION_MODEL {
 	"AirConvection" conditions of kind "Exchange". Fluxes are positive from a side's left to its
 	right element. The z sides get fluxes but take no part in the element balances.
 
+	A part of the construction through which air moves but which no boundary with an active
+	exchange condition opens to the outside holds its air: its pressure level is undetermined
+	(the balances of its elements add up to zero whatever the pressures), and its air flow is
+	zero. The solver keeps the pressure of its first element and balances the others against it,
+	so that the Jacobian stays regular, and says once per solver which condition is missing.
+
 	The solver reads the model's element values, elements and sides (not owned), which must
 	live and keep their sizes as long as the solver. Not thread-safe; used outside parallel
 	regions only.
@@ -98,10 +104,23 @@ public:
 	double										m_relTol;
 	/*! Newton iterations per update. */
 	int											m_iterationLimit;
+	/*! Per element: it keeps its pressure in this update (the first element of a closed part). */
+	std::vector<char>							m_pinned;
 
 private:
 	/*! Adds 'value' to J(row, column); throws KOR::Exception when the entry lies outside the band. */
 	void addToJacobian(unsigned int row, unsigned int column, double value);
+	/*! Marks in m_pinned the first element of every part of two or more elements that air
+		connects but no active exchange opens to the outside; warns once when there is one.
+	*/
+	void pinClosedParts();
+
+	/*! Per element: the element that represents its part (union-find forest). */
+	std::vector<unsigned int>					m_part;
+	/*! Per element: its part exchanges air with the outside. */
+	std::vector<char>							m_open;
+	/*! The missing condition has been reported. */
+	bool										m_closedPartReported = false;
 };
 
 } // namespace HYGRION_MODEL

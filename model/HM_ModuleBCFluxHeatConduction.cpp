@@ -21,6 +21,7 @@
 #include "HM_Exceptions.h"
 #include "HM_ModelImpl.h"
 #include "HM_Quantities.h"
+#include "HM_SurfaceExchange.h"
 
 namespace HYGRION_MODEL {
 
@@ -106,7 +107,8 @@ void ModuleBCFluxHeatConduction::computedQuantities(std::set<ModelQuantity> & qu
 
 void ModuleBCFluxHeatConduction::resolveQuantityIndices() {
 	const ModelImpl & model = *ModelImpl::m_self;
-	m_temperatureIndex = model.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::STATE, QUANTITIES::State::Temperature));
+	m_surfaceSlots = SurfaceExchange::resolveHeatSlots();
+	m_temperatureIndex = m_surfaceSlots.m_temperature;
 	m_fluxIndex = model.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::BCFLUX, QUANTITIES::Flux::FluxHeatConduction));
 	m_fluxGainIndex = model.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::BCFLUX,
 															   QUANTITIES::BCFlux::FluxHeatConductionGain));
@@ -370,42 +372,19 @@ void ModuleBCFluxHeatConduction::updateFlux(unsigned int side) {
 	if (C == nullptr)
 		return;
 
-	const double Ts = model.m_elementStateQuantities[s.m_boundaryElement][m_temperatureIndex];
 	double q = 0;
-	bool limited = true;
-	switch (C->m_kind) {
-		case BC::BK_IMPOSEDFLUX :
-			q = climateValue(*C, CC::CC_HEAT_FLUX);
-			limited = false;
-			break;
-		case BC::BK_EXCHANGE :
-			q = C->m_para[BC::P_EXCHANGE_COEFFICIENT].value * (climateValue(*C, CC::CC_TEMPERATURE) - Ts);
-			break;
-		case BC::BK_EXCHANGEVELOCITY : {
-			const double h = C->m_para[BC::P_EXCHANGE_COEFFICIENT].value
-							 + C->m_para[BC::P_EXCHANGE_SLOPE].value
-							   * KOR::f_pow(climateValue(*C, CC::CC_WIND_VELOCITY), C->m_para[BC::P_EXCHANGE_EXPONENT].value);
-			q = h * (climateValue(*C, CC::CC_TEMPERATURE) - Ts);
-		} break;
-		case BC::BK_SURFACEVALUE :
-			q = 100000 * (climateValue(*C, CC::CC_TEMPERATURE) - Ts);
-			break;
-		case BC::BK_PIPECOLLECTOR : {
-			limited = false;
-			const ModelData * D = static_cast<const ModelData *>(s.m_interface->m_modelData.get());
-			if (D == nullptr || D->m_inactive)
-				break;
+	if (C->m_kind == BC::BK_PIPECOLLECTOR) {
+		const ModelData * D = static_cast<const ModelData *>(s.m_interface->m_modelData.get());
+		if (D != nullptr && !D->m_inactive) {
+			const double Ts = model.m_elementStateQuantities[s.m_boundaryElement][m_temperatureIndex];
 			const double L = C->m_para[BC::P_PIPE_COLLECTOR_LENGTH].value;
 			q = (D->m_heatTransmission * L * (D->m_tMean - Ts) + D->m_power) * s.m_pipeFraction / (L * s.m_area / m_depth);
-		} break;
-		default :
-			limited = false;
+		}
 	}
-
-	if (limited && !C->m_intPara[BC::IP_HEATING_COOLING].name.empty()) {
-		const int mode = C->m_intPara[BC::IP_HEATING_COOLING].value;
-		if ((mode == 1 && q < 0) || (mode == 2 && q > 0))
-			q = 0;
+	else {
+		// the exchange at the surface, half the boundary element's width from its centre
+		double conductance;
+		q = SurfaceExchange::heatConductionFlux(*C, SurfaceExchange::surfaceTemperature(s, m_surfaceSlots), conductance);
 	}
 
 	const double f = s.m_leftElement != nullptr ? -q : q;

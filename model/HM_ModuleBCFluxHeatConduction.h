@@ -8,6 +8,7 @@
 #include <KOR_WaterMixProperties.h>
 
 #include "HM_AbstractModuleBCFlux.h"
+#include "HM_SurfaceExchange.h"
 
 namespace HYGRION_MODEL {
 
@@ -16,6 +17,12 @@ namespace HYGRION_MODEL {
 	W/m2K), an imposed flux, exchange with a constant or wind-dependent coefficient, or a pipe
 	collector, a fluid flowing through a pipe at the interface. Exchange and surface values can
 	be limited to heating or cooling ("HeatingCooling" 1 or 2).
+
+	The climate meets the construction at its surface: exchange and surface values act on the
+	surface temperature that balances all surface heat fluxes of the side against the conduction
+	through the outer half of the boundary element (SurfaceExchange), so that the flux does not
+	depend on the width of that element. For an exchange coefficient h alone the flux is
+	(T_a - T_e) / (1/h + Delta/(2 lambda)). The pipe collector's heat is delivered at the centre.
 
 	Quantities (BCFLUX, W/m2, positive towards increasing coordinate): "FluxHeatConduction"
 	(heat balance), its positive part "FluxHeatConductionGain" and the magnitude of its negative
@@ -112,6 +119,8 @@ private:
 	/*! Checks one pipe collector condition and chooses the data's variant and fluid. */
 	void checkPipeCondition(const HYGRION::BoundaryCond & bc, ModelData & data) const;
 
+	/*! The states of the surface heat balance. */
+	SurfaceExchange::HeatSlots	m_surfaceSlots;
 	/*! The pipe collector data in interface-list order. */
 	std::vector<ModelData *>	m_pipes;
 	bool						m_pipesSetUp = false;

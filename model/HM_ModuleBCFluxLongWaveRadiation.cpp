@@ -12,6 +12,7 @@
 #include "HM_Exceptions.h"
 #include "HM_ModelImpl.h"
 #include "HM_Quantities.h"
+#include "HM_SurfaceExchange.h"
 
 namespace HYGRION_MODEL {
 
@@ -19,11 +20,6 @@ namespace {
 
 typedef HYGRION::BoundaryCond BC;
 typedef HYGRION::ClimateCond CC;
-
-double climateValue(const BC & bc, CC::condition_t type) {
-	const CC * cc = bc.m_climateConds[type];
-	return cc != nullptr ? cc->m_currentValue : 0;
-}
 
 } // namespace
 
@@ -71,7 +67,8 @@ void ModuleBCFluxLongWaveRadiation::computedQuantities(std::set<ModelQuantity> &
 
 void ModuleBCFluxLongWaveRadiation::resolveQuantityIndices() {
 	const ModelImpl & model = *ModelImpl::m_self;
-	m_temperatureIndex = model.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::STATE, QUANTITIES::State::Temperature));
+	m_surfaceSlots = SurfaceExchange::resolveHeatSlots();
+	m_temperatureIndex = m_surfaceSlots.m_temperature;
 	m_fluxIndex = model.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::BCFLUX,
 														   QUANTITIES::BCFlux::FluxLongWaveRadiation));
 }
@@ -85,24 +82,13 @@ void ModuleBCFluxLongWaveRadiation::updateFlux(unsigned int side) {
 	const BC * bc = activeBCParametrization(s, BC::BC_LONG_WAVE_RADIATION);
 	if (bc == nullptr)
 		return;
-	const double eps = bc->m_para[BC::P_SURFACE_EMISSION_COEFFICIENT].value;
-	if (eps == 0)
+	if (bc->m_para[BC::P_SURFACE_EMISSION_COEFFICIENT].value == 0)
 		return;
 
-	const double T = model.m_elementStateQuantities[s.m_boundaryElement][m_temperatureIndex];
-	const double T2 = T * T;
-	const double E = KOR::BOLTZMANN * eps * T2 * T2;
-	double q = 0;
-	if (bc->m_kind == BC::BK_IMPOSEDFLUX)
-		q = eps * climateValue(*bc, CC::CC_LW_RADIATION_FLUX) - E;
-	else if (bc->m_kind == BC::BK_LONGWAVECOMPONENTS) {
-		const double beta = s.m_interface->m_para[HYGRION::Interface::P_INCLINATION].value;
-		const double c = std::cos(beta / 2);
-		const double sn = std::sin(beta / 2);
-		q = (eps * climateValue(*bc, CC::CC_LW_RADIATION_SKY_EMISSION) - E) * c * c;
-		if (bc->m_flag[BC::F_INCLUDE_GROUND].isEnabled())
-			q += (eps * climateValue(*bc, CC::CC_LW_RADIATION_GROUND_EMISSION) - E) * sn * sn;
-	}
+	// the surface emits at its own temperature, half the boundary element's width from its centre
+	double conductance;
+	const double q = SurfaceExchange::longWaveFlux(*bc, *s.m_interface,
+												   SurfaceExchange::surfaceTemperature(s, m_surfaceSlots), conductance);
 	fluxes[m_fluxIndex] = s.m_leftElement != nullptr ? -q : q;
 }
 

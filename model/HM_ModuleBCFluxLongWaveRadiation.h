@@ -2,12 +2,13 @@
 #define HM_ModuleBCFluxLongWaveRadiationH
 
 #include "HM_AbstractModuleBCFlux.h"
+#include "HM_SurfaceExchange.h"
 
 namespace HYGRION_MODEL {
 
 /*! Long-wave radiation balance of a surface ("FluxLongWaveRadiation", W/m2, heat balance;
 	positive: the surface gains), from the active "LongWaveRadiation" condition with emission
-	coefficient eps and emission E = sigma eps T^4 at the boundary element's temperature T:
+	coefficient eps and emission E = sigma eps T^4 at the surface temperature T (SurfaceExchange):
 	ImposedFlux: eps L - E; LongWaveComponents: (eps L_sky - E) cos^2(beta/2), plus
 	(eps L_ground - E) sin^2(beta/2) with IncludeGround, beta the interface's inclination.
 	Stored negated at an upper boundary.
@@ -27,6 +28,8 @@ public:
 
 	unsigned int	m_temperatureIndex = 0;
 	unsigned int	m_fluxIndex = 0;
+	/*! The states of the surface heat balance. */
+	SurfaceExchange::HeatSlots	m_surfaceSlots;
 };
 
 } // namespace HYGRION_MODEL

@@ -149,18 +149,17 @@ void ModuleBCFluxRain::updateFlux(unsigned int side) {
 	if (!isWaterTight(material)) {
 		const double f = surfaceLiquidFraction(*bc);
 		const bool one = countsAsOne(f);
+		// what the outer half of the element carries from a saturated surface: the difference of
+		// the Kirchhoff potential (the integral of the conductivity over the liquid pressure)
+		// between the surface and the centre, exact in a steady state however steeply the
+		// conductivity falls towards the centre
 		const MM::MoistureTransport & transport = material.m_moistureTransport[MM::MD_U];
-		if (one && simulationFlag(HYGRION::Init::SF_USE_KIRCHHOFF_POTENTIAL)) {
-			gmax = std::max(0.0, 2 * (transport.Psi_Thetal(thetaE) - transport.Psi_Thetal(thetaL)) / s.m_distance);
-		}
-		else {
-			double K = transport.Kl_Thetal(thetaE);
-			if (!one)
-				K /= f;
-			const double pl = states[m_liquidPressureIndex];
-			gmax = std::min(std::max(0.0, 2 * K * (0 - pl) / s.m_distance),
+		const double uptake = 2 * (transport.Psi_Thetal(thetaE) - transport.Psi_Thetal(thetaL)) / s.m_distance;
+		if (one && simulationFlag(HYGRION::Init::SF_USE_KIRCHHOFF_POTENTIAL))
+			gmax = std::max(0.0, uptake);
+		else
+			gmax = std::min(std::max(0.0, one ? uptake : uptake / f),
 							thetaE * KOR::RHO_W * E.m_V / (s.m_area * FLUX_LIMITER_TIME_CONSTANT));
-		}
 	}
 
 	if (simulationFlag(HYGRION::Init::SF_PREVENT_OVERFILLING)) {

@@ -9,8 +9,10 @@ namespace HYGRION_MODEL {
 	BCFLUX, kg/m2s, output only) and the part of it that the boundary element takes up as liquid
 	water ("FluxRain", summed into the moisture balance), from the active "WindDrivenRain"
 	condition of the side's interface. The uptake is limited by what liquid transport carries
-	from a saturated surface into the element (Kirchhoff potential or conductivity form; the
-	conductivity form also by the water that fills the element to THETA_EFF within 1 s), and
+	from a saturated surface through the outer half of the element, 2 (Psi(THETA_EFF) -
+	Psi(theta_l)) / Delta with the Kirchhoff potential Psi (divided by a SurfaceLiquidFraction
+	above 1; without the Kirchhoff flag also by the water that fills the element to THETA_EFF
+	within 1 s), and
 	with "PreventOverfilling" ramped down to 0 at THETA_EFF. No rain at or below the condition's
 	MinRainTemperature; a rain load that is not positive (bad climate data) is no rain. Both
 	values are stored negated at an upper boundary.

@@ -9,6 +9,7 @@
 #include "HM_Exceptions.h"
 #include "HM_ModelImpl.h"
 #include "HM_Quantities.h"
+#include "HM_SurfaceExchange.h"
 
 namespace HYGRION_MODEL {
 
@@ -78,21 +79,8 @@ void ModuleBCFluxShortWaveRadiation::updateFlux(unsigned int side) {
 	if (bc == nullptr)
 		return;
 
-	const double a = bc->m_para[BC::P_SURFACE_ABSORPTION_COEFFICIENT].value;
-	double direct = 0;
-	double diffuse = 0;
-	if (a != 0) {
-		if (bc->m_kind == BC::BK_IMPOSEDFLUX) {
-			const CC * imposed = bc->m_climateConds[CC::CC_SW_RADIATION_IMPOSED];
-			direct = a * (imposed != nullptr ? imposed->m_currentValue : 0);
-		}
-		else if (bc->m_kind == BC::BK_STANDARDRADIATIONMODEL) {
-			double incidenceAngle;
-			model.m_solarRadiationModel.radiationLoad(s.m_interface->m_surfaceId, direct, diffuse, incidenceAngle);
-			direct *= a;
-			diffuse *= a;
-		}
-	}
+	double direct, diffuse;
+	SurfaceExchange::shortWaveFlux(*bc, *s.m_interface, direct, diffuse);
 	const double sign = s.m_leftElement != nullptr ? -1 : 1;
 	fluxes[m_directFluxIndex] = sign * direct;
 	fluxes[m_diffuseFluxIndex] = sign * diffuse;

@@ -22,6 +22,7 @@
 #include "HM_ModuleFluxVaporDiffusion.h"
 #include "HM_ModuleHelpers.h"
 #include "HM_Quantities.h"
+#include "HM_SurfaceExchange.h"
 
 namespace HYGRION_MODEL {
 
@@ -104,6 +105,7 @@ void ModuleBCFluxVaporDiffusion::resolveQuantityIndices() {
 	m_fluxIndex = model.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::BCFLUX, QUANTITIES::Flux::FluxVaporDiffusion));
 	m_relativeHumidityIndex = model.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::STATE,
 																	   QUANTITIES::State::RelativeHumidity));
+	m_surfaceSlots = SurfaceExchange::resolveMoistureSlots();
 }
 
 
@@ -156,7 +158,9 @@ void ModuleBCFluxVaporDiffusion::updateFlux(unsigned int side) {
 			beta = 1 / (1 / beta + R);
 	}
 
-	double j = (pa - pe) * beta;
+	// the exchange at the surface, whose state balances it against the vapour and liquid
+	// transport through the outer half of the boundary element
+	double j = (pa - SurfaceExchange::surfaceVaporPressure(s, beta, pa, m_surfaceSlots)) * beta;
 	if (pa > pe && simulationFlag(HYGRION::Init::SF_PREVENT_OVERFILLING)) {
 		const double thetaL = states[m_liquidContentIndex];
 		const double thetaE = thetaEff(*e.m_material);

@@ -2,11 +2,14 @@
 #define HM_ModuleBCFluxVaporDiffusionH
 
 #include "HM_AbstractModuleBCFlux.h"
+#include "HM_SurfaceExchange.h"
 
 namespace HYGRION_MODEL {
 
 /*! Vapour exchange between the climate and the boundary elements ("FluxVaporDiffusion",
-	BCFLUX, kg/m2s): j = beta (p_a - p_e) into the element, with the exchange coefficient beta
+	BCFLUX, kg/m2s): j = beta (p_a - p_s) into the element, p_s the vapour pressure of the
+	surface that balances the exchange against vapour diffusion and liquid transport through the
+	outer half of the boundary element (SurfaceExchange), with the exchange coefficient beta
 	of the active "VaporDiffusion" condition (constant, or wind dependent beta + a v^n), reduced
 	by a surface coating (SDValue: 1/beta' = sd/delta_a + 1/beta) or, without one, by a linked
 	foil contact condition. With "PreventOverfilling" an inward flux into a nearly saturated
@@ -33,6 +36,8 @@ public:
 	unsigned int	m_liquidContentIndex = 0;
 	unsigned int	m_relativeHumidityIndex = 0;
 	unsigned int	m_fluxIndex = 0;
+	/*! The states of the surface moisture balance. */
+	SurfaceExchange::MoistureSlots	m_surfaceSlots;
 };
 
 } // namespace HYGRION_MODEL

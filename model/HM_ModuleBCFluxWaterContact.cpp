@@ -1,5 +1,8 @@
 #include "HM_ModuleBCFluxWaterContact.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <omp.h>
 
 #include <KOR_Constants.h>
@@ -20,6 +23,7 @@
 #include "HM_ModelImpl.h"
 #include "HM_ModuleHelpers.h"
 #include "HM_Quantities.h"
+#include "HM_SurfaceExchange.h"
 
 namespace HYGRION_MODEL {
 
@@ -69,6 +73,8 @@ void ModuleBCFluxWaterContact::resolveQuantityIndices() {
 		KOR::Quantity(KOR::Quantity::STATE, QUANTITIES::State::LiquidPermeability));
 	m_liquidContentIndex = model.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::STATE,
 																	QUANTITIES::State::LiquidContent));
+	m_liquidPressureIndex = model.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::STATE,
+																	 QUANTITIES::State::LiquidPressure));
 	m_withTemperature = hasHeatBalance();
 	if (m_withTemperature)
 		m_temperatureIndex = model.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::STATE,
@@ -112,8 +118,19 @@ void ModuleBCFluxWaterContact::updateFlux(unsigned int side) {
 			return;
 		const double T = m_withTemperature ? states[m_temperatureIndex] : isothermalTRef();
 		const double thetaS = material.m_moistureStorage.Thetal_pl(ps, T);
-		const double K = m_anisotropic ? anisotropicKlThetal(material, E, s.m_orientation, thetaS)
-									   : material.m_moistureTransport[MM::MD_U].Kl_Thetal(thetaS);
+		// the mean conductivity of the outer half of the element: the Kirchhoff potential
+		// difference between the wetted surface and the centre over their pressure difference
+		const double pe = states[m_liquidPressureIndex];
+		double K;
+		if (std::fabs(ps - pe) > 1e-6 * (std::fabs(ps) + std::fabs(pe)) + 1e-3) {
+			const double dPsi = SurfaceExchange::kirchhoffPotential(material, E, s.m_orientation, m_anisotropic, thetaS)
+								- SurfaceExchange::kirchhoffPotential(material, E, s.m_orientation, m_anisotropic,
+																	  states[m_liquidContentIndex]);
+			K = std::max(0.0, dPsi / (ps - pe));
+		}
+		else
+			K = m_anisotropic ? anisotropicKlThetal(material, E, s.m_orientation, thetaS)
+							  : material.m_moistureTransport[MM::MD_U].Kl_Thetal(thetaS);
 		g = 2 * K * (ps - states[m_totalLiquidPressureIndex]) / s.m_distance;
 	}
 

@@ -9,8 +9,10 @@ namespace HYGRION_MODEL {
 	BCFLUX, kg/m2s), from the active "WaterContact" condition: an imposed flux ("WaterFlux",
 	positive into the construction), or a surface pressure from a pressure head h (SurfaceValue:
 	p_s = RHO_W 9.81 h; HydrostaticProfile: less the boundary element's height, no flux when
-	negative) driving g = 2 K(theta_s) (p_s - P_e) / d with the conductivity at the surface's
-	water content. With "PreventOverfilling" inflow is ramped down to 0 at THETA_EFF. Stored
+	negative) driving g = 2 K (p_s - P_e) / d through the outer half of the boundary element,
+	K the mean conductivity between the surface and the centre, (Psi(theta_s) - Psi(theta_e)) /
+	(p_s - p_e) with the Kirchhoff potential Psi (K(theta_s) where the two pressures nearly
+	agree). With "PreventOverfilling" inflow is ramped down to 0 at THETA_EFF. Stored
 	negated at an upper boundary.
 */
 class ModuleBCFluxWaterContact : public AbstractModuleBCFlux {
@@ -31,6 +33,7 @@ public:
 	unsigned int	m_kirchhoffPotentialIndex = 0;
 	unsigned int	m_liquidPermeabilityIndex = 0;
 	unsigned int	m_liquidContentIndex = 0;
+	unsigned int	m_liquidPressureIndex = 0;
 	unsigned int	m_temperatureIndex = 0;
 	unsigned int	m_fluxIndex = 0;
 

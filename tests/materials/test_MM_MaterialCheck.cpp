@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include <KOR_FormatString.h>
 #include <KOR_Path.h>
 
 #include <MM_Material.h>
@@ -314,6 +315,35 @@ TEST_F(MaterialCheck, TransportFindings) {
 			rec(3, EW::Y_VALUE, MM::FPT_KG_THETA_L, MM::NUM_FPT, "All y values in Kg(Thetal) must be greater than 0.") }));
 	}
 }
+
+TEST_F(MaterialCheck, KgTableStartsAtKgDry) {
+	// The first value of Kg(Theta_l) against KG, relative to KG like the Kl and Kv ends (an
+	// absolute 0.001 s is wider than any air permeability, 1e-20 to 1e-9 s).
+	struct Case {
+		const char *	name;
+		double			kg;			///< KG, s
+		double			first;		///< the table's first value, s
+		bool			reported;
+	};
+	const Case cases[] = {
+		{"1 % above", 1e-12, 1.01e-12, true},
+		{"1 % below, a tighter material", 1e-15, 0.99e-15, true},
+		{"0.01 % above", 1e-12, 1.0001e-12, false},
+		{"equal", 1e-12, 1e-12, false},
+		{"a thousand times KG", 1e-12, 1e-9, true},
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		Material m = brick();
+		test::setTransport(m, Material::KG, c.kg);
+		m.m_airTransport[MM::MD_U].read(test::function("Kg(Theta_l)", "0 0.3", KOR::FormatString("%1 0").arg(c.first, 0, 'g', 17).str()));
+		const Texts expected = c.reported ? Texts{rec(3, EW::FIRST_Y_VALUE, MM::FPT_KG_THETA_L, MM::FPT_KG,
+													  "First y value in Kg(Thetal) must be Kg_dry.")}
+										  : Texts{};
+		EXPECT_EQ(findings(MM::checkMaterial(m, false)), expected);
+	}
+}
+
 
 TEST_F(MaterialCheck, MaterialKinds) {
 	using MM::MaterialIdentification;

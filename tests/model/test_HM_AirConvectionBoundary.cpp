@@ -329,6 +329,63 @@ TEST_F(AirWallTest, WallWithAirFlowKeepsItsBalances) {
 }
 
 
+TEST_F(AirWallTest, WallWithoutAnOpeningHoldsItsAir) {
+	// The air-permeable wall without an air exchange that lets air in or out: it runs for a day
+	// (a singular pressure matrix once ended it at the first time step), its air flow is zero,
+	// its gas pressure uniform, and the missing condition is said once. Open on one side only, it
+	// takes that side's pressure, still without flow, and nothing is said.
+	struct Case {
+		const char *	name;
+		std::string		left;		///< conditions of the left interface
+		std::string		right;
+		std::string		conditions;
+		double			pressure;	///< the wall's gas pressure, Pa
+		bool			reported;
+	};
+	const std::string heat = test::exchangeCondition("Outside heat", 25, 0) + test::exchangeCondition("Inside heat", 8, 20);
+	const Case cases[] = {
+		{"interfaces without conditions", "", "", "", 101325, true},
+		{"heat exchange, no air condition", "Outside heat", "Inside heat", heat, 101325, true},
+		{"air conditions that let nothing through", "Outside air", "Inside air",
+		 airCondition("Outside air", 0, 101335, 0, 80) + airCondition("Inside air", 0, 101325, 20, 50), 101325, true},
+		{"open on one side", "Outside air", "Inside heat",
+		 airCondition("Outside air", 1e-6, 101335, 0, 80) + heat, 101335, false},
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		test::HeatProject p = project();
+		p.m_end = "<KOR:Parameter name=\"End\" unit=\"d\">1</KOR:Parameter>";
+		p.m_interfaces = test::detailedInterface("Left", c.left.empty() ? std::vector<std::string>{}
+																		: std::vector<std::string>{c.left})
+						 + test::detailedInterface("Right", c.right.empty() ? std::vector<std::string>{}
+																			: std::vector<std::string>{c.right});
+		p.m_boundary = c.conditions;
+		m_messages.m_entries.clear();
+		HYGRION_MODEL::Model model;
+		HYGRION::ArgParser args;
+		try {
+			test::initModel(model, args, writeFile("closed.h6p", p.text()).str());
+			test::runToEnd(model);
+		}
+		catch (KOR::Exception & ex) {
+			ADD_FAILURE() << ex.msgStack();
+			continue;
+		}
+		const ModelImpl & m = *ModelImpl::m_self;
+		EXPECT_NEAR(m.m_t, 86400, 1e-6);
+		for (const HYGRION::Side & s : m.m_sides)
+			EXPECT_NEAR(sideValue(s, Q::Flux::FluxAirConvection), 0, 1e-15) << "side " << s.m_index;
+		for (const HYGRION::Element & e : m.m_elements)
+			EXPECT_NEAR(test::state(e.m_n, Q::State::GasPressure), c.pressure, 1e-6) << "element " << e.m_n;
+		std::size_t said = 0;
+		for (const test::MessageCapture::Entry & entry : m_messages.m_entries)
+			if (entry.functionId == "[AirSolver::updateAirFlowField]")
+				++said;
+		EXPECT_EQ(said, c.reported ? 1u : 0u);
+	}
+}
+
+
 TEST_F(AirWallTest, MissingClimateReferencesOfAirConvection) {
 	struct Case {
 		const char *	name;

@@ -377,11 +377,84 @@ TEST(AirSolver, MissingGasPressureClimate) {
 }
 
 
-TEST(AirSolver, ZeroPivots) {
-	// two elements joined only to each other: the pressure level is undetermined, the last pivot is 0
+TEST(AirSolver, ClosedPartsHoldTheirAir) {
+	// Air moves through the construction, but no boundary exchange opens it: the pressure level
+	// is undetermined, the air flow zero. The first element of such a part keeps its pressure,
+	// the others come to it; the missing condition is reported once per solver.
+	struct Case {
+		const char *	name;
+		unsigned int	elements;
+		bool			openThird;		///< element 2 exchanges with 102000 Pa through a boundary
+		double			coefficient;	///< of the exchange (0: it lets nothing through)
+	};
+	const Case cases[] = {
+		{"a pair joined only to each other", 2, false, 0},
+		{"the pair before an isolated element", 3, false, 0},
+		{"the pair beside an open element", 3, true, 1e-8},
+		{"the pair beside an element with a closed exchange", 3, true, 0},
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		test::MessageCapture messages;
+		Exchange outside("Outside", c.coefficient, 102000);
+		HYGRION::Interface iface;
+		iface.m_boundaryConds[BoundaryCond::BC_AIR_CONVECTION] = {&outside.bc};
+		Construction cons(c.elements);
+		cons.row(0, 1, 0.1);
+		if (c.openThird)
+			cons.addSide(&cons.elements[2], nullptr, Side::X, 0.05).m_interface = &iface;
+		AirSolver solver = cons.solver(1);
+		solver.init();
+		solver.m_pressure[0] = 101335;
+		for (double t : {0.0, 3600.0}) {
+			const test::Caught caught = test::catchKOR([&]() { solver.updateAirFlowField(t); });
+			EXPECT_EQ(caught.what, "<no exception>");
+			EXPECT_NEAR(solver.m_pressure[0], 101335, 1e-9);
+			EXPECT_NEAR(solver.m_pressure[1], 101335, 1e-6);
+			for (double f : solver.m_sideFlux)
+				EXPECT_NEAR(f, 0, 1e-18);
+		}
+		if (c.elements == 3) {
+			EXPECT_NEAR(solver.m_pressure[2], c.coefficient > 0 ? 102000 : 101325, 1e-6);
+		}
+		ASSERT_EQ(messages.m_entries.size(), 1u);
+		EXPECT_EQ(messages.m_entries[0].type, KOR::MSG_WARNING);
+		EXPECT_EQ(messages.m_entries[0].functionId, "[AirSolver::updateAirFlowField]");
+		EXPECT_EQ(messages.m_entries[0].text, "No active air convection boundary condition (\"AirConvection\" of kind "
+											  "\"Exchange\") opens the air-permeable construction, or a part of it, "
+											  "to the outside: its air flow is zero.");
+	}
+	// once opened, the pair takes the outside pressure: nothing is pinned any more
 	{
+		test::MessageCapture messages;
+		Exchange outside("Outside", 1e-8, 102000);
+		HYGRION::Interface iface;
+		iface.m_boundaryConds[BoundaryCond::BC_AIR_CONVECTION] = {&outside.bc};
+		Construction cons(2);
+		cons.row(0, 1, 0.1);
+		cons.addSide(&cons.elements[1], nullptr, Side::X, 0.05).m_interface = &iface;
+		AirSolver solver = cons.solver(1);
+		solver.init();
+		solver.updateAirFlowField(0);
+		EXPECT_NEAR(solver.m_pressure[0], 102000, 1e-6);
+		EXPECT_NEAR(solver.m_pressure[1], 102000, 1e-6);
+		EXPECT_TRUE(messages.m_entries.empty());
+	}
+}
+
+
+TEST(AirSolver, ZeroPivots) {
+	// A singular Jacobian that is not a closed part: exchange coefficients of -2e-8 s/m at both
+	// ends of a pair joined by k/d = 1e-9 / 0.1 = 1e-8 s/m give J = -1e-8 [[1, 1], [1, 1]].
+	{
+		Exchange left("Left", -2e-8, 101325), right("Right", -2e-8, 101325);
+		HYGRION::Interface leftSide, rightSide;
+		leftSide.m_boundaryConds[BoundaryCond::BC_AIR_CONVECTION] = {&left.bc};
+		rightSide.m_boundaryConds[BoundaryCond::BC_AIR_CONVECTION] = {&right.bc};
 		Construction c(2);
+		c.addSide(nullptr, &c.elements[0], Side::X, 0.05).m_interface = &leftSide;
 		c.row(0, 1, 0.1);
+		c.addSide(&c.elements[1], nullptr, Side::X, 0.05).m_interface = &rightSide;
 		AirSolver solver = c.solver(1);
 		solver.init();
 		solver.m_pressure = {101335, 101325};
@@ -393,8 +466,14 @@ TEST(AirSolver, ZeroPivots) {
 	}
 	// the same pair before an isolated element: the zero pivot is in column 1, reported as 2
 	{
+		Exchange left("Left", -2e-8, 101325), right("Right", -2e-8, 101325);
+		HYGRION::Interface leftSide, rightSide;
+		leftSide.m_boundaryConds[BoundaryCond::BC_AIR_CONVECTION] = {&left.bc};
+		rightSide.m_boundaryConds[BoundaryCond::BC_AIR_CONVECTION] = {&right.bc};
 		Construction c(3);
+		c.addSide(nullptr, &c.elements[0], Side::X, 0.05).m_interface = &leftSide;
 		c.row(0, 1, 0.1);
+		c.addSide(&c.elements[1], nullptr, Side::X, 0.05).m_interface = &rightSide;
 		AirSolver solver = c.solver(1);
 		solver.init();
 		const test::Caught caught = test::catchKOR([&]() { solver.setupJacobian(); });
@@ -507,9 +586,14 @@ TEST(AirSolver, HydrostaticColumn) {
 
 
 TEST(AirSolver, NeighboursOutsideTheBand) {
-	// band widths narrower than the numbering: refused instead of writing beside the band
+	// band widths narrower than the numbering: refused instead of writing beside the band (the
+	// row is open at its end, so that its first element takes part in the assembly)
+	Exchange outside("Outside", 1e-8, 101325);
+	HYGRION::Interface iface;
+	iface.m_boundaryConds[BoundaryCond::BC_AIR_CONVECTION] = {&outside.bc};
 	Construction c(3);
 	c.row(0, 2, 0.1);
+	c.addSide(&c.elements[2], nullptr, Side::X, 0.05).m_interface = &iface;
 	AirSolver solver = c.solver(0);
 	solver.init();
 	const test::Caught caught = test::catchKOR([&]() { solver.updateAirFlowField(0); });

@@ -96,13 +96,10 @@ TEST_F(HeatWallTest, SteadyTwoLayerWallMatchesThermalNetwork) {
 		std::string		insulation;
 		unsigned int	nMasonry;
 		unsigned int	nInsulation;
-		double			leftCell;
-		double			rightCell;
 	};
 	const Case cases[] = {
-		{"10 mm and 5 mm cells", test::steps(20, 0.01), test::steps(10, 0.005), 20, 10, 0.01, 0.005},
-		{"1 mm boundary cells", "0.001 0.009 " + test::steps(19, 0.01), test::steps(9, 0.005) + " 0.004 0.001", 21, 11,
-		 0.001, 0.001}
+		{"10 mm and 5 mm cells", test::steps(20, 0.01), test::steps(10, 0.005), 20, 10},
+		{"1 mm boundary cells", "0.001 0.009 " + test::steps(19, 0.01), test::steps(9, 0.005) + " 0.004 0.001", 21, 11}
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.name);
@@ -116,18 +113,67 @@ TEST_F(HeatWallTest, SteadyTwoLayerWallMatchesThermalNetwork) {
 		test::initModel(model, args, file);
 		test::runToEnd(model);
 
-		// U-value network: the climate couples to the centres of the boundary elements
-		// R = 1/25 + 0.2/0.8 + 0.05/0.04 + 1/8 = 1.665 m2K/W, less the two boundary half cells
-		const double R = 1.665 - c.leftCell / 2 / 0.8 - c.rightCell / 2 / 0.04;
-		const double q = -20 / R;		// from inside (right) to outside (left): negative
+		// U-value network of the whole wall, whatever the width of the boundary cells (the
+		// climate meets the wall at its surfaces): R = 1/25 + 0.2/0.8 + 0.05/0.04 + 1/8
+		// = 1.665 m2K/W, q = 20 / 1.665 = 12.01201 W/m2 from inside (right) to outside (left)
+		const double q = -20 / 1.665;
 		const std::vector<double> fluxes = sideHeatFluxes();
 		ASSERT_EQ(fluxes.size(), c.nMasonry + c.nInsulation + 1);
 		for (double f : fluxes)
 			EXPECT_NEAR(f / q, 1, 1e-4);
-		if (c.leftCell == 0.01)
-			EXPECT_NEAR(-q, 12.52937, 1e-5);
-		else
-			EXPECT_NEAR(-q / 12.01201, 1, 0.01);
+		EXPECT_NEAR(-q, 12.01201, 1e-5);
+		// the boundary module's own slot is the convective exchange at the outer surface
+		EXPECT_NEAR(bcSlot(0, "FluxHeatConduction") / q, 1, 1e-4);
+	}
+}
+
+
+TEST_F(HeatWallTest, SteadyLayerFluxDoesNotDependOnTheSurfaceCells) {
+	// One 0.1 m layer of lambda 0.04 W/mK, outside 0 C with 25 W/m2K, inside 20 C with 8 W/m2K:
+	// q = 20 / (1/25 + 0.1/0.04 + 1/8) = 7.50469 W/m2 on every grid. Coupling the climate to the
+	// centres of 5 mm surface cells would give 20 / (1/25 + 1/8 + 0.095/0.04) = 7.874 W/m2.
+	struct Case {
+		const char *	name;
+		std::string		steps;
+		unsigned int	n;
+	};
+	const Case cases[] = {
+		{"20 cells of 5 mm", test::steps(20, 0.005), 20},
+		{"0.1 mm surface cells", "0.0001 0.0049 " + test::steps(18, 0.005) + " 0.0049 0.0001", 22},
+		{"two cells of 50 mm", "0.05 0.05", 2}
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		test::TempDir dir;
+		dir.writeFile("Insulation_1.m6", test::heatMaterialText("Insulation", 100, 1000, 0.04));
+		test::HeatProject p;
+		p.m_end = "<KOR:Parameter name=\"End\" unit=\"d\">10</KOR:Parameter>";
+		p.m_initialTemperature = 10;
+		p.m_materials = test::materialReference("Insulation", "${Project Directory}/Insulation_1.m6");
+		p.m_xSteps = c.steps;
+		p.m_interfaces = test::detailedInterface("Outside", {"Outside heat"})
+						 + test::detailedInterface("Inside", {"Inside heat"});
+		p.m_boundary = test::exchangeCondition("Outside heat", 25, 0) + test::exchangeCondition("Inside heat", 8, 20);
+		const std::string last = std::to_string(c.n - 1);
+		p.m_assignments = test::assignment("Material", "Element", "Insulation", "0 0 " + last + " 0")
+						  + test::assignment("Interface", "Left", "Outside", "0 0 0 0")
+						  + test::assignment("Interface", "Right", "Inside", last + " 0 " + last + " 0");
+		HYGRION_MODEL::Model model;
+		HYGRION::ArgParser args;
+		test::initModel(model, args, dir.writeFile("layer.h6p", p.text()));
+		test::runToEnd(model);
+		const double q = -20 / 2.665;
+		EXPECT_NEAR(q, -7.50469, 1e-5);
+		const std::vector<double> fluxes = sideHeatFluxes();
+		ASSERT_EQ(fluxes.size(), c.n + 1);
+		for (double f : fluxes)
+			EXPECT_NEAR(f / q, 1, 1e-4);
+		// the first cell's centre lies 1/25 + dx/2 / lambda from the outside air in the network
+		const ModelImpl & m = *ModelImpl::m_self;
+		const unsigned int T = m.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::STATE, "Temperature"));
+		const HYGRION::Element & first = m.m_elements[0];
+		const double lambda = 0.04;
+		EXPECT_NEAR(m.m_elementStateQuantities[0][T] - 273.15, 7.50469 / 25 + 7.50469 * first.m_dx / 2 / lambda, 1e-3);
 	}
 }
 
@@ -135,7 +181,8 @@ TEST_F(HeatWallTest, SteadyTwoLayerWallMatchesThermalNetwork) {
 TEST_F(HeatWallTest, SurfaceValueOnSlabFollowsErfc) {
 	// 2 m slab of 5 mm cells, lambda 1 W/mK, rho c 1e6 J/m3K, at 0 C; the left surface is held at
 	// 20 C. Semi-infinite solid: T(x, t) = 20 erfc(x / (2 sqrt(alpha t))), alpha = 1e-6 m2/s, x
-	// from the first element's centre, which the stiff surface coupling holds at 20 C.
+	// from the surface, which the stiff surface coupling holds at 20 C (the first element's
+	// centre lies 2.5 mm inside).
 	writeFile("Slab_1.m6", test::heatMaterialText("Slab", 1000, 1000, 1));
 	for (double hours : {6.0, 24.0}) {
 		SCOPED_TRACE(hours);
@@ -160,16 +207,16 @@ TEST_F(HeatWallTest, SurfaceValueOnSlabFollowsErfc) {
 		double x0 = -1;
 		for (const HYGRION::Element & e : m.m_elements)
 			if (e.m_i == 0)
-				x0 = e.m_xc;
+				x0 = e.m_xc - e.m_dx / 2;
 		for (const HYGRION::Element & e : m.m_elements) {
 			const double x = e.m_xc - x0;
 			if (x > 0.6)
 				continue;
 			const double expected = 20 * std::erfc(x / (2 * std::sqrt(1e-6 * t))) + 273.15;
 			EXPECT_NEAR(m.m_elementStateQuantities[e.m_n][temperature], expected, 0.05) << "x = " << x;
-			if (hours == 6 && std::fabs(x - 0.1) < 1e-9)
-				{
-				EXPECT_NEAR(m.m_elementStateQuantities[e.m_n][temperature] - 273.15, 12.6086, 0.05);
+			// 20 erfc(0.1025 / (2 sqrt(1e-6 * 21600))) = 20 erfc(0.34871) = 12.4381
+			if (hours == 6 && std::fabs(x - 0.1025) < 1e-9) {
+				EXPECT_NEAR(m.m_elementStateQuantities[e.m_n][temperature] - 273.15, 12.4381, 0.05);
 			}
 		}
 	}
@@ -240,17 +287,22 @@ TEST_F(HeatWallTest, DivergencesBalanceBoundaryFluxesForRandomStates) {
 			const double in = s.m_leftElement != nullptr ? -f : f;
 			inflow += in * s.m_area;
 
-			// the inflow by hand, from the condition of the interface
+			// the inflow by hand, from the condition of the interface: the exchange coefficient in
+			// series with the outer half of the boundary element (width w normal to the side)
+			const HYGRION::Element & E = m.m_elements[s.m_boundaryElement];
 			const double Ts = T[s.m_boundaryElement];
+			const double lambda = E.m_i < 2 ? 0.8 : 0.04;
+			const double w = s.m_orientation == HYGRION::Side::X ? E.m_dx : E.m_dy;
+			auto exchange = [&](double h, double Ta) { return (Ta - Ts) / (1 / h + w / (2 * lambda)); };
 			double expected = 0;
 			if (s.m_interface->m_name == "West")
-				expected = 25 * (268.15 - Ts);
+				expected = exchange(25, 268.15);
 			else if (s.m_interface->m_name == "East")
-				expected = 1e5 * (294.15 - Ts);
+				expected = exchange(1e5, 294.15);
 			else if (s.m_interface->m_name == "South")
 				expected = 15;
 			else
-				expected = (4 + 3 * std::pow(4.0, 0.8)) * (275.15 - Ts);
+				expected = exchange(4 + 3 * std::pow(4.0, 0.8), 275.15);
 			EXPECT_NEAR(in, expected, 1e-9 * std::fabs(expected)) << s.m_interface->m_name;
 		}
 		EXPECT_NEAR(stored, inflow, 1e-12 * gross);

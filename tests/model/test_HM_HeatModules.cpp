@@ -154,7 +154,10 @@ TEST_F(HeatModuleTest, ContactConditionsOfInnerSides) {
 
 TEST_F(HeatModuleTest, SurfaceFluxesAndHeatingCooling) {
 	// the same condition on the lower (left) and the upper (right) surface; both elements at
-	// 10 C, the climate at 20 C or 0 C; h = 4 W/m2K: inflow 40 or -40 W/m2
+	// 10 C, the climate at 20 C or 0 C; h = 4 W/m2K in series with the outer half of the 0.1 m
+	// element of lambda 0.5 W/mK: U = 1 / (1/4 + 0.05/0.5) = 1 / 0.35 W/m2K, inflow
+	// +-10 / 0.35 = +-28.5714 W/m2
+	const double q = 10 / 0.35;
 	struct Case {
 		const char *	name;
 		const char *	limit;
@@ -162,10 +165,10 @@ TEST_F(HeatModuleTest, SurfaceFluxesAndHeatingCooling) {
 		double			inflow;
 	};
 	const Case cases[] = {
-		{"warmer climate", "", 20, 40}, {"colder climate", "", 0, -40},
-		{"heating only, warmer", "1", 20, 40}, {"heating only, colder", "1", 0, 0},
-		{"cooling only, warmer", "2", 20, 0}, {"cooling only, colder", "2", 0, -40},
-		{"normal", "0", 0, -40}
+		{"warmer climate", "", 20, q}, {"colder climate", "", 0, -q},
+		{"heating only, warmer", "1", 20, q}, {"heating only, colder", "1", 0, 0},
+		{"cooling only, warmer", "2", 20, 0}, {"cooling only, colder", "2", 0, -q},
+		{"normal", "0", 0, -q}
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.name);

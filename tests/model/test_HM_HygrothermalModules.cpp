@@ -478,33 +478,110 @@ TEST(HygrothermalModules, AdaptiveFoilResistance) {
 
 TEST_F(HygrothermalModulesTest, SurfaceVaporExchange) {
 	init(project());
+	ModelImpl & m = *ModelImpl::m_self;
 	const HYGRION::Side & left = leftFace(0);		// lower boundary: inflow stored positive
 	const HYGRION::Side & right = rightFace(4);		// upper boundary: inflow stored negative
 	auto bcVapour = [&](const HYGRION::Side & s) {
 		return flux("BCFluxVaporDiffusion", s, KOR::Quantity::BCFLUX, Q::Flux::FluxVaporDiffusion);
 	};
-	// coating: beta' = 1 / (0.1 / 1.96598e-10 + 1 / 5e-8) = 1.89161e-9 s/m; at 20 C, 50 % and
-	// p_v 1000 Pa in the element: j = 1.89161e-9 (1168.56 - 1000) = 3.18845e-7 kg/m2s
+	// vapour alone (the brick made water tight here): the exchange coefficient in series with
+	// the outer half of the 10 mm element, k_v = 2 delta / 0.01 = 4e-9 s/m with delta = 2e-11 s
+	MM::Material & brick = m.m_materials[0];
+	const unsigned int flags = brick.m_identification.m_flags;
+	brick.m_identification.m_flags |= MM::MaterialIdentification::WATER_TIGHT;
+	test::state(0, Q::State::VaporPermeability) = 2e-11;
+	test::state(4, Q::State::VaporPermeability) = 2e-11;
+	const double kv = 4e-9;
+	// coating: beta' = 1 / (0.1 / 1.96598e-10 + 1 / 5e-8) = 1.89161e-9 s/m; at 20 C, 50 %
+	// (1168.560 Pa) and p_v 1000 Pa in the element: j = 168.560 / (1 / 1.89161e-9 + 1 / 4e-9)
+	// = 2.16474e-7 kg/m2s
 	const double deltaA = KOR::DV_AIR / (KOR::R_VAPOR * 293.15);
 	const double betaCoated = 1 / (0.1 / deltaA + 1 / 5e-8);
 	EXPECT_NEAR(betaCoated, 1.89161e-9, 1e-14);
+	const double uCoated = 1 / (1 / betaCoated + 1 / kv);
 	test::state(0, Q::State::VaporPressure) = 1000;
-	EXPECT_NEAR(bcVapour(left), betaCoated * (0.5 * PSAT_20 - 1000), 1e-20);
-	EXPECT_NEAR(bcVapour(left), 3.18845e-7, 1e-12);
-	// upper boundary, no coating: j = 2e-8 (0.7 psat(5 C) - 500), stored negated
+	EXPECT_NEAR(bcVapour(left), uCoated * (0.5 * PSAT_20 - 1000), 1e-20);
+	EXPECT_NEAR(bcVapour(left), 2.16474e-7, 1e-12);
+	// upper boundary, no coating: j = (0.7 psat(5 C) - 500) / (1 / 2e-8 + 1 / 4e-9), stored negated
 	test::state(4, Q::State::VaporPressure) = 500;
-	const double j = 2e-8 * (0.7 * KOR::saturation_vapor_pressure(278.15) - 500);
+	const double j = (0.7 * KOR::saturation_vapor_pressure(278.15) - 500) / (1 / 2e-8 + 1 / kv);
 	ASSERT_GT(j, 0);
 	EXPECT_NEAR(bcVapour(right), -j, 1e-20);
 
 	// the limiter: inflow halved at THETA_EFF - 5e-5, none at THETA_EFF; outflow never limited
 	setFlag(HYGRION::Init::SF_PREVENT_OVERFILLING, "PreventOverfilling", true);
 	test::state(0, Q::State::LiquidContent) = 0.27995;
-	EXPECT_NEAR(bcVapour(left), 0.5 * 3.18845e-7, 1e-12);
+	EXPECT_NEAR(bcVapour(left), 0.5 * 2.16474e-7, 1e-12);
 	test::state(0, Q::State::LiquidContent) = 0.28;
 	EXPECT_EQ(bcVapour(left), 0);
 	test::state(0, Q::State::VaporPressure) = 2000;
-	EXPECT_NEAR(bcVapour(left), betaCoated * (0.5 * PSAT_20 - 2000), 1e-20);
+	EXPECT_NEAR(bcVapour(left), uCoated * (0.5 * PSAT_20 - 2000), 1e-20);
+	brick.m_identification.m_flags = flags;
+}
+
+
+TEST_F(HygrothermalModulesTest, SurfaceStateBalancesExchangeAndHalfElement) {
+	// A capillary brick: the vapour that the climate brings (beta (p_a - p_v,s)) equals what the
+	// outer half of the boundary element carries on, as vapour (k_v (p_v,s - p_v,e)) and as
+	// liquid (2 / d (psi(theta_s) - psi(theta_e)), psi the brick's Kirchhoff potential); the
+	// surface state is found from the stored flux and the convection at the surface.
+	init(project());
+	ModelImpl & m = *ModelImpl::m_self;
+	const MM::Material & brick = m.m_materials[0];
+	const HYGRION::Side & right = rightFace(4);		// no coating: beta 2e-8 s/m, 5 C, 70 %
+	const double d = right.m_distance;
+	ASSERT_DOUBLE_EQ(d, 0.01);
+	const double beta = 2e-8;
+	const double pa = 0.7 * KOR::saturation_vapor_pressure(278.15);
+	HYGRION_MODEL::AbstractModuleFlux * heat = test::fluxModule("BCFluxHeatConduction");
+	ASSERT_NE(heat, nullptr);
+	struct Case {
+		const char *	name;
+		double			T;			///< element temperature, K
+		double			pl;			///< element liquid pressure, Pa
+		bool			capillary;	///< liquid carries most of the flux
+	};
+	const Case cases[] = {
+		{"dry element, warmer than the climate", 293.15, std::log(0.3) * KOR::RHO_W * KOR::R_VAPOR * 293.15, false},
+		{"capillary-wet element, drying", 283.15, -1000, true},
+		{"cold element, humid climate", 275.15, std::log(0.5) * KOR::RHO_W * KOR::R_VAPOR * 275.15, false},
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		const double pl = c.pl;
+		const double rh = std::exp(pl / (KOR::RHO_W * KOR::R_VAPOR * c.T));
+		const double theta = brick.m_moistureStorage.Thetal_pl(pl, c.T);
+		test::state(4, Q::State::Temperature) = c.T;
+		test::state(4, Q::State::ThermalConductivity) = 0.6;
+		test::state(4, Q::State::LiquidPressure) = pl;
+		test::state(4, Q::State::LiquidContent) = theta;
+		test::state(4, Q::State::RelativeHumidity) = rh;
+		test::state(4, Q::State::VaporPressure) = rh * KOR::saturation_vapor_pressure(c.T);
+		test::state(4, Q::State::VaporPermeability) = 2e-11;
+		const double pe = rh * KOR::saturation_vapor_pressure(c.T);
+
+		const double j = -flux("BCFluxVaporDiffusion", right, KOR::Quantity::BCFLUX, Q::Flux::FluxVaporDiffusion);
+		// the surface temperature from the convection at the surface, 25 (5 C - T_s)
+		heat->updateFlux(right.m_index);
+		const double Ts = 278.15 + m.m_sideFluxQuantities[right.m_index][test::slot(KOR::Quantity::BCFLUX,
+																				  Q::Flux::FluxHeatConduction)] / 25;
+		EXPECT_NEAR(25 * (278.15 - Ts), 2 * 0.6 / d * (Ts - c.T), 1e-9 * std::fabs(Ts - c.T)) << "the surface heat balance";
+		const double pvs = pa - j / beta;
+		const double rhs = pvs / KOR::saturation_vapor_pressure(Ts);
+		ASSERT_GT(rhs, 0);
+		ASSERT_LE(rhs, 1 + 1e-12);
+		const double ps = std::log(rhs) * KOR::RHO_W * KOR::R_VAPOR * Ts;
+		const MM::MoistureTransport & t = brick.m_moistureTransport[MM::MD_U];
+		const double liquid = 2 / d * (t.Psi_Thetal(brick.m_moistureStorage.Thetal_pl(ps, Ts)) - t.Psi_Thetal(theta));
+		const double vapour = 2 * 2e-11 / d * (pvs - pe);
+		EXPECT_NEAR(j, vapour + liquid, 1e-9 * std::fabs(j)) << "vapour " << vapour << ", liquid " << liquid;
+		// the surface vapour pressure lies between the element's and the climate's; in the
+		// capillary range liquid carries most of it
+		EXPECT_GT((pvs - pe) * (pa - pvs), 0);
+		if (c.capillary) {
+			EXPECT_GT(std::fabs(liquid), 0.5 * std::fabs(j));
+		}
+	}
 }
 
 
@@ -516,13 +593,29 @@ TEST_F(HygrothermalModulesTest, WaterContactKinds) {
 	auto water = [&](const HYGRION::Side & s) {
 		return flux("BCFluxWaterContact", s, KOR::Quantity::BCFLUX, Q::Flux::FluxLiquidConvection);
 	};
-	// surface value, head 0 m: p_s = 0, theta_s = THETA_EFF 0.28, K = Kl(0.28) = 1e-8 s;
-	// g = 2 K (0 - P_e) / d with the element width d = 0.01 m
+	// surface value, head 0 m: p_s = 0, theta_s = THETA_EFF 0.28; the element at -1e6 Pa, where
+	// the brick holds 0.03 m3/m3 (pC 6). Through the outer half of the element (d/2, d = 0.01 m)
+	// the mean conductivity is (psi(0.28) - psi(0.03)) / (0 + 1e6), psi the brick's Kirchhoff
+	// potential: g = 2 (psi(0.28) - psi(0.03)) / d. The conductivity at the surface, Kl(0.28) =
+	// 1e-8 s, would give 2 kg/m2s: it holds at saturation only.
 	ASSERT_DOUBLE_EQ(left.m_distance, 0.01);
 	test::state(0, Q::State::TotalLiquidPressurePotential) = -1e6;
+	test::state(0, Q::State::LiquidPressure) = -1e6;
+	test::state(0, Q::State::LiquidContent) = 0.03;
 	test::state(0, Q::State::Temperature) = 293.15;
-	const double g = 2 * 1e-8 * 1e6 / 0.01;
+	const MM::MoistureTransport & t = m.m_materials[0].m_moistureTransport[MM::MD_U];
+	const double g = 2 * (t.Psi_Thetal(0.28) - t.Psi_Thetal(0.03)) / 0.01;
+	ASSERT_GT(g, 0);
+	ASSERT_LT(g, 2 * 1e-8 * 1e6 / 0.01);
 	EXPECT_NEAR(water(left), g, 1e-12 * g);
+	// where surface and element nearly agree: the conductivity at the surface
+	test::state(0, Q::State::TotalLiquidPressurePotential) = -1e-4;
+	test::state(0, Q::State::LiquidPressure) = -1e-4;
+	test::state(0, Q::State::LiquidContent) = 0.28;
+	EXPECT_NEAR(water(left), 2 * 1e-8 * 1e-4 / 0.01, 1e-18);
+	test::state(0, Q::State::TotalLiquidPressurePotential) = -1e6;
+	test::state(0, Q::State::LiquidPressure) = -1e6;
+	test::state(0, Q::State::LiquidContent) = 0.03;
 	// imposed flux into the upper boundary: stored negated
 	EXPECT_NEAR(water(right), -2e-6, 1e-18);
 

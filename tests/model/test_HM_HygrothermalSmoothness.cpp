@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <KOR_Constants.h>
+#include <KOR_PhysicsFunctions.h>
 
 #include <HM_ModelImpl.h>
 
@@ -60,7 +61,32 @@ protected:
 	struct Scan {
 		std::vector<double>					x;
 		std::vector<std::vector<double>>	ydot;
+		/*! For a boundary element: the temperature and the liquid content of its surface at each
+			point, recovered from the stored surface fluxes (the convection h (T_a - T_s) and the
+			vapour exchange beta (p_a - p_v,s) of the climate of SetUp()).
+		*/
+		std::vector<double>					surfaceT;
+		std::vector<double>					surfaceTheta;
 	};
+
+	/*! The surface temperature and liquid content of the boundary side of element 0 (left,
+		outside) or 2 (right, inside) from the model's stored fluxes.
+	*/
+	static void surfaceState(unsigned int element, double & Ts, double & thetaS) {
+		const ModelImpl & m = *ModelImpl::m_self;
+		const bool left = element == 0;
+		const HYGRION::Side & side = *m.m_elements[element].m_sides[left ? 0 : 1];
+		const double * fluxes = m.m_sideFluxQuantities[side.m_index];
+		const double sign = left ? 1 : -1;		// inflow: stored negated at the upper boundary
+		const double q = sign * fluxes[m.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::BCFLUX, "FluxHeatConduction"))];
+		const double j = sign * fluxes[m.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::BCFLUX, "FluxVaporDiffusion"))];
+		const double Ta = left ? 278.15 : 293.15;
+		const double pa = (left ? 0.8 : 0.5) * KOR::saturation_vapor_pressure(Ta);
+		Ts = Ta - q / (left ? 25 : 8);
+		const double pvs = pa - j / (left ? 7.5e-8 : 3e-8);
+		const double pl = std::log(pvs / KOR::saturation_vapor_pressure(Ts)) * KOR::RHO_W * KOR::R_VAPOR * Ts;
+		thetaS = m.m_materials[0].m_moistureStorage.Thetal_pl(pl, Ts);
+	}
 
 	/*! The derivatives of all unknowns for 'count' states of 'element' from 'first' to 'last' of
 		the quantity that 'states' turns into the element's two unknowns (energy, moisture); the
@@ -80,6 +106,12 @@ protected:
 			EXPECT_EQ(m.ydot(ydot.data()), STEPRA::ModelInterface::CalculationSuccess);
 			s.x.push_back(x);
 			s.ydot.push_back(ydot);
+			if (element != 1) {
+				double Ts, thetaS;
+				surfaceState(element, Ts, thetaS);
+				s.surfaceT.push_back(Ts);
+				s.surfaceTheta.push_back(thetaS);
+			}
 		}
 		return s;
 	}
@@ -126,6 +158,25 @@ protected:
 		return false;
 	}
 
+	/*! Whether 'series' passes a value of 'points' between two neighbouring scan points within
+		three and a half steps of x (a jump inside that interval shows in the second differences
+		of its two points and, through the means, up to two points further on).
+	*/
+	template <typename Points>
+	static bool crossesNear(const Scan & s, const std::vector<double> & series, double x, const Points & points) {
+		if (series.empty())
+			return false;
+		const double step = s.x[1] - s.x[0];
+		for (std::size_t k = 0; k + 1 < series.size(); ++k) {
+			if (std::fabs(s.x[k] - x) > 3.5 * step && std::fabs(s.x[k + 1] - x) > 3.5 * step)
+				continue;
+			for (double p : points)
+				if ((series[k] - p) * (series[k + 1] - p) <= 0)
+					return true;
+		}
+		return false;
+	}
+
 	/*! E of the element at temperature T (K) with moisture mass density mw (kg/m3), without ice:
 		(RHO CE + mw C_WATER) T, as the module's temperature is defined.
 	*/
@@ -163,9 +214,12 @@ TEST_F(HygrothermalSmoothnessTest, SlopeJumpsInMoistureOnlyAtMaterialTablePoints
 
 
 TEST_F(HygrothermalSmoothnessTest, SlopeJumpsInTemperatureOnlyAtTheSaturationPressureSwitch) {
-	// Temperature -8 ... 25 C of each element at 0.01 m3/m3: the only slope jump, and one that
-	// is found, is the change of the saturation vapour pressure from the formula over ice to the one over water (at
-	// 273.1269 K the slope over ice, 50.3 Pa/K, is 13 % above the one over water, 44.4 Pa/K).
+	// Temperature -8 ... 25 C of each element at 0.01 m3/m3: the slope jumps, of which one is
+	// found, come from the change of the saturation vapour pressure from the formula over ice to
+	// the one over water (at 273.1269 K the slope over ice, 50.3 Pa/K, is 13 % above the one over
+	// water, 44.4 Pa/K), in the element or at its surface, or from the surface's liquid content
+	// passing a point of the brick's tables (the surface state follows the element's
+	// temperature through the surface heat balance).
 	const unsigned int count = 1321;
 	const double first = 265.15, last = 298.15;
 	const double step = (last - first) / (count - 1);
@@ -178,7 +232,9 @@ TEST_F(HygrothermalSmoothnessTest, SlopeJumpsInTemperatureOnlyAtTheSaturationPre
 		const double switchPoint[] = {PSAT_SWITCH};
 		const std::vector<double> jumps = slopeJumps(s);
 		for (double T : jumps)
-			EXPECT_TRUE(nearPoint(T, step, switchPoint)) << "slope jump at T = " << T << " K";
+			EXPECT_TRUE(nearPoint(T, step, switchPoint) || crossesNear(s, s.surfaceT, T, switchPoint)
+						|| crossesNear(s, s.surfaceTheta, T, BRICK_THETA_POINTS))
+				<< "slope jump at T = " << T << " K";
 		EXPECT_FALSE(jumps.empty());
 	}
 }

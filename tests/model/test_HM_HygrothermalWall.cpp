@@ -106,21 +106,23 @@ TEST(HygrothermalWall, SteadyVaporDiffusionMatchesNetworkAndGlaser) {
 		}
 		test::runToEnd(model);
 
-		// the grid network: surface coefficients to the boundary centres, centre distances inside
-		// the layers, and the width-weighted arithmetic mean permeability across the joint
+		// the grid network: surface coefficients to the surfaces, the layers to their joint
+		// cells' centres, and the width-weighted arithmetic mean permeability across the joint
+		// (the inner flux's mean); the boundary cells' widths do not enter
 		const double dJoint = (c.joint1 + c.joint2) / 2;
 		const double kJoint = (c.joint1 / 2 * 2e-11 + c.joint2 / 2 * 2e-12) / dJoint;
-		const double R = 1 / 7.5e-8 + (0.2 - c.edge1 / 2 - c.joint1 / 2) / 2e-11 + dJoint / kJoint
-						 + (0.05 - c.joint2 / 2 - c.edge2 / 2) / 2e-12 + 1 / 2.5e-8;
+		const double R = 1 / 7.5e-8 + (0.2 - c.joint1 / 2) / 2e-11 + dJoint / kJoint
+						 + (0.05 - c.joint2 / 2) / 2e-12 + 1 / 2.5e-8;
 		const double q = dp / R;
 		const ModelImpl & m = *ModelImpl::m_self;
 		ASSERT_EQ(m.m_nSides, c.n1 + c.n2 + 1);
 		for (unsigned int s = 0; s < m.m_nSides; ++s)
 			EXPECT_NEAR(m.m_sideFluxQuantities[s][0] / q, 1, 1e-4) << "side " << s;
-		if (c.edge1 == 0.01)
-			EXPECT_NEAR(q, 2.86859e-8, 1e-13);
-		else
-			EXPECT_NEAR(m.m_sideFluxQuantities[0][0] / glaser, 1, 0.01);
+		// R = 1.33333e7 + 9.75e9 + 0.0075 / 1.4e-11 + 2.375e10 + 4e7 = 3.40890e10 m2sPa/kg
+		if (c.edge1 == 0.01) {
+			EXPECT_NEAR(dp / q, 3.40890e10, 1e5);
+		}
+		EXPECT_NEAR(m.m_sideFluxQuantities[0][0] / glaser, 1, c.edge1 == 0.01 ? 0.03 : 0.01);
 	}
 }
 

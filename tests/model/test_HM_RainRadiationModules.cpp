@@ -260,50 +260,59 @@ TEST_F(RainRadiationModulesTest, RainAbsorptionLimits) {
 	const double d = right.m_distance;
 	ASSERT_GT(d, 0);
 	BC & rain = bc("Right rain");
-	// Kl(THETA_EFF 0.28) = 10^-8 s of the test brick; storage cap 0.28 1000 V/A = 2.8 kg/m2s
-	const double K = 1e-8;
+	// what the outer half of the 10 mm element carries from a saturated surface: 2 (psi(THETA_EFF
+	// 0.28) - psi(theta_l)) / d with the brick's Kirchhoff potential psi; storage cap
+	// 0.28 1000 V/A = 2.8 kg/m2s
+	MM::MoistureTransport & t = const_cast<MM::Material &>(*m.m_elements[6].m_material).m_moistureTransport[MM::MD_U];
+	auto uptake = [&](double thetaL) { return 2 * (t.Psi_Thetal(0.28) - t.Psi_Thetal(thetaL)) / d; };
 	const double cap = 0.28 * 1000 * m.m_elements[6].m_V / right.m_area;
 	ASSERT_NEAR(cap, 2.8, 1e-12);
+	ASSERT_GT(uptake(0.1), 1e-6);
+	ASSERT_LT(uptake(0.1), 1);
 
 	struct Case {
 		const char *	name;
 		double			gn;
-		double			pl;
 		double			thetaL;
 		double			slf;		///< SurfaceLiquidFraction, 0: not given
 		bool			kirchhoff;
-		double			ga;			///< absorbed, into the element; < 0: Kirchhoff form, computed below
+		double			psiScale;	///< factor on the brick's Kirchhoff potential
+		double			share;		///< absorbed share of the uptake; < 0: all the load; > 1: the cap
 	};
 	const Case cases[] = {
-		{"conductivity form, all absorbed", 1e-4, -1e5, 0.1, 0, false, 1e-4},
-		{"conductivity form, limited", 1e-4, -1, 0.1, 0, false, 2 * K * 1 / d},
-		{"wet element takes nothing", 1e-4, 10, 0.1, 0, false, 0},
-		{"storage cap", 10, -1e9, 0.1, 0, false, cap},
-		{"surface liquid fraction 0.5 counts as 1", 1e-4, -1, 0.1, 0.5, false, 2 * K / d},
-		{"surface liquid fraction 2 halves K", 1e-4, -1, 0.1, 2, false, K / d},
-		{"... also with the Kirchhoff potential", 1e-4, -1, 0.1, 2, true, K / d},
-		{"Kirchhoff form", 10, -1e9, 0.1, 0, true, -1},
+		{"all absorbed", 1e-6, 0.1, 0, false, 1, -1},
+		{"limited by the uptake", 1, 0.1, 0, false, 1, 1},
+		{"a wetter element takes less", 1, 0.25, 0, false, 1, 1},
+		{"a saturated element takes nothing", 1, 0.28, 0, false, 1, 0},
+		{"an oversaturated one neither", 1, 0.29, 0, false, 1, 0},
+		{"storage cap", 10, 0.1, 0, false, 1e7, 2},
+		{"surface liquid fraction 0.5 counts as 1", 1, 0.1, 0.5, false, 1, 1},
+		{"surface liquid fraction 2 halves the uptake", 1, 0.1, 2, false, 1, 0.5},
+		{"... also with the Kirchhoff potential", 1, 0.1, 2, true, 1, 0.5},
+		{"Kirchhoff potential: no storage cap", 1e4, 0.1, 0, true, 1e7, 1},
 	};
+	const KOR::LinearSpline psi = t.m_psi;
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.name);
+		std::vector<double> y = psi.m_y;
+		for (double & v : y)
+			v *= c.psiScale;
+		t.m_psi.setValues(psi.m_x, y);
 		climate(rain, CC::CC_RAIN_FLUX_NORMAL, c.gn);
-		test::state(6, Q::State::LiquidPressure) = c.pl;
 		test::state(6, Q::State::LiquidContent) = c.thetaL;
 		if (c.slf > 0)
 			rain.m_para[BC::P_SURFACE_LIQUID_FRACTION].set("SurfaceLiquidFraction", c.slf);
 		else
 			rain.m_para[BC::P_SURFACE_LIQUID_FRACTION] = KOR::Parameter();
 		setFlag(HYGRION::Init::SF_USE_KIRCHHOFF_POTENTIAL, "UseKirchhoffPotential", c.kirchhoff);
-		double ga = c.ga;
-		if (ga < 0) {
-			// 2 (psi(THETA_EFF) - psi(theta_l)) / d, no storage cap
-			const MM::MoistureTransport & t = m.m_elements[6].m_material->m_moistureTransport[MM::MD_U];
-			ga = 2 * (t.Psi_Thetal(0.28) - t.Psi_Thetal(0.1)) / d;
-			ASSERT_GT(ga, 0);
+		const double ga = c.share < 0 ? c.gn : c.share > 1 ? cap : c.share * uptake(c.thetaL);
+		if (c.share > 0 && c.share <= 1) {
+			ASSERT_LT(ga, c.gn);
 		}
 		EXPECT_NEAR(flux("BCFluxRain", right, Q::BCFlux::FluxRain), -ga, 1e-12 * (ga + 1e-6));
 		EXPECT_NEAR(stored(right, Q::BCFlux::FluxRainNormal), -c.gn, 1e-15);
 	}
+	t.m_psi = psi;
 }
 
 
@@ -311,13 +320,16 @@ TEST_F(RainRadiationModulesTest, NoRainAndOverfilling) {
 	init(project());
 	const HYGRION::Side & right = rightFace(6);
 	BC & rain = bc("Right rain");
-	test::state(6, Q::State::LiquidPressure) = -1;
-	test::state(6, Q::State::LiquidContent) = 0.1;
-	const double gmax = 2 * 1e-8 / right.m_distance;		// below the load 1e-4
+	test::state(6, Q::State::LiquidContent) = 0.25;
+	// the uptake from a saturated surface through the outer half of the element (below the load 1)
+	const MM::MoistureTransport & t = ModelImpl::m_self->m_elements[6].m_material->m_moistureTransport[MM::MD_U];
+	auto uptake = [&](double thetaL) { return 2 * (t.Psi_Thetal(0.28) - t.Psi_Thetal(thetaL)) / right.m_distance; };
+	const double gn = 1;
+	ASSERT_LT(uptake(0.2), gn);
 
 	// MinRainTemperature equal to the air temperature 10 C, a negative and a NaN load: no rain,
 	// and no heat from it
-	const double loads[] = {1e-4, -1e-4, std::numeric_limits<double>::quiet_NaN()};
+	const double loads[] = {gn, -gn, std::numeric_limits<double>::quiet_NaN()};
 	for (double gn : loads) {
 		climate(rain, CC::CC_RAIN_FLUX_NORMAL, gn);
 		rain.m_para[BC::P_MIN_RAIN_TEMPERATURE].set("MinRainTemperature", gn > 0 ? 283.15 : 200.0);
@@ -328,8 +340,8 @@ TEST_F(RainRadiationModulesTest, NoRainAndOverfilling) {
 		EXPECT_EQ(stored(right, Q::BCFlux::FluxRainRunoffCooling), 0);
 	}
 	rain.m_para[BC::P_MIN_RAIN_TEMPERATURE].set("MinRainTemperature", 283.0);
-	climate(rain, CC::CC_RAIN_FLUX_NORMAL, 1e-4);
-	EXPECT_NEAR(flux("BCFluxRain", right, Q::BCFlux::FluxRain), -gmax, 1e-18);
+	climate(rain, CC::CC_RAIN_FLUX_NORMAL, gn);
+	EXPECT_NEAR(flux("BCFluxRain", right, Q::BCFlux::FluxRain), -uptake(0.25), 1e-12 * uptake(0.25));
 
 	// overfilling: the smooth step of (THETA_EFF - theta_l) over 2e-4: half at 1e-4 below, 0 at it
 	setFlag(HYGRION::Init::SF_PREVENT_OVERFILLING, "PreventOverfilling", true);
@@ -339,8 +351,9 @@ TEST_F(RainRadiationModulesTest, NoRainAndOverfilling) {
 												std::make_pair(0.29, 0.0), std::make_pair(0.2, 1.0)}) {
 		SCOPED_TRACE(c.first);
 		test::state(6, Q::State::LiquidContent) = c.first;
-		EXPECT_NEAR(flux("BCFluxRain", right, Q::BCFlux::FluxRain), -gmax * c.second, 1e-12 * gmax);
-		EXPECT_NEAR(stored(right, Q::BCFlux::FluxRainNormal), -1e-4, 1e-18);
+		const double gmax = std::max(0.0, uptake(c.first)) * c.second;
+		EXPECT_NEAR(flux("BCFluxRain", right, Q::BCFlux::FluxRain), -gmax, 1e-12 * gmax);
+		EXPECT_NEAR(stored(right, Q::BCFlux::FluxRainNormal), -gn, 1e-18);
 	}
 	ASSERT_EQ(m_messages.m_entries.size(), 3u);
 	EXPECT_EQ(m_messages.m_entries[0].text, "Applying clipping to rain flux due to overfilling of boundary element. "
@@ -476,8 +489,11 @@ TEST_F(RainRadiationModulesTest, ShortAndLongWaveRadiation) {
 	EXPECT_EQ(flux("BCFluxShortWaveRadiation", right, Q::BCFlux::FluxShortWaveRadiationGlobal), 0);
 
 	// long wave on the wall at 283.15 K, eps 0.9: E = 5.67e-8 0.9 283.15^4 = 328.0136 W/m2;
-	// (270 - E)/2 + (315 - E)/2 = -35.5136 with the ground, -29.0068 without
+	// (270 - E)/2 + (315 - E)/2 = -35.5136 with the ground, -29.0068 without. The surface emits
+	// at its own temperature: a conductivity of 1e9 W/mK holds it at the element's (the surface
+	// balance is checked below).
 	test::state(6, Q::State::Temperature) = 283.15;
+	test::state(6, Q::State::ThermalConductivity) = 1e9;
 	BC & lw = bc("Right lw");
 	EXPECT_NEAR(flux("BCFluxLongWaveRadiation", right, Q::BCFlux::FluxLongWaveRadiation), 35.5136, 1e-4);
 	lw.m_flag[BC::F_INCLUDE_GROUND].setOrClear("IncludeGround", false);
@@ -491,10 +507,35 @@ TEST_F(RainRadiationModulesTest, ShortAndLongWaveRadiation) {
 	lw.m_kind = BC::BK_IMPOSEDFLUX;
 	lw.m_para[BC::P_SURFACE_EMISSION_COEFFICIENT].set("SurfaceEmissionCoefficient", 1.0);
 	climate(lw, CC::CC_LW_RADIATION_FLUX, SIGMA * std::pow(283.15, 4));
-	EXPECT_NEAR(flux("BCFluxLongWaveRadiation", right, Q::BCFlux::FluxLongWaveRadiation), 0, 1e-10);
+	// (the surface is some 1e-9 K warmer than the element: 175 W/m2 over 2 1e9 / 0.01 W/m2K)
+	EXPECT_NEAR(flux("BCFluxLongWaveRadiation", right, Q::BCFlux::FluxLongWaveRadiation), 0, 1e-8);
 	lw.m_para[BC::P_SURFACE_EMISSION_COEFFICIENT].set("SurfaceEmissionCoefficient", 0.0);
 	climate(lw, CC::CC_LW_RADIATION_FLUX, 400);
 	EXPECT_EQ(flux("BCFluxLongWaveRadiation", right, Q::BCFlux::FluxLongWaveRadiation), 0);
+
+	// the surface balance with the brick's 0.6 W/mK: the surface temperature T_s at which the
+	// absorbed 300 W/m2, the long-wave balance eps L - eps sigma T_s^4 (L = 400 W/m2, eps 0.9)
+	// and the convection 25 (5 C - T_s) together enter the element through the outer half of
+	// it, 2 0.6 / 0.01 (T_s - 283.15). Solved here by bisection, the fluxes stored by the
+	// modules must be those of that surface temperature.
+	lw.m_para[BC::P_SURFACE_EMISSION_COEFFICIENT].set("SurfaceEmissionCoefficient", 0.9);
+	sw.m_para[BC::P_SURFACE_ABSORPTION_COEFFICIENT].set("SurfaceAbsorptionCoefficient", 0.6);
+	test::state(6, Q::State::ThermalConductivity) = 0.6;
+	auto net = [](double T) {
+		return 300 + 0.9 * 400 - 0.9 * SIGMA * std::pow(T, 4) + 25 * (278.15 - T) - 120 * (T - 283.15);
+	};
+	double lo = 250, hi = 350;
+	for (int i = 0; i < 200; ++i)
+		(net(0.5 * (lo + hi)) > 0 ? lo : hi) = 0.5 * (lo + hi);
+	const double Ts = 0.5 * (lo + hi);
+	EXPECT_NEAR(Ts, 284.6, 0.5);	// 300 W/m2 of sun warm the surface above the element
+	const double qlw = 0.9 * 400 - 0.9 * SIGMA * std::pow(Ts, 4);
+	const double qconv = 25 * (278.15 - Ts);
+	EXPECT_NEAR(flux("BCFluxLongWaveRadiation", right, Q::BCFlux::FluxLongWaveRadiation), -qlw, 1e-6);
+	EXPECT_NEAR(flux("BCFluxHeatConduction", right, Q::Flux::FluxHeatConduction), -qconv, 1e-6);
+	EXPECT_NEAR(flux("BCFluxShortWaveRadiation", right, Q::BCFlux::FluxShortWaveRadiationGlobal), -300, 1e-12);
+	// together what the half element conducts into the element
+	EXPECT_NEAR(300 + qlw + qconv, 120 * (Ts - 283.15), 1e-6);
 
 	// set-up checks
 	HYGRION_MODEL::AbstractModuleFlux * swModule = test::fluxModule("BCFluxShortWaveRadiation");
