@@ -52,14 +52,14 @@ void XMLKeptComments::collect(const TiXmlElement * root, const OwnComment & ownC
 	if (root == nullptr)
 		return;
 	std::vector<ElementKey> path;
-	std::vector<std::vector<ElementKey>> pathSiblings;
+	std::vector<const std::vector<ElementKey> *> pathSiblings;
 	std::vector<std::size_t> pathPositions;
 	collectBelow(root, path, pathSiblings, pathPositions, ownComment, descend);
 }
 
 
 void XMLKeptComments::collectBelow(const TiXmlElement * element, std::vector<ElementKey> & path,
-								   std::vector<std::vector<ElementKey>> & pathSiblings,
+								   std::vector<const std::vector<ElementKey> *> & pathSiblings,
 								   std::vector<std::size_t> & pathPositions, const OwnComment & ownComment,
 								   const Descend & descend)
 {
@@ -87,7 +87,7 @@ void XMLKeptComments::collectBelow(const TiXmlElement * element, std::vector<Ele
 	for (const TiXmlNode * child = element->FirstChild(); child != nullptr; child = child->NextSibling()) {
 		if (const TiXmlElement * e = child->ToElement()) {
 			path.push_back(siblings[position]);
-			pathSiblings.push_back(siblings);
+			pathSiblings.push_back(&siblings);
 			pathPositions.push_back(position);
 			collectBelow(e, path, pathSiblings, pathPositions, ownComment, descend);
 			path.pop_back();
@@ -103,7 +103,7 @@ void XMLKeptComments::collectBelow(const TiXmlElement * element, std::vector<Ele
 			Group group;
 			group.m_path = path;
 			for (std::size_t level = 0; level < path.size(); ++level)
-				group.m_levels.push_back(levelOf(pathSiblings[level], pathPositions[level], false));
+				group.m_levels.push_back(levelOf(*pathSiblings[level], pathPositions[level], false));
 			group.m_levels.push_back(levelOf(siblings, position, true));
 			m_groups.push_back(std::move(group));
 			groupOpen = true;

@@ -93,7 +93,7 @@ private:
 	};
 
 	void collectBelow(const TiXmlElement * element, std::vector<ElementKey> & path,
-					  std::vector<std::vector<ElementKey>> & pathSiblings, std::vector<std::size_t> & pathPositions,
+					  std::vector<const std::vector<ElementKey> *> & pathSiblings, std::vector<std::size_t> & pathPositions,
 					  const OwnComment & ownComment, const Descend & descend);
 
 	std::vector<Group>	m_groups;
