@@ -183,6 +183,39 @@ struct Edit {
 	std::function<bool(const Project &, Dice &)>	m_push;
 };
 
+void setName(HYGRION::MaterialReference & m, const std::string & name) { m.m_displayName = name; }
+template <typename T>
+void setName(T & item, const std::string & name) { item.m_name = name; }
+
+/*! An edit of an entry of a list, as its dialog makes it: a copy of a random entry changed by
+	'change' (by default it gets a new name) and handed to the modify command by 'push'.
+*/
+template <typename T>
+Edit modifyEdit(const char * name, std::function<const std::vector<T> &(const Project &)> list,
+				std::function<void(unsigned int, const T &)> push,
+				std::function<void(T &, const Project &, Dice &)> change = nullptr)
+{
+	return Edit{ name, [list, push, change](const Project & p, Dice & d) {
+		const std::vector<T> & entries = list(p);
+		if (entries.empty())
+			return false;
+		const std::size_t i = d.below(entries.size());
+		T copy = entries[i];
+		if (change)
+			change(copy, p, d);
+		else
+			setName(copy, newName(d, entries));
+		push(static_cast<unsigned int>(i), copy);
+		return true;
+	} };
+}
+
+/*! The name of a schedule of the project, or none. */
+std::string scheduleOrNone(const Project & p, Dice & d) {
+	const std::vector<HYGRION::Schedule> & schedules = p.m_conditions.m_scheduleList;
+	return schedules.empty() || d.chance(30) ? std::string() : d.of(schedules).m_name;
+}
+
 } // namespace
 
 
@@ -280,155 +313,101 @@ std::vector<Edit> HyrUndoSavedProjectsReopen::edits() {
 	} });
 
 	// *** modifications: a new name (that follows into the references) or another value ***
-	e.push_back({ "ModifyBoundaryCond", [](const Project & p, Dice & d) {
-		const std::vector<HYGRION::BoundaryCond> & list = p.m_conditions.m_bcList;
-		if (list.empty())
-			return false;
-		const std::size_t i = d.below(list.size());
-		HYGRION::BoundaryCond c = list[i];
-		switch (d.below(3)) {
-			case 0 : c.m_name = newName(d, list); break;
-			case 1 : c.m_scheduleName = p.m_conditions.m_scheduleList.empty() || d.chance(30)
-										? std::string() : d.of(p.m_conditions.m_scheduleList).m_name; break;
-			default :
-				if (!p.m_conditions.m_ccList.empty())
-					c.m_ccReferences[HYGRION::ClimateCond::CC_TEMPERATURE] = d.of(p.m_conditions.m_ccList).m_name;
-		}
-		HyrUndoModifyBoundaryCond::createUndoAction(static_cast<unsigned int>(i), c);
-		return true;
-	} });
-	e.push_back({ "ModifyClimateCond", [](const Project & p, Dice & d) {
-		const std::vector<HYGRION::ClimateCond> & list = p.m_conditions.m_ccList;
-		if (list.empty())
-			return false;
-		const std::size_t i = d.below(list.size());
-		HYGRION::ClimateCond c = list[i];
-		c.m_name = newName(d, list);
-		HyrUndoModifyClimateCond::createUndoAction(static_cast<unsigned int>(i), c);
-		return true;
-	} });
-	e.push_back({ "ModifyContactCond", [](const Project & p, Dice & d) {
-		const std::vector<HYGRION::ContactCond> & list = p.m_conditions.m_kcList;
-		if (list.empty())
-			return false;
-		const std::size_t i = d.below(list.size());
-		HYGRION::ContactCond c = list[i];
-		c.m_name = newName(d, list);
-		HyrUndoModifyContactCond::createUndoAction(static_cast<unsigned int>(i), c);
-		return true;
-	} });
-	e.push_back({ "ModifyFieldCond", [](const Project & p, Dice & d) {
-		const std::vector<HYGRION::FieldCond> & list = p.m_conditions.m_fcList;
-		if (list.empty())
-			return false;
-		const std::size_t i = d.below(list.size());
-		HYGRION::FieldCond c = list[i];
-		if (d.chance(50))
-			c.m_name = newName(d, list);
-		else
-			c.m_scheduleName = p.m_conditions.m_scheduleList.empty() || d.chance(30)
-							   ? std::string() : d.of(p.m_conditions.m_scheduleList).m_name;
-		HyrUndoModifyFieldCond::createUndoAction(static_cast<unsigned int>(i), c);
-		return true;
-	} });
-	e.push_back({ "ModifyInitialCond", [](const Project & p, Dice & d) {
-		const std::vector<HYGRION::InitialCond> & list = p.m_conditions.m_icList;
-		if (list.empty())
-			return false;
-		const std::size_t i = d.below(list.size());
-		HYGRION::InitialCond c = list[i];
-		c.m_name = newName(d, list);
-		HyrUndoModifyInitialCond::createUndoAction(static_cast<unsigned int>(i), c);
-		return true;
-	} });
-	e.push_back({ "ModifyInterface", [&f](const Project & p, Dice & d) {
-		const std::vector<Interface> & list = p.m_conditions.m_interfaceList;
-		if (list.empty())
-			return false;
-		const std::size_t i = d.below(list.size());
-		Interface iface = list[i];
-		switch (d.below(4)) {
-			case 0 :
-				iface.m_name = newName(d, list);
-				break;
-			case 1 : {
-				// another type chosen in the dialog, as its pages store it: an External interface
-				iface.m_type = Interface::IT_EXTERNAL;
-				iface.m_bcReferences.clear();
-				iface.m_climateTypeIndoor = Interface::NUM_CTI;
-				iface.m_climateTypeOutdoor = Interface::NUM_CTO;
-				iface.m_climateTypeGround = Interface::NUM_CTG;
-				iface.m_otherSideType = Interface::OS_OTHER;
-				iface.m_fmuInterfaceType = d.chance(50) ? Interface::FMU_THERMAL : Interface::FMU_HYGROTHERMAL;
-				iface.m_para[Interface::P_AREA].set(HYGRION::KeywordList::Keyword("Interface::para_t", Interface::P_AREA),
-													2, KOR::Unit("m2"));
-			} break;
-			case 2 : {
-				// a detailed interface naming boundary conditions of the project
-				iface.m_type = Interface::IT_DETAILED;
-				iface.m_bcReferences.clear();
-				for (std::size_t n = d.below(3); n > 0 && !p.m_conditions.m_bcList.empty(); --n)
-					iface.m_bcReferences.push_back(d.of(p.m_conditions.m_bcList).m_name);
-			} break;
-			default : {
-				// the settings of another interface of the fixture (an engineering one among
-				// them), as the dialog stores them: without references
-				const std::string name = iface.m_name;
-				iface = d.of(f.m_conditions.m_interfaceList);
-				iface.m_name = name;
-				if (iface.m_type != Interface::IT_DETAILED)
-					iface.m_bcReferences.clear();
+	using HYGRION::BoundaryCond;
+	using HYGRION::FieldCond;
+	using HYGRION::OutputFile;
+	e.push_back(modifyEdit<BoundaryCond>("ModifyBoundaryCond",
+		[](const Project & p) -> const std::vector<BoundaryCond> & { return p.m_conditions.m_bcList; },
+		[](unsigned int i, const BoundaryCond & c) { HyrUndoModifyBoundaryCond::createUndoAction(i, c); },
+		[](BoundaryCond & c, const Project & p, Dice & d) {
+			switch (d.below(3)) {
+				case 0 : c.m_name = newName(d, p.m_conditions.m_bcList); break;
+				case 1 : c.m_scheduleName = scheduleOrNone(p, d); break;
+				default :
+					if (!p.m_conditions.m_ccList.empty())
+						c.m_ccReferences[HYGRION::ClimateCond::CC_TEMPERATURE] = d.of(p.m_conditions.m_ccList).m_name;
 			}
-		}
-		HyrUndoModifyInterface::createUndoAction(static_cast<unsigned int>(i), iface);
-		return true;
-	} });
-	e.push_back({ "ModifyMaterial", [](const Project & p, Dice & d) {
-		const std::vector<HYGRION::MaterialReference> & list = p.m_materials.m_materialReferences;
-		if (list.empty())
-			return false;
-		const std::size_t i = d.below(list.size());
-		HYGRION::MaterialReference m = list[i];
-		m.m_displayName = newName(d, list);
-		HyrUndoModifyMaterial::createUndoAction(static_cast<unsigned int>(i), m);
-		return true;
-	} });
-	e.push_back({ "ModifyOutput", [](const Project & p, Dice & d) {
-		const std::vector<HYGRION::OutputFile> & list = p.m_outputs.m_outputDefinitions;
-		if (list.empty())
-			return false;
-		const std::size_t i = d.below(list.size());
-		HYGRION::OutputFile o = list[i];
-		if (d.chance(50) || p.m_outputs.m_grids.empty())
-			o.m_name = newName(d, list);
-		else
-			o.m_gridName = d.of(p.m_outputs.m_grids).m_name;
-		HyrUndoModifyOutput::createUndoAction(static_cast<unsigned int>(i), o);
-		return true;
-	} });
-	e.push_back({ "ModifyOutputGrid", [](const Project & p, Dice & d) {
-		const std::vector<HYGRION::OutputGrid> & list = p.m_outputs.m_grids;
-		if (list.empty())
-			return false;
-		const std::size_t i = d.below(list.size());
-		HYGRION::OutputGrid g = list[i];
-		g.m_name = newName(d, list);
-		HyrUndoModifyOutputGrid::createUndoAction(static_cast<unsigned int>(i), g);
-		return true;
-	} });
-	e.push_back({ "ModifySchedule", [](const Project & p, Dice & d) {
-		const std::vector<HYGRION::Schedule> & list = p.m_conditions.m_scheduleList;
-		if (list.empty())
-			return false;
-		const std::size_t i = d.below(list.size());
-		HYGRION::Schedule s = list[i];
-		if (d.chance(70))
-			s.m_name = newName(d, list);
-		else
-			s.m_enabled = !s.m_enabled;
-		HyrUndoModifySchedule::createUndoAction(static_cast<unsigned int>(i), s);
-		return true;
-	} });
+		}));
+	e.push_back(modifyEdit<HYGRION::ClimateCond>("ModifyClimateCond",
+		[](const Project & p) -> const std::vector<HYGRION::ClimateCond> & { return p.m_conditions.m_ccList; },
+		[](unsigned int i, const HYGRION::ClimateCond & c) { HyrUndoModifyClimateCond::createUndoAction(i, c); }));
+	e.push_back(modifyEdit<HYGRION::ContactCond>("ModifyContactCond",
+		[](const Project & p) -> const std::vector<HYGRION::ContactCond> & { return p.m_conditions.m_kcList; },
+		[](unsigned int i, const HYGRION::ContactCond & c) { HyrUndoModifyContactCond::createUndoAction(i, c); }));
+	e.push_back(modifyEdit<FieldCond>("ModifyFieldCond",
+		[](const Project & p) -> const std::vector<FieldCond> & { return p.m_conditions.m_fcList; },
+		[](unsigned int i, const FieldCond & c) { HyrUndoModifyFieldCond::createUndoAction(i, c); },
+		[](FieldCond & c, const Project & p, Dice & d) {
+			if (d.chance(50))
+				c.m_name = newName(d, p.m_conditions.m_fcList);
+			else
+				c.m_scheduleName = scheduleOrNone(p, d);
+		}));
+	e.push_back(modifyEdit<HYGRION::InitialCond>("ModifyInitialCond",
+		[](const Project & p) -> const std::vector<HYGRION::InitialCond> & { return p.m_conditions.m_icList; },
+		[](unsigned int i, const HYGRION::InitialCond & c) { HyrUndoModifyInitialCond::createUndoAction(i, c); }));
+	e.push_back(modifyEdit<Interface>("ModifyInterface",
+		[](const Project & p) -> const std::vector<Interface> & { return p.m_conditions.m_interfaceList; },
+		[](unsigned int i, const Interface & iface) { HyrUndoModifyInterface::createUndoAction(i, iface); },
+		[&f](Interface & iface, const Project & p, Dice & d) {
+			switch (d.below(4)) {
+				case 0 :
+					iface.m_name = newName(d, p.m_conditions.m_interfaceList);
+					break;
+				case 1 :
+					// another type chosen in the dialog, as its pages store it: an External interface
+					iface.m_type = Interface::IT_EXTERNAL;
+					iface.m_bcReferences.clear();
+					iface.m_climateTypeIndoor = Interface::NUM_CTI;
+					iface.m_climateTypeOutdoor = Interface::NUM_CTO;
+					iface.m_climateTypeGround = Interface::NUM_CTG;
+					iface.m_otherSideType = Interface::OS_OTHER;
+					iface.m_fmuInterfaceType = d.chance(50) ? Interface::FMU_THERMAL : Interface::FMU_HYGROTHERMAL;
+					iface.m_para[Interface::P_AREA].set(HYGRION::KeywordList::Keyword("Interface::para_t", Interface::P_AREA),
+														2, KOR::Unit("m2"));
+					break;
+				case 2 :
+					// a detailed interface naming boundary conditions of the project
+					iface.m_type = Interface::IT_DETAILED;
+					iface.m_bcReferences.clear();
+					for (std::size_t n = d.below(3); n > 0 && !p.m_conditions.m_bcList.empty(); --n)
+						iface.m_bcReferences.push_back(d.of(p.m_conditions.m_bcList).m_name);
+					break;
+				default : {
+					// the settings of another interface of the fixture (an engineering one among
+					// them), as the dialog stores them: without references
+					const std::string name = iface.m_name;
+					iface = d.of(f.m_conditions.m_interfaceList);
+					iface.m_name = name;
+					if (iface.m_type != Interface::IT_DETAILED)
+						iface.m_bcReferences.clear();
+				}
+			}
+		}));
+	e.push_back(modifyEdit<HYGRION::MaterialReference>("ModifyMaterial",
+		[](const Project & p) -> const std::vector<HYGRION::MaterialReference> & { return p.m_materials.m_materialReferences; },
+		[](unsigned int i, const HYGRION::MaterialReference & m) { HyrUndoModifyMaterial::createUndoAction(i, m); }));
+	e.push_back(modifyEdit<OutputFile>("ModifyOutput",
+		[](const Project & p) -> const std::vector<OutputFile> & { return p.m_outputs.m_outputDefinitions; },
+		[](unsigned int i, const OutputFile & o) { HyrUndoModifyOutput::createUndoAction(i, o); },
+		[](OutputFile & o, const Project & p, Dice & d) {
+			if (d.chance(50) || p.m_outputs.m_grids.empty())
+				o.m_name = newName(d, p.m_outputs.m_outputDefinitions);
+			else
+				o.m_gridName = d.of(p.m_outputs.m_grids).m_name;
+		}));
+	e.push_back(modifyEdit<HYGRION::OutputGrid>("ModifyOutputGrid",
+		[](const Project & p) -> const std::vector<HYGRION::OutputGrid> & { return p.m_outputs.m_grids; },
+		[](unsigned int i, const HYGRION::OutputGrid & g) { HyrUndoModifyOutputGrid::createUndoAction(i, g); }));
+	e.push_back(modifyEdit<HYGRION::Schedule>("ModifySchedule",
+		[](const Project & p) -> const std::vector<HYGRION::Schedule> & { return p.m_conditions.m_scheduleList; },
+		[](unsigned int i, const HYGRION::Schedule & s) { HyrUndoModifySchedule::createUndoAction(i, s); },
+		[](HYGRION::Schedule & s, const Project & p, Dice & d) {
+			if (d.chance(70))
+				s.m_name = newName(d, p.m_conditions.m_scheduleList);
+			else
+				s.m_enabled = !s.m_enabled;
+		}));
 
 	// *** removals, the question answered Yes mostly ***
 	auto removal = [](const char * name, std::function<std::size_t(const Project &)> size,

@@ -239,6 +239,10 @@ TEST(XMLPrinter, MultiLineTextsSurviveSaveAndReload) {
 		"a\n \n b",
 		"<tag> & \"quotes\" 'apostrophes' &#x20; &amp;",
 		"Umlaute \xc3\xa4\xc3\xb6\xc3\xbc \xe2\x82\xac",
+		// names of blanks only (written as CDATA sections)
+		" ",
+		"   ",
+		"\t\n ",
 	};
 	for (const char * t : texts) {
 		SCOPED_TRACE(t);
@@ -288,44 +292,24 @@ TEST(XMLPrinter, MultiLineTextsSurviveSaveAndReload) {
 }
 
 
-TEST(XMLPrinter, TextsOfWhiteSpaceOnlyReadBack) {
-	// a name of blanks is written as a CDATA section: any other form reads back as no text,
-	// for the loader as for a condensing parser
-	struct Case {
+TEST(XMLPrinter, TextsOfWhiteSpaceOnlyAreCData) {
+	// any other form reads back as no text, for the loader as for a condensing parser (see
+	// MultiLineTextsSurviveSaveAndReload); the empty text stays an element without text
+	const struct {
 		const char *	m_text;
 		const char *	m_printed;
-	};
-	const Case cases[] = {
+	} cases[] = {
 		{ " ",		"<E><![CDATA[ ]]></E>" },
 		{ "   ",	"<E><![CDATA[   ]]></E>" },
 		{ "\t\n ",	"<E><![CDATA[\t\n ]]></E>" },
+		{ "",		"<E></E>" },
 	};
-	for (const Case & c : cases) {
+	for (const auto & c : cases) {
 		SCOPED_TRACE(c.m_text);
-		TiXmlDocument doc;
-		TiXmlElement * root = new TiXmlElement("Root");
-		doc.LinkEndChild(root);
-		KOR::appendSingleAttributeElement(root, "E", nullptr, "", c.m_text);
-		EXPECT_EQ(print(root->FirstChildElement("E")), c.m_printed);
-		const std::string printed = KOR::printXMLDocument(doc);
-		for (bool condensed : { false, true }) {
-			SCOPED_TRACE(condensed ? "condensing parser" : "loader");
-			TiXmlDocument loaded;
-			if (condensed) {
-				CondensingParser condensing;
-				loaded.Parse(printed.c_str());
-				ASSERT_FALSE(loaded.Error()) << loaded.ErrorDesc();
-			}
-			else {
-				ASSERT_EQ(parse(loaded, printed), "");
-			}
-			EXPECT_STREQ(KOR::GetText(loaded.RootElement()->FirstChildElement("E")), c.m_text);
-		}
+		TiXmlElement e("E");
+		e.LinkEndChild(new TiXmlText(c.m_text));
+		EXPECT_EQ(print(&e), c.m_printed);
 	}
-	// the empty text stays an element without text
-	TiXmlElement e("E");
-	e.LinkEndChild(new TiXmlText(""));
-	EXPECT_EQ(print(&e), "<E></E>");
 }
 
 
