@@ -1,5 +1,6 @@
-// Definitions set-up: cleaning the definitions of the project, default initial conditions, the
-// assessments, engineering interfaces turned into detailed ones, and the check of all definitions.
+// Definitions set-up: cleaning the definitions of the project, the refusal of External interfaces,
+// default initial conditions, the assessments, engineering interfaces turned into detailed ones,
+// and the check of all definitions.
 
 #include "HM_ModelImpl.h"
 
@@ -69,6 +70,12 @@ void ModelImpl::setupDefinitions() {
 	}
 
 	m_project.clean();
+
+	// computed without its external model the surface would be adiabatic: a wrong result
+	for (const HYGRION::Interface & iface : m_project.m_conditions.m_interfaceList)
+		if (iface.m_type == HYGRION::Interface::IT_EXTERNAL)
+			throw KOR::Exception(KOR::FormatString("Interface '%1' is of type 'External': external interfaces are not "
+												   "computed by this solver.").arg(iface.m_name), FUNC_ID);
 
 	KOR::KOR_Message("Creating default initial conditions\n", KOR::MSG_PROGRESS, FUNC_ID, 1);
 	{

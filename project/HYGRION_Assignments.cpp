@@ -6,6 +6,8 @@
 #include <KOR_XMLComments.h>
 #include <KOR_XMLReadRange.h>
 
+#include "HYGRION_FileComments.h"
+
 namespace HYGRION {
 
 void Assignments::readXML(const TiXmlElement * element) {
@@ -16,7 +18,7 @@ void Assignments::readXML(const TiXmlElement * element) {
 void Assignments::writeXML(TiXmlElement * parent, bool complete) const {
 	if (m_assignmentList.empty())
 		return;
-	KOR::addComment(parent, "List of all assignments of materials and conditions");
+	KOR::addComment(parent, FileComments::ASSIGNMENTS);
 	TiXmlElement * e = new TiXmlElement("Assignments");
 	parent->LinkEndChild(e);
 	for (const Assignment & a : m_assignmentList)

@@ -10,6 +10,7 @@
 #include <KOR_XMLReadRange.h>
 
 #include "HYGRION_ConditionUtils.h"
+#include "HYGRION_FileComments.h"
 #include "HYGRION_KeywordList.h"
 
 namespace HYGRION {
@@ -54,7 +55,7 @@ void Conditions::writeXML(TiXmlElement * parent, bool complete) const {
 		return;
 	}
 
-	KOR::addComment(parent, "Conditions data, specifies how construction interacts with environment");
+	KOR::addComment(parent, FileComments::CONDITIONS);
 	TiXmlElement * e = new TiXmlElement("Conditions");
 	parent->LinkEndChild(e);
 

@@ -13,6 +13,7 @@
 #include <KOR_XMLHelpers.h>
 #include <KOR_XMLNumbers.h>
 
+#include "HYGRION_FileComments.h"
 #include "HYGRION_KeywordElements.h"
 
 namespace HYGRION {
@@ -159,7 +160,7 @@ void Disc::readXML(const TiXmlElement * element) {
 void Disc::writeXML(TiXmlElement * parent) const {
 	if (*this == Disc())
 		return;
-	KOR::addComment(parent, "Discretization data (grid and sketches)");
+	KOR::addComment(parent, FileComments::DISCRETIZATION);
 	TiXmlElement * e = new TiXmlElement("Discretization");
 	parent->LinkEndChild(e);
 	writeSteps(e, "XSteps", m_xSteps, false);

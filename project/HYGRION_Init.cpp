@@ -10,6 +10,7 @@
 #include <KOR_XMLComments.h>
 #include <KOR_XMLHelpers.h>
 
+#include "HYGRION_FileComments.h"
 #include "HYGRION_KeywordElements.h"
 #include "HYGRION_KeywordList.h"
 
@@ -153,7 +154,7 @@ void Init::readXML(const TiXmlElement * element) {
 void Init::writeXML(TiXmlElement * parent, bool complete) const {
 	if (!(*this != Init()))
 		return;
-	KOR::addComment(parent, "Model data, solver settings, general parameters");
+	KOR::addComment(parent, FileComments::INIT);
 	TiXmlElement * e = new TiXmlElement("Init");
 	parent->LinkEndChild(e);
 	writeSimulationParametersXML(e, complete);

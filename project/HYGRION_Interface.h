@@ -32,7 +32,8 @@ struct InterfaceType;
 	engineering types (EngineeringIndoor, EngineeringOutdoor, GroundContact) name a standard
 	climate through their climate-type selection; their interface model turns them into
 	boundary and climate conditions. An External interface exchanges quantities with an
-	external simulation model.
+	external simulation model; its model generates nothing, and it is read and written as it
+	is (the solver does not compute such an interface and refuses a project that uses one).
 
 	Copies share the interface model; the model data attached by a boundary-flux module
 	belongs to one interface only and is not copied.

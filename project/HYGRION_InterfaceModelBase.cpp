@@ -9,7 +9,9 @@ void InterfaceModelBase::setup(Interface & iface, const InterfaceDataBase * data
 	clear();
 	m_interfaceType = iface.interfaceType();
 	createClimateModel(iface.m_name, data);
-	if (iface.m_type != Interface::IT_DETAILED)
+	// the references of a Detailed interface are its definition; an External interface keeps
+	// whatever it holds, so that it is written back as it was read
+	if (iface.m_type != Interface::IT_DETAILED && iface.m_type != Interface::IT_EXTERNAL)
 		iface.m_bcReferences.clear();
 }
 

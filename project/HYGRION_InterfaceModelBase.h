@@ -46,7 +46,7 @@ public:
 	virtual bool completeClimateCond(std::vector<ClimateCond> & ccList, const MTEO::ClimateDataLoader * loader,
 									 bool compareNames, const ClimateCondCompletionOptions & options) const;
 	/*! Empties the maps, records the interface's type, creates the climate model and, unless the
-		interface is Detailed, empties its boundary-condition references.
+		interface is Detailed or External, empties its boundary-condition references.
 	*/
 	virtual void setup(Interface & iface, const InterfaceDataBase * data);
 

@@ -43,6 +43,8 @@ HYGRION_DECLARE_INTERFACE_MODEL(Interface::IT_ENGINEERING_OUTDOOR, Interface::CT
 HYGRION_DECLARE_INTERFACE_MODEL(Interface::IT_ENGINEERING_OUTDOOR, Interface::CTO_ASHRAE160);
 // Detailed interfaces: no standard climate, nothing generated, always successful.
 HYGRION_DECLARE_INTERFACE_MODEL(Interface::IT_DETAILED, -1);
+// External interfaces: computed by an external model, nothing generated, always successful.
+HYGRION_DECLARE_INTERFACE_MODEL(Interface::IT_EXTERNAL, -1);
 // Ground climates: DIN 4108 B2 (deeper than 1 m), DIN 4108-3 less than 1 m, DIN 4108-3
 // critical, WTA 6.2 2025.
 HYGRION_DECLARE_INTERFACE_MODEL(Interface::IT_GROUND_CONTACT, Interface::CTG_DIN4108_B2_G1M);

@@ -512,6 +512,26 @@ bool InterfaceModelBaseTemplate<I::IT_DETAILED, -1>::createConditionsImpl(Interf
 }
 
 
+// *** External interfaces ***
+
+// The external model that the interface stands for computes its surface; the project data
+// model generates nothing for it, and the interface reads and writes as it is.
+
+template <>
+void InterfaceModelBaseTemplate<I::IT_EXTERNAL, -1>::createClimateModel(const std::string & interfaceName,
+																		const InterfaceDataBase * /*data*/)
+{
+	setNothingModel(*this, InterfaceType(I::IT_EXTERNAL, I::NUM_CTI, I::NUM_CTO, I::NUM_CTG), interfaceName);
+}
+
+template <>
+bool InterfaceModelBaseTemplate<I::IT_EXTERNAL, -1>::createConditionsImpl(Interface & /*iface*/,
+																		  const InterfaceDataBase * /*data*/)
+{
+	return true;
+}
+
+
 // *** Ground climates ***
 
 template <>
@@ -690,6 +710,7 @@ InterfaceModelBase * interfaceModelCreator(const InterfaceType & interfaceType) 
 		case I::IT_ENGINEERING_OUTDOOR :	return select(OUTDOOR_MODELS, interfaceType.climateTypeOutdoor);
 		case I::IT_GROUND_CONTACT :			return select(GROUND_MODELS, interfaceType.climateTypeGround);
 		case I::IT_DETAILED :				return makeModel<I::IT_DETAILED, -1>();
+		case I::IT_EXTERNAL :				return makeModel<I::IT_EXTERNAL, -1>();
 		default :							return new InterfaceModelBaseDefault();
 	}
 }

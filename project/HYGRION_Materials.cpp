@@ -5,6 +5,8 @@
 #include <KOR_XMLComments.h>
 #include <KOR_XMLReadRange.h>
 
+#include "HYGRION_FileComments.h"
+
 namespace HYGRION {
 
 void Materials::readXML(const TiXmlElement * element) {
@@ -16,7 +18,7 @@ void Materials::readXML(const TiXmlElement * element) {
 void Materials::writeXML(TiXmlElement * parent, bool complete) const {
 	if (m_materialReferences.empty())
 		return;
-	KOR::addComment(parent, "List of all materials used in this construction");
+	KOR::addComment(parent, FileComments::MATERIALS);
 	TiXmlElement * e = new TiXmlElement("Materials");
 	parent->LinkEndChild(e);
 	for (const MaterialReference & m : m_materialReferences)

@@ -10,6 +10,7 @@
 #include <KOR_XMLHelpers.h>
 #include <KOR_XMLReadRange.h>
 
+#include "HYGRION_FileComments.h"
 #include "HYGRION_KeywordElements.h"
 #include "HYGRION_KeywordList.h"
 
@@ -119,11 +120,11 @@ void Outputs::writeXML(TiXmlElement * parent, bool complete) const {
 	if (*this == defaults)
 		return;
 
-	KOR::addComment(parent, "Contains definitions of output files and schedules for outputs.");
+	KOR::addComment(parent, FileComments::OUTPUTS);
 	TiXmlElement * e = new TiXmlElement("Outputs");
 	parent->LinkEndChild(e);
 
-	KOR::addComment(e, "General parameters");
+	KOR::addComment(e, FileComments::OUTPUTS_GENERAL);
 	for (int i = 0; i < NUM_P; ++i) {
 		const KOR::Parameter & p = m_para[i];
 		if (p.name.empty() || !(complete || p != defaults.m_para[i]))
@@ -144,13 +145,13 @@ void Outputs::writeXML(TiXmlElement * parent, bool complete) const {
 	else if (complete)
 		KOR::appendSingleAttributeElement(e, "KOR:Flag", "name", "BinaryFormat", "false");
 
-	KOR::addComment(e, "List of all Output schedules");
+	KOR::addComment(e, FileComments::OUTPUT_GRIDS);
 	TiXmlElement * grids = new TiXmlElement("OutputGrids");
 	e->LinkEndChild(grids);
 	for (const OutputGrid & g : m_grids)
 		g.writeXML(grids);
 
-	KOR::addComment(e, "List of all Output files");
+	KOR::addComment(e, FileComments::OUTPUT_FILES);
 	TiXmlElement * files = new TiXmlElement("OutputFiles");
 	e->LinkEndChild(files);
 	for (const OutputFile & f : m_outputDefinitions)

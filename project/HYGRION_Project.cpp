@@ -17,6 +17,7 @@
 #include <KOR_XMLPrinter.h>
 
 #include "HYGRION_Constants.h"
+#include "HYGRION_FileComments.h"
 
 namespace HYGRION {
 
@@ -58,14 +59,28 @@ Project::Project() :
 
 
 void Project::readXML(const std::string & fileName, bool headerOnly) {
-	const char * const FUNC_ID = "[Project::readXML]";
 	TiXmlDocument doc;
 	std::vector<std::string> sectionTexts;
-	KOR::loadXMLDocument(doc, fileName, "Error in line %1 of project file:\n%2", FUNC_ID, &sectionTexts);
+	KOR::loadXMLDocument(doc, fileName, "Error in line %1 of project file:\n%2", "[Project::readXML]", &sectionTexts);
 
 	m_projectID = static_cast<int>(KOR::extract_ID_from_filename(KOR::Path(fileName)));
 	m_projectFile = fileName;
+	readXMLDocument(doc, sectionTexts, headerOnly);
+}
 
+
+void Project::readXMLContent(const std::string & content, bool headerOnly) {
+	TiXmlDocument doc;
+	std::vector<std::string> sectionTexts;
+	KOR::parseXMLDocument(doc, content, "Error in line %1 of project file:\n%2", "[Project::readXML]", &sectionTexts);
+	readXMLDocument(doc, sectionTexts, headerOnly);
+}
+
+
+void Project::readXMLDocument(const TiXmlDocument & doc, const std::vector<std::string> & sectionTexts,
+							  bool headerOnly)
+{
+	const char * const FUNC_ID = "[Project::readXML]";
 	// without its root element (an empty file, text or a DOCTYPE in front of it) a file would
 	// read as an empty project, and a second root element would be lost when saving
 	const TiXmlElement * root = KOR::singleRootElement(doc, "HygrionProject");
@@ -138,19 +153,20 @@ void Project::readXMLRoot(const TiXmlElement * root, bool headerOnly, const std:
 			m_unknownSections.push_back(printed.substr(1));	// without the indentation of its own line
 		}
 	}
+
+	// the user's comments; those inside an unknown section travel with its text
+	m_keptComments.collect(root, isWriterComment, [root](const TiXmlElement * e) {
+		return e->Parent() != root || isKnownSection(e->ValueStr());
+	});
 }
 
 
 bool Project::writeXML(const std::string & fileName, bool complete) const {
 	const char * const FUNC_ID = "[Project::writeXML]";
 	TiXmlDocument doc;
-	doc.LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", ""));
-	TiXmlElement * root = new TiXmlElement("HygrionProject");
-	doc.LinkEndChild(root);
-
 	bool ok = true;
 	try {
-		writeXMLRoot(root, complete);
+		writeXMLDocument(doc, complete);
 	}
 	catch (KOR::Exception & ex) {
 		ex.writeMsgStackToError();
@@ -173,6 +189,21 @@ bool Project::writeXML(const std::string & fileName, bool complete) const {
 }
 
 
+std::string Project::writeXMLContent(bool complete) const {
+	TiXmlDocument doc;
+	writeXMLDocument(doc, complete);
+	return KOR::printXMLDocument(doc);
+}
+
+
+void Project::writeXMLDocument(TiXmlDocument & doc, bool complete) const {
+	doc.LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", ""));
+	TiXmlElement * root = new TiXmlElement("HygrionProject");
+	doc.LinkEndChild(root);
+	writeXMLRoot(root, complete);
+}
+
+
 void Project::writeXMLRoot(TiXmlElement * root, bool complete) const {
 	root->SetAttribute("xmlns", PROJECT_NAMESPACE);
 	root->SetAttribute("fileVersion", VERSION);
@@ -187,6 +218,7 @@ void Project::writeXMLRoot(TiXmlElement * root, bool complete) const {
 	m_assessment.writeXML(root, complete);
 	for (const std::string & section : m_unknownSections)
 		KOR::appendVerbatimElement(root, section);
+	m_keptComments.restore(root);
 }
 
 
@@ -277,7 +309,7 @@ void Project::writeDirectoryPlaceholdersXML(TiXmlElement * parent) const {
 	used.erase(KOR::PLACEHOLDER_INSTALL_DIR);
 	if (used.empty())
 		return;
-	KOR::addComment(parent, "DirectoryPlaceholders section defines strings to be substituted with directories");
+	KOR::addComment(parent, FileComments::DIRECTORY_PLACEHOLDERS);
 	TiXmlElement * e = new TiXmlElement("DirectoryPlaceholders");
 	parent->LinkEndChild(e);
 	for (const std::string & name : used) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <KOR_Path.h>
+#include <KOR_XMLKeptComments.h>
 
 #include "HYGRION_Assessment.h"
 #include "HYGRION_Assignments.h"
@@ -16,6 +17,7 @@
 #include "HYGRION_Materials.h"
 #include "HYGRION_Outputs.h"
 
+class TiXmlDocument;
 class TiXmlElement;
 
 namespace HYGRION {
@@ -30,6 +32,10 @@ namespace HYGRION {
 	"Assessments", written in this order and read in any order. A section with nothing to
 	say is not written. Any other element below the root (a misspelled or a newer section)
 	is kept as it stands in the file and written back behind the known sections.
+
+	Comments a user wrote between the elements (at the level of the sections and inside
+	them) are kept when the file is read and written back in their places
+	(KOR::XMLKeptComments); the writer's own comments are written anew, not twice.
 
 	Reading never resets the project: members whose section is absent keep their values.
 	To load a file, read it into a freshly constructed project.
@@ -50,11 +56,17 @@ public:
 	*/
 	void readXML(const std::string & fileName, bool headerOnly);
 
+	/*! Reads the project from 'content', the bytes of a project file, as readXML() reads a
+		file; the project ID and the file name stay as they are.
+	*/
+	void readXMLContent(const std::string & content, bool headerOnly);
+
 	/*! Reads the version attribute and the sections from the parsed root element. Without
 		'headerOnly', every child element that is no known section gives the warning
 		"Unknown section '%1' in project file." and is appended to m_unknownSections: as
 		'sectionTexts' holds it (the texts of the root's child elements in document order, as
-		KOR::loadXMLDocument() gives them), or else in the printer's form.
+		KOR::loadXMLDocument() gives them), or else in the printer's form; then the comments
+		that are not the writer's own are added to m_keptComments.
 	*/
 	void readXMLRoot(const TiXmlElement * root, bool headerOnly,
 					 const std::vector<std::string> * sectionTexts = nullptr);
@@ -69,9 +81,14 @@ public:
 	*/
 	[[nodiscard]] bool writeXML(const std::string & fileName, bool complete) const;
 
+	/*! The text writeXML() writes to the file. Throws KOR::Exception when a section cannot be
+		written (a value without file keyword).
+	*/
+	std::string writeXMLContent(bool complete) const;
+
 	/*! Sets the root attributes and appends all sections to 'root', then the unknown
-		sections as they were read. Throws KOR::Exception when a section cannot be written (a
-		value without file keyword).
+		sections as they were read, and puts the kept comments back. Throws KOR::Exception
+		when a section cannot be written (a value without file keyword).
 	*/
 	void writeXMLRoot(TiXmlElement * root, bool complete) const;
 
@@ -187,8 +204,15 @@ public:
 		unchanged behind the known sections.
 	*/
 	std::vector<std::string>			m_unknownSections;
+	/*! The comments a user wrote into the files read, with their places. */
+	KOR::XMLKeptComments				m_keptComments;
 
 private:
+	/*! Reads the root element of 'doc'; see readXML(). */
+	void readXMLDocument(const TiXmlDocument & doc, const std::vector<std::string> & sectionTexts, bool headerOnly);
+	/*! Builds the document that writeXML() saves; throws as writeXMLRoot(). */
+	void writeXMLDocument(TiXmlDocument & doc, bool complete) const;
+
 	/*! Output names must be usable file names, name different files and not take the
 		names reserved for the outputs and grids of the assessments.
 	*/

@@ -16,6 +16,15 @@ namespace {
 	end with one, and read the same without).
 */
 void appendText(const std::string & value, std::string & out) {
+	// a text of white space only is dropped by every parser, whatever references it is
+	// written with; a CDATA section is kept (a carriage return would become a line feed there,
+	// as the loader normalises line ends, so such a text is written as before)
+	if (!value.empty() && value.find_first_not_of(" \t\n") == std::string::npos) {
+		out += "<![CDATA[";
+		out += value;
+		out += "]]>";
+		return;
+	}
 	std::string encoded;
 	TiXmlBase::EncodeString(value, &encoded);
 	for (std::size_t i = 0; i < encoded.size(); ++i) {

@@ -23,7 +23,10 @@
 	  blanks, runs of blanks) are written as "&#x20;", so that the text reads back unchanged
 	  also where white space is condensed (TinyXML's default). A single blank at the end of a
 	  text is written as it is (number lists end with one): the suite's loader keeps it, a
-	  condensing parser drops it. A text made only of white space reads back as no text;
+	  condensing parser drops it. A text made only of blanks, tabs and line feeds is written as
+	  a CDATA section ("<![CDATA[", the text, "]]>"), which parsers keep as it is, where they
+	  drop such a text written any other way (one holding a carriage return reads back as no
+	  text);
 	- CDATA sections, declarations and unknown nodes as TinyXML prints them;
 	- a verbatim element (XMLVerbatimElement): d tabs, then its text exactly as it was kept.
 	Each top-level node of a document is followed by a line feed.

@@ -7,6 +7,10 @@
 HyrUndoAddInterface::HyrUndoAddInterface(const QString & text, const HYGRION::Interface & iface) :
 	m_interface(iface)
 {
+	// as the project reader makes it: with a model of its own and, for an engineering type, the
+	// names of the conditions it generates under its name as references (a copy of another
+	// interface still holds the other's)
+	m_interface.setInterfaceModel();
 	setText(text);
 }
 

@@ -14,7 +14,10 @@
 */
 class HyrUndoAddInterface : public HyrUndoCommandBase {
 public:
-	/*! Keeps a copy of 'iface'; 'text' becomes the command text unchanged. */
+	/*! Keeps a copy of 'iface' with a model of its own (Interface::setInterfaceModel(): the
+		references of an engineering interface become the names of the conditions it generates, as
+		the project reader makes them); 'text' becomes the command text unchanged.
+	*/
 	HyrUndoAddInterface(const QString & text, const HYGRION::Interface & iface);
 	~HyrUndoAddInterface() override;
 

@@ -22,6 +22,9 @@ HyrUndoModifyInterface::HyrUndoModifyInterface(const QString & text, unsigned in
 	m_idx(idx),
 	m_interface(iface)
 {
+	// as the project reader makes it (see HyrUndoAddInterface): the edited type, selection or
+	// name generates other conditions than the copy's model did
+	m_interface.setInterfaceModel();
 	setText(text);
 }
 

@@ -35,7 +35,9 @@ public:
 	*/
 	static void createUndoAction(unsigned int idx, const HYGRION::Interface & iface);
 
-	/*! Keeps the index and a copy of the edited interface; 'text' becomes the command text. */
+	/*! Keeps the index and a copy of the edited interface with a model of its own (as
+		HyrUndoAddInterface); 'text' becomes the command text.
+	*/
 	HyrUndoModifyInterface(const QString & text, unsigned int idx, const HYGRION::Interface & iface);
 	~HyrUndoModifyInterface() override;
 

@@ -18,6 +18,7 @@
 #include "HyrConstructionGraphicsScene.h"
 #include "HyrGraphicsItemCoordinateElement.h"
 #include "HyrGraphicsItemDiscElement.h"
+#include "HyrModificationTypes.h"
 #include "HyrProjectHandler.h"
 
 namespace {
@@ -397,7 +398,10 @@ void HyrConstructionGraphicsView::zoomChanged() {
 }
 
 
-void HyrConstructionGraphicsView::onModified(int modificationType, void *) {
+void HyrConstructionGraphicsView::onModified(int modificationType, void * data) {
+	// an output grid goes with the output files that use it and their assignments
+	if (modificationType == HYR_MODIFICATION_LIST_ITEM_REMOVED && hyrModificationValue(data) == HYR_LIST_OUTPUT_GRID)
+		modificationType = HYR_MODIFICATION_ASSIGNMENTS;
 	switch (modificationType) {
 		case 0 : case 2 : case 3 : case 6 : case 10 : case 11 :
 		case 0xFF0001 : {

@@ -151,6 +151,12 @@ void HyrOutputListWidget::onModified(int modificationType, void * data) {
 		case HYR_MODIFICATION_DEFINITION_REMOVED :
 			concerned = hyrModificationValue(data) == HYGRION::Assignment::ST_OUTPUT;
 			break;
+		// a renamed output grid renames the outputs' references; a removed one takes its
+		// outputs along
+		case HYR_MODIFICATION_LIST_ITEM_MODIFIED :
+		case HYR_MODIFICATION_LIST_ITEM_REMOVED :
+			concerned = hyrModificationValue(data) == HYR_LIST_OUTPUT_GRID;
+			break;
 		default :
 			break;
 	}

@@ -131,6 +131,7 @@ std::vector<CheckStep> checkSteps() {
 		{ "checkBoundaryConditionClimateReferences",
 		  [](const Project & p, HyrProjectHandler &) { return checkBoundaryConditionClimateReferences(p); } },
 		{ "checkInterfaceOrientations", [](const Project & p, HyrProjectHandler &) { return checkInterfaceOrientations(p); } },
+		{ "checkExternalInterfaces", [](const Project & p, HyrProjectHandler &) { return checkExternalInterfaces(p); } },
 		{ "checkAssignmentRanges", [](const Project & p, HyrProjectHandler &) { return checkAssignmentRanges(p); } },
 		{ "checkFieldConditions", &checkFieldConditions },
 		{ "checkDiscretization", [](const Project & p, HyrProjectHandler &) { return checkDiscretization(p); } },
@@ -531,6 +532,29 @@ std::vector<HyrProjectCheckObject> checkInterfaceOrientations(const HYGRION::Pro
 								   HyrMaterialCheckTexts::tr("Interface '%1' has an inclination outside the range 0 to 180 "
 															 "degrees.").arg(name),
 								   HyrMaterialCheckTexts::tr("Set the inclination to a value between 0 and 180 degrees."));
+	}
+	return result;
+}
+
+
+std::vector<HyrProjectCheckObject> checkExternalInterfaces(const HYGRION::Project & project) {
+	using HYGRION::Assignment;
+	using HYGRION::Interface;
+	std::vector<HyrProjectCheckObject> result;
+	for (const Interface & itf : project.m_conditions.m_interfaceList) {
+		if (itf.m_type != Interface::IT_EXTERNAL)
+			continue;
+		bool used = false;
+		for (const Assignment & a : project.m_assignments.m_assignmentList)
+			used = used || (a.m_type == Assignment::ST_INTERFACE && a.m_referenceName == itf.m_name);
+		appendObject(result, HyrProjectCheckObject::OC_INTERFACES, QString::fromUtf8(itf.m_name),
+					 used ? HyrProjectCheckMessage::SV_ERROR : HyrProjectCheckMessage::SV_WARNING,
+					 "Interface.ExternalNotComputed",
+					 HyrMaterialCheckTexts::tr("External interfaces are not computed by this solver."),
+					 used ? HyrMaterialCheckTexts::tr("The solver refuses the project: without its external model the "
+													  "surface would be adiabatic.")
+						  : HyrMaterialCheckTexts::tr("The interface is assigned to no side; the solver leaves it out."),
+					 HyrMaterialCheckTexts::tr("Use a detailed or standard interface on these sides instead."));
 	}
 	return result;
 }

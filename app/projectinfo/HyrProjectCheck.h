@@ -106,7 +106,7 @@ class HyrMaterialCheckTexts {
 };
 
 
-/*! The project consistency check: nineteen independent checks of the project for everything
+/*! The project consistency check: twenty independent checks of the project for everything
 	that would make the solver stop or silently ignore input. Each check takes the project (some
 	also the project handler, to resolve path placeholders), never changes either, and returns
 	its own findings, empty when it finds nothing. Texts are translated when a finding is built.
@@ -114,7 +114,7 @@ class HyrMaterialCheckTexts {
 */
 namespace HyrProjectCheck {
 
-/*! The whole check: the results of the nineteen checks of checkSteps(), concatenated in their
+/*! The whole check: the results of the twenty checks of checkSteps(), concatenated in their
 	order. A check that meets a failure it cannot turn into a finding lets its exception
 	(KOR::Exception or a standard exception) leave; the partial result is then dropped.
 */
@@ -128,9 +128,10 @@ struct CheckStep {
 	std::function<std::vector<HyrProjectCheckObject>(const HYGRION::Project &, HyrProjectHandler &)>	m_check;
 };
 
-/*! The nineteen checks in the order in which checkProject() runs them: materials, solver
+/*! The twenty checks in the order in which checkProject() runs them: materials, solver
 	settings, modules, output quantities, output file names, climate references of boundary
-	conditions, interface orientations, assignment ranges, field conditions, discretization,
+	conditions, interface orientations, External interfaces, assignment ranges, field conditions,
+	discretization,
 	climate container, custom location, generated climate names, climate condition files,
 	climate data requirements, pipe connections, schedules, output grids, assignment areas.
 */
@@ -180,6 +181,11 @@ std::vector<HyrProjectCheckObject> checkBoundaryConditionClimateReferences(const
 	or inclination (0 to 180 degrees): one object per missing or invalid value.
 */
 std::vector<HyrProjectCheckObject> checkInterfaceOrientations(const HYGRION::Project & project);
+/*! Every External interface (its external model is not part of this suite): an error when an
+	assignment uses it (the solver refuses the project), a warning otherwise (the solver leaves
+	it out). One object per interface.
+*/
+std::vector<HyrProjectCheckObject> checkExternalInterfaces(const HYGRION::Project & project);
 /*! Assignments (other than by coordinate) whose element range is unset, reversed or reaches
 	beyond the grid: one warning object each.
 */

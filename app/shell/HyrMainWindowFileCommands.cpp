@@ -18,6 +18,8 @@
 #include <QSettings>
 #include <QUrl>
 
+#include <KOR_Exception.h>
+
 #include <HYGRION_Project.h>
 
 #include <QtVela_Directories.h>
@@ -258,10 +260,19 @@ void HyrMainWindow::on_actionEditTextEditProject_triggered() {
 void HyrMainWindow::on_actionEditCleanProject_triggered() {
 	if (!m_projectHandler.isValid())
 		return;
-	// cleaned on a copy: a failure (an assignment naming a missing definition) leaves the
-	// project as it was and reaches the event dispatch, which logs it
+	// cleaned on a copy: a failure (a name that matches no definition, or two definitions) leaves
+	// the project as it was and is told to the user with what still refers to the name
 	HYGRION::Project cleaned = m_projectHandler.project();
-	cleaned.clean();
+	try {
+		cleaned.clean();
+	}
+	catch (KOR::Exception & ex) {
+		ex.writeMsgStackToError();
+		QMessageBox::critical(this, tr("Remove unused definitions"),
+							  tr("The unused definitions cannot be removed, the project is left as it is:\n%1")
+							  .arg(QString::fromStdString(ex.what()).trimmed()));
+		return;
+	}
 	(new HyrUndoProject(tr("Removed unused definitions"), cleaned))->push();
 }
 

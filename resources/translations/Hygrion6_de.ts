@@ -17224,4 +17224,36 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <translation>Datum (UTC)</translation>
     </message>
 </context>
+<context>
+    <name>HyrMaterialCheckTexts</name>
+    <message>
+        <source>External interfaces are not computed by this solver.</source>
+        <translation>Externe Schnittstellen werden von diesem Löser nicht berechnet.</translation>
+    </message>
+    <message>
+        <source>The solver refuses the project: without its external model the surface would be adiabatic.</source>
+        <translation>Der Löser lehnt das Projekt ab: Ohne ihr externes Modell wäre die Oberfläche adiabat.</translation>
+    </message>
+    <message>
+        <source>The interface is assigned to no side; the solver leaves it out.</source>
+        <translation>Die Schnittstelle ist keiner Seite zugewiesen; der Löser lässt sie weg.</translation>
+    </message>
+    <message>
+        <source>Use a detailed or standard interface on these sides instead.</source>
+        <translation>Auf diesen Seiten stattdessen eine detaillierte oder eine Standard-Schnittstelle verwenden.</translation>
+    </message>
+</context>
+<context>
+    <name>HyrMainWindow</name>
+    <message>
+        <source>Remove unused definitions</source>
+        <translation>Unbenutzte Definitionen entfernen</translation>
+    </message>
+    <message>
+        <source>The unused definitions cannot be removed, the project is left as it is:
+%1</source>
+        <translation>Die unbenutzten Definitionen können nicht entfernt werden, das Projekt bleibt, wie es ist:
+%1</translation>
+    </message>
+</context>
 </TS>

@@ -461,7 +461,7 @@ TEST_F(HyrMainWindowFileCommandsTest, CleanIsOneUndoStep) {
 }
 
 
-TEST_F(HyrMainWindowFileCommandsTest, FailingCleanIsLoggedAndChangesNothing) {
+TEST_F(HyrMainWindowFileCommandsTest, FailingCleanIsToldAndChangesNothing) {
 	open(m_file);
 	// an assignment naming a material that does not exist
 	HYGRION::Assignment missing = handler().project().m_assignments.m_assignmentList.front();
@@ -469,13 +469,14 @@ TEST_F(HyrMainWindowFileCommandsTest, FailingCleanIsLoggedAndChangesNothing) {
 	handler().project().m_assignments.m_assignmentList.push_back(missing);
 	const QByteArray before = projectText(handler().project(), m_dir + "/before.h6p");
 
-	// as a menu click: the event dispatch catches what the command throws
-	QTimer::singleShot(0, action(*m_window, "actionEditCleanProject"), &QAction::trigger);
-	QElapsedTimer timer;
-	timer.start();
-	while (m_log.text().find("KOR::Exception caught.") == std::string::npos && timer.elapsed() < 10000)
-		QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-	EXPECT_NE(m_log.text().find("KOR::Exception caught."), std::string::npos);
+	// the user is told what refers to the missing name; the message stack goes to the log
+	test::ModalScript script({ test::click(QMessageBox::Ok) });
+	trigger("actionEditCleanProject");
+	ASSERT_EQ(script.classes(), "QMessageBox");
+	EXPECT_EQ(script.m_seen[0].m_title, "Remove unused definitions");
+	const std::string text = script.m_seen[0].m_text.toStdString();
+	EXPECT_EQ(text.find("The unused definitions cannot be removed, the project is left as it is:\n"), 0u) << text;
+	EXPECT_NE(text.find("'Missing material'"), std::string::npos) << text;
 	EXPECT_NE(m_log.text().find("Missing material"), std::string::npos);
 	EXPECT_EQ(m_window->undoStack()->count(), 0);
 	EXPECT_EQ(projectText(handler().project(), m_dir + "/after.h6p"), before);

@@ -169,10 +169,15 @@ TEST_F(OutputGridList, RemovingAUsedGridAsksOnceNamingItsOutputs) {
 	EXPECT_EQ(answers.m_texts.size(), 2u);
 	EXPECT_EQ(stack().undoText(), "Removed output grid 'daily'");
 	EXPECT_EQ(rows(), std::vector<std::string>({ "hourly", "~weekly" }));
-	// the outputs stay, without their grid
-	ASSERT_EQ(outputs().size(), 3u);
-	EXPECT_EQ(gridNamesOfOutputs(), std::vector<std::string>({ "hourly", "", "" }));
+	// the outputs on the grid go with it (an output without its grid cannot be read), with
+	// their assignments, and the output list shows what is left
+	ASSERT_EQ(outputs().size(), 1u);
+	EXPECT_EQ(gridNamesOfOutputs(), std::vector<std::string>({ "hourly" }));
+	for (const HYGRION::Assignment & a : project().m_assignments.m_assignmentList)
+		EXPECT_NE(a.m_referenceName, "Heat flux");
+	EXPECT_EQ(m_list->findChild<QTableWidget *>("tableWidget")->rowCount(), 1);
 	stack().undo();
+	EXPECT_EQ(m_list->findChild<QTableWidget *>("tableWidget")->rowCount(), 3);
 	EXPECT_EQ(text(), before);
 	EXPECT_EQ(rows(), std::vector<std::string>({ "hourly", "daily", "~weekly" }));
 

@@ -239,6 +239,36 @@ TEST(HyrProjectCheckInterfaces, OrientationAndInclination) {
 }
 
 
+TEST(HyrProjectCheckInterfaces, ExternalInterfacesAreNotComputed) {
+	// an error where an assignment uses it, a warning where nothing does; other types nothing
+	HYGRION::Project p = gridProject(2, 1, 1);
+	p.m_conditions.m_interfaceList = { interface("Wall", Interface::IT_DETAILED), interface("Coupled", Interface::IT_EXTERNAL),
+									   interface("Spare", Interface::IT_EXTERNAL) };
+	assign(p, Assignment::ST_INTERFACE, Assignment::SL_LEFT, "Coupled", 0, 0, 0, 0, 0, 0);
+	assign(p, Assignment::ST_INTERFACE, Assignment::SL_RIGHT, "Wall", 1, 0, 0, 1, 0, 0);
+	// the name of an interface on an assignment of another type is no use
+	assign(p, Assignment::ST_OUTPUT, Assignment::SL_ELEMENT, "Spare", 0, 0, 0, 1, 0, 0);
+	std::vector<O> result = HyrProjectCheck::checkExternalInterfaces(p);
+	EXPECT_EQ(idsAndNames(result), (std::vector<std::string>{ "Interface.ExternalNotComputed Coupled",
+															   "Interface.ExternalNotComputed Spare" }));
+	EXPECT_EQ(test::objectSeverityFaults(result), "");
+	ASSERT_EQ(result.size(), 2u);
+	std::vector<O> used = { result[0] };
+	EXPECT_EQ(describeSingle(used),
+			  "2 3 Coupled\n"
+			  "3 Interface.ExternalNotComputed External interfaces are not computed by this solver.\n"
+			  "1: The solver refuses the project: without its external model the surface would be adiabatic.\n"
+			  "2: Use a detailed or standard interface on these sides instead.\n");
+	EXPECT_EQ(result[1].m_severity, M::SV_WARNING);
+	EXPECT_EQ(result[1].m_messages[0].m_explanations[0].m_text,
+			  "The interface is assigned to no side; the solver leaves it out.");
+
+	p.m_conditions.m_interfaceList[1].m_type = Interface::IT_DETAILED;
+	p.m_conditions.m_interfaceList[2].m_type = Interface::IT_ENGINEERING_OUTDOOR;
+	EXPECT_TRUE(HyrProjectCheck::checkExternalInterfaces(p).empty());
+}
+
+
 // *** Assignment ranges ***
 
 TEST(HyrProjectCheckAssignments, RangesInsideTheGrid) {

@@ -377,7 +377,10 @@ std::vector<ProtocolCase> protocolCases() {
 	cases.push_back({ "RemoveOutputGrid",
 		[](const Project &) { test::RemovalAnswers yes; HyrUndoRemoveOutputGrid::createUndoAction(0); },
 		[](const Project & p) {
-			return p.m_outputs.m_grids.size() == 1 && p.m_outputs.m_outputDefinitions[0].m_gridName.empty();
+			// the output on the grid goes with it, and its two assignments
+			return p.m_outputs.m_grids.size() == 1 && p.m_outputs.m_outputDefinitions.size() == 2
+				&& p.m_outputs.m_outputDefinitions[0].m_name == "Moisture in brick"
+				&& p.m_assignments.m_assignmentList.size() == 14;
 		},
 		"Removed output grid 'hourly'", 9, 3, 9, 3 });
 	cases.push_back({ "RemoveDefinitionInitialCond",

@@ -103,8 +103,13 @@ std::vector<RemovalCase> removalCases() {
 		"The output grid is still being used by the following output files: Surface temperature. Should it be deleted anyway?",
 		[](const Project & p) {
 			EXPECT_TRUE(p.m_outputs.m_grids.empty());
-			EXPECT_TRUE(p.m_outputs.m_outputDefinitions[0].m_gridName.empty());
-			EXPECT_EQ(p.m_outputs.m_outputDefinitions[1].m_gridName, "daily");
+			// the file on the grid goes with it (one without its grid cannot be read), with its
+			// two assignments; a file that names a grid no longer there stays
+			EXPECT_EQ(namesOf(p.m_outputs.m_outputDefinitions), names({ "Moisture in brick", "Interface RH" }));
+			EXPECT_EQ(p.m_outputs.m_outputDefinitions[0].m_gridName, "daily");
+			for (const Assignment & a : p.m_assignments.m_assignmentList)
+				EXPECT_NE(a.m_referenceName, "Surface temperature");
+			EXPECT_EQ(p.m_assignments.m_assignmentList.size(), 14u);
 		} });
 	cases.push_back({ "TwoSchedulesOfOneNameGoTogether", [](Project & p) { p.m_conditions.m_scheduleList[1].m_name = "Heating period"; },
 		[] { HyrUndoRemoveSchedule::createUndoAction(1); },

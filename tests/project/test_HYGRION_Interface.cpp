@@ -133,6 +133,40 @@ TEST(Interface, DetailedInterfaceReadAndWrittenBack) {
 }
 
 
+TEST(Interface, ExternalInterfaceReadAndWrittenBack) {
+	// as the interface dialog writes it, and with what a hand-edited file may hold besides
+	const char * const xml =
+		"<Interface name=\"Coupled wall\" type=\"External\">\n"
+		"	<KOR:Parameter name=\"Orientation\" unit=\"Deg\">90</KOR:Parameter>\n"
+		"	<KOR:Parameter name=\"Area\" unit=\"m2\">12</KOR:Parameter>\n"
+		"	<BCReference>Outside heat</BCReference>\n"
+		"	<FMUInterfaceType>FMUHygrothermal</FMUInterfaceType>\n"
+		"	<OtherSideType>SideOther</OtherSideType>\n"
+		"</Interface>";
+	const Interface iface = readInterface(xml);
+	ASSERT_NE(iface.interfaceModel(), nullptr);
+	EXPECT_TRUE(iface.interfaceModel()->newBoundaryConditions().empty());
+	EXPECT_TRUE(iface.interfaceModel()->newClimateConditions().empty());
+	EXPECT_EQ(iface.m_bcReferences, (std::vector<std::string>{ "Outside heat" }));
+	EXPECT_EQ(written(iface),
+		"<Interfaces>\n"
+		"	<Interface name=\"Coupled wall\" type=\"External\">\n"
+		"		<KOR:Parameter name=\"Orientation\" unit=\"Deg\">90</KOR:Parameter>\n"
+		"		<KOR:Parameter name=\"Area\" unit=\"m2\">12</KOR:Parameter>\n"
+		"		<BCReference>Outside heat</BCReference>\n"
+		"		<FMUInterfaceType>FMUHygrothermal</FMUInterfaceType>\n"
+		"		<OtherSideType>SideOther</OtherSideType>\n"
+		"	</Interface>\n"
+		"</Interfaces>");
+	// read again, the written interface is the same
+	TiXmlDocument doc;
+	ASSERT_EQ(parse(doc, written(iface)), "");
+	Interface again;
+	again.readXML(doc.RootElement()->FirstChildElement("Interface"));
+	EXPECT_EQ(written(again), written(iface));
+}
+
+
 TEST(Interface, EmptyReferencesAreNotWritten) {
 	Interface iface;
 	iface.m_name = "i";
@@ -177,15 +211,12 @@ TEST(Interface, ReadErrors) {
 		{ "<Interface name=\"i\" type=\"Detailed\"><KOR:Parameter name=\"Area\">1</KOR:Parameter></Interface>",
 		  { "Error in XML file, line 1: Missing 'unit' attribute in KOR:Parameter element.\n"
 			"Error reading element 'KOR:Parameter in 'Interface' element." } },
-		// engineering interfaces without the selection of their type and external interfaces
-		// have no model
+		// engineering interfaces without the selection of their type have no model
 		{ "<Interface name=\"Room\" type=\"EngineeringIndoor\"><ClimateTypeOutdoor>OutdoorDIN4108</ClimateTypeOutdoor>"
 		  "</Interface>", { "Cannot create model for interface 'Room'." } },
 		{ "<Interface name=\"Out\" type=\"EngineeringOutdoor\"/>", { "Cannot create model for interface 'Out'." } },
 		{ "<Interface name=\"Soil\" type=\"GroundContact\"><ClimateTypeIndoor>IndoorWTA</ClimateTypeIndoor>"
 		  "</Interface>", { "Cannot create model for interface 'Soil'." } },
-		{ "<Interface name=\"FMU\" type=\"External\"><KOR:Parameter name=\"Area\" unit=\"m2\">1</KOR:Parameter>"
-		  "</Interface>", { "Cannot create model for interface 'FMU'." } },
 	};
 	for (const Case & c : cases) {
 		TiXmlDocument doc;
@@ -329,11 +360,31 @@ TEST(Interface, ModelCreationAndSetup) {
 	EXPECT_TRUE(cm->completeClimateCond(ccList, nullptr, HYGRION::ClimateCondCompletionOptions()));
 	EXPECT_EQ(ccList.size(), 2u);
 
+	// an External interface gets a model of its own too, which generates nothing, keeps the
+	// references and succeeds: the interface reads and writes as it is
+	std::unique_ptr<HYGRION::InterfaceModelBase> external(HYGRION::interfaceModelCreator(
+		InterfaceType(Interface::IT_EXTERNAL, Interface::NUM_CTI, Interface::NUM_CTO, Interface::NUM_CTG)));
+	using ExternalModel = HYGRION::InterfaceModelBaseTemplate<Interface::IT_EXTERNAL, -1>;
+	EXPECT_NE(dynamic_cast<ExternalModel *>(external.get()), nullptr);
+	Interface fmu;
+	fmu.m_name = "FMU";
+	fmu.m_type = Interface::IT_EXTERNAL;
+	fmu.m_bcReferences = { "kept" };
+	EXPECT_TRUE(external->createConditions(fmu, nullptr));
+	EXPECT_EQ(fmu.m_bcReferences, (std::vector<std::string>{ "kept" }));
+	EXPECT_TRUE(external->newBoundaryConditions().empty());
+	EXPECT_TRUE(external->newClimateConditions().empty());
+	ASSERT_NE(std::dynamic_pointer_cast<HYGRION::ClimateModelDataNothing>(external->climateModel()), nullptr);
+	EXPECT_EQ(external->climateModel()->m_interfaceType,
+			  InterfaceType(Interface::IT_EXTERNAL, Interface::NUM_CTI, Interface::NUM_CTO, Interface::NUM_CTG));
+	std::vector<ClimateCond> untouched(1);
+	EXPECT_TRUE(external->completeClimateCond(untouched, nullptr, false, HYGRION::ClimateCondCompletionOptions()));
+	EXPECT_EQ(untouched.size(), 1u);
+
 	// every other type gets the fallback, which empties the references of a non-detailed
 	// interface and fails
 	const InterfaceType others[] = {
 		InterfaceType(Interface::IT_ENGINEERING_INDOOR, Interface::NUM_CTI, Interface::CTO_USER_DATA, Interface::NUM_CTG),
-		InterfaceType(Interface::IT_EXTERNAL, Interface::NUM_CTI, Interface::NUM_CTO, Interface::NUM_CTG),
 		InterfaceType() };
 	for (const InterfaceType & t : others) {
 		std::unique_ptr<HYGRION::InterfaceModelBase> model(HYGRION::interfaceModelCreator(t));

@@ -137,7 +137,7 @@ TEST(InterfaceModels, CreatorTable) {
 		{ InterfaceType(Interface::IT_DETAILED, Interface::CTI_WTA, Interface::NUM_CTO, Interface::NUM_CTG),
 		  typeid(Model<Interface::IT_DETAILED, -1>) },
 		{ InterfaceType(Interface::IT_EXTERNAL, Interface::CTI_WTA, Interface::NUM_CTO, Interface::NUM_CTG),
-		  typeid(HYGRION::InterfaceModelBaseDefault) },
+		  typeid(Model<Interface::IT_EXTERNAL, -1>) },
 	};
 	for (const Case & c : cases) {
 		std::unique_ptr<InterfaceModelBase> model(HYGRION::interfaceModelCreator(c.type));
@@ -197,7 +197,8 @@ TEST(InterfaceModels, ClimateModelOfEveryVariant) {
 		  { "W_GroundTemperatureWTA2025", "W_GroundRelativeHumidityWTA2025" } },
 		{ Interface::IT_DETAILED, -1, typeid(ClimateModelDataNothing),
 		  InterfaceType(Interface::IT_DETAILED, NI, NO, NG), {} },
-		{ Interface::IT_EXTERNAL, -1, typeid(ClimateModelDataNothing), InterfaceType(), {} },
+		{ Interface::IT_EXTERNAL, -1, typeid(ClimateModelDataNothing),
+		  InterfaceType(Interface::IT_EXTERNAL, NI, NO, NG), {} },
 	};
 	for (const Case & c : cases) {
 		Interface iface = engineering("W", c.type, c.selection);

@@ -1,6 +1,7 @@
 // End-to-end runs of the built program on inputs it must refuse: damaged restart files after a
 // completed run of the heat-only wall of tests/data/solver, settings that would make a run
-// endless or meaningless, a thread count of the environment that crashed the OpenMP runtime, and
+// endless or meaningless (among them an External interface, which this solver does not
+// compute), a thread count of the environment that crashed the OpenMP runtime, and
 // a material that makes the integration fail (the hygrothermal wall "moist_wall.h6p", whose
 // masonry has the two rows of its liquid conductivity table swapped). Each ends within seconds,
 // names what failed and leaves every result file as it was.
@@ -220,6 +221,10 @@ TEST_F(HygrionSolverRefusal, SettingsWithoutProgressOrMeaningAreRefused) {
 		{"step width 1e300 m", widths, "<XSteps unit=\"m\">1e300 0.05",
 		 "Invalid discretization data in x-direction: width #1 is 1e+300 m, but must be a finite number of at most "
 		 "1000 m."},
+		// without its external model the surface would be adiabatic
+		{"External interface", "<Interface name=\"Outside\" type=\"Detailed\">",
+		 "<Interface name=\"Outside\" type=\"External\">",
+		 "Interface 'Outside' is of type 'External': external interfaces are not computed by this solver."},
 	};
 	for (const auto & c : cases) {
 		SCOPED_TRACE(c.name);
@@ -230,6 +235,18 @@ TEST_F(HygrionSolverRefusal, SettingsWithoutProgressOrMeaningAreRefused) {
 		EXPECT_EQ(r.err, c.message + "\nError during model setup.\n" + CRITICAL);
 		EXPECT_TRUE(resultFiles("variant").empty());
 	}
+}
+
+
+// An External interface that nothing uses is dropped with the other unused definitions: the
+// project is computed.
+TEST_F(HygrionSolverRefusal, UnusedExternalInterfaceIsNoObstacle) {
+	writeVariant("variant.h6p", "\t\t</Interfaces>",
+				 "\t\t\t<Interface name=\"Coupling\" type=\"External\">\n"
+				 "\t\t\t\t<KOR:Parameter name=\"Area\" unit=\"m2\">1</KOR:Parameter>\n"
+				 "\t\t\t</Interface>\n\t\t</Interfaces>");
+	const test::ProcessResult r = run({"--test-init", "variant.h6p"});
+	EXPECT_EQ(r.exitCode, 0) << r.err;
 }
 
 

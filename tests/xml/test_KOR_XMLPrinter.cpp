@@ -239,6 +239,10 @@ TEST(XMLPrinter, MultiLineTextsSurviveSaveAndReload) {
 		"a\n \n b",
 		"<tag> & \"quotes\" 'apostrophes' &#x20; &amp;",
 		"Umlaute \xc3\xa4\xc3\xb6\xc3\xbc \xe2\x82\xac",
+		// names of blanks only (written as CDATA sections)
+		" ",
+		"   ",
+		"\t\n ",
 	};
 	for (const char * t : texts) {
 		SCOPED_TRACE(t);
@@ -285,6 +289,27 @@ TEST(XMLPrinter, MultiLineTextsSurviveSaveAndReload) {
 	EXPECT_EQ(loaded.RootElement()->FirstChildElement("A")->FirstChild(), nullptr);
 	EXPECT_EQ(loaded.RootElement()->FirstChildElement("B")->FirstChild(), nullptr);
 	EXPECT_EQ(loaded.RootElement()->FirstChildElement("C")->FirstChild(), nullptr);
+}
+
+
+TEST(XMLPrinter, TextsOfWhiteSpaceOnlyAreCData) {
+	// any other form reads back as no text, for the loader as for a condensing parser (see
+	// MultiLineTextsSurviveSaveAndReload); the empty text stays an element without text
+	const struct {
+		const char *	m_text;
+		const char *	m_printed;
+	} cases[] = {
+		{ " ",		"<E><![CDATA[ ]]></E>" },
+		{ "   ",	"<E><![CDATA[   ]]></E>" },
+		{ "\t\n ",	"<E><![CDATA[\t\n ]]></E>" },
+		{ "",		"<E></E>" },
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.m_text);
+		TiXmlElement e("E");
+		e.LinkEndChild(new TiXmlText(c.m_text));
+		EXPECT_EQ(print(&e), c.m_printed);
+	}
 }
 
 

@@ -1,0 +1,195 @@
+// The comments a user writes into a project file survive saving; the writer's own are not
+// doubled.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <HYGRION_Project.h>
+
+#include "ProjectTestUtils.h"
+#include "TestHelpers.h"
+#include "TestMessageCapture.h"
+
+using HYGRION::Project;
+
+namespace {
+
+using test::readFile;
+using test::TempDir;
+
+/*! How often 'part' occurs in 'text'. */
+std::size_t count(const std::string & text, const std::string & part) {
+	std::size_t n = 0;
+	for (std::size_t pos = text.find(part); pos != std::string::npos; pos = text.find(part, pos + part.size()))
+		++n;
+	return n;
+}
+
+/*! The text with every line that holds 'part' removed. */
+std::string withoutLinesHolding(const std::string & text, const std::string & part) {
+	std::string out;
+	std::size_t begin = 0;
+	while (begin < text.size()) {
+		std::size_t end = text.find('\n', begin);
+		end = end == std::string::npos ? text.size() : end + 1;
+		const std::string line = text.substr(begin, end - begin);
+		if (line.find(part) == std::string::npos)
+			out += line;
+		begin = end;
+	}
+	return out;
+}
+
+/*! The project read from 'text'. */
+Project readText(const std::string & text) {
+	Project p;
+	p.readXMLContent(text, false);
+	return p;
+}
+
+const char * const HOLDS = "<!-- what the wall holds: energy and moisture in the whole construction -->";
+const char * const ENTERS = "<!-- what enters across the surfaces (into the wall positive): since the start, and now -->";
+
+} // namespace
+
+
+TEST(ProjectComments, ShippedExampleKeepsBothComments) {
+	const std::string file = std::string(HYGRION_EXAMPLES_DIR) + "/two_layer_wall.h6p";
+	Project p;
+	p.readXML(file, false);
+	EXPECT_EQ(p.m_keptComments.texts(), (std::vector<std::string>{
+		" what the wall holds: energy and moisture in the whole construction ",
+		" what enters across the surfaces (into the wall positive): since the start, and now " }));
+
+	TempDir dir;
+	const std::string saved = dir.file("saved.h6p");
+	ASSERT_TRUE(p.writeXML(saved, false));
+	const std::string text = readFile(saved);
+	// once each, at the indentation of the output files, in front of the one it stood before
+	EXPECT_EQ(count(text, HOLDS), 1u);
+	EXPECT_EQ(count(text, ENTERS), 1u);
+	EXPECT_NE(text.find(std::string("\t\t\t") + HOLDS + "\n\t\t\t<OutputFile name=\"Energy\">"), std::string::npos) << text;
+	EXPECT_NE(text.find(std::string("\t\t\t") + ENTERS + "\n\t\t\t<OutputFile name=\"HeatGainOutside\">"),
+			  std::string::npos) << text;
+
+	// apart from the two comments the file is what the writer wrote without them
+	Project withoutComments = p;
+	withoutComments.m_keptComments = KOR::XMLKeptComments();
+	EXPECT_EQ(withoutLinesHolding(withoutLinesHolding(text, HOLDS), ENTERS), withoutComments.writeXMLContent(false));
+
+	// saved again, nothing changes
+	Project again;
+	again.readXML(saved, false);
+	EXPECT_EQ(again.writeXMLContent(false), text);
+	EXPECT_EQ(again.writeXMLContent(true), p.writeXMLContent(true));
+}
+
+
+TEST(ProjectComments, CommentInsideMaterialsSurvivesSave) {
+	const std::string file =
+		"<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n"
+		"<HygrionProject fileVersion=\"6.1\">\n"
+		"	<!-- variant B of the wall -->\n"
+		"	<Materials>\n"
+		"		<MaterialReference name=\"Brick\" color=\"#ffb04a30\">${Project Directory}/brick.m6</MaterialReference>\n"
+		"		<!-- the plaster is to be measured in 2025 -->\n"
+		"		<MaterialReference name=\"Plaster\" color=\"#ffe0d8c0\">${Project Directory}/plaster.m6</MaterialReference>\n"
+		"		<!-- last in the list -->\n"
+		"	</Materials>\n"
+		"</HygrionProject>\n";
+	TempDir dir;
+	const std::string original = dir.writeFile("wall.h6p", file);
+	Project p;
+	p.readXML(original, false);
+	const std::string saved = dir.file("saved.h6p");
+	ASSERT_TRUE(p.writeXML(saved, false));
+	const std::string tildes(100, '~');
+	EXPECT_EQ(readFile(saved),
+		"<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n"
+		"<HygrionProject xmlns=\"http://www.hygrion.org/ns/project\" fileVersion=\"6.1\">\n"
+		"	<!--List of all materials used in this construction-->\n"
+		"	<!-- variant B of the wall -->\n"
+		"	<Materials>\n"
+		"		<MaterialReference name=\"Brick\" color=\"#ffb04a30\">${Project Directory}/brick.m6</MaterialReference>\n"
+		"		<!-- the plaster is to be measured in 2025 -->\n"
+		"		<MaterialReference name=\"Plaster\" color=\"#ffe0d8c0\">${Project Directory}/plaster.m6</MaterialReference>\n"
+		"		<!-- last in the list -->\n"
+		"	</Materials>\n"
+		"\n"
+		"	<!--" + tildes + "-->\n"
+		"\n"
+		"</HygrionProject>\n");
+
+	// read and saved again: the same file, the writer's own comments not doubled
+	Project again;
+	again.readXML(saved, false);
+	EXPECT_EQ(again.m_keptComments.texts(), p.m_keptComments.texts());
+	EXPECT_EQ(again.writeXMLContent(false), readFile(saved));
+}
+
+
+TEST(ProjectComments, WriterCommentsAreNotKept) {
+	// files the writer wrote hold only its own comments, complete or not
+	for (const char * name : { "every_section_3.h6p", "ground_floor_3_written.h6p", "two_layer_wall_17.h6p" }) {
+		SCOPED_TRACE(name);
+		const Project p = readText(projtest::fixture(name));
+		EXPECT_TRUE(p.m_keptComments.empty());
+		for (bool complete : { false, true }) {
+			const std::string text = p.writeXMLContent(complete);
+			const Project again = readText(text);
+			EXPECT_TRUE(again.m_keptComments.empty());
+			EXPECT_EQ(again.writeXMLContent(complete), text);
+		}
+	}
+}
+
+
+TEST(ProjectComments, CommentsFollowTheEditsOfTheirNeighbours) {
+	const std::string file =
+		"<HygrionProject>\n"
+		"	<Outputs>\n"
+		"		<OutputGrids>\n"
+		"			<OutputGrid name=\"hourly\"><Interval><KOR:Parameter name=\"StepSize\" unit=\"h\">1</KOR:Parameter></Interval></OutputGrid>\n"
+		"		</OutputGrids>\n"
+		"		<OutputFiles>\n"
+		"			<!--temperatures-->\n"
+		"			<OutputFile name=\"T1\"><Quantity>Temperature</Quantity><TimeType>None</TimeType><SpaceType>Mean</SpaceType><OutputGrid>hourly</OutputGrid></OutputFile>\n"
+		"			<OutputFile name=\"T2\"><Quantity>Temperature</Quantity><TimeType>None</TimeType><SpaceType>Mean</SpaceType><OutputGrid>hourly</OutputGrid></OutputFile>\n"
+		"			<!--moisture-->\n"
+		"			<OutputFile name=\"M1\"><Quantity>MoistureMassDensity</Quantity><TimeType>None</TimeType><SpaceType>Mean</SpaceType><OutputGrid>hourly</OutputGrid></OutputFile>\n"
+		"		</OutputFiles>\n"
+		"	</Outputs>\n"
+		"	<!--assessed for the report-->\n"
+		"	<Assessments><!--both--><AssessmentTypes>MoistureAccumulation,MoldGrowth</AssessmentTypes></Assessments>\n"
+		"	<Extra><!--kept with its section--><Value>1</Value></Extra>\n"
+		"</HygrionProject>\n";
+	test::MessageCapture capture;	// the unknown section's warning
+	Project p = readText(file);
+	EXPECT_EQ(p.m_keptComments.texts(), (std::vector<std::string>{ "temperatures", "moisture", "assessed for the report", "both" }));
+
+	// the first output renamed, the one behind the second comment removed, the assessments
+	// cleared (the section is no longer written)
+	std::vector<HYGRION::OutputFile> & files = p.m_outputs.m_outputDefinitions;
+	files[0].m_name = "T inside";
+	files.erase(files.begin() + 2);
+	p.m_assessment.m_assessmentTypes.clear();
+	const std::string text = p.writeXMLContent(false);
+
+	const std::size_t temperatures = text.find("<!--temperatures-->\n\t\t\t<OutputFile name=\"T inside\">");
+	const std::size_t moisture = text.find("<OutputFile name=\"T2\">");
+	EXPECT_NE(temperatures, std::string::npos) << text;
+	// behind the last output, at the end of the list
+	EXPECT_NE(text.find("</OutputFile>\n\t\t\t<!--moisture-->\n\t\t</OutputFiles>"), std::string::npos) << text;
+	EXPECT_LT(temperatures, moisture);
+	// the comments of the section that is gone stand where it stood, behind the outputs (the
+	// writer puts the unknown section behind the known ones), in their order
+	EXPECT_NE(text.find("</Extra>\n\t<!--assessed for the report-->\n\t<!--both-->\n</HygrionProject>"),
+			  std::string::npos) << text;
+	// the unknown section keeps its own comment, once
+	EXPECT_EQ(count(text, "<!--kept with its section-->"), 1u);
+
+	// and it all stays where it is from then on
+	EXPECT_EQ(readText(text).writeXMLContent(false), text);
+}

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <KOR_XMLKeptComments.h>
+
+#include "XMLTestUtils.h"
+
+using xmltest::parse;
+using xmltest::print;
+
+namespace {
+
+/*! The comments kept from 'read' put into 'written' (a tree as a writer builds it anew), printed
+	on one line per node. Comments with the text "own" are the writer's; comments inside an
+	element "Verbatim" are not looked at.
+*/
+std::string restored(const std::string & read, const std::string & written) {
+	TiXmlDocument readDoc;
+	EXPECT_EQ(parse(readDoc, read), "");
+	KOR::XMLKeptComments kept;
+	kept.collect(readDoc.RootElement(), [](const std::string & text) { return text == "own"; },
+				 [](const TiXmlElement * e) { return e->ValueStr() != "Verbatim"; });
+	TiXmlDocument writtenDoc;
+	EXPECT_EQ(parse(writtenDoc, written), "");
+	kept.restore(writtenDoc.RootElement());
+	std::string out = print(writtenDoc.RootElement());
+	std::string compact;
+	for (char c : out)
+		if (c != '\t')
+			compact += c;
+	return compact;
+}
+
+} // namespace
+
+
+TEST(XMLKeptComments, CommentsComeBackInTheirPlaces) {
+	struct Case {
+		const char *	m_name;
+		const char *	m_read;
+		const char *	m_written;
+		const char *	m_expected;
+	};
+	const Case cases[] = {
+		{ "unchanged tree: before the first, between, inside a list, at the end",
+		  "<R><!--a--><S/><!--b--><L><E name=\"x\"/><!--c--><E name=\"y\"/></L><!--d--></R>",
+		  "<R><S/><L><E name=\"x\"/><E name=\"y\"/></L></R>",
+		  "<R>\n<!--a-->\n<S />\n<!--b-->\n<L>\n<E name=\"x\" />\n<!--c-->\n<E name=\"y\" />\n</L>\n<!--d-->\n</R>" },
+		{ "a run of comments stays one group, in its order",
+		  "<R><S/><!--1--><!--2--><!--3--><T/></R>",
+		  "<R><S/><T/></R>",
+		  "<R>\n<S />\n<!--1-->\n<!--2-->\n<!--3-->\n<T />\n</R>" },
+		{ "the writer's own comments are not kept, and the group goes in front of the element after them",
+		  "<R><S/><!--own--><!--user--><!--own--><T/></R>",
+		  "<R><S/><!--own--><T/></R>",
+		  "<R>\n<S />\n<!--own-->\n<!--user-->\n<T />\n</R>" },
+		{ "renamed element: the comment stays in front of it (behind its predecessor)",
+		  "<R><E name=\"a\"/><!--about b--><E name=\"b\"/><E name=\"c\"/></R>",
+		  "<R><E name=\"a\"/><E name=\"renamed\"/><E name=\"c\"/></R>",
+		  "<R>\n<E name=\"a\" />\n<!--about b-->\n<E name=\"renamed\" />\n<E name=\"c\" />\n</R>" },
+		{ "renamed first element: in front of the first element",
+		  "<R><L><!--first--><E name=\"a\"/><E name=\"b\"/></L></R>",
+		  "<R><L><E name=\"z\"/><E name=\"b\"/></L></R>",
+		  "<R>\n<L>\n<!--first-->\n<E name=\"z\" />\n<E name=\"b\" />\n</L>\n</R>" },
+		{ "removed element: the comment goes to the next one",
+		  "<R><E name=\"a\"/><!--group--><E name=\"b\"/><E name=\"c\"/></R>",
+		  "<R><E name=\"c\"/></R>",
+		  "<R>\n<!--group-->\n<E name=\"c\" />\n</R>" },
+		{ "elements without a name attribute are known by their position",
+		  "<R><A/><!--second--><A/></R>",
+		  "<R><A/><A/><A/></R>",
+		  "<R>\n<A />\n<!--second-->\n<A />\n<A />\n</R>" },
+		{ "trailing comment goes to the very end, behind the writer's comments there",
+		  "<R><S/><!--user end--></R>",
+		  "<R><S/><!--own--></R>",
+		  "<R>\n<S />\n<!--own-->\n<!--user end-->\n</R>" },
+		{ "trailing comment whose predecessor is gone: still at the end",
+		  "<R><S/><!--end--></R>",
+		  "<R><T/></R>",
+		  "<R>\n<T />\n<!--end-->\n</R>" },
+		{ "removed list: its comments take the list's place, nothing is lost",
+		  "<R><S/><L><E name=\"x\"/><!--inside--></L><T/></R>",
+		  "<R><S/><T/></R>",
+		  "<R>\n<S />\n<!--inside-->\n<T />\n</R>" },
+		{ "two groups for the same place keep their order",
+		  "<R><E name=\"a\"/><!--1--><E name=\"b\"/><!--2--><E name=\"c\"/></R>",
+		  "<R><E name=\"c\"/></R>",
+		  "<R>\n<!--1-->\n<!--2-->\n<E name=\"c\" />\n</R>" },
+		{ "a comment inside a text is not taken: putting it back would change the text",
+		  "<R><T>text<!--in text--></T></R>",
+		  "<R><T>text</T></R>",
+		  "<R>\n<T>text</T>\n</R>" },
+		{ "an element the caller keeps whole is not looked into",
+		  "<R><Verbatim><!--kept by its reader--><X/></Verbatim></R>",
+		  "<R></R>",
+		  "<R />" },
+		{ "an element of the path that now holds a text does not take the group",
+		  "<R><L><E/><!--c--></L></R>",
+		  "<R><L>text</L></R>",
+		  "<R>\n<L>text</L>\n<!--c-->\n</R>" },
+		{ "empty tree gets the comment",
+		  "<R><!--only--></R>",
+		  "<R/>",
+		  "<R>\n<!--only-->\n</R>" },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.m_name);
+		EXPECT_EQ(restored(c.m_read, c.m_written), c.m_expected);
+	}
+}
+
+
+TEST(XMLKeptComments, RestoringIsStable) {
+	// the written tree read and written again puts every comment in the same place
+	const std::string read = "<R><!--a--><S/><L><E name=\"x\"/><!--c--><E name=\"y\"/></L><!--own--><!--d--></R>";
+	const std::string written = "<R><S/><L><E name=\"x\"/><E name=\"y\"/></L><!--own--></R>";
+	TiXmlDocument first;
+	ASSERT_EQ(parse(first, read), "");
+	KOR::XMLKeptComments kept;
+	const KOR::XMLKeptComments::OwnComment own = [](const std::string & text) { return text == "own"; };
+	kept.collect(first.RootElement(), own);
+	EXPECT_EQ(kept.texts(), (std::vector<std::string>{ "a", "c", "d" }));
+
+	TiXmlDocument second;
+	ASSERT_EQ(parse(second, written), "");
+	kept.restore(second.RootElement());
+	const std::string once = print(second.RootElement());
+
+	KOR::XMLKeptComments again;
+	again.collect(second.RootElement(), own);
+	TiXmlDocument third;
+	ASSERT_EQ(parse(third, written), "");
+	again.restore(third.RootElement());
+	EXPECT_EQ(print(third.RootElement()), once);
+
+	// restore() keeps what it holds; null roots do nothing
+	EXPECT_FALSE(kept.empty());
+	kept.collect(nullptr, own);
+	kept.restore(nullptr);
+	EXPECT_EQ(kept.texts().size(), 3u);
+	EXPECT_TRUE(KOR::XMLKeptComments().empty());
+}

@@ -1,0 +1,187 @@
+#include "KOR_XMLKeptComments.h"
+
+#include <map>
+#include <tuple>
+#include <utility>
+
+namespace KOR {
+
+namespace {
+
+/*! True when the element has a text among its children. */
+bool holdsText(const TiXmlElement * element) {
+	for (const TiXmlNode * child = element->FirstChild(); child != nullptr; child = child->NextSibling())
+		if (child->ToText() != nullptr)
+			return true;
+	return false;
+}
+
+} // namespace
+
+
+bool XMLKeptComments::ElementKey::operator==(const ElementKey & other) const {
+	return m_name == other.m_name && m_hasNameAttribute == other.m_hasNameAttribute
+		&& m_nameAttribute == other.m_nameAttribute && m_index == other.m_index;
+}
+
+
+namespace {
+
+/*! The child elements of 'element' with the keys they are known by, in document order. */
+template <typename Key, typename Element>
+std::vector<std::pair<Key, Element *>> childKeys(Element * element) {
+	std::vector<std::pair<Key, Element *>> keys;
+	std::map<std::tuple<std::string, bool, std::string>, unsigned int> counts;
+	for (Element * child = element->FirstChildElement(); child != nullptr; child = child->NextSiblingElement()) {
+		Key key;
+		key.m_name = child->ValueStr();
+		const char * name = child->Attribute("name");
+		key.m_hasNameAttribute = name != nullptr;
+		if (name != nullptr)
+			key.m_nameAttribute = name;
+		key.m_index = counts[std::make_tuple(key.m_name, key.m_hasNameAttribute, key.m_nameAttribute)]++;
+		keys.push_back(std::make_pair(key, child));
+	}
+	return keys;
+}
+
+} // namespace
+
+
+void XMLKeptComments::collect(const TiXmlElement * root, const OwnComment & ownComment, const Descend & descend) {
+	if (root == nullptr)
+		return;
+	std::vector<ElementKey> path;
+	std::vector<const std::vector<ElementKey> *> pathSiblings;
+	std::vector<std::size_t> pathPositions;
+	collectBelow(root, path, pathSiblings, pathPositions, ownComment, descend);
+}
+
+
+void XMLKeptComments::collectBelow(const TiXmlElement * element, std::vector<ElementKey> & path,
+								   std::vector<const std::vector<ElementKey> *> & pathSiblings,
+								   std::vector<std::size_t> & pathPositions, const OwnComment & ownComment,
+								   const Descend & descend)
+{
+	if (holdsText(element) || (descend && !descend(element)))
+		return;
+
+	std::vector<ElementKey> siblings;
+	for (const std::pair<ElementKey, const TiXmlElement *> & k : childKeys<ElementKey>(element))
+		siblings.push_back(k.first);
+
+	// the neighbours of the item at 'position' among 'keys'; 'gap' for a run of comments in
+	// front of the element at 'position' (rather than that element itself)
+	auto levelOf = [](const std::vector<ElementKey> & keys, std::size_t position, bool gap) {
+		Level level;
+		for (std::size_t i = position; i > 0; --i)
+			level.m_before.push_back(keys[i - 1]);
+		for (std::size_t i = gap ? position : position + 1; i < keys.size(); ++i)
+			level.m_after.push_back(keys[i]);
+		return level;
+	};
+
+	std::size_t position = 0;			// elements seen so far
+	std::size_t groupPosition = 0;		// the gap of the last group begun here
+	bool groupOpen = false;
+	for (const TiXmlNode * child = element->FirstChild(); child != nullptr; child = child->NextSibling()) {
+		if (const TiXmlElement * e = child->ToElement()) {
+			path.push_back(siblings[position]);
+			pathSiblings.push_back(&siblings);
+			pathPositions.push_back(position);
+			collectBelow(e, path, pathSiblings, pathPositions, ownComment, descend);
+			path.pop_back();
+			pathSiblings.pop_back();
+			pathPositions.pop_back();
+			++position;
+			continue;
+		}
+		const TiXmlComment * comment = child->ToComment();
+		if (comment == nullptr || (ownComment && ownComment(comment->ValueStr())))
+			continue;
+		if (!groupOpen || groupPosition != position) {
+			Group group;
+			group.m_path = path;
+			for (std::size_t level = 0; level < path.size(); ++level)
+				group.m_levels.push_back(levelOf(*pathSiblings[level], pathPositions[level], false));
+			group.m_levels.push_back(levelOf(siblings, position, true));
+			m_groups.push_back(std::move(group));
+			groupOpen = true;
+			groupPosition = position;
+		}
+		m_groups.back().m_texts.push_back(comment->ValueStr());
+	}
+}
+
+
+void XMLKeptComments::restore(TiXmlElement * root) const {
+	if (root == nullptr)
+		return;
+	for (const Group & group : m_groups) {
+		// the deepest element of the path that is still there
+		TiXmlElement * holder = root;
+		std::size_t level = 0;
+		for (; level < group.m_path.size(); ++level) {
+			TiXmlElement * found = nullptr;
+			for (const std::pair<ElementKey, TiXmlElement *> & k : childKeys<ElementKey>(holder)) {
+				if (k.first == group.m_path[level]) {
+					found = k.second;
+					break;
+				}
+			}
+			if (found == nullptr || holdsText(found))
+				break;
+			holder = found;
+		}
+
+		// the element in front of which the group goes; null: at the end
+		const std::vector<std::pair<ElementKey, TiXmlElement *>> keys = childKeys<ElementKey>(holder);
+		auto find = [&keys](const ElementKey & key) -> std::size_t {
+			for (std::size_t i = 0; i < keys.size(); ++i)
+				if (keys[i].first == key)
+					return i;
+			return keys.size() + 1;
+		};
+		const Level & neighbours = group.m_levels[level];
+		TiXmlElement * anchor = nullptr;
+		for (std::size_t distance = 0; ; ++distance) {
+			if (distance < neighbours.m_after.size()) {
+				const std::size_t i = find(neighbours.m_after[distance]);
+				if (i < keys.size()) {
+					anchor = keys[i].second;
+					break;
+				}
+			}
+			if (distance == neighbours.m_before.size()) {
+				// every element before it is gone: in front of the first one, unless it stood
+				// behind all elements
+				anchor = keys.empty() || neighbours.m_after.empty() ? nullptr : keys.front().second;
+				break;
+			}
+			const std::size_t i = find(neighbours.m_before[distance]);
+			if (i < keys.size()) {
+				anchor = i + 1 < keys.size() ? keys[i + 1].second : nullptr;
+				break;
+			}
+		}
+
+		for (const std::string & text : group.m_texts) {
+			TiXmlComment comment;
+			comment.SetValue(text);
+			if (anchor != nullptr)
+				holder->InsertBeforeChild(anchor, comment);
+			else
+				holder->InsertEndChild(comment);
+		}
+	}
+}
+
+
+std::vector<std::string> XMLKeptComments::texts() const {
+	std::vector<std::string> all;
+	for (const Group & group : m_groups)
+		all.insert(all.end(), group.m_texts.begin(), group.m_texts.end());
+	return all;
+}
+
+} // namespace KOR

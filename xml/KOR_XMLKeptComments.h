@@ -1,0 +1,104 @@
+#ifndef KOR_XMLKeptCommentsH
+#define KOR_XMLKeptCommentsH
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <tinyxml.h>
+
+/*! \file KOR_XMLKeptComments.h
+	Comments that a user wrote into an XML file, kept for a writer that builds the file anew
+	from its data, so that they come back in their places.
+
+	Which comments are kept: every comment between the elements below the root, at any depth,
+	in an element that holds no text (a comment inside a text would change the text when it is
+	put back). The writer's own comments (section heads, separators) are not kept: the caller
+	tells them apart with its 'ownComment' function, so that they are not written twice.
+	Comments inside an element for which 'descend' gives false are not looked at (such an
+	element is kept by its reader as a whole, with its comments).
+
+	A run of kept comments between two elements is one group. It remembers its place: the path
+	of elements from the root to the element that holds it, and, at every level of that path,
+	the elements before and after it. An element is known by its name, the value of its "name"
+	attribute (when it has one) and its position among the earlier siblings of the same name
+	and "name" value.
+
+	Putting a group back into a newly written tree:
+	1. The deepest element of its path that the new tree still has (and that holds no text)
+	   takes the group; when an element of the path is gone, the group takes the place of that
+	   element in its parent, so that nothing is lost.
+	2. Within that element the group goes in front of the nearest element that followed it, or
+	   behind the nearest element that preceded it, whichever is nearer and still there (the
+	   following one first at equal distance); "behind" means in front of the next element, so
+	   that the writer's own comments in between stay with that element. A group that stood
+	   before all elements goes in front of the first element, one that stood after all of them
+	   goes to the end.
+	A renamed or removed element therefore passes its comment to its neighbour without moving it
+	elsewhere. Groups that go to the same place keep the order they had.
+*/
+
+namespace KOR {
+
+/*! The comments of one XML tree that a user wrote, with their places; see the file
+	description. A copyable value.
+*/
+class XMLKeptComments {
+public:
+	/*! True for the text of a comment that the writer writes itself. */
+	typedef std::function<bool(const std::string & text)> OwnComment;
+	/*! False for an element whose comments are not to be looked at. */
+	typedef std::function<bool(const TiXmlElement * element)> Descend;
+
+	/*! Appends the comments below 'root' (see the file description); nothing for null. */
+	void collect(const TiXmlElement * root, const OwnComment & ownComment, const Descend & descend = Descend());
+
+	/*! Puts every kept comment into the tree below 'root' (see the file description); nothing
+		for null. The kept comments stay kept.
+	*/
+	void restore(TiXmlElement * root) const;
+
+	/*! True when no comment is kept. */
+	bool empty() const { return m_groups.empty(); }
+
+	/*! The kept texts in the order they were collected. */
+	std::vector<std::string> texts() const;
+
+private:
+	/*! How an element is known among its siblings. */
+	struct ElementKey {
+		std::string		m_name;
+		bool			m_hasNameAttribute = false;
+		std::string		m_nameAttribute;
+		unsigned int	m_index = 0;
+
+		bool operator==(const ElementKey & other) const;
+	};
+
+	/*! The neighbours of the group, or of the element of its path, within one element. */
+	struct Level {
+		/*! The elements before it, the nearest first. */
+		std::vector<ElementKey>	m_before;
+		/*! The elements after it, the nearest first. */
+		std::vector<ElementKey>	m_after;
+	};
+
+	/*! A run of comments between two elements. */
+	struct Group {
+		/*! The elements from the root's child to the element that holds the group. */
+		std::vector<ElementKey>		m_path;
+		/*! One per element that holds the path: the root first, the holder of the group last. */
+		std::vector<Level>			m_levels;
+		std::vector<std::string>	m_texts;
+	};
+
+	void collectBelow(const TiXmlElement * element, std::vector<ElementKey> & path,
+					  std::vector<const std::vector<ElementKey> *> & pathSiblings, std::vector<std::size_t> & pathPositions,
+					  const OwnComment & ownComment, const Descend & descend);
+
+	std::vector<Group>	m_groups;
+};
+
+} // namespace KOR
+
+#endif // KOR_XMLKeptCommentsH
