@@ -281,10 +281,14 @@ TEST_F(FMUCoSimulation, ExportedWallFollowsHygrionSolver) {
 	ASSERT_LT(flux, outputs.size());
 	for (unsigned int k = 0; k <= HOURS; ++k)
 		ASSERT_LT(cold.m_values[k][flux], run.m_values[k][flux]) << k << " h";
-	// at the start both walls are at 20 C: the surface exchange alone (25 W/m2K x 10 K) differs by
-	// 250 W/m2, and the colder air holds less vapour, so that more vapour leaves the wall with its
-	// enthalpy (the FMU gives 321 W/m2 in all)
-	EXPECT_LE(cold.m_values[0][flux] - run.m_values[0][flux], -250 + 1e-6);
+	// at the start both walls are at 20 C. The outside surface lies behind the outer half of the
+	// wall's one 0.2 m masonry element, so the exchange (25 W/m2K) and the conduction across 0.1 m
+	// of masonry (0.8 W/mK dry) act in series: 10 K / (1/25 + 0.1/0.8) m2K/W = 60.6 W/m2 less heat.
+	// Moist masonry conducts a little better and the colder air takes a little more vapour with its
+	// enthalpy, so the difference is somewhat larger, but far below the 250 W/m2 of the exchange alone.
+	const double difference = cold.m_values[0][flux] - run.m_values[0][flux];
+	EXPECT_LE(difference, -60.6 + 1e-6);
+	EXPECT_GE(difference, -75.0);
 }
 
 
