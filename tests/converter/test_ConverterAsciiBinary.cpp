@@ -82,9 +82,12 @@ TEST_F(ConverterAsciiBinaryTest, NamesAndExistingFiles) {
 			  "Writing 'results/wall.g6a'.\n"
 			  " *  <t>  for writing output geometry file.\n"
 			  "--------------------------------\n");
-	// the text fixture but for the geometry hash, which is the one read (of wall.g6b)
-	std::string expected = test::readFile(test::converterData("temperature.h6o"));
-	expected.replace(expected.find("612590285"), 9, "3204138616");
+	// the text fixture, whose geometry hash is that of wall.g6a, the geometry written (the
+	// hash read with wall.g6b is that of the binary form)
+	const std::string expected = test::readFile(test::converterData("temperature.h6o"));
+	RESFILE::ResFile input;
+	input.read(KOR::Path(test::converterData("temperature.h6b")), true, nullptr);
+	ASSERT_EQ(input.m_geoFileHash, 3204138616u);
 	EXPECT_EQ(test::maskCreated(test::readFile(m_tmp.file("results/temperature.h6o"))), test::maskCreated(expected));
 	EXPECT_EQ(test::readFile(m_tmp.file("results/wall.g6a")), test::readFile(test::converterData("wall.g6a")));
 
