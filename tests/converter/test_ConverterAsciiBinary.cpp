@@ -178,6 +178,31 @@ TEST_F(ConverterAsciiBinaryTest, ConversionKeepsEveryByte) {
 }
 
 
+// The converted output carries the hash of its geometry in the new form: that of the file
+// written, and with "skip-geofile" the same value (that of the file the geometry's conversion
+// writes). A geometry that the binary form cannot hold (no sides) leaves the hash read.
+TEST_F(ConverterAsciiBinaryTest, OutputCarriesTheHashOfTheGeometryInTheNewForm) {
+	copyFixtures({"temperature.h6o", "wall.g6a"});
+	const auto hashOf = [](const std::string & path) {
+		RESFILE::ResFile f;
+		f.read(KOR::Path(path), true, nullptr);
+		return f.m_geoFileHash;
+	};
+	run<ConverterAsciiBinary>({"bin", "temperature.h6o", "-o=written.h6b"});
+	const unsigned int binaryHash = KOR::SuperFastHash(test::readFile(m_tmp.file("wall.g6b")).substr(16));
+	EXPECT_EQ(hashOf("written.h6b"), binaryHash);
+	EXPECT_NE(binaryHash, 612590285u);	// the text form's hash read
+	run<ConverterAsciiBinary>({"bin", "temperature.h6o", "-o=skipped.h6b", "--skip-geofile"});
+	EXPECT_EQ(hashOf("skipped.h6b"), binaryHash);
+
+	const std::string geometry = test::readFile(test::converterData("wall.g6a"));
+	m_tmp.writeFile("nosides.g6a", geometry.substr(0, geometry.find("\nTABLE  SIDES_GEOMETRY") + 1));
+	run<ConverterAsciiBinary>({"bin", "temperature.h6o", "--geofile=nosides.g6a", "-o=nosides.h6b", "--skip-geofile"});
+	EXPECT_EQ(hashOf("nosides.h6b"), 612590285u);
+	EXPECT_FALSE(KOR::Path("nosides.g6b").exists());
+}
+
+
 // Time selection and scaling are applied to the rows as they are written.
 TEST_F(ConverterAsciiBinaryTest, SelectionAndScaling) {
 	copyFixtures({"temperature.h6o", "wall.g6a"});
