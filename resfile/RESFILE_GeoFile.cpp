@@ -455,12 +455,21 @@ void GeoFile::writeGeometryData(std::ostream & out, KOR::NotificationHandler * n
 	chunk.reserve(WRITE_CHUNK + 256);
 	// the line feed ends the line of the file head
 	chunk += "\nTABLE  MATERIALS\n";
+	std::vector<std::string> words;
 	for (const Material & m : m_materials) {
 		appendUIntField(chunk, m.ID, 10);
 		chunk += ' ';
 		appendUIntField(chunk, m.color.toQRgb(), 10);
 		chunk += ' ';
-		chunk += m.name;
+		// the words of the name with one blank between them, the form in which the reader
+		// gives the name back: the tables read from the file write the same text again, so
+		// they give the hash the file was written with
+		tokenize(m.name, words);
+		for (std::size_t w = 0; w < words.size(); ++w) {
+			if (w > 0)
+				chunk += ' ';
+			chunk += words[w];
+		}
 		chunk += '\n';
 		flushChunk(out, chunk, false);
 	}
@@ -612,8 +621,12 @@ void GeoFile::parseGeometryData(const std::vector<std::string> & lines) {
 						mat.color = KOR::Color::fromQRgb(colour);
 					else
 						mat.color = KOR::Color::fromTColor(static_cast<int>(colour));
-					for (std::size_t t = 2; t < tokens.size(); ++t)
-						mat.name += tokens[t] + " ";
+					// the words of the name, one blank between them: as the writer writes it
+					for (std::size_t t = 2; t < tokens.size(); ++t) {
+						if (t > 2)
+							mat.name += ' ';
+						mat.name += tokens[t];
+					}
 					m_materials.push_back(mat);
 				} break;
 

@@ -43,7 +43,8 @@ public:
 		unsigned int	ID = 0;
 		/*! Colour of the material in charts. */
 		KOR::Color		color;
-		/*! Name; names read from text files end with one blank. */
+		/*! Name. The text form holds its words with one blank between them: a name with
+			other white space reads back from a text file in that form. */
 		std::string		name;
 	};
 
@@ -172,7 +173,8 @@ public:
 
 	/*! Writes the text form of the tables: everything behind the 16-byte head, beginning with
 		the line feed that ends the head's line. Numbers are written independently of the
-		stream's locale and format settings. Without sides it warns and writes no side table.
+		stream's locale and format settings; material names are written as their words with
+		one blank between them. Without sides it warns and writes no side table.
 		Throws KOR::Exception ("[GeoFile::writeGeometryData]") for missing materials, widths
 		or elements and when the stream fails.
 	*/
@@ -211,6 +213,7 @@ public:
 
 	/*! SuperFastHash of the tables in the form of m_isBinary, exactly as the file writer
 		writes them behind the head (so it equals the hash of the file's bytes from offset 16).
+		The tables read from a file written by write() give the same value again.
 		Independent of the file name and the construction lines.
 		Throws KOR::Exception ending with "Error writing geometry data." when the tables cannot
 		be written.

@@ -113,17 +113,23 @@ void ConverterAsciiBinary::run(const ConverterArgParser & parser) {
 	m_resFile.m_geoFileName = geoPath.relativePath(outputPath.parentPath());
 	m_geoFile.m_isBinary = binary;
 	m_geoFile.m_filename = geoPath;
-	if (writeGeometry) {
+	// The output refers to its geometry in the form of the conversion: it carries the hash of
+	// the geometry in that form (and as mirrored), the hash of the file written or, with
+	// "skip-geofile", of the file that the conversion of the geometry writes. A time series has
+	// no geometry and keeps the hash read, and so does a geometry that the form cannot hold.
+	if (!isTimeSeries(m_resFile)) {
+		bool writable = true;
 		try {
 			m_geoFile.checkTablesForWriting();
 		}
 		catch (KOR::Exception & ex) {
-			throw KOR::Exception(ex, "Error writing geometry file.", RUN_ID);
+			if (writeGeometry)
+				throw KOR::Exception(ex, "Error writing geometry file.", RUN_ID);
+			writable = false;
 		}
+		if (writable)
+			m_resFile.m_geoFileHash = m_geoFile.hashCode();
 	}
-	// a mirrored output belongs to the geometry written with it
-	if (m_mirror != MIRROR_NONE)
-		m_resFile.m_geoFileHash = m_geoFile.hashCode();
 
 	message(KOR::FormatString("Writing '%1'.\n").arg(outputPath).str(), RUN_ID);
 	if (m_notify != nullptr) {

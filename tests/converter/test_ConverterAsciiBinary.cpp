@@ -82,9 +82,12 @@ TEST_F(ConverterAsciiBinaryTest, NamesAndExistingFiles) {
 			  "Writing 'results/wall.g6a'.\n"
 			  " *  <t>  for writing output geometry file.\n"
 			  "--------------------------------\n");
-	// the text fixture but for the geometry hash, which is the one read (of wall.g6b)
-	std::string expected = test::readFile(test::converterData("temperature.h6o"));
-	expected.replace(expected.find("612590285"), 9, "3204138616");
+	// the text fixture, whose geometry hash is that of wall.g6a, the geometry written (the
+	// hash read with wall.g6b is that of the binary form)
+	const std::string expected = test::readFile(test::converterData("temperature.h6o"));
+	RESFILE::ResFile input;
+	input.read(KOR::Path(test::converterData("temperature.h6b")), true, nullptr);
+	ASSERT_EQ(input.m_geoFileHash, 3204138616u);
 	EXPECT_EQ(test::maskCreated(test::readFile(m_tmp.file("results/temperature.h6o"))), test::maskCreated(expected));
 	EXPECT_EQ(test::readFile(m_tmp.file("results/wall.g6a")), test::readFile(test::converterData("wall.g6a")));
 
@@ -172,6 +175,31 @@ TEST_F(ConverterAsciiBinaryTest, ConversionKeepsEveryByte) {
 	run<ConverterAsciiBinary>({"bin", "copy.h6b", "-o=copy.h6b", "--skip-geofile"});
 	EXPECT_EQ(withoutCreated(test::readFile(m_tmp.file("copy.h6b"))),
 			  withoutCreated(test::readFile(test::converterData("temperature.h6b"))));
+}
+
+
+// The converted output carries the hash of its geometry in the new form: that of the file
+// written, and with "skip-geofile" the same value (that of the file the geometry's conversion
+// writes). A geometry that the binary form cannot hold (no sides) leaves the hash read.
+TEST_F(ConverterAsciiBinaryTest, OutputCarriesTheHashOfTheGeometryInTheNewForm) {
+	copyFixtures({"temperature.h6o", "wall.g6a"});
+	const auto hashOf = [](const std::string & path) {
+		RESFILE::ResFile f;
+		f.read(KOR::Path(path), true, nullptr);
+		return f.m_geoFileHash;
+	};
+	run<ConverterAsciiBinary>({"bin", "temperature.h6o", "-o=written.h6b"});
+	const unsigned int binaryHash = KOR::SuperFastHash(test::readFile(m_tmp.file("wall.g6b")).substr(16));
+	EXPECT_EQ(hashOf("written.h6b"), binaryHash);
+	EXPECT_NE(binaryHash, 612590285u);	// the text form's hash read
+	run<ConverterAsciiBinary>({"bin", "temperature.h6o", "-o=skipped.h6b", "--skip-geofile"});
+	EXPECT_EQ(hashOf("skipped.h6b"), binaryHash);
+
+	const std::string geometry = test::readFile(test::converterData("wall.g6a"));
+	m_tmp.writeFile("nosides.g6a", geometry.substr(0, geometry.find("\nTABLE  SIDES_GEOMETRY") + 1));
+	run<ConverterAsciiBinary>({"bin", "temperature.h6o", "--geofile=nosides.g6a", "-o=nosides.h6b", "--skip-geofile"});
+	EXPECT_EQ(hashOf("nosides.h6b"), 612590285u);
+	EXPECT_FALSE(KOR::Path("nosides.g6b").exists());
 }
 
 

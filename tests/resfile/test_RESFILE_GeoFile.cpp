@@ -243,12 +243,46 @@ TEST_F(GeoFileWrite, HashIsTheHashOfTheFileBehindItsHead) {
 	}
 	EXPECT_NE(hashes[0], hashes[1]);
 
-	// a trailing blank in a name changes the text
+	// the text form holds a name as its words with one blank between them: other white space
+	// around and between the words writes the same text, another word does not; the binary
+	// form keeps the name as it is
 	RESFILE::GeoFile a = test::threeLayers();
-	a.m_isBinary = false;
 	RESFILE::GeoFile b = a;
-	b.m_materials[0].name += " ";
+	b.m_materials[1].name = " Insulation \t  board ";
+	for (bool binary : {false, true}) {
+		a.m_isBinary = b.m_isBinary = binary;
+		EXPECT_EQ(a.hashCode() == b.hashCode(), !binary) << binary;
+	}
+	b.m_materials[1].name = "Insulation boards";
+	b.m_isBinary = a.m_isBinary = false;
 	EXPECT_NE(a.hashCode(), b.hashCode());
+}
+
+// The tables read back from a written file hash to the value the writer gave the file, in
+// both forms, also when the text form rounds the numbers and recasts white space in names.
+TEST_F(GeoFileWrite, TablesReadBackGiveTheHashOfTheFile) {
+	for (bool binary : {false, true}) {
+		SCOPED_TRACE(binary);
+		RESFILE::GeoFile geo = geometry(binary, binary ? "r.g6b" : "r.g6a");
+		geo.m_materials[0].name = "  Brick  (solid)\t";
+		geo.m_materials[1].name = "";
+		geo.m_grid.xWidths = {1.0 / 3, 0.5, 1.0 / 6};
+		geo.m_elements[1].x = 1.0 / 3 + 0.25;
+		geo.m_sides[1].x = 1.0 / 3;
+		geo.write(nullptr);
+		const unsigned int written = geo.hashCode();
+		EXPECT_EQ(written, KOR::SuperFastHash(test::readFile(geo.m_filename.str()).substr(16)));
+
+		RESFILE::GeoFile back;
+		back.read(geo.m_filename, nullptr);
+		EXPECT_EQ(back.m_materials[0].name, binary ? "  Brick  (solid)\t" : "Brick (solid)");
+		EXPECT_EQ(back.m_materials[1].name, "");
+		EXPECT_EQ(back.hashCode(), written);
+		// and the file written from them is the same file
+		back.m_filename = fileName(binary ? "again.g6b" : "again.g6a");
+		back.write(nullptr);
+		EXPECT_EQ(test::readFile(back.m_filename.str()), test::readFile(geo.m_filename.str()));
+	}
 }
 
 TEST_F(GeoFileWrite, HashWithoutSides) {

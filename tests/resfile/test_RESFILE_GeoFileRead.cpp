@@ -99,10 +99,10 @@ TEST_F(GeoFileRead, BothFormsGiveBackTheWrittenTables) {
 		ASSERT_EQ(m_geo.m_materials.size(), 2u);
 		EXPECT_EQ(m_geo.m_materials[0].ID, 1u);
 		EXPECT_EQ(m_geo.m_materials[0].color.toQRgb(), 0xFF804020u);
-		EXPECT_EQ(m_geo.m_materials[0].name, binary ? "Brick" : "Brick ");
+		EXPECT_EQ(m_geo.m_materials[0].name, "Brick");
 		EXPECT_EQ(m_geo.m_materials[1].ID, 7u);
 		EXPECT_EQ(m_geo.m_materials[1].color.toQRgb(), 0xFFFFFFFFu);
-		EXPECT_EQ(m_geo.m_materials[1].name, binary ? "Insulation board" : "Insulation board ");
+		EXPECT_EQ(m_geo.m_materials[1].name, "Insulation board");
 		EXPECT_EQ(m_geo.m_grid.xWidths, original.m_grid.xWidths);
 		EXPECT_EQ(m_geo.m_grid.yWidths, original.m_grid.yWidths);
 		EXPECT_EQ(m_geo.m_grid.zWidths, original.m_grid.zWidths);
@@ -270,10 +270,10 @@ TEST_F(GeoFileRead, TextLinesAndSections) {
 		"TABLE  SIDES_GEOMETRY\n";
 	read("lines.g6a", textFile("007.000", tables));
 	ASSERT_EQ(m_geo.m_materials.size(), 2u);
-	EXPECT_EQ(m_geo.m_materials[0].name, "Brick wall ");
+	EXPECT_EQ(m_geo.m_materials[0].name, "Brick wall");
 	EXPECT_EQ(m_geo.m_materials[0].color.toQRgb(), 0xFF000000u);
 	EXPECT_EQ(m_geo.m_materials[1].ID, 2u);
-	EXPECT_EQ(m_geo.m_materials[1].name, "TABLE inside ");
+	EXPECT_EQ(m_geo.m_materials[1].name, "TABLE inside");
 	EXPECT_EQ(m_geo.m_grid.xWidths, (Doubles{1, 2}));
 	EXPECT_EQ(m_geo.m_grid.yWidths, Doubles{1});
 	EXPECT_EQ(m_geo.m_grid.zWidths, Doubles{1});
