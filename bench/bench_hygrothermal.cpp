@@ -143,15 +143,19 @@ int main(int argc, char * argv[]) {
 		for (int round = 0; round < 5; ++round) {
 			const auto t0 = std::chrono::steady_clock::now();
 			for (int i = 0; i < 2000; ++i) {
+				// energy and moisture of every element, as in an iteration of the Newton method
 				y[(i * 7) % y.size()] *= (i % 2 == 0 ? 1.000001 : 1 / 1.000001);
-				for (std::size_t k = 0; k < y.size(); k += 2)
+				for (std::size_t k = 0; k < y.size(); k += 2) {
 					y[k] += i % 2 == 0 ? 1e-3 : -1e-3;
+					y[k + 1] *= i % 2 == 0 ? 1 + 1e-9 : 1 / (1 + 1e-9);
+				}
 				m.setY(y.data());
 				m.ydot(nullptr);
 			}
 			best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / 2000);
 		}
-		std::printf("  model evaluation      %10.2f us (setY + ydot, every element changed)\n", 1e6 * best);
+		std::printf("  model evaluation      %10.2f us (setY + ydot, energy and moisture of every element changed)\n",
+					1e6 * best);
 	}
 	catch (KOR::Exception & ex) {
 		std::fprintf(stderr, "%s\n", ex.msgStack().c_str());
