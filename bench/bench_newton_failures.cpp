@@ -18,6 +18,12 @@
 // The environment variable BENCH_MATERIALS_DIR names another folder of the two material files
 // (Masonry_101.m6, InsulatingPlaster_102.m6), for experiments with their tables.
 //
+// With the environment variable BENCH_REFRESH_JACOBIAN set, the program tries what a Jacobian
+// renewed in time would save: before a step whose extrapolated state (the change of the last
+// step, scaled to the next step size) puts an element's liquid content into another interval of
+// its pC(Theta_l) table than at the last Jacobian evaluation, CVODE is made to set up the linear
+// solver with a new Jacobian at the start of that step.
+//
 // Usage: bench_newton_failures [years [RelTol [MaxTimeStep in min [LESSolver [NonlinSolverConvCoeff
 //        [MaxNonlinIter]]]]]]   (defaults 1, 1e-4, 60, automatic, automatic from RelTol, 3)
 
@@ -35,6 +41,7 @@
 #include <stdlib.h>
 
 #include <cvode/cvode.h>
+#include <cvode/cvode_ls.h>
 #include <nvector/nvector_serial.h>
 
 #include <KOR_Constants.h>
@@ -192,14 +199,40 @@ int main(int argc, char * argv[]) {
 		before.read(mem);
 		long nstLastJacobian = 0;
 		const double tEnd = m.tEnd();
+		const bool refresh = std::getenv("BENCH_REFRESH_JACOBIAN") != nullptr;
+		long refreshed = 0;
+		// the interval of each element's liquid content in its pC(Theta_l) table
+		auto interval = [&](unsigned int e, double mw) {
+			const std::vector<double> & x = *storagePoints[e];
+			return static_cast<long>(std::upper_bound(x.begin(), x.end(), mw / KOR::RHO_W) - x.begin());
+		};
+		std::vector<long> jacobianIntervals(nElements, -1);
+		std::vector<double> yPrevious(n);
+		double hPrevious = 0;
 		while (cvode->t() < tEnd) {
 			const double t0 = cvode->t();
 			double h = 0;
 			CVodeGetCurrentStep(mem, &h);
 			const double * y = cvode->yOut(t0);
 			std::copy(y, y + n, y0.begin());
+			bool forced = false;
+			if (refresh && hPrevious > 0) {
+				for (unsigned int e = 0; e < nElements && !forced; ++e) {
+					const double predicted = y0[2 * e + 1] + (y0[2 * e + 1] - yPrevious[2 * e + 1]) * h / hPrevious;
+					forced = interval(e, predicted) != jacobianIntervals[e];
+				}
+				if (forced) {
+					CVodeSetJacEvalFrequency(mem, 1);
+					CVodeSetLSetupFrequency(mem, 1);
+					++refreshed;
+				}
+			}
 			if (cvode->step() != 1)
 				throw KOR::Exception("Step failed.", "[bench_newton_failures]");
+			if (forced) {
+				CVodeSetJacEvalFrequency(mem, 51);
+				CVodeSetLSetupFrequency(mem, 0);
+			}
 			after.read(mem);
 			y = cvode->yOut(cvode->t());
 			std::copy(y, y + n, y1.begin());
@@ -252,8 +285,14 @@ int main(int argc, char * argv[]) {
 					failuresRecovered += after.nnf - before.nnf;
 				}
 			}
-			if (after.nje > before.nje)
+			if (after.nje > before.nje) {
 				nstLastJacobian = after.nst;
+				// (the Jacobian was evaluated at a state of this step: its end state stands for it)
+				for (unsigned int e = 0; e < nElements; ++e)
+					jacobianIntervals[e] = interval(e, y1[2 * e + 1]);
+			}
+			yPrevious = y0;
+			hPrevious = cvode->t() - t0;
 			before = after;
 		}
 
@@ -262,6 +301,9 @@ int main(int argc, char * argv[]) {
 		std::printf("  steps %ld, Newton iterations %ld, convergence failures %ld (%ld overcome by a new Jacobian at the "
 					"same step size, %ld with the step size cut), error test failures %ld, Jacobians %ld\n",
 					after.nst, after.nni, after.nnf, failuresRecovered, failuresReduced, after.netf, after.nje);
+		if (refresh)
+			std::printf("  steps started with a new Jacobian because a liquid content changes its table interval: %ld\n",
+						refreshed);
 		all.print("all steps");
 		failing.print("steps with convergence failures");
 		recovered.print("  of them overcome by a new Jacobian");
