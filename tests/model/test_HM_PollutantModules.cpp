@@ -602,13 +602,14 @@ TEST_F(PollutantModulesTest, HeatAirPollutantWallCarriesHeatAndVOCWithTheAir) {
 							"BCFluxAirConvectionVOC"})
 		EXPECT_NE(test::fluxModule(id), nullptr) << id;
 
-	// the first new time: the air field. Resistances in series (s/m): 1e6 outside, 0.01/1e-8 twice
-	// in the board, 0.005/1e-8 + 0.01/1e-6 from board to cavity, 0.02/1e-6 in the cavity, 1e6
-	// outside (the boundary half-cells carry none): 4.53e6 for 100 Pa
+	// the first new time: the air field. Resistances in series (m/s): 1e6 outside, 0.005/1e-8 in
+	// the outer half of the board's first cell, 0.01/1e-8 twice in the board, 0.005/1e-8 +
+	// 0.01/1e-6 from board to cavity, 0.02/1e-6 in the cavity, 0.01/1e-6 in the outer half of
+	// the cavity's last cell, 1e6 outside: 5.04e6 for 100 Pa
 	ASSERT_EQ(m.setTime(3600), STEPRA::ModelInterface::CalculationSuccess);
 	m.setY(m.m_y0.data());
 	ASSERT_EQ(m.ydot(nullptr), STEPRA::ModelInterface::CalculationSuccess);
-	const double F = 100 / 4.53e6;
+	const double F = 100 / 5.04e6;
 	const HYGRION::Side & lower = *cell(0).m_sides[0];
 	const HYGRION::Side & upper = *cell(4).m_sides[1];
 	ASSERT_NE(lower.m_interface, nullptr);
@@ -627,7 +628,7 @@ TEST_F(PollutantModulesTest, HeatAirPollutantWallCarriesHeatAndVOCWithTheAir) {
 	const HYGRION::Side & boardCavity = *cell(2).m_sides[1];
 	const double rhoBoard = state(2, Q::State::IntrinsicVOCDensity);
 	const double pgBoard = state(2, Q::State::GasPressure);
-	EXPECT_NEAR(pgBoard, 101425 - F * (1e6 + 0.02 / 1e-8), 1e-6);
+	EXPECT_NEAR(pgBoard, 101425 - F * (1e6 + 0.005 / 1e-8 + 0.02 / 1e-8), 1e-6);
 	EXPECT_NEAR(m.m_sideFluxQuantities[boardCavity.m_index][test::slot(KOR::Quantity::FLUX, Q::Flux::FluxVOCConvection)],
 				F * rhoBoard * 287.1 * 293.15 / pgBoard, 1e-9 * F * rhoBoard);
 
