@@ -20225,6 +20225,10 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <source>Export file</source>
         <translation>Datei exportieren</translation>
     </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Vergrößern</translation>
+    </message>
 </context>
 <context>
     <name>QtVela::ValidatingLineEditUnit</name>
