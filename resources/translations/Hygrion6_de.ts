@@ -21702,6 +21702,42 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <source>&amp;Color...</source>
         <translation>&amp;Farbe...</translation>
     </message>
+    <message>
+        <source>No list</source>
+        <translation>Keine Liste</translation>
+    </message>
+    <message>
+        <source>Bullet List (Disc)</source>
+        <translation>Aufzählung (Punkt)</translation>
+    </message>
+    <message>
+        <source>Bullet List (Circle)</source>
+        <translation>Aufzählung (Kreis)</translation>
+    </message>
+    <message>
+        <source>Bullet List (Square)</source>
+        <translation>Aufzählung (Quadrat)</translation>
+    </message>
+    <message>
+        <source>Ordered List (Decimal)</source>
+        <translation>Nummerierung (1, 2, 3)</translation>
+    </message>
+    <message>
+        <source>Ordered List (Alpha lower)</source>
+        <translation>Nummerierung (a, b, c)</translation>
+    </message>
+    <message>
+        <source>Ordered List (Alpha upper)</source>
+        <translation>Nummerierung (A, B, C)</translation>
+    </message>
+    <message>
+        <source>Ordered List (Roman lower)</source>
+        <translation>Nummerierung (i, ii, iii)</translation>
+    </message>
+    <message>
+        <source>Ordered List (Roman upper)</source>
+        <translation>Nummerierung (I, II, III)</translation>
+    </message>
 </context>
 <context>
     <name>QtVela::ThumbnailHoverToSelect</name>
@@ -21762,6 +21798,29 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
     <message>
         <source>Construction sketch.</source>
         <translation>Konstruktionsskizze.</translation>
+    </message>
+</context>
+<context>
+    <name>HyrIndoorClimatePreview</name>
+    <message>
+        <source>Room Temperature Model</source>
+        <translation>Raumtemperaturmodell</translation>
+    </message>
+    <message>
+        <source>Room Relative Humidity Model</source>
+        <translation>Raumluftfeuchtemodell</translation>
+    </message>
+    <message>
+        <source>Room Moisture Load Model</source>
+        <translation>Raumfeuchtelastmodell</translation>
+    </message>
+    <message>
+        <source>Indoors</source>
+        <translation>Innen</translation>
+    </message>
+    <message>
+        <source>Outdoors</source>
+        <translation>Außen</translation>
     </message>
 </context>
 </TS>
