@@ -637,6 +637,17 @@ TEST(ReportFrameItemTimeLineDataChart, TimeAxisLabelsNeverRunTogether) {
 				labels.emplace_back(begin, begin + advance * r.transform.m11());
 			}
 			std::sort(labels.begin(), labels.end());
+			const QString lookAt = qEnvironmentVariable("HYGRION_REPORT_CHART_DIR");
+			if (!lookAt.isEmpty()) {
+				QImage page(static_cast<int>(width), static_cast<int>(width / 2), QImage::Format_ARGB32);
+				page.fill(Qt::white);
+				{
+					QPainter painter(&page);
+					QPointF position(0, 0);
+					item.drawItem(&painter, position);
+				}
+				EXPECT_TRUE(page.save(QString("%1/time_axis_%2_%3.png").arg(lookAt, language).arg(width)));
+			}
 			EXPECT_GE(labels.size(), 2u) << language << " " << width;
 			for (std::size_t i = 1; i < labels.size(); ++i)
 				EXPECT_LE(labels[i - 1].second, labels[i].first) << language << " " << width << " label " << i;
