@@ -693,18 +693,33 @@ TEST(QtVelaOdtWriter, PackageContentInOrder) {
 
 	const std::vector<const test::XmlNode *> tables = body->all("table:table");
 	ASSERT_EQ(tables.size(), 1u);
-	// every row covers the three columns; the two paragraphs of a cell stay in their cell
+	// every row has one element per column of the table: the spanned cell is followed by the
+	// covered cell that ODF asks for, so that the next cell stands in the third column
+	ASSERT_EQ(tables[0]->elements("table:table-column").size(), 3u);
 	QStringList cellTexts;
+	std::vector<QStringList> rowElements;
 	for (const test::XmlNode * row : tables[0]->all("table:table-row")) {
-		int columns = static_cast<int>(row->elements("table:covered-table-cell").size());
-		for (const test::XmlNode * c : row->elements("table:table-cell")) {
-			cellTexts << c->allText();
-			columns += c->hasAttribute("table:number-columns-spanned") ? c->attribute("table:number-columns-spanned").toInt() : 1;
+		QStringList names;
+		for (const test::XmlNode & c : row->children) {
+			if (c.name == "table:table-cell" || c.name == "table:covered-table-cell")
+				names << c.name;
+			if (c.name == "table:table-cell")
+				cellTexts << c.allText();
 		}
-		EXPECT_EQ(columns, 3);
+		EXPECT_EQ(names.size(), 3) << names.join(' ').toStdString();
+		rowElements.push_back(names);
 	}
+	ASSERT_EQ(rowElements.size(), 2u);
+	EXPECT_EQ(rowElements[1], (QStringList{ "table:table-cell", "table:covered-table-cell", "table:table-cell" }));
+	// the two paragraphs of a cell stay in their cell, joined by a line break without a tab
 	EXPECT_EQ(cellTexts, (QStringList{ "Name", "a|b", "", "x", "twolines" }));
 	EXPECT_EQ(tables[0]->all("text:line-break").size(), 1u);
+	EXPECT_EQ(tables[0]->all("text:tab").size(), 0u);
+	// the package stays valid: "mimetype" first and stored
+	const QStringList listed = test::runTool("unzip", { "-v", path }).split('\n');
+	const QStringList stored = listed.filter(QRegularExpression("\\sStored\\s.*\\smimetype$"));
+	EXPECT_EQ(stored.size(), 1) << listed.join('\n').toStdString();
+	EXPECT_EQ(entries.value(0), "mimetype");
 	EXPECT_EQ(tables[0]->all("table:table-cell").at(3)->attribute("table:number-columns-spanned"), "2");
 	EXPECT_EQ(body->all("draw:image").size(), 1u);
 }
