@@ -725,6 +725,58 @@ TEST(QtVelaOdtWriter, PackageContentInOrder) {
 }
 
 
+// A cell spanning two rows and two columns: every row of the written table has one cell or
+// covered cell per column, the covered ones where the span lies, and the texts in their columns.
+TEST(QtVelaOdtWriter, CellsSpanningRowsAndColumnsKeepTheGrid) {
+	QTemporaryDir dir;
+	ASSERT_TRUE(dir.isValid());
+	TableExportModel table;
+	table.rows = 3;
+	table.cols = 3;
+	table.sizeWidth = 300;
+	table.sizeHeight = 60;
+	// A A b
+	// A A c
+	// d e f
+	TableExportCell block = cell("A");
+	block.colSpan = 2;
+	block.rowSpan = 2;
+	block.isMergeOrigin = true;
+	TableExportCell covered = cell("");
+	covered.covered = true;
+	table.cells.push_back({ block, covered, cell("b") });
+	table.cells.push_back({ covered, covered, cell("c") });
+	table.cells.push_back({ cell("d"), cell("e"), cell("f") });
+	SemanticDocument document;
+	document.font = QFont("DejaVu Sans", 10);
+	document.frames.push_back(frameOf({ tableBlock(table) }));
+	const QString path = dir.filePath("spans.odt");
+	QString error;
+	ASSERT_TRUE(QtVela::OdtReportWriter().write(document, path, &error)) << error.toStdString();
+	QString parseError;
+	const test::XmlNode content = test::parseXml(unzipEntry(path, "content.xml"), &parseError);
+	ASSERT_TRUE(parseError.isEmpty()) << parseError.toStdString();
+	const std::vector<const test::XmlNode *> tables = content.all("table:table");
+	ASSERT_EQ(tables.size(), 1u);
+	std::vector<QStringList> rows;
+	for (const test::XmlNode * row : tables[0]->all("table:table-row")) {
+		QStringList cells;
+		for (const test::XmlNode & c : row->children) {
+			if (c.name == "table:table-cell")
+				cells << c.allText();
+			else if (c.name == "table:covered-table-cell")
+				cells << "(covered)";
+		}
+		rows.push_back(cells);
+	}
+	EXPECT_EQ(rows, (std::vector<QStringList>{ { "A", "(covered)", "b" }, { "(covered)", "(covered)", "c" },
+												{ "d", "e", "f" } }));
+	const test::XmlNode * origin = tables[0]->all("table:table-cell").at(0);
+	EXPECT_EQ(origin->attribute("table:number-columns-spanned"), "2");
+	EXPECT_EQ(origin->attribute("table:number-rows-spanned"), "2");
+}
+
+
 TEST(QtVelaOdtWriter, SpacingPictureSizesAndHeadings) {
 	SemanticDocument document;
 	document.font = QFont("DejaVu Sans", 10);
