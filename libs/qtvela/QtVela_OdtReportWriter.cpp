@@ -97,8 +97,10 @@ QByteArray completedContent(const QByteArray & content) {
 				heldSpace += reader.text();
 				continue;
 			}
-			if (reader.isEndElement() && reader.namespaceUri() == TEXT_NS && reader.name() == u"tab")
+			if (reader.isEndElement() && reader.namespaceUri() == TEXT_NS && reader.name() == u"tab") {
+				--depth;
 				continue;
+			}
 			if (reader.isStartElement() && reader.namespaceUri() == TEXT_NS && reader.name() == u"line-break") {
 				heldTab = false;
 				heldSpace.clear();

@@ -744,7 +744,9 @@ TEST(QtVelaOdtWriter, CellsSpanningRowsAndColumnsKeepTheGrid) {
 	block.isMergeOrigin = true;
 	TableExportCell covered = cell("");
 	covered.covered = true;
-	table.cells.push_back({ block, covered, cell("b") });
+	// (two paragraphs in the first row: the line break between them must not upset the grid
+	// of the rows below)
+	table.cells.push_back({ block, covered, cell("<p>b1</p><p>b2</p>") });
 	table.cells.push_back({ covered, covered, cell("c") });
 	table.cells.push_back({ cell("d"), cell("e"), cell("f") });
 	SemanticDocument document;
@@ -769,11 +771,13 @@ TEST(QtVelaOdtWriter, CellsSpanningRowsAndColumnsKeepTheGrid) {
 		}
 		rows.push_back(cells);
 	}
-	EXPECT_EQ(rows, (std::vector<QStringList>{ { "A", "(covered)", "b" }, { "(covered)", "(covered)", "c" },
+	EXPECT_EQ(rows, (std::vector<QStringList>{ { "A", "(covered)", "b1b2" }, { "(covered)", "(covered)", "c" },
 												{ "d", "e", "f" } }));
 	const test::XmlNode * origin = tables[0]->all("table:table-cell").at(0);
 	EXPECT_EQ(origin->attribute("table:number-columns-spanned"), "2");
 	EXPECT_EQ(origin->attribute("table:number-rows-spanned"), "2");
+	EXPECT_EQ(tables[0]->all("text:line-break").size(), 1u);
+	EXPECT_EQ(tables[0]->all("text:tab").size(), 0u);
 }
 
 
