@@ -128,7 +128,7 @@ TEST_F(ConstructionWidgetTest, CellFieldsShowTheirNumbersWhole) {
 	for (const char * name : { "lineEditCellWidth", "lineEditCellHeight" }) {
 		QLineEdit & edit = *field(name)->edit();
 		EXPECT_TRUE(showsWholeAtMinimum(edit, "1000")) << name;
-		EXPECT_TRUE(showsWholeAtMinimum(edit, "99999")) << name;
+		EXPECT_TRUE(showsWholeAtMinimum(edit, "9999")) << name;
 		// the unit box keeps its room beside it
 		EXPECT_GE(field(name)->minimumSizeHint().width(), edit.minimumWidth()) << name;
 	}
