@@ -86,6 +86,8 @@ HyrConstructionWidget::HyrConstructionWidget(QWidget * parent) :
 					 tr("Cell dimension in [mm] must be > 0."), false, false);
 		field->setValidator(new CellDimensionValidator(field));
 		field->edit()->setPlaceholderText("---");
+		// cells up to 9999 mm shown whole in every length unit (a 1D wall alone is 1000 mm high)
+		field->setLargestValue(9999, KOR::Unit("mm"));
 	}
 
 	// room for a coordinate range of metres with three decimals, so that it is never cut off

@@ -1,5 +1,9 @@
 #include "HyrReportFrameOutputAssignment2DHelper.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include <QFontMetricsF>
 #include <QString>
 
 #include <HYGRION_KeywordList.h>
@@ -30,6 +34,33 @@ HyrReportFrameOutputAssignment2DHelper::HyrReportFrameOutputAssignment2DHelper(Q
 }
 
 
+std::vector<double> HyrReportFrameOutputAssignment2DHelper::columnSizes(
+	const std::vector<const HYGRION::OutputFile *> & outputs, QPaintDevice * device, double width) const
+{
+	std::vector<double> sizes{ 28, 18, 12, 12, 12, 18 };
+	if (device == nullptr || width <= 0)
+		return sizes;
+	// Quantity names are single words that cannot wrap ("MoistureMassDensity" ran across the
+	// column border at the default report font): their column is as wide as the widest name
+	// with the cell's padding (two average characters), taken from the name and grid columns,
+	// which wrap, each down to 14 %.
+	const QFontMetricsF metrics(m_table.defaultFont(), device);
+	double widest = 0;
+	for (const HYGRION::OutputFile * output : outputs)
+		widest = std::max(widest, metrics.horizontalAdvance(projectText(output->m_quantity)));
+	const double needed = std::ceil(100 * (widest + 2 * metrics.averageCharWidth()) / width);
+	double extra = std::min(needed - sizes[1], (sizes[0] - 14) + (sizes[5] - 14));
+	if (extra <= 0)
+		return sizes;
+	sizes[1] += extra;
+	// half from each, the name column taking over what the narrower grid column cannot give
+	const double fromGrid = std::min(sizes[5] - 14, std::floor(extra / 2));
+	sizes[5] -= fromGrid;
+	sizes[0] -= extra - fromGrid;
+	return sizes;
+}
+
+
 void HyrReportFrameOutputAssignment2DHelper::createItems(const std::vector<const HYGRION::OutputFile *> & outputs,
 														 QtVela::ReportFrameBase * frame, QPaintDevice * device,
 														 bool itemFlag, double width)
@@ -43,7 +74,7 @@ void HyrReportFrameOutputAssignment2DHelper::createItems(const std::vector<const
 	layout.headerRows = 1;
 	layout.width = width;
 	m_table.set(layout);
-	m_table.setFixedColumnSizes({ 28, 18, 12, 12, 12, 18 });
+	m_table.setFixedColumnSizes(columnSizes(outputs, device, width));
 
 	const QString heads[] = { tr("<b>Name</b>"), tr("<b>Quantity</b>"), tr("<b>Unit</b>"), tr("<b>Space type</b>"),
 							  tr("<b>Time type</b>"), tr("<b>Grid</b>") };

@@ -43,6 +43,14 @@ public:
 
 	/*! The table of the last createItems(). */
 	QtVela::Table	m_table;
+
+private:
+	/*! The column widths in % of 'width': name 28, quantity 18, unit, space and time type 12
+		each, grid 18; a quantity column too narrow for the widest quantity name on the device
+		is widened at the cost of the name and grid columns.
+	*/
+	std::vector<double> columnSizes(const std::vector<const HYGRION::OutputFile *> & outputs, QPaintDevice * device,
+									double width) const;
 };
 
 #endif // HyrReportFrameOutputAssignment2DHelperH

@@ -324,7 +324,8 @@ void HyrReportFrameAssessmentMouldRisk::update(QPaintDevice * device, double wid
 		QString verdict;
 		switch (level) {
 			case 0 : verdict = QString("<font color=\"green\">%1</font").arg(tr("No risk for mould growth.")); break;
-			case 1 : verdict = QString("<font color=\"yellow\">%1</font").arg(tr("Medium risk for mould growth.")); break;
+			// a dark amber: plain yellow is nearly invisible on white and vanishes in a greyscale print
+			case 1 : verdict = QString("<font color=\"%1\">%2</font").arg(MEDIUM_RISK_COLOR, tr("Medium risk for mould growth.")); break;
 			default : verdict = QString("<font color=\"red\">%1</font").arg(tr("High risk for mould growth.")); break;
 		}
 		addText(m_vttResultFrame, tr("The VTT mould rsik assessment show the following result:<br>") + verdict, true);

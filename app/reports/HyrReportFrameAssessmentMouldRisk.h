@@ -40,6 +40,11 @@ public:
 	*/
 	static QString isoplethName(int index);
 
+	/*! Colour of the medium-risk verdict: a dark amber that reads on white (contrast above 4.5)
+		and stays a distinct grey in a black-and-white print.
+	*/
+	static constexpr const char * MEDIUM_RISK_COLOR = "#9a6a00";
+
 	/*! The frame title. */
 	QtVela::TextFrame	m_titleFrame;
 	/*! The introduction, or the message that ends the frame early. */

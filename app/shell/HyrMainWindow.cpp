@@ -33,6 +33,7 @@
 
 #include <QtVela_AutoUpdater.h>
 #include <QtVela_Directories.h>
+#include <QtVela_WindowGeometry.h>
 
 #include "HyrButtonBar.h"
 #include "HyrCCBCListWidget.h"
@@ -167,11 +168,15 @@ HyrMainWindow::HyrMainWindow() :
 	settings.readMainWindowSettings(geometry, state);
 	if (!state.isEmpty())
 		restoreState(state, 0);
-	if (!geometry.isEmpty())
-		restoreGeometry(geometry);
-	// first start: at show, nine tenths of the screen (the docks and the construction editor need
-	// the room; the size stored at the end of a session counts from then on)
-	m_fitToScreenAtShow = geometry.isEmpty();
+	// The stored geometry is applied when the window is first shown, fitted into the screen: here
+	// the welcome page and the three views still stand side by side in the central area (the
+	// views are hidden only when the first view is chosen), and a geometry restored now would
+	// grow the window to the sum of their minimum widths (about twice the screen), which the
+	// end of the session would then store.
+	// First start: at show, nine tenths of the screen (the docks and the construction editor need
+	// the room; the size stored at the end of a session counts from then on).
+	m_geometryAtShow = geometry;
+	m_fitToScreenAtShow = true;
 
 	onUpdateActions();
 
@@ -432,6 +437,11 @@ void HyrMainWindow::onUpdateActions() {
 			dock.first->toggleViewAction()->setEnabled(false);
 		for (const auto & dock : docksInShowOrder())
 			dock.first->hide();
+		// the views go before the welcome page comes: shown side by side for a moment, their
+		// minimum widths add up and the window grows to the sum (and keeps that size)
+		m_constructionWidget->hide();
+		m_projectPropertiesView->hide();
+		m_simulationView->hide();
 	}
 
 	m_welcomeScreen->setVisible(!haveProject);
@@ -448,9 +458,6 @@ void HyrMainWindow::onUpdateActions() {
 		m_ui->actionReportsOutputData->setEnabled(!is3D);
 	}
 	else {
-		m_constructionWidget->hide();
-		m_projectPropertiesView->hide();
-		m_simulationView->hide();
 		setWindowTitle(QString("Hygrion %1").arg(HYR_LONG_VERSION));
 		m_welcomeScreen->updateWelcomePage();
 		m_ui->menu_Reports->setEnabled(false);
@@ -476,11 +483,14 @@ void HyrMainWindow::updateWindowTitle() {
 void HyrMainWindow::showEvent(QShowEvent * event) {
 	if (m_fitToScreenAtShow) {
 		m_fitToScreenAtShow = false;
-		if (QScreen * screen = screen_for_widget(this)) {
-			const QRect available = screen->availableGeometry();
-			resize(available.size() * 0.9);
-			move(available.center() - rect().center());
+		if (!QtVela::restoreGeometryOnScreen(this, m_geometryAtShow)) {
+			if (QScreen * screen = screen_for_widget(this)) {
+				const QRect available = screen->availableGeometry();
+				resize(available.size() * 0.9);
+				move(available.center() - rect().center());
+			}
 		}
+		m_geometryAtShow.clear();
 	}
 	QMainWindow::showEvent(event);
 }
@@ -518,6 +528,8 @@ void HyrMainWindow::closeEvent(QCloseEvent * event) {
 		if (m_dockWidgetVisibility[dock.first])
 			settings.m_visibleDockWidgets.append(dock.second);
 
+	// a window that a layout pass pushed beyond the screen is stored as it fits on it
+	QtVela::fitWindowIntoScreen(this);
 	settings.write(saveGeometry(), saveState(0));
 	event->accept();
 }

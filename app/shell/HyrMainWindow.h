@@ -6,6 +6,7 @@
 #include <map>
 #include <vector>
 
+#include <QByteArray>
 #include <QList>
 #include <QMainWindow>
 
@@ -429,8 +430,12 @@ private:
 	int								m_projectCheckMaxSeverity = 0;
 	/*! The check results no longer match the project. */
 	bool							m_projectCheckOutdated = true;
-	/*! No stored window geometry: the first show fits the window into the screen. */
+	/*! The first show applies the stored geometry (m_geometryAtShow), fitted into the screen, or
+		without one nine tenths of the screen.
+	*/
 	bool							m_fitToScreenAtShow = false;
+	/*! The geometry read from the settings, until the first show applies it. */
+	QByteArray						m_geometryAtShow;
 	unsigned int					m_projectCheckRuns = 0;
 	/*! Submenu of "Recent projects". Child of the window. */
 	QMenu *							m_recentProjectsMenu = nullptr;

@@ -368,8 +368,15 @@ bool Widget2DView::exportToFile(const QString & fileName) {
 		else {
 			QPdfWriter writer(&file);
 			writer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+			// The labels keep their size in device pixels whatever the drawing's scale: at the
+			// writer's default of 1200 dpi the four-fold size came out about 2 pt high. At four
+			// times 72 dpi a label prints at the label font size in points, as on the screen.
+			writer.setResolution(4 * 72);
 			QPainter painter(&writer);
-			written = renderVector(painter, writer.pageLayout().paintRectPixels(writer.resolution()));
+			// the painter's origin already lies at the margins' corner: the target is the paint
+			// rectangle's size from there (its own position would add the margins once more)
+			const QRect paintRect = writer.pageLayout().paintRectPixels(writer.resolution());
+			written = renderVector(painter, QRectF(QPointF(0, 0), QSizeF(paintRect.size())));
 		}
 		m_scene->setFontSize(fontSize);
 	}

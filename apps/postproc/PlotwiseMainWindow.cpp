@@ -27,6 +27,8 @@
 #include <Chl_Chart.h>
 #include <Chl_ExportDialog.h>
 
+#include <QtVela_WindowGeometry.h>
+
 #include "PlotwiseColorMapView.h"
 #include "PlotwiseOutputFile.h"
 #include "PlotwiseProfileView.h"
@@ -169,8 +171,11 @@ PlotwiseMainWindow::PlotwiseMainWindow(QWidget * parent) :
 	updateActions();
 
 	const QSettings settings(ORGANIZATION, PROGRAM);
-	if (!restoreGeometry(settings.value("WindowGeometry").toByteArray()))
+	// a stored geometry comes back only as far as it fits on the screen
+	if (!QtVela::restoreGeometryOnScreen(this, settings.value("WindowGeometry").toByteArray())) {
 		resize(1400, 900);
+		QtVela::fitWindowIntoScreen(this);
+	}
 }
 
 
@@ -185,6 +190,7 @@ PlotwiseMainWindow::~PlotwiseMainWindow() {
 void PlotwiseMainWindow::closeEvent(QCloseEvent * event) {
 	storeChoices();
 	QSettings settings(ORGANIZATION, PROGRAM);
+	QtVela::fitWindowIntoScreen(this);
 	settings.setValue("WindowGeometry", saveGeometry());
 	event->accept();
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QPalette>
 #include <QPen>
@@ -74,6 +75,15 @@ ClimateViewWidget::ClimateViewWidget(QWidget * parent) :
 	createCurve(m_ui->widgetChartLongwaveRadiation, CDL::LWRadiationSkyEmission, tr("Longwave counter radiation"),
 				QColor(QStringLiteral("#8d1fd2")));
 	createCurve(m_ui->widgetChartRain, CDL::RainFluxHorizontal, tr("Rain"), QColor(QStringLiteral("#1010b6")));
+
+	// Each chart keeps the height at which the labels of its value axis stand apart (up to
+	// eight of them, one and a quarter lines each): squeezed into a low window the five charts
+	// printed their labels over each other. Below that the scroll area scrolls.
+	for (QwtPlot * plot : plots) {
+		const int lineHeight = QFontMetrics(plot->axisFont(QwtPlot::yLeft)).height();
+		plot->canvas()->setMinimumHeight(10 * lineHeight);
+		plot->setMinimumHeight(std::max(plot->minimumHeight(), plot->minimumSizeHint().height()));
+	}
 }
 
 

@@ -140,8 +140,10 @@ void LanguageHandler::installTranslator(const QString & langId) {
 						 KOR::MSG_PROGRESS, FUNC_ID, 1);
 	}
 
-	if (langId == "de")
-		setDefaultNumberLocale(QLocale(QLocale::German));
+	// Any other language keeps the current default locale (the system's at start-up, "C" under
+	// a C locale), but never with group separators: every table and number field shows values
+	// as they are typed back, and the inputs reject a text with separators.
+	setDefaultNumberLocale(langId == "de" ? QLocale(QLocale::German) : QLocale());
 }
 
 } // namespace QtVela

@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -14,7 +15,12 @@
 #include <QTextDocumentWriter>
 #include <QTextTable>
 #include <QUrl>
+#include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+
+#include <quazip.h>
+#include <quazipfile.h>
+#include <quazipnewinfo.h>
 
 #include <KOR_FormatString.h>
 #include <KOR_MessageHandler.h>
@@ -36,6 +42,204 @@ struct PageMetrics {
 	double	textWidth = 0;
 	double	textHeight = 0;
 };
+
+
+/*! The content document with what Qt's writer leaves out or adds: every grid position that a
+	spanned cell covers gets its table:covered-table-cell (without them the next cell of the row
+	lands in the covered column and the row ends one column short), and the tab that Qt writes
+	before each line break of a cell with several paragraphs is dropped. Empty when the content
+	cannot be read. A content that has covered cells already is returned as it is.
+*/
+QByteArray completedContent(const QByteArray & content) {
+	if (content.contains("table:covered-table-cell"))
+		return content;
+	struct TableState {
+		int					depth = 0;		// element depth of the table:table element
+		int					columns = 0;
+		int					column = 0;		// next grid column of the current row
+		std::vector<int>	coveredRows;	// per column: rows below still covered from above
+		int					cellSpan = 0;	// columns of the open cell (0: none open)
+	};
+	const QString TABLE_NS = "urn:oasis:names:tc:opendocument:xmlns:table:1.0";
+	const QString TEXT_NS = "urn:oasis:names:tc:opendocument:xmlns:text:1.0";
+	std::vector<TableState> tables;
+	QByteArray result;
+	QXmlStreamReader reader(content);
+	QXmlStreamWriter writer(&result);
+	auto writeCovered = [&](TableState & t, bool fromAbove) {
+		writer.writeEmptyElement(TABLE_NS, "covered-table-cell");
+		if (fromAbove && t.column < static_cast<int>(t.coveredRows.size()))
+			--t.coveredRows[static_cast<std::size_t>(t.column)];
+		++t.column;
+	};
+	// the positions at the current column that a cell above still covers
+	auto writeCoveredFromAbove = [&](TableState & t) {
+		while (t.column < static_cast<int>(t.coveredRows.size()) && t.coveredRows[static_cast<std::size_t>(t.column)] > 0)
+			writeCovered(t, true);
+	};
+	int depth = 0;
+	// a tab that may be the one before a line break: held back with the white space after it
+	bool heldTab = false;
+	QString heldSpace;
+	auto releaseTab = [&]() {
+		if (heldTab) {
+			writer.writeEmptyElement(TEXT_NS, "tab");
+			if (!heldSpace.isEmpty())
+				writer.writeCharacters(heldSpace);
+		}
+		heldTab = false;
+		heldSpace.clear();
+	};
+	while (!reader.atEnd()) {
+		reader.readNext();
+		if (heldTab) {
+			if (reader.isCharacters() && reader.isWhitespace()) {
+				heldSpace += reader.text();
+				continue;
+			}
+			if (reader.isEndElement() && reader.namespaceUri() == TEXT_NS && reader.name() == u"tab") {
+				--depth;
+				continue;
+			}
+			if (reader.isStartElement() && reader.namespaceUri() == TEXT_NS && reader.name() == u"line-break") {
+				heldTab = false;
+				heldSpace.clear();
+			}
+			else {
+				releaseTab();
+			}
+		}
+		if (reader.isStartElement()) {
+			++depth;
+			const bool inTable = !tables.empty();
+			if (reader.namespaceUri() == TEXT_NS && reader.name() == u"tab") {
+				heldTab = true;
+				continue;
+			}
+			if (reader.namespaceUri() == TABLE_NS) {
+				const QXmlStreamAttributes attributes = reader.attributes();
+				if (reader.name() == u"table") {
+					TableState t;
+					t.depth = depth;
+					tables.push_back(t);
+				}
+				else if (inTable && reader.name() == u"table-column" && depth == tables.back().depth + 1) {
+					bool ok = false;
+					const int repeated = attributes.value(TABLE_NS, "number-columns-repeated").toInt(&ok);
+					tables.back().columns += ok && repeated > 0 ? repeated : 1;
+					tables.back().coveredRows.resize(static_cast<std::size_t>(tables.back().columns), 0);
+				}
+				else if (inTable && reader.name() == u"table-row" && depth == tables.back().depth + 1) {
+					tables.back().column = 0;
+				}
+				else if (inTable && reader.name() == u"table-cell" && depth == tables.back().depth + 2) {
+					TableState & t = tables.back();
+					writeCoveredFromAbove(t);
+					bool ok = false;
+					int columns = attributes.value(TABLE_NS, "number-columns-spanned").toInt(&ok);
+					columns = ok && columns > 0 ? columns : 1;
+					int rows = attributes.value(TABLE_NS, "number-rows-spanned").toInt(&ok);
+					rows = ok && rows > 0 ? rows : 1;
+					for (int c = t.column; c < t.column + columns && c < static_cast<int>(t.coveredRows.size()); ++c)
+						t.coveredRows[static_cast<std::size_t>(c)] = rows - 1;
+					t.cellSpan = columns;
+				}
+			}
+			writer.writeCurrentToken(reader);
+		}
+		else if (reader.isEndElement()) {
+			if (!tables.empty() && reader.namespaceUri() == TABLE_NS) {
+				TableState & t = tables.back();
+				if (reader.name() == u"table-cell" && depth == t.depth + 2) {
+					writer.writeCurrentToken(reader);
+					++t.column;
+					for (int c = 1; c < t.cellSpan; ++c)
+						writeCovered(t, false);
+					t.cellSpan = 0;
+					--depth;
+					continue;
+				}
+				if (reader.name() == u"table-row" && depth == t.depth + 1) {
+					// positions covered from above at the end of the row
+					for (;;) {
+						writeCoveredFromAbove(t);
+						if (t.column >= static_cast<int>(t.coveredRows.size())
+							|| t.coveredRows[static_cast<std::size_t>(t.column)] <= 0)
+							break;
+					}
+				}
+				if (reader.name() == u"table" && depth == t.depth)
+					tables.pop_back();
+			}
+			writer.writeCurrentToken(reader);
+			--depth;
+		}
+		else {
+			writer.writeCurrentToken(reader);
+		}
+	}
+	releaseTab();
+	if (reader.hasError())
+		return QByteArray();
+	return result;
+}
+
+
+/*! Qt's package with its content completed (completedContent()), written anew: the entries in
+	their order, "mimetype" stored uncompressed as the first, the others deflated. Empty when the
+	package cannot be read or written.
+*/
+QByteArray completedPackage(const QByteArray & package) {
+	QByteArray source = package;
+	QBuffer in(&source);
+	QuaZip reader(&in);
+	if (!reader.open(QuaZip::mdUnzip))
+		return QByteArray();
+	struct Entry {
+		QString		name;
+		QByteArray	data;
+	};
+	std::vector<Entry> entries;
+	for (bool more = reader.goToFirstFile(); more; more = reader.goToNextFile()) {
+		QuaZipFile file(&reader);
+		if (!file.open(QIODevice::ReadOnly))
+			return QByteArray();
+		Entry e{ file.getActualFileName(), file.readAll() };
+		file.close();
+		if (file.getZipError() != UNZ_OK)
+			return QByteArray();
+		if (e.name == "content.xml") {
+			e.data = completedContent(e.data);
+			if (e.data.isEmpty())
+				return QByteArray();
+		}
+		entries.push_back(e);
+	}
+	reader.close();
+	std::stable_partition(entries.begin(), entries.end(), [](const Entry & e) { return e.name == "mimetype"; });
+
+	QByteArray result;
+	QBuffer out(&result);
+	QuaZip writer(&out);
+	if (!writer.open(QuaZip::mdCreate))
+		return QByteArray();
+	for (const Entry & e : entries) {
+		QuaZipFile file(&writer);
+		QuaZipNewInfo info(e.name);
+		info.dateTime = QDateTime::currentDateTime();
+		const bool stored = e.name == "mimetype";
+		if (!file.open(QIODevice::WriteOnly, info, nullptr, 0, stored ? 0 : Z_DEFLATED, stored ? 0 : Z_DEFAULT_COMPRESSION)
+			|| file.write(e.data) != e.data.size())
+			return QByteArray();
+		file.close();
+		if (file.getZipError() != ZIP_OK)
+			return QByteArray();
+	}
+	writer.close();
+	if (writer.getZipError() != ZIP_OK)
+		return QByteArray();
+	return result;
+}
 
 
 /*! Space above or below a block: device pixels to points, small spaces enlarged, large ones capped. */
@@ -627,7 +831,10 @@ bool OdtReportWriter::write(const SemanticDocument & document, const QString & f
 	QByteArray package;
 	QBuffer buffer(&package);
 	QSaveFile file(filePath);
-	bool written = QTextDocumentWriter(&buffer, "ODF").write(&textDocument) && !package.isEmpty()
+	bool written = QTextDocumentWriter(&buffer, "ODF").write(&textDocument) && !package.isEmpty();
+	if (written)
+		package = completedPackage(package);
+	written = written && !package.isEmpty()
 		&& file.open(QIODevice::WriteOnly | QIODevice::Truncate)
 		&& file.write(package) == package.size() && file.commit();
 	if (!written) {

@@ -43,7 +43,9 @@ struct QTVELA_EXPORT OdtPackagePatch {
 
 /*! Writes a report's content as an OpenDocument Text package: the content is rebuilt as a Qt rich
 	text document (paragraphs, tables, embedded pictures, page breaks, headings found from bold font
-	sizes) and written by Qt's OpenDocument writer, all-or-nothing. The page style, header and footer
+	sizes) and written by Qt's OpenDocument writer, all-or-nothing. The package is then completed
+	where Qt's writer falls short of the format: spanned table cells get their covered cells and
+	the tab Qt puts before the line breaks of a cell is dropped. The page style, header and footer
 	and the vector pictures are prepared as a package patch and handed to patchPackage(), which
 	leaves the package as Qt wrote it here; a derived writer may apply it.
 */

@@ -5,6 +5,8 @@
 #include <QEvent>
 #include <QPointer>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTimer>
 
 #include <KOR_Exception.h>
@@ -86,15 +88,30 @@ void ValidatingLineEdit::setText(const QString & text) {
 }
 
 
-void ValidatingLineEdit::setValue(double value) {
-	QString text;
+QString ValidatingLineEdit::formattedValue(double value) const {
 	if (m_formatter != nullptr)
-		text = m_formatter->toString(value);
-	else if (m_format == 'a')
-		text = Locale().toString(value, 'g', 15);
-	else
-		text = Locale().toString(value, m_format, m_precision);
-	setText(text);
+		return m_formatter->toString(value);
+	if (m_format == 'a')
+		return Locale().toString(value, 'g', 15);
+	return Locale().toString(value, m_format, m_precision);
+}
+
+
+void ValidatingLineEdit::setMinimumWidthForText(const QString & text) {
+	// as QLineEdit measures its size hint: text, text margins and the two pixels of inner
+	// margin on either side, then the frame the style draws around it
+	const QMargins margins = textMargins();
+	const int contentWidth = fontMetrics().horizontalAdvance(text) + margins.left() + margins.right() + 4;
+	QStyleOptionFrame option;
+	initStyleOption(&option);
+	const QSize size = style()->sizeFromContents(QStyle::CT_LineEdit, &option,
+												 QSize(contentWidth, fontMetrics().height()), this);
+	setMinimumWidth(size.width());
+}
+
+
+void ValidatingLineEdit::setValue(double value) {
+	setText(formattedValue(value));
 	if (isReadOnly() || !isEnabled())
 		m_value = value;
 }

@@ -74,6 +74,12 @@ public:
 		becomes the exact number.
 	*/
 	void setValue(double value);
+	/*! The text setValue() shows for the number. */
+	QString formattedValue(double value) const;
+	/*! Makes the edit at least as wide as it must be to show the text whole (frame and text
+		margins included), so that a layout never cuts the number off.
+	*/
+	void setMinimumWidthForText(const QString & text);
 
 	/*! Shows the parameter's value in the target unit; an unset parameter (empty name) clears
 		the text. A parameter whose unit does not convert into the target unit throws

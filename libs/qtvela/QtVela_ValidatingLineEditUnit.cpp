@@ -163,6 +163,24 @@ void ValidatingLineEditUnit::changeUnit(const KOR::Unit & unit) {
 	}
 	m_unit = unit;
 	m_ui->labelUnit->setText(QString::fromStdString(unit.name()));
+	updateMinimumWidth();
+}
+
+
+void ValidatingLineEditUnit::setLargestValue(double value, const KOR::Unit & unit) {
+	m_largestValue = value;
+	m_largestValueUnit = unit;
+	updateMinimumWidth();
+}
+
+
+void ValidatingLineEditUnit::updateMinimumWidth() {
+	if (m_largestValue == 0 || m_unit.id() == 0)
+		return;
+	double number = m_largestValue;
+	if (m_largestValueUnit.id() != 0 && m_largestValueUnit.base_id() == m_unit.base_id())
+		KOR::UnitList::instance().convert(m_largestValueUnit, m_unit, number);
+	m_ui->lineEdit->setMinimumWidthForText(m_ui->lineEdit->formattedValue(number));
 }
 
 

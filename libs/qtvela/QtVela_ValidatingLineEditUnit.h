@@ -59,6 +59,11 @@ public:
 	*/
 	void setup(const KOR::Unit & unit, double minimum, double maximum, const QString & errorMessage,
 			   bool minimumInclusive, bool maximumInclusive);
+	/*! Sizes the line edit for the largest value it is to show whole: at least as wide as that
+		value's text in the current display unit, again after each change of the unit. A value
+		of 0 (the default) leaves the width to the layout.
+	*/
+	void setLargestValue(double value, const KOR::Unit & unit);
 	/*! Sets the line edit's text again: trimmed, validity and colours re-evaluated. */
 	void check();
 
@@ -98,8 +103,14 @@ private:
 	struct Ui;
 	/*! The form: horizontalLayout, lineEdit, labelUnit. Owned. */
 	Ui *		m_ui;
+	/*! Makes the line edit wide enough for m_largestValue in the display unit. */
+	void updateMinimumWidth();
+
 	/*! The display unit; id 0 while none is chosen. */
 	KOR::Unit	m_unit;
+	/*! The largest value to be shown whole, in m_largestValueUnit; 0 for none. */
+	double		m_largestValue = 0;
+	KOR::Unit	m_largestValueUnit;
 };
 
 

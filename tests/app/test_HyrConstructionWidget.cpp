@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QToolButton>
 #include <QUndoStack>
 
@@ -96,6 +98,41 @@ TEST_F(ConstructionWidgetTest, WithoutSelectionEditsAreOffAndFieldsEmpty) {
 	}
 	for (const char * name : { "lineEditSelection", "lineEditElements", "lineEditCoordinates" })
 		EXPECT_EQ(m_widget->findChild<QLineEdit *>(name)->palette().color(QPalette::Base).name().toStdString(), "#d6e9ff");
+}
+
+
+namespace {
+
+/*! Whether the line edit, at its narrowest, shows the text whole: the width inside its frame,
+	less the text margins and the two pixels of inner margin on either side.
+*/
+bool showsWholeAtMinimum(QLineEdit & edit, const QString & text) {
+	edit.resize(edit.minimumSizeHint().expandedTo(edit.minimumSize()).width(), edit.height());
+	QStyleOptionFrame option;
+	option.initFrom(&edit);
+	option.rect = edit.rect();
+	option.lineWidth = edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit);
+	const QRect contents = edit.style()->subElementRect(QStyle::SE_LineEditContents, &option, &edit);
+	const QMargins margins = edit.textMargins();
+	return contents.width() - margins.left() - margins.right() - 4 >= edit.fontMetrics().horizontalAdvance(text);
+}
+
+} // namespace
+
+
+// The cell fields, squeezed to their minimum by a narrow window, still show the whole number:
+// the 1000 mm of a 1D wall's height (once shown as "000") and the largest cell they are made for.
+TEST_F(ConstructionWidgetTest, CellFieldsShowTheirNumbersWhole) {
+	select(0, 2, 5, 2);
+	ASSERT_EQ(fieldText("lineEditCellWidth"), "1000");
+	for (const char * name : { "lineEditCellWidth", "lineEditCellHeight" }) {
+		QLineEdit & edit = *field(name)->edit();
+		EXPECT_TRUE(showsWholeAtMinimum(edit, "1000")) << name;
+		EXPECT_TRUE(showsWholeAtMinimum(edit, "9999")) << name;
+		// the unit box keeps its room beside it
+		EXPECT_GE(field(name)->minimumSizeHint().width(), edit.minimumWidth()) << name;
+	}
+	EXPECT_EQ(fieldText("lineEditCellHeight"), "150");
 }
 
 

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -408,6 +409,39 @@ TEST_F(HyrReportFrameMouldRiskTest, Isopleths) {
 }
 
 
+namespace {
+
+/*! Relative luminance of an sRGB colour (0 black, 1 white). */
+double relativeLuminance(const QColor & c) {
+	auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+	return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+
+} // namespace
+
+
+// The three verdict colours read as text on white and stay visible when printed in greyscale.
+TEST(HyrReportFrameMouldRiskColours, VerdictsReadOnWhiteAndInGreyscale) {
+	for (const char * name : { "green", "red", HyrReportFrameAssessmentMouldRisk::MEDIUM_RISK_COLOR }) {
+		const QColor colour = QColor::fromString(name);
+		ASSERT_TRUE(colour.isValid()) << name;
+		const double contrast = 1.05 / (relativeLuminance(colour) + 0.05);
+		EXPECT_GE(contrast, 3.9) << name;
+		// grey of a black-and-white print: clearly darker than the paper
+		EXPECT_LT(qGray(colour.rgb()), 160) << name;
+	}
+	// the medium colour itself: a yellow hue (red and green dominate) of text contrast
+	const QColor medium = QColor::fromString(HyrReportFrameAssessmentMouldRisk::MEDIUM_RISK_COLOR);
+	EXPECT_GE(1.05 / (relativeLuminance(medium) + 0.05), 4.5);
+	EXPECT_GT(medium.red(), 2 * medium.blue());
+	EXPECT_GT(medium.green(), 2 * medium.blue());
+	EXPECT_GT(medium.hueF(), 30.0 / 360);
+	EXPECT_LT(medium.hueF(), 60.0 / 360);
+	// plain yellow, as a check of the measure: unreadable on white
+	EXPECT_LT(1.05 / (relativeLuminance(QColor(Qt::yellow)) + 0.05), 1.2);
+}
+
+
 TEST_F(HyrReportFrameMouldRiskTest, VTTRiskLevels) {
 	settings().m_mouldCheckVTT = true;
 	const struct {
@@ -419,7 +453,7 @@ TEST_F(HyrReportFrameMouldRiskTest, VTTRiskLevels) {
 		{ "dry", 0, GREEN_NO_RISK },
 		{ "index up to about 0.8", 200, GREEN_NO_RISK },
 		// up to about 1.4, then falling: stays between 1 and 2
-		{ "index between 1 and 2", 300, "<font color=\"yellow\">Medium risk for mould growth.</font" },
+		{ "index between 1 and 2", 300, "<font color=\"#9a6a00\">Medium risk for mould growth.</font" },
 		// past 1.5 and 2.0 (about 2.2), falling below 1 again in the dry weeks that follow
 		{ "index past 2", 400, "<font color=\"red\">High risk for mould growth.</font" },
 	};

@@ -5,6 +5,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QFontMetricsF>
 #include <QPen>
 
 #include <gtest/gtest.h>
@@ -182,6 +183,45 @@ TEST_F(HyrReportFrameOutputsTest, OutputTableRowsFollowTheList) {
 	EXPECT_EQ(rowTexts(helper.m_table), (Rows{ OUTPUT_HEAD, "Lowest | Quantity3 | C | Min | Mean | daily" }));
 	ASSERT_GT(m_report->textProperties().m_h1Descent, 0);
 	EXPECT_EQ(items(frame, true), (Rows{ "table: <b>Name</b> (2, 0) [break]", "table: <b>Name</b> (2, 0) [break]", "table: <b>Name</b> (2, 0)" }));
+}
+
+
+// Quantity names are single words that cannot wrap: at a narrow table ("MoistureMassDensity"
+// once ran across the column border) their column is widened to the widest of them, measured
+// here with the table's font on the page; the other columns keep their room for their words.
+TEST_F(HyrReportFrameOutputsTest, QuantityNamesFitTheirColumn) {
+	loadReportWall();
+	m_report = std::make_unique<HyrReportInput1D>(&settings(), 10);
+	render(*m_report);
+	QtVela::ReportFrameBase frame(m_report.get(), m_report->textDocument());
+	HyrReportFrameOutputAssignment2DHelper helper(m_report.get(), m_report->textDocument());
+	std::vector<OF> defs(2);
+	defs[0].m_name = "Moisture";
+	defs[0].m_quantity = "MoistureMassDensity";
+	defs[1].m_name = "Temperature";
+	defs[1].m_quantity = "Temperature";
+	for (OF & d : defs) {
+		d.m_gridName = "hourly";
+		d.m_spaceType = static_cast<OF::space_type_t>(0);
+		d.m_timeType = static_cast<OF::time_type_t>(0);
+	}
+	for (double width : { 500.0, 640.0, 794.0 }) {
+		helper.createItems({ &defs[0], &defs[1] }, &frame, &m_page, true, width);
+		QtVela::Table & table = helper.m_table;
+		table.adjust(&m_page);
+		const QFontMetricsF metrics(table.defaultFont(), &m_page);
+		const QtVela::TableCell & cell = table.cell(1, 1);
+		ASSERT_EQ(cell.text(), "MoistureMassDensity");
+		EXPECT_GE(cell.cellRect().width() - cell.leftMargin() - cell.rightMargin(),
+				  metrics.horizontalAdvance("MoistureMassDensity")) << width;
+		// the name and grid columns give the room, and keep at least 14 %
+		EXPECT_GE(table.cell(0, 1).cellRect().width(), 0.14 * width - 1) << width;
+		EXPECT_GE(table.cell(5, 1).cellRect().width(), 0.14 * width - 1) << width;
+		double sum = 0;
+		for (unsigned int c = 0; c < 6; ++c)
+			sum += table.cell(c, 1).cellRect().width();
+		EXPECT_LE(sum, width + 1) << width;
+	}
 }
 
 

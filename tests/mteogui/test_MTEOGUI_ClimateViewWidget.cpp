@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
 
 #include <qwt_plot.h>
 #include <qwt_plot_curve.h>
@@ -93,6 +98,30 @@ TEST_F(MTEOGUI_ClimateViewWidget, ChartsAndCurves) {
 			titles.push_back(curve->title().text());
 		EXPECT_EQ(titles, c.curveTitles) << c.plot;
 	}
+}
+
+
+// In a low window (the preview of a 900 pixel high dialog leaves about 600 for the five charts)
+// every chart keeps a canvas on which eight value labels stand apart; the charts scroll instead.
+TEST_F(MTEOGUI_ClimateViewWidget, ChartsKeepTheirHeightAndScroll) {
+	m_view.setClimate(station("low", test::potsdamRecord(48)));
+	m_view.resize(480, 600);
+	m_view.show();
+	ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_view));
+	QApplication::processEvents();
+	int total = 0;
+	for (const char * name : PLOTS) {
+		QwtPlot * p = plot(name);
+		ASSERT_TRUE(p->isVisible()) << name;
+		const int lineHeight = QFontMetrics(p->axisFont(QwtPlot::yLeft)).height();
+		EXPECT_GE(p->canvas()->height(), 8 * lineHeight * 5 / 4) << name;
+		total += p->height();
+	}
+	QScrollArea * area = m_view.findChild<QScrollArea *>("scrollArea");
+	ASSERT_NE(area, nullptr);
+	EXPECT_GT(total, area->viewport()->height());
+	EXPECT_TRUE(area->verticalScrollBar()->isVisible());
+	EXPECT_GT(area->verticalScrollBar()->maximum(), 0);
 }
 
 

@@ -158,6 +158,8 @@ TEST_F(QtVelaLanguageHandler, FrenchWithoutProgramFileInstallsOnlyQtsTranslator)
 	EXPECT_EQ(appText(), "Do not show this dialog again.");
 	EXPECT_EQ(storedLangId(), "de");
 	EXPECT_EQ(QLocale().language(), QLocale::English);
+	// without group separators (tables format with the default locale, "%L1")
+	EXPECT_EQ(QString("%L1").arg(1800.0, 0, 'f', 1), "1800.0");
 	const std::string id = "[LanguageHandler::installTranslator] 1 ";
 	const std::string appPath = QtVela::Directories::translationsFilePath("fr").toStdString();
 	EXPECT_EQ(messages(capture), (std::vector<std::string>{
@@ -187,6 +189,35 @@ TEST_F(QtVelaLanguageHandler, UnknownLanguageInstallsNothing) {
 	EXPECT_EQ(storedLangId(), "de");
 	ASSERT_EQ(capture.m_entries.size(), 4u);
 	EXPECT_EQ(capture.m_entries[2].text, "Could not load system translator file: 'qt_xx'.\n");
+}
+
+
+// A language without a translation (the "C" of a C locale, a language not shipped) keeps the
+// language of the default locale, which has group separators of its own, but writes and reads
+// numbers without them, as English and German do.
+TEST_F(QtVelaLanguageHandler, EveryLanguageShowsNumbersWithoutGroupSeparators) {
+	const struct {
+		const char *	langId;
+		QLocale			defaultLocale;
+		const char *	shown;
+	} cases[] = {
+		// the system locale of the test run (LC_ALL=C: the C locale, which groups with ",")
+		{ "C", QLocale::system(), "1800.5" },
+		{ "xx", QLocale(QLocale::English, QLocale::UnitedStates), "1800.5" },
+		{ "fr", QLocale(QLocale::French, QLocale::France), "1800,5" },
+		{ "de", QLocale(QLocale::English, QLocale::UnitedStates), "1800,5" },
+		{ "en", QLocale(QLocale::French, QLocale::France), "1800.5" },
+	};
+	for (const auto & c : cases) {
+		QLocale::setDefault(c.defaultLocale);
+		EXPECT_NE(QString("%L1").arg(1800.5, 0, 'f', 1), c.shown) << c.langId << ": the default locale groups";
+		QtVela::LanguageHandler::instance().installTranslator(c.langId);
+		EXPECT_EQ(QString("%L1").arg(1800.5, 0, 'f', 1), c.shown) << c.langId;
+		EXPECT_EQ(QLocale().toString(1800.5, 'g', 15), c.shown) << c.langId;
+		bool ok = true;
+		QLocale().toDouble(c.defaultLocale.toString(1800.5, 'f', 1), &ok);
+		EXPECT_FALSE(ok) << c.langId << ": a text with group separator is refused";
+	}
 }
 
 

@@ -693,20 +693,91 @@ TEST(QtVelaOdtWriter, PackageContentInOrder) {
 
 	const std::vector<const test::XmlNode *> tables = body->all("table:table");
 	ASSERT_EQ(tables.size(), 1u);
-	// every row covers the three columns; the two paragraphs of a cell stay in their cell
+	// every row has one element per column of the table: the spanned cell is followed by the
+	// covered cell that ODF asks for, so that the next cell stands in the third column
+	ASSERT_EQ(tables[0]->elements("table:table-column").size(), 3u);
 	QStringList cellTexts;
+	std::vector<QStringList> rowElements;
 	for (const test::XmlNode * row : tables[0]->all("table:table-row")) {
-		int columns = static_cast<int>(row->elements("table:covered-table-cell").size());
-		for (const test::XmlNode * c : row->elements("table:table-cell")) {
-			cellTexts << c->allText();
-			columns += c->hasAttribute("table:number-columns-spanned") ? c->attribute("table:number-columns-spanned").toInt() : 1;
+		QStringList names;
+		for (const test::XmlNode & c : row->children) {
+			if (c.name == "table:table-cell" || c.name == "table:covered-table-cell")
+				names << c.name;
+			if (c.name == "table:table-cell")
+				cellTexts << c.allText();
 		}
-		EXPECT_EQ(columns, 3);
+		EXPECT_EQ(names.size(), 3) << names.join(' ').toStdString();
+		rowElements.push_back(names);
 	}
+	ASSERT_EQ(rowElements.size(), 2u);
+	EXPECT_EQ(rowElements[1], (QStringList{ "table:table-cell", "table:covered-table-cell", "table:table-cell" }));
+	// the two paragraphs of a cell stay in their cell, joined by a line break without a tab
 	EXPECT_EQ(cellTexts, (QStringList{ "Name", "a|b", "", "x", "twolines" }));
 	EXPECT_EQ(tables[0]->all("text:line-break").size(), 1u);
+	EXPECT_EQ(tables[0]->all("text:tab").size(), 0u);
+	// the package stays valid: "mimetype" first and stored
+	const QStringList listed = test::runTool("unzip", { "-v", path }).split('\n');
+	const QStringList stored = listed.filter(QRegularExpression("\\sStored\\s.*\\smimetype$"));
+	EXPECT_EQ(stored.size(), 1) << listed.join('\n').toStdString();
+	EXPECT_EQ(entries.value(0), "mimetype");
 	EXPECT_EQ(tables[0]->all("table:table-cell").at(3)->attribute("table:number-columns-spanned"), "2");
 	EXPECT_EQ(body->all("draw:image").size(), 1u);
+}
+
+
+// A cell spanning two rows and two columns: every row of the written table has one cell or
+// covered cell per column, the covered ones where the span lies, and the texts in their columns.
+TEST(QtVelaOdtWriter, CellsSpanningRowsAndColumnsKeepTheGrid) {
+	QTemporaryDir dir;
+	ASSERT_TRUE(dir.isValid());
+	TableExportModel table;
+	table.rows = 3;
+	table.cols = 3;
+	table.sizeWidth = 300;
+	table.sizeHeight = 60;
+	// A A b
+	// A A c
+	// d e f
+	TableExportCell block = cell("A");
+	block.colSpan = 2;
+	block.rowSpan = 2;
+	block.isMergeOrigin = true;
+	TableExportCell covered = cell("");
+	covered.covered = true;
+	// (two paragraphs in the first row: the line break between them must not upset the grid
+	// of the rows below)
+	table.cells.push_back({ block, covered, cell("<p>b1</p><p>b2</p>") });
+	table.cells.push_back({ covered, covered, cell("c") });
+	table.cells.push_back({ cell("d"), cell("e"), cell("f") });
+	SemanticDocument document;
+	document.font = QFont("DejaVu Sans", 10);
+	document.frames.push_back(frameOf({ tableBlock(table) }));
+	const QString path = dir.filePath("spans.odt");
+	QString error;
+	ASSERT_TRUE(QtVela::OdtReportWriter().write(document, path, &error)) << error.toStdString();
+	QString parseError;
+	const test::XmlNode content = test::parseXml(unzipEntry(path, "content.xml"), &parseError);
+	ASSERT_TRUE(parseError.isEmpty()) << parseError.toStdString();
+	const std::vector<const test::XmlNode *> tables = content.all("table:table");
+	ASSERT_EQ(tables.size(), 1u);
+	std::vector<QStringList> rows;
+	for (const test::XmlNode * row : tables[0]->all("table:table-row")) {
+		QStringList cells;
+		for (const test::XmlNode & c : row->children) {
+			if (c.name == "table:table-cell")
+				cells << c.allText();
+			else if (c.name == "table:covered-table-cell")
+				cells << "(covered)";
+		}
+		rows.push_back(cells);
+	}
+	EXPECT_EQ(rows, (std::vector<QStringList>{ { "A", "(covered)", "b1b2" }, { "(covered)", "(covered)", "c" },
+												{ "d", "e", "f" } }));
+	const test::XmlNode * origin = tables[0]->all("table:table-cell").at(0);
+	EXPECT_EQ(origin->attribute("table:number-columns-spanned"), "2");
+	EXPECT_EQ(origin->attribute("table:number-rows-spanned"), "2");
+	EXPECT_EQ(tables[0]->all("text:line-break").size(), 1u);
+	EXPECT_EQ(tables[0]->all("text:tab").size(), 0u);
 }
 
 

@@ -402,8 +402,44 @@ TEST_F(SketchWidget, PdfExport) {
 	const QImage inside = page.copy(page.rect().adjusted(29, 29, -29, -29));
 	EXPECT_TRUE(holds(inside, BRICK, 3));
 	EXPECT_TRUE(holds(inside, INSULATION, 3));
-	const QImage margin = page.copy(0, 0, page.width(), 27);
-	EXPECT_FALSE(holds(margin, BRICK, 40));
+	// nothing in any of the four margins (the drawing once started one margin too far right and
+	// down and reached the page's right edge)
+	for (const QRect & margin : { QRect(0, 0, page.width(), 27), QRect(0, page.height() - 27, page.width(), 27),
+								  QRect(0, 0, 27, page.height()), QRect(page.width() - 27, 0, 27, page.height()) }) {
+		const QImage strip = page.copy(margin);
+		EXPECT_FALSE(holds(strip, BRICK, 40)) << margin.x() << "," << margin.y();
+		EXPECT_FALSE(holds(strip, INSULATION, 40)) << margin.x() << "," << margin.y();
+	}
+
+	// the chain labels, read back with their boxes: inside the margins and readable (at least
+	// 6 pt; the label font size is 11)
+	QProcess text;
+	text.start("pdftotext", { "-bbox", path("sketch.pdf"), "-" });
+	ASSERT_TRUE(text.waitForFinished(60000));
+	const QString boxes = QString::fromUtf8(text.readAllStandardOutput());
+	const QRegularExpression pageSize("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\"");
+	const QRegularExpressionMatch size = pageSize.match(boxes);
+	ASSERT_TRUE(size.hasMatch()) << boxes.toStdString();
+	const double pageWidth = size.captured(1).toDouble();
+	const double pageHeight = size.captured(2).toDouble();
+	const double margin = 10 / 25.4 * 72;
+	const QRegularExpression word(
+		"<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>");
+	int labels = 0;
+	for (auto it = word.globalMatch(boxes); it.hasNext();) {
+		const QRegularExpressionMatch m = it.next();
+		const double xMin = m.captured(1).toDouble(), yMin = m.captured(2).toDouble();
+		const double xMax = m.captured(3).toDouble(), yMax = m.captured(4).toDouble();
+		const std::string label = m.captured(5).toStdString();
+		++labels;
+		EXPECT_GE(xMin, margin) << label;
+		EXPECT_GE(yMin, margin) << label;
+		EXPECT_LE(xMax, pageWidth - margin) << label;
+		EXPECT_LE(yMax, pageHeight - margin) << label;
+		// a label across the page reads in its height, one along a vertical chain in its width
+		EXPECT_GE(std::min(xMax - xMin, yMax - yMin), 6.0) << label;
+	}
+	EXPECT_GE(labels, 4);
 }
 
 

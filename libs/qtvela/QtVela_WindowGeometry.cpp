@@ -1,0 +1,80 @@
+#include "QtVela_WindowGeometry.h"
+
+#include <algorithm>
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+namespace QtVela {
+
+QRect clampedToArea(const QRect & rect, const QRect & area) {
+	if (area.isEmpty())
+		return rect;
+	const int width = std::min(rect.width(), area.width());
+	const int height = std::min(rect.height(), area.height());
+	const int x = std::clamp(rect.x(), area.left(), area.left() + area.width() - width);
+	const int y = std::clamp(rect.y(), area.top(), area.top() + area.height() - height);
+	return QRect(x, y, width, height);
+}
+
+
+namespace {
+
+/*! The screen the window lies on most: the screen of the window centre, else of its native
+	window, else the primary screen.
+*/
+QScreen * screenOf(QWidget * window) {
+	if (QScreen * s = QGuiApplication::screenAt(window->frameGeometry().center()))
+		return s;
+	if (window->windowHandle() != nullptr && window->windowHandle()->screen() != nullptr)
+		return window->windowHandle()->screen();
+	if (window->screen() != nullptr)
+		return window->screen();
+	return QGuiApplication::primaryScreen();
+}
+
+} // namespace
+
+
+void fitWindowIntoScreen(QWidget * window) {
+	if (window == nullptr)
+		return;
+	window = window->window();
+	if (window->isMaximized() || window->isFullScreen())
+		return;
+	QScreen * screen = screenOf(window);
+	if (screen == nullptr)
+		return;
+	const QRect available = screen->availableGeometry();
+	const QRect frame = window->frameGeometry();
+	const QRect inner = window->geometry();
+	// the decoration around the client area (none before the window has been shown); move()
+	// places the frame, resize() sets the client area
+	const int extraWidth = frame.width() - inner.width();
+	const int extraHeight = frame.height() - inner.height();
+	const QSize minimum = window->minimumSize().expandedTo(window->minimumSizeHint());
+	QRect fitted = clampedToArea(frame, available);
+	// a window cannot be smaller than its minimum: it then starts at the area's corner
+	fitted.setWidth(std::max(fitted.width(), minimum.width() + extraWidth));
+	fitted.setHeight(std::max(fitted.height(), minimum.height() + extraHeight));
+	if (fitted.right() > available.right())
+		fitted.moveLeft(std::max(available.left(), available.right() - fitted.width() + 1));
+	if (fitted.bottom() > available.bottom())
+		fitted.moveTop(std::max(available.top(), available.bottom() - fitted.height() + 1));
+	if (fitted == frame)
+		return;
+	window->resize(fitted.width() - extraWidth, fitted.height() - extraHeight);
+	window->move(fitted.topLeft());
+}
+
+
+bool restoreGeometryOnScreen(QWidget * window, const QByteArray & geometry) {
+	if (window == nullptr || geometry.isEmpty() || !window->restoreGeometry(geometry))
+		return false;
+	fitWindowIntoScreen(window);
+	return true;
+}
+
+} // namespace QtVela

@@ -1,0 +1,43 @@
+#ifndef QtVela_WindowGeometryH
+#define QtVela_WindowGeometryH
+
+#include <QByteArray>
+#include <QRect>
+
+#include "QtVela_Export.h"
+
+class QWidget;
+
+namespace QtVela {
+
+/*! Window geometry stored in the settings and restored at the next start, kept on the screen.
+
+	A stored geometry may be larger than the screen it comes back on (another monitor, a lower
+	resolution, or a window that a layout pass had grown beyond the screen before it was stored).
+	Restored as it is, such a window reaches beyond the screen's edges. These functions restore
+	it and then fit the window's frame into the available area of its screen: the size is cut to
+	that area and the window moved so that it lies wholly inside. A window whose minimum size
+	exceeds the area keeps its minimum size, placed at the area's top left corner.
+	GUI thread only.
+*/
+
+/*! The rectangle, shrunk to at most the size of 'area' and moved to lie inside it (an empty
+	'area' returns the rectangle unchanged).
+*/
+QTVELA_EXPORT QRect clampedToArea(const QRect & rect, const QRect & area);
+
+/*! Fits the top-level window's frame into the available geometry of its screen. Nothing
+	happens without a screen, or for a maximised or full-screen window.
+*/
+QTVELA_EXPORT void fitWindowIntoScreen(QWidget * window);
+
+/*! QWidget::restoreGeometry() with the bytes, then fitWindowIntoScreen(). False (the window
+	unchanged) for empty or unreadable bytes.
+	Call it when the window's layout shows what the window will show: a layout that is still
+	wider (for example pages that are hidden only later) makes the window grow to its minimum.
+*/
+QTVELA_EXPORT bool restoreGeometryOnScreen(QWidget * window, const QByteArray & geometry);
+
+} // namespace QtVela
+
+#endif // QtVela_WindowGeometryH
