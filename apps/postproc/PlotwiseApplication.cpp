@@ -44,7 +44,16 @@ QString languageId() {
 }
 
 
+void setDefaultLocale(const QString & langId) {
+	QLocale locale = langId == "de" ? QLocale(QLocale::German)
+									 : QLocale(QLocale::English, QLocale::AnyScript, QLocale::AnyTerritory);
+	locale.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+	QLocale::setDefault(locale);
+}
+
+
 bool installTranslations(const QString & langId) {
+	setDefaultLocale(langId);
 	if (langId == "en" || langId.isEmpty())
 		return true;
 	install(QtVela::Directories::qtTranslationsFilePath(langId));

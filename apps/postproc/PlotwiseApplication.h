@@ -14,7 +14,13 @@ namespace PlotwiseApplication {
 */
 QString languageId();
 
-/*! Installs the suite's translation (resources/translations/Hygrion6_<id>.qm beside the
+/*! Makes the language's locale the default one, so that chart axes show numbers and dates in
+	the language of the texts ("de": German, any other: English), numbers without group
+	separators as in Hygrion6.
+*/
+void setDefaultLocale(const QString & langId);
+
+/*! Sets the default locale (setDefaultLocale) and installs the suite's translation (resources/translations/Hygrion6_<id>.qm beside the
 	program's folder) and Qt's own for the language; nothing for "en". True when the suite's
 	translation was loaded (always for "en").
 */

@@ -408,6 +408,18 @@ TEST_F(PlotwiseMainWindowTest, TheWindowSpeaksGermanWithTheSuitesTranslation) {
 }
 
 
+TEST(PlotwiseAppTest, ChartsShowNumbersAndDatesInTheLanguageOfTheTexts) {
+	const QLocale before;
+	PlotwiseApplication::setDefaultLocale("de");
+	EXPECT_EQ(QLocale().toString(1800.5, 'f', 1).toStdString(), "1800,5");
+	EXPECT_EQ(QLocale().monthName(3, QLocale::ShortFormat).toStdString(), "März");
+	PlotwiseApplication::setDefaultLocale("en");
+	EXPECT_EQ(QLocale().toString(1800.5, 'f', 1).toStdString(), "1800.5");
+	EXPECT_EQ(QLocale().monthName(7, QLocale::ShortFormat).toStdString(), "Jul");
+	QLocale::setDefault(before);
+}
+
+
 TEST(PlotwiseAppTest, SpeaksTheLanguageChosenInHygrion6) {
 	QSettings suite("KOR", "Hygrion 6.1");
 	suite.setValue("LangID", "de");
