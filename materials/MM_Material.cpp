@@ -296,6 +296,7 @@ void Material::prepareCalculation(bool withMoistureTransport) {
 
 
 void Material::buildLookups() {
+	m_thermalStorage.buildLookups();
 	m_moistureStorage.buildLookups();
 	for (int d = 0; d < 3; ++d) {
 		m_moistureTransport[d].buildLookups();
@@ -306,6 +307,7 @@ void Material::buildLookups() {
 
 
 void Material::dropLookups() {
+	m_thermalStorage.dropLookups();
 	m_moistureStorage.dropLookups();
 	for (int d = 0; d < 3; ++d) {
 		m_moistureTransport[d].dropLookups();

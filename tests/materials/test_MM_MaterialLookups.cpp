@@ -254,6 +254,24 @@ void compareTransport(const MM::Material & mNew, const MM::Material & mOld, int 
 	}
 }
 
+void compareThermalStorage(const MM::Material & mNew, const MM::Material & mOld, Comparison & c) {
+	const MM::ThermalStorage & sNew = mNew.m_thermalStorage;
+	const MM::ThermalStorage & sOld = mOld.m_thermalStorage;
+	const KOR::LinearSpline & uT = sOld.m_functions[MM::ThermalStorage::F_U_T];
+	if (uT.m_x.empty() || sOld.m_Tu.m_x.empty())
+		return;
+	for (double T : arguments(uT.m_x.front() - 50, uT.m_x.back() + 50, 2000, &uT)) {
+		const double vOld = sOld.u_T(T);
+		c.check("u_T", sNew.u_T(T), vOld, 1e-12 * std::max(std::fabs(vOld), roundingScale(uT, T)), at(T));
+	}
+	const KOR::LinearSpline & Tu = sOld.m_Tu;
+	const double span = Tu.m_x.back() - Tu.m_x.front();
+	for (double u : arguments(Tu.m_x.front() - 0.1 * span, Tu.m_x.back() + 0.1 * span, 2000, &Tu)) {
+		const double vOld = sOld.T_u(u);
+		c.check("T_u", sNew.T_u(u), vOld, 1e-12 * std::max(std::fabs(vOld), roundingScale(Tu, u)), at(u));
+	}
+}
+
 void compareThermalAndAir(const MM::Material & mNew, const MM::Material & mOld, int d, Comparison & c) {
 	const MM::ThermalTransport & hNew = mNew.m_thermalTransport[d];
 	const MM::ThermalTransport & hOld = mOld.m_thermalTransport[d];
@@ -311,6 +329,7 @@ TEST(MaterialLookups, EveryMaterialGivesItsSearchedValues) {
 					 && m.m_moistureStorage.m_lookups[MM::MoistureStorage::F_THETAL_PC_DE].empty()
 					 && m.m_moistureStorage.m_lookups[MM::MoistureStorage::F_THETAL_RH].empty()) << file;
 		Comparison c(file);
+		compareThermalStorage(m, searched, c);
 		compareStorage(m, searched, c);
 		for (int d = 0; d < 3; ++d) {
 			compareTransport(m, searched, d, c);
@@ -337,7 +356,7 @@ TEST(MaterialLookups, EveryMaterialGivesItsSearchedValues) {
 }
 
 
-// The forms the files above do not hold: a retention curve generated from a GAUSS model without
+// The forms the files above do not hold: a stored heat table u(T), a retention curve generated from a GAUSS model without
 // pC(Theta_l) table (pl(Theta_l) iterates), liquid transport from lgDl (Kl through the Kirchhoff
 // potential), vapour from mew(RH), a sorption isotherm Theta_l(RH), mwu(T) and DE(pC), thermal
 // conductivity from lambda(Theta_l) with lambda(Theta_ice) and with lambda(T), air permeability
@@ -364,6 +383,8 @@ TEST(MaterialLookups, MaterialsOfEveryFormGiveTheirSearchedValues) {
 		test::function("lambda(Theta_l)", "0 0.1 0.2 0.3", "0.6 0.75 0.85 1.0")
 		+ test::function("lambda(Theta_ice)", "0 0.3", "0.6 1.6"));
 	gauss.m_airTransport[MM::MD_U].read(test::function("Kg(Theta_l)", "0 0.1 0.2 0.35", "1e-12 5e-13 1e-13 0"));
+	gauss.m_thermalStorage.read(test::function("u(T)", "173.15 263.15 273.15 373.15", "1.5e8 2.4e8 2.55e8 3.5e8"));
+	gauss.m_thermalStorage.prepareCalculation(&gauss);
 	gauss.m_moistureStorage.prepareCalculation(&gauss, true);
 	gauss.m_moistureTransport[MM::MD_U].prepareCalculation(&gauss, MM::MD_U);
 	gauss.m_thermalTransport[MM::MD_U].prepareCalculation(&gauss, MM::MD_U);
@@ -393,6 +414,7 @@ TEST(MaterialLookups, MaterialsOfEveryFormGiveTheirSearchedValues) {
 		MM::Material searched = m;
 		searched.dropLookups();
 		Comparison c("synthetic");
+		compareThermalStorage(m, searched, c);
 		compareStorage(m, searched, c);
 		compareTransport(m, searched, MM::MD_U, c);
 		compareThermalAndAir(m, searched, MM::MD_U, c);
@@ -400,7 +422,7 @@ TEST(MaterialLookups, MaterialsOfEveryFormGiveTheirSearchedValues) {
 			largest[f.first] = std::max(largest[f.first], f.second.deviation);
 	}
 	// every function was compared
-	for (const char * f : {"Thetal_pl", "pl_Thetal", "pl_Thetal (secant)", "mwu_T", "DE_pl", "Dl_Thetal", "Psi_Thetal",
+	for (const char * f : {"u_T", "T_u", "Thetal_pl", "pl_Thetal", "pl_Thetal (secant)", "mwu_T", "DE_pl", "Dl_Thetal", "Psi_Thetal",
 						   "Kl_Thetal (Kirchhoff)", "Kv_Thetal", "lambda", "Kg_Thetal"})
 		EXPECT_EQ(largest.count(f), 1u) << f;
 	std::cout << "largest deviation:";
