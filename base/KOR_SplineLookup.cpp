@@ -47,11 +47,20 @@ bool SplineLookup::build(const LinearSpline & spline) {
 		segments.push_back(s);
 	}
 
-	double scale = 0, lastBucket = 0;
+	double x0 = 0, scale = 0, lastBucket = 0;
 	if (n > 1) {
-		// buckets about as narrow as the narrowest interval, so that a bucket holds few interval
-		// ends, but at least one and at most four per interval
-		const double range = x[n-1] - x[0];
+		// The buckets span the table without an end interval that alone is wider than the rest
+		// of the table (a table continued to a far end point, as water contents continued above
+		// saturation): arguments beyond the span fall into the first or last bucket. They are
+		// about as narrow as the narrowest interval, so that a bucket holds few interval ends,
+		// but at least one and at most four per interval.
+		std::size_t first = 0, last = n - 1;
+		if (n > 2 && x[last] - x[last-1] > x[last-1] - x[first])
+			--last;
+		if (last > first + 1 && x[first+1] - x[first] > x[last] - x[first+1])
+			++first;
+		x0 = x[first];
+		const double range = x[last] - x0;
 		double narrowest = range;
 		for (std::size_t i = 1; i < n; ++i)
 			narrowest = std::min(narrowest, x[i] - x[i-1]);
@@ -78,8 +87,8 @@ bool SplineLookup::build(const LinearSpline & spline) {
 		std::size_t k = 0;
 		for (std::size_t b = 0; b < count; ++b) {
 			while (k + 1 < intervals) {
-				const double t = (segments[k].xRight - x[0]) * scale;
-				const double bk = t < lastBucket ? std::floor(t) : lastBucket;
+				const double t = (segments[k].xRight - x0) * scale;
+				const double bk = t < lastBucket ? (t > 0 ? std::floor(t) : 0) : lastBucket;
 				if (!(bk < static_cast<double>(b)))
 					break;
 				++k;
@@ -98,6 +107,7 @@ bool SplineLookup::build(const LinearSpline & spline) {
 	// the same expressions as LinearSpline::value() continues the table with
 	m_slopeFirst = n > 1 ? (y[1] - y[0]) / (x[1] - x[0]) : 0;
 	m_slopeLast = n > 1 ? (y[n-1] - y[n-2]) / (x[n-1] - x[n-2]) : 0;
+	m_bucketX0 = x0;
 	m_bucketScale = scale;
 	m_lastBucket = lastBucket;
 	m_linear = n > 1 && spline.m_extrapolationMethod == LinearSpline::EM_LINEAR;
@@ -112,7 +122,7 @@ void SplineLookup::clear() {
 	m_xFirst = std::numeric_limits<double>::quiet_NaN();
 	m_yFirst = m_xLast = m_yLast = 0;
 	m_slopeFirst = m_slopeLast = 0;
-	m_bucketScale = m_lastBucket = 0;
+	m_bucketX0 = m_bucketScale = m_lastBucket = 0;
 	m_points = 0;
 	m_linear = false;
 }

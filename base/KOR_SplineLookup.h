@@ -90,7 +90,8 @@ private:
 	/*! Slopes of the first and last interval (the linear continuation). */
 	double	m_slopeFirst = 0;
 	double	m_slopeLast = 0;
-	/*! Buckets per unit of x. */
+	/*! Where the buckets begin, and buckets per unit of x. */
+	double	m_bucketX0 = 0;
 	double	m_bucketScale = 0;
 	/*! Index of the last bucket. */
 	double	m_lastBucket = 0;
@@ -107,10 +108,10 @@ inline double SplineLookup::value(double x) const {
 		return left(x);
 	if (x > m_xLast)
 		return m_linear ? m_yLast + (x - m_xLast) * m_slopeLast : m_yLast;
-	// here m_xFirst < x <= m_xLast: t is finite and not negative; rounded subtraction and
-	// multiplication are monotonic, so the bucket never decreases with x
-	const double t = (x - m_xFirst) * m_bucketScale;
-	const unsigned int b = static_cast<unsigned int>(t < m_lastBucket ? t : m_lastBucket);
+	// here m_xFirst < x <= m_xLast: t is finite; rounded subtraction and multiplication are
+	// monotonic, so the bucket never decreases with x
+	const double t = (x - m_bucketX0) * m_bucketScale;
+	const unsigned int b = static_cast<unsigned int>(t < m_lastBucket ? (t > 0 ? t : 0) : m_lastBucket);
 	const Segment * seg = m_segments.data();
 	std::size_t k = m_bucketStart[b];
 	std::size_t len = m_bucketStart[b+1] - k;
