@@ -9,8 +9,12 @@
 // (KOR::SplineLookup, as after the material's preparation), "searched:1" with the look-ups
 // dropped, so that the tables are searched by KOR::LinearSpline::value as before. The first run
 // reports in "maxRelDev" the largest relative deviation of the two over the inputs
-// (|new - old| / |old|, absolute where old is 0). BM_spline_* compare the two look-ups on bare
-// tables of 8 to 1000 points (KOR::LinearSpline::value against KOR::SplineLookup::value).
+// (|new - old| / |old|, absolute where old is 0). Kl through the Kirchhoff potential
+// (BM_Kl_Thetal_fromPsi) is a difference quotient over 1e-8 of the pressure: it magnifies the
+// rounding differences of the potential by about 1e8, so its deviation is of the order of 1e-3
+// (tests/materials/test_MM_MaterialLookups.cpp carries the measure through the quotient).
+// BM_spline_* compare the two look-ups on bare tables of 8 to 1000 points with uneven spacing
+// (KOR::LinearSpline::value against KOR::SplineLookup::value).
 // Run: build/bench/bench_materials
 
 #include <benchmark/benchmark.h>
