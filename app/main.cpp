@@ -44,6 +44,17 @@
 
 namespace {
 
+/*! True when the command line asks for the help page ("--help"), read with a parser of its own
+	before the application object exists. The help is printed at its place in the start-up; this
+	only lets the application object be made on Qt's "offscreen" platform, so that the help needs
+	no display (without one, Qt would end the program while making the application object).
+*/
+bool asksForHelp(int argc, char ** argv) {
+	KOR::ArgParser argParser;
+	argParser.parse(argc, argv);
+	return argParser.option("help") == "true";
+}
+
 /*! Everything after the application object: settings, command line, desktop files, log file,
 	translations, splash screen, main window and event loop. Returns the program's exit code.
 */
@@ -137,6 +148,9 @@ int main(int argc, char ** argv) {
 	QtVela::Directories::appname = HYR_PROGRAM_NAME;
 	QtVela::Directories::devdir = HYR_PROGRAM_NAME;
 
+	// the platform named by "-platform" on the command line still wins
+	if (asksForHelp(argc, argv))
+		qputenv("QT_QPA_PLATFORM", "offscreen");
 	HyrDebugApplication app(argc, argv);
 	qInstallMessageHandler(qtMessageHandler);
 	std::setlocale(LC_NUMERIC, "C");

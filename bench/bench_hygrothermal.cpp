@@ -9,7 +9,8 @@
 // their effect on convergence failures, Jacobian evaluations and time can be measured.
 //
 // Prints wall time, integrator steps, right-hand-side evaluations (of the integrator and of the
-// difference-quotient Jacobian), Jacobian evaluations, Newton iterations and failures and the time
+// difference-quotient Jacobian), Jacobian evaluations, Newton iterations and failures (and how
+// many of those cut the step size; bench_newton_failures sorts them by cause) and the time
 // of one model evaluation (setY with changed states + ydot, best of 5 rounds of 2000) in
 // microseconds.
 //
@@ -29,6 +30,8 @@
 #include <omp.h>
 #include <stdlib.h>
 
+#include <cvode/cvode.h>
+
 #include <KOR_Exception.h>
 #include <KOR_MessageHandler.h>
 #include <KOR_MessageHandlerRegistry.h>
@@ -41,6 +44,8 @@
 #include <STEPRA_IntegratorSundialsCVODE.h>
 #include <STEPRA_SolverControlFramework.h>
 
+#include "BenchHygrothermalWall.h"
+
 namespace {
 
 /*! Swallows the set-up and progress messages. */
@@ -49,98 +54,10 @@ public:
 	void msg(const std::string &, KOR::msg_type_t, const char *, int) override {}
 };
 
-std::string steps(unsigned int n, const char * width) {
-	std::string s;
-	for (unsigned int i = 0; i < n; ++i)
-		s += (s.empty() ? "" : " ") + std::string(width);
-	return s;
-}
-
-std::string climate(const std::string & name, const std::string & type, const std::string & file) {
-	return "\t\t\t<ClimateCondition name=\"" + name + "\" type=\"" + type + "\" kind=\"TabulatedData\">\n"
-		   "\t\t\t\t<Filename>${Project Directory}/climate/" + file + "</Filename>\n"
-		   "\t\t\t\t<KOR:Flag name=\"Cyclic\">true</KOR:Flag>\n"
-		   "\t\t\t\t<KOR:Flag name=\"UseInterpolation\">true</KOR:Flag>\n"
-		   "\t\t\t</ClimateCondition>\n";
-}
-
-std::string boundary(const std::string & name, const std::string & type, const std::string & unit, const char * value,
-					 const std::string & temperature, const std::string & rh)
-{
-	return "\t\t\t<BoundaryCondition name=\"" + name + "\" type=\"" + type + "\" kind=\"Exchange\">\n"
-		   "\t\t\t\t<KOR:Parameter name=\"ExchangeCoefficient\" unit=\"" + unit + "\">" + value + "</KOR:Parameter>\n"
-		   "\t\t\t\t<CCReference type=\"Temperature\">" + temperature + "</CCReference>\n"
-		   + (rh.empty() ? std::string() : "\t\t\t\t<CCReference type=\"RelativeHumidity\">" + rh + "</CCReference>\n")
-		   + "\t\t\t</BoundaryCondition>\n";
-}
-
-std::string assignment(const std::string & type, const std::string & location, const std::string & reference,
-					   const std::string & range)
-{
-	return "\t\t<Assignment type=\"" + type + "\" location=\"" + location + "\">\n\t\t\t<Reference>" + reference
-		   + "</Reference>\n\t\t\t<Range>" + range + "</Range>\n\t\t</Assignment>\n";
-}
-
-/*! The optional parameter 'name' of the solver settings; nothing for an empty value. */
-std::string solverParameter(const std::string & name, const std::string & value) {
-	return value.empty() ? std::string()
-						 : "\t\t\t<KOR:Parameter name=\"" + name + "\" unit=\"---\">" + value + "</KOR:Parameter>\n";
-}
-
 /*! The optional argument k; empty when it is missing or "auto". */
 std::string optionalArgument(int argc, char * argv[], int k) {
 	const std::string value = argc > k ? argv[k] : "";
 	return value == "auto" ? std::string() : value;
-}
-
-std::string projectText(int years, const std::string & relTol, const std::string & maxStep, const std::string & les,
-						const std::string & nonlinCoeff, const std::string & maxNonlinIter)
-{
-	return "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n"
-		   "<HygrionProject fileVersion=\"6.1\">\n"
-		   "\t<Init>\n\t\t<SimulationParameter>\n"
-		   "\t\t\t<BalanceEquationModule>BEHeatMoisture</BalanceEquationModule>\n"
-		   "\t\t\t<Interval><KOR:Parameter name=\"End\" unit=\"d\">" + std::to_string(365 * years)
-		   + "</KOR:Parameter></Interval>\n"
-		   "\t\t\t<DefaultInitialCondition name=\"DefaultTemperature\" unit=\"C\">20</DefaultInitialCondition>\n"
-		   "\t\t\t<DefaultInitialCondition name=\"DefaultRelativeHumidity\" unit=\"%\">60</DefaultInitialCondition>\n"
-		   "\t\t</SimulationParameter>\n"
-		   "\t\t<SolverParameter>\n"
-		   "\t\t\t<KOR:Parameter name=\"RelTol\" unit=\"---\">" + relTol + "</KOR:Parameter>\n"
-		   "\t\t\t<KOR:Parameter name=\"MaxTimeStep\" unit=\"min\">" + maxStep + "</KOR:Parameter>\n"
-		   + solverParameter("NonlinSolverConvCoeff", nonlinCoeff) + solverParameter("MaxNonlinIter", maxNonlinIter)
-		   + (les.empty() ? std::string() : "\t\t\t<LESSolver>" + les + "</LESSolver>\n") +
-		   "\t\t</SolverParameter>\n"
-		   "\t</Init>\n"
-		   "\t<Materials>\n"
-		   "\t\t<MaterialReference name=\"Masonry\">${Project Directory}/materials/Masonry_101.m6</MaterialReference>\n"
-		   "\t\t<MaterialReference name=\"Plaster\">${Project Directory}/materials/InsulatingPlaster_102.m6"
-		   "</MaterialReference>\n"
-		   "\t</Materials>\n"
-		   "\t<Discretization>\n\t\t<XSteps unit=\"m\">" + steps(80, "0.0025") + " " + steps(50, "0.001")
-		   + "</XSteps>\n\t</Discretization>\n"
-		   "\t<Conditions>\n\t\t<Interfaces>\n"
-		   "\t\t\t<Interface name=\"Outside\" type=\"Detailed\"><BCReference>Outside heat</BCReference>"
-		   "<BCReference>Outside vapour</BCReference></Interface>\n"
-		   "\t\t\t<Interface name=\"Inside\" type=\"Detailed\"><BCReference>Inside heat</BCReference>"
-		   "<BCReference>Inside vapour</BCReference></Interface>\n"
-		   "\t\t</Interfaces>\n\t\t<ClimateConditions>\n"
-		   + climate("Outdoor temperature", "Temperature", "OutdoorTemperature.ccd")
-		   + climate("Outdoor RH", "RelativeHumidity", "OutdoorRelativeHumidity.ccd")
-		   + climate("Indoor temperature", "Temperature", "IndoorTemperature.ccd")
-		   + climate("Indoor RH", "RelativeHumidity", "IndoorRelativeHumidity.ccd")
-		   + "\t\t</ClimateConditions>\n\t\t<BoundaryConditions>\n"
-		   + boundary("Outside heat", "HeatConduction", "W/m2K", "25", "Outdoor temperature", "")
-		   + boundary("Outside vapour", "VaporDiffusion", "s/m", "7.5e-08", "Outdoor temperature", "Outdoor RH")
-		   + boundary("Inside heat", "HeatConduction", "W/m2K", "8", "Indoor temperature", "")
-		   + boundary("Inside vapour", "VaporDiffusion", "s/m", "3e-08", "Indoor temperature", "Indoor RH")
-		   + "\t\t</BoundaryConditions>\n\t</Conditions>\n"
-		   "\t<Assignments>\n"
-		   + assignment("Material", "Element", "Masonry", "0 0 79 0")
-		   + assignment("Material", "Element", "Plaster", "80 0 129 0")
-		   + assignment("Interface", "Left", "Outside", "0 0 0 0")
-		   + assignment("Interface", "Right", "Inside", "129 0 129 0")
-		   + "\t</Assignments>\n</HygrionProject>\n";
 }
 
 } // namespace
@@ -170,7 +87,7 @@ int main(int argc, char * argv[]) {
 		std::filesystem::copy(std::filesystem::path(HYGRION_EXAMPLES_DIR) / "materials", dir / "materials");
 		std::filesystem::copy(std::filesystem::path(HYGRION_EXAMPLES_DIR) / "climate", dir / "climate");
 		const std::string projectFile = (dir / "wall.h6p").string();
-		std::ofstream(projectFile) << projectText(years, relTol, maxStep, les, nonlinCoeff, maxNonlinIter);
+		std::ofstream(projectFile) << bench::projectText(years, relTol, maxStep, les, nonlinCoeff, maxNonlinIter);
 
 		HYGRION::ArgParser args;
 		std::vector<std::string> argStrings = {"HygrionSolver", projectFile};
@@ -212,6 +129,11 @@ int main(int argc, char * argv[]) {
 			std::printf("  Newton iterations     %10u (%u convergence failures, %u error test failures)\n",
 						cvode->stats(C::NumNonlinIters), cvode->stats(C::NumNonlinConvFails),
 						cvode->stats(C::NumErrTestFails));
+			// CVODE retries a failed iteration once with a new Jacobian at the same step size
+			// when the one it used was old; only the rest cut the step
+			long stepFails = 0;
+			CVodeGetNumStepSolveFails(cvode->cvodeMem(), &stepFails);
+			std::printf("  convergence failures  %10ld of them cut the step size\n", stepFails);
 			std::printf("  wall time per rhs     %10.2f us (all work of the run)\n", 1e6 * seconds / (rhs + jacRhs));
 		}
 
@@ -221,15 +143,19 @@ int main(int argc, char * argv[]) {
 		for (int round = 0; round < 5; ++round) {
 			const auto t0 = std::chrono::steady_clock::now();
 			for (int i = 0; i < 2000; ++i) {
+				// energy and moisture of every element, as in an iteration of the Newton method
 				y[(i * 7) % y.size()] *= (i % 2 == 0 ? 1.000001 : 1 / 1.000001);
-				for (std::size_t k = 0; k < y.size(); k += 2)
+				for (std::size_t k = 0; k < y.size(); k += 2) {
 					y[k] += i % 2 == 0 ? 1e-3 : -1e-3;
+					y[k + 1] *= i % 2 == 0 ? 1 + 1e-9 : 1 / (1 + 1e-9);
+				}
 				m.setY(y.data());
 				m.ydot(nullptr);
 			}
 			best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / 2000);
 		}
-		std::printf("  model evaluation      %10.2f us (setY + ydot, every element changed)\n", 1e6 * best);
+		std::printf("  model evaluation      %10.2f us (setY + ydot, energy and moisture of every element changed)\n",
+					1e6 * best);
 	}
 	catch (KOR::Exception & ex) {
 		std::fprintf(stderr, "%s\n", ex.msgStack().c_str());

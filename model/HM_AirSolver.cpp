@@ -39,6 +39,20 @@ bool airTight(const HYGRION::Element * e) {
 		|| (e->m_material->m_identification.m_flags & MM::MaterialIdentification::AIR_TIGHT) != 0;
 }
 
+/*! The share of the exchange with the outside that reaches the centre of a boundary element
+	through the outer half of the element: the climate meets the construction at its surface, where
+	the exchange sum(h_i (p_i - p_s)) balances the flow 2 k / Delta (p_s - p) through the half
+	element (permeability k, width Delta = the side's distance), so that the flow into the element
+	is f sum(h_i (p_i - p)) with f = (2 k / Delta) / (sum(h_i) + 2 k / Delta). 1 (the exchange
+	alone) when the coefficients do not add up to an exchange or the side has no width.
+*/
+double surfaceShare(double exchange, double k, double distance) {
+	if (!(exchange > 0) || !(distance > 0))
+		return 1;
+	const double half = 2 * k / distance;
+	return half / (exchange + half);
+}
+
 /*! Whether the condition is an exchange condition that is active at time t. */
 bool activeExchange(const HYGRION::BoundaryCond & bc, double t) {
 	return bc.m_kind == HYGRION::BoundaryCond::BK_EXCHANGE && (bc.m_schedule == nullptr || bc.m_schedule->isActive(t));
@@ -106,22 +120,22 @@ double AirSolver::airConvectionFlux(const HYGRION::Side & side) const {
 		if (airTight(e))
 			return 0;
 		const double p = m_pressure[e->m_n];
-		double flux = 0;
+		double inflow = 0;
+		double exchange = 0;
 		for (const HYGRION::BoundaryCond * bc : side.m_interface->m_boundaryConds[HYGRION::BoundaryCond::BC_AIR_CONVECTION]) {
 			if (!activeExchange(*bc, m_time))
 				continue;
 			const HYGRION::ClimateCond * climate = bc->m_climateConds[HYGRION::ClimateCond::CC_GAS_PRESSURE];
 			if (climate == nullptr)
 				Exceptions::missingCC("[AirSolver::buildAirMatrix]", HYGRION::ClimateCond::CC_GAS_PRESSURE, bc);
-			// inflow into the element
-			const double inflow = (climate->m_currentValue - p)
-								  * bc->m_para[HYGRION::BoundaryCond::P_EXCHANGE_COEFFICIENT].value;
-			if (e == left)
-				flux -= inflow;
-			else
-				flux += inflow;
+			const double h = bc->m_para[HYGRION::BoundaryCond::P_EXCHANGE_COEFFICIENT].value;
+			inflow += (climate->m_currentValue - p) * h;
+			exchange += h;
 		}
-		return flux;
+		// through the outer half of the element, whose permeability has the inner sides' floor
+		const double k = std::max(MIN_CONDUCTANCE_FLUX, (*m_elementValues)[e->m_n][m_airPermeabilityIndex]);
+		inflow *= surfaceShare(exchange, k, side.m_distance);
+		return e == left ? -inflow : inflow;
 	}
 
 	if (airTight(left) || airTight(right))
@@ -159,6 +173,8 @@ void AirSolver::airConvectionFluxDerivative(const HYGRION::Side & side, double &
 		for (const HYGRION::BoundaryCond * bc : side.m_interface->m_boundaryConds[HYGRION::BoundaryCond::BC_AIR_CONVECTION])
 			if (activeExchange(*bc, m_time))
 				sum += bc->m_para[HYGRION::BoundaryCond::P_EXCHANGE_COEFFICIENT].value;
+		const double k = std::max(MIN_CONDUCTANCE_DERIVATIVE, (*m_elementValues)[e->m_n][m_airPermeabilityIndex]);
+		sum *= surfaceShare(sum, k, side.m_distance);
 		if (e == left)
 			dFdpLeft = sum;
 		else

@@ -21,8 +21,11 @@ namespace HYGRION_MODEL {
 	Inner sides carry -(p_right - p_left) * k / d with k the weighted harmonic mean of the two
 	air permeabilities (none when a material is AIR_TIGHT), on y sides with buoyancy also the
 	weight of the air; boundary sides carry the exchange with the gas pressure of their active
-	"AirConvection" conditions of kind "Exchange". Fluxes are positive from a side's left to its
-	right element. The z sides get fluxes but take no part in the element balances.
+	"AirConvection" conditions of kind "Exchange" at the surface, in series with the flow through
+	the outer half of the boundary element (its permeability k over half its width Delta, the
+	side's distance): for one condition (p_a - p) / (1/h + Delta / (2 k)), so that the flow does
+	not depend on the width of the boundary element. Fluxes are positive from a side's left to
+	its right element. The z sides get fluxes but take no part in the element balances.
 
 	A part of the construction through which air moves but which no boundary with an active
 	exchange condition opens to the outside holds its air: its pressure level is undetermined

@@ -63,8 +63,20 @@ void ModuleBCFluxVOCDiffusion::resolveQuantityIndices() {
 	const ModelImpl & model = *ModelImpl::m_self;
 	m_partialPressureVOCIndex = model.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::STATE,
 																		 QUANTITIES::State::PartialPressureVOC));
+	m_vocPermeabilityIndex = model.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::STATE,
+																	  QUANTITIES::State::VOCPermeability));
 	m_fluxVOCDiffusionIndex = model.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::BCFLUX,
 																	   QUANTITIES::Flux::FluxVOCDiffusion));
+}
+
+
+double ModuleBCFluxVOCDiffusion::surfaceConductance(double u, double k, double distance) {
+	// a coefficient that is no exchange is left as it is; k = 0 lets nothing through
+	if (!(u > 0))
+		return u;
+	if (!(k > 0))
+		return 0;
+	return 1 / (1 / u + distance / (2 * k));
 }
 
 
@@ -77,7 +89,8 @@ void ModuleBCFluxVOCDiffusion::updateFlux(unsigned int side) {
 	const BC * bc = activeBCParametrization(s, BC::BC_VOC_DIFFUSION);
 	if (bc == nullptr || !m_elementHasVOC[s.m_boundaryElement])
 		return;
-	const double p = model.m_elementStateQuantities[s.m_boundaryElement][m_partialPressureVOCIndex];
+	const double * states = model.m_elementStateQuantities[s.m_boundaryElement].data();
+	const double p = states[m_partialPressureVOCIndex];
 	const CC * temperature = bc->m_climateConds[CC::CC_TEMPERATURE];
 	const double T = temperature != nullptr ? temperature->m_currentValue : KOR::T_REF_23;
 	const double rho = bc->m_climateConds[CC::CC_VOC_DENSITY]->m_currentValue;
@@ -85,7 +98,8 @@ void ModuleBCFluxVOCDiffusion::updateFlux(unsigned int side) {
 	// the ambient partial pressure at the climate temperature, the coefficient at 23 C
 	const double u = bc->m_kind == BC::BK_EXCHANGE ? bc->m_para[BC::P_EXCHANGE_COEFFICIENT].value / (KOR::T_REF_23 * Rv)
 												   : 0;
-	const double j = (rho * Rv * T - p) * u;
+	// the exchange meets the pore gas at the surface, half the element's width from its centre
+	const double j = (rho * Rv * T - p) * surfaceConductance(u, states[m_vocPermeabilityIndex], s.m_distance);
 	fluxes[m_fluxVOCDiffusionIndex] = s.m_leftElement != nullptr ? -j : j;
 }
 

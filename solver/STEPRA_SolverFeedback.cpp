@@ -49,6 +49,8 @@ void SolverFeedback::setup(std::ostream * progressStream, double t0, double tEnd
 	m_lastSimTime = simTimeStart;
 	m_etc = -1;
 	m_history.clear();
+	m_windowReferences[0] = m_windowReferences[1] = m_windowReferences[2] = 0;
+	m_historyInOrder = true;
 	if (m_progressStream != nullptr) {
 		*m_progressStream << std::right << std::setw(15) << "Simtime [s] " << '\t'
 						  << std::setw(15) << "Realtime [s]" << '\t'
@@ -59,22 +61,40 @@ void SolverFeedback::setup(std::ostream * progressStream, double t0, double tEnd
 }
 
 
+std::size_t SolverFeedback::windowReference(std::size_t slot, double window) {
+	const std::size_t n = m_history.size();
+	const double newest = m_history.back().first;
+	if (!m_historyInOrder) {
+		for (std::size_t i = n; i-- > 0;)
+			if (newest - m_history[i].first >= window)
+				return i;
+		return 0;
+	}
+	// the entries at least 'window' before the newest one are a leading part of the history,
+	// which only grows from call to call
+	std::size_t & ref = m_windowReferences[slot];
+	if (ref >= n)
+		ref = 0;
+	while (ref + 1 < n && newest - m_history[ref + 1].first >= window)
+		++ref;
+	return ref;
+}
+
+
 void SolverFeedback::writeFeedback(double t, bool intermediate) {
 	const double realTotal = m_realTimeOffset + elapsedSeconds();
 	const double simDelta = t - m_simTimeStart;
 	const double meanSpeed = realTotal > 0 ? simDelta / realTotal : 0;
+	if (!m_history.empty() && realTotal < m_history.back().first)
+		m_historyInOrder = false;
 	m_history.push_back(std::make_pair(realTotal, t));
 
 	// current speed over a window that suits the mean speed
-	const double window = meanSpeed > 86400 ? 5 : (meanSpeed > 7200 ? 60 : 600);
+	const bool shortWindow = meanSpeed > 86400;
+	const bool middleWindow = !shortWindow && meanSpeed > 7200;
+	const double window = shortWindow ? 5 : (middleWindow ? 60 : 600);
 	const std::pair<double, double> & newest = m_history.back();
-	std::size_t ref = 0;
-	for (std::size_t i = m_history.size(); i-- > 0;) {
-		if (newest.first - m_history[i].first >= window) {
-			ref = i;
-			break;
-		}
-	}
+	const std::size_t ref = windowReference(shortWindow ? 0 : (middleWindow ? 1 : 2), window);
 	const double dReal = newest.first - m_history[ref].first;
 	double currentSpeed = 0;
 	double etc = -1;

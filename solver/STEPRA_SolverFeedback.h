@@ -76,6 +76,20 @@ public:
 private:
 	/*! Stop-watch reading in seconds. */
 	double elapsedSeconds() const;
+	/*! The history entry from which the current speed is measured over 'window' (one of the
+		three window lengths, 'slot' 0 to 2): the newest entry at least 'window' before the newest
+		one, else the oldest.
+	*/
+	std::size_t windowReference(std::size_t slot, double window);
+
+	/*! Per window length (5, 60 and 600 s) the history index of its last reference entry. While
+		the real times of the history do not decrease, the reference of a window only moves
+		forward, so that a call costs no search through the history; otherwise the search goes
+		backwards from the newest entry.
+	*/
+	std::size_t			m_windowReferences[3] = { 0, 0, 0 };
+	/*! Set while the real times of the history have not decreased. */
+	bool				m_historyInOrder = true;
 };
 
 } // namespace STEPRA

@@ -31,7 +31,7 @@ HyrBoundaryConditionWidgetVOCDiffusion::HyrBoundaryConditionWidgetVOCDiffusion(Q
 		m_ui->widgetCCSelect->addClimateConditionRow(t);
 	m_ui->lineEditExchange->setup(0, DBL_MAX, tr("A positive numeric value is required."), false, false);
 	m_lineEditLabelMap[m_ui->lineEditExchange] = m_ui->labelExchange;
-	m_ui->labelExchange->setText(QStringLiteral("Mass transfer coefficient [m/s]:"));
+	m_ui->labelExchange->setText(tr("Mass transfer coefficient [m/s]:"));
 
 	connect(m_ui->widgetCCSelect, &HyrCCSelectorWidget::climateConditionEdited,
 			this, &HyrBoundaryConditionWidgetVOCDiffusion::onClimateConditionEdited);

@@ -21,10 +21,6 @@ const char * const HyrFMUExport::PROJECT_FILE_NAME = "Project.h6p";
 
 namespace {
 
-QString tr(const char * text) {
-	return QCoreApplication::translate("HyrMainWindow", text);
-}
-
 /*! One build of the solver library: its file in the installation, its folder and file suffix
 	in the archive.
 */
@@ -51,38 +47,38 @@ public:
 		const QString source = m_dir + "/resources/" + exportedName;
 		const QString target = m_dir + "/resources/" + HyrFMUExport::PROJECT_FILE_NAME;
 		if (!QFile::rename(source, target))
-			return tr("Cannot rename the project file '%1' to '%2'.").arg(source, target);
+			return QCoreApplication::translate("HyrMainWindow", "Cannot rename the project file '%1' to '%2'.").arg(source, target);
 		return QString();
 	}
 
 	QString writeModelDescription() {
 		QFile in(m_archive.m_templateFile);
 		if (!in.open(QIODevice::ReadOnly))
-			return tr("Cannot read the model description template '%1'.").arg(m_archive.m_templateFile);
+			return QCoreApplication::translate("HyrMainWindow", "Cannot read the model description template '%1'.").arg(m_archive.m_templateFile);
 		const QString text = HyrFMUModelDescription::fillTemplate(QString::fromUtf8(in.readAll()),
 																  m_archive.m_description);
 		const QString target = m_dir + "/modelDescription.xml";
 		QFile out(target);
 		const QByteArray bytes = text.toUtf8();
 		if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.flush())
-			return tr("Cannot write the model description '%1'.").arg(target);
+			return QCoreApplication::translate("HyrMainWindow", "Cannot write the model description '%1'.").arg(target);
 		return QString();
 	}
 
 	QString copyThumbnail() {
 		const QString target = m_dir + "/model.png";
 		if (!QFileInfo(m_archive.m_thumbnailFile).isFile() || !QFile::copy(m_archive.m_thumbnailFile, target))
-			return tr("Cannot copy the preview image '%1' to '%2'.").arg(m_archive.m_thumbnailFile, target);
+			return QCoreApplication::translate("HyrMainWindow", "Cannot copy the preview image '%1' to '%2'.").arg(m_archive.m_thumbnailFile, target);
 		return QString();
 	}
 
 	QString copyLibrary(const QString & source, const LibraryBuild & build) {
 		const QString folder = m_dir + "/binaries/" + build.m_folder;
 		if (!QDir().mkpath(folder))
-			return tr("Cannot create the directory '%1'.").arg(folder);
+			return QCoreApplication::translate("HyrMainWindow", "Cannot create the directory '%1'.").arg(folder);
 		const QString target = folder + "/" + m_archive.m_description.m_modelName + build.m_suffix;
 		if (!QFile::copy(source, target))
-			return tr("Cannot copy the library '%1' to '%2'.").arg(source, target);
+			return QCoreApplication::translate("HyrMainWindow", "Cannot copy the library '%1' to '%2'.").arg(source, target);
 		return QString();
 	}
 
@@ -92,11 +88,11 @@ private:
 };
 
 void showError(QWidget * parent, const QString & text) {
-	QMessageBox::critical(parent, tr("FMU Export Error"), text);
+	QMessageBox::critical(parent, QCoreApplication::translate("HyrMainWindow", "FMU Export Error"), text);
 }
 
 void showAssemblyError(QWidget * parent, const QString & reason) {
-	showError(parent, tr("Error while assembling the FMU: %1").arg(reason));
+	showError(parent, QCoreApplication::translate("HyrMainWindow", "Error while assembling the FMU: %1").arg(reason));
 }
 
 } // namespace
@@ -106,7 +102,7 @@ bool HyrFMUExport::writeArchive(QWidget * parent, const Archive & archive, const
 								const HyrProjectExportContext & context)
 {
 	const char * const FUNC_ID = "[HyrFMUExport::writeArchive]";
-	const QString noWorkDir = tr("Cannot create a working directory in '%1'.").arg(archive.m_temporaryDirectory);
+	const QString noWorkDir = QCoreApplication::translate("HyrMainWindow", "Cannot create a working directory in '%1'.").arg(archive.m_temporaryDirectory);
 	if (archive.m_temporaryDirectory.isEmpty()) {
 		showAssemblyError(parent, noWorkDir);
 		return false;
@@ -122,11 +118,11 @@ bool HyrFMUExport::writeArchive(QWidget * parent, const Archive & archive, const
 
 	const QString resources = dir + "/resources";
 	if (!QDir().mkpath(resources)) {
-		showAssemblyError(parent, tr("Cannot create the directory '%1'.").arg(resources));
+		showAssemblyError(parent, QCoreApplication::translate("HyrMainWindow", "Cannot create the directory '%1'.").arg(resources));
 		return false;
 	}
 	if (!HyrProjectExport::exportToDirectory(parent, resources, project, context)) {
-		showError(parent, tr("Error while exporting project to FMU directory."));
+		showError(parent, QCoreApplication::translate("HyrMainWindow", "Error while exporting project to FMU directory."));
 		return false;
 	}
 	QString error = assembly.moveProjectFile(QFileInfo(context.m_projectFile).fileName());
@@ -149,7 +145,7 @@ bool HyrFMUExport::writeArchive(QWidget * parent, const Archive & archive, const
 		if (!QFileInfo(source).isFile()) {
 			if (!build.m_required)
 				continue;
-			showError(parent, tr("Error copying HYGRION FMI library '%1' into FMU directory structure (file missing?).")
+			showError(parent, QCoreApplication::translate("HyrMainWindow", "Error copying HYGRION FMI library '%1' into FMU directory structure (file missing?).")
 								  .arg(source));
 			return false;
 		}
@@ -163,11 +159,11 @@ bool HyrFMUExport::writeArchive(QWidget * parent, const Archive & archive, const
 	if (!HyrZipArchive::packDirectory(dir, archive.m_fmuFile, error)) {
 		KOR::KOR_Message(KOR::FormatString("Cannot write FMU '%1': %2").arg(archive.m_fmuFile.toStdString())
 							 .arg(error.toStdString()), KOR::MSG_ERROR, FUNC_ID, -1);
-		showError(parent, tr("Error compressing the FMU archive (maybe invalid target path or invalid characters used?)."));
+		showError(parent, QCoreApplication::translate("HyrMainWindow", "Error compressing the FMU archive (maybe invalid target path or invalid characters used?)."));
 		return false;
 	}
 	// nothing of the export is left while the user reads the news
 	work.remove();
-	QMessageBox::information(parent, tr("FMU Export complete"), tr("FMU '%1' created.").arg(archive.m_fmuFile));
+	QMessageBox::information(parent, QCoreApplication::translate("HyrMainWindow", "FMU Export complete"), QCoreApplication::translate("HyrMainWindow", "FMU '%1' created.").arg(archive.m_fmuFile));
 	return true;
 }

@@ -26,10 +26,6 @@ namespace {
 const char * const MATERIALS_FOLDER = "materials";
 const char * const CLIMATE_FOLDER = "climate";
 
-QString tr(const char * text) {
-	return QCoreApplication::translate("HyrMainWindow", text);
-}
-
 QString fromPath(const KOR::Path & path) {
 	return QString::fromStdString(path.str());
 }
@@ -54,7 +50,7 @@ public:
 		for (const char * folder : { MATERIALS_FOLDER, CLIMATE_FOLDER }) {
 			const QString path = m_dir + "/" + folder;
 			if (!QDir().mkpath(path))
-				return tr("Cannot create directory '%1'.").arg(path);
+				return QCoreApplication::translate("HyrMainWindow", "Cannot create directory '%1'.").arg(path);
 		}
 		QString error = copyMaterials();
 		if (error.isEmpty())
@@ -69,7 +65,7 @@ public:
 private:
 	QString copyFile(const QString & source, const QString & target) {
 		if (!QFile::copy(source, target))
-			return tr("Cannot copy file '%1' --> '%2'.").arg(source, target);
+			return QCoreApplication::translate("HyrMainWindow", "Cannot copy file '%1' --> '%2'.").arg(source, target);
 		return QString();
 	}
 
@@ -85,7 +81,7 @@ private:
 			const auto found = copied.find(name);
 			if (found != copied.end() && found->second == source)
 				return QString();
-			return tr(duplicateText).arg(name);
+			return QCoreApplication::translate("HyrMainWindow", duplicateText).arg(name);
 		}
 		const QString error = copyFile(source, target);
 		if (error.isEmpty())
@@ -97,7 +93,7 @@ private:
 		for (const HYGRION::MaterialReference & ref : m_project.m_materials.m_materialReferences) {
 			const QString resolved = fromPath(m_context.m_resolvePlaceholders(ref.m_filename));
 			if (!hyrPathTaken(resolved))
-				return tr("Cannot open/access referenced material file '%1' [%2].").arg(resolved, fromPath(ref.m_filename));
+				return QCoreApplication::translate("HyrMainWindow", "Cannot open/access referenced material file '%1' [%2].").arg(resolved, fromPath(ref.m_filename));
 			const QString error = copyShared(resolved, MATERIALS_FOLDER, m_copiedMaterials,
 											 QT_TRANSLATE_NOOP("HyrMainWindow", "Duplicate material file '%1' referenced in project."));
 			if (!error.isEmpty())
@@ -121,7 +117,7 @@ private:
 			const QString suffix = suffixStart < 0 ? QString() : resolved.mid(suffixStart);
 			const QString file = suffixStart < 0 ? resolved : resolved.left(suffixStart);
 			if (!hyrPathTaken(file))
-				return tr("Cannot open/access referenced climate data file '%1' [%2].").arg(file, fromPath(cc.m_filename));
+				return QCoreApplication::translate("HyrMainWindow", "Cannot open/access referenced climate data file '%1' [%2].").arg(file, fromPath(cc.m_filename));
 			const QString error = copyShared(file, CLIMATE_FOLDER, m_copiedClimateFiles, DUPLICATE_CLIMATE_FILE);
 			if (!error.isEmpty())
 				return error;
@@ -138,7 +134,7 @@ private:
 			return QString();
 		const QString resolved = fromPath(m_context.m_resolvePlaceholders(m_containerPath));
 		if (!hyrPathTaken(resolved))
-			return tr("Cannot open/access referenced climate data container '%1' [%2].").arg(resolved, fromPath(m_containerPath));
+			return QCoreApplication::translate("HyrMainWindow", "Cannot open/access referenced climate data container '%1' [%2].").arg(resolved, fromPath(m_containerPath));
 		const QString error = copyShared(resolved, CLIMATE_FOLDER, m_copiedClimateFiles, DUPLICATE_CLIMATE_FILE);
 		if (!error.isEmpty())
 			return error;
@@ -158,7 +154,7 @@ private:
 		}
 		catch (KOR::Exception & ex) {
 			ex.writeMsgStackToError();
-			return tr("Error processing copied project file.");
+			return QCoreApplication::translate("HyrMainWindow", "Error processing copied project file.");
 		}
 		// the copy refers to its own folders only
 		exported.m_placeholders.clear();
@@ -172,7 +168,7 @@ private:
 		exported.m_created = now;
 		exported.m_lastEdited = now;
 		if (!exported.writeXML(target.toStdString(), m_context.m_writeCompleteProject))
-			return tr("Cannot write exported project file '%1'.").arg(target);
+			return QCoreApplication::translate("HyrMainWindow", "Cannot write exported project file '%1'.").arg(target);
 		return QString();
 	}
 
@@ -196,7 +192,7 @@ QFileDialog::Options dialogOptions(const HyrProjectExportContext & context) {
 }
 
 void showInvalidFileName(QWidget * parent) {
-	QMessageBox::critical(parent, tr("Invalid file name"), tr("Please enter a valid file name!"));
+	QMessageBox::critical(parent, QCoreApplication::translate("HyrMainWindow", "Invalid file name"), QCoreApplication::translate("HyrMainWindow", "Please enter a valid file name!"));
 }
 
 } // namespace
@@ -215,7 +211,7 @@ bool HyrProjectExport::exportToDirectory(QWidget * parent, const QString & expor
 	}
 	if (error.isEmpty())
 		return true;
-	QMessageBox::critical(parent, tr("Export error"), error);
+	QMessageBox::critical(parent, QCoreApplication::translate("HyrMainWindow", "Export error"), error);
 	hyrRemoveTree(exportDirectory);
 	return false;
 }
@@ -226,14 +222,14 @@ bool HyrProjectExport::exportPackage(QWidget * parent, const QString & packageFi
 {
 	const QString workDir = workDirectory(packageFile);
 	if (hyrPathTaken(workDir)) {
-		const QMessageBox::StandardButton answer = QMessageBox::question(parent, tr("Export error"),
-			tr("Export directory '%1' exists already. Overwrite?").arg(workDir), QMessageBox::Yes | QMessageBox::No);
+		const QMessageBox::StandardButton answer = QMessageBox::question(parent, QCoreApplication::translate("HyrMainWindow", "Export error"),
+			QCoreApplication::translate("HyrMainWindow", "Export directory '%1' exists already. Overwrite?").arg(workDir), QMessageBox::Yes | QMessageBox::No);
 		if (answer != QMessageBox::Yes)
 			return false;
 		hyrRemoveTree(workDir);
 		if (hyrPathTaken(workDir)) {
-			QMessageBox::critical(parent, tr("Export error"),
-								  tr("Export directory cannot be removed (are files within directory still being used?). "
+			QMessageBox::critical(parent, QCoreApplication::translate("HyrMainWindow", "Export error"),
+								  QCoreApplication::translate("HyrMainWindow", "Export directory cannot be removed (are files within directory still being used?). "
 									 "Please remove directory manually and try again!"));
 			return false;
 		}
@@ -242,7 +238,7 @@ bool HyrProjectExport::exportPackage(QWidget * parent, const QString & packageFi
 	if (withTopFolder)
 		exportDir += "/" + QFileInfo(context.m_projectFile).baseName() + "_package";
 	if (!QDir().mkpath(exportDir)) {
-		QMessageBox::critical(parent, tr("Export error"), tr("Cannot create directory '%1'.").arg(exportDir));
+		QMessageBox::critical(parent, QCoreApplication::translate("HyrMainWindow", "Export error"), QCoreApplication::translate("HyrMainWindow", "Cannot create directory '%1'.").arg(exportDir));
 		hyrRemoveTree(workDir);
 		return false;
 	}
@@ -255,8 +251,8 @@ bool HyrProjectExport::exportPackage(QWidget * parent, const QString & packageFi
 	const bool zipped = HyrZipArchive::packDirectory(workDir, packageFile, error);
 	hyrRemoveTree(workDir);
 	if (!zipped) {
-		QMessageBox::critical(parent, tr("Export error"),
-							  tr("Cannot create project package '%1'.").arg(packageFile) + "\n" + error);
+		QMessageBox::critical(parent, QCoreApplication::translate("HyrMainWindow", "Export error"),
+							  QCoreApplication::translate("HyrMainWindow", "Cannot create project package '%1'.").arg(packageFile) + "\n" + error);
 		return false;
 	}
 	return true;
@@ -268,8 +264,8 @@ void HyrProjectExport::exportPackageCommand(QWidget * parent, const HYGRION::Pro
 {
 	const QFileInfo projectInfo(context.m_projectFile);
 	const QString proposed = projectInfo.absolutePath() + "/" + projectInfo.baseName() + ".h6pp";
-	const QString chosen = QFileDialog::getSaveFileName(parent, tr("Specify HYGRION project package file"), proposed,
-		tr("HYGRION project packages (*.h6pp);;All files (*.*)"), nullptr, dialogOptions(context));
+	const QString chosen = QFileDialog::getSaveFileName(parent, QCoreApplication::translate("HyrMainWindow", "Specify HYGRION project package file"), proposed,
+		QCoreApplication::translate("HyrMainWindow", "HYGRION project packages (*.h6pp);;All files (*.*)"), nullptr, dialogOptions(context));
 	if (chosen.isEmpty())
 		return;
 	const QString packageFile = packageFileName(chosen);
@@ -278,8 +274,8 @@ void HyrProjectExport::exportPackageCommand(QWidget * parent, const HYGRION::Pro
 		return;
 	}
 	if (exportPackage(parent, packageFile, false, project, context))
-		QMessageBox::information(parent, tr("Export project package"),
-								 tr("Export of project package '%1' complete.").arg(QFileInfo(packageFile).fileName()));
+		QMessageBox::information(parent, QCoreApplication::translate("HyrMainWindow", "Export project package"),
+								 QCoreApplication::translate("HyrMainWindow", "Export of project package '%1' complete.").arg(QFileInfo(packageFile).fileName()));
 }
 
 
@@ -290,11 +286,11 @@ void HyrProjectExport::saveAsTemplateCommand(QWidget * parent, const QString & t
 	if (!QFileInfo(templateDirectory).isDir())
 		QDir().mkpath(templateDirectory);
 	if (templateDirectory.isEmpty() || !QFileInfo(templateDirectory).isDir()) {
-		QMessageBox::critical(parent, tr("Error creating directory"),
-							  tr("Cannot create/access template project directory '%1'.").arg(templateDirectory));
+		QMessageBox::critical(parent, QCoreApplication::translate("HyrMainWindow", "Error creating directory"),
+							  QCoreApplication::translate("HyrMainWindow", "Cannot create/access template project directory '%1'.").arg(templateDirectory));
 		return;
 	}
-	const QString name = QInputDialog::getText(parent, tr("Enter file name"), tr("File name for project template"),
+	const QString name = QInputDialog::getText(parent, QCoreApplication::translate("HyrMainWindow", "Enter file name"), QCoreApplication::translate("HyrMainWindow", "File name for project template"),
 											   QLineEdit::Normal, QFileInfo(context.m_projectFile).baseName());
 	if (name.isEmpty())
 		return;
@@ -308,8 +304,8 @@ void HyrProjectExport::saveAsTemplateCommand(QWidget * parent, const QString & t
 		renderPreview(packageFile + ".png");
 		return;
 	}
-	QMessageBox::critical(parent, tr("Error creating project package"),
-						  tr("Cannot create project package '%1'.").arg(packageFile));
+	QMessageBox::critical(parent, QCoreApplication::translate("HyrMainWindow", "Error creating project package"),
+						  QCoreApplication::translate("HyrMainWindow", "Cannot create project package '%1'.").arg(packageFile));
 }
 
 

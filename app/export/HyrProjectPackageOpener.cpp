@@ -12,13 +12,9 @@
 
 namespace {
 
-QString tr(const char * text) {
-	return QCoreApplication::translate("HyrMainWindow", text);
-}
-
 void showExtractError(QWidget * parent, const QString & packageFile, const QString & error) {
-	QMessageBox::critical(parent, tr("Import error"),
-						  tr("Cannot extract project package '%1'.").arg(packageFile) + "\n" + error);
+	QMessageBox::critical(parent, QCoreApplication::translate("HyrMainWindow", "Import error"),
+						  QCoreApplication::translate("HyrMainWindow", "Cannot extract project package '%1'.").arg(packageFile) + "\n" + error);
 }
 
 /*! The refusal of the first entry whose name has a part beginning with ".", or an empty text. */
@@ -26,7 +22,7 @@ QString hiddenEntry(const HyrZipArchive::Plan & plan) {
 	for (const HyrZipArchive::Entry & e : plan.m_entries) {
 		for (const QString & part : e.m_path.split('/')) {
 			if (part.startsWith('.'))
-				return tr("Entry '%1' is refused: its name begins with '.' and would be hidden.").arg(e.m_name);
+				return QCoreApplication::translate("HyrMainWindow", "Entry '%1' is refused: its name begins with '.' and would be hidden.").arg(e.m_name);
 		}
 	}
 	return QString();
@@ -50,8 +46,8 @@ bool mayReplace(QWidget * parent, const QString & packageFile, const HyrZipArchi
 		return false;
 	}
 	const QString list = HyrProjectPackageOpener::listedNames(names);
-	QMessageBox box(QMessageBox::Question, tr("Replace existing files?"),
-					tr("The project package '%1' holds files that exist in '%2' already:\n\n%3\n\n"
+	QMessageBox box(QMessageBox::Question, QCoreApplication::translate("HyrMainWindow", "Replace existing files?"),
+					QCoreApplication::translate("HyrMainWindow", "The project package '%1' holds files that exist in '%2' already:\n\n%3\n\n"
 					   "Replace these files with those of the package?").arg(packageFile, plan.m_target, list),
 					QMessageBox::Yes | QMessageBox::No, parent);
 	box.setDefaultButton(QMessageBox::No);
@@ -90,8 +86,8 @@ bool makePlan(QWidget * parent, const QString & packageFile, const QString & tar
 }
 
 void reportMissingProjectFile(QWidget * parent) {
-	QMessageBox::critical(parent, tr("Import error"),
-						  tr("Project package does not contain a HYGRION project file (h6p file)."));
+	QMessageBox::critical(parent, QCoreApplication::translate("HyrMainWindow", "Import error"),
+						  QCoreApplication::translate("HyrMainWindow", "Project package does not contain a HYGRION project file (h6p file)."));
 }
 
 } // namespace
@@ -100,7 +96,7 @@ void reportMissingProjectFile(QWidget * parent) {
 QString HyrProjectPackageOpener::listedNames(const QStringList & names) {
 	QString list = names.mid(0, LISTED_NAMES).join('\n');
 	if (names.size() > LISTED_NAMES)
-		list += "\n" + tr("\u2026 and %1 more").arg(names.size() - LISTED_NAMES);
+		list += "\n" + QCoreApplication::translate("HyrMainWindow", "\u2026 and %1 more").arg(names.size() - LISTED_NAMES);
 	return list;
 }
 
@@ -132,7 +128,7 @@ bool HyrProjectPackageOpener::open(QWidget * parent, QString & fileName, bool as
 	const QFileDialog::Options options = dontUseNativeDialogs ? QFileDialog::DontUseNativeDialog : QFileDialog::Options();
 	if (!askForProjectFile) {
 		const QString targetDirectory = QFileDialog::getExistingDirectory(parent,
-			tr("Select target directory to extract project package into"), startDirectory, options);
+			QCoreApplication::translate("HyrMainWindow", "Select target directory to extract project package into"), startDirectory, options);
 		if (targetDirectory.isEmpty())
 			return false;
 		QString projectFile;
@@ -149,8 +145,8 @@ bool HyrProjectPackageOpener::open(QWidget * parent, QString & fileName, bool as
 	const QString baseName = QFileInfo(fileName).baseName();
 	const QString proposed = startDirectory.isEmpty() ? baseName : startDirectory + "/" + baseName;
 	// the question about existing files follows with the complete list
-	QString chosenProjectFile = QFileDialog::getSaveFileName(parent, tr("Specify HYGRION project file"), proposed,
-		tr("HYGRION project files (*.h6p);;All files (*.*)"), nullptr, options | QFileDialog::DontConfirmOverwrite);
+	QString chosenProjectFile = QFileDialog::getSaveFileName(parent, QCoreApplication::translate("HyrMainWindow", "Specify HYGRION project file"), proposed,
+		QCoreApplication::translate("HyrMainWindow", "HYGRION project files (*.h6p);;All files (*.*)"), nullptr, options | QFileDialog::DontConfirmOverwrite);
 	if (chosenProjectFile.isEmpty())
 		return false;
 	if (!chosenProjectFile.endsWith(".h6p"))
@@ -164,7 +160,7 @@ bool HyrProjectPackageOpener::open(QWidget * parent, QString & fileName, bool as
 	const int projectEntry = plan.findFile(".h6p");
 	QString error;
 	if (projectEntry >= 0 && !plan.placeFileAt(projectEntry, chosen.fileName(), error)) {
-		QMessageBox::critical(parent, tr("Write error"), tr("Cannot rename project file to target file (invalid file name?)."));
+		QMessageBox::critical(parent, QCoreApplication::translate("HyrMainWindow", "Write error"), QCoreApplication::translate("HyrMainWindow", "Cannot rename project file to target file (invalid file name?)."));
 		return false;
 	}
 	QStringList files;

@@ -13,10 +13,6 @@ std::atomic<qint64> HyrUnpackSpace::m_freeSpaceForTests{-1};
 
 namespace {
 
-QString tr(const char * text) {
-	return QCoreApplication::translate("HyrUnpackSpace", text);
-}
-
 /*! a + b, at most the largest value (sizes stated by an archive may be anything). */
 quint64 saturatedSum(quint64 a, quint64 b) {
 	return a > ~quint64(0) - b ? ~quint64(0) : a + b;
@@ -36,7 +32,7 @@ bool HyrUnpackSpace::check(quint64 statedSize, quint64 entryCount, const QString
 						   QString & errorText)
 {
 	if (statedSize > limit) {
-		errorText = tr("The archive unpacks to %1, more than the limit of %2 for unpacking (preferences, "
+		errorText = QCoreApplication::translate("HyrUnpackSpace", "The archive unpacks to %1, more than the limit of %2 for unpacking (preferences, "
 					   "External tools).").arg(sizeText(statedSize), sizeText(limit));
 		return false;
 	}
@@ -45,7 +41,7 @@ bool HyrUnpackSpace::check(quint64 statedSize, quint64 entryCount, const QString
 		return false;
 	const quint64 required = requiredSpace(statedSize, entryCount);
 	if (required > available) {
-		errorText = tr("The archive unpacks to %1 and needs %2 of free space with the reserve of the file system, "
+		errorText = QCoreApplication::translate("HyrUnpackSpace", "The archive unpacks to %1 and needs %2 of free space with the reserve of the file system, "
 					   "but only %3 are free in '%4'.")
 					.arg(sizeText(statedSize), sizeText(required), sizeText(available), targetDirectory);
 		return false;
@@ -70,7 +66,7 @@ bool HyrUnpackSpace::freeSpace(const QString & path, quint64 & bytes, QString & 
 	}
 	struct statvfs info;
 	if (::statvfs(QFile::encodeName(existing).constData(), &info) != 0) {
-		errorText = tr("Cannot determine the free space in '%1': %2.").arg(existing, qt_error_string(errno));
+		errorText = QCoreApplication::translate("HyrUnpackSpace", "Cannot determine the free space in '%1': %2.").arg(existing, qt_error_string(errno));
 		return false;
 	}
 	// the blocks available to unprivileged users, not those kept for the system
@@ -82,5 +78,5 @@ bool HyrUnpackSpace::freeSpace(const QString & path, quint64 & bytes, QString & 
 
 
 QString HyrUnpackSpace::sizeText(quint64 bytes) {
-	return tr("%1 bytes (%2 MiB)").arg(bytes).arg(static_cast<double>(bytes) / (1024.0 * 1024.0), 0, 'f', 1);
+	return QCoreApplication::translate("HyrUnpackSpace", "%1 bytes (%2 MiB)").arg(bytes).arg(static_cast<double>(bytes) / (1024.0 * 1024.0), 0, 'f', 1);
 }

@@ -34,10 +34,6 @@ const qint64 COPY_BLOCK_SIZE = 64 * 1024;
 const quint32 UNIX_FILE_TYPE_MASK = 0170000;
 const quint32 UNIX_SYMBOLIC_LINK = 0120000;
 
-QString tr(const char * text) {
-	return QCoreApplication::translate("HyrMainWindow", text);
-}
-
 /*! The path as the C library takes it. */
 QByteArray nativePath(const QString & path) {
 	return QFile::encodeName(path);
@@ -57,18 +53,18 @@ QString checkEntryName(const QString & name, QString & path, bool & isDirectory)
 	QString n = name;
 	n.replace('\\', '/');
 	if (n.isEmpty() || n.contains(QChar(0)))
-		return tr("the name is empty or invalid");
+		return QCoreApplication::translate("HyrMainWindow", "the name is empty or invalid");
 	if (n.startsWith('/') || (n.size() >= 2 && n[1] == ':'))
-		return tr("the path is absolute");
+		return QCoreApplication::translate("HyrMainWindow", "the path is absolute");
 	QStringList kept;
 	for (const QString & part : n.split('/', Qt::SkipEmptyParts)) {
 		if (part == "..")
-			return tr("the path leads out of the package with '..'");
+			return QCoreApplication::translate("HyrMainWindow", "the path leads out of the package with '..'");
 		if (part != ".")
 			kept.append(part);
 	}
 	if (kept.isEmpty())
-		return tr("the name is empty or invalid");
+		return QCoreApplication::translate("HyrMainWindow", "the name is empty or invalid");
 	path = kept.join('/');
 	isDirectory = n.endsWith('/');
 	return QString();
@@ -80,7 +76,7 @@ bool listEnded(const QuaZip & zip) {
 }
 
 QString refused(const QString & name, const QString & reason) {
-	return tr("Entry '%1' is refused: %2.").arg(name, reason);
+	return QCoreApplication::translate("HyrMainWindow", "Entry '%1' is refused: %2.").arg(name, reason);
 }
 
 /*! The folders that hold 'path' ("a" and "a/b" for "a/b/c"). */
@@ -110,7 +106,7 @@ bool collectPackItems(const QString & dir, const QString & prefix, std::vector<P
 	for (const QFileInfo & info : entries) {
 		const QString name = prefix + info.fileName();
 		if (info.isSymLink()) {
-			errorText = tr("Symbolic links cannot be packed: '%1'.").arg(info.filePath());
+			errorText = QCoreApplication::translate("HyrMainWindow", "Symbolic links cannot be packed: '%1'.").arg(info.filePath());
 			return false;
 		}
 		if (info.isDir()) {
@@ -122,7 +118,7 @@ bool collectPackItems(const QString & dir, const QString & prefix, std::vector<P
 			items.push_back(PackItem{ name, info.filePath(), false });
 		}
 		else {
-			errorText = tr("Special files cannot be packed: '%1'.").arg(info.filePath());
+			errorText = QCoreApplication::translate("HyrMainWindow", "Special files cannot be packed: '%1'.").arg(info.filePath());
 			return false;
 		}
 	}
@@ -137,30 +133,30 @@ bool writeEntry(QuaZip & zip, const PackItem & item, QString & errorText) {
 	const bool opened = item.m_isDirectory ? entry.open(QIODevice::WriteOnly, info, nullptr, 0, 0, 0)
 										   : entry.open(QIODevice::WriteOnly, info);
 	if (!opened) {
-		errorText = tr("Cannot add '%1' to the archive.").arg(item.m_name);
+		errorText = QCoreApplication::translate("HyrMainWindow", "Cannot add '%1' to the archive.").arg(item.m_name);
 		return false;
 	}
 	if (!item.m_isDirectory) {
 		QFile source(item.m_source);
 		if (!source.open(QIODevice::ReadOnly)) {
-			errorText = tr("Cannot read '%1': %2.").arg(item.m_source, source.errorString());
+			errorText = QCoreApplication::translate("HyrMainWindow", "Cannot read '%1': %2.").arg(item.m_source, source.errorString());
 			return false;
 		}
 		QByteArray block;
 		while (!(block = source.read(COPY_BLOCK_SIZE)).isEmpty()) {
 			if (entry.write(block) != block.size()) {
-				errorText = tr("Cannot add '%1' to the archive.").arg(item.m_name);
+				errorText = QCoreApplication::translate("HyrMainWindow", "Cannot add '%1' to the archive.").arg(item.m_name);
 				return false;
 			}
 		}
 		if (source.error() != QFileDevice::NoError) {
-			errorText = tr("Cannot read '%1': %2.").arg(item.m_source, source.errorString());
+			errorText = QCoreApplication::translate("HyrMainWindow", "Cannot read '%1': %2.").arg(item.m_source, source.errorString());
 			return false;
 		}
 	}
 	entry.close();
 	if (entry.getZipError() != ZIP_OK) {
-		errorText = tr("Cannot add '%1' to the archive.").arg(item.m_name);
+		errorText = QCoreApplication::translate("HyrMainWindow", "Cannot add '%1' to the archive.").arg(item.m_name);
 		return false;
 	}
 	return true;
@@ -175,7 +171,7 @@ QString systemReason(int error) {
 }
 
 QString cannotWrite(const QString & name, const QString & reason) {
-	return tr("Entry '%1' cannot be written: %2.").arg(name, reason);
+	return QCoreApplication::translate("HyrMainWindow", "Entry '%1' cannot be written: %2.").arg(name, reason);
 }
 
 /*! What the move into the target changed, so that it can be undone in reverse order. */
@@ -298,21 +294,21 @@ QString checkTargetPlaces(const QString & target, const std::vector<HyrZipArchiv
 					break;
 				}
 			}
-			return refused(name, tr("a file or link of that name exists in the target folder"));
+			return refused(name, QCoreApplication::translate("HyrMainWindow", "a file or link of that name exists in the target folder"));
 		}
 	}
 	for (const HyrZipArchive::Entry & e : entries) {
 		if (e.m_isDirectory || e.m_skipped)
 			continue;
 		if (isRealFolder(QFileInfo(target + "/" + e.m_place)))
-			return refused(e.m_name, tr("a folder of that name exists in the target folder"));
+			return refused(e.m_name, QCoreApplication::translate("HyrMainWindow", "a folder of that name exists in the target folder"));
 	}
 	return QString();
 }
 
 /*! The refusal of a file in the way that may not be replaced. */
 QString notReplaceable(const HyrZipArchive::Entry & e) {
-	return refused(e.m_name, tr("a file of that name exists in the target folder"));
+	return refused(e.m_name, QCoreApplication::translate("HyrMainWindow", "a file of that name exists in the target folder"));
 }
 
 /*! Checks that every existing file that the entries would replace may be replaced. Returns the
@@ -334,7 +330,7 @@ QString checkReplaceable(const QString & target, const std::vector<HyrZipArchive
 	states is not written: the entry counts as damaged.
 */
 bool unpackEntry(QuaZip & zip, const HyrZipArchive::Entry & e, const QString & path, QString & errorText) {
-	const QString damaged = tr("Entry '%1' is damaged.").arg(e.m_name);
+	const QString damaged = QCoreApplication::translate("HyrMainWindow", "Entry '%1' is damaged.").arg(e.m_name);
 	QuaZipFile entry(&zip);
 	if (!entry.open(QIODevice::ReadOnly)) {
 		errorText = damaged;
@@ -391,7 +387,7 @@ bool moveIntoPlace(const QString & staging, const QString & target, const std::v
 		if (taken || ::mkdir(nativePath(place).constData(), 0777) != 0) {
 			const QString reason = systemReason(taken ? EEXIST : errno);
 			log.undo();
-			errorText = tr("Cannot create directory '%1': %2.").arg(place, reason);
+			errorText = QCoreApplication::translate("HyrMainWindow", "Cannot create directory '%1': %2.").arg(place, reason);
 			return false;
 		}
 		log.m_createdFolders.push_back(place);
@@ -405,7 +401,7 @@ bool moveIntoPlace(const QString & staging, const QString & target, const std::v
 		const QFileInfo info(place);
 		if (isRealFolder(info)) {
 			log.undo();
-			errorText = refused(e.m_name, tr("a folder of that name exists in the target folder"));
+			errorText = refused(e.m_name, QCoreApplication::translate("HyrMainWindow", "a folder of that name exists in the target folder"));
 			return false;
 		}
 		if (hyrPathTaken(info)) {
@@ -419,14 +415,14 @@ bool moveIntoPlace(const QString & staging, const QString & target, const std::v
 			if (replacedCount == 0 && ::mkdir(nativePath(replacedDir).constData(), 0700) != 0) {
 				const QString reason = systemReason(errno);
 				log.undo();
-				errorText = tr("Cannot create directory '%1': %2.").arg(replacedDir, reason);
+				errorText = QCoreApplication::translate("HyrMainWindow", "Cannot create directory '%1': %2.").arg(replacedDir, reason);
 				return false;
 			}
 			const QString kept = replacedDir + "/" + QString::number(replacedCount++);
 			if (!renamePath(place, kept)) {
 				const QString reason = systemReason(errno);
 				log.undo();
-				errorText = tr("Cannot replace the file '%1': %2.").arg(place, reason);
+				errorText = QCoreApplication::translate("HyrMainWindow", "Cannot replace the file '%1': %2.").arg(place, reason);
 				return false;
 			}
 			log.m_replaced.emplace_back(kept, place);
@@ -434,7 +430,7 @@ bool moveIntoPlace(const QString & staging, const QString & target, const std::v
 		if (!renamePath(source, place)) {
 			const QString reason = systemReason(errno);
 			log.undo();
-			errorText = tr("Cannot move the file '%1' into place: %2.").arg(place, reason);
+			errorText = QCoreApplication::translate("HyrMainWindow", "Cannot move the file '%1' into place: %2.").arg(place, reason);
 			return false;
 		}
 		log.m_moved.emplace_back(place, source);
@@ -448,7 +444,7 @@ bool moveIntoPlace(const QString & staging, const QString & target, const std::v
 bool HyrZipArchive::packDirectory(const QString & directory, const QString & zipFile, QString & errorText) {
 	std::vector<PackItem> items;
 	if (!QFileInfo(directory).isDir()) {
-		errorText = tr("The folder '%1' does not exist.").arg(directory);
+		errorText = QCoreApplication::translate("HyrMainWindow", "The folder '%1' does not exist.").arg(directory);
 		return false;
 	}
 	if (!collectPackItems(directory, QString(), items, errorText))
@@ -457,14 +453,14 @@ bool HyrZipArchive::packDirectory(const QString & directory, const QString & zip
 	// written beside the archive and renamed over it only when complete
 	QSaveFile out(zipFile);
 	if (!out.open(QIODevice::WriteOnly)) {
-		errorText = tr("Cannot write '%1': %2.").arg(zipFile, out.errorString());
+		errorText = QCoreApplication::translate("HyrMainWindow", "Cannot write '%1': %2.").arg(zipFile, out.errorString());
 		return false;
 	}
 	QuaZip zip(&out);
 	zip.setAutoClose(false);
 	zip.setUtf8Enabled(true);
 	if (!zip.open(QuaZip::mdCreate)) {
-		errorText = tr("Cannot write '%1': %2.").arg(zipFile, out.errorString());
+		errorText = QCoreApplication::translate("HyrMainWindow", "Cannot write '%1': %2.").arg(zipFile, out.errorString());
 		out.cancelWriting();
 		return false;
 	}
@@ -473,7 +469,7 @@ bool HyrZipArchive::packDirectory(const QString & directory, const QString & zip
 	for (const PackItem & item : items) {
 		const int failAfter = m_failAfterEntriesForTests;
 		if (failAfter >= 0 && written >= failAfter) {
-			errorText = tr("Cannot add '%1' to the archive.").arg(item.m_name);
+			errorText = QCoreApplication::translate("HyrMainWindow", "Cannot add '%1' to the archive.").arg(item.m_name);
 			ok = false;
 			break;
 		}
@@ -485,7 +481,7 @@ bool HyrZipArchive::packDirectory(const QString & directory, const QString & zip
 	}
 	zip.close();
 	if (ok && zip.getZipError() != ZIP_OK) {
-		errorText = tr("Cannot write '%1'.").arg(zipFile);
+		errorText = QCoreApplication::translate("HyrMainWindow", "Cannot write '%1'.").arg(zipFile);
 		ok = false;
 	}
 	if (!ok) {
@@ -493,7 +489,7 @@ bool HyrZipArchive::packDirectory(const QString & directory, const QString & zip
 		return false;
 	}
 	if (!out.commit()) {
-		errorText = tr("Cannot write '%1': %2.").arg(zipFile, out.errorString());
+		errorText = QCoreApplication::translate("HyrMainWindow", "Cannot write '%1': %2.").arg(zipFile, out.errorString());
 		return false;
 	}
 	return true;
@@ -504,7 +500,7 @@ bool HyrZipArchive::readEntries(const QString & zipFile, std::vector<Entry> & en
 	entries.clear();
 	QuaZip zip(zipFile);
 	if (!zip.open(QuaZip::mdUnzip)) {
-		errorText = tr("The file is no zip archive or cannot be read.");
+		errorText = QCoreApplication::translate("HyrMainWindow", "The file is no zip archive or cannot be read.");
 		return false;
 	}
 	// explicit entries by path (true: a folder), and the folders that entries lie in
@@ -513,28 +509,28 @@ bool HyrZipArchive::readEntries(const QString & zipFile, std::vector<Entry> & en
 	for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
 		QuaZipFileInfo64 info;
 		if (!zip.getCurrentFileInfo(&info)) {
-			errorText = tr("The file is no zip archive or cannot be read.");
+			errorText = QCoreApplication::translate("HyrMainWindow", "The file is no zip archive or cannot be read.");
 			return false;
 		}
 		Entry e;
 		e.m_name = info.name;
 		QString reason = checkEntryName(info.name, e.m_path, e.m_isDirectory);
 		if (reason.isEmpty() && ((info.externalAttr >> 16) & UNIX_FILE_TYPE_MASK) == UNIX_SYMBOLIC_LINK)
-			reason = tr("it is a symbolic link");
+			reason = QCoreApplication::translate("HyrMainWindow", "it is a symbolic link");
 		if (reason.isEmpty() && info.isEncrypted())
-			reason = tr("it is encrypted");
+			reason = QCoreApplication::translate("HyrMainWindow", "it is encrypted");
 		if (reason.isEmpty()) {
 			const auto found = known.find(e.m_path);
 			if (found != known.end())
-				reason = found->second == e.m_isDirectory ? tr("it appears twice") : tr("it is used both as file and as folder");
+				reason = found->second == e.m_isDirectory ? QCoreApplication::translate("HyrMainWindow", "it appears twice") : QCoreApplication::translate("HyrMainWindow", "it is used both as file and as folder");
 			else if (!e.m_isDirectory && impliedFolders.count(e.m_path) != 0)
-				reason = tr("it is used both as file and as folder");
+				reason = QCoreApplication::translate("HyrMainWindow", "it is used both as file and as folder");
 		}
 		if (reason.isEmpty()) {
 			for (const QString & parent : parentFolders(e.m_path)) {
 				const auto found = known.find(parent);
 				if (found != known.end() && !found->second) {
-					reason = tr("it is used both as file and as folder");
+					reason = QCoreApplication::translate("HyrMainWindow", "it is used both as file and as folder");
 					break;
 				}
 				impliedFolders.insert(parent);
@@ -550,7 +546,7 @@ bool HyrZipArchive::readEntries(const QString & zipFile, std::vector<Entry> & en
 		entries.push_back(e);
 	}
 	if (!listEnded(zip)) {
-		errorText = tr("The file is no zip archive or cannot be read.");
+		errorText = QCoreApplication::translate("HyrMainWindow", "The file is no zip archive or cannot be read.");
 		return false;
 	}
 	return true;
@@ -583,17 +579,17 @@ bool HyrZipArchive::Plan::placeFileAt(int index, const QString & place, QString 
 	if (index < 0 || static_cast<std::size_t>(index) >= m_entries.size() || m_entries[index].m_isDirectory
 		|| !checkEntryName(place, path, isDirectory).isEmpty() || path != place || place.contains('/'))
 	{
-		errorText = tr("Invalid file name '%1'.").arg(place);
+		errorText = QCoreApplication::translate("HyrMainWindow", "Invalid file name '%1'.").arg(place);
 		return false;
 	}
 	for (const QString & folder : plannedFolders(m_entries)) {
 		if (folder == place) {
-			errorText = tr("The package holds a folder '%1'.").arg(place);
+			errorText = QCoreApplication::translate("HyrMainWindow", "The package holds a folder '%1'.").arg(place);
 			return false;
 		}
 	}
 	if (isRealFolder(QFileInfo(m_target + "/" + place))) {
-		errorText = tr("A folder '%1' exists in the target folder.").arg(place);
+		errorText = QCoreApplication::translate("HyrMainWindow", "A folder '%1' exists in the target folder.").arg(place);
 		return false;
 	}
 	for (Entry & e : m_entries) {
@@ -617,7 +613,7 @@ bool HyrZipArchive::plan(const QString & zipFile, const QString & targetDirector
 	for (const Entry & e : entries)
 		hasFile = hasFile || !e.m_isDirectory;
 	if (!hasFile) {
-		errorText = tr("The package contains no files.");
+		errorText = QCoreApplication::translate("HyrMainWindow", "The package contains no files.");
 		return false;
 	}
 
@@ -626,7 +622,7 @@ bool HyrZipArchive::plan(const QString & zipFile, const QString & targetDirector
 		QString folderPath;
 		bool folderIsDirectory = false;
 		if (!checkEntryName(folder, folderPath, folderIsDirectory).isEmpty() || folderPath != folder) {
-			errorText = tr("Invalid folder name '%1'.").arg(folder);
+			errorText = QCoreApplication::translate("HyrMainWindow", "Invalid folder name '%1'.").arg(folder);
 			return false;
 		}
 		bool inside = true;
@@ -641,7 +637,7 @@ bool HyrZipArchive::plan(const QString & zipFile, const QString & targetDirector
 	const QString target = QDir::cleanPath(QFileInfo(targetDirectory).absoluteFilePath());
 	const QFileInfo targetInfo(target);
 	if (hyrPathTaken(targetInfo) && !targetInfo.isDir()) {
-		errorText = tr("The target '%1' is no folder.").arg(target);
+		errorText = QCoreApplication::translate("HyrMainWindow", "The target '%1' is no folder.").arg(target);
 		return false;
 	}
 	errorText = checkTargetPlaces(target, entries, plannedFolders(entries));
@@ -664,7 +660,7 @@ bool HyrZipArchive::extract(const Plan & plan, const UnpackOptions & options, QS
 	const std::vector<Entry> & entries = plan.m_entries;
 	const QFileInfo targetInfo(target);
 	if (target.isEmpty() || (hyrPathTaken(targetInfo) && !targetInfo.isDir())) {
-		errorText = tr("The target '%1' is no folder.").arg(target);
+		errorText = QCoreApplication::translate("HyrMainWindow", "The target '%1' is no folder.").arg(target);
 		return false;
 	}
 	// the target may have changed since the plan was made
@@ -692,7 +688,7 @@ bool HyrZipArchive::extract(const Plan & plan, const UnpackOptions & options, QS
 			topMissing = parent;
 		}
 		if (!QDir().mkpath(target)) {
-			errorText = tr("Cannot create directory '%1'.").arg(target);
+			errorText = QCoreApplication::translate("HyrMainWindow", "Cannot create directory '%1'.").arg(target);
 			return false;
 		}
 		createdTarget.m_path = topMissing;
@@ -700,7 +696,7 @@ bool HyrZipArchive::extract(const Plan & plan, const UnpackOptions & options, QS
 
 	QTemporaryDir stagingDir(target + "/.hygrion-unpack-XXXXXX");
 	if (!stagingDir.isValid()) {
-		errorText = tr("Cannot create a temporary folder in '%1': %2.").arg(target, stagingDir.errorString());
+		errorText = QCoreApplication::translate("HyrMainWindow", "Cannot create a temporary folder in '%1': %2.").arg(target, stagingDir.errorString());
 		return false;
 	}
 	stagingDir.setAutoRemove(false);
@@ -708,13 +704,13 @@ bool HyrZipArchive::extract(const Plan & plan, const UnpackOptions & options, QS
 	const QString unpacked = stagingDir.path() + "/files";
 	QString reason;
 	if (!makeFolders(stagingDir.path(), "files", reason)) {
-		errorText = tr("Cannot create a temporary folder in '%1': %2.").arg(target, reason);
+		errorText = QCoreApplication::translate("HyrMainWindow", "Cannot create a temporary folder in '%1': %2.").arg(target, reason);
 		return false;
 	}
 
 	QuaZip zip(plan.m_zipFile);
 	if (!zip.open(QuaZip::mdUnzip)) {
-		errorText = tr("The file is no zip archive or cannot be read.");
+		errorText = QCoreApplication::translate("HyrMainWindow", "The file is no zip archive or cannot be read.");
 		return false;
 	}
 	std::size_t index = 0;
@@ -724,7 +720,7 @@ bool HyrZipArchive::extract(const Plan & plan, const UnpackOptions & options, QS
 		if (index >= entries.size() || !zip.getCurrentFileInfo(&info) || info.name != entries[index].m_name
 			|| (!entries[index].m_isDirectory && static_cast<quint64>(info.uncompressedSize) != entries[index].m_size))
 		{
-			errorText = tr("The file is no zip archive or cannot be read.");
+			errorText = QCoreApplication::translate("HyrMainWindow", "The file is no zip archive or cannot be read.");
 			return false;
 		}
 		const Entry & e = entries[index];
@@ -740,7 +736,7 @@ bool HyrZipArchive::extract(const Plan & plan, const UnpackOptions & options, QS
 			return false;
 	}
 	if (index != entries.size() || !listEnded(zip)) {
-		errorText = tr("The file is no zip archive or cannot be read.");
+		errorText = QCoreApplication::translate("HyrMainWindow", "The file is no zip archive or cannot be read.");
 		return false;
 	}
 	zip.close();

@@ -234,7 +234,7 @@ namespace {
 
 /*! Draws a model curve and applies its axis rule. */
 void showCurve(CHL::LineSeriesContentModel & model, const std::vector<double> & x, const std::vector<double> & y,
-			   const char * yUnit, const char * title, const QColor & colour, bool fixed, double minimum, double maximum)
+			   const char * yUnit, const QString & title, const QColor & colour, bool fixed, double minimum, double maximum)
 {
 	showModelCurve(model, x, y, yUnit, title, colour);
 	if (fixed)
@@ -249,14 +249,17 @@ void showCurve(CHL::LineSeriesContentModel & model, const std::vector<double> & 
 void WTACharts::showTemperatureCurve(const std::vector<double> & x, const std::vector<double> & y, bool fixed, double minimum,
 									 double maximum)
 {
-	showCurve(*m_temperatureCurveModel, x, y, "C", "Room Temperature Model", QColor(TEMPERATURE_COLOUR), fixed, minimum, maximum);
+	showCurve(*m_temperatureCurveModel, x, y, "C", QCoreApplication::translate("HyrIndoorClimatePreview", "Room Temperature Model"),
+			  QColor(TEMPERATURE_COLOUR), fixed, minimum, maximum);
 }
 
 
 void WTACharts::showSecondCurve(const std::vector<double> & x, const std::vector<double> & y, const char * yUnit,
 								const char * title, bool fixed, double minimum, double maximum)
 {
-	showCurve(*m_secondCurveModel, x, y, yUnit, title, QColor(HUMIDITY_COLOUR), fixed, minimum, maximum);
+	// the title is marked for translation in this file's context by the caller
+	showCurve(*m_secondCurveModel, x, y, yUnit, QCoreApplication::translate("HyrIndoorClimatePreview", title),
+			  QColor(HUMIDITY_COLOUR), fixed, minimum, maximum);
 }
 
 
@@ -271,8 +274,8 @@ void WTACharts::generate(HyrInterfaceEditWidgetBase & page, QLabel & errorLabel,
 	how.m_temperatureModel = m_indoorTemperatureModel;
 	how.m_relativeHumidityModel = m_indoorRelativeHumidityModel;
 	how.m_vapourPressureModel = m_vapourPressureModel;
-	how.m_indoorTitle = "Indoors";
-	how.m_outdoorTitle = "Outdoors";
+	how.m_indoorTitle = QCoreApplication::translate("HyrIndoorClimatePreview", "Indoors");
+	how.m_outdoorTitle = QCoreApplication::translate("HyrIndoorClimatePreview", "Outdoors");
 	CHL::LineSeriesContentModel * relativeHumidityModel = m_indoorRelativeHumidityModel;
 	how.m_beforeRelativeHumidity = [relativeHumidityModel]() {
 		scaleLeftAxisAutomatically(*relativeHumidityModel);

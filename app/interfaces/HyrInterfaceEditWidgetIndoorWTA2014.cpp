@@ -187,7 +187,7 @@ void HyrInterfaceEditWidgetIndoorWTA2014::updateWTAIndoorView() {
 	const bool humidityFixed = humidityAxisFixed(relativeHumidityLow, relativeHumidityHigh);
 	m_charts->showSecondCurve({ -15, -10, 20, 25 },
 							  { relativeHumidityLow, relativeHumidityLow, relativeHumidityHigh, relativeHumidityHigh }, "%",
-							  "Room Relative Humidity Model", humidityFixed, 20, 80);
+							  QT_TRANSLATE_NOOP("HyrIndoorClimatePreview", "Room Relative Humidity Model"), humidityFixed, 20, 80);
 
 	if (!checkInput())
 		return;

@@ -173,7 +173,8 @@ void HyrInterfaceEditWidgetIndoorWTA2025::updateWTAIndoorView() {
 						  ? temperatureHigh : temperatureHigh + (temperatureHigh - temperatureLow) / 10 * 5;
 	m_charts->showTemperatureCurve({ -10, 10, 20, 25 }, { temperatureLow, temperatureLow, temperatureHigh, summer },
 								   temperatureLow >= 18 && temperatureHigh <= 26, 16, 28);
-	m_charts->showSecondCurve({ -10, -5, 20, 25 }, { loadHigh, loadHigh, loadLow, loadLow }, "g/m3", "Room Moisture Load Model",
+	m_charts->showSecondCurve({ -10, -5, 20, 25 }, { loadHigh, loadHigh, loadLow, loadLow }, "g/m3",
+							  QT_TRANSLATE_NOOP("HyrIndoorClimatePreview", "Room Moisture Load Model"),
 							  loadLow >= -1 && loadHigh <= 8, -1, 8);
 
 	if (!checkInput())

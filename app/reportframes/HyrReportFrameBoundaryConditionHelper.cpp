@@ -16,7 +16,6 @@
 
 namespace {
 
-typedef HyrReportFrameBoundaryConditionHelper H;
 typedef HYGRION::BoundaryCond BC;
 typedef HYGRION::ClimateCond CC;
 
@@ -48,42 +47,42 @@ struct Layout {
 
 QString typeHeading(BC::condition_t type) {
 	switch (type) {
-		case BC::BC_HEAT_CONDUCTION :		return H::tr("<B>Heat transfer</B>");
-		case BC::BC_VAPOR_DIFFUSION :		return H::tr("<B>Vapor transfer</B>");
-		case BC::BC_WIND_DRIVEN_RAIN :		return H::tr("<B>Driving rain</B>");
-		case BC::BC_SHORT_WAVE_RADIATION :	return H::tr("<B>Shortwave radiation</B>");
-		case BC::BC_LONG_WAVE_RADIATION :	return H::tr("<B>Longwave radiation</B>");
-		case BC::BC_WATER_CONTACT :			return H::tr("<B>Water contact</B>");
-		case BC::BC_AIR_CONVECTION :		return H::tr("<B>Air convection</B>");
-		case BC::BC_VOC_DIFFUSION :			return H::tr("<B>VOC Diffusion/B>");
-		case BC::BC_SOLUTION_CONTACT :		return H::tr("<B>Salt solution contact</B>");
+		case BC::BC_HEAT_CONDUCTION :		return HyrReportFrameBoundaryConditionHelper::tr("<B>Heat transfer</B>");
+		case BC::BC_VAPOR_DIFFUSION :		return HyrReportFrameBoundaryConditionHelper::tr("<B>Vapor transfer</B>");
+		case BC::BC_WIND_DRIVEN_RAIN :		return HyrReportFrameBoundaryConditionHelper::tr("<B>Driving rain</B>");
+		case BC::BC_SHORT_WAVE_RADIATION :	return HyrReportFrameBoundaryConditionHelper::tr("<B>Shortwave radiation</B>");
+		case BC::BC_LONG_WAVE_RADIATION :	return HyrReportFrameBoundaryConditionHelper::tr("<B>Longwave radiation</B>");
+		case BC::BC_WATER_CONTACT :			return HyrReportFrameBoundaryConditionHelper::tr("<B>Water contact</B>");
+		case BC::BC_AIR_CONVECTION :		return HyrReportFrameBoundaryConditionHelper::tr("<B>Air convection</B>");
+		case BC::BC_VOC_DIFFUSION :			return HyrReportFrameBoundaryConditionHelper::tr("<B>VOC Diffusion/B>");
+		case BC::BC_SOLUTION_CONTACT :		return HyrReportFrameBoundaryConditionHelper::tr("<B>Salt solution contact</B>");
 		default :							return QString();
 	}
 }
 
-ClimateRow temperatureRow() { return { H::tr("Temperature"), CC::CC_TEMPERATURE }; }
-ClimateRow relativeHumidityRow() { return { H::tr("Relative humidity"), CC::CC_RELATIVE_HUMIDITY }; }
+ClimateRow temperatureRow() { return { HyrReportFrameBoundaryConditionHelper::tr("Temperature"), CC::CC_TEMPERATURE }; }
+ClimateRow relativeHumidityRow() { return { HyrReportFrameBoundaryConditionHelper::tr("Relative humidity"), CC::CC_RELATIVE_HUMIDITY }; }
 
 ParameterRow exposureCoefficientRow() {
-	return { H::tr("Exposure coefficient"), H::tr("%L1 -"), BC::P_EXPOSURE_COEFFICIENT, 'f', 1 };
+	return { HyrReportFrameBoundaryConditionHelper::tr("Exposure coefficient"), HyrReportFrameBoundaryConditionHelper::tr("%L1 -"), BC::P_EXPOSURE_COEFFICIENT, 'f', 1 };
 }
 
 ParameterRow minRainTemperatureRow() {
-	return { H::tr("Min. rain temperature"), H::tr("%L1 °C"), BC::P_MIN_RAIN_TEMPERATURE, 'f', 1, true };
+	return { HyrReportFrameBoundaryConditionHelper::tr("Min. rain temperature"), HyrReportFrameBoundaryConditionHelper::tr("%L1 °C"), BC::P_MIN_RAIN_TEMPERATURE, 'f', 1, true };
 }
 
 /*! The climate rows of the rain models that compute the rain on the surface. */
 std::vector<ClimateRow> rainModelClimateRows() {
-	return { { H::tr("Horizontal rain flux"), CC::CC_RAIN_FLUX_HORIZONTAL },
-			 { H::tr("Wind speed"), CC::CC_WIND_VELOCITY },
-			 { H::tr("Wind direction"), CC::CC_WIND_DIRECTION },
+	return { { HyrReportFrameBoundaryConditionHelper::tr("Horizontal rain flux"), CC::CC_RAIN_FLUX_HORIZONTAL },
+			 { HyrReportFrameBoundaryConditionHelper::tr("Wind speed"), CC::CC_WIND_VELOCITY },
+			 { HyrReportFrameBoundaryConditionHelper::tr("Wind direction"), CC::CC_WIND_DIRECTION },
 			 temperatureRow(), relativeHumidityRow() };
 }
 
 /*! The ground row of the long-wave radiation layouts, when the ground is included. */
 void addGroundRow(const BC & bc, Layout & layout) {
 	if (bc.m_flag[BC::F_INCLUDE_GROUND].isEnabled())
-		layout.m_climate.push_back({ H::tr("Longwave radiation flux from ground"), CC::CC_LW_RADIATION_GROUND_EMISSION });
+		layout.m_climate.push_back({ HyrReportFrameBoundaryConditionHelper::tr("Longwave radiation flux from ground"), CC::CC_LW_RADIATION_GROUND_EMISSION });
 }
 
 /*! Kind heading and the second climate row of the water and salt solution contact models;
@@ -92,16 +91,16 @@ void addGroundRow(const BC & bc, Layout & layout) {
 bool waterContactLayout(const BC & bc, Layout & layout) {
 	switch (bc.m_kind) {
 		case BC::BK_SURFACEVALUE :
-			layout.m_kindHeading = H::tr("<B>Surface value</B>");
-			layout.m_climate = { temperatureRow(), { H::tr("Pressure head"), CC::CC_PRESSURE_HEAD } };
+			layout.m_kindHeading = HyrReportFrameBoundaryConditionHelper::tr("<B>Surface value</B>");
+			layout.m_climate = { temperatureRow(), { HyrReportFrameBoundaryConditionHelper::tr("Pressure head"), CC::CC_PRESSURE_HEAD } };
 			return true;
 		case BC::BK_IMPOSEDFLUX :
-			layout.m_kindHeading = H::tr("<B>Imposed flux</B>");
-			layout.m_climate = { temperatureRow(), { H::tr("Imposed flux"), CC::CC_WATER_FLUX } };
+			layout.m_kindHeading = HyrReportFrameBoundaryConditionHelper::tr("<B>Imposed flux</B>");
+			layout.m_climate = { temperatureRow(), { HyrReportFrameBoundaryConditionHelper::tr("Imposed flux"), CC::CC_WATER_FLUX } };
 			return true;
 		case BC::BK_HYDROSTATICPROFILE :
-			layout.m_kindHeading = H::tr("<B>Hydrostatic profile</B>");
-			layout.m_climate = { temperatureRow(), { H::tr("Hydrostatic pressure profile"), CC::CC_PRESSURE_HEAD } };
+			layout.m_kindHeading = HyrReportFrameBoundaryConditionHelper::tr("<B>Hydrostatic profile</B>");
+			layout.m_climate = { temperatureRow(), { HyrReportFrameBoundaryConditionHelper::tr("Hydrostatic pressure profile"), CC::CC_PRESSURE_HEAD } };
 			return true;
 		default :
 			return false;
@@ -109,37 +108,37 @@ bool waterContactLayout(const BC & bc, Layout & layout) {
 }
 
 bool heatConductionLayout(const BC & bc, Layout & layout) {
-	const ParameterRow coefficient = { H::tr("Exchange coefficient"), H::tr("%L1 W/m2K"), BC::P_EXCHANGE_COEFFICIENT, 'f', 1 };
+	const ParameterRow coefficient = { HyrReportFrameBoundaryConditionHelper::tr("Exchange coefficient"), HyrReportFrameBoundaryConditionHelper::tr("%L1 W/m2K"), BC::P_EXCHANGE_COEFFICIENT, 'f', 1 };
 	switch (bc.m_kind) {
 		case BC::BK_SURFACEVALUE :
-			layout.m_kindHeading = H::tr("<B>Surface value</B>");
+			layout.m_kindHeading = HyrReportFrameBoundaryConditionHelper::tr("<B>Surface value</B>");
 			layout.m_climate = { temperatureRow() };
 			return true;
 		case BC::BK_IMPOSEDFLUX :
-			layout.m_kindHeading = H::tr("<B>Surface flux</B>");
-			layout.m_climate = { { H::tr("Heat flux"), CC::CC_HEAT_FLUX } };
+			layout.m_kindHeading = HyrReportFrameBoundaryConditionHelper::tr("<B>Surface flux</B>");
+			layout.m_climate = { { HyrReportFrameBoundaryConditionHelper::tr("Heat flux"), CC::CC_HEAT_FLUX } };
 			return true;
 		case BC::BK_EXCHANGE :
-			layout.m_kindHeading = H::tr("<B>Exchange coefficient (const.)</B>");
+			layout.m_kindHeading = HyrReportFrameBoundaryConditionHelper::tr("<B>Exchange coefficient (const.)</B>");
 			layout.m_parameters = { coefficient };
 			layout.m_climate = { temperatureRow() };
 			return true;
 		case BC::BK_EXCHANGEVELOCITY :
-			layout.m_kindHeading = H::tr("<B>Exchange coefficient (air flow dependent)</B>");
+			layout.m_kindHeading = HyrReportFrameBoundaryConditionHelper::tr("<B>Exchange coefficient (air flow dependent)</B>");
 			layout.m_parameters = { coefficient,
-									{ H::tr("Slope coefficient"), H::tr("%L1 J/m3K"), BC::P_EXCHANGE_SLOPE, 'f', 1 },
-									{ H::tr("Exponent"), H::tr("%L1 -"), BC::P_EXCHANGE_EXPONENT, 'f', 1 } };
-			layout.m_climate = { temperatureRow(), { H::tr("Air speed"), CC::CC_WIND_VELOCITY } };
+									{ HyrReportFrameBoundaryConditionHelper::tr("Slope coefficient"), HyrReportFrameBoundaryConditionHelper::tr("%L1 J/m3K"), BC::P_EXCHANGE_SLOPE, 'f', 1 },
+									{ HyrReportFrameBoundaryConditionHelper::tr("Exponent"), HyrReportFrameBoundaryConditionHelper::tr("%L1 -"), BC::P_EXCHANGE_EXPONENT, 'f', 1 } };
+			layout.m_climate = { temperatureRow(), { HyrReportFrameBoundaryConditionHelper::tr("Air speed"), CC::CC_WIND_VELOCITY } };
 			return true;
 		case BC::BK_PIPECOLLECTOR :
-			layout.m_kindHeading = H::tr("<B>Model for pipe with flowing fluid</B>");
-			layout.m_noParameterText = H::tr("Not implemented yet");
+			layout.m_kindHeading = HyrReportFrameBoundaryConditionHelper::tr("<B>Model for pipe with flowing fluid</B>");
+			layout.m_noParameterText = HyrReportFrameBoundaryConditionHelper::tr("Not implemented yet");
 			if (!bc.m_ccReferences[CC::CC_POWER].empty())
-				layout.m_climate = { { H::tr("Heat loss"), CC::CC_POWER } };
+				layout.m_climate = { { HyrReportFrameBoundaryConditionHelper::tr("Heat loss"), CC::CC_POWER } };
 			else
-				layout.m_climate = { { H::tr("Supply temperature"), CC::CC_TEMPERATURE } };
-			layout.m_climate.push_back({ H::tr("Fluid mass flux"), CC::CC_MASS_FLOW_RATE });
-			layout.m_climate.push_back({ H::tr("Pipe exchange coefficient"), CC::CC_HEAT_TRANSFER_COEFFICIENT });
+				layout.m_climate = { { HyrReportFrameBoundaryConditionHelper::tr("Supply temperature"), CC::CC_TEMPERATURE } };
+			layout.m_climate.push_back({ HyrReportFrameBoundaryConditionHelper::tr("Fluid mass flux"), CC::CC_MASS_FLOW_RATE });
+			layout.m_climate.push_back({ HyrReportFrameBoundaryConditionHelper::tr("Pipe exchange coefficient"), CC::CC_HEAT_TRANSFER_COEFFICIENT });
 			return true;
 		default :
 			return false;
@@ -147,25 +146,25 @@ bool heatConductionLayout(const BC & bc, Layout & layout) {
 }
 
 bool vaporDiffusionLayout(const BC & bc, Layout & layout) {
-	const ParameterRow coefficient = { H::tr("Exchange coefficient"), H::tr("%L1 s/m"), BC::P_EXCHANGE_COEFFICIENT, 'e', 2 };
+	const ParameterRow coefficient = { HyrReportFrameBoundaryConditionHelper::tr("Exchange coefficient"), HyrReportFrameBoundaryConditionHelper::tr("%L1 s/m"), BC::P_EXCHANGE_COEFFICIENT, 'e', 2 };
 	if (bc.m_kind == BC::BK_EXCHANGE) {
-		layout.m_kindHeading = H::tr("<B>Exchange coefficient (const.)</B>");
+		layout.m_kindHeading = HyrReportFrameBoundaryConditionHelper::tr("<B>Exchange coefficient (const.)</B>");
 		layout.m_parameters = { coefficient };
 		const KOR::Parameter & sd = bc.m_para[BC::P_SD_VALUE];
 		if (!sd.name.empty() && sd.value > 0)
-			layout.m_parameters.push_back({ H::tr("sd-value for coating"), H::tr("%L1 m"), BC::P_SD_VALUE, 'f', 1 });
+			layout.m_parameters.push_back({ HyrReportFrameBoundaryConditionHelper::tr("sd-value for coating"), HyrReportFrameBoundaryConditionHelper::tr("%L1 m"), BC::P_SD_VALUE, 'f', 1 });
 	}
 	else if (bc.m_kind == BC::BK_EXCHANGEVELOCITY) {
-		layout.m_kindHeading = H::tr("<B>Exchange coefficient (ffow dependent)</B>");
+		layout.m_kindHeading = HyrReportFrameBoundaryConditionHelper::tr("<B>Exchange coefficient (ffow dependent)</B>");
 		layout.m_parameters = { coefficient,
-								{ H::tr("Slope coefficient"), H::tr("%L1 s2/m2"), BC::P_EXCHANGE_SLOPE, 'e', 2 },
-								{ H::tr("Exponent"), H::tr("%L1 -"), BC::P_EXCHANGE_EXPONENT, 'f', 1 } };
+								{ HyrReportFrameBoundaryConditionHelper::tr("Slope coefficient"), HyrReportFrameBoundaryConditionHelper::tr("%L1 s2/m2"), BC::P_EXCHANGE_SLOPE, 'e', 2 },
+								{ HyrReportFrameBoundaryConditionHelper::tr("Exponent"), HyrReportFrameBoundaryConditionHelper::tr("%L1 -"), BC::P_EXCHANGE_EXPONENT, 'f', 1 } };
 	}
 	else {
 		return false;
 	}
 	if (bc.m_flag[BC::F_USE_VAPOR_PRESSURE].isEnabled())
-		layout.m_climate = { { H::tr("Vapor pressure"), CC::CC_VAPOR_PRESSURE } };
+		layout.m_climate = { { HyrReportFrameBoundaryConditionHelper::tr("Vapor pressure"), CC::CC_VAPOR_PRESSURE } };
 	else
 		layout.m_climate = { temperatureRow(), relativeHumidityRow() };
 	return true;
@@ -174,22 +173,22 @@ bool vaporDiffusionLayout(const BC & bc, Layout & layout) {
 bool windDrivenRainLayout(const BC & bc, Layout & layout) {
 	switch (bc.m_kind) {
 		case BC::BK_IMPOSEDFLUX :
-			layout.m_kindHeading = H::tr("<B>Imposed flux</B>");
+			layout.m_kindHeading = HyrReportFrameBoundaryConditionHelper::tr("<B>Imposed flux</B>");
 			layout.m_parameters = { exposureCoefficientRow(), minRainTemperatureRow() };
-			layout.m_climate = { { H::tr("Normal rain flux"), CC::CC_RAIN_FLUX_NORMAL } };
+			layout.m_climate = { { HyrReportFrameBoundaryConditionHelper::tr("Normal rain flux"), CC::CC_RAIN_FLUX_NORMAL } };
 			return true;
 		case BC::BK_STANDARDRAINMODEL :
-			layout.m_kindHeading = H::tr("<B>Standard model (ISO 15927-3)</B>");
+			layout.m_kindHeading = HyrReportFrameBoundaryConditionHelper::tr("<B>Standard model (ISO 15927-3)</B>");
 			layout.m_parameters = { exposureCoefficientRow(), minRainTemperatureRow() };
 			layout.m_climate = rainModelClimateRows();
 			return true;
 		case BC::BK_ASHRAE160RAINMODEL :
-			layout.m_kindHeading = H::tr("<B>ASHRAE 160 rain model</B>");
+			layout.m_kindHeading = HyrReportFrameBoundaryConditionHelper::tr("<B>ASHRAE 160 rain model</B>");
 			layout.m_parameters = {
-				{ H::tr("Rain exposure factor F_E"), H::tr("%L1 -"), BC::P_RAIN_EXPOSURE_FACTOR, 'f', 2 },
-				{ H::tr("Rain deposition factor F_D"), H::tr("%L1 -"), BC::P_RAIN_DEPOSITION_FACTOR, 'f', 2 },
+				{ HyrReportFrameBoundaryConditionHelper::tr("Rain exposure factor F_E"), HyrReportFrameBoundaryConditionHelper::tr("%L1 -"), BC::P_RAIN_EXPOSURE_FACTOR, 'f', 2 },
+				{ HyrReportFrameBoundaryConditionHelper::tr("Rain deposition factor F_D"), HyrReportFrameBoundaryConditionHelper::tr("%L1 -"), BC::P_RAIN_DEPOSITION_FACTOR, 'f', 2 },
 				minRainTemperatureRow(),
-				{ H::tr("Decrease surface liquid transport"), H::tr("%L1 -"), BC::P_SURFACE_LIQUID_FRACTION, 'f', 2 } };
+				{ HyrReportFrameBoundaryConditionHelper::tr("Decrease surface liquid transport"), HyrReportFrameBoundaryConditionHelper::tr("%L1 -"), BC::P_SURFACE_LIQUID_FRACTION, 'f', 2 } };
 			layout.m_climate = rainModelClimateRows();
 			return true;
 		default :
@@ -199,28 +198,28 @@ bool windDrivenRainLayout(const BC & bc, Layout & layout) {
 
 bool radiationLayout(const BC & bc, Layout & layout) {
 	if (bc.m_type == BC::BC_SHORT_WAVE_RADIATION) {
-		layout.m_parameters = { { H::tr("Absorption coefficient"), H::tr("%L1 -"), BC::P_SURFACE_ABSORPTION_COEFFICIENT, 'f', 2 } };
+		layout.m_parameters = { { HyrReportFrameBoundaryConditionHelper::tr("Absorption coefficient"), HyrReportFrameBoundaryConditionHelper::tr("%L1 -"), BC::P_SURFACE_ABSORPTION_COEFFICIENT, 'f', 2 } };
 		if (bc.m_kind == BC::BK_IMPOSEDFLUX) {
-			layout.m_kindHeading = H::tr("<B>Imposed flux</B>");
-			layout.m_climate = { { H::tr("Normal shortwave radiation flux"), CC::CC_SW_RADIATION_IMPOSED } };
+			layout.m_kindHeading = HyrReportFrameBoundaryConditionHelper::tr("<B>Imposed flux</B>");
+			layout.m_climate = { { HyrReportFrameBoundaryConditionHelper::tr("Normal shortwave radiation flux"), CC::CC_SW_RADIATION_IMPOSED } };
 			return true;
 		}
 		if (bc.m_kind == BC::BK_STANDARDRADIATIONMODEL) {
-			layout.m_kindHeading = H::tr("<B>Sun model</B>");
-			layout.m_climate = { { H::tr("Direct normal solar radiation"), CC::CC_SW_RADIATION_DIRECT },
-								 { H::tr("Diffuse horizontal solar radiation"), CC::CC_SW_RADIATION_DIFFUSE } };
+			layout.m_kindHeading = HyrReportFrameBoundaryConditionHelper::tr("<B>Sun model</B>");
+			layout.m_climate = { { HyrReportFrameBoundaryConditionHelper::tr("Direct normal solar radiation"), CC::CC_SW_RADIATION_DIRECT },
+								 { HyrReportFrameBoundaryConditionHelper::tr("Diffuse horizontal solar radiation"), CC::CC_SW_RADIATION_DIFFUSE } };
 			return true;
 		}
 		return false;
 	}
-	layout.m_parameters = { { H::tr("Emission coefficient"), H::tr("%L1 -"), BC::P_SURFACE_EMISSION_COEFFICIENT, 'f', 2 } };
+	layout.m_parameters = { { HyrReportFrameBoundaryConditionHelper::tr("Emission coefficient"), HyrReportFrameBoundaryConditionHelper::tr("%L1 -"), BC::P_SURFACE_EMISSION_COEFFICIENT, 'f', 2 } };
 	if (bc.m_kind == BC::BK_IMPOSEDFLUX) {
-		layout.m_kindHeading = H::tr("<B>Imposed flux</B>");
-		layout.m_climate = { { H::tr("Normal longwave radiation flux"), CC::CC_LW_RADIATION_FLUX } };
+		layout.m_kindHeading = HyrReportFrameBoundaryConditionHelper::tr("<B>Imposed flux</B>");
+		layout.m_climate = { { HyrReportFrameBoundaryConditionHelper::tr("Normal longwave radiation flux"), CC::CC_LW_RADIATION_FLUX } };
 	}
 	else if (bc.m_kind == BC::BK_LONGWAVECOMPONENTS) {
-		layout.m_kindHeading = H::tr("<B>Long wave radiation balance</B>");
-		layout.m_climate = { { H::tr("Atmospheric counter radiation"), CC::CC_LW_RADIATION_SKY_EMISSION } };
+		layout.m_kindHeading = HyrReportFrameBoundaryConditionHelper::tr("<B>Long wave radiation balance</B>");
+		layout.m_climate = { { HyrReportFrameBoundaryConditionHelper::tr("Atmospheric counter radiation"), CC::CC_LW_RADIATION_SKY_EMISSION } };
 	}
 	else {
 		return false;
@@ -233,7 +232,7 @@ bool radiationLayout(const BC & bc, Layout & layout) {
 	describe.
 */
 bool layoutOf(const BC & bc, Layout & layout) {
-	layout.m_noParameterText = H::tr("No parameter");
+	layout.m_noParameterText = HyrReportFrameBoundaryConditionHelper::tr("No parameter");
 	switch (bc.m_type) {
 		case BC::BC_HEAT_CONDUCTION :
 			return heatConductionLayout(bc, layout);
@@ -249,19 +248,19 @@ bool layoutOf(const BC & bc, Layout & layout) {
 		case BC::BC_SOLUTION_CONTACT :
 			if (!waterContactLayout(bc, layout))
 				return false;
-			layout.m_climate.push_back({ H::tr("Solution concentration"), CC::CC_SOLUTION_CONCENTRATION });
+			layout.m_climate.push_back({ HyrReportFrameBoundaryConditionHelper::tr("Solution concentration"), CC::CC_SOLUTION_CONCENTRATION });
 			return true;
 		case BC::BC_AIR_CONVECTION :
 			if (bc.m_kind != BC::BK_FLOWCOEFFICIENTMODEL)
 				return false;
-			layout.m_kindHeading = H::tr("<B>Exchange coefficient</B>");
-			layout.m_parameters = { { H::tr("Exchange coefficient"), H::tr("%L1 s/m"), BC::P_EXCHANGE_COEFFICIENT, 'f', 1 } };
-			layout.m_climate = { { H::tr("Air pressure"), CC::CC_GAS_PRESSURE }, temperatureRow(), relativeHumidityRow() };
+			layout.m_kindHeading = HyrReportFrameBoundaryConditionHelper::tr("<B>Exchange coefficient</B>");
+			layout.m_parameters = { { HyrReportFrameBoundaryConditionHelper::tr("Exchange coefficient"), HyrReportFrameBoundaryConditionHelper::tr("%L1 s/m"), BC::P_EXCHANGE_COEFFICIENT, 'f', 1 } };
+			layout.m_climate = { { HyrReportFrameBoundaryConditionHelper::tr("Air pressure"), CC::CC_GAS_PRESSURE }, temperatureRow(), relativeHumidityRow() };
 			return true;
 		case BC::BC_VOC_DIFFUSION :
-			layout.m_kindHeading = H::tr("<B>Exchange coefficient</B>");
-			layout.m_parameters = { { H::tr("Exchange coefficient"), H::tr("%L1 m/s"), BC::P_EXCHANGE_COEFFICIENT, 'f', 1 } };
-			layout.m_climate = { { H::tr("VOC density"), CC::CC_VOC_DENSITY }, temperatureRow() };
+			layout.m_kindHeading = HyrReportFrameBoundaryConditionHelper::tr("<B>Exchange coefficient</B>");
+			layout.m_parameters = { { HyrReportFrameBoundaryConditionHelper::tr("Exchange coefficient"), HyrReportFrameBoundaryConditionHelper::tr("%L1 m/s"), BC::P_EXCHANGE_COEFFICIENT, 'f', 1 } };
+			layout.m_climate = { { HyrReportFrameBoundaryConditionHelper::tr("VOC density"), CC::CC_VOC_DENSITY }, temperatureRow() };
 			return true;
 		default :
 			return false;

@@ -28,7 +28,6 @@
 
 namespace {
 
-typedef HyrReportFrameClimateConditionHelper H;
 typedef HYGRION::ClimateCond CC;
 
 /*! Symbol and long name of a climate quantity. */
@@ -39,37 +38,37 @@ struct QuantityTexts {
 
 QuantityTexts quantityTexts(int type) {
 	switch (type) {
-		case CC::CC_TEMPERATURE :					return { H::tr("T"), H::tr("Temperature") };
-		case CC::CC_RELATIVE_HUMIDITY :				return { H::tr("RH"), H::tr("Relative humidity") };
-		case CC::CC_VAPOR_PRESSURE :				return { H::tr("pv"), H::tr("Vapor pressure") };
-		case CC::CC_GAS_PRESSURE :					return { H::tr("pa"), H::tr("Air pressure") };
-		case CC::CC_RAIN_FLUX_NORMAL :				return { H::tr("gRN"), H::tr("Rain normal to surface") };
-		case CC::CC_RAIN_FLUX_HORIZONTAL :			return { H::tr("gRH"), H::tr("Rain on horizontal surface") };
-		case CC::CC_WIND_DIRECTION :				return { H::tr("Dw"), H::tr("Wind direction") };
-		case CC::CC_WIND_VELOCITY :					return { H::tr("vw"), H::tr("Wind velocity") };
-		case CC::CC_SW_RADIATION_IMPOSED :			return { H::tr("GGN"), H::tr("Global shortwave radiation (normal to surface)") };
-		case CC::CC_SW_RADIATION_DIRECT :			return { H::tr("GDrN"), H::tr("Direct solar radiation (normal to sun)") };
-		case CC::CC_SW_RADIATION_DIFFUSE :			return { H::tr("GDiH"), H::tr("Diffuse solar radiation on horizontal surface") };
-		case CC::CC_LW_RADIATION_FLUX :				return { H::tr("GlN"), H::tr("Longwave radiation normal to surface") };
-		case CC::CC_CLOUD_COVERAGE :				return { H::tr("C"), H::tr("Cloud coverage") };
-		case CC::CC_SKY_TEMPERATURE :				return { H::tr("Tsky"), H::tr("Sky temperature") };
-		case CC::CC_LW_RADIATION_SKY_EMISSION :		return { H::tr("GlSky"), H::tr("Atmospheric counter radiation") };
-		case CC::CC_LW_RADIATION_GROUND_EMISSION :	return { H::tr("GlGrnd"), H::tr("Ground emission (longwave)") };
-		case CC::CC_PRESSURE_HEAD :					return { H::tr("hw"), H::tr("Pressure head (water column height)") };
-		case CC::CC_SOLUTION_CONCENTRATION :		return { H::tr("csalt"), H::tr("Salt solution concentration") };
-		case CC::CC_WATER_FLUX :					return { H::tr("gw"), H::tr("Water mass flux density") };
-		case CC::CC_HEAT_FLUX :						return { H::tr("q"), H::tr("Heat flux density") };
-		case CC::CC_VOC_DENSITY :					return { H::tr("RhoVOC"), H::tr("VOC density in gas phase") };
-		case CC::CC_WATER_SOURCE :					return { H::tr("Sw"), H::tr("Water source density") };
-		case CC::CC_ENERGY_SOURCE :					return { H::tr("Se"), H::tr("Energy source density") };
-		case CC::CC_VOC_SOURCE :					return { H::tr("SVOC"), H::tr("VOC source density") };
-		case CC::CC_FLUID_FLOW_RATE :				return { H::tr("Vfluid"), H::tr("Fluid volume flow") };
-		case CC::CC_MASS_FLOW_RATE :				return { H::tr("mFluid"), H::tr("Fluid mass flow") };
-		case CC::CC_FLUID_CHANGE_RATE :				return { H::tr("n"), H::tr("Fluid (air) change rate") };
-		case CC::CC_PERCENTAGE :					return { H::tr("P"), H::tr("Percentage") };
-		case CC::CC_HEAT_TRANSFER_COEFFICIENT :		return { H::tr("h"), H::tr("Heat transfer coefficient") };
-		case CC::CC_POWER :							return { H::tr("p"), H::tr("Power") };
-		case CC::CC_VELOCITY :						return { H::tr("v"), H::tr("Velocity") };
+		case CC::CC_TEMPERATURE :					return { HyrReportFrameClimateConditionHelper::tr("T"), HyrReportFrameClimateConditionHelper::tr("Temperature") };
+		case CC::CC_RELATIVE_HUMIDITY :				return { HyrReportFrameClimateConditionHelper::tr("RH"), HyrReportFrameClimateConditionHelper::tr("Relative humidity") };
+		case CC::CC_VAPOR_PRESSURE :				return { HyrReportFrameClimateConditionHelper::tr("pv"), HyrReportFrameClimateConditionHelper::tr("Vapor pressure") };
+		case CC::CC_GAS_PRESSURE :					return { HyrReportFrameClimateConditionHelper::tr("pa"), HyrReportFrameClimateConditionHelper::tr("Air pressure") };
+		case CC::CC_RAIN_FLUX_NORMAL :				return { HyrReportFrameClimateConditionHelper::tr("gRN"), HyrReportFrameClimateConditionHelper::tr("Rain normal to surface") };
+		case CC::CC_RAIN_FLUX_HORIZONTAL :			return { HyrReportFrameClimateConditionHelper::tr("gRH"), HyrReportFrameClimateConditionHelper::tr("Rain on horizontal surface") };
+		case CC::CC_WIND_DIRECTION :				return { HyrReportFrameClimateConditionHelper::tr("Dw"), HyrReportFrameClimateConditionHelper::tr("Wind direction") };
+		case CC::CC_WIND_VELOCITY :					return { HyrReportFrameClimateConditionHelper::tr("vw"), HyrReportFrameClimateConditionHelper::tr("Wind velocity") };
+		case CC::CC_SW_RADIATION_IMPOSED :			return { HyrReportFrameClimateConditionHelper::tr("GGN"), HyrReportFrameClimateConditionHelper::tr("Global shortwave radiation (normal to surface)") };
+		case CC::CC_SW_RADIATION_DIRECT :			return { HyrReportFrameClimateConditionHelper::tr("GDrN"), HyrReportFrameClimateConditionHelper::tr("Direct solar radiation (normal to sun)") };
+		case CC::CC_SW_RADIATION_DIFFUSE :			return { HyrReportFrameClimateConditionHelper::tr("GDiH"), HyrReportFrameClimateConditionHelper::tr("Diffuse solar radiation on horizontal surface") };
+		case CC::CC_LW_RADIATION_FLUX :				return { HyrReportFrameClimateConditionHelper::tr("GlN"), HyrReportFrameClimateConditionHelper::tr("Longwave radiation normal to surface") };
+		case CC::CC_CLOUD_COVERAGE :				return { HyrReportFrameClimateConditionHelper::tr("C"), HyrReportFrameClimateConditionHelper::tr("Cloud coverage") };
+		case CC::CC_SKY_TEMPERATURE :				return { HyrReportFrameClimateConditionHelper::tr("Tsky"), HyrReportFrameClimateConditionHelper::tr("Sky temperature") };
+		case CC::CC_LW_RADIATION_SKY_EMISSION :		return { HyrReportFrameClimateConditionHelper::tr("GlSky"), HyrReportFrameClimateConditionHelper::tr("Atmospheric counter radiation") };
+		case CC::CC_LW_RADIATION_GROUND_EMISSION :	return { HyrReportFrameClimateConditionHelper::tr("GlGrnd"), HyrReportFrameClimateConditionHelper::tr("Ground emission (longwave)") };
+		case CC::CC_PRESSURE_HEAD :					return { HyrReportFrameClimateConditionHelper::tr("hw"), HyrReportFrameClimateConditionHelper::tr("Pressure head (water column height)") };
+		case CC::CC_SOLUTION_CONCENTRATION :		return { HyrReportFrameClimateConditionHelper::tr("csalt"), HyrReportFrameClimateConditionHelper::tr("Salt solution concentration") };
+		case CC::CC_WATER_FLUX :					return { HyrReportFrameClimateConditionHelper::tr("gw"), HyrReportFrameClimateConditionHelper::tr("Water mass flux density") };
+		case CC::CC_HEAT_FLUX :						return { HyrReportFrameClimateConditionHelper::tr("q"), HyrReportFrameClimateConditionHelper::tr("Heat flux density") };
+		case CC::CC_VOC_DENSITY :					return { HyrReportFrameClimateConditionHelper::tr("RhoVOC"), HyrReportFrameClimateConditionHelper::tr("VOC density in gas phase") };
+		case CC::CC_WATER_SOURCE :					return { HyrReportFrameClimateConditionHelper::tr("Sw"), HyrReportFrameClimateConditionHelper::tr("Water source density") };
+		case CC::CC_ENERGY_SOURCE :					return { HyrReportFrameClimateConditionHelper::tr("Se"), HyrReportFrameClimateConditionHelper::tr("Energy source density") };
+		case CC::CC_VOC_SOURCE :					return { HyrReportFrameClimateConditionHelper::tr("SVOC"), HyrReportFrameClimateConditionHelper::tr("VOC source density") };
+		case CC::CC_FLUID_FLOW_RATE :				return { HyrReportFrameClimateConditionHelper::tr("Vfluid"), HyrReportFrameClimateConditionHelper::tr("Fluid volume flow") };
+		case CC::CC_MASS_FLOW_RATE :				return { HyrReportFrameClimateConditionHelper::tr("mFluid"), HyrReportFrameClimateConditionHelper::tr("Fluid mass flow") };
+		case CC::CC_FLUID_CHANGE_RATE :				return { HyrReportFrameClimateConditionHelper::tr("n"), HyrReportFrameClimateConditionHelper::tr("Fluid (air) change rate") };
+		case CC::CC_PERCENTAGE :					return { HyrReportFrameClimateConditionHelper::tr("P"), HyrReportFrameClimateConditionHelper::tr("Percentage") };
+		case CC::CC_HEAT_TRANSFER_COEFFICIENT :		return { HyrReportFrameClimateConditionHelper::tr("h"), HyrReportFrameClimateConditionHelper::tr("Heat transfer coefficient") };
+		case CC::CC_POWER :							return { HyrReportFrameClimateConditionHelper::tr("p"), HyrReportFrameClimateConditionHelper::tr("Power") };
+		case CC::CC_VELOCITY :						return { HyrReportFrameClimateConditionHelper::tr("v"), HyrReportFrameClimateConditionHelper::tr("Velocity") };
 		default :									return {};
 	}
 }
@@ -97,40 +96,40 @@ bool kindRows(const CC & cc, QString & kindText, std::vector<Row> & rows) {
 	};
 	switch (cc.m_kind) {
 		case CC::CK_CONSTANT :
-			kindText = H::tr("Constant value");
-			rows = { { H::tr("Value"), value(CC::P_CONSTANT_VALUE) } };
+			kindText = HyrReportFrameClimateConditionHelper::tr("Constant value");
+			rows = { { HyrReportFrameClimateConditionHelper::tr("Value"), value(CC::P_CONSTANT_VALUE) } };
 			return true;
 		case CC::CK_SINUS :
-			kindText = H::tr("One sinus wave");
-			rows = { { H::tr("Mean value"), value(CC::P_MEAN_VALUE) },
-					 { H::tr("Amplitude"), value(CC::P_AMPLITUDE1) },
-					 { H::tr("Oscillation period"), value(CC::P_OSC_PERIOD1) },
-					 { H::tr("Phase shift"), value(CC::P_PHASE_SHIFT1) } };
+			kindText = HyrReportFrameClimateConditionHelper::tr("One sinus wave");
+			rows = { { HyrReportFrameClimateConditionHelper::tr("Mean value"), value(CC::P_MEAN_VALUE) },
+					 { HyrReportFrameClimateConditionHelper::tr("Amplitude"), value(CC::P_AMPLITUDE1) },
+					 { HyrReportFrameClimateConditionHelper::tr("Oscillation period"), value(CC::P_OSC_PERIOD1) },
+					 { HyrReportFrameClimateConditionHelper::tr("Phase shift"), value(CC::P_PHASE_SHIFT1) } };
 			return true;
 		case CC::CK_DOUBLESINUS :
-			kindText = H::tr("Two sinus waves");
-			rows = { { H::tr("Mean value"), value(CC::P_MEAN_VALUE) },
-					 { H::tr("Amplitude 1"), value(CC::P_AMPLITUDE1) },
-					 { H::tr("Oscillation period 1"), value(CC::P_OSC_PERIOD1) },
-					 { H::tr("Phase shift 1"), value(CC::P_PHASE_SHIFT1) },
-					 { H::tr("Amplitude 2"), value(CC::P_AMPLITUDE2) },
-					 { H::tr("Oscillation period 2"), value(CC::P_OSC_PERIOD2) },
-					 { H::tr("Phase shift 2"), value(CC::P_PHASE_SHIFT2) } };
+			kindText = HyrReportFrameClimateConditionHelper::tr("Two sinus waves");
+			rows = { { HyrReportFrameClimateConditionHelper::tr("Mean value"), value(CC::P_MEAN_VALUE) },
+					 { HyrReportFrameClimateConditionHelper::tr("Amplitude 1"), value(CC::P_AMPLITUDE1) },
+					 { HyrReportFrameClimateConditionHelper::tr("Oscillation period 1"), value(CC::P_OSC_PERIOD1) },
+					 { HyrReportFrameClimateConditionHelper::tr("Phase shift 1"), value(CC::P_PHASE_SHIFT1) },
+					 { HyrReportFrameClimateConditionHelper::tr("Amplitude 2"), value(CC::P_AMPLITUDE2) },
+					 { HyrReportFrameClimateConditionHelper::tr("Oscillation period 2"), value(CC::P_OSC_PERIOD2) },
+					 { HyrReportFrameClimateConditionHelper::tr("Phase shift 2"), value(CC::P_PHASE_SHIFT2) } };
 			return true;
 		case CC::CK_TABULATED_DATA : {
-			kindText = H::tr("Data file");
-			rows = { { H::tr("Filename"), QString::fromStdString(cc.m_filename.str()).toHtmlEscaped() },
-					 { H::tr("Interpolation method"),
-					   flagText(CC::F_USE_INTERPOLATION, H::tr("Linear"), H::tr("No interpolation (steps)")) },
-					 { H::tr("After end data"), flagText(CC::F_EXTEND_DATA, H::tr("Extrapolate linear"), H::tr("No extrapolation")) },
-					 { H::tr("Cyclic usage"), flagText(CC::F_CYCLIC, H::tr("Cyclic use"), H::tr("No cyclic use")) } };
+			kindText = HyrReportFrameClimateConditionHelper::tr("Data file");
+			rows = { { HyrReportFrameClimateConditionHelper::tr("Filename"), QString::fromStdString(cc.m_filename.str()).toHtmlEscaped() },
+					 { HyrReportFrameClimateConditionHelper::tr("Interpolation method"),
+					   flagText(CC::F_USE_INTERPOLATION, HyrReportFrameClimateConditionHelper::tr("Linear"), HyrReportFrameClimateConditionHelper::tr("No interpolation (steps)")) },
+					 { HyrReportFrameClimateConditionHelper::tr("After end data"), flagText(CC::F_EXTEND_DATA, HyrReportFrameClimateConditionHelper::tr("Extrapolate linear"), HyrReportFrameClimateConditionHelper::tr("No extrapolation")) },
+					 { HyrReportFrameClimateConditionHelper::tr("Cyclic usage"), flagText(CC::F_CYCLIC, HyrReportFrameClimateConditionHelper::tr("Cyclic use"), HyrReportFrameClimateConditionHelper::tr("No cyclic use")) } };
 			const KOR::Parameter & shift = cc.m_para[CC::P_SHIFT_VALUE];
 			if (!shift.name.empty() && (shift.value < -KOR::NEAR_ZERO || shift.value > KOR::NEAR_ZERO))
-				rows.push_back({ H::tr("Shifting"), value(CC::P_SHIFT_VALUE) });
+				rows.push_back({ HyrReportFrameClimateConditionHelper::tr("Shifting"), value(CC::P_SHIFT_VALUE) });
 			if (!cc.m_para[CC::P_MAX_CLIPPING_VALUE].name.empty())
-				rows.push_back({ H::tr("Maximum clipping"), value(CC::P_MAX_CLIPPING_VALUE) });
+				rows.push_back({ HyrReportFrameClimateConditionHelper::tr("Maximum clipping"), value(CC::P_MAX_CLIPPING_VALUE) });
 			if (!cc.m_para[CC::P_MIN_CLIPPING_VALUE].name.empty())
-				rows.push_back({ H::tr("Minimum clipping"), value(CC::P_MIN_CLIPPING_VALUE) });
+				rows.push_back({ HyrReportFrameClimateConditionHelper::tr("Minimum clipping"), value(CC::P_MIN_CLIPPING_VALUE) });
 			return true;
 		}
 		default :

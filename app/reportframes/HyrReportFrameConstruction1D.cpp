@@ -29,26 +29,25 @@ struct SideTexts {
 };
 
 SideTexts sideTexts(const HYGRION::Interface & iface) {
-	typedef HyrReportFrameConstruction1D F;
 	switch (iface.m_type) {
 		case HYGRION::Interface::IT_ENGINEERING_INDOOR :
-			return { F::tr("inside"), HyrInterfaceData::indoorPresetName(iface.m_climateTypeIndoor) };
+			return { HyrReportFrameConstruction1D::tr("inside"), HyrInterfaceData::indoorPresetName(iface.m_climateTypeIndoor) };
 		case HYGRION::Interface::IT_ENGINEERING_OUTDOOR :
-			return { F::tr("outside"), HyrInterfaceData::outdoorPresetName(iface.m_climateTypeOutdoor) };
+			return { HyrReportFrameConstruction1D::tr("outside"), HyrInterfaceData::outdoorPresetName(iface.m_climateTypeOutdoor) };
 		case HYGRION::Interface::IT_GROUND_CONTACT :
-			return { F::tr("ground"), HyrInterfaceData::groundPresetName(iface.m_climateTypeGround) };
+			return { HyrReportFrameConstruction1D::tr("ground"), HyrInterfaceData::groundPresetName(iface.m_climateTypeGround) };
 		case HYGRION::Interface::IT_DETAILED : {
 			QString position;
 			if (iface.m_otherSideType == HYGRION::Interface::OS_INDOOR)
-				position = F::tr("inside");
+				position = HyrReportFrameConstruction1D::tr("inside");
 			else if (iface.m_otherSideType == HYGRION::Interface::OS_OUTDOOR)
-				position = F::tr("outside");
+				position = HyrReportFrameConstruction1D::tr("outside");
 			else if (iface.m_otherSideType == HYGRION::Interface::OS_GROUND)
-				position = F::tr("ground");
-			return { position, F::tr("detailed") };
+				position = HyrReportFrameConstruction1D::tr("ground");
+			return { position, HyrReportFrameConstruction1D::tr("detailed") };
 		}
 		case HYGRION::Interface::IT_EXTERNAL :
-			return { QString(), F::tr("external FMU") };
+			return { QString(), HyrReportFrameConstruction1D::tr("external FMU") };
 		default :
 			return {};
 	}

@@ -126,7 +126,7 @@ void HyrReportFrameContactConditionHelper::fillAirMaterialTable(const HYGRION::C
 	setTitle(m_table, tr("Air-Material-Interface"));
 	setMergedRow(m_table, 1, tr("Name"), QString::fromStdString(condition.m_name).toHtmlEscaped());
 	setMergedRow(m_table, 2, tr("Type"),
-				 constant ? QString("Constant exchange coefficient") : QString("Flow depending exchange coefficient"));
+				 constant ? tr("Constant exchange coefficient") : tr("Flow depending exchange coefficient"));
 	const KOR::Parameter * p = condition.m_para;
 	setParameterRow(m_table, 3, tr("Heat exchange coefficient"), p[KC::P_HEAT_EXCHANGE_COEFFICIENT]);
 	if (constant) {

@@ -24,7 +24,6 @@ namespace {
 
 typedef HYGRION::FieldCond FC;
 typedef HYGRION::ClimateCond CC;
-typedef HyrReportFrameFieldConditionHelper H;
 
 /*! Label and value of one table row. */
 typedef std::pair<QString, QString> Row;
@@ -40,22 +39,22 @@ QString text(const std::string & s) {
 }
 
 Row climateTypeRow(const QString & type) {
-	return { H::tr("Climate type"), type };
+	return { HyrReportFrameFieldConditionHelper::tr("Climate type"), type };
 }
 
 Row climateNameRow(const FC & condition, CC::condition_t quantity) {
-	return { H::tr("Climate name"), text(condition.m_ccReferences[quantity]) };
+	return { HyrReportFrameFieldConditionHelper::tr("Climate name"), text(condition.m_ccReferences[quantity]) };
 }
 
 /*! The direction of a ground water flow or of a volume absorption. */
 QString flowDirection(int direction) {
 	switch (direction) {
-		case 0 : return H::tr("Right to left");
-		case 1 : return H::tr("Left to right");
-		case 2 : return H::tr("Top to bottom");
-		case 3 : return H::tr("Bottom to top");
-		case 4 : return H::tr("Front to back");
-		case 5 : return H::tr("Back to front");
+		case 0 : return HyrReportFrameFieldConditionHelper::tr("Right to left");
+		case 1 : return HyrReportFrameFieldConditionHelper::tr("Left to right");
+		case 2 : return HyrReportFrameFieldConditionHelper::tr("Top to bottom");
+		case 3 : return HyrReportFrameFieldConditionHelper::tr("Bottom to top");
+		case 4 : return HyrReportFrameFieldConditionHelper::tr("Front to back");
+		case 5 : return HyrReportFrameFieldConditionHelper::tr("Back to front");
 		default : return QString();
 	}
 }
@@ -63,9 +62,9 @@ QString flowDirection(int direction) {
 /*! The axis of an air flow through a leaky component: two directions per axis. */
 QString airFlowAxis(int direction) {
 	switch (direction) {
-		case 0 : case 1 : return H::tr("x-direction");
-		case 2 : case 3 : return H::tr("y-direction");
-		case 4 : case 5 : return H::tr("z-direction");
+		case 0 : case 1 : return HyrReportFrameFieldConditionHelper::tr("x-direction");
+		case 2 : case 3 : return HyrReportFrameFieldConditionHelper::tr("y-direction");
+		case 4 : case 5 : return HyrReportFrameFieldConditionHelper::tr("z-direction");
 		default : return QString();
 	}
 }
@@ -73,9 +72,9 @@ QString airFlowAxis(int direction) {
 /*! The axis of a rain flow: one value per axis. */
 QString rainFlowAxis(int direction) {
 	switch (direction) {
-		case 0 : return H::tr("x-direction");
-		case 1 : return H::tr("y-direction");
-		case 2 : return H::tr("z-direction");
+		case 0 : return HyrReportFrameFieldConditionHelper::tr("x-direction");
+		case 1 : return HyrReportFrameFieldConditionHelper::tr("y-direction");
+		case 2 : return HyrReportFrameFieldConditionHelper::tr("z-direction");
 		default : return QString();
 	}
 }
@@ -84,37 +83,37 @@ QString rainFlowAxis(int direction) {
 std::vector<Row> tableRows(const FC & c) {
 	const KOR::Parameter * p = c.m_para;
 	const int direction = c.m_intPara[FC::IP_FLOW_DIRECTION].value;
-	std::vector<Row> rows = { { H::tr("Name"), text(c.m_name) } };
+	std::vector<Row> rows = { { HyrReportFrameFieldConditionHelper::tr("Name"), text(c.m_name) } };
 	switch (c.m_type) {
 		case FC::FC_ENERGY_SOURCE : {
 			const bool controlled = !c.m_sensorOutputReference.empty();
 			const bool power = c.m_flag[FC::F_USE_SOURCE].isEnabled();
-			rows.push_back({ H::tr("Type"), controlled ? H::tr("Controlled heat source") : H::tr("Simple heat source") });
-			rows.push_back(climateTypeRow(power ? H::tr("Power") : H::tr("Power density")));
+			rows.push_back({ HyrReportFrameFieldConditionHelper::tr("Type"), controlled ? HyrReportFrameFieldConditionHelper::tr("Controlled heat source") : HyrReportFrameFieldConditionHelper::tr("Simple heat source") });
+			rows.push_back(climateTypeRow(power ? HyrReportFrameFieldConditionHelper::tr("Power") : HyrReportFrameFieldConditionHelper::tr("Power density")));
 			rows.push_back(climateNameRow(c, power ? CC::CC_POWER : CC::CC_ENERGY_SOURCE));
 			if (controlled) {
-				rows.push_back({ H::tr("Output name for control"), text(c.m_sensorOutputReference) });
-				rows.push_back({ H::tr("Temperature limit"), value("%L1 °C", reportParameterValue(p[FC::P_LIMIT_T], "C"), 1) });
-				rows.push_back({ H::tr("Control tolerance"), value("%L1 K", p[FC::P_LIMIT_DELTA_T].value, 1) });
+				rows.push_back({ HyrReportFrameFieldConditionHelper::tr("Output name for control"), text(c.m_sensorOutputReference) });
+				rows.push_back({ HyrReportFrameFieldConditionHelper::tr("Temperature limit"), value("%L1 °C", reportParameterValue(p[FC::P_LIMIT_T], "C"), 1) });
+				rows.push_back({ HyrReportFrameFieldConditionHelper::tr("Control tolerance"), value("%L1 K", p[FC::P_LIMIT_DELTA_T].value, 1) });
 			}
 			break;
 		}
 		case FC::FC_WATER_SOURCE : {
-			rows.push_back({ H::tr("Type"), H::tr("Simple liquid water source") });
-			rows.push_back(climateTypeRow(H::tr("Liquid water production rate")));
+			rows.push_back({ HyrReportFrameFieldConditionHelper::tr("Type"), HyrReportFrameFieldConditionHelper::tr("Simple liquid water source") });
+			rows.push_back(climateTypeRow(HyrReportFrameFieldConditionHelper::tr("Liquid water production rate")));
 			rows.push_back(climateNameRow(c, CC::CC_WATER_SOURCE));
 			const KOR::Parameter & minimum = p[FC::P_MIN_WATER_CONTENT];
 			const KOR::Parameter & maximum = p[FC::P_MAX_WATER_CONTENT];
-			rows.push_back({ H::tr("Minimum moisture content"),
+			rows.push_back({ HyrReportFrameFieldConditionHelper::tr("Minimum moisture content"),
 							 minimum.name.empty() ? QString("Default minimum (0 Vol%)")
 												  : value("%L1 Vol%", 100 * reportParameterValue(minimum, "m3/m3"), 1) });
-			rows.push_back({ H::tr("Maximum moisture content"),
+			rows.push_back({ HyrReportFrameFieldConditionHelper::tr("Maximum moisture content"),
 							 maximum.name.empty() ? QString("Default maximum (wsat of material)")
 												  : value("%L1 Vol%", 100 * reportParameterValue(maximum, "m3/m3"), 1) });
 			break;
 		}
 		case FC::FC_LONG_WAVE_RADIATION : {
-			rows.push_back({ H::tr("Type"), H::tr("Longwave radiation exchange in a cavity") });
+			rows.push_back({ HyrReportFrameFieldConditionHelper::tr("Type"), HyrReportFrameFieldConditionHelper::tr("Longwave radiation exchange in a cavity") });
 			const struct {
 				FC::flag_t		m_flag;
 				const char *	m_first;
@@ -135,76 +134,76 @@ std::vector<Row> tableRows(const FC & c) {
 			for (const auto & side : sides) {
 				if (!c.m_flag[side.m_flag].isEnabled())
 					continue;
-				rows.push_back({ H::tr(side.m_first), value("%L1 -", p[side.m_firstParameter].value, 1) });
-				rows.push_back({ H::tr(side.m_second), value("%L1 -", p[side.m_secondParameter].value, 1) });
+				rows.push_back({ HyrReportFrameFieldConditionHelper::tr(side.m_first), value("%L1 -", p[side.m_firstParameter].value, 1) });
+				rows.push_back({ HyrReportFrameFieldConditionHelper::tr(side.m_second), value("%L1 -", p[side.m_secondParameter].value, 1) });
 			}
 			break;
 		}
 		case FC::FC_AIR_CHANGE : {
 			const bool flowRate = c.m_flag[FC::F_USE_FLOW_RATE].isEnabled();
-			rows.push_back({ H::tr("Type"), H::tr("Air change in cavity") });
-			rows.push_back(climateTypeRow(flowRate ? H::tr("Volume flow") : H::tr("Air change rate")));
+			rows.push_back({ HyrReportFrameFieldConditionHelper::tr("Type"), HyrReportFrameFieldConditionHelper::tr("Air change in cavity") });
+			rows.push_back(climateTypeRow(flowRate ? HyrReportFrameFieldConditionHelper::tr("Volume flow") : HyrReportFrameFieldConditionHelper::tr("Air change rate")));
 			rows.push_back(climateNameRow(c, flowRate ? CC::CC_FLUID_FLOW_RATE : CC::CC_FLUID_CHANGE_RATE));
-			rows.push_back(climateTypeRow(H::tr("Inflow temperature")));
+			rows.push_back(climateTypeRow(HyrReportFrameFieldConditionHelper::tr("Inflow temperature")));
 			rows.push_back(climateNameRow(c, CC::CC_TEMPERATURE));
-			rows.push_back(climateTypeRow(H::tr("Inflow relative humidity")));
+			rows.push_back(climateTypeRow(HyrReportFrameFieldConditionHelper::tr("Inflow relative humidity")));
 			rows.push_back(climateNameRow(c, CC::CC_RELATIVE_HUMIDITY));
 			break;
 		}
 		case FC::FC_CONVECTIVE_SOURCE :
-			rows.push_back({ H::tr("Type"), H::tr("Moisture source due to air leakage (WTA 6.2)") });
-			rows.push_back(climateTypeRow(H::tr("Indoor air temperature")));
+			rows.push_back({ HyrReportFrameFieldConditionHelper::tr("Type"), HyrReportFrameFieldConditionHelper::tr("Moisture source due to air leakage (WTA 6.2)") });
+			rows.push_back(climateTypeRow(HyrReportFrameFieldConditionHelper::tr("Indoor air temperature")));
 			rows.push_back(climateNameRow(c, CC::CC_TEMPERATURE));
-			rows.push_back(climateTypeRow(H::tr("Indoor air relative humidity")));
+			rows.push_back(climateTypeRow(HyrReportFrameFieldConditionHelper::tr("Indoor air relative humidity")));
 			rows.push_back(climateNameRow(c, CC::CC_RELATIVE_HUMIDITY));
-			rows.push_back(climateTypeRow(H::tr("Otdoor air temperature")));
-			rows.push_back({ H::tr("Climate name"), text(c.m_accReferences[FC::FAC_AMBIENT_TEMPERATURE]) });
-			rows.push_back({ H::tr("Air permeance of the component"),
+			rows.push_back(climateTypeRow(HyrReportFrameFieldConditionHelper::tr("Otdoor air temperature")));
+			rows.push_back({ HyrReportFrameFieldConditionHelper::tr("Climate name"), text(c.m_accReferences[FC::FAC_AMBIENT_TEMPERATURE]) });
+			rows.push_back({ HyrReportFrameFieldConditionHelper::tr("Air permeance of the component"),
 							 value("%L1 m3/m2hPa", reportParameterValue(p[FC::P_CONVECTIVE_SOURCE_KCL], "m3/m2hPa"), 4) });
-			rows.push_back({ H::tr("Height of air space"), value("%L1 m", p[FC::P_CONVECTIVE_SOURCE_HEIGHT].value, 1) });
-			rows.push_back({ H::tr("Overpressure of mechanical ventilation"),
+			rows.push_back({ HyrReportFrameFieldConditionHelper::tr("Height of air space"), value("%L1 m", p[FC::P_CONVECTIVE_SOURCE_HEIGHT].value, 1) });
+			rows.push_back({ HyrReportFrameFieldConditionHelper::tr("Overpressure of mechanical ventilation"),
 							 value("%L1 Pa", p[FC::P_CONVECTIVE_SOURCE_PRESSURE].value, 1) });
-			rows.push_back({ H::tr("Air flow direction"), airFlowAxis(direction) });
+			rows.push_back({ HyrReportFrameFieldConditionHelper::tr("Air flow direction"), airFlowAxis(direction) });
 			break;
 		case FC::FC_GROUND_WATER_FLOW :
-			rows.push_back({ H::tr("Type"), H::tr("Energetic effect of a water flow") });
-			rows.push_back(climateTypeRow(H::tr("Inlet temperature")));
+			rows.push_back({ HyrReportFrameFieldConditionHelper::tr("Type"), HyrReportFrameFieldConditionHelper::tr("Energetic effect of a water flow") });
+			rows.push_back(climateTypeRow(HyrReportFrameFieldConditionHelper::tr("Inlet temperature")));
 			rows.push_back(climateNameRow(c, CC::CC_TEMPERATURE));
-			rows.push_back(climateTypeRow(H::tr("Water velocity")));
+			rows.push_back(climateTypeRow(HyrReportFrameFieldConditionHelper::tr("Water velocity")));
 			rows.push_back(climateNameRow(c, CC::CC_VELOCITY));
-			rows.push_back({ H::tr("Flow direction"), flowDirection(direction) });
+			rows.push_back({ HyrReportFrameFieldConditionHelper::tr("Flow direction"), flowDirection(direction) });
 			break;
 		case FC::FC_RAIN_SOURCE :
-			rows.push_back({ H::tr("Type"), H::tr("Wind driven rain penetration (ISO 15026 E.4)") });
-			rows.push_back({ H::tr("Connected interface"), text(c.m_otherInterfaceReference) });
-			rows.push_back({ H::tr("Fraction of normal rain flow"), value("%L1 %", 100 * p[FC::P_RAIN_FRACTION].value, 1) });
-			rows.push_back({ H::tr("Rain flow direction"), rainFlowAxis(direction) });
+			rows.push_back({ HyrReportFrameFieldConditionHelper::tr("Type"), HyrReportFrameFieldConditionHelper::tr("Wind driven rain penetration (ISO 15026 E.4)") });
+			rows.push_back({ HyrReportFrameFieldConditionHelper::tr("Connected interface"), text(c.m_otherInterfaceReference) });
+			rows.push_back({ HyrReportFrameFieldConditionHelper::tr("Fraction of normal rain flow"), value("%L1 %", 100 * p[FC::P_RAIN_FRACTION].value, 1) });
+			rows.push_back({ HyrReportFrameFieldConditionHelper::tr("Rain flow direction"), rainFlowAxis(direction) });
 			break;
 		case FC::FC_HEAT_EXCHANGER :
-			rows.push_back({ H::tr("Type"), H::tr("Heat exchanger") });
-			rows.push_back(climateTypeRow(H::tr("Supply temperature")));
+			rows.push_back({ HyrReportFrameFieldConditionHelper::tr("Type"), HyrReportFrameFieldConditionHelper::tr("Heat exchanger") });
+			rows.push_back(climateTypeRow(HyrReportFrameFieldConditionHelper::tr("Supply temperature")));
 			rows.push_back(climateNameRow(c, CC::CC_TEMPERATURE));
-			rows.push_back({ H::tr("Heat transfer coefficient"),
+			rows.push_back({ HyrReportFrameFieldConditionHelper::tr("Heat transfer coefficient"),
 							 value("%L1 W/K", reportParameterValue(p[FC::P_HEAT_TRANSFER_COEFFICIENT], "W/K"), 1) });
 			break;
 		case FC::FC_WATER_CONVECTION :
-			rows.push_back({ H::tr("Type"), H::tr("Water convection") });
-			rows.push_back({ H::tr("Damping factor"), value("%L1 -", reportParameterValue(p[FC::P_DAMPING], "---"), 3) });
-			rows.push_back({ H::tr("Physical height"), value("%L1 m", reportParameterValue(p[FC::P_PHYSICAL_HEIGHT], "m"), 3) });
+			rows.push_back({ HyrReportFrameFieldConditionHelper::tr("Type"), HyrReportFrameFieldConditionHelper::tr("Water convection") });
+			rows.push_back({ HyrReportFrameFieldConditionHelper::tr("Damping factor"), value("%L1 -", reportParameterValue(p[FC::P_DAMPING], "---"), 3) });
+			rows.push_back({ HyrReportFrameFieldConditionHelper::tr("Physical height"), value("%L1 m", reportParameterValue(p[FC::P_PHYSICAL_HEIGHT], "m"), 3) });
 			break;
 		case FC::FC_VOLUME_ABSORPTION : {
 			const KOR::Parameter & extinction2 = p[FC::P_EXTINCTION2];
 			const KOR::Parameter & weight = p[FC::P_EXTINCTION2_WEIGHT];
-			rows.push_back({ H::tr("Type"), H::tr("Volume absorption") });
-			rows.push_back(climateTypeRow(H::tr("Shortwave radiation")));
+			rows.push_back({ HyrReportFrameFieldConditionHelper::tr("Type"), HyrReportFrameFieldConditionHelper::tr("Volume absorption") });
+			rows.push_back(climateTypeRow(HyrReportFrameFieldConditionHelper::tr("Shortwave radiation")));
 			rows.push_back(climateNameRow(c, CC::CC_SW_RADIATION_IMPOSED));
-			rows.push_back({ H::tr("Surface reflection"), value("%L1 -", reportParameterValue(p[FC::P_REFLECTION], "---"), 3) });
-			rows.push_back({ H::tr("Extinction"), value("%L1 1/m", reportParameterValue(p[FC::P_EXTINCTION], "1/m"), 3) });
-			rows.push_back({ H::tr("Extinction 2"),
+			rows.push_back({ HyrReportFrameFieldConditionHelper::tr("Surface reflection"), value("%L1 -", reportParameterValue(p[FC::P_REFLECTION], "---"), 3) });
+			rows.push_back({ HyrReportFrameFieldConditionHelper::tr("Extinction"), value("%L1 1/m", reportParameterValue(p[FC::P_EXTINCTION], "1/m"), 3) });
+			rows.push_back({ HyrReportFrameFieldConditionHelper::tr("Extinction 2"),
 							 value("%L1 1/m", extinction2.name.empty() ? 1.0 : reportParameterValue(extinction2, "1/m"), 3) });
-			rows.push_back({ H::tr("Band 2 weight"),
+			rows.push_back({ HyrReportFrameFieldConditionHelper::tr("Band 2 weight"),
 							 value("%L1 -", weight.name.empty() ? 0.0 : reportParameterValue(weight, "---"), 3) });
-			rows.push_back({ H::tr("Flow direction"), flowDirection(direction) });
+			rows.push_back({ HyrReportFrameFieldConditionHelper::tr("Flow direction"), flowDirection(direction) });
 			break;
 		}
 		default :

@@ -408,7 +408,7 @@ void HyrSimulationModelOptions::on_pushButtonSaltOptions_clicked() {
 		m_saltDialog = new HyrSaltModelOptionsDialog(this);
 	HYGRION::Init init = theProject().m_init;
 	if (m_saltDialog->edit(init.m_modelSettingsSalt) == QDialog::Accepted)
-		HyrUndoInit::createUndoAction(QStringLiteral("Salt parameter changed"), init);
+		HyrUndoInit::createUndoAction(tr("Salt parameter changed"), init);
 }
 
 

@@ -441,7 +441,7 @@ void GraphicsScene2D::createMeasurementChain(int orientation) {
 	const std::vector<Edge> edges = selectedEdges();
 	if (materials.empty() && edges.empty()) {
 		emit statusMessageChanged(
-				QStringLiteral("No material assignment or edge selected. Please select before creating measurement chain!"));
+				tr("No material assignment or edge selected. Please select before creating measurement chain!"));
 		return;
 	}
 	for (const MaterialAssignment & m : materials)

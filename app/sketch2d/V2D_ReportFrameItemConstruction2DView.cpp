@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include "V2D_ConstructionViewSetup2D.h"
@@ -69,7 +70,7 @@ void ReportFrameItemConstruction2DView::appendSemanticBlocks(std::vector<QtVela:
 	QtVela::SemanticBlock block;
 	block.kind = QtVela::SemanticBlock::Image;
 	block.sourceType = QStringLiteral("ReportFrameItemConstruction2DView");
-	block.text = QStringLiteral("Construction sketch.");
+	block.text = QCoreApplication::translate("V2D::ReportFrameItemConstruction2DView", "Construction sketch.");
 	renderItemToPng(block.pngData);
 	blocks.push_back(block);
 }

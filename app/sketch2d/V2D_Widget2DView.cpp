@@ -76,43 +76,43 @@ void Widget2DView::setupToolBar() {
 	ToolBar * bar = m_ui->widgetToolBar;
 	GraphicsView2D * view = m_ui->graphicsView;
 
-	m_actionExportImage = new QAction(QIcon(":/gfx/construction/export_sketch_32x32.png"), "&Export Image", this);
+	m_actionExportImage = new QAction(QIcon(":/gfx/construction/export_sketch_32x32.png"), tr("&Export Image"), this);
 	m_actionExportImage->setShortcut(QKeySequence::Save);
 	connect(m_actionExportImage, &QAction::triggered, this, &Widget2DView::exportImage);
 	bar->addToolButton(m_actionExportImage);
 
-	m_actionCopyToClipboard = new QAction(QIcon(":/gfx/actions/24x24/editcopy.png"), "&Copy to Clipboard", this);
+	m_actionCopyToClipboard = new QAction(QIcon(":/gfx/actions/24x24/editcopy.png"), tr("&Copy to Clipboard"), this);
 	m_actionCopyToClipboard->setShortcut(QKeySequence::Copy);
 	connect(m_actionCopyToClipboard, &QAction::triggered, this, &Widget2DView::copyToClipboard);
 	bar->addToolButton(m_actionCopyToClipboard);
 	bar->addSeparator();
 
 	m_actionNewHorizontalMeasurementChain = new QAction(QIcon(":/icons/straighten_FILL0_wght400_GRAD0_opsz48.svg"),
-														"New Horizontal Measurement Chain", this);
+														tr("New Horizontal Measurement Chain"), this);
 	connect(m_actionNewHorizontalMeasurementChain, &QAction::triggered, this,
 			&Widget2DView::onNewMeasurementChainHorizontal);
 	bar->addToolButton(m_actionNewHorizontalMeasurementChain);
 
 	m_actionNewVerticalMeasurementChain = new QAction(
-			QIcon(":/icons/straighten_rotated_FILL0_wght400_GRAD0_opsz48.svg"), "New Vertical Measurement Chain", this);
+			QIcon(":/icons/straighten_rotated_FILL0_wght400_GRAD0_opsz48.svg"), tr("New Vertical Measurement Chain"), this);
 	connect(m_actionNewVerticalMeasurementChain, &QAction::triggered, this,
 			&Widget2DView::onNewMeasurementChainVertical);
 	bar->addToolButton(m_actionNewVerticalMeasurementChain);
 	bar->addSeparator();
 
-	m_actionFullScreen = new QAction(QIcon(":/icons/fullscreen_FILL0_wght400_GRAD0_opsz48.svg"), "Fullscreen", this);
+	m_actionFullScreen = new QAction(QIcon(":/icons/fullscreen_FILL0_wght400_GRAD0_opsz48.svg"), tr("Fullscreen"), this);
 	connect(m_actionFullScreen, &QAction::triggered, view, &GraphicsView2D::fitToMaximalSize);
 	bar->addToolButton(m_actionFullScreen);
 
-	m_actionZoomIn = new QAction(QIcon(":/icons/zoom_in_FILL0_wght400_GRAD0_opsz48.svg"), "Zoom In", this);
+	m_actionZoomIn = new QAction(QIcon(":/icons/zoom_in_FILL0_wght400_GRAD0_opsz48.svg"), tr("Zoom In"), this);
 	connect(m_actionZoomIn, &QAction::triggered, view, &GraphicsView2D::zoomIn);
 	bar->addToolButton(m_actionZoomIn);
 
-	m_actionZoomOut = new QAction(QIcon(":/icons/zoom_out_FILL0_wght400_GRAD0_opsz48.svg"), "Zoom Out", this);
+	m_actionZoomOut = new QAction(QIcon(":/icons/zoom_out_FILL0_wght400_GRAD0_opsz48.svg"), tr("Zoom Out"), this);
 	connect(m_actionZoomOut, &QAction::triggered, view, &GraphicsView2D::zoomOut);
 	bar->addToolButton(m_actionZoomOut);
 
-	m_actionRectZoom = new QAction(QIcon(":/icons/crop_free_FILL0_wght400_GRAD0_opsz48.svg"), "Rect Zoom", this);
+	m_actionRectZoom = new QAction(QIcon(":/icons/crop_free_FILL0_wght400_GRAD0_opsz48.svg"), tr("Rect Zoom"), this);
 	m_actionRectZoom->setCheckable(true);
 	m_actionRectZoom->setChecked(false);
 	connect(m_actionRectZoom, &QAction::toggled, view, &GraphicsView2D::setRectZoomEnabled);
@@ -120,12 +120,12 @@ void Widget2DView::setupToolBar() {
 	bar->addSeparator();
 
 	// connected to the scene when one is created
-	m_actionToggleGrid = new QAction(QIcon(":/icons/grid_on_FILL0_wght400_GRAD0_opsz48.svg"), "Toggle Grid", this);
+	m_actionToggleGrid = new QAction(QIcon(":/icons/grid_on_FILL0_wght400_GRAD0_opsz48.svg"), tr("Toggle Grid"), this);
 	m_actionToggleGrid->setCheckable(true);
 	m_actionToggleGrid->setChecked(true);
 	bar->addToolButton(m_actionToggleGrid);
 
-	m_actionAreaStyles = new QAction("Area Styles", this);
+	m_actionAreaStyles = new QAction(tr("Area Styles"), this);
 	connect(m_actionAreaStyles, &QAction::triggered, this, &Widget2DView::editAreaStyles);
 	bar->addToolButton(m_actionAreaStyles);
 	bar->addSeparator();
@@ -395,7 +395,7 @@ void Widget2DView::exportImage() {
 
 
 void Widget2DView::saveAsPng() {
-	const QString fileName = getSaveFileName(nullptr, "Save Image", QString(), "PNG (*.png)", nullptr,
+	const QString fileName = getSaveFileName(nullptr, tr("Save Image"), QString(), tr("PNG (*.png)"), nullptr,
 											 QFileDialog::Options());
 	if (fileName.isEmpty())
 		return;

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDomDocument>
 #include <QDomElement>
+#include <QXmlStreamReader>
 
 namespace HyrHelperLinesFile {
 
@@ -36,6 +37,33 @@ std::vector<double> readLines(const QDomElement & parent) {
 	return positions;
 }
 
+/*! Deepest element nesting a helper-line file may have; the root element is level 1. */
+const int MAX_NESTING_DEPTH = 256;
+
+/*! Scans the elements of 'data' without building anything (the DOM parser takes time quadratic
+	in the nesting depth). Returns false when an element lies deeper than MAX_NESTING_DEPTH, with
+	'line' and 'column' where the scan stopped, just behind its start tag (line counted from 1,
+	column as the characters read on that line, as the DOM parser reports its faults). A text
+	that is not well formed ends the scan with true: the DOM parser reports its fault.
+*/
+bool nestingWithinLimit(const QByteArray & data, int & line, int & column) {
+	QXmlStreamReader reader(data);
+	int depth = 0;
+	while (!reader.atEnd()) {
+		const QXmlStreamReader::TokenType token = reader.readNext();
+		if (token == QXmlStreamReader::StartElement) {
+			if (++depth > MAX_NESTING_DEPTH) {
+				line = static_cast<int>(reader.lineNumber());
+				column = static_cast<int>(reader.columnNumber());
+				return false;
+			}
+		}
+		else if (token == QXmlStreamReader::EndElement)
+			--depth;
+	}
+	return true;
+}
+
 } // namespace
 
 
@@ -61,6 +89,15 @@ bool parse(const QByteArray & data, std::vector<double> & horizontal, std::vecto
 	QString message;
 	int line = 0;
 	int column = 0;
+	if (!nestingWithinLimit(data, line, column)) {
+		errorText = QCoreApplication::translate("HyrInput2DConstructionDialog",
+												"Invalid file format at line %1, column %2:\n%3")
+						.arg(line).arg(column)
+						.arg(QCoreApplication::translate("HyrInput2DConstructionDialog",
+														 "Elements nested deeper than %1 levels.")
+								 .arg(MAX_NESTING_DEPTH));
+		return false;
+	}
 	if (!doc.setContent(data, &message, &line, &column)) {
 		errorText = QCoreApplication::translate("HyrInput2DConstructionDialog",
 												"Invalid file format at line %1, column %2:\n%3")

@@ -1,5 +1,6 @@
 #include "QtVela_ReportFrameItemConstructionView.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include "QtVela_ConstructionGraphicsSceneHorizontal.h"
@@ -40,7 +41,7 @@ void ReportFrameItemConstructionView::appendSemanticBlocks(std::vector<SemanticB
 	block.kind = SemanticBlock::Image;
 	block.sourceType = "ReportFrameItemConstructionView";
 	renderItemToPng(block.pngData);
-	block.caption = QStringLiteral("Construction sketch.");
+	block.caption = QCoreApplication::translate("QtVela::ReportFrameItemConstructionView", "Construction sketch.");
 	blocks.push_back(block);
 }
 

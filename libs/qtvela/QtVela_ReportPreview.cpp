@@ -428,7 +428,7 @@ void ReportPreview::on_comboBoxFontSize_currentIndexChanged(int index) {
 
 
 void ReportPreview::on_pushButtonExportPage_clicked() {
-	QFileDialog dialog(this, "Export file", "./");
+	QFileDialog dialog(this, tr("Export file"), "./");
 	dialog.setOption(QFileDialog::DontUseNativeDialog);
 	QStringList filters("Pdf file (*.pdf)");
 	for (const std::unique_ptr<ReportDocumentWriter> & writer : m_documentWriters)

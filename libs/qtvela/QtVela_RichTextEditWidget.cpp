@@ -214,9 +214,9 @@ void RichTextEditWidget::setupTextActions() {
 
 	m_comboStyle = new QComboBox(tb);
 	tb->addWidget(m_comboStyle);
-	m_comboStyle->addItems({ "No list", "Bullet List (Disc)", "Bullet List (Circle)", "Bullet List (Square)",
-							 "Ordered List (Decimal)", "Ordered List (Alpha lower)", "Ordered List (Alpha upper)",
-							 "Ordered List (Roman lower)", "Ordered List (Roman upper)" });
+	m_comboStyle->addItems({ tr("No list"), tr("Bullet List (Disc)"), tr("Bullet List (Circle)"), tr("Bullet List (Square)"),
+							 tr("Ordered List (Decimal)"), tr("Ordered List (Alpha lower)"), tr("Ordered List (Alpha upper)"),
+							 tr("Ordered List (Roman lower)"), tr("Ordered List (Roman upper)") });
 	connect(m_comboStyle, qOverload<int>(&QComboBox::activated), this, &RichTextEditWidget::textStyle);
 
 	m_comboFont = new QFontComboBox(tb);

@@ -664,6 +664,384 @@ Sollen diese Dateien durch die des Pakets ersetzt werden?</translation>
         <source>Summation flux for moisture balance equation</source>
         <translation>Summenstrom der Feuchtebilanzgleichung</translation>
     </message>
+    <message>
+        <source>Remove unused definitions</source>
+        <translation>Unbenutzte Definitionen entfernen</translation>
+    </message>
+    <message>
+        <source>The unused definitions cannot be removed, the project is left as it is:
+%1</source>
+        <translation>Die unbenutzten Definitionen können nicht entfernt werden, das Projekt bleibt, wie es ist:
+%1</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Project Information</source>
+        <translation>Projektinformationen</translation>
+    </message>
+    <message>
+        <source>Materials</source>
+        <translation>Materialien</translation>
+    </message>
+    <message>
+        <source>3D preview</source>
+        <translation>3D-Vorschau</translation>
+    </message>
+    <message>
+        <source>Reload project</source>
+        <translation>Projekt neu laden</translation>
+    </message>
+    <message>
+        <source>&amp;Application language</source>
+        <translation>&amp;Sprache der Anwendung</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Werkzeuge</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Berichte</translation>
+    </message>
+    <message>
+        <source>&amp;New...</source>
+        <translation>&amp;Neu...</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>&amp;Export project package...</source>
+        <translation>Projektpaket &amp;exportieren...</translation>
+    </message>
+    <message>
+        <source>Ctrl+E</source>
+        <translation>Ctrl+E</translation>
+    </message>
+    <message>
+        <source>Recent &amp;projects</source>
+        <translation>Zuletzt geöffnete &amp;Projekte</translation>
+    </message>
+    <message>
+        <source>&amp;Open project in text editor</source>
+        <translation>Projekt im Texteditor ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation>F2</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt...</source>
+        <translation>Über &amp;Qt...</translation>
+    </message>
+    <message>
+        <source>&amp;About Hygrion...</source>
+        <translation>Ü&amp;ber Hygrion...</translation>
+    </message>
+    <message>
+        <source>2D Construction Dialog...</source>
+        <translation>2D-Konstruktionsdialog...</translation>
+    </message>
+    <message>
+        <source>&amp;Import Hygrion 5 project...</source>
+        <translation>Hygrion-5-Projekt &amp;importieren...</translation>
+    </message>
+    <message>
+        <source>Import &amp;VESK project...</source>
+        <translation>&amp;VESK-Projekt importieren...</translation>
+    </message>
+    <message>
+        <source>Import &amp;Varnak project...</source>
+        <translation>V&amp;arnak-Projekt importieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Simulation view</source>
+        <translation>&amp;Simulationsansicht</translation>
+    </message>
+    <message>
+        <source>F7</source>
+        <translation>F7</translation>
+    </message>
+    <message>
+        <source>&amp;Preferences...</source>
+        <translation>&amp;Einstellungen...</translation>
+    </message>
+    <message>
+        <source>&amp;Reload project</source>
+        <translation>Projekt neu &amp;laden</translation>
+    </message>
+    <message>
+        <source>&amp;Toggle visibility of all assignment windows</source>
+        <translation>Sichtbarkeit aller Zuweisungsfenster &amp;umschalten</translation>
+    </message>
+    <message>
+        <source>&amp;Clean project</source>
+        <translation>Projekt &amp;bereinigen</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+C</source>
+        <translation>Ctrl+Shift+C</translation>
+    </message>
+    <message>
+        <source>&amp;Create variant...</source>
+        <translation>&amp;Variante anlegen...</translation>
+    </message>
+    <message>
+        <source>&amp;View constants and built-in definitions...</source>
+        <translation>&amp;Konstanten und eingebaute Definitionen anzeigen...</translation>
+    </message>
+    <message>
+        <source>3D &amp;preview...</source>
+        <translation>3D-&amp;Vorschau...</translation>
+    </message>
+    <message>
+        <source>&amp;Location and project description</source>
+        <translation>&amp;Standort und Projektbeschreibung</translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation>F5</translation>
+    </message>
+    <message>
+        <source>&amp;Construction editor</source>
+        <translation>&amp;Konstruktionseditor</translation>
+    </message>
+    <message>
+        <source>F6</source>
+        <translation>F6</translation>
+    </message>
+    <message>
+        <source>External post-processing...</source>
+        <translation>Externe Auswertung...</translation>
+    </message>
+    <message>
+        <source>Check for updates...</source>
+        <translation>Nach Aktualisierungen suchen...</translation>
+    </message>
+    <message>
+        <source>Feature request or bug report...</source>
+        <translation>Funktionswunsch oder Fehlerbericht...</translation>
+    </message>
+    <message>
+        <source>Post a feature request or submit a bug report.</source>
+        <translation>Einen Funktionswunsch einreichen oder einen Fehler melden.</translation>
+    </message>
+    <message>
+        <source>Run simulation...</source>
+        <translation>Simulation starten...</translation>
+    </message>
+    <message>
+        <source>Starts the simulation...</source>
+        <translation>Startet die Simulation...</translation>
+    </message>
+    <message>
+        <source>F9</source>
+        <translation>F9</translation>
+    </message>
+    <message>
+        <source>&amp;View material database</source>
+        <translation>&amp;Materialdatenbank anzeigen</translation>
+    </message>
+    <message>
+        <source>Visit discussion forum...</source>
+        <translation>Diskussionsforum besuchen...</translation>
+    </message>
+    <message>
+        <source>Save as &amp;template...</source>
+        <translation>Als &amp;Vorlage speichern...</translation>
+    </message>
+    <message>
+        <source>Saves the current project as template for new projects.</source>
+        <translation>Speichert das aktuelle Projekt als Vorlage für neue Projekte.</translation>
+    </message>
+    <message>
+        <source>External Climate Editor...</source>
+        <translation>Externer Klimaeditor...</translation>
+    </message>
+    <message>
+        <source>External climate editor (MTEOEditor)</source>
+        <translation>Externer Klimaeditor (MTEOEditor)</translation>
+    </message>
+    <message>
+        <source>Go to project directory...</source>
+        <translation>Zum Projektverzeichnis...</translation>
+    </message>
+    <message>
+        <source>Opens file manager with path to project file.</source>
+        <translation>Öffnet den Dateimanager mit dem Pfad der Projektdatei.</translation>
+    </message>
+    <message>
+        <source>F8</source>
+        <translation>F8</translation>
+    </message>
+    <message>
+        <source>Assessment Report</source>
+        <translation>Bewertungsbericht</translation>
+    </message>
+    <message>
+        <source>Show the report with the assessments currently available.</source>
+        <translation>Zeigt den Bericht mit den derzeit verfügbaren Bewertungen.</translation>
+    </message>
+    <message>
+        <source>Settings for standard (not assignable) assessments</source>
+        <translation>Einstellungen der Standardbewertungen (nicht zuweisbar)</translation>
+    </message>
+    <message>
+        <source>Visit tutorial site</source>
+        <translation>Tutorial-Seite besuchen</translation>
+    </message>
+    <message>
+        <source>Export 3D</source>
+        <translation>3D exportieren</translation>
+    </message>
+    <message>
+        <source>Input Data</source>
+        <translation>Eingabedaten</translation>
+    </message>
+    <message>
+        <source>Input Data for 1D and 2D</source>
+        <translation>Eingabedaten für 1D und 2D</translation>
+    </message>
+    <message>
+        <source>Show logfile</source>
+        <translation>Protokolldatei anzeigen</translation>
+    </message>
+    <message>
+        <source>Shows the current logfile</source>
+        <translation>Zeigt die aktuelle Protokolldatei</translation>
+    </message>
+    <message>
+        <source>Surfaces/Boundaries</source>
+        <translation>Oberflächen/Ränder</translation>
+    </message>
+    <message>
+        <source>Climate Conditions</source>
+        <translation>Klimabedingungen</translation>
+    </message>
+    <message>
+        <source>Boundary Conditions</source>
+        <translation>Randbedingungen</translation>
+    </message>
+    <message>
+        <source>Initial Conditions</source>
+        <translation>Anfangsbedingungen</translation>
+    </message>
+    <message>
+        <source>Resistances/Contact Conditions</source>
+        <translation>Widerstände/Kontaktbedingungen</translation>
+    </message>
+    <message>
+        <source>Sources/Sinks</source>
+        <translation>Quellen/Senken</translation>
+    </message>
+    <message>
+        <source>Schedules</source>
+        <translation>Zeitpläne</translation>
+    </message>
+    <message>
+        <source>Output Files</source>
+        <translation>Ausgabedateien</translation>
+    </message>
+    <message>
+        <source>Output Grids</source>
+        <translation>Ausgabegitter</translation>
+    </message>
+    <message>
+        <source>Please wait while material database is being read.</source>
+        <translation>Bitte warten, die Materialdatenbank wird gelesen.</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>3D preview is only possible for 3D structures</source>
+        <translation>Eine 3D-Vorschau ist nur für 3D-Konstruktionen möglich</translation>
+    </message>
+    <message>
+        <source>Error while creating 3D preview</source>
+        <translation>Fehler beim Erzeugen der 3D-Vorschau</translation>
+    </message>
+    <message>
+        <source>About Qt...</source>
+        <translation>Über Qt...</translation>
+    </message>
+    <message>
+        <source>Project Data Upgrade</source>
+        <translation>Aktualisierung der Projektdaten</translation>
+    </message>
+    <message>
+        <source>One or more output assignments reference a single element. Such outputs can be converted to coordinate assignments, which makes grid generation much easier. Convert these assignments to coordinate assignments?</source>
+        <translation>Eine oder mehrere Ausgabezuweisungen verweisen auf ein einzelnes Element. Solche Ausgaben können in Koordinatenzuweisungen umgewandelt werden, was die Gittererzeugung sehr erleichtert. Diese Zuweisungen in Koordinatenzuweisungen umwandeln?</translation>
+    </message>
+    <message>
+        <source>Modified assignments</source>
+        <translation>Geänderte Zuweisungen</translation>
+    </message>
+    <message>
+        <source>Languange changed</source>
+        <translation>Sprache geändert</translation>
+    </message>
+    <message>
+        <source>Please restart the software to activate the new language!</source>
+        <translation>Bitte starten Sie das Programm neu, um die neue Sprache zu aktivieren!</translation>
+    </message>
+    <message>
+        <source>Reload project file</source>
+        <translation>Projektdatei neu laden</translation>
+    </message>
+    <message>
+        <source>The project file has been modified by an external application. When reloading this project file all unsaved changes will be lost. Reload modified project file?</source>
+        <translation>Die Projektdatei wurde von einem anderen Programm geändert. Beim Neuladen dieser Projektdatei gehen alle nicht gespeicherten Änderungen verloren. Geänderte Projektdatei neu laden?</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; cannot be found or does not exist.</source>
+        <translation>Die Datei &apos;%1&apos; wurde nicht gefunden oder existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The project has not yet been saved.</source>
+        <translation>Das Projekt wurde noch nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The project has been modified. Discard those changes?</source>
+        <translation>Das Projekt wurde geändert. Diese Änderungen verwerfen?</translation>
+    </message>
+    <message>
+        <source>Please save the project file first!</source>
+        <translation>Bitte speichern Sie zuerst die Projektdatei!</translation>
+    </message>
+    <message>
+        <source>Removed unused definitions</source>
+        <translation>Unbenutzte Definitionen entfernt</translation>
+    </message>
+    <message>
+        <source>Select directory to copy example project into</source>
+        <translation>Verzeichnis wählen, in das das Beispielprojekt kopiert wird</translation>
+    </message>
+    <message>
+        <source>Cannot copy the example into its own folder.</source>
+        <translation>Das Beispiel kann nicht in seinen eigenen Ordner kopiert werden.</translation>
+    </message>
+    <message>
+        <source>Cannot copy example, maybe missing permissions?</source>
+        <translation>Das Beispiel kann nicht kopiert werden, fehlen Zugriffsrechte?</translation>
+    </message>
+    <message>
+        <source>Project file must be saved</source>
+        <translation>Die Projektdatei muss gespeichert sein</translation>
+    </message>
+    <message>
+        <source>Before creating a variant, you need to save this project.</source>
+        <translation>Bevor Sie eine Variante anlegen, müssen Sie dieses Projekt speichern.</translation>
+    </message>
 </context>
 <context>
     <name>HyrMaterialCheckDialog</name>
@@ -1774,6 +2152,22 @@ Sollen diese Dateien durch die des Pakets ersetzt werden?</translation>
         <source>File quantity: &apos;%1&apos;; expected quantity: &apos;%2&apos;.</source>
         <translation>Größe der Datei: &apos;%1&apos;; erwartete Größe: &apos;%2&apos;.</translation>
     </message>
+    <message>
+        <source>External interfaces are not computed by this solver.</source>
+        <translation>Externe Schnittstellen werden von diesem Löser nicht berechnet.</translation>
+    </message>
+    <message>
+        <source>The solver refuses the project: without its external model the surface would be adiabatic.</source>
+        <translation>Der Löser lehnt das Projekt ab: Ohne ihr externes Modell wäre die Oberfläche adiabat.</translation>
+    </message>
+    <message>
+        <source>The interface is assigned to no side; the solver leaves it out.</source>
+        <translation>Die Schnittstelle ist keiner Seite zugewiesen; der Löser lässt sie weg.</translation>
+    </message>
+    <message>
+        <source>Use a detailed or standard interface on these sides instead.</source>
+        <translation>Auf diesen Seiten stattdessen eine detaillierte oder eine Standard-Schnittstelle verwenden.</translation>
+    </message>
 </context>
 <context>
     <name>HyrVarnakConstructionSelectionDialog</name>
@@ -2032,6 +2426,46 @@ Sollen diese Dateien durch die des Pakets ersetzt werden?</translation>
         <source>Import of this project format is not available yet.</source>
         <translation>Der Import dieses Projektformats ist noch nicht verfügbar.</translation>
     </message>
+    <message>
+        <source>Frame %1</source>
+        <translation>Abbildung %1</translation>
+    </message>
+    <message>
+        <source>AsciiDoc</source>
+        <translation>AsciiDoc</translation>
+    </message>
+    <message>
+        <source>AsciiDoc file (*.adoc)</source>
+        <translation>AsciiDoc-Datei (*.adoc)</translation>
+    </message>
+    <message>
+        <source>Exported: %1</source>
+        <translation>Exportiert: %1</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Abbildung</translation>
+    </message>
+    <message>
+        <source>HTML</source>
+        <translation>HTML</translation>
+    </message>
+    <message>
+        <source>HTML file (*.html *.htm)</source>
+        <translation>HTML-Datei (*.html *.htm)</translation>
+    </message>
+    <message>
+        <source>Cannot decode embedded PNG image.</source>
+        <translation>Das eingebettete PNG-Bild kann nicht dekodiert werden.</translation>
+    </message>
+    <message>
+        <source>OpenDocument Text</source>
+        <translation>OpenDocument-Text</translation>
+    </message>
+    <message>
+        <source>OpenDocument Text file (*.odt)</source>
+        <translation>OpenDocument-Textdatei (*.odt)</translation>
+    </message>
 </context>
 <context>
     <name>HyrProjectHandler</name>
@@ -2086,6 +2520,10 @@ Sollen diese Dateien durch die des Pakets ersetzt werden?</translation>
         <source>Project description</source>
         <translation>Projektbeschreibung</translation>
     </message>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
 </context>
 <context>
     <name>HyrProjectInformationEditWidget</name>
@@ -2116,6 +2554,10 @@ Sollen diese Dateien durch die des Pakets ersetzt werden?</translation>
     <message>
         <source>Description</source>
         <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
     </message>
 </context>
 <context>
@@ -2151,6 +2593,10 @@ Sollen diese Dateien durch die des Pakets ersetzt werden?</translation>
     <message>
         <source>Input data</source>
         <translation>Eingabedaten</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
     </message>
 </context>
 <context>
@@ -2769,6 +3215,10 @@ bevor sie in HYGRION 6 importiert werden!</translation>
     <message>
         <source>Invalid root element. Expected &apos;helperLines&apos;.</source>
         <translation>Ungültiges Wurzelelement. Erwartet wird &apos;helperLines&apos;.</translation>
+    </message>
+    <message>
+        <source>Elements nested deeper than %1 levels.</source>
+        <translation>Elemente tiefer als %1 Ebenen verschachtelt.</translation>
     </message>
 </context>
 <context>
@@ -4359,6 +4809,38 @@ bevor sie in HYGRION 6 importiert werden!</translation>
         <source>sd-value [m]</source>
         <translation>sd-Wert [m]</translation>
     </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>m2K/W</source>
+        <translation>m2K/W</translation>
+    </message>
+    <message>
+        <source>m/s</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>W/m2K</source>
+        <translation>W/m2K</translation>
+    </message>
+    <message>
+        <source>Ws/m3K</source>
+        <translation>Ws/m3K</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>s/m</source>
+        <translation>s/m</translation>
+    </message>
+    <message>
+        <source>s2/m2</source>
+        <translation>s2/m2</translation>
+    </message>
 </context>
 <context>
     <name>HyrFieldConditionEditDialog</name>
@@ -5866,12 +6348,340 @@ bevor sie in HYGRION 6 importiert werden!</translation>
         <source>Dimension must be a valid pixel size between 1 and %1.</source>
         <translation>Die Abmessung muss eine gültige Pixelgröße zwischen 1 und %1 sein.</translation>
     </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>SVG</source>
+        <translation>SVG</translation>
+    </message>
+    <message>
+        <source>EMF</source>
+        <translation>EMF</translation>
+    </message>
+    <message>
+        <source>PNG</source>
+        <translation>PNG</translation>
+    </message>
 </context>
 <context>
     <name>HyrConstructionWidget</name>
     <message>
         <source>Material information send to clipboard.</source>
         <translation>Materialinformationen wurden in die Zwischenablage kopiert.</translation>
+    </message>
+    <message>
+        <source>Invalid selection</source>
+        <translation>Ungültige Auswahl</translation>
+    </message>
+    <message>
+        <source>3D project - selection of z layer</source>
+        <translation>3D-Projekt - Auswahl der z-Schicht</translation>
+    </message>
+    <message>
+        <source>Z-Index</source>
+        <translation>Z-Index</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Breite:</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Höhe:</translation>
+    </message>
+    <message>
+        <source>Selection:</source>
+        <translation>Auswahl:</translation>
+    </message>
+    <message>
+        <source>Elements (sel/used/grid):</source>
+        <translation>Elemente (ausgew./benutzt/Gitter):</translation>
+    </message>
+    <message>
+        <source>Coordinate Range:</source>
+        <translation>Koordinatenbereich:</translation>
+    </message>
+    <message>
+        <source>Insert column left</source>
+        <translation>Spalte links einfügen</translation>
+    </message>
+    <message>
+        <source>Inserts a new column to the left of the current selection</source>
+        <translation>Fügt links von der aktuellen Auswahl eine neue Spalte ein</translation>
+    </message>
+    <message>
+        <source>Insert column right</source>
+        <translation>Spalte rechts einfügen</translation>
+    </message>
+    <message>
+        <source>Inserts a new column to the right of the current selection</source>
+        <translation>Fügt rechts von der aktuellen Auswahl eine neue Spalte ein</translation>
+    </message>
+    <message>
+        <source>Equidistant grid mode</source>
+        <translation>Äquidistante Gitterdarstellung</translation>
+    </message>
+    <message>
+        <source>Shows all columns/rows with the same width/height, regardless of their actual dimension.</source>
+        <translation>Zeigt alle Spalten/Zeilen mit derselben Breite/Höhe, unabhängig von ihrer tatsächlichen Abmessung.</translation>
+    </message>
+    <message>
+        <source>Grid lines visible</source>
+        <translation>Gitterlinien sichtbar</translation>
+    </message>
+    <message>
+        <source>Shows grid lines</source>
+        <translation>Zeigt Gitterlinien</translation>
+    </message>
+    <message>
+        <source>Insert row below</source>
+        <translation>Zeile unterhalb einfügen</translation>
+    </message>
+    <message>
+        <source>Inserts a new row below the current selection</source>
+        <translation>Fügt unterhalb der aktuellen Auswahl eine neue Zeile ein</translation>
+    </message>
+    <message>
+        <source>Insert row above</source>
+        <translation>Zeile oberhalb einfügen</translation>
+    </message>
+    <message>
+        <source>Inserts a new row above the current selection</source>
+        <translation>Fügt oberhalb der aktuellen Auswahl eine neue Zeile ein</translation>
+    </message>
+    <message>
+        <source>Remove rows</source>
+        <translation>Zeilen entfernen</translation>
+    </message>
+    <message>
+        <source>Removes all rows in the current selection</source>
+        <translation>Entfernt alle Zeilen der aktuellen Auswahl</translation>
+    </message>
+    <message>
+        <source>Remove columns</source>
+        <translation>Spalten entfernen</translation>
+    </message>
+    <message>
+        <source>Removes all columns in the current selection</source>
+        <translation>Entfernt alle Spalten der aktuellen Auswahl</translation>
+    </message>
+    <message>
+        <source>Remove calculation grid</source>
+        <translation>Berechnungsgitter entfernen</translation>
+    </message>
+    <message>
+        <source>Removes all discretization elements that are not needed to represent the construction</source>
+        <translation>Entfernt alle Diskretisierungselemente, die zur Darstellung der Konstruktion nicht benötigt werden</translation>
+    </message>
+    <message>
+        <source>Automatic grid generation</source>
+        <translation>Automatische Gittererzeugung</translation>
+    </message>
+    <message>
+        <source>Opens the automatic grid generation dialog.</source>
+        <translation>Öffnet den Dialog der automatischen Gittererzeugung.</translation>
+    </message>
+    <message>
+        <source>Assign void region</source>
+        <translation>Hohlraum zuweisen</translation>
+    </message>
+    <message>
+        <source>Assigns a void material to create a gap/empty region inside the construction.</source>
+        <translation>Weist ein Hohlraummaterial zu, um einen Spalt/leeren Bereich in der Konstruktion zu erzeugen.</translation>
+    </message>
+    <message>
+        <source>Discretize columns</source>
+        <translation>Spalten diskretisieren</translation>
+    </message>
+    <message>
+        <source>Generates a new grid in the selected range of columns.</source>
+        <translation>Erzeugt im gewählten Spaltenbereich ein neues Gitter.</translation>
+    </message>
+    <message>
+        <source>Discretize rows</source>
+        <translation>Zeilen diskretisieren</translation>
+    </message>
+    <message>
+        <source>Generates a new grid in the selected range of rows.</source>
+        <translation>Erzeugt im gewählten Zeilenbereich ein neues Gitter.</translation>
+    </message>
+    <message>
+        <source>Merge columns</source>
+        <translation>Spalten zusammenfassen</translation>
+    </message>
+    <message>
+        <source>Merge rows</source>
+        <translation>Zeilen zusammenfassen</translation>
+    </message>
+    <message>
+        <source>Discretization grid visible</source>
+        <translation>Diskretisierungsgitter sichtbar</translation>
+    </message>
+    <message>
+        <source>Shows discretization grid</source>
+        <translation>Zeigt das Diskretisierungsgitter</translation>
+    </message>
+    <message>
+        <source>Scale to view</source>
+        <translation>An Ansicht anpassen</translation>
+    </message>
+    <message>
+        <source>Scales construction such that view is optimally used for the given type of construction.</source>
+        <translation>Skaliert die Konstruktion so, dass die Ansicht für die jeweilige Konstruktionsart bestmöglich genutzt wird.</translation>
+    </message>
+    <message>
+        <source>Export sketch...</source>
+        <translation>Skizze exportieren...</translation>
+    </message>
+    <message>
+        <source>Exports current construction sketch as vector graphic to clipboard.</source>
+        <translation>Exportiert die aktuelle Konstruktionsskizze als Vektorgrafik in die Zwischenablage.</translation>
+    </message>
+    <message>
+        <source>Rotation symmetric geometry</source>
+        <translation>Rotationssymmetrische Geometrie</translation>
+    </message>
+    <message>
+        <source>Toggle between rotation symmetric and normal geometry</source>
+        <translation>Zwischen rotationssymmetrischer und normaler Geometrie umschalten</translation>
+    </message>
+    <message>
+        <source>Export material table...</source>
+        <translation>Materialtabelle exportieren...</translation>
+    </message>
+    <message>
+        <source>Exports table with currently used materials to clipboard...</source>
+        <translation>Exportiert eine Tabelle der verwendeten Materialien in die Zwischenablage...</translation>
+    </message>
+    <message>
+        <source>Mirror left/right</source>
+        <translation>Links/rechts spiegeln</translation>
+    </message>
+    <message>
+        <source>Mirrors the construction vertically.</source>
+        <translation>Spiegelt die Konstruktion an der Senkrechten.</translation>
+    </message>
+    <message>
+        <source>Mirror top/bottom</source>
+        <translation>Oben/unten spiegeln</translation>
+    </message>
+    <message>
+        <source>Mirrors the construction horizontally.</source>
+        <translation>Spiegelt die Konstruktion an der Waagerechten.</translation>
+    </message>
+    <message>
+        <source>Check project</source>
+        <translation>Projekt prüfen</translation>
+    </message>
+    <message>
+        <source>Checks the current project for errors and warnings.</source>
+        <translation>Prüft das aktuelle Projekt auf Fehler und Warnungen.</translation>
+    </message>
+    <message>
+        <source>Cell dimension in [%1] must be &gt; 0.</source>
+        <translation>Die Zellabmessung in [%1] muss &gt; 0 sein.</translation>
+    </message>
+    <message>
+        <source>Cell dimension in [mm] must be &gt; 0.</source>
+        <translation>Die Zellabmessung in [mm] muss &gt; 0 sein.</translation>
+    </message>
+    <message>
+        <source>Project check: %1 material warnings.</source>
+        <translation>Projektprüfung: %1 Materialwarnungen.</translation>
+    </message>
+    <message>
+        <source>Project check: %1 materials with potential errors.</source>
+        <translation>Projektprüfung: %1 Materialien mit möglichen Fehlern.</translation>
+    </message>
+    <message>
+        <source>Project check: %1 material errors.</source>
+        <translation>Projektprüfung: %1 Materialfehler.</translation>
+    </message>
+    <message>
+        <source>Grid generated (automatic)</source>
+        <translation>Gitter erzeugt (automatisch)</translation>
+    </message>
+    <message>
+        <source>Column grid generated</source>
+        <translation>Spaltengitter erzeugt</translation>
+    </message>
+    <message>
+        <source>Row grid generated</source>
+        <translation>Zeilengitter erzeugt</translation>
+    </message>
+    <message>
+        <source>Calculation grid removed</source>
+        <translation>Berechnungsgitter entfernt</translation>
+    </message>
+    <message>
+        <source>Void region created</source>
+        <translation>Hohlraum erzeugt</translation>
+    </message>
+    <message>
+        <source>Switch between rotation symmetric and regular geometry</source>
+        <translation>Zwischen rotationssymmetrischer und gewöhnlicher Geometrie umschalten</translation>
+    </message>
+    <message>
+        <source>from %1 steps</source>
+        <translation>aus %1 Schritten</translation>
+    </message>
+    <message>
+        <source>The entered size must be larger than the size %1 of currently selected colums/rows.</source>
+        <translation>Die eingegebene Größe muss größer sein als die Größe %1 der gewählten Spalten/Zeilen.</translation>
+    </message>
+    <message>
+        <source>The entered size must be smaller than size %1 of the selected column/row besides the insert position.</source>
+        <translation>Die eingegebene Größe muss kleiner sein als die Größe %1 der gewählten Spalte/Zeile neben der Einfügeposition.</translation>
+    </message>
+    <message>
+        <source>Column inserted at index %1</source>
+        <translation>Spalte an Index %1 eingefügt</translation>
+    </message>
+    <message>
+        <source>Row inserted at index %1</source>
+        <translation>Zeile an Index %1 eingefügt</translation>
+    </message>
+    <message>
+        <source>Columns removed</source>
+        <translation>Spalten entfernt</translation>
+    </message>
+    <message>
+        <source>Rows removed</source>
+        <translation>Zeilen entfernt</translation>
+    </message>
+    <message>
+        <source>Element width changed</source>
+        <translation>Elementbreite geändert</translation>
+    </message>
+    <message>
+        <source>Element height changed</source>
+        <translation>Elementhöhe geändert</translation>
+    </message>
+    <message>
+        <source>Mirrored construction left/right</source>
+        <translation>Konstruktion links/rechts gespiegelt</translation>
+    </message>
+    <message>
+        <source>Mirrored construction top/bottom</source>
+        <translation>Konstruktion oben/unten gespiegelt</translation>
+    </message>
+    <message>
+        <source>The selected columns cannot be merged into a single column.</source>
+        <translation>Die gewählten Spalten können nicht zu einer Spalte zusammengefasst werden.</translation>
+    </message>
+    <message>
+        <source>The selected rows cannot be merged into a single row.</source>
+        <translation>Die gewählten Zeilen können nicht zu einer Zeile zusammengefasst werden.</translation>
+    </message>
+    <message>
+        <source>Columns merged</source>
+        <translation>Spalten zusammengefasst</translation>
+    </message>
+    <message>
+        <source>Rows merged</source>
+        <translation>Zeilen zusammengefasst</translation>
     </message>
 </context>
 <context>
@@ -6665,6 +7475,40 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <source>Capillary pressure</source>
         <translation>Kapillardruck</translation>
     </message>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>V1</source>
+        <translation>V1</translation>
+    </message>
+    <message>
+        <source>V2</source>
+        <translation>V2</translation>
+    </message>
+    <message>
+        <source>V3</source>
+        <translation>V3</translation>
+    </message>
+    <message>
+        <source>%1l
+[m%2/m%2]</source>
+        <translation>%1l
+[m%2/m%2]</translation>
+    </message>
+    <message>
+        <source>%1
+[W/mK]</source>
+        <translation>%1
+[W/mK]</translation>
+    </message>
+    <message>
+        <source>%1
+[-]</source>
+        <translation>%1
+[-]</translation>
+    </message>
 </context>
 <context>
     <name>HyrMaterialEditCheckMessage</name>
@@ -7377,6 +8221,10 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
     <message>
         <source>Change of base parameter lambda doesn't lead to a scaling of an existing lmbda(Thetal) or lambda(T) function</source>
         <translation>Eine Änderung des Basisparameters Lambda führt nicht zur Skalierung einer vorhandenen Funktion lambda(Thetal) oder lambda(T).</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
     </message>
 </context>
 <context>
@@ -8170,6 +9018,10 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
     <message>
         <source>A positive numeric value is required.</source>
         <translation>Ein positiver Zahlenwert ist erforderlich.</translation>
+    </message>
+    <message>
+        <source>Mass transfer coefficient [m/s]:</source>
+        <translation>Stoffübergangskoeffizient [m/s]:</translation>
     </message>
 </context>
 <context>
@@ -9482,6 +10334,50 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
     <message>
         <source> MiB</source>
         <translation> MiB</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation>Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>External Post-Processing</source>
+        <translation>Externe Auswertung</translation>
+    </message>
+    <message>
+        <source>Executable:</source>
+        <translation>Programmdatei:</translation>
+    </message>
+    <message>
+        <source>Select HYGRION 5 Plotwise</source>
+        <translation>HYGRION 5 Plotwise auswählen</translation>
+    </message>
+    <message>
+        <source>Select Plotwise 2</source>
+        <translation>Plotwise 2 auswählen</translation>
+    </message>
+    <message>
+        <source>Text editor</source>
+        <translation>Texteditor</translation>
+    </message>
+    <message>
+        <source>Open in terminal</source>
+        <translation>Im Terminal öffnen</translation>
+    </message>
+    <message>
+        <source>Command line for terminal:</source>
+        <translation>Befehlszeile für das Terminal:</translation>
+    </message>
+    <message>
+        <source>7-Zip</source>
+        <translation>7-Zip</translation>
+    </message>
+    <message>
+        <source>Klimaeditor</source>
+        <translation>Klimaeditor</translation>
     </message>
 </context>
 <context>
@@ -11055,6 +11951,38 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <source>&lt;B&gt;Name&lt;/B&gt;</source>
         <translation>&lt;B&gt;Name&lt;/B&gt;</translation>
     </message>
+    <message>
+        <source>%L1 -</source>
+        <translation>%L1 -</translation>
+    </message>
+    <message>
+        <source>%L1 °C</source>
+        <translation>%L1 °C</translation>
+    </message>
+    <message>
+        <source>%L1 W/m2K</source>
+        <translation>%L1 W/m2K</translation>
+    </message>
+    <message>
+        <source>%L1 J/m3K</source>
+        <translation>%L1 J/m3K</translation>
+    </message>
+    <message>
+        <source>%L1 s/m</source>
+        <translation>%L1 s/m</translation>
+    </message>
+    <message>
+        <source>%L1 m</source>
+        <translation>%L1 m</translation>
+    </message>
+    <message>
+        <source>%L1 s2/m2</source>
+        <translation>%L1 s2/m2</translation>
+    </message>
+    <message>
+        <source>%L1 m/s</source>
+        <translation>%L1 m/s</translation>
+    </message>
 </context>
 <context>
     <name>HyrReportFrameClimateConditionHelper</name>
@@ -11301,6 +12229,134 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
     <message>
         <source>Type</source>
         <translation>Typ</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>&lt;B&gt;%1&lt;/B&gt;</source>
+        <translation>&lt;B&gt;%1&lt;/B&gt;</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>RH</source>
+        <translation>RH</translation>
+    </message>
+    <message>
+        <source>pv</source>
+        <translation>pv</translation>
+    </message>
+    <message>
+        <source>pa</source>
+        <translation>pa</translation>
+    </message>
+    <message>
+        <source>gRN</source>
+        <translation>gRN</translation>
+    </message>
+    <message>
+        <source>gRH</source>
+        <translation>gRH</translation>
+    </message>
+    <message>
+        <source>Dw</source>
+        <translation>Dw</translation>
+    </message>
+    <message>
+        <source>vw</source>
+        <translation>vw</translation>
+    </message>
+    <message>
+        <source>GGN</source>
+        <translation>GGN</translation>
+    </message>
+    <message>
+        <source>GDrN</source>
+        <translation>GDrN</translation>
+    </message>
+    <message>
+        <source>GDiH</source>
+        <translation>GDiH</translation>
+    </message>
+    <message>
+        <source>GlN</source>
+        <translation>GlN</translation>
+    </message>
+    <message>
+        <source>Tsky</source>
+        <translation>Tsky</translation>
+    </message>
+    <message>
+        <source>GlSky</source>
+        <translation>GlSky</translation>
+    </message>
+    <message>
+        <source>GlGrnd</source>
+        <translation>GlGrnd</translation>
+    </message>
+    <message>
+        <source>hw</source>
+        <translation>hw</translation>
+    </message>
+    <message>
+        <source>csalt</source>
+        <translation>csalt</translation>
+    </message>
+    <message>
+        <source>gw</source>
+        <translation>gw</translation>
+    </message>
+    <message>
+        <source>q</source>
+        <translation>q</translation>
+    </message>
+    <message>
+        <source>RhoVOC</source>
+        <translation>RhoVOC</translation>
+    </message>
+    <message>
+        <source>Sw</source>
+        <translation>Sw</translation>
+    </message>
+    <message>
+        <source>Se</source>
+        <translation>Se</translation>
+    </message>
+    <message>
+        <source>SVOC</source>
+        <translation>SVOC</translation>
+    </message>
+    <message>
+        <source>Vfluid</source>
+        <translation>Vfluid</translation>
+    </message>
+    <message>
+        <source>mFluid</source>
+        <translation>mFluid</translation>
+    </message>
+    <message>
+        <source>n</source>
+        <translation>n</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>h</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>p</source>
+        <translation>p</translation>
+    </message>
+    <message>
+        <source>v</source>
+        <translation>v</translation>
     </message>
 </context>
 <context>
@@ -11692,6 +12748,22 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
     <message>
         <source>Ground temperature chart not available.</source>
         <translation>Diagramm der Erdreichtemperatur nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>1 °C</source>
+        <translation>1 °C</translation>
+    </message>
+    <message>
+        <source>17 °C</source>
+        <translation>17 °C</translation>
+    </message>
+    <message>
+        <source>32</source>
+        <translation>32</translation>
     </message>
 </context>
 <context>
@@ -12545,6 +13617,10 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <source>Number precision of ASCII output files changed.</source>
         <translation>Zahlengenauigkeit der ASCII-Ausgabedateien geändert.</translation>
     </message>
+    <message>
+        <source>Salt parameter changed</source>
+        <translation>Salzparameter geändert</translation>
+    </message>
 </context>
 <context>
     <name>HyrSimulationView</name>
@@ -12802,6 +13878,14 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
     <message>
         <source>negative direction</source>
         <translation>negative Richtung</translation>
+    </message>
+    <message>
+        <source>Constant exchange coefficient</source>
+        <translation>Konstanter Übergangskoeffizient</translation>
+    </message>
+    <message>
+        <source>Flow depending exchange coefficient</source>
+        <translation>Strömungsabhängiger Übergangskoeffizient</translation>
     </message>
 </context>
 <context>
@@ -13799,6 +14883,10 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
     <message>
         <source>Material information send to clipboard.</source>
         <translation>Materialinformationen wurden in die Zwischenablage kopiert.</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
     </message>
 </context>
 <context>
@@ -17225,35 +18313,3514 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
     </message>
 </context>
 <context>
-    <name>HyrMaterialCheckTexts</name>
+    <name>CHL::Export2BitmapWidget</name>
     <message>
-        <source>External interfaces are not computed by this solver.</source>
-        <translation>Externe Schnittstellen werden von diesem Löser nicht berechnet.</translation>
+        <source>Export error</source>
+        <translation>Exportfehler</translation>
     </message>
     <message>
-        <source>The solver refuses the project: without its external model the surface would be adiabatic.</source>
-        <translation>Der Löser lehnt das Projekt ab: Ohne ihr externes Modell wäre die Oberfläche adiabat.</translation>
+        <source>Form</source>
+        <translation>Formular</translation>
     </message>
     <message>
-        <source>The interface is assigned to no side; the solver leaves it out.</source>
-        <translation>Die Schnittstelle ist keiner Seite zugewiesen; der Löser lässt sie weg.</translation>
+        <source>Resolution [dpi]:</source>
+        <translation>Auflösung [dpi]:</translation>
     </message>
     <message>
-        <source>Use a detailed or standard interface on these sides instead.</source>
-        <translation>Auf diesen Seiten stattdessen eine detaillierte oder eine Standard-Schnittstelle verwenden.</translation>
+        <source>Keep aspect ratio</source>
+        <translation>Seitenverhältnis beibehalten</translation>
+    </message>
+    <message>
+        <source>Size [pixel]:</source>
+        <translation>Größe [Pixel]:</translation>
+    </message>
+    <message>
+        <source>Size [mm]:</source>
+        <translation>Größe [mm]:</translation>
+    </message>
+    <message>
+        <source>Scale plot items/fonts with resolution</source>
+        <translation>Diagrammelemente/Schriften mit der Auflösung skalieren</translation>
+    </message>
+    <message>
+        <source>Preview in original size</source>
+        <translation>Vorschau in Originalgröße</translation>
+    </message>
+    <message>
+        <source>labelPreviewUnscaled</source>
+        <translation>labelPreviewUnscaled</translation>
+    </message>
+    <message>
+        <source>Scaled preview image</source>
+        <translation>Skalierte Vorschau</translation>
+    </message>
+    <message>
+        <source>labelPreviewScaled</source>
+        <translation>labelPreviewScaled</translation>
+    </message>
+    <message>
+        <source>A positive number is required.</source>
+        <translation>Eine positive Zahl wird benötigt.</translation>
+    </message>
+    <message>
+        <source>Bitmap too large to preview.</source>
+        <translation>Die Bitmap ist für eine Vorschau zu groß.</translation>
+    </message>
+    <message>
+        <source>Error writing file &apos;%1.</source>
+        <translation>Fehler beim Schreiben der Datei &apos;%1.</translation>
+    </message>
+    <message>
+        <source>Image has been copied to the clipboard.</source>
+        <translation>Das Bild wurde in die Zwischenablage kopiert.</translation>
     </message>
 </context>
 <context>
-    <name>HyrMainWindow</name>
+    <name>CHL::Export2VectorWidget</name>
     <message>
-        <source>Remove unused definitions</source>
-        <translation>Unbenutzte Definitionen entfernen</translation>
+        <source>Export error</source>
+        <translation>Exportfehler</translation>
     </message>
     <message>
-        <source>The unused definitions cannot be removed, the project is left as it is:
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Keep aspect ratio</source>
+        <translation>Seitenverhältnis beibehalten</translation>
+    </message>
+    <message>
+        <source>Size (width/height) [mm]:</source>
+        <translation>Größe (Breite/Höhe) [mm]:</translation>
+    </message>
+    <message>
+        <source>Last used plot dimensions:</source>
+        <translation>Zuletzt verwendete Diagrammmaße:</translation>
+    </message>
+    <message>
+        <source>Use data reduction during export</source>
+        <translation>Datenreduktion beim Export verwenden</translation>
+    </message>
+    <message>
+        <source>Paint chart background (no transparency)</source>
+        <translation>Diagrammhintergrund zeichnen (keine Transparenz)</translation>
+    </message>
+    <message>
+        <source>A positive number is required.</source>
+        <translation>Eine positive Zahl wird benötigt.</translation>
+    </message>
+    <message>
+        <source>%1x%2</source>
+        <translation>%1x%2</translation>
+    </message>
+    <message>
+        <source>Invalid graphics dimensions</source>
+        <translation>Ungültige Grafikabmessungen</translation>
+    </message>
+    <message>
+        <source>Export chart</source>
+        <translation>Diagramm exportieren</translation>
+    </message>
+    <message>
+        <source>Dimensions too large!</source>
+        <translation>Abmessungen zu groß!</translation>
+    </message>
+    <message>
+        <source>Only PDF and SVG files can be written: &apos;%1&apos;.</source>
+        <translation>Nur PDF- und SVG-Dateien können geschrieben werden: &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Error writing file &apos;%1&apos;.</source>
+        <translation>Fehler beim Schreiben der Datei &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Data has been copied to the clipboard.</source>
+        <translation>Die Daten wurden in die Zwischenablage kopiert.</translation>
+    </message>
+</context>
+<context>
+    <name>CHL::ExportDialog</name>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>In die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>Export chart</source>
+        <translation>Diagramm exportieren</translation>
+    </message>
+    <message>
+        <source>Components of the exported chart</source>
+        <translation>Bestandteile des exportierten Diagramms</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Legend</source>
+        <translation>Legende</translation>
+    </message>
+    <message>
+        <source>Canvas frame</source>
+        <translation>Rahmen der Zeichenfläche</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <source>Canvas background</source>
+        <translation>Hintergrund der Zeichenfläche</translation>
+    </message>
+    <message>
+        <source>Bitmap</source>
+        <translation>Bitmap</translation>
+    </message>
+    <message>
+        <source>Vector graphics</source>
+        <translation>Vektorgrafik</translation>
+    </message>
+    <message>
+        <source>Export to file...</source>
+        <translation>In Datei exportieren...</translation>
+    </message>
+    <message>
+        <source>PNG (*.png);;Bitmap (*.bmp);;Gif (*.gif);;JPeg(*.jpg)</source>
+        <translation>PNG (*.png);;Bitmap (*.bmp);;Gif (*.gif);;JPeg(*.jpg)</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf);;SVG (*.svg)</source>
+        <translation>PDF (*.pdf);;SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Select export filename</source>
+        <translation>Dateiname für den Export auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>HyrAssignmentsTableWidget</name>
+    <message>
+        <source>Del</source>
+        <translation>Del</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Standort</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Assignment will be applied earlier</source>
+        <translation>Die Zuweisung wird früher angewendet</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Assignment will be applied later</source>
+        <translation>Die Zuweisung wird später angewendet</translation>
+    </message>
+    <message>
+        <source>Remove assignment</source>
+        <translation>Zuweisung entfernen</translation>
+    </message>
+    <message>
+        <source>Removes assignment</source>
+        <translation>Entfernt die Zuweisung</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Bereich</translation>
+    </message>
+    <message>
+        <source>Assignments moved</source>
+        <translation>Zuweisungen verschoben</translation>
+    </message>
+    <message>
+        <source>Assignment removed</source>
+        <translation>Zuweisung entfernt</translation>
+    </message>
+    <message>
+        <source>Invalid range format.</source>
+        <translation>Ungültiges Bereichsformat.</translation>
+    </message>
+    <message>
+        <source>Range lies outside the grid.</source>
+        <translation>Der Bereich liegt außerhalb des Gitters.</translation>
+    </message>
+    <message>
+        <source>First index larger than last index.</source>
+        <translation>Der erste Index ist größer als der letzte.</translation>
+    </message>
+    <message>
+        <source>Assignment range edited</source>
+        <translation>Zuweisungsbereich bearbeitet</translation>
+    </message>
+</context>
+<context>
+    <name>HyrCCSelectorWidget</name>
+    <message>
+        <source>&lt;select or create new...&gt;</source>
+        <translation>&lt;wählen oder neu anlegen...&gt;</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Bearbeiten...</translation>
+    </message>
+    <message>
+        <source>[Current location]::%1</source>
+        <translation>[Aktueller Standort]::%1</translation>
+    </message>
+    <message>
+        <source>Create new...</source>
+        <translation>Neu anlegen...</translation>
+    </message>
+    <message>
+        <source>Invalid climate condition</source>
+        <translation>Ungültige Klimabedingung</translation>
+    </message>
+    <message>
+        <source>A climate condition is required. Please select a climate condition or enter a constant value.</source>
+        <translation>Eine Klimabedingung wird benötigt. Bitte wählen Sie eine Klimabedingung oder geben Sie einen konstanten Wert ein.</translation>
+    </message>
+    <message>
+        <source>There is not such climate condition defined.</source>
+        <translation>Eine solche Klimabedingung ist nicht definiert.</translation>
+    </message>
+    <message>
+        <source>The selected climate condition definition does not have the correct condition type.</source>
+        <translation>Die gewählte Klimabedingung hat nicht den richtigen Bedingungstyp.</translation>
+    </message>
+    <message>
+        <source>There is not such climate condition defined, or the parameter string has an invalid format (expected &apos;&lt;value&gt; &lt;unit&gt;&apos;). Possibly the entered unit is invalid/unknown.</source>
+        <translation>Eine solche Klimabedingung ist nicht definiert, oder der Parametertext hat ein ungültiges Format (erwartet wird &apos;&lt;Wert&gt; &lt;Einheit&gt;&apos;). Möglicherweise ist die eingegebene Einheit ungültig oder unbekannt.</translation>
+    </message>
+    <message>
+        <source>The unit &apos;%1&apos; entered for this constant climate condition parameter cannot be converted to the requested parameter unit &apos;%2&apos;.</source>
+        <translation>Die für diesen konstanten Klimaparameter eingegebene Einheit &apos;%1&apos; kann nicht in die geforderte Parametereinheit &apos;%2&apos; umgerechnet werden.</translation>
+    </message>
+    <message>
+        <source>New climate condition</source>
+        <translation>Neue Klimabedingung</translation>
+    </message>
+    <message>
+        <source>Created climate condition &apos;%1&apos;</source>
+        <translation>Klimabedingung &apos;%1&apos; angelegt</translation>
+    </message>
+</context>
+<context>
+    <name>HyrClimateConditionEditDialog</name>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Typ:</translation>
+    </message>
+    <message>
+        <source>Kind:</source>
+        <translation>Art:</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Importieren...</translation>
+    </message>
+    <message>
+        <source>Reference:</source>
+        <translation>Referenz:</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Bearbeiten...</translation>
+    </message>
+    <message>
+        <source>Reference with file path relative to project file</source>
+        <translation>Referenz mit Dateipfad relativ zur Projektdatei</translation>
+    </message>
+    <message>
+        <source>Reference with absolute file path</source>
+        <translation>Referenz mit absolutem Dateipfad</translation>
+    </message>
+    <message>
+        <source>A valid numeric value is required.</source>
+        <translation>Ein gültiger Zahlenwert wird benötigt.</translation>
+    </message>
+    <message>
+        <source>Input error</source>
+        <translation>Eingabefehler</translation>
+    </message>
+    <message>
+        <source>Please save the project first!</source>
+        <translation>Bitte speichern Sie zuerst das Projekt!</translation>
+    </message>
+    <message>
+        <source>Select filename</source>
+        <translation>Dateiname auswählen</translation>
+    </message>
+    <message>
+        <source>File &apos;%1&apos; exists already in directory &apos;%2&apos;, overwrite?</source>
+        <translation>Die Datei &apos;%1&apos; existiert bereits im Verzeichnis &apos;%2&apos;, überschreiben?</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Ungültiger Dateiname</translation>
+    </message>
+    <message>
+        <source>Cannot edit file, file does not exist, yet.</source>
+        <translation>Die Datei kann nicht bearbeitet werden, sie existiert noch nicht.</translation>
+    </message>
+    <message>
+        <source>Climate condition</source>
+        <translation>Klimabedingung</translation>
+    </message>
+    <message>
+        <source>Specification</source>
+        <translation>Festlegung</translation>
+    </message>
+    <message>
+        <source>Constant parameters</source>
+        <translation>Konstante Parameter</translation>
+    </message>
+    <message>
+        <source>Constant value:</source>
+        <translation>Konstanter Wert:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Note&lt;/span&gt;: Instead of creating constant climate data definitions, you can always specify constant climate parameters directly in the climate condition selection fields.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Hinweis&lt;/span&gt;: Statt konstante Klimadaten zu definieren, können Sie konstante Klimaparameter jederzeit direkt in den Auswahlfeldern der Klimabedingungen angeben.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Sinus wave parameters</source>
+        <translation>Parameter der Sinusschwingung</translation>
+    </message>
+    <message>
+        <source>Mean value:</source>
+        <translation>Mittelwert:</translation>
+    </message>
+    <message>
+        <source>Amplitude:</source>
+        <translation>Amplitude:</translation>
+    </message>
+    <message>
+        <source>Period:</source>
+        <translation>Periode:</translation>
+    </message>
+    <message>
+        <source>Phase shift:</source>
+        <translation>Phasenverschiebung:</translation>
+    </message>
+    <message>
+        <source>Amplitude 2:</source>
+        <translation>Amplitude 2:</translation>
+    </message>
+    <message>
+        <source>Period 2:</source>
+        <translation>Periode 2:</translation>
+    </message>
+    <message>
+        <source>Phase shift 2:</source>
+        <translation>Phasenverschiebung 2:</translation>
+    </message>
+    <message>
+        <source>Preset daily cycle</source>
+        <translation>Vorgabe Tagesgang</translation>
+    </message>
+    <message>
+        <source>Preset annual cycle</source>
+        <translation>Vorgabe Jahresgang</translation>
+    </message>
+    <message>
+        <source>External data file options</source>
+        <translation>Optionen der externen Datendatei</translation>
+    </message>
+    <message>
+        <source>Climate data file:</source>
+        <translation>Klimadatendatei:</translation>
+    </message>
+    <message>
+        <source>Copies the selected climate data file to the local climate directory relative to the project file and references the file with relative file path.</source>
+        <translation>Kopiert die gewählte Klimadatendatei in das lokale Klimaverzeichnis neben der Projektdatei und verweist mit relativem Dateipfad auf die Datei.</translation>
+    </message>
+    <message>
+        <source>Reference with path to user climate directory</source>
+        <translation>Referenz mit Pfad zum Nutzerklimaverzeichnis</translation>
+    </message>
+    <message>
+        <source>Select column in data file:</source>
+        <translation>Spalte der Datendatei wählen:</translation>
+    </message>
+    <message>
+        <source>Use linear interpolation</source>
+        <translation>Lineare Interpolation verwenden</translation>
+    </message>
+    <message>
+        <source>Use constant extrapolation for values beyond defined time range</source>
+        <translation>Konstante Extrapolation für Werte außerhalb des definierten Zeitbereichs verwenden</translation>
+    </message>
+    <message>
+        <source>Treat climate data as annual cyclic data</source>
+        <translation>Klimadaten als jährlich zyklische Daten behandeln</translation>
+    </message>
+    <message>
+        <source>Value shift:</source>
+        <translation>Wertverschiebung:</translation>
+    </message>
+    <message>
+        <source>Clip at minimum:</source>
+        <translation>Begrenzung nach unten:</translation>
+    </message>
+    <message>
+        <source>Clip at maximum:</source>
+        <translation>Begrenzung nach oben:</translation>
+    </message>
+    <message>
+        <source>FMU Import Options</source>
+        <translation>FMU-Importoptionen</translation>
+    </message>
+    <message>
+        <source>Variable name/reference:</source>
+        <translation>Variablenname/Referenz:</translation>
+    </message>
+    <message>
+        <source>This is the unique identifier for this input variable.</source>
+        <translation>Dies ist der eindeutige Bezeichner dieser Eingangsvariablen.</translation>
+    </message>
+    <message>
+        <source>Default value (when input is not connected):</source>
+        <translation>Standardwert (wenn der Eingang nicht verbunden ist):</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-style:italic;&quot;&gt;Note: The default value is only used, when there is no input connected to the HYGRION FMU. If the Co-Simulation master provides an input value to the HYGRION FMU for this variable, it is expected to be given in the unit shown above!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-style:italic;&quot;&gt;Hinweis: Der Standardwert wird nur verwendet, wenn kein Eingang mit der HYGRION-FMU verbunden ist. Liefert der Co-Simulations-Master einen Eingangswert für diese Variable an die HYGRION-FMU, wird er in der oben angezeigten Einheit erwartet!&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Phase shift must be a numeric value.</source>
+        <translation>Die Phasenverschiebung muss ein Zahlenwert sein.</translation>
+    </message>
+    <message>
+        <source>Period must be a positive numeric value.</source>
+        <translation>Die Periode muss ein positiver Zahlenwert sein.</translation>
+    </message>
+    <message>
+        <source>Amplitude must be a positive numeric value.</source>
+        <translation>Die Amplitude muss ein positiver Zahlenwert sein.</translation>
+    </message>
+    <message>
+        <source>Climate conditions of this kind are generated by the climate library and cannot be edited here.</source>
+        <translation>Klimabedingungen dieser Art werden von der Klimabibliothek erzeugt und können hier nicht bearbeitet werden.</translation>
+    </message>
+    <message>
+        <source>Please enter an ID name!</source>
+        <translation>Bitte geben Sie einen ID-Namen ein!</translation>
+    </message>
+    <message>
+        <source>The ID name &apos;%1&apos; exists already. Please select a different ID name!</source>
+        <translation>Der ID-Name &apos;%1&apos; existiert bereits. Bitte wählen Sie einen anderen ID-Namen!</translation>
+    </message>
+    <message>
+        <source>Climate data files (*.ccd *.tsv *.csv);;Simulation result files (*.h6o *.h6b);;All files (*.*)</source>
+        <translation>Klimadatendateien (*.ccd *.tsv *.csv);;Simulationsergebnisdateien (*.h6o *.h6b);;Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Missing file path to climate data file.</source>
+        <translation>Der Dateipfad zur Klimadatendatei fehlt.</translation>
+    </message>
+    <message>
+        <source>Error reading data file.</source>
+        <translation>Fehler beim Lesen der Datendatei.</translation>
+    </message>
+    <message>
+        <source>The data of this column has an incompatible unit. Expected a unit that can be converted to &apos;%1&apos;, but column has unit &apos;%2&apos;.</source>
+        <translation>Die Daten dieser Spalte haben eine unverträgliche Einheit. Erwartet wird eine Einheit, die in &apos;%1&apos; umgerechnet werden kann, die Spalte hat aber die Einheit &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>The data of this column has an unknown/undefined unit &apos;%2&apos;.Expected a unit that can be converted to &apos;%1&apos;.</source>
+        <translation>Die Daten dieser Spalte haben eine unbekannte/undefinierte Einheit &apos;%2&apos;. Erwartet wird eine Einheit, die in &apos;%1&apos; umgerechnet werden kann.</translation>
+    </message>
+    <message>
+        <source>Climate data files (*.ccd *.tsv *.csv *.h6o);;All files (*.*)</source>
+        <translation>Klimadatendateien (*.ccd *.tsv *.csv *.h6o);;Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Cannot create directory &apos;%1&apos;.</source>
+        <translation>Das Verzeichnis &apos;%1&apos; kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Cannot copy climate data file &apos;%1&apos; to target directory &apos;%2&apos;.</source>
+        <translation>Die Klimadatendatei &apos;%1&apos; kann nicht in das Zielverzeichnis &apos;%2&apos; kopiert werden.</translation>
+    </message>
+    <message>
+        <source>Cannot remove existing climate data file.</source>
+        <translation>Die vorhandene Klimadatendatei kann nicht entfernt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>HyrClimateDataPreviewWidget</name>
+    <message>
+        <source>Time [%1]</source>
+        <translation>Zeit [%1]</translation>
+    </message>
+    <message>
+        <source>Reload data from data file</source>
+        <translation>Daten aus der Datendatei neu laden</translation>
+    </message>
+    <message>
+        <source>No data available or bad/missing parametrization.</source>
+        <translation>Keine Daten verfügbar oder fehlerhafte/fehlende Parametrierung.</translation>
+    </message>
+    <message>
+        <source>Error reading climate data file, error message was:
 %1</source>
-        <translation>Die unbenutzten Definitionen können nicht entfernt werden, das Projekt bleibt, wie es ist:
+        <translation>Fehler beim Lesen der Klimadatendatei, die Fehlermeldung war:
 %1</translation>
+    </message>
+    <message>
+        <source>Error reading CCD file/computing data, error message was:
+%1</source>
+        <translation>Fehler beim Lesen der CCD-Datei/Berechnen der Daten, die Fehlermeldung war:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>HyrCoordinateAssignmentSelectionDialog</name>
+    <message>
+        <source>Input error</source>
+        <translation>Eingabefehler</translation>
+    </message>
+    <message>
+        <source>Create single-element or coordinate assignment</source>
+        <translation>Einzelelement- oder Koordinatenzuweisung anlegen</translation>
+    </message>
+    <message>
+        <source>Element assignment</source>
+        <translation>Elementzuweisung</translation>
+    </message>
+    <message>
+        <source>Coordinates [m] (x/y):</source>
+        <translation>Koordinaten [m] (x/y):</translation>
+    </message>
+    <message>
+        <source>Grid coordinate must not be negative.</source>
+        <translation>Die Gitterkoordinate darf nicht negativ sein.</translation>
+    </message>
+    <message>
+        <source>Grid coordinate is invalid.</source>
+        <translation>Die Gitterkoordinate ist ungültig.</translation>
+    </message>
+</context>
+<context>
+    <name>HyrDimensionInputDialog</name>
+    <message>
+        <source>Invalid input</source>
+        <translation>Ungültige Eingabe</translation>
+    </message>
+    <message>
+        <source>Dimension input</source>
+        <translation>Maßeingabe</translation>
+    </message>
+    <message>
+        <source>Dimension d:</source>
+        <translation>Maß d:</translation>
+    </message>
+    <message>
+        <source>Please select one of the add/insert operations below!</source>
+        <translation>Bitte wählen Sie unten eine der Hinzufügen/Einfügen-Operationen!</translation>
+    </message>
+    <message>
+        <source>Size must be larger than 0.</source>
+        <translation>Die Größe muss größer als 0 sein.</translation>
+    </message>
+    <message>
+        <source>Width of new column:</source>
+        <translation>Breite der neuen Spalte:</translation>
+    </message>
+    <message>
+        <source>Height of new row:</source>
+        <translation>Höhe der neuen Zeile:</translation>
+    </message>
+    <message>
+        <source>Please enter a valid size!</source>
+        <translation>Bitte geben Sie eine gültige Größe ein!</translation>
+    </message>
+</context>
+<context>
+    <name>HyrDiscDialog</name>
+    <message>
+        <source>X-Direction</source>
+        <translation>X-Richtung</translation>
+    </message>
+    <message>
+        <source>Y-Direction</source>
+        <translation>Y-Richtung</translation>
+    </message>
+    <message>
+        <source>Invalid input</source>
+        <translation>Ungültige Eingabe</translation>
+    </message>
+    <message>
+        <source>Automatic grid generation</source>
+        <translation>Automatische Gittererzeugung</translation>
+    </message>
+    <message>
+        <source>Grid Clustering Options</source>
+        <translation>Optionen der Gitterverdichtung</translation>
+    </message>
+    <message>
+        <source>Distance to discretize:</source>
+        <translation>Zu diskretisierende Strecke:</translation>
+    </message>
+    <message>
+        <source>Variable Grid</source>
+        <translation>Variables Gitter</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Equidistant Grid</source>
+        <translation>Äquidistantes Gitter</translation>
+    </message>
+    <message>
+        <source>Element count:</source>
+        <translation>Anzahl der Elemente:</translation>
+    </message>
+    <message>
+        <source>Element size:</source>
+        <translation>Elementgröße:</translation>
+    </message>
+    <message>
+        <source>Auto-Discretization Options</source>
+        <translation>Optionen der automatischen Diskretisierung</translation>
+    </message>
+    <message>
+        <source>Z-Direction (only for 3D grids)</source>
+        <translation>Z-Richtung (nur für 3D-Gitter)</translation>
+    </message>
+    <message>
+        <source>Variable Grid Options</source>
+        <translation>Optionen des variablen Gitters</translation>
+    </message>
+    <message>
+        <source>Use analytical stretch function</source>
+        <translation>Analytische Streckungsfunktion verwenden</translation>
+    </message>
+    <message>
+        <source>Minimum element size:</source>
+        <translation>Minimale Elementgröße:</translation>
+    </message>
+    <message>
+        <source>Maximum element size:</source>
+        <translation>Maximale Elementgröße:</translation>
+    </message>
+    <message>
+        <source>Stretch factor:</source>
+        <translation>Streckungsfaktor:</translation>
+    </message>
+    <message>
+        <source>Error label</source>
+        <translation>Fehlerhinweis</translation>
+    </message>
+    <message>
+        <source>Grid statistics</source>
+        <translation>Gitterstatistik</translation>
+    </message>
+    <message>
+        <source>Grid elements (total/used):</source>
+        <translation>Gitterelemente (gesamt/benutzt):</translation>
+    </message>
+    <message>
+        <source>Smallest grid dimension in [m] (x/y/z):</source>
+        <translation>Kleinste Gitterabmessung in [m] (x/y/z):</translation>
+    </message>
+    <message>
+        <source>Largest grid dimension in [m] (x/y/z):</source>
+        <translation>Größte Gitterabmessung in [m] (x/y/z):</translation>
+    </message>
+    <message>
+        <source>Grid Preview</source>
+        <translation>Gittervorschau</translation>
+    </message>
+    <message>
+        <source>Minimum grid dimension must be larger than 0.</source>
+        <translation>Die minimale Gitterabmessung muss größer als 0 sein.</translation>
+    </message>
+    <message>
+        <source>Maximum grid dimension must be larger than 0.</source>
+        <translation>Die maximale Gitterabmessung muss größer als 0 sein.</translation>
+    </message>
+    <message>
+        <source>Size to be used for elements must be &gt; 0 and smaller than 1/3 of selected range.</source>
+        <translation>Die Elementgröße muss &gt; 0 und kleiner als 1/3 des gewählten Bereichs sein.</translation>
+    </message>
+    <message>
+        <source>Stretch factor must be larger than 1.</source>
+        <translation>Der Streckungsfaktor muss größer als 1 sein.</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Unten</translation>
+    </message>
+    <message>
+        <source>%L1 m</source>
+        <translation>%L1 m</translation>
+    </message>
+    <message>
+        <source>The resulting grid would be too fine (memory consumption too large). Discretization is not possible with the current settings.</source>
+        <translation>Das entstehende Gitter wäre zu fein (zu hoher Speicherbedarf). Mit den aktuellen Einstellungen ist keine Diskretisierung möglich.</translation>
+    </message>
+    <message>
+        <source>Either material assignments are missing or no definitions/interfaces are assigned. Consequently, the grid will not be clustered anywhere. Auto-discretization is not possible.</source>
+        <translation>Entweder fehlen Materialzuweisungen oder es sind keine Definitionen/Oberflächen zugewiesen. Das Gitter wird daher nirgends verdichtet. Eine automatische Diskretisierung ist nicht möglich.</translation>
+    </message>
+    <message>
+        <source>The discretization algorithms failed for the selected input values, most likely because the minimum grid size was selected too large. Please adjust the parameters!</source>
+        <translation>Die Diskretisierungsalgorithmen sind für die gewählten Eingabewerte gescheitert, wahrscheinlich weil die minimale Gittergröße zu groß gewählt wurde. Bitte passen Sie die Parameter an!</translation>
+    </message>
+    <message>
+        <source>Invalid input for equidistant element size.</source>
+        <translation>Ungültige Eingabe für die äquidistante Elementgröße.</translation>
+    </message>
+    <message>
+        <source>Invalid input for minimum grid dimension.</source>
+        <translation>Ungültige Eingabe für die minimale Gitterabmessung.</translation>
+    </message>
+    <message>
+        <source>Invalid input for maximum grid dimension.</source>
+        <translation>Ungültige Eingabe für die maximale Gitterabmessung.</translation>
+    </message>
+    <message>
+        <source>Maximum grid dimension must be larger than minimum grid dimension.</source>
+        <translation>Die maximale Gitterabmessung muss größer als die minimale sein.</translation>
+    </message>
+    <message>
+        <source>Invalid input for stretch factor.</source>
+        <translation>Ungültige Eingabe für den Streckungsfaktor.</translation>
+    </message>
+</context>
+<context>
+    <name>HyrMaterialDBTableModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Producer</source>
+        <translation>Hersteller</translation>
+    </message>
+    <message>
+        <source>Rho [kg/m3]</source>
+        <translation>Rho [kg/m3]</translation>
+    </message>
+    <message>
+        <source>Lambda [W/mK]</source>
+        <translation>Lambda [W/mK]</translation>
+    </message>
+    <message>
+        <source>W80 [kg/m3]</source>
+        <translation>W80 [kg/m3]</translation>
+    </message>
+    <message>
+        <source>WSat [kg/m3]</source>
+        <translation>WSat [kg/m3]</translation>
+    </message>
+    <message>
+        <source>Aw [kg/m2s05]</source>
+        <translation>Aw [kg/m2s05]</translation>
+    </message>
+    <message>
+        <source> - removed</source>
+        <translation> - entfernt</translation>
+    </message>
+    <message>
+        <source> - replaced by material with ID %1</source>
+        <translation> - ersetzt durch das Material mit der ID %1</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>cp [J/kgK]</source>
+        <translation>cp [J/kgK]</translation>
+    </message>
+    <message>
+        <source>µ [---]</source>
+        <translation>µ [---]</translation>
+    </message>
+    <message>
+        <source>Material file path</source>
+        <translation>Pfad der Materialdatei</translation>
+    </message>
+</context>
+<context>
+    <name>HyrPreferencesDialog</name>
+    <message>
+        <source>Project</source>
+        <translation>Projekt</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Darstellung</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Verzeichnisse</translation>
+    </message>
+    <message>
+        <source>External tools</source>
+        <translation>Externe Werkzeuge</translation>
+    </message>
+    <message>
+        <source>URLs</source>
+        <translation>URLs</translation>
+    </message>
+    <message>
+        <source>Application style</source>
+        <translation>Programmstil</translation>
+    </message>
+    <message>
+        <source>The application style or global font size will be changed after restarting Hygrion.</source>
+        <translation>Der Programmstil oder die globale Schriftgröße ändert sich nach einem Neustart von Hygrion.</translation>
+    </message>
+</context>
+<context>
+    <name>HyrPreferencesPageURLs</name>
+    <message>
+        <source>Language:</source>
+        <translation>Sprache:</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Englisch</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Deutsch</translation>
+    </message>
+</context>
+<context>
+    <name>LoginWidget</name>
+    <message>
+        <source>User:</source>
+        <translation>Bearbeiter:</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Server (IP-Address):</source>
+        <translation>Server (IP-Adresse):</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>Unencrypted connection (legacy server)</source>
+        <translation>Unverschlüsselte Verbindung (alter Server)</translation>
+    </message>
+    <message>
+        <source>Only for servers without TLS: user name and login can be read on the network.</source>
+        <translation>Nur für Server ohne TLS: Benutzername und Anmeldung sind im Netzwerk lesbar.</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>Abmelden</translation>
+    </message>
+</context>
+<context>
+    <name>MTEOGUI::AddClimateDataDialog</name>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Write error</source>
+        <translation>Schreibfehler</translation>
+    </message>
+    <message>
+        <source>Add climate data</source>
+        <translation>Klimadaten hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remote</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Daten</translation>
+    </message>
+    <message>
+        <source>Annual mean temperature</source>
+        <translation>Jahresmitteltemperatur</translation>
+    </message>
+    <message>
+        <source>Annual rain sum</source>
+        <translation>Jährliche Regensumme</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Ausgewählt</translation>
+    </message>
+    <message>
+        <source>Add to local database</source>
+        <translation>Zur lokalen Datenbank hinzufügen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>%1 C</source>
+        <translation>%1 C</translation>
+    </message>
+    <message>
+        <source>%1 L</source>
+        <translation>%1 L</translation>
+    </message>
+    <message>
+        <source>Climate data import</source>
+        <translation>Klimadatenimport</translation>
+    </message>
+    <message>
+        <source>Invalid station data from remote server.</source>
+        <translation>Ungültige Stationsdaten vom Server.</translation>
+    </message>
+    <message>
+        <source>No response from remote server. Cannot read climate data.</source>
+        <translation>Keine Antwort vom Server. Die Klimadaten können nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The climate data from the remote server are larger than %1 MiB.</source>
+        <translation>Die Klimadaten vom Server sind größer als %1 MiB.</translation>
+    </message>
+    <message>
+        <source>Remote access error</source>
+        <translation>Fehler beim Serverzugriff</translation>
+    </message>
+    <message>
+        <source>Cannot read climate data.</source>
+        <translation>Die Klimadaten können nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Cannot write climate data to user database</source>
+        <translation>Die Klimadaten können nicht in die Nutzerdatenbank geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Climate added to user database.</source>
+        <translation>Klima zur Nutzerdatenbank hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Climate file already exist. Climate not added.</source>
+        <translation>Die Klimadatei existiert bereits. Das Klima wurde nicht hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>A climate file with this name already exists in the user database.</source>
+        <translation>In der Nutzerdatenbank existiert bereits eine Klimadatei dieses Namens.</translation>
+    </message>
+    <message>
+        <source>Write success</source>
+        <translation>Erfolgreich geschrieben</translation>
+    </message>
+    <message>
+        <source>Climate data written to user database</source>
+        <translation>Klimadaten in die Nutzerdatenbank geschrieben</translation>
+    </message>
+</context>
+<context>
+    <name>MTEOGUI::AddClimateFileWidget</name>
+    <message>
+        <source>Climate file</source>
+        <translation>Klimadatei</translation>
+    </message>
+    <message>
+        <source>Current user climate</source>
+        <translation>Aktuelle Nutzerklimadaten</translation>
+    </message>
+    <message>
+        <source>Name and category</source>
+        <translation>Name und Kategorie</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>Name and categories</source>
+        <translation>Name und Kategorien</translation>
+    </message>
+    <message>
+        <source>The categories will be used as directories. Maximum 4 categories are possible. Empty categories will not be used.</source>
+        <translation>Die Kategorien werden als Verzeichnisse verwendet. Es sind höchstens 4 Kategorien möglich. Leere Kategorien werden nicht verwendet.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Category 1</source>
+        <translation>Kategorie 1</translation>
+    </message>
+    <message>
+        <source>Category 2</source>
+        <translation>Kategorie 2</translation>
+    </message>
+    <message>
+        <source>Category 3</source>
+        <translation>Kategorie 3</translation>
+    </message>
+    <message>
+        <source>Category 4</source>
+        <translation>Kategorie 4</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Climate files (*.c6b *.wac *.epw);; All files (*.*)</source>
+        <translation>Klimadateien (*.c6b *.wac *.epw);; Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Error while loading climate file</source>
+        <translation>Fehler beim Laden der Klimadatei</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Stadt</translation>
+    </message>
+</context>
+<context>
+    <name>MTEOGUI::ClimateDataTableModel</name>
+    <message>
+        <source>Time [%1]</source>
+        <translation>Zeit [%1]</translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <translation>Datum/Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Temperature [C]</source>
+        <translation>Temperatur [C]</translation>
+    </message>
+    <message>
+        <source>RelativeHumidity [%]</source>
+        <translation>Relative Feuchte [%]</translation>
+    </message>
+    <message>
+        <source>DirectRadiationNormal [W/m2]</source>
+        <translation>Direktstrahlung normal [W/m2]</translation>
+    </message>
+    <message>
+        <source>DiffuseRadiationHorizontal [W/m2]</source>
+        <translation>Diffusstrahlung horizontal [W/m2]</translation>
+    </message>
+    <message>
+        <source>WindDirection [Deg]</source>
+        <translation>Windrichtung [Grad]</translation>
+    </message>
+    <message>
+        <source>WindVelocity [m/s]</source>
+        <translation>Windgeschwindigkeit [m/s]</translation>
+    </message>
+    <message>
+        <source>LongWaveCounterRadiation [W/m2]</source>
+        <translation>Langwellige Gegenstrahlung [W/m2]</translation>
+    </message>
+    <message>
+        <source>AirPressure [Pa]</source>
+        <translation>Luftdruck [Pa]</translation>
+    </message>
+    <message>
+        <source>Rain [l/m2h]</source>
+        <translation>Regen [l/m2h]</translation>
+    </message>
+    <message>
+        <source>Invalid value found in row #%1</source>
+        <translation>Ungültiger Wert in Zeile #%1</translation>
+    </message>
+    <message>
+        <source>A value is missing in row #%1</source>
+        <translation>In Zeile #%1 fehlt ein Wert</translation>
+    </message>
+</context>
+<context>
+    <name>MTEOGUI::ClimateLocationWidget</name>
+    <message>
+        <source>Select climate data and location</source>
+        <translation>Klimadaten und Standort wählen</translation>
+    </message>
+    <message>
+        <source>No climate data</source>
+        <translation>Keine Klimadaten</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Climate Information Website</source>
+        <translation>Webseite mit Klimainformationen</translation>
+    </message>
+    <message>
+        <source>Climate database</source>
+        <translation>Klimadatenbank</translation>
+    </message>
+    <message>
+        <source>Climate data file</source>
+        <translation>Klimadatendatei</translation>
+    </message>
+    <message>
+        <source>Data file path:</source>
+        <translation>Pfad der Datendatei:</translation>
+    </message>
+    <message>
+        <source>Reference:</source>
+        <translation>Referenz:</translation>
+    </message>
+    <message>
+        <source>Reference with file path relative to project file</source>
+        <translation>Referenz mit Dateipfad relativ zur Projektdatei</translation>
+    </message>
+    <message>
+        <source>Reference with absolute file path</source>
+        <translation>Referenz mit absolutem Dateipfad</translation>
+    </message>
+    <message>
+        <source>Preview climate data</source>
+        <translation>Vorschau der Klimadaten</translation>
+    </message>
+    <message>
+        <source>Climate data description</source>
+        <translation>Beschreibung der Klimadaten</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Standort</translation>
+    </message>
+    <message>
+        <source>Latitude [+90..-90 Deg]:</source>
+        <translation>Breitengrad [+90..-90 Deg]:</translation>
+    </message>
+    <message>
+        <source>Longitude [-180..180 Deg]:</source>
+        <translation>Längengrad [-180..180 Deg]:</translation>
+    </message>
+    <message>
+        <source>Time zone:</source>
+        <translation>Zeitzone:</translation>
+    </message>
+    <message>
+        <source>Albedo [0..1]:</source>
+        <translation>Albedo [0..1]:</translation>
+    </message>
+    <message>
+        <source>Latitude in degrees, -90 (south pole) to +90 (north pole).</source>
+        <translation>Breitengrad in Grad, -90 (Südpol) bis +90 (Nordpol).</translation>
+    </message>
+    <message>
+        <source>Longitude in degrees -180 (west) to +180 (east).</source>
+        <translation>Längengrad in Grad, -180 (West) bis +180 (Ost).</translation>
+    </message>
+    <message>
+        <source>Dry leveled soil - 0.2</source>
+        <translation>Trockener, ebener Boden - 0.2</translation>
+    </message>
+    <message>
+        <source>Clay soil - 0.23</source>
+        <translation>Lehmboden - 0.23</translation>
+    </message>
+    <message>
+        <source>Light sand - 0.37</source>
+        <translation>Heller Sand - 0.37</translation>
+    </message>
+    <message>
+        <source>Coniferous forest - 0.12</source>
+        <translation>Nadelwald - 0.12</translation>
+    </message>
+    <message>
+        <source>Deciduous forest - 0.2</source>
+        <translation>Laubwald - 0.2</translation>
+    </message>
+    <message>
+        <source>Pavement - 0.15</source>
+        <translation>Straßenbelag - 0.15</translation>
+    </message>
+    <message>
+        <source>Red tiles - 0.33</source>
+        <translation>Rote Dachziegel - 0.33</translation>
+    </message>
+    <message>
+        <source>Wet medium grained snow - 0.64</source>
+        <translation>Nasser, mittelkörniger Schnee - 0.64</translation>
+    </message>
+    <message>
+        <source>Dry new fallen snow - 0.82</source>
+        <translation>Trockener Neuschnee - 0.82</translation>
+    </message>
+    <message>
+        <source>Climate data container files (*.c6b *.epw *.wac);;All files (*.*)</source>
+        <translation>Klimadaten-Containerdateien (*.c6b *.epw *.wac);;Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Website error!</source>
+        <translation>Fehler beim Öffnen der Webseite!</translation>
+    </message>
+    <message>
+        <source>Cannot open website &apos;%1&apos;</source>
+        <translation>Die Webseite &apos;%1&apos; kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>No valid climate selected.</source>
+        <translation>Kein gültiges Klima gewählt.</translation>
+    </message>
+    <message>
+        <source>User climate data file.</source>
+        <translation>Nutzerklimadatendatei.</translation>
+    </message>
+    <message>
+        <source>Climate data from standard database.</source>
+        <translation>Klimadaten aus der Standarddatenbank.</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>Elevation</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Select location from standard or from user climate database.</source>
+        <translation>Standort aus der Standard- oder der Nutzerklimadatenbank wählen.</translation>
+    </message>
+    <message>
+        <source>Copy to...</source>
+        <translation>Kopieren nach...</translation>
+    </message>
+    <message>
+        <source>Climate data report</source>
+        <translation>Klimadatenbericht</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Bericht</translation>
+    </message>
+    <message>
+        <source>UTC %1%2</source>
+        <translation>UTC %1%2</translation>
+    </message>
+    <message>
+        <source>Climate data from user database.</source>
+        <translation>Klimadaten aus der Nutzerdatenbank.</translation>
+    </message>
+    <message>
+        <source>Non-cyclic data</source>
+        <translation>Nicht zyklische Daten</translation>
+    </message>
+    <message>
+        <source>Cyclic annual</source>
+        <translation>Jährlich zyklisch</translation>
+    </message>
+    <message>
+        <source>City/Country</source>
+        <translation>Stadt/Land</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Längengrad</translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Breitengrad</translation>
+    </message>
+</context>
+<context>
+    <name>MTEOGUI::ClimateTableViewDialog</name>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Table of climate data</source>
+        <translation>Tabelle der Klimadaten</translation>
+    </message>
+    <message>
+        <source>Copy values to clipboard</source>
+        <translation>Werte in die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>Climate table view %1</source>
+        <translation>Klimatabelle %1</translation>
+    </message>
+</context>
+<context>
+    <name>MTEOGUI::ClimateTreeSelector</name>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Solar radiation</source>
+        <translation>Solarstrahlung</translation>
+    </message>
+    <message>
+        <source>Longwave</source>
+        <translation>Langwellige Strahlung</translation>
+    </message>
+    <message>
+        <source>Driving rain</source>
+        <translation>Schlagregen</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Expand all tree items.</source>
+        <translation>Alle Einträge des Baums aufklappen.</translation>
+    </message>
+    <message>
+        <source>Collaps all items.</source>
+        <translation>Alle Einträge zuklappen.</translation>
+    </message>
+    <message>
+        <source>Show the climate data of the selected station as table.</source>
+        <translation>Die Klimadaten der gewählten Station als Tabelle zeigen.</translation>
+    </message>
+    <message>
+        <source>Add climate data to the user climate database.</source>
+        <translation>Klimadaten zur Nutzerklimadatenbank hinzufügen.</translation>
+    </message>
+    <message>
+        <source>Expand all</source>
+        <translation>Alle aufklappen</translation>
+    </message>
+    <message>
+        <source>Collapse all</source>
+        <translation>Alle zuklappen</translation>
+    </message>
+    <message>
+        <source>Station list too large.</source>
+        <translation>Die Stationsliste ist zu groß.</translation>
+    </message>
+    <message>
+        <source>Unknown network error</source>
+        <translation>Unbekannter Netzwerkfehler</translation>
+    </message>
+    <message>
+        <source>Remote access error</source>
+        <translation>Fehler beim Serverzugriff</translation>
+    </message>
+</context>
+<context>
+    <name>MTEOGUI::ClimateViewWidget</name>
+    <message>
+        <source>Annual mean temperature:</source>
+        <translation>Jahresmitteltemperatur:</translation>
+    </message>
+    <message>
+        <source>Annual rain load:</source>
+        <translation>Jährliche Regenmenge:</translation>
+    </message>
+    <message>
+        <source>Time [d]</source>
+        <translation>Zeit [d]</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Longwave counter radiation</source>
+        <translation>Langwellige Gegenstrahlung</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Temperature [C]</source>
+        <translation>Temperatur [C]</translation>
+    </message>
+    <message>
+        <source>Relative Humidity [%]</source>
+        <translation>Relative Feuchte [%]</translation>
+    </message>
+    <message>
+        <source>Shortwave Radiation [W/m2]</source>
+        <translation>Kurzwellige Strahlung [W/m2]</translation>
+    </message>
+    <message>
+        <source>Longwave Counter Radiation [W/m2]</source>
+        <translation>Langwellige Gegenstrahlung [W/m2]</translation>
+    </message>
+    <message>
+        <source>Rain flow density [L/m2h]</source>
+        <translation>Regenstromdichte [L/m2h]</translation>
+    </message>
+    <message>
+        <source>relative Humidity</source>
+        <translation>relative Feuchte</translation>
+    </message>
+    <message>
+        <source>direct Radiation</source>
+        <translation>Direktstrahlung</translation>
+    </message>
+    <message>
+        <source>diffuse Radiation</source>
+        <translation>Diffusstrahlung</translation>
+    </message>
+    <message>
+        <source>Rain</source>
+        <translation>Regen</translation>
+    </message>
+</context>
+<context>
+    <name>MaterialCategory</name>
+    <message>
+        <source>Coating</source>
+        <comment>MaterialCategory</comment>
+        <translation>Beschichtung</translation>
+    </message>
+    <message>
+        <source>Plaster and mortar</source>
+        <comment>MaterialCategory</comment>
+        <translation>Putz und Mörtel</translation>
+    </message>
+    <message>
+        <source>Building brick</source>
+        <comment>MaterialCategory</comment>
+        <translation>Mauersteine</translation>
+    </message>
+    <message>
+        <source>Natural stones</source>
+        <comment>MaterialCategory</comment>
+        <translation>Natursteine</translation>
+    </message>
+    <message>
+        <source>Concrete containing building materials</source>
+        <comment>MaterialCategory</comment>
+        <translation>Betonhaltige Baustoffe</translation>
+    </message>
+    <message>
+        <source>Insulation materials</source>
+        <comment>MaterialCategory</comment>
+        <translation>Dämmstoffe</translation>
+    </message>
+    <message>
+        <source>Building boards</source>
+        <comment>MaterialCategory</comment>
+        <translation>Bauplatten</translation>
+    </message>
+    <message>
+        <source>Timber</source>
+        <comment>MaterialCategory</comment>
+        <translation>Holz</translation>
+    </message>
+    <message>
+        <source>Natural materials</source>
+        <comment>MaterialCategory</comment>
+        <translation>Naturbaustoffe</translation>
+    </message>
+    <message>
+        <source>Soil</source>
+        <comment>MaterialCategory</comment>
+        <translation>Erdreich</translation>
+    </message>
+    <message>
+        <source>Cladding panels and ceramic tiles</source>
+        <comment>MaterialCategory</comment>
+        <translation>Bekleidungsplatten und keramische Fliesen</translation>
+    </message>
+    <message>
+        <source>Foils and waterproofing products</source>
+        <comment>MaterialCategory</comment>
+        <translation>Folien und Abdichtungsprodukte</translation>
+    </message>
+    <message>
+        <source>Miscellaneous</source>
+        <comment>MaterialCategory</comment>
+        <translation>Sonstiges</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <comment>MaterialCategory</comment>
+        <translation>Unbekannt</translation>
+    </message>
+</context>
+<context>
+    <name>QtVela::AutoUpdateDialog</name>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Download error</source>
+        <translation>Fehler beim Herunterladen</translation>
+    </message>
+    <message>
+        <source>Software update</source>
+        <translation>Softwareaktualisierung</translation>
+    </message>
+    <message>
+        <source>A new software version is available</source>
+        <translation>Eine neue Softwareversion ist verfügbar</translation>
+    </message>
+    <message>
+        <source>Current version:</source>
+        <translation>Aktuelle Version:</translation>
+    </message>
+    <message>
+        <source>Download update</source>
+        <translation>Aktualisierung herunterladen</translation>
+    </message>
+    <message>
+        <source>New version:</source>
+        <translation>Neue Version:</translation>
+    </message>
+    <message>
+        <source>Skip update...</source>
+        <translation>Aktualisierung überspringen...</translation>
+    </message>
+    <message>
+        <source>Changes:</source>
+        <translation>Änderungen:</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t download the update.</source>
+        <translation>Die Aktualisierung konnte nicht heruntergeladen werden.</translation>
+    </message>
+    <message>
+        <source>The update information gives no checksum for the installer. Please download and install the update manually.</source>
+        <translation>Die Aktualisierungsinformation nennt keine Prüfsumme für das Installationsprogramm. Bitte laden Sie die Aktualisierung selbst herunter und installieren Sie sie.</translation>
+    </message>
+    <message>
+        <source>Select folder</source>
+        <translation>Ordner auswählen</translation>
+    </message>
+    <message>
+        <source>The downloaded installer does not match its checksum and was discarded.</source>
+        <translation>Das heruntergeladene Installationsprogramm stimmt nicht mit seiner Prüfsumme überein und wurde verworfen.</translation>
+    </message>
+    <message>
+        <source>The update installer could not be stored on the machine, possibly through access restrictions. Please download and install the update manually.</source>
+        <translation>Das Installationsprogramm der Aktualisierung konnte nicht auf dem Rechner gespeichert werden, möglicherweise wegen Zugriffsbeschränkungen. Bitte laden Sie die Aktualisierung selbst herunter und installieren Sie sie.</translation>
+    </message>
+    <message>
+        <source>Download complete</source>
+        <translation>Herunterladen abgeschlossen</translation>
+    </message>
+    <message>
+        <source>The software updater has downloaded the new software package in %1.</source>
+        <translation>Die Softwareaktualisierung hat das neue Softwarepaket in %1 heruntergeladen.</translation>
+    </message>
+    <message>
+        <source>Skip update</source>
+        <translation>Aktualisierung überspringen</translation>
+    </message>
+    <message>
+        <source>Would you like to skip this update and and not be reminded again for this version?</source>
+        <translation>Möchten Sie diese Aktualisierung überspringen und für diese Version nicht mehr erinnert werden?</translation>
+    </message>
+</context>
+<context>
+    <name>QtVela::BrowseFilenameWidget</name>
+    <message>
+        <source>Select filename</source>
+        <translation>Dateiname auswählen</translation>
+    </message>
+    <message>
+        <source>Select directory</source>
+        <translation>Verzeichnis auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>QtVela::ColorEditWidget</name>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+</context>
+<context>
+    <name>QtVela::ComboBoxCountries</name>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+</context>
+<context>
+    <name>QtVela::LanguageStringEditWidget1</name>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+</context>
+<context>
+    <name>QtVela::MaterialDatabaseSelectionWidget</name>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Category Filter</source>
+        <translation>Kategoriefilter</translation>
+    </message>
+    <message>
+        <source>Material Name Filter</source>
+        <translation>Filter Materialname</translation>
+    </message>
+    <message>
+        <source>Producer Filter</source>
+        <translation>Filter Hersteller</translation>
+    </message>
+    <message>
+        <source>Data source filter</source>
+        <translation>Filter Datenquelle</translation>
+    </message>
+    <message>
+        <source>Comment filter</source>
+        <translation>Filter Kommentar</translation>
+    </message>
+    <message>
+        <source>Selected Material:</source>
+        <translation>Gewähltes Material:</translation>
+    </message>
+    <message>
+        <source>Nothing</source>
+        <translation>Nichts</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>Bemerkungen</translation>
+    </message>
+</context>
+<context>
+    <name>QtVela::MaterialTableModel</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Producer</source>
+        <translation>Hersteller</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>ProductName</source>
+        <translation>Produktname</translation>
+    </message>
+    <message>
+        <source>DataSource</source>
+        <translation>Datenquelle</translation>
+    </message>
+    <message>
+        <source>%1 [kg/m%2]</source>
+        <translation>%1 [kg/m%2]</translation>
+    </message>
+    <message>
+        <source>cp [J/kgK]</source>
+        <translation>cp [J/kgK]</translation>
+    </message>
+    <message>
+        <source>%1 [W/mK]</source>
+        <translation>%1 [W/mK]</translation>
+    </message>
+    <message>
+        <source>%1 [-]</source>
+        <translation>%1 [-]</translation>
+    </message>
+    <message>
+        <source>W80 [kg/m%1]</source>
+        <translation>W80 [kg/m%1]</translation>
+    </message>
+    <message>
+        <source>WSat [kg/m%1]</source>
+        <translation>WSat [kg/m%1]</translation>
+    </message>
+    <message>
+        <source>Aw
+[kg/m%1s%2]</source>
+        <translation>Aw
+[kg/m%1s%2]</translation>
+    </message>
+    <message>
+        <source>sd [m]</source>
+        <translation>sd [m]</translation>
+    </message>
+    <message>
+        <source>Kair [s/m]</source>
+        <translation>Kair [s/m]</translation>
+    </message>
+</context>
+<context>
+    <name>QtVela::ReportPreview</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Input Report 1D</source>
+        <translation>Eingabebericht 1D</translation>
+    </message>
+    <message>
+        <source>General Appearance</source>
+        <translation>Allgemeines Erscheinungsbild</translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation>Kopfzeile</translation>
+    </message>
+    <message>
+        <source>Footer</source>
+        <translation>Fußzeile</translation>
+    </message>
+    <message>
+        <source>Page numbers in footer</source>
+        <translation>Seitenzahlen in der Fußzeile</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Schrift</translation>
+    </message>
+    <message>
+        <source>Print ...</source>
+        <translation>Drucken ...</translation>
+    </message>
+    <message>
+        <source>Write pdf ...</source>
+        <translation>PDF schreiben ...</translation>
+    </message>
+    <message>
+        <source>Page Setup ...</source>
+        <translation>Seite einrichten ...</translation>
+    </message>
+    <message>
+        <source>Zoom in in prieview</source>
+        <translation>Vorschau vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom out in preview</source>
+        <translation>Vorschau verkleinern</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Export current page to pdf file</source>
+        <translation>Aktuelle Seite in eine PDF-Datei exportieren</translation>
+    </message>
+    <message>
+        <source>Export page ...</source>
+        <translation>Seite exportieren ...</translation>
+    </message>
+    <message>
+        <source>Fit Page in View</source>
+        <translation>Ganze Seite</translation>
+    </message>
+    <message>
+        <source>Fit to Page Width</source>
+        <translation>Seitenbreite</translation>
+    </message>
+    <message>
+        <source>Custom Zoom</source>
+        <translation>Eigener Zoom</translation>
+    </message>
+    <message>
+        <source>Printing failed</source>
+        <translation>Drucken fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Error while printing report.</source>
+        <translation>Fehler beim Drucken des Berichts.</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>PDF exportieren</translation>
+    </message>
+    <message>
+        <source>Cannot write file &apos;%1&apos;.</source>
+        <translation>Die Datei &apos;%1&apos; kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>%1 export</source>
+        <translation>%1-Export</translation>
+    </message>
+    <message>
+        <source>Export to file &apos;%1&apos; successful.</source>
+        <translation>Export in die Datei &apos;%1&apos; erfolgreich.</translation>
+    </message>
+    <message>
+        <source>%1 export failed</source>
+        <translation>%1-Export fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Export file</source>
+        <translation>Datei exportieren</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Vergrößern</translation>
+    </message>
+</context>
+<context>
+    <name>QtVela::ValidatingLineEditUnit</name>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+</context>
+<context>
+    <name>QtVela::ValueInputComboBox</name>
+    <message>
+        <source>Input error</source>
+        <translation>Eingabefehler</translation>
+    </message>
+    <message>
+        <source>A valid numeric number is needed.</source>
+        <translation>Eine gültige Zahl wird benötigt.</translation>
+    </message>
+</context>
+<context>
+    <name>RSC::LoginWidget</name>
+    <message>
+        <source>Not connected</source>
+        <translation>Nicht verbunden</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Verbunden</translation>
+    </message>
+    <message>
+        <source>Login failure</source>
+        <translation>Anmeldung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Error sending login message.</source>
+        <translation>Fehler beim Senden der Anmeldung.</translation>
+    </message>
+    <message>
+        <source>Login successful</source>
+        <translation>Anmeldung erfolgreich</translation>
+    </message>
+    <message>
+        <source>Logged out</source>
+        <translation>Abgemeldet</translation>
+    </message>
+    <message>
+        <source>Already connected</source>
+        <translation>Bereits verbunden</translation>
+    </message>
+    <message>
+        <source>Already connected, logout first.</source>
+        <translation>Bereits verbunden, bitte zuerst abmelden.</translation>
+    </message>
+    <message>
+        <source>Connecting to server...</source>
+        <translation>Verbindung zum Server wird aufgebaut...</translation>
+    </message>
+    <message>
+        <source>Warning: unencrypted connection, the login can be read on the network.</source>
+        <translation>Warnung: unverschlüsselte Verbindung, die Anmeldung ist im Netzwerk lesbar.</translation>
+    </message>
+    <message>
+        <source>Login and connection required.</source>
+        <translation>Anmeldung und Verbindung erforderlich.</translation>
+    </message>
+</context>
+<context>
+    <name>RSC::RemoteSolverClientBase</name>
+    <message>
+        <source>Not connected</source>
+        <translation>Nicht verbunden</translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>The CA certificate file &apos;%1&apos; could not be read.</source>
+        <translation>Die CA-Zertifikatsdatei &apos;%1&apos; konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Login successful</source>
+        <translation>Anmeldung erfolgreich</translation>
+    </message>
+    <message>
+        <source>Requesting solver list...</source>
+        <translation>Liste der Löser wird abgefragt...</translation>
+    </message>
+    <message>
+        <source>Logged out</source>
+        <translation>Abgemeldet</translation>
+    </message>
+    <message>
+        <source>Command failed</source>
+        <translation>Befehl fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Error processing command, see server log.</source>
+        <translation>Fehler bei der Verarbeitung des Befehls, siehe Serverprotokoll.</translation>
+    </message>
+    <message>
+        <source>Invalid message from server.</source>
+        <translation>Ungültige Nachricht vom Server.</translation>
+    </message>
+    <message>
+        <source>Connection time out</source>
+        <translation>Zeitüberschreitung der Verbindung</translation>
+    </message>
+    <message>
+        <source>Timeout on server connection.</source>
+        <translation>Zeitüberschreitung der Serververbindung.</translation>
+    </message>
+    <message>
+        <source>Remote host closed the connection.</source>
+        <translation>Der Server hat die Verbindung geschlossen.</translation>
+    </message>
+    <message>
+        <source>The host was not found.</source>
+        <translation>Der Server wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The connection was refused by the peer. Make sure the server is running.</source>
+        <translation>Die Verbindung wurde von der Gegenseite abgelehnt. Prüfen Sie, ob der Server läuft.</translation>
+    </message>
+    <message>
+        <source>The following error occurred: %1.</source>
+        <translation>Folgender Fehler ist aufgetreten: %1.</translation>
+    </message>
+    <message>
+        <source>Server timeout</source>
+        <translation>Zeitüberschreitung des Servers</translation>
+    </message>
+    <message>
+        <source>Server timed out.</source>
+        <translation>Zeitüberschreitung des Servers.</translation>
+    </message>
+</context>
+<context>
+    <name>RSC::StatusWidget</name>
+    <message>
+        <source>All files (*.*)</source>
+        <translation>Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>Nicht verbunden</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Save results</source>
+        <translation>Ergebnisse speichern</translation>
+    </message>
+    <message>
+        <source>Login and connection required.</source>
+        <translation>Anmeldung und Verbindung erforderlich.</translation>
+    </message>
+    <message>
+        <source>Invalid server reply</source>
+        <translation>Ungültige Serverantwort</translation>
+    </message>
+    <message>
+        <source>Invalid server reply (mismatching versions of server and client?).</source>
+        <translation>Ungültige Serverantwort (unterschiedliche Versionen von Server und Client?).</translation>
+    </message>
+    <message>
+        <source>%1 jobs for this user</source>
+        <translation>%1 Aufträge dieses Benutzers</translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation>Benutzer-ID</translation>
+    </message>
+    <message>
+        <source>Solver ID</source>
+        <translation>Löser-ID</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Pfad</translation>
+    </message>
+    <message>
+        <source>Progress Msg</source>
+        <translation>Fortschrittsmeldung</translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation>Herunterladen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Job download failed.</source>
+        <translation>Das Herunterladen des Auftrags ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Job Kill</source>
+        <translation>Auftrag abbrechen</translation>
+    </message>
+    <message>
+        <source>Job terminated via signal (may take a second to actually stop).</source>
+        <translation>Der Auftrag wurde per Signal beendet (bis er tatsächlich anhält, kann es eine Sekunde dauern).</translation>
+    </message>
+    <message>
+        <source>Downloading job #%1</source>
+        <translation>Auftrag #%1 wird heruntergeladen</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Error starting external application</source>
+        <translation>Fehler beim Starten eines externen Programms</translation>
+    </message>
+    <message>
+        <source>Do not show this dialog again.</source>
+        <translation>Diesen Dialog nicht mehr anzeigen.</translation>
+    </message>
+    <message>
+        <source>Missing user preferences</source>
+        <translation>Fehlende Benutzereinstellungen</translation>
+    </message>
+    <message>
+        <source>Please open the preferences dialog and specify a text editor first!</source>
+        <translation>Bitte öffnen Sie den Einstellungsdialog und geben Sie zuerst einen Texteditor an!</translation>
+    </message>
+    <message>
+        <source>Text editor &apos;%1&apos; could not be started.</source>
+        <translation>Der Texteditor &apos;%1&apos; konnte nicht gestartet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>StatusWidget</name>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Auto-refresh interval [s]</source>
+        <translation>Intervall der automatischen Aktualisierung [s]</translation>
+    </message>
+    <message>
+        <source>Set number of seconds before status is refreshed automatically.</source>
+        <translation>Anzahl der Sekunden, nach denen der Status automatisch aktualisiert wird.</translation>
+    </message>
+    <message>
+        <source>Jobs on server:</source>
+        <translation>Aufträge auf dem Server:</translation>
+    </message>
+    <message>
+        <source>Kill</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Get Results</source>
+        <translation>Ergebnisse holen</translation>
+    </message>
+</context>
+<context>
+    <name>V2D::AssignmentStyleDialog</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Ausgaben</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Area Styles</source>
+        <translation>Flächenstile</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Auswahl aufheben</translation>
+    </message>
+    <message>
+        <source>Field Conditions</source>
+        <translation>Feldbedingungen</translation>
+    </message>
+    <message>
+        <source>Initial Conditions</source>
+        <translation>Anfangsbedingungen</translation>
+    </message>
+    <message>
+        <source>Apply To Multi-Selection</source>
+        <translation>Auf Mehrfachauswahl anwenden</translation>
+    </message>
+    <message>
+        <source>Alpha</source>
+        <translation>Alpha</translation>
+    </message>
+    <message>
+        <source>Brush</source>
+        <translation>Füllmuster</translation>
+    </message>
+    <message>
+        <source>Visible</source>
+        <translation>Sichtbar</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Voll</translation>
+    </message>
+    <message>
+        <source>BDiag</source>
+        <translation>Schräg /</translation>
+    </message>
+    <message>
+        <source>FDiag</source>
+        <translation>Schräg \</translation>
+    </message>
+    <message>
+        <source>DiagCross</source>
+        <translation>Kreuz schräg</translation>
+    </message>
+    <message>
+        <source>Dense4</source>
+        <translation>Dicht 4</translation>
+    </message>
+    <message>
+        <source>Dense6</source>
+        <translation>Dicht 6</translation>
+    </message>
+    <message>
+        <source>Hor</source>
+        <translation>Waagerecht</translation>
+    </message>
+    <message>
+        <source>Ver</source>
+        <translation>Senkrecht</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>Kreuz</translation>
+    </message>
+    <message>
+        <source>Reset Defaults</source>
+        <translation>Standard wiederherstellen</translation>
+    </message>
+</context>
+<context>
+    <name>V2D::ItemVisibilityWidget</name>
+    <message>
+        <source>Materials</source>
+        <translation>Materialien</translation>
+    </message>
+    <message>
+        <source>Contact conditions</source>
+        <translation>Kontaktbedingungen</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Ausgaben</translation>
+    </message>
+    <message>
+        <source>Interfaces</source>
+        <translation>Oberflächen</translation>
+    </message>
+    <message>
+        <source>Field conditions</source>
+        <translation>Feldbedingungen</translation>
+    </message>
+    <message>
+        <source>Initial conditions</source>
+        <translation>Anfangsbedingungen</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Visibility</source>
+        <translation>Sichtbarkeit</translation>
+    </message>
+</context>
+<context>
+    <name>V2D::SidePanel</name>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Selected Items</source>
+        <translation>Gewählte Elemente</translation>
+    </message>
+    <message>
+        <source>Font size</source>
+        <translation>Schriftgröße</translation>
+    </message>
+    <message>
+        <source>Line Width</source>
+        <translation>Linienbreite</translation>
+    </message>
+    <message>
+        <source>Export Measurement Chains</source>
+        <translation>Maßketten exportieren</translation>
+    </message>
+    <message>
+        <source>Import Measurement Chains</source>
+        <translation>Maßketten importieren</translation>
+    </message>
+    <message>
+        <source>Xml exported!</source>
+        <translation>XML exportiert!</translation>
+    </message>
+</context>
+<context>
+    <name>V2D::Widget2DView</name>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Datei speichern</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Schrift</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Abstand</translation>
+    </message>
+    <message>
+        <source>Sketch2D Export</source>
+        <translation>Sketch2D-Export</translation>
+    </message>
+    <message>
+        <source>Exported from Sketch2DDialog</source>
+        <translation>Exportiert aus dem Sketch2D-Dialog</translation>
+    </message>
+    <message>
+        <source>Export Sketch</source>
+        <translation>Skizze exportieren</translation>
+    </message>
+    <message>
+        <source>PNG Image (*.png);;SVG Vector Graphic (*.svg);;PDF Document (*.pdf)</source>
+        <translation>PNG-Bild (*.png);;SVG-Vektorgrafik (*.svg);;PDF-Dokument (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Export failed</source>
+        <translation>Export fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The sketch could not be exported to &apos;%1&apos;.</source>
+        <translation>Die Skizze konnte nicht nach &apos;%1&apos; exportiert werden.</translation>
+    </message>
+    <message>
+        <source>XML Files (*.xml)</source>
+        <translation>XML-Dateien (*.xml)</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Rect Zoom</source>
+        <translation>Rechteckzoom</translation>
+    </message>
+    <message>
+        <source>Area Styles</source>
+        <translation>Flächenstile</translation>
+    </message>
+    <message>
+        <source>&amp;Export Image</source>
+        <translation>Bild &amp;exportieren</translation>
+    </message>
+    <message>
+        <source>&amp;Copy to Clipboard</source>
+        <translation>In die Zwischenablage &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>New Horizontal Measurement Chain</source>
+        <translation>Neue waagerechte Maßkette</translation>
+    </message>
+    <message>
+        <source>New Vertical Measurement Chain</source>
+        <translation>Neue senkrechte Maßkette</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>Toggle Grid</source>
+        <translation>Gitter ein/aus</translation>
+    </message>
+    <message>
+        <source>Save Image</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>PNG (*.png)</source>
+        <translation>PNG (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>CHL::AbstractChartModel</name>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+</context>
+<context>
+    <name>CHL::Chart</name>
+    <message>
+        <source>Image has been copied to the clipboard.</source>
+        <translation>Das Bild wurde in die Zwischenablage kopiert.</translation>
+    </message>
+    <message>
+        <source>Error applying chart style from file</source>
+        <translation>Fehler beim Anwenden des Diagrammstils aus der Datei</translation>
+    </message>
+</context>
+<context>
+    <name>CHL::ChartFormatSelectionDialog</name>
+    <message>
+        <source>Select settings to apply to current chart</source>
+        <translation>Einstellungen wählen, die auf das aktuelle Diagramm angewendet werden</translation>
+    </message>
+    <message>
+        <source>All settings</source>
+        <translation>Alle Einstellungen</translation>
+    </message>
+    <message>
+        <source>General chart settings</source>
+        <translation>Allgemeine Diagrammeinstellungen</translation>
+    </message>
+    <message>
+        <source>Legend settings</source>
+        <translation>Legendeneinstellungen</translation>
+    </message>
+    <message>
+        <source>x-Axis</source>
+        <translation>x-Achse</translation>
+    </message>
+    <message>
+        <source>Left y-Axis</source>
+        <translation>Linke y-Achse</translation>
+    </message>
+    <message>
+        <source>Right y-Axis</source>
+        <translation>Rechte y-Achse</translation>
+    </message>
+    <message>
+        <source>Line styles and formatting</source>
+        <translation>Linienstile und Formatierung</translation>
+    </message>
+    <message>
+        <source>Color map and color legend settings</source>
+        <translation>Einstellungen für Farbskala und Farblegende</translation>
+    </message>
+</context>
+<context>
+    <name>CHL::ColorMapEditWidget</name>
+    <message>
+        <source>Value Range</source>
+        <translation>Wertebereich</translation>
+    </message>
+    <message>
+        <source>Calculate Global Min/Max</source>
+        <translation>Globales Min/Max berechnen</translation>
+    </message>
+    <message>
+        <source>Edit Color Map</source>
+        <translation>Farbskala bearbeiten</translation>
+    </message>
+    <message>
+        <source>Intervals in color map:</source>
+        <translation>Intervalle der Farbskala:</translation>
+    </message>
+    <message>
+        <source>Generate color map</source>
+        <translation>Farbskala erzeugen</translation>
+    </message>
+    <message>
+        <source>The new color map will be generated using HSV between first and last color.</source>
+        <translation>Die neue Farbskala wird im HSV-Farbraum zwischen der ersten und der letzten Farbe erzeugt.</translation>
+    </message>
+    <message>
+        <source>Invert colormap</source>
+        <translation>Farbskala umkehren</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Vorlagen</translation>
+    </message>
+    <message>
+        <source>Load Color Map...</source>
+        <translation>Farbskala laden...</translation>
+    </message>
+    <message>
+        <source>Save Color Map...</source>
+        <translation>Farbskala speichern...</translation>
+    </message>
+    <message>
+        <source>This preset is currently unused. You may save a color map in directory %1 to fill this slot.</source>
+        <translation>Diese Vorlage ist derzeit nicht belegt. Sie können eine Farbskala im Verzeichnis %1 speichern, um diesen Platz zu belegen.</translation>
+    </message>
+    <message>
+        <source>Select Color Map File</source>
+        <translation>Farbskaladatei auswählen</translation>
+    </message>
+    <message>
+        <source>Color map files (*.t4colormap);;All files (*.*)</source>
+        <translation>Farbskaladateien (*.t4colormap);;Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>File error</source>
+        <translation>Dateifehler</translation>
+    </message>
+    <message>
+        <source>Writing the color map to file &apos;%1&apos; failed.</source>
+        <translation>Das Schreiben der Farbskala in die Datei &apos;%1&apos; ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Reading the color map from file &apos;%1&apos; failed. See the log file for details.</source>
+        <translation>Das Lesen der Farbskala aus der Datei &apos;%1&apos; ist fehlgeschlagen. Einzelheiten stehen in der Protokolldatei.</translation>
+    </message>
+</context>
+<context>
+    <name>FooterFrame</name>
+    <message>
+        <source>&lt;small&gt;Page %1 of %2&lt;/small&gt;</source>
+        <translation>&lt;small&gt;Seite %1 von %2&lt;/small&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>HyrBasicEditDialog</name>
+    <message>
+        <source>A number is expected here.</source>
+        <translation>Hier wird eine Zahl erwartet.</translation>
+    </message>
+</context>
+<context>
+    <name>HyrColorPreviewWidget</name>
+    <message>
+        <source>Highlight</source>
+        <translation>Hervorhebung</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Auswahl</translation>
+    </message>
+</context>
+<context>
+    <name>HyrConstantsWidget</name>
+    <message>
+        <source>Built-in constants and definitions</source>
+        <translation>Eingebaute Konstanten und Definitionen</translation>
+    </message>
+    <message>
+        <source>Constants</source>
+        <translation>Konstanten</translation>
+    </message>
+    <message>
+        <source>Quantities</source>
+        <translation>Größen</translation>
+    </message>
+</context>
+<context>
+    <name>HyrConstructionGraphicsView</name>
+    <message>
+        <source>Select all</source>
+        <translation>Alles auswählen</translation>
+    </message>
+    <message>
+        <source>Rotation Axis</source>
+        <translation>Rotationsachse</translation>
+    </message>
+</context>
+<context>
+    <name>HyrCreateVariantDialog</name>
+    <message>
+        <source>Create new project variant</source>
+        <translation>Neue Projektvariante anlegen</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The description for the new project variant will be shown in the variant manager and the project information page.&lt;/p&gt;&lt;p&gt;You may select an alternative filename, as long as there isn&apos;t a file with this name, yet.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Die Beschreibung der neuen Projektvariante wird in der Variantenverwaltung und auf der Seite der Projektinformationen angezeigt.&lt;/p&gt;&lt;p&gt;Sie können einen anderen Dateinamen wählen, solange noch keine Datei dieses Namens existiert.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Beschreibung:</translation>
+    </message>
+    <message>
+        <source>Filename (without extension):</source>
+        <translation>Dateiname (ohne Endung):</translation>
+    </message>
+    <message>
+        <source>A new variant based on project file &apos;%1&apos;.</source>
+        <translation>Eine neue Variante auf Grundlage der Projektdatei &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Valid filename required</source>
+        <translation>Gültiger Dateiname erforderlich</translation>
+    </message>
+    <message>
+        <source>The new variant needs a unique file name.</source>
+        <translation>Die neue Variante braucht einen eindeutigen Dateinamen.</translation>
+    </message>
+    <message>
+        <source>A file with this variant name exists already, please select another one!</source>
+        <translation>Eine Datei mit diesem Variantennamen existiert bereits, bitte wählen Sie einen anderen!</translation>
+    </message>
+</context>
+<context>
+    <name>HyrPlaceholderDialog</name>
+    <message>
+        <source>%1 is not available yet.</source>
+        <translation>%1 ist noch nicht verfügbar.</translation>
+    </message>
+</context>
+<context>
+    <name>HyrPlaceholderWidget</name>
+    <message>
+        <source>%1 is not available yet.</source>
+        <translation>%1 ist noch nicht verfügbar.</translation>
+    </message>
+</context>
+<context>
+    <name>HyrPreferencesPageAppearance</name>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Global font size:</source>
+        <translation>Globale Schriftgröße:</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Set to 0 to use desktop defaults. Style and font size changes take effect after restart of program.</source>
+        <translation>0 verwendet die Vorgaben des Desktops. Änderungen von Stil und Schriftgröße wirken nach einem Neustart des Programms.</translation>
+    </message>
+    <message>
+        <source>Application style:</source>
+        <translation>Programmstil:</translation>
+    </message>
+    <message>
+        <source>Construction View</source>
+        <translation>Konstruktionsansicht</translation>
+    </message>
+    <message>
+        <source>Color for selected elements:</source>
+        <translation>Farbe ausgewählter Elemente:</translation>
+    </message>
+    <message>
+        <source>Transparent</source>
+        <translation>Durchsichtig</translation>
+    </message>
+    <message>
+        <source>0 %</source>
+        <translation>0 %</translation>
+    </message>
+    <message>
+        <source>Opaque</source>
+        <translation>Deckend</translation>
+    </message>
+    <message>
+        <source>Color for highlighted elements:</source>
+        <translation>Farbe hervorgehobener Elemente:</translation>
+    </message>
+    <message>
+        <source>Restore default colors</source>
+        <translation>Standardfarben wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Length unit</source>
+        <translation>Längeneinheit</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Systemvorgabe</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+</context>
+<context>
+    <name>HyrPreferencesPageDirectories</name>
+    <message>
+        <source>User-defined directories</source>
+        <translation>Benutzerdefinierte Verzeichnisse</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;User material database directory (replaces the &lt;span style=&quot; font-style:italic;&quot;&gt;${User Material Database}&lt;/span&gt; placeholder):&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Verzeichnis der Nutzermaterialdatenbank (ersetzt den Platzhalter &lt;span style=&quot; font-style:italic;&quot;&gt;${User Material Database}&lt;/span&gt;):&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;User climate data directory (replaces the &lt;span style=&quot; font-style:italic;&quot;&gt;${User Climate Database}&lt;/span&gt; placeholder):&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Verzeichnis der Nutzerklimadaten (ersetzt den Platzhalter &lt;span style=&quot; font-style:italic;&quot;&gt;${User Climate Database}&lt;/span&gt;):&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Directory for templates:</source>
+        <translation>Verzeichnis für Vorlagen:</translation>
+    </message>
+    <message>
+        <source>Built-in storage locations</source>
+        <translation>Eingebaute Speicherorte</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Caution&lt;/span&gt;&lt;/p&gt;&lt;p&gt;Changing built-in installation paths will cause problems when updating the software. The installer will only write into the standard installation paths and you may need to manually copy updated materials/climate data to your custom directories. Hence, editing is disabled in the user interface.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:700;&quot;&gt;Achtung&lt;/span&gt;&lt;/p&gt;&lt;p&gt;Geänderte eingebaute Installationspfade führen bei Aktualisierungen der Software zu Problemen. Das Installationsprogramm schreibt nur in die Standard-Installationspfade, und aktualisierte Materialien/Klimadaten müssten Sie selbst in Ihre eigenen Verzeichnisse kopieren. Deshalb ist die Bearbeitung in der Oberfläche gesperrt.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Material database directory (replaces the &lt;span style=&quot; font-style:italic;&quot;&gt;${Material Database}&lt;/span&gt; placeholder):&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Verzeichnis der Materialdatenbank (ersetzt den Platzhalter &lt;span style=&quot; font-style:italic;&quot;&gt;${Material Database}&lt;/span&gt;):&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Climate database directory (replaces the &lt;span style=&quot; font-style:italic;&quot;&gt;${Climate Database}&lt;/span&gt; placeholder):&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Verzeichnis der Klimadatenbank (ersetzt den Platzhalter &lt;span style=&quot; font-style:italic;&quot;&gt;${Climate Database}&lt;/span&gt;):&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Examples directory:</source>
+        <translation>Verzeichnis der Beispiele:</translation>
+    </message>
+</context>
+<context>
+    <name>HyrPreferencesPageProject</name>
+    <message>
+        <source>Project options</source>
+        <translation>Projektoptionen</translation>
+    </message>
+    <message>
+        <source>Write complete project</source>
+        <translation>Vollständiges Projekt schreiben</translation>
+    </message>
+</context>
+<context>
+    <name>HyrProjectInformationDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+</context>
+<context>
+    <name>HyrShowHelpDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+</context>
+<context>
+    <name>HyrThreadMaterialDBUpdater</name>
+    <message>
+        <source>Cannot access built-in material database &apos;%1&apos;</source>
+        <translation>Kein Zugriff auf die eingebaute Materialdatenbank &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>User material data directory &apos;%1&apos; does not exist and cannot be created (permission denied?).</source>
+        <translation>Das Verzeichnis der Nutzermaterialdaten &apos;%1&apos; existiert nicht und kann nicht angelegt werden (fehlende Berechtigung?).</translation>
+    </message>
+    <message>
+        <source>Error reading material data file &apos;%1&apos;</source>
+        <translation>Fehler beim Lesen der Materialdatei &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>HyrUndoAddMaterial</name>
+    <message>
+        <source>Adding material &apos;%1&apos;</source>
+        <translation>Material &apos;%1&apos; hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>HyrUndoAssessmentSettings</name>
+    <message>
+        <source>Project information modified</source>
+        <translation>Projektinformationen geändert</translation>
+    </message>
+</context>
+<context>
+    <name>HyrUndoLocationParameter</name>
+    <message>
+        <source>Climate location changed</source>
+        <translation>Klimastandort geändert</translation>
+    </message>
+</context>
+<context>
+    <name>HyrUndoModifyBoundaryCond</name>
+    <message>
+        <source>Modify boundary condition</source>
+        <translation>Randbedingung ändern</translation>
+    </message>
+</context>
+<context>
+    <name>HyrUndoModifyClimateCond</name>
+    <message>
+        <source>Modify climate condition</source>
+        <translation>Klimabedingung ändern</translation>
+    </message>
+</context>
+<context>
+    <name>HyrUndoModifyContactCond</name>
+    <message>
+        <source>Modify contact condition</source>
+        <translation>Kontaktbedingung ändern</translation>
+    </message>
+</context>
+<context>
+    <name>HyrUndoModifyFieldCond</name>
+    <message>
+        <source>Modify field condition</source>
+        <translation>Feldbedingung ändern</translation>
+    </message>
+</context>
+<context>
+    <name>HyrUndoModifyInitialCond</name>
+    <message>
+        <source>Modify initial condition</source>
+        <translation>Anfangsbedingung ändern</translation>
+    </message>
+</context>
+<context>
+    <name>HyrUndoModifyInterface</name>
+    <message>
+        <source>Modify interface</source>
+        <translation>Oberfläche ändern</translation>
+    </message>
+</context>
+<context>
+    <name>HyrUndoModifyMaterial</name>
+    <message>
+        <source>Modify material reference &apos;%1&apos;</source>
+        <translation>Materialreferenz &apos;%1&apos; ändern</translation>
+    </message>
+</context>
+<context>
+    <name>HyrUndoModifyOutput</name>
+    <message>
+        <source>Modify output</source>
+        <translation>Ausgabe ändern</translation>
+    </message>
+</context>
+<context>
+    <name>HyrUndoModifyOutputGrid</name>
+    <message>
+        <source>Modified output grid</source>
+        <translation>Ausgabegitter geändert</translation>
+    </message>
+</context>
+<context>
+    <name>HyrUndoModifySchedule</name>
+    <message>
+        <source>Modified schedule</source>
+        <translation>Zeitplan geändert</translation>
+    </message>
+</context>
+<context>
+    <name>HyrUndoProjectDescription</name>
+    <message>
+        <source>Project description modified</source>
+        <translation>Projektbeschreibung geändert</translation>
+    </message>
+</context>
+<context>
+    <name>HyrUndoProjectInformation</name>
+    <message>
+        <source>Project information modified</source>
+        <translation>Projektinformationen geändert</translation>
+    </message>
+</context>
+<context>
+    <name>HyrUndoRemoveBoundaryCond</name>
+    <message>
+        <source>Removing used definition</source>
+        <translation>Benutzte Definition entfernen</translation>
+    </message>
+    <message>
+        <source>The definition is still being used by the following conditions: %1. Should it be deleted anyway?</source>
+        <translation>Die Definition wird noch von folgenden Bedingungen verwendet: %1. Soll sie trotzdem gelöscht werden?</translation>
+    </message>
+    <message>
+        <source>Removed boundary condition &apos;%1&apos;</source>
+        <translation>Randbedingung &apos;%1&apos; entfernt</translation>
+    </message>
+</context>
+<context>
+    <name>HyrUndoRemoveClimateCond</name>
+    <message>
+        <source>Removing used definition</source>
+        <translation>Benutzte Definition entfernen</translation>
+    </message>
+    <message>
+        <source>The definition is still being used by the following conditions: %1. Should it be deleted anyway?</source>
+        <translation>Die Definition wird noch von folgenden Bedingungen verwendet: %1. Soll sie trotzdem gelöscht werden?</translation>
+    </message>
+    <message>
+        <source>Removed climate condition &apos;%1&apos;</source>
+        <translation>Klimabedingung &apos;%1&apos; entfernt</translation>
+    </message>
+</context>
+<context>
+    <name>HyrUndoRemoveDefinition</name>
+    <message>
+        <source>Surface/Boundary</source>
+        <translation>Oberfläche/Rand</translation>
+    </message>
+    <message>
+        <source>Initial Condition</source>
+        <translation>Anfangsbedingung</translation>
+    </message>
+    <message>
+        <source>Field Condition</source>
+        <translation>Feldbedingung</translation>
+    </message>
+    <message>
+        <source>Contact Condition</source>
+        <translation>Kontaktbedingung</translation>
+    </message>
+    <message>
+        <source>Output File</source>
+        <translation>Ausgabedatei</translation>
+    </message>
+    <message>
+        <source>Removed definition &apos;%1&apos; of type &apos;%2&apos;</source>
+        <translation>Definition &apos;%1&apos; vom Typ &apos;%2&apos; entfernt</translation>
+    </message>
+</context>
+<context>
+    <name>HyrUndoRemoveInterface</name>
+    <message>
+        <source>Removing used definition</source>
+        <translation>Benutzte Definition entfernen</translation>
+    </message>
+    <message>
+        <source>The definition is still being used by the following conditions: %1. Should it be deleted anyway?</source>
+        <translation>Die Definition wird noch von folgenden Bedingungen verwendet: %1. Soll sie trotzdem gelöscht werden?</translation>
+    </message>
+    <message>
+        <source>Removed definition &apos;%1&apos; of type &apos;%2&apos;</source>
+        <translation>Definition &apos;%1&apos; vom Typ &apos;%2&apos; entfernt</translation>
+    </message>
+    <message>
+        <source>Surface/Boundary</source>
+        <translation>Oberfläche/Rand</translation>
+    </message>
+</context>
+<context>
+    <name>HyrUndoRemoveMaterial</name>
+    <message>
+        <source>Removed material &apos;%1&apos;</source>
+        <translation>Material &apos;%1&apos; entfernt</translation>
+    </message>
+</context>
+<context>
+    <name>HyrUndoRemoveOutputGrid</name>
+    <message>
+        <source>Removing used definition</source>
+        <translation>Benutzte Definition entfernen</translation>
+    </message>
+    <message>
+        <source>The output grid is still being used by the following output files: %1. Should it be deleted anyway?</source>
+        <translation>Das Ausgabegitter wird noch von folgenden Ausgabedateien verwendet: %1. Soll es trotzdem gelöscht werden?</translation>
+    </message>
+    <message>
+        <source>Removed output grid &apos;%1&apos;</source>
+        <translation>Ausgabegitter &apos;%1&apos; entfernt</translation>
+    </message>
+</context>
+<context>
+    <name>HyrUndoRemoveSchedule</name>
+    <message>
+        <source>Removing used definition</source>
+        <translation>Benutzte Definition entfernen</translation>
+    </message>
+    <message>
+        <source>The schedule is still being used by the following conditions: %1. Should it be deleted anyway?</source>
+        <translation>Der Zeitplan wird noch von folgenden Bedingungen verwendet: %1. Soll er trotzdem gelöscht werden?</translation>
+    </message>
+    <message>
+        <source>Removed schedule &apos;%1&apos;</source>
+        <translation>Zeitplan &apos;%1&apos; entfernt</translation>
+    </message>
+</context>
+<context>
+    <name>MTEOGUI::ClimateTreeModelDatabase</name>
+    <message>
+        <source>World</source>
+        <translation>Welt</translation>
+    </message>
+</context>
+<context>
+    <name>MTEOGUI::ClimateTreeModelRemote</name>
+    <message>
+        <source>World</source>
+        <translation>Welt</translation>
+    </message>
+    <message>
+        <source>Europe</source>
+        <translation>Europa</translation>
+    </message>
+    <message>
+        <source>Asia</source>
+        <translation>Asien</translation>
+    </message>
+    <message>
+        <source>Africa</source>
+        <translation>Afrika</translation>
+    </message>
+    <message>
+        <source>South Pacific</source>
+        <translation>Südpazifik</translation>
+    </message>
+    <message>
+        <source>South America</source>
+        <translation>Südamerika</translation>
+    </message>
+    <message>
+        <source>North America</source>
+        <translation>Nordamerika</translation>
+    </message>
+    <message>
+        <source>Antarctica</source>
+        <translation>Antarktis</translation>
+    </message>
+    <message>
+        <source>Somewhere</source>
+        <translation>Irgendwo</translation>
+    </message>
+    <message>
+        <source>Create climate model</source>
+        <translation>Klimamodell erzeugen</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>MTEOGUI::ZoomingTableView</name>
+    <message>
+        <source>Cannot paste into disabled column. Please select editable column, first!</source>
+        <translation>In eine gesperrte Spalte kann nicht eingefügt werden. Bitte wählen Sie zuerst eine bearbeitbare Spalte!</translation>
+    </message>
+    <message>
+        <source>Row #%1 contains %2 colums, but previous row(s) contained %3.</source>
+        <translation>Zeile #%1 enthält %2 Spalten, vorherige Zeilen enthielten aber %3.</translation>
+    </message>
+    <message>
+        <source>Time value %1 in row #%2 is a value, but previous rows had a date/time stamp.</source>
+        <translation>Der Zeitwert %1 in Zeile #%2 ist eine Zahl, vorherige Zeilen hatten aber einen Datums-/Zeitstempel.</translation>
+    </message>
+    <message>
+        <source>Time value %1 in row #%2 is neither a number nor a value date/time stamp (expected format is &apos;dd.MM.yyyy hh:mm:ss&apos;).</source>
+        <translation>Der Zeitwert %1 in Zeile #%2 ist weder eine Zahl noch ein gültiger Datums-/Zeitstempel (erwartetes Format ist &apos;dd.MM.yyyy hh:mm:ss&apos;).</translation>
+    </message>
+    <message>
+        <source>Time value %1 in row #%2 is a date/time stamp, but previous rows had a number value.</source>
+        <translation>Der Zeitwert %1 in Zeile #%2 ist ein Datums-/Zeitstempel, vorherige Zeilen hatten aber einen Zahlenwert.</translation>
+    </message>
+    <message>
+        <source>Value %1 in column 1 of row #%2 is not a valid number.</source>
+        <translation>Der Wert %1 in Spalte 1 der Zeile #%2 ist keine gültige Zahl.</translation>
+    </message>
+    <message>
+        <source>Value %1 in column %2 of row #%3 is not a valid number.</source>
+        <translation>Der Wert %1 in Spalte %2 der Zeile #%3 ist keine gültige Zahl.</translation>
+    </message>
+</context>
+<context>
+    <name>PanelButton</name>
+    <message>
+        <source>Alt+1</source>
+        <translation>Alt+1</translation>
+    </message>
+    <message>
+        <source>Alt+2</source>
+        <translation>Alt+2</translation>
+    </message>
+    <message>
+        <source>Alt+4</source>
+        <translation>Alt+4</translation>
+    </message>
+    <message>
+        <source>Alt+3</source>
+        <translation>Alt+3</translation>
+    </message>
+</context>
+<context>
+    <name>QtVela::AutoUpdater</name>
+    <message>
+        <source>Connection error</source>
+        <translation>Verbindungsfehler</translation>
+    </message>
+    <message>
+        <source>Could not retrieve update information.</source>
+        <translation>Die Aktualisierungsinformation konnte nicht abgerufen werden.</translation>
+    </message>
+    <message>
+        <source>Update check</source>
+        <translation>Aktualisierungsprüfung</translation>
+    </message>
+    <message>
+        <source>The offered version &apos;%1&apos; cannot be compared with this version.</source>
+        <translation>Die angebotene Version &apos;%1&apos; kann nicht mit dieser Version verglichen werden.</translation>
+    </message>
+    <message>
+        <source>No update available</source>
+        <translation>Keine Aktualisierung verfügbar</translation>
+    </message>
+    <message>
+        <source>There is currently no update available for this software and platform/OS.</source>
+        <translation>Für diese Software und diese Plattform/dieses Betriebssystem ist derzeit keine Aktualisierung verfügbar.</translation>
+    </message>
+</context>
+<context>
+    <name>QtVela::ConstructionGraphicsSceneBase</name>
+    <message>
+        <source>Layer widths in [%1]</source>
+        <translation>Schichtdicken in [%1]</translation>
+    </message>
+</context>
+<context>
+    <name>QtVela::ConstructionView</name>
+    <message>
+        <source>Construction Sketch</source>
+        <translation>Konstruktionsskizze</translation>
+    </message>
+</context>
+<context>
+    <name>QtVela::ConstructionViewWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Assign material</source>
+        <translation>Material zuweisen</translation>
+    </message>
+    <message>
+        <source>Assign material to the selected layer</source>
+        <translation>Der gewählten Schicht ein Material zuweisen</translation>
+    </message>
+    <message>
+        <source>Insert layer left</source>
+        <translation>Schicht links einfügen</translation>
+    </message>
+    <message>
+        <source>Insert a new layer left from selected one</source>
+        <translation>Links von der gewählten Schicht eine neue Schicht einfügen</translation>
+    </message>
+    <message>
+        <source>Insert layer right</source>
+        <translation>Schicht rechts einfügen</translation>
+    </message>
+    <message>
+        <source>Insert a new layer right from selected one</source>
+        <translation>Rechts von der gewählten Schicht eine neue Schicht einfügen</translation>
+    </message>
+    <message>
+        <source>Remove layer</source>
+        <translation>Schicht entfernen</translation>
+    </message>
+    <message>
+        <source>Remove selected layer</source>
+        <translation>Gewählte Schicht entfernen</translation>
+    </message>
+    <message>
+        <source>Move layer left</source>
+        <translation>Schicht nach links</translation>
+    </message>
+    <message>
+        <source>Move selected layer to left</source>
+        <translation>Gewählte Schicht nach links verschieben</translation>
+    </message>
+    <message>
+        <source>Move layer right</source>
+        <translation>Schicht nach rechts</translation>
+    </message>
+    <message>
+        <source>Move selected layer to right</source>
+        <translation>Gewählte Schicht nach rechts verschieben</translation>
+    </message>
+    <message>
+        <source>layerColor</source>
+        <translation>Schichtfarbe</translation>
+    </message>
+    <message>
+        <source>Changes the color of the selected layer</source>
+        <translation>Ändert die Farbe der gewählten Schicht</translation>
+    </message>
+</context>
+<context>
+    <name>QtVela::CoordinateIndexEdit</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+</context>
+<context>
+    <name>QtVela::DateTimeInputDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+</context>
+<context>
+    <name>QtVela::FileSelectionWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+</context>
+<context>
+    <name>QtVela::LanguageStringEditWidget3</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Third language:</source>
+        <translation>Dritte Sprache:</translation>
+    </message>
+</context>
+<context>
+    <name>QtVela::MsgBox</name>
+    <message>
+        <source>Message text</source>
+        <translation>Meldungstext</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Einzelheiten</translation>
+    </message>
+</context>
+<context>
+    <name>QtVela::Report</name>
+    <message>
+        <source>Cannot print report.</source>
+        <translation>Der Bericht kann nicht gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>Creating paint device failed.</source>
+        <translation>Das Anlegen des Ausgabegeräts ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Writing the printed pages failed.</source>
+        <translation>Das Schreiben der gedruckten Seiten ist fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
+    <name>QtVela::ReportPreviewPageWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
+    </message>
+</context>
+<context>
+    <name>QtVela::RichTextEditWidget</name>
+    <message>
+        <source>Edit Actions</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>Format Actions</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>&amp;Bold</source>
+        <translation>&amp;Fett</translation>
+    </message>
+    <message>
+        <source>&amp;Italic</source>
+        <translation>&amp;Kursiv</translation>
+    </message>
+    <message>
+        <source>&amp;Underline</source>
+        <translation>&amp;Unterstrichen</translation>
+    </message>
+    <message>
+        <source>&amp;Left</source>
+        <translation>&amp;Links</translation>
+    </message>
+    <message>
+        <source>C&amp;enter</source>
+        <translation>&amp;Zentriert</translation>
+    </message>
+    <message>
+        <source>&amp;Right</source>
+        <translation>&amp;Rechts</translation>
+    </message>
+    <message>
+        <source>&amp;Justify</source>
+        <translation>&amp;Blocksatz</translation>
+    </message>
+    <message>
+        <source>&amp;Color...</source>
+        <translation>&amp;Farbe...</translation>
+    </message>
+    <message>
+        <source>No list</source>
+        <translation>Keine Liste</translation>
+    </message>
+    <message>
+        <source>Bullet List (Disc)</source>
+        <translation>Aufzählung (Punkt)</translation>
+    </message>
+    <message>
+        <source>Bullet List (Circle)</source>
+        <translation>Aufzählung (Kreis)</translation>
+    </message>
+    <message>
+        <source>Bullet List (Square)</source>
+        <translation>Aufzählung (Quadrat)</translation>
+    </message>
+    <message>
+        <source>Ordered List (Decimal)</source>
+        <translation>Nummerierung (1, 2, 3)</translation>
+    </message>
+    <message>
+        <source>Ordered List (Alpha lower)</source>
+        <translation>Nummerierung (a, b, c)</translation>
+    </message>
+    <message>
+        <source>Ordered List (Alpha upper)</source>
+        <translation>Nummerierung (A, B, C)</translation>
+    </message>
+    <message>
+        <source>Ordered List (Roman lower)</source>
+        <translation>Nummerierung (i, ii, iii)</translation>
+    </message>
+    <message>
+        <source>Ordered List (Roman upper)</source>
+        <translation>Nummerierung (I, II, III)</translation>
+    </message>
+</context>
+<context>
+    <name>QtVela::ThumbnailHoverToSelect</name>
+    <message>
+        <source>No preview available.</source>
+        <translation>Keine Vorschau verfügbar.</translation>
+    </message>
+    <message>
+        <source>Click to edit!</source>
+        <translation>Zum Bearbeiten klicken!</translation>
+    </message>
+</context>
+<context>
+    <name>QtVela::WorkerThreadProgressDialog</name>
+    <message>
+        <source>Abort process?</source>
+        <translation>Vorgang abbrechen?</translation>
+    </message>
+</context>
+<context>
+    <name>V2D::Sketch2DDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Set visibility of the different items of the sketch.</source>
+        <translation>Die Sichtbarkeit der einzelnen Elemente der Skizze festlegen.</translation>
+    </message>
+</context>
+<context>
+    <name>CHL::StopPointDelegate</name>
+    <message>
+        <source>Invalid input</source>
+        <translation>Ungültige Eingabe</translation>
+    </message>
+    <message>
+        <source>This is not a valid input.</source>
+        <translation>Dies ist keine gültige Eingabe.</translation>
+    </message>
+</context>
+<context>
+    <name>QtVela::ReportFrameItemConstructionView</name>
+    <message>
+        <source>Construction sketch.</source>
+        <translation>Konstruktionsskizze.</translation>
+    </message>
+</context>
+<context>
+    <name>V2D::GraphicsScene2D</name>
+    <message>
+        <source>No material assignment or edge selected. Please select before creating measurement chain!</source>
+        <translation>Keine Materialzuweisung und keine Kante gewählt. Bitte wählen Sie sie vor dem Anlegen einer Maßkette!</translation>
+    </message>
+</context>
+<context>
+    <name>V2D::ReportFrameItemConstruction2DView</name>
+    <message>
+        <source>Construction sketch.</source>
+        <translation>Konstruktionsskizze.</translation>
+    </message>
+</context>
+<context>
+    <name>HyrIndoorClimatePreview</name>
+    <message>
+        <source>Room Temperature Model</source>
+        <translation>Raumtemperaturmodell</translation>
+    </message>
+    <message>
+        <source>Room Relative Humidity Model</source>
+        <translation>Raumluftfeuchtemodell</translation>
+    </message>
+    <message>
+        <source>Room Moisture Load Model</source>
+        <translation>Raumfeuchtelastmodell</translation>
+    </message>
+    <message>
+        <source>Indoors</source>
+        <translation>Innen</translation>
+    </message>
+    <message>
+        <source>Outdoors</source>
+        <translation>Außen</translation>
     </message>
 </context>
 </TS>

@@ -29,16 +29,22 @@ public:
 		std::filesystem::create_directories(dataHome() + "/mime/packages");
 	}
 
-	/*! Starts the program in the background with this home. */
-	std::unique_ptr<test::BackgroundProcess> start(const std::vector<std::string> & args) const {
-		std::vector<std::string> envArgs = {
+	/*! Starts the program in the background with this home: on the offscreen platform, or with
+		'noDisplay' without any display and without a platform chosen.
+	*/
+	std::unique_ptr<test::BackgroundProcess> start(const std::vector<std::string> & args, bool noDisplay = false) const {
+		std::vector<std::string> envArgs;
+		if (noDisplay)
+			envArgs = { "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "QT_QPA_PLATFORM" };
+		envArgs.insert(envArgs.end(), {
 			"HOME=" + m_home,
 			"XDG_CONFIG_HOME=" + m_home + "/.config",
 			"XDG_DATA_HOME=" + dataHome(),
 			"XDG_CACHE_HOME=" + m_home + "/.cache",
-			"QT_QPA_PLATFORM=offscreen",
-			HYGRION6_PROGRAM
-		};
+		});
+		if (!noDisplay)
+			envArgs.push_back("QT_QPA_PLATFORM=offscreen");
+		envArgs.push_back(HYGRION6_PROGRAM);
 		envArgs.insert(envArgs.end(), args.begin(), args.end());
 		return std::make_unique<test::BackgroundProcess>("/usr/bin/env", envArgs, m_tmp.path());
 	}
@@ -85,6 +91,26 @@ TEST(Hygrion6, HelpPrintsTheCommandLineAndWritesNothing) {
 	EXPECT_NE(r.out.find("--lang"), std::string::npos) << r.out;
 	EXPECT_EQ(r.out.find("Creating 'hygrion6.desktop' file."), std::string::npos);
 	EXPECT_EQ(home.files(), std::vector<std::string>());
+}
+
+
+// Without a display Qt cannot make the application object on the default platform; the help
+// needs none.
+TEST(Hygrion6, HelpWithoutADisplay) {
+	ProgramHome home;
+	home.makeDesktopFolders();
+	const test::ProcessResult r = home.start({ "--help" }, true)->wait(60);
+	EXPECT_EQ(r.exitCode, 0) << r.err;
+	EXPECT_NE(r.out.find("Hygrion 6.1"), std::string::npos) << r.out;
+	EXPECT_NE(r.out.find("--lang"), std::string::npos) << r.out;
+	EXPECT_EQ(r.err.find("display"), std::string::npos) << r.err;
+	EXPECT_EQ(home.files(), std::vector<std::string>());
+
+	// "--help=false" asks for no help: without a display the program cannot start
+	ProgramHome other;
+	const test::ProcessResult s = other.start({ "--help=false" }, true)->wait(60);
+	EXPECT_NE(s.exitCode, 0) << s.out;
+	EXPECT_EQ(s.out.find("--lang"), std::string::npos) << s.out;
 }
 
 

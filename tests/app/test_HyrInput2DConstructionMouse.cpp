@@ -546,6 +546,47 @@ TEST(HyrHelperLinesFile, DocumentAndParsing) {
 }
 
 
+// Nesting is limited to 256 levels (the root element is level 1) before the file is parsed; the
+// warning names the line and column just behind the start tag of the first element beyond it.
+TEST(HyrHelperLinesFile, NestingDeeperThan256LevelsIsRefused) {
+	const auto nested = [](int levels, const std::string & separator) {
+		std::string text = "<helperLines><horizontal><line pos='1'/></horizontal>" + separator;
+		for (int i = 1; i < levels; ++i)
+			text += "<x>" + separator;
+		for (int i = 1; i < levels; ++i)
+			text += "</x>";
+		return QByteArray::fromStdString(text + "</helperLines>");
+	};
+	const std::size_t prefix = std::string("<helperLines><horizontal><line pos='1'/></horizontal>").size();
+
+	std::vector<double> h;
+	std::vector<double> v;
+	QString error;
+	ASSERT_TRUE(HyrHelperLinesFile::parse(nested(256, ""), h, v, error)) << error.toStdString();
+	EXPECT_EQ(h, std::vector<double>({ 1 }));
+
+	const struct {
+		int			m_levels;
+		const char *	m_separator;
+		int			m_line, m_column;
+	} CASES[] = {
+		{ 257, "", 1, static_cast<int>(prefix + 256 * 3) },
+		{ 40000, "", 1, static_cast<int>(prefix + 256 * 3) },
+		{ 40000, "\n", 257, 3 },
+	};
+	for (const auto & c : CASES) {
+		h = { 42 };
+		v = { 43 };
+		error.clear();
+		EXPECT_FALSE(HyrHelperLinesFile::parse(nested(c.m_levels, c.m_separator), h, v, error)) << c.m_levels;
+		EXPECT_EQ(error, QString("Invalid file format at line %1, column %2:\nElements nested deeper than 256 levels.")
+							 .arg(c.m_line).arg(c.m_column)) << c.m_levels;
+		EXPECT_EQ(h, std::vector<double>({ 42 }));
+		EXPECT_EQ(v, std::vector<double>({ 43 }));
+	}
+}
+
+
 TEST_F(Input2DMouse, SaveAndLoadHelperLines) {
 	QTemporaryDir dir;
 	ASSERT_TRUE(dir.isValid());

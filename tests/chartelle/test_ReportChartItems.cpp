@@ -1,10 +1,15 @@
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include <QFontMetricsF>
+#include <QLocale>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 #include <qwt_plot_canvas.h>
@@ -27,6 +32,7 @@
 #include <Chl_ReportFrameItemTimeLineDataChart.h>
 
 #include "ChartModelSupport.h"
+#include "PaintRecorder.h"
 #include "ReportItemTestSupport.h"
 
 /*	The report chart items that print one chart: a chart of the caller, the line-data, the
@@ -593,6 +599,61 @@ TEST(ReportFrameItemTimeLineDataChart, DrawnWithBlackTexts) {
 		EXPECT_TRUE(png.save(lookAt + "/timeline_item.png"));
 		EXPECT_TRUE(page.save(lookAt + "/timeline_page.png"));
 	}
+}
+
+
+// Month names of some languages ("Jan.", "Juli") are longer than the English ones: however
+// narrow the chart, no two labels of the time axis overlap, and some stay.
+TEST(ReportFrameItemTimeLineDataChart, TimeAxisLabelsNeverRunTogether) {
+	const QLocale previous;
+	std::vector<double> days;
+	std::vector<double> values;
+	for (int d = 0; d <= 3 * 365; ++d) {
+		days.push_back(d);
+		values.push_back(2 + std::sin(d / 58.1));
+	}
+	const QRegularExpression year("\\b20\\d\\d\\b");
+	for (const char * language : {"de_DE", "en_US"}) {
+		QLocale::setDefault(QLocale(language));
+		for (double width : {400.0, 600.0, 900.0, 1200.0}) {
+			QImage device = test::printDevice();
+			CHL::ReportFrameItemTimeLineDataChart item(&device, width, false, 0, 0, QString(), "Moisture mass in kg",
+													   true, 10, 0);
+			item.addLineData(unitVector(days, "d"), unitVector(values, "kg"), "Moisture content", Qt::blue, 2);
+			item.setTimeAxis(true, true, 2020, 1, 1, 0, 0, KOR::Unit("d"), QString());
+			test::PaintRecorder recorder(static_cast<int>(width), static_cast<int>(width / 2), 150);
+			{
+				QPainter painter(&recorder);
+				QPointF position(0, 0);
+				item.drawItem(&painter, position);
+			}
+			// the labels of the time axis, left to right, as [begin, end) on the device
+			std::vector<std::pair<double, double>> labels;
+			for (const test::PaintRecord & r : recorder.records(test::PaintRecord::Text)) {
+				if (!year.match(r.text).hasMatch())
+					continue;
+				const double begin = r.devicePos().x();
+				const double advance = QFontMetricsF(r.font, &recorder).horizontalAdvance(r.text);
+				labels.emplace_back(begin, begin + advance * r.transform.m11());
+			}
+			std::sort(labels.begin(), labels.end());
+			const QString lookAt = qEnvironmentVariable("HYGRION_REPORT_CHART_DIR");
+			if (!lookAt.isEmpty()) {
+				QImage page(static_cast<int>(width), static_cast<int>(width / 2), QImage::Format_ARGB32);
+				page.fill(Qt::white);
+				{
+					QPainter painter(&page);
+					QPointF position(0, 0);
+					item.drawItem(&painter, position);
+				}
+				EXPECT_TRUE(page.save(QString("%1/time_axis_%2_%3.png").arg(lookAt, language).arg(width)));
+			}
+			EXPECT_GE(labels.size(), 2u) << language << " " << width;
+			for (std::size_t i = 1; i < labels.size(); ++i)
+				EXPECT_LE(labels[i - 1].second, labels[i].first) << language << " " << width << " label " << i;
+		}
+	}
+	QLocale::setDefault(previous);
 }
 
 

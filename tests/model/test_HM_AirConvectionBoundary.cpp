@@ -162,11 +162,16 @@ protected:
 	std::vector<unsigned int>		m_column;
 };
 
-/*! Dry-air flux of the wall for the pressure difference dp (Pa): the series resistances
-	1/beta + 9 dx/Kg + 1/beta (the boundary half-cells carry none).
+/*! The resistance (m/s) between the air outside a surface of the wall and the centre of the
+	boundary cell: the exchange 1/beta and half a cell of Kg, 0.005 / 1e-9.
+*/
+const double SURFACE_RESISTANCE = 1e6 + 0.005 / 1e-9;
+
+/*! Dry-air flux of the wall for the pressure difference dp (Pa): the series resistances from
+	air to air, 1/beta + dx/(2 Kg) + 9 dx/Kg + dx/(2 Kg) + 1/beta.
 */
 double wallAirFlux(double dp) {
-	return dp / (1e6 + 0.09 / 1e-9 + 1e6);
+	return dp / (SURFACE_RESISTANCE + 0.09 / 1e-9 + SURFACE_RESISTANCE);
 }
 
 } // namespace
@@ -184,11 +189,11 @@ TEST_F(AirWallTest, PressureFieldFollowsTheModelTime) {
 	ASSERT_NO_FATAL_FAILURE(evaluateAt(3600));
 	ASSERT_NE(m_air->m_airSolver, nullptr);
 	const double F = wallAirFlux(10);
-	EXPECT_NEAR(F, 1.086957e-7, 1e-13);
+	EXPECT_NEAR(F, 9.803922e-8, 1e-13);
 	EXPECT_NEAR(sideValue(*m_lower, Q::Flux::FluxAirConvection), F, 1e-15);
 	EXPECT_NEAR(sideValue(*m_upper, Q::Flux::FluxAirConvection), F, 1e-15);
-	EXPECT_NEAR(test::state(m_column[0], Q::State::GasPressure), 101335 - F / 1e-6, 1e-6);
-	EXPECT_NEAR(test::state(m_column[9], Q::State::GasPressureOffset), F / 1e-6, 1e-6);
+	EXPECT_NEAR(test::state(m_column[0], Q::State::GasPressure), 101335 - F * SURFACE_RESISTANCE, 1e-6);
+	EXPECT_NEAR(test::state(m_column[9], Q::State::GasPressureOffset), F * SURFACE_RESISTANCE, 1e-6);
 
 	// more evaluations at the same time leave the field alone, even with another outside
 	// pressure: a value put into a state stays
@@ -206,7 +211,7 @@ TEST_F(AirWallTest, PressureFieldFollowsTheModelTime) {
 	// a new time computes the field anew, with the outside pressure of that time: 20 Pa across
 	ASSERT_NO_FATAL_FAILURE(evaluateAt(7200));
 	EXPECT_NEAR(sideValue(*m_lower, Q::Flux::FluxAirConvection), 2 * F, 1e-15);
-	EXPECT_NEAR(test::state(m_column[4], Q::State::GasPressure), 101345 - 2 * F * (1e6 + 4 * 0.01 / 1e-9), 1e-6);
+	EXPECT_NEAR(test::state(m_column[4], Q::State::GasPressure), 101345 - 2 * F * (SURFACE_RESISTANCE + 4 * 0.01 / 1e-9), 1e-6);
 	EXPECT_NEAR(m_air->m_airSolver->m_time, 7200, 0);
 }
 
@@ -239,7 +244,7 @@ TEST_F(AirWallTest, OutsidePressureOfTheLocationClimate) {
 	EXPECT_EQ(location.m_currentValue, 101335);
 	const double F = wallAirFlux(10);
 	EXPECT_NEAR(sideValue(*m_lower, Q::Flux::FluxAirConvection), F, 1e-15);
-	EXPECT_NEAR(test::state(m_column[0], Q::State::GasPressure), 101335 - F / 1e-6, 1e-6);
+	EXPECT_NEAR(test::state(m_column[0], Q::State::GasPressure), 101335 - F * SURFACE_RESISTANCE, 1e-6);
 	// the vapour coming in with the outside air: F R_AIR / R_VAPOR p_v,out / p_g,out
 	const double pvOut = 0.8 * KOR::saturation_vapor_pressure(273.15);
 	EXPECT_NEAR(sideValue(*m_lower, Q::Flux::FluxVaporConvection), F * 0.621577 * pvOut / 101335, 1e-6 * F);
@@ -270,7 +275,7 @@ TEST_F(AirWallTest, BoundaryFluxesCarryTheStateOfTheAirThatComesIn) {
 	EXPECT_NEAR(T, 283.15, 1e-6);
 	const double pv = test::state(last, Q::State::VaporPressure);
 	EXPECT_NEAR(pv, 0.6 * KOR::saturation_vapor_pressure(283.15), 1e-3 * pv);
-	const double pg = 101325 + F / 1e-6;
+	const double pg = 101325 + F * SURFACE_RESISTANCE;
 	EXPECT_NEAR(test::state(last, Q::State::GasPressure), pg, 1e-6);
 	const double gvOut = F * ratio * pv / pg;
 	EXPECT_NEAR(sideValue(*m_upper, Q::Flux::FluxEnthalpyAirConvection), F * 1006 * 283.15, 1e-9);
@@ -288,7 +293,7 @@ TEST_F(AirWallTest, BoundaryFluxesCarryTheStateOfTheAirThatComesIn) {
 	const unsigned int first = m_column[0];
 	const double pv0 = test::state(first, Q::State::VaporPressure);
 	const double pg0 = test::state(first, Q::State::GasPressure);
-	EXPECT_NEAR(pg0, 101315 + F / 1e-6, 1e-6);
+	EXPECT_NEAR(pg0, 101315 + F * SURFACE_RESISTANCE, 1e-6);
 	EXPECT_NEAR(sideValue(*m_lower, Q::Flux::FluxEnthalpyAirConvection), -F * 1006 * 293.15, 1e-9);
 	EXPECT_NEAR(sideValue(*m_lower, Q::Flux::FluxVaporConvection), -F * ratio * pv0 / pg0, 1e-6 * F * pv0 / pg0);
 }
@@ -482,15 +487,15 @@ TEST_F(AirWallTest, VOCCarriedWithTheAir) {
 
 	// with VOC data: the outflow carries the element's density, the inflow clean air, then the
 	// outside density. The dry-air mass flux passes F / rho_air m3 of air, rho_air = p_g / (287.1 T)
-	// of the air that crosses: out of the last element at 10 C and 101325 + F/1e-6 Pa
-	// (1.246428 kg/m3), in from outside at 0 C and 101335 Pa (1.292186 kg/m3)
+	// of the air that crosses: out of the last element at 10 C and 101325.59 Pa (1.246434 kg/m3),
+	// in from outside at 0 C and 101335 Pa (1.292186 kg/m3)
 	m.m_pollutants.m_vocMaterialIndex[m.m_elements[0].m_material] = 0;
 	voc.prepareCalculations(m_lower->m_index);
 	voc.prepareCalculations(m_upper->m_index);
 	voc.updateFlux(m_lower->m_index);
 	voc.updateFlux(m_upper->m_index);
 	EXPECT_EQ(lower[voc.m_fluxVOCConvectionIndex], 0);
-	EXPECT_NEAR(upper[voc.m_fluxVOCConvectionIndex], F * 2e-6 / 1.246428, 1e-6 * F * 2e-6);
+	EXPECT_NEAR(upper[voc.m_fluxVOCConvectionIndex], F * 2e-6 / 1.246434, 1e-6 * F * 2e-6);
 	ClimateCond outside(ClimateCond::CC_VOC_DENSITY);
 	outside.m_currentValue = 5e-7;
 	BoundaryCond & bc = const_cast<BoundaryCond &>(*m_lower->m_interface->m_boundaryConds[BoundaryCond::BC_AIR_CONVECTION][0]);
@@ -507,7 +512,7 @@ TEST_F(AirWallTest, VOCCarriedWithTheAir) {
 	m.m_sideFluxQuantities[m_lower->m_index][voc.m_fluxAirConvectionIndex] = -F;
 	test::state(m_column[0], Q::State::AirVelocityMagnitude) = 3e-6;
 	const double pg0 = test::state(m_column[0], Q::State::GasPressure);
-	EXPECT_NEAR(pg0, 101335 - F / 1e-6, 1e-6);
+	EXPECT_NEAR(pg0, 101335 - F * SURFACE_RESISTANCE, 1e-6);
 	voc.updateFlux(m_lower->m_index);
 	EXPECT_NEAR(lower[voc.m_fluxVOCConvectionIndex], -F * 3e-6 * 287.1 * 293.15 / pg0, 1e-6 * F * 3e-6);
 
@@ -555,13 +560,16 @@ TEST(AirLayerContactTest, VelocityDependentContactsFollowTheAirFlowingThroughThe
 		double			F;			///< dry-air flux density through the y faces of the layer, kg/m2s
 		double			topShare;	///< share of F in the mean y-face flux of the top air element
 	};
-	// the air path in series, per m depth with the bottom face 0.02 m2 and the right face 0.1 m2:
-	// top outlet: 1/(beta 0.02) + 3 * 0.1/(Kg 0.02) + 1/(beta 0.02) = 115000 Pa s/kg;
-	// right outlet: 1/(beta 0.02) + 3 * 0.1/(Kg 0.02) + 1/(beta 0.1) = 75000 Pa s/kg
+	// the air path in series, per m depth with the bottom face 0.02 m2 and the right face 0.1 m2,
+	// the outer halves of the inlet and outlet cells included (0.05 m in y, 0.01 m in x):
+	// top outlet: 1/(beta 0.02) + 0.05/(Kg 0.02) + 3 * 0.1/(Kg 0.02) + 0.05/(Kg 0.02)
+	// + 1/(beta 0.02) = 120000 Pa s/kg;
+	// right outlet: 1/(beta 0.02) + 0.05/(Kg 0.02) + 3 * 0.1/(Kg 0.02) + 0.01/(Kg 0.1)
+	// + 1/(beta 0.1) = 77600 Pa s/kg
 	const Case cases[] = {
-		{"outlet at the top: both y faces of the top air element carry the air", "Top", 10.0 / 115000 / 0.02, 1},
+		{"outlet at the top: both y faces of the top air element carry the air", "Top", 10.0 / 120000 / 0.02, 1},
 		{"outlet at the side: the top air element lies at the construction's edge, without an upper face", "Right",
-		 10.0 / 75000 / 0.02, 0.5},
+		 10.0 / 77600 / 0.02, 0.5},
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.name);

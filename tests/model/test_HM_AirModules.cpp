@@ -89,8 +89,8 @@ TEST_F(AirModulesTest, HeatAirModuleThroughItsHeatBase) {
 	}
 	EXPECT_EQ(air->m_airSolver, nullptr);	// no field at the initial time
 
-	// 10 Pa across, exchange 1e-6 s/m on both sides, Kg 1e-9 s: the resistances in series
-	// 1/h + 9 * dx/Kg + 1/h (the boundary half-cells carry no resistance)
+	// 10 Pa across, exchange 1e-6 s/m on both sides, Kg 1e-9 s: the resistances in series from
+	// air to air 1/h + dx/(2 Kg) + 9 * dx/Kg + dx/(2 Kg) + 1/h
 	for (unsigned int e = 0; e < 10; ++e)
 		test::state(e, Q::State::AirPermeability) = 1e-9;
 	Exchange left(1e-6, 101335), right(1e-6, 101325);
@@ -121,11 +121,11 @@ TEST_F(AirModulesTest, HeatAirModuleThroughItsHeatBase) {
 	// into the other kind's slot would land outside the side's row (the sanitizer build sees it)
 	m.setTime(3600);
 	air->updatePressureField();
-	const double F = 10 / (1e6 + 0.09 / 1e-9 + 1e6);
-	EXPECT_NEAR(F, 1.086957e-7, 1e-13);
+	const double F = 10 / (1e6 + 0.005 / 1e-9 + 0.09 / 1e-9 + 0.005 / 1e-9 + 1e6);
+	EXPECT_NEAR(F, 9.803922e-8, 1e-13);
 	EXPECT_NEAR(m.m_sideFluxQuantities[lowerBoundary.m_index][bcflux], F, 1e-15);
 	EXPECT_NEAR(m.m_sideFluxQuantities[upperBoundary.m_index][bcflux], F, 1e-15);
-	double p = 101335 - F / 1e-6;	// first element: behind the surface resistance
+	double p = 101335 - F * (1e6 + 0.005 / 1e-9);	// first element: behind the exchange and half a cell
 	for (unsigned int i = 0; i < 10; ++i) {
 		const unsigned int e = row[i]->m_n;
 		const HYGRION::Side & upper = *row[i]->m_sides[1];

@@ -228,8 +228,11 @@ TEST(AirSolver, BuoyancyOnlyOnYSides) {
 
 
 TEST(AirSolver, BoundaryExchange) {
-	// two exchange conditions and one of another kind: F = sum (p_climate - p) h, positive into an
-	// element on the side's right, negative out of one on its left; derivative sum of h
+	// two exchange conditions and one of another kind: the exchange sum (p_climate - p_s) h at the
+	// surface equals the flow 2 k / Delta (p_s - p) through the outer half of the element (k 1e-9 s,
+	// Delta 0.05 m: 4e-8 s/m, as much as the two coefficients together), so that the flux is
+	// F = sum (p_climate - p) h / 2, positive into an element on the side's right, negative out of
+	// one on its left; derivative sum of h / 2
 	Exchange first("Outside", 1e-8, 101400);
 	Exchange second("Wind", 3e-8, 101200);
 	Exchange velocity("Velocity", 5e-8, 90000);
@@ -245,16 +248,20 @@ TEST(AirSolver, BoundaryExchange) {
 	AirSolver solver = c.solver(0);
 	solver.init();
 	solver.m_pressure = {101300};
-	// (101400 - 101300) 1e-8 + (101200 - 101300) 3e-8 = 1e-6 - 3e-6
-	EXPECT_DOUBLE_EQ(solver.airConvectionFlux(leftSide), -2e-6);
-	EXPECT_DOUBLE_EQ(solver.airConvectionFlux(rightSide), 2e-6);
+	// ((101400 - 101300) 1e-8 + (101200 - 101300) 3e-8) / 2 = (1e-6 - 3e-6) / 2
+	EXPECT_NEAR(solver.airConvectionFlux(leftSide), -1e-6, 1e-20);
+	EXPECT_NEAR(solver.airConvectionFlux(rightSide), 1e-6, 1e-20);
 	double a = 0, b = 0;
 	solver.airConvectionFluxDerivative(leftSide, a, b);
 	EXPECT_EQ(a, 0);
-	EXPECT_DOUBLE_EQ(b, -4e-8);
+	EXPECT_NEAR(b, -2e-8, 1e-22);
 	solver.airConvectionFluxDerivative(rightSide, a, b);
-	EXPECT_DOUBLE_EQ(a, 4e-8);
+	EXPECT_NEAR(a, 2e-8, 1e-22);
 	EXPECT_EQ(b, 0);
+	// a material ten times as permeable lets 10/11 of the exchange through
+	c.values[0][K_INDEX] = 1e-8;
+	EXPECT_NEAR(solver.airConvectionFlux(rightSide), 2e-6 * 4e-7 / (4e-8 + 4e-7), 1e-20);
+	c.values[0][K_INDEX] = 1e-9;
 
 	// an air-tight element exchanges nothing
 	c.elements[0].m_material = &c.materials.tight;
@@ -266,10 +273,11 @@ TEST(AirSolver, BoundaryExchange) {
 
 
 TEST(AirSolver, SteadyFlowThroughAWall) {
-	// Three elements in a row between two exchange conditions: 101400 Pa outside left, 101000 Pa
-	// outside right, h = 1e-8 s/m on both, k = 1e-9 s and 0.1 m between the element centres.
-	// Resistances in series: 1/h + 2 d/k + 1/h = 4e8, so q = 400 / 4e8 = 1e-6 kg/m2s everywhere
-	// and the pressures fall by q/h = 100 Pa and q d/k = 100 Pa: 101300, 101200, 101100.
+	// Three elements of 0.1 m in a row between two exchange conditions: 101400 Pa outside left,
+	// 101000 Pa outside right, h = 1e-8 s/m on both, k = 1e-9 s. Resistances in series from air
+	// to air: 1/h + 0.05/k + 2 * 0.1/k + 0.05/k + 1/h = 5e8, so q = 400 / 5e8 = 8e-7 kg/m2s
+	// everywhere and the pressures fall by q (1/h + 0.05/k) = 120 Pa to the first centre and by
+	// q 0.1/k = 80 Pa between the centres: 101280, 101200, 101120.
 	// The problem is linear, so the first Newton step solves it and the second converges.
 	Exchange left("Left", 1e-8, 101400);
 	Exchange right("Right", 1e-8, 101000);
@@ -278,19 +286,19 @@ TEST(AirSolver, SteadyFlowThroughAWall) {
 	rightInterface.m_boundaryConds[BoundaryCond::BC_AIR_CONVECTION] = {&right.bc};
 
 	Construction c(3);
-	c.addSide(nullptr, &c.elements[0], Side::X, 0.05).m_interface = &leftInterface;
+	c.addSide(nullptr, &c.elements[0], Side::X, 0.1).m_interface = &leftInterface;
 	c.row(0, 2, 0.1);
-	c.addSide(&c.elements[2], nullptr, Side::X, 0.05).m_interface = &rightInterface;
+	c.addSide(&c.elements[2], nullptr, Side::X, 0.1).m_interface = &rightInterface;
 	AirSolver solver = c.solver(1, 1e-3, 1e-6);
 	solver.init();
 	solver.updateAirFlowField(3600);
 	EXPECT_EQ(solver.m_time, 3600);
-	const double expected[] = {101300, 101200, 101100};
+	const double expected[] = {101280, 101200, 101120};
 	for (unsigned int e = 0; e < 3; ++e)
 		EXPECT_NEAR(solver.m_pressure[e], expected[e], 1e-6) << e;
 	ASSERT_EQ(solver.m_sideFlux.size(), 4u);
 	for (unsigned int s = 0; s < 4; ++s)
-		EXPECT_NEAR(solver.m_sideFlux[s], 1e-6, 1e-15) << s;
+		EXPECT_NEAR(solver.m_sideFlux[s], 8e-7, 1e-15) << s;
 	EXPECT_EQ(solver.m_pressureBackup, std::vector<double>(3, 101325.0));
 
 	// the next time starts from these pressures; with the climate unchanged nothing moves
@@ -304,6 +312,43 @@ TEST(AirSolver, SteadyFlowThroughAWall) {
 	solver.setupResiduals();
 	for (unsigned int e = 0; e < 3; ++e)
 		EXPECT_NEAR(solver.m_residual[e], 0, 1e-18) << e;
+}
+
+
+TEST(AirSolver, SteadyFlowDoesNotDependOnTheSurfaceCells) {
+	// A wall of 0.3 m, k = 1e-9 s, between 101400 Pa and 101000 Pa outside with h = 1e-8 s/m:
+	// q = 400 / (1/h + 0.3/k + 1/h) = 8e-7 kg/m2s on every grid. Coupling the outside to the
+	// centres of the boundary cells would leave their outer halves out.
+	struct Case {
+		const char *		name;
+		std::vector<double>	widths;
+	};
+	const Case cases[] = {
+		{"one cell", {0.3}},
+		{"three cells of 0.1 m", {0.1, 0.1, 0.1}},
+		{"1 mm surface cells", {0.001, 0.149, 0.149, 0.001}},
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		Exchange left("Left", 1e-8, 101400);
+		Exchange right("Right", 1e-8, 101000);
+		HYGRION::Interface leftInterface, rightInterface;
+		leftInterface.m_boundaryConds[BoundaryCond::BC_AIR_CONVECTION] = {&left.bc};
+		rightInterface.m_boundaryConds[BoundaryCond::BC_AIR_CONVECTION] = {&right.bc};
+		const unsigned int n = static_cast<unsigned int>(c.widths.size());
+		Construction cons(n);
+		cons.addSide(nullptr, &cons.elements[0], Side::X, c.widths.front()).m_interface = &leftInterface;
+		for (unsigned int e = 0; e + 1 < n; ++e)
+			cons.addSide(&cons.elements[e], &cons.elements[e + 1], Side::X, (c.widths[e] + c.widths[e + 1]) / 2);
+		cons.addSide(&cons.elements[n - 1], nullptr, Side::X, c.widths.back()).m_interface = &rightInterface;
+		AirSolver solver = cons.solver(1, 1e-6, 1e-9);
+		solver.init();
+		solver.updateAirFlowField(0);
+		for (double f : solver.m_sideFlux)
+			EXPECT_NEAR(f / 8e-7, 1, 1e-9);
+		// the first centre lies 1/h + w/(2 k) behind the outside air
+		EXPECT_NEAR(solver.m_pressure[0], 101400 - 8e-7 * (1e8 + c.widths.front() / 2e-9), 1e-6);
+	}
 }
 
 

@@ -353,7 +353,8 @@ TEST_F(PollutantModulesTest, VOCMassTransferContactCondition) {
 
 TEST_F(PollutantModulesTest, BoundaryVOCFluxes) {
 	// ambient 100 ug/m3 at 10 C, beta 2e-3 m/s on both sides; board at the left, cavity at the
-	// right, both with 0 VOC: j = rho Rv T_a beta / (Rv 296.15) into the construction
+	// right, both with 0 VOC: the exchange u = beta / (Rv 296.15) in series with the half cell,
+	// j = rho Rv T_a / (1/u + Delta / (2 k)) into the construction
 	VocWall wall;
 	wall.tightCell = false;
 	wall.p.m_boundary = vocCondition("Room", "Exchange", 2e-3,
@@ -368,18 +369,99 @@ TEST_F(PollutantModulesTest, BoundaryVOCFluxes) {
 	const HYGRION::Side & upper = *cell(4).m_sides[1];
 	ASSERT_EQ(lower.m_leftElement, nullptr);
 	ASSERT_EQ(upper.m_rightElement, nullptr);
-	const double j = 1e-7 * 283.15 * 2e-3 / 296.15;
-	EXPECT_NEAR(m.m_sideFluxQuantities[lower.m_index][bcflux], j, 1e-20);
-	EXPECT_NEAR(m.m_sideFluxQuantities[upper.m_index][bcflux], -j, 1e-20);
+	const double pa = 1e-7 * RV * 283.15;
+	const double u = 2e-3 / (RV * 296.15);
+	// the board's 10 mm cell resists a thousand times more than the exchange, the cavity's
+	// 20 mm of air about half as much
+	const double jBoard = pa / (1 / u + 0.01 / (2 * K_BOARD_23));
+	const double jCavity = pa / (1 / u + 0.02 / (2 * K_AIR_23));
+	EXPECT_NEAR(jBoard / (pa * u), 1 / (1 + u * 0.005 / K_BOARD_23), 1e-12);
+	EXPECT_NEAR(m.m_sideFluxQuantities[lower.m_index][bcflux], jBoard, 1e-12 * jBoard);
+	EXPECT_NEAR(m.m_sideFluxQuantities[upper.m_index][bcflux], -jCavity, 1e-12 * jCavity);
 	// both boundary cells gain: (flux in at the lower face, out at the upper face) / width
-	EXPECT_NEAR(m.m_ydot[n(0) * 2], j / 0.01 + source(0, Q::Source::VOCDesorptionRate), 1e-18);
-	EXPECT_NEAR(m.m_ydot[n(4) * 2], j / 0.02, 1e-18);
+	EXPECT_NEAR(m.m_ydot[n(0) * 2], jBoard / 0.01 + source(0, Q::Source::VOCDesorptionRate), 1e-18);
+	EXPECT_NEAR(m.m_ydot[n(4) * 2], jCavity / 0.02, 1e-12 * jCavity / 0.02);
 	// with the ambient partial pressure at the surface: nothing
 	HYGRION_MODEL::AbstractModuleFlux * boundary = test::fluxModule("BCFluxVOCDiffusion");
 	ASSERT_NE(boundary, nullptr);
 	state(4, Q::State::PartialPressureVOC) = 1e-7 * RV * 283.15;
 	boundary->updateFlux(upper.m_index);
 	EXPECT_NEAR(m.m_sideFluxQuantities[upper.m_index][bcflux], 0, 1e-22);
+	// a cell that lets no VOC through exchanges none
+	state(4, Q::State::PartialPressureVOC) = 0;
+	state(4, Q::State::VOCPermeability) = 0;
+	boundary->updateFlux(upper.m_index);
+	EXPECT_EQ(m.m_sideFluxQuantities[upper.m_index][bcflux], 0);
+}
+
+
+TEST(PollutantWall, SteadyVOCFluxThroughABoardDoesNotDependOnTheSurfaceCells) {
+	// 30 mm of gypsum board between room air with 100 ug/m3 of toluene (beta 1e-6 m/s) and clean
+	// air (beta 2e-6 m/s), both at 23 C. Steady, the resistances add up:
+	// j = p_a / (1/u_1 + d/k + 1/u_2), u = beta / (Rv 296.15 K), k the board's permeability;
+	// 1/u_1 : d/k : 1/u_2 = 2.7 : 8.0 : 1.3 (1e10 m/s). Coupling the air to the centres of 5 mm
+	// surface cells would leave out 5 mm of the board's 30 and compute 12.5 % more.
+	struct Case {
+		const char *	name;
+		std::string		steps;
+		unsigned int	n;
+	};
+	const Case cases[] = {
+		{"6 cells of 5 mm", test::steps(6, 0.005), 6},
+		{"two cells of 15 mm", "0.015 0.015", 2},
+		{"0.1 mm surface cells", "0.0001 0.0049 " + test::steps(4, 0.005) + " 0.0049 0.0001", 8},
+	};
+	const double u1 = 1e-6 / (RV * 296.15);
+	const double u2 = 2e-6 / (RV * 296.15);
+	const double pa = 1e-7 * RV * 296.15;
+	const double j = pa / (1 / u1 + 0.03 / K_BOARD_23 + 1 / u2);
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		test::TempDir dir;
+		VocWall wall;
+		wall.tightCell = false;
+		wall.p.m_end = "<KOR:Parameter name=\"End\" unit=\"d\">100</KOR:Parameter>";
+		wall.p.m_boundary = vocCondition("Room", "Exchange", 1e-6, climateReference("VOCDensity", "100 µg/m3")
+																	 + climateReference("Temperature", "23 C"))
+							+ vocCondition("Outside", "Exchange", 2e-6, climateReference("VOCDensity", "0 µg/m3")
+																		  + climateReference("Temperature", "23 C"));
+		wall.leftConditions = bcReference("Room");
+		wall.rightConditions = bcReference("Outside");
+		std::string text = wall.text(dir);
+		// the board alone, on the case's grid
+		const std::string last = std::to_string(c.n - 1);
+		const auto replace = [&text](const std::string & from, const std::string & to) {
+			const std::size_t at = text.find(from);
+			ASSERT_NE(at, std::string::npos) << from;
+			text.replace(at, from.size(), to);
+		};
+		replace(wall.p.m_xSteps, c.steps);
+		replace(test::assignment("Material", "Element", "Board", "0 0 2 0")
+				+ test::assignment("Material", "Element", "Cavity", "3 0 4 0"),
+				test::assignment("Material", "Element", "Board", "0 0 " + last + " 0"));
+		replace(test::assignment("Interface", "Right", "Right", "4 0 4 0"),
+				test::assignment("Interface", "Right", "Right", last + " 0 " + last + " 0"));
+		HYGRION_MODEL::Model model;
+		HYGRION::ArgParser args;
+		test::MessageCapture messages;
+		try {
+			test::initModel(model, args, dir.writeFile("board.h6p", text));
+		}
+		catch (KOR::Exception & ex) {
+			FAIL() << ex.msgStack();
+		}
+		test::runToEnd(model);
+		const ModelImpl & m = *ModelImpl::m_self;
+		ASSERT_EQ(m.m_nElements, c.n);
+		ASSERT_EQ(m.m_nSides, c.n + 1);
+		// the gas equation's flux of every side, inner diffusion and surface exchange alike
+		for (unsigned int s = 0; s < m.m_nSides; ++s)
+			EXPECT_NEAR(m.m_sideFluxQuantities[s][0] / j, 1, 1e-4) << s;
+		// the first cell's centre lies 1/u_1 + Delta/(2 k) from the room air
+		const HYGRION::Element & first = m.m_elements[0];
+		const double pFirst = pa - j * (1 / u1 + first.m_dx / (2 * K_BOARD_23));
+		EXPECT_NEAR(test::state(first.m_n, Q::State::PartialPressureVOC) / pFirst, 1, 1e-4);
+	}
 }
 
 
@@ -602,13 +684,14 @@ TEST_F(PollutantModulesTest, HeatAirPollutantWallCarriesHeatAndVOCWithTheAir) {
 							"BCFluxAirConvectionVOC"})
 		EXPECT_NE(test::fluxModule(id), nullptr) << id;
 
-	// the first new time: the air field. Resistances in series (s/m): 1e6 outside, 0.01/1e-8 twice
-	// in the board, 0.005/1e-8 + 0.01/1e-6 from board to cavity, 0.02/1e-6 in the cavity, 1e6
-	// outside (the boundary half-cells carry none): 4.53e6 for 100 Pa
+	// the first new time: the air field. Resistances in series (m/s): 1e6 outside, 0.005/1e-8 in
+	// the outer half of the board's first cell, 0.01/1e-8 twice in the board, 0.005/1e-8 +
+	// 0.01/1e-6 from board to cavity, 0.02/1e-6 in the cavity, 0.01/1e-6 in the outer half of
+	// the cavity's last cell, 1e6 outside: 5.04e6 for 100 Pa
 	ASSERT_EQ(m.setTime(3600), STEPRA::ModelInterface::CalculationSuccess);
 	m.setY(m.m_y0.data());
 	ASSERT_EQ(m.ydot(nullptr), STEPRA::ModelInterface::CalculationSuccess);
-	const double F = 100 / 4.53e6;
+	const double F = 100 / 5.04e6;
 	const HYGRION::Side & lower = *cell(0).m_sides[0];
 	const HYGRION::Side & upper = *cell(4).m_sides[1];
 	ASSERT_NE(lower.m_interface, nullptr);
@@ -627,7 +710,7 @@ TEST_F(PollutantModulesTest, HeatAirPollutantWallCarriesHeatAndVOCWithTheAir) {
 	const HYGRION::Side & boardCavity = *cell(2).m_sides[1];
 	const double rhoBoard = state(2, Q::State::IntrinsicVOCDensity);
 	const double pgBoard = state(2, Q::State::GasPressure);
-	EXPECT_NEAR(pgBoard, 101425 - F * (1e6 + 0.02 / 1e-8), 1e-6);
+	EXPECT_NEAR(pgBoard, 101425 - F * (1e6 + 0.005 / 1e-8 + 0.02 / 1e-8), 1e-6);
 	EXPECT_NEAR(m.m_sideFluxQuantities[boardCavity.m_index][test::slot(KOR::Quantity::FLUX, Q::Flux::FluxVOCConvection)],
 				F * rhoBoard * 287.1 * 293.15 / pgBoard, 1e-9 * F * rhoBoard);
 

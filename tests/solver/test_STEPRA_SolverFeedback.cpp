@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -143,4 +144,74 @@ TEST_F(SolverFeedbackTest, CurrentSpeedWindow) {
 	// window 5 s again: the entry at 22 s; 1e-5 s in 8 s is below 1e-5 s/s
 	EXPECT_EQ(m_feedback.m_etc, -1);
 	EXPECT_EQ(lines().back().substr(lines().back().size() - 4), "---\n");
+}
+
+
+namespace {
+
+/*! The estimate to completion from the history as the current speed defines it: the newest entry
+	at least 'window' before the newest one (searched backwards), else the oldest.
+*/
+double expectedEtc(const STEPRA::SolverFeedback & f, double window) {
+	const std::vector<std::pair<double, double> > & h = f.m_history;
+	std::size_t ref = 0;
+	for (std::size_t i = h.size(); i-- > 0;) {
+		if (h.back().first - h[i].first >= window) {
+			ref = i;
+			break;
+		}
+	}
+	const double dReal = h.back().first - h[ref].first;
+	if (dReal == 0)
+		return -1;
+	const double speed = (h.back().second - h[ref].second) / dReal;
+	return speed >= 1e-5 ? (f.m_tEnd - h.back().second) / speed : -1;
+}
+
+} // namespace
+
+
+// Thousands of calls whose mean speed moves through all three windows (600 s, then 60 s, then
+// 5 s, and back to 60 s), most of them printing nothing: the current speed and the estimate are
+// those of the reference entry of the window in use, also when the window changes; then real
+// times that go backwards once.
+TEST_F(SolverFeedbackTest, WindowReferenceOverLongHistories) {
+	m_feedback.m_tEnd = 1e12;
+	double real = 0;
+	double t = 0;
+	// (calls, real seconds per call, simulated seconds per call): mean speeds of about 1 h/s,
+	// then above 2 h/s, above 1 d/s, and below 1 d/s again
+	const struct { int calls; double dReal; double dSim; } PHASES[] = {
+		{ 1000, 0.3, 1000 }, { 3000, 0.01, 1000 }, { 5000, 0.0001, 6000 }, { 4000, 0.5, 10 }
+	};
+	int checked = 0;
+	std::map<double, int> windows;
+	for (const auto & phase : PHASES) {
+		for (int i = 0; i < phase.calls; ++i) {
+			real += phase.dReal;
+			t += phase.dSim;
+			at(real);
+			m_feedback.writeFeedback(t, false);
+			const double mean = t / real;
+			const double window = mean > 86400 ? 5 : (mean > 7200 ? 60 : 600);
+			ASSERT_EQ(m_feedback.m_etc, expectedEtc(m_feedback, window)) << "call " << checked;
+			++checked;
+			++windows[window];
+		}
+	}
+	ASSERT_EQ(windows.size(), 3u);
+	EXPECT_GT(windows[5], 1000);
+	EXPECT_GT(windows[60], 1000);
+	EXPECT_GT(windows[600], 1000);
+	// the real time goes back (a clock set back): the search still finds the newest entry at
+	// least a window before the newest one
+	// (mean speeds of about 5 h/s: the 60 s window)
+	at(real - 100);
+	m_feedback.writeFeedback(t + 10, false);
+	EXPECT_EQ(m_feedback.m_etc, expectedEtc(m_feedback, 60));
+	at(real + 50);
+	m_feedback.writeFeedback(t + 20, false);
+	EXPECT_EQ(m_feedback.m_etc, expectedEtc(m_feedback, 60));
+	EXPECT_NE(m_feedback.m_etc, -1);
+	EXPECT_EQ(m_feedback.m_history.size(), 13002u);
 }

@@ -138,7 +138,7 @@ bool checkPositiveInput(QLineEdit * edit, double & value, bool allowZero) {
 	// the locale reads "inf" and "nan": neither is a usable input
 	if (ok && std::isfinite(value) && (value > 0 || (allowZero && value == 0)))
 		return true;
-	QMessageBox::critical(edit, "Invalid input", "This is not a valid input.");
+	QMessageBox::critical(edit, StopPointDelegate::tr("Invalid input"), StopPointDelegate::tr("This is not a valid input."));
 	edit->setFocus();
 	edit->selectAll();
 	return false;
