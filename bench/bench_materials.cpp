@@ -4,10 +4,22 @@
 // thermal conductivity and air permeability against the same number of table look-ups and the
 // same arithmetic written out. Inputs cycle through 4096 values spread over the whole range, the
 // same for a function and its reference.
+//
+// Every material function runs twice: "searched:0" with the constant-time table look-ups
+// (KOR::SplineLookup, as after the material's preparation), "searched:1" with the look-ups
+// dropped, so that the tables are searched by KOR::LinearSpline::value as before. The first run
+// reports in "maxRelDev" the largest relative deviation of the two over the inputs
+// (|new - old| / |old|, absolute where old is 0). Kl through the Kirchhoff potential
+// (BM_Kl_Thetal_fromPsi) is a difference quotient over 1e-8 of the pressure: it magnifies the
+// rounding differences of the potential by about 1e8, so its deviation is of the order of 1e-3
+// (tests/materials/test_MM_MaterialLookups.cpp carries the measure through the quotient).
+// BM_spline_* compare the two look-ups on bare tables of 8 to 1000 points with uneven spacing
+// (KOR::LinearSpline::value against KOR::SplineLookup::value).
 // Run: build/bench/bench_materials
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <sstream>
@@ -15,6 +27,7 @@
 #include <vector>
 
 #include <KOR_LinearSpline.h>
+#include <KOR_SplineLookup.h>
 #include <KOR_MessageHandler.h>
 #include <KOR_MessageHandlerRegistry.h>
 
@@ -133,9 +146,27 @@ struct Setup {
 			ice.push_back(i % 2 == 0 ? 0.0 : 0.05 * unit(rng));
 		}
 		KOR::MessageHandlerRegistry::instance().setDefaultMsgHandler();
+
+		// the look-ups as the material's preparation makes them, and copies without them
+		for (MM::Material * m : {&a, &b, &c, &d, &e, &f})
+			m->buildLookups();
+		aS = a; bS = b; cS = c; dS = d; eS = e; fS = f;
+		for (MM::Material * m : {&aS, &bS, &cS, &dS, &eS, &fS})
+			m->dropLookups();
+	}
+
+	/*! The searched twin of m. */
+	const MM::Material & searched(const MM::Material & m) const {
+		const MM::Material * own[] = {&a, &b, &c, &d, &e, &f};
+		const MM::Material * twins[] = {&aS, &bS, &cS, &dS, &eS, &fS};
+		for (int i = 0; i < 6; ++i)
+			if (own[i] == &m)
+				return *twins[i];
+		return m;
 	}
 
 	MM::Material a, b, c, d, e, f;
+	MM::Material aS, bS, cS, dS, eS, fS;
 	std::vector<double> pl, thetaA, thetaC, rh, psiB, T, ice;
 };
 
@@ -161,6 +192,31 @@ void finish(benchmark::State & state, unsigned int tableSize) {
 	state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
 }
 
+/*! Runs f(material, input index) on m ("searched:0") or on its twin without look-ups
+	("searched:1"); the first reports the largest relative deviation of the two over the inputs.
+*/
+template <class F>
+void run(benchmark::State & state, const MM::Material & m, unsigned int tableSize, F f) {
+	const Setup & s = setup();
+	const bool searchedTables = state.range(0) != 0;
+	const MM::Material & mat = searchedTables ? s.searched(m) : m;
+	std::size_t i = 0;
+	for (auto _ : state) {
+		benchmark::DoNotOptimize(f(mat, i));
+		i = (i + 1) & (INPUTS - 1);
+	}
+	if (!searchedTables) {
+		double dev = 0;
+		for (std::size_t k = 0; k < INPUTS; ++k) {
+			const double vNew = f(m, k), vOld = f(s.searched(m), k);
+			const double d = vOld == 0 ? std::fabs(vNew) : std::fabs(vNew - vOld) / std::fabs(vOld);
+			dev = std::max(dev, d);
+		}
+		state.counters["maxRelDev"] = dev;
+	}
+	finish(state, tableSize);
+}
+
 const MM::MoistureStorage & storage(const MM::Material & m) { return m.m_moistureStorage; }
 const MM::MoistureTransport & transport(const MM::Material & m) { return m.m_moistureTransport[MM::MD_U]; }
 unsigned int size(const KOR::LinearSpline & s) { return s.size(); }
@@ -170,13 +226,8 @@ unsigned int size(const KOR::LinearSpline & s) { return s.size(); }
 
 void BM_Thetal_pl_table(benchmark::State & state) {
 	const Setup & s = setup();
-	const MM::MoistureStorage & st = storage(s.a);
-	std::size_t i = 0;
-	for (auto _ : state) {
-		benchmark::DoNotOptimize(st.Thetal_pl(s.pl[i], 293.15));
-		i = (i + 1) & (INPUTS - 1);
-	}
-	finish(state, size(st.m_functions[MM::MoistureStorage::F_THETAL_PC_DE]));
+	run(state, s.a, size(storage(s.a).m_functions[MM::MoistureStorage::F_THETAL_PC_DE]),
+		[&s](const MM::Material & m, std::size_t k) { return storage(m).Thetal_pl(s.pl[k], 293.15); });
 }
 
 void BM_Thetal_pl_table_reference(benchmark::State & state) {
@@ -192,13 +243,8 @@ void BM_Thetal_pl_table_reference(benchmark::State & state) {
 
 void BM_Thetal_pl_isotherm(benchmark::State & state) {
 	const Setup & s = setup();
-	const MM::MoistureStorage & st = storage(s.c);
-	std::size_t i = 0;
-	for (auto _ : state) {
-		benchmark::DoNotOptimize(st.Thetal_pl(s.pl[i], 293.15));
-		i = (i + 1) & (INPUTS - 1);
-	}
-	finish(state, size(st.m_functions[MM::MoistureStorage::F_THETAL_RH]));
+	run(state, s.c, size(storage(s.c).m_functions[MM::MoistureStorage::F_THETAL_RH]),
+		[&s](const MM::Material & m, std::size_t k) { return storage(m).Thetal_pl(s.pl[k], 293.15); });
 }
 
 void BM_Thetal_pl_isotherm_reference(benchmark::State & state) {
@@ -214,13 +260,8 @@ void BM_Thetal_pl_isotherm_reference(benchmark::State & state) {
 
 void BM_pl_Thetal_reverseTable(benchmark::State & state) {
 	const Setup & s = setup();
-	const MM::MoistureStorage & st = storage(s.b);
-	std::size_t i = 0;
-	for (auto _ : state) {
-		benchmark::DoNotOptimize(st.pl_Thetal(s.thetaA[i], 293.15, s.pl[i]));
-		i = (i + 1) & (INPUTS - 1);
-	}
-	finish(state, size(st.m_functions[MM::MoistureStorage::F_PC_THETAL_DE]));
+	run(state, s.b, size(storage(s.b).m_functions[MM::MoistureStorage::F_PC_THETAL_DE]),
+		[&s](const MM::Material & m, std::size_t k) { return storage(m).pl_Thetal(s.thetaA[k], 293.15, s.pl[k]); });
 }
 
 void BM_pl_Thetal_reverseTable_reference(benchmark::State & state) {
@@ -236,13 +277,8 @@ void BM_pl_Thetal_reverseTable_reference(benchmark::State & state) {
 
 void BM_pl_Thetal_isotherm(benchmark::State & state) {
 	const Setup & s = setup();
-	const MM::MoistureStorage & st = storage(s.c);
-	std::size_t i = 0;
-	for (auto _ : state) {
-		benchmark::DoNotOptimize(st.pl_Thetal(s.thetaC[i], 293.15, s.pl[i]));
-		i = (i + 1) & (INPUTS - 1);
-	}
-	finish(state, size(st.m_rhFromThetal));
+	run(state, s.c, size(storage(s.c).m_rhFromThetal),
+		[&s](const MM::Material & m, std::size_t k) { return storage(m).pl_Thetal(s.thetaC[k], 293.15, s.pl[k]); });
 }
 
 void BM_pl_Thetal_isotherm_reference(benchmark::State & state) {
@@ -259,13 +295,8 @@ void BM_pl_Thetal_isotherm_reference(benchmark::State & state) {
 // The iteration, seeded with a pressure 1 % away from the answer.
 void BM_pl_Thetal_secant(benchmark::State & state) {
 	const Setup & s = setup();
-	const MM::MoistureStorage & st = storage(s.a);
-	std::size_t i = 0;
-	for (auto _ : state) {
-		benchmark::DoNotOptimize(st.pl_Thetal(s.thetaA[i], 293.15, s.pl[i] * 1.01));
-		i = (i + 1) & (INPUTS - 1);
-	}
-	finish(state, size(st.m_functions[MM::MoistureStorage::F_THETAL_PC_DE]));
+	run(state, s.a, size(storage(s.a).m_functions[MM::MoistureStorage::F_THETAL_PC_DE]),
+		[&s](const MM::Material & m, std::size_t k) { return storage(m).pl_Thetal(s.thetaA[k], 293.15, s.pl[k] * 1.01); });
 }
 
 void BM_pl_Thetal_secant_reference(benchmark::State & state) {
@@ -284,13 +315,8 @@ void BM_pl_Thetal_secant_reference(benchmark::State & state) {
 
 void BM_Kl_Thetal(benchmark::State & state) {
 	const Setup & s = setup();
-	const MM::MoistureTransport & t = transport(s.a);
-	std::size_t i = 0;
-	for (auto _ : state) {
-		benchmark::DoNotOptimize(t.Kl_Thetal(s.thetaA[i]));
-		i = (i + 1) & (INPUTS - 1);
-	}
-	finish(state, size(t.m_functions[MM::MoistureTransport::F_LGKL_THETAL]));
+	run(state, s.a, size(transport(s.a).m_functions[MM::MoistureTransport::F_LGKL_THETAL]),
+		[&s](const MM::Material & m, std::size_t k) { return transport(m).Kl_Thetal(s.thetaA[k]); });
 }
 
 void BM_Kl_Thetal_reference(benchmark::State & state) {
@@ -307,13 +333,8 @@ void BM_Kl_Thetal_reference(benchmark::State & state) {
 // Kl from the Kirchhoff potential (liquid type Dl): a storage look-up and a potential look-up.
 void BM_Kl_Thetal_fromPsi(benchmark::State & state) {
 	const Setup & s = setup();
-	const MM::MoistureTransport & t = transport(s.b);
-	std::size_t i = 0;
-	for (auto _ : state) {
-		benchmark::DoNotOptimize(t.Kl_Thetal(s.thetaA[i], s.pl[i], s.psiB[i], &s.b));
-		i = (i + 1) & (INPUTS - 1);
-	}
-	finish(state, size(t.m_psi));
+	run(state, s.b, size(transport(s.b).m_psi),
+		[&s](const MM::Material & m, std::size_t k) { return transport(m).Kl_Thetal(s.thetaA[k], s.pl[k], s.psiB[k], &m); });
 }
 
 void BM_Kl_Thetal_fromPsi_reference(benchmark::State & state) {
@@ -329,13 +350,8 @@ void BM_Kl_Thetal_fromPsi_reference(benchmark::State & state) {
 
 void BM_Psi_Thetal(benchmark::State & state) {
 	const Setup & s = setup();
-	const MM::MoistureTransport & t = transport(s.a);
-	std::size_t i = 0;
-	for (auto _ : state) {
-		benchmark::DoNotOptimize(t.Psi_Thetal(s.thetaA[i]));
-		i = (i + 1) & (INPUTS - 1);
-	}
-	finish(state, size(t.m_psi));
+	run(state, s.a, size(transport(s.a).m_psi),
+		[&s](const MM::Material & m, std::size_t k) { return transport(m).Psi_Thetal(s.thetaA[k]); });
 }
 
 void BM_Psi_Thetal_reference(benchmark::State & state) {
@@ -351,13 +367,8 @@ void BM_Psi_Thetal_reference(benchmark::State & state) {
 
 void BM_Kv_Thetal_table(benchmark::State & state) {
 	const Setup & s = setup();
-	const MM::MoistureTransport & t = transport(s.a);
-	std::size_t i = 0;
-	for (auto _ : state) {
-		benchmark::DoNotOptimize(t.Kv_Thetal(s.thetaA[i], s.rh[i]));
-		i = (i + 1) & (INPUTS - 1);
-	}
-	finish(state, size(t.m_functions[MM::MoistureTransport::F_LGKV_THETAL]));
+	run(state, s.a, size(transport(s.a).m_functions[MM::MoistureTransport::F_LGKV_THETAL]),
+		[&s](const MM::Material & m, std::size_t k) { return transport(m).Kv_Thetal(s.thetaA[k], s.rh[k]); });
 }
 
 void BM_Kv_Thetal_table_reference(benchmark::State & state) {
@@ -373,13 +384,8 @@ void BM_Kv_Thetal_table_reference(benchmark::State & state) {
 
 void BM_Kv_Thetal_mewRH(benchmark::State & state) {
 	const Setup & s = setup();
-	const MM::MoistureTransport & t = transport(s.b);
-	std::size_t i = 0;
-	for (auto _ : state) {
-		benchmark::DoNotOptimize(t.Kv_Thetal(s.thetaA[i], s.rh[i]));
-		i = (i + 1) & (INPUTS - 1);
-	}
-	finish(state, size(t.m_functions[MM::MoistureTransport::F_MEW_RH]));
+	run(state, s.b, size(transport(s.b).m_functions[MM::MoistureTransport::F_MEW_RH]),
+		[&s](const MM::Material & m, std::size_t k) { return transport(m).Kv_Thetal(s.thetaA[k], s.rh[k]); });
 }
 
 void BM_Kv_Thetal_mewRH_reference(benchmark::State & state) {
@@ -402,13 +408,8 @@ const MM::ThermalTransport & heat(const MM::Material & m) { return m.m_thermalTr
 // lambda(Theta_l) with ice mixed in through lambda(Theta_ice) for every other input
 void BM_lambda_moisture(benchmark::State & state) {
 	const Setup & s = setup();
-	const MM::ThermalTransport & t = heat(s.d);
-	std::size_t i = 0;
-	for (auto _ : state) {
-		benchmark::DoNotOptimize(t.lambda(s.thetaA[i], s.T[i], s.ice[i]));
-		i = (i + 1) & (INPUTS - 1);
-	}
-	finish(state, size(t.m_functions[MM::ThermalTransport::F_LAMBDA_THETAL]));
+	run(state, s.d, size(heat(s.d).m_functions[MM::ThermalTransport::F_LAMBDA_THETAL]),
+		[&s](const MM::Material & m, std::size_t k) { return heat(m).lambda(s.thetaA[k], s.T[k], s.ice[k]); });
 }
 
 void BM_lambda_moisture_reference(benchmark::State & state) {
@@ -434,13 +435,8 @@ void BM_lambda_moisture_reference(benchmark::State & state) {
 
 void BM_lambda_moistureTemperature(benchmark::State & state) {
 	const Setup & s = setup();
-	const MM::ThermalTransport & t = heat(s.e);
-	std::size_t i = 0;
-	for (auto _ : state) {
-		benchmark::DoNotOptimize(t.lambda(s.thetaA[i], s.T[i], s.ice[i]));
-		i = (i + 1) & (INPUTS - 1);
-	}
-	finish(state, size(t.m_functions[MM::ThermalTransport::F_LAMBDA_THETAL]));
+	run(state, s.e, size(heat(s.e).m_functions[MM::ThermalTransport::F_LAMBDA_THETAL]),
+		[&s](const MM::Material & m, std::size_t k) { return heat(m).lambda(s.thetaA[k], s.T[k], s.ice[k]); });
 }
 
 void BM_lambda_moistureTemperature_reference(benchmark::State & state) {
@@ -457,13 +453,8 @@ void BM_lambda_moistureTemperature_reference(benchmark::State & state) {
 
 void BM_lambda_constant(benchmark::State & state) {
 	const Setup & s = setup();
-	const MM::ThermalTransport & t = heat(s.f);
-	std::size_t i = 0;
-	for (auto _ : state) {
-		benchmark::DoNotOptimize(t.lambda(s.thetaA[i], s.T[i], s.ice[i]));
-		i = (i + 1) & (INPUTS - 1);
-	}
-	finish(state, 0);
+	run(state, s.f, 0,
+		[&s](const MM::Material & m, std::size_t k) { return heat(m).lambda(s.thetaA[k], s.T[k], s.ice[k]); });
 }
 
 /*! Parameters of the references of the models without table, read from memory at every call as
@@ -495,13 +486,8 @@ const MM::AirTransport & air(const MM::Material & m) { return m.m_airTransport[M
 
 void BM_Kg_Thetal_table(benchmark::State & state) {
 	const Setup & s = setup();
-	const MM::AirTransport & a = air(s.d);
-	std::size_t i = 0;
-	for (auto _ : state) {
-		benchmark::DoNotOptimize(a.Kg_Thetal(s.thetaA[i]));
-		i = (i + 1) & (INPUTS - 1);
-	}
-	finish(state, size(a.m_functions[MM::AirTransport::F_KG_THETAL]));
+	run(state, s.d, size(air(s.d).m_functions[MM::AirTransport::F_KG_THETAL]),
+		[&s](const MM::Material & m, std::size_t k) { return air(m).Kg_Thetal(s.thetaA[k]); });
 }
 
 void BM_Kg_Thetal_table_reference(benchmark::State & state) {
@@ -517,13 +503,8 @@ void BM_Kg_Thetal_table_reference(benchmark::State & state) {
 
 void BM_Kg_Thetal_linear(benchmark::State & state) {
 	const Setup & s = setup();
-	const MM::AirTransport & a = air(s.e);
-	std::size_t i = 0;
-	for (auto _ : state) {
-		benchmark::DoNotOptimize(a.Kg_Thetal(s.thetaA[i]));
-		i = (i + 1) & (INPUTS - 1);
-	}
-	finish(state, 0);
+	run(state, s.e, 0,
+		[&s](const MM::Material & m, std::size_t k) { return air(m).Kg_Thetal(s.thetaA[k]); });
 }
 
 void BM_Kg_Thetal_linear_reference(benchmark::State & state) {
@@ -542,35 +523,95 @@ void BM_Kg_Thetal_linear_reference(benchmark::State & state) {
 	finish(state, 0);
 }
 
+
+
+// *** Bare tables ***
+
+/*! A table of n points with uneven spacing (widths from 1 to 10) and 4096 arguments spread over
+	the table and 5 % beyond each end.
+*/
+struct BareTable {
+	explicit BareTable(unsigned int n) {
+		std::mt19937 rng(n);
+		std::uniform_real_distribution<double> width(1, 10), unit(0, 1);
+		std::vector<double> x, y;
+		double xi = 0;
+		for (unsigned int i = 0; i < n; ++i) {
+			x.push_back(xi);
+			y.push_back(2 + std::sin(0.3 * i));
+			xi += width(rng);
+		}
+		spline.setValues(x, y);
+		lookup.build(spline);
+		const double span = x.back() - x.front();
+		for (std::size_t i = 0; i < INPUTS; ++i)
+			args.push_back(x.front() - 0.05 * span + 1.1 * span * unit(rng));
+	}
+	KOR::LinearSpline	spline;
+	KOR::SplineLookup	lookup;
+	std::vector<double>	args;
+};
+
+const BareTable & bareTable(unsigned int n) {
+	static const BareTable t8(8), t20(20), t100(100), t1000(1000);
+	return n <= 8 ? t8 : n <= 20 ? t20 : n <= 100 ? t100 : t1000;
+}
+
+void BM_spline_searched(benchmark::State & state) {
+	const BareTable & t = bareTable(static_cast<unsigned int>(state.range(0)));
+	std::size_t i = 0;
+	for (auto _ : state) {
+		benchmark::DoNotOptimize(t.spline.value(t.args[i]));
+		i = (i + 1) & (INPUTS - 1);
+	}
+	finish(state, t.spline.size());
+}
+
+void BM_spline_lookup(benchmark::State & state) {
+	const BareTable & t = bareTable(static_cast<unsigned int>(state.range(0)));
+	std::size_t i = 0;
+	for (auto _ : state) {
+		benchmark::DoNotOptimize(t.lookup.value(t.args[i]));
+		i = (i + 1) & (INPUTS - 1);
+	}
+	double dev = 0;
+	for (double x : t.args)
+		dev = std::max(dev, std::fabs(t.lookup.value(x) - t.spline.value(x)) / std::fabs(t.spline.value(x)));
+	state.counters["maxRelDev"] = dev;
+	finish(state, t.spline.size());
+}
+
 } // namespace
 
-BENCHMARK(BM_Thetal_pl_table);
+BENCHMARK(BM_spline_searched)->Arg(8)->Arg(20)->Arg(100)->Arg(1000);
+BENCHMARK(BM_spline_lookup)->Arg(8)->Arg(20)->Arg(100)->Arg(1000);
+BENCHMARK(BM_Thetal_pl_table)->ArgName("searched")->Arg(0)->Arg(1);
 BENCHMARK(BM_Thetal_pl_table_reference);
-BENCHMARK(BM_Thetal_pl_isotherm);
+BENCHMARK(BM_Thetal_pl_isotherm)->ArgName("searched")->Arg(0)->Arg(1);
 BENCHMARK(BM_Thetal_pl_isotherm_reference);
-BENCHMARK(BM_pl_Thetal_reverseTable);
+BENCHMARK(BM_pl_Thetal_reverseTable)->ArgName("searched")->Arg(0)->Arg(1);
 BENCHMARK(BM_pl_Thetal_reverseTable_reference);
-BENCHMARK(BM_pl_Thetal_isotherm);
+BENCHMARK(BM_pl_Thetal_isotherm)->ArgName("searched")->Arg(0)->Arg(1);
 BENCHMARK(BM_pl_Thetal_isotherm_reference);
-BENCHMARK(BM_pl_Thetal_secant);
+BENCHMARK(BM_pl_Thetal_secant)->ArgName("searched")->Arg(0)->Arg(1);
 BENCHMARK(BM_pl_Thetal_secant_reference);
-BENCHMARK(BM_Kl_Thetal);
+BENCHMARK(BM_Kl_Thetal)->ArgName("searched")->Arg(0)->Arg(1);
 BENCHMARK(BM_Kl_Thetal_reference);
-BENCHMARK(BM_Kl_Thetal_fromPsi);
+BENCHMARK(BM_Kl_Thetal_fromPsi)->ArgName("searched")->Arg(0)->Arg(1);
 BENCHMARK(BM_Kl_Thetal_fromPsi_reference);
-BENCHMARK(BM_Psi_Thetal);
+BENCHMARK(BM_Psi_Thetal)->ArgName("searched")->Arg(0)->Arg(1);
 BENCHMARK(BM_Psi_Thetal_reference);
-BENCHMARK(BM_Kv_Thetal_table);
+BENCHMARK(BM_Kv_Thetal_table)->ArgName("searched")->Arg(0)->Arg(1);
 BENCHMARK(BM_Kv_Thetal_table_reference);
-BENCHMARK(BM_Kv_Thetal_mewRH);
+BENCHMARK(BM_Kv_Thetal_mewRH)->ArgName("searched")->Arg(0)->Arg(1);
 BENCHMARK(BM_Kv_Thetal_mewRH_reference);
-BENCHMARK(BM_lambda_moisture);
+BENCHMARK(BM_lambda_moisture)->ArgName("searched")->Arg(0)->Arg(1);
 BENCHMARK(BM_lambda_moisture_reference);
-BENCHMARK(BM_lambda_moistureTemperature);
+BENCHMARK(BM_lambda_moistureTemperature)->ArgName("searched")->Arg(0)->Arg(1);
 BENCHMARK(BM_lambda_moistureTemperature_reference);
-BENCHMARK(BM_lambda_constant);
+BENCHMARK(BM_lambda_constant)->ArgName("searched")->Arg(0)->Arg(1);
 BENCHMARK(BM_lambda_constant_reference);
-BENCHMARK(BM_Kg_Thetal_table);
+BENCHMARK(BM_Kg_Thetal_table)->ArgName("searched")->Arg(0)->Arg(1);
 BENCHMARK(BM_Kg_Thetal_table_reference);
-BENCHMARK(BM_Kg_Thetal_linear);
+BENCHMARK(BM_Kg_Thetal_linear)->ArgName("searched")->Arg(0)->Arg(1);
 BENCHMARK(BM_Kg_Thetal_linear_reference);

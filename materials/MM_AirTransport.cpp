@@ -51,6 +51,7 @@ AirTransport::AirTransport() {
 
 
 void AirTransport::prepareCalculation(Material * material, MaterialDirection direction) {
+	dropLookups();
 	m_constantKg = true;
 	m_kgModel = KM_NONE;
 	KOR::KOR_Message("Initializing air transport functions.\n", KOR::MSG_PROGRESS, PREPARE_FUNC_ID, 3);
@@ -146,6 +147,7 @@ void AirTransport::checkLimits(const Material * material) const {
 
 
 void AirTransport::read(const std::string & data) {
+	dropLookups();
 	try {
 		const std::string ownText = extractModelData(data);
 		read_section_lines(text_lines(ownText), readRules(false), m_functions, nullptr, nullptr);
@@ -157,6 +159,7 @@ void AirTransport::read(const std::string & data) {
 
 
 void AirTransport::read(const std::vector<std::string> & lines) {
+	dropLookups();
 	try {
 		const std::vector<std::string> ownLines = extractModelData(lines);
 		read_section_lines(ownLines, readRules(true), m_functions, nullptr, nullptr);
@@ -177,6 +180,7 @@ void AirTransport::readBinary(std::istream & in) {
 		throw KOR::Exception(ex, "Error reading air transport data from input stream!", "[AirTransport::readBinary]");
 	}
 	*this = data;
+	dropLookups();
 }
 
 
@@ -209,6 +213,19 @@ void AirTransport::clear() {
 	m_functions[F_KG_THETAL].clear();
 	m_kgModel = KM_NONE;
 	m_constantKg = true;
+	dropLookups();
 }
+
+void AirTransport::buildLookups() {
+	for (int i = 0; i < NUM_F; ++i)
+		m_lookups[i].build(m_functions[i]);
+}
+
+
+void AirTransport::dropLookups() {
+	for (KOR::SplineLookup & l : m_lookups)
+		l.clear();
+}
+
 
 } // namespace MM

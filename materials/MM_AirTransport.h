@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <KOR_LinearSpline.h>
+#include <KOR_SplineLookup.h>
 #include <KOR_math.h>
 
 #include "MM_MaterialFunctionBase.h"
@@ -76,6 +77,14 @@ public:
 	*/
 	void checkLimits(const Material * material) const;
 
+	/*! Makes the constant-time look-ups of the tables (KOR::SplineLookup) from their current
+		points; the evaluations use them from then on. Reading, clearing and preparing drop them;
+		after changing a table in place call this again (or dropLookups()). Allocates: set-up only.
+	*/
+	void buildLookups();
+	/*! Drops the look-ups: the evaluations search the tables again. */
+	void dropLookups();
+
 	/*! Reads the body text of the section: the [MODEL] blocks, then keyword lines (FUNCTION
 		with two lines of values). Throws KOR::Exception chained with "Error reading air
 		transport data!" ("[AirTransport::read]").
@@ -115,6 +124,10 @@ public:
 	double				m_kgDry = 0;
 	/*! When set the permeability is m_kgDry at every water content. */
 	bool				m_constantKg = true;
+	/*! Look-ups of m_functions, made by buildLookups(); empty ones are evaluated through the
+		tables.
+	*/
+	KOR::SplineLookup	m_lookups[NUM_F];
 };
 
 
@@ -131,7 +144,7 @@ inline double AirTransport::Kg_Thetal(double Theta_l) const {
 		return m_kgDry * SMOOTHING / b * KOR::scale2(b - Theta_l, SMOOTHING);
 	}
 	if (m_kgModel == KM_FUNCTION)
-		return m_functions[F_KG_THETAL].value(Theta_l);
+		return KOR::lookupValue(m_lookups[F_KG_THETAL], m_functions[F_KG_THETAL], Theta_l);
 	return 0;
 }
 

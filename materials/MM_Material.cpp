@@ -291,6 +291,29 @@ void Material::prepareCalculation(bool withMoistureTransport) {
 		throw KOR::Exception(ex, KOR::FormatString("Error initializing material '%1'.").arg(name), FUNC_ID);
 	}
 	m_capabilities = getCapabilities();
+	buildLookups();
+}
+
+
+void Material::buildLookups() {
+	m_thermalStorage.buildLookups();
+	m_moistureStorage.buildLookups();
+	for (int d = 0; d < 3; ++d) {
+		m_moistureTransport[d].buildLookups();
+		m_thermalTransport[d].buildLookups();
+		m_airTransport[d].buildLookups();
+	}
+}
+
+
+void Material::dropLookups() {
+	m_thermalStorage.dropLookups();
+	m_moistureStorage.dropLookups();
+	for (int d = 0; d < 3; ++d) {
+		m_moistureTransport[d].dropLookups();
+		m_thermalTransport[d].dropLookups();
+		m_airTransport[d].dropLookups();
+	}
 }
 
 

@@ -121,9 +121,18 @@ public:
 		stores the capability bits. Errors of the storage groups and of THETA_80 pass through;
 		errors of a transport group are chained with "Error initializing material '%1'."
 		("[Material::prepareCalculation]"). After an error the capability bits stay as they
-		were; the groups prepared before stay prepared.
+		were; the groups prepared before stay prepared. After a successful preparation the
+		groups' evaluations use constant-time table look-ups (buildLookups()); the preparation
+		itself evaluates the tables as they are, so its results do not depend on them.
 	*/
 	void prepareCalculation(bool withMoistureTransport);
+
+	/*! Makes the constant-time table look-ups of the storage and transport groups (every
+		direction) from their current tables. Allocates: set-up only.
+	*/
+	void buildLookups();
+	/*! Drops them: the groups' evaluations search the tables again. */
+	void dropLookups();
 
 	/*! The capability bits computed from the current data (not stored). */
 	int getCapabilities() const;

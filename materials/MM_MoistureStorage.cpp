@@ -87,6 +87,7 @@ MoistureStorage::MoistureStorage() {
 
 
 void MoistureStorage::read(const std::string & data) {
+	dropLookups();
 	try {
 		const std::string ownText = extractModelData(data);
 		read_section_lines(text_lines(ownText), readRules(false), m_functions,
@@ -101,6 +102,7 @@ void MoistureStorage::read(const std::string & data) {
 
 
 void MoistureStorage::read(const std::vector<std::string> & lines) {
+	dropLookups();
 	try {
 		const std::vector<std::string> ownLines = extractModelData(lines);
 		read_section_lines(ownLines, readRules(true), m_functions,
@@ -126,6 +128,7 @@ void MoistureStorage::readBinary(std::istream & in) {
 							 "[MoistureStorage::readBinary]");
 	}
 	*this = data;
+	dropLookups();
 }
 
 
@@ -169,6 +172,7 @@ void MoistureStorage::clear() {
 	for (KOR::LinearSpline & f : m_functions)
 		f.clear();
 	m_frostDamageCheck = -1;
+	dropLookups();
 }
 
 
@@ -176,6 +180,7 @@ void MoistureStorage::clear() {
 // *** Preparation and checks ***
 
 void MoistureStorage::prepareCalculation(const Material * material, bool withMoistureTransport) {
+	dropLookups();
 	m_storageType = ST_NONE;
 	m_frostDamageCheck = material->m_identification.m_frostDamageCheck;
 	m_overSaturationSlope = 1e-4;
@@ -497,6 +502,20 @@ bool MoistureStorage::hasNumericallyUnfavorableStorage(double thetaRef, double &
 }
 
 
+void MoistureStorage::buildLookups() {
+	for (int i = 0; i < NUM_F; ++i)
+		m_lookups[i].build(m_functions[i]);
+	m_rhFromThetalLookup.build(m_rhFromThetal);
+}
+
+
+void MoistureStorage::dropLookups() {
+	for (KOR::SplineLookup & l : m_lookups)
+		l.clear();
+	m_rhFromThetalLookup.clear();
+}
+
+
 // *** Evaluation ***
 
 double MoistureStorage::Thetal_pl(double pl, double T) const {
@@ -505,8 +524,8 @@ double MoistureStorage::Thetal_pl(double pl, double T) const {
 	if (pl >= 0)
 		return pl == 0 ? m_thetaEff : m_thetaEff + m_overSaturationSlope * pl;
 	if (m_storageType == ST_THETAL_PC)
-		return m_functions[F_THETAL_PC_DE].value(std::log10(-pl));
-	return m_functions[F_THETAL_RH].value(std::exp(pl / (RHO_W_R_VAPOR * T)));
+		return KOR::lookupValue(m_lookups[F_THETAL_PC_DE], m_functions[F_THETAL_PC_DE], std::log10(-pl));
+	return KOR::lookupValue(m_lookups[F_THETAL_RH], m_functions[F_THETAL_RH], std::exp(pl / (RHO_W_R_VAPOR * T)));
 }
 
 
@@ -521,7 +540,7 @@ double MoistureStorage::pl_ThetalWithoutReverseTable(double Theta_l, double T, d
 		const double pCStart = plGuess < -1 ? std::log10(-plGuess) : 0;
 		return -KOR::f_exp10(pC_Thetal_iterative(Theta_l, pCStart));
 	}
-	return pl_from_RH(m_rhFromThetal.value(Theta_l), T);
+	return pl_from_RH(KOR::lookupValue(m_rhFromThetalLookup, m_rhFromThetal, Theta_l), T);
 }
 
 
@@ -530,15 +549,17 @@ double MoistureStorage::pC_Thetal_iterative(double Theta_l, double pCStart) cons
 		return 14;
 	if (m_storageType != ST_THETAL_PC)
 		throwInvalidMRCType();
-	const KOR::LinearSpline & mrc = m_functions[F_THETAL_PC_DE];
+	const KOR::LinearSpline & spline = m_functions[F_THETAL_PC_DE];
+	const KOR::SplineLookup & lookup = m_lookups[F_THETAL_PC_DE];
+	auto mrc = [&spline, &lookup](double x) { return KOR::lookupValue(lookup, spline, x); };
 
 	const unsigned int MAX_STEPS = 49;
 	double pC = std::max(1e-12, pCStart);
-	double f = mrc.value(pC) - Theta_l;
+	double f = mrc(pC) - Theta_l;
 	if (f == 0)
 		return pC;
 	double pC2 = pC * (1 + 1e-10) + 1e-12;
-	double f2 = mrc.value(pC2) - Theta_l;
+	double f2 = mrc(pC2) - Theta_l;
 	double pCnew = pC;
 	for (unsigned int step = 1; ; ++step) {
 		double delta = -f / (f - f2 + 1e-20) * (pC - pC2);
@@ -551,7 +572,7 @@ double MoistureStorage::pC_Thetal_iterative(double Theta_l, double pCStart) cons
 		pC2 = pC;
 		f2 = f;
 		pC = pCnew;
-		f = mrc.value(pC) - Theta_l;
+		f = mrc(pC) - Theta_l;
 		if (f == 0)
 			return pC;
 	}
@@ -563,7 +584,7 @@ double MoistureStorage::pC_Thetal_iterative(double Theta_l, double pCStart) cons
 
 
 double MoistureStorage::mwu_T(double T) const {
-	return m_functions[F_MWU_T].value(T);
+	return KOR::lookupValue(m_lookups[F_MWU_T], m_functions[F_MWU_T], T);
 }
 
 
@@ -574,7 +595,7 @@ double MoistureStorage::DE_pl(double pl) const {
 	const KOR::LinearSpline & de = m_functions[F_DE_PC];
 	if (de.size() < 2)
 		return 0;
-	return de.value(pC);
+	return KOR::lookupValue(m_lookups[F_DE_PC], de, pC);
 }
 
 } // namespace MM

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <KOR_LinearSpline.h>
+#include <KOR_SplineLookup.h>
 #include <KOR_math.h>
 
 #include "MM_CubicMRCTransferFunction.h"
@@ -35,8 +36,10 @@ class Material;
 	A copyable value type. Readers add to the content; the material clears a record before
 	it reads a file. The preparation runs on one thread; the const evaluations Thetal_pl(),
 	pl_Thetal(), pC_Thetal_iterative(), mwu_T() and DE_pl() may run on many threads at once.
-	They allocate nothing and cost one table look-up (binary search) and one logarithm,
-	exponential or power of ten; only pl_Thetal() without a pC(Theta_l) table iterates.
+	They allocate nothing and cost one table look-up and one logarithm, exponential or power of
+	ten; only pl_Thetal() without a pC(Theta_l) table iterates. The table look-ups take constant
+	time once buildLookups() has made them (the material does this at the end of its
+	preparation); until then, and for a table that is no spline, the tables are searched.
 */
 class MoistureStorage : public MaterialFunctionBase {
 public:
@@ -140,6 +143,15 @@ public:
 	*/
 	bool hasNumericallyUnfavorableStorage(double thetaRef, double & slopeRatio, double & fraction) const;
 
+	/*! Makes the constant-time look-ups of the functions and of the reverse sorption isotherm
+		(KOR::SplineLookup) from the current tables; the evaluations use them from then on.
+		Reading, clearing and preparing drop them; after changing a table in place call this
+		again (or dropLookups()). Allocates: set-up only.
+	*/
+	void buildLookups();
+	/*! Drops the look-ups: the evaluations search the tables again. */
+	void dropLookups();
+
 
 	// *** Evaluation (const, allocation-free) ***
 
@@ -194,6 +206,11 @@ public:
 	CubicRMRCTransferFunction	m_reverseTransferFunction;
 	/*! FROST_DAMAGE_CHECK of the identification; negative: not given. */
 	int							m_frostDamageCheck = -1;
+	/*! Look-ups of m_functions and of m_rhFromThetal, made by buildLookups(); empty ones are
+		evaluated through the tables.
+	*/
+	KOR::SplineLookup			m_lookups[NUM_F];
+	KOR::SplineLookup			m_rhFromThetalLookup;
 
 private:
 	/*! Throws the error of pl_Thetal() for a group that is not prepared. */
@@ -213,7 +230,7 @@ inline double MoistureStorage::pl_Thetal(double Theta_l, double T, double plGues
 	if (m_storageType == ST_THETAL_PC) {
 		const KOR::LinearSpline & rmrc = m_functions[F_PC_THETAL_DE];
 		if (!rmrc.m_x.empty())
-			return -KOR::f_exp10(rmrc.value(Theta_l));
+			return -KOR::f_exp10(KOR::lookupValue(m_lookups[F_PC_THETAL_DE], rmrc, Theta_l));
 	}
 	return pl_ThetalWithoutReverseTable(Theta_l, T, plGuess);
 }

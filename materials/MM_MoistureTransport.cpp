@@ -99,6 +99,7 @@ MoistureTransport::MoistureTransport() {
 
 
 void MoistureTransport::read(const std::string & data) {
+	dropLookups();
 	try {
 		const std::string ownText = extractModelData(data);
 		read_section_lines(text_lines(ownText), readRules(false), m_functions,
@@ -113,6 +114,7 @@ void MoistureTransport::read(const std::string & data) {
 
 
 void MoistureTransport::read(const std::vector<std::string> & lines) {
+	dropLookups();
 	try {
 		const std::vector<std::string> ownLines = extractModelData(lines);
 		read_section_lines(ownLines, readRules(true), m_functions,
@@ -138,6 +140,7 @@ void MoistureTransport::readBinary(std::istream & in) {
 							 "[MoistureTransport::readBinary]");
 	}
 	*this = data;
+	dropLookups();
 }
 
 
@@ -177,6 +180,7 @@ void MoistureTransport::clear() {
 	m_psi.clear();
 	m_liquidFunctionType = LFT_NONE;
 	m_vaporFunctionType = VFT_NONE;
+	dropLookups();
 }
 
 
@@ -187,6 +191,7 @@ void MoistureTransport::prepareCalculation(const Material * material, MaterialDi
 	KOR::KOR_Message("Initializing moisture transport functions.\n", KOR::MSG_PROGRESS, PREPARE_FUNC_ID, 3);
 	KOR::MessageIndentor indent;
 
+	dropLookups();
 	m_liquidFunctionType = LFT_NONE;
 	m_vaporFunctionType = VFT_NONE;
 	try {
@@ -453,6 +458,20 @@ std::vector<std::string> MoistureTransport::checkFunctions(const Material * mate
 }
 
 
+void MoistureTransport::buildLookups() {
+	for (int i = 0; i < NUM_F; ++i)
+		m_lookups[i].build(m_functions[i]);
+	m_psiLookup.build(m_psi);
+}
+
+
+void MoistureTransport::dropLookups() {
+	for (KOR::SplineLookup & l : m_lookups)
+		l.clear();
+	m_psiLookup.clear();
+}
+
+
 // *** Evaluation ***
 
 double MoistureTransport::Kl_Thetal(double Theta_l, double pl, double Psi, const Material * material) const {
@@ -460,12 +479,12 @@ double MoistureTransport::Kl_Thetal(double Theta_l, double pl, double Psi, const
 		return Kl_Thetal(Theta_l);
 	const double d = std::fabs(pl * 1e-8) + 1e-8;
 	const double theta2 = material->m_moistureStorage.Thetal_pl(pl - d, KOR::T_DEFAULT);
-	return (Psi - m_psi.value(theta2)) / d;
+	return (Psi - Psi_Thetal(theta2)) / d;
 }
 
 
 double MoistureTransport::Dl_Thetal(double Theta_l) const {
-	return KOR::f_exp10(m_functions[F_LGDL_THETAL].value(Theta_l));
+	return KOR::f_exp10(KOR::lookupValue(m_lookups[F_LGDL_THETAL], m_functions[F_LGDL_THETAL], Theta_l));
 }
 
 
@@ -473,9 +492,9 @@ double MoistureTransport::Kv_Thetal(double Theta_l, double RH) const {
 	double mew = 0;
 	switch (m_vaporFunctionType) {
 		case VFT_KV_THETAL :
-			return KOR::f_exp10(m_functions[F_LGKV_THETAL].value(Theta_l));
+			return KOR::f_exp10(KOR::lookupValue(m_lookups[F_LGKV_THETAL], m_functions[F_LGKV_THETAL], Theta_l));
 		case VFT_MEW_RH :
-			mew = m_functions[F_MEW_RH].value(RH);
+			mew = KOR::lookupValue(m_lookups[F_MEW_RH], m_functions[F_MEW_RH], RH);
 			break;
 		case VFT_MEW_CONST :
 			mew = m_mewConst;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <KOR_LinearSpline.h>
+#include <KOR_SplineLookup.h>
 #include <KOR_math.h>
 
 #include "MM_MaterialFunctionBase.h"
@@ -33,7 +34,9 @@ class Material;
 
 	A copyable value type. Readers add to the content. The preparation runs on one thread;
 	the const evaluations may run on many threads at once. They allocate nothing, check no
-	function type and cost one table look-up and at most one power of ten.
+	function type and cost one table look-up and at most one power of ten. The table look-ups take
+	constant time once buildLookups() has made them (the material does this at the end of its
+	preparation); until then the tables are searched.
 */
 class MoistureTransport : public MaterialFunctionBase {
 public:
@@ -143,6 +146,14 @@ public:
 	*/
 	std::vector<std::string> checkFunctions(const Material * material) const;
 
+	/*! Makes the constant-time look-ups of the tables and of the Kirchhoff potential (KOR::SplineLookup) from their current
+		points; the evaluations use them from then on. Reading, clearing and preparing drop them;
+		after changing a table in place call this again (or dropLookups()). Allocates: set-up only.
+	*/
+	void buildLookups();
+	/*! Drops the look-ups: the evaluations search the tables again. */
+	void dropLookups();
+
 
 	// *** Evaluation (const, allocation-free) ***
 
@@ -150,7 +161,9 @@ public:
 		"Linear spline not properly initialized!". Inline: called for every element at every
 		model evaluation.
 	*/
-	double Kl_Thetal(double Theta_l) const { return KOR::f_exp10(m_functions[F_LGKL_THETAL].value(Theta_l)); }
+	double Kl_Thetal(double Theta_l) const {
+		return KOR::f_exp10(KOR::lookupValue(m_lookups[F_LGKL_THETAL], m_functions[F_LGKL_THETAL], Theta_l));
+	}
 	/*! Liquid conductivity (s) at the water content Theta_l and liquid pressure pl (Pa), Psi
 		being Psi_Thetal(Theta_l): the table form for LFT_KL, else the backward difference of
 		the Kirchhoff potential over pl through the material's moisture storage.
@@ -159,7 +172,7 @@ public:
 	/*! Liquid diffusivity (m2/s): 10^lgDl(Theta_l). */
 	double Dl_Thetal(double Theta_l) const;
 	/*! Kirchhoff potential (kg/(m s)) at Theta_l. */
-	double Psi_Thetal(double Theta_l) const { return m_psi.value(Theta_l); }
+	double Psi_Thetal(double Theta_l) const { return KOR::lookupValue(m_psiLookup, m_psi, Theta_l); }
 	/*! Vapour conductivity (s) at the water content Theta_l and relative humidity RH: from the
 		lgKv table, or DV_AIR / (R_VAPOR mew T_REF_23) (m_thetaPor - Theta_l) / m_thetaPor with
 		mew from the mew(RH) table or m_mewConst (at least 1e-20); 0 without vapour transport.
@@ -179,6 +192,11 @@ public:
 	double					m_mewConst = 0;
 	/*! Pore volume (m3/m3) of the vapour conductivity formulas. */
 	double					m_thetaPor = 0;
+	/*! Look-ups of m_functions and m_psi, made by buildLookups(); empty ones are evaluated
+		through the tables.
+	*/
+	KOR::SplineLookup		m_lookups[NUM_F];
+	KOR::SplineLookup		m_psiLookup;
 };
 
 } // namespace MM

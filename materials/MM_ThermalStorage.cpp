@@ -40,6 +40,7 @@ ThermalStorage::ThermalStorage() {
 
 void ThermalStorage::prepareCalculation(const Material * material) {
 	const char * const FUNC_ID = "[ThermalStorage::prepareCalculation]";
+	dropLookups();
 	m_Tu.clear();
 	try {
 		const KOR::LinearSpline & uT = m_functions[F_U_T];
@@ -64,6 +65,7 @@ void ThermalStorage::prepareCalculation(const Material * material) {
 
 
 void ThermalStorage::read(const std::string & data) {
+	dropLookups();
 	try {
 		const std::string ownText = extractModelData(data);
 		read_section_lines(text_lines(ownText), readRules(false), m_functions, nullptr, nullptr);
@@ -75,6 +77,7 @@ void ThermalStorage::read(const std::string & data) {
 
 
 void ThermalStorage::read(const std::vector<std::string> & lines) {
+	dropLookups();
 	try {
 		const std::vector<std::string> ownLines = extractModelData(lines);
 		read_section_lines(ownLines, readRules(true), m_functions, nullptr, nullptr);
@@ -98,6 +101,7 @@ void ThermalStorage::readBinary(std::istream & in) {
 	}
 	m_functions[F_U_T].swap(uT);
 	m_Tu.swap(Tu);
+	dropLookups();
 }
 
 
@@ -129,6 +133,21 @@ void ThermalStorage::clear() {
 	MaterialFunctionBase::clear();
 	m_functions[F_U_T].clear();
 	m_Tu.clear();
+	dropLookups();
+}
+
+
+void ThermalStorage::buildLookups() {
+	for (int i = 0; i < NUM_F; ++i)
+		m_lookups[i].build(m_functions[i]);
+	m_TuLookup.build(m_Tu);
+}
+
+
+void ThermalStorage::dropLookups() {
+	for (KOR::SplineLookup & l : m_lookups)
+		l.clear();
+	m_TuLookup.clear();
 }
 
 } // namespace MM

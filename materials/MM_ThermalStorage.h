@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <KOR_LinearSpline.h>
+#include <KOR_SplineLookup.h>
 
 #include "MM_MaterialFunctionBase.h"
 
@@ -64,10 +65,32 @@ public:
 	/*! Model blocks, u(T) and T(u) emptied. */
 	void clear() override;
 
+	/*! Makes the constant-time look-ups of u(T) and T(u) (KOR::SplineLookup) from the current
+		tables; u_T() and T_u() use them from then on. Reading, clearing and preparing drop them.
+		Allocates: set-up only.
+	*/
+	void buildLookups();
+	/*! Drops the look-ups: u_T() and T_u() search the tables again. */
+	void dropLookups();
+
+	/*! The stored heat u(T) (J/m3) at T (K); the table must hold data. Inline: the heat balance
+		calls it for every element.
+	*/
+	double u_T(double T) const { return KOR::lookupValue(m_lookups[F_U_T], m_functions[F_U_T], T); }
+	/*! The temperature T(u) (K) at the stored heat u (J/m3); the group must be prepared with a
+		u(T) table. Inline: the heat balance calls it for every element at every evaluation.
+	*/
+	double T_u(double u) const { return KOR::lookupValue(m_TuLookup, m_Tu, u); }
+
 	/*! The stored table u(T). */
 	KOR::LinearSpline	m_functions[NUM_F];
 	/*! The inverse T(u), built by the preparation. */
 	KOR::LinearSpline	m_Tu;
+	/*! Look-ups of m_functions and m_Tu, made by buildLookups(); empty ones are evaluated
+		through the tables.
+	*/
+	KOR::SplineLookup	m_lookups[NUM_F];
+	KOR::SplineLookup	m_TuLookup;
 };
 
 } // namespace MM

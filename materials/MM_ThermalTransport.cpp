@@ -62,6 +62,7 @@ ThermalTransport::ThermalTransport() {
 void ThermalTransport::prepareCalculation(const Material * material, MaterialDirection direction) {
 	KOR::KOR_Message("Initializing thermal transport functions.\n", KOR::MSG_PROGRESS, PREPARE_FUNC_ID, 3);
 	KOR::MessageIndentor indent;
+	dropLookups();
 	m_lambdaModel = LM_NONE;
 	try {
 		denormalize(material);
@@ -225,6 +226,7 @@ void ThermalTransport::checkLimits(const Material * material) const {
 
 
 void ThermalTransport::read(const std::string & data) {
+	dropLookups();
 	try {
 		const std::string ownText = extractModelData(data);
 		read_section_lines(text_lines(ownText), readRules(false), m_functions, nullptr, nullptr);
@@ -236,6 +238,7 @@ void ThermalTransport::read(const std::string & data) {
 
 
 void ThermalTransport::read(const std::vector<std::string> & lines) {
+	dropLookups();
 	try {
 		const std::vector<std::string> ownLines = extractModelData(lines);
 		read_section_lines(ownLines, readRules(true), m_functions, nullptr, nullptr);
@@ -258,6 +261,7 @@ void ThermalTransport::readBinary(std::istream & in) {
 							 "[ThermalTransport::readBinary]");
 	}
 	*this = data;
+	dropLookups();
 }
 
 
@@ -297,7 +301,20 @@ void ThermalTransport::clear() {
 	m_lambdaModel = LM_NONE;
 	m_ignoreMoisture = true;
 	m_normalizedFunctions = false;
+	dropLookups();
 }
+
+void ThermalTransport::buildLookups() {
+	for (int i = 0; i < NUM_F; ++i)
+		m_lookups[i].build(m_functions[i]);
+}
+
+
+void ThermalTransport::dropLookups() {
+	for (KOR::SplineLookup & l : m_lookups)
+		l.clear();
+}
+
 
 
 bool operator==(const ThermalTransport & a, const ThermalTransport & b) {

@@ -9,6 +9,7 @@
 
 #include <KOR_Constants.h>
 #include <KOR_LinearSpline.h>
+#include <KOR_SplineLookup.h>
 
 #include "MM_MaterialFunctionBase.h"
 
@@ -96,6 +97,14 @@ public:
 	*/
 	void checkLimits(const Material * material) const;
 
+	/*! Makes the constant-time look-ups of the tables (KOR::SplineLookup) from their current
+		points; the evaluations use them from then on. Reading, clearing and preparing drop them;
+		after changing a table in place call this again (or dropLookups()). Allocates: set-up only.
+	*/
+	void buildLookups();
+	/*! Drops the look-ups: the evaluations search the tables again. */
+	void dropLookups();
+
 	/*! Reads the body text of the section: the [MODEL] blocks, then keyword lines (FUNCTION
 		with two lines of values). Throws KOR::Exception chained with "Error reading thermal
 		transport data!" ("[ThermalTransport::read]").
@@ -135,6 +144,14 @@ public:
 	bool				m_ignoreMoisture = true;
 	/*! Set when lambda(Theta_l) and lambda(T) are both scaling functions. */
 	bool				m_normalizedFunctions = false;
+	/*! Look-ups of m_functions, made by buildLookups(); empty ones are evaluated through the
+		tables.
+	*/
+	KOR::SplineLookup	m_lookups[NUM_F];
+
+private:
+	/*! Table f at x, through its look-up when it has one. */
+	double tableValue(int f, double x) const { return KOR::lookupValue(m_lookups[f], m_functions[f], x); }
 };
 
 /*! True when the models are equal, the three tables have the same points (compared exactly;
@@ -153,7 +170,7 @@ inline double ThermalTransport::lambda(double Theta_l, double T, double Theta_ic
 		return m_lambdaDry + LAMBDA_WATER * Theta_l + KOR::LAMBDA_ICE * Theta_ice;
 	const KOR::LinearSpline & lTheta = m_functions[F_LAMBDA_THETAL];
 	if (m_lambdaModel == LM_MOISTURE) {
-		const double v = lTheta.value(Theta_l);
+		const double v = tableValue(F_LAMBDA_THETAL, Theta_l);
 		if (!(Theta_ice > 0))
 			return v;
 		const KOR::LinearSpline & lIce = m_functions[F_LAMBDA_THETA_ICE];
@@ -163,14 +180,14 @@ inline double ThermalTransport::lambda(double Theta_l, double T, double Theta_ic
 		const double thetaTot = Theta_l + KOR::RHO_ICE * Theta_ice / KOR::RHO_W;
 		const double w = (thetaTot - Theta_ice) / thetaTot;
 		const double x = std::min(thetaTot, std::max(lIce.m_x.back(), lTheta.m_x.back()));
-		return (1 - w) * lIce.value(x) + w * lTheta.value(x);
+		return (1 - w) * tableValue(F_LAMBDA_THETA_ICE, x) + w * tableValue(F_LAMBDA_THETAL, x);
 	}
 	if (m_lambdaModel == LM_MOISTURE_TEMPERATURE) {
-		const double product = lTheta.value(Theta_l) * m_functions[F_LAMBDA_T].value(T - 273.15);
+		const double product = tableValue(F_LAMBDA_THETAL, Theta_l) * tableValue(F_LAMBDA_T, T - 273.15);
 		return (m_normalizedFunctions ? product * m_lambdaDry : product / m_lambdaDry) + KOR::LAMBDA_ICE * Theta_ice;
 	}
 	if (m_lambdaModel == LM_TEMPERATURE)
-		return m_functions[F_LAMBDA_T].value(T - 273.15);
+		return tableValue(F_LAMBDA_T, T - 273.15);
 	return 0;
 }
 

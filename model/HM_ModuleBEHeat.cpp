@@ -65,7 +65,7 @@ void ModuleBEHeat::initialEnergy(unsigned int element, double & T0, double & rho
 
 	const KOR::LinearSpline & uT = material.m_thermalStorage.m_functions[MM::ThermalStorage::F_U_T];
 	if (!uT.m_x.empty())
-		y[0] = uT.value(T0);
+		y[0] = material.m_thermalStorage.u_T(T0);
 	else {
 		const double C = material.m_paraStorage[MM::Material::RHO].value * material.m_paraStorage[MM::Material::CE].value
 						 + rhoW0 * KOR::C_WATER;
@@ -111,7 +111,7 @@ double ModuleBEHeat::updateTemperature(unsigned int element, double u) const {
 	const HYGRION::Element & e = model.m_elements[element];
 	const MM::Material & material = *e.m_material;
 	const double T = material.m_thermalStorage.m_functions[MM::ThermalStorage::F_U_T].m_x.empty()
-					 ? u / e.m_modelValue : material.m_thermalStorage.m_Tu.value(u);
+					 ? u / e.m_modelValue : material.m_thermalStorage.T_u(u);
 	std::vector<double> & states = model.m_elementStateQuantities[element];
 	states[m_energyDensityIndex] = u;
 	states[m_temperatureIndex] = T;

@@ -45,7 +45,8 @@ namespace {
 const unsigned int CALLS = 100000;
 
 /*! A prepared material: retention curve (with or without reverse table, or sorption isotherm),
-	liquid transport from lgKl or lgDl and vapour transport from lgKv, mew(RH) or MEW.
+	liquid transport from lgKl or lgDl and vapour transport from lgKv, mew(RH) or MEW; with the
+	table look-ups of a material's preparation.
 */
 MM::Material preparedMaterial(const std::string & storage, const std::string & transport) {
 	MM::Material m = test::materialWithStorage(0.3, storage);
@@ -55,6 +56,7 @@ MM::Material preparedMaterial(const std::string & storage, const std::string & t
 	test::MessageCapture quiet;
 	m.m_moistureStorage.prepareCalculation(&m, true);
 	m.m_moistureTransport[MM::MD_U].prepareCalculation(&m, MM::MD_U);
+	m.buildLookups();
 	return m;
 }
 
@@ -114,8 +116,13 @@ TEST(EvaluationAllocations, MoistureFunctionsAllocateNothing) {
 		ASSERT_NE(m.m_moistureStorage.m_storageType, MM::MoistureStorage::ST_NONE);
 		ASSERT_NE(m.m_moistureTransport[MM::MD_U].m_liquidFunctionType, MM::MoistureTransport::LFT_NONE);
 		ASSERT_NE(m.m_moistureTransport[MM::MD_U].m_vaporFunctionType, MM::MoistureTransport::VFT_NONE);
+		ASSERT_FALSE(m.m_moistureTransport[MM::MD_U].m_psiLookup.empty());
+		// with the look-ups and with the tables searched
+		MM::Material searched = m;
+		searched.dropLookups();
 		test::MessageCapture messages;
 		EXPECT_EQ(allocationsOfEvaluations(m), 0u);
+		EXPECT_EQ(allocationsOfEvaluations(searched), 0u);
 		EXPECT_TRUE(messages.m_entries.empty());	// no iteration failed to converge
 	}
 }
@@ -152,18 +159,23 @@ TEST(EvaluationAllocations, ConductivityAndAirPermeabilityAllocateNothing) {
 			m.m_thermalTransport[MM::MD_U].prepareCalculation(&m, MM::MD_U);
 			m.m_airTransport[MM::MD_U].prepareCalculation(&m, MM::MD_U);
 		}
-		const MM::ThermalTransport & t = m.m_thermalTransport[MM::MD_U];
-		const MM::AirTransport & a = m.m_airTransport[MM::MD_U];
-		ASSERT_EQ(t.m_lambdaModel, c.lambdaModel);
-		ASSERT_EQ(a.m_kgModel, c.kgModel);
-		double sum = 0;
-		const unsigned long before = allocations;
-		for (unsigned int i = 0; i < CALLS; ++i) {
-			const double theta = 0.31 * i / CALLS;
-			sum += t.lambda(theta, 250 + 0.001 * i, (i % 3) * 0.01);
-			sum += a.Kg_Thetal(theta);
+		ASSERT_EQ(m.m_thermalTransport[MM::MD_U].m_lambdaModel, c.lambdaModel);
+		ASSERT_EQ(m.m_airTransport[MM::MD_U].m_kgModel, c.kgModel);
+		// with the tables searched, then with the look-ups
+		for (bool lookups : {false, true}) {
+			if (lookups)
+				m.buildLookups();
+			const MM::ThermalTransport & t = m.m_thermalTransport[MM::MD_U];
+			const MM::AirTransport & a = m.m_airTransport[MM::MD_U];
+			double sum = 0;
+			const unsigned long before = allocations;
+			for (unsigned int i = 0; i < CALLS; ++i) {
+				const double theta = 0.31 * i / CALLS;
+				sum += t.lambda(theta, 250 + 0.001 * i, (i % 3) * 0.01);
+				sum += a.Kg_Thetal(theta);
+			}
+			EXPECT_EQ(allocations - before, 0u) << (lookups ? "look-ups" : "searched");
+			EXPECT_TRUE(std::isfinite(sum));
 		}
-		EXPECT_EQ(allocations - before, 0u);
-		EXPECT_TRUE(std::isfinite(sum));
 	}
 }

@@ -298,6 +298,8 @@ TEST_F(RainRadiationModulesTest, RainAbsorptionLimits) {
 		for (double & v : y)
 			v *= c.psiScale;
 		t.m_psi.setValues(psi.m_x, y);
+		// the prepared material evaluates through its look-ups: made again for the changed table
+		t.buildLookups();
 		climate(rain, CC::CC_RAIN_FLUX_NORMAL, c.gn);
 		test::state(6, Q::State::LiquidContent) = c.thetaL;
 		if (c.slf > 0)
@@ -313,6 +315,7 @@ TEST_F(RainRadiationModulesTest, RainAbsorptionLimits) {
 		EXPECT_NEAR(stored(right, Q::BCFlux::FluxRainNormal), -c.gn, 1e-15);
 	}
 	t.m_psi = psi;
+	t.buildLookups();
 }
 
 
