@@ -205,6 +205,17 @@ HyrMainWindow::HyrMainWindow() :
 
 
 HyrMainWindow::~HyrMainWindow() {
+	// the workers still queued belong to the window (the material database reader of a window
+	// destroyed while it reads, or whose finished() was not delivered any more): a running one
+	// is asked to stop and awaited before it goes; one that does not end in time cannot be
+	// destroyed and is left
+	for (HyrThreadBase * worker : m_workerThreads) {
+		disconnect(worker, nullptr, this, nullptr);
+		worker->stop();
+		if (worker->wait(QDeadlineTimer(30000, Qt::CoarseTimer)))
+			delete worker;
+	}
+	m_workerThreads.clear();
 	delete m_ui;
 	// the commands go before the project they refer to
 	delete m_undoStack;
