@@ -205,15 +205,23 @@ HyrMainWindow::HyrMainWindow() :
 
 
 HyrMainWindow::~HyrMainWindow() {
-	// the workers still queued belong to the window (the material database reader of a window
-	// destroyed while it reads, or whose finished() was not delivered any more): a running one
-	// is asked to stop and awaited before it goes; one that does not end in time cannot be
-	// destroyed and is left
+	// the workers belong to the window (their QObject parent): those done and waiting for their
+	// deferred deletion go with it. One still queued (the material database reader of a window
+	// destroyed while it reads, or whose finished() was not delivered any more) goes now when
+	// it has not started or has ended; a running one cannot be destroyed: it is asked to stop
+	// and goes once it has ended (the window does not wait for it)
 	for (HyrThreadBase * worker : m_workerThreads) {
 		disconnect(worker, nullptr, this, nullptr);
-		worker->stop();
-		if (worker->wait(QDeadlineTimer(30000, Qt::CoarseTimer)))
-			delete worker;
+		worker->setParent(nullptr);
+		if (worker->isRunning()) {
+			worker->stop();
+			connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+			if (!worker->isFinished())
+				continue;
+		}
+		// (ended, perhaps while the deletion above was arranged: its pending deletion goes with it)
+		worker->wait();
+		delete worker;
 	}
 	m_workerThreads.clear();
 	delete m_ui;
@@ -535,6 +543,7 @@ void HyrMainWindow::closeEvent(QCloseEvent * event) {
 
 
 void HyrMainWindow::addWorkerThread(HyrThreadBase * worker) {
+	worker->setParent(this);
 	m_workerThreads.append(worker);
 	startNextWorkerThread();
 }
