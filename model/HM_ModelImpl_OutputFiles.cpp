@@ -481,7 +481,10 @@ void ModelImpl::openOutputFiles(bool restart) {
 																 serializationSize() / 8, t0(), tEnd(), tRestart, block);
 		}
 		catch (KOR::Exception & ex) {
-			throw KOR::Exception(ex, "Error reading restart data.", FUNC_ID);
+			const KOR::Exception error(ex, "Error reading restart data.", FUNC_ID);
+			if (STEPRA::SolverControlFramework::holdsNoCheckPoint(m_dirs.m_varDir / "restart.bin"))
+				throw KOR::Exception(error, STEPRA::SolverControlFramework::NO_CHECK_POINT_TEXT, FUNC_ID);
+			throw error;
 		}
 
 		// on the time axis of the output files: the rows of output times the continued run

@@ -342,7 +342,7 @@ void SolverControlFramework::restart(int k) {
 		// the whole file is read and checked before anything starts; it holds whole blocks
 		// only and stays as it is
 		if (!readRestartFile(k, 0, t, y.data(), nullptr))
-			throw KOR::Exception("Error reading restart data.", FUNC_ID);
+			throwRestartError(FUNC_ID);
 		continueRun(t, y, FUNC_ID, false);
 		return;
 	}
@@ -356,7 +356,7 @@ void SolverControlFramework::restart(int k) {
 	tmp.close();
 	if (!read) {
 		std::remove(tmpPath.str().c_str());
-		throw KOR::Exception("Error reading restart data.", FUNC_ID);
+		throwRestartError(FUNC_ID);
 	}
 	if (tmp.fail() || std::rename(tmpPath.str().c_str(), m_restartFilePath.str().c_str()) != 0) {
 		std::remove(tmpPath.str().c_str());
@@ -621,6 +621,14 @@ void SolverControlFramework::appendRestartInfo(double t, const double * y) const
 }
 
 
+void SolverControlFramework::throwRestartError(const char * functionId) const {
+	const KOR::Exception error("Error reading restart data.", functionId);
+	if (holdsNoCheckPoint(m_restartFilePath))
+		throw KOR::Exception(error, NO_CHECK_POINT_TEXT, functionId);
+	throw error;
+}
+
+
 bool SolverControlFramework::readRestartFile(int k, double tRestart, double & t, double * y,
 											 std::ostream * copyStream) const
 {
@@ -722,13 +730,39 @@ double SolverControlFramework::lastRestartBlockTime(const KOR::Path & file) {
 }
 
 
+const char * const SolverControlFramework::NO_CHECK_POINT_TEXT =
+	"No check point has been stored yet; start the run without --restart.";
+
+
+bool SolverControlFramework::holdsNoCheckPoint(const KOR::Path & file) {
+	if (!file.isValid())
+		return false;
+	std::error_code ec;
+	const std::filesystem::file_status status = std::filesystem::status(file.str(), ec);
+	if (status.type() == std::filesystem::file_type::not_found)
+		return true;
+	if (ec || !std::filesystem::is_regular_file(status))
+		return false;
+	std::ifstream in;
+	if (!KOR::open_ifstream(in, file, std::ios_base::binary))
+		return false;
+	const std::uint64_t fileSize = streamSize(in);
+	double t = 0;
+	std::uint32_t count = 0;
+	return !readBlockHead(in, t, count) || BLOCK_HEAD_SIZE + sizeof(double) * std::uint64_t(count) > fileSize;
+}
+
+
 void SolverControlFramework::printRestartFileInfo(const KOR::Path & file) {
 	const char * const FUNC_ID = "[SolverControlFramework::printRestartFileInfo]";
 	std::ifstream in;
 	RestartLayout layout;
 	const std::string reason = openRestartFile(file, in, nullptr, layout);
-	if (!reason.empty())
+	if (!reason.empty()) {
+		if (holdsNoCheckPoint(file))
+			throw KOR::Exception(KOR::Exception(reason, FUNC_ID), NO_CHECK_POINT_TEXT, FUNC_ID);
 		throw KOR::Exception(reason, FUNC_ID);
+	}
 
 	KOR::KOR_Message("Time points stored in restart file:\n", KOR::MSG_PROGRESS, FUNC_ID, 1);
 	for (std::uint64_t i = 0; i < layout.m_blockCount; ++i) {

@@ -128,6 +128,10 @@ public:
 		error message and gives false; y may have been written then.
 	*/
 	bool readRestartFile(int k, double tRestart, double & t, double * y, std::ostream * copyStream) const;
+	/*! Throws "Error reading restart data." ('functionId'), followed by NO_CHECK_POINT_TEXT
+		when the restart file holds no check point yet.
+	*/
+	[[noreturn]] void throwRestartError(const char * functionId) const;
 	/*! Reads the last block of the restart file 'file' into t and y (resized to the block's
 		values), with the checks of readRestartFile() for a model of n unknowns and dataCount
 		doubles of serialised data whose simulation period is [t0, tEnd]. Reads nothing else and
@@ -145,9 +149,19 @@ public:
 	static double lastRestartBlockTime(const KOR::Path & file);
 	/*! Lists the time points stored in a restart file (one line per block). Throws when the
 		file cannot be opened, its first block cannot be read, or it is no restart file (no whole
-		number of blocks, or blocks of different counts).
+		number of blocks, or blocks of different counts). A file that holds no check point yet
+		(holdsNoCheckPoint()) adds NO_CHECK_POINT_TEXT after the reason.
 	*/
 	static void printRestartFileInfo(const KOR::Path & file);
+	/*! True when the restart file 'file' holds no check point yet: it does not exist, or it ends
+		before the end of its first block (a run stopped before its first block was stored
+		whole). False for a file that exists but cannot be read. Never throws.
+	*/
+	static bool holdsNoCheckPoint(const KOR::Path & file);
+	/*! The line that follows the messages of a restart that fails for a file without check
+		point (holdsNoCheckPoint()).
+	*/
+	static const char * const NO_CHECK_POINT_TEXT;
 
 	/*! Log directory of statistics files and "summary.txt"; empty: none are written. */
 	KOR::Path						m_logDirPath;

@@ -116,6 +116,14 @@ unsigned int lineOf(const std::string & text, std::size_t offset) {
 }
 
 
+/*! The line where the text ends, counted from 1 (behind a final line feed the empty line that
+	follows it), as the parser counts the place of an error at the end.
+*/
+unsigned int lastLineOf(const std::string & text) {
+	return lineOf(text, text.size());
+}
+
+
 /*! Walks through a text the way TinyXML 2.6's parser will (its node recognition, element
 	names, attributes with their quotes, entities, comments, CDATA sections, declarations and
 	unknown nodes) without building anything, and counts the nesting of the elements.
@@ -569,7 +577,10 @@ void parseXMLDocument(TiXmlDocument & document, const std::string & content, con
 			document.ClearError();
 			return;
 		}
-		const unsigned int line = static_cast<unsigned int>(std::max(document.ErrorRow(), 0));
+		// the parser gives no place when the text ends inside an element (a file cut short):
+		// the error is then in the line where the text breaks off
+		const unsigned int line = document.ErrorRow() > 0 ? static_cast<unsigned int>(document.ErrorRow())
+														  : lastLineOf(text);
 		const std::string description = document.ErrorDesc();
 		document.Clear();
 		throwAt(errorMessage, functionId, line, description);

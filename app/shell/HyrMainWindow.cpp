@@ -210,6 +210,28 @@ HyrMainWindow::HyrMainWindow() :
 
 
 HyrMainWindow::~HyrMainWindow() {
+	// the workers belong to the window (their QObject parent): those done and waiting for their
+	// deferred deletion go with it. One still queued (the material database reader of a window
+	// destroyed while it reads, or whose finished() was not delivered any more) goes now when
+	// it has not started or has ended. A running one is asked to stop and awaited briefly (the
+	// reader ends before its next file), so that it does not run on into the end of the
+	// process; one that does not end by then cannot be destroyed and goes once it has ended
+	for (HyrThreadBase * worker : m_workerThreads) {
+		disconnect(worker, nullptr, this, nullptr);
+		worker->setParent(nullptr);
+		if (worker->isRunning()) {
+			worker->stop();
+			if (!worker->wait(QDeadlineTimer(2000, Qt::CoarseTimer))) {
+				connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+				if (!worker->isFinished())
+					continue;
+			}
+		}
+		// (ended, perhaps while the deletion above was arranged: its pending deletion goes with it)
+		worker->wait();
+		delete worker;
+	}
+	m_workerThreads.clear();
 	delete m_ui;
 	// the commands go before the project they refer to
 	delete m_undoStack;
@@ -536,6 +558,7 @@ void HyrMainWindow::closeEvent(QCloseEvent * event) {
 
 
 void HyrMainWindow::addWorkerThread(HyrThreadBase * worker) {
+	worker->setParent(this);
 	m_workerThreads.append(worker);
 	startNextWorkerThread();
 }

@@ -169,6 +169,11 @@ private:
 		logged as warnings and leaves the sketch settings empty.
 	*/
 	void readSketchSettings(const QString & sketchFile);
+	/*! Names every climate data file of the held project that cannot be found (the data files
+		of tabulated climate conditions and the location's climate data container) in the log,
+		each once, as error messages.
+	*/
+	void logMissingClimateFiles();
 	/*! Empties the report sketch settings when the project goes (new, close, failed load). */
 	static void clearSketchSettings();
 	/*! Shows the log file dialog after a failed load. */

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <map>
+#include <set>
 #include <string>
 
 #include <QFileInfo>
@@ -148,6 +149,7 @@ bool HyrProjectHandler::loadProjectAttempt(QWidget * parent, const QString & fil
 				ex.writeMsgStackToError();
 			}
 		}
+		logMissingClimateFiles();
 		setModified(HYR_MODIFICATION_PROJECT_REPLACED, nullptr);
 		// modified only when a colour was taken from a material file
 		m_modified = colorsCompleted;
@@ -168,6 +170,39 @@ bool HyrProjectHandler::loadProjectAttempt(QWidget * parent, const QString & fil
 	emit projectFileNameChanged(fileName);
 	emit projectLoaded();
 	return true;
+}
+
+
+void HyrProjectHandler::logMissingClimateFiles() {
+	const char * const FUNC_ID = "[HyrProjectHandler::loadProject]";
+	std::set<std::string> named;
+	// the path as resolved, as stored when its placeholder cannot be resolved; empty when found
+	const auto missing = [this](const KOR::Path & stored) {
+		try {
+			const KOR::Path resolved = replacePathPlaceholders(stored);
+			return resolved.isFile() ? std::string() : resolved.str();
+		}
+		catch (KOR::Exception &) {
+			return stored.str();
+		}
+	};
+	for (const HYGRION::ClimateCond & cc : m_project->m_conditions.m_ccList) {
+		if (cc.m_kind != HYGRION::ClimateCond::CK_TABULATED_DATA || !cc.m_filename.isValid())
+			continue;
+		const std::string path = missing(cc.m_filename);
+		if (path.empty() || !named.insert(path).second)
+			continue;
+		KOR::KOR_Message(tr("Climate data file '%1' of climate condition '%2' does not exist.")
+						 .arg(QString::fromStdString(path), QString::fromStdString(cc.m_name)).toStdString(),
+						 KOR::MSG_ERROR, FUNC_ID, -1);
+	}
+	const KOR::Path & container = m_project->m_init.m_climateDataFilePath;
+	if (container.isValid()) {
+		const std::string path = missing(container);
+		if (!path.empty() && named.insert(path).second)
+			KOR::KOR_Message(tr("Climate data container '%1' does not exist.").arg(QString::fromStdString(path))
+							 .toStdString(), KOR::MSG_ERROR, FUNC_ID, -1);
+	}
 }
 
 

@@ -2482,6 +2482,14 @@ Sollen diese Dateien durch die des Pakets ersetzt werden?</translation>
         <translation>Daten im Projekt fehlen oder sind ungültig, Einzelheiten im Protokoll &apos;%1&apos;.</translation>
     </message>
     <message>
+        <source>Climate data file &apos;%1&apos; of climate condition &apos;%2&apos; does not exist.</source>
+        <translation>Die Klimadatendatei &apos;%1&apos; der Klimabedingung &apos;%2&apos; existiert nicht.</translation>
+    </message>
+    <message>
+        <source>Climate data container &apos;%1&apos; does not exist.</source>
+        <translation>Der Klimadatencontainer &apos;%1&apos; existiert nicht.</translation>
+    </message>
+    <message>
         <source>Saving failed</source>
         <translation>Speichern fehlgeschlagen</translation>
     </message>

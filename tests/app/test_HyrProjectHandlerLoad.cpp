@@ -2,6 +2,7 @@
 #include <vector>
 
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
@@ -118,6 +119,65 @@ TEST_F(HyrProjectHandlerLoad, MissingMaterialColoursAreTakenFromTheMaterialFiles
 	ASSERT_TRUE(m_handler.isValid());
 	EXPECT_FALSE(m_handler.isModified());
 	EXPECT_EQ(m_handler.project().m_materials.m_materialReferences[0].m_color.toQRgb(), 0x01010101u);
+}
+
+
+// A climate data file that cannot be found is named in the Application Log when the project
+// opens (as a missing material file is), once however many conditions use it; the project
+// opens all the same. Files that exist, conditions without data file and a project without
+// container give no line.
+TEST_F(HyrProjectHandlerLoad, MissingClimateFilesAreNamedInTheLog) {
+	QDir().mkpath(m_dir + "/climate");
+	test::writeFile((m_dir + "/climate/Found.ccd").toStdString(), "0 20\n");
+	const std::string conditions =
+		"\t\t\t<ClimateCondition name=\"Outdoor temperature\" type=\"Temperature\" kind=\"TabulatedData\">\n"
+		"\t\t\t\t<Filename>${Project Directory}/climate/Lost.ccd</Filename>\n\t\t\t</ClimateCondition>\n"
+		"\t\t\t<ClimateCondition name=\"Indoor temperature\" type=\"Temperature\" kind=\"TabulatedData\">\n"
+		"\t\t\t\t<Filename>${Project Directory}/climate/Lost.ccd</Filename>\n\t\t\t</ClimateCondition>\n"
+		"\t\t\t<ClimateCondition name=\"Outdoor humidity\" type=\"RelativeHumidity\" kind=\"TabulatedData\">\n"
+		"\t\t\t\t<Filename>${Project Directory}/climate/Found.ccd</Filename>\n\t\t\t</ClimateCondition>\n"
+		"\t\t\t<ClimateCondition name=\"Indoor humidity\" type=\"RelativeHumidity\" kind=\"TabulatedData\">\n"
+		"\t\t\t\t<Filename>${Nobody Knows}/Humidity.ccd</Filename>\n\t\t\t</ClimateCondition>\n";
+	std::string text = test::readFile(std::string(HYGRION_TEST_DATA_DIR) + "/app/wall.h6p");
+	const std::size_t begin = text.find("\t\t\t<ClimateCondition ");
+	const std::size_t end = text.find("\t\t</ClimateConditions>");
+	ASSERT_TRUE(begin != std::string::npos && end != std::string::npos);
+	text.replace(begin, end - begin, conditions);
+	const std::string withContainer = "\t\t\t<ClimateDataFilePath>${Project Directory}/climate/Location.c6b"
+									  "</ClimateDataFilePath>\n\t\t</SimulationParameter>";
+	const QString file = m_dir + "/climate_files.h6p";
+
+	for (bool container : { false, true }) {
+		SCOPED_TRACE(container);
+		std::string project = text;
+		if (container) {
+			const std::string close = "\t\t</SimulationParameter>";
+			project.replace(project.find(close), close.size(), withContainer);
+		}
+		test::writeFile(file.toStdString(), project);
+		const std::size_t logStart = m_log.text().size();
+		test::ModalScript dialogs;
+		m_handler.loadProject(nullptr, file);
+		EXPECT_EQ(dialogs.count(), 0) << dialogs.classes();
+		ASSERT_TRUE(m_handler.isValid());
+		const std::string log = m_log.text().substr(logStart);
+		auto count = [&log](const std::string & what) {
+			std::size_t n = 0;
+			for (std::size_t at = log.find(what); at != std::string::npos; at = log.find(what, at + 1))
+				++n;
+			return n;
+		};
+		const std::string dir = m_dir.toStdString();
+		EXPECT_EQ(count("Climate data file '" + dir + "/climate/Lost.ccd' of climate condition 'Outdoor temperature' "
+						"does not exist."), 1u) << log;
+		EXPECT_EQ(count("/climate/Lost.ccd'"), 1u) << log;
+		EXPECT_EQ(count("Climate data file '${Nobody Knows}/Humidity.ccd' of climate condition 'Indoor humidity' "
+						"does not exist."), 1u) << log;
+		EXPECT_EQ(count("Found.ccd"), 0u) << log;
+		EXPECT_EQ(count("Climate data container '" + dir + "/climate/Location.c6b' does not exist."), container ? 1u : 0u)
+			<< log;
+		m_handler.destroyProject();
+	}
 }
 
 

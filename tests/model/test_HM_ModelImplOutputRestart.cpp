@@ -233,6 +233,7 @@ TEST_F(OutputRunTest, RestartRemovesTheRowsAfterTheLastBlock) {
 // A restart that cannot go on refuses before anything is written: every output file, the
 // geometry file and the restart file stay byte for byte as they were.
 TEST_F(OutputRunTest, RefusedRestartChangesNoFile) {
+	const std::string NO_CHECK_POINT = "No check point has been stored yet; start the run without --restart.";
 	start(false);
 	writeHours(4);
 	const std::uint32_t count = m_model->n() + static_cast<std::uint32_t>(m_model->serializationSize() / 8);
@@ -243,9 +244,11 @@ TEST_F(OutputRunTest, RefusedRestartChangesNoFile) {
 		std::string content;	// "-": no restart file
 		std::vector<std::string> stack;
 	} cases[] = {
-		{"-", {"Cannot open restart file '" + restart + "' for reading.", "Error reading restart data."}},
-		{"1234567", {"Failed to read first block in restart file.", "Error reading restart data."}},
-		{test::f64(7200) + test::u32(0xFFFFFFFFu), {"Failed to read first block in restart file.", "Error reading restart data."}},
+		// without a whole first block no check point was stored yet: a line says so
+		{"-", {"Cannot open restart file '" + restart + "' for reading.", "Error reading restart data.", NO_CHECK_POINT}},
+		{"1234567", {"Failed to read first block in restart file.", "Error reading restart data.", NO_CHECK_POINT}},
+		{test::f64(7200) + test::u32(0xFFFFFFFFu),
+		 {"Failed to read first block in restart file.", "Error reading restart data.", NO_CHECK_POINT}},
 		{test::restartBlocks({7200}, count + 1),
 		 {"Size mismatch between restart file (n = " + std::to_string(count + 1) + ") and size returned by model (n = "
 		  + std::to_string(count) + ")", "Error reading restart data."}},

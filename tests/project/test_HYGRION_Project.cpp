@@ -231,6 +231,44 @@ TEST(Project, UnsafeFilesFailWithTheirLine) {
 }
 
 
+// A file cut short ends inside an element: the parser has no place for that error, and the
+// message names the line where the file breaks off (not line 0). The cuts of the example
+// project lie inside an element's text, behind an element's closing tag and inside a start
+// tag's name.
+TEST(Project, CutFilesFailInTheLineWhereTheyBreakOff) {
+	const std::string whole = readFile(std::string(HYGRION_EXAMPLES_DIR) + "/two_layer_wall.h6p");
+	const struct {
+		std::size_t bytes;
+		unsigned int line;
+	} cuts[] = { { 353, 4 }, { 458, 6 }, { 4918, 112 } };
+	TempDir dir;
+	for (const auto & c : cuts) {
+		SCOPED_TRACE(c.bytes);
+		ASSERT_LT(c.bytes, whole.size());
+		writeFile(dir.file("cut.h6p"), whole.substr(0, c.bytes));
+		Project p;
+		const std::vector<std::string> stack = ptest::stackOf([&]() { p.readXML(dir.file("cut.h6p"), false); });
+		ASSERT_EQ(stack.size(), 1u);
+		EXPECT_EQ(stack[0].substr(0, stack[0].find('\n')), "Error in line " + std::to_string(c.line) + " of project file:");
+	}
+	// a cut right behind a line feed breaks off in the empty line that follows it
+	const std::pair<std::string, std::string> ends[] = {
+		{ "<HygrionProject>\n<ProjectInfo>\n", "Error in line 3 of project file:" },
+		{ "<HygrionProject>\r\n<ProjectInfo>\r\n\r\n", "Error in line 4 of project file:" },
+		{ "<HygrionProject>\n<ProjectInfo>text", "Error in line 2 of project file:" },
+		{ "<HygrionProject>", "Error in line 1 of project file:" },
+	};
+	for (const auto & e : ends) {
+		SCOPED_TRACE(e.first);
+		writeFile(dir.file("cut.h6p"), e.first);
+		Project p;
+		const std::vector<std::string> stack = ptest::stackOf([&]() { p.readXML(dir.file("cut.h6p"), false); });
+		ASSERT_EQ(stack.size(), 1u);
+		EXPECT_EQ(stack[0].substr(0, stack[0].find('\n')), e.second);
+	}
+}
+
+
 // A misspelled or newer section is neither read nor lost: a warning names it, and it is written
 // back byte for byte behind the known sections, again and again.
 TEST(Project, UnknownSectionsAreKeptByteForByte) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <limits>
 #include <string>
 #include <sys/stat.h>
@@ -18,6 +19,9 @@
 #include "TestMessageCapture.h"
 
 namespace {
+
+const std::string NO_CHECK_POINT = "No check point has been stored yet; start the run without --restart.";
+
 
 /*! One restart block: time, count, values. */
 std::string block(double t, const std::vector<double> & values) {
@@ -320,7 +324,18 @@ TEST_F(RestartFileTest, DamagedFilesAreRejectedBeforeAnythingStarts) {
 			EXPECT_EQ(test::messageOf([&] { m_framework.restartFrom(c.tRestart); }), "Reading of restart file failed.");
 		}
 		else {
-			EXPECT_EQ(test::messageOf([&] { m_framework.restart(-1); }), "Error reading restart data.");
+			// a file without one whole block holds no check point yet: a line after the
+			// framework's own message tells the user to start anew
+			const test::Caught caught = test::catchKOR([&] { m_framework.restart(-1); });
+			if (c.error == "Failed to read first block in restart file.") {
+				EXPECT_EQ(caught.what, NO_CHECK_POINT);
+				EXPECT_EQ(caught.depth, 2u);
+				EXPECT_NE(caught.stack.find("Error reading restart data."), std::string::npos) << caught.stack;
+			}
+			else {
+				EXPECT_EQ(caught.what, "Error reading restart data.");
+				EXPECT_EQ(caught.depth, 1u);
+			}
 			// the model's reader says the same
 			double t = 0;
 			std::vector<double> y;
@@ -338,7 +353,7 @@ TEST_F(RestartFileTest, DamagedFilesAreRejectedBeforeAnythingStarts) {
 
 	std::remove(path.c_str());
 	m_messages.m_entries.clear();
-	EXPECT_EQ(test::messageOf([&] { m_framework.restart(-1); }), "Error reading restart data.");
+	EXPECT_EQ(test::messageOf([&] { m_framework.restart(-1); }), NO_CHECK_POINT);
 	EXPECT_EQ(errors(), std::vector<std::string>{"Cannot open restart file '" + path + "' for reading."});
 	EXPECT_TRUE(entries().empty());
 }
@@ -427,13 +442,24 @@ TEST_F(RestartFileTest, Listing) {
 	EXPECT_EQ(test::exceptionText([&] { STEPRA::SolverControlFramework::printRestartFileInfo(KOR::Path(path)); }, &where),
 			  "'" + path + "' is not a restart file: its 59 bytes are not a whole number of blocks of 28 bytes.");
 	EXPECT_EQ(where, "[SolverControlFramework::printRestartFileInfo]");
+	// a file too short for its first block, and a missing file, hold no check point yet: the
+	// reason, then the line that tells the user to start anew
 	test::writeFile(path, "short");
-	EXPECT_EQ(test::exceptionText([&] { STEPRA::SolverControlFramework::printRestartFileInfo(KOR::Path(path)); }, &where),
-			  "Failed to read first block in restart file.");
-	EXPECT_EQ(where, "[SolverControlFramework::printRestartFileInfo]");
-	EXPECT_EQ(test::exceptionText([&] {
-		STEPRA::SolverControlFramework::printRestartFileInfo(fileName("none.bin")); }, &where),
-			  "Cannot open restart file '" + m_dir + "/none.bin' for reading.");
+	test::Caught caught = test::catchKOR([&] { STEPRA::SolverControlFramework::printRestartFileInfo(KOR::Path(path)); });
+	EXPECT_EQ(caught.what, NO_CHECK_POINT);
+	EXPECT_EQ(caught.where, "[SolverControlFramework::printRestartFileInfo]");
+	EXPECT_EQ(caught.depth, 2u);
+	EXPECT_NE(caught.stack.find("Failed to read first block in restart file."), std::string::npos) << caught.stack;
+	caught = test::catchKOR([&] { STEPRA::SolverControlFramework::printRestartFileInfo(fileName("none.bin")); });
+	EXPECT_EQ(caught.what, NO_CHECK_POINT);
+	EXPECT_EQ(caught.depth, 2u);
+	EXPECT_NE(caught.stack.find("Cannot open restart file '" + m_dir + "/none.bin' for reading."), std::string::npos)
+		<< caught.stack;
+	// a folder in the file's place cannot be read, but it is no missing check point
+	std::filesystem::create_directory(m_dir + "/folder.bin");
+	caught = test::catchKOR([&] { STEPRA::SolverControlFramework::printRestartFileInfo(fileName("folder.bin")); });
+	EXPECT_EQ(caught.depth, 1u) << caught.stack;
+	EXPECT_FALSE(STEPRA::SolverControlFramework::holdsNoCheckPoint(fileName("folder.bin")));
 }
 
 
@@ -565,5 +591,5 @@ TEST_F(RestartFileTest, KilledAndContinuedRunEndsAsTheUninterruptedOne) {
 	framework.setRestartFile(m_tmp.file("restart.bin"), STEPRA::SolverControlFramework::RFM_FinalOnly);
 	EXPECT_EQ(test::messageOf([&] { framework.restart(0); }), "Error during integration.");
 	EXPECT_EQ(restartFile(), "");
-	EXPECT_EQ(test::messageOf([&] { framework.restart(-1); }), "Error reading restart data.");
+	EXPECT_EQ(test::messageOf([&] { framework.restart(-1); }), NO_CHECK_POINT);
 }

@@ -21,6 +21,7 @@
 namespace {
 
 const std::string CRITICAL = "Critical error, simulation aborted.\n";
+const std::string NO_CHECK_POINT = "No check point has been stored yet; start the run without --restart.\n";
 const std::string HELP_HINT = "Use 'HygrionSolver --help' for help.\n";
 const std::string ABORTED = "Simulation aborted on user request.\n";
 const std::string BANNER_FIRST_LINE = "HYGRION 6 Solver - Parallel Version\n";
@@ -201,10 +202,20 @@ TEST_F(HygrionSolver, RestartInfoListsTheStoredTimePoints) {
 
 	test::ProcessResult r = run({"--restart-info", "wall.h6p"});
 	EXPECT_EQ(r.exitCode, 1);
-	EXPECT_EQ(r.err, "Cannot open restart file 'wall/var/restart.bin' for reading.\n" + CRITICAL);
+	EXPECT_EQ(r.err, "Cannot open restart file 'wall/var/restart.bin' for reading.\n" + NO_CHECK_POINT + CRITICAL);
 	EXPECT_EQ(r.out, "");
 	EXPECT_EQ(m_tmp.entries(), (std::vector<std::string>{"wall", "wall.h6p"}));
 	EXPECT_EQ(test::entries(m_tmp.file("wall")), (std::vector<std::string>{"log", "results", "var"}));
+
+	// an empty file, or one whose first block is cut short (a run stopped before its first
+	// check point was stored whole), holds no check point either
+	for (const std::string & content : { std::string(), block1.substr(0, 7), block1.substr(0, 27) }) {
+		m_tmp.writeFile("wall/var/restart.bin", content);
+		r = run({"--restart-info", "wall.h6p"});
+		EXPECT_EQ(r.exitCode, 1) << content.size();
+		EXPECT_EQ(r.err, "Failed to read first block in restart file.\n" + NO_CHECK_POINT + CRITICAL) << content.size();
+	}
+	std::filesystem::remove(m_tmp.file("wall/var/restart.bin"));
 
 	const std::string log = "an earlier run's screen log\n";
 	m_tmp.writeFile("wall/log/screenlog.txt", log);

@@ -26,6 +26,7 @@
 namespace {
 
 const std::string CRITICAL = "Critical error, simulation aborted.\n";
+const std::string NO_CHECK_POINT = "No check point has been stored yet; start the run without --restart.\n";
 
 /*! Every run of these tests ends within this many seconds: the refusals come during the set-up,
 	the failing material stops the integration after a few hundred steps.
@@ -159,9 +160,22 @@ TEST_F(HygrionSolverRefusal, DamagedRestartFilesLeaveEveryFileAsItWas) {
 													  std::vector<std::string>{"--restart", "--test-init", "heat_wall.h6p"}}) {
 			r = run(args);
 			EXPECT_EQ(r.exitCode, 1) << args[1];
-			EXPECT_EQ(r.err, c.reason + "\nError reading restart data.\n" + CRITICAL) << args[1];
+			// a file without one whole block holds no check point yet: the user is told to start anew
+			const std::string hint = c.reason == firstBlock ? NO_CHECK_POINT : "";
+			EXPECT_EQ(r.err, c.reason + "\nError reading restart data.\n" + hint + CRITICAL) << args[1];
 			EXPECT_EQ(resultFiles("heat_wall"), before) << args[1];
 		}
+	}
+
+	// without restart file (the run was stopped before it stored one): the same, with the hint
+	std::filesystem::remove(restartFile);
+	{
+		const std::map<std::string, std::string> before = resultFiles("heat_wall");
+		r = run({"--restart", "heat_wall.h6p"});
+		EXPECT_EQ(r.exitCode, 1);
+		EXPECT_EQ(r.err, "Cannot open restart file '" + path + "' for reading.\nError reading restart data.\n"
+				  + NO_CHECK_POINT + CRITICAL);
+		EXPECT_EQ(resultFiles("heat_wall"), before);
 	}
 
 	// a restart time later than the last row the output files hold: the rows from 41 h to 48 h
