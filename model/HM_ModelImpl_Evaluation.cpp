@@ -60,9 +60,7 @@ void ModelImpl::workRange(unsigned int n, unsigned int threads, unsigned int thr
 
 
 unsigned int ModelImpl::evaluationTeamSize() const {
-	const unsigned int threads = static_cast<unsigned int>(std::max(1, omp_get_max_threads()));
-	const unsigned int perThread = std::max(1u, m_minElementsPerThread);
-	return std::max(1u, std::min(threads, m_nElements / perThread));
+	return static_cast<unsigned int>(std::max(1, omp_get_max_threads()));
 }
 
 
@@ -151,7 +149,7 @@ STEPRA::ModelInterface::CalculationResult ModelImpl::ydot(double * ydot) {
 
 	m_evaluationFailure.m_phase.store(EP_NONE);
 	m_evaluationFailure.m_exception = nullptr;
-	// small models are evaluated on the calling thread: no parallel region, no barriers
+	// the team of the process; on one thread no parallel region and no barriers
 	const unsigned int team = evaluationTeamSize();
 
 	const bool update = m_tChanged || m_yChanged;

@@ -8,10 +8,11 @@
 /* helpers                                                                   */
 /* ------------------------------------------------------------------------- */
 
-/* Below this many rows a product is done by the calling thread alone: waking a
-   thread team costs more than the rows take, and on a busy machine far more.
-   Every row is computed the same way either way, so results do not change. */
-#define KORNUM_OMP_MIN_ROWS 4096
+/* Every product runs in the full team of the process, whatever the number of rows:
+   the model evaluation and the preconditioner use the same team, and a team whose
+   size changes from one region to the next costs the OpenMP runtime far more than
+   a full team on few rows. Every row is computed the same way on any team, so
+   results do not depend on the thread count. */
 
 /* Rows of the calling thread in a static split of n rows into contiguous chunks:
    with T threads, q = n/T and r = n%T, thread t < r takes q+1 rows from t*(q+1),
@@ -60,7 +61,7 @@ static inline int find_column(const unsigned int * ri, int len, unsigned int col
 #define EID_T(k) d[k] * b[idx[k]]
 
 void kornum_spmat_eid_multiply5(int n, const unsigned int * index, const double * data, const double * b, double * res) {
-#pragma omp parallel if (n >= KORNUM_OMP_MIN_ROWS)
+#pragma omp parallel
 	{
 		int first, last, i;
 		thread_rows(n, &first, &last);
@@ -73,7 +74,7 @@ void kornum_spmat_eid_multiply5(int n, const unsigned int * index, const double 
 }
 
 void kornum_spmat_eid_multiply7(int n, const unsigned int * index, const double * data, const double * b, double * res) {
-#pragma omp parallel if (n >= KORNUM_OMP_MIN_ROWS)
+#pragma omp parallel
 	{
 		int first, last, i;
 		thread_rows(n, &first, &last);
@@ -86,7 +87,7 @@ void kornum_spmat_eid_multiply7(int n, const unsigned int * index, const double 
 }
 
 void kornum_spmat_eid_multiply10(int n, const unsigned int * index, const double * data, const double * b, double * res) {
-#pragma omp parallel if (n >= KORNUM_OMP_MIN_ROWS)
+#pragma omp parallel
 	{
 		int first, last, i;
 		thread_rows(n, &first, &last);
@@ -100,7 +101,7 @@ void kornum_spmat_eid_multiply10(int n, const unsigned int * index, const double
 }
 
 void kornum_spmat_eid_multiply14(int n, const unsigned int * index, const double * data, const double * b, double * res) {
-#pragma omp parallel if (n >= KORNUM_OMP_MIN_ROWS)
+#pragma omp parallel
 	{
 		int first, last, i;
 		thread_rows(n, &first, &last);
@@ -114,7 +115,7 @@ void kornum_spmat_eid_multiply14(int n, const unsigned int * index, const double
 }
 
 void kornum_spmat_eid_multiply15(int n, const unsigned int * index, const double * data, const double * b, double * res) {
-#pragma omp parallel if (n >= KORNUM_OMP_MIN_ROWS)
+#pragma omp parallel
 	{
 		int first, last, i;
 		thread_rows(n, &first, &last);
@@ -141,7 +142,7 @@ void kornum_spmat_eid_multiply(int n, int m, const unsigned int * index, const d
 		case 15 : kornum_spmat_eid_multiply15(n, index, data, b, res); return;
 		default : break;
 	}
-#pragma omp parallel if (n >= KORNUM_OMP_MIN_ROWS)
+#pragma omp parallel
 	{
 		int first, last, i, k;
 		thread_rows(n, &first, &last);
