@@ -62,6 +62,24 @@ const unsigned int AUTO_HEAT_GMRES_LIMIT = 8000;
 } // namespace
 
 
+std::string ModelImpl::blockTridiagGridWarning() const {
+	const bool spatial = gridType() == 2;
+	KOR::FormatString text(spatial
+		? "The Block-Tridiagonal solver fits one-dimensional grids only, and this grid is three-dimensional "
+		  "(%1 x %2 x %3 elements): it leaves out the coupling of elements that are not numbered one after the "
+		  "other, so the integration may take many times longer. Solvers that fit two- and three-dimensional "
+		  "grids: KLU, GMRES, BiCGStab (\"Auto\" chooses among them) or Band."
+		: "The Block-Tridiagonal solver fits one-dimensional grids only, and this grid is two-dimensional "
+		  "(%1 x %2 elements): it leaves out the coupling of elements that are not numbered one after the "
+		  "other, so the integration may take many times longer. Solvers that fit two- and three-dimensional "
+		  "grids: KLU, GMRES, BiCGStab (\"Auto\" chooses among them) or Band.");
+	text.arg(m_nUsedColumns).arg(m_nUsedRows);
+	if (spatial)
+		text.arg(m_nUsedStacks);
+	return text.str();
+}
+
+
 STEPRA::LESInterface * ModelImpl::lesInterface() {
 	const char * const FUNC_ID = "[ModelInterfaceODE::lesInterface]";
 	if (m_lesSolver != nullptr)
@@ -112,6 +130,10 @@ STEPRA::LESInterface * ModelImpl::lesInterface() {
 			solver.reset(new STEPRA::LESBTridiag(m_nElements, m_nEquations));
 			KOR::KOR_Message(KOR::FormatString("Using Block-Tridiagonal solver, with block dimension %1x%1!\n")
 							 .arg(m_nEquations), KOR::MSG_PROGRESS, FUNC_ID, 1);
+			// the run goes on: the solver works on any grid, but on a plane or spatial one its
+			// Newton matrix lacks most couplings and the integration crawls
+			if (gridType() != 0)
+				KOR::KOR_Message(blockTridiagGridWarning(), KOR::MSG_WARNING, FUNC_ID, -1);
 			break;
 
 		case SS::LES_BAND:
