@@ -2,14 +2,16 @@
 // climate with driving rain (outer side west, WTA indoor climate inside): 400 mm masonry with
 // 60 mm calcium silicate insulation, 1 m high, the insulation interrupted in the middle tenth of
 // the height by masonry through the whole wall (a thermal bridge). Grids: 1D with 50 elements
-// over one year; 2D with 2 000 (50 x 40), 10 000 (100 x 100) and 40 000 (200 x 200) elements over
-// some days of January (the automatic choice of the linear equation solver: GMRES or BiCGStab with
-// ILU). Prints per grid and thread count the best wall time, its range over the repetitions, the
+// over one year; 2D with 2 000 (50 x 40), 2 160 (54 x 40), 10 000 (100 x 100) and 40 000
+// (200 x 200) elements over some days of January (the automatic choice of the linear equation
+// solver: GMRES or BiCGStab with ILU). Prints per grid and thread count the best wall time, its range over the repetitions, the
 // speed-up against one thread and the number of steps.
 //
 // The program fails (exit code 1) when a run fails or when a thread count writes other output
 // files (but for the time of creation in each file's head) or other restart data than one thread:
 // the results must not depend on the thread count.
+//
+// The folder of the runs is removed at the end unless the environment variable BENCH_KEEP_FOLDER is set.
 //
 // Usage: bench_solver_threads [repetitions, default 1 [largest thread count, default 8
 //                             [HygrionSolver program, default the one of this build
@@ -244,6 +246,7 @@ int main(int argc, char * argv[]) {
 	const struct { const char * name; unsigned int nx, ny, days; } grids[] = {
 		{"1D, 50 elements", 50, 1, 365},
 		{"2D, 2 000 elements (50 x 40)", 50, 40, 14},
+		{"2D, 2 160 elements (54 x 40)", 54, 40, 14},
 		{"2D, 10 000 elements (100 x 100)", 100, 100, 4},
 		{"2D, 40 000 elements (200 x 200)", 200, 200, 1},
 	};
@@ -288,6 +291,8 @@ int main(int argc, char * argv[]) {
 		}
 	}
 	std::printf("\nEvery thread count wrote the output files and restart data of one thread.\n");
-	fs::remove_all(dir, ec);
+	// the projects stay for further runs when asked for
+	if (std::getenv("BENCH_KEEP_FOLDER") == nullptr)
+		fs::remove_all(dir, ec);
 	return 0;
 }

@@ -357,11 +357,11 @@ public:
 		elements (from m_nUsedColumns, m_nUsedRows, m_nUsedStacks).
 	*/
 	unsigned int gridType() const;
-	/*! The warning of the set-up when the Block-Tridiagonal solver is chosen for a two- or
-		three-dimensional grid (gridType() 1 or 2): names the grid with its extents in used
-		elements and the solvers that fit it.
+	/*! The lines of the set-up's warning when the Block-Tridiagonal solver is chosen for a two-
+		or three-dimensional grid (gridType() 1 or 2): the grid with its extents in used elements,
+		the consequence, the solvers that fit it.
 	*/
-	std::string blockTridiagGridWarning() const;
+	std::vector<std::string> blockTridiagGridWarning() const;
 	/*! Fills indices, widths, centres and volumes of every cell of the element matrix, which must
 		hold at least as many cells as the grid. Throws KOR::Exception for a width that is not a
 		finite number or above 1000 m (in any direction), a grid without positive extent in x or
