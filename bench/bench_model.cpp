@@ -305,6 +305,7 @@ int main(int argc, char * argv[]) {
 	try {
 		std::unique_ptr<ModelImpl> m(new ModelImpl);
 		setupWall(*m, dir);
+		m->m_minElementsPerThread = 1;
 		const std::vector<double> y1 = wallStates(*m, 0);
 		const std::vector<double> y2 = wallStates(*m, 0.5);
 		std::vector<double> ydot(m->m_n);
@@ -357,6 +358,10 @@ int main(int argc, char * argv[]) {
 						base[1] / stateStep);
 		}
 		std::printf("derivatives on all thread counts %s\n", identical ? "identical" : "DIFFERENT");
+		m->m_minElementsPerThread = ModelImpl::MIN_ELEMENTS_PER_THREAD;
+		omp_set_num_threads(4);
+		std::printf("team of the model for 4 threads: %u (at least %u elements per thread)\n",
+					m->evaluationTeamSize(), ModelImpl::MIN_ELEMENTS_PER_THREAD);
 	}
 	catch (KOR::Exception & ex) {
 		std::fprintf(stderr, "%s\n", ex.msgStack().c_str());

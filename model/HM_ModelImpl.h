@@ -458,12 +458,12 @@ public:
 	*/
 	static void workRange(unsigned int n, unsigned int threads, unsigned int thread, unsigned int & begin,
 						  unsigned int & end);
-	/*! The team size of the evaluation: the OpenMP team size of the process (omp_get_max_threads(),
-		the solver's thread count), whatever the size of the model. Every parallel region of a run,
-		the sparse products of the linear solvers among them, uses this one size: a team whose size
-		changes from one region to the next costs the OpenMP runtime far more than the barriers
-		of a full team on few elements. With one thread the evaluation runs on the calling thread
-		without a parallel region.
+	/*! The team size of the run: the OpenMP team size (omp_get_max_threads()), reduced so that
+		every thread gets at least m_minElementsPerThread elements; 1 for a small model, whose
+		evaluation then runs on the calling thread without a parallel region and its barriers.
+		ydot() hands the same size to the sparse products of the linear solvers
+		(kornum_spmat_set_team_size()): a team whose size changes from one region to the next
+		costs the OpenMP runtime far more than either region's work.
 	*/
 	unsigned int evaluationTeamSize() const;
 	/*! Current values of the climate conditions and the radiation model at the time m_t. */
@@ -880,6 +880,13 @@ public:
 
 	// ADI
 	FluxDirection								m_activeFluxDirection = FD_ALL;
+
+	/*! The fewest elements per thread of the evaluation team (see evaluationTeamSize()): below
+		it the barriers of a team cost more than the thread's share of the work saves.
+	*/
+	unsigned int								m_minElementsPerThread = MIN_ELEMENTS_PER_THREAD;
+	/*! Default of m_minElementsPerThread, measured with bench/bench_model. */
+	static constexpr unsigned int				MIN_ELEMENTS_PER_THREAD = 1000;
 
 	/*! A face of an element in the divergence sum: the flux slots of its side and its area,
 		negated for an upper face (x, y or z upper), whose fluxes leave the element.

@@ -14,6 +14,8 @@
 
 #include <KOR_Constants.h>
 
+#include <KORNUMC_sparse_matrix.h>
+
 namespace HYGRION_MODEL {
 
 std::atomic<int> calculationResultFlag(0);
@@ -60,7 +62,9 @@ void ModelImpl::workRange(unsigned int n, unsigned int threads, unsigned int thr
 
 
 unsigned int ModelImpl::evaluationTeamSize() const {
-	return static_cast<unsigned int>(std::max(1, omp_get_max_threads()));
+	const unsigned int threads = static_cast<unsigned int>(std::max(1, omp_get_max_threads()));
+	const unsigned int perThread = std::max(1u, m_minElementsPerThread);
+	return std::max(1u, std::min(threads, m_nElements / perThread));
 }
 
 
@@ -149,8 +153,10 @@ STEPRA::ModelInterface::CalculationResult ModelImpl::ydot(double * ydot) {
 
 	m_evaluationFailure.m_phase.store(EP_NONE);
 	m_evaluationFailure.m_exception = nullptr;
-	// the team of the process; on one thread no parallel region and no barriers
+	// small models are evaluated on the calling thread: no parallel region, no barriers
 	const unsigned int team = evaluationTeamSize();
+	// the sparse products of the linear solver run in the same team
+	kornum_spmat_set_team_size(static_cast<int>(team));
 
 	const bool update = m_tChanged || m_yChanged;
 	const bool timeChanged = m_tChanged;

@@ -327,7 +327,8 @@ public:
 	"Right" on the right of the last column, in all rows whose cell there is used; the stand-in
 	modules (only the heat balance with Physics::m_heatOnly); quantities, grid and storage set up (the grid summary goes to resultsDir). The
 	model must be the one most recently constructed. The evaluation team is the whole OpenMP team
-	however small the model, so that these small models test the parallel evaluation.
+	however small the model (one element per thread suffices), so that these small models test
+	the parallel evaluation.
 */
 inline void setupPhysicsModel(HYGRION_MODEL::ModelImpl & m, Physics & p, unsigned int nx, unsigned int ny,
 							  const std::set<std::pair<unsigned int, unsigned int> > & voids,
@@ -335,6 +336,7 @@ inline void setupPhysicsModel(HYGRION_MODEL::ModelImpl & m, Physics & p, unsigne
 {
 	using namespace HYGRION_MODEL;
 	m.m_dirs.m_resultsDir = KOR::Path(resultsDir);
+	m.m_minElementsPerThread = 1;
 
 	std::vector<double> x;
 	for (unsigned int i = 0; i < nx; ++i)

@@ -182,6 +182,7 @@ TEST_F(HygrothermalModulesTest, KeptFluxesEqualAFullEvaluation) {
 	init(project());
 	ModelImpl & m = *ModelImpl::m_self;
 	ASSERT_EQ(m.m_nEquations, 2u);
+	m.m_minElementsPerThread = 1;
 	std::mt19937 random(3);
 	std::uniform_real_distribution<double> temperature(275, 310);
 	std::uniform_real_distribution<double> content(0.005, 0.25);

@@ -431,52 +431,54 @@ TEST_F(EvaluationTest, LowestFailingSideWhateverTheFluxOrder) {
 
 // *** Thread count ***
 
-TEST_F(EvaluationTest, TeamSizeIsTheProcessTeam) {
-	// 10 elements: the team is the OpenMP team of the process whatever the model size, more
-	// threads than elements included, so that the evaluation and the sparse products of the
-	// solver run in teams of one size
+TEST_F(EvaluationTest, TeamSizeFollowsTheModelSize) {
+	// 10 elements; the team is the OpenMP team, at most one thread per m_minElementsPerThread elements
 	test::MessageCapture capture;
 	test::Physics p;
 	std::unique_ptr<ModelImpl> model(new ModelImpl);
 	test::setupPhysicsModel(*model, p, 5, 2, {}, m_dir);
 	ASSERT_EQ(model->m_nElements, 10u);
-	for (int threads : {1, 2, 4, 7, 16}) {
-		test::ThreadCount team(threads);
-		EXPECT_EQ(model->evaluationTeamSize(), static_cast<unsigned int>(threads)) << threads << " threads";
+	const struct { int threads; unsigned int minElements; unsigned int team; } cases[] = {
+		{4, 1, 4}, {4, 3, 3}, {4, 5, 2}, {4, 6, 1}, {4, 10, 1}, {4, 11, 1}, {4, 0, 4}, {1, 1, 1}, {7, 2, 5},
+		{4, ModelImpl::MIN_ELEMENTS_PER_THREAD, 1},
+	};
+	for (const auto & c : cases) {
+		test::ThreadCount team(c.threads);
+		model->m_minElementsPerThread = c.minElements;
+		EXPECT_EQ(model->evaluationTeamSize(), c.team) << c.threads << " threads, " << c.minElements << " elements";
 	}
+	EXPECT_GE(ModelImpl::MIN_ELEMENTS_PER_THREAD, 100u);
 }
 
 
-TEST_F(EvaluationTest, OneThreadEvaluatesOnTheCallingThread) {
-	// the same 10-element model on a team of 4 and on one thread, where it runs on the calling
-	// thread without a parallel region: the same derivatives bit for bit, the modules' shared
-	// data once; 16 threads leave six of them without elements and give the same bits again
+TEST_F(EvaluationTest, SmallModelsEvaluateOnTheCallingThread) {
+	// the same 10-element model on a team of 4 and, with the default share per thread, on the
+	// calling thread alone: the same derivatives bit for bit, the modules' shared data once
 	auto temperature = [](unsigned int i, unsigned int j) { return 10 + 7 * std::sin(1.3 * i + 0.7 * j); };
 	auto moisture = [](unsigned int i, unsigned int j) { return 1 + std::cos(0.9 * i * j + 0.4 * i); };
 	std::vector<double> reference;
-	for (int threadCount : {4, 1, 16}) {
+	for (unsigned int minElements : {1u, ModelImpl::MIN_ELEMENTS_PER_THREAD}) {
 		test::MessageCapture capture;
 		test::Physics p;
 		std::unique_ptr<ModelImpl> model(new ModelImpl);
 		test::setupPhysicsModel(*model, p, 5, 2, {}, m_dir);
-		test::ThreadCount threads(threadCount);
+		model->m_minElementsPerThread = minElements;
+		test::ThreadCount threads(4);
 		const std::vector<double> y = test::statesOf(*model, p, temperature, moisture);
 		std::vector<double> d(model->m_n);
 		model->setTime(0);
 		model->setY(y.data());
 		ASSERT_EQ(model->ydot(d.data()), 0);
 		EXPECT_EQ(p.m_modelDataCalls.load(), 1);
-		if (threadCount == 4) {
+		if (minElements == 1) {
 			EXPECT_EQ(p.m_stateThreads, std::vector<int>({0, 0, 0, 1, 1, 1, 2, 2, 3, 3}));
 			reference = d;
-			continue;
 		}
-		if (threadCount == 1)
+		else {
 			EXPECT_EQ(p.m_stateThreads, std::vector<int>(10, 0));
-		else
-			EXPECT_EQ(p.m_stateThreads, std::vector<int>({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
-		ASSERT_EQ(d.size(), reference.size());
-		EXPECT_EQ(std::memcmp(d.data(), reference.data(), sizeof(double) * d.size()), 0) << threadCount << " threads";
+			ASSERT_EQ(d.size(), reference.size());
+			EXPECT_EQ(std::memcmp(d.data(), reference.data(), sizeof(double) * d.size()), 0);
+		}
 	}
 }
 

@@ -332,10 +332,10 @@ void SolverThread::signalUpdate() {
 
 void SolverThread::run() {
 	// This thread was started by the GUI thread and began with its register state. Qt's AVX2
-	// pixel fills leave the upper halves of the vector registers in use, and in that state
-	// every SSE instruction of the model, and every call of exp or fma, runs several times
-	// slower, for the whole run. Cleared before the first parallel region, so that the OpenMP
-	// threads that this thread starts begin clean as well.
+	// pixel fills leave the upper halves of the vector registers in use, and in that state the
+	// model's SSE code and every call of exp or fma run several times slower on processors that
+	// penalise it, for the whole run. Cleared before the first parallel region, so that the
+	// OpenMP threads that this thread starts begin clean as well.
 	KOR::clearUpperVectorState();
 	try {
 		const HYGRION::ArgParser & args = *m_args;
