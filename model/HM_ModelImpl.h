@@ -357,6 +357,11 @@ public:
 		elements (from m_nUsedColumns, m_nUsedRows, m_nUsedStacks).
 	*/
 	unsigned int gridType() const;
+	/*! The lines of the set-up's warning when the Block-Tridiagonal solver is chosen for a two-
+		or three-dimensional grid (gridType() 1 or 2): the grid with its extents in used elements,
+		the consequence, the solvers that fit it.
+	*/
+	std::vector<std::string> blockTridiagGridWarning() const;
 	/*! Fills indices, widths, centres and volumes of every cell of the element matrix, which must
 		hold at least as many cells as the grid. Throws KOR::Exception for a width that is not a
 		finite number or above 1000 m (in any direction), a grid without positive extent in x or
@@ -453,9 +458,12 @@ public:
 	*/
 	static void workRange(unsigned int n, unsigned int threads, unsigned int thread, unsigned int & begin,
 						  unsigned int & end);
-	/*! The team size of the evaluation: the OpenMP team size (omp_get_max_threads()), reduced so
-		that every thread gets at least m_minElementsPerThread elements; 1 for a small model, whose
+	/*! The team size of the run: the OpenMP team size (omp_get_max_threads()), reduced so that
+		every thread gets at least m_minElementsPerThread elements; 1 for a small model, whose
 		evaluation then runs on the calling thread without a parallel region and its barriers.
+		ydot() hands the same size to the sparse products of the linear solvers
+		(kornum_spmat_set_team_size()): a team whose size changes from one region to the next
+		costs the OpenMP runtime far more than either region's work.
 	*/
 	unsigned int evaluationTeamSize() const;
 	/*! Current values of the climate conditions and the radiation model at the time m_t. */

@@ -14,6 +14,8 @@
 
 #include <KOR_Constants.h>
 
+#include <KORNUMC_sparse_matrix.h>
+
 namespace HYGRION_MODEL {
 
 std::atomic<int> calculationResultFlag(0);
@@ -153,6 +155,8 @@ STEPRA::ModelInterface::CalculationResult ModelImpl::ydot(double * ydot) {
 	m_evaluationFailure.m_exception = nullptr;
 	// small models are evaluated on the calling thread: no parallel region, no barriers
 	const unsigned int team = evaluationTeamSize();
+	// the sparse products of the linear solver run in the same team
+	kornum_spmat_set_team_size(static_cast<int>(team));
 
 	const bool update = m_tChanged || m_yChanged;
 	const bool timeChanged = m_tChanged;

@@ -62,6 +62,23 @@ const unsigned int AUTO_HEAT_GMRES_LIMIT = 8000;
 } // namespace
 
 
+std::vector<std::string> ModelImpl::blockTridiagGridWarning() const {
+	KOR::FormatString grid(gridType() == 2
+		? "The Block-Tridiagonal solver fits one-dimensional grids only, and this grid is three-dimensional "
+		  "(%1 x %2 x %3 elements):"
+		: "The Block-Tridiagonal solver fits one-dimensional grids only, and this grid is two-dimensional "
+		  "(%1 x %2 elements):");
+	grid.arg(m_nUsedColumns).arg(m_nUsedRows);
+	if (gridType() == 2)
+		grid.arg(m_nUsedStacks);
+	return {grid.str(),
+			"it leaves out the coupling of elements that are not numbered one after the other, so the integration "
+			"may take many times longer.",
+			"Solvers that fit two- and three-dimensional grids: KLU, GMRES, BiCGStab (\"Auto\" chooses among them) "
+			"or Band."};
+}
+
+
 STEPRA::LESInterface * ModelImpl::lesInterface() {
 	const char * const FUNC_ID = "[ModelInterfaceODE::lesInterface]";
 	if (m_lesSolver != nullptr)
@@ -112,6 +129,11 @@ STEPRA::LESInterface * ModelImpl::lesInterface() {
 			solver.reset(new STEPRA::LESBTridiag(m_nElements, m_nEquations));
 			KOR::KOR_Message(KOR::FormatString("Using Block-Tridiagonal solver, with block dimension %1x%1!\n")
 							 .arg(m_nEquations), KOR::MSG_PROGRESS, FUNC_ID, 1);
+			// the run goes on: the solver works on any grid, but on a plane or spatial one its
+			// Newton matrix lacks most couplings and the integration crawls
+			if (gridType() != 0)
+				for (const std::string & line : blockTridiagGridWarning())
+					KOR::KOR_Message(line, KOR::MSG_WARNING, FUNC_ID, -1);
 			break;
 
 		case SS::LES_BAND:

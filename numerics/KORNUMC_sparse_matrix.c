@@ -1,5 +1,6 @@
 #include "KORNUMC_sparse_matrix.h"
 
+#include <stdatomic.h>
 #include <stddef.h>
 
 #include <omp.h>
@@ -12,6 +13,24 @@
    thread team costs more than the rows take, and on a busy machine far more.
    Every row is computed the same way either way, so results do not change. */
 #define KORNUM_OMP_MIN_ROWS 4096
+
+/* The team of the products as the model sets it, so that they run in the team of
+   its evaluation: a team whose size changes from one parallel region to the next
+   costs the OpenMP runtime far more than a product on a few thousand rows. 0 until
+   set: the default team from KORNUM_OMP_MIN_ROWS rows on, the calling thread below. */
+static atomic_int kornum_product_team = 0;
+
+void kornum_spmat_set_team_size(int threads) {
+	atomic_store_explicit(&kornum_product_team, threads > 0 ? threads : 0, memory_order_relaxed);
+}
+
+/* The team size of a product of n rows; 1: the calling thread alone. */
+static inline int product_team(int n) {
+	const int team = atomic_load_explicit(&kornum_product_team, memory_order_relaxed);
+	if (team > 0)
+		return team;
+	return n >= KORNUM_OMP_MIN_ROWS ? omp_get_max_threads() : 1;
+}
 
 /* Rows of the calling thread in a static split of n rows into contiguous chunks:
    with T threads, q = n/T and r = n%T, thread t < r takes q+1 rows from t*(q+1),
@@ -60,7 +79,7 @@ static inline int find_column(const unsigned int * ri, int len, unsigned int col
 #define EID_T(k) d[k] * b[idx[k]]
 
 void kornum_spmat_eid_multiply5(int n, const unsigned int * index, const double * data, const double * b, double * res) {
-#pragma omp parallel if (n >= KORNUM_OMP_MIN_ROWS)
+#pragma omp parallel num_threads(product_team(n)) if (product_team(n) > 1)
 	{
 		int first, last, i;
 		thread_rows(n, &first, &last);
@@ -73,7 +92,7 @@ void kornum_spmat_eid_multiply5(int n, const unsigned int * index, const double 
 }
 
 void kornum_spmat_eid_multiply7(int n, const unsigned int * index, const double * data, const double * b, double * res) {
-#pragma omp parallel if (n >= KORNUM_OMP_MIN_ROWS)
+#pragma omp parallel num_threads(product_team(n)) if (product_team(n) > 1)
 	{
 		int first, last, i;
 		thread_rows(n, &first, &last);
@@ -86,7 +105,7 @@ void kornum_spmat_eid_multiply7(int n, const unsigned int * index, const double 
 }
 
 void kornum_spmat_eid_multiply10(int n, const unsigned int * index, const double * data, const double * b, double * res) {
-#pragma omp parallel if (n >= KORNUM_OMP_MIN_ROWS)
+#pragma omp parallel num_threads(product_team(n)) if (product_team(n) > 1)
 	{
 		int first, last, i;
 		thread_rows(n, &first, &last);
@@ -100,7 +119,7 @@ void kornum_spmat_eid_multiply10(int n, const unsigned int * index, const double
 }
 
 void kornum_spmat_eid_multiply14(int n, const unsigned int * index, const double * data, const double * b, double * res) {
-#pragma omp parallel if (n >= KORNUM_OMP_MIN_ROWS)
+#pragma omp parallel num_threads(product_team(n)) if (product_team(n) > 1)
 	{
 		int first, last, i;
 		thread_rows(n, &first, &last);
@@ -114,7 +133,7 @@ void kornum_spmat_eid_multiply14(int n, const unsigned int * index, const double
 }
 
 void kornum_spmat_eid_multiply15(int n, const unsigned int * index, const double * data, const double * b, double * res) {
-#pragma omp parallel if (n >= KORNUM_OMP_MIN_ROWS)
+#pragma omp parallel num_threads(product_team(n)) if (product_team(n) > 1)
 	{
 		int first, last, i;
 		thread_rows(n, &first, &last);
@@ -141,7 +160,7 @@ void kornum_spmat_eid_multiply(int n, int m, const unsigned int * index, const d
 		case 15 : kornum_spmat_eid_multiply15(n, index, data, b, res); return;
 		default : break;
 	}
-#pragma omp parallel if (n >= KORNUM_OMP_MIN_ROWS)
+#pragma omp parallel num_threads(product_team(n)) if (product_team(n) > 1)
 	{
 		int first, last, i, k;
 		thread_rows(n, &first, &last);

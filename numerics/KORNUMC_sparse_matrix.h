@@ -37,6 +37,14 @@
 extern "C" {
 #endif
 
+/*! The team size of the parallel products from now on (every thread, process-wide):
+	'threads' > 1 a team of that size, 1 the calling thread alone, 0 (the start) the
+	default team for products of 4096 rows and more, the calling thread below. The model
+	sets the team of its evaluation, so that no parallel region of a run switches team
+	sizes. Results do not depend on it.
+*/
+void kornum_spmat_set_team_size(int threads);
+
 /* --- element-index storage --- */
 
 /*! res = A*b; runs its own OpenMP parallel region. m = 5, 7, 10, 14 and 15 use the unrolled forms. */

@@ -109,6 +109,58 @@ private:
 	std::thread::id			m_thread;
 };
 
+/*! The extents in columns, rows and stacks of the cells that have a known material (VOID and
+	names without a material reference leave a cell unused; a later assignment wins), as the
+	solver's grid of used elements; false when no cell is used or the grid is empty.
+*/
+bool usedGridExtents(const HYGRION::Project & project, unsigned int & nx, unsigned int & ny, unsigned int & nz) {
+	using HYGRION::Assignment;
+	const HYGRION::Disc & disc = project.m_discretization;
+	const unsigned int gx = static_cast<unsigned int>(disc.m_xSteps.size());
+	const unsigned int gy = static_cast<unsigned int>(disc.m_ySteps.size());
+	const unsigned int gz = std::max(1u, static_cast<unsigned int>(disc.m_zSteps.size()));
+	if (gx == 0 || gy == 0)
+		return false;
+	std::set<std::string> materialNames;
+	for (const HYGRION::MaterialReference & m : project.m_materials.m_materialReferences)
+		materialNames.insert(m.m_displayName);
+	std::vector<unsigned char> used(static_cast<std::size_t>(gx) * gy * gz, 0);
+	for (const Assignment & a : project.m_assignments.m_assignmentList) {
+		const HYGRION::Range & r = a.m_range;
+		if (a.m_type != Assignment::ST_MATERIAL || a.m_location == Assignment::SL_COORDINATE
+			|| r.x1 > r.x2 || r.y1 > r.y2 || r.z1 > r.z2 || r.x1 >= gx || r.y1 >= gy || r.z1 >= gz)
+			continue;
+		const bool isVoid = a.m_referenceName == "VOID";
+		if (!isVoid && materialNames.count(a.m_referenceName) == 0)
+			continue;
+		for (unsigned int z = r.z1; z <= std::min(r.z2, gz - 1); ++z)
+			for (unsigned int y = r.y1; y <= std::min(r.y2, gy - 1); ++y)
+				for (unsigned int x = r.x1; x <= std::min(r.x2, gx - 1); ++x)
+					used[x + static_cast<std::size_t>(gx) * (y + static_cast<std::size_t>(gy) * z)] = isVoid ? 0 : 1;
+	}
+	unsigned int lo[3] = {gx, gy, gz};
+	unsigned int hi[3] = {0, 0, 0};
+	bool any = false;
+	for (unsigned int z = 0; z < gz; ++z)
+		for (unsigned int y = 0; y < gy; ++y)
+			for (unsigned int x = 0; x < gx; ++x) {
+				if (used[x + static_cast<std::size_t>(gx) * (y + static_cast<std::size_t>(gy) * z)] == 0)
+					continue;
+				any = true;
+				const unsigned int c[3] = {x, y, z};
+				for (int d = 0; d < 3; ++d) {
+					lo[d] = std::min(lo[d], c[d]);
+					hi[d] = std::max(hi[d], c[d]);
+				}
+			}
+	if (!any)
+		return false;
+	nx = hi[0] - lo[0] + 1;
+	ny = hi[1] - lo[1] + 1;
+	nz = hi[2] - lo[2] + 1;
+	return true;
+}
+
 } // namespace
 
 
@@ -258,6 +310,26 @@ std::vector<HyrProjectCheckObject> checkSolverParameters(const HYGRION::Project 
 							HyrMaterialCheckTexts::tr("The BTridiag preconditioner is not supported by the current solver setup."),
 							HyrMaterialCheckTexts::tr("The solver cannot create the selected preconditioner."),
 							HyrMaterialCheckTexts::tr("Select ILU, Band, ADI, ADIBoth, ADISparse, None, or automatic selection."));
+
+	// the Block-Tridiagonal solver runs on any grid (the solver warns as well), but a plane or
+	// spatial grid leaves most couplings out of its Newton matrix
+	unsigned int nx = 0, ny = 0, nz = 0;
+	if (settings.m_lesSolver == SolverSettings::LES_BTRIDIAG && usedGridExtents(project, nx, ny, nz)
+		&& (nz > 1 || !(ny == 1 || (nz == 1 && nx == 1))))
+	{
+		const QString text = nz > 1
+			? HyrMaterialCheckTexts::tr("The Block-Tridiagonal linear equation solver (BTridiag) fits one-dimensional "
+										"grids only; this grid is three-dimensional (%1 x %2 x %3 elements).")
+				  .arg(nx).arg(ny).arg(nz)
+			: HyrMaterialCheckTexts::tr("The Block-Tridiagonal linear equation solver (BTridiag) fits one-dimensional "
+										"grids only; this grid is two-dimensional (%1 x %2 elements).").arg(nx).arg(ny);
+		appendObject(result, HyrProjectCheckObject::OC_SOLVER, HyrMaterialCheckTexts::tr("Solver parameters"),
+					 HyrProjectCheckMessage::SV_WARNING, "SolverParameter.LinearSolverUnsuitableForGrid", text,
+					 HyrMaterialCheckTexts::tr("The simulation runs, but the solver leaves out the coupling of elements that "
+											   "are not numbered one after the other, and it may take many times longer."),
+					 HyrMaterialCheckTexts::tr("Select KLU, GMRES, BiCGStab or Band as linear equation solver, or automatic "
+											   "selection."));
+	}
 	return result;
 }
 

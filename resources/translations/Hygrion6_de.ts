@@ -1337,6 +1337,22 @@ Sollen diese Dateien durch die des Pakets ersetzt werden?</translation>
         <translation>ILU, Band, ADI, ADIBoth, ADISparse, None oder die automatische Auswahl wählen.</translation>
     </message>
     <message>
+        <source>The Block-Tridiagonal linear equation solver (BTridiag) fits one-dimensional grids only; this grid is two-dimensional (%1 x %2 elements).</source>
+        <translation>Der Block-Tridiagonal-Gleichungslöser (BTridiag) eignet sich nur für eindimensionale Gitter; dieses Gitter ist zweidimensional (%1 x %2 Elemente).</translation>
+    </message>
+    <message>
+        <source>The Block-Tridiagonal linear equation solver (BTridiag) fits one-dimensional grids only; this grid is three-dimensional (%1 x %2 x %3 elements).</source>
+        <translation>Der Block-Tridiagonal-Gleichungslöser (BTridiag) eignet sich nur für eindimensionale Gitter; dieses Gitter ist dreidimensional (%1 x %2 x %3 Elemente).</translation>
+    </message>
+    <message>
+        <source>The simulation runs, but the solver leaves out the coupling of elements that are not numbered one after the other, and it may take many times longer.</source>
+        <translation>Die Simulation läuft, doch der Löser lässt die Kopplung von Elementen aus, die nicht aufeinanderfolgend nummeriert sind, und sie kann ein Vielfaches länger dauern.</translation>
+    </message>
+    <message>
+        <source>Select KLU, GMRES, BiCGStab or Band as linear equation solver, or automatic selection.</source>
+        <translation>KLU, GMRES, BiCGStab oder Band als Gleichungslöser oder die automatische Auswahl wählen.</translation>
+    </message>
+    <message>
         <source>Module parameters could not be initialized: %1</source>
         <translation>Die Modulparameter konnten nicht initialisiert werden: %1</translation>
     </message>

@@ -866,6 +866,65 @@ TEST(HyrProjectCheckGrid, RotationAxisAndSideCounts) {
 }
 
 
+TEST(HyrProjectCheckGrid, BlockTridiagonalSolverOnPlaneAndSpatialGrids) {
+	// a warning when the used elements (cells with a known material, VOID and unknown names
+	// leaving them unused) span more than one row and column or more than one stack; the run
+	// itself goes on, so never an error
+	using SS = HYGRION::SolverSettings;
+	const struct {
+		const char *	what;
+		unsigned int	nx, ny, nz;
+		SS::lesSolver_t	solver;
+		std::function<void(HYGRION::Project &)> assignments;
+		std::string		text;		// empty: no finding
+	} cases[] = {
+		{ "row", 10, 1, 1, SS::LES_BTRIDIAG, [](HYGRION::Project & p) {
+			assign(p, Assignment::ST_MATERIAL, Assignment::SL_ELEMENT, "Brick", 0, 0, 0, 9, 0, 0); }, "" },
+		{ "column", 1, 8, 1, SS::LES_BTRIDIAG, [](HYGRION::Project & p) {
+			assign(p, Assignment::ST_MATERIAL, Assignment::SL_ELEMENT, "Brick", 0, 0, 0, 0, 7, 0); }, "" },
+		{ "plane", 10, 5, 1, SS::LES_BTRIDIAG, [](HYGRION::Project & p) {
+			assign(p, Assignment::ST_MATERIAL, Assignment::SL_ELEMENT, "Brick", 0, 0, 0, 9, 4, 0); },
+		  "(10 x 5 elements)" },
+		{ "plane, used part", 10, 5, 1, SS::LES_BTRIDIAG, [](HYGRION::Project & p) {
+			assign(p, Assignment::ST_MATERIAL, Assignment::SL_ELEMENT, "Brick", 2, 1, 0, 6, 3, 0); },
+		  "(5 x 3 elements)" },
+		{ "plane, one row used", 10, 5, 1, SS::LES_BTRIDIAG, [](HYGRION::Project & p) {
+			assign(p, Assignment::ST_MATERIAL, Assignment::SL_ELEMENT, "Brick", 0, 0, 0, 9, 4, 0);
+			assign(p, Assignment::ST_MATERIAL, Assignment::SL_ELEMENT, "VOID", 0, 1, 0, 9, 4, 0); }, "" },
+		{ "plane, unknown material", 10, 5, 1, SS::LES_BTRIDIAG, [](HYGRION::Project & p) {
+			assign(p, Assignment::ST_MATERIAL, Assignment::SL_ELEMENT, "Stone", 0, 0, 0, 9, 4, 0); }, "" },
+		{ "plane, KLU", 10, 5, 1, SS::LES_KLU, [](HYGRION::Project & p) {
+			assign(p, Assignment::ST_MATERIAL, Assignment::SL_ELEMENT, "Brick", 0, 0, 0, 9, 4, 0); }, "" },
+		{ "plane, automatic", 10, 5, 1, SS::LES_AUTO, [](HYGRION::Project & p) {
+			assign(p, Assignment::ST_MATERIAL, Assignment::SL_ELEMENT, "Brick", 0, 0, 0, 9, 4, 0); }, "" },
+		{ "spatial", 4, 3, 2, SS::LES_BTRIDIAG, [](HYGRION::Project & p) {
+			assign(p, Assignment::ST_MATERIAL, Assignment::SL_ELEMENT, "Brick", 0, 0, 0, 3, 2, 1); },
+		  "(4 x 3 x 2 elements)" },
+		{ "two stacks of a column", 1, 3, 2, SS::LES_BTRIDIAG, [](HYGRION::Project & p) {
+			assign(p, Assignment::ST_MATERIAL, Assignment::SL_ELEMENT, "Brick", 0, 0, 0, 0, 2, 1); },
+		  "(1 x 3 x 2 elements)" },
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.what);
+		HYGRION::Project p = gridProject(c.nx, c.ny, c.nz);
+		p.m_init.m_solverSettings.m_lesSolver = c.solver;
+		c.assignments(p);
+		const std::vector<O> result = HyrProjectCheck::checkSolverParameters(p);
+		if (c.text.empty()) {
+			EXPECT_TRUE(result.empty()) << describeSingle(result);
+			continue;
+		}
+		const std::string dimension = c.nz > 1 ? "three" : "two";
+		EXPECT_EQ(describeSingle(result),
+				  std::to_string(O::OC_SOLVER) + " 1 Solver parameters\n"
+				  "1 SolverParameter.LinearSolverUnsuitableForGrid The Block-Tridiagonal linear equation solver (BTridiag) "
+				  "fits one-dimensional grids only; this grid is " + dimension + "-dimensional " + c.text + ".\n"
+				  "1: The simulation runs, but the solver leaves out the coupling of elements that are not numbered one "
+				  "after the other, and it may take many times longer.\n"
+				  "2: Select KLU, GMRES, BiCGStab or Band as linear equation solver, or automatic selection.\n");
+	}
+}
+
 // *** Output file names ***
 
 TEST(HyrProjectCheckNames, OutputFileNames) {

@@ -156,6 +156,36 @@ TEST_F(SolverObjectsTest, DirectSolvers) {
 }
 
 
+TEST_F(SolverObjectsTest, BlockTridiagonalSolverOnPlaneGridWarns) {
+	// created on any grid; on 4 x 3 elements the set-up warns after the solver line, naming the
+	// grid and the solvers that fit; on a row of 6 elements it does not
+	const std::vector<std::string> warning = {
+		"The Block-Tridiagonal solver fits one-dimensional grids only, and this grid is two-dimensional "
+		"(4 x 3 elements):",
+		"it leaves out the coupling of elements that are not numbered one after the other, so the integration "
+		"may take many times longer.",
+		"Solvers that fit two- and three-dimensional grids: KLU, GMRES, BiCGStab (\"Auto\" chooses among them) "
+		"or Band."};
+	setup(4, 3, SS::LES_BTRIDIAG);
+	ASSERT_EQ(m_model->gridType(), 1u);
+	EXPECT_NE(dynamic_cast<STEPRA::LESBTridiag *>(m_model->lesInterface()), nullptr);
+	std::vector<std::string> expected = {"Using Block-Tridiagonal solver, with block dimension 2x2!\n"};
+	expected.insert(expected.end(), warning.begin(), warning.end());
+	EXPECT_EQ(solverMessages(), expected);
+	for (const std::string & line : warning) {
+		EXPECT_EQ(m_capture.find(line).type, KOR::MSG_WARNING);
+		EXPECT_EQ(m_capture.find(line).level, -1);
+	}
+	EXPECT_EQ(settings().m_lesSolver, SS::LES_BTRIDIAG);
+
+	m_model.reset(new ModelImpl);
+	setup(6, 1, SS::LES_BTRIDIAG);
+	m_model->lesInterface();
+	for (const test::IndentCapture::Entry & e : m_capture.m_entries)
+		EXPECT_NE(e.type, KOR::MSG_WARNING) << e.text;
+}
+
+
 TEST_F(SolverObjectsTest, KLUWithSparseJacobianOfElementPattern) {
 	// 5 x 4 elements, two equations: each unknown couples to both unknowns of its own element and
 	// of every neighbour; with 31 neighbour pairs ((5-1)*4 + 5*(4-1)) there are

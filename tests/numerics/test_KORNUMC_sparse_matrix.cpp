@@ -147,6 +147,17 @@ TEST(SparseKernels, EIDProductSplitsRowsOverAnyThreadCount) {
 			kornum_spmat_eid_multiply(n, m, idx.data(), data.data(), b.data(), res.data());
 			EXPECT_EQ(res, ref) << threads << " threads, n = " << n;
 		}
+		// the team that the model sets (its evaluation's, also on few rows) gives the same bits;
+		// 0 returns to the default
+		for (int team : {1, 2, 5, 0}) {
+			kornum_spmat_set_team_size(team);
+			std::vector<double> res(n, -99.0);
+			kornum_spmat_eid_multiply(n, m, idx.data(), data.data(), b.data(), res.data());
+			EXPECT_EQ(res, ref) << "team " << team << ", n = " << n;
+			std::vector<double> small(7, -99.0);
+			kornum_spmat_eid_multiply(7, m, idx.data(), data.data(), b.data(), small.data());
+			EXPECT_EQ(small, std::vector<double>(ref.begin(), ref.begin() + 7)) << "team " << team;
+		}
 	}
 	omp_set_num_threads(saved);
 	// m = 0: every row is 0

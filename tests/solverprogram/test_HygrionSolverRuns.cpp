@@ -319,6 +319,53 @@ TEST_F(HygrionSolverRun, TestInitRestartInfoAndRestart) {
 }
 
 
+// The Block-Tridiagonal solver chosen on the command line for the wall in two rows (6 x 2
+// elements): the set-up goes on and its log carries the warning with the grid, as a warning
+// record of the solver creation; in one row there is no warning.
+TEST_F(HygrionSolverRun, BlockTridiagonalSolverOnTwoRowsWarnsInTheScreenLog) {
+	std::string text = test::readFile(m_tmp.file("heat_wall.h6p"));
+	const std::string xSteps = "<XSteps unit=\"m\">0.05 0.05 0.05 0.05 0.025 0.025</XSteps>";
+	const std::size_t at = text.find(xSteps);
+	ASSERT_NE(at, std::string::npos);
+	text.insert(at + xSteps.size(), "\n\t\t<YSteps unit=\"m\">0.5 0.5</YSteps>");
+	// every range of the one row "x1 0 x2 0" covers both rows
+	for (const char * range : {"0 0 3 0", "4 0 5 0", "0 0 0 0", "5 0 5 0", "0 0 5 0"}) {
+		const std::string from = std::string("<Range>") + range + "</Range>";
+		std::string to = from;
+		to[to.size() - 9] = '1';
+		for (std::size_t pos = text.find(from); pos != std::string::npos; pos = text.find(from, pos))
+			text.replace(pos, from.size(), to);
+	}
+	m_tmp.writeFile("heat_wall_2d.h6p", text);
+
+	const std::vector<std::string> warning = {
+		"The Block-Tridiagonal solver fits one-dimensional grids only, and this grid is two-dimensional "
+		"(6 x 2 elements):",
+		"it leaves out the coupling of elements that are not numbered one after the other, so the integration "
+		"may take many times longer.",
+		"Solvers that fit two- and three-dimensional grids: KLU, GMRES, BiCGStab (\"Auto\" chooses among them) "
+		"or Band."};
+	test::ProcessResult r = run({"--test-init", "--num-threads=1", "--les-solver=BTridiag", "heat_wall_2d.h6p"});
+	ASSERT_EQ(r.exitCode, 0) << r.err;
+	const std::vector<std::string> log = records(test::readFile(m_tmp.file("heat_wall_2d/log/screenlog.txt")));
+	EXPECT_TRUE(contains(log, mainRecord("Model initialization complete.")));
+	for (const std::string & line : warning) {
+		const auto found = std::find_if(log.begin(), log.end(), [&line](const std::string & record) {
+			return record.size() >= line.size() && record.compare(record.size() - line.size(), line.size(), line) == 0;
+		});
+		ASSERT_NE(found, log.end()) << line;
+		EXPECT_EQ(found->compare(0, 11, "[Warning ]\t"), 0) << *found;
+		EXPECT_NE(found->find("[ModelInterfaceODE::lesInterface]"), std::string::npos) << *found;
+	}
+	EXPECT_NE(r.out.find(warning[0]), std::string::npos) << r.out;
+
+	r = run({"--test-init", "--num-threads=1", "--les-solver=BTridiag", "heat_wall.h6p"});
+	ASSERT_EQ(r.exitCode, 0) << r.err;
+	EXPECT_EQ(test::readFile(m_tmp.file("heat_wall/log/screenlog.txt")).find("Block-Tridiagonal solver fits"),
+			  std::string::npos);
+}
+
+
 // With "--num-threads=2" only the first thread line, with that count; the results are those
 // of one thread (the output files differ only in their creation time).
 TEST_F(HygrionSolverRun, TwoThreadsGiveTheResultsOfOne) {

@@ -12,6 +12,7 @@
 #include <KOR_Exception.h>
 #include <KOR_FormatString.h>
 #include <KOR_MessageHandlerRegistry.h>
+#include <KOR_VectorState.h>
 
 #include <STEPRA_IntegratorInterface.h>
 #include <STEPRA_IntegratorSundialsCVODE.h>
@@ -171,6 +172,9 @@ void MonitoringSolverFramework::writeProgress(double t, bool afterOutput) {
 	m_cacheMutex.unlock();
 	if (m_solverThread != nullptr)
 		m_solverThread->signalUpdate();
+	// the refresh ran library code (Qt's signal delivery among it); the integration goes on in SSE
+	// code, which must not find the upper vector halves in use
+	KOR::clearUpperVectorState();
 	m_lastRefreshTime = m_refreshStopWatch.difference();
 }
 
@@ -327,6 +331,12 @@ void SolverThread::signalUpdate() {
 
 
 void SolverThread::run() {
+	// This thread was started by the GUI thread and began with its register state. Qt's AVX2
+	// pixel fills leave the upper halves of the vector registers in use, and in that state the
+	// model's SSE code and every call of exp or fma run several times slower on processors that
+	// penalise it, for the whole run. Cleared before the first parallel region, so that the
+	// OpenMP threads that this thread starts begin clean as well.
+	KOR::clearUpperVectorState();
 	try {
 		const HYGRION::ArgParser & args = *m_args;
 		threadMessage(HS::BANNER, 1);
