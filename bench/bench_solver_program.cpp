@@ -20,37 +20,14 @@
 
 #include <unistd.h>
 
+#include "BenchFiles.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-/*! A file's content without the lines of the creation time ("CREATED = ..."). */
-std::string contentWithoutCreation(const fs::path & file) {
-	std::ifstream in(file, std::ios::binary);
-	std::string result;
-	std::string line;
-	while (std::getline(in, line)) {
-		std::size_t pos = 0;
-		if (line.compare(0, 7, "CREATED") == 0) {
-			pos = 7;
-			while (pos < line.size() && line[pos] == ' ')
-				++pos;
-			if (pos > 7 && pos < line.size() && line[pos] == '=')
-				continue;
-		}
-		result += line;
-		result += '\n';
-	}
-	return result;
-}
-
-
-std::string fileContent(const fs::path & file) {
-	std::ifstream in(file, std::ios::binary);
-	std::ostringstream s;
-	s << in.rdbuf();
-	return s.str();
-}
+using bench::contentWithoutCreation;
+using bench::fileContent;
 
 
 /*! Runs the solver on the project with the output folder 'outputDir' (below the project's

@@ -43,16 +43,16 @@ protected:
 		std::filesystem::copy(HYGRION_TEST_DATA_DIR "/solver", m_tmp.path(), std::filesystem::copy_options::recursive);
 	}
 
-	/*! A run on one thread (unless the arguments name a count), which must end in time. */
-	test::ProcessResult run(std::vector<std::string> args) {
+	/*! A run on one thread (unless the arguments name a count), which must end within 'limit' s. */
+	test::ProcessResult run(std::vector<std::string> args, double limit = TIME_LIMIT) {
 		bool threads = false;
 		for (const std::string & a : args)
 			threads = threads || a.compare(0, 13, "--num-threads") == 0;
 		if (!threads && std::getenv("OMP_NUM_THREADS") == nullptr)
 			args.insert(args.begin(), "--num-threads=1");
 		test::BackgroundProcess process(HYGRION_SOLVER, args, m_tmp.path());
-		test::ProcessResult r = process.wait(TIME_LIMIT);
-		EXPECT_FALSE(process.m_timedOut) << "the run did not end within " << TIME_LIMIT << " s";
+		test::ProcessResult r = process.wait(limit);
+		EXPECT_FALSE(process.m_timedOut) << "the run did not end within " << limit << " s";
 		return r;
 	}
 
@@ -280,11 +280,14 @@ TEST_F(HygrionSolverRefusal, ThreadCountOfTheEnvironmentIsCapped) {
 }
 
 
-// The masonry's swapped liquid conductivity stops the integration within minutes of simulated
-// time. The error names the masonry and an element of it, with the quantity and the last time
+// The masonry's swapped liquid conductivity stops the integration within the first simulated
+// day. The error names the masonry and an element of it, with the quantity and the last time
 // the solver reached, above the integrator's message, in the error output and in the screen log.
 TEST_F(HygrionSolverRefusal, FailingMaterialIsNamed) {
-	const test::ProcessResult r = run({"moist_wall.h6p"});
+	// Where in the first simulated day the integration gives up depends on the last bits of the
+	// material functions; it took 7 s of tiny steps in the Release build and about a minute under
+	// the sanitizers (to t = 15.5 h), so this run has more time than the others.
+	const test::ProcessResult r = run({"moist_wall.h6p"}, 240);
 	EXPECT_EQ(r.exitCode, 1);
 	const std::string account = "The integration failed after t = ";
 	const std::string material = "of material 'Masonry with swapped liquid conductivity', the moisture mass density (";
