@@ -48,35 +48,7 @@ double timed(const std::string & command) {
 }
 
 
-/*! Whether the runs in the output folders 'a' and 'b' (below the project's folder) wrote the same
-	output files and restart data; reports every difference.
-*/
-bool sameResults(const fs::path & a, const fs::path & b) {
-	bool same = true;
-	std::size_t files = 0;
-	for (const fs::directory_entry & e : fs::directory_iterator(a / "results")) {
-		++files;
-		const fs::path other = b / "results" / e.path().filename();
-		if (!fs::exists(other) || contentWithoutCreation(e.path()) != contentWithoutCreation(other)) {
-			std::fprintf(stderr, "%s and %s differ.\n", e.path().c_str(), other.c_str());
-			same = false;
-		}
-	}
-	for (const fs::directory_entry & e : fs::directory_iterator(b / "results"))
-		if (!fs::exists(a / "results" / e.path().filename())) {
-			std::fprintf(stderr, "%s was written by one run only.\n", e.path().c_str());
-			same = false;
-		}
-	if (fileContent(a / "var" / "restart.bin") != fileContent(b / "var" / "restart.bin")) {
-		std::fprintf(stderr, "%s and %s hold other restart data.\n", a.c_str(), b.c_str());
-		same = false;
-	}
-	if (files == 0) {
-		std::fprintf(stderr, "No output files in %s.\n", a.c_str());
-		same = false;
-	}
-	return same;
-}
+using bench::sameResults;
 
 
 /*! Best and largest of the times. */
