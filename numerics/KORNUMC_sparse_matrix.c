@@ -273,6 +273,48 @@ void kornum_spmat_eid_backsolve(int n, int m, const unsigned int * index, const 
 }
 
 
+void kornum_spmat_eid_row_split(int n, int m, const unsigned int * index, int * split) {
+	int i, k;
+	for (i = 0; i < n; ++i) {
+		const unsigned int * ri = index + (size_t)i * m;
+		for (k = 0; k < m && ri[k] < (unsigned int)i; ++k)
+			;
+		split[2 * i] = k;
+		for (; k < m && ri[k] == (unsigned int)i; ++k)
+			;
+		split[2 * i + 1] = k;
+	}
+}
+
+
+void kornum_spmat_eid_backsolve_split(int n, int m, const unsigned int * index, const double * data,
+									  const int * split, double * b)
+{
+	int i, k;
+	/* forward: the lower slots, then the division by the pivot where the row has one */
+	for (i = 0; i < n; ++i) {
+		const unsigned int * ri = index + (size_t)i * m;
+		const double * rd = data + (size_t)i * m;
+		const int lower = split[2 * i];
+		double s = b[i];
+		for (k = 0; k < lower; ++k)
+			s -= rd[k] * b[ri[k]];
+		if (split[2 * i + 1] > lower)
+			s /= rd[lower];
+		b[i] = s;
+	}
+	/* backward: every slot above the diagonal, the surplus slots (0.0) after the last real one included */
+	for (i = n - 2; i >= 0; --i) {
+		const unsigned int * ri = index + (size_t)i * m;
+		const double * rd = data + (size_t)i * m;
+		double s = b[i];
+		for (k = split[2 * i + 1]; k < m; ++k)
+			s -= rd[k] * b[ri[k]];
+		b[i] = s;
+	}
+}
+
+
 /* ------------------------------------------------------------------------- */
 /* compressed-row storage                                                    */
 /* ------------------------------------------------------------------------- */

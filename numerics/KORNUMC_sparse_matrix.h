@@ -62,6 +62,20 @@ int kornum_spmat_eid_ilu(int n, int m, const unsigned int * index, double * data
 /*! Solves L*U*x = b with the factors of kornum_spmat_eid_ilu; x replaces b. */
 void kornum_spmat_eid_backsolve(int n, int m, const unsigned int * index, const double * data, double * b);
 
+/*! Row positions for kornum_spmat_eid_backsolve_split, 2n values: split[2i] counts the slots of
+	row i with a column below i, split[2i+1] is the first slot with a column above i (m when there
+	is none). Row i holds its diagonal at slot split[2i] when split[2i+1] > split[2i].
+	The rows must be sorted, as the element-index rules have them.
+*/
+void kornum_spmat_eid_row_split(int n, int m, const unsigned int * index, int * split);
+
+/*! kornum_spmat_eid_backsolve with the row positions of kornum_spmat_eid_row_split: the same
+	operations in the same order (surplus slots included), so bit for bit its result, without
+	testing every slot of every row.
+*/
+void kornum_spmat_eid_backsolve_split(int n, int m, const unsigned int * index, const double * data,
+									  const int * split, double * b);
+
 
 /* --- compressed-row storage --- */
 

@@ -36,6 +36,7 @@ void SparseMatrixEID::resize(unsigned int n, unsigned int elementsPerRow, const 
 
 	if (indices == nullptr) {
 		std::fill(m_index.begin(), m_index.end(), 0u);
+		updateRowSplit();
 		return;
 	}
 	std::copy(indices, indices + size, m_index.begin());
@@ -61,6 +62,21 @@ void SparseMatrixEID::resize(unsigned int n, unsigned int elementsPerRow, const 
 			}
 		}
 	}
+	updateRowSplit();
+}
+
+
+void SparseMatrixEID::updateRowSplit() {
+	m_rowSplit.clear();
+	const std::size_t m = m_elementsPerRow;
+	for (std::size_t i = 0; i < m_n; ++i)
+		for (std::size_t k = 1; k < m; ++k)
+			if (m_index[i * m + k] < m_index[i * m + k - 1])
+				return;	// an unsorted restored table: the plain kernel serves it
+	m_rowSplit.resize(2 * static_cast<std::size_t>(m_n));
+	if (m_n > 0)
+		kornum_spmat_eid_row_split(static_cast<int>(m_n), static_cast<int>(m_elementsPerRow), m_index.data(),
+								   m_rowSplit.data());
 }
 
 
@@ -130,6 +146,11 @@ int SparseMatrixEID::ilu() {
 
 
 void SparseMatrixEID::backsolveILU(double * b) const {
+	if (m_rowSplit.size() == 2 * static_cast<std::size_t>(m_n)) {
+		kornum_spmat_eid_backsolve_split(static_cast<int>(m_n), static_cast<int>(m_elementsPerRow),
+										 m_index.data(), m_data.data(), m_rowSplit.data(), b);
+		return;
+	}
 	kornum_spmat_eid_backsolve(static_cast<int>(m_n), static_cast<int>(m_elementsPerRow),
 							   m_index.data(), m_data.data(), b);
 }
@@ -164,17 +185,20 @@ void SparseMatrixEID::deserialize(void *& cursor) {
 	unsigned int m = record_io::take<unsigned int>(cursor);
 	if (n != m_n || m != m_elementsPerRow)
 		throw KOR::Exception("Invalid matrix dimensions in binary data storage (target matrix not properly resized?).", FUNC_ID);
+	m_rowSplit.clear();
 	KOR::deserialize_vector(cursor, m_data);
 	KOR::deserialize_vector(cursor, m_index);
 	// the kernels index vectors with the stored column indices
 	if (!indicesInRange())
 		throw KOR::Exception("Inconsistent binary matrix data.", FUNC_ID);
+	updateRowSplit();
 }
 
 
 void SparseMatrixEID::recreate(void *& cursor) {
 	const char * const FUNC_ID = "[SparseMatrixEID::recreate]";
 	record_io::takeType(cursor, TYPE_CODE, FUNC_ID);
+	m_rowSplit.clear();
 	m_n = record_io::take<unsigned int>(cursor);
 	m_elementsPerRow = record_io::take<unsigned int>(cursor);
 	// every count is checked before anything is allocated with it
@@ -192,6 +216,7 @@ void SparseMatrixEID::recreate(void *& cursor) {
 	KOR::recreate_vector(cursor, m_index);
 	if (!indicesInRange())
 		throw KOR::Exception("Inconsistent binary matrix data.", FUNC_ID);
+	updateRowSplit();
 }
 
 } // namespace KORNUM

@@ -67,6 +67,13 @@ private:
 	std::size_t findSlot(unsigned int i, unsigned int j) const;
 	/*! True when every index is below n. */
 	bool indicesInRange() const;
+	/*! Row positions of the solution (kornum_spmat_eid_row_split) for the index table; none
+		when a row is not sorted.
+	*/
+	void updateRowSplit();
+
+	/*! Row positions of the solution, 2n values, or empty: the solution then tests every slot. */
+	std::vector<int>			m_rowSplit;
 };
 
 } // namespace KORNUM

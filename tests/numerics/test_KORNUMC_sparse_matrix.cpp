@@ -2,6 +2,9 @@
 
 #include <omp.h>
 
+#include <cstring>
+#include <limits>
+
 #include <KORNUMC_sparse_matrix.h>
 
 #include "SparseTestHelpers.h"
@@ -287,6 +290,61 @@ TEST(SparseKernels, ILUReproducesTheMatrixOnItsPattern) {
 		kornum_spmat_eid_backsolve(n, m, idx.data(), f.data(), b.data());
 		EXPECT_LT(test::maxAbsDiff(b, x), 1e-12);
 	}
+}
+
+TEST(SparseKernels, SolutionWithRowPositionsEqualsTheSearchingOneBitForBit) {
+	// the same operations in the same order: equal bits, the signs of zeros and the
+	// infinities and NaNs the surplus slots (0.0 * inf) make included
+	struct Case {
+		const char *				name;
+		unsigned int				n, m;
+		std::vector<unsigned int>	idx;
+	};
+	std::vector<Case> cases = {
+		{"grid 7 x 5, m = 5", 35, 5, test::gridStencil(7, 5, 5)},
+		{"grid 6 x 4, m = 9 (surplus slots)", 24, 9, test::gridStencil(6, 4, 9)},
+		{"one row", 1, 3, {0, 0, 0}},
+		// row 1 has no diagonal, row 2 only columns below it, row 3 only its diagonal
+		{"rows without diagonal or upper part", 4, 3, {0, 1, 2,  0, 2, 2,  0, 1, 1,  3, 3, 3}},
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		ASSERT_EQ(c.idx.size(), static_cast<std::size_t>(c.n) * c.m);
+		std::vector<double> f = test::randomValues(c.idx, c.m, 31);
+		kornum_spmat_eid_ilu(static_cast<int>(c.n), static_cast<int>(c.m), c.idx.data(), f.data());
+		// surplus slots as a scaled Jacobian leaves them: -0.0
+		for (std::size_t i = 0; i < c.n; ++i)
+			for (std::size_t k = 1; k < c.m; ++k)
+				if (c.idx[i * c.m + k] == c.idx[i * c.m + k - 1])
+					f[i * c.m + k] = -0.0;
+		std::vector<int> split(2 * c.n);
+		kornum_spmat_eid_row_split(static_cast<int>(c.n), static_cast<int>(c.m), c.idx.data(), split.data());
+
+		const double inf = std::numeric_limits<double>::infinity();
+		std::vector<std::vector<double>> rightHandSides = { test::randomVector(c.n, 32), std::vector<double>(c.n, -0.0),
+															std::vector<double>(c.n, 0.0) };
+		std::vector<double> special = test::randomVector(c.n, 33);
+		for (std::size_t i = 0; i < c.n; ++i)
+			special[i] = i % 4 == 0 ? -0.0 : i % 4 == 1 ? inf : i % 4 == 2 ? -inf : special[i];
+		rightHandSides.push_back(special);
+		std::vector<double> withNaN = test::randomVector(c.n, 34);
+		withNaN[c.n / 2] = std::numeric_limits<double>::quiet_NaN();
+		rightHandSides.push_back(withNaN);
+
+		for (const std::vector<double> & rhs : rightHandSides) {
+			std::vector<double> searched = rhs, positioned = rhs;
+			kornum_spmat_eid_backsolve(static_cast<int>(c.n), static_cast<int>(c.m), c.idx.data(), f.data(),
+									   searched.data());
+			kornum_spmat_eid_backsolve_split(static_cast<int>(c.n), static_cast<int>(c.m), c.idx.data(), f.data(),
+											 split.data(), positioned.data());
+			EXPECT_EQ(std::memcmp(searched.data(), positioned.data(), 8 * c.n), 0);
+		}
+	}
+	// the positions themselves, by hand for the last case
+	std::vector<int> split(8);
+	const std::vector<unsigned int> idx = {0, 1, 2,  0, 2, 2,  0, 1, 1,  3, 3, 3};
+	kornum_spmat_eid_row_split(4, 3, idx.data(), split.data());
+	EXPECT_EQ(split, (std::vector<int>{0, 1,  1, 1,  3, 3,  0, 3}));
 }
 
 TEST(SparseKernels, CSRVariantsAgreeOnSymmetricPatternsAndAsymmetricHandlesOthers) {

@@ -5,6 +5,7 @@
 
 #include <KOR_Exception.h>
 #include <KORNUM_SparseMatrixEID.h>
+#include <KORNUMC_sparse_matrix.h>
 
 #include "SparseTestHelpers.h"
 
@@ -132,6 +133,57 @@ TEST(SparseMatrixEID, MultiplyFactoriseAndSolve) {
 	S.resize(2, 2, i2.data());
 	S(0, 0) = 1; S(0, 1) = 1; S(1, 0) = 1; S(1, 1) = 1;
 	EXPECT_EQ(S.ilu(), 2);
+}
+
+TEST(SparseMatrixEID, SolutionGivesTheKernelsBitsAfterEveryWayToAPattern) {
+	// resize, copy, deserialise and recreate: the solution of the matrix stays that of the plain kernel
+	const unsigned int nx = 5, ny = 4, n = nx * ny, m = 7;
+	const std::vector<unsigned int> idx = test::gridStencil(nx, ny, m);
+	std::vector<double> factors = test::randomValues(idx, m, 41);
+	ASSERT_EQ(kornum_spmat_eid_ilu(n, m, idx.data(), factors.data()), 0);
+	const std::vector<double> rhs = test::randomVector(n, 42);
+	std::vector<double> expected = rhs;
+	kornum_spmat_eid_backsolve(n, m, idx.data(), factors.data(), expected.data());
+
+	auto solve = [&rhs](const KORNUM::SparseMatrixEID & A) {
+		std::vector<double> b = rhs;
+		A.backsolveILU(b.data());
+		return b;
+	};
+	KORNUM::SparseMatrixEID A;
+	A.resize(n, m, idx.data());
+	std::copy(factors.begin(), factors.end(), A.data());
+	EXPECT_EQ(solve(A), expected);
+
+	KORNUM::SparseMatrixEID copy = A;
+	EXPECT_EQ(solve(copy), expected);
+
+	std::vector<unsigned char> buffer(A.serializationSize());
+	void * cursor = buffer.data();
+	A.serialize(cursor);
+	KORNUM::SparseMatrixEID restored;
+	cursor = buffer.data();
+	restored.recreate(cursor);
+	EXPECT_EQ(solve(restored), expected);
+
+	// a matrix of another pattern of the same size takes on the stored one
+	KORNUM::SparseMatrixEID other;
+	std::vector<unsigned int> diagonalOnly(static_cast<std::size_t>(n) * m);
+	for (unsigned int i = 0; i < n; ++i)
+		std::fill(diagonalOnly.begin() + i * m, diagonalOnly.begin() + (i + 1) * m, i);
+	other.resize(n, m, diagonalOnly.data());
+	cursor = buffer.data();
+	other.deserialize(cursor);
+	EXPECT_EQ(solve(other), expected);
+
+	// a matrix resized again solves on its new pattern
+	A.resize(n, m, diagonalOnly.data());
+	std::fill(A.data(), A.data() + n * m, 0.0);
+	for (unsigned int i = 0; i < n; ++i)
+		A(i, i) = 2.0;
+	std::vector<double> halved = solve(A);
+	for (unsigned int i = 0; i < n; ++i)
+		EXPECT_EQ(halved[i], rhs[i] / 2.0);
 }
 
 TEST(SparseMatrixEID, SerialisationRoundTripAndRecordLayout) {
