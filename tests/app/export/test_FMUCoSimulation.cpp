@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -135,6 +137,39 @@ protected:
 		return file;
 	}
 
+	/*! The example wall with its climate conditions of kind External over 'days', in the folder
+		"project", exported through the menu command as "two_layer_wall.fmu" and unpacked into the
+		folder "unpacked" of the temporary folder; the unpacked folder.
+	*/
+	std::string exportAndUnpackWall(double days) {
+		const QString projectDir = m_dir + "/project";
+		const std::string project = writeWall(projectDir, "two_layer_wall.h6p",
+											  [days](HYGRION::Project & p) { test::makeExternal(p, days); });
+		HyrProjectHandler::instance().loadProject(m_window.get(), QString::fromStdString(project));
+		EXPECT_TRUE(HyrProjectHandler::instance().isValid());
+		const QString archive = m_dir + "/two_layer_wall.fmu";
+		{
+			test::ModalScript dialogs({ generateFmu(archive), test::click(QMessageBox::Ok) });
+			test::action(*m_window, "actionFileExportFMU")->trigger();
+			EXPECT_EQ(dialogs.m_seen.size(), 2u);
+			if (dialogs.m_seen.size() == 2) {
+				EXPECT_EQ(dialogs.m_seen[1].m_text, "FMU '" + archive + "' created.");
+			}
+		}
+		const QStringList entries = test::unzipNames(archive);
+		for (const char * entry : { "modelDescription.xml", "model.png", "resources/Project.h6p",
+									"resources/materials/Masonry_101.m6", "binaries/linux64/two_layer_wall.so" })
+			EXPECT_TRUE(entries.contains(entry)) << entry << "\n" << entries.join("\n").toStdString();
+		// the climate comes from the master: no climate file is referenced, none exported
+		EXPECT_TRUE(entries.filter(QRegularExpression("^resources/climate/.")).isEmpty())
+			<< entries.join("\n").toStdString();
+		const std::string fmu = m_tmp.path() + "/unpacked";
+		const test::RunResult unzip = test::runProgram(HYGRION_UNZIP, { "-q", archive, "-d",
+																		QString::fromStdString(fmu) });
+		EXPECT_EQ(unzip.m_exitCode, 0) << unzip.m_err.toStdString();
+		return fmu;
+	}
+
 	/*! Runs HygrionSolver on the project; the folder of its results. */
 	std::string solve(const std::string & project) {
 		const test::RunResult r = test::runProgram(HYGRION_SOLVER_PROGRAM, { QString::fromStdString(project) });
@@ -181,27 +216,8 @@ protected:
 TEST_F(FMUCoSimulation, ExportedWallFollowsHygrionSolver) {
 	// the FMU: exported through the menu command from the wall with external climate conditions
 	const QString projectDir = m_dir + "/project";
-	const std::string project = writeWall(projectDir, "two_layer_wall.h6p",
-										  [](HYGRION::Project & p) { test::makeExternal(p, 30); });
-	HyrProjectHandler::instance().loadProject(m_window.get(), QString::fromStdString(project));
-	ASSERT_TRUE(HyrProjectHandler::instance().isValid());
-	const QString archive = m_dir + "/two_layer_wall.fmu";
-	{
-		test::ModalScript dialogs({ generateFmu(archive), test::click(QMessageBox::Ok) });
-		test::action(*m_window, "actionFileExportFMU")->trigger();
-		ASSERT_EQ(dialogs.m_seen.size(), 2u);
-		EXPECT_EQ(dialogs.m_seen[1].m_text, "FMU '" + archive + "' created.");
-	}
-	const QStringList entries = test::unzipNames(archive);
-	for (const char * entry : { "modelDescription.xml", "model.png", "resources/Project.h6p",
-								"resources/materials/Masonry_101.m6", "binaries/linux64/two_layer_wall.so" })
-		EXPECT_TRUE(entries.contains(entry)) << entry << "\n" << entries.join("\n").toStdString();
-	// the climate comes from the master: no climate file is referenced, none exported
-	EXPECT_TRUE(entries.filter(QRegularExpression("^resources/climate/.")).isEmpty())
-		<< entries.join("\n").toStdString();
-	const std::string fmu = m_tmp.path() + "/unpacked";
-	const test::RunResult unzip = test::runProgram(HYGRION_UNZIP, { "-q", archive, "-d", QString::fromStdString(fmu) });
-	ASSERT_EQ(unzip.m_exitCode, 0) << unzip.m_err.toStdString();
+	const std::string fmu = exportAndUnpackWall(30);
+	ASSERT_FALSE(HasFailure());
 
 	std::string guid;
 	const std::vector<Described> described = readDescription(fmu + "/modelDescription.xml", guid);
@@ -289,6 +305,44 @@ TEST_F(FMUCoSimulation, ExportedWallFollowsHygrionSolver) {
 	const double difference = cold.m_values[0][flux] - run.m_values[0][flux];
 	EXPECT_LE(difference, -60.6 + 1e-6);
 	EXPECT_GE(difference, -75.0);
+}
+
+
+// The libraries of an exported FMU need nothing but the C and C++ run-time libraries and files of
+// the archive (readelf -d), and have no run path but one inside the archive: the FMU runs where
+// none of the packages the suite is built with is installed. (While the library uses OpenMP it
+// needs the OpenMP run-time library as well.)
+TEST_F(FMUCoSimulation, ExportedLibraryNeedsOnlyTheRunTimeLibraries) {
+	const std::string fmu = exportAndUnpackWall(2);
+	ASSERT_FALSE(HasFailure());
+	const std::set<std::string> runtime = { "libc.so.6", "libm.so.6", "libstdc++.so.6", "libgcc_s.so.1",
+											"ld-linux-x86-64.so.2", "libgomp.so.1" };
+	unsigned int libraries = 0;
+	for (const std::filesystem::directory_entry & entry : std::filesystem::recursive_directory_iterator(fmu + "/binaries")) {
+		if (!entry.is_regular_file())
+			continue;
+		++libraries;
+		const std::string file = entry.path().string();
+		const test::RunResult r = test::runProgram("readelf", { "-d", QString::fromStdString(file) });
+		ASSERT_EQ(r.m_exitCode, 0) << file << "\n" << r.m_err.toStdString();
+		const QString dynamic = QString::fromUtf8(r.m_out);
+		QRegularExpressionMatchIterator needed = QRegularExpression("\\(NEEDED\\)[^\\[]*\\[([^\\]]*)\\]").globalMatch(dynamic);
+		unsigned int count = 0;
+		while (needed.hasNext()) {
+			const std::string name = needed.next().captured(1).toStdString();
+			++count;
+			EXPECT_TRUE(runtime.count(name) != 0 || std::filesystem::is_regular_file(entry.path().parent_path() / name))
+				<< file << " needs " << name;
+		}
+		EXPECT_GT(count, 0u) << dynamic.toStdString();
+		QRegularExpressionMatchIterator paths = QRegularExpression("Library r(un)?path: \\[([^\\]]*)\\]").globalMatch(dynamic);
+		while (paths.hasNext()) {
+			for (const QString & p : paths.next().captured(2).split(':'))
+				EXPECT_TRUE(p == "$ORIGIN" || p.startsWith("$ORIGIN/")) << file << " has the run path entry '"
+																	   << p.toStdString() << "'";
+		}
+	}
+	EXPECT_EQ(libraries, 1u);
 }
 
 
