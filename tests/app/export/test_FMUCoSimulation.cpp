@@ -310,13 +310,12 @@ TEST_F(FMUCoSimulation, ExportedWallFollowsHygrionSolver) {
 
 // The libraries of an exported FMU need nothing but the C and C++ run-time libraries and files of
 // the archive (readelf -d), and have no run path but one inside the archive: the FMU runs where
-// none of the packages the suite is built with is installed. (While the library uses OpenMP it
-// needs the OpenMP run-time library as well.)
+// none of the packages the suite is built with is installed, OpenMP's included.
 TEST_F(FMUCoSimulation, ExportedLibraryNeedsOnlyTheRunTimeLibraries) {
 	const std::string fmu = exportAndUnpackWall(2);
 	ASSERT_FALSE(HasFailure());
 	const std::set<std::string> runtime = { "libc.so.6", "libm.so.6", "libstdc++.so.6", "libgcc_s.so.1",
-											"ld-linux-x86-64.so.2", "libgomp.so.1" };
+											"ld-linux-x86-64.so.2" };
 	unsigned int libraries = 0;
 	for (const std::filesystem::directory_entry & entry : std::filesystem::recursive_directory_iterator(fmu + "/binaries")) {
 		if (!entry.is_regular_file())
