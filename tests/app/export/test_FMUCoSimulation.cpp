@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -342,6 +344,47 @@ TEST_F(FMUCoSimulation, ExportedLibraryNeedsOnlyTheRunTimeLibraries) {
 		}
 	}
 	EXPECT_EQ(libraries, 1u);
+}
+
+
+// The exported FMU runs in a file system that holds nothing but the unpacked archive, the tests'
+// master (fmu_run) and the C and C++ run-time libraries (a chroot; only as root, as CI runs), and
+// prints there what it prints outside it.
+TEST_F(FMUCoSimulation, ExportedFmuRunsWhereOnlyTheRunTimeLibrariesAre) {
+	if (::geteuid() != 0)
+		GTEST_SKIP() << "a chroot needs root";
+	const std::string fmu = exportAndUnpackWall(2);
+	ASSERT_FALSE(HasFailure());
+	namespace fs = std::filesystem;
+	const std::string root = m_tmp.path() + "/root";
+	fs::create_directories(root);
+	fs::copy(fmu, root + "/fmu", fs::copy_options::recursive);
+	fs::copy_file(HYGRION_FMU_RUN, root + "/fmu_run");
+	// the run-time libraries of the master, at their places (the FMU's library needs no others,
+	// ExportedLibraryNeedsOnlyTheRunTimeLibraries)
+	const test::RunResult ldd = test::runProgram("ldd", { HYGRION_FMU_RUN });
+	ASSERT_EQ(ldd.m_exitCode, 0) << ldd.m_err.toStdString();
+	const std::set<std::string> runtime = { "libc.so.6", "libm.so.6", "libstdc++.so.6", "libgcc_s.so.1",
+											"ld-linux-x86-64.so.2" };
+	QRegularExpressionMatchIterator libraries = QRegularExpression("(/[^ \\n]+) \\(0x").globalMatch(ldd.m_out);
+	unsigned int copied = 0;
+	while (libraries.hasNext()) {
+		const fs::path path = libraries.next().captured(1).toStdString();
+		EXPECT_EQ(runtime.count(path.filename().string()), 1u) << path;
+		fs::create_directories(root + path.parent_path().string());
+		fs::copy_file(fs::canonical(path), root + path.string());
+		++copied;
+	}
+	EXPECT_EQ(copied, runtime.size()) << ldd.m_out.toStdString();
+
+	const test::RunResult outside = test::runProgram(HYGRION_FMU_RUN, { QString::fromStdString(fmu), "3" });
+	ASSERT_EQ(outside.m_exitCode, 0) << outside.m_err.toStdString();
+	const test::RunResult inside = test::runProgram("chroot", { QString::fromStdString(root), "/fmu_run", "/fmu", "3" });
+	ASSERT_EQ(inside.m_exitCode, 0) << inside.m_out.toStdString() << inside.m_err.toStdString();
+	EXPECT_EQ(inside.m_out.toStdString(), outside.m_out.toStdString());
+	// a header and the hours 0 to 3
+	EXPECT_EQ(inside.m_out.count('\n'), 5);
+	EXPECT_TRUE(fs::is_regular_file(root + "/fmu/resources/Project/results/HeatFluxOutside.h6o"));
 }
 
 
