@@ -33,6 +33,11 @@ Model::~Model() {
 }
 
 
+void Model::makeCurrent() {
+	ModelImpl::m_self = m_impl.get();
+}
+
+
 void Model::setupDirectories(const HYGRION::ArgParser & args, const KOR::Path & /*executablePath*/,
 							 const KOR::Path & projectFile)
 {

@@ -41,6 +41,12 @@ public:
 	Model(const Model &) = delete;
 	Model & operator=(const Model &) = delete;
 
+	/*! Makes this model the one that the modules reach (ModelImpl::m_self), as its construction
+		did: where several models live in one process and take turns (the FMI library's
+		instances), each turn begins with it.
+	*/
+	void makeCurrent();
+
 	/*! Checks the project file, stores its name and directory in the model and creates the
 		directory set of the run: the output root is the value of the option "output-dir"
 		(blanks, tabs and carriage returns removed at both ends; below the project directory

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <mutex>
 
 #include <KOR_FormatString.h>
 #include <KOR_MessageHandler.h>
@@ -50,6 +52,12 @@ std::string libraryFile() {
 	}
 	return "HygrionSolverFMI";
 }
+
+/*! The results folders of the models of the instances of this process, with the instance's
+	name: two models writing into one folder would write over each other's files.
+*/
+std::mutex							g_resultsFoldersMutex;
+std::map<std::string, std::string>	g_resultsFolders;
 
 /*! Bits of the states for requireState(). */
 unsigned int bit(Instance::State s) {
@@ -128,8 +136,24 @@ Instance::Instance(const std::string & instanceName, const std::string & resourc
 
 Instance::~Instance() {
 	// the model's files are closed before the caller takes the message handler away
+	releaseModel();
+}
+
+
+void Instance::makeCurrent() {
+	if (m_model != nullptr)
+		m_model->makeCurrent();
+}
+
+
+void Instance::releaseModel() {
 	m_solverObjects.reset();
 	m_model.reset();
+	if (!m_resultsFolder.empty()) {
+		std::lock_guard<std::mutex> lock(g_resultsFoldersMutex);
+		g_resultsFolders.erase(m_resultsFolder);
+		m_resultsFolder.clear();
+	}
 }
 
 
@@ -225,6 +249,17 @@ void Instance::buildModel() {
 
 		std::unique_ptr<HYGRION_MODEL::Model> model(new HYGRION_MODEL::Model);
 		model->setupDirectories(args, args.m_executablePath, args.m_projectFile);
+		const std::string folder = model->dirs().m_rootDir.str();
+		{
+			std::lock_guard<std::mutex> lock(g_resultsFoldersMutex);
+			const auto used = g_resultsFolders.find(folder);
+			if (used != g_resultsFolders.end())
+				throw Refusal(KOR::FormatString("The results folder '%1' is in use by the instance '%2': each instance "
+												"needs a folder of its own (the parameter 'ResultsRootDir').")
+							  .arg(folder).arg(used->second), FUNC_ID);
+			g_resultsFolders[folder] = m_name;
+			m_resultsFolder = folder;
+		}
 		std::string errmsg;
 		if (!m_forwarder.openLogFile((model->dirs().m_logDir / "screenlog.txt").str(), false, errmsg)) {
 			KOR::KOR_Message(errmsg, KOR::MSG_WARNING, FUNC_ID, -1);
@@ -261,7 +296,12 @@ void Instance::buildModel() {
 		m_solverObjects = std::move(objects);
 		m_inputsPending = true;
 	}
+	catch (Refusal &) {
+		releaseModel();
+		throw;
+	}
 	catch (KOR::Exception & ex) {
+		releaseModel();
 		throw KOR::Exception(ex, KOR::FormatString("Initialization of the model of project '%1' failed.")
 							 .arg(m_projectFile), FUNC_ID);
 	}
@@ -414,8 +454,7 @@ void Instance::terminate() {
 
 
 void Instance::reset() {
-	m_solverObjects.reset();
-	m_model.reset();
+	releaseModel();
 	m_forwarder.closeLogFile();
 	m_modelIndex.clear();
 	m_integratorStarted = false;

@@ -59,8 +59,12 @@ public:
 	a climate that holds each value from its time point on.
 
 	Failures of the model throw KOR::Exception and leave the instance in the state Error;
-	refused uses throw Refusal and change nothing. The model keeps one model object per process,
-	so only one instance may exist at a time (see the library's fmi2Instantiate()).
+	refused uses throw Refusal and change nothing.
+
+	Several instances may exist in a process, each with its own model and results folder (a
+	folder that the model of another instance writes is refused). The model's modules reach their
+	model through a process-wide pointer: the caller makes an instance's model the current one
+	(makeCurrent()) before each use, and uses one instance at a time.
 */
 class Instance {
 public:
@@ -81,6 +85,9 @@ public:
 
 	Instance(const Instance &) = delete;
 	Instance & operator=(const Instance &) = delete;
+
+	/*! Makes the instance's model, if it has one, the model that the modules reach. */
+	void makeCurrent();
 
 	State state() const { return m_state; }
 	/*! After a failure of the model: the state Error. */
@@ -115,6 +122,8 @@ private:
 	std::size_t variableIndex(fmi2ValueReference vr, const char * what) const;
 	/*! Builds the model (see the class description) unless it exists. */
 	void buildModel();
+	/*! Destroys the model and its solver objects and gives its results folder free. */
+	void releaseModel();
 	/*! Hands the inputs set since the last call to the model. */
 	void applyInputs();
 	/*! Evaluates the outputs at the current time and state with the current inputs. */
@@ -141,6 +150,8 @@ private:
 	State								m_state = Instantiated;
 
 	std::unique_ptr<HYGRION_MODEL::Model>				m_model;
+	/*! The results folder of the model, taken in the process-wide list of folders in use. */
+	std::string							m_resultsFolder;
 	/*! Selects the solver objects as HygrionSolver's framework does; its loop is not used. */
 	std::unique_ptr<STEPRA::SolverControlFramework>	m_solverObjects;
 	/*! Per variable: the climate condition or output definition index in the model; -1 none. */

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -299,18 +300,157 @@ TEST_F(HygrionSolverFMI, RefusedUsesChangeNothing) {
 }
 
 
-// The solver keeps one model per process: a second instance is refused while the first lives
-// and allowed once it is freed. A freed instance freed again, or used, is refused without
-// harm; it has no logger any more.
-TEST_F(HygrionSolverFMI, OneInstanceAtATimeAndFreeingTwice) {
+// Several instances in one process, each with its own model: two instances of the same FMU with
+// different outdoor temperatures, and instances of two different walls (the second starting at
+// 10 C), stepped in turn, and on two threads at once, give at every hour what each gives alone.
+TEST_F(HygrionSolverFMI, InstancesSideBySideEachGiveWhatTheyGiveAlone) {
+	// the second wall: another FMU folder, the same library
+	const std::string other = m_tmp.path() + "/cold_wall";
+	std::filesystem::copy(m_fmu, other, std::filesystem::copy_options::recursive);
+	HYGRION::Project p;
+	p.readXML(other + "/resources/Project.h6p", false);
+	p.m_conditions.m_icList[0].m_value.set("Value", 10, KOR::Unit("C"));
+	ASSERT_TRUE(p.writeXML(other + "/resources/Project.h6p", false));
+
+	const test::HeldClimate outdoor(std::string(HYGRION_EXAMPLES_DIR) + "/climate/OutdoorTemperature.ccd");
+	const unsigned int HOURS = 6;
+	const std::vector<fmi2ValueReference> outputs = { 105, 106, 107, 108, 109, 110, 111, 112, 113, 114 };
+	struct Run {
+		Run(const std::string & resources, double shift, const std::string & results) :
+			m_resources(resources), m_shift(shift), m_results(results) {}
+		std::string		m_resources;
+		double			m_shift;
+		std::string		m_results;
+		fmi2Component	m_c = nullptr;
+		std::vector<std::vector<double> >	m_values;
+	};
+	// one hour of a run: the outdoor temperature of hour k, the step, the outputs
+	const auto start = [&](Run & r, const char * name) {
+		r.m_values.clear();
+		r.m_c = instantiate(test::FmuMaster::fileUri(r.m_resources), test::FMU_GUID, fmi2CoSimulation, name);
+		ASSERT_NE(r.m_c, nullptr) << fmu().allMessages();
+		const fmi2String dir = r.m_results.c_str();
+		ASSERT_EQ(fmu().setString(r.m_c, &RESULTS_ROOT_DIR, 1, &dir), fmi2OK);
+		ASSERT_EQ(fmu().setupExperiment(r.m_c, fmi2False, 0, 0, fmi2True, HOURS * 3600.0), fmi2OK);
+		ASSERT_EQ(fmu().enterInitializationMode(r.m_c), fmi2OK);
+		ASSERT_EQ(fmu().exitInitializationMode(r.m_c), fmi2OK) << fmu().allMessages();
+	};
+	const auto hour = [&](Run & r, unsigned int k) {
+		const double t = 3600.0 * k;
+		const double value = outdoor.value(t) + r.m_shift;
+		ASSERT_EQ(fmu().setReal(r.m_c, &OUTDOOR_T, 1, &value), fmi2OK);
+		ASSERT_EQ(fmu().doStep(r.m_c, t, 3600, fmi2True), fmi2OK) << fmu().allMessages();
+		std::vector<double> values(outputs.size());
+		ASSERT_EQ(fmu().getReal(r.m_c, outputs.data(), outputs.size(), values.data()), fmi2OK);
+		r.m_values.push_back(values);
+	};
+	const auto finish = [&](Run & r) {
+		ASSERT_EQ(fmu().terminate(r.m_c), fmi2OK);
+		release(r.m_c);
+	};
+	const auto alone = [&](Run & r) {
+		ASSERT_NO_FATAL_FAILURE(start(r, "alone"));
+		for (unsigned int k = 0; k < HOURS; ++k)
+			ASSERT_NO_FATAL_FAILURE(hour(r, k));
+		ASSERT_NO_FATAL_FAILURE(finish(r));
+	};
+
+	const std::string wall = m_fmu + "/resources";
+	const struct {
+		const char *	m_what;
+		std::string		m_first;
+		double			m_firstShift;
+		std::string		m_second;
+		double			m_secondShift;
+	} pairs[] = { { "same FMU", wall, 0, wall, -10 }, { "two walls", wall, 0, other + "/resources", 0 } };
+	for (const auto & pair : pairs) {
+		SCOPED_TRACE(pair.m_what);
+		Run first(pair.m_first, pair.m_firstShift, m_tmp.path() + "/first");
+		Run second(pair.m_second, pair.m_secondShift, m_tmp.path() + "/second");
+		ASSERT_NO_FATAL_FAILURE(alone(first));
+		ASSERT_NO_FATAL_FAILURE(alone(second));
+		// the two differ: the test tells one model from the other
+		ASSERT_NE(first.m_values.back()[6], second.m_values.back()[6]);
+
+		Run a(pair.m_first, pair.m_firstShift, m_tmp.path() + "/a");
+		Run b(pair.m_second, pair.m_secondShift, m_tmp.path() + "/b");
+		ASSERT_NO_FATAL_FAILURE(start(a, "a"));
+		ASSERT_NO_FATAL_FAILURE(start(b, "b"));
+		for (unsigned int k = 0; k < HOURS; ++k) {
+			ASSERT_NO_FATAL_FAILURE(hour(a, k));
+			ASSERT_NO_FATAL_FAILURE(hour(b, k));
+		}
+		ASSERT_NO_FATAL_FAILURE(finish(b));
+		ASSERT_NO_FATAL_FAILURE(finish(a));
+		EXPECT_EQ(a.m_values, first.m_values);
+		EXPECT_EQ(b.m_values, second.m_values);
+
+		// on two threads at once: the calls take turns
+		Run x(pair.m_first, pair.m_firstShift, m_tmp.path() + "/x");
+		Run y(pair.m_second, pair.m_secondShift, m_tmp.path() + "/y");
+		ASSERT_NO_FATAL_FAILURE(start(x, "x"));
+		ASSERT_NO_FATAL_FAILURE(start(y, "y"));
+		const auto steps = [&](Run & r) {
+			for (unsigned int k = 0; k < HOURS; ++k) {
+				const double t = 3600.0 * k;
+				const double value = outdoor.value(t) + r.m_shift;
+				std::vector<double> values(outputs.size());
+				if (fmu().setReal(r.m_c, &OUTDOOR_T, 1, &value) != fmi2OK || fmu().doStep(r.m_c, t, 3600, fmi2True) != fmi2OK
+					|| fmu().getReal(r.m_c, outputs.data(), outputs.size(), values.data()) != fmi2OK)
+					return;
+				r.m_values.push_back(values);
+			}
+		};
+		std::thread tx(steps, std::ref(x));
+		std::thread ty(steps, std::ref(y));
+		tx.join();
+		ty.join();
+		ASSERT_NO_FATAL_FAILURE(finish(x));
+		ASSERT_NO_FATAL_FAILURE(finish(y));
+		EXPECT_EQ(x.m_values, first.m_values);
+		EXPECT_EQ(y.m_values, second.m_values);
+		for (const char * folder : { "/first", "/second", "/a", "/b", "/x", "/y" })
+			std::filesystem::remove_all(m_tmp.path() + folder);
+	}
+}
+
+
+// Two instances cannot write into one results folder: the second one's initialisation is refused
+// with the reason and stays open, and with a folder of its own it runs.
+TEST_F(HygrionSolverFMI, SecondInstanceInTheSameResultsFolderIsRefused) {
+	const std::string results = m_tmp.path() + "/shared";
+	const fmi2String dir = results.c_str();
+	fmi2Component first = initialised(results);
+	ASSERT_NE(first, nullptr);
+	fmi2Component second = instantiate(std::string(), test::FMU_GUID, fmi2CoSimulation, "second");
+	ASSERT_NE(second, nullptr) << fmu().allMessages();
+	ASSERT_EQ(fmu().setString(second, &RESULTS_ROOT_DIR, 1, &dir), fmi2OK);
+	ASSERT_EQ(fmu().enterInitializationMode(second), fmi2OK);
+	fmu().m_log.clear();
+	EXPECT_EQ(fmu().exitInitializationMode(second), fmi2Error);
+	EXPECT_EQ(lastError(), "The results folder '" + results + "' is in use by the instance 'wall': each instance needs a "
+						   "folder of its own (the parameter 'ResultsRootDir').");
+	EXPECT_EQ(fmu().m_log.back().m_instance, "second");
+	// the first one's log is its own still
+	EXPECT_EQ(test::readFile(results + "/log/screenlog.txt").find("second"), std::string::npos);
+
+	const std::string own = m_tmp.path() + "/own";
+	const fmi2String ownDir = own.c_str();
+	ASSERT_EQ(fmu().setString(second, &RESULTS_ROOT_DIR, 1, &ownDir), fmi2OK) << fmu().allMessages();
+	ASSERT_EQ(fmu().exitInitializationMode(second), fmi2OK) << fmu().allMessages();
+	EXPECT_EQ(fmu().doStep(second, 0, 3600, fmi2True), fmi2OK);
+	EXPECT_EQ(fmu().doStep(first, 0, 3600, fmi2True), fmi2OK);
+	// freed, the first gives its folder free
+	release(first);
+	fmi2Component third = initialised(results);
+	EXPECT_NE(third, nullptr);
+}
+
+
+// A freed instance freed again, or used, is refused without harm; it has no logger any more.
+TEST_F(HygrionSolverFMI, FreedInstanceIsRefusedWithoutHarm) {
 	fmi2Component first = instantiate();
 	ASSERT_NE(first, nullptr) << fmu().allMessages();
-	fmu().m_log.clear();
-	EXPECT_EQ(instantiate(std::string(), test::FMU_GUID, fmi2CoSimulation, "second"), nullptr);
-	EXPECT_EQ(lastError(), "fmi2Instantiate: the instance 'wall' of this FMU exists already; the solver keeps one model "
-						   "per process, so a second instance can only be made once the first is freed.");
-	EXPECT_EQ(fmu().m_log.back().m_instance, "second");
-
 	release(first);
 	fmu().m_log.clear();
 	fmu().freeInstance(first);
