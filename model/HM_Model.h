@@ -1,6 +1,7 @@
 #ifndef HM_ModelH
 #define HM_ModelH
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,8 +69,11 @@ public:
 		"restart" (ModelImpl::openOutputFiles()); none is touched with "test-init". Errors of
 		the set-up reach the caller unchanged; every refusal comes before the first result
 		file is written or changed.
+		'adjustProject', when given, changes the project right after it is read, before anything
+		is set up from it (the FMI library gives the conditions of its inputs their start values).
 	*/
-	void init(const HYGRION::ArgParser & args);
+	void init(const HYGRION::ArgParser & args,
+			  const std::function<void(HYGRION::Project &)> & adjustProject = std::function<void(HYGRION::Project &)>());
 
 	/*! The model as the solver framework's model interface; null when the facade holds no model. */
 	STEPRA::ModelInterface * modelInterface();

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <map>
 #include <mutex>
 
@@ -15,6 +14,7 @@
 
 #include <HYGRION_ArgParser.h>
 #include <HYGRION_ClimateCond.h>
+#include <HYGRION_KeywordList.h>
 #include <HYGRION_Project.h>
 
 #include <HM_Model.h>
@@ -105,26 +105,12 @@ Instance::Instance(const std::string & instanceName, const std::string & resourc
 	m_variables = projectVariables(project, exportQuantities());
 	m_tEnd = project.m_init.m_interval.duration();
 
-	// the start values of the model description, which belongs to the same archive
-	const KOR::Path description = m_resourceDir.parentPath() / "modelDescription.xml";
-	if (description.isFile()) {
-		m_startValues = checkModelDescription(description.str(), m_variables);
-	}
-	else {
-		KOR::KOR_Message(KOR::FormatString("No model description '%1': the inputs start with the constant values of "
-										   "their climate conditions.").arg(description), KOR::MSG_PROGRESS, FUNC_ID, 1);
-		m_startValues.assign(m_variables.size(), std::numeric_limits<double>::quiet_NaN());
-		for (std::size_t i = 0; i < m_variables.size(); ++i) {
-			if (!m_variables[i].isInput())
-				continue;
-			for (const HYGRION::ClimateCond & cc : project.m_conditions.m_ccList) {
-				if (cc.m_name == m_variables[i].m_definition && cc.m_kind == HYGRION::ClimateCond::CK_EXTERNAL) {
-					m_startValues[i] = fromBaseUnit(cc.m_para[HYGRION::ClimateCond::P_CONSTANT_VALUE].value,
-													m_variables[i].m_unit);
-					break;
-				}
-			}
-		}
+	// the start values of the model description, by the rule it is written with: nothing outside
+	// the resource location is read
+	m_startValues.assign(m_variables.size(), 0);
+	for (std::size_t i = 0; i < m_variables.size(); ++i) {
+		if (m_variables[i].isInput())
+			m_startValues[i] = startValue(m_variables[i].m_unit);
 	}
 	m_values = m_startValues;
 	for (std::size_t i = 0; i < m_variables.size(); ++i) {
@@ -267,7 +253,7 @@ void Instance::buildModel() {
 							 FUNC_ID, -1);
 		}
 		HYGRION_MODEL::Model::printVersionStrings();
-		model->init(args);
+		model->init(args, [this](HYGRION::Project & p) { adjustProject(p); });
 		KOR::KOR_Message("Model initialization complete.\n\n", KOR::MSG_PROGRESS, FUNC_ID, 1);
 
 		std::unique_ptr<STEPRA::SolverControlFramework> objects(
@@ -304,6 +290,23 @@ void Instance::buildModel() {
 		releaseModel();
 		throw KOR::Exception(ex, KOR::FormatString("Initialization of the model of project '%1' failed.")
 							 .arg(m_projectFile), FUNC_ID);
+	}
+}
+
+
+void Instance::adjustProject(HYGRION::Project & project) const {
+	typedef HYGRION::ClimateCond CC;
+	const std::string keyword = HYGRION::KeywordList::Keyword("ClimateCond::para_t", CC::P_CONSTANT_VALUE);
+	for (std::size_t i = 0; i < m_variables.size(); ++i) {
+		const Variable & v = m_variables[i];
+		if (!v.isInput())
+			continue;
+		// the condition's value until the first input is the input's start value, also when the
+		// project gives it none (every unit of an input is one of the unit table)
+		for (CC & cc : project.m_conditions.m_ccList) {
+			if (cc.m_name == v.m_definition && cc.m_kind == CC::CK_EXTERNAL)
+				cc.m_para[CC::P_CONSTANT_VALUE].set(keyword, m_startValues[i], KOR::Unit(v.m_unit));
+		}
 	}
 }
 

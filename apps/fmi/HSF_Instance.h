@@ -12,6 +12,10 @@
 #include "HSF_MessageForwarder.h"
 #include "HSF_Variables.h"
 
+namespace HYGRION {
+class Project;
+}
+
 namespace HYGRION_MODEL {
 class Model;
 }
@@ -124,6 +128,10 @@ private:
 	void buildModel();
 	/*! Destroys the model and its solver objects and gives its results folder free. */
 	void releaseModel();
+	/*! The changes the model's project gets right after it is read: every climate condition of an
+		input gets the input's start value as its ConstantValue.
+	*/
+	void adjustProject(HYGRION::Project & project) const;
 	/*! Hands the inputs set since the last call to the model. */
 	void applyInputs();
 	/*! Evaluates the outputs at the current time and state with the current inputs. */
@@ -138,7 +146,7 @@ private:
 	KOR::Path							m_resourceDir;
 	KOR::Path							m_projectFile;
 	std::vector<Variable>				m_variables;
-	/*! Start values of the inputs (model description, else the conditions' constant values). */
+	/*! Start values of the inputs: those of the model description, by the unit (startValue()). */
 	std::vector<double>					m_startValues;
 	/*! Current values of all variables, in their units. */
 	std::vector<double>					m_values;

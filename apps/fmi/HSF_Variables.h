@@ -64,13 +64,11 @@ KOR::QuantityManager exportQuantities();
 */
 std::vector<Variable> projectVariables(const HYGRION::Project & project, const KOR::QuantityManager & quantities);
 
-/*! The start values of the inputs as the model description 'file' gives them, after checking
-	that it describes exactly 'variables': every real ScalarVariable with a value reference from
-	FIRST_REAL_REFERENCE on has the name, causality and unit of the variable at that place, and
-	none is missing. Throws KOR::Exception ("[HSF::checkModelDescription]") naming the first
-	difference, or the reason why the file cannot be read.
+/*! The start value of an input in 'unit' (a unit name, compared exactly), as the main program
+	writes it into the model description: 293.15 for "K", 23 for "C" (not the 20 C of 293.15 K),
+	50 for "%", 2000 for "Pa", 0 for any other unit.
 */
-std::vector<double> checkModelDescription(const std::string & file, const std::vector<Variable> & variables);
+double startValue(const std::string & unit);
 
 } // namespace HSF
 

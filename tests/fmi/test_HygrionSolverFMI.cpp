@@ -510,8 +510,8 @@ TEST_F(HygrionSolverFMI, ResetRunsAgainFromTheStart) {
 	EXPECT_STREQ(dir, "");
 	double start = 0;
 	ASSERT_EQ(fmu().getReal(c, &OUTDOOR_T, 1, &start), fmi2OK);
-	// the constant value of the condition: no model description in this folder
-	EXPECT_NEAR(start, 5, 1e-12);
+	// the start value of the model description
+	EXPECT_EQ(start, 23);
 	ASSERT_EQ(fmu().exitInitializationMode(c), fmi2OK) << fmu().allMessages();
 	ASSERT_EQ(fmu().setReal(c, &OUTDOOR_T, 1, &warm), fmi2OK);
 	ASSERT_EQ(fmu().doStep(c, 0, 3600, fmi2True), fmi2OK);
@@ -525,75 +525,78 @@ TEST_F(HygrionSolverFMI, ResetRunsAgainFromTheStart) {
 }
 
 
-// A model description beside the resources must describe the project's variables; its start
-// values are those of the inputs. A description that differs refuses the instantiation.
-TEST_F(HygrionSolverFMI, ModelDescriptionMustMatchTheProject) {
-	const auto variable = [](const std::string & name, unsigned int vr, bool input, const std::string & unit,
-							 const std::string & start) {
-		return "<ScalarVariable name=\"" + name + "\" valueReference=\"" + std::to_string(vr) + "\" causality=\""
-			   + (input ? "input" : "output") + "\"><Real " + (input ? "start=\"" + start + "\" " : std::string())
-			   + "unit=\"" + unit + "\"/></ScalarVariable>\n";
+// The inputs start with the start values of the model description, which the library computes by
+// the same rule (23 C, 50 %): nothing outside the resource location is read, so a model
+// description beside the resources, even one with other start values and other variables, changes
+// nothing, and neither does the climate conditions' own constant value (5 C, 50 % here).
+TEST_F(HygrionSolverFMI, StartValuesComeFromTheResourcesAlone) {
+	const fmi2ValueReference inputs[4] = { 101, 102, 103, 104 };
+	const auto runTwoHours = [&](std::vector<double> & start, std::vector<double> & after) {
+		fmi2Component c = instantiate();
+		ASSERT_NE(c, nullptr) << fmu().allMessages();
+		const std::string results = m_tmp.path() + "/results";
+		const fmi2String dir = results.c_str();
+		ASSERT_EQ(fmu().setString(c, &RESULTS_ROOT_DIR, 1, &dir), fmi2OK);
+		ASSERT_EQ(fmu().setupExperiment(c, fmi2False, 0, 0, fmi2False, 0), fmi2OK);
+		ASSERT_EQ(fmu().enterInitializationMode(c), fmi2OK);
+		start.assign(4, 0);
+		ASSERT_EQ(fmu().getReal(c, inputs, 4, start.data()), fmi2OK);
+		ASSERT_EQ(fmu().exitInitializationMode(c), fmi2OK) << fmu().allMessages();
+		ASSERT_EQ(fmu().doStep(c, 0, 7200, fmi2True), fmi2OK) << fmu().allMessages();
+		after.assign(2, 0);
+		const fmi2ValueReference fluxes[2] = { HEAT_FLUX_OUTSIDE, MOISTURE_FLUX_INSIDE };
+		ASSERT_EQ(fmu().getReal(c, fluxes, 2, after.data()), fmi2OK);
+		release(c);
+		std::filesystem::remove_all(results);
 	};
-	const auto description = [&](const std::string & outdoor) {
-		std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<fmiModelDescription><ModelVariables>\n"
-						   "<ScalarVariable name=\"ResultsRootDir\" valueReference=\"42\" causality=\"parameter\">"
-						   "<String start=\"\"/></ScalarVariable>\n";
-		text += outdoor;
-		text += variable("ClimateCond.Outdoor_RH", 102, true, "%", "50");
-		text += variable("ClimateCond.Indoor_temperature", 103, true, "C", "23");
-		text += variable("ClimateCond.Indoor_RH", 104, true, "%", "50");
-		const char * const outputs[10][2] = { { "Energy", "J" }, { "Moisture", "kg" }, { "HeatGainOutside", "J/m2" },
-			{ "HeatGainInside", "J/m2" }, { "MoistureGainOutside", "kg/m2" }, { "MoistureGainInside", "kg/m2" },
-			{ "HeatFluxOutside", "W/m2" }, { "HeatFluxInside", "W/m2" }, { "MoistureFluxOutside", "kg/m2s" },
-			{ "MoistureFluxInside", "kg/m2s" } };
-		for (unsigned int i = 0; i < 10; ++i)
-			text += variable(outputs[i][0], 105 + i, false, outputs[i][1], "");
-		return text + "</ModelVariables></fmiModelDescription>\n";
-	};
-	const std::string file = m_fmu + "/modelDescription.xml";
+	std::vector<double> start, after, startBeside, afterBeside;
+	ASSERT_NO_FATAL_FAILURE(runTwoHours(start, after));
+	EXPECT_EQ(start, std::vector<double>({ 23, 50, 23, 50 }));
 
-	test::writeFile(file, description(variable("ClimateCond.Outdoor_temperature", 101, true, "C", "23")));
-	fmi2Component c = instantiate();
-	ASSERT_NE(c, nullptr) << fmu().allMessages();
-	ASSERT_EQ(fmu().enterInitializationMode(c), fmi2OK);
-	double start = 0;
-	ASSERT_EQ(fmu().getReal(c, &OUTDOOR_T, 1, &start), fmi2OK);
-	EXPECT_EQ(start, 23);
-	release(c);
+	test::writeFile(m_fmu + "/modelDescription.xml",
+		"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<fmiModelDescription fmiVersion=\"2.0\"><ModelVariables>\n"
+		"<ScalarVariable name=\"ClimateCond.Outdoor\" valueReference=\"101\" causality=\"input\">"
+		"<Real start=\"-40\" unit=\"K\"/></ScalarVariable>\n</ModelVariables></fmiModelDescription>\n");
+	ASSERT_NO_FATAL_FAILURE(runTwoHours(startBeside, afterBeside));
+	EXPECT_EQ(startBeside, start);
+	EXPECT_EQ(afterBeside, after);
+	// at 23 C outside and inside the wall at 20 C warms from both sides
+	EXPECT_GT(after[0], 0);
+}
 
-	struct Case {
-		const char *	what;
-		std::string		text;
-		std::string		reason;
+
+// A climate condition of kind External without a constant value runs: the library gives it the
+// input's start value, so that it runs as with any constant value and as with the start values set.
+TEST_F(HygrionSolverFMI, ExternalConditionWithoutConstantValueRunsFromTheStartValue) {
+	const auto run = [&](const char * name, bool setStartValues) {
+		fmi2Component c = initialised(m_tmp.path() + "/" + name);
+		EXPECT_NE(c, nullptr);
+		std::vector<double> values(2);
+		if (c == nullptr)
+			return values;
+		if (setStartValues) {
+			const fmi2ValueReference inputs[4] = { 101, 102, 103, 104 };
+			const double start[4] = { 23, 50, 23, 50 };
+			EXPECT_EQ(fmu().setReal(c, inputs, 4, start), fmi2OK);
+		}
+		EXPECT_EQ(fmu().doStep(c, 0, 3600, fmi2True), fmi2OK) << fmu().allMessages();
+		const fmi2ValueReference refs[2] = { HEAT_FLUX_OUTSIDE, MOISTURE_FLUX_INSIDE };
+		EXPECT_EQ(fmu().getReal(c, refs, 2, values.data()), fmi2OK);
+		release(c);
+		return values;
 	};
-	const std::vector<Case> cases = {
-		{ "other name", description(variable("ClimateCond.Outdoor_temp", 101, true, "C", "23")),
-		  "The model description '" + file + "' does not match the project of the FMU: value reference 101 is the input "
-		  "'ClimateCond.Outdoor_temp' [C] there, the input 'ClimateCond.Outdoor_temperature' [C] in the project." },
-		{ "other unit", description(variable("ClimateCond.Outdoor_temperature", 101, true, "K", "293.15")),
-		  "value reference 101 is the input 'ClimateCond.Outdoor_temperature' [K] there" },
-		{ "output for input", description(variable("ClimateCond.Outdoor_temperature", 101, false, "C", "")),
-		  "value reference 101 is the output 'ClimateCond.Outdoor_temperature' [C] there" },
-		{ "missing variable", description(""),
-		  "The model description '" + file + "' lacks the input 'ClimateCond.Outdoor_temperature' (value reference 101) "
-		  "of the project of the FMU." },
-		{ "reference twice", description(variable("ClimateCond.Indoor_RH", 104, true, "%", "50")),
-		  "The model description '" + file + "' uses the value reference 104 twice." },
-		{ "reference the project lacks", description(variable("ClimateCond.Outdoor_temperature", 101, true, "C", "23")
-													 + variable("Extra", 115, false, "W", "")),
-		  "has the real variable 'Extra' with value reference 115, which the project of the FMU does not have (it has "
-		  "14 real variables)." },
-		{ "bad start value", description(variable("ClimateCond.Outdoor_temperature", 101, true, "C", "warm")),
-		  "gives the input 'ClimateCond.Outdoor_temperature' the invalid start value 'warm'." },
-		{ "not XML", "<fmiModelDescription><ModelVariables>", "Error in line" },
-		{ "no variables", "<fmiModelDescription/>\n", "holds no element ModelVariables." },
-	};
-	for (const Case & k : cases) {
-		test::writeFile(file, k.text);
-		fmu().m_log.clear();
-		EXPECT_EQ(instantiate(), nullptr) << k.what;
-		EXPECT_NE(fmu().messages(fmi2Error).find(k.reason), std::string::npos) << k.what << ":\n" << fmu().allMessages();
-	}
+	const std::vector<double> withConstantValue = run("with", false);
+
+	HYGRION::Project p;
+	p.readXML(m_fmu + "/resources/Project.h6p", false);
+	for (HYGRION::ClimateCond & cc : p.m_conditions.m_ccList)
+		cc.m_para[HYGRION::ClimateCond::P_CONSTANT_VALUE] = KOR::Parameter();
+	ASSERT_TRUE(p.writeXML(m_fmu + "/resources/Project.h6p", false));
+	fmu().m_log.clear();
+	const std::vector<double> without = run("without", false);
+	EXPECT_EQ(fmu().messages(fmi2Error), "");
+	EXPECT_EQ(without, withConstantValue);
+	EXPECT_EQ(run("set", true), withConstantValue);
 }
 
 

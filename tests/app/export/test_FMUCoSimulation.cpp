@@ -46,6 +46,7 @@
 #include "FmuMaster.h"
 #include "FmuTestSupport.h"
 #include "HyrFMIExportDialog.h"
+#include "HyrFMUModelDescription.h"
 #include "HyrMainWindow.h"
 #include "MainWindowTestSupport.h"
 
@@ -59,6 +60,8 @@ struct Described {
 	std::string			m_name;
 	fmi2ValueReference	m_reference = 0;
 	std::string			m_causality;
+	/*! The start value's text; empty without one. */
+	std::string			m_start;
 };
 
 /*! The GUID and the real variables of a model description, read as an importing tool reads them. */
@@ -79,6 +82,8 @@ std::vector<Described> readDescription(const std::string & file, std::string & g
 		d.m_name = e->Attribute("name");
 		d.m_reference = static_cast<fmi2ValueReference>(std::stoul(e->Attribute("valueReference")));
 		d.m_causality = e->Attribute("causality");
+		const char * start = e->FirstChildElement("Real")->Attribute("start");
+		d.m_start = start != nullptr ? start : "";
 		variables.push_back(d);
 	}
 	return variables;
@@ -385,6 +390,38 @@ TEST_F(FMUCoSimulation, ExportedFmuRunsWhereOnlyTheRunTimeLibrariesAre) {
 	// a header and the hours 0 to 3
 	EXPECT_EQ(inside.m_out.count('\n'), 5);
 	EXPECT_TRUE(fs::is_regular_file(root + "/fmu/resources/Project/results/HeatFluxOutside.h6o"));
+}
+
+
+// The inputs of an exported FMU start in the library with the start values its model description
+// gives them: the library computes them by the rule the export writes them with.
+TEST_F(FMUCoSimulation, LibraryStartsTheInputsWithTheModelDescriptionsStartValues) {
+	for (const char * unit : { "K", "C", "%", "Pa", "m/s", "W/m2", "", "c", "k" })
+		EXPECT_EQ(HSF::startValue(unit), HyrFMUModelDescription::startValue(unit)) << "'" << unit << "'";
+
+	const std::string fmu = exportAndUnpackWall(2);
+	ASSERT_FALSE(HasFailure());
+	std::string guid;
+	std::vector<fmi2ValueReference> inputs;
+	std::vector<double> described;
+	for (const Described & d : readDescription(fmu + "/modelDescription.xml", guid)) {
+		if (d.m_causality == "input") {
+			inputs.push_back(d.m_reference);
+			described.push_back(std::stod(d.m_start));
+		}
+	}
+	ASSERT_EQ(inputs.size(), 4u);
+	test::FmuMaster master(fmu + "/binaries/linux64/two_layer_wall.so");
+	const std::string uri = test::FmuMaster::fileUri(fmu + "/resources");
+	fmi2Component c = master.instantiate("wall", fmi2CoSimulation, guid.c_str(), uri.c_str(), &master.m_callbacks,
+										 fmi2False, fmi2False);
+	ASSERT_NE(c, nullptr) << master.allMessages();
+	ASSERT_EQ(master.setupExperiment(c, fmi2False, 0, 0, fmi2False, 0), fmi2OK);
+	ASSERT_EQ(master.enterInitializationMode(c), fmi2OK);
+	std::vector<double> values(inputs.size());
+	ASSERT_EQ(master.getReal(c, inputs.data(), inputs.size(), values.data()), fmi2OK);
+	EXPECT_EQ(values, described);
+	master.freeInstance(c);
 }
 
 
