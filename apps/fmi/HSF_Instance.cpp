@@ -211,7 +211,9 @@ void Instance::exitInitializationMode() {
 	m_startRowDue = true;
 	m_tOut = s.m_outputScheduler->nextOutputTime(m_t);
 	m_inputsChanged = false;
+	// the outputs at the start, with the inputs given during the initialisation
 	m_outputsStale = true;
+	updateOutputs();
 	KOR::KOR_Message(KOR::FormatString("Running solver from time t=%1 (%2)\n").arg(m_t)
 					 .arg(model->simTime2DateTimeString(m_t)), KOR::MSG_PROGRESS, FUNC_ID, 1);
 	m_state = StepComplete;
@@ -366,8 +368,6 @@ void Instance::writeDueOutputs() {
 		model->cacheOutputs(m_tOut, m_y.data());
 		advanceOutputTime();
 	}
-	// the outputs read next are evaluated anew
-	m_outputsStale = true;
 }
 
 
@@ -440,7 +440,9 @@ void Instance::doStep(double currentCommunicationPoint, double communicationStep
 	m_t = tStop;
 	const double * y = integrator->yOut(tStop);
 	m_y.assign(y, y + model->n());
+	// the outputs at the communication point, with the inputs of the step
 	m_outputsStale = true;
+	updateOutputs();
 }
 
 
@@ -448,6 +450,9 @@ void Instance::terminate() {
 	requireState(bit(StepComplete), "fmi2Terminate");
 	applyInputs();
 	writeDueOutputs();
+	// the outputs at the end, with the inputs given last, as the last rows hold them
+	m_outputsStale = true;
+	updateOutputs();
 	m_solverObjects->m_model->flushOutputs();
 	KOR::KOR_Message(KOR::FormatString("Terminated at t=%1 s.\n").arg(m_t), KOR::MSG_PROGRESS, "[Instance::terminate]",
 					 1);
@@ -486,8 +491,9 @@ void Instance::getReal(const fmi2ValueReference vr[], std::size_t nvr, fmi2Real 
 	bool outputs = false;
 	for (std::size_t k = 0; k < nvr; ++k)
 		outputs = !m_variables[variableIndex(vr[k], "fmi2GetReal")].isInput() || outputs;
-	// outputs of a model that failed or ended keep their last values
-	if (outputs && (m_state == InitializationMode || m_state == StepComplete)) {
+	// during the initialisation the outputs follow the inputs given so far; afterwards they are
+	// those computed at the end of the last step (or at the initialisation's end, or at terminate)
+	if (outputs && m_state == InitializationMode) {
 		buildModel();
 		updateOutputs();
 	}

@@ -55,9 +55,11 @@ public:
 	Its screen log, progress table and output files are those of a HygrionSolver run.
 
 	Inputs are the current values of the project's climate conditions of kind External, given in
-	the variable's unit and held over each step; outputs are read at the current time with the
-	inputs set last. A step integrates from the current time to the communication point and stops
-	there exactly; after a change of an input the integrator starts anew at the communication
+	the variable's unit and held over each step. Outputs are computed when the initialisation ends,
+	at the end of every step (with the inputs of the step: a surface flux read after a step belongs
+	to the inputs of that step) and at terminate() (with the inputs given last); during the
+	initialisation they follow the inputs given so far. A step integrates from the current time to
+	the communication point and stops there exactly; after a change of an input the integrator starts anew at the communication
 	point (the input jumps). The output rows of a communication point are written at the next
 	step or at terminate(), with the inputs given for the time after it, as HygrionSolver writes
 	a climate that holds each value from its time point on.
@@ -175,7 +177,7 @@ private:
 	bool								m_inputsPending = true;
 	/*! Inputs changed since the last step: the integrator starts anew. */
 	bool								m_inputsChanged = false;
-	/*! The output values in m_values are not those of the current time and inputs. */
+	/*! The output values in m_values are not those of the current time and inputs applied. */
 	bool								m_outputsStale = true;
 	/*! Text returned by getString(). */
 	std::string							m_stringValue;

@@ -27,6 +27,9 @@ namespace {
 // Value references of the example wall: the four inputs, then the ten outputs that give one value
 const fmi2ValueReference OUTDOOR_T = 101;
 const fmi2ValueReference INDOOR_RH = 104;
+const fmi2ValueReference ENERGY = 105;
+const fmi2ValueReference HEAT_GAIN_OUTSIDE = 107;
+const fmi2ValueReference MOISTURE_GAIN_INSIDE = 110;
 const fmi2ValueReference HEAT_FLUX_OUTSIDE = 111;
 const fmi2ValueReference MOISTURE_FLUX_INSIDE = 114;
 const fmi2ValueReference RESULTS_ROOT_DIR = 42;
@@ -72,8 +75,8 @@ protected:
 		m_components.erase(std::remove(m_components.begin(), m_components.end(), c), m_components.end());
 	}
 
-	/*! An instance in the state StepComplete, its results below 'results'. */
-	fmi2Component initialised(const std::string & results) {
+	/*! An instance in the initialisation mode, its results below 'results'. */
+	fmi2Component initialising(const std::string & results) {
 		fmi2Component c = instantiate();
 		EXPECT_NE(c, nullptr) << fmu().allMessages();
 		if (c == nullptr)
@@ -82,7 +85,15 @@ protected:
 		EXPECT_EQ(fmu().setString(c, &RESULTS_ROOT_DIR, 1, &dir), fmi2OK);
 		EXPECT_EQ(fmu().setupExperiment(c, fmi2False, 0, 0, fmi2True, 2 * 86400.0), fmi2OK) << fmu().allMessages();
 		EXPECT_EQ(fmu().enterInitializationMode(c), fmi2OK) << fmu().allMessages();
-		EXPECT_EQ(fmu().exitInitializationMode(c), fmi2OK) << fmu().allMessages();
+		return c;
+	}
+
+	/*! An instance in the state StepComplete, its results below 'results'. */
+	fmi2Component initialised(const std::string & results) {
+		fmi2Component c = initialising(results);
+		if (c != nullptr) {
+			EXPECT_EQ(fmu().exitInitializationMode(c), fmi2OK) << fmu().allMessages();
+		}
 		return c;
 	}
 
@@ -161,10 +172,12 @@ TEST_F(HygrionSolverFMI, RefusedInstantiations) {
 
 // A whole run: hourly steps over two days with the parameter "ResultsRootDir", the results of a
 // HygrionSolver run in that folder, and every output row as the master read the value at that
-// communication point (the row of a communication point is written with the inputs set there).
+// communication point: the energy and the heat and moisture gains, which do not jump with an
+// input, at every hour; the surface flux, whose row of a communication point is written with the
+// inputs set there, at the start and, read after terminate, at the end.
 TEST_F(HygrionSolverFMI, RunWritesResultsBelowResultsRootDir) {
 	const std::string results = m_tmp.path() + "/results root";
-	fmi2Component c = initialised(results);
+	fmi2Component c = initialising(results);
 	ASSERT_NE(c, nullptr);
 	fmi2String dir = nullptr;
 	ASSERT_EQ(fmu().getString(c, &RESULTS_ROOT_DIR, 1, &dir), fmi2OK);
@@ -172,7 +185,7 @@ TEST_F(HygrionSolverFMI, RunWritesResultsBelowResultsRootDir) {
 
 	test::CoSimulation run;
 	run.m_inputs = { OUTDOOR_T, OUTDOOR_T + 1, OUTDOOR_T + 2, INDOOR_RH };
-	run.m_outputs = { HEAT_FLUX_OUTSIDE, MOISTURE_FLUX_INSIDE };
+	run.m_outputs = { ENERGY, HEAT_GAIN_OUTSIDE, MOISTURE_GAIN_INSIDE, HEAT_FLUX_OUTSIDE };
 	std::vector<test::HeldClimate> climates;
 	for (const char * file : test::WALL_CLIMATE_FILES)
 		climates.push_back(test::HeldClimate(std::string(HYGRION_EXAMPLES_DIR) + "/climate/" + file));
@@ -184,22 +197,81 @@ TEST_F(HygrionSolverFMI, RunWritesResultsBelowResultsRootDir) {
 	fmi2Boolean terminated = fmi2False;
 	ASSERT_EQ(fmu().getBooleanStatus(c, fmi2Terminated, &terminated), fmi2OK);
 	EXPECT_EQ(terminated, fmi2True);
+	double fluxAtTheEnd = 0;
+	ASSERT_EQ(fmu().getReal(c, &HEAT_FLUX_OUTSIDE, 1, &fluxAtTheEnd), fmi2OK);
 
 	EXPECT_EQ(test::entries(results), std::vector<std::string>({ "log", "results", "var" }));
 	EXPECT_NE(test::readFile(results + "/log/screenlog.txt").find("Model initialization complete."), std::string::npos);
-	const char * const files[2] = { "/results/HeatFluxOutside.h6o", "/results/MoistureFluxInside.h6o" };
-	for (int j = 0; j < 2; ++j) {
+	const char * const files[4] = { "/results/Energy.h6o", "/results/HeatGainOutside.h6o",
+									 "/results/MoistureGainInside.h6o", "/results/HeatFluxOutside.h6o" };
+	// the file holds 6 or more significant digits
+	const auto near = [](double a, double b) { return std::fabs(a - b) <= 1e-5 * std::fabs(b) + 1e-15; };
+	for (int j = 0; j < 4; ++j) {
 		const auto series = test::outputSeries(results + files[j]);
 		ASSERT_EQ(series.first.size(), 49u) << files[j];
 		for (unsigned int k = 0; k <= 48; ++k) {
 			EXPECT_EQ(series.first[k], 3600.0 * k) << files[j];
-			// the file holds 6 or more significant digits
-			EXPECT_NEAR(series.second[k], run.m_values[k][j], 1e-5 * std::fabs(run.m_values[k][j]) + 1e-15)
-				<< files[j] << " at " << k << " h";
+			if (j < 3 || k == 0) {
+				EXPECT_PRED2(near, series.second[k], run.m_values[k][j]) << files[j] << " at " << k << " h";
+			}
+		}
+		if (j == 3) {
+			EXPECT_PRED2(near, series.second[48], fluxAtTheEnd);
 		}
 	}
 	// at the start the wall at 20 C loses heat to the outside at -3.1 C
-	EXPECT_LT(run.m_values[0][0], 0);
+	EXPECT_LT(run.m_values[1][1], 0);
+}
+
+
+// The outputs are computed at the end of each step, with the inputs of the step, and at
+// terminate, with the inputs given last: an input set after a step changes no output before the
+// next step or terminate, and after terminate the outputs are those of the last file rows, also
+// when none was read after the last step.
+TEST_F(HygrionSolverFMI, OutputsAreThoseOfTheLastStepAndOfTerminate) {
+	const fmi2ValueReference refs[2] = { ENERGY, HEAT_FLUX_OUTSIDE };
+	const double warm = 43;
+	const std::string results = m_tmp.path() + "/read";
+	fmi2Component c = initialised(results);
+	ASSERT_NE(c, nullptr);
+	double atStart[2], afterStep[2], afterInput[2], afterTerminate[2], again[2];
+	ASSERT_EQ(fmu().getReal(c, refs, 2, atStart), fmi2OK);
+	ASSERT_EQ(fmu().doStep(c, 0, 3600, fmi2True), fmi2OK) << fmu().allMessages();
+	ASSERT_EQ(fmu().getReal(c, refs, 2, afterStep), fmi2OK);
+	ASSERT_EQ(fmu().setReal(c, &OUTDOOR_T, 1, &warm), fmi2OK);
+	ASSERT_EQ(fmu().getReal(c, refs, 2, afterInput), fmi2OK);
+	EXPECT_EQ(afterInput[0], afterStep[0]);
+	EXPECT_EQ(afterInput[1], afterStep[1]);
+	ASSERT_EQ(fmu().terminate(c), fmi2OK) << fmu().allMessages();
+	ASSERT_EQ(fmu().getReal(c, refs, 2, afterTerminate), fmi2OK);
+	ASSERT_EQ(fmu().getReal(c, refs, 2, again), fmi2OK);
+	EXPECT_EQ(again[0], afterTerminate[0]);
+	EXPECT_EQ(again[1], afterTerminate[1]);
+	// the energy does not jump with the input, the surface flux does: 20 K warmer, more heat enters
+	EXPECT_EQ(afterTerminate[0], afterStep[0]);
+	EXPECT_GT(afterTerminate[1], afterStep[1] + 100);
+	// the step's values are those at 1 h: the rows of 1 h, with the warmer air in the flux's
+	const auto near = [](double a, double b) { return std::fabs(a - b) <= 1e-5 * std::fabs(b); };
+	const auto energy = test::outputSeries(results + "/results/Energy.h6o");
+	const auto flux = test::outputSeries(results + "/results/HeatFluxOutside.h6o");
+	ASSERT_EQ(energy.second.size(), 2u);
+	ASSERT_EQ(flux.second.size(), 2u);
+	EXPECT_PRED2(near, energy.second[0], atStart[0]);
+	EXPECT_PRED2(near, flux.second[0], atStart[1]);
+	EXPECT_PRED2(near, energy.second[1], afterStep[0]);
+	EXPECT_PRED2(near, flux.second[1], afterTerminate[1]);
+	release(c);
+
+	// the same run, nothing read before terminate
+	fmi2Component d = initialised(m_tmp.path() + "/unread");
+	ASSERT_NE(d, nullptr);
+	ASSERT_EQ(fmu().doStep(d, 0, 3600, fmi2True), fmi2OK) << fmu().allMessages();
+	ASSERT_EQ(fmu().setReal(d, &OUTDOOR_T, 1, &warm), fmi2OK);
+	ASSERT_EQ(fmu().terminate(d), fmi2OK) << fmu().allMessages();
+	double unread[2];
+	ASSERT_EQ(fmu().getReal(d, refs, 2, unread), fmi2OK);
+	EXPECT_EQ(unread[0], afterTerminate[0]);
+	EXPECT_EQ(unread[1], afterTerminate[1]);
 }
 
 
@@ -665,7 +737,7 @@ TEST_F(HygrionSolverFMI, IntegratorWithoutStopTimeEndsAtTheCommunicationPoints) 
 		p.readXML(m_fmu + "/resources/Project.h6p", false);
 		p.m_init.m_solverSettings.m_integrator = integrator;
 		ASSERT_TRUE(p.writeXML(m_fmu + "/resources/Project.h6p", false));
-		fmi2Component c = initialised(m_tmp.path() + "/" + std::to_string(integrator));
+		fmi2Component c = initialising(m_tmp.path() + "/" + std::to_string(integrator));
 		ASSERT_NE(c, nullptr);
 		test::CoSimulation run;
 		run.m_inputs = { OUTDOOR_T };

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <memory>
 #include <set>
@@ -36,6 +37,7 @@
 #include <HYGRION_Interface.h>
 #include <HYGRION_KeywordList.h>
 #include <HYGRION_OutputFile.h>
+#include <HYGRION_OutputGrid.h>
 #include <HYGRION_Project.h>
 
 #include <QtVela_BrowseFilenameWidget.h>
@@ -193,21 +195,75 @@ protected:
 		return series.second;
 	}
 
-	/*! The largest deviation of column j of 'run' from 'reference'. */
-	static Deviation deviation(const test::CoSimulation & run, std::size_t j, const std::vector<double> & reference) {
+	/*! The largest deviation of 'values' from 'reference', relative to the reference's range;
+		infinite when the lengths differ.
+	*/
+	static Deviation deviation(const std::vector<double> & values, const std::vector<double> & reference) {
 		Deviation d;
-		if (reference.size() != run.m_values.size())
+		if (reference.size() != values.size() || reference.empty()) {
+			d.m_relative = std::numeric_limits<double>::infinity();
 			return d;
+		}
 		const auto range = std::minmax_element(reference.begin(), reference.end());
 		d.m_range = *range.second - *range.first;
 		for (std::size_t k = 0; k < reference.size(); ++k) {
-			const double r = std::fabs(run.m_values[k][j] - reference[k]) / d.m_range;
+			const double r = std::fabs(values[k] - reference[k]) / d.m_range;
 			if (r > d.m_relative) {
 				d.m_relative = r;
 				d.m_hour = static_cast<unsigned int>(k);
 			}
 		}
 		return d;
+	}
+
+	/*! The largest deviation of column j of 'run' from 'reference'. */
+	static Deviation deviation(const test::CoSimulation & run, std::size_t j, const std::vector<double> & reference) {
+		std::vector<double> values;
+		for (const std::vector<double> & row : run.m_values)
+			values.push_back(row[j]);
+		return deviation(values, reference);
+	}
+
+	/*! True for the outputs that follow the climate at once: the surface fluxes. */
+	static bool isSurfaceFlux(const std::string & output) {
+		return output.find("Flux") != std::string::npos;
+	}
+
+	/*! To the surface flux outputs of the wall a copy each, named with "Before" appended, on an
+		output grid a second before each full hour.
+	*/
+	static void addFluxesBeforeTheHours(HYGRION::Project & p) {
+		HYGRION::OutputGrid grid = p.m_outputs.m_grids.front();
+		grid.m_name = "before the hours";
+		grid.m_intervals.front().m_para[HYGRION::Interval::P_START].set("Start", 3599, KOR::Unit("s"));
+		p.m_outputs.m_grids.push_back(grid);
+		const std::vector<HYGRION::OutputFile> definitions = p.m_outputs.m_outputDefinitions;
+		const std::vector<HYGRION::Assignment> assignments = p.m_assignments.m_assignmentList;
+		for (HYGRION::OutputFile output : definitions) {
+			if (!isSurfaceFlux(output.m_name))
+				continue;
+			for (HYGRION::Assignment a : assignments) {
+				if (a.m_type != HYGRION::Assignment::ST_OUTPUT || a.m_referenceName != output.m_name)
+					continue;
+				a.m_referenceName = output.m_name + "Before";
+				p.m_assignments.m_assignmentList.push_back(a);
+			}
+			output.m_name += "Before";
+			output.m_gridName = grid.m_name;
+			p.m_outputs.m_outputDefinitions.push_back(output);
+		}
+	}
+
+	/*! The copy of output 'name' a second before each hour (addFluxesBeforeTheHours()): the value
+		at k h - 1 s for k = 1 to HOURS.
+	*/
+	static std::vector<double> beforeTheHours(const std::string & results, const std::string & name) {
+		const auto series = test::outputSeries(results + "/" + name + "Before.h6o");
+		EXPECT_EQ(series.first.size(), HOURS) << name;
+		// (the file's time points carry 6 significant digits)
+		for (std::size_t k = 0; k < series.first.size(); ++k)
+			EXPECT_NEAR(series.first[k], 3600.0 * (k + 1) - 1, 5e-6 * 3600.0 * (k + 1)) << name;
+		return series.second;
 	}
 
 	test::TempDir					m_tmp{"hygrion_cosim"};
@@ -249,14 +305,19 @@ TEST_F(FMUCoSimulation, ExportedWallFollowsHygrionSolver) {
 	for (const char * file : test::WALL_CLIMATE_FILES)
 		climates.push_back(test::HeldClimate((projectDir + "/climate/" + file).toStdString()));
 
-	// the references: the same wall with its climate held over each hour, and 10 K colder outside
+	// the references: the same wall with its climate held over each hour, and 10 K colder outside;
+	// with the surface fluxes also a second before each hour
 	const QString referenceDir = m_dir + "/reference";
-	const std::string held = solve(writeWall(referenceDir, "held.h6p", [](HYGRION::Project & p) { test::makeHeld(p, 30); }));
+	const std::string held = solve(writeWall(referenceDir, "held.h6p", [](HYGRION::Project & p) {
+		test::makeHeld(p, 30);
+		addFluxesBeforeTheHours(p);
+	}));
 	const QString colderDir = m_dir + "/colder";
 	QDir().mkpath(colderDir + "/climate");
 	climates[0].writeShifted((colderDir + "/climate/OutdoorTemperatureColder.ccd").toStdString(), -10);
 	const std::string colder = solve(writeWall(colderDir, "colder.h6p", [](HYGRION::Project & p) {
 		test::makeHeld(p, 30, "${Project Directory}/climate/OutdoorTemperatureColder.ccd");
+		addFluxesBeforeTheHours(p);
 	}));
 
 	// the two co-simulations, one instance after the other
@@ -277,8 +338,8 @@ TEST_F(FMUCoSimulation, ExportedWallFollowsHygrionSolver) {
 		const fmi2String dir = results.c_str();
 		ASSERT_EQ(master.setString(c, &resultsRoot, 1, &dir), fmi2OK);
 		ASSERT_EQ(master.setupExperiment(c, fmi2True, 1e-6, 0, fmi2True, HOURS * 3600.0), fmi2OK) << master.allMessages();
+		master.m_log.clear();
 		ASSERT_EQ(master.enterInitializationMode(c), fmi2OK);
-		ASSERT_EQ(master.exitInitializationMode(c), fmi2OK) << master.allMessages();
 		ASSERT_NO_FATAL_FAILURE(test::runHourly(master, c, *r.m_run, climates, { r.m_shift, 0, 0, 0 }, HOURS));
 		ASSERT_EQ(master.terminate(c), fmi2OK);
 		master.freeInstance(c);
@@ -286,15 +347,30 @@ TEST_F(FMUCoSimulation, ExportedWallFollowsHygrionSolver) {
 		EXPECT_EQ(master.messages(fmi2Warning), "");
 	}
 
-	// every output within 1e-3 of its range at every hour; the largest deviation is printed
+	// every output within 1e-3 of its range at every hour; the largest deviation is printed. The
+	// master reads a surface flux after the step, with the inputs of the step: it is compared
+	// with the solver's a second before the hour (at the start with the solver's start row). The
+	// rows of the FMU's own output files hold what the solver's hold, with the inputs from the
+	// hour on.
 	for (std::size_t j = 0; j < outputs.size(); ++j) {
-		for (const auto & [what, values, results] : { std::make_tuple("held", &run, held),
-													   std::make_tuple("colder", &cold, colder) }) {
-			const Deviation d = deviation(*values, j, hourly(results, outputs[j]));
+		for (const auto & [what, values, results, fmuResults] : {
+				 std::make_tuple("held", &run, held, m_tmp.path() + "/fmu-results/results"),
+				 std::make_tuple("colder", &cold, colder, m_tmp.path() + "/fmu-results-colder/results") })
+		{
+			const std::vector<double> rows = hourly(results, outputs[j]);
+			std::vector<double> reference = rows;
+			if (isSurfaceFlux(outputs[j])) {
+				const std::vector<double> before = beforeTheHours(results, outputs[j]);
+				ASSERT_EQ(before.size(), HOURS);
+				std::copy(before.begin(), before.end(), reference.begin() + 1);
+			}
+			const Deviation d = deviation(*values, j, reference);
 			std::printf("%-8s %-20s range %12.5g  largest deviation %.3g of the range at %u h\n", what,
 						outputs[j].c_str(), d.m_range, d.m_relative, d.m_hour);
 			EXPECT_GT(d.m_range, 0) << what << " " << outputs[j];
 			EXPECT_LE(d.m_relative, 1e-3) << what << " " << outputs[j] << " at " << d.m_hour << " h";
+			const Deviation f = deviation(hourly(fmuResults, outputs[j]), rows);
+			EXPECT_LE(f.m_relative, 1e-3) << what << " " << outputs[j] << " file row at " << f.m_hour << " h";
 		}
 	}
 
