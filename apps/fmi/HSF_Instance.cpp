@@ -14,6 +14,7 @@
 
 #include <HYGRION_ArgParser.h>
 #include <HYGRION_ClimateCond.h>
+#include <HYGRION_Interval.h>
 #include <HYGRION_KeywordList.h>
 #include <HYGRION_Project.h>
 
@@ -103,7 +104,10 @@ Instance::Instance(const std::string & instanceName, const std::string & resourc
 	HYGRION::Project project;
 	project.readXML(m_projectFile.str(), false);
 	m_variables = projectVariables(project, exportQuantities());
-	m_tEnd = project.m_init.m_interval.duration();
+	// FMU time 0 is the start of the project's simulation period, and the run goes on to the stop
+	// time of the model description, which is the end of the period on the project's time axis:
+	// past the period's end by its start (and by the rounding of the stop time's text)
+	m_tEnd = std::max(project.m_init.m_interval.duration(), descriptionStopTime(project.m_init.m_interval));
 
 	// the start values of the model description, by the rule it is written with: nothing outside
 	// the resource location is read
@@ -172,9 +176,9 @@ void Instance::setupExperiment(bool toleranceDefined, double tolerance, double s
 	if (stopTimeDefined && (!std::isfinite(stopTime) || stopTime <= 0))
 		throw Refusal(KOR::FormatString("Invalid stop time %1 s.").arg(stopTime), FUNC_ID);
 	if (stopTimeDefined && stopTime > m_tEnd && !sameTime(stopTime, m_tEnd))
-		KOR::KOR_Message(KOR::FormatString("The stop time %1 s lies after the end of the project's simulation period "
-										   "(%2 s): steps past %2 s will be refused.").arg(stopTime).arg(m_tEnd),
-						 KOR::MSG_WARNING, FUNC_ID, 1);
+		KOR::KOR_Message(KOR::FormatString("The stop time %1 s lies after the end of the run at %2 s (the stop time of "
+										   "the model description): steps past %2 s will be refused.").arg(stopTime, 0, 'g', 12)
+						 .arg(m_tEnd, 0, 'g', 12), KOR::MSG_WARNING, FUNC_ID, 1);
 	if (toleranceDefined)
 		KOR::KOR_Message(KOR::FormatString("The tolerance %1 is not used: the solver works with the tolerances of the "
 										   "project.").arg(tolerance), KOR::MSG_PROGRESS, FUNC_ID, 1);
@@ -297,6 +301,21 @@ void Instance::buildModel() {
 
 
 void Instance::adjustProject(HYGRION::Project & project) const {
+	// the model's simulation period reaches to the end of the run
+	HYGRION::Interval & interval = project.m_init.m_interval;
+	const double duration = interval.duration();
+	if (m_tEnd > duration) {
+		KOR::Parameter * para = interval.m_para;
+		typedef HYGRION::Interval I;
+		if (!para[I::P_DURATION].name.empty())
+			para[I::P_DURATION].value = m_tEnd;
+		if (!para[I::P_END].name.empty())
+			para[I::P_END].value = para[I::P_START].value + m_tEnd;
+		KOR::KOR_Message(KOR::FormatString("The run goes on to the stop time %1 s of the model description, %2 s past "
+										   "the end of the project's simulation period (FMU time 0 is the period's "
+										   "start).\n").arg(m_tEnd, 0, 'g', 12).arg(m_tEnd - duration, 0, 'g', 12), KOR::MSG_PROGRESS,
+						 "[Instance::adjustProject]", 1);
+	}
 	typedef HYGRION::ClimateCond CC;
 	const std::string keyword = HYGRION::KeywordList::Keyword("ClimateCond::para_t", CC::P_CONSTANT_VALUE);
 	for (std::size_t i = 0; i < m_variables.size(); ++i) {
@@ -378,19 +397,19 @@ void Instance::doStep(double currentCommunicationPoint, double communicationStep
 		throw Refusal(KOR::FormatString("The communication step size %1 s is not positive.").arg(communicationStepSize),
 					  FUNC_ID);
 	if (!std::isfinite(currentCommunicationPoint) || !sameTime(currentCommunicationPoint, m_t))
-		throw Refusal(KOR::FormatString("The step starts at %1 s, the model is at %2 s.").arg(currentCommunicationPoint)
-					  .arg(m_t), FUNC_ID);
+		throw Refusal(KOR::FormatString("The step starts at %1 s, the model is at %2 s.")
+					  .arg(currentCommunicationPoint, 0, 'g', 12).arg(m_t, 0, 'g', 12), FUNC_ID);
 	double tStop = m_t + communicationStepSize;
 	if (sameTime(tStop, m_tEnd))
 		tStop = m_tEnd;
 	if (m_stopTime >= 0 && sameTime(tStop, m_stopTime))
 		tStop = std::min(tStop, m_stopTime);
 	if (tStop > m_tEnd)
-		throw Refusal(KOR::FormatString("The step to %1 s would go past the end of the project's simulation period at "
-										"%2 s.").arg(tStop).arg(m_tEnd), FUNC_ID);
+		throw Refusal(KOR::FormatString("The step to %1 s would go past the end of the run at %2 s (the stop time of "
+										"the model description).").arg(tStop, 0, 'g', 12).arg(m_tEnd, 0, 'g', 12), FUNC_ID);
 	if (m_stopTime >= 0 && tStop > m_stopTime)
 		throw Refusal(KOR::FormatString("The step to %1 s would go past the stop time %2 s of the experiment.")
-					  .arg(tStop).arg(m_stopTime), FUNC_ID);
+					  .arg(tStop, 0, 'g', 12).arg(m_stopTime, 0, 'g', 12), FUNC_ID);
 	if (!(tStop > m_t))
 		throw Refusal(KOR::FormatString("The communication step size %1 s does not advance the time %2 s.")
 					  .arg(communicationStepSize).arg(m_t), FUNC_ID);
@@ -435,7 +454,8 @@ void Instance::doStep(double currentCommunicationPoint, double communicationStep
 		}
 	}
 	catch (KOR::Exception & ex) {
-		throw KOR::Exception(ex, KOR::FormatString("The step from %1 s to %2 s failed.").arg(m_t).arg(tStop), FUNC_ID);
+		throw KOR::Exception(ex, KOR::FormatString("The step from %1 s to %2 s failed.").arg(m_t, 0, 'g', 12)
+							 .arg(tStop, 0, 'g', 12), FUNC_ID);
 	}
 	m_t = tStop;
 	const double * y = integrator->yOut(tStop);

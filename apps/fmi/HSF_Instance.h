@@ -59,10 +59,10 @@ public:
 	at the end of every step (with the inputs of the step: a surface flux read after a step belongs
 	to the inputs of that step) and at terminate() (with the inputs given last); during the
 	initialisation they follow the inputs given so far. A step integrates from the current time to
-	the communication point and stops there exactly; after a change of an input the integrator starts anew at the communication
-	point (the input jumps). The output rows of a communication point are written at the next
-	step or at terminate(), with the inputs given for the time after it, as HygrionSolver writes
-	a climate that holds each value from its time point on.
+	the communication point and stops there exactly; after a change of an input the integrator
+	starts anew at the communication point (the input jumps). The output rows of a communication
+	point are written at the next step or at terminate(), with the inputs given for the time after
+	it, as HygrionSolver writes a climate that holds each value from its time point on.
 
 	Failures of the model throw KOR::Exception and leave the instance in the state Error;
 	refused uses throw Refusal and change nothing.
@@ -130,8 +130,9 @@ private:
 	void buildModel();
 	/*! Destroys the model and its solver objects and gives its results folder free. */
 	void releaseModel();
-	/*! The changes the model's project gets right after it is read: every climate condition of an
-		input gets the input's start value as its ConstantValue.
+	/*! The changes the model's project gets right after it is read: the simulation period lasts
+		to the end of the run (m_tEnd), and every climate condition of an input gets the input's
+		start value as its ConstantValue.
 	*/
 	void adjustProject(HYGRION::Project & project) const;
 	/*! Hands the inputs set since the last call to the model. */
@@ -153,7 +154,9 @@ private:
 	/*! Current values of all variables, in their units. */
 	std::vector<double>					m_values;
 	std::string							m_resultsRootDir;
-	/*! End of the simulation period of the project (model time, s). */
+	/*! End of the run (model time, s): the stop time of the model description, at least the
+		duration of the project's simulation period.
+	*/
 	double								m_tEnd = 0;
 	/*! The stop time of the experiment; negative when none was given. */
 	double								m_stopTime = -1;

@@ -1,11 +1,16 @@
 #include "HSF_Variables.h"
 
+#include <iomanip>
+#include <locale>
+#include <sstream>
+
 #include <KOR_QuantityManager.h>
 
 #include <HYGRION_Assignment.h>
 #include <HYGRION_BoundaryCond.h>
 #include <HYGRION_ClimateCond.h>
 #include <HYGRION_Interface.h>
+#include <HYGRION_Interval.h>
 #include <HYGRION_KeywordList.h>
 #include <HYGRION_OutputFile.h>
 #include <HYGRION_Project.h>
@@ -119,6 +124,19 @@ std::vector<Variable> projectVariables(const HYGRION::Project & project, const K
 		}
 	}
 	return variables;
+}
+
+
+double descriptionStopTime(const HYGRION::Interval & interval) {
+	// printf's %g with 6 digits, whatever the locale of the process
+	std::ostringstream text;
+	text.imbue(std::locale::classic());
+	text << std::setprecision(6) << interval.endTime();
+	std::istringstream in(text.str());
+	in.imbue(std::locale::classic());
+	double stopTime = 0;
+	in >> stopTime;
+	return stopTime;
 }
 
 

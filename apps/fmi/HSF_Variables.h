@@ -7,6 +7,7 @@
 #include <KOR_QuantityManager.h>
 
 namespace HYGRION {
+class Interval;
 class Project;
 }
 
@@ -63,6 +64,13 @@ KOR::QuantityManager exportQuantities();
 	boundary conditions whose kind allows it.
 */
 std::vector<Variable> projectVariables(const HYGRION::Project & project, const KOR::QuantityManager & quantities);
+
+/*! The stop time of the default experiment that the main program writes into the model
+	description of a project with the simulation period 'interval': the end of the period on the
+	project's time axis (Start plus Duration, else End, in s) with 6 significant digits, as the
+	description's text gives it.
+*/
+double descriptionStopTime(const HYGRION::Interval & interval);
 
 /*! The start value of an input in 'unit' (a unit name, compared exactly), as the main program
 	writes it into the model description: 293.15 for "K", 23 for "C" (not the 20 C of 293.15 K),

@@ -15,8 +15,11 @@
 
 #include <gtest/gtest.h>
 
+#include <HYGRION_Interval.h>
 #include <HYGRION_Project.h>
 #include <HYGRION_SolverSettings.h>
+
+#include <HSF_Variables.h>
 
 #include "FmuMaster.h"
 #include "FmuTestSupport.h"
@@ -275,6 +278,59 @@ TEST_F(HygrionSolverFMI, OutputsAreThoseOfTheLastStepAndOfTerminate) {
 }
 
 
+// FMU time 0 is the start of the project's simulation period, and the run goes on to the stop
+// time of the model description, the end of the period on the project's time axis with 6
+// significant digits: from day 10 over 2 days to 1036800 s (10 days past the period's end), over
+// 2 days and 6 s to 1036810 s (the text 1.03681e+06 rounds up), from 0 over 2 days to 172800 s.
+// Every communication point up to it is taken, none after it; the output rows lie on the
+// project's time axis.
+TEST_F(HygrionSolverFMI, RunGoesOnToTheStopTimeOfTheModelDescription) {
+	const struct {
+		double	m_start;
+		double	m_duration;
+		double	m_stopTime;
+	} cases[] = { { 10 * 86400.0, 2 * 86400.0, 1036800 }, { 10 * 86400.0, 2 * 86400.0 + 6, 1036810 },
+				  { 0, 2 * 86400.0, 172800 } };
+	for (const auto & k : cases) {
+		SCOPED_TRACE(k.m_stopTime);
+		HYGRION::Project p;
+		p.readXML(m_fmu + "/resources/Project.h6p", false);
+		p.m_init.m_interval = HYGRION::Interval();
+		p.m_init.m_interval.setStartDuration(k.m_start, k.m_duration, KOR::Unit("s"));
+		ASSERT_TRUE(p.writeXML(m_fmu + "/resources/Project.h6p", false));
+		EXPECT_EQ(HSF::descriptionStopTime(p.m_init.m_interval), k.m_stopTime);
+
+		const std::string results = m_tmp.path() + "/" + std::to_string(static_cast<long>(k.m_stopTime));
+		fmi2Component c = instantiate();
+		ASSERT_NE(c, nullptr) << fmu().allMessages();
+		const fmi2String dir = results.c_str();
+		ASSERT_EQ(fmu().setString(c, &RESULTS_ROOT_DIR, 1, &dir), fmi2OK);
+		ASSERT_EQ(fmu().setupExperiment(c, fmi2True, 1e-6, 0, fmi2True, k.m_stopTime), fmi2OK);
+		ASSERT_EQ(fmu().enterInitializationMode(c), fmi2OK);
+		ASSERT_EQ(fmu().exitInitializationMode(c), fmi2OK) << fmu().allMessages();
+		double t = 0;
+		while (t < k.m_stopTime) {
+			const double h = std::min(86400.0, k.m_stopTime - t);
+			ASSERT_EQ(fmu().doStep(c, t, h, fmi2True), fmi2OK) << t << "\n" << fmu().allMessages();
+			t += h;
+		}
+		fmu().m_log.clear();
+		EXPECT_EQ(fmu().doStep(c, t, 1, fmi2True), fmi2Error);
+		EXPECT_NE(lastError().find("would go past the end of the run at " + std::to_string(static_cast<long>(k.m_stopTime))
+								   + " s"), std::string::npos) << lastError();
+		fmi2Real last = 0;
+		ASSERT_EQ(fmu().getRealStatus(c, fmi2LastSuccessfulTime, &last), fmi2OK);
+		EXPECT_EQ(last, k.m_stopTime);
+		ASSERT_EQ(fmu().terminate(c), fmi2OK) << fmu().allMessages();
+		release(c);
+		const auto rows = test::outputSeries(results + "/results/Energy.h6o");
+		ASSERT_FALSE(rows.first.empty());
+		EXPECT_EQ(rows.first.front(), k.m_start);
+		EXPECT_NEAR(rows.first.back(), k.m_start + std::floor(k.m_stopTime / 3600) * 3600, 1e-6 * k.m_stopTime);
+	}
+}
+
+
 // Uses out of order, values the FMU does not have and steps it cannot take: each returns
 // fmi2Error with its reason and changes nothing, so that the run goes on afterwards.
 TEST_F(HygrionSolverFMI, RefusedUsesChangeNothing) {
@@ -324,7 +380,8 @@ TEST_F(HygrionSolverFMI, RefusedUsesChangeNothing) {
 		{ "wrong time", [&] { return fmu().doStep(c, 60, 3600, fmi2True); },
 		  "The step starts at 60 s, the model is at 0 s." },
 		{ "past the end", [&] { return fmu().doStep(c, 0, 3 * 86400.0, fmi2True); },
-		  "The step to 259200 s would go past the end of the project's simulation period at 172800 s." },
+		  "The step to 259200 s would go past the end of the run at 172800 s (the stop time of the model "
+		  "description)." },
 		{ "unknown reference", [&] { return fmu().getReal(c, &unknown, 1, &value); },
 		  "fmi2GetReal: the FMU has no real variable with the value reference 99." },
 		{ "reference after the last", [&] { return fmu().getReal(c, &beyond, 1, &value); },

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
@@ -35,6 +36,7 @@
 #include <HYGRION_Assignment.h>
 #include <HYGRION_BoundaryCond.h>
 #include <HYGRION_Interface.h>
+#include <HYGRION_Interval.h>
 #include <HYGRION_KeywordList.h>
 #include <HYGRION_OutputFile.h>
 #include <HYGRION_OutputGrid.h>
@@ -146,14 +148,20 @@ protected:
 		return file;
 	}
 
-	/*! The example wall with its climate conditions of kind External over 'days', in the folder
-		"project", exported through the menu command as "two_layer_wall.fmu" and unpacked into the
-		folder "unpacked" of the temporary folder; the unpacked folder.
+	/*! The example wall with its climate conditions of kind External over 'days' (then changed by
+		'change'), in the folder "project", exported through the menu command as
+		"two_layer_wall.fmu" and unpacked into the folder "unpacked" of the temporary folder; the
+		unpacked folder.
 	*/
-	std::string exportAndUnpackWall(double days) {
+	std::string exportAndUnpackWall(double days, const std::function<void(HYGRION::Project &)> & change =
+										std::function<void(HYGRION::Project &)>())
+	{
 		const QString projectDir = m_dir + "/project";
-		const std::string project = writeWall(projectDir, "two_layer_wall.h6p",
-											  [days](HYGRION::Project & p) { test::makeExternal(p, days); });
+		const std::string project = writeWall(projectDir, "two_layer_wall.h6p", [&](HYGRION::Project & p) {
+			test::makeExternal(p, days);
+			if (change)
+				change(p);
+		});
 		HyrProjectHandler::instance().loadProject(m_window.get(), QString::fromStdString(project));
 		EXPECT_TRUE(HyrProjectHandler::instance().isValid());
 		const QString archive = m_dir + "/two_layer_wall.fmu";
@@ -400,7 +408,8 @@ TEST_F(FMUCoSimulation, ExportedLibraryNeedsOnlyTheRunTimeLibraries) {
 	const std::set<std::string> runtime = { "libc.so.6", "libm.so.6", "libstdc++.so.6", "libgcc_s.so.1",
 											"ld-linux-x86-64.so.2" };
 	unsigned int libraries = 0;
-	for (const std::filesystem::directory_entry & entry : std::filesystem::recursive_directory_iterator(fmu + "/binaries")) {
+	namespace fs = std::filesystem;
+	for (const fs::directory_entry & entry : fs::recursive_directory_iterator(fmu + "/binaries")) {
 		if (!entry.is_regular_file())
 			continue;
 		++libraries;
@@ -408,16 +417,18 @@ TEST_F(FMUCoSimulation, ExportedLibraryNeedsOnlyTheRunTimeLibraries) {
 		const test::RunResult r = test::runProgram("readelf", { "-d", QString::fromStdString(file) });
 		ASSERT_EQ(r.m_exitCode, 0) << file << "\n" << r.m_err.toStdString();
 		const QString dynamic = QString::fromUtf8(r.m_out);
-		QRegularExpressionMatchIterator needed = QRegularExpression("\\(NEEDED\\)[^\\[]*\\[([^\\]]*)\\]").globalMatch(dynamic);
+		QRegularExpressionMatchIterator needed =
+			QRegularExpression("\\(NEEDED\\)[^\\[]*\\[([^\\]]*)\\]").globalMatch(dynamic);
 		unsigned int count = 0;
 		while (needed.hasNext()) {
 			const std::string name = needed.next().captured(1).toStdString();
 			++count;
-			EXPECT_TRUE(runtime.count(name) != 0 || std::filesystem::is_regular_file(entry.path().parent_path() / name))
+			EXPECT_TRUE(runtime.count(name) != 0 || fs::is_regular_file(entry.path().parent_path() / name))
 				<< file << " needs " << name;
 		}
 		EXPECT_GT(count, 0u) << dynamic.toStdString();
-		QRegularExpressionMatchIterator paths = QRegularExpression("Library r(un)?path: \\[([^\\]]*)\\]").globalMatch(dynamic);
+		QRegularExpressionMatchIterator paths =
+			QRegularExpression("Library r(un)?path: \\[([^\\]]*)\\]").globalMatch(dynamic);
 		while (paths.hasNext()) {
 			for (const QString & p : paths.next().captured(2).split(':'))
 				EXPECT_TRUE(p == "$ORIGIN" || p.startsWith("$ORIGIN/")) << file << " has the run path entry '"
@@ -498,6 +509,45 @@ TEST_F(FMUCoSimulation, LibraryStartsTheInputsWithTheModelDescriptionsStartValue
 	ASSERT_EQ(master.getReal(c, inputs.data(), inputs.size(), values.data()), fmi2OK);
 	EXPECT_EQ(values, described);
 	master.freeInstance(c);
+}
+
+
+// A project whose simulation period starts at day 10: the model description's stop time is the
+// end of the period on the project's time axis, 1.03681e+06 s for 2 days and 6 s (rounded up to
+// 6 digits), and the library runs from 0 to exactly that time, by the same rule.
+TEST_F(FMUCoSimulation, ProjectFromDayTenRunsToTheDescriptionsStopTime) {
+	HYGRION::Interval period;
+	period.setStartDuration(10 * 86400.0, 2 * 86400.0 + 6, KOR::Unit("s"));
+	const std::string fmu = exportAndUnpackWall(2, [&](HYGRION::Project & p) { p.m_init.m_interval = period; });
+	ASSERT_FALSE(HasFailure());
+	TiXmlDocument doc;
+	ASSERT_TRUE(doc.LoadFile((fmu + "/modelDescription.xml").c_str()));
+	const TiXmlElement * experiment = doc.RootElement()->FirstChildElement("DefaultExperiment");
+	ASSERT_NE(experiment, nullptr);
+	EXPECT_STREQ(experiment->Attribute("startTime"), "0.0");
+	EXPECT_STREQ(experiment->Attribute("stopTime"), "1.03681e+06");
+	const double stopTime = std::stod(experiment->Attribute("stopTime"));
+	EXPECT_EQ(HSF::descriptionStopTime(period), stopTime);
+
+	std::string guid;
+	readDescription(fmu + "/modelDescription.xml", guid);
+	test::FmuMaster master(fmu + "/binaries/linux64/two_layer_wall.so");
+	const std::string uri = test::FmuMaster::fileUri(fmu + "/resources");
+	fmi2Component c = master.instantiate("wall", fmi2CoSimulation, guid.c_str(), uri.c_str(), &master.m_callbacks,
+										 fmi2False, fmi2False);
+	ASSERT_NE(c, nullptr) << master.allMessages();
+	ASSERT_EQ(master.setupExperiment(c, fmi2False, 0, 0, fmi2True, stopTime), fmi2OK);
+	ASSERT_EQ(master.enterInitializationMode(c), fmi2OK);
+	ASSERT_EQ(master.exitInitializationMode(c), fmi2OK) << master.allMessages();
+	double t = 0;
+	while (t < stopTime) {
+		const double h = std::min(86400.0, stopTime - t);
+		ASSERT_EQ(master.doStep(c, t, h, fmi2True), fmi2OK) << t << " s\n" << master.allMessages();
+		t += h;
+	}
+	ASSERT_EQ(master.terminate(c), fmi2OK);
+	master.freeInstance(c);
+	EXPECT_EQ(master.messages(fmi2Error), "");
 }
 
 
