@@ -179,9 +179,14 @@ void Instance::setupExperiment(bool toleranceDefined, double tolerance, double s
 		KOR::KOR_Message(KOR::FormatString("The stop time %1 s lies after the end of the run at %2 s (the stop time of "
 										   "the model description): steps past %2 s will be refused.").arg(stopTime, 0, 'g', 12)
 						 .arg(m_tEnd, 0, 'g', 12), KOR::MSG_WARNING, FUNC_ID, 1);
-	if (toleranceDefined)
-		KOR::KOR_Message(KOR::FormatString("The tolerance %1 is not used: the solver works with the tolerances of the "
-										   "project.").arg(tolerance), KOR::MSG_PROGRESS, FUNC_ID, 1);
+	// the project's solver settings hold the tolerances its results are computed with: the
+	// experiment's is not used, and the importing tool is told so once
+	if (toleranceDefined && !m_toleranceNotUsedTold) {
+		KOR::KOR_Message(KOR::FormatString("The tolerance %1 of the experiment is not used: the solver works with the "
+										   "tolerances of the project's solver settings.").arg(tolerance),
+						 KOR::MSG_WARNING, FUNC_ID, 1);
+		m_toleranceNotUsedTold = true;
+	}
 	m_stopTime = stopTimeDefined ? stopTime : -1;
 }
 

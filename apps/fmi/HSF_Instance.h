@@ -160,6 +160,8 @@ private:
 	double								m_tEnd = 0;
 	/*! The stop time of the experiment; negative when none was given. */
 	double								m_stopTime = -1;
+	/*! The importing tool was told that the experiment's tolerance is not used (once per instance). */
+	bool								m_toleranceNotUsedTold = false;
 	State								m_state = Instantiated;
 
 	std::unique_ptr<HYGRION_MODEL::Model>				m_model;

@@ -331,6 +331,41 @@ TEST_F(HygrionSolverFMI, RunGoesOnToTheStopTimeOfTheModelDescription) {
 }
 
 
+// The experiment's tolerance is not used, the project's solver settings are: the results do not
+// depend on it, and the importing tool is told so once per instance, as a warning.
+TEST_F(HygrionSolverFMI, ExperimentToleranceIsNotUsedAndToldOnce) {
+	const std::string told = "The tolerance 0.001 of the experiment is not used: the solver works with the tolerances "
+							 "of the project's solver settings.";
+	std::vector<double> fluxes;
+	for (const double tolerance : { 1e-3, 1e-9 }) {
+		fmi2Component c = instantiate();
+		ASSERT_NE(c, nullptr);
+		const std::string results = m_tmp.path() + "/" + std::to_string(fluxes.size());
+		const fmi2String dir = results.c_str();
+		ASSERT_EQ(fmu().setString(c, &RESULTS_ROOT_DIR, 1, &dir), fmi2OK);
+		fmu().m_log.clear();
+		ASSERT_EQ(fmu().setupExperiment(c, fmi2True, tolerance, 0, fmi2False, 0), fmi2OK);
+		if (tolerance == 1e-3) {
+			EXPECT_EQ(fmu().messages(fmi2Warning), told);
+			// after a reset the instance does not tell it again
+			ASSERT_EQ(fmu().reset(c), fmi2OK);
+			ASSERT_EQ(fmu().setString(c, &RESULTS_ROOT_DIR, 1, &dir), fmi2OK);
+			fmu().m_log.clear();
+			ASSERT_EQ(fmu().setupExperiment(c, fmi2True, tolerance, 0, fmi2False, 0), fmi2OK);
+			EXPECT_EQ(fmu().messages(fmi2Warning), "");
+		}
+		ASSERT_EQ(fmu().enterInitializationMode(c), fmi2OK);
+		ASSERT_EQ(fmu().exitInitializationMode(c), fmi2OK) << fmu().allMessages();
+		ASSERT_EQ(fmu().doStep(c, 0, 7200, fmi2True), fmi2OK);
+		double flux = 0;
+		ASSERT_EQ(fmu().getReal(c, &HEAT_FLUX_OUTSIDE, 1, &flux), fmi2OK);
+		fluxes.push_back(flux);
+		release(c);
+	}
+	EXPECT_EQ(fluxes[0], fluxes[1]);
+}
+
+
 // Uses out of order, values the FMU does not have and steps it cannot take: each returns
 // fmi2Error with its reason and changes nothing, so that the run goes on afterwards.
 TEST_F(HygrionSolverFMI, RefusedUsesChangeNothing) {

@@ -338,6 +338,7 @@ TEST_F(FMUCoSimulation, ExportedWallFollowsHygrionSolver) {
 		const char *			m_results;
 	} runs[] = { { &run, 0, "/fmu-results" }, { &cold, -10, "/fmu-results-colder" } };
 	for (const auto & r : runs) {
+		master.m_log.clear();
 		fmi2Component c = master.instantiate("wall", fmi2CoSimulation, guid.c_str(), uri.c_str(), &master.m_callbacks,
 											 fmi2False, fmi2False);
 		ASSERT_NE(c, nullptr) << master.allMessages();
@@ -346,13 +347,13 @@ TEST_F(FMUCoSimulation, ExportedWallFollowsHygrionSolver) {
 		const fmi2String dir = results.c_str();
 		ASSERT_EQ(master.setString(c, &resultsRoot, 1, &dir), fmi2OK);
 		ASSERT_EQ(master.setupExperiment(c, fmi2True, 1e-6, 0, fmi2True, HOURS * 3600.0), fmi2OK) << master.allMessages();
-		master.m_log.clear();
 		ASSERT_EQ(master.enterInitializationMode(c), fmi2OK);
 		ASSERT_NO_FATAL_FAILURE(test::runHourly(master, c, *r.m_run, climates, { r.m_shift, 0, 0, 0 }, HOURS));
 		ASSERT_EQ(master.terminate(c), fmi2OK);
 		master.freeInstance(c);
 		EXPECT_EQ(master.messages(fmi2Error), "");
-		EXPECT_EQ(master.messages(fmi2Warning), "");
+		EXPECT_EQ(master.messages(fmi2Warning), "The tolerance 1e-06 of the experiment is not used: the solver works "
+												"with the tolerances of the project's solver settings.");
 	}
 
 	// every output within 1e-3 of its range at every hour; the largest deviation is printed. The
