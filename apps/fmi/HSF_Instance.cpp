@@ -540,6 +540,13 @@ void Instance::setReal(const fmi2ValueReference vr[], std::size_t nvr, const fmi
 		if (!std::isfinite(value[k]))
 			throw Refusal(KOR::FormatString("fmi2SetReal: the value %1 of '%2' is not a finite number.").arg(value[k])
 						  .arg(m_variables[i].m_name), FUNC_ID);
+		// what the importing tool gives is checked here; the model's and the conditions' own
+		// clipping apply to what is taken
+		std::string range;
+		if (!inputInRange(m_variables[i], value[k], range))
+			throw Refusal(KOR::FormatString("fmi2SetReal: the value %1 %2 of '%3' lies outside its range, %4.")
+						  .arg(value[k], 0, 'g', 12).arg(m_variables[i].m_unit).arg(m_variables[i].m_name).arg(range),
+						  FUNC_ID);
 	}
 	for (std::size_t k = 0; k < nvr; ++k) {
 		const std::size_t i = vr[k] - FIRST_REAL_REFERENCE;

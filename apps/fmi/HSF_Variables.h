@@ -43,6 +43,8 @@ struct Variable {
 	std::string		m_definition;
 	/*! Interface model outputs: the output (HYGRION::BoundaryCond::output_t). */
 	int				m_output = 0;
+	/*! Inputs: the quantity of the climate condition (HYGRION::ClimateCond::condition_t). */
+	int				m_quantity = -1;
 
 	bool isInput() const { return m_kind == ClimateConditionInput; }
 };
@@ -71,6 +73,14 @@ std::vector<Variable> projectVariables(const HYGRION::Project & project, const K
 	description's text gives it.
 */
 double descriptionStopTime(const HYGRION::Interval & interval);
+
+/*! Whether 'value' (in the unit of the input 'v') lies in the range of values that the library
+	takes for an input of its quantity: temperatures from -100 C to 100 C (173.15 K to 373.15 K),
+	relative humidities from 0 to 100 %, radiation, rain and wind speed not negative, air pressure
+	above 0; any value for the other quantities. Otherwise false, and 'range' describes the range
+	in the input's unit ("-100 C to 100 C", "0 W/m2 or more", "more than 0 Pa").
+*/
+bool inputInRange(const Variable & v, double value, std::string & range);
 
 /*! The start value of an input in 'unit' (a unit name, compared exactly), as the main program
 	writes it into the model description: 293.15 for "K", 23 for "C" (not the 20 C of 293.15 K),

@@ -366,6 +366,38 @@ TEST_F(HygrionSolverFMI, ExperimentToleranceIsNotUsedAndToldOnce) {
 }
 
 
+// Inputs outside what the climate model computes with are refused by fmi2SetReal, with the
+// variable, the value and the range, and none of the values of the call is taken.
+TEST_F(HygrionSolverFMI, InputsOutsideTheirRangesAreRefused) {
+	fmi2Component c = initialised(m_tmp.path() + "/ranges");
+	ASSERT_NE(c, nullptr);
+	const fmi2ValueReference inputs[2] = { OUTDOOR_T, OUTDOOR_T + 1 };
+	const struct {
+		double			m_values[2];
+		std::string		m_reason;
+	} cases[] = {
+		{ { 10000, 50 }, "fmi2SetReal: the value 10000 C of 'ClimateCond.Outdoor_temperature' lies outside its range, "
+						 "-100 C to 100 C." },
+		{ { 278.15, 50 }, "fmi2SetReal: the value 278.15 C of 'ClimateCond.Outdoor_temperature' lies outside its "
+						  "range, -100 C to 100 C." },
+		{ { 5, 150 }, "fmi2SetReal: the value 150 % of 'ClimateCond.Outdoor_RH' lies outside its range, 0 % to 100 %." },
+		{ { 5, -10 }, "fmi2SetReal: the value -10 % of 'ClimateCond.Outdoor_RH' lies outside its range, 0 % to 100 %." },
+	};
+	for (const auto & k : cases) {
+		fmu().m_log.clear();
+		EXPECT_EQ(fmu().setReal(c, inputs, 2, k.m_values), fmi2Error);
+		EXPECT_EQ(lastError(), k.m_reason);
+		double values[2];
+		ASSERT_EQ(fmu().getReal(c, inputs, 2, values), fmi2OK);
+		EXPECT_EQ(values[0], 23);
+		EXPECT_EQ(values[1], 50);
+	}
+	const double bounds[2] = { 100, 0 };
+	EXPECT_EQ(fmu().setReal(c, inputs, 2, bounds), fmi2OK) << fmu().allMessages();
+	EXPECT_EQ(fmu().doStep(c, 0, 3600, fmi2True), fmi2OK) << fmu().allMessages();
+}
+
+
 // Uses out of order, values the FMU does not have and steps it cannot take: each returns
 // fmi2Error with its reason and changes nothing, so that the run goes on afterwards.
 TEST_F(HygrionSolverFMI, RefusedUsesChangeNothing) {
