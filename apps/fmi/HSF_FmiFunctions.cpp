@@ -244,9 +244,10 @@ fmi2Status fmi2SetDebugLogging(fmi2Component c, fmi2Boolean loggingOn, size_t nC
 				throw HSF::Refusal(KOR::FormatString("fmi2SetDebugLogging: unknown log category '%1'.")
 								   .arg(categories[i] != nullptr ? categories[i] : ""), "[HygrionSolverFMI]");
 		}
+		// without categories: the debug categories; the reasons of errors and warnings stay
 		if (nCategories == 0) {
-			for (int k = 0; k < F::NUM_CATEGORIES; ++k)
-				comp->m_forwarder->enable(static_cast<F::Category>(k), loggingOn != fmi2False);
+			comp->m_forwarder->enable(F::LogAll, loggingOn != fmi2False);
+			comp->m_forwarder->enable(F::LogFmi2Call, loggingOn != fmi2False);
 		}
 		for (size_t i = 0; i < nCategories; ++i)
 			comp->m_forwarder->enable(F::category(categories[i]), loggingOn != fmi2False);

@@ -398,6 +398,34 @@ TEST_F(HygrionSolverFMI, InputsOutsideTheirRangesAreRefused) {
 }
 
 
+// fmi2SetDebugLogging without categories switches the debug categories: with logging off the
+// reasons of errors and warnings still come; with it on the calls and the solver's messages come
+// as well. A category switched off by name is off.
+TEST_F(HygrionSolverFMI, DebugLoggingOffKeepsTheReasonsOfErrors) {
+	fmi2Component c = instantiate();
+	ASSERT_NE(c, nullptr);
+	ASSERT_EQ(fmu().setDebugLogging(c, fmi2False, 0, nullptr), fmi2OK);
+	fmu().m_log.clear();
+	EXPECT_EQ(fmu().doStep(c, 0, 3600, fmi2True), fmi2Error);
+	EXPECT_EQ(lastError(), "fmi2DoStep is not allowed in the state 'instantiated' of the instance.");
+	EXPECT_EQ(fmu().m_log.size(), 1u) << fmu().allMessages();
+
+	ASSERT_EQ(fmu().setDebugLogging(c, fmi2True, 0, nullptr), fmi2OK);
+	fmu().m_log.clear();
+	EXPECT_EQ(fmu().doStep(c, 0, 3600, fmi2True), fmi2Error);
+	ASSERT_EQ(fmu().m_log.size(), 2u) << fmu().allMessages();
+	EXPECT_EQ(fmu().m_log[0].m_category, "logFmi2Call");
+	EXPECT_EQ(fmu().m_log[1].m_category, "logStatusError");
+
+	const fmi2String errors = "logStatusError";
+	ASSERT_EQ(fmu().setDebugLogging(c, fmi2False, 1, &errors), fmi2OK);
+	ASSERT_EQ(fmu().setDebugLogging(c, fmi2False, 0, nullptr), fmi2OK);
+	fmu().m_log.clear();
+	EXPECT_EQ(fmu().doStep(c, 0, 3600, fmi2True), fmi2Error);
+	EXPECT_TRUE(fmu().m_log.empty()) << fmu().allMessages();
+}
+
+
 // Uses out of order, values the FMU does not have and steps it cannot take: each returns
 // fmi2Error with its reason and changes nothing, so that the run goes on afterwards.
 TEST_F(HygrionSolverFMI, RefusedUsesChangeNothing) {
