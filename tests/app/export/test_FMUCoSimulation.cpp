@@ -552,6 +552,30 @@ TEST_F(FMUCoSimulation, ProjectFromDayTenRunsToTheDescriptionsStopTime) {
 }
 
 
+// The tests' master fmu_run on the exported wall: the inputs at their start values throughout, so
+// that nothing jumps at a communication point, every value it prints after a step is the row of
+// that hour in the library's output files (which hold 6 digits or more).
+TEST_F(FMUCoSimulation, FmuRunPrintsWhatTheWallsOutputFilesHold) {
+	const std::string fmu = exportAndUnpackWall(2);
+	ASSERT_FALSE(HasFailure());
+	const test::RunResult r = test::runProgram(HYGRION_FMU_RUN, { QString::fromStdString(fmu), "6" });
+	ASSERT_EQ(r.m_exitCode, 0) << r.m_err.toStdString();
+	const QStringList lines = QString::fromUtf8(r.m_out).split('\n', Qt::SkipEmptyParts);
+	ASSERT_EQ(lines.size(), 8);
+	const QStringList names = lines[0].split('\t');
+	ASSERT_EQ(names.size(), 11) << lines[0].toStdString();
+	for (int j = 1; j < names.size(); ++j) {
+		const auto rows = test::outputSeries(fmu + "/resources/Project/results/" + names[j].toStdString() + ".h6o");
+		ASSERT_EQ(rows.second.size(), 7u) << names[j].toStdString();
+		for (int k = 0; k <= 6; ++k) {
+			const double printed = lines[k + 1].split('\t')[j].toDouble();
+			EXPECT_NEAR(printed, rows.second[k], 1e-5 * std::fabs(rows.second[k]) + 1e-15)
+				<< names[j].toStdString() << " at " << k << " h";
+		}
+	}
+}
+
+
 // The library lists the variables of a project as the export dialog does, also for the rules
 // that leave outputs out and for pipe-collector outputs; otherwise its value references would
 // belong to other variables than the model description's.
