@@ -57,7 +57,8 @@ const char * fmi2GetVersion(void) {
 	return "2.0";
 }
 
-fmi2Status fmi2SetDebugLogging(fmi2Component c, fmi2Boolean loggingOn, size_t nCategories, const fmi2String categories[]) {
+fmi2Status fmi2SetDebugLogging(fmi2Component c, fmi2Boolean loggingOn, size_t nCategories,
+							   const fmi2String categories[]) {
 	(void)c;
 	(void)loggingOn;
 	(void)nCategories;
@@ -65,8 +66,9 @@ fmi2Status fmi2SetDebugLogging(fmi2Component c, fmi2Boolean loggingOn, size_t nC
 	return fmi2OK;
 }
 
-fmi2Component fmi2Instantiate(fmi2String instanceName, fmi2Type fmuType, fmi2String fmuGUID, fmi2String fmuResourceLocation,
-							  const fmi2CallbackFunctions * functions, fmi2Boolean visible, fmi2Boolean loggingOn) {
+fmi2Component fmi2Instantiate(fmi2String instanceName, fmi2Type fmuType, fmi2String fmuGUID,
+							  fmi2String fmuResourceLocation, const fmi2CallbackFunctions * functions,
+							  fmi2Boolean visible, fmi2Boolean loggingOn) {
 	(void)fmuResourceLocation;
 	(void)visible;
 	(void)loggingOn;

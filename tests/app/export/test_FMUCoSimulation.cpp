@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QVersionNumber>
 
 #include <gtest/gtest.h>
 
@@ -402,7 +403,9 @@ TEST_F(FMUCoSimulation, ExportedWallFollowsHygrionSolver) {
 
 // The libraries of an exported FMU need nothing but the C and C++ run-time libraries and files of
 // the archive (readelf -d), and have no run path but one inside the archive: the FMU runs where
-// none of the packages the suite is built with is installed, OpenMP's included.
+// none of the packages the suite is built with is installed, OpenMP's included. Of those run-time
+// libraries they need no newer version than docs/fmu.md names (readelf -V): glibc 2.34, the
+// libstdc++ of GCC 11 (GLIBCXX_3.4.29, CXXABI_1.3.13), libgcc_s GCC_3.0.
 TEST_F(FMUCoSimulation, ExportedLibraryNeedsOnlyTheRunTimeLibraries) {
 	const std::string fmu = exportAndUnpackWall(2);
 	ASSERT_FALSE(HasFailure());
@@ -428,6 +431,22 @@ TEST_F(FMUCoSimulation, ExportedLibraryNeedsOnlyTheRunTimeLibraries) {
 				<< file << " needs " << name;
 		}
 		EXPECT_GT(count, 0u) << dynamic.toStdString();
+		const test::RunResult versions = test::runProgram("readelf", { "-V", QString::fromStdString(file) });
+		ASSERT_EQ(versions.m_exitCode, 0) << versions.m_err.toStdString();
+		const std::map<QString, QVersionNumber> newest = { { "GLIBC", QVersionNumber(2, 34) },
+			{ "GLIBCXX", QVersionNumber(3, 4, 29) }, { "CXXABI", QVersionNumber(1, 3, 13) }, { "GCC", QVersionNumber(3, 0) } };
+		QRegularExpressionMatchIterator names =
+			QRegularExpression("Name: ([A-Z]+)_([0-9.]+)").globalMatch(QString::fromUtf8(versions.m_out));
+		unsigned int named = 0;
+		while (names.hasNext()) {
+			const QRegularExpressionMatch m = names.next();
+			const auto limit = newest.find(m.captured(1));
+			ASSERT_NE(limit, newest.end()) << m.captured(0).toStdString();
+			EXPECT_LE(QVersionNumber::fromString(m.captured(2)), limit->second)
+				<< file << " needs " << m.captured(0).toStdString();
+			++named;
+		}
+		EXPECT_GT(named, 0u);
 		QRegularExpressionMatchIterator paths =
 			QRegularExpression("Library r(un)?path: \\[([^\\]]*)\\]").globalMatch(dynamic);
 		while (paths.hasNext()) {
