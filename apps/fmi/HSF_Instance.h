@@ -40,10 +40,10 @@ public:
 /*! One instance of the FMU: the project of the archive's resources as a co-simulation model.
 
 	Life cycle (the FMI 2.0 co-simulation states):
-	- Instantiated: the constructor has read "Project.h6p" from the resource directory and listed
-	  its variables (checked against "modelDescription.xml" beside the resource directory when
-	  that file exists); the string parameter "ResultsRootDir" (value reference 42) and the
-	  inputs may be set, the experiment set up.
+	- Instantiated: the constructor has read "Project.h6p" from the resource directory (and
+	  nothing outside it) and listed its variables, the inputs at the start values of the model
+	  description (startValue()); the string parameter "ResultsRootDir" (value reference 42) and
+	  the inputs may be set, the experiment set up.
 	- InitializationMode: inputs may be set; outputs may be read (the model is built then).
 	- StepComplete (after exitInitializationMode()): doStep(), inputs set, outputs read.
 	- Terminated, Error: outputs may still be read; reset() goes back to Instantiated.
@@ -51,8 +51,10 @@ public:
 	The model is built on the first need in the initialisation mode, at the latest when it ends:
 	the project read and set up as HygrionSolver does, with the output directories below
 	"ResultsRootDir" (relative to the resource directory; empty: the resource directory's
-	"Project" folder), the solver objects the project selects, the integrator started at 0 s.
-	Its screen log, progress table and output files are those of a HygrionSolver run.
+	"Project" folder), the solver objects the project selects, the integrator started at 0 s
+	(the start of the project's simulation period), the period extended to the end of the run,
+	the stop time of the model description (descriptionStopTime()). Its screen log, progress
+	table and output files are those of a HygrionSolver run.
 
 	Inputs are the current values of the project's climate conditions of kind External, given in
 	the variable's unit and held over each step. Outputs are computed when the initialisation ends,
