@@ -21392,6 +21392,13 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
     </message>
 </context>
 <context>
+    <name>HyrUndoSketchSettings</name>
+    <message>
+        <source>Construction sketch modified</source>
+        <translation>Konstruktionsskizze geändert</translation>
+    </message>
+</context>
+<context>
     <name>MTEOGUI::ClimateTreeModelDatabase</name>
     <message>
         <source>World</source>
