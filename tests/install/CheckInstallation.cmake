@@ -63,3 +63,27 @@ function(run_installed folder project days)
 endfunction()
 run_installed(Validation_EN15026_AnnexA EN15026_AnnexA.h6p "")
 run_installed(TwoLayerWall two_layer_wall.h6p 2)
+
+# a project saved by an installation that has gone names the built-in material database by that
+# installation's folder: the installed solver computes it with the database it brings, and says so
+set(moved "${PREFIX}/run/moved_database")
+file(REMOVE_RECURSE "${moved}")
+file(READ "${PREFIX}/resources/examples/Validation_EN15026_AnnexA/EN15026_AnnexA.h6p" text)
+string(REPLACE "\${Project Directory}/materials/" "\${Material Database}/" text "${text}")
+string(REPLACE "<Init>" "<DirectoryPlaceholders>
+		<Placeholder name=\"Material Database\">${PREFIX}/gone/resources/DB_materials</Placeholder>
+	</DirectoryPlaceholders>
+	<Init>" text "${text}")
+string(REGEX REPLACE "<KOR:Parameter name=\"End\" unit=\"d\">[^<]*</KOR:Parameter>"
+       "<KOR:Parameter name=\"End\" unit=\"d\">2</KOR:Parameter>" text "${text}")
+file(WRITE "${moved}/moved.h6p" "${text}")
+execute_process(COMMAND "${PREFIX}/bin/HygrionSolver" --num-threads=1 "${moved}/moved.h6p"
+                WORKING_DIRECTORY "${moved}" RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "The installed HygrionSolver failed on a project naming a folder that has gone:\n${out}\n${err}")
+endif()
+file(READ "${moved}/moved/log/screenlog.txt" log)
+string(FIND "${log}" "using the database of this installation '${PREFIX}/resources/DB_materials' instead" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "The installed HygrionSolver did not tell of the replaced database folder:\n${log}")
+endif()
