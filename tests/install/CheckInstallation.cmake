@@ -24,6 +24,17 @@ if(GUI)
   expect_files("resources/translations/Hygrion6_de.qm" 1)
   expect_files("resources/templates/*.h6pp" 1)
   expect_files("share/mime/packages/x-hygrion6.xml" 1)
+  # the help pages under the names the main program looks for in its resources folder
+  foreach(language en de)
+    foreach(page "help_index_${language}.html" "ProjectChecks/ProjectChecks_${language}.html"
+                 "Tutorial MaterialDBDialog/MaterialDBDialog_H6.1.7_${language}.html"
+                 "Tutorial_6 - Climate data/old/v 6.1.6/ClimateData_${language}.html")
+      if(NOT EXISTS "${PREFIX}/resources/help/${page}")
+        message(FATAL_ERROR "The help page ${page} is not installed in ${PREFIX}/resources/help")
+      endif()
+    endforeach()
+  endforeach()
+  expect_files("resources/help/*.html" 14)
   file(READ "${PREFIX}/share/applications/hygrion6.desktop" desktop)
   if(NOT desktop MATCHES "\nExec=${PREFIX}/bin/Hygrion6 %f\n")
     message(FATAL_ERROR "The desktop entry does not start the installed program:\n${desktop}")
@@ -49,6 +60,9 @@ expect_files("bin/libHygrionSolverFMI.so" 1)
 expect_files("resources/DB_materials/*.m6" 30)
 expect_files("resources/DB_climate/*.epw" 3)
 expect_files("resources/examples/*.h6p" 7)
+# the documentation that the help pages name
+expect_files("share/doc/hygrion6/README.md" 1)
+expect_files("share/doc/hygrion6/docs/*.md" 10)
 
 # the installed solver computes installed examples, on copies of their folders: the EN 15026 case
 # whole (under a second), the example wall over two days
