@@ -183,6 +183,11 @@ TEST(HyrSettingsServices, ShippedHelpPagesAreFound) {
 	}
 	ASSERT_GT(links.size(), 20u);
 	for (const Link & l : links) {
+		// the web site is the only address outside the pages
+		if (!QUrl(l.m_target).isRelative()) {
+			EXPECT_EQ(l.m_target, "https://www.hygrion.org") << l.m_page.toStdString();
+			continue;
+		}
 		const QUrl target = QUrl::fromLocalFile(l.m_page).resolved(QUrl(l.m_target));
 		ASSERT_TRUE(target.isLocalFile()) << l.m_page.toStdString() << ": " << l.m_target.toStdString();
 		const QString bytes = QString::fromUtf8(test::fileBytes(target.toLocalFile()));
