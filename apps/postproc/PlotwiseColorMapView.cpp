@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
@@ -61,6 +62,8 @@ PlotwiseColorMapView::PlotwiseColorMapView(QWidget * parent) :
 	m_chart = new CHL::Chart(this);
 	m_model = new PlotwiseColorGridModel(this);
 	m_chart->setModel(m_model);
+	// the hover names the cell under the mouse with the file's value
+	m_chart->setTrackerTexts(std::function<QString(double)>(), [this](double x, double y) { return cellText(x, y); });
 
 	QHBoxLayout * controls = new QHBoxLayout;
 	QLabel * label = new QLabel(tr("Time:"), this);
@@ -316,6 +319,9 @@ void PlotwiseColorMapView::rebuild() {
 		m_model->setAxisData(KOR::Unit("m").id(), ACM::AxisYLeft, CCM::AxisUnitId);
 		m_model->setAxisData(unit.id(), ACM::AxisYRight, CCM::AxisUnitId);
 	}
+	// each cell in the colour of its own value: a picture interpolated between the cells would
+	// blend the values of two materials across their border
+	m_model->setSeriesData(0, 0, CGM::ColorGridInterpolation);
 
 	if (m_fixedRange->isChecked()) {
 		const std::vector<double> * minima = nullptr;
@@ -366,6 +372,48 @@ void PlotwiseColorMapView::showTime() {
 	}
 	m_model->setValues(m_values);
 	m_timeLabel->setText(PlotwiseFormat::timeText(m_file->m_startYear, m_file->timePoints()[index], m_file->m_timeUnit));
+}
+
+
+QString PlotwiseColorMapView::cellText(double x, double y) const {
+	if (m_file == nullptr || m_model->columns() == 0 || m_model->rows() == 0)
+		return QString();
+	// the cell whose borders enclose the point; a point on a border belongs to the cell after it
+	auto cellOf = [](const std::vector<double> & borders, double v) -> long {
+		if (!(v >= borders.front()) || !(v <= borders.back()))
+			return -1;
+		const std::size_t n = static_cast<std::size_t>(std::upper_bound(borders.begin(), borders.end(), v) - borders.begin());
+		return static_cast<long>(std::min(n, borders.size() - 1)) - 1;
+	};
+	const long c = cellOf(m_model->xBorders(), x);
+	const long r = cellOf(m_model->yBorders(), y);
+	if (c < 0 || r < 0)
+		return QString();
+	const std::size_t cell = static_cast<std::size_t>(r) * m_model->columns() + static_cast<std::size_t>(c);
+	const int p = m_cells[cell];
+	if (p < 0)
+		return QString();
+	const PlotwiseOutputFile & f = *m_file;
+	const PlotwiseOutputFile::Position & pos = f.m_positions[static_cast<std::size_t>(p)];
+	const QLocale locale;
+	const int a = m_axes[0];
+	const int b = m_axes[1];
+	const bool sides = f.m_type == RESFILE::ResFile::FLUX;
+	QStringList lines;
+	lines << (sides ? tr("Side %1 at %2 = %3 m, %4 = %5 m") : tr("Element %1 at %2 = %3 m, %4 = %5 m"))
+		.arg(pos.m_number).arg(AXES[a]).arg(locale.toString(pos.m_coordinate[a], 'g', 6))
+		.arg(AXES[b]).arg(locale.toString(pos.m_coordinate[b], 'g', 6));
+	if (!sides && f.m_geometry) {
+		const std::vector<RESFILE::GeoFile::Element> & elements = f.m_geometry->m_elements;
+		const std::vector<RESFILE::GeoFile::Material> & materials = f.m_geometry->m_materials;
+		if (pos.m_number < elements.size() && elements[pos.m_number].materialIndex < materials.size())
+			lines << QString::fromStdString(materials[elements[pos.m_number].materialIndex].name);
+	}
+	// the number as the file holds it, in the digits of the language
+	const double v = m_values[cell];
+	lines << QString("%1: %2 %3").arg(f.m_quantity, locale.toString(v, 'g', QLocale::FloatingPointShortest),
+									 PlotwiseFormat::unitText(f.m_valueUnit));
+	return lines.join('\n');
 }
 
 

@@ -62,6 +62,12 @@ public:
 	/*! The value position drawn in the cell of grid indices 'i', 'j', 'k'; -1 for none. */
 	int positionAt(unsigned int i, unsigned int j, unsigned int k) const;
 
+	/*! What the hover shows over the chart position (x, y) in m: the element (or side) of the
+		cell there with its centre, its material, and its value at the time shown as the file
+		holds it, one per line. Empty outside the cells that have a value.
+	*/
+	QString cellText(double x, double y) const;
+
 	/*! The cells as CSV text: the two coordinates (m) of the cell centre and the value, one
 		line per cell with a value; the header names the time. Empty without field.
 	*/
@@ -72,6 +78,8 @@ public:
 	CHL::Chart *				chart() const { return m_chart; }
 	PlotwiseColorGridModel *	model() const { return m_model; }
 	QSlider *					timeSlider() const { return m_slider; }
+	/*! The date and time of the time point shown, beside the slider. */
+	QLabel *					timeLabel() const { return m_timeLabel; }
 
 Q_SIGNALS:
 	void timeIndexChanged(unsigned int index);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <QDate>
+#include <QRegularExpression>
 #include <QTime>
 
 #include <KOR_Exception.h>
@@ -53,6 +54,21 @@ QString timeText(int startYear, double t, const QString & unit) {
 	if (!date.isValid())
 		return elapsed;
 	return QString("%1 (%2)").arg(date.toString("yyyy-MM-dd hh:mm"), elapsed);
+}
+
+
+QString unitText(const QString & unitName) {
+	if (unitName == "C")
+		return QString::fromUtf8("\u00b0C");
+	if (unitName == "Deg")
+		return QString::fromUtf8("\u00b0");
+	// the exponent of a unit symbol, not a number of its own
+	static const QRegularExpression square("(?<=[A-Za-z])2(?![0-9])");
+	static const QRegularExpression cube("(?<=[A-Za-z])3(?![0-9])");
+	QString text = unitName;
+	text.replace(square, QString::fromUtf8("\u00b2"));
+	text.replace(cube, QString::fromUtf8("\u00b3"));
+	return text;
 }
 
 

@@ -32,6 +32,11 @@ QDateTime dateTime(int startYear, double t);
 */
 QString timeText(int startYear, double t, const QString & unit);
 
+/*! A unit name of the unit table as the suite's windows show it: "°C" for "C", "°" for "Deg",
+	squares and cubes as superscripts ("kg/m³" for "kg/m3", "W/m²K" for "W/m2K").
+*/
+QString unitText(const QString & unitName);
+
 /*! The colour of the n-th curve of a chart (a fixed list of well distinguished colours). */
 QColor curveColor(unsigned int n);
 

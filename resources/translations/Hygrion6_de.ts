@@ -17925,6 +17925,14 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
 <context>
     <name>PlotwiseColorMapView</name>
     <message>
+        <source>Element %1 at %2 = %3 m, %4 = %5 m</source>
+        <translation>Element %1 bei %2 = %3 m, %4 = %5 m</translation>
+    </message>
+    <message>
+        <source>Side %1 at %2 = %3 m, %4 = %5 m</source>
+        <translation>Seite %1 bei %2 = %3 m, %4 = %5 m</translation>
+    </message>
+    <message>
         <source>Slice across</source>
         <translation>Schnitt quer zu</translation>
     </message>

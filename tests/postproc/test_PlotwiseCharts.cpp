@@ -10,12 +10,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDate>
 #include <QDateTime>
+#include <QImage>
+#include <QLocale>
 #include <QSlider>
 #include <QTime>
 
+#include <qwt_plot_canvas.h>
 #include <qwt_plot_marker.h>
+#include <qwt_scale_map.h>
 
 #include <KOR_Color.h>
 
@@ -26,6 +31,7 @@
 #include <Chl_Chart.h>
 #include <Chl_ColorMap.h>
 #include <Chl_LineSeriesContentModel.h>
+#include <Chl_PlotZoomer.h>
 
 #include "PlotwiseColorGridModel.h"
 #include "PlotwiseColorMapView.h"
@@ -66,6 +72,20 @@ std::unique_ptr<PlotwiseResultDirectory> listed(const test::Run & run, const std
 
 class PlotwiseChartsTest : public test::TempDirTest {
 };
+
+/*! The pixel of the chart widget at plot coordinates (x, y) of the bottom and left axes. */
+QPoint pixelOf(const CHL::Chart & chart, double x, double y) {
+	const QPoint canvas = chart.canvas()->geometry().topLeft();
+	return canvas + QPoint(qRound(chart.canvasMap(QwtAxis::XBottom).transform(x)),
+						   qRound(chart.canvasMap(QwtAxis::YLeft).transform(y)));
+}
+
+/*! The text the chart shows under the mouse at plot coordinates (x, y). */
+QString hoverText(const CHL::Chart & chart, double x, double y) {
+	const QPoint canvasPos(qRound(chart.canvasMap(QwtAxis::XBottom).transform(x)),
+						   qRound(chart.canvasMap(QwtAxis::YLeft).transform(y)));
+	return chart.zoomer()->m_pickerText.composeTrackerText(&chart, QwtPicker::RectRubberBand, canvasPos).text();
+}
 
 } // namespace
 
@@ -358,6 +378,114 @@ TEST_F(PlotwiseChartsTest, ColorMapCellsHoldTheFilesValuesWithTheSessionsColourM
 		}
 	EXPECT_EQ(view.model()->seriesData(0, CGM::ColorGridMinimumZ).toDouble(), lo);
 	EXPECT_EQ(view.model()->seriesData(0, CGM::ColorGridMaximumZ).toDouble(), hi);
+}
+
+
+// The corner example's moisture field after a week: glue mortar holds many times the moisture of
+// the masonry beside it; what the map shows of a cell is that cell's value alone.
+TEST_F(PlotwiseChartsTest, ColorMapDrawsEachCellInItsOwnColourAndTheHoverShowsTheFilesValue) {
+	const test::Run & run = test::cornerRun();
+	ASSERT_TRUE(run.m_error.empty()) << run.m_error;
+	std::unique_ptr<PlotwiseResultDirectory> dir = listed(run, "masonry_corner_2D");
+	PlotwiseOutputFile * f = dir->file(test::qs(run.result("Moisture content field.h6o")));
+	ASSERT_NE(f, nullptr);
+	ASSERT_EQ(f->m_kind, PlotwiseOutputFile::Field2D) << f->m_note.toStdString();
+	const test::FileData data = test::readData(run.result("Moisture content field.h6o"));
+	ASSERT_EQ(data.m_times, (std::vector<double>{ 0, 168 * 3600.0 }));
+	RESFILE::GeoFile geo;
+	geo.read(KOR::Path(run.m_results + "/" + data.m_geoFile), nullptr);
+
+	PlotwiseColorMapView view;
+	view.resize(1200, 900);
+	view.show();
+	view.setFile(f, 1, std::string());
+	ASSERT_EQ(view.file(), f) << view.note().toStdString();
+	QApplication::processEvents();
+	view.chart()->replot();
+	const CHL::Chart & chart = *view.chart();
+
+	// the element of grid column i and row j, and its position in the file's rows
+	auto element = [&](unsigned int i, unsigned int j, std::size_t & position) -> const RESFILE::GeoFile::Element * {
+		for (std::size_t p = 0; p < data.m_nums.size(); ++p) {
+			const RESFILE::GeoFile::Element & e = geo.m_elements[data.m_nums[p]];
+			if (e.i == i && e.j == j) {
+				position = p;
+				return &e;
+			}
+		}
+		return nullptr;
+	};
+	struct Cell {
+		unsigned int	i;
+		unsigned int	j;
+		const char *	where;
+	};
+	const Cell cells[] = {
+		{ 14, 20, "glue mortar beside the masonry" },
+		{ 13, 20, "masonry beside the glue mortar" },
+		{ 16, 20, "calcium silicate beside the glue mortar" },
+		{ 3, 3, "masonry at the outer corner" },
+		{ 24, 30, "plaster of the inner surface" },
+	};
+	const QLocale locale;
+	for (const Cell & c : cells) {
+		std::size_t p = 0;
+		const RESFILE::GeoFile::Element * e = element(c.i, c.j, p);
+		ASSERT_NE(e, nullptr) << c.where;
+		const QStringList lines = hoverText(chart, e->x, e->y).split('\n');
+		ASSERT_EQ(lines.size(), 3) << c.where << ": " << lines.join(" | ").toStdString();
+		EXPECT_TRUE(lines[0].startsWith(QString("Element %1 ").arg(e->n))) << c.where << ": " << lines[0].toStdString();
+		EXPECT_EQ(lines[1].toStdString(), geo.m_materials[e->materialIndex].name) << c.where;
+		// "Moisture mass density: 140.355 kg/m³": the number reads back as the file's
+		const QString valueLine = lines[2];
+		ASSERT_TRUE(valueLine.startsWith("Moisture mass density: ")) << valueLine.toStdString();
+		ASSERT_TRUE(valueLine.endsWith(QString::fromUtf8(" kg/m\u00b3"))) << valueLine.toStdString();
+		bool ok = false;
+		const double shown = locale.toDouble(valueLine.section(' ', -2, -2), &ok);
+		ASSERT_TRUE(ok) << valueLine.toStdString();
+		EXPECT_EQ(shown, data.m_rows[1][p]) << c.where;
+	}
+	// the two cells beside the joint of masonry and glue mortar hold very different moisture
+	std::size_t mortar = 0;
+	std::size_t masonry = 0;
+	const RESFILE::GeoFile::Element * mortarCell = element(14, 20, mortar);
+	const RESFILE::GeoFile::Element * masonryCell = element(13, 20, masonry);
+	EXPECT_GT(data.m_rows[1][mortar], 2 * data.m_rows[1][masonry]);
+	// the room inside the corner has no element: only the coordinates
+	const double roomX = 0.5 * (geo.m_grid.xCoords[30] + geo.m_grid.xCoords[31]);
+	const double roomY = 0.5 * (geo.m_grid.yCoords[30] + geo.m_grid.yCoords[31]);
+	EXPECT_FALSE(hoverText(chart, roomX, roomY).contains('\n')) << hoverText(chart, roomX, roomY).toStdString();
+
+	// zoomed to the joint, each of the two cells is one colour up to its edges, and they differ
+	typedef CHL::AbstractChartModel ACM;
+	typedef CHL::AbstractCartesianChartModel CCM;
+	const std::vector<double> & xb = geo.m_grid.xCoords;
+	const std::vector<double> & yb = geo.m_grid.yCoords;
+	PlotwiseColorGridModel & model = *view.model();
+	model.setAxisData(false, ACM::AxisX, CCM::AxisAutoScale);
+	model.setAxisData(false, ACM::AxisYLeft, CCM::AxisAutoScale);
+	model.setAxisData(xb[12], ACM::AxisX, CCM::AxisMinimum);
+	model.setAxisData(xb[16], ACM::AxisX, CCM::AxisMaximum);
+	model.setAxisData(yb[19], ACM::AxisYLeft, CCM::AxisMinimum);
+	model.setAxisData(yb[22], ACM::AxisYLeft, CCM::AxisMaximum);
+	view.chart()->replot();
+	const QImage picture = view.chart()->grab().toImage();
+	auto colours = [&](unsigned int i, unsigned int j) {
+		std::vector<QRgb> found;
+		for (double fx : { 0.2, 0.5, 0.8 })
+			for (double fy : { 0.2, 0.5, 0.8 }) {
+				const QPoint px = pixelOf(chart, xb[i] + fx * (xb[i + 1] - xb[i]), yb[j] + fy * (yb[j + 1] - yb[j]));
+				found.push_back(picture.pixel(px));
+			}
+		return found;
+	};
+	const std::vector<QRgb> inMortar = colours(mortarCell->i, mortarCell->j);
+	const std::vector<QRgb> inMasonry = colours(masonryCell->i, masonryCell->j);
+	for (QRgb c : inMortar)
+		EXPECT_EQ(c, inMortar[4]) << "glue mortar cell";
+	for (QRgb c : inMasonry)
+		EXPECT_EQ(c, inMasonry[4]) << "masonry cell";
+	EXPECT_NE(inMortar[4], inMasonry[4]);
 }
 
 

@@ -324,6 +324,17 @@ void Chart::replot() {
 }
 
 
+void Chart::setTrackerTexts(const std::function<QString(double)> & xText,
+							const std::function<QString(double, double)> & gridText)
+{
+	for (PlotPickerText * text : {&m_zoomer->m_pickerText, &m_curveTracker->m_pickerText}) {
+		text->m_xText = xText;
+		text->m_gridText = gridText;
+	}
+	m_curveTracker->invalidateRows();
+}
+
+
 void Chart::prohibitUpdate() {
 	++m_noUpdateCounter;
 }

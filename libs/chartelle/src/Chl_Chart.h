@@ -1,6 +1,7 @@
 #ifndef Chl_ChartH
 #define Chl_ChartH
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -192,6 +193,15 @@ public:
 		are drawn 2 pixels wider. Does not replot.
 	*/
 	void updateConstructionLines();
+
+	// *** Coordinate texts of the client ***
+
+	/*! The texts that zoomer and curve tracker show under the mouse, given by the client (see
+		PlotPickerText::m_xText and m_gridText); an empty function restores the chart's own.
+		They stay through model changes.
+	*/
+	void setTrackerTexts(const std::function<QString(double x)> & xText,
+						 const std::function<QString(double x, double y)> & gridText);
 
 	// *** Access for tests and dialogs ***
 
