@@ -57,6 +57,8 @@ public:
 	CHL::Chart *					chart() const { return m_chart; }
 	PlotwiseProfileModel *			model() const { return m_model; }
 	QSlider *						timeSlider() const { return m_slider; }
+	/*! The date and time of the time point shown, beside the slider. */
+	QLabel *						timeLabel() const { return m_timeLabel; }
 
 Q_SIGNALS:
 	/*! The time point shown has changed. */

@@ -1,12 +1,14 @@
 #include "PlotwiseTimeSeriesView.h"
 
+#include <functional>
+
 #include <QComboBox>
-#include <QDate>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPen>
-#include <QTime>
 #include <QVBoxLayout>
+
+#include <qwt_scale_draw.h>
 
 #include <KOR_Exception.h>
 #include <KOR_StringUtils.h>
@@ -19,6 +21,7 @@
 #include <Chl_Chart.h>
 #include <Chl_LineSeriesContentModel.h>
 
+#include "PlotwiseCalendarScale.h"
 #include "PlotwiseFormat.h"
 #include "PlotwiseOutputFile.h"
 
@@ -102,7 +105,7 @@ void PlotwiseTimeSeriesView::onTimeAxisChanged() {
 
 int PlotwiseTimeSeriesView::startYear() const {
 	for (const Curve & c : m_drawn) {
-		if (c.m_file->m_startYear >= 1 && c.m_file->m_startYear <= 9999)
+		if (PlotwiseFormat::hasDates(c.m_file->m_startYear))
 			return c.m_file->m_startYear;
 	}
 	return 0;
@@ -181,19 +184,27 @@ void PlotwiseTimeSeriesView::applyTimeAxis() {
 	const int year = startYear();
 	if (axis == DateAxis && year == 0)
 		axis = DaysAxis;
+	// the chart's date-time axis counts 29 February: dates are the viewer's own, on an axis in days
+	m_model->setAxisData(false, ACM::AxisX, CCM::AxisDateTimeEnabled);
+	const KOR::Unit unit(axis == DateAxis ? "d" : AXIS_UNITS[axis]);
+	// without data sets the axis takes the unit of the first one; with them it converts them
+	m_model->setAxisData(unit.id(), ACM::AxisX, CCM::AxisUnitId);
 	if (axis == DateAxis) {
-		const QDateTime zero(QDate(year, 1, 1), QTime(0, 0), Qt::UTC);
-		m_model->setAxisData(zero, ACM::AxisX, CCM::AxisDateTimeZero);
-		m_model->setAxisData(true, ACM::AxisX, CCM::AxisDateTimeEnabled);
 		m_model->setAxisData(QString(), ACM::AxisX, CCM::AxisTitleText);
+		m_chart->setAxisScaleEngine(QwtAxis::XBottom, new PlotwiseCalendarScale::Engine(year));
+		m_chart->setAxisScaleDraw(QwtAxis::XBottom, new PlotwiseCalendarScale::Draw(year));
+		m_chart->setTrackerTexts([year](double days) { return PlotwiseFormat::dateText(year, days * 86400); },
+								 std::function<QString(double, double)>());
 	}
 	else {
-		const KOR::Unit unit(AXIS_UNITS[axis]);
-		m_model->setAxisData(false, ACM::AxisX, CCM::AxisDateTimeEnabled);
-		// without data sets the axis takes the unit of the first one; with them it converts them
-		m_model->setAxisData(unit.id(), ACM::AxisX, CCM::AxisUnitId);
 		m_model->setAxisData(tr("Time [%1]").arg(QString::fromStdString(unit.name())), ACM::AxisX, CCM::AxisTitleText);
+		if (dynamic_cast<const PlotwiseCalendarScale::Draw *>(m_chart->axisScaleDraw(QwtAxis::XBottom)) != nullptr) {
+			m_chart->setAxisScaleDraw(QwtAxis::XBottom, new QwtScaleDraw);
+			m_chart->axis(CHL::ChartAxis::AxisXBottom)->setLinear();
+		}
+		m_chart->setTrackerTexts(std::function<QString(double)>(), std::function<QString(double, double)>());
 	}
+	m_chart->axisScaleDraw(QwtAxis::XBottom)->setPenWidthF(1.0);
 }
 
 
@@ -210,7 +221,7 @@ std::string PlotwiseTimeSeriesView::csvText() const {
 											   : tr("Time [%1]").arg(QString::fromStdString(timeUnit.name()));
 	auto timeField = [&](double t) {
 		if (axis == DateAxis)
-			return PlotwiseFormat::dateTime(year, t).toString("yyyy-MM-dd hh:mm:ss").toStdString();
+			return PlotwiseFormat::isoDateText(year, t);
 		double v = t;
 		KOR::UnitList::instance().convert(seconds, timeUnit, v);
 		return PlotwiseFormat::number(v);

@@ -3,6 +3,7 @@
 // colour map cell by cell, and a 3D field cut into slices.
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -11,15 +12,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDate>
-#include <QDateTime>
 #include <QImage>
+#include <QLabel>
 #include <QLocale>
 #include <QSlider>
-#include <QTime>
 
 #include <qwt_plot_canvas.h>
 #include <qwt_plot_marker.h>
+#include <qwt_scale_div.h>
+#include <qwt_scale_draw.h>
 #include <qwt_scale_map.h>
 
 #include <KOR_Color.h>
@@ -30,9 +31,11 @@
 #include <Chl_AbstractLineSeriesModel.h>
 #include <Chl_Chart.h>
 #include <Chl_ColorMap.h>
+#include <Chl_CurveTracker.h>
 #include <Chl_LineSeriesContentModel.h>
 #include <Chl_PlotZoomer.h>
 
+#include "PlotwiseApplication.h"
 #include "PlotwiseColorGridModel.h"
 #include "PlotwiseColorMapView.h"
 #include "PlotwiseOutputFile.h"
@@ -245,12 +248,15 @@ TEST_F(PlotwiseChartsTest, TimeSeriesPlotsTheFilesValuesOnOneAxisPerUnit) {
 	EXPECT_EQ(view.model()->seriesData(0, LSM::SeriesTitle).toString().toStdString(),
 			  "Relative humidity [%] - RelativeHumidity.h6o: Element 45 (x = 0.248375 m)");
 
-	// days, then dates from the start year 2007 (milliseconds since 1970 on a date axis)
+	// days, then dates from the start year 2007: an axis in days since 1 January of that year
+	// (the viewer's own calendar axis, not the chart's date-time axis)
 	view.setTimeAxis(PlotwiseTimeSeriesView::DaysAxis);
 	EXPECT_DOUBLE_EQ(xs(*view.model(), 0)[48], 2.0);
 	view.setTimeAxis(PlotwiseTimeSeriesView::DateAxis);
-	const double start = static_cast<double>(QDateTime(QDate(2007, 1, 1), QTime(0, 0), Qt::UTC).toMSecsSinceEpoch());
-	EXPECT_DOUBLE_EQ(xs(*view.model(), 0)[48], start + 48 * 3600e3);
+	EXPECT_DOUBLE_EQ(xs(*view.model(), 0)[48], 2.0);
+	EXPECT_FALSE(view.model()->axisData(CHL::AbstractChartModel::AxisX, CHL::AbstractCartesianChartModel::AxisDateTimeEnabled)
+				 .toBool());
+	EXPECT_EQ(view.chart()->axisScaleDraw(QwtAxis::XBottom)->label(2.0).text().toStdString(), "2007-01-03");
 
 	// a third unit finds no axis and is named; a file of a unit drawn joins its axis
 	view.setCurves({ { rh, 0 }, { moisture, 0 }, { vp, 3 }, { energy, 0 } });
@@ -486,6 +492,105 @@ TEST_F(PlotwiseChartsTest, ColorMapDrawsEachCellInItsOwnColourAndTheHoverShowsTh
 	for (QRgb c : inMasonry)
 		EXPECT_EQ(c, inMasonry[4]) << "masonry cell";
 	EXPECT_NE(inMortar[4], inMasonry[4]);
+}
+
+
+// The solver and the climate files count years of 365 days. Short runs of the interior
+// insulation example that start at hour 1485, 3600 and 8760 of 2020 (the solver names the date
+// of its start) show that date on every surface of the viewer, in German and in English.
+TEST_F(PlotwiseChartsTest, ChartsShowTheSolversDates) {
+	struct Case {
+		int				hour;
+		const char *	german;
+		const char *	english;
+		const char *	iso;
+	};
+	const Case cases[] = {
+		// after 28 February: the calendar of QDateTime would say 2 March
+		{ 1485, "03.03.2020 21:00", "2020-03-03 21:00", "2020-03-03 21:00:00" },
+		{ 3600, "31.05.2020 00:00", "2020-05-31 00:00", "2020-05-31 00:00:00" },
+		{ 8760, "01.01.2021 00:00", "2021-01-01 00:00", "2021-01-01 00:00:00" },
+	};
+	const QLocale before;
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.hour);
+		const std::string folder = m_dir + "/run" + std::to_string(c.hour);
+		test::copyFolder(std::string(HYGRION_BUILD_EXAMPLES_DIR) + "/InteriorInsulation_DeBilt", folder);
+		const std::string projectFile = folder + "/masonry_interior_insulation.h6p";
+		std::string project = test::readFile(projectFile);
+		const std::string years = "<KOR:Parameter name=\"End\" unit=\"a\">3</KOR:Parameter>";
+		const std::string profiles = "<KOR:Parameter name=\"StepSize\" unit=\"d\">1.5</KOR:Parameter>";
+		ASSERT_NE(project.find(years), std::string::npos);
+		ASSERT_NE(project.find(profiles), std::string::npos);
+		project.replace(project.find(years), years.size(),
+						"<KOR:Parameter name=\"Start\" unit=\"h\">" + std::to_string(c.hour) + "</KOR:Parameter>"
+						"<KOR:Parameter name=\"End\" unit=\"h\">" + std::to_string(c.hour + 3) + "</KOR:Parameter>");
+		// profiles every hour, so that the start hour has one
+		project.replace(project.find(profiles), profiles.size(), "<KOR:Parameter name=\"StepSize\" unit=\"h\">1</KOR:Parameter>");
+		std::filesystem::remove(projectFile);
+		test::writeFile(projectFile, project);
+		const test::ProcessResult r = test::runProcess(HYGRION_SOLVER, { "--num-threads=1", "masonry_interior_insulation.h6p" },
+													   folder);
+		ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+		// "Running solver from time t=0 (03.03.20 21:00:00)"
+		const std::string start = "Running solver from time t=0 (";
+		const std::size_t at = r.out.find(start);
+		ASSERT_NE(at, std::string::npos) << r.out;
+		const std::string solverDate = r.out.substr(at + start.size(), r.out.find(')', at) - at - start.size());
+		// its short form: two digits of the year, the hour without a leading zero
+		int day = 0, month = 0, year = 0, hour = 0, minute = 0, second = -1;
+		ASSERT_EQ(std::sscanf(solverDate.c_str(), "%d.%d.%d %d:%d:%d", &day, &month, &year, &hour, &minute, &second), 6)
+			<< solverDate;
+		EXPECT_EQ(second, 0);
+		char fromSolver[32];
+		std::snprintf(fromSolver, sizeof(fromSolver), "%02d.%02d.20%02d %02d:%02d", day, month, year, hour, minute);
+		EXPECT_STREQ(fromSolver, c.german) << solverDate;
+
+		std::unique_ptr<PlotwiseResultDirectory> dir(new PlotwiseResultDirectory(
+			test::qs(folder + "/masonry_interior_insulation"), "insulation", QColor()));
+		dir->scan();
+		PlotwiseOutputFile * surface = dir->file(test::qs(folder + "/masonry_interior_insulation/results/Surface temperature - inner surface.h6o"));
+		PlotwiseOutputFile * profile = dir->file(test::qs(folder + "/masonry_interior_insulation/results/Temperature profile.h6o"));
+		ASSERT_NE(surface, nullptr);
+		ASSERT_NE(profile, nullptr);
+		ASSERT_TRUE(surface->loadData()) << surface->m_note.toStdString();
+		ASSERT_TRUE(profile->loadData()) << profile->m_note.toStdString();
+		ASSERT_EQ(surface->timePoints().front(), c.hour * 3600.0);
+		ASSERT_EQ(profile->timePoints().front(), c.hour * 3600.0);
+
+		for (const char * language : { "de", "en" }) {
+			SCOPED_TRACE(language);
+			PlotwiseApplication::setDefaultLocale(language);
+			const std::string shown = std::string(language) == "de" ? c.german : c.english;
+			PlotwiseTimeSeriesView series;
+			series.resize(1000, 500);
+			series.show();
+			series.setTimeAxis(PlotwiseTimeSeriesView::DateAxis);
+			series.setCurves({ { surface, 0 } });
+			QApplication::processEvents();
+			series.chart()->replot();
+			const CHL::Chart & chart = *series.chart();
+			// the axis ticks lie an hour apart; the first one is the start hour
+			const QList<double> ticks = chart.axisScaleDiv(QwtAxis::XBottom).ticks(QwtScaleDiv::MajorTick);
+			ASSERT_FALSE(ticks.isEmpty());
+			EXPECT_DOUBLE_EQ(ticks.front(), c.hour / 24.0);
+			EXPECT_EQ(chart.axisScaleDraw(QwtAxis::XBottom)->label(ticks.front()).text().toStdString(), shown);
+			// the tracker over the start hour
+			const QPoint over(qRound(chart.canvasMap(QwtAxis::XBottom).transform(c.hour / 24.0)), 20);
+			const QString title = chart.curveTracker()->m_pickerText.composeTrackerText(&chart, QwtPicker::CrossRubberBand, over).text();
+			EXPECT_TRUE(title.startsWith(QString::fromStdString(shown) + ", ")) << title.toStdString();
+			// the CSV column of dates
+			const std::vector<std::string> csv = test::textLines(series.csvText());
+			ASSERT_GE(csv.size(), 2u);
+			EXPECT_EQ(test::csvFields(csv[0])[0], "Date (UTC)");
+			EXPECT_EQ(test::csvFields(csv[1])[0], c.iso);
+			// the slider of the profile
+			PlotwiseProfileView profileView;
+			profileView.setFile(profile, 0);
+			EXPECT_TRUE(profileView.timeLabel()->text().startsWith(QString::fromStdString(shown) + " (")) << profileView.timeLabel()->text().toStdString();
+		}
+	}
+	QLocale::setDefault(before);
 }
 
 
