@@ -442,7 +442,7 @@ TEST(PlotwiseAppTest, IsBuiltBesideHygrion6AndStartsOnAnyArgument) {
 	test::TempDir dir("hygrion_plotwise_start");
 	dir.writeFile("garbage.t4", std::string("\x00\xff\xfe<Plotwise", 12));
 	const std::vector<std::vector<std::string> > starts = {
-		{}, { run.m_session }, { dir.file("garbage.t4") }, { dir.file("missing.t4") }, { run.m_results }, { "-x", "y" }
+		{}, { run.m_session }, { dir.file("garbage.t4") }, { dir.file("missing.t4") }, { run.m_results }
 	};
 	for (const std::vector<std::string> & args : starts) {
 		test::BackgroundProcess program(HYGRION_PLOTWISE_APP, args, dir.path());
@@ -451,4 +451,58 @@ TEST(PlotwiseAppTest, IsBuiltBesideHygrion6AndStartsOnAnyArgument) {
 		EXPECT_TRUE(program.m_timedOut) << (args.empty() ? std::string("no argument") : args.front()) << ": " << r.err;
 		EXPECT_EQ(r.termSignal, SIGKILL);
 	}
+}
+
+
+// Help and version need no window and no display (the environment names none and chooses no
+// platform); with a display the options of Qt itself still work, and what the program does not
+// know is refused with a message instead of being taken for a path.
+TEST(PlotwiseAppTest, AnswersItsCommandLineWithAndWithoutADisplay) {
+	const test::Run & run = test::exampleRun();
+	ASSERT_TRUE(run.m_error.empty()) << run.m_error;
+	test::TempDir dir("hygrion_plotwise_command_line");
+	struct Case {
+		std::vector<std::string>	args;
+		bool						display;
+		int							exitCode;
+		const char *				out;
+		const char *				err;
+	};
+	const Case cases[] = {
+		{ { "--help" }, false, 0, "Syntax: PlotwiseApp [flags] [session file (.t4) or result directory]", "" },
+		{ { "--version" }, false, 0, "PlotwiseApp 6.1.8 (post-processing of Hygrion results)\n", "" },
+		{ { "--help", "--version", "walls.t4" }, false, 0, "--version", "" },
+		{ { "-platform", "offscreen", "--help" }, false, 0, "--help", "" },
+		{ { "--help" }, true, 0, "Prints the program's version.", "" },
+		{ { "walls.t4" }, false, 1, "", "PlotwiseApp: there is no display to open the window on" },
+		{ { "--help=false" }, false, 1, "", "no display" },
+		{ { "-x", "y" }, true, 1, "", "PlotwiseApp: unknown option '-x'.\nUse 'PlotwiseApp --help' for help.\n" },
+		{ { "--sesion=walls.t4" }, true, 1, "", "unknown option '--sesion=walls.t4'" },
+		{ { "a.t4", "b.t4" }, true, 1, "", "the program takes one argument, the session file (or a result directory); it "
+										 "was given 2." },
+	};
+	for (const Case & c : cases) {
+		std::vector<std::string> args = { "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "QT_QPA_PLATFORM" };
+		if (c.display)
+			args.push_back("QT_QPA_PLATFORM=offscreen");
+		args.push_back(HYGRION_PLOTWISE_APP);
+		args.insert(args.end(), c.args.begin(), c.args.end());
+		const std::string what = c.args.front() + (c.display ? " (display)" : " (no display)");
+		const test::ProcessResult r = test::BackgroundProcess("/usr/bin/env", args, dir.path()).wait(20);
+		EXPECT_EQ(r.termSignal, 0) << what;
+		EXPECT_EQ(r.exitCode, c.exitCode) << what << ": " << r.out << r.err;
+		EXPECT_NE(r.out.find(c.out), std::string::npos) << what << ": " << r.out;
+		EXPECT_NE(r.err.find(c.err), std::string::npos) << what << ": " << r.err;
+		if (c.exitCode == 0) {
+			EXPECT_TRUE(r.err.empty()) << what << ": " << r.err;
+		}
+		else {
+			EXPECT_TRUE(r.out.empty()) << what << ": " << r.out;
+		}
+	}
+	// the platform named on the command line alone: the window opens on it and stays
+	test::BackgroundProcess program("/usr/bin/env", { "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "QT_QPA_PLATFORM",
+		HYGRION_PLOTWISE_APP, "-platform", "offscreen", run.m_session }, dir.path());
+	const test::ProcessResult r = program.wait(2.0);
+	EXPECT_TRUE(program.m_timedOut) << r.out << r.err;
 }
