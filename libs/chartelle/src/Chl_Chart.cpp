@@ -143,6 +143,7 @@ Chart::Chart(QWidget * parent) :
 	m_panner = new PlotPanner(canvas());
 	m_panner->setMouseButton(Qt::MiddleButton, Qt::NoModifier);
 	m_curveTracker = new CurveTracker(canvas(), &m_axisXBottom);
+	connect(m_zoomer, &QwtPlotZoomer::zoomed, this, &Chart::zoomChanged);
 	// the mover filters the canvas' mouse presses before zoomer and panner
 	new LegendItemMover(this, m_zoomer);
 	m_rescaler = new PlotRescaler(this);
@@ -332,6 +333,21 @@ void Chart::setTrackerTexts(const std::function<QString(double)> & xText,
 		text->m_gridText = gridText;
 	}
 	m_curveTracker->invalidateRows();
+}
+
+
+void Chart::setWheelZoomEnabled(bool enabled) {
+	m_zoomer->setWheelZoomEnabled(enabled);
+}
+
+
+bool Chart::isZoomed() const {
+	return m_zoomer->zoomRectIndex() > 0;
+}
+
+
+void Chart::resetZoom() {
+	m_zoomer->zoom(0);
 }
 
 

@@ -203,6 +203,13 @@ public:
 	void setTrackerTexts(const std::function<QString(double x)> & xText,
 						 const std::function<QString(double x, double y)> & gridText);
 
+	// *** Zoom ***
+
+	/*! Zooming with the mouse wheel, about the mouse position; off at construction. */
+	void setWheelZoomEnabled(bool enabled);
+	/*! True while the chart shows a zoomed part (a rectangle or wheel step of the zoomer). */
+	bool isZoomed() const;
+
 	// *** Access for tests and dialogs ***
 
 	/*! The number of series objects. */
@@ -224,7 +231,13 @@ public:
 	/*! The scale item of one alignment (QwtScaleDraw::Alignment). */
 	const PlotScaleItem * scaleItem(int alignment) const;
 
+Q_SIGNALS:
+	/*! The zoomer has zoomed in or out (also back to the whole chart). */
+	void zoomChanged();
+
 public Q_SLOTS:
+	/*! Back to the whole chart: the zoom steps are forgotten and the axes follow the data. */
+	void resetZoom();
 	/*! Replots, unless updates are suppressed. */
 	void replot() override;
 	/*! One more level of update suppression. */
