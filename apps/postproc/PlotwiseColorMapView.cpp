@@ -230,8 +230,12 @@ void PlotwiseColorMapView::rebuild() {
 	m_chart->prohibitUpdate();
 	m_timeLabel->clear();
 	m_cells.clear();
+	// an empty chart would show scales of nothing and the title of the file shown before: the
+	// note says why there is none
+	m_chart->setVisible(m_file != nullptr);
 	if (m_file == nullptr) {
 		m_model->clearGrid();
+		m_model->setData(QString(), ACM::TitleText);
 		m_chart->allowUpdateAndReplot();
 		return;
 	}
@@ -261,6 +265,8 @@ void PlotwiseColorMapView::rebuild() {
 				 .arg(columns).arg(rows).arg(MAX_CELLS));
 		m_file = nullptr;
 		m_model->clearGrid();
+		m_model->setData(QString(), ACM::TitleText);
+		m_chart->setVisible(false);
 		m_chart->allowUpdateAndReplot();
 		return;
 	}
@@ -285,7 +291,7 @@ void PlotwiseColorMapView::rebuild() {
 						   0, CGM::ColorGridColorMap);
 	m_model->setAxisData(tr("Coordinate %1 [m]").arg(AXES[a]), ACM::AxisX, CCM::AxisTitleText);
 	m_model->setAxisData(tr("Coordinate %1 [m]").arg(AXES[b]), ACM::AxisYLeft, CCM::AxisTitleText);
-	m_model->setAxisData(QString("%1 [%2]").arg(f.m_quantity, f.m_valueUnit), ACM::AxisYRight, CCM::AxisTitleText);
+	m_model->setAxisData(QString("%1 [%2]").arg(f.shownQuantity(), f.shownUnit()), ACM::AxisYRight, CCM::AxisTitleText);
 	m_model->setData(f.m_name, ACM::TitleText);
 	// the construction in its true proportions
 	m_model->setAxisData(true, ACM::AxisX, CCM::AxisProportional);
@@ -411,8 +417,8 @@ QString PlotwiseColorMapView::cellText(double x, double y) const {
 	}
 	// the number as the file holds it, in the digits of the language
 	const double v = m_values[cell];
-	lines << QString("%1: %2 %3").arg(f.m_quantity, locale.toString(v, 'g', QLocale::FloatingPointShortest),
-									 PlotwiseFormat::unitText(f.m_valueUnit));
+	lines << QString("%1: %2 %3").arg(f.shownQuantity(), locale.toString(v, 'g', QLocale::FloatingPointShortest),
+									 f.shownUnit());
 	return lines.join('\n');
 }
 

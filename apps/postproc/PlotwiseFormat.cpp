@@ -116,6 +116,15 @@ QString unitText(const QString & unitName) {
 }
 
 
+QString captionText(const QString & caption) {
+	const int open = caption.lastIndexOf('[');
+	const int close = caption.lastIndexOf(']');
+	if (open < 0 || close < open)
+		return caption;
+	return caption.left(open + 1) + unitText(caption.mid(open + 1, close - open - 1)) + caption.mid(close);
+}
+
+
 QColor curveColor(unsigned int n) {
 	static const char * const COLORS[] = {
 		"#1f5fb4", "#d62728", "#2ca02c", "#ff7f0e", "#9467bd", "#8c564b", "#e377c2", "#17becf", "#7f7f7f", "#bcbd22"

@@ -60,6 +60,11 @@ QString timeText(int startYear, double t, const QString & unit);
 */
 QString unitText(const QString & unitName);
 
+/*! A caption that names its unit in brackets ("Surface temperature [C]") with that unit as the
+	windows show it ("Surface temperature [°C]", unitText()).
+*/
+QString captionText(const QString & caption);
+
 /*! The colour of the n-th curve of a chart (a fixed list of well distinguished colours). */
 QColor curveColor(unsigned int n);
 

@@ -155,6 +155,11 @@ PlotwiseMainWindow::PlotwiseMainWindow(QWidget * parent) :
 	fileMenu->addSeparator();
 	QAction * quit = fileMenu->addAction(tr("&Quit"), this, &QWidget::close);
 	quit->setShortcut(QKeySequence::Quit);
+	QMenu * viewMenu = menuBar()->addMenu(tr("&View"));
+	m_internalFilesAction = viewMenu->addAction(tr("Show the solver's &internal files"));
+	m_internalFilesAction->setCheckable(true);
+	m_internalFilesAction->setChecked(QSettings(ORGANIZATION, PROGRAM).value("ShowInternalFiles", false).toBool());
+	connect(m_internalFilesAction, &QAction::toggled, this, &PlotwiseMainWindow::setInternalFilesShown);
 	QMenu * helpMenu = menuBar()->addMenu(tr("&Help"));
 	helpMenu->addAction(tr("&About"), this, &PlotwiseMainWindow::onAbout);
 
@@ -383,15 +388,17 @@ void PlotwiseMainWindow::fillList() {
 		}
 		for (const std::unique_ptr<PlotwiseOutputFile> & fileEntry : d->m_files) {
 			const PlotwiseOutputFile & f = *fileEntry;
+			if (!internalFilesShown() && isInternalFile(f.m_name))
+				continue;
 			QTreeWidgetItem * item = new QTreeWidgetItem(top);
 			item->setData(0, ROLE_KIND, FileItem);
 			item->setData(0, ROLE_VALUE, f.m_path);
 			item->setText(ColumnFile, f.m_name);
 			item->setToolTip(ColumnFile, QDir::toNativeSeparators(f.m_path));
 			if (f.m_status != PlotwiseOutputFile::Unreadable) {
-				item->setText(ColumnQuantity, f.m_quantity);
+				item->setText(ColumnQuantity, f.shownQuantity());
 				item->setToolTip(ColumnQuantity, f.m_quantityKeyword);
-				item->setText(ColumnUnit, f.m_valueUnit);
+				item->setText(ColumnUnit, f.shownUnit());
 				item->setText(ColumnType, typeText(f.m_type));
 				item->setText(ColumnSpace, QString::fromStdString(RESFILE::ResFile::spaceType2string(f.m_spaceType)));
 				item->setText(ColumnTime, QString::fromStdString(RESFILE::ResFile::timeType2string(f.m_timeType)));
@@ -448,6 +455,37 @@ void PlotwiseMainWindow::fillList() {
 		messages << tr("The session names no result directory.");
 	setMessage(messages.join("\n"));
 	updateActions();
+}
+
+
+bool PlotwiseMainWindow::isInternalFile(const QString & fileName) {
+	return fileName.startsWith("Internal_");
+}
+
+
+bool PlotwiseMainWindow::internalFilesShown() const {
+	return m_internalFilesAction->isChecked();
+}
+
+
+void PlotwiseMainWindow::setInternalFilesShown(bool shown) {
+	{
+		const QSignalBlocker block(m_internalFilesAction);
+		m_internalFilesAction->setChecked(shown);
+	}
+	QSettings(ORGANIZATION, PROGRAM).setValue("ShowInternalFiles", shown);
+	// the file shown stays when it is still listed
+	const QString current = m_current == nullptr ? QString() : m_current->m_path;
+	fillList();
+	if (QTreeWidgetItem * item = itemOf(current)) {
+		const QSignalBlocker block(m_list);
+		m_list->setCurrentItem(item);
+	}
+	else if (m_current != nullptr) {
+		m_current = nullptr;
+		showCurrent(false);
+	}
+	updateTimeSeries();
 }
 
 

@@ -109,6 +109,14 @@ public:
 	/*! True when 'path' lies inside one of the result directories shown. */
 	bool insideResultDirectory(const QString & path) const;
 
+	/*! Lists the files the solver writes for its own assessments ("Internal_*") too; they are
+		left out by default. The choice is kept in the program's settings.
+	*/
+	void setInternalFilesShown(bool shown);
+	bool internalFilesShown() const;
+	/*! True for a file the solver writes for its own assessments. */
+	static bool isInternalFile(const QString & fileName);
+
 	/*! The message above the charts; empty when none is shown. */
 	QString message() const;
 	/*! Shows 'text' above the charts (none when empty). */
@@ -182,6 +190,7 @@ private:
 	QAction *							m_exportPngAction;
 	QAction *							m_exportSvgAction;
 	QAction *							m_exportCsvAction;
+	QAction *							m_internalFilesAction;
 	PlotwiseOutputFile *				m_current = nullptr;
 	/*! The value position of the time series of each file, by path. */
 	std::map<QString, unsigned int>		m_positions;

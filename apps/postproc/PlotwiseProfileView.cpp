@@ -162,6 +162,8 @@ void PlotwiseProfileView::rebuild() {
 	m_model->setData(true, ACM::CurveTrackerVisible);
 	m_timeLabel->clear();
 	m_model->setConstructionLines(nullptr);
+	// an empty chart would show scales of nothing: the note says why there is none
+	m_chart->setVisible(m_file != nullptr);
 	if (m_file == nullptr) {
 		m_chart->updateConstructionLines();
 		m_chart->allowUpdateAndReplot();
@@ -182,7 +184,7 @@ void PlotwiseProfileView::rebuild() {
 	const KOR::Unit metre("m");
 	const KOR::Unit unit = PlotwiseFormat::valueUnit(f.m_valueUnit);
 	const KOR::UnitVector x = unitVector(m_coordinates, metre);
-	const QString quantity = QString("%1 [%2]").arg(f.m_quantity, f.m_valueUnit);
+	const QString quantity = QString("%1 [%2]").arg(f.shownQuantity(), f.shownUnit());
 	try {
 		m_model->addDataSet(x, unitVector(m_values, unit), quantity);
 		QPen pen(PlotwiseFormat::curveColor(0));
@@ -211,6 +213,7 @@ void PlotwiseProfileView::rebuild() {
 		m_model->clear();
 		showNote(QString::fromStdString(ex.what()));
 		m_file = nullptr;
+		m_chart->setVisible(false);
 		m_chart->allowUpdateAndReplot();
 		return;
 	}

@@ -48,6 +48,9 @@ PlotwiseTimeSeriesView::PlotwiseTimeSeriesView(QWidget * parent) :
 	m_note->setWordWrap(true);
 	m_note->setVisible(false);
 	m_note->setStyleSheet("color: #a04000;");
+	m_hint = new QLabel(tr("Tick output files in the list, or select one, to draw them over time."), this);
+	m_hint->setWordWrap(true);
+	m_hint->setAlignment(Qt::AlignCenter);
 	m_chart = new CHL::Chart(this);
 	m_model = new CHL::LineSeriesContentModel(this);
 	m_model->setData(QString(), ACM::TitleText);
@@ -61,11 +64,13 @@ PlotwiseTimeSeriesView::PlotwiseTimeSeriesView(QWidget * parent) :
 	controls->addStretch(1);
 	QVBoxLayout * layout = new QVBoxLayout(this);
 	layout->addLayout(controls);
+	layout->addWidget(m_hint, 1);
 	layout->addWidget(m_chart, 1);
 	layout->addWidget(m_note);
 
 	connect(m_timeAxis, qOverload<int>(&QComboBox::currentIndexChanged), this,
 			&PlotwiseTimeSeriesView::onTimeAxisChanged);
+	rebuild();
 }
 
 
@@ -141,13 +146,14 @@ void PlotwiseTimeSeriesView::rebuild() {
 			continue;
 		}
 		// a table of reference values names each column itself, with its own unit in brackets
-		QString quantity = QString("%1 [%2]").arg(f.m_quantity, f.m_valueUnit);
+		QString quantity = QString("%1 [%2]").arg(f.shownQuantity(), f.shownUnit());
 		if (c.m_position < f.m_referenceCaptions.size()) {
 			const QString & caption = f.m_referenceCaptions[c.m_position];
 			const KOR::Unit own = KOR::extract_unit(caption.toStdString());
 			if (own.id() != 0)
 				y.m_unit = own;
-			quantity = caption.contains('[') ? caption : QString("%1 [%2]").arg(caption, f.m_valueUnit);
+			quantity = caption.contains('[') ? PlotwiseFormat::captionText(caption)
+											 : QString("%1 [%2]").arg(caption, f.shownUnit());
 		}
 		try {
 			m_model->addDataSet(x, y, quantity + " - " + name);
@@ -166,8 +172,9 @@ void PlotwiseTimeSeriesView::rebuild() {
 			titles[axis] << quantity;
 		m_drawn.push_back(c);
 	}
-	if (m_curves.empty())
-		m_model->setData(tr("Tick output files in the list, or select one, to draw them over time."), ACM::TitleText);
+	// an empty chart would show scales of nothing: the hint, or the note of what is not drawn
+	m_hint->setVisible(m_curves.empty());
+	m_chart->setVisible(!m_drawn.empty());
 	m_model->setAxisData(titles[0].join(", "), ACM::AxisYLeft, CCM::AxisTitleText);
 	m_model->setAxisData(!titles[1].isEmpty(), ACM::AxisYRight, CCM::AxisEnabled);
 	m_model->setAxisData(titles[1].join(", "), ACM::AxisYRight, CCM::AxisTitleText);

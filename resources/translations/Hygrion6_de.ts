@@ -17976,6 +17976,14 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
 <context>
     <name>PlotwiseMainWindow</name>
     <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>Show the solver&apos;s &amp;internal files</source>
+        <translation>&amp;Interne Dateien des Solvers zeigen</translation>
+    </message>
+    <message>
         <source>Plotwise - results of Hygrion</source>
         <translation>Plotwise - Ergebnisse von Hygrion</translation>
     </message>
@@ -18174,6 +18182,10 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
 </context>
 <context>
     <name>PlotwiseOutputFile</name>
+    <message>
+        <source>%1, integral</source>
+        <translation>%1, Integral</translation>
+    </message>
     <message>
         <source>The geometry file &apos;%1&apos; is missing.</source>
         <translation>Die Geometriedatei &apos;%1&apos; fehlt.</translation>

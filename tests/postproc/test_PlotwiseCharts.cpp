@@ -780,5 +780,5 @@ TEST_F(PlotwiseChartsTest, ValuesOfAUnitTheUnitTableDoesNotHoldAreStillDrawn) {
 	ASSERT_EQ(view.model()->seriesCount(), 2) << view.note().toStdString();
 	EXPECT_FALSE(view.model()->seriesData(1, LSM::SeriesLeftAxis).toBool());
 	EXPECT_EQ(view.model()->axisData(CHL::AbstractChartModel::AxisYRight, CHL::AbstractCartesianChartModel::AxisTitleText)
-			  .toString().toStdString(), "Surface temperature [C]");
+			  .toString().toStdString(), "Surface temperature [°C]");
 }

@@ -177,9 +177,13 @@ TEST_F(PlotwiseMainWindowTest, SaysWhatIsMissingInTheWindow) {
 	EXPECT_EQ(w.message().toStdString().rfind("The session file cannot be read, so no results are shown.\nError in ", 0),
 			  0u) << w.message().toStdString();
 	EXPECT_EQ(w.fileList()->topLevelItemCount(), 0);
+	// a path that does not exist is named as missing; a folder is no session file
 	EXPECT_FALSE(w.openSession(test::qs(m_dir + "/none.t4")));
+	EXPECT_EQ(w.message().toStdString(), "The session file cannot be read, so no results are shown.\nThe session file '"
+										 + m_dir + "/none.t4' does not exist.");
+	EXPECT_FALSE(w.openSession(test::qs(m_dir)));
 	EXPECT_EQ(w.message().toStdString(), "The session file cannot be read, so no results are shown.\nCannot read session "
-										 "file '" + m_dir + "/none.t4'.");
+										 "file '" + m_dir + "'.");
 
 	// a session whose directory element is misspelled names no directory
 	m_tmp.writeFile("misspelled.t4", "<Plotwise fileVersion=\"1.0\"><Directories><Directroy><Path>.</Path>"
@@ -505,4 +509,67 @@ TEST(PlotwiseAppTest, AnswersItsCommandLineWithAndWithoutADisplay) {
 		HYGRION_PLOTWISE_APP, "-platform", "offscreen", run.m_session }, dir.path());
 	const test::ProcessResult r = program.wait(2.0);
 	EXPECT_TRUE(program.m_timedOut) << r.out << r.err;
+}
+
+
+// Units as the editor shows them, the integral over the construction per m² of a 1D wall or
+// per m of a 2D construction, the solver's internal files only on request, and no chart where
+// nothing is drawn (also once the results were removed).
+TEST_F(PlotwiseMainWindowTest, UnitsInternalFilesAndEmptyCharts) {
+	const std::string session = copyOfExample(m_dir);
+	const std::string results = m_dir + "/wall/results";
+	std::filesystem::copy_file(results + "/Moisture.h6o", results + "/Internal_MoistMassIntegral.h6o");
+	W w;
+	w.resize(1200, 900);
+	w.show();
+	// nothing to draw yet: the hint, no chart
+	EXPECT_FALSE(w.timeSeriesView()->chart()->isVisibleTo(w.timeSeriesView()));
+	ASSERT_TRUE(w.openSession(test::qs(session)));
+	const QTreeWidget & list = *w.fileList();
+	EXPECT_EQ(entry(list, "Internal_MoistMassIntegral.h6o"), nullptr);
+	const QTreeWidgetItem * moisture = entry(list, "Moisture.h6o");
+	ASSERT_NE(moisture, nullptr);
+	EXPECT_EQ(moisture->text(W::ColumnQuantity).toStdString(), "Moisture mass density, integral");
+	EXPECT_EQ(moisture->text(W::ColumnUnit).toStdString(), "kg/m²");
+	EXPECT_EQ(entry(list, "HeatFluxInside.h6o")->text(W::ColumnUnit).toStdString(), "W/m²");
+	ASSERT_TRUE(w.selectFile(test::qs(results + "/Moisture.h6o")));
+	EXPECT_TRUE(w.timeSeriesView()->chart()->isVisibleTo(w.timeSeriesView()));
+	EXPECT_EQ(w.timeSeriesView()->model()->axisData(CHL::AbstractChartModel::AxisYLeft,
+		CHL::AbstractCartesianChartModel::AxisTitleText).toString().toStdString(), "Moisture mass density, integral [kg/m²]");
+	// the CSV keeps the file's own words
+	EXPECT_EQ(test::csvFields(test::textLines(w.timeSeriesView()->csvText())[0])[1], "Moisture mass density [kg] Moisture.h6o");
+
+	// the internal files on request, kept for the next start
+	w.setInternalFilesShown(true);
+	EXPECT_NE(entry(list, "Internal_MoistMassIntegral.h6o"), nullptr);
+	EXPECT_EQ(w.currentFile(), w.file(test::qs(results + "/Moisture.h6o")));
+	{
+		W next;
+		EXPECT_TRUE(next.internalFilesShown());
+	}
+	w.setInternalFilesShown(false);
+	EXPECT_EQ(entry(list, "Internal_MoistMassIntegral.h6o"), nullptr);
+	EXPECT_FALSE(W().internalFilesShown());
+
+	// 2D: the corner; its temperature in °C, its moisture integral per m of its length
+	const test::Run & corner = test::cornerRun();
+	ASSERT_TRUE(corner.m_error.empty()) << corner.m_error;
+	test::copyFolder(corner.m_results, m_dir + "/corner/results");
+	ASSERT_TRUE(w.openDirectory(test::qs(m_dir + "/corner")));
+	EXPECT_EQ(entry(list, "Moisture content integral.h6o")->text(W::ColumnUnit).toStdString(), "kg/m");
+	EXPECT_EQ(entry(list, "Temperature field.h6o")->text(W::ColumnUnit).toStdString(), "°C");
+	ASSERT_TRUE(w.selectFile(test::qs(m_dir + "/corner/results/Temperature field.h6o")));
+	const PlotwiseColorGridModel & map = *w.colorMapView()->model();
+	EXPECT_EQ(map.axisData(CHL::AbstractChartModel::AxisYRight, CHL::AbstractCartesianChartModel::AxisTitleText)
+			  .toString().toStdString(), "Temperature [°C]");
+	EXPECT_EQ(map.data(CHL::AbstractChartModel::TitleText).toString().toStdString(), "Temperature field.h6o");
+	EXPECT_TRUE(w.colorMapView()->chart()->isVisibleTo(w.colorMapView()));
+	// the results removed: no chart, no title of what was shown
+	std::filesystem::remove_all(m_dir + "/corner/results");
+	w.reload();
+	EXPECT_EQ(w.currentFile(), nullptr);
+	EXPECT_FALSE(w.colorMapView()->chart()->isVisibleTo(w.colorMapView()));
+	EXPECT_TRUE(map.data(CHL::AbstractChartModel::TitleText).toString().isEmpty());
+	EXPECT_FALSE(w.profileView()->chart()->isVisibleTo(w.profileView()));
+	EXPECT_FALSE(w.timeSeriesView()->chart()->isVisibleTo(w.timeSeriesView()));
 }
