@@ -18359,6 +18359,14 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
 <context>
     <name>CHL::Export2BitmapWidget</name>
     <message>
+        <source>There is no picture of the chart: its size is invalid or too large.</source>
+        <translation>Es gibt kein Bild des Diagramms: seine Größe ist ungültig oder zu groß.</translation>
+    </message>
+    <message>
+        <source>Pictures of the type &apos;%1&apos; cannot be written.</source>
+        <translation>Bilder des Typs &apos;%1&apos; können nicht geschrieben werden.</translation>
+    </message>
+    <message>
         <source>Export error</source>
         <translation>Exportfehler</translation>
     </message>
@@ -18421,6 +18429,10 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
 </context>
 <context>
     <name>CHL::Export2VectorWidget</name>
+    <message>
+        <source>The chart could not be drawn.</source>
+        <translation>Das Diagramm konnte nicht gezeichnet werden.</translation>
+    </message>
     <message>
         <source>Export error</source>
         <translation>Exportfehler</translation>
