@@ -9,11 +9,17 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QLocale>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+#include <qwt_plot_canvas.h>
+#include <qwt_plot_marker.h>
+#include <qwt_scale_map.h>
+#include <qwt_symbol.h>
 
 #include <tinyxml.h>
 
@@ -29,6 +35,7 @@
 #include "PlotwiseColorGridModel.h"
 #include "PlotwiseFormat.h"
 #include "PlotwiseOutputFile.h"
+#include "PlotwiseZoomButton.h"
 
 namespace {
 
@@ -64,6 +71,13 @@ PlotwiseColorMapView::PlotwiseColorMapView(QWidget * parent) :
 	m_chart->setModel(m_model);
 	// the hover names the cell under the mouse with the file's value
 	m_chart->setTrackerTexts(std::function<QString(double)>(), [this](double x, double y) { return cellText(x, y); });
+	m_chart->setWheelZoomEnabled(true);
+	m_chart->canvas()->installEventFilter(this);
+	m_mark = new QwtPlotMarker;
+	m_mark->setSymbol(new QwtSymbol(QwtSymbol::XCross, QBrush(), QPen(Qt::black, 2), QSize(13, 13)));
+	m_mark->setZ(100);
+	m_mark->setVisible(false);
+	m_mark->attach(m_chart);
 
 	QHBoxLayout * controls = new QHBoxLayout;
 	QLabel * label = new QLabel(tr("Time:"), this);
@@ -75,6 +89,7 @@ PlotwiseColorMapView::PlotwiseColorMapView(QWidget * parent) :
 	controls->addWidget(m_sliceNormal);
 	controls->addWidget(m_sliceIndex);
 	controls->addWidget(m_fixedRange);
+	controls->addWidget(new PlotwiseZoomButton(m_chart, this));
 	QVBoxLayout * layout = new QVBoxLayout(this);
 	layout->addLayout(controls);
 	layout->addWidget(m_note);
@@ -228,6 +243,9 @@ int PlotwiseColorMapView::positionAt(unsigned int i, unsigned int j, unsigned in
 
 void PlotwiseColorMapView::rebuild() {
 	m_chart->prohibitUpdate();
+	// the chosen cell is the main window's to mark again
+	m_marked = -1;
+	m_mark->setVisible(false);
 	m_timeLabel->clear();
 	m_cells.clear();
 	// an empty chart would show scales of nothing and the title of the file shown before: the
@@ -381,9 +399,9 @@ void PlotwiseColorMapView::showTime() {
 }
 
 
-QString PlotwiseColorMapView::cellText(double x, double y) const {
+int PlotwiseColorMapView::positionAtPoint(double x, double y) const {
 	if (m_file == nullptr || m_model->columns() == 0 || m_model->rows() == 0)
-		return QString();
+		return -1;
 	// the cell whose borders enclose the point; a point on a border belongs to the cell after it
 	auto cellOf = [](const std::vector<double> & borders, double v) -> long {
 		if (!(v >= borders.front()) || !(v <= borders.back()))
@@ -394,9 +412,53 @@ QString PlotwiseColorMapView::cellText(double x, double y) const {
 	const long c = cellOf(m_model->xBorders(), x);
 	const long r = cellOf(m_model->yBorders(), y);
 	if (c < 0 || r < 0)
-		return QString();
-	const std::size_t cell = static_cast<std::size_t>(r) * m_model->columns() + static_cast<std::size_t>(c);
-	const int p = m_cells[cell];
+		return -1;
+	return m_cells[static_cast<std::size_t>(r) * m_model->columns() + static_cast<std::size_t>(c)];
+}
+
+
+void PlotwiseColorMapView::setMarkedPosition(int position) {
+	m_marked = -1;
+	if (m_file != nullptr && position >= 0 && static_cast<std::size_t>(position) < m_file->m_positions.size()) {
+		const PlotwiseOutputFile::Position & pos = m_file->m_positions[static_cast<std::size_t>(position)];
+		const bool inSlice = m_file->m_kind != PlotwiseOutputFile::Field3D || pos.m_index[sliceNormal()] == sliceIndex();
+		if (inSlice) {
+			m_marked = position;
+			m_mark->setValue(pos.m_coordinate[m_axes[0]], pos.m_coordinate[m_axes[1]]);
+		}
+	}
+	m_mark->setVisible(m_marked >= 0);
+	m_chart->replot();
+}
+
+
+bool PlotwiseColorMapView::eventFilter(QObject * watched, QEvent * event) {
+	if (watched == m_chart->canvas()) {
+		if (event->type() == QEvent::MouseButtonPress) {
+			const QMouseEvent * e = static_cast<const QMouseEvent *>(event);
+			m_pressed = e->button() == Qt::LeftButton && e->modifiers() == Qt::NoModifier;
+			m_pressedAt = e->position().toPoint();
+		}
+		else if (event->type() == QEvent::MouseButtonRelease && m_pressed) {
+			const QMouseEvent * e = static_cast<const QMouseEvent *>(event);
+			m_pressed = false;
+			// a drag zooms; a click chooses the cell
+			if (e->button() == Qt::LeftButton && (e->position().toPoint() - m_pressedAt).manhattanLength() <= 3) {
+				const int p = positionAtPoint(m_chart->canvasMap(QwtAxis::XBottom).invTransform(m_pressedAt.x()),
+											  m_chart->canvasMap(QwtAxis::YLeft).invTransform(m_pressedAt.y()));
+				if (p >= 0) {
+					setMarkedPosition(p);
+					Q_EMIT cellClicked(static_cast<unsigned int>(p));
+				}
+			}
+		}
+	}
+	return QWidget::eventFilter(watched, event);
+}
+
+
+QString PlotwiseColorMapView::cellText(double x, double y) const {
+	const int p = positionAtPoint(x, y);
 	if (p < 0)
 		return QString();
 	const PlotwiseOutputFile & f = *m_file;
@@ -416,7 +478,7 @@ QString PlotwiseColorMapView::cellText(double x, double y) const {
 			lines << QString::fromStdString(materials[elements[pos.m_number].materialIndex].name);
 	}
 	// the number as the file holds it, in the digits of the language
-	const double v = m_values[cell];
+	const double v = m_row[static_cast<std::size_t>(p)];
 	lines << QString("%1: %2 %3").arg(f.shownQuantity(), locale.toString(v, 'g', QLocale::FloatingPointShortest),
 									 f.shownUnit());
 	return lines.join('\n');

@@ -95,12 +95,21 @@ public:
 	/*! The listed file with the absolute path 'path'; null when it is not listed. */
 	PlotwiseOutputFile * file(const QString & path) const;
 
-	/*! Writes the chart of the current tab as a picture: PNG (pixels of the chart as shown) for
-		a name ending in ".png", SVG (its size in millimetres at 96 dpi) for ".svg". False with
-		the reason in 'error' for another ending, a place inside a result directory and a
-		failed write.
+	/*! Writes the chart of the current tab as a picture in the size it is shown: PNG, JPG or
+		BMP (its pixels) for a name ending in ".png", ".jpg" or ".bmp", PDF or SVG (its size in
+		millimetres at 96 dpi) for ".pdf" or ".svg". False with the reason in 'error' for
+		another ending, a place inside a result directory and a folder that cannot be written.
 	*/
 	bool exportChart(const QString & fileName, QString & error);
+	/*! The same in a chosen size: 'width' x 'height' pixels for a bitmap, millimetres for PDF
+		and SVG.
+	*/
+	bool exportChart(const QString & fileName, int width, int height, QString & error);
+	/*! The export dialog of the chart library on the chart of the current tab: bitmap or
+		vector graphics, size and resolution chosen there; a file inside a result directory is
+		refused there. Modal.
+	*/
+	void exportChartWithDialog();
 	/*! Writes the data of the current chart as CSV (comma separated, numbers in classic
 		notation, a header of quantities and units), all or nothing; false with the reason in
 		'error' (no data, a place inside a result directory, a failed write).
@@ -140,8 +149,6 @@ protected:
 private Q_SLOTS:
 	void onOpenSession();
 	void onOpenDirectory();
-	void onExportPng();
-	void onExportSvg();
 	void onExportCsv();
 	void onAbout();
 	void onCurrentItemChanged(QTreeWidgetItem * current);
@@ -149,6 +156,9 @@ private Q_SLOTS:
 	void onPositionChanged(int index);
 	void onTabChanged(int index);
 	void onTimeIndexChanged(unsigned int index);
+	/*! A cell of the colour map was clicked: its time series, and the profile through it. */
+	void onCellClicked(unsigned int position);
+
 
 private:
 	/*! Replaces the directories shown and lists them. */
@@ -172,7 +182,8 @@ private:
 	void restoreChoices();
 	/*! A file name chosen by the user for an export, with the filter; empty after Cancel. */
 	QString exportFileName(const QString & caption, const QString & filter, const QString & suffix);
-	void exportWithDialog(const QString & caption, const QString & filter, const QString & suffix, bool data);
+	/*! Asks for the file and writes the data of the current chart; one message box on failure. */
+	void exportDataWithDialog(const QString & caption, const QString & filter, const QString & suffix);
 	void updateActions();
 
 	PlotwiseSession						m_session;
@@ -187,8 +198,7 @@ private:
 	PlotwiseProfileView *				m_profile;
 	PlotwiseColorMapView *				m_colorMap;
 	QAction *							m_reloadAction;
-	QAction *							m_exportPngAction;
-	QAction *							m_exportSvgAction;
+	QAction *							m_exportChartAction;
 	QAction *							m_exportCsvAction;
 	QAction *							m_internalFilesAction;
 	PlotwiseOutputFile *				m_current = nullptr;
@@ -196,6 +206,11 @@ private:
 	std::map<QString, unsigned int>		m_positions;
 	/*! The time point shown of each file, by path. */
 	std::map<QString, unsigned int>		m_timeIndexes;
+	/*! The time (s) chosen last with a slider, and the folder of the file it was chosen in:
+		another file of that folder opens at the same time (its nearest time point).
+	*/
+	double								m_chosenTime;
+	QString								m_chosenTimeFolder;
 	/*! The folder of the last export; empty before. */
 	QString								m_exportFolder;
 	/*! True while the list is filled (its signals change nothing then). */

@@ -24,6 +24,7 @@
 #include "PlotwiseCalendarScale.h"
 #include "PlotwiseFormat.h"
 #include "PlotwiseOutputFile.h"
+#include "PlotwiseZoomButton.h"
 
 namespace {
 
@@ -62,6 +63,7 @@ PlotwiseTimeSeriesView::PlotwiseTimeSeriesView(QWidget * parent) :
 	controls->addWidget(label);
 	controls->addWidget(m_timeAxis);
 	controls->addStretch(1);
+	controls->addWidget(new PlotwiseZoomButton(m_chart, this));
 	QVBoxLayout * layout = new QVBoxLayout(this);
 	layout->addLayout(controls);
 	layout->addWidget(m_hint, 1);
