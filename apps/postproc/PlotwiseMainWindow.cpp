@@ -578,7 +578,19 @@ CHL::Chart * PlotwiseMainWindow::currentChart() const {
 }
 
 
+void PlotwiseMainWindow::syncTimeIndexes() {
+	if (m_current == nullptr || m_timeIndexes.count(m_current->m_path) == 0)
+		return;
+	const unsigned int index = m_timeIndexes[m_current->m_path];
+	if (chartTab() == ProfileTab && m_profile->file() == m_current && m_profile->timeIndex() != index)
+		m_profile->setTimeIndex(index);
+	if (chartTab() == ColorMapTab && m_colorMap->file() == m_current && m_colorMap->timeIndex() != index)
+		m_colorMap->setTimeIndex(index);
+}
+
+
 void PlotwiseMainWindow::onTabChanged(int) {
+	syncTimeIndexes();
 	if (m_timeSeriesStale && chartTab() == TimeSeriesTab)
 		updateTimeSeries();
 	updateActions();
@@ -687,11 +699,8 @@ void PlotwiseMainWindow::onTimeIndexChanged(unsigned int index) {
 	if (m_current == nullptr)
 		return;
 	m_timeIndexes[m_current->m_path] = index;
-	// the profile and the colour map of one file show one time
-	if (m_profile->file() == m_current && m_profile->timeIndex() != index)
-		m_profile->setTimeIndex(index);
-	if (m_colorMap->file() == m_current && m_colorMap->timeIndex() != index)
-		m_colorMap->setTimeIndex(index);
+	// the profile and the colour map of one file show one time (the other one when it is shown)
+	syncTimeIndexes();
 	if (index < m_current->timePoints().size()) {
 		m_chosenTime = m_current->timePoints()[index];
 		m_chosenTimeFolder = QFileInfo(m_current->m_path).absolutePath();

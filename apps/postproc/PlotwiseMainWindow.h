@@ -173,6 +173,8 @@ private:
 		while its tab is shown; otherwise it is drawn when the tab is shown next.
 	*/
 	void updateTimeSeries();
+	/*! The profile or colour map shown moves to the time chosen last for the current file. */
+	void syncTimeIndexes();
 	/*! Fills the position box for the current file. */
 	void updatePositionBox();
 	void setMessage(const QString & text);
