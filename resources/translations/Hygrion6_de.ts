@@ -1193,6 +1193,26 @@ Sollen diese Dateien durch die des Pakets ersetzt werden?</translation>
 <context>
     <name>HyrMaterialCheckTexts</name>
     <message>
+        <source>The folder &apos;%1&apos; that the project file stores for %2 does not exist.</source>
+        <translation>Der Ordner &apos;%1&apos;, den die Projektdatei für %2 speichert, existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The solver uses the built-in database of its own installation instead.</source>
+        <translation>Der Löser verwendet stattdessen die mitgelieferte Datenbank seiner eigenen Installation.</translation>
+    </message>
+    <message>
+        <source>Save the project to store the database folders of this installation.</source>
+        <translation>Projekt speichern, um die Datenbankordner dieser Installation einzutragen.</translation>
+    </message>
+    <message>
+        <source>The solver cannot find the files in this folder and stops.</source>
+        <translation>Der Löser findet die Dateien in diesem Ordner nicht und bricht ab.</translation>
+    </message>
+    <message>
+        <source>Save the project to store the folders of the current settings.</source>
+        <translation>Projekt speichern, um die Ordner der aktuellen Einstellungen einzutragen.</translation>
+    </message>
+    <message>
         <source>The initial time step is invalid.</source>
         <translation>Der Anfangszeitschritt ist ungültig.</translation>
     </message>
@@ -21432,6 +21452,13 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
     <message>
         <source>Removed schedule &apos;%1&apos;</source>
         <translation>Zeitplan &apos;%1&apos; entfernt</translation>
+    </message>
+</context>
+<context>
+    <name>HyrUndoSketchSettings</name>
+    <message>
+        <source>Construction sketch modified</source>
+        <translation>Konstruktionsskizze geändert</translation>
     </message>
 </context>
 <context>
