@@ -3505,7 +3505,7 @@ bevor sie in HYGRION 6 importiert werden!</translation>
         <translation>Hier können alle für das Projekt nötigen Materialien hinzugefügt werden. </translation>
     </message>
     <message>
-        <source>If a material is not included in the database add a similar material and cange it later. </source>
+        <source>If a material is not included in the database add a similar material and change it later. </source>
         <translation>Ist ein Material nicht in der Datenbank enthalten, fügen Sie ein ähnliches Material hinzu und ändern Sie es später. </translation>
     </message>
     <message>
@@ -6969,7 +6969,7 @@ bevor sie in HYGRION 6 importiert werden!</translation>
         <translation>Materialeigenschaften anzeigen</translation>
     </message>
     <message>
-        <source>Show depricated or removed materials</source>
+        <source>Show deprecated or removed materials</source>
         <translation>Veraltete oder entfernte Materialien anzeigen</translation>
     </message>
     <message>
@@ -9464,7 +9464,7 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <translation> und </translation>
     </message>
     <message>
-        <source> calulation.</source>
+        <source> calculation.</source>
         <translation> Berechnung.</translation>
     </message>
 </context>
@@ -9644,7 +9644,7 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <translation>Nach DIN 4108-3 D besteht für eine Konstruktion die Gefahr von Frostschäden, wenn an einer Stelle der Sättigungsgrad über 30 % liegt und die Temperatur unter -5 °C sinkt.</translation>
     </message>
     <message>
-        <source> A damage can occure if the material in such a area is not frost resistant.</source>
+        <source> A damage can occur if the material in such a area is not frost resistant.</source>
         <translation> Ein Schaden kann entstehen, wenn das Material in einem solchen Bereich nicht frostbeständig ist.</translation>
     </message>
     <message>
@@ -9676,7 +9676,7 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <translation>Kein Bereich mit Frostgefahr gefunden.</translation>
     </message>
     <message>
-        <source>Construction fullfills the frost criterium.</source>
+        <source>Construction fulfills the frost criterion.</source>
         <translation>Die Konstruktion erfüllt das Frostkriterium.</translation>
     </message>
     <message>
@@ -9755,7 +9755,7 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <translation>Nach DIN 4108-3 D besteht für eine Konstruktion die Gefahr von Frostschäden, wenn an einer Stelle der Sättigungsgrad über 30 % liegt und die Temperatur unter -5 °C sinkt.</translation>
     </message>
     <message>
-        <source> A damage can occure if the material in such a area is not frost resistant.</source>
+        <source> A damage can occur if the material in such a area is not frost resistant.</source>
         <translation> Ein Schaden kann entstehen, wenn das Material in einem solchen Bereich nicht frostbeständig ist.</translation>
     </message>
     <message>
@@ -9787,7 +9787,7 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <translation>Kein Bereich mit Frostgefahr gefunden.</translation>
     </message>
     <message>
-        <source>Construction fullfills the frost criterium.</source>
+        <source>Construction fulfills the frost criterion.</source>
         <translation>Die Konstruktion erfüllt das Frostkriterium.</translation>
     </message>
     <message>
@@ -12821,7 +12821,7 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <translation>Jahren</translation>
     </message>
     <message>
-        <source>No risk for moisture accumumation.</source>
+        <source>No risk for moisture accumulation.</source>
         <translation>Kein Risiko einer Feuchteakkumulation.</translation>
     </message>
     <message>
@@ -12841,7 +12841,7 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <translation>Dies ist eine rein thermische Simulation. Feuchtebezogene Bewertungen sind nicht möglich.</translation>
     </message>
     <message>
-        <source>Mosture accumulation check</source>
+        <source>Moisture accumulation check</source>
         <translation>Prüfung auf Feuchteakkumulation</translation>
     </message>
     <message>
@@ -12849,7 +12849,7 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <translation>Nach DIN 4108-3 D besteht für eine Konstruktion kein Risiko einer weiteren Auffeuchtung, wenn der Feuchtegehalt der gesamten Konstruktion innerhalb von 10 Jahren zeitlich stabil ist. </translation>
     </message>
     <message>
-        <source>Stable means, the accumumation of moisture from year to year is lower than 1%.</source>
+        <source>Stable means, the accumulation of moisture from year to year is lower than 1%.</source>
         <translation>Stabil bedeutet, dass die Feuchtezunahme von Jahr zu Jahr kleiner als 1% ist.</translation>
     </message>
     <message>
@@ -12948,7 +12948,7 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <translation>Jahren</translation>
     </message>
     <message>
-        <source>No risk for moisture accumumation.</source>
+        <source>No risk for moisture accumulation.</source>
         <translation>Kein Risiko einer Feuchteakkumulation.</translation>
     </message>
     <message>
@@ -12968,7 +12968,7 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <translation>Dies ist eine rein thermische Simulation. Feuchtebezogene Bewertungen sind nicht möglich.</translation>
     </message>
     <message>
-        <source>Mosture accumulation check</source>
+        <source>Moisture accumulation check</source>
         <translation>Prüfung auf Feuchteakkumulation</translation>
     </message>
     <message>
@@ -12976,7 +12976,7 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <translation>Nach DIN 4108-3 D besteht für eine Konstruktion kein Risiko einer weiteren Auffeuchtung, wenn der Feuchtegehalt der gesamten Konstruktion innerhalb von 10 Jahren zeitlich stabil ist. </translation>
     </message>
     <message>
-        <source>Stable means, the accumumation of moisture from year to year is lower than 1%.</source>
+        <source>Stable means, the accumulation of moisture from year to year is lower than 1%.</source>
         <translation>Stabil bedeutet, dass die Feuchtezunahme von Jahr zu Jahr kleiner als 1% ist.</translation>
     </message>
     <message>
@@ -13063,7 +13063,7 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <translation>&lt;li&gt;Verwendung eines dynamischen Modells nach WTA 6.3.&lt;/li&gt;&lt;/ul&gt;&lt;br&gt;</translation>
     </message>
     <message>
-        <source>The test according the 80% limit wil be performed always. The other test can be used if the first test shows a certain mould risk.</source>
+        <source>The test according the 80% limit will be performed always. The other test can be used if the first test shows a certain mould risk.</source>
         <translation>Die Prüfung der 80%-Grenze wird immer durchgeführt. Die weiteren Prüfungen können verwendet werden, wenn die erste ein gewisses Schimmelpilzrisiko zeigt.</translation>
     </message>
     <message>
@@ -13127,7 +13127,7 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <translation>Kein Wert liegt über 80%. Schimmelpilzwachstum ist sehr unwahrscheinlich.</translation>
     </message>
     <message>
-        <source>&lt;br&gt;Please note that this test is very much on the safe side. Values above 80% do not mean that mould will grow. In this case, further testing using a dynamic prediction method is required..</source>
+        <source>&lt;br&gt;Please note that this test is very much on the safe side. Values above 80% do not mean that mould will grow. In this case, further testing using a dynamic prediction method is required.</source>
         <translation>&lt;br&gt;Bitte beachten: Diese Prüfung liegt sehr weit auf der sicheren Seite. Werte über 80% bedeuten nicht, dass Schimmel wächst. In diesem Fall ist eine weitere Prüfung mit einem dynamischen Prognoseverfahren erforderlich.</translation>
     </message>
     <message>
@@ -13235,7 +13235,7 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <translation>Hohes Risiko für Schimmelpilzwachstum.</translation>
     </message>
     <message>
-        <source>The VTT mould rsik assessment show the following result:&lt;br&gt;</source>
+        <source>The VTT mould risk assessment show the following result:&lt;br&gt;</source>
         <translation>Die Bewertung des Schimmelpilzrisikos mit dem VTT-Modell zeigt folgendes Ergebnis:&lt;br&gt;</translation>
     </message>
     <message>

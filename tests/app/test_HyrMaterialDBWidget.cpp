@@ -163,7 +163,7 @@ TEST_F(HyrMaterialDBWidgetTest, FormAtConstruction) {
 	struct Text { const char * name; const char * text; const char * toolTip; };
 	const Text texts[] = {
 		{ "checkBoxShowMateriaData", "Show material properties", "" },
-		{ "checkBoxShowDeprcated", "Show depricated or removed materials", "" },
+		{ "checkBoxShowDeprcated", "Show deprecated or removed materials", "" },
 		{ "pushButtonImport", "Import", "Import material into project." },
 		{ "checkBoxSearchSimilar", "search similar material", "" },
 		{ "pushButtonExportList", "Export list", "Export all currently visible materials as csv with the basic parameter" },
