@@ -3924,7 +3924,7 @@ bevor sie in HYGRION 6 importiert werden!</translation>
 <context>
     <name>HyrAddUserClimateDialog</name>
     <message>
-        <source>Dialog</source>
+        <source>Add user climate</source>
         <translation>Nutzerklima hinzufügen</translation>
     </message>
     <message>
@@ -4303,7 +4303,7 @@ bevor sie in HYGRION 6 importiert werden!</translation>
 <context>
     <name>HyrUserClimateManager</name>
     <message>
-        <source>Dialog</source>
+        <source>Manage user climate data</source>
         <translation>Nutzerklimadaten verwalten</translation>
     </message>
     <message>
@@ -19250,12 +19250,60 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <source>German</source>
         <translation>Deutsch</translation>
     </message>
+    <message>
+        <source>UpdateType</source>
+        <translation>Aktualisierungsinformation</translation>
+    </message>
+    <message>
+        <source>NewsFile</source>
+        <translation>Neuigkeiten</translation>
+    </message>
+    <message>
+        <source>BugReportSite</source>
+        <translation>Fehlermeldung</translation>
+    </message>
+    <message>
+        <source>Forum</source>
+        <translation>Forum</translation>
+    </message>
+    <message>
+        <source>TutorialSite</source>
+        <translation>Anleitungen</translation>
+    </message>
+    <message>
+        <source>Helper_LeakageSource</source>
+        <translation>Hilfe: Leckagequelle</translation>
+    </message>
+    <message>
+        <source>Helper_Climate</source>
+        <translation>Hilfe: Klima</translation>
+    </message>
+    <message>
+        <source>Helper_MaterialDBDialog</source>
+        <translation>Hilfe: Materialdatenbank</translation>
+    </message>
+    <message>
+        <source>Helper_MaterialEdit</source>
+        <translation>Hilfe: Materialeditor</translation>
+    </message>
+    <message>
+        <source>Helper_Outputs</source>
+        <translation>Hilfe: Ausgaben</translation>
+    </message>
+    <message>
+        <source>Helper_ProjectChecks</source>
+        <translation>Hilfe: Projektprüfung</translation>
+    </message>
+    <message>
+        <source>ClimateInformation</source>
+        <translation>Klimadaten-Information</translation>
+    </message>
 </context>
 <context>
     <name>LoginWidget</name>
     <message>
         <source>User:</source>
-        <translation>Bearbeiter:</translation>
+        <translation>Benutzer:</translation>
     </message>
     <message>
         <source>Form</source>
@@ -21147,8 +21195,8 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
 <context>
     <name>HyrProjectInformationDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
+        <source>Project information</source>
+        <translation>Projektinformationen</translation>
     </message>
 </context>
 <context>
@@ -21784,8 +21832,8 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
 <context>
     <name>V2D::Sketch2DDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
+        <source>Construction sketch</source>
+        <translation>Konstruktionsskizze</translation>
     </message>
     <message>
         <source>Set visibility of the different items of the sketch.</source>
