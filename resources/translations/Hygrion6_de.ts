@@ -13431,11 +13431,11 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
     </message>
     <message>
         <source>Use thermal conductivity of dry material (LAMBDA)</source>
-        <translation>Wärmeleitfähigkeit des trockenen Materials verwenden (LAMBDA)</translation>
+        <translation>Wärmeleitfähigkeit des trockenen Materials (LAMBDA)</translation>
     </message>
     <message>
         <source>Use design value of thermal conductivity (LAMBDA_DESIGN)</source>
-        <translation>Bemessungswert der Wärmeleitfähigkeit verwenden (LAMBDA_DESIGN)</translation>
+        <translation>Bemessungswert der Wärmeleitfähigkeit (LAMBDA_DESIGN)</translation>
     </message>
     <message>
         <source>Considers the effect of moisture in materials on thermal conductivity and thermal storage capacity. Moisture content is constant and can be defined via initial conditions.</source>
@@ -13467,7 +13467,7 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
     </message>
     <message>
         <source>Use Kirchhoff potential for liquid flux calculation</source>
-        <translation>Kirchhoff-Potential für die Berechnung des Flüssigwasserstroms verwenden</translation>
+        <translation>Kirchhoff-Potential für den Flüssigwasserstrom verwenden</translation>
     </message>
     <message>
         <source>Prevent overfilling</source>
@@ -15345,7 +15345,7 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
     </message>
     <message>
         <source>Test simulation setup</source>
-        <translation>Simulationseinstellungen testen</translation>
+        <translation>Einstellungen testen</translation>
     </message>
     <message>
         <source>...</source>

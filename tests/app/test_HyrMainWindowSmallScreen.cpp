@@ -13,6 +13,8 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
 #include <QTranslator>
@@ -137,6 +139,24 @@ protected:
 		EXPECT_GE(groups, 1);
 	}
 
+	/*! With a project open, the simulation view of the window as it is needs no sideways
+		scrolling.
+	*/
+	void expectSimulationViewWhole(HyrMainWindow & w) {
+		HyrProjectHandler & handler = HyrProjectHandler::instance();
+		handler.loadProject(&w, m_project);
+		ASSERT_TRUE(handler.isValid());
+		w.findChild<QAction *>("actionViewShowSimulationView")->trigger();
+		settle();
+		QWidget * view = w.findChild<QWidget *>("HyrSimulationView");
+		ASSERT_NE(view, nullptr);
+		QScrollArea * area = view->findChild<QScrollArea *>("scrollArea");
+		ASSERT_NE(area, nullptr);
+		EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0)
+			<< "contents " << text(area->widget()->minimumSizeHint()) << " in " << text(area->viewport()->size());
+		ASSERT_TRUE(handler.closeProject(&w));
+	}
+
 	/*! Opens the project and shows each view: the window's least size fits the screen with room
 		for a frame, and the window stays inside the screen.
 	*/
@@ -205,12 +225,14 @@ TEST_F(MainWindowSmallScreen, German) {
 }
 
 
-// the first start on a screen of 1600 x 1000 pixels: 90 % of it
+// the first start on a screen of 1600 x 1000 pixels: 90 % of it; there the simulation view
+// shows both its columns whole, without scrolling sideways
 TEST_F(MainWindowSmallScreen, CheckButtonAtTheFirstSizeEnglish) {
 	ASSERT_EQ(m_available.size(), QSize(1600, 1000)) << "run under xvfb-run with a 1600 x 1000 screen";
 	HyrMainWindow w;
 	checkEveryView(w, "Check project");
 	EXPECT_EQ(w.width(), 1440);
+	expectSimulationViewWhole(w);
 }
 
 
@@ -221,4 +243,5 @@ TEST_F(MainWindowSmallScreen, CheckButtonAtTheFirstSizeGerman) {
 	HyrMainWindow w;
 	checkEveryView(w, "Projekt prüfen");
 	EXPECT_EQ(w.width(), 1440);
+	expectSimulationViewWhole(w);
 }
