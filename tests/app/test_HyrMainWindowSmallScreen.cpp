@@ -25,21 +25,13 @@
 #include "HyrConstants.h"
 #include "HyrMainWindow.h"
 #include "HyrProjectHandler.h"
+#include "WindowGeometryTestSupport.h"
 
 namespace {
 
-/*! Room that a window manager takes around a window: a title bar and borders. */
-const int FRAME_ROOM_WIDTH = 10;
-const int FRAME_ROOM_HEIGHT = 40;
-
-std::string text(const QRect & r) {
-	return std::to_string(r.x()) + ", " + std::to_string(r.y()) + ", " + std::to_string(r.width()) + " x "
-		   + std::to_string(r.height());
-}
-
-std::string text(const QSize & s) {
-	return std::to_string(s.width()) + " x " + std::to_string(s.height());
-}
+using test::FRAME_ROOM_HEIGHT;
+using test::FRAME_ROOM_WIDTH;
+using test::text;
 
 void settle() {
 	for (int i = 0; i < 5; ++i) {

@@ -18,17 +18,13 @@
 
 #include "SolverUITestSupport.h"
 #include "TestHelpers.h"
+#include "WindowGeometryTestSupport.h"
 
 namespace {
 
-/*! Room that a window manager takes around a window: a title bar and borders. */
-const int FRAME_ROOM_WIDTH = 10;
-const int FRAME_ROOM_HEIGHT = 40;
-
-std::string text(const QRect & r) {
-	return std::to_string(r.x()) + ", " + std::to_string(r.y()) + ", " + std::to_string(r.width()) + " x "
-		   + std::to_string(r.height());
-}
+using test::FRAME_ROOM_HEIGHT;
+using test::FRAME_ROOM_WIDTH;
+using test::text;
 
 /*! The solver window as it stood a moment after it was first shown. */
 struct Seen {
