@@ -1021,7 +1021,6 @@ void Chart::onAxisChanged(int axisPosition, int role) {
 				else
 					text->m_yRightUnit.clear();
 			}
-			m_curveTracker->invalidateRows();
 			if (position == AbstractChartModel::AxisYRight) {
 				if (m_rescaler->isEnabled()) {
 					updateAxes();
