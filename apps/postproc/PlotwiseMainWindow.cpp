@@ -661,7 +661,7 @@ void PlotwiseMainWindow::updatePositionBox() {
 	QStringList captions;
 	captions.reserve(static_cast<int>(f->m_valueCount));
 	for (unsigned int p = 0; p < f->m_valueCount; ++p)
-		captions << f->positionCaption(p);
+		captions << f->shownPositionCaption(p);
 	m_position->addItems(captions);
 	const unsigned int position = m_positions.count(f->m_path) > 0 ? m_positions[f->m_path] : 0;
 	m_position->setCurrentIndex(static_cast<int>(std::min(position, f->m_valueCount - 1)));

@@ -338,6 +338,15 @@ void Chart::setTrackerTexts(const std::function<QString(double)> & xText,
 }
 
 
+void Chart::setTrackerUnitTexts(const std::function<QString(AbstractChartModel::AxisPosition,
+															const QString &)> & unitText)
+{
+	for (PlotPickerText * text : {&m_zoomer->m_pickerText, &m_curveTracker->m_pickerText})
+		text->m_unitText = unitText;
+	m_curveTracker->invalidateRows();
+}
+
+
 void Chart::setWheelZoomEnabled(bool enabled) {
 	m_zoomer->setWheelZoomEnabled(enabled);
 }
@@ -1002,19 +1011,20 @@ void Chart::onAxisChanged(int axisPosition, int role) {
 			break;
 		case ACM::AxisUnitId: {
 			const QString name = QString::fromStdString(KOR::Unit(value.toUInt()).name());
-			PlotPickerText & text = m_zoomer->m_pickerText;
-			if (position == AbstractChartModel::AxisX)
-				text.m_xUnit = name;
-			else if (position == AbstractChartModel::AxisYLeft)
-				text.m_yLeftUnit = name;
-			else {
-				if (m_model->axisData(AbstractChartModel::AxisYRight, ACM::AxisEnabled).toBool()
-					&& chartType() == AbstractChartModel::LineChart)
-				{
-					text.m_yRightUnit = name;
-				}
+			// the texts of zoomer and curve tracker name the unit the axis is drawn in now
+			const bool rightUnit = m_model->axisData(AbstractChartModel::AxisYRight, ACM::AxisEnabled).toBool()
+				&& chartType() == AbstractChartModel::LineChart;
+			for (PlotPickerText * text : {&m_zoomer->m_pickerText, &m_curveTracker->m_pickerText}) {
+				if (position == AbstractChartModel::AxisX)
+					text->m_xUnit = name;
+				else if (position == AbstractChartModel::AxisYLeft)
+					text->m_yLeftUnit = name;
+				else if (rightUnit)
+					text->m_yRightUnit = name;
 				else
-					text.m_yRightUnit.clear();
+					text->m_yRightUnit.clear();
+			}
+			if (position == AbstractChartModel::AxisYRight) {
 				if (m_rescaler->isEnabled()) {
 					updateAxes();
 					m_rescaler->rescale();
