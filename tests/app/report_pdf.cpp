@@ -9,7 +9,9 @@
 //   <report>        input1d, input2d, output1d, output2d or climate: the input-data report of
 //                   a 1D or 2D construction, the assessment report of a 1D or 2D construction,
 //                   or the location-climate report
-//   <output PDF>    the file written (replaced when it exists)
+//   <output PDF>    the file written (replaced when it exists); a name ending in ".odt",
+//                   ".html" or ".adoc" is written by that document writer from the report's
+//                   export document instead, as the preview's export does
 //   <option>=<value> report options as the settings store keeps them in the group
 //                   "HyrReportSettings", for example MouldCheckVTT=true or
 //                   MoistureAccumulationCheckPercentage=0.5; the others keep their defaults
@@ -33,6 +35,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMarginsF>
+#include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
 #include <QSettings>
@@ -44,6 +48,9 @@
 #include <HYGRION_Project.h>
 
 #include <QtVela_Directories.h>
+#include <QtVela_AsciiDocReportWriter.h>
+#include <QtVela_HtmlReportWriter.h>
+#include <QtVela_OdtReportWriter.h>
 #include <QtVela_Report.h>
 
 #include "HyrConstants.h"
@@ -71,6 +78,18 @@ std::unique_ptr<QtVela::Report> newReport(const QString & kind, HyrReportSetting
 		return std::make_unique<HyrReportOutput2D>(settings, fontSize);
 	if (kind == "climate")
 		return std::make_unique<HyrReportLocationClimate>(settings, fontSize);
+	return nullptr;
+}
+
+/*! The document writer of a file name's suffix; null for a PDF (or any other) name. */
+std::unique_ptr<QtVela::ReportDocumentWriter> documentWriter(const QString & fileName) {
+	const QString suffix = QFileInfo(fileName).suffix().toLower();
+	if (suffix == "odt")
+		return std::make_unique<QtVela::OdtReportWriter>();
+	if (suffix == "html")
+		return std::make_unique<QtVela::HtmlReportWriter>();
+	if (suffix == "adoc")
+		return std::make_unique<QtVela::AsciiDocReportWriter>();
 	return nullptr;
 }
 
@@ -152,16 +171,28 @@ int main(int argc, char ** argv) {
 		std::fprintf(stderr, "Cannot write '%s': the folder does not exist.\n", qPrintable(pdfFile));
 		return 3;
 	}
+	const std::unique_ptr<QtVela::ReportDocumentWriter> writer = documentWriter(pdfFile);
 	QPrinter printer(QPrinter::HighResolution);
-	printer.setOutputFormat(QPrinter::PdfFormat);
-	printer.setOutputFileName(pdfFile);
+	if (writer == nullptr) {
+		printer.setOutputFormat(QPrinter::PdfFormat);
+		printer.setOutputFileName(pdfFile);
+	}
 	printer.setPageSize(QPageSize(QPageSize::A4));
+	// the margins of the preview's printer
+	printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
 	QtVela::ReportData1<const HYGRION::Project> data(&handler.project());
 	try {
 		report->setHeaderFooterData(QFileInfo(projectFile).fileName(), QString(),
 									QString("Hygrion %1").arg(HYR_LONG_VERSION), QPixmap());
 		report->setReportData(&data);
-		if (!report->print(&printer, reportSettings->m_font, nullptr)) {
+		if (writer != nullptr) {
+			QString error;
+			if (!writer->write(report->semanticDocument(&printer, reportSettings->m_font), pdfFile, &error)) {
+				std::fprintf(stderr, "Cannot write '%s': %s\n", qPrintable(pdfFile), qPrintable(error));
+				return 3;
+			}
+		}
+		else if (!report->print(&printer, reportSettings->m_font, nullptr)) {
 			std::fprintf(stderr, "Cannot write '%s'.\n", qPrintable(pdfFile));
 			return 3;
 		}

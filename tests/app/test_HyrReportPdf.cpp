@@ -1,8 +1,15 @@
+#include <algorithm>
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QProcess>
 #include <QStringList>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -135,6 +142,85 @@ TEST_F(HyrReportPdfTest, OutputsOfA2DWall) {
 								   "Point temperature Temperature C Single None daily" })
 	{
 		EXPECT_TRUE(text.contains(QString(expected))) << expected;
+	}
+}
+
+
+// The input report of the wall exported as ODT, as the preview's export writes it: the material
+// swatches in the materials table, the tables' header rows marked as such, the charts (the
+// adaptive indoor climate) at most at 300 dpi of their printed size.
+TEST_F(HyrReportPdfTest, OdtExportOfTheWall) {
+	loadReportWall({ { "<ClimateTypeIndoor>IndoorDIN4108_2014</ClimateTypeIndoor>",
+					   "<ClimateTypeIndoor>IndoorWTA2025</ClimateTypeIndoor><IndoorWTAType>IndoorWTANormalLoad</IndoorWTAType>" } });
+	const QString odt = dir() + "/input1d.odt";
+	QString errors;
+	ASSERT_EQ(test::runReportPdf({ dir() + "/wall.h6p", "input1d", odt, "wta-charts" }, &errors), 0) << errors.toStdString();
+	QProcess unzip;
+	unzip.start("unzip", { "-p", odt, "content.xml" });
+	ASSERT_TRUE(unzip.waitForFinished(60000));
+	QXmlStreamReader reader(unzip.readAllStandardOutput());
+
+	// cell style -> background; per table the first column's cell styles and whether the table
+	// has header rows; the sizes of the picture frames
+	std::map<QString, QString> backgrounds;
+	QString style;
+	struct Table { QStringList firstColumnStyles; QString text; bool headerRows = false; };
+	std::vector<Table> tables;
+	int column = 0;
+	std::vector<std::pair<QString, double>> pictures;	// picture, printed width in pt
+	double frameWidth = 0;
+	while (!reader.atEnd()) {
+		reader.readNext();
+		if (reader.isStartElement()) {
+			const QXmlStreamAttributes a = reader.attributes();
+			const QString name = reader.qualifiedName().toString();
+			if (name == "style:style")
+				style = a.value("style:name").toString();
+			else if (name == "style:table-cell-properties" && a.hasAttribute("fo:background-color"))
+				backgrounds[style] = a.value("fo:background-color").toString();
+			else if (name == "table:table")
+				tables.emplace_back();
+			else if (name == "table:table-header-rows" && !tables.empty())
+				tables.back().headerRows = true;
+			else if (name == "table:table-row")
+				column = 0;
+			else if ((name == "table:table-cell" || name == "table:covered-table-cell") && !tables.empty()) {
+				if (column++ == 0)
+					tables.back().firstColumnStyles << a.value("table:style-name").toString();
+			}
+			else if (name == "draw:frame")
+				frameWidth = a.value("svg:width").toString().remove("pt").toDouble();
+			else if (name == "draw:image")
+				pictures.emplace_back(a.value("xlink:href").toString(), frameWidth);
+		}
+		else if (reader.isCharacters() && !tables.empty()) {
+			tables.back().text += reader.text();
+		}
+	}
+	ASSERT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+
+	// the materials table: two head rows, then "Insulating plaster" and "Masonry" in their colours
+	const auto materials = std::find_if(tables.begin(), tables.end(),
+										[](const Table & t) { return t.text.contains("wsat"); });
+	ASSERT_NE(materials, tables.end());
+	EXPECT_TRUE(materials->headerRows);
+	ASSERT_EQ(materials->firstColumnStyles.size(), 4);
+	EXPECT_EQ(backgrounds[materials->firstColumnStyles[2]], "#e0d8c0");
+	EXPECT_EQ(backgrounds[materials->firstColumnStyles[3]], "#b04a30");
+
+	// the charts, at their printed size with at most 300 pixels per inch
+	ASSERT_GE(pictures.size(), 2u);
+	for (const auto & [picture, printedWidth] : pictures) {
+		QProcess extract;
+		extract.start("unzip", { "-p", odt, picture });
+		ASSERT_TRUE(extract.waitForFinished(60000));
+		QImage image;
+		ASSERT_TRUE(image.loadFromData(extract.readAllStandardOutput())) << picture.toStdString();
+		ASSERT_GT(printedWidth, 0) << picture.toStdString();
+		const double dpi = image.width() / (printedWidth / 72);
+		EXPECT_LE(dpi, 300.5) << picture.toStdString() << ": " << image.width() << " pixels";
+		// not a thumbnail either
+		EXPECT_GE(dpi, 150) << picture.toStdString() << ": " << image.width() << " pixels";
 	}
 }
 
