@@ -504,7 +504,7 @@ void HyrReportFrameInterfaceHelper::addOutdoorCoefficientTable(const HYGRION::In
 		  valueText("%L1 s/m", coefficient(IF::P_OUTDOOR_VAPOR_TRANSFER_COEFFICIENT, "s/m", defaults.m_vaporTransferCoefficient)) },
 		{ 3, QString(), IF::F_USE_VAP_DIFF, tr("sd-value surface coating"),
 		  valueText("%L1 m", coefficient(IF::P_OUTDOOR_SD_VALUE, "m", defaults.m_sdValue)) },
-		{ 4, tr("Short-wave solar radiation"), IF::F_USE_SHORT_WAVE_RADIATION, tr("Adsorption coefficient"),
+		{ 4, tr("Short-wave solar radiation"), IF::F_USE_SHORT_WAVE_RADIATION, tr("Absorption coefficient"),
 		  valueText("%L1 -", coefficient(IF::P_OUTDOOR_ADSORPTION_COEFFICIENT, "-", defaults.m_absorptionCoefficient)) },
 		{ 5, tr("Long-wave radiation"), IF::F_USE_LONG_WAVE_RADIATION, tr("Emission coefficient"),
 		  valueText("%L1 -", coefficient(IF::P_OUTDOOR_EMISSION_COEFFICIENT, "-", defaults.m_emissionCoefficient)) },

@@ -184,10 +184,11 @@ void fillReportMaterialTable(QtVela::Table & table, const QtVela::Report * repor
 		table.cell(col, 1).setBorderWidth(QtVela::TableCell::BottomBorder, settings.m_tablePrepare.outerFrameWidth);
 	for (unsigned int col = 0; col < 8; ++col)
 		table.setCellText(col, 0, texts.m_heads[col], Qt::AlignCenter);
-	const char * const units[] = { "W/mK", "kg/m<sup>3</sup>", "-", "kg/m<sup>2</sup>s<sup>05</sup>",
+	// the water uptake coefficient is per square root of time: s to the power 1/2
+	const char * const units[] = { "W/mK", "kg/m<sup>3</sup>", "-", "kg/m<sup>2</sup>s\u00bd",
 								   "kg/m<sup>3</sup>", "kg/m<sup>3</sup>" };
 	for (unsigned int col = 2; col < 8; ++col)
-		table.setCellText(col, 1, QString::fromLatin1(units[col - 2]), Qt::AlignCenter);
+		table.setCellText(col, 1, QString::fromUtf8(units[col - 2]), Qt::AlignCenter);
 
 	const QtVela::Locale locale;
 	const auto fixed = [&locale](double value, int decimals) { return locale.toString(value, 'f', decimals); };

@@ -11407,7 +11407,7 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <translation>Kurzwellige Sonnenstrahlung</translation>
     </message>
     <message>
-        <source>Solar adsorption coefficient [-]:</source>
+        <source>Solar absorption coefficient [-]:</source>
         <translation>Absorptionsgrad für Sonnenstrahlung [-]:</translation>
     </message>
     <message>
@@ -11554,7 +11554,7 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <translation>Kurzwellige Sonnenstrahlung</translation>
     </message>
     <message>
-        <source>Solar adsorption coefficient [-]:</source>
+        <source>Solar absorption coefficient [-]:</source>
         <translation>Absorptionsgrad für Sonnenstrahlung [-]:</translation>
     </message>
     <message>
@@ -12634,7 +12634,7 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <translation>Kurzwellige Sonnenstrahlung</translation>
     </message>
     <message>
-        <source>Adsorption coefficient</source>
+        <source>Absorption coefficient</source>
         <translation>Absorptionskoeffizient</translation>
     </message>
     <message>

@@ -421,7 +421,7 @@ TEST_F(ReportInterfaceHelperTest, OutdoorCoefficients) {
 					  "Heat conduction | Exchange coefficient | 12 W/m<sup>2</sup>K",
 					  "Vapor diffusion | Exchange coefficient | 7.32e-08 s/m",
 					  " | sd-value surface coating | 0 m",
-					  "Short-wave solar radiation | Adsorption coefficient | 0.7 -",
+					  "Short-wave solar radiation | Absorption coefficient | 0.7 -",
 					  "Long-wave radiation | Emission coefficient | 0.9 -",
 					  "Wind driven rain | Reduction coefficient | 0.7 -" }));
 	EXPECT_EQ(items(), (Texts{ "table: <b>Surface properties</b>", "table: <b>Engineering Outdoor</b> - User defined values [break]" }));

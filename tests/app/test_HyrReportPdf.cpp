@@ -39,10 +39,39 @@ TEST_F(HyrReportPdfTest, InputReportOfTheWall) {
 								   "heat and moisture calulation.", "Ice model switched on", "01.01.2019 0:00:00",
 								   "1.00 a", "1D in x direction", "Construction sketch", "outside", "inside",
 								   "Interfaces (boundary conditions)", "Location settings", "No location data are set.",
-								   "Materials", "Insulating plaster", "0.0700", "1800.0", "Thermal resistance",
+								   "Materials", "kg/m2s½", "Insulating plaster", "0.0700", "1800.0", "Thermal resistance",
 								   "0.964 m2K/W", "0.040 m2K/W", "0.125 m2K/W", "0.886 W/m2K" })
 	{
 		EXPECT_TRUE(text.simplified().contains(QString(expected).simplified())) << expected;
+	}
+}
+
+
+// A project name and a variant longer than the page is wide wrap within the margins (20 mm, the
+// preview's) of every report: they ran past the right margin, where the preview's printer cut them.
+TEST_F(HyrReportPdfTest, ProjectTitleWithinTheMarginsOfEveryReport) {
+	loadReportWall({ { "<ProjectName>Two-layer wall</ProjectName>",
+					   "<ProjectName>Masonry wall with interior insulation, De Bilt, west facade, upper storey</ProjectName>" },
+					 { "<ConstructionID>Insulating plaster inside</ConstructionID>",
+					   "<ConstructionID>Insulating plaster inside, 50 mm, with a vapour retarder of sd 2 m behind it</ConstructionID>" } });
+	const double margin = 20 / 25.4 * 72;
+	for (const char * kind : { "input1d", "input2d", "output1d", "output2d", "climate" }) {
+		SCOPED_TRACE(kind);
+		const QString pdf = dir() + "/" + kind + ".pdf";
+		QString errors;
+		ASSERT_EQ(test::runReportPdf({ dir() + "/wall.h6p", kind, pdf }, &errors), 0) << errors.toStdString();
+		const test::PdfPageWords page = test::pdfWords(pdf, 1);
+		ASSERT_GT(page.width, 0);
+		QStringList texts;
+		for (const test::PdfWord & word : page.words) {
+			texts << word.text;
+			EXPECT_GE(word.xMin, margin - 1) << word.text.toStdString();
+			EXPECT_LE(word.xMax, page.width - margin + 1) << word.text.toStdString();
+		}
+		// the title is all there, up to its last words (words without the ligatures of the PDF font)
+		const QString text = texts.join(' ');
+		EXPECT_TRUE(text.contains("west facade, upper storey")) << text.toStdString();
+		EXPECT_TRUE(text.contains("sd 2 m behind it")) << text.toStdString();
 	}
 }
 
