@@ -4,10 +4,13 @@
 #include <exception>
 #include <map>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QString>
 
 #include <KOR_Exception.h>
 #include <KOR_Parameter.h>
+#include <KOR_Quantity.h>
 #include <KOR_Unit.h>
 
 #include <HYGRION_Assignment.h>
@@ -42,6 +45,8 @@
 #include "HyrReportLocationClimate.h"
 #include "HyrReportProjectHelper.h"
 #include "HyrReportSettings.h"
+#include "HyrSettings.h"
+#include "KeywordListQt.h"
 
 HyrReportSettings & reportSettings(const QtVela::Report * report) {
 	HyrReportSettings * derivedSettings = dynamic_cast<HyrReportSettings *>(report->settings());
@@ -75,6 +80,44 @@ QString reportNumber(double value, char format, int precision) {
 	// the locales write the exponent as "E"
 	text.replace(QLatin1Char('E'), QLatin1Char('e'));
 	return text;
+}
+
+
+QString reportFileText(const KOR::Path & path) {
+	QString text = QString::fromStdString(path.str());
+	HyrProjectHandler & handler = HyrProjectHandler::instance();
+	try {
+		text = QString::fromStdString(handler.replacePathPlaceholders(path).str());
+	}
+	catch (KOR::Exception &) {
+		// a placeholder without folder: named by the file
+	}
+	const QString projectFile = handler.projectFile();
+	if (!projectFile.isEmpty() && QFileInfo(text).isAbsolute()) {
+		const QString relative = QDir(QFileInfo(projectFile).absolutePath()).relativeFilePath(QDir::cleanPath(text));
+		if (relative != ".." && !relative.startsWith("../") && !QFileInfo(relative).isAbsolute())
+			return relative;
+	}
+	return QFileInfo(text).fileName();
+}
+
+
+bool reportInEnglish() {
+	const QLocale::Language language = QtVela::Locale().language();
+	return language == QLocale::English || language == QLocale::C;
+}
+
+
+QString reportQuantityName(const std::string & keyword) {
+	const QString name = QString::fromStdString(keyword);
+	if (reportInEnglish())
+		return name;
+	const std::vector<KOR::Quantity> & quantities = HyrSettings::instance().m_quantityManager.quantities();
+	for (std::size_t i = 0; i < quantities.size(); ++i) {
+		if (quantities[i].m_name == keyword && !quantities[i].m_description.empty())
+			return KeywordListQt::QuantityDescription(quantities, static_cast<int>(i));
+	}
+	return name;
 }
 
 

@@ -146,7 +146,8 @@ public:
 	/*! m in the unit of the dimension labels. */
 	double convertUnit(double width) const;
 	/*! Dimension text of a width in m: without decimals when less than 0.1 above a whole number
-		(in the label unit), else with one; point as decimal separator.
+		(in the label unit), else with one; the decimal separator of the program's number locale
+		(QtVela::Locale).
 	*/
 	QString dimLabel(double width) const;
 

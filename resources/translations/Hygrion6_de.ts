@@ -9494,6 +9494,30 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <source>&lt;b&gt;Grid&lt;/b&gt;</source>
         <translation>&lt;b&gt;Gitter&lt;/b&gt;</translation>
     </message>
+    <message>
+        <source>Single</source>
+        <translation>Einzelwert</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Mittelwert</translation>
+    </message>
+    <message>
+        <source>Integral</source>
+        <translation>Integral</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
 </context>
 <context>
     <name>HyrReportFrameOutputs1D</name>

@@ -3,6 +3,7 @@
 // report tests and whoever looks at a report's pages run it.
 //
 //   report_pdf <project file> <report> <output PDF> [<option>=<value> ...] [wta-charts] [outdoor-charts]
+//              [language=<id>]
 //
 //   <project file>  a project file ("h6p"); its materials and climate are found as the main
 //                   program finds them (placeholders, the project's folder)
@@ -19,6 +20,7 @@
 //                   "WTAClimateCharts"); off without it
 //   outdoor-charts  the location climate in the interfaces frame ("OutdoorClimateCharts"); off
 //                   without it
+//   language=<id>   the report in that language ("de"; English without), with its number format
 //
 // Exit codes: 0 written, 1 wrong arguments, 2 project file not readable, 3 the report failed
 // (its error on standard error) or the PDF could not be written.
@@ -50,10 +52,12 @@
 #include <QtVela_Directories.h>
 #include <QtVela_AsciiDocReportWriter.h>
 #include <QtVela_HtmlReportWriter.h>
+#include <QtVela_LanguageHandler.h>
 #include <QtVela_OdtReportWriter.h>
 #include <QtVela_Report.h>
 
 #include "HyrConstants.h"
+#include "HyrMainWindow.h"
 #include "HyrProjectHandler.h"
 #include "HyrReportInput1D.h"
 #include "HyrReportInput2D.h"
@@ -99,7 +103,7 @@ std::unique_ptr<QtVela::ReportDocumentWriter> documentWriter(const QString & fil
 int main(int argc, char ** argv) {
 	if (argc < 4) {
 		std::fprintf(stderr, "Usage: report_pdf <project file> input1d|input2d|output1d|output2d|climate "
-							 "<output PDF> [<option>=<value> ...] [wta-charts] [outdoor-charts]\n");
+							 "<output PDF> [<option>=<value> ...] [wta-charts] [outdoor-charts] [language=<id>]\n");
 		return 1;
 	}
 	QTemporaryDir home(QDir::tempPath() + "/hygrion-report-pdf-XXXXXX");
@@ -110,6 +114,8 @@ int main(int argc, char ** argv) {
 	QtVela::Directories::devdir = HYR_PROGRAM_NAME;
 	QApplication app(argc, argv);
 	QApplication::setApplicationName(HYR_APPLICATION_NAME);
+	// the program's resources (its quantity list among them), as the main program has them
+	Q_INIT_RESOURCE(Hygrion6);
 
 	const QString projectFile = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
 	const QString kind = QString::fromLocal8Bit(argv[2]);
@@ -139,6 +145,15 @@ int main(int argc, char ** argv) {
 	options.beginGroup("HyrReportSettings");
 	for (int i = 4; i < argc; ++i) {
 		QString option = QString::fromLocal8Bit(argv[i]);
+		if (option.startsWith("language=")) {
+			QtVela::LanguageHandler::setup(HYR_ORGANIZATION, HYR_APPLICATION_NAME, HYR_PROGRAM_NAME);
+			QtVela::LanguageHandler::instance().installTranslator(option.mid(9));
+			if (QtVela::LanguageHandler::langId() != option.mid(9)) {
+				std::fprintf(stderr, "No translation for language '%s'.\n", qPrintable(option.mid(9)));
+				return 1;
+			}
+			continue;
+		}
 		if (option == "wta-charts")
 			option = "WTAClimateCharts=true";
 		else if (option == "outdoor-charts")
@@ -153,6 +168,9 @@ int main(int argc, char ** argv) {
 	}
 	options.endGroup();
 	reportSettings->readSettings(options);
+
+	// the quantity list of the main program, in which the reports find the quantities' names
+	HyrMainWindow::loadQuantities();
 
 	// header, footer and every frame kind
 	reportSettings->m_frameIds.clear();

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QXmlStreamReader>
 
@@ -134,6 +135,36 @@ TEST_F(HyrReportPdfTest, OutputsOfTheExampleWall) {
 								   "MoistureFluxOutside TotalFluxMoisture kg/m2s Single None hourly" })
 	{
 		EXPECT_TRUE(text.contains(QString(expected))) << expected;
+	}
+}
+
+
+// The German report of the example wall in its language throughout: decimal commas in every
+// number (the duration, the output places and the grids had points beside the tables' commas),
+// the output types and quantities in German (they were the file's keywords), and the project's
+// files by their path in the project's folder (the machine's folders were printed).
+TEST_F(HyrReportPdfTest, GermanReportInItsLanguage) {
+	const QString pdf = dir() + "/german.pdf";
+	QString errors;
+	ASSERT_EQ(test::runReportPdf({ QString(HYGRION_EXAMPLES_DIR) + "/two_layer_wall.h6p", "input1d", pdf, "language=de" },
+								 &errors), 0) << errors.toStdString();
+	const QString text = test::pdfText(pdf).simplified();
+	for (const char * expected : { "Projektdauer: 1,00 a", "0,964 m2K/W", "Beginn [m] 0,2", "Dicke [m] 0,05",
+								   "RelativeHumidity Relative Luftfeuchte % Einzelwert Keine hourly",
+								   "VapourPressure Dampfdruck Pa Einzelwert Keine hourly", "J/m2 Einzelwert Integral",
+								   "Dateiname climate/OutdoorTemperature.ccd", "kg/m2s\u00bd" })
+	{
+		EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+	}
+	for (const char * english : { "1.00 a", "Single", "None", "VaporPressure" })
+		EXPECT_FALSE(text.contains(QString(english))) << english;
+	EXPECT_FALSE(text.contains(QString(HYGRION_EXAMPLES_DIR)));
+	// a point between digits only in the dates
+	const QRegularExpression pointNumber("\\S*\\d\\.\\d\\S*");
+	const QRegularExpression date("^\\d\\d\\.\\d\\d\\.\\d\\d(\\d\\d)?$");
+	for (QRegularExpressionMatchIterator it = pointNumber.globalMatch(text); it.hasNext();) {
+		const QString word = it.next().captured(0);
+		EXPECT_TRUE(date.match(word).hasMatch()) << word.toStdString();
 	}
 }
 
