@@ -252,6 +252,13 @@ QString ConstructionGraphicsSceneBase::dimLabel(double width) const {
 }
 
 
+void ConstructionGraphicsSceneBase::setPrintFontSizes(int dimensionPoints, int labelPoints) {
+	m_printDimFont.setPointSize(dimensionPoints);
+	m_printLabelFont.setPointSize(labelPoints);
+	m_changed = true;
+}
+
+
 void ConstructionGraphicsSceneBase::setBackground(const QColor & color) {
 	if (color == m_background)
 		return;

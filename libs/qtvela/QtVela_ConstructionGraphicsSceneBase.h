@@ -151,6 +151,11 @@ public:
 	*/
 	QString dimLabel(double width) const;
 
+	/*! Point sizes of the fonts of a drawing that is not on screen (6 and 8 unless set): the
+		dimension font (dimension labels, layer names, horizontal boundary labels) and the label
+		font (markers, rotated boundary labels, the unit caption). Shows at the next setup().
+	*/
+	void setPrintFontSizes(int dimensionPoints, int labelPoints);
 	/*! Background colour of the drawing; texts and lines take its contrast. */
 	void setBackground(const QColor & color);
 	QColor background() const { return m_background; }
