@@ -3,7 +3,6 @@
 // read back (PDF with poppler's pdfinfo and pdftoppm).
 
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -27,6 +26,7 @@
 #include <QtVela_ConstructionView.h>
 
 #include "AppTestSupport.h"
+#include "TestPdfTexts.h"
 #include "ConstructionExportFixture.h"
 #include "HyrConstructionSketchExportDialog1D.h"
 
@@ -373,28 +373,6 @@ QRect drawnBox(const QImage & image) {
 	return box;
 }
 
-/*! The point sizes of the texts of a PDF (pdftohtml's XML at zoom 1, per text its font's size)
-	and the texts themselves, "size text" each; empty when pdftohtml fails.
-*/
-QStringList pdfTextSizes(const QString & pdf) {
-	QString xml;
-	if (!runTool("pdftohtml", { "-xml", "-i", "-stdout", "-q", "-zoom", "1", pdf }, &xml))
-		return {};
-	std::map<QString, QString> sizes;
-	const QRegularExpression fontspec("<fontspec id=\"(\\d+)\" size=\"(-?[0-9.]+)\"");
-	for (QRegularExpressionMatchIterator it = fontspec.globalMatch(xml); it.hasNext();) {
-		const QRegularExpressionMatch m = it.next();
-		sizes[m.captured(1)] = m.captured(2);
-	}
-	QStringList texts;
-	const QRegularExpression text("<text [^>]*font=\"(\\d+)\"[^>]*>(.*)</text>");
-	for (QRegularExpressionMatchIterator it = text.globalMatch(xml); it.hasNext();) {
-		const QRegularExpressionMatch m = it.next();
-		texts << sizes[m.captured(1)] + " " + m.captured(2);
-	}
-	return texts;
-}
-
 } // namespace
 
 
@@ -431,7 +409,7 @@ TEST_F(ConstructionExportTest, SketchPdfPageFilledWithLabelsOfAtLeast8Points) {
 		EXPECT_GE(box.width(), 0.8 * inner.width()) << box.width() << " of " << inner.width();
 		EXPECT_GE(box.height(), 0.8 * inner.height()) << box.height() << " of " << inner.height();
 
-		const QStringList texts = pdfTextSizes(pdf);
+		const QStringList texts = test::pdfTextSizes(pdf);
 		ASSERT_FALSE(texts.isEmpty());
 		// the dimensions, the layer names, the side captions and the unit caption (rotated texts
 		// come in pieces, in order)

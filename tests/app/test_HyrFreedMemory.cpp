@@ -4,12 +4,10 @@
 #include <cstring>
 #include <vector>
 
-#include <QByteArray>
-#include <QFile>
-
 #include <gtest/gtest.h>
 
 #include "HyrFreedMemory.h"
+#include "TestHelpers.h"
 
 // clang tells of the address sanitizer only through __has_feature
 #if defined(__has_feature)
@@ -17,22 +15,6 @@
 #define HYGRION_CLANG_ASAN 1
 #endif
 #endif
-
-namespace {
-
-/*! Resident memory of this process in kB (VmRSS of /proc/self/status); 0 when unknown. */
-long residentKilobytes() {
-	QFile status("/proc/self/status");
-	if (!status.open(QIODevice::ReadOnly))
-		return 0;
-	for (const QByteArray & line : status.readAll().split('\n'))
-		if (line.startsWith("VmRSS:"))
-			return line.mid(6).trimmed().split(' ').value(0).toLong();
-	return 0;
-}
-
-} // namespace
-
 
 TEST(HyrFreedMemory, HeapFreedAmongBlocksInUseGoesBackToTheSystem) {
 #if defined(__SANITIZE_ADDRESS__) || defined(HYGRION_CLANG_ASAN) || !defined(__GLIBC__)
@@ -43,22 +25,22 @@ TEST(HyrFreedMemory, HeapFreedAmongBlocksInUseGoesBackToTheSystem) {
 	const std::size_t BLOCK = 32 * 1024;
 	const std::size_t COUNT = 120 * 32;
 	std::vector<char *> blocks(COUNT, nullptr);
-	const long start = residentKilobytes();
+	const long start = test::residentKilobytes();
 	ASSERT_GT(start, 0);
 	for (char *& b : blocks) {
 		b = new char[BLOCK];
 		std::memset(b, 1, BLOCK);
 	}
-	const long allocated = residentKilobytes();
+	const long allocated = test::residentKilobytes();
 	for (std::size_t i = 0; i < COUNT; ++i) {
 		if (i % 16 != 15) {
 			delete[] blocks[i];
 			blocks[i] = nullptr;
 		}
 	}
-	const long freed = residentKilobytes();
+	const long freed = test::residentKilobytes();
 	release_freed_memory();
-	const long released = residentKilobytes();
+	const long released = test::residentKilobytes();
 	for (char * b : blocks)
 		delete[] b;
 	// the blocks were resident, and freeing them alone did not give them back

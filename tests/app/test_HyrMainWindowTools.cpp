@@ -196,22 +196,6 @@ TEST_F(MainWindowToolsTest, ReportPreviewsFollowTheGridShape) {
 #endif
 #endif
 
-namespace {
-
-/*! Resident memory of this process in kB (VmRSS of /proc/self/status); 0 when unknown. */
-long residentKilobytes() {
-	QFile status("/proc/self/status");
-	if (!status.open(QIODevice::ReadOnly))
-		return 0;
-	for (const QByteArray & line : status.readAll().split('\n'))
-		if (line.startsWith("VmRSS:"))
-			return line.mid(6).trimmed().split(' ').value(0).toLong();
-	return 0;
-}
-
-} // namespace
-
-
 // The input report of a wall with charts, exported as ODT from its preview, as a user does it
 // again and again: the export's file dialog starts in the project's folder, and once a preview
 // has closed the program is back at its memory (each export left some 50 MB with the allocator,
@@ -238,7 +222,7 @@ TEST_F(MainWindowToolsTest, ReportExportStartsInTheProjectFolderAndItsMemoryIsGi
 	ASSERT_TRUE(w.projectHandler().isValid());
 
 	QStringList starts;
-	const long before = residentKilobytes();
+	const long before = test::residentKilobytes();
 	std::vector<long> memory;
 	for (int round = 0; round < 4; ++round) {
 		const QString name = QString("export%1").arg(round);
@@ -264,7 +248,7 @@ TEST_F(MainWindowToolsTest, ReportExportStartsInTheProjectFolderAndItsMemoryIsGi
 		invoke(w, "on_actionReportsInputData_triggered");
 		EXPECT_EQ(dialogs.classes(), "QtVela::ReportPreview, QFileDialog, QMessageBox");
 		EXPECT_TRUE(QFileInfo::exists(projectDir + "/" + name + ".odt")) << name.toStdString();
-		memory.push_back(residentKilobytes());
+		memory.push_back(test::residentKilobytes());
 	}
 	EXPECT_EQ(starts, QStringList(4, QDir(projectDir).absolutePath()));
 #if defined(__SANITIZE_ADDRESS__) || defined(HYGRION_CLANG_ASAN)

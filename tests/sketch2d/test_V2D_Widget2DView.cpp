@@ -34,6 +34,7 @@
 #include <V2D_ToolBar.h>
 
 #include "QtTestPrinters.h"
+#include "TestPdfTexts.h"
 #include "SceneFixture.h"
 #include "SketchWidgetFixture.h"
 #include "TestHelpers.h"
@@ -444,35 +445,6 @@ TEST_F(SketchWidget, PdfExport) {
 }
 
 
-namespace {
-
-/*! "size text" for every text of a PDF (pdftohtml's XML at zoom 1: the size in points of each
-	text's font); empty when pdftohtml fails.
-*/
-QStringList pdfTextSizes(const QString & pdf) {
-	QProcess process;
-	process.start("pdftohtml", { "-xml", "-i", "-stdout", "-q", "-zoom", "1", pdf });
-	if (!process.waitForFinished(60000) || process.exitCode() != 0)
-		return {};
-	const QString xml = QString::fromUtf8(process.readAllStandardOutput());
-	std::map<QString, QString> sizes;
-	const QRegularExpression fontspec("<fontspec id=\"(\\d+)\" size=\"(-?[0-9.]+)\"");
-	for (auto it = fontspec.globalMatch(xml); it.hasNext();) {
-		const QRegularExpressionMatch m = it.next();
-		sizes[m.captured(1)] = m.captured(2);
-	}
-	QStringList texts;
-	const QRegularExpression text("<text [^>]*font=\"(\\d+)\"[^>]*>(.*)</text>");
-	for (auto it = text.globalMatch(xml); it.hasNext();) {
-		const QRegularExpressionMatch m = it.next();
-		texts << sizes[m.captured(1)] + " " + m.captured(2);
-	}
-	return texts;
-}
-
-} // namespace
-
-
 // A sketch without measurement chains of its own, as the construction editor first shows it, is
 // written as a PDF with its overall dimensions and a legend of what it shows in colour, every
 // label at least 8 pt high and inside the margins of 10 mm: its PDF held no text at all. The
@@ -494,7 +466,7 @@ TEST_F(SketchWidget, PdfOfASketchWithoutChainsHasItsDimensionsAndALegend) {
 		EXPECT_TRUE(holds(QImage(path("view.png")), BRICK));
 	}
 
-	const QStringList texts = pdfTextSizes(path("plain.pdf"));
+	const QStringList texts = test::pdfTextSizes(path("plain.pdf"));
 	QStringList words;
 	for (const QString & t : texts) {
 		words << t.section(' ', 1);
