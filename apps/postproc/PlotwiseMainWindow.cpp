@@ -185,9 +185,11 @@ PlotwiseMainWindow::PlotwiseMainWindow(QWidget * parent) :
 	const QSettings settings(ORGANIZATION, PROGRAM);
 	// a stored geometry comes back only as far as it fits on the screen
 	if (!QtVela::restoreGeometryOnScreen(this, settings.value("WindowGeometry").toByteArray())) {
-		resize(1400, 900);
+		resize(QtVela::sizeWithinScreen(this, QSize(1400, 900)));
 		QtVela::fitWindowIntoScreen(this);
 	}
+	// the frame of a window manager is known only once the window is shown
+	QtVela::keepInScreenWhileShown(this);
 }
 
 

@@ -31,6 +31,8 @@
 
 #include <RESFILE_ConstructionLines2D.h>
 
+#include <QtVela_UnitText.h>
+
 #include "Chl_AbstractBarSeriesModel.h"
 #include "Chl_AbstractCartesianChartModel.h"
 #include "Chl_AbstractColorGridSeriesModel.h"
@@ -732,7 +734,8 @@ void Chart::onChartChanged(int role) {
 	const QVariant value = m_model->data(role);
 	switch (role) {
 		case M::TitleText:
-			setTitle(m_model->data(M::TitleDisplayText).toString());
+			// a unit in the title stays whole where the title wraps
+			setTitle(QtVela::withWholeUnits(m_model->data(M::TitleDisplayText).toString()));
 			break;
 		case M::TitleFont:
 			titleLabel()->setFont(value.value<QFont>());
