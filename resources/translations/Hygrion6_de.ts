@@ -9514,6 +9514,30 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <source>&lt;b&gt;Grid&lt;/b&gt;</source>
         <translation>&lt;b&gt;Gitter&lt;/b&gt;</translation>
     </message>
+    <message>
+        <source>Single</source>
+        <translation>Einzelwert</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Mittelwert</translation>
+    </message>
+    <message>
+        <source>Integral</source>
+        <translation>Integral</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
 </context>
 <context>
     <name>HyrReportFrameOutputs1D</name>
@@ -11427,7 +11451,7 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <translation>Kurzwellige Sonnenstrahlung</translation>
     </message>
     <message>
-        <source>Solar adsorption coefficient [-]:</source>
+        <source>Solar absorption coefficient [-]:</source>
         <translation>Absorptionsgrad für Sonnenstrahlung [-]:</translation>
     </message>
     <message>
@@ -11574,7 +11598,7 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <translation>Kurzwellige Sonnenstrahlung</translation>
     </message>
     <message>
-        <source>Solar adsorption coefficient [-]:</source>
+        <source>Solar absorption coefficient [-]:</source>
         <translation>Absorptionsgrad für Sonnenstrahlung [-]:</translation>
     </message>
     <message>
@@ -12654,7 +12678,7 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <translation>Kurzwellige Sonnenstrahlung</translation>
     </message>
     <message>
-        <source>Adsorption coefficient</source>
+        <source>Absorption coefficient</source>
         <translation>Absorptionskoeffizient</translation>
     </message>
     <message>
