@@ -472,6 +472,29 @@ TEST_F(OutputRunTest, ContinuedRunThatEndsEarlyPutsTheFilesBack) {
 }
 
 
+// The same for binary files: cut at a record, the records after it and a record written in part
+// put back byte for byte.
+TEST_F(OutputRunTest, BinaryFilesArePutBackToo) {
+	const auto binary = [](ModelImpl & m) { m.m_project.m_outputs.m_binaryFormat.setOrClear("BinaryFormat", true); };
+	start(false, binary);
+	writeHours(4);
+	{
+		std::ofstream out(results("T.h6b"), std::ios_base::app | std::ios_base::binary);
+		out << "12345";
+	}
+	test::writeFile(restartFile(), blocks({7200}));
+	const std::map<std::string, std::string> before = files();
+	ASSERT_EQ(before.count("/out/results/T.h6b"), 1u);
+	start(true, binary);
+	EXPECT_EQ(times("T.h6b"), std::vector<double>({0, 3600, 7200}));
+	EXPECT_EQ(test::readFile(results("T.h6b")).size() + 2 * 16 + 5, before.at("/out/results/T.h6b").size());
+	m_model->cacheOutputs(10800, test::statesOf(*m_model, m_p, [](unsigned int, unsigned int) { return 301.0; },
+												[](unsigned int, unsigned int) { return 1.0; }).data());
+	m_model.reset();
+	EXPECT_EQ(files(), before);
+}
+
+
 // The rows a continued run keeps must follow each other in time, and the header must say what
 // the run writes: rows written twice and files of another quantity, type, unit or geometry are
 // refused, and nothing is changed. The name of the project file may differ.
