@@ -16,6 +16,9 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <KOR_FormatString.h>
@@ -313,6 +316,31 @@ TEST_F(HygrionSolverRefusal, FailedContinuedRunLeavesTheResultsAsTheyWere) {
 	EXPECT_EQ(r.exitCode, 0) << r.err;
 	EXPECT_EQ(test::entries(m_tmp.file("moist_wall/var")), (std::vector<std::string>{"restart.bin", "restart.bin.sum"}));
 	EXPECT_EQ(lastRow(), "24");
+}
+
+
+// A project or material path that names a pipe or a device is refused before it is opened (a pipe
+// would block the solver, a device be read without end); a refused project creates no folder, a
+// refused material writes no result.
+TEST_F(HygrionSolverRefusal, InputsThatAreNoRegularFilesAreRefused) {
+	ASSERT_EQ(::mkfifo(m_tmp.file("pipe.h6p").c_str(), 0600), 0);
+	ASSERT_EQ(::symlink("/dev/zero", m_tmp.file("zero.h6p").c_str()), 0);
+	for (const char * name : {"pipe.h6p", "zero.h6p"}) {
+		const test::ProcessResult r = run({name});
+		EXPECT_EQ(r.exitCode, 1) << name;
+		EXPECT_EQ(r.err, "Project file '" + std::string(name) + "' is not a regular file (a folder, a device or a pipe).\n"
+				  "Initialization of Hygrion Model for project '" + name + "' failed.\n" + CRITICAL);
+	}
+	EXPECT_FALSE(std::filesystem::exists(m_tmp.file("pipe")));
+	EXPECT_FALSE(std::filesystem::exists(m_tmp.file("zero")));
+
+	std::filesystem::remove(m_tmp.file("materials/Brick.m6"));
+	ASSERT_EQ(::mkfifo(m_tmp.file("materials/Brick.m6").c_str(), 0600), 0);
+	const test::ProcessResult r = run({"heat_wall.h6p"});
+	EXPECT_EQ(r.exitCode, 1);
+	EXPECT_EQ(r.err.rfind("Material file 'materials/Brick.m6' is not a regular file (a folder, a device or a pipe).\n", 0),
+			  0u) << r.err;
+	EXPECT_TRUE(test::entries(m_tmp.file("heat_wall/results")).empty());
 }
 
 
