@@ -344,6 +344,20 @@ TEST_F(HygrionSolverRefusal, InputsThatAreNoRegularFilesAreRefused) {
 }
 
 
+// A negative exchange coefficient (as typed, -25 W/m2K in place of 25) is refused at the set-up,
+// before a result is written.
+TEST_F(HygrionSolverRefusal, ImpossibleBoundaryValueIsRefused) {
+	writeVariant("negative.h6p", "<KOR:Parameter name=\"ExchangeCoefficient\" unit=\"W/m2K\">25</KOR:Parameter>",
+				 "<KOR:Parameter name=\"ExchangeCoefficient\" unit=\"W/m2K\">-25</KOR:Parameter>");
+	const test::ProcessResult r = run({"negative.h6p"});
+	EXPECT_EQ(r.exitCode, 1);
+	EXPECT_EQ(r.err.rfind("Parameter 'ExchangeCoefficient' out of range (must be >= 0 W/m2K).\n", 0), 0u) << r.err;
+	EXPECT_NE(r.err.find("Error in boundary condition '"), std::string::npos) << r.err;
+	EXPECT_EQ(r.err.substr(r.err.size() - CRITICAL.size()), CRITICAL);
+	EXPECT_TRUE(test::entries(m_tmp.file("negative/results")).empty());
+}
+
+
 TEST_F(HygrionSolverRefusal, SettingsWithoutProgressOrMeaningAreRefused) {
 	const std::string simulation = "\t\t\t<LambdaSelection>LambdaDry</LambdaSelection>\n\t\t</SimulationParameter>\n";
 	auto maxTimeStep = [&](const std::string & value) {
