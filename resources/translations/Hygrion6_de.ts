@@ -1437,6 +1437,10 @@ Sollen diese Dateien durch die des Pakets ersetzt werden?</translation>
         <translation>Jeder Ausgabedatei einen eindeutigen Namen geben.</translation>
     </message>
     <message>
+        <source>Boundary condition &apos;%1&apos; has a value no surface can have: %2</source>
+        <translation>Die Randbedingung &apos;%1&apos; hat einen Wert, den keine Oberfläche haben kann: %2</translation>
+    </message>
+    <message>
         <source>Climate condition &apos;%1&apos; referenced for &apos;%2&apos; has the wrong type.</source>
         <translation>Die für &apos;%2&apos; referenzierte Klimabedingung &apos;%1&apos; hat den falschen Typ.</translation>
     </message>
