@@ -20022,6 +20022,13 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
     </message>
 </context>
 <context>
+    <name>QtVela::ControlCharacterGuard</name>
+    <message>
+        <source>Control characters cannot be stored in a project file; they were left out.</source>
+        <translation>Steuerzeichen können nicht in einer Projektdatei gespeichert werden; sie wurden weggelassen.</translation>
+    </message>
+</context>
+<context>
     <name>QtVela::ComboBoxCountries</name>
     <message>
         <source>None</source>
