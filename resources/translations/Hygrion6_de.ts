@@ -241,6 +241,10 @@
         <translation>Das Projektpaket &apos;%1&apos; kann nicht entpackt werden.</translation>
     </message>
     <message>
+        <source>Project package &apos;%1&apos; does not contain a HYGRION 5 project file (hpj file).</source>
+        <translation>Das Projektpaket &apos;%1&apos; enthält keine HYGRION-5-Projektdatei (hpj-Datei).</translation>
+    </message>
+    <message>
         <source>Project package does not contain a HYGRION project file (h6p file).</source>
         <translation>Das Projektpaket enthält keine HYGRION-Projektdatei (h6p-Datei).</translation>
     </message>
