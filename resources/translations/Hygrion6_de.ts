@@ -10278,6 +10278,10 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <translation>Fehler beim Entpacken des Archivs. Bitte das Archiv an einem anderen Ort ablegen und von Hand entpacken!</translation>
     </message>
     <message>
+        <source>7-Zip wrote more than the archive states and was stopped at %1 (the limit for unpacking, or the free space); nothing was extracted.</source>
+        <translation>7-Zip hat mehr geschrieben, als das Archiv angibt, und wurde bei %1 angehalten (die Grenze für das Entpacken oder der freie Speicherplatz); nichts wurde entpackt.</translation>
+    </message>
+    <message>
         <source>Archive contains unsafe entries (absolute paths, &apos;..&apos; or links); nothing was extracted into the project.</source>
         <translation>Das Archiv enthält unsichere Einträge (absolute Pfade, &apos;..&apos; oder Verknüpfungen); nichts wurde in das Projekt entpackt.</translation>
     </message>
