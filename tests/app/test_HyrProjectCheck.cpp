@@ -201,7 +201,7 @@ TEST(HyrProjectCheckRun, StepsRunInTheirOrderAndKeepEveryObject) {
 	for (const HyrProjectCheck::CheckStep & s : steps)
 		names.push_back(s.m_name);
 	EXPECT_EQ(names, (std::vector<std::string>{
-		"checkMaterials", "checkSolverParameters", "checkModuleParameters", "checkOutputQuantities",
+		"checkMaterials", "checkPlaceholderFolders", "checkSolverParameters", "checkModuleParameters", "checkOutputQuantities",
 		"checkOutputFileNames", "checkBoundaryConditionClimateReferences", "checkBoundaryConditionValues",
 		"checkInterfaceOrientations",
 		"checkExternalInterfaces", "checkAssignmentRanges", "checkFieldConditions", "checkDiscretization", "checkClimateContainer",
