@@ -4458,10 +4458,6 @@ bevor sie in HYGRION 6 importiert werden!</translation>
 <context>
     <name>HyrScheduleEditDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
         <source>Specification</source>
         <translation>Spezifikation</translation>
     </message>
@@ -21516,8 +21512,8 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
 <context>
     <name>HyrShowHelpDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
+        <source>Help</source>
+        <translation>Hilfe</translation>
     </message>
 </context>
 <context>
@@ -21990,8 +21986,8 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
 <context>
     <name>QtVela::DateTimeInputDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
+        <source>Choose a date</source>
+        <translation>Datum wählen</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,6 @@
-// In German the program's own lines of the application log (the log dock and the log file) are
-// German; without a translator they stay the English texts that the log's readers and the other
-// tests know.
+// In German the program's own lines of the application log (the log dock and the log file) and
+// the titles of its small windows are German; without a translator they stay the English texts
+// that the log's readers and the other tests know.
 
 #include <functional>
 #include <memory>
@@ -11,12 +11,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTextBrowser>
 
 #include <gtest/gtest.h>
 
 #include <KOR_MessageHandlerRegistry.h>
 
 #include <MTEO_ClimateDataLoader.h>
+#include <QtVela_DateTimeInputDialog.h>
 #include <QtVela_AutoUpdater.h>
 
 #include "AppTestSupport.h"
@@ -26,6 +28,8 @@
 #include "HyrMessageHandler.h"
 #include "HyrProjectHandler.h"
 #include "HyrReportSettings.h"
+#include "HyrScheduleEditDialog.h"
+#include "HyrShowHelpDialog.h"
 
 namespace {
 
@@ -132,4 +136,44 @@ TEST_F(HyrGermanLog, ProgramLinesOfTheApplicationLogInTheProgramsLanguage) {
 				EXPECT_TRUE(logFile.contains("\t" + line + "\n")) << line.toStdString();
 		}
 	}
+}
+
+
+TEST(HyrGermanTexts, WindowsFormerlyTitledDialog) {
+	test::SettingsScope settings{false};
+	struct Case {
+		const char *					m_what;
+		std::function<QWidget *()>		m_create;
+		QString							m_english;
+		QString							m_german;
+	};
+	const std::vector<Case> cases = {
+		{ "help", []() { return new HyrShowHelpDialog(nullptr); }, "Help", "Hilfe" },
+		{ "date input", []() { return new QtVela::DateTimeInputDialog(nullptr); }, "Choose a date", "Datum wählen" },
+		{ "schedule", []() { return new HyrScheduleEditDialog(nullptr); }, "Edit schedule", "Zeitplan bearbeiten" },
+		{ "log file", []() { return new HyrLogFileDialog(nullptr); }, "Log file", "Logdatei" },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.m_what);
+		std::unique_ptr<QWidget> english(c.m_create());
+		EXPECT_EQ(english->windowTitle(), c.m_english);
+		test::German translation;
+		ASSERT_TRUE(translation.m_loaded);
+		std::unique_ptr<QWidget> german(c.m_create());
+		EXPECT_EQ(german->windowTitle(), c.m_german);
+	}
+}
+
+
+TEST(HyrGermanTexts, HelpDialogNamedAfterItsGermanPage) {
+	test::SettingsScope settings{false};
+	test::TempDir tmp;
+	const std::string page = tmp.path() + "/Hilfe.html";
+	test::writeFile(page, "<html><head><title>Materialdatenbank</title></head><body><p>Seite</p></body></html>");
+	test::German translation;
+	ASSERT_TRUE(translation.m_loaded);
+	HyrShowHelpDialog dialog(nullptr);
+	EXPECT_EQ(dialog.windowTitle(), "Hilfe");
+	dialog.textBrowser()->setSource(QUrl::fromLocalFile(QString::fromStdString(page)));
+	EXPECT_EQ(dialog.windowTitle(), "Materialdatenbank");
 }
