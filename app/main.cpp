@@ -110,6 +110,9 @@ int run(HyrDebugApplication & app, int argc, char ** argv) {
 	HyrShippedTemplates::copyAtFirstStart(QtVela::Directories::resourcesRootDir() + "/templates",
 										  settings.m_directories[HyrSettings::DT_TEMPLATES]);
 
+	// messages written before the translator is in place (settings, desktop files, templates and
+	// those of its installation) are English in every language; the log dock, which the main
+	// window creates later, shows none of them
 	QtVela::LanguageHandler & languageHandler = QtVela::LanguageHandler::instance();
 	QtVela::LanguageHandler::setup(settings.m_organization, settings.m_appName, HYR_PROGRAM_NAME);
 	if (argParser.hasOption("lang")) {

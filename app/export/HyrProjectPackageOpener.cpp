@@ -39,9 +39,9 @@ bool mayReplace(QWidget * parent, const QString & packageFile, const HyrZipArchi
 	QStringList names = existing;
 	names.sort();
 	if (parent == nullptr) {
-		KOR::KOR_Message(KOR::FormatString("Project package '%1' is not opened: it would replace files in '%2' and "
-										   "there is no window to ask in: %3")
-						 .arg(packageFile.toStdString()).arg(plan.m_target.toStdString()).arg(names.join(", ").toStdString()),
+		KOR::KOR_Message(QCoreApplication::translate("HyrMainWindow", "Project package '%1' is not opened: it would "
+													 "replace files in '%2' and there is no window to ask in: %3")
+							 .arg(packageFile, plan.m_target, names.join(", ")).toStdString(),
 						 KOR::MSG_ERROR, "[HyrMainWindow::openProjectPackage]", -1);
 		return false;
 	}

@@ -65,12 +65,12 @@ struct TemporaryFolder {
 	QString m_path;
 };
 
-void logProgress(const KOR::FormatString & text) {
-	KOR::KOR_Message(text, KOR::MSG_PROGRESS, FUNC_ID, 2);
+void logProgress(const QString & text) {
+	KOR::KOR_Message(text.toStdString(), KOR::MSG_PROGRESS, FUNC_ID, 2);
 }
 
-void logError(const KOR::FormatString & text) {
-	KOR::KOR_Message(text, KOR::MSG_ERROR, FUNC_ID, -1);
+void logError(const QString & text) {
+	KOR::KOR_Message(text.toStdString(), KOR::MSG_ERROR, FUNC_ID, -1);
 }
 
 } // namespace
@@ -199,8 +199,7 @@ void HyrRemoteSolverResultDownloadDialog::extractIntoProject(const QString & arc
 		return;
 	}
 	TemporaryFolder unpackFolder(tmp);
-	logProgress(KOR::FormatString("Extracting downloaded archive '%1' into directory '%2'.\n")
-				.arg(archive.trimmed().toStdString()).arg(tmp.trimmed().toStdString()));
+	logProgress(tr("Extracting downloaded archive '%1' into directory '%2'.").arg(archive.trimmed(), tmp.trimmed()) + "\n");
 
 	QString listing;
 	int code = HyrSevenZip::list(sevenZip, archive, listing);
@@ -234,7 +233,7 @@ void HyrRemoteSolverResultDownloadDialog::extractIntoProject(const QString & arc
 
 	const QStringList topDirs = QDir(tmp).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
 	if (topDirs.size() != 1) {
-		logError(KOR::FormatString("Expected single top-level directory within archive, got #%1").arg(int(topDirs.size())));
+		logError(tr("Expected single top-level directory within archive, got #%1").arg(int(topDirs.size())));
 		return;
 	}
 	const QString jobDir = tmp + "/" + topDirs.first();
@@ -250,15 +249,13 @@ void HyrRemoteSolverResultDownloadDialog::extractIntoProject(const QString & arc
 		const QString results = jobDir + "/" + QFileInfo(name).completeBaseName();
 		if (!entryExists(results))
 			continue;
-		logProgress(KOR::FormatString("Found project file '%1' and matching results subdirectory.\n")
-					.arg(file.trimmed().toStdString()));
+		logProgress(tr("Found project file '%1' and matching results subdirectory.").arg(file.trimmed()) + "\n");
 		if (entryExists(results + "/log")) {
 			found = name;
 			resultsInArchive = results;
 			break;
 		}
-		logProgress(KOR::FormatString("Results subdirectory '%1' does not contain a log subdir.\n")
-					.arg(results.trimmed().toStdString()));
+		logProgress(tr("Results subdirectory '%1' does not contain a log subdir.").arg(results.trimmed()) + "\n");
 	}
 	if (found.isEmpty()) {
 		error(tr("Archive does not contain project file with correct results directory."));
@@ -286,8 +283,7 @@ void HyrRemoteSolverResultDownloadDialog::extractIntoProject(const QString & arc
 		if (entryExists(resultDir))
 			removeTree(resultDir);
 		if (!backup.isEmpty() && !QDir().rename(backup, resultDir))
-			logError(KOR::FormatString("Cannot rename the previous results '%1' back into '%2'.")
-					 .arg(backup.toStdString()).arg(resultDir.toStdString()));
+			logError(tr("Cannot rename the previous results '%1' back into '%2'.").arg(backup, resultDir));
 	};
 	bool moved = false;
 	try {
