@@ -25,6 +25,13 @@ public:
 	/*! KOR::MessageHandler::msg(); then, when the console verbosity level is not below the
 		message's level, emits msgReceived() with the UTF-8 text trimmed at both ends. The
 		message type plays no part in this test.
+
+		Before that, each whole line of the text that is one of a short list of the
+		non-graphical libraries' lines (reading material files, removing unused definitions)
+		is put into the program's language, when a translation of it is installed, for the
+		console, the log file and the log dock alike. Continuations (KOR::MSG_CONT) and every
+		other line pass unchanged; the libraries themselves, and with them the command-line
+		programs, keep writing English.
 	*/
 	void msg(const std::string & text, KOR::msg_type_t type, const char * functionId, int verbosityLevel) override;
 

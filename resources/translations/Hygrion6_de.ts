@@ -43,6 +43,61 @@
     </message>
 </context>
 <context>
+    <name>HyrMessageHandler</name>
+    <message>
+        <source>Reading material file &apos;%1&apos;.</source>
+        <translation>Materialdatei &apos;%1&apos; wird gelesen.</translation>
+    </message>
+    <message>
+        <source>Preparing material &apos;%1&apos; ID: %2 for calculation.</source>
+        <translation>Material &apos;%1&apos; (ID %2) wird für die Berechnung vorbereitet.</translation>
+    </message>
+    <message>
+        <source>Cannot open file: &apos;%1&apos;</source>
+        <translation>Die Datei &apos;%1&apos; kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Removed unused definitions from project</source>
+        <translation>Unbenutzte Definitionen aus dem Projekt entfernt</translation>
+    </message>
+    <message>
+        <source>%1 materials (of %2) used:</source>
+        <translation>%1 Materialien (von %2) verwendet:</translation>
+    </message>
+    <message>
+        <source>%1 interface definitions (of %2) used:</source>
+        <translation>%1 Oberflächen (von %2) verwendet:</translation>
+    </message>
+    <message>
+        <source>%1 initial conditions (of %2) used:</source>
+        <translation>%1 Anfangsbedingungen (von %2) verwendet:</translation>
+    </message>
+    <message>
+        <source>%1 field conditions (of %2) used:</source>
+        <translation>%1 Feldbedingungen (von %2) verwendet:</translation>
+    </message>
+    <message>
+        <source>%1 contact conditions (of %2) used:</source>
+        <translation>%1 Kontaktbedingungen (von %2) verwendet:</translation>
+    </message>
+    <message>
+        <source>%1 boundary conditions (of %2) used:</source>
+        <translation>%1 Randbedingungen (von %2) verwendet:</translation>
+    </message>
+    <message>
+        <source>%1 climate conditions (of %2) used:</source>
+        <translation>%1 Klimabedingungen (von %2) verwendet:</translation>
+    </message>
+    <message>
+        <source>%1 output file definition (of %2) used:</source>
+        <translation>%1 Ausgabedateien (von %2) verwendet:</translation>
+    </message>
+    <message>
+        <source>%1 output grids (of %2) used:</source>
+        <translation>%1 Ausgabegitter (von %2) verwendet:</translation>
+    </message>
+</context>
+<context>
     <name>HyrMainWindow</name>
     <message>
         <source>Cannot write FMU &apos;%1&apos;: %2</source>

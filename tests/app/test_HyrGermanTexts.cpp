@@ -1,5 +1,6 @@
-// In German the program's own lines of the application log (the log dock and the log file) and
-// the titles of its small windows are German; without a translator they stay the English texts
+// In German the program's own lines of the application log (the log dock and the log file), the
+// library lines it shows on the way (material files read, unused definitions removed) and the
+// titles of its small windows are German; without a translator they stay the English texts
 // that the log's readers and the other tests know.
 
 #include <functional>
@@ -10,12 +11,19 @@
 #include <QDir>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTextBrowser>
 
 #include <gtest/gtest.h>
 
+#include <KOR_Exception.h>
+#include <KOR_MessageHandler.h>
 #include <KOR_MessageHandlerRegistry.h>
+#include <KOR_Path.h>
+
+#include <HYGRION_Project.h>
+#include <MM_Material.h>
 
 #include <MTEO_ClimateDataLoader.h>
 #include <QtVela_DateTimeInputDialog.h>
@@ -138,6 +146,120 @@ TEST_F(HyrGermanLog, ProgramLinesOfTheApplicationLogInTheProgramsLanguage) {
 	}
 }
 
+
+
+// The libraries' lines that the program translates, written by the libraries themselves (a material
+// file read and prepared, a missing material file, Clean project on an empty project) and a few
+// written directly: lines that only resemble a listed one, a line nobody listed, a listed line as
+// the second line of a message and as a continuation. Log-file and view level 2, so that the
+// preparation line shows as well.
+TEST_F(HyrGermanLog, LibraryLinesOfTheApplicationLogInTheProgramsLanguage) {
+	m_handler.setConsoleVerbosityLevel(2);
+	m_handler.setLogfileVerbosityLevel(2);
+	const std::string brick = std::string(HYGRION_TEST_DATA_DIR) + "/materials/brick_hygrothermal_7.m6";
+	const QString missing = QString::fromStdString(m_dir.path()) + "/moved/Masonry_101.m6";
+	struct Case {
+		const char *			m_what;
+		std::function<void()>	m_write;
+		/*! Lines of the view in English, then in German; the log file holds each of them with
+			the marker of its type in front.
+		*/
+		QStringList				m_english;
+		QStringList				m_german;
+		const char *			m_marker;
+	};
+	const std::vector<Case> cases = {
+		{ "material read and prepared",
+		  [&]() {
+			  MM::Material material;
+			  material.read(KOR::Path(brick));
+			  material.prepareCalculation(true);
+		  },
+		  { "Reading material file 'brick_hygrothermal_7.m6'.", "Preparing material 'Brick' ID: 7 for calculation." },
+		  { "Materialdatei 'brick_hygrothermal_7.m6' wird gelesen.",
+			"Material 'Brick' (ID 7) wird für die Berechnung vorbereitet." },
+		  "[Progress]" },
+		{ "material file missing",
+		  [&]() {
+			  try {
+				  MM::Material().read(KOR::Path(missing.toStdString()));
+				  ADD_FAILURE() << "a missing material file was read";
+			  }
+			  catch (KOR::Exception & ex) {
+				  m_view.clear();
+				  ex.writeMsgStackToError();
+			  }
+		  },
+		  { "Cannot open file: '" + missing + "'" },
+		  { "Die Datei '" + missing + "' kann nicht geöffnet werden." },
+		  "[Error   ]" },
+		{ "unused definitions removed",
+		  []() { HYGRION::Project().clean(); },
+		  { "Removed unused definitions from project", "0 materials (of 0) used:", "0 interface definitions (of 0) used:",
+			"0 initial conditions (of 0) used:", "0 field conditions (of 0) used:", "0 contact conditions (of 0) used:",
+			"0 boundary conditions (of 0) used:", "0 climate conditions (of 0) used:",
+			"0 output file definition (of 0) used:", "0 output grids (of 0) used:" },
+		  { "Unbenutzte Definitionen aus dem Projekt entfernt", "0 Materialien (von 0) verwendet:",
+			"0 Oberflächen (von 0) verwendet:", "0 Anfangsbedingungen (von 0) verwendet:",
+			"0 Feldbedingungen (von 0) verwendet:", "0 Kontaktbedingungen (von 0) verwendet:",
+			"0 Randbedingungen (von 0) verwendet:", "0 Klimabedingungen (von 0) verwendet:",
+			"0 Ausgabedateien (von 0) verwendet:", "0 Ausgabegitter (von 0) verwendet:" },
+		  "[Progress]" },
+		{ "a placeholder's text that looks like a placeholder",
+		  []() { KOR::KOR_Message("Reading material file 'a%2b%1.m6'.\n", KOR::MSG_PROGRESS, "[Material::read]", 1); },
+		  { "Reading material file 'a%2b%1.m6'." }, { "Materialdatei 'a%2b%1.m6' wird gelesen." }, "[Progress]" },
+		{ "the second line of a message",
+		  []() {
+			  KOR::KOR_Message("Error during cleaning Hygrion project structure.\nCannot open file: '/x/y.m6'",
+							   KOR::MSG_ERROR, "[Project::clean]", 1);
+		  },
+		  { "Error during cleaning Hygrion project structure.", "Cannot open file: '/x/y.m6'" },
+		  { "Error during cleaning Hygrion project structure.", "Die Datei '/x/y.m6' kann nicht geöffnet werden." },
+		  "[Error   ]" },
+	};
+	// lines that pass unchanged in both languages: each differs from a listed line by a little
+	const QStringList unchanged = {
+		"Reading material file 'a.m6'. Done.",			// more after the line
+		"Now Reading material file 'a.m6'.",			// more before it
+		"Reading material file a.m6.",					// no quotes
+		"Reading material files 'a.m6'.",				// another word
+		"reading material file 'a.m6'.",				// another case
+		"Removed unused definitions from project.",		// a full stop more
+		"materials (of 2) used:",						// the number missing
+		"Creating output file 'Internal_MoistMassIntegral'.",	// a library line nobody listed
+	};
+	for (const bool german : { false, true }) {
+		SCOPED_TRACE(german ? "German" : "English");
+		std::unique_ptr<test::German> translation;
+		if (german) {
+			translation.reset(new test::German);
+			ASSERT_TRUE(translation->m_loaded);
+		}
+		for (const Case & c : cases) {
+			SCOPED_TRACE(c.m_what);
+			m_view.clear();
+			c.m_write();
+			const QStringList expected = german ? c.m_german : c.m_english;
+			EXPECT_EQ(viewLines(), expected);
+			const QString logFile = QString::fromStdString(test::readFile(m_dir.file("Hygrion6.log")));
+			for (const QString & line : expected) {
+				const QRegularExpression record(QRegularExpression::escape(QString(c.m_marker) + "\t") + "[^\n]*\t *"
+												+ QRegularExpression::escape(line) + "\n");
+				EXPECT_TRUE(record.match(logFile).hasMatch()) << line.toStdString();
+			}
+		}
+		m_view.clear();
+		for (const QString & line : unchanged)
+			KOR::KOR_Message(line.toStdString() + "\n", KOR::MSG_PROGRESS, "[test]", 1);
+		// a continuation is a piece of a line, never translated
+		KOR::KOR_Message("Reading material file 'c.m6'.", KOR::MSG_CONT, "[test]", 1);
+		EXPECT_EQ(viewLines(), unchanged + QStringList{ "Reading material file 'c.m6'." });
+		const QString logFile = QString::fromStdString(test::readFile(m_dir.file("Hygrion6.log")));
+		for (const QString & line : unchanged)
+			EXPECT_TRUE(logFile.contains("\t" + line + "\n")) << line.toStdString();
+		EXPECT_TRUE(logFile.endsWith("Reading material file 'c.m6'."));
+	}
+}
 
 TEST(HyrGermanTexts, WindowsFormerlyTitledDialog) {
 	test::SettingsScope settings{false};

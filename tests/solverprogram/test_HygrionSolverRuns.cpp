@@ -324,6 +324,26 @@ TEST_F(HygrionSolverRun, TestInitRestartInfoAndRestart) {
 }
 
 
+// In a German environment the solver still writes the libraries' lines in English, on screen and
+// in its screen log (the editor shows some of them in its own language; scripts read these).
+TEST_F(HygrionSolverRun, LibraryLinesStayEnglishInAGermanEnvironment) {
+	const char * const names[] = { "LANG", "LANGUAGE", "LC_ALL" };
+	for (const char * name : names)
+		::setenv(name, name == std::string("LANGUAGE") ? "de" : "de_DE.UTF-8", 1);
+	const test::ProcessResult r = run({"--test-init", "--num-threads=1", "heat_wall.h6p"});
+	for (const char * name : names)
+		::unsetenv(name);
+	ASSERT_EQ(r.exitCode, 0) << r.err;
+	const std::vector<std::string> log = records(test::readFile(m_tmp.file("heat_wall/log/screenlog.txt")));
+	for (const std::string file : { "Brick.m6", "Insulation.m6" }) {
+		const std::string line = "Reading material file '" + file + "'.";
+		EXPECT_TRUE(contains(log, "[Progress]\t[Material::read]" + std::string(32, ' ') + "\t    " + line)) << line;
+		EXPECT_NE(r.out.find(line + "\n"), std::string::npos) << line;
+	}
+	EXPECT_TRUE(contains(log, "[Progress]\t[Project::clean]" + std::string(32, ' ') + "\t    2 materials (of 2) used:"));
+	EXPECT_EQ(r.out.find("Materialdatei"), std::string::npos);
+}
+
 // The Block-Tridiagonal solver chosen on the command line for the wall in two rows (6 x 2
 // elements): the set-up goes on and its log carries the warning with the grid, as a warning
 // record of the solver creation; in one row there is no warning.
