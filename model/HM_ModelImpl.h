@@ -612,6 +612,34 @@ public:
 	/*! Whether the solver settings flag "EnableAutoIntegratorReinitHeuristic" is enabled. */
 	bool autoIntegratorReinitHeuristicEnabled() const;
 
+	/*! What the post-step algorithm evaluates for the time-aggregated outputs when no module asks
+		for the hook: the states of the elements whose states the outputs read or whose sides'
+		fluxes they read, and the fluxes of those sides. The whole model is evaluated instead when
+		an output reads sources, or fluxes of a module whose fluxes are not side-local (see
+		AbstractModuleFlux::hasSideLocalFluxes()). Made once by preparePostStepEvaluation().
+	*/
+	struct PostStepEvaluation {
+		bool						m_prepared = false;
+		/*! The whole model is evaluated. */
+		bool						m_full = false;
+		/*! Element numbers, ascending. */
+		std::vector<unsigned int>	m_elements;
+		/*! Side numbers of the inner and of the boundary sides, ascending. */
+		std::vector<unsigned int>	m_innerSides;
+		std::vector<unsigned int>	m_boundarySides;
+	};
+	/*! Fills m_postStep from the output records with a time type other than "None". */
+	void preparePostStepEvaluation();
+	/*! The model at the state y of the completed step at time t (already set), as far as
+		m_postStep says: the states of its elements (those whose values differ from the last
+		update, all of them when the time changed) and their output quantities, then the fluxes
+		of its sides, on the evaluation team. Leaves the model so that the next evaluation
+		computes all fluxes anew. A rejected state leaves the fluxes as they were (as an
+		evaluation does) and is kept as the failed evaluation; an exception of a module passes
+		after the model has been marked for a complete update.
+	*/
+	void evaluatePostStepOutputs(const double * y);
+
 
 	// *** Visualisation information (HM_ModelImpl_Visualization.cpp) ***
 
@@ -851,6 +879,8 @@ public:
 		rule; the one step before takes the rectangle rule with its end values.
 	*/
 	bool										m_stepStartValuesKnown = false;
+	/*! What the post-step algorithm evaluates (preparePostStepEvaluation()). */
+	PostStepEvaluation							m_postStep;
 	/*! Values of the output being computed, one per column; the storage is sized once for the
 		largest output (no allocation per step).
 	*/

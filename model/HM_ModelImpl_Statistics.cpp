@@ -5,7 +5,10 @@
 #include "HM_ModelImpl.h"
 
 #include <algorithm>
+#include <atomic>
+#include <climits>
 #include <cmath>
+#include <cstring>
 
 #include <omp.h>
 
@@ -60,12 +63,17 @@ void ModelImpl::stepCompleted(double t, const double * y) {
 							 KOR::MSG_PROGRESS, FUNC_ID, 4);
 	}
 
-	// the model at the accepted state
+	// the model at the accepted state: all of it for the modules' hook, else what the outputs read
+	if (!m_postStep.m_prepared)
+		preparePostStepEvaluation();
 	setTime(t);
-	setY(y);
-	ydot(nullptr);
-
-	updateModuleOutputQuantities();
+	if (need || m_postStep.m_full) {
+		setY(y);
+		ydot(nullptr);
+		updateModuleOutputQuantities();
+	}
+	else
+		evaluatePostStepOutputs(y);
 
 	if (need) {
 		m_moduleBE->stepCompleted(t);
@@ -132,6 +140,172 @@ void ModelImpl::stepCompleted(double t, const double * y) {
 	}
 	m_stepStartValuesKnown = true;
 	m_lastStepTime = t;
+}
+
+
+void ModelImpl::preparePostStepEvaluation() {
+	PostStepEvaluation & p = m_postStep;
+	p = PostStepEvaluation();
+	for (const OutputFileData & d : m_outputFileData) {
+		if (d.m_resFile == nullptr || d.m_timeType == HYGRION::OutputFile::TIME_NONE)
+			continue;
+		const std::vector<unsigned int> & numbers = d.m_resFile->m_nums;
+		switch (d.m_quantityType) {
+			case KOR::Quantity::STATE :
+				p.m_elements.insert(p.m_elements.end(), numbers.begin(), numbers.end());
+				break;
+			case KOR::Quantity::FLUX :
+			case KOR::Quantity::BCFLUX :
+				for (unsigned int s : numbers) {
+					const HYGRION::Side & side = m_sides[s];
+					if (side.m_interface != nullptr) {
+						p.m_boundarySides.push_back(s);
+						p.m_elements.push_back(side.m_boundaryElement);
+						continue;
+					}
+					p.m_innerSides.push_back(s);
+					for (const HYGRION::Element * e : {side.m_leftElement, side.m_rightElement})
+						if (e != nullptr)
+							p.m_elements.push_back(e->m_n);
+				}
+				break;
+			case KOR::Quantity::SOURCE :
+				// sources may need the modules' shared data of all elements
+				p.m_full = true;
+				break;
+			default :
+				break;
+		}
+	}
+	for (std::vector<unsigned int> * v : {&p.m_elements, &p.m_innerSides, &p.m_boundarySides}) {
+		std::sort(v->begin(), v->end());
+		v->erase(std::unique(v->begin(), v->end()), v->end());
+	}
+	// fluxes of single sides only from modules that compute a side from its own elements
+	for (const std::unique_ptr<AbstractModuleFlux> & m : m_fluxModules) {
+		const bool used = m->isBoundaryFluxModule() ? !p.m_boundarySides.empty() : !p.m_innerSides.empty();
+		if (used && !m->hasSideLocalFluxes())
+			p.m_full = true;
+	}
+	p.m_prepared = true;
+}
+
+
+void ModelImpl::evaluatePostStepOutputs(const double * y) {
+	if (m_innerFluxModules.size() + m_boundaryFluxModules.size() != m_fluxModules.size()
+		|| m_ownedSidesBegin.size() != m_nElements + 1 || m_elementUpdated.size() != m_nElements + 1)
+		prepareEvaluationLists();
+	const PostStepEvaluation & p = m_postStep;
+	const unsigned int nEquations = m_nEquations;
+	const bool timeChanged = m_tChanged;
+	m_evaluationFailure.m_phase.store(EP_NONE);
+	m_evaluationFailure.m_exception = nullptr;
+	m_firstRejectingElement.store(UINT_MAX);
+	// the stored fluxes and derivatives no longer belong to the stored states
+	m_evaluationComplete = false;
+	m_yChanged = false;
+
+	// states: element after element as in an evaluation, on the same team
+	std::atomic<int> rejected(0);
+	const unsigned int count = static_cast<unsigned int>(p.m_elements.size());
+	auto updateStates = [&](unsigned int begin, unsigned int end) {
+		int bits = 0;
+		unsigned int firstRejecting = UINT_MAX;
+		for (unsigned int k = begin; k < end; ++k) {
+			const unsigned int e = p.m_elements[k];
+			const double * ye = y + static_cast<std::size_t>(e) * nEquations;
+			double * yLast = m_y.data() + static_cast<std::size_t>(e) * nEquations;
+			if (!timeChanged) {
+				// a NaN counts as changed
+				unsigned int q = 0;
+				while (q < nEquations && ye[q] == yLast[q])
+					++q;
+				if (q == nEquations)
+					continue;
+			}
+			try {
+				std::vector<double> & sources = m_elementSourceQuantities[e];
+				std::fill(sources.begin(), sources.end(), 0.0);
+				const int r = m_moduleBE->updateStates(e, ye);
+				if (r != 0 && firstRejecting == UINT_MAX)
+					firstRejecting = e;
+				bits |= r;
+				std::memcpy(yLast, ye, sizeof(double) * nEquations);
+			}
+			catch (...) {
+				recordEvaluationFailure(EP_STATES, e);
+			}
+		}
+		if (bits != 0) {
+			rejected.fetch_or(bits);
+			unsigned int lowest = m_firstRejectingElement.load();
+			while (firstRejecting < lowest && !m_firstRejectingElement.compare_exchange_weak(lowest, firstRejecting)) {
+			}
+		}
+	};
+	const unsigned int team = evaluationTeamSize();
+	if (team == 1)
+		updateStates(0, count);
+	else {
+#pragma omp parallel num_threads(team)
+		{
+			unsigned int begin, end;
+			workRange(count, static_cast<unsigned int>(omp_get_num_threads()),
+					  static_cast<unsigned int>(omp_get_thread_num()), begin, end);
+			updateStates(begin, end);
+		}
+	}
+	if (evaluationFailed(EP_STATES) || rejected.load() != 0) {
+		// the states belong to no state vector: the next evaluation updates every element
+		m_tChanged = true;
+		keepFailedEvaluation(y);
+		if (evaluationFailed(EP_STATES))
+			std::rethrow_exception(m_evaluationFailure.m_exception);
+	}
+
+	// fluxes of the output sides; a rejected state leaves them as they were
+	const unsigned int nInner = static_cast<unsigned int>(p.m_innerSides.size());
+	const unsigned int nBoundary = static_cast<unsigned int>(p.m_boundarySides.size());
+	if (rejected.load() == 0 && nInner + nBoundary != 0) {
+		bool failed = false;
+		try {
+			for (AbstractModuleFlux * m : m_innerFluxModules)
+				m->updateFluxes(p.m_innerSides.data(), nInner);
+			for (AbstractModuleFlux * m : m_boundaryFluxModules)
+				m->updateFluxes(p.m_boundarySides.data(), nBoundary);
+		}
+		catch (...) {
+			failed = true;
+		}
+		if (failed) {
+			// once more side after side, so that the failure of the lowest side is reported
+			for (unsigned int i = 0; i < nInner + nBoundary; ++i) {
+				const unsigned int s = i < nInner ? p.m_innerSides[i] : p.m_boundarySides[i - nInner];
+				try {
+					for (AbstractModuleFlux * m : i < nInner ? m_innerFluxModules : m_boundaryFluxModules)
+						m->updateFlux(s);
+				}
+				catch (...) {
+					recordEvaluationFailure(EP_FLUXES, s);
+				}
+			}
+			m_tChanged = true;
+			keepFailedEvaluation(y);
+			std::rethrow_exception(m_evaluationFailure.m_exception);
+		}
+		sumFluxes(p.m_innerSides.data(), nInner, m_nFluxQuantitiesPerEquation.data());
+		sumFluxes(p.m_boundarySides.data(), nBoundary, m_nBCFluxQuantitiesPerEquation.data());
+	}
+
+	// output quantities of what the outputs read
+	for (unsigned int e : p.m_elements)
+		m_moduleBE->updateOutputQuantities(e);
+	for (const std::unique_ptr<AbstractModuleFlux> & m : m_fluxModules) {
+		for (unsigned int s : p.m_innerSides)
+			m->updateOutputQuantities(s);
+		for (unsigned int s : p.m_boundarySides)
+			m->updateOutputQuantities(s);
+	}
 }
 
 } // namespace HYGRION_MODEL

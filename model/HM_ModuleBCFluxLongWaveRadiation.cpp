@@ -92,4 +92,9 @@ void ModuleBCFluxLongWaveRadiation::updateFlux(unsigned int side) {
 	fluxes[m_fluxIndex] = s.m_leftElement != nullptr ? -q : q;
 }
 
+
+bool ModuleBCFluxLongWaveRadiation::hasSideLocalFluxes() const {
+	return true;
+}
+
 } // namespace HYGRION_MODEL

@@ -25,6 +25,8 @@ public:
 	void computedQuantities(std::set<ModelQuantity> & quantities) const override;
 	void resolveQuantityIndices() override;
 	void updateFlux(unsigned int side) override;
+	/*! true: the surface temperature of the side (its boundary element's states) and the climate. */
+	bool hasSideLocalFluxes() const override;
 
 	unsigned int	m_temperatureIndex = 0;
 	unsigned int	m_fluxIndex = 0;
