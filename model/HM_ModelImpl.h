@@ -48,6 +48,7 @@
 #include "HM_BalanceEquationTypes.h"
 #include "HM_Directories.h"
 #include "HM_ModelQuantity.h"
+#include "HM_SurfaceExchange.h"
 #include "HM_Pollutants.h"
 #include "HM_Salts.h"
 #include "HM_VisualizationInformation.h"
@@ -494,6 +495,19 @@ public:
 		updated or have a side whose fluxes were computed.
 	*/
 	void updateDerivatives(bool sources, bool keepUnchanged, unsigned int begin, unsigned int end);
+	/*! Asked by the boundary flux modules that exchange at the surface temperature (heat
+		conduction, long-wave radiation, vapour exchange with a heat balance) when they resolve
+		their quantities: the flux phase of every evaluation then computes the surface
+		temperature of every boundary side it computes once, before the boundary flux modules
+		(m_surfaceTemperatures). Throws KOR::Exception when a state quantity of the surface heat
+		balance is missing.
+	*/
+	void requestSurfaceTemperatures();
+	/*! The surface temperatures of the boundary sides sides[0, count) into m_surfaceTemperatures
+		(SurfaceExchange::surfaceTemperature() from the current states and climate), when a module
+		asked for them.
+	*/
+	void updateSurfaceTemperatures(const unsigned int * sides, unsigned int count);
 	/*! Whether an evaluation at an unchanged time may keep the stored fluxes and derivatives of
 		what did not change: the last evaluation completed at the current flux direction, every
 		flux module has side-local fluxes and no source module reads more than its element.
@@ -940,6 +954,15 @@ public:
 	std::vector<unsigned char>					m_elementUpdated;
 	/*! Per side number: its fluxes were computed by the last evaluation that updated states. */
 	std::vector<unsigned char>					m_sideUpdated;
+	/*! Per side number: the surface temperature (K) of a boundary side, computed by the flux phase
+		of an evaluation from that evaluation's states and climate before the boundary flux modules
+		read it (requestSurfaceTemperatures()); a side whose fluxes an evaluation keeps keeps it.
+		Nothing else carries it from one evaluation to the next.
+	*/
+	std::vector<double>							m_surfaceTemperatures;
+	/*! A module asked for the surface temperatures; their state indices. */
+	bool										m_surfaceTemperaturesRequested = false;
+	SurfaceExchange::HeatSlots					m_surfaceHeatSlots;
 
 	// Solver objects, created on first request
 	std::unique_ptr<STEPRA::LESInterface>		m_lesSolver;
@@ -984,6 +1007,8 @@ private:
 		(m_elementFaces).
 	*/
 	void prepareEvaluationLists();
+	/*! prepareEvaluationLists() unless the lists fit the model's modules, elements and sides. */
+	void ensureEvaluationLists();
 	/*! Keeps the exception being handled when it belongs to an earlier phase, or to the same
 		phase at a lower number, than the one kept. Called in a catch block.
 	*/

@@ -5,6 +5,7 @@
 
 #include "HM_ModelImpl.h"
 #include "HM_ModuleBEAir.h"
+#include "HM_SurfaceExchange.h"
 
 #include <algorithm>
 #include <climits>
@@ -145,11 +146,7 @@ void ModelImpl::updateTimeDependentVariables() {
 
 
 STEPRA::ModelInterface::CalculationResult ModelImpl::ydot(double * ydot) {
-	// the module lists and the side order of the flux phase are made at set-up; a model put
-	// together otherwise gets them here once
-	if (m_innerFluxModules.size() + m_boundaryFluxModules.size() != m_fluxModules.size()
-		|| m_ownedSidesBegin.size() != m_nElements + 1 || m_elementUpdated.size() != m_nElements + 1)
-		prepareEvaluationLists();
+	ensureEvaluationLists();
 
 	m_evaluationFailure.m_phase.store(EP_NONE);
 	m_evaluationFailure.m_exception = nullptr;
@@ -217,6 +214,32 @@ STEPRA::ModelInterface::CalculationResult ModelImpl::ydot(double * ydot) {
 	m_evaluationComplete = true;
 	m_evaluatedFluxDirection = m_activeFluxDirection;
 	return CalculationSuccess;
+}
+
+
+void ModelImpl::requestSurfaceTemperatures() {
+	m_surfaceHeatSlots = SurfaceExchange::resolveHeatSlots();
+	m_surfaceTemperaturesRequested = true;
+}
+
+
+void ModelImpl::updateSurfaceTemperatures(const unsigned int * sides, unsigned int count) {
+	if (!m_surfaceTemperaturesRequested)
+		return;
+	double * temperatures = m_surfaceTemperatures.data();
+	const HYGRION::Side * allSides = m_sides.data();
+	for (unsigned int i = 0; i < count; ++i)
+		temperatures[sides[i]] = SurfaceExchange::surfaceTemperature(allSides[sides[i]], m_surfaceHeatSlots);
+}
+
+
+void ModelImpl::ensureEvaluationLists() {
+	// the module lists and the side order of the flux phase are made at set-up; a model put
+	// together otherwise gets them here once
+	if (m_innerFluxModules.size() + m_boundaryFluxModules.size() != m_fluxModules.size()
+		|| m_ownedSidesBegin.size() != m_nElements + 1 || m_elementUpdated.size() != m_nElements + 1
+		|| m_surfaceTemperatures.size() != m_sideUpdated.size())
+		prepareEvaluationLists();
 }
 
 
@@ -365,6 +388,8 @@ void ModelImpl::updateFluxes(unsigned int first, unsigned int last, bool keepUnc
 	try {
 		for (AbstractModuleFlux * m : m_innerFluxModules)
 			m->updateFluxes(sides, nInner);
+		// the surface temperatures that the boundary modules share
+		updateSurfaceTemperatures(sides + nInner, count - nInner);
 		for (AbstractModuleFlux * m : m_boundaryFluxModules)
 			m->updateFluxes(sides + nInner, count - nInner);
 	}
@@ -376,6 +401,8 @@ void ModelImpl::updateFluxes(unsigned int first, unsigned int last, bool keepUnc
 		for (unsigned int i = 0; i < count; ++i) {
 			const unsigned int s = sides[i];
 			try {
+				if (i >= nInner)
+					updateSurfaceTemperatures(&s, 1);
 				for (AbstractModuleFlux * m : i < nInner ? m_innerFluxModules : m_boundaryFluxModules)
 					m->updateFlux(s);
 			}

@@ -192,9 +192,7 @@ void ModelImpl::preparePostStepEvaluation() {
 
 
 void ModelImpl::evaluatePostStepOutputs(const double * y) {
-	if (m_innerFluxModules.size() + m_boundaryFluxModules.size() != m_fluxModules.size()
-		|| m_ownedSidesBegin.size() != m_nElements + 1 || m_elementUpdated.size() != m_nElements + 1)
-		prepareEvaluationLists();
+	ensureEvaluationLists();
 	const PostStepEvaluation & p = m_postStep;
 	const unsigned int nEquations = m_nEquations;
 	const bool timeChanged = m_tChanged;
@@ -271,6 +269,7 @@ void ModelImpl::evaluatePostStepOutputs(const double * y) {
 		try {
 			for (AbstractModuleFlux * m : m_innerFluxModules)
 				m->updateFluxes(p.m_innerSides.data(), nInner);
+			updateSurfaceTemperatures(p.m_boundarySides.data(), nBoundary);
 			for (AbstractModuleFlux * m : m_boundaryFluxModules)
 				m->updateFluxes(p.m_boundarySides.data(), nBoundary);
 		}
@@ -282,6 +281,8 @@ void ModelImpl::evaluatePostStepOutputs(const double * y) {
 			for (unsigned int i = 0; i < nInner + nBoundary; ++i) {
 				const unsigned int s = i < nInner ? p.m_innerSides[i] : p.m_boundarySides[i - nInner];
 				try {
+					if (i >= nInner)
+						updateSurfaceTemperatures(&s, 1);
 					for (AbstractModuleFlux * m : i < nInner ? m_innerFluxModules : m_boundaryFluxModules)
 						m->updateFlux(s);
 				}

@@ -2,7 +2,6 @@
 #define HM_ModuleBCFluxLongWaveRadiationH
 
 #include "HM_AbstractModuleBCFlux.h"
-#include "HM_SurfaceExchange.h"
 
 namespace HYGRION_MODEL {
 
@@ -30,8 +29,6 @@ public:
 
 	unsigned int	m_temperatureIndex = 0;
 	unsigned int	m_fluxIndex = 0;
-	/*! The states of the surface heat balance. */
-	SurfaceExchange::HeatSlots	m_surfaceSlots;
 };
 
 } // namespace HYGRION_MODEL

@@ -112,12 +112,16 @@ protected:
 	static const HYGRION::Side & leftFace(unsigned int e) { return *ModelImpl::m_self->m_elements[e].m_sides[0]; }
 	static const HYGRION::Side & rightFace(unsigned int e) { return *ModelImpl::m_self->m_elements[e].m_sides[1]; }
 
-	/*! Evaluates one module's flux of the side and returns its slot. */
+	/*! Evaluates one module's flux of the side and returns its slot; a boundary side gets its
+		surface temperature first, as in the flux phase of an evaluation.
+	*/
 	static double flux(const char * module, const HYGRION::Side & side, KOR::Quantity::type_t type, const char * name) {
 		HYGRION_MODEL::AbstractModuleFlux * m = test::fluxModule(module);
 		EXPECT_NE(m, nullptr) << module;
 		if (m == nullptr)
 			return 0;
+		if (side.m_interface != nullptr)
+			ModelImpl::m_self->updateSurfaceTemperatures(&side.m_index, 1);
 		m->updateFlux(side.m_index);
 		return ModelImpl::m_self->m_sideFluxQuantities[side.m_index][test::slot(type, name)];
 	}

@@ -194,6 +194,8 @@ protected:
 		EXPECT_NE(m, nullptr) << module;
 		if (m == nullptr)
 			return 0;
+		// the surface temperature first, as in the flux phase of an evaluation
+		ModelImpl::m_self->updateSurfaceTemperatures(&side.m_index, 1);
 		m->updateFlux(side.m_index);
 		return ModelImpl::m_self->m_sideFluxQuantities[side.m_index][test::slot(KOR::Quantity::BCFLUX, name)];
 	}
@@ -224,6 +226,70 @@ protected:
 };
 
 } // namespace
+
+
+TEST_F(RainRadiationModulesTest, KeptRadiationAndRainFluxesEqualAFullEvaluation) {
+	// Without field conditions every module's fluxes are side-local: an evaluation at an
+	// unchanged time (a group of a difference-quotient Jacobian) computes only the sides of the
+	// changed elements, with the surface temperature of a changed boundary element solved anew.
+	// For random states and random choices of changed elements the derivatives equal bit for bit
+	// those of a full evaluation of the same states (after a time change), with rain on both
+	// walls, short- and long-wave radiation on the right one.
+	test::HeatProject p = project();
+	p.m_assignments = test::assignment("Material", "Element", "Brick", "0 0 6 0")
+					  + test::assignment("Material", "Element", "Air", "4 0 4 0")
+					  + test::assignment("Interface", "Left", "Left", "0 0 0 0")
+					  + test::assignment("Interface", "Right", "Right", "6 0 6 0");
+	initModelFrom(p.text(), "wall.h6p", true);
+	ModelImpl & m = *ModelImpl::m_self;
+	ASSERT_TRUE(m.m_sourceModules.empty());
+	climate(bc("Left rain"), CC::CC_RAIN_FLUX_NORMAL, 2e-5);
+	climate(bc("Right rain"), CC::CC_RAIN_FLUX_NORMAL, 3e-5);
+	std::mt19937 random(5);
+	std::uniform_real_distribution<double> temperature(275, 310);
+	std::uniform_real_distribution<double> content(0.005, 0.25);
+	std::bernoulli_distribution chosen(0.3);
+	std::vector<double> y(m.m_n);
+	for (unsigned int e = 0; e < m.m_nElements; ++e) {
+		const MM::Material & mat = *m.m_elements[e].m_material;
+		const double mw = HYGRION_MODEL::helpers::isAir(mat) ? 0.01 * content(random) : 1000 * content(random);
+		const double cap = mat.m_paraStorage[MM::Material::RHO].value * mat.m_paraStorage[MM::Material::CE].value;
+		y[2 * e] = (cap + KOR::C_WATER * mw) * temperature(random);
+		y[2 * e + 1] = mw;
+	}
+	const double t = 3600;
+	m.setTime(t);
+	m.setY(y.data());
+	ASSERT_EQ(m.ydot(nullptr), STEPRA::ModelInterface::CalculationSuccess);
+	std::vector<std::vector<double> > states, results;
+	unsigned int keptSides = 0;
+	for (int round = 0; round < 12; ++round) {
+		for (double & x : y)
+			if (chosen(random))
+				x *= 1 + 1e-8;
+		std::vector<double> d(m.m_n);
+		m.setY(y.data());
+		ASSERT_EQ(m.ydot(d.data()), STEPRA::ModelInterface::CalculationSuccess);
+		for (unsigned char updated : m.m_sideUpdated)
+			keptSides += updated == 0;
+		states.push_back(y);
+		results.push_back(d);
+	}
+	EXPECT_GT(keptSides, 0u);
+	for (std::size_t r = 0; r < states.size(); ++r) {
+		m.setTime(t + 1);
+		m.setTime(t);
+		std::vector<double> full(m.m_n);
+		m.setY(states[r].data());
+		ASSERT_EQ(m.ydot(full.data()), STEPRA::ModelInterface::CalculationSuccess);
+		EXPECT_EQ(full, results[r]) << "evaluation " << r;
+	}
+	// the rain entered, the sun and the sky acted on the right wall
+	const HYGRION::Side & right = rightFace(6);
+	EXPECT_LT(stored(right, Q::BCFlux::FluxRain), 0);
+	EXPECT_LT(stored(right, Q::BCFlux::FluxShortWaveRadiationGlobal), 0);
+	EXPECT_NE(stored(right, Q::BCFlux::FluxLongWaveRadiation), 0);
+}
 
 
 TEST_F(RainRadiationModulesTest, RainLoadsOfTheThreeKinds) {
