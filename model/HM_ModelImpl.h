@@ -46,6 +46,7 @@
 #include "HM_AbstractModuleFlux.h"
 #include "HM_AbstractModuleSource.h"
 #include "HM_BalanceEquationTypes.h"
+#include "HM_DecreasingRoot.h"
 #include "HM_Directories.h"
 #include "HM_ModelQuantity.h"
 #include "HM_SurfaceExchange.h"
@@ -473,8 +474,9 @@ public:
 		the sides they own (m_ownedSides): with 'update' the states, the modules' shared data
 		and the fluxes, then the sources (with 'update') and the derivatives, and when no thread
 		failed, the copy of the thread's derivatives into 'ydot' (unless nullptr). Returns 0, or
-		1 / 2 when a state update reported a recoverable error / an abort (the same on every
-		thread); failures are recorded by recordEvaluationFailure().
+		1 / 2 when a state update reported a recoverable error / an abort, 1 when a surface
+		balance had no root (countSurfaceSolve()), the same on every thread; failures are
+		recorded by recordEvaluationFailure().
 	*/
 	int evaluate(bool update, bool timeChanged, bool keepUnchanged, const double * states, double * ydot);
 	/*! States of the elements [begin, end) from 'states' (all of them after a time change, else
@@ -513,6 +515,26 @@ public:
 		flux module has side-local fluxes and no source module reads more than its element.
 	*/
 	bool mayKeepUnchanged() const;
+	/*! Counts one solve of a surface balance (HM_SurfaceExchange) at side 'side' that needed a
+		split of its bracket (RS_BISECTED) or failed (RS_FAILED); a failed one makes the current
+		evaluation fail as recoverable (the integrator retries with a smaller step). Does nothing
+		for RS_NEWTON. May be called by every thread of the flux phase.
+	*/
+	void countSurfaceSolve(unsigned int side, RootSearchResult result);
+	/*! STEPRA::ModelInterface: the numbers of surface solves of the run that needed a split of
+		their bracket and that failed, as two lines of the statistics and as
+		"SurfaceSolvesBisected" and "SurfaceSolvesFailed" in the metrics file; one warning with
+		both numbers when a solve failed.
+	*/
+	void writeMetrics(double wallClockSeconds, std::ostream * metricsFile) override;
+
+	/*! The surface solves of the run (countSurfaceSolve()). */
+	std::atomic<unsigned long long>				m_surfaceSolvesBisected{0};
+	std::atomic<unsigned long long>				m_surfaceSolvesFailed{0};
+	/*! The lowest side whose surface solve failed in the current evaluation; UINT_MAX when none
+		did.
+	*/
+	std::atomic<unsigned int>					m_firstFailedSurfaceSide{UINT_MAX};
 
 
 	// *** Output set-up (HM_ModelImpl_Outputs.cpp) ***
@@ -669,9 +691,10 @@ public:
 		y the integrator reached, thrown as KOR::Exception (Exceptions::integrationFailure(),
 		"[ModelImpl::explainFailure]"). When an evaluation failed since the last completed step,
 		it names that evaluation's element (with its conserved quantities when the state update
-		rejected them) or side, and what failed; otherwise the unknown that changes fastest at
-		(t, y) relative to the integrator's tolerances (the weights 1/(relTol·|y| + absTol)),
-		with its element and conserved quantity. Returns only when the model has no unknowns.
+		rejected them) or side (a flux, or a surface balance without root), and what failed;
+		otherwise the unknown that changes fastest at (t, y) relative to the integrator's
+		tolerances (the weights 1/(relTol·|y| + absTol)), with its element and conserved
+		quantity. Returns only when the model has no unknowns.
 	*/
 	void explainFailure(double t, const double * y) override;
 	/*! The conserved quantity of balance equation q of an element: "energy density",
@@ -972,8 +995,8 @@ public:
 
 private:
 	/*! An evaluation that failed: the phase and in it the element or side, the model time and
-		whether a state update rejected the state (a recoverable error or an abort, not an
-		exception); then the element's conserved quantities.
+		whether it failed recoverably (a state update rejected the state, or in the flux phase a
+		surface balance had no root; not an exception); then the element's conserved quantities.
 	*/
 	struct FailedEvaluation {
 		EvaluationPhase		m_phase = EP_NONE;

@@ -64,7 +64,8 @@ void ModelImpl::explainFailure(double t, const double * y) {
 				what = "the modules' shared data could not be computed";
 				break;
 			case EP_FLUXES :
-				what = KOR::FormatString("the fluxes across side #%1 could not be computed")
+				what = KOR::FormatString(failed.m_rejected ? "the surface balance of side #%1 could not be solved"
+														   : "the fluxes across side #%1 could not be computed")
 					   .arg(failed.m_index).str();
 				if (failed.m_index < m_sides.size() && m_sides[failed.m_index].m_leftElement != nullptr)
 					where = elementText(m_sides[failed.m_index].m_leftElement->m_n);

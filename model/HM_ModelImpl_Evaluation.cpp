@@ -10,10 +10,14 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <ostream>
+#include <string>
 
 #include <omp.h>
 
 #include <KOR_Constants.h>
+#include <KOR_FormatString.h>
+#include <KOR_MessageHandler.h>
 
 #include <KORNUMC_sparse_matrix.h>
 
@@ -166,6 +170,7 @@ STEPRA::ModelInterface::CalculationResult ModelImpl::ydot(double * ydot) {
 	if (update) {
 		calculationResultFlag.store(0);
 		m_firstRejectingElement.store(UINT_MAX);
+		m_firstFailedSurfaceSide.store(UINT_MAX);
 	}
 	// one parallel region per evaluation: states, fluxes, sources and derivatives
 	int result = 0;
@@ -263,6 +268,10 @@ int ModelImpl::evaluate(bool update, bool timeChanged, bool keepUnchanged, const
 		updateFluxes(m_ownedSidesBegin[begin], m_ownedSidesBegin[end], keepUnchanged);
 		if (evaluationFailed(EP_FLUXES))
 			return 0;
+		// a surface balance without root: the step is retried (read after the barrier of the
+		// flux phase, the same on every thread)
+		if (m_firstFailedSurfaceSide.load() != UINT_MAX)
+			return 1;
 	}
 	// per element its sources, then its derivatives: the element's own sums and the fluxes of its
 	// sides, all complete here; no barrier but the region's end
@@ -514,6 +523,11 @@ void ModelImpl::keepFailedEvaluation(const double * states) {
 		f.m_index = m_evaluationFailure.m_index;
 		f.m_rejected = false;
 	}
+	else if (m_firstFailedSurfaceSide.load() != UINT_MAX) {
+		f.m_phase = EP_FLUXES;
+		f.m_index = m_firstFailedSurfaceSide.load();
+		f.m_rejected = true;
+	}
 	else {
 		f.m_phase = EP_STATES;
 		f.m_index = m_firstRejectingElement.load();
@@ -546,6 +560,44 @@ void ModelImpl::recordEvaluationFailure(EvaluationPhase phase, unsigned int inde
 
 bool ModelImpl::evaluationFailed(EvaluationPhase phase) const {
 	return m_evaluationFailure.m_phase.load() <= phase;
+}
+
+
+void ModelImpl::countSurfaceSolve(unsigned int side, RootSearchResult result) {
+	if (result == RS_BISECTED)
+		m_surfaceSolvesBisected.fetch_add(1, std::memory_order_relaxed);
+	else if (result == RS_FAILED) {
+		m_surfaceSolvesFailed.fetch_add(1, std::memory_order_relaxed);
+		// the lowest side of all threads, for the account of a failure
+		unsigned int lowest = m_firstFailedSurfaceSide.load();
+		while (side < lowest && !m_firstFailedSurfaceSide.compare_exchange_weak(lowest, side)) {
+		}
+	}
+}
+
+
+void ModelImpl::writeMetrics(double /*wallClockSeconds*/, std::ostream * metricsFile) {
+	const char * const FUNC_ID = "[ModelImpl::writeMetrics]";
+	const unsigned long long bisected = m_surfaceSolvesBisected.load();
+	const unsigned long long failed = m_surfaceSolvesFailed.load();
+	auto count = [](unsigned long long n) {
+		const std::string digits = std::to_string(n);
+		return std::string(digits.size() < 8 ? 8 - digits.size() : 0, ' ') + digits;
+	};
+	KOR::KOR_Message(KOR::FormatString("Model: Surface solves with bisection       =                          %1\n")
+					 .arg(count(bisected)), KOR::MSG_PROGRESS, FUNC_ID, 1);
+	KOR::KOR_Message(KOR::FormatString("Model: Surface solves without root         =                          %1\n")
+					 .arg(count(failed)), KOR::MSG_PROGRESS, FUNC_ID, 1);
+	if (metricsFile != nullptr) {
+		*metricsFile << "SurfaceSolvesBisected=" << bisected << std::endl;
+		*metricsFile << "SurfaceSolvesFailed=" << failed << std::endl;
+	}
+	// bisection is part of the iteration (a few percent of the solves of a year of real climate
+	// split their bracket at least once); a balance without root is not
+	if (failed != 0)
+		KOR::KOR_Message(KOR::FormatString("%1 surface balance solve(s) found no root: their evaluations failed and the "
+										   "solver retried with smaller steps (%2 solve(s) needed bisection).")
+						 .arg(std::to_string(failed)).arg(std::to_string(bisected)), KOR::MSG_WARNING, FUNC_ID, 1);
 }
 
 } // namespace HYGRION_MODEL

@@ -15,6 +15,7 @@
 
 #include "HM_AbstractModuleBCFlux.h"
 #include "HM_AnisotropicHelper.h"
+#include "HM_DecreasingRoot.h"
 #include "HM_ModelImpl.h"
 #include "HM_ModuleHelpers.h"
 #include "HM_ModuleRegistry.h"
@@ -29,11 +30,6 @@ typedef HYGRION::ClimateCond CC;
 
 /*! Coupling coefficient of a prescribed surface temperature (W/m2K). */
 const double SURFACE_VALUE_COEFFICIENT = 100000;
-
-/*! Iteration limit of the scalar surface balances; both converge in a few Newton steps, the
-	limit only bounds the bisections of a pathological case.
-*/
-const int MAX_ITERATIONS = 100;
 
 double climateValue(const BC & bc, CC::condition_t type) {
 	const CC * cc = bc.m_climateConds[type];
@@ -58,31 +54,17 @@ double splitBracket(double lo, double hi) {
 	return 0.5 * (lo + hi);
 }
 
-/*! The root of a strictly decreasing function in the bracket (lo, hi), from the point x where
-	it has the value g and the slope 'derivative': Newton steps, and where a step leaves the
-	bracket a split of it (split(lo, hi)); the bracket shrinks with every value. Ends when a step
-	is not longer than absTol + relTol |x|, or after MAX_ITERATIONS values.
+double halveBracket(double lo, double hi) {
+	return 0.5 * (lo + hi);
+}
+
+/*! Counts a solve of the side's surface balance with the model (a failed one fails the
+	evaluation) and gives its root, or 'fallback' when it failed.
 */
-template <typename Function, typename Split>
-double decreasingRoot(const Function & f, double x, double g, double derivative, double lo, double hi, double absTol,
-					  double relTol, const Split & split)
-{
-	for (int i = 0; i < MAX_ITERATIONS; ++i) {
-		const double step = derivative < 0 ? -g / derivative : hi - x;
-		if (std::fabs(step) <= absTol + relTol * std::fabs(x))
-			return x + step;
-		x += step;
-		if (!(x > lo && x < hi))
-			x = split(lo, hi);
-		g = f(x, derivative);
-		if (g > 0)
-			lo = x;
-		else if (g < 0)
-			hi = x;
-		else
-			break;
-	}
-	return x;
+double counted(const HYGRION::Side & side, RootSearchResult result, double root, double fallback) {
+	if (result != RS_NEWTON && ModelImpl::m_self != nullptr)
+		ModelImpl::m_self->countSurfaceSolve(side.m_index, result);
+	return result == RS_FAILED ? fallback : root;
 }
 
 /*! The surface moisture balance of one side: the exchange with the climate against the
@@ -281,14 +263,15 @@ double SurfaceExchange::surfaceTemperature(const HYGRION::Side & side, double Te
 	};
 
 	double derivative;
-	double g = balance(Te, derivative);
-	if (g == 0 || !std::isfinite(g))
+	const double g = balance(Te, derivative);
+	if (g == 0)
 		return Te;
 	// the other fluxes do not increase with T: the root lies between Te and Te + g(Te)/k
-	double lo = g > 0 ? Te : Te + g / conductance;
-	double hi = g > 0 ? Te + g / conductance : Te;
-	return decreasingRoot(balance, Te, g, derivative, lo, hi, 0, 1e-12,
-						  [](double a, double b) { return 0.5 * (a + b); });
+	const double lo = g > 0 ? Te : Te + g / conductance;
+	const double hi = g > 0 ? Te + g / conductance : Te;
+	double Ts = Te;
+	const RootSearchResult result = decreasingRoot(balance, Te, g, derivative, lo, hi, 0, 1e-12, halveBracket, Ts);
+	return counted(side, result, Ts, Te);
 }
 
 
@@ -361,7 +344,9 @@ double SurfaceExchange::surfaceVaporPressure(const HYGRION::Side & side, double 
 	const double pMax = std::max(0.0, plE);
 	const double pMin = KOR::MIN_PC_T * Ts;
 	double derivative;
-	double r = b.residual(plE, derivative);
+	const double r = b.residual(plE, derivative);
+	if (!std::isfinite(r))
+		return counted(side, RS_FAILED, pe, pe);
 	double lo, hi;
 	if (r >= 0) {
 		// a saturated surface takes less than the climate brings unless the climate is
@@ -388,7 +373,9 @@ double SurfaceExchange::surfaceVaporPressure(const HYGRION::Side & side, double 
 	}
 
 	auto residual = [&b](double p, double & d) { return b.residual(p, d); };
-	return b.vaporPressure(decreasingRoot(residual, plE, r, derivative, lo, hi, 1e-9, 1e-13, splitBracket));
+	double ps = plE;
+	const RootSearchResult result = decreasingRoot(residual, plE, r, derivative, lo, hi, 1e-9, 1e-13, splitBracket, ps);
+	return counted(side, result, b.vaporPressure(ps), pe);
 }
 
 } // namespace HYGRION_MODEL

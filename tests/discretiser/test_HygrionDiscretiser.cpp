@@ -102,6 +102,32 @@ TEST_F(HygrionDiscretiser, HelpPrintsTheHelpPageOnly) {
 }
 
 
+// The help page states the widths a run uses without the options: 1 mm minimum, no maximum
+// (the run reports the largest double); its lines are wrapped, so they are read joined.
+TEST_F(HygrionDiscretiser, HelpStatesTheWidthsTheRunUses) {
+	copyFixture("wall.h6p");
+	const test::ProcessResult help = run({"--help"});
+	std::string page;
+	std::istringstream lines(help.out);
+	for (std::string line; std::getline(lines, line); ) {
+		const std::size_t text = line.find_first_not_of(' ');
+		page += (line.compare(0, 3, "  -") == 0 ? "\n" : " ") + (text == std::string::npos ? "" : line.substr(text));
+	}
+	for (const char * axis : {"x", "y", "z"}) {
+		SCOPED_TRACE(axis);
+		EXPECT_NE(page.find(std::string("Set the minimum ") + axis + " value for discretise in meters. Default value is "
+							"0.001.\n"), std::string::npos);
+		EXPECT_NE(page.find(std::string("Set the maximum ") + axis + " value for discretise in meters. No limit by "
+							"default.\n"), std::string::npos);
+	}
+	const test::ProcessResult r = run({"--verbosity-level=1", "--mode=auto", "wall.h6p", "-o", "other.h6p"});
+	EXPECT_EQ(r.exitCode, 0);
+	EXPECT_NE(r.out.find("Using minimum element widths: 0.001/0.001/0.001\n"
+						 "Using maximum element widths: 1.79769e+308/1.79769e+308/1.79769e+308\n"), std::string::npos)
+		<< r.out;
+}
+
+
 // Every failure ends with its exit code and message and leaves the project file (the target
 // of the write without output file) byte-identical; no other file appears.
 TEST_F(HygrionDiscretiser, FailuresEndWithTheirExitCodeAndLeaveTheProjectUntouched) {

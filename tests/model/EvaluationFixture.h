@@ -68,6 +68,8 @@ struct Physics {
 	std::set<unsigned int>		m_failingStates;
 	std::set<unsigned int>		m_failingSides;
 	std::set<unsigned int>		m_failingDivergences;
+	/*! Boundary sides whose surface balance finds no root (counted with the model as failed). */
+	std::set<unsigned int>		m_unsolvedSurfaces;
 	/*! calculateModelData() of the inner flux module throws. */
 	bool						m_failingModelData = false;
 
@@ -274,6 +276,8 @@ public:
 		++m_p.m_bcFluxCalls;
 		if (m_p.m_failingSides.count(s) != 0)
 			throw KOR::Exception(KOR::FormatString("No flux at side %1.").arg(s), "[PhysicsBCFlux::updateFlux]");
+		if (m_p.m_unsolvedSurfaces.count(s) != 0)
+			HYGRION_MODEL::ModelImpl::m_self->countSurfaceSolve(s, HYGRION_MODEL::RS_FAILED);
 		const HYGRION_MODEL::ModelImpl & m = model();
 		const HYGRION::Side & side = m.m_sides[s];
 		const HYGRION::Element * e = side.m_leftElement != nullptr ? side.m_leftElement : side.m_rightElement;

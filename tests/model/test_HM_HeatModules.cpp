@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -193,6 +194,52 @@ TEST_F(HeatModuleTest, SurfaceFluxesAndHeatingCooling) {
 			EXPECT_NEAR(slot(s, KOR::Quantity::BCFLUX, "FluxHeatConductionLoss"), f < 0 ? -f : 0, 1e-9);
 		}
 	}
+}
+
+
+// A surface balance whose climate is no number has no surface temperature: the evaluation fails
+// as recoverable (the solver retries with a smaller step) instead of passing on a temperature,
+// and the run counts one failed solve per side; with the climate back the same states evaluate.
+TEST_F(HeatModuleTest, SurfaceBalanceOfAClimateThatIsNoNumber) {
+	test::HeatProject p = twoElements(0.1, 0.1, "A", "A");
+	p.m_interfaces = test::detailedInterface("Both", {"Surface"});
+	p.m_boundary = test::exchangeCondition("Surface", 4, 20);
+	p.m_assignments += test::assignment("Interface", "Left", "Both", "0 0 0 0")
+					   + test::assignment("Interface", "Right", "Both", "1 0 1 0");
+	initAndEvaluate(p, 283.15, 283.15);
+	ModelImpl & m = *ModelImpl::m_self;
+	// a linear balance: one Newton step, no bisection
+	EXPECT_EQ(m.m_surfaceSolvesBisected.load(), 0u);
+	EXPECT_EQ(m.m_surfaceSolvesFailed.load(), 0u);
+
+	// the climate temperature of the condition, as the model sees it
+	const HYGRION::BoundaryCond * bc =
+		side(false, false).m_interface->m_boundaryConds[HYGRION::BoundaryCond::BC_HEAT_CONDUCTION].front();
+	ASSERT_NE(bc, nullptr);
+	ASSERT_NE(bc->m_climateConds[HYGRION::ClimateCond::CC_TEMPERATURE], nullptr);
+	const std::vector<HYGRION::ClimateCond *> temperatures = {
+		const_cast<HYGRION::ClimateCond *>(bc->m_climateConds[HYGRION::ClimateCond::CC_TEMPERATURE])};
+	std::vector<double> y(m.m_y.begin(), m.m_y.end());
+	// both elements change: both surfaces are computed again
+	y[0] *= 1.001;
+	y[1] *= 1.001;
+	for (HYGRION::ClimateCond * cc : temperatures)
+		cc->m_currentValue = std::numeric_limits<double>::quiet_NaN();
+	std::vector<double> ydot(m.m_n, -7);
+	m.setY(y.data());
+	EXPECT_EQ(m.ydot(ydot.data()), STEPRA::ModelInterface::CalculationRecoverableError);
+	EXPECT_EQ(ydot, std::vector<double>(m.m_n, -7));
+	EXPECT_EQ(m.m_surfaceSolvesFailed.load(), 2u);
+
+	for (HYGRION::ClimateCond * cc : temperatures)
+		cc->m_currentValue = 293.15;
+	EXPECT_EQ(m.ydot(ydot.data()), STEPRA::ModelInterface::CalculationSuccess);
+	EXPECT_TRUE(std::isfinite(ydot[0]) && std::isfinite(ydot[1]));
+	// the element gains from the warmer climate at the lower surface: U = 1 / (1/4 + 0.05/0.5)
+	const HYGRION::Side & lower = side(false, false);
+	EXPECT_NEAR(slot(lower, KOR::Quantity::BCFLUX, "FluxHeatConduction"),
+				(293.15 - state(lower.m_boundaryElement, "Temperature")) / 0.35, 1e-9);
+	EXPECT_EQ(m.m_surfaceSolvesFailed.load(), 2u);
 }
 
 

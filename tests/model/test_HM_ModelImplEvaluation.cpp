@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -384,6 +386,90 @@ TEST_F(EvaluationTest, AccountOfAFailedIntegration) {
 	// a completed step: the failures before are overcome
 	m_model->stepCompleted(3600, y.data());
 	EXPECT_NE(account(3600)[0].find("changes fastest"), std::string::npos);
+}
+
+
+// A surface balance without root fails the evaluation as recoverable: the solver gets no
+// derivatives and retries with a smaller step; the account names the lowest such side on any
+// number of threads, and the run's count grows by one per failed solve.
+TEST_F(EvaluationTest, SurfaceBalanceWithoutRootIsARecoverableFailure) {
+	const std::vector<double> y = handStates();
+	std::vector<unsigned int> boundary;
+	for (unsigned int s = 0; s < m_model->m_nSides; ++s)
+		if (m_model->m_sides[s].m_interface != nullptr)
+			boundary.push_back(s);
+	ASSERT_EQ(boundary.size(), 3u);
+	const std::string head = "The integration failed after t = 3600 s (" + m_model->simTime2DateTimeString(3600)
+							 + "), the last time the solver reached. In element #";
+
+	unsigned long long failedBefore = m_model->m_surfaceSolvesFailed.load();
+	ASSERT_EQ(failedBefore, 0u);
+	for (int threads = 1; threads <= 4; ++threads) {
+		SCOPED_TRACE(std::to_string(threads) + " threads");
+		test::ThreadCount team(threads);
+		m_p.m_unsolvedSurfaces = {boundary[2], boundary[0]};
+		std::vector<double> d(m_model->m_n, -7);
+		m_model->setTime(100 + threads);
+		m_model->setY(y.data());
+		EXPECT_EQ(m_model->ydot(d.data()), ModelImpl::CalculationRecoverableError);
+		EXPECT_EQ(d, std::vector<double>(m_model->m_n, -7));
+		EXPECT_EQ(m_model->m_surfaceSolvesFailed.load(), failedBefore + 2);
+		failedBefore += 2;
+		EXPECT_EQ(m_model->m_surfaceSolvesBisected.load(), 0u);
+
+		const std::vector<std::string> account =
+			test::stackTexts(test::thrown([&] { m_model->explainFailure(3600, y.data()); }));
+		ASSERT_EQ(account.size(), 1u);
+		EXPECT_EQ(account[0].substr(0, head.size()), head);
+		EXPECT_NE(account[0].find(", the surface balance of side #" + std::to_string(boundary[0])
+								  + " could not be solved (at t = " + std::to_string(100 + threads) + " s)."),
+				  std::string::npos) << account[0];
+
+		// solved again: the evaluation completes with the derivatives of the hand calculation
+		m_p.m_unsolvedSurfaces.clear();
+		EXPECT_EQ(m_model->ydot(d.data()), 0);
+		EXPECT_NEAR(d[2 * m_A], 81, 1e-12);
+		EXPECT_EQ(m_model->m_surfaceSolvesFailed.load(), failedBefore);
+	}
+
+	// the run's metrics: both numbers in the statistics and the metrics file, and one warning
+	m_capture.m_entries.clear();
+	std::ostringstream metrics;
+	m_model->writeMetrics(1, &metrics);
+	EXPECT_EQ(metrics.str(), "SurfaceSolvesBisected=0\nSurfaceSolvesFailed=" + std::to_string(failedBefore) + "\n");
+	ASSERT_EQ(m_capture.m_entries.size(), 3u);
+	EXPECT_EQ(m_capture.m_entries[0].text,
+			  "Model: Surface solves with bisection       =                                 0\n");
+	EXPECT_EQ(m_capture.m_entries[1].text,
+			  "Model: Surface solves without root         =                                 8\n");
+	EXPECT_EQ(m_capture.m_entries[2].type, KOR::MSG_WARNING);
+	EXPECT_EQ(m_capture.m_entries[2].text, "8 surface balance solve(s) found no root: their evaluations failed and the "
+			  "solver retried with smaller steps (0 solve(s) needed bisection).");
+}
+
+
+TEST(SurfaceSolveMetrics, BisectionsAloneAreNoWarning) {
+	test::MessageCapture capture;
+	ModelImpl model;
+	std::ostringstream metrics;
+	model.writeMetrics(1, &metrics);
+	EXPECT_EQ(metrics.str(), "SurfaceSolvesBisected=0\nSurfaceSolvesFailed=0\n");
+	EXPECT_EQ(capture.count(KOR::MSG_WARNING), 0u);
+	// a search that split its bracket found its root: counted, but no cause for a warning; one
+	// by Newton steps alone is not counted
+	model.countSurfaceSolve(3, HYGRION_MODEL::RS_BISECTED);
+	model.countSurfaceSolve(3, HYGRION_MODEL::RS_NEWTON);
+	capture.m_entries.clear();
+	model.writeMetrics(1, nullptr);
+	EXPECT_EQ(capture.count(KOR::MSG_WARNING), 0u);
+	ASSERT_EQ(capture.m_entries.size(), 2u);
+	EXPECT_EQ(capture.m_entries[0].text,
+			  "Model: Surface solves with bisection       =                                 1\n");
+	EXPECT_EQ(model.m_firstFailedSurfaceSide.load(), UINT_MAX);
+	model.countSurfaceSolve(7, HYGRION_MODEL::RS_FAILED);
+	model.countSurfaceSolve(5, HYGRION_MODEL::RS_FAILED);
+	EXPECT_EQ(model.m_firstFailedSurfaceSide.load(), 5u);
+	EXPECT_EQ(model.m_surfaceSolvesFailed.load(), 2u);
 }
 
 

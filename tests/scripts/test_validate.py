@@ -1,0 +1,80 @@
+#!/usr/bin/env python3
+"""The validation script fails its case, and ends with exit code 1, on what a broken solver could
+write: a NaN in an output (in the solver's spelling "1.#QNAN"), a value outside a band, and a
+value outside the band of the doubtful EN 15026 point; it passes on the solver's own results and
+says what the HAMSTAD cases do not compare. The faults are planted by tests/scripts/planting_solver.py
+into the outputs of real runs.
+
+    test_validate.py --solver HygrionSolver --examples DIR --work DIR
+"""
+
+import argparse
+import os
+import re
+import subprocess
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+TOP = os.path.normpath(os.path.join(HERE, "..", ".."))
+
+
+def elements_around(project, x):
+    """The two elements whose centres enclose x in the project's x steps."""
+    text = open(project, encoding="utf-8").read()
+    steps = [float(v) for v in re.search(r'<XSteps unit="m">([^<]*)</XSteps>', text).group(1).split()]
+    left, centres = 0.0, []
+    for dx in steps:
+        centres.append(left + dx / 2)
+        left += dx
+    i = max(k for k, c in enumerate(centres) if c <= x)
+    return i, i + 1
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--solver", required=True)
+    parser.add_argument("--examples", required=True)
+    parser.add_argument("--work", required=True)
+    args = parser.parse_args()
+
+    first, last = elements_around(os.path.join(args.examples, "Validation_EN15026_AnnexA", "EN15026_AnnexA.h6p"), 0.04)
+    # (case, planted fault, expected exit code, texts the output must hold)
+    cases = [
+        ("EN15026_AnnexA", "MoistureProfile:720:nan", 1,
+         ["MoistureProfile.h6o, line", ": 1.#QNAN is no finite number (column 1)", "EN15026_AnnexA: FAILED"]),
+        ("EN15026_AnnexA", "TemperatureProfile:168:add:0.4", 1,
+         ["  T (C)          7    0.50     27.04      26.4      26.9", "OUTSIDE", "EN15026_AnnexA: FAILED"]),
+        # the two elements around 0.04 m 1.5 kg/m3 drier after 365 days: 73.42 kg/m3, below the
+        # judged band of the doubtful point (73.6 to 77.9), whose neighbours stay inside theirs
+        ("EN15026_AnnexA", "MoistureProfile:8760:add:-1.5:%d:%d" % (first, last), 1,
+         ["    0.04     73.42      73.6      77.9      -2.33      -0.18  OUTSIDE (the quoted band 75.6 to 77.9",
+          "  1 result(s) outside their bands", "EN15026_AnnexA: FAILED"]),
+        ("EN15026_AnnexA", "", 0, ["    0.04     74.92      73.6      77.9", "EN15026_AnnexA: passed"]),
+        ("HAMSTAD_BM5", "MoistureGainInterior:3600:nan", 1,
+         ["MoistureGainInterior.h6o, line", "is no finite number", "HAMSTAD_BM5: FAILED"]),
+        ("HAMSTAD_BM5", "", 0,
+         ["  moisture contents and temperature: not compared with reference values",
+          "HAMSTAD_BM5: passed for the moisture balance; the moisture contents and the temperature not compared "
+          "with reference values"]),
+    ]
+    failures = 0
+    for case, spec, code, texts in cases:
+        env = dict(os.environ, HYGRION_REAL_SOLVER=os.path.abspath(args.solver), HYGRION_PLANT=spec)
+        result = subprocess.run([sys.executable, os.path.join(TOP, "scripts", "validate"),
+                                 "--solver", os.path.join(HERE, "planting_solver.py"), "--examples", args.examples,
+                                 "--work", args.work, case],
+                                stdout=subprocess.PIPE, stderr=subprocess.STDOUT, universal_newlines=True, env=env)
+        problems = []
+        if result.returncode != code:
+            problems.append("exit code %d, expected %d" % (result.returncode, code))
+        problems += ["missing: %r" % t for t in texts if t not in result.stdout]
+        if problems:
+            failures += 1
+            print("%s with %r:\n  %s\n%s" % (case, spec or "nothing planted", "\n  ".join(problems), result.stdout))
+        else:
+            print("%s with %r: as expected" % (case, spec or "nothing planted"))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
