@@ -671,8 +671,9 @@ public:
 		update, all of them when the time changed) and their output quantities, then the fluxes
 		of its sides, on the evaluation team. Leaves the model so that the next evaluation
 		computes all fluxes anew. A rejected state leaves the fluxes as they were (as an
-		evaluation does) and is kept as the failed evaluation; an exception of a module passes
-		after the model has been marked for a complete update.
+		evaluation does) and is kept as the failed evaluation, as is a surface balance without
+		root; an exception of a module passes after the model has been marked for a complete
+		update.
 	*/
 	void evaluatePostStepOutputs(const double * y);
 

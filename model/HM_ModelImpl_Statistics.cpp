@@ -199,6 +199,7 @@ void ModelImpl::evaluatePostStepOutputs(const double * y) {
 	m_evaluationFailure.m_phase.store(EP_NONE);
 	m_evaluationFailure.m_exception = nullptr;
 	m_firstRejectingElement.store(UINT_MAX);
+	m_firstFailedSurfaceSide.store(UINT_MAX);
 	// the stored fluxes and derivatives no longer belong to the stored states
 	m_evaluationComplete = false;
 	m_yChanged = false;
@@ -296,6 +297,11 @@ void ModelImpl::evaluatePostStepOutputs(const double * y) {
 		}
 		sumFluxes(p.m_innerSides.data(), nInner, m_nFluxQuantitiesPerEquation.data());
 		sumFluxes(p.m_boundarySides.data(), nBoundary, m_nBCFluxQuantitiesPerEquation.data());
+		// a surface balance without root fails the evaluation as a recoverable error does
+		if (m_firstFailedSurfaceSide.load() != UINT_MAX) {
+			m_tChanged = true;
+			keepFailedEvaluation(y);
+		}
 	}
 
 	// output quantities of what the outputs read
