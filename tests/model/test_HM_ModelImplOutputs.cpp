@@ -528,6 +528,51 @@ TEST_F(OutputTest, PostStepWorkEvaluatesWhatTheAggregatedOutputsRead) {
 }
 
 
+TEST_F(OutputTest, PostStepWorkKeepsAFailedSurfaceBalanceAsAWholeEvaluationDoes) {
+	// a boundary flux output at the lower end, whose surface balance finds no root: both paths
+	// aggregate the same values, keep the failure for the account of a failed integration, and
+	// the next evaluation updates every element
+	using HYGRION::Assignment;
+	m_p.m_sideLocal = true;
+	test::OutputProject project;
+	project.nx = 4;
+	project.add(test::outputDefinition("o", "FluxHeatConduction", OutputFile::SPACE_SINGLE, OutputFile::TIME_MEAN),
+				0, 0, 0, 0, Assignment::SL_LEFT);
+	std::vector<double> values[2];
+	std::string accounts[2];
+	for (int whole = 0; whole < 2; ++whole) {
+		m_model.reset(new ModelImpl);
+		test::TempDir dir;
+		test::setupOutputModel(*m_model, m_p, project, dir.path());
+		m_model->setupOutputs(false);
+		m_model->openOutputFiles(false);
+		ModelImpl & m = *m_model;
+		const unsigned int lower = boundarySide(m, true);
+		m_p.m_unsolvedSurfaces = {lower};
+		const std::vector<double> y = uniform(290);
+		m.setTime(0);
+		m.preparePostStepEvaluation();
+		m.m_postStep.m_full = whole == 1;
+		m.stepCompleted(60, y.data());
+		values[whole] = m.m_outputFileData[0].m_lastValues;
+		const std::vector<std::string> account =
+			test::stackTexts(test::thrown([&] { m.explainFailure(60, y.data()); }));
+		ASSERT_EQ(account.size(), 1u);
+		accounts[whole] = account[0];
+		EXPECT_NE(account[0].find("the surface balance of side #" + std::to_string(lower)), std::string::npos)
+			<< account[0];
+		m_p.m_unsolvedSurfaces.clear();
+		m_p.resetCounts();
+		m.setTime(60);
+		m.setY(y.data());
+		EXPECT_EQ(m.ydot(nullptr), 0);
+		EXPECT_EQ(m_p.stateCallTotal(), static_cast<int>(m.m_nElements)) << whole;
+	}
+	EXPECT_EQ(values[0], values[1]);
+	EXPECT_EQ(accounts[0], accounts[1]);
+}
+
+
 TEST_F(OutputTest, PostStepWorkLeavesTheNextEvaluationComplete) {
 	// After the post-step work of one element's output at an unchanged time (other states than
 	// those of the last evaluation in that element and in another one), the next evaluation at
