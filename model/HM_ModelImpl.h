@@ -658,6 +658,10 @@ public:
 		bool						m_prepared = false;
 		/*! The whole model is evaluated. */
 		bool						m_full = false;
+		/*! The outputs read no flux and no transport coefficient of the balance-equation module:
+			the states are updated without them (AbstractModuleBE::updateStatesWithoutTransport()).
+		*/
+		bool						m_withoutTransport = false;
 		/*! Element numbers, ascending. */
 		std::vector<unsigned int>	m_elements;
 		/*! Side numbers of the inner and of the boundary sides, ascending. */
@@ -668,8 +672,9 @@ public:
 	void preparePostStepEvaluation();
 	/*! The model at the state y of the completed step at time t (already set), as far as
 		m_postStep says: the states of its elements (those whose values differ from the last
-		update, all of them when the time changed) and their output quantities, then the fluxes
-		of its sides, on the evaluation team. Leaves the model so that the next evaluation
+		update, all of them when the time changed; without the transport coefficients when the
+		outputs read none), then the fluxes of its sides and the output quantities of both, the
+		states on the evaluation team. Leaves the model so that the next evaluation
 		computes all fluxes anew. A rejected state leaves the fluxes as they were (as an
 		evaluation does) and is kept as the failed evaluation, as is a surface balance without
 		root; an exception of a module passes after the model has been marked for a complete

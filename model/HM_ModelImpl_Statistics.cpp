@@ -177,6 +177,15 @@ void ModelImpl::preparePostStepEvaluation() {
 				break;
 		}
 	}
+	// states without the transport coefficients when no output reads them or a flux
+	p.m_withoutTransport = p.m_innerSides.empty() && p.m_boundarySides.empty();
+	for (const OutputFileData & d : m_outputFileData)
+		if (d.m_resFile != nullptr && d.m_timeType != HYGRION::OutputFile::TIME_NONE
+			&& d.m_quantityType == KOR::Quantity::STATE && d.m_quantityIndex >= 0
+			&& m_moduleBE->isTransportCoefficient(static_cast<unsigned int>(d.m_quantityIndex)))
+		{
+			p.m_withoutTransport = false;
+		}
 	for (std::vector<unsigned int> * v : {&p.m_elements, &p.m_innerSides, &p.m_boundarySides}) {
 		std::sort(v->begin(), v->end());
 		v->erase(std::unique(v->begin(), v->end()), v->end());
@@ -225,7 +234,8 @@ void ModelImpl::evaluatePostStepOutputs(const double * y) {
 			try {
 				std::vector<double> & sources = m_elementSourceQuantities[e];
 				std::fill(sources.begin(), sources.end(), 0.0);
-				const int r = m_moduleBE->updateStates(e, ye);
+				const int r = p.m_withoutTransport ? m_moduleBE->updateStatesWithoutTransport(e, ye)
+												   : m_moduleBE->updateStates(e, ye);
 				if (r != 0 && firstRejecting == UINT_MAX)
 					firstRejecting = e;
 				bits |= r;
@@ -254,6 +264,10 @@ void ModelImpl::evaluatePostStepOutputs(const double * y) {
 			updateStates(begin, end);
 		}
 	}
+	// states without their transport coefficients are not those of their conserved quantities:
+	// the next evaluation updates every element
+	if (p.m_withoutTransport)
+		m_tChanged = true;
 	if (evaluationFailed(EP_STATES) || rejected.load() != 0) {
 		// the states belong to no state vector: the next evaluation updates every element
 		m_tChanged = true;

@@ -245,6 +245,67 @@ TEST_F(HygrothermalModulesTest, KeptFluxesEqualAFullEvaluation) {
 }
 
 
+TEST_F(HygrothermalModulesTest, StatesWithoutTransportAfterAStep) {
+	// The work after a step for outputs of states alone updates the states without the
+	// transport coefficients: every other state equals that of the whole update, the transport
+	// coefficients keep their values, and the next evaluation at that state (the same time)
+	// computes everything anew: its derivatives equal those of a full evaluation.
+	init(project());
+	ModelImpl & m = *ModelImpl::m_self;
+	std::mt19937 random(11);
+	std::uniform_real_distribution<double> temperature(275, 310);
+	std::uniform_real_distribution<double> content(0.005, 0.25);
+	auto randomStates = [&] {
+		std::vector<double> y(m.m_n);
+		for (unsigned int e = 0; e < m.m_nElements; ++e) {
+			const MM::Material & mat = *m.m_elements[e].m_material;
+			const double mw = HYGRION_MODEL::helpers::isAir(mat) ? 0.01 * content(random) : 1000 * content(random);
+			const double cap = mat.m_paraStorage[MM::Material::RHO].value * mat.m_paraStorage[MM::Material::CE].value;
+			y[2 * e] = (cap + KOR::C_WATER * mw) * temperature(random);
+			y[2 * e + 1] = mw;
+		}
+		return y;
+	};
+	const std::vector<double> y1 = randomStates(), y2 = randomStates();
+	const double t = 7200;
+	// the whole update of y2 with the output quantities, for comparison
+	m.setTime(t);
+	m.setY(y2.data());
+	std::vector<double> full(m.m_n);
+	ASSERT_EQ(m.ydot(full.data()), STEPRA::ModelInterface::CalculationSuccess);
+	m.updateModuleOutputQuantities();
+	const std::vector<std::vector<double> > fullStates = m.m_elementStateQuantities;
+
+	m.setY(y1.data());
+	ASSERT_EQ(m.ydot(nullptr), STEPRA::ModelInterface::CalculationSuccess);
+	const std::vector<std::vector<double> > statesOfY1 = m.m_elementStateQuantities;
+	// the post-step work of outputs of every element's states
+	m.m_postStep.m_prepared = true;
+	m.m_postStep.m_withoutTransport = true;
+	m.m_postStep.m_elements.clear();
+	for (unsigned int e = 0; e < m.m_nElements; ++e)
+		m.m_postStep.m_elements.push_back(e);
+	m.m_computeIntegralOutputs = true;
+	m.stepCompleted(t, y2.data());
+	unsigned int transportCoefficients = 0;
+	for (unsigned int e = 0; e < m.m_nElements; ++e)
+		for (unsigned int q = 0; q < fullStates[e].size(); ++q) {
+			const bool transport = m.m_moduleBE->isTransportCoefficient(q);
+			transportCoefficients += transport && e == 0;
+			EXPECT_EQ(m.m_elementStateQuantities[e][q], transport ? statesOfY1[e][q] : fullStates[e][q])
+				<< "element " << e << ", state " << q;
+		}
+	EXPECT_EQ(transportCoefficients, 4u);
+
+	std::vector<double> next(m.m_n);
+	m.setTime(t);
+	m.setY(y2.data());
+	ASSERT_EQ(m.ydot(next.data()), STEPRA::ModelInterface::CalculationSuccess);
+	EXPECT_EQ(next, full);
+	EXPECT_EQ(m.m_elementStateQuantities, fullStates);
+}
+
+
 TEST_F(HygrothermalModulesTest, LiquidFluxFormulations) {
 	init(project());
 	ModelImpl & m = *ModelImpl::m_self;

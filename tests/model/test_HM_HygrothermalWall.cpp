@@ -328,42 +328,51 @@ TEST(HygrothermalWall, PostStepWorkOfTheOutputsAloneWritesWhatTheWholeEvaluation
 	// The interior-insulated masonry example (De Bilt, driving rain, short- and long-wave
 	// radiation, WTA indoor climate) over its first five days, with time-aggregated outputs of
 	// states (output-only quantities among them: the moisture by mass and the frost assessment's
-	// integral), of inner side fluxes and of boundary fluxes of every boundary module. After
-	// every step the model evaluates only what these read; forced to evaluate the whole model,
-	// it writes the same files, also on three threads with an evaluation team of three.
+	// integral) and, in one of two variants, of inner side fluxes and of boundary fluxes of every
+	// boundary module. After every step the model evaluates only what these read (without the
+	// fluxes the states without their transport coefficients); forced to evaluate the whole
+	// model, it writes the same files, also on three threads with an evaluation team of three.
 	const std::filesystem::path resources = std::filesystem::path(HYGRION_TEST_DATA_DIR) / ".." / ".." / "resources";
 	const std::filesystem::path example = std::filesystem::path(HYGRION_TEST_DATA_DIR) / ".." / ".." / "examples"
 										  / "InteriorInsulation_DeBilt" / "masonry_interior_insulation.h6p";
-	std::string project = test::readFile(example.string());
-	auto replace = [&project](const std::string & what, const std::string & with) {
-		const std::size_t pos = project.find(what);
-		ASSERT_NE(pos, std::string::npos) << what;
-		project.replace(pos, what.size(), with);
+	auto projectText = [&](bool fluxes) {
+		std::string project = test::readFile(example.string());
+		auto replace = [&project](const std::string & what, const std::string & with) {
+			const std::size_t pos = project.find(what);
+			EXPECT_NE(pos, std::string::npos) << what;
+			if (pos != std::string::npos)
+				project.replace(pos, what.size(), with);
+		};
+		replace("<KOR:Parameter name=\"End\" unit=\"a\">3</KOR:Parameter>",
+				"<KOR:Parameter name=\"End\" unit=\"d\">5</KOR:Parameter>");
+		std::string outputs = aggregatedOutput("T mean", "Temperature", "C", "Mean", "Single")
+							  + aggregatedOutput("RH max", "RelativeHumidity", "%", "Max", "Mean")
+							  + aggregatedOutput("Moisture by mass mean", "MoistureMassByMass", "kg/kg", "Mean", "Single");
+		std::string assignments = outputAssignment("Element", "T mean", "0 0 65 0")
+								  + outputAssignment("Element", "RH max", "0 0 5 0")
+								  + outputAssignment("Element", "Moisture by mass mean", "60 0 65 0");
+		if (fluxes) {
+			outputs += aggregatedOutput("Vapour flux integral", "FluxVaporDiffusion", "kg/m2", "Integral", "Single")
+					   + aggregatedOutput("Moisture gain outside", "TotalFluxMoisture", "kg/m2", "Integral", "Single")
+					   + aggregatedOutput("Rain max", "FluxRain", "kg/m2s", "Max", "Single")
+					   + aggregatedOutput("Long-wave min", "FluxLongWaveRadiation", "W/m2", "Min", "Single")
+					   + aggregatedOutput("Short-wave mean", "FluxShortWaveRadiationGlobal", "W/m2", "Mean", "Single")
+					   + aggregatedOutput("Heat gain inside", "TotalFluxHeat", "J/m2", "Integral", "Single");
+			assignments += outputAssignment("Element", "Vapour flux integral", "30 0 40 0")
+						   + outputAssignment("Left", "Moisture gain outside", "0 0 0 0")
+						   + outputAssignment("Left", "Rain max", "0 0 0 0")
+						   + outputAssignment("Left", "Long-wave min", "0 0 0 0")
+						   + outputAssignment("Left", "Short-wave mean", "0 0 0 0")
+						   + outputAssignment("Right", "Heat gain inside", "65 0 65 0");
+		}
+		replace("\t\t</OutputFiles>", outputs + "\t\t</OutputFiles>");
+		replace("\t</Assignments>", assignments + "\t</Assignments>");
+		return project;
 	};
-	replace("<KOR:Parameter name=\"End\" unit=\"a\">3</KOR:Parameter>", "<KOR:Parameter name=\"End\" unit=\"d\">5</KOR:Parameter>");
-	replace("\t\t</OutputFiles>",
-			aggregatedOutput("T mean", "Temperature", "C", "Mean", "Single")
-			+ aggregatedOutput("RH max", "RelativeHumidity", "%", "Max", "Mean")
-			+ aggregatedOutput("Moisture by mass mean", "MoistureMassByMass", "kg/kg", "Mean", "Single")
-			+ aggregatedOutput("Vapour flux integral", "FluxVaporDiffusion", "kg/m2", "Integral", "Single")
-			+ aggregatedOutput("Moisture gain outside", "TotalFluxMoisture", "kg/m2", "Integral", "Single")
-			+ aggregatedOutput("Rain max", "FluxRain", "kg/m2s", "Max", "Single")
-			+ aggregatedOutput("Long-wave min", "FluxLongWaveRadiation", "W/m2", "Min", "Single")
-			+ aggregatedOutput("Short-wave mean", "FluxShortWaveRadiationGlobal", "W/m2", "Mean", "Single")
-			+ aggregatedOutput("Heat gain inside", "TotalFluxHeat", "J/m2", "Integral", "Single")
-			+ "\t\t</OutputFiles>");
-	replace("\t</Assignments>",
-			outputAssignment("Element", "T mean", "0 0 65 0") + outputAssignment("Element", "RH max", "0 0 5 0")
-			+ outputAssignment("Element", "Moisture by mass mean", "60 0 65 0")
-			+ outputAssignment("Element", "Vapour flux integral", "30 0 40 0")
-			+ outputAssignment("Left", "Moisture gain outside", "0 0 0 0")
-			+ outputAssignment("Left", "Rain max", "0 0 0 0") + outputAssignment("Left", "Long-wave min", "0 0 0 0")
-			+ outputAssignment("Left", "Short-wave mean", "0 0 0 0")
-			+ outputAssignment("Right", "Heat gain inside", "65 0 65 0") + "\t</Assignments>");
 
 	// one folder per run, so that the files name the same project
 	test::TempDir dir;
-	auto prepare = [&](const std::string & name) {
+	auto prepare = [&](const std::string & name, const std::string & project) {
 		const std::string folder = dir.file(name);
 		std::filesystem::create_directories(folder + "/materials");
 		std::filesystem::create_directories(folder + "/climate");
@@ -377,43 +386,51 @@ TEST(HygrothermalWall, PostStepWorkOfTheOutputsAloneWritesWhatTheWholeEvaluation
 	};
 
 	test::MessageCapture messages;
-	auto run = [&](const std::string & name, bool whole, int threads) {
-		const std::string projectFile = prepare(name);
-		HYGRION_MODEL::Model model;
-		HYGRION::ArgParser args;
-		test::initModel(model, args, projectFile);
-		ModelImpl & m = *ModelImpl::m_self;
-		m.preparePostStepEvaluation();
-		// the outputs' elements and sides: all 66 elements, the 12 sides of elements 30 to 40 and
-		// the two boundary sides, every flux module side-local
-		EXPECT_FALSE(m.m_postStep.m_full);
-		EXPECT_EQ(m.m_postStep.m_elements.size(), 66u);
-		EXPECT_EQ(m.m_postStep.m_innerSides.size(), 12u);
-		EXPECT_EQ(m.m_postStep.m_boundarySides.size(), 2u);
-		m.m_postStep.m_full = whole;
-		m.m_minElementsPerThread = 1;
-		const int before = omp_get_max_threads();
-		omp_set_num_threads(threads);
-		STEPRA::SolverControlFramework framework(model.modelInterface());
-		framework.restart(0);
-		omp_set_num_threads(before);
-		return resultFiles(dir.file(name) + "/wall/results");
-	};
-	try {
-		const std::map<std::string, std::string> outputsAlone = run("alone", false, 1);
-		const std::map<std::string, std::string> whole = run("whole", true, 1);
-		const std::map<std::string, std::string> threeThreads = run("threads", false, 3);
-		ASSERT_EQ(outputsAlone.size(), whole.size());
-		for (const auto & f : outputsAlone) {
-			EXPECT_TRUE(f.second == whole.at(f.first)) << f.first;
-			EXPECT_TRUE(f.second == threeThreads.at(f.first)) << f.first;
+	for (bool fluxes : {true, false}) {
+		SCOPED_TRACE(fluxes ? "with flux outputs" : "state outputs alone");
+		const std::string project = projectText(fluxes);
+		const std::string variant = fluxes ? "fluxes_" : "states_";
+		auto run = [&](const std::string & name, bool whole, int threads) {
+			const std::string projectFile = prepare(variant + name, project);
+			HYGRION_MODEL::Model model;
+			HYGRION::ArgParser args;
+			test::initModel(model, args, projectFile);
+			ModelImpl & m = *ModelImpl::m_self;
+			m.preparePostStepEvaluation();
+			// the outputs' elements and sides: all 66 elements, the 12 sides of elements 30 to 40
+			// and the two boundary sides, every flux module side-local
+			EXPECT_FALSE(m.m_postStep.m_full);
+			EXPECT_EQ(m.m_postStep.m_elements.size(), 66u);
+			EXPECT_EQ(m.m_postStep.m_innerSides.size(), fluxes ? 12u : 0u);
+			EXPECT_EQ(m.m_postStep.m_boundarySides.size(), fluxes ? 2u : 0u);
+			EXPECT_EQ(m.m_postStep.m_withoutTransport, !fluxes);
+			m.m_postStep.m_full = whole;
+			m.m_minElementsPerThread = 1;
+			const int before = omp_get_max_threads();
+			omp_set_num_threads(threads);
+			STEPRA::SolverControlFramework framework(model.modelInterface());
+			framework.restart(0);
+			omp_set_num_threads(before);
+			return resultFiles(dir.file(variant + name) + "/wall/results");
+		};
+		try {
+			const std::map<std::string, std::string> outputsAlone = run("alone", false, 1);
+			const std::map<std::string, std::string> whole = run("whole", true, 1);
+			const std::map<std::string, std::string> threeThreads = run("threads", false, 3);
+			ASSERT_EQ(outputsAlone.size(), whole.size());
+			for (const auto & f : outputsAlone) {
+				EXPECT_TRUE(f.second == whole.at(f.first)) << f.first;
+				EXPECT_TRUE(f.second == threeThreads.at(f.first)) << f.first;
+			}
+			EXPECT_NE(whole.count("Internal_IceCheckIntegral.h6o"), 0u);
+			if (fluxes) {
+				// it rained on the wall, and the sun shone on it
+				EXPECT_GT(largestValue(outputsAlone.at("Rain max.h6o")), 1e-6);
+				EXPECT_GT(largestValue(outputsAlone.at("Short-wave mean.h6o")), 10.0);
+			}
 		}
-		// it rained on the wall, and the sun shone on it
-		EXPECT_GT(largestValue(outputsAlone.at("Rain max.h6o")), 1e-6);
-		EXPECT_GT(largestValue(outputsAlone.at("Short-wave mean.h6o")), 10.0);
-		EXPECT_NE(whole.count("Internal_IceCheckIntegral.h6o"), 0u);
-	}
-	catch (KOR::Exception & ex) {
-		FAIL() << ex.msgStack();
+		catch (KOR::Exception & ex) {
+			FAIL() << ex.msgStack();
+		}
 	}
 }
