@@ -31,6 +31,7 @@
 #include <KOR_MessageHandlerRegistry.h>
 
 #include <QtVela_Directories.h>
+#include <QtVela_Display.h>
 #include <QtVela_LanguageHandler.h>
 
 #include "HyrConstants.h"
@@ -149,8 +150,14 @@ int main(int argc, char ** argv) {
 	QtVela::Directories::devdir = HYR_PROGRAM_NAME;
 
 	// the platform named by "-platform" on the command line still wins
-	if (asksForHelp(argc, argv))
+	if (asksForHelp(argc, argv)) {
 		qputenv("QT_QPA_PLATFORM", "offscreen");
+	}
+	else if (!QtVela::displayAvailable(argc, argv)) {
+		// the main window needs a screen: a clear message instead of the end Qt would make
+		std::cerr << QtVela::noDisplayMessage(HYR_PROGRAM_NAME);
+		return 1;
+	}
 	HyrDebugApplication app(argc, argv);
 	qInstallMessageHandler(qtMessageHandler);
 	std::setlocale(LC_NUMERIC, "C");

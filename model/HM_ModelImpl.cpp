@@ -1,7 +1,11 @@
 #include "HM_ModelImpl.h"
 
 #include <cmath>
+#include <map>
+#include <string>
+#include <utility>
 
+#include <KOR_Constants.h>
 #include <KOR_Exception.h>
 #include <KOR_FormatString.h>
 #include <KOR_MessageHandler.h>
@@ -10,6 +14,40 @@
 #include "HM_Quantities.h"
 
 namespace HYGRION_MODEL {
+
+namespace {
+
+/*! A project file names the built-in databases by the folders of the installation that saved
+	it. When such a folder no longer exists (the project comes from another machine, or the
+	program was installed elsewhere), the placeholder is pointed to the same database of this
+	installation, the folder "resources/<database>" beside the program's folder, as the editor
+	resolves it; the replacement is reported once. A stored folder that exists, and an
+	installation without that database, leave the entry as it is.
+*/
+void resolveMovedDatabases(std::map<std::string, KOR::Path> & placeholders, const KOR::Path & installDir) {
+	const char * const FUNC_ID = "[ModelImpl::init]";
+	if (!installDir.isValid())
+		return;
+	const std::pair<const char *, const char *> DATABASES[] = {
+		{ KOR::PLACEHOLDER_MATERIAL_DB_DIR, "DB_materials" },
+		{ KOR::PLACEHOLDER_CLIMATE_DB_DIR, "DB_climate" }
+	};
+	for (const std::pair<const char *, const char *> & database : DATABASES) {
+		const auto it = placeholders.find(database.first);
+		if (it == placeholders.end() || it->second.isDirectory())
+			continue;
+		const KOR::Path own = (installDir / "../resources" / database.second).absolutePath();
+		if (!own.isDirectory())
+			continue;
+		KOR::KOR_Message(KOR::FormatString("Folder '%1' of placeholder '%2' does not exist, using the database of this "
+										   "installation '%3' instead.").arg(it->second).arg(database.first).arg(own),
+						 KOR::MSG_WARNING, FUNC_ID, 1);
+		it->second = own;
+	}
+}
+
+} // namespace
+
 
 ModelImpl::SelfPointer ModelImpl::m_self;
 
@@ -79,6 +117,7 @@ void ModelImpl::init(const HYGRION::ArgParser & args) {
 	projectFilePath += m_projectFileName;
 	m_project.readXML(projectFilePath, false);
 	KOR::KOR_Message("Project read successfully.\n", KOR::MSG_PROGRESS, FUNC_ID, 1);
+	resolveMovedDatabases(m_project.m_placeholders, installDir);
 
 	// 4. placeholders in effect
 	KOR::KOR_Message("Path Placeholders\n", KOR::MSG_PROGRESS, FUNC_ID, 2);

@@ -421,6 +421,27 @@ void Interface::convertToDetailed(Interface & detailed, std::vector<BoundaryCond
 }
 
 
+std::vector<std::string> Interface::generatedBoundaryConditionNames() const {
+	std::vector<std::string> names;
+	if (m_type == IT_DETAILED || m_type == IT_EXTERNAL)
+		return names;
+	try {
+		// the conversion works with a model of its own: this interface stays as it is
+		Interface detailed;
+		std::vector<BoundaryCond> generated;
+		std::vector<ClimateCond> climate;
+		convertToDetailed(detailed, generated, climate);
+		for (const BoundaryCond & bc : generated)
+			names.push_back(bc.m_name);
+	}
+	catch (KOR::Exception &) {
+		// nothing that can be named: every reference of the interface counts as its own
+		names.clear();
+	}
+	return names;
+}
+
+
 namespace {
 
 /*! Whether a pipe fraction matches a full (1), half (0.5) or quarter (0.25) ring, with a

@@ -256,6 +256,13 @@ public:
 	*/
 	void convertToDetailed(Interface & detailed, std::vector<BoundaryCond> & bcList,
 						   std::vector<ClimateCond> & ccList) const;
+	/*! The names of the boundary conditions that convertToDetailed() generates for this
+		interface, in the order of its references: the conditions an engineering interface
+		(EngineeringIndoor, EngineeringOutdoor, GroundContact) brings itself. Empty for Detailed
+		and External interfaces, and when the interface's model cannot be set up (the set-up of
+		a simulation then reports that failure). Changes nothing.
+	*/
+	std::vector<std::string> generatedBoundaryConditionNames() const;
 
 	/*! Distributes the first PipeCollectorModel heat-conduction boundary condition over the
 		sides of the interface: sorts m_sideIndexes and removes repeated indexes, sets m_area,

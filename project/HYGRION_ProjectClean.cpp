@@ -145,10 +145,15 @@ std::vector<ContactCond> Project::extractUsedDefinition(const std::vector<Contac
 std::vector<BoundaryCond> Project::extractUsedBoundaryCondition() const {
 	std::map<std::string, BoundaryCond> used;
 	for (const Interface & iface : m_conditions.m_interfaceList) {
+		// an engineering interface names the conditions that it generates itself when the
+		// simulation converts it to the detailed model: those are not missing
+		const std::vector<std::string> generated = iface.generatedBoundaryConditionNames();
 		for (const std::string & name : iface.m_bcReferences) {
 			auto found = std::find_if(m_conditions.m_bcList.begin(), m_conditions.m_bcList.end(),
 									  [&name](const BoundaryCond & bc) { return bc.m_name == name; });
 			if (found == m_conditions.m_bcList.end()) {
+				if (std::find(generated.begin(), generated.end(), name) != generated.end())
+					continue;
 				KOR::KOR_Message(KOR::FormatString("Boundary condition with id name '%1' referenced from interface '%2' "
 												   "is not defined.").arg(name).arg(iface.m_name),
 								 KOR::MSG_WARNING, "[Project::extractUsedBoundaryCondition]", 1);

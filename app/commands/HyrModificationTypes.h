@@ -57,7 +57,9 @@ inline constexpr int HYR_MODIFICATION_PROJECT_SETTINGS = 13;
 inline constexpr int HYR_MODIFICATION_OUTPUT_SETTINGS = 14;
 /*! Location parameters changed. Data 0. */
 inline constexpr int HYR_MODIFICATION_LOCATION = 15;
-/*! Report sketch settings changed (announced by the report settings, by no command). Data 0. */
+/*! Report sketch settings changed (announced by the report settings' sketch setters, which
+	HyrUndoSketchSettings uses as well). Data 0.
+*/
 inline constexpr int HYR_MODIFICATION_REPORT_SKETCH_SETTINGS = 16;
 
 /*! List types: the data of the list item codes 7, 8, 9. */

@@ -30,6 +30,7 @@
 #include "HyrReportProjectHelper.h"
 #include "HyrReportSettings.h"
 #include "HyrSettings.h"
+#include "HyrUndoSketchSettings.h"
 
 namespace {
 
@@ -128,9 +129,12 @@ void HyrConstructionWidget::on_actionExportSketch_triggered() {
 	dialog.setSidePanelVisible(false);
 	if (dialog.exec() != QDialog::Accepted)
 		return;
-	settings.setMeasurementChains(frame, 0, dialog.measurementChains());
-	settings.setSketchViewOptions(frame, 0, dialog.sceneOptions());
-	settings.setSketchLabelOptions(frame, 0, dialog.measurementChainProperties());
+	// one undo step, none when the dialog changed nothing
+	V2D::ConstructionViewSettings arranged = settings.sketchSettings(frame, 0);
+	arranged.m_measurementChains = dialog.measurementChains();
+	arranged.m_sceneOptions = dialog.sceneOptions();
+	arranged.m_measurementChainProperties = dialog.measurementChainProperties();
+	HyrUndoSketchSettings::pushIfChanged(frame, 0, arranged);
 }
 
 

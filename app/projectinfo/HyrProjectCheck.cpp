@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <KOR_Constants.h>
+#include <KOR_Path.h>
 #include <KOR_Exception.h>
 #include <KOR_FileUtils.h>
 #include <KOR_MessageHandler.h>
@@ -176,6 +177,7 @@ std::vector<CheckStep> checkSteps() {
 	// the checks that need no project handler get it passed and ignore it
 	return {
 		{ "checkMaterials", &checkMaterials },
+		{ "checkPlaceholderFolders", [](const Project & p, HyrProjectHandler &) { return checkPlaceholderFolders(p); } },
 		{ "checkSolverParameters", [](const Project & p, HyrProjectHandler &) { return checkSolverParameters(p); } },
 		{ "checkModuleParameters", [](const Project & p, HyrProjectHandler &) { return checkModuleParameters(p); } },
 		{ "checkOutputQuantities", [](const Project & p, HyrProjectHandler &) { return checkOutputQuantities(p); } },
@@ -214,6 +216,37 @@ std::vector<HyrProjectCheckObject> runChecks(const HYGRION::Project & project, H
 
 
 // *** Solver settings and modules ***
+
+std::vector<HyrProjectCheckObject> checkPlaceholderFolders(const HYGRION::Project & project) {
+	using M = HyrProjectCheckMessage;
+	std::vector<HyrProjectCheckObject> result;
+	std::set<std::string> used;
+	project.retrieveUsedPlaceholders(used);
+	for (const std::string & name : used) {
+		const auto stored = project.m_placeholders.find(name);
+		if (name == KOR::PLACEHOLDER_PROJECT_DIR || name == KOR::PLACEHOLDER_INSTALL_DIR
+			|| stored == project.m_placeholders.end() || stored->second.isDirectory())
+			continue;
+		const QString placeholder = QString::fromStdString("${" + name + "}");
+		const QString folder = QString::fromStdString(stored->second.str());
+		if (name == KOR::PLACEHOLDER_MATERIAL_DB_DIR || name == KOR::PLACEHOLDER_CLIMATE_DB_DIR)
+			appendObject(result, HyrProjectCheckObject::OC_PROJECT, placeholder, M::SV_WARNING,
+						 QStringLiteral("Project.PlaceholderFolderMoved"),
+						 HyrMaterialCheckTexts::tr("The folder '%1' that the project file stores for %2 does not exist.")
+							 .arg(folder, placeholder),
+						 HyrMaterialCheckTexts::tr("The solver uses the built-in database of its own installation instead."),
+						 HyrMaterialCheckTexts::tr("Save the project to store the database folders of this installation."));
+		else
+			appendObject(result, HyrProjectCheckObject::OC_PROJECT, placeholder, M::SV_ERROR,
+						 QStringLiteral("Project.PlaceholderFolderMissing"),
+						 HyrMaterialCheckTexts::tr("The folder '%1' that the project file stores for %2 does not exist.")
+							 .arg(folder, placeholder),
+						 HyrMaterialCheckTexts::tr("The solver cannot find the files in this folder and stops."),
+						 HyrMaterialCheckTexts::tr("Save the project to store the folders of the current settings."));
+	}
+	return result;
+}
+
 
 std::vector<HyrProjectCheckObject> checkSolverParameters(const HYGRION::Project & project) {
 	using HYGRION::SolverSettings;

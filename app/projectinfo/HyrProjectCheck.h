@@ -106,7 +106,7 @@ class HyrMaterialCheckTexts {
 };
 
 
-/*! The project consistency check: twenty independent checks of the project for everything
+/*! The project consistency check: twenty-one independent checks of the project for everything
 	that would make the solver stop or silently ignore input. Each check takes the project (some
 	also the project handler, to resolve path placeholders), never changes either, and returns
 	its own findings, empty when it finds nothing. Texts are translated when a finding is built.
@@ -114,7 +114,7 @@ class HyrMaterialCheckTexts {
 */
 namespace HyrProjectCheck {
 
-/*! The whole check: the results of the twenty checks of checkSteps(), concatenated in their
+/*! The whole check: the results of the twenty-one checks of checkSteps(), concatenated in their
 	order. A check that meets a failure it cannot turn into a finding lets its exception
 	(KOR::Exception or a standard exception) leave; the partial result is then dropped.
 */
@@ -128,8 +128,8 @@ struct CheckStep {
 	std::function<std::vector<HyrProjectCheckObject>(const HYGRION::Project &, HyrProjectHandler &)>	m_check;
 };
 
-/*! The twenty checks in the order in which checkProject() runs them: materials, solver
-	settings, modules, output quantities, output file names, climate references of boundary
+/*! The twenty-one checks in the order in which checkProject() runs them: materials, folders
+	of the stored path placeholders, solver settings, modules, output quantities, output file names, climate references of boundary
 	conditions, interface orientations, External interfaces, assignment ranges, field conditions,
 	discretization,
 	climate container, custom location, generated climate names, climate condition files,
@@ -151,6 +151,17 @@ std::vector<HyrProjectCheckObject> runChecks(const HYGRION::Project & project, H
 	for want of gravity. Unused references are never read.
 */
 std::vector<HyrProjectCheckObject> checkMaterials(const HYGRION::Project & project, HyrProjectHandler & handler);
+/*! The path placeholders that the project file stores for the folders its material and climate
+	files lie in: for each one the project's paths use whose stored folder does not exist, one
+	OC_PROJECT object named after the placeholder ("${Material Database}"). The editor finds
+	the files in the folders of its settings, the solver in the stored ones: for the built-in
+	databases ("Material Database", "Climate Database") the solver takes the database of its
+	own installation, a warning "Project.PlaceholderFolderMoved"; for every other placeholder it
+	cannot find the files, an error "Project.PlaceholderFolderMissing". Saving the project
+	stores the folders of the settings. Placeholders that the file does not store, and those
+	of the project and installation directory, are not looked at. Never fails.
+*/
+std::vector<HyrProjectCheckObject> checkPlaceholderFolders(const HYGRION::Project & project);
 /*! Solver settings with which the solver could not start: one "Solver parameters" object per
 	failed test. Reads values only; never fails.
 */

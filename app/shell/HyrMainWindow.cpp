@@ -739,6 +739,8 @@ void HyrMainWindow::onProjectModified(int modificationType, void * data) {
 			break;
 		default : ;
 	}
+	// also changes that come without an undo step (sketch settings) show the mark
+	updateWindowTitle();
 }
 
 

@@ -135,8 +135,9 @@ public:
 		thumbnail. Returns its path; empty without project file.
 	*/
 	QString saveThumbNail();
-	/*! Runs the Save command (Save As for a project never saved). True when the project then
-		has a file and no unsaved changes; shows no message of its own.
+	/*! Runs the Save command (Save As for a project never saved) when the project has unsaved
+		changes or no file name; a saved, unchanged project file is left as it is. True when the
+		project then has a file and no unsaved changes; shows no message of its own.
 	*/
 	bool ensureProjectSaved();
 

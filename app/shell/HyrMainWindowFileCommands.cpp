@@ -206,7 +206,13 @@ void HyrMainWindow::on_actionFileSaveAs_triggered() {
 
 
 bool HyrMainWindow::ensureProjectSaved() {
-	on_actionFileSave_triggered();
+	// an input field still being edited commits its value first, which may modify the project
+	setFocus(Qt::OtherFocusReason);
+	if (!m_projectHandler.isValid())
+		return false;
+	// the file on disk is what the callers need: an unchanged one is not written again
+	if (m_projectHandler.isModified() || m_projectHandler.projectFile().isEmpty())
+		on_actionFileSave_triggered();
 	if (!m_projectHandler.isValid() || m_projectHandler.isModified())
 		return false;
 	return !m_projectHandler.projectFile().isEmpty();

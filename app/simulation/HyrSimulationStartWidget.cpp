@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
@@ -232,9 +233,15 @@ void HyrSimulationStartWidget::startSolver(int mode) {
 					   "Please remove this file or save the project with a new name!").arg(resultDir));
 				return;
 			}
-			if (m_runRequestDialog == nullptr)
-				m_runRequestDialog = new HyrSimulationRunRequestDialog(this);
-			switch (m_runRequestDialog->request()) {
+			// the question tells of output files: a folder with only the log and the empty
+			// folders of a set-up test is written into without it
+			int answer = HyrSimulationRunRequestDialog::START_KEEP;
+			if (holdsResults(resultDir)) {
+				if (m_runRequestDialog == nullptr)
+					m_runRequestDialog = new HyrSimulationRunRequestDialog(this);
+				answer = m_runRequestDialog->request();
+			}
+			switch (answer) {
 				case HyrSimulationRunRequestDialog::CONTINUE:
 					arguments << "--restart";
 					break;
@@ -277,6 +284,14 @@ void HyrSimulationStartWidget::startSolver(int mode) {
 		QMessageBox::critical(this, tr("Error running solver"),
 							  tr("Could not start solver executable '%1'.").arg(m_solverExecutable));
 	}
+}
+
+
+bool HyrSimulationStartWidget::holdsResults(const QString & resultDir) {
+	if (QFileInfo(resultDir + "/var/restart.bin").isFile())
+		return true;
+	QDirIterator it(resultDir + "/results", QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+	return it.hasNext();
 }
 
 

@@ -83,6 +83,10 @@ private:
 		not be removed.
 	*/
 	static bool clearResultDirectory(const QString & resultDir);
+	/*! True when an earlier run left something to keep or to continue from: a file anywhere in
+		"results" or the restart file "var/restart.bin". A test of the set-up leaves neither.
+	*/
+	static bool holdsResults(const QString & resultDir);
 	/*! Runs the console solver in the terminal and waits for the terminal program; false when it
 		could not be started or returned non-zero.
 	*/

@@ -1,12 +1,19 @@
 #include "PlotwiseApplication.h"
 
+#include <ostream>
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
 #include <QSettings>
 #include <QTranslator>
 
+#include <KOR_ArgParser.h>
+
+#include <HYGRION_Constants.h>
+
 #include <QtVela_Directories.h>
+#include <QtVela_Display.h>
 #include <QtVela_LanguageHandler.h>
 
 #include "PlotwiseMainWindow.h"
@@ -16,6 +23,8 @@ namespace {
 /*! The settings store of Hygrion6, whose language the program takes. */
 const char * const SUITE_ORGANIZATION = "KOR";
 const char * const SUITE_PROGRAM = "Hygrion 6.1";
+
+const char * const PROGRAM_NAME = "PlotwiseApp";
 
 /*! Loads and installs a translation file; the translator lives as long as the application. */
 bool install(const QString & path) {
@@ -58,6 +67,61 @@ bool installTranslations(const QString & langId) {
 		return true;
 	install(QtVela::Directories::qtTranslationsFilePath(langId));
 	return install(QtVela::Directories::resourcesRootDir() + "/translations/Hygrion6_" + langId + ".qm");
+}
+
+
+void setupArgParser(KOR::ArgParser & args) {
+	args.setAppName(PROGRAM_NAME);
+	args.m_syntaxArguments = "[flags] [session file (.t4) or result directory]";
+	args.addFlag(0, "version", "Prints the program's version.", "false");
+}
+
+
+std::string versionText() {
+	return std::string(PROGRAM_NAME) + " " + HYGRION::LONG_VERSION + " (post-processing of Hygrion results)\n";
+}
+
+
+int commandLineWithoutWindow(int argc, const char * const * argv, std::ostream & out, std::ostream & err) {
+	// Qt's own options are unknown here: they do not matter for the help or the version
+	KOR::ArgParser args;
+	setupArgParser(args);
+	args.parse(argc, argv);
+	if (args.handleDefaultFlags(out))
+		return 0;
+	if (args.option("version") == "true") {
+		out << versionText();
+		return 0;
+	}
+	if (!QtVela::displayAvailable(argc, argv)) {
+		err << QtVela::noDisplayMessage(PROGRAM_NAME);
+		return 1;
+	}
+	return -1;
+}
+
+
+bool readArguments(int argc, const char * const * argv, QStringList & paths, std::ostream & err) {
+	KOR::ArgParser args;
+	setupArgParser(args);
+	args.parse(argc, argv);
+	paths.clear();
+	const std::string hint = std::string("Use '") + PROGRAM_NAME + " --help' for help.\n";
+	if (!args.m_optionsLeft.empty()) {
+		for (const std::string & option : args.m_optionsLeft)
+			err << PROGRAM_NAME << ": unknown option '" << option << "'.\n";
+		err << hint;
+		return false;
+	}
+	// the first entry is the program
+	if (args.m_args.size() > 2) {
+		err << PROGRAM_NAME << ": the program takes one argument, the session file (or a result directory); it was "
+			"given " << args.m_args.size() - 1 << ".\n" << hint;
+		return false;
+	}
+	for (std::size_t i = 1; i < args.m_args.size(); ++i)
+		paths << QString::fromLocal8Bit(args.m_args[i].c_str());
+	return true;
 }
 
 

@@ -1,8 +1,15 @@
 #ifndef PlotwiseApplicationH
 #define PlotwiseApplicationH
 
+#include <iosfwd>
+#include <string>
+
 #include <QString>
 #include <QStringList>
+
+namespace KOR {
+class ArgParser;
+}
 
 class PlotwiseMainWindow;
 
@@ -25,6 +32,28 @@ void setDefaultLocale(const QString & langId);
 	translation was loaded (always for "en").
 */
 bool installTranslations(const QString & langId);
+
+/*! Registers the program's flags on 'args' (the default ones and "version") and names the
+	program and its one argument for the help page.
+*/
+void setupArgParser(KOR::ArgParser & args);
+
+/*! The version line: "PlotwiseApp 6.1.8 (post-processing of Hygrion results)" and a line feed. */
+std::string versionText();
+
+/*! What the command line asks for that needs no window, before the application object exists
+	(without a display Qt could not make one): the help page or the version on 'out' (exit
+	code 0), or, when there is no display, the reason on 'err' (exit code 1). -1 when the
+	program goes on to its window.
+*/
+int commandLineWithoutWindow(int argc, const char * const * argv, std::ostream & out, std::ostream & err);
+
+/*! Reads the command line that the application object has left (without the options that Qt
+	takes itself, such as "-platform"): true with the session file or result directory in
+	'paths' (none or one); false with the message on 'err' for an option the program does not
+	know or more than one path.
+*/
+bool readArguments(int argc, const char * const * argv, QStringList & paths, std::ostream & err);
 
 /*! Opens what the arguments (the program name removed) name in 'window': nothing without
 	argument (the window opens empty), the session file of the one argument, or the result

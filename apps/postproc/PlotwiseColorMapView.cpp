@@ -9,10 +9,17 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QLocale>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+#include <qwt_plot_canvas.h>
+#include <qwt_plot_marker.h>
+#include <qwt_scale_map.h>
+#include <qwt_symbol.h>
 
 #include <tinyxml.h>
 
@@ -28,6 +35,7 @@
 #include "PlotwiseColorGridModel.h"
 #include "PlotwiseFormat.h"
 #include "PlotwiseOutputFile.h"
+#include "PlotwiseZoomButton.h"
 
 namespace {
 
@@ -61,6 +69,15 @@ PlotwiseColorMapView::PlotwiseColorMapView(QWidget * parent) :
 	m_chart = new CHL::Chart(this);
 	m_model = new PlotwiseColorGridModel(this);
 	m_chart->setModel(m_model);
+	// the hover names the cell under the mouse with the file's value
+	m_chart->setTrackerTexts(std::function<QString(double)>(), [this](double x, double y) { return cellText(x, y); });
+	m_chart->setWheelZoomEnabled(true);
+	m_chart->canvas()->installEventFilter(this);
+	m_mark = new QwtPlotMarker;
+	m_mark->setSymbol(new QwtSymbol(QwtSymbol::XCross, QBrush(), QPen(Qt::black, 2), QSize(13, 13)));
+	m_mark->setZ(100);
+	m_mark->setVisible(false);
+	m_mark->attach(m_chart);
 
 	QHBoxLayout * controls = new QHBoxLayout;
 	QLabel * label = new QLabel(tr("Time:"), this);
@@ -72,6 +89,7 @@ PlotwiseColorMapView::PlotwiseColorMapView(QWidget * parent) :
 	controls->addWidget(m_sliceNormal);
 	controls->addWidget(m_sliceIndex);
 	controls->addWidget(m_fixedRange);
+	controls->addWidget(new PlotwiseZoomButton(m_chart, this));
 	QVBoxLayout * layout = new QVBoxLayout(this);
 	layout->addLayout(controls);
 	layout->addWidget(m_note);
@@ -225,10 +243,17 @@ int PlotwiseColorMapView::positionAt(unsigned int i, unsigned int j, unsigned in
 
 void PlotwiseColorMapView::rebuild() {
 	m_chart->prohibitUpdate();
+	// the chosen cell is the main window's to mark again
+	m_marked = -1;
+	m_mark->setVisible(false);
 	m_timeLabel->clear();
 	m_cells.clear();
+	// an empty chart would show scales of nothing and the title of the file shown before: the
+	// note says why there is none
+	m_chart->setVisible(m_file != nullptr);
 	if (m_file == nullptr) {
 		m_model->clearGrid();
+		m_model->setData(QString(), ACM::TitleText);
 		m_chart->allowUpdateAndReplot();
 		return;
 	}
@@ -258,6 +283,8 @@ void PlotwiseColorMapView::rebuild() {
 				 .arg(columns).arg(rows).arg(MAX_CELLS));
 		m_file = nullptr;
 		m_model->clearGrid();
+		m_model->setData(QString(), ACM::TitleText);
+		m_chart->setVisible(false);
 		m_chart->allowUpdateAndReplot();
 		return;
 	}
@@ -282,7 +309,7 @@ void PlotwiseColorMapView::rebuild() {
 						   0, CGM::ColorGridColorMap);
 	m_model->setAxisData(tr("Coordinate %1 [m]").arg(AXES[a]), ACM::AxisX, CCM::AxisTitleText);
 	m_model->setAxisData(tr("Coordinate %1 [m]").arg(AXES[b]), ACM::AxisYLeft, CCM::AxisTitleText);
-	m_model->setAxisData(QString("%1 [%2]").arg(f.m_quantity, f.m_valueUnit), ACM::AxisYRight, CCM::AxisTitleText);
+	m_model->setAxisData(QString("%1 [%2]").arg(f.shownQuantity(), f.shownUnit()), ACM::AxisYRight, CCM::AxisTitleText);
 	m_model->setData(f.m_name, ACM::TitleText);
 	// the construction in its true proportions
 	m_model->setAxisData(true, ACM::AxisX, CCM::AxisProportional);
@@ -316,6 +343,9 @@ void PlotwiseColorMapView::rebuild() {
 		m_model->setAxisData(KOR::Unit("m").id(), ACM::AxisYLeft, CCM::AxisUnitId);
 		m_model->setAxisData(unit.id(), ACM::AxisYRight, CCM::AxisUnitId);
 	}
+	// each cell in the colour of its own value: a picture interpolated between the cells would
+	// blend the values of two materials across their border
+	m_model->setSeriesData(0, 0, CGM::ColorGridInterpolation);
 
 	if (m_fixedRange->isChecked()) {
 		const std::vector<double> * minima = nullptr;
@@ -366,6 +396,92 @@ void PlotwiseColorMapView::showTime() {
 	}
 	m_model->setValues(m_values);
 	m_timeLabel->setText(PlotwiseFormat::timeText(m_file->m_startYear, m_file->timePoints()[index], m_file->m_timeUnit));
+}
+
+
+int PlotwiseColorMapView::positionAtPoint(double x, double y) const {
+	if (m_file == nullptr || m_model->columns() == 0 || m_model->rows() == 0)
+		return -1;
+	// the cell whose borders enclose the point; a point on a border belongs to the cell after it
+	auto cellOf = [](const std::vector<double> & borders, double v) -> long {
+		if (!(v >= borders.front()) || !(v <= borders.back()))
+			return -1;
+		const std::size_t n = static_cast<std::size_t>(std::upper_bound(borders.begin(), borders.end(), v) - borders.begin());
+		return static_cast<long>(std::min(n, borders.size() - 1)) - 1;
+	};
+	const long c = cellOf(m_model->xBorders(), x);
+	const long r = cellOf(m_model->yBorders(), y);
+	if (c < 0 || r < 0)
+		return -1;
+	return m_cells[static_cast<std::size_t>(r) * m_model->columns() + static_cast<std::size_t>(c)];
+}
+
+
+void PlotwiseColorMapView::setMarkedPosition(int position) {
+	m_marked = -1;
+	if (m_file != nullptr && position >= 0 && static_cast<std::size_t>(position) < m_file->m_positions.size()) {
+		const PlotwiseOutputFile::Position & pos = m_file->m_positions[static_cast<std::size_t>(position)];
+		const bool inSlice = m_file->m_kind != PlotwiseOutputFile::Field3D || pos.m_index[sliceNormal()] == sliceIndex();
+		if (inSlice) {
+			m_marked = position;
+			m_mark->setValue(pos.m_coordinate[m_axes[0]], pos.m_coordinate[m_axes[1]]);
+		}
+	}
+	m_mark->setVisible(m_marked >= 0);
+	m_chart->replot();
+}
+
+
+bool PlotwiseColorMapView::eventFilter(QObject * watched, QEvent * event) {
+	if (watched == m_chart->canvas()) {
+		if (event->type() == QEvent::MouseButtonPress) {
+			const QMouseEvent * e = static_cast<const QMouseEvent *>(event);
+			m_pressed = e->button() == Qt::LeftButton && e->modifiers() == Qt::NoModifier;
+			m_pressedAt = e->position().toPoint();
+		}
+		else if (event->type() == QEvent::MouseButtonRelease && m_pressed) {
+			const QMouseEvent * e = static_cast<const QMouseEvent *>(event);
+			m_pressed = false;
+			// a drag zooms; a click chooses the cell
+			if (e->button() == Qt::LeftButton && (e->position().toPoint() - m_pressedAt).manhattanLength() <= 3) {
+				const int p = positionAtPoint(m_chart->canvasMap(QwtAxis::XBottom).invTransform(m_pressedAt.x()),
+											  m_chart->canvasMap(QwtAxis::YLeft).invTransform(m_pressedAt.y()));
+				if (p >= 0) {
+					setMarkedPosition(p);
+					Q_EMIT cellClicked(static_cast<unsigned int>(p));
+				}
+			}
+		}
+	}
+	return QWidget::eventFilter(watched, event);
+}
+
+
+QString PlotwiseColorMapView::cellText(double x, double y) const {
+	const int p = positionAtPoint(x, y);
+	if (p < 0)
+		return QString();
+	const PlotwiseOutputFile & f = *m_file;
+	const PlotwiseOutputFile::Position & pos = f.m_positions[static_cast<std::size_t>(p)];
+	const QLocale locale;
+	const int a = m_axes[0];
+	const int b = m_axes[1];
+	const bool sides = f.m_type == RESFILE::ResFile::FLUX;
+	QStringList lines;
+	lines << (sides ? tr("Side %1 at %2 = %3 m, %4 = %5 m") : tr("Element %1 at %2 = %3 m, %4 = %5 m"))
+		.arg(pos.m_number).arg(AXES[a]).arg(locale.toString(pos.m_coordinate[a], 'g', 6))
+		.arg(AXES[b]).arg(locale.toString(pos.m_coordinate[b], 'g', 6));
+	if (!sides && f.m_geometry) {
+		const std::vector<RESFILE::GeoFile::Element> & elements = f.m_geometry->m_elements;
+		const std::vector<RESFILE::GeoFile::Material> & materials = f.m_geometry->m_materials;
+		if (pos.m_number < elements.size() && elements[pos.m_number].materialIndex < materials.size())
+			lines << QString::fromStdString(materials[elements[pos.m_number].materialIndex].name);
+	}
+	// the number as the file holds it, in the digits of the language
+	const double v = m_row[static_cast<std::size_t>(p)];
+	lines << QString("%1: %2 %3").arg(f.shownQuantity(), locale.toString(v, 'g', QLocale::FloatingPointShortest),
+									 f.shownUnit());
+	return lines.join('\n');
 }
 
 

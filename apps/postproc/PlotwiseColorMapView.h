@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include <QPoint>
 #include <QWidget>
 
 class QCheckBox;
@@ -11,6 +12,8 @@ class QComboBox;
 class QLabel;
 class QSlider;
 class QSpinBox;
+
+class QwtPlotMarker;
 
 namespace CHL {
 class Chart;
@@ -25,7 +28,8 @@ class PlotwiseOutputFile;
 	time; the colour range follows the values shown, or on request the extremes over all times.
 
 	A chart model prepared by the session (colour map, titles, axes) is applied to the chart of
-	its file.
+	its file. A click on a cell (a press and release of the left button without dragging, which
+	would zoom) chooses that cell (cellClicked()); the chosen cell is marked with a cross.
 */
 class PlotwiseColorMapView : public QWidget {
 	Q_OBJECT
@@ -62,6 +66,22 @@ public:
 	/*! The value position drawn in the cell of grid indices 'i', 'j', 'k'; -1 for none. */
 	int positionAt(unsigned int i, unsigned int j, unsigned int k) const;
 
+	/*! The value position of the cell drawn at the chart position (x, y) in m; -1 where there
+		is none (outside the grid, a cell without value).
+	*/
+	int positionAtPoint(double x, double y) const;
+	/*! Marks the cell of value position 'position' with a cross; none for -1 or a position
+		not drawn.
+	*/
+	void setMarkedPosition(int position);
+	int markedPosition() const { return m_marked; }
+
+	/*! What the hover shows over the chart position (x, y) in m: the element (or side) of the
+		cell there with its centre, its material, and its value at the time shown as the file
+		holds it, one per line. Empty outside the cells that have a value.
+	*/
+	QString cellText(double x, double y) const;
+
 	/*! The cells as CSV text: the two coordinates (m) of the cell centre and the value, one
 		line per cell with a value; the header names the time. Empty without field.
 	*/
@@ -72,9 +92,17 @@ public:
 	CHL::Chart *				chart() const { return m_chart; }
 	PlotwiseColorGridModel *	model() const { return m_model; }
 	QSlider *					timeSlider() const { return m_slider; }
+	/*! The date and time of the time point shown, beside the slider. */
+	QLabel *					timeLabel() const { return m_timeLabel; }
 
 Q_SIGNALS:
 	void timeIndexChanged(unsigned int index);
+	/*! The user clicked the cell of value position 'position' (now marked). */
+	void cellClicked(unsigned int position);
+
+protected:
+	/*! Clicks on the chart's canvas. */
+	bool eventFilter(QObject * watched, QEvent * event) override;
 
 private Q_SLOTS:
 	void onSliderMoved(int value);
@@ -106,6 +134,12 @@ private:
 	std::vector<int>			m_cells;
 	std::vector<double>			m_values;
 	std::vector<double>			m_row;
+	/*! The cross on the chosen cell; attached to (and deleted with) the chart. */
+	QwtPlotMarker *				m_mark;
+	int							m_marked = -1;
+	/*! Where the left button went down on the canvas; null while it is up. */
+	QPoint						m_pressedAt;
+	bool						m_pressed = false;
 };
 
 #endif // PlotwiseColorMapViewH

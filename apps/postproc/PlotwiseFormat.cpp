@@ -2,11 +2,13 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
-#include <QDate>
-#include <QTime>
+#include <QLocale>
+#include <QRegularExpression>
 
 #include <KOR_Exception.h>
+#include <KOR_Time.h>
 #include <KOR_Unit.h>
 #include <KOR_UnitList.h>
 
@@ -28,12 +30,55 @@ std::string quoted(const QString & text) {
 }
 
 
-QDateTime dateTime(int startYear, double t) {
-	// the year range of QDate, far beyond any simulation
-	if (startYear < 1 || startYear > 9999 || !std::isfinite(t))
-		return QDateTime();
-	const QDateTime start(QDate(startYear, 1, 1), QTime(0, 0), Qt::UTC);
-	return start.addMSecs(static_cast<qint64>(std::llround(t * 1000)));
+bool hasDates(int startYear) {
+	return startYear >= 1 && startYear <= 9999;
+}
+
+
+CalendarDate calendarDate(int startYear, double t) {
+	CalendarDate date;
+	// some 30 million years: beyond any simulation, within whole seconds of a double
+	if (!std::isfinite(t) || std::fabs(t) > 1e15)
+		return date;
+	// whole seconds: a time point written as 3599.9999 is 01:00
+	const KOR::Time time(startYear, static_cast<double>(std::llround(t)));
+	unsigned int month = 0;
+	unsigned int day = 0;
+	double seconds = 0;
+	time.decomposeDate(date.m_year, month, day, seconds);
+	const long long s = std::llround(seconds);
+	date.m_month = month + 1;
+	date.m_day = day + 1;
+	date.m_hour = static_cast<unsigned int>(s / 3600);
+	date.m_minute = static_cast<unsigned int>(s % 3600 / 60);
+	date.m_second = static_cast<unsigned int>(s % 60);
+	return date;
+}
+
+
+QString dateText(int startYear, double t, bool withTime) {
+	if (!hasDates(startYear) || !std::isfinite(t) || std::fabs(t) > 1e15)
+		return QString();
+	const CalendarDate d = calendarDate(startYear, t);
+	auto two = [](unsigned int v) { return QString("%1").arg(v, 2, 10, QChar('0')); };
+	const QString year = QString("%1").arg(d.m_year, 4, 10, QChar('0'));
+	const QString day = QLocale().language() == QLocale::German
+		? QString("%1.%2.%3").arg(two(d.m_day), two(d.m_month), year)
+		: QString("%1-%2-%3").arg(year, two(d.m_month), two(d.m_day));
+	if (!withTime)
+		return day;
+	return QString("%1 %2:%3").arg(day, two(d.m_hour), two(d.m_minute));
+}
+
+
+std::string isoDateText(int startYear, double t) {
+	if (!hasDates(startYear) || !std::isfinite(t) || std::fabs(t) > 1e15)
+		return std::string();
+	const CalendarDate d = calendarDate(startYear, t);
+	char buffer[64];
+	std::snprintf(buffer, sizeof(buffer), "%04d-%02u-%02u %02u:%02u:%02u", d.m_year, d.m_month, d.m_day, d.m_hour,
+				  d.m_minute, d.m_second);
+	return buffer;
 }
 
 
@@ -48,11 +93,35 @@ QString timeText(int startYear, double t, const QString & unit) {
 		value = t / 3600;
 		unitName = "h";
 	}
-	const QString elapsed = QString("%1 %2").arg(value, 0, 'g', 8).arg(unitName);
-	const QDateTime date = dateTime(startYear, t);
-	if (!date.isValid())
+	const QString elapsed = QString("%1 %2").arg(QLocale().toString(value, 'g', 8), unitName);
+	const QString date = dateText(startYear, t);
+	if (date.isEmpty())
 		return elapsed;
-	return QString("%1 (%2)").arg(date.toString("yyyy-MM-dd hh:mm"), elapsed);
+	return QString("%1 (%2)").arg(date, elapsed);
+}
+
+
+QString unitText(const QString & unitName) {
+	if (unitName == "C")
+		return QString::fromUtf8("\u00b0C");
+	if (unitName == "Deg")
+		return QString::fromUtf8("\u00b0");
+	// the exponent of a unit symbol, not a number of its own
+	static const QRegularExpression square("(?<=[A-Za-z])2(?![0-9])");
+	static const QRegularExpression cube("(?<=[A-Za-z])3(?![0-9])");
+	QString text = unitName;
+	text.replace(square, QString::fromUtf8("\u00b2"));
+	text.replace(cube, QString::fromUtf8("\u00b3"));
+	return text;
+}
+
+
+QString captionText(const QString & caption) {
+	const int open = caption.lastIndexOf('[');
+	const int close = caption.lastIndexOf(']');
+	if (open < 0 || close < open)
+		return caption;
+	return caption.left(open + 1) + unitText(caption.mid(open + 1, close - open - 1)) + caption.mid(close);
 }
 
 

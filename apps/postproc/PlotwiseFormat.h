@@ -4,7 +4,6 @@
 #include <string>
 
 #include <QColor>
-#include <QDateTime>
 #include <QString>
 
 #include <KOR_Unit.h>
@@ -22,15 +21,49 @@ std::string number(double value);
 /*! The text as one CSV field: in double quotes, a double quote doubled. */
 std::string quoted(const QString & text);
 
-/*! The moment of time 't' (s) of a simulation that started in 'startYear' (UTC): 1 January
-	of that year plus t; invalid without a start year.
-*/
-QDateTime dateTime(int startYear, double t);
+/*! True when files that start in 'startYear' have dates (a year of four digits). */
+bool hasDates(int startYear);
 
-/*! "2007-03-05 09:04 (1529 h)": the date when there is a start year, and the time in 'unit'
+/*! The date and time of the moment 't' (s, rounded to whole seconds) of a simulation that
+	started on 1 January of 'startYear', in the suite's calendar of 365-day years (no 29
+	February) that the solver and the climate files use.
+*/
+struct CalendarDate {
+	int				m_year = 0;
+	/*! 1 to 12 and 1 to 31. */
+	unsigned int	m_month = 1;
+	unsigned int	m_day = 1;
+	unsigned int	m_hour = 0;
+	unsigned int	m_minute = 0;
+	unsigned int	m_second = 0;
+};
+CalendarDate calendarDate(int startYear, double t);
+
+/*! The date of moment 't' as the viewer shows it on screen, in the format of the language of
+	the default locale: "03.03.2020 21:00" in German, "2020-03-03 21:00" in English; without
+	'withTime' the day alone. Empty without a start year (hasDates()).
+*/
+QString dateText(int startYear, double t, bool withTime = true);
+
+/*! The date of moment 't' as CSV files of the viewer hold it, ISO 8601 with a blank:
+	"2020-03-03 21:00:00". Empty without a start year.
+*/
+std::string isoDateText(int startYear, double t);
+
+/*! "03.03.2020 21:00 (1485 h)": the date when there is a start year, and the time in 'unit'
 	(the time unit of the file; hours when it is not a time unit).
 */
 QString timeText(int startYear, double t, const QString & unit);
+
+/*! A unit name of the unit table as the suite's windows show it: "°C" for "C", "°" for "Deg",
+	squares and cubes as superscripts ("kg/m³" for "kg/m3", "W/m²K" for "W/m2K").
+*/
+QString unitText(const QString & unitName);
+
+/*! A caption that names its unit in brackets ("Surface temperature [C]") with that unit as the
+	windows show it ("Surface temperature [°C]", unitText()).
+*/
+QString captionText(const QString & caption);
 
 /*! The colour of the n-th curve of a chart (a fixed list of well distinguished colours). */
 QColor curveColor(unsigned int n);

@@ -1,5 +1,9 @@
 #include "PlotwiseMainWindow.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -89,7 +93,8 @@ QString canonical(const QString & path) {
 
 
 PlotwiseMainWindow::PlotwiseMainWindow(QWidget * parent) :
-	QMainWindow(parent)
+	QMainWindow(parent),
+	m_chosenTime(std::numeric_limits<double>::quiet_NaN())
 {
 	setWindowTitle(tr("Plotwise - results of Hygrion"));
 
@@ -149,12 +154,18 @@ PlotwiseMainWindow::PlotwiseMainWindow(QWidget * parent) :
 	m_reloadAction = fileMenu->addAction(tr("&Reload"), this, &PlotwiseMainWindow::reload);
 	m_reloadAction->setShortcut(QKeySequence::Refresh);
 	fileMenu->addSeparator();
-	m_exportPngAction = fileMenu->addAction(tr("Export chart as &PNG..."), this, &PlotwiseMainWindow::onExportPng);
-	m_exportSvgAction = fileMenu->addAction(tr("Export chart as &SVG..."), this, &PlotwiseMainWindow::onExportSvg);
+	m_exportChartAction = fileMenu->addAction(tr("&Export chart (PNG, PDF, SVG)..."), this,
+											  &PlotwiseMainWindow::exportChartWithDialog);
+	m_exportChartAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
 	m_exportCsvAction = fileMenu->addAction(tr("Export chart data as &CSV..."), this, &PlotwiseMainWindow::onExportCsv);
 	fileMenu->addSeparator();
 	QAction * quit = fileMenu->addAction(tr("&Quit"), this, &QWidget::close);
 	quit->setShortcut(QKeySequence::Quit);
+	QMenu * viewMenu = menuBar()->addMenu(tr("&View"));
+	m_internalFilesAction = viewMenu->addAction(tr("Show the solver's &internal files"));
+	m_internalFilesAction->setCheckable(true);
+	m_internalFilesAction->setChecked(QSettings(ORGANIZATION, PROGRAM).value("ShowInternalFiles", false).toBool());
+	connect(m_internalFilesAction, &QAction::toggled, this, &PlotwiseMainWindow::setInternalFilesShown);
 	QMenu * helpMenu = menuBar()->addMenu(tr("&Help"));
 	helpMenu->addAction(tr("&About"), this, &PlotwiseMainWindow::onAbout);
 
@@ -164,6 +175,7 @@ PlotwiseMainWindow::PlotwiseMainWindow(QWidget * parent) :
 	connect(m_tabs, &QTabWidget::currentChanged, this, &PlotwiseMainWindow::onTabChanged);
 	connect(m_profile, &PlotwiseProfileView::timeIndexChanged, this, &PlotwiseMainWindow::onTimeIndexChanged);
 	connect(m_colorMap, &PlotwiseColorMapView::timeIndexChanged, this, &PlotwiseMainWindow::onTimeIndexChanged);
+	connect(m_colorMap, &PlotwiseColorMapView::cellClicked, this, &PlotwiseMainWindow::onCellClicked);
 
 	setMessage(tr("No session is open. Start the post-processing from Hygrion6, or open a session file (File > Open "
 				  "session) or a result directory."));
@@ -383,15 +395,17 @@ void PlotwiseMainWindow::fillList() {
 		}
 		for (const std::unique_ptr<PlotwiseOutputFile> & fileEntry : d->m_files) {
 			const PlotwiseOutputFile & f = *fileEntry;
+			if (!internalFilesShown() && isInternalFile(f.m_name))
+				continue;
 			QTreeWidgetItem * item = new QTreeWidgetItem(top);
 			item->setData(0, ROLE_KIND, FileItem);
 			item->setData(0, ROLE_VALUE, f.m_path);
 			item->setText(ColumnFile, f.m_name);
 			item->setToolTip(ColumnFile, QDir::toNativeSeparators(f.m_path));
 			if (f.m_status != PlotwiseOutputFile::Unreadable) {
-				item->setText(ColumnQuantity, f.m_quantity);
+				item->setText(ColumnQuantity, f.shownQuantity());
 				item->setToolTip(ColumnQuantity, f.m_quantityKeyword);
-				item->setText(ColumnUnit, f.m_valueUnit);
+				item->setText(ColumnUnit, f.shownUnit());
 				item->setText(ColumnType, typeText(f.m_type));
 				item->setText(ColumnSpace, QString::fromStdString(RESFILE::ResFile::spaceType2string(f.m_spaceType)));
 				item->setText(ColumnTime, QString::fromStdString(RESFILE::ResFile::timeType2string(f.m_timeType)));
@@ -448,6 +462,37 @@ void PlotwiseMainWindow::fillList() {
 		messages << tr("The session names no result directory.");
 	setMessage(messages.join("\n"));
 	updateActions();
+}
+
+
+bool PlotwiseMainWindow::isInternalFile(const QString & fileName) {
+	return fileName.startsWith("Internal_");
+}
+
+
+bool PlotwiseMainWindow::internalFilesShown() const {
+	return m_internalFilesAction->isChecked();
+}
+
+
+void PlotwiseMainWindow::setInternalFilesShown(bool shown) {
+	{
+		const QSignalBlocker block(m_internalFilesAction);
+		m_internalFilesAction->setChecked(shown);
+	}
+	QSettings(ORGANIZATION, PROGRAM).setValue("ShowInternalFiles", shown);
+	// the file shown stays when it is still listed
+	const QString current = m_current == nullptr ? QString() : m_current->m_path;
+	fillList();
+	if (QTreeWidgetItem * item = itemOf(current)) {
+		const QSignalBlocker block(m_list);
+		m_list->setCurrentItem(item);
+	}
+	else if (m_current != nullptr) {
+		m_current = nullptr;
+		showCurrent(false);
+	}
+	updateTimeSeries();
 }
 
 
@@ -533,7 +578,19 @@ CHL::Chart * PlotwiseMainWindow::currentChart() const {
 }
 
 
+void PlotwiseMainWindow::syncTimeIndexes() {
+	if (m_current == nullptr || m_timeIndexes.count(m_current->m_path) == 0)
+		return;
+	const unsigned int index = m_timeIndexes[m_current->m_path];
+	if (chartTab() == ProfileTab && m_profile->file() == m_current && m_profile->timeIndex() != index)
+		m_profile->setTimeIndex(index);
+	if (chartTab() == ColorMapTab && m_colorMap->file() == m_current && m_colorMap->timeIndex() != index)
+		m_colorMap->setTimeIndex(index);
+}
+
+
 void PlotwiseMainWindow::onTabChanged(int) {
+	syncTimeIndexes();
 	if (m_timeSeriesStale && chartTab() == TimeSeriesTab)
 		updateTimeSeries();
 	updateActions();
@@ -551,7 +608,19 @@ void PlotwiseMainWindow::showCurrent(bool chooseTab) {
 			item->setToolTip(ColumnNote, f->m_details);
 		}
 	}
-	const unsigned int timeIndex = f == nullptr ? 0 : (m_timeIndexes.count(f->m_path) > 0 ? m_timeIndexes[f->m_path] : 0);
+	unsigned int timeIndex = f == nullptr ? 0 : (m_timeIndexes.count(f->m_path) > 0 ? m_timeIndexes[f->m_path] : 0);
+	// the time chosen in another file of the same folder: the time point nearest to it
+	if (f != nullptr && f->dataLoaded() && !std::isnan(m_chosenTime)
+		&& QFileInfo(f->m_path).absolutePath() == m_chosenTimeFolder && !f->timePoints().empty())
+	{
+		const std::vector<double> & times = f->timePoints();
+		const std::size_t after = static_cast<std::size_t>(std::lower_bound(times.begin(), times.end(), m_chosenTime)
+														   - times.begin());
+		std::size_t nearest = std::min(after, times.size() - 1);
+		if (after > 0 && (after == times.size() || m_chosenTime - times[after - 1] <= times[after] - m_chosenTime))
+			nearest = after - 1;
+		timeIndex = static_cast<unsigned int>(nearest);
+	}
 	std::string chartModel;
 	if (f != nullptr) {
 		for (const PlotwiseSession::Mapper & m : m_session.m_mappers) {
@@ -563,8 +632,14 @@ void PlotwiseMainWindow::showCurrent(bool chooseTab) {
 	}
 	const bool profile = f != nullptr && f->m_kind == PlotwiseOutputFile::Profile;
 	const bool field = f != nullptr && (f->m_kind == PlotwiseOutputFile::Field2D || f->m_kind == PlotwiseOutputFile::Field3D);
-	m_profile->setFile(profile ? f : nullptr, timeIndex);
+	const bool field2D = f != nullptr && f->m_kind == PlotwiseOutputFile::Field2D;
+	const int position = f == nullptr ? -1 : static_cast<int>(m_positions.count(f->m_path) > 0 ? m_positions[f->m_path] : 0);
+	// a 2D field has its profiles through the cell chosen
+	if (field2D)
+		m_profile->setLine(m_profile->line(), static_cast<unsigned int>(position));
+	m_profile->setFile(profile || field2D ? f : nullptr, timeIndex);
 	m_colorMap->setFile(field ? f : nullptr, timeIndex, chartModel);
+	m_colorMap->setMarkedPosition(field ? position : -1);
 	if (f != nullptr && chooseTab && f->m_status != PlotwiseOutputFile::Unreadable)
 		setChartTab(profile ? ProfileTab : (field ? ColorMapTab : TimeSeriesTab));
 	updatePositionBox();
@@ -601,13 +676,35 @@ void PlotwiseMainWindow::onPositionChanged(int index) {
 	if (m_current == nullptr || index < 0)
 		return;
 	m_positions[m_current->m_path] = static_cast<unsigned int>(index);
+	if (m_colorMap->file() == m_current)
+		m_colorMap->setMarkedPosition(index);
+	if (m_profile->file() == m_current && m_current->m_kind == PlotwiseOutputFile::Field2D)
+		m_profile->setLine(m_profile->line(), static_cast<unsigned int>(index));
 	updateTimeSeries();
 }
 
 
+void PlotwiseMainWindow::onCellClicked(unsigned int position) {
+	if (m_current == nullptr || m_colorMap->file() != m_current || position >= m_current->m_valueCount)
+		return;
+	// the position box follows, and with it the time series and the profile
+	if (static_cast<int>(position) == m_position->currentIndex())
+		onPositionChanged(static_cast<int>(position));
+	else
+		m_position->setCurrentIndex(static_cast<int>(position));
+}
+
+
 void PlotwiseMainWindow::onTimeIndexChanged(unsigned int index) {
-	if (m_current != nullptr)
-		m_timeIndexes[m_current->m_path] = index;
+	if (m_current == nullptr)
+		return;
+	m_timeIndexes[m_current->m_path] = index;
+	// the profile and the colour map of one file show one time (the other one when it is shown)
+	syncTimeIndexes();
+	if (index < m_current->timePoints().size()) {
+		m_chosenTime = m_current->timePoints()[index];
+		m_chosenTimeFolder = QFileInfo(m_current->m_path).absolutePath();
+	}
 }
 
 
@@ -663,8 +760,7 @@ void PlotwiseMainWindow::updateActions() {
 		case ColorMapTab :	data = m_colorMap->file() != nullptr; break;
 		default :			data = !m_timeSeries->drawnCurves().empty(); break;
 	}
-	m_exportPngAction->setEnabled(data);
-	m_exportSvgAction->setEnabled(data);
+	m_exportChartAction->setEnabled(data);
 	m_exportCsvAction->setEnabled(data);
 }
 
@@ -682,9 +778,21 @@ bool PlotwiseMainWindow::insideResultDirectory(const QString & path) const {
 
 
 bool PlotwiseMainWindow::exportChart(const QString & fileName, QString & error) {
+	const CHL::Chart * chart = currentChart();
+	const QSize size = chart->size().isEmpty() ? QSize(1200, 800) : chart->size();
 	const QString suffix = QFileInfo(fileName).suffix().toLower();
-	if (suffix != "png" && suffix != "svg") {
-		error = tr("Charts are exported as PNG or SVG files (name ending in .png or .svg).");
+	if (suffix == "pdf" || suffix == "svg")
+		return exportChart(fileName, qRound(size.width() * 25.4 / 96), qRound(size.height() * 25.4 / 96), error);
+	return exportChart(fileName, size.width(), size.height(), error);
+}
+
+
+bool PlotwiseMainWindow::exportChart(const QString & fileName, int width, int height, QString & error) {
+	const QString suffix = QFileInfo(fileName).suffix().toLower();
+	const bool bitmap = suffix == "png" || suffix == "jpg" || suffix == "bmp";
+	if (!bitmap && suffix != "pdf" && suffix != "svg") {
+		error = tr("Charts are exported as PNG, JPG, BMP, PDF or SVG files (name ending in .png, .jpg, .bmp, .pdf "
+				   "or .svg).");
 		return false;
 	}
 	if (insideResultDirectory(fileName)) {
@@ -692,16 +800,23 @@ bool PlotwiseMainWindow::exportChart(const QString & fileName, QString & error) 
 				   "another folder.");
 		return false;
 	}
-	CHL::Chart * chart = currentChart();
-	const QSize size = chart->size().isEmpty() ? QSize(1200, 800) : chart->size();
+	// the export widgets would say this in a message box of their own
+	const QFileInfo folder(QFileInfo(fileName).absolutePath());
+	if (!folder.isDir() || !folder.isWritable()) {
+		error = tr("The file '%1' cannot be written: the folder '%2' does not exist or cannot be written.")
+			.arg(QDir::toNativeSeparators(fileName), QDir::toNativeSeparators(folder.absoluteFilePath()));
+		return false;
+	}
+	if (width < 1 || height < 1) {
+		error = tr("The size of the picture must be positive.");
+		return false;
+	}
 	CHL::ExportDialog exporter(this);
 	bool written = false;
 	try {
-		const std::string name = QFileInfo(fileName).absoluteFilePath().toStdString();
-		if (suffix == "png")
-			written = exporter.exportChart(chart, name, size.width(), size.height());
-		else
-			written = exporter.exportChart(chart, name, qRound(size.width() * 25.4 / 96), qRound(size.height() * 25.4 / 96));
+		// in the current directory's form: the exporter reads the name relative to it
+		written = exporter.exportChart(currentChart(), QFileInfo(fileName).absoluteFilePath().toUtf8().toStdString(),
+									   width, height);
 	}
 	catch (KOR::Exception & ex) {
 		error = QString::fromStdString(ex.what());
@@ -712,6 +827,24 @@ bool PlotwiseMainWindow::exportChart(const QString & fileName, QString & error) 
 		return false;
 	}
 	return true;
+}
+
+
+void PlotwiseMainWindow::exportChartWithDialog() {
+	CHL::ExportDialog dialog(this);
+	dialog.setFileCheck([this](const QString & name) {
+		return insideResultDirectory(name) ? tr("Nothing is written into a result directory: the solver clears it "
+												"before its next run. Choose another folder.")
+										   : QString();
+	});
+	// the first export goes beside the session, not into the folder the program was started in
+	if (CHL::ExportDialog::lastExportDirectory().isEmpty()) {
+		QString folder = m_exportFolder;
+		if (folder.isEmpty())
+			folder = m_session.m_fileName.isEmpty() ? QDir::homePath() : QFileInfo(m_session.m_fileName).absolutePath();
+		CHL::ExportDialog::setLastExportDirectory(folder);
+	}
+	dialog.exportChart(currentChart());
 }
 
 
@@ -762,30 +895,18 @@ QString PlotwiseMainWindow::exportFileName(const QString & caption, const QStrin
 }
 
 
-void PlotwiseMainWindow::exportWithDialog(const QString & caption, const QString & filter, const QString & suffix,
-										  bool data)
-{
+void PlotwiseMainWindow::exportDataWithDialog(const QString & caption, const QString & filter, const QString & suffix) {
 	const QString name = exportFileName(caption, filter, suffix);
 	if (name.isEmpty())
 		return;
 	QString error;
-	if (!(data ? exportData(name, error) : exportChart(name, error)))
+	if (!exportData(name, error))
 		QMessageBox::critical(this, caption, error);
 }
 
 
-void PlotwiseMainWindow::onExportPng() {
-	exportWithDialog(tr("Export chart as PNG"), tr("PNG images (*.png)"), "png", false);
-}
-
-
-void PlotwiseMainWindow::onExportSvg() {
-	exportWithDialog(tr("Export chart as SVG"), tr("SVG drawings (*.svg)"), "svg", false);
-}
-
-
 void PlotwiseMainWindow::onExportCsv() {
-	exportWithDialog(tr("Export chart data as CSV"), tr("CSV files (*.csv)"), "csv", true);
+	exportDataWithDialog(tr("Export chart data as CSV"), tr("CSV files (*.csv)"), "csv");
 }
 
 

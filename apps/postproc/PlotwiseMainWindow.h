@@ -95,12 +95,21 @@ public:
 	/*! The listed file with the absolute path 'path'; null when it is not listed. */
 	PlotwiseOutputFile * file(const QString & path) const;
 
-	/*! Writes the chart of the current tab as a picture: PNG (pixels of the chart as shown) for
-		a name ending in ".png", SVG (its size in millimetres at 96 dpi) for ".svg". False with
-		the reason in 'error' for another ending, a place inside a result directory and a
-		failed write.
+	/*! Writes the chart of the current tab as a picture in the size it is shown: PNG, JPG or
+		BMP (its pixels) for a name ending in ".png", ".jpg" or ".bmp", PDF or SVG (its size in
+		millimetres at 96 dpi) for ".pdf" or ".svg". False with the reason in 'error' for
+		another ending, a place inside a result directory and a folder that cannot be written.
 	*/
 	bool exportChart(const QString & fileName, QString & error);
+	/*! The same in a chosen size: 'width' x 'height' pixels for a bitmap, millimetres for PDF
+		and SVG.
+	*/
+	bool exportChart(const QString & fileName, int width, int height, QString & error);
+	/*! The export dialog of the chart library on the chart of the current tab: bitmap or
+		vector graphics, size and resolution chosen there; a file inside a result directory is
+		refused there. Modal.
+	*/
+	void exportChartWithDialog();
 	/*! Writes the data of the current chart as CSV (comma separated, numbers in classic
 		notation, a header of quantities and units), all or nothing; false with the reason in
 		'error' (no data, a place inside a result directory, a failed write).
@@ -108,6 +117,14 @@ public:
 	bool exportData(const QString & fileName, QString & error);
 	/*! True when 'path' lies inside one of the result directories shown. */
 	bool insideResultDirectory(const QString & path) const;
+
+	/*! Lists the files the solver writes for its own assessments ("Internal_*") too; they are
+		left out by default. The choice is kept in the program's settings.
+	*/
+	void setInternalFilesShown(bool shown);
+	bool internalFilesShown() const;
+	/*! True for a file the solver writes for its own assessments. */
+	static bool isInternalFile(const QString & fileName);
 
 	/*! The message above the charts; empty when none is shown. */
 	QString message() const;
@@ -132,8 +149,6 @@ protected:
 private Q_SLOTS:
 	void onOpenSession();
 	void onOpenDirectory();
-	void onExportPng();
-	void onExportSvg();
 	void onExportCsv();
 	void onAbout();
 	void onCurrentItemChanged(QTreeWidgetItem * current);
@@ -141,6 +156,9 @@ private Q_SLOTS:
 	void onPositionChanged(int index);
 	void onTabChanged(int index);
 	void onTimeIndexChanged(unsigned int index);
+	/*! A cell of the colour map was clicked: its time series, and the profile through it. */
+	void onCellClicked(unsigned int position);
+
 
 private:
 	/*! Replaces the directories shown and lists them. */
@@ -155,6 +173,8 @@ private:
 		while its tab is shown; otherwise it is drawn when the tab is shown next.
 	*/
 	void updateTimeSeries();
+	/*! The profile or colour map shown moves to the time chosen last for the current file. */
+	void syncTimeIndexes();
 	/*! Fills the position box for the current file. */
 	void updatePositionBox();
 	void setMessage(const QString & text);
@@ -164,7 +184,8 @@ private:
 	void restoreChoices();
 	/*! A file name chosen by the user for an export, with the filter; empty after Cancel. */
 	QString exportFileName(const QString & caption, const QString & filter, const QString & suffix);
-	void exportWithDialog(const QString & caption, const QString & filter, const QString & suffix, bool data);
+	/*! Asks for the file and writes the data of the current chart; one message box on failure. */
+	void exportDataWithDialog(const QString & caption, const QString & filter, const QString & suffix);
 	void updateActions();
 
 	PlotwiseSession						m_session;
@@ -179,14 +200,19 @@ private:
 	PlotwiseProfileView *				m_profile;
 	PlotwiseColorMapView *				m_colorMap;
 	QAction *							m_reloadAction;
-	QAction *							m_exportPngAction;
-	QAction *							m_exportSvgAction;
+	QAction *							m_exportChartAction;
 	QAction *							m_exportCsvAction;
+	QAction *							m_internalFilesAction;
 	PlotwiseOutputFile *				m_current = nullptr;
 	/*! The value position of the time series of each file, by path. */
 	std::map<QString, unsigned int>		m_positions;
 	/*! The time point shown of each file, by path. */
 	std::map<QString, unsigned int>		m_timeIndexes;
+	/*! The time (s) chosen last with a slider, and the folder of the file it was chosen in:
+		another file of that folder opens at the same time (its nearest time point).
+	*/
+	double								m_chosenTime;
+	QString								m_chosenTimeFolder;
 	/*! The folder of the last export; empty before. */
 	QString								m_exportFolder;
 	/*! True while the list is filled (its signals change nothing then). */

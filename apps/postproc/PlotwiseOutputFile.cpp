@@ -12,6 +12,8 @@
 #include <KOR_Exception.h>
 #include <KOR_StringUtils.h>
 
+#include "PlotwiseFormat.h"
+
 namespace {
 
 KOR::Path osPath(const QString & path) {
@@ -97,6 +99,7 @@ void PlotwiseOutputFile::readHeader(PlotwiseGeometryCache & geometries) {
 	m_extremesRead = false;
 	m_positions.clear();
 	m_referenceCaptions.clear();
+	m_integralPer.clear();
 	m_geometry.reset();
 	if (m_stream.is_open())
 		m_stream.close();
@@ -160,12 +163,19 @@ void PlotwiseOutputFile::takeHeader(PlotwiseGeometryCache & geometries) {
 		}
 		return;
 	}
-	if (m_valueCount <= 1 && m_spaceType != RESFILE::ResFile::SPACE_SINGLE)
-		return;
-
-	// the geometry file names the places of the elements or sides
+	// the geometry file names the places of the elements or sides, and the kind of construction
 	const QString geoPath = QDir::cleanPath(QFileInfo(m_path).absoluteDir()
 											.absoluteFilePath(QString::fromStdString(f.m_geoFileName.str())));
+	if (m_spaceType == RESFILE::ResFile::SPACE_INTEGRAL) {
+		// a time series: without geometry only its unit stays the file's
+		const PlotwiseGeometryCache::Entry & geo = geometries.geometry(geoPath);
+		if (geo.m_geometry)
+			m_integralPer = geo.m_geometry->m_grid.constructionType == 0
+				? "m2" : (geo.m_geometry->m_grid.constructionType == 1 ? "m" : "");
+		return;
+	}
+	if (m_valueCount <= 1 && m_spaceType != RESFILE::ResFile::SPACE_SINGLE)
+		return;
 	const PlotwiseGeometryCache::Entry & geo = geometries.geometry(geoPath);
 	if (!geo.m_geometry) {
 		addNote(geo.m_error + " " + tr("Only time series can be drawn."));
@@ -353,4 +363,18 @@ QString PlotwiseOutputFile::kindText() const {
 		case Field3D :	return tr("3D field");
 		default :		return tr("Time series");
 	}
+}
+
+
+QString PlotwiseOutputFile::shownQuantity() const {
+	if (m_spaceType == RESFILE::ResFile::SPACE_INTEGRAL)
+		return tr("%1, integral").arg(m_quantity);
+	return m_quantity;
+}
+
+
+QString PlotwiseOutputFile::shownUnit() const {
+	if (!m_integralPer.isEmpty())
+		return PlotwiseFormat::unitText(m_valueUnit + "/" + m_integralPer);
+	return PlotwiseFormat::unitText(m_valueUnit);
 }

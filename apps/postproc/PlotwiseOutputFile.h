@@ -128,6 +128,16 @@ public:
 	/*! The kind as text ("Time series", "Profile", "2D field", "3D field"), translated. */
 	QString kindText() const;
 
+	/*! The quantity as the windows show it: the file's quantity, for the integral over the
+		construction "<quantity>, integral".
+	*/
+	QString shownQuantity() const;
+	/*! The unit of the values as the windows show it ("°C", "kg/m³"); the integral over a
+		plane 1D construction is one per m² of wall ("kg/m²"), over a plane 2D one per m of its
+		length ("kg/m"): the solver integrates over a depth (and height) of 1 m.
+	*/
+	QString shownUnit() const;
+
 	/*! Absolute path and file name. */
 	QString							m_path;
 	QString							m_name;
@@ -156,6 +166,10 @@ public:
 	std::vector<Position>			m_positions;
 	/*! Captions of the columns of a REFERENCE output (from QUANTITY, "|"-separated). */
 	std::vector<QString>			m_referenceCaptions;
+	/*! For the integral over the construction: the area or length the integral is per ("m2",
+		"m"), from the geometry's construction type; empty otherwise or without geometry.
+	*/
+	QString							m_integralPer;
 	/*! The geometry of the construction; null when it could not be read. */
 	std::shared_ptr<const RESFILE::GeoFile>	m_geometry;
 

@@ -5,6 +5,8 @@
 #include <numeric>
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLocale>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPen>
@@ -24,6 +26,7 @@
 #include "PlotwiseFormat.h"
 #include "PlotwiseOutputFile.h"
 #include "PlotwiseProfileModel.h"
+#include "PlotwiseZoomButton.h"
 
 namespace {
 
@@ -51,6 +54,10 @@ PlotwiseProfileView::PlotwiseProfileView(QWidget * parent) :
 	m_timeLabel = new QLabel(this);
 	m_timeLabel->setMinimumWidth(220);
 	m_extremes = new QCheckBox(tr("Minimum and maximum over all times"), this);
+	m_line = new QComboBox(this);
+	m_line->addItem(QString());
+	m_line->addItem(QString());
+	m_lineLabel = new QLabel(this);
 	m_note = new QLabel(this);
 	m_note->setWordWrap(true);
 	m_note->setVisible(false);
@@ -66,13 +73,19 @@ PlotwiseProfileView::PlotwiseProfileView(QWidget * parent) :
 	controls->addWidget(m_slider, 1);
 	controls->addWidget(m_timeLabel);
 	controls->addWidget(m_extremes);
+	controls->addWidget(new PlotwiseZoomButton(m_chart, this));
+	QHBoxLayout * lineControls = new QHBoxLayout;
+	lineControls->addWidget(m_line);
+	lineControls->addWidget(m_lineLabel, 1);
 	QVBoxLayout * layout = new QVBoxLayout(this);
 	layout->addLayout(controls);
+	layout->addLayout(lineControls);
 	layout->addWidget(m_note);
 	layout->addWidget(m_chart, 1);
 
 	connect(m_slider, &QSlider::valueChanged, this, &PlotwiseProfileView::onSliderMoved);
 	connect(m_extremes, &QCheckBox::toggled, this, &PlotwiseProfileView::onExtremesToggled);
+	connect(m_line, qOverload<int>(&QComboBox::currentIndexChanged), this, &PlotwiseProfileView::onLineChanged);
 	setFile(nullptr, 0);
 }
 
@@ -99,9 +112,10 @@ void PlotwiseProfileView::setFile(PlotwiseOutputFile * file, unsigned int timeIn
 	m_coordinates.clear();
 	m_values.clear();
 	if (file == nullptr) {
-		showNote(tr("Select an output file of a profile (values along one direction of the construction)."));
+		showNote(tr("Select an output file of a profile (values along one direction of the construction) or of "
+					"a 2D field."));
 	}
-	else if (file->m_kind != PlotwiseOutputFile::Profile) {
+	else if (file->m_kind != PlotwiseOutputFile::Profile && file->m_kind != PlotwiseOutputFile::Field2D) {
 		showNote(tr("'%1' holds no profile.").arg(file->m_name));
 	}
 	else if (!file->loadData() || file->timePoints().empty()) {
@@ -155,6 +169,26 @@ void PlotwiseProfileView::onExtremesToggled(bool) {
 }
 
 
+void PlotwiseProfileView::setLine(Line line, unsigned int position) {
+	m_linePosition = position;
+	{
+		const QSignalBlocker block(m_line);
+		m_line->setCurrentIndex(line == AlongRow ? 0 : 1);
+	}
+	rebuild();
+}
+
+
+PlotwiseProfileView::Line PlotwiseProfileView::line() const {
+	return m_line->currentIndex() == 1 ? AlongColumn : AlongRow;
+}
+
+
+void PlotwiseProfileView::onLineChanged() {
+	rebuild();
+}
+
+
 void PlotwiseProfileView::rebuild() {
 	m_chart->prohibitUpdate();
 	m_model->clear();
@@ -162,15 +196,43 @@ void PlotwiseProfileView::rebuild() {
 	m_model->setData(true, ACM::CurveTrackerVisible);
 	m_timeLabel->clear();
 	m_model->setConstructionLines(nullptr);
+	// an empty chart would show scales of nothing: the note says why there is none
+	m_chart->setVisible(m_file != nullptr);
 	if (m_file == nullptr) {
+		m_line->setVisible(false);
+		m_lineLabel->setVisible(false);
 		m_chart->updateConstructionLines();
 		m_chart->allowUpdateAndReplot();
 		return;
 	}
 	const PlotwiseOutputFile & f = *m_file;
-	m_direction = f.varyingDirections().front();
-	m_order.resize(f.m_positions.size());
-	std::iota(m_order.begin(), m_order.end(), 0u);
+	const std::vector<int> directions = f.varyingDirections();
+	const bool field = f.m_kind == PlotwiseOutputFile::Field2D;
+	m_line->setVisible(field);
+	m_lineLabel->setVisible(field);
+	// the cell the line of a field passes through
+	const unsigned int through = m_linePosition < f.m_positions.size() ? m_linePosition : 0;
+	m_order.clear();
+	if (field) {
+		m_direction = directions[line() == AlongRow ? 0 : 1];
+		const int across = directions[line() == AlongRow ? 1 : 0];
+		const unsigned int fixed = f.m_positions[through].m_index[across];
+		for (unsigned int p = 0; p < f.m_positions.size(); ++p) {
+			if (f.m_positions[p].m_index[across] == fixed)
+				m_order.push_back(p);
+		}
+		const QLocale locale;
+		for (int n = 0; n < 2; ++n)
+			m_line->setItemText(n, (n == 0 ? tr("Along the row (%1)") : tr("Along the column (%1)")).arg(AXES[directions[n]]));
+		m_lineLabel->setText(tr("through element %1 at %2 = %3 m (click a cell of the colour map for another)")
+							 .arg(f.m_positions[through].m_number).arg(AXES[across])
+							 .arg(locale.toString(f.m_positions[through].m_coordinate[across], 'g', 6)));
+	}
+	else {
+		m_direction = directions.front();
+		m_order.resize(f.m_positions.size());
+		std::iota(m_order.begin(), m_order.end(), 0u);
+	}
 	std::stable_sort(m_order.begin(), m_order.end(), [&f, this](unsigned int a, unsigned int b) {
 		return f.m_positions[a].m_coordinate[m_direction] < f.m_positions[b].m_coordinate[m_direction];
 	});
@@ -182,7 +244,7 @@ void PlotwiseProfileView::rebuild() {
 	const KOR::Unit metre("m");
 	const KOR::Unit unit = PlotwiseFormat::valueUnit(f.m_valueUnit);
 	const KOR::UnitVector x = unitVector(m_coordinates, metre);
-	const QString quantity = QString("%1 [%2]").arg(f.m_quantity, f.m_valueUnit);
+	const QString quantity = QString("%1 [%2]").arg(f.shownQuantity(), f.shownUnit());
 	try {
 		m_model->addDataSet(x, unitVector(m_values, unit), quantity);
 		QPen pen(PlotwiseFormat::curveColor(0));
@@ -211,6 +273,7 @@ void PlotwiseProfileView::rebuild() {
 		m_model->clear();
 		showNote(QString::fromStdString(ex.what()));
 		m_file = nullptr;
+		m_chart->setVisible(false);
 		m_chart->allowUpdateAndReplot();
 		return;
 	}
@@ -219,12 +282,13 @@ void PlotwiseProfileView::rebuild() {
 	m_model->setAxisData(false, ACM::AxisYRight, CCM::AxisEnabled);
 	m_model->setData(f.m_name, ACM::TitleText);
 	// the lines of the construction across the profile's direction: those of the x-y plane
-	if (m_direction < 2 && f.m_geometry) {
+	const bool xyPlane = !field || (directions[0] == 0 && directions[1] == 1);
+	if (m_direction < 2 && f.m_geometry && xyPlane) {
 		std::unique_ptr<RESFILE::ConstructionLines2D> lines(new RESFILE::ConstructionLines2D(f.m_geometry->m_constructionLines));
 		if (m_direction == 1)
 			lines->swapLineDirection();
 		// only the lines that the profile crosses (in a 2D construction, those of its own row or column)
-		const double across = f.m_positions.front().m_coordinate[m_direction == 0 ? 1 : 0];
+		const double across = f.m_positions[field ? through : 0].m_coordinate[m_direction == 0 ? 1 : 0];
 		for (std::vector<RESFILE::ConstructionLine2D> * list : { &lines->m_verticalLines, &lines->m_verticalBoundaryLines }) {
 			std::vector<RESFILE::ConstructionLine2D> crossed;
 			for (const RESFILE::ConstructionLine2D & l : *list) {

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QSlider;
 
@@ -21,6 +22,9 @@ class PlotwiseProfileModel;
 	time, chosen with a time slider, and on request the smallest and largest value of every
 	position over all times; the material borders and surfaces of the construction along the
 	profile are drawn as vertical lines.
+
+	A 2D field gives the profile along the grid row or the grid column through one of its cells
+	(setLine()): the cells' values against the coordinates of their centres.
 */
 class PlotwiseProfileView : public QWidget {
 	Q_OBJECT
@@ -28,10 +32,26 @@ public:
 	explicit PlotwiseProfileView(QWidget * parent = nullptr);
 	~PlotwiseProfileView() override;
 
+	/*! The lines through a cell of a 2D field. */
+	enum Line {
+		/*! Along the grid row: the first grid direction of the field varies (x). */
+		AlongRow,
+		/*! Along the grid column: the second direction varies (y). */
+		AlongColumn
+	};
+
 	/*! Shows the profile of 'file' (not owned; null or a file of another kind for none) at the
-		time point 'timeIndex' (the last one when beyond).
+		time point 'timeIndex' (the last one when beyond); of a 2D field the line chosen with
+		setLine().
 	*/
 	void setFile(PlotwiseOutputFile * file, unsigned int timeIndex);
+
+	/*! For a 2D field: the profile along 'line' through the cell of value position 'position'
+		(the first cell for a position beyond the file's). Kept for the next file.
+	*/
+	void setLine(Line line, unsigned int position);
+	Line line() const;
+	unsigned int linePosition() const { return m_linePosition; }
 	PlotwiseOutputFile * file() const { return m_file; }
 
 	/*! Moves to time point 'index' (clamped to the time points). */
@@ -57,6 +77,8 @@ public:
 	CHL::Chart *					chart() const { return m_chart; }
 	PlotwiseProfileModel *			model() const { return m_model; }
 	QSlider *						timeSlider() const { return m_slider; }
+	/*! The date and time of the time point shown, beside the slider. */
+	QLabel *						timeLabel() const { return m_timeLabel; }
 
 Q_SIGNALS:
 	/*! The time point shown has changed. */
@@ -65,6 +87,7 @@ Q_SIGNALS:
 private Q_SLOTS:
 	void onSliderMoved(int value);
 	void onExtremesToggled(bool on);
+	void onLineChanged();
 
 private:
 	/*! Builds the series anew. */
@@ -76,6 +99,10 @@ private:
 	QSlider *						m_slider;
 	QLabel *						m_timeLabel;
 	QCheckBox *						m_extremes;
+	/*! Row or column of a 2D field, and which cell it passes through. */
+	QComboBox *						m_line;
+	QLabel *						m_lineLabel;
+	unsigned int					m_linePosition = 0;
 	QLabel *						m_note;
 	CHL::Chart *					m_chart;
 	PlotwiseProfileModel *			m_model;

@@ -36,6 +36,8 @@ void PlotwiseSession::read(const QString & fileName) {
 	const QFileInfo info(fileName);
 	const std::string name = fileName.toStdString();
 	// a folder, a device or a huge file is no session: none is read into memory
+	if (!info.exists())
+		throw KOR::Exception(KOR::FormatString("The session file '%1' does not exist.").arg(name), FUNC_ID);
 	if (!info.isFile() || !info.isReadable() || info.size() > MAX_FILE_SIZE)
 		throw KOR::Exception(KOR::FormatString("Cannot read session file '%1'.").arg(name), FUNC_ID);
 

@@ -1,12 +1,14 @@
 #include "PlotwiseTimeSeriesView.h"
 
+#include <functional>
+
 #include <QComboBox>
-#include <QDate>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPen>
-#include <QTime>
 #include <QVBoxLayout>
+
+#include <qwt_scale_draw.h>
 
 #include <KOR_Exception.h>
 #include <KOR_StringUtils.h>
@@ -19,8 +21,10 @@
 #include <Chl_Chart.h>
 #include <Chl_LineSeriesContentModel.h>
 
+#include "PlotwiseCalendarScale.h"
 #include "PlotwiseFormat.h"
 #include "PlotwiseOutputFile.h"
+#include "PlotwiseZoomButton.h"
 
 namespace {
 
@@ -45,6 +49,9 @@ PlotwiseTimeSeriesView::PlotwiseTimeSeriesView(QWidget * parent) :
 	m_note->setWordWrap(true);
 	m_note->setVisible(false);
 	m_note->setStyleSheet("color: #a04000;");
+	m_hint = new QLabel(tr("Tick output files in the list, or select one, to draw them over time."), this);
+	m_hint->setWordWrap(true);
+	m_hint->setAlignment(Qt::AlignCenter);
 	m_chart = new CHL::Chart(this);
 	m_model = new CHL::LineSeriesContentModel(this);
 	m_model->setData(QString(), ACM::TitleText);
@@ -56,13 +63,16 @@ PlotwiseTimeSeriesView::PlotwiseTimeSeriesView(QWidget * parent) :
 	controls->addWidget(label);
 	controls->addWidget(m_timeAxis);
 	controls->addStretch(1);
+	controls->addWidget(new PlotwiseZoomButton(m_chart, this));
 	QVBoxLayout * layout = new QVBoxLayout(this);
 	layout->addLayout(controls);
+	layout->addWidget(m_hint, 1);
 	layout->addWidget(m_chart, 1);
 	layout->addWidget(m_note);
 
 	connect(m_timeAxis, qOverload<int>(&QComboBox::currentIndexChanged), this,
 			&PlotwiseTimeSeriesView::onTimeAxisChanged);
+	rebuild();
 }
 
 
@@ -102,7 +112,7 @@ void PlotwiseTimeSeriesView::onTimeAxisChanged() {
 
 int PlotwiseTimeSeriesView::startYear() const {
 	for (const Curve & c : m_drawn) {
-		if (c.m_file->m_startYear >= 1 && c.m_file->m_startYear <= 9999)
+		if (PlotwiseFormat::hasDates(c.m_file->m_startYear))
 			return c.m_file->m_startYear;
 	}
 	return 0;
@@ -138,13 +148,14 @@ void PlotwiseTimeSeriesView::rebuild() {
 			continue;
 		}
 		// a table of reference values names each column itself, with its own unit in brackets
-		QString quantity = QString("%1 [%2]").arg(f.m_quantity, f.m_valueUnit);
+		QString quantity = QString("%1 [%2]").arg(f.shownQuantity(), f.shownUnit());
 		if (c.m_position < f.m_referenceCaptions.size()) {
 			const QString & caption = f.m_referenceCaptions[c.m_position];
 			const KOR::Unit own = KOR::extract_unit(caption.toStdString());
 			if (own.id() != 0)
 				y.m_unit = own;
-			quantity = caption.contains('[') ? caption : QString("%1 [%2]").arg(caption, f.m_valueUnit);
+			quantity = caption.contains('[') ? PlotwiseFormat::captionText(caption)
+											 : QString("%1 [%2]").arg(caption, f.shownUnit());
 		}
 		try {
 			m_model->addDataSet(x, y, quantity + " - " + name);
@@ -163,8 +174,9 @@ void PlotwiseTimeSeriesView::rebuild() {
 			titles[axis] << quantity;
 		m_drawn.push_back(c);
 	}
-	if (m_curves.empty())
-		m_model->setData(tr("Tick output files in the list, or select one, to draw them over time."), ACM::TitleText);
+	// an empty chart would show scales of nothing: the hint, or the note of what is not drawn
+	m_hint->setVisible(m_curves.empty());
+	m_chart->setVisible(!m_drawn.empty());
 	m_model->setAxisData(titles[0].join(", "), ACM::AxisYLeft, CCM::AxisTitleText);
 	m_model->setAxisData(!titles[1].isEmpty(), ACM::AxisYRight, CCM::AxisEnabled);
 	m_model->setAxisData(titles[1].join(", "), ACM::AxisYRight, CCM::AxisTitleText);
@@ -181,19 +193,27 @@ void PlotwiseTimeSeriesView::applyTimeAxis() {
 	const int year = startYear();
 	if (axis == DateAxis && year == 0)
 		axis = DaysAxis;
+	// the chart's date-time axis counts 29 February: dates are the viewer's own, on an axis in days
+	m_model->setAxisData(false, ACM::AxisX, CCM::AxisDateTimeEnabled);
+	const KOR::Unit unit(axis == DateAxis ? "d" : AXIS_UNITS[axis]);
+	// without data sets the axis takes the unit of the first one; with them it converts them
+	m_model->setAxisData(unit.id(), ACM::AxisX, CCM::AxisUnitId);
 	if (axis == DateAxis) {
-		const QDateTime zero(QDate(year, 1, 1), QTime(0, 0), Qt::UTC);
-		m_model->setAxisData(zero, ACM::AxisX, CCM::AxisDateTimeZero);
-		m_model->setAxisData(true, ACM::AxisX, CCM::AxisDateTimeEnabled);
 		m_model->setAxisData(QString(), ACM::AxisX, CCM::AxisTitleText);
+		m_chart->setAxisScaleEngine(QwtAxis::XBottom, new PlotwiseCalendarScale::Engine(year));
+		m_chart->setAxisScaleDraw(QwtAxis::XBottom, new PlotwiseCalendarScale::Draw(year));
+		m_chart->setTrackerTexts([year](double days) { return PlotwiseFormat::dateText(year, days * 86400); },
+								 std::function<QString(double, double)>());
 	}
 	else {
-		const KOR::Unit unit(AXIS_UNITS[axis]);
-		m_model->setAxisData(false, ACM::AxisX, CCM::AxisDateTimeEnabled);
-		// without data sets the axis takes the unit of the first one; with them it converts them
-		m_model->setAxisData(unit.id(), ACM::AxisX, CCM::AxisUnitId);
 		m_model->setAxisData(tr("Time [%1]").arg(QString::fromStdString(unit.name())), ACM::AxisX, CCM::AxisTitleText);
+		if (dynamic_cast<const PlotwiseCalendarScale::Draw *>(m_chart->axisScaleDraw(QwtAxis::XBottom)) != nullptr) {
+			m_chart->setAxisScaleDraw(QwtAxis::XBottom, new QwtScaleDraw);
+			m_chart->axis(CHL::ChartAxis::AxisXBottom)->setLinear();
+		}
+		m_chart->setTrackerTexts(std::function<QString(double)>(), std::function<QString(double, double)>());
 	}
+	m_chart->axisScaleDraw(QwtAxis::XBottom)->setPenWidthF(1.0);
 }
 
 
@@ -210,7 +230,7 @@ std::string PlotwiseTimeSeriesView::csvText() const {
 											   : tr("Time [%1]").arg(QString::fromStdString(timeUnit.name()));
 	auto timeField = [&](double t) {
 		if (axis == DateAxis)
-			return PlotwiseFormat::dateTime(year, t).toString("yyyy-MM-dd hh:mm:ss").toStdString();
+			return PlotwiseFormat::isoDateText(year, t);
 		double v = t;
 		KOR::UnitList::instance().convert(seconds, timeUnit, v);
 		return PlotwiseFormat::number(v);

@@ -75,6 +75,8 @@ private:
 
 	QComboBox *						m_timeAxis;
 	QLabel *						m_note;
+	/*! Stands in for the chart while no file is chosen. */
+	QLabel *						m_hint;
 	CHL::Chart *					m_chart;
 	CHL::LineSeriesContentModel *	m_model;
 	std::vector<Curve>				m_curves;

@@ -1,6 +1,9 @@
 // PlotwiseApp: the post-processing program that Hygrion6 starts with a session file ("t4"):
 // lists the output files of the session's result directories and draws their time series,
-// profiles and colour maps. Without argument it opens empty.
+// profiles and colour maps. Without argument it opens empty; "--help" and "--version" print
+// their text without opening a window.
+
+#include <iostream>
 
 #include <QApplication>
 #include <QPalette>
@@ -14,7 +17,15 @@
 #include "PlotwiseMainWindow.h"
 
 int main(int argc, char * argv[]) {
+	// help and version need no window, and no display
+	const int early = PlotwiseApplication::commandLineWithoutWindow(argc, argv, std::cout, std::cerr);
+	if (early >= 0)
+		return early;
+	// the application object takes its own options ("-platform" and the like) out of argv
 	QApplication app(argc, argv);
+	QStringList paths;
+	if (!PlotwiseApplication::readArguments(argc, argv, paths, std::cerr))
+		return 1;
 	QApplication::setApplicationName("PlotwiseApp");
 	// the console shows warnings and errors of the libraries, not their progress
 	KOR::MessageHandler messages;
@@ -30,9 +41,7 @@ int main(int argc, char * argv[]) {
 	PlotwiseApplication::installTranslations(PlotwiseApplication::languageId());
 
 	PlotwiseMainWindow window;
-	QStringList arguments = QApplication::arguments();
-	arguments.removeFirst();
-	PlotwiseApplication::openArguments(window, arguments);
+	PlotwiseApplication::openArguments(window, paths);
 	window.show();
 	return app.exec();
 }

@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QPainter>
+#include <QStringList>
 #include <QTextBlock>
 
 namespace QtVela {
@@ -25,9 +27,33 @@ TextEditorExtended::TextEditorExtended(QWidget * parent) :
 	connect(this, &QPlainTextEdit::cursorPositionChanged, this, &TextEditorExtended::highlightCurrentLine);
 	updateLineNumberAreaWidth(0);
 	highlightCurrentLine();
-	setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+	setFont(fixedPitchFont(QFontDatabase::systemFont(QFontDatabase::FixedFont)));
 	setLineWrapMode(QPlainTextEdit::NoWrap);
 	updateHeightWidth();
+}
+
+
+QFont TextEditorExtended::fixedPitchFont(const QFont & font) {
+	if (QFontInfo(font).fixedPitch())
+		return font;
+	QStringList named;
+	QStringList others;
+	for (const QString & family : QFontDatabase::families()) {
+		if (!QFontDatabase::isFixedPitch(family))
+			continue;
+		if (family.contains("Mono", Qt::CaseInsensitive))
+			named << family;
+		else
+			others << family;
+	}
+	for (const QString & family : named + others) {
+		QFont candidate(font);
+		candidate.setFamilies(QStringList(family));
+		// an alias such as "Monospace" may resolve to the very font that is not fixed-pitch
+		if (QFontInfo(candidate).fixedPitch())
+			return candidate;
+	}
+	return font;
 }
 
 

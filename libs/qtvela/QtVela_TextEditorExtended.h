@@ -2,6 +2,7 @@
 #define QtVela_TextEditorExtendedH
 
 #include <QColor>
+#include <QFont>
 #include <QList>
 #include <QPlainTextEdit>
 #include <QWidget>
@@ -43,7 +44,16 @@ public:
 		QColor						m_color;
 	};
 
+	/*! The system's fixed-width font (fixedPitchFont()), no line wrapping, the metrics measured. */
 	explicit TextEditorExtended(QWidget * parent = nullptr);
+
+	/*! 'font' when Qt reports it as fixed-pitch; otherwise the same font in the first family of
+		the font database that Qt reports as fixed-pitch and that resolves to a fixed-pitch font
+		(families named "...Mono..." first, in the database's order), so that the columns of a
+		table stay aligned also where the configured fixed font is not (some installations
+		resolve "monospace" to such a font). 'font' itself when no family qualifies.
+	*/
+	static QFont fixedPitchFont(const QFont & font);
 
 	/*! d x (advance of '9') + 3, d the number of decimal digits of the block count. */
 	int lineNumberAreaWidth() const;

@@ -1193,6 +1193,26 @@ Sollen diese Dateien durch die des Pakets ersetzt werden?</translation>
 <context>
     <name>HyrMaterialCheckTexts</name>
     <message>
+        <source>The folder &apos;%1&apos; that the project file stores for %2 does not exist.</source>
+        <translation>Der Ordner &apos;%1&apos;, den die Projektdatei für %2 speichert, existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The solver uses the built-in database of its own installation instead.</source>
+        <translation>Der Löser verwendet stattdessen die mitgelieferte Datenbank seiner eigenen Installation.</translation>
+    </message>
+    <message>
+        <source>Save the project to store the database folders of this installation.</source>
+        <translation>Projekt speichern, um die Datenbankordner dieser Installation einzutragen.</translation>
+    </message>
+    <message>
+        <source>The solver cannot find the files in this folder and stops.</source>
+        <translation>Der Löser findet die Dateien in diesem Ordner nicht und bricht ab.</translation>
+    </message>
+    <message>
+        <source>Save the project to store the folders of the current settings.</source>
+        <translation>Projekt speichern, um die Ordner der aktuellen Einstellungen einzutragen.</translation>
+    </message>
+    <message>
         <source>The initial time step is invalid.</source>
         <translation>Der Anfangszeitschritt ist ungültig.</translation>
     </message>
@@ -17925,6 +17945,14 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
 <context>
     <name>PlotwiseColorMapView</name>
     <message>
+        <source>Element %1 at %2 = %3 m, %4 = %5 m</source>
+        <translation>Element %1 bei %2 = %3 m, %4 = %5 m</translation>
+    </message>
+    <message>
+        <source>Side %1 at %2 = %3 m, %4 = %5 m</source>
+        <translation>Seite %1 bei %2 = %3 m, %4 = %5 m</translation>
+    </message>
+    <message>
         <source>Slice across</source>
         <translation>Schnitt quer zu</translation>
     </message>
@@ -17966,7 +17994,42 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
     </message>
 </context>
 <context>
+    <name>PlotwiseZoomButton</name>
+    <message>
+        <source>Whole chart</source>
+        <translation>Ganzes Diagramm</translation>
+    </message>
+    <message>
+        <source>Zoom: drag a rectangle with the left mouse button, or turn the mouse wheel. A right click goes one step back; this button shows the whole chart again.</source>
+        <translation>Zoomen: ein Rechteck mit der linken Maustaste ziehen oder das Mausrad drehen. Ein Rechtsklick geht einen Schritt zurück; dieser Knopf zeigt wieder das ganze Diagramm.</translation>
+    </message>
+</context>
+<context>
     <name>PlotwiseMainWindow</name>
+    <message>
+        <source>&amp;Export chart (PNG, PDF, SVG)...</source>
+        <translation>Diagramm &amp;exportieren (PNG, PDF, SVG)...</translation>
+    </message>
+    <message>
+        <source>Charts are exported as PNG, JPG, BMP, PDF or SVG files (name ending in .png, .jpg, .bmp, .pdf or .svg).</source>
+        <translation>Diagramme werden als PNG-, JPG-, BMP-, PDF- oder SVG-Dateien exportiert (Name endet auf .png, .jpg, .bmp, .pdf oder .svg).</translation>
+    </message>
+    <message>
+        <source>The file &apos;%1&apos; cannot be written: the folder &apos;%2&apos; does not exist or cannot be written.</source>
+        <translation>Die Datei &apos;%1&apos; kann nicht geschrieben werden: der Ordner &apos;%2&apos; existiert nicht oder ist nicht beschreibbar.</translation>
+    </message>
+    <message>
+        <source>The size of the picture must be positive.</source>
+        <translation>Die Größe des Bildes muss positiv sein.</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>Show the solver&apos;s &amp;internal files</source>
+        <translation>&amp;Interne Dateien des Solvers zeigen</translation>
+    </message>
     <message>
         <source>Plotwise - results of Hygrion</source>
         <translation>Plotwise - Ergebnisse von Hygrion</translation>
@@ -18040,14 +18103,6 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <translation>&amp;Neu laden</translation>
     </message>
     <message>
-        <source>Export chart as &amp;PNG...</source>
-        <translation>Diagramm als &amp;PNG exportieren...</translation>
-    </message>
-    <message>
-        <source>Export chart as &amp;SVG...</source>
-        <translation>Diagramm als &amp;SVG exportieren...</translation>
-    </message>
-    <message>
         <source>Export chart data as &amp;CSV...</source>
         <translation>Diagrammdaten als &amp;CSV exportieren...</translation>
     </message>
@@ -18100,10 +18155,6 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <translation>Die Sitzung nennt kein Ergebnisverzeichnis.</translation>
     </message>
     <message>
-        <source>Charts are exported as PNG or SVG files (name ending in .png or .svg).</source>
-        <translation>Diagramme werden als PNG- oder SVG-Dateien exportiert (Name mit der Endung .png oder .svg).</translation>
-    </message>
-    <message>
         <source>Nothing is written into a result directory: the solver clears it before its next run. Choose another folder.</source>
         <translation>In ein Ergebnisverzeichnis wird nichts geschrieben: der Solver leert es vor seiner nächsten Rechnung. Wählen Sie einen anderen Ordner.</translation>
     </message>
@@ -18118,22 +18169,6 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
     <message>
         <source>The file &apos;%1&apos; cannot be written: %2</source>
         <translation>Die Datei &apos;%1&apos; lässt sich nicht schreiben: %2</translation>
-    </message>
-    <message>
-        <source>Export chart as PNG</source>
-        <translation>Diagramm als PNG exportieren</translation>
-    </message>
-    <message>
-        <source>PNG images (*.png)</source>
-        <translation>PNG-Bilder (*.png)</translation>
-    </message>
-    <message>
-        <source>Export chart as SVG</source>
-        <translation>Diagramm als SVG exportieren</translation>
-    </message>
-    <message>
-        <source>SVG drawings (*.svg)</source>
-        <translation>SVG-Zeichnungen (*.svg)</translation>
     </message>
     <message>
         <source>Export chart data as CSV</source>
@@ -18166,6 +18201,10 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
 </context>
 <context>
     <name>PlotwiseOutputFile</name>
+    <message>
+        <source>%1, integral</source>
+        <translation>%1, Integral</translation>
+    </message>
     <message>
         <source>The geometry file &apos;%1&apos; is missing.</source>
         <translation>Die Geometriedatei &apos;%1&apos; fehlt.</translation>
@@ -18230,16 +18269,28 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
 <context>
     <name>PlotwiseProfileView</name>
     <message>
+        <source>Select an output file of a profile (values along one direction of the construction) or of a 2D field.</source>
+        <translation>Wählen Sie die Ausgabedatei eines Profils (Werte entlang einer Richtung der Konstruktion) oder eines 2D-Feldes.</translation>
+    </message>
+    <message>
+        <source>Along the row (%1)</source>
+        <translation>Entlang der Zeile (%1)</translation>
+    </message>
+    <message>
+        <source>Along the column (%1)</source>
+        <translation>Entlang der Spalte (%1)</translation>
+    </message>
+    <message>
+        <source>through element %1 at %2 = %3 m (click a cell of the colour map for another)</source>
+        <translation>durch Element %1 bei %2 = %3 m (für ein anderes eine Zelle der Farbkarte anklicken)</translation>
+    </message>
+    <message>
         <source>Minimum and maximum over all times</source>
         <translation>Minimum und Maximum über alle Zeiten</translation>
     </message>
     <message>
         <source>Time:</source>
         <translation>Zeit:</translation>
-    </message>
-    <message>
-        <source>Select an output file of a profile (values along one direction of the construction).</source>
-        <translation>Wählen Sie die Ausgabedatei eines Profils (Werte entlang einer Richtung der Konstruktion).</translation>
     </message>
     <message>
         <source>&apos;%1&apos; holds no profile.</source>
@@ -18339,6 +18390,14 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
 <context>
     <name>CHL::Export2BitmapWidget</name>
     <message>
+        <source>There is no picture of the chart: its size is invalid or too large.</source>
+        <translation>Es gibt kein Bild des Diagramms: seine Größe ist ungültig oder zu groß.</translation>
+    </message>
+    <message>
+        <source>Pictures of the type &apos;%1&apos; cannot be written.</source>
+        <translation>Bilder des Typs &apos;%1&apos; können nicht geschrieben werden.</translation>
+    </message>
+    <message>
         <source>Export error</source>
         <translation>Exportfehler</translation>
     </message>
@@ -18401,6 +18460,10 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
 </context>
 <context>
     <name>CHL::Export2VectorWidget</name>
+    <message>
+        <source>The chart could not be drawn.</source>
+        <translation>Das Diagramm konnte nicht gezeichnet werden.</translation>
+    </message>
     <message>
         <source>Export error</source>
         <translation>Exportfehler</translation>
@@ -21389,6 +21452,13 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
     <message>
         <source>Removed schedule &apos;%1&apos;</source>
         <translation>Zeitplan &apos;%1&apos; entfernt</translation>
+    </message>
+</context>
+<context>
+    <name>HyrUndoSketchSettings</name>
+    <message>
+        <source>Construction sketch modified</source>
+        <translation>Konstruktionsskizze geändert</translation>
     </message>
 </context>
 <context>

@@ -114,6 +114,31 @@ TEST(Hygrion6, HelpWithoutADisplay) {
 }
 
 
+// Options the program does not know are kept and left alone; without a display the program
+// says that it needs one and ends with 1 instead of being ended by Qt.
+TEST(Hygrion6, UnknownOptionsWithAndWithoutADisplay) {
+	for (const std::vector<std::string> & args : { std::vector<std::string>{ "--no-such-option" },
+												   std::vector<std::string>{ "--help=false", "-x" } })
+	{
+		ProgramHome home;
+		const test::ProcessResult r = home.start(args, true)->wait(60);
+		EXPECT_EQ(r.termSignal, 0) << args.front();
+		EXPECT_EQ(r.exitCode, 1) << args.front() << ": " << r.out << r.err;
+		EXPECT_NE(r.err.find("Hygrion6: there is no display to open the window on"), std::string::npos) << r.err;
+		EXPECT_EQ(home.files(), std::vector<std::string>());
+	}
+	// with the help, an unknown option is no obstacle
+	ProgramHome help;
+	const test::ProcessResult h = help.start({ "--no-such-option", "--help" }, true)->wait(60);
+	EXPECT_EQ(h.exitCode, 0) << h.err;
+	EXPECT_NE(h.out.find("--lang"), std::string::npos) << h.out;
+	// with a display the program starts as without the option
+	ProgramHome shown;
+	auto program = shown.start({ "--no-such-option", "--no-splash" });
+	EXPECT_TRUE(waitForLog(shown)) << program->err();
+}
+
+
 TEST(Hygrion6, DesktopFilesAreWrittenOnceAndNeverChanged) {
 	ProgramHome home;
 	home.makeDesktopFolders();

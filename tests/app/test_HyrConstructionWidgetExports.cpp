@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QUndoStack>
 
 #include <gtest/gtest.h>
 
@@ -210,7 +211,24 @@ TEST_F(ConstructionExportTest, AcceptedSketchDialogStoresItsSettings) {
 	EXPECT_FALSE(handler().isModified());
 	EXPECT_FALSE(reportSettings().hasSketchSettings(EDITOR_SKETCH, 0));
 
-	// accepted with the grid switched on: chains, scene and label options, each announced
+	// accepted without a change: nothing stored, nothing to undo, the project stays unmodified
+	QUndoStack & stack = *m_window->undoStack();
+	const int steps = stack.count();
+	script.add([&](QWidget * w) {
+		if (V2D::Sketch2DDialog * d = sketchDialog(w))
+			d->accept();
+		else
+			test::closeModal(w);
+	});
+	triggerSketchExport();
+	ASSERT_EQ(script.count(), 2) << script.classes();
+	EXPECT_TRUE(announced.m_events.empty());
+	EXPECT_FALSE(handler().isModified());
+	EXPECT_EQ(stack.count(), steps);
+	EXPECT_FALSE(reportSettings().hasSketchSettings(EDITOR_SKETCH, 0));
+
+	// accepted with the grid switched on: chains, scene and label options in one undo step,
+	// announced once, the title marked
 	script.add([&](QWidget * w) {
 		if (V2D::Sketch2DDialog * d = sketchDialog(w)) {
 			gridShown = d->gridVisible();
@@ -222,15 +240,25 @@ TEST_F(ConstructionExportTest, AcceptedSketchDialogStoresItsSettings) {
 		}
 	});
 	triggerSketchExport();
-	ASSERT_EQ(script.count(), 2) << script.classes();
+	ASSERT_EQ(script.count(), 3) << script.classes();
 	EXPECT_FALSE(gridShown);
-	EXPECT_EQ(announced.m_events, std::vector<std::string>(3, "modified(16,null) isModified=1"));
+	EXPECT_EQ(announced.m_events, std::vector<std::string>(1, "modified(16,null) isModified=1"));
+	EXPECT_EQ(stack.count(), steps + 1);
+	EXPECT_EQ(stack.undoText(), "Construction sketch modified");
+	EXPECT_TRUE(m_window->windowTitle().endsWith("sketch.h6p*")) << m_window->windowTitle().toStdString();
 	ASSERT_TRUE(reportSettings().hasSketchSettings(EDITOR_SKETCH, 0));
 	const V2D::ConstructionViewSettings stored = reportSettings().sketchSettings(EDITOR_SKETCH, 0);
 	EXPECT_TRUE(stored.m_sceneOptions.m_gridVisible);
 	EXPECT_TRUE(stored.m_measurementChainProperties == V2D::MeasurementChainProperties());
 	// no other sketch got settings
 	EXPECT_EQ(reportSettings().m_sketchSettings.size(), 1u);
+
+	// undo gives the sketch its former state (no settings of its own), redo the stored ones
+	stack.undo();
+	EXPECT_FALSE(reportSettings().hasSketchSettings(EDITOR_SKETCH, 0));
+	EXPECT_EQ(announced.m_events.size(), 2u);
+	stack.redo();
+	EXPECT_TRUE(reportSettings().sketchSettings(EDITOR_SKETCH, 0) == stored);
 
 	// the next export shows the stored settings
 	script.add([&](QWidget * w) {
@@ -239,9 +267,25 @@ TEST_F(ConstructionExportTest, AcceptedSketchDialogStoresItsSettings) {
 		test::closeModal(w);
 	});
 	triggerSketchExport();
-	ASSERT_EQ(script.count(), 3) << script.classes();
+	ASSERT_EQ(script.count(), 4) << script.classes();
 	EXPECT_TRUE(gridShown);
 	EXPECT_EQ(announced.m_events.size(), 3u);
+
+	// a second change: undo returns to the first one
+	script.add([&](QWidget * w) {
+		if (V2D::Sketch2DDialog * d = sketchDialog(w)) {
+			d->sketchWidget()->onToggleGrid(false);
+			d->accept();
+		}
+		else {
+			test::closeModal(w);
+		}
+	});
+	triggerSketchExport();
+	ASSERT_EQ(script.count(), 5) << script.classes();
+	EXPECT_FALSE(reportSettings().sketchSettings(EDITOR_SKETCH, 0).m_sceneOptions.m_gridVisible);
+	stack.undo();
+	EXPECT_TRUE(reportSettings().sketchSettings(EDITOR_SKETCH, 0) == stored);
 }
 
 

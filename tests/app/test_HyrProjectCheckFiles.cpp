@@ -1219,3 +1219,47 @@ TEST(HyrProjectCheckClimate, DataFilesTable) {
 		}
 	}
 }
+
+
+// *** Stored folders of path placeholders ***
+
+// A project from another installation: the folders its file stores for the placeholders it uses.
+// A built-in database that has gone is a warning (the solver takes its own), any other missing
+// folder an error; existing folders, placeholders the file does not store, unused ones and the
+// project directory are not findings.
+TEST(HyrProjectCheckPlaceholders, StoredFoldersThatNoLongerExist) {
+	Fixture f;
+	HYGRION::Project & p = f.project();
+	const std::string gone = f.path("old build/resources");
+	std::filesystem::create_directories(f.path("climate"));
+	p.m_placeholders["Material Database"] = KOR::Path(gone + "/DB_materials");
+	p.m_placeholders["User Material Database"] = KOR::Path(f.path("old home/DB_materials"));
+	p.m_placeholders["Climate Database"] = KOR::Path(f.path("climate"));
+	p.m_placeholders["Project Directory"] = KOR::Path(f.path("moved project"));
+	p.m_placeholders["Templates"] = KOR::Path(f.path("old home/DB_templates"));
+	for (const char * file : { "${Material Database}/Brick.m6", "${User Material Database}/Own.m6",
+							   "${Project Directory}/materials/Local.m6", "${User Climate Database}/Unstored.m6" }) {
+		HYGRION::MaterialReference m;
+		m.m_displayName = file;
+		m.m_filename = KOR::Path(file);
+		p.m_materials.m_materialReferences.push_back(m);
+	}
+	p.m_init.m_climateDataFilePath = KOR::Path("${Climate Database}/Potsdam.c6b");
+
+	EXPECT_EQ(describe(HyrProjectCheck::checkPlaceholderFolders(p)),
+		"0 1 ${Material Database}\n"
+		"1 Project.PlaceholderFolderMoved The folder '" + gone + "/DB_materials' that the project file stores for "
+		"${Material Database} does not exist.\n"
+		"1: The solver uses the built-in database of its own installation instead.\n"
+		"2: Save the project to store the database folders of this installation.\n"
+		"0 3 ${User Material Database}\n"
+		"3 Project.PlaceholderFolderMissing The folder '" + f.path("old home/DB_materials") + "' that the project "
+		"file stores for ${User Material Database} does not exist.\n"
+		"1: The solver cannot find the files in this folder and stops.\n"
+		"2: Save the project to store the folders of the current settings.\n");
+
+	// saving stores the folders of the settings: nothing left to find
+	p.m_placeholders["Material Database"] = KOR::Path(f.path("db"));
+	p.m_placeholders["User Material Database"] = KOR::Path(f.path("db"));
+	EXPECT_EQ(describe(HyrProjectCheck::checkPlaceholderFolders(p)), "");
+}

@@ -1,5 +1,8 @@
+#include <vector>
+
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -140,4 +143,74 @@ TEST(HyrSettingsServices, RegisteredLengthFieldsFollowTheLengthUnit) {
 	EXPECT_EQ(width.unit().name(), "cm");
 	EXPECT_EQ(height.unit().name(), "cm");
 	EXPECT_DOUBLE_EQ(width.value(KOR::Unit("m")), 0.25);
+}
+
+
+// The help pages that the build makes (and an installation copies into its resources folder): for
+// every type with a local page and both languages, helpUrl() finds the page of the language; each
+// page is a whole HTML page of its language whose links lead to pages and anchors that exist; and
+// the project check's page has an entry for every finding id that the check gives.
+TEST(HyrSettingsServices, ShippedHelpPagesAreFound) {
+	test::HelpFolderLock lock;
+	test::SettingsScope scope;
+	HyrSettings & s = scope.m_settings;
+	const QString helpDir = QCoreApplication::applicationDirPath() + "/help";
+	QDir(helpDir).removeRecursively();
+	ASSERT_TRUE(QFile::link(HYGRION_BUILD_HELP_DIR, helpDir));
+	struct Link {
+		QString	m_page;
+		QString	m_target;
+	};
+	std::vector<Link> links;
+	QString checkPages;
+	for (const QString language : { "en", "de" }) {
+		s.m_langId = language;
+		for (int t = HyrSettings::URL_TUTORIAL_SITE; t <= HyrSettings::URL_HELPER_PROJECT_CHECKS; ++t) {
+			const QUrl url(s.helpUrl(t));
+			ASSERT_TRUE(url.isLocalFile()) << t << " " << language.toStdString() << ": " << url.toString().toStdString();
+			const QString file = url.toLocalFile();
+			const QString page = QString::fromUtf8(test::fileBytes(file));
+			EXPECT_TRUE(page.startsWith("<!DOCTYPE html>")) << file.toStdString();
+			EXPECT_TRUE(page.contains("<html lang=\"" + language + "\">")) << file.toStdString();
+			EXPECT_TRUE(page.contains(QRegularExpression("<title>[^<]+ - Hygrion 6.1</title>"))) << file.toStdString();
+			EXPECT_FALSE(page.contains("@")) << "a placeholder left in " << file.toStdString();
+			QRegularExpressionMatchIterator it = QRegularExpression("href=\"([^\"]+)\"").globalMatch(page);
+			while (it.hasNext())
+				links.push_back(Link{ file, it.next().captured(1) });
+			if (t == HyrSettings::URL_HELPER_PROJECT_CHECKS)
+				checkPages += page;
+		}
+	}
+	ASSERT_GT(links.size(), 20u);
+	for (const Link & l : links) {
+		// the web site is the only address outside the pages
+		if (!QUrl(l.m_target).isRelative()) {
+			EXPECT_EQ(l.m_target, "https://www.hygrion.org") << l.m_page.toStdString();
+			continue;
+		}
+		const QUrl target = QUrl::fromLocalFile(l.m_page).resolved(QUrl(l.m_target));
+		ASSERT_TRUE(target.isLocalFile()) << l.m_page.toStdString() << ": " << l.m_target.toStdString();
+		const QString bytes = QString::fromUtf8(test::fileBytes(target.toLocalFile()));
+		EXPECT_FALSE(bytes.isEmpty()) << l.m_page.toStdString() << ": " << l.m_target.toStdString();
+		if (target.hasFragment()) {
+			EXPECT_TRUE(bytes.contains("id=\"" + target.fragment() + "\"")) << l.m_page.toStdString() << ": "
+																		   << l.m_target.toStdString();
+		}
+	}
+
+	// the finding ids of the check, as its sources write them
+	QStringList ids;
+	for (const char * source : { "/app/projectinfo/HyrProjectCheck.cpp", "/app/shell/HyrProjectHandlerLoad.cpp" }) {
+		const QString text = QString::fromUtf8(test::fileBytes(QString(HYGRION_SOURCE_DIR) + source));
+		QRegularExpressionMatchIterator it = QRegularExpression("\"((?:Project|Material|SolverParameter|Module|Output|"
+			"BoundaryCondition|Interface|Assignment|FieldCondition|Discretization|ClimateData|PipeConnection|"
+			"ContactCondition)\\.[A-Z][A-Za-z0-9]+)\"").globalMatch(text);
+		while (it.hasNext())
+			ids << it.next().captured(1);
+	}
+	ids.removeDuplicates();
+	EXPECT_GT(ids.size(), 80);
+	for (const QString & id : ids)
+		EXPECT_EQ(checkPages.count("<dt id=\"" + id + "\">"), 2) << id.toStdString();
+	ASSERT_TRUE(QFile::remove(helpDir));
 }

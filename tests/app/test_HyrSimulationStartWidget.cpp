@@ -195,9 +195,10 @@ TEST_F(HyrSimulationStartWidgetTest, StartFailuresAndCancelStartNothing) {
 	EXPECT_EQ(test::fileBytes(resultDir), "mine");
 	ASSERT_TRUE(QFile::remove(resultDir));
 
-	// an existing result directory: the dialog is asked, Cancel starts nothing
+	// a result directory with output files: the dialog is asked, Cancel starts nothing
 	ASSERT_TRUE(QDir().mkpath(resultDir + "/results"));
 	ASSERT_TRUE(QDir().mkpath(resultDir + "/log"));
+	ASSERT_TRUE(test::writeText(resultDir + "/results/old.h6o", "x"));
 	{
 		test::ModalScript script({ test::cancel() });
 		start();
@@ -335,6 +336,76 @@ TEST_F(HyrSimulationStartWidgetTest, RunsContinuesClearsAndTestsWithTheRealSolve
 }
 
 
+// The question offers to keep, clear or continue earlier output: it comes only when the result
+// directory holds a result file or a restart file, not for the log and the empty folders that a
+// test of the set-up leaves.
+TEST_F(HyrSimulationStartWidgetTest, OnlyEarlierOutputBringsTheStartQuestion) {
+	loadExample();
+	const QString resultDir = m_dir + "/project/wall";
+	struct Case {
+		const char *	what;
+		const char *	file;		// written below the result directory, null for none
+		bool			asked;
+	};
+	const Case cases[] = {
+		{ "empty result directory", nullptr, false },
+		{ "screen log only", "log/screenlog.txt", false },
+		{ "other files of the run only", "var/state.txt", false },
+		{ "a result file", "results/Temperature.h6o", true },
+		{ "a result file in a sub-folder", "results/2D/Temperature.h6b", true },
+		{ "a restart file", "var/restart.bin", true },
+	};
+	for (const Case & c : cases) {
+		ASSERT_TRUE(QDir(resultDir).removeRecursively() || !QFileInfo::exists(resultDir));
+		for (const char * folder : { "/log", "/var", "/results" })
+			ASSERT_TRUE(QDir().mkpath(resultDir + folder));
+		if (c.file != nullptr) {
+			const QString path = resultDir + "/" + c.file;
+			ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()) && test::writeText(path, "x")) << c.what;
+		}
+		clearRecords();
+		test::ModalScript script({ test::cancel() });
+		start();
+		EXPECT_EQ(script.classes(), c.asked ? "HyrSimulationRunRequestDialog" : "") << c.what;
+		// unasked, the graphical solver starts into the directory as it is
+		if (!c.asked) {
+			EXPECT_TRUE(test::processEventsUntil([this]() { return solverUiArgv().size() == 3; }, 30)) << c.what;
+		}
+		else {
+			EXPECT_FALSE(QFile::exists(m_record + "/solverui_argv")) << c.what;
+		}
+		if (c.file != nullptr) {
+			EXPECT_EQ(test::fileBytes(resultDir + "/" + c.file), "x") << c.what;
+		}
+	}
+}
+
+
+// The road of a new user: test the set-up, then start; the start asks nothing and computes.
+TEST_F(HyrSimulationStartWidgetTest, StartAfterASetUpTestAsksNothing) {
+	loadExample();
+	const QString resultDir = m_dir + "/project/wall";
+	useConsoleSolver();
+	{
+		test::ModalScript script({ test::cancel() });
+		child<QToolButton>("toolButtonTestInit")->click();
+		EXPECT_TRUE(test::processEventsUntil([&script]() { return script.count() == 1; }, 20));
+		EXPECT_EQ(script.classes(), "HyrLogFileDialog");
+	}
+	EXPECT_TRUE(terminalOutput().contains("Exit: 0")) << terminalOutput().toStdString();
+	ASSERT_TRUE(QFileInfo(resultDir + "/log").isDir());
+	clearRecords();
+	{
+		test::ModalScript script;
+		start();
+		EXPECT_EQ(script.count(), 0) << script.classes();
+	}
+	EXPECT_FALSE(terminalArgv().contains("--restart"));
+	EXPECT_TRUE(terminalOutput().contains("Exit: 0")) << terminalOutput().toStdString();
+	EXPECT_TRUE(QFileInfo(resultDir + "/results/Energy.h6o").isFile());
+}
+
+
 TEST_F(HyrSimulationStartWidgetTest, ForeignResultDirectoryIsNeverCleared) {
 	loadExample();
 	const QString resultDir = m_dir + "/project/wall";
@@ -379,6 +450,7 @@ TEST_F(HyrSimulationStartWidgetTest, ResultDirectoryThatLooksLikeAPlaceholderIsN
 	const QString resultDir = m_dir + "/" + folder + "/wall";
 	ASSERT_TRUE(QDir().mkpath(resultDir + "/results"));
 	ASSERT_TRUE(QDir().mkpath(resultDir + "/log"));
+	ASSERT_TRUE(test::writeText(resultDir + "/results/old.h6o", "x"));
 	useConsoleSolver();
 	test::ModalScript script({ clickInDialog("pushButtonStart"), test::click(QMessageBox::Ok) });
 	start();
@@ -423,6 +495,7 @@ TEST_F(HyrSimulationStartWidgetTest, LinkedResultDirectoryIsClearedThroughTheLin
 	const QString target = m_dir + "/elsewhere";
 	ASSERT_TRUE(QDir().mkpath(target + "/results"));
 	ASSERT_TRUE(QDir().mkpath(target + "/log"));
+	ASSERT_TRUE(test::writeText(target + "/results/old.h6o", "x"));
 	ASSERT_TRUE(QFile::link(target, m_dir + "/project/wall"));
 	useConsoleSolver();
 	qputenv("HYGRION_TEST_SNAPSHOT", QFile::encodeName(target));

@@ -230,6 +230,10 @@ protected:
 		const test::ProcessResult solver = test::runProcess(HYGRION_SOLVER_PROGRAM, { "--num-threads=1", file.toStdString() },
 															dir.toStdString());
 		ASSERT_EQ(solver.exitCode, 0) << solver.out << solver.err;
+		// the conditions that the engineering interfaces generate themselves are not "missing"
+		const QString screenLog = QString::fromUtf8(test::fileBytes(dir + "/" + name + "/log/screenlog.txt"));
+		EXPECT_FALSE(screenLog.isEmpty());
+		EXPECT_FALSE(screenLog.contains("is not defined")) << screenLog.toStdString();
 
 		const QString results = dir + "/" + name + "/results";
 		const QStringList files = QDir(results).entryList(QStringList() << "*.h6o", QDir::Files, QDir::Name);

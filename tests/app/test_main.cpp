@@ -16,6 +16,7 @@
 #include "HyrConstants.h"
 #include "HyrDebugApplication.h"
 #include "HyrProjectPropertiesView.h"
+#include "TestFonts.h"
 #include "TestModalWidgets.h"
 
 namespace {
@@ -73,6 +74,7 @@ int main(int argc, char ** argv) {
 	QtVela::Directories::appname = HYR_PROGRAM_NAME;
 	QtVela::Directories::devdir = HYR_PROGRAM_NAME;
 	HyrDebugApplication app(argc, argv);
+	test::useTestFonts();
 	QApplication::setApplicationName(HYR_APPLICATION_NAME);
 	Q_INIT_RESOURCE(Hygrion6);
 	// a modal window that no test answers ends its test instead of the whole run

@@ -189,6 +189,10 @@ TEST(CurveTracker, AtMostTwentyRows) {
 	DefaultLocale locale(QLocale::c());
 	TrackerPlot p;
 	ASSERT_TRUE(p.m_exposed);
+	// a canvas with room for more than twenty rows
+	p.m_plot.resize(500, 1000);
+	QApplication::processEvents();
+	p.m_plot.replot();
 	p.m_tracker->setVisible(true);
 	for (int i = 0; i < 21; ++i)
 		p.addFlat(QString("c%1").arg(i), 0.25 + i * 0.25);
@@ -202,6 +206,37 @@ TEST(CurveTracker, AtMostTwentyRows) {
 	const QRect box = p.m_tracker->boxRect();
 	EXPECT_TRUE(p.m_plot.canvas()->contentsRect().contains(box)) << box.x() << " " << box.y() << " "
 		<< box.width() << " " << box.height();
+}
+
+
+// A canvas too low for the rows: as many rows as fit, those nearest to the mouse; the box is
+// not cut off at the edge of the window.
+TEST(CurveTracker, RowsThatDoNotFitTheCanvasAreLeftOut) {
+	DefaultLocale locale(QLocale::c());
+	TrackerPlot p;
+	ASSERT_TRUE(p.m_exposed);
+	p.m_plot.resize(500, 200);
+	QApplication::processEvents();
+	p.m_plot.replot();
+	p.m_tracker->setVisible(true);
+	for (int i = 0; i < 21; ++i)
+		p.addFlat(QString("c%1").arg(i), 0.25 + i * 0.25);
+	for (double y : { 0.0, 9.9 }) {
+		p.moveTo(5, y);
+		const std::vector<std::string> texts = p.rowTexts();
+		ASSERT_GE(texts.size(), 2u);
+		EXPECT_LT(texts.size(), 20u);
+		const QRect box = p.m_tracker->boxRect();
+		EXPECT_TRUE(p.m_plot.canvas()->contentsRect().contains(box)) << box.x() << " " << box.y() << " "
+			<< box.width() << " " << box.height();
+		// at the bottom the lowest curves, at the top the highest
+		if (y == 0) {
+			EXPECT_EQ(texts.back(), "  0.25: c0");
+		}
+		else {
+			EXPECT_EQ(texts.front(), "  5.25: c20");
+		}
+	}
 }
 
 

@@ -183,7 +183,9 @@ TEST(Export2BitmapWidget, InvalidAndTooLargeSizesRenderNothing) {
 	EXPECT_FALSE(w.copyToClipboard());
 	EXPECT_EQ(QApplication::clipboard()->text(), "before");
 	EXPECT_FALSE(w.saveToFile(file));
-	EXPECT_EQ(modals.m_boxes, std::vector<std::string>{("Export error|Error writing file '" + file + ".").toStdString()});
+	// the message says why
+	EXPECT_EQ(modals.m_boxes, std::vector<std::string>{("Export error|Error writing file '" + file + ".\nThere is no "
+		"picture of the chart: its size is invalid or too large.").toStdString()});
 	EXPECT_FALSE(QFile::exists(file));
 
 	// a size that fits again renders and clears the text
@@ -264,9 +266,10 @@ TEST(Export2BitmapWidget, FailedSavesLeaveNothing) {
 	EXPECT_FALSE(w.saveToFile(missing));
 	const QString unknown = dir.filePath("chart.xyz");
 	EXPECT_FALSE(w.saveToFile(unknown));
+	// each message says why
 	const std::vector<std::string> expected = {
-		("Export error|Error writing file '" + missing + ".").toStdString(),
-		("Export error|Error writing file '" + unknown + ".").toStdString()};
+		("Export error|Error writing file '" + missing + ".\nNo such file or directory").toStdString(),
+		("Export error|Error writing file '" + unknown + ".\nPictures of the type 'xyz' cannot be written.").toStdString()};
 	EXPECT_EQ(modals.m_boxes, expected);
 	EXPECT_TRUE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
 

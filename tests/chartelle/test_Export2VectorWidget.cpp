@@ -222,7 +222,8 @@ TEST(Export2VectorWidget, RefusedNamesAndFailedWritesLeaveNothing) {
 	EXPECT_FALSE(w.saveToFile(missing));
 	const std::vector<std::string> expected = {
 		("Export error|Only PDF and SVG files can be written: '" + emf + "'.").toStdString(),
-		("Export error|Error writing file '" + missing + "'.").toStdString()};
+		// with the reason
+		("Export error|Error writing file '" + missing + "'.\nNo such file or directory").toStdString()};
 	EXPECT_EQ(modals.m_boxes, expected);
 	EXPECT_TRUE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
 	// the refused name records no size; the failed write had passed the size checks

@@ -202,6 +202,39 @@ TEST(ExportDialog, SavesCompleteTheNameAndRememberTheDirectory) {
 }
 
 
+// A program refuses places of its own (a folder it keeps clean): the chosen file is refused
+// with the program's reason, the dialog stays open and nothing is written; another name is
+// written. A directory set before the first export is where the file dialog opens.
+TEST(ExportDialog, FileCheckOfTheProgramRefusesAPlace) {
+	test::ExportChart c;
+	QTemporaryDir dir;
+	const QString kept = dir.filePath("kept");
+	QDir().mkpath(kept);
+	const QString before = ExportDialog::lastExportDirectory();
+	ExportDialog::setLastExportDirectory(dir.path());
+	ExportDialog d;
+	std::vector<QString> checked;
+	d.setFileCheck([&](const QString & name) {
+		checked.push_back(name);
+		return name.startsWith(kept) ? QString("Not into the kept folder.") : QString();
+	});
+	test::ExportModals modals;
+	modals.m_dialog = &d;
+	modals.m_fileNames = { kept + "/chart", dir.filePath("chart") };
+	modals.m_dialogActions.push_back([&d]() { button(d, "pushButtonSave")->click(); });
+	modals.m_dialogActions.push_back([&d]() { button(d, "pushButtonSave")->click(); });
+	EXPECT_TRUE(d.exportChart(&c.chart));
+	EXPECT_EQ(modals.m_boxes, std::vector<std::string>{"Export chart|Not into the kept folder."});
+	// the name as it would be written, extension completed
+	EXPECT_EQ(checked, (std::vector<QString>{ kept + "/chart.pdf", dir.filePath("chart.pdf") }));
+	EXPECT_TRUE(filesIn(kept).isEmpty());
+	EXPECT_TRUE(QFile::exists(dir.filePath("chart.pdf")));
+	ASSERT_FALSE(modals.m_fileDialogDirectories.empty());
+	EXPECT_EQ(modals.m_fileDialogDirectories.front(), QDir(dir.path()).absolutePath());
+	ExportDialog::setLastExportDirectory(before);
+}
+
+
 TEST(ExportDialog, CopyClosesTheDialog) {
 	test::ExportChart c;
 	ExportDialog d;

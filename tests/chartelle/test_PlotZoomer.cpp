@@ -1,10 +1,16 @@
 #include <cmath>
 #include <vector>
 
+#include <QApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 
+#include <qwt_dyngrid_layout.h>
 #include <qwt_interval.h>
 #include <qwt_picker_machine.h>
 #include <qwt_plot_canvas.h>
@@ -14,8 +20,12 @@
 #include <gtest/gtest.h>
 
 #include <KOR_Unit.h>
+#include <KOR_UnitVector.h>
 
 #include <Chl_AbstractCartesianChartModel.h>
+#include <Chl_Chart.h>
+#include <Chl_CurveTracker.h>
+#include <Chl_LineSeriesContentModel.h>
 #include <Chl_LineSeriesDummyModel.h>
 #include <Chl_PlotPanner.h>
 #include <Chl_PlotRescaler.h>
@@ -37,6 +47,9 @@ public:
 	using CHL::PlotZoomer::accept;
 	using CHL::PlotZoomer::end;
 	using CHL::PlotZoomer::minZoomSize;
+	using CHL::PlotZoomer::drawTracker;
+	using CHL::PlotZoomer::trackerRect;
+	using CHL::PlotZoomer::trackerText;
 };
 
 class TestPanner : public CHL::PlotPanner {
@@ -87,6 +100,35 @@ TEST_F(ToolTest, ZoomerSettings) {
 	EXPECT_EQ(patterns[QwtEventPattern::MouseSelect3].button, Qt::RightButton);
 	EXPECT_EQ(patterns[QwtEventPattern::MouseSelect3].modifiers, Qt::NoModifier);
 	EXPECT_FALSE(zoomer.isPickMarkerPositionMode());
+}
+
+
+// The coordinates under the mouse stand in a framed box on a light background with a margin
+// around the text, readable over a dark colour map, inside the canvas also at its corner.
+TEST_F(ToolTest, TrackerTextStandsInAFramedLightBox) {
+	TestZoomer zoomer(QwtAxis::XBottom, QwtAxis::YLeft, m_chart.canvas(), nullptr);
+	zoomer.m_pickerText.m_xUnit = "s";
+	zoomer.m_pickerText.m_yLeftUnit = "m";
+	const QRect canvas = m_chart.canvas()->contentsRect();
+	for (const QPoint & at : { canvas.center(), canvas.topRight() + QPoint(-2, 2) }) {
+		QMouseEvent move(QEvent::MouseMove, QPointF(at), m_chart.canvas()->mapToGlobal(QPointF(at)), Qt::NoButton,
+						 Qt::NoButton, Qt::NoModifier);
+		QApplication::sendEvent(m_chart.canvas(), &move);
+		const QRect box = zoomer.trackerRect(m_chart.canvas()->font());
+		ASSERT_FALSE(box.isEmpty());
+		EXPECT_TRUE(canvas.contains(box)) << box.x() << " " << box.y() << " " << box.width() << " " << box.height();
+		const QSizeF text = zoomer.trackerText(at).textSize(m_chart.canvas()->font());
+		EXPECT_GE(box.width(), text.width() + 8);
+		EXPECT_GE(box.height(), text.height() + 8);
+		// drawn over black: light inside the frame beside the text, dark (the frame) on its edge
+		QImage picture(m_chart.canvas()->size(), QImage::Format_ARGB32);
+		picture.fill(Qt::black);
+		QPainter painter(&picture);
+		zoomer.drawTracker(&painter);
+		painter.end();
+		EXPECT_GT(qGray(picture.pixel(box.left() + 2, box.center().y())), 200);
+		EXPECT_LT(qGray(picture.pixel(box.center().x(), box.top())), 100);
+	}
 }
 
 
@@ -352,3 +394,128 @@ TEST_F(ToolTest, RescalerAddsTheOffset) {
 }
 
 } // namespace
+
+
+namespace {
+
+/*! A shown chart of the curve y = x * x over x 0..10 (s) with the curve tracker on. */
+class ZoomedChart : public ::testing::Test {
+protected:
+	void SetUp() override {
+		KOR::UnitVector x;
+		x.m_unit = KOR::Unit("s");
+		KOR::UnitVector y;
+		y.m_unit = KOR::Unit("m");
+		for (int i = 0; i <= 100; ++i) {
+			x.m_data.push_back(0.1 * i);
+			y.m_data.push_back(0.01 * i * i);
+		}
+		m_model.addDataSet(x, y, "square");
+		m_model.setData(true, AbstractChartModel::CurveTrackerVisible);
+		m_chart.setModel(&m_model);
+		m_chart.setWheelZoomEnabled(true);
+		ASSERT_TRUE(m_chart.showSettled());
+	}
+
+	/*! A mouse event on the canvas at 'pos'. */
+	void send(QEvent::Type type, const QPoint & pos, Qt::MouseButton button, Qt::MouseButtons buttons) {
+		QMouseEvent e(type, QPointF(pos), m_chart.canvas()->mapToGlobal(QPointF(pos)), button, buttons, Qt::NoModifier);
+		QApplication::sendEvent(m_chart.canvas(), &e);
+	}
+	void drag(const QPoint & from, const QPoint & to) {
+		send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+		send(QEvent::MouseMove, (from + to) / 2, Qt::NoButton, Qt::LeftButton);
+		send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+		send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+		m_chart.settle();
+	}
+	void wheel(const QPoint & pos, int notches) {
+		QWheelEvent e(QPointF(pos), m_chart.canvas()->mapToGlobal(QPointF(pos)), QPoint(), QPoint(0, 120 * notches),
+					  Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+		QApplication::sendEvent(m_chart.canvas(), &e);
+		m_chart.settle();
+	}
+
+	/*! The x scale of the chart now. */
+	QwtInterval xRange() const { return m_chart.axisScaleDiv(QwtAxis::XBottom).interval(); }
+	/*! The value in the tracker's row of the curve at the mouse position 'pos'. */
+	double trackerValue(const QPoint & pos) {
+		send(QEvent::MouseMove, pos, Qt::NoButton, Qt::NoButton);
+		m_chart.curveTracker()->boxRect();
+		const QwtDynGridLayout * rows = m_chart.curveTracker()->rowLayout();
+		if (rows->count() != 1)
+			return std::nan("");
+		const auto * row = dynamic_cast<const CHL::PlotTracker::LayoutItem *>(rows->itemAt(0));
+		return row == nullptr ? std::nan("") : row->text().text().section(':', 0, 0).trimmed().toDouble();
+	}
+	/*! The curve's value under the canvas position 'pos' as the chart is drawn now. */
+	double drawnValue(const QPoint & pos) const {
+		const double x = m_chart.canvasMap(QwtAxis::XBottom).invTransform(pos.x());
+		return x * x;
+	}
+
+	CHL::LineSeriesContentModel	m_model;
+	test::CountingChart			m_chart;
+	test::DefaultLocale			m_locale{QLocale::c()};
+};
+
+} // namespace
+
+
+// A right click steps back to the whole chart: the chart is drawn anew and the tracker box
+// under the mouse that stood still shows the value drawn there now, not the one before.
+TEST_F(ZoomedChart, TrackerFollowsTheStepBackOfTheZoom) {
+	const QRect canvas = m_chart.canvas()->contentsRect();
+	drag(canvas.topLeft() + QPoint(canvas.width() / 2, 20), canvas.bottomRight() - QPoint(20, 20));
+	ASSERT_TRUE(m_chart.isZoomed());
+	const QPoint mouse = canvas.center();
+	EXPECT_NEAR(trackerValue(mouse), drawnValue(mouse), 0.01 + 0.02 * drawnValue(mouse));
+	const double zoomed = drawnValue(mouse);
+	send(QEvent::MouseButtonPress, mouse, Qt::RightButton, Qt::RightButton);
+	send(QEvent::MouseButtonRelease, mouse, Qt::RightButton, Qt::NoButton);
+	m_chart.settle();
+	EXPECT_FALSE(m_chart.isZoomed());
+	ASSERT_GT(std::fabs(drawnValue(mouse) - zoomed), 1);
+	m_chart.curveTracker()->boxRect();
+	const auto * row = dynamic_cast<const CHL::PlotTracker::LayoutItem *>(m_chart.curveTracker()->rowLayout()->itemAt(0));
+	ASSERT_NE(row, nullptr);
+	EXPECT_NEAR(row->text().text().section(':', 0, 0).trimmed().toDouble(), drawnValue(mouse), 0.01 + 0.02 * drawnValue(mouse));
+}
+
+
+// The wheel zooms about the mouse, one zoom step per notch; a right click steps back one
+// notch, the reset shows the whole chart.
+TEST_F(ZoomedChart, WheelZoomsAboutTheMouseInSteps) {
+	const QwtInterval whole = xRange();
+	const QPoint mouse = m_chart.canvas()->contentsRect().center() + QPoint(40, 0);
+	const double x = m_chart.canvasMap(QwtAxis::XBottom).invTransform(mouse.x());
+	QSignalSpy zooms(&m_chart, &CHL::Chart::zoomChanged);
+	wheel(mouse, 1);
+	EXPECT_TRUE(m_chart.isZoomed());
+	EXPECT_NEAR(xRange().width(), CHL::PlotZoomer::WHEEL_FACTOR * whole.width(), 1e-9);
+	// the point under the mouse stays there (but for the canvas moving with the width of the
+	// left axis' new labels)
+	EXPECT_NEAR(m_chart.canvasMap(QwtAxis::XBottom).invTransform(mouse.x()), x, 0.02 * whole.width());
+	wheel(mouse, 2);
+	EXPECT_NEAR(xRange().width(), std::pow(CHL::PlotZoomer::WHEEL_FACTOR, 3) * whole.width(), 1e-9);
+	EXPECT_EQ(zooms.count(), 2);
+	send(QEvent::MouseButtonPress, mouse, Qt::RightButton, Qt::RightButton);
+	send(QEvent::MouseButtonRelease, mouse, Qt::RightButton, Qt::NoButton);
+	m_chart.settle();
+	EXPECT_NEAR(xRange().width(), CHL::PlotZoomer::WHEEL_FACTOR * whole.width(), 1e-9);
+	// backwards beyond the whole chart: the whole chart
+	wheel(mouse, -3);
+	EXPECT_FALSE(m_chart.isZoomed());
+	EXPECT_EQ(xRange(), whole);
+	wheel(mouse, 1);
+	m_chart.resetZoom();
+	m_chart.settle();
+	EXPECT_FALSE(m_chart.isZoomed());
+	EXPECT_EQ(xRange(), whole);
+
+	// without wheel zoom the wheel changes nothing
+	m_chart.setWheelZoomEnabled(false);
+	wheel(mouse, 1);
+	EXPECT_FALSE(m_chart.isZoomed());
+	EXPECT_EQ(xRange(), whole);
+}

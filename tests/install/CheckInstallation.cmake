@@ -24,6 +24,17 @@ if(GUI)
   expect_files("resources/translations/Hygrion6_de.qm" 1)
   expect_files("resources/templates/*.h6pp" 1)
   expect_files("share/mime/packages/x-hygrion6.xml" 1)
+  # the help pages under the names the main program looks for in its resources folder
+  foreach(language en de)
+    foreach(page "help_index_${language}.html" "ProjectChecks/ProjectChecks_${language}.html"
+                 "Tutorial MaterialDBDialog/MaterialDBDialog_H6.1.7_${language}.html"
+                 "Tutorial_6 - Climate data/old/v 6.1.6/ClimateData_${language}.html")
+      if(NOT EXISTS "${PREFIX}/resources/help/${page}")
+        message(FATAL_ERROR "The help page ${page} is not installed in ${PREFIX}/resources/help")
+      endif()
+    endforeach()
+  endforeach()
+  expect_files("resources/help/*.html" 14)
   file(READ "${PREFIX}/share/applications/hygrion6.desktop" desktop)
   if(NOT desktop MATCHES "\nExec=${PREFIX}/bin/Hygrion6 %f\n")
     message(FATAL_ERROR "The desktop entry does not start the installed program:\n${desktop}")
@@ -49,6 +60,9 @@ expect_files("bin/libHygrionSolverFMI.so" 1)
 expect_files("resources/DB_materials/*.m6" 30)
 expect_files("resources/DB_climate/*.epw" 3)
 expect_files("resources/examples/*.h6p" 7)
+# the documentation that the help pages name
+expect_files("share/doc/hygrion6/README.md" 1)
+expect_files("share/doc/hygrion6/docs/*.md" 10)
 
 # the installed solver computes installed examples, on copies of their folders: the EN 15026 case
 # whole (under a second), the example wall over two days
@@ -63,3 +77,27 @@ function(run_installed folder project days)
 endfunction()
 run_installed(Validation_EN15026_AnnexA EN15026_AnnexA.h6p "")
 run_installed(TwoLayerWall two_layer_wall.h6p 2)
+
+# a project saved by an installation that has gone names the built-in material database by that
+# installation's folder: the installed solver computes it with the database it brings, and says so
+set(moved "${PREFIX}/run/moved_database")
+file(REMOVE_RECURSE "${moved}")
+file(READ "${PREFIX}/resources/examples/Validation_EN15026_AnnexA/EN15026_AnnexA.h6p" text)
+string(REPLACE "\${Project Directory}/materials/" "\${Material Database}/" text "${text}")
+string(REPLACE "<Init>" "<DirectoryPlaceholders>
+		<Placeholder name=\"Material Database\">${PREFIX}/gone/resources/DB_materials</Placeholder>
+	</DirectoryPlaceholders>
+	<Init>" text "${text}")
+string(REGEX REPLACE "<KOR:Parameter name=\"End\" unit=\"d\">[^<]*</KOR:Parameter>"
+       "<KOR:Parameter name=\"End\" unit=\"d\">2</KOR:Parameter>" text "${text}")
+file(WRITE "${moved}/moved.h6p" "${text}")
+execute_process(COMMAND "${PREFIX}/bin/HygrionSolver" --num-threads=1 "${moved}/moved.h6p"
+                WORKING_DIRECTORY "${moved}" RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "The installed HygrionSolver failed on a project naming a folder that has gone:\n${out}\n${err}")
+endif()
+file(READ "${moved}/moved/log/screenlog.txt" log)
+string(FIND "${log}" "using the database of this installation '${PREFIX}/resources/DB_materials' instead" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "The installed HygrionSolver did not tell of the replaced database folder:\n${log}")
+endif()

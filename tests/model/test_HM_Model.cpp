@@ -313,6 +313,65 @@ TEST_F(ModelTest, InitWithQuantityFileAndOwnPlaceholders) {
 }
 
 
+// A project saved by an installation that has gone names its built-in databases by folders that no
+// longer exist: the run takes the database of its own installation ("resources" beside the
+// program's folder), as the editor does, and says so once. A stored folder that exists stays, and
+// so does a missing one for which the installation has no database (the run then stops at the
+// material file).
+TEST_F(ModelTest, MovedDatabaseFoldersBecomeTheInstallations) {
+	const std::string install = m_dir + "/install";
+	std::filesystem::create_directories(install + "/bin");
+	std::filesystem::create_directories(m_dir + "/kept");
+	writeFile("kept/Brick_1.m6", test::brickMaterialText());
+	const std::string gone = m_dir + "/old build/resources/DB_materials";
+	struct Case {
+		const char *	name;
+		std::string		stored;
+		bool			installed;
+		std::string		used;
+		bool			warned;
+	};
+	const Case cases[] = {
+		{ "folder gone, database installed", gone, true, install + "/resources/DB_materials", true },
+		{ "folder exists", m_dir + "/kept", true, m_dir + "/kept", false },
+		{ "folder gone, nothing installed", gone, false, gone, false },
+	};
+	for (const Case & c : cases) {
+		std::filesystem::remove_all(install + "/resources");
+		if (c.installed) {
+			std::filesystem::create_directories(install + "/resources/DB_materials");
+			writeFile("install/resources/DB_materials/Brick_1.m6", test::brickMaterialText());
+		}
+		writeFile("wall.h6p", test::projectText("BEHeat", "", "\t<DirectoryPlaceholders>\n"
+												"\t\t<Placeholder name=\"Material Database\">" + c.stored + "</Placeholder>\n"
+												"\t</DirectoryPlaceholders>\n"
+												+ test::wallSections("${Material Database}/Brick_1.m6")));
+		test::parse(m_args, {(install + "/bin/HygrionSolver").c_str(), m_projectFile.c_str()});
+		Model model;
+		model.setupDirectories(m_args, m_args.m_executablePath, m_args.m_projectFile);
+		test::IndentCapture capture;
+		if (c.installed) {
+			EXPECT_NO_THROW(model.init(m_args)) << c.name;
+		}
+		else {
+			EXPECT_THROW(model.init(m_args), KOR::Exception) << c.name;
+		}
+		EXPECT_EQ(ModelImpl::m_self->m_project.m_placeholders.at("Material Database").str(), c.used) << c.name;
+		std::vector<std::string> warnings;
+		for (const test::IndentCapture::Entry & e : capture.m_entries)
+			if (e.type == KOR::MSG_WARNING && e.text.find("Folder '") == 0)
+				warnings.push_back(e.text);
+		const std::vector<std::string> expected = { "Folder '" + gone + "' of placeholder 'Material Database' does not "
+			"exist, using the database of this installation '" + install + "/resources/DB_materials' instead." };
+		EXPECT_EQ(warnings, c.warned ? expected : std::vector<std::string>()) << c.name;
+		// the placeholders listed are those in effect
+		const std::vector<std::string> texts = capture.texts("[ModelImpl::init]");
+		EXPECT_NE(std::find(texts.begin(), texts.end(), "Material Database         -> " + c.used + "\n"), texts.end())
+			<< c.name;
+	}
+}
+
+
 TEST_F(ModelTest, InitErrors) {
 	test::MessageCapture quiet;
 	parse();

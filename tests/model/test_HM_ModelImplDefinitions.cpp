@@ -139,8 +139,13 @@ TEST(Definitions, EngineeringInterfacesBecomeDetailed) {
 	test::assign(model, Assignment::ST_INTERFACE, Assignment::SL_LEFT, "Room", 0, 0, 0, 0, 0, 0);
 	test::assign(model, Assignment::ST_INTERFACE, Assignment::SL_RIGHT, "Roof", 9, 0, 0, 9, 0, 0);
 	test::assign(model, Assignment::ST_INTERFACE, Assignment::SL_TOP, "Plain", 0, 0, 0, 9, 0, 0);
+	// a reference that nothing defines: the only one the clean-up warns of (the engineering
+	// interfaces name conditions that they generate only in the conversion below)
+	model.m_project.m_conditions.m_interfaceList.back().m_bcReferences = { "Nowhere" };
 	test::IndentCapture capture;
 	model.setupDefinitions();
+	EXPECT_EQ(capture.texts("[Project::extractUsedBoundaryCondition]"), std::vector<std::string>({
+		"Boundary condition with id name 'Nowhere' referenced from interface 'Plain' is not defined."}));
 
 	// surfaces known before the conversion: the indoor room at column 0, the roof at column 9
 	EXPECT_EQ(model.m_innerOuterSurfaces, std::make_pair(0, 9));

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "TestFonts.h"
 #include "TestHelpers.h"
 
 namespace {
@@ -45,6 +46,7 @@ int main(int argc, char ** argv) {
 	int result = 0;
 	{
 		QApplication app(argc, argv);
+		test::useTestFonts();
 		result = RUN_ALL_TESTS();
 	}
 	return result;

@@ -188,6 +188,43 @@ inline const Run & wall2DRun() {
 	return run;
 }
 
+/*! The example of the outer corner of a masonry wall with interior insulation (2D, the
+	materials and climate of its example folder) computed for eight days, once per test program
+	run: the fields at 0 and 168 h, the single values hourly; its session names
+	"masonry_corner_2D".
+*/
+inline const Run & cornerRun() {
+	static TempDir dir("hygrion_postproc_corner");
+	static Run run;
+	static bool done = false;
+	if (done)
+		return run;
+	done = true;
+	run.m_folder = dir.path();
+	// the example folder links its material and climate files: the copy holds the files
+	copyFolder(std::string(HYGRION_BUILD_EXAMPLES_DIR) + "/Corner2D_DeBilt", dir.path());
+	const std::string projectFile = dir.file("masonry_corner_2D.h6p");
+	std::string project = readFile(projectFile);
+	const std::string year = "<KOR:Parameter name=\"End\" unit=\"a\">1</KOR:Parameter>";
+	const std::size_t pos = project.find(year);
+	if (pos == std::string::npos) {
+		run.m_error = "the corner example has no year to shorten";
+		return run;
+	}
+	project.replace(pos, year.size(), "<KOR:Parameter name=\"End\" unit=\"d\">8</KOR:Parameter>");
+	std::filesystem::remove(projectFile);
+	dir.writeFile("masonry_corner_2D.h6p", project);
+	const ProcessResult s = runProcess(HYGRION_SOLVER, { "--verbosity-level=0", "--num-threads=1", "masonry_corner_2D.h6p" },
+									   dir.path());
+	if (s.exitCode != 0) {
+		run.m_error = "HygrionSolver failed: " + s.out + s.err;
+		return run;
+	}
+	run.m_session = dir.writeFile("corner.t4", sessionText("masonry_corner_2D"));
+	run.m_results = dir.file("masonry_corner_2D/results");
+	return run;
+}
+
 /*! An output file read with the output file library alone: time points (s) and rows. */
 struct FileData {
 	std::vector<double>					m_times;

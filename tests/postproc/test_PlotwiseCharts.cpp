@@ -3,6 +3,7 @@
 // colour map cell by cell, and a 3D field cut into slices.
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -10,12 +11,17 @@
 
 #include <gtest/gtest.h>
 
-#include <QDate>
-#include <QDateTime>
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QLocale>
 #include <QSlider>
-#include <QTime>
 
+#include <qwt_plot_canvas.h>
 #include <qwt_plot_marker.h>
+#include <qwt_scale_div.h>
+#include <qwt_scale_draw.h>
+#include <qwt_scale_map.h>
 
 #include <KOR_Color.h>
 
@@ -25,8 +31,11 @@
 #include <Chl_AbstractLineSeriesModel.h>
 #include <Chl_Chart.h>
 #include <Chl_ColorMap.h>
+#include <Chl_CurveTracker.h>
 #include <Chl_LineSeriesContentModel.h>
+#include <Chl_PlotZoomer.h>
 
+#include "PlotwiseApplication.h"
 #include "PlotwiseColorGridModel.h"
 #include "PlotwiseColorMapView.h"
 #include "PlotwiseOutputFile.h"
@@ -66,6 +75,20 @@ std::unique_ptr<PlotwiseResultDirectory> listed(const test::Run & run, const std
 
 class PlotwiseChartsTest : public test::TempDirTest {
 };
+
+/*! The pixel of the chart widget at plot coordinates (x, y) of the bottom and left axes. */
+QPoint pixelOf(const CHL::Chart & chart, double x, double y) {
+	const QPoint canvas = chart.canvas()->geometry().topLeft();
+	return canvas + QPoint(qRound(chart.canvasMap(QwtAxis::XBottom).transform(x)),
+						   qRound(chart.canvasMap(QwtAxis::YLeft).transform(y)));
+}
+
+/*! The text the chart shows under the mouse at plot coordinates (x, y). */
+QString hoverText(const CHL::Chart & chart, double x, double y) {
+	const QPoint canvasPos(qRound(chart.canvasMap(QwtAxis::XBottom).transform(x)),
+						   qRound(chart.canvasMap(QwtAxis::YLeft).transform(y)));
+	return chart.zoomer()->m_pickerText.composeTrackerText(&chart, QwtPicker::RectRubberBand, canvasPos).text();
+}
 
 } // namespace
 
@@ -225,12 +248,15 @@ TEST_F(PlotwiseChartsTest, TimeSeriesPlotsTheFilesValuesOnOneAxisPerUnit) {
 	EXPECT_EQ(view.model()->seriesData(0, LSM::SeriesTitle).toString().toStdString(),
 			  "Relative humidity [%] - RelativeHumidity.h6o: Element 45 (x = 0.248375 m)");
 
-	// days, then dates from the start year 2007 (milliseconds since 1970 on a date axis)
+	// days, then dates from the start year 2007: an axis in days since 1 January of that year
+	// (the viewer's own calendar axis, not the chart's date-time axis)
 	view.setTimeAxis(PlotwiseTimeSeriesView::DaysAxis);
 	EXPECT_DOUBLE_EQ(xs(*view.model(), 0)[48], 2.0);
 	view.setTimeAxis(PlotwiseTimeSeriesView::DateAxis);
-	const double start = static_cast<double>(QDateTime(QDate(2007, 1, 1), QTime(0, 0), Qt::UTC).toMSecsSinceEpoch());
-	EXPECT_DOUBLE_EQ(xs(*view.model(), 0)[48], start + 48 * 3600e3);
+	EXPECT_DOUBLE_EQ(xs(*view.model(), 0)[48], 2.0);
+	EXPECT_FALSE(view.model()->axisData(CHL::AbstractChartModel::AxisX, CHL::AbstractCartesianChartModel::AxisDateTimeEnabled)
+				 .toBool());
+	EXPECT_EQ(view.chart()->axisScaleDraw(QwtAxis::XBottom)->label(2.0).text().toStdString(), "2007-01-03");
 
 	// a third unit finds no axis and is named; a file of a unit drawn joins its axis
 	view.setCurves({ { rh, 0 }, { moisture, 0 }, { vp, 3 }, { energy, 0 } });
@@ -358,6 +384,213 @@ TEST_F(PlotwiseChartsTest, ColorMapCellsHoldTheFilesValuesWithTheSessionsColourM
 		}
 	EXPECT_EQ(view.model()->seriesData(0, CGM::ColorGridMinimumZ).toDouble(), lo);
 	EXPECT_EQ(view.model()->seriesData(0, CGM::ColorGridMaximumZ).toDouble(), hi);
+}
+
+
+// The corner example's moisture field after a week: glue mortar holds many times the moisture of
+// the masonry beside it; what the map shows of a cell is that cell's value alone.
+TEST_F(PlotwiseChartsTest, ColorMapDrawsEachCellInItsOwnColourAndTheHoverShowsTheFilesValue) {
+	const test::Run & run = test::cornerRun();
+	ASSERT_TRUE(run.m_error.empty()) << run.m_error;
+	std::unique_ptr<PlotwiseResultDirectory> dir = listed(run, "masonry_corner_2D");
+	PlotwiseOutputFile * f = dir->file(test::qs(run.result("Moisture content field.h6o")));
+	ASSERT_NE(f, nullptr);
+	ASSERT_EQ(f->m_kind, PlotwiseOutputFile::Field2D) << f->m_note.toStdString();
+	const test::FileData data = test::readData(run.result("Moisture content field.h6o"));
+	ASSERT_EQ(data.m_times, (std::vector<double>{ 0, 168 * 3600.0 }));
+	RESFILE::GeoFile geo;
+	geo.read(KOR::Path(run.m_results + "/" + data.m_geoFile), nullptr);
+
+	PlotwiseColorMapView view;
+	view.resize(1200, 900);
+	view.show();
+	view.setFile(f, 1, std::string());
+	ASSERT_EQ(view.file(), f) << view.note().toStdString();
+	QApplication::processEvents();
+	view.chart()->replot();
+	const CHL::Chart & chart = *view.chart();
+
+	// the element of grid column i and row j, and its position in the file's rows
+	auto element = [&](unsigned int i, unsigned int j, std::size_t & position) -> const RESFILE::GeoFile::Element * {
+		for (std::size_t p = 0; p < data.m_nums.size(); ++p) {
+			const RESFILE::GeoFile::Element & e = geo.m_elements[data.m_nums[p]];
+			if (e.i == i && e.j == j) {
+				position = p;
+				return &e;
+			}
+		}
+		return nullptr;
+	};
+	struct Cell {
+		unsigned int	i;
+		unsigned int	j;
+		const char *	where;
+	};
+	const Cell cells[] = {
+		{ 14, 20, "glue mortar beside the masonry" },
+		{ 13, 20, "masonry beside the glue mortar" },
+		{ 16, 20, "calcium silicate beside the glue mortar" },
+		{ 3, 3, "masonry at the outer corner" },
+		{ 24, 30, "plaster of the inner surface" },
+	};
+	const QLocale locale;
+	for (const Cell & c : cells) {
+		std::size_t p = 0;
+		const RESFILE::GeoFile::Element * e = element(c.i, c.j, p);
+		ASSERT_NE(e, nullptr) << c.where;
+		const QStringList lines = hoverText(chart, e->x, e->y).split('\n');
+		ASSERT_EQ(lines.size(), 3) << c.where << ": " << lines.join(" | ").toStdString();
+		EXPECT_TRUE(lines[0].startsWith(QString("Element %1 ").arg(e->n))) << c.where << ": " << lines[0].toStdString();
+		EXPECT_EQ(lines[1].toStdString(), geo.m_materials[e->materialIndex].name) << c.where;
+		// "Moisture mass density: 140.355 kg/m³": the number reads back as the file's
+		const QString valueLine = lines[2];
+		ASSERT_TRUE(valueLine.startsWith("Moisture mass density: ")) << valueLine.toStdString();
+		ASSERT_TRUE(valueLine.endsWith(QString::fromUtf8(" kg/m\u00b3"))) << valueLine.toStdString();
+		bool ok = false;
+		const double shown = locale.toDouble(valueLine.section(' ', -2, -2), &ok);
+		ASSERT_TRUE(ok) << valueLine.toStdString();
+		EXPECT_EQ(shown, data.m_rows[1][p]) << c.where;
+	}
+	// the two cells beside the joint of masonry and glue mortar hold very different moisture
+	std::size_t mortar = 0;
+	std::size_t masonry = 0;
+	const RESFILE::GeoFile::Element * mortarCell = element(14, 20, mortar);
+	const RESFILE::GeoFile::Element * masonryCell = element(13, 20, masonry);
+	EXPECT_GT(data.m_rows[1][mortar], 2 * data.m_rows[1][masonry]);
+	// the room inside the corner has no element: only the coordinates
+	const double roomX = 0.5 * (geo.m_grid.xCoords[30] + geo.m_grid.xCoords[31]);
+	const double roomY = 0.5 * (geo.m_grid.yCoords[30] + geo.m_grid.yCoords[31]);
+	EXPECT_FALSE(hoverText(chart, roomX, roomY).contains('\n')) << hoverText(chart, roomX, roomY).toStdString();
+
+	// zoomed to the joint, each of the two cells is one colour up to its edges, and they differ
+	typedef CHL::AbstractChartModel ACM;
+	typedef CHL::AbstractCartesianChartModel CCM;
+	const std::vector<double> & xb = geo.m_grid.xCoords;
+	const std::vector<double> & yb = geo.m_grid.yCoords;
+	PlotwiseColorGridModel & model = *view.model();
+	model.setAxisData(false, ACM::AxisX, CCM::AxisAutoScale);
+	model.setAxisData(false, ACM::AxisYLeft, CCM::AxisAutoScale);
+	model.setAxisData(xb[12], ACM::AxisX, CCM::AxisMinimum);
+	model.setAxisData(xb[16], ACM::AxisX, CCM::AxisMaximum);
+	model.setAxisData(yb[19], ACM::AxisYLeft, CCM::AxisMinimum);
+	model.setAxisData(yb[22], ACM::AxisYLeft, CCM::AxisMaximum);
+	view.chart()->replot();
+	const QImage picture = view.chart()->grab().toImage();
+	auto colours = [&](unsigned int i, unsigned int j) {
+		std::vector<QRgb> found;
+		for (double fx : { 0.2, 0.5, 0.8 })
+			for (double fy : { 0.2, 0.5, 0.8 }) {
+				const QPoint px = pixelOf(chart, xb[i] + fx * (xb[i + 1] - xb[i]), yb[j] + fy * (yb[j + 1] - yb[j]));
+				found.push_back(picture.pixel(px));
+			}
+		return found;
+	};
+	const std::vector<QRgb> inMortar = colours(mortarCell->i, mortarCell->j);
+	const std::vector<QRgb> inMasonry = colours(masonryCell->i, masonryCell->j);
+	for (QRgb c : inMortar)
+		EXPECT_EQ(c, inMortar[4]) << "glue mortar cell";
+	for (QRgb c : inMasonry)
+		EXPECT_EQ(c, inMasonry[4]) << "masonry cell";
+	EXPECT_NE(inMortar[4], inMasonry[4]);
+}
+
+
+// The solver and the climate files count years of 365 days. Short runs of the interior
+// insulation example that start at hour 1485, 3600 and 8760 of 2020 (the solver names the date
+// of its start) show that date on every surface of the viewer, in German and in English.
+TEST_F(PlotwiseChartsTest, ChartsShowTheSolversDates) {
+	struct Case {
+		int				hour;
+		const char *	german;
+		const char *	english;
+		const char *	iso;
+	};
+	const Case cases[] = {
+		// after 28 February: the calendar of QDateTime would say 2 March
+		{ 1485, "03.03.2020 21:00", "2020-03-03 21:00", "2020-03-03 21:00:00" },
+		{ 3600, "31.05.2020 00:00", "2020-05-31 00:00", "2020-05-31 00:00:00" },
+		{ 8760, "01.01.2021 00:00", "2021-01-01 00:00", "2021-01-01 00:00:00" },
+	};
+	const QLocale before;
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.hour);
+		const std::string folder = m_dir + "/run" + std::to_string(c.hour);
+		test::copyFolder(std::string(HYGRION_BUILD_EXAMPLES_DIR) + "/InteriorInsulation_DeBilt", folder);
+		const std::string projectFile = folder + "/masonry_interior_insulation.h6p";
+		std::string project = test::readFile(projectFile);
+		const std::string years = "<KOR:Parameter name=\"End\" unit=\"a\">3</KOR:Parameter>";
+		const std::string profiles = "<KOR:Parameter name=\"StepSize\" unit=\"d\">1.5</KOR:Parameter>";
+		ASSERT_NE(project.find(years), std::string::npos);
+		ASSERT_NE(project.find(profiles), std::string::npos);
+		project.replace(project.find(years), years.size(),
+						"<KOR:Parameter name=\"Start\" unit=\"h\">" + std::to_string(c.hour) + "</KOR:Parameter>"
+						"<KOR:Parameter name=\"End\" unit=\"h\">" + std::to_string(c.hour + 3) + "</KOR:Parameter>");
+		// profiles every hour, so that the start hour has one
+		project.replace(project.find(profiles), profiles.size(), "<KOR:Parameter name=\"StepSize\" unit=\"h\">1</KOR:Parameter>");
+		std::filesystem::remove(projectFile);
+		test::writeFile(projectFile, project);
+		const test::ProcessResult r = test::runProcess(HYGRION_SOLVER, { "--num-threads=1", "masonry_interior_insulation.h6p" },
+													   folder);
+		ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+		// "Running solver from time t=0 (03.03.20 21:00:00)"
+		const std::string start = "Running solver from time t=0 (";
+		const std::size_t at = r.out.find(start);
+		ASSERT_NE(at, std::string::npos) << r.out;
+		const std::string solverDate = r.out.substr(at + start.size(), r.out.find(')', at) - at - start.size());
+		// its short form: two digits of the year, the hour without a leading zero
+		int day = 0, month = 0, year = 0, hour = 0, minute = 0, second = -1;
+		ASSERT_EQ(std::sscanf(solverDate.c_str(), "%d.%d.%d %d:%d:%d", &day, &month, &year, &hour, &minute, &second), 6)
+			<< solverDate;
+		EXPECT_EQ(second, 0);
+		char fromSolver[32];
+		std::snprintf(fromSolver, sizeof(fromSolver), "%02d.%02d.20%02d %02d:%02d", day, month, year, hour, minute);
+		EXPECT_STREQ(fromSolver, c.german) << solverDate;
+
+		std::unique_ptr<PlotwiseResultDirectory> dir(new PlotwiseResultDirectory(
+			test::qs(folder + "/masonry_interior_insulation"), "insulation", QColor()));
+		dir->scan();
+		PlotwiseOutputFile * surface = dir->file(test::qs(folder + "/masonry_interior_insulation/results/Surface temperature - inner surface.h6o"));
+		PlotwiseOutputFile * profile = dir->file(test::qs(folder + "/masonry_interior_insulation/results/Temperature profile.h6o"));
+		ASSERT_NE(surface, nullptr);
+		ASSERT_NE(profile, nullptr);
+		ASSERT_TRUE(surface->loadData()) << surface->m_note.toStdString();
+		ASSERT_TRUE(profile->loadData()) << profile->m_note.toStdString();
+		ASSERT_EQ(surface->timePoints().front(), c.hour * 3600.0);
+		ASSERT_EQ(profile->timePoints().front(), c.hour * 3600.0);
+
+		for (const char * language : { "de", "en" }) {
+			SCOPED_TRACE(language);
+			PlotwiseApplication::setDefaultLocale(language);
+			const std::string shown = std::string(language) == "de" ? c.german : c.english;
+			PlotwiseTimeSeriesView series;
+			series.resize(1000, 500);
+			series.show();
+			series.setTimeAxis(PlotwiseTimeSeriesView::DateAxis);
+			series.setCurves({ { surface, 0 } });
+			QApplication::processEvents();
+			series.chart()->replot();
+			const CHL::Chart & chart = *series.chart();
+			// the axis ticks lie an hour apart; the first one is the start hour
+			const QList<double> ticks = chart.axisScaleDiv(QwtAxis::XBottom).ticks(QwtScaleDiv::MajorTick);
+			ASSERT_FALSE(ticks.isEmpty());
+			EXPECT_DOUBLE_EQ(ticks.front(), c.hour / 24.0);
+			EXPECT_EQ(chart.axisScaleDraw(QwtAxis::XBottom)->label(ticks.front()).text().toStdString(), shown);
+			// the tracker over the start hour
+			const QPoint over(qRound(chart.canvasMap(QwtAxis::XBottom).transform(c.hour / 24.0)), 20);
+			const QString title = chart.curveTracker()->m_pickerText.composeTrackerText(&chart, QwtPicker::CrossRubberBand, over).text();
+			EXPECT_TRUE(title.startsWith(QString::fromStdString(shown) + ", ")) << title.toStdString();
+			// the CSV column of dates
+			const std::vector<std::string> csv = test::textLines(series.csvText());
+			ASSERT_GE(csv.size(), 2u);
+			EXPECT_EQ(test::csvFields(csv[0])[0], "Date (UTC)");
+			EXPECT_EQ(test::csvFields(csv[1])[0], c.iso);
+			// the slider of the profile
+			PlotwiseProfileView profileView;
+			profileView.setFile(profile, 0);
+			EXPECT_TRUE(profileView.timeLabel()->text().startsWith(QString::fromStdString(shown) + " (")) << profileView.timeLabel()->text().toStdString();
+		}
+	}
+	QLocale::setDefault(before);
 }
 
 
@@ -547,5 +780,5 @@ TEST_F(PlotwiseChartsTest, ValuesOfAUnitTheUnitTableDoesNotHoldAreStillDrawn) {
 	ASSERT_EQ(view.model()->seriesCount(), 2) << view.note().toStdString();
 	EXPECT_FALSE(view.model()->seriesData(1, LSM::SeriesLeftAxis).toBool());
 	EXPECT_EQ(view.model()->axisData(CHL::AbstractChartModel::AxisYRight, CHL::AbstractCartesianChartModel::AxisTitleText)
-			  .toString().toStdString(), "Surface temperature [C]");
+			  .toString().toStdString(), "Surface temperature [°C]");
 }

@@ -2,28 +2,44 @@
 // damaged files and missing results, exports read back, files that grow while it is open, the
 // choices it keeps, and the built program itself.
 
+#include <algorithm>
 #include <csignal>
+#include <cmath>
+#include <deque>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
 #include <QLocale>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QSettings>
 #include <QSlider>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTranslator>
 #include <QTreeWidget>
 
 #include <QtVela_LanguageHandler.h>
 
+#include <qwt_plot_canvas.h>
+#include <qwt_scale_map.h>
+
+#include <Chl_AbstractLineSeriesModel.h>
 #include <Chl_Chart.h>
+#include <Chl_ExportDialog.h>
+#include <Chl_Export2VectorWidget.h>
 #include <Chl_LineSeriesContentModel.h>
 
 #include "PlotwiseApplication.h"
@@ -31,10 +47,12 @@
 #include "PlotwiseColorMapView.h"
 #include "PlotwiseMainWindow.h"
 #include "PlotwiseOutputFile.h"
+#include "PlotwiseProfileModel.h"
 #include "PlotwiseProfileView.h"
 #include "PlotwiseTimeSeriesView.h"
 
 #include "PostprocTestSupport.h"
+#include "TestModalWidgets.h"
 
 namespace {
 
@@ -177,9 +195,13 @@ TEST_F(PlotwiseMainWindowTest, SaysWhatIsMissingInTheWindow) {
 	EXPECT_EQ(w.message().toStdString().rfind("The session file cannot be read, so no results are shown.\nError in ", 0),
 			  0u) << w.message().toStdString();
 	EXPECT_EQ(w.fileList()->topLevelItemCount(), 0);
+	// a path that does not exist is named as missing; a folder is no session file
 	EXPECT_FALSE(w.openSession(test::qs(m_dir + "/none.t4")));
+	EXPECT_EQ(w.message().toStdString(), "The session file cannot be read, so no results are shown.\nThe session file '"
+										 + m_dir + "/none.t4' does not exist.");
+	EXPECT_FALSE(w.openSession(test::qs(m_dir)));
 	EXPECT_EQ(w.message().toStdString(), "The session file cannot be read, so no results are shown.\nCannot read session "
-										 "file '" + m_dir + "/none.t4'.");
+										 "file '" + m_dir + "'.");
 
 	// a session whose directory element is misspelled names no directory
 	m_tmp.writeFile("misspelled.t4", "<Plotwise fileVersion=\"1.0\"><Directories><Directroy><Path>.</Path>"
@@ -273,7 +295,45 @@ TEST_F(PlotwiseMainWindowTest, ExportsChartsAndDataButNeverIntoTheResultDirector
 	const std::string svg = test::readFile(m_dir + "/out/series.svg");
 	EXPECT_NE(svg.find("<svg"), std::string::npos);
 	EXPECT_FALSE(w.exportChart(test::qs(m_dir + "/out/series.gif"), error));
-	EXPECT_EQ(error.toStdString(), "Charts are exported as PNG or SVG files (name ending in .png or .svg).");
+	EXPECT_EQ(error.toStdString(), "Charts are exported as PNG, JPG, BMP, PDF or SVG files (name ending in .png, .jpg, "
+								   ".bmp, .pdf or .svg).");
+	// in a chosen size: a PDF page of 160 x 120 mm, an SVG drawing of 200 x 100 mm, a PNG of
+	// 800 x 300 pixels
+	ASSERT_TRUE(w.exportChart(test::qs(m_dir + "/out/sized.pdf"), 160, 120, error)) << error.toStdString();
+	const test::ProcessResult info = test::runProcess("/usr/bin/pdfinfo", { m_dir + "/out/sized.pdf" }, m_dir);
+	ASSERT_EQ(info.exitCode, 0) << info.err;
+	// 160 mm = 453.543 pt, 120 mm = 340.157 pt; the writer gives the page whole points
+	const std::size_t page = info.out.find("Page size:");
+	ASSERT_NE(page, std::string::npos) << info.out;
+	double pw = 0, ph = 0;
+	std::string times;
+	std::istringstream pageSize(info.out.substr(page + 10));
+	pageSize.imbue(std::locale::classic());
+	pageSize >> pw >> times >> ph;
+	EXPECT_NEAR(pw, 160 / 25.4 * 72, 0.5) << info.out;
+	EXPECT_NEAR(ph, 120 / 25.4 * 72, 0.5) << info.out;
+	EXPECT_NE(info.out.find("Pages:           1"), std::string::npos) << info.out;
+	ASSERT_TRUE(w.exportChart(test::qs(m_dir + "/out/sized.svg"), 200, 100, error)) << error.toStdString();
+	{
+		const std::string sized = test::readFile(m_dir + "/out/sized.svg");
+		const std::size_t at = sized.find("viewBox=\"");
+		ASSERT_NE(at, std::string::npos) << sized.substr(0, 400);
+		double x0 = -1, y0 = -1, vw = 0, vh = 0;
+		std::istringstream box(sized.substr(at + 9));
+		box.imbue(std::locale::classic());
+		box >> x0 >> y0 >> vw >> vh;
+		EXPECT_EQ(x0, 0);
+		EXPECT_EQ(y0, 0);
+		// the drawing units: millimetres at the screen's logical resolution
+		const double dpi = static_cast<int>(w.logicalDpiX());
+		EXPECT_NEAR(vw, 200 / 25.4 * dpi, 0.01);
+		EXPECT_NEAR(vh, 100 / 25.4 * dpi, 0.01);
+	}
+	ASSERT_TRUE(w.exportChart(test::qs(m_dir + "/out/sized.png"), 800, 300, error)) << error.toStdString();
+	EXPECT_EQ(QImage(test::qs(m_dir + "/out/sized.png")).size(), QSize(800, 300));
+	EXPECT_FALSE(w.exportChart(test::qs(m_dir + "/out/none/x.pdf"), 160, 120, error));
+	EXPECT_EQ(error.toStdString(), "The file '" + m_dir + "/out/none/x.pdf' cannot be written: the folder '" + m_dir
+			  + "/out/none' does not exist or cannot be written.");
 
 	// the profile and the colour-map tab export what they show
 	ASSERT_TRUE(w.selectFile(test::qs(results + "/RelativeHumidity.h6o")));
@@ -442,7 +502,7 @@ TEST(PlotwiseAppTest, IsBuiltBesideHygrion6AndStartsOnAnyArgument) {
 	test::TempDir dir("hygrion_plotwise_start");
 	dir.writeFile("garbage.t4", std::string("\x00\xff\xfe<Plotwise", 12));
 	const std::vector<std::vector<std::string> > starts = {
-		{}, { run.m_session }, { dir.file("garbage.t4") }, { dir.file("missing.t4") }, { run.m_results }, { "-x", "y" }
+		{}, { run.m_session }, { dir.file("garbage.t4") }, { dir.file("missing.t4") }, { run.m_results }
 	};
 	for (const std::vector<std::string> & args : starts) {
 		test::BackgroundProcess program(HYGRION_PLOTWISE_APP, args, dir.path());
@@ -451,4 +511,323 @@ TEST(PlotwiseAppTest, IsBuiltBesideHygrion6AndStartsOnAnyArgument) {
 		EXPECT_TRUE(program.m_timedOut) << (args.empty() ? std::string("no argument") : args.front()) << ": " << r.err;
 		EXPECT_EQ(r.termSignal, SIGKILL);
 	}
+}
+
+
+// Help and version need no window and no display (the environment names none and chooses no
+// platform); with a display the options of Qt itself still work, and what the program does not
+// know is refused with a message instead of being taken for a path.
+TEST(PlotwiseAppTest, AnswersItsCommandLineWithAndWithoutADisplay) {
+	const test::Run & run = test::exampleRun();
+	ASSERT_TRUE(run.m_error.empty()) << run.m_error;
+	test::TempDir dir("hygrion_plotwise_command_line");
+	struct Case {
+		std::vector<std::string>	args;
+		bool						display;
+		int							exitCode;
+		const char *				out;
+		const char *				err;
+	};
+	const Case cases[] = {
+		{ { "--help" }, false, 0, "Syntax: PlotwiseApp [flags] [session file (.t4) or result directory]", "" },
+		{ { "--version" }, false, 0, "PlotwiseApp 6.1.8 (post-processing of Hygrion results)\n", "" },
+		{ { "--help", "--version", "walls.t4" }, false, 0, "--version", "" },
+		{ { "-platform", "offscreen", "--help" }, false, 0, "--help", "" },
+		{ { "--help" }, true, 0, "Prints the program's version.", "" },
+		{ { "walls.t4" }, false, 1, "", "PlotwiseApp: there is no display to open the window on" },
+		{ { "--help=false" }, false, 1, "", "no display" },
+		{ { "-x", "y" }, true, 1, "", "PlotwiseApp: unknown option '-x'.\nUse 'PlotwiseApp --help' for help.\n" },
+		{ { "--sesion=walls.t4" }, true, 1, "", "unknown option '--sesion=walls.t4'" },
+		{ { "a.t4", "b.t4" }, true, 1, "", "the program takes one argument, the session file (or a result directory); it "
+										 "was given 2." },
+	};
+	for (const Case & c : cases) {
+		std::vector<std::string> args = { "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "QT_QPA_PLATFORM" };
+		if (c.display)
+			args.push_back("QT_QPA_PLATFORM=offscreen");
+		args.push_back(HYGRION_PLOTWISE_APP);
+		args.insert(args.end(), c.args.begin(), c.args.end());
+		const std::string what = c.args.front() + (c.display ? " (display)" : " (no display)");
+		const test::ProcessResult r = test::BackgroundProcess("/usr/bin/env", args, dir.path()).wait(20);
+		EXPECT_EQ(r.termSignal, 0) << what;
+		EXPECT_EQ(r.exitCode, c.exitCode) << what << ": " << r.out << r.err;
+		EXPECT_NE(r.out.find(c.out), std::string::npos) << what << ": " << r.out;
+		EXPECT_NE(r.err.find(c.err), std::string::npos) << what << ": " << r.err;
+		if (c.exitCode == 0) {
+			EXPECT_TRUE(r.err.empty()) << what << ": " << r.err;
+		}
+		else {
+			EXPECT_TRUE(r.out.empty()) << what << ": " << r.out;
+		}
+	}
+	// the platform named on the command line alone: the window opens on it and stays
+	test::BackgroundProcess program("/usr/bin/env", { "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "QT_QPA_PLATFORM",
+		HYGRION_PLOTWISE_APP, "-platform", "offscreen", run.m_session }, dir.path());
+	const test::ProcessResult r = program.wait(2.0);
+	EXPECT_TRUE(program.m_timedOut) << r.out << r.err;
+}
+
+
+// Units as the editor shows them, the integral over the construction per m² of a 1D wall or
+// per m of a 2D construction, the solver's internal files only on request, and no chart where
+// nothing is drawn (also once the results were removed).
+TEST_F(PlotwiseMainWindowTest, UnitsInternalFilesAndEmptyCharts) {
+	const std::string session = copyOfExample(m_dir);
+	const std::string results = m_dir + "/wall/results";
+	std::filesystem::copy_file(results + "/Moisture.h6o", results + "/Internal_MoistMassIntegral.h6o");
+	W w;
+	w.resize(1200, 900);
+	w.show();
+	// nothing to draw yet: the hint, no chart
+	EXPECT_FALSE(w.timeSeriesView()->chart()->isVisibleTo(w.timeSeriesView()));
+	ASSERT_TRUE(w.openSession(test::qs(session)));
+	const QTreeWidget & list = *w.fileList();
+	EXPECT_EQ(entry(list, "Internal_MoistMassIntegral.h6o"), nullptr);
+	const QTreeWidgetItem * moisture = entry(list, "Moisture.h6o");
+	ASSERT_NE(moisture, nullptr);
+	EXPECT_EQ(moisture->text(W::ColumnQuantity).toStdString(), "Moisture mass density, integral");
+	EXPECT_EQ(moisture->text(W::ColumnUnit).toStdString(), "kg/m²");
+	EXPECT_EQ(entry(list, "HeatFluxInside.h6o")->text(W::ColumnUnit).toStdString(), "W/m²");
+	ASSERT_TRUE(w.selectFile(test::qs(results + "/Moisture.h6o")));
+	EXPECT_TRUE(w.timeSeriesView()->chart()->isVisibleTo(w.timeSeriesView()));
+	EXPECT_EQ(w.timeSeriesView()->model()->axisData(CHL::AbstractChartModel::AxisYLeft,
+		CHL::AbstractCartesianChartModel::AxisTitleText).toString().toStdString(), "Moisture mass density, integral [kg/m²]");
+	// the CSV keeps the file's own words
+	EXPECT_EQ(test::csvFields(test::textLines(w.timeSeriesView()->csvText())[0])[1], "Moisture mass density [kg] Moisture.h6o");
+
+	// the internal files on request, kept for the next start
+	w.setInternalFilesShown(true);
+	EXPECT_NE(entry(list, "Internal_MoistMassIntegral.h6o"), nullptr);
+	EXPECT_EQ(w.currentFile(), w.file(test::qs(results + "/Moisture.h6o")));
+	{
+		W next;
+		EXPECT_TRUE(next.internalFilesShown());
+	}
+	w.setInternalFilesShown(false);
+	EXPECT_EQ(entry(list, "Internal_MoistMassIntegral.h6o"), nullptr);
+	EXPECT_FALSE(W().internalFilesShown());
+
+	// 2D: the corner; its temperature in °C, its moisture integral per m of its length
+	const test::Run & corner = test::cornerRun();
+	ASSERT_TRUE(corner.m_error.empty()) << corner.m_error;
+	test::copyFolder(corner.m_results, m_dir + "/corner/results");
+	ASSERT_TRUE(w.openDirectory(test::qs(m_dir + "/corner")));
+	EXPECT_EQ(entry(list, "Moisture content integral.h6o")->text(W::ColumnUnit).toStdString(), "kg/m");
+	EXPECT_EQ(entry(list, "Temperature field.h6o")->text(W::ColumnUnit).toStdString(), "°C");
+	ASSERT_TRUE(w.selectFile(test::qs(m_dir + "/corner/results/Temperature field.h6o")));
+	const PlotwiseColorGridModel & map = *w.colorMapView()->model();
+	EXPECT_EQ(map.axisData(CHL::AbstractChartModel::AxisYRight, CHL::AbstractCartesianChartModel::AxisTitleText)
+			  .toString().toStdString(), "Temperature [°C]");
+	EXPECT_EQ(map.data(CHL::AbstractChartModel::TitleText).toString().toStdString(), "Temperature field.h6o");
+	EXPECT_TRUE(w.colorMapView()->chart()->isVisibleTo(w.colorMapView()));
+	// the results removed: no chart, no title of what was shown
+	std::filesystem::remove_all(m_dir + "/corner/results");
+	w.reload();
+	EXPECT_EQ(w.currentFile(), nullptr);
+	EXPECT_FALSE(w.colorMapView()->chart()->isVisibleTo(w.colorMapView()));
+	EXPECT_TRUE(map.data(CHL::AbstractChartModel::TitleText).toString().isEmpty());
+	EXPECT_FALSE(w.profileView()->chart()->isVisibleTo(w.profileView()));
+	EXPECT_FALSE(w.timeSeriesView()->chart()->isVisibleTo(w.timeSeriesView()));
+}
+
+
+namespace {
+
+/*! A left click (press and release at one place) on the canvas of 'chart' at plot (x, y). */
+void clickChart(CHL::Chart & chart, double x, double y) {
+	const QPointF pos(chart.canvasMap(QwtAxis::XBottom).transform(x), chart.canvasMap(QwtAxis::YLeft).transform(y));
+	for (QEvent::Type type : { QEvent::MouseButtonPress, QEvent::MouseButtonRelease }) {
+		QMouseEvent e(type, pos, chart.canvas()->mapToGlobal(pos), Qt::LeftButton,
+					  type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+		QApplication::sendEvent(chart.canvas(), &e);
+	}
+}
+
+/*! The lines of the converter's CSV of a 2D field at hour 'hour': (x, y) -> value. */
+std::map<std::pair<double, double>, double> convertedField(const std::string & file, const std::string & dir, double hour) {
+	const std::string csv = dir + "/field.csv";
+	const test::ProcessResult c = test::runProcess(HYGRION_CONVERTER, { "generic", "--csv", "--output=" + csv, file }, dir);
+	std::map<std::pair<double, double>, double> cells;
+	if (c.exitCode != 0)
+		return cells;
+	const std::vector<std::string> lines = test::textLines(test::readFile(csv));
+	for (std::size_t n = 1; n < lines.size(); ++n) {
+		const std::vector<std::string> f = test::csvFields(lines[n]);
+		if (f.size() == 4 && test::csvNumber(f[0]) == hour)
+			cells[{ test::csvNumber(f[1]), test::csvNumber(f[2]) }] = test::csvNumber(f[3]);
+	}
+	return cells;
+}
+
+} // namespace
+
+
+// The corner example: a click on the glue mortar beside the masonry chooses that cell for the
+// time series and for the profiles of the field through it, along its row and its column; the
+// profiles equal the converter's values of those cells. The time chosen stays when another file
+// of the result is shown.
+TEST_F(PlotwiseMainWindowTest, ClickOnTheColourMapChoosesTheTimeSeriesAndTheProfilesThroughTheCell) {
+	const test::Run & corner = test::cornerRun();
+	ASSERT_TRUE(corner.m_error.empty()) << corner.m_error;
+	test::copyFolder(corner.m_results, m_dir + "/corner/results");
+	const std::string results = m_dir + "/corner/results";
+	const std::string moistureFile = results + "/Moisture content field.h6o";
+	W w;
+	w.resize(1400, 1000);
+	w.show();
+	ASSERT_TRUE(w.openDirectory(test::qs(m_dir + "/corner")));
+	ASSERT_TRUE(w.selectFile(test::qs(moistureFile)));
+	ASSERT_EQ(w.chartTab(), W::ColorMapTab);
+	w.colorMapView()->setTimeIndex(1);
+	QApplication::processEvents();
+	w.colorMapView()->chart()->replot();
+
+	const test::FileData data = test::readData(moistureFile);
+	RESFILE::GeoFile geo;
+	geo.read(KOR::Path(results + "/" + data.m_geoFile), nullptr);
+	std::size_t p = data.m_nums.size();
+	for (std::size_t n = 0; n < data.m_nums.size(); ++n)
+		if (geo.m_elements[data.m_nums[n]].i == 14 && geo.m_elements[data.m_nums[n]].j == 20)
+			p = n;
+	ASSERT_LT(p, data.m_nums.size());
+	const RESFILE::GeoFile::Element & mortar = geo.m_elements[data.m_nums[p]];
+	clickChart(*w.colorMapView()->chart(), mortar.x, mortar.y);
+	EXPECT_EQ(w.positionBox()->currentIndex(), static_cast<int>(p));
+	EXPECT_EQ(w.colorMapView()->markedPosition(), static_cast<int>(p));
+	EXPECT_EQ(w.chartTab(), W::ColorMapTab);
+
+	// the time series of the cell
+	w.setChartTab(W::TimeSeriesTab);
+	ASSERT_EQ(w.timeSeriesView()->drawnCurves().size(), 1u);
+	EXPECT_EQ(w.timeSeriesView()->drawnCurves()[0].m_position, p);
+	std::vector<double> cellValues;
+	for (const std::vector<double> & row : data.m_rows)
+		cellValues.push_back(row[p]);
+	const int n = w.timeSeriesView()->model()->seriesData(0, CHL::AbstractLineSeriesModel::SeriesValueCount).toInt();
+	const double * drawn = w.timeSeriesView()->model()->yValues(0);
+	EXPECT_EQ(std::vector<double>(drawn, drawn + n), cellValues);
+
+	// the profiles through the cell at the time shown: its row runs from the masonry across the
+	// glue mortar into the calcium silicate, its column from the masonry along the mortar
+	const std::map<std::pair<double, double>, double> converted = convertedField(moistureFile, m_dir, 168);
+	ASSERT_FALSE(converted.empty());
+	w.setChartTab(W::ProfileTab);
+	PlotwiseProfileView & profile = *w.profileView();
+	ASSERT_EQ(profile.file(), w.currentFile()) << profile.note().toStdString();
+	EXPECT_EQ(profile.timeIndex(), 1u);
+	EXPECT_EQ(profile.line(), PlotwiseProfileView::AlongRow);
+	for (PlotwiseProfileView::Line line : { PlotwiseProfileView::AlongRow, PlotwiseProfileView::AlongColumn }) {
+		SCOPED_TRACE(line);
+		profile.setLine(line, static_cast<unsigned int>(p));
+		std::vector<std::pair<double, double> > expected;
+		for (const std::pair<const std::pair<double, double>, double> & cell : converted) {
+			const double across = line == PlotwiseProfileView::AlongRow ? cell.first.second : cell.first.first;
+			if (std::abs(across - (line == PlotwiseProfileView::AlongRow ? mortar.y : mortar.x)) < 1e-9)
+				expected.emplace_back(line == PlotwiseProfileView::AlongRow ? cell.first.first : cell.first.second, cell.second);
+		}
+		std::sort(expected.begin(), expected.end());
+		// the whole width of the grid: 33 cells
+		ASSERT_EQ(expected.size(), 33u);
+		ASSERT_EQ(profile.coordinates().size(), expected.size());
+		for (std::size_t k = 0; k < expected.size(); ++k) {
+			EXPECT_NEAR(profile.coordinates()[k], expected[k].first, 1e-9) << k;
+			EXPECT_NEAR(profile.values()[k], expected[k].second, 1e-9 * std::abs(expected[k].second)) << k;
+		}
+		// what the chart draws
+		const int m = profile.model()->seriesData(0, CHL::AbstractLineSeriesModel::SeriesValueCount).toInt();
+		const double * ys = profile.model()->yValues(0);
+		EXPECT_EQ(std::vector<double>(ys, ys + m), profile.values());
+		// the material joints along the line are drawn
+		EXPECT_FALSE(profile.model()->constructionLines()->m_verticalLines.empty());
+	}
+
+	// the time stays for the other fields of the result
+	ASSERT_TRUE(w.selectFile(test::qs(results + "/Temperature field.h6o")));
+	EXPECT_EQ(w.colorMapView()->timeIndex(), 1u);
+	ASSERT_TRUE(w.selectFile(test::qs(results + "/Temperature - inner corner.h6o")));
+	ASSERT_TRUE(w.selectFile(test::qs(results + "/Relative humidity field.h6o")));
+	EXPECT_EQ(w.colorMapView()->timeIndex(), 1u);
+	w.colorMapView()->setTimeIndex(0);
+	ASSERT_TRUE(w.selectFile(test::qs(moistureFile)));
+	EXPECT_EQ(w.colorMapView()->timeIndex(), 0u);
+	// the cell chosen in the moisture field is still its own
+	EXPECT_EQ(w.positionBox()->currentIndex(), static_cast<int>(p));
+}
+
+
+// The chart library's export dialog from the File menu: the size chosen there, a file in the
+// result directory refused with the reason in one message while the dialog stays open, then
+// written elsewhere; the result directory stays as it was.
+TEST_F(PlotwiseMainWindowTest, ExportDialogWritesTheChosenSizeAndNothingIntoTheResultDirectory) {
+	const std::string session = copyOfExample(m_dir);
+	const std::string results = m_dir + "/wall/results";
+	std::filesystem::create_directory(m_dir + "/out");
+	const std::map<std::string, std::string> before = test::folderState(m_dir + "/wall");
+	W w;
+	w.resize(1200, 900);
+	w.show();
+	ASSERT_TRUE(w.openSession(test::qs(session)));
+	ASSERT_TRUE(w.selectFile(test::qs(results + "/Moisture.h6o")));
+
+	std::deque<QString> names = { test::qs(results + "/chart"), test::qs(m_dir + "/out/chart") };
+	std::vector<std::string> boxes;
+	std::vector<QString> fileDialogFolders;
+	int saves = 0;
+	QTimer poll;
+	poll.setInterval(10);
+	QObject::connect(&poll, &QTimer::timeout, [&]() {
+		QWidget * modal = test::visibleModalWidget();
+		if (modal == nullptr)
+			return;
+		if (CHL::ExportDialog * dialog = qobject_cast<CHL::ExportDialog *>(modal)) {
+			// the vector tab, 120 x 80 mm; one press of the button per file name
+			if (saves >= 2 || modal->property("pressing").toBool()) {
+				if (saves >= 2)
+					test::closeModal(modal);
+				return;
+			}
+			++saves;
+			modal->setProperty("pressing", true);
+			QTimer::singleShot(0, [dialog]() {
+				dialog->export2VectorWidget()->setDimension(120, 80);
+				dialog->setProperty("pressing", false);
+				dialog->findChild<QPushButton *>("pushButtonSave")->click();
+			});
+		}
+		else if (QFileDialog * files = qobject_cast<QFileDialog *>(modal)) {
+			fileDialogFolders.push_back(files->directory().absolutePath());
+			test::typeFileName(files, names.empty() ? QString() : names.front());
+			if (!names.empty())
+				names.pop_front();
+			static_cast<QDialog *>(files)->accept();
+		}
+		else if (QMessageBox * box = qobject_cast<QMessageBox *>(modal)) {
+			boxes.push_back((box->windowTitle() + "|" + box->text()).toStdString());
+			box->done(QMessageBox::Ok);
+		}
+		else {
+			boxes.push_back(test::describeModal(modal));
+			test::closeModal(modal);
+		}
+	});
+	poll.start();
+	w.exportChartWithDialog();
+	poll.stop();
+	EXPECT_EQ(boxes, std::vector<std::string>{ "Export chart|Nothing is written into a result directory: the solver "
+											   "clears it before its next run. Choose another folder." });
+	// the first file dialog opens beside the session
+	ASSERT_FALSE(fileDialogFolders.empty());
+	EXPECT_EQ(fileDialogFolders.front().toStdString(), m_dir);
+	EXPECT_EQ(test::folderState(m_dir + "/wall"), before);
+	const test::ProcessResult info = test::runProcess("/usr/bin/pdfinfo", { m_dir + "/out/chart.pdf" }, m_dir);
+	ASSERT_EQ(info.exitCode, 0) << info.err;
+	const std::size_t page = info.out.find("Page size:");
+	ASSERT_NE(page, std::string::npos) << info.out;
+	double pw = 0, ph = 0;
+	std::string times;
+	std::istringstream pageSize(info.out.substr(page + 10));
+	pageSize.imbue(std::locale::classic());
+	pageSize >> pw >> times >> ph;
+	EXPECT_NEAR(pw, 120 / 25.4 * 72, 0.5) << info.out;
+	EXPECT_NEAR(ph, 80 / 25.4 * 72, 0.5) << info.out;
 }

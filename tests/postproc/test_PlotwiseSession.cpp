@@ -114,7 +114,7 @@ TEST_F(PlotwiseSessionTest, RefusesWhatIsNoSessionAndKeepsNothing) {
 		const char *	beginning;
 	};
 	const Case cases[] = {
-		{ "missing.t4", "Cannot read session file '" },
+		{ "missing.t4", "The session file '" },
 		{ "folder.t4", "Cannot read session file '" },
 		{ "huge.t4", "Cannot read session file '" },
 		{ "empty.t4", "' is no session file: it holds no XML element." },
@@ -133,6 +133,9 @@ TEST_F(PlotwiseSessionTest, RefusesWhatIsNoSessionAndKeepsNothing) {
 		const std::string beginning = c.beginning;
 		if (beginning.front() == '\'') {
 			EXPECT_EQ(message, "'" + m_dir + "/" + c.file + beginning) << c.file;
+		}
+		else if (std::string(c.file) == "missing.t4") {
+			EXPECT_EQ(message, "The session file '" + m_dir + "/missing.t4' does not exist.");
 		}
 		else {
 			EXPECT_EQ(message.rfind(beginning, 0), 0u) << c.file << ": " << message;

@@ -12,6 +12,8 @@
 #include <KOR_MessageHandler.h>
 #include <KOR_MessageHandlerRegistry.h>
 
+#include "TestFonts.h"
+
 namespace {
 
 /*! Debug lines of Qt and the plotting library are expected: nothing below a warning reaches
@@ -57,5 +59,6 @@ int main(int argc, char ** argv) {
 	KOR::MessageHandlerRegistry::instance().setMessageHandler(&messages);
 	::testing::InitGoogleTest(&argc, argv);
 	QApplication app(argc, argv);
+	test::useTestFonts();
 	return RUN_ALL_TESTS();
 }

@@ -132,6 +132,8 @@ TEST(ProjectClean, GroundFloorProject) {
 	ASSERT_TRUE(again.writeXML(writtenAgain, false));
 	EXPECT_EQ(test::readFile(writtenAgain), test::readFile(written));
 
+	// a name that the room does not generate itself, added by hand
+	p.m_conditions.m_interfaceList[0].m_bcReferences.push_back("Room:IndoorRain");
 	test::MessageCapture capture;
 	EXPECT_NO_THROW(p.clean());
 	const char * P = "P | [Project::printDefinitionList] |   * ";
@@ -150,12 +152,9 @@ TEST(ProjectClean, GroundFloorProject) {
 		// named by the boundary condition that goes in the next step
 		"P | [Project::clean] | 1 contact conditions (of 2) used:\n",
 		P + std::string("Joint\n"),
-		// the generated conditions join the project only when the solver converts the interfaces
-		W + "'Room:IndoorHeatConduction' referenced from interface 'Room' is not defined.",
-		W + "'Room:IndoorVaporDiffusion' referenced from interface 'Room' is not defined.",
-		W + "'Soil:GroundHeatConduction' referenced from interface 'Soil' is not defined.",
-		W + "'Soil:GroundVaporDiffusion' referenced from interface 'Soil' is not defined.",
-		W + "'Soil:GroundWaterContact' referenced from interface 'Soil' is not defined.",
+		// the generated conditions join the project only when the solver converts the
+		// interfaces: they are not missing, the name added by hand is
+		W + "'Room:IndoorRain' referenced from interface 'Room' is not defined.",
 		"P | [Project::clean] | 0 boundary conditions (of 1) used:\n",
 		"P | [Project::clean] | 0 climate conditions (of 2) used:\n",
 		"P | [Project::clean] | 1 output file definition (of 2) used:\n",

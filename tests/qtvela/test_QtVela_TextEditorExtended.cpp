@@ -69,6 +69,25 @@ int digitWidth(const QtVela::TextEditorExtended & editor) {
 } // namespace
 
 
+// Where the configured fixed font is one that Qt does not report as fixed-pitch (the proportional
+// DejaVu Sans stands in for it), the editor's font is a family of the same size that is: every
+// character as wide as the next. A fixed-pitch font is kept as it is.
+TEST(QtVelaTextEditorExtended, FixedPitchFontWhereTheConfiguredOneIsNot) {
+	const QFont proportional("DejaVu Sans", 11);
+	ASSERT_FALSE(QFontInfo(proportional).fixedPitch());
+	const QFont chosen = QtVela::TextEditorExtended::fixedPitchFont(proportional);
+	EXPECT_TRUE(QFontInfo(chosen).fixedPitch()) << QFontInfo(chosen).family().toStdString();
+	EXPECT_EQ(chosen.pointSizeF(), 11);
+	const QFontMetrics metrics(chosen);
+	for (QChar c : QString("iW.m0|"))
+		EXPECT_EQ(metrics.horizontalAdvance(c), metrics.horizontalAdvance(QLatin1Char('A'))) << QString(c).toStdString();
+
+	const QFont fixed("DejaVu Sans Mono", 10);
+	ASSERT_TRUE(QFontInfo(fixed).fixedPitch());
+	EXPECT_EQ(QtVela::TextEditorExtended::fixedPitchFont(fixed), fixed);
+}
+
+
 TEST(QtVelaTextEditorExtended, EmptyEditor) {
 	QtVela::TextEditorExtended editor;
 	// measured without leaving a trace

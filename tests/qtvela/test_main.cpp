@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "TestFonts.h"
 #include "TestModalWidgets.h"
 
 namespace {
@@ -46,6 +47,7 @@ int main(int argc, char ** argv) {
 	}
 	::testing::InitGoogleTest(&argc, argv);
 	QApplication app(argc, argv);
+	test::useTestFonts();
 	// a modal window that no test answers ends its test instead of the whole run
 	const test::ModalGuard guard(120);
 	return RUN_ALL_TESTS();

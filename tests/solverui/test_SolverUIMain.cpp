@@ -1,6 +1,7 @@
 // The start-up of HygrionSolverUI in-process: help, version and argument errors in the
 // information dialog (closed by a timer), a missing project, and a whole run that closes itself.
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 
 #include "SolverUITestSupport.h"
 #include "TestHelpers.h"
+#include "TestProcess.h"
 
 namespace {
 
@@ -121,6 +123,44 @@ TEST(SolverUIMain, InformationDialogs) {
 		EXPECT_FALSE(o.windowSeen);
 	}
 	EXPECT_TRUE(dir.entries().empty());
+}
+
+
+// The built program without a display (none named, no platform chosen): no dialog can be shown,
+// so help and version go to standard output; argument errors, and a run, which needs the window,
+// end with a message on standard error. With a display the dialogs stay (above).
+TEST(SolverUIMain, WithoutADisplay) {
+	test::TempDir dir;
+	const std::string project = test::exampleCopy(dir.path(), "wall", "2");
+	struct Case {
+		std::vector<std::string>	args;
+		int							exitCode;
+		const char *				out;
+		const char *				err;
+	};
+	const Case cases[] = {
+		{ { "--help" }, 0, "--num-threads", "" },
+		{ { "--help", "--version", project }, 0, "HygrionSolverUI", "" },
+		{ { "--version" }, 0, "HYGRION 6 Solver - Parallel Version\n", "" },
+		{ {}, 1, "", "Missing or invalid project file argument." },
+		{ { "--num-threads=-1", project }, 1, "", "Use 'HygrionSolverUI --help' for help.\n" },
+		{ { project }, 1, "", "HygrionSolverUI: there is no display to open the window on" },
+	};
+	for (const Case & c : cases) {
+		std::vector<std::string> args = { "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "QT_QPA_PLATFORM", HYGRION_SOLVER_UI };
+		args.insert(args.end(), c.args.begin(), c.args.end());
+		const std::string what = c.args.empty() ? std::string("no argument") : c.args.front();
+		const test::ProcessResult r = test::BackgroundProcess("/usr/bin/env", args, dir.path()).wait(30);
+		EXPECT_EQ(r.termSignal, 0) << what;
+		EXPECT_EQ(r.exitCode, c.exitCode) << what << ": " << r.out << r.err;
+		EXPECT_NE(r.out.find(c.out), std::string::npos) << what << ": " << r.out;
+		EXPECT_NE(r.err.find(c.err), std::string::npos) << what << ": " << r.err;
+		if (c.exitCode == 0) {
+			EXPECT_TRUE(r.err.empty()) << what << ": " << r.err;
+		}
+	}
+	// the run did not begin: no output folder
+	EXPECT_FALSE(std::filesystem::exists(dir.file("wall")));
 }
 
 

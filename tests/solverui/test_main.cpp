@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TestFonts.h"
+
 namespace {
 
 /*! Debug lines of the chart classes are expected (the tests capture those they check):
@@ -27,5 +29,6 @@ int main(int argc, char ** argv) {
 	qInstallMessageHandler(quietMessageHandler);
 	::testing::InitGoogleTest(&argc, argv);
 	QApplication app(argc, argv);
+	test::useTestFonts();
 	return RUN_ALL_TESTS();
 }

@@ -1,5 +1,6 @@
 #include "SolverUIMain.h"
 
+#include <iostream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -21,6 +22,8 @@
 #include <STEPRA_SolverControlFramework.h>
 
 #include <HS_Banner.h>
+
+#include <QtVela_Display.h>
 
 #include "InfoDialog.h"
 #include "SolverMainWindow.h"
@@ -46,7 +49,69 @@ std::string joined(const std::vector<std::string> & lines) {
 	return text;
 }
 
+
+/*! Parses the command line and answers what needs no solver window: the help page, the version
+	(exit code 0) or the argument errors (exit code 1), each as the text to show. -1 when the
+	program goes on to its window with 'args'.
+*/
+int answerCommandLine(int argc, char * argv[], HYGRION::ArgParser & args, ConsoleMessageHandler & console,
+					  std::string & text)
+{
+	const char * const FUNC_ID = "[main]";
+	args.setAppName("HygrionSolverUI");
+	try {
+		args.parse(argc, argv);
+	}
+	catch (KOR::Exception & ex) {
+		// a thread count out of range: an argument error
+		ex.writeMsgStackToError();
+		KOR::KOR_Message("Use 'HygrionSolverUI --help' for help.", KOR::MSG_ERROR, FUNC_ID, -1);
+		text = joined(console.m_lines);
+		return 1;
+	}
+
+	if (static_cast<const KOR::ArgParser &>(args).option("help") == "true") {
+		std::ostringstream help;
+		args.printHelp(help);
+		text = help.str();
+		return 0;
+	}
+
+	if (args.flagEnabled(KOR::SolverArgsParser::OPT_VERSION)) {
+		KOR::KOR_Message(std::string(HS::BANNER) + "\n", KOR::MSG_PROGRESS, FUNC_ID, 1);
+		HYGRION_MODEL::Model::printVersionStrings();
+		STEPRA::SolverControlFramework::printVersionInfo();
+		text = joined(console.m_lines);
+		return 0;
+	}
+
+	std::ostringstream ignored;
+	if (args.handleErrors(ignored)) {
+		text = joined(console.m_lines);
+		return 1;
+	}
+	return -1;
+}
+
 } // namespace
+
+
+int solverUIWithoutDisplay(int argc, char * argv[]) {
+	ConsoleMessageHandler console;
+	KOR::MessageHandlerRegistry::instance().setMessageHandler(&console);
+	HYGRION::ArgParser args;
+	std::string text;
+	const int exitCode = answerCommandLine(argc, argv, args, console, text);
+	if (exitCode < 0) {
+		std::cerr << QtVela::noDisplayMessage("HygrionSolverUI");
+		return 1;
+	}
+	// the help page ends in a line feed, the collected lines do not
+	if (!text.empty() && text.back() != '\n')
+		text += '\n';
+	(exitCode == 0 ? std::cout : std::cerr) << text;
+	return exitCode;
+}
 
 
 int solverUIMain(int argc, char * argv[]) {
@@ -63,37 +128,11 @@ int solverUIMain(int argc, char * argv[]) {
 	KOR::MessageHandlerRegistry::instance().setMessageHandler(&console);
 
 	HYGRION::ArgParser args;
-	args.setAppName("HygrionSolverUI");
-	try {
-		args.parse(argc, argv);
-	}
-	catch (KOR::Exception & ex) {
-		// a thread count out of range: an argument error
-		ex.writeMsgStackToError();
-		KOR::KOR_Message("Use 'HygrionSolverUI --help' for help.", KOR::MSG_ERROR, FUNC_ID, -1);
-		showInfo(joined(console.m_lines));
-		return 1;
-	}
-
-	if (static_cast<const KOR::ArgParser &>(args).option("help") == "true") {
-		std::ostringstream help;
-		args.printHelp(help);
-		showInfo(help.str());
-		return 0;
-	}
-
-	if (args.flagEnabled(KOR::SolverArgsParser::OPT_VERSION)) {
-		KOR::KOR_Message(std::string(HS::BANNER) + "\n", KOR::MSG_PROGRESS, FUNC_ID, 1);
-		HYGRION_MODEL::Model::printVersionStrings();
-		STEPRA::SolverControlFramework::printVersionInfo();
-		showInfo(joined(console.m_lines));
-		return 0;
-	}
-
-	std::ostringstream ignored;
-	if (args.handleErrors(ignored)) {
-		showInfo(joined(console.m_lines));
-		return 1;
+	std::string text;
+	const int answered = answerCommandLine(argc, argv, args, console, text);
+	if (answered >= 0) {
+		showInfo(text);
+		return answered;
 	}
 
 	std::unique_ptr<SolverMainWindow> window(new SolverMainWindow);

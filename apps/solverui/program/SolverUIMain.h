@@ -8,4 +8,10 @@
 */
 int solverUIMain(int argc, char * argv[]);
 
+/*! The program HygrionSolverUI without a display (no application object can be made): the
+	help page and the version on standard output (exit code 0), argument errors on standard
+	error (exit code 1), and for a run the message that the window needs a display (exit code 1).
+*/
+int solverUIWithoutDisplay(int argc, char * argv[]);
+
 #endif // SolverUIMainH

@@ -3,9 +3,14 @@
 
 #include <QApplication>
 
+#include <QtVela_Display.h>
+
 #include "SolverUIMain.h"
 
 int main(int argc, char * argv[]) {
+	// without a display Qt would end the program while making the application object
+	if (!QtVela::displayAvailable(argc, argv))
+		return solverUIWithoutDisplay(argc, argv);
 	QApplication app(argc, argv);
 	return solverUIMain(argc, argv);
 }

@@ -143,6 +143,7 @@ Chart::Chart(QWidget * parent) :
 	m_panner = new PlotPanner(canvas());
 	m_panner->setMouseButton(Qt::MiddleButton, Qt::NoModifier);
 	m_curveTracker = new CurveTracker(canvas(), &m_axisXBottom);
+	connect(m_zoomer, &QwtPlotZoomer::zoomed, this, &Chart::zoomChanged);
 	// the mover filters the canvas' mouse presses before zoomer and panner
 	new LegendItemMover(this, m_zoomer);
 	m_rescaler = new PlotRescaler(this);
@@ -321,6 +322,32 @@ void Chart::replot() {
 	// the tracker box shows the values drawn now, also when the mouse stands still
 	if (m_curveTracker != nullptr)
 		m_curveTracker->invalidateRows();
+}
+
+
+void Chart::setTrackerTexts(const std::function<QString(double)> & xText,
+							const std::function<QString(double, double)> & gridText)
+{
+	for (PlotPickerText * text : {&m_zoomer->m_pickerText, &m_curveTracker->m_pickerText}) {
+		text->m_xText = xText;
+		text->m_gridText = gridText;
+	}
+	m_curveTracker->invalidateRows();
+}
+
+
+void Chart::setWheelZoomEnabled(bool enabled) {
+	m_zoomer->setWheelZoomEnabled(enabled);
+}
+
+
+bool Chart::isZoomed() const {
+	return m_zoomer->zoomRectIndex() > 0;
+}
+
+
+void Chart::resetZoom() {
+	m_zoomer->zoom(0);
 }
 
 

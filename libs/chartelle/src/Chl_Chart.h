@@ -1,6 +1,7 @@
 #ifndef Chl_ChartH
 #define Chl_ChartH
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -193,6 +194,22 @@ public:
 	*/
 	void updateConstructionLines();
 
+	// *** Coordinate texts of the client ***
+
+	/*! The texts that zoomer and curve tracker show under the mouse, given by the client (see
+		PlotPickerText::m_xText and m_gridText); an empty function restores the chart's own.
+		They stay through model changes.
+	*/
+	void setTrackerTexts(const std::function<QString(double x)> & xText,
+						 const std::function<QString(double x, double y)> & gridText);
+
+	// *** Zoom ***
+
+	/*! Zooming with the mouse wheel, about the mouse position; off at construction. */
+	void setWheelZoomEnabled(bool enabled);
+	/*! True while the chart shows a zoomed part (a rectangle or wheel step of the zoomer). */
+	bool isZoomed() const;
+
 	// *** Access for tests and dialogs ***
 
 	/*! The number of series objects. */
@@ -214,7 +231,13 @@ public:
 	/*! The scale item of one alignment (QwtScaleDraw::Alignment). */
 	const PlotScaleItem * scaleItem(int alignment) const;
 
+Q_SIGNALS:
+	/*! The zoomer has zoomed in or out (also back to the whole chart). */
+	void zoomChanged();
+
 public Q_SLOTS:
+	/*! Back to the whole chart: the zoom steps are forgotten and the axes follow the data. */
+	void resetZoom();
 	/*! Replots, unless updates are suppressed. */
 	void replot() override;
 	/*! One more level of update suppression. */

@@ -148,7 +148,7 @@ void CurveTracker::updateLayoutItems(const QPoint & pos, QwtDynGridLayout * layo
 			nearest = c.second;
 			nearestDistance = d;
 		}
-		if (static_cast<int>(rows.size()) < MAX_ROWS) {
+		if (static_cast<int>(rows.size()) < std::min(MAX_ROWS, rowLimit())) {
 			rows.emplace_back(d, c.second);
 			continue;
 		}

@@ -25,7 +25,8 @@ bool lessThanByDistance(const CurveCandidate & a, const CurveCandidate & b);
 	visible, a box beside it with the mouse coordinates as title and one row per curve that has
 	a value at the mouse's x position (legend icon, value, title), the highest value at the top.
 	The curve whose value lies nearest to the mouse is written in bold. At most 20 curves get
-	a row; curves whose value lies outside the visible range of their y axis get none.
+	a row, and no more than the canvas has room for (those nearest to the mouse); curves whose
+	value lies outside the visible range of their y axis get none.
 */
 class CurveTracker : public PlotTracker {
 	Q_OBJECT

@@ -171,15 +171,29 @@ void Export2BitmapWidget::updateDimensions() {
 bool Export2BitmapWidget::saveToFile(const QString & filename) {
 	const QPixmap pixmap = m_ui->labelPreviewUnscaled->pixmap();
 	const QByteArray format = QFileInfo(filename).suffix().toLower().toLatin1();
-	bool written = false;
-	if (!pixmap.isNull() && QImageWriter::supportedImageFormats().contains(format)) {
-		QSaveFile file(filename);
-		written = file.open(QIODevice::WriteOnly)
-				  && pixmap.toImage().save(&file, format.constData())
-				  && file.commit();
+	// why the file was not written, for the message
+	QString reason;
+	if (pixmap.isNull()) {
+		reason = tr("There is no picture of the chart: its size is invalid or too large.");
 	}
-	if (!written) {
-		QMessageBox::critical(this, tr("Export error"), tr("Error writing file '%1.").arg(filename));
+	else if (!QImageWriter::supportedImageFormats().contains(format)) {
+		reason = tr("Pictures of the type '%1' cannot be written.").arg(QString::fromLatin1(format));
+	}
+	else {
+		QSaveFile file(filename);
+		if (!file.open(QIODevice::WriteOnly)) {
+			reason = file.errorString();
+		}
+		else {
+			QImageWriter writer(&file, format);
+			if (!writer.write(pixmap.toImage()))
+				reason = writer.errorString();
+			else if (!file.commit())
+				reason = file.errorString();
+		}
+	}
+	if (!reason.isEmpty()) {
+		QMessageBox::critical(this, tr("Export error"), tr("Error writing file '%1.").arg(filename) + "\n" + reason);
 		return false;
 	}
 	return true;

@@ -216,9 +216,15 @@ bool Export2VectorWidget::saveToFile(const QString & filename) {
 	}
 	m_chart->resetAfterVectorExport();
 
+	// why the file was not written, for the message
+	QString reason;
 	QSaveFile file(filename);
-	if (!drawn || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-		QMessageBox::critical(this, tr("Export error"), tr("Error writing file '%1'.").arg(filename));
+	if (!drawn)
+		reason = tr("The chart could not be drawn.");
+	else if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+		reason = file.errorString();
+	if (!reason.isEmpty()) {
+		QMessageBox::critical(this, tr("Export error"), tr("Error writing file '%1'.").arg(filename) + "\n" + reason);
 		return false;
 	}
 	return true;

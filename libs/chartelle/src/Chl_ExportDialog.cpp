@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
 
 #include <qwt_plot_renderer.h>
 
@@ -56,6 +57,11 @@ QString & ExportDialog::lastDirectory() {
 
 QString ExportDialog::lastExportDirectory() {
 	return lastDirectory();
+}
+
+
+void ExportDialog::setLastExportDirectory(const QString & directory) {
+	lastDirectory() = directory;
 }
 
 
@@ -186,6 +192,13 @@ void ExportDialog::on_pushButtonSave_clicked() {
 	}
 	if (QFileInfo(filename).suffix().toLower() != extension)
 		filename += "." + extension;
+	if (m_fileCheck) {
+		const QString refusal = m_fileCheck(QFileInfo(filename).absoluteFilePath());
+		if (!refusal.isEmpty()) {
+			QMessageBox::critical(this, tr("Export chart"), refusal);
+			return;
+		}
+	}
 
 	const bool written = bitmap ? m_ui->widgetExportBitmap->saveToFile(filename)
 								: m_ui->widgetExportVector->saveToFile(filename);

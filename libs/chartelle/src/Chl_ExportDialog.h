@@ -1,6 +1,7 @@
 #ifndef Chl_ExportDialogH
 #define Chl_ExportDialogH
 
+#include <functional>
 #include <string>
 
 #include <QDialog>
@@ -43,6 +44,14 @@ public:
 
 	/*! The directory of the last file export through any export dialog; empty before. */
 	static QString lastExportDirectory();
+	/*! The directory the next file dialog opens in (a program's choice before its first export). */
+	static void setLastExportDirectory(const QString & directory);
+
+	/*! A check of the file chosen in the file dialog (its absolute path, extension completed):
+		an empty text accepts it; any other text refuses it with that reason in a message box,
+		and the export dialog stays open. None by default.
+	*/
+	void setFileCheck(const std::function<QString(const QString & fileName)> & check) { m_fileCheck = check; }
 
 private slots:
 	void onChartComponentToggled();
@@ -60,6 +69,7 @@ private:
 	static QString & lastDirectory();
 
 	Ui_ExportDialog *	m_ui;
+	std::function<QString(const QString &)>	m_fileCheck;
 };
 
 } // namespace CHL

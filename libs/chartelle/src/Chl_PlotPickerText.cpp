@@ -43,7 +43,9 @@ QwtText PlotPickerText::composeTrackerText(const QwtPlot * plot, QwtPicker::Rubb
 	const double y2 = plot->canvasMap(QwtAxis::YRight).invTransform(pos.y());
 
 	QString xText = part(x, m_xUnit);
-	if (m_xAxis != nullptr && m_xAxis->isDateTime())
+	if (m_xText)
+		xText = m_xText(x);
+	else if (m_xAxis != nullptr && m_xAxis->isDateTime())
 		xText = m_xAxis->label(x, 1).text();
 	const QString y1Text = part(y1, m_yLeftUnit);
 	const QString y2Text = part(y2, m_yRightUnit);
@@ -67,7 +69,11 @@ QwtText PlotPickerText::composeTrackerText(const QwtPlot * plot, QwtPicker::Rubb
 	const Chart * chart = dynamic_cast<const Chart *>(plot);
 	if (hasUnit(m_valueUnit) && chart != nullptr) {
 		const ColorGridSeries * grid = dynamic_cast<const ColorGridSeries *>(chart->seriesAt(0));
-		if (grid != nullptr && grid->spectrogram() != nullptr) {
+		if (grid != nullptr && grid->spectrogram() != nullptr && m_gridText) {
+			const QString own = m_gridText(x, y1);
+			text = own.isEmpty() ? QString("%1, %2").arg(xText, y1Text) : own;
+		}
+		else if (grid != nullptr && grid->spectrogram() != nullptr) {
 			const PlotSpectrogram * spectrogram = grid->spectrogram();
 			// outside the grid value() gives the border cell's value: no value is shown there
 			const QRectF bounds = spectrogram->boundingRect();

@@ -1,6 +1,8 @@
 #ifndef Chl_PlotPickerTextH
 #define Chl_PlotPickerTextH
 
+#include <functional>
+
 #include <QPoint>
 #include <QString>
 
@@ -21,6 +23,11 @@ class ChartAxis;
 	set) the grid value instead of the right y value. On a date-time x axis the x part is the
 	axis' label one interval type finer than its tick labels. Numbers use the default locale.
 	A unit text that is empty or "undefined" counts as no unit.
+
+	A client that labels the x axis with a scale draw of its own (a calendar of its own, for
+	example) gives the text of an x value in m_xText; a client that knows more about the cells of
+	a colour grid than their values (what lies there, the value as its source holds it) gives
+	the whole text over the grid in m_gridText.
 */
 class PlotPickerText {
 public:
@@ -43,6 +50,14 @@ public:
 	QString				m_valueUnit;
 	/*! False gives an empty text. */
 	bool				m_enabled = true;
+	/*! When set, the text of an x value (instead of the number with its unit, or the date of
+		a date-time axis).
+	*/
+	std::function<QString(double x)>			m_xText;
+	/*! When set, the text over a colour grid for the position (x, left y): it replaces the
+		coordinates and the grid value; an empty text leaves the coordinates alone.
+	*/
+	std::function<QString(double x, double y)>	m_gridText;
 	/*! The chart's bottom x axis; not owned. */
 	const ChartAxis *	m_xAxis;
 };

@@ -1,5 +1,6 @@
 #include "Chl_PlotTracker.h"
 
+#include <climits>
 #include <cmath>
 
 #include <QPainter>
@@ -124,7 +125,8 @@ PlotTracker::PlotTracker(QWidget * canvas) :
 	QwtPicker(canvas),
 	m_layout(new QwtDynGridLayout),
 	m_borderPen(Qt::darkBlue),
-	m_backgroundBrush(Qt::white)
+	m_backgroundBrush(Qt::white),
+	m_rowLimit(INT_MAX)
 {
 	// rows from top to bottom, none stretched
 	m_layout->setMaxColumns(1);
@@ -188,7 +190,7 @@ void PlotTracker::updateLayoutItems(const QPoint & pos, QwtDynGridLayout * layou
 			const QPointF plotPos(p->canvasMap(item->xAxis()).invTransform(pos.x()),
 								  p->canvasMap(item->yAxis()).invTransform(pos.y()));
 			const QList<QVariant> data = trackerDataAt(item, plotPos);
-			if (data.isEmpty())
+			if (data.isEmpty() || k >= rowLimit())
 				continue;
 			LayoutItem * row = rowAt(layout, k++);
 			row->setPlotItem(item);
@@ -244,8 +246,19 @@ QRect PlotTracker::boxRect() const {
 	// one computation per position: layout, mask and painting all ask for the box
 	if (m_boxValid && pos == m_boxPosition)
 		return m_box;
+	m_rowLimit = INT_MAX;
 	updateLayoutItems(pos, m_layout);
-	const QSize content = contentSize(title());
+	QSize content = contentSize(title());
+	// rows beyond the canvas would be cut off: as many as fit (the margin of Qwt's placement too)
+	const int available = parentWidget() == nullptr ? INT_MAX : parentWidget()->contentsRect().height() - 2 * BOX_MARGIN - 10;
+	if (content.height() > available && m_layout->count() > 0) {
+		const int rowHeight = m_layout->itemAt(0)->sizeHint().height() + m_layout->spacing();
+		const int rowsHeight = m_layout->sizeHint().height();
+		const int fit = rowHeight > 0 ? (available - (content.height() - rowsHeight)) / rowHeight : 0;
+		m_rowLimit = std::max(0, fit);
+		updateLayoutItems(pos, m_layout);
+		content = contentSize(title());
+	}
 	m_box = content.isEmpty() ? QRect()
 		: QwtPicker::trackerRect(content + QSize(2 * BOX_MARGIN, 2 * BOX_MARGIN));
 	m_boxPosition = pos;

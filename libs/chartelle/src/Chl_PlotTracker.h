@@ -124,6 +124,10 @@ public:
 protected:
 	/*! False hides the box (the rubber band line is still drawn); true here. */
 	virtual bool isBoxVisible() const;
+	/*! The most rows that updateLayoutItems() may place: as many as fit into the canvas while
+		the box is computed again because it was too high, else no limit (a large number).
+	*/
+	int rowLimit() const { return m_rowLimit; }
 
 	/*! The union of box and line. */
 	QRect trackerRect(const QFont & font) const override;
@@ -154,6 +158,7 @@ private:
 	mutable QRect		m_box;
 	mutable QPoint		m_boxPosition;
 	mutable bool		m_boxValid = false;
+	mutable int			m_rowLimit;
 };
 
 } // namespace CHL

@@ -1,8 +1,11 @@
 #include "Chl_PlotZoomer.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include <QPainter>
 #include <QPen>
+#include <QWheelEvent>
 
 #include <qwt_picker_machine.h>
 #include <qwt_plot.h>
@@ -33,6 +36,9 @@ void setRange(AbstractCartesianChartModel * model, AbstractChartModel::AxisPosit
 	model->setAxisData(std::max(a, b), axis, AbstractCartesianChartModel::AxisMaximum);
 }
 
+/*! Pixels between the frame of the tracker box and its text. */
+const int TRACKER_MARGIN = 4;
+
 } // namespace
 
 
@@ -59,6 +65,56 @@ void PlotZoomer::enablePickMarkerPositionMode() {
 
 QwtText PlotZoomer::trackerText(const QPoint & pos) const {
 	return m_pickerText.composeTrackerText(plot(), rubberBand(), pos);
+}
+
+
+QRect PlotZoomer::trackerRect(const QFont & font) const {
+	// the base rect is empty exactly when no text is shown
+	if (QwtPlotZoomer::trackerRect(font).isEmpty())
+		return QRect();
+	const QSizeF size = trackerText(trackerPosition()).textSize(font);
+	return QwtPicker::trackerRect(QSize(static_cast<int>(std::ceil(size.width())) + 2 * TRACKER_MARGIN,
+										static_cast<int>(std::ceil(size.height())) + 2 * TRACKER_MARGIN));
+}
+
+
+void PlotZoomer::drawTracker(QPainter * painter) const {
+	const QRect box = trackerRect(painter->font());
+	if (box.isEmpty())
+		return;
+	// lines of a text of several lines begin one below the other
+	QwtText text = trackerText(trackerPosition());
+	text.setRenderFlags(Qt::AlignLeft | Qt::AlignVCenter);
+	painter->save();
+	painter->setRenderHint(QPainter::Antialiasing, true);
+	painter->setPen(QPen(QColor(0, 0, 128)));
+	painter->setBrush(QColor(255, 255, 255, 235));
+	painter->drawRoundedRect(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+	painter->restore();
+	painter->save();
+	painter->setPen(trackerPen());
+	text.draw(painter, QRectF(box.adjusted(TRACKER_MARGIN, TRACKER_MARGIN, -TRACKER_MARGIN, -TRACKER_MARGIN)));
+	painter->restore();
+}
+
+
+void PlotZoomer::widgetWheelEvent(QWheelEvent * event) {
+	if (!m_wheelZoom || plot() == nullptr || event->angleDelta().y() == 0) {
+		QwtPlotZoomer::widgetWheelEvent(event);
+		return;
+	}
+	const QPointF mouse = invTransform(event->position().toPoint());
+	const double factor = std::pow(WHEEL_FACTOR, event->angleDelta().y() / 120.0);
+	// the scales as drawn (the zoom base may have been taken before the axes last scaled)
+	const QRectF current = scaleRect();
+	const QRectF next(mouse.x() + (current.left() - mouse.x()) * factor, mouse.y() + (current.top() - mouse.y()) * factor,
+					  current.width() * factor, current.height() * factor);
+	event->accept();
+	// out beyond the zoom base is the zoom base
+	if (factor > 1 && (next.width() >= zoomBase().width() || next.height() >= zoomBase().height()))
+		zoom(0);
+	else
+		zoom(next.normalized());
 }
 
 
@@ -157,7 +213,8 @@ void PlotZoomer::rescale() {
 		model->setAxisData(true, pos, AbstractCartesianChartModel::AxisAutoScale);
 	}
 	p->setAutoReplot(autoReplot);
-	chart->allowUpdate();
+	// drawn once more with the ranges of the data: trackers show the values drawn now
+	chart->allowUpdateAndReplot();
 }
 
 

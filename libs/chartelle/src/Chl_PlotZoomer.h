@@ -17,6 +17,13 @@ class ChartAxis;
 	every zoom step goes into the model's axis ranges and switches automatic scaling off; on any
 	other plot the zoomer only changes the plot's scales.
 
+	Wheel (after setWheelZoomEnabled(true)): one step of the zoom stack per notch, about the
+	mouse position (a notch forward shows 80 % of the range), so that the right button steps
+	back through wheel steps as through rectangles.
+
+	The coordinates under the mouse are written in a framed box on a light background, which
+	stays readable over a colour map; it is moved to stay inside the canvas.
+
 	Pick mode: after enablePickMarkerPositionMode() the next click emits selected(QPointF) to the
 	receivers connected beforehand, then disconnects them and returns to rectangle zooming.
 */
@@ -32,11 +39,24 @@ public:
 	void enablePickMarkerPositionMode();
 	bool isPickMarkerPositionMode() const { return m_pickMarkerPositionMode; }
 
+	/*! Zooming with the mouse wheel; off at construction. */
+	void setWheelZoomEnabled(bool enabled) { m_wheelZoom = enabled; }
+	bool isWheelZoomEnabled() const { return m_wheelZoom; }
+
 	/*! Composes the tracker text; the chart fills its unit texts. */
 	PlotPickerText	m_pickerText;
 
+	/*! The range a notch forward shows of the current one. */
+	static constexpr double WHEEL_FACTOR = 0.8;
+
 protected:
 	QwtText trackerText(const QPoint & pos) const override;
+	/*! The box of the tracker text: the text with a margin, inside the canvas. */
+	QRect trackerRect(const QFont & font) const override;
+	/*! Draws the box (background and frame) and the text in it. */
+	void drawTracker(QPainter * painter) const override;
+	/*! Zooms about the mouse position while wheel zooming is on; otherwise the base's handling. */
+	void widgetWheelEvent(QWheelEvent * event) override;
 	void begin() override;
 	/*! Ends the selection; leaves the pick mode when it is on. */
 	bool end(bool ok = true) override;
@@ -51,6 +71,7 @@ protected:
 
 private:
 	bool	m_pickMarkerPositionMode = false;
+	bool	m_wheelZoom = false;
 };
 
 } // namespace CHL

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include <QAction>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -73,6 +74,41 @@ TEST_F(HyrMainWindowExportCommandsTest, ExportActionSavesAndWritesThePackage) {
 	HYGRION::Project p;
 	p.readXML(projectFile.toStdString(), false);
 	EXPECT_EQ(p.m_comment, "exported comment");
+}
+
+
+// Exports that the user cancels in their first dialog leave a saved, unchanged project as it is on
+// disk: not rewritten (bytes and modification time), no sketch settings file written beside it,
+// and still unmodified. The file's time is set an hour back, so that a rewrite within the same
+// second would still show.
+TEST_F(HyrMainWindowExportCommandsTest, CancelledExportsLeaveAnUnchangedProjectFileAlone) {
+	struct Case {
+		const char *	action;
+		const char *	dialog;		// the class of the dialog cancelled
+	};
+	const Case cases[] = {
+		{ "actionFileExport", "QFileDialog" },
+		{ "actionFileExportFMU", "HyrFMIExportDialog" },
+	};
+	ASSERT_FALSE(handler().isModified());
+	const QDateTime before = QDateTime::currentDateTime().addSecs(-3600);
+	{
+		QFile f(m_file);
+		ASSERT_TRUE(f.open(QIODevice::ReadWrite) && f.setFileTime(before, QFileDevice::FileModificationTime));
+	}
+	const QByteArray bytes = test::fileBytes(m_file);
+	const QStringList files = QDir(m_projectDir).entryList(QDir::Files | QDir::Hidden);
+	for (const Case & c : cases) {
+		{
+			test::ModalScript dialogs({ test::cancel() });
+			trigger(c.action);
+			EXPECT_EQ(dialogs.classes(), c.dialog) << c.action;
+		}
+		EXPECT_EQ(test::fileBytes(m_file), bytes) << c.action;
+		EXPECT_EQ(QFileInfo(m_file).fileTime(QFileDevice::FileModificationTime), before) << c.action;
+		EXPECT_EQ(QDir(m_projectDir).entryList(QDir::Files | QDir::Hidden), files) << c.action;
+		EXPECT_FALSE(handler().isModified()) << c.action;
+	}
 }
 
 
