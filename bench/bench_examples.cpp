@@ -36,6 +36,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using bench::summaryValue;
+
 /*! One shipped project and the time it covers. */
 struct Case {
 	const char *	m_name;
@@ -53,17 +55,6 @@ const Case CASES[] = {
 	{"Validation_HAMSTAD_BM5 (150 d)", "Validation_HAMSTAD_BM5", "HAMSTAD_BM5.h6p", 3600},
 	{"Corner2D_DeBilt (2D, 1 a)", "Corner2D_DeBilt", "masonry_corner_2D.h6p", 8760},
 };
-
-
-/*! The value of "key=" in the summary of a run; -1 when missing. */
-double summaryValue(const fs::path & outputDir, const std::string & key) {
-	std::ifstream in(outputDir / "log" / "summary.txt");
-	std::string line;
-	while (std::getline(in, line))
-		if (line.compare(0, key.size() + 1, key + "=") == 0)
-			return std::atof(line.c_str() + key.size() + 1);
-	return -1;
-}
 
 
 /*! The figures of one run. */

@@ -62,6 +62,8 @@
 #include <STEPRA_IntegratorSundialsCVODE.h>
 #include <STEPRA_SolverControlFramework.h>
 
+#include "BenchModelSetup.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -179,15 +181,8 @@ int main(int argc, char * argv[]) {
 		std::ofstream(projectFile) << text;
 
 		HYGRION::ArgParser args;
-		std::vector<std::string> argStrings = {"HygrionSolver", projectFile.string()};
-		std::vector<char *> argPointers;
-		for (std::string & s : argStrings)
-			argPointers.push_back(&s[0]);
-		args.parse(static_cast<int>(argPointers.size()), argPointers.data());
-
 		HYGRION_MODEL::Model model;
-		model.setupDirectories(args, args.m_executablePath, args.m_projectFile);
-		model.init(args);
+		bench::initModel(model, args, projectFile.string());
 		HYGRION_MODEL::ModelImpl & m = *HYGRION_MODEL::ModelImpl::m_self;
 
 		STEPRA::SolverControlFramework framework(model.modelInterface());

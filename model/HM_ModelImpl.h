@@ -490,6 +490,14 @@ public:
 		m_sideUpdated.
 	*/
 	void updateFluxes(unsigned int first, unsigned int last, bool keepUnchanged);
+	/*! The fluxes of the inner sides inner[0, nInner) and of the boundary sides
+		boundary[0, nBoundary), module after module over the sides (the boundary sides' surface
+		temperatures first), and their sums per equation. When a module throws: once more side
+		after side, so that the failure of every side is recorded (recordEvaluationFailure()),
+		and no sums; returns true then.
+	*/
+	bool computeFluxes(const unsigned int * inner, unsigned int nInner, const unsigned int * boundary,
+					   unsigned int nBoundary);
 	/*! Per side of sides[0, count) the sums per equation of its flux slots, 'counts' slots per equation. */
 	void sumFluxes(const unsigned int * sides, unsigned int count, const unsigned int * counts);
 	/*! Per element of [begin, end): its sources and their sums per equation (with 'sources'),

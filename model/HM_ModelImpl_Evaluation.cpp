@@ -222,6 +222,46 @@ STEPRA::ModelInterface::CalculationResult ModelImpl::ydot(double * ydot) {
 }
 
 
+bool ModelImpl::computeFluxes(const unsigned int * inner, unsigned int nInner, const unsigned int * boundary,
+							  unsigned int nBoundary)
+{
+	// module after module over all sides: a module reads no other side's values of this phase
+	// (as on any number of threads), so this order gives what side after side gives
+	bool failed = false;
+	try {
+		for (AbstractModuleFlux * m : m_innerFluxModules)
+			m->updateFluxes(inner, nInner);
+		// the surface temperatures that the boundary modules share
+		updateSurfaceTemperatures(boundary, nBoundary);
+		for (AbstractModuleFlux * m : m_boundaryFluxModules)
+			m->updateFluxes(boundary, nBoundary);
+	}
+	catch (...) {
+		failed = true;
+	}
+	if (!failed) {
+		sumFluxes(inner, nInner, m_nFluxQuantitiesPerEquation.data());
+		sumFluxes(boundary, nBoundary, m_nBCFluxQuantitiesPerEquation.data());
+		return false;
+	}
+	// once more side after side, so that every side's failure is found
+	for (unsigned int i = 0; i < nInner + nBoundary; ++i) {
+		const bool isInner = i < nInner;
+		const unsigned int s = isInner ? inner[i] : boundary[i - nInner];
+		try {
+			if (!isInner)
+				updateSurfaceTemperatures(&s, 1);
+			for (AbstractModuleFlux * m : isInner ? m_innerFluxModules : m_boundaryFluxModules)
+				m->updateFlux(s);
+		}
+		catch (...) {
+			recordEvaluationFailure(EP_FLUXES, s);
+		}
+	}
+	return true;
+}
+
+
 void ModelImpl::requestSurfaceTemperatures() {
 	m_surfaceHeatSlots = SurfaceExchange::resolveHeatSlots();
 	m_surfaceTemperaturesRequested = true;
@@ -391,39 +431,7 @@ void ModelImpl::updateFluxes(unsigned int first, unsigned int last, bool keepUnc
 		sides[nInner + i] = sides[n - nBoundary + i];
 	const unsigned int count = nInner + nBoundary;
 
-	// module after module over all sides: a module reads no other side's values of this phase
-	// (as on any number of threads), so this order gives what side after side gives
-	bool failed = false;
-	try {
-		for (AbstractModuleFlux * m : m_innerFluxModules)
-			m->updateFluxes(sides, nInner);
-		// the surface temperatures that the boundary modules share
-		updateSurfaceTemperatures(sides + nInner, count - nInner);
-		for (AbstractModuleFlux * m : m_boundaryFluxModules)
-			m->updateFluxes(sides + nInner, count - nInner);
-	}
-	catch (...) {
-		failed = true;
-	}
-	if (failed) {
-		// once more side after side, so that every side's failure is found
-		for (unsigned int i = 0; i < count; ++i) {
-			const unsigned int s = sides[i];
-			try {
-				if (i >= nInner)
-					updateSurfaceTemperatures(&s, 1);
-				for (AbstractModuleFlux * m : i < nInner ? m_innerFluxModules : m_boundaryFluxModules)
-					m->updateFlux(s);
-			}
-			catch (...) {
-				recordEvaluationFailure(EP_FLUXES, s);
-			}
-		}
-	}
-	else {
-		sumFluxes(sides, nInner, m_nFluxQuantitiesPerEquation.data());
-		sumFluxes(sides + nInner, count - nInner, m_nBCFluxQuantitiesPerEquation.data());
-	}
+	computeFluxes(sides, nInner, sides + nInner, count - nInner);
 #pragma omp barrier
 }
 

@@ -280,37 +280,12 @@ void ModelImpl::evaluatePostStepOutputs(const double * y) {
 	const unsigned int nInner = static_cast<unsigned int>(p.m_innerSides.size());
 	const unsigned int nBoundary = static_cast<unsigned int>(p.m_boundarySides.size());
 	if (rejected.load() == 0 && nInner + nBoundary != 0) {
-		bool failed = false;
-		try {
-			for (AbstractModuleFlux * m : m_innerFluxModules)
-				m->updateFluxes(p.m_innerSides.data(), nInner);
-			updateSurfaceTemperatures(p.m_boundarySides.data(), nBoundary);
-			for (AbstractModuleFlux * m : m_boundaryFluxModules)
-				m->updateFluxes(p.m_boundarySides.data(), nBoundary);
-		}
-		catch (...) {
-			failed = true;
-		}
-		if (failed) {
-			// once more side after side, so that the failure of the lowest side is reported
-			for (unsigned int i = 0; i < nInner + nBoundary; ++i) {
-				const unsigned int s = i < nInner ? p.m_innerSides[i] : p.m_boundarySides[i - nInner];
-				try {
-					if (i >= nInner)
-						updateSurfaceTemperatures(&s, 1);
-					for (AbstractModuleFlux * m : i < nInner ? m_innerFluxModules : m_boundaryFluxModules)
-						m->updateFlux(s);
-				}
-				catch (...) {
-					recordEvaluationFailure(EP_FLUXES, s);
-				}
-			}
+		if (computeFluxes(p.m_innerSides.data(), nInner, p.m_boundarySides.data(), nBoundary)) {
+			// the lowest side's failure passes
 			m_tChanged = true;
 			keepFailedEvaluation(y);
 			std::rethrow_exception(m_evaluationFailure.m_exception);
 		}
-		sumFluxes(p.m_innerSides.data(), nInner, m_nFluxQuantitiesPerEquation.data());
-		sumFluxes(p.m_boundarySides.data(), nBoundary, m_nBCFluxQuantitiesPerEquation.data());
 		// a surface balance without root fails the evaluation as a recoverable error does
 		if (m_firstFailedSurfaceSide.load() != UINT_MAX) {
 			m_tChanged = true;

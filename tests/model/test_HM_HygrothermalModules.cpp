@@ -188,10 +188,6 @@ TEST_F(HygrothermalModulesTest, KeptFluxesEqualAFullEvaluation) {
 	ASSERT_EQ(m.m_nEquations, 2u);
 	m.m_minElementsPerThread = 1;
 	std::mt19937 random(3);
-	std::uniform_real_distribution<double> temperature(275, 310);
-	std::uniform_real_distribution<double> content(0.005, 0.25);
-	std::bernoulli_distribution chosen(0.3);
-	std::bernoulli_distribution upwards(0.5);
 	const struct {
 		bool	kirchhoff;
 		bool	overfilling;
@@ -203,44 +199,8 @@ TEST_F(HygrothermalModulesTest, KeptFluxesEqualAFullEvaluation) {
 		setFlag(HYGRION::Init::SF_USE_KIRCHHOFF_POTENTIAL, "UseKirchhoffPotential", c.kirchhoff);
 		setFlag(HYGRION::Init::SF_PREVENT_OVERFILLING, "PreventOverfilling", c.overfilling);
 		test::ThreadCount team(c.threads);
-		std::vector<double> y(m.m_n);
-		for (unsigned int e = 0; e < m.m_nElements; ++e) {
-			const MM::Material & mat = *m.m_elements[e].m_material;
-			const double T = temperature(random);
-			const double mw = HYGRION_MODEL::helpers::isAir(mat) ? 0.01 * content(random) : 1000 * content(random);
-			const double cap = mat.m_paraStorage[MM::Material::RHO].value * mat.m_paraStorage[MM::Material::CE].value;
-			y[2 * e] = (cap + KOR::C_WATER * mw) * T;
-			y[2 * e + 1] = mw;
-		}
-		const double t = 7200;
-		m.setTime(t);
-		m.setY(y.data());
-		ASSERT_EQ(m.ydot(nullptr), STEPRA::ModelInterface::CalculationSuccess);
-
-		std::vector<std::vector<double> > states, results;
-		unsigned int keptSides = 0;
-		for (int round = 0; round < 10; ++round) {
-			// per unknown the relative increment of a difference quotient
-			for (double & x : y)
-				if (chosen(random))
-					x *= upwards(random) ? 1 + 1e-8 : 1 - 1e-8;
-			std::vector<double> d(m.m_n);
-			m.setY(y.data());
-			ASSERT_EQ(m.ydot(d.data()), STEPRA::ModelInterface::CalculationSuccess);
-			for (unsigned char updated : m.m_sideUpdated)
-				keptSides += updated == 0;
-			states.push_back(y);
-			results.push_back(d);
-		}
-		EXPECT_GT(keptSides, 0u);
-		for (std::size_t r = 0; r < states.size(); ++r) {
-			m.setTime(t + 1);
-			m.setTime(t);
-			std::vector<double> full(m.m_n);
-			m.setY(states[r].data());
-			ASSERT_EQ(m.ydot(full.data()), STEPRA::ModelInterface::CalculationSuccess);
-			EXPECT_EQ(std::memcmp(full.data(), results[r].data(), sizeof(double) * full.size()), 0) << "evaluation " << r;
-		}
+		const std::vector<double> y = test::randomHygrothermalStates(m, random);
+		EXPECT_GT(test::expectKeptEvaluationsEqualFull(m, random, y, 7200, 10), 0u);
 	}
 }
 
@@ -253,20 +213,8 @@ TEST_F(HygrothermalModulesTest, StatesWithoutTransportAfterAStep) {
 	init(project());
 	ModelImpl & m = *ModelImpl::m_self;
 	std::mt19937 random(11);
-	std::uniform_real_distribution<double> temperature(275, 310);
-	std::uniform_real_distribution<double> content(0.005, 0.25);
-	auto randomStates = [&] {
-		std::vector<double> y(m.m_n);
-		for (unsigned int e = 0; e < m.m_nElements; ++e) {
-			const MM::Material & mat = *m.m_elements[e].m_material;
-			const double mw = HYGRION_MODEL::helpers::isAir(mat) ? 0.01 * content(random) : 1000 * content(random);
-			const double cap = mat.m_paraStorage[MM::Material::RHO].value * mat.m_paraStorage[MM::Material::CE].value;
-			y[2 * e] = (cap + KOR::C_WATER * mw) * temperature(random);
-			y[2 * e + 1] = mw;
-		}
-		return y;
-	};
-	const std::vector<double> y1 = randomStates(), y2 = randomStates();
+	const std::vector<double> y1 = test::randomHygrothermalStates(m, random);
+	const std::vector<double> y2 = test::randomHygrothermalStates(m, random);
 	const double t = 7200;
 	// the whole update of y2 with the output quantities, for comparison
 	m.setTime(t);

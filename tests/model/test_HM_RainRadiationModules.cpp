@@ -246,44 +246,8 @@ TEST_F(RainRadiationModulesTest, KeptRadiationAndRainFluxesEqualAFullEvaluation)
 	climate(bc("Left rain"), CC::CC_RAIN_FLUX_NORMAL, 2e-5);
 	climate(bc("Right rain"), CC::CC_RAIN_FLUX_NORMAL, 3e-5);
 	std::mt19937 random(5);
-	std::uniform_real_distribution<double> temperature(275, 310);
-	std::uniform_real_distribution<double> content(0.005, 0.25);
-	std::bernoulli_distribution chosen(0.3);
-	std::vector<double> y(m.m_n);
-	for (unsigned int e = 0; e < m.m_nElements; ++e) {
-		const MM::Material & mat = *m.m_elements[e].m_material;
-		const double mw = HYGRION_MODEL::helpers::isAir(mat) ? 0.01 * content(random) : 1000 * content(random);
-		const double cap = mat.m_paraStorage[MM::Material::RHO].value * mat.m_paraStorage[MM::Material::CE].value;
-		y[2 * e] = (cap + KOR::C_WATER * mw) * temperature(random);
-		y[2 * e + 1] = mw;
-	}
-	const double t = 3600;
-	m.setTime(t);
-	m.setY(y.data());
-	ASSERT_EQ(m.ydot(nullptr), STEPRA::ModelInterface::CalculationSuccess);
-	std::vector<std::vector<double> > states, results;
-	unsigned int keptSides = 0;
-	for (int round = 0; round < 12; ++round) {
-		for (double & x : y)
-			if (chosen(random))
-				x *= 1 + 1e-8;
-		std::vector<double> d(m.m_n);
-		m.setY(y.data());
-		ASSERT_EQ(m.ydot(d.data()), STEPRA::ModelInterface::CalculationSuccess);
-		for (unsigned char updated : m.m_sideUpdated)
-			keptSides += updated == 0;
-		states.push_back(y);
-		results.push_back(d);
-	}
-	EXPECT_GT(keptSides, 0u);
-	for (std::size_t r = 0; r < states.size(); ++r) {
-		m.setTime(t + 1);
-		m.setTime(t);
-		std::vector<double> full(m.m_n);
-		m.setY(states[r].data());
-		ASSERT_EQ(m.ydot(full.data()), STEPRA::ModelInterface::CalculationSuccess);
-		EXPECT_EQ(full, results[r]) << "evaluation " << r;
-	}
+	const std::vector<double> y = test::randomHygrothermalStates(m, random);
+	EXPECT_GT(test::expectKeptEvaluationsEqualFull(m, random, y, 3600, 12), 0u);
 	// the rain entered, the sun and the sky acted on the right wall
 	const HYGRION::Side & right = rightFace(6);
 	EXPECT_LT(stored(right, Q::BCFlux::FluxRain), 0);
