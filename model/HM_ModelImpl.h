@@ -191,10 +191,15 @@ public:
 	*/
 	STEPRA::JacobianInterface * jacobianInterface() override;
 	/*! The integrator, created and configured on the first call; null for an integrator choice
-		outside the known ones. Failures are rethrown with "Error initializing integrator and
+		outside the known ones. CVODE runs with order 1 when the model has water contact
+		(hasWaterContact()). Failures are rethrown with "Error initializing integrator and
 		setting integrator options." and leave no integrator (HM_ModelImpl_SolverObjects.cpp).
 	*/
 	STEPRA::IntegratorInterface * integratorInterface() override;
+	/*! Whether a water contact module is among the flux modules (the project has a water contact
+		condition). CVODE then runs with order 1 (HM_ModelImpl_SolverObjects.cpp).
+	*/
+	bool hasWaterContact() const;
 	/*! The preconditioner (may be null); creates the linear equation solver first
 		(HM_ModelImpl_SolverObjects.cpp).
 	*/

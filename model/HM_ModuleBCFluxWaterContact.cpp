@@ -58,6 +58,19 @@ void ModuleBCFluxWaterContact::prepareCalculations(unsigned int side) {
 }
 
 
+void ModuleBCFluxWaterContact::checkParameters() const {
+	if (simulationFlag(HYGRION::Init::SF_PREVENT_OVERFILLING))
+		return;
+	// above saturation the storage continues with 1e-4 m3/m3 per pascal of over-pressure, and
+	// without the limit nothing keeps a boundary element from taking the water
+	KOR::KOR_Message("PreventOverfilling is off while water is in contact with a surface: elements can then hold "
+					 "more water than their open porosity (above saturation the storage takes 1e-4 m3/m3 more "
+					 "per Pa of over-pressure), and their moisture balance need not close. Switch "
+					 "PreventOverfilling on to keep every element at or below THETA_EFF.",
+					 KOR::MSG_WARNING, "[ModuleBCFluxWaterContact::checkParameters]", 1);
+}
+
+
 void ModuleBCFluxWaterContact::computedQuantities(std::set<ModelQuantity> & quantities) const {
 	quantities.insert(ModelQuantity(KOR::Quantity::BCFLUX, QUANTITIES::Flux::FluxLiquidConvection, BET_MOISTURE));
 }

@@ -24,6 +24,10 @@ public:
 		interface. Throws KOR::Exception ("[ModuleBCFluxWaterContact::prepareCalculations]").
 	*/
 	void prepareCalculations(unsigned int side) override;
+	/*! With "PreventOverfilling" off: the warning that elements in contact with water can hold
+		more than their open porosity.
+	*/
+	void checkParameters() const override;
 	void computedQuantities(std::set<ModelQuantity> & quantities) const override;
 	void resolveQuantityIndices() override;
 	void updateFlux(unsigned int side) override;

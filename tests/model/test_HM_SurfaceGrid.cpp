@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -36,10 +37,12 @@ namespace {
 /*! The steps the automatic discretisation gives a layer refined at both ends, with the grid
 	generator's defaults: minimum width 1 mm, no maximum, stretch factor 1.25 between neighbours.
 */
-std::vector<double> defaultSteps(double width, double minWidth = 0.001, double stretch = 1.25) {
+std::vector<double> defaultSteps(double width, double minWidth = 0.001, double stretch = 1.25,
+								 double maxWidth = std::numeric_limits<double>::max())
+{
 	std::vector<double> steps;
-	HYGRION::Disc::calcVariableSteps(width, HYGRION::Disc::MODE_BOTH_SIDES, minWidth,
-									 std::numeric_limits<double>::max(), stretch, true, steps);
+	HYGRION::Disc::calcVariableSteps(width, HYGRION::Disc::MODE_BOTH_SIDES, minWidth, maxWidth, stretch, true,
+									 steps);
 	return steps;
 }
 
@@ -65,7 +68,33 @@ struct Result {
 	double	jointRH;		///< relative humidity of the finishing's cell at the joint, %
 	double	surfaceRH;		///< relative humidity of the inner surface cell, %
 	double	uptake;			///< moisture taken up by the wall, kg/m2
+	/*! The cell centres (m) and their relative humidity (%) and temperature (K). */
+	std::vector<double>	x, rh, T;
 };
+
+/*! Linear between the cell centres, the end values beyond them. */
+double profileAt(const std::vector<double> & x, const std::vector<double> & v, double at) {
+	if (at <= x.front())
+		return v.front();
+	std::size_t i = 1;
+	while (i + 1 < x.size() && x[i] < at)
+		++i;
+	if (at >= x[i])
+		return v[i];
+	return v[i - 1] + (v[i] - v[i - 1]) * (at - x[i - 1]) / (x[i] - x[i - 1]);
+}
+
+/*! The largest difference of the two profiles of relative humidity (%) and temperature (K),
+	taken every millimetre through the wall.
+*/
+void largestDifferences(const Result & a, const Result & b, double & rh, double & T) {
+	rh = 0;
+	T = 0;
+	for (double at = 0.0005; at < 0.12; at += 0.001) {
+		rh = std::max(rh, std::fabs(profileAt(a.x, a.rh, at) - profileAt(b.x, b.rh, at)));
+		T = std::max(T, std::fabs(profileAt(a.x, a.T, at) - profileAt(b.x, b.T, at)));
+	}
+}
 
 /*! Runs the wall on the grid 'steps' (the first 'nLoad' in the masonry) for 48 h. Outside 15 C,
 	70 %, 25 W/m2K, 1.8382e-7 s/m; inside 20 C, 80 %, 8 W/m2K, 5.8823e-8 s/m (the surface
@@ -116,7 +145,18 @@ Result run(const std::vector<double> & steps, unsigned int nLoad, unsigned int n
 
 	const ModelImpl & m = *ModelImpl::m_self;
 	const unsigned int rh = m.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::STATE, "RelativeHumidity"));
+	const unsigned int T = m.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::STATE, "Temperature"));
 	Result r;
+	double x = 0;
+	for (double w : steps) {
+		r.x.push_back(x + w / 2);
+		x += w;
+	}
+	for (unsigned int e = 0; e < n; ++e) {
+		// the elements are numbered from the outside in
+		r.rh.push_back(100 * m.m_elementStateQuantities[e][rh]);
+		r.T.push_back(m.m_elementStateQuantities[e][T]);
+	}
 	r.jointRH = 100 * m.m_elementStateQuantities[nLoad][rh];
 	r.surfaceRH = 100 * m.m_elementStateQuantities[n - 1][rh];
 	r.uptake = 0;
@@ -161,4 +201,42 @@ TEST(SurfaceGrid, JointHumidityDoesNotDependOnTheSurfaceCells) {
 	RecordProperty("jointRHFine", KOR::FormatString("%1").arg(converged.jointRH).str());
 	EXPECT_NEAR(converged.jointRH, coarse.jointRH, 0.2) << "the whole grid refined";
 	EXPECT_NEAR(converged.uptake / coarse.uptake, 1, 0.01);
+}
+
+
+// The whole profile after 48 h, every millimetre through the wall, against a converged grid
+// (0.05 mm at the borders, 10 % growth, at most 0.25 mm): the default grid stays within 1 % RH
+// and 0.1 K (measured 0.25 % RH), the refined one of at most 0.2 mm at the borders and 1 mm
+// anywhere within 0.1 % RH (measured 0.04 % RH).
+TEST(SurfaceGrid, ProfilesOfTheDefaultAndTheRefinedGridNearTheConvergedOne) {
+	test::MessageCapture messages;
+	auto wall = [](double minWidth, double stretch, double maxWidth) {
+		const std::vector<double> load = defaultSteps(0.1, minWidth, stretch, maxWidth);
+		const std::vector<double> finishing = defaultSteps(0.02, minWidth, stretch, maxWidth);
+		std::vector<double> grid = load;
+		grid.insert(grid.end(), finishing.begin(), finishing.end());
+		return run(grid, static_cast<unsigned int>(load.size()), static_cast<unsigned int>(finishing.size()));
+	};
+	const Result converged = wall(0.00005, 1.1, 0.00025);
+	ASSERT_GT(converged.x.size(), 500u);
+	const struct {
+		const char *	name;
+		double			minWidth, maxWidth;
+		double			rhLimit;		///< %
+	} grids[] = {
+		{"default", 0.001, std::numeric_limits<double>::max(), 1},
+		{"refined", 0.0002, 0.001, 0.1},
+	};
+	for (const auto & g : grids) {
+		SCOPED_TRACE(g.name);
+		const Result r = wall(g.minWidth, 1.25, g.maxWidth);
+		double rh, T;
+		largestDifferences(r, converged, rh, T);
+		RecordProperty(std::string(g.name) + "RH", KOR::FormatString("%1").arg(rh).str());
+		RecordProperty(std::string(g.name) + "T", KOR::FormatString("%1").arg(T).str());
+		EXPECT_LT(rh, g.rhLimit);
+		EXPECT_LT(T, 0.1);
+		// the profile is not flat: the room's moisture makes a front in the finishing
+		EXPECT_GT(*std::max_element(r.rh.begin(), r.rh.end()) - *std::min_element(r.rh.begin(), r.rh.end()), 20);
+	}
 }
