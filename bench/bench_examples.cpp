@@ -125,6 +125,7 @@ int main(int argc, char * argv[]) {
 				"per h", "err.test", "conv.", "rhs", "rhs (Jac)", "step-c.");
 
 	int result = 0;
+	unsigned int cases = 0;
 	for (const Case & c : CASES) {
 		if (!filters.empty() && std::none_of(filters.begin(), filters.end(), [&](const std::string & f) {
 				return std::string(c.m_name).find(f) != std::string::npos;
@@ -132,6 +133,7 @@ int main(int argc, char * argv[]) {
 		{
 			continue;
 		}
+		++cases;
 		const fs::path project = fs::path(HYGRION_BUILD_EXAMPLES_DIR) / c.m_folder / c.m_project;
 		std::vector<std::vector<Run> > figures(solvers.size());
 		for (int r = 0; r < runs; ++r) {
@@ -185,6 +187,10 @@ int main(int argc, char * argv[]) {
 		std::fflush(stdout);
 		if (result != 0)
 			break;
+	}
+	if (cases == 0) {
+		std::fprintf(stderr, "No case's name contains what --case gives.\n");
+		result = 1;
 	}
 	if (std::getenv("BENCH_KEEP_FOLDER") == nullptr)
 		fs::remove_all(dir, ec);

@@ -21,7 +21,11 @@
 // temperature (C) and moisture mass density of element 0 and whether it rained and the sun shone
 // on the wall.
 //
+// With --consistency the derivatives at every step's end are computed three times, after other
+// evaluations in between; the program counts the steps at which they differ.
+//
 // Usage: bench_step_limits project.h6p [--days=N] [--reltol=X] [--maxstep=MIN] [--trace=FILE]
+//        [--consistency]
 //        (the project runs in a temporary folder beside it; --days shortens the simulation,
 //        --reltol and --maxstep replace the solver settings RelTol and MaxTimeStep in minutes, so
 //        that what the settings change can be measured on the same project)
@@ -137,7 +141,8 @@ std::string replaceSetting(std::string text, const std::string & name, const std
 
 int main(int argc, char * argv[]) {
 	if (argc < 2) {
-		std::fprintf(stderr, "Usage: bench_step_limits project.h6p [--days=N] [--reltol=X] [--maxstep=MIN]\n");
+		std::fprintf(stderr, "Usage: bench_step_limits project.h6p [--days=N] [--reltol=X] [--maxstep=MIN] "
+							 "[--trace=FILE] [--consistency]\n");
 		return 1;
 	}
 	std::string days, relTol, maxStep, trace;
