@@ -33,6 +33,11 @@ Model::~Model() {
 }
 
 
+void Model::makeCurrent() {
+	ModelImpl::m_self = m_impl.get();
+}
+
+
 void Model::setupDirectories(const HYGRION::ArgParser & args, const KOR::Path & /*executablePath*/,
 							 const KOR::Path & projectFile)
 {
@@ -76,8 +81,8 @@ const Directories & Model::dirs() const {
 }
 
 
-void Model::init(const HYGRION::ArgParser & args) {
-	m_impl->init(args);
+void Model::init(const HYGRION::ArgParser & args, const std::function<void(HYGRION::Project &)> & adjustProject) {
+	m_impl->init(args, adjustProject);
 
 	KOR::KOR_Message("Initialization Model Interface\n", KOR::MSG_PROGRESS, "[Model::init]", 1);
 	// the linear equation solver brings the preconditioner and the Jacobian along

@@ -1,6 +1,7 @@
 #ifndef HM_ModelH
 #define HM_ModelH
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +42,12 @@ public:
 	Model(const Model &) = delete;
 	Model & operator=(const Model &) = delete;
 
+	/*! Makes this model the one that the modules reach (ModelImpl::m_self), as its construction
+		did: where several models live in one process and take turns (the FMI library's
+		instances), each turn begins with it.
+	*/
+	void makeCurrent();
+
 	/*! Checks the project file, stores its name and directory in the model and creates the
 		directory set of the run: the output root is the value of the option "output-dir"
 		(blanks, tabs and carriage returns removed at both ends; below the project directory
@@ -62,8 +69,11 @@ public:
 		"restart" (ModelImpl::openOutputFiles()); none is touched with "test-init". Errors of
 		the set-up reach the caller unchanged; every refusal comes before the first result
 		file is written or changed.
+		'adjustProject', when given, changes the project right after it is read, before anything
+		is set up from it (the FMI library gives the conditions of its inputs their start values).
 	*/
-	void init(const HYGRION::ArgParser & args);
+	void init(const HYGRION::ArgParser & args,
+			  const std::function<void(HYGRION::Project &)> & adjustProject = std::function<void(HYGRION::Project &)>());
 
 	/*! The model as the solver framework's model interface; null when the facade holds no model. */
 	STEPRA::ModelInterface * modelInterface();

@@ -77,7 +77,7 @@ ModelImpl::~ModelImpl() {
 }
 
 
-void ModelImpl::init(const HYGRION::ArgParser & args) {
+void ModelImpl::init(const HYGRION::ArgParser & args, const std::function<void(HYGRION::Project &)> & adjustProject) {
 	const char * const FUNC_ID = "[ModelImpl::init]";
 
 	// 1. paths
@@ -116,6 +116,8 @@ void ModelImpl::init(const HYGRION::ArgParser & args) {
 		projectFilePath += "/";
 	projectFilePath += m_projectFileName;
 	m_project.readXML(projectFilePath, false);
+	if (adjustProject)
+		adjustProject(m_project);
 	KOR::KOR_Message("Project read successfully.\n", KOR::MSG_PROGRESS, FUNC_ID, 1);
 	resolveMovedDatabases(m_project.m_placeholders, installDir);
 

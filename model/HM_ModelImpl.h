@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iosfwd>
 #include <map>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -254,11 +255,13 @@ public:
 
 	// *** Set-up (HM_ModelImpl.cpp) ***
 
-	/*! Reads the project and the quantity definitions, then calls setupCalculation(). Requires
-		m_projectFileName, m_projectFileDir and m_dirs (Model::setupDirectories()). Errors of the
-		project reader, the quantity definitions and the set-up reach the caller unchanged.
+	/*! Reads the project (and lets 'adjustProject', when given, change it), the quantity
+		definitions, then calls setupCalculation(). Requires m_projectFileName, m_projectFileDir
+		and m_dirs (Model::setupDirectories()). Errors of the project reader, the quantity
+		definitions and the set-up reach the caller unchanged.
 	*/
-	void init(const HYGRION::ArgParser & args);
+	void init(const HYGRION::ArgParser & args,
+			  const std::function<void(HYGRION::Project &)> & adjustProject = std::function<void(HYGRION::Project &)>());
 	/*! Runs the set-up steps in their order, composes the initial state vector m_y0 (every
 		value must be a finite number), checks the modules' input values
 		(prepareCalculations()), then sets m_y = m_y0 and m_t = -1. Writes no result file:

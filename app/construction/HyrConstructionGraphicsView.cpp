@@ -101,6 +101,11 @@ HyrConstructionGraphicsView::~HyrConstructionGraphicsView() {
 }
 
 
+QSize HyrConstructionGraphicsView::sizeHint() const {
+	return QSize(400, 300);
+}
+
+
 double HyrConstructionGraphicsView::columnPos(unsigned int n) const {
 	if (m_equidistantMode)
 		return n * (m_xCoords.back() * m_resolution / m_columnCount);

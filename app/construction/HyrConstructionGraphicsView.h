@@ -64,6 +64,12 @@ public:
 	*/
 	~HyrConstructionGraphicsView() override;
 
+	/*! A modest size: the drawing takes whatever room its window gives it. (A graphics view
+		asks for up to three quarters of the screen, and a main window gives its central area
+		that much before its docks get more than their least width.)
+	*/
+	QSize sizeHint() const override;
+
 	/*! Rebuilds the whole scene from the project. Throws KOR::Exception without project and for
 		assignment ranges outside the grid.
 	*/

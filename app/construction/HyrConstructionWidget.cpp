@@ -4,12 +4,13 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QMessageBox>
-#include <QScrollArea>
-#include <QScrollBar>
 
 #include <KOR_Exception.h>
 #include <KOR_Parameter.h>
@@ -27,6 +28,7 @@
 #include "HyrConstructionGraphicsView.h"
 #include "HyrDimensionInputDialog.h"
 #include "HyrDiscDialog.h"
+#include "HyrFlowLayout.h"
 #include "HyrModificationTypes.h"
 #include "HyrProjectHandler.h"
 #include "HyrSettings.h"
@@ -90,10 +92,15 @@ HyrConstructionWidget::HyrConstructionWidget(QWidget * parent) :
 		field->setLargestValue(9999, KOR::Unit("mm"));
 	}
 
-	// room for a coordinate range of metres with three decimals, so that it is never cut off
+	// room for a coordinate range of metres with three decimals, so that it is never cut off,
+	// and for the element counts of a grid of up to 99999 elements
 	m_ui->lineEditCoordinates->setMinimumWidth(
 		std::max(m_ui->lineEditCoordinates->minimumWidth(),
 				 m_ui->lineEditCoordinates->fontMetrics().horizontalAdvance("(00.000;00.000)  (00.000;00.000)") + 16));
+	m_ui->lineEditElements->setMinimumWidth(
+		std::max(m_ui->lineEditElements->minimumWidth(),
+				 m_ui->lineEditElements->fontMetrics().horizontalAdvance("00000/00000/00000") + 16));
+	arrangeFieldsInRows();
 	for (QLineEdit * field : { m_ui->lineEditSelection, m_ui->lineEditElements, m_ui->lineEditCoordinates }) {
 		QPalette pal = field->palette();
 		pal.setBrush(QPalette::Base, QBrush(QColor::fromString(QtVela::Style::ReadOnlyEditFieldBackground)));
@@ -121,24 +128,6 @@ HyrConstructionWidget::HyrConstructionWidget(QWidget * parent) :
 	}
 	bar->addPushButton(m_ui->actionCheckProject, 140);
 
-	// the tool row (about 1150 px of buttons) scrolls sideways in a narrow window instead of
-	// making the main window wider than the screen; the scroll bar takes room only when shown
-	const int barHeight = bar->maximumHeight();
-	QScrollArea * barScroll = new QScrollArea(this);
-	barScroll->setObjectName("scrollAreaToolBar");
-	barScroll->setFrameShape(QFrame::NoFrame);
-	barScroll->setWidgetResizable(true);
-	barScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-	barScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-	barScroll->setFixedHeight(barHeight);
-	const int barIndex = m_ui->verticalLayout->indexOf(bar);
-	m_ui->verticalLayout->removeWidget(bar);
-	barScroll->setWidget(bar);
-	m_ui->verticalLayout->insertWidget(barIndex, barScroll);
-	connect(barScroll->horizontalScrollBar(), &QScrollBar::rangeChanged, barScroll, [barScroll, barHeight](int, int max) {
-		barScroll->setFixedHeight(barHeight + (max > 0 ? barScroll->horizontalScrollBar()->sizeHint().height() : 0));
-	});
-
 	m_ui->widgetZKoordinateSelection->hide();
 
 	onSelectionCleared();
@@ -155,6 +144,39 @@ HyrConstructionWidget::HyrConstructionWidget(QWidget * parent) :
 	settings.registerLengthUnitEdit(m_ui->lineEditCellWidth);
 
 	connect(&HyrProjectHandler::instance(), &HyrProjectHandler::modified, this, &HyrConstructionWidget::onModified);
+}
+
+
+void HyrConstructionWidget::arrangeFieldsInRows() {
+	// the labelled fields below the drawing, each label with its field, in a row that wraps in a
+	// narrow window (in one row, German labels make the editor wider than a 1280 pixel screen)
+	QWidget * fields = new QWidget(this);
+	fields->setObjectName("widgetFields");
+	HyrFlowLayout * flow = new HyrFlowLayout(fields, 18, 4);
+	flow->setContentsMargins(0, 0, 0, 0);
+	QHBoxLayout * row = m_ui->horizontalLayout;
+	const std::pair<QLabel *, QWidget *> pairs[] = {
+		{ m_ui->label, m_ui->lineEditCellWidth }, { m_ui->label_2, m_ui->lineEditCellHeight },
+		{ m_ui->labelSelection, m_ui->lineEditSelection }, { m_ui->labelElements, m_ui->lineEditElements },
+		{ m_ui->labelCoordinates, m_ui->lineEditCoordinates }
+	};
+	for (const auto & pair : pairs) {
+		row->removeWidget(pair.first);
+		row->removeWidget(pair.second);
+		QWidget * group = new QWidget(fields);
+		QHBoxLayout * box = new QHBoxLayout(group);
+		box->setContentsMargins(0, 0, 0, 0);
+		box->setSpacing(6);
+		box->addWidget(pair.first);
+		box->addWidget(pair.second);
+		flow->addWidget(group);
+	}
+	const int index = m_ui->verticalLayout->indexOf(row);
+	m_ui->verticalLayout->removeItem(row);
+	// what remains of the row are its gaps
+	delete row;
+	m_ui->horizontalLayout = nullptr;
+	m_ui->verticalLayout->insertWidget(index, fields);
 }
 
 

@@ -116,6 +116,10 @@ public slots:
 	void on_spinBoxZIndex_valueChanged(int);
 
 private:
+	/*! Moves the labelled fields below the drawing from their one row of the form into rows that
+		wrap in a narrow window (widget "widgetFields").
+	*/
+	void arrangeFieldsInRows();
 	/*! Enables the actions that depend on the project, its geometry and the selection. The
 		remove actions stay enabled only if they were (onSelectionChanged() decides them).
 	*/

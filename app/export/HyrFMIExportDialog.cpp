@@ -96,9 +96,12 @@ void HyrFMIExportDialog::prepare(const KOR::Path & projectFile, const HYGRION::P
 	resetTable(m_ui->tableWidgetOutputVars, tr("Output quantity"));
 	addOutputDefinitions(project);
 	addBoundaryConditionOutputs(project);
+	// names and units as wide as their texts; the description takes the rest (cut at the
+	// right when too long, the whole text in its tool tip), so the unit stays in view
 	for (QTableWidget * table : { m_ui->tableWidgetInputVars, m_ui->tableWidgetOutputVars }) {
 		table->resizeColumnsToContents();
-		table->horizontalHeader()->setStretchLastSection(true);
+		table->horizontalHeader()->setStretchLastSection(false);
+		table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
 	}
 }
 
@@ -144,6 +147,8 @@ void HyrFMIExportDialog::appendRow(QTableWidget * table, const QString & name, c
 	for (int col = 0; col < 3; ++col) {
 		QTableWidgetItem * item = new QTableWidgetItem(texts[col]);
 		item->setFlags(Qt::ItemIsEnabled);
+		if (col == 1)
+			item->setToolTip(texts[col]);
 		if (background.isValid())
 			item->setBackground(background);
 		table->setItem(row, col, item);

@@ -16,6 +16,8 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QSettings>
+#include <QTableView>
+#include <QTimer>
 #include <QUrl>
 
 #include <QtVela_LanguageHandler.h>
@@ -163,6 +165,10 @@ int HyrMaterialDBWidget::exec() {
 	m_tableModel->updateUsedInProject();
 	m_proxyModel->setCapabilityFilter(capabilityMask());
 	m_ui->groupBoxMaterialView->setVisible(false);
+	// without stored widths: sized once the dialog shows (its width then limits a column), after
+	// the icons and the bold names of used materials, which take room of their own
+	if (!hasStoredColumnWidths())
+		QTimer::singleShot(0, this, &HyrMaterialDBWidget::fitColumnsToContents);
 	const int result = QDialog::exec();
 	saveTabelSettings();
 	return result;
@@ -398,6 +404,24 @@ void HyrMaterialDBWidget::readTabelSettings() {
 	m_ui->checkBoxShowDeprcated->setChecked(settings.value("FilterShowDeprecated",
 														   m_ui->checkBoxShowDeprcated->isChecked()).toBool());
 	settings.endGroup();
+}
+
+
+bool HyrMaterialDBWidget::hasStoredColumnWidths() const {
+	const HyrSettings & s = HyrSettings::instance();
+	QSettings settings(s.m_organization, s.m_appName);
+	settings.beginGroup(SETTINGS_GROUP);
+	return settings.contains(HyrMaterialDBTableModel::columnSettingsKey(HyrMaterialDBTableModel::ColID));
+}
+
+
+void HyrMaterialDBWidget::fitColumnsToContents() {
+	QTableView * table = m_ui->tableViewMaterialDB;
+	table->resizeColumnsToContents();
+	const int widest = std::max(1, width() * 2 / 5);
+	for (int c = 0; c < HyrMaterialDBTableModel::NumColumns; ++c)
+		if (table->columnWidth(c) > widest)
+			table->setColumnWidth(c, widest);
 }
 
 

@@ -148,6 +148,12 @@ protected:
 	virtual HyrMaterialEditDialog * createMaterialEditDialog();
 
 private:
+	/*! True when the settings hold column widths (they are read only then). */
+	bool hasStoredColumnWidths() const;
+	/*! Sizes every column to its header and texts, a column at most two fifths of the dialog
+		wide (so that one very long name leaves the other columns in view).
+	*/
+	void fitColumnsToContents();
 	/*! Runs onMaterialSelectionChanged() without selection, after a reset of the models. */
 	void refreshSelectionState();
 	/*! Hands the targets and the limit to the proxy and the table model. */

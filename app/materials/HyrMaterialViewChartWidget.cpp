@@ -30,6 +30,9 @@ typedef CHL::AbstractCartesianChartModel CM;
 /*! Number of intervals of the sampled water contents 0 ... THETA_EFF. */
 const int THETA_INTERVALS = 400;
 
+/*! The lowest value a logarithmic axis shows, as a fraction of the curve's largest value: twelve decades. */
+const double LOG_AXIS_LOWEST = 1e-12;
+
 /*! RHO_W * R_VAPOR * T_DEFAULT (Pa): pl = ln(phi) * RRT. */
 const double RRT = KOR::RHO_W * KOR::R_VAPOR * KOR::T_DEFAULT;
 
@@ -269,9 +272,13 @@ void HyrMaterialViewChartWidget::updateChart(int chartIndex) {
 		const auto range = std::minmax_element(c.y.m_data.begin(), c.y.m_data.end());
 		const double lowest = *range.first;
 		const double highest = *range.second;
-		const bool vapor = function == F_KV_THETAL || function == F_KV_RH;
-		yMin = vapor ? std::max(1e-16, 0.95 * lowest) : std::max(1e-4 * highest, 0.95 * lowest);
+		// the decades the curve spans, at most twelve below its largest value: a permeability
+		// that falls towards 1e-140 at saturation would leave the rest of the curve a flat line
 		yMax = 1.05 * highest;
+		if (highest > 0)
+			yMin = std::max(LOG_AXIS_LOWEST * highest, 0.95 * lowest);
+		else
+			yMin = 1e-16;
 	}
 	model->setAxisData(yMin, CM::AxisYLeft, CM::AxisMinimum);
 	model->setAxisData(yMax, CM::AxisYLeft, CM::AxisMaximum);

@@ -115,7 +115,7 @@ QString HyrReportFrameSolverInfo::calculationMethod(const std::string & balanceE
 		else if (i + 2 == words.size())
 			text += tr(" and ");
 	}
-	return text + tr(" calulation.");
+	return text + tr(" calculation.");
 }
 
 

@@ -27,7 +27,7 @@ public:
 
 	/*! The calculation method of a balance equation module identifier: "Pure ... calculation"
 		for one equation, else the equations found (ignoring case) as an enumeration followed
-		by " calulation.".
+		by " calculation.".
 	*/
 	static QString calculationMethod(const std::string & balanceEquationModule);
 	/*! A duration in s as "%1 %2": the value in the unit that suits it, with two decimals. */

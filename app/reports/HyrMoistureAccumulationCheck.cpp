@@ -106,7 +106,7 @@ QString HyrMoistureAccumulationCheck::riskText(const char * context, int steadyY
 											   const HyrReportOutputHelper & outputs)
 {
 	if (steadyYear != -1)
-		return translated(context, "No risk for moisture accumumation.");
+		return translated(context, "No risk for moisture accumulation.");
 	if (!outputs.m_calculationFinished)
 		return translated(context, "Please finish calculation.");
 	if (outputs.m_simulationDuration / 3600 / 24 / 365 < 10)
@@ -127,13 +127,13 @@ bool HyrMoistureAccumulationCheck::addHead(const char * context, QtVela::ReportF
 		return false;
 	}
 
-	caption.setText(QString("<h2>%1</h2>").arg(translated(context, "Mosture accumulation check")));
+	caption.setText(QString("<h2>%1</h2>").arg(translated(context, "Moisture accumulation check")));
 	frame.addItem(new QtVela::ReportFrameItemTextFrame(&caption, device, width, s, 3.0 * s, false));
 
 	const double percentage = settings.m_moistureAccumulationCheckPercentage;
 	QString criterion = translated(context, "According DIN 4108-3 D has a construction no risk for further moistening if "
 									 "the moisture content in the total construction is stable over time within 10 years. ")
-						+ translated(context, "Stable means, the accumumation of moisture from year to year is lower than 1%.");
+						+ translated(context, "Stable means, the accumulation of moisture from year to year is lower than 1%.");
 	if (percentage != 1.0)
 		criterion += translated(context, "<br>In this case a different criteria is used. The accumulation check uses a "
 										 "maximum change rate of %1 %").arg(QString::number(percentage, 'f', 1));

@@ -127,7 +127,7 @@ void HyrReportFrameAssessmentMouldRisk::update(QPaintDevice * device, double wid
 			tr("According to DIN 4108-3 D, a mould risk assessment can be carried out in 2 steps:")
 			+ tr("<ul> <li>check if relative humidity is always below 80% (very far on the safe side).</li>")
 			+ tr("<li>use a dynamic model according WTA 6.3.</li></ul><br>")
-			+ tr("The test according the 80% limit wil be performed always. The other test can be used if the first "
+			+ tr("The test according the 80% limit will be performed always. The other test can be used if the first "
 				 "test shows a certain mould risk."),
 			false);
 
@@ -236,7 +236,7 @@ void HyrReportFrameAssessmentMouldRisk::update(QPaintDevice * device, double wid
 			(above80 ? tr("At least one value is higher than 80% RH. Mould growth is possible.")
 					 : tr("No value is higher than 80%. Mould growth is very unlikely."))
 				+ tr("<br>Please note that this test is very much on the safe side. Values above 80% do not mean that "
-					 "mould will grow. In this case, further testing using a dynamic prediction method is required.."),
+					 "mould will grow. In this case, further testing using a dynamic prediction method is required."),
 			true);
 
 	// the dynamic models count in hours
@@ -328,7 +328,7 @@ void HyrReportFrameAssessmentMouldRisk::update(QPaintDevice * device, double wid
 			case 1 : verdict = QString("<font color=\"%1\">%2</font").arg(MEDIUM_RISK_COLOR, tr("Medium risk for mould growth.")); break;
 			default : verdict = QString("<font color=\"red\">%1</font").arg(tr("High risk for mould growth.")); break;
 		}
-		addText(m_vttResultFrame, tr("The VTT mould rsik assessment show the following result:<br>") + verdict, true);
+		addText(m_vttResultFrame, tr("The VTT mould risk assessment show the following result:<br>") + verdict, true);
 	}
 
 	QtVela::ReportFrameBase::update(device, width);

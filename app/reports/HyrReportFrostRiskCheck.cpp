@@ -74,7 +74,7 @@ void HyrReportFrostRiskCheck::addCriterionText(QPaintDevice * device, double wid
 	addMessage(device, width, text,
 			   tr("According DIN 4108-3 D has a construction a risk for freezing damages if the saturation degree in one "
 				  "place is higher than 30% and the temperature is lower than -5°C.")
-			   + tr(" A damage can occure if the material in such a area is not frost resistant."));
+			   + tr(" A damage can occur if the material in such a area is not frost resistant."));
 }
 
 
@@ -125,7 +125,7 @@ void HyrReportFrostRiskCheck::addErrorTable(QPaintDevice * device, double width,
 
 void HyrReportFrostRiskCheck::addNoAreaTable(QPaintDevice * device, double width, QtVela::Table & table) const {
 	addTwoLineTable(device, width, table, tr("No area with frost risk found."),
-					tr("Construction fullfills the frost criterium."), 2, 1);
+					tr("Construction fulfills the frost criterion."), 2, 1);
 }
 
 

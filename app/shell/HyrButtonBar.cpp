@@ -25,9 +25,11 @@ void setupToolButton(QToolButton * button) {
 	button->setAutoRaise(true);
 }
 
-/*! A fixed vertical gap of the given height. */
+/*! A vertical gap of the given height; on a screen too low for the bar with its gaps, the gaps
+	give way (the window could not shrink below the screen's height otherwise).
+*/
 QSpacerItem * verticalGap(int height) {
-	return new QSpacerItem(20, height, QSizePolicy::Preferred, QSizePolicy::Fixed);
+	return new QSpacerItem(20, height, QSizePolicy::Preferred, QSizePolicy::Maximum);
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QUndoStack>
@@ -66,6 +67,15 @@
 #include "HyrScreenForWidget.h"
 #include "HyrWelcomeScreen.h"
 #include "X3D_HygrionGeometrie.h"
+
+namespace {
+
+/*! Version number of the dock arrangement kept while another view than the construction view
+	is shown (the settings store the window state with version 0).
+*/
+const int DOCK_LAYOUT_VERSION = 1;
+
+} // namespace
 
 std::atomic<HyrMainWindow *> HyrMainWindow::m_self{nullptr};
 
@@ -168,6 +178,8 @@ HyrMainWindow::HyrMainWindow() :
 	settings.readMainWindowSettings(geometry, state);
 	if (!state.isEmpty())
 		restoreState(state, 0);
+	else
+		m_firstDockWidth = true;
 	// The stored geometry is applied when the window is first shown, fitted into the screen: here
 	// the welcome page and the three views still stand side by side in the central area (the
 	// views are hidden only when the first view is chosen), and a geometry restored now would
@@ -177,6 +189,8 @@ HyrMainWindow::HyrMainWindow() :
 	// the room; the size stored at the end of a session counts from then on).
 	m_geometryAtShow = geometry;
 	m_fitToScreenAtShow = true;
+	// a window manager's frame comes only after the show and may push the window off the screen
+	QtVela::keepInScreenWhileShown(this);
 
 	onUpdateActions();
 
@@ -398,6 +412,10 @@ void HyrMainWindow::onNavigationBarViewChanged(int view) {
 	m_projectPropertiesView->hide();
 	m_constructionWidget->hide();
 	m_simulationView->hide();
+	// the docks go with the construction view: their arrangement is kept for its return
+	if (view != 1 && isVisible() && shownRightDock() != nullptr)
+		m_dockLayout = saveState(DOCK_LAYOUT_VERSION);
+	QTimer::singleShot(0, this, &HyrMainWindow::arrangeAfterViewSwitch);
 	if (view == 1) {
 		for (const auto & dock : docksInShowOrder()) {
 			dock.first->setVisible(m_dockWidgetVisibility[dock.first]);
@@ -414,6 +432,38 @@ void HyrMainWindow::onNavigationBarViewChanged(int view) {
 		m_simulationView->show();
 	else if (view == 0)
 		m_projectPropertiesView->show();
+}
+
+
+void HyrMainWindow::arrangeAfterViewSwitch() {
+	if (isVisible() && m_navigationBar->m_currentView == 1) {
+		if (!m_dockLayout.isEmpty()) {
+			restoreState(m_dockLayout, DOCK_LAYOUT_VERSION);
+			m_dockLayout.clear();
+		}
+		else if (m_firstDockWidth) {
+			if (QDockWidget * right = shownRightDock()) {
+				resizeDocks({ right }, { width() * 3 / 10 }, Qt::Horizontal);
+				m_firstDockWidth = false;
+			}
+		}
+	}
+	// the window keeps the tab bars of its dock groups as its own children, and makes new ones
+	// when the groups change
+	for (QTabBar * tabs : findChildren<QTabBar *>(Qt::FindDirectChildrenOnly)) {
+		tabs->setElideMode(Qt::ElideNone);
+		tabs->setUsesScrollButtons(true);
+	}
+	if (isVisible())
+		QtVela::fitWindowIntoScreen(this);
+}
+
+
+QDockWidget * HyrMainWindow::shownRightDock() const {
+	for (const auto & dock : docksInShowOrder())
+		if (dock.first->isVisible() && !dock.first->isFloating() && dockWidgetArea(dock.first) == Qt::RightDockWidgetArea)
+			return dock.first;
+	return nullptr;
 }
 
 
@@ -513,6 +563,8 @@ void HyrMainWindow::showEvent(QShowEvent * event) {
 			}
 		}
 		m_geometryAtShow.clear();
+		// the docks of a project opened before the first show
+		QTimer::singleShot(0, this, &HyrMainWindow::arrangeAfterViewSwitch);
 	}
 	QMainWindow::showEvent(event);
 }

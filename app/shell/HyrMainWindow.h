@@ -339,6 +339,16 @@ private:
 						  Qt::DockWidgetAreas allowedAreas, Qt::DockWidgetArea area);
 	/*! View switch of the three view actions. */
 	void switchView(int view, QAction * viewAction);
+	/*! After a view switch and the first show, once the layout has settled: the dock tabs show
+		their titles whole (they scroll where they do not fit); docks shown again with the
+		construction view get the arrangement they had when they were hidden (at the first
+		start without stored window state the right docks get three tenths of the window's
+		width); and a window that the new view's least size has grown beyond the screen is
+		fitted into it again.
+	*/
+	void arrangeAfterViewSwitch();
+	/*! The first shown dock of the right area that is not floating; null when there is none. */
+	QDockWidget * shownRightDock() const;
 	/*! Opens the help web address of a URL type in the browser. */
 	void openHelpUrl(int urlType);
 	/*! The docks in the order in which they are shown and hidden, each with its settings name. */
@@ -437,6 +447,15 @@ private:
 	bool							m_fitToScreenAtShow = false;
 	/*! The geometry read from the settings, until the first show applies it. */
 	QByteArray						m_geometryAtShow;
+	/*! The arrangement of the docks (QMainWindow::saveState()) when another view hid them, for
+		their return with the construction view (the window would show them at their least
+		width); empty when there is none to restore.
+	*/
+	QByteArray						m_dockLayout;
+	/*! No window state was stored: the right docks get three tenths of the window's width when
+		they are first shown.
+	*/
+	bool							m_firstDockWidth = false;
 	unsigned int					m_projectCheckRuns = 0;
 	/*! Submenu of "Recent projects". Child of the window. */
 	QMenu *							m_recentProjectsMenu = nullptr;

@@ -4,6 +4,8 @@
 #include <limits>
 #include <memory>
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QSignalBlocker>
 
 #include <KOR_Exception.h>
@@ -30,12 +32,18 @@ namespace {
 
 const char * const PARA_CATEGORY = "SolverSettings::para_t";
 
-/*! Fills a combo box with the entries "<description> [<keyword>]" of a category, data = index. */
+/*! Fills a combo box with the entries "<description> [<keyword>]" of a category, data = index.
+	The box is as wide as 30 characters, not as its longest entry (German descriptions made the
+	simulation view wider than a window of 1440 pixels); its list shows the entries whole.
+*/
 void fillCombo(QComboBox * combo, const char * category, int count) {
 	for (int i = 0; i < count; ++i) {
 		combo->addItem(QString("%1 [%2]").arg(KeywordListQt::Description(category, i),
 											  QString::fromUtf8(HYGRION::KeywordList::Keyword(category, i))), i);
 	}
+	combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+	combo->setMinimumContentsLength(30);
+	combo->view()->setMinimumWidth(combo->view()->sizeHintForColumn(0));
 }
 
 /*! Pushes the modified copy of the solver settings. */

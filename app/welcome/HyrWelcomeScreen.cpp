@@ -3,10 +3,12 @@
 
 #include <exception>
 
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QLocale>
 #include <QMap>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -136,6 +138,20 @@ ProjectInfoTexts readProjectInfo(const QString & path) {
 	return texts;
 }
 
+/*! A date of the project information as the user reads it: the file stores dates in Qt's text
+	format, which has English day and month names ("Wed Dec 30 22:11:06 2026"); such a date is
+	shown in the short date and time format of the program's language. Any other text (older
+	files, dates written by hand) is shown as it stands, "---" when empty.
+*/
+QString shownDate(const QString & stored) {
+	if (stored.isEmpty())
+		return QString("---");
+	const QDateTime dateTime = QDateTime::fromString(stored.simplified(), Qt::TextDate);
+	if (!dateTime.isValid())
+		return stored;
+	return QLocale().toString(dateTime, QLocale::ShortFormat);
+}
+
 /*! The thumbnail linked to the project: a click opens it as a project. */
 QString thumbnailLink(const QString & projectPath, const QString & imagePath) {
 	const QString source = QUrl::fromLocalFile(QFileInfo(imagePath).absoluteFilePath()).toString(QUrl::FullyEncoded);
@@ -222,8 +238,8 @@ QString HyrWelcomeScreen::recentProjectsList() const {
 		QString description;
 		if (info.exists()) {
 			const ProjectInfoTexts texts = readProjectInfo(path);
-			const QString created = texts.m_created.isEmpty() ? QString("---") : texts.m_created;
-			const QString lastEdited = texts.m_lastEdited.isEmpty() ? QString("---") : texts.m_lastEdited;
+			const QString created = shownDate(texts.m_created);
+			const QString lastEdited = shownDate(texts.m_lastEdited);
 			description = tr("<i>Created: %1, Last modified: %2</i><br>%3")
 				.arg(created.toHtmlEscaped(), lastEdited.toHtmlEscaped(), texts.m_comment);
 		}

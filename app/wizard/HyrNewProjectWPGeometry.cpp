@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include <QEvent>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
@@ -297,12 +298,26 @@ void HyrNewProjectWPGeometry::on_comboBoxGeometryType_currentIndexChanged(int in
 }
 
 
+QByteArray HyrNewProjectWPGeometry::geometryPicture(int type) {
+	if (type < 0 || type > 5)
+		return QByteArray();
+	QFile file(QString(":/gfx/construction/grid_types/%1").arg(GRID_PICTURES[type]));
+	if (!file.open(QIODevice::ReadOnly))
+		return QByteArray();
+	QByteArray svg = file.readAll();
+	// the pictures name the two sides in English, as the texts of their elements
+	svg.replace(">outside<", (">" + tr("outside").toHtmlEscaped() + "<").toUtf8());
+	svg.replace(">inside<", (">" + tr("inside").toHtmlEscaped() + "<").toUtf8());
+	return svg;
+}
+
+
 void HyrNewProjectWPGeometry::applyGeometryType(int type) {
 	m_ui->spinBoxRowCount->setEnabled(type != 0 && type != 4);
 	m_ui->spinBoxColumnCount->setEnabled(type != 1);
 	m_ui->stackedWidget->setVisible(true);
 	if (type >= 0 && type <= 5)
-		m_ui->widgetGeometryPixmap->load(QString(":/gfx/construction/grid_types/%1").arg(GRID_PICTURES[type]));
+		m_ui->widgetGeometryPixmap->load(geometryPicture(type));
 	if (isLayered(type)) {
 		m_ui->stackedWidget->setCurrentWidget(m_ui->page1D);
 		updateLayerTable();

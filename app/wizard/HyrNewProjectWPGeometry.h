@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include <QByteArray>
 #include <QPixmap>
 #include <QWizardPage>
 
@@ -95,6 +96,11 @@ public:
 	const std::vector<HYGRION::Assignment> & assignments2D() const { return m_assignments2D; }
 	/*! Picture of the accepted 2D construction; null until there is one. */
 	const QPixmap & preview2D() const { return m_preview2D; }
+
+	/*! The SVG picture of the geometry type 0-5 (empty for any other type), its side labels
+		"outside" and "inside" in the program's language.
+	*/
+	static QByteArray geometryPicture(int type);
 
 protected:
 	/*! Fits the preview of the 2D construction to its area when the area is resized. */

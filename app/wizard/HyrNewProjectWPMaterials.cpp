@@ -43,7 +43,7 @@ HyrNewProjectWPMaterials::HyrNewProjectWPMaterials(QWidget * parent) :
 	setSubTitle(tr("Please add all the materials you want to use in this project. If a material is not in the "
 				   "database add a similar one and change the properties later."));
 	m_ui->labelExplanation->setText(tr("One can add all materials necessary for the current project. ")
-									+ tr("If a material is not included in the database add a similar material and cange it later. ")
+									+ tr("If a material is not included in the database add a similar material and change it later. ")
 									+ tr("If a material was added by mistake, it can also be removed later."));
 
 	QTableWidget * table = m_ui->tableWidgetMaterials;

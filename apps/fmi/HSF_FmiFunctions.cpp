@@ -2,6 +2,11 @@
 // ones (a pointer that is none, such as one freed already, is refused without being touched),
 // runs it and turns every failure into a status with the reason logged through the importing
 // tool's logger; no exception leaves the library.
+//
+// Several instances may live at a time, each with its own model. The model and the message
+// handling reach the instance's objects through process-wide pointers, so the calls take turns:
+// one call at a time (calls of different instances from different threads wait for each other),
+// each turn making the called instance's model and message forwarder the current ones.
 
 #include <cstring>
 #include <memory>
@@ -32,18 +37,33 @@ struct Component {
 	bool									m_fatal = false;
 };
 
-/*! Guards the set of live components; the solver holds one model per process, so the set holds
-	at most one.
-*/
-std::mutex					g_mutex;
+/*! Held for the whole of every call (recursive: a logger may call back into the library). */
+std::recursive_mutex		g_turn;
+/*! The live components. */
 std::set<Component *>		g_components;
 
-/*! The live component behind 'c'; null for any other pointer. */
+/*! The live component behind 'c'; null for any other pointer. Called with g_turn held. */
 Component * liveComponent(fmi2Component c) {
-	std::lock_guard<std::mutex> lock(g_mutex);
 	Component * comp = static_cast<Component *>(c);
 	return g_components.count(comp) != 0 ? comp : nullptr;
 }
+
+/*! A component's turn (g_turn held): its forwarder handles the messages and its model is the
+	current one; afterwards the messages go to the default handler again.
+*/
+class Turn {
+public:
+	explicit Turn(Component & comp) {
+		KOR::MessageHandlerRegistry::instance().setMessageHandler(comp.m_forwarder.get());
+		if (comp.m_instance != nullptr)
+			comp.m_instance->makeCurrent();
+	}
+	~Turn() {
+		KOR::MessageHandlerRegistry::instance().setDefaultMsgHandler();
+	}
+	Turn(const Turn &) = delete;
+	Turn & operator=(const Turn &) = delete;
+};
 
 /*! Writes 'text' as error through the message handler of the component (its logger). */
 void logError(const std::string & text, const char * functionId) {
@@ -56,9 +76,11 @@ void logError(const std::string & text, const char * functionId) {
 */
 template <typename F>
 fmi2Status run(fmi2Component c, const char * call, F && f) {
+	std::lock_guard<std::recursive_mutex> lock(g_turn);
 	Component * comp = liveComponent(c);
 	if (comp == nullptr)
 		return fmi2Error;
+	const Turn turn(*comp);
 	if (comp->m_fatal) {
 		comp->m_forwarder->forward(fmi2Error, HSF::MessageForwarder::LogStatusError,
 								   std::string(call) + " is not allowed after a fatal error; only fmi2FreeInstance is.");
@@ -157,12 +179,7 @@ fmi2Component fmi2Instantiate(fmi2String instanceName, fmi2Type fmuType, fmi2Str
 											"model description belongs to another FMU.")
 						  .arg(fmuGUID != nullptr ? fmuGUID : "").arg(HYR_FMI_GUID).str());
 
-		std::lock_guard<std::mutex> lock(g_mutex);
-		if (!g_components.empty())
-			return refuse(KOR::FormatString("fmi2Instantiate: the instance '%1' of this FMU exists already; the solver "
-											"keeps one model per process, so a second instance can only be made "
-											"once the first is freed.")
-						  .arg((*g_components.begin())->m_instance->name()).str());
+		std::lock_guard<std::recursive_mutex> lock(g_turn);
 		std::string resourceDir;
 		try {
 			resourceDir = HSF::resourceDirectory(fmuResourceLocation != nullptr ? fmuResourceLocation : "");
@@ -173,7 +190,7 @@ fmi2Component fmi2Instantiate(fmi2String instanceName, fmi2Type fmuType, fmi2Str
 
 		std::unique_ptr<Component> comp(new Component);
 		comp->m_forwarder.reset(new HSF::MessageForwarder(logger, environment, name, loggingOn != fmi2False));
-		KOR::MessageHandlerRegistry::instance().setMessageHandler(comp->m_forwarder.get());
+		const Turn turn(*comp);
 		try {
 			comp->m_instance.reset(new HSF::Instance(name, resourceDir, *comp->m_forwarder));
 		}
@@ -181,39 +198,34 @@ fmi2Component fmi2Instantiate(fmi2String instanceName, fmi2Type fmuType, fmi2Str
 			ex.writeMsgStackToError();
 			comp->m_forwarder->forward(fmi2Error, HSF::MessageForwarder::LogStatusError,
 									   "fmi2Instantiate: the FMU cannot be instantiated.");
-			KOR::MessageHandlerRegistry::instance().setDefaultMsgHandler();
 			return nullptr;
 		}
 		g_components.insert(comp.get());
 		return comp.release();
 	}
 	catch (std::exception & ex) {
-		KOR::MessageHandlerRegistry::instance().setDefaultMsgHandler();
 		return refuse(std::string("fmi2Instantiate: ") + ex.what());
 	}
 	catch (...) {
-		KOR::MessageHandlerRegistry::instance().setDefaultMsgHandler();
 		return refuse("fmi2Instantiate failed with an unknown error.");
 	}
 }
 
 
 void fmi2FreeInstance(fmi2Component c) {
-	Component * comp = nullptr;
+	std::lock_guard<std::recursive_mutex> lock(g_turn);
+	Component * comp = static_cast<Component *>(c);
+	if (g_components.erase(comp) == 0)
+		return;
 	{
-		std::lock_guard<std::mutex> lock(g_mutex);
-		Component * candidate = static_cast<Component *>(c);
-		if (g_components.erase(candidate) == 0)
-			return;
-		comp = candidate;
+		const Turn turn(*comp);
+		try {
+			comp->m_instance.reset();
+		}
+		catch (...) {
+			// nothing can be told any more
+		}
 	}
-	try {
-		comp->m_instance.reset();
-	}
-	catch (...) {
-		// nothing can be told any more
-	}
-	KOR::MessageHandlerRegistry::instance().setDefaultMsgHandler();
 	delete comp;
 }
 
@@ -221,6 +233,7 @@ void fmi2FreeInstance(fmi2Component c) {
 fmi2Status fmi2SetDebugLogging(fmi2Component c, fmi2Boolean loggingOn, size_t nCategories,
 							   const fmi2String categories[])
 {
+	std::lock_guard<std::recursive_mutex> lock(g_turn);
 	Component * comp = liveComponent(c);
 	return run(c, "fmi2SetDebugLogging", [&](HSF::Instance &) {
 		typedef HSF::MessageForwarder F;
@@ -231,9 +244,10 @@ fmi2Status fmi2SetDebugLogging(fmi2Component c, fmi2Boolean loggingOn, size_t nC
 				throw HSF::Refusal(KOR::FormatString("fmi2SetDebugLogging: unknown log category '%1'.")
 								   .arg(categories[i] != nullptr ? categories[i] : ""), "[HygrionSolverFMI]");
 		}
+		// without categories: the debug categories; the reasons of errors and warnings stay
 		if (nCategories == 0) {
-			for (int k = 0; k < F::NUM_CATEGORIES; ++k)
-				comp->m_forwarder->enable(static_cast<F::Category>(k), loggingOn != fmi2False);
+			comp->m_forwarder->enable(F::LogAll, loggingOn != fmi2False);
+			comp->m_forwarder->enable(F::LogFmi2Call, loggingOn != fmi2False);
 		}
 		for (size_t i = 0; i < nCategories; ++i)
 			comp->m_forwarder->enable(F::category(categories[i]), loggingOn != fmi2False);

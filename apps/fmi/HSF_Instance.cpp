@@ -4,7 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
+#include <map>
+#include <mutex>
 
 #include <KOR_FormatString.h>
 #include <KOR_MessageHandler.h>
@@ -13,6 +14,8 @@
 
 #include <HYGRION_ArgParser.h>
 #include <HYGRION_ClimateCond.h>
+#include <HYGRION_Interval.h>
+#include <HYGRION_KeywordList.h>
 #include <HYGRION_Project.h>
 
 #include <HM_Model.h>
@@ -50,6 +53,12 @@ std::string libraryFile() {
 	}
 	return "HygrionSolverFMI";
 }
+
+/*! The results folders of the models of the instances of this process, with the instance's
+	name: two models writing into one folder would write over each other's files.
+*/
+std::mutex							g_resultsFoldersMutex;
+std::map<std::string, std::string>	g_resultsFolders;
 
 /*! Bits of the states for requireState(). */
 unsigned int bit(Instance::State s) {
@@ -95,28 +104,17 @@ Instance::Instance(const std::string & instanceName, const std::string & resourc
 	HYGRION::Project project;
 	project.readXML(m_projectFile.str(), false);
 	m_variables = projectVariables(project, exportQuantities());
-	m_tEnd = project.m_init.m_interval.duration();
+	// FMU time 0 is the start of the project's simulation period, and the run goes on to the stop
+	// time of the model description, which is the end of the period on the project's time axis:
+	// past the period's end by its start (and by the rounding of the stop time's text)
+	m_tEnd = std::max(project.m_init.m_interval.duration(), descriptionStopTime(project.m_init.m_interval));
 
-	// the start values of the model description, which belongs to the same archive
-	const KOR::Path description = m_resourceDir.parentPath() / "modelDescription.xml";
-	if (description.isFile()) {
-		m_startValues = checkModelDescription(description.str(), m_variables);
-	}
-	else {
-		KOR::KOR_Message(KOR::FormatString("No model description '%1': the inputs start with the constant values of "
-										   "their climate conditions.").arg(description), KOR::MSG_PROGRESS, FUNC_ID, 1);
-		m_startValues.assign(m_variables.size(), std::numeric_limits<double>::quiet_NaN());
-		for (std::size_t i = 0; i < m_variables.size(); ++i) {
-			if (!m_variables[i].isInput())
-				continue;
-			for (const HYGRION::ClimateCond & cc : project.m_conditions.m_ccList) {
-				if (cc.m_name == m_variables[i].m_definition && cc.m_kind == HYGRION::ClimateCond::CK_EXTERNAL) {
-					m_startValues[i] = fromBaseUnit(cc.m_para[HYGRION::ClimateCond::P_CONSTANT_VALUE].value,
-													m_variables[i].m_unit);
-					break;
-				}
-			}
-		}
+	// the start values of the model description, by the rule it is written with: nothing outside
+	// the resource location is read
+	m_startValues.assign(m_variables.size(), 0);
+	for (std::size_t i = 0; i < m_variables.size(); ++i) {
+		if (m_variables[i].isInput())
+			m_startValues[i] = startValue(m_variables[i].m_unit);
 	}
 	m_values = m_startValues;
 	for (std::size_t i = 0; i < m_variables.size(); ++i) {
@@ -128,8 +126,24 @@ Instance::Instance(const std::string & instanceName, const std::string & resourc
 
 Instance::~Instance() {
 	// the model's files are closed before the caller takes the message handler away
+	releaseModel();
+}
+
+
+void Instance::makeCurrent() {
+	if (m_model != nullptr)
+		m_model->makeCurrent();
+}
+
+
+void Instance::releaseModel() {
 	m_solverObjects.reset();
 	m_model.reset();
+	if (!m_resultsFolder.empty()) {
+		std::lock_guard<std::mutex> lock(g_resultsFoldersMutex);
+		g_resultsFolders.erase(m_resultsFolder);
+		m_resultsFolder.clear();
+	}
 }
 
 
@@ -162,12 +176,17 @@ void Instance::setupExperiment(bool toleranceDefined, double tolerance, double s
 	if (stopTimeDefined && (!std::isfinite(stopTime) || stopTime <= 0))
 		throw Refusal(KOR::FormatString("Invalid stop time %1 s.").arg(stopTime), FUNC_ID);
 	if (stopTimeDefined && stopTime > m_tEnd && !sameTime(stopTime, m_tEnd))
-		KOR::KOR_Message(KOR::FormatString("The stop time %1 s lies after the end of the project's simulation period "
-										   "(%2 s): steps past %2 s will be refused.").arg(stopTime).arg(m_tEnd),
+		KOR::KOR_Message(KOR::FormatString("The stop time %1 s lies after the end of the run at %2 s (the stop time of "
+										   "the model description): steps past %2 s will be refused.").arg(stopTime, 0, 'g', 12)
+						 .arg(m_tEnd, 0, 'g', 12), KOR::MSG_WARNING, FUNC_ID, 1);
+	// the project's solver settings hold the tolerances its results are computed with: the
+	// experiment's is not used, and the importing tool is told so once
+	if (toleranceDefined && !m_toleranceNotUsedTold) {
+		KOR::KOR_Message(KOR::FormatString("The tolerance %1 of the experiment is not used: the solver works with the "
+										   "tolerances of the project's solver settings.").arg(tolerance),
 						 KOR::MSG_WARNING, FUNC_ID, 1);
-	if (toleranceDefined)
-		KOR::KOR_Message(KOR::FormatString("The tolerance %1 is not used: the solver works with the tolerances of the "
-										   "project.").arg(tolerance), KOR::MSG_PROGRESS, FUNC_ID, 1);
+		m_toleranceNotUsedTold = true;
+	}
 	m_stopTime = stopTimeDefined ? stopTime : -1;
 }
 
@@ -201,7 +220,9 @@ void Instance::exitInitializationMode() {
 	m_startRowDue = true;
 	m_tOut = s.m_outputScheduler->nextOutputTime(m_t);
 	m_inputsChanged = false;
+	// the outputs at the start, with the inputs given during the initialisation
 	m_outputsStale = true;
+	updateOutputs();
 	KOR::KOR_Message(KOR::FormatString("Running solver from time t=%1 (%2)\n").arg(m_t)
 					 .arg(model->simTime2DateTimeString(m_t)), KOR::MSG_PROGRESS, FUNC_ID, 1);
 	m_state = StepComplete;
@@ -225,6 +246,17 @@ void Instance::buildModel() {
 
 		std::unique_ptr<HYGRION_MODEL::Model> model(new HYGRION_MODEL::Model);
 		model->setupDirectories(args, args.m_executablePath, args.m_projectFile);
+		const std::string folder = model->dirs().m_rootDir.str();
+		{
+			std::lock_guard<std::mutex> lock(g_resultsFoldersMutex);
+			const auto used = g_resultsFolders.find(folder);
+			if (used != g_resultsFolders.end())
+				throw Refusal(KOR::FormatString("The results folder '%1' is in use by the instance '%2': each instance "
+												"needs a folder of its own (the parameter 'ResultsRootDir').")
+							  .arg(folder).arg(used->second), FUNC_ID);
+			g_resultsFolders[folder] = m_name;
+			m_resultsFolder = folder;
+		}
 		std::string errmsg;
 		if (!m_forwarder.openLogFile((model->dirs().m_logDir / "screenlog.txt").str(), false, errmsg)) {
 			KOR::KOR_Message(errmsg, KOR::MSG_WARNING, FUNC_ID, -1);
@@ -232,7 +264,7 @@ void Instance::buildModel() {
 							 FUNC_ID, -1);
 		}
 		HYGRION_MODEL::Model::printVersionStrings();
-		model->init(args);
+		model->init(args, [this](HYGRION::Project & p) { adjustProject(p); });
 		KOR::KOR_Message("Model initialization complete.\n\n", KOR::MSG_PROGRESS, FUNC_ID, 1);
 
 		std::unique_ptr<STEPRA::SolverControlFramework> objects(
@@ -261,9 +293,46 @@ void Instance::buildModel() {
 		m_solverObjects = std::move(objects);
 		m_inputsPending = true;
 	}
+	catch (Refusal &) {
+		releaseModel();
+		throw;
+	}
 	catch (KOR::Exception & ex) {
+		releaseModel();
 		throw KOR::Exception(ex, KOR::FormatString("Initialization of the model of project '%1' failed.")
 							 .arg(m_projectFile), FUNC_ID);
+	}
+}
+
+
+void Instance::adjustProject(HYGRION::Project & project) const {
+	// the model's simulation period reaches to the end of the run
+	HYGRION::Interval & interval = project.m_init.m_interval;
+	const double duration = interval.duration();
+	if (m_tEnd > duration) {
+		KOR::Parameter * para = interval.m_para;
+		typedef HYGRION::Interval I;
+		if (!para[I::P_DURATION].name.empty())
+			para[I::P_DURATION].value = m_tEnd;
+		if (!para[I::P_END].name.empty())
+			para[I::P_END].value = para[I::P_START].value + m_tEnd;
+		KOR::KOR_Message(KOR::FormatString("The run goes on to the stop time %1 s of the model description, %2 s past "
+										   "the end of the project's simulation period (FMU time 0 is the period's "
+										   "start).\n").arg(m_tEnd, 0, 'g', 12).arg(m_tEnd - duration, 0, 'g', 12), KOR::MSG_PROGRESS,
+						 "[Instance::adjustProject]", 1);
+	}
+	typedef HYGRION::ClimateCond CC;
+	const std::string keyword = HYGRION::KeywordList::Keyword("ClimateCond::para_t", CC::P_CONSTANT_VALUE);
+	for (std::size_t i = 0; i < m_variables.size(); ++i) {
+		const Variable & v = m_variables[i];
+		if (!v.isInput())
+			continue;
+		// the condition's value until the first input is the input's start value, also when the
+		// project gives it none (every unit of an input is one of the unit table)
+		for (CC & cc : project.m_conditions.m_ccList) {
+			if (cc.m_name == v.m_definition && cc.m_kind == CC::CK_EXTERNAL)
+				cc.m_para[CC::P_CONSTANT_VALUE].set(keyword, m_startValues[i], KOR::Unit(v.m_unit));
+		}
 	}
 }
 
@@ -323,8 +392,6 @@ void Instance::writeDueOutputs() {
 		model->cacheOutputs(m_tOut, m_y.data());
 		advanceOutputTime();
 	}
-	// the outputs read next are evaluated anew
-	m_outputsStale = true;
 }
 
 
@@ -335,19 +402,19 @@ void Instance::doStep(double currentCommunicationPoint, double communicationStep
 		throw Refusal(KOR::FormatString("The communication step size %1 s is not positive.").arg(communicationStepSize),
 					  FUNC_ID);
 	if (!std::isfinite(currentCommunicationPoint) || !sameTime(currentCommunicationPoint, m_t))
-		throw Refusal(KOR::FormatString("The step starts at %1 s, the model is at %2 s.").arg(currentCommunicationPoint)
-					  .arg(m_t), FUNC_ID);
+		throw Refusal(KOR::FormatString("The step starts at %1 s, the model is at %2 s.")
+					  .arg(currentCommunicationPoint, 0, 'g', 12).arg(m_t, 0, 'g', 12), FUNC_ID);
 	double tStop = m_t + communicationStepSize;
 	if (sameTime(tStop, m_tEnd))
 		tStop = m_tEnd;
 	if (m_stopTime >= 0 && sameTime(tStop, m_stopTime))
 		tStop = std::min(tStop, m_stopTime);
 	if (tStop > m_tEnd)
-		throw Refusal(KOR::FormatString("The step to %1 s would go past the end of the project's simulation period at "
-										"%2 s.").arg(tStop).arg(m_tEnd), FUNC_ID);
+		throw Refusal(KOR::FormatString("The step to %1 s would go past the end of the run at %2 s (the stop time of "
+										"the model description).").arg(tStop, 0, 'g', 12).arg(m_tEnd, 0, 'g', 12), FUNC_ID);
 	if (m_stopTime >= 0 && tStop > m_stopTime)
 		throw Refusal(KOR::FormatString("The step to %1 s would go past the stop time %2 s of the experiment.")
-					  .arg(tStop).arg(m_stopTime), FUNC_ID);
+					  .arg(tStop, 0, 'g', 12).arg(m_stopTime, 0, 'g', 12), FUNC_ID);
 	if (!(tStop > m_t))
 		throw Refusal(KOR::FormatString("The communication step size %1 s does not advance the time %2 s.")
 					  .arg(communicationStepSize).arg(m_t), FUNC_ID);
@@ -392,12 +459,15 @@ void Instance::doStep(double currentCommunicationPoint, double communicationStep
 		}
 	}
 	catch (KOR::Exception & ex) {
-		throw KOR::Exception(ex, KOR::FormatString("The step from %1 s to %2 s failed.").arg(m_t).arg(tStop), FUNC_ID);
+		throw KOR::Exception(ex, KOR::FormatString("The step from %1 s to %2 s failed.").arg(m_t, 0, 'g', 12)
+							 .arg(tStop, 0, 'g', 12), FUNC_ID);
 	}
 	m_t = tStop;
 	const double * y = integrator->yOut(tStop);
 	m_y.assign(y, y + model->n());
+	// the outputs at the communication point, with the inputs of the step
 	m_outputsStale = true;
+	updateOutputs();
 }
 
 
@@ -405,6 +475,9 @@ void Instance::terminate() {
 	requireState(bit(StepComplete), "fmi2Terminate");
 	applyInputs();
 	writeDueOutputs();
+	// the outputs at the end, with the inputs given last, as the last rows hold them
+	m_outputsStale = true;
+	updateOutputs();
 	m_solverObjects->m_model->flushOutputs();
 	KOR::KOR_Message(KOR::FormatString("Terminated at t=%1 s.\n").arg(m_t), KOR::MSG_PROGRESS, "[Instance::terminate]",
 					 1);
@@ -414,8 +487,7 @@ void Instance::terminate() {
 
 
 void Instance::reset() {
-	m_solverObjects.reset();
-	m_model.reset();
+	releaseModel();
 	m_forwarder.closeLogFile();
 	m_modelIndex.clear();
 	m_integratorStarted = false;
@@ -444,8 +516,9 @@ void Instance::getReal(const fmi2ValueReference vr[], std::size_t nvr, fmi2Real 
 	bool outputs = false;
 	for (std::size_t k = 0; k < nvr; ++k)
 		outputs = !m_variables[variableIndex(vr[k], "fmi2GetReal")].isInput() || outputs;
-	// outputs of a model that failed or ended keep their last values
-	if (outputs && (m_state == InitializationMode || m_state == StepComplete)) {
+	// during the initialisation the outputs follow the inputs given so far; afterwards they are
+	// those computed at the end of the last step (or at the initialisation's end, or at terminate)
+	if (outputs && m_state == InitializationMode) {
 		buildModel();
 		updateOutputs();
 	}
@@ -467,6 +540,13 @@ void Instance::setReal(const fmi2ValueReference vr[], std::size_t nvr, const fmi
 		if (!std::isfinite(value[k]))
 			throw Refusal(KOR::FormatString("fmi2SetReal: the value %1 of '%2' is not a finite number.").arg(value[k])
 						  .arg(m_variables[i].m_name), FUNC_ID);
+		// what the importing tool gives is checked here; the model's and the conditions' own
+		// clipping apply to what is taken
+		std::string range;
+		if (!inputInRange(m_variables[i], value[k], range))
+			throw Refusal(KOR::FormatString("fmi2SetReal: the value %1 %2 of '%3' lies outside its range, %4.")
+						  .arg(value[k], 0, 'g', 12).arg(m_variables[i].m_unit).arg(m_variables[i].m_name).arg(range),
+						  FUNC_ID);
 	}
 	for (std::size_t k = 0; k < nvr; ++k) {
 		const std::size_t i = vr[k] - FIRST_REAL_REFERENCE;

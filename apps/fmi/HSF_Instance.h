@@ -12,6 +12,10 @@
 #include "HSF_MessageForwarder.h"
 #include "HSF_Variables.h"
 
+namespace HYGRION {
+class Project;
+}
+
 namespace HYGRION_MODEL {
 class Model;
 }
@@ -36,10 +40,10 @@ public:
 /*! One instance of the FMU: the project of the archive's resources as a co-simulation model.
 
 	Life cycle (the FMI 2.0 co-simulation states):
-	- Instantiated: the constructor has read "Project.h6p" from the resource directory and listed
-	  its variables (checked against "modelDescription.xml" beside the resource directory when
-	  that file exists); the string parameter "ResultsRootDir" (value reference 42) and the
-	  inputs may be set, the experiment set up.
+	- Instantiated: the constructor has read "Project.h6p" from the resource directory (and
+	  nothing outside it) and listed its variables, the inputs at the start values of the model
+	  description (startValue()); the string parameter "ResultsRootDir" (value reference 42) and
+	  the inputs may be set, the experiment set up.
 	- InitializationMode: inputs may be set; outputs may be read (the model is built then).
 	- StepComplete (after exitInitializationMode()): doStep(), inputs set, outputs read.
 	- Terminated, Error: outputs may still be read; reset() goes back to Instantiated.
@@ -47,20 +51,28 @@ public:
 	The model is built on the first need in the initialisation mode, at the latest when it ends:
 	the project read and set up as HygrionSolver does, with the output directories below
 	"ResultsRootDir" (relative to the resource directory; empty: the resource directory's
-	"Project" folder), the solver objects the project selects, the integrator started at 0 s.
-	Its screen log, progress table and output files are those of a HygrionSolver run.
+	"Project" folder), the solver objects the project selects, the integrator started at 0 s
+	(the start of the project's simulation period), the period extended to the end of the run,
+	the stop time of the model description (descriptionStopTime()). Its screen log, progress
+	table and output files are those of a HygrionSolver run.
 
 	Inputs are the current values of the project's climate conditions of kind External, given in
-	the variable's unit and held over each step; outputs are read at the current time with the
-	inputs set last. A step integrates from the current time to the communication point and stops
-	there exactly; after a change of an input the integrator starts anew at the communication
-	point (the input jumps). The output rows of a communication point are written at the next
-	step or at terminate(), with the inputs given for the time after it, as HygrionSolver writes
-	a climate that holds each value from its time point on.
+	the variable's unit and held over each step. Outputs are computed when the initialisation ends,
+	at the end of every step (with the inputs of the step: a surface flux read after a step belongs
+	to the inputs of that step) and at terminate() (with the inputs given last); during the
+	initialisation they follow the inputs given so far. A step integrates from the current time to
+	the communication point and stops there exactly; after a change of an input the integrator
+	starts anew at the communication point (the input jumps). The output rows of a communication
+	point are written at the next step or at terminate(), with the inputs given for the time after
+	it, as HygrionSolver writes a climate that holds each value from its time point on.
 
 	Failures of the model throw KOR::Exception and leave the instance in the state Error;
-	refused uses throw Refusal and change nothing. The model keeps one model object per process,
-	so only one instance may exist at a time (see the library's fmi2Instantiate()).
+	refused uses throw Refusal and change nothing.
+
+	Several instances may exist in a process, each with its own model and results folder (a
+	folder that the model of another instance writes is refused). The model's modules reach their
+	model through a process-wide pointer: the caller makes an instance's model the current one
+	(makeCurrent()) before each use, and uses one instance at a time.
 */
 class Instance {
 public:
@@ -81,6 +93,9 @@ public:
 
 	Instance(const Instance &) = delete;
 	Instance & operator=(const Instance &) = delete;
+
+	/*! Makes the instance's model, if it has one, the model that the modules reach. */
+	void makeCurrent();
 
 	State state() const { return m_state; }
 	/*! After a failure of the model: the state Error. */
@@ -115,6 +130,13 @@ private:
 	std::size_t variableIndex(fmi2ValueReference vr, const char * what) const;
 	/*! Builds the model (see the class description) unless it exists. */
 	void buildModel();
+	/*! Destroys the model and its solver objects and gives its results folder free. */
+	void releaseModel();
+	/*! The changes the model's project gets right after it is read: the simulation period lasts
+		to the end of the run (m_tEnd), and every climate condition of an input gets the input's
+		start value as its ConstantValue.
+	*/
+	void adjustProject(HYGRION::Project & project) const;
 	/*! Hands the inputs set since the last call to the model. */
 	void applyInputs();
 	/*! Evaluates the outputs at the current time and state with the current inputs. */
@@ -129,18 +151,24 @@ private:
 	KOR::Path							m_resourceDir;
 	KOR::Path							m_projectFile;
 	std::vector<Variable>				m_variables;
-	/*! Start values of the inputs (model description, else the conditions' constant values). */
+	/*! Start values of the inputs: those of the model description, by the unit (startValue()). */
 	std::vector<double>					m_startValues;
 	/*! Current values of all variables, in their units. */
 	std::vector<double>					m_values;
 	std::string							m_resultsRootDir;
-	/*! End of the simulation period of the project (model time, s). */
+	/*! End of the run (model time, s): the stop time of the model description, at least the
+		duration of the project's simulation period.
+	*/
 	double								m_tEnd = 0;
 	/*! The stop time of the experiment; negative when none was given. */
 	double								m_stopTime = -1;
+	/*! The importing tool was told that the experiment's tolerance is not used (once per instance). */
+	bool								m_toleranceNotUsedTold = false;
 	State								m_state = Instantiated;
 
 	std::unique_ptr<HYGRION_MODEL::Model>				m_model;
+	/*! The results folder of the model, taken in the process-wide list of folders in use. */
+	std::string							m_resultsFolder;
 	/*! Selects the solver objects as HygrionSolver's framework does; its loop is not used. */
 	std::unique_ptr<STEPRA::SolverControlFramework>	m_solverObjects;
 	/*! Per variable: the climate condition or output definition index in the model; -1 none. */
@@ -156,7 +184,7 @@ private:
 	bool								m_inputsPending = true;
 	/*! Inputs changed since the last step: the integrator starts anew. */
 	bool								m_inputsChanged = false;
-	/*! The output values in m_values are not those of the current time and inputs. */
+	/*! The output values in m_values are not those of the current time and inputs applied. */
 	bool								m_outputsStale = true;
 	/*! Text returned by getString(). */
 	std::string							m_stringValue;

@@ -1,20 +1,21 @@
 #include "HSF_Variables.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iomanip>
 #include <limits>
+#include <locale>
+#include <sstream>
 
-#include <tinyxml.h>
-
-#include <KOR_Exception.h>
-#include <KOR_FormatString.h>
 #include <KOR_QuantityManager.h>
-#include <KOR_StringUtils.h>
-#include <KOR_XMLDocument.h>
+#include <KOR_Unit.h>
+#include <KOR_UnitList.h>
 
 #include <HYGRION_Assignment.h>
 #include <HYGRION_BoundaryCond.h>
 #include <HYGRION_ClimateCond.h>
 #include <HYGRION_Interface.h>
+#include <HYGRION_Interval.h>
 #include <HYGRION_KeywordList.h>
 #include <HYGRION_OutputFile.h>
 #include <HYGRION_Project.h>
@@ -25,8 +26,6 @@ namespace HSF {
 
 namespace {
 
-const char * const CHECK_FUNC_ID = "[HSF::checkModelDescription]";
-
 /*! Replaces every occurrence of 'from' in 'text' by 'to'. */
 void replaceAll(std::string & text, const std::string & from, const std::string & to) {
 	std::string::size_type pos = 0;
@@ -35,14 +34,6 @@ void replaceAll(std::string & text, const std::string & from, const std::string 
 		pos += to.size();
 	}
 }
-
-
-/*! The attribute's text, empty when the element does not have it. */
-std::string attribute(const TiXmlElement * e, const char * name) {
-	const char * value = e->Attribute(name);
-	return value != nullptr ? std::string(value) : std::string();
-}
-
 } // namespace
 
 
@@ -85,6 +76,7 @@ std::vector<Variable> projectVariables(const HYGRION::Project & project, const K
 		v.m_name = compactName("ClimateCond." + cc.m_name);
 		v.m_unit = HYGRION::KeywordList::Unit(ccCategory, cc.m_type);
 		v.m_definition = cc.m_name;
+		v.m_quantity = cc.m_type;
 		variables.push_back(v);
 	}
 
@@ -141,78 +133,98 @@ std::vector<Variable> projectVariables(const HYGRION::Project & project, const K
 }
 
 
-std::vector<double> checkModelDescription(const std::string & file, const std::vector<Variable> & variables) {
-	TiXmlDocument doc;
-	KOR::loadXMLDocument(doc, file, [&file](unsigned int line, const std::string & description) {
-		return KOR::FormatString("Error in line %1 of model description '%2':\n%3").arg(line).arg(file)
-			.arg(description).str();
-	}, CHECK_FUNC_ID);
-	const TiXmlElement * root = KOR::singleRootElement(doc, "fmiModelDescription");
-	const TiXmlElement * list = root != nullptr ? root->FirstChildElement("ModelVariables") : nullptr;
-	if (list == nullptr)
-		throw KOR::Exception(KOR::FormatString("The model description '%1' holds no element ModelVariables.")
-							 .arg(file), CHECK_FUNC_ID);
+double descriptionStopTime(const HYGRION::Interval & interval) {
+	// printf's %g with 6 digits, whatever the locale of the process
+	std::ostringstream text;
+	text.imbue(std::locale::classic());
+	text << std::setprecision(6) << interval.endTime();
+	std::istringstream in(text.str());
+	in.imbue(std::locale::classic());
+	double stopTime = 0;
+	in >> stopTime;
+	return stopTime;
+}
 
-	std::vector<double> startValues(variables.size(), std::numeric_limits<double>::quiet_NaN());
-	std::vector<bool> seen(variables.size(), false);
-	for (const TiXmlElement * e = list->FirstChildElement("ScalarVariable"); e != nullptr;
-		 e = e->NextSiblingElement("ScalarVariable"))
-	{
-		const std::string name = attribute(e, "name");
-		const TiXmlElement * real = e->FirstChildElement("Real");
-		if (real == nullptr)
-			continue;
-		unsigned int reference = 0;
-		try {
-			const long long r = KOR::string2val<long long>(attribute(e, "valueReference"));
-			if (r < 0 || r > static_cast<long long>(std::numeric_limits<unsigned int>::max()))
-				throw KOR::Exception("out of range", CHECK_FUNC_ID);
-			reference = static_cast<unsigned int>(r);
-		}
-		catch (KOR::Exception &) {
-			throw KOR::Exception(KOR::FormatString("The model description '%1' gives the variable '%2' the invalid "
-												   "value reference '%3'.").arg(file).arg(name)
-								 .arg(attribute(e, "valueReference")), CHECK_FUNC_ID);
-		}
-		if (reference < FIRST_REAL_REFERENCE || reference - FIRST_REAL_REFERENCE >= variables.size())
-			throw KOR::Exception(KOR::FormatString("The model description '%1' has the real variable '%2' with value "
-												   "reference %3, which the project of the FMU does not have (it has "
-												   "%4 real variables).").arg(file).arg(name).arg(reference)
-								 .arg(static_cast<unsigned long>(variables.size())), CHECK_FUNC_ID);
-		const std::size_t i = reference - FIRST_REAL_REFERENCE;
-		const Variable & v = variables[i];
-		const std::string causality = attribute(e, "causality");
-		if (name != v.m_name || causality != (v.isInput() ? "input" : "output") || attribute(real, "unit") != v.m_unit)
-			throw KOR::Exception(KOR::FormatString("The model description '%1' does not match the project of the FMU: "
-												   "value reference %2 is the %3 '%4' [%5] there, the %6 '%7' [%8] in "
-												   "the project.").arg(file).arg(reference).arg(causality).arg(name)
-								 .arg(attribute(real, "unit")).arg(v.isInput() ? "input" : "output").arg(v.m_name)
-								 .arg(v.m_unit), CHECK_FUNC_ID);
-		if (seen[i])
-			throw KOR::Exception(KOR::FormatString("The model description '%1' uses the value reference %2 twice.")
-								 .arg(file).arg(reference), CHECK_FUNC_ID);
-		seen[i] = true;
-		if (v.isInput()) {
-			try {
-				startValues[i] = KOR::string2val<double>(attribute(real, "start"));
-				if (!std::isfinite(startValues[i]))
-					throw KOR::Exception("not finite", CHECK_FUNC_ID);
-			}
-			catch (KOR::Exception &) {
-				throw KOR::Exception(KOR::FormatString("The model description '%1' gives the input '%2' the invalid "
-													   "start value '%3'.").arg(file).arg(name)
-									 .arg(attribute(real, "start")), CHECK_FUNC_ID);
-			}
-		}
+
+bool inputInRange(const Variable & v, double value, std::string & range) {
+	typedef HYGRION::ClimateCond CC;
+	// the range in the unit of the quantity's keyword
+	const char * rangeUnit = "";
+	double min = 0;
+	double max = std::numeric_limits<double>::infinity();
+	bool minIncluded = true;
+	switch (v.m_quantity) {
+		case CC::CC_TEMPERATURE :
+		case CC::CC_SKY_TEMPERATURE :
+			rangeUnit = "C";
+			min = -100;
+			max = 100;
+			break;
+		case CC::CC_RELATIVE_HUMIDITY :
+			rangeUnit = "%";
+			max = 100;
+			break;
+		case CC::CC_SW_RADIATION_IMPOSED :
+		case CC::CC_SW_RADIATION_DIRECT :
+		case CC::CC_SW_RADIATION_DIFFUSE :
+		case CC::CC_LW_RADIATION_FLUX :
+		case CC::CC_LW_RADIATION_SKY_EMISSION :
+		case CC::CC_LW_RADIATION_GROUND_EMISSION :
+			rangeUnit = "W/m2";
+			break;
+		case CC::CC_RAIN_FLUX_NORMAL :
+		case CC::CC_RAIN_FLUX_HORIZONTAL :
+			rangeUnit = "l/m2s";
+			break;
+		case CC::CC_WIND_VELOCITY :
+			rangeUnit = "m/s";
+			break;
+		case CC::CC_GAS_PRESSURE :
+			rangeUnit = "Pa";
+			minIncluded = false;
+			break;
+		default :
+			return true;
 	}
-	for (std::size_t i = 0; i < variables.size(); ++i) {
-		if (!seen[i])
-			throw KOR::Exception(KOR::FormatString("The model description '%1' lacks the %2 '%3' (value reference %4) of "
-												   "the project of the FMU.").arg(file)
-								 .arg(variables[i].isInput() ? "input" : "output").arg(variables[i].m_name)
-								 .arg(static_cast<unsigned long>(FIRST_REAL_REFERENCE + i)), CHECK_FUNC_ID);
-	}
-	return startValues;
+	// a value in another unit (K for C) is compared after its conversion, with the conversion's
+	// rounding allowed for
+	const bool sameUnit = v.m_unit == rangeUnit;
+	double x = value;
+	if (!sameUnit)
+		KOR::UnitList::instance().convert(KOR::Unit(v.m_unit), KOR::Unit(rangeUnit), x);
+	const auto margin = [sameUnit](double bound) { return sameUnit ? 0.0 : 1e-9 * std::max(1.0, std::fabs(bound)); };
+	const bool aboveMin = minIncluded ? x >= min - margin(min) : x > min;
+	if (aboveMin && x <= max + margin(max))
+		return true;
+	// the bounds in the input's unit, with the digits they need
+	const auto text = [&](double bound) {
+		if (!sameUnit)
+			KOR::UnitList::instance().convert(KOR::Unit(rangeUnit), KOR::Unit(v.m_unit), bound);
+		std::ostringstream s;
+		s.imbue(std::locale::classic());
+		s << std::setprecision(6) << bound << " " << v.m_unit;
+		return s.str();
+	};
+	if (!minIncluded)
+		range = "more than " + text(min);
+	else if (std::isinf(max))
+		range = text(min) + " or more";
+	else
+		range = text(min) + " to " + text(max);
+	return false;
+}
+
+
+double startValue(const std::string & unit) {
+	if (unit == "K")
+		return 293.15;
+	if (unit == "C")
+		return 23;
+	if (unit == "%")
+		return 50;
+	if (unit == "Pa")
+		return 2000;
+	return 0;
 }
 
 } // namespace HSF

@@ -125,6 +125,21 @@ QString captionText(const QString & caption) {
 }
 
 
+void UnitTexts::add(CHL::AbstractChartModel::AxisPosition axis, const QString & unitName, const QString & shown) {
+	QStringList & texts = m_texts[std::make_pair(static_cast<int>(axis), unitName)];
+	if (!texts.contains(shown))
+		texts << shown;
+}
+
+
+QString UnitTexts::text(CHL::AbstractChartModel::AxisPosition axis, const QString & unitName) const {
+	const auto it = m_texts.find(std::make_pair(static_cast<int>(axis), unitName));
+	if (it != m_texts.end() && it->second.size() == 1)
+		return it->second.front();
+	return unitText(unitName);
+}
+
+
 QColor curveColor(unsigned int n) {
 	static const char * const COLORS[] = {
 		"#1f5fb4", "#d62728", "#2ca02c", "#ff7f0e", "#9467bd", "#8c564b", "#e377c2", "#17becf", "#7f7f7f", "#bcbd22"

@@ -1,13 +1,17 @@
 #ifndef PlotwiseFormatH
 #define PlotwiseFormatH
 
+#include <map>
 #include <string>
+#include <utility>
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 
 #include <KOR_Unit.h>
 
+#include <Chl_AbstractChartModel.h>
 #include <Chl_ColorMap.h>
 
 /*! Texts, numbers and colours shared by the charts of the viewer. */
@@ -64,6 +68,25 @@ QString unitText(const QString & unitName);
 	windows show it ("Surface temperature [°C]", unitText()).
 */
 QString captionText(const QString & caption);
+
+/*! The units that the mouse texts of a chart name, as the viewer shows them: for each axis the
+	names of the units the chart draws its curves in, with the unit their files are shown in (the
+	moisture integral of a wall drawn in "kg" is shown in "kg/m²"; values of a unit the unit table
+	lacks are drawn in "---" and shown in their own). A name that two curves of one axis show
+	differently, and any other name, gives unitText() of the name.
+*/
+class UnitTexts {
+public:
+	void clear() { m_texts.clear(); }
+	/*! A curve on 'axis' drawn in the unit 'unitName' and shown in 'shown'. */
+	void add(CHL::AbstractChartModel::AxisPosition axis, const QString & unitName, const QString & shown);
+	/*! The text of the unit 'unitName' of 'axis' (Chart::setTrackerUnitTexts()). */
+	QString text(CHL::AbstractChartModel::AxisPosition axis, const QString & unitName) const;
+
+private:
+	/*! The texts the curves of an axis give a unit name. */
+	std::map<std::pair<int, QString>, QStringList>	m_texts;
+};
 
 /*! The colour of the n-th curve of a chart (a fixed list of well distinguished colours). */
 QColor curveColor(unsigned int n);

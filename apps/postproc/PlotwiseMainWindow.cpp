@@ -185,9 +185,11 @@ PlotwiseMainWindow::PlotwiseMainWindow(QWidget * parent) :
 	const QSettings settings(ORGANIZATION, PROGRAM);
 	// a stored geometry comes back only as far as it fits on the screen
 	if (!QtVela::restoreGeometryOnScreen(this, settings.value("WindowGeometry").toByteArray())) {
-		resize(1400, 900);
+		resize(QtVela::sizeWithinScreen(this, QSize(1400, 900)));
 		QtVela::fitWindowIntoScreen(this);
 	}
+	// the frame of a window manager is known only once the window is shown
+	QtVela::keepInScreenWhileShown(this);
 }
 
 
@@ -659,7 +661,7 @@ void PlotwiseMainWindow::updatePositionBox() {
 	QStringList captions;
 	captions.reserve(static_cast<int>(f->m_valueCount));
 	for (unsigned int p = 0; p < f->m_valueCount; ++p)
-		captions << f->positionCaption(p);
+		captions << f->shownPositionCaption(p);
 	m_position->addItems(captions);
 	const unsigned int position = m_positions.count(f->m_path) > 0 ? m_positions[f->m_path] : 0;
 	m_position->setCurrentIndex(static_cast<int>(std::min(position, f->m_valueCount - 1)));

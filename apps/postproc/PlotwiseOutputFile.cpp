@@ -366,9 +366,22 @@ QString PlotwiseOutputFile::kindText() const {
 }
 
 
+QString PlotwiseOutputFile::shownPositionCaption(unsigned int p) const {
+	if (p < m_referenceCaptions.size())
+		return PlotwiseFormat::captionText(m_referenceCaptions[p]);
+	return positionCaption(p);
+}
+
+
 QString PlotwiseOutputFile::shownQuantity() const {
 	if (m_spaceType == RESFILE::ResFile::SPACE_INTEGRAL)
 		return tr("%1, integral").arg(m_quantity);
+	if (m_type == RESFILE::ResFile::REFERENCE) {
+		QStringList captions = m_quantity.split('|');
+		for (QString & caption : captions)
+			caption = PlotwiseFormat::captionText(caption);
+		return captions.join('|');
+	}
 	return m_quantity;
 }
 

@@ -122,6 +122,10 @@ public:
 		of a REFERENCE output, or "Value 3".
 	*/
 	QString positionCaption(unsigned int p) const;
+	/*! positionCaption() as the windows show it: a reference caption's unit in brackets as
+		PlotwiseFormat::captionText() gives it ("Surface temperature [°C]").
+	*/
+	QString shownPositionCaption(unsigned int p) const;
 	/*! The grid directions in which the positions vary (0 x, 1 y, 2 z), in this order. */
 	std::vector<int> varyingDirections() const;
 
@@ -129,7 +133,8 @@ public:
 	QString kindText() const;
 
 	/*! The quantity as the windows show it: the file's quantity, for the integral over the
-		construction "<quantity>, integral".
+		construction "<quantity>, integral"; the captions of a REFERENCE output with their units
+		as the windows show them ("Mould index | Surface temperature [°C]").
 	*/
 	QString shownQuantity() const;
 	/*! The unit of the values as the windows show it ("°C", "kg/m³"); the integral over a

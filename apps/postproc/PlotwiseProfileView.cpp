@@ -65,6 +65,9 @@ PlotwiseProfileView::PlotwiseProfileView(QWidget * parent) :
 	m_model = new PlotwiseProfileModel(this);
 	m_model->setData(QVariant::fromValue(QPen(QColor("#707070"), 1)), ACM::ConstructionLinesPen);
 	m_chart->setModel(m_model);
+	m_chart->setTrackerUnitTexts([this](ACM::AxisPosition axis, const QString & unitName) {
+		return m_unitTexts.text(axis, unitName);
+	});
 
 	QHBoxLayout * controls = new QHBoxLayout;
 	QLabel * label = new QLabel(tr("Time:"), this);
@@ -245,6 +248,8 @@ void PlotwiseProfileView::rebuild() {
 	const KOR::Unit unit = PlotwiseFormat::valueUnit(f.m_valueUnit);
 	const KOR::UnitVector x = unitVector(m_coordinates, metre);
 	const QString quantity = QString("%1 [%2]").arg(f.shownQuantity(), f.shownUnit());
+	m_unitTexts.clear();
+	m_unitTexts.add(ACM::AxisYLeft, QString::fromStdString(unit.name()), f.shownUnit());
 	try {
 		m_model->addDataSet(x, unitVector(m_values, unit), quantity);
 		QPen pen(PlotwiseFormat::curveColor(0));

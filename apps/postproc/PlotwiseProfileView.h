@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include "PlotwiseFormat.h"
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -114,6 +116,8 @@ private:
 	std::vector<double>				m_coordinates;
 	std::vector<double>				m_values;
 	std::vector<double>				m_row;
+	/*! The unit of the file as the mouse texts name it. */
+	PlotwiseFormat::UnitTexts		m_unitTexts;
 };
 
 #endif // PlotwiseProfileViewH

@@ -56,6 +56,9 @@ PlotwiseTimeSeriesView::PlotwiseTimeSeriesView(QWidget * parent) :
 	m_model = new CHL::LineSeriesContentModel(this);
 	m_model->setData(QString(), ACM::TitleText);
 	m_chart->setModel(m_model);
+	m_chart->setTrackerUnitTexts([this](ACM::AxisPosition axis, const QString & unitName) {
+		return m_unitTexts.text(axis, unitName);
+	});
 
 	QHBoxLayout * controls = new QHBoxLayout;
 	QLabel * label = new QLabel(tr("Time axis:"), this);
@@ -125,12 +128,13 @@ void PlotwiseTimeSeriesView::rebuild() {
 	m_model->setData(QString(), ACM::TitleText);
 	m_model->setData(true, ACM::CurveTrackerVisible);
 	m_drawn.clear();
+	m_unitTexts.clear();
 
 	QStringList leftOut;
 	QStringList titles[2];
 	for (const Curve & c : m_curves) {
 		PlotwiseOutputFile & f = *c.m_file;
-		const QString name = f.m_valueCount > 1 ? f.m_name + ": " + f.positionCaption(c.m_position) : f.m_name;
+		const QString name = f.m_valueCount > 1 ? f.m_name + ": " + f.shownPositionCaption(c.m_position) : f.m_name;
 		if (!f.loadData() || f.timePoints().empty() || c.m_position >= f.m_valueCount) {
 			leftOut << tr("%1 (no data)").arg(name);
 			continue;
@@ -149,11 +153,14 @@ void PlotwiseTimeSeriesView::rebuild() {
 		}
 		// a table of reference values names each column itself, with its own unit in brackets
 		QString quantity = QString("%1 [%2]").arg(f.shownQuantity(), f.shownUnit());
+		QString unit = f.shownUnit();
 		if (c.m_position < f.m_referenceCaptions.size()) {
 			const QString & caption = f.m_referenceCaptions[c.m_position];
 			const KOR::Unit own = KOR::extract_unit(caption.toStdString());
-			if (own.id() != 0)
+			if (own.id() != 0) {
 				y.m_unit = own;
+				unit = PlotwiseFormat::unitText(QString::fromStdString(own.name()));
+			}
 			quantity = caption.contains('[') ? PlotwiseFormat::captionText(caption)
 											 : QString("%1 [%2]").arg(caption, f.shownUnit());
 		}
@@ -172,6 +179,7 @@ void PlotwiseTimeSeriesView::rebuild() {
 		const int axis = m_model->seriesData(index, LSM::SeriesLeftAxis).toBool() ? 0 : 1;
 		if (!titles[axis].contains(quantity))
 			titles[axis] << quantity;
+		m_unitTexts.add(axis == 0 ? ACM::AxisYLeft : ACM::AxisYRight, QString::fromStdString(y.m_unit.name()), unit);
 		m_drawn.push_back(c);
 	}
 	// an empty chart would show scales of nothing: the hint, or the note of what is not drawn

@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include "PlotwiseFormat.h"
+
 class QComboBox;
 class QLabel;
 
@@ -81,6 +83,8 @@ private:
 	CHL::LineSeriesContentModel *	m_model;
 	std::vector<Curve>				m_curves;
 	std::vector<Curve>				m_drawn;
+	/*! The units of the drawn curves as the mouse texts name them. */
+	PlotwiseFormat::UnitTexts		m_unitTexts;
 };
 
 #endif // PlotwiseTimeSeriesViewH

@@ -16,6 +16,8 @@
 #include <qwt_plot_grid.h>
 #include <qwt_text.h>
 
+#include <QtVela_UnitText.h>
+
 #include "MTEOGUI_StationInformation.h"
 
 namespace MTEOGUI {
@@ -55,8 +57,10 @@ ClimateViewWidget::ClimateViewWidget(QWidget * parent) :
 		plot->setVisible(false);
 		setPlotWidget(plot);
 		plot->setAxisTitle(QwtPlot::xBottom, timeAxisTitle());
+		// a unit in the title stays whole where the title wraps
+		const QString titleText = QtVela::withWholeUnits(titles[i]);
 		if (plot == m_ui->widgetChartTemperature) {
-			QwtText title(titles[i]);
+			QwtText title(titleText);
 			QFont font = title.font();
 			font.setPointSize(14);
 			font.setBold(true);
@@ -64,7 +68,7 @@ ClimateViewWidget::ClimateViewWidget(QWidget * parent) :
 			plot->setTitle(title);
 		}
 		else {
-			plot->setTitle(titles[i]);
+			plot->setTitle(titleText);
 		}
 	}
 	createCurve(m_ui->widgetChartTemperature, CDL::Temperature, tr("Temperature"), QColor(QStringLiteral("#ee0000")));

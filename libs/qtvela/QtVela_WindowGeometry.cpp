@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -67,6 +70,90 @@ void fitWindowIntoScreen(QWidget * window) {
 		return;
 	window->resize(fitted.width() - extraWidth, fitted.height() - extraHeight);
 	window->move(fitted.topLeft());
+}
+
+
+QSize sizeWithinScreen(QWidget * window, const QSize & size) {
+	if (window == nullptr)
+		return size;
+	window = window->window();
+	QScreen * screen = screenOf(window);
+	if (screen == nullptr)
+		return size;
+	const QRect available = screen->availableGeometry();
+	const QRect frame = window->frameGeometry();
+	const QRect inner = window->geometry();
+	const int width = available.width() - (frame.width() - inner.width());
+	const int height = available.height() - (frame.height() - inner.height());
+	return size.boundedTo(QSize(std::max(width, 1), std::max(height, 1)));
+}
+
+
+namespace {
+
+/*! Watches one window for its first seconds on the screen (see keepInScreenWhileShown()). */
+class ScreenKeeper : public QObject {
+public:
+	explicit ScreenKeeper(QWidget * window) : QObject(window), m_window(window) {
+		window->installEventFilter(this);
+	}
+
+protected:
+	bool eventFilter(QObject * watched, QEvent * event) override {
+		if (watched != m_window)
+			return false;
+		switch (event->type()) {
+			case QEvent::Show:
+				if (!m_shown) {
+					m_shown = true;
+					m_since.start();
+					// a window manager that frames the window without moving it sends no event
+					for (int ms : { 100, 500, 1500 })
+						QTimer::singleShot(ms, this, [this]() { fitSoon(); });
+					QTimer::singleShot(WATCHED_MS + 100, this, [this]() { deleteLater(); });
+				}
+				fitSoon();
+				break;
+			case QEvent::Move:
+			case QEvent::Resize:
+				if (m_shown && m_since.elapsed() < WATCHED_MS)
+					fitSoon();
+				break;
+			default:
+				break;
+		}
+		return false;
+	}
+
+private:
+	/*! How long the window is kept in the screen after it was shown. */
+	static const int WATCHED_MS = 3000;
+
+	/*! Fits the window once the events at hand are handled (one fit for a burst of them). */
+	void fitSoon() {
+		if (m_fitPending)
+			return;
+		m_fitPending = true;
+		QTimer::singleShot(0, this, [this]() {
+			m_fitPending = false;
+			if (m_window->isVisible())
+				fitWindowIntoScreen(m_window);
+		});
+	}
+
+	QWidget *		m_window;
+	QElapsedTimer	m_since;
+	bool			m_shown = false;
+	bool			m_fitPending = false;
+};
+
+} // namespace
+
+
+void keepInScreenWhileShown(QWidget * window) {
+	if (window == nullptr)
+		return;
+	new ScreenKeeper(window->window());
 }
 
 

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QRect>
+#include <QSize>
 
 #include "QtVela_Export.h"
 
@@ -30,6 +31,21 @@ QTVELA_EXPORT QRect clampedToArea(const QRect & rect, const QRect & area);
 	happens without a screen, or for a maximised or full-screen window.
 */
 QTVELA_EXPORT void fitWindowIntoScreen(QWidget * window);
+
+/*! The size, cut to the available area of the window's screen less the window's frame (which
+	is known only once the window has been shown and a window manager has framed it; none is
+	counted before). A window given a prescribed size with resize() gets this size instead, so
+	that it fits a screen smaller than the prescribed size. The size unchanged without a screen.
+*/
+QTVELA_EXPORT QSize sizeWithinScreen(QWidget * window, const QSize & size);
+
+/*! Keeps the top-level window inside its screen while a window manager frames and places it:
+	the frame becomes known only after the window was shown, so a window that fitted the screen
+	before reaches beyond it by the frame (its title bar above the screen, where it can neither
+	be moved nor shrunk). For the first seconds after the next show, every move and resize of
+	the window fits it into the screen again (fitWindowIntoScreen()). Call it before show().
+*/
+QTVELA_EXPORT void keepInScreenWhileShown(QWidget * window);
 
 /*! QWidget::restoreGeometry() with the bytes, then fitWindowIntoScreen(). False (the window
 	unchanged) for empty or unreadable bytes.

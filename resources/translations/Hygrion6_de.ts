@@ -3525,7 +3525,7 @@ bevor sie in HYGRION 6 importiert werden!</translation>
         <translation>Hier können alle für das Projekt nötigen Materialien hinzugefügt werden. </translation>
     </message>
     <message>
-        <source>If a material is not included in the database add a similar material and cange it later. </source>
+        <source>If a material is not included in the database add a similar material and change it later. </source>
         <translation>Ist ein Material nicht in der Datenbank enthalten, fügen Sie ein ähnliches Material hinzu und ändern Sie es später. </translation>
     </message>
     <message>
@@ -3944,7 +3944,7 @@ bevor sie in HYGRION 6 importiert werden!</translation>
 <context>
     <name>HyrAddUserClimateDialog</name>
     <message>
-        <source>Dialog</source>
+        <source>Add user climate</source>
         <translation>Nutzerklima hinzufügen</translation>
     </message>
     <message>
@@ -4323,7 +4323,7 @@ bevor sie in HYGRION 6 importiert werden!</translation>
 <context>
     <name>HyrUserClimateManager</name>
     <message>
-        <source>Dialog</source>
+        <source>Manage user climate data</source>
         <translation>Nutzerklimadaten verwalten</translation>
     </message>
     <message>
@@ -6989,7 +6989,7 @@ bevor sie in HYGRION 6 importiert werden!</translation>
         <translation>Materialeigenschaften anzeigen</translation>
     </message>
     <message>
-        <source>Show depricated or removed materials</source>
+        <source>Show deprecated or removed materials</source>
         <translation>Veraltete oder entfernte Materialien anzeigen</translation>
     </message>
     <message>
@@ -9484,7 +9484,7 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <translation> und </translation>
     </message>
     <message>
-        <source> calulation.</source>
+        <source> calculation.</source>
         <translation> Berechnung.</translation>
     </message>
 </context>
@@ -9664,7 +9664,7 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <translation>Nach DIN 4108-3 D besteht für eine Konstruktion die Gefahr von Frostschäden, wenn an einer Stelle der Sättigungsgrad über 30 % liegt und die Temperatur unter -5 °C sinkt.</translation>
     </message>
     <message>
-        <source> A damage can occure if the material in such a area is not frost resistant.</source>
+        <source> A damage can occur if the material in such a area is not frost resistant.</source>
         <translation> Ein Schaden kann entstehen, wenn das Material in einem solchen Bereich nicht frostbeständig ist.</translation>
     </message>
     <message>
@@ -9696,7 +9696,7 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <translation>Kein Bereich mit Frostgefahr gefunden.</translation>
     </message>
     <message>
-        <source>Construction fullfills the frost criterium.</source>
+        <source>Construction fulfills the frost criterion.</source>
         <translation>Die Konstruktion erfüllt das Frostkriterium.</translation>
     </message>
     <message>
@@ -9775,7 +9775,7 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <translation>Nach DIN 4108-3 D besteht für eine Konstruktion die Gefahr von Frostschäden, wenn an einer Stelle der Sättigungsgrad über 30 % liegt und die Temperatur unter -5 °C sinkt.</translation>
     </message>
     <message>
-        <source> A damage can occure if the material in such a area is not frost resistant.</source>
+        <source> A damage can occur if the material in such a area is not frost resistant.</source>
         <translation> Ein Schaden kann entstehen, wenn das Material in einem solchen Bereich nicht frostbeständig ist.</translation>
     </message>
     <message>
@@ -9807,7 +9807,7 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <translation>Kein Bereich mit Frostgefahr gefunden.</translation>
     </message>
     <message>
-        <source>Construction fullfills the frost criterium.</source>
+        <source>Construction fulfills the frost criterion.</source>
         <translation>Die Konstruktion erfüllt das Frostkriterium.</translation>
     </message>
     <message>
@@ -12841,7 +12841,7 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <translation>Jahren</translation>
     </message>
     <message>
-        <source>No risk for moisture accumumation.</source>
+        <source>No risk for moisture accumulation.</source>
         <translation>Kein Risiko einer Feuchteakkumulation.</translation>
     </message>
     <message>
@@ -12861,7 +12861,7 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <translation>Dies ist eine rein thermische Simulation. Feuchtebezogene Bewertungen sind nicht möglich.</translation>
     </message>
     <message>
-        <source>Mosture accumulation check</source>
+        <source>Moisture accumulation check</source>
         <translation>Prüfung auf Feuchteakkumulation</translation>
     </message>
     <message>
@@ -12869,7 +12869,7 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <translation>Nach DIN 4108-3 D besteht für eine Konstruktion kein Risiko einer weiteren Auffeuchtung, wenn der Feuchtegehalt der gesamten Konstruktion innerhalb von 10 Jahren zeitlich stabil ist. </translation>
     </message>
     <message>
-        <source>Stable means, the accumumation of moisture from year to year is lower than 1%.</source>
+        <source>Stable means, the accumulation of moisture from year to year is lower than 1%.</source>
         <translation>Stabil bedeutet, dass die Feuchtezunahme von Jahr zu Jahr kleiner als 1% ist.</translation>
     </message>
     <message>
@@ -12968,7 +12968,7 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <translation>Jahren</translation>
     </message>
     <message>
-        <source>No risk for moisture accumumation.</source>
+        <source>No risk for moisture accumulation.</source>
         <translation>Kein Risiko einer Feuchteakkumulation.</translation>
     </message>
     <message>
@@ -12988,7 +12988,7 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <translation>Dies ist eine rein thermische Simulation. Feuchtebezogene Bewertungen sind nicht möglich.</translation>
     </message>
     <message>
-        <source>Mosture accumulation check</source>
+        <source>Moisture accumulation check</source>
         <translation>Prüfung auf Feuchteakkumulation</translation>
     </message>
     <message>
@@ -12996,7 +12996,7 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <translation>Nach DIN 4108-3 D besteht für eine Konstruktion kein Risiko einer weiteren Auffeuchtung, wenn der Feuchtegehalt der gesamten Konstruktion innerhalb von 10 Jahren zeitlich stabil ist. </translation>
     </message>
     <message>
-        <source>Stable means, the accumumation of moisture from year to year is lower than 1%.</source>
+        <source>Stable means, the accumulation of moisture from year to year is lower than 1%.</source>
         <translation>Stabil bedeutet, dass die Feuchtezunahme von Jahr zu Jahr kleiner als 1% ist.</translation>
     </message>
     <message>
@@ -13083,7 +13083,7 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <translation>&lt;li&gt;Verwendung eines dynamischen Modells nach WTA 6.3.&lt;/li&gt;&lt;/ul&gt;&lt;br&gt;</translation>
     </message>
     <message>
-        <source>The test according the 80% limit wil be performed always. The other test can be used if the first test shows a certain mould risk.</source>
+        <source>The test according the 80% limit will be performed always. The other test can be used if the first test shows a certain mould risk.</source>
         <translation>Die Prüfung der 80%-Grenze wird immer durchgeführt. Die weiteren Prüfungen können verwendet werden, wenn die erste ein gewisses Schimmelpilzrisiko zeigt.</translation>
     </message>
     <message>
@@ -13147,7 +13147,7 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <translation>Kein Wert liegt über 80%. Schimmelpilzwachstum ist sehr unwahrscheinlich.</translation>
     </message>
     <message>
-        <source>&lt;br&gt;Please note that this test is very much on the safe side. Values above 80% do not mean that mould will grow. In this case, further testing using a dynamic prediction method is required..</source>
+        <source>&lt;br&gt;Please note that this test is very much on the safe side. Values above 80% do not mean that mould will grow. In this case, further testing using a dynamic prediction method is required.</source>
         <translation>&lt;br&gt;Bitte beachten: Diese Prüfung liegt sehr weit auf der sicheren Seite. Werte über 80% bedeuten nicht, dass Schimmel wächst. In diesem Fall ist eine weitere Prüfung mit einem dynamischen Prognoseverfahren erforderlich.</translation>
     </message>
     <message>
@@ -13255,7 +13255,7 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <translation>Hohes Risiko für Schimmelpilzwachstum.</translation>
     </message>
     <message>
-        <source>The VTT mould rsik assessment show the following result:&lt;br&gt;</source>
+        <source>The VTT mould risk assessment show the following result:&lt;br&gt;</source>
         <translation>Die Bewertung des Schimmelpilzrisikos mit dem VTT-Modell zeigt folgendes Ergebnis:&lt;br&gt;</translation>
     </message>
     <message>
@@ -13451,11 +13451,11 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
     </message>
     <message>
         <source>Use thermal conductivity of dry material (LAMBDA)</source>
-        <translation>Wärmeleitfähigkeit des trockenen Materials verwenden (LAMBDA)</translation>
+        <translation>Wärmeleitfähigkeit des trockenen Materials (LAMBDA)</translation>
     </message>
     <message>
         <source>Use design value of thermal conductivity (LAMBDA_DESIGN)</source>
-        <translation>Bemessungswert der Wärmeleitfähigkeit verwenden (LAMBDA_DESIGN)</translation>
+        <translation>Bemessungswert der Wärmeleitfähigkeit (LAMBDA_DESIGN)</translation>
     </message>
     <message>
         <source>Considers the effect of moisture in materials on thermal conductivity and thermal storage capacity. Moisture content is constant and can be defined via initial conditions.</source>
@@ -13487,7 +13487,7 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
     </message>
     <message>
         <source>Use Kirchhoff potential for liquid flux calculation</source>
-        <translation>Kirchhoff-Potential für die Berechnung des Flüssigwasserstroms verwenden</translation>
+        <translation>Kirchhoff-Potential für den Flüssigwasserstrom verwenden</translation>
     </message>
     <message>
         <source>Prevent overfilling</source>
@@ -15365,7 +15365,7 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
     </message>
     <message>
         <source>Test simulation setup</source>
-        <translation>Simulationseinstellungen testen</translation>
+        <translation>Einstellungen testen</translation>
     </message>
     <message>
         <source>...</source>
@@ -19313,12 +19313,60 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <source>German</source>
         <translation>Deutsch</translation>
     </message>
+    <message>
+        <source>UpdateType</source>
+        <translation>Aktualisierungsinformation</translation>
+    </message>
+    <message>
+        <source>NewsFile</source>
+        <translation>Neuigkeiten</translation>
+    </message>
+    <message>
+        <source>BugReportSite</source>
+        <translation>Fehlermeldung</translation>
+    </message>
+    <message>
+        <source>Forum</source>
+        <translation>Forum</translation>
+    </message>
+    <message>
+        <source>TutorialSite</source>
+        <translation>Anleitungen</translation>
+    </message>
+    <message>
+        <source>Helper_LeakageSource</source>
+        <translation>Hilfe: Leckagequelle</translation>
+    </message>
+    <message>
+        <source>Helper_Climate</source>
+        <translation>Hilfe: Klima</translation>
+    </message>
+    <message>
+        <source>Helper_MaterialDBDialog</source>
+        <translation>Hilfe: Materialdatenbank</translation>
+    </message>
+    <message>
+        <source>Helper_MaterialEdit</source>
+        <translation>Hilfe: Materialeditor</translation>
+    </message>
+    <message>
+        <source>Helper_Outputs</source>
+        <translation>Hilfe: Ausgaben</translation>
+    </message>
+    <message>
+        <source>Helper_ProjectChecks</source>
+        <translation>Hilfe: Projektprüfung</translation>
+    </message>
+    <message>
+        <source>ClimateInformation</source>
+        <translation>Klimadaten-Information</translation>
+    </message>
 </context>
 <context>
     <name>LoginWidget</name>
     <message>
         <source>User:</source>
-        <translation>Bearbeiter:</translation>
+        <translation>Benutzer:</translation>
     </message>
     <message>
         <source>Form</source>
@@ -21210,8 +21258,8 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
 <context>
     <name>HyrProjectInformationDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
+        <source>Project information</source>
+        <translation>Projektinformationen</translation>
     </message>
 </context>
 <context>
@@ -21854,8 +21902,8 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
 <context>
     <name>V2D::Sketch2DDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
+        <source>Construction sketch</source>
+        <translation>Konstruktionsskizze</translation>
     </message>
     <message>
         <source>Set visibility of the different items of the sketch.</source>

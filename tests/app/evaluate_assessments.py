@@ -109,7 +109,7 @@ def verdict_lines(yearly, percentage, finished, duration):
     else:
         line1 = "Steady state reached after %d %s." % (steady, "year" if steady == 1 else "years")
     if steady != -1:
-        line2 = "No risk for moisture accumumation."
+        line2 = "No risk for moisture accumulation."
     elif not finished:
         line2 = "Please finish calculation."
     elif duration / 3600 / 24 / 365 < 10:

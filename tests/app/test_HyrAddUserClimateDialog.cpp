@@ -78,6 +78,7 @@ QStringList filesToAdd(const QtVela::FileTreeSelector * tree) {
 TEST_F(AddUserClimateDialog, WritesTheFileBelowItsCategories) {
 	ASSERT_TRUE(QDir().mkpath(m_userDatabaseDir));
 	HyrAddUserClimateDialog dialog(nullptr);
+	EXPECT_EQ(dialog.windowTitle(), "Add user climate");
 	dialog.show();
 	Form form(dialog);
 	EXPECT_FALSE(form.m_group->isEnabled());

@@ -6,8 +6,11 @@
 #include <QBoxLayout>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpacerItem>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -51,23 +54,27 @@ struct ViewBar {
 	std::vector<int>	m_signals;
 };
 
-/*! What stands in a tool bar's layout: the default action's text of a tool button, "push:" and
-	the text of a push button, "16" for a separator, "stretch" for the stretch.
+/*! What stands in a tool bar's scrolling row, then in the bar: the default action's text of a
+	tool button, "push:" and the text of a push button, "16" for a separator, "stretch" for the
+	stretch, "row" for the scroll area of the row.
 */
 std::vector<QString> layoutOf(const HyrToolBar & bar) {
 	std::vector<QString> items;
-	QLayout * layout = bar.layout();
-	for (int i = 0; i < layout->count(); ++i) {
-		QLayoutItem * item = layout->itemAt(i);
-		if (QToolButton * tool = qobject_cast<QToolButton *>(item->widget()))
-			items.push_back(tool->defaultAction()->text());
-		else if (QPushButton * push = qobject_cast<QPushButton *>(item->widget()))
-			items.push_back("push:" + push->text());
-		else if (QSpacerItem * spacer = item->spacerItem())
-			items.push_back(spacer->expandingDirections() & Qt::Horizontal ? QString("stretch")
-																			 : QString::number(spacer->sizeHint().width()));
-		else
-			items.push_back("?");
+	for (QLayout * layout : { bar.toolRow()->layout(), bar.layout() }) {
+		for (int i = 0; i < layout->count(); ++i) {
+			QLayoutItem * item = layout->itemAt(i);
+			if (QToolButton * tool = qobject_cast<QToolButton *>(item->widget()))
+				items.push_back(tool->defaultAction()->text());
+			else if (QPushButton * push = qobject_cast<QPushButton *>(item->widget()))
+				items.push_back("push:" + push->text());
+			else if (QScrollArea * area = qobject_cast<QScrollArea *>(item->widget()))
+				items.push_back(area->widget() == bar.toolRow() ? QString("row") : QString("?"));
+			else if (QSpacerItem * spacer = item->spacerItem())
+				items.push_back(spacer->expandingDirections() & Qt::Horizontal ? QString("stretch")
+																				 : QString::number(spacer->sizeHint().width()));
+			else
+				items.push_back("?");
+		}
 	}
 	return items;
 }
@@ -119,7 +126,9 @@ TEST(HyrButtonBar, ButtonsStandInTheirOrderWithLanguageAndQuitAtTheBottom) {
 		}
 		else {
 			EXPECT_EQ(spacer->sizeHint(), QSize(20, gaps[gap])) << i;
-			EXPECT_EQ(spacer->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
+			// the gaps give way on a low screen
+			EXPECT_EQ(spacer->sizePolicy().verticalPolicy(), QSizePolicy::Maximum);
+			EXPECT_EQ(spacer->minimumSize().height(), 0) << i;
 		}
 		++gap;
 	}
@@ -197,12 +206,12 @@ TEST(HyrToolBar, ToolButtonsAndGapsFromTheLeftPushButtonsAtTheRight) {
 	bar.addSeparator();
 	bar.addToolButton(&c);
 	bar.addPushButton(&p, 80);
-	EXPECT_EQ(layoutOf(bar), (std::vector<QString>{ "a", "b", "16", "c", "stretch", "push:p" }));
+	EXPECT_EQ(layoutOf(bar), (std::vector<QString>{ "a", "b", "16", "c", "stretch", "row", "push:p" }));
 
-	// a tool button after a push button stands in front of the last push button
+	// a tool button after a push button joins the other tool buttons in the row
 	bar.addPushButton(&q, 60);
 	bar.addToolButton(&d);
-	EXPECT_EQ(layoutOf(bar), (std::vector<QString>{ "a", "b", "16", "c", "stretch", "push:p", "d", "push:q" }));
+	EXPECT_EQ(layoutOf(bar), (std::vector<QString>{ "a", "b", "16", "c", "d", "stretch", "row", "push:p", "push:q" }));
 
 	EXPECT_EQ(bar.minimumHeight(), 32);
 	EXPECT_EQ(bar.maximumHeight(), 32);
@@ -211,6 +220,47 @@ TEST(HyrToolBar, ToolButtonsAndGapsFromTheLeftPushButtonsAtTheRight) {
 	for (QToolButton * tool : bar.findChildren<QToolButton *>()) {
 		EXPECT_EQ(tool->iconSize(), QSize(32, 32));
 		EXPECT_TRUE(tool->autoRaise());
+	}
+}
+
+
+// Narrower than its tool buttons: the row scrolls, the bar grows by the scroll bar, and the
+// push button at the right stays wholly in view; wide enough again, the scroll bar goes.
+TEST(HyrToolBar, NarrowBarScrollsItsToolsAndKeepsThePushButtonInView) {
+	QWidget window;
+	QVBoxLayout * box = new QVBoxLayout(&window);
+	HyrToolBar * bar = new HyrToolBar(&window);
+	box->addWidget(bar);
+	box->addStretch(1);
+	std::vector<std::unique_ptr<QAction>> actions;
+	for (int i = 0; i < 20; ++i) {
+		actions.emplace_back(new QAction(QString("tool %1").arg(i)));
+		bar->addToolButton(actions.back().get());
+	}
+	QAction check("Check project");
+	bar->addPushButton(&check, 140);
+	const int toolsWidth = bar->toolRow()->minimumSizeHint().width();
+	ASSERT_GT(toolsWidth, 20 * 32);
+
+	struct Case { int m_width; bool m_scrolls; };
+	for (const Case & c : { Case{ toolsWidth / 2, true }, Case{ toolsWidth + 400, false } }) {
+		SCOPED_TRACE(c.m_width);
+		window.resize(c.m_width, 300);
+		window.show();
+		QApplication::processEvents();
+		QApplication::processEvents();
+		// the bar never asks for the tools' width
+		EXPECT_LT(bar->minimumSizeHint().width(), 400);
+		QScrollArea * row = bar->findChild<QScrollArea *>("scrollAreaToolBar");
+		ASSERT_NE(row, nullptr);
+		const int scrollBar = row->horizontalScrollBar()->sizeHint().height();
+		EXPECT_EQ(row->horizontalScrollBar()->maximum() > 0, c.m_scrolls);
+		EXPECT_EQ(bar->height(), 32 + (c.m_scrolls ? scrollBar : 0));
+		QPushButton * button = bar->findChild<QPushButton *>();
+		ASSERT_NE(button, nullptr);
+		EXPECT_EQ(button->visibleRegion().boundingRect(), button->rect());
+		EXPECT_GE(button->width(), 140);
+		EXPECT_LE(button->mapTo(&window, QPoint(button->width(), 0)).x(), window.width());
 	}
 }
 

@@ -342,6 +342,7 @@ TEST_F(ClimateTreeSelector, ButtonsOpenTheUserClimateDialogs) {
 	{
 		test::ModalScript closeManager({ [](QWidget * w) {
 			EXPECT_EQ(w->parentWidget(), nullptr);
+			EXPECT_EQ(w->windowTitle(), "Manage user climate data");
 			test::cancel()(w);
 		} });
 		manager->click();

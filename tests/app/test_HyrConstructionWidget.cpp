@@ -34,30 +34,32 @@
 #include "HyrConstructionWidget.h"
 #include "HyrMainWindow.h"
 #include "HyrSettings.h"
+#include "HyrFlowLayout.h"
 #include "HyrToolBar.h"
 
 using test::ConstructionWidgetTest;
 
 namespace {
 
-/*! The tool bar as text: action names of the tool buttons, "|" for each gap, "[text]" for a
-	push button, in layout order.
+/*! The tool bar as text: action names of the tool buttons, "|" for each gap, in the order of
+	the scrolling row, then "[text]" for each push button in the order of the bar.
 */
 std::string toolBarText(HyrToolBar * bar) {
 	std::string s;
-	QLayout * layout = bar->layout();
-	for (int i = 0; i < layout->count(); ++i) {
-		QLayoutItem * item = layout->itemAt(i);
-		std::string entry;
-		if (QToolButton * b = qobject_cast<QToolButton *>(item->widget()))
-			entry = b->defaultAction()->objectName().toStdString();
-		else if (QPushButton * b = qobject_cast<QPushButton *>(item->widget()))
-			entry = "[" + b->text().toStdString() + "]";
-		else if (item->spacerItem() != nullptr && item->spacerItem()->sizeHint().width() == 16)
-			entry = "|";
-		else
-			continue;
-		s += (s.empty() ? "" : " ") + entry;
+	for (QLayout * layout : { bar->toolRow()->layout(), bar->layout() }) {
+		for (int i = 0; i < layout->count(); ++i) {
+			QLayoutItem * item = layout->itemAt(i);
+			std::string entry;
+			if (QToolButton * b = qobject_cast<QToolButton *>(item->widget()))
+				entry = b->defaultAction()->objectName().toStdString();
+			else if (QPushButton * b = qobject_cast<QPushButton *>(item->widget()))
+				entry = "[" + b->text().toStdString() + "]";
+			else if (item->spacerItem() != nullptr && item->spacerItem()->sizeHint().width() == 16)
+				entry = "|";
+			else
+				continue;
+			s += (s.empty() ? "" : " ") + entry;
+		}
 	}
 	return s;
 }
@@ -79,6 +81,33 @@ TEST_F(ConstructionWidgetTest, ToolBarInNineGroupsWithCheckButtonLast) {
 	// every action has its picture from the resources
 	for (QAction * a : m_widget->findChildren<QAction *>(QRegularExpression("^action")))
 		EXPECT_FALSE(a->icon().pixmap(32, 32).isNull()) << a->objectName().toStdString();
+}
+
+
+// Below the drawing each label stands with its field; in a narrow window the fields wrap into
+// further rows, so that the editor never asks for more than a small screen's width.
+TEST_F(ConstructionWidgetTest, FieldsBelowTheDrawingWrapInANarrowWindow) {
+	QWidget * fields = m_widget->findChild<QWidget *>("widgetFields");
+	ASSERT_NE(fields, nullptr);
+	HyrFlowLayout * flow = dynamic_cast<HyrFlowLayout *>(fields->layout());
+	ASSERT_NE(flow, nullptr);
+	const char * const pairs[][2] = { { "label", "lineEditCellWidth" }, { "label_2", "lineEditCellHeight" },
+		{ "labelSelection", "lineEditSelection" }, { "labelElements", "lineEditElements" },
+		{ "labelCoordinates", "lineEditCoordinates" } };
+	ASSERT_EQ(flow->count(), 5);
+	for (int i = 0; i < 5; ++i) {
+		QWidget * group = flow->itemAt(i)->widget();
+		ASSERT_NE(group, nullptr) << i;
+		EXPECT_NE(group->findChild<QLabel *>(pairs[i][0]), nullptr) << pairs[i][0];
+		EXPECT_NE(group->findChild<QWidget *>(pairs[i][1]), nullptr) << pairs[i][1];
+	}
+	const int oneRow = flow->heightForWidth(2000);
+	EXPECT_GT(flow->heightForWidth(flow->minimumSize().width()), 2 * oneRow);
+	// the row of five fields alone used to be over 1000 pixels wide
+	EXPECT_LT(m_widget->minimumSizeHint().width(), 600);
+	// the element counts of a grid of a thousand elements fit the field
+	QLineEdit * elements = m_widget->findChild<QLineEdit *>("lineEditElements");
+	EXPECT_GT(elements->minimumWidth(), elements->fontMetrics().horizontalAdvance("1040/1040/1089") + 8);
 }
 
 

@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -163,7 +164,7 @@ TEST_F(HyrMaterialDBWidgetTest, FormAtConstruction) {
 	struct Text { const char * name; const char * text; const char * toolTip; };
 	const Text texts[] = {
 		{ "checkBoxShowMateriaData", "Show material properties", "" },
-		{ "checkBoxShowDeprcated", "Show depricated or removed materials", "" },
+		{ "checkBoxShowDeprcated", "Show deprecated or removed materials", "" },
 		{ "pushButtonImport", "Import", "Import material into project." },
 		{ "checkBoxSearchSimilar", "search similar material", "" },
 		{ "pushButtonExportList", "Export list", "Export all currently visible materials as csv with the basic parameter" },
@@ -205,14 +206,15 @@ TEST_F(HyrMaterialDBWidgetTest, TableSettings) {
 	for (int c = 0; c < 13; ++c)
 		widths.push_back(t->columnWidth(c));
 
-	// a fresh store: nothing changes, and the end of the run stores every key
+	// a fresh store: the columns fit their contents (FreshColumnsFitTheirContents), and the end of
+	// the run stores every key
 	{
 		test::ModalScript script({ test::cancel() });
 		EXPECT_EQ(w.exec(), QDialog::Rejected);
 		EXPECT_EQ(script.classes(), "HyrMaterialDBWidget");
 	}
 	for (int c = 0; c < 13; ++c)
-		EXPECT_EQ(t->columnWidth(c), widths[c]) << c;
+		widths[c] = t->columnWidth(c);
 	EXPECT_TRUE(part<QCheckBox>(w, "checkBoxShowDeprcated")->isChecked());
 	EXPECT_EQ(w.capabilityMask(), 1);
 	QSettings settings(m_scope.m_settings.m_organization, m_scope.m_settings.m_appName);
@@ -241,6 +243,66 @@ TEST_F(HyrMaterialDBWidgetTest, TableSettings) {
 	for (int c = 1; c < 13; ++c)
 		EXPECT_EQ(t->columnWidth(c), widths[c]) << c;
 	EXPECT_FALSE(part<QCheckBox>(w, "checkBoxShowDeprcated")->isChecked());
+}
+
+
+// Without stored widths the columns are as wide as their headers and texts (the name and
+// category were cut at the default width while the path column took the room), a very long
+// name at most two fifths of the dialog; stored widths are kept as the user left them.
+TEST_F(HyrMaterialDBWidgetTest, FreshColumnsFitTheirContents) {
+	const std::string longName(300, 'x');
+	builtIn().push_back(makeEntry(1006, "HAMSTAD Benchmark 5 Brick", MM::MaterialCategory::BRICK, 0.37,
+								  BUILT_IN_DIR + "/HAMSTAD_BM5_Brick_1006.m6"));
+	builtIn().push_back(makeEntry(17, "Mineral wool", MM::MaterialCategory::INSULATION, 0.9,
+								  BUILT_IN_DIR + "/MineralWool_17.m6"));
+	HyrMaterialDBWidget w;
+	QTableView * t = table(w);
+	const QFontMetrics fm(t->font());
+	const QAbstractItemModel * model = t->model();
+	auto run = [&w]() {
+		test::ModalScript script({ test::cancel() });
+		w.exec();
+	};
+	run();
+	// each text of the columns ID, name, category and its header fit (with room for the cell's margins)
+	for (int c : { 0, 2, 3 }) {
+		SCOPED_TRACE(c);
+		const QString header = model->headerData(c, Qt::Horizontal).toString();
+		EXPECT_GT(t->columnWidth(c), fm.horizontalAdvance(header));
+		for (int r = 0; r < model->rowCount(); ++r) {
+			const QString text = model->index(r, c).data().toString();
+			EXPECT_GT(t->columnWidth(c), fm.horizontalAdvance(text)) << text.toStdString();
+		}
+	}
+	// the capability icons, 36 pixels wide
+	EXPECT_GE(t->columnWidth(1), 36);
+	const int categoryWidth = t->columnWidth(3);
+
+	// the widths stored at the end of the run come back, also when the user narrowed a column
+	{
+		test::ModalScript script({ [&w, t](QWidget *) {
+			t->setColumnWidth(2, 40);
+			t->setColumnWidth(3, 300);
+			w.reject();
+		} });
+		w.exec();
+	}
+	run();
+	EXPECT_EQ(t->columnWidth(2), 40);
+	EXPECT_EQ(t->columnWidth(3), 300);
+
+	// a name of 300 letters, fresh settings: two fifths of the dialog, the others as before
+	QSettings(m_scope.m_settings.m_organization, m_scope.m_settings.m_appName).remove("MaterialDBWidget");
+	builtIn().push_back(makeEntry(18, longName, MM::MaterialCategory::INSULATION, 0.9, BUILT_IN_DIR + "/long_18.m6"));
+	HyrMaterialDBWidget wide;
+	{
+		test::ModalScript script({ test::cancel() });
+		wide.exec();
+	}
+	QTableView * t2 = table(wide);
+	EXPECT_EQ(t2->columnWidth(2), wide.width() * 2 / 5);
+	EXPECT_LT(t2->columnWidth(2), fm.horizontalAdvance(QString::fromStdString(longName)));
+	EXPECT_EQ(t2->columnWidth(3), categoryWidth);
 }
 
 

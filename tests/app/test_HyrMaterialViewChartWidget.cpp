@@ -2,16 +2,20 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QPen>
 
 #include <gtest/gtest.h>
+
+#include <qwt_scale_div.h>
 
 #include <KOR_Path.h>
 
 #include <MM_Material.h>
 
 #include <Chl_AbstractCartesianChartModel.h>
+#include <Chl_Chart.h>
 #include <Chl_AbstractLineSeriesModel.h>
 #include <Chl_LineSeriesContentModel.h>
 
@@ -109,8 +113,8 @@ TEST_F(HyrMaterialViewChartWidgetTest, ChartsOfTheBrickWithTheDefaultChoices) {
 		EXPECT_NEAR(kl.m_y[i] / expectedKl[i], 1, 1e-12) << i;
 	EXPECT_EQ(kl.m_xMin, 0);
 	EXPECT_EQ(kl.m_xMax, 0.28);
-	// four decades below the largest value: max(1e-4 * 1e-8, 0.95 * 1e-20)
-	EXPECT_NEAR(kl.m_yMin, 1e-12, 1e-24);
+	// the whole curve, which spans twelve decades: max(1e-12 * 1e-8, 0.95 * 1e-20)
+	EXPECT_NEAR(kl.m_yMin, 1e-20, 1e-32);
 	EXPECT_NEAR(kl.m_yMax, 1.05e-8, 1e-20);
 	EXPECT_TRUE(kl.m_yLog);
 	EXPECT_EQ(kl.m_minorTicks, 9);
@@ -286,4 +290,35 @@ TEST_F(HyrMaterialViewChartWidgetTest, ChoicesAreSharedKeptAndRecomputeOnlyTheir
 	EXPECT_EQ(box->count(), 6);
 	EXPECT_EQ(box->currentIndex(), 1);
 	EXPECT_EQ(box->itemText(5), "Liquid conductivity: Kl(rh)");
+}
+
+
+// A conductivity that falls by many decades towards saturation (a vapour permeability of 1e-140
+// at the wettest point): the drawn logarithmic axis shows the decades the curve spans, at most
+// twelve below its largest value, not the whole fall.
+TEST_F(HyrMaterialViewChartWidgetTest, LogarithmicAxesShowAtMostTwelveDecades) {
+	MM::Material m = brick();
+	m.m_moistureTransport[MM::MD_U].read(std::string("FUNCTION = lgKv(Theta_l)\n0 0.1 0.2 0.28\n-10 -10.5 -12 -140\n"));
+	m_widget.setMaterial(m);
+	m_widget.show();
+	QApplication::processEvents();
+	struct Case { int m_chart; double m_lowest; double m_highest; };
+	const Case cases[] = {
+		// Kv from 1e-10 down to 1e-140: twelve decades below 1e-10
+		{ 2, 1e-22, 1.05e-10 },
+		// Kl of the brick from 1e-20 to 1e-8: the whole curve (twelve decades)
+		{ 3, 1e-20, 1.05e-8 },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.m_chart);
+		const Drawn d = drawn(c.m_chart);
+		EXPECT_NEAR(std::log10(d.m_yMin), std::log10(c.m_lowest), 1e-9);
+		EXPECT_NEAR(std::log10(d.m_yMax), std::log10(c.m_highest), 1e-9);
+		// the chart draws that range
+		const CHL::Chart * chart = m_widget.findChild<CHL::Chart *>(QString("widgetChart%1").arg(c.m_chart + 1));
+		ASSERT_NE(chart, nullptr);
+		const QwtScaleDiv & div = chart->axisScaleDiv(QwtAxis::YLeft);
+		EXPECT_NEAR(std::log10(div.lowerBound()), std::log10(c.m_lowest), 1e-6);
+		EXPECT_NEAR(std::log10(div.upperBound()), std::log10(c.m_highest), 1e-6);
+	}
 }

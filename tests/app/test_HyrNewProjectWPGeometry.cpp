@@ -5,10 +5,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -16,6 +19,7 @@
 #include <QSvgWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -115,6 +119,57 @@ TEST_F(GeometryPage, GeometryTypeSetsCountsPageAndPicture) {
 		EXPECT_TRUE(picture->renderer()->isValid());
 		EXPECT_EQ(picture->size(), QSize(256, 256));
 	}
+}
+
+
+namespace {
+
+/*! The drawing of an SVG renderer as an image of 256 x 256 pixels. */
+QImage drawn(QSvgRenderer & renderer) {
+	QImage image(256, 256, QImage::Format_ARGB32);
+	image.fill(Qt::transparent);
+	QPainter painter(&image);
+	renderer.render(&painter);
+	return image;
+}
+
+} // namespace
+
+
+// The pictures of the layered types name the outside and the inside in the program's language;
+// the page shows the translated picture.
+TEST_F(GeometryPage, PictureNamesTheSidesInTheProgramsLanguage) {
+	// the wall and the floor; the other pictures name no sides
+	for (int type : { 0, 1 }) {
+		const QByteArray svg = HyrNewProjectWPGeometry::geometryPicture(type);
+		EXPECT_TRUE(svg.contains(">outside<")) << type;
+		EXPECT_TRUE(svg.contains(">inside<")) << type;
+	}
+	EXPECT_FALSE(HyrNewProjectWPGeometry::geometryPicture(2).isEmpty());
+	EXPECT_TRUE(HyrNewProjectWPGeometry::geometryPicture(6).isEmpty());
+	EXPECT_TRUE(HyrNewProjectWPGeometry::geometryPicture(-1).isEmpty());
+	const QByteArray english = HyrNewProjectWPGeometry::geometryPicture(1);
+
+	QTranslator german;
+	ASSERT_TRUE(german.load("Hygrion6_de", HYGRION_TEST_TRANSLATIONS));
+	QCoreApplication::installTranslator(&german);
+	const QByteArray wall = HyrNewProjectWPGeometry::geometryPicture(0);
+	const QByteArray floor = HyrNewProjectWPGeometry::geometryPicture(1);
+	QComboBox * types = child<QComboBox>(geometryPage(), "comboBoxGeometryType");
+	types->setCurrentIndex(0);
+	types->setCurrentIndex(1);
+	QCoreApplication::removeTranslator(&german);
+	for (const QByteArray & svg : { wall, floor }) {
+		EXPECT_TRUE(svg.contains(QString::fromUtf8(">au\u00dfen<").toUtf8()));
+		EXPECT_TRUE(svg.contains(">innen<"));
+		EXPECT_FALSE(svg.contains(">outside<"));
+		EXPECT_FALSE(svg.contains(">inside<"));
+	}
+	QSvgRenderer germanFloor(floor);
+	QSvgRenderer englishFloor(english);
+	const QImage shown = drawn(*child<QSvgWidget>(geometryPage(), "widgetGeometryPixmap")->renderer());
+	EXPECT_EQ(shown, drawn(germanFloor));
+	EXPECT_NE(shown, drawn(englishFloor));
 }
 
 

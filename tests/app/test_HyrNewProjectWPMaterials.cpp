@@ -168,7 +168,7 @@ TEST_F(MaterialsPage, EmptyListThenFirstMaterial) {
 	EXPECT_EQ(m_page->title(), "Material setup");
 	EXPECT_EQ(m_page->findChild<QLabel *>("labelExplanation")->text(),
 			  "One can add all materials necessary for the current project. If a material is not included in the "
-			  "database add a similar material and cange it later. If a material was added by mistake, it can also be "
+			  "database add a similar material and change it later. If a material was added by mistake, it can also be "
 			  "removed later.");
 	EXPECT_FALSE(m_page->isComplete());
 	int completeChanges = 0;

@@ -10,7 +10,9 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QStyleFactory>
+#include <QCoreApplication>
 #include <QTableWidget>
+#include <QTranslator>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -441,4 +443,16 @@ TEST(HyrPreferencesPageURLs, RowsByLanguageAndReadOnly) {
 	EXPECT_FALSE(table->isPersistentEditorOpen(table->item(HyrSettings::URL_FORUM, 1)));
 	EXPECT_EQ(table->findChild<QLineEdit *>(), nullptr);
 	EXPECT_TRUE(page.storeConfig());
+
+	// in German the names are German too
+	QTranslator german;
+	ASSERT_TRUE(german.load("Hygrion6_de", HYGRION_TEST_TRANSLATIONS));
+	QCoreApplication::installTranslator(&german);
+	page.updateUi();
+	QCoreApplication::removeTranslator(&german);
+	const QStringList germanNames = { "Aktualisierungsinformation", "Neuigkeiten", "Fehlermeldung", "Forum",
+		"Anleitungen", "Hilfe: Leckagequelle", "Hilfe: Klima", "Hilfe: Materialdatenbank", "Hilfe: Materialeditor",
+		"Hilfe: Ausgaben", "Hilfe: Projektprüfung", "Klimadaten-Information" };
+	for (int i = 0; i < 12; ++i)
+		EXPECT_EQ(table->item(i, 0)->text(), germanNames[i]) << i;
 }

@@ -57,7 +57,7 @@ protected:
 
 TEST_F(ProjectInformationTest, FormAsDesigned) {
 	HyrProjectInformationDialog dialog(m_window.get());
-	EXPECT_EQ(dialog.windowTitle(), "Dialog");
+	EXPECT_EQ(dialog.windowTitle(), "Project information");
 	EXPECT_EQ(dialog.size(), QSize(787, 570));
 	QDialogButtonBox * buttons = child<QDialogButtonBox>(dialog, "buttonBox");
 	EXPECT_EQ(buttons->standardButtons(), QDialogButtonBox::Ok | QDialogButtonBox::Cancel);

@@ -278,13 +278,13 @@ TEST_F(HyrReportAssessmentRunsTest, TenYearsOfTheExampleWall) {
 	const QString text = printReport();
 	// the text extraction may squeeze the blanks of the table's short cells
 	EXPECT_TRUE(QString(text).remove(' ').contains("10a0d0h"));
-	for (const char * expected : { "Mosture accumulation check", "Steady state reached after 2 years.",
-								   "No risk for moisture accumumation.", "Moisture content over time for all layers.",
+	for (const char * expected : { "Moisture accumulation check", "Steady state reached after 2 years.",
+								   "No risk for moisture accumulation.", "Moisture content over time for all layers.",
 								   "Check for mould risk at inner surface",
 								   "Construction sketch with marked area (boundary) for mould check.",
 								   "No value is higher than 80%. Mould growth is very unlikely.",
 								   "Check using Isopleth method according WTA 6.3", "Check using VTT model according WTA 6.3",
-								   "The VTT mould rsik assessment show the following result:" })
+								   "The VTT mould risk assessment show the following result:" })
 		EXPECT_TRUE(text.contains(expected)) << expected;
 }
 

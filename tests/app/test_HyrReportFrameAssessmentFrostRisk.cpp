@@ -224,13 +224,13 @@ TEST_F(HyrReportFrostRiskTest, NoArea) {
 	writeRun({ 0.1, 0.1 }, { 0, -3 });
 	HyrReportFrameAssessmentFrostRisk * f = render1D();
 	ASSERT_NE(f, nullptr);
-	EXPECT_EQ(test::frostTableTexts(f->m_resultTable), Rows({ "No area with frost risk found.", "Construction fullfills the frost criterium." }));
+	EXPECT_EQ(test::frostTableTexts(f->m_resultTable), Rows({ "No area with frost risk found.", "Construction fulfills the frost criterion." }));
 	EXPECT_EQ(f->m_resultTable.outerFrameWidth(), 2);
 	EXPECT_EQ(test::frameItems(*f), std::vector<std::string>({ "text", "text", "table" }));
 	EXPECT_EQ(f->m_captionFrame.text(), "<h2>Check for frost risk</h2>");
 	EXPECT_EQ(f->m_textFrame.text(),
 			  "According DIN 4108-3 D has a construction a risk for freezing damages if the saturation degree in one place is "
-			  "higher than 30% and the temperature is lower than -5°C. A damage can occure if the material in such a area is "
+			  "higher than 30% and the temperature is lower than -5°C. A damage can occur if the material in such a area is "
 			  "not frost resistant.");
 	EXPECT_TRUE(f->m_areaSketches.empty());
 }

@@ -163,7 +163,7 @@ TEST_F(HyrReportFrostRisk2DTest, NoAreaAndErrors) {
 						{ { 0, 0, 0, -1, 0, 0, 0, 0, 0 } });
 	HyrReportFrameAssessmentFrostRisk2D * f = render2D();
 	ASSERT_NE(f, nullptr);
-	EXPECT_EQ(test::frostTableTexts(f->m_resultTable), Rows({ "No area with frost risk found.", "Construction fullfills the frost criterium." }));
+	EXPECT_EQ(test::frostTableTexts(f->m_resultTable), Rows({ "No area with frost risk found.", "Construction fulfills the frost criterion." }));
 	EXPECT_EQ(test::frameItems(*f), std::vector<std::string>({ "text", "text", "table" }));
 
 	const struct {

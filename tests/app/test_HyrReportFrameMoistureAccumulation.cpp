@@ -30,7 +30,7 @@ const char * const PLEASE_ACTIVATE = "Please activate it (menu: Reports - Assess
 const char * const PLEASE_CHECK = "Please check assessment and solver settings and run simulation again.";
 const char * const NO_DATA = "No data for moisture accumulation check.";
 const char * const START_AGAIN = "Please start simulation (again).";
-const char * const NO_RISK = "No risk for moisture accumumation.";
+const char * const NO_RISK = "No risk for moisture accumulation.";
 
 /*! The moisture-accumulation frames of the assessment reports over the report wall "wall.h6p"
 	(masonry and insulating plaster) with results written into "wall/results" and
@@ -217,7 +217,7 @@ TEST_F(HyrReportFrameMoistureAccumulationTest, HeadRowsAndCriterion) {
 	writeYearly({ 100, 100.5 });
 	const std::string criterion = "According DIN 4108-3 D has a construction no risk for further moistening if the moisture "
 								  "content in the total construction is stable over time within 10 years. Stable means, "
-								  "the accumumation of moisture from year to year is lower than 1%.";
+								  "the accumulation of moisture from year to year is lower than 1%.";
 	const std::string note = "<br>In this case a different criteria is used. The accumulation check uses a maximum change rate of ";
 	const struct {
 		double		percentage;
@@ -237,7 +237,7 @@ TEST_F(HyrReportFrameMoistureAccumulationTest, HeadRowsAndCriterion) {
 		HyrReportOutput1D report(&settings(), 10);
 		HyrReportFrameAssessmentMoistureAccumulation * f = render1D(report);
 		ASSERT_NE(f, nullptr);
-		EXPECT_EQ(f->m_captionFrame.text(), "<h2>Mosture accumulation check</h2>");
+		EXPECT_EQ(f->m_captionFrame.text(), "<h2>Moisture accumulation check</h2>");
 		EXPECT_EQ(f->m_textFrame.text().toStdString(), c.text) << c.percentage;
 		EXPECT_EQ(rowTexts(f->m_resultTable)[0], c.available) << c.reachedSeconds;
 		EXPECT_EQ(f->m_resultTable.columnCount(), 2u);

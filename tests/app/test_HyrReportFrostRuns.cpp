@@ -92,7 +92,7 @@ TEST_F(HyrReportFrostRunsTest, ExampleWallTenYearsWithoutFrost) {
 	HyrReportFrameAssessmentFrostRisk * f = render1D();
 	ASSERT_NE(f, nullptr);
 	EXPECT_EQ(rowTexts(f->m_resultTable),
-			  Rows({ "No area with frost risk found. | ", "Construction fullfills the frost criterium. | " }));
+			  Rows({ "No area with frost risk found. | ", "Construction fulfills the frost criterion. | " }));
 	std::vector<std::string> cells;
 	EXPECT_TRUE(independentAreas("frost_example_wall", cells).empty());
 	// the output covers ten years and all 30 cells

@@ -29,7 +29,7 @@ TEST_F(HyrReportPdfTest, InputReportOfTheWall) {
 	const QString text = test::pdfText(pdf);
 	// one line per printed value that the frames compute or read
 	for (const char * expected : { "Project data", "Two-layer wall", "Description", "Solver and project settings",
-								   "heat and moisture calulation.", "Ice model switched on", "01.01.2019 0:00:00",
+								   "heat and moisture calculation.", "Ice model switched on", "01.01.2019 0:00:00",
 								   "1.00 a", "1D in x direction", "Construction sketch", "outside", "inside",
 								   "Interfaces (boundary conditions)", "Location settings", "No location data are set.",
 								   "Materials", "Insulating plaster", "0.0700", "1800.0", "Thermal resistance",

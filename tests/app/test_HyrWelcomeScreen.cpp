@@ -10,12 +10,14 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QThread>
+#include <QTranslator>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -308,6 +310,61 @@ TEST_F(HyrWelcomeScreenTest, RecentProjectEntries) {
 	EXPECT_EQ(imageCellOf(entries[1]), "&nbsp;");
 	// a missing project keeps its thumbnail
 	EXPECT_TRUE(imageCellOf(entries[2]).contains("gone.h6p.png"));
+}
+
+
+// The file keeps its dates in Qt's text format with English names ("Wed Dec 30 22:11:06 2026");
+// the page shows them in the program's language; other texts stand as they are.
+TEST_F(HyrWelcomeScreenTest, DatesInTheLanguageOfTheProgram) {
+	const QString project = writeProject(m_dir.path() + "/dates.h6p",
+		"<ProjectInfo created=\"Wed Dec 30 22:11:06 2026\" lastEdited=\"Thu Jan  7 08:05:00 2027\"/>");
+	const QString handWritten = writeProject(m_dir.path() + "/hand.h6p",
+		"<ProjectInfo created=\"2024-01-02 10:00\" lastEdited=\"Wed Dec 30 22:11:06 2026\"/>");
+	settings().m_recentProjects = QStringList{ project, handWritten };
+	const QLocale previous;
+	struct Case {
+		const char *	m_language;
+		QLocale			m_locale;
+		QString			m_first;
+		QString			m_second;
+	};
+	const Case cases[] = {
+		{ "de", QLocale(QLocale::German), "<i>Erstellt: 30.12.26 22:11, zuletzt geändert: 07.01.27 08:05</i><br>",
+		  "<i>Erstellt: 2024-01-02 10:00, zuletzt geändert: 30.12.26 22:11</i><br>" },
+		{ "en", QLocale(QLocale::English, QLocale::UnitedStates), "", "" },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.m_language);
+		QTranslator german;
+		if (QString(c.m_language) == "de") {
+			ASSERT_TRUE(german.load("Hygrion6_de", HYGRION_TEST_TRANSLATIONS));
+			QCoreApplication::installTranslator(&german);
+		}
+		QLocale::setDefault(c.m_locale);
+		std::unique_ptr<HyrWelcomeScreen> screen = newScreen();
+		screen->updateWelcomePage();
+		QCoreApplication::removeTranslator(&german);
+		QLocale::setDefault(previous);
+		const QStringList entries = entriesOf(screen->pageHtml());
+		ASSERT_EQ(entries.size(), 2);
+		const QString first = descriptionOf(entries[0]);
+		const QString second = descriptionOf(entries[1]);
+		if (!c.m_first.isEmpty()) {
+			EXPECT_EQ(first.toStdString(), c.m_first.toStdString());
+			EXPECT_EQ(second.toStdString(), c.m_second.toStdString());
+		}
+		else {
+			// English: the same moments in the short form of the United States
+			EXPECT_TRUE(first.startsWith("<i>Created: 12/30/26 10:11")) << first.toStdString();
+			EXPECT_TRUE(first.contains("Last modified: 1/7/27 8:05")) << first.toStdString();
+			EXPECT_TRUE(second.startsWith("<i>Created: 2024-01-02 10:00, Last modified: 12/30/26 10:11"))
+				<< second.toStdString();
+		}
+		// no English day or month names
+		for (const QString & d : { first, second })
+			for (const char * name : { "Wed", "Thu", "Dec", "Jan" })
+				EXPECT_FALSE(d.contains(name)) << d.toStdString();
+	}
 }
 
 

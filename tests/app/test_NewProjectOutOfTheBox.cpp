@@ -208,7 +208,7 @@ TEST_F(NewProjectOutOfTheBox, InteriorInsulationOnMasonryFromTheBuiltInDatabases
 								   "Calculation time Calculation finished",
 								   // the three verdicts: moisture accumulation, frost and mould
 								   "Steady state not reached. Extend simulation time up to 10 years.",
-								   "No area with frost risk found. Construction fullfills the frost criterium.",
+								   "No area with frost risk found. Construction fulfills the frost criterion.",
 								   "No value is higher than 80%. Mould growth is very unlikely." })
 		EXPECT_TRUE(text.contains(expected)) << expected << "\n" << text.toStdString();
 }

@@ -89,11 +89,11 @@ TEST(ShippedExampleReports, AssessmentReportsAfterTheWholeRun) {
 	} CASES[] = {
 		// three years of driving rain on the west face: the wall settles in its second year
 		{ "InteriorInsulation_DeBilt", "masonry_interior_insulation.h6p",
-		  { "Steady state reached after 2 years.", "No risk for moisture accumumation.",
-			"No area with frost risk found. Construction fullfills the frost criterium.",
+		  { "Steady state reached after 2 years.", "No risk for moisture accumulation.",
+			"No area with frost risk found. Construction fulfills the frost criterion.",
 			"No value is higher than 80%. Mould growth is very unlikely." } },
 		{ "TimberFrame_Chicago", "timber_frame.h6p",
-		  { "No risk for moisture accumumation.", "No value is higher than 80%. Mould growth is very unlikely." } },
+		  { "No risk for moisture accumulation.", "No value is higher than 80%. Mould growth is very unlikely." } },
 	};
 	for (const auto & c : CASES) {
 		SCOPED_TRACE(c.m_folder);

@@ -144,6 +144,37 @@ TEST_F(ChartAxisTest, UnchangedRangesRefreshNothing) {
 }
 
 
+// Ranges of tiny values (vapour permeabilities, 1e-16 s to 1e-10 s) are ranges of their own,
+// not "unchanged" next to 0 to 1e-10; and a range set while the axis scales itself ends the
+// automatic scaling even when the bounds are the automatic ones.
+TEST_F(ChartAxisTest, TinyRangesAndRangesOverAutomaticScaling) {
+	left()->setMinMax(0, 1e-10);
+	left()->setMinMax(1e-16, 1.05e-10);
+	EXPECT_EQ(left()->minimum(), 1e-16);
+	EXPECT_EQ(left()->maximum(), 1.05e-10);
+	left()->setMinimum(2e-16);
+	EXPECT_EQ(left()->minimum(), 2e-16);
+	left()->setMaximum(1.1e-10);
+	EXPECT_EQ(left()->maximum(), 1.1e-10);
+
+	left()->setMinMax(2, 8);
+	left()->setAutoScaleEnabled(true);
+	m_chart.replot();
+	const double autoMin = left()->minimum();
+	const double autoMax = left()->maximum();
+	left()->setMinMax(autoMin, autoMax);
+	EXPECT_FALSE(left()->isAutoScaleEnabled());
+
+	// the range survives the change to a logarithmic axis, which scales itself when asked to
+	left()->setMinMax(1e-16, 1.05e-10);
+	left()->setLogarithmic();
+	m_chart.replot();
+	const QwtScaleDiv & drawn = m_chart.axisWidget(QwtPlot::yLeft)->scaleDraw()->scaleDiv();
+	EXPECT_NEAR(std::log10(drawn.lowerBound()), -16, 1e-9);
+	EXPECT_NEAR(std::log10(drawn.upperBound()), std::log10(1.05e-10), 1e-9);
+}
+
+
 TEST_F(ChartAxisTest, LogarithmicAxesCompareDecimalLogarithms) {
 	m_chart.setAutoReplot(true);
 	left()->setLogarithmic();

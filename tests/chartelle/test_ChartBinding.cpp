@@ -236,6 +236,20 @@ TEST(ChartBinding, BurstOfModelChangesReplotsOnce) {
 }
 
 
+// The title's units stay whole where it wraps (QtVela::withWholeUnits): "[W/" no longer stands
+// above "m2]"; the title reads as it was set.
+TEST(ChartBinding, UnitsInTheTitleStayWholeWhereItWraps) {
+	CHL::Chart chart;
+	CHL::LineSeriesDummyModel model;
+	chart.setModel(&model);
+	const QString title = "Kurzwellige Strahlung [W/m2]";
+	model.setData(title, AbstractChartModel::TitleText);
+	QString shown = chart.title().text();
+	EXPECT_TRUE(shown.contains(QString("[W/") + QChar(0x2060) + "m2]")) << shown.toStdString();
+	EXPECT_EQ(shown.remove(QChar(0x2060)), title);
+}
+
+
 TEST(ChartBinding, CurvesFollowTheContentModel) {
 	CHL::Chart chart;
 	LineSeriesContentModel model;

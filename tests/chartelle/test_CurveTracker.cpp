@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <qwt_dyngrid_layout.h>
@@ -14,8 +15,11 @@
 
 #include <gtest/gtest.h>
 
+#include <Chl_AbstractCartesianChartModel.h>
+#include <Chl_Chart.h>
 #include <Chl_CurveTracker.h>
 #include <Chl_PlotCurve.h>
+#include <Chl_PlotZoomer.h>
 
 #include "ChartModelSupport.h"
 
@@ -99,6 +103,32 @@ public:
 	~DefaultLocale() { QLocale::setDefault(m_saved); }
 private:
 	QLocale	m_saved;
+};
+
+/*! A shown chart of one curve "T" (x in h, y in C on a left axis fixed to 0 .. 10) with the
+	curve tracker's box on.
+*/
+class TrackedChart {
+public:
+	TrackedChart() {
+		typedef CHL::AbstractChartModel ACM;
+		typedef CHL::AbstractCartesianChartModel CCM;
+		m_model.addDataSet(test::unitVector({0, 10}, "h"), test::unitVector({4, 4}, "C"), "T");
+		m_model.setAxisData(false, ACM::AxisYLeft, CCM::AxisAutoScale);
+		m_model.setAxisData(0.0, ACM::AxisYLeft, CCM::AxisMinimum);
+		m_model.setAxisData(10.0, ACM::AxisYLeft, CCM::AxisMaximum);
+		m_model.setData(true, ACM::CurveTrackerVisible);
+		m_chart.setModel(&m_model);
+		m_chart.resize(500, 400);
+		m_chart.show();
+		m_exposed = QTest::qWaitForWindowExposed(&m_chart);
+		m_chart.replot();
+	}
+
+	/*! Declared before the chart, which is destroyed first. */
+	test::ContentModel	m_model;
+	CHL::Chart			m_chart;
+	bool				m_exposed = false;
 };
 
 } // namespace
@@ -274,18 +304,10 @@ TEST(CurveTracker, LineAndBoxVisibility) {
 
 TEST(CurveTracker, RowsFollowTheChartsDataUnderAStillMouse) {
 	DefaultLocale locale(QLocale::c());
-	test::ContentModel model;
-	model.addDataSet(test::unitVector({0, 10}, "h"), test::unitVector({4, 4}, "C"), "T");
-	model.setAxisData(false, CHL::AbstractChartModel::AxisYLeft, CHL::AbstractCartesianChartModel::AxisAutoScale);
-	model.setAxisData(0.0, CHL::AbstractChartModel::AxisYLeft, CHL::AbstractCartesianChartModel::AxisMinimum);
-	model.setAxisData(10.0, CHL::AbstractChartModel::AxisYLeft, CHL::AbstractCartesianChartModel::AxisMaximum);
-	model.setData(true, CHL::AbstractChartModel::CurveTrackerVisible);
-	CHL::Chart chart;
-	chart.setModel(&model);
-	chart.resize(500, 400);
-	chart.show();
-	ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
-	chart.replot();
+	TrackedChart tracked;
+	ASSERT_TRUE(tracked.m_exposed);
+	test::ContentModel & model = tracked.m_model;
+	CHL::Chart & chart = tracked.m_chart;
 
 	const QPointF pos(chart.transform(QwtAxis::XBottom, 5), chart.transform(QwtAxis::YLeft, 5));
 	QMouseEvent move(QEvent::MouseMove, pos, chart.canvas()->mapToGlobal(pos), Qt::NoButton, Qt::NoButton,
@@ -302,6 +324,55 @@ TEST(CurveTracker, RowsFollowTheChartsDataUnderAStillMouse) {
 	const double y[] = {6, 6};
 	model.setYValues(0, y);
 	EXPECT_EQ(firstRow(), "  6.00: T");
+}
+
+
+// The title of the box names the units the axes are drawn in now, as the chart's client shows
+// them when it gives its texts; the zoomer's text (shown while the box is not) likewise.
+TEST(CurveTracker, TitleNamesTheUnitsOfTheAxesAsDrawn) {
+	DefaultLocale locale(QLocale::c());
+	typedef CHL::AbstractChartModel ACM;
+	typedef CHL::AbstractCartesianChartModel CCM;
+	TrackedChart tracked;
+	ASSERT_TRUE(tracked.m_exposed);
+	test::ContentModel & model = tracked.m_model;
+	CHL::Chart & chart = tracked.m_chart;
+	// the text with the mouse in the middle of the canvas, its numbers written '#'
+	auto title = [&chart](bool tracker) {
+		const QPointF pos = chart.canvas()->contentsRect().center();
+		QMouseEvent move(QEvent::MouseMove, pos, chart.canvas()->mapToGlobal(pos), Qt::NoButton, Qt::NoButton,
+						 Qt::NoModifier);
+		QApplication::sendEvent(chart.canvas(), &move);
+		const CHL::PlotPickerText & text = tracker ? chart.curveTracker()->m_pickerText : chart.zoomer()->m_pickerText;
+		QString t = text.composeTrackerText(&chart, QwtPicker::CrossRubberBand, pos.toPoint()).text();
+		if (tracker) {
+			EXPECT_EQ(chart.curveTracker()->title().text(), t);
+		}
+		static const QRegularExpression number("[-+]?[0-9]*\\.?[0-9]+(e[-+]?[0-9]+)?");
+		return t.replace(number, "#").toStdString();
+	};
+	EXPECT_EQ(title(true), "# h, # C");
+
+	chart.setTrackerUnitTexts([](ACM::AxisPosition axis, const QString & name) {
+		return QString(axis == ACM::AxisX ? "x:" : "y:") + name;
+	});
+	EXPECT_EQ(title(true), "# x:h, # y:C");
+	// the x axis in days: the title follows the axis
+	model.setAxisData(KOR::Unit("d").id(), ACM::AxisX, CCM::AxisUnitId);
+	chart.replot();
+	EXPECT_EQ(title(true), "# x:d, # y:C");
+	// the client's texts stay through its texts of x values and through another model
+	chart.setTrackerTexts([](double) { return QString("day"); }, std::function<QString(double, double)>());
+	EXPECT_EQ(title(true), "day, # y:C");
+	chart.setTrackerTexts(std::function<QString(double)>(), std::function<QString(double, double)>());
+	test::ContentModel other;
+	other.addDataSet(test::unitVector({0, 2}, "d"), test::unitVector({4, 4}, "%"), "RH");
+	chart.setModel(&other);
+	chart.replot();
+	EXPECT_EQ(title(false), "# x:d, # y:%");
+	// an empty function: the names again
+	chart.setTrackerUnitTexts(nullptr);
+	EXPECT_EQ(title(false), "# d, # %");
 }
 
 

@@ -200,6 +200,79 @@ TEST_F(PlotPickerTextTest, ColourGridValue) {
 }
 
 
+TEST_F(PlotPickerTextTest, UnitsAsTheClientShowsThem) {
+	test::DefaultLocale c(QLocale::c());
+	typedef CHL::AbstractChartModel ACM;
+	const QLocale l = QLocale::c();
+	const Coordinates co(m_chart, m_pos);
+	const QString x = number(l, co.x);
+	const QString y1 = number(l, co.y1);
+	const QString y2 = number(l, co.y2);
+
+	// the client's texts name the axis, so that one unit name may read differently per axis
+	QStringList asked;
+	auto shown = [&asked](ACM::AxisPosition axis, const QString & name) {
+		asked << QString(axis == ACM::AxisX ? "x " : (axis == ACM::AxisYLeft ? "left " : "right ")) + name;
+		if (name == "C")
+			return QString::fromUtf8("\u00b0C");
+		if (name == "kg")
+			return QString::fromUtf8(axis == ACM::AxisYRight ? "kg/m" : "kg/m\u00b2");
+		return "<" + name + ">";
+	};
+	struct Case {
+		const char *			leftUnit;
+		const char *			rightUnit;
+		QwtPicker::RubberBand	band;
+		QString					expected;
+		/*! The units the client was asked for. */
+		const char *			askedFor;
+	};
+	const Case cases[] = {
+		{"C", "", QwtPicker::CrossRubberBand, x + " <h>, " + y1 + " \u00b0C", "x h, left C"},
+		{"kg", "kg", QwtPicker::RectRubberBand, x + " <h>, " + y1 + " kg/m\u00b2, " + y2 + " kg/m",
+		 "x h, left kg, right kg"},
+		{"C", "kg", QwtPicker::VLineRubberBand, y1 + " \u00b0C, " + y2 + " kg/m", "x h, left C, right kg"},
+		{"C", "kg", QwtPicker::HLineRubberBand, x + " <h>", "x h, left C, right kg"},
+		// no unit: nothing to ask, and no right value, whatever the client's text would be
+		{"", "undefined", QwtPicker::RectRubberBand, x + " <h>, " + y1 + " ", "x h"},
+	};
+	for (const Case & cs : cases) {
+		SCOPED_TRACE(std::string(cs.leftUnit) + " | " + cs.rightUnit + " | " + std::to_string(cs.band));
+		PlotPickerText text(nullptr);
+		text.m_xUnit = "h";
+		text.m_yLeftUnit = cs.leftUnit;
+		text.m_yRightUnit = cs.rightUnit;
+		text.m_unitText = shown;
+		asked.clear();
+		EXPECT_EQ(text.composeTrackerText(&m_chart, cs.band, m_pos).text(), cs.expected);
+		EXPECT_EQ(asked.join(", ").toStdString(), cs.askedFor);
+	}
+
+	// over a colour grid the value's unit is that of the right axis
+	const std::vector<double> gx = {0, 50, 100};
+	const std::vector<double> gy = {0, 5, 10};
+	const std::vector<double> values = {1.5, 2, 3.25, 4};
+	CHL::ColorGridSeries * grid = new CHL::ColorGridSeries(&m_chart, "Moisture");
+	grid->setData(3, gx.data(), 3, gy.data(), 2, 2, values.data());
+	m_chart.appendSeries(grid);
+	m_chart.QwtPlot::replot();
+	const QPoint cell(qRound(m_chart.canvasMap(QwtAxis::XBottom).transform(25)),
+					  qRound(m_chart.canvasMap(QwtAxis::YLeft).transform(2.5)));
+	const Coordinates at(m_chart, cell);
+	PlotPickerText text(nullptr);
+	text.m_xUnit = "m";
+	text.m_yLeftUnit = "m";
+	text.m_valueUnit = "kg";
+	text.m_unitText = shown;
+	EXPECT_EQ(text.composeTrackerText(&m_chart, QwtPicker::CrossRubberBand, cell).text(),
+			  number(l, at.x) + " <m>, " + number(l, at.y1) + " <m>, 1.5 kg/m");
+	// without the client's texts the names, as before
+	text.m_unitText = nullptr;
+	EXPECT_EQ(text.composeTrackerText(&m_chart, QwtPicker::CrossRubberBand, cell).text(),
+			  number(l, at.x) + " m, " + number(l, at.y1) + " m, 1.5 kg");
+}
+
+
 /*! Reaches the protected steps of the picker. */
 class TestPicker : public CHL::PlotPicker {
 public:

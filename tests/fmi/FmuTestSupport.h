@@ -180,9 +180,12 @@ struct CoSimulation {
 };
 
 
-/*! Runs the instance 'c' hourly for 'steps' hours: at every hour k the inputs take the held values
-	of 'climates' at k h (plus 'shift[i]'), then the outputs are read, then the instance steps an
-	hour. Stops with a test failure at the first call that does not return fmi2OK.
+/*! Runs the instance 'c', which is in the initialisation mode, hourly for 'steps' hours in the
+	order of a co-simulation master: the inputs of hour 0 (the held values of 'climates' at 0 h
+	plus 'shift[i]') are set, the initialisation ends and the outputs are read; then, hour by
+	hour, the instance steps from k h to k+1 h, the outputs are read (those at k+1 h with the
+	inputs of the step) and the inputs of hour k+1 are set. Stops with a test failure at the first
+	call that does not return fmi2OK.
 */
 inline void runHourly(FmuMaster & fmu, fmi2Component c, CoSimulation & run, const std::vector<HeldClimate> & climates,
 					  const std::vector<double> & shift, unsigned int steps)
@@ -190,17 +193,24 @@ inline void runHourly(FmuMaster & fmu, fmi2Component c, CoSimulation & run, cons
 	run.m_values.clear();
 	std::vector<double> inputs(run.m_inputs.size());
 	std::vector<double> outputs(run.m_outputs.size());
-	for (unsigned int k = 0; k <= steps; ++k) {
-		const double t = 3600.0 * k;
+	const auto setInputs = [&](double t) {
 		for (std::size_t i = 0; i < inputs.size(); ++i)
 			inputs[i] = climates[i].value(t) + shift[i];
 		ASSERT_EQ(fmu.setReal(c, run.m_inputs.data(), inputs.size(), inputs.data()), fmi2OK) << "at " << t << " s\n"
 			<< fmu.allMessages();
+	};
+	ASSERT_NO_FATAL_FAILURE(setInputs(0));
+	ASSERT_EQ(fmu.exitInitializationMode(c), fmi2OK) << fmu.allMessages();
+	for (unsigned int k = 0; k <= steps; ++k) {
+		const double t = 3600.0 * k;
+		if (k > 0) {
+			ASSERT_EQ(fmu.doStep(c, t - 3600, 3600, fmi2True), fmi2OK) << "at " << t << " s\n" << fmu.allMessages();
+		}
 		ASSERT_EQ(fmu.getReal(c, run.m_outputs.data(), outputs.size(), outputs.data()), fmi2OK) << "at " << t << " s\n"
 			<< fmu.allMessages();
 		run.m_values.push_back(outputs);
-		if (k < steps) {
-			ASSERT_EQ(fmu.doStep(c, t, 3600, fmi2True), fmi2OK) << "at " << t << " s\n" << fmu.allMessages();
+		if (k > 0) {
+			ASSERT_NO_FATAL_FAILURE(setInputs(t));
 		}
 	}
 }

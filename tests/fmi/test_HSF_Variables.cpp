@@ -179,3 +179,59 @@ TEST(HSF_Variables, OutputsThatGiveOneValueAndPipeCollectorOutputs) {
 	EXPECT_EQ(v.back().m_definition, "Wall");
 	EXPECT_EQ(v.back().m_output, BoundaryCond::O_PIPE_COLLECTOR_QDOT);
 }
+
+
+// The range of an input by its quantity, at and beyond its bounds, in the input's unit (an input in
+// K is compared as in C); quantities without a range take any value.
+TEST(HSF_Variables, InputRanges) {
+	typedef HYGRION::ClimateCond CC;
+	const struct {
+		CC::condition_t	m_quantity;
+		const char *	m_unit;
+		double			m_value;
+		const char *	m_range;
+	} cases[] = {
+		{ CC::CC_TEMPERATURE, "C", -100, "" },
+		{ CC::CC_TEMPERATURE, "C", 100, "" },
+		{ CC::CC_TEMPERATURE, "C", -100.001, "-100 C to 100 C" },
+		{ CC::CC_TEMPERATURE, "C", 10000, "-100 C to 100 C" },
+		// a temperature in kelvin fed to an input in C
+		{ CC::CC_TEMPERATURE, "C", 278.15, "-100 C to 100 C" },
+		{ CC::CC_SKY_TEMPERATURE, "C", -120, "-100 C to 100 C" },
+		{ CC::CC_TEMPERATURE, "K", 173.15, "" },
+		{ CC::CC_TEMPERATURE, "K", 373.15, "" },
+		{ CC::CC_TEMPERATURE, "K", 373.2, "173.15 K to 373.15 K" },
+		{ CC::CC_TEMPERATURE, "K", 20, "173.15 K to 373.15 K" },
+		{ CC::CC_RELATIVE_HUMIDITY, "%", 0, "" },
+		{ CC::CC_RELATIVE_HUMIDITY, "%", 100, "" },
+		{ CC::CC_RELATIVE_HUMIDITY, "%", 150, "0 % to 100 %" },
+		{ CC::CC_RELATIVE_HUMIDITY, "%", -10, "0 % to 100 %" },
+		{ CC::CC_SW_RADIATION_IMPOSED, "W/m2", 0, "" },
+		{ CC::CC_SW_RADIATION_IMPOSED, "W/m2", 1e4, "" },
+		{ CC::CC_SW_RADIATION_DIRECT, "W/m2", -0.1, "0 W/m2 or more" },
+		{ CC::CC_SW_RADIATION_DIFFUSE, "W/m2", -1, "0 W/m2 or more" },
+		{ CC::CC_LW_RADIATION_FLUX, "W/m2", -1, "0 W/m2 or more" },
+		{ CC::CC_LW_RADIATION_SKY_EMISSION, "W/m2", -1, "0 W/m2 or more" },
+		{ CC::CC_LW_RADIATION_GROUND_EMISSION, "W/m2", -1, "0 W/m2 or more" },
+		{ CC::CC_RAIN_FLUX_NORMAL, "l/m2s", -1e-9, "0 l/m2s or more" },
+		{ CC::CC_RAIN_FLUX_HORIZONTAL, "l/m2s", 0, "" },
+		{ CC::CC_WIND_VELOCITY, "m/s", -1, "0 m/s or more" },
+		{ CC::CC_WIND_VELOCITY, "m/s", 0, "" },
+		{ CC::CC_GAS_PRESSURE, "Pa", 0, "more than 0 Pa" },
+		{ CC::CC_GAS_PRESSURE, "Pa", -5, "more than 0 Pa" },
+		{ CC::CC_GAS_PRESSURE, "Pa", 101325, "" },
+		{ CC::CC_VAPOR_PRESSURE, "Pa", -5, "" },
+		{ CC::CC_WIND_DIRECTION, "Deg", 720, "" },
+		{ CC::CC_HEAT_FLUX, "W/m2", -500, "" },
+	};
+	for (const auto & c : cases) {
+		HSF::Variable v;
+		v.m_name = "input";
+		v.m_unit = c.m_unit;
+		v.m_quantity = c.m_quantity;
+		std::string range;
+		EXPECT_EQ(HSF::inputInRange(v, c.m_value, range), std::string(c.m_range).empty())
+			<< c.m_quantity << " " << c.m_value << " " << c.m_unit;
+		EXPECT_EQ(range, c.m_range) << c.m_quantity << " " << c.m_value << " " << c.m_unit;
+	}
+}

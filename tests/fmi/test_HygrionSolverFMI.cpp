@@ -10,12 +10,16 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include <HYGRION_Interval.h>
 #include <HYGRION_Project.h>
 #include <HYGRION_SolverSettings.h>
+
+#include <HSF_Variables.h>
 
 #include "FmuMaster.h"
 #include "FmuTestSupport.h"
@@ -26,6 +30,9 @@ namespace {
 // Value references of the example wall: the four inputs, then the ten outputs that give one value
 const fmi2ValueReference OUTDOOR_T = 101;
 const fmi2ValueReference INDOOR_RH = 104;
+const fmi2ValueReference ENERGY = 105;
+const fmi2ValueReference HEAT_GAIN_OUTSIDE = 107;
+const fmi2ValueReference MOISTURE_GAIN_INSIDE = 110;
 const fmi2ValueReference HEAT_FLUX_OUTSIDE = 111;
 const fmi2ValueReference MOISTURE_FLUX_INSIDE = 114;
 const fmi2ValueReference RESULTS_ROOT_DIR = 42;
@@ -71,8 +78,8 @@ protected:
 		m_components.erase(std::remove(m_components.begin(), m_components.end(), c), m_components.end());
 	}
 
-	/*! An instance in the state StepComplete, its results below 'results'. */
-	fmi2Component initialised(const std::string & results) {
+	/*! An instance in the initialisation mode, its results below 'results'. */
+	fmi2Component initialising(const std::string & results) {
 		fmi2Component c = instantiate();
 		EXPECT_NE(c, nullptr) << fmu().allMessages();
 		if (c == nullptr)
@@ -81,7 +88,15 @@ protected:
 		EXPECT_EQ(fmu().setString(c, &RESULTS_ROOT_DIR, 1, &dir), fmi2OK);
 		EXPECT_EQ(fmu().setupExperiment(c, fmi2False, 0, 0, fmi2True, 2 * 86400.0), fmi2OK) << fmu().allMessages();
 		EXPECT_EQ(fmu().enterInitializationMode(c), fmi2OK) << fmu().allMessages();
-		EXPECT_EQ(fmu().exitInitializationMode(c), fmi2OK) << fmu().allMessages();
+		return c;
+	}
+
+	/*! An instance in the state StepComplete, its results below 'results'. */
+	fmi2Component initialised(const std::string & results) {
+		fmi2Component c = initialising(results);
+		if (c != nullptr) {
+			EXPECT_EQ(fmu().exitInitializationMode(c), fmi2OK) << fmu().allMessages();
+		}
 		return c;
 	}
 
@@ -160,10 +175,12 @@ TEST_F(HygrionSolverFMI, RefusedInstantiations) {
 
 // A whole run: hourly steps over two days with the parameter "ResultsRootDir", the results of a
 // HygrionSolver run in that folder, and every output row as the master read the value at that
-// communication point (the row of a communication point is written with the inputs set there).
+// communication point: the energy and the heat and moisture gains, which do not jump with an
+// input, at every hour; the surface flux, whose row of a communication point is written with the
+// inputs set there, at the start and, read after terminate, at the end.
 TEST_F(HygrionSolverFMI, RunWritesResultsBelowResultsRootDir) {
 	const std::string results = m_tmp.path() + "/results root";
-	fmi2Component c = initialised(results);
+	fmi2Component c = initialising(results);
 	ASSERT_NE(c, nullptr);
 	fmi2String dir = nullptr;
 	ASSERT_EQ(fmu().getString(c, &RESULTS_ROOT_DIR, 1, &dir), fmi2OK);
@@ -171,7 +188,7 @@ TEST_F(HygrionSolverFMI, RunWritesResultsBelowResultsRootDir) {
 
 	test::CoSimulation run;
 	run.m_inputs = { OUTDOOR_T, OUTDOOR_T + 1, OUTDOOR_T + 2, INDOOR_RH };
-	run.m_outputs = { HEAT_FLUX_OUTSIDE, MOISTURE_FLUX_INSIDE };
+	run.m_outputs = { ENERGY, HEAT_GAIN_OUTSIDE, MOISTURE_GAIN_INSIDE, HEAT_FLUX_OUTSIDE };
 	std::vector<test::HeldClimate> climates;
 	for (const char * file : test::WALL_CLIMATE_FILES)
 		climates.push_back(test::HeldClimate(std::string(HYGRION_EXAMPLES_DIR) + "/climate/" + file));
@@ -183,22 +200,229 @@ TEST_F(HygrionSolverFMI, RunWritesResultsBelowResultsRootDir) {
 	fmi2Boolean terminated = fmi2False;
 	ASSERT_EQ(fmu().getBooleanStatus(c, fmi2Terminated, &terminated), fmi2OK);
 	EXPECT_EQ(terminated, fmi2True);
+	double fluxAtTheEnd = 0;
+	ASSERT_EQ(fmu().getReal(c, &HEAT_FLUX_OUTSIDE, 1, &fluxAtTheEnd), fmi2OK);
 
 	EXPECT_EQ(test::entries(results), std::vector<std::string>({ "log", "results", "var" }));
 	EXPECT_NE(test::readFile(results + "/log/screenlog.txt").find("Model initialization complete."), std::string::npos);
-	const char * const files[2] = { "/results/HeatFluxOutside.h6o", "/results/MoistureFluxInside.h6o" };
-	for (int j = 0; j < 2; ++j) {
+	const char * const files[4] = { "/results/Energy.h6o", "/results/HeatGainOutside.h6o",
+									 "/results/MoistureGainInside.h6o", "/results/HeatFluxOutside.h6o" };
+	// the file holds 6 or more significant digits
+	const auto near = [](double a, double b) { return std::fabs(a - b) <= 1e-5 * std::fabs(b) + 1e-15; };
+	for (int j = 0; j < 4; ++j) {
 		const auto series = test::outputSeries(results + files[j]);
 		ASSERT_EQ(series.first.size(), 49u) << files[j];
 		for (unsigned int k = 0; k <= 48; ++k) {
 			EXPECT_EQ(series.first[k], 3600.0 * k) << files[j];
-			// the file holds 6 or more significant digits
-			EXPECT_NEAR(series.second[k], run.m_values[k][j], 1e-5 * std::fabs(run.m_values[k][j]) + 1e-15)
-				<< files[j] << " at " << k << " h";
+			if (j < 3 || k == 0) {
+				EXPECT_PRED2(near, series.second[k], run.m_values[k][j]) << files[j] << " at " << k << " h";
+			}
+		}
+		if (j == 3) {
+			EXPECT_PRED2(near, series.second[48], fluxAtTheEnd);
 		}
 	}
 	// at the start the wall at 20 C loses heat to the outside at -3.1 C
-	EXPECT_LT(run.m_values[0][0], 0);
+	EXPECT_LT(run.m_values[1][1], 0);
+}
+
+
+// The outputs are computed at the end of each step, with the inputs of the step, and at
+// terminate, with the inputs given last: an input set after a step changes no output before the
+// next step or terminate, and after terminate the outputs are those of the last file rows, also
+// when none was read after the last step.
+TEST_F(HygrionSolverFMI, OutputsAreThoseOfTheLastStepAndOfTerminate) {
+	const fmi2ValueReference refs[2] = { ENERGY, HEAT_FLUX_OUTSIDE };
+	const double warm = 43;
+	const std::string results = m_tmp.path() + "/read";
+	fmi2Component c = initialised(results);
+	ASSERT_NE(c, nullptr);
+	double atStart[2], afterStep[2], afterInput[2], afterTerminate[2], again[2];
+	ASSERT_EQ(fmu().getReal(c, refs, 2, atStart), fmi2OK);
+	ASSERT_EQ(fmu().doStep(c, 0, 3600, fmi2True), fmi2OK) << fmu().allMessages();
+	ASSERT_EQ(fmu().getReal(c, refs, 2, afterStep), fmi2OK);
+	ASSERT_EQ(fmu().setReal(c, &OUTDOOR_T, 1, &warm), fmi2OK);
+	ASSERT_EQ(fmu().getReal(c, refs, 2, afterInput), fmi2OK);
+	EXPECT_EQ(afterInput[0], afterStep[0]);
+	EXPECT_EQ(afterInput[1], afterStep[1]);
+	ASSERT_EQ(fmu().terminate(c), fmi2OK) << fmu().allMessages();
+	ASSERT_EQ(fmu().getReal(c, refs, 2, afterTerminate), fmi2OK);
+	ASSERT_EQ(fmu().getReal(c, refs, 2, again), fmi2OK);
+	EXPECT_EQ(again[0], afterTerminate[0]);
+	EXPECT_EQ(again[1], afterTerminate[1]);
+	// the energy does not jump with the input, the surface flux does: 20 K warmer, more heat enters
+	EXPECT_EQ(afterTerminate[0], afterStep[0]);
+	EXPECT_GT(afterTerminate[1], afterStep[1] + 100);
+	// the step's values are those at 1 h: the rows of 1 h, with the warmer air in the flux's
+	const auto near = [](double a, double b) { return std::fabs(a - b) <= 1e-5 * std::fabs(b); };
+	const auto energy = test::outputSeries(results + "/results/Energy.h6o");
+	const auto flux = test::outputSeries(results + "/results/HeatFluxOutside.h6o");
+	ASSERT_EQ(energy.second.size(), 2u);
+	ASSERT_EQ(flux.second.size(), 2u);
+	EXPECT_PRED2(near, energy.second[0], atStart[0]);
+	EXPECT_PRED2(near, flux.second[0], atStart[1]);
+	EXPECT_PRED2(near, energy.second[1], afterStep[0]);
+	EXPECT_PRED2(near, flux.second[1], afterTerminate[1]);
+	release(c);
+
+	// the same run, nothing read before terminate
+	fmi2Component d = initialised(m_tmp.path() + "/unread");
+	ASSERT_NE(d, nullptr);
+	ASSERT_EQ(fmu().doStep(d, 0, 3600, fmi2True), fmi2OK) << fmu().allMessages();
+	ASSERT_EQ(fmu().setReal(d, &OUTDOOR_T, 1, &warm), fmi2OK);
+	ASSERT_EQ(fmu().terminate(d), fmi2OK) << fmu().allMessages();
+	double unread[2];
+	ASSERT_EQ(fmu().getReal(d, refs, 2, unread), fmi2OK);
+	EXPECT_EQ(unread[0], afterTerminate[0]);
+	EXPECT_EQ(unread[1], afterTerminate[1]);
+}
+
+
+// FMU time 0 is the start of the project's simulation period, and the run goes on to the stop
+// time of the model description, the end of the period on the project's time axis with 6
+// significant digits: from day 10 over 2 days to 1036800 s (10 days past the period's end), over
+// 2 days and 6 s to 1036810 s (the text 1.03681e+06 rounds up), from 0 over 2 days to 172800 s.
+// Every communication point up to it is taken, none after it; the output rows lie on the
+// project's time axis.
+TEST_F(HygrionSolverFMI, RunGoesOnToTheStopTimeOfTheModelDescription) {
+	const struct {
+		double	m_start;
+		double	m_duration;
+		double	m_stopTime;
+	} cases[] = { { 10 * 86400.0, 2 * 86400.0, 1036800 }, { 10 * 86400.0, 2 * 86400.0 + 6, 1036810 },
+				  { 0, 2 * 86400.0, 172800 } };
+	for (const auto & k : cases) {
+		SCOPED_TRACE(k.m_stopTime);
+		HYGRION::Project p;
+		p.readXML(m_fmu + "/resources/Project.h6p", false);
+		p.m_init.m_interval = HYGRION::Interval();
+		p.m_init.m_interval.setStartDuration(k.m_start, k.m_duration, KOR::Unit("s"));
+		ASSERT_TRUE(p.writeXML(m_fmu + "/resources/Project.h6p", false));
+		EXPECT_EQ(HSF::descriptionStopTime(p.m_init.m_interval), k.m_stopTime);
+
+		const std::string results = m_tmp.path() + "/" + std::to_string(static_cast<long>(k.m_stopTime));
+		fmi2Component c = instantiate();
+		ASSERT_NE(c, nullptr) << fmu().allMessages();
+		const fmi2String dir = results.c_str();
+		ASSERT_EQ(fmu().setString(c, &RESULTS_ROOT_DIR, 1, &dir), fmi2OK);
+		ASSERT_EQ(fmu().setupExperiment(c, fmi2True, 1e-6, 0, fmi2True, k.m_stopTime), fmi2OK);
+		ASSERT_EQ(fmu().enterInitializationMode(c), fmi2OK);
+		ASSERT_EQ(fmu().exitInitializationMode(c), fmi2OK) << fmu().allMessages();
+		double t = 0;
+		while (t < k.m_stopTime) {
+			const double h = std::min(86400.0, k.m_stopTime - t);
+			ASSERT_EQ(fmu().doStep(c, t, h, fmi2True), fmi2OK) << t << "\n" << fmu().allMessages();
+			t += h;
+		}
+		fmu().m_log.clear();
+		EXPECT_EQ(fmu().doStep(c, t, 1, fmi2True), fmi2Error);
+		EXPECT_NE(lastError().find("would go past the end of the run at " + std::to_string(static_cast<long>(k.m_stopTime))
+								   + " s"), std::string::npos) << lastError();
+		fmi2Real last = 0;
+		ASSERT_EQ(fmu().getRealStatus(c, fmi2LastSuccessfulTime, &last), fmi2OK);
+		EXPECT_EQ(last, k.m_stopTime);
+		ASSERT_EQ(fmu().terminate(c), fmi2OK) << fmu().allMessages();
+		release(c);
+		const auto rows = test::outputSeries(results + "/results/Energy.h6o");
+		ASSERT_FALSE(rows.first.empty());
+		EXPECT_EQ(rows.first.front(), k.m_start);
+		EXPECT_NEAR(rows.first.back(), k.m_start + std::floor(k.m_stopTime / 3600) * 3600, 1e-6 * k.m_stopTime);
+	}
+}
+
+
+// The experiment's tolerance is not used, the project's solver settings are: the results do not
+// depend on it, and the importing tool is told so once per instance, as a warning.
+TEST_F(HygrionSolverFMI, ExperimentToleranceIsNotUsedAndToldOnce) {
+	const std::string told = "The tolerance 0.001 of the experiment is not used: the solver works with the tolerances "
+							 "of the project's solver settings.";
+	std::vector<double> fluxes;
+	for (const double tolerance : { 1e-3, 1e-9 }) {
+		fmi2Component c = instantiate();
+		ASSERT_NE(c, nullptr);
+		const std::string results = m_tmp.path() + "/" + std::to_string(fluxes.size());
+		const fmi2String dir = results.c_str();
+		ASSERT_EQ(fmu().setString(c, &RESULTS_ROOT_DIR, 1, &dir), fmi2OK);
+		fmu().m_log.clear();
+		ASSERT_EQ(fmu().setupExperiment(c, fmi2True, tolerance, 0, fmi2False, 0), fmi2OK);
+		if (tolerance == 1e-3) {
+			EXPECT_EQ(fmu().messages(fmi2Warning), told);
+			// after a reset the instance does not tell it again
+			ASSERT_EQ(fmu().reset(c), fmi2OK);
+			ASSERT_EQ(fmu().setString(c, &RESULTS_ROOT_DIR, 1, &dir), fmi2OK);
+			fmu().m_log.clear();
+			ASSERT_EQ(fmu().setupExperiment(c, fmi2True, tolerance, 0, fmi2False, 0), fmi2OK);
+			EXPECT_EQ(fmu().messages(fmi2Warning), "");
+		}
+		ASSERT_EQ(fmu().enterInitializationMode(c), fmi2OK);
+		ASSERT_EQ(fmu().exitInitializationMode(c), fmi2OK) << fmu().allMessages();
+		ASSERT_EQ(fmu().doStep(c, 0, 7200, fmi2True), fmi2OK);
+		double flux = 0;
+		ASSERT_EQ(fmu().getReal(c, &HEAT_FLUX_OUTSIDE, 1, &flux), fmi2OK);
+		fluxes.push_back(flux);
+		release(c);
+	}
+	EXPECT_EQ(fluxes[0], fluxes[1]);
+}
+
+
+// Inputs outside what the climate model computes with are refused by fmi2SetReal, with the
+// variable, the value and the range, and none of the values of the call is taken.
+TEST_F(HygrionSolverFMI, InputsOutsideTheirRangesAreRefused) {
+	fmi2Component c = initialised(m_tmp.path() + "/ranges");
+	ASSERT_NE(c, nullptr);
+	const fmi2ValueReference inputs[2] = { OUTDOOR_T, OUTDOOR_T + 1 };
+	const struct {
+		double			m_values[2];
+		std::string		m_reason;
+	} cases[] = {
+		{ { 10000, 50 }, "fmi2SetReal: the value 10000 C of 'ClimateCond.Outdoor_temperature' lies outside its range, "
+						 "-100 C to 100 C." },
+		{ { 278.15, 50 }, "fmi2SetReal: the value 278.15 C of 'ClimateCond.Outdoor_temperature' lies outside its "
+						  "range, -100 C to 100 C." },
+		{ { 5, 150 }, "fmi2SetReal: the value 150 % of 'ClimateCond.Outdoor_RH' lies outside its range, 0 % to 100 %." },
+		{ { 5, -10 }, "fmi2SetReal: the value -10 % of 'ClimateCond.Outdoor_RH' lies outside its range, 0 % to 100 %." },
+	};
+	for (const auto & k : cases) {
+		fmu().m_log.clear();
+		EXPECT_EQ(fmu().setReal(c, inputs, 2, k.m_values), fmi2Error);
+		EXPECT_EQ(lastError(), k.m_reason);
+		double values[2];
+		ASSERT_EQ(fmu().getReal(c, inputs, 2, values), fmi2OK);
+		EXPECT_EQ(values[0], 23);
+		EXPECT_EQ(values[1], 50);
+	}
+	const double bounds[2] = { 100, 0 };
+	EXPECT_EQ(fmu().setReal(c, inputs, 2, bounds), fmi2OK) << fmu().allMessages();
+	EXPECT_EQ(fmu().doStep(c, 0, 3600, fmi2True), fmi2OK) << fmu().allMessages();
+}
+
+
+// fmi2SetDebugLogging without categories switches the debug categories: with logging off the
+// reasons of errors and warnings still come; with it on the calls and the solver's messages come
+// as well. A category switched off by name is off.
+TEST_F(HygrionSolverFMI, DebugLoggingOffKeepsTheReasonsOfErrors) {
+	fmi2Component c = instantiate();
+	ASSERT_NE(c, nullptr);
+	ASSERT_EQ(fmu().setDebugLogging(c, fmi2False, 0, nullptr), fmi2OK);
+	fmu().m_log.clear();
+	EXPECT_EQ(fmu().doStep(c, 0, 3600, fmi2True), fmi2Error);
+	EXPECT_EQ(lastError(), "fmi2DoStep is not allowed in the state 'instantiated' of the instance.");
+	EXPECT_EQ(fmu().m_log.size(), 1u) << fmu().allMessages();
+
+	ASSERT_EQ(fmu().setDebugLogging(c, fmi2True, 0, nullptr), fmi2OK);
+	fmu().m_log.clear();
+	EXPECT_EQ(fmu().doStep(c, 0, 3600, fmi2True), fmi2Error);
+	ASSERT_EQ(fmu().m_log.size(), 2u) << fmu().allMessages();
+	EXPECT_EQ(fmu().m_log[0].m_category, "logFmi2Call");
+	EXPECT_EQ(fmu().m_log[1].m_category, "logStatusError");
+
+	const fmi2String errors = "logStatusError";
+	ASSERT_EQ(fmu().setDebugLogging(c, fmi2False, 1, &errors), fmi2OK);
+	ASSERT_EQ(fmu().setDebugLogging(c, fmi2False, 0, nullptr), fmi2OK);
+	fmu().m_log.clear();
+	EXPECT_EQ(fmu().doStep(c, 0, 3600, fmi2True), fmi2Error);
+	EXPECT_TRUE(fmu().m_log.empty()) << fmu().allMessages();
 }
 
 
@@ -251,7 +475,8 @@ TEST_F(HygrionSolverFMI, RefusedUsesChangeNothing) {
 		{ "wrong time", [&] { return fmu().doStep(c, 60, 3600, fmi2True); },
 		  "The step starts at 60 s, the model is at 0 s." },
 		{ "past the end", [&] { return fmu().doStep(c, 0, 3 * 86400.0, fmi2True); },
-		  "The step to 259200 s would go past the end of the project's simulation period at 172800 s." },
+		  "The step to 259200 s would go past the end of the run at 172800 s (the stop time of the model "
+		  "description)." },
 		{ "unknown reference", [&] { return fmu().getReal(c, &unknown, 1, &value); },
 		  "fmi2GetReal: the FMU has no real variable with the value reference 99." },
 		{ "reference after the last", [&] { return fmu().getReal(c, &beyond, 1, &value); },
@@ -299,18 +524,157 @@ TEST_F(HygrionSolverFMI, RefusedUsesChangeNothing) {
 }
 
 
-// The solver keeps one model per process: a second instance is refused while the first lives
-// and allowed once it is freed. A freed instance freed again, or used, is refused without
-// harm; it has no logger any more.
-TEST_F(HygrionSolverFMI, OneInstanceAtATimeAndFreeingTwice) {
+// Several instances in one process, each with its own model: two instances of the same FMU with
+// different outdoor temperatures, and instances of two different walls (the second starting at
+// 10 C), stepped in turn, and on two threads at once, give at every hour what each gives alone.
+TEST_F(HygrionSolverFMI, InstancesSideBySideEachGiveWhatTheyGiveAlone) {
+	// the second wall: another FMU folder, the same library
+	const std::string other = m_tmp.path() + "/cold_wall";
+	std::filesystem::copy(m_fmu, other, std::filesystem::copy_options::recursive);
+	HYGRION::Project p;
+	p.readXML(other + "/resources/Project.h6p", false);
+	p.m_conditions.m_icList[0].m_value.set("Value", 10, KOR::Unit("C"));
+	ASSERT_TRUE(p.writeXML(other + "/resources/Project.h6p", false));
+
+	const test::HeldClimate outdoor(std::string(HYGRION_EXAMPLES_DIR) + "/climate/OutdoorTemperature.ccd");
+	const unsigned int HOURS = 6;
+	const std::vector<fmi2ValueReference> outputs = { 105, 106, 107, 108, 109, 110, 111, 112, 113, 114 };
+	struct Run {
+		Run(const std::string & resources, double shift, const std::string & results) :
+			m_resources(resources), m_shift(shift), m_results(results) {}
+		std::string		m_resources;
+		double			m_shift;
+		std::string		m_results;
+		fmi2Component	m_c = nullptr;
+		std::vector<std::vector<double> >	m_values;
+	};
+	// one hour of a run: the outdoor temperature of hour k, the step, the outputs
+	const auto start = [&](Run & r, const char * name) {
+		r.m_values.clear();
+		r.m_c = instantiate(test::FmuMaster::fileUri(r.m_resources), test::FMU_GUID, fmi2CoSimulation, name);
+		ASSERT_NE(r.m_c, nullptr) << fmu().allMessages();
+		const fmi2String dir = r.m_results.c_str();
+		ASSERT_EQ(fmu().setString(r.m_c, &RESULTS_ROOT_DIR, 1, &dir), fmi2OK);
+		ASSERT_EQ(fmu().setupExperiment(r.m_c, fmi2False, 0, 0, fmi2True, HOURS * 3600.0), fmi2OK);
+		ASSERT_EQ(fmu().enterInitializationMode(r.m_c), fmi2OK);
+		ASSERT_EQ(fmu().exitInitializationMode(r.m_c), fmi2OK) << fmu().allMessages();
+	};
+	const auto hour = [&](Run & r, unsigned int k) {
+		const double t = 3600.0 * k;
+		const double value = outdoor.value(t) + r.m_shift;
+		ASSERT_EQ(fmu().setReal(r.m_c, &OUTDOOR_T, 1, &value), fmi2OK);
+		ASSERT_EQ(fmu().doStep(r.m_c, t, 3600, fmi2True), fmi2OK) << fmu().allMessages();
+		std::vector<double> values(outputs.size());
+		ASSERT_EQ(fmu().getReal(r.m_c, outputs.data(), outputs.size(), values.data()), fmi2OK);
+		r.m_values.push_back(values);
+	};
+	const auto finish = [&](Run & r) {
+		ASSERT_EQ(fmu().terminate(r.m_c), fmi2OK);
+		release(r.m_c);
+	};
+	const auto alone = [&](Run & r) {
+		ASSERT_NO_FATAL_FAILURE(start(r, "alone"));
+		for (unsigned int k = 0; k < HOURS; ++k)
+			ASSERT_NO_FATAL_FAILURE(hour(r, k));
+		ASSERT_NO_FATAL_FAILURE(finish(r));
+	};
+
+	const std::string wall = m_fmu + "/resources";
+	const struct {
+		const char *	m_what;
+		std::string		m_first;
+		double			m_firstShift;
+		std::string		m_second;
+		double			m_secondShift;
+	} pairs[] = { { "same FMU", wall, 0, wall, -10 }, { "two walls", wall, 0, other + "/resources", 0 } };
+	for (const auto & pair : pairs) {
+		SCOPED_TRACE(pair.m_what);
+		Run first(pair.m_first, pair.m_firstShift, m_tmp.path() + "/first");
+		Run second(pair.m_second, pair.m_secondShift, m_tmp.path() + "/second");
+		ASSERT_NO_FATAL_FAILURE(alone(first));
+		ASSERT_NO_FATAL_FAILURE(alone(second));
+		// the two differ: the test tells one model from the other
+		ASSERT_NE(first.m_values.back()[6], second.m_values.back()[6]);
+
+		Run a(pair.m_first, pair.m_firstShift, m_tmp.path() + "/a");
+		Run b(pair.m_second, pair.m_secondShift, m_tmp.path() + "/b");
+		ASSERT_NO_FATAL_FAILURE(start(a, "a"));
+		ASSERT_NO_FATAL_FAILURE(start(b, "b"));
+		for (unsigned int k = 0; k < HOURS; ++k) {
+			ASSERT_NO_FATAL_FAILURE(hour(a, k));
+			ASSERT_NO_FATAL_FAILURE(hour(b, k));
+		}
+		ASSERT_NO_FATAL_FAILURE(finish(b));
+		ASSERT_NO_FATAL_FAILURE(finish(a));
+		EXPECT_EQ(a.m_values, first.m_values);
+		EXPECT_EQ(b.m_values, second.m_values);
+
+		// on two threads at once: the calls take turns
+		Run x(pair.m_first, pair.m_firstShift, m_tmp.path() + "/x");
+		Run y(pair.m_second, pair.m_secondShift, m_tmp.path() + "/y");
+		ASSERT_NO_FATAL_FAILURE(start(x, "x"));
+		ASSERT_NO_FATAL_FAILURE(start(y, "y"));
+		const auto steps = [&](Run & r) {
+			for (unsigned int k = 0; k < HOURS; ++k) {
+				const double t = 3600.0 * k;
+				const double value = outdoor.value(t) + r.m_shift;
+				std::vector<double> values(outputs.size());
+				if (fmu().setReal(r.m_c, &OUTDOOR_T, 1, &value) != fmi2OK || fmu().doStep(r.m_c, t, 3600, fmi2True) != fmi2OK
+					|| fmu().getReal(r.m_c, outputs.data(), outputs.size(), values.data()) != fmi2OK)
+					return;
+				r.m_values.push_back(values);
+			}
+		};
+		std::thread tx(steps, std::ref(x));
+		std::thread ty(steps, std::ref(y));
+		tx.join();
+		ty.join();
+		ASSERT_NO_FATAL_FAILURE(finish(x));
+		ASSERT_NO_FATAL_FAILURE(finish(y));
+		EXPECT_EQ(x.m_values, first.m_values);
+		EXPECT_EQ(y.m_values, second.m_values);
+		for (const char * folder : { "/first", "/second", "/a", "/b", "/x", "/y" })
+			std::filesystem::remove_all(m_tmp.path() + folder);
+	}
+}
+
+
+// Two instances cannot write into one results folder: the second one's initialisation is refused
+// with the reason and stays open, and with a folder of its own it runs.
+TEST_F(HygrionSolverFMI, SecondInstanceInTheSameResultsFolderIsRefused) {
+	const std::string results = m_tmp.path() + "/shared";
+	const fmi2String dir = results.c_str();
+	fmi2Component first = initialised(results);
+	ASSERT_NE(first, nullptr);
+	fmi2Component second = instantiate(std::string(), test::FMU_GUID, fmi2CoSimulation, "second");
+	ASSERT_NE(second, nullptr) << fmu().allMessages();
+	ASSERT_EQ(fmu().setString(second, &RESULTS_ROOT_DIR, 1, &dir), fmi2OK);
+	ASSERT_EQ(fmu().enterInitializationMode(second), fmi2OK);
+	fmu().m_log.clear();
+	EXPECT_EQ(fmu().exitInitializationMode(second), fmi2Error);
+	EXPECT_EQ(lastError(), "The results folder '" + results + "' is in use by the instance 'wall': each instance needs a "
+						   "folder of its own (the parameter 'ResultsRootDir').");
+	EXPECT_EQ(fmu().m_log.back().m_instance, "second");
+	// the first one's log is its own still
+	EXPECT_EQ(test::readFile(results + "/log/screenlog.txt").find("second"), std::string::npos);
+
+	const std::string own = m_tmp.path() + "/own";
+	const fmi2String ownDir = own.c_str();
+	ASSERT_EQ(fmu().setString(second, &RESULTS_ROOT_DIR, 1, &ownDir), fmi2OK) << fmu().allMessages();
+	ASSERT_EQ(fmu().exitInitializationMode(second), fmi2OK) << fmu().allMessages();
+	EXPECT_EQ(fmu().doStep(second, 0, 3600, fmi2True), fmi2OK);
+	EXPECT_EQ(fmu().doStep(first, 0, 3600, fmi2True), fmi2OK);
+	// freed, the first gives its folder free
+	release(first);
+	fmi2Component third = initialised(results);
+	EXPECT_NE(third, nullptr);
+}
+
+
+// A freed instance freed again, or used, is refused without harm; it has no logger any more.
+TEST_F(HygrionSolverFMI, FreedInstanceIsRefusedWithoutHarm) {
 	fmi2Component first = instantiate();
 	ASSERT_NE(first, nullptr) << fmu().allMessages();
-	fmu().m_log.clear();
-	EXPECT_EQ(instantiate(std::string(), test::FMU_GUID, fmi2CoSimulation, "second"), nullptr);
-	EXPECT_EQ(lastError(), "fmi2Instantiate: the instance 'wall' of this FMU exists already; the solver keeps one model "
-						   "per process, so a second instance can only be made once the first is freed.");
-	EXPECT_EQ(fmu().m_log.back().m_instance, "second");
-
 	release(first);
 	fmu().m_log.clear();
 	fmu().freeInstance(first);
@@ -370,8 +734,8 @@ TEST_F(HygrionSolverFMI, ResetRunsAgainFromTheStart) {
 	EXPECT_STREQ(dir, "");
 	double start = 0;
 	ASSERT_EQ(fmu().getReal(c, &OUTDOOR_T, 1, &start), fmi2OK);
-	// the constant value of the condition: no model description in this folder
-	EXPECT_NEAR(start, 5, 1e-12);
+	// the start value of the model description
+	EXPECT_EQ(start, 23);
 	ASSERT_EQ(fmu().exitInitializationMode(c), fmi2OK) << fmu().allMessages();
 	ASSERT_EQ(fmu().setReal(c, &OUTDOOR_T, 1, &warm), fmi2OK);
 	ASSERT_EQ(fmu().doStep(c, 0, 3600, fmi2True), fmi2OK);
@@ -385,75 +749,78 @@ TEST_F(HygrionSolverFMI, ResetRunsAgainFromTheStart) {
 }
 
 
-// A model description beside the resources must describe the project's variables; its start
-// values are those of the inputs. A description that differs refuses the instantiation.
-TEST_F(HygrionSolverFMI, ModelDescriptionMustMatchTheProject) {
-	const auto variable = [](const std::string & name, unsigned int vr, bool input, const std::string & unit,
-							 const std::string & start) {
-		return "<ScalarVariable name=\"" + name + "\" valueReference=\"" + std::to_string(vr) + "\" causality=\""
-			   + (input ? "input" : "output") + "\"><Real " + (input ? "start=\"" + start + "\" " : std::string())
-			   + "unit=\"" + unit + "\"/></ScalarVariable>\n";
+// The inputs start with the start values of the model description, which the library computes by
+// the same rule (23 C, 50 %): nothing outside the resource location is read, so a model
+// description beside the resources, even one with other start values and other variables, changes
+// nothing, and neither does the climate conditions' own constant value (5 C, 50 % here).
+TEST_F(HygrionSolverFMI, StartValuesComeFromTheResourcesAlone) {
+	const fmi2ValueReference inputs[4] = { 101, 102, 103, 104 };
+	const auto runTwoHours = [&](std::vector<double> & start, std::vector<double> & after) {
+		fmi2Component c = instantiate();
+		ASSERT_NE(c, nullptr) << fmu().allMessages();
+		const std::string results = m_tmp.path() + "/results";
+		const fmi2String dir = results.c_str();
+		ASSERT_EQ(fmu().setString(c, &RESULTS_ROOT_DIR, 1, &dir), fmi2OK);
+		ASSERT_EQ(fmu().setupExperiment(c, fmi2False, 0, 0, fmi2False, 0), fmi2OK);
+		ASSERT_EQ(fmu().enterInitializationMode(c), fmi2OK);
+		start.assign(4, 0);
+		ASSERT_EQ(fmu().getReal(c, inputs, 4, start.data()), fmi2OK);
+		ASSERT_EQ(fmu().exitInitializationMode(c), fmi2OK) << fmu().allMessages();
+		ASSERT_EQ(fmu().doStep(c, 0, 7200, fmi2True), fmi2OK) << fmu().allMessages();
+		after.assign(2, 0);
+		const fmi2ValueReference fluxes[2] = { HEAT_FLUX_OUTSIDE, MOISTURE_FLUX_INSIDE };
+		ASSERT_EQ(fmu().getReal(c, fluxes, 2, after.data()), fmi2OK);
+		release(c);
+		std::filesystem::remove_all(results);
 	};
-	const auto description = [&](const std::string & outdoor) {
-		std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<fmiModelDescription><ModelVariables>\n"
-						   "<ScalarVariable name=\"ResultsRootDir\" valueReference=\"42\" causality=\"parameter\">"
-						   "<String start=\"\"/></ScalarVariable>\n";
-		text += outdoor;
-		text += variable("ClimateCond.Outdoor_RH", 102, true, "%", "50");
-		text += variable("ClimateCond.Indoor_temperature", 103, true, "C", "23");
-		text += variable("ClimateCond.Indoor_RH", 104, true, "%", "50");
-		const char * const outputs[10][2] = { { "Energy", "J" }, { "Moisture", "kg" }, { "HeatGainOutside", "J/m2" },
-			{ "HeatGainInside", "J/m2" }, { "MoistureGainOutside", "kg/m2" }, { "MoistureGainInside", "kg/m2" },
-			{ "HeatFluxOutside", "W/m2" }, { "HeatFluxInside", "W/m2" }, { "MoistureFluxOutside", "kg/m2s" },
-			{ "MoistureFluxInside", "kg/m2s" } };
-		for (unsigned int i = 0; i < 10; ++i)
-			text += variable(outputs[i][0], 105 + i, false, outputs[i][1], "");
-		return text + "</ModelVariables></fmiModelDescription>\n";
-	};
-	const std::string file = m_fmu + "/modelDescription.xml";
+	std::vector<double> start, after, startBeside, afterBeside;
+	ASSERT_NO_FATAL_FAILURE(runTwoHours(start, after));
+	EXPECT_EQ(start, std::vector<double>({ 23, 50, 23, 50 }));
 
-	test::writeFile(file, description(variable("ClimateCond.Outdoor_temperature", 101, true, "C", "23")));
-	fmi2Component c = instantiate();
-	ASSERT_NE(c, nullptr) << fmu().allMessages();
-	ASSERT_EQ(fmu().enterInitializationMode(c), fmi2OK);
-	double start = 0;
-	ASSERT_EQ(fmu().getReal(c, &OUTDOOR_T, 1, &start), fmi2OK);
-	EXPECT_EQ(start, 23);
-	release(c);
+	test::writeFile(m_fmu + "/modelDescription.xml",
+		"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<fmiModelDescription fmiVersion=\"2.0\"><ModelVariables>\n"
+		"<ScalarVariable name=\"ClimateCond.Outdoor\" valueReference=\"101\" causality=\"input\">"
+		"<Real start=\"-40\" unit=\"K\"/></ScalarVariable>\n</ModelVariables></fmiModelDescription>\n");
+	ASSERT_NO_FATAL_FAILURE(runTwoHours(startBeside, afterBeside));
+	EXPECT_EQ(startBeside, start);
+	EXPECT_EQ(afterBeside, after);
+	// at 23 C outside and inside the wall at 20 C warms from both sides
+	EXPECT_GT(after[0], 0);
+}
 
-	struct Case {
-		const char *	what;
-		std::string		text;
-		std::string		reason;
+
+// A climate condition of kind External without a constant value runs: the library gives it the
+// input's start value, so that it runs as with any constant value and as with the start values set.
+TEST_F(HygrionSolverFMI, ExternalConditionWithoutConstantValueRunsFromTheStartValue) {
+	const auto run = [&](const char * name, bool setStartValues) {
+		fmi2Component c = initialised(m_tmp.path() + "/" + name);
+		EXPECT_NE(c, nullptr);
+		std::vector<double> values(2);
+		if (c == nullptr)
+			return values;
+		if (setStartValues) {
+			const fmi2ValueReference inputs[4] = { 101, 102, 103, 104 };
+			const double start[4] = { 23, 50, 23, 50 };
+			EXPECT_EQ(fmu().setReal(c, inputs, 4, start), fmi2OK);
+		}
+		EXPECT_EQ(fmu().doStep(c, 0, 3600, fmi2True), fmi2OK) << fmu().allMessages();
+		const fmi2ValueReference refs[2] = { HEAT_FLUX_OUTSIDE, MOISTURE_FLUX_INSIDE };
+		EXPECT_EQ(fmu().getReal(c, refs, 2, values.data()), fmi2OK);
+		release(c);
+		return values;
 	};
-	const std::vector<Case> cases = {
-		{ "other name", description(variable("ClimateCond.Outdoor_temp", 101, true, "C", "23")),
-		  "The model description '" + file + "' does not match the project of the FMU: value reference 101 is the input "
-		  "'ClimateCond.Outdoor_temp' [C] there, the input 'ClimateCond.Outdoor_temperature' [C] in the project." },
-		{ "other unit", description(variable("ClimateCond.Outdoor_temperature", 101, true, "K", "293.15")),
-		  "value reference 101 is the input 'ClimateCond.Outdoor_temperature' [K] there" },
-		{ "output for input", description(variable("ClimateCond.Outdoor_temperature", 101, false, "C", "")),
-		  "value reference 101 is the output 'ClimateCond.Outdoor_temperature' [C] there" },
-		{ "missing variable", description(""),
-		  "The model description '" + file + "' lacks the input 'ClimateCond.Outdoor_temperature' (value reference 101) "
-		  "of the project of the FMU." },
-		{ "reference twice", description(variable("ClimateCond.Indoor_RH", 104, true, "%", "50")),
-		  "The model description '" + file + "' uses the value reference 104 twice." },
-		{ "reference the project lacks", description(variable("ClimateCond.Outdoor_temperature", 101, true, "C", "23")
-													 + variable("Extra", 115, false, "W", "")),
-		  "has the real variable 'Extra' with value reference 115, which the project of the FMU does not have (it has "
-		  "14 real variables)." },
-		{ "bad start value", description(variable("ClimateCond.Outdoor_temperature", 101, true, "C", "warm")),
-		  "gives the input 'ClimateCond.Outdoor_temperature' the invalid start value 'warm'." },
-		{ "not XML", "<fmiModelDescription><ModelVariables>", "Error in line" },
-		{ "no variables", "<fmiModelDescription/>\n", "holds no element ModelVariables." },
-	};
-	for (const Case & k : cases) {
-		test::writeFile(file, k.text);
-		fmu().m_log.clear();
-		EXPECT_EQ(instantiate(), nullptr) << k.what;
-		EXPECT_NE(fmu().messages(fmi2Error).find(k.reason), std::string::npos) << k.what << ":\n" << fmu().allMessages();
-	}
+	const std::vector<double> withConstantValue = run("with", false);
+
+	HYGRION::Project p;
+	p.readXML(m_fmu + "/resources/Project.h6p", false);
+	for (HYGRION::ClimateCond & cc : p.m_conditions.m_ccList)
+		cc.m_para[HYGRION::ClimateCond::P_CONSTANT_VALUE] = KOR::Parameter();
+	ASSERT_TRUE(p.writeXML(m_fmu + "/resources/Project.h6p", false));
+	fmu().m_log.clear();
+	const std::vector<double> without = run("without", false);
+	EXPECT_EQ(fmu().messages(fmi2Error), "");
+	EXPECT_EQ(without, withConstantValue);
+	EXPECT_EQ(run("set", true), withConstantValue);
 }
 
 
@@ -522,7 +889,7 @@ TEST_F(HygrionSolverFMI, IntegratorWithoutStopTimeEndsAtTheCommunicationPoints) 
 		p.readXML(m_fmu + "/resources/Project.h6p", false);
 		p.m_init.m_solverSettings.m_integrator = integrator;
 		ASSERT_TRUE(p.writeXML(m_fmu + "/resources/Project.h6p", false));
-		fmi2Component c = initialised(m_tmp.path() + "/" + std::to_string(integrator));
+		fmi2Component c = initialising(m_tmp.path() + "/" + std::to_string(integrator));
 		ASSERT_NE(c, nullptr);
 		test::CoSimulation run;
 		run.m_inputs = { OUTDOOR_T };

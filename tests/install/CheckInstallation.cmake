@@ -1,4 +1,5 @@
-# cmake -DBUILD=<build folder> -DPREFIX=<empty or missing folder> -DGUI=<ON|OFF> -P CheckInstallation.cmake
+# cmake -DBUILD=<build folder> -DPREFIX=<empty or missing folder> -DGUI=<ON|OFF> -DREADELF=<readelf>
+#       -DPLANTED=<planted library> -P CheckInstallation.cmake
 # Installs the build into PREFIX and checks the installation (tests/install/CMakeLists.txt).
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${PREFIX}"
@@ -55,6 +56,25 @@ foreach(program IN LISTS programs)
     endif()
   endforeach()
 endforeach()
+# every run path of the installation begins with $ORIGIN (RunPaths.cmake), and the installed
+# programs with a help text take no planted library from the folder they run in
+include("${CMAKE_CURRENT_LIST_DIR}/RunPaths.cmake")
+hygrion_elf_files(installed "${PREFIX}")
+hygrion_run_path_faults(faults "${READELF}" OFF ${installed})
+if(NOT faults STREQUAL "")
+  message(FATAL_ERROR "Run paths of the installation that do not begin with $ORIGIN:\n${faults}")
+endif()
+set(planted_programs "${PREFIX}/bin/HygrionSolver;${PREFIX}/bin/HygrionDiscretiser;${PREFIX}/bin/VornOutputConverter")
+if(GUI)
+  list(APPEND planted_programs "${PREFIX}/bin/Hygrion6")
+endif()
+execute_process(COMMAND "${CMAKE_COMMAND}" "-DPROGRAMS=${planted_programs}" "-DPLANTED=${PLANTED}"
+                        "-DWORK=${PREFIX}/planted" -DLDD=ldd -P "${CMAKE_CURRENT_LIST_DIR}/CheckPlantedLibraries.cmake"
+                RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "The installed programs took planted libraries:\n${out}\n${err}")
+endif()
+
 # the FMU export copies the FMI solver library from the folder of Hygrion6
 expect_files("bin/libHygrionSolverFMI.so" 1)
 expect_files("resources/DB_materials/*.m6" 30)

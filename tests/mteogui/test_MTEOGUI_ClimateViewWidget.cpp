@@ -91,7 +91,10 @@ TEST_F(MTEOGUI_ClimateViewWidget, ChartsAndCurves) {
 		{"widgetChartRain", {"Rain"}, "Rain flow density [L/m2h]"},
 	};
 	for (const auto & c : charts) {
-		EXPECT_EQ(plot(c.plot)->title().text(), c.title);
+		// the units stay whole where a title wraps: a word joiner follows their slashes
+		QString shown = plot(c.plot)->title().text();
+		EXPECT_EQ(shown.count(QChar(0x2060)), c.title.count('/')) << c.plot;
+		EXPECT_EQ(shown.remove(QChar(0x2060)), c.title);
 		EXPECT_EQ(plot(c.plot)->axisTitle(QwtPlot::xBottom).text(), "Time [d]");
 		std::vector<QString> titles;
 		for (QwtPlotCurve * curve : curves(c.plot))

@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSlider>
 
 #include <qwt_plot_canvas.h>
@@ -579,6 +580,7 @@ TEST_F(PlotwiseChartsTest, ChartsShowTheSolversDates) {
 			const QPoint over(qRound(chart.canvasMap(QwtAxis::XBottom).transform(c.hour / 24.0)), 20);
 			const QString title = chart.curveTracker()->m_pickerText.composeTrackerText(&chart, QwtPicker::CrossRubberBand, over).text();
 			EXPECT_TRUE(title.startsWith(QString::fromStdString(shown) + ", ")) << title.toStdString();
+			EXPECT_TRUE(title.endsWith(QString::fromUtf8(" \u00b0C"))) << title.toStdString();
 			// the CSV column of dates
 			const std::vector<std::string> csv = test::textLines(series.csvText());
 			ASSERT_GE(csv.size(), 2u);
@@ -591,6 +593,97 @@ TEST_F(PlotwiseChartsTest, ChartsShowTheSolversDates) {
 		}
 	}
 	QLocale::setDefault(before);
+}
+
+
+namespace {
+
+/*! The title of the curve tracker's box with the mouse in the middle of the canvas, its
+	numbers written '#'.
+*/
+std::string trackerTitle(const CHL::Chart & chart) {
+	const QPoint centre = chart.canvas()->contentsRect().center();
+	QString title = chart.curveTracker()->m_pickerText.composeTrackerText(&chart, QwtPicker::CrossRubberBand, centre).text();
+	// not the exponents of units ("W/m2")
+	static const QRegularExpression number("(?<![\\w/])[-+]?[0-9]+([.,][0-9]+)?(e[-+]?[0-9]+)?");
+	return title.replace(number, "#").toStdString();
+}
+
+} // namespace
+
+
+// The box of the curve tracker names the units of its values as axes, legend and list do: the
+// integral of a wall per m² and of a 2D construction per m, °C, squares and cubes as superscripts.
+TEST_F(PlotwiseChartsTest, CurveTrackerNamesTheUnitsAsTheAxesShowThem) {
+	const test::Run & wall = test::exampleRun();
+	ASSERT_TRUE(wall.m_error.empty()) << wall.m_error;
+	const test::Run & corner = test::cornerRun();
+	ASSERT_TRUE(corner.m_error.empty()) << corner.m_error;
+	std::unique_ptr<PlotwiseResultDirectory> wallDir = listed(wall, "wall");
+	std::unique_ptr<PlotwiseResultDirectory> cornerDir = listed(corner, "masonry_corner_2D");
+	auto file = [&](const test::Run & run, PlotwiseResultDirectory & dir, const char * name) {
+		PlotwiseOutputFile * f = dir.file(test::qs(run.result(name)));
+		EXPECT_NE(f, nullptr) << name;
+		return f;
+	};
+	PlotwiseOutputFile * moisture = file(wall, *wallDir, "Moisture.h6o");
+	PlotwiseOutputFile * heatFlux = file(wall, *wallDir, "HeatFluxInside.h6o");
+	PlotwiseOutputFile * rh = file(wall, *wallDir, "RelativeHumidity.h6o");
+	PlotwiseOutputFile * integral = file(corner, *cornerDir, "Moisture content integral.h6o");
+	PlotwiseOutputFile * temperature = file(corner, *cornerDir, "Temperature field.h6o");
+	PlotwiseOutputFile * content = file(corner, *cornerDir, "Moisture content field.h6o");
+	ASSERT_FALSE(HasFailure());
+	const std::string squared = "\u00b2";
+
+	struct SeriesCase {
+		std::vector<PlotwiseTimeSeriesView::Curve>	curves;
+		PlotwiseTimeSeriesView::TimeAxis			axis;
+		std::string									title;
+	};
+	const SeriesCase seriesCases[] = {
+		{ { { moisture, 0 } }, PlotwiseTimeSeriesView::HoursAxis, "# h, # kg/m" + squared },
+		// two axes: the right one has its own unit
+		{ { { moisture, 0 }, { heatFlux, 0 } }, PlotwiseTimeSeriesView::HoursAxis, "# h, # kg/m" + squared + ", # W/m" + squared },
+		{ { { integral, 0 } }, PlotwiseTimeSeriesView::HoursAxis, "# h, # kg/m" },
+		{ { { temperature, 100 } }, PlotwiseTimeSeriesView::YearsAxis, "# a, # \u00b0C" },
+		// a moisture integral per m² and one per m share the axis of kg: the tracker's value is in kg
+		{ { { moisture, 0 }, { integral, 0 } }, PlotwiseTimeSeriesView::HoursAxis, "# h, # kg" },
+	};
+	for (const SeriesCase & c : seriesCases) {
+		SCOPED_TRACE(c.title);
+		PlotwiseTimeSeriesView view;
+		view.resize(1000, 500);
+		view.show();
+		view.setTimeAxis(PlotwiseTimeSeriesView::HoursAxis);
+		view.setCurves(c.curves);
+		ASSERT_EQ(view.drawnCurves().size(), c.curves.size()) << view.note().toStdString();
+		// chosen after the curves: the tracker follows the axis
+		view.setTimeAxis(c.axis);
+		QApplication::processEvents();
+		view.chart()->replot();
+		EXPECT_EQ(trackerTitle(*view.chart()), c.title);
+	}
+
+	struct ProfileCase {
+		PlotwiseOutputFile *	file;
+		std::string				title;
+	};
+	const ProfileCase profileCases[] = {
+		{ rh, "# m, # %" },
+		{ temperature, "# m, # \u00b0C" },
+		{ content, "# m, # kg/m\u00b3" },
+	};
+	for (const ProfileCase & c : profileCases) {
+		SCOPED_TRACE(c.title);
+		PlotwiseProfileView view;
+		view.resize(1000, 500);
+		view.show();
+		view.setFile(c.file, 0);
+		ASSERT_EQ(view.file(), c.file);
+		QApplication::processEvents();
+		view.chart()->replot();
+		EXPECT_EQ(trackerTitle(*view.chart()), c.title);
+	}
 }
 
 
@@ -781,4 +874,17 @@ TEST_F(PlotwiseChartsTest, ValuesOfAUnitTheUnitTableDoesNotHoldAreStillDrawn) {
 	EXPECT_FALSE(view.model()->seriesData(1, LSM::SeriesLeftAxis).toBool());
 	EXPECT_EQ(view.model()->axisData(CHL::AbstractChartModel::AxisYRight, CHL::AbstractCartesianChartModel::AxisTitleText)
 			  .toString().toStdString(), "Surface temperature [°C]");
+	// on screen the captions' units as the axis shows them, the tracker's value of the left
+	// axis in the file's unit (drawn as "---"), the CSV with the file's own words
+	EXPECT_EQ(f.shownQuantity().toStdString(), "Mould index | Growth rate | Surface temperature [°C]");
+	EXPECT_EQ(f.shownPositionCaption(2).toStdString(), "Surface temperature [°C]");
+	EXPECT_EQ(f.shownPositionCaption(0).toStdString(), "Mould index");
+	EXPECT_EQ(view.model()->seriesData(1, LSM::SeriesTitle).toString().toStdString(),
+			  "Surface temperature [°C] - odd.h6o: Surface temperature [°C]");
+	view.resize(800, 400);
+	view.show();
+	QApplication::processEvents();
+	view.chart()->replot();
+	EXPECT_EQ(trackerTitle(*view.chart()), "# d, # VTT index, # °C");
+	EXPECT_EQ(test::csvFields(test::textLines(view.csvText())[0])[2], "Mould index | Growth rate | Surface temperature [C] [VTT index] odd.h6o Surface temperature [C]");
 }

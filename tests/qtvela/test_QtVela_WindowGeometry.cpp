@@ -1,4 +1,8 @@
+#include <QGuiApplication>
 #include <QRect>
+#include <QScreen>
+#include <QTest>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -24,4 +28,49 @@ TEST(QtVelaWindowGeometry, RectanglesAreCutAndMovedIntoTheArea) {
 	EXPECT_EQ(QtVela::clampedToArea(QRect(1500, 0, 900, 700), QRect(1600, 30, 1280, 994)), QRect(1600, 30, 900, 700));
 	// no area: nothing to fit into
 	EXPECT_EQ(QtVela::clampedToArea(QRect(5, 6, 70, 80), QRect()), QRect(5, 6, 70, 80));
+}
+
+
+// A prescribed size larger than the screen is cut to it (a window not yet shown has no frame).
+TEST(QtVelaWindowGeometry, PrescribedSizeCutToTheScreen) {
+	ASSERT_NE(QGuiApplication::primaryScreen(), nullptr);
+	const QSize available = QGuiApplication::primaryScreen()->availableGeometry().size();
+	QWidget window;
+	const struct {
+		QSize	wanted;
+		QSize	expected;
+	} cases[] = {
+		{ available + QSize(400, 200), available },
+		{ QSize(available.width() / 2, available.height() + 1), QSize(available.width() / 2, available.height()) },
+		{ available / 2, available / 2 },
+	};
+	for (const auto & c : cases)
+		EXPECT_EQ(QtVela::sizeWithinScreen(&window, c.wanted), c.expected) << c.wanted.width() << " x " << c.wanted.height();
+	EXPECT_EQ(QtVela::sizeWithinScreen(nullptr, QSize(5000, 4000)), QSize(5000, 4000));
+}
+
+
+// Pushed beyond the screen right after the show (as a window manager does when it adds its
+// frame), the window comes back; moved there later by the user, it stays.
+TEST(QtVelaWindowGeometry, KeptInTheScreenOnlyWhileItIsShown) {
+	ASSERT_NE(QGuiApplication::primaryScreen(), nullptr);
+	const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+	QWidget window;
+	QtVela::keepInScreenWhileShown(&window);
+	window.resize(available.size() / 2);
+	window.show();
+	ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+	const QRect beyond(available.x() + 13, available.y() - 3, available.width(), available.height() + 6);
+	window.setGeometry(beyond);
+	QTest::qWait(100);
+	EXPECT_TRUE(available.contains(window.frameGeometry()));
+	// the frame as large as the area (the offscreen platform has a frame of its own)
+	EXPECT_EQ(window.frameGeometry().size(), available.size());
+
+	// the first seconds are over
+	QTest::qWait(3300);
+	window.setGeometry(beyond);
+	QTest::qWait(100);
+	EXPECT_FALSE(available.contains(window.frameGeometry()));
+	EXPECT_EQ(window.width(), beyond.width());
 }

@@ -60,7 +60,7 @@ ConstructionViewSettings storedSettings(const DataCollection2D & data) {
 TEST(SketchDialog, FormAndDefaults) {
 	Sketch2DDialog dialog;
 	EXPECT_EQ(dialog.objectName(), "V2D__Sketch2DDialog");
-	EXPECT_EQ(dialog.windowTitle(), "Dialog");
+	EXPECT_EQ(dialog.windowTitle(), "Construction sketch");
 	EXPECT_EQ(dialog.visibilityWidget()->toolTip(), "Set visibility of the different items of the sketch.");
 	// without data: the defaults
 	EXPECT_FALSE(dialog.gridVisible());

@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QSize>
 #include <QStyle>
 #include <QStyleHints>
 
@@ -20,6 +21,8 @@
 #include <HM_Model.h>
 
 #include <STEPRA_SolverControlFramework.h>
+
+#include <QtVela_WindowGeometry.h>
 
 #include <HS_Banner.h>
 
@@ -136,7 +139,9 @@ int solverUIMain(int argc, char * argv[]) {
 	}
 
 	std::unique_ptr<SolverMainWindow> window(new SolverMainWindow);
-	window->resize(1200, 800);
+	// 1200 x 800, but on a smaller screen no larger than it, frame included
+	window->resize(QtVela::sizeWithinScreen(window.get(), QSize(1200, 800)));
+	QtVela::keepInScreenWhileShown(window.get());
 	window->show();
 	try {
 		window->setupAndRunSolver(args);

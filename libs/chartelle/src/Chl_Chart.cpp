@@ -31,6 +31,8 @@
 
 #include <RESFILE_ConstructionLines2D.h>
 
+#include <QtVela_UnitText.h>
+
 #include "Chl_AbstractBarSeriesModel.h"
 #include "Chl_AbstractCartesianChartModel.h"
 #include "Chl_AbstractColorGridSeriesModel.h"
@@ -332,6 +334,15 @@ void Chart::setTrackerTexts(const std::function<QString(double)> & xText,
 		text->m_xText = xText;
 		text->m_gridText = gridText;
 	}
+	m_curveTracker->invalidateRows();
+}
+
+
+void Chart::setTrackerUnitTexts(const std::function<QString(AbstractChartModel::AxisPosition,
+															const QString &)> & unitText)
+{
+	for (PlotPickerText * text : {&m_zoomer->m_pickerText, &m_curveTracker->m_pickerText})
+		text->m_unitText = unitText;
 	m_curveTracker->invalidateRows();
 }
 
@@ -732,7 +743,8 @@ void Chart::onChartChanged(int role) {
 	const QVariant value = m_model->data(role);
 	switch (role) {
 		case M::TitleText:
-			setTitle(m_model->data(M::TitleDisplayText).toString());
+			// a unit in the title stays whole where the title wraps
+			setTitle(QtVela::withWholeUnits(m_model->data(M::TitleDisplayText).toString()));
 			break;
 		case M::TitleFont:
 			titleLabel()->setFont(value.value<QFont>());
@@ -999,19 +1011,20 @@ void Chart::onAxisChanged(int axisPosition, int role) {
 			break;
 		case ACM::AxisUnitId: {
 			const QString name = QString::fromStdString(KOR::Unit(value.toUInt()).name());
-			PlotPickerText & text = m_zoomer->m_pickerText;
-			if (position == AbstractChartModel::AxisX)
-				text.m_xUnit = name;
-			else if (position == AbstractChartModel::AxisYLeft)
-				text.m_yLeftUnit = name;
-			else {
-				if (m_model->axisData(AbstractChartModel::AxisYRight, ACM::AxisEnabled).toBool()
-					&& chartType() == AbstractChartModel::LineChart)
-				{
-					text.m_yRightUnit = name;
-				}
+			// the texts of zoomer and curve tracker name the unit the axis is drawn in now
+			const bool rightUnit = m_model->axisData(AbstractChartModel::AxisYRight, ACM::AxisEnabled).toBool()
+				&& chartType() == AbstractChartModel::LineChart;
+			for (PlotPickerText * text : {&m_zoomer->m_pickerText, &m_curveTracker->m_pickerText}) {
+				if (position == AbstractChartModel::AxisX)
+					text->m_xUnit = name;
+				else if (position == AbstractChartModel::AxisYLeft)
+					text->m_yLeftUnit = name;
+				else if (rightUnit)
+					text->m_yRightUnit = name;
 				else
-					text.m_yRightUnit.clear();
+					text->m_yRightUnit.clear();
+			}
+			if (position == AbstractChartModel::AxisYRight) {
 				if (m_rescaler->isEnabled()) {
 					updateAxes();
 					m_rescaler->rescale();

@@ -16,6 +16,7 @@
 #include <KOR_Time.h>
 #include <KOR_Unit.h>
 
+#include "Chl_AbstractChartModel.h"
 #include "Chl_ChartAxis.h"
 
 class QPainter;
@@ -202,6 +203,12 @@ public:
 	*/
 	void setTrackerTexts(const std::function<QString(double x)> & xText,
 						 const std::function<QString(double x, double y)> & gridText);
+	/*! The texts of the units in these texts, given by the client (see
+		PlotPickerText::m_unitText); an empty function restores the names of the unit table.
+		It stays through model changes and through setTrackerTexts().
+	*/
+	void setTrackerUnitTexts(const std::function<QString(AbstractChartModel::AxisPosition axis,
+														 const QString & unitName)> & unitText);
 
 	// *** Zoom ***
 

@@ -21,9 +21,19 @@ namespace CHL {
 
 namespace {
 
-/*! Equal within the library's tolerance: each at most the other plus KOR::NEAR_ZERO. */
+/*! Equal within the library's tolerance: each at most the other plus KOR::NEAR_ZERO. Used for
+	the decimal logarithms of bounds.
+*/
 bool nearlyEqual(double a, double b) {
 	return a <= b + KOR::NEAR_ZERO && b <= a + KOR::NEAR_ZERO;
+}
+
+/*! Two bounds of a linear axis equal to ten significant digits. Relative: axes show values as
+	small as vapour permeabilities (1e-16 s ... 1e-10 s), which an absolute tolerance of
+	KOR::NEAR_ZERO would all call equal to 0.
+*/
+bool sameBound(double a, double b) {
+	return std::fabs(a - b) <= KOR::NEAR_ZERO * std::max(std::fabs(a), std::fabs(b));
 }
 
 /*! Decimal logarithm of a bound of a logarithmic axis (at least 1e-300). */
@@ -148,14 +158,14 @@ double ChartAxis::maximum() const {
 
 
 void ChartAxis::setMaximum(double maximum) {
-	if (nearlyEqual(maximum, this->maximum()))
+	if (sameBound(maximum, this->maximum()))
 		return;
 	applyRange(minimum(), maximum);
 }
 
 
 void ChartAxis::setMinimum(double minimum) {
-	if (nearlyEqual(minimum, this->minimum()))
+	if (sameBound(minimum, this->minimum()))
 		return;
 	applyRange(minimum, maximum());
 }
@@ -169,8 +179,10 @@ void ChartAxis::setMinMax(double minimum, double maximum) {
 		unchanged = nearlyEqual(logBound(a), logBound(this->minimum()))
 				&& nearlyEqual(logBound(b), logBound(this->maximum()));
 	else
-		unchanged = nearlyEqual(a, this->minimum()) && nearlyEqual(b, this->maximum());
-	if (unchanged)
+		unchanged = sameBound(a, this->minimum()) && sameBound(b, this->maximum());
+	// a range set while the axis scales itself ends the automatic scaling, also when the
+	// automatic range happens to be the same
+	if (unchanged && !m_chart->axisAutoScale(m_axisId))
 		return;
 
 	// A missing bound, or an empty range, becomes a range 10 % of the given value wide. The

@@ -72,11 +72,15 @@ public:
 	/*! Bounds of the current scale division. */
 	double minimum() const;
 	double maximum() const;
-	/*! The range current minimum to 'maximum'; nothing when equal to the current maximum. */
+	/*! The range current minimum to 'maximum'; nothing when equal to the current maximum
+		(bounds of a linear axis compare to ten significant digits, those of a logarithmic axis
+		by their decimal logarithms to 1e-10).
+	*/
 	void setMaximum(double maximum);
 	/*! The range 'minimum' to current maximum; nothing when equal to the current minimum. */
 	void setMinimum(double minimum);
-	/*! The range 'minimum' to 'maximum'; nothing when both equal the current bounds.
+	/*! The range 'minimum' to 'maximum', which ends automatic scaling; nothing when both equal
+		the current bounds of an axis that does not scale itself.
 		A NaN bound is replaced: both NaN give 0 to 1, one NaN a range 10 % of the other bound
 		wide below or above it; equal bounds v give 0 to 1 for 0, else v -+ 10 %.
 	*/

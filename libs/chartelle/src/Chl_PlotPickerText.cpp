@@ -42,13 +42,17 @@ QwtText PlotPickerText::composeTrackerText(const QwtPlot * plot, QwtPicker::Rubb
 	const double y1 = plot->canvasMap(QwtAxis::YLeft).invTransform(pos.y());
 	const double y2 = plot->canvasMap(QwtAxis::YRight).invTransform(pos.y());
 
-	QString xText = part(x, m_xUnit);
+	// the unit as the client shows it
+	auto shown = [this](AbstractChartModel::AxisPosition axis, const QString & unit) {
+		return m_unitText && hasUnit(unit) ? m_unitText(axis, unit) : unit;
+	};
+	QString xText = part(x, shown(AbstractChartModel::AxisX, m_xUnit));
 	if (m_xText)
 		xText = m_xText(x);
 	else if (m_xAxis != nullptr && m_xAxis->isDateTime())
 		xText = m_xAxis->label(x, 1).text();
-	const QString y1Text = part(y1, m_yLeftUnit);
-	const QString y2Text = part(y2, m_yRightUnit);
+	const QString y1Text = part(y1, shown(AbstractChartModel::AxisYLeft, m_yLeftUnit));
+	const QString y2Text = part(y2, shown(AbstractChartModel::AxisYRight, m_yRightUnit));
 
 	QString text;
 	switch (rubberBand) {
@@ -86,7 +90,7 @@ QwtText PlotPickerText::composeTrackerText(const QwtPlot * plot, QwtPicker::Rubb
 			if (std::isnan(v))
 				text = QString("%1, %2").arg(xText, y1Text);
 			else
-				text = QString("%1, %2, %3").arg(xText, y1Text, part(v, m_valueUnit));
+				text = QString("%1, %2, %3").arg(xText, y1Text, part(v, shown(AbstractChartModel::AxisYRight, m_valueUnit)));
 		}
 	}
 

@@ -9,6 +9,8 @@
 #include <qwt_picker.h>
 #include <qwt_text.h>
 
+#include "Chl_AbstractChartModel.h"
+
 
 class QwtPlot;
 
@@ -27,7 +29,9 @@ class ChartAxis;
 	A client that labels the x axis with a scale draw of its own (a calendar of its own, for
 	example) gives the text of an x value in m_xText; a client that knows more about the cells of
 	a colour grid than their values (what lies there, the value as its source holds it) gives
-	the whole text over the grid in m_gridText.
+	the whole text over the grid in m_gridText. A client that shows units otherwise than by the
+	names of the unit table (a degree sign, superscripts, a unit the chart does not know) gives
+	the text of a unit in m_unitText.
 */
 class PlotPickerText {
 public:
@@ -58,6 +62,11 @@ public:
 		coordinates and the grid value; an empty text leaves the coordinates alone.
 	*/
 	std::function<QString(double x, double y)>	m_gridText;
+	/*! When set, the text of the unit named 'unitName' of an axis (the unit of colour-grid values
+		counts as that of the right axis), instead of the name; called only for a unit text that
+		names a unit. Which values the text shows still follows the names.
+	*/
+	std::function<QString(AbstractChartModel::AxisPosition axis, const QString & unitName)>	m_unitText;
 	/*! The chart's bottom x axis; not owned. */
 	const ChartAxis *	m_xAxis;
 };

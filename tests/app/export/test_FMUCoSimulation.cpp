@@ -8,10 +8,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <limits>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -20,6 +26,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QVersionNumber>
 
 #include <gtest/gtest.h>
 
@@ -30,8 +37,10 @@
 #include <HYGRION_Assignment.h>
 #include <HYGRION_BoundaryCond.h>
 #include <HYGRION_Interface.h>
+#include <HYGRION_Interval.h>
 #include <HYGRION_KeywordList.h>
 #include <HYGRION_OutputFile.h>
+#include <HYGRION_OutputGrid.h>
 #include <HYGRION_Project.h>
 
 #include <QtVela_BrowseFilenameWidget.h>
@@ -42,6 +51,7 @@
 #include "FmuMaster.h"
 #include "FmuTestSupport.h"
 #include "HyrFMIExportDialog.h"
+#include "HyrFMUModelDescription.h"
 #include "HyrMainWindow.h"
 #include "MainWindowTestSupport.h"
 
@@ -55,6 +65,8 @@ struct Described {
 	std::string			m_name;
 	fmi2ValueReference	m_reference = 0;
 	std::string			m_causality;
+	/*! The start value's text; empty without one. */
+	std::string			m_start;
 };
 
 /*! The GUID and the real variables of a model description, read as an importing tool reads them. */
@@ -75,6 +87,8 @@ std::vector<Described> readDescription(const std::string & file, std::string & g
 		d.m_name = e->Attribute("name");
 		d.m_reference = static_cast<fmi2ValueReference>(std::stoul(e->Attribute("valueReference")));
 		d.m_causality = e->Attribute("causality");
+		const char * start = e->FirstChildElement("Real")->Attribute("start");
+		d.m_start = start != nullptr ? start : "";
 		variables.push_back(d);
 	}
 	return variables;
@@ -135,6 +149,45 @@ protected:
 		return file;
 	}
 
+	/*! The example wall with its climate conditions of kind External over 'days' (then changed by
+		'change'), in the folder "project", exported through the menu command as
+		"two_layer_wall.fmu" and unpacked into the folder "unpacked" of the temporary folder; the
+		unpacked folder.
+	*/
+	std::string exportAndUnpackWall(double days, const std::function<void(HYGRION::Project &)> & change =
+										std::function<void(HYGRION::Project &)>())
+	{
+		const QString projectDir = m_dir + "/project";
+		const std::string project = writeWall(projectDir, "two_layer_wall.h6p", [&](HYGRION::Project & p) {
+			test::makeExternal(p, days);
+			if (change)
+				change(p);
+		});
+		HyrProjectHandler::instance().loadProject(m_window.get(), QString::fromStdString(project));
+		EXPECT_TRUE(HyrProjectHandler::instance().isValid());
+		const QString archive = m_dir + "/two_layer_wall.fmu";
+		{
+			test::ModalScript dialogs({ generateFmu(archive), test::click(QMessageBox::Ok) });
+			test::action(*m_window, "actionFileExportFMU")->trigger();
+			EXPECT_EQ(dialogs.m_seen.size(), 2u);
+			if (dialogs.m_seen.size() == 2) {
+				EXPECT_EQ(dialogs.m_seen[1].m_text, "FMU '" + archive + "' created.");
+			}
+		}
+		const QStringList entries = test::unzipNames(archive);
+		for (const char * entry : { "modelDescription.xml", "model.png", "resources/Project.h6p",
+									"resources/materials/Masonry_101.m6", "binaries/linux64/two_layer_wall.so" })
+			EXPECT_TRUE(entries.contains(entry)) << entry << "\n" << entries.join("\n").toStdString();
+		// the climate comes from the master: no climate file is referenced, none exported
+		EXPECT_TRUE(entries.filter(QRegularExpression("^resources/climate/.")).isEmpty())
+			<< entries.join("\n").toStdString();
+		const std::string fmu = m_tmp.path() + "/unpacked";
+		const test::RunResult unzip = test::runProgram(HYGRION_UNZIP, { "-q", archive, "-d",
+																		QString::fromStdString(fmu) });
+		EXPECT_EQ(unzip.m_exitCode, 0) << unzip.m_err.toStdString();
+		return fmu;
+	}
+
 	/*! Runs HygrionSolver on the project; the folder of its results. */
 	std::string solve(const std::string & project) {
 		const test::RunResult r = test::runProgram(HYGRION_SOLVER_PROGRAM, { QString::fromStdString(project) });
@@ -151,21 +204,75 @@ protected:
 		return series.second;
 	}
 
-	/*! The largest deviation of column j of 'run' from 'reference'. */
-	static Deviation deviation(const test::CoSimulation & run, std::size_t j, const std::vector<double> & reference) {
+	/*! The largest deviation of 'values' from 'reference', relative to the reference's range;
+		infinite when the lengths differ.
+	*/
+	static Deviation deviation(const std::vector<double> & values, const std::vector<double> & reference) {
 		Deviation d;
-		if (reference.size() != run.m_values.size())
+		if (reference.size() != values.size() || reference.empty()) {
+			d.m_relative = std::numeric_limits<double>::infinity();
 			return d;
+		}
 		const auto range = std::minmax_element(reference.begin(), reference.end());
 		d.m_range = *range.second - *range.first;
 		for (std::size_t k = 0; k < reference.size(); ++k) {
-			const double r = std::fabs(run.m_values[k][j] - reference[k]) / d.m_range;
+			const double r = std::fabs(values[k] - reference[k]) / d.m_range;
 			if (r > d.m_relative) {
 				d.m_relative = r;
 				d.m_hour = static_cast<unsigned int>(k);
 			}
 		}
 		return d;
+	}
+
+	/*! The largest deviation of column j of 'run' from 'reference'. */
+	static Deviation deviation(const test::CoSimulation & run, std::size_t j, const std::vector<double> & reference) {
+		std::vector<double> values;
+		for (const std::vector<double> & row : run.m_values)
+			values.push_back(row[j]);
+		return deviation(values, reference);
+	}
+
+	/*! True for the outputs that follow the climate at once: the surface fluxes. */
+	static bool isSurfaceFlux(const std::string & output) {
+		return output.find("Flux") != std::string::npos;
+	}
+
+	/*! To the surface flux outputs of the wall a copy each, named with "Before" appended, on an
+		output grid a second before each full hour.
+	*/
+	static void addFluxesBeforeTheHours(HYGRION::Project & p) {
+		HYGRION::OutputGrid grid = p.m_outputs.m_grids.front();
+		grid.m_name = "before the hours";
+		grid.m_intervals.front().m_para[HYGRION::Interval::P_START].set("Start", 3599, KOR::Unit("s"));
+		p.m_outputs.m_grids.push_back(grid);
+		const std::vector<HYGRION::OutputFile> definitions = p.m_outputs.m_outputDefinitions;
+		const std::vector<HYGRION::Assignment> assignments = p.m_assignments.m_assignmentList;
+		for (HYGRION::OutputFile output : definitions) {
+			if (!isSurfaceFlux(output.m_name))
+				continue;
+			for (HYGRION::Assignment a : assignments) {
+				if (a.m_type != HYGRION::Assignment::ST_OUTPUT || a.m_referenceName != output.m_name)
+					continue;
+				a.m_referenceName = output.m_name + "Before";
+				p.m_assignments.m_assignmentList.push_back(a);
+			}
+			output.m_name += "Before";
+			output.m_gridName = grid.m_name;
+			p.m_outputs.m_outputDefinitions.push_back(output);
+		}
+	}
+
+	/*! The copy of output 'name' a second before each hour (addFluxesBeforeTheHours()): the value
+		at k h - 1 s for k = 1 to HOURS.
+	*/
+	static std::vector<double> beforeTheHours(const std::string & results, const std::string & name) {
+		const auto series = test::outputSeries(results + "/" + name + "Before.h6o");
+		EXPECT_EQ(series.first.size(), HOURS) << name;
+		// (the file's time points carry 6 significant digits)
+		for (std::size_t k = 0; k < series.first.size(); ++k)
+			EXPECT_NEAR(series.first[k], 3600.0 * (k + 1) - 1, 5e-6 * 3600.0 * (k + 1)) << name;
+		return series.second;
 	}
 
 	test::TempDir					m_tmp{"hygrion_cosim"};
@@ -181,27 +288,8 @@ protected:
 TEST_F(FMUCoSimulation, ExportedWallFollowsHygrionSolver) {
 	// the FMU: exported through the menu command from the wall with external climate conditions
 	const QString projectDir = m_dir + "/project";
-	const std::string project = writeWall(projectDir, "two_layer_wall.h6p",
-										  [](HYGRION::Project & p) { test::makeExternal(p, 30); });
-	HyrProjectHandler::instance().loadProject(m_window.get(), QString::fromStdString(project));
-	ASSERT_TRUE(HyrProjectHandler::instance().isValid());
-	const QString archive = m_dir + "/two_layer_wall.fmu";
-	{
-		test::ModalScript dialogs({ generateFmu(archive), test::click(QMessageBox::Ok) });
-		test::action(*m_window, "actionFileExportFMU")->trigger();
-		ASSERT_EQ(dialogs.m_seen.size(), 2u);
-		EXPECT_EQ(dialogs.m_seen[1].m_text, "FMU '" + archive + "' created.");
-	}
-	const QStringList entries = test::unzipNames(archive);
-	for (const char * entry : { "modelDescription.xml", "model.png", "resources/Project.h6p",
-								"resources/materials/Masonry_101.m6", "binaries/linux64/two_layer_wall.so" })
-		EXPECT_TRUE(entries.contains(entry)) << entry << "\n" << entries.join("\n").toStdString();
-	// the climate comes from the master: no climate file is referenced, none exported
-	EXPECT_TRUE(entries.filter(QRegularExpression("^resources/climate/.")).isEmpty())
-		<< entries.join("\n").toStdString();
-	const std::string fmu = m_tmp.path() + "/unpacked";
-	const test::RunResult unzip = test::runProgram(HYGRION_UNZIP, { "-q", archive, "-d", QString::fromStdString(fmu) });
-	ASSERT_EQ(unzip.m_exitCode, 0) << unzip.m_err.toStdString();
+	const std::string fmu = exportAndUnpackWall(30);
+	ASSERT_FALSE(HasFailure());
 
 	std::string guid;
 	const std::vector<Described> described = readDescription(fmu + "/modelDescription.xml", guid);
@@ -226,14 +314,19 @@ TEST_F(FMUCoSimulation, ExportedWallFollowsHygrionSolver) {
 	for (const char * file : test::WALL_CLIMATE_FILES)
 		climates.push_back(test::HeldClimate((projectDir + "/climate/" + file).toStdString()));
 
-	// the references: the same wall with its climate held over each hour, and 10 K colder outside
+	// the references: the same wall with its climate held over each hour, and 10 K colder outside;
+	// with the surface fluxes also a second before each hour
 	const QString referenceDir = m_dir + "/reference";
-	const std::string held = solve(writeWall(referenceDir, "held.h6p", [](HYGRION::Project & p) { test::makeHeld(p, 30); }));
+	const std::string held = solve(writeWall(referenceDir, "held.h6p", [](HYGRION::Project & p) {
+		test::makeHeld(p, 30);
+		addFluxesBeforeTheHours(p);
+	}));
 	const QString colderDir = m_dir + "/colder";
 	QDir().mkpath(colderDir + "/climate");
 	climates[0].writeShifted((colderDir + "/climate/OutdoorTemperatureColder.ccd").toStdString(), -10);
 	const std::string colder = solve(writeWall(colderDir, "colder.h6p", [](HYGRION::Project & p) {
 		test::makeHeld(p, 30, "${Project Directory}/climate/OutdoorTemperatureColder.ccd");
+		addFluxesBeforeTheHours(p);
 	}));
 
 	// the two co-simulations, one instance after the other
@@ -246,6 +339,7 @@ TEST_F(FMUCoSimulation, ExportedWallFollowsHygrionSolver) {
 		const char *			m_results;
 	} runs[] = { { &run, 0, "/fmu-results" }, { &cold, -10, "/fmu-results-colder" } };
 	for (const auto & r : runs) {
+		master.m_log.clear();
 		fmi2Component c = master.instantiate("wall", fmi2CoSimulation, guid.c_str(), uri.c_str(), &master.m_callbacks,
 											 fmi2False, fmi2False);
 		ASSERT_NE(c, nullptr) << master.allMessages();
@@ -255,23 +349,38 @@ TEST_F(FMUCoSimulation, ExportedWallFollowsHygrionSolver) {
 		ASSERT_EQ(master.setString(c, &resultsRoot, 1, &dir), fmi2OK);
 		ASSERT_EQ(master.setupExperiment(c, fmi2True, 1e-6, 0, fmi2True, HOURS * 3600.0), fmi2OK) << master.allMessages();
 		ASSERT_EQ(master.enterInitializationMode(c), fmi2OK);
-		ASSERT_EQ(master.exitInitializationMode(c), fmi2OK) << master.allMessages();
 		ASSERT_NO_FATAL_FAILURE(test::runHourly(master, c, *r.m_run, climates, { r.m_shift, 0, 0, 0 }, HOURS));
 		ASSERT_EQ(master.terminate(c), fmi2OK);
 		master.freeInstance(c);
 		EXPECT_EQ(master.messages(fmi2Error), "");
-		EXPECT_EQ(master.messages(fmi2Warning), "");
+		EXPECT_EQ(master.messages(fmi2Warning), "The tolerance 1e-06 of the experiment is not used: the solver works "
+												"with the tolerances of the project's solver settings.");
 	}
 
-	// every output within 1e-3 of its range at every hour; the largest deviation is printed
+	// every output within 1e-3 of its range at every hour; the largest deviation is printed. The
+	// master reads a surface flux after the step, with the inputs of the step: it is compared
+	// with the solver's a second before the hour (at the start with the solver's start row). The
+	// rows of the FMU's own output files hold what the solver's hold, with the inputs from the
+	// hour on.
 	for (std::size_t j = 0; j < outputs.size(); ++j) {
-		for (const auto & [what, values, results] : { std::make_tuple("held", &run, held),
-													   std::make_tuple("colder", &cold, colder) }) {
-			const Deviation d = deviation(*values, j, hourly(results, outputs[j]));
+		for (const auto & [what, values, results, fmuResults] : {
+				 std::make_tuple("held", &run, held, m_tmp.path() + "/fmu-results/results"),
+				 std::make_tuple("colder", &cold, colder, m_tmp.path() + "/fmu-results-colder/results") })
+		{
+			const std::vector<double> rows = hourly(results, outputs[j]);
+			std::vector<double> reference = rows;
+			if (isSurfaceFlux(outputs[j])) {
+				const std::vector<double> before = beforeTheHours(results, outputs[j]);
+				ASSERT_EQ(before.size(), HOURS);
+				std::copy(before.begin(), before.end(), reference.begin() + 1);
+			}
+			const Deviation d = deviation(*values, j, reference);
 			std::printf("%-8s %-20s range %12.5g  largest deviation %.3g of the range at %u h\n", what,
 						outputs[j].c_str(), d.m_range, d.m_relative, d.m_hour);
 			EXPECT_GT(d.m_range, 0) << what << " " << outputs[j];
 			EXPECT_LE(d.m_relative, 1e-3) << what << " " << outputs[j] << " at " << d.m_hour << " h";
+			const Deviation f = deviation(hourly(fmuResults, outputs[j]), rows);
+			EXPECT_LE(f.m_relative, 1e-3) << what << " " << outputs[j] << " file row at " << f.m_hour << " h";
 		}
 	}
 
@@ -289,6 +398,200 @@ TEST_F(FMUCoSimulation, ExportedWallFollowsHygrionSolver) {
 	const double difference = cold.m_values[0][flux] - run.m_values[0][flux];
 	EXPECT_LE(difference, -60.6 + 1e-6);
 	EXPECT_GE(difference, -75.0);
+}
+
+
+// The libraries of an exported FMU need nothing but the C and C++ run-time libraries and files of
+// the archive (readelf -d), and have no run path but one inside the archive: the FMU runs where
+// none of the packages the suite is built with is installed, OpenMP's included. Of those run-time
+// libraries they need no newer version than docs/fmu.md names (readelf -V): glibc 2.34, the
+// libstdc++ of GCC 11 (GLIBCXX_3.4.29, CXXABI_1.3.13), libgcc_s GCC_3.0.
+TEST_F(FMUCoSimulation, ExportedLibraryNeedsOnlyTheRunTimeLibraries) {
+	const std::string fmu = exportAndUnpackWall(2);
+	ASSERT_FALSE(HasFailure());
+	const std::set<std::string> runtime = { "libc.so.6", "libm.so.6", "libstdc++.so.6", "libgcc_s.so.1",
+											"ld-linux-x86-64.so.2" };
+	unsigned int libraries = 0;
+	namespace fs = std::filesystem;
+	for (const fs::directory_entry & entry : fs::recursive_directory_iterator(fmu + "/binaries")) {
+		if (!entry.is_regular_file())
+			continue;
+		++libraries;
+		const std::string file = entry.path().string();
+		const test::RunResult r = test::runProgram("readelf", { "-d", QString::fromStdString(file) });
+		ASSERT_EQ(r.m_exitCode, 0) << file << "\n" << r.m_err.toStdString();
+		const QString dynamic = QString::fromUtf8(r.m_out);
+		QRegularExpressionMatchIterator needed =
+			QRegularExpression("\\(NEEDED\\)[^\\[]*\\[([^\\]]*)\\]").globalMatch(dynamic);
+		unsigned int count = 0;
+		while (needed.hasNext()) {
+			const std::string name = needed.next().captured(1).toStdString();
+			++count;
+			EXPECT_TRUE(runtime.count(name) != 0 || fs::is_regular_file(entry.path().parent_path() / name))
+				<< file << " needs " << name;
+		}
+		EXPECT_GT(count, 0u) << dynamic.toStdString();
+		const test::RunResult versions = test::runProgram("readelf", { "-V", QString::fromStdString(file) });
+		ASSERT_EQ(versions.m_exitCode, 0) << versions.m_err.toStdString();
+		const std::map<QString, QVersionNumber> newest = { { "GLIBC", QVersionNumber(2, 34) },
+			{ "GLIBCXX", QVersionNumber(3, 4, 29) }, { "CXXABI", QVersionNumber(1, 3, 13) }, { "GCC", QVersionNumber(3, 0) } };
+		QRegularExpressionMatchIterator names =
+			QRegularExpression("Name: ([A-Z]+)_([0-9.]+)").globalMatch(QString::fromUtf8(versions.m_out));
+		unsigned int named = 0;
+		while (names.hasNext()) {
+			const QRegularExpressionMatch m = names.next();
+			const auto limit = newest.find(m.captured(1));
+			ASSERT_NE(limit, newest.end()) << m.captured(0).toStdString();
+			EXPECT_LE(QVersionNumber::fromString(m.captured(2)), limit->second)
+				<< file << " needs " << m.captured(0).toStdString();
+			++named;
+		}
+		EXPECT_GT(named, 0u);
+		QRegularExpressionMatchIterator paths =
+			QRegularExpression("Library r(un)?path: \\[([^\\]]*)\\]").globalMatch(dynamic);
+		while (paths.hasNext()) {
+			for (const QString & p : paths.next().captured(2).split(':'))
+				EXPECT_TRUE(p == "$ORIGIN" || p.startsWith("$ORIGIN/")) << file << " has the run path entry '"
+																	   << p.toStdString() << "'";
+		}
+	}
+	EXPECT_EQ(libraries, 1u);
+}
+
+
+// The exported FMU runs in a file system that holds nothing but the unpacked archive, the tests'
+// master (fmu_run) and the C and C++ run-time libraries (a chroot; only as root, as CI runs), and
+// prints there what it prints outside it.
+TEST_F(FMUCoSimulation, ExportedFmuRunsWhereOnlyTheRunTimeLibrariesAre) {
+	if (::geteuid() != 0)
+		GTEST_SKIP() << "a chroot needs root";
+	const std::string fmu = exportAndUnpackWall(2);
+	ASSERT_FALSE(HasFailure());
+	namespace fs = std::filesystem;
+	const std::string root = m_tmp.path() + "/root";
+	fs::create_directories(root);
+	fs::copy(fmu, root + "/fmu", fs::copy_options::recursive);
+	fs::copy_file(HYGRION_FMU_RUN, root + "/fmu_run");
+	// the run-time libraries of the master, at their places (the FMU's library needs no others,
+	// ExportedLibraryNeedsOnlyTheRunTimeLibraries)
+	const test::RunResult ldd = test::runProgram("ldd", { HYGRION_FMU_RUN });
+	ASSERT_EQ(ldd.m_exitCode, 0) << ldd.m_err.toStdString();
+	const std::set<std::string> runtime = { "libc.so.6", "libm.so.6", "libstdc++.so.6", "libgcc_s.so.1",
+											"ld-linux-x86-64.so.2" };
+	QRegularExpressionMatchIterator libraries = QRegularExpression("(/[^ \\n]+) \\(0x").globalMatch(ldd.m_out);
+	unsigned int copied = 0;
+	while (libraries.hasNext()) {
+		const fs::path path = libraries.next().captured(1).toStdString();
+		EXPECT_EQ(runtime.count(path.filename().string()), 1u) << path;
+		fs::create_directories(root + path.parent_path().string());
+		fs::copy_file(fs::canonical(path), root + path.string());
+		++copied;
+	}
+	EXPECT_EQ(copied, runtime.size()) << ldd.m_out.toStdString();
+
+	const test::RunResult outside = test::runProgram(HYGRION_FMU_RUN, { QString::fromStdString(fmu), "3" });
+	ASSERT_EQ(outside.m_exitCode, 0) << outside.m_err.toStdString();
+	const test::RunResult inside = test::runProgram("chroot", { QString::fromStdString(root), "/fmu_run", "/fmu", "3" });
+	ASSERT_EQ(inside.m_exitCode, 0) << inside.m_out.toStdString() << inside.m_err.toStdString();
+	EXPECT_EQ(inside.m_out.toStdString(), outside.m_out.toStdString());
+	// a header and the hours 0 to 3
+	EXPECT_EQ(inside.m_out.count('\n'), 5);
+	EXPECT_TRUE(fs::is_regular_file(root + "/fmu/resources/Project/results/HeatFluxOutside.h6o"));
+}
+
+
+// The inputs of an exported FMU start in the library with the start values its model description
+// gives them: the library computes them by the rule the export writes them with.
+TEST_F(FMUCoSimulation, LibraryStartsTheInputsWithTheModelDescriptionsStartValues) {
+	for (const char * unit : { "K", "C", "%", "Pa", "m/s", "W/m2", "", "c", "k" })
+		EXPECT_EQ(HSF::startValue(unit), HyrFMUModelDescription::startValue(unit)) << "'" << unit << "'";
+
+	const std::string fmu = exportAndUnpackWall(2);
+	ASSERT_FALSE(HasFailure());
+	std::string guid;
+	std::vector<fmi2ValueReference> inputs;
+	std::vector<double> described;
+	for (const Described & d : readDescription(fmu + "/modelDescription.xml", guid)) {
+		if (d.m_causality == "input") {
+			inputs.push_back(d.m_reference);
+			described.push_back(std::stod(d.m_start));
+		}
+	}
+	ASSERT_EQ(inputs.size(), 4u);
+	test::FmuMaster master(fmu + "/binaries/linux64/two_layer_wall.so");
+	const std::string uri = test::FmuMaster::fileUri(fmu + "/resources");
+	fmi2Component c = master.instantiate("wall", fmi2CoSimulation, guid.c_str(), uri.c_str(), &master.m_callbacks,
+										 fmi2False, fmi2False);
+	ASSERT_NE(c, nullptr) << master.allMessages();
+	ASSERT_EQ(master.setupExperiment(c, fmi2False, 0, 0, fmi2False, 0), fmi2OK);
+	ASSERT_EQ(master.enterInitializationMode(c), fmi2OK);
+	std::vector<double> values(inputs.size());
+	ASSERT_EQ(master.getReal(c, inputs.data(), inputs.size(), values.data()), fmi2OK);
+	EXPECT_EQ(values, described);
+	master.freeInstance(c);
+}
+
+
+// A project whose simulation period starts at day 10: the model description's stop time is the
+// end of the period on the project's time axis, 1.03681e+06 s for 2 days and 6 s (rounded up to
+// 6 digits), and the library runs from 0 to exactly that time, by the same rule.
+TEST_F(FMUCoSimulation, ProjectFromDayTenRunsToTheDescriptionsStopTime) {
+	HYGRION::Interval period;
+	period.setStartDuration(10 * 86400.0, 2 * 86400.0 + 6, KOR::Unit("s"));
+	const std::string fmu = exportAndUnpackWall(2, [&](HYGRION::Project & p) { p.m_init.m_interval = period; });
+	ASSERT_FALSE(HasFailure());
+	TiXmlDocument doc;
+	ASSERT_TRUE(doc.LoadFile((fmu + "/modelDescription.xml").c_str()));
+	const TiXmlElement * experiment = doc.RootElement()->FirstChildElement("DefaultExperiment");
+	ASSERT_NE(experiment, nullptr);
+	EXPECT_STREQ(experiment->Attribute("startTime"), "0.0");
+	EXPECT_STREQ(experiment->Attribute("stopTime"), "1.03681e+06");
+	const double stopTime = std::stod(experiment->Attribute("stopTime"));
+	EXPECT_EQ(HSF::descriptionStopTime(period), stopTime);
+
+	std::string guid;
+	readDescription(fmu + "/modelDescription.xml", guid);
+	test::FmuMaster master(fmu + "/binaries/linux64/two_layer_wall.so");
+	const std::string uri = test::FmuMaster::fileUri(fmu + "/resources");
+	fmi2Component c = master.instantiate("wall", fmi2CoSimulation, guid.c_str(), uri.c_str(), &master.m_callbacks,
+										 fmi2False, fmi2False);
+	ASSERT_NE(c, nullptr) << master.allMessages();
+	ASSERT_EQ(master.setupExperiment(c, fmi2False, 0, 0, fmi2True, stopTime), fmi2OK);
+	ASSERT_EQ(master.enterInitializationMode(c), fmi2OK);
+	ASSERT_EQ(master.exitInitializationMode(c), fmi2OK) << master.allMessages();
+	double t = 0;
+	while (t < stopTime) {
+		const double h = std::min(86400.0, stopTime - t);
+		ASSERT_EQ(master.doStep(c, t, h, fmi2True), fmi2OK) << t << " s\n" << master.allMessages();
+		t += h;
+	}
+	ASSERT_EQ(master.terminate(c), fmi2OK);
+	master.freeInstance(c);
+	EXPECT_EQ(master.messages(fmi2Error), "");
+}
+
+
+// The tests' master fmu_run on the exported wall: the inputs at their start values throughout, so
+// that nothing jumps at a communication point, every value it prints after a step is the row of
+// that hour in the library's output files (which hold 6 digits or more).
+TEST_F(FMUCoSimulation, FmuRunPrintsWhatTheWallsOutputFilesHold) {
+	const std::string fmu = exportAndUnpackWall(2);
+	ASSERT_FALSE(HasFailure());
+	const test::RunResult r = test::runProgram(HYGRION_FMU_RUN, { QString::fromStdString(fmu), "6" });
+	ASSERT_EQ(r.m_exitCode, 0) << r.m_err.toStdString();
+	const QStringList lines = QString::fromUtf8(r.m_out).split('\n', Qt::SkipEmptyParts);
+	ASSERT_EQ(lines.size(), 8);
+	const QStringList names = lines[0].split('\t');
+	ASSERT_EQ(names.size(), 11) << lines[0].toStdString();
+	for (int j = 1; j < names.size(); ++j) {
+		const auto rows = test::outputSeries(fmu + "/resources/Project/results/" + names[j].toStdString() + ".h6o");
+		ASSERT_EQ(rows.second.size(), 7u) << names[j].toStdString();
+		for (int k = 0; k <= 6; ++k) {
+			const double printed = lines[k + 1].split('\t')[j].toDouble();
+			EXPECT_NEAR(printed, rows.second[k], 1e-5 * std::fabs(rows.second[k]) + 1e-15)
+				<< names[j].toStdString() << " at " << k << " h";
+		}
+	}
 }
 
 

@@ -264,6 +264,32 @@ TEST_F(HyrFMIExportDialogTest, OutputDefinitionNamesAndUnits) {
 }
 
 
+// In a narrow dialog the unit column stays in view beside a long name and description: the
+// description gives way (its whole text in the tool tip).
+TEST_F(HyrFMIExportDialogTest, UnitColumnStaysInViewBesideLongTexts) {
+	const std::string name = "Heat flux through the outside surface of the wall - mean over the whole year";
+	HYGRION::Project p;
+	p.m_outputs.m_outputDefinitions = { output(name, "FluxHeatConduction", "W/m2", OutputFile::SPACE_MEAN) };
+	p.m_assignments.m_assignmentList = { outputAt(name, 0, 1) };
+	prepare(p);
+	ASSERT_EQ(m_outputs->rowCount(), 1);
+	m_dialog->resize(500, 600);
+	m_dialog->show();
+	QApplication::processEvents();
+	EXPECT_GE(m_outputs->columnWidth(2), m_outputs->fontMetrics().horizontalAdvance("W/m2"));
+	EXPECT_EQ(m_outputs->horizontalHeader()->sectionResizeMode(1), QHeaderView::Stretch);
+	EXPECT_EQ(m_outputs->horizontalHeader()->sectionResizeMode(2), QHeaderView::Interactive);
+	EXPECT_EQ(m_outputs->item(0, 1)->toolTip(), m_outputs->item(0, 1)->text());
+	// with room for name, unit and a part of the description the unit shows whole
+	const int description = m_outputs->fontMetrics().horizontalAdvance(m_outputs->item(0, 1)->text());
+	ASSERT_GT(description, 150);
+	m_dialog->resize(m_outputs->columnWidth(0) + m_outputs->columnWidth(2) + description / 2 + 60, 600);
+	QApplication::processEvents();
+	EXPECT_LE(m_outputs->columnViewportPosition(2) + m_outputs->columnWidth(2), m_outputs->viewport()->width());
+	EXPECT_LT(m_outputs->columnWidth(1), description);
+}
+
+
 // A pipe collector referenced by two interfaces: its switched-on outputs once per interface, in
 // the order T0, Tr, Qdot, after the output definitions; the rows alternate their colours by the
 // row index in the whole table.
