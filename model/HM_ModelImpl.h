@@ -498,6 +498,14 @@ public:
 		m_sideUpdated.
 	*/
 	void updateFluxes(unsigned int first, unsigned int last, bool keepUnchanged);
+	/*! The states of the listed elements from y (those whose values differ from m_y, all of them
+		with 'timeChanged'; without the transport coefficients with 'withoutTransport'), taken into
+		m_y, on the evaluation team. Returns the OR of the state updates' results (the lowest
+		rejecting element in m_firstRejectingElement); an exception is recorded
+		(recordEvaluationFailure()).
+	*/
+	int updateStatesOf(const std::vector<unsigned int> & elements, const double * y, bool timeChanged,
+					   bool withoutTransport);
 	/*! The fluxes of the inner sides inner[0, nInner) and of the boundary sides
 		boundary[0, nBoundary), module after module over the sides (the boundary sides' surface
 		temperatures first), and their sums per equation. When a module throws: once more side

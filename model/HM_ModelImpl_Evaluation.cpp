@@ -8,6 +8,7 @@
 #include "HM_SurfaceExchange.h"
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cstring>
 #include <ostream>
@@ -219,6 +220,64 @@ STEPRA::ModelInterface::CalculationResult ModelImpl::ydot(double * ydot) {
 	m_evaluationComplete = true;
 	m_evaluatedFluxDirection = m_activeFluxDirection;
 	return CalculationSuccess;
+}
+
+
+int ModelImpl::updateStatesOf(const std::vector<unsigned int> & elements, const double * y, bool timeChanged,
+							  bool withoutTransport)
+{
+	const unsigned int nEquations = m_nEquations;
+	std::atomic<int> rejected(0);
+	const unsigned int count = static_cast<unsigned int>(elements.size());
+	auto update = [&](unsigned int begin, unsigned int end) {
+		int bits = 0;
+		unsigned int firstRejecting = UINT_MAX;
+		for (unsigned int k = begin; k < end; ++k) {
+			const unsigned int e = elements[k];
+			const double * ye = y + static_cast<std::size_t>(e) * nEquations;
+			double * yLast = m_y.data() + static_cast<std::size_t>(e) * nEquations;
+			if (!timeChanged) {
+				// a NaN counts as changed
+				unsigned int q = 0;
+				while (q < nEquations && ye[q] == yLast[q])
+					++q;
+				if (q == nEquations)
+					continue;
+			}
+			try {
+				std::vector<double> & sources = m_elementSourceQuantities[e];
+				clearSlots(sources.data(), sources.size());
+				const int r = withoutTransport ? m_moduleBE->updateStatesWithoutTransport(e, ye)
+											   : m_moduleBE->updateStates(e, ye);
+				if (r != 0 && firstRejecting == UINT_MAX)
+					firstRejecting = e;
+				bits |= r;
+				std::memcpy(yLast, ye, sizeof(double) * nEquations);
+			}
+			catch (...) {
+				recordEvaluationFailure(EP_STATES, e);
+			}
+		}
+		if (bits != 0) {
+			rejected.fetch_or(bits);
+			// the lowest element of all threads, for the account of a failure
+			unsigned int lowest = m_firstRejectingElement.load();
+			while (firstRejecting < lowest && !m_firstRejectingElement.compare_exchange_weak(lowest, firstRejecting)) {
+			}
+		}
+	};
+	const unsigned int team = evaluationTeamSize();
+	if (team == 1)
+		update(0, count);
+	else {
+#pragma omp parallel num_threads(team)
+		{
+			unsigned int begin, end;
+			threadRange(count, begin, end);
+			update(begin, end);
+		}
+	}
+	return rejected.load();
 }
 
 

@@ -5,10 +5,8 @@
 #include "HM_ModelImpl.h"
 
 #include <algorithm>
-#include <atomic>
 #include <climits>
 #include <cmath>
-#include <cstring>
 
 #include <omp.h>
 
@@ -203,7 +201,6 @@ void ModelImpl::preparePostStepEvaluation() {
 void ModelImpl::evaluatePostStepOutputs(const double * y) {
 	ensureEvaluationLists();
 	const PostStepEvaluation & p = m_postStep;
-	const unsigned int nEquations = m_nEquations;
 	const bool timeChanged = m_tChanged;
 	m_evaluationFailure.m_phase.store(EP_NONE);
 	m_evaluationFailure.m_exception = nullptr;
@@ -214,61 +211,12 @@ void ModelImpl::evaluatePostStepOutputs(const double * y) {
 	m_yChanged = false;
 
 	// states: element after element as in an evaluation, on the same team
-	std::atomic<int> rejected(0);
-	const unsigned int count = static_cast<unsigned int>(p.m_elements.size());
-	auto updateStates = [&](unsigned int begin, unsigned int end) {
-		int bits = 0;
-		unsigned int firstRejecting = UINT_MAX;
-		for (unsigned int k = begin; k < end; ++k) {
-			const unsigned int e = p.m_elements[k];
-			const double * ye = y + static_cast<std::size_t>(e) * nEquations;
-			double * yLast = m_y.data() + static_cast<std::size_t>(e) * nEquations;
-			if (!timeChanged) {
-				// a NaN counts as changed
-				unsigned int q = 0;
-				while (q < nEquations && ye[q] == yLast[q])
-					++q;
-				if (q == nEquations)
-					continue;
-			}
-			try {
-				std::vector<double> & sources = m_elementSourceQuantities[e];
-				std::fill(sources.begin(), sources.end(), 0.0);
-				const int r = p.m_withoutTransport ? m_moduleBE->updateStatesWithoutTransport(e, ye)
-												   : m_moduleBE->updateStates(e, ye);
-				if (r != 0 && firstRejecting == UINT_MAX)
-					firstRejecting = e;
-				bits |= r;
-				std::memcpy(yLast, ye, sizeof(double) * nEquations);
-			}
-			catch (...) {
-				recordEvaluationFailure(EP_STATES, e);
-			}
-		}
-		if (bits != 0) {
-			rejected.fetch_or(bits);
-			unsigned int lowest = m_firstRejectingElement.load();
-			while (firstRejecting < lowest && !m_firstRejectingElement.compare_exchange_weak(lowest, firstRejecting)) {
-			}
-		}
-	};
-	const unsigned int team = evaluationTeamSize();
-	if (team == 1)
-		updateStates(0, count);
-	else {
-#pragma omp parallel num_threads(team)
-		{
-			unsigned int begin, end;
-			workRange(count, static_cast<unsigned int>(omp_get_num_threads()),
-					  static_cast<unsigned int>(omp_get_thread_num()), begin, end);
-			updateStates(begin, end);
-		}
-	}
+	const int rejected = updateStatesOf(p.m_elements, y, timeChanged, p.m_withoutTransport);
 	// states without their transport coefficients are not those of their conserved quantities:
 	// the next evaluation updates every element
 	if (p.m_withoutTransport)
 		m_tChanged = true;
-	if (evaluationFailed(EP_STATES) || rejected.load() != 0) {
+	if (evaluationFailed(EP_STATES) || rejected != 0) {
 		// the states belong to no state vector: the next evaluation updates every element
 		m_tChanged = true;
 		keepFailedEvaluation(y);
@@ -279,7 +227,7 @@ void ModelImpl::evaluatePostStepOutputs(const double * y) {
 	// fluxes of the output sides; a rejected state leaves them as they were
 	const unsigned int nInner = static_cast<unsigned int>(p.m_innerSides.size());
 	const unsigned int nBoundary = static_cast<unsigned int>(p.m_boundarySides.size());
-	if (rejected.load() == 0 && nInner + nBoundary != 0) {
+	if (rejected == 0 && nInner + nBoundary != 0) {
 		if (computeFluxes(p.m_innerSides.data(), nInner, p.m_boundarySides.data(), nBoundary)) {
 			// the lowest side's failure passes
 			m_tChanged = true;
