@@ -30,6 +30,7 @@
 #include <KOR_MessageHandler.h>
 #include <KOR_MessageHandlerRegistry.h>
 
+#include <QtVela_ControlCharacterGuard.h>
 #include <QtVela_Directories.h>
 #include <QtVela_Display.h>
 #include <QtVela_LanguageHandler.h>
@@ -130,6 +131,10 @@ int run(HyrDebugApplication & app, int argc, char ** argv) {
 		// timers run once the event loop does: a slow start closes the splash screen then
 		QTimer::singleShot(5000, splash.get(), &QSplashScreen::close);
 	}
+
+	// names and texts typed into the editor end up in project files: no control character
+	// that XML does not allow gets in
+	QtVela::ControlCharacterGuard::install();
 
 	try {
 		HyrMainWindow mainWindow;

@@ -2,6 +2,8 @@
 #include "ui_HyrConstructionSketchExportDialog1D.h"
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
 
 #include <QApplication>
 #include <QBuffer>
@@ -26,6 +28,8 @@
 
 #include <HYGRION_Project.h>
 
+#include <QtVela_ConstructionGraphicsSceneHorizontal.h>
+#include <QtVela_ConstructionGraphicsSceneVertical.h>
 #include <QtVela_ConstructionView.h>
 
 #include "HyrProjectHandler.h"
@@ -196,10 +200,13 @@ void HyrConstructionSketchExportDialog1D::writeFile(const QString & fileName, co
 
 namespace {
 
-/*! The scene on one PDF page 200 mm wide and 200 x 'aspect' mm high (whole millimetres), at
-	72 dpi without margins; empty when painting failed.
+/*! The drawing of the view on one PDF page 200 mm wide and 200 x 'aspect' mm high (whole
+	millimetres), at 72 dpi without page margins; empty when painting failed. The page gets a
+	drawing of its own, laid out for the page (the preview's drawing has the proportions of the
+	window, which filled half of the page, and its labels, scaled down, came out at 5 pt):
+	within margins of PDF_MARGIN_MM, with labels of 8 and 10 pt.
 */
-QByteArray pdfPage(QGraphicsScene & scene, double aspect, const QString & title) {
+QByteArray pdfPage(const QtVela::ConstructionView & view, double aspect, const QString & title) {
 	QBuffer buffer;
 	buffer.open(QIODevice::WriteOnly);
 	{
@@ -208,11 +215,25 @@ QByteArray pdfPage(QGraphicsScene & scene, double aspect, const QString & title)
 		writer.setTitle(title);
 		writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 		writer.setResolution(72);
+		const QRect page = writer.pageLayout().paintRectPixels(writer.resolution());
+		const double pixelsPerMm = writer.resolution() / 25.4;
+		const int margin = static_cast<int>(std::lround(HyrConstructionSketchExportDialog1D::PDF_MARGIN_MM * pixelsPerMm));
+		const QSize area(page.width() - 2 * margin, page.height() - 2 * margin);
+		if (area.width() <= 0 || area.height() <= 0)
+			return QByteArray();
+		std::unique_ptr<QtVela::ConstructionGraphicsSceneBase> scene;
+		if (view.isHorizontal())
+			scene.reset(new QtVela::ConstructionGraphicsSceneHorizontal(false, &writer));
+		else
+			scene.reset(new QtVela::ConstructionGraphicsSceneVertical(false, &writer));
+		scene->setVerticalBoundaryLabels(view.m_verticalBoundaryLabels);
+		scene->setPrintFontSizes(8, 10);
+		scene->setup(QRect(QPoint(0, 0), area - QSize(1, 1)), &writer, pixelsPerMm, view.layers(), view.m_firstLabel,
+					 view.m_secondLabel, 7);
 		QPainter painter;
 		if (!painter.begin(&writer))
 			return QByteArray();
-		// an empty target is the whole page
-		scene.render(&painter, QRectF(), QRectF(), Qt::KeepAspectRatio);
+		scene->render(&painter, QRectF(QPointF(margin, margin), QSizeF(area)), scene->sceneRect(), Qt::KeepAspectRatio);
 		if (!painter.end())
 			return QByteArray();
 	}
@@ -294,7 +315,7 @@ void HyrConstructionSketchExportDialog1D::exportSketch(const QString & fileName)
 	}
 
 	if (m_ui->radioButtonPDF->isChecked()) {
-		writeFile(target, pdfPage(*s, aspect, documentTitle()));
+		writeFile(target, pdfPage(*m_ui->graphicsViewConstruction, aspect, documentTitle()));
 		return;
 	}
 	if (m_ui->radioButtonSVG->isChecked()) {

@@ -15,8 +15,9 @@ class QGraphicsScene;
 /*! The cross section of a one-dimensional construction as a picture: the material layers side by
 	side (along x) or stacked (along y), each in the colour of its material reference, with a
 	caption at both sides ("left"/"right", "bottom"/"top", or the kind of the interface there:
-	"inside", "outside", ...). The drawing is written as a PDF page 200 mm wide, an SVG or a PNG
-	file, or copied to the clipboard as SVG or PNG. The picture's edge length in pixels (SVG and
+	"inside", "outside", ...). The drawing is written as a PDF page 200 mm wide, which it fills
+	within margins of 10 mm, with labels of 8 pt and more, an SVG or a PNG file, or copied to the
+	clipboard as SVG or PNG. The picture's edge length in pixels (SVG and
 	PNG) is proposed from the preview's size and may be typed in: 1 to 16384.
 
 	The construction editor keeps one dialog and runs it for every export; each exec() rebuilds
@@ -29,6 +30,8 @@ class HyrConstructionSketchExportDialog1D : public QDialog {
 public:
 	/*! Largest edge length of an exported picture in pixels. */
 	static constexpr unsigned int MAX_DIMENSION = 16384;
+	/*! The white margin around the drawing of a PDF page, in millimetres. */
+	static constexpr double PDF_MARGIN_MM = 10;
 
 	/*! PNG is the format selected first; EMF is never offered. */
 	explicit HyrConstructionSketchExportDialog1D(QWidget * parent);

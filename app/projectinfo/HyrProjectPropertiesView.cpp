@@ -20,6 +20,7 @@
 #include <QtVela_ReportPreview.h>
 
 #include "HyrConstants.h"
+#include "HyrFreedMemory.h"
 #include "HyrModificationTypes.h"
 #include "HyrProjectDescriptionEditWidget.h"
 #include "HyrProjectHandler.h"
@@ -209,16 +210,22 @@ void HyrProjectPropertiesView::onShowClimateReport() {
 	HyrProjectHandler & handler = HyrProjectHandler::instance();
 	if (!handler.isValid())
 		return;
-	HyrReportSettings & settings = *HyrSettings::instance().m_reportSettings;
-	HyrReportLocationClimate report(&settings, settings.m_font.pointSize());
-	QtVela::ReportData1<const HYGRION::Project> data(&handler.project());
-	// the page reads the report's frames: the report gets its project before it is built
-	report.setReportData(&data);
-	QtVela::ReportPreview preview(&report, &data, this);
-	preview.set(QFileInfo(handler.projectFile()).fileName(), QString(), QString("Hygrion %1").arg(HYR_LONG_VERSION),
-				tr("Location climate report"));
-	preview.addPage(tr("Input data"), new HyrReportLocationInputWidget(&preview));
-	preview.exec();
+	{
+		HyrReportSettings & settings = *HyrSettings::instance().m_reportSettings;
+		HyrReportLocationClimate report(&settings, settings.m_font.pointSize());
+		QtVela::ReportData1<const HYGRION::Project> data(&handler.project());
+		// the page reads the report's frames: the report gets its project before it is built
+		report.setReportData(&data);
+		QtVela::ReportPreview preview(&report, &data, this);
+		preview.set(QFileInfo(handler.projectFile()).fileName(), QString(), QString("Hygrion %1").arg(HYR_LONG_VERSION),
+					tr("Location climate report"));
+		if (!handler.projectFile().isEmpty())
+			preview.setExportDirectory(QFileInfo(handler.projectFile()).absolutePath());
+		preview.addPage(tr("Input data"), new HyrReportLocationInputWidget(&preview));
+		preview.exec();
+	}
+	// the charts of the preview's pages took tens of megabytes
+	release_freed_memory();
 }
 
 

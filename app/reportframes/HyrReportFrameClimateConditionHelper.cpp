@@ -118,7 +118,7 @@ bool kindRows(const CC & cc, QString & kindText, std::vector<Row> & rows) {
 			return true;
 		case CC::CK_TABULATED_DATA : {
 			kindText = HyrReportFrameClimateConditionHelper::tr("Data file");
-			rows = { { HyrReportFrameClimateConditionHelper::tr("Filename"), QString::fromStdString(cc.m_filename.str()).toHtmlEscaped() },
+			rows = { { HyrReportFrameClimateConditionHelper::tr("Filename"), reportFileText(cc.m_filename).toHtmlEscaped() },
 					 { HyrReportFrameClimateConditionHelper::tr("Interpolation method"),
 					   flagText(CC::F_USE_INTERPOLATION, HyrReportFrameClimateConditionHelper::tr("Linear"), HyrReportFrameClimateConditionHelper::tr("No interpolation (steps)")) },
 					 { HyrReportFrameClimateConditionHelper::tr("After end data"), flagText(CC::F_EXTEND_DATA, HyrReportFrameClimateConditionHelper::tr("Extrapolate linear"), HyrReportFrameClimateConditionHelper::tr("No extrapolation")) },

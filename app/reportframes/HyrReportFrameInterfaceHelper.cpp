@@ -183,7 +183,7 @@ QString HyrReportFrameInterfaceHelper::locationClimateText() const {
 	const KOR::Path path = locationClimatePath(m_report);
 	if (!path.isValid())
 		return tr("No location climate set");
-	return tr("Climate: %1").arg(QString::fromStdString(path.str()).toHtmlEscaped());
+	return tr("Climate: %1").arg(reportFileText(path).toHtmlEscaped());
 }
 
 
@@ -485,7 +485,7 @@ void HyrReportFrameInterfaceHelper::addOutdoorCoefficientTable(const HYGRION::In
 	if (ashrae) {
 		const double exposure = coefficient(IF::P_ASHRAE160_RAIN_EXPOSURE_FACTOR, "-", defaults.m_rainExposureFactor);
 		const double deposition = coefficient(IF::P_ASHRAE160_RAIN_DEPOSITION_FACTOR, "-", defaults.m_rainDepositionFactor);
-		rainValue = tr("%1 / %2").arg(QString::number(exposure, 'g', 6), QString::number(deposition, 'g', 6));
+		rainValue = tr("%1 / %2").arg(reportNumber(exposure, 'g', 6), reportNumber(deposition, 'g', 6));
 	}
 	else {
 		rainValue = valueText("%L1 -", coefficient(IF::P_OUTDOOR_RAIN_SHELTERING_COEFFICIENT, "-", defaults.m_rainExposureCoefficient));
@@ -504,7 +504,7 @@ void HyrReportFrameInterfaceHelper::addOutdoorCoefficientTable(const HYGRION::In
 		  valueText("%L1 s/m", coefficient(IF::P_OUTDOOR_VAPOR_TRANSFER_COEFFICIENT, "s/m", defaults.m_vaporTransferCoefficient)) },
 		{ 3, QString(), IF::F_USE_VAP_DIFF, tr("sd-value surface coating"),
 		  valueText("%L1 m", coefficient(IF::P_OUTDOOR_SD_VALUE, "m", defaults.m_sdValue)) },
-		{ 4, tr("Short-wave solar radiation"), IF::F_USE_SHORT_WAVE_RADIATION, tr("Adsorption coefficient"),
+		{ 4, tr("Short-wave solar radiation"), IF::F_USE_SHORT_WAVE_RADIATION, tr("Absorption coefficient"),
 		  valueText("%L1 -", coefficient(IF::P_OUTDOOR_ADSORPTION_COEFFICIENT, "-", defaults.m_absorptionCoefficient)) },
 		{ 5, tr("Long-wave radiation"), IF::F_USE_LONG_WAVE_RADIATION, tr("Emission coefficient"),
 		  valueText("%L1 -", coefficient(IF::P_OUTDOOR_EMISSION_COEFFICIENT, "-", defaults.m_emissionCoefficient)) },

@@ -150,7 +150,7 @@ void HyrReportFrameInterfacesAndClimate::addLocationClimate(QPaintDevice * devic
 		fillClimateRainWindTable(m_locationTable, reportSettings(m_report), width, { 20, 20, 20 }, sums, labels);
 	}
 	catch (KOR::Exception &) {
-		setLocationMessage(tr("Cannot read climate data:"), QString::fromStdString(path.str()), width);
+		setLocationMessage(tr("Cannot read climate data:"), reportFileText(path), width);
 		addItem(new QtVela::ReportFrameItemTable(&m_locationTable, device, width, d1, d1, true));
 		return;
 	}

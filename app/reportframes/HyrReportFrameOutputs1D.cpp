@@ -59,9 +59,9 @@ void HyrReportFrameOutputs1D::update(QPaintDevice * device, double width) {
 			m_positionTables.push_back(m_common.newPlaceTable(2, 0.35 * width));
 			QtVela::Table & t = *m_positionTables.back();
 			t.setCellText(0, 0, tr("<b>Start [m]</b>"), Qt::AlignCenter);
-			t.setCellText(1, 0, QString::number(p.m_start, 'g', 6), Qt::AlignCenter);
+			t.setCellText(1, 0, reportNumber(p.m_start, 'g', 6), Qt::AlignCenter);
 			t.setCellText(0, 1, alongX ? tr("<b>Thickness [m]</b>") : tr("<b>Height [m]</b>"), Qt::AlignCenter);
-			t.setCellText(1, 1, QString::number(p.m_size, 'g', 6), Qt::AlignCenter);
+			t.setCellText(1, 1, reportNumber(p.m_size, 'g', 6), Qt::AlignCenter);
 			addItem(new QtVela::ReportFrameItemTable(&t, device, 0.35 * width, d1, 0, true));
 
 			// the sketch draws one-dimensional constructions only

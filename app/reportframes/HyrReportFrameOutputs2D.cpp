@@ -72,7 +72,7 @@ void HyrReportFrameOutputs2D::update(QPaintDevice * device, double width) {
 			const double values[] = { p.m_x, p.m_y, p.m_width, p.m_height };
 			for (unsigned int row = 0; row < 4; ++row) {
 				t.setCellText(0, row, heads[row], Qt::AlignCenter);
-				t.setCellText(1, row, QString::number(values[row], 'g', 6), Qt::AlignCenter);
+				t.setCellText(1, row, reportNumber(values[row], 'g', 6), Qt::AlignCenter);
 			}
 			addItem(new QtVela::ReportFrameItemTable(&t, device, 0.45 * width, d1, 0, true));
 

@@ -145,10 +145,10 @@ std::unique_ptr<QtVela::Table> HyrReportFrameOutputsCommon::newPlaceTable(unsign
 QString HyrReportFrameOutputsCommon::timeText(double seconds) {
 	const double magnitude = std::fabs(seconds);
 	if (magnitude >= 3600 && magnitude <= 86400)
-		return QString("%1 %2").arg(QString::number(seconds / 3600, 'g', 6), "h");
+		return QString("%1 %2").arg(reportNumber(seconds / 3600, 'g', 6), "h");
 	if (magnitude > 86400)
-		return QString("%1 %2").arg(QString::number(seconds / 86400, 'g', 6), "d");
-	return QString("%1 %2").arg(QString::number(seconds / 60, 'g', 6), "min");
+		return QString("%1 %2").arg(reportNumber(seconds / 86400, 'g', 6), "d");
+	return QString("%1 %2").arg(reportNumber(seconds / 60, 'g', 6), "min");
 }
 
 

@@ -12,7 +12,8 @@
 
 HyrReportFrameProjectInfo::HyrReportFrameProjectInfo(QtVela::Report * report, QTextDocument * document) :
 	QtVela::ReportFrameBase(report, document),
-	m_table(document, false, QSize(-1, -1), nullptr),
+	// adaptive: a long project name or variant wraps within the page instead of running past it
+	m_table(document, true, QSize(-1, -1), nullptr),
 	m_descriptionCaption(document, nullptr),
 	m_descriptionText(document, nullptr)
 {

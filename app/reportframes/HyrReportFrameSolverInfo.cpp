@@ -123,5 +123,5 @@ QString HyrReportFrameSolverInfo::durationText(double seconds) {
 	const char * unit = KOR::Time::suitableTimeUnit(seconds);
 	double value = seconds;
 	KOR::UnitList::instance().convert(KOR::Unit("s"), KOR::Unit(unit), value);
-	return QString("%1 %2").arg(QString::number(value, 'f', 2), QString::fromLatin1(unit));
+	return QString("%1 %2").arg(reportNumber(value, 'f', 2), QString::fromLatin1(unit));
 }

@@ -4,10 +4,13 @@
 #include <exception>
 #include <map>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QString>
 
 #include <KOR_Exception.h>
 #include <KOR_Parameter.h>
+#include <KOR_Quantity.h>
 #include <KOR_Unit.h>
 
 #include <HYGRION_Assignment.h>
@@ -42,6 +45,8 @@
 #include "HyrReportLocationClimate.h"
 #include "HyrReportProjectHelper.h"
 #include "HyrReportSettings.h"
+#include "HyrSettings.h"
+#include "KeywordListQt.h"
 
 HyrReportSettings & reportSettings(const QtVela::Report * report) {
 	HyrReportSettings * derivedSettings = dynamic_cast<HyrReportSettings *>(report->settings());
@@ -75,6 +80,44 @@ QString reportNumber(double value, char format, int precision) {
 	// the locales write the exponent as "E"
 	text.replace(QLatin1Char('E'), QLatin1Char('e'));
 	return text;
+}
+
+
+QString reportFileText(const KOR::Path & path) {
+	QString text = QString::fromStdString(path.str());
+	HyrProjectHandler & handler = HyrProjectHandler::instance();
+	try {
+		text = QString::fromStdString(handler.replacePathPlaceholders(path).str());
+	}
+	catch (KOR::Exception &) {
+		// a placeholder without folder: named by the file
+	}
+	const QString projectFile = handler.projectFile();
+	if (!projectFile.isEmpty() && QFileInfo(text).isAbsolute()) {
+		const QString relative = QDir(QFileInfo(projectFile).absolutePath()).relativeFilePath(QDir::cleanPath(text));
+		if (relative != ".." && !relative.startsWith("../") && !QFileInfo(relative).isAbsolute())
+			return relative;
+	}
+	return QFileInfo(text).fileName();
+}
+
+
+bool reportInEnglish() {
+	const QLocale::Language language = QtVela::Locale().language();
+	return language == QLocale::English || language == QLocale::C;
+}
+
+
+QString reportQuantityName(const std::string & keyword) {
+	const QString name = QString::fromStdString(keyword);
+	if (reportInEnglish())
+		return name;
+	const std::vector<KOR::Quantity> & quantities = HyrSettings::instance().m_quantityManager.quantities();
+	for (std::size_t i = 0; i < quantities.size(); ++i) {
+		if (quantities[i].m_name == keyword && !quantities[i].m_description.empty())
+			return KeywordListQt::QuantityDescription(quantities, static_cast<int>(i));
+	}
+	return name;
 }
 
 
@@ -184,10 +227,11 @@ void fillReportMaterialTable(QtVela::Table & table, const QtVela::Report * repor
 		table.cell(col, 1).setBorderWidth(QtVela::TableCell::BottomBorder, settings.m_tablePrepare.outerFrameWidth);
 	for (unsigned int col = 0; col < 8; ++col)
 		table.setCellText(col, 0, texts.m_heads[col], Qt::AlignCenter);
-	const char * const units[] = { "W/mK", "kg/m<sup>3</sup>", "-", "kg/m<sup>2</sup>s<sup>05</sup>",
+	// the water uptake coefficient is per square root of time: s to the power 1/2
+	const char * const units[] = { "W/mK", "kg/m<sup>3</sup>", "-", "kg/m<sup>2</sup>s\u00bd",
 								   "kg/m<sup>3</sup>", "kg/m<sup>3</sup>" };
 	for (unsigned int col = 2; col < 8; ++col)
-		table.setCellText(col, 1, QString::fromLatin1(units[col - 2]), Qt::AlignCenter);
+		table.setCellText(col, 1, QString::fromUtf8(units[col - 2]), Qt::AlignCenter);
 
 	const QtVela::Locale locale;
 	const auto fixed = [&locale](double value, int decimals) { return locale.toString(value, 'f', decimals); };

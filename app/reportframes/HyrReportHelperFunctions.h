@@ -63,6 +63,25 @@ const HyrReportProjectHelper & reportProjectHelper(const QtVela::Report * report
 */
 QString reportNumber(double value, char format, int precision);
 
+/*! True when the reports are printed in English: the program's number locale (the language
+	the user chose) is English or the neutral C locale. Keywords of the project file are then
+	printed as they stand; in another language their translated texts.
+*/
+bool reportInEnglish();
+
+/*! A file of the project (a climate data file, for one) as the reports name it, without the
+	folders of the user's machine: its path relative to the project's folder when it lies in
+	that folder or below it, else its file name. Placeholders are resolved first; a path whose
+	placeholder has no folder gives its file name as well.
+*/
+QString reportFileText(const KOR::Path & path);
+
+/*! An output quantity as the reports name it: its keyword in an English report; in another
+	language the translated description of the quantity in the program's quantity list, or the
+	keyword when the list does not have it.
+*/
+QString reportQuantityName(const std::string & keyword);
+
 /*! The first definition of the list (contact, initial, field conditions ...) whose name is
 	exactly 'name'; null when there is none.
 */

@@ -19,6 +19,7 @@
 
 #include <Chl_ReportFrameItemTimeLineDataChart.h>
 
+#include "HyrReportHelperFunctions.h"
 #include "HyrReportOutputHelper.h"
 #include "HyrReportSettings.h"
 
@@ -136,7 +137,7 @@ bool HyrMoistureAccumulationCheck::addHead(const char * context, QtVela::ReportF
 						+ translated(context, "Stable means, the accumulation of moisture from year to year is lower than 1%.");
 	if (percentage != 1.0)
 		criterion += translated(context, "<br>In this case a different criteria is used. The accumulation check uses a "
-										 "maximum change rate of %1 %").arg(QString::number(percentage, 'f', 1));
+										 "maximum change rate of %1 %").arg(reportNumber(percentage, 'f', 1));
 	text.setText(criterion);
 	frame.addItem(new QtVela::ReportFrameItemTextFrame(&text, device, width, 2.0 * s, 3.0 * s, false));
 

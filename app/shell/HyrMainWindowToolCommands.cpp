@@ -24,6 +24,7 @@
 
 #include "HyrAssessmentSettingsDialog.h"
 #include "HyrConstants.h"
+#include "HyrFreedMemory.h"
 #include "HyrLogFileDialog.h"
 #include "HyrPostProcessing.h"
 #include "HyrPreferencesDialog.h"
@@ -62,15 +63,21 @@ template <typename Report>
 void runReportPreview(QWidget * parent, const HyrProjectHandler & handler, const QString & title,
 					  const std::function<void(QtVela::ReportPreview &, Report &)> & addPages)
 {
-	HyrReportSettings & settings = *HyrSettings::instance().m_reportSettings;
-	Report report(&settings, settings.m_font.pointSize());
-	QtVela::ReportData1<const HYGRION::Project> data(&handler.project());
-	// the pages read the report's frames: the report gets its project before they are built
-	report.setReportData(&data);
-	QtVela::ReportPreview preview(&report, &data, parent);
-	preview.set(QFileInfo(handler.projectFile()).fileName(), QString(), QString("Hygrion %1").arg(HYR_LONG_VERSION), title);
-	addPages(preview, report);
-	preview.exec();
+	{
+		HyrReportSettings & settings = *HyrSettings::instance().m_reportSettings;
+		Report report(&settings, settings.m_font.pointSize());
+		QtVela::ReportData1<const HYGRION::Project> data(&handler.project());
+		// the pages read the report's frames: the report gets its project before they are built
+		report.setReportData(&data);
+		QtVela::ReportPreview preview(&report, &data, parent);
+		preview.set(QFileInfo(handler.projectFile()).fileName(), QString(), QString("Hygrion %1").arg(HYR_LONG_VERSION), title);
+		if (!handler.projectFile().isEmpty())
+			preview.setExportDirectory(QFileInfo(handler.projectFile()).absolutePath());
+		addPages(preview, report);
+		preview.exec();
+	}
+	// pages, pictures and exported documents of the preview took tens of megabytes
+	release_freed_memory();
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 #include "HyrRemoteSolverResultDownloadDialog.h"
+
+#include <algorithm>
 #include "ui_HyrRemoteSolverResultDownloadDialog.h"
 
 #include <sys/stat.h>
@@ -159,6 +161,27 @@ bool HyrRemoteSolverResultDownloadDialog::checkSizes(const QString & listing, co
 }
 
 
+bool HyrRemoteSolverResultDownloadDialog::unpackLimit(const QString & target, quint64 & limit) {
+	// the ceiling, and the free space less the reserve of the file system
+	limit = HyrSettings::instance().m_unpackSizeLimit;
+	quint64 free = 0;
+	QString text;
+	if (!HyrUnpackSpace::freeSpace(target, free, text)) {
+		error(text + "\n" + tr("Nothing was extracted."));
+		return false;
+	}
+	const quint64 reserve = HyrUnpackSpace::requiredSpace(0, 0);
+	limit = std::min(limit, free > reserve ? free - reserve : 0);
+	return true;
+}
+
+
+QString HyrRemoteSolverResultDownloadDialog::stoppedText(quint64 limit) const {
+	return tr("7-Zip wrote more than the archive states and was stopped at %1 (the limit for unpacking, or the free "
+			  "space); nothing was extracted.").arg(HyrUnpackSpace::sizeText(limit));
+}
+
+
 void HyrRemoteSolverResultDownloadDialog::error(const QString & text) {
 	QMessageBox box(QMessageBox::Critical, tr("Download error"), text, QMessageBox::Ok, this);
 	box.exec();
@@ -187,10 +210,17 @@ void HyrRemoteSolverResultDownloadDialog::extractIntoProject(const QString & arc
 	}
 	if (code == 0 && !checkSizes(listing, tmp))
 		return;
+	quint64 limit = 0;
+	if (code == 0 && !unpackLimit(tmp, limit))
+		return;
 	if (code == 0)
-		code = HyrSevenZip::run(sevenZip, QStringList{ "x", archive, "-o" + tmp });
+		code = HyrSevenZip::extract(sevenZip, archive, tmp, limit);
 	if (code == HyrSevenZip::NOT_STARTED) {
 		error(notStartedText());
+		return;
+	}
+	if (code == HyrSevenZip::STOPPED) {
+		error(stoppedText(limit));
 		return;
 	}
 	if (code != 0) {
@@ -320,15 +350,25 @@ void HyrRemoteSolverResultDownloadDialog::storeInDirectory(const QString & archi
 	}
 	if (code == 0 && !checkSizes(listing, target))
 		return;
+	quint64 limit = 0;
+	if (code == 0 && !unpackLimit(target, limit))
+		return;
+	// the folder is ours from here on: it goes again on every way out but success
+	TemporaryFolder unpackFolder{QString()};
 	if (code == 0) {
 		if (!QDir().mkdir(folder)) {
 			error(tr("Cannot create target directory '%1'.").arg(folder));
 			return;
 		}
-		code = HyrSevenZip::run(sevenZip, QStringList{ "x", moved, "-o" + folder });
+		unpackFolder.m_path = folder;
+		code = HyrSevenZip::extract(sevenZip, moved, folder, limit);
 	}
 	if (code == HyrSevenZip::NOT_STARTED) {
 		error(notStartedText());
+		return;
+	}
+	if (code == HyrSevenZip::STOPPED) {
+		error(stoppedText(limit));
 		return;
 	}
 	if (code != 0) {
@@ -336,7 +376,8 @@ void HyrRemoteSolverResultDownloadDialog::storeInDirectory(const QString & archi
 		return;
 	}
 	if (!HyrSevenZip::containsOnlyFilesAndDirectories(folder)) {
-		removeTree(folder);
 		error(unsafeEntriesText());
+		return;
 	}
+	unpackFolder.m_path.clear();
 }

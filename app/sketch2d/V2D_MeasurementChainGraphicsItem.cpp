@@ -8,6 +8,8 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 
+#include <QtVela_Locale.h>
+
 #include "V2D_GraphicsScene2D.h"
 
 namespace V2D {
@@ -111,13 +113,16 @@ QString MeasurementChainGraphicsItem::formatLength(double millimetres, const QSt
 		if (std::fabs(v) < 1e-12)
 			v = 0;
 	}
-	QString text = QString::number(v, 'f', decimals);
-	while (text.contains(QLatin1Char('.')) && text.endsWith(QLatin1Char('0')))
+	// the decimal separator of the user's language, as in the reports that print the sketch
+	const QtVela::Locale locale;
+	const QString point = locale.decimalPoint();
+	QString text = locale.toString(v, 'f', decimals);
+	while (text.contains(point) && text.endsWith(locale.zeroDigit()))
 		text.chop(1);
-	if (text.endsWith(QLatin1Char('.')))
-		text.chop(1);
-	if (text == QLatin1String("-0"))
-		text = QStringLiteral("0");
+	if (text.endsWith(point))
+		text.chop(point.size());
+	if (text == locale.negativeSign() + locale.zeroDigit())
+		text = locale.zeroDigit();
 	return text;
 }
 

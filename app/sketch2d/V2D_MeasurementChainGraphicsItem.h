@@ -69,8 +69,9 @@ public:
 	/*! The label of a length in millimetres, in the item's unit (see the static form). */
 	QString formatLength(double millimetres) const { return formatLength(millimetres, m_unit); }
 	/*! The label of a length in millimetres in 'unit': millimetres and centimetres with at most
-		two decimals, any other unit as metres with at most three, rounded half away from zero;
-		trailing zeros and a trailing point dropped; "-0" becomes "0".
+		two decimals, any other unit as metres with at most three, rounded half away from zero,
+		with the decimal separator of the program's number locale (QtVela::Locale); trailing
+		zeros and a trailing separator dropped; "-0" becomes "0".
 	*/
 	static QString formatLength(double millimetres, const QString & unit);
 

@@ -1,14 +1,19 @@
 #include "V2D_Widget2DView.h"
 #include "ui_V2D_Widget2DView.h"
 
+#include <algorithm>
+#include <cmath>
 #include <exception>
+#include <map>
 #include <set>
+#include <vector>
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
@@ -24,11 +29,15 @@
 
 #include <QtVela_ComboBoxFontSize.h>
 
+#include "V2D_AreaStyle.h"
 #include "V2D_AssignmentStyleDialog.h"
+#include "V2D_AreaAssignment.h"
 #include "V2D_DataCollection2D.h"
 #include "V2D_GraphicsScene2D.h"
 #include "V2D_GraphicsView2D.h"
+#include "V2D_MaterialAssignment.h"
 #include "V2D_MeasurementChain.h"
+#include "V2D_MeasurementChainElement.h"
 #include "V2D_MeasurementChainFile.h"
 #include "V2D_SidePanel.h"
 #include "V2D_ToolBar.h"
@@ -43,6 +52,143 @@ QStringList assignmentNames(const std::vector<HYGRION::Assignment> & assignments
 	for (const HYGRION::Assignment & a : assignments)
 		names.insert(QString::fromStdString(a.m_referenceName));
 	return QStringList(names.begin(), names.end());
+}
+
+/*! Labels of a PDF export are at least this high (points). */
+const int MIN_PDF_LABEL_POINTS = 8;
+/*! Text height of the legend of a PDF export (points). */
+const int PDF_LEGEND_POINTS = 9;
+/*! Resolution of a PDF export: four times the points, so that labels drawn in device pixels at
+	four times their font size print at their font size in points.
+*/
+const int PDF_DPI = 4 * 72;
+
+/*! The overall dimensions of a sketch without measurement chains of its own: a horizontal chain
+	over the material areas of the lowest row, in order from the left, and a vertical one over
+	those of the leftmost column, from the bottom. Empty chains are left out.
+*/
+std::vector<MeasurementChain> overallMeasurementChains(const DataCollection2D & data) {
+	std::vector<MaterialAssignment> materials;
+	for (const MaterialAssignment & m : data.materialAssignments())
+		if (m.isValid())
+			materials.push_back(m);
+	if (materials.empty())
+		return {};
+	int bottom = materials.front().m_yStart;
+	int left = materials.front().m_xStart;
+	for (const MaterialAssignment & m : materials) {
+		bottom = std::min(bottom, m.m_yStart);
+		left = std::min(left, m.m_xStart);
+	}
+	std::vector<MeasurementChain> chains;
+	for (const int orientation : { int(MeasurementChain::MC_Horizontal), int(MeasurementChain::MC_Vertical) }) {
+		const bool horizontal = orientation == MeasurementChain::MC_Horizontal;
+		std::vector<MaterialAssignment> row;
+		for (const MaterialAssignment & m : materials)
+			if ((horizontal ? m.m_yStart : m.m_xStart) == (horizontal ? bottom : left))
+				row.push_back(m);
+		std::sort(row.begin(), row.end(), [horizontal](const MaterialAssignment & a, const MaterialAssignment & b) {
+			return horizontal ? a.m_xStart < b.m_xStart : a.m_yStart < b.m_yStart;
+		});
+		MeasurementChain chain(orientation);
+		for (const MaterialAssignment & m : row)
+			chain.addElement(MeasurementChainElement(m));
+		if (!row.empty())
+			chains.push_back(chain);
+	}
+	return chains;
+}
+
+/*! One line of the legend of a PDF export: a swatch filled as the sketch fills the areas. */
+struct LegendEntry {
+	QBrush	m_brush;
+	QString	m_name;
+};
+
+/*! The legend of what the sketch shows in colour: its materials, then the initial conditions,
+	field conditions and outputs whose areas are shown, each by name (once) with the fill of its
+	area style; areas styled invisible are left out.
+*/
+std::vector<LegendEntry> legendEntries(const GraphicsScene2D & scene, const DataCollection2D & data) {
+	const ObjectVisibilities & visibilities = scene.objectVisibilities();
+	std::vector<LegendEntry> entries;
+	if (visibilities[OBJ_Materials] == OV_Shown) {
+		std::map<QString, QColor> materials;
+		for (const MaterialAssignment & m : data.materialAssignments())
+			if (m.isValid())
+				materials.insert({ m.m_name, m.m_color });
+		for (const auto & [name, color] : materials)
+			entries.push_back(LegendEntry{ QBrush(QColor(color.rgb())), name });
+	}
+	const struct {
+		ObjectKind kind;
+		const std::vector<AreaAssignment> * areas;
+		const AreaStyleMap * styles;
+		const std::map<QString, QColor> * colors;
+	} groups[] = {
+		{ OBJ_InitialConditions, &data.initialConditionAreas(), &scene.initialStyles(), &data.initialConditionColors() },
+		{ OBJ_FieldConditions, &data.fieldConditionAreas(), &scene.sourceStyles(), &data.fieldConditionColors() },
+		{ OBJ_Outputs, &data.outputAreas(), &scene.outputStyles(), &data.outputColors() },
+	};
+	for (const auto & group : groups) {
+		if (visibilities[group.kind] != OV_Shown)
+			continue;
+		std::set<QString> names;
+		for (const AreaAssignment & a : *group.areas)
+			if (a.m_valid)
+				names.insert(a.m_name);
+		for (const QString & name : names) {
+			const AreaStyle style = GraphicsScene2D::lookupStyle(name, *group.styles, *group.colors);
+			if (!style.m_visible)
+				continue;
+			QColor color = style.m_color;
+			color.setAlpha(style.m_alpha);
+			entries.push_back(LegendEntry{ QBrush(color, static_cast<Qt::BrushStyle>(style.m_brush)), name });
+		}
+	}
+	return entries;
+}
+
+/*! Draws the legend into the band of 'width' from 'top' down (or only measures it when 'painter'
+	is null): entries side by side in lines, each a swatch in its colour and its name. Its
+	height.
+*/
+double drawLegend(QPainter * painter, QPaintDevice * device, const std::vector<LegendEntry> & entries, double top,
+				  double width)
+{
+	if (entries.empty())
+		return 0;
+	QFont font = QApplication::font();
+	font.setPixelSize(static_cast<int>(std::lround(PDF_LEGEND_POINTS * PDF_DPI / 72.0)));
+	const QFontMetricsF metrics(font, device);
+	const double line = 1.4 * metrics.height();
+	const double swatch = metrics.height() * 0.9;
+	const double gap = metrics.averageCharWidth();
+	if (painter != nullptr)
+		painter->setFont(font);
+	double x = 0;
+	double y = top;
+	for (const LegendEntry & entry : entries) {
+		// a name wider than the page is cut with an ellipsis
+		const double textWidth = std::min(width - swatch - gap, metrics.horizontalAdvance(entry.m_name));
+		const double entryWidth = swatch + gap + textWidth;
+		if (x > 0 && x + entryWidth > width) {
+			x = 0;
+			y += line;
+		}
+		if (painter != nullptr) {
+			const QRectF box(x, y + (line - swatch) / 2, swatch, swatch);
+			painter->fillRect(box, Qt::white);
+			painter->fillRect(box, entry.m_brush);
+			painter->setPen(QPen(Qt::black, 1));
+			painter->drawRect(box);
+			const QString text = metrics.horizontalAdvance(entry.m_name) > textWidth
+				? metrics.elidedText(entry.m_name, Qt::ElideRight, textWidth) : entry.m_name;
+			painter->drawText(QRectF(x + swatch + gap, y, textWidth + gap, line), Qt::AlignLeft | Qt::AlignVCenter, text);
+		}
+		x += entryWidth + 3 * gap;
+	}
+	return y + line - top;
 }
 
 } // namespace
@@ -348,43 +494,84 @@ bool Widget2DView::exportToFile(const QString & fileName) {
 	if (suffix == "png") {
 		written = grabView().save(&file, "PNG");
 	}
-	else {
+	else if (suffix == "svg") {
 		// labels of vector exports are drawn four times larger
 		const int fontSize = m_scene->measurementChainProperties().m_fontSize;
 		m_scene->setFontSize(4 * fontSize > 0 ? 4 * fontSize : 1);
 		const QSize viewportSize = m_ui->graphicsView->viewport()->size();
 		const int w = std::max(viewportSize.width(), 1);
 		const int h = std::max(viewportSize.height(), 1);
-		if (suffix == "svg") {
-			QSvgGenerator generator;
-			generator.setOutputDevice(&file);
-			generator.setSize(QSize(w, h));
-			generator.setViewBox(QRect(0, 0, w, h));
-			generator.setTitle(tr("Sketch2D Export"));
-			generator.setDescription(tr("Exported from Sketch2DDialog"));
-			QPainter painter(&generator);
-			written = renderVector(painter, QRectF(0, 0, w, h));
-		}
-		else {
-			QPdfWriter writer(&file);
-			writer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
-			// The labels keep their size in device pixels whatever the drawing's scale: at the
-			// writer's default of 1200 dpi the four-fold size came out about 2 pt high. At four
-			// times 72 dpi a label prints at the label font size in points, as on the screen.
-			writer.setResolution(4 * 72);
-			QPainter painter(&writer);
-			// the painter's origin already lies at the margins' corner: the target is the paint
-			// rectangle's size from there (its own position would add the margins once more)
-			const QRect paintRect = writer.pageLayout().paintRectPixels(writer.resolution());
-			written = renderVector(painter, QRectF(QPointF(0, 0), QSizeF(paintRect.size())));
-		}
+		QSvgGenerator generator;
+		generator.setOutputDevice(&file);
+		generator.setSize(QSize(w, h));
+		generator.setViewBox(QRect(0, 0, w, h));
+		generator.setTitle(tr("Sketch2D Export"));
+		generator.setDescription(tr("Exported from Sketch2DDialog"));
+		QPainter painter(&generator);
+		written = renderVector(painter, QRectF(0, 0, w, h));
 		m_scene->setFontSize(fontSize);
+	}
+	else {
+		written = writePdf(file);
 	}
 	if (!written || file.error() != QFileDevice::NoError) {
 		file.cancelWriting();
 		return false;
 	}
 	return file.commit();
+}
+
+
+bool Widget2DView::writePdf(QIODevice & device) {
+	// the chains and the scene's rectangle as the user has them, given back afterwards
+	const std::vector<MeasurementChainInfo> chains = m_scene->measurementChainInfos();
+	const QRectF sceneRect = m_scene->sceneRect();
+	const int fontSize = m_scene->measurementChainProperties().m_fontSize;
+	if (m_scene->measurementChains().empty()) {
+		for (const MeasurementChain & chain : overallMeasurementChains(*m_dataCollection))
+			m_scene->addMeasurementChain(chain);
+	}
+	// The labels keep their size in device pixels whatever the drawing's scale: at the writer's
+	// default of 1200 dpi the four-fold size came out about 2 pt high. At four times 72 dpi a
+	// label prints at the label font size in points (but never below the readable 8 pt).
+	m_scene->setFontSize(4 * std::max(fontSize, MIN_PDF_LABEL_POINTS));
+
+	bool written = false;
+	{
+		QPdfWriter writer(&device);
+		writer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+		writer.setResolution(PDF_DPI);
+		QPainter painter(&writer);
+		if (painter.isActive()) {
+			painter.setRenderHint(QPainter::Antialiasing);
+			// the painter's origin already lies at the margins' corner: the area is the paint
+			// rectangle's size from there (its own position would add the margins once more)
+			const QSizeF area(writer.pageLayout().paintRectPixels(writer.resolution()).size());
+			const std::vector<LegendEntry> legend = legendEntries(*m_scene, *m_dataCollection);
+			const double legendHeight = drawLegend(nullptr, &writer, legend, 0, area.width());
+			const double gap = legend.empty() ? 0 : 5 / 25.4 * PDF_DPI;
+			const QRectF drawing(0, 0, area.width(), std::max(1.0, area.height() - legendHeight - gap));
+			// the whole sketch with its chains and their labels (which lie beside the chain
+			// lines), seen as the view shows it (upwards, and mirrored when it is), whatever part
+			// of it the view shows now
+			QRectF scene = m_scene->itemsBoundingRect().united(m_scene->contentRect());
+			const double pad = 0.08 * std::max(scene.width(), scene.height());
+			scene.adjust(-pad, -pad, pad, pad);
+			const QRectF source = m_ui->graphicsView->mapFromScene(scene).boundingRect();
+			m_ui->graphicsView->render(&painter, drawing, source.toAlignedRect(), Qt::KeepAspectRatio);
+			// the legend right below the drawing's actual height
+			const double scale = std::min(drawing.width() / source.width(), drawing.height() / source.height());
+			drawLegend(&painter, &writer, legend, std::min(drawing.height(), source.height() * scale) + gap, area.width());
+			written = painter.end();
+		}
+	}
+	m_scene->setFontSize(fontSize);
+	if (m_scene->measurementChains().size() != chains.size()) {
+		m_scene->setMeasurementChains(chains);
+		m_scene->createMeasurementChainItems();
+	}
+	m_scene->setSceneRect(sceneRect);
+	return written;
 }
 
 

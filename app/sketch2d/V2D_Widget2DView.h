@@ -19,6 +19,7 @@
 
 class QAction;
 class QComboBox;
+class QIODevice;
 class QSpinBox;
 
 namespace HYGRION {
@@ -84,8 +85,9 @@ public:
 	QColor backgroundColor() const;
 	/*! Visibility of the side panel, then of the tool bar. */
 	void setPanelsVisible(bool sidePanel, bool toolBar);
-	/*! Writes the visible sketch as PNG, SVG or PDF by the name's suffix (case ignored); false
-		without scene, for an empty name, another suffix or a failed write. All-or-nothing.
+	/*! Writes the sketch as PNG, SVG (the visible part) or PDF (the whole sketch with dimensions
+		and legend, writePdf()) by the name's suffix (case ignored); false without scene, for an
+		empty name, another suffix or a failed write. All-or-nothing.
 	*/
 	bool exportToFile(const QString & fileName);
 	/*! Removes the scene; builds the sketch of 'project' when it is not null. */
@@ -154,6 +156,12 @@ private:
 	QPixmap grabView() const;
 	/*! Renders the visible sketch with four times the label size into an open painter. */
 	bool renderVector(QPainter & painter, const QRectF & target);
+	/*! The sketch as a PDF page within margins of 10 mm: the whole sketch with its measurement
+		chains (its overall dimensions when it has none) and labels of at least 8 pt, above a
+		legend of the materials and shown areas by colour and name. The chains, font size and
+		scene rectangle of the screen stay as they were.
+	*/
+	bool writePdf(QIODevice & device);
 
 	Ui::Widget2DView *					m_ui;
 	GraphicsScene2D *					m_scene = nullptr;

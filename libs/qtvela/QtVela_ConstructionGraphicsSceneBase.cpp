@@ -14,6 +14,7 @@
 #include "QtVela_Assert.h"
 #include "QtVela_GraphicsSceneHelpers.h"
 #include "QtVela_GraphicsTextItemInRect.h"
+#include "QtVela_Locale.h"
 #include "QtVela_TextFrame.h"
 
 namespace QtVela {
@@ -243,10 +244,18 @@ double ConstructionGraphicsSceneBase::convertUnit(double width) const {
 
 QString ConstructionGraphicsSceneBase::dimLabel(double width) const {
 	const double v = convertUnit(width);
-	const QLocale c = QLocale::c();
+	// the decimal separator of the user's language, as in the reports that print the drawing
+	const Locale locale;
 	if (v - std::floor(v) < 0.1)
-		return c.toString(std::floor(v + 0.5), 'f', 0);
-	return c.toString(v, 'f', 1);
+		return locale.toString(std::floor(v + 0.5), 'f', 0);
+	return locale.toString(v, 'f', 1);
+}
+
+
+void ConstructionGraphicsSceneBase::setPrintFontSizes(int dimensionPoints, int labelPoints) {
+	m_printDimFont.setPointSize(dimensionPoints);
+	m_printLabelFont.setPointSize(labelPoints);
+	m_changed = true;
 }
 
 

@@ -146,10 +146,16 @@ public:
 	/*! m in the unit of the dimension labels. */
 	double convertUnit(double width) const;
 	/*! Dimension text of a width in m: without decimals when less than 0.1 above a whole number
-		(in the label unit), else with one; point as decimal separator.
+		(in the label unit), else with one; the decimal separator of the program's number locale
+		(QtVela::Locale).
 	*/
 	QString dimLabel(double width) const;
 
+	/*! Point sizes of the fonts of a drawing that is not on screen (6 and 8 unless set): the
+		dimension font (dimension labels, layer names, horizontal boundary labels) and the label
+		font (markers, rotated boundary labels, the unit caption). Shows at the next setup().
+	*/
+	void setPrintFontSizes(int dimensionPoints, int labelPoints);
 	/*! Background colour of the drawing; texts and lines take its contrast. */
 	void setBackground(const QColor & color);
 	QColor background() const { return m_background; }

@@ -1,6 +1,8 @@
 #include "QtVela_OdtReportWriter.h"
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -36,12 +38,41 @@ namespace {
 /*! Block format property of the empty paragraphs next to tables. */
 const int SPACER_PROPERTY = QTextFormat::UserProperty + 1;
 
+/*! Namespaces of the content document. */
+const QString OFFICE_NS = "urn:oasis:names:tc:opendocument:xmlns:office:1.0";
+const QString STYLE_NS = "urn:oasis:names:tc:opendocument:xmlns:style:1.0";
+const QString TABLE_NS = "urn:oasis:names:tc:opendocument:xmlns:table:1.0";
+const QString FO_NS = "urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0";
+const QString DRAW_NS = "urn:oasis:names:tc:opendocument:xmlns:drawing:1.0";
+const QString TEXT_NS = "urn:oasis:names:tc:opendocument:xmlns:text:1.0";
+const QString XLINK_NS = "http://www.w3.org/1999/xlink";
+
+/*! Resolution (dots per inch) of the pictures in the package at their printed size at most. */
+const double MAX_PICTURE_DPI = 300;
+
 /*! Page metrics of one export, in points. */
 struct PageMetrics {
 	double	pointsPerPixel = 0.75;
 	double	textWidth = 0;
 	double	textHeight = 0;
 };
+
+
+/*! Copies the start element the reader stands on, leaving out one attribute (when its name is
+	not empty). Its namespace declarations go first, so that the element keeps the prefixes it had
+	(the writer would make up a prefix of its own for a namespace not yet declared, and then
+	declare the namespace twice).
+*/
+void copyStartElement(QXmlStreamWriter & writer, const QXmlStreamReader & reader,
+					  const QString & skippedNamespace = QString(), const QString & skippedName = QString())
+{
+	for (const QXmlStreamNamespaceDeclaration & declaration : reader.namespaceDeclarations())
+		writer.writeNamespace(declaration.namespaceUri().toString(), declaration.prefix().toString());
+	writer.writeStartElement(reader.namespaceUri().toString(), reader.name().toString());
+	for (const QXmlStreamAttribute & attribute : reader.attributes())
+		if (skippedName.isEmpty() || attribute.namespaceUri() != skippedNamespace || attribute.name() != skippedName)
+			writer.writeAttribute(attribute);
+}
 
 
 /*! The content document with what Qt's writer leaves out or adds: every grid position that a
@@ -60,8 +91,6 @@ QByteArray completedContent(const QByteArray & content) {
 		std::vector<int>	coveredRows;	// per column: rows below still covered from above
 		int					cellSpan = 0;	// columns of the open cell (0: none open)
 	};
-	const QString TABLE_NS = "urn:oasis:names:tc:opendocument:xmlns:table:1.0";
-	const QString TEXT_NS = "urn:oasis:names:tc:opendocument:xmlns:text:1.0";
 	std::vector<TableState> tables;
 	QByteArray result;
 	QXmlStreamReader reader(content);
@@ -145,7 +174,7 @@ QByteArray completedContent(const QByteArray & content) {
 					t.cellSpan = columns;
 				}
 			}
-			writer.writeCurrentToken(reader);
+			copyStartElement(writer, reader);
 		}
 		else if (reader.isEndElement()) {
 			if (!tables.empty() && reader.namespaceUri() == TABLE_NS) {
@@ -185,11 +214,277 @@ QByteArray completedContent(const QByteArray & content) {
 }
 
 
+/*! What the content of Qt's writer leaves out of one table of the text document. */
+struct TableRestyle {
+	int						columns = 0;
+	/*! The first rows that repeat at the top of every page the table runs onto. */
+	int						headerRows = 0;
+	/*! Per grid position row by row: the cell's colour as "#rrggbb", or empty. */
+	std::vector<QString>	cellColours;
+	/*! The table's own colour (empty: none); a cell of this colour needs no background of its own. */
+	QString					background;
+};
+
+
+/*! Name of the row style that keeps a table row on one page. */
+const char * const WHOLE_ROW_STYLE = "RowWhole";
+
+
+/*! Walks the tables of a content document (with its covered cells) and tells for every cell
+	start which table of the document it belongs to and at which grid position it stands.
+*/
+class TableGridWalker {
+public:
+	struct Cell {
+		int	table = -1;
+		int	row = -1;
+		int	column = -1;
+	};
+
+	/*! Call for every token; 'depth' is the element depth after a start, before an end. */
+	void start(const QXmlStreamReader & reader, int depth) {
+		if (reader.namespaceUri() != TABLE_NS)
+			return;
+		if (reader.name() == u"table") {
+			m_open.push_back(Open{ m_next++, depth, -1, 0 });
+		}
+		else if (!m_open.empty() && reader.name() == u"table-row" && depth == m_open.back().depth + 1) {
+			++m_open.back().row;
+			m_open.back().column = 0;
+		}
+	}
+	void end(const QXmlStreamReader & reader, int depth) {
+		if (m_open.empty() || reader.namespaceUri() != TABLE_NS)
+			return;
+		Open & t = m_open.back();
+		if ((reader.name() == u"table-cell" || reader.name() == u"covered-table-cell") && depth == t.depth + 2)
+			++t.column;
+		else if (reader.name() == u"table" && depth == t.depth)
+			m_open.pop_back();
+	}
+	/*! The position of a cell that starts here; table -1 for any other element. */
+	Cell cellAt(const QXmlStreamReader & reader, int depth) const {
+		if (m_open.empty() || reader.namespaceUri() != TABLE_NS || reader.name() != u"table-cell"
+			|| depth != m_open.back().depth + 2)
+			return Cell();
+		return Cell{ m_open.back().table, m_open.back().row, m_open.back().column };
+	}
+	/*! The table whose row starts or ends here (-1: none) and the row's number in it. */
+	int rowTable(const QXmlStreamReader & reader, int depth, int * row) const {
+		if (m_open.empty() || reader.namespaceUri() != TABLE_NS || reader.name() != u"table-row"
+			|| depth != m_open.back().depth + 1)
+			return -1;
+		*row = m_open.back().row;
+		return m_open.back().table;
+	}
+	/*! The table that starts or ends here, -1 for any other element. */
+	int tableAt(const QXmlStreamReader & reader, int depth) const {
+		if (m_open.empty() || reader.namespaceUri() != TABLE_NS || reader.name() != u"table"
+			|| depth != m_open.back().depth)
+			return -1;
+		return m_open.back().table;
+	}
+	int tableCount() const { return m_next; }
+
+private:
+	struct Open {
+		int	table;
+		int	depth;
+		int	row;
+		int	column;
+	};
+	std::vector<Open>	m_open;
+	int					m_next = 0;
+};
+
+
+/*! The colour of a cell from the tables' lists; empty when there is none. */
+QString cellColour(const std::vector<TableRestyle> & tables, const TableGridWalker::Cell & cell) {
+	if (cell.table < 0 || cell.table >= static_cast<int>(tables.size()))
+		return QString();
+	const TableRestyle & t = tables[static_cast<std::size_t>(cell.table)];
+	const long index = static_cast<long>(cell.row) * t.columns + cell.column;
+	if (cell.column >= t.columns || index < 0 || index >= static_cast<long>(t.cellColours.size()))
+		return QString();
+	const QString & colour = t.cellColours[static_cast<std::size_t>(index)];
+	return colour == t.background ? QString() : colour;
+}
+
+
+/*! The completed content (completedContent()) with what the text document knew and Qt's writer
+	drops: the header rows of a table as header rows, repeated on every page the table runs onto;
+	every row kept on one page; the colour of a coloured cell (a material's swatch, for one) as the
+	cell's background; and the link type of the pictures that the format asks for. 'tables' holds
+	one entry per table of the content in document order; when their numbers differ, the tables
+	are left as they are. Empty when the content cannot be read.
+*/
+QByteArray restyledContent(const QByteArray & content, const std::vector<TableRestyle> & tables) {
+	// first pass: the cell properties of the automatic cell styles and the coloured cells' styles
+	std::map<QString, QXmlStreamAttributes> cellProperties;
+	std::map<std::pair<QString, QString>, QString> colouredStyles;	// (style, colour) -> new style
+	int tableCount = 0;
+	{
+		QXmlStreamReader reader(content);
+		TableGridWalker walker;
+		int depth = 0;
+		bool inAutomaticStyles = false;
+		QString cellStyle;
+		while (!reader.atEnd()) {
+			reader.readNext();
+			if (reader.isStartElement()) {
+				++depth;
+				if (reader.namespaceUri() == OFFICE_NS && reader.name() == u"automatic-styles")
+					inAutomaticStyles = true;
+				else if (inAutomaticStyles && reader.namespaceUri() == STYLE_NS && reader.name() == u"style")
+					cellStyle = reader.attributes().value(STYLE_NS, "family") == u"table-cell"
+						? reader.attributes().value(STYLE_NS, "name").toString() : QString();
+				else if (inAutomaticStyles && !cellStyle.isEmpty() && reader.namespaceUri() == STYLE_NS
+						 && reader.name() == u"table-cell-properties")
+					cellProperties[cellStyle] = reader.attributes();
+				walker.start(reader, depth);
+				const QString colour = cellColour(tables, walker.cellAt(reader, depth));
+				if (!colour.isEmpty()) {
+					const QString style = reader.attributes().value(TABLE_NS, "style-name").toString();
+					colouredStyles.insert({ { style, colour }, QString() });
+				}
+			}
+			else if (reader.isEndElement()) {
+				if (reader.namespaceUri() == OFFICE_NS && reader.name() == u"automatic-styles")
+					inAutomaticStyles = false;
+				walker.end(reader, depth);
+				--depth;
+			}
+		}
+		if (reader.hasError())
+			return QByteArray();
+		tableCount = walker.tableCount();
+	}
+	const bool restyleTables = tableCount == static_cast<int>(tables.size());
+	if (!restyleTables)
+		colouredStyles.clear();
+	int styleNumber = 0;
+	for (auto & entry : colouredStyles)
+		entry.second = QString("CellColour%1").arg(++styleNumber);
+
+	QByteArray result;
+	QXmlStreamReader reader(content);
+	QXmlStreamWriter writer(&result);
+	TableGridWalker walker;
+	int depth = 0;
+	bool stylesWritten = false;
+	bool headerRowsOpen = false;
+	while (!reader.atEnd()) {
+		reader.readNext();
+		if (reader.isStartElement()) {
+			++depth;
+			walker.start(reader, depth);
+			int row = -1;
+			const int rowTable = restyleTables ? walker.rowTable(reader, depth, &row) : -1;
+			if (rowTable >= 0 && row == 0 && tables[static_cast<std::size_t>(rowTable)].headerRows > 0) {
+				writer.writeStartElement(TABLE_NS, "table-header-rows");
+				headerRowsOpen = true;
+			}
+			const QString colour = restyleTables ? cellColour(tables, walker.cellAt(reader, depth)) : QString();
+			if (!colour.isEmpty() && stylesWritten) {
+				// the cell with its coloured style in place of its own
+				const QXmlStreamAttributes attributes = reader.attributes();
+				const QString style = attributes.value(TABLE_NS, "style-name").toString();
+				copyStartElement(writer, reader, TABLE_NS, "style-name");
+				writer.writeAttribute(TABLE_NS, "style-name", colouredStyles.at({ style, colour }));
+				continue;
+			}
+			copyStartElement(writer, reader);
+			if (rowTable >= 0 && stylesWritten && !reader.attributes().hasAttribute(TABLE_NS, "style-name"))
+				writer.writeAttribute(TABLE_NS, "style-name", WHOLE_ROW_STYLE);
+			if (reader.namespaceUri() == DRAW_NS && reader.name() == u"image") {
+				const QXmlStreamAttributes attributes = reader.attributes();
+				const std::pair<const char *, const char *> links[] = {
+					{ "type", "simple" }, { "show", "embed" }, { "actuate", "onLoad" } };
+				for (const auto & link : links)
+					if (!attributes.hasAttribute(XLINK_NS, link.first))
+						writer.writeAttribute(XLINK_NS, link.first, link.second);
+			}
+			if (reader.namespaceUri() == OFFICE_NS && reader.name() == u"automatic-styles") {
+				writer.writeStartElement(STYLE_NS, "style");
+				writer.writeAttribute(STYLE_NS, "name", WHOLE_ROW_STYLE);
+				writer.writeAttribute(STYLE_NS, "family", "table-row");
+				writer.writeEmptyElement(STYLE_NS, "table-row-properties");
+				writer.writeAttribute(FO_NS, "keep-together", "always");
+				writer.writeEndElement();
+				for (const auto & entry : colouredStyles) {
+					writer.writeStartElement(STYLE_NS, "style");
+					writer.writeAttribute(STYLE_NS, "name", entry.second);
+					writer.writeAttribute(STYLE_NS, "family", "table-cell");
+					writer.writeEmptyElement(STYLE_NS, "table-cell-properties");
+					const auto found = cellProperties.find(entry.first.first);
+					if (found != cellProperties.end())
+						for (const QXmlStreamAttribute & attribute : found->second)
+							if (!(attribute.namespaceUri() == FO_NS && attribute.name() == u"background-color"))
+								writer.writeAttribute(attribute);
+					writer.writeAttribute(FO_NS, "background-color", entry.first.second);
+					writer.writeEndElement();
+				}
+				stylesWritten = true;
+			}
+		}
+		else if (reader.isEndElement()) {
+			int row = -1;
+			const int rowTable = restyleTables ? walker.rowTable(reader, depth, &row) : -1;
+			if (headerRowsOpen && walker.tableAt(reader, depth) >= 0) {
+				writer.writeEndElement();
+				headerRowsOpen = false;
+			}
+			writer.writeCurrentToken(reader);
+			if (headerRowsOpen && rowTable >= 0 && row + 1 == tables[static_cast<std::size_t>(rowTable)].headerRows) {
+				writer.writeEndElement();
+				headerRowsOpen = false;
+			}
+			walker.end(reader, depth);
+			--depth;
+		}
+		else {
+			writer.writeCurrentToken(reader);
+		}
+	}
+	if (reader.hasError())
+		return QByteArray();
+	return result;
+}
+
+
+/*! The tables of a text document in the order Qt's writer writes them (every frame before the
+	frames inside it), with their columns and header rows, and the cell colours of the lists
+	(one per table in the same order) when their numbers match.
+*/
+std::vector<TableRestyle> tableRestyles(const QTextDocument & document, const std::vector<std::vector<QString>> & colours) {
+	std::vector<TableRestyle> tables;
+	std::function<void(const QTextFrame *)> walk = [&](const QTextFrame * frame) {
+		for (const QTextFrame * child : frame->childFrames()) {
+			if (const QTextTable * table = qobject_cast<const QTextTable *>(child)) {
+				TableRestyle t;
+				t.columns = table->columns();
+				t.headerRows = table->format().headerRowCount();
+				const QBrush background = table->format().background();
+				if (background.style() != Qt::NoBrush && background.color().alpha() > 0)
+					t.background = background.color().name();
+				tables.push_back(t);
+			}
+			walk(child);
+		}
+	};
+	walk(document.rootFrame());
+	if (tables.size() == colours.size())
+		for (std::size_t i = 0; i < tables.size(); ++i)
+			tables[i].cellColours = colours[i];
+	return tables;
+}
+
+
 /*! Qt's package with its content completed (completedContent()), written anew: the entries in
 	their order, "mimetype" stored uncompressed as the first, the others deflated. Empty when the
 	package cannot be read or written.
 */
-QByteArray completedPackage(const QByteArray & package) {
+QByteArray completedPackage(const QByteArray & package, const std::vector<TableRestyle> & tables) {
 	QByteArray source = package;
 	QBuffer in(&source);
 	QuaZip reader(&in);
@@ -209,7 +504,7 @@ QByteArray completedPackage(const QByteArray & package) {
 		if (file.getZipError() != UNZ_OK)
 			return QByteArray();
 		if (e.name == "content.xml") {
-			e.data = completedContent(e.data);
+			e.data = restyledContent(completedContent(e.data), tables);
 			if (e.data.isEmpty())
 				return QByteArray();
 		}
@@ -227,6 +522,9 @@ QByteArray completedPackage(const QByteArray & package) {
 		QuaZipFile file(&writer);
 		QuaZipNewInfo info(e.name);
 		info.dateTime = QDateTime::currentDateTime();
+		// readable for everyone who unpacks it (without, the entries come out with no permissions)
+		info.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+							| QFileDevice::ReadOther);
 		const bool stored = e.name == "mimetype";
 		if (!file.open(QIODevice::WriteOnly, info, nullptr, 0, stored ? 0 : Z_DEFLATED, stored ? 0 : Z_DEFAULT_COMPRESSION)
 			|| file.write(e.data) != e.data.size())
@@ -462,11 +760,13 @@ bool insertImage(QTextDocument & document, QTextCursor & cursor, const SemanticB
 	else {
 		return true;
 	}
-	const QString name = QString("report-image-%1").arg(pictureNumber);
-	document.addResource(QTextDocument::ImageResource, QUrl(name), QVariant(image));
-
-	double width = image.width() * 0.75;
-	double height = image.height() * 0.75;
+	// the picture's own size: its pixels at its resolution (96 dpi when it tells none)
+	const auto pointsPerPixel = [](int dotsPerMeter) {
+		const double dpi = dotsPerMeter > 0 ? std::round(dotsPerMeter * 0.0254) : 0;
+		return 72 / (dpi > 0 ? dpi : 96);
+	};
+	double width = image.width() * pointsPerPixel(image.dotsPerMeterX());
+	double height = image.height() * pointsPerPixel(image.dotsPerMeterY());
 	if (block.width > 0 && block.height > 0) {
 		width = block.width * metrics.pointsPerPixel;
 		height = block.height * metrics.pointsPerPixel;
@@ -479,6 +779,15 @@ bool insertImage(QTextDocument & document, QTextCursor & cursor, const SemanticB
 		width *= metrics.textHeight / height;
 		height = metrics.textHeight;
 	}
+	// no more pixels than print at the export resolution in that size
+	const double fit = std::min(MAX_PICTURE_DPI * width / 72 / image.width(), MAX_PICTURE_DPI * height / 72 / image.height());
+	if (fit < 1) {
+		image = image.scaled(std::max(1, static_cast<int>(std::lround(image.width() * fit))),
+							 std::max(1, static_cast<int>(std::lround(image.height() * fit))),
+							 Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+	}
+	const QString name = QString("report-image-%1").arg(pictureNumber);
+	document.addResource(QTextDocument::ImageResource, QUrl(name), QVariant(image));
 	QTextImageFormat format;
 	format.setName(name);
 	format.setWidth(width * 4 / 3);
@@ -833,7 +1142,7 @@ bool OdtReportWriter::write(const SemanticDocument & document, const QString & f
 	QSaveFile file(filePath);
 	bool written = QTextDocumentWriter(&buffer, "ODF").write(&textDocument) && !package.isEmpty();
 	if (written)
-		package = completedPackage(package);
+		package = completedPackage(package, tableRestyles(textDocument, patch.tableCellBackgrounds));
 	written = written && !package.isEmpty()
 		&& file.open(QIODevice::WriteOnly | QIODevice::Truncate)
 		&& file.write(package) == package.size() && file.commit();

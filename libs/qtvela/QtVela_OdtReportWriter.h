@@ -44,8 +44,12 @@ struct QTVELA_EXPORT OdtPackagePatch {
 /*! Writes a report's content as an OpenDocument Text package: the content is rebuilt as a Qt rich
 	text document (paragraphs, tables, embedded pictures, page breaks, headings found from bold font
 	sizes) and written by Qt's OpenDocument writer, all-or-nothing. The package is then completed
-	where Qt's writer falls short of the format: spanned table cells get their covered cells and
-	the tab Qt puts before the line breaks of a cell is dropped. The page style, header and footer
+	where Qt's writer falls short of the format or drops what the text document knows: spanned
+	table cells get their covered cells, the tab Qt puts before the line breaks of a cell is
+	dropped, header rows are marked as such (repeated on every page a table runs onto), every row
+	is kept on one page, coloured cells get their colour as background, pictures are linked as the
+	format asks, and the entries are readable by everyone who unpacks them. Pictures go in with at
+	most 300 pixels per inch of their printed size. The page style, header and footer
 	and the vector pictures are prepared as a package patch and handed to patchPackage(), which
 	leaves the package as Qt wrote it here; a derived writer may apply it.
 */

@@ -1,5 +1,6 @@
 #include "QtVela_ReportFrameItemBase.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -116,20 +117,30 @@ bool ReportFrameItemBase::renderItemToPng(QByteArray & png) const {
 	// measuring and drawing change only the cached rectangle and the drawing state
 	ReportFrameItemBase * self = const_cast<ReportFrameItemBase *>(this);
 	self->setCurrentRect();
-	int w = std::max(1, static_cast<int>(m_currentRect.width()));
-	int h = std::max(1, static_cast<int>(m_currentRect.height()));
+	// a device of printer resolution would give pictures of thousands of pixels a side (a chart
+	// across an A4 page at 1200 dpi: 8000 x 4000 pixels, 128 MB in memory): the picture is drawn
+	// scaled down to the export resolution
+	double dpiX = 0;
+	double dpiY = 0;
+	if (m_paintDevice != nullptr) {
+		dpiX = m_paintDevice->logicalDpiX();
+		dpiY = m_paintDevice->logicalDpiY();
+	}
+	const double scaleX = dpiX > MAX_EXPORT_DPI ? MAX_EXPORT_DPI / dpiX : 1.0;
+	const double scaleY = dpiY > MAX_EXPORT_DPI ? MAX_EXPORT_DPI / dpiY : 1.0;
+	int w = std::max(1, static_cast<int>(m_currentRect.width() * scaleX));
+	int h = std::max(1, static_cast<int>(m_currentRect.height() * scaleY));
 	QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
 	image.fill(Qt::white);
-	if (m_paintDevice != nullptr) {
-		int dpmX = static_cast<int>(std::lround(m_paintDevice->logicalDpiX() / 0.0254));
-		int dpmY = static_cast<int>(std::lround(m_paintDevice->logicalDpiY() / 0.0254));
-		if (dpmX > 0)
-			image.setDotsPerMeterX(dpmX);
-		if (dpmY > 0)
-			image.setDotsPerMeterY(dpmY);
-	}
+	const int dpmX = static_cast<int>(std::lround(dpiX * scaleX / 0.0254));
+	const int dpmY = static_cast<int>(std::lround(dpiY * scaleY / 0.0254));
+	if (dpmX > 0)
+		image.setDotsPerMeterX(dpmX);
+	if (dpmY > 0)
+		image.setDotsPerMeterY(dpmY);
 	{
 		QPainter painter(&image);
+		painter.scale(scaleX, scaleY);
 		QPointF position(0, 0);
 		self->drawItem(&painter, position);
 		painter.end();

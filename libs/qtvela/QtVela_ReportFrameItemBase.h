@@ -72,7 +72,13 @@ public:
 	bool drawItemRect() const { return m_drawItemRect; }
 	void setDrawItemRect(bool on) { m_drawItemRect = on; }
 
-	/*! The content alone drawn into a white PNG (at least 1 x 1) with the device's resolution. */
+	/*! Resolution (dots per inch) of the pictures of renderItemToPng() at most. */
+	static constexpr double MAX_EXPORT_DPI = 300;
+
+	/*! The content alone drawn into a white PNG (at least 1 x 1) with the device's resolution,
+		at most MAX_EXPORT_DPI: on a device of higher resolution the picture is drawn scaled
+		down, and its resolution says so (its printed size stays the item's).
+	*/
 	bool renderItemToPng(QByteArray & png) const;
 
 	/*! The run-time type name of an object without a leading '*'. */

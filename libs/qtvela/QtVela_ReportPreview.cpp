@@ -428,8 +428,10 @@ void ReportPreview::on_comboBoxFontSize_currentIndexChanged(int index) {
 
 
 void ReportPreview::on_pushButtonExportPage_clicked() {
-	QFileDialog dialog(this, tr("Export file"), "./");
+	// a dialog that saves: its button says so, and Return in the name field writes the file
+	QFileDialog dialog(this, tr("Export file"), m_exportDirectory.isEmpty() ? QString("./") : m_exportDirectory);
 	dialog.setOption(QFileDialog::DontUseNativeDialog);
+	dialog.setAcceptMode(QFileDialog::AcceptSave);
 	QStringList filters("Pdf file (*.pdf)");
 	for (const std::unique_ptr<ReportDocumentWriter> & writer : m_documentWriters)
 		filters << writer->fileFilter();

@@ -44,6 +44,10 @@ public:
 
 	/*! Header text, a second text (kept), footer text and window title. */
 	void set(const QString & headerText, const QString & secondText, const QString & footerText, const QString & title);
+	/*! The folder in which the export's file dialog starts (the program's working folder while
+		none is set), usually the folder of the document the report is about.
+	*/
+	void setExportDirectory(const QString & directory) { m_exportDirectory = directory; }
 	/*! Appends a settings page (created with this dialog as parent) to the tool box. */
 	void addPage(const QString & caption, ReportPreviewPageWidget * page);
 	/*! The check box switches the frame id in the settings; each box is registered once. */
@@ -117,6 +121,7 @@ private:
 	QString												m_secondText;
 	QString												m_footerText;
 	QString												m_headerText;
+	QString												m_exportDirectory;
 	std::vector<std::unique_ptr<ReportDocumentWriter>>	m_documentWriters;
 };
 

@@ -241,6 +241,10 @@
         <translation>Das Projektpaket &apos;%1&apos; kann nicht entpackt werden.</translation>
     </message>
     <message>
+        <source>Project package &apos;%1&apos; does not contain a HYGRION 5 project file (hpj file).</source>
+        <translation>Das Projektpaket &apos;%1&apos; enthält keine HYGRION-5-Projektdatei (hpj-Datei).</translation>
+    </message>
+    <message>
         <source>Project package does not contain a HYGRION project file (h6p file).</source>
         <translation>Das Projektpaket enthält keine HYGRION-Projektdatei (h6p-Datei).</translation>
     </message>
@@ -1455,6 +1459,10 @@ Sollen diese Dateien durch die des Pakets ersetzt werden?</translation>
     <message>
         <source>Assign a unique name to every output file.</source>
         <translation>Jeder Ausgabedatei einen eindeutigen Namen geben.</translation>
+    </message>
+    <message>
+        <source>Boundary condition &apos;%1&apos; has a value no surface can have: %2</source>
+        <translation>Die Randbedingung &apos;%1&apos; hat einen Wert, den keine Oberfläche haben kann: %2</translation>
     </message>
     <message>
         <source>Climate condition &apos;%1&apos; referenced for &apos;%2&apos; has the wrong type.</source>
@@ -9514,6 +9522,30 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <source>&lt;b&gt;Grid&lt;/b&gt;</source>
         <translation>&lt;b&gt;Gitter&lt;/b&gt;</translation>
     </message>
+    <message>
+        <source>Single</source>
+        <translation>Einzelwert</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Mittelwert</translation>
+    </message>
+    <message>
+        <source>Integral</source>
+        <translation>Integral</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
 </context>
 <context>
     <name>HyrReportFrameOutputs1D</name>
@@ -10288,6 +10320,10 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
     <message>
         <source>Error extracting archive. Store the archive in a different location and attempt extraction manually!</source>
         <translation>Fehler beim Entpacken des Archivs. Bitte das Archiv an einem anderen Ort ablegen und von Hand entpacken!</translation>
+    </message>
+    <message>
+        <source>7-Zip wrote more than the archive states and was stopped at %1 (the limit for unpacking, or the free space); nothing was extracted.</source>
+        <translation>7-Zip hat mehr geschrieben, als das Archiv angibt, und wurde bei %1 angehalten (die Grenze für das Entpacken oder der freie Speicherplatz); nichts wurde entpackt.</translation>
     </message>
     <message>
         <source>Archive contains unsafe entries (absolute paths, &apos;..&apos; or links); nothing was extracted into the project.</source>
@@ -11427,7 +11463,7 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <translation>Kurzwellige Sonnenstrahlung</translation>
     </message>
     <message>
-        <source>Solar adsorption coefficient [-]:</source>
+        <source>Solar absorption coefficient [-]:</source>
         <translation>Absorptionsgrad für Sonnenstrahlung [-]:</translation>
     </message>
     <message>
@@ -11574,7 +11610,7 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <translation>Kurzwellige Sonnenstrahlung</translation>
     </message>
     <message>
-        <source>Solar adsorption coefficient [-]:</source>
+        <source>Solar absorption coefficient [-]:</source>
         <translation>Absorptionsgrad für Sonnenstrahlung [-]:</translation>
     </message>
     <message>
@@ -12654,7 +12690,7 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <translation>Kurzwellige Sonnenstrahlung</translation>
     </message>
     <message>
-        <source>Adsorption coefficient</source>
+        <source>Absorption coefficient</source>
         <translation>Absorptionskoeffizient</translation>
     </message>
     <message>
@@ -20126,6 +20162,13 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
     <message>
         <source>...</source>
         <translation>...</translation>
+    </message>
+</context>
+<context>
+    <name>QtVela::ControlCharacterGuard</name>
+    <message>
+        <source>Control characters cannot be stored in a project file; they were left out.</source>
+        <translation>Steuerzeichen können nicht in einer Projektdatei gespeichert werden; sie wurden weggelassen.</translation>
     </message>
 </context>
 <context>

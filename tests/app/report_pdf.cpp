@@ -3,13 +3,16 @@
 // report tests and whoever looks at a report's pages run it.
 //
 //   report_pdf <project file> <report> <output PDF> [<option>=<value> ...] [wta-charts] [outdoor-charts]
+//              [language=<id>]
 //
 //   <project file>  a project file ("h6p"); its materials and climate are found as the main
 //                   program finds them (placeholders, the project's folder)
 //   <report>        input1d, input2d, output1d, output2d or climate: the input-data report of
 //                   a 1D or 2D construction, the assessment report of a 1D or 2D construction,
 //                   or the location-climate report
-//   <output PDF>    the file written (replaced when it exists)
+//   <output PDF>    the file written (replaced when it exists); a name ending in ".odt",
+//                   ".html" or ".adoc" is written by that document writer from the report's
+//                   export document instead, as the preview's export does
 //   <option>=<value> report options as the settings store keeps them in the group
 //                   "HyrReportSettings", for example MouldCheckVTT=true or
 //                   MoistureAccumulationCheckPercentage=0.5; the others keep their defaults
@@ -17,6 +20,7 @@
 //                   "WTAClimateCharts"); off without it
 //   outdoor-charts  the location climate in the interfaces frame ("OutdoorClimateCharts"); off
 //                   without it
+//   language=<id>   the report in that language ("de"; English without), with its number format
 //
 // Exit codes: 0 written, 1 wrong arguments, 2 project file not readable, 3 the report failed
 // (its error on standard error) or the PDF could not be written.
@@ -33,6 +37,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMarginsF>
+#include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
 #include <QSettings>
@@ -44,9 +50,14 @@
 #include <HYGRION_Project.h>
 
 #include <QtVela_Directories.h>
+#include <QtVela_AsciiDocReportWriter.h>
+#include <QtVela_HtmlReportWriter.h>
+#include <QtVela_LanguageHandler.h>
+#include <QtVela_OdtReportWriter.h>
 #include <QtVela_Report.h>
 
 #include "HyrConstants.h"
+#include "HyrMainWindow.h"
 #include "HyrProjectHandler.h"
 #include "HyrReportInput1D.h"
 #include "HyrReportInput2D.h"
@@ -74,13 +85,25 @@ std::unique_ptr<QtVela::Report> newReport(const QString & kind, HyrReportSetting
 	return nullptr;
 }
 
+/*! The document writer of a file name's suffix; null for a PDF (or any other) name. */
+std::unique_ptr<QtVela::ReportDocumentWriter> documentWriter(const QString & fileName) {
+	const QString suffix = QFileInfo(fileName).suffix().toLower();
+	if (suffix == "odt")
+		return std::make_unique<QtVela::OdtReportWriter>();
+	if (suffix == "html")
+		return std::make_unique<QtVela::HtmlReportWriter>();
+	if (suffix == "adoc")
+		return std::make_unique<QtVela::AsciiDocReportWriter>();
+	return nullptr;
+}
+
 } // namespace
 
 
 int main(int argc, char ** argv) {
 	if (argc < 4) {
 		std::fprintf(stderr, "Usage: report_pdf <project file> input1d|input2d|output1d|output2d|climate "
-							 "<output PDF> [<option>=<value> ...] [wta-charts] [outdoor-charts]\n");
+							 "<output PDF> [<option>=<value> ...] [wta-charts] [outdoor-charts] [language=<id>]\n");
 		return 1;
 	}
 	QTemporaryDir home(QDir::tempPath() + "/hygrion-report-pdf-XXXXXX");
@@ -91,6 +114,8 @@ int main(int argc, char ** argv) {
 	QtVela::Directories::devdir = HYR_PROGRAM_NAME;
 	QApplication app(argc, argv);
 	QApplication::setApplicationName(HYR_APPLICATION_NAME);
+	// the program's resources (its quantity list among them), as the main program has them
+	Q_INIT_RESOURCE(Hygrion6);
 
 	const QString projectFile = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
 	const QString kind = QString::fromLocal8Bit(argv[2]);
@@ -120,6 +145,15 @@ int main(int argc, char ** argv) {
 	options.beginGroup("HyrReportSettings");
 	for (int i = 4; i < argc; ++i) {
 		QString option = QString::fromLocal8Bit(argv[i]);
+		if (option.startsWith("language=")) {
+			QtVela::LanguageHandler::setup(HYR_ORGANIZATION, HYR_APPLICATION_NAME, HYR_PROGRAM_NAME);
+			QtVela::LanguageHandler::instance().installTranslator(option.mid(9));
+			if (QtVela::LanguageHandler::langId() != option.mid(9)) {
+				std::fprintf(stderr, "No translation for language '%s'.\n", qPrintable(option.mid(9)));
+				return 1;
+			}
+			continue;
+		}
 		if (option == "wta-charts")
 			option = "WTAClimateCharts=true";
 		else if (option == "outdoor-charts")
@@ -134,6 +168,9 @@ int main(int argc, char ** argv) {
 	}
 	options.endGroup();
 	reportSettings->readSettings(options);
+
+	// the quantity list of the main program, in which the reports find the quantities' names
+	HyrMainWindow::loadQuantities();
 
 	// header, footer and every frame kind
 	reportSettings->m_frameIds.clear();
@@ -152,16 +189,28 @@ int main(int argc, char ** argv) {
 		std::fprintf(stderr, "Cannot write '%s': the folder does not exist.\n", qPrintable(pdfFile));
 		return 3;
 	}
+	const std::unique_ptr<QtVela::ReportDocumentWriter> writer = documentWriter(pdfFile);
 	QPrinter printer(QPrinter::HighResolution);
-	printer.setOutputFormat(QPrinter::PdfFormat);
-	printer.setOutputFileName(pdfFile);
+	if (writer == nullptr) {
+		printer.setOutputFormat(QPrinter::PdfFormat);
+		printer.setOutputFileName(pdfFile);
+	}
 	printer.setPageSize(QPageSize(QPageSize::A4));
+	// the margins of the preview's printer
+	printer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
 	QtVela::ReportData1<const HYGRION::Project> data(&handler.project());
 	try {
 		report->setHeaderFooterData(QFileInfo(projectFile).fileName(), QString(),
 									QString("Hygrion %1").arg(HYR_LONG_VERSION), QPixmap());
 		report->setReportData(&data);
-		if (!report->print(&printer, reportSettings->m_font, nullptr)) {
+		if (writer != nullptr) {
+			QString error;
+			if (!writer->write(report->semanticDocument(&printer, reportSettings->m_font), pdfFile, &error)) {
+				std::fprintf(stderr, "Cannot write '%s': %s\n", qPrintable(pdfFile), qPrintable(error));
+				return 3;
+			}
+		}
+		else if (!report->print(&printer, reportSettings->m_font, nullptr)) {
 			std::fprintf(stderr, "Cannot write '%s'.\n", qPrintable(pdfFile));
 			return 3;
 		}

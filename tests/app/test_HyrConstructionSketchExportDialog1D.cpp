@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
+#include <QRect>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -25,6 +26,7 @@
 #include <QtVela_ConstructionView.h>
 
 #include "AppTestSupport.h"
+#include "TestPdfTexts.h"
 #include "ConstructionExportFixture.h"
 #include "HyrConstructionSketchExportDialog1D.h"
 
@@ -356,6 +358,72 @@ TEST_F(ConstructionExportTest, SketchPdfIsOnePage200mmWide) {
 	EXPECT_GT(b.second, page.width() * 4 / 5);
 	// B is three times as thick as A
 	EXPECT_NEAR(double(b.second - b.first) / (a.second - a.first), 3.0, 0.2);
+}
+
+
+namespace {
+
+/*! The box of the pixels that are not white; empty for a white image. */
+QRect drawnBox(const QImage & image) {
+	QRect box;
+	for (int y = 0; y < image.height(); ++y)
+		for (int x = 0; x < image.width(); ++x)
+			if (image.pixelColor(x, y) != QColor(Qt::white))
+				box |= QRect(x, y, 1, 1);
+	return box;
+}
+
+} // namespace
+
+
+// The PDF page is filled by the drawing within margins of 10 mm, whether the layers stand side by
+// side or are stacked (the preview's drawing was painted in its window's proportions: the top
+// half of the page), and every label is at least 8 pt high (they came out at 5 to 6 pt).
+TEST_F(ConstructionExportTest, SketchPdfPageFilledWithLabelsOfAtLeast8Points) {
+	for (bool alongX : { true, false }) {
+		SCOPED_TRACE(alongX ? "along x" : "along y");
+		QTemporaryDir tmp;
+		ASSERT_TRUE(tmp.isValid());
+		const QDir dir(tmp.path());
+		setConstruction1D(alongX, { 0.1, 0.3 }, { "A", "B" });
+		ASSERT_TRUE(handler().write(dir.filePath("wall.h6p")));
+		// the dialog as a large screen shows it, its preview much wider than high
+		const test::ModalScript::Step exportPdf = test::exportAs("PDF", QString(), true);
+		test::ModalScript script({ [&exportPdf](QWidget * w) {
+			w->resize(1600, 900);
+			QApplication::processEvents();
+			exportPdf(w);
+		}, test::chooseFile(dir.filePath("wall-sketch")) });
+		triggerSketchExport();
+		ASSERT_EQ(script.count(), 2) << script.classes();
+		const QString pdf = dir.filePath("wall-sketch.pdf");
+		ASSERT_TRUE(runTool("pdftoppm", { "-r", "72", "-png", "-singlefile", pdf, dir.filePath("page") }));
+		const QImage page(dir.filePath("page.png"));
+		ASSERT_FALSE(page.isNull());
+		// 72 dpi: a pixel per point, 10 mm = 28.3 pixels
+		const int margin = 28;
+		EXPECT_TRUE(whiteBorder(page, margin - 1));
+		// (the stacked layers leave room for the side captions above and below them)
+		const QRect box = drawnBox(page);
+		const QSize inner(page.width() - 2 * margin, page.height() - 2 * margin);
+		EXPECT_GE(box.width(), 0.8 * inner.width()) << box.width() << " of " << inner.width();
+		EXPECT_GE(box.height(), 0.8 * inner.height()) << box.height() << " of " << inner.height();
+
+		const QStringList texts = test::pdfTextSizes(pdf);
+		ASSERT_FALSE(texts.isEmpty());
+		// the dimensions, the layer names, the side captions and the unit caption (rotated texts
+		// come in pieces, in order)
+		QString all;
+		for (const QString & t : texts)
+			all += t.section(' ', 1);
+		all.remove(' ');
+		for (const char * label : { "10", "30", "40", "A", "B", "Layerwidthsin[cm]" })
+			EXPECT_TRUE(all.contains(QString(label))) << label << ": " << all.toStdString();
+		EXPECT_TRUE(all.contains(alongX ? "left" : "bottom")) << all.toStdString();
+		EXPECT_TRUE(all.contains(alongX ? "right" : "top")) << all.toStdString();
+		for (const QString & t : texts)
+			EXPECT_GE(t.section(' ', 0, 0).toDouble(), 8) << t.toStdString();
+	}
 }
 
 

@@ -189,6 +189,84 @@ TEST_F(MainWindowToolsTest, ReportPreviewsFollowTheGridShape) {
 }
 
 
+// clang tells of the address sanitizer only through __has_feature
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define HYGRION_CLANG_ASAN 1
+#endif
+#endif
+
+// The input report of a wall with charts, exported as ODT from its preview, as a user does it
+// again and again: the export's file dialog starts in the project's folder, and once a preview
+// has closed the program is back at its memory (each export left some 50 MB with the allocator,
+// which the program had as long as it ran).
+TEST_F(MainWindowToolsTest, ReportExportStartsInTheProjectFolderAndItsMemoryIsGivenBack) {
+	const QString projectDir = m_dir + "/project";
+	ASSERT_TRUE(QDir().mkpath(projectDir + "/materials"));
+	for (const char * name : { "Masonry_101.m6", "InsulatingPlaster_102.m6" })
+		ASSERT_TRUE(QFile::copy(QString(HYGRION_EXAMPLES_DIR) + "/materials/" + name, projectDir + "/materials/" + name));
+	// the indoor side with the WTA model, whose charts the report draws
+	std::string text = test::readFile(std::string(HYGRION_TEST_DATA_DIR) + "/app/report_wall.h6p");
+	const std::string din = "<ClimateTypeIndoor>IndoorDIN4108_2014</ClimateTypeIndoor>";
+	ASSERT_NE(text.find(din), std::string::npos);
+	text.replace(text.find(din), din.size(),
+				 "<ClimateTypeIndoor>IndoorWTA2025</ClimateTypeIndoor><IndoorWTAType>IndoorWTANormalLoad</IndoorWTAType>");
+	const QString file = projectDir + "/wall.h6p";
+	ASSERT_TRUE(test::writeText(file, QByteArray::fromStdString(text)));
+	HyrReportSettings & settings = *HyrSettings::instance().m_reportSettings;
+	for (int frame = 0; frame <= 15; ++frame)
+		settings.m_frameIds.insert(frame);
+	settings.m_wtaClimateCharts = true;
+	HyrMainWindow w;
+	w.projectHandler().loadProject(&w, file);
+	ASSERT_TRUE(w.projectHandler().isValid());
+
+	QStringList starts;
+	const long before = test::residentKilobytes();
+	std::vector<long> memory;
+	for (int round = 0; round < 4; ++round) {
+		const QString name = QString("export%1").arg(round);
+		test::ModalScript dialogs({
+			// the preview: the export (its file dialog and message box are the next steps), then close
+			[](QWidget * d) {
+				if (QPushButton * exportButton = d->findChild<QPushButton *>("pushButtonExportPage"))
+					exportButton->click();
+				static_cast<QDialog *>(d)->reject();
+			},
+			[&starts, name](QWidget * d) {
+				QFileDialog * dialog = qobject_cast<QFileDialog *>(d);
+				if (dialog == nullptr) {
+					static_cast<QDialog *>(d)->reject();
+					return;
+				}
+				starts << dialog->directory().absolutePath();
+				dialog->selectNameFilter("OpenDocument Text file (*.odt)");
+				test::typeFileName(dialog, name);
+				static_cast<QDialog *>(dialog)->accept();
+			},
+			test::click(QMessageBox::Ok) });
+		invoke(w, "on_actionReportsInputData_triggered");
+		EXPECT_EQ(dialogs.classes(), "QtVela::ReportPreview, QFileDialog, QMessageBox");
+		EXPECT_TRUE(QFileInfo::exists(projectDir + "/" + name + ".odt")) << name.toStdString();
+		memory.push_back(test::residentKilobytes());
+	}
+	EXPECT_EQ(starts, QStringList(4, QDir(projectDir).absolutePath()));
+#if defined(__SANITIZE_ADDRESS__) || defined(HYGRION_CLANG_ASAN)
+	// the address sanitizer keeps freed memory in quarantine on purpose
+	(void)before;
+#else
+	// fonts, the file dialog's model and the caches of the first round stay (some 11 MB); with
+	// what the exports had freed kept by the allocator the program grew by 33 MB
+	ASSERT_GT(before, 0);
+	EXPECT_LT(memory.back() - before, 20000) << before << " kB before, " << memory.front() << " after the first export, "
+											 << memory.back() << " after the last";
+#endif
+
+	test::ModalScript dialogs({ test::click(QMessageBox::Discard) });
+	w.projectHandler().closeProject(&w);
+}
+
+
 TEST_F(MainWindowToolsTest, AssessmentReportOf2DGridsUsesTheWholeConstruction) {
 	HyrMainWindow w;
 	ASSERT_TRUE(test::newProject(w.projectHandler(), &w));

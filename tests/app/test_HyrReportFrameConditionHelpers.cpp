@@ -388,7 +388,8 @@ TEST_F(ReportConditionHelpersTest, TabulatedDataRows) {
 	const std::string file = "${Project Directory}/missing.ccd";
 	CC plain = tabulated(CC::CC_TEMPERATURE, file);
 	setFlag(plain, CC::F_USE_INTERPOLATION, false);
-	const Texts common = { "<B>Temperature</B> | ", "Name | Data", "Type | Data file", "Filename | " + file,
+	// the file in the project's folder, named without the folders of the machine
+	const Texts common = { "<B>Temperature</B> | ", "Name | Data", "Type | Data file", "Filename | missing.ccd",
 						   "Interpolation method | No interpolation (steps)", "After end data | No extrapolation",
 						   "Cyclic usage | No cyclic use" };
 	CC options = tabulated(CC::CC_TEMPERATURE, file);
@@ -464,7 +465,7 @@ TEST_F(ReportConditionHelpersTest, ChartOfAColumnOfATable) {
 	HyrReportFrameClimateConditionHelper helper(m_report.get(), document());
 	CC indoor = tabulated(CC::CC_TEMPERATURE, file);
 	helper.createItems(indoor, m_frame.get(), &m_page, true, width());
-	EXPECT_EQ(rowTexts(helper.m_table)[3], "Filename | " + file);
+	EXPECT_EQ(rowTexts(helper.m_table)[3], "Filename | data.csv?3");
 	ASSERT_EQ(m_frame->itemCount(), 2u);
 	const CHL::ReportFrameItemTimeLineDataChart * chart = chartItem(1);
 	ASSERT_NE(chart, nullptr);

@@ -30,7 +30,7 @@ const std::string OUTDOOR_SIDE = "<OtherSideType>SideOutdoor</OtherSideType>";
 
 /*! The rows of the materials table of the wall's two materials with their example data. */
 const Rows MATERIAL_HEAD = { " | <b>Name</b> | <b>&lambda;</b> | <b>&rho;</b> | <b>&mu;</b> | <b>Aw</b> | <b>w80</b> | <b>wsat</b>",
-							 " |  | W/mK | kg/m<sup>3</sup> | - | kg/m<sup>2</sup>s<sup>05</sup> | kg/m<sup>3</sup> | kg/m<sup>3</sup>" };
+							 " |  | W/mK | kg/m<sup>3</sup> | - | kg/m<sup>2</sup>s½ | kg/m<sup>3</sup> | kg/m<sup>3</sup>" };
 const std::string PLASTER_ROW = " | Insulating plaster | 0.0700 | 300.0 | 5.0 |  |  | 800.0";
 const std::string MASONRY_ROW = " | Masonry | 0.8000 | 1800.0 | 12.0 |  |  | 300.0";
 

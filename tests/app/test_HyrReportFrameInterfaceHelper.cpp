@@ -221,16 +221,23 @@ TEST_F(ReportInterfaceHelperTest, DetailedTitleNamesTheOtherSide) {
 
 
 TEST_F(ReportInterfaceHelperTest, LocationClimateRow) {
-	// the path with its placeholder resolved, whether or not the file is there
-	setLocation("${Project Directory}/climate/missing.epw");
-	const std::string resolved = m_tmp.path() + "/climate/missing.epw";
+	// no folders of the user's machine: the path relative to the project's folder (placeholder
+	// resolved, whether or not the file is there), else the file name
 	IF detailed;
 	detailed.m_type = IF::IT_DETAILED;
-	EXPECT_EQ(rowTexts(create(detailed).m_secondTable)[4], "Climate: " + resolved + " | ");
-	EXPECT_EQ(rowTexts(create(outdoor(IF::CTO_USER_DATA)).m_secondTable)[3], "Climate: " + resolved + " | ");
-	// a placeholder without directory: the path as written
-	setLocation("${Weather & Co}/x.epw");
-	EXPECT_EQ(rowTexts(create(detailed).m_secondTable)[4], "Climate: ${Weather &amp; Co}/x.epw | ");
+	const std::pair<std::string, std::string> cases[] = {
+		{ "${Project Directory}/climate/missing.epw", "climate/missing.epw" },
+		{ m_tmp.path() + "/climate/../weather/b&w.epw", "weather/b&amp;w.epw" },
+		{ m_tmp.path() + "/../elsewhere/far.epw", "far.epw" },
+		{ "/usr/share/climate/DEU_Potsdam.c6b", "DEU_Potsdam.c6b" },
+		// a placeholder without folder
+		{ "${Weather & Co}/x.epw", "x.epw" },
+	};
+	for (const auto & [stored, shown] : cases) {
+		setLocation(stored);
+		EXPECT_EQ(rowTexts(create(detailed).m_secondTable)[4], "Climate: " + shown + " | ") << stored;
+		EXPECT_EQ(rowTexts(create(outdoor(IF::CTO_USER_DATA)).m_secondTable)[3], "Climate: " + shown + " | ") << stored;
+	}
 }
 
 
@@ -421,7 +428,7 @@ TEST_F(ReportInterfaceHelperTest, OutdoorCoefficients) {
 					  "Heat conduction | Exchange coefficient | 12 W/m<sup>2</sup>K",
 					  "Vapor diffusion | Exchange coefficient | 7.32e-08 s/m",
 					  " | sd-value surface coating | 0 m",
-					  "Short-wave solar radiation | Adsorption coefficient | 0.7 -",
+					  "Short-wave solar radiation | Absorption coefficient | 0.7 -",
 					  "Long-wave radiation | Emission coefficient | 0.9 -",
 					  "Wind driven rain | Reduction coefficient | 0.7 -" }));
 	EXPECT_EQ(items(), (Texts{ "table: <b>Surface properties</b>", "table: <b>Engineering Outdoor</b> - User defined values [break]" }));
@@ -450,14 +457,15 @@ TEST_F(ReportInterfaceHelperTest, OutdoorCoefficients) {
 	rows = rowTexts(h.m_mainTable);
 	EXPECT_EQ(rows[0], "<b>Engineering Outdoor</b> - ASHRAE 160 |  | ");
 	EXPECT_EQ(rows[6], "Wind driven rain | Factors F_E / F_D | 1 / 0.5");
-	// without locale
+	// in the report's number locale, like the other coefficients of the table (they were written
+	// with a point beside the others' commas)
 	QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 	create(outdoor(IF::CTO_ASHRAE160, [&allOn](IF & i) {
 		allOn(i);
 		setParameter(i, IF::P_ASHRAE160_RAIN_EXPOSURE_FACTOR, 1.5, "---");
 		setParameter(i, IF::P_ASHRAE160_RAIN_DEPOSITION_FACTOR, 0.35, "---");
 	}));
-	EXPECT_EQ(rowTexts(h.m_mainTable)[6], "Wind driven rain | Factors F_E / F_D | 1.5 / 0.35");
+	EXPECT_EQ(rowTexts(h.m_mainTable)[6], "Wind driven rain | Factors F_E / F_D | 1,5 / 0,35");
 	EXPECT_EQ(rowTexts(h.m_mainTable)[5], "Long-wave radiation | Emission coefficient | 0,9 -");
 }
 
@@ -565,7 +573,7 @@ TEST_F(ReportInterfaceHelperTest, WTAGroundWithoutLocationClimate) {
 	EXPECT_EQ(rowTexts(h.m_mainTable),
 			  (Texts{ "<b>Engineering Ground</b> - WTA 6.2-2025 | ", "Ground depth | 0.5 m",
 					  "Thermal diffusivity | 0.01 m<sup>2</sup>/h", "Phase t_max | 2400 h", "Ground relative humidity | 99.2716 %" }));
-	EXPECT_EQ(rowTexts(h.m_secondTable)[3], "Climate: " + m_tmp.path() + "/missing.c6b | ");
+	EXPECT_EQ(rowTexts(h.m_secondTable)[3], "Climate: missing.c6b | ");
 	EXPECT_EQ(rowTexts(h.m_noticeTable), (Texts{ NO_LOCATION_FILE }));
 }
 
@@ -577,7 +585,7 @@ TEST_F(ReportInterfaceHelperTest, WTAGroundNotices) {
 	empty.writeClimateDataKOR(KOR::Path(m_tmp.file("empty.c6b")));
 	setLocation("${Project Directory}/empty.c6b");
 	HyrReportFrameInterfaceHelper & h = create(ground(IF::CTG_WTA_6_2_2025));
-	EXPECT_EQ(rowTexts(h.m_secondTable)[3], "Climate: " + m_tmp.path() + "/empty.c6b | ");
+	EXPECT_EQ(rowTexts(h.m_secondTable)[3], "Climate: empty.c6b | ");
 	EXPECT_EQ(rowTexts(h.m_noticeTable),
 			  (Texts{ "Ground temperature chart not available: location climate has no temperature data." }));
 	// a file that is no climate file

@@ -359,12 +359,12 @@ TEST_F(InterfacesAndClimateFrameTest, LocationClimate) {
 	EXPECT_EQ(texts.back(), "table: <h3>No location set.</h3>");
 
 	// a file that cannot be read: the report's analysis goes on without location climate, the
-	// frame shows the message and the path
+	// frame shows the message and the path in the project's folder
 	const std::string notes = m_tmp.writeFile("notes.txt", "no climate");
 	m_handler.project().m_init.m_climateDataFilePath = KOR::Path(notes);
 	HyrReportFrameInterfacesAndClimate * f = render();
 	EXPECT_EQ(items(*f).back(), "table: <h3>Cannot read climate data:</h3>");
-	EXPECT_EQ(rowTexts(f->m_locationTable), (Texts{ "<h3>Cannot read climate data:</h3>", notes }));
+	EXPECT_EQ(rowTexts(f->m_locationTable), (Texts{ "<h3>Cannot read climate data:</h3>", "notes.txt" }));
 
 	// a year blowing from 90 degrees at 3 m/s with 0.1 l/m2h, hour 3 of the temperature missing
 	L data;

@@ -133,7 +133,7 @@ TEST_F(HyrReportFrames2DTest, ConstructionFrame) {
 	// materials sorted by name, values from the example material files
 	EXPECT_EQ(rowTexts(f->m_materialTable),
 			  (Texts{ " | <b>Name</b> | <b>&lambda;</b> | <b>&rho;</b> | <b>&mu;</b> | <b>Aw</b> | <b>w80</b> | <b>wsat</b>",
-					  " |  | W/mK | kg/m<sup>3</sup> | - | kg/m<sup>2</sup>s<sup>05</sup> | kg/m<sup>3</sup> | kg/m<sup>3</sup>",
+					  " |  | W/mK | kg/m<sup>3</sup> | - | kg/m<sup>2</sup>s½ | kg/m<sup>3</sup> | kg/m<sup>3</sup>",
 					  PLASTER_ROW, MASONRY_ROW }));
 	EXPECT_EQ(f->m_materialTable.cell(0, 3).backgroundColor(), QColor(0xb0, 0x4a, 0x30));
 	EXPECT_EQ(f->m_materialTable.cell(0, 2).backgroundColor(), QColor(0xe0, 0xd8, 0xc0));

@@ -1,8 +1,16 @@
+#include <algorithm>
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QStringList>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -32,10 +40,39 @@ TEST_F(HyrReportPdfTest, InputReportOfTheWall) {
 								   "heat and moisture calculation.", "Ice model switched on", "01.01.2019 0:00:00",
 								   "1.00 a", "1D in x direction", "Construction sketch", "outside", "inside",
 								   "Interfaces (boundary conditions)", "Location settings", "No location data are set.",
-								   "Materials", "Insulating plaster", "0.0700", "1800.0", "Thermal resistance",
+								   "Materials", "kg/m2s½", "Insulating plaster", "0.0700", "1800.0", "Thermal resistance",
 								   "0.964 m2K/W", "0.040 m2K/W", "0.125 m2K/W", "0.886 W/m2K" })
 	{
 		EXPECT_TRUE(text.simplified().contains(QString(expected).simplified())) << expected;
+	}
+}
+
+
+// A project name and a variant longer than the page is wide wrap within the margins (20 mm, the
+// preview's) of every report: they ran past the right margin, where the preview's printer cut them.
+TEST_F(HyrReportPdfTest, ProjectTitleWithinTheMarginsOfEveryReport) {
+	loadReportWall({ { "<ProjectName>Two-layer wall</ProjectName>",
+					   "<ProjectName>Masonry wall with interior insulation, De Bilt, west facade, upper storey</ProjectName>" },
+					 { "<ConstructionID>Insulating plaster inside</ConstructionID>",
+					   "<ConstructionID>Insulating plaster inside, 50 mm, with a vapour retarder of sd 2 m behind it</ConstructionID>" } });
+	const double margin = 20 / 25.4 * 72;
+	for (const char * kind : { "input1d", "input2d", "output1d", "output2d", "climate" }) {
+		SCOPED_TRACE(kind);
+		const QString pdf = dir() + "/" + kind + ".pdf";
+		QString errors;
+		ASSERT_EQ(test::runReportPdf({ dir() + "/wall.h6p", kind, pdf }, &errors), 0) << errors.toStdString();
+		const test::PdfPageWords page = test::pdfWords(pdf, 1);
+		ASSERT_GT(page.width, 0);
+		QStringList texts;
+		for (const test::PdfWord & word : page.words) {
+			texts << word.text;
+			EXPECT_GE(word.xMin, margin - 1) << word.text.toStdString();
+			EXPECT_LE(word.xMax, page.width - margin + 1) << word.text.toStdString();
+		}
+		// the title is all there, up to its last words (words without the ligatures of the PDF font)
+		const QString text = texts.join(' ');
+		EXPECT_TRUE(text.contains("west facade, upper storey")) << text.toStdString();
+		EXPECT_TRUE(text.contains("sd 2 m behind it")) << text.toStdString();
 	}
 }
 
@@ -102,6 +139,36 @@ TEST_F(HyrReportPdfTest, OutputsOfTheExampleWall) {
 }
 
 
+// The German report of the example wall in its language throughout: decimal commas in every
+// number (the duration, the output places and the grids had points beside the tables' commas),
+// the output types and quantities in German (they were the file's keywords), and the project's
+// files by their path in the project's folder (the machine's folders were printed).
+TEST_F(HyrReportPdfTest, GermanReportInItsLanguage) {
+	const QString pdf = dir() + "/german.pdf";
+	QString errors;
+	ASSERT_EQ(test::runReportPdf({ QString(HYGRION_EXAMPLES_DIR) + "/two_layer_wall.h6p", "input1d", pdf, "language=de" },
+								 &errors), 0) << errors.toStdString();
+	const QString text = test::pdfText(pdf).simplified();
+	for (const char * expected : { "Projektdauer: 1,00 a", "0,964 m2K/W", "Beginn [m] 0,2", "Dicke [m] 0,05",
+								   "RelativeHumidity Relative Luftfeuchte % Einzelwert Keine hourly",
+								   "VapourPressure Dampfdruck Pa Einzelwert Keine hourly", "J/m2 Einzelwert Integral",
+								   "Dateiname climate/OutdoorTemperature.ccd", "kg/m2s\u00bd" })
+	{
+		EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+	}
+	for (const char * english : { "1.00 a", "Single", "None", "VaporPressure" })
+		EXPECT_FALSE(text.contains(QString(english))) << english;
+	EXPECT_FALSE(text.contains(QString(HYGRION_EXAMPLES_DIR)));
+	// a point between digits only in the dates
+	const QRegularExpression pointNumber("\\S*\\d\\.\\d\\S*");
+	const QRegularExpression date("^\\d\\d\\.\\d\\d\\.\\d\\d(\\d\\d)?$");
+	for (QRegularExpressionMatchIterator it = pointNumber.globalMatch(text); it.hasNext();) {
+		const QString word = it.next().captured(0);
+		EXPECT_TRUE(date.match(word).hasMatch()) << word.toStdString();
+	}
+}
+
+
 TEST_F(HyrReportPdfTest, OutputsOfA2DWall) {
 	// three columns and two rows; outputs over the whole construction, over the right two
 	// columns and at a point
@@ -135,6 +202,85 @@ TEST_F(HyrReportPdfTest, OutputsOfA2DWall) {
 								   "Point temperature Temperature C Single None daily" })
 	{
 		EXPECT_TRUE(text.contains(QString(expected))) << expected;
+	}
+}
+
+
+// The input report of the wall exported as ODT, as the preview's export writes it: the material
+// swatches in the materials table, the tables' header rows marked as such, the charts (the
+// adaptive indoor climate) at most at 300 dpi of their printed size.
+TEST_F(HyrReportPdfTest, OdtExportOfTheWall) {
+	loadReportWall({ { "<ClimateTypeIndoor>IndoorDIN4108_2014</ClimateTypeIndoor>",
+					   "<ClimateTypeIndoor>IndoorWTA2025</ClimateTypeIndoor><IndoorWTAType>IndoorWTANormalLoad</IndoorWTAType>" } });
+	const QString odt = dir() + "/input1d.odt";
+	QString errors;
+	ASSERT_EQ(test::runReportPdf({ dir() + "/wall.h6p", "input1d", odt, "wta-charts" }, &errors), 0) << errors.toStdString();
+	QProcess unzip;
+	unzip.start("unzip", { "-p", odt, "content.xml" });
+	ASSERT_TRUE(unzip.waitForFinished(60000));
+	QXmlStreamReader reader(unzip.readAllStandardOutput());
+
+	// cell style -> background; per table the first column's cell styles and whether the table
+	// has header rows; the sizes of the picture frames
+	std::map<QString, QString> backgrounds;
+	QString style;
+	struct Table { QStringList firstColumnStyles; QString text; bool headerRows = false; };
+	std::vector<Table> tables;
+	int column = 0;
+	std::vector<std::pair<QString, double>> pictures;	// picture, printed width in pt
+	double frameWidth = 0;
+	while (!reader.atEnd()) {
+		reader.readNext();
+		if (reader.isStartElement()) {
+			const QXmlStreamAttributes a = reader.attributes();
+			const QString name = reader.qualifiedName().toString();
+			if (name == "style:style")
+				style = a.value("style:name").toString();
+			else if (name == "style:table-cell-properties" && a.hasAttribute("fo:background-color"))
+				backgrounds[style] = a.value("fo:background-color").toString();
+			else if (name == "table:table")
+				tables.emplace_back();
+			else if (name == "table:table-header-rows" && !tables.empty())
+				tables.back().headerRows = true;
+			else if (name == "table:table-row")
+				column = 0;
+			else if ((name == "table:table-cell" || name == "table:covered-table-cell") && !tables.empty()) {
+				if (column++ == 0)
+					tables.back().firstColumnStyles << a.value("table:style-name").toString();
+			}
+			else if (name == "draw:frame")
+				frameWidth = a.value("svg:width").toString().remove("pt").toDouble();
+			else if (name == "draw:image")
+				pictures.emplace_back(a.value("xlink:href").toString(), frameWidth);
+		}
+		else if (reader.isCharacters() && !tables.empty()) {
+			tables.back().text += reader.text();
+		}
+	}
+	ASSERT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+
+	// the materials table: two head rows, then "Insulating plaster" and "Masonry" in their colours
+	const auto materials = std::find_if(tables.begin(), tables.end(),
+										[](const Table & t) { return t.text.contains("wsat"); });
+	ASSERT_NE(materials, tables.end());
+	EXPECT_TRUE(materials->headerRows);
+	ASSERT_EQ(materials->firstColumnStyles.size(), 4);
+	EXPECT_EQ(backgrounds[materials->firstColumnStyles[2]], "#e0d8c0");
+	EXPECT_EQ(backgrounds[materials->firstColumnStyles[3]], "#b04a30");
+
+	// the charts, at their printed size with at most 300 pixels per inch
+	ASSERT_GE(pictures.size(), 2u);
+	for (const auto & [picture, printedWidth] : pictures) {
+		QProcess extract;
+		extract.start("unzip", { "-p", odt, picture });
+		ASSERT_TRUE(extract.waitForFinished(60000));
+		QImage image;
+		ASSERT_TRUE(image.loadFromData(extract.readAllStandardOutput())) << picture.toStdString();
+		ASSERT_GT(printedWidth, 0) << picture.toStdString();
+		const double dpi = image.width() / (printedWidth / 72);
+		EXPECT_LE(dpi, 300.5) << picture.toStdString() << ": " << image.width() << " pixels";
+		// not a thumbnail either
+		EXPECT_GE(dpi, 150) << picture.toStdString() << ": " << image.width() << " pixels";
 	}
 }
 

@@ -152,6 +152,17 @@ public:
 
 // *** Files ***
 
+/*! Resident memory of this process in kB (VmRSS of /proc/self/status); 0 when unknown. */
+inline long residentKilobytes() {
+	std::ifstream status("/proc/self/status");
+	std::string line;
+	while (std::getline(status, line))
+		if (line.rfind("VmRSS:", 0) == 0)
+			return std::strtol(line.c_str() + 6, nullptr, 10);
+	return 0;
+}
+
+
 /*! The whole content of the file, byte for byte; empty when it cannot be read. */
 inline std::string readFile(const std::string & fileName) {
 	std::ifstream in(fileName, std::ios_base::binary);

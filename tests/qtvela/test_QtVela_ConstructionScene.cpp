@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QSignalSpy>
 
+#include <QLocale>
+
 #include <gtest/gtest.h>
 
 #include <QtVela_ConstructionGraphicsSceneHorizontal.h>
@@ -143,6 +145,13 @@ TEST(QtVelaConstructionScene, DimLabels) {
 	for (const auto & c : cases)
 		EXPECT_EQ(f.scene->dimLabel(c.first), QString(c.second)) << c.first;
 	EXPECT_DOUBLE_EQ(f.scene->convertUnit(0.2), 20);
+	// in the user's number locale, as the reports print the drawing; no group separators
+	const QLocale before;
+	QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+	const std::pair<double, const char *> german[] = { {0.2, "20"}, {0.0175, "1,8"}, {1.234, "123,4"}, {12.345, "1234,5"} };
+	for (const auto & c : german)
+		EXPECT_EQ(f.scene->dimLabel(c.first), QString(c.second)) << c.first;
+	QLocale::setDefault(before);
 }
 
 

@@ -1,5 +1,8 @@
+#include <cmath>
+
 #include <QBuffer>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QTextDocument>
 
@@ -110,6 +113,53 @@ TEST(QtVelaReportFrameItem, EmptyItemRendersToOneWhitePixel) {
 	ASSERT_TRUE(image.loadFromData(png, "PNG"));
 	EXPECT_EQ(image.size(), QSize(1, 1));
 	EXPECT_EQ(QColor(image.pixel(0, 0)), QColor(Qt::white));
+}
+
+
+// A picture of an item laid out for a printer keeps the item's printed size but has at most
+// 300 pixels per inch of it: without the limit a chart across an A4 page laid out at 1200 dpi
+// became a picture of 8000 x 4000 pixels.
+TEST(QtVelaReportFrameItem, PictureOfAnItemHasAtMostTheExportResolution) {
+	// an item whose left half is red and right half blue, on a device of the given resolution
+	class HalvesItem : public QtVela::ReportFrameItemBase {
+	public:
+		HalvesItem(QPaintDevice * device, double width, double height) :
+			QtVela::ReportFrameItemBase(device, width, 0, 0, false), m_height(height) {}
+		void setCurrentRect() override { m_currentRect = QRectF(0, 0, m_width, m_height); }
+		void drawItem(QPainter * painter, QPointF & position) override {
+			const double half = m_currentRect.width() / 2;
+			painter->fillRect(QRectF(position, QSizeF(half, m_height)), Qt::red);
+			painter->fillRect(QRectF(position + QPointF(half, 0), QSizeF(half, m_height)), Qt::blue);
+		}
+		double m_height;
+	};
+	struct Case { int deviceDpi; QSize item; QSize picture; int pictureDpi; };
+	const Case cases[] = {
+		// a printer's 1200 dpi: a quarter of the pixels each way, at 300 dpi
+		{ 1200, QSize(1200, 600), QSize(300, 150), 300 },
+		// 600 dpi: half
+		{ 600, QSize(1001, 400), QSize(500, 200), 300 },
+		// at most 300 dpi: as laid out
+		{ 300, QSize(1200, 600), QSize(1200, 600), 300 },
+		{ 96, QSize(400, 200), QSize(400, 200), 96 },
+	};
+	for (const Case & c : cases) {
+		QImage device(10, 10, QImage::Format_ARGB32);
+		device.setDotsPerMeterX(static_cast<int>(std::lround(c.deviceDpi / 0.0254)));
+		device.setDotsPerMeterY(static_cast<int>(std::lround(c.deviceDpi / 0.0254)));
+		HalvesItem item(&device, c.item.width(), c.item.height());
+		QByteArray png;
+		ASSERT_TRUE(item.renderItemToPng(png));
+		QImage picture;
+		ASSERT_TRUE(picture.loadFromData(png, "PNG"));
+		EXPECT_EQ(picture.size(), c.picture) << c.deviceDpi;
+		EXPECT_NEAR(picture.dotsPerMeterX() * 0.0254, c.pictureDpi, 0.5) << c.deviceDpi;
+		EXPECT_NEAR(picture.dotsPerMeterY() * 0.0254, c.pictureDpi, 0.5) << c.deviceDpi;
+		// the whole item drawn, scaled: red on the left, blue on the right
+		const int y = picture.height() / 2;
+		EXPECT_EQ(QColor(picture.pixel(picture.width() / 4, y)), QColor(Qt::red)) << c.deviceDpi;
+		EXPECT_EQ(QColor(picture.pixel(3 * picture.width() / 4, y)), QColor(Qt::blue)) << c.deviceDpi;
+	}
 }
 
 

@@ -4,16 +4,19 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontComboBox>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolBox>
 
 #include <gtest/gtest.h>
@@ -363,6 +366,68 @@ TEST_F(QtVelaReportPreviewShown, ExportChoosesWriterAndPath) {
 	EXPECT_EQ(watcher.m_title, "HTML export failed");
 	EXPECT_EQ(watcher.m_text, QString("Cannot create directory '%1'.").arg(m_dir.filePath("blocker")));
 	EXPECT_EQ(watcher.m_icon, QMessageBox::Critical);
+}
+
+
+// The export's file dialog saves: it says so, starts in the folder the program gives (the
+// project's folder) and writes the file when the user types a name and presses Return. Without a
+// folder it starts in the working folder.
+TEST_F(QtVelaReportPreviewShown, ExportDialogSavesFromTheGivenFolder) {
+	const QString folder = m_dir.filePath("project");
+	ASSERT_TRUE(QDir().mkpath(folder));
+	struct Seen { QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen; QString start; bool saveButton = false; };
+	const auto typeAndReturn = [](Seen & seen, const QString & name) {
+		return [&seen, name](QWidget * w) {
+			QFileDialog * dialog = qobject_cast<QFileDialog *>(w);
+			ASSERT_NE(dialog, nullptr);
+			seen.mode = dialog->acceptMode();
+			seen.start = dialog->directory().absolutePath();
+			const QDialogButtonBox * buttons = dialog->findChild<QDialogButtonBox *>();
+			seen.saveButton = buttons != nullptr && buttons->button(QDialogButtonBox::Save) != nullptr;
+			dialog->selectNameFilter("OpenDocument Text file (*.odt)");
+			QLineEdit * edit = dialog->findChild<QLineEdit *>("fileNameEdit");
+			ASSERT_NE(edit, nullptr);
+			edit->setFocus();
+			QTest::keyClicks(edit, name);
+			QTest::keyClick(edit, Qt::Key_Return);
+			// a dialog that ignored Return is closed here, and the file is missing
+			if (dialog->isVisible())
+				dialog->reject();
+		};
+	};
+
+	m_dialog.setExportDirectory(folder);
+	Seen seen;
+	{
+		test::DialogDriver driver(typeAndReturn(seen, "plain"));
+		test::ModalBoxWatcher watcher(test::answer(QMessageBox::Ok, false));
+		click(m_dialog, "pushButtonExportPage");
+		EXPECT_TRUE(driver.handled());
+		EXPECT_EQ(watcher.count(), 1);
+	}
+	EXPECT_EQ(seen.mode, QFileDialog::AcceptSave);
+	EXPECT_TRUE(seen.saveButton);
+	EXPECT_EQ(seen.start, QDir(folder).absolutePath());
+	EXPECT_TRUE(QFileInfo::exists(folder + "/plain.odt"));
+
+	QtVela::ReportPreview unset(&m_report, nullptr);
+	unset.show();
+	QApplication::processEvents();
+	struct { QString start; } working;
+	{
+		QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
+		test::DialogDriver recorder([&working, &mode](QWidget * w) {
+			QFileDialog * dialog = qobject_cast<QFileDialog *>(w);
+			ASSERT_NE(dialog, nullptr);
+			working.start = dialog->directory().absolutePath();
+			mode = dialog->acceptMode();
+			dialog->reject();
+		});
+		click(unset, "pushButtonExportPage");
+		EXPECT_EQ(mode, QFileDialog::AcceptSave);
+	}
+	EXPECT_EQ(working.start, QDir::current().absolutePath());
+	unset.hide();
 }
 
 

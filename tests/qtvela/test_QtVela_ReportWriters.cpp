@@ -1,11 +1,14 @@
 // The export writers: AsciiDoc, HTML and ODT files of hand-built semantic documents and of the
 // sample report, read back as text, with an XML reader and unpacked.
 
+#include <cmath>
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -778,6 +781,261 @@ TEST(QtVelaOdtWriter, CellsSpanningRowsAndColumnsKeepTheGrid) {
 	EXPECT_EQ(origin->attribute("table:number-rows-spanned"), "2");
 	EXPECT_EQ(tables[0]->all("text:line-break").size(), 1u);
 	EXPECT_EQ(tables[0]->all("text:tab").size(), 0u);
+}
+
+
+namespace {
+
+/*! The bytes of an entry of a package (binary, unlike unzipEntry()); empty when unzip fails. */
+QByteArray unzipBytes(const QString & package, const QString & entry) {
+	QProcess process;
+	process.start("unzip", { "-p", package, entry });
+	if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+		return QByteArray();
+	return process.readAllStandardOutput();
+}
+
+/*! The properties element ("style:table-row-properties", ...) of an automatic style. */
+const test::XmlNode * styleProperties(const test::XmlNode & content, const QString & styleName,
+									  const QString & properties)
+{
+	const test::XmlNode * style = automaticStyle(content, styleName);
+	return style != nullptr ? style->child(properties) : nullptr;
+}
+
+/*! The cells of a written table by grid position: per row its table-cell and covered-table-cell
+	elements in order (rows inside table-header-rows included).
+*/
+std::vector<std::vector<const test::XmlNode *>> tableGrid(const test::XmlNode & table) {
+	std::vector<std::vector<const test::XmlNode *>> grid;
+	for (const test::XmlNode * row : table.all("table:table-row")) {
+		grid.emplace_back();
+		for (const test::XmlNode & c : row->children)
+			if (c.name == "table:table-cell" || c.name == "table:covered-table-cell")
+				grid.back().push_back(&c);
+	}
+	return grid;
+}
+
+/*! A table of 'rows' x 2 with texts "r<row>c<column>". */
+TableExportModel namedTable(unsigned rows, unsigned headerRows) {
+	TableExportModel table;
+	table.rows = rows;
+	table.cols = 2;
+	table.headerRows = headerRows;
+	table.background = Qt::white;
+	for (unsigned r = 0; r < rows; ++r)
+		table.cells.push_back({ cell(QString("r%1c0").arg(r)), cell(QString("r%1c1").arg(r)) });
+	return table;
+}
+
+} // namespace
+
+
+// Whoever unpacks the package can read what comes out (the entries had no permissions at all,
+// so that unzip made unreadable files), and the pictures are linked as the format asks
+// (draw:image without xlink:type made the content fail the ODF schema).
+TEST(QtVelaOdtWriter, EntriesReadableByEveryoneAndPicturesLinkedAsTheFormatAsks) {
+	QTemporaryDir dir;
+	ASSERT_TRUE(dir.isValid());
+	SemanticDocument document = resultsDocument();
+	document.frames[0].blocks.push_back(imageBlock(png(40, 20), "Chart."));
+	const QString path = dir.filePath("report.odt");
+	QString error;
+	ASSERT_TRUE(QtVela::OdtReportWriter().write(document, path, &error)) << error.toStdString();
+
+	// unzip -Z: one line per entry, its Unix mode first
+	const QStringList entries = zipEntries(path);
+	ASSERT_GE(entries.size(), 4);
+	const QStringList listing = test::runTool("unzip", { "-Z", path }).split('\n');
+	int listed = 0;
+	for (const QString & line : listing) {
+		if (!QRegularExpression("^\\S{10}\\s+\\d+\\.\\d+\\s+\\w{3}\\s").match(line).hasMatch())
+			continue;
+		++listed;
+		EXPECT_TRUE(line.startsWith("-rw-r--r--")) << line.toStdString();
+	}
+	EXPECT_EQ(listed, entries.size()) << listing.join('\n').toStdString();
+	ASSERT_FALSE(test::runTool("unzip", { "-q", path, "-d", dir.filePath("unpacked") }).startsWith("failed"));
+	for (const QString & entry : entries) {
+		const QFileInfo unpacked(dir.filePath("unpacked/" + entry));
+		EXPECT_TRUE(unpacked.permission(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther)) << entry.toStdString();
+	}
+
+	const test::XmlNode content = test::parseXml(unzipEntry(path, "content.xml"));
+	const std::vector<const test::XmlNode *> images = content.all("draw:image");
+	ASSERT_EQ(images.size(), 1u);
+	EXPECT_TRUE(images[0]->attribute("xlink:href").startsWith("Pictures/"));
+	EXPECT_EQ(images[0]->attribute("xlink:type"), "simple");
+	EXPECT_EQ(images[0]->attribute("xlink:show"), "embed");
+	EXPECT_EQ(images[0]->attribute("xlink:actuate"), "onLoad");
+	// the namespaces keep their prefixes: one declaration each on the document element
+	const QString head = QString::fromUtf8(unzipEntry(path, "content.xml").left(2000));
+	EXPECT_TRUE(head.contains("<office:document-content ")) << head.toStdString();
+	EXPECT_EQ(head.count("xmlns:office="), 1) << head.toStdString();
+}
+
+
+// A table that runs onto the next page repeats its header rows there, and no row is split
+// between two pages.
+TEST(QtVelaOdtWriter, HeaderRowsRepeatedAndRowsKeptWhole) {
+	QTemporaryDir dir;
+	ASSERT_TRUE(dir.isValid());
+	SemanticDocument document;
+	document.font = QFont("DejaVu Sans", 10);
+	document.frames.push_back(frameOf({ tableBlock(namedTable(5, 2)), tableBlock(namedTable(2, 0)),
+										tableBlock(namedTable(1, 1)) }));
+	const QString path = dir.filePath("rows.odt");
+	QString error;
+	ASSERT_TRUE(QtVela::OdtReportWriter().write(document, path, &error)) << error.toStdString();
+	QString parseError;
+	const test::XmlNode content = test::parseXml(unzipEntry(path, "content.xml"), &parseError);
+	ASSERT_TRUE(parseError.isEmpty()) << parseError.toStdString();
+	const std::vector<const test::XmlNode *> tables = content.all("table:table");
+	ASSERT_EQ(tables.size(), 3u);
+
+	// per table: the texts of the rows inside table:table-header-rows, then of the rows after it
+	struct Expected { QStringList headerRows; QStringList bodyRows; };
+	const Expected expected[] = {
+		{ { "r0c0r0c1", "r1c0r1c1" }, { "r2c0r2c1", "r3c0r3c1", "r4c0r4c1" } },
+		{ {}, { "r0c0r0c1", "r1c0r1c1" } },
+		{ { "r0c0r0c1" }, {} },
+	};
+	for (std::size_t t = 0; t < 3; ++t) {
+		QStringList header;
+		QStringList body;
+		int headerGroups = 0;
+		for (const test::XmlNode & c : tables[t]->children) {
+			if (c.name == "table:table-header-rows") {
+				++headerGroups;
+				for (const test::XmlNode * row : c.elements("table:table-row"))
+					header << row->allText().simplified().remove(' ');
+			}
+			else if (c.name == "table:table-row") {
+				// a header row after a body row would not be repeated
+				EXPECT_EQ(headerGroups, expected[t].headerRows.isEmpty() ? 0 : 1) << t;
+				body << c.allText().simplified().remove(' ');
+			}
+		}
+		EXPECT_EQ(headerGroups, expected[t].headerRows.isEmpty() ? 0 : 1) << t;
+		EXPECT_EQ(header, expected[t].headerRows) << t;
+		EXPECT_EQ(body, expected[t].bodyRows) << t;
+	}
+	// every row, header or not, is kept on one page by its style
+	const std::vector<const test::XmlNode *> rows = content.all("table:table-row");
+	ASSERT_EQ(rows.size(), 8u);
+	for (const test::XmlNode * row : rows) {
+		const test::XmlNode * properties = styleProperties(content, row->attribute("table:style-name"),
+															"style:table-row-properties");
+		ASSERT_NE(properties, nullptr) << row->attribute("table:style-name").toStdString();
+		EXPECT_EQ(properties->attribute("fo:keep-together"), "always");
+	}
+}
+
+
+// The colour of a cell is content (the swatch of a material, of an interface): it becomes the
+// background of the cell at its grid position, with the cell's other properties kept; a cell in
+// the table's own colour needs none.
+TEST(QtVelaOdtWriter, CellColoursAreCellBackgrounds) {
+	QTemporaryDir dir;
+	ASSERT_TRUE(dir.isValid());
+	// the results table (red empty cell at row 0, column 2; row 1 spans two columns first) with
+	// a blue cell after the span and a white one (the table's colour)
+	TableExportModel table = resultsTable();
+	table.cells[1][2] = cell("", QColor(0, 0, 255));
+	table.cells[0][1].backgroundColor = Qt::white;
+	SemanticDocument document;
+	document.font = QFont("DejaVu Sans", 10);
+	document.frames.push_back(frameOf({ tableBlock(table) }));
+	const QString path = dir.filePath("colours.odt");
+	QString error;
+	ASSERT_TRUE(QtVela::OdtReportWriter().write(document, path, &error)) << error.toStdString();
+	const test::XmlNode content = test::parseXml(unzipEntry(path, "content.xml"));
+	const std::vector<const test::XmlNode *> tables = content.all("table:table");
+	ASSERT_EQ(tables.size(), 1u);
+	const std::vector<std::vector<const test::XmlNode *>> grid = tableGrid(*tables[0]);
+	ASSERT_EQ(grid.size(), 2u);
+	const QString expected[2][3] = { { "", "", "#ff0000" }, { "", "", "#0000ff" } };
+	for (std::size_t r = 0; r < 2; ++r) {
+		ASSERT_EQ(grid[r].size(), 3u);
+		for (std::size_t c = 0; c < 3; ++c) {
+			const test::XmlNode * properties = styleProperties(content, grid[r][c]->attribute("table:style-name"),
+																"style:table-cell-properties");
+			const QString colour = properties != nullptr ? properties->attribute("fo:background-color") : QString();
+			EXPECT_EQ(colour, expected[r][c]) << r << ", " << c;
+		}
+	}
+	// the coloured cell keeps the border and padding of its own style
+	const test::XmlNode * red = styleProperties(content, grid[0][2]->attribute("table:style-name"), "style:table-cell-properties");
+	const test::XmlNode * plain = styleProperties(content, grid[0][0]->attribute("table:style-name"), "style:table-cell-properties");
+	ASSERT_NE(red, nullptr);
+	ASSERT_NE(plain, nullptr);
+	EXPECT_FALSE(plain->attribute("fo:padding").isEmpty());
+	EXPECT_EQ(red->attribute("fo:padding"), plain->attribute("fo:padding"));
+	EXPECT_EQ(red->attribute("fo:border"), plain->attribute("fo:border"));
+}
+
+
+// A picture goes into the package with at most 300 pixels per inch of its printed size, which
+// is its own size at its resolution (or its layout size), within the text area.
+TEST(QtVelaOdtWriter, PicturesAtMostAtTheExportResolutionOfTheirPrintedSize) {
+	const auto picture = [](int width, int height, int dpi) {
+		QImage image(width, height, QImage::Format_ARGB32);
+		image.fill(Qt::darkCyan);
+		if (dpi > 0) {
+			image.setDotsPerMeterX(static_cast<int>(std::lround(dpi / 0.0254)));
+			image.setDotsPerMeterY(static_cast<int>(std::lround(dpi / 0.0254)));
+		}
+		QByteArray bytes;
+		QBuffer buffer(&bytes);
+		buffer.open(QIODevice::WriteOnly);
+		image.save(&buffer, "PNG");
+		return bytes;
+	};
+	// default A4 page with 15 mm margins: text width 510.236 pt (7.087 in, 2126 pixels at 300 dpi)
+	struct Case { const char * name; int width; int height; int dpi; QSizeF layout; double printedWidth; int pixels; };
+	const Case cases[] = {
+		// 8000 pixels at 1200 dpi: 480 pt as printed, 2000 pixels at 300 dpi
+		{ "printer resolution", 8000, 4000, 1200, QSizeF(), 480, 2000 },
+		// at 300 dpi already: unchanged
+		{ "export resolution", 2000, 1000, 300, QSizeF(), 480, 2000 },
+		// 96 dpi, wider than the text: shrunk to the text width, whose 2126 pixels it keeps
+		{ "screen picture across the page", 1000, 500, 96, QSizeF(), 510.236, 1000 },
+		// 4000 pixels at 96 dpi: shrunk to the text width, then to its 2126 pixels
+		{ "large screen picture", 4000, 2000, 96, QSizeF(), 510.236, 2126 },
+		// a layout size of 200 x 100 device pixels at 96 dpi: 150 pt, 625 pixels
+		{ "layout size", 4000, 2000, 96, QSizeF(200, 100), 150, 625 },
+		// small: as it is
+		{ "small", 40, 20, 96, QSizeF(), 30, 40 },
+	};
+	for (const Case & c : cases) {
+		QTemporaryDir dir;
+		ASSERT_TRUE(dir.isValid());
+		SemanticDocument document;
+		document.font = QFont("DejaVu Sans", 10);
+		document.resolutionDpi = 96;
+		SemanticBlock block = imageBlock(picture(c.width, c.height, c.dpi));
+		if (c.layout.isValid()) {
+			block.width = c.layout.width();
+			block.height = c.layout.height();
+		}
+		document.frames.push_back(frameOf({ block }));
+		const QString path = dir.filePath("picture.odt");
+		QString error;
+		ASSERT_TRUE(QtVela::OdtReportWriter().write(document, path, &error)) << c.name << ": " << error.toStdString();
+		const test::XmlNode content = test::parseXml(unzipEntry(path, "content.xml"));
+		const std::vector<const test::XmlNode *> frames = content.all("draw:frame");
+		ASSERT_EQ(frames.size(), 1u) << c.name;
+		const double printed = frames[0]->attribute("svg:width").remove("pt").toDouble();
+		EXPECT_NEAR(printed, c.printedWidth, 0.5) << c.name;
+		const test::XmlNode * image = frames[0]->child("draw:image");
+		ASSERT_NE(image, nullptr) << c.name;
+		QImage stored;
+		ASSERT_TRUE(stored.loadFromData(unzipBytes(path, image->attribute("xlink:href")))) << c.name;
+		EXPECT_NEAR(stored.width(), c.pixels, 1) << c.name;
+		EXPECT_NEAR(stored.height(), c.pixels / 2.0, 1) << c.name;
+		EXPECT_LE(stored.width() / (printed / 72), 300.5) << c.name;
+	}
 }
 
 

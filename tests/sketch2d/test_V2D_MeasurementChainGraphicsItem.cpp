@@ -3,6 +3,8 @@
 
 #include <QGraphicsScene>
 
+#include <QLocale>
+
 #include <gtest/gtest.h>
 
 #include <V2D_DataCollection2D.h>
@@ -65,6 +67,19 @@ TEST(V2DMeasurementChainItem, FormatLength) {
 	EXPECT_EQ(item.formatLength(1234.5), "123.45");
 	item.setUnit("km");
 	EXPECT_EQ(item.unitFactor(), 1000);
+
+	// in the user's number locale: a German sketch (and the report printing it) has commas
+	const QLocale before;
+	QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+	const struct { double mm; const char * unit; const char * text; } german[] = {
+		{ 1234.5, "m", "1,235" }, { 1234.5, "cm", "123,45" }, { 2000, "m", "2" }, { -0.0004, "mm", "0" },
+		{ -1234.5, "m", "-1,235" }, { 12345678, "mm", "12345678" }
+	};
+	for (const auto & c : german) {
+		EXPECT_EQ(MeasurementChainGraphicsItem::formatLength(c.mm, c.unit), QString(c.text))
+				<< c.mm << " mm in '" << c.unit << "'";
+	}
+	QLocale::setDefault(before);
 }
 
 

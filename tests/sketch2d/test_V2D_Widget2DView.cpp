@@ -1,6 +1,7 @@
 #include <sys/stat.h>
 
 #include <cmath>
+#include <map>
 
 #include <QAction>
 #include <QApplication>
@@ -33,6 +34,7 @@
 #include <V2D_ToolBar.h>
 
 #include "QtTestPrinters.h"
+#include "TestPdfTexts.h"
 #include "SceneFixture.h"
 #include "SketchWidgetFixture.h"
 #include "TestHelpers.h"
@@ -440,6 +442,67 @@ TEST_F(SketchWidget, PdfExport) {
 		EXPECT_GE(std::min(xMax - xMin, yMax - yMin), 6.0) << label;
 	}
 	EXPECT_GE(labels, 4);
+}
+
+
+// A sketch without measurement chains of its own, as the construction editor first shows it, is
+// written as a PDF with its overall dimensions and a legend of what it shows in colour, every
+// label at least 8 pt high and inside the margins of 10 mm: its PDF held no text at all. The
+// sketch on screen keeps its chains (none), its label size and its scene rectangle.
+TEST_F(SketchWidget, PdfOfASketchWithoutChainsHasItsDimensionsAndALegend) {
+	widget.setMeasurementChains({});
+	// below what reads well on paper: the PDF takes 8 pt
+	widget.setFontSize(6);
+	const QRectF sceneRect = widget.scene()->sceneRect();
+	for (int round = 0; round < 2; ++round) {
+		SCOPED_TRACE(round);
+		ASSERT_TRUE(widget.exportToFile(path("plain.pdf")));
+		EXPECT_TRUE(widget.measurementChains().empty());
+		EXPECT_TRUE(itemsOf<MeasurementChainGraphicsItem>(*widget.scene()).empty());
+		EXPECT_EQ(widget.scene()->fontSize(), 6);
+		EXPECT_EQ(widget.scene()->sceneRect(), sceneRect);
+		// the view still paints its sketch
+		ASSERT_TRUE(widget.exportToFile(path("view.png")));
+		EXPECT_TRUE(holds(QImage(path("view.png")), BRICK));
+	}
+
+	const QStringList texts = test::pdfTextSizes(path("plain.pdf"));
+	QStringList words;
+	for (const QString & t : texts) {
+		words << t.section(' ', 1);
+		EXPECT_GE(t.section(' ', 0, 0).toDouble(), 8) << t.toStdString();
+	}
+	// the bottom row, brick and insulation 300 mm each, and the left column, brick 150 mm high;
+	// the legend: both materials and the output "Sensor" ("MoistureMass" is styled invisible,
+	// the field condition hidden)
+	EXPECT_EQ(words.filter(QRegularExpression("^0\\.3$")).size(), 2) << words.join(", ").toStdString();
+	const QString all = words.join("").remove(' ');
+	EXPECT_TRUE(all.contains("0.15")) << all.toStdString();
+	for (const char * name : { "Brick", "Insulation", "Sensor" })
+		EXPECT_EQ(words.filter(QString(name)).size(), 1) << name << ": " << words.join(", ").toStdString();
+	EXPECT_TRUE(words.filter("MoistureMass").isEmpty());
+	EXPECT_TRUE(words.filter("Heater").isEmpty());
+
+	// every text within the margins
+	QProcess text;
+	text.start("pdftotext", { "-bbox", path("plain.pdf"), "-" });
+	ASSERT_TRUE(text.waitForFinished(60000));
+	const QString boxes = QString::fromUtf8(text.readAllStandardOutput());
+	const QRegularExpressionMatch size = QRegularExpression("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\"").match(boxes);
+	ASSERT_TRUE(size.hasMatch());
+	const double margin = 10 / 25.4 * 72;
+	const QRegularExpression word(
+		"<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>");
+	int count = 0;
+	for (auto it = word.globalMatch(boxes); it.hasNext(); ++count) {
+		const QRegularExpressionMatch m = it.next();
+		const std::string label = m.captured(5).toStdString();
+		EXPECT_GE(m.captured(1).toDouble(), margin) << label;
+		EXPECT_GE(m.captured(2).toDouble(), margin) << label;
+		EXPECT_LE(m.captured(3).toDouble(), size.captured(1).toDouble() - margin) << label;
+		EXPECT_LE(m.captured(4).toDouble(), size.captured(2).toDouble() - margin) << label;
+	}
+	EXPECT_GE(count, 6);
 }
 
 
