@@ -11,6 +11,8 @@ std::atomic<MessageHandlerRegistry *> s_registry{nullptr};
 // Set once the registry has been destroyed; stays set until the process ends
 // (a trivially destructible object, usable by every later static destructor).
 std::atomic<bool> s_registryDestroyed{false};
+// The handler of the calling thread's innermost ThreadMessageHandlerScope; null outside any.
+thread_local MessageHandler * t_threadHandler = nullptr;
 }
 
 MessageHandlerRegistry & MessageHandlerRegistry::instance() {
@@ -43,6 +45,11 @@ MessageHandlerRegistry::~MessageHandlerRegistry() {
 	m_msgHandler = nullptr;
 }
 
+MessageHandler * MessageHandlerRegistry::activeHandler() const {
+	MessageHandler * own = t_threadHandler;
+	return own != nullptr ? own : m_msgHandler.load();
+}
+
 void MessageHandlerRegistry::setMessageHandler(MessageHandler * handler) {
 	m_msgHandler = (handler != nullptr) ? handler : m_defaultHandler;
 }
@@ -52,12 +59,27 @@ void MessageHandlerRegistry::setDefaultMsgHandler() {
 }
 
 void MessageHandlerRegistry::handlerDestroyed(MessageHandler * handler) {
+	// a handler that goes before its scope ends: the thread writes to the shared handler meanwhile
+	if (t_threadHandler == handler)
+		t_threadHandler = nullptr;
 	MessageHandlerRegistry * reg = s_registry;
 	if (reg == nullptr)
 		return;
 	// only the handler that is active is replaced (a concurrent exchange wins)
 	MessageHandler * expected = handler;
 	reg->m_msgHandler.compare_exchange_strong(expected, reg->m_defaultHandler);
+}
+
+
+ThreadMessageHandlerScope::ThreadMessageHandlerScope(MessageHandler * handler) :
+	m_outerThreadHandler(t_threadHandler),
+	m_previous(MessageHandlerRegistry::activeHandlerIfAlive())
+{
+	t_threadHandler = handler;
+}
+
+ThreadMessageHandlerScope::~ThreadMessageHandlerScope() {
+	t_threadHandler = m_outerThreadHandler;
 }
 
 } // namespace KOR
