@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -250,6 +252,64 @@ TEST(MessageHandlerRegistry, ThreadScopeTakesOnlyTheMessagesOfItsThread) {
 		KOR::KOR_Message("orphaned", KOR::MSG_PROGRESS, nullptr, 1);
 	}
 	EXPECT_EQ(program.m_texts.back(), "orphaned");
+}
+
+TEST(MessageHandlerRegistry, ExchangeWaitsForMessagesBeingWrittenToTheReplacedHandler) {
+	// a worker writes a message to the active handler while the main thread replaces that handler
+	// to destroy it: the exchange must not return before the worker is done with it
+	struct Slow : public KOR::MessageHandler {
+		void msg(const std::string &, KOR::msg_type_t, const char *, int) override {
+			m_entered = true;
+			std::unique_lock<std::mutex> lock(m_mutex);
+			m_go.wait(lock, [this]() { return m_released; });
+			m_order.push_back("message written");
+		}
+		std::atomic<bool>			m_entered{false};
+		std::mutex					m_mutex;
+		std::condition_variable		m_go;
+		bool						m_released = false;
+		std::vector<std::string>	m_order;
+	};
+	auto slow = std::make_unique<Slow>();
+	KOR::MessageHandlerRegistry & reg = KOR::MessageHandlerRegistry::instance();
+	reg.setMessageHandler(slow.get());
+	std::thread worker([]() { KOR::KOR_Message("worker", KOR::MSG_PROGRESS, nullptr, 1); });
+	while (!slow->m_entered)
+		std::this_thread::yield();
+	std::atomic<bool> exchanged(false);
+	std::thread exchanger([&]() {
+		reg.setDefaultMsgHandler();
+		std::lock_guard<std::mutex> lock(slow->m_mutex);
+		slow->m_order.push_back("exchanged");
+		exchanged = true;
+	});
+	// give a faulty exchange the time to return early
+	for (int i = 0; i < 200 && !exchanged; ++i)
+		std::this_thread::sleep_for(std::chrono::milliseconds(1));
+	{
+		std::lock_guard<std::mutex> lock(slow->m_mutex);
+		slow->m_released = true;
+	}
+	slow->m_go.notify_all();
+	worker.join();
+	exchanger.join();
+	EXPECT_EQ(slow->m_order, (std::vector<std::string>{ "message written", "exchanged" }));
+	slow.reset();
+
+	// a handler that exchanges the handler while it writes waits for nobody but cannot wait for itself
+	struct Handing : public KOR::MessageHandler {
+		void msg(const std::string &, KOR::msg_type_t, const char *, int) override {
+			KOR::MessageHandlerRegistry::instance().setDefaultMsgHandler();
+			++m_messages;
+		}
+		int m_messages = 0;
+	} handing;
+	reg.setMessageHandler(&handing);
+	testing::internal::CaptureStdout();
+	KOR::KOR_Message("handed over", KOR::MSG_PROGRESS, nullptr, 1);
+	KOR::KOR_Message("to the default handler\n", KOR::MSG_PROGRESS, nullptr, 1);
+	EXPECT_EQ(testing::internal::GetCapturedStdout(), "to the default handler\n");
+	EXPECT_EQ(handing.m_messages, 1);
 }
 
 TEST(MessageHandlerRegistry, OnlyThreadZeroSpeaks) {
