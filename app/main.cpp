@@ -30,6 +30,7 @@
 #include <KOR_MessageHandler.h>
 #include <KOR_MessageHandlerRegistry.h>
 
+#include <QtVela_ControlCharacterGuard.h>
 #include <QtVela_Directories.h>
 #include <QtVela_Display.h>
 #include <QtVela_LanguageHandler.h>
@@ -109,6 +110,9 @@ int run(HyrDebugApplication & app, int argc, char ** argv) {
 	HyrShippedTemplates::copyAtFirstStart(QtVela::Directories::resourcesRootDir() + "/templates",
 										  settings.m_directories[HyrSettings::DT_TEMPLATES]);
 
+	// messages written before the translator is in place (settings, desktop files, templates and
+	// those of its installation) are English in every language; the log dock, which the main
+	// window creates later, shows none of them
 	QtVela::LanguageHandler & languageHandler = QtVela::LanguageHandler::instance();
 	QtVela::LanguageHandler::setup(settings.m_organization, settings.m_appName, HYR_PROGRAM_NAME);
 	if (argParser.hasOption("lang")) {
@@ -130,6 +134,10 @@ int run(HyrDebugApplication & app, int argc, char ** argv) {
 		// timers run once the event loop does: a slow start closes the splash screen then
 		QTimer::singleShot(5000, splash.get(), &QSplashScreen::close);
 	}
+
+	// names and texts typed into the editor end up in project files: no control character
+	// that XML does not allow gets in
+	QtVela::ControlCharacterGuard::install();
 
 	try {
 		HyrMainWindow mainWindow;

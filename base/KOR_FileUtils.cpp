@@ -14,6 +14,7 @@
 
 #include "KOR_ClassicLocale.h"
 #include "KOR_Exception.h"
+#include "KOR_FormatString.h"
 #include "KOR_StringUtils.h"
 
 namespace KOR {
@@ -399,6 +400,19 @@ bool extract_number_suffix(const Path & path, Path & basePath, int & number) {
 	number = static_cast<int>(num);
 	basePath = path.withoutExtension() + ("." + ext.substr(0, pos));
 	return true;
+}
+
+void check_input_file(const Path & path, std::uint64_t maxBytes, const char * what, const char * functionId) {
+	struct stat st;
+	if (::stat(path.osStr().c_str(), &st) != 0)
+		throw Exception(FormatString("%1 '%2' does not exist.").arg(what).arg(path), functionId);
+	if (!S_ISREG(st.st_mode))
+		throw Exception(FormatString("%1 '%2' is not a regular file (a folder, a device or a pipe).").arg(what).arg(path),
+						functionId);
+	if (static_cast<std::uint64_t>(st.st_size) > maxBytes)
+		throw Exception(FormatString("%1 '%2' holds %3 bytes, more than the %4 bytes such a file may have.").arg(what)
+						.arg(path).arg(static_cast<unsigned long long>(st.st_size))
+						.arg(static_cast<unsigned long long>(maxBytes)), functionId);
 }
 
 } // namespace KOR

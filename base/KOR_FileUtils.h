@@ -1,6 +1,7 @@
 #ifndef KOR_FileUtilsH
 #define KOR_FileUtilsH
 
+#include <cstdint>
 #include <fstream>
 #include <functional>
 #include <ios>
@@ -115,6 +116,19 @@ Path replace_ID_in_filename(const Path & path, unsigned int ID);
 	is left unchanged and the result is false. Throws (Path::filename) for the empty path.
 */
 bool extract_number_suffix(const Path & path, Path & basePath, int & number);
+
+/*! Largest project and material file the readers take: 1 GiB. */
+inline constexpr std::uint64_t MAX_PROJECT_FILE_BYTES = std::uint64_t(1) << 30;
+/*! Largest climate data file the readers take: 2 GiB. */
+inline constexpr std::uint64_t MAX_CLIMATE_FILE_BYTES = std::uint64_t(2) << 30;
+
+/*! Checks, before a reader opens it, that 'path' names a regular file (following links) of at
+	most 'maxBytes' bytes: a folder, a device or a pipe would be read without end or block the
+	reader. 'what' names the file in the messages ("Project file"). Throws KOR::Exception
+	('functionId'): "%1 '%2' does not exist.", "%1 '%2' is not a regular file (a folder, a device
+	or a pipe).", "%1 '%2' holds %3 bytes, more than the %4 bytes such a file may have."
+*/
+void check_input_file(const Path & path, std::uint64_t maxBytes, const char * what, const char * functionId);
 
 } // namespace KOR
 

@@ -7,6 +7,8 @@
 #include <KOR_Exception.h>
 #include <KOR_StringUtils.h>
 
+#include <KOR_FileUtils.h>
+
 #include "MTEO_ClimateFileUtils.h"
 #include "MTEO_SolarRadiationModel.h"
 
@@ -15,6 +17,8 @@ namespace MTEO {
 void ClimateDataLoader::readClimateData(const KOR::Path & path, bool headerOnly) {
 	const char * const FUNC_ID = "[ClimateDataLoader::readClimateData]";
 	try {
+		if (path.exists())
+			KOR::check_input_file(path, KOR::MAX_CLIMATE_FILE_BYTES, "Climate data file", FUNC_ID);
 		const std::string ext = path.extension();
 		if (KOR::string_nocase_compare(ext, "epw"))
 			readClimateDataEPW(path, headerOnly);

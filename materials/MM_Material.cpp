@@ -333,6 +333,9 @@ void Material::read(const KOR::Path & filename) {
 	KOR::MessageIndentor indentor;
 	clear();
 
+	// (a missing file is reported by the reader)
+	if (filename.exists())
+		KOR::check_input_file(filename, KOR::MAX_PROJECT_FILE_BYTES, "Material file", READ_FUNC_ID);
 	KOR::FileReader reader(filename, 4096);
 	if (!reader.valid())
 		throw KOR::Exception(KOR::FormatString("Cannot open file: '%1'").arg(filename), READ_FUNC_ID);

@@ -4,6 +4,7 @@
 
 #include <KOR_Constants.h>
 #include <KOR_Exception.h>
+#include <KOR_FileUtils.h>
 #include <KOR_FormatString.h>
 #include <KOR_MessageHandler.h>
 #include <KOR_StringUtils.h>
@@ -46,6 +47,9 @@ void Model::setupDirectories(const HYGRION::ArgParser & args, const KOR::Path & 
 		if (!projectFile.isFile())
 			throw KOR::Exception(KOR::FormatString("Project file '%1' does not exist (or access denied).")
 								 .arg(projectFile), FUNC_ID);
+		// a device or a pipe would be read without end or block the run: refused before any
+		// folder is created
+		KOR::check_input_file(projectFile, KOR::MAX_PROJECT_FILE_BYTES, "Project file", FUNC_ID);
 
 		// a project file without directory part lies in the working directory
 		std::string projectDir = projectFile.parentPath().str();

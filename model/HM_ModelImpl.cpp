@@ -67,6 +67,8 @@ ModelImpl::~ModelImpl() {
 		d.m_resFile.reset();
 	for (OutputAuxiliaryModelData & d : m_outputAuxiliaryModelData)
 		d.m_resFile.reset();
+	// a continued run that ends before its rows have passed those the files held puts them back
+	restoreContinuedOutputFiles();
 	m_progressFileStream.reset();
 	m_moduleBE.reset();
 	for (std::unique_ptr<AbstractModuleFlux> & m : m_fluxModules)

@@ -3,9 +3,11 @@
 
 #include <atomic>
 #include <climits>
+#include <cstdint>
 #include <exception>
 #include <fstream>
 #include <iosfwd>
+#include <limits>
 #include <map>
 #include <functional>
 #include <memory>
@@ -129,6 +131,25 @@ public:
 		const HYGRION::Interface *			m_interface = nullptr;
 		/*! The written model output (HYGRION::BoundaryCond::output_t). */
 		int									m_output = 0;
+	};
+
+	/*! An output file that a continued run appends to, as it was before: put back when the
+		continued run ends before its rows have passed those the file held after the restart
+		time (restoreContinuedOutputFiles()), dropped once they have (flushOutputs()).
+	*/
+	struct ContinuedOutputFile {
+		/*! The output file. */
+		KOR::Path							m_file;
+		/*! True when the continued run created it: it is removed when put back. */
+		bool								m_created = false;
+		/*! The size it was cut to; its bytes up to there are those it had before. */
+		std::uint64_t						m_cut = 0;
+		/*! Its bytes behind m_cut, kept aside in the var directory (empty path: there were none). */
+		KOR::Path							m_keptFile;
+		/*! The time (s, on the output time axis) of the last complete row kept aside; -inf when
+			no row was kept aside.
+		*/
+		double								m_lastKeptTime = 0;
 	};
 
 	/*! The process-wide model pointer: behaves like a plain ModelImpl pointer, but reading and
@@ -594,6 +615,29 @@ public:
 	*/
 	void checkContinuedHeader(const HYGRION::OutputFile & definition, OutputFileData & d,
 							  const RESFILE::ResFile & existing);
+	/*! A continued run describes its grid with the material colours of the geometry file the
+		run before it wrote, when that file holds the same materials: a material without a colour
+		of its own takes the next colour of a palette, which depends on how many materials the
+		process made before, so that a run continued in the same process (the graphical solver)
+		would otherwise describe the same geometry in other colours, under another hash than the
+		one its output files name. Sets the geometry hash of every output file anew when a colour
+		changed. Never throws.
+	*/
+	void keepGeometryColours();
+	/*! Puts every output file that the continued run changed back as it was before the run
+		(m_continuedFiles): cut back to its old size with the bytes kept aside appended, or
+		removed when the run created it. The output streams must be closed. A file that cannot
+		be put back is named in a warning, and its kept bytes stay where they are. Never throws.
+	*/
+	void restoreContinuedOutputFiles();
+	/*! STEPRA::ModelInterface: called with the periodic flushes and at the end of the run, just
+		before a restart block is written. The rows are written as they come; here the output
+		files whose kept rows the run has passed (or every one, once the run has reached its
+		end) are no longer put back: their kept bytes are removed. A file without kept rows (one
+		the run created, or one that ended at the restart time) is passed at the first flush:
+		the restart block that follows needs its rows.
+	*/
+	void flushOutputs() override;
 
 
 	// *** Output values (HM_ModelImpl_OutputValues.cpp) ***
@@ -663,6 +707,17 @@ public:
 		quantity. Returns only when the model has no unknowns.
 	*/
 	void explainFailure(double t, const double * y) override;
+	/*! STEPRA::ModelInterface: why the state y of a restart block is no state of this model
+		(HM_ModelImpl_RestartState.cpp): an element whose moisture mass density lies outside 0
+		to rho_w times the larger of its material's effective saturation and open porosity (by
+		more than the margin the moisture state update accepts: 0.05 m3/m3 or 10 %, whichever
+		is larger), or whose energy density gives a temperature outside 150 K to 1273.15 K (the
+		energy balance's temperature; with the ice model the range between all water liquid and
+		all water frozen). Elements of moisture-tight materials hold no moisture to check, materials without
+		heat capacity give no temperature.
+		Empty when the state is plausible.
+	*/
+	std::string implausibleState(double t, const double * y) const override;
 	/*! The conserved quantity of balance equation q of an element: "energy density",
 		"moisture mass density", "pollutant mass density (species #k)", "salt mass density
 		(species #k)"; "quantity #q" for another kind.
@@ -875,6 +930,10 @@ public:
 	std::unique_ptr<RESFILE::GeoFile>			m_geometryFile;
 	std::vector<OutputFileData>					m_outputFileData;
 	std::vector<OutputAuxiliaryModelData>		m_outputAuxiliaryModelData;
+	/*! The output files a continued run changed, until its rows have passed those they held. */
+	std::vector<ContinuedOutputFile>			m_continuedFiles;
+	/*! The time of the last output rows written (s, on the output time axis); -inf before. */
+	double										m_lastOutputTime = -std::numeric_limits<double>::infinity();
 	bool										m_computeIntegralOutputs = false;
 	double										m_lastStepTime = 0;
 	/*! True once the post-step algorithm has stored the output values of a completed step (or of

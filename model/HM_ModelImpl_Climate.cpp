@@ -4,6 +4,7 @@
 
 #include <KOR_Constants.h>
 #include <KOR_Exception.h>
+#include <KOR_FileUtils.h>
 #include <KOR_FormatString.h>
 #include <KOR_MessageHandler.h>
 #include <KOR_MessageIndentor.h>
@@ -50,6 +51,8 @@ void readTabulatedData(HYGRION::ClimateCond & cc, const std::map<std::string, KO
 	KOR::Path resolved = written;
 	try {
 		resolved = written.withReplacedPlaceholders(placeholders);
+		if (resolved.exists())
+			KOR::check_input_file(resolved, KOR::MAX_CLIMATE_FILE_BYTES, "Climate data file", FUNC_ID);
 		const std::string extension = KOR::tolower_string(resolved.extension());
 
 		std::vector<double> timePoints;

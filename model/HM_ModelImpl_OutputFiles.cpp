@@ -4,6 +4,9 @@
 #include "HM_ModelImpl.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <limits>
@@ -116,7 +119,10 @@ void ModelImpl::createGeometryFile(std::string & name, unsigned int & hash) {
 		row.i = e.m_i;
 		row.j = e.m_j;
 		row.k = e.m_k;
-		row.materialIndex = e.m_material == nullptr ? 0 : static_cast<unsigned int>(e.m_material - m_materials.data());
+		// the row of the material in the table (0 for an element whose material is not one of the model's)
+		const bool modelMaterial = e.m_material != nullptr && !m_materials.empty() && e.m_material >= m_materials.data()
+								   && e.m_material < m_materials.data() + m_materials.size();
+		row.materialIndex = modelMaterial ? static_cast<unsigned int>(e.m_material - m_materials.data()) : 0;
 	}
 	geo.m_sides.resize(m_sides.size());
 	for (std::size_t n = 0; n < m_sides.size(); ++n) {
@@ -379,8 +385,18 @@ void planContinuation(const RESFILE::ResFile & file, double xRestart, double cut
 								 .arg(path).arg(restartText), FUNC_ID);
 		return;
 	}
+	// the rows before the cut stay: each must come after the one before it (a row written
+	// twice or out of order would stay in the results)
 	const std::vector<double> & times = plan.m_existing->m_timepoints;
-	plan.m_keep = static_cast<std::size_t>(std::lower_bound(times.begin(), times.end(), cutTime) - times.begin());
+	std::size_t keep = 0;
+	for (; keep < times.size() && times[keep] < cutTime; ++keep)
+		if (keep > 0 && !(times[keep] > times[keep - 1]))
+			throw KOR::Exception(KOR::FormatString("Output file '%1': its row #%2 at %3 does not come after row #%4 at "
+												   "%5; the rows before the restart time must follow each other in "
+												   "time.").arg(path).arg(static_cast<unsigned long long>(keep + 1))
+								 .arg(timeText(times[keep], file.m_timeUnit)).arg(static_cast<unsigned long long>(keep))
+								 .arg(timeText(times[keep - 1], file.m_timeUnit)), FUNC_ID);
+	plan.m_keep = keep;
 	if (plan.m_keep == 0) {
 		if (firstOutput <= written)
 			throw KOR::Exception(KOR::FormatString("Output file '%1' holds no rows, but the restart file continues the "
@@ -404,22 +420,63 @@ void planContinuation(const RESFILE::ResFile & file, double xRestart, double cut
 }
 
 
+/*! The file in 'keptDir' that holds the bytes of output file 'file' that a continued run cut off. */
+KOR::Path keptFileOf(const KOR::Path & file, const KOR::Path & keptDir) {
+	return keptDir / (file.filename().str() + ".kept");
+}
+
+
 /*! Continues an output file as planned: writes a new one (header only), or cuts the existing
-	one behind the rows that stay (rewritten all or nothing) and reopens it for appending, its
-	header read back into 'file'.
+	one behind the rows that stay and reopens it for appending, its header read back into
+	'file'. The bytes cut off (the rows past the restart time, a row written in part) are first
+	kept aside in 'keptDir'; 'continued' receives the record that puts the file back, before the
+	file is changed.
 */
-void continueOutputFile(RESFILE::ResFile & file, const Continuation & plan) {
+void continueOutputFile(RESFILE::ResFile & file, const Continuation & plan, const KOR::Path & keptDir,
+						std::vector<ModelImpl::ContinuedOutputFile> & continued)
+{
+	const char * const FUNC_ID = "[ModelImpl::createResFileFiles]";
+	ModelImpl::ContinuedOutputFile record;
+	record.m_file = file.m_filename;
+	record.m_lastKeptTime = -std::numeric_limits<double>::infinity();
 	if (plan.m_existing == nullptr) {
+		record.m_created = true;
+		continued.push_back(record);
 		file.writeHeader();
 		return;
 	}
-	RESFILE::ResFile & existing = *plan.m_existing;
-	if (plan.m_keep < existing.m_timepoints.size()) {
-		std::ifstream rowStream;
-		existing.writeRows(plan.m_keep, [&](std::size_t i, std::vector<double> & values) {
-			existing.fetchRow(static_cast<unsigned int>(i), values, rowStream);
-			return existing.m_timepoints[i];
-		}, nullptr);
+	const RESFILE::ResFile & existing = *plan.m_existing;
+	const std::string path = file.m_filename.osStr();
+	std::error_code ec;
+	const std::uintmax_t size = std::filesystem::file_size(path, ec);
+	if (ec)
+		throw KOR::Exception(KOR::FormatString("Cannot read output file '%1' (%2).").arg(file.m_filename).arg(ec.message()),
+							 FUNC_ID);
+	record.m_cut = existing.rowOffset(plan.m_keep);
+	if (size > record.m_cut) {
+		record.m_keptFile = keptFileOf(file.m_filename, keptDir);
+		if (plan.m_keep < existing.m_timepoints.size())
+			record.m_lastKeptTime = existing.m_timepoints.back();
+		std::string reason;
+		const bool kept = KOR::write_file_atomically(record.m_keptFile, [&](std::ostream & out) {
+			std::ifstream in;
+			if (!KOR::open_ifstream(in, file.m_filename, std::ios_base::binary))
+				return false;
+			in.seekg(static_cast<std::streamoff>(record.m_cut));
+			out << in.rdbuf();
+			return static_cast<bool>(in) || in.eof();
+		}, &reason);
+		if (!kept || std::filesystem::file_size(record.m_keptFile.osStr(), ec) != size - record.m_cut)
+			throw KOR::Exception(KOR::FormatString("Cannot keep the rows of output file '%1' after the restart time in "
+												   "'%2'%3.").arg(file.m_filename).arg(record.m_keptFile)
+								 .arg(reason.empty() ? std::string() : " (" + reason + ")"), FUNC_ID);
+	}
+	continued.push_back(record);
+	if (size > record.m_cut) {
+		std::filesystem::resize_file(path, record.m_cut, ec);
+		if (ec)
+			throw KOR::Exception(KOR::FormatString("Cannot cut output file '%1' at the restart time (%2).")
+								 .arg(file.m_filename).arg(ec.message()), FUNC_ID);
 	}
 	file.reopenForWriting(file.m_filename);
 }
@@ -450,6 +507,7 @@ void ModelImpl::openOutputFiles(bool restart) {
 							  .arg(auxiliaryNumber(a)).arg(a.m_name), "[ModelImpl::setupOutputs]");
 	};
 	if (restart) {
+		keepGeometryColours();
 		// the files as they are: readable, and holding what this run would write
 		for (std::size_t i = 0; i < count; ++i) {
 			OutputFileData & d = m_outputFileData[i];
@@ -478,13 +536,14 @@ void ModelImpl::openOutputFiles(bool restart) {
 		std::vector<double> block;
 		try {
 			STEPRA::SolverControlFramework::readLastRestartBlock(m_dirs.m_varDir / "restart.bin", m_n,
-																 serializationSize() / 8, t0(), tEnd(), tRestart, block);
+																 serializationSize() / 8, t0(), tEnd(), tRestart, block,
+																 this);
 		}
 		catch (KOR::Exception & ex) {
 			const KOR::Exception error(ex, "Error reading restart data.", FUNC_ID);
 			if (STEPRA::SolverControlFramework::holdsNoCheckPoint(m_dirs.m_varDir / "restart.bin"))
 				throw KOR::Exception(error, STEPRA::SolverControlFramework::NO_CHECK_POINT_TEXT, FUNC_ID);
-			throw error;
+			throw KOR::Exception(error, STEPRA::SolverControlFramework::RESULTS_KEPT_TEXT, FUNC_ID);
 		}
 
 		// on the time axis of the output files: the rows of output times the continued run
@@ -544,62 +603,189 @@ void ModelImpl::openOutputFiles(bool restart) {
 								 "[ModelImpl::createGeometryFile]");
 		}
 	}
-	// a new file with its header, or the existing one continued
-	auto open = [restart](RESFILE::ResFile & file, const Continuation & plan) {
-		if (restart)
-			continueOutputFile(file, plan);
-		else
-			file.writeHeader();
-	};
-	for (std::size_t i = 0; i < count; ++i) {
-		if (m_outputFileData[i].m_resFile == nullptr)
-			continue;
-		try {
-			open(*m_outputFileData[i].m_resFile, plans[i]);
+	// a new file with its header (rows a continued run kept aside earlier are gone with the old
+	// file), or the existing one continued
+	m_continuedFiles.clear();
+	auto open = [&](RESFILE::ResFile & file, const Continuation & plan) {
+		if (restart) {
+			continueOutputFile(file, plan, m_dirs.m_varDir, m_continuedFiles);
 		}
-		catch (KOR::Exception & ex) {
-			throw outputError(ex, i);
+		else {
+			std::remove(keptFileOf(file.m_filename, m_dirs.m_varDir).str().c_str());
+			file.writeHeader();
+		}
+	};
+	try {
+		for (std::size_t i = 0; i < count; ++i) {
+			if (m_outputFileData[i].m_resFile == nullptr)
+				continue;
+			try {
+				open(*m_outputFileData[i].m_resFile, plans[i]);
+			}
+			catch (KOR::Exception & ex) {
+				throw outputError(ex, i);
+			}
+		}
+		for (std::size_t i = 0; i < m_outputAuxiliaryModelData.size(); ++i) {
+			try {
+				open(*m_outputAuxiliaryModelData[i].m_resFile, auxiliaryPlans[i]);
+			}
+			catch (KOR::Exception & ex) {
+				throw auxiliaryError(ex, m_outputAuxiliaryModelData[i]);
+			}
 		}
 	}
-	for (std::size_t i = 0; i < m_outputAuxiliaryModelData.size(); ++i) {
-		try {
-			open(*m_outputAuxiliaryModelData[i].m_resFile, auxiliaryPlans[i]);
-		}
-		catch (KOR::Exception & ex) {
-			throw auxiliaryError(ex, m_outputAuxiliaryModelData[i]);
-		}
+	catch (...) {
+		// the files continued so far go back as they were
+		for (OutputFileData & d : m_outputFileData)
+			if (d.m_resFile != nullptr)
+				d.m_resFile->close();
+		for (OutputAuxiliaryModelData & a : m_outputAuxiliaryModelData)
+			if (a.m_resFile != nullptr)
+				a.m_resFile->close();
+		restoreContinuedOutputFiles();
+		throw;
 	}
 }
 
 
-void ModelImpl::checkContinuedHeader(const HYGRION::OutputFile & definition, OutputFileData & d,
+void ModelImpl::keepGeometryColours() {
+	if (m_geometryFile == nullptr || !m_geometryFile->m_filename.isFile())
+		return;
+	RESFILE::GeoFile existing;
+	try {
+		existing.read(m_geometryFile->m_filename, nullptr);
+	}
+	catch (KOR::Exception &) {
+		return;		// no geometry to compare with: the output files' hashes decide
+	}
+	std::vector<RESFILE::GeoFile::Material> & materials = m_geometryFile->m_materials;
+	if (existing.m_materials.size() != materials.size())
+		return;
+	for (std::size_t m = 0; m < materials.size(); ++m)
+		if (existing.m_materials[m].ID != materials[m].ID)
+			return;
+	bool changed = false;
+	for (std::size_t m = 0; m < materials.size(); ++m) {
+		const KOR::Color & kept = existing.m_materials[m].color;
+		KOR::Color & color = materials[m].color;
+		if (kept.m_red != color.m_red || kept.m_green != color.m_green || kept.m_blue != color.m_blue
+			|| kept.m_alpha != color.m_alpha)
+		{
+			color = kept;
+			changed = true;
+		}
+	}
+	if (!changed)
+		return;
+	unsigned int hash = 0;
+	try {
+		hash = m_geometryFile->hashCode();
+	}
+	catch (KOR::Exception &) {
+		return;
+	}
+	for (OutputFileData & d : m_outputFileData)
+		if (d.m_resFile != nullptr)
+			d.m_resFile->m_geoFileHash = hash;
+	for (OutputAuxiliaryModelData & a : m_outputAuxiliaryModelData)
+		if (a.m_resFile != nullptr)
+			a.m_resFile->m_geoFileHash = hash;
+}
+
+
+void ModelImpl::restoreContinuedOutputFiles() {
+	const char * const FUNC_ID = "[ModelImpl::restoreContinuedOutputFiles]";
+	for (std::size_t i = m_continuedFiles.size(); i > 0; --i) {
+		const ContinuedOutputFile & c = m_continuedFiles[i - 1];
+		std::error_code ec;
+		if (c.m_created) {
+			std::filesystem::remove(c.m_file.osStr(), ec);
+			continue;
+		}
+		// the old bytes up to the cut, then those kept aside
+		bool restored = false;
+		std::filesystem::resize_file(c.m_file.osStr(), c.m_cut, ec);
+		if (!ec && c.m_keptFile.isValid()) {
+			std::ifstream in;
+			std::ofstream out;
+			if (KOR::open_ifstream(in, c.m_keptFile, std::ios_base::binary)
+				&& KOR::open_ofstream(out, c.m_file, std::ios_base::binary | std::ios_base::app))
+			{
+				out << in.rdbuf();
+				out.close();
+				restored = !out.fail();
+			}
+		}
+		else {
+			restored = !ec;
+		}
+		if (restored) {
+			if (c.m_keptFile.isValid())
+				std::filesystem::remove(c.m_keptFile.osStr(), ec);
+		}
+		else if (c.m_keptFile.isValid()) {
+			KOR::KOR_Message(KOR::FormatString("Cannot put output file '%1' back as it was before the continued run; its "
+											   "rows after the restart time are kept in '%2'.").arg(c.m_file)
+							 .arg(c.m_keptFile), KOR::MSG_WARNING, FUNC_ID, -1);
+		}
+		else {
+			KOR::KOR_Message(KOR::FormatString("Cannot cut output file '%1' back to its size before the continued run.")
+							 .arg(c.m_file), KOR::MSG_WARNING, FUNC_ID, -1);
+		}
+	}
+	m_continuedFiles.clear();
+}
+
+
+void ModelImpl::flushOutputs() {
+	if (m_continuedFiles.empty())
+		return;
+	// rows of the last output time stand for the kept rows up to half the way to the next one
+	// (a time read from a text file may be rounded)
+	const double offset = m_project.m_init.m_interval.m_para[HYGRION::Interval::P_START].value;
+	const bool atEnd = m_lastStepTime >= tEnd();
+	double reached = m_lastOutputTime;
+	if (std::isfinite(reached)) {
+		const double next = nextOutputTime(reached - offset) + offset;
+		if (next < std::numeric_limits<double>::max())
+			reached += (next - reached) / 2;
+	}
+	std::vector<ContinuedOutputFile> open;
+	for (const ContinuedOutputFile & c : m_continuedFiles) {
+		if (atEnd || c.m_lastKeptTime <= reached) {
+			std::error_code ec;
+			if (c.m_keptFile.isValid())
+				std::filesystem::remove(c.m_keptFile.osStr(), ec);
+			continue;
+		}
+		open.push_back(c);
+	}
+	m_continuedFiles.swap(open);
+}
+
+
+void ModelImpl::checkContinuedHeader(const HYGRION::OutputFile & /*definition*/, OutputFileData & d,
 									 const RESFILE::ResFile & existing)
 {
 	const char * const FUNC_ID = "[ModelImpl::createResFileFiles]";
 	const RESFILE::ResFile & file = *d.m_resFile;
 	const char * const MISMATCH = "Mismatching contents of existing ResFile file and data to be appended: ";
+	// the continued rows must mean what the rows before them mean (the project file's name may change)
+	if (existing.m_type != file.m_type)
+		throw KOR::Exception(std::string(MISMATCH) + "TYPE is different.", FUNC_ID);
+	if (existing.m_quantityKeyword != file.m_quantityKeyword)
+		throw KOR::Exception(std::string(MISMATCH) + "QUANTITY_KW is different.", FUNC_ID);
 	if (existing.m_spaceType != file.m_spaceType || existing.m_timeType != file.m_timeType)
 		throw KOR::Exception(std::string(MISMATCH) + "SPACE_TYPE or TIME_TYPE is different.", FUNC_ID);
 	if (existing.m_nums != file.m_nums)
 		throw KOR::Exception(std::string(MISMATCH) + "INDICES (selection) is different.", FUNC_ID);
 	if (existing.m_timeUnit != file.m_timeUnit)
 		throw KOR::Exception(std::string(MISMATCH) + "TIME_UNIT is different.", FUNC_ID);
-	if (!definition.m_valueUnit.empty() && existing.m_valueUnit != definition.m_valueUnit)
+	if (existing.m_valueUnit != file.m_valueUnit)
 		throw KOR::Exception(std::string(MISMATCH) + "VALUE_UNIT is different.", FUNC_ID);
-	// the rows go on in the unit the file names; one the values cannot be converted into
-	// would fail at every output time
-	if (existing.m_valueUnit != file.m_valueUnit) {
-		KOR::Unit fileUnit;
-		try {
-			fileUnit.set(existing.m_valueUnit);
-		}
-		catch (KOR::Exception &) {
-			throw KOR::Exception(std::string(MISMATCH) + "VALUE_UNIT is different.", FUNC_ID);
-		}
-		if (fileUnit.base_id() != d.m_baseUnit.base_id())
-			throw KOR::Exception(std::string(MISMATCH) + "VALUE_UNIT is different.", FUNC_ID);
-		d.m_valueUnit = fileUnit;
-	}
+	if (existing.m_geoFileHash != file.m_geoFileHash)
+		throw KOR::Exception(std::string(MISMATCH) + "GEO_FILE_HASH is different.", FUNC_ID);
 }
 
 } // namespace HYGRION_MODEL

@@ -70,6 +70,7 @@ void ModelImpl::writeCurrentOutputs() {
 	// interface model outputs: a row at every output time
 	for (const OutputAuxiliaryModelData & a : m_outputAuxiliaryModelData)
 		a.m_interface->m_modelData->appendModelOutput(a.m_resFile.get(), x, static_cast<unsigned int>(a.m_output));
+	m_lastOutputTime = x;
 }
 
 

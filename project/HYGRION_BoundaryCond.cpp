@@ -155,6 +155,28 @@ void BoundaryCond::writeXML(TiXmlElement * parent, bool /*complete*/) const {
 
 void BoundaryCond::checkParameters() const {
 	const char * const FUNC_ID = "[BoundaryCond::checkParameters]";
+	try {
+		// values no surface can have, whatever the kind: negative exchange, exposure, flow and
+		// sd values, absorption and emission coefficients outside 0 to 1
+		const para_t nonNegative[] = { P_EXCHANGE_COEFFICIENT, P_EXCHANGE_SLOPE, P_EXPOSURE_COEFFICIENT,
+									   P_RAIN_EXPOSURE_FACTOR, P_RAIN_DEPOSITION_FACTOR, P_SD_VALUE, P_FLOW_COEFFICIENT };
+		for (para_t p : nonNegative) {
+			const KOR::Parameter & para = m_para[p];
+			if (!para.name.empty() && !(para.value >= 0))
+				throw KOR::Exception(KOR::FormatString("Parameter '%1' out of range (must be >= 0 %2).")
+									 .arg(KeywordList::Keyword("BoundaryCond::para_t", p)).arg(para.IO_unit.name()), FUNC_ID);
+		}
+		for (para_t p : { P_SURFACE_ABSORPTION_COEFFICIENT, P_SURFACE_EMISSION_COEFFICIENT }) {
+			const KOR::Parameter & para = m_para[p];
+			if (!para.name.empty() && !(para.value >= 0 && para.value <= 1))
+				throw KOR::Exception(KOR::FormatString("Parameter '%1' out of range (must be >= 0 and <= 1).")
+									 .arg(KeywordList::Keyword("BoundaryCond::para_t", p)), FUNC_ID);
+		}
+	}
+	catch (KOR::Exception & ex) {
+		throw KOR::Exception(ex, KOR::FormatString("Error in boundary condition '%1' with type '%2'.")
+							 .arg(m_name).arg(KeywordList::Description("BoundaryCond::condition_t", m_type)), FUNC_ID);
+	}
 	if (m_type != BC_HEAT_CONDUCTION || m_kind != BK_PIPECOLLECTOR)
 		return;
 

@@ -142,8 +142,12 @@ public:
 	*/
 	void writeXML(TiXmlElement * parent, bool complete) const;
 
-	/*! Checks the pipe collector parameters (HeatConduction with PipeCollectorModel only).
-		Throws KOR::Exception ("[BoundaryCond::checkParameters]").
+	/*! Checks the values of every given parameter that no surface can have (negative
+		ExchangeCoefficient, ExchangeSlope, ExposureCoefficient, RainExposureFactor,
+		RainDepositionFactor, SDValue and FlowCoefficient; SurfaceAbsorptionCoefficient and
+		SurfaceEmissionCoefficient outside 0 to 1), then the pipe collector parameters
+		(HeatConduction with PipeCollectorModel only). Throws KOR::Exception
+		("[BoundaryCond::checkParameters]") with the parameter's message first.
 	*/
 	void checkParameters() const;
 

@@ -195,10 +195,10 @@ void Interface::readXML(const TiXmlElement * element) {
 		const std::string cName = c->ValueStr();
 		try {
 			if (cName == "BCReference") {
-				const char * text = KOR::GetTextUnsafe(c);
-				if (text == nullptr)
+				const std::optional<std::string> text = KOR::GetTextUnsafe(c);
+				if (!text)
 					throw KOR::xml_error(c, "Missing boundary condition name in element 'BCReference'.");
-				m_bcReferences.push_back(text);
+				m_bcReferences.push_back(*text);
 			}
 			else if (cName == "KOR:Parameter") {
 				readParameterElement(c, "Interface::para_t", m_para, KeywordName::AsWritten);

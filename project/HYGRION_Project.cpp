@@ -59,6 +59,9 @@ Project::Project() :
 
 
 void Project::readXML(const std::string & fileName, bool headerOnly) {
+	// (a missing file is reported by the reader)
+	if (KOR::Path(fileName).exists())
+		KOR::check_input_file(KOR::Path(fileName), KOR::MAX_PROJECT_FILE_BYTES, "Project file", "[Project::readXML]");
 	TiXmlDocument doc;
 	std::vector<std::string> sectionTexts;
 	KOR::loadXMLDocument(doc, fileName, "Error in line %1 of project file:\n%2", "[Project::readXML]", &sectionTexts);

@@ -983,6 +983,27 @@ void ResFile::swapData(std::vector<double> & timePoints, std::vector<std::vector
 
 // *** Rows and their source ***
 
+std::uint64_t ResFile::rowOffset(std::size_t i) const {
+	const char * const FUNC_ID = "[ResFile::rowOffset]";
+	if (i > m_timepoints.size())
+		throw KOR::Exception(KOR::FormatString("Time index %1 out of range (%2 time points).")
+							 .arg(static_cast<unsigned long long>(i))
+							 .arg(static_cast<unsigned long long>(m_timepoints.size())), FUNC_ID);
+	if (m_rowSource == BINARY_RECORDS) {
+		std::uint64_t record = i;
+		if (!m_sourceRecords.empty())
+			record = i < m_sourceRecords.size() ? m_sourceRecords[i] : m_sourceRecords.back() + 1;
+		return m_sourceOffset + record * 8ull * (m_sourceValues + 1ull);
+	}
+	if (m_rowSource == TEXT_POSITIONS && m_sourceTexts.size() == m_timepoints.size()) {
+		if (i < m_sourceTexts.size())
+			return m_sourceTexts[i].lineStart;
+		return completeRowsEnd(m_sourceFile, nullptr, FUNC_ID);
+	}
+	throw KOR::Exception("The places of the rows in the file are not known.", FUNC_ID);
+}
+
+
 bool ResFile::rowAvailable(std::size_t i) const {
 	switch (m_rowSource) {
 		case BINARY_RECORDS :	return m_sourceValues == m_nValues;

@@ -289,6 +289,14 @@ public:
 	*/
 	bool endsInsideRow(const KOR::Path & path, std::string & time) const;
 
+	/*! The byte offset in the file last read by readRowPositions() (or by read() for the binary
+		form) at which time point i begins; for i = the number of time points, the end of the
+		complete rows (where rows appended to the file begin once a row written in part is
+		cut off). Time points must not have been removed since. Throws ("[ResFile::rowOffset]")
+		for an index beyond the time points and for a text file read with its lines kept.
+	*/
+	std::uint64_t rowOffset(std::size_t i) const;
+
 	/*! Copies the m_nValues values of time point i into 'row' without keeping them in the
 		object: a held row is copied, any other is read from the file it came from through
 		'in'. The call opens 'in' on that file when it is not open; the caller keeps it open
@@ -460,10 +468,13 @@ private:
 		TEXT_POSITIONS	///< the places in m_sourceFile recorded in m_sourceTexts
 	};
 
-	/*! Where the values of one data line of a text file lie: the text behind the time. */
+	/*! Where the values of one data line of a text file lie: the text behind the time; and
+		where the line begins.
+	*/
 	struct TextPosition {
 		std::uint64_t	offset;
 		std::uint64_t	length;
+		std::uint64_t	lineStart;
 	};
 
 	/*! Produces the time (in s) and the values of a time point for writeData(); 'values'

@@ -335,7 +335,7 @@ void ResFile::readASCIIRowPositions(const KOR::Path & path, KOR::NotificationHan
 				std::size_t textEnd = line.find('\0', tokenEnd);
 				if (textEnd == std::string::npos)
 					textEnd = line.size();
-				m_sourceTexts.push_back(TextPosition{start + tokenEnd, textEnd - tokenEnd});
+				m_sourceTexts.push_back(TextPosition{start + tokenEnd, textEnd - tokenEnd, start});
 				m_timepoints.push_back(t);
 				m_values.emplace_back();
 			}

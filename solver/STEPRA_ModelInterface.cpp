@@ -80,4 +80,9 @@ void ModelInterface::writeMetrics(double /*wallClockSeconds*/, std::ostream * /*
 void ModelInterface::explainFailure(double /*t*/, const double * /*y*/) {
 }
 
+
+std::string ModelInterface::implausibleState(double /*t*/, const double * /*y*/) const {
+	return std::string();
+}
+
 } // namespace STEPRA

@@ -97,6 +97,13 @@ public:
 		returning means that it has nothing to tell. The default returns.
 	*/
 	virtual void explainFailure(double t, const double * y);
+	/*! Why the state of a restart block cannot be a state of this model: y holds the n state
+		values followed by the model's data, t is the block's time (both finite, t within the
+		simulation period). A model names the value no run of it reaches (a temperature, a
+		moisture content) in a text without the block's number; empty when the state can be
+		continued from. The default has no objection.
+	*/
+	virtual std::string implausibleState(double t, const double * y) const;
 };
 
 } // namespace STEPRA

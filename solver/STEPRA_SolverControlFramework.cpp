@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iomanip>
@@ -34,6 +35,7 @@
 #include "STEPRA_ModelInterface.h"
 #include "STEPRA_OutputScheduler.h"
 #include "STEPRA_PrecondInterface.h"
+#include "STEPRA_RestartChecksums.h"
 #include "STEPRA_Statistics.h"
 #include "sundials_timer.h"
 
@@ -103,56 +105,156 @@ void copyBytes(std::istream & in, std::uint64_t bytes, std::ostream & out) {
 }
 
 
-/*! The layout of a restart file: the count of the first block and the number of blocks. */
+/*! The layout of a restart file: the count of the first block, the number of blocks and the
+	check sum of every block.
+*/
 struct RestartLayout {
 	std::uint32_t	m_count = 0;
 	std::uint64_t	m_blockSize = 0;
 	std::uint64_t	m_blockCount = 0;
+	/*! The time of the first block. */
+	double			m_firstTime = 0;
+	/*! The check sums of the blocks, in order. */
+	std::vector<std::uint64_t>	m_checksums;
 };
 
 
-/*! Opens a restart file and checks its layout before anything is read with it: the first
-	block is whole, its count is 'expectedCount' (unless null), the file is a whole number of
-	blocks of that length and every block gives the same count. Returns an empty text, or the
-	reason why the file cannot be used.
+/*! The simulation period a block's time must lie in. */
+struct Period {
+	double m_t0;
+	double m_tEnd;
+};
+
+
+const char * const FIRST_BLOCK_TEXT = "Failed to read first block in restart file.";
+
+
+/*! The lines that say that block i (counted from 0) is damaged and why: "Failed to read first
+	block in restart file." in front of the damage of the first block.
 */
-std::string openRestartFile(const KOR::Path & file, std::ifstream & in, const std::uint64_t * expectedCount,
-							RestartLayout & layout)
+std::vector<std::string> damaged(std::uint64_t i, const std::string & why) {
+	std::vector<std::string> lines;
+	if (i == 0)
+		lines.push_back(FIRST_BLOCK_TEXT);
+	lines.push_back(KOR::FormatString("Restart data damaged in block %1: %2.").arg(static_cast<unsigned long long>(i + 1))
+					.arg(why).str());
+	return lines;
+}
+
+
+/*! The reason why a block's time t cannot be continued from: no finite number inside the
+	simulation period. Empty when it can.
+*/
+std::string timeOutsideReason(const KOR::Path & file, double t, const Period & period) {
+	if (std::isfinite(t) && t >= period.m_t0 && t <= period.m_tEnd)
+		return std::string();
+	return KOR::FormatString("Restart file '%1': the time of the block, %2 s, is not a time of the simulation "
+		"period from %3 s to %4 s.").arg(file).arg(t).arg(period.m_t0).arg(period.m_tEnd).str();
+}
+
+
+/*! Opens a restart file and checks it whole before anything is read with it: the first block
+	is whole, its count is 'expectedCount' (unless null), the file is a whole number of blocks
+	of that length, every block gives the same count, the blocks' times are finite numbers
+	(a time that is none is reported as outside 'period' when it is given) and increase, and,
+	when the check sum file beside it exists, every block's check sum is stored there. Whether
+	the blocks up to the one continued from lie in the simulation period is left to the caller
+	(periodReason()): blocks after it may come from a run with a later end. Fills 'layout' with the check sums of all blocks. Returns no
+	lines when the file can be used, else the lines that say why not (a damaged block with the
+	line "Restart data damaged in block %1: …").
+*/
+std::vector<std::string> openRestartFile(const KOR::Path & file, std::ifstream & in, const std::uint64_t * expectedCount,
+										 const Period * period, RestartLayout & layout)
 {
-	if (!KOR::open_ifstream(in, file, std::ios_base::binary))
-		return KOR::FormatString("Cannot open restart file '%1' for reading.").arg(file).str();
+	// a folder, a pipe or a device is no restart file (and a pipe would block the reader)
+	std::error_code ec;
+	if (!std::filesystem::is_regular_file(file.osStr(), ec)
+		|| !KOR::open_ifstream(in, file, std::ios_base::binary))
+	{
+		return {KOR::FormatString("Cannot open restart file '%1' for reading.").arg(file).str()};
+	}
 	const std::uint64_t fileSize = streamSize(in);
 
+	RestartChecksums stored;
+	std::string sumsReason;
+	const KOR::Path sumsFile = RestartChecksums::pathOf(file);
+	const RestartChecksums::ReadResult sums = stored.read(sumsFile, sumsReason);
+	if (sums == RestartChecksums::RCR_Damaged)
+		return {KOR::FormatString("Restart data cannot be verified: the check sum file '%1' is damaged (%2). Without "
+			"it the restart file is checked for plausible values only.").arg(sumsFile).arg(sumsReason).str()};
+
 	// the first block gives the length of all blocks; its count is checked against the file
-	// size and the model before anything is read with it
+	// size, the check sums and the model before anything is read with it
+	if (fileSize == 0)
+		return {FIRST_BLOCK_TEXT};
 	double t = 0;
 	std::uint32_t count = 0;
-	if (!readBlockHead(in, t, count) || BLOCK_HEAD_SIZE + sizeof(double) * std::uint64_t(count) > fileSize)
-		return "Failed to read first block in restart file.";
+	if (!readBlockHead(in, t, count))
+		return damaged(0, KOR::FormatString("the file ends after %1 bytes, inside the head of the block")
+					   .arg(static_cast<unsigned long long>(fileSize)).str());
+	const std::uint64_t blockSize = BLOCK_HEAD_SIZE + sizeof(double) * std::uint64_t(count);
+	if (sums == RestartChecksums::RCR_Read && blockSize != stored.m_blockSize)
+		return damaged(0, KOR::FormatString("its count of %1 values gives blocks of %2 bytes, the check sums are "
+			"those of blocks of %3 bytes").arg(count).arg(static_cast<unsigned long long>(blockSize))
+			.arg(static_cast<unsigned long long>(stored.m_blockSize)).str());
+	if (blockSize > fileSize)
+		return damaged(0, KOR::FormatString("the file ends after %1 of the block's %2 bytes")
+					   .arg(static_cast<unsigned long long>(fileSize)).arg(static_cast<unsigned long long>(blockSize)).str());
 	if (expectedCount != nullptr && count != *expectedCount)
-		return KOR::FormatString("Size mismatch between restart file (n = %1) and size returned by model (n = %2)")
-			.arg(count).arg(static_cast<unsigned long long>(*expectedCount)).str();
+		return {KOR::FormatString("Size mismatch between restart file (n = %1) and size returned by model (n = %2)")
+			.arg(count).arg(static_cast<unsigned long long>(*expectedCount)).str()};
 
 	layout.m_count = count;
-	layout.m_blockSize = BLOCK_HEAD_SIZE + sizeof(double) * std::uint64_t(count);
-	layout.m_blockCount = fileSize / layout.m_blockSize;
-	if (fileSize % layout.m_blockSize != 0)
-		return KOR::FormatString("'%1' is not a restart file: its %2 bytes are not a whole number of blocks of %3 "
-			"bytes.").arg(file).arg(static_cast<unsigned long long>(fileSize))
-			.arg(static_cast<unsigned long long>(layout.m_blockSize)).str();
-	for (std::uint64_t i = 1; i < layout.m_blockCount; ++i) {
+	layout.m_blockSize = blockSize;
+	layout.m_blockCount = fileSize / blockSize;
+	layout.m_checksums.clear();
+	if (fileSize % blockSize != 0)
+		return damaged(layout.m_blockCount, KOR::FormatString("the file ends after %1 of the block's %2 bytes")
+					   .arg(static_cast<unsigned long long>(fileSize % blockSize))
+					   .arg(static_cast<unsigned long long>(blockSize)).str());
+
+	std::vector<std::uint64_t> storedSums = stored.m_sums;
+	std::sort(storedSums.begin(), storedSums.end());
+	std::vector<char> bytes(static_cast<std::size_t>(blockSize));
+	double tBefore = 0;
+	for (std::uint64_t i = 0; i < layout.m_blockCount; ++i) {
+		in.clear();
+		in.seekg(static_cast<std::streamoff>(i * blockSize), std::ios_base::beg);
+		if (!in.read(bytes.data(), static_cast<std::streamsize>(blockSize)))
+			return damaged(i, "it cannot be read");
 		std::uint32_t c = 0;
-		in.seekg(static_cast<std::streamoff>(i * layout.m_blockSize), std::ios_base::beg);
-		if (!readBlockHead(in, t, c))
-			return KOR::FormatString("Error reading block #%1 of restart file '%2'.")
-				.arg(static_cast<unsigned long long>(i + 1)).arg(file).str();
+		std::memcpy(&t, bytes.data(), sizeof(t));
+		std::memcpy(&c, bytes.data() + sizeof(t), sizeof(c));
+		const std::uint64_t checksum = restartBlockChecksum(bytes.data(), bytes.size());
+		layout.m_checksums.push_back(checksum);
+		if (sums == RestartChecksums::RCR_Read && !std::binary_search(storedSums.begin(), storedSums.end(), checksum))
+			return damaged(i, KOR::FormatString("its check sum is not among those stored in '%1'").arg(sumsFile).str());
 		if (c != count)
-			return KOR::FormatString("'%1' is not a restart file: block #%2 holds %3 values, the first block %4.")
-				.arg(file).arg(static_cast<unsigned long long>(i + 1)).arg(c).arg(count).str();
+			return damaged(i, KOR::FormatString("it gives %1 values, the first block %2").arg(c).arg(count).str());
+		if (!std::isfinite(t)) {
+			if (period != nullptr)
+				return {timeOutsideReason(file, t, *period)};
+			return damaged(i, KOR::FormatString("its time is %1, not a finite number").arg(t).str());
+		}
+		if (i == 0)
+			layout.m_firstTime = t;
+		if (i > 0 && !(t > tBefore))
+			return damaged(i, KOR::FormatString("its time, %1 s, does not follow the time of the block before it, %2 s")
+						   .arg(t).arg(tBefore).str());
+		tBefore = t;
 	}
 	in.clear();
 	in.seekg(0, std::ios_base::beg);
-	return std::string();
+	return std::vector<std::string>();
+}
+
+
+/*! Why the blocks up to the one continued from, at time t, do not lie in the simulation
+	period: the first block's time before its start, or t after its end. Empty when they do.
+*/
+std::string periodReason(const KOR::Path & file, const RestartLayout & layout, double t, const Period & period) {
+	const std::string first = timeOutsideReason(file, layout.m_firstTime, period);
+	return first.empty() ? timeOutsideReason(file, t, period) : first;
 }
 
 
@@ -165,27 +267,46 @@ bool readBlock(std::istream & in, const RestartLayout & layout, std::uint64_t i,
 }
 
 
-/*! Why a run cannot continue from a block read from 'file' with time t, n state values and
-	the model's data behind them in y (count values in all): a time that is not a finite number
-	inside the simulation period [t0, tEnd], or a value that is not a finite number. Empty when
-	the block is fit to continue from.
+/*! Why a run cannot continue from block i (counted from 0) read from 'file' with time t, n
+	state values and the model's data behind them in y (count values in all): a value that is
+	not a finite number, or a state that 'model' (unless null) finds implausible. Empty when the
+	block is fit to continue from. The block's time has been checked with the file.
 */
-std::string unfitBlockReason(const KOR::Path & file, double t, const double * y, std::size_t n, std::size_t count,
-							 double t0, double tEnd)
+std::vector<std::string> unfitBlockReason(const KOR::Path & file, std::uint64_t i, double t, const double * y,
+										  std::size_t n, std::size_t count, const ModelInterface * model)
 {
-	if (!std::isfinite(t) || t < t0 || t > tEnd)
-		return KOR::FormatString("Restart file '%1': the time of the block, %2 s, is not a time of the simulation "
-			"period from %3 s to %4 s.").arg(file).arg(t).arg(t0).arg(tEnd).str();
-	for (std::size_t i = 0; i < count; ++i) {
-		if (std::isfinite(y[i]))
+	for (std::size_t v = 0; v < count; ++v) {
+		if (std::isfinite(y[v]))
 			continue;
-		if (i < n)
-			return KOR::FormatString("Restart file '%1': state value #%2 of the block at t = %3 s is %4, not a finite "
-				"number.").arg(file).arg(static_cast<unsigned long>(i)).arg(t).arg(y[i]).str();
-		return KOR::FormatString("Restart file '%1': model data value #%2 of the block at t = %3 s is %4, not a finite "
-			"number.").arg(file).arg(static_cast<unsigned long>(i - n)).arg(t).arg(y[i]).str();
+		if (v < n)
+			return {KOR::FormatString("Restart file '%1': state value #%2 of the block at t = %3 s is %4, not a finite "
+				"number.").arg(file).arg(static_cast<unsigned long>(v)).arg(t).arg(y[v]).str()};
+		return {KOR::FormatString("Restart file '%1': model data value #%2 of the block at t = %3 s is %4, not a finite "
+			"number.").arg(file).arg(static_cast<unsigned long>(v - n)).arg(t).arg(y[v]).str()};
 	}
-	return std::string();
+	if (model != nullptr) {
+		const std::string implausible = model->implausibleState(t, y);
+		if (!implausible.empty())
+			return damaged(i, implausible);
+	}
+	return std::vector<std::string>();
+}
+
+
+/*! An exception of the lines in order, each with 'functionId'. */
+KOR::Exception linesException(const std::vector<std::string> & lines, const char * functionId) {
+	KOR::Exception ex(lines.front(), functionId);
+	for (std::size_t i = 1; i < lines.size(); ++i)
+		ex = KOR::Exception(ex, lines[i], functionId);
+	return ex;
+}
+
+
+/*! Writes each line as error message of the restart file reader; returns false. */
+bool readErrors(const std::vector<std::string> & lines) {
+	for (const std::string & line : lines)
+		readError(line);
+	return false;
 }
 
 } // namespace
@@ -285,6 +406,7 @@ LESInterface * SolverControlFramework::createDefaultLESSolver() {
 void SolverControlFramework::setRestartFile(const std::string & path, RestartFileMode mode) {
 	m_restartFilePath = path;
 	m_restartFileMode = mode;
+	m_restartChecksumsKnown = false;
 }
 
 
@@ -323,10 +445,15 @@ void SolverControlFramework::restart(int k) {
 			KOR::KOR_Message("Stopping after successful initialization of integrator.\n", KOR::MSG_PROGRESS, FUNC_ID, 1);
 			return;
 		}
-		// a new run starts with an empty restart file (a failure shows when blocks are written)
+		// a new run starts with an empty restart file (a failure shows when blocks are written),
+		// whose check sum file goes with its blocks
 		if (m_restartFilePath.isValid()) {
 			std::ofstream truncated;
 			KOR::open_ofstream(truncated, m_restartFilePath, std::ios_base::binary | std::ios_base::trunc);
+			truncated.close();
+			std::remove(RestartChecksums::pathOf(m_restartFilePath).str().c_str());
+			m_restartChecksums.clear();
+			m_restartChecksumsKnown = false;
 		}
 		run(m_model->t0());
 		return;
@@ -363,6 +490,14 @@ void SolverControlFramework::restart(int k) {
 		throw KOR::Exception(KOR::FormatString("Couldn't copy temporary file '%1' to '%2'.").arg(tmpPath)
 							 .arg(m_restartFilePath), FUNC_ID);
 	}
+	// the check sums of the blocks that stay; until they are written, those of all blocks
+	// (a superset) still describe the file
+	m_restartChecksums.resize(static_cast<std::size_t>(k));
+	RestartChecksums sums;
+	sums.m_blockSize = m_restartChecksumsBlockSize;
+	sums.m_sums = m_restartChecksums;
+	if (!sums.write(RestartChecksums::pathOf(m_restartFilePath)))
+		m_restartChecksumsKnown = false;
 	continueRun(t, y, FUNC_ID, false);
 }
 
@@ -544,12 +679,6 @@ void SolverControlFramework::appendRestartInfo(double t, const double * y) const
 	if (!m_restartFilePath.isValid() || m_model == nullptr)
 		return;
 
-	// every 10 minutes the current file is kept as backup
-	if (m_restartBackupStopWatch.difference() > 600000 && m_restartFilePath.isFile()) {
-		KOR::Path::move(m_restartFilePath, m_restartFilePath + ".bak");
-		m_restartBackupStopWatch.start();
-	}
-
 	const std::uint64_t n = m_model->n();
 	const std::size_t dataBytes = m_model->serializationSize();
 	const std::uint64_t dataCount = dataBytes / 8;
@@ -566,37 +695,63 @@ void SolverControlFramework::appendRestartInfo(double t, const double * y) const
 		m_model->serialize(data);
 	}
 
-	auto writeBlock = [&](std::ostream & out) {
-		out.write(reinterpret_cast<const char *>(&t), sizeof(t));
-		out.write(reinterpret_cast<const char *>(&count), sizeof(count));
-		out.write(reinterpret_cast<const char *>(y), static_cast<std::streamsize>(sizeof(double) * n));
-		if (dataCount > 0)
-			out.write(reinterpret_cast<const char *>(m_restartModelData.data()),
-					  static_cast<std::streamsize>(sizeof(double) * dataCount));
-		out.flush();
-	};
-	const std::string path = m_restartFilePath.str();
+	// the block's bytes, whose check sum is stored before the block itself
+	const std::size_t blockSize = static_cast<std::size_t>(BLOCK_HEAD_SIZE + sizeof(double) * std::uint64_t(count));
+	m_restartBlock.resize(blockSize);
+	char * b = m_restartBlock.data();
+	std::memcpy(b, &t, sizeof(t));
+	std::memcpy(b + sizeof(t), &count, sizeof(count));
+	if (n > 0)
+		std::memcpy(b + BLOCK_HEAD_SIZE, y, sizeof(double) * n);
+	if (dataCount > 0)
+		std::memcpy(b + BLOCK_HEAD_SIZE + sizeof(double) * n, m_restartModelData.data(), sizeof(double) * dataCount);
+	const std::uint64_t checksum = restartBlockChecksum(b, blockSize);
 
+	// every 10 minutes the current file is kept as backup, with its check sums
+	if (m_restartBackupStopWatch.difference() > 600000 && m_restartFilePath.isFile()) {
+		backupRestartFile(blockSize);
+		m_restartBackupStopWatch.start();
+	}
+
+	const std::string path = m_restartFilePath.str();
+	auto writeFailed = [&](const char * form) {
+		KOR::KOR_Message(KOR::FormatString(form).arg(m_restartFilePath), KOR::MSG_WARNING, FUNC_ID, 1);
+	};
 	if (m_restartFileMode == RFM_Append) {
 		// a block cut short by an earlier failure is removed, so that the new one is aligned
-		const std::uint64_t blockSize = BLOCK_HEAD_SIZE + sizeof(double) * std::uint64_t(count);
 		std::error_code ec;
 		const std::uintmax_t size = std::filesystem::file_size(path, ec);
 		if (!ec && size % blockSize != 0)
 			std::filesystem::resize_file(path, size - size % blockSize, ec);
+	}
+	knowRestartChecksums(blockSize);
+
+	// the check sums of the blocks the file holds and of the new one come first: whenever the
+	// process ends, the restart file holds blocks whose check sums are stored
+	RestartChecksums sums;
+	sums.m_blockSize = blockSize;
+	sums.m_sums = m_restartChecksums;
+	sums.m_sums.push_back(checksum);
+	if (!sums.write(RestartChecksums::pathOf(m_restartFilePath))) {
+		writeFailed("Cannot open restart file '%1' for writing, trying again shortly.");
+		return;
+	}
+
+	if (m_restartFileMode == RFM_Append) {
 		std::ofstream out;
 		if (!KOR::open_ofstream(out, m_restartFilePath, std::ios_base::binary | std::ios_base::app)) {
-			KOR::KOR_Message(KOR::FormatString("Cannot open restart file '%1' for writing, trying again shortly.")
-							 .arg(m_restartFilePath), KOR::MSG_WARNING, FUNC_ID, 1);
+			writeFailed("Cannot open restart file '%1' for writing, trying again shortly.");
 			return;
 		}
-		writeBlock(out);
+		out.write(b, static_cast<std::streamsize>(blockSize));
 		out.close();
 		if (out.fail()) {
-			KOR::KOR_Message(KOR::FormatString("Error writing restart file '%1', trying again shortly.")
-							 .arg(m_restartFilePath), KOR::MSG_WARNING, FUNC_ID, 1);
+			// the file is cut back to whole blocks before the next one
+			m_restartChecksumsKnown = false;
+			writeFailed("Error writing restart file '%1', trying again shortly.");
 			return;
 		}
+		m_restartChecksums.push_back(checksum);
 	}
 	else {
 		// the block replaces the file: written beside it, then renamed over it
@@ -604,20 +759,61 @@ void SolverControlFramework::appendRestartInfo(double t, const double * y) const
 		tmpPath.addExtension("tmp");
 		std::ofstream out;
 		if (!KOR::open_ofstream(out, tmpPath, std::ios_base::binary | std::ios_base::trunc)) {
-			KOR::KOR_Message(KOR::FormatString("Cannot open restart file '%1' for writing, trying again shortly.")
-							 .arg(m_restartFilePath), KOR::MSG_WARNING, FUNC_ID, 1);
+			writeFailed("Cannot open restart file '%1' for writing, trying again shortly.");
 			return;
 		}
-		writeBlock(out);
+		out.write(b, static_cast<std::streamsize>(blockSize));
 		out.close();
 		if (out.fail() || std::rename(tmpPath.str().c_str(), path.c_str()) != 0) {
 			std::remove(tmpPath.str().c_str());
-			KOR::KOR_Message(KOR::FormatString("Error writing restart file '%1', trying again shortly.")
-							 .arg(m_restartFilePath), KOR::MSG_WARNING, FUNC_ID, 1);
+			writeFailed("Error writing restart file '%1', trying again shortly.");
 			return;
 		}
+		m_restartChecksums.assign(1, checksum);
 	}
 	KOR::KOR_Message("Wrote restart file.\n", KOR::MSG_PROGRESS, FUNC_ID, 2);
+}
+
+
+void SolverControlFramework::knowRestartChecksums(std::uint64_t blockSize) const {
+	if (m_restartChecksumsKnown && m_restartChecksumsBlockSize == blockSize && m_restartChecksumsPath == m_restartFilePath)
+		return;
+	// the blocks of this length that the file holds (none when it is missing or holds others)
+	m_restartChecksums.clear();
+	m_restartChecksumsBlockSize = blockSize;
+	m_restartChecksumsPath = m_restartFilePath;
+	m_restartChecksumsKnown = true;
+	std::ifstream in;
+	if (!KOR::open_ifstream(in, m_restartFilePath, std::ios_base::binary))
+		return;
+	const std::uint64_t size = streamSize(in);
+	if (size % blockSize != 0)
+		return;
+	std::vector<char> bytes(static_cast<std::size_t>(blockSize));
+	for (std::uint64_t i = 0; i < size / blockSize; ++i) {
+		if (!in.read(bytes.data(), static_cast<std::streamsize>(blockSize)))
+			break;
+		m_restartChecksums.push_back(restartBlockChecksum(bytes.data(), bytes.size()));
+	}
+}
+
+
+void SolverControlFramework::backupRestartFile(std::uint64_t blockSize) const {
+	knowRestartChecksums(blockSize);
+	// the backup's check sums list those of the file that becomes the backup before it is moved,
+	// and keep those of the backup it replaces until then
+	const KOR::Path backup = m_restartFilePath + ".bak";
+	RestartChecksums sums;
+	std::string reason;
+	if (sums.read(RestartChecksums::pathOf(backup), reason) != RestartChecksums::RCR_Read || sums.m_blockSize != blockSize) {
+		sums.m_sums.clear();
+		sums.m_blockSize = blockSize;
+	}
+	sums.merge(m_restartChecksums);
+	sums.write(RestartChecksums::pathOf(backup));
+	KOR::Path::move(m_restartFilePath, backup);
+	std::remove(RestartChecksums::pathOf(m_restartFilePath).str().c_str());
+	m_restartChecksums.clear();
 }
 
 
@@ -625,7 +821,7 @@ void SolverControlFramework::throwRestartError(const char * functionId) const {
 	const KOR::Exception error("Error reading restart data.", functionId);
 	if (holdsNoCheckPoint(m_restartFilePath))
 		throw KOR::Exception(error, NO_CHECK_POINT_TEXT, functionId);
-	throw error;
+	throw KOR::Exception(error, RESULTS_KEPT_TEXT, functionId);
 }
 
 
@@ -637,14 +833,15 @@ bool SolverControlFramework::readRestartFile(int k, double tRestart, double & t,
 	std::ifstream in;
 	RestartLayout layout;
 	const std::uint64_t expected = m_model->n() + m_model->serializationSize() / 8;
-	const std::string reason = openRestartFile(m_restartFilePath, in, &expected, layout);
-	if (!reason.empty())
-		return readError(reason);
+	const Period period{m_model->t0(), m_model->tEnd()};
+	const std::vector<std::string> reasons = openRestartFile(m_restartFilePath, in, &expected, &period, layout);
+	if (!reasons.empty())
+		return readErrors(reasons);
 
 	// the first block is read in any case
 	double tBlock = 0;
 	if (!readBlock(in, layout, 0, tBlock, y))
-		return readError("Failed to read first block in restart file.");
+		return readError(FIRST_BLOCK_TEXT);
 	t = tBlock;
 
 	std::uint64_t selected = 0;
@@ -678,33 +875,47 @@ bool SolverControlFramework::readRestartFile(int k, double tRestart, double & t,
 			return readError(KOR::FormatString("Error reading block #%1 in restart file.").arg(k).str());
 	}
 
-	const std::string unfit = unfitBlockReason(m_restartFilePath, t, y, m_model->n(), layout.m_count, m_model->t0(),
-											   m_model->tEnd());
+	const std::string outside = periodReason(m_restartFilePath, layout, t, period);
+	if (!outside.empty())
+		return readError(outside);
+	const std::vector<std::string> unfit = unfitBlockReason(m_restartFilePath, selected, t, y, m_model->n(),
+															layout.m_count, m_model);
 	if (!unfit.empty())
-		return readError(unfit);
+		return readErrors(unfit);
 
 	if (copyStream != nullptr)
 		copyBytes(in, (selected + 1) * layout.m_blockSize, *copyStream);
+	// the blocks the file holds (restart() cuts them for a numbered block)
+	m_restartChecksums = layout.m_checksums;
+	m_restartChecksumsBlockSize = layout.m_blockSize;
+	m_restartChecksumsPath = m_restartFilePath;
+	m_restartChecksumsKnown = true;
 	return true;
 }
 
 
 void SolverControlFramework::readLastRestartBlock(const KOR::Path & file, std::size_t n, std::size_t dataCount,
-												  double t0, double tEnd, double & t, std::vector<double> & y)
+												  double t0, double tEnd, double & t, std::vector<double> & y,
+												  const ModelInterface * model)
 {
 	const char * const FUNC_ID = "[SolverControlFramework::readLastRestartBlock]";
 	std::ifstream in;
 	RestartLayout layout;
 	const std::uint64_t expected = std::uint64_t(n) + dataCount;
-	const std::string reason = openRestartFile(file, in, &expected, layout);
-	if (!reason.empty())
-		throw KOR::Exception(reason, FUNC_ID);
+	const Period period{t0, tEnd};
+	const std::vector<std::string> reasons = openRestartFile(file, in, &expected, &period, layout);
+	if (!reasons.empty())
+		throw linesException(reasons, FUNC_ID);
 	y.assign(layout.m_count, 0.0);
 	if (!readBlock(in, layout, layout.m_blockCount - 1, t, y.data()))
 		throw KOR::Exception("Error reading last block in restart file.", FUNC_ID);
-	const std::string unfit = unfitBlockReason(file, t, y.data(), n, layout.m_count, t0, tEnd);
+	const std::string outside = periodReason(file, layout, t, period);
+	if (!outside.empty())
+		throw KOR::Exception(outside, FUNC_ID);
+	const std::vector<std::string> unfit = unfitBlockReason(file, layout.m_blockCount - 1, t, y.data(), n,
+															layout.m_count, model);
 	if (!unfit.empty())
-		throw KOR::Exception(unfit, FUNC_ID);
+		throw linesException(unfit, FUNC_ID);
 }
 
 
@@ -730,6 +941,9 @@ double SolverControlFramework::lastRestartBlockTime(const KOR::Path & file) {
 }
 
 
+const char * const SolverControlFramework::RESULTS_KEPT_TEXT = "The result files were left as they were.";
+
+
 const char * const SolverControlFramework::NO_CHECK_POINT_TEXT =
 	"No check point has been stored yet; start the run without --restart.";
 
@@ -743,13 +957,9 @@ bool SolverControlFramework::holdsNoCheckPoint(const KOR::Path & file) {
 		return true;
 	if (ec || !std::filesystem::is_regular_file(status))
 		return false;
-	std::ifstream in;
-	if (!KOR::open_ifstream(in, file, std::ios_base::binary))
-		return false;
-	const std::uint64_t fileSize = streamSize(in);
-	double t = 0;
-	std::uint32_t count = 0;
-	return !readBlockHead(in, t, count) || BLOCK_HEAD_SIZE + sizeof(double) * std::uint64_t(count) > fileSize;
+	// a file with any byte in it holds data: when it cannot be used, it is damaged
+	const std::uintmax_t size = std::filesystem::file_size(file.str(), ec);
+	return !ec && size == 0;
 }
 
 
@@ -757,11 +967,11 @@ void SolverControlFramework::printRestartFileInfo(const KOR::Path & file) {
 	const char * const FUNC_ID = "[SolverControlFramework::printRestartFileInfo]";
 	std::ifstream in;
 	RestartLayout layout;
-	const std::string reason = openRestartFile(file, in, nullptr, layout);
-	if (!reason.empty()) {
+	const std::vector<std::string> reasons = openRestartFile(file, in, nullptr, nullptr, layout);
+	if (!reasons.empty()) {
 		if (holdsNoCheckPoint(file))
-			throw KOR::Exception(KOR::Exception(reason, FUNC_ID), NO_CHECK_POINT_TEXT, FUNC_ID);
-		throw KOR::Exception(reason, FUNC_ID);
+			throw KOR::Exception(linesException(reasons, FUNC_ID), NO_CHECK_POINT_TEXT, FUNC_ID);
+		throw linesException(reasons, FUNC_ID);
 	}
 
 	KOR::KOR_Message("Time points stored in restart file:\n", KOR::MSG_PROGRESS, FUNC_ID, 1);

@@ -1,6 +1,7 @@
 #ifndef STEPRA_SolverControlFrameworkH
 #define STEPRA_SolverControlFrameworkH
 
+#include <cstdint>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -40,7 +41,10 @@ std::string format_time_difference(double seconds);
 	(serializationSize()/8 doubles). Host byte order, no file head. A run writes a block
 	together with each periodic flush of the output files (at most every m_outputFlushInterval
 	seconds of wall time, unless the mode is RFM_FinalOnly) and the final block at the end
-	time, so that the last block never lies ahead of the outputs on disk.
+	time, so that the last block never lies ahead of the outputs on disk. Beside it, the check
+	sum of every block (RestartChecksums), stored before the block is written, moved with the
+	file to its backup and cut with it; a reader refuses a block whose check sum is not stored.
+	A restart file without check sum file (written before they were kept) is read without.
 */
 class SolverControlFramework {
 public:
@@ -120,26 +124,31 @@ public:
 	void appendRestartInfo(double t, const double * y) const;
 	/*! Reads a block of the restart file into t and y (y must hold n + serializationSize()/8
 		doubles): k = -1 the last block, k = -2 the block selected by tRestart as restartFrom()
-		does, k >= 1 block k. The file is checked first: its first block's count must be the
-		model's n + serializationSize()/8, and a file that is no whole number of such blocks,
-		or one of whose blocks gives another count, is no restart file. The selected block must
-		have a finite time within [t0(), tEnd()] and finite values only. Blocks up to the
-		selected one are copied to copyStream when it is given. Every failure is reported as
-		error message and gives false; y may have been written then.
+		does, k >= 1 block k. The file is checked whole first: its first block's count must be
+		the model's n + serializationSize()/8; a file that is no whole number of such blocks,
+		one of whose blocks gives another count or a time that is no finite number or does not
+		follow the time before it, or (with a check sum file) a block whose check sum is not
+		stored, is damaged. The blocks up to the selected one must lie within [t0(), tEnd()]. The selected block must hold finite
+		values only, and the model must find its state plausible (implausibleState()).
+		Blocks up to the selected one are copied to copyStream when it is given. Every failure
+		is reported as error messages (a damaged block with "Restart data damaged in block %1:
+		…", after "Failed to read first block in restart file." for the first block) and gives
+		false; y may have been written then.
 	*/
 	bool readRestartFile(int k, double tRestart, double & t, double * y, std::ostream * copyStream) const;
 	/*! Throws "Error reading restart data." ('functionId'), followed by NO_CHECK_POINT_TEXT
-		when the restart file holds no check point yet.
+		when the restart file holds no check point yet, else by RESULTS_KEPT_TEXT.
 	*/
 	[[noreturn]] void throwRestartError(const char * functionId) const;
 	/*! Reads the last block of the restart file 'file' into t and y (resized to the block's
 		values), with the checks of readRestartFile() for a model of n unknowns and dataCount
-		doubles of serialised data whose simulation period is [t0, tEnd]. Reads nothing else and
-		changes no file. Throws KOR::Exception ("[SolverControlFramework::readLastRestartBlock]")
+		doubles of serialised data whose simulation period is [t0, tEnd]; the plausibility of
+		the state is asked of 'model' when it is given. Reads nothing else and changes no file. Throws KOR::Exception ("[SolverControlFramework::readLastRestartBlock]")
 		with the reason when the run cannot continue from it.
 	*/
 	static void readLastRestartBlock(const KOR::Path & file, std::size_t n, std::size_t dataCount, double t0,
-									 double tEnd, double & t, std::vector<double> & y);
+									 double tEnd, double & t, std::vector<double> & y,
+									 const ModelInterface * model = nullptr);
 	/*! The simulation time of the last complete block of the restart file 'file': the time
 		the run has reached, in the default mode (one block, replaced each time) as in append
 		mode (a block being appended while the file is read is left out). 0 when the file
@@ -153,15 +162,20 @@ public:
 		(holdsNoCheckPoint()) adds NO_CHECK_POINT_TEXT after the reason.
 	*/
 	static void printRestartFileInfo(const KOR::Path & file);
-	/*! True when the restart file 'file' holds no check point yet: it does not exist, or it ends
-		before the end of its first block (a run stopped before its first block was stored
-		whole). False for a file that exists but cannot be read. Never throws.
+	/*! True when the restart file 'file' holds no check point yet: it does not exist, or it is
+		empty (a new run empties it before its first block). A file that holds any byte holds
+		data: when it cannot be used it is damaged, and starting anew would discard the run it
+		belongs to. False for a file that exists but cannot be read. Never throws.
 	*/
 	static bool holdsNoCheckPoint(const KOR::Path & file);
 	/*! The line that follows the messages of a restart that fails for a file without check
 		point (holdsNoCheckPoint()).
 	*/
 	static const char * const NO_CHECK_POINT_TEXT;
+	/*! The line that follows the messages of a restart refused for a restart file that holds
+		data: nothing of the results has been changed.
+	*/
+	static const char * const RESULTS_KEPT_TEXT;
 
 	/*! Log directory of statistics files and "summary.txt"; empty: none are written. */
 	KOR::Path						m_logDirPath;
@@ -220,8 +234,28 @@ private:
 	*/
 	void continueRun(double t, std::vector<double> & y, const char * functionId, bool stopBeforeModelData);
 
+	/*! Makes m_restartChecksums hold the check sums of the restart file's blocks of
+		'blockSize' bytes (none when it holds no such blocks), unless they are known already.
+	*/
+	void knowRestartChecksums(std::uint64_t blockSize) const;
+	/*! Moves the restart file to its backup (".bak" appended) with its check sums: those of
+		the backup's own check sum file are listed together with those of the file first, so
+		that the backup is good before and after the move.
+	*/
+	void backupRestartFile(std::uint64_t blockSize) const;
+
 	/*! Buffer of the model's restart data, sized at the start of a run. */
 	mutable std::vector<double>		m_restartModelData;
+	/*! The bytes of the block being written. */
+	mutable std::vector<char>		m_restartBlock;
+	/*! The check sums of the blocks of the restart file, in order, when known. */
+	mutable std::vector<std::uint64_t>	m_restartChecksums;
+	/*! The block size m_restartChecksums were computed for. */
+	mutable std::uint64_t			m_restartChecksumsBlockSize = 0;
+	/*! The restart file m_restartChecksums describe. */
+	mutable KOR::Path				m_restartChecksumsPath;
+	/*! Whether m_restartChecksums describes the restart file. */
+	mutable bool					m_restartChecksumsKnown = false;
 };
 
 } // namespace STEPRA

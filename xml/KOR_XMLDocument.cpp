@@ -8,6 +8,7 @@
 
 #include <KOR_Exception.h>
 #include <KOR_FormatString.h>
+#include <KOR_MessageHandler.h>
 
 #include "KOR_XMLPrinter.h"
 
@@ -109,6 +110,75 @@ std::size_t firstInvalidUTF8(const std::string & text) {
 	}
 	return std::string::npos;
 }
+
+/*! True for a control character that XML 1.0 does not allow, not even as a character
+	reference: U+0001 to U+001F but tab, line feed and carriage return. (A zero byte is left to
+	the parser.)
+*/
+bool forbiddenControl(unsigned long code) {
+	return code >= 0x01 && code <= 0x1F && code != 0x09 && code != 0x0A && code != 0x0D;
+}
+
+
+/*! A control character removed from a text: its line and code. */
+struct RemovedControl {
+	unsigned int	line;
+	unsigned long	code;
+};
+
+
+/*! The text without the control characters XML 1.0 does not allow, written as they are or as
+	character references ("&#x1;", "&#01;"; inside CDATA sections a reference is plain text and
+	stays); 'removed' receives each one with its line.
+*/
+std::string withoutForbiddenControls(const std::string & text, std::vector<RemovedControl> & removed) {
+	std::string out;
+	out.reserve(text.size());
+	unsigned int line = 1;
+	bool cdata = false;
+	for (std::size_t i = 0; i < text.size(); ++i) {
+		const char c = text[i];
+		if (c == '\n')
+			++line;
+		if (!cdata && c == '<' && text.compare(i, 9, "<![CDATA[") == 0)
+			cdata = true;
+		else if (cdata && c == ']' && text.compare(i, 3, "]]>") == 0)
+			cdata = false;
+		if (forbiddenControl(static_cast<unsigned char>(c))) {
+			removed.push_back(RemovedControl{line, static_cast<unsigned char>(c)});
+			continue;
+		}
+		if (!cdata && c == '&' && i + 2 < text.size() && text[i + 1] == '#') {
+			const bool hex = text[i + 2] == 'x';
+			std::size_t j = i + (hex ? 3 : 2);
+			unsigned long code = 0;
+			std::size_t digits = 0;
+			while (j < text.size() && digits < 8) {
+				const char d = text[j];
+				int v = -1;
+				if (d >= '0' && d <= '9')
+					v = d - '0';
+				else if (hex && d >= 'a' && d <= 'f')
+					v = d - 'a' + 10;
+				else if (hex && d >= 'A' && d <= 'F')
+					v = d - 'A' + 10;
+				if (v < 0)
+					break;
+				code = code * (hex ? 16 : 10) + static_cast<unsigned long>(v);
+				++digits;
+				++j;
+			}
+			if (digits > 0 && j < text.size() && text[j] == ';' && forbiddenControl(code)) {
+				removed.push_back(RemovedControl{line, code});
+				i = j;
+				continue;
+			}
+		}
+		out += c;
+	}
+	return out;
+}
+
 
 /*! The line of the byte at 'offset', counted from 1. */
 unsigned int lineOf(const std::string & text, std::size_t offset) {
@@ -532,6 +602,15 @@ void parseXMLDocument(TiXmlDocument & document, const std::string & content, con
 }
 
 
+namespace {
+
+/*! parseXMLDocument() of the content of 'fileName' (empty: a text not read from a file). */
+void parseXMLText(TiXmlDocument & document, const std::string & content, const XMLErrorMessage & errorMessage,
+				  const char * functionId, std::vector<std::string> * sectionTexts, const std::string & fileName);
+
+} // namespace
+
+
 void loadXMLDocument(TiXmlDocument & document, const std::string & fileName, const XMLErrorMessage & errorMessage,
 					 const char * functionId, std::vector<std::string> * sectionTexts)
 {
@@ -540,19 +619,39 @@ void loadXMLDocument(TiXmlDocument & document, const std::string & fileName, con
 		document.Clear();
 		throwAt(errorMessage, functionId, 0, "Failed to open file");
 	}
-	parseXMLDocument(document, content, errorMessage, functionId, sectionTexts);
+	parseXMLText(document, content, errorMessage, functionId, sectionTexts, fileName);
 }
 
 
 void parseXMLDocument(TiXmlDocument & document, const std::string & content, const XMLErrorMessage & errorMessage,
 					  const char * functionId, std::vector<std::string> * sectionTexts)
 {
+	parseXMLText(document, content, errorMessage, functionId, sectionTexts, std::string());
+}
+
+
+namespace {
+
+void parseXMLText(TiXmlDocument & document, const std::string & content, const XMLErrorMessage & errorMessage,
+				  const char * functionId, std::vector<std::string> * sectionTexts, const std::string & fileName)
+{
 	document.Clear();
 	document.ClearError();
 	if (sectionTexts != nullptr)
 		sectionTexts->clear();
 
-	const std::string text = normaliseLineEnds(content);
+	// control characters XML does not allow (written by earlier versions) are removed with a
+	// warning, so that such files still open and are saved without them
+	std::vector<RemovedControl> removed;
+	const std::string text = withoutForbiddenControls(normaliseLineEnds(content), removed);
+	for (const RemovedControl & r : removed) {
+		char code[8];
+		std::snprintf(code, sizeof(code), "%04lX", r.code);
+		const std::string where = fileName.empty() ? FormatString("Line %1").arg(r.line).str()
+												   : FormatString("Line %1 of file '%2'").arg(r.line).arg(fileName).str();
+		KOR_Message(FormatString("%1 holds the control character U+%2, which XML does not allow; it is removed.")
+					.arg(where).arg(code), MSG_WARNING, functionId, -1);
+	}
 	const std::size_t invalid = firstInvalidUTF8(text);
 	if (invalid != std::string::npos)
 		throwAt(errorMessage, functionId, lineOf(text, invalid), "Invalid UTF-8 byte sequence.");
@@ -615,6 +714,8 @@ void parseXMLDocument(TiXmlDocument & document, const std::string & content, con
 		sectionTexts->push_back(printed.substr(1));	// without the indentation of its own line
 	}
 }
+
+} // namespace
 
 
 const TiXmlElement * singleRootElement(const TiXmlDocument & document, const std::string & name) {

@@ -111,7 +111,7 @@ void readSplineChildren(const TiXmlElement * element, std::string & xUnit, std::
 		else if (tsvFilePath != nullptr && cName == "TSVFile") {
 			if (c->FirstChild() == nullptr)
 				throw xml_error(c, "Missing 'TSVFile' element");
-			*tsvFilePath = trimValueText(c->FirstChild()->ValueStr());
+			*tsvFilePath = GetValueText(c);
 		}
 		else if (tsvFilePath == nullptr) {
 			throw xml_error(c, "Undefined child element '" + cName +
@@ -144,19 +144,33 @@ const TiXmlAttribute * attributeByName(const TiXmlElement * element, const std::
 }
 
 
-const char * GetText(const TiXmlElement * element) {
-	const char * text = GetTextUnsafe(element);
-	return text == nullptr ? "" : text;
+std::string GetText(const TiXmlElement * element) {
+	const std::optional<std::string> text = GetTextUnsafe(element);
+	return text ? *text : std::string();
 }
 
 
-const char * GetTextUnsafe(const TiXmlElement * element) {
+std::optional<std::string> GetTextUnsafe(const TiXmlElement * element) {
 	if (element == nullptr)
-		return nullptr;
-	const TiXmlNode * child = element->FirstChild();
-	if (child == nullptr || child->ToText() == nullptr)
-		return nullptr;
-	return child->Value();
+		return std::nullopt;
+	std::optional<std::string> text;
+	bool elements = false;
+	bool printable = false;
+	for (const TiXmlNode * child = element->FirstChild(); child != nullptr; child = child->NextSibling()) {
+		if (const TiXmlText * piece = child->ToText()) {
+			if (!text)
+				text = std::string();
+			text->append(piece->ValueStr());
+			printable = printable || piece->ValueStr().find_first_not_of(" \t\r\n") != std::string::npos;
+		}
+		else if (child->ToElement() != nullptr) {
+			elements = true;
+		}
+	}
+	if (elements && printable)
+		throw xml_error(element, "Element '" + element->ValueStr() + "' holds text and elements, its value cannot be "
+						"read whole.");
+	return text;
 }
 
 

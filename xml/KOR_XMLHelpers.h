@@ -2,6 +2,7 @@
 #define KOR_XMLHelpersH
 
 #include <stdexcept>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,14 +50,17 @@ namespace KOR {
 */
 const TiXmlAttribute * attributeByName(const TiXmlElement * element, const std::string & name);
 
-/*! The text of the element's first child node when that node is a text node, otherwise an
-	empty text; never null. Only the first child counts: an element whose first child is a
-	comment has an empty text. Use this instead of TiXmlElement::GetText(), which gives null.
+/*! The text of the element: all its text pieces (CDATA sections included) joined in order,
+	the comments between them left out, so that "36<!-- mid -->5" reads "365"; empty without
+	text. An element that holds text besides child elements cannot be read whole as a value:
+	std::runtime_error (xml_error(), with the line) "Element '%1' holds text and elements, its
+	value cannot be read whole." (text that is only white space around child elements does not
+	count). Use this instead of TiXmlElement::GetText(), which gives the first piece only.
 */
-const char * GetText(const TiXmlElement * element);
+std::string GetText(const TiXmlElement * element);
 
-/*! As GetText(), but null when the element has no such text. */
-const char * GetTextUnsafe(const TiXmlElement * element);
+/*! As GetText(), but no value (std::nullopt) when the element holds no text piece at all. */
+std::optional<std::string> GetTextUnsafe(const TiXmlElement * element);
 
 /*! The text of an element that holds a value (a number, a list of numbers, a keyword, a flag,
 	a unit, a path): GetText() without the white space around it (blanks, tabs, line feeds,

@@ -6,6 +6,23 @@ namespace KOR {
 
 namespace {
 
+/*! The text without the control characters XML 1.0 does not allow (U+0001 to U+001F but tab,
+	line feed and carriage return): the file is written without them, so that every XML tool
+	reads it (a reader removes them, too).
+*/
+std::string allowedText(const std::string & value) {
+	std::string out;
+	out.reserve(value.size());
+	for (char c : value) {
+		const unsigned char u = static_cast<unsigned char>(c);
+		if (u >= 0x01 && u <= 0x1F && u != 0x09 && u != 0x0A && u != 0x0D)
+			continue;
+		out += c;
+	}
+	return out;
+}
+
+
 /*! The text as TinyXML escapes it, with every blank that a condensing parser would drop or
 	merge written as a character reference. With TinyXML's default white-space condensing the
 	parser skips blanks at the start of a text, turns a run of blanks into one blank and
@@ -26,7 +43,7 @@ void appendText(const std::string & value, std::string & out) {
 		return;
 	}
 	std::string encoded;
-	TiXmlBase::EncodeString(value, &encoded);
+	TiXmlBase::EncodeString(allowedText(value), &encoded);
 	for (std::size_t i = 0; i < encoded.size(); ++i) {
 		const char c = encoded[i];
 		if (c != ' ') {
@@ -78,7 +95,8 @@ void appendElement(const TiXmlElement * element, int depth, std::string & out) {
 	out += element->ValueStr();
 	for (const TiXmlAttribute * a = element->FirstAttribute(); a != nullptr; a = a->Next()) {
 		out += ' ';
-		a->Print(nullptr, depth, &out);
+		TiXmlAttribute allowed(a->NameTStr(), allowedText(a->ValueStr()));
+		allowed.Print(nullptr, depth, &out);
 	}
 
 	const TiXmlNode * first = element->FirstChild();
@@ -164,7 +182,7 @@ void printXML(const TiXmlNode * node, int depth, std::string & out) {
 			break;
 
 		case TiXmlNode::TINYXML_COMMENT:
-			appendComment(node->ValueStr(), depth, out);
+			appendComment(allowedText(node->ValueStr()), depth, out);
 			break;
 
 		case TiXmlNode::TINYXML_TEXT:
@@ -172,7 +190,7 @@ void printXML(const TiXmlNode * node, int depth, std::string & out) {
 				out += '\n';
 				appendLibraryIndent(depth, out);
 				out += "<![CDATA[";
-				out += node->ValueStr();
+				out += allowedText(node->ValueStr());
 				out += "]]>\n";
 			}
 			else {

@@ -202,7 +202,8 @@ void HyrAddUserClimateDialog::accepted() {
 		QMessageBox::critical(this, title, QString::fromStdString(ex.what()));
 		return;
 	}
-	KOR::KOR_Message(KOR::FormatString("User climate data written '%1'.\n").arg(target), KOR::MSG_PROGRESS, "", -1);
+	KOR::KOR_Message((tr("User climate data written '%1'.").arg(targetText) + "\n").toStdString(), KOR::MSG_PROGRESS,
+					 "", -1);
 	accept();
 }
 

@@ -131,12 +131,11 @@ void HyrClimateTreeSelector::updateClimateList() {
 			catch (KOR::Exception & ex) {
 				if (db.m_kind == HyrClimateFileInfo::DK_CLIMATE_DATABASE) {
 					ex.writeMsgStackToError();
-					KOR::KOR_Message(KOR::FormatString("Error in climate data set '%1'.\n").arg(path.toStdString()),
+					KOR::KOR_Message((tr("Error in climate data set '%1'.").arg(path) + "\n").toStdString(),
 									 KOR::MSG_WARNING, FUNC_ID, -1);
 				}
 				else {
-					KOR::KOR_Message(KOR::FormatString("Error in climate data set '%1'.\n%2")
-									 .arg(path.toStdString()).arg(std::string(ex.what())),
+					KOR::KOR_Message((tr("Error in climate data set '%1'.").arg(path) + "\n" + ex.what()).toStdString(),
 									 KOR::MSG_WARNING, FUNC_ID, -1);
 				}
 			}

@@ -157,8 +157,8 @@ bool HyrFMUExport::writeArchive(QWidget * parent, const Archive & archive, const
 	}
 
 	if (!HyrZipArchive::packDirectory(dir, archive.m_fmuFile, error)) {
-		KOR::KOR_Message(KOR::FormatString("Cannot write FMU '%1': %2").arg(archive.m_fmuFile.toStdString())
-							 .arg(error.toStdString()), KOR::MSG_ERROR, FUNC_ID, -1);
+		KOR::KOR_Message(QCoreApplication::translate("HyrMainWindow", "Cannot write FMU '%1': %2")
+							 .arg(archive.m_fmuFile, error).toStdString(), KOR::MSG_ERROR, FUNC_ID, -1);
 		showError(parent, QCoreApplication::translate("HyrMainWindow", "Error compressing the FMU archive (maybe invalid target path or invalid characters used?)."));
 		return false;
 	}

@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -221,14 +222,17 @@ bool writeSessionFile(const QString & projectFile) {
 	const char * const FUNC_ID = "[HyrPostProcessing::writeSessionFile]";
 	const KOR::Path target = findSessionFile(projectFile);
 	if (!target.isValid()) {
-		KOR::KOR_Message("Several session files beside the project, none written.", KOR::MSG_ERROR, FUNC_ID, -1);
+		KOR::KOR_Message(QCoreApplication::translate("HyrPostProcessing", "Several session files beside the project, none "
+													 "written.").toStdString(), KOR::MSG_ERROR, FUNC_ID, -1);
 		return false;
 	}
 	const QString text = sessionText(HyrProjectHandler::instance().project(), projectFile,
 									 HyrSettings::instance().m_quantityManager);
 	std::string errmsg;
 	if (!KOR::write_named_file_atomically(target.str(), (text + "\n").toStdString(), &errmsg)) {
-		KOR::KOR_Message("Cannot write session file '" + target.str() + "': " + errmsg, KOR::MSG_ERROR, FUNC_ID, -1);
+		KOR::KOR_Message(QCoreApplication::translate("HyrPostProcessing", "Cannot write session file '%1': %2")
+							 .arg(QString::fromStdString(target.str()), QString::fromStdString(errmsg)).toStdString(),
+						 KOR::MSG_ERROR, FUNC_ID, -1);
 		return false;
 	}
 	return true;

@@ -39,9 +39,9 @@ bool mayReplace(QWidget * parent, const QString & packageFile, const HyrZipArchi
 	QStringList names = existing;
 	names.sort();
 	if (parent == nullptr) {
-		KOR::KOR_Message(KOR::FormatString("Project package '%1' is not opened: it would replace files in '%2' and "
-										   "there is no window to ask in: %3")
-						 .arg(packageFile.toStdString()).arg(plan.m_target.toStdString()).arg(names.join(", ").toStdString()),
+		KOR::KOR_Message(QCoreApplication::translate("HyrMainWindow", "Project package '%1' is not opened: it would "
+													 "replace files in '%2' and there is no window to ask in: %3")
+							 .arg(packageFile, plan.m_target, names.join(", ")).toStdString(),
 						 KOR::MSG_ERROR, "[HyrMainWindow::openProjectPackage]", -1);
 		return false;
 	}
@@ -106,16 +106,18 @@ bool HyrProjectPackageOpener::extract(QWidget * parent, const QString & packageF
 {
 	const QString folder = currentGeneration ? QString() : QFileInfo(packageFile).completeBaseName();
 	HyrZipArchive::Plan plan;
-	QStringList files;
-	if (!makePlan(parent, packageFile, targetDirectory, folder, plan) || !unpack(parent, packageFile, plan, sizeLimit, files))
+	if (!makePlan(parent, packageFile, targetDirectory, folder, plan))
 		return false;
+	// a package without project file is not worth a byte in the target: decided before
+	// anything is written (the caller reports the missing project file)
 	const QString extension = currentGeneration ? ".h6p" : ".hpj";
-	for (const QString & file : files) {
-		if (file.endsWith(extension)) {
-			projectFile = file;
-			break;
-		}
-	}
+	const int projectEntry = plan.findFile(extension);
+	if (projectEntry < 0)
+		return true;
+	QStringList files;
+	if (!unpack(parent, packageFile, plan, sizeLimit, files))
+		return false;
+	projectFile = plan.m_target + "/" + plan.m_entries[projectEntry].m_place;
 	return true;
 }
 
@@ -156,20 +158,21 @@ bool HyrProjectPackageOpener::open(QWidget * parent, QString & fileName, bool as
 	if (!makePlan(parent, fileName, chosen.absolutePath(), QString(), plan))
 		return false;
 	// the project file is written under the chosen name at once: renaming it afterwards would
-	// take along a file of the package's name that the user had there
+	// take along a file of the package's name that the user had there; without one nothing is
+	// written
 	const int projectEntry = plan.findFile(".h6p");
+	if (projectEntry < 0) {
+		reportMissingProjectFile(parent);
+		return false;
+	}
 	QString error;
-	if (projectEntry >= 0 && !plan.placeFileAt(projectEntry, chosen.fileName(), error)) {
+	if (!plan.placeFileAt(projectEntry, chosen.fileName(), error)) {
 		QMessageBox::critical(parent, QCoreApplication::translate("HyrMainWindow", "Write error"), QCoreApplication::translate("HyrMainWindow", "Cannot rename project file to target file (invalid file name?)."));
 		return false;
 	}
 	QStringList files;
 	if (!unpack(parent, fileName, plan, sizeLimit, files))
 		return false;
-	if (projectEntry < 0) {
-		reportMissingProjectFile(parent);
-		return false;
-	}
 	fileName = plan.m_target + "/" + plan.m_entries[projectEntry].m_place;
 	return true;
 }

@@ -32,8 +32,9 @@ public:
 		order) that ends with ".h6p" ('currentGeneration') or ".hpj" (a version-5 package) into
 		'projectFile'; letter case counts. A version-5 package never writes outside the folder of
 		the target named like the package (its complete base name): entries that do not all lie
-		in it are unpacked into it. Without such a file 'projectFile' stays as it was and the
-		result is still true. Existing files are replaced only after the user's Yes (see the
+		in it are unpacked into it. Without such a file nothing is unpacked (whether an open can
+		go ahead is decided before the first byte is written), 'projectFile' stays as it was and
+		the result is still true. Existing files are replaced only after the user's Yes (see the
 		class description); No gives false without further message. A package that cannot be
 		unpacked is reported ("Import error", "Cannot extract project package '<file>'." and the
 		reason) and gives false; the target is then as before.

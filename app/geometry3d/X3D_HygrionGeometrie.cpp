@@ -5,6 +5,8 @@
 #include <functional>
 #include <utility>
 
+#include <QCoreApplication>
+
 #include <KOR_Exception.h>
 #include <KOR_MessageHandler.h>
 #include <KOR_Unit.h>
@@ -173,7 +175,8 @@ std::vector<double> widthsInMeters(const KOR::UnitVector & widths) {
 
 void X3D_HygrionGeometrie::convertH6pToX3D(const HYGRION::Project & project) {
 	const char * const FUNC_ID = "[X3D_HygrionGeometrie::convertH6pToX3D]";
-	KOR::KOR_Message("Converting geometry to x3d data structures\n", KOR::MSG_PROGRESS, FUNC_ID, 1);
+	KOR::KOR_Message((QCoreApplication::translate("X3D_HygrionGeometrie", "Converting geometry to x3d data structures")
+					  + "\n").toStdString(), KOR::MSG_PROGRESS, FUNC_ID, 1);
 
 	m_materialVoxels.clear();
 	m_interfaceFaces.clear();

@@ -5,6 +5,7 @@
 #include <map>
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -83,7 +84,8 @@ QJsonObject material(const std::string & name, const QJsonArray & baseColor, boo
 
 void X3D_HygrionGeometrie::createGltfString() {
 	const char * const FUNC_ID = "[X3D_HygrionGeometrie::createGltfString]";
-	KOR::KOR_Message("Composing glTF data\n", KOR::MSG_PROGRESS, FUNC_ID, 1);
+	KOR::KOR_Message((QCoreApplication::translate("X3D_HygrionGeometrie", "Composing glTF data") + "\n").toStdString(),
+					 KOR::MSG_PROGRESS, FUNC_ID, 1);
 
 	QJsonObject root;
 	root.insert("asset", QJsonObject{ {"generator", "Hygrion6 glTF prototype"}, {"version", "2.0"} });

@@ -5,6 +5,8 @@
 #include <set>
 #include <sstream>
 
+#include <QCoreApplication>
+
 #include <KOR_MessageHandler.h>
 
 namespace {
@@ -84,7 +86,8 @@ const char * const AXES[3][3] = {
 
 void X3D_HygrionGeometrie::createX3DString() {
 	const char * const FUNC_ID = "[X3D_HygrionGeometrie::createX3DString]";
-	KOR::KOR_Message("Composing X3D xml data\n", KOR::MSG_PROGRESS, FUNC_ID, 1);
+	KOR::KOR_Message((QCoreApplication::translate("X3D_HygrionGeometrie", "Composing X3D xml data") + "\n").toStdString(),
+					 KOR::MSG_PROGRESS, FUNC_ID, 1);
 
 	// Materials take their identifiers first, in the order of the voxels, so that every call
 	// gives the same identifiers to the same geometry (a second document refers to the

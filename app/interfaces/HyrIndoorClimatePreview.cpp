@@ -175,7 +175,9 @@ bool run(HyrInterfaceEditWidgetBase & page, QLabel & errorLabel, const Run & how
 	}
 	catch (...) {
 		if (how.m_calculationErrorFunctionId != nullptr)
-			KOR::KOR_Message("Error during calculation of indoor climate.", KOR::MSG_ERROR, how.m_calculationErrorFunctionId, -1);
+			KOR::KOR_Message(QCoreApplication::translate("HyrIndoorClimatePreview", "Error during calculation of indoor "
+														 "climate.").toStdString(),
+							 KOR::MSG_ERROR, how.m_calculationErrorFunctionId, -1);
 		return false;
 	}
 	return true;

@@ -125,7 +125,7 @@ void HyrInterfaceEditWidgetConstTemperRH::setData(const HYGRION::Interface & ifa
 				}
 				catch (KOR::Exception & ex) {
 					ex.writeMsgStackToError();
-					KOR::KOR_Message("Invalid data in Interface definition.", KOR::MSG_ERROR, FUNC_ID, -1);
+					KOR::KOR_Message(tr("Invalid data in Interface definition.").toStdString(), KOR::MSG_ERROR, FUNC_ID, -1);
 				}
 			}
 			m_shownTemperature.show(m_ui->lineEditTemperature, temperature);
@@ -168,7 +168,7 @@ void HyrInterfaceEditWidgetConstTemperRH::setData(const HYGRION::Interface & ifa
 				}
 				catch (KOR::Exception & ex) {
 					ex.writeMsgStackToError();
-					KOR::KOR_Message("Invalid data in Interface definition.", KOR::MSG_ERROR, FUNC_ID, -1);
+					KOR::KOR_Message(tr("Invalid data in Interface definition.").toStdString(), KOR::MSG_ERROR, FUNC_ID, -1);
 				}
 			}
 			m_shownTemperature.show(m_ui->lineEditTemperature, info.temperature - CELSIUS_ZERO);

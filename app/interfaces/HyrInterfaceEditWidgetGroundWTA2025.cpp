@@ -237,7 +237,8 @@ void HyrInterfaceEditWidgetGroundWTA2025::updateTemperaturePreview() {
 											  QColor("#a00000"));
 	}
 	catch (...) {
-		KOR::KOR_Message("Error during ground climate preview generation.", KOR::MSG_ERROR, PREVIEW_FUNC_ID, -1);
+		KOR::KOR_Message(tr("Error during ground climate preview generation.").toStdString(), KOR::MSG_ERROR,
+						 PREVIEW_FUNC_ID, -1);
 		showFailure(tr("Error during climate preview generation."));
 		return;
 	}

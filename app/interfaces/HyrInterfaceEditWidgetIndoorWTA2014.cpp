@@ -145,7 +145,7 @@ void HyrInterfaceEditWidgetIndoorWTA2014::on_comboBoxWTAModelType_currentIndexCh
 		}
 		catch (KOR::Exception & ex) {
 			ex.writeMsgStackToError();
-			KOR::KOR_Message("Invalid data in Interface definition for WTA indoor model.", KOR::MSG_ERROR,
+			KOR::KOR_Message(tr("Invalid data in Interface definition for WTA indoor model.").toStdString(), KOR::MSG_ERROR,
 							 "[HyrInterfaceEditDialog::on_comboBoxWTAModelType_currentIndexChanged]", -1);
 		}
 	}

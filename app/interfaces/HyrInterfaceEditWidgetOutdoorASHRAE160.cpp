@@ -80,7 +80,7 @@ void HyrInterfaceEditWidgetOutdoorASHRAE160::populateUi(const HYGRION::Interface
 	}
 	catch (KOR::Exception & ex) {
 		ex.writeMsgStackToError();
-		KOR::KOR_Message("Invalid parameter unit in Interface definition.", KOR::MSG_ERROR,
+		KOR::KOR_Message(tr("Invalid parameter unit in Interface definition.").toStdString(), KOR::MSG_ERROR,
 						 "[HyrInterfaceEditWidgetOutdoorASHRAE160::populateUi]", -1);
 	}
 	m_inputs->applyCheckBoxes();

@@ -675,7 +675,8 @@ bool HyrMaterialChartTableWidget::applyToMaterial(MM::Material * material, bool 
 			thermal.m_Tu.clear();
 			ex.writeMsgStackToError();
 			const std::string name = material->m_identification.m_name.string(QtVela::LanguageHandler::langId().toStdString(), "en");
-			KOR::KOR_Message(KOR::FormatString("Error while creating T(u) function from u(T) for material '%1'.\n").arg(name),
+			KOR::KOR_Message((tr("Error while creating T(u) function from u(T) for material '%1'.")
+								  .arg(QString::fromStdString(name)) + "\n").toStdString(),
 							 KOR::MSG_WARNING, "HyrMaterialChartTableWidget::applyToMaterial", -1);
 			return false;
 		}

@@ -273,7 +273,8 @@ void HyrOutputListWidget::onSelectionCleared() {
 		}
 	}
 	catch (KOR::Exception &) {
-		KOR::KOR_Message(KOR::FormatString("Quantity '%1' is not recognized.").arg(quantity), KOR::MSG_ERROR, FUNC_ID, 1);
+		KOR::KOR_Message(tr("Quantity '%1' is not recognized.").arg(QString::fromStdString(quantity)).toStdString(),
+						 KOR::MSG_ERROR, FUNC_ID, 1);
 		mask = 3;
 	}
 	if (mask & 1)

@@ -175,6 +175,8 @@ std::vector<CheckStep> checkSteps() {
 		{ "checkOutputFileNames", [](const Project & p, HyrProjectHandler &) { return checkOutputFileNames(p); } },
 		{ "checkBoundaryConditionClimateReferences",
 		  [](const Project & p, HyrProjectHandler &) { return checkBoundaryConditionClimateReferences(p); } },
+		{ "checkBoundaryConditionValues",
+		  [](const Project & p, HyrProjectHandler &) { return checkBoundaryConditionValues(p); } },
 		{ "checkInterfaceOrientations", [](const Project & p, HyrProjectHandler &) { return checkInterfaceOrientations(p); } },
 		{ "checkExternalInterfaces", [](const Project & p, HyrProjectHandler &) { return checkExternalInterfaces(p); } },
 		{ "checkAssignmentRanges", [](const Project & p, HyrProjectHandler &) { return checkAssignmentRanges(p); } },
@@ -542,6 +544,24 @@ std::vector<HyrProjectCheckObject> checkOutputFileNames(const HYGRION::Project &
 								HyrMaterialCheckTexts::tr("Output file name '%1' is used more than once.").arg(name),
 								HyrMaterialCheckTexts::tr("Multiple output definitions would write to the same file."),
 								HyrMaterialCheckTexts::tr("Assign a unique name to every output file."));
+	}
+	return result;
+}
+
+
+std::vector<HyrProjectCheckObject> checkBoundaryConditionValues(const HYGRION::Project & project) {
+	std::vector<HyrProjectCheckObject> result;
+	for (const HYGRION::BoundaryCond & bc : project.m_conditions.m_bcList) {
+		try {
+			bc.checkParameters();
+		}
+		catch (KOR::Exception & ex) {
+			const QString bcName = QString::fromUtf8(bc.m_name);
+			appendObjectWithLines(result, HyrProjectCheckObject::OC_BOUNDARY_CONDITIONS, bcName,
+				HyrProjectCheckMessage::SV_ERROR, "BoundaryCondition.ParameterOutOfRange",
+				HyrMaterialCheckTexts::tr("Boundary condition '%1' has a value no surface can have: %2")
+					.arg(bcName, QString::fromUtf8(ex.messages().front().m_what)), {});
+		}
 	}
 	return result;
 }

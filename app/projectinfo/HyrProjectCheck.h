@@ -188,6 +188,12 @@ std::vector<HyrProjectCheckObject> checkOutputFileNames(const HYGRION::Project &
 	exist. One object per broken reference.
 */
 std::vector<HyrProjectCheckObject> checkBoundaryConditionClimateReferences(const HYGRION::Project & project);
+/*! Boundary conditions whose parameters no surface can have (HYGRION::BoundaryCond::checkParameters():
+	negative exchange, exposure, flow and sd values, absorption or emission coefficients outside
+	0 to 1, impossible pipe collectors): one error "BoundaryCondition.ParameterOutOfRange" each,
+	with the reason the solver would give.
+*/
+std::vector<HyrProjectCheckObject> checkBoundaryConditionValues(const HYGRION::Project & project);
 /*! Engineering-outdoor and detailed interfaces without a valid orientation (0 to 360 degrees)
 	or inclination (0 to 180 degrees): one object per missing or invalid value.
 */

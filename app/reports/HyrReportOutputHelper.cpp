@@ -116,10 +116,11 @@ void HyrReportOutputHelper::readSeries(const std::string & fileName, int kind, i
 	// the assessments evaluate one value per time point: a file of several columns would be
 	// read past the end of its series
 	if (file.m_nValues != 1) {
-		KOR::KOR_Message(KOR::FormatString("Output file '%1' holds %2 values for %3 time points; file ignored.")
-						 .arg(path.str())
-						 .arg(static_cast<unsigned long long>(file.m_nValues) * timePoints)
-						 .arg(static_cast<unsigned long long>(timePoints)), KOR::MSG_WARNING, FUNC_ID, -1);
+		KOR::KOR_Message(tr("Output file '%1' holds %2 values for %3 time points; file ignored.")
+							 .arg(QString::fromStdString(path.str()),
+								  QString::number(static_cast<qulonglong>(file.m_nValues) * timePoints),
+								  QString::number(static_cast<qulonglong>(timePoints))).toStdString(),
+						 KOR::MSG_WARNING, FUNC_ID, -1);
 		return;
 	}
 	const std::vector<double> & values = file.dataVector();

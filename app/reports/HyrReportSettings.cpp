@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
@@ -182,8 +183,9 @@ void HyrReportSettings::announceSketchChange() {
 bool HyrReportSettings::readSketch2D(const QString & fileName) {
 	const char * const FUNC_ID = "[HyrReportSettings::readSketch2D]";
 	if (!QFileInfo::exists(fileName)) {
-		KOR::KOR_Message(KOR::FormatString("File '%1' does not exist or permissions are missing for accessing the file.")
-						 .arg(fileName.toStdString()), KOR::MSG_ERROR, FUNC_ID, -1);
+		KOR::KOR_Message(QCoreApplication::translate("HyrReportSettings", "File '%1' does not exist or permissions are "
+													 "missing for accessing the file.").arg(fileName).toStdString(),
+						 KOR::MSG_ERROR, FUNC_ID, -1);
 		return false;
 	}
 	TiXmlDocument document;
@@ -232,8 +234,9 @@ bool HyrReportSettings::writeSketch2D(const QString & fileName) const {
 		// a backup that cannot be removed leaves the file without a new backup
 		if (!QFileInfo::exists(backup) || QFile::remove(backup)) {
 			if (!QFile::copy(fileName, backup)) {
-				KOR::KOR_Message(KOR::FormatString("Cannot create backup file '%1' (path does not exists or missing "
-												   "permissions).").arg(backup.toStdString()), KOR::MSG_ERROR, FUNC_ID, -1);
+				KOR::KOR_Message(QCoreApplication::translate("HyrReportSettings", "Cannot create backup file '%1' (path "
+															 "does not exists or missing permissions).")
+									 .arg(backup).toStdString(), KOR::MSG_ERROR, FUNC_ID, -1);
 				return false;
 			}
 		}
@@ -256,8 +259,9 @@ bool HyrReportSettings::writeSketch2D(const QString & fileName) const {
 	// the file is replaced as a whole: a failed write leaves the previous one
 	std::string reason;
 	if (!KOR::SaveFile(document, fileName.toStdString(), &reason)) {
-		KOR::KOR_Message(KOR::FormatString("Cannot create/write file '%1' (path does not exists or missing permissions).")
-						 .arg(fileName.toStdString()), KOR::MSG_ERROR, FUNC_ID, -1);
+		KOR::KOR_Message(QCoreApplication::translate("HyrReportSettings", "Cannot create/write file '%1' (path does not "
+													 "exists or missing permissions).").arg(fileName).toStdString(),
+						 KOR::MSG_ERROR, FUNC_ID, -1);
 		KOR::KOR_Message(reason, KOR::MSG_ERROR, FUNC_ID, -1);
 		return false;
 	}

@@ -18,7 +18,7 @@ bool HyrDebugApplication::notify(QObject * receiver, QEvent * event) {
 	}
 	catch (KOR::Exception & ex) {
 		ex.writeMsgStackToError();
-		KOR::KOR_Message("KOR::Exception caught.", KOR::MSG_ERROR, FUNC_ID, -1);
+		KOR::KOR_Message(tr("KOR::Exception caught.").toStdString(), KOR::MSG_ERROR, FUNC_ID, -1);
 	}
 	catch (std::exception & ex) {
 		KOR::KOR_Message(ex.what(), KOR::MSG_ERROR, FUNC_ID, -1);

@@ -67,8 +67,8 @@ void HyrLogFileDialog::onReloadprojectClicked(bool /*checked*/) {
 	HyrProjectHandler::instance().m_reloadProject = true;
 	const std::string hyphens(54, '-');
 	KOR::KOR_Message("\n" + hyphens + "\n", KOR::MSG_PROGRESS, FUNC_ID, 1);
-	KOR::KOR_Message(KOR::FormatString("Reload project '%1'\n").arg(KOR::Path(m_projectFile.toStdString())),
-					 KOR::MSG_PROGRESS, FUNC_ID, 1);
+	KOR::KOR_Message((tr("Reload project '%1'").arg(QString::fromStdString(KOR::Path(m_projectFile.toStdString()).str()))
+					  + "\n").toStdString(), KOR::MSG_PROGRESS, FUNC_ID, 1);
 	KOR::KOR_Message(hyphens + "\n\n", KOR::MSG_PROGRESS, FUNC_ID, 1);
 	close();
 }

@@ -283,7 +283,7 @@ void HyrMainWindow::loadQuantities() {
 		}
 	}
 	else {
-		KOR::KOR_Message("Error reading quantities.txt.", KOR::MSG_ERROR, FUNC_ID, -1);
+		KOR::KOR_Message(tr("Error reading quantities.txt.").toStdString(), KOR::MSG_ERROR, FUNC_ID, -1);
 	}
 	quantities.addQuantity(KOR::Quantity(KOR::Quantity::FLUX, "TotalFluxHeat",
 										 tr("Summation flux for energy balance equation").toStdString(),
@@ -589,7 +589,8 @@ void HyrMainWindow::closeEvent(QCloseEvent * event) {
 		HyrThreadBase * worker = m_workerThreads.front();
 		disconnect(worker, &QThread::finished, this, &HyrMainWindow::onWorkerThreadFinished);
 		worker->stop();
-		KOR::KOR_Message("Waiting for worker thread to finish.\n", KOR::MSG_PROGRESS, "[HyrMainWindow::closeEvent]", 1);
+		KOR::KOR_Message((tr("Waiting for worker thread to finish.") + "\n").toStdString(), KOR::MSG_PROGRESS,
+						 "[HyrMainWindow::closeEvent]", 1);
 		// the log dock goes with the window: later messages go to the default handler
 		KOR::MessageHandlerRegistry::instance().setDefaultMsgHandler();
 		worker->wait(QDeadlineTimer(1000, Qt::CoarseTimer));
@@ -816,10 +817,11 @@ void HyrMainWindow::runProjectCheck() {
 	catch (KOR::Exception & ex) {
 		// the previous result stays; the failure must not stop the caller (an action update)
 		ex.writeMsgStackToError();
-		KOR::KOR_Message("The project check failed.", KOR::MSG_ERROR, FUNC_ID, -1);
+		KOR::KOR_Message(tr("The project check failed.").toStdString(), KOR::MSG_ERROR, FUNC_ID, -1);
 	}
 	catch (std::exception & ex) {
-		KOR::KOR_Message(std::string("The project check failed: ") + ex.what(), KOR::MSG_ERROR, FUNC_ID, -1);
+		KOR::KOR_Message(tr("The project check failed: %1").arg(QString::fromUtf8(ex.what())).toStdString(),
+						 KOR::MSG_ERROR, FUNC_ID, -1);
 	}
 	m_projectCheckMaxSeverity = 0;
 	for (const HyrProjectCheckObject & object : m_projectCheckMessages)
@@ -912,7 +914,7 @@ void HyrMainWindow::onFixProjectAfterRead() {
 void HyrMainWindow::addLanguageAction(const QString & langId, const QString & languageName) {
 	const QString translationFile = QtVela::Directories::translationsFilePath(langId);
 	if (langId != "en" && !QFileInfo::exists(translationFile)) {
-		KOR::KOR_Message(QString("Language file '%1' missing.").arg(translationFile).toStdString(),
+		KOR::KOR_Message(tr("Language file '%1' missing.").arg(translationFile).toStdString(),
 						 KOR::MSG_WARNING, "[HyrMainWindow::addLanguageAction]", -1);
 		return;
 	}
@@ -943,9 +945,9 @@ void HyrMainWindow::changeEvent(QEvent * event) {
 		const QDateTime fileTime = QFileInfo(m_projectHandler.projectFile()).fileTime(QFileDevice::FileModificationTime);
 		const QDateTime lastRead = m_projectHandler.lastReadTime();
 		if (fileTime > lastRead) {
-			KOR::KOR_Message(QString("Last read time '%1', last modified '%2', asking for update.\n")
-							 .arg(lastRead.toString(Qt::TextDate).trimmed(), fileTime.toString(Qt::TextDate).trimmed())
-							 .toStdString(), KOR::MSG_PROGRESS, FUNC_ID, 4);
+			KOR::KOR_Message((tr("Last read time '%1', last modified '%2', asking for update.")
+							  .arg(lastRead.toString(Qt::TextDate).trimmed(), fileTime.toString(Qt::TextDate).trimmed())
+							  + "\n").toStdString(), KOR::MSG_PROGRESS, FUNC_ID, 4);
 			// asked once per change of the file, whatever the answer
 			m_projectHandler.updateLastReadTime();
 			const int answer = QMessageBox::question(this, tr("Reload project file"),
@@ -954,8 +956,8 @@ void HyrMainWindow::changeEvent(QEvent * event) {
 				QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
 			if (answer == QMessageBox::Yes) {
 				m_projectHandler.reloadProject(this);
-				KOR::KOR_Message(QString("New last read time '%1'.\n")
-								 .arg(m_projectHandler.lastReadTime().toString(Qt::TextDate).trimmed()).toStdString(),
+				KOR::KOR_Message((tr("New last read time '%1'.")
+								  .arg(m_projectHandler.lastReadTime().toString(Qt::TextDate).trimmed()) + "\n").toStdString(),
 								 KOR::MSG_PROGRESS, FUNC_ID, 4);
 				if (m_projectHandler.isValid())
 					saveThumbNail();

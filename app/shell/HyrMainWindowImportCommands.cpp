@@ -86,6 +86,12 @@ void HyrMainWindow::on_actionFileImportH5Project_triggered() {
 		}
 		if (!extractProjectPackage(this, fileName, file.absolutePath(), fileName, false))
 			return;
+		// a package without project file has written nothing
+		if (!fileName.endsWith(".hpj")) {
+			showPlainBox(this, QMessageBox::Critical, title, tr("Project package '%1' does not contain a HYGRION 5 "
+				"project file (hpj file).").arg(file.absoluteFilePath()));
+			return;
+		}
 	}
 	if (projectImportDialog()->importProject(fileName) != 1)
 		return;

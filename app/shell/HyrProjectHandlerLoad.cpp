@@ -52,8 +52,8 @@ bool HyrProjectHandler::read(const QString & fileName) {
 	QTVELA_ASSERT(isValid());
 	const QFileInfo info(fileName);
 	if (!info.isFile() || !info.isReadable()) {
-		KOR::KOR_Message(KOR::FormatString("File '%1' does not exist or permissions are missing for accessing the file.")
-						 .arg(fileName.toStdString()), KOR::MSG_ERROR, FUNC_ID, -1);
+		KOR::KOR_Message(tr("File '%1' does not exist or permissions are missing for accessing the file.")
+							 .arg(fileName).toStdString(), KOR::MSG_ERROR, FUNC_ID, -1);
 		return false;
 	}
 	// a project never takes over the sketch settings of the previous one
@@ -69,7 +69,8 @@ bool HyrProjectHandler::read(const QString & fileName) {
 		return false;
 	}
 	catch (std::exception & ex) {
-		KOR::KOR_Message(KOR::FormatString("std::exception caught: %1").arg(ex.what()), KOR::MSG_ERROR, FUNC_ID, -1);
+		KOR::KOR_Message(tr("std::exception caught: %1").arg(QString::fromUtf8(ex.what())).toStdString(), KOR::MSG_ERROR,
+						 FUNC_ID, -1);
 		return false;
 	}
 	readSketchSettings(sketchSettingsFileName(fileName));
@@ -91,8 +92,8 @@ void HyrProjectHandler::readSketchSettings(const QString & sketchFile) {
 	catch (KOR::Exception & ex) {
 		for (const KOR::Exception::MsgInfo & m : ex.messages())
 			KOR::KOR_Message(m.m_what, KOR::MSG_WARNING, m.m_where.c_str(), -1);
-		KOR::KOR_Message(KOR::FormatString("Report sketch settings file '%1' could not be read; default sketch settings "
-										   "are used.").arg(sketchFile.toStdString()), KOR::MSG_WARNING, FUNC_ID, -1);
+		KOR::KOR_Message(tr("Report sketch settings file '%1' could not be read; default sketch settings are used.")
+							 .arg(sketchFile).toStdString(), KOR::MSG_WARNING, FUNC_ID, -1);
 		reportSettings.clearSketchSettings();
 	}
 }
@@ -115,7 +116,7 @@ bool HyrProjectHandler::loadProjectAttempt(QWidget * parent, const QString & fil
 	bool fromSanityCheck = false;
 	try {
 		if (!read(fileName))
-			throw KOR::Exception(KOR::FormatString("Error reading project '%1'").arg(fileName.toStdString()), FUNC_ID);
+			throw KOR::Exception(tr("Error reading project '%1'").arg(fileName).toStdString(), FUNC_ID);
 		fromSanityCheck = true;
 		m_project->GUISanityChecks();
 	}

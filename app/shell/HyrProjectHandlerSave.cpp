@@ -71,8 +71,8 @@ bool HyrProjectHandler::write(const QString & fileName) {
 			if (QFile::copy(fileName, backupName))
 				backup = backupName;
 			else
-				KOR::KOR_Message(KOR::FormatString("Cannot create backup file '%1' (path does not exists or missing permissions).")
-								 .arg(backupName.toStdString()), KOR::MSG_ERROR, FUNC_ID, -1);
+				KOR::KOR_Message(tr("Cannot create backup file '%1' (path does not exists or missing permissions).")
+									 .arg(backupName).toStdString(), KOR::MSG_ERROR, FUNC_ID, -1);
 		}
 	}
 
@@ -106,7 +106,8 @@ bool HyrProjectHandler::write(const QString & fileName) {
 		return false;
 	}
 	catch (std::exception & ex) {
-		KOR::KOR_Message(KOR::FormatString("std::exception caught: %1").arg(ex.what()), KOR::MSG_ERROR, FUNC_ID, -1);
+		KOR::KOR_Message(tr("std::exception caught: %1").arg(QString::fromUtf8(ex.what())).toStdString(), KOR::MSG_ERROR,
+						 FUNC_ID, -1);
 		return false;
 	}
 	return true;
@@ -143,7 +144,7 @@ int HyrProjectHandler::saveProject(QWidget * parent, const QString & fileName) {
 	// the project is saved even when its sketch settings cannot be
 	const QString sketchFile = sketchSettingsFileName(target);
 	if (!settings.m_reportSettings->writeSketch2D(sketchFile))
-		KOR::KOR_Message(KOR::FormatString("Cannot write report sketch settings file '%1'.").arg(sketchFile.toStdString()),
+		KOR::KOR_Message(tr("Cannot write report sketch settings file '%1'.").arg(sketchFile).toStdString(),
 						 KOR::MSG_WARNING, FUNC_ID, -1);
 
 	emit projectFileNameChanged(target);

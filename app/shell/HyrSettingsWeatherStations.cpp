@@ -63,8 +63,8 @@ void HyrSettings::readWeatherStationDatabase() {
 	QStringList files;
 	const QDir builtInDir(m_directories[DT_CLIMATE_DATABASE]);
 	if (!builtInDir.exists())
-		KOR::KOR_Message(KOR::FormatString("Built-in climate data directory '%1' does not exist or is not accessible.")
-						 .arg(m_directories[DT_CLIMATE_DATABASE].toStdString()), KOR::MSG_ERROR, FUNC_ID, -1);
+		KOR::KOR_Message(tr("Built-in climate data directory '%1' does not exist or is not accessible.")
+							 .arg(m_directories[DT_CLIMATE_DATABASE]).toStdString(), KOR::MSG_ERROR, FUNC_ID, -1);
 	collectFiles(builtInDir, files, suffixes);
 	const int builtInCount = files.size();
 
@@ -72,8 +72,8 @@ void HyrSettings::readWeatherStationDatabase() {
 	if (userDir.exists())
 		collectFiles(userDir, files, suffixes);
 	else if (!QDir().mkpath(userDir.absolutePath()))
-		KOR::KOR_Message(KOR::FormatString("User climate data directory '%1' does not exist and cannot be created (permission denied?).")
-						 .arg(m_directories[DT_USER_CLIMATE_DATABASE].toStdString()), KOR::MSG_ERROR, FUNC_ID, -1);
+		KOR::KOR_Message(tr("User climate data directory '%1' does not exist and cannot be created (permission denied?).")
+							 .arg(m_directories[DT_USER_CLIMATE_DATABASE]).toStdString(), KOR::MSG_ERROR, FUNC_ID, -1);
 
 	const KOR::Path builtInPath(builtInDir.absolutePath().toStdString());
 	const KOR::Path userPath(userDir.absolutePath().toStdString());
@@ -92,8 +92,8 @@ void HyrSettings::readWeatherStationDatabase() {
 			station.m_country = HyrClimateFileInfo::localizedText(loader.m_country, langId);
 			station.m_name = QString("[%3] %1, %2").arg(station.m_city, station.m_country,
 														 QString::fromStdString(file.filename().str()));
-			KOR::KOR_Message(KOR::FormatString("Station: %1\n").arg(station.m_name.trimmed().toStdString()),
-							 KOR::MSG_PROGRESS, FUNC_ID, 1);
+			KOR::KOR_Message((tr("Station: %1").arg(station.m_name.trimmed()) + "\n").toStdString(), KOR::MSG_PROGRESS,
+							 FUNC_ID, 1);
 			station.m_source = QString::fromStdString(loader.m_source);
 			station.m_comment = QString::fromStdString(loader.m_comment);
 			station.m_longitude = loader.m_longitude;
@@ -110,11 +110,13 @@ void HyrSettings::readWeatherStationDatabase() {
 		}
 		catch (KOR::Exception & ex) {
 			ex.writeMsgStackToError();
-			KOR::KOR_Message(KOR::FormatString("Error reading climate data file '%1'.").arg(file), KOR::MSG_ERROR, FUNC_ID, -1);
+			KOR::KOR_Message(tr("Error reading climate data file '%1'.").arg(QString::fromStdString(file.str()))
+								 .toStdString(), KOR::MSG_ERROR, FUNC_ID, -1);
 		}
 		catch (std::exception & ex) {
 			KOR::KOR_Message(ex.what(), KOR::MSG_ERROR, FUNC_ID, -1);
-			KOR::KOR_Message(KOR::FormatString("Error reading climate data file '%1'.").arg(file), KOR::MSG_ERROR, FUNC_ID, -1);
+			KOR::KOR_Message(tr("Error reading climate data file '%1'.").arg(QString::fromStdString(file.str()))
+								 .toStdString(), KOR::MSG_ERROR, FUNC_ID, -1);
 		}
 	}
 	std::sort(m_weatherStationDB.begin(), m_weatherStationDB.end());

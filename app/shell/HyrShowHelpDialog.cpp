@@ -25,7 +25,7 @@ HyrShowHelpDialog::HyrShowHelpDialog(QWidget * parent) :
 	resize(897, 652);
 	setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
 	setMinimumSize(MIN_WIDTH, MIN_HEIGHT);
-	setWindowTitle(tr("Dialog"));
+	setWindowTitle(tr("Help"));
 	QVBoxLayout * lay = new QVBoxLayout(this);
 	lay->setObjectName("verticalLayout");
 	lay->setContentsMargins(4, 4, 4, 4);
@@ -42,6 +42,11 @@ HyrShowHelpDialog::HyrShowHelpDialog(QWidget * parent) :
 		resize(sizeForAvailableArea(screen->availableGeometry()));
 	m_textBrowser->setOpenLinks(true);
 	m_textBrowser->setOpenExternalLinks(true);
+	// the title names the page shown, also after a followed link
+	connect(m_textBrowser, &QTextBrowser::sourceChanged, this, [this]() {
+		const QString page = m_textBrowser->documentTitle().trimmed();
+		setWindowTitle(page.isEmpty() ? tr("Help") : page);
+	});
 }
 
 

@@ -12,7 +12,8 @@ namespace KOR {
 }
 
 /*! Shows one local help document (HTML) in a large text browser; links to other local files open
-	inside, web links in the user's browser.
+	inside, web links in the user's browser. The window title is the shown page's title, "Help"
+	for a page without one.
 */
 class HyrShowHelpDialog : public QDialog {
 	Q_OBJECT

@@ -1,4 +1,6 @@
 #include "HyrRemoteSolverResultDownloadDialog.h"
+
+#include <algorithm>
 #include "ui_HyrRemoteSolverResultDownloadDialog.h"
 
 #include <sys/stat.h>
@@ -63,12 +65,12 @@ struct TemporaryFolder {
 	QString m_path;
 };
 
-void logProgress(const KOR::FormatString & text) {
-	KOR::KOR_Message(text, KOR::MSG_PROGRESS, FUNC_ID, 2);
+void logProgress(const QString & text) {
+	KOR::KOR_Message(text.toStdString(), KOR::MSG_PROGRESS, FUNC_ID, 2);
 }
 
-void logError(const KOR::FormatString & text) {
-	KOR::KOR_Message(text, KOR::MSG_ERROR, FUNC_ID, -1);
+void logError(const QString & text) {
+	KOR::KOR_Message(text.toStdString(), KOR::MSG_ERROR, FUNC_ID, -1);
 }
 
 } // namespace
@@ -159,6 +161,27 @@ bool HyrRemoteSolverResultDownloadDialog::checkSizes(const QString & listing, co
 }
 
 
+bool HyrRemoteSolverResultDownloadDialog::unpackLimit(const QString & target, quint64 & limit) {
+	// the ceiling, and the free space less the reserve of the file system
+	limit = HyrSettings::instance().m_unpackSizeLimit;
+	quint64 free = 0;
+	QString text;
+	if (!HyrUnpackSpace::freeSpace(target, free, text)) {
+		error(text + "\n" + tr("Nothing was extracted."));
+		return false;
+	}
+	const quint64 reserve = HyrUnpackSpace::requiredSpace(0, 0);
+	limit = std::min(limit, free > reserve ? free - reserve : 0);
+	return true;
+}
+
+
+QString HyrRemoteSolverResultDownloadDialog::stoppedText(quint64 limit) const {
+	return tr("7-Zip wrote more than the archive states and was stopped at %1 (the limit for unpacking, or the free "
+			  "space); nothing was extracted.").arg(HyrUnpackSpace::sizeText(limit));
+}
+
+
 void HyrRemoteSolverResultDownloadDialog::error(const QString & text) {
 	QMessageBox box(QMessageBox::Critical, tr("Download error"), text, QMessageBox::Ok, this);
 	box.exec();
@@ -176,8 +199,7 @@ void HyrRemoteSolverResultDownloadDialog::extractIntoProject(const QString & arc
 		return;
 	}
 	TemporaryFolder unpackFolder(tmp);
-	logProgress(KOR::FormatString("Extracting downloaded archive '%1' into directory '%2'.\n")
-				.arg(archive.trimmed().toStdString()).arg(tmp.trimmed().toStdString()));
+	logProgress(tr("Extracting downloaded archive '%1' into directory '%2'.").arg(archive.trimmed(), tmp.trimmed()) + "\n");
 
 	QString listing;
 	int code = HyrSevenZip::list(sevenZip, archive, listing);
@@ -187,10 +209,17 @@ void HyrRemoteSolverResultDownloadDialog::extractIntoProject(const QString & arc
 	}
 	if (code == 0 && !checkSizes(listing, tmp))
 		return;
+	quint64 limit = 0;
+	if (code == 0 && !unpackLimit(tmp, limit))
+		return;
 	if (code == 0)
-		code = HyrSevenZip::run(sevenZip, QStringList{ "x", archive, "-o" + tmp });
+		code = HyrSevenZip::extract(sevenZip, archive, tmp, limit);
 	if (code == HyrSevenZip::NOT_STARTED) {
 		error(notStartedText());
+		return;
+	}
+	if (code == HyrSevenZip::STOPPED) {
+		error(stoppedText(limit));
 		return;
 	}
 	if (code != 0) {
@@ -204,7 +233,7 @@ void HyrRemoteSolverResultDownloadDialog::extractIntoProject(const QString & arc
 
 	const QStringList topDirs = QDir(tmp).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
 	if (topDirs.size() != 1) {
-		logError(KOR::FormatString("Expected single top-level directory within archive, got #%1").arg(int(topDirs.size())));
+		logError(tr("Expected single top-level directory within archive, got #%1").arg(int(topDirs.size())));
 		return;
 	}
 	const QString jobDir = tmp + "/" + topDirs.first();
@@ -220,15 +249,13 @@ void HyrRemoteSolverResultDownloadDialog::extractIntoProject(const QString & arc
 		const QString results = jobDir + "/" + QFileInfo(name).completeBaseName();
 		if (!entryExists(results))
 			continue;
-		logProgress(KOR::FormatString("Found project file '%1' and matching results subdirectory.\n")
-					.arg(file.trimmed().toStdString()));
+		logProgress(tr("Found project file '%1' and matching results subdirectory.").arg(file.trimmed()) + "\n");
 		if (entryExists(results + "/log")) {
 			found = name;
 			resultsInArchive = results;
 			break;
 		}
-		logProgress(KOR::FormatString("Results subdirectory '%1' does not contain a log subdir.\n")
-					.arg(results.trimmed().toStdString()));
+		logProgress(tr("Results subdirectory '%1' does not contain a log subdir.").arg(results.trimmed()) + "\n");
 	}
 	if (found.isEmpty()) {
 		error(tr("Archive does not contain project file with correct results directory."));
@@ -256,8 +283,7 @@ void HyrRemoteSolverResultDownloadDialog::extractIntoProject(const QString & arc
 		if (entryExists(resultDir))
 			removeTree(resultDir);
 		if (!backup.isEmpty() && !QDir().rename(backup, resultDir))
-			logError(KOR::FormatString("Cannot rename the previous results '%1' back into '%2'.")
-					 .arg(backup.toStdString()).arg(resultDir.toStdString()));
+			logError(tr("Cannot rename the previous results '%1' back into '%2'.").arg(backup, resultDir));
 	};
 	bool moved = false;
 	try {
@@ -320,15 +346,25 @@ void HyrRemoteSolverResultDownloadDialog::storeInDirectory(const QString & archi
 	}
 	if (code == 0 && !checkSizes(listing, target))
 		return;
+	quint64 limit = 0;
+	if (code == 0 && !unpackLimit(target, limit))
+		return;
+	// the folder is ours from here on: it goes again on every way out but success
+	TemporaryFolder unpackFolder{QString()};
 	if (code == 0) {
 		if (!QDir().mkdir(folder)) {
 			error(tr("Cannot create target directory '%1'.").arg(folder));
 			return;
 		}
-		code = HyrSevenZip::run(sevenZip, QStringList{ "x", moved, "-o" + folder });
+		unpackFolder.m_path = folder;
+		code = HyrSevenZip::extract(sevenZip, moved, folder, limit);
 	}
 	if (code == HyrSevenZip::NOT_STARTED) {
 		error(notStartedText());
+		return;
+	}
+	if (code == HyrSevenZip::STOPPED) {
+		error(stoppedText(limit));
 		return;
 	}
 	if (code != 0) {
@@ -336,7 +372,8 @@ void HyrRemoteSolverResultDownloadDialog::storeInDirectory(const QString & archi
 		return;
 	}
 	if (!HyrSevenZip::containsOnlyFilesAndDirectories(folder)) {
-		removeTree(folder);
 		error(unsafeEntriesText());
+		return;
 	}
+	unpackFolder.m_path.clear();
 }

@@ -64,6 +64,13 @@ private:
 		settings and the free space at 'target' (HyrUnpackSpace); false after a message.
 	*/
 	bool checkSizes(const QString & listing, const QString & target);
+	/*! The bytes 7-Zip may write while it unpacks into 'target': the unpacking ceiling of the
+		settings, or the free space there less the reserve of the file system when that is less
+		(HyrUnpackSpace); false after a message when the free space cannot be determined.
+	*/
+	bool unpackLimit(const QString & target, quint64 & limit);
+	/*! The text of an unpacking stopped at 'limit'. */
+	QString stoppedText(quint64 limit) const;
 	/*! The critical box "Download error". */
 	void error(const QString & text);
 	/*! The text of a 7-Zip program that cannot be started. */

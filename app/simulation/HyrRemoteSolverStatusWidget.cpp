@@ -89,7 +89,7 @@ QString HyrRemoteSolverStatusWidget::downloadFileName(int /*row*/, const QString
 	else
 		candidate = (dir.isEmpty() ? QDir::tempPath() + "/hygrion6-downloads-" + userName() : dir) + "/" + name;
 
-	KOR::KOR_Message(KOR::FormatString("Cannot write to temporary file '%1'").arg(candidate.trimmed().toStdString()),
+	KOR::KOR_Message(tr("Cannot write to temporary file '%1'").arg(candidate.trimmed()).toStdString(),
 					 KOR::MSG_WARNING, FUNC_ID, -1);
 	const QString projectFile = HyrProjectHandler::instance().projectFile();
 	const QString proposed = QFileInfo(projectFile).absoluteDir().absoluteFilePath(archiveName);

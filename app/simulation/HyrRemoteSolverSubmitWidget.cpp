@@ -155,7 +155,7 @@ void HyrRemoteSolverSubmitWidget::onMsgReceived(int msgType) {
 		if (m_uploading)
 			m_acceptedDuringUpload = true;
 		if (!m_packageFile.isEmpty() && QFile::exists(m_packageFile) && !QFile::remove(m_packageFile)) {
-			KOR::KOR_Message(KOR::FormatString("Cannot remove temporary file '%1'.").arg(m_packageFile.trimmed().toStdString()),
+			KOR::KOR_Message(tr("Cannot remove temporary file '%1'.").arg(m_packageFile.trimmed()).toStdString(),
 							 KOR::MSG_ERROR, FUNC_ID_MSG, -1);
 		}
 		m_packageFile.clear();
@@ -163,8 +163,8 @@ void HyrRemoteSolverSubmitWidget::onMsgReceived(int msgType) {
 	else if (msgType == MT_SOLVER_LIST) {
 		m_ui->comboBoxSolver->clear();
 		if (!decodeStringList(m_messageBuffer, m_solverList)) {
-			KOR::KOR_Message("Invalid server reply (mismatching versions of server and client?).", KOR::MSG_ERROR,
-							 FUNC_ID_MSG, -1);
+			KOR::KOR_Message(tr("Invalid server reply (mismatching versions of server and client?).").toStdString(),
+							 KOR::MSG_ERROR, FUNC_ID_MSG, -1);
 			return;
 		}
 		m_ui->loginWidget->onAddStatusMessage(tr("%1 solver(s) registered").arg(m_solverList.size()));

@@ -198,8 +198,8 @@ void HyrSimulationModelOptions::updateOutputWidgets() {
 		const QSignalBlocker blocker(units);
 		int index = units->findData(outputs.m_timeUnit.id());
 		if (index < 0) {
-			KOR::KOR_Message(KOR::FormatString("Invalid unit '%1' set as time unit for outputs, defaulting to 'h'.")
-							 .arg(outputs.m_timeUnit.name()), KOR::MSG_ERROR,
+			KOR::KOR_Message(tr("Invalid unit '%1' set as time unit for outputs, defaulting to 'h'.")
+								 .arg(QString::fromStdString(outputs.m_timeUnit.name())).toStdString(), KOR::MSG_ERROR,
 							 "[HyrSimulationModelOptions::onProjectModified]", -1);
 			index = units->findText("h");
 		}

@@ -156,9 +156,10 @@ void HyrSimulationPerformanceOptions::updatePerformanceOptions() {
 			// a unit that does not convert: the stored value as it is, reported once
 			f.first->setValue(para.value);
 			if (m_unitWarningsLogged.insert(f.second).second) {
-				KOR::KOR_Message(KOR::FormatString("Solver parameter '%1' is stored in unit '%2', which does not convert "
-												   "to '---'; its stored value %3 is shown.")
-								 .arg(para.name).arg(para.IO_unit.name()).arg(KOR::val2string(para.value)),
+				KOR::KOR_Message(tr("Solver parameter '%1' is stored in unit '%2', which does not convert to '---'; its "
+									"stored value %3 is shown.")
+									 .arg(QString::fromStdString(para.name), QString::fromStdString(para.IO_unit.name()),
+										  QString::fromStdString(KOR::val2string(para.value))).toStdString(),
 								 KOR::MSG_WARNING, FUNC_ID, 1);
 			}
 		}

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include <QCoreApplication>
+
 #include <KOR_FormatString.h>
 #include <KOR_MessageHandler.h>
 
@@ -63,8 +65,8 @@ AreaAssignment DataCollection2D::toAreaAssignment(const HYGRION::Assignment & as
 	area.m_location = assignment.m_location;
 	const int location = static_cast<int>(assignment.m_location);
 	if (location >= HYGRION::Assignment::SL_LEFT && location <= HYGRION::Assignment::SL_FRONT) {
-		KOR::KOR_Message(KOR::FormatString("Ignoring area assignment '%1' with side-based location in 2D view.")
-							 .arg(assignment.m_referenceName),
+		KOR::KOR_Message(QCoreApplication::translate("V2D::DataCollection2D", "Ignoring area assignment '%1' with "
+													 "side-based location in 2D view.").arg(area.m_name).toStdString(),
 						 KOR::MSG_WARNING, "[V2D::DataCollection2D::toAreaAssignment]", -1);
 	}
 	else if (location == HYGRION::Assignment::SL_COORDINATE) {

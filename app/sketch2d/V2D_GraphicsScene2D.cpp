@@ -229,9 +229,9 @@ void GraphicsScene2D::createAreaAssignmentItemsFromConstruction() {
 	};
 	const Group groups[] = {
 		{ m_visibilities[OBJ_FieldConditions], m_data->fieldConditionAreas(), m_sourceStyles, m_sourceColors,
-		  "No source areas were added although %1 source assignments exist." },
+		  QT_TR_NOOP("No source areas were added although %1 source assignments exist.") },
 		{ m_visibilities[OBJ_InitialConditions], m_data->initialConditionAreas(), m_initialStyles, m_initialColors,
-		  "No initial-condition areas were added although %1 assignments exist." },
+		  QT_TR_NOOP("No initial-condition areas were added although %1 assignments exist.") },
 		{ m_visibilities[OBJ_Outputs], m_data->outputAreas(), m_outputStyles, m_outputColors, nullptr }
 	};
 	for (const Group & group : groups) {
@@ -261,7 +261,7 @@ void GraphicsScene2D::createAreaAssignmentItemsFromConstruction() {
 			++added;
 		}
 		if (!group.areas.empty() && added == 0 && group.warning != nullptr) {
-			KOR::KOR_Message(KOR::FormatString(group.warning).arg(static_cast<int>(group.areas.size())),
+			KOR::KOR_Message(tr(group.warning).arg(static_cast<int>(group.areas.size())).toStdString(),
 							 KOR::MSG_WARNING, "[V2D::GraphicsScene2D::createAreaAssignmentItemsFromConstruction]", -1);
 		}
 	}

@@ -352,7 +352,7 @@ void HyrWelcomeScreen::onAnchorClicked(QUrl link) {
 		if (scheme == "http" || scheme == "https" || scheme == "mailto")
 			QDesktopServices::openUrl(link);
 		else
-			KOR::KOR_Message(KOR::FormatString("Link '%1' not opened.").arg(text.toStdString()), KOR::MSG_WARNING, FUNC_ID, -1);
+			KOR::KOR_Message(tr("Link '%1' not opened.").arg(text).toStdString(), KOR::MSG_WARNING, FUNC_ID, -1);
 	}
 }
 
@@ -412,7 +412,7 @@ void HyrWelcomeScreen::onUpdateInfoRetrieved(int code, QString newVersion) {
 		newer = KOR::Version::lesserVersionNumber(HYR_LONG_VERSION, newVersion.toStdString());
 	}
 	catch (KOR::Exception &) {
-		KOR::KOR_Message(KOR::FormatString("Invalid version '%1' in update information.").arg(newVersion.toStdString()),
+		KOR::KOR_Message(tr("Invalid version '%1' in update information.").arg(newVersion).toStdString(),
 						 KOR::MSG_WARNING, FUNC_ID, -1);
 	}
 	if (newer) {

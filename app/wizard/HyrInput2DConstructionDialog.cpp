@@ -535,9 +535,11 @@ HyrInput2DConstructionDialog::ViewLayout HyrInput2DConstructionDialog::computeVi
 void HyrInput2DConstructionDialog::updateAutoGridData() {
 	computeAutoGrid(m_rects, m_autoGridMergeTolerance, m_xLines, m_yLines, m_columnWidths, m_rowHeights);
 	if (!m_xLines.empty() && !m_yLines.empty()) {
-		KOR::KOR_Message(KOR::FormatString("AutoGrid: %1 x-lines [%2], %3 y-lines [%4]")
-							 .arg(KOR::val2string(m_xLines.size())).arg(joinValues(m_xLines))
-							 .arg(KOR::val2string(m_yLines.size())).arg(joinValues(m_yLines)),
+		KOR::KOR_Message(tr("AutoGrid: %1 x-lines [%2], %3 y-lines [%4]")
+							 .arg(QString::fromStdString(KOR::val2string(m_xLines.size())),
+								  QString::fromStdString(joinValues(m_xLines)),
+								  QString::fromStdString(KOR::val2string(m_yLines.size())),
+								  QString::fromStdString(joinValues(m_yLines))).toStdString(),
 						 KOR::MSG_WARNING, "[HyrInput2DConstructionDialog::updateAutoGridData]", -1);
 	}
 	m_autoGridDirty = false;

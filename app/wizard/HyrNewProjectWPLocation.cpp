@@ -135,12 +135,13 @@ KOR::Path HyrNewProjectWPLocation::climateDataFilePath(const HyrClimateFileInfo 
 	const std::map<int, QString> & directories = HyrSettings::instance().m_directories;
 	const std::map<int, QString>::const_iterator it = directories.find(kind);
 	const KOR::Path directory(it == directories.end() ? std::string() : it->second.toStdString());
-	std::string reason = "the directory is not set";
+	std::string reason;
 	if (directory.isValid() && file.canCreateRelativePath(directory, reason))
 		return KOR::Path(std::string("${") + HyrDirectoryPlaceholderNames[kind] + "}") / file.relativePath(directory);
-	KOR::KOR_Message(KOR::FormatString("Cannot reference the climate data file '%1' relative to the %2 (%3), "
-									   "the absolute path is stored.")
-					 .arg(file.str()).arg(HyrDirectoryPlaceholderNames[kind]).arg(reason),
+	const QString why = directory.isValid() ? QString::fromStdString(reason) : tr("the directory is not set");
+	KOR::KOR_Message(tr("Cannot reference the climate data file '%1' relative to the %2 (%3), the absolute path is "
+						"stored.").arg(QString::fromStdString(file.str()), QString::fromUtf8(HyrDirectoryPlaceholderNames[kind]),
+									   why).toStdString(),
 					 KOR::MSG_WARNING, FUNC_ID, 1);
 	return file;
 }

@@ -1,14 +1,20 @@
 #include "ConverterBase.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 #include <KOR_Exception.h>
+#include <KOR_FileUtils.h>
 #include <KOR_FormatString.h>
 #include <KOR_MessageHandler.h>
 #include <KOR_MessageHandlerRegistry.h>
 #include <KOR_StopWatch.h>
 #include <KOR_StringUtils.h>
+#include <KOR_UnitList.h>
 
 #include <RESFILE_TextNotificationHandler.h>
 
@@ -121,6 +127,7 @@ void ConverterBase::readFiles(const KOR::Path & dataFile, KOR::Path & geoFile, R
 	}
 	progress(notify, nullptr, 1);
 	message(KOR::FormatString("  %1  for reading input ResFile file.\n").arg(watch.diff_str()).str(), FUNC_ID);
+	checkTimeOrder(dataFile, data);
 
 	// every row is parsed once, so that a damaged one is reported before anything is written;
 	// it is dropped again and fetched when it is written
@@ -128,12 +135,16 @@ void ConverterBase::readFiles(const KOR::Path & dataFile, KOR::Path & geoFile, R
 	watch.setIntervalLength(0.5);
 	const std::size_t n = data.m_timepoints.size();
 	progress(notify, "Accessing data      : ", 0);
+	std::size_t notNumbers = 0;
 	{
 		std::ifstream rowStream;
 		std::vector<double> row;
 		for (std::size_t i = 0; i < n; ++i) {
 			try {
 				data.fetchRow(static_cast<unsigned int>(i), row, rowStream);
+				for (double v : row)
+					if (std::isnan(v))
+						++notNumbers;
 			}
 			catch (KOR::Exception & ex) {
 				const KOR::Exception access(ex, KOR::FormatString("Error accessing data for time index #%1.")
@@ -147,6 +158,11 @@ void ConverterBase::readFiles(const KOR::Path & dataFile, KOR::Path & geoFile, R
 	progress(notify, nullptr, 1);
 	message(KOR::FormatString("  %1  for parsing %2 datasets.\n").arg(watch.diff_str())
 			.arg(static_cast<unsigned long long>(n)).str(), FUNC_ID);
+	// values that are no numbers are passed on as such; the user learns how many there are
+	if (notNumbers > 0)
+		KOR::KOR_Message(KOR::FormatString("Data file '%1' holds %2 values that are no numbers (NaN); they are passed on "
+										   "as they are.").arg(dataFile).arg(static_cast<unsigned long long>(notNumbers)),
+						 KOR::MSG_WARNING, FUNC_ID, -1);
 
 	bool geometryFileRead = false;
 	if (isTimeSeries(data)) {
@@ -205,6 +221,57 @@ void ConverterBase::readFiles(const KOR::Path & dataFile, KOR::Path & geoFile, R
 			throw KOR::Exception(cause, KOR::FormatString("Error reading data file '%1' with geometry file '%2'.")
 								 .arg(dataFile).arg(geoFile), FUNC_ID);
 		throw KOR::Exception(cause, KOR::FormatString("Error reading data file '%1'.").arg(dataFile), FUNC_ID);
+	}
+}
+
+
+void ConverterBase::checkTimeOrder(const KOR::Path & dataFile, const RESFILE::ResFile & data) {
+	const char * const FUNC_ID = "[ConverterBase::readFiles]";
+	const std::vector<double> & times = data.m_timepoints;
+	for (std::size_t i = 1; i < times.size(); ++i) {
+		if (times[i] > times[i - 1])
+			continue;
+		// where: the line of a text file, the record of a binary one
+		std::string where = KOR::FormatString("record #%1").arg(static_cast<unsigned long long>(i + 1)).str();
+		if (!data.m_isBinary) {
+			try {
+				const std::uint64_t offset = data.rowOffset(i);
+				std::ifstream in;
+				unsigned long long line = 1;
+				if (KOR::open_ifstream(in, dataFile, std::ios_base::binary)) {
+					char buffer[65536];
+					std::uint64_t left = offset;
+					while (left > 0 && in) {
+						in.read(buffer, static_cast<std::streamsize>(std::min<std::uint64_t>(left, sizeof(buffer))));
+						const std::streamsize got = in.gcount();
+						if (got <= 0)
+							break;
+						line += static_cast<unsigned long long>(std::count(buffer, buffer + got, '\n'));
+						left -= static_cast<std::uint64_t>(got);
+					}
+				}
+				where = KOR::FormatString("line %1").arg(line).str();
+			}
+			catch (KOR::Exception &) {
+				// the record number stands
+			}
+		}
+		// the times in the file's unit
+		double t = times[i];
+		double before = times[i - 1];
+		std::string unit = data.m_timeUnit;
+		try {
+			KOR::UnitList::instance().convert(KOR::Unit("s"), KOR::Unit(unit), t);
+			KOR::UnitList::instance().convert(KOR::Unit("s"), KOR::Unit(unit), before);
+		}
+		catch (KOR::Exception &) {
+			t = times[i];
+			before = times[i - 1];
+			unit = "s";
+		}
+		throw KOR::Exception(KOR::FormatString("Data file '%1', %2: the time %3 %4 does not come after the time %5 %4 of "
+											   "the row before it.").arg(dataFile).arg(where).arg(t).arg(unit).arg(before),
+							 FUNC_ID);
 	}
 }
 

@@ -46,12 +46,19 @@ public:
 		index before anything is converted) and its geometry into 'geo': none for time series
 		(REFERENCE, one index or INTEGRAL), the embedded geometry of older files, else the
 		geometry file 'geoFile' (in and out; when empty the one the data file names, relative
-		to the data file's folder). Checks that every element and side lies within the grid and
-		that the data format can be determined. 'notify' may be null.
+		to the data file's folder). Checks that the time points increase (checkTimeOrder()),
+		that every element and side lies within the grid and that the data format can be
+		determined. Values that are no numbers (NaN) are taken; a warning says how many there
+		are. 'notify' may be null.
 		Throws KOR::Exception ("[ConverterBase::readFiles]").
 	*/
 	static void readFiles(const KOR::Path & dataFile, KOR::Path & geoFile, RESFILE::ResFile & data,
 						  RESFILE::GeoFile & geo, RESFILE::TextNotificationHandler * notify);
+	/*! Throws KOR::Exception ("[ConverterBase::readFiles]") when a time point of 'data' (read
+		from 'dataFile' by readRowPositions()) does not come after the one before it, naming the
+		line (text form) or record (binary form) and both times in the file's time unit.
+	*/
+	static void checkTimeOrder(const KOR::Path & dataFile, const RESFILE::ResFile & data);
 
 	/*! Whether readFiles() reads a geometry file for the data: not for time series (REFERENCE,
 		one index or INTEGRAL) and not for data with embedded geometry.

@@ -1,5 +1,6 @@
 #include "CMD_DiscretisationOptions.h"
 
+#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -32,6 +33,19 @@ std::vector<std::string> split(const std::string & value, char separator) {
 	std::vector<std::string> parts;
 	KOR::explode(value, parts, separator, false);
 	return parts;
+}
+
+/*! Throws "The value %1 of option '%2' is no finite number." ("[main]") unless the value
+	of the option 'keyword' is finite ('part', when given, names the part of a value list: "dx").
+*/
+void requireFinite(double value, const std::string & keyword, const char * part = nullptr) {
+	if (std::isfinite(value))
+		return;
+	if (part != nullptr)
+		throw KOR::Exception(KOR::FormatString("The value %1 of %2 in option '%3' is no finite number.").arg(value)
+							 .arg(part).arg(keyword), MAIN_ID);
+	throw KOR::Exception(KOR::FormatString("The value %1 of option '%2' is no finite number.").arg(value).arg(keyword),
+						 MAIN_ID);
 }
 
 /*! Whether the text, after leading blanks, starts with a minus sign. */
@@ -74,7 +88,29 @@ int DiscretisationOptions::evaluate(const ArgParser & args, unsigned int nx, uns
 		return EXIT_EMPTY_GRID;
 	}
 	evaluateDirections(args);
+	checkStretchFactors(args);
 	return evaluateElementWidths(args);
+}
+
+
+void DiscretisationOptions::checkStretchFactors(const ArgParser & args) const {
+	if (m_mode == MODE_EQUI)
+		return;
+	for (int i = 0; i < NUM_AXES; ++i) {
+		if ((m_directions & DIRECTION_BITS[i]) == 0)
+			continue;
+		// the automatic mode grows the steps by the factor; the variable mode's stretching
+		// function takes a factor greater than 0
+		const bool usable = m_mode == MODE_AUTO ? m_stretch[i] >= 1 : m_stretch[i] > 0;
+		if (usable)
+			continue;
+		const std::string option = args.hasOption(STRETCH_OPTIONS[i]) ? ArgParser::keyword(STRETCH_OPTIONS[i])
+																	  : ArgParser::keyword(Keywords::O_LEVEL_OF_DETAIL);
+		throw KOR::Exception(KOR::FormatString("The stretch factor %1 in %2 of option '%3' cannot be used by the %4 "
+											   "discretisation: it must be %5.").arg(m_stretch[i]).arg(AXIS_NAMES[i])
+							 .arg(option).arg(m_mode == MODE_AUTO ? "automatic" : "variable")
+							 .arg(m_mode == MODE_AUTO ? "at least 1" : "greater than 0"), MAIN_ID);
+	}
 }
 
 
@@ -93,7 +129,7 @@ int DiscretisationOptions::evaluateMode(const ArgParser & args) {
 				error("Invalid value for all stretch factos submitted to parser.");
 				return EXIT_LEVEL_OF_DETAIL;
 			}
-			// also a NaN falls back to the default
+			requireFinite(level, ArgParser::keyword(Keywords::O_LEVEL_OF_DETAIL));
 			if (level > 0)
 				m_commonStretch = level;
 		}
@@ -180,8 +216,9 @@ void DiscretisationOptions::evaluateWidths(const std::string & value) {
 			throw KOR::Exception(ex, KOR::FormatString("Invalid argument for d%1. Please check command line syntax.")
 								 .arg(AXIS_NAMES[i]), MAIN_ID);
 		}
+		const std::string part = std::string("d") + AXIS_NAMES[i];
+		requireFinite(widths[i], ArgParser::keyword(Keywords::O_D_XYZ), part.c_str());
 	}
-	// also a NaN falls back to the default
 	m_xWidth = widths[AXIS_X] > 0 ? widths[AXIS_X] : FALLBACK_WIDTH;
 }
 
@@ -248,6 +285,7 @@ int DiscretisationOptions::evaluateStretchFactors(const ArgParser & args) {
 			error(KOR::FormatString("Invalid value for stretch %1 factor submitted to parser.").arg(AXIS_NAMES[i]));
 			return codes[i];
 		}
+		requireFinite(m_stretch[i], ArgParser::keyword(STRETCH_OPTIONS[i]));
 	}
 	if (m_mode != MODE_EQUI)
 		info(KOR::FormatString("Using stretch factors: %1/%2/%3\n")
@@ -291,6 +329,7 @@ int DiscretisationOptions::evaluateElementWidths(const ArgParser & args) {
 					  .arg(AXIS_NAMES[i]));
 				return EXIT_FAILED;
 			}
+			requireFinite(m_minWidth[i], ArgParser::keyword(MINIMUM_OPTIONS[i]));
 		}
 		if (args.hasOption(MAXIMUM_OPTIONS[i])) {
 			double maxWidth;
@@ -302,6 +341,7 @@ int DiscretisationOptions::evaluateElementWidths(const ArgParser & args) {
 					  .arg(AXIS_NAMES[i]));
 				return EXIT_FAILED;
 			}
+			requireFinite(maxWidth, ArgParser::keyword(MAXIMUM_OPTIONS[i]));
 			if (maxWidth > m_minWidth[i])
 				m_maxWidth[i] = maxWidth;
 		}

@@ -28,7 +28,8 @@ enum exitCode_t {
 	Each evaluate...() function reads its options, reports what it uses as progress
 	messages and returns EXIT_OK, or writes an error message and returns the exit code of
 	the failure. Errors without an exit code of their own (equidistant element counts and
-	widths, directions) are thrown as KOR::Exception with the function id "[main]".
+	widths, directions, a width, count or factor that is no finite number, a stretch factor
+	the mode cannot use) are thrown as KOR::Exception with the function id "[main]".
 	evaluate() runs all steps in their order.
 
 	Directions are bit sets: X = 1, Y = 2, Z = 4.
@@ -72,6 +73,11 @@ public:
 	void evaluateDirections(const ArgParser & args);
 	/*! The minimum and maximum element widths of the chosen directions. */
 	int evaluateElementWidths(const ArgParser & args);
+	/*! Throws KOR::Exception ("[main]") naming the option when the stretch factor of a chosen
+		direction cannot be used by the mode: below 1 in the automatic mode (the steps grow by
+		it), 0 or less in the variable mode. The equidistant mode uses none.
+	*/
+	void checkStretchFactors(const ArgParser & args) const;
 
 	mode_t			m_mode;
 	/*! Stretch factor of the directions without one of their own. */

@@ -93,8 +93,8 @@ void AutoUpdateDialog::on_pushButtonDownload_clicked() {
 		return;
 	}
 	if (!isPlainInstallerFileName(address.fileName())) {
-		KOR::KOR_Message(KOR::FormatString("Installer address '%1' does not end in a plain file name.")
-						 .arg(m_installerAddress.toStdString()), KOR::MSG_ERROR, FUNC_ID, -1);
+		KOR::KOR_Message(tr("Installer address '%1' does not end in a plain file name.").arg(m_installerAddress)
+							 .toStdString(), KOR::MSG_ERROR, FUNC_ID, -1);
 		showDownloadError(tr("Couldn't download the update."));
 		return;
 	}
@@ -114,8 +114,8 @@ void AutoUpdateDialog::on_pushButtonDownload_clicked() {
 	if (folder.isEmpty())
 		return;
 	m_downloadFolder = folder;
-	KOR::KOR_Message(KOR::FormatString("Downloading update installer to '%1'.\n").arg(folder.toStdString()),
-					 KOR::MSG_PROGRESS, FUNC_ID, 1);
+	KOR::KOR_Message((tr("Downloading update installer to '%1'.").arg(folder) + "\n").toStdString(), KOR::MSG_PROGRESS,
+					 FUNC_ID, 1);
 
 	m_reply = getSecurely(*m_networkManager, address, FUNC_ID);
 	connect(m_reply, &QNetworkReply::downloadProgress, this, &AutoUpdateDialog::onDownloadProgress);
@@ -148,8 +148,8 @@ void AutoUpdateDialog::onDownloadFinished(QNetworkReply * reply) {
 	m_ui->pushButtonDownload->setEnabled(true);
 
 	if (reply->error() != QNetworkReply::NoError) {
-		KOR::KOR_Message(KOR::FormatString("Network error: %1").arg(networkErrorName(reply->error()).toStdString()),
-						 KOR::MSG_ERROR, FUNC_ID, -1);
+		KOR::KOR_Message(tr("Network error: %1").arg(networkErrorName(reply->error())).toStdString(), KOR::MSG_ERROR,
+						 FUNC_ID, -1);
 		showDownloadError(tr("Couldn't download the update."));
 		return;
 	}
@@ -157,8 +157,8 @@ void AutoUpdateDialog::onDownloadFinished(QNetworkReply * reply) {
 	const QByteArray body = reply->readAll();
 	const QString sha256 = QString::fromLatin1(QCryptographicHash::hash(body, QCryptographicHash::Sha256).toHex());
 	if (sha256.compare(m_installerSha256, Qt::CaseInsensitive) != 0) {
-		KOR::KOR_Message(KOR::FormatString("Installer checksum mismatch: expected %1, got %2.")
-						 .arg(m_installerSha256.toStdString()).arg(sha256.toStdString()), KOR::MSG_ERROR, FUNC_ID, -1);
+		KOR::KOR_Message(tr("Installer checksum mismatch: expected %1, got %2.").arg(m_installerSha256, sha256)
+							 .toStdString(), KOR::MSG_ERROR, FUNC_ID, -1);
 		showDownloadError(tr("The downloaded installer does not match its checksum and was discarded."));
 		return;
 	}

@@ -64,8 +64,8 @@ void AutoUpdater::downloadFinished(QNetworkReply * reply) {
 	reply->deleteLater();
 
 	if (reply->error() != QNetworkReply::NoError) {
-		KOR::KOR_Message(KOR::FormatString("Network error: %1").arg(networkErrorName(reply->error()).toStdString()),
-						 KOR::MSG_ERROR, FUNC_ID, -1);
+		KOR::KOR_Message(tr("Network error: %1").arg(networkErrorName(reply->error())).toStdString(), KOR::MSG_ERROR,
+						 FUNC_ID, -1);
 		if (m_showDialogs)
 			QMessageBox::critical(dialogParent(), tr("Connection error"), tr("Could not retrieve update information."));
 		else
@@ -79,8 +79,8 @@ void AutoUpdater::downloadFinished(QNetworkReply * reply) {
 	for (auto it = info.m_changeLogs.constBegin(); it != info.m_changeLogs.constEnd(); ++it)
 		m_changelogs[it.key()] = it.value();
 	if (!info.m_invalidInstallerFileName.isEmpty())
-		KOR::KOR_Message(KOR::FormatString("Update information names an invalid installer file '%1'.")
-						 .arg(info.m_invalidInstallerFileName.toStdString()), KOR::MSG_WARNING, FUNC_ID, -1);
+		KOR::KOR_Message(tr("Update information names an invalid installer file '%1'.")
+							 .arg(info.m_invalidInstallerFileName).toStdString(), KOR::MSG_WARNING, FUNC_ID, -1);
 
 	if (info.resultCode() != 0) {
 		if (m_showDialogs)

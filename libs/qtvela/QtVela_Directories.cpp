@@ -54,13 +54,13 @@ QString Directories::tmpDir() {
 	const QString dir = QDir::tempPath() + "/kor-" + QString::number(::getuid());
 	const QByteArray path = QFile::encodeName(dir);
 	if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST) {
-		KOR::KOR_Message(KOR::FormatString("Cannot create temporary directory '%1'.").arg(dir.toStdString()),
-						 KOR::MSG_WARNING, FUNC_ID, -1);
+		KOR::KOR_Message(QCoreApplication::translate("QtVela::Directories", "Cannot create temporary directory '%1'.")
+							 .arg(dir).toStdString(), KOR::MSG_WARNING, FUNC_ID, -1);
 		return QString();
 	}
 	if (!isPrivateDirectory(path)) {
-		KOR::KOR_Message(KOR::FormatString("Temporary directory '%1' is not private.").arg(dir.toStdString()),
-						 KOR::MSG_WARNING, FUNC_ID, -1);
+		KOR::KOR_Message(QCoreApplication::translate("QtVela::Directories", "Temporary directory '%1' is not private.")
+							 .arg(dir).toStdString(), KOR::MSG_WARNING, FUNC_ID, -1);
 		return QString();
 	}
 	return dir;
@@ -130,21 +130,21 @@ QString Directories::generateTempFileName() {
 		const QString name = nextFreeName(firstDir, counter);
 		if (checkForWriteAccess(name))
 			return name;
-		KOR::KOR_Message(KOR::FormatString("Cannot write to temporary file '%1'").arg(name.trimmed().toStdString()),
-						 KOR::MSG_WARNING, FUNC_ID, -1);
+		KOR::KOR_Message(QCoreApplication::translate("QtVela::Directories", "Cannot write to temporary file '%1'")
+							 .arg(name.trimmed()).toStdString(), KOR::MSG_WARNING, FUNC_ID, -1);
 	}
 
 	const QString secondDir = userDataDir() + "/tmp";
 	if (!QFileInfo(secondDir).isDir() && !QDir().mkdir(secondDir)) {
-		KOR::KOR_Message(KOR::FormatString("Cannot create user-tmp directory '%1'").arg(secondDir.trimmed().toStdString()),
-						 KOR::MSG_ERROR, FUNC_ID, -1);
+		KOR::KOR_Message(QCoreApplication::translate("QtVela::Directories", "Cannot create user-tmp directory '%1'")
+							 .arg(secondDir.trimmed()).toStdString(), KOR::MSG_ERROR, FUNC_ID, -1);
 		return QString();
 	}
 	const QString name = nextFreeName(secondDir, counter);
 	if (checkForWriteAccess(name))
 		return name;
-	KOR::KOR_Message(KOR::FormatString("Cannot write to temporary file '%1'").arg(name.trimmed().toStdString()),
-					 KOR::MSG_ERROR, FUNC_ID, -1);
+	KOR::KOR_Message(QCoreApplication::translate("QtVela::Directories", "Cannot write to temporary file '%1'")
+						 .arg(name.trimmed()).toStdString(), KOR::MSG_ERROR, FUNC_ID, -1);
 	return QString();
 }
 

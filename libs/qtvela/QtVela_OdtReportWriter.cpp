@@ -1109,7 +1109,8 @@ bool OdtReportWriter::buildTextDocument(const SemanticDocument & document, QText
 						appendParagraph(cursor, format);
 						break;
 					default:
-						KOR::KOR_Message(KOR::FormatString("Report item '%1' has no ODT representation and was skipped.")
+						KOR::KOR_Message(KOR::FormatString(QCoreApplication::translate("QtVela::OdtReportWriter", "Report item "
+											 "'%1' has no ODT representation and was skipped.").toStdString())
 										 .arg(block.sourceType.toStdString()), KOR::MSG_WARNING, FUNC_ID, 2);
 						break;
 				}

@@ -255,8 +255,8 @@ bool ReportPreview::guardedPrint(F && print, bool explicitCommand) {
 	catch (std::exception & ex) {
 		error = QString::fromLocal8Bit(ex.what());
 	}
-	KOR::KOR_Message(KOR::FormatString("Error while printing report.\n%1!").arg(error.toStdString(), 0),
-					 KOR::MSG_ERROR, "[ReportPreview::printReport]", 1);
+	KOR::KOR_Message((tr("Error while printing report.") + "\n" + error + "!").toStdString(), KOR::MSG_ERROR,
+					 "[ReportPreview::printReport]", 1);
 	if (explicitCommand)
 		QMessageBox::critical(this, tr("Printing failed"), tr("Error while printing report.") + "\n" + error);
 	return false;

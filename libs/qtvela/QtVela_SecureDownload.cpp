@@ -1,5 +1,6 @@
 #include "QtVela_SecureDownload.h"
 
+#include <QCoreApplication>
 #include <QMetaEnum>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -36,8 +37,8 @@ QNetworkReply * getSecurely(QNetworkAccessManager & manager, const QUrl & addres
 
 
 void reportInsecureAddress(const QString & address, const char * functionId) {
-	KOR::KOR_Message(KOR::FormatString("Update address '%1' is not a secure (https) address.").arg(address.toStdString()),
-					 KOR::MSG_ERROR, functionId, -1);
+	KOR::KOR_Message(QCoreApplication::translate("QtVela::AutoUpdater", "Update address '%1' is not a secure (https) "
+												 "address.").arg(address).toStdString(), KOR::MSG_ERROR, functionId, -1);
 }
 
 

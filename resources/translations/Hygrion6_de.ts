@@ -11,8 +11,12 @@
 <context>
     <name>HyrLogFileDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
+        <source>Reload project &apos;%1&apos;</source>
+        <translation>Projekt &apos;%1&apos; neu laden</translation>
+    </message>
+    <message>
+        <source>Log file</source>
+        <translation>Logdatei</translation>
     </message>
     <message>
         <source>Open file in text editor...</source>
@@ -40,6 +44,42 @@
 </context>
 <context>
     <name>HyrMainWindow</name>
+    <message>
+        <source>Cannot write FMU &apos;%1&apos;: %2</source>
+        <translation>Die FMU &apos;%1&apos; kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Project package &apos;%1&apos; is not opened: it would replace files in &apos;%2&apos; and there is no window to ask in: %3</source>
+        <translation>Das Projektpaket &apos;%1&apos; wird nicht geöffnet: es würde Dateien in &apos;%2&apos; ersetzen, und es gibt kein Fenster für die Rückfrage: %3</translation>
+    </message>
+    <message>
+        <source>Error reading quantities.txt.</source>
+        <translation>Fehler beim Lesen von quantities.txt.</translation>
+    </message>
+    <message>
+        <source>Waiting for worker thread to finish.</source>
+        <translation>Warten, bis die Hintergrundaufgabe beendet ist.</translation>
+    </message>
+    <message>
+        <source>The project check failed.</source>
+        <translation>Die Projektprüfung ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>The project check failed: %1</source>
+        <translation>Die Projektprüfung ist fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Language file &apos;%1&apos; missing.</source>
+        <translation>Die Sprachdatei &apos;%1&apos; fehlt.</translation>
+    </message>
+    <message>
+        <source>Last read time &apos;%1&apos;, last modified &apos;%2&apos;, asking for update.</source>
+        <translation>Zuletzt gelesen &apos;%1&apos;, zuletzt geändert &apos;%2&apos;, Rückfrage zum Neuladen.</translation>
+    </message>
+    <message>
+        <source>New last read time &apos;%1&apos;.</source>
+        <translation>Neuer Lesezeitpunkt &apos;%1&apos;.</translation>
+    </message>
     <message>
         <source>HyrMainWindow</source>
         <translation>HyrMainWindow</translation>
@@ -239,6 +279,10 @@
     <message>
         <source>Cannot extract project package &apos;%1&apos;.</source>
         <translation>Das Projektpaket &apos;%1&apos; kann nicht entpackt werden.</translation>
+    </message>
+    <message>
+        <source>Project package &apos;%1&apos; does not contain a HYGRION 5 project file (hpj file).</source>
+        <translation>Das Projektpaket &apos;%1&apos; enthält keine HYGRION-5-Projektdatei (hpj-Datei).</translation>
     </message>
     <message>
         <source>Project package does not contain a HYGRION project file (h6p file).</source>
@@ -1457,6 +1501,10 @@ Sollen diese Dateien durch die des Pakets ersetzt werden?</translation>
         <translation>Jeder Ausgabedatei einen eindeutigen Namen geben.</translation>
     </message>
     <message>
+        <source>Boundary condition &apos;%1&apos; has a value no surface can have: %2</source>
+        <translation>Die Randbedingung &apos;%1&apos; hat einen Wert, den keine Oberfläche haben kann: %2</translation>
+    </message>
+    <message>
         <source>Climate condition &apos;%1&apos; referenced for &apos;%2&apos; has the wrong type.</source>
         <translation>Die für &apos;%2&apos; referenzierte Klimabedingung &apos;%1&apos; hat den falschen Typ.</translation>
     </message>
@@ -2506,6 +2554,30 @@ Sollen diese Dateien durch die des Pakets ersetzt werden?</translation>
 <context>
     <name>HyrProjectHandler</name>
     <message>
+        <source>File &apos;%1&apos; does not exist or permissions are missing for accessing the file.</source>
+        <translation>Die Datei &apos;%1&apos; existiert nicht, oder die Rechte für den Zugriff fehlen.</translation>
+    </message>
+    <message>
+        <source>std::exception caught: %1</source>
+        <translation>std::exception abgefangen: %1</translation>
+    </message>
+    <message>
+        <source>Report sketch settings file &apos;%1&apos; could not be read; default sketch settings are used.</source>
+        <translation>Die Datei der Skizzeneinstellungen für Berichte &apos;%1&apos; konnte nicht gelesen werden; die Standardeinstellungen werden verwendet.</translation>
+    </message>
+    <message>
+        <source>Error reading project &apos;%1&apos;</source>
+        <translation>Fehler beim Lesen des Projekts &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Cannot create backup file &apos;%1&apos; (path does not exists or missing permissions).</source>
+        <translation>Die Sicherungsdatei &apos;%1&apos; kann nicht angelegt werden (der Pfad existiert nicht, oder Rechte fehlen).</translation>
+    </message>
+    <message>
+        <source>Cannot write report sketch settings file &apos;%1&apos;.</source>
+        <translation>Die Datei der Skizzeneinstellungen für Berichte &apos;%1&apos; kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
         <source>Error loading project</source>
         <translation>Fehler beim Laden des Projekts</translation>
     </message>
@@ -2978,6 +3050,22 @@ bevor sie in HYGRION 6 importiert werden!</translation>
 <context>
     <name>HyrSettings</name>
     <message>
+        <source>Built-in climate data directory &apos;%1&apos; does not exist or is not accessible.</source>
+        <translation>Das Verzeichnis der mitgelieferten Klimadaten &apos;%1&apos; existiert nicht oder ist nicht zugänglich.</translation>
+    </message>
+    <message>
+        <source>User climate data directory &apos;%1&apos; does not exist and cannot be created (permission denied?).</source>
+        <translation>Das Verzeichnis der Nutzerklimadaten &apos;%1&apos; existiert nicht und kann nicht angelegt werden (keine Berechtigung?).</translation>
+    </message>
+    <message>
+        <source>Station: %1</source>
+        <translation>Wetterstation: %1</translation>
+    </message>
+    <message>
+        <source>Error reading climate data file &apos;%1&apos;.</source>
+        <translation>Fehler beim Lesen der Klimadatendatei &apos;%1&apos;.</translation>
+    </message>
+    <message>
         <source>State variable or related quantity</source>
         <translation>Zustandsgröße oder verwandte Größe</translation>
     </message>
@@ -3003,6 +3091,14 @@ bevor sie in HYGRION 6 importiert werden!</translation>
 </context>
 <context>
     <name>HyrWelcomeScreen</name>
+    <message>
+        <source>Link &apos;%1&apos; not opened.</source>
+        <translation>Der Verweis &apos;%1&apos; wurde nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>Invalid version &apos;%1&apos; in update information.</source>
+        <translation>Ungültige Version &apos;%1&apos; in der Aktualisierungsinformation.</translation>
+    </message>
     <message>
         <source>Form</source>
         <translation>Form</translation>
@@ -3062,6 +3158,10 @@ bevor sie in HYGRION 6 importiert werden!</translation>
 </context>
 <context>
     <name>HyrInput2DConstructionDialog</name>
+    <message>
+        <source>AutoGrid: %1 x-lines [%2], %3 y-lines [%4]</source>
+        <translation>Automatisches Raster: %1 x-Linien [%2], %3 y-Linien [%4]</translation>
+    </message>
     <message>
         <source>2D Construction Dialog</source>
         <translation>2D-Konstruktionsdialog</translation>
@@ -3441,6 +3541,14 @@ bevor sie in HYGRION 6 importiert werden!</translation>
 </context>
 <context>
     <name>HyrNewProjectWPLocation</name>
+    <message>
+        <source>the directory is not set</source>
+        <translation>das Verzeichnis ist nicht festgelegt</translation>
+    </message>
+    <message>
+        <source>Cannot reference the climate data file &apos;%1&apos; relative to the %2 (%3), the absolute path is stored.</source>
+        <translation>Die Klimadatendatei &apos;%1&apos; kann nicht relativ zum Verzeichnis %2 angegeben werden (%3), der absolute Pfad wird gespeichert.</translation>
+    </message>
     <message>
         <source>Select location from standard or from user climate database.</source>
         <translation>Standort aus der Standard- oder der Benutzer-Klimadatenbank wählen.</translation>
@@ -3944,6 +4052,10 @@ bevor sie in HYGRION 6 importiert werden!</translation>
 <context>
     <name>HyrAddUserClimateDialog</name>
     <message>
+        <source>User climate data written &apos;%1&apos;.</source>
+        <translation>Nutzerklimadaten geschrieben: &apos;%1&apos;.</translation>
+    </message>
+    <message>
         <source>Add user climate</source>
         <translation>Nutzerklima hinzufügen</translation>
     </message>
@@ -4229,6 +4341,10 @@ bevor sie in HYGRION 6 importiert werden!</translation>
 <context>
     <name>HyrClimateTreeSelector</name>
     <message>
+        <source>Error in climate data set &apos;%1&apos;.</source>
+        <translation>Fehler im Klimadatensatz &apos;%1&apos;.</translation>
+    </message>
+    <message>
         <source>Form</source>
         <translation>Formular</translation>
     </message>
@@ -4341,10 +4457,6 @@ bevor sie in HYGRION 6 importiert werden!</translation>
 </context>
 <context>
     <name>HyrScheduleEditDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
     <message>
         <source>Specification</source>
         <translation>Spezifikation</translation>
@@ -5986,6 +6098,10 @@ bevor sie in HYGRION 6 importiert werden!</translation>
 <context>
     <name>HyrInterfaceEditWidgetConstTemperRH</name>
     <message>
+        <source>Invalid data in Interface definition.</source>
+        <translation>Ungültige Daten in der Oberflächendefinition.</translation>
+    </message>
+    <message>
         <source>Form</source>
         <translation>Formular</translation>
     </message>
@@ -7219,6 +7335,10 @@ bevor sie in HYGRION 6 importiert werden!</translation>
 </context>
 <context>
     <name>HyrMaterialChartTableWidget</name>
+    <message>
+        <source>Error while creating T(u) function from u(T) for material &apos;%1&apos;.</source>
+        <translation>Fehler beim Erzeugen der Funktion T(u) aus u(T) für das Material &apos;%1&apos;.</translation>
+    </message>
     <message>
         <source>Function type</source>
         <translation>Funktionstyp</translation>
@@ -9894,6 +10014,10 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
 <context>
     <name>HyrReportOutputHelper</name>
     <message>
+        <source>Output file &apos;%1&apos; holds %2 values for %3 time points; file ignored.</source>
+        <translation>Die Ausgabedatei &apos;%1&apos; enthält %2 Werte für %3 Zeitpunkte; die Datei wird nicht verwendet.</translation>
+    </message>
+    <message>
         <source>Output report error</source>
         <translation>Fehler im Ergebnisbericht</translation>
     </message>
@@ -10216,6 +10340,14 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
 <context>
     <name>HyrRemoteSolverSubmitWidget</name>
     <message>
+        <source>Cannot remove temporary file &apos;%1&apos;.</source>
+        <translation>Die temporäre Datei &apos;%1&apos; kann nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>Invalid server reply (mismatching versions of server and client?).</source>
+        <translation>Ungültige Serverantwort (unterschiedliche Versionen von Server und Client?).</translation>
+    </message>
+    <message>
         <source>Form</source>
         <translation>Formular</translation>
     </message>
@@ -10267,6 +10399,10 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
 <context>
     <name>HyrRemoteSolverStatusWidget</name>
     <message>
+        <source>Cannot write to temporary file &apos;%1&apos;</source>
+        <translation>In die temporäre Datei &apos;%1&apos; kann nicht geschrieben werden</translation>
+    </message>
+    <message>
         <source>Save results file</source>
         <translation>Ergebnisdatei speichern</translation>
     </message>
@@ -10277,6 +10413,26 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
 </context>
 <context>
     <name>HyrRemoteSolverResultDownloadDialog</name>
+    <message>
+        <source>Extracting downloaded archive &apos;%1&apos; into directory &apos;%2&apos;.</source>
+        <translation>Das heruntergeladene Archiv &apos;%1&apos; wird in das Verzeichnis &apos;%2&apos; entpackt.</translation>
+    </message>
+    <message>
+        <source>Expected single top-level directory within archive, got #%1</source>
+        <translation>Im Archiv wurde genau ein Verzeichnis auf oberster Ebene erwartet, gefunden: %1</translation>
+    </message>
+    <message>
+        <source>Found project file &apos;%1&apos; and matching results subdirectory.</source>
+        <translation>Projektdatei &apos;%1&apos; und passendes Ergebnisverzeichnis gefunden.</translation>
+    </message>
+    <message>
+        <source>Results subdirectory &apos;%1&apos; does not contain a log subdir.</source>
+        <translation>Das Ergebnisverzeichnis &apos;%1&apos; enthält kein Unterverzeichnis &apos;log&apos;.</translation>
+    </message>
+    <message>
+        <source>Cannot rename the previous results &apos;%1&apos; back into &apos;%2&apos;.</source>
+        <translation>Die vorherigen Ergebnisse &apos;%1&apos; können nicht wieder in &apos;%2&apos; umbenannt werden.</translation>
+    </message>
     <message>
         <source>Extracting downloaded results</source>
         <translation>Heruntergeladene Ergebnisse entpacken</translation>
@@ -10312,6 +10468,10 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
     <message>
         <source>Error extracting archive. Store the archive in a different location and attempt extraction manually!</source>
         <translation>Fehler beim Entpacken des Archivs. Bitte das Archiv an einem anderen Ort ablegen und von Hand entpacken!</translation>
+    </message>
+    <message>
+        <source>7-Zip wrote more than the archive states and was stopped at %1 (the limit for unpacking, or the free space); nothing was extracted.</source>
+        <translation>7-Zip hat mehr geschrieben, als das Archiv angibt, und wurde bei %1 angehalten (die Grenze für das Entpacken oder der freie Speicherplatz); nichts wurde entpackt.</translation>
     </message>
     <message>
         <source>Archive contains unsafe entries (absolute paths, &apos;..&apos; or links); nothing was extracted into the project.</source>
@@ -10608,6 +10768,10 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
 <context>
     <name>HyrOutputListWidget</name>
     <message>
+        <source>Quantity &apos;%1&apos; is not recognized.</source>
+        <translation>Die Größe &apos;%1&apos; ist unbekannt.</translation>
+    </message>
+    <message>
         <source>Form</source>
         <translation>Formular</translation>
     </message>
@@ -10860,6 +11024,10 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
 <context>
     <name>HyrInterfaceEditWidgetGroundWTA2025</name>
     <message>
+        <source>Error during ground climate preview generation.</source>
+        <translation>Fehler beim Erzeugen der Vorschau des Erdreichklimas.</translation>
+    </message>
+    <message>
         <source>Form</source>
         <translation>Formular</translation>
     </message>
@@ -10966,6 +11134,10 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
 </context>
 <context>
     <name>HyrInterfaceEditWidgetIndoorWTA2014</name>
+    <message>
+        <source>Invalid data in Interface definition for WTA indoor model.</source>
+        <translation>Ungültige Daten in der Oberflächendefinition für das WTA-Innenraumklimamodell.</translation>
+    </message>
     <message>
         <source>Form</source>
         <translation>Formular</translation>
@@ -11411,6 +11583,10 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
 <context>
     <name>HyrInterfaceEditWidgetOutdoorASHRAE160</name>
     <message>
+        <source>Invalid parameter unit in Interface definition.</source>
+        <translation>Ungültige Parametereinheit in der Oberflächendefinition.</translation>
+    </message>
+    <message>
         <source>Form</source>
         <translation>Formular</translation>
     </message>
@@ -11557,6 +11733,10 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
 </context>
 <context>
     <name>HyrInterfaceEditWidgetOutdoorUserData</name>
+    <message>
+        <source>Invalid parameter unit in Interface definition.</source>
+        <translation>Ungültige Parametereinheit in der Oberflächendefinition.</translation>
+    </message>
     <message>
         <source>Form</source>
         <translation>Formular</translation>
@@ -13450,6 +13630,10 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
 <context>
     <name>HyrSimulationModelOptions</name>
     <message>
+        <source>Invalid unit &apos;%1&apos; set as time unit for outputs, defaulting to &apos;h&apos;.</source>
+        <translation>Ungültige Einheit &apos;%1&apos; als Zeiteinheit der Ausgaben, es wird &apos;h&apos; verwendet.</translation>
+    </message>
+    <message>
         <source>Form</source>
         <translation>Formular</translation>
     </message>
@@ -15193,6 +15377,10 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
 </context>
 <context>
     <name>HyrSimulationPerformanceOptions</name>
+    <message>
+        <source>Solver parameter &apos;%1&apos; is stored in unit &apos;%2&apos;, which does not convert to &apos;---&apos;; its stored value %3 is shown.</source>
+        <translation>Der Solverparameter &apos;%1&apos; ist in der Einheit &apos;%2&apos; gespeichert, die sich nicht in &apos;---&apos; umrechnen lässt; sein gespeicherter Wert %3 wird angezeigt.</translation>
+    </message>
     <message>
         <source>Form</source>
         <translation>Formular</translation>
@@ -20062,6 +20250,22 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
 <context>
     <name>QtVela::AutoUpdateDialog</name>
     <message>
+        <source>Installer address &apos;%1&apos; does not end in a plain file name.</source>
+        <translation>Die Adresse des Installationsprogramms &apos;%1&apos; endet nicht mit einem einfachen Dateinamen.</translation>
+    </message>
+    <message>
+        <source>Downloading update installer to &apos;%1&apos;.</source>
+        <translation>Das Installationsprogramm der Aktualisierung wird nach &apos;%1&apos; heruntergeladen.</translation>
+    </message>
+    <message>
+        <source>Network error: %1</source>
+        <translation>Netzwerkfehler: %1</translation>
+    </message>
+    <message>
+        <source>Installer checksum mismatch: expected %1, got %2.</source>
+        <translation>Die Prüfsumme des Installationsprogramms stimmt nicht: erwartet %1, erhalten %2.</translation>
+    </message>
+    <message>
         <source>TextLabel</source>
         <translation>TextLabel</translation>
     </message>
@@ -20150,6 +20354,13 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
     <message>
         <source>...</source>
         <translation>...</translation>
+    </message>
+</context>
+<context>
+    <name>QtVela::ControlCharacterGuard</name>
+    <message>
+        <source>Control characters cannot be stored in a project file; they were left out.</source>
+        <translation>Steuerzeichen können nicht in einer Projektdatei gespeichert werden; sie wurden weggelassen.</translation>
     </message>
 </context>
 <context>
@@ -20941,12 +21152,20 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
 <context>
     <name>CHL::AbstractChartModel</name>
     <message>
+        <source>Unknown keyword for legend position in &apos;Position&apos; tag: %1. Bottom position will be used instead.</source>
+        <translation>Unbekanntes Schlüsselwort für die Legendenposition im Tag &apos;Position&apos;: %1. Stattdessen wird die Position unten verwendet.</translation>
+    </message>
+    <message>
         <source>Title</source>
         <translation>Titel</translation>
     </message>
 </context>
 <context>
     <name>CHL::Chart</name>
+    <message>
+        <source>Cannot set logarithmic axis for colormap plot.</source>
+        <translation>Für ein Farbflächendiagramm ist keine logarithmische Achse möglich.</translation>
+    </message>
     <message>
         <source>Image has been copied to the clipboard.</source>
         <translation>Das Bild wurde in die Zwischenablage kopiert.</translation>
@@ -20997,6 +21216,10 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
 </context>
 <context>
     <name>CHL::ColorMapEditWidget</name>
+    <message>
+        <source>Error writing color map file &apos;%1&apos;: %2</source>
+        <translation>Fehler beim Schreiben der Farbskalendatei &apos;%1&apos;: %2</translation>
+    </message>
     <message>
         <source>Value Range</source>
         <translation>Wertebereich</translation>
@@ -21289,8 +21512,8 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
 <context>
     <name>HyrShowHelpDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
+        <source>Help</source>
+        <translation>Hilfe</translation>
     </message>
 </context>
 <context>
@@ -21640,6 +21863,18 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
 <context>
     <name>QtVela::AutoUpdater</name>
     <message>
+        <source>Network error: %1</source>
+        <translation>Netzwerkfehler: %1</translation>
+    </message>
+    <message>
+        <source>Update information names an invalid installer file &apos;%1&apos;.</source>
+        <translation>Die Aktualisierungsinformation nennt eine ungültige Installationsdatei &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Update address &apos;%1&apos; is not a secure (https) address.</source>
+        <translation>Die Aktualisierungsadresse &apos;%1&apos; ist keine sichere (https-)Adresse.</translation>
+    </message>
+    <message>
         <source>Connection error</source>
         <translation>Verbindungsfehler</translation>
     </message>
@@ -21751,8 +21986,8 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
 <context>
     <name>QtVela::DateTimeInputDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
+        <source>Choose a date</source>
+        <translation>Datum wählen</translation>
     </message>
 </context>
 <context>
@@ -21955,6 +22190,14 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
 <context>
     <name>V2D::GraphicsScene2D</name>
     <message>
+        <source>No source areas were added although %1 source assignments exist.</source>
+        <translation>Es wurden keine Quellflächen eingefügt, obwohl %1 Quellenzuweisungen existieren.</translation>
+    </message>
+    <message>
+        <source>No initial-condition areas were added although %1 assignments exist.</source>
+        <translation>Es wurden keine Flächen für Anfangsbedingungen eingefügt, obwohl %1 Zuweisungen existieren.</translation>
+    </message>
+    <message>
         <source>No material assignment or edge selected. Please select before creating measurement chain!</source>
         <translation>Keine Materialzuweisung und keine Kante gewählt. Bitte wählen Sie sie vor dem Anlegen einer Maßkette!</translation>
     </message>
@@ -21968,6 +22211,10 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
 </context>
 <context>
     <name>HyrIndoorClimatePreview</name>
+    <message>
+        <source>Error during calculation of indoor climate.</source>
+        <translation>Fehler bei der Berechnung des Innenraumklimas.</translation>
+    </message>
     <message>
         <source>Room Temperature Model</source>
         <translation>Raumtemperaturmodell</translation>
@@ -21987,6 +22234,98 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
     <message>
         <source>Outdoors</source>
         <translation>Außen</translation>
+    </message>
+</context>
+<context>
+    <name>HyrDebugApplication</name>
+    <message>
+        <source>KOR::Exception caught.</source>
+        <translation>KOR::Exception abgefangen.</translation>
+    </message>
+</context>
+<context>
+    <name>HyrPostProcessing</name>
+    <message>
+        <source>Several session files beside the project, none written.</source>
+        <translation>Mehrere Sitzungsdateien neben dem Projekt, keine wurde geschrieben.</translation>
+    </message>
+    <message>
+        <source>Cannot write session file &apos;%1&apos;: %2</source>
+        <translation>Die Sitzungsdatei &apos;%1&apos; kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>HyrReportSettings</name>
+    <message>
+        <source>File &apos;%1&apos; does not exist or permissions are missing for accessing the file.</source>
+        <translation>Die Datei &apos;%1&apos; existiert nicht, oder die Rechte für den Zugriff fehlen.</translation>
+    </message>
+    <message>
+        <source>Cannot create backup file &apos;%1&apos; (path does not exists or missing permissions).</source>
+        <translation>Die Sicherungsdatei &apos;%1&apos; kann nicht angelegt werden (der Pfad existiert nicht, oder Rechte fehlen).</translation>
+    </message>
+    <message>
+        <source>Cannot create/write file &apos;%1&apos; (path does not exists or missing permissions).</source>
+        <translation>Die Datei &apos;%1&apos; kann nicht angelegt oder geschrieben werden (der Pfad existiert nicht, oder Rechte fehlen).</translation>
+    </message>
+</context>
+<context>
+    <name>QtVela::Directories</name>
+    <message>
+        <source>Cannot create temporary directory &apos;%1&apos;.</source>
+        <translation>Das temporäre Verzeichnis &apos;%1&apos; kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Temporary directory &apos;%1&apos; is not private.</source>
+        <translation>Das temporäre Verzeichnis &apos;%1&apos; ist nicht privat.</translation>
+    </message>
+    <message>
+        <source>Cannot write to temporary file &apos;%1&apos;</source>
+        <translation>In die temporäre Datei &apos;%1&apos; kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Cannot create user-tmp directory &apos;%1&apos;</source>
+        <translation>Das temporäre Nutzerverzeichnis &apos;%1&apos; kann nicht angelegt werden</translation>
+    </message>
+</context>
+<context>
+    <name>V2D::DataCollection2D</name>
+    <message>
+        <source>Ignoring area assignment &apos;%1&apos; with side-based location in 2D view.</source>
+        <translation>Die Flächenzuweisung &apos;%1&apos; mit seitenbezogener Lage wird in der 2D-Ansicht nicht gezeigt.</translation>
+    </message>
+</context>
+<context>
+    <name>X3D_HygrionGeometrie</name>
+    <message>
+        <source>Converting geometry to x3d data structures</source>
+        <translation>Die Geometrie wird in X3D-Datenstrukturen umgewandelt</translation>
+    </message>
+    <message>
+        <source>Composing glTF data</source>
+        <translation>glTF-Daten werden zusammengestellt</translation>
+    </message>
+    <message>
+        <source>Composing X3D xml data</source>
+        <translation>X3D-XML-Daten werden zusammengestellt</translation>
+    </message>
+</context>
+<context>
+    <name>CHL::ColorMapCreator</name>
+    <message>
+        <source>Not enough color stops in color map.</source>
+        <translation>Zu wenige Farbstufen in der Farbskala.</translation>
+    </message>
+    <message>
+        <source>Invalid color map, first position must be 0 (got %1), last position must be 1 (got %2).</source>
+        <translation>Ungültige Farbskala: die erste Position muss 0 sein (gefunden %1), die letzte Position 1 (gefunden %2).</translation>
+    </message>
+</context>
+<context>
+    <name>QtVela::OdtReportWriter</name>
+    <message>
+        <source>Report item &apos;%1&apos; has no ODT representation and was skipped.</source>
+        <translation>Das Berichtselement &apos;%1&apos; hat keine ODT-Darstellung und wurde ausgelassen.</translation>
     </message>
 </context>
 </TS>

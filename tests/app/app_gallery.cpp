@@ -13,6 +13,9 @@
 	                                     loaded
 	hygrion_app_gallery runrequest [lang]
 	                                     the run request dialog
+	hygrion_app_gallery help [lang] [page.html]
+	                                     the help dialog (with the page, when given), then the
+	                                     date input dialog
 
 	Home and data folders are temporary, so nothing of the developer's is read or changed. The
 	examples folder is the one beside this program (build folder).
@@ -34,6 +37,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -41,6 +45,7 @@
 
 #include <HYGRION_Project.h>
 
+#include <QtVela_DateTimeInputDialog.h>
 #include <QtVela_Directories.h>
 #include <QtVela_LanguageHandler.h>
 
@@ -51,6 +56,7 @@
 #include "HyrMainWindow.h"
 #include "HyrMaterialCheckDialog.h"
 #include "HyrSettings.h"
+#include "HyrShowHelpDialog.h"
 #include "HyrSimulationPerformanceOptions.h"
 #include "HyrSimulationRunRequestDialog.h"
 #include "HyrSimulationSolverOptions.h"
@@ -267,6 +273,17 @@ int showRunRequest() {
 	return 0;
 }
 
+
+/*! The help dialog, on the given page when there is one, and after it the date input dialog. */
+int showHelp(const QString & page) {
+	HyrShowHelpDialog help(nullptr);
+	if (!page.isEmpty())
+		help.textBrowser()->setSource(QUrl::fromLocalFile(QFileInfo(page).absoluteFilePath()));
+	help.exec();
+	QtVela::DateTimeInputDialog date(nullptr);
+	return date.exec();
+}
+
 } // namespace
 
 
@@ -305,7 +322,9 @@ int main(int argc, char ** argv) {
 		return showSimulation(app, QString::fromLocal8Bit(argv[3]), argc > 4 ? QString(argv[4]).toInt() : 0);
 	if (mode == "runrequest")
 		return showRunRequest();
-	std::fprintf(stderr, "Usage: hygrion_app_gallery welcome|bars|assignments|coordinate|projectcheck|runrequest [language id]\n"
+	if (mode == "help")
+		return showHelp(argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString());
+	std::fprintf(stderr, "Usage: hygrion_app_gallery welcome|bars|assignments|coordinate|projectcheck|runrequest|help [language id]\n"
 				 "       hygrion_app_gallery simulation language project.h6p [tab]\n");
 	return 1;
 }

@@ -17,11 +17,11 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
-#include <QTranslator>
 
 #include <gtest/gtest.h>
 
 #include "AppTestSupport.h"
+#include "GermanTexts.h"
 #include "HyrConstants.h"
 #include "HyrMainWindow.h"
 #include "HyrProjectHandler.h"
@@ -53,27 +53,6 @@ std::string leastSizes(const QMainWindow & w) {
 			s += "\n  " + dock->objectName().toStdString() + " " + text(dock->minimumSizeHint());
 	return s;
 }
-
-/*! The program's German texts and number locale while the object lives. */
-class German {
-public:
-	German() : m_locale(QLocale()) {
-		m_loaded = m_translator.load("Hygrion6_de", HYGRION_TEST_TRANSLATIONS);
-		QCoreApplication::installTranslator(&m_translator);
-		QLocale::setDefault(QLocale(QLocale::German));
-	}
-	~German() {
-		QCoreApplication::removeTranslator(&m_translator);
-		QLocale::setDefault(m_locale);
-	}
-	German(const German &) = delete;
-	German & operator=(const German &) = delete;
-	bool	m_loaded = false;
-
-private:
-	QTranslator	m_translator;
-	QLocale		m_locale;
-};
 
 class MainWindowSmallScreen : public ::testing::Test {
 protected:
@@ -210,7 +189,7 @@ TEST_F(MainWindowSmallScreen, English) {
 
 TEST_F(MainWindowSmallScreen, German) {
 	ASSERT_EQ(m_available.size(), QSize(1280, 800)) << "run under xvfb-run with a 1280 x 800 screen";
-	German german;
+	test::German german;
 	ASSERT_TRUE(german.m_loaded);
 	HyrMainWindow w;
 	checkEveryView(w, "Projekt prüfen");
@@ -230,7 +209,7 @@ TEST_F(MainWindowSmallScreen, CheckButtonAtTheFirstSizeEnglish) {
 
 TEST_F(MainWindowSmallScreen, CheckButtonAtTheFirstSizeGerman) {
 	ASSERT_EQ(m_available.size(), QSize(1600, 1000)) << "run under xvfb-run with a 1600 x 1000 screen";
-	German german;
+	test::German german;
 	ASSERT_TRUE(german.m_loaded);
 	HyrMainWindow w;
 	checkEveryView(w, "Projekt prüfen");

@@ -512,6 +512,33 @@ TEST(HyrProjectCheckReferences, ClimateAndBoundaryConditionReferences) {
 }
 
 
+// A boundary condition with a value no surface can have is an error, with the solver's reason.
+TEST(HyrProjectCheckReferences, ImpossibleBoundaryValues) {
+	HYGRION::Project p;
+	BoundaryCond good;
+	good.m_name = "Inside";
+	good.m_type = BoundaryCond::BC_HEAT_CONDUCTION;
+	good.m_kind = BoundaryCond::BK_EXCHANGE;
+	good.m_para[BoundaryCond::P_EXCHANGE_COEFFICIENT] = KOR::Parameter("ExchangeCoefficient", 8, "W/m2K");
+	BoundaryCond bad = good;
+	bad.m_name = "Outside";
+	bad.m_para[BoundaryCond::P_EXCHANGE_COEFFICIENT] = KOR::Parameter("ExchangeCoefficient", -25, "W/m2K");
+	p.m_conditions.m_bcList = {good, bad};
+	const std::vector<O> result = HyrProjectCheck::checkBoundaryConditionValues(p);
+	ASSERT_EQ(result.size(), 1u);
+	EXPECT_EQ(test::objectSeverityFaults(result), "");
+	EXPECT_EQ(describeSingle({ result[0] }),
+			  "3 3 Outside\n"
+			  "3 BoundaryCondition.ParameterOutOfRange Boundary condition 'Outside' has a value no surface can have: "
+			  "Parameter 'ExchangeCoefficient' out of range (must be >= 0 W/m2K).\n");
+	// part of the whole check
+	bool found = false;
+	for (const HyrProjectCheck::CheckStep & step : HyrProjectCheck::checkSteps())
+		found = found || step.m_name == std::string("checkBoundaryConditionValues");
+	EXPECT_TRUE(found);
+}
+
+
 // *** Schedules, output grids, output quantities ***
 
 TEST(HyrProjectCheckReferences, SchedulesAndOutputGrids) {

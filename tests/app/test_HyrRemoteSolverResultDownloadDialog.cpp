@@ -82,6 +82,29 @@ protected:
 		QDir(src).removeRecursively();
 		return path;
 	}
+	/*! A gzip file of 'bytes' zeros under a 7-Zip name, whose trailer states 5 bytes: what 7-Zip
+		lists (Size = 5) passes every check made before unpacking, but it writes all the zeros.
+	*/
+	QString understatingGzip(qint64 bytes) {
+		const QString src = m_dir + QString("/src%1").arg(++m_sources);
+		EXPECT_TRUE(QDir().mkpath(src));
+		QFile zeros(src + "/big");
+		EXPECT_TRUE(zeros.open(QIODevice::WriteOnly));
+		zeros.write(QByteArray(static_cast<int>(bytes), '\0'));
+		zeros.close();
+		EXPECT_EQ(test::runIn(src, "gzip", { "-n", "big" }), 0);
+		QByteArray packed = test::fileBytes(src + "/big.gz");
+		EXPECT_GT(packed.size(), 4);
+		const char five[4] = { 5, 0, 0, 0 };
+		packed.replace(packed.size() - 4, 4, QByteArray(five, 4));
+		const QString path = m_dir + "/downloads/job17.7z";
+		QFile out(path);
+		EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+		out.write(packed);
+		out.close();
+		QDir(src).removeRecursively();
+		return path;
+	}
 	void process(const QString & archivePath) {
 		HyrRemoteSolverResultDownloadDialog dialog(m_window.get());
 		dialog.processDownloadedFile(archivePath);
@@ -409,6 +432,34 @@ TEST_F(HyrRemoteSolverResultDownloadDialogTest, FormFollowsTheChoice) {
 	QObject::connect(&dialog, &QDialog::rejected, [&]() { field = path->filename(); });
 	dialog.processDownloadedFile(m_dir + "/downloads/job17.7z");
 	EXPECT_EQ(field, m_projectDir + "/job17.7z");
+}
+
+
+// A gzip file named ".7z" whose trailer states 5 bytes writes 8 MiB: the bytes 7-Zip writes are
+// counted while it runs, it is stopped at the ceiling of 1 MiB and nothing is left, neither in the
+// private temporary folder nor in the custom target.
+TEST_F(HyrRemoteSolverResultDownloadDialogTest, UnderstatedArchiveIsStoppedAtTheCeiling) {
+	const QString target = m_dir + "/target";
+	HyrSettings::instance().m_unpackSizeLimit = MIB;
+	for (bool intoProject : { true, false }) {
+		SCOPED_TRACE(intoProject);
+		QDir(target).removeRecursively();
+		ASSERT_TRUE(QDir().mkpath(target));
+		m_modals.boxes.clear();
+		const QString p = understatingGzip(8 * MIB);
+		m_modals.downloadChoice = intoProject ? test::extractIntoProject : test::storeIn(target, false);
+		process(p);
+		ASSERT_EQ(m_modals.boxes.size(), 1);
+		EXPECT_EQ(m_modals.boxes.first().toStdString(),
+				  "Download error|7-Zip wrote more than the archive states and was stopped at 1048576 bytes (1.0 MiB) "
+				  "(the limit for unpacking, or the free space); nothing was extracted.");
+		EXPECT_EQ(test::snapshot(m_resultDir), m_oldResults);
+		EXPECT_TRUE(unpackFolders().isEmpty()) << unpackFolders().join(", ").toStdString();
+		if (!intoProject) {
+			EXPECT_EQ(test::names(test::snapshot(target)), QStringList{ "job17.7z" });
+		}
+	}
+	HyrSettings::instance().m_unpackSizeLimit = HyrUnpackSpace::DEFAULT_LIMIT;
 }
 
 

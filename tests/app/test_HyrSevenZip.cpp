@@ -56,6 +56,12 @@ TEST(HyrSevenZip, ListingChecks) {
 		{ "an empty link field is no link", listing({ entry("job17/x", "A -rw-r--r--", "Symbolic Link = \n") }), false },
 		{ "a name broken over two lines", listing({ "Path = job17/a\n/../../b.txt\nFolder = -\nAttributes = A -rw-r--r--" }), true },
 		{ "no line of dashes: nothing can be checked", "\n7-Zip [64] 16.02\n\nPath = x.7z\nType = 7z\n", true },
+		// fields read by name, every line one: nothing it cannot read is taken
+		{ "a name holding a line break and 'Folder = +'",
+		  listing({ "Path = job17/big\nFolder = +\nFolder = -\nSize = 209715200\nAttributes = A -rw-r--r--" }), true },
+		{ "a field given twice", listing({ "Path = job17/a\nSize = 2\nSize = 3\nAttributes = A" }), true },
+		{ "an entry that does not begin with its path", listing({ "Size = 2\nPath = job17/a\nAttributes = A" }), true },
+		{ "a folder field of another value", listing({ "Path = job17/a\nFolder = yes\nSize = 2" }), true },
 		{ "the archive's own absolute path is not an entry",
 		  "--\nPath = /tmp/kor-0/job17.7z\nType = 7z\n\n----------\n" + entry("job17", "D drwxr-xr-x") + "\n", false },
 	};
@@ -148,6 +154,95 @@ TEST(HyrSevenZip, ListingOfRealArchives) {
 	EXPECT_NE(HyrSevenZip::list("7z", dir.filePath("garbage.7z"), text), 0);
 	EXPECT_EQ(HyrSevenZip::list(dir.filePath("no-such-7z"), dir.filePath("good.7z"), text), HyrSevenZip::NOT_STARTED);
 	EXPECT_EQ(HyrSevenZip::run(dir.filePath("no-such-7z"), { "x" }), HyrSevenZip::NOT_STARTED);
+}
+
+
+// The entries as their fields state them.
+TEST(HyrSevenZip, ListingReadByItsFields) {
+	std::vector<HyrSevenZip::Entry> entries;
+	QString error;
+	ASSERT_TRUE(HyrSevenZip::parseListing(listing({ entry("job17", "D drwxr-xr-x"), entry("job17/a", "A -rw-r--r--"),
+		"Path = job17/l\nSize = 4\nAttributes = A lrwxrwxrwx", "Path = job17/z\nFolder = +\nSize = " }), entries, error))
+		<< error.toStdString();
+	ASSERT_EQ(entries.size(), 4u);
+	EXPECT_EQ(entries[0].m_path, "job17");
+	EXPECT_TRUE(entries[0].m_folder);
+	EXPECT_FALSE(entries[1].m_folder);
+	EXPECT_TRUE(entries[1].m_sized);
+	EXPECT_EQ(entries[1].m_size, 2u);
+	EXPECT_FALSE(entries[1].m_link);
+	EXPECT_TRUE(entries[2].m_link);
+	EXPECT_TRUE(entries[3].m_folder);
+	EXPECT_FALSE(entries[3].m_sized);
+
+	EXPECT_FALSE(HyrSevenZip::parseListing(listing({ "Path = a\nFolder = +\nFolder = -" }), entries, error));
+	EXPECT_EQ(error.toStdString(), "line 14: field 'Folder' given twice in entry 'a'");
+	EXPECT_FALSE(HyrSevenZip::parseListing(listing({ "Path = a\n/../b\nSize = 1" }), entries, error));
+	EXPECT_EQ(error.toStdString(), "line 13 is no field: '/../b'");
+	// 7-Zip's closing count between the entries is no entry; inside one it is no field
+	EXPECT_TRUE(HyrSevenZip::parseListing(listing({ entry("a", "A") }) + "\nWarnings: 1\n", entries, error));
+	EXPECT_FALSE(HyrSevenZip::parseListing(listing({ "Path = a\nWarnings: 1" }), entries, error));
+	// the size of a file cannot be made to vanish by a field given twice
+	quint64 total = 0;
+	quint64 count = 0;
+	QString entryPath;
+	EXPECT_FALSE(HyrSevenZip::statedSize(listing({ "Path = big\nFolder = -\nFolder = +\nSize = 209715200" }), total,
+										  count, entryPath));
+}
+
+
+// Unpacking counts the bytes 7-Zip writes: one file beyond the limit is cut by the file-size
+// limit of the process, many files beyond it in all by the watch of the folder; both runs end as
+// stopped. Within the limit the run succeeds.
+TEST(HyrSevenZip, UnpackingStopsAtItsLimit) {
+	QTemporaryDir dir;
+	ASSERT_TRUE(dir.isValid());
+	// one file of 4 MiB of zeros, as gzip under a 7-Zip name whose trailer states 5 bytes
+	{
+		QFile zeros(dir.filePath("big"));
+		ASSERT_TRUE(zeros.open(QIODevice::WriteOnly));
+		zeros.write(QByteArray(4 << 20, '\0'));
+	}
+	QProcess p;
+	p.setWorkingDirectory(dir.path());
+	p.start("gzip", { "-n", "big" });
+	ASSERT_TRUE(p.waitForFinished(60000));
+	ASSERT_EQ(p.exitCode(), 0);
+	QByteArray packed = test::fileBytes(dir.filePath("big.gz"));
+	const char five[4] = { 5, 0, 0, 0 };
+	packed.replace(packed.size() - 4, 4, QByteArray(five, 4));
+	ASSERT_TRUE(test::writeText(dir.filePath("one.7z"), packed));
+	ASSERT_TRUE(QFile::copy(dir.filePath("big.gz"), dir.filePath("true.7z")));
+	QString text;
+	ASSERT_EQ(HyrSevenZip::list("7z", dir.filePath("one.7z"), text), 0);
+	EXPECT_TRUE(text.contains("\nSize = 5\n")) << text.toStdString();
+
+	ASSERT_TRUE(QDir().mkpath(dir.filePath("out1")));
+	EXPECT_EQ(HyrSevenZip::extract("7z", dir.filePath("one.7z"), dir.filePath("out1"), 1 << 20), HyrSevenZip::STOPPED);
+	// (a gzip file without its name unpacks to the archive's base name)
+	const QStringList out1 = QDir(dir.filePath("out1")).entryList(QDir::Files);
+	for (const QString & f : out1)
+		EXPECT_LE(QFileInfo(dir.filePath("out1/" + f)).size(), 1 << 20);
+	ASSERT_TRUE(QDir().mkpath(dir.filePath("out2")));
+	// the same zeros with their true size in the trailer, within the limit
+	EXPECT_EQ(HyrSevenZip::extract("7z", dir.filePath("true.7z"), dir.filePath("out2"), 8 << 20), 0);
+	EXPECT_EQ(QDir(dir.filePath("out2")).entryList(QDir::Files), QStringList{ "true" });
+	EXPECT_EQ(QFileInfo(dir.filePath("out2/true")).size(), 4 << 20);
+
+	// eight files of 1 MiB each, 8 MiB in all, with a limit of 3 MiB
+	ASSERT_TRUE(QDir().mkpath(dir.filePath("many")));
+	for (int i = 0; i < 8; ++i) {
+		QFile f(dir.filePath(QString("many/f%1").arg(i)));
+		ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+		f.write(QByteArray(1 << 20, '\0'));
+	}
+	p.start("7z", { "a", "-bd", "many.7z", "many" });
+	ASSERT_TRUE(p.waitForFinished(60000));
+	ASSERT_EQ(p.exitCode(), 0);
+	ASSERT_TRUE(QDir().mkpath(dir.filePath("out3")));
+	EXPECT_EQ(HyrSevenZip::extract("7z", dir.filePath("many.7z"), dir.filePath("out3"), 3 << 20), HyrSevenZip::STOPPED);
+	EXPECT_EQ(HyrSevenZip::extract(dir.filePath("no-such-7z"), dir.filePath("many.7z"), dir.filePath("out3"), 3 << 20),
+			  HyrSevenZip::NOT_STARTED);
 }
 
 

@@ -76,9 +76,11 @@ TEST_F(HyrSmallDialogsTest, HelpDialogSizeFromTheAvailableArea) {
 TEST_F(HyrSmallDialogsTest, HelpDialogShowsALocalFileAndFollowsLocalLinks) {
 	test::TempDir tmp;
 	const std::string first = tmp.path() + "/first help.html";
-	test::writeFile(first, "<html><body><p>First page</p><a href=\"second.html\">next</a></body></html>");
+	test::writeFile(first, "<html><head><title>First topic - Hygrion</title></head>"
+					"<body><p>First page</p><a href=\"second.html\">next</a></body></html>");
 	test::writeFile(tmp.path() + "/second.html", "<html><body><p>Second page</p></body></html>");
 	HyrShowHelpDialog dialog(nullptr);
+	EXPECT_EQ(dialog.windowTitle(), "Help");
 	{
 		test::ModalScript dialogs;
 		dialog.showHelpFile(KOR::Path(first));
@@ -87,9 +89,11 @@ TEST_F(HyrSmallDialogsTest, HelpDialogShowsALocalFileAndFollowsLocalLinks) {
 	QTextBrowser * browser = dialog.textBrowser();
 	EXPECT_EQ(browser->source().toLocalFile().toStdString(), first);
 	EXPECT_TRUE(browser->toPlainText().contains("First page"));
-	// a relative link resolves next to the shown file
+	EXPECT_EQ(dialog.windowTitle(), "First topic - Hygrion");
+	// a relative link resolves next to the shown file; a page without a title is just "Help"
 	browser->setSource(browser->source().resolved(QUrl("second.html")));
 	EXPECT_TRUE(browser->toPlainText().contains("Second page"));
+	EXPECT_EQ(dialog.windowTitle(), "Help");
 }
 
 

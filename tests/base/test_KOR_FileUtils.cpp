@@ -25,6 +25,39 @@ class FileUtilsTest : public test::TempDirTest {};
 } // namespace
 
 
+// *** Files a reader may open ***
+
+// A reader opens only a regular file within its size limit: a folder, a device or a pipe (which
+// would block the reader) and a file over the limit are refused with the path and the kind of
+// file named; a link to a regular file is followed.
+TEST_F(FileUtilsTest, InputFileMustBeARegularFileWithinItsLimit) {
+	test::writeFile(m_tmp.file("wall.h6p"), "0123456789");
+	ASSERT_EQ(::mkfifo(m_tmp.file("pipe.h6p").c_str(), 0600), 0);
+	ASSERT_EQ(::symlink("/dev/zero", m_tmp.file("zero.h6p").c_str()), 0);
+	ASSERT_EQ(::symlink(m_tmp.file("wall.h6p").c_str(), m_tmp.file("link.h6p").c_str()), 0);
+	const auto check = [&](const std::string & name, std::uint64_t limit) {
+		return test::exceptionText([&] {
+			KOR::check_input_file(fileName(name), limit, "Project file", "[test]"); });
+	};
+	KOR::check_input_file(fileName("wall.h6p"), 10, "Project file", "[test]");
+	KOR::check_input_file(fileName("link.h6p"), 10, "Project file", "[test]");
+	EXPECT_EQ(check("wall.h6p", 9), "Project file '" + m_dir + "/wall.h6p' holds 10 bytes, more than the 9 bytes such a "
+			  "file may have.");
+	for (const char * name : {"pipe.h6p", "zero.h6p", "."})
+		EXPECT_EQ(check(name, 100), "Project file '" + fileName(name).str() + "' is not a regular file (a folder, a device "
+				  "or a pipe).") << name;
+	EXPECT_EQ(check("none.h6p", 100), "Project file '" + m_dir + "/none.h6p' does not exist.");
+	// the limits of the readers: 1 GiB for project and material files, 2 GiB for climate data
+	EXPECT_EQ(KOR::MAX_PROJECT_FILE_BYTES, 1073741824u);
+	EXPECT_EQ(KOR::MAX_CLIMATE_FILE_BYTES, 2147483648u);
+	// a sparse file one byte over the limit takes no space
+	ASSERT_EQ(::truncate(m_tmp.file("wall.h6p").c_str(), static_cast<off_t>(KOR::MAX_PROJECT_FILE_BYTES + 1)), 0);
+	EXPECT_NE(check("wall.h6p", KOR::MAX_PROJECT_FILE_BYTES).find("holds 1073741825 bytes, more than the 1073741824"),
+			  std::string::npos);
+	KOR::check_input_file(fileName("wall.h6p"), KOR::MAX_CLIMATE_FILE_BYTES, "Climate data file", "[test]");
+}
+
+
 // *** Streams ***
 
 TEST_F(FileUtilsTest, OpenOfstreamAndIfstream) {

@@ -196,6 +196,74 @@ TEST_F(ConverterBaseTest, GeometrySources) {
 }
 
 
+// Time points that do not follow each other are refused with the line of the text file (the
+// record of the binary one) and both times, before anything is converted. The fixture's rows
+// begin in line 16 (14 header lines, an empty line); the row of 4 h is line 20.
+TEST_F(ConverterBaseTest, TimesThatGoBackwardsAreRefused) {
+	copyFixtures({"wall.g6a"});
+	writeVariant("temperature.h6o", "backwards.h6o", "\n4            \t", "\n2.5          \t");
+	writeVariant("temperature.h6o", "twice.h6o", "\n4            \t", "\n3            \t");
+	const std::vector<double> row = {1, 2};
+	test::writeFieldFile(KOR::Path(m_dir + "/backwards.h6b"), true, {0, 3600, 1800}, {row, row, row});
+	const struct {
+		const char * file;
+		std::string text;
+	} cases[] = {
+		{"backwards.h6o", "Data file 'backwards.h6o', line 20: the time 2.5 h does not come after the time 3 h of the row "
+						  "before it."},
+		{"twice.h6o", "Data file 'twice.h6o', line 20: the time 3 h does not come after the time 3 h of the row before "
+					  "it."},
+		{"backwards.h6b", "Data file 'backwards.h6b', record #3: the time 0.5 h does not come after the time 1 h of the "
+						  "row before it."},
+	};
+	const Texts files = entries();
+	for (const auto & c : cases) {
+		for (const char * command : {"list", "ascii", "tecplot"}) {
+			std::string where;
+			EXPECT_EQ(test::exceptionText([&] { run<ConverterList>({command, c.file, "-g=wall.g6a"}); }, &where), c.text)
+				<< command;
+			EXPECT_EQ(where, "[ConverterBase::readFiles]");
+		}
+	}
+	EXPECT_EQ(entries(), files);
+}
+
+
+// Values that are no numbers are passed on; a warning says how many the data file holds.
+TEST_F(ConverterBaseTest, ValuesThatAreNoNumbersAreCounted) {
+	copyFixtures({"wall.g6a"});
+	writeVariant("temperature.h6o", "nan.h6o", "\n1            \t20.5           \t21.5 ",
+				 "\n1            \tnan            \tnan  ");
+	const auto warnings = [&]() {
+		std::vector<std::string> texts;
+		for (const test::MessageCapture::Entry & e : m_messages.m_entries)
+			if (e.type == KOR::MSG_WARNING)
+				texts.push_back(e.text);
+		return texts;
+	};
+	m_messages.m_entries.clear();
+	run<ConverterList>({"list", "nan.h6o"});
+	EXPECT_EQ(warnings(), std::vector<std::string>{"Data file 'nan.h6o' holds 2 values that are no numbers (NaN); they are "
+												   "passed on as they are."});
+	m_messages.m_entries.clear();
+	copyFixtures({"temperature.h6o"});
+	run<ConverterList>({"list", "temperature.h6o"});
+	EXPECT_TRUE(warnings().empty());
+}
+
+
+// A field whose geometry file is missing is refused by every command that reads it.
+TEST_F(ConverterBaseTest, MissingGeometryFileIsRefused) {
+	copyFixtures({"temperature.h6o"});
+	for (const char * command : {"list", "ascii", "bin", "tecplot", "isopleth"}) {
+		std::string where;
+		EXPECT_EQ(test::exceptionText([&] { run<ConverterList>({command, "temperature.h6o"}); }, &where),
+				  "Error reading geo file 'wall.g6a'.") << command;
+		EXPECT_EQ(where, "[ConverterBase::readFiles]");
+	}
+}
+
+
 // A file without data sets reads; elements and sides must lie within the grid.
 TEST_F(ConverterBaseTest, EmptyFilesAndGridIndices) {
 	copyFixtures({"wall.g6a"});

@@ -230,7 +230,10 @@ TEST(CMD_DiscretisationOptions, StretchFactorsFromLevelOfDetailAndPerDirection) 
 		{ {"--level-of-detail=-1"}, 1.25, 1.25, 1.25, "Using stretch factors: 1.25/1.25/1.25\n" },
 		{ {"--level-of-detail=0"}, 1.25, 1.25, 1.25, "Using stretch factors: 1.25/1.25/1.25\n" },
 		// given factors are taken as they are
-		{ {"--stretchX=-4", "-G=0.5", "-H=1e3"}, -4, 0.5, 1000, "Using stretch factors: -4/0.5/1000\n" },
+		{ {"--stretchX=4", "-G=1", "-H=1e3"}, 4, 1, 1000, "Using stretch factors: 4/1/1000\n" },
+		{ {"--mode=vari", "--stretchX=0.5"}, 0.5, 1.25, 1.25, "Using stretch factors: 0.5/1.25/1.25\n" },
+		// a factor of a direction not discretised is not used
+		{ {"--direction=X", "--stretchY=0.5"}, 1.25, 0.5, 1.25, "Using stretch factors: 1.25/0.5/1.25\n" },
 		// the level of detail is read in auto mode only
 		{ {"--mode=vari", "--level-of-detail=abc"}, 1.25, 1.25, 1.25, "Using stretch factors: 1.25/1.25/1.25\n" },
 		{ {"--mode=vari", "--stretchZ=2"}, 1.25, 1.25, 2, "Using stretch factors: 1.25/1.25/2\n" },
@@ -250,6 +253,42 @@ TEST(CMD_DiscretisationOptions, StretchFactorsFromLevelOfDetailAndPerDirection) 
 				EXPECT_EQ(s, c.message != nullptr ? c.message : "");
 			}
 		EXPECT_EQ(found, c.message != nullptr);
+	}
+}
+
+
+// The automatic mode grows its steps by the factor (at least 1), the variable mode's stretching
+// function takes any factor greater than 0; the boundaries pass, the values beyond are refused
+// with the option named, as are factors and widths that are no finite numbers.
+TEST(CMD_DiscretisationOptions, UnusableStretchFactorsAndNonFiniteValuesAreRefused) {
+	const struct {
+		std::vector<const char *> options;
+		const char * thrown;	// nullptr: taken
+	} cases[] = {
+		{ {"--stretchX=1"}, nullptr },
+		{ {"--stretchX=0.999"}, "The stretch factor 0.999 in x of option 'stretchX' cannot be used by the automatic "
+		  "discretisation: it must be at least 1." },
+		{ {"--level-of-detail=0.999"}, "The stretch factor 0.999 in x of option 'level-of-detail' cannot be used by the "
+		  "automatic discretisation: it must be at least 1." },
+		{ {"--mode=vari", "--stretchY=1e-9"}, nullptr },
+		{ {"--mode=vari", "--stretchY=0"}, "The stretch factor 0 in y of option 'stretchY' cannot be used by the variable "
+		  "discretisation: it must be greater than 0." },
+		{ {"--mode=equi", "--nXYZ=(2,1,1)", "--stretchX=-4"}, nullptr },
+		{ {"--mode=equi", "--nXYZ=(2,1,1)", "--stretchX=inf"}, "The value inf of option 'stretchX' is no finite number." },
+		{ {"--maximumY=-inf"}, "The value -inf of option 'maximumY' is no finite number." },
+		{ {"--mode=equi", "--dXYZ=(0.01,inf,1)"}, "The value inf of dy in option 'dXYZ' is no finite number." },
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.options.back());
+		const Outcome o = evaluate(c.options);
+		const std::string expected = c.thrown != nullptr ? c.thrown : "";
+		if (expected.empty()) {
+			EXPECT_EQ(o.code, 0);
+			continue;
+		}
+		EXPECT_EQ(o.code, -1);
+		EXPECT_EQ(o.thrown, std::vector<std::string>{expected});
+		EXPECT_EQ(o.thrownWhere, "[main]");
 	}
 }
 

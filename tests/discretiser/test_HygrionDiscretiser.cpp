@@ -2,14 +2,19 @@
 // directory; exit code, output and the written project are compared.
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <HYGRION_Project.h>
+#include <KOR_FormatString.h>
 #include <KOR_XMLDocument.h>
 #include <KOR_XMLHelpers.h>
 
@@ -145,6 +150,8 @@ TEST_F(HygrionDiscretiser, FailuresEndWithTheirExitCodeAndLeaveTheProjectUntouch
 	const std::string secondCoordinate =
 		"Invalid selection given on commandline! Please add a valid second coordinate using pattern: (x,y,z).\n";
 	const std::string selectionString = "Invalid selection given on commandline! Please check selection string.\n";
+	// (the base library writes a NaN as "1.#QNAN")
+	const std::string NAN_TEXT = KOR::FormatString("%1").arg(std::nan("")).str();
 	const Case cases[] = {
 		{ {}, 1, "Missing project file specification.\n" },
 		{ {"-o=other.h6p"}, 1, "Missing project file specification.\n" },
@@ -171,10 +178,31 @@ TEST_F(HygrionDiscretiser, FailuresEndWithTheirExitCodeAndLeaveTheProjectUntouch
 		{ {"--mode=equi", "--direction=Y", "--nXYZEach=(2,1,1)", "--selection=(1,0,0);(1,3,0)", "wall.h6p"}, 1,
 		  "An index in the discretisation range '[1, 0, 0] - [1, 3, 0]' is out of grid range.\n"
 		  "Error while trying to update grid before actual discretisation takes place.\n" },
+		// stretch factors the mode cannot use, and values of widths, counts and factors that are
+		// no finite numbers, named with their option before anything is written
+		{ {"--stretchX=0.5", "wall.h6p"}, 1, "The stretch factor 0.5 in x of option 'stretchX' cannot be used by the "
+		  "automatic discretisation: it must be at least 1.\n" + CRITICAL },
+		{ {"--level-of-detail=0.5", "wall.h6p"}, 1, "The stretch factor 0.5 in x of option 'level-of-detail' cannot be used "
+		  "by the automatic discretisation: it must be at least 1.\n" + CRITICAL },
+		{ {"--mode=vari", "--left", "--stretchX=-10", "wall.h6p"}, 1, "The stretch factor -10 in x of option 'stretchX' "
+		  "cannot be used by the variable discretisation: it must be greater than 0.\n" + CRITICAL },
+		{ {"--mode=vari", "--stretchX=-1", "wall.h6p"}, 1, "The stretch factor -1 in x of option 'stretchX' cannot be used "
+		  "by the variable discretisation: it must be greater than 0.\n" + CRITICAL },
+		{ {"--mode=vari", "--direction=Z", "--stretchZ=0", "wall.h6p"}, 1, "The stretch factor 0 in z of option "
+		  "'stretchZ' cannot be used by the variable discretisation: it must be greater than 0.\n" + CRITICAL },
+		{ {"--mode=equi", "--dXYZ=nan,1,1", "wall.h6p"}, 1, "The value " + NAN_TEXT + " of dx in option 'dXYZ' is no "
+		  "finite number.\n" + CRITICAL },
+		{ {"--mode=equi", "--dXYZ=(0.01,1,-inf)", "wall.h6p"}, 1, "The value -inf of dz in option 'dXYZ' is no finite "
+		  "number.\n" + CRITICAL },
+		{ {"--stretchY=nan", "wall.h6p"}, 1, "The value " + NAN_TEXT + " of option 'stretchY' is no finite number.\n"
+		  + CRITICAL },
+		{ {"--level-of-detail=inf", "wall.h6p"}, 1, "The value inf of option 'level-of-detail' is no finite number.\n"
+		  + CRITICAL },
+		{ {"--minimumX=nan", "wall.h6p"}, 1, "The value " + NAN_TEXT + " of option 'minimumX' is no finite number.\n"
+		  + CRITICAL },
+		{ {"--direction=Z", "--maximumZ=inf", "wall.h6p"}, 1, "The value inf of option 'maximumZ' is no finite number.\n"
+		  + CRITICAL },
 		// failures of the grid algorithms inside a mode
-		{ {"--stretchX=0.5", "wall.h6p"}, 1, "Error during auto-discretization.\n" + CRITICAL, true },
-		{ {"--mode=vari", "--left", "--stretchX=-10", "wall.h6p"}, 1,
-		  "Error during variable discretization.\n" + CRITICAL, true },
 		{ {"--mode=equi", "--dXYZ=(1e-12,1,1)", "wall.h6p"}, 1,
 		  "Error during equidistant discretization.\n" + CRITICAL, true },
 		// the writer's failure with its reason, reported by the writer itself
@@ -216,6 +244,23 @@ TEST_F(HygrionDiscretiser, FailuresEndWithTheirExitCodeAndLeaveTheProjectUntouch
 		EXPECT_EQ(test::readFile(m_tmp.file("broken.h6p")), broken);
 		EXPECT_EQ(m_tmp.entries(), files);
 	}
+}
+
+
+// A project path that names a pipe or a device is refused before it is opened (a pipe would block
+// the program, a device be read without end), with exit code 1 and nothing written.
+TEST_F(HygrionDiscretiser, ProjectThatIsNoRegularFileIsRefused) {
+	ASSERT_EQ(::mkfifo(m_tmp.file("pipe.h6p").c_str(), 0600), 0);
+	ASSERT_EQ(::symlink("/dev/zero", m_tmp.file("zero.h6p").c_str()), 0);
+	for (const char * name : {"pipe.h6p", "zero.h6p"}) {
+		test::BackgroundProcess process(HYGRION_DISCRETISER, {name, "-o", "out.h6p"}, m_tmp.path());
+		const test::ProcessResult r = process.wait(20);
+		EXPECT_FALSE(process.m_timedOut) << name;
+		EXPECT_EQ(r.exitCode, 1) << name;
+		EXPECT_EQ(r.err, "Project file '" + std::string(name) + "' is not a regular file (a folder, a device or a pipe).\n"
+				  "Failed to read project file '" + name + "' from given file path.\n");
+	}
+	EXPECT_EQ(m_tmp.entries(), (std::vector<std::string>{"pipe.h6p", "zero.h6p"}));
 }
 
 

@@ -41,6 +41,9 @@ inline void addMaterial(HYGRION_MODEL::ModelImpl & model, const std::string & na
 	MM::Material material;
 	material.m_id = id;
 	material.m_identification.m_name = KOR::MultiLanguageString("en: " + name);
+	// a colour of its own, not the next of the colours given to new materials: the geometry
+	// (and its hash) is then the same in every model of the material
+	material.m_identification.m_color = KOR::Color(160, 82, 45);
 	material.m_filename = KOR::Path("/materials/" + file);
 	model.m_materials.push_back(material);
 }

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -67,10 +69,17 @@ protected:
 	}
 
 	/*! A restart file of blocks at the given model times for the model set up last (its count
-		of unknowns and serialised values).
+		of unknowns and serialised values): its initial state, which the model finds plausible,
+		and the values of test::restartBlocks() as its data.
 	*/
 	std::string blocks(const std::vector<double> & times) const {
-		return test::restartBlocks(times, m_model->n() + static_cast<std::uint32_t>(m_model->serializationSize() / 8));
+		const std::uint32_t n = m_model->n();
+		const std::uint32_t count = n + static_cast<std::uint32_t>(m_model->serializationSize() / 8);
+		std::string bytes = test::restartBlocks(times, count);
+		const std::size_t blockSize = 12 + 8 * std::size_t(count);
+		for (std::size_t b = 0; b < times.size(); ++b)
+			std::memcpy(&bytes[b * blockSize + 12], m_model->y0(), 8 * std::size_t(n));
+		return bytes;
 	}
 
 	/*! The bytes of every file of the results and var directories, by name. */
@@ -234,6 +243,7 @@ TEST_F(OutputRunTest, RestartRemovesTheRowsAfterTheLastBlock) {
 // geometry file and the restart file stay byte for byte as they were.
 TEST_F(OutputRunTest, RefusedRestartChangesNoFile) {
 	const std::string NO_CHECK_POINT = "No check point has been stored yet; start the run without --restart.";
+	const std::string KEPT = "The result files were left as they were.";
 	start(false);
 	writeHours(4);
 	const std::uint32_t count = m_model->n() + static_cast<std::uint32_t>(m_model->serializationSize() / 8);
@@ -244,25 +254,31 @@ TEST_F(OutputRunTest, RefusedRestartChangesNoFile) {
 		std::string content;	// "-": no restart file
 		std::vector<std::string> stack;
 	} cases[] = {
-		// without a whole first block no check point was stored yet: a line says so
+		// only a missing (or empty) file holds no check point yet: a line says so; a file that
+		// holds data is damaged, and the results are left as they were
 		{"-", {"Cannot open restart file '" + restart + "' for reading.", "Error reading restart data.", NO_CHECK_POINT}},
-		{"1234567", {"Failed to read first block in restart file.", "Error reading restart data.", NO_CHECK_POINT}},
+		{"", {"Failed to read first block in restart file.", "Error reading restart data.", NO_CHECK_POINT}},
+		{"1234567", {"Failed to read first block in restart file.",
+		 "Restart data damaged in block 1: the file ends after 7 bytes, inside the head of the block.",
+		 "Error reading restart data.", KEPT}},
 		{test::f64(7200) + test::u32(0xFFFFFFFFu),
-		 {"Failed to read first block in restart file.", "Error reading restart data.", NO_CHECK_POINT}},
+		 {"Failed to read first block in restart file.",
+		  "Restart data damaged in block 1: the file ends after 12 of the block's 34359738372 bytes.",
+		  "Error reading restart data.", KEPT}},
 		{test::restartBlocks({7200}, count + 1),
 		 {"Size mismatch between restart file (n = " + std::to_string(count + 1) + ") and size returned by model (n = "
-		  + std::to_string(count) + ")", "Error reading restart data."}},
+		  + std::to_string(count) + ")", "Error reading restart data.", KEPT}},
 		{test::restartBlocks({3600, 7200}, count) + "1234567",
-		 {"'" + restart + "' is not a restart file: its " + std::to_string(2 * (12 + 8 * count) + 7) + " bytes are not a "
-		  "whole number of blocks of " + std::to_string(12 + 8 * count) + " bytes.", "Error reading restart data."}},
+		 {"Restart data damaged in block 3: the file ends after 7 of the block's " + std::to_string(12 + 8 * count)
+		  + " bytes.", "Error reading restart data.", KEPT}},
 		{test::restartBlocks({nan}, count),
 		 {"Restart file '" + restart + "': the time of the block, " + KOR::FormatString("%1").arg(nan).str() + " s, is not "
-		  "a time of the simulation period from 0 s to 432000 s.", "Error reading restart data."}},
+		  "a time of the simulation period from 0 s to 432000 s.", "Error reading restart data.", KEPT}},
 		{test::restartBlocks({1e9}, count),
 		 {"Restart file '" + restart + "': the time of the block, 1e+09 s, is not a time of the simulation period from 0 s "
-		  "to 432000 s.", "Error reading restart data."}},
+		  "to 432000 s.", "Error reading restart data.", KEPT}},
 		// a block later than the rows the files hold: the rows in between would be missing
-		{test::restartBlocks({18000}, count),
+		{blocks({18000}),
 		 {"Output file '" + results + "T.h6o' ends with the row at 4 h, but the restart file continues the run at 5 h: "
 		  "the rows in between would be missing.", "Error opening/creating output file #0, 'T'."}},
 	};
@@ -280,7 +296,7 @@ TEST_F(OutputRunTest, RefusedRestartChangesNoFile) {
 	std::string pipe = test::readFile(results + PIPE);
 	pipe = pipe.substr(0, pipe.rfind('\n', pipe.size() - 2) + 1);
 	test::writeFile(results + PIPE, pipe);
-	test::writeFile(restart, test::restartBlocks({14400}, count));
+	test::writeFile(restart, blocks({14400}));
 	const std::map<std::string, std::string> before = files();
 	EXPECT_EQ(test::stackTexts([&] { start(true); }), std::vector<std::string>({
 		"Output file '" + results + PIPE + "' ends with the row at 3 h, but the restart file continues the run at 4 h: the "
@@ -302,13 +318,12 @@ TEST_F(OutputRunTest, RoundedRowTimesAreNoGap) {
 	const std::vector<double> written = times("T.h6o");
 	ASSERT_EQ(written.size(), 2u);
 	EXPECT_LT(written[1], 1200);
-	const std::uint32_t count = m_model->n() + static_cast<std::uint32_t>(m_model->serializationSize() / 8);
-	test::writeFile(restartFile(), test::restartBlocks({1300}, count));
+	test::writeFile(restartFile(), blocks({1300}));
 	start(true);
 	EXPECT_EQ(times("T.h6o"), written);
 
 	// a block after the next output time (2400 s) is a gap
-	test::writeFile(restartFile(), test::restartBlocks({2500}, count));
+	test::writeFile(restartFile(), blocks({2500}));
 	const std::vector<std::string> stack = test::stackTexts([&] { start(true); });
 	ASSERT_EQ(stack.size(), 2u);
 	EXPECT_NE(stack[0].find("ends with the row at 0.333333 h, but the restart file continues the run at 0.694444 h: the "
@@ -374,6 +389,169 @@ TEST_F(OutputRunTest, RestartOfChangedOrMissingFiles) {
 	ASSERT_FALSE(stack.empty());
 	EXPECT_EQ(stack.back(), "Error opening/creating output file #0, 'T'.");
 	EXPECT_EQ(test::readFile(results("T.h6o")), "not an output file\n");
+}
+
+
+// *** Rows kept aside while a continued run has not passed them ***
+
+namespace {
+
+/*! The text file 'path' with the value of header line 'keyword' replaced by 'value'. */
+void replaceHeaderValue(const std::string & path, const std::string & keyword, const std::string & value) {
+	std::string text = test::readFile(path);
+	const std::size_t line = text.find("\n" + keyword + " ");
+	ASSERT_NE(line, std::string::npos) << keyword;
+	const std::size_t begin = text.find("= ", line) + 2;
+	text.replace(begin, text.find('\n', begin) - begin, value);
+	test::writeFile(path, text);
+}
+
+} // namespace
+
+
+// A continued run keeps the rows of the files after the restart time aside (in the var directory)
+// until its own rows have passed them. A run that ends before (the model is destroyed: an error,
+// a stop) puts every file back byte for byte: the rows after the cut, a last row written only in
+// part and a file the run created (until the first flush). Once its rows have passed them, the
+// kept rows are gone and the files stay as the run wrote them.
+TEST_F(OutputRunTest, ContinuedRunThatEndsEarlyPutsTheFilesBack) {
+	start(false);
+	writeHours(4);
+	// a last row written in part, as a run killed while it wrote leaves it
+	{
+		std::ofstream out(results("T.h6o"), std::ios_base::app | std::ios_base::binary);
+		out << "5            \t30";
+	}
+	// an output whose first row comes after the restart time is created by the continued run
+	m_project.grids.push_back(test::outputGrid("Later", 1, 3));
+	m_project.add(test::outputDefinition("T3", "Temperature", OutputFile::SPACE_SINGLE, OutputFile::TIME_NONE, "Later"));
+	test::writeFile(restartFile(), blocks({7200}));
+	const std::map<std::string, std::string> before = files();
+	const std::vector<double> y301 = test::statesOf(*m_model, m_p, [](unsigned int, unsigned int) { return 301.0; },
+													[](unsigned int, unsigned int) { return 1.0; });
+
+	for (int flushes = 0; flushes < 2; ++flushes) {
+		SCOPED_TRACE(flushes);
+		start(true);
+		EXPECT_EQ(times("T.h6o"), std::vector<double>({0, 3600, 7200}));
+		EXPECT_TRUE(KOR::Path(m_dir + "/out/var/T.h6o.kept").exists());
+		EXPECT_TRUE(KOR::Path(results("T3.h6o")).exists());
+		// a row at 3 h has not passed the kept row at 4 h, with and without a flush
+		m_model->cacheOutputs(10800, y301.data());
+		if (flushes == 1)
+			m_model->flushOutputs();
+		m_model.reset();
+		// the file the run created goes as well, unless a flush came (with a restart block,
+		// which the next continued run needs its rows for)
+		std::map<std::string, std::string> after = files();
+		EXPECT_EQ(after.erase("/out/results/T3.h6o"), flushes == 1 ? 1u : 0u);
+		EXPECT_EQ(after, before);
+	}
+
+	// passed: the row at 4 h stands for the kept row at 4 h at the flush
+	start(true);
+	m_model->cacheOutputs(10800, y301.data());
+	m_model->cacheOutputs(14400, y301.data());
+	m_model->flushOutputs();
+	EXPECT_FALSE(KOR::Path(m_dir + "/out/var/T.h6o.kept").exists());
+	m_model.reset();
+	const test::Rows rows = test::readRows(results("T.h6o"));
+	EXPECT_EQ(rows.times, std::vector<double>({0, 3600, 7200, 10800, 14400}));
+	ASSERT_EQ(rows.values.back().size(), 1u);
+	EXPECT_NEAR(rows.values.back()[0], 301 - 273.15, 1e-9);
+	EXPECT_TRUE(KOR::Path(results("T3.h6o")).exists());
+	for (const std::string & name : test::entries(m_dir + "/out/var"))
+		EXPECT_EQ(name.find(".kept"), std::string::npos) << name;
+
+	// a new run leaves no kept rows of an earlier continued run behind (one killed before its
+	// rows passed them)
+	test::writeFile(m_dir + "/out/var/T.h6o.kept", "old");
+	start(false);
+	for (const std::string & name : test::entries(m_dir + "/out/var"))
+		EXPECT_EQ(name.find(".kept"), std::string::npos) << name;
+}
+
+
+// The same for binary files: cut at a record, the records after it and a record written in part
+// put back byte for byte.
+TEST_F(OutputRunTest, BinaryFilesArePutBackToo) {
+	const auto binary = [](ModelImpl & m) { m.m_project.m_outputs.m_binaryFormat.setOrClear("BinaryFormat", true); };
+	start(false, binary);
+	writeHours(4);
+	{
+		std::ofstream out(results("T.h6b"), std::ios_base::app | std::ios_base::binary);
+		out << "12345";
+	}
+	test::writeFile(restartFile(), blocks({7200}));
+	const std::map<std::string, std::string> before = files();
+	ASSERT_EQ(before.count("/out/results/T.h6b"), 1u);
+	start(true, binary);
+	EXPECT_EQ(times("T.h6b"), std::vector<double>({0, 3600, 7200}));
+	EXPECT_EQ(test::readFile(results("T.h6b")).size() + 2 * 16 + 5, before.at("/out/results/T.h6b").size());
+	m_model->cacheOutputs(10800, test::statesOf(*m_model, m_p, [](unsigned int, unsigned int) { return 301.0; },
+												[](unsigned int, unsigned int) { return 1.0; }).data());
+	m_model.reset();
+	EXPECT_EQ(files(), before);
+}
+
+
+// The rows a continued run keeps must follow each other in time, and the header must say what
+// the run writes: rows written twice and files of another quantity, type, unit or geometry are
+// refused, and nothing is changed. The name of the project file may differ.
+TEST_F(OutputRunTest, ContinuedFilesMustHoldWhatTheRunWrites) {
+	start(false);
+	writeHours(4);
+	test::writeFile(restartFile(), blocks({10800}));
+	const std::string original = test::readFile(results("T.h6o"));
+	const std::string MISMATCH = "Mismatching contents of existing ResFile file and data to be appended: ";
+	const struct {
+		const char * name;
+		std::function<void(const std::string &)> change;
+		std::string text;
+	} cases[] = {
+		{"row written twice", [](const std::string & path) {
+			 std::string text = test::readFile(path);
+			 const std::size_t second = text.find("\n1 ");
+			 const std::size_t end = text.find('\n', second + 1);
+			 text.insert(end, text.substr(second, end - second));
+			 test::writeFile(path, text);
+		 },
+		 "Output file '" + results("T.h6o") + "': its row #3 at 1 h does not come after row #2 at 1 h; the rows before "
+		 "the restart time must follow each other in time."},
+		{"rows out of order", [](const std::string & path) {
+			 std::string text = test::readFile(path);
+			 text.replace(text.find("\n2 "), 3, "\n0.5 ");
+			 test::writeFile(path, text);
+		 },
+		 "Output file '" + results("T.h6o") + "': its row #3 at 0.5 h does not come after row #2 at 1 h; the rows before "
+		 "the restart time must follow each other in time."},
+		{"quantity keyword", [](const std::string & path) { replaceHeaderValue(path, "QUANTITY_KW", "RelativeHumidity"); },
+		 MISMATCH + "QUANTITY_KW is different."},
+		{"type", [](const std::string & path) { replaceHeaderValue(path, "TYPE", "REFERENCE"); },
+		 MISMATCH + "TYPE is different."},
+		{"geometry hash", [](const std::string & path) { replaceHeaderValue(path, "GEO_FILE_HASH", "12345"); },
+		 MISMATCH + "GEO_FILE_HASH is different."},
+		{"value unit", [](const std::string & path) { replaceHeaderValue(path, "VALUE_UNIT", "K"); },
+		 MISMATCH + "VALUE_UNIT is different."},
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.name);
+		test::writeFile(results("T.h6o"), original);
+		c.change(results("T.h6o"));
+		const std::map<std::string, std::string> before = files();
+		EXPECT_EQ(test::stackTexts([&] { start(true); }), std::vector<std::string>({c.text,
+			"Error opening/creating output file #0, 'T'."}));
+		EXPECT_EQ(files(), before);
+	}
+	// another project file name, and rows after the restart time out of order, which go
+	test::writeFile(results("T.h6o"), original);
+	replaceHeaderValue(results("T.h6o"), "PROJECT_FILE", "renamed.h6p");
+	std::string text = test::readFile(results("T.h6o"));
+	text.replace(text.find("\n3 "), 3, "\n9 ");
+	test::writeFile(results("T.h6o"), text);
+	test::writeFile(restartFile(), blocks({7200}));
+	start(true);
+	EXPECT_EQ(times("T.h6o"), std::vector<double>({0, 3600, 7200}));
 }
 
 
@@ -479,27 +657,28 @@ TEST_F(OutputRunTest, ProgressTableIsEmptiedOnRestart) {
 
 
 
-TEST_F(OutputRunTest, RestartContinuesInTheUnitOfTheFile) {
-	// a file written in K by a run that asked for K; the continued run asks for no unit (C)
+TEST_F(OutputRunTest, RestartInAnotherUnitIsRefused) {
+	// a file written in K by a run that asked for K; the continued run asks for no unit (C) and
+	// would write rows in another unit than the file names: refused, the file stays as it was
 	m_project.outputs[0].m_valueUnit = "K";
 	start(false);
 	writeHours(1);
 	test::writeFile(restartFile(), blocks({3600}));
 	m_project.outputs[0].m_valueUnit.clear();
-	start(true);
-	// the stand-in states hold 300 K
-	m_model->cacheOutputs(7200, test::statesOf(*m_model, m_p, [](unsigned int, unsigned int) { return 300.0; },
-											   [](unsigned int, unsigned int) { return 1.0; }).data());
-	EXPECT_EQ(test::readRows(results("T.h6o")).values, std::vector<std::vector<double> >({{300}, {300}, {300}}));
+	std::string before = test::readFile(results("T.h6o"));
+	EXPECT_EQ(test::stackTexts([&] { start(true); }), std::vector<std::string>({
+		"Mismatching contents of existing ResFile file and data to be appended: VALUE_UNIT is different.",
+		"Error opening/creating output file #0, 'T'."}));
+	EXPECT_EQ(test::readFile(results("T.h6o")), before);
 	EXPECT_EQ(test::readHeader(results("T.h6o"))->m_valueUnit, "K");
 
 	// a file of another quantity's unit is not continued
 	m_project.outputs[0].m_quantity = "MoistureMassDensity";
 	start(false);
 	m_project.outputs[0].m_quantity = "Temperature";
-	const std::string before = test::readFile(results("T.h6o"));
-	EXPECT_EQ(test::stackTexts([&] { start(true); }), std::vector<std::string>({
-		"Mismatching contents of existing ResFile file and data to be appended: VALUE_UNIT is different.",
-		"Error opening/creating output file #0, 'T'."}));
+	before = test::readFile(results("T.h6o"));
+	const std::vector<std::string> stack = test::stackTexts([&] { start(true); });
+	ASSERT_EQ(stack.size(), 2u);
+	EXPECT_EQ(stack[1], "Error opening/creating output file #0, 'T'.");
 	EXPECT_EQ(test::readFile(results("T.h6o")), before);
 }

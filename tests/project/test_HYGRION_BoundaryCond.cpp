@@ -207,6 +207,55 @@ TEST(BoundaryCond, PipeCollectorChecks) {
 }
 
 
+// Values no surface can have are refused for every condition that gives them, whatever its kind;
+// the bounds are part of the range (an exchange coefficient of 0 blocks the exchange).
+TEST(BoundaryCond, ImpossibleValuesAreRefused) {
+	const struct {
+		BoundaryCond::para_t	p;
+		const char *			keyword;
+		double					value;
+		const char *			unit;
+		const char *			message;	// empty: the check passes
+	} cases[] = {
+		{ BoundaryCond::P_EXCHANGE_COEFFICIENT, "ExchangeCoefficient", -25, "W/m2K",
+		  "Parameter 'ExchangeCoefficient' out of range (must be >= 0 W/m2K)." },
+		{ BoundaryCond::P_EXCHANGE_COEFFICIENT, "ExchangeCoefficient", 0, "W/m2K", "" },
+		{ BoundaryCond::P_EXCHANGE_COEFFICIENT, "ExchangeCoefficient", -1e-9, "s/m",
+		  "Parameter 'ExchangeCoefficient' out of range (must be >= 0 s/m)." },
+		{ BoundaryCond::P_EXCHANGE_SLOPE, "ExchangeSlope", -2, "J/m3K",
+		  "Parameter 'ExchangeSlope' out of range (must be >= 0 J/m3K)." },
+		{ BoundaryCond::P_EXCHANGE_EXPONENT, "ExchangeExponent", -0.5, "---", "" },
+		{ BoundaryCond::P_EXPOSURE_COEFFICIENT, "ExposureCoefficient", -0.1, "---",
+		  "Parameter 'ExposureCoefficient' out of range (must be >= 0 ---)." },
+		{ BoundaryCond::P_SD_VALUE, "SDValue", -0.01, "m", "Parameter 'SDValue' out of range (must be >= 0 m)." },
+		{ BoundaryCond::P_FLOW_COEFFICIENT, "FlowCoefficient", -1, "---",
+		  "Parameter 'FlowCoefficient' out of range (must be >= 0 ---)." },
+		{ BoundaryCond::P_SURFACE_ABSORPTION_COEFFICIENT, "SurfaceAbsorptionCoefficient", 1, "---", "" },
+		{ BoundaryCond::P_SURFACE_ABSORPTION_COEFFICIENT, "SurfaceAbsorptionCoefficient", 1.01, "---",
+		  "Parameter 'SurfaceAbsorptionCoefficient' out of range (must be >= 0 and <= 1)." },
+		{ BoundaryCond::P_SURFACE_EMISSION_COEFFICIENT, "SurfaceEmissionCoefficient", 0, "---", "" },
+		{ BoundaryCond::P_SURFACE_EMISSION_COEFFICIENT, "SurfaceEmissionCoefficient", -0.1, "---",
+		  "Parameter 'SurfaceEmissionCoefficient' out of range (must be >= 0 and <= 1)." },
+		{ BoundaryCond::P_MIN_RAIN_TEMPERATURE, "MinRainTemperature", -5, "C", "" },
+	};
+	for (const auto & c : cases) {
+		BoundaryCond bc;
+		bc.m_name = "outside";
+		bc.m_type = BoundaryCond::BC_HEAT_CONDUCTION;
+		bc.m_kind = BoundaryCond::BK_EXCHANGE;
+		bc.m_para[c.p] = KOR::Parameter(c.keyword, c.value, c.unit);
+		const std::vector<std::string> msgs = messagesOf([&] { bc.checkParameters(); });
+		if (std::string(c.message).empty()) {
+			EXPECT_EQ(msgs, (std::vector<std::string>{ "<no exception>" })) << c.keyword << " " << c.value;
+		}
+		else {
+			EXPECT_EQ(msgs, (std::vector<std::string>{ c.message,
+				"Error in boundary condition 'outside' with type 'Heat conduction'." })) << c.keyword << " " << c.value;
+		}
+	}
+}
+
+
 TEST(BoundaryCond, AssignClimateConditionsByName) {
 	const std::vector<ClimateCond> ccList = {
 		climate(ClimateCond::CC_TEMPERATURE, "T out"),

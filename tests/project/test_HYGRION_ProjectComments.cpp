@@ -55,6 +55,48 @@ const char * const ENTERS = "<!-- what enters across the surfaces (into the wall
 } // namespace
 
 
+// A comment inside a value leaves the value whole: "36<!-- mid -->5" days are 365 days, and
+// "0.2 <!-- c --> 0.05" are two steps; saved, the values are written whole.
+TEST(ProjectComments, CommentInsideAValueLeavesTheValueWhole) {
+	const std::string original = readFile(std::string(HYGRION_EXAMPLES_DIR) + "/two_layer_wall.h6p");
+	std::string text = original;
+	const auto replace = [&text](const std::string & from, const std::string & to) {
+		const std::size_t pos = text.find(from);
+		ASSERT_NE(pos, std::string::npos) << from;
+		text.replace(pos, from.size(), to);
+	};
+	replace("<KOR:Parameter name=\"End\" unit=\"d\">365</KOR:Parameter>",
+			"<KOR:Parameter name=\"End\" unit=\"d\">36<!-- mid -->5</KOR:Parameter>");
+	replace("<XSteps unit=\"m\">0.2 0.05</XSteps>", "<XSteps unit=\"m\">0.2 <!-- c --> 0.05</XSteps>");
+	const Project p = readText(text);
+	EXPECT_EQ(p.m_init.m_interval.m_para[HYGRION::Interval::P_END].value, 365 * 86400.0);
+	EXPECT_EQ(p.m_discretization.m_xSteps.m_data, (std::vector<double>{0.2, 0.05}));
+	// saved as the file without the comments would be
+	const auto line = [](const std::string & content, const std::string & part) {
+		const std::size_t pos = content.find(part);
+		if (pos == std::string::npos)
+			return std::string("<missing>");
+		const std::size_t begin = content.rfind('\n', pos) + 1;
+		return content.substr(begin, content.find('\n', pos) - begin);
+	};
+	const std::string saved = p.writeXMLContent(false);
+	const std::string savedOriginal = readText(original).writeXMLContent(false);
+	EXPECT_EQ(line(saved, "<XSteps"), line(savedOriginal, "<XSteps"));
+	EXPECT_EQ(line(saved, "name=\"End\""), line(savedOriginal, "name=\"End\""));
+	EXPECT_NE(line(saved, "name=\"End\"").find(">365<"), std::string::npos);
+
+	// text beside an element in a value cannot be read whole: refused with its line
+	std::string mixed = text;
+	const std::size_t pos = mixed.find("0.2 <!-- c --> 0.05");
+	mixed.replace(pos, 19, "0.2 <X/> 0.05");
+	const std::vector<std::string> stack = test::stackTexts([&] { readText(mixed); });
+	ASSERT_FALSE(stack.empty());
+	EXPECT_NE(stack.front().find("Element 'XSteps' holds text and elements, its value cannot be read whole."),
+			  std::string::npos) << stack.front();
+	EXPECT_NE(stack.front().find("line 28"), std::string::npos) << stack.front();
+}
+
+
 TEST(ProjectComments, ShippedExampleKeepsBothComments) {
 	const std::string file = std::string(HYGRION_EXAMPLES_DIR) + "/two_layer_wall.h6p";
 	Project p;

@@ -51,7 +51,7 @@ test::DialogDriver::Action answerDateDialog(QString title, QString label, QStrin
 TEST(QtVelaDateTimeInputDialog, Form) {
 	QtVela::DateTimeInputDialog dlg(nullptr);
 	EXPECT_EQ(dlg.objectName(), "QtVela__DateTimeInputDialog");
-	EXPECT_EQ(dlg.windowTitle(), "Dialog");
+	EXPECT_EQ(dlg.windowTitle(), "Choose a date");
 	EXPECT_EQ(dlg.size(), QSize(276, 83));
 	QDateEdit * edit = dlg.findChild<QDateEdit *>("dateEdit");
 	ASSERT_NE(edit, nullptr);

@@ -155,7 +155,7 @@ TEST(V2D_ConstructionViewSettings, WrittenNodesOfTheDefaults) {
 		EXPECT_EQ(e->ValueStr(), name);
 		EXPECT_EQ(e->FirstAttribute(), nullptr) << name;
 		if (text != nullptr)
-			EXPECT_STREQ(KOR::GetText(e), text) << name;
+			EXPECT_EQ(KOR::GetText(e), text) << name;
 		else
 			EXPECT_EQ(e->FirstChild(), nullptr) << name;	// containers written even when empty
 		c = c->NextSibling();

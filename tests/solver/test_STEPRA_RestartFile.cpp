@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -12,6 +13,7 @@
 #include <KOR_FormatString.h>
 
 #include <STEPRA_IntegratorExplicitEuler.h>
+#include <STEPRA_RestartChecksums.h>
 #include <STEPRA_SolverControlFramework.h>
 
 #include "SolverTestModels.h"
@@ -21,6 +23,7 @@
 namespace {
 
 const std::string NO_CHECK_POINT = "No check point has been stored yet; start the run without --restart.";
+const std::string KEPT = "The result files were left as they were.";
 
 
 /*! One restart block: time, count, values. */
@@ -153,7 +156,8 @@ TEST_F(RestartFileTest, BlocksComeWithTheFlushes) {
 			// the state at the block's time, then the model's data
 			EXPECT_EQ(blocks[i].values, (std::vector<double>{c.times[i], c.times[i], 11, 12}));
 		}
-		EXPECT_EQ(entries(), std::vector<std::string>{"restart.bin"});	// no temporary file left
+		// no temporary file left; the check sums beside the file
+		EXPECT_EQ(entries(), (std::vector<std::string>{"restart.bin", "restart.bin.sum"}));
 	}
 }
 
@@ -198,7 +202,7 @@ TEST_F(RestartFileTest, ContinuesFromANumberedBlock) {
 	const std::string b2 = block(7200, {3, 4, 31, 32});
 	test::writeFile(m_tmp.file("restart.bin"), b1 + b2 + block(10800, {5, 6, 41, 42}));
 	m_framework.m_stopAfterSolverInit = true;
-	EXPECT_EQ(test::messageOf([&] { m_framework.restart(4); }), "Error reading restart data.");
+	EXPECT_EQ(test::messageOf([&] { m_framework.restart(4); }), KEPT);
 	EXPECT_EQ(errors(), std::vector<std::string>{"Restart file has only 3 steps stored, so we cannot continue from step #4"});
 	EXPECT_EQ(entries(), std::vector<std::string>{"restart.bin"});
 
@@ -262,90 +266,105 @@ TEST_F(RestartFileTest, TwoBlocksSelectedByTime) {
 
 // Files that are no restart file of the model, or whose last block no run can continue from, are
 // refused with the reason before anything starts, by the framework and by the reader that the
-// model uses before it continues its output files; the file stays as it was. The model has two
-// unknowns and two doubles of data (count 4, blocks of 44 bytes) and runs from 0 to 7200 s.
+// model uses before it continues its output files; the file stays as it was. A file that holds
+// any byte is damaged, not a file without check point: only the empty one gets that line. The
+// model has two unknowns and two doubles of data (count 4, blocks of 44 bytes) and runs from 0 to
+// 7200 s. (No check sum file here: these are files as runs before the check sums wrote them.)
 TEST_F(RestartFileTest, DamagedFilesAreRejectedBeforeAnythingStarts) {
 	const std::string path = m_tmp.file("restart.bin");
-	const std::string notARestartFile = "'" + path + "' is not a restart file: ";
+	const std::string first = "Failed to read first block in restart file.";
 	const double nan = std::nan("");
 	const double inf = std::numeric_limits<double>::infinity();
 	// (the base library writes a NaN as "1.#QNAN")
 	const std::string nanText = KOR::FormatString("%1").arg(nan).str();
+	typedef std::vector<std::string> Lines;
+	auto outside = [&](const std::string & t) {
+		return "Restart file '" + path + "': the time of the block, " + t + " s, is not a time of the simulation period "
+			   "from 0 s to 7200 s.";
+	};
 	const struct {
 		std::string content;
 		double tRestart;	// 0: from the last block
-		std::string error;
+		Lines errors;
 	} cases[] = {
-		{"", 0, "Failed to read first block in restart file."},
-		{block(3600, {1, 2, 21}).substr(0, 30), 0, "Failed to read first block in restart file."},
+		{"", 0, {first}},
+		{"short", 0, {first, "Restart data damaged in block 1: the file ends after 5 bytes, inside the head of the block."}},
+		{block(3600, {1, 2, 21}).substr(0, 30), 0,
+		 {first, "Restart data damaged in block 1: the file ends after 30 of the block's 36 bytes."}},
 		// a count far beyond the file's size is not used to read or allocate
-		{test::f64(3600) + test::u32(0xFFFFFFFF) + std::string(64, 'x'), 0, "Failed to read first block in restart file."},
+		{test::f64(3600) + test::u32(0xFFFFFFFF) + std::string(64, 'x'), 0,
+		 {first, "Restart data damaged in block 1: the file ends after 76 of the block's 34359738372 bytes."}},
 		// zeroed: time 0, count 0
-		{std::string(76, '\0'), 0, "Size mismatch between restart file (n = 0) and size returned by model (n = 4)"},
-		{block(3600, {}), 0, "Size mismatch between restart file (n = 0) and size returned by model (n = 4)"},
-		{block(3600, {1}), 0, "Size mismatch between restart file (n = 1) and size returned by model (n = 4)"},
+		{std::string(76, '\0'), 0, {"Size mismatch between restart file (n = 0) and size returned by model (n = 4)"}},
+		{block(3600, {}), 0, {"Size mismatch between restart file (n = 0) and size returned by model (n = 4)"}},
+		{block(3600, {1}), 0, {"Size mismatch between restart file (n = 1) and size returned by model (n = 4)"}},
 		{block(3600, {1, 2, 21}) + block(7200, {3, 4, 31}), 0,
-		 "Size mismatch between restart file (n = 3) and size returned by model (n = 4)"},
+		 {"Size mismatch between restart file (n = 3) and size returned by model (n = 4)"}},
 		{block(3600, {1, 2, 21, 22, 23}), 0,
-		 "Size mismatch between restart file (n = 5) and size returned by model (n = 4)"},
+		 {"Size mismatch between restart file (n = 5) and size returned by model (n = 4)"}},
 		// cut in the second block, or in the first one's data
 		{block(3600, {1, 2, 21, 22}) + block(7200, {3, 4, 31, 32}).substr(0, 20), 0,
-		 notARestartFile + "its 64 bytes are not a whole number of blocks of 44 bytes."},
-		{block(3600, {1, 2, 21, 22}) + "x", 0, notARestartFile + "its 45 bytes are not a whole number of blocks of 44 bytes."},
+		 {"Restart data damaged in block 2: the file ends after 20 of the block's 44 bytes."}},
+		{block(3600, {1, 2, 21, 22}) + "x", 0, {"Restart data damaged in block 2: the file ends after 1 of the block's 44 bytes."}},
 		// a later block with another count
 		{block(3600, {1, 2, 21, 22}) + block(7200, {3, 4, 31, 32, 33}).substr(0, 44), 0,
-		 notARestartFile + "block #2 holds 5 values, the first block 4."},
+		 {"Restart data damaged in block 2: it gives 5 values, the first block 4."}},
 		{block(3600, {1, 2, 21, 22}) + block(7200, {3, 4, 31, 32, 33}).substr(0, 44), 10000,
-		 notARestartFile + "block #2 holds 5 values, the first block 4."},
-		// times no run continues from
-		{block(nan, {1, 2, 21, 22}), 0,
-		 "Restart file '" + path + "': the time of the block, " + nanText + " s, is not a time of the simulation period from 0 s to 7200 s."},
-		{block(inf, {1, 2, 21, 22}), 0,
-		 "Restart file '" + path + "': the time of the block, inf s, is not a time of the simulation period from 0 s to 7200 s."},
-		{block(3600, {1, 2, 21, 22}) + block(7200.5, {1, 2, 21, 22}), 0,
-		 "Restart file '" + path + "': the time of the block, 7200.5 s, is not a time of the simulation period from 0 s to "
-		 "7200 s."},
-		{block(-1, {1, 2, 21, 22}), 0,
-		 "Restart file '" + path + "': the time of the block, -1 s, is not a time of the simulation period from 0 s to 7200 s."},
+		 {"Restart data damaged in block 2: it gives 5 values, the first block 4."}},
+		// times no run continues from, in any block
+		{block(nan, {1, 2, 21, 22}), 0, {outside(nanText)}},
+		{block(inf, {1, 2, 21, 22}), 0, {outside("inf")}},
+		{block(3600, {1, 2, 21, 22}) + block(7200.5, {1, 2, 21, 22}), 0, {outside("7200.5")}},
+		{block(-1, {1, 2, 21, 22}), 0, {outside("-1")}},
+		{block(3600, {1, 2, 21, 22}) + block(7300, {1, 2, 21, 22}), 0, {outside("7300")}},
+		// blocks after the one continued from may lie after the end (a run with a later end)
+		{block(3600, {1, 2, 21, 22}) + block(7300, {1, 2, nan, 22}), 0,
+		 {outside("7300")}},
+		// times that do not increase from block to block
+		{block(3600, {1, 2, 21, 22}) + block(3600, {3, 4, 31, 32}), 0,
+		 {"Restart data damaged in block 2: its time, 3600 s, does not follow the time of the block before it, 3600 s."}},
+		{block(3600, {1, 2, 21, 22}) + block(7200, {3, 4, 31, 32}) + block(5400, {5, 6, 41, 42}), 3700,
+		 {"Restart data damaged in block 3: its time, 5400 s, does not follow the time of the block before it, 7200 s."}},
 		// values that are no finite numbers
 		{block(3600, {1, nan, 21, 22}), 0,
-		 "Restart file '" + path + "': state value #1 of the block at t = 3600 s is " + nanText + ", not a finite number."},
+		 {"Restart file '" + path + "': state value #1 of the block at t = 3600 s is " + nanText + ", not a finite number."}},
 		{block(3600, {1, 2, -inf, 22}), 0,
-		 "Restart file '" + path + "': model data value #0 of the block at t = 3600 s is -inf, not a finite number."},
+		 {"Restart file '" + path + "': model data value #0 of the block at t = 3600 s is -inf, not a finite number."}},
 		// the block selected by time
 		{block(3600, {1, 2, 21, 22}) + block(7000, {1, 2, 21, nan}) + block(7200, {1, 2, 21, 22}), 7100,
-		 "Restart file '" + path + "': model data value #1 of the block at t = 7000 s is " + nanText + ", not a finite number."},
+		 {"Restart file '" + path + "': model data value #1 of the block at t = 7000 s is " + nanText + ", not a finite number."}},
 	};
 	for (const auto & c : cases) {
-		SCOPED_TRACE(c.error);
+		SCOPED_TRACE(c.errors.back());
 		test::writeFile(path, c.content);
 		m_messages.m_entries.clear();
 		if (c.tRestart != 0) {
 			EXPECT_EQ(test::messageOf([&] { m_framework.restartFrom(c.tRestart); }), "Reading of restart file failed.");
 		}
 		else {
-			// a file without one whole block holds no check point yet: a line after the
-			// framework's own message tells the user to start anew
+			// only an empty file holds no check point yet: a line after the framework's own
+			// message tells the user to start anew
 			const test::Caught caught = test::catchKOR([&] { m_framework.restart(-1); });
-			if (c.error == "Failed to read first block in restart file.") {
+			if (c.content.empty()) {
 				EXPECT_EQ(caught.what, NO_CHECK_POINT);
 				EXPECT_EQ(caught.depth, 2u);
 				EXPECT_NE(caught.stack.find("Error reading restart data."), std::string::npos) << caught.stack;
 			}
 			else {
-				EXPECT_EQ(caught.what, "Error reading restart data.");
-				EXPECT_EQ(caught.depth, 1u);
+				EXPECT_EQ(caught.what, KEPT);
+				EXPECT_EQ(caught.depth, 2u);
+				EXPECT_NE(caught.stack.find("Error reading restart data."), std::string::npos) << caught.stack;
 			}
-			// the model's reader says the same
+			// the model's reader says the same, in the same lines
 			double t = 0;
 			std::vector<double> y;
-			std::string where;
-			EXPECT_EQ(test::exceptionText([&] {
-				STEPRA::SolverControlFramework::readLastRestartBlock(KOR::Path(path), 2, 2, 0, 7200, t, y); }, &where),
-					  c.error);
-			EXPECT_EQ(where, "[SolverControlFramework::readLastRestartBlock]");
+			const std::optional<KOR::Exception> ex = test::exceptionOf([&] {
+				STEPRA::SolverControlFramework::readLastRestartBlock(KOR::Path(path), 2, 2, 0, 7200, t, y); });
+			ASSERT_TRUE(ex.has_value());
+			EXPECT_EQ(test::stackTexts(*ex), c.errors);
+			EXPECT_EQ(std::string(ex->location()), "[SolverControlFramework::readLastRestartBlock]");
 		}
-		EXPECT_EQ(errors(), std::vector<std::string>{c.error});
+		EXPECT_EQ(errors(), c.errors);
 		EXPECT_EQ(test::readFile(path), c.content);		// left as it was
 		EXPECT_EQ(entries(), std::vector<std::string>{"restart.bin"});
 	}
@@ -356,6 +375,240 @@ TEST_F(RestartFileTest, DamagedFilesAreRejectedBeforeAnythingStarts) {
 	EXPECT_EQ(test::messageOf([&] { m_framework.restart(-1); }), NO_CHECK_POINT);
 	EXPECT_EQ(errors(), std::vector<std::string>{"Cannot open restart file '" + path + "' for reading."});
 	EXPECT_TRUE(entries().empty());
+}
+
+
+// The check sum is the 64-bit FNV-1a hash, whose published test values are these.
+TEST(RestartFile, BlockChecksumIsFnv1a) {
+	EXPECT_EQ(STEPRA::restartBlockChecksum("", 0), 0xcbf29ce484222325ull);
+	EXPECT_EQ(STEPRA::restartBlockChecksum("a", 1), 0xaf63dc4c8601ec8cull);
+	EXPECT_EQ(STEPRA::restartBlockChecksum("foobar", 6), 0x85944171f73967e8ull);
+}
+
+
+namespace {
+
+/*! The bytes of a check sum file for blocks of 'blockSize' bytes with these check sums. */
+std::string sumsFile(std::uint64_t blockSize, const std::vector<std::string> & blocks) {
+	std::string content = "H6RCRLZ!" + test::u64(blockSize);
+	for (const std::string & b : blocks)
+		content += test::u64(STEPRA::restartBlockChecksum(b.data(), b.size()));
+	return content;
+}
+
+} // namespace
+
+
+// Every block's check sum is stored beside the restart file before the block is written: in
+// the default mode those of the block the file holds and of the new one (so that the file is
+// good whenever the process ends), in append mode those of all blocks.
+TEST_F(RestartFileTest, ChecksumsAreStoredBeforeTheBlocks) {
+	const double y[2] = {1, 2};
+	const std::string b1 = block(1000, {1, 2, 11, 12});
+	const std::string b2 = block(2000, {1, 2, 11, 12});
+	const std::string b3 = block(3000, {1, 2, 11, 12});
+	const std::string sums = m_tmp.file("restart.bin.sum");
+
+	m_framework.setRestartFile(m_tmp.file("restart.bin"), STEPRA::SolverControlFramework::RFM_Replace);
+	m_framework.appendRestartInfo(1000, y);
+	EXPECT_EQ(restartFile(), b1);
+	EXPECT_EQ(test::readFile(sums), sumsFile(44, {b1}));
+	m_framework.appendRestartInfo(2000, y);
+	m_framework.appendRestartInfo(3000, y);
+	EXPECT_EQ(restartFile(), b3);
+	EXPECT_EQ(test::readFile(sums), sumsFile(44, {b2, b3}));
+	EXPECT_EQ(entries(), (std::vector<std::string>{"restart.bin", "restart.bin.sum"}));
+
+	// a new run empties the file and drops its check sums
+	m_framework.restart(0);
+	EXPECT_EQ(blocksOf(restartFile(), 4).back().t, 7200);
+	EXPECT_EQ(test::readFile(sums), sumsFile(44, {restartFile()}));
+
+	std::remove(m_tmp.file("restart.bin").c_str());
+	std::remove(sums.c_str());
+	m_framework.setRestartFile(m_tmp.file("restart.bin"), STEPRA::SolverControlFramework::RFM_Append);
+	m_framework.appendRestartInfo(1000, y);
+	m_framework.appendRestartInfo(2000, y);
+	m_framework.appendRestartInfo(3000, y);
+	EXPECT_EQ(restartFile(), b1 + b2 + b3);
+	EXPECT_EQ(test::readFile(sums), sumsFile(44, {b1, b2, b3}));
+
+	// appending to the file of an earlier run (here without check sums) lists the check sums
+	// of its blocks as well
+	std::remove(sums.c_str());
+	STEPRA::SolverControlFramework framework(&m_model);
+	framework.setRestartFile(m_tmp.file("restart.bin"), STEPRA::SolverControlFramework::RFM_Append);
+	framework.appendRestartInfo(4000, y);
+	EXPECT_EQ(test::readFile(sums), sumsFile(44, {b1, b2, b3, block(4000, {1, 2, 11, 12})}));
+}
+
+
+// A single changed byte anywhere in a block makes it damaged; the file is refused with the block
+// named, before anything starts. The counterpart without check sum file reads the same bytes as a
+// good file: the changed state values are plausible numbers.
+TEST_F(RestartFileTest, EveryChangedByteIsFound) {
+	const std::string good = block(3600, {1, 2, 21, 22});
+	m_framework.m_stopAfterSolverInit = true;
+	for (std::size_t i = 0; i < good.size(); ++i) {
+		SCOPED_TRACE(i);
+		std::string bad = good;
+		bad[i] = static_cast<char>(bad[i] ^ (i % 2 == 0 ? 0x01 : 0x80));
+		test::writeFile(m_tmp.file("restart.bin"), bad);
+		test::writeFile(m_tmp.file("restart.bin.sum"), sumsFile(44, {good}));
+		m_messages.m_entries.clear();
+		EXPECT_EQ(test::messageOf([&] { m_framework.restart(-1); }), KEPT);
+		const std::vector<std::string> lines = errors();
+		ASSERT_EQ(lines.size(), 2u);
+		EXPECT_EQ(lines[0], "Failed to read first block in restart file.");
+		if (i >= 8 && i < 12)
+			EXPECT_EQ(lines[1].rfind("Restart data damaged in block 1: its count of ", 0), 0u) << lines[1];
+		else
+			EXPECT_EQ(lines[1], "Restart data damaged in block 1: its check sum is not among those stored in '" + m_dir
+					  + "/restart.bin.sum'.");
+		EXPECT_EQ(restartFile(), bad);
+	}
+	EXPECT_EQ(m_integrator.m_inits, 0);
+
+	// a state value changed without check sum file: taken
+	std::string changed = good;
+	changed[12] = static_cast<char>(changed[12] ^ 0x01);
+	test::writeFile(m_tmp.file("restart.bin"), changed);
+	std::remove(m_tmp.file("restart.bin.sum").c_str());
+	m_framework.restart(-1);
+	EXPECT_EQ(m_integrator.m_inits, 1);
+
+	// the good block with its check sums
+	test::writeFile(m_tmp.file("restart.bin"), good);
+	test::writeFile(m_tmp.file("restart.bin.sum"), sumsFile(44, {good}));
+	m_framework.restart(-1);
+	EXPECT_EQ(m_integrator.m_t, 3600);
+	EXPECT_EQ(m_integrator.m_inits, 2);
+}
+
+
+// A check sum file that is none cannot tell good blocks from damaged ones: the restart is refused
+// and the user told how to go on without it.
+TEST_F(RestartFileTest, DamagedChecksumFileIsNamed) {
+	const std::string good = block(3600, {1, 2, 21, 22});
+	test::writeFile(m_tmp.file("restart.bin"), good);
+	const std::string sums = sumsFile(44, {good});
+	const struct {
+		std::string content;
+		const char * why;
+	} cases[] = {
+		{"", "its head is missing"},
+		{"H6RCRLZ?" + sums.substr(8), "its head is missing"},
+		{sums + "x", "its 25 bytes end inside an entry"},
+		{"H6RCRLZ!" + test::u64(13) + sums.substr(16), "it gives blocks of 13 bytes"},
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.why);
+		test::writeFile(m_tmp.file("restart.bin.sum"), c.content);
+		m_messages.m_entries.clear();
+		EXPECT_EQ(test::messageOf([&] { m_framework.restart(-1); }), KEPT);
+		EXPECT_EQ(errors(), std::vector<std::string>{"Restart data cannot be verified: the check sum file '" + m_dir
+				  + "/restart.bin.sum' is damaged (" + c.why + "). Without it the restart file is checked for plausible "
+				  "values only."});
+	}
+	// check sums of blocks of another length
+	test::writeFile(m_tmp.file("restart.bin.sum"), sumsFile(36, {good}));
+	m_messages.m_entries.clear();
+	EXPECT_EQ(test::messageOf([&] { m_framework.restart(-1); }), KEPT);
+	EXPECT_EQ(errors(), (std::vector<std::string>{"Failed to read first block in restart file.",
+		"Restart data damaged in block 1: its count of 4 values gives blocks of 44 bytes, the check sums are those of "
+		"blocks of 36 bytes."}));
+	EXPECT_EQ(m_integrator.m_inits, 0);
+}
+
+
+// Whenever a process writing blocks ends, the restart file it leaves is good: a block written in
+// the default mode after its check sum, but never renamed over the file (here because the
+// temporary file cannot be created), leaves the old block with a check sum that lists it; in
+// append mode a check sum listed for a block that never came does no harm.
+TEST_F(RestartFileTest, FileIsGoodBetweenItsTwoWrites) {
+	const double y[2] = {1, 2};
+	m_framework.appendRestartInfo(3600, y);
+	std::filesystem::create_directory(m_dir + "/restart.bin.tmp");
+	m_framework.appendRestartInfo(7200, y);
+	EXPECT_EQ(blocksOf(restartFile(), 4).back().t, 3600);
+	EXPECT_EQ(test::readFile(m_tmp.file("restart.bin.sum")),
+			  sumsFile(44, {block(3600, {1, 2, 11, 12}), block(7200, {1, 2, 11, 12})}));
+	m_framework.m_stopAfterSolverInit = true;
+	m_framework.restart(-1);
+	EXPECT_EQ(m_integrator.m_t, 3600);
+	std::filesystem::remove(m_dir + "/restart.bin.tmp");
+
+	m_framework.m_restartFileMode = STEPRA::SolverControlFramework::RFM_Append;
+	m_framework.appendRestartInfo(7200, y);
+	test::writeFile(m_tmp.file("restart.bin.sum"), test::readFile(m_tmp.file("restart.bin.sum"))
+					+ test::u64(STEPRA::restartBlockChecksum(block(10800, {1, 2, 11, 12}).data(), 44)));
+	m_framework.restart(-1);
+	EXPECT_EQ(m_integrator.m_t, 7200);
+	EXPECT_EQ(m_integrator.m_inits, 2);
+}
+
+
+// A run from a numbered block cuts the file behind it, and its check sums with it; the blocks
+// appended then add theirs.
+TEST_F(RestartFileTest, ChecksumsAreCutWithTheFile) {
+	const std::string b1 = block(3600, {1, 2, 21, 22});
+	const std::string b2 = block(7200, {3, 4, 31, 32});
+	const std::string b3 = block(10800, {5, 6, 41, 42});
+	test::writeFile(m_tmp.file("restart.bin"), b1 + b2 + b3);
+	test::writeFile(m_tmp.file("restart.bin.sum"), sumsFile(44, {b1, b2, b3}));
+	m_model.m_tEnd = 20000;
+	m_framework.m_restartFileMode = STEPRA::SolverControlFramework::RFM_Append;
+	m_framework.m_stopAfterSolverInit = true;
+	m_framework.restart(2);
+	EXPECT_EQ(restartFile(), b1 + b2);
+	EXPECT_EQ(test::readFile(m_tmp.file("restart.bin.sum")), sumsFile(44, {b1, b2}));
+	const double y[2] = {7, 8};
+	m_framework.appendRestartInfo(9000, y);
+	const std::string b4 = block(9000, {7, 8, 11, 12});
+	EXPECT_EQ(restartFile(), b1 + b2 + b4);
+	EXPECT_EQ(test::readFile(m_tmp.file("restart.bin.sum")), sumsFile(44, {b1, b2, b4}));
+	m_framework.restart(-1);
+	EXPECT_EQ(m_integrator.m_t, 9000);
+}
+
+
+// The model judges the state of the block it is to continue from; what it finds implausible is
+// damage of that block.
+TEST_F(RestartFileTest, ImplausibleStateIsRefused) {
+	class JudgingModel : public test::DecayModel {
+	public:
+		JudgingModel() : test::DecayModel(2, 1e-4, 360, 7200) { m_data = {11, 12}; }
+		std::string implausibleState(double t, const double * y) const override {
+			m_judged.push_back(t);
+			return y[0] > 100 ? KOR::FormatString("state value %1 is far too large").arg(y[0]).str() : std::string();
+		}
+		mutable std::vector<double> m_judged;
+	};
+	JudgingModel model;
+	model.m_integrator = &m_integrator;
+	STEPRA::SolverControlFramework framework(&model);
+	framework.m_restartFilePath = fileName("restart.bin");
+	framework.m_stopAfterSolverInit = true;
+	test::writeFile(m_tmp.file("restart.bin"), block(3600, {500, 2, 21, 22}));
+	EXPECT_EQ(test::messageOf([&] { framework.restart(-1); }), KEPT);
+	EXPECT_EQ(errors(), (std::vector<std::string>{"Failed to read first block in restart file.",
+		"Restart data damaged in block 1: state value 500 is far too large."}));
+	double t = 0;
+	std::vector<double> y;
+	EXPECT_EQ(test::stackTexts([&] { STEPRA::SolverControlFramework::readLastRestartBlock(fileName("restart.bin"), 2, 2,
+		0, 7200, t, y, &model); }), errors());
+
+	// in a later block; only the block continued from is judged
+	m_messages.m_entries.clear();
+	test::writeFile(m_tmp.file("restart.bin"), block(1800, {500, 2, 21, 22}) + block(3600, {1, 2, 21, 22})
+					+ block(5400, {600, 2, 21, 22}));
+	model.m_judged.clear();
+	EXPECT_EQ(test::messageOf([&] { framework.restart(-1); }), KEPT);
+	EXPECT_EQ(errors(), std::vector<std::string>{"Restart data damaged in block 3: state value 600 is far too large."});
+	EXPECT_EQ(model.m_judged, std::vector<double>{5400});
+	framework.restartFrom(5400);
+	EXPECT_EQ(m_integrator.m_t, 3600);
+	EXPECT_EQ(model.m_judged, (std::vector<double>{5400, 3600}));
 }
 
 
@@ -382,15 +635,31 @@ TEST_F(RestartFileTest, BackupEveryTenMinutes) {
 	m_framework.appendRestartInfo(3600, y);
 	test::TestClocks::s_seconds += 600;		// exactly 10 minutes: not yet
 	m_framework.appendRestartInfo(7200, y);
-	EXPECT_EQ(entries(), std::vector<std::string>{"restart.bin"});
+	EXPECT_EQ(entries(), (std::vector<std::string>{"restart.bin", "restart.bin.sum"}));
 	test::TestClocks::s_seconds += 1;
 	m_framework.appendRestartInfo(10800, y);
-	EXPECT_EQ(entries(), (std::vector<std::string>{"restart.bin", "restart.bin.bak"}));
+	// the check sums go with the file
+	EXPECT_EQ(entries(), (std::vector<std::string>{"restart.bin", "restart.bin.bak", "restart.bin.bak.sum",
+												   "restart.bin.sum"}));
 	EXPECT_EQ(test::readFile(m_tmp.file("restart.bin.bak")), block(7200, {1, 2, 11, 12}));
+	EXPECT_EQ(test::readFile(m_tmp.file("restart.bin.bak.sum")), sumsFile(44, {block(7200, {1, 2, 11, 12})}));
 	EXPECT_EQ(restartFile(), block(10800, {1, 2, 11, 12}));
+	EXPECT_EQ(test::readFile(m_tmp.file("restart.bin.sum")), sumsFile(44, {block(10800, {1, 2, 11, 12})}));
 	test::TestClocks::s_seconds += 599;		// the watch was restarted with the backup
 	m_framework.appendRestartInfo(14400, y);
 	EXPECT_EQ(test::readFile(m_tmp.file("restart.bin.bak")), block(7200, {1, 2, 11, 12}));
+	// the backup is a restart file with its check sums
+	double t = 0;
+	std::vector<double> values;
+	STEPRA::SolverControlFramework::readLastRestartBlock(fileName("restart.bin.bak"), 2, 2, 0, 10800, t, values);
+	EXPECT_EQ(t, 7200);
+
+	// the next backup keeps the older backup's check sums listed until it has replaced it
+	test::TestClocks::s_seconds += 601;
+	m_framework.appendRestartInfo(18000, y);
+	EXPECT_EQ(test::readFile(m_tmp.file("restart.bin.bak")), block(14400, {1, 2, 11, 12}));
+	EXPECT_EQ(test::readFile(m_tmp.file("restart.bin.bak.sum")),
+			  sumsFile(44, {block(7200, {1, 2, 11, 12}), block(14400, {1, 2, 11, 12})}));
 }
 
 
@@ -427,29 +696,35 @@ TEST_F(RestartFileTest, UnwritableFileWarnsAndTheRunGoesOn) {
 
 TEST_F(RestartFileTest, Listing) {
 	const std::string path = m_tmp.file("restart.bin");
-	test::writeFile(path, block(3600, {1, 2}) + block(7200, {3, 4}) + block(90, {5, 6}));
+	test::writeFile(path, block(90, {5, 6}) + block(3600, {1, 2}) + block(7200, {3, 4}));
 	STEPRA::SolverControlFramework::printRestartFileInfo(KOR::Path(path));
 	std::vector<std::string> lines;
 	for (const test::MessageCapture::Entry & e : m_messages.m_entries)
 		lines.push_back(e.text);
-	EXPECT_EQ(lines, (std::vector<std::string>{"Time points stored in restart file:\n", "   1.000 h\n", "   2.000 h\n",
-											   " 1.500 min\n"}));
+	EXPECT_EQ(lines, (std::vector<std::string>{"Time points stored in restart file:\n", " 1.500 min\n", "   1.000 h\n",
+											   "   2.000 h\n"}));
 	EXPECT_EQ(m_messages.m_entries[1].level, -1);
 
 	std::string where;
-	// a block cut short: no restart file
+	// a block cut short: damaged
 	test::writeFile(path, block(3600, {1, 2}) + block(7200, {3, 4}) + "cut");
 	EXPECT_EQ(test::exceptionText([&] { STEPRA::SolverControlFramework::printRestartFileInfo(KOR::Path(path)); }, &where),
-			  "'" + path + "' is not a restart file: its 59 bytes are not a whole number of blocks of 28 bytes.");
+			  "Restart data damaged in block 3: the file ends after 3 of the block's 28 bytes.");
 	EXPECT_EQ(where, "[SolverControlFramework::printRestartFileInfo]");
-	// a file too short for its first block, and a missing file, hold no check point yet: the
-	// reason, then the line that tells the user to start anew
+	// a file too short for its first block holds data: damaged, with no advice to start anew
 	test::writeFile(path, "short");
 	test::Caught caught = test::catchKOR([&] { STEPRA::SolverControlFramework::printRestartFileInfo(KOR::Path(path)); });
-	EXPECT_EQ(caught.what, NO_CHECK_POINT);
+	EXPECT_EQ(caught.what, "Restart data damaged in block 1: the file ends after 5 bytes, inside the head of the block.");
 	EXPECT_EQ(caught.where, "[SolverControlFramework::printRestartFileInfo]");
 	EXPECT_EQ(caught.depth, 2u);
 	EXPECT_NE(caught.stack.find("Failed to read first block in restart file."), std::string::npos) << caught.stack;
+	EXPECT_EQ(caught.stack.find(NO_CHECK_POINT), std::string::npos) << caught.stack;
+	// an empty and a missing file hold no check point yet: the reason, then the line that
+	// tells the user to start anew
+	test::writeFile(path, "");
+	caught = test::catchKOR([&] { STEPRA::SolverControlFramework::printRestartFileInfo(KOR::Path(path)); });
+	EXPECT_EQ(caught.what, NO_CHECK_POINT);
+	EXPECT_EQ(caught.depth, 2u);
 	caught = test::catchKOR([&] { STEPRA::SolverControlFramework::printRestartFileInfo(fileName("none.bin")); });
 	EXPECT_EQ(caught.what, NO_CHECK_POINT);
 	EXPECT_EQ(caught.depth, 2u);
@@ -578,7 +853,7 @@ TEST_F(RestartFileTest, KilledAndContinuedRunEndsAsTheUninterruptedOne) {
 		blocks = blocksOf(restartFile(), 4);
 		ASSERT_FALSE(blocks.empty());
 		EXPECT_EQ(blocks.back().t, tEnd);
-		EXPECT_EQ(entries(), std::vector<std::string>{"restart.bin"});
+		EXPECT_EQ(entries(), (std::vector<std::string>{"restart.bin", "restart.bin.sum"}));
 	}
 
 	// without periodic blocks a killed run leaves nothing to continue from: the file was emptied

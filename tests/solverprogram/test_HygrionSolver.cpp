@@ -207,13 +207,25 @@ TEST_F(HygrionSolver, RestartInfoListsTheStoredTimePoints) {
 	EXPECT_EQ(m_tmp.entries(), (std::vector<std::string>{"wall", "wall.h6p"}));
 	EXPECT_EQ(test::entries(m_tmp.file("wall")), (std::vector<std::string>{"log", "results", "var"}));
 
-	// an empty file, or one whose first block is cut short (a run stopped before its first
-	// check point was stored whole), holds no check point either
-	for (const std::string & content : { std::string(), block1.substr(0, 7), block1.substr(0, 27) }) {
-		m_tmp.writeFile("wall/var/restart.bin", content);
+	// an empty file (a new run empties it first) holds no check point either; one whose first
+	// block is cut short holds data: damaged, and no advice to start anew
+	m_tmp.writeFile("wall/var/restart.bin", "");
+	r = run({"--restart-info", "wall.h6p"});
+	EXPECT_EQ(r.exitCode, 1);
+	EXPECT_EQ(r.err, "Failed to read first block in restart file.\n" + NO_CHECK_POINT + CRITICAL);
+	const struct {
+		std::string content;
+		std::string damage;
+	} cut[] = {
+		{block1.substr(0, 7), "the file ends after 7 bytes, inside the head of the block"},
+		{block1.substr(0, 27), "the file ends after 27 of the block's 28 bytes"},
+	};
+	for (const auto & c : cut) {
+		m_tmp.writeFile("wall/var/restart.bin", c.content);
 		r = run({"--restart-info", "wall.h6p"});
-		EXPECT_EQ(r.exitCode, 1) << content.size();
-		EXPECT_EQ(r.err, "Failed to read first block in restart file.\n" + NO_CHECK_POINT + CRITICAL) << content.size();
+		EXPECT_EQ(r.exitCode, 1) << c.damage;
+		EXPECT_EQ(r.err, "Failed to read first block in restart file.\nRestart data damaged in block 1: " + c.damage + ".\n"
+				  + CRITICAL) << c.damage;
 	}
 	std::filesystem::remove(m_tmp.file("wall/var/restart.bin"));
 
@@ -222,8 +234,7 @@ TEST_F(HygrionSolver, RestartInfoListsTheStoredTimePoints) {
 	m_tmp.writeFile("wall/var/restart.bin", block1 + block2 + block1.substr(0, 20));
 	r = run({"--restart-info", "wall.h6p"});
 	EXPECT_EQ(r.exitCode, 1);
-	EXPECT_EQ(r.err, "'wall/var/restart.bin' is not a restart file: its 76 bytes are not a whole number of blocks of 28 "
-					 "bytes.\n" + CRITICAL);
+	EXPECT_EQ(r.err, "Restart data damaged in block 3: the file ends after 20 of the block's 28 bytes.\n" + CRITICAL);
 	EXPECT_EQ(r.out, "");
 
 	m_tmp.writeFile("wall/var/restart.bin", block1 + block2);

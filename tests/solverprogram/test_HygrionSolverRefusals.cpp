@@ -16,6 +16,9 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <KOR_FormatString.h>
@@ -82,19 +85,27 @@ protected:
 
 
 // A completed run of the wall leaves one block at 48 h: the time, the count 8, the six energy
-// densities and the time integrals of the two heat gains. Damaged copies of it are refused by
-// "--restart" (and by "--restart --test-init") with the reason, exit code 1, before anything is
-// written: every output file, the geometry file and the restart file stay byte for byte as they
-// were. Rows that a continued run would leave out are refused the same way.
+// densities and the time integrals of the two heat gains, with its check sum beside it. Damaged
+// copies of it are refused by "--restart" (and by "--restart --test-init") with the reason and
+// where the damage lies, exit code 1, before anything is written: every output file, the
+// geometry file and the restart file stay byte for byte as they were. With the check sum file
+// every changed byte is found; without it (a file of an earlier version) a state the model
+// cannot be in is. Rows that a continued run would leave out are refused the same way.
 TEST_F(HygrionSolverRefusal, DamagedRestartFilesLeaveEveryFileAsItWas) {
 	test::ProcessResult r = run({"heat_wall.h6p"});
 	ASSERT_EQ(r.exitCode, 0) << r.err;
 	const std::string restartFile = m_tmp.file("heat_wall/var/restart.bin");
+	const std::string sumsFile = restartFile + ".sum";
 	const std::string block = test::readFile(restartFile);
+	const std::string sums = test::readFile(sumsFile);
 	ASSERT_EQ(block.size(), 12u + 8 * 8);
+	ASSERT_EQ(sums.size(), 24u);
 	double tBlock = 0;
 	std::memcpy(&tBlock, block.data(), 8);
 	ASSERT_EQ(tBlock, T_END);
+	double energy = 0;
+	std::memcpy(&energy, block.data() + 12 + 8 * 2, 8);
+	ASSERT_GT(energy, 1e8);		// about 290 K times the heat capacity of the wall's materials
 
 	auto withTime = [&](double t) {
 		std::string b = block;
@@ -112,60 +123,112 @@ TEST_F(HygrionSolverRefusal, DamagedRestartFilesLeaveEveryFileAsItWas) {
 			b += i < 8 ? block.substr(12 + 8 * i, 8) : test::f64(0);
 		return b;
 	};
+	// the lowest exponent bit of the high byte of state value 2: the value times or over 2^16
+	std::string bitFlip = block;
+	bitFlip[12 + 8 * 2 + 7] = static_cast<char>(bitFlip[12 + 8 * 2 + 7] ^ 0x01);
+
 	const std::string path = "heat_wall/var/restart.bin";
-	const std::string notARestartFile = "'" + path + "' is not a restart file: ";
 	const std::string firstBlock = "Failed to read first block in restart file.";
+	const std::string damaged = "Restart data damaged in block ";
+	const std::string checksum = damaged + "1: its check sum is not among those stored in '" + path + ".sum'.";
 	auto mismatch = [](std::uint32_t count) {
 		return "Size mismatch between restart file (n = " + std::to_string(count) + ") and size returned by model (n = 8)";
+	};
+	auto countDamage = [&](std::uint32_t count) {
+		return damaged + "1: its count of " + std::to_string(count) + " values gives blocks of "
+			   + std::to_string(12 + 8 * count) + " bytes, the check sums are those of blocks of 76 bytes.";
+	};
+	auto ends = [&](int block, std::size_t bytes) {
+		return damaged + std::to_string(block) + ": the file ends after " + std::to_string(bytes) + " of the block's 76 "
+			   "bytes.";
 	};
 	auto timeOutside = [&](const std::string & t) {
 		return "Restart file '" + path + "': the time of the block, " + t + " s, is not a time of the simulation period "
 			   "from 0 s to 172800 s.";
 	};
+	// what the model finds implausible: the temperature of an element's energy density
+	const std::string implausible = damaged + "1: the energy density ";
 	const double nan = std::nan("");
 	const double inf = std::numeric_limits<double>::infinity();
 	const std::string nanText = KOR::FormatString("%1").arg(nan).str();
+	typedef std::vector<std::string> Lines;
 	const struct {
 		const char * name;
 		std::string content;
-		std::string reason;
+		Lines withSums;		// the lines with the check sum file
+		Lines withoutSums;	// without it; the last line may be the beginning of the text
 	} cases[] = {
-		{"zeroed, 76 bytes", std::string(76, '\0'), mismatch(0)},
-		{"zeroed, 4 kB", std::string(4096, '\0'), mismatch(0)},
-		{"empty", "", firstBlock},
-		{"truncated to 7 bytes", block.substr(0, 7), firstBlock},
-		{"truncated to 12 bytes", block.substr(0, 12), firstBlock},
-		{"truncated to 40 bytes", block.substr(0, 40), firstBlock},
-		{"one byte short", block.substr(0, block.size() - 1), firstBlock},
-		{"a block and a half", block + block.substr(0, 38),
-		 notARestartFile + "its 114 bytes are not a whole number of blocks of 76 bytes."},
-		{"count 0", withCount(0), mismatch(0)},
-		{"count 1", withCount(1), mismatch(1)},
-		{"count 3", withCount(3), mismatch(3)},
-		{"time NaN", withTime(nan), timeOutside(nanText)},
-		{"time inf", withTime(inf), timeOutside("inf")},
-		{"time past the end", withTime(T_END + 3600), timeOutside("176400")},
-		{"time before the start", withTime(-3600), timeOutside("-3600")},
-		{"integral NaN", withValue(6, nan),
-		 "Restart file '" + path + "': model data value #0 of the block at t = 172800 s is " + nanText + ", not a finite "
-		 "number."},
-		{"state inf", withValue(2, inf),
-		 "Restart file '" + path + "': state value #2 of the block at t = 172800 s is inf, not a finite number."},
+		{"zeroed, 76 bytes", std::string(76, '\0'), {firstBlock, countDamage(0)}, {mismatch(0)}},
+		{"zeroed, 4 kB", std::string(4096, '\0'), {firstBlock, countDamage(0)}, {mismatch(0)}},
+		{"empty", "", {firstBlock}, {firstBlock}},
+		{"truncated to 7 bytes", block.substr(0, 7),
+		 {firstBlock, damaged + "1: the file ends after 7 bytes, inside the head of the block."},
+		 {firstBlock, damaged + "1: the file ends after 7 bytes, inside the head of the block."}},
+		{"truncated to 12 bytes", block.substr(0, 12), {firstBlock, ends(1, 12)}, {firstBlock, ends(1, 12)}},
+		{"truncated to 40 bytes", block.substr(0, 40), {firstBlock, ends(1, 40)}, {firstBlock, ends(1, 40)}},
+		{"one byte short", block.substr(0, block.size() - 1), {firstBlock, ends(1, 75)}, {firstBlock, ends(1, 75)}},
+		{"a block and a half", block + block.substr(0, 38), {ends(2, 38)}, {ends(2, 38)}},
+		{"random count", block.substr(0, 8) + test::u32(0xFFFFFFFF) + block.substr(12),
+		 {firstBlock, damaged + "1: its count of 4294967295 values gives blocks of 34359738372 bytes, the check sums are "
+					  "those of blocks of 76 bytes."},
+		 {firstBlock, damaged + "1: the file ends after 76 of the block's 34359738372 bytes."}},
+		{"count 0", withCount(0), {firstBlock, countDamage(0)}, {mismatch(0)}},
+		{"count 1", withCount(1), {firstBlock, countDamage(1)}, {mismatch(1)}},
+		{"count 3", withCount(3), {firstBlock, countDamage(3)}, {mismatch(3)}},
+		{"time NaN", withTime(nan), {firstBlock, checksum}, {timeOutside(nanText)}},
+		{"time inf", withTime(inf), {firstBlock, checksum}, {timeOutside("inf")}},
+		{"time past the end", withTime(T_END + 3600), {firstBlock, checksum}, {timeOutside("176400")}},
+		{"time one year", withTime(31536000), {firstBlock, checksum}, {timeOutside("3.1536e+07")}},
+		{"time before the start", withTime(-3600), {firstBlock, checksum}, {timeOutside("-3600")}},
+		{"integral NaN", withValue(6, nan), {firstBlock, checksum},
+		 {"Restart file '" + path + "': model data value #0 of the block at t = 172800 s is " + nanText + ", not a finite "
+		  "number."}},
+		{"state inf", withValue(2, inf), {firstBlock, checksum},
+		 {"Restart file '" + path + "': state value #2 of the block at t = 172800 s is inf, not a finite number."}},
+		{"a flipped exponent bit", bitFlip, {firstBlock, checksum}, {firstBlock, implausible}},
+		{"state 1e300", withValue(2, 1e300), {firstBlock, checksum}, {firstBlock, implausible}},
+		{"state -500", withValue(0, -500), {firstBlock, checksum}, {firstBlock, implausible}},
+		// a time within the period is no implausible state: only the check sum finds it
+		{"time one day", withTime(86400), {firstBlock, checksum}, {}},
+		{"integral changed", withValue(7, 1), {firstBlock, checksum}, {}},
 	};
-	for (const auto & c : cases) {
-		SCOPED_TRACE(c.name);
-		test::writeFile(restartFile, c.content);
-		const std::map<std::string, std::string> before = resultFiles("heat_wall");
-		for (const std::vector<std::string> & args : {std::vector<std::string>{"--restart", "heat_wall.h6p"},
-													  std::vector<std::string>{"--restart", "--test-init", "heat_wall.h6p"}}) {
-			r = run(args);
-			EXPECT_EQ(r.exitCode, 1) << args[1];
-			// a file without one whole block holds no check point yet: the user is told to start anew
-			const std::string hint = c.reason == firstBlock ? NO_CHECK_POINT : "";
-			EXPECT_EQ(r.err, c.reason + "\nError reading restart data.\n" + hint + CRITICAL) << args[1];
-			EXPECT_EQ(resultFiles("heat_wall"), before) << args[1];
+	for (bool withSums : {true, false}) {
+		for (const auto & c : cases) {
+			SCOPED_TRACE(std::string(c.name) + (withSums ? " (with check sums)" : " (without check sums)"));
+			const Lines & lines = withSums ? c.withSums : c.withoutSums;
+			if (lines.empty())
+				continue;
+			test::writeFile(restartFile, c.content);
+			if (withSums)
+				test::writeFile(sumsFile, sums);
+			else
+				std::filesystem::remove(sumsFile);
+			const std::map<std::string, std::string> before = resultFiles("heat_wall");
+			for (const std::vector<std::string> & args : {std::vector<std::string>{"--restart", "heat_wall.h6p"},
+														  std::vector<std::string>{"--restart", "--test-init", "heat_wall.h6p"}}) {
+				r = run(args);
+				EXPECT_EQ(r.exitCode, 1) << args[1];
+				// only an empty file holds no check point: the user is told to start anew; a file that
+				// holds data is damaged, and the results are left as they were
+				const std::string tail = "\nError reading restart data.\n"
+										 + (c.content.empty() ? NO_CHECK_POINT : "The result files were left as they were.\n")
+										 + CRITICAL;
+				std::string expected;
+				for (const std::string & line : lines)
+					expected += (expected.empty() ? "" : "\n") + line;
+				if (lines.back() == implausible) {
+					EXPECT_EQ(r.err.compare(0, expected.size(), expected), 0) << r.err;
+					EXPECT_NE(r.err.find(" K, outside the range of 150 K to 1273.15 K the model computes with."
+										 + tail), std::string::npos) << r.err;
+				}
+				else {
+					EXPECT_EQ(r.err, expected + tail) << args[1];
+				}
+				EXPECT_EQ(resultFiles("heat_wall"), before) << args[1];
+			}
 		}
 	}
+	test::writeFile(sumsFile, sums);
 
 	// without restart file (the run was stopped before it stored one): the same, with the hint
 	std::filesystem::remove(restartFile);
@@ -201,6 +264,100 @@ TEST_F(HygrionSolverRefusal, DamagedRestartFilesLeaveEveryFileAsItWas) {
 // Settings that made runs endless (one wrote 68 MB a minute) or gave infinite energies are
 // refused during the set-up, naming the setting, its value and the limit; nothing is written
 // into the results.
+// A continued run that fails leaves every result file as it was before "--restart": the rows
+// after the restart time, kept aside while the run has not passed them, are put back. The
+// hygrothermal wall of one day runs with its masonry's liquid conductivity table in order; a
+// restart file at 6 h comes from a run of the same wall to 6 h. With the swapped table the
+// continued run fails (at once, at 6 h); without the rows kept aside its output file would end
+// at 6 h.
+TEST_F(HygrionSolverRefusal, FailedContinuedRunLeavesTheResultsAsTheyWere) {
+	const std::string material = m_tmp.file("materials/SwappedKl.m6");
+	const std::string swapped = test::readFile(material);
+	const std::string swappedRows = "      -20    -16    -12    -9.5   -8.5\n      0      0.05   0.15   0.25   0.3";
+	const std::string orderedRows = "      0      0.05   0.15   0.25   0.3\n      -20    -16    -12    -9.5   -8.5";
+	std::string ordered = swapped;
+	const std::size_t rows = ordered.find(swappedRows);
+	ASSERT_NE(rows, std::string::npos);
+	ordered.replace(rows, swappedRows.size(), orderedRows);
+	test::writeFile(material, ordered);
+	std::string project = test::readFile(m_tmp.file("moist_wall.h6p"));
+	const std::string end = "<KOR:Parameter name=\"End\" unit=\"d\">1</KOR:Parameter>";
+	ASSERT_NE(project.find(end), std::string::npos);
+	project.replace(project.find(end), end.size(), "<KOR:Parameter name=\"End\" unit=\"d\">0.25</KOR:Parameter>");
+	m_tmp.writeFile("moist_wall_6h.h6p", project);
+	test::ProcessResult r = run({"moist_wall.h6p"});
+	ASSERT_EQ(r.exitCode, 0) << r.err;
+	r = run({"moist_wall_6h.h6p"});
+	ASSERT_EQ(r.exitCode, 0) << r.err;
+	for (const char * name : {"restart.bin", "restart.bin.sum"})
+		std::filesystem::copy_file(m_tmp.file(std::string("moist_wall_6h/var/") + name),
+								   m_tmp.file(std::string("moist_wall/var/") + name),
+								   std::filesystem::copy_options::overwrite_existing);
+	const std::string results = m_tmp.file("moist_wall/results/Moisture.h6o");
+	// the time of the last row (in h)
+	auto lastRow = [&]() {
+		const std::string text = test::readFile(results);
+		const std::size_t start = text.rfind('\n', text.size() - 2) + 1;
+		return text.substr(start, text.find(' ', start) - start);
+	};
+	ASSERT_EQ(lastRow(), "24");
+
+	test::writeFile(material, swapped);
+	std::map<std::string, std::string> before = resultFiles("moist_wall");
+	r = run({"--restart", "moist_wall.h6p"}, 240);
+	EXPECT_EQ(r.exitCode, 1);
+	EXPECT_NE(r.err.find("Error during integration.\n"), std::string::npos) << r.err;
+	EXPECT_EQ(r.err.substr(r.err.size() - CRITICAL.size()), CRITICAL);
+	EXPECT_EQ(resultFiles("moist_wall"), before);
+
+	// with the table in order the continued run completes the day
+	test::writeFile(material, ordered);
+	r = run({"--restart", "moist_wall.h6p"});
+	EXPECT_EQ(r.exitCode, 0) << r.err;
+	EXPECT_EQ(test::entries(m_tmp.file("moist_wall/var")), (std::vector<std::string>{"restart.bin", "restart.bin.sum"}));
+	EXPECT_EQ(lastRow(), "24");
+}
+
+
+// A project or material path that names a pipe or a device is refused before it is opened (a pipe
+// would block the solver, a device be read without end); a refused project creates no folder, a
+// refused material writes no result.
+TEST_F(HygrionSolverRefusal, InputsThatAreNoRegularFilesAreRefused) {
+	ASSERT_EQ(::mkfifo(m_tmp.file("pipe.h6p").c_str(), 0600), 0);
+	ASSERT_EQ(::symlink("/dev/zero", m_tmp.file("zero.h6p").c_str()), 0);
+	for (const char * name : {"pipe.h6p", "zero.h6p"}) {
+		const test::ProcessResult r = run({name});
+		EXPECT_EQ(r.exitCode, 1) << name;
+		EXPECT_EQ(r.err, "Project file '" + std::string(name) + "' is not a regular file (a folder, a device or a pipe).\n"
+				  "Initialization of Hygrion Model for project '" + name + "' failed.\n" + CRITICAL);
+	}
+	EXPECT_FALSE(std::filesystem::exists(m_tmp.file("pipe")));
+	EXPECT_FALSE(std::filesystem::exists(m_tmp.file("zero")));
+
+	std::filesystem::remove(m_tmp.file("materials/Brick.m6"));
+	ASSERT_EQ(::mkfifo(m_tmp.file("materials/Brick.m6").c_str(), 0600), 0);
+	const test::ProcessResult r = run({"heat_wall.h6p"});
+	EXPECT_EQ(r.exitCode, 1);
+	EXPECT_EQ(r.err.rfind("Material file 'materials/Brick.m6' is not a regular file (a folder, a device or a pipe).\n", 0),
+			  0u) << r.err;
+	EXPECT_TRUE(test::entries(m_tmp.file("heat_wall/results")).empty());
+}
+
+
+// A negative exchange coefficient (as typed, -25 W/m2K in place of 25) is refused at the set-up,
+// before a result is written.
+TEST_F(HygrionSolverRefusal, ImpossibleBoundaryValueIsRefused) {
+	writeVariant("negative.h6p", "<KOR:Parameter name=\"ExchangeCoefficient\" unit=\"W/m2K\">25</KOR:Parameter>",
+				 "<KOR:Parameter name=\"ExchangeCoefficient\" unit=\"W/m2K\">-25</KOR:Parameter>");
+	const test::ProcessResult r = run({"negative.h6p"});
+	EXPECT_EQ(r.exitCode, 1);
+	EXPECT_EQ(r.err.rfind("Parameter 'ExchangeCoefficient' out of range (must be >= 0 W/m2K).\n", 0), 0u) << r.err;
+	EXPECT_NE(r.err.find("Error in boundary condition '"), std::string::npos) << r.err;
+	EXPECT_EQ(r.err.substr(r.err.size() - CRITICAL.size()), CRITICAL);
+	EXPECT_TRUE(test::entries(m_tmp.file("negative/results")).empty());
+}
+
+
 TEST_F(HygrionSolverRefusal, SettingsWithoutProgressOrMeaningAreRefused) {
 	const std::string simulation = "\t\t\t<LambdaSelection>LambdaDry</LambdaSelection>\n\t\t</SimulationParameter>\n";
 	auto maxTimeStep = [&](const std::string & value) {

@@ -25,6 +25,8 @@
 
 #include <RESFILE_ResFile.h>
 
+#include <STEPRA_RestartChecksums.h>
+
 #include "TestHelpers.h"
 #include "TestProcess.h"
 
@@ -225,7 +227,10 @@ TEST_F(HygrionSolverRun, CompletedRun) {
 	EXPECT_EQ(restart.size(), 12 + 8 * std::size_t(count));
 	EXPECT_GE(count, 6u);
 	EXPECT_EQ(t, T_END);
-	EXPECT_EQ(test::entries(m_tmp.file("heat_wall/var")), std::vector<std::string>{"restart.bin"});
+	// the block's check sum beside it, and no rows kept aside
+	EXPECT_EQ(test::entries(m_tmp.file("heat_wall/var")), (std::vector<std::string>{"restart.bin", "restart.bin.sum"}));
+	EXPECT_EQ(test::readFile(m_tmp.file("heat_wall/var/restart.bin.sum")), "H6RCRLZ!" + test::u64(restart.size())
+			  + test::u64(STEPRA::restartBlockChecksum(restart.data(), restart.size())));
 
 	expectAllHourlyRows("heat_wall");
 	const Rows temperatures = readRows(m_tmp.file("heat_wall/results/Temperatures.h6o"));

@@ -8,7 +8,10 @@
 #include <KOR_XMLDump.h>
 #include <KOR_XMLPrinter.h>
 
+#include <KOR_XMLHelpers.h>
+
 #include "TestHelpers.h"
+#include "TestMessageCapture.h"
 #include "XMLTestUtils.h"
 
 namespace {
@@ -287,4 +290,52 @@ TEST(XMLDocument, TextsAreKeptAsWritten) {
 	TiXmlDocument again;
 	ASSERT_EQ(xmltest::parse(again, printed), "");
 	EXPECT_EQ(KOR::printXMLDocument(again), printed);
+}
+
+
+// Control characters that XML does not allow (written by earlier versions, as they are or as
+// character references) are removed when a file is read, each with a warning naming file and
+// line, so that the file still opens; a reference inside a CDATA section is plain text.
+TEST(XMLDocument, ForbiddenControlCharactersAreRemovedWithAWarning) {
+	test::TempDir dir("hygrion_xml_controls");
+	const std::string file = dir.file("controls.xml");
+	test::writeFile(file, "<R>\n<E name=\"a&#x01;b\">x&#1;y\x02z</E>\n<F>tab\tok&#x9;<![CDATA[&#x01;]]>&#x1F;</F>\n"
+						  "<G>&#x0000000B;ok&#x41;</G>\n</R>\n");
+	test::MessageCapture messages;
+	TiXmlDocument doc;
+	KOR::loadXMLDocument(doc, file, "%2", "[test]");
+	const TiXmlElement * e = doc.RootElement()->FirstChildElement("E");
+	ASSERT_NE(e, nullptr);
+	EXPECT_EQ(KOR::GetText(e), "xyz");
+	EXPECT_EQ(std::string(e->Attribute("name")), "ab");
+	EXPECT_EQ(KOR::GetText(doc.RootElement()->FirstChildElement("F")), "tab\tok\t&#x01;");
+	EXPECT_EQ(KOR::GetText(doc.RootElement()->FirstChildElement("G")), "okA");
+	std::vector<std::string> warnings;
+	for (const test::MessageCapture::Entry & m : messages.m_entries)
+		if (m.type == KOR::MSG_WARNING)
+			warnings.push_back(m.text);
+	const std::string of = " of file '" + file + "' holds the control character U+";
+	EXPECT_EQ(warnings, (std::vector<std::string>{
+		"Line 2" + of + "0001, which XML does not allow; it is removed.",
+		"Line 2" + of + "0001, which XML does not allow; it is removed.",
+		"Line 2" + of + "0002, which XML does not allow; it is removed.",
+		"Line 3" + of + "001F, which XML does not allow; it is removed.",
+		"Line 4" + of + "000B, which XML does not allow; it is removed."}));
+
+	// what is written holds none of them, in texts, attributes and comments
+	TiXmlElement root("R");
+	TiXmlElement child("E");
+	child.SetAttribute("name", "a\x01" "b");
+	child.InsertEndChild(TiXmlText("x\x02y\tz"));
+	root.InsertEndChild(child);
+	root.InsertEndChild(TiXmlComment("c\x03" "d"));
+	std::string written;
+	KOR::printXML(&root, 0, written);
+	EXPECT_EQ(written.find('\x01'), std::string::npos) << written;
+	for (const char * reference : {"&#x01;", "&#x02;", "&#x03;", "&#x1;", "&#x2;", "&#x3;"})
+		EXPECT_EQ(written.find(reference), std::string::npos) << written;
+	EXPECT_NE(written.find("name=\"ab\""), std::string::npos) << written;
+	// (a tab is allowed, written as a reference)
+	EXPECT_NE(written.find(">xy&#x09;z<"), std::string::npos) << written;
+	EXPECT_NE(written.find("<!--cd-->"), std::string::npos) << written;
 }

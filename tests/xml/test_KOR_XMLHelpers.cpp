@@ -3,6 +3,8 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -51,34 +53,55 @@ TEST(XMLHelpers, AttributeByNameIsExactAndNullSafe) {
 }
 
 
-TEST(XMLHelpers, GetTextTakesOnlyATextFirstChild) {
+// The text of an element is all its text pieces joined, the comments between them left out: a
+// comment inside a value no longer drops what follows it. Text beside child elements cannot be
+// read whole and is refused with its line.
+TEST(XMLHelpers, GetTextJoinsTheTextPieces) {
 	struct Case {
 		const char *	xml;
-		const char *	text;		// GetText
-		bool			hasText;	// GetTextUnsafe not null
+		const char *	text;		// GetText; nullptr: refused
+		bool			hasText;	// GetTextUnsafe gives a value
 	};
 	const Case cases[] = {
-		{ "<E>abc</E>",					"abc",	true },
-		{ "<E/>",						"",		false },
-		{ "<E></E>",					"",		false },
-		{ "<E><!--c-->abc</E>",			"",		false },
-		{ "<E><C/>abc</E>",				"",		false },
-		{ "<E>abc<C/></E>",				"abc",	true },
-		{ "<E>a &amp; b &#x0A;c</E>",	"a & b \nc", true },
+		{ "<E>abc</E>",							"abc",			true },
+		{ "<E/>",								"",				false },
+		{ "<E></E>",							"",				false },
+		{ "<E><!--c-->abc</E>",					"abc",			true },
+		{ "<E>36<!-- mid -->5</E>",				"365",			true },
+		{ "<E>0.2 <!-- c --> 0.05</E>",			"0.2  0.05",	true },
+		{ "<E>a<!--1-->b<!--2--><!--3-->c</E>",	"abc",			true },
+		{ "<E><!--only a comment--></E>",		"",				false },
+		{ "<E>a<![CDATA[<b>]]>c</E>",			"a<b>c",		true },
+		{ "<E>a &amp; b &#x0A;c</E>",			"a & b \nc",	true },
+		// the layout around child elements is no text
+		{ "<E>\n\t<C/>\n</E>",					"",				false },
+		{ "<E><C/>abc</E>",						nullptr,		false },
+		{ "<E>abc<C/></E>",						nullptr,		false },
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.xml);
 		TiXmlDocument doc;
 		ASSERT_EQ(parse(doc, c.xml), "");
-		EXPECT_STREQ(KOR::GetText(doc.RootElement()), c.text);
-		const char * unsafe = KOR::GetTextUnsafe(doc.RootElement());
-		EXPECT_EQ(unsafe != nullptr, c.hasText);
-		if (unsafe != nullptr) {
-			EXPECT_STREQ(unsafe, c.text);
+		if (c.text == nullptr) {
+			try {
+				KOR::GetText(doc.RootElement());
+				ADD_FAILURE() << "taken";
+			}
+			catch (std::runtime_error & ex) {
+				EXPECT_EQ(std::string(ex.what()), "Error in XML file, line 1: Element 'E' holds text and elements, its "
+						  "value cannot be read whole.");
+			}
+			continue;
+		}
+		EXPECT_EQ(KOR::GetText(doc.RootElement()), c.text);
+		const std::optional<std::string> unsafe = KOR::GetTextUnsafe(doc.RootElement());
+		EXPECT_EQ(unsafe.has_value(), c.hasText);
+		if (unsafe) {
+			EXPECT_EQ(*unsafe, c.text);
 		}
 	}
-	EXPECT_STREQ(KOR::GetText(nullptr), "");
-	EXPECT_EQ(KOR::GetTextUnsafe(nullptr), nullptr);
+	EXPECT_EQ(KOR::GetText(nullptr), "");
+	EXPECT_FALSE(KOR::GetTextUnsafe(nullptr).has_value());
 }
 
 
@@ -179,7 +202,7 @@ TEST_F(XMLHelpersTest, ParameterTextForms) {
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.text);
 		TiXmlElement * e = KOR::appendKORParameterElement(m_root, "Temperature", "C", c.value);
-		EXPECT_STREQ(KOR::GetText(e), c.text);
+		EXPECT_EQ(KOR::GetText(e), c.text);
 	}
 }
 

@@ -264,7 +264,7 @@ TEST(XMLPrinter, MultiLineTextsSurviveSaveAndReload) {
 				ASSERT_EQ(parse(loaded, printed), "");
 			}
 			const TiXmlElement * e = loaded.RootElement()->FirstChildElement("Comment");
-			EXPECT_STREQ(KOR::GetText(e), t);
+			EXPECT_EQ(KOR::GetText(e), t);
 			EXPECT_STREQ(e->Attribute("note"), t);
 		}
 	}
@@ -280,7 +280,7 @@ TEST(XMLPrinter, MultiLineTextsSurviveSaveAndReload) {
 		TiXmlDocument loaded;
 		loaded.Parse(printer.CStr());
 		ASSERT_FALSE(loaded.Error());
-		EXPECT_STRNE(KOR::GetText(loaded.RootElement()), MULTI_LINE_TEXT);
+		EXPECT_NE(KOR::GetText(loaded.RootElement()), MULTI_LINE_TEXT);
 	}
 
 	// the parser drops texts made only of white space, however they are written

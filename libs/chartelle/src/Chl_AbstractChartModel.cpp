@@ -325,8 +325,8 @@ void AbstractChartModel::readChartPropertiesElement(const TiXmlElement * chartPr
 				if (keyword == LEGEND_POSITION_KEYWORDS[i])
 					position = i;
 			if (position < 0) {
-				KOR::KOR_Message(KOR::FormatString("Unknown keyword for legend position in 'Position' tag: %1. "
-												   "Bottom position will be used instead.").arg(keyword),
+				KOR::KOR_Message(tr("Unknown keyword for legend position in 'Position' tag: %1. Bottom position will be "
+									"used instead.").arg(QString::fromStdString(keyword)).toStdString(),
 								 KOR::MSG_WARNING, FUNC_ID, -1);
 				position = 2;
 			}

@@ -980,7 +980,7 @@ void Chart::onAxisChanged(int axisPosition, int role) {
 					axis->setLinear();
 			}
 			else if (value.toBool()) {
-				KOR::KOR_Message("Cannot set logarithmic axis for colormap plot.", KOR::MSG_ERROR,
+				KOR::KOR_Message(tr("Cannot set logarithmic axis for colormap plot.").toStdString(), KOR::MSG_ERROR,
 								 "[Chart::onAxisChanged]", -1);
 			}
 			break;

@@ -1,5 +1,7 @@
 #include "Chl_ColorMapCreator.h"
 
+#include <QCoreApplication>
+
 #include <qwt_color_map.h>
 
 #include <KOR_FormatString.h>
@@ -20,14 +22,15 @@ QwtColorMap * ColorMapCreator::createColorMap(const ColorMap & colorMap, bool fi
 			map->setMode(fixedColors ? QwtLinearColorMap::FixedColors : QwtLinearColorMap::ScaledColors);
 			const QList<ColorMap::ColorStop> & stops = colorMap.m_linearColorStops;
 			if (stops.size() < 2) {
-				KOR::KOR_Message("Not enough color stops in color map.", KOR::MSG_ERROR, FUNC_ID, -1);
+				KOR::KOR_Message(QCoreApplication::translate("CHL::ColorMapCreator", "Not enough color stops in color map.")
+									 .toStdString(), KOR::MSG_ERROR, FUNC_ID, -1);
 				return map;
 			}
 			const double firstPosition = stops.first().position;
 			const double lastPosition = stops.last().position;
 			if (!(firstPosition == 0) || !(lastPosition == 1)) {
-				KOR::KOR_Message(KOR::FormatString("Invalid color map, first position must be 0 (got %1), "
-												   "last position must be 1 (got %2).")
+				KOR::KOR_Message(KOR::FormatString(QCoreApplication::translate("CHL::ColorMapCreator", "Invalid color map, first "
+									 "position must be 0 (got %1), last position must be 1 (got %2).").toStdString())
 								 .arg(firstPosition).arg(lastPosition), KOR::MSG_ERROR, FUNC_ID, -1);
 				return map;
 			}

@@ -375,8 +375,8 @@ void ColorMapEditWidget::on_buttonSaveMap_clicked() {
 
 	std::string reason;
 	if (!ColorMapFile::write(fileName, currentColorMap(), &reason)) {
-		KOR::KOR_Message("Error writing color map file '" + fileName.toStdString() + "': " + reason,
-						 KOR::MSG_ERROR, FUNC_ID, -1);
+		KOR::KOR_Message(tr("Error writing color map file '%1': %2").arg(fileName, QString::fromStdString(reason))
+							 .toStdString(), KOR::MSG_ERROR, FUNC_ID, -1);
 		QMessageBox::critical(this, tr("File error"),
 							  tr("Writing the color map to file '%1' failed.").arg(QDir::toNativeSeparators(fileName)),
 							  QMessageBox::Ok);

@@ -398,14 +398,18 @@ TEST_F(HyrProjectPackagesTest, FindsTheProjectFileOrTellsWhy) {
 	ASSERT_TRUE(HyrProjectPackageOpener::extract(nullptr, old, m_dir, projectFile, false));
 	EXPECT_EQ(projectFile, m_dir + "/house.v5/house.hpj");
 
-	// none: the path stays as it was
+	// none: the path stays as it was, and nothing is unpacked
 	const QString none = m_dir + "/none.h6pp";
-	ASSERT_TRUE(test::makeZip(none, { zipFile("readme.txt", "r") }));
+	ASSERT_TRUE(test::makeZip(none, { zipFile("readme.txt", "r"), zipFile("other.txt", "o") }));
 	projectFile.clear();
 	ASSERT_TRUE(HyrProjectPackageOpener::extract(nullptr, none, m_dir + "/none", projectFile, true));
 	EXPECT_TRUE(projectFile.isEmpty());
+	EXPECT_FALSE(QFileInfo::exists(m_dir + "/none/readme.txt"));
+	// opened into a folder that holds the user's "readme.txt", by File > Open and by the
+	// template path: refused before the question about replacing files, the folder as it was
 	QString file = none;
 	QDir().mkpath(m_dir + "/none2");
+	ASSERT_TRUE(test::writeFileWithFolders(m_dir + "/none2/readme.txt", "the user's"));
 	{
 		test::ModalScript dialogs({ test::chooseFile(m_dir + "/none2"), test::click(QMessageBox::Ok) });
 		EXPECT_FALSE(HyrProjectPackageOpener::open(nullptr, file, false, m_dir, true));
@@ -413,6 +417,14 @@ TEST_F(HyrProjectPackagesTest, FindsTheProjectFileOrTellsWhy) {
 		EXPECT_EQ(dialogs.m_seen[1].m_title, "Import error");
 		EXPECT_EQ(dialogs.m_seen[1].m_text, "Project package does not contain a HYGRION project file (h6p file).");
 	}
+	{
+		test::ModalScript dialogs({ test::chooseFile(m_dir + "/none2/house.h6p"), test::click(QMessageBox::Ok) });
+		EXPECT_FALSE(HyrProjectPackageOpener::open(nullptr, file, true, m_dir, true));
+		ASSERT_EQ(dialogs.count(), 2);
+		EXPECT_EQ(dialogs.m_seen[1].m_text, "Project package does not contain a HYGRION project file (h6p file).");
+	}
+	EXPECT_EQ(QDir(m_dir + "/none2").entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"readme.txt"});
+	EXPECT_EQ(test::fileBytes(m_dir + "/none2/readme.txt"), "the user's");
 
 	// a hostile package is refused with its entry named
 	const QString evil = m_dir + "/evil.h6pp";

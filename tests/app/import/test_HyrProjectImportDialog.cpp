@@ -183,14 +183,15 @@ TEST_F(HyrProjectImportDialogTest, TitleFormsAndRepeatedSections) {
 
 
 TEST_F(HyrProjectImportDialogTest, HostileTextReachesProjectIntact) {
-	// mark-up, control characters and a last line without line end: written and read back
+	// mark-up, control characters and a last line without line end: written and read back; the
+	// control characters XML does not allow are left out of the file (DEL is allowed)
 	m_script.m_modalResult = 1;
 	const std::string species = "<b>a&amp;\x01\x1F\x7F</b>";
 	ASSERT_EQ(convert("[PROJECT_INFO]\nFILE_VERSION = 5.10.0\n[DISCRETISATION]\nX_STEPS = 1 m\nY_STEPS = 1 m\nZ_STEPS = 1 m\n"
 					  "[INIT]\nSALT_SPECIES_IDS = " + species + "\nSTART_YEAR = 2011"), 1) << log();
 	ASSERT_TRUE(targetExists());
 	const HYGRION::Project p = written();
-	EXPECT_EQ(p.m_init.m_modelSettingsSalt.m_saltSpeciesIDs, species);
+	EXPECT_EQ(p.m_init.m_modelSettingsSalt.m_saltSpeciesIDs, "<b>a&amp;\x7F</b>");
 	EXPECT_EQ(p.m_init.m_intPara[HYGRION::Init::SIP_START_YEAR].value, 2011);
 }
 
