@@ -246,7 +246,9 @@ void writeWithoutHandler(const std::string & text, msg_type_t type, int level) {
 void KOR_Message(const std::string & text, msg_type_t type, const char * functionId, int level) {
 	if (omp_get_thread_num() != 0)
 		return;
-	MessageHandler * handler = MessageHandlerRegistry::activeHandlerIfAlive();
+	// held while the message is written: the handler is not replaced and destroyed meanwhile
+	const MessageHandlerRegistry::HandlerUse use;
+	MessageHandler * handler = use.handler();
 	if (handler == nullptr)
 		writeWithoutHandler(text, type, level);
 	else

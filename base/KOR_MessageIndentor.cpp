@@ -12,17 +12,17 @@ MessageIndentor::MessageIndentor() :
 {
 	if (!m_active)
 		return;
-	MessageHandler * handler = MessageHandlerRegistry::activeHandlerIfAlive();
-	if (handler != nullptr)
-		++handler->m_indentationLevel;
+	const MessageHandlerRegistry::HandlerUse use;
+	if (use.handler() != nullptr)
+		++use.handler()->m_indentationLevel;
 }
 
 MessageIndentor::~MessageIndentor() {
 	if (!m_active || omp_get_thread_num() != 0)
 		return;
-	MessageHandler * handler = MessageHandlerRegistry::activeHandlerIfAlive();
-	if (handler != nullptr)
-		--handler->m_indentationLevel;
+	const MessageHandlerRegistry::HandlerUse use;
+	if (use.handler() != nullptr)
+		--use.handler()->m_indentationLevel;
 }
 
 } // namespace KOR

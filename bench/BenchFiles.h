@@ -2,6 +2,7 @@
 #define BenchFilesH
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -37,6 +38,19 @@ inline std::string fileContent(const std::filesystem::path & file) {
 	std::ostringstream s;
 	s << in.rdbuf();
 	return s.str();
+}
+
+
+/*! The value of "key=" in the run metrics (log/summary.txt) of the output folder of a solver
+	run; -1 when missing.
+*/
+inline double summaryValue(const std::filesystem::path & outputDir, const std::string & key) {
+	std::ifstream in(outputDir / "log" / "summary.txt");
+	std::string line;
+	while (std::getline(in, line))
+		if (line.compare(0, key.size() + 1, key + "=") == 0)
+			return std::atof(line.c_str() + key.size() + 1);
+	return -1;
 }
 
 

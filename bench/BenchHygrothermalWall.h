@@ -6,7 +6,16 @@
 // synthetic climate year (CCD files, repeated cyclically), heat and moisture balance
 // ("BEHeatMoisture"), surface heat and vapour exchange on both sides, hourly climate, no output
 // files. Used by bench_hygrothermal and bench_newton_failures.
+//
+// Its De Bilt variant (deBiltProjectText) is the same wall in the place of the interior-insulated
+// masonry of the example InteriorInsulation_DeBilt: the example's outdoor interface (west face,
+// driving rain, short- and long-wave radiation) and indoor interface (WTA indoor climate), the De
+// Bilt climate of 2000 with its measured rain, and the example's output definitions and
+// assessments (of which the frost assessment's time integral needs the post-step work after every
+// step).
 
+#include <regex>
+#include <stdexcept>
 #include <string>
 
 namespace bench {
@@ -99,6 +108,57 @@ inline std::string projectText(int years, const std::string & relTol, const std:
 		   + assignment("Interface", "Left", "Outside", "0 0 0 0")
 		   + assignment("Interface", "Right", "Inside", "129 0 129 0")
 		   + "\t</Assignments>\n</HygrionProject>\n";
+}
+
+/*! 'text' with the one match of 'pattern' replaced by 'replacement'; throws when the pattern
+	does not match exactly once (the example changed).
+*/
+inline std::string replaceOnce(const std::string & text, const std::string & pattern, const std::string & replacement) {
+	const std::regex re(pattern);
+	const std::ptrdiff_t matches = std::distance(std::sregex_iterator(text.begin(), text.end(), re),
+												 std::sregex_iterator());
+	if (matches != 1)
+		throw std::runtime_error("The example project has " + std::to_string(matches) + " matches of '" + pattern
+								 + "' instead of one.");
+	return std::regex_replace(text, re, replacement);
+}
+
+
+/*! The De Bilt variant of the bench wall over 'years' years, made from the text of the example
+	project InteriorInsulation_DeBilt: its materials, grid and material assignments become those of
+	the bench wall (the other assignments of the last element move to the wall's last element),
+	with the bench's solver settings (given as texts; empty: not set).
+*/
+inline std::string deBiltProjectText(const std::string & example, int years, const std::string & relTol,
+									 const std::string & maxStep, const std::string & les,
+									 const std::string & nonlinCoeff, const std::string & maxNonlinIter)
+{
+	std::string s = replaceOnce(example, "<KOR:Parameter name=\"End\" unit=\"a\">[^<]*</KOR:Parameter>",
+								"<KOR:Parameter name=\"End\" unit=\"a\">" + std::to_string(years) + "</KOR:Parameter>");
+	s = replaceOnce(s, "<SolverParameter>",
+					"<SolverParameter>\n"
+					"\t\t\t<KOR:Parameter name=\"RelTol\" unit=\"---\">" + relTol + "</KOR:Parameter>\n"
+					"\t\t\t<KOR:Parameter name=\"MaxTimeStep\" unit=\"min\">" + maxStep + "</KOR:Parameter>\n"
+					+ solverParameter("NonlinSolverConvCoeff", nonlinCoeff)
+					+ solverParameter("MaxNonlinIter", maxNonlinIter)
+					+ (les.empty() ? std::string() : "\t\t\t<LESSolver>" + les + "</LESSolver>\n"));
+	s = replaceOnce(s, "<Materials>[\\s\\S]*</Materials>",
+					"<Materials>\n"
+					"\t\t<MaterialReference name=\"Masonry\">${Project Directory}/materials/Masonry_101.m6"
+					"</MaterialReference>\n"
+					"\t\t<MaterialReference name=\"Plaster\">${Project Directory}/materials/InsulatingPlaster_102.m6"
+					"</MaterialReference>\n\t</Materials>");
+	s = replaceOnce(s, "<XSteps unit=\"m\">[^<]*</XSteps>",
+					"<XSteps unit=\"m\">" + steps(80, "0.0025") + " " + steps(50, "0.001") + "</XSteps>");
+	// the four material assignments become two
+	s = std::regex_replace(s, std::regex("\t\t<Assignment type=\"Material\" location=\"Element\">[\\s\\S]*?</Assignment>\n"),
+						   "");
+	s = replaceOnce(s, "<Assignments>\n",
+					"<Assignments>\n" + assignment("Material", "Element", "Masonry", "0 0 79 0")
+					+ assignment("Material", "Element", "Plaster", "80 0 129 0"));
+	s = std::regex_replace(s, std::regex("<Range>0 0 65 0</Range>"), "<Range>0 0 129 0</Range>");
+	s = std::regex_replace(s, std::regex("<Range>65 0 65 0</Range>"), "<Range>129 0 129 0</Range>");
+	return s;
 }
 
 } // namespace bench

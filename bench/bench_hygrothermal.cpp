@@ -14,8 +14,15 @@
 // of one model evaluation (setY with changed states + ydot, best of 5 rounds of 2000) in
 // microseconds.
 //
-// Usage: bench_hygrothermal [years [RelTol [MaxTimeStep in min [LESSolver [NonlinSolverConvCoeff
-//        [MaxNonlinIter]]]]]]
+// With --climate=DeBilt the wall stands in the place of the interior-insulated masonry of the
+// example InteriorInsulation_DeBilt (bench::deBiltProjectText): the De Bilt climate of 2000 with
+// driving rain, short- and long-wave radiation on the west face, the WTA indoor climate, and the
+// example's output files and assessments, written into the run directory. The program then also
+// prints the time of the step-completed work (the post-step algorithm after every step, which the
+// frost assessment's time integral needs) and of the output writing, as shares of the run.
+//
+// Usage: bench_hygrothermal [--climate=DeBilt] [years [RelTol [MaxTimeStep in min [LESSolver
+//        [NonlinSolverConvCoeff [MaxNonlinIter]]]]]]
 //        (defaults 10, 1e-4, 60, automatic choice, automatic from RelTol, 3)
 
 #include <algorithm>
@@ -24,6 +31,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -44,7 +52,10 @@
 #include <STEPRA_IntegratorSundialsCVODE.h>
 #include <STEPRA_SolverControlFramework.h>
 
+#include <sundials_timer.h>
+
 #include "BenchHygrothermalWall.h"
+#include "BenchModelSetup.h"
 
 namespace {
 
@@ -64,6 +75,18 @@ std::string optionalArgument(int argc, char * argv[], int k) {
 
 
 int main(int argc, char * argv[]) {
+	// the option first, then the positional arguments
+	bool deBilt = false;
+	if (argc > 1 && std::string(argv[1]).compare(0, 10, "--climate=") == 0) {
+		const std::string climate = argv[1] + 10;
+		if (climate != "DeBilt") {
+			std::fprintf(stderr, "Unknown climate '%s' (only DeBilt).\n", climate.c_str());
+			return 1;
+		}
+		deBilt = true;
+		--argc;
+		++argv;
+	}
 	const int years = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
 	const std::string relTol = argc > 2 ? argv[2] : "1e-4";
 	const std::string maxStep = argc > 3 ? argv[3] : "60";
@@ -85,20 +108,25 @@ int main(int argc, char * argv[]) {
 	int result = 0;
 	try {
 		std::filesystem::copy(std::filesystem::path(HYGRION_EXAMPLES_DIR) / "materials", dir / "materials");
-		std::filesystem::copy(std::filesystem::path(HYGRION_EXAMPLES_DIR) / "climate", dir / "climate");
 		const std::string projectFile = (dir / "wall.h6p").string();
-		std::ofstream(projectFile) << bench::projectText(years, relTol, maxStep, les, nonlinCoeff, maxNonlinIter);
+		if (deBilt) {
+			const std::filesystem::path example = std::filesystem::path(HYGRION_BUILD_EXAMPLES_DIR)
+												  / "InteriorInsulation_DeBilt";
+			std::filesystem::create_directory(dir / "climate");
+			std::filesystem::copy(example / "climate" / "NLD_De_Bilt_2000.epw", dir / "climate" / "NLD_De_Bilt_2000.epw");
+			std::ifstream in(example / "masonry_interior_insulation.h6p");
+			const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+			std::ofstream(projectFile) << bench::deBiltProjectText(text, years, relTol, maxStep, les, nonlinCoeff,
+																  maxNonlinIter);
+		}
+		else {
+			std::filesystem::copy(std::filesystem::path(HYGRION_EXAMPLES_DIR) / "climate", dir / "climate");
+			std::ofstream(projectFile) << bench::projectText(years, relTol, maxStep, les, nonlinCoeff, maxNonlinIter);
+		}
 
 		HYGRION::ArgParser args;
-		std::vector<std::string> argStrings = {"HygrionSolver", projectFile};
-		std::vector<char *> argPointers;
-		for (std::string & s : argStrings)
-			argPointers.push_back(&s[0]);
-		args.parse(static_cast<int>(argPointers.size()), argPointers.data());
-
 		HYGRION_MODEL::Model model;
-		model.setupDirectories(args, args.m_executablePath, args.m_projectFile);
-		model.init(args);
+		bench::initModel(model, args, projectFile);
 		HYGRION_MODEL::ModelImpl & m = *HYGRION_MODEL::ModelImpl::m_self;
 
 		STEPRA::SolverControlFramework framework(model.modelInterface());
@@ -106,8 +134,9 @@ int main(int argc, char * argv[]) {
 		framework.restart(0);
 		const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
-		std::printf("Hygrothermal wall, %u elements, %u unknowns, %d years of hourly climate, 1 thread\n",
-					m.m_nElements, m.m_n, years);
+		std::printf("Hygrothermal wall, %u elements, %u unknowns, %d years of hourly climate (%s), 1 thread\n",
+					m.m_nElements, m.m_n, years, deBilt ? "De Bilt 2000 with rain and radiation, the example's "
+														  "outputs and assessments" : "synthetic, no outputs");
 		std::printf("  integrator %s, linear solver %s, RelTol %s, MaxTimeStep %s min\n",
 					framework.m_integrator->identifier(), les.empty() ? "automatic" : les.c_str(), relTol.c_str(), maxStep.c_str());
 		{
@@ -117,6 +146,9 @@ int main(int argc, char * argv[]) {
 						nonlinCoeff.empty() ? " (automatic)" : "", para[SS::P_MAX_NONLIN_ITER].value);
 		}
 		std::printf("  wall time             %10.3f s\n", seconds);
+		std::printf("  step-completed work   %10.3f s (%.1f %%), output writing %.3f s (%.1f %%)\n",
+					TimerSum(TIMER_STEP_COMPLETED), 100 * TimerSum(TIMER_STEP_COMPLETED) / seconds,
+					TimerSum(TIMER_OUTPUT_WRITING), 100 * TimerSum(TIMER_OUTPUT_WRITING) / seconds);
 		if (const STEPRA::IntegratorSundialsCVODE * cvode =
 				dynamic_cast<const STEPRA::IntegratorSundialsCVODE *>(framework.m_integrator))
 		{
@@ -159,6 +191,10 @@ int main(int argc, char * argv[]) {
 	}
 	catch (KOR::Exception & ex) {
 		std::fprintf(stderr, "%s\n", ex.msgStack().c_str());
+		result = 1;
+	}
+	catch (std::exception & ex) {
+		std::fprintf(stderr, "%s\n", ex.what());
 		result = 1;
 	}
 	std::error_code ec;

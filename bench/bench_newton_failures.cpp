@@ -61,6 +61,7 @@
 #include <STEPRA_SolverControlFramework.h>
 
 #include "BenchHygrothermalWall.h"
+#include "BenchModelSetup.h"
 
 namespace {
 
@@ -156,15 +157,8 @@ int main(int argc, char * argv[]) {
 		std::ofstream(projectFile) << bench::projectText(years, relTol, maxStep, les, nonlinCoeff, maxNonlinIter);
 
 		HYGRION::ArgParser args;
-		std::vector<std::string> argStrings = {"HygrionSolver", projectFile};
-		std::vector<char *> argPointers;
-		for (std::string & s : argStrings)
-			argPointers.push_back(&s[0]);
-		args.parse(static_cast<int>(argPointers.size()), argPointers.data());
-
 		HYGRION_MODEL::Model model;
-		model.setupDirectories(args, args.m_executablePath, args.m_projectFile);
-		model.init(args);
+		bench::initModel(model, args, projectFile);
 		HYGRION_MODEL::ModelImpl & m = *HYGRION_MODEL::ModelImpl::m_self;
 
 		STEPRA::SolverControlFramework framework(model.modelInterface());

@@ -37,9 +37,8 @@ namespace {
 
 using bench::contentWithoutCreation;
 using bench::fileContent;
-
-
 using bench::sameResults;
+using bench::summaryValue;
 
 
 /*! n widths adding up to 'total'. */
@@ -159,16 +158,6 @@ std::string projectText(unsigned int nx, unsigned int ny, unsigned int days) {
 		"</HygrionProject>\n";
 }
 
-
-/*! The value of "key=" in the summary of a run; -1 when missing. */
-double summaryValue(const fs::path & outputDir, const std::string & key) {
-	std::ifstream in(outputDir / "log" / "summary.txt");
-	std::string line;
-	while (std::getline(in, line))
-		if (line.compare(0, key.size() + 1, key + "=") == 0)
-			return std::atof(line.c_str() + key.size() + 1);
-	return -1;
-}
 
 } // namespace
 

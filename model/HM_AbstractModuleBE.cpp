@@ -20,6 +20,16 @@ void AbstractModuleBE::stepCompleted(double /*t*/) {
 }
 
 
+int AbstractModuleBE::updateStatesWithoutTransport(unsigned int element, const double * y) {
+	return updateStates(element, y);
+}
+
+
+bool AbstractModuleBE::isTransportCoefficient(unsigned int /*stateIndex*/) const {
+	return false;
+}
+
+
 namespace {
 
 /*! True when side 'side' takes part in the divergence of 'direction'. */

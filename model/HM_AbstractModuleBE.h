@@ -42,6 +42,17 @@ public:
 		2 abort.
 	*/
 	virtual int updateStates(unsigned int element, const double * y) = 0;
+	/*! The states of updateStates() but for the transport coefficients (the state quantities
+		for which isTransportCoefficient() is true), which keep the values they had: for the work
+		after a step whose time-aggregated outputs read no flux and no transport coefficient. The
+		model then updates every element in full at its next evaluation. The same result as
+		updateStates(); by default updateStates() itself.
+	*/
+	virtual int updateStatesWithoutTransport(unsigned int element, const double * y);
+	/*! Whether updateStatesWithoutTransport() leaves the state quantity with this index as it
+		was; false by default.
+	*/
+	virtual bool isTransportCoefficient(unsigned int stateIndex) const;
 	/*! Writes the element's nEquations() time derivatives to ydot: per equation k, the summed
 		flux k of every existing face that the direction admits, times the face area, added for
 		the lower faces and subtracted for the upper ones, divided by the element volume, plus

@@ -52,6 +52,7 @@
 #include "HM_DecreasingRoot.h"
 #include "HM_Directories.h"
 #include "HM_ModelQuantity.h"
+#include "HM_SurfaceExchange.h"
 #include "HM_Pollutants.h"
 #include "HM_Salts.h"
 #include "HM_VisualizationInformation.h"
@@ -518,6 +519,22 @@ public:
 		m_sideUpdated.
 	*/
 	void updateFluxes(unsigned int first, unsigned int last, bool keepUnchanged);
+	/*! The states of the listed elements from y (those whose values differ from m_y, all of them
+		with 'timeChanged'; without the transport coefficients with 'withoutTransport'), taken into
+		m_y, on the evaluation team. Returns the OR of the state updates' results (the lowest
+		rejecting element in m_firstRejectingElement); an exception is recorded
+		(recordEvaluationFailure()).
+	*/
+	int updateStatesOf(const std::vector<unsigned int> & elements, const double * y, bool timeChanged,
+					   bool withoutTransport);
+	/*! The fluxes of the inner sides inner[0, nInner) and of the boundary sides
+		boundary[0, nBoundary), module after module over the sides (the boundary sides' surface
+		temperatures first), and their sums per equation. When a module throws: once more side
+		after side, so that the failure of every side is recorded (recordEvaluationFailure()),
+		and no sums; returns true then.
+	*/
+	bool computeFluxes(const unsigned int * inner, unsigned int nInner, const unsigned int * boundary,
+					   unsigned int nBoundary);
 	/*! Per side of sides[0, count) the sums per equation of its flux slots, 'counts' slots per equation. */
 	void sumFluxes(const unsigned int * sides, unsigned int count, const unsigned int * counts);
 	/*! Per element of [begin, end): its sources and their sums per equation (with 'sources'),
@@ -525,6 +542,19 @@ public:
 		updated or have a side whose fluxes were computed.
 	*/
 	void updateDerivatives(bool sources, bool keepUnchanged, unsigned int begin, unsigned int end);
+	/*! Asked by the boundary flux modules that exchange at the surface temperature (heat
+		conduction, long-wave radiation, vapour exchange with a heat balance) when they resolve
+		their quantities: the flux phase of every evaluation then computes the surface
+		temperature of every boundary side it computes once, before the boundary flux modules
+		(m_surfaceTemperatures). Throws KOR::Exception when a state quantity of the surface heat
+		balance is missing.
+	*/
+	void requestSurfaceTemperatures();
+	/*! The surface temperatures of the boundary sides sides[0, count) into m_surfaceTemperatures
+		(SurfaceExchange::surfaceTemperature() from the current states and climate), when a module
+		asked for them.
+	*/
+	void updateSurfaceTemperatures(const unsigned int * sides, unsigned int count);
 	/*! Whether an evaluation at an unchanged time may keep the stored fluxes and derivatives of
 		what did not change: the last evaluation completed at the current flux direction, every
 		flux module has side-local fluxes and no source module reads more than its element.
@@ -685,6 +715,40 @@ public:
 
 	/*! Whether the solver settings flag "EnableAutoIntegratorReinitHeuristic" is enabled. */
 	bool autoIntegratorReinitHeuristicEnabled() const;
+
+	/*! What the post-step algorithm evaluates for the time-aggregated outputs when no module asks
+		for the hook: the states of the elements whose states the outputs read or whose sides'
+		fluxes they read, and the fluxes of those sides. The whole model is evaluated instead when
+		an output reads sources, or fluxes of a module whose fluxes are not side-local (see
+		AbstractModuleFlux::hasSideLocalFluxes()). Made once by preparePostStepEvaluation().
+	*/
+	struct PostStepEvaluation {
+		bool						m_prepared = false;
+		/*! The whole model is evaluated. */
+		bool						m_full = false;
+		/*! The outputs read no flux and no transport coefficient of the balance-equation module:
+			the states are updated without them (AbstractModuleBE::updateStatesWithoutTransport()).
+		*/
+		bool						m_withoutTransport = false;
+		/*! Element numbers, ascending. */
+		std::vector<unsigned int>	m_elements;
+		/*! Side numbers of the inner and of the boundary sides, ascending. */
+		std::vector<unsigned int>	m_innerSides;
+		std::vector<unsigned int>	m_boundarySides;
+	};
+	/*! Fills m_postStep from the output records with a time type other than "None". */
+	void preparePostStepEvaluation();
+	/*! The model at the state y of the completed step at time t (already set), as far as
+		m_postStep says: the states of its elements (those whose values differ from the last
+		update, all of them when the time changed; without the transport coefficients when the
+		outputs read none), then the fluxes of its sides and the output quantities of both, the
+		states on the evaluation team. Leaves the model so that the next evaluation
+		computes all fluxes anew. A rejected state leaves the fluxes as they were (as an
+		evaluation does) and is kept as the failed evaluation, as is a surface balance without
+		root; an exception of a module passes after the model has been marked for a complete
+		update.
+	*/
+	void evaluatePostStepOutputs(const double * y);
 
 
 	// *** Visualisation information (HM_ModelImpl_Visualization.cpp) ***
@@ -941,6 +1005,8 @@ public:
 		rule; the one step before takes the rectangle rule with its end values.
 	*/
 	bool										m_stepStartValuesKnown = false;
+	/*! What the post-step algorithm evaluates (preparePostStepEvaluation()). */
+	PostStepEvaluation							m_postStep;
 	/*! Values of the output being computed, one per column; the storage is sized once for the
 		largest output (no allocation per step).
 	*/
@@ -1000,6 +1066,15 @@ public:
 	std::vector<unsigned char>					m_elementUpdated;
 	/*! Per side number: its fluxes were computed by the last evaluation that updated states. */
 	std::vector<unsigned char>					m_sideUpdated;
+	/*! Per side number: the surface temperature (K) of a boundary side, computed by the flux phase
+		of an evaluation from that evaluation's states and climate before the boundary flux modules
+		read it (requestSurfaceTemperatures()); a side whose fluxes an evaluation keeps keeps it.
+		Nothing else carries it from one evaluation to the next.
+	*/
+	std::vector<double>							m_surfaceTemperatures;
+	/*! A module asked for the surface temperatures; their state indices. */
+	bool										m_surfaceTemperaturesRequested = false;
+	SurfaceExchange::HeatSlots					m_surfaceHeatSlots;
 
 	// Solver objects, created on first request
 	std::unique_ptr<STEPRA::LESInterface>		m_lesSolver;
@@ -1044,6 +1119,8 @@ private:
 		(m_elementFaces).
 	*/
 	void prepareEvaluationLists();
+	/*! prepareEvaluationLists() unless the lists fit the model's modules, elements and sides. */
+	void ensureEvaluationLists();
 	/*! Keeps the exception being handled when it belongs to an earlier phase, or to the same
 		phase at a lower number, than the one kept. Called in a catch block.
 	*/

@@ -105,6 +105,7 @@ void ModelImpl::prepareEvaluationLists() {
 	m_elementUpdated.assign(m_nElements + 1, 1);
 	m_elementUpdated[m_nElements] = 0;
 	m_sideUpdated.assign(nSides, 1);
+	m_surfaceTemperatures.assign(nSides, 0.0);
 	m_sidesToCompute.assign(nSides, 0);
 	m_sideIsBoundary.assign(nSides, 0);
 	m_sideLeftElements.assign(nSides, m_nElements);

@@ -5,8 +5,10 @@
 
 #include "HM_ModelImpl.h"
 #include "HM_ModuleBEAir.h"
+#include "HM_SurfaceExchange.h"
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cstring>
 #include <ostream>
@@ -149,11 +151,7 @@ void ModelImpl::updateTimeDependentVariables() {
 
 
 STEPRA::ModelInterface::CalculationResult ModelImpl::ydot(double * ydot) {
-	// the module lists and the side order of the flux phase are made at set-up; a model put
-	// together otherwise gets them here once
-	if (m_innerFluxModules.size() + m_boundaryFluxModules.size() != m_fluxModules.size()
-		|| m_ownedSidesBegin.size() != m_nElements + 1 || m_elementUpdated.size() != m_nElements + 1)
-		prepareEvaluationLists();
+	ensureEvaluationLists();
 
 	m_evaluationFailure.m_phase.store(EP_NONE);
 	m_evaluationFailure.m_exception = nullptr;
@@ -222,6 +220,130 @@ STEPRA::ModelInterface::CalculationResult ModelImpl::ydot(double * ydot) {
 	m_evaluationComplete = true;
 	m_evaluatedFluxDirection = m_activeFluxDirection;
 	return CalculationSuccess;
+}
+
+
+int ModelImpl::updateStatesOf(const std::vector<unsigned int> & elements, const double * y, bool timeChanged,
+							  bool withoutTransport)
+{
+	const unsigned int nEquations = m_nEquations;
+	std::atomic<int> rejected(0);
+	const unsigned int count = static_cast<unsigned int>(elements.size());
+	auto update = [&](unsigned int begin, unsigned int end) {
+		int bits = 0;
+		unsigned int firstRejecting = UINT_MAX;
+		for (unsigned int k = begin; k < end; ++k) {
+			const unsigned int e = elements[k];
+			const double * ye = y + static_cast<std::size_t>(e) * nEquations;
+			double * yLast = m_y.data() + static_cast<std::size_t>(e) * nEquations;
+			if (!timeChanged) {
+				// a NaN counts as changed
+				unsigned int q = 0;
+				while (q < nEquations && ye[q] == yLast[q])
+					++q;
+				if (q == nEquations)
+					continue;
+			}
+			try {
+				std::vector<double> & sources = m_elementSourceQuantities[e];
+				clearSlots(sources.data(), sources.size());
+				const int r = withoutTransport ? m_moduleBE->updateStatesWithoutTransport(e, ye)
+											   : m_moduleBE->updateStates(e, ye);
+				if (r != 0 && firstRejecting == UINT_MAX)
+					firstRejecting = e;
+				bits |= r;
+				std::memcpy(yLast, ye, sizeof(double) * nEquations);
+			}
+			catch (...) {
+				recordEvaluationFailure(EP_STATES, e);
+			}
+		}
+		if (bits != 0) {
+			rejected.fetch_or(bits);
+			// the lowest element of all threads, for the account of a failure
+			unsigned int lowest = m_firstRejectingElement.load();
+			while (firstRejecting < lowest && !m_firstRejectingElement.compare_exchange_weak(lowest, firstRejecting)) {
+			}
+		}
+	};
+	const unsigned int team = evaluationTeamSize();
+	if (team == 1)
+		update(0, count);
+	else {
+#pragma omp parallel num_threads(team)
+		{
+			unsigned int begin, end;
+			threadRange(count, begin, end);
+			update(begin, end);
+		}
+	}
+	return rejected.load();
+}
+
+
+bool ModelImpl::computeFluxes(const unsigned int * inner, unsigned int nInner, const unsigned int * boundary,
+							  unsigned int nBoundary)
+{
+	// module after module over all sides: a module reads no other side's values of this phase
+	// (as on any number of threads), so this order gives what side after side gives
+	bool failed = false;
+	try {
+		for (AbstractModuleFlux * m : m_innerFluxModules)
+			m->updateFluxes(inner, nInner);
+		// the surface temperatures that the boundary modules share
+		updateSurfaceTemperatures(boundary, nBoundary);
+		for (AbstractModuleFlux * m : m_boundaryFluxModules)
+			m->updateFluxes(boundary, nBoundary);
+	}
+	catch (...) {
+		failed = true;
+	}
+	if (!failed) {
+		sumFluxes(inner, nInner, m_nFluxQuantitiesPerEquation.data());
+		sumFluxes(boundary, nBoundary, m_nBCFluxQuantitiesPerEquation.data());
+		return false;
+	}
+	// once more side after side, so that every side's failure is found
+	for (unsigned int i = 0; i < nInner + nBoundary; ++i) {
+		const bool isInner = i < nInner;
+		const unsigned int s = isInner ? inner[i] : boundary[i - nInner];
+		try {
+			if (!isInner)
+				updateSurfaceTemperatures(&s, 1);
+			for (AbstractModuleFlux * m : isInner ? m_innerFluxModules : m_boundaryFluxModules)
+				m->updateFlux(s);
+		}
+		catch (...) {
+			recordEvaluationFailure(EP_FLUXES, s);
+		}
+	}
+	return true;
+}
+
+
+void ModelImpl::requestSurfaceTemperatures() {
+	m_surfaceHeatSlots = SurfaceExchange::resolveHeatSlots();
+	m_surfaceTemperaturesRequested = true;
+}
+
+
+void ModelImpl::updateSurfaceTemperatures(const unsigned int * sides, unsigned int count) {
+	if (!m_surfaceTemperaturesRequested)
+		return;
+	double * temperatures = m_surfaceTemperatures.data();
+	const HYGRION::Side * allSides = m_sides.data();
+	for (unsigned int i = 0; i < count; ++i)
+		temperatures[sides[i]] = SurfaceExchange::surfaceTemperature(allSides[sides[i]], m_surfaceHeatSlots);
+}
+
+
+void ModelImpl::ensureEvaluationLists() {
+	// the module lists and the side order of the flux phase are made at set-up; a model put
+	// together otherwise gets them here once
+	if (m_innerFluxModules.size() + m_boundaryFluxModules.size() != m_fluxModules.size()
+		|| m_ownedSidesBegin.size() != m_nElements + 1 || m_elementUpdated.size() != m_nElements + 1
+		|| m_surfaceTemperatures.size() != m_sideUpdated.size())
+		prepareEvaluationLists();
 }
 
 
@@ -368,35 +490,7 @@ void ModelImpl::updateFluxes(unsigned int first, unsigned int last, bool keepUnc
 		sides[nInner + i] = sides[n - nBoundary + i];
 	const unsigned int count = nInner + nBoundary;
 
-	// module after module over all sides: a module reads no other side's values of this phase
-	// (as on any number of threads), so this order gives what side after side gives
-	bool failed = false;
-	try {
-		for (AbstractModuleFlux * m : m_innerFluxModules)
-			m->updateFluxes(sides, nInner);
-		for (AbstractModuleFlux * m : m_boundaryFluxModules)
-			m->updateFluxes(sides + nInner, count - nInner);
-	}
-	catch (...) {
-		failed = true;
-	}
-	if (failed) {
-		// once more side after side, so that every side's failure is found
-		for (unsigned int i = 0; i < count; ++i) {
-			const unsigned int s = sides[i];
-			try {
-				for (AbstractModuleFlux * m : i < nInner ? m_innerFluxModules : m_boundaryFluxModules)
-					m->updateFlux(s);
-			}
-			catch (...) {
-				recordEvaluationFailure(EP_FLUXES, s);
-			}
-		}
-	}
-	else {
-		sumFluxes(sides, nInner, m_nFluxQuantitiesPerEquation.data());
-		sumFluxes(sides + nInner, count - nInner, m_nBCFluxQuantitiesPerEquation.data());
-	}
+	computeFluxes(sides, nInner, sides + nInner, count - nInner);
 #pragma omp barrier
 }
 

@@ -228,6 +228,7 @@ void ModelImpl::setupOutputs(bool /*restart*/) {
 
 	m_outputFileData.clear();
 	m_outputFileData.resize(definitions.size());
+	m_postStep = PostStepEvaluation();
 	for (std::size_t i = 0; i < definitions.size(); ++i) {
 		OutputFileData & d = m_outputFileData[i];
 		d.m_resFile.reset(new RESFILE::ResFile);

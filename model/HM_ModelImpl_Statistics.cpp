@@ -5,6 +5,7 @@
 #include "HM_ModelImpl.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include <omp.h>
@@ -60,12 +61,17 @@ void ModelImpl::stepCompleted(double t, const double * y) {
 							 KOR::MSG_PROGRESS, FUNC_ID, 4);
 	}
 
-	// the model at the accepted state
+	// the model at the accepted state: all of it for the modules' hook, else what the outputs read
+	if (!m_postStep.m_prepared)
+		preparePostStepEvaluation();
 	setTime(t);
-	setY(y);
-	ydot(nullptr);
-
-	updateModuleOutputQuantities();
+	if (need || m_postStep.m_full) {
+		setY(y);
+		ydot(nullptr);
+		updateModuleOutputQuantities();
+	}
+	else
+		evaluatePostStepOutputs(y);
 
 	if (need) {
 		m_moduleBE->stepCompleted(t);
@@ -132,6 +138,118 @@ void ModelImpl::stepCompleted(double t, const double * y) {
 	}
 	m_stepStartValuesKnown = true;
 	m_lastStepTime = t;
+}
+
+
+void ModelImpl::preparePostStepEvaluation() {
+	PostStepEvaluation & p = m_postStep;
+	p = PostStepEvaluation();
+	for (const OutputFileData & d : m_outputFileData) {
+		if (d.m_resFile == nullptr || d.m_timeType == HYGRION::OutputFile::TIME_NONE)
+			continue;
+		const std::vector<unsigned int> & numbers = d.m_resFile->m_nums;
+		switch (d.m_quantityType) {
+			case KOR::Quantity::STATE :
+				p.m_elements.insert(p.m_elements.end(), numbers.begin(), numbers.end());
+				break;
+			case KOR::Quantity::FLUX :
+			case KOR::Quantity::BCFLUX :
+				for (unsigned int s : numbers) {
+					const HYGRION::Side & side = m_sides[s];
+					if (side.m_interface != nullptr) {
+						p.m_boundarySides.push_back(s);
+						p.m_elements.push_back(side.m_boundaryElement);
+						continue;
+					}
+					p.m_innerSides.push_back(s);
+					for (const HYGRION::Element * e : {side.m_leftElement, side.m_rightElement})
+						if (e != nullptr)
+							p.m_elements.push_back(e->m_n);
+				}
+				break;
+			case KOR::Quantity::SOURCE :
+				// sources may need the modules' shared data of all elements
+				p.m_full = true;
+				break;
+			default :
+				break;
+		}
+	}
+	// states without the transport coefficients when no output reads them or a flux
+	p.m_withoutTransport = p.m_innerSides.empty() && p.m_boundarySides.empty();
+	for (const OutputFileData & d : m_outputFileData)
+		if (d.m_resFile != nullptr && d.m_timeType != HYGRION::OutputFile::TIME_NONE
+			&& d.m_quantityType == KOR::Quantity::STATE && d.m_quantityIndex >= 0
+			&& m_moduleBE->isTransportCoefficient(static_cast<unsigned int>(d.m_quantityIndex)))
+		{
+			p.m_withoutTransport = false;
+		}
+	for (std::vector<unsigned int> * v : {&p.m_elements, &p.m_innerSides, &p.m_boundarySides}) {
+		std::sort(v->begin(), v->end());
+		v->erase(std::unique(v->begin(), v->end()), v->end());
+	}
+	// fluxes of single sides only from modules that compute a side from its own elements
+	for (const std::unique_ptr<AbstractModuleFlux> & m : m_fluxModules) {
+		const bool used = m->isBoundaryFluxModule() ? !p.m_boundarySides.empty() : !p.m_innerSides.empty();
+		if (used && !m->hasSideLocalFluxes())
+			p.m_full = true;
+	}
+	p.m_prepared = true;
+}
+
+
+void ModelImpl::evaluatePostStepOutputs(const double * y) {
+	ensureEvaluationLists();
+	const PostStepEvaluation & p = m_postStep;
+	const bool timeChanged = m_tChanged;
+	m_evaluationFailure.m_phase.store(EP_NONE);
+	m_evaluationFailure.m_exception = nullptr;
+	m_firstRejectingElement.store(UINT_MAX);
+	m_firstFailedSurfaceSide.store(UINT_MAX);
+	// the stored fluxes and derivatives no longer belong to the stored states
+	m_evaluationComplete = false;
+	m_yChanged = false;
+
+	// states: element after element as in an evaluation, on the same team
+	const int rejected = updateStatesOf(p.m_elements, y, timeChanged, p.m_withoutTransport);
+	// states without their transport coefficients are not those of their conserved quantities:
+	// the next evaluation updates every element
+	if (p.m_withoutTransport)
+		m_tChanged = true;
+	if (evaluationFailed(EP_STATES) || rejected != 0) {
+		// the states belong to no state vector: the next evaluation updates every element
+		m_tChanged = true;
+		keepFailedEvaluation(y);
+		if (evaluationFailed(EP_STATES))
+			std::rethrow_exception(m_evaluationFailure.m_exception);
+	}
+
+	// fluxes of the output sides; a rejected state leaves them as they were
+	const unsigned int nInner = static_cast<unsigned int>(p.m_innerSides.size());
+	const unsigned int nBoundary = static_cast<unsigned int>(p.m_boundarySides.size());
+	if (rejected == 0 && nInner + nBoundary != 0) {
+		if (computeFluxes(p.m_innerSides.data(), nInner, p.m_boundarySides.data(), nBoundary)) {
+			// the lowest side's failure passes
+			m_tChanged = true;
+			keepFailedEvaluation(y);
+			std::rethrow_exception(m_evaluationFailure.m_exception);
+		}
+		// a surface balance without root fails the evaluation as a recoverable error does
+		if (m_firstFailedSurfaceSide.load() != UINT_MAX) {
+			m_tChanged = true;
+			keepFailedEvaluation(y);
+		}
+	}
+
+	// output quantities of what the outputs read
+	for (unsigned int e : p.m_elements)
+		m_moduleBE->updateOutputQuantities(e);
+	for (const std::unique_ptr<AbstractModuleFlux> & m : m_fluxModules) {
+		for (unsigned int s : p.m_innerSides)
+			m->updateOutputQuantities(s);
+		for (unsigned int s : p.m_boundarySides)
+			m->updateOutputQuantities(s);
+	}
 }
 
 } // namespace HYGRION_MODEL

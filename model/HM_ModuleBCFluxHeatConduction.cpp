@@ -107,8 +107,8 @@ void ModuleBCFluxHeatConduction::computedQuantities(std::set<ModelQuantity> & qu
 
 void ModuleBCFluxHeatConduction::resolveQuantityIndices() {
 	const ModelImpl & model = *ModelImpl::m_self;
-	m_surfaceSlots = SurfaceExchange::resolveHeatSlots();
-	m_temperatureIndex = m_surfaceSlots.m_temperature;
+	ModelImpl::m_self->requestSurfaceTemperatures();
+	m_temperatureIndex = model.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::STATE, QUANTITIES::State::Temperature));
 	m_fluxIndex = model.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::BCFLUX, QUANTITIES::Flux::FluxHeatConduction));
 	m_fluxGainIndex = model.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::BCFLUX,
 															   QUANTITIES::BCFlux::FluxHeatConductionGain));
@@ -384,7 +384,7 @@ void ModuleBCFluxHeatConduction::updateFlux(unsigned int side) {
 	else {
 		// the exchange at the surface, half the boundary element's width from its centre
 		double conductance;
-		q = SurfaceExchange::heatConductionFlux(*C, SurfaceExchange::surfaceTemperature(s, m_surfaceSlots), conductance);
+		q = SurfaceExchange::heatConductionFlux(*C, model.m_surfaceTemperatures[side], conductance);
 	}
 
 	const double f = s.m_leftElement != nullptr ? -q : q;

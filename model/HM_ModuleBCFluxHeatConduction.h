@@ -8,7 +8,6 @@
 #include <KOR_WaterMixProperties.h>
 
 #include "HM_AbstractModuleBCFlux.h"
-#include "HM_SurfaceExchange.h"
 
 namespace HYGRION_MODEL {
 
@@ -119,8 +118,6 @@ private:
 	/*! Checks one pipe collector condition and chooses the data's variant and fluid. */
 	void checkPipeCondition(const HYGRION::BoundaryCond & bc, ModelData & data) const;
 
-	/*! The states of the surface heat balance. */
-	SurfaceExchange::HeatSlots	m_surfaceSlots;
 	/*! The pipe collector data in interface-list order. */
 	std::vector<ModelData *>	m_pipes;
 	bool						m_pipesSetUp = false;

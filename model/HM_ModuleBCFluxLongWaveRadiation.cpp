@@ -67,8 +67,8 @@ void ModuleBCFluxLongWaveRadiation::computedQuantities(std::set<ModelQuantity> &
 
 void ModuleBCFluxLongWaveRadiation::resolveQuantityIndices() {
 	const ModelImpl & model = *ModelImpl::m_self;
-	m_surfaceSlots = SurfaceExchange::resolveHeatSlots();
-	m_temperatureIndex = m_surfaceSlots.m_temperature;
+	ModelImpl::m_self->requestSurfaceTemperatures();
+	m_temperatureIndex = model.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::STATE, QUANTITIES::State::Temperature));
 	m_fluxIndex = model.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::BCFLUX,
 														   QUANTITIES::BCFlux::FluxLongWaveRadiation));
 }
@@ -87,9 +87,13 @@ void ModuleBCFluxLongWaveRadiation::updateFlux(unsigned int side) {
 
 	// the surface emits at its own temperature, half the boundary element's width from its centre
 	double conductance;
-	const double q = SurfaceExchange::longWaveFlux(*bc, *s.m_interface,
-												   SurfaceExchange::surfaceTemperature(s, m_surfaceSlots), conductance);
+	const double q = SurfaceExchange::longWaveFlux(*bc, *s.m_interface, model.m_surfaceTemperatures[side], conductance);
 	fluxes[m_fluxIndex] = s.m_leftElement != nullptr ? -q : q;
+}
+
+
+bool ModuleBCFluxLongWaveRadiation::hasSideLocalFluxes() const {
+	return true;
 }
 
 } // namespace HYGRION_MODEL

@@ -2,7 +2,6 @@
 #define HM_ModuleBCFluxLongWaveRadiationH
 
 #include "HM_AbstractModuleBCFlux.h"
-#include "HM_SurfaceExchange.h"
 
 namespace HYGRION_MODEL {
 
@@ -25,11 +24,11 @@ public:
 	void computedQuantities(std::set<ModelQuantity> & quantities) const override;
 	void resolveQuantityIndices() override;
 	void updateFlux(unsigned int side) override;
+	/*! true: the surface temperature of the side (its boundary element's states) and the climate. */
+	bool hasSideLocalFluxes() const override;
 
 	unsigned int	m_temperatureIndex = 0;
 	unsigned int	m_fluxIndex = 0;
-	/*! The states of the surface heat balance. */
-	SurfaceExchange::HeatSlots	m_surfaceSlots;
 };
 
 } // namespace HYGRION_MODEL

@@ -176,4 +176,9 @@ void ModuleBCFluxRain::updateFlux(unsigned int side) {
 	fluxes[m_fluxRainNormalIndex] = upper ? -gn : gn;
 }
 
+
+bool ModuleBCFluxRain::hasSideLocalFluxes() const {
+	return true;
+}
+
 } // namespace HYGRION_MODEL

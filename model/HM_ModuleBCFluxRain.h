@@ -29,6 +29,8 @@ public:
 	void computedQuantities(std::set<ModelQuantity> & quantities) const override;
 	void resolveQuantityIndices() override;
 	void updateFlux(unsigned int side) override;
+	/*! true: the boundary element's states, the climate and the rain load of the interface. */
+	bool hasSideLocalFluxes() const override;
 
 	unsigned int	m_liquidContentIndex = 0;
 	unsigned int	m_liquidPressureIndex = 0;

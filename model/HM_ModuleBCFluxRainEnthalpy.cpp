@@ -100,4 +100,9 @@ void ModuleBCFluxRainEnthalpy::updateFlux(unsigned int side) {
 	fluxes[m_fluxRainRunoffCoolingIndex] = sign * Qr;
 }
 
+
+bool ModuleBCFluxRainEnthalpy::hasSideLocalFluxes() const {
+	return true;
+}
+
 } // namespace HYGRION_MODEL

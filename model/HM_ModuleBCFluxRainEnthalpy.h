@@ -24,6 +24,8 @@ public:
 	void computedQuantities(std::set<ModelQuantity> & quantities) const override;
 	void resolveQuantityIndices() override;
 	void updateFlux(unsigned int side) override;
+	/*! true: the rain fluxes of the same side, the boundary element's temperature and the climate. */
+	bool hasSideLocalFluxes() const override;
 
 	/*! The temperature of rain falling through air of temperature Ta (K) and relative
 		humidity phi (fraction): the dew point, (Ta - 163.35) phi^(1/8.02) + 163.35 at and above

@@ -87,4 +87,9 @@ void ModuleBCFluxShortWaveRadiation::updateFlux(unsigned int side) {
 	fluxes[m_globalFluxIndex] = sign * (direct + diffuse);
 }
 
+
+bool ModuleBCFluxShortWaveRadiation::hasSideLocalFluxes() const {
+	return true;
+}
+
 } // namespace HYGRION_MODEL

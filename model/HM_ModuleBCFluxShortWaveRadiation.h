@@ -24,6 +24,8 @@ public:
 	void computedQuantities(std::set<ModelQuantity> & quantities) const override;
 	void resolveQuantityIndices() override;
 	void updateFlux(unsigned int side) override;
+	/*! true: the climate and the radiation model at the model time. */
+	bool hasSideLocalFluxes() const override;
 
 	unsigned int	m_directFluxIndex = 0;
 	unsigned int	m_diffuseFluxIndex = 0;

@@ -106,6 +106,8 @@ void ModuleBCFluxVaporDiffusion::resolveQuantityIndices() {
 	m_relativeHumidityIndex = model.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::STATE,
 																	   QUANTITIES::State::RelativeHumidity));
 	m_surfaceSlots = SurfaceExchange::resolveMoistureSlots();
+	if (m_surfaceSlots.m_heat)
+		ModelImpl::m_self->requestSurfaceTemperatures();
 }
 
 
@@ -160,7 +162,8 @@ void ModuleBCFluxVaporDiffusion::updateFlux(unsigned int side) {
 
 	// the exchange at the surface, whose state balances it against the vapour and liquid
 	// transport through the outer half of the boundary element
-	double j = (pa - SurfaceExchange::surfaceVaporPressure(s, beta, pa, m_surfaceSlots)) * beta;
+	const double Ts = m_surfaceSlots.m_heat ? model.m_surfaceTemperatures[side] : helpers::isothermalTRef();
+	double j = (pa - SurfaceExchange::surfaceVaporPressure(s, beta, pa, Ts, m_surfaceSlots)) * beta;
 	if (pa > pe && simulationFlag(HYGRION::Init::SF_PREVENT_OVERFILLING)) {
 		const double thetaL = states[m_liquidContentIndex];
 		const double thetaE = thetaEff(*e.m_material);

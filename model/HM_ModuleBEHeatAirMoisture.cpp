@@ -36,6 +36,11 @@ void ModuleBEHeatAirMoisture::setInitialConditions(unsigned int element, double 
 }
 
 
+int ModuleBEHeatAirMoisture::updateStatesWithoutTransport(unsigned int element, const double * y) {
+	return updateStates(element, y);
+}
+
+
 int ModuleBEHeatAirMoisture::updateStates(unsigned int element, const double * y) {
 	// the heat and moisture balances estimate a gas pressure; with an air balance the state is
 	// the air solver's field

@@ -22,6 +22,8 @@ public:
 	/*! Heat base, then air base; errors get the element number added. */
 	void setInitialConditions(unsigned int element, double * y) override;
 	int updateStates(unsigned int element, const double * y) override;
+	/*! updateStates(): the states of this module come with the whole update. */
+	int updateStatesWithoutTransport(unsigned int element, const double * y) override;
 	void updateOutputQuantities(unsigned int element) override;
 	bool needStepCompleted(double t) const override;
 	void stepCompleted(double t) override;

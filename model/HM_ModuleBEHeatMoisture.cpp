@@ -153,6 +153,22 @@ double ModuleBEHeatMoisture::unfrozenMoisture(const MM::Material & material, dou
 
 
 int ModuleBEHeatMoisture::updateStates(unsigned int element, const double * y) {
+	return computeStates(element, y, true);
+}
+
+
+int ModuleBEHeatMoisture::updateStatesWithoutTransport(unsigned int element, const double * y) {
+	return computeStates(element, y, false);
+}
+
+
+bool ModuleBEHeatMoisture::isTransportCoefficient(unsigned int stateIndex) const {
+	return stateIndex == m_kirchhoffPotentialIndex || stateIndex == m_liquidPermeabilityIndex
+		   || stateIndex == m_vaporPermeabilityIndex || stateIndex == m_thermalConductivityIndex;
+}
+
+
+int ModuleBEHeatMoisture::computeStates(unsigned int element, const double * y, bool transport) {
 	// the model pointer is read once: every read of it is an atomic load
 	ModelImpl & model = *ModelImpl::m_self;
 	const HYGRION::Element & e = model.m_elements[element];
@@ -252,6 +268,8 @@ int ModuleBEHeatMoisture::updateStates(unsigned int element, const double * y) {
 	states[m_totalLiquidPressureIndex] = flags[HYGRION::Init::SF_USE_BOUYANCY_LIQUID].isEnabled()
 										 ? pl + KOR::RHO_W * KOR::GRAVITY * e.m_yc : pl;
 
+	if (!transport)
+		return 0;
 	ModuleBEMoisture::updateTransportCoefficients(element);
 
 	const MM::ThermalTransport & thermal = material.m_thermalTransport[MM::MD_U];

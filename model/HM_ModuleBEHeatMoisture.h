@@ -44,6 +44,14 @@ public:
 		negative ice mass below -1e-5 kg/m3.
 	*/
 	int updateStates(unsigned int element, const double * y) override;
+	/*! updateStates() without the Kirchhoff potential, the liquid and vapour permeabilities and
+		the thermal conductivity (which no output quantity of the module reads).
+	*/
+	int updateStatesWithoutTransport(unsigned int element, const double * y) override;
+	/*! true for the Kirchhoff potential, the liquid and vapour permeabilities and the thermal
+		conductivity.
+	*/
+	bool isTransportCoefficient(unsigned int stateIndex) const override;
 
 	/*! Temperature T of the energy density E without ice: T = E / (RHO CE + m_w C_WATER), at
 		least 150 K and, with limitUpper and a material transporting moisture, at most 373.15 K;
@@ -91,6 +99,10 @@ public:
 		none (tight materials, ice model off). Built once by iceModelInit(), read-only afterwards.
 	*/
 	std::vector<std::vector<KOR::LinearSpline> >	m_iceMappingFunctions;
+
+private:
+	/*! updateStates(), with the transport coefficients when 'transport' is set. */
+	int computeStates(unsigned int element, const double * y, bool transport);
 };
 
 } // namespace HYGRION_MODEL

@@ -334,6 +334,11 @@ void ModuleBEHeatMoistureSalt::setInitialConditions(unsigned int element, double
 
 // *** Evaluation ***
 
+int ModuleBEHeatMoistureSalt::updateStatesWithoutTransport(unsigned int element, const double * y) {
+	return updateStates(element, y);
+}
+
+
 int ModuleBEHeatMoistureSalt::updateStates(unsigned int element, const double * y) {
 	const ModelImpl & model = *ModelImpl::m_self;
 	const MM::Material & material = *model.m_elements[element].m_material;

@@ -56,6 +56,8 @@ public:
 		invalid kinetics data throw KOR::Exception ("[ModuleBEHeatMoistureSalt::updateStates]").
 	*/
 	int updateStates(unsigned int element, const double * y) override;
+	/*! updateStates(): the states of this module come with the whole update. */
+	int updateStatesWithoutTransport(unsigned int element, const double * y) override;
 
 	/*! Liquid content (m3/m3) at liquid pressure pl (Pa) and T (K), over the material's group. */
 	double ThetaL(const MM::Material & material, double saltMassDensity, double pl, double T) const;

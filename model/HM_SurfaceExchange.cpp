@@ -301,7 +301,7 @@ bool SurfaceExchange::hasLiquidTransport(const MM::Material & material) {
 }
 
 
-double SurfaceExchange::surfaceVaporPressure(const HYGRION::Side & side, double beta, double pa,
+double SurfaceExchange::surfaceVaporPressure(const HYGRION::Side & side, double beta, double pa, double Ts,
 											 const MoistureSlots & slots)
 {
 	const ModelImpl & model = *ModelImpl::m_self;
@@ -313,7 +313,6 @@ double SurfaceExchange::surfaceVaporPressure(const HYGRION::Side & side, double 
 		return pe;
 
 	const double Te = slots.m_heat ? states[slots.m_heatSlots.m_temperature] : helpers::isothermalTRef();
-	const double Ts = slots.m_heat ? surfaceTemperature(side, slots.m_heatSlots) : Te;
 	const double delta = states[slots.m_vaporPermeability[side.m_orientation]];
 	const double kv = delta > 0 ? 2 * delta / side.m_distance : 0;
 	const double psat = KOR::saturation_vapor_pressure(Ts);

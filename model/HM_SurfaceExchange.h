@@ -49,6 +49,13 @@ namespace HYGRION_MODEL {
 	current climate, and may be called by every thread of the flux phase. They are deterministic
 	functions of their arguments (no warm start from earlier evaluations), so that difference
 	quotients of the fluxes see a smooth function of the states.
+
+	The surface temperature of a side is solved once per evaluation: the model's flux phase
+	computes it for every boundary side it computes, before the boundary flux modules, into
+	ModelImpl::m_surfaceTemperatures, which the heat conduction, long-wave and vapour exchange
+	modules read (they ask for it with ModelImpl::requestSurfaceTemperatures()). The surface
+	vapour pressure, which the vapour exchange alone uses, is solved by that module once per
+	side and evaluation at the shared surface temperature.
 */
 class SurfaceExchange {
 public:
@@ -123,10 +130,12 @@ public:
 	// *** Moisture ***
 
 	/*! Vapour pressure (Pa) at the surface of a boundary side that exchanges vapour with the
-		vapour pressure pa (Pa) of the climate through the coefficient beta (s/m), from the
+		vapour pressure pa (Pa) of the climate through the coefficient beta (s/m), at the surface
+		temperature Ts (K; the isothermal reference temperature without heat balance), from the
 		model's states of the boundary element.
 	*/
-	static double surfaceVaporPressure(const HYGRION::Side & side, double beta, double pa, const MoistureSlots & slots);
+	static double surfaceVaporPressure(const HYGRION::Side & side, double beta, double pa, double Ts,
+									   const MoistureSlots & slots);
 
 	/*! Kirchhoff potential (kg/ms) of the element's material at the water content theta, in the
 		side's direction when 'anisotropic' is set.

@@ -28,31 +28,27 @@ const std::vector<std::string> SECTION_TITLES = {
 	"PROJECT_INFO", "DIRECTORIES", "INIT", "MATERIALS", "CONDITIONS", "DISCRETISATION", "OUTPUTS", "ASSIGNMENTS"
 };
 
-/*! While it lives, the error messages that reach the active message handler are also recorded
-	here (the project writer reports why it failed only as messages). Everything is passed on.
+/*! While it lives, the error messages of the creating thread are also recorded here (the
+	project writer reports why it failed only as messages). Everything is passed on to the
+	handler the thread had before; messages of other threads never reach it.
 */
 class ErrorMessageRecorder : public KOR::MessageHandler {
 public:
-	ErrorMessageRecorder() : m_previous(KOR::MessageHandlerRegistry::instance().activeHandler()) {
-		KOR::MessageHandlerRegistry::instance().setMessageHandler(this);
-	}
-	~ErrorMessageRecorder() override {
-		KOR::MessageHandlerRegistry::instance().setMessageHandler(m_previous);
-	}
+	ErrorMessageRecorder() : m_scope(this) {}
 	ErrorMessageRecorder(const ErrorMessageRecorder &) = delete;
 	ErrorMessageRecorder & operator=(const ErrorMessageRecorder &) = delete;
 
 	void msg(const std::string & text, KOR::msg_type_t type, const char * functionId, int level) override {
 		if (type == KOR::MSG_ERROR)
 			m_errors.push_back(text);
-		if (m_previous != nullptr)
-			m_previous->msg(text, type, functionId, level);
+		if (m_scope.previous() != nullptr)
+			m_scope.previous()->msg(text, type, functionId, level);
 	}
 
 	std::vector<std::string>	m_errors;
 
 private:
-	KOR::MessageHandler *		m_previous;
+	KOR::ThreadMessageHandlerScope	m_scope;
 };
 
 } // namespace

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <map>
 #include <set>
-#include <thread>
 #include <utility>
 
 #include <QStringList>
@@ -81,33 +80,25 @@ void appendObject(std::vector<HyrProjectCheckObject> & result, int category, con
 
 /*! While it lives, keeps the progress report of a trial model set-up or of file readers out
 	of the log: the check runs after every edit, and lines such as "Instantiating Balance
-	Equation Module" would suggest that a simulation starts. Progress and continued text of the creating thread
-	are dropped; warnings, errors and every message of other threads go to the handler that
-	was active before, which is active again afterwards.
+	Equation Module" would suggest that a simulation starts. It takes the messages of the
+	creating thread only: progress and continued text are dropped, warnings and errors go to
+	the handler that thread had before. Worker threads (the material database reader) log as
+	before and never reach this handler, which lives on the check's stack.
 */
 class TrialSetupMessages : public KOR::MessageHandler {
 public:
-	TrialSetupMessages() :
-		m_previous(KOR::MessageHandlerRegistry::instance().activeHandler()),
-		m_thread(std::this_thread::get_id())
-	{
-		KOR::MessageHandlerRegistry::instance().setMessageHandler(this);
-	}
-	~TrialSetupMessages() override {
-		KOR::MessageHandlerRegistry::instance().setMessageHandler(m_previous);
-	}
+	TrialSetupMessages() : m_scope(this) {}
 	TrialSetupMessages(const TrialSetupMessages &) = delete;
 	TrialSetupMessages & operator=(const TrialSetupMessages &) = delete;
 
 	void msg(const std::string & text, KOR::msg_type_t type, const char * functionId, int level) override {
-		if (std::this_thread::get_id() == m_thread && (type == KOR::MSG_PROGRESS || type == KOR::MSG_CONT))
+		if (type == KOR::MSG_PROGRESS || type == KOR::MSG_CONT || m_scope.previous() == nullptr)
 			return;
-		m_previous->msg(text, type, functionId, level);
+		m_scope.previous()->msg(text, type, functionId, level);
 	}
 
 private:
-	KOR::MessageHandler *	m_previous;
-	std::thread::id			m_thread;
+	KOR::ThreadMessageHandlerScope	m_scope;
 };
 
 /*! The extents in columns, rows and stacks of the cells that have a known material (VOID and

@@ -5,11 +5,15 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include <KOR_Constants.h>
+#include <KOR_MessageHandler.h>
+#include <KOR_MessageHandlerRegistry.h>
+#include <KOR_MessageIndentor.h>
 #include <KOR_Path.h>
 #include <KOR_Unit.h>
 
@@ -502,6 +506,48 @@ TEST(HyrProjectCheckMaterials, UsedMaterialsTable) {
 		EXPECT_EQ(messages.count(KOR::MSG_ERROR) > 0, c.m_expected.find("FileUnreadable") != std::string::npos) << c.m_what;
 		EXPECT_EQ(messages.count(KOR::MSG_PROGRESS), 0u) << c.m_what;
 	}
+}
+
+
+TEST(HyrProjectCheckMaterials, AReaderOnAnotherThreadKeepsTheProgramsHandler) {
+	// The main window's material database reader logs on its own thread while the check reads
+	// the project's materials with their progress silenced. The reader must not be handed the
+	// check's silencing handler, which is gone when the check returns.
+	struct ProgramHandler : public KOR::MessageHandler {
+		void msg(const std::string & text, KOR::msg_type_t type, const char *, int) override {
+			if (type == KOR::MSG_PROGRESS)
+				m_progress.push_back(text);
+			// the first error of the check (the unreadable file): the reader logs meanwhile, while
+			// this thread waits for it
+			if (type != KOR::MSG_ERROR || m_readerLogged)
+				return;
+			m_readerLogged = true;
+			std::thread reader([this]() {
+				KOR::MessageIndentor indent;
+				m_readersHandler = KOR::MessageHandlerRegistry::instance().activeHandler();
+				KOR::KOR_Message("Reading material file 'Other_1.m6'.\n", KOR::MSG_PROGRESS, "[reader]", 1);
+			});
+			reader.join();
+		}
+		std::vector<std::string>	m_progress;
+		bool						m_readerLogged = false;
+		KOR::MessageHandler *		m_readersHandler = nullptr;
+	};
+	Fixture f;
+	grid(f.project(), { 0.1 }, { 0.1 }, { 1 });
+	std::ofstream(f.path("broken_1.m6")) << "no material\n";
+	reference(f.project(), "Broken", f.path("broken_1.m6"));
+	assign(f.project(), Assignment::ST_MATERIAL, "Broken", 0, 0, 0, 0, 0, 0);
+	ProgramHandler program;
+	KOR::MessageHandlerRegistry::instance().setMessageHandler(&program);
+	const std::vector<O> result = HyrProjectCheck::checkMaterials(f.project(), f.m_handler);
+	KOR::MessageHandlerRegistry::instance().setDefaultMsgHandler();
+	EXPECT_EQ(idsAndNames(result), std::vector<std::string>{ "Material.FileUnreadable Broken" });
+	ASSERT_TRUE(program.m_readerLogged) << "the check reported no error";
+	EXPECT_EQ(program.m_readersHandler, &program);
+	// the reader's progress reached the program; the check's own stays silenced
+	EXPECT_EQ(program.m_progress, std::vector<std::string>{ "Reading material file 'Other_1.m6'.\n" });
+	EXPECT_EQ(program.m_indentationLevel, 0);
 }
 
 

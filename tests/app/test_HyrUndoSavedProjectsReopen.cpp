@@ -71,19 +71,16 @@ const int SEQUENCES = 25;
 const int SHARDS = 8;
 const int EDITS = 30;
 
-/*! Keeps the messages of reading and writing (placeholder warnings and the like) off the
-	console while it lives, and gives the previous handler back.
+/*! Keeps the messages of the test's reading and writing (placeholder warnings and the like)
+	off the console while it lives; the main window's worker threads go on writing as before.
 */
 class QuietMessages : public KOR::MessageHandler {
 public:
-	QuietMessages() : m_previous(KOR::MessageHandlerRegistry::instance().activeHandler()) {
-		KOR::MessageHandlerRegistry::instance().setMessageHandler(this);
-	}
-	~QuietMessages() override { KOR::MessageHandlerRegistry::instance().setMessageHandler(m_previous); }
+	QuietMessages() : m_scope(this) {}
 	void msg(const std::string &, KOR::msg_type_t, const char *, int) override {}
 
 private:
-	KOR::MessageHandler *	m_previous;
+	KOR::ThreadMessageHandlerScope	m_scope;
 };
 
 std::string messagesOf(const KOR::Exception & ex) {

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
+#include <memory>
+#include <mutex>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -185,6 +189,127 @@ TEST(MessageHandlerRegistry, DestroyedActiveHandlerFallsBackToDefault) {
 	testing::internal::CaptureStdout();
 	KOR::KOR_Message("still here\n", KOR::MSG_PROGRESS, nullptr, 1);
 	EXPECT_EQ(testing::internal::GetCapturedStdout(), "still here\n");
+}
+
+TEST(MessageHandlerRegistry, ThreadScopeTakesOnlyTheMessagesOfItsThread) {
+	// a handler on the stack of one thread records what a call writes there, while a worker
+	// thread logs all the while: the worker must never be handed that handler
+	struct Recorder : public KOR::MessageHandler {
+		void msg(const std::string & text, KOR::msg_type_t, const char *, int) override {
+			std::lock_guard<std::mutex> lock(m_mutex);
+			m_texts.push_back(text + (m_indentationLevel > 0 ? " (indented)" : ""));
+		}
+		std::mutex					m_mutex;
+		std::vector<std::string>	m_texts;
+	};
+	KOR::MessageHandlerRegistry & reg = KOR::MessageHandlerRegistry::instance();
+	Recorder program;
+	ActiveHandler active(program);
+	// what the worker thread saw: its handler and how its messages were indented
+	auto worker = [&reg](KOR::MessageHandler *& seen) {
+		std::thread t([&reg, &seen]() {
+			KOR::MessageIndentor indent;
+			seen = reg.activeHandler();
+			KOR::KOR_Message("worker", KOR::MSG_PROGRESS, nullptr, 1);
+		});
+		t.join();
+	};
+	KOR::MessageHandler * seenInScope = nullptr;
+	KOR::MessageHandler * seenInInnerScope = nullptr;
+	{
+		Recorder outer;
+		KOR::ThreadMessageHandlerScope outerScope(&outer);
+		EXPECT_EQ(outerScope.previous(), &program);
+		EXPECT_EQ(reg.activeHandler(), &outer);
+		KOR::KOR_Message("outer", KOR::MSG_PROGRESS, nullptr, 1);
+		worker(seenInScope);
+		{
+			Recorder inner;
+			KOR::ThreadMessageHandlerScope innerScope(&inner);
+			EXPECT_EQ(innerScope.previous(), &outer);
+			KOR::KOR_Message("inner", KOR::MSG_WARNING, nullptr, 1);
+			worker(seenInInnerScope);
+			EXPECT_EQ(inner.m_texts, std::vector<std::string>{ "inner" });
+		}
+		// the inner scope ended: the outer one has the thread again
+		KOR::KOR_Message("outer again", KOR::MSG_PROGRESS, nullptr, 1);
+		EXPECT_EQ(outer.m_texts, (std::vector<std::string>{ "outer", "outer again" }));
+		EXPECT_EQ(outer.m_indentationLevel, 0) << "the worker's indentation reached the scope's handler";
+	}
+	EXPECT_EQ(seenInScope, &program);
+	EXPECT_EQ(seenInInnerScope, &program);
+	EXPECT_EQ(reg.activeHandler(), &program);
+	KOR::KOR_Message("after", KOR::MSG_PROGRESS, nullptr, 1);
+	EXPECT_EQ(program.m_texts, (std::vector<std::string>{ "worker (indented)", "worker (indented)", "after" }));
+	EXPECT_EQ(program.m_indentationLevel, 0);
+
+	// a handler destroyed before its scope ends: the thread writes to the shared handler meanwhile
+	{
+		auto early = std::make_unique<Recorder>();
+		KOR::ThreadMessageHandlerScope scope(early.get());
+		early.reset();
+		EXPECT_EQ(reg.activeHandler(), &program);
+		KOR::KOR_Message("orphaned", KOR::MSG_PROGRESS, nullptr, 1);
+	}
+	EXPECT_EQ(program.m_texts.back(), "orphaned");
+}
+
+TEST(MessageHandlerRegistry, ExchangeWaitsForMessagesBeingWrittenToTheReplacedHandler) {
+	// a worker writes a message to the active handler while the main thread replaces that handler
+	// to destroy it: the exchange must not return before the worker is done with it
+	struct Slow : public KOR::MessageHandler {
+		void msg(const std::string &, KOR::msg_type_t, const char *, int) override {
+			m_entered = true;
+			std::unique_lock<std::mutex> lock(m_mutex);
+			m_go.wait(lock, [this]() { return m_released; });
+			m_order.push_back("message written");
+		}
+		std::atomic<bool>			m_entered{false};
+		std::mutex					m_mutex;
+		std::condition_variable		m_go;
+		bool						m_released = false;
+		std::vector<std::string>	m_order;
+	};
+	auto slow = std::make_unique<Slow>();
+	KOR::MessageHandlerRegistry & reg = KOR::MessageHandlerRegistry::instance();
+	reg.setMessageHandler(slow.get());
+	std::thread worker([]() { KOR::KOR_Message("worker", KOR::MSG_PROGRESS, nullptr, 1); });
+	while (!slow->m_entered)
+		std::this_thread::yield();
+	std::atomic<bool> exchanged(false);
+	std::thread exchanger([&]() {
+		reg.setDefaultMsgHandler();
+		std::lock_guard<std::mutex> lock(slow->m_mutex);
+		slow->m_order.push_back("exchanged");
+		exchanged = true;
+	});
+	// give a faulty exchange the time to return early
+	for (int i = 0; i < 200 && !exchanged; ++i)
+		std::this_thread::sleep_for(std::chrono::milliseconds(1));
+	{
+		std::lock_guard<std::mutex> lock(slow->m_mutex);
+		slow->m_released = true;
+	}
+	slow->m_go.notify_all();
+	worker.join();
+	exchanger.join();
+	EXPECT_EQ(slow->m_order, (std::vector<std::string>{ "message written", "exchanged" }));
+	slow.reset();
+
+	// a handler that exchanges the handler while it writes waits for nobody but cannot wait for itself
+	struct Handing : public KOR::MessageHandler {
+		void msg(const std::string &, KOR::msg_type_t, const char *, int) override {
+			KOR::MessageHandlerRegistry::instance().setDefaultMsgHandler();
+			++m_messages;
+		}
+		int m_messages = 0;
+	} handing;
+	reg.setMessageHandler(&handing);
+	testing::internal::CaptureStdout();
+	KOR::KOR_Message("handed over", KOR::MSG_PROGRESS, nullptr, 1);
+	KOR::KOR_Message("to the default handler\n", KOR::MSG_PROGRESS, nullptr, 1);
+	EXPECT_EQ(testing::internal::GetCapturedStdout(), "to the default handler\n");
+	EXPECT_EQ(handing.m_messages, 1);
 }
 
 TEST(MessageHandlerRegistry, OnlyThreadZeroSpeaks) {

@@ -9,8 +9,9 @@
 
 namespace test {
 
-/*! Records every message it receives and is the active handler while it lives.
-	Nothing reaches the console.
+/*! Records the messages of the creating thread while it lives; nothing of them reaches the
+	console. Other threads (the worker threads of a main window under test) go on writing to
+	the handler they had and never reach the capture.
 */
 class MessageCapture : public KOR::MessageHandler {
 public:
@@ -21,8 +22,7 @@ public:
 		int				level;
 	};
 
-	MessageCapture() { KOR::MessageHandlerRegistry::instance().setMessageHandler(this); }
-	~MessageCapture() override { KOR::MessageHandlerRegistry::instance().setDefaultMsgHandler(); }
+	MessageCapture() : m_scope(this) {}
 
 	void msg(const std::string & text, KOR::msg_type_t type, const char * functionId, int level) override {
 		m_entries.push_back(Entry{text, type, functionId == nullptr ? std::string() : std::string(functionId), level});
@@ -38,6 +38,9 @@ public:
 	}
 
 	std::vector<Entry> m_entries;
+
+private:
+	KOR::ThreadMessageHandlerScope m_scope;
 };
 
 } // namespace test

@@ -1,10 +1,18 @@
 #ifndef HygrothermalWallProjectH
 #define HygrothermalWallProjectH
 
+#include <cstring>
+#include <random>
 #include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <KOR_Constants.h>
 
 #include <HM_AbstractModuleFlux.h>
 #include <HM_ModelImpl.h>
+#include <HM_ModuleHelpers.h>
 
 #include "HeatWallProject.h"
 
@@ -117,6 +125,66 @@ inline unsigned int slot(KOR::Quantity::type_t type, const char * name) {
 /*! The state value of an element. */
 inline double & state(unsigned int element, const char * name) {
 	return HYGRION_MODEL::ModelImpl::m_self->m_elementStateQuantities[element][slot(KOR::Quantity::STATE, name)];
+}
+
+/*! Random conserved quantities of every element of a heat and moisture model: per element a
+	temperature of 275 to 310 K, then a liquid content of 0.005 to 0.25 m3/m3 (a hundredth of that
+	as moisture of an air layer), drawn in this order.
+*/
+inline std::vector<double> randomHygrothermalStates(const HYGRION_MODEL::ModelImpl & m, std::mt19937 & random) {
+	std::uniform_real_distribution<double> temperature(275, 310);
+	std::uniform_real_distribution<double> content(0.005, 0.25);
+	std::vector<double> y(m.m_n);
+	for (unsigned int e = 0; e < m.m_nElements; ++e) {
+		const MM::Material & mat = *m.m_elements[e].m_material;
+		const double T = temperature(random);
+		const double mw = HYGRION_MODEL::helpers::isAir(mat) ? 0.01 * content(random) : 1000 * content(random);
+		const double cap = mat.m_paraStorage[MM::Material::RHO].value * mat.m_paraStorage[MM::Material::CE].value;
+		y[2 * e] = (cap + KOR::C_WATER * mw) * T;
+		y[2 * e + 1] = mw;
+	}
+	return y;
+}
+
+/*! What the groups of a difference-quotient Jacobian do: from the states y at time t, 'rounds'
+	evaluations at the same time, each with a random choice of unknowns (each with probability
+	0.3) changed by a relative 1e-8 up or down; each evaluation's derivatives must equal bit for
+	bit those of a full evaluation of the same states (after a time change). Returns the number
+	of sides whose fluxes the evaluations kept (more than 0 when the model's fluxes are
+	side-local).
+*/
+inline unsigned int expectKeptEvaluationsEqualFull(HYGRION_MODEL::ModelImpl & m, std::mt19937 & random,
+												   std::vector<double> y, double t, int rounds)
+{
+	std::bernoulli_distribution chosen(0.3);
+	std::bernoulli_distribution upwards(0.5);
+	m.setTime(t);
+	m.setY(y.data());
+	EXPECT_EQ(m.ydot(nullptr), STEPRA::ModelInterface::CalculationSuccess);
+	std::vector<std::vector<double> > states, results;
+	unsigned int keptSides = 0;
+	for (int round = 0; round < rounds; ++round) {
+		// per unknown the relative increment of a difference quotient
+		for (double & x : y)
+			if (chosen(random))
+				x *= upwards(random) ? 1 + 1e-8 : 1 - 1e-8;
+		std::vector<double> d(m.m_n);
+		m.setY(y.data());
+		EXPECT_EQ(m.ydot(d.data()), STEPRA::ModelInterface::CalculationSuccess);
+		for (unsigned char updated : m.m_sideUpdated)
+			keptSides += updated == 0;
+		states.push_back(y);
+		results.push_back(d);
+	}
+	for (std::size_t r = 0; r < states.size(); ++r) {
+		m.setTime(t + 1);
+		m.setTime(t);
+		std::vector<double> full(m.m_n);
+		m.setY(states[r].data());
+		EXPECT_EQ(m.ydot(full.data()), STEPRA::ModelInterface::CalculationSuccess);
+		EXPECT_EQ(std::memcmp(full.data(), results[r].data(), sizeof(double) * full.size()), 0) << "evaluation " << r;
+	}
+	return keptSides;
 }
 
 } // namespace test

@@ -112,12 +112,16 @@ protected:
 	static const HYGRION::Side & leftFace(unsigned int e) { return *ModelImpl::m_self->m_elements[e].m_sides[0]; }
 	static const HYGRION::Side & rightFace(unsigned int e) { return *ModelImpl::m_self->m_elements[e].m_sides[1]; }
 
-	/*! Evaluates one module's flux of the side and returns its slot. */
+	/*! Evaluates one module's flux of the side and returns its slot; a boundary side gets its
+		surface temperature first, as in the flux phase of an evaluation.
+	*/
 	static double flux(const char * module, const HYGRION::Side & side, KOR::Quantity::type_t type, const char * name) {
 		HYGRION_MODEL::AbstractModuleFlux * m = test::fluxModule(module);
 		EXPECT_NE(m, nullptr) << module;
 		if (m == nullptr)
 			return 0;
+		if (side.m_interface != nullptr)
+			ModelImpl::m_self->updateSurfaceTemperatures(&side.m_index, 1);
 		m->updateFlux(side.m_index);
 		return ModelImpl::m_self->m_sideFluxQuantities[side.m_index][test::slot(type, name)];
 	}
@@ -184,10 +188,6 @@ TEST_F(HygrothermalModulesTest, KeptFluxesEqualAFullEvaluation) {
 	ASSERT_EQ(m.m_nEquations, 2u);
 	m.m_minElementsPerThread = 1;
 	std::mt19937 random(3);
-	std::uniform_real_distribution<double> temperature(275, 310);
-	std::uniform_real_distribution<double> content(0.005, 0.25);
-	std::bernoulli_distribution chosen(0.3);
-	std::bernoulli_distribution upwards(0.5);
 	const struct {
 		bool	kirchhoff;
 		bool	overfilling;
@@ -199,45 +199,58 @@ TEST_F(HygrothermalModulesTest, KeptFluxesEqualAFullEvaluation) {
 		setFlag(HYGRION::Init::SF_USE_KIRCHHOFF_POTENTIAL, "UseKirchhoffPotential", c.kirchhoff);
 		setFlag(HYGRION::Init::SF_PREVENT_OVERFILLING, "PreventOverfilling", c.overfilling);
 		test::ThreadCount team(c.threads);
-		std::vector<double> y(m.m_n);
-		for (unsigned int e = 0; e < m.m_nElements; ++e) {
-			const MM::Material & mat = *m.m_elements[e].m_material;
-			const double T = temperature(random);
-			const double mw = HYGRION_MODEL::helpers::isAir(mat) ? 0.01 * content(random) : 1000 * content(random);
-			const double cap = mat.m_paraStorage[MM::Material::RHO].value * mat.m_paraStorage[MM::Material::CE].value;
-			y[2 * e] = (cap + KOR::C_WATER * mw) * T;
-			y[2 * e + 1] = mw;
-		}
-		const double t = 7200;
-		m.setTime(t);
-		m.setY(y.data());
-		ASSERT_EQ(m.ydot(nullptr), STEPRA::ModelInterface::CalculationSuccess);
-
-		std::vector<std::vector<double> > states, results;
-		unsigned int keptSides = 0;
-		for (int round = 0; round < 10; ++round) {
-			// per unknown the relative increment of a difference quotient
-			for (double & x : y)
-				if (chosen(random))
-					x *= upwards(random) ? 1 + 1e-8 : 1 - 1e-8;
-			std::vector<double> d(m.m_n);
-			m.setY(y.data());
-			ASSERT_EQ(m.ydot(d.data()), STEPRA::ModelInterface::CalculationSuccess);
-			for (unsigned char updated : m.m_sideUpdated)
-				keptSides += updated == 0;
-			states.push_back(y);
-			results.push_back(d);
-		}
-		EXPECT_GT(keptSides, 0u);
-		for (std::size_t r = 0; r < states.size(); ++r) {
-			m.setTime(t + 1);
-			m.setTime(t);
-			std::vector<double> full(m.m_n);
-			m.setY(states[r].data());
-			ASSERT_EQ(m.ydot(full.data()), STEPRA::ModelInterface::CalculationSuccess);
-			EXPECT_EQ(std::memcmp(full.data(), results[r].data(), sizeof(double) * full.size()), 0) << "evaluation " << r;
-		}
+		const std::vector<double> y = test::randomHygrothermalStates(m, random);
+		EXPECT_GT(test::expectKeptEvaluationsEqualFull(m, random, y, 7200, 10), 0u);
 	}
+}
+
+
+TEST_F(HygrothermalModulesTest, StatesWithoutTransportAfterAStep) {
+	// The work after a step for outputs of states alone updates the states without the
+	// transport coefficients: every other state equals that of the whole update, the transport
+	// coefficients keep their values, and the next evaluation at that state (the same time)
+	// computes everything anew: its derivatives equal those of a full evaluation.
+	init(project());
+	ModelImpl & m = *ModelImpl::m_self;
+	std::mt19937 random(11);
+	const std::vector<double> y1 = test::randomHygrothermalStates(m, random);
+	const std::vector<double> y2 = test::randomHygrothermalStates(m, random);
+	const double t = 7200;
+	// the whole update of y2 with the output quantities, for comparison
+	m.setTime(t);
+	m.setY(y2.data());
+	std::vector<double> full(m.m_n);
+	ASSERT_EQ(m.ydot(full.data()), STEPRA::ModelInterface::CalculationSuccess);
+	m.updateModuleOutputQuantities();
+	const std::vector<std::vector<double> > fullStates = m.m_elementStateQuantities;
+
+	m.setY(y1.data());
+	ASSERT_EQ(m.ydot(nullptr), STEPRA::ModelInterface::CalculationSuccess);
+	const std::vector<std::vector<double> > statesOfY1 = m.m_elementStateQuantities;
+	// the post-step work of outputs of every element's states
+	m.m_postStep.m_prepared = true;
+	m.m_postStep.m_withoutTransport = true;
+	m.m_postStep.m_elements.clear();
+	for (unsigned int e = 0; e < m.m_nElements; ++e)
+		m.m_postStep.m_elements.push_back(e);
+	m.m_computeIntegralOutputs = true;
+	m.stepCompleted(t, y2.data());
+	unsigned int transportCoefficients = 0;
+	for (unsigned int e = 0; e < m.m_nElements; ++e)
+		for (unsigned int q = 0; q < fullStates[e].size(); ++q) {
+			const bool transport = m.m_moduleBE->isTransportCoefficient(q);
+			transportCoefficients += transport && e == 0;
+			EXPECT_EQ(m.m_elementStateQuantities[e][q], transport ? statesOfY1[e][q] : fullStates[e][q])
+				<< "element " << e << ", state " << q;
+		}
+	EXPECT_EQ(transportCoefficients, 4u);
+
+	std::vector<double> next(m.m_n);
+	m.setTime(t);
+	m.setY(y2.data());
+	ASSERT_EQ(m.ydot(next.data()), STEPRA::ModelInterface::CalculationSuccess);
+	EXPECT_EQ(next, full);
+	EXPECT_EQ(m.m_elementStateQuantities, fullStates);
 }
 
 

@@ -4,11 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include <omp.h>
 
 #include <KOR_Constants.h>
 #include <KOR_PhysicsFunctions.h>
@@ -19,6 +24,8 @@
 #include <HM_ModelImpl.h>
 #include <HM_ModuleBEHeatMoisture.h>
 #include <HM_Quantities.h>
+
+#include <STEPRA_SolverControlFramework.h>
 
 #include "HygrothermalWallProject.h"
 #include "OutputFixture.h"
@@ -259,4 +266,171 @@ TEST(HygrothermalWall, FreezingWallFormsIceAndClosesEnergyBalance) {
 	const double latent = 0.1 * (100 - mu) * KOR::H_FREEZE_0C;
 	EXPECT_LT(stored, -sensible - 0.5 * latent);
 	::testing::Test::RecordProperty("relativeImbalance", std::to_string((stored - inflow) / inflow));
+}
+
+
+namespace {
+
+/*! The output file definition of a time-aggregated output on the hourly grid of the example. */
+std::string aggregatedOutput(const std::string & name, const std::string & quantity, const std::string & unit,
+							 const std::string & timeType, const std::string & spaceType)
+{
+	return "\t\t\t<OutputFile name=\"" + name + "\">\n"
+		   "\t\t\t\t<Quantity unit=\"" + unit + "\">" + quantity + "</Quantity>\n"
+		   "\t\t\t\t<TimeType>" + timeType + "</TimeType>\n"
+		   "\t\t\t\t<SpaceType>" + spaceType + "</SpaceType>\n"
+		   "\t\t\t\t<OutputGrid>Single values (1 h)</OutputGrid>\n"
+		   "\t\t\t</OutputFile>\n";
+}
+
+std::string outputAssignment(const std::string & location, const std::string & reference, const std::string & range) {
+	return "\t\t<Assignment type=\"Output\" location=\"" + location + "\">\n\t\t\t<Reference>" + reference
+		   + "</Reference>\n\t\t\t<Range>" + range + "</Range>\n\t\t</Assignment>\n";
+}
+
+/*! The output files of a run (name and content without the line of the creation time). */
+std::map<std::string, std::string> resultFiles(const std::string & dir) {
+	std::map<std::string, std::string> files;
+	for (const std::filesystem::directory_entry & e : std::filesystem::directory_iterator(dir)) {
+		std::istringstream in(test::readFile(e.path().string()));
+		std::string content, line;
+		while (std::getline(in, line))
+			if (line.compare(0, 7, "CREATED") != 0)
+				content += line + "\n";
+		files[e.path().filename().string()] = content;
+	}
+	return files;
+}
+
+/*! The largest absolute value of the rows of an output file's text (after the blank line that
+	ends its header), the time column left out.
+*/
+double largestValue(const std::string & content) {
+	std::istringstream in(content);
+	std::string line;
+	while (std::getline(in, line) && !line.empty()) {
+	}
+	double largest = 0;
+	while (std::getline(in, line)) {
+		std::istringstream row(line);
+		double time, v;
+		row >> time;
+		while (row >> v)
+			largest = std::max(largest, std::fabs(v));
+	}
+	return largest;
+}
+
+} // namespace
+
+
+TEST(HygrothermalWall, PostStepWorkOfTheOutputsAloneWritesWhatTheWholeEvaluationWrites) {
+	// The interior-insulated masonry example (De Bilt, driving rain, short- and long-wave
+	// radiation, WTA indoor climate) over its first five days, with time-aggregated outputs of
+	// states (output-only quantities among them: the moisture by mass and the frost assessment's
+	// integral) and, in one of two variants, of inner side fluxes and of boundary fluxes of every
+	// boundary module. After every step the model evaluates only what these read (without the
+	// fluxes the states without their transport coefficients); forced to evaluate the whole
+	// model, it writes the same files, also on three threads with an evaluation team of three.
+	const std::filesystem::path resources = std::filesystem::path(HYGRION_TEST_DATA_DIR) / ".." / ".." / "resources";
+	const std::filesystem::path example = std::filesystem::path(HYGRION_TEST_DATA_DIR) / ".." / ".." / "examples"
+										  / "InteriorInsulation_DeBilt" / "masonry_interior_insulation.h6p";
+	auto projectText = [&](bool fluxes) {
+		std::string project = test::readFile(example.string());
+		auto replace = [&project](const std::string & what, const std::string & with) {
+			const std::size_t pos = project.find(what);
+			EXPECT_NE(pos, std::string::npos) << what;
+			if (pos != std::string::npos)
+				project.replace(pos, what.size(), with);
+		};
+		replace("<KOR:Parameter name=\"End\" unit=\"a\">3</KOR:Parameter>",
+				"<KOR:Parameter name=\"End\" unit=\"d\">5</KOR:Parameter>");
+		std::string outputs = aggregatedOutput("T mean", "Temperature", "C", "Mean", "Single")
+							  + aggregatedOutput("RH max", "RelativeHumidity", "%", "Max", "Mean")
+							  + aggregatedOutput("Moisture by mass mean", "MoistureMassByMass", "kg/kg", "Mean", "Single");
+		std::string assignments = outputAssignment("Element", "T mean", "0 0 65 0")
+								  + outputAssignment("Element", "RH max", "0 0 5 0")
+								  + outputAssignment("Element", "Moisture by mass mean", "60 0 65 0");
+		if (fluxes) {
+			outputs += aggregatedOutput("Vapour flux integral", "FluxVaporDiffusion", "kg/m2", "Integral", "Single")
+					   + aggregatedOutput("Moisture gain outside", "TotalFluxMoisture", "kg/m2", "Integral", "Single")
+					   + aggregatedOutput("Rain max", "FluxRain", "kg/m2s", "Max", "Single")
+					   + aggregatedOutput("Long-wave min", "FluxLongWaveRadiation", "W/m2", "Min", "Single")
+					   + aggregatedOutput("Short-wave mean", "FluxShortWaveRadiationGlobal", "W/m2", "Mean", "Single")
+					   + aggregatedOutput("Heat gain inside", "TotalFluxHeat", "J/m2", "Integral", "Single");
+			assignments += outputAssignment("Element", "Vapour flux integral", "30 0 40 0")
+						   + outputAssignment("Left", "Moisture gain outside", "0 0 0 0")
+						   + outputAssignment("Left", "Rain max", "0 0 0 0")
+						   + outputAssignment("Left", "Long-wave min", "0 0 0 0")
+						   + outputAssignment("Left", "Short-wave mean", "0 0 0 0")
+						   + outputAssignment("Right", "Heat gain inside", "65 0 65 0");
+		}
+		replace("\t\t</OutputFiles>", outputs + "\t\t</OutputFiles>");
+		replace("\t</Assignments>", assignments + "\t</Assignments>");
+		return project;
+	};
+
+	// one folder per run, so that the files name the same project
+	test::TempDir dir;
+	auto prepare = [&](const std::string & name, const std::string & project) {
+		const std::string folder = dir.file(name);
+		std::filesystem::create_directories(folder + "/materials");
+		std::filesystem::create_directories(folder + "/climate");
+		for (const char * m : {"HAMSTAD_BM4_LoadBearingMasonry_1004.m6", "HAMSTAD_BM5_GlueMortar_1007.m6",
+							   "HAMSTAD_BM5_CalciumSilicate_1008.m6", "HAMSTAD_BM4_FinishingPlaster_1005.m6"})
+			std::filesystem::copy_file(resources / "DB_materials" / m, folder + "/materials/" + m);
+		std::filesystem::copy_file(resources / "DB_climate" / "Europe" / "Netherlands" / "NLD_De_Bilt_2000.epw",
+								   folder + "/climate/NLD_De_Bilt_2000.epw");
+		test::writeFile(folder + "/wall.h6p", project);
+		return folder + "/wall.h6p";
+	};
+
+	test::MessageCapture messages;
+	for (bool fluxes : {true, false}) {
+		SCOPED_TRACE(fluxes ? "with flux outputs" : "state outputs alone");
+		const std::string project = projectText(fluxes);
+		const std::string variant = fluxes ? "fluxes_" : "states_";
+		auto run = [&](const std::string & name, bool whole, int threads) {
+			const std::string projectFile = prepare(variant + name, project);
+			HYGRION_MODEL::Model model;
+			HYGRION::ArgParser args;
+			test::initModel(model, args, projectFile);
+			ModelImpl & m = *ModelImpl::m_self;
+			m.preparePostStepEvaluation();
+			// the outputs' elements and sides: all 66 elements, the 12 sides of elements 30 to 40
+			// and the two boundary sides, every flux module side-local
+			EXPECT_FALSE(m.m_postStep.m_full);
+			EXPECT_EQ(m.m_postStep.m_elements.size(), 66u);
+			EXPECT_EQ(m.m_postStep.m_innerSides.size(), fluxes ? 12u : 0u);
+			EXPECT_EQ(m.m_postStep.m_boundarySides.size(), fluxes ? 2u : 0u);
+			EXPECT_EQ(m.m_postStep.m_withoutTransport, !fluxes);
+			m.m_postStep.m_full = whole;
+			m.m_minElementsPerThread = 1;
+			const int before = omp_get_max_threads();
+			omp_set_num_threads(threads);
+			STEPRA::SolverControlFramework framework(model.modelInterface());
+			framework.restart(0);
+			omp_set_num_threads(before);
+			return resultFiles(dir.file(variant + name) + "/wall/results");
+		};
+		try {
+			const std::map<std::string, std::string> outputsAlone = run("alone", false, 1);
+			const std::map<std::string, std::string> whole = run("whole", true, 1);
+			const std::map<std::string, std::string> threeThreads = run("threads", false, 3);
+			ASSERT_EQ(outputsAlone.size(), whole.size());
+			for (const auto & f : outputsAlone) {
+				EXPECT_TRUE(f.second == whole.at(f.first)) << f.first;
+				EXPECT_TRUE(f.second == threeThreads.at(f.first)) << f.first;
+			}
+			EXPECT_NE(whole.count("Internal_IceCheckIntegral.h6o"), 0u);
+			if (fluxes) {
+				// it rained on the wall, and the sun shone on it
+				EXPECT_GT(largestValue(outputsAlone.at("Rain max.h6o")), 1e-6);
+				EXPECT_GT(largestValue(outputsAlone.at("Short-wave mean.h6o")), 10.0);
+			}
+		}
+		catch (KOR::Exception & ex) {
+			FAIL() << ex.msgStack();
+		}
+	}
 }

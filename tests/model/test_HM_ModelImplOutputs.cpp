@@ -473,6 +473,149 @@ TEST_F(OutputTest, HourlyValuesOfAConstantSource) {
 }
 
 
+TEST_F(OutputTest, PostStepWorkEvaluatesWhatTheAggregatedOutputsRead) {
+	// four columns in a row (elements 0 to 3); one time-aggregated output per case; no module
+	// asks for the step-completion hook
+	using HYGRION::Assignment;
+	const struct {
+		const char *				name;
+		const char *				quantity;
+		unsigned int				i1, i2;
+		Assignment::location_t		location;
+		bool						sideLocal;
+		std::vector<int>			stateCalls;		///< per element
+		int							fluxCalls, bcFluxCalls;
+		std::vector<double>			values;
+	} cases[] = {
+		// states of the output's element only: 280 + 3 x 1 K
+		{"state", "Temperature", 1, 1, Assignment::SL_ELEMENT, true, {0, 1, 0, 0}, 0, 0, {283}},
+		// the fluxes of element 2's two sides, from the states of elements 1 to 3: lambda 1.5 W/mK
+		// over 1.5 m between the centres (widths 2, 1 and 1, 2 m), 3 K each
+		{"inner flux", "FluxHeatConduction", 2, 2, Assignment::SL_ELEMENT, true, {0, 1, 1, 1}, 2, 0, {-3, -3}},
+		// the boundary flux of the lower end, from the state of element 0: h 2 W/m2K, 16 - 280 K
+		{"boundary flux", "FluxHeatConduction", 0, 0, Assignment::SL_LEFT, true, {1, 0, 0, 0}, 0, 1, {-528}},
+		// fluxes that are not side-local, and sources: the whole model
+		{"not side-local", "FluxHeatConduction", 2, 2, Assignment::SL_ELEMENT, false, {1, 1, 1, 1}, 3, 2, {-3, -3}},
+		{"source", "ThermalLoad", 1, 1, Assignment::SL_ELEMENT, true, {1, 1, 1, 1}, 3, 2, {3}},
+	};
+	for (const auto & c : cases) {
+		m_model.reset(new ModelImpl);
+		test::TempDir dir;
+		test::OutputProject project;
+		project.nx = 4;
+		project.add(test::outputDefinition("o", c.quantity, OutputFile::SPACE_SINGLE, OutputFile::TIME_MEAN),
+					c.i1, 0, c.i2, 0, c.location);
+		m_p.m_sideLocal = c.sideLocal;
+		test::setupOutputModel(*m_model, m_p, project, dir.path());
+		m_model->setupOutputs(false);
+		m_model->openOutputFiles(false);
+		ModelImpl & m = *m_model;
+		const std::vector<double> y = test::statesOf(m, m_p, [](unsigned int i, unsigned int) { return 280.0 + 3 * i; },
+													 [](unsigned int, unsigned int) { return 1.0; });
+		m.setTime(0);
+		m_p.resetCounts();
+		m.stepCompleted(60, y.data());
+		EXPECT_EQ(m_p.m_stateCalls, c.stateCalls) << c.name;
+		EXPECT_EQ(m_p.m_fluxCalls.load(), c.fluxCalls) << c.name;
+		EXPECT_EQ(m_p.m_bcFluxCalls.load(), c.bcFluxCalls) << c.name;
+
+		EXPECT_EQ(m.m_outputFileData[0].m_lastValues, c.values) << c.name;
+		// those of a whole evaluation at the same state
+		m.m_postStep.m_full = true;
+		m.stepCompleted(120, y.data());
+		EXPECT_EQ(m.m_outputFileData[0].m_lastValues, c.values) << c.name;
+	}
+}
+
+
+TEST_F(OutputTest, PostStepWorkKeepsAFailedSurfaceBalanceAsAWholeEvaluationDoes) {
+	// a boundary flux output at the lower end, whose surface balance finds no root: both paths
+	// aggregate the same values, keep the failure for the account of a failed integration, and
+	// the next evaluation updates every element
+	using HYGRION::Assignment;
+	m_p.m_sideLocal = true;
+	test::OutputProject project;
+	project.nx = 4;
+	project.add(test::outputDefinition("o", "FluxHeatConduction", OutputFile::SPACE_SINGLE, OutputFile::TIME_MEAN),
+				0, 0, 0, 0, Assignment::SL_LEFT);
+	std::vector<double> values[2];
+	std::string accounts[2];
+	for (int whole = 0; whole < 2; ++whole) {
+		m_model.reset(new ModelImpl);
+		test::TempDir dir;
+		test::setupOutputModel(*m_model, m_p, project, dir.path());
+		m_model->setupOutputs(false);
+		m_model->openOutputFiles(false);
+		ModelImpl & m = *m_model;
+		const unsigned int lower = boundarySide(m, true);
+		m_p.m_unsolvedSurfaces = {lower};
+		const std::vector<double> y = uniform(290);
+		m.setTime(0);
+		m.preparePostStepEvaluation();
+		m.m_postStep.m_full = whole == 1;
+		m.stepCompleted(60, y.data());
+		values[whole] = m.m_outputFileData[0].m_lastValues;
+		const std::vector<std::string> account =
+			test::stackTexts(test::thrown([&] { m.explainFailure(60, y.data()); }));
+		ASSERT_EQ(account.size(), 1u);
+		accounts[whole] = account[0];
+		EXPECT_NE(account[0].find("the surface balance of side #" + std::to_string(lower)), std::string::npos)
+			<< account[0];
+		m_p.m_unsolvedSurfaces.clear();
+		m_p.resetCounts();
+		m.setTime(60);
+		m.setY(y.data());
+		EXPECT_EQ(m.ydot(nullptr), 0);
+		EXPECT_EQ(m_p.stateCallTotal(), static_cast<int>(m.m_nElements)) << whole;
+	}
+	EXPECT_EQ(values[0], values[1]);
+	EXPECT_EQ(accounts[0], accounts[1]);
+}
+
+
+TEST_F(OutputTest, PostStepWorkLeavesTheNextEvaluationComplete) {
+	// After the post-step work of one element's output at an unchanged time (other states than
+	// those of the last evaluation in that element and in another one), the next evaluation at
+	// that state computes every flux anew: its derivatives are those of a new model. (Without
+	// source modules and with side-local fluxes an evaluation at an unchanged time keeps the
+	// fluxes of the sides whose elements kept their states.)
+	m_p.m_sideLocal = true;
+	test::OutputProject project;
+	project.nx = 4;
+	project.add(test::outputDefinition("o", "Temperature", OutputFile::SPACE_SINGLE, OutputFile::TIME_MEAN), 1, 0, 1, 0);
+	auto make = [&](ModelImpl & m, const std::string & folder) {
+		test::setupOutputModel(m, m_p, project, folder);
+		m.m_sourceModules.clear();
+		m.setupOutputs(false);
+		m.openOutputFiles(false);
+	};
+	test::TempDir first, second;
+	ModelImpl & m = *m_model;
+	make(m, first.path());
+	const std::vector<double> y1 = test::statesOf(m, m_p, [](unsigned int i, unsigned int) { return 280.0 + 3 * i; },
+												  [](unsigned int, unsigned int) { return 1.0; });
+	// other states in the output's element 1 and in element 3
+	const std::vector<double> y2 = test::statesOf(m, m_p, [](unsigned int i, unsigned int) {
+		return i % 2 == 1 ? 290.0 - 2 * i : 280.0 + 3 * i;
+	}, [](unsigned int i, unsigned int) { return i % 2 == 1 ? 2.0 : 1.0; });
+	std::vector<double> ydot(m.m_n), expected(m.m_n);
+	m.setTime(60);
+	m.setY(y1.data());
+	m.ydot(ydot.data());
+	m.stepCompleted(60, y2.data());
+	m.setTime(60);
+	m.setY(y2.data());
+	m.ydot(ydot.data());
+
+	std::unique_ptr<ModelImpl> fresh(new ModelImpl);
+	make(*fresh, second.path());
+	fresh->setTime(60);
+	fresh->setY(y2.data());
+	fresh->ydot(expected.data());
+	EXPECT_EQ(ydot, expected);
+}
+
+
 TEST_F(OutputTest, ExtremesIntegralsAndInterpolation) {
 	test::OutputProject project;
 	project.add(test::outputDefinition("min", "ThermalLoad", OutputFile::SPACE_SINGLE, OutputFile::TIME_MIN));

@@ -194,6 +194,8 @@ protected:
 		EXPECT_NE(m, nullptr) << module;
 		if (m == nullptr)
 			return 0;
+		// the surface temperature first, as in the flux phase of an evaluation
+		ModelImpl::m_self->updateSurfaceTemperatures(&side.m_index, 1);
 		m->updateFlux(side.m_index);
 		return ModelImpl::m_self->m_sideFluxQuantities[side.m_index][test::slot(KOR::Quantity::BCFLUX, name)];
 	}
@@ -224,6 +226,34 @@ protected:
 };
 
 } // namespace
+
+
+TEST_F(RainRadiationModulesTest, KeptRadiationAndRainFluxesEqualAFullEvaluation) {
+	// Without field conditions every module's fluxes are side-local: an evaluation at an
+	// unchanged time (a group of a difference-quotient Jacobian) computes only the sides of the
+	// changed elements, with the surface temperature of a changed boundary element solved anew.
+	// For random states and random choices of changed elements the derivatives equal bit for bit
+	// those of a full evaluation of the same states (after a time change), with rain on both
+	// walls, short- and long-wave radiation on the right one.
+	test::HeatProject p = project();
+	p.m_assignments = test::assignment("Material", "Element", "Brick", "0 0 6 0")
+					  + test::assignment("Material", "Element", "Air", "4 0 4 0")
+					  + test::assignment("Interface", "Left", "Left", "0 0 0 0")
+					  + test::assignment("Interface", "Right", "Right", "6 0 6 0");
+	initModelFrom(p.text(), "wall.h6p", true);
+	ModelImpl & m = *ModelImpl::m_self;
+	ASSERT_TRUE(m.m_sourceModules.empty());
+	climate(bc("Left rain"), CC::CC_RAIN_FLUX_NORMAL, 2e-5);
+	climate(bc("Right rain"), CC::CC_RAIN_FLUX_NORMAL, 3e-5);
+	std::mt19937 random(5);
+	const std::vector<double> y = test::randomHygrothermalStates(m, random);
+	EXPECT_GT(test::expectKeptEvaluationsEqualFull(m, random, y, 3600, 12), 0u);
+	// the rain entered, the sun and the sky acted on the right wall
+	const HYGRION::Side & right = rightFace(6);
+	EXPECT_LT(stored(right, Q::BCFlux::FluxRain), 0);
+	EXPECT_LT(stored(right, Q::BCFlux::FluxShortWaveRadiationGlobal), 0);
+	EXPECT_NE(stored(right, Q::BCFlux::FluxLongWaveRadiation), 0);
+}
 
 
 TEST_F(RainRadiationModulesTest, RainLoadsOfTheThreeKinds) {

@@ -1,0 +1,417 @@
+// What limits the integrator's steps on a project: the project is computed one CVODE step at a
+// time (the project's own solver settings, one thread), and after every step the program reads,
+// through CVODE's public interface, the estimated local errors and the error weights of all
+// unknowns, the order and the size of the step, and the counters of failed error tests and
+// Newton iterations. It prints:
+//   - the steps, per simulated hour, the median step, the error test and convergence failures;
+//   - the unknowns (element and balance: energy or moisture) that carry the weighted local error:
+//     their share of the squared weighted error norm summed over all steps and over the steps
+//     that failed an error test first, and how often each was the largest term;
+//   - the steps and their median size in hours with and without rain on the wall (a boundary
+//     side with a rain flux), with and without short-wave radiation on it, and in the hours
+//     in which the indoor climate changed more than usual;
+//   - the steps that cross a full hour of the climate (its values are interpolated linearly and
+//     their slope jumps there), and those in which the element with the largest error term
+//     passes a point of its moisture storage table pC(Theta_l) or of its liquid conductivity
+//     table lgKl(Theta_l) (linear interpolation: the slope jumps there);
+//   - the orders used (steps per order).
+//
+// With --trace=FILE every step is written as a row: end time (h), step (s), order, failed error
+// tests, the unknown with the largest error term (element, balance), the relative humidity,
+// temperature (C) and moisture mass density of element 0 and whether it rained and the sun shone
+// on the wall.
+//
+// With --consistency the derivatives at every step's end are computed three times, after other
+// evaluations in between; the program counts the steps at which they differ.
+//
+// Usage: bench_step_limits project.h6p [--days=N] [--reltol=X] [--maxstep=MIN] [--trace=FILE]
+//        [--consistency]
+//        (the project runs in a temporary folder beside it; --days shortens the simulation,
+//        --reltol and --maxstep replace the solver settings RelTol and MaxTimeStep in minutes, so
+//        that what the settings change can be measured on the same project)
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include <omp.h>
+#include <unistd.h>
+
+#include <cvode/cvode.h>
+#include <nvector/nvector_serial.h>
+
+#include <KOR_Constants.h>
+#include <KOR_Exception.h>
+#include <KOR_MessageHandler.h>
+#include <KOR_MessageHandlerRegistry.h>
+
+#include <HYGRION_ArgParser.h>
+#include <HYGRION_ClimateCond.h>
+#include <HYGRION_Element.h>
+
+#include <HM_Model.h>
+#include <HM_ModelImpl.h>
+#include <HM_Quantities.h>
+
+#include <MM_Material.h>
+
+#include <STEPRA_IntegratorSundialsCVODE.h>
+#include <STEPRA_SolverControlFramework.h>
+
+#include "BenchModelSetup.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class Silent : public KOR::MessageHandler {
+public:
+	void msg(const std::string &, KOR::msg_type_t, const char *, int) override {}
+};
+
+struct Counters {
+	long nst = 0, ncf = 0, netf = 0, nje = 0;
+	void read(void * mem) {
+		CVodeGetNumSteps(mem, &nst);
+		CVodeGetNumNonlinSolvConvFails(mem, &ncf);
+		CVodeGetNumErrTestFails(mem, &netf);
+		CVodeGetNumJacEvals(mem, &nje);
+	}
+};
+
+/*! Whether a point of x lies between a and b (the larger one included). */
+bool passesPoint(const std::vector<double> & x, double a, double b) {
+	const double lo = std::min(a, b), hi = std::max(a, b);
+	const std::vector<double>::const_iterator it = std::upper_bound(x.begin(), x.end(), lo);
+	return it != x.end() && *it <= hi;
+}
+
+double median(std::vector<double> v) {
+	if (v.empty())
+		return 0;
+	std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+	return v[v.size() / 2];
+}
+
+/*! Steps of one kind of simulated time. */
+struct Group {
+	std::vector<double> steps;		///< step sizes (s)
+	long				errorFails = 0;
+	void add(double h, long fails) {
+		steps.push_back(h);
+		errorFails += fails;
+	}
+	void print(const char * what) const {
+		double seconds = 0;
+		for (double h : steps)
+			seconds += h;
+		std::printf("  %-46s %9zu steps  %8.1f h  %6.2f per h  median %7.1f s  error test failures %7ld\n", what,
+					steps.size(), seconds / 3600, seconds > 0 ? steps.size() * 3600.0 / seconds : 0.0, median(steps),
+					errorFails);
+	}
+};
+
+std::string replaceSetting(std::string text, const std::string & name, const std::string & unit,
+						   const std::string & value)
+{
+	const std::regex existing("<KOR:Parameter name=\"" + name + "\" unit=\"[^\"]*\">[^<]*</KOR:Parameter>");
+	const std::string parameter = "<KOR:Parameter name=\"" + name + "\" unit=\"" + unit + "\">" + value
+								  + "</KOR:Parameter>";
+	if (std::regex_search(text, existing))
+		return std::regex_replace(text, existing, parameter);
+	const std::size_t pos = text.find("<SolverParameter>");
+	if (pos != std::string::npos)
+		return text.insert(pos + 17, "\n\t\t\t" + parameter);
+	const std::size_t init = text.find("</Init>");
+	if (init == std::string::npos)
+		throw std::runtime_error("The project has no Init section.");
+	return text.insert(init, "\t\t<SolverParameter>\n\t\t\t" + parameter + "\n\t\t</SolverParameter>\n\t");
+}
+
+} // namespace
+
+
+int main(int argc, char * argv[]) {
+	if (argc < 2) {
+		std::fprintf(stderr, "Usage: bench_step_limits project.h6p [--days=N] [--reltol=X] [--maxstep=MIN] "
+							 "[--trace=FILE] [--consistency]\n");
+		return 1;
+	}
+	std::string days, relTol, maxStep, trace;
+	bool consistency = false;
+	for (int i = 2; i < argc; ++i) {
+		const std::string a = argv[i];
+		if (a.compare(0, 7, "--days=") == 0)
+			days = a.substr(7);
+		else if (a.compare(0, 9, "--reltol=") == 0)
+			relTol = a.substr(9);
+		else if (a.compare(0, 10, "--maxstep=") == 0)
+			maxStep = a.substr(10);
+		else if (a.compare(0, 8, "--trace=") == 0)
+			trace = a.substr(8);
+		else if (a == "--consistency")
+			consistency = true;
+		else {
+			std::fprintf(stderr, "Unknown argument %s\n", a.c_str());
+			return 1;
+		}
+	}
+	Silent silent;
+	KOR::MessageHandlerRegistry::instance().setMessageHandler(&silent);
+	omp_set_num_threads(1);
+
+	const fs::path original = fs::absolute(argv[1]);
+	const fs::path projectFile = original.parent_path() / ("bench_step_limits_" + std::to_string(::getpid()) + ".h6p");
+	int result = 0;
+	try {
+		std::ifstream in(original);
+		if (!in)
+			throw std::runtime_error("Cannot read " + original.string());
+		std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+		if (!days.empty())
+			text = std::regex_replace(text, std::regex("<KOR:Parameter name=\"End\" unit=\"[^\"]*\">[^<]*</KOR:Parameter>"),
+									  "<KOR:Parameter name=\"End\" unit=\"d\">" + days + "</KOR:Parameter>");
+		if (!relTol.empty())
+			text = replaceSetting(text, "RelTol", "---", relTol);
+		if (!maxStep.empty())
+			text = replaceSetting(text, "MaxTimeStep", "min", maxStep);
+		std::ofstream(projectFile) << text;
+
+		HYGRION::ArgParser args;
+		HYGRION_MODEL::Model model;
+		bench::initModel(model, args, projectFile.string());
+		HYGRION_MODEL::ModelImpl & m = *HYGRION_MODEL::ModelImpl::m_self;
+
+		STEPRA::SolverControlFramework framework(model.modelInterface());
+		framework.m_stopAfterSolverInit = true;
+		framework.restart(0);
+		STEPRA::IntegratorSundialsCVODE * cvode = dynamic_cast<STEPRA::IntegratorSundialsCVODE *>(framework.m_integrator);
+		if (cvode == nullptr)
+			throw std::runtime_error("The integrator is not CVODE.");
+		void * mem = cvode->cvodeMem();
+		const unsigned int nElements = m.m_nElements;
+		const unsigned int nEq = m.m_nEquations;
+		const unsigned int n = m.m_n;
+		N_Vector ele = N_VNew_Serial(n, cvode->sunContext());
+		N_Vector ewt = N_VNew_Serial(n, cvode->sunContext());
+
+		// the boundary sides with rain and short-wave radiation, and the indoor climate
+		unsigned int rainIndex = 0, swIndex = 0;
+		bool haveRain = true, haveSW = true;
+		try {
+			rainIndex = m.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::BCFLUX, HYGRION_MODEL::QUANTITIES::BCFlux::FluxRain));
+		}
+		catch (...) {
+			haveRain = false;
+		}
+		try {
+			swIndex = m.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::BCFLUX,
+														   HYGRION_MODEL::QUANTITIES::BCFlux::FluxShortWaveRadiationGlobal));
+		}
+		catch (...) {
+			haveSW = false;
+		}
+		std::vector<unsigned int> boundarySides;
+		for (const HYGRION::Side & s : m.m_sides)
+			if (s.m_interface != nullptr)
+				boundarySides.push_back(s.m_index);
+		std::vector<const std::vector<double> *> storagePoints(nElements), conductivityPoints(nElements);
+		for (unsigned int e = 0; e < nElements; ++e) {
+			const MM::Material & mat = *m.m_elements[e].m_material;
+			storagePoints[e] = &mat.m_moistureStorage.m_functions[MM::MoistureStorage::F_PC_THETAL_DE].m_x;
+			conductivityPoints[e] = &mat.m_moistureTransport[MM::MD_U].m_functions[MM::MoistureTransport::F_LGKL_THETAL].m_x;
+		}
+		// the moisture unknown of an element is its moisture mass density (kg/m3)
+		unsigned int moistureEq = nEq;
+		for (unsigned int q = 0; q < nEq && q < m.m_balanceEquationTypes.size(); ++q)
+			if (m.m_balanceEquationTypes[q] == HYGRION_MODEL::BET_MOISTURE)
+				moistureEq = q;
+
+		unsigned int rhIndex = 0, tIndex = 0;
+		const bool haveStates = moistureEq < nEq;
+		if (haveStates) {
+			rhIndex = m.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::STATE,
+														   HYGRION_MODEL::QUANTITIES::State::RelativeHumidity));
+			tIndex = m.resolveQuantityIndex(KOR::Quantity(KOR::Quantity::STATE, HYGRION_MODEL::QUANTITIES::State::Temperature));
+		}
+		std::FILE * traceFile = trace.empty() ? nullptr : std::fopen(trace.c_str(), "w");
+		if (!trace.empty() && traceFile == nullptr)
+			throw std::runtime_error("Cannot write " + trace);
+
+		long inconsistent = 0;
+		std::vector<double> share(n, 0), shareFailing(n, 0);
+		std::vector<long> largest(n, 0), largestFailing(n, 0);
+		Group all, rain, dry, sun, dark, hourCross, noHourCross, storagePoint, conductivityPoint, noPoint;
+		std::map<int, long> orders;
+		std::vector<double> y0(n);
+		Counters before, after;
+		before.read(mem);
+		const double tEnd = m.tEnd();
+		while (cvode->t() < tEnd) {
+			const double t0 = cvode->t();
+			const double * y = cvode->yOut(t0);
+			std::copy(y, y + n, y0.begin());
+			if (cvode->step() != 1)
+				throw std::runtime_error("Step failed.");
+			after.read(mem);
+			const double t1 = cvode->t();
+			const double h = t1 - t0;
+			const double * y1 = cvode->yOut(t1);
+			const long fails = after.netf - before.netf;
+			int q = 0;
+			CVodeGetLastOrder(mem, &q);
+			++orders[q];
+
+			CVodeGetEstLocalErrors(mem, ele);
+			CVodeGetErrWeights(mem, ewt);
+			double sum = 0, big = -1;
+			unsigned int dominant = 0;
+			for (unsigned int i = 0; i < n; ++i) {
+				const double v = NV_Ith_S(ele, i) * NV_Ith_S(ewt, i);
+				sum += v * v;
+				if (v * v > big) {
+					big = v * v;
+					dominant = i;
+				}
+			}
+			if (sum > 0)
+				for (unsigned int i = 0; i < n; ++i) {
+					const double v = NV_Ith_S(ele, i) * NV_Ith_S(ewt, i);
+					share[i] += v * v / sum;
+					if (fails > 0)
+						shareFailing[i] += v * v / sum;
+				}
+			++largest[dominant];
+			if (fails > 0)
+				++largestFailing[dominant];
+
+			all.add(h, fails);
+			// the model holds the last evaluation, at the end of the step
+			bool raining = false, sunny = false;
+			for (unsigned int s : boundarySides) {
+				const double * f = m.m_sideFluxQuantities[s];
+				raining = raining || (haveRain && f[rainIndex] != 0);
+				sunny = sunny || (haveSW && f[swIndex] != 0);
+			}
+			if (traceFile != nullptr) {
+				const std::vector<double> & st = m.m_elementStateQuantities[0];
+				std::fprintf(traceFile, "%.6f\t%.3f\t%d\t%ld\t%u:%s\t%.6f\t%.4f\t%.6f\t%d\t%d\n", t1 / 3600, h, q, fails,
+							 dominant / nEq, dominant % nEq == moistureEq ? "w" : "u", haveStates ? st[rhIndex] : 0.0,
+							 haveStates ? st[tIndex] - 273.15 : 0.0, haveStates ? y1[moistureEq] : 0.0, raining ? 1 : 0,
+							 sunny ? 1 : 0);
+			}
+			if (consistency) {
+				// the derivatives at the step's end: after an evaluation elsewhere, after one with
+				// one element changed at the same time, and again
+				std::vector<double> a(n), b(n), c(n), tmp(n), yc(y1, y1 + n), yp(yc);
+				m.setTime(t1);
+				m.setY(yc.data());
+				m.ydot(a.data());
+				m.setTime(t0);
+				m.setY(y0.data());
+				m.ydot(tmp.data());
+				m.setTime(t1);
+				m.setY(yc.data());
+				m.ydot(b.data());
+				yp[0] *= 1 + 1e-7;
+				m.setY(yp.data());
+				m.ydot(tmp.data());
+				m.setY(yc.data());
+				m.ydot(c.data());
+				for (unsigned int i = 0; i < n; ++i)
+					if (a[i] != b[i] || a[i] != c[i]) {
+						++inconsistent;
+						if (inconsistent < 10)
+							std::printf("  inconsistent at t = %.3f h, unknown %u: %.17g %.17g %.17g\n", t1 / 3600, i,
+										a[i], b[i], c[i]);
+						break;
+					}
+			}
+			(raining ? rain : dry).add(h, fails);
+			(sunny ? sun : dark).add(h, fails);
+			const bool crossesHour = std::floor(t0 / 3600) != std::floor(t1 / 3600 - 1e-9);
+			(crossesHour ? hourCross : noHourCross).add(h, fails);
+			const unsigned int de = dominant / nEq;
+			if (moistureEq < nEq) {
+				const double th0 = y0[de * nEq + moistureEq] / KOR::RHO_W, th1 = y1[de * nEq + moistureEq] / KOR::RHO_W;
+				const bool sp = passesPoint(*storagePoints[de], th0, th1);
+				const bool cp = passesPoint(*conductivityPoints[de], th0, th1);
+				if (sp)
+					storagePoint.add(h, fails);
+				if (cp)
+					conductivityPoint.add(h, fails);
+				if (!sp && !cp)
+					noPoint.add(h, fails);
+			}
+			before = after;
+		}
+
+		std::printf("%s, %u elements, %.1f days\n", original.filename().c_str(), nElements, tEnd / 86400);
+		std::printf("  steps %ld (%.2f per h), median step %.1f s, error test failures %ld, convergence failures %ld, "
+					"Jacobians %ld\n", after.nst, after.nst * 3600 / tEnd, median(all.steps), after.netf, after.ncf,
+					after.nje);
+		std::printf("\n  unknowns carrying the weighted local error (share of the squared norm, summed over the steps)\n");
+		std::printf("  %-8s %-44s %10s %10s %10s %10s\n", "unknown", "material", "all steps", "largest",
+					"fail.steps", "largest");
+		std::vector<std::pair<double, unsigned int> > ranked;
+		for (unsigned int i = 0; i < n; ++i)
+			ranked.emplace_back(share[i], i);
+		std::sort(ranked.rbegin(), ranked.rend());
+		double failingTotal = 0;
+		for (double v : shareFailing)
+			failingTotal += v;
+		for (std::size_t k = 0; k < std::min<std::size_t>(16, ranked.size()); ++k) {
+			const unsigned int i = ranked[k].second;
+			const unsigned int e = i / nEq;
+			const std::string name = m.m_elements[e].m_material->m_identification.m_name.string("en", true);
+			std::printf("  %4u:%-3s %-44.44s %9.1f%% %10ld %9.1f%% %10ld\n", e, i % nEq == moistureEq ? "w" : "u",
+						name.c_str(), 100 * ranked[k].first / std::max<double>(1, all.steps.size()), largest[i],
+						failingTotal > 0 ? 100 * shareFailing[i] / failingTotal : 0.0, largestFailing[i]);
+		}
+		std::printf("\n  steps by what the climate and the wall did\n");
+		all.print("all");
+		if (haveRain) {
+			rain.print("rain on the wall");
+			dry.print("no rain on the wall");
+		}
+		if (haveSW) {
+			sun.print("short-wave radiation on the wall");
+			dark.print("no short-wave radiation on the wall");
+		}
+		hourCross.print("crossing a full hour");
+		noHourCross.print("within an hour");
+		storagePoint.print("largest-error element passes a pC(Theta_l) point");
+		conductivityPoint.print("largest-error element passes a lgKl(Theta_l) point");
+		noPoint.print("largest-error element passes neither");
+		if (consistency)
+			std::printf("\n  steps whose end derivatives depend on the evaluations before: %ld\n", inconsistent);
+		std::printf("\n  orders:");
+		for (const auto & o : orders)
+			std::printf("  %d: %ld", o.first, o.second);
+		std::printf("\n");
+		if (traceFile != nullptr)
+			std::fclose(traceFile);
+		N_VDestroy_Serial(ele);
+		N_VDestroy_Serial(ewt);
+	}
+	catch (KOR::Exception & ex) {
+		std::fprintf(stderr, "%s\n", ex.msgStack().c_str());
+		result = 1;
+	}
+	catch (std::exception & ex) {
+		std::fprintf(stderr, "%s\n", ex.what());
+		result = 1;
+	}
+	std::error_code ec;
+	fs::remove(projectFile, ec);
+	fs::remove_all(projectFile.parent_path() / projectFile.stem(), ec);
+	return result;
+}
