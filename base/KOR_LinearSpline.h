@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "KOR_math.h"
+
 namespace KOR {
 
 class ScalarFunction;
@@ -65,6 +67,11 @@ public:
 		it for every element at every model evaluation.
 	*/
 	double value(double x) const;
+	/*! As value(), for a table of directions (angles, one full turn being 'fullTurn'): between
+		two points the value follows the shorter arc, see KOR::interpolateDirection(); outside
+		the table as value(). Allocates nothing.
+	*/
+	double directionValue(double x, double fullTurn) const;
 	/*! Step value: the y of the last point at or left of x; the first y left of the table.
 		Throws KOR::Exception for a spline without points.
 	*/
@@ -226,6 +233,17 @@ inline double LinearSpline::value(double x) const {
 	}
 	const double t = (x - m_x[k-1]) / (m_x[k] - m_x[k-1]);
 	return t * m_y[k] + (1 - t) * m_y[k-1];
+}
+
+
+inline double LinearSpline::directionValue(double x, double fullTurn) const {
+	const std::size_t n = m_x.size();
+	if (n < 2 || m_y.size() < n || x > m_x[n-1])
+		return value(x);
+	const std::size_t k = locate(x);
+	if (k == 0)
+		return value(x);
+	return interpolateDirection(m_y[k-1], m_y[k], (x - m_x[k-1]) / (m_x[k] - m_x[k-1]), fullTurn);
 }
 
 } // namespace KOR

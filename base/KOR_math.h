@@ -115,6 +115,36 @@ inline double scale2(double x, double xmax) {
 	return 1 + u * u * (2 * u - 3);
 }
 
+/*! The value between two directions a and b (angles, one full turn being 'fullTurn', e.g. 360
+	for degrees) at the weight w (0 gives a, 1 gives b), taken along the shorter arc: when both
+	lie within [0, fullTurn] and more than half a turn apart, b is taken one turn nearer to a,
+	and the result is moved back by one turn into [0, fullTurn) (fullTurn itself only where a
+	tiny negative value rounds up to it). 350 and 10 degrees give 0 at
+	w = 0.5 and 355 at w = 0.25 (not 180 and 265, which would turn the wind around).
+	Otherwise the plain linear value (1 - w) a + w b, bit for bit: directions at most half a
+	turn apart (so exactly opposite directions, such as 90 and 270 degrees, pass through
+	(a + b) / 2, as a plain interpolation does; opposite means within a relative 1e-12 of half
+	a turn, so that rounded converted values count too), and values outside [0, fullTurn] such as
+	missing-value markers or NaN.
+	Allocates nothing.
+*/
+inline double interpolateDirection(double a, double b, double w, double fullTurn) {
+	if (a >= 0 && a <= fullTurn && b >= 0 && b <= fullTurn) {
+		// exactly opposite directions stay opposite after a conversion of units that rounds
+		const double half = 0.5 * fullTurn * (1 + 1e-12);
+		if (b - a > half || a - b > half) {
+			const double nearB = b > a ? b - fullTurn : b + fullTurn;
+			double v = (1 - w) * a + w * nearB;
+			if (v < 0)
+				v += fullTurn;
+			else if (v >= fullTurn)
+				v -= fullTurn;
+			return v;
+		}
+	}
+	return (1 - w) * a + w * b;
+}
+
 /*! Approximation of erf(x) (rational approximation, absolute error below 2.5e-5). */
 double error_function(double x);
 

@@ -6,6 +6,7 @@
 
 #include <KOR_Exception.h>
 #include <KOR_FormatString.h>
+#include <KOR_math.h>
 #include <KOR_StringUtils.h>
 #include <KOR_Time.h>
 
@@ -29,6 +30,19 @@ const ClimateDataLoader::QuantityProperties QUANTITIES[ClimateDataLoader::NUM_Cl
 /*! True when v counts as a missing value. */
 inline bool isMissing(double v) {
 	return std::trunc(v) == DATA_NOT_VALID;
+}
+
+/*! One full turn of the wind direction in degrees. */
+const double FULL_TURN = 360;
+
+/*! The value of quantity q between a and b at the weight w (0 gives a): a wind direction
+	along the shorter arc (350 and 10 degrees give 0 halfway, not 180), every other quantity
+	linearly. Missing values are interpolated linearly, as numbers, in both cases.
+*/
+inline double interpolate(unsigned int q, double a, double b, double w) {
+	if (q == ClimateDataLoader::WindDirection)
+		return KOR::interpolateDirection(a, b, w, FULL_TURN);
+	return (1 - w) * a + w * b;
 }
 
 /*! Outcome of the cyclic check of time points, without texts. */
@@ -216,9 +230,9 @@ void ClimateDataLoader::setTime(int year, double seconds) {
 				continue;
 			const std::vector<double> & v = m_data[q];
 			if (QUANTITIES[q].m_midHour)
-				values[q] = (1 - wMid) * v[kMid0] + wMid * v[kMid1];
+				values[q] = interpolate(q, v[kMid0], v[kMid1], wMid);
 			else
-				values[q] = (1 - wEnd) * v[kEnd0] + wEnd * v[kEnd1];
+				values[q] = interpolate(q, v[kEnd0], v[kEnd1], wEnd);
 		}
 	}
 	else {
@@ -247,14 +261,14 @@ void ClimateDataLoader::setTime(int year, double seconds) {
 				values[q] = v.back();
 			else {
 				const double w = (tau - tp[n - 1]) / (tp[n] - tp[n - 1]);
-				values[q] = (1 - w) * v[n - 1] + w * v[n];
+				values[q] = interpolate(q, v[n - 1], v[n], w);
 			}
 		}
 	}
 
 	for (unsigned int q = 0; q < NUM_ClimateQuantity; ++q) {
 		if (!m_splineData[q].m_x.empty())
-			values[q] = m_splineData[q].value(tau);
+			values[q] = q == WindDirection ? m_splineData[q].directionValue(tau, FULL_TURN) : m_splineData[q].value(tau);
 		else if (isMissing(values[q]))
 			values[q] = QUANTITIES[q].m_substitute;
 	}

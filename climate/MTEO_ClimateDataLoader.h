@@ -113,8 +113,10 @@ public:
 		Annual hourly data and cyclic time series repeat every 365 days (the year is not used,
 		negative times are moved into the year); other time series refer to m_startYear and
 		fail outside their time points. A non-empty spline of m_splineData replaces the series
-		of its quantity. A missing interpolated value is replaced by the substitute of its
-		quantity.
+		of its quantity. Values are interpolated linearly in time, the wind direction along the
+		shorter arc (from 350 to 10 degrees through 0, the result within 0 to 360 degrees;
+		exactly opposite or missing values linearly). A missing interpolated value is replaced
+		by the substitute of its quantity.
 		Throws KOR::Exception ("[ClimateDataLoader::setTime]") for a time that is no finite
 		number, for series whose lengths do not fit the layout, and for a time outside the
 		time points of non-cyclic data; m_currentData is then unchanged.

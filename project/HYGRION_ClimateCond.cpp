@@ -31,6 +31,18 @@ namespace {
 /*! Length of the calendar year of the climate data (365 days) in seconds. */
 const double YEAR_SECONDS = KOR::SECONDS_PER_YEAR;
 
+/*! One full turn of a wind direction in its base unit, converted from 360 degrees as the data
+	are, so that tabulated 360 degrees are exactly one turn.
+*/
+double windDirectionFullTurn() {
+	static const double turn = [] {
+		double v = 360;
+		KOR::UnitList::instance().convert(KOR::Unit("Deg"), KOR::Unit("Rad"), v);
+		return v;
+	}();
+	return turn;
+}
+
 } // namespace
 
 
@@ -305,7 +317,8 @@ void ClimateCond::calcCurrentValue(int year, double t) {
 									 "[ClimateCond::calcCurrentValue]");
 			}
 			if (m_flag[F_USE_INTERPOLATION].isEnabled())
-				value = m_data.value(t);
+				// a wind direction turns the shorter way, through north from 350 to 10 degrees
+				value = m_type == CC_WIND_DIRECTION ? m_data.directionValue(t, windDirectionFullTurn()) : m_data.value(t);
 			else
 				value = m_data.nonInterpolatedValue(t);
 			break;

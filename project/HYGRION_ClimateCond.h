@@ -140,7 +140,10 @@ public:
 	*/
 	void prepareCalculation();
 
-	/*! Computes m_currentValue for the time t (seconds) of 'year'. Allocates nothing.
+	/*! Computes m_currentValue for the time t (seconds) of 'year'. Interpolated tabulated data
+		of a WindDirection follow the shorter arc between two points (from 350 to 10 degrees
+		through 0, the result within one turn; exactly opposite directions and values outside
+		0 to 360 degrees linearly). Allocates nothing.
 		Throws KOR::Exception ("[ClimateCond::calcCurrentValue]") for a time outside
 		non-cyclic, non-extended tabulated data; the current value is then unchanged.
 	*/

@@ -189,6 +189,33 @@ TEST(LinearSpline, InterpolationAndContinuation) {
 	EXPECT_DOUBLE_EQ(t.value(3), 3);
 }
 
+// A table of directions in degrees: between points along the shorter arc, outside the table
+// as value() (hand values).
+TEST(LinearSpline, DirectionValueTakesTheShorterArc) {
+	KOR::LinearSpline s = makeSpline({0, 1, 2, 3}, {350, 10, 100, 280});
+	struct Case { double x, constant, linear; };
+	const Case cases[] = {
+		{ -1.0,	350,	690 },		// before the table: 350 - (10 - 350)
+		{ 0.0,	350,	350 },
+		{ 0.25,	355,	355 },		// 350 to 10 through north
+		{ 0.5,	0,		0 },
+		{ 0.75,	5,		5 },
+		{ 1.0,	10,		10 },
+		{ 1.5,	55,		55 },		// less than half a turn: plain interpolation
+		{ 2.5,	190,	190 },		// exactly opposite: plain interpolation
+		{ 3.0,	280,	280 },
+		{ 4.0,	280,	460 },		// after the table: 280 + (280 - 100)
+	};
+	for (const Case & c : cases) {
+		s.m_extrapolationMethod = KOR::LinearSpline::EM_CONSTANT;
+		EXPECT_NEAR(s.directionValue(c.x, 360), c.constant, 1e-12) << c.x;
+		s.m_extrapolationMethod = KOR::LinearSpline::EM_LINEAR;
+		EXPECT_NEAR(s.directionValue(c.x, 360), c.linear, 1e-12) << c.x;
+	}
+	EXPECT_EQ(makeSpline({2}, {350}).directionValue(5, 360), 350);
+	EXPECT_EQ(messageOf([]{ KOR::LinearSpline().directionValue(1, 360); }), "Linear spline not properly initialized!");
+}
+
 // Tables of every size from 2 to 40 points with uneven spacing: at each table point, between
 // neighbours, beyond both ends and for NaN the look-up takes the interval std::lower_bound names
 // (the interpolation formula written out here), and the step function its left point.

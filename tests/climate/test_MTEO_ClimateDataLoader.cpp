@@ -91,6 +91,69 @@ TEST(ClimateDataLoader, SetTimeSubstitutesMissingValuesOnly) {
 	EXPECT_EQ(r.m_currentData[ClimateDataLoader::SWRadiationDirect], 0);
 }
 
+// A wind direction turns the shorter way between two hours: from 350 to 10 degrees through
+// north (a plain interpolation gives 180 degrees halfway, the wind from the opposite side).
+// Every other quantity stays a plain interpolation: the temperature holds the same numbers.
+TEST(ClimateDataLoader, SetTimeTurnsTheWindDirectionTheShorterWay) {
+	typedef ClimateDataLoader L;
+	// value 9 stands for 10 h, value 10 for 11 h; expected values worked out by hand
+	struct Case { const char * what; double a; double b; double w; double direction; };
+	const Case cases[] = {
+		{ "across north, half",				350,	10,		0.5,	0 },
+		{ "across north, quarter",			350,	10,		0.25,	355 },
+		{ "across north, three quarters",	350,	10,		0.75,	5 },
+		{ "back across north, quarter",		10,		350,	0.25,	5 },
+		{ "back across north, 3/4",			10,		350,	0.75,	355 },
+		{ "300 to 60, half",				300,	60,		0.5,	0 },
+		{ "300 to 60, quarter",				300,	60,		0.25,	330 },
+		{ "0 and 360 are one direction",	0,		360,	0.5,	0 },
+		{ "360 to 10",						360,	10,		0.5,	5 },
+		{ "at the hour",					350,	10,		0,		350 },
+		{ "less than half a turn",			100,	200,	0.25,	125 },
+		{ "exactly opposite: linear",		90,		270,	0.5,	180 },
+		{ "exactly opposite, back",			270,	90,		0.25,	225 },
+		{ "outside 0..360: linear",			370,	10,		0.5,	190 },
+		{ "missing and valid: linear",		-9999,	10,		0.5,	-4994.5 },
+		{ "missing at the hour",			-9999,	10,		0,		0 },	// the substitute
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.what);
+		ClimateDataLoader r = annualRecord(1);
+		for (unsigned int q : { L::WindDirection, L::Temperature }) {
+			r.m_data[q][9] = c.a;
+			r.m_data[q][10] = c.b;
+		}
+		r.setTime(2015, (10 + c.w) * 3600);
+		EXPECT_NEAR(r.m_currentData[L::WindDirection], c.direction, 1e-9);
+		// the temperature as before, bit for bit
+		const double plain = (1 - c.w) * c.a + c.w * c.b;
+		EXPECT_EQ(r.m_currentData[L::Temperature], c.a == -9999 && c.w == 0 ? 20 : plain);
+	}
+
+	// across the turn of the year: the last value (350) stands for 8760 h = 0 h of every
+	// year, the first (10) for 1 h; the hour before the end lies between 20 and 350
+	ClimateDataLoader r = annualRecord(1);
+	r.m_data[L::WindDirection][8758] = 20;
+	r.m_data[L::WindDirection][8759] = 350;
+	r.m_data[L::WindDirection][0] = 10;
+	const double times[][2] = { {1800, 0}, {900, 355}, {2700, 5}, {Y + 1800, 0}, {1800 - Y, 0}, {0, 350},
+								{Y - 1800, 5} };	// 20 to 350 halfway: 5
+	for (const auto & t : times) {
+		r.setTime(2015, t[0]);
+		EXPECT_NEAR(r.m_currentData[L::WindDirection], t[1], 1e-9) << "t = " << t[0];
+	}
+
+	// time series and a spline replacing the series turn the same way
+	ClimateDataLoader ts = timeSeriesRecord({0, 3600}, {350, 10});
+	ts.setTime(2007, 900);
+	EXPECT_NEAR(ts.m_currentData[L::WindDirection], 355, 1e-9);
+	EXPECT_DOUBLE_EQ(ts.m_currentData[L::Temperature], 265);
+	ClimateDataLoader spline = annualRecord(1);
+	spline.m_splineData[L::WindDirection].setValues({0, 3600}, {10, 350});
+	spline.setTime(2007, 2700);
+	EXPECT_NEAR(spline.m_currentData[L::WindDirection], 355, 1e-9);
+}
+
 TEST(ClimateDataLoader, SetTimeOnCyclicTimeSeries) {
 	ClimateDataLoader r = timeSeriesRecord({0, 3600, 7200}, {10, 20, 30});
 	struct Case { int year; double t; double value; };

@@ -20,6 +20,7 @@
 
 #include <HM_Model.h>
 #include <HM_ModelImpl.h>
+#include <HM_RainLoadHelper.h>
 
 #include "ModelTestHelpers.h"
 #include "StandInModules.h"
@@ -611,6 +612,91 @@ TEST_F(ModelTest, FacadeRainWithoutRainDataEndsTheSetUp) {
 		"Climate data container '${Project Directory}/weather.c6b' holds no usable rain data: no values, every value "
 		"missing or every value zero.",
 		"Error during model setup."}));
+}
+
+
+// Wind veering across north hour by hour drives rain onto a wall facing north all the time:
+// between 350 and 10 degrees the direction passes through north, never through south.
+TEST_F(ModelTest, FacadeRainWithWindVeeringAcrossNorth) {
+	typedef MTEO::ClimateDataLoader L;
+	MTEO::ClimateDataLoader weather;
+	weather.m_longitude = 13.7;
+	weather.m_latitude = 51.1;
+	weather.m_timeZone = 1;
+	// 1 mm/h of rain and 4 m/s of wind throughout, from 350 degrees in even hours of the data,
+	// from 10 degrees in odd ones (value j stands for the end of hour j + 1)
+	const double values[L::NUM_ClimateQuantity] = { 10, 80, 0, 0, 0, 4, 300, 101325, 1 };
+	for (unsigned int q = 0; q < L::NUM_ClimateQuantity; ++q)
+		weather.m_data[q].assign(8760, values[q]);
+	for (unsigned int h = 0; h < 8760; ++h)
+		weather.m_data[L::WindDirection][h] = h % 2 == 0 ? 350 : 10;
+	weather.writeClimateDataKOR(fileName("weather.c6b"));
+	writeFile("wall.h6p", test::projectText("BEHeatMoisture",
+		"\t\t\t<ClimateDataFilePath>${Project Directory}/weather.c6b</ClimateDataFilePath>\n",
+		"\t<Materials>\n"
+		"\t\t<MaterialReference name=\"Brick\">${Project Directory}/Brick_1.m6</MaterialReference>\n"
+		"\t</Materials>\n"
+		"\t<Discretization>\n"
+		"\t\t<XSteps unit=\"m\">0.1 0.1</XSteps>\n"
+		"\t</Discretization>\n"
+		"\t<Conditions>\n"
+		"\t\t<Interfaces>\n"
+		"\t\t\t<Interface name=\"Facade\" type=\"EngineeringOutdoor\">\n"
+		"\t\t\t\t<KOR:Parameter name=\"Orientation\" unit=\"Deg\">0</KOR:Parameter>\n"
+		"\t\t\t\t<KOR:Flag name=\"UseHeatCond\">true</KOR:Flag>\n"
+		"\t\t\t\t<KOR:Flag name=\"UseStandardRain\">true</KOR:Flag>\n"
+		"\t\t\t\t<ClimateTypeOutdoor>OutdoorUserData</ClimateTypeOutdoor>\n"
+		"\t\t\t</Interface>\n"
+		"\t\t</Interfaces>\n"
+		"\t</Conditions>\n"
+		"\t<Assignments>\n"
+		"\t\t<Assignment type=\"Material\" location=\"Element\">\n"
+		"\t\t\t<Reference>Brick</Reference>\n"
+		"\t\t\t<Range>0 0 1 0</Range>\n"
+		"\t\t</Assignment>\n"
+		"\t\t<Assignment type=\"Interface\" location=\"Left\">\n"
+		"\t\t\t<Reference>Facade</Reference>\n"
+		"\t\t\t<Range>0 0 0 0</Range>\n"
+		"\t\t</Assignment>\n"
+		"\t</Assignments>\n"));
+	parse();
+	Model model;
+	model.setupDirectories(m_args, m_args.m_executablePath, m_args.m_projectFile);
+	test::MessageCapture quiet;
+	ASSERT_EQ(test::stackTexts([&] { model.init(m_args); }), std::vector<std::string>({"<no exception>"}));
+
+	const ModelImpl & impl = *ModelImpl::m_self;
+	const HYGRION::Interface * facade = nullptr;
+	for (const HYGRION::Interface & iface : impl.m_project.m_conditions.m_interfaceList)
+		if (iface.m_name == "Facade")
+			facade = &iface;
+	ASSERT_NE(facade, nullptr);
+	const std::vector<const HYGRION::BoundaryCond *> & rain =
+		facade->m_boundaryConds[HYGRION::BoundaryCond::BC_WIND_DRIVEN_RAIN];
+	ASSERT_EQ(rain.size(), 1u);
+	ASSERT_EQ(rain[0]->m_kind, HYGRION::BoundaryCond::BK_STANDARDRAINMODEL);
+	const double exposure = rain[0]->m_para[HYGRION::BoundaryCond::P_EXPOSURE_COEFFICIENT].value;
+	ASSERT_GT(exposure, 0);
+	EXPECT_EQ(facade->m_para[HYGRION::Interface::P_ORIENTATION].value, 0);
+
+	// driving rain 2/9 v Rh^(8/9) cos(wind to normal) kg/(m2 h), times 0.32224 and the exposure:
+	// 2/9 x 4 x 1 x 0.32224 / 3600 kg/(m2 s) = 7.956543e-5 kg/(m2 s) x cos x exposure
+	const double full = 2.0 / 9 * 4 * 0.32224 / 3600 * exposure;
+	const double start = impl.m_project.m_init.m_interval.m_para[HYGRION::Interval::P_START].value;
+	struct Case { double t; double direction; };
+	const Case cases[] = {
+		{ 1.5 * 3600,	0 },		// halfway from 350 (1 h) to 10 (2 h): from the north
+		{ 1.25 * 3600,	355 },
+		{ 2.75 * 3600,	5 },		// from 10 back to 350
+		{ 0.5 * 3600,	0 },		// across the turn of the year: 10 (0 h) to 350 (1 h)
+		{ 2 * 3600,		10 },		// at the hour itself
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.t);
+		ASSERT_EQ(model.modelInterface()->setTime(c.t - start), 0);
+		EXPECT_NEAR(HYGRION_MODEL::rainLoadNormal(*facade, *rain[0]), full * std::cos(c.direction * KOR::DEG2RAD),
+					1e-12 * full);
+	}
 }
 
 

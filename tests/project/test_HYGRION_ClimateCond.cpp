@@ -474,6 +474,69 @@ TEST(ClimateCond, TabulatedShiftAndClippingOfData) {
 }
 
 
+
+// A wind direction turns the shorter way between two points: from 350 to 10 degrees through
+// north, not through south (a plain interpolation gives 180 degrees halfway, the wind from the
+// opposite side). The values are in radians, converted from degrees by the unit table
+// (1 rad = 57.2958 Deg); the expected degrees below are worked out by hand. A direction is
+// compared as an angle: north may come out as one turn less a rounding error.
+TEST(ClimateCond, TabulatedWindDirectionTurnsTheShorterWay) {
+	const double RAD_PER_DEG = 1 / 57.2958;
+	const double TURN = 360 * RAD_PER_DEG;
+	// the angle between two directions, within the turn, and the direction itself in [0, TURN]
+	const auto expectDirection = [&](double value, double degrees) {
+		EXPECT_NEAR(std::remainder(value - degrees * RAD_PER_DEG, TURN), 0, 1e-9) << value;
+		EXPECT_GE(value, 0);
+		EXPECT_LE(value, TURN);
+	};
+	struct Case { const char * what; double a; double b; double w; double expected; };
+	const Case cases[] = {
+		{ "across north, half",			350,	10,		0.5,	0 },
+		{ "across north, quarter",		350,	10,		0.25,	355 },
+		{ "across north, three quarters", 350,	10,		0.75,	5 },
+		{ "back across north, quarter",	10,		350,	0.25,	5 },
+		{ "back across north, 3/4",		10,		350,	0.75,	355 },
+		{ "360 is one full turn",		360,	10,		0.5,	5 },
+		{ "0 and 360 are one direction", 0,		360,	0.5,	0 },
+		{ "less than half a turn",		100,	200,	0.25,	125 },
+		{ "exactly opposite: linear",	90,		270,	0.5,	180 },
+		{ "exactly opposite, back",		270,	90,		0.25,	225 },
+		{ "outside 0..360: linear",		370,	10,		0.5,	190 },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.what);
+		ClimateCond cc(ClimateCond::CC_WIND_DIRECTION);
+		cc.m_name = "wind";
+		cc.m_kind = ClimateCond::CK_TABULATED_DATA;
+		cc.m_flag[ClimateCond::F_CYCLIC].set("Cyclic", "false");
+		cc.m_flag[ClimateCond::F_USE_INTERPOLATION].set("UseInterpolation", "true");
+		cc.setData(2020, {0, 3600}, {c.a, c.b}, "WindDirection", KOR::Unit("Deg"));
+		cc.prepareCalculation();
+		cc.calcCurrentValue(2020, c.w * 3600);
+		expectDirection(cc.m_currentValue, c.expected);
+	}
+
+	// cyclic data: the point at 365 d (350 degrees) becomes the point at 0 s, and the first
+	// half hour of every year lies between it and 10 degrees at 1 h
+	ClimateCond cyclic(ClimateCond::CC_WIND_DIRECTION);
+	cyclic.m_name = "wind";
+	cyclic.m_kind = ClimateCond::CK_TABULATED_DATA;
+	cyclic.m_flag[ClimateCond::F_CYCLIC].set("Cyclic", "true");
+	cyclic.m_flag[ClimateCond::F_USE_INTERPOLATION].set("UseInterpolation", "true");
+	cyclic.setData(-1, {3600, Y}, {10, 350}, "WindDirection", KOR::Unit("Deg"));
+	cyclic.prepareCalculation();
+	const double times[][2] = { {1800, 0}, {Y + 1800, 0}, {3 * Y + 900, 355}, {2700, 5} };
+	for (const auto & t : times) {
+		SCOPED_TRACE(t[0]);
+		cyclic.calcCurrentValue(2030, t[0]);
+		expectDirection(cyclic.m_currentValue, t[1]);
+	}
+	// steps stay steps: the last point's value
+	cyclic.m_flag[ClimateCond::F_USE_INTERPOLATION].set("UseInterpolation", "false");
+	cyclic.calcCurrentValue(2030, 1800);
+	EXPECT_NEAR(cyclic.m_currentValue, 350 * RAD_PER_DEG, 1e-9);
+}
+
 namespace {
 
 /*! A fresh directory below the system's temporary directory. */
