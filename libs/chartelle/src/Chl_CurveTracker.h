@@ -61,7 +61,7 @@ public:
 	PlotPickerText	m_pickerText;
 
 	/*! The most curves that get a row. */
-	static const int MAX_ROWS = 20;
+	static constexpr int MAX_ROWS = 20;
 
 protected:
 	/*! The box is painted only while visible; the line as the rubber band says. */
