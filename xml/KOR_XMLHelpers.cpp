@@ -167,9 +167,11 @@ std::optional<std::string> GetTextUnsafe(const TiXmlElement * element) {
 			elements = true;
 		}
 	}
+	// a KOR::Exception, which every reader of values catches (the XML layer's std::runtime_error
+	// is caught only where attributes and numbers are read)
 	if (elements && printable)
-		throw xml_error(element, "Element '" + element->ValueStr() + "' holds text and elements, its value cannot be "
-						"read whole.");
+		throw KOR::Exception(xml_error(element, "Element '" + element->ValueStr() + "' holds text and elements, its "
+										"value cannot be read whole.").what(), "[KOR::GetText]");
 	return text;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include <KOR_Exception.h>
 #include <KOR_XMLHelpers.h>
 #include <KOR_XMLPrinter.h>
 
@@ -87,7 +88,7 @@ TEST(XMLHelpers, GetTextJoinsTheTextPieces) {
 				KOR::GetText(doc.RootElement());
 				ADD_FAILURE() << "taken";
 			}
-			catch (std::runtime_error & ex) {
+			catch (KOR::Exception & ex) {
 				EXPECT_EQ(std::string(ex.what()), "Error in XML file, line 1: Element 'E' holds text and elements, its "
 						  "value cannot be read whole.");
 			}
