@@ -53,7 +53,7 @@ const TiXmlAttribute * attributeByName(const TiXmlElement * element, const std::
 /*! The text of the element: all its text pieces (CDATA sections included) joined in order,
 	the comments between them left out, so that "36<!-- mid -->5" reads "365"; empty without
 	text. An element that holds text besides child elements cannot be read whole as a value:
-	std::runtime_error (xml_error(), with the line) "Element '%1' holds text and elements, its
+	KOR::Exception (the text of xml_error(), with the line) "Element '%1' holds text and elements, its
 	value cannot be read whole." (text that is only white space around child elements does not
 	count). Use this instead of TiXmlElement::GetText(), which gives the first piece only.
 */
