@@ -153,12 +153,35 @@ double ModuleBEHeatMoisture::unfrozenMoisture(const MM::Material & material, dou
 
 
 int ModuleBEHeatMoisture::updateStates(unsigned int element, const double * y) {
-	return computeStates(element, y, true);
+	return computeStates(element, y, StateScope::All);
 }
 
 
 int ModuleBEHeatMoisture::updateStatesWithoutTransport(unsigned int element, const double * y) {
-	return computeStates(element, y, false);
+	return computeStates(element, y, StateScope::WithoutTransport);
+}
+
+
+int ModuleBEHeatMoisture::updateBasicStates(unsigned int element, const double * y) {
+	return computeStates(element, y, StateScope::Basic);
+}
+
+
+bool ModuleBEHeatMoisture::isBasicState(unsigned int stateIndex) const {
+	if (stateIndex == m_overhygroscopicWaterIndex)
+		return false;
+	const unsigned int basic[] = {
+		m_energyDensityIndex, m_temperatureIndex, m_moistureMassDensityIndex, m_liquidContentIndex,
+		m_iceMassDensityIndex, m_iceVolumeRatioIndex, m_moistureMassByMassIndex, m_liquidVolumeRatioIndex,
+		m_degreeOfSaturationIndex, m_degreeOfSaturationOver30Index, m_iceCriteriaIndex,
+		m_hygricExpansionIndex, m_hygricExpansionXIndex, m_hygricExpansionYIndex, m_hygricExpansionZIndex,
+		m_thermalExpansionIndex, m_thermalExpansionXIndex, m_thermalExpansionYIndex, m_thermalExpansionZIndex,
+		m_totalExpansionIndex, m_totalExpansionXIndex, m_totalExpansionYIndex, m_totalExpansionZIndex
+	};
+	for (unsigned int b : basic)
+		if (b == stateIndex)
+			return true;
+	return false;
 }
 
 
@@ -168,7 +191,7 @@ bool ModuleBEHeatMoisture::isTransportCoefficient(unsigned int stateIndex) const
 }
 
 
-int ModuleBEHeatMoisture::computeStates(unsigned int element, const double * y, bool transport) {
+int ModuleBEHeatMoisture::computeStates(unsigned int element, const double * y, StateScope scope) {
 	// the model pointer is read once: every read of it is an atomic load
 	ModelImpl & model = *ModelImpl::m_self;
 	const HYGRION::Element & e = model.m_elements[element];
@@ -228,6 +251,14 @@ int ModuleBEHeatMoisture::computeStates(unsigned int element, const double * y, 
 		states[m_iceMassDensityIndex] = ice;
 	}
 
+	if (scope == StateScope::Basic && !isAir(material)) {
+		states[m_energyDensityIndex] = E;
+		states[m_temperatureIndex] = T;
+		states[m_moistureMassDensityIndex] = mw;
+		states[m_liquidContentIndex] = ml / KOR::RHO_W;
+		return 0;
+	}
+
 	double rh, pv, pc;
 	double pl = states[m_liquidPressureIndex];
 	updateDerivedMoistureStates(material, ml, T, rh, pl, pv, pc);
@@ -268,7 +299,7 @@ int ModuleBEHeatMoisture::computeStates(unsigned int element, const double * y, 
 	states[m_totalLiquidPressureIndex] = flags[HYGRION::Init::SF_USE_BOUYANCY_LIQUID].isEnabled()
 										 ? pl + KOR::RHO_W * KOR::GRAVITY * e.m_yc : pl;
 
-	if (!transport)
+	if (scope != StateScope::All)
 		return 0;
 	ModuleBEMoisture::updateTransportCoefficients(element);
 
@@ -383,7 +414,17 @@ void ModuleBEHeatMoisture::iceModelInit() {
 
 
 void ModuleBEHeatMoisture::updateOutputQuantities(unsigned int element) {
-	ModuleBEMoisture::updateOutputQuantities(element);
+	computeOutputQuantities(element, true);
+}
+
+
+void ModuleBEHeatMoisture::updateBasicOutputQuantities(unsigned int element) {
+	computeOutputQuantities(element, false);
+}
+
+
+void ModuleBEHeatMoisture::computeOutputQuantities(unsigned int element, bool overhygroscopic) {
+	ModuleBEMoisture::updateMoistureOutputQuantities(element, overhygroscopic);
 	const ModelImpl & model = *ModelImpl::m_self;
 	const HYGRION::Element & e = model.m_elements[element];
 	if (e.m_material == nullptr)

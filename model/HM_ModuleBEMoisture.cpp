@@ -285,6 +285,11 @@ void ModuleBEMoisture::updateTransportCoefficients(unsigned int element) {
 
 
 void ModuleBEMoisture::updateOutputQuantities(unsigned int element) {
+	updateMoistureOutputQuantities(element, true);
+}
+
+
+void ModuleBEMoisture::updateMoistureOutputQuantities(unsigned int element, bool withOverhygroscopic) {
 	const ModelImpl & model = *ModelImpl::m_self;
 	const HYGRION::Element & e = model.m_elements[element];
 	if (e.m_material == nullptr)
@@ -298,23 +303,25 @@ void ModuleBEMoisture::updateOutputQuantities(unsigned int element) {
 	states[m_iceCriteriaIndex] = 0;
 
 	const double m = states[m_moistureMassDensityIndex];
-	const double rh = states[m_relativeHumidityIndex];
 	const double thetaL = states[m_liquidContentIndex];
 
 	// overhygroscopic water
-	double overhygroscopic = 0;
-	if (isAir(material)) {
-		if (rh >= 1)
-			overhygroscopic = m - KOR::saturation_vapor_pressure(T) / (T * KOR::R_VAPOR);
+	if (withOverhygroscopic) {
+		const double rh = states[m_relativeHumidityIndex];
+		double overhygroscopic = 0;
+		if (isAir(material)) {
+			if (rh >= 1)
+				overhygroscopic = m - KOR::saturation_vapor_pressure(T) / (T * KOR::R_VAPOR);
+		}
+		else {
+			const KOR::Parameter & maxRH = outputPara[HYGRION::Outputs::P_MAXIMUM_HYGRIC_RH];
+			const double rhMax = maxRH.name.empty() ? 0.95 : maxRH.value;
+			if (rh > rhMax)
+				overhygroscopic = std::max(m - KOR::RHO_W * material.m_moistureStorage.Thetal_pl(
+																	 KOR::capillary_pressure_from_rh(rhMax, T), T), 0.0);
+		}
+		states[m_overhygroscopicWaterIndex] = overhygroscopic;
 	}
-	else {
-		const KOR::Parameter & maxRH = outputPara[HYGRION::Outputs::P_MAXIMUM_HYGRIC_RH];
-		const double rhMax = maxRH.name.empty() ? 0.95 : maxRH.value;
-		if (rh > rhMax)
-			overhygroscopic = std::max(m - KOR::RHO_W * material.m_moistureStorage.Thetal_pl(
-																 KOR::capillary_pressure_from_rh(rhMax, T), T), 0.0);
-	}
-	states[m_overhygroscopicWaterIndex] = overhygroscopic;
 
 	states[m_moistureMassByMassIndex] = m / material.m_paraStorage[MM::Material::RHO].value;
 

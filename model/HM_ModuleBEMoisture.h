@@ -41,6 +41,10 @@ public:
 	void resolveQuantityIndices() override;
 	/*! Overhygroscopic water, moisture by mass, saturation ratios and hygric expansion. */
 	void updateOutputQuantities(unsigned int element) override;
+	/*! updateOutputQuantities() with or without the overhygroscopic water (the one output
+		quantity that reads the relative humidity).
+	*/
+	void updateMoistureOutputQuantities(unsigned int element, bool overhygroscopic);
 	unsigned int nEquations() const override { return 1; }
 	void equationTypes(BalanceEquationTypes * types) const override;
 	void setInitialConditions(unsigned int element, double * y) override;
