@@ -40,6 +40,10 @@ void AbstractModuleBE::updateBasicOutputQuantities(unsigned int element) {
 }
 
 
+void AbstractModuleBE::selectBasicOutputQuantities(const std::vector<unsigned int> & /*stateIndices*/) {
+}
+
+
 bool AbstractModuleBE::isBasicState(unsigned int /*stateIndex*/) const {
 	return false;
 }

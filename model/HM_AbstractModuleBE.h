@@ -2,6 +2,7 @@
 #define HM_AbstractModuleBEH
 
 #include <set>
+#include <vector>
 
 #include <STEPRA_ModelInterfaceADI.h>
 
@@ -64,6 +65,11 @@ public:
 		updateBasicStates(); by default updateOutputQuantities().
 	*/
 	virtual void updateBasicOutputQuantities(unsigned int element);
+	/*! The state and output quantities that the outputs read after a step (each one for which
+		isBasicState() is true): updateBasicOutputQuantities() may then compute only the output
+		quantities among them. Does nothing by default.
+	*/
+	virtual void selectBasicOutputQuantities(const std::vector<unsigned int> & stateIndices);
 	/*! Whether updateBasicStates() and updateBasicOutputQuantities() compute the state or output
 		quantity with this index; false by default (the model then never calls them).
 	*/

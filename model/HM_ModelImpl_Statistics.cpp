@@ -193,6 +193,13 @@ void ModelImpl::preparePostStepEvaluation() {
 		{
 			p.m_basicStates = false;
 		}
+	if (p.m_basicStates) {
+		std::vector<unsigned int> quantities;
+		for (const OutputFileData & d : m_outputFileData)
+			if (d.m_resFile != nullptr && d.m_timeType != HYGRION::OutputFile::TIME_NONE)
+				quantities.push_back(static_cast<unsigned int>(d.m_quantityIndex));
+		m_moduleBE->selectBasicOutputQuantities(quantities);
+	}
 	for (std::vector<unsigned int> * v : {&p.m_elements, &p.m_innerSides, &p.m_boundarySides}) {
 		std::sort(v->begin(), v->end());
 		v->erase(std::unique(v->begin(), v->end()), v->end());

@@ -57,8 +57,12 @@ public:
 		updateStatesWithoutTransport().
 	*/
 	int updateBasicStates(unsigned int element, const double * y) override;
-	/*! updateOutputQuantities() without the overhygroscopic water. */
+	/*! updateOutputQuantities() without the overhygroscopic water, and only the groups of
+		quantities selectBasicOutputQuantities() chose.
+	*/
 	void updateBasicOutputQuantities(unsigned int element) override;
+	/*! The groups (OutputParts) of the quantities given, for updateBasicOutputQuantities(). */
+	void selectBasicOutputQuantities(const std::vector<unsigned int> & stateIndices) override;
 	/*! true for the states of updateBasicStates() and every output quantity of the module but
 		the overhygroscopic water.
 	*/
@@ -120,8 +124,10 @@ private:
 	};
 	/*! updateStates() for the states of 'scope'. */
 	int computeStates(unsigned int element, const double * y, StateScope scope);
-	/*! updateOutputQuantities(), with or without the overhygroscopic water. */
-	void computeOutputQuantities(unsigned int element, bool overhygroscopic);
+	/*! The output quantities of updateOutputQuantities() in the groups 'parts' (OutputParts). */
+	void computeOutputQuantities(unsigned int element, unsigned int parts);
+	/*! The groups of updateBasicOutputQuantities(). */
+	unsigned int	m_basicOutputParts = OP_ALL & ~OP_OVERHYGROSCOPIC;
 };
 
 } // namespace HYGRION_MODEL

@@ -217,7 +217,13 @@ TEST_F(HygrothermalModulesTest, StatesWithoutTransportAfterAStep) {
 		SCOPED_TRACE(basic ? "basic states" : "states without transport");
 		std::mt19937 random(11);
 		const std::vector<double> y1 = test::randomHygrothermalStates(m, random);
-		const std::vector<double> y2 = test::randomHygrothermalStates(m, random);
+		std::vector<double> y2 = test::randomHygrothermalStates(m, random);
+		// every second element frozen at 260 K, so that the frost criterion counts
+		for (unsigned int e = 0; e < m.m_nElements; e += 2) {
+			const MM::Material & mat = *m.m_elements[e].m_material;
+			const double cap = mat.m_paraStorage[MM::Material::RHO].value * mat.m_paraStorage[MM::Material::CE].value;
+			y2[2 * e] = (cap + KOR::C_WATER * y2[2 * e + 1]) * 260;
+		}
 		const double t = 7200;
 		// the whole update of y2 with the output quantities, for comparison
 		m.setTime(t);
@@ -254,6 +260,10 @@ TEST_F(HygrothermalModulesTest, StatesWithoutTransportAfterAStep) {
 			}
 		}
 		EXPECT_EQ(transportCoefficients, 4u);
+		unsigned int frosty = 0;
+		for (unsigned int e = 0; e < m.m_nElements; ++e)
+			frosty += test::state(e, Q::State::IceCriteriaDIN4108_3) > 0;
+		EXPECT_GT(frosty, 0u);
 		// energy density, temperature, moisture mass density, liquid content, moisture by mass,
 		// liquid volume ratio, degree of saturation, its part above 30 %, the ice criterion and
 		// the hygric, thermal and total expansions in three directions and on average
