@@ -30,6 +30,25 @@ bool AbstractModuleBE::isTransportCoefficient(unsigned int /*stateIndex*/) const
 }
 
 
+int AbstractModuleBE::updateBasicStates(unsigned int element, const double * y) {
+	return updateStatesWithoutTransport(element, y);
+}
+
+
+void AbstractModuleBE::updateBasicOutputQuantities(unsigned int element) {
+	updateOutputQuantities(element);
+}
+
+
+void AbstractModuleBE::selectBasicOutputQuantities(const std::vector<unsigned int> & /*stateIndices*/) {
+}
+
+
+bool AbstractModuleBE::isBasicState(unsigned int /*stateIndex*/) const {
+	return false;
+}
+
+
 namespace {
 
 /*! True when side 'side' takes part in the divergence of 'direction'. */

@@ -2,6 +2,7 @@
 #define HM_AbstractModuleBEH
 
 #include <set>
+#include <vector>
 
 #include <STEPRA_ModelInterfaceADI.h>
 
@@ -53,6 +54,26 @@ public:
 		was; false by default.
 	*/
 	virtual bool isTransportCoefficient(unsigned int stateIndex) const;
+	/*! Only the states for which isBasicState() is true, those that the temperature and the
+		moisture and ice contents give without the moisture storage function: for the work after
+		a step whose time-aggregated outputs read nothing else. The other states keep the values
+		they had; the model then updates every element in full at its next evaluation. The
+		values written are those updateStates() writes; by default updateStatesWithoutTransport().
+	*/
+	virtual int updateBasicStates(unsigned int element, const double * y);
+	/*! The output quantities for which isBasicState() is true, from the states of
+		updateBasicStates(); by default updateOutputQuantities().
+	*/
+	virtual void updateBasicOutputQuantities(unsigned int element);
+	/*! The state and output quantities that the outputs read after a step (each one for which
+		isBasicState() is true): updateBasicOutputQuantities() may then compute only the output
+		quantities among them. Does nothing by default.
+	*/
+	virtual void selectBasicOutputQuantities(const std::vector<unsigned int> & stateIndices);
+	/*! Whether updateBasicStates() and updateBasicOutputQuantities() compute the state or output
+		quantity with this index; false by default (the model then never calls them).
+	*/
+	virtual bool isBasicState(unsigned int stateIndex) const;
 	/*! Writes the element's nEquations() time derivatives to ydot: per equation k, the summed
 		flux k of every existing face that the direction admits, times the face area, added for
 		the lower faces and subtracted for the upper ones, divided by the element volume, plus

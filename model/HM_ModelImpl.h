@@ -519,14 +519,19 @@ public:
 		m_sideUpdated.
 	*/
 	void updateFluxes(unsigned int first, unsigned int last, bool keepUnchanged);
+	/*! Which states updateStatesOf() computes. */
+	enum StateUpdate {
+		SU_ALL,					///< AbstractModuleBE::updateStates()
+		SU_WITHOUT_TRANSPORT,	///< AbstractModuleBE::updateStatesWithoutTransport()
+		SU_BASIC				///< AbstractModuleBE::updateBasicStates()
+	};
 	/*! The states of the listed elements from y (those whose values differ from m_y, all of them
-		with 'timeChanged'; without the transport coefficients with 'withoutTransport'), taken into
-		m_y, on the evaluation team. Returns the OR of the state updates' results (the lowest
-		rejecting element in m_firstRejectingElement); an exception is recorded
-		(recordEvaluationFailure()).
+		with 'timeChanged'; those of 'what'), taken into m_y, on the evaluation team. Returns the
+		OR of the state updates' results (the lowest rejecting element in
+		m_firstRejectingElement); an exception is recorded (recordEvaluationFailure()).
 	*/
 	int updateStatesOf(const std::vector<unsigned int> & elements, const double * y, bool timeChanged,
-					   bool withoutTransport);
+					   StateUpdate what);
 	/*! The fluxes of the inner sides inner[0, nInner) and of the boundary sides
 		boundary[0, nBoundary), module after module over the sides (the boundary sides' surface
 		temperatures first), and their sums per equation. When a module throws: once more side
@@ -730,6 +735,11 @@ public:
 			the states are updated without them (AbstractModuleBE::updateStatesWithoutTransport()).
 		*/
 		bool						m_withoutTransport = false;
+		/*! Besides, the outputs read only states and output quantities for which
+			AbstractModuleBE::isBasicState() is true: only those are computed
+			(AbstractModuleBE::updateBasicStates(), updateBasicOutputQuantities()).
+		*/
+		bool						m_basicStates = false;
 		/*! Element numbers, ascending. */
 		std::vector<unsigned int>	m_elements;
 		/*! Side numbers of the inner and of the boundary sides, ascending. */
@@ -742,7 +752,7 @@ public:
 		m_postStep says: the states of its elements (those whose values differ from the last
 		update, all of them when the time changed; without the transport coefficients when the
 		outputs read none), then the fluxes of its sides and the output quantities of both, the
-		states on the evaluation team. Leaves the model so that the next evaluation
+		states on the evaluation team (only the basic ones when m_postStep.m_basicStates). Leaves the model so that the next evaluation
 		computes all fluxes anew. A rejected state leaves the fluxes as they were (as an
 		evaluation does) and is kept as the failed evaluation, as is a surface balance without
 		root; an exception of a module passes after the model has been marked for a complete

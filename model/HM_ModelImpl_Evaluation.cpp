@@ -224,7 +224,7 @@ STEPRA::ModelInterface::CalculationResult ModelImpl::ydot(double * ydot) {
 
 
 int ModelImpl::updateStatesOf(const std::vector<unsigned int> & elements, const double * y, bool timeChanged,
-							  bool withoutTransport)
+							  StateUpdate what)
 {
 	const unsigned int nEquations = m_nEquations;
 	std::atomic<int> rejected(0);
@@ -247,8 +247,9 @@ int ModelImpl::updateStatesOf(const std::vector<unsigned int> & elements, const 
 			try {
 				std::vector<double> & sources = m_elementSourceQuantities[e];
 				clearSlots(sources.data(), sources.size());
-				const int r = withoutTransport ? m_moduleBE->updateStatesWithoutTransport(e, ye)
-											   : m_moduleBE->updateStates(e, ye);
+				const int r = what == SU_BASIC ? m_moduleBE->updateBasicStates(e, ye)
+							  : what == SU_WITHOUT_TRANSPORT ? m_moduleBE->updateStatesWithoutTransport(e, ye)
+							  : m_moduleBE->updateStates(e, ye);
 				if (r != 0 && firstRejecting == UINT_MAX)
 					firstRejecting = e;
 				bits |= r;

@@ -184,6 +184,22 @@ void ModelImpl::preparePostStepEvaluation() {
 		{
 			p.m_withoutTransport = false;
 		}
+	// only the basic states when every output reads one of them
+	p.m_basicStates = p.m_withoutTransport;
+	for (const OutputFileData & d : m_outputFileData)
+		if (d.m_resFile != nullptr && d.m_timeType != HYGRION::OutputFile::TIME_NONE
+			&& (d.m_quantityType != KOR::Quantity::STATE || d.m_quantityIndex < 0
+				|| !m_moduleBE->isBasicState(static_cast<unsigned int>(d.m_quantityIndex))))
+		{
+			p.m_basicStates = false;
+		}
+	if (p.m_basicStates) {
+		std::vector<unsigned int> quantities;
+		for (const OutputFileData & d : m_outputFileData)
+			if (d.m_resFile != nullptr && d.m_timeType != HYGRION::OutputFile::TIME_NONE)
+				quantities.push_back(static_cast<unsigned int>(d.m_quantityIndex));
+		m_moduleBE->selectBasicOutputQuantities(quantities);
+	}
 	for (std::vector<unsigned int> * v : {&p.m_elements, &p.m_innerSides, &p.m_boundarySides}) {
 		std::sort(v->begin(), v->end());
 		v->erase(std::unique(v->begin(), v->end()), v->end());
@@ -211,7 +227,9 @@ void ModelImpl::evaluatePostStepOutputs(const double * y) {
 	m_yChanged = false;
 
 	// states: element after element as in an evaluation, on the same team
-	const int rejected = updateStatesOf(p.m_elements, y, timeChanged, p.m_withoutTransport);
+	const int rejected = updateStatesOf(p.m_elements, y, timeChanged,
+									   p.m_basicStates ? SU_BASIC
+									   : p.m_withoutTransport ? SU_WITHOUT_TRANSPORT : SU_ALL);
 	// states without their transport coefficients are not those of their conserved quantities:
 	// the next evaluation updates every element
 	if (p.m_withoutTransport)
@@ -242,8 +260,12 @@ void ModelImpl::evaluatePostStepOutputs(const double * y) {
 	}
 
 	// output quantities of what the outputs read
-	for (unsigned int e : p.m_elements)
-		m_moduleBE->updateOutputQuantities(e);
+	for (unsigned int e : p.m_elements) {
+		if (p.m_basicStates)
+			m_moduleBE->updateBasicOutputQuantities(e);
+		else
+			m_moduleBE->updateOutputQuantities(e);
+	}
 	for (const std::unique_ptr<AbstractModuleFlux> & m : m_fluxModules) {
 		for (unsigned int s : p.m_innerSides)
 			m->updateOutputQuantities(s);

@@ -24,6 +24,8 @@ public:
 	int updateStates(unsigned int element, const double * y) override;
 	/*! updateStates(): the states of this module come with the whole update. */
 	int updateStatesWithoutTransport(unsigned int element, const double * y) override;
+	/*! false: the states of this module come with the whole update. */
+	bool isBasicState(unsigned int /*stateIndex*/) const override { return false; }
 	void updateOutputQuantities(unsigned int element) override;
 	bool needStepCompleted(double t) const override;
 	void stepCompleted(double t) override;

@@ -153,12 +153,54 @@ double ModuleBEHeatMoisture::unfrozenMoisture(const MM::Material & material, dou
 
 
 int ModuleBEHeatMoisture::updateStates(unsigned int element, const double * y) {
-	return computeStates(element, y, true);
+	return computeStates(element, y, StateScope::All);
 }
 
 
 int ModuleBEHeatMoisture::updateStatesWithoutTransport(unsigned int element, const double * y) {
-	return computeStates(element, y, false);
+	return computeStates(element, y, StateScope::WithoutTransport);
+}
+
+
+int ModuleBEHeatMoisture::updateBasicStates(unsigned int element, const double * y) {
+	// after every step for every element of the time-aggregated outputs: the short way for a
+	// material without ice; the ice model, air layers and a rejected content take the general one
+	ModelImpl & model = *ModelImpl::m_self;
+	const MM::Material & material = *model.m_elements[element].m_material;
+	const KOR::Flag * flags = model.m_project.m_init.m_flag;
+	if (flags[HYGRION::Init::SF_USE_ICE].isEnabled() || isAir(material))
+		return computeStates(element, y, StateScope::Basic);
+	double E = y[0];
+	double mw = y[1];
+	double thetaL, thetaMax;
+	if (updateThetal(material, mw, thetaL, thetaMax, flags[HYGRION::Init::SF_PREVENT_OVERFILLING].isEnabled()) != 0)
+		return computeStates(element, y, StateScope::Basic);
+	double T;
+	updateTemperature(material, mw, E, T, flags[HYGRION::Init::SF_USE_UPPER_TEMPERATURE_LIMIT].isEnabled());
+	std::vector<double> & states = model.m_elementStateQuantities[element];
+	states[m_energyDensityIndex] = E;
+	states[m_temperatureIndex] = T;
+	states[m_moistureMassDensityIndex] = mw;
+	states[m_liquidContentIndex] = mw / KOR::RHO_W;
+	return 0;
+}
+
+
+bool ModuleBEHeatMoisture::isBasicState(unsigned int stateIndex) const {
+	if (stateIndex == m_overhygroscopicWaterIndex)
+		return false;
+	const unsigned int basic[] = {
+		m_energyDensityIndex, m_temperatureIndex, m_moistureMassDensityIndex, m_liquidContentIndex,
+		m_iceMassDensityIndex, m_iceVolumeRatioIndex, m_moistureMassByMassIndex, m_liquidVolumeRatioIndex,
+		m_degreeOfSaturationIndex, m_degreeOfSaturationOver30Index, m_iceCriteriaIndex,
+		m_hygricExpansionIndex, m_hygricExpansionXIndex, m_hygricExpansionYIndex, m_hygricExpansionZIndex,
+		m_thermalExpansionIndex, m_thermalExpansionXIndex, m_thermalExpansionYIndex, m_thermalExpansionZIndex,
+		m_totalExpansionIndex, m_totalExpansionXIndex, m_totalExpansionYIndex, m_totalExpansionZIndex
+	};
+	for (unsigned int b : basic)
+		if (b == stateIndex)
+			return true;
+	return false;
 }
 
 
@@ -168,7 +210,7 @@ bool ModuleBEHeatMoisture::isTransportCoefficient(unsigned int stateIndex) const
 }
 
 
-int ModuleBEHeatMoisture::computeStates(unsigned int element, const double * y, bool transport) {
+int ModuleBEHeatMoisture::computeStates(unsigned int element, const double * y, StateScope scope) {
 	// the model pointer is read once: every read of it is an atomic load
 	ModelImpl & model = *ModelImpl::m_self;
 	const HYGRION::Element & e = model.m_elements[element];
@@ -228,6 +270,14 @@ int ModuleBEHeatMoisture::computeStates(unsigned int element, const double * y, 
 		states[m_iceMassDensityIndex] = ice;
 	}
 
+	if (scope == StateScope::Basic && !isAir(material)) {
+		states[m_energyDensityIndex] = E;
+		states[m_temperatureIndex] = T;
+		states[m_moistureMassDensityIndex] = mw;
+		states[m_liquidContentIndex] = ml / KOR::RHO_W;
+		return 0;
+	}
+
 	double rh, pv, pc;
 	double pl = states[m_liquidPressureIndex];
 	updateDerivedMoistureStates(material, ml, T, rh, pl, pv, pc);
@@ -268,7 +318,7 @@ int ModuleBEHeatMoisture::computeStates(unsigned int element, const double * y, 
 	states[m_totalLiquidPressureIndex] = flags[HYGRION::Init::SF_USE_BOUYANCY_LIQUID].isEnabled()
 										 ? pl + KOR::RHO_W * KOR::GRAVITY * e.m_yc : pl;
 
-	if (!transport)
+	if (scope != StateScope::All)
 		return 0;
 	ModuleBEMoisture::updateTransportCoefficients(element);
 
@@ -383,7 +433,36 @@ void ModuleBEHeatMoisture::iceModelInit() {
 
 
 void ModuleBEHeatMoisture::updateOutputQuantities(unsigned int element) {
-	ModuleBEMoisture::updateOutputQuantities(element);
+	computeOutputQuantities(element, OP_ALL);
+}
+
+
+void ModuleBEHeatMoisture::updateBasicOutputQuantities(unsigned int element) {
+	computeOutputQuantities(element, m_basicOutputParts);
+}
+
+
+void ModuleBEHeatMoisture::selectBasicOutputQuantities(const std::vector<unsigned int> & stateIndices) {
+	m_basicOutputParts = 0;
+	for (unsigned int q : stateIndices) {
+		if (q == m_moistureMassByMassIndex)
+			m_basicOutputParts |= OP_MASS_BY_MASS;
+		for (unsigned int s : {m_liquidVolumeRatioIndex, m_degreeOfSaturationIndex, m_degreeOfSaturationOver30Index,
+							   m_iceCriteriaIndex, m_iceVolumeRatioIndex})
+			if (q == s)
+				m_basicOutputParts |= OP_SATURATION;
+		for (unsigned int s : {m_hygricExpansionIndex, m_hygricExpansionXIndex, m_hygricExpansionYIndex,
+							   m_hygricExpansionZIndex, m_thermalExpansionIndex, m_thermalExpansionXIndex,
+							   m_thermalExpansionYIndex, m_thermalExpansionZIndex, m_totalExpansionIndex,
+							   m_totalExpansionXIndex, m_totalExpansionYIndex, m_totalExpansionZIndex})
+			if (q == s)
+				m_basicOutputParts |= OP_EXPANSION;
+	}
+}
+
+
+void ModuleBEHeatMoisture::computeOutputQuantities(unsigned int element, unsigned int parts) {
+	ModuleBEMoisture::updateMoistureOutputQuantities(element, parts);
 	const ModelImpl & model = *ModelImpl::m_self;
 	const HYGRION::Element & e = model.m_elements[element];
 	if (e.m_material == nullptr)
@@ -391,21 +470,25 @@ void ModuleBEHeatMoisture::updateOutputQuantities(unsigned int element) {
 	const MM::Material & material = *e.m_material;
 	std::vector<double> & states = ModelImpl::m_self->m_elementStateQuantities[element];
 
-	double s = states[m_liquidVolumeRatioIndex];
-	if (simulationFlag(HYGRION::Init::SF_USE_ICE)) {
-		const double iceRatio = states[m_iceMassDensityIndex] / (KOR::RHO_ICE * thetaEff(material));
-		states[m_iceVolumeRatioIndex] = iceRatio;
-		s += iceRatio;
+	if ((parts & OP_SATURATION) != 0) {
+		double s = states[m_liquidVolumeRatioIndex];
+		if (simulationFlag(HYGRION::Init::SF_USE_ICE)) {
+			const double iceRatio = states[m_iceMassDensityIndex] / (KOR::RHO_ICE * thetaEff(material));
+			states[m_iceVolumeRatioIndex] = iceRatio;
+			s += iceRatio;
+		}
+		states[m_degreeOfSaturationIndex] = s;
+		if (s > 0.3) {
+			states[m_degreeOfSaturationOver30Index] = s - 0.3;
+			if (states[m_temperatureIndex] < 268.15)
+				states[m_iceCriteriaIndex] = s - 0.3;
+		}
+		else
+			states[m_degreeOfSaturationOver30Index] = 0;
 	}
-	states[m_degreeOfSaturationIndex] = s;
-	if (s > 0.3) {
-		states[m_degreeOfSaturationOver30Index] = s - 0.3;
-		if (states[m_temperatureIndex] < 268.15)
-			states[m_iceCriteriaIndex] = s - 0.3;
-	}
-	else
-		states[m_degreeOfSaturationOver30Index] = 0;
 
+	if ((parts & OP_EXPANSION) == 0)
+		return;
 	states[m_thermalExpansionIndex] = 0;
 	states[m_thermalExpansionXIndex] = 0;
 	states[m_thermalExpansionYIndex] = 0;

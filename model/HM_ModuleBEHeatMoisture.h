@@ -52,6 +52,21 @@ public:
 		conductivity.
 	*/
 	bool isTransportCoefficient(unsigned int stateIndex) const override;
+	/*! Energy density, temperature, moisture mass density, liquid content and ice mass density,
+		as updateStates() computes them; the other states keep their values. Air elements get
+		updateStatesWithoutTransport().
+	*/
+	int updateBasicStates(unsigned int element, const double * y) override;
+	/*! updateOutputQuantities() without the overhygroscopic water, and only the groups of
+		quantities selectBasicOutputQuantities() chose.
+	*/
+	void updateBasicOutputQuantities(unsigned int element) override;
+	/*! The groups (OutputParts) of the quantities given, for updateBasicOutputQuantities(). */
+	void selectBasicOutputQuantities(const std::vector<unsigned int> & stateIndices) override;
+	/*! true for the states of updateBasicStates() and every output quantity of the module but
+		the overhygroscopic water.
+	*/
+	bool isBasicState(unsigned int stateIndex) const override;
 
 	/*! Temperature T of the energy density E without ice: T = E / (RHO CE + m_w C_WATER), at
 		least 150 K and, with limitUpper and a material transporting moisture, at most 373.15 K;
@@ -101,8 +116,18 @@ public:
 	std::vector<std::vector<KOR::LinearSpline> >	m_iceMappingFunctions;
 
 private:
-	/*! updateStates(), with the transport coefficients when 'transport' is set. */
-	int computeStates(unsigned int element, const double * y, bool transport);
+	/*! What computeStates() computes. */
+	enum class StateScope {
+		All,				///< updateStates()
+		WithoutTransport,	///< updateStatesWithoutTransport()
+		Basic				///< updateBasicStates()
+	};
+	/*! updateStates() for the states of 'scope'. */
+	int computeStates(unsigned int element, const double * y, StateScope scope);
+	/*! The output quantities of updateOutputQuantities() in the groups 'parts' (OutputParts). */
+	void computeOutputQuantities(unsigned int element, unsigned int parts);
+	/*! The groups of updateBasicOutputQuantities(). */
+	unsigned int	m_basicOutputParts = OP_ALL & ~OP_OVERHYGROSCOPIC;
 };
 
 } // namespace HYGRION_MODEL

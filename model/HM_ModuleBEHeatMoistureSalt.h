@@ -58,6 +58,8 @@ public:
 	int updateStates(unsigned int element, const double * y) override;
 	/*! updateStates(): the states of this module come with the whole update. */
 	int updateStatesWithoutTransport(unsigned int element, const double * y) override;
+	/*! false: the states of this module come with the whole update. */
+	bool isBasicState(unsigned int /*stateIndex*/) const override { return false; }
 
 	/*! Liquid content (m3/m3) at liquid pressure pl (Pa) and T (K), over the material's group. */
 	double ThetaL(const MM::Material & material, double saltMassDensity, double pl, double T) const;

@@ -285,6 +285,11 @@ void ModuleBEMoisture::updateTransportCoefficients(unsigned int element) {
 
 
 void ModuleBEMoisture::updateOutputQuantities(unsigned int element) {
+	updateMoistureOutputQuantities(element, OP_ALL);
+}
+
+
+void ModuleBEMoisture::updateMoistureOutputQuantities(unsigned int element, unsigned int parts) {
 	const ModelImpl & model = *ModelImpl::m_self;
 	const HYGRION::Element & e = model.m_elements[element];
 	if (e.m_material == nullptr)
@@ -294,36 +299,40 @@ void ModuleBEMoisture::updateOutputQuantities(unsigned int element) {
 	const KOR::Parameter * outputPara = model.m_project.m_outputs.m_para;
 	const double T = isothermalTRef();
 
-	states[m_degreeOfSaturationOver30Index] = 0;
-	states[m_iceCriteriaIndex] = 0;
-
 	const double m = states[m_moistureMassDensityIndex];
-	const double rh = states[m_relativeHumidityIndex];
 	const double thetaL = states[m_liquidContentIndex];
 
 	// overhygroscopic water
-	double overhygroscopic = 0;
-	if (isAir(material)) {
-		if (rh >= 1)
-			overhygroscopic = m - KOR::saturation_vapor_pressure(T) / (T * KOR::R_VAPOR);
+	if ((parts & OP_OVERHYGROSCOPIC) != 0) {
+		const double rh = states[m_relativeHumidityIndex];
+		double overhygroscopic = 0;
+		if (isAir(material)) {
+			if (rh >= 1)
+				overhygroscopic = m - KOR::saturation_vapor_pressure(T) / (T * KOR::R_VAPOR);
+		}
+		else {
+			const KOR::Parameter & maxRH = outputPara[HYGRION::Outputs::P_MAXIMUM_HYGRIC_RH];
+			const double rhMax = maxRH.name.empty() ? 0.95 : maxRH.value;
+			if (rh > rhMax)
+				overhygroscopic = std::max(m - KOR::RHO_W * material.m_moistureStorage.Thetal_pl(
+																	 KOR::capillary_pressure_from_rh(rhMax, T), T), 0.0);
+		}
+		states[m_overhygroscopicWaterIndex] = overhygroscopic;
 	}
-	else {
-		const KOR::Parameter & maxRH = outputPara[HYGRION::Outputs::P_MAXIMUM_HYGRIC_RH];
-		const double rhMax = maxRH.name.empty() ? 0.95 : maxRH.value;
-		if (rh > rhMax)
-			overhygroscopic = std::max(m - KOR::RHO_W * material.m_moistureStorage.Thetal_pl(
-																 KOR::capillary_pressure_from_rh(rhMax, T), T), 0.0);
+
+	if ((parts & OP_MASS_BY_MASS) != 0)
+		states[m_moistureMassByMassIndex] = m / material.m_paraStorage[MM::Material::RHO].value;
+
+	if ((parts & OP_SATURATION) != 0) {
+		const double ratio = thetaL / material.m_paraStorage[MM::Material::THETA_EFF].value;
+		states[m_liquidVolumeRatioIndex] = ratio;
+		states[m_degreeOfSaturationIndex] = ratio;
+		states[m_degreeOfSaturationOver30Index] = ratio > 0.3 ? ratio - 0.3 : 0;
+		states[m_iceCriteriaIndex] = 0;
 	}
-	states[m_overhygroscopicWaterIndex] = overhygroscopic;
 
-	states[m_moistureMassByMassIndex] = m / material.m_paraStorage[MM::Material::RHO].value;
-
-	const double ratio = thetaL / material.m_paraStorage[MM::Material::THETA_EFF].value;
-	states[m_liquidVolumeRatioIndex] = ratio;
-	states[m_degreeOfSaturationIndex] = ratio;
-	if (ratio > 0.3)
-		states[m_degreeOfSaturationOver30Index] = ratio - 0.3;
-
+	if ((parts & OP_EXPANSION) == 0)
+		return;
 	states[m_hygricExpansionIndex] = 0;
 	states[m_hygricExpansionXIndex] = 0;
 	states[m_hygricExpansionYIndex] = 0;

@@ -41,6 +41,16 @@ public:
 	void resolveQuantityIndices() override;
 	/*! Overhygroscopic water, moisture by mass, saturation ratios and hygric expansion. */
 	void updateOutputQuantities(unsigned int element) override;
+	/*! Groups of the output quantities of updateOutputQuantities(). */
+	enum OutputParts {
+		OP_OVERHYGROSCOPIC	= 1,	///< the overhygroscopic water (the one that reads the relative humidity)
+		OP_MASS_BY_MASS		= 2,	///< the moisture by mass
+		OP_SATURATION		= 4,	///< liquid volume ratio, degrees of saturation, ice criterion (and ice volume ratio)
+		OP_EXPANSION		= 8,	///< hygric (and thermal and total) expansions
+		OP_ALL				= 15
+	};
+	/*! The output quantities of updateOutputQuantities() in the groups 'parts' (OutputParts). */
+	void updateMoistureOutputQuantities(unsigned int element, unsigned int parts);
 	unsigned int nEquations() const override { return 1; }
 	void equationTypes(BalanceEquationTypes * types) const override;
 	void setInitialConditions(unsigned int element, double * y) override;

@@ -209,48 +209,74 @@ TEST_F(HygrothermalModulesTest, StatesWithoutTransportAfterAStep) {
 	// The work after a step for outputs of states alone updates the states without the
 	// transport coefficients: every other state equals that of the whole update, the transport
 	// coefficients keep their values, and the next evaluation at that state (the same time)
-	// computes everything anew: its derivatives equal those of a full evaluation.
+	// computes everything anew: its derivatives equal those of a full evaluation. For outputs of
+	// the basic states alone only these are updated, with the values of the whole update.
 	init(project());
 	ModelImpl & m = *ModelImpl::m_self;
-	std::mt19937 random(11);
-	const std::vector<double> y1 = test::randomHygrothermalStates(m, random);
-	const std::vector<double> y2 = test::randomHygrothermalStates(m, random);
-	const double t = 7200;
-	// the whole update of y2 with the output quantities, for comparison
-	m.setTime(t);
-	m.setY(y2.data());
-	std::vector<double> full(m.m_n);
-	ASSERT_EQ(m.ydot(full.data()), STEPRA::ModelInterface::CalculationSuccess);
-	m.updateModuleOutputQuantities();
-	const std::vector<std::vector<double> > fullStates = m.m_elementStateQuantities;
-
-	m.setY(y1.data());
-	ASSERT_EQ(m.ydot(nullptr), STEPRA::ModelInterface::CalculationSuccess);
-	const std::vector<std::vector<double> > statesOfY1 = m.m_elementStateQuantities;
-	// the post-step work of outputs of every element's states
-	m.m_postStep.m_prepared = true;
-	m.m_postStep.m_withoutTransport = true;
-	m.m_postStep.m_elements.clear();
-	for (unsigned int e = 0; e < m.m_nElements; ++e)
-		m.m_postStep.m_elements.push_back(e);
-	m.m_computeIntegralOutputs = true;
-	m.stepCompleted(t, y2.data());
-	unsigned int transportCoefficients = 0;
-	for (unsigned int e = 0; e < m.m_nElements; ++e)
-		for (unsigned int q = 0; q < fullStates[e].size(); ++q) {
-			const bool transport = m.m_moduleBE->isTransportCoefficient(q);
-			transportCoefficients += transport && e == 0;
-			EXPECT_EQ(m.m_elementStateQuantities[e][q], transport ? statesOfY1[e][q] : fullStates[e][q])
-				<< "element " << e << ", state " << q;
+	for (bool basic : {false, true}) {
+		SCOPED_TRACE(basic ? "basic states" : "states without transport");
+		std::mt19937 random(11);
+		const std::vector<double> y1 = test::randomHygrothermalStates(m, random);
+		std::vector<double> y2 = test::randomHygrothermalStates(m, random);
+		// every second element frozen at 260 K, so that the frost criterion counts
+		for (unsigned int e = 0; e < m.m_nElements; e += 2) {
+			const MM::Material & mat = *m.m_elements[e].m_material;
+			const double cap = mat.m_paraStorage[MM::Material::RHO].value * mat.m_paraStorage[MM::Material::CE].value;
+			y2[2 * e] = (cap + KOR::C_WATER * y2[2 * e + 1]) * 260;
 		}
-	EXPECT_EQ(transportCoefficients, 4u);
+		const double t = 7200;
+		// the whole update of y2 with the output quantities, for comparison
+		m.setTime(t);
+		m.setY(y2.data());
+		std::vector<double> full(m.m_n);
+		ASSERT_EQ(m.ydot(full.data()), STEPRA::ModelInterface::CalculationSuccess);
+		m.updateModuleOutputQuantities();
+		const std::vector<std::vector<double> > fullStates = m.m_elementStateQuantities;
 
-	std::vector<double> next(m.m_n);
-	m.setTime(t);
-	m.setY(y2.data());
-	ASSERT_EQ(m.ydot(next.data()), STEPRA::ModelInterface::CalculationSuccess);
-	EXPECT_EQ(next, full);
-	EXPECT_EQ(m.m_elementStateQuantities, fullStates);
+		m.setY(y1.data());
+		ASSERT_EQ(m.ydot(nullptr), STEPRA::ModelInterface::CalculationSuccess);
+		const std::vector<std::vector<double> > statesOfY1 = m.m_elementStateQuantities;
+		// the post-step work of outputs of every element's states
+		m.m_postStep = ModelImpl::PostStepEvaluation();
+		m.m_postStep.m_prepared = true;
+		m.m_postStep.m_withoutTransport = true;
+		m.m_postStep.m_basicStates = basic;
+		for (unsigned int e = 0; e < m.m_nElements; ++e)
+			m.m_postStep.m_elements.push_back(e);
+		m.m_computeIntegralOutputs = true;
+		m.stepCompleted(t, y2.data());
+		unsigned int transportCoefficients = 0, basicStates = 0;
+		for (unsigned int e = 0; e < m.m_nElements; ++e) {
+			// air layers get the states without transport
+			const bool air = (m.m_elements[e].m_material->m_identification.m_flags & MM::MaterialIdentification::AIR) != 0;
+			for (unsigned int q = 0; q < fullStates[e].size(); ++q) {
+				const bool transport = m.m_moduleBE->isTransportCoefficient(q);
+				const bool computed = basic && !air ? m.m_moduleBE->isBasicState(q) : !transport;
+				transportCoefficients += transport && e == 0;
+				basicStates += m.m_moduleBE->isBasicState(q) && e == 0;
+				EXPECT_FALSE(transport && m.m_moduleBE->isBasicState(q)) << "state " << q;
+				EXPECT_EQ(m.m_elementStateQuantities[e][q], computed ? fullStates[e][q] : statesOfY1[e][q])
+					<< "element " << e << ", state " << q;
+			}
+		}
+		EXPECT_EQ(transportCoefficients, 4u);
+		unsigned int frosty = 0;
+		for (unsigned int e = 0; e < m.m_nElements; ++e)
+			frosty += test::state(e, Q::State::IceCriteriaDIN4108_3) > 0;
+		EXPECT_GT(frosty, 0u);
+		// energy density, temperature, moisture mass density, liquid content, moisture by mass,
+		// liquid volume ratio, degree of saturation, its part above 30 %, the ice criterion and
+		// the hygric, thermal and total expansions in three directions and on average
+		EXPECT_EQ(basicStates, 21u);
+
+		std::vector<double> next(m.m_n);
+		m.setTime(t);
+		m.setY(y2.data());
+		ASSERT_EQ(m.ydot(next.data()), STEPRA::ModelInterface::CalculationSuccess);
+		EXPECT_EQ(next, full);
+		m.updateModuleOutputQuantities();
+		EXPECT_EQ(m.m_elementStateQuantities, fullStates);
+	}
 }
 
 

@@ -328,14 +328,18 @@ TEST(HygrothermalWall, PostStepWorkOfTheOutputsAloneWritesWhatTheWholeEvaluation
 	// The interior-insulated masonry example (De Bilt, driving rain, short- and long-wave
 	// radiation, WTA indoor climate) over its first five days, with time-aggregated outputs of
 	// states (output-only quantities among them: the moisture by mass and the frost assessment's
-	// integral) and, in one of two variants, of inner side fluxes and of boundary fluxes of every
+	// integral) and, in one of three variants, of inner side fluxes and of boundary fluxes of every
 	// boundary module. After every step the model evaluates only what these read (without the
-	// fluxes the states without their transport coefficients); forced to evaluate the whole
-	// model, it writes the same files, also on three threads with an evaluation team of three.
+	// fluxes the states without their transport coefficients; in the third variant, whose outputs
+	// read only temperatures, moisture and liquid contents and what follows from them, only these);
+	// forced to evaluate the whole model, it writes the same files, also on three threads with an
+	// evaluation team of three.
 	const std::filesystem::path resources = std::filesystem::path(HYGRION_TEST_DATA_DIR) / ".." / ".." / "resources";
 	const std::filesystem::path example = std::filesystem::path(HYGRION_TEST_DATA_DIR) / ".." / ".." / "examples"
 										  / "InteriorInsulation_DeBilt" / "masonry_interior_insulation.h6p";
-	auto projectText = [&](bool fluxes) {
+	enum Variant { FLUXES, STATES, BASIC_STATES };
+	auto projectText = [&](Variant variant) {
+		const bool fluxes = variant == FLUXES;
 		std::string project = test::readFile(example.string());
 		auto replace = [&project](const std::string & what, const std::string & with) {
 			const std::size_t pos = project.find(what);
@@ -346,11 +350,21 @@ TEST(HygrothermalWall, PostStepWorkOfTheOutputsAloneWritesWhatTheWholeEvaluation
 		replace("<KOR:Parameter name=\"End\" unit=\"a\">3</KOR:Parameter>",
 				"<KOR:Parameter name=\"End\" unit=\"d\">5</KOR:Parameter>");
 		std::string outputs = aggregatedOutput("T mean", "Temperature", "C", "Mean", "Single")
-							  + aggregatedOutput("RH max", "RelativeHumidity", "%", "Max", "Mean")
 							  + aggregatedOutput("Moisture by mass mean", "MoistureMassByMass", "kg/kg", "Mean", "Single");
 		std::string assignments = outputAssignment("Element", "T mean", "0 0 65 0")
-								  + outputAssignment("Element", "RH max", "0 0 5 0")
 								  + outputAssignment("Element", "Moisture by mass mean", "60 0 65 0");
+		if (variant == BASIC_STATES) {
+			outputs += aggregatedOutput("Liquid content max", "LiquidContent", "m3/m3", "Max", "Single")
+					   + aggregatedOutput("Saturation min", "DegreeOfSaturation", "%", "Min", "Mean")
+					   + aggregatedOutput("Moisture mean", "MoistureMassDensity", "kg/m3", "Mean", "Single");
+			assignments += outputAssignment("Element", "Liquid content max", "0 0 5 0")
+						   + outputAssignment("Element", "Saturation min", "30 0 45 0")
+						   + outputAssignment("Element", "Moisture mean", "0 0 65 0");
+		}
+		else {
+			outputs += aggregatedOutput("RH max", "RelativeHumidity", "%", "Max", "Mean");
+			assignments += outputAssignment("Element", "RH max", "0 0 5 0");
+		}
 		if (fluxes) {
 			outputs += aggregatedOutput("Vapour flux integral", "FluxVaporDiffusion", "kg/m2", "Integral", "Single")
 					   + aggregatedOutput("Moisture gain outside", "TotalFluxMoisture", "kg/m2", "Integral", "Single")
@@ -386,10 +400,11 @@ TEST(HygrothermalWall, PostStepWorkOfTheOutputsAloneWritesWhatTheWholeEvaluation
 	};
 
 	test::MessageCapture messages;
-	for (bool fluxes : {true, false}) {
-		SCOPED_TRACE(fluxes ? "with flux outputs" : "state outputs alone");
-		const std::string project = projectText(fluxes);
-		const std::string variant = fluxes ? "fluxes_" : "states_";
+	for (Variant v : {FLUXES, STATES, BASIC_STATES}) {
+		const bool fluxes = v == FLUXES;
+		SCOPED_TRACE(fluxes ? "with flux outputs" : v == STATES ? "state outputs alone" : "basic state outputs");
+		const std::string project = projectText(v);
+		const std::string variant = fluxes ? "fluxes_" : v == STATES ? "states_" : "basic_";
 		auto run = [&](const std::string & name, bool whole, int threads) {
 			const std::string projectFile = prepare(variant + name, project);
 			HYGRION_MODEL::Model model;
@@ -404,6 +419,7 @@ TEST(HygrothermalWall, PostStepWorkOfTheOutputsAloneWritesWhatTheWholeEvaluation
 			EXPECT_EQ(m.m_postStep.m_innerSides.size(), fluxes ? 12u : 0u);
 			EXPECT_EQ(m.m_postStep.m_boundarySides.size(), fluxes ? 2u : 0u);
 			EXPECT_EQ(m.m_postStep.m_withoutTransport, !fluxes);
+			EXPECT_EQ(m.m_postStep.m_basicStates, v == BASIC_STATES);
 			m.m_postStep.m_full = whole;
 			m.m_minElementsPerThread = 1;
 			const int before = omp_get_max_threads();
