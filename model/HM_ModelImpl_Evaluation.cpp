@@ -34,6 +34,15 @@ void threadRange(unsigned int n, unsigned int & begin, unsigned int & end) {
 						 static_cast<unsigned int>(omp_get_thread_num()), begin, end);
 }
 
+/*! Lowers 'lowest' to 'value' when that is smaller, against the other threads of the team: the
+	lowest element or side of all threads, for the account of a failure.
+*/
+inline void storeMinimum(std::atomic<unsigned int> & lowest, unsigned int value) {
+	unsigned int current = lowest.load();
+	while (value < current && !lowest.compare_exchange_weak(current, value)) {
+	}
+}
+
 /*! Sets the n values at x to 0; the few slots of an element are written directly instead of
 	through a call of memset.
 */
@@ -261,10 +270,7 @@ int ModelImpl::updateStatesOf(const std::vector<unsigned int> & elements, const 
 		}
 		if (bits != 0) {
 			rejected.fetch_or(bits);
-			// the lowest element of all threads, for the account of a failure
-			unsigned int lowest = m_firstRejectingElement.load();
-			while (firstRejecting < lowest && !m_firstRejectingElement.compare_exchange_weak(lowest, firstRejecting)) {
-			}
+			storeMinimum(m_firstRejectingElement, firstRejecting);
 		}
 	};
 	const unsigned int team = evaluationTeamSize();
@@ -430,10 +436,7 @@ int ModelImpl::updateStates(bool timeChanged, const double * states, unsigned in
 	}
 	if (bits != 0) {
 		calculationResultFlag.fetch_or(bits);
-		// the lowest element of all threads, for the account of a failure
-		unsigned int lowest = m_firstRejectingElement.load();
-		while (firstRejecting < lowest && !m_firstRejectingElement.compare_exchange_weak(lowest, firstRejecting)) {
-		}
+		storeMinimum(m_firstRejectingElement, firstRejecting);
 	}
 #pragma omp barrier
 	if (evaluationFailed(EP_STATES))
@@ -636,10 +639,7 @@ void ModelImpl::countSurfaceSolve(unsigned int side, RootSearchResult result) {
 		m_surfaceSolvesBisected.fetch_add(1, std::memory_order_relaxed);
 	else if (result == RS_FAILED) {
 		m_surfaceSolvesFailed.fetch_add(1, std::memory_order_relaxed);
-		// the lowest side of all threads, for the account of a failure
-		unsigned int lowest = m_firstFailedSurfaceSide.load();
-		while (side < lowest && !m_firstFailedSurfaceSide.compare_exchange_weak(lowest, side)) {
-		}
+		storeMinimum(m_firstFailedSurfaceSide, side);
 	}
 }
 

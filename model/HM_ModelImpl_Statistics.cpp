@@ -186,20 +186,20 @@ void ModelImpl::preparePostStepEvaluation() {
 		}
 	// only the basic states when every output reads one of them
 	p.m_basicStates = p.m_withoutTransport;
-	for (const OutputFileData & d : m_outputFileData)
-		if (d.m_resFile != nullptr && d.m_timeType != HYGRION::OutputFile::TIME_NONE
-			&& (d.m_quantityType != KOR::Quantity::STATE || d.m_quantityIndex < 0
-				|| !m_moduleBE->isBasicState(static_cast<unsigned int>(d.m_quantityIndex))))
+	std::vector<unsigned int> quantities;
+	for (const OutputFileData & d : m_outputFileData) {
+		if (d.m_resFile == nullptr || d.m_timeType == HYGRION::OutputFile::TIME_NONE)
+			continue;
+		if (d.m_quantityType != KOR::Quantity::STATE || d.m_quantityIndex < 0
+			|| !m_moduleBE->isBasicState(static_cast<unsigned int>(d.m_quantityIndex)))
 		{
 			p.m_basicStates = false;
 		}
-	if (p.m_basicStates) {
-		std::vector<unsigned int> quantities;
-		for (const OutputFileData & d : m_outputFileData)
-			if (d.m_resFile != nullptr && d.m_timeType != HYGRION::OutputFile::TIME_NONE)
-				quantities.push_back(static_cast<unsigned int>(d.m_quantityIndex));
-		m_moduleBE->selectBasicOutputQuantities(quantities);
+		else
+			quantities.push_back(static_cast<unsigned int>(d.m_quantityIndex));
 	}
+	if (p.m_basicStates)
+		m_moduleBE->selectBasicOutputQuantities(quantities);
 	for (std::vector<unsigned int> * v : {&p.m_elements, &p.m_innerSides, &p.m_boundarySides}) {
 		std::sort(v->begin(), v->end());
 		v->erase(std::unique(v->begin(), v->end()), v->end());
