@@ -129,10 +129,29 @@ public:
 	/*! The grid directions in which the positions vary (0 x, 1 y, 2 z), in this order. */
 	std::vector<int> varyingDirections() const;
 
+	/*! What lies at value position 'p', as the hovers name it: "Element 12 at x = 0.105 m,
+		y = 0.2 m" (a side for a FLUX output) with the centre's coordinates in the directions
+		'directions', numbers in the default locale.
+	*/
+	QString cellCaption(unsigned int p, const std::vector<int> & directions) const;
+	/*! The name of the material of the element at value position 'p'; empty for a side and
+		without geometry.
+	*/
+	QString materialName(unsigned int p) const;
+	/*! The borders (m) of the grid cells along direction 'd' (0 x, 1 y, 2 z) from grid index
+		'first' to 'last': last - first + 2 numbers. A side on the last grid line lies behind
+		the last cell and gets a cell of the last width. Needs the geometry.
+	*/
+	std::vector<double> cellBorders(int d, unsigned int first, unsigned int last) const;
+
 	/*! The kind as text ("Time series", "Profile", "2D field", "3D field"), translated. */
 	QString kindText() const;
 
-	/*! The quantity as the windows show it: the file's quantity, for the integral over the
+	/*! The file's quantity in the language of the program's texts ("Relative Feuchte" for
+		"Relative humidity" in German); the file's own words where no translation is known.
+	*/
+	QString quantityName() const;
+	/*! The quantity as the windows show it: quantityName(), for the integral over the
 		construction "<quantity>, integral"; the captions of a REFERENCE output with their units
 		as the windows show them ("Mould index | Surface temperature [°C]").
 	*/
