@@ -44,6 +44,9 @@ typedef CHL::AbstractColorGridSeriesModel CGM;
 
 const char * const AXES[3] = { "x", "y", "z" };
 
+/*! The title of the coordinate axes in the charts of a session that Hygrion6 writes. */
+const char * const SESSION_AXIS_TITLE = "Coordinate [$unit]";
+
 } // namespace
 
 
@@ -322,7 +325,11 @@ void PlotwiseColorMapView::rebuildChart() {
 				if (text != nullptr) {
 					const TiXmlAttribute * visible = KOR::attributeByName(title, "visible");
 					const bool hidden = visible != nullptr && KOR::trimValueText(visible->ValueStr()) == "0";
-					m_model->setData(hidden ? QString() : QString::fromUtf8(KOR::GetText(text)), ACM::TitleText);
+					QString titleText = QString::fromUtf8(KOR::GetText(text));
+					// the title Hygrion6 writes, keyword and file name, names the quantity as the list does
+					if (titleText == QString("%1 [%2]").arg(f.m_quantityKeyword, f.m_name))
+						titleText = QString("%1 [%2]").arg(f.shownQuantity(), f.m_name);
+					m_model->setData(hidden ? QString() : titleText, ACM::TitleText);
 				}
 				else if (m_model->data(ACM::TitleText).toString().isEmpty()) {
 					m_model->setData(f.m_name, ACM::TitleText);
@@ -331,6 +338,12 @@ void PlotwiseColorMapView::rebuildChart() {
 		}
 		catch (KOR::Exception & ex) {
 			showNote(tr("The session's chart of this file cannot be applied: %1").arg(QString::fromStdString(ex.what())));
+		}
+		// the axis titles that Hygrion6 writes are the viewer's own, in the program's language
+		for (int d = 0; d < 2; ++d) {
+			const ACM::AxisPosition axis = d == 0 ? ACM::AxisX : ACM::AxisYLeft;
+			if (m_model->axisData(axis, CCM::AxisTitleText).toString() == SESSION_AXIS_TITLE)
+				m_model->setAxisData(tr("Coordinate %1 [m]").arg(AXES[m_axes[d]]), axis, CCM::AxisTitleText);
 		}
 		// the chart draws the coordinates in m and the values in their own unit
 		m_model->setAxisData(KOR::Unit("m").id(), ACM::AxisX, CCM::AxisUnitId);

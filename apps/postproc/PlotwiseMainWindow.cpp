@@ -450,10 +450,13 @@ void PlotwiseMainWindow::fillList() {
 			item->setData(0, ROLE_KIND, MapperItem);
 			item->setData(0, ROLE_VALUE, static_cast<int>(m));
 			item->setText(ColumnFile, mapper.m_name);
-			item->setText(ColumnQuantity, mapper.m_quantity);
 			item->setText(ColumnKind, tr("Colour map"));
 			item->setToolTip(ColumnFile, QDir::toNativeSeparators(mapper.m_outputFile));
 			const PlotwiseOutputFile * f = file(mapper.m_outputFile);
+			// the quantity as the file's entry names it; the session's keyword for a file not there
+			const bool named = f != nullptr && f->m_status != PlotwiseOutputFile::Unreadable;
+			item->setText(ColumnQuantity, named ? f->shownQuantity() : mapper.m_quantity);
+			item->setToolTip(ColumnQuantity, mapper.m_quantity);
 			if (f == nullptr)
 				item->setText(ColumnNote, tr("The output file '%1' is not there.").arg(QFileInfo(mapper.m_outputFile).fileName()));
 			else if (f->m_status == PlotwiseOutputFile::Unreadable)

@@ -356,35 +356,40 @@ std::vector<int> PlotwiseOutputFile::varyingDirections() const {
 
 
 QString PlotwiseOutputFile::positionCaption(unsigned int p) const {
+	return positionCaption(p, QLocale::c());
+}
+
+
+QString PlotwiseOutputFile::positionCaption(unsigned int p, const QLocale & locale) const {
 	if (p < m_referenceCaptions.size())
 		return m_referenceCaptions[p];
 	if (p < m_positions.size()) {
-		const Position & pos = m_positions[p];
-		const char * const axes[3] = { "x", "y", "z" };
-		QStringList coordinates;
-		const std::vector<int> directions = varyingDirections();
-		for (int d : directions)
-			coordinates << QString("%1 = %2 m").arg(axes[d]).arg(pos.m_coordinate[d], 0, 'g', 6);
-		if (coordinates.isEmpty())
-			coordinates << QString("x = %1 m").arg(pos.m_coordinate[0], 0, 'g', 6);
+		std::vector<int> directions = varyingDirections();
+		if (directions.empty())
+			directions.push_back(0);
 		const QString what = m_type == RESFILE::ResFile::FLUX ? tr("Side %1 (%2)") : tr("Element %1 (%2)");
-		return what.arg(pos.m_number).arg(coordinates.join(", "));
+		return what.arg(m_positions[p].m_number).arg(coordinatesText(m_positions[p], directions, locale));
 	}
 	return tr("Value %1").arg(p + 1);
+}
+
+
+QString PlotwiseOutputFile::coordinatesText(const Position & pos, const std::vector<int> & directions,
+											const QLocale & locale)
+{
+	const char * const axes[3] = { "x", "y", "z" };
+	QStringList coordinates;
+	for (int d : directions)
+		coordinates << QString("%1 = %2 m").arg(axes[d], locale.toString(pos.m_coordinate[d], 'g', 6));
+	return coordinates.join(", ");
 }
 
 
 QString PlotwiseOutputFile::cellCaption(unsigned int p, const std::vector<int> & directions) const {
 	if (p >= m_positions.size())
 		return QString();
-	const Position & pos = m_positions[p];
-	const char * const axes[3] = { "x", "y", "z" };
-	const QLocale locale;
-	QStringList coordinates;
-	for (int d : directions)
-		coordinates << QString("%1 = %2 m").arg(axes[d], locale.toString(pos.m_coordinate[d], 'g', 6));
 	const QString what = m_type == RESFILE::ResFile::FLUX ? tr("Side %1 at %2") : tr("Element %1 at %2");
-	return what.arg(pos.m_number).arg(coordinates.join(", "));
+	return what.arg(m_positions[p].m_number).arg(coordinatesText(m_positions[p], directions, QLocale()));
 }
 
 
@@ -431,7 +436,7 @@ QString PlotwiseOutputFile::kindText() const {
 QString PlotwiseOutputFile::shownPositionCaption(unsigned int p) const {
 	if (p < m_referenceCaptions.size())
 		return PlotwiseFormat::captionText(m_referenceCaptions[p]);
-	return positionCaption(p);
+	return positionCaption(p, QLocale());
 }
 
 

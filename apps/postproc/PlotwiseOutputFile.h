@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QLocale>
 #include <QString>
 
 #include <RESFILE_GeoFile.h>
@@ -118,12 +119,14 @@ public:
 	*/
 	void extremes(const std::vector<double> *& minima, const std::vector<double> *& maxima);
 
-	/*! The caption of value position 'p': "Element 12 (x = 0.105 m)", the reference caption
-		of a REFERENCE output, or "Value 3".
+	/*! The caption of value position 'p': "Element 12 (x = 0.105 m)" (numbers in the classic
+		notation, as CSV files hold them), the reference caption of a REFERENCE output, or
+		"Value 3".
 	*/
 	QString positionCaption(unsigned int p) const;
-	/*! positionCaption() as the windows show it: a reference caption's unit in brackets as
-		PlotwiseFormat::captionText() gives it ("Surface temperature [°C]").
+	/*! positionCaption() as the windows show it: numbers in the default locale, a reference
+		caption's unit in brackets as PlotwiseFormat::captionText() gives it ("Surface
+		temperature [°C]").
 	*/
 	QString shownPositionCaption(unsigned int p) const;
 	/*! The grid directions in which the positions vary (0 x, 1 y, 2 z), in this order. */
@@ -198,6 +201,10 @@ public:
 	std::shared_ptr<const RESFILE::GeoFile>	m_geometry;
 
 private:
+	/*! positionCaption() with the numbers of 'locale'. */
+	QString positionCaption(unsigned int p, const QLocale & locale) const;
+	/*! "x = 0.105 m, y = 0.2 m": the coordinates of 'pos' in 'directions'. */
+	static QString coordinatesText(const Position & pos, const std::vector<int> & directions, const QLocale & locale);
 	/*! Unreadable with the reason from an exception. */
 	void fail(const std::exception & ex);
 	/*! Takes the header fields, kind and positions from m_file. */

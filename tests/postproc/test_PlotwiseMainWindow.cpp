@@ -175,12 +175,15 @@ TEST_F(PlotwiseMainWindowTest, ListsTheSessionsColourMapChartsAndShowsThem) {
 	EXPECT_EQ(column(list, 1, W::ColumnFile), (std::vector<std::string>{ "Temperature [T_field.h6b]",
 																		  "RelativeHumidity [RH_field.h6b]" }));
 	EXPECT_EQ(column(list, 1, W::ColumnNote), (std::vector<std::string>{ "", "" }));
+	// the quantities as the files name them (in the program's language), not the session's keywords
+	EXPECT_EQ(column(list, 1, W::ColumnQuantity), (std::vector<std::string>{ "Temperature", "Relative humidity" }));
 
 	ASSERT_TRUE(w.showMapper(1));
 	EXPECT_EQ(w.chartTab(), W::ColorMapTab);
 	EXPECT_EQ(w.colorMapView()->file(), w.file(test::qs(run.result("RH_field.h6b"))));
+	// the title Hygrion6 writes names the quantity as the list does
 	EXPECT_EQ(w.colorMapView()->model()->data(CHL::AbstractChartModel::TitleText).toString().toStdString(),
-			  "RelativeHumidity [RH_field.h6b]");
+			  "Relative humidity [RH_field.h6b]");
 	// a click on the chart's entry does the same
 	w.fileList()->setCurrentItem(list.topLevelItem(1)->child(0));
 	EXPECT_EQ(w.colorMapView()->file(), w.file(test::qs(run.result("T_field.h6b"))));
@@ -960,6 +963,12 @@ TEST_F(PlotwiseMainWindowTest, ProfileTrackerShowsTheCellUnderTheMouseAtAJoint) 
 		};
 		std::sort(expected.begin(), expected.end());
 		EXPECT_EQ(box.second, expected);
+		// zoomed to the joint far above the values: the same cell, the same values
+		chart.zoomTo(QRectF(joint - 0.01, 1000, 0.02, 10));
+		QApplication::processEvents();
+		EXPECT_EQ(trackerBox(chart, x, 1005).second, expected);
+		chart.resetZoom();
+		QApplication::processEvents();
 	}
 	// beside the construction (where the axis reaches beyond it): the coordinates, no value
 	const QwtScaleMap xMap = chart.canvasMap(QwtAxis::XBottom);
@@ -1174,6 +1183,11 @@ TEST_F(PlotwiseMainWindowTest, QuantitiesAndAxisTitlesSpeakGermanWhenTheProgramD
 		EXPECT_EQ(hover.section('\n', -1), "Temperatur: " + QLocale().toString(v, 'g', QLocale::FloatingPointShortest) + " °C");
 		EXPECT_TRUE(hover.section('\n', -1).contains(',')) << hover.toStdString();
 
+		// the position box in German digits
+		EXPECT_EQ(w.positionBox()->itemText(0).toStdString(),
+				  "Element " + std::to_string(cell.m_number) + " (x = "
+				  + QLocale().toString(cell.m_coordinate[0], 'g', 6).toStdString() + " m, y = "
+				  + QLocale().toString(cell.m_coordinate[1], 'g', 6).toStdString() + " m)");
 		w.setChartTab(W::ProfileTab);
 		EXPECT_EQ(title(*w.profileView()->model(), ACM::AxisX), "Koordinate x [m]");
 		EXPECT_EQ(title(*w.profileView()->model(), ACM::AxisYLeft), "Temperatur [°C]");
@@ -1186,6 +1200,18 @@ TEST_F(PlotwiseMainWindowTest, QuantitiesAndAxisTitlesSpeakGermanWhenTheProgramD
 		// the CSV keeps the file's words
 		EXPECT_EQ(test::csvFields(test::textLines(w.timeSeriesView()->csvText())[0])[1],
 				  "Temperature [C] Temperature - inner corner.h6o");
+
+		// the chart that Hygrion6's session prepares: its standard texts in German too
+		const std::string session = m_dir + "/corner.t4";
+		test::writeFile(session, test::sessionText("corner", test::mapperBlock("corner", "Temperature",
+																			   "Temperature field.h6o", false)));
+		ASSERT_TRUE(w.openSession(test::qs(session)));
+		EXPECT_EQ(w.fileList()->topLevelItem(1)->child(0)->text(W::ColumnQuantity).toStdString(), "Temperatur");
+		ASSERT_TRUE(w.showMapper(0));
+		EXPECT_EQ(title(map, ACM::AxisX), "Koordinate x [m]");
+		EXPECT_EQ(title(map, ACM::AxisYLeft), "Koordinate y [m]");
+		EXPECT_EQ(title(map, ACM::AxisYRight), "Temperatur [°C]");
+		EXPECT_EQ(map.data(ACM::TitleText).toString().toStdString(), "Temperatur [Temperature field.h6o]");
 	}
 	QLocale::setDefault(before);
 	QCoreApplication::removeTranslator(&translator);

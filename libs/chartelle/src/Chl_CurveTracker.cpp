@@ -152,8 +152,9 @@ void CurveTracker::updateLayoutItems(const QPoint & pos, QwtDynGridLayout * layo
 		const double v = curveValue(curve, mouse[curve->xAxis()], text);
 		if (std::isnan(v))
 			continue;
+		// the client's value of what lies under the mouse counts also beyond the visible range
 		const int yAxis = curve->yAxis() == QwtAxis::YRight ? 1 : 0;
-		if (v < visible[yAxis].minValue() || v > visible[yAxis].maxValue())
+		if (!m_curveValue && (v < visible[yAxis].minValue() || v > visible[yAxis].maxValue()))
 			continue;
 		candidates.emplace_back(v, curve);
 	}

@@ -65,8 +65,9 @@ public:
 	PlotPickerText	m_pickerText;
 	/*! When set, what a curve shows at the mouse's x position instead of its value between
 		samples: the value of the chart model's series 'series' at 'x' (NaN: the curve gets no
-		row), and in 'text' the row's text (left empty: "%L1: title" of the value). A profile
-		through the cells of a construction shows the cell under the mouse so.
+		row), and in 'text' the row's text (left empty: "%L1: title" of the value). Such a value
+		gets its row also when it lies outside the visible range of its axis. A profile through
+		the cells of a construction shows the cell under the mouse so.
 	*/
 	std::function<double(int series, double x, QString & text)>	m_curveValue;
 	/*! When set, the title of the box for the mouse's x position (for instance what lies
