@@ -3,14 +3,10 @@
 #include <string>
 #include <vector>
 
-#include <QApplication>
 #include <QImage>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QSignalSpy>
-#include <QWheelEvent>
 
-#include <qwt_plot_canvas.h>
 #include <qwt_scale_div.h>
 #include <qwt_scale_map.h>
 
@@ -23,6 +19,7 @@
 #include <Chl_Chart.h>
 #include <Chl_ChartRenderer.h>
 
+#include <ChartMouse.h>
 #include <ChartScaleProbe.h>
 #include <QtTestPrinters.h>
 
@@ -96,40 +93,9 @@ protected:
 		m_chart.settle();
 	}
 
-	/*! The canvas pixel of the plot point 'p'. */
-	QPoint pixel(const QPointF & p) const {
-		return QPoint(static_cast<int>(std::lround(m_chart.canvasMap(QwtAxis::XBottom).transform(p.x()))),
-					  static_cast<int>(std::lround(m_chart.canvasMap(QwtAxis::YLeft).transform(p.y()))));
-	}
-	void mouse(QEvent::Type type, const QPoint & pos, Qt::MouseButton button, Qt::MouseButtons buttons) {
-		QMouseEvent e(type, QPointF(pos), m_chart.canvas()->mapToGlobal(QPointF(pos)), button, buttons, Qt::NoModifier);
-		QApplication::sendEvent(m_chart.canvas(), &e);
-	}
-	/*! 'notches' notches of the wheel, one by one, with the mouse standing at the plot point 'at'. */
-	void wheel(const QPointF & at, int notches) {
-		const QPoint pos = pixel(at);
-		for (int n = 0; n < std::abs(notches); ++n) {
-			QWheelEvent e(QPointF(pos), m_chart.canvas()->mapToGlobal(QPointF(pos)), QPoint(),
-						  QPoint(0, notches > 0 ? 120 : -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-			QApplication::sendEvent(m_chart.canvas(), &e);
-			m_chart.settle();
-		}
-	}
-	void drag(const QPointF & from, const QPointF & to) {
-		const QPoint a = pixel(from);
-		const QPoint b = pixel(to);
-		mouse(QEvent::MouseButtonPress, a, Qt::LeftButton, Qt::LeftButton);
-		mouse(QEvent::MouseMove, (a + b) / 2, Qt::NoButton, Qt::LeftButton);
-		mouse(QEvent::MouseMove, b, Qt::NoButton, Qt::LeftButton);
-		mouse(QEvent::MouseButtonRelease, b, Qt::LeftButton, Qt::NoButton);
-		m_chart.settle();
-	}
-	void rightClick() {
-		const QPoint c = m_chart.canvas()->contentsRect().center();
-		mouse(QEvent::MouseButtonPress, c, Qt::RightButton, Qt::RightButton);
-		mouse(QEvent::MouseButtonRelease, c, Qt::RightButton, Qt::NoButton);
-		m_chart.settle();
-	}
+	void wheel(const QPointF & at, int notches) { test::wheelAt(m_chart, at, notches); }
+	void drag(const QPointF & from, const QPointF & to) { test::dragRectangle(m_chart, from, to); }
+	void rightClick() { test::rightClick(m_chart); }
 
 	/*! The chart shows 'range' whole in true proportions and counts as not zoomed. */
 	void expectWhole(const QRectF & range, const std::string & what) {
@@ -157,18 +123,12 @@ TEST_F(WholeChart, EverySequenceOfZoomsEndsWithTheWholeGrid) {
 	expectWhole(grid, "at the start");
 	const QPointF empty(3, 1.5);
 	const QPointF joint(1, 0.5);
-	enum Kind { Wheel, Drag, StepBack, Reset };
-	struct Step {
-		Kind	kind;
-		QPointF	at;
-		int		notches;
-		QPointF	to;
-	};
-	struct Sequence {
-		const char *		name;
-		std::vector<Step>	steps;
-	};
-	const Sequence sequences[] = {
+	using S = test::ZoomStep;
+	const S::Kind Wheel = S::Wheel;
+	const S::Kind Drag = S::Drag;
+	const S::Kind StepBack = S::StepBack;
+	const S::Kind Reset = S::WholeChart;
+	const test::ZoomSequence sequences[] = {
 		{ "three notches in at an empty spot", { { Wheel, empty, 3, {} }, { Reset, {}, 0, {} } } },
 		{ "ten notches in at the joint and ten out", { { Wheel, joint, 10, {} }, { Wheel, joint, -10, {} } } },
 		{ "ten notches in at the joint", { { Wheel, joint, 10, {} }, { Reset, {}, 0, {} } } },
@@ -178,30 +138,30 @@ TEST_F(WholeChart, EverySequenceOfZoomsEndsWithTheWholeGrid) {
 		{ "in and out at the outer corner", { { Wheel, QPointF(3.95, 0.05), 5, {} }, { Wheel, QPointF(3.95, 0.05), -5, {} } } },
 		{ "steps back to the start", { { Wheel, empty, 2, {} }, { StepBack, {}, 0, {} }, { StepBack, {}, 0, {} } } },
 	};
-	for (const Sequence & sequence : sequences) {
-		for (std::size_t n = 0; n < sequence.steps.size(); ++n) {
-			const Step & step = sequence.steps[n];
-			switch (step.kind) {
-				case Wheel :	wheel(step.at, step.notches); break;
-				case Drag :		drag(step.at, step.to); break;
-				case StepBack :	rightClick(); break;
-				case Reset :
-					EXPECT_TRUE(m_chart.isZoomed()) << sequence.name << ": the reset is offered";
+	for (const test::ZoomSequence & sequence : sequences) {
+		for (std::size_t n = 0; n < sequence.m_steps.size(); ++n) {
+			const S & step = sequence.m_steps[n];
+			switch (step.m_kind) {
+				case S::Wheel :		wheel(step.m_at, step.m_notches); break;
+				case S::Drag :		drag(step.m_at, step.m_to); break;
+				case S::StepBack :	rightClick(); break;
+				case S::WholeChart :
+					EXPECT_TRUE(m_chart.isZoomed()) << sequence.m_name << ": the reset is offered";
 					m_chart.resetZoom();
 					m_chart.settle();
 					break;
 			}
 			if (n == 0) {
-				EXPECT_TRUE(m_chart.isZoomed()) << sequence.name;
+				EXPECT_TRUE(m_chart.isZoomed()) << sequence.m_name;
 			}
 		}
-		expectWhole(grid, sequence.name);
+		expectWhole(grid, sequence.m_name);
 		// the reset of a whole chart changes nothing
 		const QRectF shown = m_probe.shown();
 		m_chart.resetZoom();
 		m_chart.settle();
 		m_chart.replot();
-		EXPECT_EQ(m_probe.shown(), shown) << sequence.name;
+		EXPECT_EQ(m_probe.shown(), shown) << sequence.m_name;
 	}
 }
 

@@ -65,6 +65,7 @@
 #include "PlotwiseTimeSeriesView.h"
 
 #include "PostprocTestSupport.h"
+#include "TestLocale.h"
 #include "TestModalWidgets.h"
 #include "../app/UrlRecorder.h"
 
@@ -660,6 +661,16 @@ void clickChart(CHL::Chart & chart, double x, double y) {
 	}
 }
 
+/*! The value position of the element in grid column 'i' and row 'j'; the number of values
+	when the file has none there.
+*/
+std::size_t positionOf(const test::FileData & data, const RESFILE::GeoFile & geo, unsigned int i, unsigned int j) {
+	for (std::size_t n = 0; n < data.m_nums.size(); ++n)
+		if (geo.m_elements[data.m_nums[n]].i == i && geo.m_elements[data.m_nums[n]].j == j)
+			return n;
+	return data.m_nums.size();
+}
+
 /*! The lines of the converter's CSV of a 2D field at hour 'hour': (x, y) -> value. */
 std::map<std::pair<double, double>, double> convertedField(const std::string & file, const std::string & dir, double hour) {
 	const std::string csv = dir + "/field.csv";
@@ -702,10 +713,8 @@ TEST_F(PlotwiseMainWindowTest, ClickOnTheColourMapChoosesTheTimeSeriesAndTheProf
 	const test::FileData data = test::readData(moistureFile);
 	RESFILE::GeoFile geo;
 	geo.read(KOR::Path(results + "/" + data.m_geoFile), nullptr);
-	std::size_t p = data.m_nums.size();
-	for (std::size_t n = 0; n < data.m_nums.size(); ++n)
-		if (geo.m_elements[data.m_nums[n]].i == 14 && geo.m_elements[data.m_nums[n]].j == 20)
-			p = n;
+	// the glue mortar beside the masonry
+	const std::size_t p = positionOf(data, geo, 14, 20);
 	ASSERT_LT(p, data.m_nums.size());
 	const RESFILE::GeoFile::Element & mortar = geo.m_elements[data.m_nums[p]];
 	clickChart(*w.colorMapView()->chart(), mortar.x, mortar.y);
@@ -870,15 +879,6 @@ std::pair<std::string, std::vector<std::string> > trackerBox(CHL::Chart & chart,
 	return { chart.curveTracker()->title().text().toStdString(), rows };
 }
 
-/*! Sets the default locale while it lives. */
-class DefaultLocale {
-public:
-	explicit DefaultLocale(const QLocale & locale) : m_saved(QLocale()) { QLocale::setDefault(locale); }
-	~DefaultLocale() { QLocale::setDefault(m_saved); }
-private:
-	QLocale	m_saved;
-};
-
 /*! The value as the hovers write it in the C locale. */
 std::string shortest(double v) {
 	return QLocale::c().toString(v, 'g', QLocale::FloatingPointShortest).toStdString();
@@ -892,7 +892,7 @@ std::string shortest(double v) {
 // that cell (at the time shown, and its extremes) as the file holds them; nothing interpolated
 // between the two cells.
 TEST_F(PlotwiseMainWindowTest, ProfileTrackerShowsTheCellUnderTheMouseAtAJoint) {
-	const DefaultLocale locale(QLocale::c());
+	const test::DefaultLocale locale(QLocale::c());
 	const test::Run & corner = test::cornerRun();
 	ASSERT_TRUE(corner.m_error.empty()) << corner.m_error;
 	test::copyFolder(corner.m_results, m_dir + "/corner/results");
@@ -907,10 +907,7 @@ TEST_F(PlotwiseMainWindowTest, ProfileTrackerShowsTheCellUnderTheMouseAtAJoint) 
 	RESFILE::GeoFile geo;
 	geo.read(KOR::Path(m_dir + "/corner/results/" + data.m_geoFile), nullptr);
 	// the glue mortar beside the masonry, and the row through it
-	std::size_t mortar = data.m_nums.size();
-	for (std::size_t n = 0; n < data.m_nums.size(); ++n)
-		if (geo.m_elements[data.m_nums[n]].i == 14 && geo.m_elements[data.m_nums[n]].j == 20)
-			mortar = n;
+	const std::size_t mortar = positionOf(data, geo, 14, 20);
 	ASSERT_LT(mortar, data.m_nums.size());
 	w.setChartTab(W::ProfileTab);
 	PlotwiseProfileView & profile = *w.profileView();

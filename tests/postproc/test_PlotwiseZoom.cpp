@@ -11,11 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QMouseEvent>
-#include <QWheelEvent>
 
-#include <qwt_plot_canvas.h>
 #include <qwt_scale_map.h>
 
 #include <RESFILE_GeoFile.h>
@@ -32,6 +28,7 @@
 #include "PlotwiseTimeSeriesView.h"
 #include "PlotwiseZoomButton.h"
 
+#include "ChartMouse.h"
 #include "ChartScaleProbe.h"
 #include "PostprocTestSupport.h"
 #include "QtTestPrinters.h"
@@ -39,51 +36,6 @@
 namespace {
 
 typedef PlotwiseMainWindow W;
-
-/*! The canvas pixel of the plot point 'p' of 'chart'. */
-QPoint pixel(const CHL::Chart & chart, const QPointF & p) {
-	return QPoint(static_cast<int>(std::lround(chart.canvasMap(QwtAxis::XBottom).transform(p.x()))),
-				  static_cast<int>(std::lround(chart.canvasMap(QwtAxis::YLeft).transform(p.y()))));
-}
-
-void settle() {
-	for (int i = 0; i < 3; ++i)
-		QApplication::processEvents();
-}
-
-void mouse(CHL::Chart & chart, QEvent::Type type, const QPoint & pos, Qt::MouseButton button, Qt::MouseButtons buttons) {
-	QMouseEvent e(type, QPointF(pos), chart.canvas()->mapToGlobal(QPointF(pos)), button, buttons, Qt::NoModifier);
-	QApplication::sendEvent(chart.canvas(), &e);
-}
-
-/*! 'notches' notches of the wheel, one by one, the mouse standing still at the plot point 'at'. */
-void wheel(CHL::Chart & chart, const QPointF & at, int notches) {
-	const QPoint pos = pixel(chart, at);
-	for (int n = 0; n < std::abs(notches); ++n) {
-		QWheelEvent e(QPointF(pos), chart.canvas()->mapToGlobal(QPointF(pos)), QPoint(), QPoint(0, notches > 0 ? 120 : -120),
-					  Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-		QApplication::sendEvent(chart.canvas(), &e);
-		settle();
-	}
-}
-
-/*! A rectangle dragged with the left button from the plot point 'from' to 'to'. */
-void drag(CHL::Chart & chart, const QPointF & from, const QPointF & to) {
-	const QPoint a = pixel(chart, from);
-	const QPoint b = pixel(chart, to);
-	mouse(chart, QEvent::MouseButtonPress, a, Qt::LeftButton, Qt::LeftButton);
-	mouse(chart, QEvent::MouseMove, (a + b) / 2, Qt::NoButton, Qt::LeftButton);
-	mouse(chart, QEvent::MouseMove, b, Qt::NoButton, Qt::LeftButton);
-	mouse(chart, QEvent::MouseButtonRelease, b, Qt::LeftButton, Qt::NoButton);
-	settle();
-}
-
-void stepBack(CHL::Chart & chart) {
-	const QPoint c = chart.canvas()->contentsRect().center();
-	mouse(chart, QEvent::MouseButtonPress, c, Qt::RightButton, Qt::RightButton);
-	mouse(chart, QEvent::MouseButtonRelease, c, Qt::RightButton, Qt::NoButton);
-	settle();
-}
 
 /*! The x and y ranges the chart's axes show now. */
 QRectF shown(const CHL::Chart & chart) {
@@ -128,47 +80,40 @@ QRectF curvesRange(const CHL::AbstractLineSeriesModel & model) {
 	return QRectF(QPointF(x[0], y[0]), QPointF(x[1], y[1]));
 }
 
-enum Kind { Wheel, Drag, StepBack, WholeChart };
+using S = test::ZoomStep;
+const S::Kind Wheel = S::Wheel;
+const S::Kind Drag = S::Drag;
+const S::Kind StepBack = S::StepBack;
+const S::Kind WholeChart = S::WholeChart;
 
-struct Step {
-	Kind	kind;
-	/*! Where the mouse stands, as parts of the data range (0 left or bottom, 1 right or top). */
-	QPointF	at;
-	int		notches;
-	QPointF	to;
-};
-
-struct Sequence {
-	const char *		name;
-	std::vector<Step>	steps;
-};
-
-/*! Walks 'steps' on 'chart' (points as parts of 'range'); "Whole chart" by the button. */
-void walk(CHL::Chart & chart, PlotwiseZoomButton & button, const QRectF & range, const Sequence & sequence) {
+/*! Walks the steps on 'chart', their points as parts of 'range' (0 left or bottom, 1 right or
+	top); "Whole chart" by the button.
+*/
+void walk(CHL::Chart & chart, PlotwiseZoomButton & button, const QRectF & range, const test::ZoomSequence & sequence) {
 	auto point = [&range](const QPointF & part) {
 		return QPointF(range.left() + part.x() * range.width(), range.top() + part.y() * range.height());
 	};
-	for (std::size_t n = 0; n < sequence.steps.size(); ++n) {
-		const Step & step = sequence.steps[n];
-		switch (step.kind) {
-			case Wheel :		wheel(chart, point(step.at), step.notches); break;
-			case Drag :			drag(chart, point(step.at), point(step.to)); break;
-			case StepBack :		stepBack(chart); break;
-			case WholeChart :
+	for (std::size_t n = 0; n < sequence.m_steps.size(); ++n) {
+		const S & step = sequence.m_steps[n];
+		switch (step.m_kind) {
+			case S::Wheel :		test::wheelAt(chart, point(step.m_at), step.m_notches); break;
+			case S::Drag :		test::dragRectangle(chart, point(step.m_at), point(step.m_to)); break;
+			case S::StepBack :	test::rightClick(chart); break;
+			case S::WholeChart :
 				// offered until the whole chart is shown
-				EXPECT_TRUE(button.isEnabled()) << sequence.name;
+				EXPECT_TRUE(button.isEnabled()) << sequence.m_name;
 				button.click();
-				settle();
+				test::settleEvents();
 				break;
 		}
-		if (n + 1 < sequence.steps.size()) {
-			EXPECT_TRUE(button.isEnabled()) << sequence.name << " after step " << n;
+		if (n + 1 < sequence.m_steps.size()) {
+			EXPECT_TRUE(button.isEnabled()) << sequence.m_name << " after step " << n;
 		}
 	}
 }
 
 /*! The sequences of the issue and some more. */
-std::vector<Sequence> sequences(const QPointF & empty, const QPointF & joint) {
+std::vector<test::ZoomSequence> sequences(const QPointF & empty, const QPointF & joint) {
 	return {
 		{ "three notches in at an empty spot", { { Wheel, empty, 3, {} }, { WholeChart, {}, 0, {} } } },
 		{ "ten notches in at the joint and ten out", { { Wheel, joint, 10, {} }, { Wheel, joint, -10, {} } } },
@@ -191,6 +136,14 @@ protected:
 
 	/*! The file 'name' of the corner's results. */
 	QString result(const char * name) const { return test::qs(m_results + "/" + name); }
+	/*! Shows the corner's result folder in 'w' (1400 x 1000 pixels) with the file 'name' chosen. */
+	void showCorner(W & w, const char * name) {
+		w.resize(1400, 1000);
+		w.show();
+		ASSERT_TRUE(w.openDirectory(test::qs(m_dir + "/corner")));
+		ASSERT_TRUE(w.selectFile(result(name)));
+		test::settleEvents();
+	}
 
 	std::string	m_results;
 };
@@ -202,12 +155,10 @@ protected:
 // proportions and the button disabled; at the start the L is whole too.
 TEST_F(PlotwiseZoomTest, EverySequenceOfZoomsOnTheColourMapEndsWithTheWholeConstruction) {
 	W w;
-	w.resize(1400, 1000);
-	w.show();
-	ASSERT_TRUE(w.openDirectory(test::qs(m_dir + "/corner")));
-	ASSERT_TRUE(w.selectFile(result("Moisture content field.h6o")));
+	showCorner(w, "Moisture content field.h6o");
+	if (HasFatalFailure())
+		return;
 	ASSERT_EQ(w.chartTab(), W::ColorMapTab);
-	settle();
 	PlotwiseColorMapView & view = *w.colorMapView();
 	CHL::Chart & chart = *view.chart();
 	PlotwiseZoomButton & button = *view.findChild<PlotwiseZoomButton *>();
@@ -239,12 +190,12 @@ TEST_F(PlotwiseZoomTest, EverySequenceOfZoomsOnTheColourMapEndsWithTheWholeConst
 
 	EXPECT_TRUE(holds(shown(chart), range)) << ::testing::PrintToString(shown(chart));
 	EXPECT_FALSE(button.isEnabled());
-	for (const Sequence & sequence : sequences(empty, joint)) {
+	for (const test::ZoomSequence & sequence : sequences(empty, joint)) {
 		walk(chart, button, range, sequence);
-		EXPECT_FALSE(button.isEnabled()) << sequence.name;
-		EXPECT_TRUE(holds(shown(chart), range)) << sequence.name << ": " << ::testing::PrintToString(shown(chart))
+		EXPECT_FALSE(button.isEnabled()) << sequence.m_name;
+		EXPECT_TRUE(holds(shown(chart), range)) << sequence.m_name << ": " << ::testing::PrintToString(shown(chart))
 												 << " for " << ::testing::PrintToString(range);
-		EXPECT_NEAR(proportion(chart), 1, 0.01) << sequence.name;
+		EXPECT_NEAR(proportion(chart), 1, 0.01) << sequence.m_name;
 	}
 }
 
@@ -252,13 +203,12 @@ TEST_F(PlotwiseZoomTest, EverySequenceOfZoomsOnTheColourMapEndsWithTheWholeConst
 // Profiles and time series: every point of every curve, minimum and maximum included.
 TEST_F(PlotwiseZoomTest, EverySequenceOfZoomsOnCurvesEndsWithEveryPoint) {
 	W w;
-	w.resize(1400, 1000);
-	w.show();
-	ASSERT_TRUE(w.openDirectory(test::qs(m_dir + "/corner")));
-	ASSERT_TRUE(w.selectFile(result("Temperature field.h6o")));
+	showCorner(w, "Temperature field.h6o");
+	if (HasFatalFailure())
+		return;
 	w.setChartTab(W::ProfileTab);
 	w.profileView()->setExtremesVisible(true);
-	settle();
+	test::settleEvents();
 	struct View {
 		const char *						name;
 		CHL::Chart *						chart;
@@ -267,23 +217,23 @@ TEST_F(PlotwiseZoomTest, EverySequenceOfZoomsOnCurvesEndsWithEveryPoint) {
 	};
 	const View profile = { "profile", w.profileView()->chart(), w.profileView()->model(),
 						   w.profileView()->findChild<PlotwiseZoomButton *>() };
-	for (const Sequence & sequence : sequences(QPointF(0.8, 0.9), QPointF(0.4, 0.5))) {
+	for (const test::ZoomSequence & sequence : sequences(QPointF(0.8, 0.9), QPointF(0.4, 0.5))) {
 		const QRectF range = curvesRange(*profile.model);
 		walk(*profile.chart, *profile.button, range, sequence);
-		EXPECT_FALSE(profile.button->isEnabled()) << sequence.name;
-		EXPECT_TRUE(holds(shown(*profile.chart), range)) << sequence.name << ": " << ::testing::PrintToString(shown(*profile.chart));
+		EXPECT_FALSE(profile.button->isEnabled()) << sequence.m_name;
+		EXPECT_TRUE(holds(shown(*profile.chart), range)) << sequence.m_name << ": " << ::testing::PrintToString(shown(*profile.chart));
 	}
 
 	ASSERT_TRUE(w.selectFile(result("Temperature - inner corner.h6o")));
 	ASSERT_EQ(w.chartTab(), W::TimeSeriesTab);
-	settle();
+	test::settleEvents();
 	const View series = { "time series", w.timeSeriesView()->chart(), w.timeSeriesView()->model(),
 						  w.timeSeriesView()->findChild<PlotwiseZoomButton *>() };
-	for (const Sequence & sequence : sequences(QPointF(0.1, 0.9), QPointF(0.5, 0.5))) {
+	for (const test::ZoomSequence & sequence : sequences(QPointF(0.1, 0.9), QPointF(0.5, 0.5))) {
 		const QRectF range = curvesRange(*series.model);
 		walk(*series.chart, *series.button, range, sequence);
-		EXPECT_FALSE(series.button->isEnabled()) << sequence.name;
-		EXPECT_TRUE(holds(shown(*series.chart), range)) << sequence.name << ": " << ::testing::PrintToString(shown(*series.chart));
+		EXPECT_FALSE(series.button->isEnabled()) << sequence.m_name;
+		EXPECT_TRUE(holds(shown(*series.chart), range)) << sequence.m_name << ": " << ::testing::PrintToString(shown(*series.chart));
 	}
 }
 
@@ -292,37 +242,35 @@ TEST_F(PlotwiseZoomTest, EverySequenceOfZoomsOnCurvesEndsWithEveryPoint) {
 // left, also after the time slider moved; once shown whole it stays whole.
 TEST_F(PlotwiseZoomTest, EachFileKeepsItsOwnZoom) {
 	W w;
-	w.resize(1400, 1000);
-	w.show();
-	ASSERT_TRUE(w.openDirectory(test::qs(m_dir + "/corner")));
-	ASSERT_TRUE(w.selectFile(result("Temperature field.h6o")));
-	settle();
+	showCorner(w, "Temperature field.h6o");
+	if (HasFatalFailure())
+		return;
 	CHL::Chart & chart = *w.colorMapView()->chart();
 	PlotwiseZoomButton & button = *w.colorMapView()->findChild<PlotwiseZoomButton *>();
 	const QRectF data = chart.dataRange();
-	wheel(chart, data.center(), 3);
+	test::wheelAt(chart, data.center(), 3);
 	ASSERT_TRUE(chart.isZoomed());
 	const QRectF zoomed = chart.zoomedRange();
 	w.colorMapView()->setTimeIndex(1);
-	settle();
+	test::settleEvents();
 	EXPECT_EQ(chart.zoomedRange(), zoomed) << "the time slider keeps the zoom";
 
 	ASSERT_TRUE(w.selectFile(result("Relative humidity field.h6o")));
-	settle();
+	test::settleEvents();
 	EXPECT_FALSE(chart.isZoomed());
 	EXPECT_FALSE(button.isEnabled());
 	EXPECT_TRUE(holds(shown(chart), chart.dataRange()));
 
 	ASSERT_TRUE(w.selectFile(result("Temperature field.h6o")));
-	settle();
+	test::settleEvents();
 	EXPECT_TRUE(chart.isZoomed());
 	EXPECT_TRUE(button.isEnabled());
 	EXPECT_EQ(chart.zoomedRange(), zoomed);
 	button.click();
-	settle();
+	test::settleEvents();
 	ASSERT_TRUE(w.selectFile(result("Relative humidity field.h6o")));
 	ASSERT_TRUE(w.selectFile(result("Temperature field.h6o")));
-	settle();
+	test::settleEvents();
 	EXPECT_FALSE(chart.isZoomed());
 	EXPECT_TRUE(holds(shown(chart), data));
 }
@@ -332,19 +280,17 @@ TEST_F(PlotwiseZoomTest, EachFileKeepsItsOwnZoom) {
 // chart", undistorted; a zoomed chart gives its range.
 TEST_F(PlotwiseZoomTest, ExportsOfTheWholeColourMapShowTheWholeConstruction) {
 	W w;
-	w.resize(1400, 1000);
-	w.show();
-	ASSERT_TRUE(w.openDirectory(test::qs(m_dir + "/corner")));
-	ASSERT_TRUE(w.selectFile(result("Moisture content field.h6o")));
-	settle();
+	showCorner(w, "Moisture content field.h6o");
+	if (HasFatalFailure())
+		return;
 	CHL::Chart & chart = *w.colorMapView()->chart();
 	PlotwiseZoomButton & button = *w.colorMapView()->findChild<PlotwiseZoomButton *>();
 	const QRectF data = chart.dataRange();
 	test::ChartScaleProbe probe;
 	probe.attach(&chart);
-	wheel(chart, QPointF(data.left() + 0.9 * data.width(), data.top() + 0.9 * data.height()), 3);
+	test::wheelAt(chart, QPointF(data.left() + 0.9 * data.width(), data.top() + 0.9 * data.height()), 3);
 	button.click();
-	settle();
+	test::settleEvents();
 	struct Picture {
 		const char *	name;
 		int				width;
@@ -369,7 +315,7 @@ TEST_F(PlotwiseZoomTest, ExportsOfTheWholeColourMapShowTheWholeConstruction) {
 	const QRectF part(data.left() + 0.2 * data.width(), data.top() + 0.2 * data.height(), 0.1 * data.width(),
 					  0.3 * data.height());
 	chart.zoomTo(part);
-	settle();
+	test::settleEvents();
 	QString error;
 	ASSERT_TRUE(w.exportChart(test::qs(m_dir + "/out/part.png"), 900, 300, error)) << error.toStdString();
 	EXPECT_TRUE(probe.shows(part)) << ::testing::PrintToString(probe.shown());
