@@ -439,5 +439,22 @@ TEST(ExportDialog, RememberingDialogsOpenWithTheLastSizes) {
 	ExportDialog::setMemory(ExportDialog::Memory());
 	ExportDialog::readMemory(settings, "Other");
 	EXPECT_FALSE(ExportDialog::memory().m_valid);
+	// damaged sizes leave the dialog's own
+	settings.setValue("ChartExport/VectorWidth", "abc");
+	settings.setValue("ChartExport/BitmapWidth", "-5");
+	settings.setValue("ChartExport/VectorSizesUsed", QStringList{ "1;x;y", "-3;4;2020-01-01T00:00:00" });
+	ExportDialog::readMemory(settings, "ChartExport");
+	EXPECT_TRUE(ExportDialog::memory().m_usedSizes.isEmpty());
+	{
+		ExportDialog d;
+		d.setRemembering(true);
+		test::ExportModals modals;
+		modals.m_dialog = &d;
+		modals.m_dialogActions.push_back([&]() {
+			EXPECT_EQ(field(d.export2VectorWidget(), "lineEditMMX"), "160");
+			EXPECT_EQ(field(d.export2BitmapWidget(), "lineEditPixelX"), "600");
+		});
+		EXPECT_FALSE(d.exportChart(&c.chart));
+	}
 	ExportDialog::setMemory(before);
 }

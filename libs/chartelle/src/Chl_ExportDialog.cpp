@@ -157,9 +157,13 @@ void ExportDialog::writeMemory(QSettings & settings, const QString & group) {
 void ExportDialog::applyMemory() {
 	Memory & m = memoryOfProcess();
 	if (m.m_valid) {
-		m_ui->widgetExportBitmap->setSize(m.m_bitmap);
-		m_ui->widgetExportVector->setDimension(m.m_vector.width(), m.m_vector.height());
-		m_ui->widgetExportVector->updateDimensions();
+		// a size that is not one (a damaged setting) leaves the dialog's own
+		if (m.m_bitmap.m_width > 0 && m.m_bitmap.m_height > 0)
+			m_ui->widgetExportBitmap->setSize(m.m_bitmap);
+		if (m.m_vector.width() > 0 && m.m_vector.height() > 0) {
+			m_ui->widgetExportVector->setDimension(m.m_vector.width(), m.m_vector.height());
+			m_ui->widgetExportVector->updateDimensions();
+		}
 		m_ui->tabWidget->setCurrentIndex(m.m_page == 0 ? 0 : 1);
 	}
 	m_ui->widgetExportVector->setDimensionHistory(&m.m_usedSizes);

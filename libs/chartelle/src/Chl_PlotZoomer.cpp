@@ -111,6 +111,9 @@ void PlotZoomer::widgetWheelEvent(QWheelEvent * event) {
 	const QRectF next(mouse.x() + (current.left() - mouse.x()) * factor, mouse.y() + (current.top() - mouse.y()) * factor,
 					  current.width() * factor, current.height() * factor);
 	event->accept();
+	// the whole chart does not zoom out
+	if (factor > 1 && zoomRectIndex() == 0)
+		return;
 	// out to nearly the zoom base, or far enough to show all data: the whole chart
 	if (factor > 1) {
 		const QRectF whole = zoomBase();
