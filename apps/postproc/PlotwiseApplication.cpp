@@ -15,6 +15,7 @@
 #include <QtVela_Directories.h>
 #include <QtVela_Display.h>
 #include <QtVela_LanguageHandler.h>
+#include <QtVela_Settings.h>
 
 #include "PlotwiseMainWindow.h"
 
@@ -25,6 +26,12 @@ const char * const SUITE_ORGANIZATION = "KOR";
 const char * const SUITE_PROGRAM = "Hygrion 6.1";
 
 const char * const PROGRAM_NAME = "PlotwiseApp";
+
+/*! The language of the texts installed. */
+QString & installed() {
+	static QString language = "en";
+	return language;
+}
 
 /*! Loads and installs a translation file; the translator lives as long as the application. */
 bool install(const QString & path) {
@@ -63,10 +70,28 @@ void setDefaultLocale(const QString & langId) {
 
 bool installTranslations(const QString & langId) {
 	setDefaultLocale(langId);
+	installed() = "en";
 	if (langId == "en" || langId.isEmpty())
 		return true;
 	install(QtVela::Directories::qtTranslationsFilePath(langId));
-	return install(QtVela::Directories::resourcesRootDir() + "/translations/Hygrion6_" + langId + ".qm");
+	if (!install(QtVela::Directories::resourcesRootDir() + "/translations/Hygrion6_" + langId + ".qm"))
+		return false;
+	installed() = langId;
+	return true;
+}
+
+
+QString installedLanguage() {
+	return installed();
+}
+
+
+QString helpPagePath(const QString & langId) {
+	const QString page = QString("/PlotwiseApp/PlotwiseApp_") + (langId == "de" ? "de" : "en") + ".html";
+	// beside the program (a folder of its own), else in the resources beside its folder, as for Hygrion6
+	const QString own = QCoreApplication::applicationDirPath() + "/help";
+	const QString folder = QFileInfo(own).isDir() ? own : QtVela::Directories::resourcesRootDir() + "/help";
+	return QFileInfo(folder + page).absoluteFilePath();
 }
 
 
@@ -74,6 +99,15 @@ void setupArgParser(KOR::ArgParser & args) {
 	args.setAppName(PROGRAM_NAME);
 	args.m_syntaxArguments = "[flags] [session file (.t4) or result directory]";
 	args.addFlag(0, "version", "Prints the program's version.", "false");
+	QtVela::Settings::addLanguageOption(args);
+}
+
+
+QString languageOption(int argc, const char * const * argv) {
+	KOR::ArgParser args;
+	setupArgParser(args);
+	args.parse(argc, argv);
+	return args.hasOption("lang") ? QString::fromStdString(args.option("lang")) : QString();
 }
 
 

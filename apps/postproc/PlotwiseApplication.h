@@ -29,12 +29,28 @@ void setDefaultLocale(const QString & langId);
 
 /*! Sets the default locale (setDefaultLocale) and installs the suite's translation (resources/translations/Hygrion6_<id>.qm beside the
 	program's folder) and Qt's own for the language; nothing for "en". True when the suite's
-	translation was loaded (always for "en").
+	translation was loaded (always for "en"); the language of the texts (installedLanguage())
+	is then 'langId', else English.
 */
 bool installTranslations(const QString & langId);
 
-/*! Registers the program's flags on 'args' (the default ones and "version") and names the
-	program and its one argument for the help page.
+/*! The language of the program's texts: the one installTranslations() loaded, "en" before. */
+QString installedLanguage();
+
+/*! The program's help page in the language (German for "de", English for any other), in the
+	folder of the suite's help pages: "help" in the program's folder when there is one, else
+	resources/help beside the program's folder, as Hygrion6 looks for them.
+*/
+QString helpPagePath(const QString & langId);
+
+/*! The language a command line asks for with "--lang" (as Hygrion6 takes it); empty when it
+	names none.
+*/
+QString languageOption(int argc, const char * const * argv);
+
+/*! Registers the program's flags on 'args' (the default ones, "version", and the language
+	option "lang" as Hygrion6 has it) and names the program and its one argument for the help
+	page.
 */
 void setupArgParser(KOR::ArgParser & args);
 

@@ -10,7 +10,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QLocale>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
@@ -44,6 +43,9 @@ typedef CHL::AbstractCartesianChartModel CCM;
 typedef CHL::AbstractColorGridSeriesModel CGM;
 
 const char * const AXES[3] = { "x", "y", "z" };
+
+/*! The title of the coordinate axes in the charts of a session that Hygrion6 writes. */
+const char * const SESSION_AXIS_TITLE = "Coordinate [$unit]";
 
 } // namespace
 
@@ -89,7 +91,8 @@ PlotwiseColorMapView::PlotwiseColorMapView(QWidget * parent) :
 	controls->addWidget(m_sliceNormal);
 	controls->addWidget(m_sliceIndex);
 	controls->addWidget(m_fixedRange);
-	controls->addWidget(new PlotwiseZoomButton(m_chart, this));
+	m_zoom = new PlotwiseZoomButton(m_chart, this);
+	controls->addWidget(m_zoom);
 	QVBoxLayout * layout = new QVBoxLayout(this);
 	layout->addLayout(controls);
 	layout->addWidget(m_note);
@@ -206,23 +209,6 @@ void PlotwiseColorMapView::onFixedRangeToggled(bool) {
 }
 
 
-std::vector<double> PlotwiseColorMapView::borders(int d, unsigned int first, unsigned int last) const {
-	const RESFILE::GeoFile::Grid & grid = m_file->m_geometry->m_grid;
-	const std::vector<double> & lines = d == 0 ? grid.xCoords : (d == 1 ? grid.yCoords : grid.zCoords);
-	std::vector<double> result;
-	for (unsigned int g = first; g <= last + 1; ++g) {
-		if (g < lines.size())
-			result.push_back(lines[g]);
-		else if (!result.empty())
-			// a side on the last grid line lies behind the last cell: a cell of the last width
-			result.push_back(result.back() + (result.size() >= 2 ? result.back() - result[result.size() - 2] : 1.0));
-		else
-			result.push_back(static_cast<double>(g));
-	}
-	return result;
-}
-
-
 int PlotwiseColorMapView::positionAt(unsigned int i, unsigned int j, unsigned int k) const {
 	if (m_file == nullptr)
 		return -1;
@@ -242,6 +228,17 @@ int PlotwiseColorMapView::positionAt(unsigned int i, unsigned int j, unsigned in
 
 
 void PlotwiseColorMapView::rebuild() {
+	m_zoom->keepZoom();
+	rebuildChart();
+	// a field shows its slices across one direction in one zoom
+	QString key;
+	if (m_file != nullptr)
+		key = m_file->m_kind == PlotwiseOutputFile::Field3D ? m_file->m_path + "|" + AXES[sliceNormal()] : m_file->m_path;
+	m_zoom->restoreZoom(key);
+}
+
+
+void PlotwiseColorMapView::rebuildChart() {
 	m_chart->prohibitUpdate();
 	// the chosen cell is the main window's to mark again
 	m_marked = -1;
@@ -301,8 +298,8 @@ void PlotwiseColorMapView::rebuild() {
 	if (a == 0 && b == 1)
 		lines.reset(new RESFILE::ConstructionLines2D(f.m_geometry->m_constructionLines));
 	const KOR::Unit unit = PlotwiseFormat::valueUnit(f.m_valueUnit);
-	std::vector<double> x = borders(a, f.m_indexMin[a], f.m_indexMax[a]);
-	std::vector<double> y = borders(b, f.m_indexMin[b], f.m_indexMax[b]);
+	std::vector<double> x = f.cellBorders(a, f.m_indexMin[a], f.m_indexMax[a]);
+	std::vector<double> y = f.cellBorders(b, f.m_indexMin[b], f.m_indexMax[b]);
 	m_model->setGrid(x, y, KOR::Unit("m"), unit, std::move(lines));
 
 	m_model->setSeriesData(QVariant::fromValue(PlotwiseFormat::standardColorMap(PlotwiseFormat::isMoistureUnit(f.m_valueUnit))),
@@ -328,7 +325,11 @@ void PlotwiseColorMapView::rebuild() {
 				if (text != nullptr) {
 					const TiXmlAttribute * visible = KOR::attributeByName(title, "visible");
 					const bool hidden = visible != nullptr && KOR::trimValueText(visible->ValueStr()) == "0";
-					m_model->setData(hidden ? QString() : QString::fromUtf8(KOR::GetText(text)), ACM::TitleText);
+					QString titleText = QString::fromUtf8(KOR::GetText(text));
+					// the title Hygrion6 writes, keyword and file name, names the quantity as the list does
+					if (titleText == QString("%1 [%2]").arg(f.m_quantityKeyword, f.m_name))
+						titleText = QString("%1 [%2]").arg(f.shownQuantity(), f.m_name);
+					m_model->setData(hidden ? QString() : titleText, ACM::TitleText);
 				}
 				else if (m_model->data(ACM::TitleText).toString().isEmpty()) {
 					m_model->setData(f.m_name, ACM::TitleText);
@@ -337,6 +338,12 @@ void PlotwiseColorMapView::rebuild() {
 		}
 		catch (KOR::Exception & ex) {
 			showNote(tr("The session's chart of this file cannot be applied: %1").arg(QString::fromStdString(ex.what())));
+		}
+		// the axis titles that Hygrion6 writes are the viewer's own, in the program's language
+		for (int d = 0; d < 2; ++d) {
+			const ACM::AxisPosition axis = d == 0 ? ACM::AxisX : ACM::AxisYLeft;
+			if (m_model->axisData(axis, CCM::AxisTitleText).toString() == SESSION_AXIS_TITLE)
+				m_model->setAxisData(tr("Coordinate %1 [m]").arg(AXES[m_axes[d]]), axis, CCM::AxisTitleText);
 		}
 		// the chart draws the coordinates in m and the values in their own unit
 		m_model->setAxisData(KOR::Unit("m").id(), ACM::AxisX, CCM::AxisUnitId);
@@ -462,25 +469,13 @@ QString PlotwiseColorMapView::cellText(double x, double y) const {
 	if (p < 0)
 		return QString();
 	const PlotwiseOutputFile & f = *m_file;
-	const PlotwiseOutputFile::Position & pos = f.m_positions[static_cast<std::size_t>(p)];
-	const QLocale locale;
-	const int a = m_axes[0];
-	const int b = m_axes[1];
-	const bool sides = f.m_type == RESFILE::ResFile::FLUX;
+	const unsigned int position = static_cast<unsigned int>(p);
 	QStringList lines;
-	lines << (sides ? tr("Side %1 at %2 = %3 m, %4 = %5 m") : tr("Element %1 at %2 = %3 m, %4 = %5 m"))
-		.arg(pos.m_number).arg(AXES[a]).arg(locale.toString(pos.m_coordinate[a], 'g', 6))
-		.arg(AXES[b]).arg(locale.toString(pos.m_coordinate[b], 'g', 6));
-	if (!sides && f.m_geometry) {
-		const std::vector<RESFILE::GeoFile::Element> & elements = f.m_geometry->m_elements;
-		const std::vector<RESFILE::GeoFile::Material> & materials = f.m_geometry->m_materials;
-		if (pos.m_number < elements.size() && elements[pos.m_number].materialIndex < materials.size())
-			lines << QString::fromStdString(materials[elements[pos.m_number].materialIndex].name);
-	}
-	// the number as the file holds it, in the digits of the language
-	const double v = m_row[static_cast<std::size_t>(p)];
-	lines << QString("%1: %2 %3").arg(f.shownQuantity(), locale.toString(v, 'g', QLocale::FloatingPointShortest),
-									 f.shownUnit());
+	lines << f.cellCaption(position, { m_axes[0], m_axes[1] });
+	const QString material = f.materialName(position);
+	if (!material.isEmpty())
+		lines << material;
+	lines << PlotwiseFormat::valueText(f.shownQuantity(), m_row[position], f.shownUnit());
 	return lines.join('\n');
 }
 

@@ -21,6 +21,7 @@ class Chart;
 
 class PlotwiseColorGridModel;
 class PlotwiseOutputFile;
+class PlotwiseZoomButton;
 
 /*! The colour map of a field at one output time: a 2D field over its two grid directions, a 3D
 	field as a slice through one layer of grid cells (chosen by the direction across the slice
@@ -110,13 +111,13 @@ private Q_SLOTS:
 	void onFixedRangeToggled(bool on);
 
 private:
-	/*! Lays out the grid of the current slice. */
+	/*! Lays out the grid of the current slice, in the zoom it was left in. */
 	void rebuild();
+	/*! Lays out the grid of the current slice. */
+	void rebuildChart();
 	/*! Reads the row of the current time into the cells. */
 	void showTime();
 	void showNote(const QString & text);
-	/*! The cell borders (m) along direction d between grid indices 'first' and 'last'. */
-	std::vector<double> borders(int d, unsigned int first, unsigned int last) const;
 
 	QSlider *					m_slider;
 	QLabel *					m_timeLabel;
@@ -126,6 +127,7 @@ private:
 	QCheckBox *					m_fixedRange;
 	QLabel *					m_note;
 	CHL::Chart *				m_chart;
+	PlotwiseZoomButton *		m_zoom;
 	PlotwiseColorGridModel *	m_model;
 	PlotwiseOutputFile *		m_file = nullptr;
 	std::string					m_chartModel;

@@ -125,6 +125,11 @@ QString captionText(const QString & caption) {
 }
 
 
+QString valueText(const QString & label, double value, const QString & unit) {
+	return QString("%1: %2 %3").arg(label, QLocale().toString(value, 'g', QLocale::FloatingPointShortest), unit);
+}
+
+
 void UnitTexts::add(CHL::AbstractChartModel::AxisPosition axis, const QString & unitName, const QString & shown) {
 	QStringList & texts = m_texts[std::make_pair(static_cast<int>(axis), unitName)];
 	if (!texts.contains(shown))

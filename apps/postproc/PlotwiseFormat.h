@@ -69,6 +69,11 @@ QString unitText(const QString & unitName);
 */
 QString captionText(const QString & caption);
 
+/*! "Temperature: 20.125 °C": what a hover says of a value, the number as the file holds it
+	(the shortest text that reads back as the same double) in the digits of the default locale.
+*/
+QString valueText(const QString & label, double value, const QString & unit);
+
 /*! The units that the mouse texts of a chart name, as the viewer shows them: for each axis the
 	names of the units the chart draws its curves in, with the unit their files are shown in (the
 	moisture integral of a wall drawn in "kg" is shown in "kg/m²"; values of a unit the unit table

@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCryptographicHash>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -23,6 +24,7 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTreeWidget>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include <KOR_Exception.h>
@@ -33,6 +35,7 @@
 
 #include <QtVela_WindowGeometry.h>
 
+#include "PlotwiseApplication.h"
 #include "PlotwiseColorMapView.h"
 #include "PlotwiseOutputFile.h"
 #include "PlotwiseProfileView.h"
@@ -55,6 +58,8 @@ enum ItemKind {
 
 const char * const ORGANIZATION = "KOR";
 const char * const PROGRAM = "PlotwiseApp";
+/*! The settings group of what the chart export remembers. */
+const char * const EXPORT_SETTINGS = "ChartExport";
 
 /*! The keywords of the header as the file holds them. */
 QString typeText(RESFILE::ResFile::type_t t) {
@@ -167,6 +172,8 @@ PlotwiseMainWindow::PlotwiseMainWindow(QWidget * parent) :
 	m_internalFilesAction->setChecked(QSettings(ORGANIZATION, PROGRAM).value("ShowInternalFiles", false).toBool());
 	connect(m_internalFilesAction, &QAction::toggled, this, &PlotwiseMainWindow::setInternalFilesShown);
 	QMenu * helpMenu = menuBar()->addMenu(tr("&Help"));
+	QAction * help = helpMenu->addAction(tr("Plotwise &help"), this, &PlotwiseMainWindow::onHelp);
+	help->setShortcut(QKeySequence::HelpContents);
 	helpMenu->addAction(tr("&About"), this, &PlotwiseMainWindow::onAbout);
 
 	connect(m_list, &QTreeWidget::currentItemChanged, this, &PlotwiseMainWindow::onCurrentItemChanged);
@@ -273,6 +280,7 @@ void PlotwiseMainWindow::showDirectories(const std::vector<PlotwiseSession::Resu
 	m_current = nullptr;
 	m_positions.clear();
 	m_timeIndexes.clear();
+	m_chosenCellFolder.clear();
 	{
 		const QSignalBlocker block(m_list);
 		m_list->clear();
@@ -442,10 +450,13 @@ void PlotwiseMainWindow::fillList() {
 			item->setData(0, ROLE_KIND, MapperItem);
 			item->setData(0, ROLE_VALUE, static_cast<int>(m));
 			item->setText(ColumnFile, mapper.m_name);
-			item->setText(ColumnQuantity, mapper.m_quantity);
 			item->setText(ColumnKind, tr("Colour map"));
 			item->setToolTip(ColumnFile, QDir::toNativeSeparators(mapper.m_outputFile));
 			const PlotwiseOutputFile * f = file(mapper.m_outputFile);
+			// the quantity as the file's entry names it; the session's keyword for a file not there
+			const bool named = f != nullptr && f->m_status != PlotwiseOutputFile::Unreadable;
+			item->setText(ColumnQuantity, named ? f->shownQuantity() : mapper.m_quantity);
+			item->setToolTip(ColumnQuantity, mapper.m_quantity);
 			if (f == nullptr)
 				item->setText(ColumnNote, tr("The output file '%1' is not there.").arg(QFileInfo(mapper.m_outputFile).fileName()));
 			else if (f->m_status == PlotwiseOutputFile::Unreadable)
@@ -632,6 +643,17 @@ void PlotwiseMainWindow::showCurrent(bool chooseTab) {
 			}
 		}
 	}
+	// the cell chosen in another file of the same folder, where this file has it
+	if (f != nullptr && !m_chosenCellFolder.isEmpty() && QFileInfo(f->m_path).absolutePath() == m_chosenCellFolder
+		&& (f->m_type == RESFILE::ResFile::FLUX) == m_chosenCellIsSide)
+	{
+		for (std::size_t p = 0; p < f->m_positions.size(); ++p) {
+			if (f->m_positions[p].m_number == m_chosenCell) {
+				m_positions[f->m_path] = static_cast<unsigned int>(p);
+				break;
+			}
+		}
+	}
 	const bool profile = f != nullptr && f->m_kind == PlotwiseOutputFile::Profile;
 	const bool field = f != nullptr && (f->m_kind == PlotwiseOutputFile::Field2D || f->m_kind == PlotwiseOutputFile::Field3D);
 	const bool field2D = f != nullptr && f->m_kind == PlotwiseOutputFile::Field2D;
@@ -678,6 +700,11 @@ void PlotwiseMainWindow::onPositionChanged(int index) {
 	if (m_current == nullptr || index < 0)
 		return;
 	m_positions[m_current->m_path] = static_cast<unsigned int>(index);
+	if (static_cast<std::size_t>(index) < m_current->m_positions.size()) {
+		m_chosenCell = m_current->m_positions[static_cast<std::size_t>(index)].m_number;
+		m_chosenCellIsSide = m_current->m_type == RESFILE::ResFile::FLUX;
+		m_chosenCellFolder = QFileInfo(m_current->m_path).absolutePath();
+	}
 	if (m_colorMap->file() == m_current)
 		m_colorMap->setMarkedPosition(index);
 	if (m_profile->file() == m_current && m_current->m_kind == PlotwiseOutputFile::Field2D)
@@ -846,7 +873,13 @@ void PlotwiseMainWindow::exportChartWithDialog() {
 			folder = m_session.m_fileName.isEmpty() ? QDir::homePath() : QFileInfo(m_session.m_fileName).absolutePath();
 		CHL::ExportDialog::setLastExportDirectory(folder);
 	}
-	dialog.exportChart(currentChart());
+	// the sizes used last, also in an earlier run of the program
+	dialog.setRemembering(true);
+	QSettings settings(ORGANIZATION, PROGRAM);
+	if (!CHL::ExportDialog::memory().m_valid)
+		CHL::ExportDialog::readMemory(settings, EXPORT_SETTINGS);
+	if (dialog.exportChart(currentChart()))
+		CHL::ExportDialog::writeMemory(settings, EXPORT_SETTINGS);
 }
 
 
@@ -925,6 +958,28 @@ void PlotwiseMainWindow::onOpenDirectory() {
 	const QString name = QFileDialog::getExistingDirectory(this, tr("Open result directory"), QDir::currentPath());
 	if (!name.isEmpty())
 		openDirectory(name);
+}
+
+
+bool PlotwiseMainWindow::openHelp() {
+	const QString page = PlotwiseApplication::helpPagePath(PlotwiseApplication::installedLanguage());
+	if (!QFileInfo(page).isFile()) {
+		QMessageBox::information(this, tr("Plotwise help"),
+								 tr("The help page '%1' is not installed.").arg(QDir::toNativeSeparators(page)));
+		return false;
+	}
+	if (!QDesktopServices::openUrl(QUrl::fromLocalFile(page))) {
+		QMessageBox::information(this, tr("Plotwise help"),
+								 tr("No program could be started to show the help page '%1'.")
+								 .arg(QDir::toNativeSeparators(page)));
+		return false;
+	}
+	return true;
+}
+
+
+void PlotwiseMainWindow::onHelp() {
+	openHelp();
 }
 
 

@@ -143,6 +143,11 @@ public:
 	/*! Stores the choices of the session shown in the program's settings. */
 	void storeChoices() const;
 
+	/*! Opens the program's help page in the language of its texts (Help menu, F1); false,
+		with a message, when the page is not installed or nothing shows it.
+	*/
+	bool openHelp();
+
 protected:
 	void closeEvent(QCloseEvent * event) override;
 
@@ -150,6 +155,7 @@ private Q_SLOTS:
 	void onOpenSession();
 	void onOpenDirectory();
 	void onExportCsv();
+	void onHelp();
 	void onAbout();
 	void onCurrentItemChanged(QTreeWidgetItem * current);
 	void onItemChanged(QTreeWidgetItem * item, int column);
@@ -213,6 +219,12 @@ private:
 	*/
 	double								m_chosenTime;
 	QString								m_chosenTimeFolder;
+	/*! The element (or side) chosen last, with a click or the position box, and the folder of
+		the file it was chosen in: another file of that folder that has it opens with it.
+	*/
+	unsigned int						m_chosenCell = 0;
+	bool								m_chosenCellIsSide = false;
+	QString								m_chosenCellFolder;
 	/*! The folder of the last export; empty before. */
 	QString								m_exportFolder;
 	/*! True while the list is filled (its signals change nothing then). */

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
+#include <QStringList>
 
 #include <KOR_Exception.h>
 #include <KOR_StringUtils.h>
@@ -15,6 +17,22 @@
 #include "PlotwiseFormat.h"
 
 namespace {
+
+/*! The descriptions the solver composes for the summation quantities of each balance equation,
+	which the main program's texts do not hold: translated in the context of this class.
+*/
+const char * const SUMMATION_QUANTITIES[] = {
+	QT_TRANSLATE_NOOP("PlotwiseOutputFile", "Summation flux for balance equation Heat"),
+	QT_TRANSLATE_NOOP("PlotwiseOutputFile", "Summation flux for balance equation Moisture"),
+	QT_TRANSLATE_NOOP("PlotwiseOutputFile", "Summation flux for balance equation Air"),
+	QT_TRANSLATE_NOOP("PlotwiseOutputFile", "Summation flux for balance equation Salt"),
+	QT_TRANSLATE_NOOP("PlotwiseOutputFile", "Summation flux for balance equation PollutantSolid"),
+	QT_TRANSLATE_NOOP("PlotwiseOutputFile", "Summation source for balance equation Heat"),
+	QT_TRANSLATE_NOOP("PlotwiseOutputFile", "Summation source for balance equation Moisture"),
+	QT_TRANSLATE_NOOP("PlotwiseOutputFile", "Summation source for balance equation Air"),
+	QT_TRANSLATE_NOOP("PlotwiseOutputFile", "Summation source for balance equation Salt"),
+	QT_TRANSLATE_NOOP("PlotwiseOutputFile", "Summation source for balance equation PollutantEmission")
+};
 
 KOR::Path osPath(const QString & path) {
 	return KOR::Path(QFile::encodeName(path).toStdString());
@@ -338,21 +356,70 @@ std::vector<int> PlotwiseOutputFile::varyingDirections() const {
 
 
 QString PlotwiseOutputFile::positionCaption(unsigned int p) const {
+	return positionCaption(p, QLocale::c());
+}
+
+
+QString PlotwiseOutputFile::positionCaption(unsigned int p, const QLocale & locale) const {
 	if (p < m_referenceCaptions.size())
 		return m_referenceCaptions[p];
 	if (p < m_positions.size()) {
-		const Position & pos = m_positions[p];
-		const char * const axes[3] = { "x", "y", "z" };
-		QStringList coordinates;
-		const std::vector<int> directions = varyingDirections();
-		for (int d : directions)
-			coordinates << QString("%1 = %2 m").arg(axes[d]).arg(pos.m_coordinate[d], 0, 'g', 6);
-		if (coordinates.isEmpty())
-			coordinates << QString("x = %1 m").arg(pos.m_coordinate[0], 0, 'g', 6);
+		std::vector<int> directions = varyingDirections();
+		if (directions.empty())
+			directions.push_back(0);
 		const QString what = m_type == RESFILE::ResFile::FLUX ? tr("Side %1 (%2)") : tr("Element %1 (%2)");
-		return what.arg(pos.m_number).arg(coordinates.join(", "));
+		return what.arg(m_positions[p].m_number).arg(coordinatesText(m_positions[p], directions, locale));
 	}
 	return tr("Value %1").arg(p + 1);
+}
+
+
+QString PlotwiseOutputFile::coordinatesText(const Position & pos, const std::vector<int> & directions,
+											const QLocale & locale)
+{
+	const char * const axes[3] = { "x", "y", "z" };
+	QStringList coordinates;
+	for (int d : directions)
+		coordinates << QString("%1 = %2 m").arg(axes[d], locale.toString(pos.m_coordinate[d], 'g', 6));
+	return coordinates.join(", ");
+}
+
+
+QString PlotwiseOutputFile::cellCaption(unsigned int p, const std::vector<int> & directions) const {
+	if (p >= m_positions.size())
+		return QString();
+	const QString what = m_type == RESFILE::ResFile::FLUX ? tr("Side %1 at %2") : tr("Element %1 at %2");
+	return what.arg(m_positions[p].m_number).arg(coordinatesText(m_positions[p], directions, QLocale()));
+}
+
+
+QString PlotwiseOutputFile::materialName(unsigned int p) const {
+	if (m_type == RESFILE::ResFile::FLUX || !m_geometry || p >= m_positions.size())
+		return QString();
+	const std::vector<RESFILE::GeoFile::Element> & elements = m_geometry->m_elements;
+	const std::vector<RESFILE::GeoFile::Material> & materials = m_geometry->m_materials;
+	const unsigned int n = m_positions[p].m_number;
+	if (n >= elements.size() || elements[n].materialIndex >= materials.size())
+		return QString();
+	return QString::fromStdString(materials[elements[n].materialIndex].name);
+}
+
+
+std::vector<double> PlotwiseOutputFile::cellBorders(int d, unsigned int first, unsigned int last) const {
+	std::vector<double> result;
+	if (!m_geometry || d < 0 || d > 2)
+		return result;
+	const RESFILE::GeoFile::Grid & grid = m_geometry->m_grid;
+	const std::vector<double> & lines = d == 0 ? grid.xCoords : (d == 1 ? grid.yCoords : grid.zCoords);
+	for (unsigned int g = first; g <= last + 1; ++g) {
+		if (g < lines.size())
+			result.push_back(lines[g]);
+		else if (!result.empty())
+			result.push_back(result.back() + (result.size() >= 2 ? result.back() - result[result.size() - 2] : 1.0));
+		else
+			result.push_back(static_cast<double>(g));
+	}
+	return result;
 }
 
 
@@ -369,20 +436,34 @@ QString PlotwiseOutputFile::kindText() const {
 QString PlotwiseOutputFile::shownPositionCaption(unsigned int p) const {
 	if (p < m_referenceCaptions.size())
 		return PlotwiseFormat::captionText(m_referenceCaptions[p]);
-	return positionCaption(p);
+	return positionCaption(p, QLocale());
+}
+
+
+QString PlotwiseOutputFile::quantityName() const {
+	// the descriptions of the model's quantities, translated with the main program's texts
+	const QByteArray source = m_quantity.toUtf8();
+	const QString translated = QCoreApplication::translate("KeywordListQt", source.constData());
+	if (translated != m_quantity)
+		return translated;
+	for (const char * summation : SUMMATION_QUANTITIES) {
+		if (source == summation)
+			return QCoreApplication::translate("PlotwiseOutputFile", summation);
+	}
+	return m_quantity;
 }
 
 
 QString PlotwiseOutputFile::shownQuantity() const {
 	if (m_spaceType == RESFILE::ResFile::SPACE_INTEGRAL)
-		return tr("%1, integral").arg(m_quantity);
+		return tr("%1, integral").arg(quantityName());
 	if (m_type == RESFILE::ResFile::REFERENCE) {
 		QStringList captions = m_quantity.split('|');
 		for (QString & caption : captions)
 			caption = PlotwiseFormat::captionText(caption);
 		return captions.join('|');
 	}
-	return m_quantity;
+	return quantityName();
 }
 
 

@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QLocale>
 #include <QString>
 
 #include <RESFILE_GeoFile.h>
@@ -118,21 +119,42 @@ public:
 	*/
 	void extremes(const std::vector<double> *& minima, const std::vector<double> *& maxima);
 
-	/*! The caption of value position 'p': "Element 12 (x = 0.105 m)", the reference caption
-		of a REFERENCE output, or "Value 3".
+	/*! The caption of value position 'p': "Element 12 (x = 0.105 m)" (numbers in the classic
+		notation, as CSV files hold them), the reference caption of a REFERENCE output, or
+		"Value 3".
 	*/
 	QString positionCaption(unsigned int p) const;
-	/*! positionCaption() as the windows show it: a reference caption's unit in brackets as
-		PlotwiseFormat::captionText() gives it ("Surface temperature [°C]").
+	/*! positionCaption() as the windows show it: numbers in the default locale, a reference
+		caption's unit in brackets as PlotwiseFormat::captionText() gives it ("Surface
+		temperature [°C]").
 	*/
 	QString shownPositionCaption(unsigned int p) const;
 	/*! The grid directions in which the positions vary (0 x, 1 y, 2 z), in this order. */
 	std::vector<int> varyingDirections() const;
 
+	/*! What lies at value position 'p', as the hovers name it: "Element 12 at x = 0.105 m,
+		y = 0.2 m" (a side for a FLUX output) with the centre's coordinates in the directions
+		'directions', numbers in the default locale.
+	*/
+	QString cellCaption(unsigned int p, const std::vector<int> & directions) const;
+	/*! The name of the material of the element at value position 'p'; empty for a side and
+		without geometry.
+	*/
+	QString materialName(unsigned int p) const;
+	/*! The borders (m) of the grid cells along direction 'd' (0 x, 1 y, 2 z) from grid index
+		'first' to 'last': last - first + 2 numbers. A side on the last grid line lies behind
+		the last cell and gets a cell of the last width. Needs the geometry.
+	*/
+	std::vector<double> cellBorders(int d, unsigned int first, unsigned int last) const;
+
 	/*! The kind as text ("Time series", "Profile", "2D field", "3D field"), translated. */
 	QString kindText() const;
 
-	/*! The quantity as the windows show it: the file's quantity, for the integral over the
+	/*! The file's quantity in the language of the program's texts ("Relative Feuchte" for
+		"Relative humidity" in German); the file's own words where no translation is known.
+	*/
+	QString quantityName() const;
+	/*! The quantity as the windows show it: quantityName(), for the integral over the
 		construction "<quantity>, integral"; the captions of a REFERENCE output with their units
 		as the windows show them ("Mould index | Surface temperature [°C]").
 	*/
@@ -179,6 +201,10 @@ public:
 	std::shared_ptr<const RESFILE::GeoFile>	m_geometry;
 
 private:
+	/*! positionCaption() with the numbers of 'locale'. */
+	QString positionCaption(unsigned int p, const QLocale & locale) const;
+	/*! "x = 0.105 m, y = 0.2 m": the coordinates of 'pos' in 'directions'. */
+	static QString coordinatesText(const Position & pos, const std::vector<int> & directions, const QLocale & locale);
 	/*! Unreadable with the reason from an exception. */
 	void fail(const std::exception & ex);
 	/*! Takes the header fields, kind and positions from m_file. */

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <limits>
 #include <numeric>
 
 #include <QCheckBox>
@@ -68,6 +69,8 @@ PlotwiseProfileView::PlotwiseProfileView(QWidget * parent) :
 	m_chart->setTrackerUnitTexts([this](ACM::AxisPosition axis, const QString & unitName) {
 		return m_unitTexts.text(axis, unitName);
 	});
+	m_chart->setCurveTrackerValues([this](int series, double x, QString & text) { return trackedValue(series, x, text); },
+								   [this](double x) { return trackedCell(x); });
 
 	QHBoxLayout * controls = new QHBoxLayout;
 	QLabel * label = new QLabel(tr("Time:"), this);
@@ -76,7 +79,8 @@ PlotwiseProfileView::PlotwiseProfileView(QWidget * parent) :
 	controls->addWidget(m_slider, 1);
 	controls->addWidget(m_timeLabel);
 	controls->addWidget(m_extremes);
-	controls->addWidget(new PlotwiseZoomButton(m_chart, this));
+	m_zoom = new PlotwiseZoomButton(m_chart, this);
+	controls->addWidget(m_zoom);
 	QHBoxLayout * lineControls = new QHBoxLayout;
 	lineControls->addWidget(m_line);
 	lineControls->addWidget(m_lineLabel, 1);
@@ -193,7 +197,19 @@ void PlotwiseProfileView::onLineChanged() {
 
 
 void PlotwiseProfileView::rebuild() {
+	m_zoom->keepZoom();
+	m_zoomKey.clear();
+	rebuildChart();
+	m_zoom->restoreZoom(m_zoomKey);
+}
+
+
+void PlotwiseProfileView::rebuildChart() {
 	m_chart->prohibitUpdate();
+	m_cellStart.clear();
+	m_cellEnd.clear();
+	m_extremeValues[0].clear();
+	m_extremeValues[1].clear();
 	m_model->clear();
 	m_model->setData(QString(), ACM::TitleText);
 	m_model->setData(true, ACM::CurveTrackerVisible);
@@ -230,11 +246,13 @@ void PlotwiseProfileView::rebuild() {
 		m_lineLabel->setText(tr("through element %1 at %2 = %3 m (click a cell of the colour map for another)")
 							 .arg(f.m_positions[through].m_number).arg(AXES[across])
 							 .arg(locale.toString(f.m_positions[through].m_coordinate[across], 'g', 6)));
+		m_zoomKey = QString("%1|%2|%3").arg(f.m_path, AXES[m_direction]).arg(fixed);
 	}
 	else {
 		m_direction = directions.front();
 		m_order.resize(f.m_positions.size());
 		std::iota(m_order.begin(), m_order.end(), 0u);
+		m_zoomKey = f.m_path;
 	}
 	std::stable_sort(m_order.begin(), m_order.end(), [&f, this](unsigned int a, unsigned int b) {
 		return f.m_positions[a].m_coordinate[m_direction] < f.m_positions[b].m_coordinate[m_direction];
@@ -243,6 +261,22 @@ void PlotwiseProfileView::rebuild() {
 	for (unsigned int p : m_order)
 		m_coordinates.push_back(f.m_positions[p].m_coordinate[m_direction]);
 	m_values.assign(m_order.size(), 0.0);
+	// the cells along the profile: those of the grid, or (for sides) halfway to the neighbours
+	for (std::size_t n = 0; n < m_order.size(); ++n) {
+		const unsigned int index = f.m_positions[m_order[n]].m_index[m_direction];
+		const std::vector<double> borders = f.m_type == RESFILE::ResFile::FLUX ? std::vector<double>()
+																			  : f.cellBorders(m_direction, index, index);
+		if (borders.size() == 2) {
+			m_cellStart.push_back(borders[0]);
+			m_cellEnd.push_back(borders[1]);
+			continue;
+		}
+		const double c = m_coordinates[n];
+		const double before = n > 0 ? m_coordinates[n - 1] : (n + 1 < m_order.size() ? 2 * c - m_coordinates[n + 1] : c);
+		const double after = n + 1 < m_order.size() ? m_coordinates[n + 1] : 2 * c - before;
+		m_cellStart.push_back(n > 0 ? m_cellEnd.back() : c - (c - before) / 2);
+		m_cellEnd.push_back(c + (after - c) / 2);
+	}
 
 	const KOR::Unit metre("m");
 	const KOR::Unit unit = PlotwiseFormat::valueUnit(f.m_valueUnit);
@@ -263,7 +297,7 @@ void PlotwiseProfileView::rebuild() {
 			const std::vector<double> * limits[2] = { minima, maxima };
 			const QString titles[2] = { tr("Minimum over all times"), tr("Maximum over all times") };
 			for (int n = 0; n < 2; ++n) {
-				std::vector<double> v;
+				std::vector<double> & v = m_extremeValues[n];
 				for (unsigned int p : m_order)
 					v.push_back((*limits[n])[p]);
 				m_model->addDataSet(x, unitVector(v, unit), titles[n]);
@@ -325,6 +359,47 @@ void PlotwiseProfileView::showTime() {
 	}
 	m_model->setYValues(0, m_values.data());
 	m_timeLabel->setText(PlotwiseFormat::timeText(m_file->m_startYear, m_file->timePoints()[index], m_file->m_timeUnit));
+}
+
+
+int PlotwiseProfileView::cellAt(double x) const {
+	if (m_cellStart.empty() || !(x >= m_cellStart.front()) || !(x <= m_cellEnd.back()))
+		return -1;
+	const std::size_t after = static_cast<std::size_t>(std::upper_bound(m_cellStart.begin(), m_cellStart.end(), x)
+													   - m_cellStart.begin());
+	const std::size_t n = after - 1;
+	// between two cells that do not touch there is none
+	if (x > m_cellEnd[n])
+		return -1;
+	return static_cast<int>(n);
+}
+
+
+double PlotwiseProfileView::trackedValue(int series, double x, QString & text) const {
+	const int n = cellAt(x);
+	if (m_file == nullptr || n < 0 || series < 0 || series > 2)
+		return std::numeric_limits<double>::quiet_NaN();
+	const std::size_t cell = static_cast<std::size_t>(n);
+	if (series > 0 && cell >= m_extremeValues[series - 1].size())
+		return std::numeric_limits<double>::quiet_NaN();
+	const double v = series == 0 ? m_values[cell] : m_extremeValues[series - 1][cell];
+	const QString label = series == 0 ? m_file->shownQuantity()
+									  : (series == 1 ? tr("Minimum over all times") : tr("Maximum over all times"));
+	text = PlotwiseFormat::valueText(label, v, m_file->shownUnit());
+	return v;
+}
+
+
+QString PlotwiseProfileView::trackedCell(double x) const {
+	const int n = cellAt(x);
+	if (m_file == nullptr || n < 0)
+		return QString();
+	const unsigned int p = m_order[static_cast<std::size_t>(n)];
+	QString text = m_file->cellCaption(p, m_file->varyingDirections());
+	const QString material = m_file->materialName(p);
+	if (!material.isEmpty())
+		text += "\n" + material;
+	return text;
 }
 
 

@@ -19,6 +19,7 @@ class Chart;
 
 class PlotwiseOutputFile;
 class PlotwiseProfileModel;
+class PlotwiseZoomButton;
 
 /*! The chart of a profile: the values of an output along one grid direction at one output
 	time, chosen with a time slider, and on request the smallest and largest value of every
@@ -27,6 +28,10 @@ class PlotwiseProfileModel;
 
 	A 2D field gives the profile along the grid row or the grid column through one of its cells
 	(setLine()): the cells' values against the coordinates of their centres.
+
+	The curve tracker shows the cell under the mouse as the colour map's hover does: the
+	element (or side) with its centre and material, and each curve's value of that cell as the
+	file holds it; no value lies between two cells, also not across a material joint.
 */
 class PlotwiseProfileView : public QWidget {
 	Q_OBJECT
@@ -92,8 +97,18 @@ private Q_SLOTS:
 	void onLineChanged();
 
 private:
-	/*! Builds the series anew. */
+	/*! Builds the series anew, in the zoom the profile was left in. */
 	void rebuild();
+	/*! Builds the series anew. */
+	void rebuildChart();
+	/*! The index (in coordinate order) of the cell whose extent along the profile holds 'x';
+		-1 for none. A point on a border belongs to the cell after it.
+	*/
+	int cellAt(double x) const;
+	/*! What the curve tracker shows of series 'series' at 'x': the value of the cell there. */
+	double trackedValue(int series, double x, QString & text) const;
+	/*! The title of the curve tracker at 'x': the element (or side) there and its material. */
+	QString trackedCell(double x) const;
 	/*! Reads the row of the current time into m_values and updates the curve and the label. */
 	void showTime();
 	void showNote(const QString & text);
@@ -107,6 +122,9 @@ private:
 	unsigned int					m_linePosition = 0;
 	QLabel *						m_note;
 	CHL::Chart *					m_chart;
+	PlotwiseZoomButton *			m_zoom;
+	/*! The key of the profile shown for its zoom: file, and for a field the line. */
+	QString							m_zoomKey;
 	PlotwiseProfileModel *			m_model;
 	PlotwiseOutputFile *			m_file = nullptr;
 	/*! The grid direction of the profile (0 x, 1 y, 2 z). */
@@ -115,6 +133,13 @@ private:
 	std::vector<unsigned int>		m_order;
 	std::vector<double>				m_coordinates;
 	std::vector<double>				m_values;
+	/*! The extent of each cell along the profile (m), in coordinate order. */
+	std::vector<double>				m_cellStart;
+	std::vector<double>				m_cellEnd;
+	/*! The smallest and largest value of each cell over all times while they are drawn, in
+		coordinate order.
+	*/
+	std::vector<double>				m_extremeValues[2];
 	std::vector<double>				m_row;
 	/*! The unit of the file as the mouse texts name it. */
 	PlotwiseFormat::UnitTexts		m_unitTexts;

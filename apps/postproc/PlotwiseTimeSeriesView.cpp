@@ -66,7 +66,8 @@ PlotwiseTimeSeriesView::PlotwiseTimeSeriesView(QWidget * parent) :
 	controls->addWidget(label);
 	controls->addWidget(m_timeAxis);
 	controls->addStretch(1);
-	controls->addWidget(new PlotwiseZoomButton(m_chart, this));
+	m_zoom = new PlotwiseZoomButton(m_chart, this);
+	controls->addWidget(m_zoom);
 	QVBoxLayout * layout = new QVBoxLayout(this);
 	layout->addLayout(controls);
 	layout->addWidget(m_hint, 1);
@@ -107,9 +108,22 @@ QString PlotwiseTimeSeriesView::note() const {
 
 
 void PlotwiseTimeSeriesView::onTimeAxisChanged() {
+	m_zoom->keepZoom();
 	m_chart->prohibitUpdate();
 	applyTimeAxis();
 	m_chart->allowUpdateAndReplot();
+	m_zoom->restoreZoom(zoomKey());
+}
+
+
+QString PlotwiseTimeSeriesView::zoomKey() const {
+	if (m_drawn.empty())
+		return QString();
+	QStringList curves;
+	curves << QString::number(static_cast<int>(timeAxis()));
+	for (const Curve & c : m_drawn)
+		curves << QString("%1#%2").arg(c.m_file->m_path).arg(c.m_position);
+	return curves.join('|');
 }
 
 
@@ -123,6 +137,13 @@ int PlotwiseTimeSeriesView::startYear() const {
 
 
 void PlotwiseTimeSeriesView::rebuild() {
+	m_zoom->keepZoom();
+	rebuildChart();
+	m_zoom->restoreZoom(zoomKey());
+}
+
+
+void PlotwiseTimeSeriesView::rebuildChart() {
 	m_chart->prohibitUpdate();
 	m_model->clear();
 	m_model->setData(QString(), ACM::TitleText);

@@ -17,6 +17,7 @@ class LineSeriesContentModel;
 }
 
 class PlotwiseOutputFile;
+class PlotwiseZoomButton;
 
 /*! The chart of values over time: one curve per chosen output file and value position, on a
 	time axis in dates or in hours, days or years. Curves of one unit share a y axis; the chart
@@ -68,8 +69,12 @@ private Q_SLOTS:
 	void onTimeAxisChanged();
 
 private:
-	/*! Builds the series of the curves anew. */
+	/*! Builds the series of the curves anew, in the zoom they were left in. */
 	void rebuild();
+	/*! Builds the series of the curves anew. */
+	void rebuildChart();
+	/*! The key of the curves drawn and the time axis for their zoom. */
+	QString zoomKey() const;
 	/*! Sets the x axis from the time axis box. */
 	void applyTimeAxis();
 	/*! The start year of the first drawn curve; 0 without. */
@@ -80,6 +85,7 @@ private:
 	/*! Stands in for the chart while no file is chosen. */
 	QLabel *						m_hint;
 	CHL::Chart *					m_chart;
+	PlotwiseZoomButton *			m_zoom;
 	CHL::LineSeriesContentModel *	m_model;
 	std::vector<Curve>				m_curves;
 	std::vector<Curve>				m_drawn;

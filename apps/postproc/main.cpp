@@ -1,7 +1,7 @@
 // PlotwiseApp: the post-processing program that Hygrion6 starts with a session file ("t4"):
 // lists the output files of the session's result directories and draws their time series,
 // profiles and colour maps. Without argument it opens empty; "--help" and "--version" print
-// their text without opening a window.
+// their text without opening a window; "--lang" chooses the language as for Hygrion6.
 
 #include <iostream>
 
@@ -38,7 +38,13 @@ int main(int argc, char * argv[]) {
 #else
 	QApplication::setPalette(QApplication::style()->standardPalette());
 #endif
-	PlotwiseApplication::installTranslations(PlotwiseApplication::languageId());
+	// the language of the command line, else the one chosen in Hygrion6
+	QString language = PlotwiseApplication::languageOption(argc, argv);
+	if (language.isEmpty())
+		language = PlotwiseApplication::languageId();
+	if (!PlotwiseApplication::installTranslations(language))
+		std::cerr << "PlotwiseApp: there is no translation for the language '" << language.toStdString()
+				  << "'; the texts are English.\n";
 
 	PlotwiseMainWindow window;
 	PlotwiseApplication::openArguments(window, paths);

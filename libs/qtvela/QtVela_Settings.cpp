@@ -87,6 +87,11 @@ void Settings::setDefaults() {
 
 void Settings::updateArgParser(KOR::ArgParser & argParser) {
 	argParser.addOption(0, "no-splash", "Disables splash screen.", "true|false", "false");
+	addLanguageOption(argParser);
+}
+
+
+void Settings::addLanguageOption(KOR::ArgParser & argParser) {
 	argParser.addOption(0, "lang", "Specify the program language using a 2 character language ID.",
 						"en;de;it;...", "en");
 }

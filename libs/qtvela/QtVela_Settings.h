@@ -49,6 +49,10 @@ public:
 	virtual void setDefaults();
 	/*! Registers the options "no-splash" and "lang" (no short forms). */
 	virtual void updateArgParser(KOR::ArgParser & argParser);
+	/*! Registers the option "lang" alone, as updateArgParser() does: for the suite's other
+		graphical programs, which take the language as the main program does.
+	*/
+	static void addLanguageOption(KOR::ArgParser & argParser);
 	/*! Takes over the parsed options "no-splash" (only ever switches the splash screen off) and
 		"lang" (when given with a value), and the first positional argument as initial project
 		file; a leading "file://" is removed.

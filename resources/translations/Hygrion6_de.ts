@@ -18212,14 +18212,6 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
 <context>
     <name>PlotwiseColorMapView</name>
     <message>
-        <source>Element %1 at %2 = %3 m, %4 = %5 m</source>
-        <translation>Element %1 bei %2 = %3 m, %4 = %5 m</translation>
-    </message>
-    <message>
-        <source>Side %1 at %2 = %3 m, %4 = %5 m</source>
-        <translation>Seite %1 bei %2 = %3 m, %4 = %5 m</translation>
-    </message>
-    <message>
         <source>Slice across</source>
         <translation>Schnitt quer zu</translation>
     </message>
@@ -18273,6 +18265,22 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
 </context>
 <context>
     <name>PlotwiseMainWindow</name>
+    <message>
+        <source>Plotwise &amp;help</source>
+        <translation>Plotwise-&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Plotwise help</source>
+        <translation>Plotwise-Hilfe</translation>
+    </message>
+    <message>
+        <source>The help page &apos;%1&apos; is not installed.</source>
+        <translation>Die Hilfeseite &apos;%1&apos; ist nicht installiert.</translation>
+    </message>
+    <message>
+        <source>No program could be started to show the help page &apos;%1&apos;.</source>
+        <translation>Es ließ sich kein Programm starten, das die Hilfeseite &apos;%1&apos; zeigt.</translation>
+    </message>
     <message>
         <source>&amp;Export chart (PNG, PDF, SVG)...</source>
         <translation>Diagramm &amp;exportieren (PNG, PDF, SVG)...</translation>
@@ -18468,6 +18476,54 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
 </context>
 <context>
     <name>PlotwiseOutputFile</name>
+    <message>
+        <source>Element %1 at %2</source>
+        <translation>Element %1 bei %2</translation>
+    </message>
+    <message>
+        <source>Side %1 at %2</source>
+        <translation>Seite %1 bei %2</translation>
+    </message>
+    <message>
+        <source>Summation flux for balance equation Heat</source>
+        <translation>Summenstrom der Energiebilanzgleichung</translation>
+    </message>
+    <message>
+        <source>Summation flux for balance equation Moisture</source>
+        <translation>Summenstrom der Feuchtebilanzgleichung</translation>
+    </message>
+    <message>
+        <source>Summation flux for balance equation Air</source>
+        <translation>Summenstrom der Luftbilanzgleichung</translation>
+    </message>
+    <message>
+        <source>Summation flux for balance equation Salt</source>
+        <translation>Summenstrom der Salzbilanzgleichung</translation>
+    </message>
+    <message>
+        <source>Summation flux for balance equation PollutantSolid</source>
+        <translation>Summenstrom der Schadstoffbilanzgleichung</translation>
+    </message>
+    <message>
+        <source>Summation source for balance equation Heat</source>
+        <translation>Summenquelle der Energiebilanzgleichung</translation>
+    </message>
+    <message>
+        <source>Summation source for balance equation Moisture</source>
+        <translation>Summenquelle der Feuchtebilanzgleichung</translation>
+    </message>
+    <message>
+        <source>Summation source for balance equation Air</source>
+        <translation>Summenquelle der Luftbilanzgleichung</translation>
+    </message>
+    <message>
+        <source>Summation source for balance equation Salt</source>
+        <translation>Summenquelle der Salzbilanzgleichung</translation>
+    </message>
+    <message>
+        <source>Summation source for balance equation PollutantEmission</source>
+        <translation>Summenquelle der Schadstoffbilanzgleichung</translation>
+    </message>
     <message>
         <source>%1, integral</source>
         <translation>%1, Integral</translation>

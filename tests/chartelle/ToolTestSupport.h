@@ -9,6 +9,7 @@
 #include <Chl_ChartSeries.h>
 
 #include "ChartTestSupport.h"
+#include "TestLocale.h"
 
 namespace test {
 
@@ -28,15 +29,6 @@ public:
 		setAxisVisible(QwtAxis::YRight, true);
 		QwtPlot::replot();
 	}
-};
-
-/*! Sets the default locale for the life time of the object. */
-class DefaultLocale {
-public:
-	explicit DefaultLocale(const QLocale & locale) : m_saved(QLocale()) { QLocale::setDefault(locale); }
-	~DefaultLocale() { QLocale::setDefault(m_saved); }
-private:
-	QLocale	m_saved;
 };
 
 } // namespace test

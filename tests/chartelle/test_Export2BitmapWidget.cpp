@@ -230,20 +230,23 @@ TEST(Export2BitmapWidget, SavedFilesReadBackWithTheirSizeAndResolution) {
 			drawn = back.pixelColor(x, y) != QColor(Qt::white);
 	EXPECT_TRUE(drawn);
 
-	// dots per metre = r / 0.0254 rounded
-	w.findChild<QCheckBox *>("checkBoxApplyDPI")->setChecked(true);
+	// the file's physical resolution is the dialog's, whether the plot items are scaled with
+	// it or not: dots per metre = r / 0.0254 rounded
 	struct Case {
 		int	dpi;
 		int	dotsPerMeter;
 	};
-	for (const Case & k : {Case{85, 3346}, Case{300, 11811}}) {
-		w.setDimension(120, 80, k.dpi);
-		const QString name = dir.filePath(QString("dpi%1.png").arg(k.dpi));
-		ASSERT_TRUE(w.saveToFile(name));
-		QImage image(name);
-		EXPECT_EQ(image.size(), QSize(120, 80));
-		EXPECT_EQ(image.dotsPerMeterX(), k.dotsPerMeter) << k.dpi;
-		EXPECT_EQ(image.dotsPerMeterY(), k.dotsPerMeter) << k.dpi;
+	for (const bool scaled : {false, true}) {
+		w.findChild<QCheckBox *>("checkBoxApplyDPI")->setChecked(scaled);
+		for (const Case & k : {Case{85, 3346}, Case{300, 11811}}) {
+			w.setDimension(120, 80, k.dpi);
+			const QString name = dir.filePath(QString("dpi%1_%2.png").arg(k.dpi).arg(scaled));
+			ASSERT_TRUE(w.saveToFile(name));
+			QImage image(name);
+			EXPECT_EQ(image.size(), QSize(120, 80));
+			EXPECT_EQ(image.dotsPerMeterX(), k.dotsPerMeter) << k.dpi << " scaled " << scaled;
+			EXPECT_EQ(image.dotsPerMeterY(), k.dotsPerMeter) << k.dpi << " scaled " << scaled;
+		}
 	}
 
 	// other formats by suffix, case ignored

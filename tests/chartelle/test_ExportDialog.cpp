@@ -1,14 +1,21 @@
+#include <cmath>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QImage>
+#include <QLineEdit>
+#include <QLocale>
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -22,6 +29,7 @@
 #include <Chl_ExportDialog.h>
 
 #include "ExportTestSupport.h"
+#include "ToolTestSupport.h"
 
 /*	The export dialog: its tabs and component flags, file names completed from the filter, the
 	shared directory of the last export, and the export without the dialog.
@@ -147,13 +155,18 @@ TEST(ExportDialog, SavesCompleteTheNameAndRememberTheDirectory) {
 		QString		filter;		// empty: the preselected first one
 		QString		typed;
 		QString		written;
+		QByteArray	start;		// of the file written
 	};
+	// an extension that the page offers decides the format; another one gets the filter's
 	const Case cases[] = {
-		{0, "", "report", "report.png"},
-		{0, "", "Chart.PNG", "Chart.PNG"},
-		{0, "JPeg(*.jpg)", "photo.png", "photo.png.jpg"},
-		{1, "SVG (*.svg)", "report.pdf", "report.pdf.svg"},
-		{1, "", "vector", "vector.pdf"},
+		{0, "", "report", "report.png", "\x89PNG"},
+		{0, "", "Chart.PNG", "Chart.PNG", "\x89PNG"},
+		{0, "JPeg(*.jpg)", "photo.png", "photo.png", "\x89PNG"},
+		{0, "", "drawing.pdf", "drawing.pdf.png", "\x89PNG"},
+		{1, "PDF (*.pdf)", "rh_200x100.svg", "rh_200x100.svg", "<?xml"},
+		{1, "SVG (*.svg)", "report.pdf", "report.pdf", "%PDF-"},
+		{1, "", "vector", "vector.pdf", "%PDF-"},
+		{1, "", "picture.png", "picture.png.pdf", "%PDF-"},
 	};
 	for (const Case & k : cases) {
 		ExportDialog d;
@@ -164,13 +177,15 @@ TEST(ExportDialog, SavesCompleteTheNameAndRememberTheDirectory) {
 		modals.m_fileNames.push_back(dir.filePath(k.typed));
 		modals.m_dialogActions.push_back([&d]() { button(d, "pushButtonSave")->click(); });
 		EXPECT_TRUE(d.exportChart(&c.chart)) << k.typed.toStdString();
-		EXPECT_TRUE(QFile::exists(dir.filePath(k.written))) << k.written.toStdString();
+		QFile written(dir.filePath(k.written));
+		ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << k.written.toStdString();
+		EXPECT_EQ(written.read(k.start.size()), k.start) << k.written.toStdString();
 		EXPECT_TRUE(modals.m_boxes.empty()) << (modals.m_boxes.empty() ? "" : modals.m_boxes.front());
 		EXPECT_EQ(ExportDialog::lastExportDirectory(), QDir(dir.path()).absolutePath());
 	}
 	EXPECT_EQ(QImage(dir.filePath("report.png")).size(), QSize(600, 400));
 	EXPECT_EQ(QImage(dir.filePath("Chart.PNG"), "png").size(), QSize(600, 400));
-	EXPECT_EQ(filesIn(dir.path()).size(), 5);
+	EXPECT_EQ(filesIn(dir.path()).size(), 8);
 
 	// another dialog starts in the folder just used; cancelling leaves it open, closing it
 	// returns false
@@ -319,4 +334,127 @@ TEST(ExportDialog, ResolutionErrorsAreThrown) {
 		EXPECT_EQ(exceptionText([&]() { d.exportChart(&c.chart, k.name, 100, 100); }), k.message + id) << k.name;
 	EXPECT_TRUE(filesIn(dir.path()).isEmpty());
 	EXPECT_TRUE(modals.m_boxes.empty());
+}
+
+
+// A remembering dialog opens with the page, sizes and unit of the last export through one and
+// lists the vector sizes used; the memory reads back from the settings in another language. A
+// dialog that does not remember opens with the chart's sizes.
+TEST(ExportDialog, RememberingDialogsOpenWithTheLastSizes) {
+	test::ExportChart c;
+	QTemporaryDir dir;
+	const ExportDialog::Memory before = ExportDialog::memory();
+	ExportDialog::setMemory(ExportDialog::Memory());
+	auto field = [](QWidget * w, const char * name) { return w->findChild<QLineEdit *>(name)->text(); };
+	QSettings settings(dir.filePath("settings.ini"), QSettings::IniFormat);
+	{
+		// a run of the program in German
+		test::DefaultLocale german{QLocale(QLocale::German)};
+		{
+			ExportDialog d;
+			d.setRemembering(true);
+			test::ExportModals modals;
+			modals.m_dialog = &d;
+			modals.m_fileNames.push_back(dir.filePath("wide.pdf"));
+			modals.m_dialogActions.push_back([&d]() {
+				tabs(d)->setCurrentIndex(1);
+				d.export2VectorWidget()->setDimension(200.5, 100);
+				d.export2VectorWidget()->updateDimensions();
+				button(d, "pushButtonSave")->click();
+			});
+			ASSERT_TRUE(d.exportChart(&c.chart));
+			EXPECT_NEAR(pdfPageSize(dir.filePath("wide.pdf")).width(), 200.5 / 25.4 * 72, 1.0);
+		}
+		ASSERT_TRUE(ExportDialog::memory().m_valid);
+		EXPECT_EQ(ExportDialog::memory().m_page, 1);
+		EXPECT_EQ(ExportDialog::memory().m_vector, QSizeF(200.5, 100));
+
+		// the next one opens so, with the size among the used ones; then a bitmap in millimetres
+		ExportDialog d;
+		d.setRemembering(true);
+		test::ExportModals modals;
+		modals.m_dialog = &d;
+		modals.m_fileNames.push_back(dir.filePath("photo.png"));
+		QStringList used;
+		modals.m_dialogActions.push_back([&]() {
+			EXPECT_EQ(tabs(d)->currentIndex(), 1);
+			EXPECT_EQ(field(d.export2VectorWidget(), "lineEditMMX"), "200,5");
+			EXPECT_EQ(field(d.export2VectorWidget(), "lineEditMMY"), "100");
+			const QComboBox * sizes = d.export2VectorWidget()->findChild<QComboBox *>("comboBoxLastPlotDimensions");
+			for (int i = 0; i < sizes->count(); ++i)
+				used << sizes->itemText(i);
+			tabs(d)->setCurrentIndex(0);
+			d.export2BitmapWidget()->setSize(CHL::Export2BitmapWidget::Size{ false, 100, 50, 170, false });
+			button(d, "pushButtonSave")->click();
+		});
+		ASSERT_TRUE(d.exportChart(&c.chart));
+		EXPECT_EQ(used, (QStringList{ "", "200,5x100" }));
+		// 100 mm at 170 dpi are 669 pixels; the file says 170 dpi
+		const QImage photo(dir.filePath("photo.png"));
+		EXPECT_EQ(photo.size(), QSize(669, 334));
+		EXPECT_EQ(photo.dotsPerMeterX(), 6693);
+		ExportDialog::writeMemory(settings, "ChartExport");
+	}
+
+	// a new run in English
+	ExportDialog::setMemory(ExportDialog::Memory());
+	ExportDialog::readMemory(settings, "ChartExport");
+	const ExportDialog::Memory & m = ExportDialog::memory();
+	ASSERT_TRUE(m.m_valid);
+	EXPECT_EQ(m.m_page, 0);
+	EXPECT_FALSE(m.m_bitmap.m_pixels);
+	EXPECT_EQ(m.m_bitmap.m_width, 100);
+	EXPECT_EQ(m.m_bitmap.m_height, 50);
+	EXPECT_EQ(m.m_bitmap.m_resolution, 170);
+	EXPECT_EQ(m.m_vector, QSizeF(200.5, 100));
+	ASSERT_EQ(m.m_usedSizes.size(), 1);
+	EXPECT_EQ(m.m_usedSizes[0].m_width, "200.5");
+	{
+		ExportDialog d;
+		d.setRemembering(true);
+		test::ExportModals modals;
+		modals.m_dialog = &d;
+		modals.m_dialogActions.push_back([&]() {
+			EXPECT_EQ(tabs(d)->currentIndex(), 0);
+			EXPECT_TRUE(d.export2BitmapWidget()->findChild<QRadioButton *>("radioButtonMM")->isChecked());
+			EXPECT_EQ(field(d.export2BitmapWidget(), "lineEditMMX"), "100");
+			EXPECT_EQ(field(d.export2BitmapWidget(), "lineEditPixelX"), "669");
+			EXPECT_EQ(field(d.export2VectorWidget(), "lineEditMMX"), "200.5");
+		});
+		EXPECT_FALSE(d.exportChart(&c.chart));
+	}
+	// a dialog that does not remember: the chart's size and 160 x 120 mm
+	{
+		ExportDialog d;
+		test::ExportModals modals;
+		modals.m_dialog = &d;
+		modals.m_dialogActions.push_back([&]() {
+			EXPECT_EQ(tabs(d)->currentIndex(), 1);
+			EXPECT_EQ(field(d.export2VectorWidget(), "lineEditMMX"), "160");
+			EXPECT_EQ(field(d.export2BitmapWidget(), "lineEditPixelX"), "600");
+		});
+		EXPECT_FALSE(d.exportChart(&c.chart));
+	}
+	// a settings group without export gives nothing
+	ExportDialog::setMemory(ExportDialog::Memory());
+	ExportDialog::readMemory(settings, "Other");
+	EXPECT_FALSE(ExportDialog::memory().m_valid);
+	// damaged sizes leave the dialog's own
+	settings.setValue("ChartExport/VectorWidth", "abc");
+	settings.setValue("ChartExport/BitmapWidth", "-5");
+	settings.setValue("ChartExport/VectorSizesUsed", QStringList{ "1;x;y", "-3;4;2020-01-01T00:00:00" });
+	ExportDialog::readMemory(settings, "ChartExport");
+	EXPECT_TRUE(ExportDialog::memory().m_usedSizes.isEmpty());
+	{
+		ExportDialog d;
+		d.setRemembering(true);
+		test::ExportModals modals;
+		modals.m_dialog = &d;
+		modals.m_dialogActions.push_back([&]() {
+			EXPECT_EQ(field(d.export2VectorWidget(), "lineEditMMX"), "160");
+			EXPECT_EQ(field(d.export2BitmapWidget(), "lineEditPixelX"), "600");
+		});
+		EXPECT_FALSE(d.exportChart(&c.chart));
+	}
+	ExportDialog::setMemory(before);
 }

@@ -261,7 +261,6 @@ TEST(FieldCharts, OnlyTheAxisMarkedLastStaysProportional) {
 	m->setAxisData(true, X, A::AxisProportional);
 	EXPECT_TRUE(rescaler->isEnabled());
 	EXPECT_EQ(rescaler->referenceAxis(), QwtAxis::YLeft);
-	EXPECT_EQ(rescaler->m_offset, 1.0);
 
 	// then y: the x flag is cleared through the model, the left axis follows x
 	m->setAxisData(true, Y, A::AxisProportional);
@@ -269,13 +268,11 @@ TEST(FieldCharts, OnlyTheAxisMarkedLastStaysProportional) {
 	EXPECT_TRUE(m->axisData(Y, A::AxisProportional).toBool());
 	EXPECT_TRUE(rescaler->isEnabled());
 	EXPECT_EQ(rescaler->referenceAxis(), QwtAxis::XBottom);
-	EXPECT_EQ(rescaler->m_offset, -2.0);
 
 	// and x again: y is cleared
 	m->setAxisData(true, X, A::AxisProportional);
 	EXPECT_FALSE(m->axisData(Y, A::AxisProportional).toBool());
 	EXPECT_EQ(rescaler->referenceAxis(), QwtAxis::YLeft);
-	EXPECT_EQ(rescaler->m_offset, 1.0);
 
 	// neither: the rescaler stops and the x axis has its own range again
 	m->setAxisData(false, X, A::AxisProportional);

@@ -58,11 +58,7 @@ public:
 	using CHL::PlotPanner::moveCanvas;
 };
 
-class TestRescaler : public CHL::PlotRescaler {
-public:
-	using CHL::PlotRescaler::PlotRescaler;
-	using CHL::PlotRescaler::syncScale;
-};
+using TestRescaler = CHL::PlotRescaler;
 
 const AbstractChartModel::AxisPosition allAxes[] = {
 	AbstractChartModel::AxisX, AbstractChartModel::AxisYLeft, AbstractChartModel::AxisYRight
@@ -340,7 +336,6 @@ TEST_F(ToolTest, PannerWritesTheModel) {
 TEST_F(ToolTest, RescalerRatios) {
 	TestRescaler rescaler(&m_chart);
 	EXPECT_EQ(rescaler.rescalePolicy(), QwtPlotRescaler::Fitting);
-	EXPECT_EQ(rescaler.m_offset, 0);
 	for (QwtAxisId a : {QwtAxis::YLeft, QwtAxis::YRight, QwtAxis::XBottom, QwtAxis::XTop}) {
 		EXPECT_EQ(rescaler.expandingDirection(a), QwtPlotRescaler::ExpandUp) << a;
 		EXPECT_EQ(rescaler.aspectRatio(a), 0) << a;
@@ -379,18 +374,38 @@ TEST_F(ToolTest, RescalerRatios) {
 }
 
 
-TEST_F(ToolTest, RescalerAddsTheOffset) {
+// The range to show fits into the canvas whole, with one length per pixel on both axes (the
+// larger of the two it needs); the axis with room to spare grows upwards from the range's
+// minimum. The ratio of the axis units counts (1 mm on y is 0.001 m on x).
+TEST_F(ToolTest, RescalerFitsTheRangeWhole) {
+	struct Case {
+		QRectF		range;
+		QSize		pixels;
+		bool		adjustLeft;
+		double		yRatio;
+		QRectF		fitted;
+	};
+	const Case cases[] = {
+		{ QRectF(0, 0, 10, 5), QSize(200, 100), true, 1, QRectF(0, 0, 10, 5) },			// the shape of the canvas
+		{ QRectF(0, 0, 10, 10), QSize(200, 100), true, 1, QRectF(0, 0, 20, 10) },		// x has room to spare
+		{ QRectF(0, 0, 10, 10), QSize(200, 100), false, 1, QRectF(0, 0, 20, 10) },		// whichever axis follows
+		{ QRectF(2, -1, 8, 1), QSize(100, 100), true, 1, QRectF(2, -1, 8, 8) },			// y has room to spare
+		{ QRectF(0, 0, 10, 5000), QSize(200, 100), true, 0.001, QRectF(0, 0, 10, 5000) },
+		{ QRectF(0, 0, 10, 10000), QSize(200, 100), true, 0.001, QRectF(0, 0, 20, 10000) },
+	};
 	TestRescaler rescaler(&m_chart);
-	rescaler.setAdjustingLeftAxis(true);
-	rescaler.m_offset = 5;
-	// left axis 0..10 expanding up: 10 x units over 200 pixels are 5 units over 100 pixels
-	QwtInterval i = rescaler.syncScale(QwtAxis::YLeft, QwtInterval(0, 10), QSize(200, 100));
-	EXPECT_DOUBLE_EQ(i.minValue(), 5);
-	EXPECT_DOUBLE_EQ(i.maxValue(), 10);
-	rescaler.setAspectRatio(QwtAxis::YLeft, 0.001);
-	i = rescaler.syncScale(QwtAxis::YLeft, QwtInterval(0, 10), QSize(200, 100));
-	EXPECT_DOUBLE_EQ(i.minValue(), 5);
-	EXPECT_DOUBLE_EQ(i.maxValue(), 5005);
+	for (const Case & c : cases) {
+		rescaler.setAdjustingLeftAxis(c.adjustLeft);
+		rescaler.setAspectRatio(c.adjustLeft ? QwtAxis::YLeft : QwtAxis::XBottom, c.adjustLeft ? c.yRatio : 1 / c.yRatio);
+		const QRectF f = rescaler.fitted(c.range, QSizeF(c.pixels));
+		EXPECT_NEAR(f.left(), c.fitted.left(), 1e-12) << ::testing::PrintToString(c.range) << c.adjustLeft;
+		EXPECT_NEAR(f.top(), c.fitted.top(), 1e-12) << ::testing::PrintToString(c.range) << c.adjustLeft;
+		EXPECT_NEAR(f.width(), c.fitted.width(), 1e-9) << ::testing::PrintToString(c.range) << c.adjustLeft;
+		EXPECT_NEAR(f.height(), c.fitted.height(), 1e-9) << ::testing::PrintToString(c.range) << c.adjustLeft;
+	}
+	// nothing to fit: the range as it is
+	EXPECT_EQ(rescaler.fitted(QRectF(0, 0, 10, 0), QSizeF(200, 100)), QRectF(0, 0, 10, 0));
+	EXPECT_EQ(rescaler.fitted(QRectF(0, 0, 10, 5), QSizeF(0, 100)), QRectF(0, 0, 10, 5));
 }
 
 } // namespace

@@ -25,11 +25,13 @@ if(GUI)
   expect_files("resources/translations/Hygrion6_de.qm" 1)
   expect_files("resources/templates/*.h6pp" 1)
   expect_files("share/mime/packages/x-hygrion6.xml" 1)
-  # the help pages under the names the main program looks for in its resources folder
+  # the help pages under the names the main program (and PlotwiseApp) looks for in its resources
+  # folder
   foreach(language en de)
     foreach(page "help_index_${language}.html" "ProjectChecks/ProjectChecks_${language}.html"
                  "Tutorial MaterialDBDialog/MaterialDBDialog_H6.1.7_${language}.html"
-                 "Tutorial_6 - Climate data/old/v 6.1.6/ClimateData_${language}.html")
+                 "Tutorial_6 - Climate data/old/v 6.1.6/ClimateData_${language}.html"
+                 "PlotwiseApp/PlotwiseApp_${language}.html")
       if(NOT EXISTS "${PREFIX}/resources/help/${page}")
         message(FATAL_ERROR "The help page ${page} is not installed in ${PREFIX}/resources/help")
       endif()

@@ -333,8 +333,24 @@ TEST_F(PlotwiseChartsTest, ColorMapCellsHoldTheFilesValuesWithTheSessionsColourM
 	ASSERT_EQ(map.m_linearColorStops.size(), 11);
 	EXPECT_EQ(map.m_linearColorStops.front().color, QColor("#0000ff"));
 	EXPECT_EQ(map.m_linearColorStops.back().color, QColor("#ff0000"));
+	// the standard texts that Hygrion6 writes are the viewer's own; texts edited in the session stay
 	EXPECT_EQ(model.axisData(CHL::AbstractChartModel::AxisX, CHL::AbstractCartesianChartModel::AxisTitle).toString()
-			  .toStdString(), "Coordinate [m]");
+			  .toStdString(), "Coordinate x [m]");
+	{
+		std::string edited = session.m_mappers[0].m_chartModel;
+		const std::pair<std::string, std::string> replacements[] = {
+			{ "Coordinate [$unit]", "Width [$unit]" }, { "Temperature [T_field.h6b]", "Wall" } };
+		for (const std::pair<std::string, std::string> & r : replacements) {
+			const std::size_t at = edited.find(r.first);
+			ASSERT_NE(at, std::string::npos) << r.first;
+			edited.replace(at, r.first.size(), r.second);
+		}
+		PlotwiseColorMapView own;
+		own.setFile(t, 24, edited);
+		EXPECT_EQ(own.model()->axisData(CHL::AbstractChartModel::AxisX, CHL::AbstractCartesianChartModel::AxisTitle)
+				  .toString().toStdString(), "Width [m]");
+		EXPECT_EQ(own.model()->data(CHL::AbstractChartModel::TitleText).toString().toStdString(), "Wall");
+	}
 	// the outlines of the construction: the plaster column and the empty corner
 	const RESFILE::ConstructionLines2D * lines = model.constructionLines();
 	ASSERT_NE(lines, nullptr);

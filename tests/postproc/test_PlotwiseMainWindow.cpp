@@ -8,8 +8,11 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -20,7 +23,11 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
+#include <QKeySequence>
+#include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -31,16 +38,22 @@
 #include <QTranslator>
 #include <QTreeWidget>
 
+#include <KOR_ArgParser.h>
+
 #include <QtVela_LanguageHandler.h>
 
+#include <qwt_dyngrid_layout.h>
 #include <qwt_plot_canvas.h>
 #include <qwt_scale_map.h>
 
 #include <Chl_AbstractLineSeriesModel.h>
 #include <Chl_Chart.h>
+#include <Chl_CurveTracker.h>
 #include <Chl_ExportDialog.h>
+#include <Chl_Export2BitmapWidget.h>
 #include <Chl_Export2VectorWidget.h>
 #include <Chl_LineSeriesContentModel.h>
+#include <Chl_PlotTracker.h>
 
 #include "PlotwiseApplication.h"
 #include "PlotwiseColorGridModel.h"
@@ -52,7 +65,9 @@
 #include "PlotwiseTimeSeriesView.h"
 
 #include "PostprocTestSupport.h"
+#include "TestLocale.h"
 #include "TestModalWidgets.h"
+#include "../app/UrlRecorder.h"
 
 namespace {
 
@@ -161,12 +176,15 @@ TEST_F(PlotwiseMainWindowTest, ListsTheSessionsColourMapChartsAndShowsThem) {
 	EXPECT_EQ(column(list, 1, W::ColumnFile), (std::vector<std::string>{ "Temperature [T_field.h6b]",
 																		  "RelativeHumidity [RH_field.h6b]" }));
 	EXPECT_EQ(column(list, 1, W::ColumnNote), (std::vector<std::string>{ "", "" }));
+	// the quantities as the files name them (in the program's language), not the session's keywords
+	EXPECT_EQ(column(list, 1, W::ColumnQuantity), (std::vector<std::string>{ "Temperature", "Relative humidity" }));
 
 	ASSERT_TRUE(w.showMapper(1));
 	EXPECT_EQ(w.chartTab(), W::ColorMapTab);
 	EXPECT_EQ(w.colorMapView()->file(), w.file(test::qs(run.result("RH_field.h6b"))));
+	// the title Hygrion6 writes names the quantity as the list does
 	EXPECT_EQ(w.colorMapView()->model()->data(CHL::AbstractChartModel::TitleText).toString().toStdString(),
-			  "RelativeHumidity [RH_field.h6b]");
+			  "Relative humidity [RH_field.h6b]");
 	// a click on the chart's entry does the same
 	w.fileList()->setCurrentItem(list.topLevelItem(1)->child(0));
 	EXPECT_EQ(w.colorMapView()->file(), w.file(test::qs(run.result("T_field.h6b"))));
@@ -643,6 +661,16 @@ void clickChart(CHL::Chart & chart, double x, double y) {
 	}
 }
 
+/*! The value position of the element in grid column 'i' and row 'j'; the number of values
+	when the file has none there.
+*/
+std::size_t positionOf(const test::FileData & data, const RESFILE::GeoFile & geo, unsigned int i, unsigned int j) {
+	for (std::size_t n = 0; n < data.m_nums.size(); ++n)
+		if (geo.m_elements[data.m_nums[n]].i == i && geo.m_elements[data.m_nums[n]].j == j)
+			return n;
+	return data.m_nums.size();
+}
+
 /*! The lines of the converter's CSV of a 2D field at hour 'hour': (x, y) -> value. */
 std::map<std::pair<double, double>, double> convertedField(const std::string & file, const std::string & dir, double hour) {
 	const std::string csv = dir + "/field.csv";
@@ -685,10 +713,8 @@ TEST_F(PlotwiseMainWindowTest, ClickOnTheColourMapChoosesTheTimeSeriesAndTheProf
 	const test::FileData data = test::readData(moistureFile);
 	RESFILE::GeoFile geo;
 	geo.read(KOR::Path(results + "/" + data.m_geoFile), nullptr);
-	std::size_t p = data.m_nums.size();
-	for (std::size_t n = 0; n < data.m_nums.size(); ++n)
-		if (geo.m_elements[data.m_nums[n]].i == 14 && geo.m_elements[data.m_nums[n]].j == 20)
-			p = n;
+	// the glue mortar beside the masonry
+	const std::size_t p = positionOf(data, geo, 14, 20);
 	ASSERT_LT(p, data.m_nums.size());
 	const RESFILE::GeoFile::Element & mortar = geo.m_elements[data.m_nums[p]];
 	clickChart(*w.colorMapView()->chart(), mortar.x, mortar.y);
@@ -830,4 +856,427 @@ TEST_F(PlotwiseMainWindowTest, ExportDialogWritesTheChosenSizeAndNothingIntoTheR
 	pageSize >> pw >> times >> ph;
 	EXPECT_NEAR(pw, 120 / 25.4 * 72, 0.5) << info.out;
 	EXPECT_NEAR(ph, 80 / 25.4 * 72, 0.5) << info.out;
+}
+
+
+namespace {
+
+/*! The title and the row texts (sorted) of the curve tracker's box with the mouse at the plot
+	point (x, y) of 'chart'.
+*/
+std::pair<std::string, std::vector<std::string> > trackerBox(CHL::Chart & chart, double x, double y) {
+	const QPointF pos(chart.canvasMap(QwtAxis::XBottom).transform(x), chart.canvasMap(QwtAxis::YLeft).transform(y));
+	QMouseEvent move(QEvent::MouseMove, pos, chart.canvas()->mapToGlobal(pos), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+	QApplication::sendEvent(chart.canvas(), &move);
+	chart.curveTracker()->boxRect();
+	std::vector<std::string> rows;
+	const QwtDynGridLayout * layout = chart.curveTracker()->rowLayout();
+	for (int i = 0; i < layout->count(); ++i) {
+		if (const auto * row = dynamic_cast<const CHL::PlotTracker::LayoutItem *>(layout->itemAt(i)))
+			rows.push_back(row->text().text().toStdString());
+	}
+	std::sort(rows.begin(), rows.end());
+	return { chart.curveTracker()->title().text().toStdString(), rows };
+}
+
+/*! The value as the hovers write it in the C locale. */
+std::string shortest(double v) {
+	return QLocale::c().toString(v, 'g', QLocale::FloatingPointShortest).toStdString();
+}
+
+} // namespace
+
+
+// The profile along a row of the corner's moisture field: on either side of a joint between
+// two materials the tracker names the element there with its material and shows the values of
+// that cell (at the time shown, and its extremes) as the file holds them; nothing interpolated
+// between the two cells.
+TEST_F(PlotwiseMainWindowTest, ProfileTrackerShowsTheCellUnderTheMouseAtAJoint) {
+	const test::DefaultLocale locale(QLocale::c());
+	const test::Run & corner = test::cornerRun();
+	ASSERT_TRUE(corner.m_error.empty()) << corner.m_error;
+	test::copyFolder(corner.m_results, m_dir + "/corner/results");
+	const std::string moistureFile = m_dir + "/corner/results/Moisture content field.h6o";
+	W w;
+	w.resize(1400, 1000);
+	w.show();
+	ASSERT_TRUE(w.openDirectory(test::qs(m_dir + "/corner")));
+	ASSERT_TRUE(w.selectFile(test::qs(moistureFile)));
+	const PlotwiseOutputFile & f = *w.currentFile();
+	const test::FileData data = test::readData(moistureFile);
+	RESFILE::GeoFile geo;
+	geo.read(KOR::Path(m_dir + "/corner/results/" + data.m_geoFile), nullptr);
+	// the glue mortar beside the masonry, and the row through it
+	const std::size_t mortar = positionOf(data, geo, 14, 20);
+	ASSERT_LT(mortar, data.m_nums.size());
+	w.setChartTab(W::ProfileTab);
+	PlotwiseProfileView & profile = *w.profileView();
+	profile.setLine(PlotwiseProfileView::AlongRow, static_cast<unsigned int>(mortar));
+	profile.setExtremesVisible(true);
+	profile.setTimeIndex(1);
+	QApplication::processEvents();
+	CHL::Chart & chart = *profile.chart();
+
+	// the first joint along the row: two neighbouring cells of different materials
+	const unsigned int j = geo.m_elements[data.m_nums[mortar]].j;
+	std::map<unsigned int, std::size_t> row;
+	for (std::size_t n = 0; n < data.m_nums.size(); ++n)
+		if (geo.m_elements[data.m_nums[n]].j == j)
+			row[geo.m_elements[data.m_nums[n]].i] = n;
+	std::size_t left = data.m_nums.size();
+	std::size_t right = left;
+	for (auto it = row.begin(); std::next(it) != row.end() && left == data.m_nums.size(); ++it) {
+		const auto next = std::next(it);
+		if (next->first == it->first + 1
+			&& geo.m_elements[data.m_nums[it->second]].materialIndex != geo.m_elements[data.m_nums[next->second]].materialIndex)
+		{
+			left = it->second;
+			right = next->second;
+		}
+	}
+	ASSERT_LT(left, data.m_nums.size()) << "no joint along the row";
+	const double joint = geo.m_grid.xCoords[geo.m_elements[data.m_nums[right]].i];
+	const double y = profile.values()[0];
+	for (const std::size_t cell : { left, right }) {
+		const RESFILE::GeoFile::Element & e = geo.m_elements[data.m_nums[cell]];
+		SCOPED_TRACE(cell);
+		// a fifth of the way from the joint to the cell's centre
+		const double x = joint + 0.2 * (e.x - joint);
+		const std::pair<std::string, std::vector<std::string> > box = trackerBox(chart, x, y);
+		EXPECT_EQ(box.first, "Element " + std::to_string(data.m_nums[cell]) + " at x = "
+				  + QLocale::c().toString(e.x, 'g', 6).toStdString() + " m, y = "
+				  + QLocale::c().toString(e.y, 'g', 6).toStdString() + " m\n" + geo.m_materials[e.materialIndex].name);
+		double lo = data.m_rows[0][cell];
+		double hi = lo;
+		for (const std::vector<double> & r : data.m_rows) {
+			lo = std::min(lo, r[cell]);
+			hi = std::max(hi, r[cell]);
+		}
+		const std::string quantity = f.shownQuantity().toStdString();
+		std::vector<std::string> expected = {
+			quantity + ": " + shortest(data.m_rows[1][cell]) + " kg/m³",
+			"Minimum over all times: " + shortest(lo) + " kg/m³",
+			"Maximum over all times: " + shortest(hi) + " kg/m³"
+		};
+		std::sort(expected.begin(), expected.end());
+		EXPECT_EQ(box.second, expected);
+		// zoomed to the joint far above the values: the same cell, the same values
+		chart.zoomTo(QRectF(joint - 0.01, 1000, 0.02, 10));
+		QApplication::processEvents();
+		EXPECT_EQ(trackerBox(chart, x, 1005).second, expected);
+		chart.resetZoom();
+		QApplication::processEvents();
+	}
+	// beside the construction (where the axis reaches beyond it): the coordinates, no value
+	const QwtScaleMap xMap = chart.canvasMap(QwtAxis::XBottom);
+	const double beside = xMap.invTransform(xMap.p2() - 2);
+	if (beside > geo.m_grid.xCoords.back()) {
+		const std::pair<std::string, std::vector<std::string> > outside = trackerBox(chart, beside, y);
+		EXPECT_TRUE(outside.second.empty());
+		EXPECT_EQ(outside.first.find("Element"), std::string::npos) << outside.first;
+	}
+}
+
+
+// A cell clicked in one file of a result is the cell of the other files of that result that
+// hold it: position box, mark and profile line follow it; a file without it keeps its own.
+TEST_F(PlotwiseMainWindowTest, TheClickedCellIsKeptForTheOtherFilesOfTheResult) {
+	const test::Run & corner = test::cornerRun();
+	ASSERT_TRUE(corner.m_error.empty()) << corner.m_error;
+	test::copyFolder(corner.m_results, m_dir + "/corner/results");
+	const std::string results = m_dir + "/corner/results";
+	W w;
+	w.resize(1400, 1000);
+	w.show();
+	ASSERT_TRUE(w.openDirectory(test::qs(m_dir + "/corner")));
+	ASSERT_TRUE(w.selectFile(test::qs(results + "/Moisture content field.h6o")));
+	QApplication::processEvents();
+	const PlotwiseOutputFile & moisture = *w.currentFile();
+	// a cell near the outer corner
+	const unsigned int p = moisture.m_valueCount - 3;
+	const PlotwiseOutputFile::Position & cell = moisture.m_positions[p];
+	clickChart(*w.colorMapView()->chart(), cell.m_coordinate[0], cell.m_coordinate[1]);
+	ASSERT_EQ(w.positionBox()->currentIndex(), static_cast<int>(p));
+
+	for (const char * other : { "Temperature field.h6o", "Relative humidity field.h6o" }) {
+		SCOPED_TRACE(other);
+		ASSERT_TRUE(w.selectFile(test::qs(results + "/" + other)));
+		const PlotwiseOutputFile & f = *w.currentFile();
+		const int index = w.positionBox()->currentIndex();
+		ASSERT_GE(index, 0);
+		EXPECT_EQ(f.m_positions[static_cast<std::size_t>(index)].m_number, cell.m_number);
+		EXPECT_EQ(w.colorMapView()->markedPosition(), index);
+		EXPECT_EQ(w.profileView()->linePosition(), static_cast<unsigned int>(index));
+	}
+	// a single value: its own
+	ASSERT_TRUE(w.selectFile(test::qs(results + "/Temperature - inner corner.h6o")));
+	EXPECT_EQ(w.positionBox()->currentIndex(), 0);
+	ASSERT_TRUE(w.selectFile(test::qs(results + "/Moisture content field.h6o")));
+	EXPECT_EQ(w.positionBox()->currentIndex(), static_cast<int>(p));
+	// another cell chosen in the box is the cell for the others too
+	w.setPosition(1);
+	ASSERT_TRUE(w.selectFile(test::qs(results + "/Temperature field.h6o")));
+	EXPECT_EQ(w.currentFile()->m_positions[static_cast<std::size_t>(w.positionBox()->currentIndex())].m_number,
+			  moisture.m_positions[1].m_number);
+}
+
+
+// The export dialog from the File menu: "rh_200x100.svg" typed under the PDF filter writes
+// an SVG; the next export opens with 200 x 100 mm and offers it among the used sizes, also in
+// a new run of the program; a PNG says the dialog's resolution.
+TEST_F(PlotwiseMainWindowTest, ExportTakesTheTypedFormatAndRemembersTheSize) {
+	const std::string session = copyOfExample(m_dir);
+	std::filesystem::create_directory(m_dir + "/out");
+	CHL::ExportDialog::setMemory(CHL::ExportDialog::Memory());
+	W w;
+	w.resize(1200, 900);
+	w.show();
+	ASSERT_TRUE(w.openSession(test::qs(session)));
+	ASSERT_TRUE(w.selectFile(test::qs(m_dir + "/wall/results/RelativeHumidity.h6o")));
+
+	// what each opening of the dialog does, and what it shows
+	std::deque<std::function<void(CHL::ExportDialog &)>> actions;
+	std::deque<QString> names;
+	std::vector<std::string> boxes;
+	QTimer poll;
+	poll.setInterval(10);
+	QObject::connect(&poll, &QTimer::timeout, [&]() {
+		QWidget * modal = test::visibleModalWidget();
+		if (modal == nullptr || modal->property("acting").toBool())
+			return;
+		if (CHL::ExportDialog * dialog = qobject_cast<CHL::ExportDialog *>(modal)) {
+			if (actions.empty()) {
+				test::closeModal(modal);
+				return;
+			}
+			modal->setProperty("acting", true);
+			std::function<void(CHL::ExportDialog &)> action = actions.front();
+			actions.pop_front();
+			QTimer::singleShot(0, [dialog, action]() {
+				dialog->setProperty("acting", false);
+				action(*dialog);
+			});
+		}
+		else if (QFileDialog * files = qobject_cast<QFileDialog *>(modal)) {
+			test::typeFileName(files, names.empty() ? QString() : names.front());
+			if (!names.empty())
+				names.pop_front();
+			static_cast<QDialog *>(files)->accept();
+		}
+		else {
+			boxes.push_back(test::describeModal(modal));
+			test::closeModal(modal);
+		}
+	});
+	poll.start();
+	auto text = [](QWidget * w, const char * name) { return w->findChild<QLineEdit *>(name)->text().toStdString(); };
+	auto save = [](CHL::ExportDialog & d) { d.findChild<QPushButton *>("pushButtonSave")->click(); };
+
+	actions.push_back([&](CHL::ExportDialog & d) {
+		d.findChild<QTabWidget *>("tabWidget")->setCurrentIndex(1);
+		d.export2VectorWidget()->setDimension(200, 100);
+		d.export2VectorWidget()->updateDimensions();
+		save(d);
+	});
+	names.push_back(test::qs(m_dir + "/out/rh_200x100.svg"));
+	w.exportChartWithDialog();
+	EXPECT_TRUE(boxes.empty()) << boxes.front();
+	EXPECT_FALSE(std::filesystem::exists(m_dir + "/out/rh_200x100.svg.pdf"));
+	const std::string svg = test::readFile(m_dir + "/out/rh_200x100.svg");
+	EXPECT_EQ(svg.compare(0, 5, "<?xml"), 0);
+	EXPECT_NE(svg.find("<svg"), std::string::npos);
+
+	std::vector<std::string> shown;
+	auto look = [&](CHL::ExportDialog & d) {
+		shown.push_back(text(d.export2VectorWidget(), "lineEditMMX") + "x" + text(d.export2VectorWidget(), "lineEditMMY"));
+		const QComboBox * used = d.export2VectorWidget()->findChild<QComboBox *>("comboBoxLastPlotDimensions");
+		for (int i = 1; i < used->count(); ++i)
+			shown.push_back("used " + used->itemText(i).toStdString());
+	};
+	actions.push_back([&](CHL::ExportDialog & d) {
+		look(d);
+		d.findChild<QTabWidget *>("tabWidget")->setCurrentIndex(0);
+		d.export2BitmapWidget()->setSize(CHL::Export2BitmapWidget::Size{ true, 500, 300, 120, false });
+		save(d);
+	});
+	names.push_back(test::qs(m_dir + "/out/rh.png"));
+	w.exportChartWithDialog();
+	EXPECT_EQ(shown, (std::vector<std::string>{ "200x100", "used 200x100" }));
+	const QImage png(test::qs(m_dir + "/out/rh.png"));
+	EXPECT_EQ(png.size(), QSize(500, 300));
+	// 120 dpi are 4724 dots per metre
+	EXPECT_EQ(png.dotsPerMeterX(), 4724);
+
+	// a new run of the program: the sizes come from its settings
+	CHL::ExportDialog::setMemory(CHL::ExportDialog::Memory());
+	shown.clear();
+	std::string page;
+	actions.push_back([&](CHL::ExportDialog & d) {
+		look(d);
+		page = std::to_string(d.findChild<QTabWidget *>("tabWidget")->currentIndex()) + " "
+			+ text(d.export2BitmapWidget(), "lineEditPixelX") + "x" + text(d.export2BitmapWidget(), "lineEditPixelY");
+	});
+	{
+		W next;
+		next.resize(1200, 900);
+		ASSERT_TRUE(next.openSession(test::qs(session)));
+		ASSERT_TRUE(next.selectFile(test::qs(m_dir + "/wall/results/RelativeHumidity.h6o")));
+		next.exportChartWithDialog();
+	}
+	poll.stop();
+	EXPECT_EQ(shown, (std::vector<std::string>{ "200x100", "used 200x100" }));
+	EXPECT_EQ(page, "0 500x300");
+	CHL::ExportDialog::setMemory(CHL::ExportDialog::Memory());
+}
+
+
+// In German the list, the axes, the legend, the colour bar and the hovers name the quantities
+// in German with German digits; the CSV keeps the output files' own words.
+TEST_F(PlotwiseMainWindowTest, QuantitiesAndAxisTitlesSpeakGermanWhenTheProgramDoes) {
+	const test::Run & corner = test::cornerRun();
+	ASSERT_TRUE(corner.m_error.empty()) << corner.m_error;
+	test::copyFolder(corner.m_results, m_dir + "/corner/results");
+	const std::string results = m_dir + "/corner/results";
+	QTranslator translator;
+	ASSERT_TRUE(translator.load("Hygrion6_de", HYGRION_TRANSLATIONS_DIR));
+	QCoreApplication::installTranslator(&translator);
+	const QLocale before;
+	PlotwiseApplication::setDefaultLocale("de");
+	{
+		typedef CHL::AbstractChartModel ACM;
+		typedef CHL::AbstractCartesianChartModel CCM;
+		W w;
+		w.resize(1400, 1000);
+		w.show();
+		ASSERT_TRUE(w.openDirectory(test::qs(m_dir + "/corner")));
+		const QTreeWidget & list = *w.fileList();
+		const std::vector<std::pair<const char *, const char *> > quantities = {
+			{ "Temperature field.h6o", "Temperatur" },
+			{ "Relative humidity field.h6o", "Relative Luftfeuchte" },
+			{ "Moisture content field.h6o", "Feuchtemassendichte" },
+			{ "Moisture content integral.h6o", "Feuchtemassendichte, Integral" },
+		};
+		for (const std::pair<const char *, const char *> & q : quantities) {
+			const QTreeWidgetItem * item = entry(list, q.first);
+			ASSERT_NE(item, nullptr) << q.first;
+			EXPECT_EQ(item->text(W::ColumnQuantity).toStdString(), q.second) << q.first;
+		}
+
+		ASSERT_TRUE(w.selectFile(test::qs(results + "/Temperature field.h6o")));
+		w.colorMapView()->setTimeIndex(1);
+		const PlotwiseColorGridModel & map = *w.colorMapView()->model();
+		auto title = [](const CHL::AbstractChartModel & m, ACM::AxisPosition axis) {
+			return m.axisData(axis, CCM::AxisTitleText).toString().toStdString();
+		};
+		EXPECT_EQ(title(map, ACM::AxisX), "Koordinate x [m]");
+		EXPECT_EQ(title(map, ACM::AxisYLeft), "Koordinate y [m]");
+		EXPECT_EQ(title(map, ACM::AxisYRight), "Temperatur [°C]");
+		const PlotwiseOutputFile & f = *w.currentFile();
+		const PlotwiseOutputFile::Position & cell = f.m_positions[0];
+		const QString hover = w.colorMapView()->cellText(cell.m_coordinate[0], cell.m_coordinate[1]);
+		EXPECT_TRUE(hover.startsWith(QString("Element %1 bei x = ").arg(cell.m_number))) << hover.toStdString();
+		EXPECT_TRUE(hover.section('\n', -1).startsWith("Temperatur: ")) << hover.toStdString();
+		const double v = test::readData(results + "/Temperature field.h6o").m_rows[1][0];
+		EXPECT_EQ(hover.section('\n', -1), "Temperatur: " + QLocale().toString(v, 'g', QLocale::FloatingPointShortest) + " °C");
+		EXPECT_TRUE(hover.section('\n', -1).contains(',')) << hover.toStdString();
+
+		// the position box in German digits
+		EXPECT_EQ(w.positionBox()->itemText(0).toStdString(),
+				  "Element " + std::to_string(cell.m_number) + " (x = "
+				  + QLocale().toString(cell.m_coordinate[0], 'g', 6).toStdString() + " m, y = "
+				  + QLocale().toString(cell.m_coordinate[1], 'g', 6).toStdString() + " m)");
+		w.setChartTab(W::ProfileTab);
+		EXPECT_EQ(title(*w.profileView()->model(), ACM::AxisX), "Koordinate x [m]");
+		EXPECT_EQ(title(*w.profileView()->model(), ACM::AxisYLeft), "Temperatur [°C]");
+
+		ASSERT_TRUE(w.selectFile(test::qs(results + "/Temperature - inner corner.h6o")));
+		const CHL::LineSeriesContentModel & series = *w.timeSeriesView()->model();
+		EXPECT_EQ(title(series, ACM::AxisYLeft), "Temperatur [°C]");
+		EXPECT_EQ(series.seriesData(0, CHL::AbstractLineSeriesModel::SeriesTitleText).toString().toStdString(),
+				  "Temperatur [°C] - Temperature - inner corner.h6o");
+		// the CSV keeps the file's words
+		EXPECT_EQ(test::csvFields(test::textLines(w.timeSeriesView()->csvText())[0])[1],
+				  "Temperature [C] Temperature - inner corner.h6o");
+
+		// the chart that Hygrion6's session prepares: its standard texts in German too
+		const std::string session = m_dir + "/corner.t4";
+		test::writeFile(session, test::sessionText("corner", test::mapperBlock("corner", "Temperature",
+																			   "Temperature field.h6o", false)));
+		ASSERT_TRUE(w.openSession(test::qs(session)));
+		EXPECT_EQ(w.fileList()->topLevelItem(1)->child(0)->text(W::ColumnQuantity).toStdString(), "Temperatur");
+		ASSERT_TRUE(w.showMapper(0));
+		EXPECT_EQ(title(map, ACM::AxisX), "Koordinate x [m]");
+		EXPECT_EQ(title(map, ACM::AxisYLeft), "Koordinate y [m]");
+		EXPECT_EQ(title(map, ACM::AxisYRight), "Temperatur [°C]");
+		EXPECT_EQ(map.data(ACM::TitleText).toString().toStdString(), "Temperatur [Temperature field.h6o]");
+	}
+	QLocale::setDefault(before);
+	QCoreApplication::removeTranslator(&translator);
+}
+
+
+// Help > Plotwise help (F1) opens the local page in the language of the texts; a page that is
+// not installed is named in a message.
+TEST_F(PlotwiseMainWindowTest, HelpOpensTheLocalHelpPage) {
+	test::UrlRecorder urls;
+	// the help folder of the build, where an installed program has it beside its folder
+	const QString helpDir = QCoreApplication::applicationDirPath() + "/help";
+	QFile::remove(helpDir);
+	ASSERT_TRUE(QFile::link(HYGRION_BUILD_HELP_DIR, helpDir));
+	W w;
+	const QList<QAction *> actions = w.menuBar()->actions().back()->menu()->actions();
+	ASSERT_FALSE(actions.isEmpty());
+	EXPECT_EQ(actions.front()->shortcut(), QKeySequence(QKeySequence::HelpContents));
+	actions.front()->trigger();
+	ASSERT_EQ(urls.m_urls.size(), 1u);
+	const QString page = urls.m_urls[0].toLocalFile();
+	EXPECT_TRUE(page.endsWith("/help/PlotwiseApp/PlotwiseApp_en.html")) << page.toStdString();
+	EXPECT_NE(test::readFile(page.toStdString()).find("<h1>Post-processing: PlotwiseApp</h1>"), std::string::npos);
+	EXPECT_EQ(PlotwiseApplication::helpPagePath("de"), QFileInfo(page).absolutePath() + "/PlotwiseApp_de.html");
+	EXPECT_TRUE(QFileInfo::exists(PlotwiseApplication::helpPagePath("de")));
+
+	// without the pages: a message names the page, nothing is opened
+	QFile::remove(helpDir);
+	std::vector<std::string> boxes;
+	QTimer poll;
+	poll.setInterval(10);
+	QObject::connect(&poll, &QTimer::timeout, [&]() {
+		if (QMessageBox * box = qobject_cast<QMessageBox *>(test::visibleModalWidget())) {
+			boxes.push_back(box->text().toStdString());
+			box->done(QMessageBox::Ok);
+		}
+	});
+	poll.start();
+	EXPECT_FALSE(w.openHelp());
+	poll.stop();
+	ASSERT_EQ(boxes.size(), 1u);
+	EXPECT_NE(boxes[0].find("PlotwiseApp_en.html' is not installed."), std::string::npos) << boxes[0];
+	EXPECT_EQ(urls.m_urls.size(), 1u);
+}
+
+
+// "--lang" as Hygrion6 takes it: the option is known, its value the language; without it the
+// language is that of Hygrion6.
+TEST(PlotwiseAppTest, TakesTheLanguageOptionOfHygrion6) {
+	struct Case {
+		std::vector<const char *>	args;
+		const char *				language;
+	};
+	const Case cases[] = {
+		{ { "PlotwiseApp", "--lang=de" }, "de" },
+		{ { "PlotwiseApp", "--lang=en", "walls.t4" }, "en" },
+		{ { "PlotwiseApp", "walls.t4" }, "" },
+	};
+	for (const Case & c : cases) {
+		std::ostringstream err;
+		QStringList paths;
+		EXPECT_TRUE(PlotwiseApplication::readArguments(static_cast<int>(c.args.size()), c.args.data(), paths, err))
+			<< err.str();
+		EXPECT_EQ(PlotwiseApplication::languageOption(static_cast<int>(c.args.size()), c.args.data()).toStdString(), c.language);
+	}
+	KOR::ArgParser args;
+	PlotwiseApplication::setupArgParser(args);
+	std::ostringstream help;
+	args.printHelp(help);
+	EXPECT_NE(help.str().find("--lang"), std::string::npos) << help.str();
 }

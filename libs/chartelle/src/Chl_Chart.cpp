@@ -16,6 +16,7 @@
 #include <QSize>
 #include <QStringList>
 
+#include <qwt_interval.h>
 #include <qwt_plot_canvas.h>
 #include <qwt_plot_grid.h>
 #include <qwt_plot_legenditem.h>
@@ -39,6 +40,7 @@
 #include "Chl_AbstractLineSeriesModel.h"
 #include "Chl_AbstractVectorFieldSeriesModel.h"
 #include "Chl_BarSeries.h"
+#include "Chl_ChartRenderer.h"
 #include "Chl_ChartSeries.h"
 #include "Chl_ColorGridSeries.h"
 #include "Chl_ColorMapCreator.h"
@@ -271,6 +273,15 @@ const ChartSeries * Chart::seriesAt(unsigned int index) const {
 }
 
 
+int Chart::seriesIndexOf(const QwtPlotItem * item) const {
+	for (int i = 0; i < m_series.size(); ++i) {
+		if (item != nullptr && m_series[i]->plotItem() == item)
+			return i;
+	}
+	return -1;
+}
+
+
 ChartAxis * Chart::axis(ChartAxis::AxisType type) {
 	switch (type) {
 		case ChartAxis::AxisYLeft: return &m_axisYLeft;
@@ -321,6 +332,9 @@ void Chart::replot() {
 	if (m_noUpdateCounter > 0)
 		return;
 	QwtPlot::replot();
+	// the whole chart as drawn now is what the wheel zooms out to
+	if (m_zoomer != nullptr)
+		m_zoomer->followScales();
 	// the tracker box shows the values drawn now, also when the mouse stands still
 	if (m_curveTracker != nullptr)
 		m_curveTracker->invalidateRows();
@@ -334,6 +348,15 @@ void Chart::setTrackerTexts(const std::function<QString(double)> & xText,
 		text->m_xText = xText;
 		text->m_gridText = gridText;
 	}
+	m_curveTracker->invalidateRows();
+}
+
+
+void Chart::setCurveTrackerValues(const std::function<double(int series, double x, QString & text)> & value,
+								  const std::function<QString(double x)> & title)
+{
+	m_curveTracker->m_curveValue = value;
+	m_curveTracker->m_titleText = title;
 	m_curveTracker->invalidateRows();
 }
 
@@ -358,7 +381,65 @@ bool Chart::isZoomed() const {
 
 
 void Chart::resetZoom() {
-	m_zoomer->zoom(0);
+	m_zoomer->zoomToWhole();
+}
+
+
+void Chart::zoomTo(const QRectF & range) {
+	m_zoomer->zoomFromBase(range);
+}
+
+
+QRectF Chart::zoomedRange() const {
+	if (!isZoomed())
+		return QRectF();
+	return rangeToShow();
+}
+
+
+void Chart::notePan() {
+	const bool wasZoomed = isZoomed();
+	m_zoomer->takeRange(rangeToShow());
+	if (wasZoomed != isZoomed())
+		Q_EMIT zoomChanged();
+}
+
+
+QRectF Chart::dataRange() const {
+	// the ranges that automatic scaling covers: the items that take part in it
+	QwtInterval x;
+	QwtInterval y;
+	for (const QwtPlotItem * item : itemList()) {
+		if (!item->testItemAttribute(QwtPlotItem::AutoScale))
+			continue;
+		const QRectF r = item->boundingRect();
+		if (item->xAxis() == QwtAxis::XBottom && r.width() >= 0)
+			x |= QwtInterval(r.left(), r.right());
+		if (item->yAxis() == QwtAxis::YLeft && r.height() >= 0)
+			y |= QwtInterval(r.top(), r.bottom());
+	}
+	if (!x.isValid() || !y.isValid())
+		return QRectF();
+	return QRectF(x.minValue(), y.minValue(), x.width(), y.width());
+}
+
+
+QRectF Chart::rangeToShow() const {
+	const QRectF data = dataRange();
+	const ACM * model = dynamic_cast<const ACM *>(m_model);
+	if (model == nullptr)
+		return data;
+	double x[2] = { data.left(), data.right() };
+	double y[2] = { data.top(), data.bottom() };
+	if (!model->axisData(AbstractChartModel::AxisX, ACM::AxisAutoScale).toBool()) {
+		x[0] = model->axisData(AbstractChartModel::AxisX, ACM::AxisMinimum).toDouble();
+		x[1] = model->axisData(AbstractChartModel::AxisX, ACM::AxisMaximum).toDouble();
+	}
+	if (!model->axisData(AbstractChartModel::AxisYLeft, ACM::AxisAutoScale).toBool()) {
+		y[0] = model->axisData(AbstractChartModel::AxisYLeft, ACM::AxisMinimum).toDouble();
+		y[1] = model->axisData(AbstractChartModel::AxisYLeft, ACM::AxisMaximum).toDouble();
+	}
+	return QRectF(QPointF(x[0], y[0]), QPointF(x[1], y[1])).normalized();
 }
 
 
@@ -454,10 +535,17 @@ void Chart::resetView() {
 	configureChartFormat();
 	updateInternalAxisConfiguration();
 	allowUpdate();
+	const bool wasZoomed = isZoomed();
+	// a zoom of the user stays while the model keeps its ranges (a new row of values, another
+	// colour map): the zoom steps go back as before; any other view is the zoom base
+	if (!wasZoomed || !m_zoomer->showsZoomOf(rangeToShow()))
+		m_zoomer->leaveZoomSteps();
 	replot();
-	const double xMin = m_axisXBottom.minimum();
-	const double yMin = m_axisYLeft.minimum();
-	m_zoomer->setZoomBase(QRectF(xMin, yMin, m_axisXBottom.maximum() - xMin, m_axisYLeft.maximum() - yMin));
+	// a range of the model that no longer meets the data shows nothing: the whole chart instead
+	if (isZoomed() && !rangeToShow().intersects(dataRange()))
+		m_zoomer->zoomToWhole();
+	if (wasZoomed != isZoomed())
+		Q_EMIT zoomChanged();
 }
 
 
@@ -1089,11 +1177,8 @@ void Chart::updateAxisRange(int axisPosition, ChartAxis * axis) {
 	else
 		axis->setAutoScaleEnabled(true);
 	updateAxes();
-	if (m_rescaler->isEnabled()) {
-		if (m_model->axisData(position, ACM::AxisProportional).toBool())
-			m_rescaler->m_offset = m_model->axisData(position, ACM::AxisMinimum).toDouble();
+	if (m_rescaler->isEnabled())
 		m_rescaler->rescale();
-	}
 }
 
 
@@ -1124,8 +1209,6 @@ void Chart::updateProportionalAxes(int axisPosition) {
 	}
 	else
 		m_rescaler->setAdjustingLeftAxis(y);
-	const auto position = static_cast<AbstractChartModel::AxisPosition>(axisPosition);
-	m_rescaler->m_offset = m_model->axisData(position, ACM::AxisMinimum).toDouble();
 	m_rescaler->setEnabled(true);
 	m_rescaler->rescale();
 }
@@ -1521,7 +1604,7 @@ void Chart::render(QPainter * painter, const QPointF & position, bool upright,
 				   QwtPlotRenderer::LayoutFlag layoutFlag, QFlags<QwtPlotRenderer::DiscardFlag> discardFlags)
 {
 	prepareForVectorExport(true, false);
-	QwtPlotRenderer renderer;
+	ChartRenderer renderer;
 	renderer.setDiscardFlags(discardFlags);
 	renderer.setLayoutFlag(layoutFlag, true);
 

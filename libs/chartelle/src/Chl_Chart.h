@@ -9,6 +9,7 @@
 #include <QList>
 #include <QPen>
 #include <QPointF>
+#include <QRectF>
 
 #include <qwt_plot.h>
 #include <qwt_plot_renderer.h>
@@ -80,6 +81,8 @@ public:
 
 	/*! The series object at 'index'; null for an index not below the number of series. */
 	const ChartSeries * seriesAt(unsigned int index) const;
+	/*! The model series index of the series that draws 'item'; -1 for none. */
+	int seriesIndexOf(const QwtPlotItem * item) const;
 
 	/*! The handle of an axis; null for a value outside ChartAxis::AxisType. */
 	ChartAxis * axis(ChartAxis::AxisType type);
@@ -203,6 +206,12 @@ public:
 	*/
 	void setTrackerTexts(const std::function<QString(double x)> & xText,
 						 const std::function<QString(double x, double y)> & gridText);
+	/*! What the curve tracker shows of each curve at the mouse's x position, and its title,
+		given by the client (see CurveTracker::m_curveValue and m_titleText); empty functions
+		restore the values between samples and the coordinates. They stay through model changes.
+	*/
+	void setCurveTrackerValues(const std::function<double(int series, double x, QString & text)> & value,
+							   const std::function<QString(double x)> & title);
 	/*! The texts of the units in these texts, given by the client (see
 		PlotPickerText::m_unitText); an empty function restores the names of the unit table.
 		It stays through model changes and through setTrackerTexts().
@@ -214,8 +223,31 @@ public:
 
 	/*! Zooming with the mouse wheel, about the mouse position; off at construction. */
 	void setWheelZoomEnabled(bool enabled);
-	/*! True while the chart shows a zoomed part (a rectangle or wheel step of the zoomer). */
+	/*! True while the chart shows a zoomed part (a rectangle or wheel step of the zoomer, or
+		a range given to zoomTo()); false for the whole chart. A zoom stays through changes of
+		the model that keep its axis ranges (new values, another series over the same range).
+	*/
 	bool isZoomed() const;
+	/*! Zooms to 'range' (x left to right, left y top to bottom) as one step from the whole
+		chart, as a zoom rectangle does; the zoom steps before are forgotten.
+	*/
+	void zoomTo(const QRectF & range);
+	/*! The range zoomed to (the model's x and left y ranges); empty for the whole chart. */
+	QRectF zoomedRange() const;
+	/*! The panner has moved the view to the model's ranges: that counts as the current zoom
+		step (from the whole chart, a step of its own).
+	*/
+	void notePan();
+	/*! The x and left y ranges of the data, as far as the items that take part in automatic
+		scaling reach (every cell of a colour grid, every sample of a curve on those axes);
+		empty without such items.
+	*/
+	QRectF dataRange() const;
+	/*! The ranges the x and left y axes are to show: the model's range of an axis that does
+		not scale automatically, the data's range (dataRange()) of one that does. Proportional
+		axes show it whole, with room to spare on one axis.
+	*/
+	QRectF rangeToShow() const;
 
 	// *** Access for tests and dialogs ***
 
@@ -243,7 +275,9 @@ Q_SIGNALS:
 	void zoomChanged();
 
 public Q_SLOTS:
-	/*! Back to the whole chart: the zoom steps are forgotten and the axes follow the data. */
+	/*! Back to the whole chart: the zoom steps are forgotten and the axes follow the data
+		(also when the chart is not zoomed: the axes then scale anew).
+	*/
 	void resetZoom();
 	/*! Replots, unless updates are suppressed. */
 	void replot() override;

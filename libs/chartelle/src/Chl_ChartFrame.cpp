@@ -7,6 +7,7 @@
 #include <qwt_plot_renderer.h>
 
 #include "Chl_Chart.h"
+#include "Chl_ChartRenderer.h"
 
 namespace CHL {
 
@@ -46,7 +47,7 @@ void ChartFrame::drawFrame(QPainter * painter, const QPointF & topLeft, double w
 	if (width <= 0)
 		width = device->width();
 	const double height = frameHeight(device, width);
-	QwtPlotRenderer renderer;
+	ChartRenderer renderer;
 	renderer.setDiscardFlags(QwtPlotRenderer::DiscardBackground);
 	renderer.render(m_chart, painter, QRectF(topLeft, QSizeF(width, height)));
 }

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "Chl_Chart.h"
+#include "Chl_ChartRenderer.h"
 
 namespace CHL {
 
@@ -30,7 +31,7 @@ void ChartRenderWidget::paintEvent(QPaintEvent * event) {
 		w = static_cast<int>(h * m_aspectRatio);
 	}
 
-	QwtPlotRenderer renderer;
+	ChartRenderer renderer;
 	renderer.setDiscardFlags(m_discardFlags);
 	renderer.setLayoutFlag(QwtPlotRenderer::FrameWithScales);
 

@@ -13,6 +13,7 @@
 #include <qwt_scale_div.h>
 #include <qwt_scale_map.h>
 
+#include "Chl_Chart.h"
 #include "Chl_PlotCurve.h"
 
 namespace CHL {
@@ -71,6 +72,13 @@ QwtText CurveTracker::title() const {
 	const QwtPlot * p = plot();
 	if (p == nullptr)
 		return QwtText();
+	if (m_titleText) {
+		QwtText own(m_titleText(p->canvasMap(QwtAxis::XBottom).invTransform(trackerPosition().x())), QwtText::PlainText);
+		if (!own.isEmpty()) {
+			own.setRenderFlags(Qt::AlignLeft | Qt::AlignVCenter);
+			return own;
+		}
+	}
 	QwtText text = m_pickerText.composeTrackerText(p, QwtPicker::CrossRubberBand, trackerPosition());
 	text.setRenderFlags(Qt::AlignRight | Qt::AlignVCenter);
 	return text;
@@ -83,16 +91,16 @@ QList<QVariant> CurveTracker::trackerDataAt(const QwtPlotItem * item, const QPoi
 	const PlotCurve * plotCurve = dynamic_cast<const PlotCurve *>(item);
 	if (curve == nullptr || plotCurve == nullptr)
 		return row;
-	const double v = plotCurve->trackerValueAt(Qt::Horizontal, pos.x());
+	QString text;
+	const double v = curveValue(plotCurve, pos.x(), text);
 	if (std::isnan(v))
 		return row;
 	// fewer than two distinct x values: no value between samples
-	if (!(curve->boundingRect().width() > 0))
+	if (!m_curveValue && !(curve->boundingRect().width() > 0))
 		return row;
 
-	const QString text = QString("%L1: %2")
-		.arg(v, m_numberPrecision + 4, m_numberFormat, m_numberPrecision)
-		.arg(curve->title().text());
+	if (text.isEmpty())
+		text = QString("%L1: %2").arg(v, m_numberPrecision + 4, m_numberFormat, m_numberPrecision).arg(curve->title().text());
 	QwtText label(text);
 	label.setRenderFlags(Qt::AlignLeft | Qt::AlignVCenter);
 
@@ -101,6 +109,18 @@ QList<QVariant> CurveTracker::trackerDataAt(const QwtPlotItem * item, const QPoi
 		row.append(QVariant::fromValue(icon));
 	row.append(QVariant::fromValue(label));
 	return row;
+}
+
+
+double CurveTracker::curveValue(const PlotCurve * curve, double x, QString & text) const {
+	text.clear();
+	if (m_curveValue) {
+		const Chart * chart = dynamic_cast<const Chart *>(plot());
+		const int series = chart == nullptr ? -1 : chart->seriesIndexOf(curve);
+		if (series >= 0)
+			return m_curveValue(series, x, text);
+	}
+	return curve->trackerValueAt(Qt::Horizontal, x);
 }
 
 
@@ -128,11 +148,13 @@ void CurveTracker::updateLayoutItems(const QPoint & pos, QwtDynGridLayout * layo
 		const PlotCurve * curve = dynamic_cast<const PlotCurve *>(item);
 		if (curve == nullptr || !curve->isVisible())
 			continue;
-		const double v = curve->trackerValueAt(Qt::Horizontal, mouse[curve->xAxis()]);
+		QString text;
+		const double v = curveValue(curve, mouse[curve->xAxis()], text);
 		if (std::isnan(v))
 			continue;
+		// the client's value of what lies under the mouse counts also beyond the visible range
 		const int yAxis = curve->yAxis() == QwtAxis::YRight ? 1 : 0;
-		if (v < visible[yAxis].minValue() || v > visible[yAxis].maxValue())
+		if (!m_curveValue && (v < visible[yAxis].minValue() || v > visible[yAxis].maxValue()))
 			continue;
 		candidates.emplace_back(v, curve);
 	}

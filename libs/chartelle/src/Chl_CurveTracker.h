@@ -1,9 +1,11 @@
 #ifndef Chl_CurveTrackerH
 #define Chl_CurveTrackerH
 
+#include <functional>
 #include <utility>
 
 #include <QList>
+#include <QString>
 
 #include "Chl_PlotPickerText.h"
 #include "Chl_PlotTracker.h"
@@ -47,7 +49,9 @@ public:
 	void setNumberPrecision(int precision);
 	int numberPrecision() const { return m_numberPrecision; }
 
-	/*! The coordinates of the mouse position, right-aligned; empty without plot. */
+	/*! The coordinates of the mouse position, right-aligned (or the client's title,
+		m_titleText, left-aligned); empty without plot.
+	*/
 	QwtText title() const override;
 	/*! The legend icon (when the curve has one) and "%L1: %2" of the curve's value at pos.x()
 		and its title; empty for an item that is no curve, where the curve has no value, and for
@@ -59,6 +63,17 @@ public:
 
 	/*! Composes the title; the chart sets its unit texts. */
 	PlotPickerText	m_pickerText;
+	/*! When set, what a curve shows at the mouse's x position instead of its value between
+		samples: the value of the chart model's series 'series' at 'x' (NaN: the curve gets no
+		row), and in 'text' the row's text (left empty: "%L1: title" of the value). Such a value
+		gets its row also when it lies outside the visible range of its axis. A profile through
+		the cells of a construction shows the cell under the mouse so.
+	*/
+	std::function<double(int series, double x, QString & text)>	m_curveValue;
+	/*! When set, the title of the box for the mouse's x position (for instance what lies
+		there) instead of the coordinates; an empty text keeps the coordinates.
+	*/
+	std::function<QString(double x)>	m_titleText;
 
 	/*! The most curves that get a row. */
 	static constexpr int MAX_ROWS = 20;
@@ -68,6 +83,11 @@ protected:
 	bool isBoxVisible() const override;
 
 private:
+	/*! The value of 'curve' at 'x' (NaN for none) and the client's text of its row (empty
+		for the tracker's own).
+	*/
+	double curveValue(const PlotCurve * curve, double x, QString & text) const;
+
 	bool	m_visible = false;
 	char	m_numberFormat = 'f';
 	int		m_numberPrecision = 2;

@@ -15,6 +15,7 @@
 #include <QSignalBlocker>
 
 #include "Chl_Chart.h"
+#include "Chl_ChartRenderer.h"
 #include "ui_Chl_Export2BitmapWidget.h"
 
 namespace CHL {
@@ -32,6 +33,13 @@ bool readPixels(const QString & text, double & value) {
 	const qlonglong v = text.toLongLong(&ok);
 	value = ok ? static_cast<double>(v) : 0;
 	return ok;
+}
+
+/*! The image's dots per metre from a resolution in dots per inch (r / 0.0254, rounded). */
+void setResolution(QImage & image, int resolution) {
+	const int dotsPerMeter = static_cast<int>(resolution * 0.03937007874015748 * 1000 + 0.5);
+	image.setDotsPerMeterX(dotsPerMeter);
+	image.setDotsPerMeterY(dotsPerMeter);
 }
 
 } // namespace
@@ -92,6 +100,43 @@ void Export2BitmapWidget::setDimension(int width, int height, int resolution) {
 }
 
 
+Export2BitmapWidget::Size Export2BitmapWidget::size() const {
+	Size s;
+	s.m_pixels = m_ui->radioButtonPixels->isChecked();
+	const QtVela::ValidatingLineEdit * width = s.m_pixels ? m_ui->lineEditPixelX : m_ui->lineEditMMX;
+	const QtVela::ValidatingLineEdit * height = s.m_pixels ? m_ui->lineEditPixelY : m_ui->lineEditMMY;
+	s.m_width = width->isValid() ? width->value() : 0;
+	s.m_height = height->isValid() ? height->value() : 0;
+	s.m_resolution = m_ui->spinBox_resolution->value();
+	s.m_scaleWithResolution = m_ui->checkBoxApplyDPI->isChecked();
+	return s;
+}
+
+
+void Export2BitmapWidget::setSize(const Size & size) {
+	{
+		// rendered once below
+		const QSignalBlocker blockPixels(m_ui->radioButtonPixels);
+		const QSignalBlocker blockMM(m_ui->radioButtonMM);
+		const QSignalBlocker blockResolution(m_ui->spinBox_resolution);
+		const QSignalBlocker blockScale(m_ui->checkBoxApplyDPI);
+		(size.m_pixels ? m_ui->radioButtonPixels : m_ui->radioButtonMM)->setChecked(true);
+		m_ui->spinBox_resolution->setValue(size.m_resolution);
+		m_ui->checkBoxApplyDPI->setChecked(size.m_scaleWithResolution);
+	}
+	on_radioButtonPixels_toggled(size.m_pixels);
+	if (size.m_pixels) {
+		m_ui->lineEditPixelX->setText(pixelText(size.m_width));
+		m_ui->lineEditPixelY->setText(pixelText(size.m_height));
+	}
+	else {
+		m_ui->lineEditMMX->setText(QString("%L1").arg(size.m_width));
+		m_ui->lineEditMMY->setText(QString("%L1").arg(size.m_height));
+	}
+	updateDimensions();
+}
+
+
 void Export2BitmapWidget::updateDimensions() {
 	const int resolution = m_ui->spinBox_resolution->value();
 	const double pixelsPerMM = resolution / 25.4;
@@ -145,14 +190,12 @@ void Export2BitmapWidget::updateDimensions() {
 	m_ui->labelPreviewScaled->setText(QString());
 	m_ui->labelPreviewUnscaled->setText(QString());
 
-	QwtPlotRenderer renderer;
+	ChartRenderer renderer;
 	renderer.setDiscardFlags(m_discardFlags);
 	renderer.setLayoutFlag(QwtPlotRenderer::FrameWithScales);
 	image.fill(Qt::white);
 	if (m_ui->checkBoxApplyDPI->isChecked()) {
-		const int dotsPerMeter = static_cast<int>(resolution * 0.03937007874015748 * 1000 + 0.5);
-		image.setDotsPerMeterX(dotsPerMeter);
-		image.setDotsPerMeterY(dotsPerMeter);
+		setResolution(image, resolution);
 	}
 
 	QPainter painter(&image);
@@ -185,8 +228,11 @@ bool Export2BitmapWidget::saveToFile(const QString & filename) {
 			reason = file.errorString();
 		}
 		else {
+			// the physical resolution the dialog names
+			QImage image = pixmap.toImage();
+			setResolution(image, m_ui->spinBox_resolution->value());
 			QImageWriter writer(&file, format);
-			if (!writer.write(pixmap.toImage()))
+			if (!writer.write(image))
 				reason = writer.errorString();
 			else if (!file.commit())
 				reason = file.errorString();

@@ -35,7 +35,9 @@ public:
 		Does not select the pixel unit.
 	*/
 	void setDimension(int width, int height, int resolution);
-	/*! Writes the image whole (format from the file name's suffix) or not at all. A missing
+	/*! Writes the image whole (format from the file name's suffix) or not at all, with the
+		resolution of the spin box as its physical resolution (also when the plot items are not
+		scaled with it). A missing
 		image, a suffix no image writer knows and a failed write show "Error writing file '%1."
 		under "Export error" and return false.
 	*/
@@ -45,6 +47,24 @@ public:
 
 	/*! Width divided by height of the last complete size (1 before the first). */
 	double aspectRatio() const { return m_aspectRatio; }
+
+	/*! The size as the user set it: in pixels or in millimetres, at a resolution. */
+	struct Size {
+		/*! True for a size in pixels, false for one in millimetres. */
+		bool	m_pixels = true;
+		double	m_width = 0;
+		double	m_height = 0;
+		/*! Dots per inch. */
+		int		m_resolution = 85;
+		/*! "Scale plot items/fonts with resolution". */
+		bool	m_scaleWithResolution = false;
+	};
+	/*! The size of the fields of the unit chosen; width and height 0 where a field is invalid. */
+	Size size() const;
+	/*! Chooses the unit, writes the size into its fields and the resolution (kept within the
+		spin box range), and renders.
+	*/
+	void setSize(const Size & size);
 
 signals:
 	/*! False at the start of every dimension update, true at its end when an image was rendered. */

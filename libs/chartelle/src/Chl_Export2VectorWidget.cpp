@@ -23,6 +23,7 @@
 
 #include "Chl_Chart.h"
 #include "Chl_ChartRenderWidget.h"
+#include "Chl_ChartRenderer.h"
 #include "ui_Chl_Export2VectorWidget.h"
 
 namespace CHL {
@@ -75,6 +76,12 @@ void Export2VectorWidget::setDiscardFlags(QwtPlotRenderer::DiscardFlags flags) {
 void Export2VectorWidget::setDimension(double width, double height) {
 	m_ui->lineEditMMX->setText(QString("%L1").arg(width));
 	m_ui->lineEditMMY->setText(QString("%L1").arg(height));
+}
+
+
+QSizeF Export2VectorWidget::dimension() const {
+	return QSizeF(m_ui->lineEditMMX->isValid() ? m_ui->lineEditMMX->value() : 0,
+				  m_ui->lineEditMMY->isValid() ? m_ui->lineEditMMY->value() : 0);
 }
 
 
@@ -180,7 +187,7 @@ bool Export2VectorWidget::saveToFile(const QString & filename) {
 	}
 	updateDimensionHistory();
 
-	QwtPlotRenderer renderer;
+	ChartRenderer renderer;
 	setupRenderer(renderer);
 	const int dpi = static_cast<int>(logicalDpiX());
 	const QRectF target(0, 0, width * InchPerMM * dpi, height * InchPerMM * dpi);
@@ -232,7 +239,7 @@ bool Export2VectorWidget::saveToFile(const QString & filename) {
 
 
 bool Export2VectorWidget::copyToClipboard() {
-	QwtPlotRenderer renderer;
+	ChartRenderer renderer;
 	setupRenderer(renderer);
 	const double width = m_ui->lineEditMMX->value();
 	const double height = m_ui->lineEditMMY->value();

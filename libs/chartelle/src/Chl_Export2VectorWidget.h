@@ -3,6 +3,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QSizeF>
 #include <QString>
 #include <QWidget>
 
@@ -45,6 +46,8 @@ public:
 	void setDiscardFlags(QwtPlotRenderer::DiscardFlags flags);
 	/*! Writes the size in millimetres into the fields; nothing else. */
 	void setDimension(double width, double height);
+	/*! The size in millimetres of the fields; 0 where a field is invalid. */
+	QSizeF dimension() const;
 	/*! Attaches the list of used sizes (owned by the caller, not null) and fills the combo box. */
 	void setDimensionHistory(QList<DimensionHistory> * dimensionHistory);
 

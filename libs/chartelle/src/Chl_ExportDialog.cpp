@@ -1,14 +1,19 @@
 #include "Chl_ExportDialog.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <sstream>
 #include <vector>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMessageBox>
+#include <QSettings>
+#include <QStringList>
 
 #include <qwt_plot_renderer.h>
 
@@ -21,6 +26,26 @@
 #include "ui_Chl_ExportDialog.h"
 
 namespace CHL {
+
+namespace {
+
+/*! The extensions a file filter names, in its order: "jpg" from "JPeg(*.jpg)", "pdf" and "svg"
+	from "PDF (*.pdf);;SVG (*.svg)".
+*/
+QStringList filterExtensions(const QString & filter) {
+	QStringList extensions;
+	int start = filter.indexOf("(*.");
+	while (start >= 0) {
+		const int from = start + 3;
+		const int close = filter.indexOf(')', from);
+		extensions << filter.mid(from, close < 0 ? -1 : close - from).toLower();
+		start = close < 0 ? -1 : filter.indexOf("(*.", close);
+	}
+	return extensions;
+}
+
+} // namespace
+
 
 ExportDialog::ExportDialog(QWidget * parent) :
 	QDialog(parent, Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
@@ -55,6 +80,113 @@ QString & ExportDialog::lastDirectory() {
 }
 
 
+ExportDialog::Memory & ExportDialog::memoryOfProcess() {
+	static Memory memory;
+	return memory;
+}
+
+
+const ExportDialog::Memory & ExportDialog::memory() {
+	return memoryOfProcess();
+}
+
+
+void ExportDialog::setMemory(const Memory & memory) {
+	memoryOfProcess() = memory;
+}
+
+
+void ExportDialog::readMemory(const QSettings & settings, const QString & group) {
+	const QString key = group + "/";
+	if (!settings.value(key + "Valid", false).toBool())
+		return;
+	const QLocale c = QLocale::c();
+	// a stored number that does not read is 0, an invalid size the dialog shows as such
+	auto number = [&c](const QString & text) { return c.toDouble(text); };
+	Memory m;
+	m.m_valid = true;
+	m.m_page = settings.value(key + "Page", 1).toInt() == 0 ? 0 : 1;
+	m.m_bitmap.m_pixels = settings.value(key + "BitmapInPixels", true).toBool();
+	m.m_bitmap.m_width = number(settings.value(key + "BitmapWidth").toString());
+	m.m_bitmap.m_height = number(settings.value(key + "BitmapHeight").toString());
+	m.m_bitmap.m_resolution = settings.value(key + "BitmapResolution", 85).toInt();
+	m.m_bitmap.m_scaleWithResolution = settings.value(key + "BitmapScaleWithResolution", false).toBool();
+	m.m_vector = QSizeF(number(settings.value(key + "VectorWidth").toString()),
+						number(settings.value(key + "VectorHeight").toString()));
+	// "width;height;date and time of the last use (ISO 8601)"
+	for (const QString & entry : settings.value(key + "VectorSizesUsed").toStringList()) {
+		const QStringList parts = entry.split(';');
+		bool wOk = false;
+		bool hOk = false;
+		const double w = parts.size() == 3 ? c.toDouble(parts[0], &wOk) : 0;
+		const double h = parts.size() == 3 ? c.toDouble(parts[1], &hOk) : 0;
+		if (!wOk || !hOk || !(w > 0) || !(h > 0) || m.m_usedSizes.size() >= MAX_USED_SIZES)
+			continue;
+		m.m_usedSizes.append(Export2VectorWidget::DimensionHistory{ QString("%L1").arg(w), QString("%L1").arg(h),
+			QDateTime::fromString(parts[2], Qt::ISODate) });
+	}
+	memoryOfProcess() = m;
+}
+
+
+void ExportDialog::writeMemory(QSettings & settings, const QString & group) {
+	const Memory & m = memoryOfProcess();
+	if (!m.m_valid)
+		return;
+	const QString key = group + "/";
+	const QLocale c = QLocale::c();
+	auto text = [&c](double v) { return c.toString(v, 'g', QLocale::FloatingPointShortest); };
+	settings.setValue(key + "Valid", true);
+	settings.setValue(key + "Page", m.m_page);
+	settings.setValue(key + "BitmapInPixels", m.m_bitmap.m_pixels);
+	settings.setValue(key + "BitmapWidth", text(m.m_bitmap.m_width));
+	settings.setValue(key + "BitmapHeight", text(m.m_bitmap.m_height));
+	settings.setValue(key + "BitmapResolution", m.m_bitmap.m_resolution);
+	settings.setValue(key + "BitmapScaleWithResolution", m.m_bitmap.m_scaleWithResolution);
+	settings.setValue(key + "VectorWidth", text(m.m_vector.width()));
+	settings.setValue(key + "VectorHeight", text(m.m_vector.height()));
+	QStringList used;
+	const QLocale shown;
+	for (const Export2VectorWidget::DimensionHistory & h : m.m_usedSizes)
+		used << text(shown.toDouble(h.m_width)) + ";" + text(shown.toDouble(h.m_height)) + ";"
+			+ h.m_lastUsed.toString(Qt::ISODate);
+	settings.setValue(key + "VectorSizesUsed", used);
+}
+
+
+void ExportDialog::applyMemory() {
+	Memory & m = memoryOfProcess();
+	if (m.m_valid) {
+		// a size that is not one (a damaged setting) leaves the dialog's own
+		if (m.m_bitmap.m_width > 0 && m.m_bitmap.m_height > 0)
+			m_ui->widgetExportBitmap->setSize(m.m_bitmap);
+		if (m.m_vector.width() > 0 && m.m_vector.height() > 0) {
+			m_ui->widgetExportVector->setDimension(m.m_vector.width(), m.m_vector.height());
+			m_ui->widgetExportVector->updateDimensions();
+		}
+		m_ui->tabWidget->setCurrentIndex(m.m_page == 0 ? 0 : 1);
+	}
+	m_ui->widgetExportVector->setDimensionHistory(&m.m_usedSizes);
+}
+
+
+void ExportDialog::remember() {
+	if (!m_remembering)
+		return;
+	Memory & m = memoryOfProcess();
+	m.m_valid = true;
+	m.m_page = m_ui->tabWidget->currentIndex() == 0 ? 0 : 1;
+	m.m_bitmap = m_ui->widgetExportBitmap->size();
+	m.m_vector = m_ui->widgetExportVector->dimension();
+	std::stable_sort(m.m_usedSizes.begin(), m.m_usedSizes.end(),
+					 [](const Export2VectorWidget::DimensionHistory & a, const Export2VectorWidget::DimensionHistory & b) {
+						 return a.m_lastUsed > b.m_lastUsed;
+					 });
+	while (m.m_usedSizes.size() > MAX_USED_SIZES)
+		m.m_usedSizes.removeLast();
+}
+
+
 QString ExportDialog::lastExportDirectory() {
 	return lastDirectory();
 }
@@ -78,6 +210,8 @@ Export2BitmapWidget * ExportDialog::export2BitmapWidget() {
 bool ExportDialog::exportChart(Chart * chart) {
 	m_ui->widgetExportBitmap->setChart(chart);
 	m_ui->widgetExportVector->setChart(chart);
+	if (m_remembering)
+		applyMemory();
 	return exec() == QDialog::Accepted;
 }
 
@@ -164,8 +298,10 @@ void ExportDialog::onExportButtonsEnabled(bool enabled) {
 void ExportDialog::on_pushButtonCopyToClipboard_clicked() {
 	const bool copied = m_ui->tabWidget->currentIndex() == 0 ? m_ui->widgetExportBitmap->copyToClipboard()
 															 : m_ui->widgetExportVector->copyToClipboard();
-	if (copied)
+	if (copied) {
+		remember();
 		accept();
+	}
 }
 
 
@@ -182,16 +318,10 @@ void ExportDialog::on_pushButtonSave_clicked() {
 	if (selectedFilter.isEmpty())
 		selectedFilter = filter.section(";;", 0, 0);
 
-	// the extension of the selected filter: "jpg" from "JPeg(*.jpg)"
-	QString extension;
-	const int start = selectedFilter.indexOf("(*.");
-	if (start >= 0) {
-		const int from = start + 3;
-		const int close = selectedFilter.indexOf(')', from);
-		extension = selectedFilter.mid(from, close < 0 ? -1 : close - from);
-	}
-	if (QFileInfo(filename).suffix().toLower() != extension)
-		filename += "." + extension;
+	// the extension typed decides when the page offers it; else that of the selected filter
+	const QString typed = QFileInfo(filename).suffix().toLower();
+	if (!filterExtensions(filter).contains(typed))
+		filename += "." + filterExtensions(selectedFilter).value(0);
 	if (m_fileCheck) {
 		const QString refusal = m_fileCheck(QFileInfo(filename).absoluteFilePath());
 		if (!refusal.isEmpty()) {
@@ -205,6 +335,7 @@ void ExportDialog::on_pushButtonSave_clicked() {
 	if (!written)
 		return;
 	lastDirectory() = QFileInfo(filename).absolutePath();
+	remember();
 	accept();
 }
 

@@ -5,13 +5,18 @@
 #include <string>
 
 #include <QDialog>
+#include <QList>
+#include <QSizeF>
 #include <QString>
+
+#include "Chl_Export2BitmapWidget.h"
+#include "Chl_Export2VectorWidget.h"
+
+class QSettings;
 
 namespace CHL {
 
 class Chart;
-class Export2BitmapWidget;
-class Export2VectorWidget;
 class Ui_ExportDialog;
 
 /*! Exports a chart as a picture: a window with a "Bitmap" and a "Vector graphics" tab, whose
@@ -19,6 +24,14 @@ class Ui_ExportDialog;
 	"Export to file...". The directory of the last file export is shared by all export dialogs
 	of the process. The same object also exports without being shown (four-argument
 	exportChart()). GUI thread only.
+
+	With setRemembering(true) a dialog opens on the page, with the sizes and the unit of the
+	last export through such a dialog (memory(), one for the process), and offers the vector
+	sizes used before under "Last used plot dimensions"; its exports are remembered in turn. A
+	program keeps them across its starts with readMemory() and writeMemory().
+
+	The file name's extension decides the format when it is one that the page offers ("chart.svg"
+	under the PDF filter is an SVG file); otherwise the selected filter's extension is added.
 */
 class ExportDialog : public QDialog {
 	Q_OBJECT
@@ -47,6 +60,37 @@ public:
 	/*! The directory the next file dialog opens in (a program's choice before its first export). */
 	static void setLastExportDirectory(const QString & directory);
 
+	/*! Opens with what the remembering dialogs of the process remember, and remembers its own
+		exports; off by default (the dialog then opens with the sizes of the chart).
+	*/
+	void setRemembering(bool on) { m_remembering = on; }
+
+	/*! What the export dialogs remember of the last export through one of them. */
+	struct Memory {
+		/*! False before the first export: a dialog then opens with its own defaults. */
+		bool			m_valid = false;
+		/*! The page: 0 bitmap, 1 vector graphics. */
+		int				m_page = 1;
+		Export2BitmapWidget::Size	m_bitmap;
+		/*! The vector size in millimetres. */
+		QSizeF			m_vector;
+		/*! The vector sizes used, newest first, at most MAX_USED_SIZES. */
+		QList<Export2VectorWidget::DimensionHistory>	m_usedSizes;
+	};
+	/*! The most vector sizes that are remembered. */
+	static const int MAX_USED_SIZES = 10;
+
+	/*! What the export dialogs of the process remember now. */
+	static const Memory & memory();
+	static void setMemory(const Memory & memory);
+	/*! Takes the memory from the group 'group' of 'settings' (numbers in the C locale, so that
+		a change of the language does not matter); nothing is taken from a group without a
+		stored export.
+	*/
+	static void readMemory(const QSettings & settings, const QString & group);
+	/*! Stores the memory in the group 'group' of 'settings'; nothing before the first export. */
+	static void writeMemory(QSettings & settings, const QString & group);
+
 	/*! A check of the file chosen in the file dialog (its absolute path, extension completed):
 		an empty text accepts it; any other text refuses it with that reason in a message box,
 		and the export dialog stays open. None by default.
@@ -67,8 +111,15 @@ public:
 private:
 	/*! The directory of the last file export (GUI thread only). */
 	static QString & lastDirectory();
+	/*! The memory of the process (GUI thread only). */
+	static Memory & memoryOfProcess();
+	/*! Opens on the page and with the sizes remembered, offering the vector sizes used. */
+	void applyMemory();
+	/*! Remembers page and sizes of the export just made. */
+	void remember();
 
 	Ui_ExportDialog *	m_ui;
+	bool				m_remembering = false;
 	std::function<QString(const QString &)>	m_fileCheck;
 };
 

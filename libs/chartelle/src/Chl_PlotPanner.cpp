@@ -43,6 +43,8 @@ void PlotPanner::moveCanvas(int dx, int dy) {
 		model->setAxisData(div.lowerBound(), a.position, AbstractCartesianChartModel::AxisMinimum);
 		model->setAxisData(div.upperBound(), a.position, AbstractCartesianChartModel::AxisMaximum);
 	}
+	// a moved view is no longer the whole chart
+	chart->notePan();
 }
 
 } // namespace CHL

@@ -1,5 +1,7 @@
 #include "Chl_PlotRescaler.h"
 
+#include <algorithm>
+
 #include <qwt_interval.h>
 
 #include <KOR_Exception.h>
@@ -51,9 +53,35 @@ void PlotRescaler::setAdjustingLeftAxis(bool adjustLeft) {
 }
 
 
-QwtInterval PlotRescaler::syncScale(QwtAxisId axis, const QwtInterval & reference, const QSize & size) const {
-	const QwtInterval interval = QwtPlotRescaler::syncScale(axis, reference, size);
-	return QwtInterval(interval.minValue() + m_offset, interval.maxValue() + m_offset);
+QRectF PlotRescaler::fitted(const QRectF & range, const QSizeF & pixels) const {
+	if (!range.isValid() || !(pixels.width() > 0) || !(pixels.height() > 0))
+		return range;
+	// lengths of the adjusted axis count 'ratio' times as much as those of the reference axis
+	const bool xIsReference = referenceAxis() == QwtAxis::XBottom;
+	double ratio = aspectRatio(xIsReference ? QwtAxis::YLeft : QwtAxis::XBottom);
+	if (!(ratio > 0))
+		ratio = 1;
+	const double xScale = xIsReference ? 1 : ratio;
+	const double yScale = xIsReference ? ratio : 1;
+	// reference lengths per pixel: the larger of the two that the range needs
+	const double perPixel = std::max(range.width() * xScale / pixels.width(), range.height() * yScale / pixels.height());
+	return QRectF(range.left(), range.top(), perPixel * pixels.width() / xScale, perPixel * pixels.height() / yScale);
+}
+
+
+void PlotRescaler::rescale(const QSize &, const QSize & newSize) const {
+	if (m_chart == nullptr || newSize.isEmpty())
+		return;
+	const QRectF range = m_chart->rangeToShow();
+	if (!range.isValid())
+		return;
+	const QRectF f = fitted(range, QSizeF(newSize));
+	QwtInterval intervals[QwtAxis::AxisPositions];
+	for (int axisPos = 0; axisPos < QwtAxis::AxisPositions; ++axisPos)
+		intervals[axisPos] = interval(QwtAxisId(axisPos));
+	intervals[QwtAxis::XBottom] = QwtInterval(f.left(), f.right());
+	intervals[QwtAxis::YLeft] = QwtInterval(f.top(), f.bottom());
+	updateScales(intervals);
 }
 
 } // namespace CHL

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QPen>
 #include <QWheelEvent>
 
@@ -110,11 +111,99 @@ void PlotZoomer::widgetWheelEvent(QWheelEvent * event) {
 	const QRectF next(mouse.x() + (current.left() - mouse.x()) * factor, mouse.y() + (current.top() - mouse.y()) * factor,
 					  current.width() * factor, current.height() * factor);
 	event->accept();
-	// out beyond the zoom base is the zoom base
-	if (factor > 1 && (next.width() >= zoomBase().width() || next.height() >= zoomBase().height()))
+	// the whole chart does not zoom out
+	if (factor > 1 && zoomRectIndex() == 0)
+		return;
+	// out to nearly the zoom base, or far enough to show all data: the whole chart
+	if (factor > 1) {
+		const QRectF whole = zoomBase();
+		bool toWhole = next.width() >= WHOLE_CHART_PART * whole.width() || next.height() >= WHOLE_CHART_PART * whole.height();
+		const Chart * chart = dynamic_cast<const Chart *>(plot());
+		const QRectF data = chart == nullptr ? QRectF() : chart->dataRange();
+		if (data.isValid()) {
+			// rounding of many steps back and forth does not count
+			const double dx = 1e-9 * data.width();
+			const double dy = 1e-9 * data.height();
+			const QRectF n = next.normalized();
+			toWhole = toWhole || (n.left() <= data.left() + dx && n.right() >= data.right() - dx
+								  && n.top() <= data.top() + dy && n.bottom() >= data.bottom() - dy);
+		}
+		if (toWhole) {
+			zoomToWhole();
+			return;
+		}
+	}
+	zoom(next.normalized());
+}
+
+
+void PlotZoomer::zoomToWhole() {
+	if (zoomRectIndex() > 0) {
 		zoom(0);
-	else
-		zoom(next.normalized());
+		return;
+	}
+	showWhole();
+	Q_EMIT zoomed(zoomRect());
+}
+
+
+void PlotZoomer::zoomFromBase(const QRectF & rect) {
+	if (zoomRectIndex() > 0) {
+		QStack<QRectF> base;
+		base.push(zoomBase());
+		setStackQuietly(base, 0);
+	}
+	zoom(rect.normalized());
+	// the base itself is no zoom step
+	if (zoomRectIndex() == 0)
+		zoomToWhole();
+}
+
+
+void PlotZoomer::followScales() {
+	if (m_quiet || zoomRectIndex() > 0 || plot() == nullptr || zoomBase() == scaleRect())
+		return;
+	QStack<QRectF> base;
+	base.push(scaleRect());
+	setStackQuietly(base, 0);
+}
+
+
+void PlotZoomer::leaveZoomSteps() {
+	if (plot() == nullptr)
+		return;
+	QStack<QRectF> base;
+	base.push(scaleRect());
+	setStackQuietly(base, 0);
+}
+
+
+void PlotZoomer::takeRange(const QRectF & rect) {
+	QStack<QRectF> stack = zoomStack();
+	int index = static_cast<int>(zoomRectIndex());
+	// the steps after the current one are gone, as after a zoom
+	stack.resize(index + 1);
+	if (index == 0) {
+		stack.push(rect.normalized());
+		++index;
+	}
+	else {
+		stack[index] = rect.normalized();
+	}
+	setStackQuietly(stack, index);
+}
+
+
+bool PlotZoomer::showsZoomOf(const QRectF & rect) const {
+	return zoomRectIndex() > 0 && zoomRect().normalized() == rect.normalized();
+}
+
+
+void PlotZoomer::setStackQuietly(const QStack<QRectF> & stack, int index) {
+	const QSignalBlocker block(this);
+	m_quiet = true;
+	setZoomStack(stack, index);
+	m_quiet = false;
 }
 
 
@@ -160,7 +249,7 @@ bool PlotZoomer::accept(QPolygon & points) const {
 
 void PlotZoomer::rescale() {
 	QwtPlot * p = plot();
-	if (p == nullptr)
+	if (p == nullptr || m_quiet)
 		return;
 	Chart * chart = dynamic_cast<Chart *>(p);
 	AbstractCartesianChartModel * model = cartesianModel(p);
@@ -171,37 +260,48 @@ void PlotZoomer::rescale() {
 	const QRectF rect = zoomRect();
 	if (rect == scaleRect())
 		return;
+	// back at the zoom base: the axes follow the data again
+	if (zoomRectIndex() == 0) {
+		showWhole();
+		return;
+	}
 
 	const bool lineModel = dynamic_cast<AbstractLineSeriesModel *>(model) != nullptr;
 	chart->prohibitUpdate();
 	const bool autoReplot = p->autoReplot();
 	p->setAutoReplot(false);
-
-	if (zoomRectIndex() > 0) {
-		setRange(model, AbstractChartModel::AxisX, rect.left(), rect.left() + rect.width());
-		const double yA = rect.top();
-		const double yB = rect.top() + rect.height();
-		if (lineModel) {
-			// the right axis shows the same pixels as the left one
-			const QwtScaleMap left = p->canvasMap(QwtAxis::YLeft);
-			const QwtScaleMap right = p->canvasMap(QwtAxis::YRight);
-			const double rA = right.invTransform(static_cast<int>(left.transform(yA)));
-			const double rB = right.invTransform(static_cast<int>(left.transform(yB)));
-			setRange(model, AbstractChartModel::AxisYRight, rA, rB);
-		}
-		setRange(model, AbstractChartModel::AxisYLeft, yA, yB);
-		model->setAxisData(false, AbstractChartModel::AxisX, AbstractCartesianChartModel::AxisAutoScale);
-		model->setAxisData(false, AbstractChartModel::AxisYLeft, AbstractCartesianChartModel::AxisAutoScale);
-		if (lineModel)
-			model->setAxisData(false, AbstractChartModel::AxisYRight, AbstractCartesianChartModel::AxisAutoScale);
-		p->setAutoReplot(autoReplot);
-		chart->allowUpdateAndReplot();
-		return;
+	setRange(model, AbstractChartModel::AxisX, rect.left(), rect.left() + rect.width());
+	const double yA = rect.top();
+	const double yB = rect.top() + rect.height();
+	if (lineModel) {
+		// the right axis shows the same pixels as the left one
+		const QwtScaleMap left = p->canvasMap(QwtAxis::YLeft);
+		const QwtScaleMap right = p->canvasMap(QwtAxis::YRight);
+		const double rA = right.invTransform(static_cast<int>(left.transform(yA)));
+		const double rB = right.invTransform(static_cast<int>(left.transform(yB)));
+		setRange(model, AbstractChartModel::AxisYRight, rA, rB);
 	}
-
-	// back at the zoom base: the axes follow the data again
+	setRange(model, AbstractChartModel::AxisYLeft, yA, yB);
+	model->setAxisData(false, AbstractChartModel::AxisX, AbstractCartesianChartModel::AxisAutoScale);
+	model->setAxisData(false, AbstractChartModel::AxisYLeft, AbstractCartesianChartModel::AxisAutoScale);
+	if (lineModel)
+		model->setAxisData(false, AbstractChartModel::AxisYRight, AbstractCartesianChartModel::AxisAutoScale);
 	p->setAutoReplot(autoReplot);
 	chart->allowUpdateAndReplot();
+}
+
+
+void PlotZoomer::showWhole() {
+	QwtPlot * p = plot();
+	Chart * chart = dynamic_cast<Chart *>(p);
+	AbstractCartesianChartModel * model = cartesianModel(p);
+	if (model == nullptr) {
+		if (p != nullptr)
+			QwtPlotZoomer::rescale();
+		return;
+	}
+	const bool lineModel = dynamic_cast<AbstractLineSeriesModel *>(model) != nullptr;
+	const bool autoReplot = p->autoReplot();
 	chart->prohibitUpdate();
 	p->setAutoReplot(false);
 	for (int axis = AbstractChartModel::AxisX; axis <= AbstractChartModel::AxisYRight; ++axis) {
