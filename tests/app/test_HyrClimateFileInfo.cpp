@@ -99,7 +99,8 @@ TEST_F(ClimateFileInfo, WholeAndHeaderOnlyRead) {
 	test::writeC6b(gapsPath, gaps);
 	info.readInfo(QFileInfo(gapsPath), true, false);
 	EXPECT_EQ(info.m_dataStatus, (std::array<int, 9>{{ 2, 0, 4, 0, 0, 0, 1, 0, 0 }}));
-	EXPECT_EQ(availability(info), (std::vector<bool>{ false, false, true, false, true }));
+	// temperature with a gap, short-wave radiation out of range, long-wave radiation all zero
+	EXPECT_EQ(availability(info), (std::vector<bool>{ false, true, false, false, true }));
 }
 
 
