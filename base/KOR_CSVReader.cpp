@@ -33,6 +33,7 @@ void CSVReader::parse(std::istream & in, bool headerOnly, bool extractUnits, boo
 		flags |= SplitKeepEmpty;
 
 	std::string line;
+	skip_utf8_bom(in);
 	std::getline(in, line);
 	// the carriage return of a CR LF line end is no part of the last caption
 	if (!line.empty() && line[line.size() - 1] == '\r')
@@ -43,6 +44,7 @@ void CSVReader::parse(std::istream & in, bool headerOnly, bool extractUnits, boo
 	m_nColumns = static_cast<unsigned int>(m_captions.size());
 	m_units.clear();
 	m_values.clear();
+	m_rowLines.clear();
 
 	if (extractUnits) {
 		for (std::string & caption : m_captions) {
@@ -87,6 +89,7 @@ void CSVReader::parse(std::istream & in, bool headerOnly, bool extractUnits, boo
 			}
 		}
 		m_values.push_back(row);
+		m_rowLines.push_back(lineNumber + 1);
 	}
 	m_nRows = static_cast<unsigned int>(m_values.size());
 }
@@ -129,6 +132,7 @@ bool CSVReader::haveTabSeparationChar(const Path & filename) {
 	if (!open_ifstream(in, filename, std::ios_base::in))
 		throw Exception("File doesn't exist or cannot open/access file.", FUNC_ID);
 	std::string line1, line2;
+	skip_utf8_bom(in);
 	if (!std::getline(in, line1) || !std::getline(in, line2))
 		throw Exception("Error reading first two lines of data file.", FUNC_ID);
 

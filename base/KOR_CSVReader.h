@@ -32,6 +32,7 @@ public:
 
 	/*! Reads the table from the stream.
 		headerOnly: read only the header line (m_values stays empty, m_nRows 0).
+		A UTF-8 byte-order mark in front of the header is skipped.
 		extractUnits: split the unit off every caption into m_units (else m_units stays empty).
 		allowMissingValues: keep empty cells; a cell that is not a number becomes NaN. Without
 		it, empty cells are dropped (giving a wrong column count) and an unreadable cell is an error.
@@ -68,6 +69,10 @@ public:
 	std::vector<std::string>			m_units;
 	/*! One row of values per data line. */
 	std::vector<std::vector<double> >	m_values;
+	/*! The line in the file of each row, counted from 1 for the header line (blank lines hold
+		no row).
+	*/
+	std::vector<unsigned int>			m_rowLines;
 	/*! Number of captions. */
 	unsigned int						m_nColumns = 0;
 	/*! Number of rows after data were read; 0 after reading the header only. */

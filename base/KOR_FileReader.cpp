@@ -78,6 +78,23 @@ void FileReaderDataProcessorLinesVector::processLine(const std::string & line) {
 }
 
 
+void FileReaderDataProcessorLinesVector::takeLine(std::string & line) {
+	// a buffer that grew for an earlier, longer line would waste its room in the vector
+	if (line.capacity() > 2 * line.size() + 64) {
+		processLine(line);
+		return;
+	}
+	try {
+		m_lines->push_back(std::move(line));
+		line.clear();
+	}
+	catch (std::exception & ex) {
+		throw Exception(std::string("Error in FileReaderDataProcessorLinesVector::processLine.\n ") + ex.what(),
+						"[FileReaderDataProcessorLinesVector::processLine]");
+	}
+}
+
+
 int FileReaderDataProcessorLinesVector::lineCount() const {
 	return static_cast<int>(m_lines->size());
 }
@@ -106,6 +123,18 @@ std::int64_t readFunct(std::istream & in, AbstractFileReaderDataProcessor * proc
 	if (in.fail())
 		throw Exception("Invalid input stream state", FUNC_ID);
 
+	// where the stream ends, so that a long line grows its buffer to no more than the rest of
+	// the stream can fill
+	std::int64_t streamEnd = fileSize;
+	if (streamEnd <= 0) {
+		in.seekg(0, std::ios_base::end);
+		streamEnd = static_cast<std::int64_t>(in.tellg());
+		in.clear();
+		in.seekg(start);
+		if (in.fail())
+			throw Exception("Invalid input stream state", FUNC_ID);
+	}
+
 	try {
 		const std::size_t chunkSize = std::max(1u, bufferSize);
 		std::vector<char> chunk(chunkSize);
@@ -126,17 +155,20 @@ std::int64_t readFunct(std::istream & in, AbstractFileReaderDataProcessor * proc
 		auto deliver = [&](std::int64_t eolPos, std::int64_t afterPos, std::int64_t chunkEnd,
 						   std::int64_t & stopPos) -> bool
 		{
-			processor->processLine(line);
+			// the marker is looked for before the processor may take the line over
+			bool marker = false;
 			if (!lastLineTokens.empty()) {
 				const std::size_t first = line.find_first_not_of(" \t");
 				if (first != std::string::npos) {
-					for (const std::string & token : lastLineTokens) {
-						if (line.find(token) == first) {
-							stopPos = eolPos;
-							return true;
-						}
-					}
+					for (const std::string & token : lastLineTokens)
+						marker = marker || line.find(token) == first;
 				}
+			}
+			processor->takeLine(line);
+			line.clear();
+			if (marker) {
+				stopPos = eolPos;
+				return true;
 			}
 			if (notify != nullptr) {
 				if (fileSize > 0)
@@ -171,6 +203,14 @@ std::int64_t readFunct(std::istream & in, AbstractFileReaderDataProcessor * proc
 				std::size_t j = i;
 				while (j < n && !isEOLChar(b[j]))
 					++j;
+				const std::size_t needed = line.size() + (j - i);
+				if (needed > line.capacity() && streamEnd > 0) {
+					// a line of many chunks: the buffer grows by doubling, but once the rest of the
+					// stream is near, to just what it can still bring (no second, larger copy)
+					const std::int64_t unread = std::max<std::int64_t>(0, streamEnd - (chunkPos + static_cast<std::int64_t>(i)));
+					const std::size_t rest = line.size() + static_cast<std::size_t>(unread);
+					line.reserve(rest <= 4 * needed ? std::max(rest, needed) : std::max(needed, 2 * line.capacity()));
+				}
 				line.append(b + i, j - i);
 				if (j == n)
 					break;	// the line continues in the next chunk

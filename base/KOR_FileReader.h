@@ -30,6 +30,11 @@ public:
 	virtual ~AbstractFileReaderDataProcessor();
 	/*! Receives one line, without its line-end bytes. */
 	virtual void processLine(const std::string & line) = 0;
+	/*! Receives one line that the reader no longer needs: a processor may take its text over
+		(then 'line' is left empty), so that a long line is not copied. The default hands it to
+		processLine().
+	*/
+	virtual void takeLine(std::string & line) { processLine(line); }
 	/*! Number of lines the processor holds; -1 when it keeps no count (this switches line
 		limits off).
 	*/
@@ -45,6 +50,10 @@ public:
 	explicit FileReaderDataProcessorLinesVector(std::vector<std::string> & lines) : m_lines(&lines) {}
 	/*! Appends the line; a failure of the vector (memory) is thrown as KOR::Exception. */
 	void processLine(const std::string & line) override;
+	/*! Appends the line, moving its text into the vector unless its buffer is much larger than
+		the text (then the text is copied and the reader keeps the buffer).
+	*/
+	void takeLine(std::string & line) override;
 	/*! Size of the vector. */
 	int lineCount() const override;
 

@@ -279,6 +279,30 @@ bool open_ifstream(std::ifstream & stream, const Path & path, std::ios_base::ope
 }
 
 
+bool starts_with_utf8_bom(const std::string & text) {
+	return text.compare(0, 3, UTF8_BOM) == 0;
+}
+
+
+bool skip_utf8_bom(std::istream & in) {
+	if (!in.good())
+		return false;
+	const std::istream::pos_type start = in.tellg();
+	char head[3] = {};
+	in.read(head, 3);
+	if (in.gcount() == 3 && std::string(head, 3) == UTF8_BOM)
+		return true;
+	// not a mark: back to where the reader starts
+	in.clear();
+	if (start != std::istream::pos_type(-1))
+		in.seekg(start);
+	else
+		for (std::streamsize i = in.gcount(); i > 0; --i)
+			in.unget();
+	return false;
+}
+
+
 std::ofstream * create_ofstream(const Path & path, std::ios_base::openmode mode) {
 	std::ofstream * stream = new std::ofstream;
 	open_ofstream(*stream, path, mode);
@@ -406,6 +430,8 @@ void check_input_file(const Path & path, std::uint64_t maxBytes, const char * wh
 	struct stat st;
 	if (::stat(path.osStr().c_str(), &st) != 0)
 		throw Exception(FormatString("%1 '%2' does not exist.").arg(what).arg(path), functionId);
+	if (S_ISDIR(st.st_mode))
+		throw Exception(FormatString("%1 '%2' is a folder, not a file.").arg(what).arg(path), functionId);
 	if (!S_ISREG(st.st_mode))
 		throw Exception(FormatString("%1 '%2' is not a regular file (a folder, a device or a pipe).").arg(what).arg(path),
 						functionId);

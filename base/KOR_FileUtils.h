@@ -32,6 +32,21 @@ bool open_ofstream(std::ofstream & stream, const Path & path, std::ios_base::ope
 */
 bool open_ifstream(std::ifstream & stream, const Path & path, std::ios_base::openmode mode = std::ios_base::in);
 
+/*! The three bytes of the UTF-8 byte-order mark, which some editors put at the start of a
+	text file.
+*/
+inline constexpr const char * UTF8_BOM = "\xEF\xBB\xBF";
+
+/*! True when 'text' begins with the UTF-8 byte-order mark. */
+bool starts_with_utf8_bom(const std::string & text);
+
+/*! Skips the UTF-8 byte-order mark when the stream's next bytes are one; otherwise nothing is
+	read. Text readers call it right after opening, so that the mark is no part of their first
+	line. Returns true when a mark was skipped. The stream state is kept (a stream at its end
+	stays readable as before).
+*/
+bool skip_utf8_bom(std::istream & in);
+
 /*! A new output file stream opened as open_ofstream() does; owned by the caller.
 	Never null: a stream that could not be opened is returned with its fail bit set.
 */
@@ -125,8 +140,9 @@ inline constexpr std::uint64_t MAX_CLIMATE_FILE_BYTES = std::uint64_t(2) << 30;
 /*! Checks, before a reader opens it, that 'path' names a regular file (following links) of at
 	most 'maxBytes' bytes: a folder, a device or a pipe would be read without end or block the
 	reader. 'what' names the file in the messages ("Project file"). Throws KOR::Exception
-	('functionId'): "%1 '%2' does not exist.", "%1 '%2' is not a regular file (a folder, a device
-	or a pipe).", "%1 '%2' holds %3 bytes, more than the %4 bytes such a file may have."
+	('functionId'): "%1 '%2' does not exist.", "%1 '%2' is a folder, not a file.", "%1 '%2' is not
+	a regular file (a folder, a device or a pipe).", "%1 '%2' holds %3 bytes, more than the %4 bytes
+	such a file may have."
 */
 void check_input_file(const Path & path, std::uint64_t maxBytes, const char * what, const char * functionId);
 

@@ -57,6 +57,7 @@ void QuantityManager::readFromFile(const Path & fname) {
 	std::ifstream in;
 	if (!open_ifstream(in, fname))
 		throw Exception(FormatString("Cannot open quantity file '%1'.").arg(fname), FUNC_ID);
+	skip_utf8_bom(in);
 	std::stringstream content;
 	content << in.rdbuf();
 	if (in.bad())

@@ -58,14 +58,20 @@ void trim(std::string & text, const std::string & characters) {
 		return;
 	}
 	std::size_t last = text.find_last_not_of(characters);
-	text = text.substr(first, last - first + 1);
+	// in place: a long text is not copied
+	text.erase(last + 1);
+	text.erase(0, first);
 }
 
 
 std::string trim_copy(const std::string & text, const std::string & characters) {
-	std::string s(text);
-	trim(s, characters);
-	return s;
+	if (characters.empty())
+		return text;
+	const std::size_t first = text.find_first_not_of(characters);
+	if (first == std::string::npos)
+		return std::string();
+	const std::size_t last = text.find_last_not_of(characters);
+	return text.substr(first, last - first + 1);
 }
 
 
@@ -97,8 +103,19 @@ bool extract_keyword(const std::string & line, std::string & keyword, std::strin
 		value = line;
 		return false;
 	}
-	keyword = trim_copy(line.substr(0, pos), " \t\r");
-	value = trim_copy(line.substr(pos + 1), " \t\r");
+	// the trimmed parts are taken from the line directly: a long value is copied once
+	const char * const BLANKS_CR = " \t\r";
+	const std::size_t keyFirst = line.find_first_not_of(BLANKS_CR);
+	const std::size_t keyLast = pos == 0 ? std::string::npos : line.find_last_not_of(BLANKS_CR, pos - 1);
+	if (keyFirst == std::string::npos || keyFirst >= pos || keyLast == std::string::npos)
+		keyword.clear();
+	else
+		keyword.assign(line, keyFirst, keyLast - keyFirst + 1);
+	const std::size_t valueFirst = line.find_first_not_of(BLANKS_CR, pos + 1);
+	if (valueFirst == std::string::npos)
+		value.clear();
+	else
+		value.assign(line, valueFirst, line.find_last_not_of(BLANKS_CR) - valueFirst + 1);
 	return true;
 }
 
@@ -133,23 +150,22 @@ std::size_t explodeChar(const std::string & text, Container & tokens, char separ
 template <typename Container>
 std::size_t explodeCSV(const std::string & text, Container & tokens) {
 	tokens.clear();
-	std::string field;
+	// each field is copied once, at its full length (a long field is not grown character by
+	// character)
 	bool inQuotes = false;
-	for (char c : text) {
+	std::size_t start = 0;
+	for (std::size_t i = 0; i < text.size(); ++i) {
+		const char c = text[i];
 		if (c == '"') {
-			field += c;
 			inQuotes = !inQuotes;
 		}
 		else if (c == ',' && !inQuotes) {
-			tokens.push_back(field);
-			field.clear();
-		}
-		else {
-			field += c;
+			tokens.emplace_back(text, start, i - start);
+			start = i + 1;
 		}
 	}
-	if (!field.empty())
-		tokens.push_back(field);
+	if (start < text.size())
+		tokens.emplace_back(text, start, text.size() - start);
 	return tokens.size();
 }
 
@@ -365,7 +381,17 @@ const char * const BLANKS = " \t\r";
 	The line must not be blank.
 */
 int sectionIndex(const std::string & line, const std::vector<std::string> & titles) {
-	std::string cleaned = trim_copy(line, BLANKS);
+	// a line longer than every title with its brackets is no head (and is not copied)
+	std::size_t longest = 0;
+	for (const std::string & t : titles)
+		longest = std::max(longest, t.size());
+	const std::size_t first = line.find_first_not_of(BLANKS);
+	if (first == std::string::npos)
+		return -1;
+	const std::size_t last = line.find_last_not_of(BLANKS);
+	if (last - first + 1 > longest + 3)
+		return -1;
+	std::string cleaned = line.substr(first, last - first + 1);
 	trim_keyword(cleaned);
 	for (std::size_t i = 0; i < titles.size(); ++i)
 		if (titles[i] == cleaned)

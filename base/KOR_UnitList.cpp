@@ -269,6 +269,7 @@ bool UnitList::read(const std::string & text, bool replace) {
 bool UnitList::read_file(const std::string & fileName, bool replace) {
 	std::ifstream in;
 	open_ifstream(in, Path(fileName));
+	skip_utf8_bom(in);
 	return read(in, replace);
 }
 

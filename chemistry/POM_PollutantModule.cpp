@@ -62,6 +62,7 @@ void PollutantModule::readDatabase(const KOR::Path & fileName) {
 	std::ifstream in;
 	if (!fileName.isFile() || !KOR::open_ifstream(in, fileName))
 		throw KOR::Exception(KOR::FormatString("Couldn't open database '%1'.").arg(fileName), FUNC_ID);
+	KOR::skip_utf8_bom(in);
 	clear();
 
 	std::vector<std::string> ids;

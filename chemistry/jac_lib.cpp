@@ -132,6 +132,7 @@ bool Jac::init(const std::string & initString, std::string & errText, const std:
 		errText = "Cannot open file '" + fileName + "'!";
 		return false;
 	}
+	KOR::skip_utf8_bom(in);
 	std::string ionText, ionPairText, sameKindText, tripleText, saltText, ionNames;
 	std::string line;
 	while (readLine(in, line)) {

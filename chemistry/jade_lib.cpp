@@ -61,6 +61,7 @@ bool Jade::init(const std::string & initString, std::string & errText, const std
 		errText = "[Jade::init]  Can't open file '" + fileName + "'!";
 		return false;
 	}
+	KOR::skip_utf8_bom(in);
 	enum { NoSection, IonSection, IonPairSection } section = NoSection;
 	std::string ionText, ionPairText, line;
 	while (std::getline(in, line)) {

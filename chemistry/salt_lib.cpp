@@ -150,6 +150,7 @@ bool SaltLibrary::readDatabase(const std::string & fileName, std::string & errTe
 		errText = FUNC_ID + ("Couldn't open salt database '" + fileName + "'!");
 		return false;
 	}
+	KOR::skip_utf8_bom(in);
 	errText.clear();
 	std::vector<std::string> ids;
 	std::vector<std::string> texts;

@@ -336,6 +336,8 @@ std::string ClimateDataLoader::composeErrorText(ReadFunctionReturnValues code, c
 				.arg(line).str();
 		case RF_INVALID_FORMAT:
 			return KOR::FormatString("Invalid format of line %1").arg(line).str();
+		case RF_IMPOSSIBLE_VALUE:
+			return KOR::FormatString("Climate data file '%1', %2.").arg(path).arg(line).str();
 		case RF_OK:
 			break;
 	}

@@ -58,7 +58,8 @@ public:
 		RF_CANNOT_OPEN_FILE		= 1,	///< the file does not exist or cannot be opened
 		RF_BAD_HEADER			= 2,	///< the header is wrong
 		RF_INVALID_TIME_POINT	= 3,	///< a time point is not larger than its predecessor
-		RF_INVALID_FORMAT		= 4		///< a line cannot be parsed
+		RF_INVALID_FORMAT		= 4,	///< a line cannot be parsed
+		RF_IMPOSSIBLE_VALUE		= 5		///< a value lies outside the physically possible range
 	};
 
 	/*! Bits of m_checkBits. */
@@ -158,10 +159,16 @@ public:
 		RF_INVALID_TIME_POINT (a time point not larger than the previous one) or RF_INVALID_FORMAT
 		(a data line that cannot be read); 'errmsg' is then "#<line number, width 3>: <line>" for
 		composeErrorText(). A file without quantity line leaves 'quantity' and 'unit' unchanged.
+		The values must be physically possible for the quantity 'checkedAs' (a quantity name or
+		climate condition keyword, see climateBoundKind()), or without it for the quantity named
+		on the quantity line, under CLIMATE_FILE_POLICY: otherwise RF_IMPOSSIBLE_VALUE with
+		'errmsg' "line <n>, column <c>: <why>"; relative humidities rounded to 100 % are warned
+		about once.
 	*/
 	static ReadFunctionReturnValues readCCDFile(const KOR::Path & path, std::vector<double> & timePoints,
 												std::vector<double> & values, std::string & comment,
-												std::string & quantity, KOR::Unit & unit, std::string & errmsg);
+												std::string & quantity, KOR::Unit & unit, std::string & errmsg,
+												const char * checkedAs = nullptr);
 
 	/*! Replaces a series of whole hours of one year, in which a gap means the value stays
 		constant, by the 8760 hourly values at 3600 s ... 365 d (a value at 0 s becomes the last
@@ -211,11 +218,14 @@ public:
 		without one). Never throws: returns RF_CANNOT_OPEN_FILE, RF_BAD_HEADER (too few columns
 		or a bad column number with an empty 'errmsg', or an unknown unit with "Undefined/unknown
 		value unit.") or RF_INVALID_FORMAT (a table that cannot be read, reported as error
-		messages); time points and values are then unchanged.
+		messages); time points and values are then unchanged. The values are checked as by
+		readCCDFile() (without 'checkedAs': for the quantity of the column's caption); the column
+		of RF_IMPOSSIBLE_VALUE counts from 1.
 	*/
 	static ReadFunctionReturnValues readCSVFile(const KOR::Path & path, std::vector<double> & timePoints,
 												std::vector<double> & values, std::string & quantityName,
-												KOR::Unit & valueUnit, std::string & errmsg);
+												KOR::Unit & valueUnit, std::string & errmsg,
+												const char * checkedAs = nullptr);
 
 	// *** Climate rating ***
 

@@ -46,6 +46,8 @@ void ClimateDataLoader::readClimateDataBBSRDat(const KOR::Path & path, bool head
 		throw KOR::Exception(KOR::FormatString("Climate data file '%1' does not exist or is not accessible.").arg(path),
 							 FUNC_ID);
 
+	KOR::skip_utf8_bom(in);
+
 	// read into a copy, so that a failure leaves the record as it was
 	ClimateDataLoader r(*this);
 	try {
@@ -53,6 +55,7 @@ void ClimateDataLoader::readClimateDataBBSRDat(const KOR::Path & path, bool head
 		for (std::string & line : lines)
 			if (!std::getline(in, line))
 				throw KOR::Exception("Missing header lines.\n", FUNC_ID);
+		unsigned long long lineNumber = 4;
 		const double easting = valueFromParaString(lines[1]);
 		const double northing = valueFromParaString(lines[2]);
 		r.m_elevation = valueFromParaString(lines[3]);
@@ -67,6 +70,7 @@ void ClimateDataLoader::readClimateDataBBSRDat(const KOR::Path & path, bool head
 		for (;;) {
 			if (!std::getline(in, line))
 				throw KOR::Exception("Error reading last header line with ***.", FUNC_ID);
+			++lineNumber;
 			if (line.find("***") != std::string::npos)
 				break;
 		}
@@ -84,7 +88,9 @@ void ClimateDataLoader::readClimateDataBBSRDat(const KOR::Path & path, bool head
 		// lines beyond the 8760th are checked and counted for the message, but not stored
 		unsigned long lineCount = 0;
 		std::vector<double> values;
+		RecordValueChecks possible;
 		while (std::getline(in, line)) {
+			++lineNumber;
 			if (KOR::trim_copy(line, " \t\r").empty())
 				break;
 			KOR::string2valueVector(line, values);
@@ -95,9 +101,13 @@ void ClimateDataLoader::readClimateDataBBSRDat(const KOR::Path & path, bool head
 				continue;
 			for (unsigned int q = 0; q < NUM_ClimateQuantity; ++q) {
 				const int column = BBSR_COLUMN_OF_QUANTITY[q];
-				r.m_data[q].push_back(column < 0 ? DATA_NOT_VALID : values[static_cast<std::size_t>(column)]);
+				double v = column < 0 ? DATA_NOT_VALID : values[static_cast<std::size_t>(column)];
+				if (q == GasPressure)
+					v = scaledClimateValue(v, 100);	// hPa to Pa
+				possible.check(q, v, [&]() {
+					return climateFilePlace(path.str(), lineNumber, static_cast<unsigned int>(column + 1)); }, FUNC_ID);
+				r.m_data[q].push_back(v);
 			}
-			r.m_data[GasPressure].back() = scaledClimateValue(r.m_data[GasPressure].back(), 100);	// hPa to Pa
 		}
 		if (lineCount != HOURS_PER_YEAR)
 			throw KOR::Exception(KOR::FormatString("Missing data, only got %1 values, expected 8760 hourly values.")
@@ -105,6 +115,7 @@ void ClimateDataLoader::readClimateDataBBSRDat(const KOR::Path & path, bool head
 
 		r.convertDirectHorizontalToNormalRadiation();
 		r.updateCheckBits();
+		possible.warn(climateFileText(path.str()), FUNC_ID);
 	}
 	catch (KOR::Exception & ex) {
 		throw KOR::Exception(ex, KOR::FormatString("Error reading file '%1'.").arg(path), FUNC_ID);

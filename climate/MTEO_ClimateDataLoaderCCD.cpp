@@ -5,6 +5,7 @@
 // "# comment".
 
 #include "MTEO_ClimateDataLoader.h"
+#include "MTEO_ClimateFileUtils.h"
 
 #include <cctype>
 #include <cerrno>
@@ -82,6 +83,16 @@ bool parseDataLine(const std::string & line, double & timePoint, double & value)
 	return true;
 }
 
+/*! The column of the value in a data line as written, counted from 1: the value is the last
+	word in front of a trailing comment (words separated by blanks and tabs; a time of day
+	"01:00:00" is one word).
+*/
+unsigned int valueColumn(const std::string & line) {
+	std::vector<std::string> words;
+	KOR::explode(line.substr(0, line.find('#')), words, " \t\r", 0);
+	return static_cast<unsigned int>(words.size());
+}
+
 /*! True when t is a whole number of seconds in the range of a 32-bit unsigned integer that
 	is divisible by 3600.
 */
@@ -94,17 +105,19 @@ bool isHourlyTimePoint(double t) {
 
 ClimateDataLoader::ReadFunctionReturnValues ClimateDataLoader::readCCDFile(const KOR::Path & path,
 	std::vector<double> & timePoints, std::vector<double> & values, std::string & comment, std::string & quantity,
-	KOR::Unit & unit, std::string & errmsg)
+	KOR::Unit & unit, std::string & errmsg, const char * checkedAs)
 {
 	const char * const FUNC_ID = "[ClimateDataLoader::readCCDFile]";
 	std::ifstream in;
 	if (!KOR::open_ifstream(in, path))
 		return RF_CANNOT_OPEN_FILE;
+	KOR::skip_utf8_bom(in);
 	KOR::KOR_Message(KOR::FormatString("%1\n").arg(path), KOR::MSG_PROGRESS, FUNC_ID, 2);
 
 	comment.clear();
 	unsigned int lineNumber = 0;
 	std::string line;
+	std::string unitWritten;
 
 	// header: comment and blank lines up to the quantity line
 	while (std::getline(in, line)) {
@@ -113,8 +126,11 @@ ClimateDataLoader::ReadFunctionReturnValues ClimateDataLoader::readCCDFile(const
 			continue;
 		if (line[0] == '#') {
 			const std::size_t start = line.find_first_not_of(BLANKS, 1);
-			if (start != std::string::npos)
-				comment += line.substr(start) + "\n";
+			if (start != std::string::npos) {
+				comment.reserve(comment.size() + (line.size() - start) + 1);
+				comment.append(line, start, std::string::npos);
+				comment += '\n';
+			}
 			continue;
 		}
 		std::istringstream words(line);
@@ -132,8 +148,13 @@ ClimateDataLoader::ReadFunctionReturnValues ClimateDataLoader::readCCDFile(const
 			return RF_BAD_HEADER;
 		}
 		quantity = name;
+		unitWritten = unitName;
 		break;
 	}
+
+	// the values must be possible for the quantity they are read as
+	ClimateValueCheck possible(climateBoundKind(checkedAs != nullptr ? std::string(checkedAs) : quantity),
+							   unitWritten.empty() ? unit.name() : unitWritten, CLIMATE_FILE_POLICY);
 
 	timePoints.clear();
 	values.clear();
@@ -158,9 +179,17 @@ ClimateDataLoader::ReadFunctionReturnValues ClimateDataLoader::readCCDFile(const
 			errmsg = lineError(lineNumber, line);
 			return RF_INVALID_TIME_POINT;
 		}
+		if (possible.check(v) == ClimateValueCheck::Refused) {
+			errmsg = KOR::FormatString("line %1, column %2: %3").arg(lineNumber).arg(valueColumn(line))
+					 .arg(possible.refusal(v)).str();
+			return RF_IMPOSSIBLE_VALUE;
+		}
 		timePoints.push_back(t);
 		values.push_back(v);
 	}
+	const std::string warning = possible.roundingWarning(climateFileText(path.str()));
+	if (!warning.empty())
+		KOR::KOR_Message(warning, KOR::MSG_WARNING, FUNC_ID, 1);
 	return RF_OK;
 }
 

@@ -84,8 +84,9 @@ void ClimateDataLoader::readClimateDataCCDDirectory(const KOR::Path & directory,
 				std::string quantity;
 				std::string errmsg;
 				KOR::Unit unit;
+				// a file's role comes from its name: its values must be possible for that quantity
 				const ReadFunctionReturnValues res = readCCDFile(file, timePoints, values, comment, quantity, unit,
-																 errmsg);
+																 errmsg, quantityProperties(q).m_name);
 				if (res == RF_CANNOT_OPEN_FILE) {
 					data[q].assign(HOURS_PER_YEAR, DATA_NOT_VALID);
 					missing += file.str() + "\n";
@@ -269,6 +270,7 @@ bool ClimateDataLoader::fillWMOCodeFromMLID(const KOR::Path & path) {
 	std::ifstream in;
 	if (!KOR::open_ifstream(in, path))
 		throw KOR::Exception(KOR::FormatString("%1 - not available").arg(path), FUNC_ID);
+	KOR::skip_utf8_bom(in);
 	KOR::KOR_Message(KOR::FormatString("Reading MLID database file %1 and trying to find the current climate "
 		"location %2, %3\n").arg(path).arg(cityTexts).arg(countryTexts), KOR::MSG_PROGRESS, FUNC_ID, 2);
 	const KOR::FormatString invalidFormat = KOR::FormatString("Invalid MLID data format in file %1.").arg(path);

@@ -87,11 +87,16 @@ void ClimateDataLoader::readClimateDataEPW(const KOR::Path & path, bool headerOn
 		throw KOR::Exception(KOR::FormatString("Climate data file '%1' does not exist or is not accessible.").arg(path),
 							 FUNC_ID);
 
+	KOR::skip_utf8_bom(in);
+
 	// read into a copy, so that a failure leaves the record as it was
 	ClimateDataLoader r(*this);
 	try {
 		std::string line;
 		std::vector<std::string> fields;
+		// the lines of the header: LOCATION, four lines without data, COMMENTS 1, then COMMENTS 2
+		// and DATA PERIODS, or DATA PERIODS alone
+		unsigned long long headerLines = 7;
 		if (!std::getline(in, line))
 			throw KOR::Exception("Error reading line 1.", FUNC_ID);
 		splitEPWLine(line, fields);
@@ -109,21 +114,28 @@ void ClimateDataLoader::readClimateDataEPW(const KOR::Path & path, bool headerOn
 		// lines 2 to 5 hold nothing the record keeps
 		for (int i = 2; i <= 5; ++i)
 			std::getline(in, line);
+		// (the comment lines are moved, not copied: they may be long)
 		line.clear();
 		std::getline(in, line);	// COMMENTS 1
-		splitEPWLine(line, fields);
-		if (fields.size() == 2)
-			r.m_comment = KOR::trim_copy(fields[1], " \t\r");
+		splitEPWLine(std::move(line), fields);
+		if (fields.size() == 2) {
+			KOR::trim(fields[1], " \t\r");
+			r.m_comment = std::move(fields[1]);
+		}
 		line.clear();
 		std::getline(in, line);	// COMMENTS 2, or DATA PERIODS when there is no second comment line
-		splitEPWLine(line, fields);
+		splitEPWLine(std::move(line), fields);
 		if (fields.size() == 2) {
-			const std::string second = KOR::trim_copy(fields[1], " \t\r");
-			if (!second.empty())
-				r.m_comment += "\n" + second;
+			KOR::trim(fields[1], " \t\r");
+			if (!fields[1].empty()) {
+				r.m_comment += '\n';
+				r.m_comment += fields[1];
+			}
 		}
-		if (!fields.empty() && fields[0].find("COMMENTS") != std::string::npos)
+		if (!fields.empty() && fields[0].find("COMMENTS") != std::string::npos) {
 			std::getline(in, line);	// DATA PERIODS
+			++headerLines;
+		}
 
 		if (headerOnly) {
 			*this = std::move(r);
@@ -137,6 +149,7 @@ void ClimateDataLoader::readClimateDataEPW(const KOR::Path & path, bool headerOn
 		r.m_cloudIndex.clear();
 		r.m_cloudIndex.reserve(HOURS_PER_YEAR);
 		r.m_startYear = DATA_NOT_VALID;
+		RecordValueChecks possible;
 		for (unsigned int hour = 0; hour < HOURS_PER_YEAR; ++hour) {
 			fields.clear();
 			if (std::getline(in, line))
@@ -150,8 +163,11 @@ void ClimateDataLoader::readClimateDataEPW(const KOR::Path & path, bool headerOn
 				double value = KOR::string2val<double>(fields[f.m_field - 1]);
 				if (std::fabs(value - f.m_marker) < KOR::NEAR_ZERO)
 					value = DATA_NOT_VALID;
-				if (f.m_quantity >= 0)
+				if (f.m_quantity >= 0) {
+					possible.check(static_cast<unsigned int>(f.m_quantity), value, [&]() {
+						return climateFilePlace(path.str(), headerLines + hour + 1, f.m_field); }, FUNC_ID);
 					r.m_data[f.m_quantity].push_back(value);
+				}
 				else {
 					// total sky cover in tenths, stored in eighths as the cloud index
 					r.m_cloudIndex.push_back(value == DATA_NOT_VALID ? value : value * 0.8);
@@ -165,10 +181,13 @@ void ClimateDataLoader::readClimateDataEPW(const KOR::Path & path, bool headerOn
 				if (std::fabs(rain - EPW_RAIN_MARKER) < KOR::NEAR_ZERO)
 					rain = DATA_NOT_VALID;
 			}
+			possible.check(RainFluxHorizontal, rain, [&]() {
+				return climateFilePlace(path.str(), headerLines + hour + 1, EPW_RAIN_FIELD); }, FUNC_ID);
 			r.m_data[RainFluxHorizontal].push_back(rain);
 		}
 		r.m_timePoints.clear();
 		r.updateCheckBits();
+		possible.warn(climateFileText(path.str()), FUNC_ID);
 	}
 	catch (KOR::Exception & ex) {
 		throw KOR::Exception(ex, KOR::FormatString("Error reading file '%1'.").arg(path), FUNC_ID);
@@ -186,6 +205,13 @@ void ClimateDataLoader::writeClimateDataEPW(const KOR::Path & path) const {
 		if (series.size() != HOURS_PER_YEAR)
 			throw KOR::Exception(KOR::Exception("Every data vector must hold 8760 hourly values.", FUNC_ID),
 								 failure, FUNC_ID);
+	// nothing the reader refuses (a negative sky emission is written as missing)
+	try {
+		checkRecordValues(*this, FUNC_ID, LWRadiationSkyEmission);
+	}
+	catch (KOR::Exception & ex) {
+		throw KOR::Exception(ex, failure, FUNC_ID);
+	}
 
 	std::ostringstream header;
 	header.imbue(std::locale::classic());

@@ -6,6 +6,7 @@
 //   nine series in quantity order and then the time points (32-bit count and the doubles).
 
 #include "MTEO_ClimateDataLoader.h"
+#include "MTEO_ClimateFileUtils.h"
 
 #include <climits>
 #include <cstdint>
@@ -196,6 +197,13 @@ void ClimateDataLoader::readClimateDataKOR(std::istream & in, bool headerOnly) {
 			"hourly values nor the %2 time points.").arg(static_cast<unsigned long>(length))
 			.arg(static_cast<unsigned long>(timePoints.size())), FUNC_ID);
 
+	// a binary file has no lines: the value is named by its place in its series
+	RecordValueChecks possible;
+	for (unsigned int q = 0; q < NUM_ClimateQuantity; ++q)
+		for (std::size_t i = 0; i < length; ++i)
+			possible.check(q, data[q][i], [&]() { return seriesPlace(q, i); }, FUNC_ID);
+	possible.warn("Binary climate data", FUNC_ID);
+
 	meta.storeIn(*this);
 	m_data.swap(data);
 	m_timePoints.swap(timePoints);
@@ -223,6 +231,14 @@ void ClimateDataLoader::writeClimateDataKOR(const KOR::Path & path) const {
 	{
 		throw KOR::Exception(KOR::Exception("The data vectors differ in length or match neither 8760 hourly values "
 			"nor the time points.", FUNC_ID), failure, FUNC_ID);
+	}
+
+	// nothing the reader refuses
+	try {
+		checkRecordValues(*this, FUNC_ID);
+	}
+	catch (KOR::Exception & ex) {
+		throw KOR::Exception(ex, failure, FUNC_ID);
 	}
 
 	std::string reason;

@@ -2,6 +2,7 @@
 // time series of one quantity read from a table whose first column is the time.
 
 #include "MTEO_ClimateDataLoader.h"
+#include "MTEO_ClimateFileUtils.h"
 
 #include <exception>
 #include <ostream>
@@ -66,7 +67,7 @@ void ClimateDataLoader::writeClimateDataTSV(const KOR::Path & path) const {
 
 ClimateDataLoader::ReadFunctionReturnValues ClimateDataLoader::readCSVFile(const KOR::Path & path,
 	std::vector<double> & timePoints, std::vector<double> & values, std::string & quantityName, KOR::Unit & valueUnit,
-	std::string & errmsg)
+	std::string & errmsg, const char * checkedAs)
 {
 	const char * const FUNC_ID = "[ClimateDataLoader::readCSVFile]";
 	try {
@@ -103,10 +104,23 @@ ClimateDataLoader::ReadFunctionReturnValues ClimateDataLoader::readCSVFile(const
 		time.m_unit = timeUnit;
 		time.m_data = reader.colData(0);
 		std::vector<double> columnValues = reader.colData(c);
+		// the values must be possible for the quantity they are read as
+		ClimateValueCheck possible(climateBoundKind(checkedAs != nullptr ? std::string(checkedAs) : quantityName),
+								   valueUnitName, CLIMATE_FILE_POLICY);
+		for (std::size_t r = 0; r < columnValues.size(); ++r) {
+			if (possible.check(columnValues[r]) == ClimateValueCheck::Refused) {
+				errmsg = KOR::FormatString("line %1, column %2: %3").arg(reader.m_rowLines[r]).arg(c + 1)
+						 .arg(possible.refusal(columnValues[r])).str();
+				return RF_IMPOSSIBLE_VALUE;
+			}
+		}
 		// a time column in a unit that is no time fails here, before any output is set
 		time.convert(KOR::Unit("s"));
 		timePoints.swap(time.m_data);
 		values.swap(columnValues);
+		const std::string warning = possible.roundingWarning(climateFileText(filePath.str()));
+		if (!warning.empty())
+			KOR::KOR_Message(warning, KOR::MSG_WARNING, FUNC_ID, 1);
 		return RF_OK;
 	}
 	catch (KOR::Exception & ex) {

@@ -80,6 +80,8 @@ void ClimateDataLoader::readClimateDataWAC(const KOR::Path & path, bool headerOn
 		throw KOR::Exception(KOR::FormatString("Climate data file '%1' does not exist or is not accessible.").arg(path),
 							 FUNC_ID);
 
+	KOR::skip_utf8_bom(in);
+
 	// read into a copy, so that a failure leaves the record as it was
 	ClimateDataLoader r(*this);
 	r.m_cloudIndex.clear();
@@ -178,6 +180,7 @@ void ClimateDataLoader::readClimateDataWAC(const KOR::Path & path, bool headerOn
 		KOR::Time start;
 		std::vector<std::string> fields;
 		std::string lastLine = line;
+		RecordValueChecks possible;
 		for (unsigned long k = 1; k <= lineCount; ++k) {
 			const unsigned long long total = static_cast<unsigned long long>(headerEnd) + 2 + k;
 			if (!std::getline(in, line))
@@ -228,21 +231,35 @@ void ClimateDataLoader::readClimateDataWAC(const KOR::Path & path, bool headerOn
 					throw KOR::Exception(KOR::FormatString("Error in line #%1 (total line #%2): global radiation intensity "
 						"must not be smaller than diffuse radiation intensity!").arg(k).arg(total), FUNC_ID);
 			}
-			r.m_data[Temperature].push_back(value(WC_TA));
-			r.m_data[RelativeHumidity].push_back(scaledClimateValue(value(WC_HREL), 100));
-			r.m_data[SWRadiationDirect].push_back(direct);
-			r.m_data[SWRadiationDiffuse].push_back(diffuse);
-			r.m_data[WindDirection].push_back(optional(WC_WD, 1));
-			r.m_data[WindVelocity].push_back(optional(WC_WS, 1));
-			r.m_data[LWRadiationSkyEmission].push_back(optional(WC_ILAH, 1));
-			r.m_data[GasPressure].push_back(optional(WC_PSTA, 100));
-			r.m_data[RainFluxHorizontal].push_back(optional(WC_RN, 1));
+			// the quantities with their columns (of the direct radiation the one read)
+			const struct {
+				ClimateQuantity	m_quantity;
+				double			m_value;
+				int				m_column;
+			} row[] = {
+				{ Temperature,				value(WC_TA),								columns[WC_TA] },
+				{ RelativeHumidity,			scaledClimateValue(value(WC_HREL), 100),	columns[WC_HREL] },
+				{ SWRadiationDirect,		direct,										directColumn },
+				{ SWRadiationDiffuse,		diffuse,									columns[WC_ISD] },
+				{ WindDirection,			optional(WC_WD, 1),							columns[WC_WD] },
+				{ WindVelocity,				optional(WC_WS, 1),							columns[WC_WS] },
+				{ LWRadiationSkyEmission,	optional(WC_ILAH, 1),						columns[WC_ILAH] },
+				{ GasPressure,				optional(WC_PSTA, 100),						columns[WC_PSTA] },
+				{ RainFluxHorizontal,		optional(WC_RN, 1),							columns[WC_RN] }
+			};
+			for (const auto & item : row) {
+				double v = item.m_value;
+				possible.check(item.m_quantity, v, [&]() {
+					return climateFilePlace(path.str(), total, static_cast<unsigned int>(item.m_column + 1)); }, FUNC_ID);
+				r.m_data[item.m_quantity].push_back(v);
+			}
 		}
 		if (annual)
 			r.m_timePoints.clear();
 
 		r.convertDirectHorizontalToNormalRadiation();
 		r.updateCheckBits();
+		possible.warn(climateFileText(path.str()), FUNC_ID);
 	}
 	catch (KOR::Exception & ex) {
 		throw KOR::Exception(ex, KOR::FormatString("Error reading file '%1'.").arg(path), FUNC_ID);

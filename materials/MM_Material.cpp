@@ -343,10 +343,16 @@ void Material::read(const KOR::Path & filename) {
 	takeIdFromFilename(filename, READ_FUNC_ID);
 
 	try {
-		const std::vector<unsigned char> head = reader.firstBytes(16);
+		std::vector<unsigned char> head = reader.firstBytes(16);
+		// a byte-order mark in front of the head (written by some editors) is skipped
+		unsigned int textStart = 0;
+		if (KOR::starts_with_utf8_bom(std::string(head.begin(), head.begin() + 3))) {
+			textStart = 3;
+			head = reader.firstBytes(19);
+			head.erase(head.begin(), head.begin() + 3);
+		}
 		const std::string magic(head.begin(), head.begin() + 4);
 		bool preV6 = false;
-		unsigned int textStart = 0;
 		if (magic == MAGIC_BINARY) {
 			throw KOR::Exception(KOR::FormatString("Cannot open file: '%1'").arg(filename), READ_FUNC_ID);
 		}
@@ -354,7 +360,7 @@ void Material::read(const KOR::Path & filename) {
 			if (std::string(head.begin() + 4, head.begin() + 8) != MAGIC_SECOND)
 				throw KOR::Exception("Wrong second magic number in V6 - ASCII material file!", READ_FUNC_ID);
 			decodeVersion(head.data() + 8, m_majorFileVersion, m_minorFileVersion);
-			textStart = 16;
+			textStart += 16;
 		}
 		else {
 			m_majorFileVersion = 5;
@@ -414,6 +420,7 @@ void Material::readOld(const KOR::Path & filename) {
 
 	try {
 		char head[16] = {};
+		KOR::skip_utf8_bom(in);
 		in.read(head, sizeof(head));
 		const std::streamsize headBytes = in.gcount();
 		const std::string magic(head, headBytes >= 4 ? 4 : 0);
@@ -436,12 +443,15 @@ void Material::readOld(const KOR::Path & filename) {
 		// again, as text
 		std::ifstream text;
 		std::string line;
-		if (!KOR::open_ifstream(text, filename) || !std::getline(text, line))
+		if (!KOR::open_ifstream(text, filename))
+			throw KOR::Exception("Error opening material file (again) in ASCII mode.", READ_FUNC_ID);
+		KOR::skip_utf8_bom(text);
+		std::streampos lineStart = text.tellg();
+		if (!std::getline(text, line))
 			throw KOR::Exception("Error opening material file (again) in ASCII mode.", READ_FUNC_ID);
 		if (preV6) {
 			// skip leading empty lines and ";" comments; keep the first other line unless it is
 			// the enclosing "[MATERIAL]" head
-			std::streampos lineStart = 0;
 			for (;;) {
 				const std::string trimmed = KOR::trim_copy(line, " \t\r");
 				if (!trimmed.empty() && trimmed[0] != ';')
@@ -513,6 +523,7 @@ void Material::readSections(std::vector<SectionData> & sections, bool preV6) {
 	append(parameters, sections[FSEC_STORAGE_BASE_PARAMETERS]);
 	append(parameters, sections[FSEC_MECHANICAL_BASE_PARAMETERS]);
 	readASCIIParameters(parameters);
+	checkVolumeFractions();
 
 	m_thermalStorage.read(sections[FSEC_THERMAL_STORAGE]);
 	m_moistureStorage.read(sections[FSEC_MOISTURE_STORAGE]);
@@ -554,6 +565,38 @@ void Material::readSections(std::vector<SectionData> & sections, bool preV6) {
 
 	m_vaporContactResistance.read(sections[FSEC_VAPOR_CONTACT_RESISTANCE]);
 	m_measuredData.read(sections[FSEC_MEASURED_DATA]);
+}
+
+
+void Material::checkVolumeFractions() const {
+	// the written values have six significant digits: an effective saturation equal to the
+	// porosity may come back as a little more
+	const double ROUNDING = 1e-6;
+	struct Fraction { const KOR::Parameter & parameter; const char * keyword; };
+	const Fraction fractions[] = {
+		{ m_paraStorage[THETA_POR], "THETA_POR" },
+		{ m_paraStorage[THETA_EFF], "THETA_EFF" },
+		{ m_paraStorage[THETA_CAP], "THETA_CAP" },
+		{ m_paraStorage[THETA_LIM_HYG], "THETA_LIM_HYG" },
+		{ m_paraStorage[THETA_80], "THETA_80" },
+		{ m_paraMechanical[BETA_THETA_L2], "BETA_THETA_L2" }
+	};
+	for (const Fraction & f : fractions) {
+		if (f.parameter.name.empty())
+			continue;
+		const double v = f.parameter.value;
+		if (!(v >= 0 && v <= 1))
+			throw KOR::Exception(KOR::FormatString("Parameter '%1' = %2 m3/m3 is no volume fraction: porosities and "
+												   "moisture contents lie within 0 to 1 m3/m3.").arg(f.keyword).arg(v),
+								 READ_ASCII_FUNC_ID);
+	}
+	const KOR::Parameter & porosity = m_paraStorage[THETA_POR];
+	const KOR::Parameter & saturation = m_paraStorage[THETA_EFF];
+	// (with the rounding of the difference itself: 0.300001 - 0.3 is a little more than 1e-6)
+	if (!porosity.name.empty() && !saturation.name.empty() && saturation.value - porosity.value > ROUNDING * (1 + 1e-9))
+		throw KOR::Exception(KOR::FormatString("Parameter 'THETA_EFF' = %1 m3/m3 is larger than 'THETA_POR' = %2 m3/m3: "
+											   "the effective saturation cannot exceed the open porosity.")
+							 .arg(saturation.value).arg(porosity.value), READ_ASCII_FUNC_ID);
 }
 
 

@@ -254,6 +254,12 @@ private:
 	*/
 	template <typename SectionData>
 	void readSections(std::vector<SectionData> & sections, bool preV6);
+	/*! Throws KOR::Exception ("[Material::readASCII]") when a porosity or moisture content
+		parameter that is set (THETA_POR, THETA_EFF, THETA_CAP, THETA_LIM_HYG, THETA_80,
+		BETA_THETA_L2) lies outside 0 to 1 m3/m3, or THETA_EFF exceeds THETA_POR by more than
+		the 1e-6 m3/m3 of a written value's rounding.
+	*/
+	void checkVolumeFractions() const;
 	/*! True when the moisture, heat and air transport sections of the direction would write
 		nothing (they hold no data).
 	*/

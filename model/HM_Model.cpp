@@ -44,11 +44,11 @@ void Model::setupDirectories(const HYGRION::ArgParser & args, const KOR::Path & 
 {
 	const char * const FUNC_ID = "[Model::setupDirectories]";
 	try {
-		if (!projectFile.isFile())
+		if (!projectFile.exists())
 			throw KOR::Exception(KOR::FormatString("Project file '%1' does not exist (or access denied).")
 								 .arg(projectFile), FUNC_ID);
-		// a device or a pipe would be read without end or block the run: refused before any
-		// folder is created
+		// a folder cannot be read, and a device or a pipe would be read without end or block the
+		// run: refused before any folder is created
 		KOR::check_input_file(projectFile, KOR::MAX_PROJECT_FILE_BYTES, "Project file", FUNC_ID);
 
 		// a project file without directory part lies in the working directory

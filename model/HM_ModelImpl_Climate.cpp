@@ -17,6 +17,8 @@
 #include <HYGRION_InterfaceModelBase.h>
 #include <HYGRION_KeywordList.h>
 
+#include <MTEO_ClimateValueCheck.h>
+
 #include "HM_LocationClimateCheck.h"
 
 namespace HYGRION_MODEL {
@@ -39,6 +41,27 @@ const HYGRION::ClimateCond::condition_t LOCATION_QUANTITIES[] = {
 };
 
 
+/*! Refuses values of an output file, taken as data of a climate condition of the quantity
+	'checkedAs', that are physically impossible for it (the policy of the climate files: the
+	missing marker passes, relative humidities up to 110 % are taken as 100 % with a warning).
+	An output file has no line per value in its binary form: the value is named by its time.
+*/
+void checkOutputFileValues(const KOR::Path & file, const std::vector<double> & timePoints, std::vector<double> & values,
+						   const KOR::Unit & unit, const std::string & checkedAs)
+{
+	MTEO::ClimateValueCheck possible(MTEO::climateBoundKind(checkedAs), unit, MTEO::CLIMATE_FILE_POLICY);
+	for (std::size_t i = 0; i < values.size(); ++i) {
+		if (possible.check(values[i]) == MTEO::ClimateValueCheck::Refused)
+			throw KOR::Exception(KOR::FormatString("Climate data file '%1', value at time point %2 s: %3.").arg(file)
+								 .arg(i < timePoints.size() ? timePoints[i] : 0.0).arg(possible.refusal(values[i])),
+								 FUNC_ID);
+	}
+	const std::string warning = possible.roundingWarning(KOR::FormatString("Climate data file '%1'").arg(file).str());
+	if (!warning.empty())
+		KOR::KOR_Message(warning, KOR::MSG_WARNING, FUNC_ID, 1);
+}
+
+
 /*! Reads the data file of a TabulatedData condition into it, the reader chosen by the file's
 	extension, with time points counted from 'startYear'. Every failure ends up as
 	"Climate data file '<as written>' (with full path '<resolved>') could not be read
@@ -59,15 +82,19 @@ void readTabulatedData(HYGRION::ClimateCond & cc, const std::map<std::string, KO
 		std::vector<double> values;
 		std::string quantity;
 		KOR::Unit unit;
+		// the values are taken as the condition's quantity and must be possible for it
+		const std::string checkedAs = HYGRION::KeywordList::Keyword("ClimateCond::condition_t", cc.m_type);
 		if (extension == "ccd" || extension.compare(0, 3, "csv") == 0 || extension.compare(0, 3, "tsv") == 0) {
 			std::string errmsg;
 			MTEO::ClimateDataLoader::ReadFunctionReturnValues result;
 			if (extension == "ccd") {
 				std::string comment;
-				result = MTEO::ClimateDataLoader::readCCDFile(resolved, timePoints, values, comment, quantity, unit, errmsg);
+				result = MTEO::ClimateDataLoader::readCCDFile(resolved, timePoints, values, comment, quantity, unit, errmsg,
+															  checkedAs.c_str());
 			}
 			else {
-				result = MTEO::ClimateDataLoader::readCSVFile(resolved, timePoints, values, quantity, unit, errmsg);
+				result = MTEO::ClimateDataLoader::readCSVFile(resolved, timePoints, values, quantity, unit, errmsg,
+															  checkedAs.c_str());
 			}
 			if (result != MTEO::ClimateDataLoader::RF_OK)
 				throw KOR::Exception(MTEO::ClimateDataLoader::composeErrorText(result, resolved, errmsg), FUNC_ID);
@@ -87,6 +114,7 @@ void readTabulatedData(HYGRION::ClimateCond & cc, const std::map<std::string, KO
 			catch (KOR::Exception & ex) {
 				throw KOR::Exception(ex, KOR::FormatString("Error reading climate data file '%1'.").arg(written), FUNC_ID);
 			}
+			checkOutputFileValues(resolved, timePoints, values, unit, checkedAs);
 		}
 		else {
 			throw KOR::Exception(KOR::FormatString("Unrecognized file format or invalid extension in climate data file "

@@ -20,6 +20,8 @@
 #include <KOR_XMLComments.h>
 #include <KOR_XMLHelpers.h>
 
+#include <MTEO_ClimateValueCheck.h>
+
 #include "HYGRION_ConditionUtils.h"
 #include "HYGRION_KeywordElements.h"
 #include "HYGRION_KeywordList.h"
@@ -203,6 +205,30 @@ void ClimateCond::setData(int startYear, const std::vector<double> & timePoints,
 }
 
 
+namespace {
+
+/*! Throws KOR::Exception ("[ClimateCond::prepareCalculation]") when the constant value of the
+	condition is impossible for its quantity (the bounds of the climate library). A typed value
+	is no measurement: no missing-value marker, no rounding to saturation, and no pressure of 0.
+*/
+void checkConstantValue(const ClimateCond & cc) {
+	static const MTEO::ClimateValuePolicy TYPED_VALUE_POLICY = { false, 100, false, false };
+	if (cc.m_type >= ClimateCond::NUM_CC)
+		return;
+	const KOR::Parameter & p = cc.m_para[ClimateCond::P_CONSTANT_VALUE];
+	const MTEO::ClimateBoundKind kind = MTEO::climateBoundKind(KeywordList::Keyword("ClimateCond::condition_t", cc.m_type));
+	if (kind == MTEO::CBK_NONE || p.IO_unit.id() == 0)
+		return;
+	MTEO::ClimateValueCheck possible(kind, p.IO_unit, TYPED_VALUE_POLICY);
+	double value = p.get_value(p.IO_unit);
+	if (possible.check(value) == MTEO::ClimateValueCheck::Refused)
+		throw KOR::Exception(KOR::FormatString("Parameter 'ConstantValue' of climate condition '%1': %2.").arg(cc.m_name)
+							 .arg(possible.refusal(p.get_value(p.IO_unit))), "[ClimateCond::prepareCalculation]");
+}
+
+} // namespace
+
+
 void ClimateCond::prepareCalculation() {
 	const char * const FUNC_ID = "[ClimateCond::prepareCalculation]";
 
@@ -211,6 +237,10 @@ void ClimateCond::prepareCalculation() {
 		case CK_EXTERNAL :
 			if (m_para[P_CONSTANT_VALUE].name.empty())
 				throw KOR::Exception(KOR::FormatString("Missing parameter in climate condition '%1'!").arg(m_name), FUNC_ID);
+			// a constant the user typed must be possible for its quantity (the value an external
+			// model sets is checked where it comes in)
+			if (m_kind == CK_CONSTANT)
+				checkConstantValue(*this);
 			m_currentValue = m_para[P_CONSTANT_VALUE].value;
 			break;
 

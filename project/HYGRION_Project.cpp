@@ -64,7 +64,9 @@ void Project::readXML(const std::string & fileName, bool headerOnly) {
 		KOR::check_input_file(KOR::Path(fileName), KOR::MAX_PROJECT_FILE_BYTES, "Project file", "[Project::readXML]");
 	TiXmlDocument doc;
 	std::vector<std::string> sectionTexts;
-	KOR::loadXMLDocument(doc, fileName, "Error in line %1 of project file:\n%2", "[Project::readXML]", &sectionTexts);
+	// only the texts of unknown sections are kept (as written)
+	KOR::loadXMLDocument(doc, fileName, "Error in line %1 of project file:\n%2", "[Project::readXML]", &sectionTexts,
+						 [](const std::string & name) { return !isKnownSection(name); });
 
 	m_projectID = static_cast<int>(KOR::extract_ID_from_filename(KOR::Path(fileName)));
 	m_projectFile = fileName;
@@ -75,7 +77,8 @@ void Project::readXML(const std::string & fileName, bool headerOnly) {
 void Project::readXMLContent(const std::string & content, bool headerOnly) {
 	TiXmlDocument doc;
 	std::vector<std::string> sectionTexts;
-	KOR::parseXMLDocument(doc, content, "Error in line %1 of project file:\n%2", "[Project::readXML]", &sectionTexts);
+	KOR::parseXMLDocument(doc, content, "Error in line %1 of project file:\n%2", "[Project::readXML]", &sectionTexts,
+						  [](const std::string & name) { return !isKnownSection(name); });
 	readXMLDocument(doc, sectionTexts, headerOnly);
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <istream>
 #include <ostream>
 #include <streambuf>
@@ -314,10 +315,15 @@ void GeoFile::adjustFileName() {
 void GeoFile::read(const KOR::Path & fname, KOR::NotificationHandler * notify) {
 	const char * const FUNC_ID = "[GeoFile::read]";
 	clear();
+	// a folder cannot be read, and a device or a pipe would block the reader or never end
+	if (fname.exists())
+		KOR::check_input_file(fname, std::numeric_limits<std::uint64_t>::max(), "Geometry file", FUNC_ID);
 	std::ifstream in;
 	if (!KOR::open_ifstream(in, fname, std::ios_base::binary))
 		throw KOR::Exception(KOR::FormatString("Couldn't open geometry file '%1'.").arg(fname), FUNC_ID);
 	try {
+		// a byte-order mark in front of the head of a text file (saved so by an editor)
+		const unsigned int headStart = KOR::skip_utf8_bom(in) ? 3 : 0;
 		unsigned int minor = 0;
 		try {
 			KOR::Version::read(in, MAGIC_NUMBER_BINARY_GEOFILE, SECOND_MAGIC_NUMBER, MAGIC_NUMBER_ASCII_GEOFILE,
@@ -343,7 +349,7 @@ void GeoFile::read(const KOR::Path & fname, KOR::NotificationHandler * notify) {
 				throw KOR::Exception("Unknown file version, not able to read this format!", FUNC_ID);
 			in.close();
 			std::vector<std::string> lines;
-			KOR::FileReader::readAll(fname, lines, std::vector<std::string>(), 16, notify);
+			KOR::FileReader::readAll(fname, lines, std::vector<std::string>(), headStart + 16, notify);
 			try {
 				parseGeometryData(lines);
 				m_constructionLines.generate(*this);

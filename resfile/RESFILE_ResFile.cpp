@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <locale>
 #include <sstream>
 #include <system_error>
@@ -28,6 +30,82 @@
 namespace RESFILE {
 
 namespace {
+
+/*! Why the first bytes 'head' of a file are no head of an output file: it is empty, holds
+	binary data, or a first line of text that is no head.
+*/
+std::string unrecognisedHead(const std::string & head) {
+	const char * const HEADS = "\"H6OARLZ!\" for text, \"H6OBRLZ!\" for binary output files";
+	if (head.empty())
+		return "The file is empty.";
+	if (head.size() < 16 && (head.compare(0, 4, "H6OA") == 0 || head.compare(0, 4, "H6OB") == 0))
+		return "The file ends inside the head of an output file.";
+	const bool binary = std::any_of(head.begin(), head.end(), [](char c) {
+		const unsigned char b = static_cast<unsigned char>(c);
+		return b < 0x09 || (b > 0x0D && b < 0x20) || b == 0x7F;
+	});
+	if (binary)
+		return KOR::FormatString("The file begins with binary data, not with the head of an output file (%1).")
+			   .arg(HEADS).str();
+	const std::string firstLine = head.substr(0, head.find_first_of("\r\n"));
+	return KOR::FormatString("The file begins with the text '%1', not with the head of an output file (%2).")
+		   .arg(firstLine).arg(HEADS).str();
+}
+
+/*! The row text with the texts that programs built with another C library wrote for values that
+	are no finite numbers ("1.#QNAN", "-1.#IND", "1.#INF", "-1.#INF", possibly followed by zeros
+	from the precision) as "nan", "inf" and "-inf", which the number reader takes. Other tokens
+	stay as they are.
+*/
+std::string withPortableNonFiniteTexts(const std::string & text) {
+	static const struct { const char * m_tail; const char * m_portable; } FORMS[] = {
+		{ "QNAN", "nan" }, { "SNAN", "nan" }, { "IND", "nan" }, { "INF", "inf" }
+	};
+	std::string out;
+	out.reserve(text.size());
+	std::size_t p = 0;
+	while (p < text.size()) {
+		const std::size_t start = text.find_first_not_of(" \t\r\n", p);
+		out.append(text, p, (start == std::string::npos ? text.size() : start) - p);
+		if (start == std::string::npos)
+			break;
+		std::size_t end = text.find_first_of(" \t\r\n", start);
+		if (end == std::string::npos)
+			end = text.size();
+		const std::string token = text.substr(start, end - start);
+		const bool negative = token[0] == '-';
+		const std::size_t sign = negative ? 1 : 0;
+		std::string portable;
+		if (token.compare(sign, 3, "1.#") == 0) {
+			for (const auto & form : FORMS) {
+				const std::size_t tailLength = std::strlen(form.m_tail);
+				if (token.compare(sign + 3, tailLength, form.m_tail) == 0
+					&& token.find_first_not_of('0', sign + 3 + tailLength) == std::string::npos)
+				{
+					portable = form.m_portable;
+					// a negative NaN is a NaN; a negative infinity keeps its sign
+					if (negative && portable == "inf")
+						portable = "-inf";
+					break;
+				}
+			}
+		}
+		out += portable.empty() ? token : portable;
+		p = end;
+	}
+	return out;
+}
+
+/*! The message 'form' (with %1 for the file, without the closing full stop) with the system's
+	description of 'err' behind a colon ("Error writing file 'x.h6o': No space left on device."),
+	or with a full stop alone when 'err' is 0 (the failing call left no reason).
+*/
+std::string writeFailure(const char * form, const KOR::Path & file, int err) {
+	std::string text = KOR::FormatString(form).arg(file).str();
+	if (err != 0)
+		text += std::string(": ") + std::strerror(err);
+	return text + ".";
+}
 
 /*! The unit "s" of the unit table. */
 const KOR::Unit & seconds() {
@@ -314,18 +392,20 @@ void ResFile::writeHeader() const {
 	const std::string header = headerBytes(dataOffset);
 	m_nValues = headerValueCount();
 
+	errno = 0;
 	std::unique_ptr<std::ofstream> out(KOR::create_ofstream(m_filename,
 															std::ios_base::trunc | std::ios_base::binary));
 	if (!out->good())
-		throw KOR::Exception(KOR::FormatString("Couldn't open output file '%1'.").arg(m_filename), FUNC_ID);
+		throw KOR::Exception(writeFailure("Couldn't open output file '%1'", m_filename, errno), FUNC_ID);
 	out->imbue(std::locale::classic());
 	out->write(header.data(), static_cast<std::streamsize>(header.size()));
 	out->flush();
+	const int err = errno;
 	applyNumberFormat(*out);
 	m_ofstream = std::move(out);
 	prepareTimeConversion();
 	if (!m_ofstream->good())
-		throw KOR::Exception(KOR::FormatString("Error writing file '%1'.").arg(m_filename), FUNC_ID);
+		throw KOR::Exception(writeFailure("Error writing file '%1'", m_filename, err), FUNC_ID);
 }
 
 
@@ -335,10 +415,11 @@ void ResFile::appendData(double t, const double * values) const {
 		throw KOR::Exception("File not opened for writing.", FUNC_ID);
 	if (values == nullptr && m_nValues > 0)
 		throw KOR::Exception("Missing values.", FUNC_ID);
+	errno = 0;
 	writeRow(*m_ofstream, toFileTime(t), values, m_nValues);
 	m_ofstream->flush();
 	if (!m_ofstream->good())
-		throw KOR::Exception(KOR::FormatString("Error writing file '%1'.").arg(m_filename), FUNC_ID);
+		throw KOR::Exception(writeFailure("Error writing file '%1'", m_filename, errno), FUNC_ID);
 }
 
 
@@ -495,16 +576,17 @@ void ResFile::reopenForWriting(const KOR::Path & path) {
 	m_precision = precision;
 
 	const bool lineEndMissing = cutIncompleteRow(fname);
+	errno = 0;
 	std::unique_ptr<std::ofstream> out(KOR::create_ofstream(fname, std::ios_base::app | std::ios_base::binary));
 	if (!out->good())
-		throw KOR::Exception(KOR::FormatString("Couldn't open output file '%1'.").arg(fname), FUNC_ID);
+		throw KOR::Exception(writeFailure("Couldn't open output file '%1'", fname, errno), FUNC_ID);
 	out->imbue(std::locale::classic());
 	applyNumberFormat(*out);
 	if (lineEndMissing) {
 		out->put('\n');
 		out->flush();
 		if (!out->good())
-			throw KOR::Exception(KOR::FormatString("Error writing file '%1'.").arg(fname), FUNC_ID);
+			throw KOR::Exception(writeFailure("Error writing file '%1'", fname, errno), FUNC_ID);
 	}
 	m_ofstream = std::move(out);
 	m_nValues = headerValueCount();
@@ -651,6 +733,8 @@ void ResFile::openAndReadHeader(const KOR::Path & path, std::ifstream & in, KOR:
 		throw KOR::Exception("No filename or invalid file path given.", FUNC_ID);
 	if (!path.exists())
 		throw KOR::Exception(KOR::FormatString("File '%1' doesn't exist.").arg(path), FUNC_ID);
+	// a folder cannot be read, and a device or a pipe would block the reader or never end
+	KOR::check_input_file(path, std::numeric_limits<std::uint64_t>::max(), "Output file", FUNC_ID);
 	const KOR::Path fname = path;	// may be m_filename, which clear() empties
 	clear();
 	if (in.is_open())
@@ -666,6 +750,8 @@ void ResFile::openAndReadHeader(const KOR::Path & path, std::ifstream & in, KOR:
 		m_fileSize = static_cast<std::uint64_t>(size);
 		in.seekg(0, std::ios_base::beg);
 		m_dataSectionOffset = 0;
+		// a byte-order mark in front of the head of a text file (saved so by an editor)
+		const std::streamoff headStart = KOR::skip_utf8_bom(in) ? 3 : 0;
 
 		bool currentHead = true;
 		try {
@@ -678,17 +764,18 @@ void ResFile::openAndReadHeader(const KOR::Path & path, std::ifstream & in, KOR:
 
 		if (!currentHead) {
 			in.clear();
-			in.seekg(0);
+			in.seekg(headStart);
 			char head[40];
 			in.read(head, sizeof(head));
 			const std::string text(head, static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
 			if (text.substr(0, 39).find("Hygrion 5 Output file") == std::string::npos)
-				throw KOR::Exception("File format not recognized!", FUNC_ID);
+				throw KOR::Exception(KOR::Exception(unrecognisedHead(text), FUNC_ID), "File format not recognized!",
+									 FUNC_ID);
 			m_majorFileVersion = 5;
 			m_minorFileVersion = 0;
 			m_isBinary = text.find("- binary") != std::string::npos;
 			in.clear();
-			in.seekg(40);
+			in.seekg(headStart + 40);
 		}
 
 		if (m_isBinary) {
@@ -1054,7 +1141,10 @@ void ResFile::loadRow(std::size_t i, std::vector<double> & row, std::istream * i
 void ResFile::parseValueText(std::size_t i, const std::string & text, std::vector<double> & row) const {
 	row.reserve(m_nValues);
 	try {
-		KOR::string2valueVector(text, row);
+		if (text.find('#') == std::string::npos)
+			KOR::string2valueVector(text, row);
+		else
+			KOR::string2valueVector(withPortableNonFiniteTexts(text), row);
 	}
 	catch (KOR::Exception &) {
 		row.clear();

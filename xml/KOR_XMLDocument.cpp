@@ -6,6 +6,8 @@
 #include <mutex>
 #include <utility>
 
+#include <sys/stat.h>
+
 #include <KOR_Exception.h>
 #include <KOR_FormatString.h>
 #include <KOR_MessageHandler.h>
@@ -21,12 +23,30 @@ namespace {
 */
 const std::size_t ZERO_PADDING = 8;
 
-/*! The whole file; false when it cannot be opened or read. */
+/*! Texts longer than this (an element holding nothing else) do not pass through the parser:
+	it builds a text character by character, in a string that doubles its room as it grows, so
+	that such a text would take up to three times its size beside the file. They are cut out
+	of the file's bytes before parsing and put into the document afterwards as they are.
+*/
+const std::size_t LONG_TEXT_BYTES = std::size_t(1) << 20;
+
+/*! Marks the place of a long text for the parser: a character the loader has removed from
+	every text before (a control character XML does not allow), the number of the text and the
+	character again.
+*/
+const char LONG_TEXT_MARK = '\x1B';
+
+/*! The whole file, in a string with room for the zero padding behind it (one allocation for a
+	regular file: its size is known before it is read); false when it cannot be opened or read.
+*/
 bool readFileBytes(const std::string & fileName, std::string & content) {
 	content.clear();
 	std::FILE * f = std::fopen(fileName.c_str(), "rb");
 	if (f == nullptr)
 		return false;
+	struct stat info;
+	if (::fstat(::fileno(f), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
+		content.reserve(static_cast<std::size_t>(info.st_size) + ZERO_PADDING);
 	char chunk[65536];
 	std::size_t n;
 	while ((n = std::fread(chunk, 1, sizeof(chunk), f)) > 0)
@@ -37,21 +57,23 @@ bool readFileBytes(const std::string & fileName, std::string & content) {
 }
 
 /*! Carriage return and line feed, and a lone carriage return, become one line feed (as
-	TinyXML's own file loader does before parsing).
+	TinyXML's own file loader does before parsing); in place, as the text only shrinks.
 */
-std::string normaliseLineEnds(const std::string & text) {
-	std::string out;
-	out.reserve(text.size());
-	for (std::size_t i = 0; i < text.size(); ++i) {
+void normaliseLineEnds(std::string & text) {
+	const std::size_t n = text.size();
+	std::size_t w = text.find('\r');
+	if (w == std::string::npos)
+		return;
+	for (std::size_t i = w; i < n; ++i) {
 		if (text[i] != '\r') {
-			out += text[i];
+			text[w++] = text[i];
 			continue;
 		}
-		out += '\n';
-		if (i + 1 < text.size() && text[i + 1] == '\n')
+		text[w++] = '\n';
+		if (i + 1 < n && text[i + 1] == '\n')
 			++i;
 	}
-	return out;
+	text.resize(w);
 }
 
 /*! Offset of the first byte that does not begin a valid UTF-8 sequence (a truncated, overlong
@@ -127,13 +149,13 @@ struct RemovedControl {
 };
 
 
-/*! The text without the control characters XML 1.0 does not allow, written as they are or as
-	character references ("&#x1;", "&#01;"; inside CDATA sections a reference is plain text and
-	stays); 'removed' receives each one with its line.
+/*! Removes from the text, in place, the control characters XML 1.0 does not allow, written as
+	they are or as character references ("&#x1;", "&#01;"; inside CDATA sections a reference is
+	plain text and stays); 'removed' receives each one with its line.
 */
-std::string withoutForbiddenControls(const std::string & text, std::vector<RemovedControl> & removed) {
-	std::string out;
-	out.reserve(text.size());
+void removeForbiddenControls(std::string & text, std::vector<RemovedControl> & removed) {
+	// what is kept moves to the front: the text behind the writing position is still unread
+	std::size_t w = 0;
 	unsigned int line = 1;
 	bool cdata = false;
 	for (std::size_t i = 0; i < text.size(); ++i) {
@@ -174,9 +196,25 @@ std::string withoutForbiddenControls(const std::string & text, std::vector<Remov
 				continue;
 			}
 		}
-		out += c;
+		text[w++] = c;
 	}
-	return out;
+	text.resize(w);
+}
+
+
+/*! What is wrong with a text that is no valid UTF-8, naming the file it was read from (when
+	'fileName' is not empty); a text in UTF-16 (a byte-order mark FF FE or FE FF, or a zero byte
+	among its first two) is named as such.
+*/
+std::string invalidUTF8Description(const std::string & text, const std::string & fileName) {
+	if (fileName.empty())
+		return "Invalid UTF-8 byte sequence.";
+	const bool utf16 = text.size() >= 2 && (text.compare(0, 2, "\xFF\xFE") == 0 || text.compare(0, 2, "\xFE\xFF") == 0
+											|| text[0] == '\0' || text[1] == '\0');
+	if (utf16)
+		return FormatString("Invalid UTF-8 byte sequence in file '%1': the file holds UTF-16 text, it must be saved as "
+							"UTF-8.").arg(fileName).str();
+	return FormatString("Invalid UTF-8 byte sequence in file '%1'.").arg(fileName).str();
 }
 
 
@@ -243,6 +281,10 @@ public:
 	const char *		m_stop = nullptr;
 	/*! Begin and end of each element directly below the first top-level element. */
 	std::vector<std::pair<const char *, const char *> > m_sections;
+	/*! Begin and end of the text of every element whose whole content is one text of more
+		than LONG_TEXT_BYTES bytes without markup and without entities, in document order.
+	*/
+	std::vector<std::pair<const char *, const char *> > m_longTexts;
 
 private:
 	/*! The byte at 'p', 0 at and behind the end (as the parser reads its terminating zero). */
@@ -492,11 +534,13 @@ private:
 				return p;
 			}
 			if (*p == '>') {
+				const char * const content = p + 1;
 				++m_depth;
-				p = parseContent(p + 1);
+				p = parseContent(content);
 				--m_depth;
 				if (p == nullptr || p >= m_end || !startsWith(p, endTag.c_str()))
 					return nullptr;
+				noteLongText(content, p);
 				p = skipWhite(p + endTag.size());
 				if (at(p) != '>')
 					return nullptr;
@@ -510,6 +554,22 @@ private:
 				return nullptr;
 		}
 		return nullptr;
+	}
+
+	/*! Records the content [first, last) of an element when it is a long text that the parser
+		would take as it stands: no markup, no entity, not only white space.
+	*/
+	void noteLongText(const char * first, const char * last) {
+		if (static_cast<std::size_t>(last - first) <= LONG_TEXT_BYTES)
+			return;
+		if (std::find(first, last, '<') != last || std::find(first, last, '&') != last)
+			return;
+		if (std::find_if(first, last, [](char c) { return !isWhite(static_cast<unsigned char>(c)); }) == last)
+			return;
+		// its mark (a few characters and its line feeds) must be shorter than the text
+		if (static_cast<std::size_t>(last - first - std::count(first, last, '\n')) < 32)
+			return;
+		m_longTexts.emplace_back(first, last);
 	}
 
 	const char *	m_begin;
@@ -585,55 +645,137 @@ bool hasElement(const TiXmlDocument & document) {
 	return document.FirstChildElement() != nullptr;
 }
 
+
+/*! A text node that takes over the characters of a string (TinyXML copies every text it is
+	given).
+*/
+class TakenText : public TiXmlText {
+public:
+	explicit TakenText(std::string & text) : TiXmlText("") { value.swap(text); }
+};
+
+
+/*! Cuts the long texts out of 'text' (the file's bytes and the zero padding behind them), in
+	place: each one moves into 'taken', in order, and leaves its mark, "\x1B<n>\x1B", followed
+	by as many line feeds as it held, so that the lines the parser counts stay the lines of
+	the file.
+*/
+void cutLongTexts(std::string & text, const std::vector<std::pair<const char *, const char *> > & longTexts,
+				  std::vector<std::string> & taken)
+{
+	// what is kept moves to the front; the writing position never passes the reading one, as a
+	// mark is shorter than its text (noteLongText())
+	char * const base = &text[0];
+	std::size_t w = 0;
+	std::size_t r = 0;
+	for (const std::pair<const char *, const char *> & t : longTexts) {
+		const std::size_t first = static_cast<std::size_t>(t.first - base);
+		const std::size_t last = static_cast<std::size_t>(t.second - base);
+		taken.emplace_back(t.first, t.second);
+		std::memmove(base + w, base + r, first - r);
+		w += first - r;
+		std::string mark = LONG_TEXT_MARK + std::to_string(taken.size() - 1) + LONG_TEXT_MARK;
+		mark.append(static_cast<std::size_t>(std::count(taken.back().begin(), taken.back().end(), '\n')), '\n');
+		std::memcpy(base + w, mark.data(), mark.size());
+		w += mark.size();
+		r = last;
+	}
+	std::memmove(base + w, base + r, text.size() - r);
+	w += text.size() - r;
+	text.resize(w);
+}
+
+
+/*! Puts the long texts back in place of their marks (each the only child of its element). */
+void restoreLongTexts(TiXmlNode * node, std::vector<std::string> & taken) {
+	for (TiXmlNode * child = node->FirstChild(); child != nullptr; child = child->NextSibling()) {
+		TiXmlText * t = child->ToText();
+		if (t == nullptr) {
+			if (child->ToElement() != nullptr)
+				restoreLongTexts(child, taken);
+			continue;
+		}
+		const std::string & v = t->ValueStr();
+		if (v.empty() || v[0] != LONG_TEXT_MARK || node->FirstChild() != node->LastChild())
+			continue;
+		const std::size_t n = static_cast<std::size_t>(std::strtoul(v.c_str() + 1, nullptr, 10));
+		if (n >= taken.size())
+			continue;
+		node->RemoveChild(t);
+		node->LinkEndChild(new TakenText(taken[n]));
+		return;
+	}
+}
+
+
+/*! The name of the element whose start tag begins at 'start' (at its '<'). */
+std::string elementName(const char * start) {
+	const char * p = start + 1;
+	while (*p == ' ' || *p == '\t' || *p == '\n')
+		++p;
+	const char * e = p;
+	while (*e != '\0' && *e != ' ' && *e != '\t' && *e != '\n' && *e != '/' && *e != '>')
+		++e;
+	return std::string(p, e);
+}
+
 } // namespace
 
 
 void loadXMLDocument(TiXmlDocument & document, const std::string & fileName, const std::string & errorForm,
-					 const char * functionId, std::vector<std::string> * sectionTexts)
+					 const char * functionId, std::vector<std::string> * sectionTexts, const SectionFilter & keepSection)
 {
-	loadXMLDocument(document, fileName, messageOfForm(errorForm), functionId, sectionTexts);
+	loadXMLDocument(document, fileName, messageOfForm(errorForm), functionId, sectionTexts, keepSection);
 }
 
 
 void parseXMLDocument(TiXmlDocument & document, const std::string & content, const std::string & errorForm,
-					  const char * functionId, std::vector<std::string> * sectionTexts)
+					  const char * functionId, std::vector<std::string> * sectionTexts, const SectionFilter & keepSection)
 {
-	parseXMLDocument(document, content, messageOfForm(errorForm), functionId, sectionTexts);
+	parseXMLDocument(document, content, messageOfForm(errorForm), functionId, sectionTexts, keepSection);
 }
 
 
 namespace {
 
-/*! parseXMLDocument() of the content of 'fileName' (empty: a text not read from a file). */
-void parseXMLText(TiXmlDocument & document, const std::string & content, const XMLErrorMessage & errorMessage,
-				  const char * functionId, std::vector<std::string> * sectionTexts, const std::string & fileName);
+/*! parseXMLDocument() of the bytes 'text' of 'fileName' (empty: a text not read from a file),
+	which it changes: the checks and the parser work on it in place, so that a large file is in
+	memory once beside its document.
+*/
+void parseXMLText(TiXmlDocument & document, std::string & text, const XMLErrorMessage & errorMessage,
+				  const char * functionId, std::vector<std::string> * sectionTexts, const SectionFilter & keepSection,
+				  const std::string & fileName);
 
 } // namespace
 
 
 void loadXMLDocument(TiXmlDocument & document, const std::string & fileName, const XMLErrorMessage & errorMessage,
-					 const char * functionId, std::vector<std::string> * sectionTexts)
+					 const char * functionId, std::vector<std::string> * sectionTexts, const SectionFilter & keepSection)
 {
 	std::string content;
 	if (!readFileBytes(fileName, content)) {
 		document.Clear();
 		throwAt(errorMessage, functionId, 0, "Failed to open file");
 	}
-	parseXMLText(document, content, errorMessage, functionId, sectionTexts, fileName);
+	parseXMLText(document, content, errorMessage, functionId, sectionTexts, keepSection, fileName);
 }
 
 
 void parseXMLDocument(TiXmlDocument & document, const std::string & content, const XMLErrorMessage & errorMessage,
-					  const char * functionId, std::vector<std::string> * sectionTexts)
+					  const char * functionId, std::vector<std::string> * sectionTexts, const SectionFilter & keepSection)
 {
-	parseXMLText(document, content, errorMessage, functionId, sectionTexts, std::string());
+	std::string text;
+	text.reserve(content.size() + ZERO_PADDING);
+	text = content;
+	parseXMLText(document, text, errorMessage, functionId, sectionTexts, keepSection, std::string());
 }
 
 
 namespace {
 
-void parseXMLText(TiXmlDocument & document, const std::string & content, const XMLErrorMessage & errorMessage,
-				  const char * functionId, std::vector<std::string> * sectionTexts, const std::string & fileName)
+void parseXMLText(TiXmlDocument & document, std::string & text, const XMLErrorMessage & errorMessage,
+				  const char * functionId, std::vector<std::string> * sectionTexts, const SectionFilter & keepSection,
+				  const std::string & fileName)
 {
 	document.Clear();
 	document.ClearError();
@@ -643,7 +785,8 @@ void parseXMLText(TiXmlDocument & document, const std::string & content, const X
 	// control characters XML does not allow (written by earlier versions) are removed with a
 	// warning, so that such files still open and are saved without them
 	std::vector<RemovedControl> removed;
-	const std::string text = withoutForbiddenControls(normaliseLineEnds(content), removed);
+	normaliseLineEnds(text);
+	removeForbiddenControls(text, removed);
 	for (const RemovedControl & r : removed) {
 		char code[8];
 		std::snprintf(code, sizeof(code), "%04lX", r.code);
@@ -654,20 +797,37 @@ void parseXMLText(TiXmlDocument & document, const std::string & content, const X
 	}
 	const std::size_t invalid = firstInvalidUTF8(text);
 	if (invalid != std::string::npos)
-		throwAt(errorMessage, functionId, lineOf(text, invalid), "Invalid UTF-8 byte sequence.");
+		throwAt(errorMessage, functionId, lineOf(text, invalid), invalidUTF8Description(text, fileName));
 
-	std::string buffer = text;
-	buffer.append(ZERO_PADDING, '\0');
-	const char * const begin = buffer.data();
-	const char * const end = begin + text.size();
+	// the parser reads a few bytes beyond the last character it looks at; the room for them was
+	// reserved with the text, so the padding moves nothing
+	const std::size_t size = text.size();
+	text.append(ZERO_PADDING, '\0');
+	const char * const begin = text.data();
+	const char * const end = begin + size;
 
 	TinyXMLScan scan(begin, end);
 	scan.scanDocument();
 	if (scan.m_tooDeep != nullptr)
 		throwAt(errorMessage, functionId, lineOf(text, static_cast<std::size_t>(scan.m_tooDeep - begin)), "Nesting too deep.");
+	// what needs the bytes as they stand in the file, before the long texts are cut out: the
+	// sections as written, and the line where the parser stops
+	const unsigned int stopLine = scan.m_stop != nullptr ? lineOf(text, static_cast<std::size_t>(scan.m_stop - begin)) : 0;
+	std::vector<std::string> sections;
+	if (sectionTexts != nullptr) {
+		// a section the caller reads itself gets an empty text: it need not be in memory twice
+		for (const std::pair<const char *, const char *> & section : scan.m_sections) {
+			if (!keepSection || keepSection(elementName(section.first)))
+				sections.emplace_back(section.first, section.second);
+			else
+				sections.emplace_back();
+		}
+	}
+	std::vector<std::string> taken;
+	cutLongTexts(text, scan.m_longTexts, taken);
 
 	keepTextsAsWritten();
-	document.Parse(begin, nullptr, TIXML_ENCODING_UTF8);
+	document.Parse(text.data(), nullptr, TIXML_ENCODING_UTF8);
 	if (document.Error()) {
 		// no element at all (an empty file, or text in front of the first element): the
 		// caller reports its missing root element
@@ -677,21 +837,26 @@ void parseXMLText(TiXmlDocument & document, const std::string & content, const X
 			return;
 		}
 		// the parser gives no place when the text ends inside an element (a file cut short):
-		// the error is then in the line where the text breaks off
+		// the error is then in the line where the text breaks off (the cut texts left their
+		// line feeds)
 		const unsigned int line = document.ErrorRow() > 0 ? static_cast<unsigned int>(document.ErrorRow())
 														  : lastLineOf(text);
 		const std::string description = document.ErrorDesc();
 		document.Clear();
 		throwAt(errorMessage, functionId, line, description);
 	}
-	for (TiXmlElement * e = document.FirstChildElement(); e != nullptr; e = e->NextSiblingElement())
+	// the bytes are no longer needed: the long texts go into the document in their place
+	text.clear();
+	text.shrink_to_fit();
+	for (TiXmlElement * e = document.FirstChildElement(); e != nullptr; e = e->NextSiblingElement()) {
+		restoreLongTexts(e, taken);
 		dropLayoutAfterTexts(e);
+	}
 	// the parser stops without error at text outside the elements (and at a declaration or
 	// CDATA section it cannot read); behind the root element that would drop what follows
 	if (scan.m_stop != nullptr && hasElement(document)) {
 		document.Clear();
-		throwAt(errorMessage, functionId, lineOf(text, static_cast<std::size_t>(scan.m_stop - begin)),
-				"Text after the root element.");
+		throwAt(errorMessage, functionId, stopLine, "Text after the root element.");
 	}
 
 	if (sectionTexts == nullptr)
@@ -702,13 +867,17 @@ void parseXMLText(TiXmlDocument & document, const std::string & content, const X
 	std::vector<const TiXmlElement *> children;
 	for (const TiXmlElement * c = root->FirstChildElement(); c != nullptr; c = c->NextSiblingElement())
 		children.push_back(c);
-	if (children.size() == scan.m_sections.size()) {
-		for (const std::pair<const char *, const char *> & s : scan.m_sections)
-			sectionTexts->emplace_back(s.first, s.second);
+	if (children.size() == sections.size()) {
+		sectionTexts->swap(sections);
 		return;
 	}
+	const auto kept = [&keepSection](const TiXmlElement * c) { return !keepSection || keepSection(c->ValueStr()); };
 	// the scan and the parser disagree (not expected): the elements in the printer's form
 	for (const TiXmlElement * c : children) {
+		if (!kept(c)) {
+			sectionTexts->emplace_back();
+			continue;
+		}
 		std::string printed;
 		printXML(c, 1, printed);
 		sectionTexts->push_back(printed.substr(1));	// without the indentation of its own line

@@ -145,8 +145,9 @@ const TiXmlAttribute * attributeByName(const TiXmlElement * element, const std::
 
 
 std::string GetText(const TiXmlElement * element) {
-	const std::optional<std::string> text = GetTextUnsafe(element);
-	return text ? *text : std::string();
+	std::optional<std::string> text = GetTextUnsafe(element);
+	// moved, not copied: a text may be long
+	return text ? std::move(*text) : std::string();
 }
 
 

@@ -1952,11 +1952,12 @@ std::vector<HyrProjectCheckObject> checkClimateConditionFiles(const HYGRION::Pro
 			std::string errmsg;
 			if (extension == "ccd") {
 				std::string comment;
-				code = Loader::readCCDFile(resolved, timePoints, values, comment, quantity, unit, errmsg);
+				// the values must be possible for the condition's quantity, as in the solver
+				code = Loader::readCCDFile(resolved, timePoints, values, comment, quantity, unit, errmsg, expected.c_str());
 			}
 			else if (extension == "csv" || extension == "tsv") {
 				const KOR::Path withColumn(resolved.str() + "?" + std::to_string(column));
-				code = Loader::readCSVFile(withColumn, timePoints, values, quantity, unit, errmsg);
+				code = Loader::readCSVFile(withColumn, timePoints, values, quantity, unit, errmsg, expected.c_str());
 			}
 			else if (extension == "h6o" || extension == "h6b") {
 				RESFILE::ResFile output;

@@ -135,7 +135,7 @@ void ConverterBase::readFiles(const KOR::Path & dataFile, KOR::Path & geoFile, R
 	watch.setIntervalLength(0.5);
 	const std::size_t n = data.m_timepoints.size();
 	progress(notify, "Accessing data      : ", 0);
-	std::size_t notNumbers = 0;
+	std::size_t notFinite = 0;
 	{
 		std::ifstream rowStream;
 		std::vector<double> row;
@@ -143,8 +143,8 @@ void ConverterBase::readFiles(const KOR::Path & dataFile, KOR::Path & geoFile, R
 			try {
 				data.fetchRow(static_cast<unsigned int>(i), row, rowStream);
 				for (double v : row)
-					if (std::isnan(v))
-						++notNumbers;
+					if (!std::isfinite(v))
+						++notFinite;
 			}
 			catch (KOR::Exception & ex) {
 				const KOR::Exception access(ex, KOR::FormatString("Error accessing data for time index #%1.")
@@ -158,11 +158,11 @@ void ConverterBase::readFiles(const KOR::Path & dataFile, KOR::Path & geoFile, R
 	progress(notify, nullptr, 1);
 	message(KOR::FormatString("  %1  for parsing %2 datasets.\n").arg(watch.diff_str())
 			.arg(static_cast<unsigned long long>(n)).str(), FUNC_ID);
-	// values that are no numbers are passed on as such; the user learns how many there are
-	if (notNumbers > 0)
-		KOR::KOR_Message(KOR::FormatString("Data file '%1' holds %2 values that are no numbers (NaN); they are passed on "
-										   "as they are.").arg(dataFile).arg(static_cast<unsigned long long>(notNumbers)),
-						 KOR::MSG_WARNING, FUNC_ID, -1);
+	// values that are no finite numbers are passed on as such; the user learns how many there are
+	if (notFinite > 0)
+		KOR::KOR_Message(KOR::FormatString("Data file '%1' holds %2 values that are no finite numbers (NaN or infinite); "
+										   "they are passed on as they are.").arg(dataFile)
+						 .arg(static_cast<unsigned long long>(notFinite)), KOR::MSG_WARNING, FUNC_ID, -1);
 
 	bool geometryFileRead = false;
 	if (isTimeSeries(data)) {

@@ -48,8 +48,8 @@ public:
 		geometry file 'geoFile' (in and out; when empty the one the data file names, relative
 		to the data file's folder). Checks that the time points increase (checkTimeOrder()),
 		that every element and side lies within the grid and that the data format can be
-		determined. Values that are no numbers (NaN) are taken; a warning says how many there
-		are. 'notify' may be null.
+		determined. Values that are no finite numbers (NaN, infinity) are taken; a warning says
+		how many there are. 'notify' may be null.
 		Throws KOR::Exception ("[ConverterBase::readFiles]").
 	*/
 	static void readFiles(const KOR::Path & dataFile, KOR::Path & geoFile, RESFILE::ResFile & data,

@@ -22,6 +22,8 @@
 
 #include <HM_Quantities.h>
 
+#include <MTEO_ClimateValueCheck.h>
+
 namespace HSF {
 
 namespace {
@@ -147,70 +149,21 @@ double descriptionStopTime(const HYGRION::Interval & interval) {
 
 
 bool inputInRange(const Variable & v, double value, std::string & range) {
-	typedef HYGRION::ClimateCond CC;
-	// the range in the unit of the quantity's keyword
-	const char * rangeUnit = "";
-	double min = 0;
-	double max = std::numeric_limits<double>::infinity();
-	bool minIncluded = true;
-	switch (v.m_quantity) {
-		case CC::CC_TEMPERATURE :
-		case CC::CC_SKY_TEMPERATURE :
-			rangeUnit = "C";
-			min = -100;
-			max = 100;
-			break;
-		case CC::CC_RELATIVE_HUMIDITY :
-			rangeUnit = "%";
-			max = 100;
-			break;
-		case CC::CC_SW_RADIATION_IMPOSED :
-		case CC::CC_SW_RADIATION_DIRECT :
-		case CC::CC_SW_RADIATION_DIFFUSE :
-		case CC::CC_LW_RADIATION_FLUX :
-		case CC::CC_LW_RADIATION_SKY_EMISSION :
-		case CC::CC_LW_RADIATION_GROUND_EMISSION :
-			rangeUnit = "W/m2";
-			break;
-		case CC::CC_RAIN_FLUX_NORMAL :
-		case CC::CC_RAIN_FLUX_HORIZONTAL :
-			rangeUnit = "l/m2s";
-			break;
-		case CC::CC_WIND_VELOCITY :
-			rangeUnit = "m/s";
-			break;
-		case CC::CC_GAS_PRESSURE :
-			rangeUnit = "Pa";
-			minIncluded = false;
-			break;
-		default :
-			return true;
-	}
-	// a value in another unit (K for C) is compared after its conversion, with the conversion's
-	// rounding allowed for
-	const bool sameUnit = v.m_unit == rangeUnit;
-	double x = value;
-	if (!sameUnit)
-		KOR::UnitList::instance().convert(KOR::Unit(v.m_unit), KOR::Unit(rangeUnit), x);
-	const auto margin = [sameUnit](double bound) { return sameUnit ? 0.0 : 1e-9 * std::max(1.0, std::fabs(bound)); };
-	const bool aboveMin = minIncluded ? x >= min - margin(min) : x > min;
-	if (aboveMin && x <= max + margin(max))
+	// What the importing tool sets is a measured or computed state of the surroundings: no
+	// marker of missing data, and no rounding either; a relative humidity above saturation
+	// is refused, as is a pressure of 0.
+	static const MTEO::ClimateValuePolicy FMU_INPUT_POLICY = { false, 100, false, false };
+	if (v.m_quantity < 0 || v.m_quantity >= HYGRION::ClimateCond::NUM_CC)
 		return true;
-	// the bounds in the input's unit, with the digits they need
-	const auto text = [&](double bound) {
-		if (!sameUnit)
-			KOR::UnitList::instance().convert(KOR::Unit(rangeUnit), KOR::Unit(v.m_unit), bound);
-		std::ostringstream s;
-		s.imbue(std::locale::classic());
-		s << std::setprecision(6) << bound << " " << v.m_unit;
-		return s.str();
-	};
-	if (!minIncluded)
-		range = "more than " + text(min);
-	else if (std::isinf(max))
-		range = text(min) + " or more";
-	else
-		range = text(min) + " to " + text(max);
+	const MTEO::ClimateBoundKind kind =
+		MTEO::climateBoundKind(HYGRION::KeywordList::Keyword("ClimateCond::condition_t", v.m_quantity));
+	if (kind == MTEO::CBK_NONE)
+		return true;
+	MTEO::ClimateValueCheck possible(kind, v.m_unit, FMU_INPUT_POLICY);
+	double x = value;
+	if (possible.check(x) != MTEO::ClimateValueCheck::Refused)
+		return true;
+	range = possible.range();
 	return false;
 }
 

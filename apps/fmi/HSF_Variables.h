@@ -75,10 +75,11 @@ std::vector<Variable> projectVariables(const HYGRION::Project & project, const K
 double descriptionStopTime(const HYGRION::Interval & interval);
 
 /*! Whether 'value' (in the unit of the input 'v') lies in the range of values that the library
-	takes for an input of its quantity: temperatures from -100 C to 100 C (173.15 K to 373.15 K),
-	relative humidities from 0 to 100 %, radiation, rain and wind speed not negative, air pressure
-	above 0; any value for the other quantities. Otherwise false, and 'range' describes the range
-	in the input's unit ("-100 C to 100 C", "0 W/m2 or more", "more than 0 Pa").
+	takes for an input of its quantity: the climate library's possible values (MTEO::ClimateValueCheck)
+	under this library's policy: temperatures from -100 C to 100 C (173.15 K to 373.15 K), relative
+	humidities from 0 to 100 %, radiation, rain and wind speed not negative, air pressure above 0,
+	no missing-value marker; any value for the other quantities. Otherwise false, and 'range'
+	describes the range in the input's unit ("-100 C to 100 C", "0 W/m2 or more", "more than 0 Pa").
 */
 bool inputInRange(const Variable & v, double value, std::string & range);
 

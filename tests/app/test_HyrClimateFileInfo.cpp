@@ -89,16 +89,18 @@ TEST_F(ClimateFileInfo, WholeAndHeaderOnlyRead) {
 	EXPECT_EQ(header.m_latitude, 52.5);
 	EXPECT_TRUE(header.m_name.isEmpty());
 
-	// a component with missing values has bit 2, one out of range bit 4, an all-zero one bit 1
+	// a component with missing values has bit 2, one out of its plausible range bit 4 (a direct
+	// radiation above 1500 W/m2, possible but implausible), an all-zero one bit 1
 	ClimateDataLoader gaps = test::constantYear();
 	gaps.m_data[ClimateDataLoader::Temperature][5] = -9999;
-	gaps.m_data[ClimateDataLoader::RelativeHumidity][7] = 150;
+	gaps.m_data[ClimateDataLoader::SWRadiationDirect][7] = 2000;
 	gaps.m_data[ClimateDataLoader::LWRadiationSkyEmission].assign(8760, 0);
 	const QString gapsPath = databaseFile("gaps.c6b");
 	test::writeC6b(gapsPath, gaps);
 	info.readInfo(QFileInfo(gapsPath), true, false);
-	EXPECT_EQ(info.m_dataStatus, (std::array<int, 9>{{ 2, 4, 0, 0, 0, 0, 1, 0, 0 }}));
-	EXPECT_EQ(availability(info), (std::vector<bool>{ false, false, true, false, true }));
+	EXPECT_EQ(info.m_dataStatus, (std::array<int, 9>{{ 2, 0, 4, 0, 0, 0, 1, 0, 0 }}));
+	// temperature with a gap, short-wave radiation out of range, long-wave radiation all zero
+	EXPECT_EQ(availability(info), (std::vector<bool>{ false, true, false, false, true }));
 }
 
 

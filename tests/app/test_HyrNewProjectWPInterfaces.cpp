@@ -151,7 +151,8 @@ TEST_F(InterfacesPage, NoteOnALocationWithoutRain) {
 	const QString climate = settings().m_directories[HyrSettings::DT_CLIMATE_DATABASE];
 	test::writeC6b(climate + "/Rainy.c6b", test::constantYear());
 	MTEO::ClimateDataLoader dry = test::constantYear();
-	dry.m_data[MTEO::ClimateDataLoader::RainFluxHorizontal].assign(MTEO::ClimateDataLoader::HOURS_PER_YEAR, -99);
+	dry.m_data[MTEO::ClimateDataLoader::RainFluxHorizontal].assign(MTEO::ClimateDataLoader::HOURS_PER_YEAR,
+																	MTEO::DATA_NOT_VALID);
 	dry.updateCheckBits();
 	test::writeC6b(climate + "/Dry.c6b", dry);
 	newWizard();

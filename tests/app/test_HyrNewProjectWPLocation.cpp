@@ -244,7 +244,8 @@ TEST_F(LocationPage, DescriptionOfTheSelectedClimate) {
 TEST_F(LocationPage, SaysWhenTheLocationHoldsNoRain) {
 	// the constant year with its rain, and the same year without rain (missing values)
 	MTEO::ClimateDataLoader dry = test::constantYear();
-	dry.m_data[MTEO::ClimateDataLoader::RainFluxHorizontal].assign(MTEO::ClimateDataLoader::HOURS_PER_YEAR, -99);
+	dry.m_data[MTEO::ClimateDataLoader::RainFluxHorizontal].assign(MTEO::ClimateDataLoader::HOURS_PER_YEAR,
+																	MTEO::DATA_NOT_VALID);
 	dry.updateCheckBits();
 	test::writeC6b(databaseFile("DE/Dry.c6b"), dry);
 	makePage();

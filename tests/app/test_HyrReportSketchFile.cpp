@@ -323,7 +323,7 @@ TEST_F(HyrReportSketchFile, MalformedFilesThrowAndChangeNothing) {
 		{ "a file cut off inside an element", (HEAD + ROOT + sketchElement("4", "1", SCALED)).substr(0, 120),
 		  { "Error in line 3 of report sketch file:\nError reading Attributes." } },
 		{ "invalid UTF-8", HEAD + ROOT + "\t<Unknown>\xC3</Unknown>\n" + END,
-		  { "Error in line 3 of report sketch file:\nInvalid UTF-8 byte sequence." } },
+		  { "Error in line 3 of report sketch file:\nInvalid UTF-8 byte sequence in file '" + m_tmp.file("bad.rps") + "'." } },
 		{ "nesting deeper than 256 levels", deep,
 		  { "Error in line 3 of report sketch file:\nNesting too deep." } },
 	};

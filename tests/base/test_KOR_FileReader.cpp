@@ -122,6 +122,37 @@ TEST(FileReaderEngine, ContinuingLineByLineLosesNothing) {
 }
 
 
+// A line of many chunks is handed over whole and in a buffer no larger than the rest of the
+// stream could fill (it grows by doubling, then to what remains), and the lines vector takes the
+// text over instead of a copy; lines after it come as before.
+TEST(FileReaderEngine, LongLinesAreHandedOverWhole) {
+	const std::string longLine(3000000, 'x');
+	const std::string content = "first\n" + longLine + "\r\nshort\n" + longLine.substr(0, 100000) + "\nlast";
+	for (unsigned int chunk : { 4096u, 65536u }) {
+		SCOPED_TRACE(chunk);
+		std::istringstream in(content);
+		Lines lines;
+		KOR::FileReaderDataProcessorLinesVector proc(lines);
+		EXPECT_EQ(KOR::readFunct(in, &proc, chunk, Lines(), 0, nullptr, 0), static_cast<std::int64_t>(content.size()));
+		ASSERT_EQ(lines.size(), 5u);
+		EXPECT_EQ(lines[0], "first");
+		EXPECT_EQ(lines[1], longLine);
+		EXPECT_EQ(lines[2], "short");
+		EXPECT_EQ(lines[3], longLine.substr(0, 100000));
+		EXPECT_EQ(lines[4], "last");
+		// the long line's buffer holds little more than the line itself
+		EXPECT_LE(lines[1].capacity(), content.size());
+		EXPECT_LE(lines[2].capacity(), 64u);
+	}
+	// a marker line is looked for before the line is taken over
+	std::istringstream in("a\n  END here\nb\n");
+	Lines lines;
+	KOR::FileReaderDataProcessorLinesVector proc(lines);
+	EXPECT_EQ(KOR::readFunct(in, &proc, 3, Lines{"END"}, 0, nullptr, 0), 12);
+	EXPECT_EQ(lines, (Lines{"a", "  END here"}));
+}
+
+
 TEST(FileReaderEngine, StartInsideTwoByteLineEnd) {
 	// A start position between the two bytes of a line end skips the rest of it;
 	// a start behind a complete line end skips nothing.

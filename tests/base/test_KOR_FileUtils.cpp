@@ -43,9 +43,10 @@ TEST_F(FileUtilsTest, InputFileMustBeARegularFileWithinItsLimit) {
 	KOR::check_input_file(fileName("link.h6p"), 10, "Project file", "[test]");
 	EXPECT_EQ(check("wall.h6p", 9), "Project file '" + m_dir + "/wall.h6p' holds 10 bytes, more than the 9 bytes such a "
 			  "file may have.");
-	for (const char * name : {"pipe.h6p", "zero.h6p", "."})
+	for (const char * name : {"pipe.h6p", "zero.h6p"})
 		EXPECT_EQ(check(name, 100), "Project file '" + fileName(name).str() + "' is not a regular file (a folder, a device "
 				  "or a pipe).") << name;
+	EXPECT_EQ(check(".", 100), "Project file '" + fileName(".").str() + "' is a folder, not a file.");
 	EXPECT_EQ(check("none.h6p", 100), "Project file '" + m_dir + "/none.h6p' does not exist.");
 	// the limits of the readers: 1 GiB for project and material files, 2 GiB for climate data
 	EXPECT_EQ(KOR::MAX_PROJECT_FILE_BYTES, 1073741824u);

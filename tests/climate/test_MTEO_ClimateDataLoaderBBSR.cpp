@@ -162,6 +162,13 @@ TEST_F(ClimateFileBBSR, ReadErrors) {
 		{ "a number past the year", bbsrText(8770, dataLine(8770, 18) + "\n"),
 		  "Invalid data line: " + dataLine(8770, 18) + ", invalid number of columns (expected 17)." },
 		{ "no number in data", bbsrText(5, "1 2 3 x\n"), "'x' at character pos #6 is not a valid number." },
+		// values no weather has, named by line and column (the header takes 7 lines)
+		{ "below absolute zero", bbsrText(5, "4201500 3037500 1 1 6 -400 1013.25 180 2.0 5 6.1 70 100 50 300 -120 1\n"),
+		  "Climate data file '" + path + "', line 13, column 6: the temperature -400 C lies outside the physically "
+		  "possible range, -100 C to 100 C (at or below absolute zero)." },
+		{ "humidity", bbsrText(2, "4201500 3037500 1 1 3 10 1013.25 180 2.0 5 6.1 1e6 100 50 300 -120 1\n"),
+		  "Climate data file '" + path + "', line 10, column 12: the relative humidity 1000000 % lies outside the "
+		  "physically possible range, 0 % to 110 %." },
 	};
 	for (const Case & c : cases) {
 		m_record = test::annualRecord(4);

@@ -105,6 +105,108 @@ TEST_F(CCDFileTest, ReportsTheOffendingLine) {
 			  "Bad header format in line #  1: Temperature");
 }
 
+// Values no weather has are refused with the line, the value's column and the possible range,
+// checked for the quantity the file names (or the caller reads it as); the marker of a missing
+// value passes.
+TEST_F(CCDFileTest, RefusesImpossibleValues) {
+	const struct {
+		const char *	content;
+		const char *	checkedAs;
+		const char *	errmsg;		// empty: read
+	} cases[] = {
+		{ "Temperature C\n0 01:00:00 -400\n", nullptr,
+		  "line 2, column 3: the temperature -400 C lies outside the physically possible range, -100 C to 100 C (at or "
+		  "below absolute zero)" },
+		{ "Temperature C\n0 01:00:00 -273.15 # exactly absolute zero\n", nullptr,
+		  "line 2, column 3: the temperature -273.15 C lies outside the physically possible range, -100 C to 100 C (at "
+		  "or below absolute zero)" },
+		{ "# c\nTemperature C\n0 01:00:00 5\n0 02:00:00 3000\n", nullptr,
+		  "line 4, column 3: the temperature 3000 C lies outside the physically possible range, -100 C to 100 C" },
+		{ "Temperature C\n0 01:00:00 -100\n0 02:00:00 100\n", nullptr, "" },
+		// in kelvin, the same bounds; the colon-free form has the value in column 5
+		{ "Temperature K\n0 1 0 0 20\n", nullptr,
+		  "line 2, column 5: the temperature 20 K lies outside the physically possible range, 173.15 K to 373.15 K" },
+		{ "Temperature K\n0 1 0 0 -3\n", nullptr,
+		  "line 2, column 5: the temperature -3 K lies outside the physically possible range, 173.15 K to 373.15 K (at "
+		  "or below absolute zero)" },
+		{ "TEMPER K\n0 1 0 0 173.15\n", nullptr, "" },
+		{ "RelativeHumidity %\n0 01:00:00 1e6\n", nullptr,
+		  "line 2, column 3: the relative humidity 1000000 % lies outside the physically possible range, 0 % to 110 %" },
+		{ "RelativeHumidity %\n0 01:00:00 -50\n", nullptr,
+		  "line 2, column 3: the relative humidity -50 % lies outside the physically possible range, 0 % to 110 %" },
+		{ "RelativeHumidity %\n0 01:00:00 110.01\n", nullptr,
+		  "line 2, column 3: the relative humidity 110.01 % lies outside the physically possible range, 0 % to 110 %" },
+		{ "RelativeHumidity %\n0 01:00:00 -0.51\n", nullptr,
+		  "line 2, column 3: the relative humidity -0.51 % lies outside the physically possible range, 0 % to 110 %" },
+		{ "RainFluxHorizontal l/m2h\n0 01:00:00 -0.1\n", nullptr,
+		  "line 2, column 3: the rain flux -0.1 l/m2h lies outside the physically possible range, 0 l/m2h or more" },
+		{ "SWRadiationDiffuse W/m2\n0 01:00:00 -1\n", nullptr,
+		  "line 2, column 3: the radiation flux -1 W/m2 lies outside the physically possible range, 0 W/m2 or more" },
+		{ "WindVelocity m/s\n0 01:00:00 -2\n", nullptr,
+		  "line 2, column 3: the wind velocity -2 m/s lies outside the physically possible range, 0 m/s or more" },
+		{ "GasPressure Pa\n0 01:00:00 -5\n", nullptr,
+		  "line 2, column 3: the gas pressure -5 Pa lies outside the physically possible range, more than 0 Pa" },
+		// a series without data
+		{ "GasPressure Pa\n0 01:00:00 0\n", nullptr, "" },
+		// the missing-value marker passes, in any unit
+		{ "Temperature K\n0 01:00:00 -9999\n0 02:00:00 -9999.5\n", nullptr, "" },
+		// quantities without bounds, and names the table does not know
+		{ "WindDirection Deg\n0 01:00:00 -720\n", nullptr, "" },
+		{ "Temp C\n0 01:00:00 -400\n", nullptr, "" },
+		// read as the quantity of the caller, not of the file
+		{ "Temp C\n0 01:00:00 -400\n", "Temperature", "line 2, column 3: the temperature -400 C lies outside the "
+		  "physically possible range, -100 C to 100 C (at or below absolute zero)" },
+		{ "Temperature C\n0 01:00:00 -400\n", "HeatFlux", "" },
+		{ "x W/m2\n0 01:00:00 -5\n", "LWRadiationGroundEmission",
+		  "line 2, column 3: the radiation flux -5 W/m2 lies outside the physically possible range, 0 W/m2 or more" },
+		// a unit the bounds cannot be converted to: nothing to compare
+		{ "Temperature m/s\n0 01:00:00 -400\n", nullptr, "" },
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.content);
+		const KOR::Path file = writeFile("data.ccd", c.content);
+		CCDResult r;
+		r.code = ClimateDataLoader::readCCDFile(file, r.timePoints, r.values, r.comment, r.quantity, r.unit, r.errmsg,
+												c.checkedAs);
+		EXPECT_EQ(r.code, *c.errmsg == '\0' ? ClimateDataLoader::RF_OK : ClimateDataLoader::RF_IMPOSSIBLE_VALUE);
+		EXPECT_EQ(r.errmsg, c.errmsg);
+	}
+
+	const CCDResult r = read("RelativeHumidity %\n0 01:00:00 1e6\n");
+	EXPECT_EQ(ClimateDataLoader::composeErrorText(r.code, KOR::Path("/data/rh.ccd"), r.errmsg),
+			  "Climate data file '/data/rh.ccd', line 2, column 3: the relative humidity 1000000 % lies outside the "
+			  "physically possible range, 0 % to 110 %.");
+}
+
+// Just above saturation the humidity is taken as 100 %, with one warning that counts the values;
+// from -0.5 % up to 0 % it is taken as 0 %, silently.
+TEST_F(CCDFileTest, RoundsHumidityAtItsBounds) {
+	const CCDResult r = read("RelativeHumidity %\n0 01:00:00 100.3\n0 02:00:00 -0.3\n0 03:00:00 110\n"
+							 "0 04:00:00 100\n0 05:00:00 -0.5\n0 06:00:00 55\n");
+	EXPECT_EQ(r.code, ClimateDataLoader::RF_OK);
+	EXPECT_EQ(r.values, (Vec{100, 0, 100, 100, 0, 55}));
+	std::vector<std::string> warnings;
+	for (const test::MessageCapture::Entry & e : m_messages.m_entries)
+		if (e.type == KOR::MSG_WARNING)
+			warnings.push_back(e.text);
+	EXPECT_EQ(warnings, std::vector<std::string>{"Climate data file '" + fileName("data.ccd").str() + "' holds 2 "
+		"relative humidity values between 100 % and 110 %; they are taken as 100 %."});
+}
+
+// A byte-order mark in front of the first line (saved so by some editors) is no part of it.
+TEST_F(CCDFileTest, SkipsAByteOrderMark) {
+	CCDResult r = read("\xEF\xBB\xBF# Station A\nTemperature C\n0 01:00:00 5\n");
+	EXPECT_EQ(r.code, ClimateDataLoader::RF_OK);
+	EXPECT_EQ(r.comment, "Station A\n");
+	EXPECT_EQ(r.values, Vec{5});
+	r = read("\xEF\xBB\xBFTemperature C\n0 01:00:00 5\n");
+	EXPECT_EQ(r.code, ClimateDataLoader::RF_OK);
+	EXPECT_EQ(r.quantity, "Temperature");
+	// only at the start of the file
+	r = read("Temperature C\n\xEF\xBB\xBF" "0 01:00:00 5\n");
+	EXPECT_EQ(r.code, ClimateDataLoader::RF_INVALID_FORMAT);
+}
+
 TEST_F(CCDFileTest, LineNumbersBeyondThreeDigitsAreNotCut) {
 	std::string content = "Temperature C\n";
 	for (unsigned int h = 1; h <= 1200; ++h)

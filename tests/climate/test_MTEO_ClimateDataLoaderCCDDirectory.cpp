@@ -358,7 +358,8 @@ TEST_F(DescriptionTest, UnreadableFiles) {
 	for (const char * bytes : invalid) {
 		const KOR::Path truncated = writeFile("truncated.xml", std::string("<ClimateDataLocation>\n") + bytes);
 		EXPECT_EQ(test::exceptionText([&]() { m_record.readDescriptionCCD(truncated); }),
-				  "Error in line 2 of project file '" + truncated.str() + "':\nInvalid UTF-8 byte sequence.") << bytes;
+				  "Error in line 2 of project file '" + truncated.str() + "':\nInvalid UTF-8 byte sequence in file '"
+				  + truncated.str() + "'.") << bytes;
 	}
 	std::string nested = "<ClimateDataLocation>\n<!-- <a><a> --><Position latitude=\"1\" longitude=\"2\"/>"
 						 "<Description langid=\"en\">A, B</Description>";

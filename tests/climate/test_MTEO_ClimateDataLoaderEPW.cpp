@@ -15,6 +15,7 @@
 
 #include "ClimateTestUtils.h"
 #include "TestHelpers.h"
+#include "TestMessageCapture.h"
 
 namespace {
 
@@ -311,6 +312,110 @@ TEST_F(ClimateFileEPW, ReadVariants) {
 }
 
 
+// Values no weather has are refused naming the file, the line, the field and the possible range;
+// a humidity just above 100 % is taken as 100 % with one warning; missing markers pass.
+TEST_F(ClimateFileEPW, ImpossibleValues) {
+	const std::string base = epwText();
+	const std::string path = fileName("climate.epw").str();
+	const auto place = [&path](unsigned int line, unsigned int field) {
+		return "Climate data file '" + path + "', line " + std::to_string(line) + ", column " + std::to_string(field)
+			   + ": ";
+	};
+	const struct {
+		double Hour::*	member;
+		double			value;
+		unsigned int	field;
+		const char *	why;
+	} cases[] = {
+		{ &Hour::temperature, -400, 7, "the temperature -400 C lies outside the physically possible range, -100 C to "
+									   "100 C (at or below absolute zero)." },
+		{ &Hour::temperature, 3000, 7, "the temperature 3000 C lies outside the physically possible range, -100 C to "
+									   "100 C." },
+		{ &Hour::relHum, 1e6, 9, "the relative humidity 1000000 % lies outside the physically possible range, 0 % to "
+								 "110 %." },
+		{ &Hour::relHum, -50, 9, "the relative humidity -50 % lies outside the physically possible range, 0 % to "
+								 "110 %." },
+		{ &Hour::pressure, -1, 10, "the gas pressure -1 Pa lies outside the physically possible range, more than 0 Pa." },
+		{ &Hour::sky, -3, 13, "the radiation flux -3 W/m2 lies outside the physically possible range, 0 W/m2 or more." },
+		{ &Hour::direct, -3, 15, "the radiation flux -3 W/m2 lies outside the physically possible range, 0 W/m2 or "
+								 "more." },
+		{ &Hour::diffuse, -3, 16, "the radiation flux -3 W/m2 lies outside the physically possible range, 0 W/m2 or "
+								  "more." },
+		{ &Hour::windVel, -2, 22, "the wind velocity -2 m/s lies outside the physically possible range, 0 m/s or "
+								  "more." },
+		{ &Hour::rain, -0.2, 34, "the rain flux -0.2 l/m2h lies outside the physically possible range, 0 l/m2h or "
+								 "more." },
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.why);
+		Hour h = hourValues(10);
+		h.*c.member = c.value;
+		// hour 10 stands in line 8 + 10 + 1 of the file
+		const std::vector<std::string> stack = read(replaceLine(base, 18, dataLine(2019, 10, h)));
+		ASSERT_EQ(stack.size(), 2u);
+		EXPECT_EQ(stack[0], place(19, c.field) + c.why);
+		EXPECT_EQ(stack[1], "Error reading file '" + path + "'.");
+	}
+	// without the COMMENTS 2 line the data start a line earlier
+	Hour h = hourValues(0);
+	h.rain = -1;
+	const std::string oneComment = epwText(LOCATION, "COMMENTS 1,only\n");
+	EXPECT_EQ(read(replaceLine(oneComment, 7, dataLine(2019, 0, h)))[0],
+			  place(8, 34) + "the rain flux -1 l/m2h lies outside the physically possible range, 0 l/m2h or more.");
+
+	// near saturation and at the markers
+	test::MessageCapture messages;
+	std::string text = base;
+	for (unsigned int i : { 3u, 4u, 5u }) {
+		h = hourValues(i);
+		h.relHum = i == 5 ? 110 : 100.3;
+		text = replaceLine(text, 8 + i, dataLine(2019, i, h));
+	}
+	h = hourValues(6);
+	h.relHum = -0.4;
+	h.temperature = 99.9;
+	h.pressure = 999999;
+	h.windVel = 999;
+	h.rain = 999;
+	text = replaceLine(text, 8 + 6, dataLine(2019, 6, h));
+	ASSERT_EQ(read(text), NO_EXCEPTION);
+	const Vec & rh = m_record.m_data[ClimateDataLoader::RelativeHumidity];
+	EXPECT_EQ(Vec(rh.begin() + 3, rh.begin() + 7), (Vec{100, 100, 100, 0}));
+	EXPECT_EQ(m_record.m_data[ClimateDataLoader::Temperature][6], MTEO::DATA_NOT_VALID);
+	EXPECT_EQ(messages.count(KOR::MSG_WARNING), 1u);
+	EXPECT_EQ(messages.m_entries.back().text, "Climate data file '" + path + "' holds 3 relative humidity values "
+			  "between 100 % and 110 %; they are taken as 100 %.");
+}
+
+
+// What the writer writes for missing values (-9999 where EPW has no marker of its own) reads again.
+TEST_F(ClimateFileEPW, WrittenMissingValuesReadBack) {
+	ClimateDataLoader r = formulaRecord();
+	for (unsigned int q : { ClimateDataLoader::Temperature, ClimateDataLoader::GasPressure,
+							ClimateDataLoader::SWRadiationDirect, ClimateDataLoader::WindVelocity,
+							ClimateDataLoader::LWRadiationSkyEmission, ClimateDataLoader::RainFluxHorizontal })
+		for (unsigned int i = 100; i < 200; ++i)
+			r.m_data[q][i] = MTEO::DATA_NOT_VALID;
+	const KOR::Path path = fileName("missing.epw");
+	r.writeClimateDataEPW(path);
+	ClimateDataLoader back;
+	back.readClimateDataEPW(path, false);
+	for (unsigned int q : { ClimateDataLoader::Temperature, ClimateDataLoader::GasPressure,
+							ClimateDataLoader::SWRadiationDirect, ClimateDataLoader::WindVelocity,
+							ClimateDataLoader::RainFluxHorizontal })
+		EXPECT_EQ(back.m_data[q][150], MTEO::DATA_NOT_VALID) << q;
+	EXPECT_EQ(back.m_checkBits[ClimateDataLoader::Temperature], ClimateDataLoader::CB_MISSING_VALUES);
+}
+
+
+// A byte-order mark in front of the LOCATION line is no part of it.
+TEST_F(ClimateFileEPW, SkipsAByteOrderMark) {
+	ASSERT_EQ(read("\xEF\xBB\xBF" + epwText()), NO_EXCEPTION);
+	EXPECT_EQ(m_record.m_city, "Dresden");
+	EXPECT_EQ(m_record.m_data[ClimateDataLoader::Temperature][0], KOR::string2val<double>(num(hourValues(0).temperature)));
+}
+
+
 TEST_F(ClimateFileEPW, HeaderOnly) {
 	ClimateDataLoader before = test::annualRecord(3);
 	before.m_startYear = 1999;
@@ -488,6 +593,15 @@ TEST_F(ClimateFileEPW, WriteErrors) {
 			  "Negative base in power function, base = -99.99");
 	EXPECT_EQ(test::readFile(path.str()), "old");
 	EXPECT_EQ(entries(), (std::vector<std::string>{ "out.epw" }));
+
+	// a value the reader would refuse is not written
+	r = formulaRecord();
+	r.m_data[ClimateDataLoader::Temperature][5] = -400;
+	EXPECT_EQ(test::stackTexts([&]() { r.writeClimateDataEPW(path); }),
+			  (std::vector<std::string>{ "Value 6 of the Temperature series: the temperature -400 C lies outside the "
+										 "physically possible range, -100 C to 100 C (at or below absolute zero).",
+										 "Cannot write climate data file '" + path.str() + "'." }));
+	EXPECT_EQ(test::readFile(path.str()), "old");
 
 	// a series of the wrong length
 	r = formulaRecord();

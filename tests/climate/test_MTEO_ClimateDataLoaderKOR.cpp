@@ -153,14 +153,13 @@ TEST_F(ClimateFileKOR, WritesTheFileLayout) {
 
 TEST_F(ClimateFileKOR, RoundTripIsBitExact) {
 	ClimateDataLoader r = test::annualRecord(0);
+	// values of every mantissa, within what every quantity can be
 	for (unsigned int q = 0; q < 9; ++q)
 		for (unsigned int j = 0; j < 8760; ++j)
-			r.m_data[q][j] = std::sin(j * 0.37 + q) * 1000 / 3;
+			r.m_data[q][j] = 50 + std::sin(j * 0.37 + q) * 1000 / 27;
 	r.m_data[0][0] = -9999;
 	r.m_data[0][1] = -0.0;
 	r.m_data[0][2] = std::numeric_limits<double>::denorm_min();
-	r.m_data[0][3] = std::numeric_limits<double>::quiet_NaN();
-	r.m_data[0][4] = -std::numeric_limits<double>::infinity();
 	r.m_latitude = 52.123456789;
 	r.m_longitude = -0.000123456789;
 	r.m_elevation = 1234.5678;
@@ -181,6 +180,18 @@ TEST_F(ClimateFileKOR, RoundTripIsBitExact) {
 	EXPECT_EQ(back.m_elevation, 1234);			// 1234.57 without fraction
 	EXPECT_EQ(back.m_timeZone, -5);
 	EXPECT_EQ(back.m_city, "Bad Schandau");
+
+	// values the reader refuses are not written: an existing file keeps its bytes
+	for (double impossible : { std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::infinity(), 1e6 }) {
+		ClimateDataLoader bad = r;
+		bad.m_data[ClimateDataLoader::RelativeHumidity][3] = impossible;
+		const std::vector<std::string> stack = test::stackTexts([&]() { bad.writeClimateDataKOR(path); });
+		ASSERT_EQ(stack.size(), 2u) << impossible;
+		EXPECT_EQ(stack[0].compare(0, 40, "Value 4 of the RelativeHumidity series: "), 0) << stack[0];
+		EXPECT_EQ(stack[1], "Cannot write climate data file '" + path.str() + "'.");
+		back.readClimateDataKOR(path, false);
+		EXPECT_EQ(bytesOf(back.m_data[1]), bytesOf(r.m_data[1]));
+	}
 
 	// time points, too
 	ClimateDataLoader ts = smallRecord();
@@ -278,6 +289,32 @@ TEST(ClimateFileKORHeader, SeriesLengths) {
 	EXPECT_EQ(r.m_data[8], Vec{7});
 	readImage(r, image(entries, nineTimes(Vec(8760, 2)), {}));
 	EXPECT_EQ(r.m_data[8].size(), 8760u);
+}
+
+// A binary file has no lines: an impossible value is named by its place in its series.
+TEST(ClimateFileKORHeader, ImpossibleValues) {
+	const std::vector<std::string> entries = {"CITY=x"};
+	std::vector<Vec> data = nineTimes({1, 2, 3});
+	data[ClimateDataLoader::RelativeHumidity] = {50, 1e6, 50};
+	ClimateDataLoader r = test::annualRecord(4);
+	EXPECT_EQ(messageOf([&]{ readImage(r, image(entries, data, {0, 1, 2})); }),
+			  "Value 2 of the RelativeHumidity series: the relative humidity 1000000 % lies outside the physically "
+			  "possible range, 0 % to 110 %.");
+	EXPECT_EQ(r.m_data[0], Vec(8760, 4));
+	data = nineTimes({1, 2, 3});
+	data[ClimateDataLoader::Temperature] = {1, -400, std::nan("")};
+	EXPECT_EQ(messageOf([&]{ readImage(r, image(entries, data, {0, 1, 2})); }),
+			  "Value 2 of the Temperature series: the temperature -400 C lies outside the physically possible range, "
+			  "-100 C to 100 C (at or below absolute zero).");
+	data[ClimateDataLoader::Temperature] = {1, 2, std::nan("")};
+	EXPECT_EQ(messageOf([&]{ readImage(r, image(entries, data, {0, 1, 2})); }),
+			  "Value 3 of the Temperature series: the temperature nan C lies outside the physically possible range, "
+			  "-100 C to 100 C.");
+	// missing values pass; 100.2 % is taken as 100 %
+	data = nineTimes({1, -9999, 3});
+	data[ClimateDataLoader::RelativeHumidity] = {100.2, 50, 50};
+	readImage(r, image(entries, data, {0, 1, 2}));
+	EXPECT_EQ(r.m_data[ClimateDataLoader::RelativeHumidity], (Vec{100, 50, 50}));
 }
 
 TEST(ClimateFileKORHeader, HeaderOnlyKeepsTheSeries) {

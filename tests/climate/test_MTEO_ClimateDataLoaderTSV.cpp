@@ -196,6 +196,33 @@ TEST_F(CSVReadTest, ReportsBadTables) {
 	}
 }
 
+// Impossible values are refused naming the line (blank lines counted) and the column; the
+// quantity is the caption's unless the caller reads the column as another one.
+TEST_F(CSVReadTest, RefusesImpossibleValues) {
+	CSVResult r = read("Time [h]\tRelativeHumidity [%]\n0\t50\n\n1\t1e6\n");
+	EXPECT_EQ(r.code, ClimateDataLoader::RF_IMPOSSIBLE_VALUE);
+	EXPECT_EQ(r.errmsg, "line 4, column 2: the relative humidity 1000000 % lies outside the physically possible range, "
+						"0 % to 110 %");
+	EXPECT_EQ(r.values, CSVResult().values);
+
+	const KOR::Path file = writeFile("table.tsv", "Time [h]\tT [C]\tx [C]\n0\t5\t-300\n");
+	for (const char * selector : { "", "?2" }) {
+		SCOPED_TRACE(selector);
+		r = CSVResult();
+		r.code = ClimateDataLoader::readCSVFile(KOR::Path(file.str() + selector), r.timePoints, r.values, r.quantity,
+												r.unit, r.errmsg, "Temperature");
+		EXPECT_EQ(r.code, *selector == '\0' ? ClimateDataLoader::RF_OK : ClimateDataLoader::RF_IMPOSSIBLE_VALUE);
+	}
+	EXPECT_EQ(r.errmsg, "line 2, column 3: the temperature -300 C lies outside the physically possible range, -100 C to "
+						"100 C (at or below absolute zero)");
+
+	// near saturation: 100 %, with one warning
+	r = read("Time [h]\tRelativeHumidity [%]\n0\t100.3\n1\t-0.2\n");
+	EXPECT_EQ(r.code, ClimateDataLoader::RF_OK);
+	EXPECT_EQ(r.values, (Vec{100, 0}));
+	EXPECT_EQ(m_messages.count(KOR::MSG_WARNING), 1u);
+}
+
 TEST_F(CSVReadTest, MissingFile) {
 	CSVResult r;
 	for (const std::string & name : { m_dir + "/missing.tsv", m_dir + "/missing.tsv?2", m_dir, std::string() }) {

@@ -327,7 +327,25 @@ TEST_F(ClimateFileWAC, Errors) {
 			w.field = [base](unsigned int k, const std::string & c) { return c == "TIME" && k == 7 ? std::string("2019-13-01 00:00") : base(k, c); };
 		}, "Error parsing date/time entry in line #8 (total line #20)" },
 	};
-	for (const Case & c : cases) {
+	// values no weather has, named by line and column; a fraction of 1.5 is 150 %
+	const std::string place = "Climate data file '" + path + "', line ";
+	const Case impossible[] = {
+		{ "humidity", [](WAC & w) {
+			const auto base = w.field;
+			w.field = [base](unsigned int k, const std::string & c) { return c == "HREL" && k == 4 ? std::string("1.5") : base(k, c); };
+		}, place + "17, column 3: the relative humidity 150 % lies outside the physically possible range, 0 % to 110 %." },
+		{ "rain", [](WAC & w) {
+			const auto base = w.field;
+			w.field = [base](unsigned int k, const std::string & c) { return c == "RN" && k == 2 ? std::string("-0.1") : base(k, c); };
+		}, place + "15, column 10: the rain flux -0.1 l/m2h lies outside the physically possible range, 0 l/m2h or more." },
+		{ "temperature", [](WAC & w) {
+			const auto base = w.field;
+			w.field = [base](unsigned int k, const std::string & c) { return c == "TA" && k == 0 ? std::string("-270") : base(k, c); };
+		}, place + "13, column 2: the temperature -270 C lies outside the physically possible range, -100 C to 100 C." },
+	};
+	std::vector<Case> all(std::begin(cases), std::end(cases));
+	all.insert(all.end(), std::begin(impossible), std::end(impossible));
+	for (const Case & c : all) {
 		m_record = test::annualRecord(4);
 		WAC wac;
 		c.change(wac);

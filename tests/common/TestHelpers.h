@@ -2,6 +2,7 @@
 #define TestHelpersH
 
 #include <algorithm>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <string>
 #include <system_error>
@@ -304,6 +306,36 @@ protected:
 
 	TempDir				m_tmp;
 	const std::string	m_dir = m_tmp.path();
+};
+
+/*! Limits the size of the files this process (and the programs it starts meanwhile) may write
+	to 'bytes', with SIGXFSZ ignored, so that a write beyond the limit fails with EFBIG ("File too
+	large") instead of ending the process: a full disk for one process. Both are restored when
+	the object goes.
+*/
+class FileSizeLimit {
+public:
+	explicit FileSizeLimit(rlim_t bytes) {
+		::getrlimit(RLIMIT_FSIZE, &m_previous);
+		m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+		rlimit limit = m_previous;
+		limit.rlim_cur = bytes;
+		m_set = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+	}
+	~FileSizeLimit() {
+		::setrlimit(RLIMIT_FSIZE, &m_previous);
+		std::signal(SIGXFSZ, m_previousHandler);
+	}
+	FileSizeLimit(const FileSizeLimit &) = delete;
+	FileSizeLimit & operator=(const FileSizeLimit &) = delete;
+
+	/*! False when the limit could not be set. */
+	bool active() const { return m_set; }
+
+private:
+	rlimit	m_previous{};
+	void	(*m_previousHandler)(int) = SIG_DFL;
+	bool	m_set = false;
 };
 
 } // namespace test

@@ -3,8 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <fstream>
+#include <limits>
 #include <string>
 #include <vector>
+
+#include <RESFILE_ResFile.h>
 
 #include "ConverterIsoPleth.h"
 #include "ConverterList.h"
@@ -229,6 +234,37 @@ TEST_F(ConverterBaseTest, TimesThatGoBackwardsAreRefused) {
 }
 
 
+// Values that are no finite numbers are read in every form earlier files hold them ("nan",
+// "inf", "-inf", and "1.#QNAN", "-1.#IND", "1.#INF" of other C libraries) and counted.
+TEST_F(ConverterBaseTest, ValuesThatAreNoFiniteNumbersAreReadAndCounted) {
+	copyFixtures({"wall.g6a"});
+	writeVariant("temperature.h6o", "nonfinite.h6o",
+				 "\n1            \t20.5           \t21.5           \t22.5           \t23.5           \t24.5           \t25.5",
+				 "\n1            \tnan\tinf\t-inf\t1.#QNAN\t-1.#IND\t1.#INF00");
+	m_messages.m_entries.clear();
+	run<ConverterList>({"list", "nonfinite.h6o"});
+	std::vector<std::string> warnings;
+	for (const test::MessageCapture::Entry & e : m_messages.m_entries)
+		if (e.type == KOR::MSG_WARNING)
+			warnings.push_back(e.text);
+	EXPECT_EQ(warnings, std::vector<std::string>{"Data file 'nonfinite.h6o' holds 6 values that are no finite numbers "
+												 "(NaN or infinite); they are passed on as they are."});
+
+	RESFILE::ResFile rf;
+	rf.readRowPositions(KOR::Path(m_tmp.path() + "/nonfinite.h6o"), nullptr);
+	std::ifstream in;
+	std::vector<double> row;
+	rf.fetchRow(1, row, in);
+	ASSERT_EQ(row.size(), 6u);
+	EXPECT_TRUE(std::isnan(row[0]));
+	EXPECT_EQ(row[1], std::numeric_limits<double>::infinity());
+	EXPECT_EQ(row[2], -std::numeric_limits<double>::infinity());
+	EXPECT_TRUE(std::isnan(row[3]));
+	EXPECT_TRUE(std::isnan(row[4]));
+	EXPECT_EQ(row[5], std::numeric_limits<double>::infinity());
+}
+
+
 // Values that are no numbers are passed on; a warning says how many the data file holds.
 TEST_F(ConverterBaseTest, ValuesThatAreNoNumbersAreCounted) {
 	copyFixtures({"wall.g6a"});
@@ -243,8 +279,8 @@ TEST_F(ConverterBaseTest, ValuesThatAreNoNumbersAreCounted) {
 	};
 	m_messages.m_entries.clear();
 	run<ConverterList>({"list", "nan.h6o"});
-	EXPECT_EQ(warnings(), std::vector<std::string>{"Data file 'nan.h6o' holds 2 values that are no numbers (NaN); they are "
-												   "passed on as they are."});
+	EXPECT_EQ(warnings(), std::vector<std::string>{"Data file 'nan.h6o' holds 2 values that are no finite numbers (NaN or "
+												   "infinite); they are passed on as they are."});
 	m_messages.m_entries.clear();
 	copyFixtures({"temperature.h6o"});
 	run<ConverterList>({"list", "temperature.h6o"});

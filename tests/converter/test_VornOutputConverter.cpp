@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include "ConverterTestUtils.h"
 #include "TestProcess.h"
@@ -149,6 +152,55 @@ TEST_F(VornOutputConverter, DamagedInputsFailAndWriteNothing) {
 		EXPECT_EQ(entries(), files);
 	}
 	EXPECT_EQ(test::readFile(m_tmp.file("temperature.h6o")), text);
+}
+
+
+// Inputs that are no output files are refused naming the file and the reason; a pipe is not
+// opened (which would wait for a writer). A byte-order mark in front of a text file is skipped.
+TEST_F(VornOutputConverter, InputsThatAreNoOutputFiles) {
+	copyFixtures({"wall.g6a"});
+	const std::string text = test::readFile(test::converterData("temperature.h6o"));
+	ASSERT_EQ(::mkfifo(m_tmp.file("pipe.h6o").c_str(), 0600), 0);
+	ASSERT_EQ(::mkfifo(m_tmp.file("pipe.g6a").c_str(), 0600), 0);
+	ASSERT_TRUE(std::filesystem::create_directory(m_tmp.file("folder.h6o")));
+	m_tmp.writeFile("bom.h6o", "\xEF\xBB\xBF" + text);
+	m_tmp.writeFile("random.h6b", std::string("\x89\x12\x00\xff\x07 binary", 13));
+	m_tmp.writeFile("notes.h6o", "Results of the wall\nsecond line\n");
+	m_tmp.writeFile("empty.h6o", "");
+	m_tmp.writeFile("temperature.h6o", text);
+
+	const char * const HEADS = "(\"H6OARLZ!\" for text, \"H6OBRLZ!\" for binary output files).";
+	const struct {
+		Texts			args;
+		std::string		inError;
+	} cases[] = {
+		{ {"list", "pipe.h6o"}, "Output file 'pipe.h6o' is not a regular file (a folder, a device or a pipe)." },
+		{ {"ascii", "pipe.h6o"}, "Output file 'pipe.h6o' is not a regular file (a folder, a device or a pipe)." },
+		{ {"list", "temperature.h6o", "-g=pipe.g6a"},
+		  "Geometry file 'pipe.g6a' is not a regular file (a folder, a device or a pipe)." },
+		{ {"list", "folder.h6o"}, "Output file 'folder.h6o' is a folder, not a file." },
+		{ {"list", "random.h6b"}, std::string("The file begins with binary data, not with the head of an output file ") + HEADS },
+		{ {"list", "notes.h6o"}, std::string("The file begins with the text 'Results of the wall', not with the head of an "
+											 "output file ") + HEADS },
+		{ {"list", "empty.h6o"}, "The file is empty." },
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.args[1]);
+		test::BackgroundProcess process(VORN_OUTPUT_CONVERTER, c.args, m_dir);
+		// a refusal is immediate; the limit only keeps a hanging program from hanging the test
+		const test::ProcessResult r = process.wait(20);
+		EXPECT_FALSE(process.m_timedOut);
+		EXPECT_EQ(r.exitCode, 1);
+		EXPECT_NE(r.err.find(c.inError), std::string::npos) << r.err;
+		EXPECT_NE(r.err.find(c.args[1] == "temperature.h6o" ? c.args[2].substr(3) : c.args[1]), std::string::npos) << r.err;
+	}
+
+	const test::ProcessResult r = runProgram({"list", "bom.h6o"});
+	EXPECT_EQ(r.exitCode, 0) << r.err;
+	// the listing of the data behind the mark
+	const std::string listing = r.out.substr(r.out.find("Output type"));
+	const std::string expected = runProgram({"list", "temperature.h6o"}).out;
+	EXPECT_EQ(listing, expected.substr(expected.find("Output type")));
 }
 
 

@@ -703,7 +703,7 @@ TEST_F(HygrionDiscretiser, MalformedProjectFilesFailAndStayUntouched) {
 		{ declaration + body + "<HygrionProject />\n", noRoot },
 		{ "", noRoot },
 		{ deep, "Error in line 2 of project file:\nNesting too deep.\n" },
-		{ declaration + "<HygrionProject>\n<Nam\xC9", "Error in line 3 of project file:\nInvalid UTF-8 byte sequence.\n" },
+		{ declaration + "<HygrionProject>\n<Nam\xC9", "Error in line 3 of project file:\nInvalid UTF-8 byte sequence in file 'bad.h6p'.\n" },
 		{ declaration + body + "trailing", "Error in line " + lastLine + " of project file:\nText after the root element.\n" },
 	};
 	for (const auto & c : cases) {

@@ -441,6 +441,75 @@ TEST_F(MM_MaterialFile, ErrorsCarryTheirStackFromTheCauseOutwards) {
 }
 
 
+// Porosities and moisture contents are volume fractions; the effective saturation cannot exceed
+// the open porosity by more than the rounding of a written value. The parameter is named.
+TEST_F(MM_MaterialFile, VolumeFractionsLieWithinZeroAndOne) {
+	const std::string body = HEAD + "\n[IDENTIFICATION]\n" + keywordLine("NAME", "Brick") + "\n[STORAGE_BASE_PARAMETERS]\n";
+	const struct {
+		std::string		parameters;
+		std::string		error;		// empty: read
+	} cases[] = {
+		{ keywordLine("THETA_POR", "2 m3/m3"),
+		  "Parameter 'THETA_POR' = 2 m3/m3 is no volume fraction: porosities and moisture contents lie within 0 to 1 m3/m3." },
+		{ keywordLine("THETA_POR", "150 Vol%"),
+		  "Parameter 'THETA_POR' = 1.5 m3/m3 is no volume fraction: porosities and moisture contents lie within 0 to 1 m3/m3." },
+		{ keywordLine("THETA_EFF", "-0.1 m3/m3"),
+		  "Parameter 'THETA_EFF' = -0.1 m3/m3 is no volume fraction: porosities and moisture contents lie within 0 to 1 m3/m3." },
+		{ keywordLine("THETA_CAP", "1.2 m3/m3"),
+		  "Parameter 'THETA_CAP' = 1.2 m3/m3 is no volume fraction: porosities and moisture contents lie within 0 to 1 m3/m3." },
+		{ keywordLine("THETA_LIM_HYG", "3 m3/m3"),
+		  "Parameter 'THETA_LIM_HYG' = 3 m3/m3 is no volume fraction: porosities and moisture contents lie within 0 to 1 m3/m3." },
+		{ keywordLine("O80", "1.01 m3/m3"),
+		  "Parameter 'THETA_80' = 1.01 m3/m3 is no volume fraction: porosities and moisture contents lie within 0 to 1 m3/m3." },
+		{ "[MECHANICAL_BASE_PARAMETERS]\n" + keywordLine("BETA_THETA_L2", "28 m3/m3"),
+		  "Parameter 'BETA_THETA_L2' = 28 m3/m3 is no volume fraction: porosities and moisture contents lie within 0 to 1 m3/m3." },
+		{ keywordLine("THETA_POR", "0.3 m3/m3") + keywordLine("THETA_EFF", "0.31 m3/m3"),
+		  "Parameter 'THETA_EFF' = 0.31 m3/m3 is larger than 'THETA_POR' = 0.3 m3/m3: the effective saturation cannot "
+		  "exceed the open porosity." },
+		{ keywordLine("THETA_POR", "0.3 m3/m3") + keywordLine("THETA_EFF", "0.300002 m3/m3"),
+		  "Parameter 'THETA_EFF' = 0.300002 m3/m3 is larger than 'THETA_POR' = 0.3 m3/m3: the effective saturation cannot "
+		  "exceed the open porosity." },
+		// at the bounds, and a rounding of a written value
+		{ keywordLine("THETA_POR", "1 m3/m3") + keywordLine("THETA_EFF", "0 m3/m3"), "" },
+		{ keywordLine("THETA_POR", "0.3 m3/m3") + keywordLine("THETA_EFF", "0.300001 m3/m3"), "" },
+		// THETA_EFF alone has nothing to exceed
+		{ keywordLine("THETA_EFF", "0.9 m3/m3"), "" },
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.parameters);
+		const KOR::Path path = material("fraction_4.m6", body + c.parameters);
+		Material m;
+		const Stack stack = test::stackTexts([&] { m.read(path); });
+		if (c.error.empty()) {
+			EXPECT_EQ(stack, Stack{"<no exception>"});
+			continue;
+		}
+		EXPECT_EQ(stack, (Stack{ c.error, "Error reading material file '" + path.str() + "'.",
+								 "Error reading material from file '" + path.str() + "'." }));
+	}
+}
+
+
+// A byte-order mark in front of the head (saved so by some editors) is skipped, in both formats.
+TEST_F(MM_MaterialFile, ByteOrderMarkIsSkipped) {
+	const std::string text = HEAD + "\n[IDENTIFICATION]\n" + keywordLine("NAME", "Brick")
+							 + "\n[STORAGE_BASE_PARAMETERS]\n" + keywordLine("RHO", "1800 kg/m3");
+	const std::string preV6 = "[IDENTIFICATION]\n" + keywordLine("NAME", "Brick") + "[GENERAL]\n"
+							  + keywordLine("RHO", "1800 kg/m3");
+	for (const std::string & content : { "\xEF\xBB\xBF" + text, "\xEF\xBB\xBF" + preV6, "\xEF\xBB\xBF[MATERIAL]\n" + preV6 }) {
+		const KOR::Path path = material("bom_5.m6", content);
+		Material m;
+		ASSERT_EQ(test::stackTexts([&] { m.read(path); }), Stack{"<no exception>"});
+		EXPECT_EQ(m.m_identification.m_name.string("en", true), "Brick");
+		EXPECT_EQ(m.m_paraStorage[Material::RHO].value, 1800);
+		Material old;
+		old.readOld(path);
+		EXPECT_EQ(old.m_paraStorage[Material::RHO].value, 1800);
+		EXPECT_EQ(old.m_majorFileVersion, m.m_majorFileVersion);
+	}
+}
+
+
 TEST_F(MM_MaterialFile, BaseParameterLinesAcceptOlderSpellingsAndAnySection) {
 	const KOR::Path path = material("params_5.m6", HEAD +
 		"[IDENTIFICATION]\n" + keywordLine("NAME", "Brick") +

@@ -162,8 +162,10 @@ TEST_F(ModelTest, DirectoryErrors) {
 		const std::string file = m_dir + "/" + name;
 		test::parse(args, {"HygrionSolver", file.c_str()});
 		Model model;
+		// a folder is named as such
+		const std::string why = name == "folder.h6p" ? "' is a folder, not a file." : "' does not exist (or access denied).";
 		EXPECT_EQ(test::stackTexts([&] { model.setupDirectories(args, args.m_executablePath, args.m_projectFile); }),
-				  std::vector<std::string>({"Project file '" + file + "' does not exist (or access denied).",
+				  std::vector<std::string>({"Project file '" + file + why,
 											"Initialization of Hygrion Model for project '" + file + "' failed."}));
 		EXPECT_FALSE(model.dirs().m_projectDir.isValid());
 	}

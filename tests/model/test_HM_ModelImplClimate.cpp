@@ -569,12 +569,6 @@ TEST_F(ClimateTest, StandardClimateWithoutValidData) {
 		  [](L & r) { r.m_data[L::RelativeHumidity].assign(8760, MTEO::DATA_NOT_VALID); },
 		  "Indoor climate in interface 'Room' set but no valid climate data for relative humidity exist.",
 		  "holds no usable relative humidity data: no values, every value missing or every value zero." },
-		{ "WTA 2025 ground, temperature", [](ClimateProject & p) {
-			  p.addStandardClimate("Floor", Interface::IT_GROUND_CONTACT, Interface::NUM_CTI, Interface::CTG_WTA_6_2_2025); },
-		  [](L & r) { r.m_data[L::Temperature][7] = 120; },
-		  "Ground climate in interface 'Floor' set but no valid climate data for temperature exist.",
-		  "holds the temperature value 120 C of hour 8 of the year (01.01., 07:00 to 08:00), outside the plausible "
-		  "range of -100 to 100 C; the first such value." },
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.what);
@@ -600,6 +594,35 @@ TEST_F(ClimateTest, StandardClimateWithoutValidData) {
 		// refused before the standard climate was computed and saved
 		EXPECT_FALSE(generated);
 	}
+}
+
+
+// A temperature beyond the plausible range cannot reach a standard climate: the container's
+// reader refuses it as impossible (the file is patched here, as the writer writes no such value).
+TEST_F(ClimateTest, ImpossibleContainerValueIsRefusedAtReading) {
+	typedef MTEO::ClimateDataLoader L;
+	test::TempDir dir;
+	ClimateProject p(dir.path());
+	// 99.75 C marks the place of the value; it stands nowhere else in the file
+	const KOR::Path container = p.writeAnnualContainer([](L & r) { r.m_data[L::Temperature][7] = 99.75; });
+	std::string bytes = test::readFile(container.str());
+	const double marker = 99.75;
+	const double impossible = 120;
+	const std::string from(reinterpret_cast<const char *>(&marker), 8);
+	const std::size_t at = bytes.find(from);
+	ASSERT_NE(at, std::string::npos);
+	ASSERT_EQ(bytes.find(from, at + 1), std::string::npos);
+	bytes.replace(at, 8, std::string(reinterpret_cast<const char *>(&impossible), 8));
+	test::writeFile(container.str(), bytes);
+	p.init().m_climateDataFilePath = container;
+	p.addStandardClimate("Floor", Interface::IT_GROUND_CONTACT, Interface::NUM_CTI, Interface::CTG_WTA_6_2_2025);
+	test::IndentCapture capture;
+	const std::list<KOR::Exception::MsgInfo> stack = test::stackOf([&]() { p.m_model.setupClimateData(); });
+	ASSERT_FALSE(stack.empty());
+	EXPECT_EQ(stack.front().m_what, "Value 8 of the Temperature series: the temperature 120 C lies outside the physically "
+									"possible range, -100 C to 100 C.");
+	for (const std::string & name : dir.entries())
+		EXPECT_EQ(name.find(".ccd"), std::string::npos) << name;
 }
 
 

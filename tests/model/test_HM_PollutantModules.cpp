@@ -258,8 +258,9 @@ TEST_F(PollutantModulesTest, BoardWithoutOpenPorosityIsRefused) {
 		SCOPED_TRACE(module);
 		VocWall wall;
 		wall.module = module;
+		// (a porosity of 0 beside an effective saturation of 0.28 is refused by the material reader)
 		const std::string por = "THETA_POR                = 0.3 m3/m3";
-		wall.boardText.replace(wall.boardText.find(por), por.size(), "THETA_POR                = 0 m3/m3");
+		wall.boardText.replace(wall.boardText.find(por), por.size(), "");
 		HYGRION_MODEL::Model model;
 		HYGRION::ArgParser args;
 		test::TempDir dir;

@@ -405,7 +405,7 @@ TEST_F(MTEOGUI_StationInformationFile, Flags) {
 		{ CDL::SWRadiationDiffuse, -9999, "contains_shortwave_radiation" },
 		{ CDL::SWRadiationDirect, 2000, "contains_shortwave_radiation" },
 		{ CDL::Temperature, -9999, "contains_temperature" },
-		{ CDL::RelativeHumidity, 150, "contains_relhum" },
+		{ CDL::RelativeHumidity, -9999, "contains_relhum" },
 		{ CDL::LWRadiationSkyEmission, -9999, "contains_longwave_radiation" },
 		{ CDL::WindDirection, -9999, "contains_drivingRain" },
 		{ CDL::WindVelocity, -9999, "contains_drivingRain" },

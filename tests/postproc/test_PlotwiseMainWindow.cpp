@@ -250,7 +250,8 @@ TEST_F(PlotwiseMainWindowTest, DamagedFilesAreListedWithTheirReasonAndTheRestIsS
 	EXPECT_EQ(column(list, 0, W::ColumnFile).size(), 13u);
 	const QTreeWidgetItem * foreign = entry(list, "Foreign.h6b");
 	ASSERT_NE(foreign, nullptr);
-	EXPECT_EQ(foreign->text(W::ColumnNote).toStdString(), "File format not recognized!");
+	EXPECT_EQ(foreign->text(W::ColumnNote).toStdString(), "The file begins with binary data, not with the head of an "
+			  "output file (\"H6OARLZ!\" for text, \"H6OBRLZ!\" for binary output files).");
 	EXPECT_FALSE(foreign->flags() & Qt::ItemIsUserCheckable);
 	EXPECT_TRUE(foreign->text(W::ColumnQuantity).isEmpty());
 	const QTreeWidgetItem * cut = entry(list, "RelativeHumidity.h6o");

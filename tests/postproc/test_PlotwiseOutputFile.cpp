@@ -218,7 +218,8 @@ TEST_F(PlotwiseOutputFileTest, DamagedTruncatedAndForeignFilesAreListedWithTheir
 		{ "good.h6o", PlotwiseOutputFile::Readable, "", PlotwiseOutputFile::Profile },
 		{ "noGeometry.h6b", PlotwiseOutputFile::ReadableWithNote, "The geometry file 'gone.g6b' is missing. Only "
 		  "time series can be drawn.", PlotwiseOutputFile::TimeSeries },
-		{ "notes.h6o", PlotwiseOutputFile::Unreadable, "File format not recognized!", PlotwiseOutputFile::TimeSeries },
+		{ "notes.h6o", PlotwiseOutputFile::Unreadable, "The file begins with the text 'These are my notes, not an output "
+		  "file.', not with the head of an output file", PlotwiseOutputFile::TimeSeries },
 		// names in order without regard to case
 		{ "noValues.h6o", PlotwiseOutputFile::Unreadable, "The header names no values per time point (the file may be "
 		  "cut short).", PlotwiseOutputFile::TimeSeries },

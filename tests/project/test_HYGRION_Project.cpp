@@ -196,20 +196,25 @@ TEST(Project, UnsafeFilesFailWithTheirLine) {
 	for (int i = 0; i < 255; ++i)
 		allowed += "</a>";
 	allowed += "</HygrionProject>";
+	TempDir dir;
+	// an encoding error names the file
+	const std::string invalid = "Invalid UTF-8 byte sequence in file '" + dir.file("bad_7.h6p") + "'.";
 	const std::pair<std::string, std::string> cases[] = {
-		{ head + "<Nam\xC9", "Error in line 4 of project file:\nInvalid UTF-8 byte sequence." },
-		{ head + "<Comment>\xC0\xAF</Comment>", "Error in line 4 of project file:\nInvalid UTF-8 byte sequence." },
-		{ head + "<Comment>\xED\xA0\x80</Comment>", "Error in line 4 of project file:\nInvalid UTF-8 byte sequence." },
-		{ head + "<Comment>\xF4\x90\x80\x80</Comment>", "Error in line 4 of project file:\nInvalid UTF-8 byte sequence." },
-		{ head + "\n\n<Comment>\x80</Comment>", "Error in line 6 of project file:\nInvalid UTF-8 byte sequence." },
-		{ head + "<Comment>\xE2\x82", "Error in line 4 of project file:\nInvalid UTF-8 byte sequence." },
+		{ head + "<Nam\xC9", "Error in line 4 of project file:\n" + invalid },
+		{ head + "<Comment>\xC0\xAF</Comment>", "Error in line 4 of project file:\n" + invalid },
+		{ head + "<Comment>\xED\xA0\x80</Comment>", "Error in line 4 of project file:\n" + invalid },
+		{ head + "<Comment>\xF4\x90\x80\x80</Comment>", "Error in line 4 of project file:\n" + invalid },
+		{ head + "\n\n<Comment>\x80</Comment>", "Error in line 6 of project file:\n" + invalid },
+		{ head + "<Comment>\xE2\x82", "Error in line 4 of project file:\n" + invalid },
 		// the 256th "a" is the 257th level, on line 257
 		{ deep, "Error in line 257 of project file:\nNesting too deep." },
 		{ "<HygrionProject/>\ntrailing text", "Error in line 2 of project file:\nText after the root element." },
 		// lines are counted after carriage returns became line feeds, as before
 		{ "<HygrionProject>\r\n<Init>\r\r</HygrionProject>\r\n", "Error in line 4 of project file:\nError reading end tag." },
+		// UTF-16 text is named as such
+		{ std::string("\xFF\xFE<\0H\0", 6), "Error in line 1 of project file:\nInvalid UTF-8 byte sequence in file '"
+		  + dir.file("bad_7.h6p") + "': the file holds UTF-16 text, it must be saved as UTF-8." },
 	};
-	TempDir dir;
 	for (const auto & c : cases) {
 		SCOPED_TRACE(c.second);
 		writeFile(dir.file("bad_7.h6p"), c.first);

@@ -208,12 +208,24 @@ TEST_F(ResFileBinary, StoredValueCountMustMatchTheHeader) {
 }
 
 
+// A file without the head of an output file is refused with what it holds instead.
 TEST_F(ResFileBinary, UnrecognisedFiles) {
-	for (const std::string & content : {std::string(100, '\0'), std::string("H6OB"), std::string(),
-										std::string("Hygrion 4 Output file - binary")}) {
-		const KOR::Path path = writeFile("z.h6b", content);
+	const std::string heads = "(\"H6OARLZ!\" for text, \"H6OBRLZ!\" for binary output files).";
+	const struct {
+		std::string	content;
+		std::string	reason;
+	} cases[] = {
+		{ std::string(100, '\0'), "The file begins with binary data, not with the head of an output file " + heads },
+		{ "H6OB", "The file ends inside the head of an output file." },
+		{ "", "The file is empty." },
+		{ "Hygrion 4 Output file - binary", "The file begins with the text 'Hygrion 4 Output file - binary', not with "
+											"the head of an output file " + heads },
+		{ "Results\r\nof the wall", "The file begins with the text 'Results', not with the head of an output file " + heads },
+	};
+	for (const auto & c : cases) {
+		const KOR::Path path = writeFile("z.h6b", c.content);
 		EXPECT_EQ(test::stackWithPath([&] { m_rf.read(path, false, nullptr); }, path.str()),
-				  (Texts{"File format not recognized!", "Error reading ResFile file '<path>'",
+				  (Texts{c.reason, "File format not recognized!", "Error reading ResFile file '<path>'",
 						 "Error reading ResFile file '<path>'"}));
 	}
 	EXPECT_EQ(test::stackTexts([&] { m_rf.read(fileName("missing.h6b"), false, nullptr); }).front(),

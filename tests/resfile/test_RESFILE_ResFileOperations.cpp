@@ -263,6 +263,29 @@ TEST_F(ResFileFiles, AppendingNeedsAnOpenFileAndATimeUnit) {
 }
 
 
+// A row that cannot be written names the reason the system gives: here the file size limit of
+// the process (a full disk says "No space left on device" the same way), in both forms.
+TEST_F(ResFileFiles, WriteErrorNamesItsCause) {
+	for (bool binary : {false, true}) {
+		RESFILE::ResFile rf;
+		test::fieldHeader(rf, fileName(binary ? "limit.h6b" : "limit.h6o"), binary);
+		const Doubles values = {1.25, 2.5};
+		std::string error;
+		{
+			test::FileSizeLimit limit(4096);
+			ASSERT_TRUE(limit.active());
+			rf.writeHeader();
+			error = test::exceptionText([&] {
+				for (unsigned int i = 0; i < 10000; ++i)
+					rf.appendData(3600.0 * i, values.data());
+			});
+			rf.close();
+		}
+		EXPECT_EQ(error, "Error writing file '" + rf.m_filename.str() + "': File too large.") << binary;
+	}
+}
+
+
 TEST_F(ResFileFiles, ReopeningNeedsAReadableFile) {
 	RESFILE::ResFile rf;
 	const KOR::Path path = fileName("none.h6b");

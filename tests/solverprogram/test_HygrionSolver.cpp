@@ -172,11 +172,13 @@ TEST_F(HygrionSolver, UnsafeProjectFilesEndTheRunWithTheirLine) {
 	std::string deep = "<HygrionProject>";
 	for (int i = 0; i < 50000; ++i)
 		deep += "\n<a>";
+	// the encoding error names the file, as the solver opens it
+	const std::string INVALID = "Invalid UTF-8 byte sequence in file './wall.h6p'.\n";
 	const std::pair<std::string, std::string> cases[] = {
-		{ head + "<Nam\xC9", "Error in line 4 of project file:\nInvalid UTF-8 byte sequence.\n" },
-		{ head + "<Comment>\xC0\xAF</Comment>", "Error in line 4 of project file:\nInvalid UTF-8 byte sequence.\n" },
-		{ head + "\n<Comment>\xED\xA0\x80</Comment>", "Error in line 5 of project file:\nInvalid UTF-8 byte sequence.\n" },
-		{ head + "<Comment>\xE2\x82", "Error in line 4 of project file:\nInvalid UTF-8 byte sequence.\n" },
+		{ head + "<Nam\xC9", "Error in line 4 of project file:\n" + INVALID },
+		{ head + "<Comment>\xC0\xAF</Comment>", "Error in line 4 of project file:\n" + INVALID },
+		{ head + "\n<Comment>\xED\xA0\x80</Comment>", "Error in line 5 of project file:\n" + INVALID },
+		{ head + "<Comment>\xE2\x82", "Error in line 4 of project file:\n" + INVALID },
 		{ deep, "Error in line 257 of project file:\nNesting too deep.\n" },
 	};
 	for (const auto & c : cases) {

@@ -460,3 +460,72 @@ TEST_F(HygrionSolverRefusal, FailingMaterialIsNamed) {
 	EXPECT_NE(log.find(material), std::string::npos);
 	EXPECT_LT(log.find(material), log.find(integrator));
 }
+
+
+// A folder given as the project is named as a folder, and nothing is created for it.
+TEST_F(HygrionSolverRefusal, FolderAsProjectIsNamedAsSuch) {
+	std::filesystem::create_directory(m_tmp.file("walls.h6p"));
+	const test::ProcessResult r = run({"walls.h6p"});
+	EXPECT_EQ(r.exitCode, 1);
+	EXPECT_EQ(r.err, "Project file 'walls.h6p' is a folder, not a file.\n"
+			  "Initialization of Hygrion Model for project 'walls.h6p' failed.\n" + CRITICAL);
+	EXPECT_FALSE(std::filesystem::exists(m_tmp.file("walls")));
+}
+
+
+// Climate values no weather has, from a data file or typed as a constant, are refused at the
+// set-up with the file, line and column or the condition, the value and the possible range;
+// no result is written.
+TEST_F(HygrionSolverRefusal, ImpossibleClimateIsRefused) {
+	const std::string constant = "<ClimateCondition name=\"Outdoor temperature\" type=\"Temperature\" kind=\"Constant\">\n"
+								 "\t\t\t\t<KOR:Parameter name=\"ConstantValue\" unit=\"C\">-5</KOR:Parameter>";
+	std::string hourly = "# one day below absolute zero\nTemperature C\n";
+	for (unsigned int h = 1; h <= 48; ++h)
+		hourly += "0 " + std::to_string(h) + ":00:00 " + (h == 30 ? "-400" : "-5") + "\n";
+	m_tmp.writeFile("cold.ccd", hourly);
+	writeVariant("cold.h6p", constant,
+				 "<ClimateCondition name=\"Outdoor temperature\" type=\"Temperature\" kind=\"TabulatedData\">\n"
+				 "\t\t\t\t<Filename>${Project Directory}/cold.ccd</Filename>");
+	writeVariant("typed.h6p", constant,
+				 "<ClimateCondition name=\"Outdoor temperature\" type=\"Temperature\" kind=\"Constant\">\n"
+				 "\t\t\t\t<KOR:Parameter name=\"ConstantValue\" unit=\"C\">-400</KOR:Parameter>");
+	const struct {
+		const char *	project;
+		std::string		inError;
+	} cases[] = {
+		{ "cold.h6p", "cold.ccd', line 32, column 3: the temperature -400 C lies outside the physically possible range, "
+					  "-100 C to 100 C (at or below absolute zero)." },
+		{ "typed.h6p", "Parameter 'ConstantValue' of climate condition 'Outdoor temperature': the temperature -400 C lies "
+					   "outside the physically possible range, -100 C to 100 C (at or below absolute zero)." },
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.project);
+		const test::ProcessResult r = run({c.project});
+		EXPECT_EQ(r.exitCode, 1);
+		EXPECT_NE(r.err.find(c.inError), std::string::npos) << r.err;
+		EXPECT_EQ(r.err.substr(r.err.size() - CRITICAL.size()), CRITICAL);
+		const std::string outputs = std::string(c.project).substr(0, std::strlen(c.project) - 4) + "/results";
+		EXPECT_TRUE(test::entries(m_tmp.file(outputs)).empty());
+	}
+}
+
+
+// A result row that cannot be written ends the run with the reason the system gives: here the
+// file size limit of the run (SIGXFSZ ignored: a full disk for one process), which the output
+// files of twenty days reach long before the screen log does.
+TEST_F(HygrionSolverRefusal, WriteErrorNamesItsCause) {
+	writeVariant("long.h6p", "<KOR:Parameter name=\"End\" unit=\"d\">2</KOR:Parameter>",
+				 "<KOR:Parameter name=\"End\" unit=\"d\">20</KOR:Parameter>");
+	test::ProcessResult r;
+	{
+		// the solver inherits the limit; this process writes no file meanwhile
+		test::FileSizeLimit limit(16384);
+		ASSERT_TRUE(limit.active());
+		r = run({"long.h6p"});
+	}
+	EXPECT_EQ(r.exitCode, 1);
+	const std::size_t failure = r.err.find("Error writing file '");
+	ASSERT_NE(failure, std::string::npos) << r.err;
+	EXPECT_NE(r.err.find(".h6o': File too large.\n", failure), std::string::npos) << r.err;
+	EXPECT_EQ(r.err.substr(r.err.size() - CRITICAL.size()), CRITICAL);
+}

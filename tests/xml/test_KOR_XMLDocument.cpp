@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -338,4 +339,52 @@ TEST(XMLDocument, ForbiddenControlCharactersAreRemovedWithAWarning) {
 	// (a tab is allowed, written as a reference)
 	EXPECT_NE(written.find(">xy&#x09;z<"), std::string::npos) << written;
 	EXPECT_NE(written.find("<!--cd-->"), std::string::npos) << written;
+}
+
+
+// Texts of more than 1 MiB that are all an element holds go into the document beside the parser
+// (which would grow them character by character): the document, the section texts, the lines of
+// later errors and a text among other nodes, with an entity or of white space only, are what the
+// parser alone makes of them.
+TEST(XMLDocument, LongTextsAreReadAsTheParserReadsThem) {
+	std::string longText;
+	for (int i = 0; longText.size() < (std::size_t(3) << 19); ++i)
+		longText += "line " + std::to_string(i) + (i % 7 == 0 ? "\n" : " \t ");
+	const std::string lines(std::count(longText.begin(), longText.end(), '\n'), '\n');
+	const unsigned int longLines = static_cast<unsigned int>(lines.size());
+	const std::string text = "<R>\n<S><A>" + longText + "</A><B>" + longText + "</B></S>\n<U><C>x" + longText
+							 + "</C></U>\n<D>" + longText + "&amp;</D>\n<E>" + longText + "<F/></E>\n"
+							 "<G>" + std::string(2 << 20, ' ') + "</G></R>\n";
+	TiXmlDocument doc;
+	std::vector<std::string> sections;
+	KOR::parseXMLDocument(doc, text, FORM, FUNC_ID, &sections,
+						  [](const std::string & name) { return name == "U"; });
+	const TiXmlElement * root = doc.RootElement();
+	ASSERT_NE(root, nullptr);
+	const TiXmlElement * s = root->FirstChildElement("S");
+	EXPECT_EQ(KOR::GetText(s->FirstChildElement("A")), longText);
+	EXPECT_EQ(KOR::GetText(s->FirstChildElement("B")), longText);
+	EXPECT_EQ(KOR::GetText(root->FirstChildElement("U")->FirstChildElement("C")), "x" + longText);
+	// an entity: read by the parser, decoded
+	EXPECT_EQ(KOR::GetText(root->FirstChildElement("D")), longText + "&");
+	// among other nodes: the parser's text, without the layout behind it
+	const TiXmlElement * e = root->FirstChildElement("E");
+	ASSERT_NE(e->FirstChild()->ToText(), nullptr);
+	EXPECT_EQ(e->FirstChild()->ValueStr(), longText);
+	// white space only: no text
+	EXPECT_EQ(root->FirstChildElement("G")->FirstChild(), nullptr);
+	// the wanted section as written, the others empty
+	EXPECT_EQ(sections, (std::vector<std::string>{ "", "<U><C>x" + longText + "</C></U>", "", "", "" }));
+	// printed and read again the same
+	const std::string printed = KOR::printXMLDocument(doc);
+	TiXmlDocument again;
+	KOR::parseXMLDocument(again, printed, FORM, FUNC_ID);
+	EXPECT_EQ(KOR::printXMLDocument(again), printed);
+
+	// an error behind long texts is in its line of the file
+	const std::string broken = "<R>\n<A>" + longText + "</A>\n<B>" + longText + "</B>\n<C></D></R>";
+	EXPECT_EQ(load(broken), "Error in line " + std::to_string(2 * longLines + 4) + " of test file:\n"
+			  "Error reading end tag. @ [test]");
+	EXPECT_EQ(load("<R>\n<A>" + longText + "</A></R>\ntrailing"), "Error in line " + std::to_string(longLines + 3)
+			  + " of test file:\nText after the root element. @ [test]");
 }
