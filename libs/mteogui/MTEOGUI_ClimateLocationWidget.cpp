@@ -293,7 +293,7 @@ void ClimateLocationWidget::on_pushButtonClimateInformation_clicked() {
 
 
 void ClimateLocationWidget::on_pushButtonHelp_clicked() {
-	openWebsite(helpPageURL(m_settings.m_langId));
+	openWebsite(m_settings.m_helpPageURL.isEmpty() ? helpPageURL(m_settings.m_langId) : m_settings.m_helpPageURL);
 }
 
 

@@ -16,6 +16,7 @@
 #include <qwt_plot_grid.h>
 #include <qwt_text.h>
 
+#include <QtVela_Locale.h>
 #include <QtVela_UnitText.h>
 
 #include "MTEOGUI_StationInformation.h"
@@ -187,8 +188,9 @@ void ClimateViewWidget::setClimate(const StationInformation & station) {
 			}
 			mean = sum / span;
 		}
+		// in the program's number format, as the location's coordinates beside it
 		if (std::isfinite(mean))
-			meanText = QString::number(mean, 'f', 2);
+			meanText = QtVela::Locale().toString(mean, 'f', 2);
 	}
 	m_ui->labelMeanTemperature->setText(QStringLiteral("%1 %2").arg(meanText, QString::fromLatin1(CDL::DEFAULT_UNITS[0])));
 
@@ -200,7 +202,7 @@ void ClimateViewWidget::setClimate(const StationInformation & station) {
 		for (std::size_t i = 1; i < n; ++i)
 			rain += 0.5 * (r[i - 1] + r[i]) * (t[i] - t[i - 1]) * 24;
 	}
-	m_ui->labelRainLoad->setText(QStringLiteral("%1 l/m2a").arg(QString::number(rain, 'f', 0)));
+	m_ui->labelRainLoad->setText(QStringLiteral("%1 l/m2a").arg(QtVela::Locale().toString(rain, 'f', 0)));
 }
 
 } // namespace MTEOGUI

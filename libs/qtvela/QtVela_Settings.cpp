@@ -8,6 +8,8 @@
 
 #include <KOR_ArgParser.h>
 
+#include "QtVela_LanguageHandler.h"
+
 namespace QtVela {
 
 namespace {
@@ -88,7 +90,7 @@ void Settings::setDefaults() {
 void Settings::updateArgParser(KOR::ArgParser & argParser) {
 	argParser.addOption(0, "no-splash", "Disables splash screen.", "true|false", "false");
 	argParser.addOption(0, "lang", "Specify the program language using a 2 character language ID.",
-						"en;de;it;...", "en");
+						LanguageHandler::shippedLanguagesText().toStdString(), "en");
 }
 
 

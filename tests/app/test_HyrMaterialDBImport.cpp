@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QTableView>
 
@@ -145,4 +147,39 @@ TEST_F(MaterialDBImport, WithoutProjectTheReferenceGoesToTheListener) {
 	EXPECT_EQ(added[0].m_displayName, "Solid brick [29]");
 	EXPECT_EQ(added[0].m_filename.str(), "${Material Database}/bricks/brick_29.m6");
 	EXPECT_TRUE(marked);
+}
+
+
+// An imported material's row turns bold: its columns widen so that its ID and name stay whole
+// (they were fitted to the plain texts), and no column gets narrower.
+TEST_F(MaterialDBImport, ImportedRowInBoldStaysWhole) {
+	ASSERT_FALSE(handler().isValid());
+	QTableView * table = m_browser->findChild<QTableView *>("tableViewMaterialDB");
+	ASSERT_NE(table, nullptr);
+	std::vector<int> before;
+	std::vector<int> after;
+	runBrowser([&]() {
+		// as a fit to the plain texts leaves them (their cell margins aside)
+		for (int c : { 0, 2 }) {
+			const QString text = table->model()->index(0, c).data().toString();
+			table->setColumnWidth(c, table->fontMetrics().horizontalAdvance(text) + 1);
+		}
+		for (int c = 0; c < table->model()->columnCount(); ++c)
+			before.push_back(table->columnWidth(c));
+		importButton();
+		for (int c = 0; c < table->model()->columnCount(); ++c)
+			after.push_back(table->columnWidth(c));
+	}, {});
+	ASSERT_EQ(after.size(), before.size());
+	QFont bold = table->font();
+	bold.setBold(true);
+	const QFontMetrics boldMetrics(bold);
+	for (int c : { 0, 2 }) {
+		const QString text = table->model()->index(0, c).data().toString();
+		EXPECT_GT(after[c], boldMetrics.horizontalAdvance(text)) << text.toStdString();
+	}
+	// (the ID "29" is narrower than the least width of a column)
+	EXPECT_GT(after[2], before[2]);
+	for (std::size_t c = 0; c < after.size(); ++c)
+		EXPECT_GE(after[c], before[c]) << c;
 }

@@ -1,0 +1,228 @@
+// The German screens on a real X server with a screen of 1280 x 800 pixels (xvfb-run, no window
+// manager): the main window maximized keeps to the screen through every view, the climate
+// location view and the simulation view show their texts whole, and so does every page of the
+// new-project assistant at its first size. A window manager keeps a window maximized only while
+// its least size fits the screen, so that is checked besides the geometry.
+
+#include <memory>
+#include <string>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QScreen>
+#include <QTest>
+#include <QWizard>
+
+#include <gtest/gtest.h>
+
+#include <qwt_plot.h>
+#include <qwt_scale_div.h>
+
+#include "AppTestSupport.h"
+#include "GermanTexts.h"
+#include "HyrMainWindow.h"
+#include "HyrNewProjectWPMaterials.h"
+#include "HyrNewProjectWizardDialog.h"
+#include "HyrProjectHandler.h"
+#include "WholeTexts.h"
+#include "WindowGeometryTestSupport.h"
+#include "WizardTestSupport.h"
+
+namespace {
+
+using test::text;
+
+void settle() {
+	for (int i = 0; i < 10; ++i) {
+		QApplication::processEvents();
+		QTest::qWait(20);
+	}
+}
+
+/*! Copies the files of the folder (links followed) into 'target', sub-folders included. */
+bool copyFolder(const QString & source, const QString & target) {
+	if (!QDir().mkpath(target))
+		return false;
+	const QDir dir(source);
+	for (const QString & name : dir.entryList(QDir::Files))
+		if (!QFile::copy(dir.filePath(name), target + "/" + name))
+			return false;
+	for (const QString & name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+		if (!copyFolder(dir.filePath(name), target + "/" + name))
+			return false;
+	return true;
+}
+
+/*! The shipped example of the interior-insulated masonry wall (De Bilt climate) in a folder of
+	the test, maximized in German on the 1280 x 800 screen.
+*/
+class GermanScreens : public ::testing::Test {
+protected:
+	void SetUp() override {
+		ASSERT_NE(QGuiApplication::primaryScreen(), nullptr);
+		m_available = QGuiApplication::primaryScreen()->availableGeometry();
+		ASSERT_EQ(m_available.size(), QSize(1280, 800)) << "run under xvfb-run with a 1280 x 800 screen";
+		ASSERT_TRUE(m_german.m_loaded);
+		const QString dir = QString::fromStdString(m_tmp.path()) + "/example";
+		ASSERT_TRUE(copyFolder(QString(HYGRION_BUILD_EXAMPLES_DIR) + "/InteriorInsulation_DeBilt", dir));
+		m_project = dir + "/masonry_interior_insulation.h6p";
+	}
+
+	/*! The window maximized over the screen (as a window manager would place it) with the
+		example open.
+	*/
+	void showMaximized(HyrMainWindow & w) {
+		w.setGeometry(m_available);
+		w.showMaximized();
+		ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+		settle();
+		HyrProjectHandler::instance().loadProject(&w, m_project);
+		ASSERT_TRUE(HyrProjectHandler::instance().isValid());
+		settle();
+	}
+
+	/*! Shows the view of the action and checks that the window still covers the screen. */
+	void showView(HyrMainWindow & w, const char * actionName) {
+		QAction * action = w.findChild<QAction *>(actionName);
+		ASSERT_NE(action, nullptr) << actionName;
+		action->trigger();
+		settle();
+		const QSize least = w.minimumSizeHint().expandedTo(w.minimumSize());
+		EXPECT_LE(least.width(), m_available.width()) << actionName;
+		EXPECT_LE(least.height(), m_available.height()) << actionName;
+		EXPECT_TRUE(m_available.contains(w.frameGeometry())) << actionName << ": " << text(w.frameGeometry());
+		EXPECT_TRUE(w.isMaximized()) << actionName;
+	}
+
+	void TearDown() override {
+		if (HyrProjectHandler::instance().isValid()) {
+			test::ModalScript dialogs({ test::click(QMessageBox::Discard) });
+			HyrProjectHandler::instance().closeProject(nullptr);
+		}
+	}
+
+	QRect					m_available;
+	test::German			m_german;
+	test::TempDir			m_tmp;
+	QString					m_project;
+	test::SettingsScope		m_settings;
+	test::ApplicationLog	m_log;
+};
+
+} // namespace
+
+
+// (one main window per test program run: each test runs in a process of its own)
+
+// Maximized, to the climate view and back (twice, as a user went): the window stays inside the
+// screen and maximized, in every view.
+TEST_F(GermanScreens, MaximizedWindowStaysMaximized) {
+	HyrMainWindow w;
+	showMaximized(w);
+	for (int round = 0; round < 2; ++round) {
+		SCOPED_TRACE(round);
+		showView(w, "actionViewShowProjectInformation");
+		showView(w, "actionViewShowConstruction");
+		showView(w, "actionViewShowSimulationView");
+		showView(w, "actionViewShowConstruction");
+	}
+}
+
+
+// The climate location view of the maximized window: every title, label and button whole, the
+// charts over the whole year, the numbers in the German format.
+TEST_F(GermanScreens, ClimateViewWhole) {
+	HyrMainWindow w;
+	showMaximized(w);
+	showView(w, "actionViewShowProjectInformation");
+	QWidget * view = w.findChild<QWidget *>("HyrProjectPropertiesView");
+	ASSERT_NE(view, nullptr);
+	ASSERT_TRUE(view->isVisible());
+	EXPECT_EQ(test::cutTextsText(view), "");
+
+	int charts = 0;
+	for (QwtPlot * plot : view->findChildren<QwtPlot *>()) {
+		if (!plot->isVisible())
+			continue;
+		++charts;
+		const QwtScaleDiv & x = plot->axisScaleDiv(QwtPlot::xBottom);
+		EXPECT_LE(x.lowerBound(), 0) << plot->objectName().toStdString();
+		EXPECT_GE(x.upperBound(), 365) << plot->objectName().toStdString();
+		// the chart is not wider than the room it has
+		EXPECT_LE(plot->mapTo(view, QPoint(plot->width(), 0)).x(), view->width()) << plot->objectName().toStdString();
+	}
+	EXPECT_EQ(charts, 5);
+	QLabel * mean = view->findChild<QLabel *>("labelMeanTemperature");
+	ASSERT_NE(mean, nullptr);
+	EXPECT_TRUE(mean->text().contains(',')) << mean->text().toStdString();
+}
+
+
+// The simulation view of the maximized window: both columns whole, without scrolling sideways.
+TEST_F(GermanScreens, SimulationViewWhole) {
+	HyrMainWindow w;
+	showMaximized(w);
+	showView(w, "actionViewShowSimulationView");
+	QWidget * view = w.findChild<QWidget *>("HyrSimulationView");
+	ASSERT_NE(view, nullptr);
+	ASSERT_TRUE(view->isVisible());
+	EXPECT_EQ(test::cutTextsText(view), "");
+}
+
+
+namespace {
+
+/*! The assistant with the fixture's database materials, in German on the 1280 x 800 screen. */
+class GermanWizardPages : public test::WizardFixture {
+protected:
+	void SetUp() override {
+		ASSERT_NE(QGuiApplication::primaryScreen(), nullptr);
+		ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry().size(), QSize(1280, 800))
+			<< "run under xvfb-run with a 1280 x 800 screen";
+		ASSERT_TRUE(m_german.m_loaded);
+		test::WizardFixture::SetUp();
+	}
+
+	test::German	m_german;
+};
+
+} // namespace
+
+
+// Every page of the new-project assistant at its first size: its texts whole. The location page
+// once with the climate tree, once without location data.
+TEST_F(GermanWizardPages, EveryPageWholeAtTheFirstSize) {
+	HyrNewProjectWizardDialog wizard(m_window.get());
+	HYGRION::Project project;
+	QSize firstSize;
+	test::runWizard(wizard, project, [&](HyrNewProjectWizardDialog & dialog) {
+		settle();
+		firstSize = dialog.size();
+		EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(dialog.frameGeometry()))
+			<< text(dialog.frameGeometry());
+		for (int page = 0; page < 9; ++page) {
+			SCOPED_TRACE(page);
+			settle();
+			EXPECT_EQ(test::cutTextsText(&dialog), "") << "page " << page << " (" << dialog.currentPage()->title().toStdString()
+													   << ")";
+			if (dialog.currentPage()->findChild<QWidget *>("radioButtonNoClimateData") != nullptr) {
+				// without location data as well
+				QAbstractButton * none = dialog.currentPage()->findChild<QAbstractButton *>("radioButtonNoClimateData");
+				none->click();
+				settle();
+				EXPECT_EQ(test::cutTextsText(&dialog), "") << "page " << page << " without location";
+			}
+			if (HyrNewProjectWPMaterials * materials = qobject_cast<HyrNewProjectWPMaterials *>(dialog.currentPage()))
+				materials->materialAdded(brick());
+			if (page < 8 && !test::click(dialog, QWizard::NextButton)) {
+				ADD_FAILURE() << "no next page after " << page;
+				break;
+			}
+		}
+		dialog.reject();
+	});
+	EXPECT_EQ(firstSize, wizard.size());
+}
