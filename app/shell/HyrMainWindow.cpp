@@ -421,6 +421,11 @@ void HyrMainWindow::onNavigationBarViewChanged(int view) {
 	m_projectPropertiesView->hide();
 	m_constructionWidget->hide();
 	m_simulationView->hide();
+	// The least size of the central area follows at once: each dock shown below makes the window
+	// lay out its parts, and with the least width of the view just hidden (the climate location
+	// is nearly as wide as the screen) and the docks beside it the window would have to grow
+	// beyond the screen; a window manager then gives up the maximized state.
+	m_ui->centralWidget->layout()->activate();
 	// the docks go with the construction view: their arrangement is kept for its return
 	if (view != 1 && isVisible() && shownRightDock() != nullptr)
 		m_dockLayout = saveState(DOCK_LAYOUT_VERSION);

@@ -13722,11 +13722,11 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
     </message>
     <message>
         <source>Use thermal conductivity of dry material (LAMBDA)</source>
-        <translation>Wärmeleitfähigkeit des trockenen Materials (LAMBDA)</translation>
+        <translation>λ des trockenen Materials (LAMBDA)</translation>
     </message>
     <message>
         <source>Use design value of thermal conductivity (LAMBDA_DESIGN)</source>
-        <translation>Bemessungswert der Wärmeleitfähigkeit (LAMBDA_DESIGN)</translation>
+        <translation>Bemessungswert von λ (LAMBDA_DESIGN)</translation>
     </message>
     <message>
         <source>Considers the effect of moisture in materials on thermal conductivity and thermal storage capacity. Moisture content is constant and can be defined via initial conditions.</source>
@@ -13758,7 +13758,7 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
     </message>
     <message>
         <source>Use Kirchhoff potential for liquid flux calculation</source>
-        <translation>Kirchhoff-Potential für den Flüssigwasserstrom verwenden</translation>
+        <translation>Kirchhoff-Potential für Flüssigwasser verwenden</translation>
     </message>
     <message>
         <source>Prevent overfilling</source>
@@ -15462,7 +15462,7 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
     </message>
     <message>
         <source>Non-linear Iteration Convergence Coefficient:</source>
-        <translation>Konvergenzkoeffizient der nichtlinearen Iteration:</translation>
+        <translation>Konvergenzkoeffizient (nichtlinear):</translation>
     </message>
     <message>
         <source>Enable BDF Stability Limit Detection</source>
@@ -15482,7 +15482,7 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
     </message>
     <message>
         <source>Linear Iteration Convergence Coefficient:</source>
-        <translation>Konvergenzkoeffizient der linearen Iteration:</translation>
+        <translation>Konvergenzkoeffizient (linear):</translation>
     </message>
     <message>
         <source>Preconditioner:</source>
@@ -15490,7 +15490,7 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
     </message>
     <message>
         <source>System band width (band preconditioner):</source>
-        <translation>Bandbreite des Systems (Band-Vorkonditionierer):</translation>
+        <translation>Bandbreite (Band-Vorkonditionierer):</translation>
     </message>
     <message>
         <source>Level of fill-in (ILU):</source>
@@ -15648,7 +15648,7 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
     </message>
     <message>
         <source>Show log file...</source>
-        <translation>Logdatei anzeigen...</translation>
+        <translation>Logdatei...</translation>
     </message>
     <message>
         <source>Remote Solver Server</source>
@@ -15677,7 +15677,7 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
     <message>
         <source>auto (using OMP_NUM_THREADS if set)</source>
         <comment>as in automatic</comment>
-        <translation>automatisch (OMP_NUM_THREADS, wenn gesetzt)</translation>
+        <translation>automatisch (OMP_NUM_THREADS)</translation>
     </message>
     <message>
         <source>Time period in s for writing restart file. 0 s means writing for each output step.</source>

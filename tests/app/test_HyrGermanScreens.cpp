@@ -1,8 +1,8 @@
-// The German screens on a real X server with a screen of 1280 x 800 pixels (xvfb-run, no window
-// manager): the main window maximized keeps to the screen through every view, the climate
-// location view and the simulation view show their texts whole, and so does every page of the
-// new-project assistant at its first size. A window manager keeps a window maximized only while
-// its least size fits the screen, so that is checked besides the geometry.
+// The German screens on a real X server with a screen of 1280 x 800 pixels (xvfb-run): the main
+// window maximized stays maximized through every view (with the window manager openbox, which
+// gives up the maximized state of a window that asks for more than the screen), the climate
+// location view and the simulation view of the window over the whole screen show their texts
+// whole, and so does every page of the new-project assistant at its first size.
 
 #include <memory>
 #include <string>
@@ -71,13 +71,19 @@ protected:
 		m_project = dir + "/masonry_interior_insulation.h6p";
 	}
 
-	/*! The window maximized over the screen (as a window manager would place it) with the
-		example open.
+	/*! The window maximized with the example open: by the window manager (which may start after
+		the window was shown) when 'windowManager', else over the whole screen as a window
+		manager would place it.
 	*/
-	void showMaximized(HyrMainWindow & w) {
-		w.setGeometry(m_available);
+	void showMaximized(HyrMainWindow & w, bool windowManager = false) {
 		w.showMaximized();
 		ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+		settle();
+		if (windowManager)
+			ASSERT_TRUE(QTest::qWaitFor([&w, this]() { return w.isMaximized() && w.frameGeometry() == m_available; }, 10000))
+				<< "run under a window manager: " << text(w.frameGeometry());
+		else
+			w.setGeometry(m_available);
 		settle();
 		HyrProjectHandler::instance().loadProject(&w, m_project);
 		ASSERT_TRUE(HyrProjectHandler::instance().isValid());
@@ -94,14 +100,6 @@ protected:
 		EXPECT_LE(least.width(), m_available.width()) << actionName;
 		EXPECT_LE(least.height(), m_available.height()) << actionName;
 		EXPECT_TRUE(m_available.contains(w.frameGeometry())) << actionName << ": " << text(w.frameGeometry());
-		EXPECT_TRUE(w.isMaximized()) << actionName;
-	}
-
-	void TearDown() override {
-		if (HyrProjectHandler::instance().isValid()) {
-			test::ModalScript dialogs({ test::click(QMessageBox::Discard) });
-			HyrProjectHandler::instance().closeProject(nullptr);
-		}
 	}
 
 	QRect					m_available;
@@ -121,13 +119,16 @@ protected:
 // screen and maximized, in every view.
 TEST_F(GermanScreens, MaximizedWindowStaysMaximized) {
 	HyrMainWindow w;
-	showMaximized(w);
+	showMaximized(w, true);
 	for (int round = 0; round < 2; ++round) {
 		SCOPED_TRACE(round);
-		showView(w, "actionViewShowProjectInformation");
-		showView(w, "actionViewShowConstruction");
-		showView(w, "actionViewShowSimulationView");
-		showView(w, "actionViewShowConstruction");
+		for (const char * view : { "actionViewShowProjectInformation", "actionViewShowConstruction",
+								   "actionViewShowSimulationView", "actionViewShowConstruction" })
+		{
+			showView(w, view);
+			EXPECT_TRUE(w.isMaximized()) << view;
+			EXPECT_EQ(w.frameGeometry(), m_available) << view << ": " << text(w.frameGeometry());
+		}
 	}
 }
 
@@ -192,37 +193,40 @@ protected:
 } // namespace
 
 
-// Every page of the new-project assistant at its first size: its texts whole. The location page
-// once with the climate tree, once without location data.
+// Every page of the new-project assistant at its first size (820 pixels wide on this screen,
+// half of it is the least): its texts whole. The location page once with the climate tree, once
+// without location data.
 TEST_F(GermanWizardPages, EveryPageWholeAtTheFirstSize) {
 	HyrNewProjectWizardDialog wizard(m_window.get());
-	HYGRION::Project project;
-	QSize firstSize;
-	test::runWizard(wizard, project, [&](HyrNewProjectWizardDialog & dialog) {
+	// shown as createProject() shows it, without its modal loop (the checks take their time)
+	wizard.show();
+	ASSERT_TRUE(QTest::qWaitForWindowExposed(&wizard));
+	settle();
+	const QSize firstSize = wizard.size();
+	EXPECT_EQ(firstSize.width(), HyrNewProjectWizardDialog::FIRST_WIDTH);
+	EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(wizard.frameGeometry()))
+		<< text(wizard.frameGeometry());
+	for (int page = 0; page < 9; ++page) {
+		SCOPED_TRACE(page);
 		settle();
-		firstSize = dialog.size();
-		EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(dialog.frameGeometry()))
-			<< text(dialog.frameGeometry());
-		for (int page = 0; page < 9; ++page) {
-			SCOPED_TRACE(page);
+		EXPECT_EQ(test::cutTextsText(&wizard), "") << "page " << page << " (" << wizard.currentPage()->title().toStdString()
+												   << ")";
+		// (a page that needs more room makes the assistant higher, within the screen)
+		EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(wizard.frameGeometry()))
+			<< text(wizard.frameGeometry());
+		EXPECT_EQ(wizard.width(), firstSize.width());
+		if (QAbstractButton * none = wizard.currentPage()->findChild<QAbstractButton *>("radioButtonNoClimateData")) {
+			// without location data as well
+			none->click();
 			settle();
-			EXPECT_EQ(test::cutTextsText(&dialog), "") << "page " << page << " (" << dialog.currentPage()->title().toStdString()
-													   << ")";
-			if (dialog.currentPage()->findChild<QWidget *>("radioButtonNoClimateData") != nullptr) {
-				// without location data as well
-				QAbstractButton * none = dialog.currentPage()->findChild<QAbstractButton *>("radioButtonNoClimateData");
-				none->click();
-				settle();
-				EXPECT_EQ(test::cutTextsText(&dialog), "") << "page " << page << " without location";
-			}
-			if (HyrNewProjectWPMaterials * materials = qobject_cast<HyrNewProjectWPMaterials *>(dialog.currentPage()))
-				materials->materialAdded(brick());
-			if (page < 8 && !test::click(dialog, QWizard::NextButton)) {
-				ADD_FAILURE() << "no next page after " << page;
-				break;
-			}
+			EXPECT_EQ(test::cutTextsText(&wizard), "") << "page " << page << " without location";
 		}
-		dialog.reject();
-	});
-	EXPECT_EQ(firstSize, wizard.size());
+		if (HyrNewProjectWPMaterials * materials = qobject_cast<HyrNewProjectWPMaterials *>(wizard.currentPage()))
+			materials->materialAdded(brick());
+		if (page < 8 && !test::click(wizard, QWizard::NextButton)) {
+			ADD_FAILURE() << "no next page after " << page;
+			break;
+		}
+	}
+	wizard.reject();
 }

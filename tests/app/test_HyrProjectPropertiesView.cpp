@@ -99,14 +99,18 @@ TEST_F(ProjectPropertiesTest, FormAsDesigned) {
 	EXPECT_EQ(splitter->widget(0), v.climateLocationWidget());
 	EXPECT_EQ(splitter->widget(1), v.projectDescriptionWidget());
 	EXPECT_EQ(v.climateLocationWidget()->objectName(), "widgetClimateLocation");
-	EXPECT_EQ(v.climateLocationWidget()->minimumSize(), QSize(800, 600));
+	// the climate location is at least as wide as its contents (no fixed width that would let
+	// the splitter cut them), the description at least 320 pixels; neither collapses
+	EXPECT_EQ(v.climateLocationWidget()->minimumSize(), QSize(0, 600));
 	EXPECT_EQ(v.projectDescriptionWidget()->objectName(), "widgetProjectDescription");
-	EXPECT_EQ(v.projectDescriptionWidget()->minimumWidth(), 400);
+	EXPECT_EQ(v.projectDescriptionWidget()->minimumWidth(), 320);
+	EXPECT_FALSE(splitter->childrenCollapsible());
 	// extra width goes to the climate location
 	v.resize(2000, 700);
 	v.show();
 	const QList<int> sizes = splitter->sizes();
-	EXPECT_GT(sizes[0] - 800, sizes[1] - 400);
+	EXPECT_GT(sizes[0] - v.climateLocationWidget()->minimumSizeHint().width(), sizes[1] - 320);
+	EXPECT_GE(sizes[0], v.climateLocationWidget()->minimumSizeHint().width());
 	v.hide();
 }
 
