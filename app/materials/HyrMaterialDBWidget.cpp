@@ -435,8 +435,9 @@ void HyrMaterialDBWidget::widenColumnsForUsedMaterial(int sourceRow) {
 		const QModelIndex index = m_proxyModel->mapFromSource(m_tableModel->index(sourceRow, c));
 		if (!index.isValid() || table->isColumnHidden(c))
 			continue;
-		// the cell in its (bold) font, as the delegate sizes it
-		const int needed = std::min(widest, table->sizeHintForIndex(index).width());
+		// the cell in its (bold) font, as the delegate sizes it, and the grid line beside it (as
+		// the table counts it when it fits a column to its contents)
+		const int needed = std::min(widest, table->sizeHintForIndex(index).width() + (table->showGrid() ? 1 : 0));
 		if (table->columnWidth(c) < needed)
 			table->setColumnWidth(c, needed);
 	}

@@ -71,7 +71,7 @@ HyrProjectPropertiesView::HyrProjectPropertiesView(QWidget * parent) :
 	// extra width goes to the climate location, and so does the first layout: the description
 	// starts near its minimum width (the splitter scales these sizes to its own width)
 	m_ui->splitter->setStretchFactor(0, 1);
-	m_ui->splitter->setSizes({ 1000, 400 });
+	m_ui->splitter->setSizes({ 1000, m_ui->widgetProjectDescription->minimumWidth() });
 
 	HyrProjectHandler & handler = HyrProjectHandler::instance();
 	connect(&handler, &HyrProjectHandler::modified, this, &HyrProjectPropertiesView::onProjectModified);

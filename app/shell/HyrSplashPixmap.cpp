@@ -31,7 +31,7 @@ QPixmap HyrSplashPixmap::pixmap() {
 	font.setPixelSize(15);
 	painter.setFont(font);
 	painter.setPen(QColor(216, 224, 238));
-	painter.drawText(band.adjusted(6, 6, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+	painter.drawText(band.adjusted(6, 4, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
 	painter.end();
 	return QPixmap::fromImage(image);
 }

@@ -19,8 +19,10 @@ public:
 	static constexpr const char * RESOURCE = ":/gfx/splashscreen/Hygrion_SplashScreen.png";
 	/*! The English tagline as the picture shows it (two lines). */
 	static constexpr const char * TAGLINE = "Heat, air, moisture, salt and pollutant\ntransport in porous building constructions";
-	/*! The band of the picture that holds the tagline; the drop at its right stays out of it. */
-	static QRect taglineBand() { return QRect(36, 140, 420, 72); }
+	/*! The band of the picture that holds the tagline; the drop and the bricks at its right stay
+		out of it.
+	*/
+	static QRect taglineBand() { return QRect(36, 140, 400, 60); }
 
 	/*! The tagline in the program's language (the English one without translation). */
 	static QString tagline();

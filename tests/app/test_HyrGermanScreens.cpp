@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QScreen>
 #include <QTest>
@@ -20,6 +21,10 @@
 
 #include <qwt_plot.h>
 #include <qwt_scale_div.h>
+#include <qwt_scale_draw.h>
+#include <qwt_scale_map.h>
+#include <qwt_scale_widget.h>
+#include <qwt_text_label.h>
 
 #include "AppTestSupport.h"
 #include "GermanTexts.h"
@@ -149,11 +154,35 @@ TEST_F(GermanScreens, ClimateViewWhole) {
 		if (!plot->isVisible())
 			continue;
 		++charts;
+		SCOPED_TRACE(plot->objectName().toStdString());
 		const QwtScaleDiv & x = plot->axisScaleDiv(QwtPlot::xBottom);
-		EXPECT_LE(x.lowerBound(), 0) << plot->objectName().toStdString();
-		EXPECT_GE(x.upperBound(), 365) << plot->objectName().toStdString();
+		EXPECT_LE(x.lowerBound(), 0);
+		EXPECT_GE(x.upperBound(), 365);
 		// the chart is not wider than the room it has
-		EXPECT_LE(plot->mapTo(view, QPoint(plot->width(), 0)).x(), view->width()) << plot->objectName().toStdString();
+		EXPECT_LE(plot->mapTo(view, QPoint(plot->width(), 0)).x(), view->width());
+		// the title whole: every word within the title's width, every line within its height
+		const QwtTextLabel * title = plot->titleLabel();
+		const QFontMetrics titleMetrics(title->text().font());
+		for (const QString & word : title->text().text().split(' ', Qt::SkipEmptyParts))
+			EXPECT_LE(titleMetrics.horizontalAdvance(word), title->contentsRect().width()) << word.toStdString();
+		EXPECT_LE(title->heightForWidth(title->width()), title->height());
+		if ((title->text().renderFlags() & Qt::TextWordWrap) == 0)
+			EXPECT_LE(title->text().textSize(title->text().font()).width(), title->contentsRect().width());
+		// the time axis below the canvas, not under it
+		const QRect canvas = plot->canvas()->geometry();
+		const QRect axis = plot->axisWidget(QwtPlot::xBottom)->geometry();
+		EXPECT_GE(axis.top(), canvas.bottom() - 1) << "canvas " << text(canvas) << ", axis " << text(axis);
+		EXPECT_LE(axis.bottom(), plot->contentsRect().bottom()) << "axis " << text(axis);
+		// the day labels stand apart
+		const QwtScaleDraw * days = plot->axisScaleDraw(QwtPlot::xBottom);
+		const QFont labelFont = plot->axisWidget(QwtPlot::xBottom)->font();
+		double lastRight = -1e9;
+		for (double tick : x.ticks(QwtScaleDiv::MajorTick)) {
+			const double width = days->label(tick).textSize(labelFont).width();
+			const double centre = days->scaleMap().transform(tick);
+			EXPECT_LT(lastRight, centre - width / 2) << tick;
+			lastRight = centre + width / 2;
+		}
 	}
 	EXPECT_EQ(charts, 5);
 	QLabel * mean = view->findChild<QLabel *>("labelMeanTemperature");

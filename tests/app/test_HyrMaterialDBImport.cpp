@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 
 #include <gtest/gtest.h>
@@ -174,9 +175,13 @@ TEST_F(MaterialDBImport, ImportedRowInBoldStaysWhole) {
 	QFont bold = table->font();
 	bold.setBold(true);
 	const QFontMetrics boldMetrics(bold);
+	// the text, the cell's margins at both sides and the grid line
+	const int room = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1) + 1;
 	for (int c : { 0, 2 }) {
 		const QString text = table->model()->index(0, c).data().toString();
-		EXPECT_GT(after[c], boldMetrics.horizontalAdvance(text)) << text.toStdString();
+		EXPECT_GE(after[c], boldMetrics.horizontalAdvance(text) + room) << text.toStdString();
+		// as wide as the table itself would fit the column to its rows
+		EXPECT_GE(after[c], static_cast<const QAbstractItemView *>(table)->sizeHintForColumn(c)) << text.toStdString();
 	}
 	// (the ID "29" is narrower than the least width of a column)
 	EXPECT_GT(after[2], before[2]);
