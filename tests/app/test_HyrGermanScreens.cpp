@@ -107,6 +107,18 @@ protected:
 		EXPECT_TRUE(m_available.contains(w.frameGeometry())) << actionName << ": " << text(w.frameGeometry());
 	}
 
+	/*! The maximized window with the example open, showing the view of the action; the view
+		(of that object name), which is shown, or null.
+	*/
+	QWidget * viewOfMaximizedWindow(HyrMainWindow & w, const char * actionName, const char * viewName) {
+		showMaximized(w);
+		showView(w, actionName);
+		QWidget * view = w.findChild<QWidget *>(viewName);
+		EXPECT_NE(view, nullptr) << viewName;
+		EXPECT_TRUE(view != nullptr && view->isVisible()) << viewName;
+		return view;
+	}
+
 	QRect					m_available;
 	test::German			m_german;
 	test::TempDir			m_tmp;
@@ -142,11 +154,8 @@ TEST_F(GermanScreens, MaximizedWindowStaysMaximized) {
 // charts over the whole year, the numbers in the German format.
 TEST_F(GermanScreens, ClimateViewWhole) {
 	HyrMainWindow w;
-	showMaximized(w);
-	showView(w, "actionViewShowProjectInformation");
-	QWidget * view = w.findChild<QWidget *>("HyrProjectPropertiesView");
+	QWidget * view = viewOfMaximizedWindow(w, "actionViewShowProjectInformation", "HyrProjectPropertiesView");
 	ASSERT_NE(view, nullptr);
-	ASSERT_TRUE(view->isVisible());
 	EXPECT_EQ(test::cutTextsText(view), "");
 
 	int charts = 0;
@@ -194,11 +203,8 @@ TEST_F(GermanScreens, ClimateViewWhole) {
 // The simulation view of the maximized window: both columns whole, without scrolling sideways.
 TEST_F(GermanScreens, SimulationViewWhole) {
 	HyrMainWindow w;
-	showMaximized(w);
-	showView(w, "actionViewShowSimulationView");
-	QWidget * view = w.findChild<QWidget *>("HyrSimulationView");
+	QWidget * view = viewOfMaximizedWindow(w, "actionViewShowSimulationView", "HyrSimulationView");
 	ASSERT_NE(view, nullptr);
-	ASSERT_TRUE(view->isVisible());
 	EXPECT_EQ(test::cutTextsText(view), "");
 }
 
