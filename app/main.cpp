@@ -17,7 +17,6 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QIcon>
-#include <QPixmap>
 #include <QSplashScreen>
 #include <QStyle>
 #include <QStyleFactory>
@@ -43,6 +42,7 @@
 #include "HyrQtMessageHandler.h"
 #include "HyrSettings.h"
 #include "HyrShippedTemplates.h"
+#include "HyrSplashPixmap.h"
 
 namespace {
 
@@ -92,6 +92,15 @@ int run(HyrDebugApplication & app, int argc, char ** argv) {
 		argParser.printHelp(std::cout);
 		return 0;
 	}
+	// only the shipped languages: a misspelt or unshipped one ends the start before anything
+	// is written, naming those there are
+	if (argParser.hasOption("lang")
+		&& !QtVela::LanguageHandler::isShipped(QString::fromStdString(argParser.option("lang"))))
+	{
+		std::cerr << QtVela::LanguageHandler::notShippedMessage(QString::fromStdString(argParser.option("lang")))
+					 .toStdString() << std::endl;
+		return 1;
+	}
 	settings.applyCommandLineArgs(argParser);
 
 	HyrDesktopIntegration::writeFiles(HYR_LONG_VERSION, settings.m_installDir, QtVela::Directories::resourcesRootDir());
@@ -113,6 +122,7 @@ int run(HyrDebugApplication & app, int argc, char ** argv) {
 	// messages written before the translator is in place (settings, desktop files, templates and
 	// those of its installation) are English in every language; the log dock, which the main
 	// window creates later, shows none of them
+	QString unshippedLanguageNotice;
 	QtVela::LanguageHandler & languageHandler = QtVela::LanguageHandler::instance();
 	QtVela::LanguageHandler::setup(settings.m_organization, settings.m_appName, HYR_PROGRAM_NAME);
 	if (argParser.hasOption("lang")) {
@@ -122,14 +132,22 @@ int run(HyrDebugApplication & app, int argc, char ** argv) {
 		languageHandler.installTranslator(QString::fromStdString(langId));
 	}
 	else {
-		languageHandler.installTranslator(QtVela::LanguageHandler::langId());
+		// a stored language that is not shipped (an older installation's choice, an edited
+		// settings file) gives English, said once: the next start finds "en" stored
+		bool fallback = false;
+		const QString langId = QtVela::LanguageHandler::shippedOrEnglish(QtVela::LanguageHandler::langId(), &fallback);
+		if (fallback && !settings.m_langId.isEmpty()) {
+			unshippedLanguageNotice = QtVela::LanguageHandler::notShippedMessage(settings.m_langId)
+									  + " The program starts in English.";
+			settings.m_langId = langId;
+		}
+		languageHandler.installTranslator(langId);
 	}
 
 	std::unique_ptr<QSplashScreen> splash;
 	if (!settings.m_noSplashScreen) {
-		QPixmap pixmap;
-		pixmap.load(":/gfx/splashscreen/Hygrion_SplashScreen.png", "PNG");
-		splash.reset(new QSplashScreen(pixmap, Qt::SplashScreen | Qt::WindowStaysOnTopHint));
+		// with its tagline in the program's language
+		splash.reset(new QSplashScreen(HyrSplashPixmap::pixmap(), Qt::SplashScreen | Qt::WindowStaysOnTopHint));
 		splash->show();
 		// timers run once the event loop does: a slow start closes the splash screen then
 		QTimer::singleShot(5000, splash.get(), &QSplashScreen::close);
@@ -142,6 +160,9 @@ int run(HyrDebugApplication & app, int argc, char ** argv) {
 	try {
 		HyrMainWindow mainWindow;
 		QTimer::singleShot(10, &mainWindow, &QWidget::show);
+		// in the log dock as well as in the log file
+		if (!unshippedLanguageNotice.isEmpty())
+			KOR::KOR_Message(unshippedLanguageNotice.toStdString(), KOR::MSG_WARNING, FUNC_ID, -1);
 		return app.exec();
 	}
 	catch (KOR::Exception & ex) {

@@ -19,6 +19,7 @@
 #include <HYGRION_Init.h>
 #include <HYGRION_Project.h>
 
+#include "HyrHelpKey.h"
 #include "HyrProjectHandler.h"
 #include "HyrSettings.h"
 
@@ -88,6 +89,8 @@ HyrClimateLocationWidget_2::HyrClimateLocationWidget_2(QWidget * parent) :
 	m_ui(new Ui::HyrClimateLocationWidget_2)
 {
 	m_ui->setupUi(this);
+	// F1 opens the page of its Help button
+	HyrHelpKey::setHelpPage(this, HyrSettings::URL_HELPER_CLIMATE);
 	m_ui->widgetTreeSelectorDatabase->setUserClimateManagerButtonVisible(false);
 
 	m_ui->widgetRadioGroup->layout()->setContentsMargins(0, 0, 0, 0);

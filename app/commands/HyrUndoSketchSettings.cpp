@@ -30,23 +30,25 @@ HyrUndoSketchSettings::~HyrUndoSketchSettings() {
 }
 
 
+// The entry is changed here, not through the store's setters: those announce a change that no
+// undo step holds, and undoing to the saved state would then keep the modified mark.
+
 void HyrUndoSketchSettings::undo() {
 	theProject();
 	HyrReportSettings & store = sketchStore();
-	if (m_hadSettings) {
-		// announces the change itself
-		store.setSketchSettings(m_frameType, m_numberInFrame, m_oldSettings);
-		return;
-	}
-	store.m_sketchSettings.erase(HyrReportSettings::SketchKey(m_frameType, m_numberInFrame));
+	const HyrReportSettings::SketchKey key(m_frameType, m_numberInFrame);
+	if (m_hadSettings)
+		store.m_sketchSettings[key] = m_oldSettings;
+	else
+		store.m_sketchSettings.erase(key);
 	HyrProjectHandler::instance().setModified(HYR_MODIFICATION_REPORT_SKETCH_SETTINGS, nullptr);
 }
 
 
 void HyrUndoSketchSettings::redo() {
 	theProject();
-	// announces the change itself
-	sketchStore().setSketchSettings(m_frameType, m_numberInFrame, m_newSettings);
+	sketchStore().m_sketchSettings[HyrReportSettings::SketchKey(m_frameType, m_numberInFrame)] = m_newSettings;
+	HyrProjectHandler::instance().setModified(HYR_MODIFICATION_REPORT_SKETCH_SETTINGS, nullptr);
 }
 
 

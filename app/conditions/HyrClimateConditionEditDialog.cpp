@@ -22,6 +22,7 @@
 #include <QtVela_ValidatingLineEdit.h>
 
 #include "HyrEditHelpers.h"
+#include "HyrHelpKey.h"
 #include "HyrInputUtils.h"
 #include "HyrProjectHandler.h"
 #include "HyrSettings.h"
@@ -46,6 +47,8 @@ HyrClimateConditionEditDialog::HyrClimateConditionEditDialog(QWidget * parent) :
 	m_ui(new Ui::HyrClimateConditionEditDialog)
 {
 	m_ui->setupUi(this);
+	// F1 opens the page of its Help button
+	HyrHelpKey::setHelpPage(this, HyrSettings::URL_HELPER_CLIMATE);
 	m_ui->stackedWidget->setCurrentWidget(m_ui->pageFile);
 
 	m_ui->comboBoxType->blockSignals(true);

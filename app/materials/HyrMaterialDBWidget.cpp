@@ -31,6 +31,7 @@
 #include <MM_Material.h>
 
 #include "HyrEditHelpers.h"
+#include "HyrHelpKey.h"
 #include "HyrInterfaceItemDelegate.h"
 #include "HyrMaterialDBEntry.h"
 #include "HyrMaterialDBProxyModel.h"
@@ -64,6 +65,8 @@ HyrMaterialDBWidget::HyrMaterialDBWidget(QWidget * parent) :
 	m_ui(new Ui::HyrMaterialDBWidget)
 {
 	m_ui->setupUi(this);
+	// F1 opens the page of its Help button
+	HyrHelpKey::setHelpPage(this, HyrSettings::URL_HELPER_MATERIAL_DB_DIALOG);
 
 	QTableView * table = m_ui->tableViewMaterialDB;
 	table->verticalHeader()->setVisible(false);
@@ -425,6 +428,22 @@ void HyrMaterialDBWidget::fitColumnsToContents() {
 }
 
 
+void HyrMaterialDBWidget::widenColumnsForUsedMaterial(int sourceRow) {
+	QTableView * table = m_ui->tableViewMaterialDB;
+	const int widest = std::max(1, width() * 2 / 5);
+	for (int c = 0; c < HyrMaterialDBTableModel::NumColumns; ++c) {
+		const QModelIndex index = m_proxyModel->mapFromSource(m_tableModel->index(sourceRow, c));
+		if (!index.isValid() || table->isColumnHidden(c))
+			continue;
+		// the cell in its (bold) font, as the delegate sizes it, and the grid line beside it (as
+		// the table counts it when it fits a column to its contents)
+		const int needed = std::min(widest, table->sizeHintForIndex(index).width() + (table->showGrid() ? 1 : 0));
+		if (table->columnWidth(c) < needed)
+			table->setColumnWidth(c, needed);
+	}
+}
+
+
 // *** Similar-material search ***
 
 void HyrMaterialDBWidget::setSimilarity(const MM::BaseParameter & target, double limit) {
@@ -567,6 +586,7 @@ void HyrMaterialDBWidget::importMaterial(int sourceRow) {
 	if (!handler.isValid()) {
 		emit materialAddedFromDB(ref);
 		m_tableModel->markUsedInProject(sourceRow);
+		widenColumnsForUsedMaterial(sourceRow);
 		return;
 	}
 	// the same path text only: another form of the path to that file is a reference of its own
@@ -581,6 +601,7 @@ void HyrMaterialDBWidget::importMaterial(int sourceRow) {
 		return;
 	HyrUndoAddMaterial::createUndoAction(ref);
 	m_tableModel->markUsedInProject(sourceRow);
+	widenColumnsForUsedMaterial(sourceRow);
 }
 
 

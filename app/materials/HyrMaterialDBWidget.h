@@ -154,6 +154,11 @@ private:
 		wide (so that one very long name leaves the other columns in view).
 	*/
 	void fitColumnsToContents();
+	/*! Widens the columns that are too narrow for the row of the model's row 'sourceRow', now
+		shown bold as a material used in the project (bold texts take more room), up to two
+		fifths of the dialog's width; no column gets narrower.
+	*/
+	void widenColumnsForUsedMaterial(int sourceRow);
 	/*! Runs onMaterialSelectionChanged() without selection, after a reset of the models. */
 	void refreshSelectionState();
 	/*! Hands the targets and the limit to the proxy and the table model. */

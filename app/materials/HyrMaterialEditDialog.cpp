@@ -17,6 +17,7 @@
 
 #include <MM_Material.h>
 
+#include "HyrHelpKey.h"
 #include "HyrMaterialEditWidget.h"
 #include "HyrScreenForWidget.h"
 #include "HyrSettings.h"
@@ -26,6 +27,8 @@ HyrMaterialEditDialog::HyrMaterialEditDialog(QWidget * parent) :
 	m_ui(new Ui::HyrMaterialEditDialog)
 {
 	m_ui->setupUi(this);
+	// F1 opens the page of its Help button
+	HyrHelpKey::setHelpPage(this, HyrSettings::URL_HELPER_MATERIAL_EDIT);
 	// 70 % of the screen's available area, halves rounded away from zero
 	if (QScreen * screen = screen_for_widget(this)) {
 		const QRect available = screen->availableGeometry();

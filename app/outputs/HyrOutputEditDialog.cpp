@@ -22,6 +22,7 @@
 #include <QtVela_ParameterEdit.h>
 
 #include "HyrEditHelpers.h"
+#include "HyrHelpKey.h"
 #include "HyrOutputQuantitySelectionDialog.h"
 #include "HyrProjectHandler.h"
 #include "HyrScheduleEditDialog.h"
@@ -85,6 +86,8 @@ HyrOutputEditDialog::HyrOutputEditDialog(QWidget * parent) :
 	m_ui(new Ui::HyrOutputEditDialog)
 {
 	m_ui->setupUi(this);
+	// F1 opens the page of its Help button
+	HyrHelpKey::setHelpPage(this, HyrSettings::URL_HELPER_OUTPUTS);
 	m_placeholderText = tr("<select or create new...>");
 }
 

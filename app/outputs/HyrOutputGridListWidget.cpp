@@ -20,6 +20,7 @@
 #include "HyrConstants.h"
 #include "HyrDefinitionListItems.h"
 #include "HyrEditHelpers.h"
+#include "HyrHelpKey.h"
 #include "HyrModificationTypes.h"
 #include "HyrProjectHandler.h"
 #include "HyrScheduleEditDialog.h"
@@ -34,6 +35,8 @@ HyrOutputGridListWidget::HyrOutputGridListWidget(QWidget * parent) :
 	m_ui(new Ui::HyrOutputGridListWidget)
 {
 	m_ui->setupUi(this);
+	// F1 opens the page of its Help button
+	HyrHelpKey::setHelpPage(this, HyrSettings::URL_HELPER_OUTPUTS);
 	m_ui->verticalLayout->setContentsMargins(0, 0, 0, 0);
 	m_ui->tableWidget->setColumnCount(1);
 	m_ui->tableWidget->setMinimumHeight(30);

@@ -26,6 +26,7 @@
 #include "HyrCoordinateAssignmentSelectionDialog.h"
 #include "HyrDefinitionListItems.h"
 #include "HyrEditHelpers.h"
+#include "HyrHelpKey.h"
 #include "HyrMainWindow.h"
 #include "HyrModificationTypes.h"
 #include "HyrOutputEditDialog.h"
@@ -65,6 +66,8 @@ HyrOutputListWidget::HyrOutputListWidget(QWidget * parent, HyrConstructionGraphi
 	m_constructionView(constructionView)
 {
 	m_ui->setupUi(this);
+	// F1 opens the page of its Help button
+	HyrHelpKey::setHelpPage(this, HyrSettings::URL_HELPER_OUTPUTS);
 	m_ui->splitter->setCollapsible(0, false);
 	QTableWidget * table = m_ui->tableWidget;
 	table->setColumnCount(2);

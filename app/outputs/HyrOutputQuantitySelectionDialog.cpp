@@ -8,6 +8,7 @@
 #include <KOR_Exception.h>
 #include <KOR_QuantityManager.h>
 
+#include "HyrHelpKey.h"
 #include "HyrQuantityTableModel.h"
 #include "HyrSettings.h"
 #include "QuantitySorter.h"
@@ -17,6 +18,8 @@ HyrOutputQuantitySelectionDialog::HyrOutputQuantitySelectionDialog(QWidget * par
 	m_ui(new Ui::HyrOutputQuantitySelectionDialog)
 {
 	m_ui->setupUi(this);
+	// F1 opens the page of its Help button
+	HyrHelpKey::setHelpPage(this, HyrSettings::URL_HELPER_OUTPUTS);
 	setMinimumSize(1000, 700);
 }
 

@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QUrl>
 
+#include "HyrHelpKey.h"
 #include "HyrScreenForWidget.h"
 #include "HyrSettings.h"
 
@@ -55,6 +56,8 @@ HyrMaterialCheckDialog::HyrMaterialCheckDialog(const std::vector<HyrProjectCheck
 	m_objects(objects)
 {
 	m_ui->setupUi(this);
+	// F1 opens the page of its Help button
+	HyrHelpKey::setHelpPage(this, HyrSettings::URL_HELPER_PROJECT_CHECKS);
 	if (QScreen * screen = screen_for_widget(this)) {
 		const QRect available = screen->availableGeometry();
 		resize(available.width() / 2, available.height() / 2);

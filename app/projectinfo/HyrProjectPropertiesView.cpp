@@ -21,6 +21,7 @@
 
 #include "HyrConstants.h"
 #include "HyrFreedMemory.h"
+#include "HyrHelpKey.h"
 #include "HyrModificationTypes.h"
 #include "HyrProjectDescriptionEditWidget.h"
 #include "HyrProjectHandler.h"
@@ -65,10 +66,12 @@ HyrProjectPropertiesView::HyrProjectPropertiesView(QWidget * parent) :
 	m_ui(new Ui::HyrProjectPropertiesView)
 {
 	m_ui->setupUi(this);
+	// F1 opens the page on the climate location
+	HyrHelpKey::setHelpPage(this, HyrSettings::URL_HELPER_CLIMATE);
 	// extra width goes to the climate location, and so does the first layout: the description
 	// starts near its minimum width (the splitter scales these sizes to its own width)
 	m_ui->splitter->setStretchFactor(0, 1);
-	m_ui->splitter->setSizes({ 1000, 400 });
+	m_ui->splitter->setSizes({ 1000, m_ui->widgetProjectDescription->minimumWidth() });
 
 	HyrProjectHandler & handler = HyrProjectHandler::instance();
 	connect(&handler, &HyrProjectHandler::modified, this, &HyrProjectPropertiesView::onProjectModified);
@@ -88,6 +91,8 @@ HyrProjectPropertiesView::HyrProjectPropertiesView(QWidget * parent) :
 	m_climateSettings.m_langId = settings.m_langId;
 	m_climateSettings.m_climateDBDir = settingsDirectory(settings, HyrSettings::DT_CLIMATE_DATABASE);
 	m_climateSettings.m_userClimateDBDir = settingsDirectory(settings, HyrSettings::DT_USER_CLIMATE_DATABASE);
+	// its Help button opens the page installed with the program, as the other Help buttons do
+	m_climateSettings.m_helpPageURL = settings.helpUrl(HyrSettings::URL_HELPER_CLIMATE);
 	const QString serverURL = climateServerURL();
 	if (!serverURL.isEmpty())
 		m_climateSettings.m_climateServerURL = serverURL;

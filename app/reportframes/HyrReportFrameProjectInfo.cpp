@@ -15,7 +15,8 @@ HyrReportFrameProjectInfo::HyrReportFrameProjectInfo(QtVela::Report * report, QT
 	// adaptive: a long project name or variant wraps within the page instead of running past it
 	m_table(document, true, QSize(-1, -1), nullptr),
 	m_descriptionCaption(document, nullptr),
-	m_descriptionText(document, nullptr)
+	m_descriptionText(document, nullptr),
+	m_commentText(document, nullptr)
 {
 }
 
@@ -70,11 +71,20 @@ void HyrReportFrameProjectInfo::update(QPaintDevice * device, double width) {
 	}
 	addItem(new QtVela::ReportFrameItemTable(&m_table, device, width, 3 * text.m_h2Descent, 0, false));
 
-	if (!project.m_description.empty()) {
+	// the comment is the description the user typed in the assistant or the project view
+	const bool withDescription = !project.m_description.empty();
+	const bool withComment = !project.m_comment.empty() && project.m_comment != project.m_description;
+	if (withDescription || withComment) {
 		m_descriptionCaption.setText(QString("<h2>%1</h2>").arg(tr("Description")));
 		addItem(new QtVela::ReportFrameItemTextFrame(&m_descriptionCaption, device, width, text.m_h2Descent, 0, false));
+	}
+	if (withDescription) {
 		m_descriptionText.setText(QString::fromStdString(project.m_description));
 		addItem(new QtVela::ReportFrameItemTextFrame(&m_descriptionText, device, width, text.m_h2Descent, 0, false));
+	}
+	if (withComment) {
+		m_commentText.setText(QString::fromStdString(project.m_comment));
+		addItem(new QtVela::ReportFrameItemTextFrame(&m_commentText, device, width, text.m_h2Descent, 0, false));
 	}
 	QtVela::ReportFrameBase::update(device, width);
 }

@@ -10,6 +10,10 @@
 /*! The first frame of every report (frame kind 2): a block with the project's name, variant,
 	user and company in the caption format of the report settings, followed by the project
 	description when there is one. Empty information fields get no row.
+
+	The description block holds the description of the project information and the project's
+	comment, the description that the new-project assistant and the project properties view
+	edit, each when it is not empty (a comment equal to the description once).
 */
 class HyrReportFrameProjectInfo : public QtVela::ReportFrameBase {
 	Q_DECLARE_TR_FUNCTIONS(HyrReportFrameProjectInfo)
@@ -19,8 +23,8 @@ public:
 	*/
 	HyrReportFrameProjectInfo(QtVela::Report * report, QTextDocument * document);
 
-	/*! Replaces the items of an earlier update: the information table, then caption and text
-		of the description.
+	/*! Replaces the items of an earlier update: the information table, then caption, text of
+		the description and comment.
 	*/
 	void update(QPaintDevice * device, double width) override;
 
@@ -28,6 +32,8 @@ public:
 	QtVela::Table		m_table;
 	QtVela::TextFrame	m_descriptionCaption;
 	QtVela::TextFrame	m_descriptionText;
+	/*! The project's comment below the description. */
+	QtVela::TextFrame	m_commentText;
 };
 
 #endif // HyrReportFrameProjectInfoH

@@ -96,7 +96,7 @@ QString HyrMoistureAccumulationCheck::steadyStateText(const char * context, int 
 	if (steadyYear == -1)
 		return translated(context, "Steady state not reached.");
 	if (drying)
-		return translated(context, "Construction is contantly drying");
+		return translated(context, "The construction is constantly drying");
 	return translated(context, "Steady state reached after %1 %2.")
 		.arg(steadyYear)
 		.arg(steadyYear == 1 ? translated(context, "year") : translated(context, "years"));
@@ -112,7 +112,7 @@ QString HyrMoistureAccumulationCheck::riskText(const char * context, int steadyY
 		return translated(context, "Please finish calculation.");
 	if (outputs.m_simulationDuration / 3600 / 24 / 365 < 10)
 		return translated(context, "Extend simulation time up to 10 years.");
-	return translated(context, "Moisture increase over 10 years. Risk for moisture accumumlation is given.");
+	return translated(context, "Moisture increase over 10 years. There is a risk of moisture accumulation.");
 }
 
 
@@ -132,11 +132,13 @@ bool HyrMoistureAccumulationCheck::addHead(const char * context, QtVela::ReportF
 	frame.addItem(new QtVela::ReportFrameItemTextFrame(&caption, device, width, s, 3.0 * s, false));
 
 	const double percentage = settings.m_moistureAccumulationCheckPercentage;
-	QString criterion = translated(context, "According DIN 4108-3 D has a construction no risk for further moistening if "
-									 "the moisture content in the total construction is stable over time within 10 years. ")
-						+ translated(context, "Stable means, the accumulation of moisture from year to year is lower than 1%.");
+	QString criterion = translated(context, "According to DIN 4108-3 D, a construction is not at risk of further "
+									 "moistening if the moisture content of the whole construction becomes stable "
+									 "over time within 10 years. ")
+						+ translated(context, "Stable means that the moisture accumulated from one year to the next is "
+											  "less than 1%.");
 	if (percentage != 1.0)
-		criterion += translated(context, "<br>In this case a different criteria is used. The accumulation check uses a "
+		criterion += translated(context, "<br>In this case a different criterion is used: the accumulation check uses a "
 										 "maximum change rate of %1 %").arg(reportNumber(percentage, 'f', 1));
 	text.setText(criterion);
 	frame.addItem(new QtVela::ReportFrameItemTextFrame(&text, device, width, 2.0 * s, 3.0 * s, false));
@@ -172,14 +174,19 @@ void HyrMoistureAccumulationCheck::addVerdict(QtVela::ReportFrameBase & frame, Q
 }
 
 
+QString HyrMoistureAccumulationCheck::massAxisTitle(const char * context, bool twoDimensional) {
+	return twoDimensional ? translated(context, "Moisture mass in kg/m") : translated(context, "Moisture mass in kg/m\u00b2");
+}
+
+
 void HyrMoistureAccumulationCheck::addChart(const char * context, QtVela::ReportFrameBase & frame,
 											const KOR::UnitVector & time, const KOR::UnitVector & mass, int startYear,
-											const QString & title, const QFont * titleFont, QPaintDevice * device,
-											double width, int s)
+											const QString & title, const QFont * titleFont, bool twoDimensional,
+											QPaintDevice * device, double width, int s)
 {
 	const unsigned int space = static_cast<unsigned int>(3 * s);
 	CHL::ReportFrameItemTimeLineDataChart * chart = new CHL::ReportFrameItemTimeLineDataChart(
-		device, width, false, space, space, QString(), translated(context, "Moisture mass in kg"), true, 10, 0);
+		device, width, false, space, space, QString(), massAxisTitle(context, twoDimensional), true, 10, 0);
 	// the frame owns the chart from here, also when a series is refused
 	frame.addItem(chart);
 	chart->addLineData(time, mass, translated(context, "Moisture content"), QColor(Qt::blue), 2);
@@ -191,7 +198,7 @@ void HyrMoistureAccumulationCheck::addChart(const char * context, QtVela::Report
 
 void HyrMoistureAccumulationCheck::addHourlyTotalChart(const char * context, QtVela::ReportFrameBase & frame,
 													   const HyrReportOutputHelper & outputs, int startYear,
-													   QPaintDevice * device, double width, int s)
+													   bool twoDimensional, QPaintDevice * device, double width, int s)
 {
 	const KOR::Path path = outputs.m_resultsDir / "Internal_MoistMassIntegral_1h.h6o";
 	if (!path.isFile())
@@ -206,5 +213,5 @@ void HyrMoistureAccumulationCheck::addHourlyTotalChart(const char * context, QtV
 	KOR::UnitVector mass;
 	mass.m_unit = KOR::Unit("kg");
 	mass.m_data = file.dataVector();
-	addChart(context, frame, time, mass, startYear, QString(), nullptr, device, width, s);
+	addChart(context, frame, time, mass, startYear, QString(), nullptr, twoDimensional, device, width, s);
 }

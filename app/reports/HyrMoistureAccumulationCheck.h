@@ -68,7 +68,7 @@ public:
 	*/
 	static QString availableTimeText(const char * context, double seconds);
 
-	/*! The first verdict line: "Steady state not reached.", "Construction is contantly drying"
+	/*! The first verdict line: "Steady state not reached.", "The construction is constantly drying"
 		or "Steady state reached after %1 %2.".
 	*/
 	static QString steadyStateText(const char * context, int steadyYear, bool drying);
@@ -89,20 +89,27 @@ public:
 	static void addVerdict(QtVela::ReportFrameBase & frame, QtVela::Table & table, const QString & line1,
 						   const QString & line2, QPaintDevice * device, double width, int s);
 
-	/*! A chart of a moisture mass (kg) over time (s) with the series title "Moisture content",
-		the time axis from 1 January of 'startYear'; 'title' (in 'titleFont') when not empty.
+	/*! The title of the moisture mass axis: the solver's mass integrals hold kg per m² of wall
+		in a 1D construction (its elements are 1 m high and deep), kg per m of construction
+		length in a 2D one ("Moisture mass in kg/m²", "Moisture mass in kg/m").
+	*/
+	static QString massAxisTitle(const char * context, bool twoDimensional);
+
+	/*! A chart of a moisture mass (kg per m² of wall, or per m in 2D) over time (s) with the
+		series title "Moisture content", the time axis from 1 January of 'startYear'; 'title' (in
+		'titleFont') when not empty.
 	*/
 	static void addChart(const char * context, QtVela::ReportFrameBase & frame, const KOR::UnitVector & time,
 						 const KOR::UnitVector & mass, int startYear, const QString & title, const QFont * titleFont,
-						 QPaintDevice * device, double width, int s);
+						 bool twoDimensional, QPaintDevice * device, double width, int s);
 
 	/*! The chart of the hourly moisture mass of the whole construction, from
 		"Internal_MoistMassIntegral_1h.h6o" in the results folder, when the file exists and
 		holds at least two time points. The error of a file that cannot be read is not caught.
 	*/
 	static void addHourlyTotalChart(const char * context, QtVela::ReportFrameBase & frame,
-									const HyrReportOutputHelper & outputs, int startYear, QPaintDevice * device,
-									double width, int s);
+									const HyrReportOutputHelper & outputs, int startYear, bool twoDimensional,
+									QPaintDevice * device, double width, int s);
 };
 
 #endif // HyrMoistureAccumulationCheckH

@@ -158,10 +158,11 @@ void HyrReportFrameAssessmentMoistureAccumulation::update(QPaintDevice * device,
 		HyrMoistureAccumulationCheck::addVerdict(*this, m_resultTable, steadyStateText(result.m_steadyYear, result.m_drying),
 												 riskText(result.m_steadyYear, outputs), device, width, s);
 		if (mode == TOTAL_MODE)
-			HyrMoistureAccumulationCheck::addHourlyTotalChart(CONTEXT, *this, outputs, startYear, device, width, s);
+			HyrMoistureAccumulationCheck::addHourlyTotalChart(CONTEXT, *this, outputs, startYear, false, device, width,
+															  s);
 		else
-			HyrMoistureAccumulationCheck::addChart(CONTEXT, *this, sumTime, sum, startYear, QString(), nullptr, device,
-												   width, s);
+			HyrMoistureAccumulationCheck::addChart(CONTEXT, *this, sumTime, sum, startYear, QString(), nullptr, false,
+												   device, width, s);
 	}
 
 	if (settings.m_singleMoistAccumulationOutput) {
@@ -182,7 +183,7 @@ void HyrReportFrameAssessmentMoistureAccumulation::update(QPaintDevice * device,
 			const QString name = index < ranges.size() ? QString::fromStdString(ranges[index].m_name) : QString();
 			HyrMoistureAccumulationCheck::addChart(CONTEXT, *this, layer.m_time, layer.m_values, startYear,
 												   QString("%1 - %2").arg(layer.m_layerIndex).arg(name), &titleFont,
-												   device, width, s);
+												   false, device, width, s);
 		}
 	}
 

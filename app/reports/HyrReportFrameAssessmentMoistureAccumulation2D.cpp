@@ -73,7 +73,7 @@ void HyrReportFrameAssessmentMoistureAccumulation2D::update(QPaintDevice * devic
 												 riskText(result.m_steadyYear, outputs), device, width, s);
 		HyrMoistureAccumulationCheck::addHourlyTotalChart(CONTEXT, *this, outputs,
 														  prj->m_init.m_intPara[HYGRION::Init::SIP_START_YEAR].value,
-														  device, width, s);
+														  true, device, width, s);
 	}
 	QtVela::ReportFrameBase::update(device, width);
 }

@@ -72,9 +72,9 @@ void HyrReportFrostRiskCheck::addMessage(QPaintDevice * device, double width, Qt
 
 void HyrReportFrostRiskCheck::addCriterionText(QPaintDevice * device, double width, QtVela::TextFrame & text) const {
 	addMessage(device, width, text,
-			   tr("According DIN 4108-3 D has a construction a risk for freezing damages if the saturation degree in one "
-				  "place is higher than 30% and the temperature is lower than -5°C.")
-			   + tr(" A damage can occur if the material in such a area is not frost resistant."));
+			   tr("According to DIN 4108-3 D, a construction is at risk of frost damage if the degree of saturation at "
+				  "any point is higher than 30% while the temperature is lower than -5°C.")
+			   + tr(" Damage can occur if the material in such an area is not frost resistant."));
 }
 
 

@@ -174,7 +174,7 @@ V2D::ConstructionViewSettings & HyrReportSettings::sketchEntry(int frameType, in
 
 
 void HyrReportSettings::announceSketchChange() {
-	HyrProjectHandler::instance().setModified(HYR_MODIFICATION_REPORT_SKETCH_SETTINGS, nullptr);
+	HyrProjectHandler::instance().setModifiedWithoutUndoStep(HYR_MODIFICATION_REPORT_SKETCH_SETTINGS, nullptr);
 }
 
 

@@ -71,8 +71,9 @@ public:
 	std::vector<V2D::MeasurementChainInfo> measurementChains(int frameType, int numberInFrame) const;
 
 	/*! The setters below create an entry with the default settings when the sketch has none,
-		replace the part they name and then call HyrProjectHandler::setModified(16, nullptr),
-		also when the value did not change.
+		replace the part they name and then call HyrProjectHandler::setModifiedWithoutUndoStep(16,
+		nullptr), also when the value did not change (HyrUndoSketchSettings changes the entries
+		itself, as an undo step).
 	*/
 	/*! Replaces the whole settings of the sketch. */
 	void setSketchSettings(int frameType, int numberInFrame, const V2D::ConstructionViewSettings & settings);

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "HyrConstants.h"
+#include "HyrSplashPixmap.h"
 
 HyrAboutDialog::HyrAboutDialog(QWidget * parent) :
 	QDialog(parent)
@@ -28,7 +29,7 @@ HyrAboutDialog::HyrAboutDialog(QWidget * parent) :
 	lay->addWidget(m_label);
 
 	setWindowTitle(QString("Hygrion %1").arg(HYR_LONG_VERSION));
-	m_label->setPixmap(QPixmap(":/gfx/splashscreen/Hygrion_SplashScreen.png"));
+	m_label->setPixmap(HyrSplashPixmap::pixmap());
 	lay->setContentsMargins(0, 0, 0, 0);
 	lay->setSizeConstraint(QLayout::SetFixedSize);
 }

@@ -12,6 +12,7 @@
 #include <KOR_MessageHandler.h>
 #include <KOR_Path.h>
 
+#include "HyrHelpKey.h"
 #include "HyrProjectHandler.h"
 #include "HyrSettings.h"
 
@@ -20,6 +21,8 @@ HyrLogFileDialog::HyrLogFileDialog(QWidget * parent) :
 	m_ui(new Ui::HyrLogFileDialog)
 {
 	m_ui->setupUi(this);
+	// F1 opens the page of its Help button
+	HyrHelpKey::setHelpPage(this, HyrSettings::URL_HELPER_PROJECT_CHECKS);
 	resize(1400, 600);
 
 	m_pushButtonOpenFileInTextEditor = m_ui->buttonBox->addButton(tr("Open file in text editor..."), QDialogButtonBox::ActionRole);

@@ -34,6 +34,7 @@
 
 #include <QtVela_AutoUpdater.h>
 #include <QtVela_Directories.h>
+#include <QtVela_LanguageHandler.h>
 #include <QtVela_WindowGeometry.h>
 
 #include "HyrButtonBar.h"
@@ -45,6 +46,7 @@
 #include "HyrConstructionGraphicsView.h"
 #include "HyrConstructionWidget.h"
 #include "HyrFatalError.h"
+#include "HyrHelpKey.h"
 #include "HyrInput2DConstructionDialog.h"
 #include "HyrInterfaceListWidget.h"
 #include "HyrLogWidget.h"
@@ -164,8 +166,18 @@ HyrMainWindow::HyrMainWindow() :
 		a->setEnabled(false);
 	m_ui->menu_Reports->setEnabled(false);
 
-	// undo and redo change the modified mark as a push does
-	connect(m_undoStack, &QUndoStack::indexChanged, this, &HyrMainWindow::updateWindowTitle);
+	// the help pages installed with the program: their contents heads the Help menu, and F1
+	// opens the page of the view or dialog in focus
+	new HyrHelpKey(this);
+	QAction * helpContents = new QAction(tr("Help contents"), this);
+	helpContents->setObjectName("actionHelpContents");
+	helpContents->setStatusTip(tr("F1 opens the help page of the view or dialog in focus."));
+	connect(helpContents, &QAction::triggered, this, [this]() { openHelpUrl(HyrSettings::URL_TUTORIAL_SITE); });
+	m_ui->menu_Help->insertAction(m_ui->menu_Help->actions().value(0, nullptr), helpContents);
+
+	// undo and redo change the modified mark as a push does: back at the saved state the
+	// project counts as unmodified again
+	connect(m_undoStack, &QUndoStack::indexChanged, this, &HyrMainWindow::onUndoStackIndexChanged);
 
 	m_navigationBar->m_toolButtonUndo->setDefaultAction(undoAction);
 	m_navigationBar->m_toolButtonRedo->setDefaultAction(redoAction);
@@ -198,12 +210,9 @@ HyrMainWindow::HyrMainWindow() :
 	for (const auto & dock : docksInShowOrder())
 		m_dockWidgetVisibility[dock.first] = settings.m_visibleDockWidgets.contains(dock.second, Qt::CaseSensitive);
 
-	addLanguageAction("en", "English");
-	addLanguageAction("de", "Deutsch");
-	addLanguageAction("fr", QString::fromUtf8("Fran\xc3\xa7" "ais"));
-	addLanguageAction("cz", "Czech");
-	addLanguageAction("es", QString::fromUtf8("Espa\xc3\xb1ol"));
-	addLanguageAction("it", "Italiano");
+	// the languages the program ships with; a missing file of one of them is warned about
+	for (const QString & langId : QtVela::LanguageHandler::shippedLanguages())
+		addLanguageAction(langId, QtVela::LanguageHandler::languageName(langId));
 
 	QFile styleSheet(":/style/H6.qss");
 	if (styleSheet.open(QIODevice::ReadOnly))
@@ -412,6 +421,11 @@ void HyrMainWindow::onNavigationBarViewChanged(int view) {
 	m_projectPropertiesView->hide();
 	m_constructionWidget->hide();
 	m_simulationView->hide();
+	// The least size of the central area follows at once: each dock shown below makes the window
+	// lay out its parts, and with the least width of the view just hidden (the climate location
+	// is nearly as wide as the screen) and the docks beside it the window would have to grow
+	// beyond the screen; a window manager then gives up the maximized state.
+	m_ui->centralWidget->layout()->activate();
 	// the docks go with the construction view: their arrangement is kept for its return
 	if (view != 1 && isVisible() && shownRightDock() != nullptr)
 		m_dockLayout = saveState(DOCK_LAYOUT_VERSION);
@@ -521,6 +535,9 @@ void HyrMainWindow::onUpdateActions() {
 	m_navigationBar->setEnabled(haveProject);
 
 	if (haveProject) {
+		// saved or just loaded: this position of the undo stack holds the file's state
+		if (!m_projectHandler.isModified())
+			m_undoStack->setClean();
 		onNavigationBarViewChanged(m_navigationBar->m_currentView);
 		updateWindowTitle();
 		m_ui->menu_Reports->setEnabled(true);
@@ -536,6 +553,12 @@ void HyrMainWindow::onUpdateActions() {
 		m_ui->actionReportsProjectInformation->setEnabled(false);
 		m_ui->actionAssessment_settings->setEnabled(false);
 	}
+}
+
+
+void HyrMainWindow::onUndoStackIndexChanged() {
+	m_projectHandler.undoStackPositionChanged(m_undoStack->isClean());
+	updateWindowTitle();
 }
 
 

@@ -88,6 +88,11 @@ public:
 
 	/*! Sets the title of a window with a project: "Hygrion 6.1.8 - <file name>[*]". */
 	void updateWindowTitle();
+	/*! After a push, undo or redo: the project is unmodified exactly at the undo position of its
+		last save or load (the stack's clean state) when nothing changed outside the stack; then
+		the title.
+	*/
+	void onUndoStackIndexChanged();
 	/*! Hands the assignments to the construction view, which replaces the markers it showed
 		before by one marker per assignment; an empty list only removes them; then sends
 		assignmentsHighlighted().

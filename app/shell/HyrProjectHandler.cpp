@@ -52,11 +52,25 @@ void HyrProjectHandler::setModified(int modificationType, void * data) {
 }
 
 
+void HyrProjectHandler::setModifiedWithoutUndoStep(int modificationType, void * data) {
+	m_changesOutsideUndoStack = true;
+	setModified(modificationType, data);
+}
+
+
+void HyrProjectHandler::undoStackPositionChanged(bool savedPosition) {
+	if (!isValid())
+		return;
+	m_modified = !savedPosition || m_changesOutsideUndoStack;
+}
+
+
 void HyrProjectHandler::createProject() {
 	QTVELA_ASSERT(m_project == NULL);
 	m_project.reset(new HYGRION::Project);
 	m_projectFile.clear();
 	m_modified = false;
+	m_changesOutsideUndoStack = false;
 }
 
 
@@ -94,8 +108,8 @@ bool HyrProjectHandler::runNewProjectWizard(QWidget * parent, const HyrWizardSee
 	clearSketchSettings();
 	createProject();
 	*m_project = project;
-	// a new project counts as unsaved
-	setModified(HYR_MODIFICATION_PROJECT_REPLACED, nullptr);
+	// a new project counts as unsaved, also after its edits are undone
+	setModifiedWithoutUndoStep(HYR_MODIFICATION_PROJECT_REPLACED, nullptr);
 	emit updateActions();
 	return true;
 }

@@ -57,8 +57,23 @@ public:
 	/*! Reference time of the external-change check; invalid until the first read or write. */
 	QDateTime lastReadTime() const { return m_lastReadTime; }
 
-	/*! Marks the project modified, then emits modified(modificationType, data). */
+	/*! Marks the project modified, then emits modified(modificationType, data). The undo
+		commands call it in their redo and undo.
+	*/
 	void setModified(int modificationType, void * data);
+	/*! setModified() for a change that is no undo step (report sketch settings): no position of
+		the undo stack holds the saved project any more, until the next save or load.
+	*/
+	void setModifiedWithoutUndoStep(int modificationType, void * data);
+	/*! The undo stack reached a position (undo, redo or push): whether it is the position of the
+		saved project (QUndoStack::isClean()). The project counts as modified unless it is and
+		nothing changed outside the undo stack since the save or load.
+	*/
+	void undoStackPositionChanged(bool savedPosition);
+	/*! True when the project held has changes that no undo step holds: a new project not yet
+		saved, colours completed at loading, report sketch settings changed.
+	*/
+	bool hasChangesOutsideUndoStack() const { return m_changesOutsideUndoStack; }
 
 	/*! Creates an empty project (none may be held), clears the file name and the modified flag;
 		emits nothing.
@@ -185,6 +200,8 @@ private:
 	QDateTime							m_lastReadTime;
 	/*! The project has changes that are not in its file. */
 	bool								m_modified;
+	/*! The project has unsaved changes that no undo step holds (see hasChangesOutsideUndoStack()). */
+	bool								m_changesOutsideUndoStack = false;
 	/*! The file name as last read or written; empty for a project never saved. */
 	QString								m_projectFile;
 

@@ -152,8 +152,9 @@ bool HyrProjectHandler::loadProjectAttempt(QWidget * parent, const QString & fil
 		}
 		logMissingClimateFiles();
 		setModified(HYR_MODIFICATION_PROJECT_REPLACED, nullptr);
-		// modified only when a colour was taken from a material file
+		// modified only when a colour was taken from a material file (a change no undo step holds)
 		m_modified = colorsCompleted;
+		m_changesOutsideUndoStack = colorsCompleted;
 		emit updateActions();
 	}
 	catch (KOR::Exception & ex) {

@@ -138,6 +138,7 @@ int HyrProjectHandler::saveProject(QWidget * parent, const QString & fileName) {
 		return 1;
 	}
 	m_modified = false;
+	m_changesOutsideUndoStack = false;
 	emit updateActions();
 	addToRecentProjects(target);
 

@@ -12,9 +12,9 @@ HyrNewProjectWPAssessments::HyrNewProjectWPAssessments(QWidget * parent) :
 	m_ui->setupUi(this);
 	setPixmap(QWizard::WatermarkPixmap, QPixmap(HyrNewProjectWizardDialog::WATERMARK));
 	setTitle(tr("Setup predefined assessments"));
-	setSubTitle(tr("Select the standard assessments you want to make. If set the HYGRION solver will create the "
-				   "corresponding outputs.These assessment outputs can be used in output data report in order to "
-				   "assess the construction."));
+	setSubTitle(tr("Select the standard assessments you want to make. For each one selected, the HYGRION solver "
+				   "creates the corresponding outputs. These assessment outputs are used in the output data report "
+				   "to assess the construction."));
 }
 
 

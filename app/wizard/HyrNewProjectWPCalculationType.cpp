@@ -40,8 +40,8 @@ HyrNewProjectWPCalculationType::HyrNewProjectWPCalculationType(QWidget * parent)
 	m_ui->setupUi(this);
 	setPixmap(QWizard::WatermarkPixmap, QPixmap(HyrNewProjectWizardDialog::WATERMARK));
 	setTitle(tr("Calculation setup"));
-	setSubTitle(tr("Please select the type of simulation do you want to perform. Additional settings like ice "
-				   "calculations or other can be set later in the simulation settings."));
+	setSubTitle(tr("Please select the type of simulation you want to perform. Further settings, such as the ice "
+				   "calculation, can be made later in the simulation settings."));
 	m_ui->radioButtonHygrothermalSimulation->setChecked(true);
 
 	registerField("thermalCalculation", m_ui->radioButtonPureThermal);

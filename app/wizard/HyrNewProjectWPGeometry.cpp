@@ -1,4 +1,5 @@
 #include "HyrNewProjectWPGeometry.h"
+
 #include "ui_HyrNewProjectWPGeometry.h"
 
 #include <algorithm>
@@ -15,6 +16,8 @@
 #include <HYGRION_Assignments.h>
 #include <HYGRION_Disc.h>
 #include <HYGRION_Materials.h>
+
+#include <QtVela_Locale.h>
 
 #include "HyrInput2DConstructionDialog.h"
 #include "HyrNewProjectWizardDialog.h"
@@ -171,7 +174,8 @@ void HyrNewProjectWPGeometry::updateLayerTable() {
 	const Qt::ItemFlags flags = Qt::ItemIsEditable | Qt::ItemIsEnabled;
 	for (unsigned int i = 0; i < n; ++i) {
 		const HyrNewProjectLayer & layer = m_currentLayers[i];
-		QTableWidgetItem * thickness = new QTableWidgetItem(QString::number(layer.m_thickness, 'f', 3));
+		// in the program's number format (the project keeps the value itself)
+		QTableWidgetItem * thickness = new QTableWidgetItem(QtVela::Locale().toString(layer.m_thickness, 'f', 3));
 		thickness->setFlags(flags);
 		// aligned as in its editor
 		thickness->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);

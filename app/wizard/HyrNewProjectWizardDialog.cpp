@@ -1,11 +1,16 @@
 #include "HyrNewProjectWizardDialog.h"
 
+#include <algorithm>
+
 #include <QLabel>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <HYGRION_KeywordList.h>
 #include <HYGRION_Project.h>
+
+#include <QtVela_WindowGeometry.h>
 
 #include "HyrNewProjectWPAssessments.h"
 #include "HyrNewProjectWPCalculationType.h"
@@ -23,8 +28,15 @@ HyrNewProjectWizardDialog::HyrNewProjectWizardDialog(QWidget * parent) :
 {
 	setWizardStyle(QWizard::ModernStyle);
 	setWindowTitle(tr("New Project Assistant"));
-	if (QScreen * screen = screen_for_widget(this))
-		setMinimumWidth(screen->availableGeometry().width() / 2);
+	if (QScreen * screen = screen_for_widget(this)) {
+		const QRect available = screen->availableGeometry();
+		setMinimumWidth(available.width() / 2);
+		// a little wider than that at first on a screen of 1280 or 1600 pixels: the longer texts
+		// of other languages (German) stand whole beside the side picture
+		resize(std::min(available.width(), std::max(minimumWidth(), FIRST_WIDTH)), height());
+	}
+	// placed over its parent, it may reach beyond the screen's edge
+	QtVela::keepInScreenWhileShown(this);
 
 	QWizardPage * intro = new QWizardPage(this);
 	intro->setPixmap(QWizard::WatermarkPixmap, QPixmap(WATERMARK));
@@ -101,6 +113,9 @@ void HyrNewProjectWizardDialog::setImportedData(const HyrWizardSeed & seed) {
 
 
 void HyrNewProjectWizardDialog::onChangedId(int id) {
+	// a page that needs more room makes the assistant higher: it stays on the screen
+	if (isVisible())
+		QTimer::singleShot(0, this, [this]() { QtVela::fitWindowIntoScreen(this); });
 	if (page(id) != m_pageGeometry || !hasVisitedPage(m_materialsPageId))
 		return;
 	m_pageGeometry->setMaterials(m_pageMaterials->materialReferences());

@@ -34,6 +34,11 @@ public:
 	/*! The side picture of every page. */
 	static constexpr const char * WATERMARK = ":/gfx/Hygrion_Logo_headline/Hygrion_Logo_headline_background_128x600_rotated.png";
 
+	/*! Width of the assistant when it first shows, where the screen is wide enough and half of
+		it (the least width) is less.
+	*/
+	static constexpr int FIRST_WIDTH = 820;
+
 	explicit HyrNewProjectWizardDialog(QWidget * parent = nullptr);
 
 	/*! Runs the assistant modally and, when it was finished, fills the project from all pages;
@@ -51,7 +56,8 @@ public:
 
 public slots:
 	/*! Entering the geometry page after the materials page was visited hands it the current
-		material list and the names of replaced imported materials.
+		material list and the names of replaced imported materials. Every page change fits the
+		shown assistant into the screen (a taller page makes it grow).
 	*/
 	void onChangedId(int id);
 

@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 
+#include <QtVela_Locale.h>
+
 LayerTableItemDelegate::LayerTableItemDelegate(const std::vector<HYGRION::MaterialReference> * materials,
 											   std::vector<HyrNewProjectLayer> * layers, QObject * parent) :
 	QItemDelegate(parent),
@@ -33,6 +35,8 @@ QWidget * LayerTableItemDelegate::createEditor(QWidget * parent, const QStyleOpt
 		spinBox->setMinimum(MINIMUM_THICKNESS);
 		spinBox->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 		spinBox->setDecimals(3);
+		// shown and typed in the program's number format, without group separators
+		spinBox->setLocale(QtVela::Locale());
 		spinBox->setValue(l->m_thickness);
 		return spinBox;
 	}
@@ -77,7 +81,8 @@ void LayerTableItemDelegate::setModelData(QWidget * editor, QAbstractItemModel *
 		// a typed text that was not read yet counts
 		spinBox->interpretText();
 		l->m_thickness = spinBox->value();
-		model->setData(index, l->m_thickness, Qt::EditRole);
+		// the cell shows the value as the table shows every thickness
+		model->setData(index, QtVela::Locale().toString(l->m_thickness, 'f', spinBox->decimals()), Qt::EditRole);
 		return;
 	}
 	QComboBox * combo = qobject_cast<QComboBox *>(editor);

@@ -50,7 +50,7 @@ ClimateLocationWidget::ClimateLocationWidget(QWidget * parent) :
 	m_ui->widgetRadioGroup->layout()->setContentsMargins(0, 0, 0, 0);
 	m_ui->verticalLayoutClimateDataDescription->setContentsMargins(0, 0, 0, 0);
 	m_ui->verticalLayoutClimateView->setContentsMargins(0, 0, 0, 0);
-	m_ui->widgetClimateView->setMinimumWidth(420);
+	m_ui->widgetClimateView->setMinimumWidth(PREVIEW_MINIMUM_WIDTH);
 
 	{
 		const QSignalBlocker blocker(m_ui->comboBoxTimeZone);
@@ -293,7 +293,7 @@ void ClimateLocationWidget::on_pushButtonClimateInformation_clicked() {
 
 
 void ClimateLocationWidget::on_pushButtonHelp_clicked() {
-	openWebsite(helpPageURL(m_settings.m_langId));
+	openWebsite(m_settings.m_helpPageURL.isEmpty() ? helpPageURL(m_settings.m_langId) : m_settings.m_helpPageURL);
 }
 
 

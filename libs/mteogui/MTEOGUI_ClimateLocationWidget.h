@@ -38,6 +38,11 @@ public:
 	explicit ClimateLocationWidget(QWidget * parent = nullptr);
 	~ClimateLocationWidget() override;
 
+	/*! Least width of the climate preview (its charts and their value labels): small enough
+		that the widget keeps to a screen of 1280 pixels beside the program's description editor.
+	*/
+	static constexpr int PREVIEW_MINIMUM_WIDTH = 240;
+
 	/*! Takes the settings (setSettings()) and sets up the climate data file chooser. */
 	void setupUI(Settings settings);
 	/*! Stores the settings, gives the shown file's station the language, and hands a copy to the

@@ -6,11 +6,11 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QItemSelectionModel>
-#include <QMessageBox>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
 #include <QUrl>
 
+#include <KOR_MessageHandler.h>
 #include <KOR_Path.h>
 
 #include "MTEOGUI_ClimateItemDelegate.h"
@@ -80,6 +80,8 @@ void ClimateTreeSelector::requestStationList() {
 	// a new request replaces one still running, which must not report anything any more
 	abandonRequest();
 	clearStationList();
+	m_ui->labelServerStatus->clear();
+	m_ui->labelServerStatus->setVisible(false);
 	const QUrl url(m_settings.m_climateServerURL + QStringLiteral("/complete_climate.json"));
 	m_reply = m_networkManager->get(QNetworkRequest(url));
 	connect(m_reply.data(), &QNetworkReply::finished, this, &ClimateTreeSelector::requestFinished);
@@ -321,10 +323,14 @@ void ClimateTreeSelector::requestError(QNetworkReply::NetworkError) {
 
 
 void ClimateTreeSelector::showRemoteAccessError(const QString & text) {
-	// shown once the reply has finished its own work, not inside its signal
-	QMetaObject::invokeMethod(this, [this, text]() {
-		QMessageBox::critical(this, tr("Remote access error"), text, QMessageBox::Ok);
-	}, Qt::QueuedConnection);
+	// The selector asks for the station list by itself, whenever it is set up: a user without
+	// network has not asked for the server and gets no box, but a line below the tree (and one
+	// in the log) that says why the server's stations are missing.
+	const QString message = tr("The climate server cannot be reached (%1): the stations of the server are not "
+							   "listed.").arg(text);
+	m_ui->labelServerStatus->setText(message);
+	m_ui->labelServerStatus->setVisible(true);
+	KOR::KOR_Message(message.toStdString(), KOR::MSG_WARNING, "[ClimateTreeSelector::requestStationList]", 1);
 }
 
 void ClimateTreeSelector::on_toolButtonAddClimateFile_clicked() {

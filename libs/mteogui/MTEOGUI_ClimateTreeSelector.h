@@ -38,8 +38,9 @@ class Ui_ClimateTreeSelector;
 
 	setupUI() requests the station list from the settings' climate server
 	(m_climateServerURL + "/complete_climate.json"); a reply that reports an error (HTTP error,
-	refused connection, TLS failure) or a list larger than 32 MiB is shown in a critical box
-	"Remote access error" and leaves the list empty and the add button disabled.
+	refused connection, TLS failure) or a list larger than 32 MiB is said in a line below the
+	tree and in the log (the user did not ask for the server: no message box) and leaves the
+	list empty and the add button disabled.
 
 	The expanded state is kept across rebuilds of the tree by the folder path of each expanded
 	folder ("Europe/Germany"). Everything runs on the GUI thread.
@@ -145,8 +146,9 @@ private:
 		MAX_STATION_LIST_SIZE.
 	*/
 	void checkStationListSize(QNetworkReply * reply, qint64 bytesReceived, qint64 bytesTotal);
-	/*! Shows the critical box "Remote access error" with the text once control returns to the
-		event loop.
+	/*! A failed station list request: the line below the tree (labelServerStatus) says that the
+		server cannot be reached and why ('text'), and a warning in the log; no message box, as
+		the user did not ask for the server. The next request hides the line.
 	*/
 	void showRemoteAccessError(const QString & text);
 	/*! Clears the station list and disables the add button. */

@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QEvent>
 #include <QFrame>
 #include <QPalette>
 #include <QPen>
@@ -15,7 +16,9 @@
 #include <qwt_plot_curve.h>
 #include <qwt_plot_grid.h>
 #include <qwt_text.h>
+#include <qwt_text_label.h>
 
+#include <QtVela_Locale.h>
 #include <QtVela_UnitText.h>
 
 #include "MTEOGUI_StationInformation.h"
@@ -57,6 +60,8 @@ ClimateViewWidget::ClimateViewWidget(QWidget * parent) :
 		plot->setVisible(false);
 		setPlotWidget(plot);
 		plot->setAxisTitle(QwtPlot::xBottom, timeAxisTitle());
+		// a year in steps of 100 days: the day labels stand apart also in a narrow preview
+		plot->setAxisMaxMajor(QwtPlot::xBottom, 4);
 		// a unit in the title stays whole where the title wraps
 		const QString titleText = QtVela::withWholeUnits(titles[i]);
 		if (plot == m_ui->widgetChartTemperature) {
@@ -65,6 +70,8 @@ ClimateViewWidget::ClimateViewWidget(QWidget * parent) :
 			font.setPointSize(14);
 			font.setBold(true);
 			title.setFont(font);
+			// wrapped as the other titles where the chart is narrow
+			title.setRenderFlags(Qt::AlignCenter | Qt::TextWordWrap);
 			plot->setTitle(title);
 		}
 		else {
@@ -87,11 +94,37 @@ ClimateViewWidget::ClimateViewWidget(QWidget * parent) :
 		const int lineHeight = QFontMetrics(plot->axisFont(QwtPlot::yLeft)).height();
 		plot->canvas()->setMinimumHeight(10 * lineHeight);
 		plot->setMinimumHeight(std::max(plot->minimumHeight(), plot->minimumSizeHint().height()));
+		m_oneLineMinimumHeights[plot] = plot->minimumHeight();
+		plot->installEventFilter(this);
 	}
 }
 
 
+bool ClimateViewWidget::eventFilter(QObject * watched, QEvent * event) {
+	if (event->type() == QEvent::Resize) {
+		QwtPlot * plot = qobject_cast<QwtPlot *>(watched);
+		const auto base = m_oneLineMinimumHeights.find(plot);
+		if (plot != nullptr && base != m_oneLineMinimumHeights.end()) {
+			const QwtTextLabel * title = plot->titleLabel();
+			// (a change of the height alone finds the same height again)
+			const int wrapped = title->heightForWidth(plot->width()) - title->sizeHint().height();
+			// the chart's own least height counts its axes as they are labelled now
+			const int needed = std::max(base->second + std::max(0, wrapped), plot->minimumSizeHint().height());
+			if (plot->minimumHeight() != needed)
+				plot->setMinimumHeight(needed);
+		}
+	}
+	return QWidget::eventFilter(watched, event);
+}
+
+
 ClimateViewWidget::~ClimateViewWidget() = default;
+
+
+QSize ClimateViewWidget::sizeHint() const {
+	const QSize hint = QWidget::sizeHint();
+	return QSize(std::max(hint.width(), PREFERRED_WIDTH), hint.height());
+}
 
 
 void ClimateViewWidget::setPlotWidget(QwtPlot * plot) {
@@ -187,8 +220,9 @@ void ClimateViewWidget::setClimate(const StationInformation & station) {
 			}
 			mean = sum / span;
 		}
+		// in the program's number format, as the location's coordinates beside it
 		if (std::isfinite(mean))
-			meanText = QString::number(mean, 'f', 2);
+			meanText = QtVela::Locale().toString(mean, 'f', 2);
 	}
 	m_ui->labelMeanTemperature->setText(QStringLiteral("%1 %2").arg(meanText, QString::fromLatin1(CDL::DEFAULT_UNITS[0])));
 
@@ -200,7 +234,7 @@ void ClimateViewWidget::setClimate(const StationInformation & station) {
 		for (std::size_t i = 1; i < n; ++i)
 			rain += 0.5 * (r[i - 1] + r[i]) * (t[i] - t[i - 1]) * 24;
 	}
-	m_ui->labelRainLoad->setText(QStringLiteral("%1 l/m2a").arg(QString::number(rain, 'f', 0)));
+	m_ui->labelRainLoad->setText(QStringLiteral("%1 l/m2a").arg(QtVela::Locale().toString(rain, 'f', 0)));
 }
 
 } // namespace MTEOGUI

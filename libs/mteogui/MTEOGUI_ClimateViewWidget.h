@@ -2,6 +2,7 @@
 #define MTEOGUI_ClimateViewWidgetH
 
 #include <array>
+#include <map>
 #include <memory>
 
 #include <QString>
@@ -42,6 +43,20 @@ public:
 	*/
 	void setClimate(const StationInformation & station);
 
+	/*! At least PREFERRED_WIDTH wide: a layout that has the room gives the charts a width at
+		which their labels stand apart, before it widens its other parts.
+	*/
+	QSize sizeHint() const override;
+
+	/*! Preferred width of the charts (the least width is smaller). */
+	static constexpr int PREFERRED_WIDTH = 360;
+
+protected:
+	/*! A chart made narrower or wider: its least height follows the lines its title takes at
+		that width, so that a wrapped title leaves the canvas and the time axis their room.
+	*/
+	bool eventFilter(QObject * watched, QEvent * event) override;
+
 private:
 	/*! Gives the plot a white canvas with a plain frame and a dotted grid. */
 	static void setPlotWidget(QwtPlot * plot);
@@ -61,6 +76,8 @@ private:
 	KOR::UnitVector							m_timeDays;
 	/*! Absolute path of the climate file shown last. */
 	QString									m_currentFile;
+	/*! The least height of each chart with its title on one line. */
+	std::map<const QwtPlot *, int>			m_oneLineMinimumHeights;
 };
 
 } // namespace MTEOGUI

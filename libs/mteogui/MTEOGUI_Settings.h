@@ -48,6 +48,11 @@ public:
 		"/climate/", the station list is "complete_climate.json".
 	*/
 	QString							m_climateServerURL;
+	/*! The page the Help button of the climate location widget opens, as the embedding program
+		knows it (its help pages installed with it); empty: the online documentation of the
+		language (helpPageURL()).
+	*/
+	QString							m_helpPageURL;
 };
 
 

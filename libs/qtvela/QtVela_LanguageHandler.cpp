@@ -93,6 +93,45 @@ void LanguageHandler::setLangId(const QString & id) {
 }
 
 
+QStringList LanguageHandler::shippedLanguages() {
+	// one translation file for each but "en": resources/translations/<program>_<id>.ts
+	return QStringList{ QStringLiteral("en"), QStringLiteral("de") };
+}
+
+
+bool LanguageHandler::isShipped(const QString & langId) {
+	return shippedLanguages().contains(langId, Qt::CaseSensitive);
+}
+
+
+QString LanguageHandler::languageName(const QString & langId) {
+	if (langId == QLatin1String("en"))
+		return QStringLiteral("English");
+	if (langId == QLatin1String("de"))
+		return QStringLiteral("Deutsch");
+	return langId;
+}
+
+
+QString LanguageHandler::shippedLanguagesText() {
+	return shippedLanguages().join(';');
+}
+
+
+QString LanguageHandler::notShippedMessage(const QString & langId) {
+	return QStringLiteral("Language '%1' is not available; available languages: %2.")
+		.arg(langId, shippedLanguages().join(QStringLiteral(", ")));
+}
+
+
+QString LanguageHandler::shippedOrEnglish(const QString & langId, bool * fallback) {
+	const bool shipped = isShipped(langId);
+	if (fallback != nullptr)
+		*fallback = !shipped;
+	return shipped ? langId : QStringLiteral("en");
+}
+
+
 void LanguageHandler::installTranslator(const QString & langId) {
 	const char * const FUNC_ID = "[LanguageHandler::installTranslator]";
 	if (m_appTranslator != nullptr) {

@@ -2,6 +2,7 @@
 #define QtVela_LanguageHandlerH
 
 #include <QString>
+#include <QStringList>
 
 #include "QtVela_Export.h"
 
@@ -40,6 +41,28 @@ public:
 	static QString langIdForLocaleName(const QString & localeName);
 	/*! Stores the language id under "LangID". */
 	static void setLangId(const QString & id);
+
+	/*! The languages the graphical programs ship with, "en" (the source texts) first, then those
+		with a translation file in the installation: "en", "de". The programs offer, accept and
+		load no other language.
+	*/
+	static QStringList shippedLanguages();
+	/*! True for an id of shippedLanguages() (exact, case-sensitive). */
+	static bool isShipped(const QString & langId);
+	/*! The name of a shipped language in that language ("English", "Deutsch"); the id itself
+		for any other.
+	*/
+	static QString languageName(const QString & langId);
+	/*! The shipped ids joined by ';' ("en;de"): the value text of a "lang" option. */
+	static QString shippedLanguagesText();
+	/*! The message for a language that is not shipped, naming the shipped ones:
+		"Language 'it' is not available; available languages: en, de."
+	*/
+	static QString notShippedMessage(const QString & langId);
+	/*! The language a program starts in for a stored (or system) language id: the id when it is
+		shipped, else "en". 'fallback' tells whether the id was replaced.
+	*/
+	static QString shippedOrEnglish(const QString & langId, bool * fallback = nullptr);
 
 	/*! Removes the translators installed before and installs those of the language: none for
 		"en", else Qt's and the program's translation where their files load. Stores the id when

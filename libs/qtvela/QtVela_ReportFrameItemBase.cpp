@@ -132,12 +132,19 @@ bool ReportFrameItemBase::renderItemToPng(QByteArray & png) const {
 	int h = std::max(1, static_cast<int>(m_currentRect.height() * scaleY));
 	QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
 	image.fill(Qt::white);
-	const int dpmX = static_cast<int>(std::lround(dpiX * scaleX / 0.0254));
-	const int dpmY = static_cast<int>(std::lround(dpiY * scaleY / 0.0254));
-	if (dpmX > 0)
-		image.setDotsPerMeterX(dpmX);
-	if (dpmY > 0)
-		image.setDotsPerMeterY(dpmY);
+	// Drawn with the device's resolution, as on the page: what is sized in points (the fonts of
+	// charts and sketches, which the chart renderer scales by the resolution of the device it
+	// paints on) keeps its printed size when the painter then scales the drawing down. The
+	// picture says the export resolution afterwards.
+	const auto setResolution = [&image](double x, double y) {
+		const int dpmX = static_cast<int>(std::lround(x / 0.0254));
+		const int dpmY = static_cast<int>(std::lround(y / 0.0254));
+		if (dpmX > 0)
+			image.setDotsPerMeterX(dpmX);
+		if (dpmY > 0)
+			image.setDotsPerMeterY(dpmY);
+	};
+	setResolution(dpiX, dpiY);
 	{
 		QPainter painter(&image);
 		painter.scale(scaleX, scaleY);
@@ -145,6 +152,7 @@ bool ReportFrameItemBase::renderItemToPng(QByteArray & png) const {
 		self->drawItem(&painter, position);
 		painter.end();
 	}
+	setResolution(dpiX * scaleX, dpiY * scaleY);
 	png.clear();
 	QBuffer buffer(&png);
 	if (!buffer.open(QIODevice::WriteOnly))

@@ -391,8 +391,9 @@ void ReportPreview::on_pushButtonPageSetup_clicked() {
 
 
 void ReportPreview::on_pushButtonWritePdf_clicked() {
-	QString fileName = QFileDialog::getSaveFileName(this, tr("Export PDF"), QString(), "*.pdf", nullptr,
-													QFileDialog::DontUseNativeDialog);
+	// in the folder of the report's project, as the export of a page
+	QString fileName = QFileDialog::getSaveFileName(this, tr("Export PDF"), m_exportDirectory, tr("Pdf file (*.pdf)"),
+													nullptr, QFileDialog::DontUseNativeDialog);
 	if (fileName.isEmpty())
 		return;
 	if (QFileInfo(fileName).suffix().isEmpty())
@@ -432,7 +433,7 @@ void ReportPreview::on_pushButtonExportPage_clicked() {
 	QFileDialog dialog(this, tr("Export file"), m_exportDirectory.isEmpty() ? QString("./") : m_exportDirectory);
 	dialog.setOption(QFileDialog::DontUseNativeDialog);
 	dialog.setAcceptMode(QFileDialog::AcceptSave);
-	QStringList filters("Pdf file (*.pdf)");
+	QStringList filters(tr("Pdf file (*.pdf)"));
 	for (const std::unique_ptr<ReportDocumentWriter> & writer : m_documentWriters)
 		filters << writer->fileFilter();
 	dialog.setNameFilters(filters);

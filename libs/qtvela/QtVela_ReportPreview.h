@@ -44,8 +44,9 @@ public:
 
 	/*! Header text, a second text (kept), footer text and window title. */
 	void set(const QString & headerText, const QString & secondText, const QString & footerText, const QString & title);
-	/*! The folder in which the export's file dialog starts (the program's working folder while
-		none is set), usually the folder of the document the report is about.
+	/*! The folder in which the file dialogs of the export and of "Write pdf ..." start (the
+		program's working folder while none is set), usually the folder of the document the
+		report is about.
 	*/
 	void setExportDirectory(const QString & directory) { m_exportDirectory = directory; }
 	/*! Appends a settings page (created with this dialog as parent) to the tool box. */

@@ -8,6 +8,8 @@
 
 #include <KOR_ArgParser.h>
 
+#include "QtVela_LanguageHandler.h"
+
 namespace QtVela {
 
 namespace {
@@ -93,7 +95,7 @@ void Settings::updateArgParser(KOR::ArgParser & argParser) {
 
 void Settings::addLanguageOption(KOR::ArgParser & argParser) {
 	argParser.addOption(0, "lang", "Specify the program language using a 2 character language ID.",
-						"en;de;it;...", "en");
+						LanguageHandler::shippedLanguagesText().toStdString(), "en");
 }
 
 

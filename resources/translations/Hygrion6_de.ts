@@ -1141,6 +1141,14 @@ Sollen diese Dateien durch die des Pakets ersetzt werden?</translation>
         <source>Before creating a variant, you need to save this project.</source>
         <translation>Bevor Sie eine Variante anlegen, müssen Sie dieses Projekt speichern.</translation>
     </message>
+    <message>
+        <source>Help contents</source>
+        <translation>Inhalt der Hilfe</translation>
+    </message>
+    <message>
+        <source>F1 opens the help page of the view or dialog in focus.</source>
+        <translation>F1 öffnet die Hilfeseite der Ansicht oder des Dialogs im Fokus.</translation>
+    </message>
 </context>
 <context>
     <name>HyrMaterialCheckDialog</name>
@@ -3586,7 +3594,7 @@ bevor sie in HYGRION 6 importiert werden!</translation>
         <translation>Berechnungseinstellungen</translation>
     </message>
     <message>
-        <source>Please select the type of simulation do you want to perform. Additional settings like ice calculations or other can be set later in the simulation settings.</source>
+        <source>Please select the type of simulation you want to perform. Further settings, such as the ice calculation, can be made later in the simulation settings.</source>
         <translation>Bitte wählen Sie die Art der Simulation, die Sie durchführen möchten. Weitere Einstellungen wie die Eisberechnung können später in den Simulationseinstellungen vorgenommen werden.</translation>
     </message>
     <message>
@@ -4068,7 +4076,7 @@ bevor sie in HYGRION 6 importiert werden!</translation>
         <translation>Vordefinierte Bewertungen festlegen</translation>
     </message>
     <message>
-        <source>Select the standard assessments you want to make. If set the HYGRION solver will create the corresponding outputs.These assessment outputs can be used in output data report in order to assess the construction.</source>
+        <source>Select the standard assessments you want to make. For each one selected, the HYGRION solver creates the corresponding outputs. These assessment outputs are used in the output data report to assess the construction.</source>
         <translation>Wählen Sie die Standardbewertungen, die Sie durchführen möchten. Der HYGRION-Löser erzeugt dann die zugehörigen Ausgaben. Diese Bewertungsausgaben können im Ergebnisbericht zur Bewertung der Konstruktion verwendet werden.</translation>
     </message>
     <message>
@@ -4080,7 +4088,7 @@ bevor sie in HYGRION 6 importiert werden!</translation>
         <translation>Bewertungen</translation>
     </message>
     <message>
-        <source>Check for longterm moistening of the total construction according DIN 4108-3 D .7.2</source>
+        <source>Check for long-term moistening of the whole construction according to DIN 4108-3 D.7.2</source>
         <translation>Prüfung auf langfristige Auffeuchtung der Gesamtkonstruktion nach DIN 4108-3 D.7.2</translation>
     </message>
     <message>
@@ -4096,11 +4104,11 @@ bevor sie in HYGRION 6 importiert werden!</translation>
         <translation>Prüfung auf Schadensrisiken</translation>
     </message>
     <message>
-        <source>Check for possible damages due to ice formation according DIN 4108-3 D.7.5</source>
+        <source>Check for possible damage due to ice formation according to DIN 4108-3 D.7.5</source>
         <translation>Prüfung auf mögliche Schäden durch Eisbildung nach DIN 4108-3 D.7.5</translation>
     </message>
     <message>
-        <source>Check for mould growth at the inner surface according DIN 4108-3 D.7.6</source>
+        <source>Check for mould growth at the inner surface according to DIN 4108-3 D.7.6</source>
         <translation>Prüfung auf Schimmelpilzwachstum an der Innenoberfläche nach DIN 4108-3 D.7.6</translation>
     </message>
 </context>
@@ -9859,11 +9867,11 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <translation>Die Bewertung der Frostgefahr ist nicht aktiviert.</translation>
     </message>
     <message>
-        <source>According DIN 4108-3 D has a construction a risk for freezing damages if the saturation degree in one place is higher than 30% and the temperature is lower than -5°C.</source>
+        <source>According to DIN 4108-3 D, a construction is at risk of frost damage if the degree of saturation at any point is higher than 30% while the temperature is lower than -5°C.</source>
         <translation>Nach DIN 4108-3 D besteht für eine Konstruktion die Gefahr von Frostschäden, wenn an einer Stelle der Sättigungsgrad über 30 % liegt und die Temperatur unter -5 °C sinkt.</translation>
     </message>
     <message>
-        <source> A damage can occur if the material in such a area is not frost resistant.</source>
+        <source> Damage can occur if the material in such an area is not frost resistant.</source>
         <translation> Ein Schaden kann entstehen, wenn das Material in einem solchen Bereich nicht frostbeständig ist.</translation>
     </message>
     <message>
@@ -9970,11 +9978,11 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <translation>Die Bewertung der Frostgefahr ist nicht aktiviert.</translation>
     </message>
     <message>
-        <source>According DIN 4108-3 D has a construction a risk for freezing damages if the saturation degree in one place is higher than 30% and the temperature is lower than -5°C.</source>
+        <source>According to DIN 4108-3 D, a construction is at risk of frost damage if the degree of saturation at any point is higher than 30% while the temperature is lower than -5°C.</source>
         <translation>Nach DIN 4108-3 D besteht für eine Konstruktion die Gefahr von Frostschäden, wenn an einer Stelle der Sättigungsgrad über 30 % liegt und die Temperatur unter -5 °C sinkt.</translation>
     </message>
     <message>
-        <source> A damage can occur if the material in such a area is not frost resistant.</source>
+        <source> Damage can occur if the material in such an area is not frost resistant.</source>
         <translation> Ein Schaden kann entstehen, wenn das Material in einem solchen Bereich nicht frostbeständig ist.</translation>
     </message>
     <message>
@@ -10337,7 +10345,7 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <translation>Einstellungen für Standardbewertungen</translation>
     </message>
     <message>
-        <source>Check for longterm moistening of the construction according DIN 4108-3 D .7.2</source>
+        <source>Check for long-term moistening of the construction according to DIN 4108-3 D.7.2</source>
         <translation>Prüfung auf langfristige Auffeuchtung der Konstruktion nach DIN 4108-3 D.7.2</translation>
     </message>
     <message>
@@ -10349,7 +10357,7 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <translation>Auffeuchtungsprüfung jeder einzelnen Schicht</translation>
     </message>
     <message>
-        <source>Check for possible damages due to ice formation according DIN 4108-3 D.7.5</source>
+        <source>Check for possible damage due to ice formation according to DIN 4108-3 D.7.5</source>
         <translation>Prüfung auf mögliche Schäden durch Eisbildung nach DIN 4108-3 D.7.5</translation>
     </message>
     <message>
@@ -10357,7 +10365,7 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <translation>Frostprüfung</translation>
     </message>
     <message>
-        <source>Check for possible mould growth at the inner surface according DIN 4108-3 D.7.6</source>
+        <source>Check for possible mould growth at the inner surface according to DIN 4108-3 D.7.6</source>
         <translation>Prüfung auf mögliches Schimmelpilzwachstum an der inneren Oberfläche nach DIN 4108-3 D.7.6</translation>
     </message>
     <message>
@@ -13084,7 +13092,7 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <translation>Stationärer Zustand nicht erreicht.</translation>
     </message>
     <message>
-        <source>Construction is contantly drying</source>
+        <source>The construction is constantly drying</source>
         <translation>Die Konstruktion trocknet ständig aus</translation>
     </message>
     <message>
@@ -13112,7 +13120,7 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <translation>Bitte die Simulationszeit auf 10 Jahre verlängern.</translation>
     </message>
     <message>
-        <source>Moisture increase over 10 years. Risk for moisture accumumlation is given.</source>
+        <source>Moisture increase over 10 years. There is a risk of moisture accumulation.</source>
         <translation>Feuchtezunahme über 10 Jahre. Es besteht das Risiko einer Feuchteakkumulation.</translation>
     </message>
     <message>
@@ -13124,15 +13132,15 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <translation>Prüfung auf Feuchteakkumulation</translation>
     </message>
     <message>
-        <source>According DIN 4108-3 D has a construction no risk for further moistening if the moisture content in the total construction is stable over time within 10 years. </source>
+        <source>According to DIN 4108-3 D, a construction is not at risk of further moistening if the moisture content of the whole construction becomes stable over time within 10 years. </source>
         <translation>Nach DIN 4108-3 D besteht für eine Konstruktion kein Risiko einer weiteren Auffeuchtung, wenn der Feuchtegehalt der gesamten Konstruktion innerhalb von 10 Jahren zeitlich stabil ist. </translation>
     </message>
     <message>
-        <source>Stable means, the accumulation of moisture from year to year is lower than 1%.</source>
+        <source>Stable means that the moisture accumulated from one year to the next is less than 1%.</source>
         <translation>Stabil bedeutet, dass die Feuchtezunahme von Jahr zu Jahr kleiner als 1% ist.</translation>
     </message>
     <message>
-        <source>&lt;br&gt;In this case a different criteria is used. The accumulation check uses a maximum change rate of %1 %</source>
+        <source>&lt;br&gt;In this case a different criterion is used: the accumulation check uses a maximum change rate of %1 %</source>
         <translation>&lt;br&gt;Hier wird ein abweichendes Kriterium verwendet. Die Prüfung verwendet eine maximale Änderungsrate von %1 %</translation>
     </message>
     <message>
@@ -13152,8 +13160,8 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <translation>Berechnung nicht abgeschlossen</translation>
     </message>
     <message>
-        <source>Moisture mass in kg</source>
-        <translation>Feuchtemasse in kg</translation>
+        <source>Moisture mass in kg/m²</source>
+        <translation>Feuchtemasse in kg/m²</translation>
     </message>
     <message>
         <source>Moisture content</source>
@@ -13211,7 +13219,7 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <translation>Stationärer Zustand nicht erreicht.</translation>
     </message>
     <message>
-        <source>Construction is contantly drying</source>
+        <source>The construction is constantly drying</source>
         <translation>Die Konstruktion trocknet ständig aus</translation>
     </message>
     <message>
@@ -13239,7 +13247,7 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <translation>Bitte die Simulationszeit auf 10 Jahre verlängern.</translation>
     </message>
     <message>
-        <source>Moisture increase over 10 years. Risk for moisture accumumlation is given.</source>
+        <source>Moisture increase over 10 years. There is a risk of moisture accumulation.</source>
         <translation>Feuchtezunahme über 10 Jahre. Es besteht das Risiko einer Feuchteakkumulation.</translation>
     </message>
     <message>
@@ -13251,15 +13259,15 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <translation>Prüfung auf Feuchteakkumulation</translation>
     </message>
     <message>
-        <source>According DIN 4108-3 D has a construction no risk for further moistening if the moisture content in the total construction is stable over time within 10 years. </source>
+        <source>According to DIN 4108-3 D, a construction is not at risk of further moistening if the moisture content of the whole construction becomes stable over time within 10 years. </source>
         <translation>Nach DIN 4108-3 D besteht für eine Konstruktion kein Risiko einer weiteren Auffeuchtung, wenn der Feuchtegehalt der gesamten Konstruktion innerhalb von 10 Jahren zeitlich stabil ist. </translation>
     </message>
     <message>
-        <source>Stable means, the accumulation of moisture from year to year is lower than 1%.</source>
+        <source>Stable means that the moisture accumulated from one year to the next is less than 1%.</source>
         <translation>Stabil bedeutet, dass die Feuchtezunahme von Jahr zu Jahr kleiner als 1% ist.</translation>
     </message>
     <message>
-        <source>&lt;br&gt;In this case a different criteria is used. The accumulation check uses a maximum change rate of %1 %</source>
+        <source>&lt;br&gt;In this case a different criterion is used: the accumulation check uses a maximum change rate of %1 %</source>
         <translation>&lt;br&gt;Hier wird ein abweichendes Kriterium verwendet. Die Prüfung verwendet eine maximale Änderungsrate von %1 %</translation>
     </message>
     <message>
@@ -13279,8 +13287,8 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <translation>Berechnung nicht abgeschlossen</translation>
     </message>
     <message>
-        <source>Moisture mass in kg</source>
-        <translation>Feuchtemasse in kg</translation>
+        <source>Moisture mass in kg/m</source>
+        <translation>Feuchtemasse in kg/m</translation>
     </message>
     <message>
         <source>Moisture content</source>
@@ -13342,7 +13350,7 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <translation>&lt;li&gt;Verwendung eines dynamischen Modells nach WTA 6.3.&lt;/li&gt;&lt;/ul&gt;&lt;br&gt;</translation>
     </message>
     <message>
-        <source>The test according the 80% limit will be performed always. The other test can be used if the first test shows a certain mould risk.</source>
+        <source>The test against the 80% limit is always performed. The other tests can be used if the first test shows a certain mould risk.</source>
         <translation>Die Prüfung der 80%-Grenze wird immer durchgeführt. Die weiteren Prüfungen können verwendet werden, wenn die erste ein gewisses Schimmelpilzrisiko zeigt.</translation>
     </message>
     <message>
@@ -13714,11 +13722,11 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
     </message>
     <message>
         <source>Use thermal conductivity of dry material (LAMBDA)</source>
-        <translation>Wärmeleitfähigkeit des trockenen Materials (LAMBDA)</translation>
+        <translation>λ des trockenen Materials (LAMBDA)</translation>
     </message>
     <message>
         <source>Use design value of thermal conductivity (LAMBDA_DESIGN)</source>
-        <translation>Bemessungswert der Wärmeleitfähigkeit (LAMBDA_DESIGN)</translation>
+        <translation>Bemessungswert von λ (LAMBDA_DESIGN)</translation>
     </message>
     <message>
         <source>Considers the effect of moisture in materials on thermal conductivity and thermal storage capacity. Moisture content is constant and can be defined via initial conditions.</source>
@@ -13750,7 +13758,7 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
     </message>
     <message>
         <source>Use Kirchhoff potential for liquid flux calculation</source>
-        <translation>Kirchhoff-Potential für den Flüssigwasserstrom verwenden</translation>
+        <translation>Kirchhoff-Potential für Flüssigwasser verwenden</translation>
     </message>
     <message>
         <source>Prevent overfilling</source>
@@ -15454,7 +15462,7 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
     </message>
     <message>
         <source>Non-linear Iteration Convergence Coefficient:</source>
-        <translation>Konvergenzkoeffizient der nichtlinearen Iteration:</translation>
+        <translation>Konvergenzkoeffizient (nichtlinear):</translation>
     </message>
     <message>
         <source>Enable BDF Stability Limit Detection</source>
@@ -15474,7 +15482,7 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
     </message>
     <message>
         <source>Linear Iteration Convergence Coefficient:</source>
-        <translation>Konvergenzkoeffizient der linearen Iteration:</translation>
+        <translation>Konvergenzkoeffizient (linear):</translation>
     </message>
     <message>
         <source>Preconditioner:</source>
@@ -15482,7 +15490,7 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
     </message>
     <message>
         <source>System band width (band preconditioner):</source>
-        <translation>Bandbreite des Systems (Band-Vorkonditionierer):</translation>
+        <translation>Bandbreite (Band-Vorkonditionierer):</translation>
     </message>
     <message>
         <source>Level of fill-in (ILU):</source>
@@ -15640,7 +15648,7 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
     </message>
     <message>
         <source>Show log file...</source>
-        <translation>Logdatei anzeigen...</translation>
+        <translation>Logdatei...</translation>
     </message>
     <message>
         <source>Remote Solver Server</source>
@@ -15669,7 +15677,7 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
     <message>
         <source>auto (using OMP_NUM_THREADS if set)</source>
         <comment>as in automatic</comment>
-        <translation>automatisch (OMP_NUM_THREADS, wenn gesetzt)</translation>
+        <translation>automatisch (OMP_NUM_THREADS)</translation>
     </message>
     <message>
         <source>Time period in s for writing restart file. 0 s means writing for each output step.</source>
@@ -20221,6 +20229,10 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <source>Remote access error</source>
         <translation>Fehler beim Serverzugriff</translation>
     </message>
+    <message>
+        <source>The climate server cannot be reached (%1): the stations of the server are not listed.</source>
+        <translation>Der Klimaserver ist nicht erreichbar (%1): die Stationen des Servers werden nicht aufgeführt.</translation>
+    </message>
 </context>
 <context>
     <name>MTEOGUI::ClimateViewWidget</name>
@@ -20685,6 +20697,10 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
     <message>
         <source>Export PDF</source>
         <translation>PDF exportieren</translation>
+    </message>
+    <message>
+        <source>Pdf file (*.pdf)</source>
+        <translation>PDF-Datei (*.pdf)</translation>
     </message>
     <message>
         <source>Cannot write file &apos;%1&apos;.</source>
@@ -22437,6 +22453,16 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
     <message>
         <source>Report item &apos;%1&apos; has no ODT representation and was skipped.</source>
         <translation>Das Berichtselement &apos;%1&apos; hat keine ODT-Darstellung und wurde ausgelassen.</translation>
+    </message>
+</context>
+<context>
+    <name>HyrSplashPixmap</name>
+    <message>
+        <source>Heat, air, moisture, salt and pollutant
+transport in porous building constructions</source>
+        <translation>Wärme-, Luft-, Feuchte-, Salz- und
+Schadstofftransport in porösen
+Baukonstruktionen</translation>
     </message>
 </context>
 </TS>

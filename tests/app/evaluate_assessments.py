@@ -105,7 +105,7 @@ def verdict_lines(yearly, percentage, finished, duration):
     if steady == -1:
         line1 = "Steady state not reached."
     elif drying:
-        line1 = "Construction is contantly drying"
+        line1 = "The construction is constantly drying"
     else:
         line1 = "Steady state reached after %d %s." % (steady, "year" if steady == 1 else "years")
     if steady != -1:
@@ -115,7 +115,7 @@ def verdict_lines(yearly, percentage, finished, duration):
     elif duration / 3600 / 24 / 365 < 10:
         line2 = "Extend simulation time up to 10 years."
     else:
-        line2 = "Moisture increase over 10 years. Risk for moisture accumumlation is given."
+        line2 = "Moisture increase over 10 years. There is a risk of moisture accumulation."
     return {"steadyYear": steady, "drying": drying, "rates": rates, "line1": line1, "line2": line2}
 
 

@@ -229,3 +229,39 @@ TEST(Hygrion6, StoredLengthUnitThatIsNoLengthOnlyWarns) {
 	ASSERT_TRUE(waitForLog(home)) << program->err();
 	EXPECT_NE(program->out().find("Stored basic length unit #9999 is not a length unit, using mm."), std::string::npos);
 }
+
+
+// Only the shipped languages: one that is not shipped given on the command line ends the start
+// before anything is written, naming those there are; stored, it gives English with one
+// notice, English is stored (so the next start gives none); no start warns about translation files of languages
+// that are not shipped.
+TEST(Hygrion6, OnlyShippedLanguages) {
+	for (const char * lang : { "--lang=it", "--lang=DE", "--lang=de_DE" }) {
+		ProgramHome home;
+		home.makeDesktopFolders();
+		const test::ProcessResult r = home.start({ "--no-splash", lang })->wait(60);
+		EXPECT_EQ(r.exitCode, 1) << lang << ": " << r.err;
+		EXPECT_NE(r.err.find("available languages: en, de."), std::string::npos) << r.err;
+		EXPECT_EQ(home.files(), std::vector<std::string>()) << lang;
+	}
+
+	ProgramHome home;
+	std::filesystem::create_directories(home.m_home + "/.config/KOR");
+	const std::string store = home.m_home + "/.config/KOR/Hygrion 6.1.conf";
+	test::writeFile(store, "[General]\nLangID=it\n");
+	const std::string notice = "Language 'it' is not available; available languages: en, de. The program starts in English.";
+	{
+		auto program = home.start({ "--no-splash" });
+		ASSERT_TRUE(waitForLog(home, notice)) << test::readFile(home.logFile());
+		const std::string log = test::readFile(home.logFile());
+		EXPECT_EQ(log.find("Language file"), std::string::npos) << log;
+		EXPECT_NE(test::readFile(store).find("LangID=en"), std::string::npos) << test::readFile(store);
+	}
+	// German, shipped and built: neither a notice nor a warning about languages
+	ProgramHome german;
+	auto program = german.start({ "--no-splash", "--lang=de" });
+	ASSERT_TRUE(waitForLog(german, "Application translator loaded successfully")) << test::readFile(german.logFile());
+	ASSERT_TRUE(test::waitUntil([&]() { return test::readFile(german.logFile()).find("Wetterstation:") != std::string::npos; }, 60))
+		<< test::readFile(german.logFile());
+	EXPECT_EQ(test::readFile(german.logFile()).find("Sprachdatei"), std::string::npos) << test::readFile(german.logFile());
+}

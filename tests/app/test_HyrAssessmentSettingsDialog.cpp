@@ -62,9 +62,9 @@ TEST_F(HyrAssessmentSettingsDialogTest, FormTexts) {
 	EXPECT_EQ(d.windowTitle(), "Settings for standard assessments");
 	const std::vector<std::pair<const char *, const char *>> texts = {
 		{ "label", "Settings for standard assessments" },
-		{ "label_2", "Check for longterm moistening of the construction according DIN 4108-3 D .7.2" },
-		{ "label_3", "Check for possible damages due to ice formation according DIN 4108-3 D.7.5" },
-		{ "label_4", "Check for possible mould growth at the inner surface according DIN 4108-3 D.7.6" },
+		{ "label_2", "Check for long-term moistening of the construction according to DIN 4108-3 D.7.2" },
+		{ "label_3", "Check for possible damage due to ice formation according to DIN 4108-3 D.7.5" },
+		{ "label_4", "Check for possible mould growth at the inner surface according to DIN 4108-3 D.7.6" },
 	};
 	for (const auto & [name, text] : texts)
 		EXPECT_EQ(child<QLabel>(d, name)->text(), text);

@@ -16,7 +16,10 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QSettings>
+#include <QPushButton>
 #include <QToolButton>
+#include <QTest>
+#include <QKeyEvent>
 
 #include <QAbstractButton>
 #include <QScrollArea>
@@ -29,13 +32,19 @@
 
 #include "AppTestSupport.h"
 #include "MainWindowTestSupport.h"
+#include "UrlRecorder.h"
 #include <QtVela_AutoUpdater.h>
 #include <QtVela_Directories.h>
 
 #include "HyrButtonBar.h"
+#include "HyrConstructionGraphicsView.h"
 #include "HyrLogWidget.h"
+#include "HyrOutputListWidget.h"
+#include "HyrOutputQuantitySelectionDialog.h"
+#include "HyrProjectPropertiesView.h"
 #include "HyrThreadBase.h"
 #include "HyrMainWindow.h"
+#include "HyrReportSettings.h"
 #include "HyrSettings.h"
 #include "HyrWelcomeScreen.h"
 
@@ -466,6 +475,169 @@ TEST_F(HyrMainWindowFrameTest, TitleMarksUnsavedChangesAlsoAfterUndo) {
 }
 
 
+// The position of the undo stack at the last save or load holds the file's state: undoing back
+// to it clears the modified mark (title, question on closing), redoing past it sets it again.
+// Changes that no undo step holds (a new project, report sketch settings) keep the mark.
+TEST_F(HyrMainWindowFrameTest, UndoToTheSavedStateClearsTheModifiedMark) {
+	test::TempDir tmp;
+	const QString dir = QString::fromStdString(tmp.path());
+	test::copyBrickMaterial(dir);
+	const QString file = test::copyFixture("wall.h6p", dir);
+	HyrMainWindow w;
+	HyrProjectHandler & handler = w.projectHandler();
+	QUndoStack & stack = *w.undoStack();
+	const QString saved = "Hygrion 6.1.8 - wall.h6p";
+	const QString modified = saved + "*";
+	handler.loadProject(&w, file);
+	ASSERT_TRUE(handler.isValid());
+	ASSERT_FALSE(handler.isModified());
+
+	HyrMainWindow::addUndoCommand(new test::CommentCommand("first"));
+	EXPECT_EQ(w.windowTitle(), modified);
+	stack.undo();
+	EXPECT_FALSE(handler.isModified());
+	EXPECT_EQ(w.windowTitle(), saved);
+	EXPECT_FALSE(stack.canUndo());
+	stack.redo();
+	EXPECT_TRUE(handler.isModified());
+	EXPECT_EQ(w.windowTitle(), modified);
+
+	// saved after two steps: that position is the saved one now
+	HyrMainWindow::addUndoCommand(new test::CommentCommand("second"));
+	ASSERT_EQ(handler.saveProject(&w, file), 0);
+	EXPECT_EQ(w.windowTitle(), saved);
+	for (const bool expectModified : { true, true }) {
+		stack.undo();
+		EXPECT_EQ(handler.isModified(), expectModified) << stack.index();
+	}
+	stack.redo();
+	EXPECT_TRUE(handler.isModified());
+	stack.redo();
+	EXPECT_FALSE(handler.isModified());
+	EXPECT_EQ(w.windowTitle(), saved);
+	// closing at the saved state asks nothing
+	{
+		test::ModalScript none;
+		HyrMainWindow::addUndoCommand(new test::CommentCommand("third"));
+		stack.undo();
+		ASSERT_TRUE(handler.closeProject(&w));
+		EXPECT_EQ(none.count(), 0) << none.classes();
+	}
+
+	// a change of the report sketch settings is no undo step: back at the saved position the
+	// project still differs from its file
+	handler.loadProject(&w, file);
+	ASSERT_TRUE(handler.isValid());
+	HyrMainWindow::addUndoCommand(new test::CommentCommand("fourth"));
+	HyrSettings::instance().m_reportSettings->setSketchViewOptions(4, 1, V2D::SceneOptions());
+	stack.undo();
+	EXPECT_TRUE(handler.isModified());
+	EXPECT_EQ(w.windowTitle(), modified);
+	{
+		test::ModalScript dialogs({ test::click(QMessageBox::Discard) });
+		ASSERT_TRUE(handler.closeProject(&w));
+		EXPECT_EQ(dialogs.count(), 1);
+	}
+
+	// a new project has no saved state at all
+	ASSERT_TRUE(test::newProject(handler, &w));
+	HyrMainWindow::addUndoCommand(new test::CommentCommand("fifth"));
+	stack.undo();
+	EXPECT_TRUE(handler.isModified());
+	EXPECT_EQ(w.windowTitle(), "Hygrion 6.1.8 - unnamed.h6p*");
+	{
+		test::ModalScript dialogs({ test::click(QMessageBox::Discard) });
+		ASSERT_TRUE(handler.closeProject(&w));
+	}
+}
+
+
+// F1 opens the help page of the view or dialog that has the focus, modal dialogs included; a
+// dialog without page of its own gives the help contents, not the page of the view behind it.
+// The Help menu begins with the contents.
+TEST_F(HyrMainWindowFrameTest, F1OpensTheHelpPageOfTheViewOrDialogInFocus) {
+	test::TempDir tmp;
+	const QString dir = QString::fromStdString(tmp.path());
+	test::copyBrickMaterial(dir);
+	const QString file = test::copyFixture("wall.h6p", dir);
+	HyrMainWindow w;
+	w.show();
+	ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+	w.projectHandler().loadProject(&w, file);
+	ASSERT_TRUE(w.projectHandler().isValid());
+	const HyrSettings & settings = HyrSettings::instance();
+	const QUrl contents(settings.helpUrl(HyrSettings::URL_TUTORIAL_SITE), QUrl::TolerantMode);
+	const QUrl climate(settings.helpUrl(HyrSettings::URL_HELPER_CLIMATE), QUrl::TolerantMode);
+	const QUrl outputs(settings.helpUrl(HyrSettings::URL_HELPER_OUTPUTS), QUrl::TolerantMode);
+	ASSERT_NE(contents, climate);
+	test::UrlRecorder urls;
+
+	const auto pressF1 = [](QWidget * target) {
+		QTest::keyClick(target, Qt::Key_F1);
+		QCoreApplication::processEvents();
+	};
+	// the construction view (its graphics view has the focus) and a dock of outputs
+	action(w, "actionViewShowConstruction")->trigger();
+	QWidget * grid = w.findChild<HyrConstructionGraphicsView *>();
+	ASSERT_NE(grid, nullptr);
+	pressF1(grid);
+	QWidget * outputList = w.findChild<HyrOutputListWidget *>();
+	ASSERT_NE(outputList, nullptr);
+	pressF1(outputList);
+	// the climate location view
+	action(w, "actionViewShowProjectInformation")->trigger();
+	QWidget * location = w.findChild<HyrProjectPropertiesView *>();
+	ASSERT_NE(location, nullptr);
+	QList<QWidget *> inside = location->findChildren<QWidget *>("lineEditLatitude");
+	ASSERT_FALSE(inside.isEmpty());
+	pressF1(inside.front());
+	// and its Help button opens the same page (the installed one, where there is one)
+	QList<QPushButton *> helpButton = location->findChildren<QPushButton *>("pushButtonHelp");
+	ASSERT_EQ(helpButton.size(), 1);
+	helpButton.front()->click();
+	EXPECT_EQ(urls.m_urls, (QList<QUrl>{ contents, outputs, climate, climate }));
+
+	// modal dialogs: the quantity selection of the outputs, and the about box without page
+	urls.m_urls.clear();
+	{
+		test::ModalScript dialogs({ [&pressF1](QWidget * d) {
+			pressF1(d->focusWidget() != nullptr ? d->focusWidget() : d);
+			test::closeModal(d);
+		} });
+		HyrOutputQuantitySelectionDialog quantities(&w);
+		quantities.exec();
+		EXPECT_EQ(dialogs.count(), 1);
+	}
+	{
+		test::ModalScript dialogs({ [&pressF1](QWidget * d) {
+			pressF1(d);
+			test::closeModal(d);
+		} });
+		action(w, "actionHelpAboutHygrion")->trigger();
+		EXPECT_EQ(dialogs.count(), 1);
+	}
+	EXPECT_EQ(urls.m_urls, (QList<QUrl>{ outputs, contents }));
+
+	// a held key opens the page once; F1 with a modifier is no help key
+	urls.m_urls.clear();
+	QKeyEvent repeated(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier, QString(), true);
+	QCoreApplication::sendEvent(grid, &repeated);
+	QTest::keyClick(grid, Qt::Key_F1, Qt::ShiftModifier);
+	EXPECT_TRUE(urls.m_urls.isEmpty());
+
+	QMenu * help = w.findChild<QMenu *>("menu_Help");
+	ASSERT_NE(help, nullptr);
+	ASSERT_FALSE(help->actions().isEmpty());
+	EXPECT_EQ(help->actions().front()->objectName(), "actionHelpContents");
+	EXPECT_EQ(help->actions().front()->text(), "Help contents");
+	help->actions().front()->trigger();
+	EXPECT_EQ(urls.m_urls, QList<QUrl>{ contents });
+
+	test::ModalScript dialogs({ test::click(QMessageBox::Discard) });
+	ASSERT_TRUE(w.projectHandler().closeProject(&w));
+}
+
+
 TEST_F(HyrMainWindowFrameTest, OnlyEnglishWithoutTranslationFiles) {
 	HyrMainWindow w;
 	QMenu * languages = w.findChild<QMenu *>("menuLanguage");
@@ -474,10 +646,12 @@ TEST_F(HyrMainWindowFrameTest, OnlyEnglishWithoutTranslationFiles) {
 	EXPECT_EQ(languages->actions()[0]->text(), "English");
 	EXPECT_EQ(languages->actions()[0]->data().toString(), "en");
 	EXPECT_EQ(w.findChild<HyrButtonBar *>()->m_languageMenu->actions(), languages->actions());
+	// the shipped German is missing here and said so, once; languages that are not shipped are
+	// neither offered nor warned about
 	const QString log = w.logWidget()->textEdit()->toPlainText();
-	for (const char * id : { "de", "fr", "cz", "es", "it" })
-		EXPECT_TRUE(log.contains(QString("Language file '%1' missing.").arg(QtVela::Directories::translationsFilePath(id))))
-			<< id;
+	EXPECT_EQ(log.count(QString("Language file '%1' missing.").arg(QtVela::Directories::translationsFilePath("de"))), 1)
+		<< log.toStdString();
+	EXPECT_EQ(log.count("Language file"), 1) << log.toStdString();
 }
 
 

@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 
 #include <gtest/gtest.h>
@@ -145,4 +148,43 @@ TEST_F(MaterialDBImport, WithoutProjectTheReferenceGoesToTheListener) {
 	EXPECT_EQ(added[0].m_displayName, "Solid brick [29]");
 	EXPECT_EQ(added[0].m_filename.str(), "${Material Database}/bricks/brick_29.m6");
 	EXPECT_TRUE(marked);
+}
+
+
+// An imported material's row turns bold: its columns widen so that its ID and name stay whole
+// (they were fitted to the plain texts), and no column gets narrower.
+TEST_F(MaterialDBImport, ImportedRowInBoldStaysWhole) {
+	ASSERT_FALSE(handler().isValid());
+	QTableView * table = m_browser->findChild<QTableView *>("tableViewMaterialDB");
+	ASSERT_NE(table, nullptr);
+	std::vector<int> before;
+	std::vector<int> after;
+	runBrowser([&]() {
+		// as a fit to the plain texts leaves them (their cell margins aside)
+		for (int c : { 0, 2 }) {
+			const QString text = table->model()->index(0, c).data().toString();
+			table->setColumnWidth(c, table->fontMetrics().horizontalAdvance(text) + 1);
+		}
+		for (int c = 0; c < table->model()->columnCount(); ++c)
+			before.push_back(table->columnWidth(c));
+		importButton();
+		for (int c = 0; c < table->model()->columnCount(); ++c)
+			after.push_back(table->columnWidth(c));
+	}, {});
+	ASSERT_EQ(after.size(), before.size());
+	QFont bold = table->font();
+	bold.setBold(true);
+	const QFontMetrics boldMetrics(bold);
+	// the text, the cell's margins at both sides and the grid line
+	const int room = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1) + 1;
+	for (int c : { 0, 2 }) {
+		const QString text = table->model()->index(0, c).data().toString();
+		EXPECT_GE(after[c], boldMetrics.horizontalAdvance(text) + room) << text.toStdString();
+		// as wide as the table itself would fit the column to its rows
+		EXPECT_GE(after[c], static_cast<const QAbstractItemView *>(table)->sizeHintForColumn(c)) << text.toStdString();
+	}
+	// (the ID "29" is narrower than the least width of a column)
+	EXPECT_GT(after[2], before[2]);
+	for (std::size_t c = 0; c < after.size(); ++c)
+		EXPECT_GE(after[c], before[c]) << c;
 }

@@ -9,7 +9,9 @@
 #include <QDoubleSpinBox>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
@@ -254,6 +256,38 @@ TEST_F(GeometryPage, ThicknessEditorLimits) {
 	// the rounded value of the editor goes into layer and cell
 	EXPECT_EQ(page->layers()[0].m_thickness, 0.038);
 	EXPECT_EQ(table()->item(0, 0)->data(Qt::EditRole).toDouble(), 0.038);
+}
+
+
+// The thicknesses are shown and typed in the program's number format (German: decimal comma),
+// all alike; the project keeps the value.
+TEST_F(GeometryPage, ThicknessInTheProgramsNumberFormat) {
+	const QLocale previous;
+	QLocale::setDefault(QLocale(QLocale::German));
+	HyrNewProjectWPGeometry * page = geometryPage();
+	page->setMaterials(materialsAB());
+	columns()->setValue(2);
+	EXPECT_EQ(tableRows(), std::vector<std::string>({ "0,100|A", "0,100|A" }));
+	QAbstractItemDelegate * delegate = table()->itemDelegate();
+	const QModelIndex thickness = table()->model()->index(1, 0);
+	QDoubleSpinBox * spin = qobject_cast<QDoubleSpinBox *>(delegate->createEditor(table()->viewport(),
+																				 QStyleOptionViewItem(), thickness));
+	ASSERT_NE(spin, nullptr);
+	delegate->setEditorData(spin, thickness);
+	QLineEdit * typed = spin->findChild<QLineEdit *>();
+	ASSERT_NE(typed, nullptr);
+	typed->selectAll();
+	QTest::keyClicks(typed, "0,365");
+	delegate->setModelData(spin, table()->model(), thickness);
+	delete spin;
+	EXPECT_EQ(tableRows(), std::vector<std::string>({ "0,100|A", "0,365|A" }));
+	EXPECT_EQ(page->layers()[1].m_thickness, 0.365);
+	HYGRION::Disc disc;
+	HYGRION::Assignments assignments;
+	HYGRION::Materials materials;
+	page->storeGeometry(disc, assignments, materials);
+	QLocale::setDefault(previous);
+	EXPECT_EQ(disc.m_xSteps.m_data, std::vector<double>({ 0.1, 0.365 }));
 }
 
 

@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
 #include <QRadioButton>
@@ -27,6 +28,7 @@
 #include <QtVela_ValueInputComboBox.h>
 
 #include "ProjectInfoFixture.h"
+#include "TestMessageCapture.h"
 
 #include "HyrProjectDescriptionEditWidget.h"
 
@@ -97,14 +99,18 @@ TEST_F(ProjectPropertiesTest, FormAsDesigned) {
 	EXPECT_EQ(splitter->widget(0), v.climateLocationWidget());
 	EXPECT_EQ(splitter->widget(1), v.projectDescriptionWidget());
 	EXPECT_EQ(v.climateLocationWidget()->objectName(), "widgetClimateLocation");
-	EXPECT_EQ(v.climateLocationWidget()->minimumSize(), QSize(800, 600));
+	// the climate location is at least as wide as its contents (no fixed width that would let
+	// the splitter cut them), the description at least 320 pixels; neither collapses
+	EXPECT_EQ(v.climateLocationWidget()->minimumSize(), QSize(0, 600));
 	EXPECT_EQ(v.projectDescriptionWidget()->objectName(), "widgetProjectDescription");
-	EXPECT_EQ(v.projectDescriptionWidget()->minimumWidth(), 400);
+	EXPECT_EQ(v.projectDescriptionWidget()->minimumWidth(), 320);
+	EXPECT_FALSE(splitter->childrenCollapsible());
 	// extra width goes to the climate location
 	v.resize(2000, 700);
 	v.show();
 	const QList<int> sizes = splitter->sizes();
-	EXPECT_GT(sizes[0] - 800, sizes[1] - 400);
+	EXPECT_GT(sizes[0] - v.climateLocationWidget()->minimumSizeHint().width(), sizes[1] - 320);
+	EXPECT_GE(sizes[0], v.climateLocationWidget()->minimumSizeHint().width());
 	v.hide();
 }
 
@@ -140,33 +146,33 @@ TEST_F(ProjectPropertiesTest, ClimateSettingsFromTheMainSettings) {
 
 
 // The view is built with the main window: the station list is asked for only when the user
-// first opens the view, so that a start without network shows no error box.
+// first opens the view. Offline, that shows no error box (the user did not ask for the server)
+// but a line below the station tree, and a warning in the application log.
 TEST_F(ProjectPropertiesTest, StationListIsRequestedWhenTheViewIsFirstShown) {
 	const QString url = HyrProjectPropertiesView::climateServerURL();
 	// nothing listens on port 1: a request fails at once
 	HyrProjectPropertiesView::setClimateServerURL("http://127.0.0.1:1");
-	int shownBoxes = -1;
-	QString title;
+	test::MessageCapture messages;
 	{
-		test::ModalScript boxes({ test::click(QMessageBox::Ok) });
+		test::ModalScript boxes;
 		HyrProjectPropertiesView v(nullptr);
 		QTest::qWait(300);
-		EXPECT_EQ(boxes.count(), 0);
+		EXPECT_EQ(messages.count(KOR::MSG_WARNING), 0u);
 		// the database tree is the first page of the location widget's tabs
 		QTabWidget * tabs = v.climateLocationWidget()->findChild<QTabWidget *>("tabWidget");
 		ASSERT_NE(tabs, nullptr);
 		tabs->setCurrentIndex(0);
 		v.show();
-		const bool boxShown = QTest::qWaitFor([&boxes]() { return boxes.count() == 1; }, 5000);
-		EXPECT_TRUE(boxShown);
-		shownBoxes = boxes.count();
-		if (shownBoxes > 0)
-			title = boxes.m_seen[0].m_title;
+		QLabel * status = v.findChild<QLabel *>("labelServerStatus");
+		ASSERT_NE(status, nullptr);
+		EXPECT_TRUE(QTest::qWaitFor([status]() { return status->isVisible(); }, 5000));
+		EXPECT_TRUE(status->text().startsWith("The climate server cannot be reached")) << status->text().toStdString();
+		QTest::qWait(300);
+		EXPECT_EQ(boxes.count(), 0) << boxes.classes();
+		EXPECT_EQ(messages.count(KOR::MSG_WARNING), 1u);
 		v.hide();
 	}
 	HyrProjectPropertiesView::setClimateServerURL(url);
-	EXPECT_EQ(shownBoxes, 1);
-	EXPECT_EQ(title, "Remote access error");
 }
 
 

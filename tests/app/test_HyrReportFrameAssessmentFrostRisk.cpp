@@ -229,9 +229,9 @@ TEST_F(HyrReportFrostRiskTest, NoArea) {
 	EXPECT_EQ(test::frameItems(*f), std::vector<std::string>({ "text", "text", "table" }));
 	EXPECT_EQ(f->m_captionFrame.text(), "<h2>Check for frost risk</h2>");
 	EXPECT_EQ(f->m_textFrame.text(),
-			  "According DIN 4108-3 D has a construction a risk for freezing damages if the saturation degree in one place is "
-			  "higher than 30% and the temperature is lower than -5°C. A damage can occur if the material in such a area is "
-			  "not frost resistant.");
+			  "According to DIN 4108-3 D, a construction is at risk of frost damage if the degree of saturation at any point "
+			  "is higher than 30% while the temperature is lower than -5°C. Damage can occur if the material in such an "
+			  "area is not frost resistant.");
 	EXPECT_TRUE(f->m_areaSketches.empty());
 }
 

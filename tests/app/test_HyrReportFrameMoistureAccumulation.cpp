@@ -1,4 +1,5 @@
 #include <cmath>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include <HYGRION_Project.h>
 
 #include "AssessmentTestSupport.h"
+#include "GermanTexts.h"
 #include "HyrMoistureAccumulationCheck.h"
 #include "HyrReportFrameAssessmentMoistureAccumulation.h"
 #include "HyrReportFrameAssessmentMoistureAccumulation2D.h"
@@ -106,12 +108,12 @@ TEST_F(HyrReportFrameMoistureAccumulationTest, VerdictsOfYearlyValues) {
 		// 0.5 / 100 = 0.005
 		{ "steady in the first year", { 100, 100.5 }, 1, 365, 365, "Steady state reached after 1 year.", NO_RISK },
 		// -2 / 100 = -0.02: below the limit at once, and falling
-		{ "drying", { 100, 98, 97 }, 1, 730, 730, "Construction is contantly drying", NO_RISK },
+		{ "drying", { 100, 98, 97 }, 1, 730, 730, "The construction is constantly drying", NO_RISK },
 		// 0.03 and 0.0291 stay above 1 %
 		{ "growing, finished after 3 years", { 100, 103, 106 }, 1, 1095, 1095, "Steady state not reached.",
 		  "Extend simulation time up to 10 years." },
 		{ "growing, finished after 10 years", { 100, 103, 106 }, 1, 3650, 3650, "Steady state not reached.",
-		  "Moisture increase over 10 years. Risk for moisture accumumlation is given." },
+		  "Moisture increase over 10 years. There is a risk of moisture accumulation." },
 		{ "growing, not finished", { 100, 103, 106 }, 1, 3650, 1000, "Steady state not reached.", "Please finish calculation." },
 		{ "growing, never run", { 100, 103, 106 }, 1, 3650, -1, "Steady state not reached.", "Please finish calculation." },
 		{ "a single value", { 100 }, 1, 365, 365, "Steady state not reached.", "Extend simulation time up to 10 years." },
@@ -215,10 +217,10 @@ TEST_F(HyrReportFrameMoistureAccumulationTest, YearEnds) {
 
 TEST_F(HyrReportFrameMoistureAccumulationTest, HeadRowsAndCriterion) {
 	writeYearly({ 100, 100.5 });
-	const std::string criterion = "According DIN 4108-3 D has a construction no risk for further moistening if the moisture "
-								  "content in the total construction is stable over time within 10 years. Stable means, "
-								  "the accumulation of moisture from year to year is lower than 1%.";
-	const std::string note = "<br>In this case a different criteria is used. The accumulation check uses a maximum change rate of ";
+	const std::string criterion = "According to DIN 4108-3 D, a construction is not at risk of further moistening if the "
+								  "moisture content of the whole construction becomes stable over time within 10 years. "
+								  "Stable means that the moisture accumulated from one year to the next is less than 1%.";
+	const std::string note = "<br>In this case a different criterion is used: the accumulation check uses a maximum change rate of ";
 	const struct {
 		double		percentage;
 		double		reachedSeconds;
@@ -333,6 +335,35 @@ TEST_F(HyrReportFrameMoistureAccumulationTest, HourlyTotalChart) {
 	ASSERT_NE(f2, nullptr);
 	ASSERT_EQ(test::itemKinds(*f2), (std::vector<std::string>{ "text", "text", "table", "timechart" }));
 	EXPECT_EQ(test::chartSeries(*test::chartModel(*f2, 3)), (std::vector<std::string>{ "Moisture content, 3, #0000ff, 2" }));
+}
+
+
+// The solver's mass integrals are per m² of wall in 1D (elements 1 m high and deep) and per m of
+// construction length in 2D: the charts' value axes say so, in both languages.
+TEST_F(HyrReportFrameMoistureAccumulationTest, MassAxisPerWallAreaOrLength) {
+	writeYearly({ 100, 100.5 });
+	writeSeries("Internal_MoistMassIntegral_1h.h6o", 1, { 100, 100.1, 100.2, 100.5 });
+	const auto yTitle = [](const CHL::LineSeriesContentModel * model) {
+		return model == nullptr ? std::string("no chart")
+								: model->axisData(CHL::AbstractChartModel::AxisYLeft,
+												  CHL::AbstractCartesianChartModel::AxisTitleText).toString().toStdString();
+	};
+	for (const bool german : { false, true }) {
+		SCOPED_TRACE(german ? "German" : "English");
+		std::unique_ptr<test::German> translation;
+		if (german) {
+			translation.reset(new test::German);
+			ASSERT_TRUE(translation->m_loaded);
+		}
+		HyrReportOutput1D report(&settings(), 10);
+		HyrReportFrameAssessmentMoistureAccumulation * f = render1D(report);
+		ASSERT_NE(f, nullptr);
+		EXPECT_EQ(yTitle(test::chartModel(*f, 3)), german ? "Feuchtemasse in kg/m²" : "Moisture mass in kg/m²");
+		HyrReportOutput2D report2D(&settings(), 10);
+		HyrReportFrameAssessmentMoistureAccumulation2D * f2 = render2D(report2D);
+		ASSERT_NE(f2, nullptr);
+		EXPECT_EQ(yTitle(test::chartModel(*f2, 3)), german ? "Feuchtemasse in kg/m" : "Moisture mass in kg/m");
+	}
 }
 
 

@@ -23,8 +23,8 @@ typedef HYGRION::Assessment A;
 const char * const INTRODUCTION =
 	"According to DIN 4108-3 D, a mould risk assessment can be carried out in 2 steps:<ul> <li>check if relative "
 	"humidity is always below 80% (very far on the safe side).</li><li>use a dynamic model according WTA 6.3.</li></ul>"
-	"<br>The test according the 80% limit will be performed always. The other test can be used if the first test shows "
-	"a certain mould risk.";
+	"<br>The test against the 80% limit is always performed. The other tests can be used if the first test shows a "
+	"certain mould risk.";
 const char * const SAFE_SIDE_NOTE =
 	"<br>Please note that this test is very much on the safe side. Values above 80% do not mean that mould will grow. "
 	"In this case, further testing using a dynamic prediction method is required.";

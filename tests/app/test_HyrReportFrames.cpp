@@ -116,6 +116,43 @@ TEST_F(HyrReportFramesTest, ProjectInformation) {
 }
 
 
+// The description the user types in the new-project assistant (or the project properties view)
+// is the project's comment: the report shows it under "Description", below the description of
+// the project information when there is one, and only once when both are the same.
+TEST_F(HyrReportFramesTest, ProjectCommentIsPartOfTheDescription) {
+	const std::string comment = "<p>Interior insulation of a <b>brick</b> wall, 1920s.</p>";
+	const std::string description = "Layers from outside to inside: masonry 200 mm, insulating plaster 50 mm.";
+	const struct {
+		const char *				m_name;
+		std::string					m_description;
+		std::string					m_comment;
+		std::vector<std::string>	m_texts;	// caption and texts of the items after the table
+	} cases[] = {
+		{ "comment only", "", comment, { "<h2>Description</h2>", comment } },
+		{ "both", description, comment, { "<h2>Description</h2>", description, comment } },
+		{ "both the same", description, description, { "<h2>Description</h2>", description } },
+		{ "description only", description, "", { "<h2>Description</h2>", description } },
+		{ "neither", "", "", {} },
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.m_name);
+		loadReportWall();
+		m_handler.project().m_description = c.m_description;
+		m_handler.project().m_comment = c.m_comment;
+		HyrReportInput1D report(&settings(), 10);
+		render(report);
+		HyrReportFrameProjectInfo * info = frame<HyrReportFrameProjectInfo>(report, 2);
+		ASSERT_NE(info, nullptr);
+		ASSERT_EQ(info->itemCount(), 1 + c.m_texts.size());
+		std::vector<std::string> texts;
+		for (QtVela::TextFrame * t : { &info->m_descriptionCaption, &info->m_descriptionText, &info->m_commentText })
+			if (!t->text().isEmpty())
+				texts.push_back(t->text().toStdString());
+		EXPECT_EQ(texts, c.m_texts);
+	}
+}
+
+
 TEST_F(HyrReportFramesTest, SolverInformation) {
 	loadReportWall();
 	HYGRION::Project & project = m_handler.project();

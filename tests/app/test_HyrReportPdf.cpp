@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <utility>
@@ -6,6 +7,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -18,6 +21,60 @@
 #include "ReportTestSupport.h"
 
 namespace {
+
+/*! The pictures of an ODT file with their printed width in pt (from the frames of content.xml). */
+struct OdtPicture {
+	QString	m_href;
+	double	m_printedWidth = 0;
+	QImage	m_image;
+};
+
+std::vector<OdtPicture> odtPictures(const QString & odt) {
+	std::vector<OdtPicture> pictures;
+	QProcess unzip;
+	unzip.start("unzip", { "-p", odt, "content.xml" });
+	if (!unzip.waitForFinished(60000))
+		return pictures;
+	QXmlStreamReader reader(unzip.readAllStandardOutput());
+	double frameWidth = 0;
+	while (!reader.atEnd()) {
+		reader.readNext();
+		if (!reader.isStartElement())
+			continue;
+		const QString name = reader.qualifiedName().toString();
+		if (name == "draw:frame")
+			frameWidth = reader.attributes().value("svg:width").toString().remove("pt").toDouble();
+		else if (name == "draw:image")
+			pictures.push_back(OdtPicture{ reader.attributes().value("xlink:href").toString(), frameWidth, QImage() });
+	}
+	for (OdtPicture & picture : pictures) {
+		QProcess extract;
+		extract.start("unzip", { "-p", odt, picture.m_href });
+		if (extract.waitForFinished(60000))
+			picture.m_image.loadFromData(extract.readAllStandardOutput());
+	}
+	return pictures;
+}
+
+/*! The height in pixels of the lowest band of rows with dark pixels (grey below 128) of the
+	picture: the lowest text of a chart (its tick labels, the axis title or the legend below
+	them); 0 without one.
+*/
+int lowestTextHeight(const QImage & image) {
+	const auto darkRow = [&image](int y) {
+		for (int x = 0; x < image.width(); ++x)
+			if (qGray(image.pixel(x, y)) < 128)
+				return true;
+		return false;
+	};
+	int y = image.height() - 1;
+	while (y >= 0 && !darkRow(y))
+		--y;
+	const int bottom = y;
+	while (y >= 0 && darkRow(y))
+		--y;
+	return bottom - y;
+}
 
 class HyrReportPdfTest : public test::ReportTest {
 protected:
@@ -282,6 +339,57 @@ TEST_F(HyrReportPdfTest, OdtExportOfTheWall) {
 		// not a thumbnail either
 		EXPECT_GE(dpi, 150) << picture.toStdString() << ": " << image.width() << " pixels";
 	}
+}
+
+
+// The charts of the ODT are pictures drawn at their printed size: their texts print at the
+// chart font's size of 10 pt, not at a quarter of it (a picture of 300 dpi drawn with the fonts
+// of a 1200 dpi page). Measured on the lowest text of each chart picture against the height of
+// digits of 8 pt at the picture's resolution; in the PDF of the same report every chart word is
+// at least 8 pt high.
+TEST_F(HyrReportPdfTest, ChartTextsPrintAtLeast8PointsInOdtAndPdf) {
+	loadReportWall({ { "<ClimateTypeIndoor>IndoorDIN4108_2014</ClimateTypeIndoor>",
+					   "<ClimateTypeIndoor>IndoorWTA2025</ClimateTypeIndoor><IndoorWTAType>IndoorWTANormalLoad</IndoorWTAType>" } });
+	const QString odt = dir() + "/charts.odt";
+	QString errors;
+	ASSERT_EQ(test::runReportPdf({ dir() + "/wall.h6p", "input1d", odt, "wta-charts" }, &errors), 0) << errors.toStdString();
+	// the construction sketch and two charts of the indoor climate: their lowest texts are the
+	// label of the measurement chains and the axis titles
+	int pictures = 0;
+	for (const OdtPicture & picture : odtPictures(odt)) {
+		++pictures;
+		SCOPED_TRACE(picture.m_href.toStdString());
+		ASSERT_FALSE(picture.m_image.isNull());
+		ASSERT_GT(picture.m_printedWidth, 0);
+		const double dpi = picture.m_image.width() / (picture.m_printedWidth / 72);
+		// digits of 8 pt at that resolution
+		QImage device(1, 1, QImage::Format_RGB32);
+		device.setDotsPerMeterX(static_cast<int>(std::lround(dpi / 0.0254)));
+		device.setDotsPerMeterY(static_cast<int>(std::lround(dpi / 0.0254)));
+		QFont font(QStringLiteral("Roboto"));
+		font.setPointSizeF(8);
+		const double digits8pt = QFontMetricsF(font, &device).tightBoundingRect("0123456789").height() * 72 / dpi;
+		const double lowest = lowestTextHeight(picture.m_image) * 72 / dpi;
+		EXPECT_GE(lowest, digits8pt) << picture.m_image.width() << " x " << picture.m_image.height() << " pixels at "
+									 << dpi << " dpi";
+	}
+	EXPECT_EQ(pictures, 3);
+
+	const QString pdf = dir() + "/charts.pdf";
+	ASSERT_EQ(test::runReportPdf({ dir() + "/wall.h6p", "input1d", pdf, "wta-charts" }, &errors), 0) << errors.toStdString();
+	// the texts of the indoor climate charts: value labels (tick labels of temperatures and
+	// humidities) and the title of the ambient temperature axis
+	int words = 0;
+	for (int page = 1; page <= 20; ++page) {
+		const test::PdfPageWords onPage = test::pdfWords(pdf, page);
+		for (const test::PdfWord & w : onPage.words) {
+			if (w.text != "24.5" && w.text != "22.5" && w.text != "Ambient")
+				continue;
+			++words;
+			EXPECT_GE(w.yMax - w.yMin, 8.0) << "page " << page << ": " << w.text.toStdString();
+		}
+	}
+	EXPECT_GE(words, 3);
 }
 
 

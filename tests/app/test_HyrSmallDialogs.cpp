@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLayout>
 #include <QPlainTextEdit>
@@ -18,6 +19,7 @@
 #include <KOR_Path.h>
 
 #include "AppTestSupport.h"
+#include "GermanTexts.h"
 #include "UrlRecorder.h"
 #include "HyrAboutDialog.h"
 #include "HyrConstantsWidget.h"
@@ -25,6 +27,7 @@
 #include "HyrQuantityTableView.h"
 #include "HyrScreenForWidget.h"
 #include "HyrShowHelpDialog.h"
+#include "HyrSplashPixmap.h"
 
 namespace {
 
@@ -50,6 +53,36 @@ TEST_F(HyrSmallDialogsTest, AboutBoxIsExactlyTheImage) {
 	dialog.show();
 	EXPECT_EQ(dialog.size(), image);
 	EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+}
+
+
+// The picture of the splash screen and the about box says its tagline in the program's language:
+// in English the picture as it is; in German only the tagline's band differs, and the about box
+// shows that picture.
+TEST_F(HyrSmallDialogsTest, SplashTaglineInTheProgramsLanguage) {
+	const QImage resource = QImage(HyrSplashPixmap::RESOURCE).convertToFormat(QImage::Format_RGB32);
+	ASSERT_FALSE(resource.isNull());
+	EXPECT_EQ(HyrSplashPixmap::tagline(), HyrSplashPixmap::TAGLINE);
+	EXPECT_EQ(HyrSplashPixmap::pixmap().toImage().convertToFormat(QImage::Format_RGB32), resource);
+
+	test::German german;
+	ASSERT_TRUE(german.m_loaded);
+	EXPECT_EQ(HyrSplashPixmap::tagline(), "Wärme-, Luft-, Feuchte-, Salz- und\nSchadstofftransport in porösen\nBaukonstruktionen");
+	const QImage translated = HyrSplashPixmap::pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+	ASSERT_EQ(translated.size(), resource.size());
+	const QRect band = HyrSplashPixmap::taglineBand();
+	int changedInBand = 0;
+	int changedOutside = 0;
+	for (int y = 0; y < resource.height(); ++y)
+		for (int x = 0; x < resource.width(); ++x)
+			if (translated.pixel(x, y) != resource.pixel(x, y))
+				++(band.contains(x, y) ? changedInBand : changedOutside);
+	EXPECT_GT(changedInBand, 500);
+	EXPECT_EQ(changedOutside, 0);
+	HyrAboutDialog dialog(nullptr);
+	const QLabel * label = dialog.findChild<QLabel *>("label");
+	ASSERT_NE(label, nullptr);
+	EXPECT_EQ(label->pixmap().toImage().convertToFormat(QImage::Format_RGB32), translated);
 }
 
 

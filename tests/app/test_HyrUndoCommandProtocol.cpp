@@ -471,12 +471,14 @@ TEST_P(HyrUndoCommandProtocol, PushUndoRedoAnnounceAndRoundTrip) {
 		stack().undo();
 		EXPECT_EQ(signalsSent(), std::vector<std::string>{ expected(c.m_undoType, c.m_undoData) }) << "round " << round;
 		EXPECT_EQ(text(), before) << "round " << round;
-		// undo back to the saved state never clears the flag
-		EXPECT_TRUE(handler().isModified());
+		// undo back to the state read from the file clears the flag, redo sets it again
+		EXPECT_FALSE(handler().isModified()) << "round " << round;
+		EXPECT_EQ(m_window->windowTitle(), "Hygrion 6.1.8 - commands.h6p") << "round " << round;
 		stack().redo();
 		EXPECT_EQ(signalsSent(), std::vector<std::string>{ expected(c.m_redoType, c.m_redoData) }) << "round " << round;
 		EXPECT_EQ(text(), after) << "round " << round;
 		EXPECT_TRUE(c.m_changed(project()));
+		EXPECT_TRUE(handler().isModified()) << "round " << round;
 	}
 	EXPECT_EQ(stack().count(), count + 1);
 

@@ -79,7 +79,9 @@ TEST_F(HyrUndoProjectCommands, NewOldNewOldThroughOneReference) {
 	EXPECT_EQ(signalsSent(), std::vector<std::string>(4, "16711681:0"));
 	EXPECT_EQ(handler().projectFile(), file);
 	EXPECT_EQ(handler().lastReadTime(), time);
-	EXPECT_EQ(m_window->windowTitle(), "Hygrion 6.1.8 - commands.h6p*");
+	// undone back to the state read from the file: unmodified again
+	EXPECT_EQ(m_window->windowTitle(), "Hygrion 6.1.8 - commands.h6p");
+	EXPECT_FALSE(handler().isModified());
 }
 
 

@@ -424,6 +424,17 @@ TEST_F(MTEOGUI_ClimateLocationWidget, ButtonsAndWebPages) {
 		QTest::mouseClick(child<QPushButton>("pushButtonClimateInformation"), Qt::LeftButton);
 		EXPECT_EQ(recorder.m_urls, (QStringList{c.help, c.info})) << c.langId.toStdString();
 	}
+	// the page the program gives (its local help) goes before the online documentation
+	{
+		MTEOGUI::Settings s = m_settings;
+		s.m_langId = "de";
+		s.m_helpPageURL = "https://help.example/local/ClimateData_de.html";
+		m_widget.setSettings(s);
+		recorder.m_urls.clear();
+		QTest::mouseClick(child<QPushButton>("pushButtonHelp"), Qt::LeftButton);
+		EXPECT_EQ(recorder.m_urls, QStringList{ s.m_helpPageURL });
+		m_widget.setSettings(m_settings);
+	}
 	QDesktopServices::unsetUrlHandler("https");
 	EXPECT_EQ(spies.total(), 0);
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -162,28 +163,42 @@ TEST_F(MTEOGUI_ClimateTreeSelector, RequestCanWaitForTheFirstShowing) {
 }
 
 
+// The selector asks for the station list by itself: a failure shows no box (nobody asked for
+// the server) but a line below the tree, with the reason, and a warning in the log; the next
+// request that succeeds hides the line.
 TEST_F(MTEOGUI_ClimateTreeSelector, StationListErrors) {
-	// 404 with an error page: shown, the page is no station list
+	QLabel * status = m_selector.findChild<QLabel *>("labelServerStatus");
+	ASSERT_NE(status, nullptr);
+	m_selector.show();
+	EXPECT_FALSE(status->isVisible());
+	std::size_t warnings = 0;
+	const auto failed = [&](const QString & reason) {
+		SCOPED_TRACE(reason.toStdString());
+		ASSERT_TRUE(QTest::qWaitFor([&]() { return m_messages.count(KOR::MSG_WARNING) == warnings + 1; }, WAIT_MS));
+		++warnings;
+		EXPECT_TRUE(status->isVisible());
+		EXPECT_TRUE(status->text().startsWith("The climate server cannot be reached (")) << status->text().toStdString();
+		EXPECT_TRUE(status->text().contains(reason)) << status->text().toStdString();
+		EXPECT_EQ(m_messages.m_entries.back().text, status->text().toStdString());
+		QTest::qWait(100);
+		EXPECT_EQ(m_boxes.count(), 0);
+		EXPECT_FALSE(addButton()->isEnabled());
+		EXPECT_EQ(m_selector.stationList(), "");
+	};
+
+	// 404 with an error page: the page is no station list
 	m_server.setBody("/complete_climate.json", QByteArray());
 	test::HttpResponse notFound;
 	notFound.m_status = 404;
 	notFound.m_body = "<html>Not here</html>";
 	m_server.setResponse("/complete_climate.json", notFound);
 	setup();
-	ASSERT_TRUE(QTest::qWaitFor([this]() { return m_boxes.count() == 1; }, WAIT_MS));
-	EXPECT_EQ(m_boxes.m_title, "Remote access error");
-	EXPECT_EQ(m_boxes.m_icon, QMessageBox::Critical);
-	EXPECT_FALSE(m_boxes.m_text.isEmpty());
-	QTest::qWait(100);
-	EXPECT_FALSE(addButton()->isEnabled());
-	EXPECT_EQ(m_selector.stationList(), "");
+	failed("complete_climate.json");
 
 	// nobody listening
 	m_settings.m_climateServerURL = QString("http://127.0.0.1:%1").arg(test::unusedPort());
 	m_selector.setupUI(m_settings);
-	ASSERT_TRUE(QTest::qWaitFor([this]() { return m_boxes.count() == 2; }, WAIT_MS));
-	EXPECT_EQ(m_boxes.m_title, "Remote access error");
-	EXPECT_FALSE(addButton()->isEnabled());
+	failed("refused");
 
 	// a list announced larger than 32 MiB is dropped before it has arrived
 	test::HttpResponse huge;
@@ -192,21 +207,23 @@ TEST_F(MTEOGUI_ClimateTreeSelector, StationListErrors) {
 	m_server.setResponse("/complete_climate.json", huge);
 	m_settings.m_climateServerURL = m_server.url("");
 	m_selector.setupUI(m_settings);
-	ASSERT_TRUE(QTest::qWaitFor([this]() { return m_boxes.count() == 3; }, WAIT_MS));
-	EXPECT_EQ(m_boxes.m_text, "Station list too large.");
-	EXPECT_FALSE(addButton()->isEnabled());
-	EXPECT_EQ(m_selector.stationList(), "");
+	failed("Station list too large.");
 
 	// the same without announced length: dropped once more has arrived
 	huge.m_holdAfter = -1;
 	huge.m_withLength = false;
 	m_server.setResponse("/complete_climate.json", huge);
 	m_selector.setupUI(m_settings);
-	ASSERT_TRUE(QTest::qWaitFor([this]() { return m_boxes.count() == 4; }, WAIT_MS));
-	EXPECT_EQ(m_boxes.m_text, "Station list too large.");
-	QTest::qWait(100);
-	EXPECT_FALSE(addButton()->isEnabled());
-	EXPECT_EQ(m_selector.stationList(), "");
+	failed("Station list too large.");
+
+	// the server answers again: the line goes
+	test::HttpResponse list;
+	list.m_body = QByteArray(STATION_LIST);
+	m_server.setResponse("/complete_climate.json", list);
+	m_selector.setupUI(m_settings);
+	ASSERT_TRUE(QTest::qWaitFor([this]() { return addButton()->isEnabled(); }, WAIT_MS));
+	EXPECT_FALSE(status->isVisible());
+	EXPECT_EQ(m_messages.count(KOR::MSG_WARNING), warnings);
 }
 
 

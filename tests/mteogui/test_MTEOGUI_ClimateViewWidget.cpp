@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLocale>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -175,6 +176,14 @@ TEST_F(MTEOGUI_ClimateViewWidget, TimeWeightedMeanAndRainLoad) {
 	m_view.setClimate(station("uneven", uneven));
 	EXPECT_EQ(meanText(), "28.50 C");
 	// 0.5 l/m2h over 10 h
+	EXPECT_EQ(rainText(), "5 l/m2a");
+
+	// in the program's number format (German: decimal comma), as the coordinates beside it
+	const QLocale previous;
+	QLocale::setDefault(QLocale(QLocale::German));
+	m_view.setClimate(station("german", uneven));
+	QLocale::setDefault(previous);
+	EXPECT_EQ(meanText(), "28,50 C");
 	EXPECT_EQ(rainText(), "5 l/m2a");
 }
 

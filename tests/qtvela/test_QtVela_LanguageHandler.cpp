@@ -2,6 +2,7 @@
 #include <map>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <QSettings>
@@ -218,6 +219,45 @@ TEST_F(QtVelaLanguageHandler, EveryLanguageShowsNumbersWithoutGroupSeparators) {
 		QLocale().toDouble(c.defaultLocale.toString(1800.5, 'f', 1), &ok);
 		EXPECT_FALSE(ok) << c.langId << ": a text with group separator is refused";
 	}
+}
+
+
+// The graphical programs offer and accept the languages that ship: English (the source texts)
+// and one language for each translation file of the sources.
+TEST(QtVelaLanguages, ShippedAreEnglishAndTheTranslationFilesOfTheSources) {
+	QStringList translated;
+	for (const QString & file : QDir(QString(HYGRION_SOURCE_DIR) + "/resources/translations")
+									.entryList(QStringList("Hygrion6_*.ts"), QDir::Files, QDir::Name))
+		translated << file.mid(9, file.size() - 12);
+	EXPECT_EQ(QtVela::LanguageHandler::shippedLanguages(), QStringList("en") + translated);
+	EXPECT_EQ(QtVela::LanguageHandler::shippedLanguagesText(), "en;de");
+
+	struct Case {
+		const char *	m_id;
+		bool			m_shipped;
+		const char *	m_name;
+		const char *	m_startsIn;
+	};
+	const Case cases[] = {
+		{ "en", true, "English", "en" },
+		{ "de", true, "Deutsch", "de" },
+		// ids of other programs' translations, other spellings and none
+		{ "it", false, "it", "en" },
+		{ "fr", false, "fr", "en" },
+		{ "cz", false, "cz", "en" },
+		{ "DE", false, "DE", "en" },
+		{ "de_DE", false, "de_DE", "en" },
+		{ "", false, "", "en" },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.m_id);
+		EXPECT_EQ(QtVela::LanguageHandler::isShipped(c.m_id), c.m_shipped);
+		EXPECT_EQ(QtVela::LanguageHandler::languageName(c.m_id), c.m_name);
+		bool fallback = false;
+		EXPECT_EQ(QtVela::LanguageHandler::shippedOrEnglish(c.m_id, &fallback), c.m_startsIn);
+		EXPECT_EQ(fallback, !c.m_shipped);
+	}
+	EXPECT_EQ(QtVela::LanguageHandler::notShippedMessage("it"), "Language 'it' is not available; available languages: en, de.");
 }
 
 

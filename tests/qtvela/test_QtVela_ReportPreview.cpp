@@ -431,6 +431,32 @@ TEST_F(QtVelaReportPreviewShown, ExportDialogSavesFromTheGivenFolder) {
 }
 
 
+// "Write pdf ..." starts where the export does, in the folder the program gives (the project's
+// folder), and names its file type as the export does; a name typed there is written.
+TEST_F(QtVelaReportPreviewShown, WritePdfStartsInTheGivenFolder) {
+	const QString folder = m_dir.filePath("project");
+	ASSERT_TRUE(QDir().mkpath(folder));
+	m_dialog.setExportDirectory(folder);
+	QString start;
+	QStringList filters;
+	{
+		test::DialogDriver driver([&](QWidget * w) {
+			QFileDialog * dialog = qobject_cast<QFileDialog *>(w);
+			ASSERT_NE(dialog, nullptr);
+			start = dialog->directory().absolutePath();
+			filters = dialog->nameFilters();
+			test::typeFileName(dialog, "whole");
+			static_cast<QDialog *>(dialog)->accept();
+		});
+		click(m_dialog, "pushButtonWritePdf");
+		EXPECT_TRUE(driver.handled());
+	}
+	EXPECT_EQ(start, QDir(folder).absolutePath());
+	EXPECT_EQ(filters, QStringList{ "Pdf file (*.pdf)" });
+	EXPECT_EQ(test::pdfPages(folder + "/whole.pdf"), 3);
+}
+
+
 TEST_F(QtVelaReportPreviewShown, PrintingFailures) {
 
 	// a print that throws: logged and shown

@@ -258,7 +258,7 @@ TEST(QtVelaSettings, RegisteredOptions) {
 	EXPECT_EQ(lang.m_longVersion, "lang");
 	EXPECT_EQ(lang.m_shortVersion, 0);
 	EXPECT_EQ(lang.m_description, "Specify the program language using a 2 character language ID.");
-	EXPECT_EQ(lang.m_descValue, "en;de;it;...");
+	EXPECT_EQ(lang.m_descValue, "en;de");
 	EXPECT_EQ(lang.m_defaultValue, "en");
 }
 

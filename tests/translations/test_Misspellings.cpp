@@ -34,6 +34,10 @@ const Misspelling MISSPELLINGS[] = {
 	{ "depricated(?!_state)", "deprecated" },
 	{ "\\bcange\\b", "change" },
 	{ "required\\.\\.(?!\\.)", "required." },
+	{ "contantly", "constantly" },
+	{ "accumumlation", "accumulation" },
+	{ "outputs\\.These", "outputs. These" },
+	{ "4108-3 D \\.7", "4108-3 D.7" },
 };
 
 /*! File endings of the text files to look into. */

@@ -1,0 +1,37 @@
+#ifndef HyrHelpKeyH
+#define HyrHelpKeyH
+
+#include <QObject>
+
+class QWidget;
+
+/*! F1 in every window of the program: it opens the help page of the view or dialog that holds
+	the keyboard focus (the active window's when nothing has the focus), the local page when it
+	is installed (HyrSettings::helpUrl()).
+
+	A view, dock content or dialog names its page with setHelpPage(); the page of a widget is
+	that of the nearest one up to its window that names one, else the help contents
+	(HyrSettings::URL_TUTORIAL_SITE, the local index). Modal dialogs receive F1 as well: the
+	filter sits on the application object. GUI thread only.
+*/
+class HyrHelpKey : public QObject {
+	Q_OBJECT
+public:
+	/*! Installs the filter on the application; it goes with 'parent'. */
+	explicit HyrHelpKey(QObject * parent);
+	~HyrHelpKey() override;
+
+	/*! Gives the widget (a view, dock content or dialog) and everything inside it the help page
+		of that URL type (HyrSettings::UrlType).
+	*/
+	static void setHelpPage(QWidget * widget, int urlType);
+	/*! The URL type of the help page of the widget (see the class); the contents for null. */
+	static int helpPage(const QWidget * widget);
+	/*! Opens the help page of the widget with the desktop services. */
+	static void openHelpPage(const QWidget * widget);
+
+protected:
+	bool eventFilter(QObject * watched, QEvent * event) override;
+};
+
+#endif // HyrHelpKeyH
