@@ -53,10 +53,12 @@ bool install(const QString & path) {
 namespace PlotwiseApplication {
 
 QString languageId() {
+	// a stored language that is not shipped (an older installation's choice) gives English
 	const QString stored = QSettings(SUITE_ORGANIZATION, SUITE_PROGRAM).value("LangID").toString();
 	if (!stored.isEmpty())
-		return stored;
-	return QtVela::LanguageHandler::langIdForLocaleName(QLocale::system().name());
+		return QtVela::LanguageHandler::shippedOrEnglish(stored);
+	return QtVela::LanguageHandler::shippedOrEnglish(
+		QtVela::LanguageHandler::langIdForLocaleName(QLocale::system().name()));
 }
 
 
@@ -145,6 +147,12 @@ bool readArguments(int argc, const char * const * argv, QStringList & paths, std
 		for (const std::string & option : args.m_optionsLeft)
 			err << PROGRAM_NAME << ": unknown option '" << option << "'.\n";
 		err << hint;
+		return false;
+	}
+	// only the shipped languages, as for Hygrion6
+	if (args.hasOption("lang") && !QtVela::LanguageHandler::isShipped(QString::fromStdString(args.option("lang")))) {
+		err << QtVela::LanguageHandler::notShippedMessage(QString::fromStdString(args.option("lang"))).toStdString()
+			<< "\n";
 		return false;
 	}
 	// the first entry is the program

@@ -175,8 +175,9 @@ TEST_F(GermanScreens, ClimateViewWhole) {
 		for (const QString & word : title->text().text().split(' ', Qt::SkipEmptyParts))
 			EXPECT_LE(titleMetrics.horizontalAdvance(word), title->contentsRect().width()) << word.toStdString();
 		EXPECT_LE(title->heightForWidth(title->width()), title->height());
-		if ((title->text().renderFlags() & Qt::TextWordWrap) == 0)
+		if ((title->text().renderFlags() & Qt::TextWordWrap) == 0) {
 			EXPECT_LE(title->text().textSize(title->text().font()).width(), title->contentsRect().width());
+		}
 		// the time axis below the canvas, not under it
 		const QRect canvas = plot->canvas()->geometry();
 		const QRect axis = plot->axisWidget(QwtPlot::xBottom)->geometry();

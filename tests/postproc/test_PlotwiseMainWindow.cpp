@@ -506,8 +506,15 @@ TEST(PlotwiseAppTest, SpeaksTheLanguageChosenInHygrion6) {
 	EXPECT_EQ(PlotwiseApplication::languageId().toStdString(), "de");
 	suite.remove("LangID");
 	suite.sync();
-	// none chosen: that of the system locale
-	EXPECT_EQ(PlotwiseApplication::languageId(), QtVela::LanguageHandler::langIdForLocaleName(QLocale::system().name()));
+	// a stored language that is not shipped gives English
+	suite.setValue("LangID", "it");
+	suite.sync();
+	EXPECT_EQ(PlotwiseApplication::languageId().toStdString(), "en");
+	suite.remove("LangID");
+	suite.sync();
+	// none chosen: that of the system locale where it is shipped, else English
+	EXPECT_EQ(PlotwiseApplication::languageId(), QtVela::LanguageHandler::shippedOrEnglish(
+		QtVela::LanguageHandler::langIdForLocaleName(QLocale::system().name())));
 }
 
 
@@ -1274,6 +1281,14 @@ TEST(PlotwiseAppTest, TakesTheLanguageOptionOfHygrion6) {
 		EXPECT_TRUE(PlotwiseApplication::readArguments(static_cast<int>(c.args.size()), c.args.data(), paths, err))
 			<< err.str();
 		EXPECT_EQ(PlotwiseApplication::languageOption(static_cast<int>(c.args.size()), c.args.data()).toStdString(), c.language);
+	}
+	// a language that is not shipped ends the start, naming those there are
+	{
+		const std::vector<const char *> args = { "PlotwiseApp", "--lang=it", "walls.t4" };
+		std::ostringstream err;
+		QStringList paths;
+		EXPECT_FALSE(PlotwiseApplication::readArguments(static_cast<int>(args.size()), args.data(), paths, err));
+		EXPECT_EQ(err.str(), "Language 'it' is not available; available languages: en, de.\n");
 	}
 	KOR::ArgParser args;
 	PlotwiseApplication::setupArgParser(args);
