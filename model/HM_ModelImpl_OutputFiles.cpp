@@ -507,6 +507,23 @@ void ModelImpl::openOutputFiles(bool restart) {
 							  .arg(auxiliaryNumber(a)).arg(a.m_name), "[ModelImpl::setupOutputs]");
 	};
 	if (restart) {
+		// the time the run continues from, first: that of the restart file, or of its backup when
+		// only that one can be continued from, as the solver framework chooses it
+		const KOR::Path restartFile = m_dirs.m_varDir / "restart.bin";
+		const STEPRA::SolverControlFramework::RestartSelection selection =
+			STEPRA::SolverControlFramework::selectRestartFile(restartFile, m_n, serializationSize() / 8, t0(), tEnd(), this);
+		if (!selection.m_ok) {
+			const char * const SELECT_FUNC_ID = "[SolverControlFramework::selectRestartFile]";
+			KOR::Exception reasons(selection.m_lines.front(), SELECT_FUNC_ID);
+			for (std::size_t i = 1; i < selection.m_lines.size(); ++i)
+				reasons = KOR::Exception(reasons, selection.m_lines[i], SELECT_FUNC_ID);
+			const KOR::Exception error(reasons, "Error reading restart data.", FUNC_ID);
+			if (STEPRA::SolverControlFramework::noCheckPointStored(restartFile))
+				throw KOR::Exception(error, STEPRA::SolverControlFramework::NO_CHECK_POINT_TEXT, FUNC_ID);
+			throw KOR::Exception(error, STEPRA::SolverControlFramework::RESULTS_KEPT_TEXT, FUNC_ID);
+		}
+		const double tRestart = selection.m_t;
+
 		keepGeometryColours();
 		// the files as they are: readable, and holding what this run would write
 		for (std::size_t i = 0; i < count; ++i) {
@@ -529,21 +546,6 @@ void ModelImpl::openOutputFiles(bool restart) {
 			catch (KOR::Exception & ex) {
 				throw auxiliaryError(ex, m_outputAuxiliaryModelData[i]);
 			}
-		}
-
-		// the time the run continues from
-		double tRestart = 0;
-		std::vector<double> block;
-		try {
-			STEPRA::SolverControlFramework::readLastRestartBlock(m_dirs.m_varDir / "restart.bin", m_n,
-																 serializationSize() / 8, t0(), tEnd(), tRestart, block,
-																 this);
-		}
-		catch (KOR::Exception & ex) {
-			const KOR::Exception error(ex, "Error reading restart data.", FUNC_ID);
-			if (STEPRA::SolverControlFramework::holdsNoCheckPoint(m_dirs.m_varDir / "restart.bin"))
-				throw KOR::Exception(error, STEPRA::SolverControlFramework::NO_CHECK_POINT_TEXT, FUNC_ID);
-			throw KOR::Exception(error, STEPRA::SolverControlFramework::RESULTS_KEPT_TEXT, FUNC_ID);
 		}
 
 		// on the time axis of the output files: the rows of output times the continued run
