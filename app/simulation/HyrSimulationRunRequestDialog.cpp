@@ -18,6 +18,7 @@ HyrSimulationRunRequestDialog::HyrSimulationRunRequestDialog(QWidget * parent) :
 		m_ui->checkBoxClearResultDir->setChecked(stored.isValid() && stored.toBool());
 	}
 	connect(m_ui->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+	setContinueChoice(true, QString());
 }
 
 
@@ -31,6 +32,14 @@ int HyrSimulationRunRequestDialog::request() {
 	if (exec() == QDialog::Accepted)
 		return m_answer;
 	return CANCELLED;
+}
+
+
+void HyrSimulationRunRequestDialog::setContinueChoice(bool offered, const QString & note) {
+	m_ui->pushButtonContinue->setEnabled(offered);
+	m_ui->label_3->setEnabled(offered);
+	m_ui->labelContinueNote->setText(note);
+	m_ui->labelContinueNote->setVisible(!note.isEmpty());
 }
 
 
