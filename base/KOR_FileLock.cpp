@@ -54,10 +54,14 @@ FileLock::Result FileLock::acquire(const Path & path, bool create, long & holder
 	// a holder that releases between our open and our lock removes the file: it is opened anew
 	for (int attempt = 0; attempt < 100; ++attempt) {
 		int fd = ::open(name.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | (create ? O_CREAT : 0), 0666);
-		if (fd < 0 && (errno == EACCES || errno == EROFS))
-			fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);	// locked all the same, without pid
+		int err = fd < 0 ? errno : 0;
+		if (fd < 0 && (err == EACCES || err == EROFS)) {
+			// an existing file that this process may only read is locked all the same, without pid
+			fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+			if (fd < 0 && errno != ENOENT)
+				err = errno;
+		}
 		if (fd < 0) {
-			const int err = errno;
 			if (err == ENOENT && !create)
 				return LR_NO_FILE;
 			reason = std::strerror(err);

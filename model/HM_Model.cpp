@@ -80,7 +80,8 @@ std::shared_ptr<KOR::FileLock> lockResultFolder(const Directories & dirs) {
 			return std::shared_ptr<KOR::FileLock>();
 		default:
 			throw KOR::Exception(KOR::FormatString("Cannot lock the result folder '%1': the lock file '%2' cannot be "
-				"created (%3).").arg(dirs.m_rootDir).arg(lockFile).arg(reason), FUNC_ID);
+				"created (%3). A run writes its restart data there: make the folder writable, or choose another result "
+				"folder.").arg(dirs.m_rootDir).arg(lockFile).arg(reason), FUNC_ID);
 	}
 }
 

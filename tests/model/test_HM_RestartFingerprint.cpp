@@ -130,6 +130,18 @@ TEST_F(RestartFingerprintTest, EachEditTouchesItsParts) {
 }
 
 
+// Values count in their base unit, whatever unit the file gives them in: a start of 10 d is one of
+// 240 h.
+TEST_F(RestartFingerprintTest, ValuesCountInTheirBaseUnit) {
+	const std::string end = "<KOR:Parameter name=\"End\" unit=\"d\">2</KOR:Parameter>";
+	m_tmp.writeFile("days.h6p", variant({{end, "<KOR:Parameter name=\"Start\" unit=\"d\">10</KOR:Parameter>" + end}}));
+	m_tmp.writeFile("hours.h6p", variant({{end, "<KOR:Parameter name=\"Start\" unit=\"h\">240</KOR:Parameter>" + end}}));
+	const STEPRA::RestartFingerprint days = fingerprintOf("days.h6p");
+	EXPECT_EQ(changes(days), std::vector<std::string>{"simulation start"});
+	EXPECT_TRUE(fingerprintOf("hours.h6p").differingLayout(days).empty());
+}
+
+
 // The materials count by their values as read: another number in a material file changes the
 // part of the materials, its blanks and comments do not.
 TEST_F(RestartFingerprintTest, MaterialsCountByTheirValues) {

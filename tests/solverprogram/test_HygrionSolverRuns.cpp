@@ -621,7 +621,9 @@ TEST_F(HygrionSolverRun, SecondRunIntoAHeldFolderIsRefused) {
 								  + "): wait until it has ended, or choose another result folder.\n";
 		EXPECT_EQ(refused.err.rfind("The result folder '", 0), 0u) << refused.err;
 		EXPECT_NE(refused.err.find("race" + inUse), std::string::npos) << refused.err;
-		EXPECT_EQ(refused.err.substr(refused.err.size() - CRITICAL.size()), CRITICAL);
+		EXPECT_TRUE(refused.err.size() >= CRITICAL.size()
+					&& refused.err.compare(refused.err.size() - CRITICAL.size(), CRITICAL.size(), CRITICAL) == 0)
+			<< refused.err;
 		// the refused one wrote nothing: one banner more in the screen log, every row once
 		const std::string log = test::readFile(m_tmp.file("race/log/screenlog.txt"));
 		const std::string BANNER = "HYGRION 6 Solver - Parallel Version";
