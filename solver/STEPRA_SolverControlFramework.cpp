@@ -385,19 +385,42 @@ void removeFileOfEarlierRun(const KOR::Path & file, const char * functionId) {
 }
 
 
-/*! What a continued run expects of a restart file; a null member is not checked. */
+/*! What a continued run expects of a restart file. */
 struct Expectation {
+	/*! Whether the model's count, period and plausibility are checked (else only the file and
+		the fingerprint).
+	*/
+	bool						m_withModel = false;
 	/*! The count of a block (the model's n + data count). */
-	const std::uint64_t *		m_count = nullptr;
+	std::uint64_t				m_count = 0;
 	/*! The model's state values in a block (the rest is its data). */
 	std::size_t					m_n = 0;
 	/*! The simulation period. */
-	const Period *				m_period = nullptr;
-	/*! The model that judges the state. */
+	Period						m_period{0, 0};
+	/*! The model that judges the state; null: none. */
 	const ModelInterface *		m_model = nullptr;
-	/*! The layout the project must have. */
+	/*! The layout the project must have; null: not checked. */
 	const RestartFingerprint *	m_fingerprint = nullptr;
 };
+
+
+/*! The expectation of a run of a model of n unknowns and dataCount doubles of data in the
+	period [t0, tEnd]; its plausibility and fingerprint are those of 'model' (unless null).
+*/
+Expectation modelExpectation(std::size_t n, std::size_t dataCount, double t0, double tEnd, const ModelInterface * model) {
+	Expectation expected;
+	expected.m_withModel = true;
+	expected.m_count = std::uint64_t(n) + dataCount;
+	expected.m_n = n;
+	expected.m_period = Period{t0, tEnd};
+	expected.m_model = model;
+	if (model != nullptr) {
+		const RestartFingerprint * fingerprint = model->restartFingerprint();
+		if (fingerprint != nullptr && !fingerprint->empty())
+			expected.m_fingerprint = fingerprint;
+	}
+	return expected;
+}
 
 
 /*! Reads the last block of 'file' into t and y after checking the file whole as 'expected'
@@ -407,7 +430,8 @@ bool readLastBlock(const KOR::Path & file, const Expectation & expected, double 
 				   RestartLayout & layout, std::vector<std::string> & reasons)
 {
 	std::ifstream in;
-	reasons = openRestartFile(file, in, expected.m_count, expected.m_period, expected.m_fingerprint, layout);
+	reasons = openRestartFile(file, in, expected.m_withModel ? &expected.m_count : nullptr,
+							  expected.m_withModel ? &expected.m_period : nullptr, expected.m_fingerprint, layout);
 	if (!reasons.empty())
 		return false;
 	y.assign(layout.m_count, 0.0);
@@ -416,15 +440,15 @@ bool readLastBlock(const KOR::Path & file, const Expectation & expected, double 
 		reasons = {"Error reading last block in restart file."};
 		return false;
 	}
-	if (expected.m_period != nullptr) {
-		const std::string outside = periodReason(file, layout, t, *expected.m_period);
+	if (expected.m_withModel) {
+		const std::string outside = periodReason(file, layout, t, expected.m_period);
 		if (!outside.empty()) {
 			layout.m_refusal = SolverControlFramework::RR_ModelMismatch;
 			reasons = {outside};
 			return false;
 		}
 	}
-	const std::size_t n = expected.m_count != nullptr ? expected.m_n : layout.m_count;
+	const std::size_t n = expected.m_withModel ? expected.m_n : layout.m_count;
 	reasons = unfitBlockReason(file, layout.m_blockCount - 1, t, y.data(), n, layout.m_count, expected.m_model);
 	if (!reasons.empty()) {
 		layout.m_refusal = SolverControlFramework::RR_Damaged;
@@ -908,11 +932,17 @@ void SolverControlFramework::appendRestartInfo(double t, const double * y) const
 		KOR::KOR_Message(KOR::FormatString(form).arg(m_restartFilePath), KOR::MSG_WARNING, FUNC_ID, 1);
 	};
 	if (m_restartFileMode == RFM_Append) {
-		// a block cut short by an earlier failure is removed, so that the new one is aligned
+		// a block cut short by an earlier failure is removed, so that the new one is aligned; a
+		// file that cannot be cut is not appended to (the blocks behind the cut would be damaged)
 		std::error_code ec;
 		const std::uintmax_t size = std::filesystem::file_size(path, ec);
-		if (!ec && size % blockSize != 0)
+		if (!ec && size % blockSize != 0) {
 			std::filesystem::resize_file(path, size - size % blockSize, ec);
+			if (ec) {
+				writeFailed("Error writing restart file '%1', trying again shortly.");
+				return;
+			}
+		}
 	}
 	knowRestartChecksums(blockSize);
 
@@ -1144,21 +1174,9 @@ void SolverControlFramework::readLastRestartBlock(const KOR::Path & file, std::s
 												  double t0, double tEnd, double & t, std::vector<double> & y,
 												  const ModelInterface * model)
 {
-	const std::uint64_t count = std::uint64_t(n) + dataCount;
-	const Period period{t0, tEnd};
-	Expectation expected;
-	expected.m_count = &count;
-	expected.m_n = n;
-	expected.m_period = &period;
-	expected.m_model = model;
-	if (model != nullptr) {
-		const RestartFingerprint * fingerprint = model->restartFingerprint();
-		if (fingerprint != nullptr && !fingerprint->empty())
-			expected.m_fingerprint = fingerprint;
-	}
 	RestartLayout layout;
 	std::vector<std::string> reasons;
-	if (!readLastBlock(file, expected, t, y, layout, reasons))
+	if (!readLastBlock(file, modelExpectation(n, dataCount, t0, tEnd, model), t, y, layout, reasons))
 		throw linesException(reasons, "[SolverControlFramework::readLastRestartBlock]");
 }
 
@@ -1166,19 +1184,7 @@ void SolverControlFramework::readLastRestartBlock(const KOR::Path & file, std::s
 SolverControlFramework::RestartSelection SolverControlFramework::selectRestartFile(const KOR::Path & file,
 	std::size_t n, std::size_t dataCount, double t0, double tEnd, const ModelInterface * model)
 {
-	const std::uint64_t count = std::uint64_t(n) + dataCount;
-	const Period period{t0, tEnd};
-	Expectation expected;
-	expected.m_count = &count;
-	expected.m_n = n;
-	expected.m_period = &period;
-	expected.m_model = model;
-	if (model != nullptr) {
-		const RestartFingerprint * fingerprint = model->restartFingerprint();
-		if (fingerprint != nullptr && !fingerprint->empty())
-			expected.m_fingerprint = fingerprint;
-	}
-	return select(file, expected);
+	return select(file, modelExpectation(n, dataCount, t0, tEnd, model));
 }
 
 
