@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <exception>
 
 #include <QDir>
 #include <QDirIterator>
@@ -354,7 +355,7 @@ void HyrSimulationStartWidget::offerContinuation(const QString & projectFile, co
 	try {
 		fingerprint = HYGRION_MODEL::Model::restartFingerprint(korPath(projectFile), korPath(HyrSettings::instance().m_installDir));
 	}
-	catch (KOR::Exception &) {
+	catch (std::exception &) {
 		fingerprint = STEPRA::RestartFingerprint();
 	}
 	const KOR::Path restartFile = korPath(restartFileOf(resultDir));
@@ -368,7 +369,7 @@ void HyrSimulationStartWidget::offerContinuation(const QString & projectFile, co
 		return;
 	}
 	if (Framework::noCheckPointStored(restartFile)) {
-		m_runRequestDialog->setContinueChoice(false, QString());
+		m_runRequestDialog->setContinueChoice(false, tr("The earlier run stored no check point to continue from."));
 		return;
 	}
 	QString why;

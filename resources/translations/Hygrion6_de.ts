@@ -15759,6 +15759,10 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <source>simulation start</source>
         <translation>Simulationsbeginn</translation>
     </message>
+    <message>
+        <source>The earlier run stored no check point to continue from.</source>
+        <translation>Die frühere Berechnung hat keinen Sicherungspunkt gespeichert, von dem aus sie fortgesetzt werden könnte.</translation>
+    </message>
 </context>
 <context>
     <name>HyrReportFrameConstructionView2DHelper</name>

@@ -644,6 +644,19 @@ TEST_F(HyrSimulationStartWidgetTest, StartOffersToContinueOnlyWhatTheSolverTakes
 		EXPECT_FALSE(QFile::exists(m_record + "/terminal_argv"));
 	}
 
+	// results without any check point (a run stopped before its first)
+	QFile::remove(restartFile);
+	QFile::remove(restartFile + ".sum");
+	clearRecords();
+	offer = Offer();
+	{
+		test::ModalScript script({ answer(offer, "pushButtonContinue") });
+		start();
+	}
+	EXPECT_TRUE(offer.m_asked);
+	EXPECT_FALSE(offer.m_continue);
+	EXPECT_EQ(offer.m_note, "The earlier run stored no check point to continue from.");
+
 	// a restart file of another layout (the project file changed beside the program: another
 	// material), in German
 	ASSERT_TRUE(test::writeText(restartFile, continued));
