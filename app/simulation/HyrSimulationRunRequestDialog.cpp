@@ -1,7 +1,10 @@
 #include "HyrSimulationRunRequestDialog.h"
 #include "ui_HyrSimulationRunRequestDialog.h"
 
+#include <algorithm>
+
 #include <QDialogButtonBox>
+#include <QLayout>
 
 #include "HyrSettings.h"
 
@@ -40,6 +43,10 @@ void HyrSimulationRunRequestDialog::setContinueChoice(bool offered, const QStrin
 	m_ui->label_3->setEnabled(offered);
 	m_ui->labelContinueNote->setText(note);
 	m_ui->labelContinueNote->setVisible(!note.isEmpty());
+	// tall enough for the wrapped note at the dialog's width
+	layout()->activate();
+	const int needed = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width()) : sizeHint().height();
+	resize(width(), std::max(needed, minimumSizeHint().height()));
 }
 
 

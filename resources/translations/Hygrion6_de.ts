@@ -15721,7 +15721,7 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
     </message>
     <message>
         <source>The stored state of the earlier run belongs to a project whose %1 differ.</source>
-        <translation>Der gespeicherte Zustand der früheren Berechnung gehört zu einem Projekt, das sich hierin unterscheidet: %1.</translation>
+        <translation>Der gespeicherte Zustand der früheren Berechnung gehört zu einem Projekt, das sich in Folgendem unterscheidet: %1.</translation>
     </message>
     <message>
         <source>The stored state of the earlier run cannot be checked: its check sum file is damaged.</source>

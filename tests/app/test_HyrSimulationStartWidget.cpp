@@ -679,7 +679,7 @@ TEST_F(HyrSimulationStartWidgetTest, StartOffersToContinueOnlyWhatTheSolverTakes
 	QCoreApplication::removeTranslator(&german);
 	EXPECT_FALSE(offer.m_continue);
 	EXPECT_TRUE(offer.m_note.startsWith("Der gespeicherte Zustand der früheren Berechnung gehört zu einem Projekt, das sich "
-										"hierin unterscheidet: Materialien.")) << offer.m_note.toStdString();
+										"in Folgendem unterscheidet: Materialien.")) << offer.m_note.toStdString();
 	EXPECT_TRUE(offer.m_note.endsWith("Die Simulation kann nicht fortgesetzt werden: Starten Sie sie neu, oder speichern Sie "
 									  "das Projekt unter einem anderen Namen, um in einen eigenen Ergebnisordner zu "
 									  "rechnen.")) << offer.m_note.toStdString();
