@@ -142,9 +142,12 @@ public:
 	/*! Sets the restart file and its writing mode. */
 	void setRestartFile(const std::string & path, RestartFileMode mode);
 
-	/*! k = 0: initialises the integrator with the model's initial state, truncates the restart
-		file and runs from the start time. k = -1: continues from the last block of the restart
-		file, which is read and checked whole first (readRestartFile()) and stays unchanged;
+	/*! k = 0: initialises the integrator with the model's initial state, empties the restart
+		file (removing its check sums and the backup of an earlier run) and runs from the start
+		time. k = -1: continues from the last block of the restart file, which is read and
+		checked whole first and stays unchanged, or, when it is missing or refused, from the
+		backup that passes every check (selectRestartFile(); the backup with its check sums
+		replaces the restart file first, and the warnings say so);
 		k >= 1: from block k (counted from 1), keeping the restart file's blocks up to the chosen
 		one (rewritten through a temporary file and a rename).
 		Stops after the integrator's initialisation when m_stopAfterSolverInit is set.
