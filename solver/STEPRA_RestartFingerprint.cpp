@@ -1,16 +1,11 @@
 #include "STEPRA_RestartFingerprint.h"
 
+#include <charconv>
 #include <cstdio>
 #include <cstring>
-#include <iomanip>
-#include <limits>
 #include <map>
-#include <sstream>
 
-#include <KOR_ClassicLocale.h>
 #include <KOR_FormatString.h>
-
-#include "STEPRA_RestartChecksums.h"
 
 namespace STEPRA {
 
@@ -156,34 +151,40 @@ std::string RestartFingerprint::listText(const std::vector<std::string> & items)
 
 // *** FingerprintHasher ***
 
+void FingerprintHasher::append(const char * data, std::size_t size) {
+	for (std::size_t i = 0; i < size; ++i) {
+		m_hash ^= static_cast<unsigned char>(data[i]);
+		m_hash *= 1099511628211ull;
+	}
+}
+
+
 FingerprintHasher & FingerprintHasher::add(const char * key, double value) {
-	// 17 significant digits read back as the same double
-	std::ostringstream out = KOR::ClassicLocale::outputStream();
-	out << std::setprecision(17) << value;
-	m_text += key;
-	m_text += '=';
-	m_text += out.str();
-	m_text += '\n';
+	// the shortest text that reads back as the same double
+	char buffer[32];
+	const std::to_chars_result written = std::to_chars(buffer, buffer + sizeof(buffer), value);
+	append(key, std::strlen(key));
+	append("=", 1);
+	append(buffer, static_cast<std::size_t>(written.ptr - buffer));
+	append("\n", 1);
 	return *this;
 }
 
 
 FingerprintHasher & FingerprintHasher::add(const char * key, long long value) {
-	m_text += key;
-	m_text += '=';
-	m_text += std::to_string(value);
-	m_text += '\n';
+	append(key, std::strlen(key));
+	append("=", 1);
+	append(std::to_string(value));
+	append("\n", 1);
 	return *this;
 }
 
 
 FingerprintHasher & FingerprintHasher::add(const char * key, const std::string & text) {
-	m_text += key;
-	m_text += '[';
-	m_text += std::to_string(text.size());
-	m_text += "]=";
-	m_text += text;
-	m_text += '\n';
+	append(key, std::strlen(key));
+	append("[" + std::to_string(text.size()) + "]=");
+	append(text);
+	append("\n", 1);
 	return *this;
 }
 
@@ -199,16 +200,11 @@ FingerprintHasher & FingerprintHasher::add(const char * key, const std::vector<d
 FingerprintHasher & FingerprintHasher::addHash(const char * key, std::uint64_t hash) {
 	char buffer[24];
 	std::snprintf(buffer, sizeof(buffer), "%016llx", static_cast<unsigned long long>(hash));
-	m_text += key;
-	m_text += '#';
-	m_text += buffer;
-	m_text += '\n';
+	append(key, std::strlen(key));
+	append("#", 1);
+	append(buffer, 16);
+	append("\n", 1);
 	return *this;
-}
-
-
-std::uint64_t FingerprintHasher::hash() const {
-	return restartBlockChecksum(m_text.data(), m_text.size());
 }
 
 } // namespace STEPRA

@@ -66,10 +66,11 @@ public:
 };
 
 
-/*! Collects the values of one fingerprint part as text and hashes it (64-bit FNV-1a): every
-	value with a key, numbers in the C locale with the 17 significant digits that read back as
-	the same double, texts with their length, so that no two different sequences of values give
-	the same text.
+/*! Hashes the values of one fingerprint part (64-bit FNV-1a) as they are written one after the
+	other as text: every value with a key, numbers in the shortest form that reads back as the
+	same double (independent of any locale), texts with their length, so that no two different
+	sequences of values give the same text. The text itself is not kept: a part of millions of
+	values takes no memory.
 */
 class FingerprintHasher {
 public:
@@ -85,13 +86,16 @@ public:
 	/*! Adds another part's hash (for a part made of several others). */
 	FingerprintHasher & addHash(const char * key, std::uint64_t hash);
 
-	/*! The hash of the text collected so far. */
-	std::uint64_t hash() const;
-	/*! The text collected so far. */
-	const std::string & text() const { return m_text; }
+	/*! The hash of the text written so far. */
+	std::uint64_t hash() const { return m_hash; }
 
 private:
-	std::string		m_text;
+	/*! Continues the hash with 'size' bytes. */
+	void append(const char * data, std::size_t size);
+	void append(const std::string & text) { append(text.data(), text.size()); }
+
+	/*! The state of the hash: the FNV-1a offset basis for no text. */
+	std::uint64_t	m_hash = 14695981039346656037ull;
 };
 
 } // namespace STEPRA

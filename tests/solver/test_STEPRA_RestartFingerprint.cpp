@@ -37,9 +37,9 @@ std::string sumsFile(std::uint64_t blockSize, const std::vector<std::uint64_t> &
 } // namespace
 
 
-// The text behind a part's hash: keys, numbers with 17 digits in the C locale (also under a
-// global locale with a decimal comma), texts with their length, so that "a=b" as one text and
-// as a key with a value cannot be confused.
+// The text behind a part's hash: keys, numbers in their shortest round-trip form (also under a
+// global locale with a decimal comma), texts with their length, so that "a=b" as one text and as
+// a key with a value cannot be confused.
 TEST(RestartFingerprint, HasherTextIsExact) {
 	// a global locale with a decimal comma and digit groups
 	struct Comma : std::numpunct<char> {
@@ -50,13 +50,13 @@ TEST(RestartFingerprint, HasherTextIsExact) {
 	const std::locale before = std::locale::global(std::locale(std::locale::classic(), new Comma));
 	STEPRA::FingerprintHasher h;
 	h.add("x", 0.1).add("n", 3).add("flag", true).add("name", "a=b").add("list", std::vector<double>{25, -1e-300, 1234567})
-		.addHash("m", 0xabcull);
+		.add("y", 0.30000000000000004).addHash("m", 0xabcull);
 	std::locale::global(before);
-	EXPECT_EQ(h.text(), "x=0.10000000000000001\nn=3\nflag=1\nname[3]=a=b\nlist=3\n=25\n=-1e-300\n=1234567\n"
-						"m#0000000000000abc\n");
-	EXPECT_EQ(h.hash(), STEPRA::restartBlockChecksum(h.text().data(), h.text().size()));
-	// 17 digits read back as the value
-	EXPECT_EQ(std::strtod("0.10000000000000001", nullptr), 0.1);
+	const std::string text = "x=0.1\nn=3\nflag=1\nname[3]=a=b\nlist=3\n=25\n=-1e-300\n=1234567\ny=0.30000000000000004\n"
+							 "m#0000000000000abc\n";
+	EXPECT_EQ(h.hash(), STEPRA::restartBlockChecksum(text.data(), text.size()));
+	// the shortest form reads back as the value
+	EXPECT_EQ(std::strtod("0.30000000000000004", nullptr), 0.1 + 0.2);
 
 	STEPRA::FingerprintHasher a;
 	a.add("k", std::string("a=b"));
