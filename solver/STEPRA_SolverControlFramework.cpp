@@ -1253,7 +1253,8 @@ void SolverControlFramework::printRestartFileInfo(const KOR::Path & file) {
 	RestartLayout layout;
 	const std::vector<std::string> reasons = openRestartFile(file, in, nullptr, nullptr, nullptr, layout);
 	if (!reasons.empty()) {
-		if (holdsNoCheckPoint(file))
+		// the advice to start anew only when the backup holds no check point either
+		if (noCheckPointStored(file))
 			throw KOR::Exception(linesException(reasons, FUNC_ID), NO_CHECK_POINT_TEXT, FUNC_ID);
 		throw linesException(reasons, FUNC_ID);
 	}

@@ -240,8 +240,9 @@ public:
 	static bool noCheckPointStored(const KOR::Path & file);
 	/*! Lists the time points stored in a restart file (one line per block). Throws when the
 		file cannot be opened, its first block cannot be read, or it is no restart file (no whole
-		number of blocks, or blocks of different counts). A file that holds no check point yet
-		(holdsNoCheckPoint()) adds NO_CHECK_POINT_TEXT after the reason.
+		number of blocks, or blocks of different counts). A file that holds no check point yet,
+		without a backup that holds one (noCheckPointStored()), adds NO_CHECK_POINT_TEXT after the
+		reason.
 	*/
 	static void printRestartFileInfo(const KOR::Path & file);
 	/*! True when the restart file 'file' holds no check point yet: it does not exist, or it is

@@ -733,6 +733,11 @@ TEST_F(RestartFileTest, Listing) {
 	EXPECT_EQ(caught.depth, 2u);
 	EXPECT_NE(caught.stack.find("Cannot open restart file '" + m_dir + "/none.bin' for reading."), std::string::npos)
 		<< caught.stack;
+	// with a backup that holds a check point, "--restart" goes on from there: no advice to start anew
+	test::writeFile(m_tmp.file("none.bin.bak"), block(3600, {1, 2}));
+	caught = test::catchKOR([&] { STEPRA::SolverControlFramework::printRestartFileInfo(fileName("none.bin")); });
+	EXPECT_EQ(caught.what, "Cannot open restart file '" + m_dir + "/none.bin' for reading.");
+	EXPECT_EQ(caught.depth, 1u);
 	// a folder in the file's place cannot be read, but it is no missing check point
 	std::filesystem::create_directory(m_dir + "/folder.bin");
 	caught = test::catchKOR([&] { STEPRA::SolverControlFramework::printRestartFileInfo(fileName("folder.bin")); });
