@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <dirent.h>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -132,6 +133,26 @@ int createTemporaryFile(const std::string & folder, std::string & tmpName) {
 	}
 	errno = EEXIST;
 	return -1;
+}
+
+
+/*! True when 'name' is one that createTemporaryFile() gives: ".~hyg<digits>-<digits>.tmp". */
+bool isTemporaryFileName(const std::string & name) {
+	const std::string stem = ".~hyg";
+	const std::string extension = ".tmp";
+	if (name.size() <= stem.size() + extension.size() || name.compare(0, stem.size(), stem) != 0
+		|| name.compare(name.size() - extension.size(), extension.size(), extension) != 0)
+	{
+		return false;
+	}
+	const std::string middle = name.substr(stem.size(), name.size() - stem.size() - extension.size());
+	const std::size_t dash = middle.find('-');
+	if (dash == std::string::npos || dash == 0 || dash + 1 == middle.size())
+		return false;
+	for (std::size_t i = 0; i < middle.size(); ++i)
+		if (i != dash && (middle[i] < '0' || middle[i] > '9'))
+			return false;
+	return true;
 }
 
 
@@ -314,6 +335,54 @@ std::ifstream * create_ifstream(const Path & path, std::ios_base::openmode mode)
 	std::ifstream * stream = new std::ifstream;
 	open_ifstream(*stream, path, mode);
 	return stream;
+}
+
+
+bool copy_file_atomically(const Path & source, const Path & target, std::string * errmsg) {
+	std::ifstream in;
+	if (!open_ifstream(in, source, std::ios_base::binary)) {
+		if (errmsg != nullptr)
+			*errmsg = "Cannot open '" + source.str() + "' for reading: " + std::strerror(errno);
+		return false;
+	}
+	bool readFailed = false;
+	const bool written = write_file_atomically(target, [&](std::ostream & out) {
+		char buffer[65536];
+		while (in) {
+			in.read(buffer, sizeof(buffer));
+			if (in.gcount() > 0)
+				out.write(buffer, in.gcount());
+		}
+		readFailed = in.bad();
+		return !readFailed;
+	}, errmsg);
+	if (readFailed && errmsg != nullptr)
+		*errmsg = "Error reading '" + source.str() + "'";
+	return written;
+}
+
+
+unsigned int remove_stale_temporary_files(const Path & folder) {
+	const std::string dir = folder.osStr();
+	DIR * d = ::opendir(dir.empty() ? "." : dir.c_str());
+	if (d == nullptr)
+		return 0;
+	std::vector<std::string> stale;
+	while (const struct dirent * entry = ::readdir(d)) {
+		const std::string name = entry->d_name;
+		if (!isTemporaryFileName(name))
+			continue;
+		const std::string file = (dir.empty() ? std::string() : dir + "/") + name;
+		struct stat info;
+		if (::lstat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode))
+			stale.push_back(file);
+	}
+	::closedir(d);
+	unsigned int removed = 0;
+	for (const std::string & file : stale)
+		if (::unlink(file.c_str()) == 0)
+			++removed;
+	return removed;
 }
 
 

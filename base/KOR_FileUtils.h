@@ -92,6 +92,19 @@ bool write_named_file_atomically(const std::string & fileName,
 bool write_named_file_atomically(const std::string & fileName, const std::string & content,
 								 std::string * errmsg = nullptr);
 
+/*! Removes from 'folder' (not from its sub-folders) the temporary files that
+	write_file_atomically() leaves behind when its process ends before the rename: the regular
+	files named ".~hyg<digits>-<digits>.tmp". Only for a folder no other process writes into
+	(one whose lock is held). Returns how many were removed. Never throws.
+*/
+unsigned int remove_stale_temporary_files(const Path & folder);
+
+/*! Copies the file 'source' to 'target' all or nothing (write_file_atomically()): 'target'
+	is either what it was or a complete copy. False (with the reason in 'errmsg', when given)
+	when 'source' cannot be read or the copy cannot be written.
+*/
+bool copy_file_atomically(const Path & source, const Path & target, std::string * errmsg = nullptr);
+
 /*! The first line of the file, without its line feed (a carriage return before it stays).
 	Throws KOR::Exception "Error reading file '<path>'" ("[KOR::readFirstLine]") when no line
 	can be read (file cannot be opened, or is empty).

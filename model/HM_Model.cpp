@@ -1,6 +1,7 @@
 #include "HM_Model.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include <KOR_Constants.h>
 #include <KOR_Exception.h>
@@ -23,6 +24,69 @@
 #include "HM_ModelImpl.h"
 
 namespace HYGRION_MODEL {
+
+const char * const Model::RESULT_FOLDER_LOCK = "run.lock";
+
+namespace {
+
+/*! The files a run that was killed leaves in its result folder and no run needs: the
+	temporary files of all-or-nothing writes and the rows a continued run kept aside. Called
+	with the folder's lock held.
+*/
+void removeLeftovers(const Directories & dirs) {
+	unsigned int removed = 0;
+	for (const KOR::Path & dir : { dirs.m_varDir, dirs.m_logDir, dirs.m_resultsDir })
+		removed += KOR::remove_stale_temporary_files(dir);
+	std::error_code ec;
+	for (std::filesystem::directory_iterator it(dirs.m_varDir.osStr(), ec), end; !ec && it != end; it.increment(ec)) {
+		const std::string name = it->path().filename().string();
+		const bool kept = name.size() > 5 && name.compare(name.size() - 5, 5, ".kept") == 0;
+		std::error_code typeError;
+		if ((kept || name == "restart.bin.tmp") && it->is_regular_file(typeError)) {
+			std::error_code removeError;
+			if (std::filesystem::remove(it->path(), removeError))
+				++removed;
+		}
+	}
+	if (removed > 0)
+		KOR::KOR_Message(KOR::FormatString("Removed %1 file(s) that an ended run left behind in '%2'.\n").arg(removed)
+						 .arg(dirs.m_rootDir), KOR::MSG_PROGRESS, "[Model::setupDirectories]", 2);
+}
+
+
+/*! Takes the lock of the result folder of 'dirs' (Model::setupDirectories()); null when the
+	file system offers no locks (with a warning). Throws KOR::Exception when another run holds
+	it or the lock file cannot be made.
+*/
+std::shared_ptr<KOR::FileLock> lockResultFolder(const Directories & dirs) {
+	const char * const FUNC_ID = "[Model::setupDirectories]";
+	const KOR::Path lockFile = dirs.m_varDir / Model::RESULT_FOLDER_LOCK;
+	std::shared_ptr<KOR::FileLock> lock(new KOR::FileLock);
+	long holder = 0;
+	std::string reason;
+	switch (lock->acquire(lockFile, true, holder, reason)) {
+		case KOR::FileLock::LR_TAKEN:
+			removeLeftovers(dirs);
+			return lock;
+		case KOR::FileLock::LR_HELD:
+			if (holder > 0)
+				throw KOR::Exception(KOR::FormatString("The result folder '%1' is in use by another run (process %2): wait "
+					"until it has ended, or choose another result folder.").arg(dirs.m_rootDir).arg(holder), FUNC_ID);
+			throw KOR::Exception(KOR::FormatString("The result folder '%1' is in use by another run: wait until it has "
+				"ended, or choose another result folder.").arg(dirs.m_rootDir), FUNC_ID);
+		case KOR::FileLock::LR_UNSUPPORTED:
+			KOR::KOR_Message(KOR::FormatString("The result folder '%1' cannot be locked (%2): a second run into it is "
+				"not prevented.").arg(dirs.m_rootDir).arg(reason), KOR::MSG_WARNING, FUNC_ID, 1);
+			return std::shared_ptr<KOR::FileLock>();
+		default:
+			throw KOR::Exception(KOR::FormatString("Cannot lock the result folder '%1': the lock file '%2' cannot be "
+				"created (%3). A run writes its restart data there: make the folder writable, or choose another result "
+				"folder.").arg(dirs.m_rootDir).arg(lockFile).arg(reason), FUNC_ID);
+	}
+}
+
+} // namespace
+
 
 Model::Model() :
 	m_impl(new ModelImpl)
@@ -68,6 +132,11 @@ void Model::setupDirectories(const HYGRION::ArgParser & args, const KOR::Path & 
 			// the project file's path without extension
 			m_impl->m_dirs.create(projectDir, projectFile.filename().withoutExtension().str());
 		}
+		// one run per result folder, before any file of it is touched; listing the restart
+		// file only reads
+		m_impl->m_resultFolderLock.reset();
+		if (!args.flagEnabled(KOR::SolverArgsParser::OPT_RESTART_INFO))
+			m_impl->m_resultFolderLock = lockResultFolder(m_impl->m_dirs);
 	}
 	catch (KOR::Exception & ex) {
 		throw KOR::Exception(ex, KOR::FormatString("Initialization of Hygrion Model for project '%1' failed.")
@@ -82,6 +151,16 @@ void Model::setupDirectories(const HYGRION::ArgParser & args, const KOR::Path & 
 
 const Directories & Model::dirs() const {
 	return m_impl->m_dirs;
+}
+
+
+std::shared_ptr<KOR::FileLock> Model::resultFolderLock() const {
+	return m_impl->m_resultFolderLock;
+}
+
+
+STEPRA::RestartFingerprint Model::restartFingerprint(const KOR::Path & projectFile, const KOR::Path & installDir) {
+	return ModelImpl::restartFingerprintOf(projectFile, installDir);
 }
 
 

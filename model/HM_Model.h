@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include <KOR_FileLock.h>
 #include <KOR_Path.h>
 
 #include <HYGRION_ArgParser.h>
 #include <HYGRION_Project.h>
 
 #include <STEPRA_ModelInterface.h>
+#include <STEPRA_RestartFingerprint.h>
 
 #include "HM_Directories.h"
 #include "HM_VisualizationInformation.h"
@@ -54,14 +56,29 @@ public:
 		unless absolute) or else the project file's path without extension, with "log", "var"
 		and "results" below it. The executable path is not used.
 
+		Then the run takes the exclusive lock of its result folder (the lock file
+		RESULT_FOLDER_LOCK in "var", holding the pid), held until the model is gone (or longer,
+		by a caller that keeps resultFolderLock()): a second run into the folder, of any of the
+		programs, from another process or this one, is refused here, before it has changed
+		anything. A killed run's lock never stays: the kernel releases it. Once the lock is held,
+		what a run that was killed left behind is removed: the temporary files of its
+		all-or-nothing writes (in "var", "log" and "results") and the rows it kept aside in
+		"var" (".kept"). Listing the restart file ("restart-info") only reads: it takes no lock.
+
 		Throws KOR::Exception ("[Model::setupDirectories]"): the cause, then "Initialization of
 		Hygrion Model for project '<project file>' failed.". Nothing is created for a missing
-		project file.
+		project file. When only the lock is refused, the directory set is complete (dirs()).
 	*/
 	void setupDirectories(const HYGRION::ArgParser & args, const KOR::Path & executablePath,
 						  const KOR::Path & projectFile);
 	/*! The directory set of the run; valid after setupDirectories(). */
 	const Directories & dirs() const;
+	/*! The lock of the result folder that setupDirectories() took; null when none is held. A
+		caller that writes into the folder after the model is gone (the screen log) keeps it.
+	*/
+	std::shared_ptr<KOR::FileLock> resultFolderLock() const;
+	/*! The name of the lock file of a result folder, in its "var" directory. */
+	static const char * const RESULT_FOLDER_LOCK;
 
 	/*! Initialises the model: project, quantities and the complete set-up, then the linear
 		equation solver and the integrator (with the thread count of the command line), and
@@ -116,6 +133,14 @@ public:
 	*/
 	bool interfaceModelOutput(const std::string & interfaceName, int output, double & value) const;
 
+	/*! The restart fingerprint that a run of 'projectFile' would store its restart data with
+		(STEPRA::RestartFingerprint), as the model computes it from the project and its
+		materials as read; 'installDir' is the folder of the solver programs (the placeholder of
+		the installation). For a check of a restart file before a run is started (the first
+		fingerprint decides whether the run can continue from it). Writes no message and touches
+		no file. Throws KOR::Exception when the project or a material cannot be read.
+	*/
+	static STEPRA::RestartFingerprint restartFingerprint(const KOR::Path & projectFile, const KOR::Path & installDir);
 	/*! The names of all quantities the project's module set can compute, sorted. */
 	static std::vector<std::string> availableQuantityNames(const HYGRION::Project & project);
 	/*! Prints the compiler version and the version lines of the model and its libraries. */

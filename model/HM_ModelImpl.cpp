@@ -1,4 +1,5 @@
 #include "HM_ModelImpl.h"
+#include "HM_RestartFingerprint.h"
 
 #include <cmath>
 #include <map>
@@ -9,6 +10,7 @@
 #include <KOR_Exception.h>
 #include <KOR_FormatString.h>
 #include <KOR_MessageHandler.h>
+#include <KOR_MessageHandlerRegistry.h>
 #include <KOR_MessageIndentor.h>
 
 #include "HM_Quantities.h"
@@ -75,6 +77,8 @@ ModelImpl::~ModelImpl() {
 		m.reset();
 	for (std::unique_ptr<AbstractModuleSource> & m : m_sourceModules)
 		m.reset();
+	// the result folder is given free once every file of the model is closed
+	m_resultFolderLock.reset();
 	// m_self is left as it is
 }
 
@@ -106,22 +110,8 @@ void ModelImpl::init(const HYGRION::ArgParser & args, const std::function<void(H
 						 FUNC_ID, 2);
 	}
 
-	// 2. placeholders of the run; those of the project file replace them
-	m_project.m_placeholders[KOR::PLACEHOLDER_PROJECT_DIR] = m_dirs.m_projectDir;
-	m_project.m_placeholders[KOR::PLACEHOLDER_INSTALL_DIR] = installDir;
-
-	// 3. the project
-	KOR::KOR_Message(KOR::FormatString("Reading project file  : %1\n").arg(m_projectFileName), KOR::MSG_PROGRESS,
-					 FUNC_ID, 1);
-	std::string projectFilePath = m_projectFileDir;
-	if (!projectFilePath.empty() && projectFilePath[projectFilePath.size() - 1] != '/')
-		projectFilePath += "/";
-	projectFilePath += m_projectFileName;
-	m_project.readXML(projectFilePath, false);
-	if (adjustProject)
-		adjustProject(m_project);
-	KOR::KOR_Message("Project read successfully.\n", KOR::MSG_PROGRESS, FUNC_ID, 1);
-	resolveMovedDatabases(m_project.m_placeholders, installDir);
+	// 2. and 3. the project, with the placeholders of the run
+	readProject(installDir, adjustProject);
 
 	// 4. placeholders in effect
 	KOR::KOR_Message("Path Placeholders\n", KOR::MSG_PROGRESS, FUNC_ID, 2);
@@ -138,6 +128,63 @@ void ModelImpl::init(const HYGRION::ArgParser & args, const std::function<void(H
 
 	// 6. the set-up
 	setupCalculation(args);
+}
+
+
+void ModelImpl::readProject(const KOR::Path & installDir,
+							const std::function<void(HYGRION::Project &)> & adjustProject)
+{
+	const char * const FUNC_ID = "[ModelImpl::init]";
+	// placeholders of the run; those of the project file replace them
+	m_project.m_placeholders[KOR::PLACEHOLDER_PROJECT_DIR] = m_dirs.m_projectDir;
+	m_project.m_placeholders[KOR::PLACEHOLDER_INSTALL_DIR] = installDir;
+
+	KOR::KOR_Message(KOR::FormatString("Reading project file  : %1\n").arg(m_projectFileName), KOR::MSG_PROGRESS,
+					 FUNC_ID, 1);
+	std::string projectFilePath = m_projectFileDir;
+	if (!projectFilePath.empty() && projectFilePath[projectFilePath.size() - 1] != '/')
+		projectFilePath += "/";
+	projectFilePath += m_projectFileName;
+	m_project.readXML(projectFilePath, false);
+	if (adjustProject)
+		adjustProject(m_project);
+	KOR::KOR_Message("Project read successfully.\n", KOR::MSG_PROGRESS, FUNC_ID, 1);
+	resolveMovedDatabases(m_project.m_placeholders, installDir);
+	// what a restart file of this project is stored with, from the values as read
+	m_restartFingerprint = projectRestartFingerprint(m_project, m_fingerprintMaterialOfAssignment);
+	m_materialHashes.clear();
+	m_restartFingerprintComplete = false;
+}
+
+
+STEPRA::RestartFingerprint ModelImpl::restartFingerprintOf(const KOR::Path & projectFile, const KOR::Path & installDir) {
+	// a quiet model of its own; the caller's model stays the one the modules reach
+	class Quiet : public KOR::MessageHandler {
+	public:
+		void msg(const std::string &, KOR::msg_type_t, const char *, int) override {}
+	} quiet;
+	const KOR::ThreadMessageHandlerScope scope(&quiet);
+	struct RestoreSelf {
+		ModelImpl * m_saved = ModelImpl::m_self;
+		~RestoreSelf() { ModelImpl::m_self = m_saved; }
+	} restoreSelf;
+
+	std::unique_ptr<ModelImpl> model(new ModelImpl);
+	std::string projectDir = projectFile.parentPath().str();
+	if (projectDir.empty() || projectDir == ".")
+		projectDir = "./";
+	model->m_projectFileDir = projectDir;
+	model->m_projectFileName = projectFile.filename().str();
+	model->m_dirs.m_projectDir = projectDir;
+	model->readProject(installDir, std::function<void(HYGRION::Project &)>());
+	// the materials as the set-up reads them
+	for (const HYGRION::MaterialReference & reference : model->m_project.m_materials.m_materialReferences) {
+		MM::Material material;
+		material.readXML(reference.m_filename.withReplacedPlaceholders(model->m_project.m_placeholders));
+		model->m_materialHashes.push_back(materialFingerprint(material));
+	}
+	setMaterials(model->m_restartFingerprint, model->m_fingerprintMaterialOfAssignment, model->m_materialHashes);
+	return model->m_restartFingerprint;
 }
 
 

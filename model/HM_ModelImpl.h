@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include <KOR_FileLock.h>
 #include <KOR_QuantityManager.h>
 #include <KOR_Unit.h>
 #include <KOR_UnitVector.h>
@@ -37,6 +38,7 @@
 #include <RESFILE_ResFile.h>
 
 #include <STEPRA_IntegratorErrorControlled.h>
+#include <STEPRA_RestartFingerprint.h>
 #include <STEPRA_IntegratorInterface.h>
 #include <STEPRA_JacobianInterface.h>
 #include <STEPRA_LESInterface.h>
@@ -283,6 +285,18 @@ public:
 	*/
 	void init(const HYGRION::ArgParser & args,
 			  const std::function<void(HYGRION::Project &)> & adjustProject = std::function<void(HYGRION::Project &)>());
+	/*! Steps 2 and 3 of init(): the placeholders of the run (project and installation
+		directory) and the project file read (and changed by 'adjustProject', when given), then
+		the restart fingerprint of the project as read (m_restartFingerprint, without its
+		materials). Requires m_projectFileName, m_projectFileDir and m_dirs.m_projectDir.
+	*/
+	void readProject(const KOR::Path & installDir, const std::function<void(HYGRION::Project &)> & adjustProject);
+	/*! The restart fingerprint that a run of the project file would store its restart data with:
+		the project read as init() reads it, the materials as setupMaterials() reads them, on a
+		model of its own that writes no message (Model::restartFingerprint()). Throws the
+		readers' KOR::Exception when the project or a material cannot be read.
+	*/
+	static STEPRA::RestartFingerprint restartFingerprintOf(const KOR::Path & projectFile, const KOR::Path & installDir);
 	/*! Runs the set-up steps in their order, composes the initial state vector m_y0 (every
 		value must be a finite number), checks the modules' input values
 		(prepareCalculations()), then sets m_y = m_y0 and m_t = -1. Writes no result file:
@@ -792,6 +806,10 @@ public:
 		Empty when the state is plausible.
 	*/
 	std::string implausibleState(double t, const double * y) const override;
+	/*! STEPRA::ModelInterface: the fingerprint of the project as read (HM_RestartFingerprint.h),
+		complete once the materials are read (setupMaterials()); null before.
+	*/
+	const STEPRA::RestartFingerprint * restartFingerprint() const override;
 	/*! The conserved quantity of balance equation q of an element: "energy density",
 		"moisture mass density", "pollutant mass density (species #k)", "salt mass density
 		(species #k)"; "quantity #q" for another kind.
@@ -903,6 +921,19 @@ public:
 	Directories									m_dirs;
 	/*! The model's own copy of the project; set-up steps change it. */
 	HYGRION::Project							m_project;
+	/*! The exclusive lock of the result folder, held from Model::setupDirectories() until the
+		model is gone (shared with a caller that keeps it longer, until its own files are closed).
+	*/
+	std::shared_ptr<KOR::FileLock>				m_resultFolderLock;
+	/*! The restart fingerprint of the project as read (init()), its part of the materials set
+		by setupMaterials() from the hashes of the materials read (m_materialHashes, one per
+		material reference) for the material reference of each material assignment.
+	*/
+	STEPRA::RestartFingerprint					m_restartFingerprint;
+	std::vector<int>							m_fingerprintMaterialOfAssignment;
+	std::vector<std::uint64_t>					m_materialHashes;
+	/*! True once m_restartFingerprint is complete. */
+	bool										m_restartFingerprintComplete = false;
 
 	/*! Location climate (weather data of the project's climate data file), sun position and
 		the radiation surfaces: the horizontal plane and one per outdoor or detailed interface

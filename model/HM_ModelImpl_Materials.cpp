@@ -1,6 +1,7 @@
 // Materials set-up: reading, preparing and checking one material per material reference.
 
 #include "HM_ModelImpl.h"
+#include "HM_RestartFingerprint.h"
 
 #include <KOR_Exception.h>
 #include <KOR_FormatString.h>
@@ -27,12 +28,14 @@ void ModelImpl::setupMaterials() {
 	const bool verticalDirection = disc.m_ySteps.m_data.size() > 1
 		|| disc.geometry() == HYGRION::Disc::GEOMETRY_RSYM;
 
+	m_materialHashes.clear();
 	for (const HYGRION::MaterialReference & reference : m_project.m_materials.m_materialReferences) {
 		const KOR::Path path = reference.m_filename.withReplacedPlaceholders(m_project.m_placeholders);
 		KOR::KOR_Message(KOR::FormatString("%1\n").arg(path), KOR::MSG_PROGRESS, FUNC_ID, 2);
 		m_materials.push_back(MM::Material());
 		MM::Material & material = m_materials.back();
 		material.readXML(path);
+		m_materialHashes.push_back(materialFingerprint(material));
 		unsigned int & flags = material.m_identification.m_flags;
 
 		if (moistureBalance && (flags & MM::MaterialIdentification::LIQUID_TRANSPORT_REQUIRES_GRAVITY) != 0) {
@@ -82,6 +85,13 @@ void ModelImpl::setupMaterials() {
 			throw KOR::Exception(KOR::FormatString("Error during initialization of material '%1' [#%2]:\n%3")
 								 .arg(materialName(material)).arg(material.m_id).arg(errors), FUNC_ID);
 	}
+	setMaterials(m_restartFingerprint, m_fingerprintMaterialOfAssignment, m_materialHashes);
+	m_restartFingerprintComplete = true;
+}
+
+
+const STEPRA::RestartFingerprint * ModelImpl::restartFingerprint() const {
+	return m_restartFingerprintComplete ? &m_restartFingerprint : nullptr;
 }
 
 

@@ -507,6 +507,27 @@ void ModelImpl::openOutputFiles(bool restart) {
 							  .arg(auxiliaryNumber(a)).arg(a.m_name), "[ModelImpl::setupOutputs]");
 	};
 	if (restart) {
+		// the time the run continues from: that of the restart file, or of its backup when only
+		// that one can be continued from, as the solver framework chooses it. A restart file of
+		// a project of another layout is named first (its output files differ as well); the
+		// output files are named before a restart file that does not fit otherwise.
+		const KOR::Path restartFile = m_dirs.m_varDir / "restart.bin";
+		const STEPRA::SolverControlFramework::RestartSelection selection =
+			STEPRA::SolverControlFramework::selectRestartFile(restartFile, m_n, serializationSize() / 8, t0(), tEnd(), this);
+		auto refuseRestart = [&]() {
+			const char * const SELECT_FUNC_ID = "[SolverControlFramework::selectRestartFile]";
+			KOR::Exception reasons(selection.m_lines.front(), SELECT_FUNC_ID);
+			for (std::size_t i = 1; i < selection.m_lines.size(); ++i)
+				reasons = KOR::Exception(reasons, selection.m_lines[i], SELECT_FUNC_ID);
+			const KOR::Exception error(reasons, "Error reading restart data.", FUNC_ID);
+			if (STEPRA::SolverControlFramework::noCheckPointStored(restartFile))
+				throw KOR::Exception(error, STEPRA::SolverControlFramework::NO_CHECK_POINT_TEXT, FUNC_ID);
+			throw KOR::Exception(error, STEPRA::SolverControlFramework::RESULTS_KEPT_TEXT, FUNC_ID);
+		};
+		if (!selection.m_ok && selection.m_refusal == STEPRA::SolverControlFramework::RR_ForeignProject)
+			refuseRestart();
+		const double tRestart = selection.m_t;
+
 		keepGeometryColours();
 		// the files as they are: readable, and holding what this run would write
 		for (std::size_t i = 0; i < count; ++i) {
@@ -530,21 +551,8 @@ void ModelImpl::openOutputFiles(bool restart) {
 				throw auxiliaryError(ex, m_outputAuxiliaryModelData[i]);
 			}
 		}
-
-		// the time the run continues from
-		double tRestart = 0;
-		std::vector<double> block;
-		try {
-			STEPRA::SolverControlFramework::readLastRestartBlock(m_dirs.m_varDir / "restart.bin", m_n,
-																 serializationSize() / 8, t0(), tEnd(), tRestart, block,
-																 this);
-		}
-		catch (KOR::Exception & ex) {
-			const KOR::Exception error(ex, "Error reading restart data.", FUNC_ID);
-			if (STEPRA::SolverControlFramework::holdsNoCheckPoint(m_dirs.m_varDir / "restart.bin"))
-				throw KOR::Exception(error, STEPRA::SolverControlFramework::NO_CHECK_POINT_TEXT, FUNC_ID);
-			throw KOR::Exception(error, STEPRA::SolverControlFramework::RESULTS_KEPT_TEXT, FUNC_ID);
-		}
+		if (!selection.m_ok)
+			refuseRestart();
 
 		// on the time axis of the output files: the rows of output times the continued run
 		// writes again go, those before stay, and none may be missing; the cut lies midway

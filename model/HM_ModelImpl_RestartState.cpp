@@ -73,8 +73,9 @@ std::string ModelImpl::implausibleState(double /*t*/, const double * y) const {
 			const double low = -margin * KOR::RHO_W;
 			const double high = (thetaRef + margin) * KOR::RHO_W;
 			if (!(mw >= low && mw <= high))
-				return KOR::FormatString("%1 holds %2 kg/m3 of moisture, outside the range of 0 to %3 kg/m3 its "
-					"material can hold").arg(elementText(e)).arg(mw).arg(thetaRef * KOR::RHO_W).str();
+				return KOR::FormatString("%1 holds %2 kg/m3 of moisture, outside the range of %3 to %4 kg/m3 that "
+					"its material can hold (%5 kg/m3 at most, with a margin of %6 kg/m3)").arg(elementText(e)).arg(mw)
+					.arg(low).arg(high).arg(thetaRef * KOR::RHO_W).arg(margin * KOR::RHO_W).str();
 			mw = std::max(mw, 0.0);
 		}
 

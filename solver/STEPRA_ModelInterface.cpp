@@ -81,6 +81,11 @@ void ModelInterface::explainFailure(double /*t*/, const double * /*y*/) {
 }
 
 
+const RestartFingerprint * ModelInterface::restartFingerprint() const {
+	return nullptr;
+}
+
+
 std::string ModelInterface::implausibleState(double /*t*/, const double * /*y*/) const {
 	return std::string();
 }

@@ -12,6 +12,7 @@ class JacobianInterface;
 class LESInterface;
 class OutputScheduler;
 class PrecondInterface;
+class RestartFingerprint;
 
 /*! What a model offers the solver framework: the size of its state, the initial state, the
 	time range, the evaluation of time derivatives, output hooks, optional solver objects and
@@ -104,6 +105,11 @@ public:
 		continued from. The default has no objection.
 	*/
 	virtual std::string implausibleState(double t, const double * y) const;
+	/*! The fingerprint of this model that its restart blocks are stored with and that a
+		restart block must match to be continued from (RestartFingerprint); null when the model
+		gives none (the default): its restart files are then neither marked nor checked.
+	*/
+	virtual const RestartFingerprint * restartFingerprint() const;
 };
 
 } // namespace STEPRA

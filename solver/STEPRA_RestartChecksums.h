@@ -8,6 +8,8 @@
 
 #include <KOR_Path.h>
 
+#include "STEPRA_RestartFingerprint.h"
+
 namespace STEPRA {
 
 /*! The 64-bit FNV-1a hash of 'size' bytes: the check sum of one restart block. Every change
@@ -20,7 +22,11 @@ std::uint64_t restartBlockChecksum(const void * data, std::size_t size);
 
 	File layout (host byte order): "H6RC", "RLZ!", the block size in bytes (unsigned 64-bit),
 	then one unsigned 64-bit check sum per entry. The entries are a set: a block is good when
-	its check sum is among them. A writer lists the check sums of the blocks the restart file
+	its check sum is among them. The fingerprint of the run that wrote the blocks may follow
+	the entries: the eight bytes "H6RFRLZ!", its length in bytes (unsigned 64-bit), its bytes
+	(RestartFingerprint::encode()) and zero bytes up to a multiple of 8 (a reader that knows no
+	fingerprint takes these words for entries that list no block). A file without it (written
+	before fingerprints were kept) is read as before. A writer lists the check sums of the blocks the restart file
 	holds and of the block it is about to write before it writes that block, so that the
 	restart file is good at every moment a process may be killed: before the new block is in
 	place, and after.
@@ -57,8 +63,22 @@ public:
 	/*! Adds the entries of 'other' that are not listed yet. */
 	void merge(const std::vector<std::uint64_t> & other);
 
+	/*! What the file says of the project its blocks belong to. */
+	enum FingerprintState {
+		/*! No fingerprint is stored. */
+		FS_None,
+		/*! m_fingerprint is the stored one. */
+		FS_Stored,
+		/*! A fingerprint of another version is stored; it cannot be compared. */
+		FS_OtherVersion
+	};
+
 	/*! Bytes of one block of the restart file. */
 	std::uint64_t				m_blockSize = 0;
+	/*! Whether a fingerprint is stored (read() sets it; write() stores m_fingerprint with FS_Stored). */
+	FingerprintState			m_fingerprintState = FS_None;
+	/*! The stored fingerprint (FS_Stored). */
+	RestartFingerprint			m_fingerprint;
 	/*! The check sums, in the order they were added. */
 	std::vector<std::uint64_t>	m_sums;
 

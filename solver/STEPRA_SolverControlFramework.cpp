@@ -116,6 +116,14 @@ struct RestartLayout {
 	double			m_firstTime = 0;
 	/*! The check sums of the blocks, in order. */
 	std::vector<std::uint64_t>	m_checksums;
+	/*! What to tell a run that continues from the file (a project condition changed since the
+		check point, a file that names no project).
+	*/
+	std::vector<std::string>	m_notes;
+	/*! Why the file was refused, when it was. */
+	SolverControlFramework::RestartRefusal	m_refusal = SolverControlFramework::RR_None;
+	/*! For a file of a project of another layout: the parts that differ. */
+	std::vector<std::string>	m_differingLayout;
 };
 
 
@@ -153,24 +161,69 @@ std::string timeOutsideReason(const KOR::Path & file, double t, const Period & p
 }
 
 
+/*! The lines that compare the project of a restart file, as its check sums give it, with the
+	model's fingerprint 'current': a line of refusal when the layouts differ (returned), else
+	notes for the continued run in 'layout' (the conditions changed since, or a file that names
+	no project). Nothing when the model gives no fingerprint.
+*/
+std::vector<std::string> compareFingerprints(const KOR::Path & file, const RestartChecksums & stored,
+											 RestartChecksums::ReadResult sums, const RestartFingerprint * current,
+											 RestartLayout & layout)
+{
+	if (current == nullptr || current->empty())
+		return std::vector<std::string>();
+	if (sums != RestartChecksums::RCR_Read || stored.m_fingerprintState == RestartChecksums::FS_None) {
+		layout.m_notes.push_back(KOR::FormatString("Restart file '%1' does not name the project it belongs to (it was "
+			"written by an earlier version); it is continued from without that check.").arg(file).str());
+		return std::vector<std::string>();
+	}
+	if (stored.m_fingerprintState == RestartChecksums::FS_OtherVersion) {
+		layout.m_notes.push_back(KOR::FormatString("Restart file '%1' names its project in the form of another "
+			"version; it is continued from without checking that it belongs to this project.").arg(file).str());
+		return std::vector<std::string>();
+	}
+	const std::vector<std::string> differing = current->differingLayout(stored.m_fingerprint);
+	if (!differing.empty()) {
+		layout.m_refusal = SolverControlFramework::RR_ForeignProject;
+		layout.m_differingLayout = differing;
+		return {KOR::FormatString("The restart file belongs to a project whose %1 differ.")
+			.arg(RestartFingerprint::listText(differing)).str()};
+	}
+	const std::vector<std::string> changed = current->changedConditions(stored.m_fingerprint);
+	if (!changed.empty())
+		layout.m_notes.push_back(KOR::FormatString("Since the check point of restart file '%1' these conditions have "
+			"changed: %2. The run continues with them as they are now.").arg(file)
+			.arg(RestartFingerprint::listText(changed)).str());
+	return std::vector<std::string>();
+}
+
+
 /*! Opens a restart file and checks it whole before anything is read with it: the first block
 	is whole, its count is 'expectedCount' (unless null), the file is a whole number of blocks
 	of that length, every block gives the same count, the blocks' times are finite numbers
 	(a time that is none is reported as outside 'period' when it is given) and increase, and,
-	when the check sum file beside it exists, every block's check sum is stored there. Whether
+	when the check sum file beside it exists, every block's check sum is stored there and the
+	project it names has the layout of 'fingerprint' (unless null). Whether
 	the blocks up to the one continued from lie in the simulation period is left to the caller
-	(periodReason()): blocks after it may come from a run with a later end. Fills 'layout' with the check sums of all blocks. Returns no
+	(periodReason()): blocks after it may come from a run with a later end. Fills 'layout' with
+	the check sums of all blocks and the notes for a continued run. Returns no
 	lines when the file can be used, else the lines that say why not (a damaged block with the
 	line "Restart data damaged in block %1: …").
 */
 std::vector<std::string> openRestartFile(const KOR::Path & file, std::ifstream & in, const std::uint64_t * expectedCount,
-										 const Period * period, RestartLayout & layout)
+										 const Period * period, const RestartFingerprint * fingerprint,
+										 RestartLayout & layout)
 {
+	layout.m_notes.clear();
+	layout.m_differingLayout.clear();
+	layout.m_refusal = SolverControlFramework::RR_Damaged;
 	// a folder, a pipe or a device is no restart file (and a pipe would block the reader)
 	std::error_code ec;
 	if (!std::filesystem::is_regular_file(file.osStr(), ec)
 		|| !KOR::open_ifstream(in, file, std::ios_base::binary))
 	{
+		if (SolverControlFramework::holdsNoCheckPoint(file))
+			layout.m_refusal = SolverControlFramework::RR_NoCheckPoint;
 		return {KOR::FormatString("Cannot open restart file '%1' for reading.").arg(file).str()};
 	}
 	const std::uint64_t fileSize = streamSize(in);
@@ -179,14 +232,22 @@ std::vector<std::string> openRestartFile(const KOR::Path & file, std::ifstream &
 	std::string sumsReason;
 	const KOR::Path sumsFile = RestartChecksums::pathOf(file);
 	const RestartChecksums::ReadResult sums = stored.read(sumsFile, sumsReason);
-	if (sums == RestartChecksums::RCR_Damaged)
-		return {KOR::FormatString("Restart data cannot be verified: the check sum file '%1' is damaged (%2). Without "
-			"it the restart file is checked for plausible values only.").arg(sumsFile).arg(sumsReason).str()};
+	if (sums == RestartChecksums::RCR_Damaged) {
+		layout.m_refusal = SolverControlFramework::RR_Unverifiable;
+		return {KOR::FormatString("Restart data cannot be verified: the check sum file '%1' is damaged (%2). Remove it "
+			"to continue from a restart file that is then checked for plausible values only, or start the run "
+			"anew.").arg(sumsFile).arg(sumsReason).str()};
+	}
+	if (fileSize == 0) {
+		layout.m_refusal = SolverControlFramework::RR_NoCheckPoint;
+		return {FIRST_BLOCK_TEXT};
+	}
+	const std::vector<std::string> foreign = compareFingerprints(file, stored, sums, fingerprint, layout);
+	if (!foreign.empty())
+		return foreign;
 
 	// the first block gives the length of all blocks; its count is checked against the file
 	// size, the check sums and the model before anything is read with it
-	if (fileSize == 0)
-		return {FIRST_BLOCK_TEXT};
 	double t = 0;
 	std::uint32_t count = 0;
 	if (!readBlockHead(in, t, count))
@@ -200,9 +261,11 @@ std::vector<std::string> openRestartFile(const KOR::Path & file, std::ifstream &
 	if (blockSize > fileSize)
 		return damaged(0, KOR::FormatString("the file ends after %1 of the block's %2 bytes")
 					   .arg(static_cast<unsigned long long>(fileSize)).arg(static_cast<unsigned long long>(blockSize)).str());
-	if (expectedCount != nullptr && count != *expectedCount)
+	if (expectedCount != nullptr && count != *expectedCount) {
+		layout.m_refusal = SolverControlFramework::RR_ModelMismatch;
 		return {KOR::FormatString("Size mismatch between restart file (n = %1) and size returned by model (n = %2)")
 			.arg(count).arg(static_cast<unsigned long long>(*expectedCount)).str()};
+	}
 
 	layout.m_count = count;
 	layout.m_blockSize = blockSize;
@@ -245,6 +308,7 @@ std::vector<std::string> openRestartFile(const KOR::Path & file, std::ifstream &
 	}
 	in.clear();
 	in.seekg(0, std::ios_base::beg);
+	layout.m_refusal = SolverControlFramework::RR_None;
 	return std::vector<std::string>();
 }
 
@@ -307,6 +371,137 @@ bool readErrors(const std::vector<std::string> & lines) {
 	for (const std::string & line : lines)
 		readError(line);
 	return false;
+}
+
+/*! Removes a file that a new run leaves behind of an earlier one; a file that is there and
+	cannot be removed gives a warning ('functionId').
+*/
+void removeFileOfEarlierRun(const KOR::Path & file, const char * functionId) {
+	std::error_code ec;
+	std::filesystem::remove(file.osStr(), ec);
+	if (ec)
+		KOR::KOR_Message(KOR::FormatString("Cannot remove file '%1' of an earlier run (%2).").arg(file).arg(ec.message()),
+						 KOR::MSG_WARNING, functionId, 1);
+}
+
+
+/*! What a continued run expects of a restart file. */
+struct Expectation {
+	/*! Whether the model's count, period and plausibility are checked (else only the file and
+		the fingerprint).
+	*/
+	bool						m_withModel = false;
+	/*! The count of a block (the model's n + data count). */
+	std::uint64_t				m_count = 0;
+	/*! The model's state values in a block (the rest is its data). */
+	std::size_t					m_n = 0;
+	/*! The simulation period. */
+	Period						m_period{0, 0};
+	/*! The model that judges the state; null: none. */
+	const ModelInterface *		m_model = nullptr;
+	/*! The layout the project must have; null: not checked. */
+	const RestartFingerprint *	m_fingerprint = nullptr;
+};
+
+
+/*! The expectation of a run of a model of n unknowns and dataCount doubles of data in the
+	period [t0, tEnd]; its plausibility and fingerprint are those of 'model' (unless null).
+*/
+Expectation modelExpectation(std::size_t n, std::size_t dataCount, double t0, double tEnd, const ModelInterface * model) {
+	Expectation expected;
+	expected.m_withModel = true;
+	expected.m_count = std::uint64_t(n) + dataCount;
+	expected.m_n = n;
+	expected.m_period = Period{t0, tEnd};
+	expected.m_model = model;
+	if (model != nullptr) {
+		const RestartFingerprint * fingerprint = model->restartFingerprint();
+		if (fingerprint != nullptr && !fingerprint->empty())
+			expected.m_fingerprint = fingerprint;
+	}
+	return expected;
+}
+
+
+/*! Reads the last block of 'file' into t and y after checking the file whole as 'expected'
+	says; false with the lines that say why not in 'reasons' (and the kind in 'layout').
+*/
+bool readLastBlock(const KOR::Path & file, const Expectation & expected, double & t, std::vector<double> & y,
+				   RestartLayout & layout, std::vector<std::string> & reasons)
+{
+	std::ifstream in;
+	reasons = openRestartFile(file, in, expected.m_withModel ? &expected.m_count : nullptr,
+							  expected.m_withModel ? &expected.m_period : nullptr, expected.m_fingerprint, layout);
+	if (!reasons.empty())
+		return false;
+	y.assign(layout.m_count, 0.0);
+	if (!readBlock(in, layout, layout.m_blockCount - 1, t, y.data())) {
+		layout.m_refusal = SolverControlFramework::RR_Damaged;
+		reasons = {"Error reading last block in restart file."};
+		return false;
+	}
+	if (expected.m_withModel) {
+		const std::string outside = periodReason(file, layout, t, expected.m_period);
+		if (!outside.empty()) {
+			layout.m_refusal = SolverControlFramework::RR_ModelMismatch;
+			reasons = {outside};
+			return false;
+		}
+	}
+	const std::size_t n = expected.m_withModel ? expected.m_n : layout.m_count;
+	reasons = unfitBlockReason(file, layout.m_blockCount - 1, t, y.data(), n, layout.m_count, expected.m_model);
+	if (!reasons.empty()) {
+		layout.m_refusal = SolverControlFramework::RR_Damaged;
+		return false;
+	}
+	return true;
+}
+
+
+/*! The choice of SolverControlFramework::selectRestartFile(): the file, else its backup. */
+SolverControlFramework::RestartSelection select(const KOR::Path & file, const Expectation & expected) {
+	SolverControlFramework::RestartSelection selection;
+	RestartLayout layout;
+	std::vector<std::string> reasons;
+	if (readLastBlock(file, expected, selection.m_t, selection.m_y, layout, reasons)) {
+		selection.m_ok = true;
+		selection.m_file = file;
+		selection.m_blockSize = layout.m_blockSize;
+		selection.m_checksums = layout.m_checksums;
+		selection.m_lines = layout.m_notes;
+		return selection;
+	}
+	selection.m_refusal = layout.m_refusal;
+	selection.m_differingLayout = layout.m_differingLayout;
+	selection.m_lines = reasons;
+	const KOR::Path backup = file + ".bak";
+	std::error_code ec;
+	if (!std::filesystem::exists(backup.osStr(), ec))
+		return selection;
+	RestartLayout backupLayout;
+	std::vector<std::string> backupReasons;
+	double t = 0;
+	std::vector<double> y;
+	if (!readLastBlock(backup, expected, t, y, backupLayout, backupReasons)) {
+		if (selection.m_refusal == SolverControlFramework::RR_NoCheckPoint) {
+			selection.m_refusal = backupLayout.m_refusal;
+			selection.m_differingLayout = backupLayout.m_differingLayout;
+		}
+		selection.m_lines.push_back(KOR::FormatString("The backup '%1' cannot be continued from either:").arg(backup).str());
+		selection.m_lines.insert(selection.m_lines.end(), backupReasons.begin(), backupReasons.end());
+		return selection;
+	}
+	selection.m_ok = true;
+	selection.m_file = backup;
+	selection.m_fromBackup = true;
+	selection.m_t = t;
+	selection.m_y.swap(y);
+	selection.m_blockSize = backupLayout.m_blockSize;
+	selection.m_checksums = backupLayout.m_checksums;
+	selection.m_lines.push_back(KOR::FormatString("Restart file '%1' is damaged or missing; continuing from the backup "
+		"'%2' at t = %3 s.").arg(file).arg(backup).arg(t).str());
+	selection.m_lines.insert(selection.m_lines.end(), backupLayout.m_notes.begin(), backupLayout.m_notes.end());
+	return selection;
 }
 
 } // namespace
@@ -445,13 +640,15 @@ void SolverControlFramework::restart(int k) {
 			KOR::KOR_Message("Stopping after successful initialization of integrator.\n", KOR::MSG_PROGRESS, FUNC_ID, 1);
 			return;
 		}
-		// a new run starts with an empty restart file (a failure shows when blocks are written),
-		// whose check sum file goes with its blocks
+		// a new run starts with an empty restart file (a failure shows when blocks are written);
+		// the backup and the check sums of an earlier run go with its blocks. The empty file
+		// replaces the old one: a file is never changed in place where a copy may share it.
 		if (m_restartFilePath.isValid()) {
-			std::ofstream truncated;
-			KOR::open_ofstream(truncated, m_restartFilePath, std::ios_base::binary | std::ios_base::trunc);
-			truncated.close();
-			std::remove(RestartChecksums::pathOf(m_restartFilePath).str().c_str());
+			const KOR::Path backup = m_restartFilePath + ".bak";
+			removeFileOfEarlierRun(backup, FUNC_ID);
+			removeFileOfEarlierRun(RestartChecksums::pathOf(backup), FUNC_ID);
+			KOR::write_file_atomically(m_restartFilePath, std::string());
+			removeFileOfEarlierRun(RestartChecksums::pathOf(m_restartFilePath), FUNC_ID);
 			m_restartChecksums.clear();
 			m_restartChecksumsKnown = false;
 		}
@@ -467,10 +664,23 @@ void SolverControlFramework::restart(int k) {
 	}
 	if (k == -1) {
 		// the whole file is read and checked before anything starts; it holds whole blocks
-		// only and stays as it is
-		if (!readRestartFile(k, 0, t, y.data(), nullptr))
+		// only and stays as it is. A file that is missing or refused gives way to a good backup.
+		const RestartSelection selection = selectRestartFile(m_restartFilePath, m_model->n(), dataCount, m_model->t0(),
+															 m_model->tEnd(), m_model);
+		if (!selection.m_ok) {
+			readErrors(selection.m_lines);
 			throwRestartError(FUNC_ID);
-		continueRun(t, y, FUNC_ID, false);
+		}
+		for (const std::string & line : selection.m_lines)
+			KOR::KOR_Message(line, KOR::MSG_WARNING, FUNC_ID, -1);
+		if (selection.m_fromBackup)
+			restoreBackup(selection.m_file, FUNC_ID);
+		m_restartChecksums = selection.m_checksums;
+		m_restartChecksumsBlockSize = selection.m_blockSize;
+		m_restartChecksumsPath = m_restartFilePath;
+		m_restartChecksumsKnown = true;
+		y = selection.m_y;
+		continueRun(selection.m_t, y, FUNC_ID, false);
 		return;
 	}
 	// the file keeps its whole blocks up to the chosen one: copied to a temporary file that
@@ -496,6 +706,10 @@ void SolverControlFramework::restart(int k) {
 	RestartChecksums sums;
 	sums.m_blockSize = m_restartChecksumsBlockSize;
 	sums.m_sums = m_restartChecksums;
+	if (const RestartFingerprint * fingerprint = modelFingerprint()) {
+		sums.m_fingerprintState = RestartChecksums::FS_Stored;
+		sums.m_fingerprint = *fingerprint;
+	}
 	if (!sums.write(RestartChecksums::pathOf(m_restartFilePath)))
 		m_restartChecksumsKnown = false;
 	continueRun(t, y, FUNC_ID, false);
@@ -718,11 +932,17 @@ void SolverControlFramework::appendRestartInfo(double t, const double * y) const
 		KOR::KOR_Message(KOR::FormatString(form).arg(m_restartFilePath), KOR::MSG_WARNING, FUNC_ID, 1);
 	};
 	if (m_restartFileMode == RFM_Append) {
-		// a block cut short by an earlier failure is removed, so that the new one is aligned
+		// a block cut short by an earlier failure is removed, so that the new one is aligned; a
+		// file that cannot be cut is not appended to (the blocks behind the cut would be damaged)
 		std::error_code ec;
 		const std::uintmax_t size = std::filesystem::file_size(path, ec);
-		if (!ec && size % blockSize != 0)
+		if (!ec && size % blockSize != 0) {
 			std::filesystem::resize_file(path, size - size % blockSize, ec);
+			if (ec) {
+				writeFailed("Error writing restart file '%1', trying again shortly.");
+				return;
+			}
+		}
 	}
 	knowRestartChecksums(blockSize);
 
@@ -732,6 +952,10 @@ void SolverControlFramework::appendRestartInfo(double t, const double * y) const
 	sums.m_blockSize = blockSize;
 	sums.m_sums = m_restartChecksums;
 	sums.m_sums.push_back(checksum);
+	if (const RestartFingerprint * fingerprint = modelFingerprint()) {
+		sums.m_fingerprintState = RestartChecksums::FS_Stored;
+		sums.m_fingerprint = *fingerprint;
+	}
 	if (!sums.write(RestartChecksums::pathOf(m_restartFilePath))) {
 		writeFailed("Cannot open restart file '%1' for writing, trying again shortly.");
 		return;
@@ -800,26 +1024,75 @@ void SolverControlFramework::knowRestartChecksums(std::uint64_t blockSize) const
 
 void SolverControlFramework::backupRestartFile(std::uint64_t blockSize) const {
 	knowRestartChecksums(blockSize);
-	// the backup's check sums list those of the file that becomes the backup before it is moved,
-	// and keep those of the backup it replaces until then
+	// a file that holds no whole block yet has nothing to keep
+	if (m_restartChecksums.empty())
+		return;
+	// the backup's check sums list those of the backup it replaces and those of the copy, so that
+	// the backup is good before and after the copy replaces it; the project is the one the
+	// restart file's check sums name
 	const KOR::Path backup = m_restartFilePath + ".bak";
 	RestartChecksums sums;
 	std::string reason;
-	if (sums.read(RestartChecksums::pathOf(backup), reason) != RestartChecksums::RCR_Read || sums.m_blockSize != blockSize) {
+	if (sums.read(RestartChecksums::pathOf(backup), reason) != RestartChecksums::RCR_Read || sums.m_blockSize != blockSize)
 		sums.m_sums.clear();
-		sums.m_blockSize = blockSize;
-	}
+	sums.m_blockSize = blockSize;
 	sums.merge(m_restartChecksums);
-	sums.write(RestartChecksums::pathOf(backup));
-	KOR::Path::move(m_restartFilePath, backup);
-	std::remove(RestartChecksums::pathOf(m_restartFilePath).str().c_str());
-	m_restartChecksums.clear();
+	RestartChecksums current;
+	if (current.read(RestartChecksums::pathOf(m_restartFilePath), reason) == RestartChecksums::RCR_Read) {
+		sums.m_fingerprintState = current.m_fingerprintState;
+		sums.m_fingerprint = current.m_fingerprint;
+	}
+	else {
+		sums.m_fingerprintState = RestartChecksums::FS_None;
+		sums.m_fingerprint = RestartFingerprint();
+	}
+	reason.clear();
+	if (!sums.write(RestartChecksums::pathOf(backup), &reason)
+		|| !KOR::copy_file_atomically(m_restartFilePath, backup, &reason))
+	{
+		KOR::KOR_Message(KOR::FormatString("Cannot back up restart file '%1' to '%2' (%3); the previous backup stays.")
+						 .arg(m_restartFilePath).arg(backup).arg(reason), KOR::MSG_WARNING,
+						 "[SolverControlFramework::appendRestartInfo]", 1);
+	}
+}
+
+
+void SolverControlFramework::restoreBackup(const KOR::Path & backup, const char * functionId) const {
+	// the check sums first: until the copy is in place they list no block of the file they
+	// describe, which is refused then as it was, and the backup used again
+	const KOR::Path sumsFile = RestartChecksums::pathOf(m_restartFilePath);
+	RestartChecksums sums;
+	std::string reason;
+	bool done = false;
+	if (sums.read(RestartChecksums::pathOf(backup), reason) == RestartChecksums::RCR_Read) {
+		done = sums.write(sumsFile, &reason);
+	}
+	else {
+		// a backup of an earlier version, without check sums: the copy has none either
+		std::error_code ec;
+		std::filesystem::remove(sumsFile.osStr(), ec);
+		done = !ec;
+		if (ec)
+			reason = ec.message();
+	}
+	if (!done || !KOR::copy_file_atomically(backup, m_restartFilePath, &reason))
+		throw KOR::Exception(KOR::FormatString("Cannot put the backup '%1' in the place of restart file '%2' (%3).")
+							 .arg(backup).arg(m_restartFilePath).arg(reason), functionId);
+	m_restartChecksumsKnown = false;
+}
+
+
+const RestartFingerprint * SolverControlFramework::modelFingerprint() const {
+	if (m_model == nullptr)
+		return nullptr;
+	const RestartFingerprint * fingerprint = m_model->restartFingerprint();
+	return fingerprint != nullptr && !fingerprint->empty() ? fingerprint : nullptr;
 }
 
 
 void SolverControlFramework::throwRestartError(const char * functionId) const {
 	const KOR::Exception error("Error reading restart data.", functionId);
-	if (holdsNoCheckPoint(m_restartFilePath))
+	if (noCheckPointStored(m_restartFilePath))
 		throw KOR::Exception(error, NO_CHECK_POINT_TEXT, functionId);
 	throw KOR::Exception(error, RESULTS_KEPT_TEXT, functionId);
 }
@@ -834,7 +1107,8 @@ bool SolverControlFramework::readRestartFile(int k, double tRestart, double & t,
 	RestartLayout layout;
 	const std::uint64_t expected = m_model->n() + m_model->serializationSize() / 8;
 	const Period period{m_model->t0(), m_model->tEnd()};
-	const std::vector<std::string> reasons = openRestartFile(m_restartFilePath, in, &expected, &period, layout);
+	const std::vector<std::string> reasons = openRestartFile(m_restartFilePath, in, &expected, &period,
+															 modelFingerprint(), layout);
 	if (!reasons.empty())
 		return readErrors(reasons);
 
@@ -885,6 +1159,8 @@ bool SolverControlFramework::readRestartFile(int k, double tRestart, double & t,
 
 	if (copyStream != nullptr)
 		copyBytes(in, (selected + 1) * layout.m_blockSize, *copyStream);
+	for (const std::string & note : layout.m_notes)
+		KOR::KOR_Message(note, KOR::MSG_WARNING, nullptr, -1);
 	// the blocks the file holds (restart() cuts them for a numbered block)
 	m_restartChecksums = layout.m_checksums;
 	m_restartChecksumsBlockSize = layout.m_blockSize;
@@ -898,24 +1174,27 @@ void SolverControlFramework::readLastRestartBlock(const KOR::Path & file, std::s
 												  double t0, double tEnd, double & t, std::vector<double> & y,
 												  const ModelInterface * model)
 {
-	const char * const FUNC_ID = "[SolverControlFramework::readLastRestartBlock]";
-	std::ifstream in;
 	RestartLayout layout;
-	const std::uint64_t expected = std::uint64_t(n) + dataCount;
-	const Period period{t0, tEnd};
-	const std::vector<std::string> reasons = openRestartFile(file, in, &expected, &period, layout);
-	if (!reasons.empty())
-		throw linesException(reasons, FUNC_ID);
-	y.assign(layout.m_count, 0.0);
-	if (!readBlock(in, layout, layout.m_blockCount - 1, t, y.data()))
-		throw KOR::Exception("Error reading last block in restart file.", FUNC_ID);
-	const std::string outside = periodReason(file, layout, t, period);
-	if (!outside.empty())
-		throw KOR::Exception(outside, FUNC_ID);
-	const std::vector<std::string> unfit = unfitBlockReason(file, layout.m_blockCount - 1, t, y.data(), n,
-															layout.m_count, model);
-	if (!unfit.empty())
-		throw linesException(unfit, FUNC_ID);
+	std::vector<std::string> reasons;
+	if (!readLastBlock(file, modelExpectation(n, dataCount, t0, tEnd, model), t, y, layout, reasons))
+		throw linesException(reasons, "[SolverControlFramework::readLastRestartBlock]");
+}
+
+
+SolverControlFramework::RestartSelection SolverControlFramework::selectRestartFile(const KOR::Path & file,
+	std::size_t n, std::size_t dataCount, double t0, double tEnd, const ModelInterface * model)
+{
+	return select(file, modelExpectation(n, dataCount, t0, tEnd, model));
+}
+
+
+SolverControlFramework::RestartSelection SolverControlFramework::selectRestartFile(const KOR::Path & file,
+	const RestartFingerprint * fingerprint)
+{
+	Expectation expected;
+	if (fingerprint != nullptr && !fingerprint->empty())
+		expected.m_fingerprint = fingerprint;
+	return select(file, expected);
 }
 
 
@@ -963,13 +1242,19 @@ bool SolverControlFramework::holdsNoCheckPoint(const KOR::Path & file) {
 }
 
 
+bool SolverControlFramework::noCheckPointStored(const KOR::Path & file) {
+	return holdsNoCheckPoint(file) && (!file.isValid() || holdsNoCheckPoint(file + ".bak"));
+}
+
+
 void SolverControlFramework::printRestartFileInfo(const KOR::Path & file) {
 	const char * const FUNC_ID = "[SolverControlFramework::printRestartFileInfo]";
 	std::ifstream in;
 	RestartLayout layout;
-	const std::vector<std::string> reasons = openRestartFile(file, in, nullptr, nullptr, layout);
+	const std::vector<std::string> reasons = openRestartFile(file, in, nullptr, nullptr, nullptr, layout);
 	if (!reasons.empty()) {
-		if (holdsNoCheckPoint(file))
+		// the advice to start anew only when the backup holds no check point either
+		if (noCheckPointStored(file))
 			throw KOR::Exception(linesException(reasons, FUNC_ID), NO_CHECK_POINT_TEXT, FUNC_ID);
 		throw linesException(reasons, FUNC_ID);
 	}

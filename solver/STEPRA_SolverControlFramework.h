@@ -10,6 +10,8 @@
 #include <KOR_Path.h>
 #include <KOR_StopWatch.h>
 
+#include "STEPRA_RestartFingerprint.h"
+
 namespace STEPRA {
 
 class IntegratorInterface;
@@ -42,9 +44,18 @@ std::string format_time_difference(double seconds);
 	together with each periodic flush of the output files (at most every m_outputFlushInterval
 	seconds of wall time, unless the mode is RFM_FinalOnly) and the final block at the end
 	time, so that the last block never lies ahead of the outputs on disk. Beside it, the check
-	sum of every block (RestartChecksums), stored before the block is written, moved with the
+	sum of every block (RestartChecksums), stored before the block is written, copied with the
 	file to its backup and cut with it; a reader refuses a block whose check sum is not stored.
 	A restart file without check sum file (written before they were kept) is read without.
+	With the check sums the model's fingerprint (ModelInterface::restartFingerprint()): a file
+	of a model of another layout is refused, changed conditions are named when the run
+	continues.
+
+	Every 10 minutes the restart file and its check sums are copied to the backup (the path
+	with ".bak" appended; the copies replace the old ones whole), so that the restart file is
+	never missing. A run continued from the last block (restart(-1)) that finds the restart
+	file missing or refused continues from a backup that passes every check
+	(selectRestartFile()), which it first puts in the restart file's place.
 */
 class SolverControlFramework {
 public:
@@ -56,6 +67,55 @@ public:
 		RFM_Replace		= 1,
 		/*! Every block is appended. */
 		RFM_Append		= 2
+	};
+
+	/*! Why a restart file cannot be continued from, by kind (for callers that explain it in
+		their own words).
+	*/
+	enum RestartRefusal {
+		/*! It can be continued from. */
+		RR_None,
+		/*! It holds no check point: it does not exist or is empty (holdsNoCheckPoint()). */
+		RR_NoCheckPoint,
+		/*! Its check sum file is damaged: it cannot be verified. */
+		RR_Unverifiable,
+		/*! It belongs to a project of another layout (fingerprint). */
+		RR_ForeignProject,
+		/*! It does not fit the model: another number of values, or times outside the period. */
+		RR_ModelMismatch,
+		/*! It is damaged: not a whole number of good blocks, a value that is no finite number or
+			a state the model finds implausible.
+		*/
+		RR_Damaged
+	};
+
+	/*! The restart file a continued run goes on from, as selectRestartFile() chose it. */
+	struct RestartSelection {
+		/*! True when a file was chosen. */
+		bool						m_ok = false;
+		/*! The file chosen: the restart file or its backup. */
+		KOR::Path					m_file;
+		/*! True when the backup was chosen. */
+		bool						m_fromBackup = false;
+		/*! The time of its last block (the time the run continues from). */
+		double						m_t = 0;
+		/*! The values of its last block (with the model: its state and data). */
+		std::vector<double>			m_y;
+		/*! Block size and check sums of the blocks of the chosen file. */
+		std::uint64_t				m_blockSize = 0;
+		std::vector<std::uint64_t>	m_checksums;
+		/*! Why the restart file was refused (why the backup was, when the file holds no check
+			point and the backup was refused too).
+		*/
+		RestartRefusal				m_refusal = RR_None;
+		/*! With RR_ForeignProject: the names of the layout parts that differ. */
+		std::vector<std::string>	m_differingLayout;
+		/*! Without m_ok: the lines that say why no file can be continued from (those of the
+			restart file, then those of the backup when there is one). With m_ok: the warnings
+			for the continued run (why the restart file was refused, that the backup is used,
+			the conditions changed since the check point, a file that names no project).
+		*/
+		std::vector<std::string>	m_lines;
 	};
 
 	/*! Sets the defaults and calls setModel() when a model is given. */
@@ -82,9 +142,12 @@ public:
 	/*! Sets the restart file and its writing mode. */
 	void setRestartFile(const std::string & path, RestartFileMode mode);
 
-	/*! k = 0: initialises the integrator with the model's initial state, truncates the restart
-		file and runs from the start time. k = -1: continues from the last block of the restart
-		file, which is read and checked whole first (readRestartFile()) and stays unchanged;
+	/*! k = 0: initialises the integrator with the model's initial state, empties the restart
+		file (removing its check sums and the backup of an earlier run) and runs from the start
+		time. k = -1: continues from the last block of the restart file, which is read and
+		checked whole first and stays unchanged, or, when it is missing or refused, from the
+		backup that passes every check (selectRestartFile(); the backup with its check sums
+		replaces the restart file first, and the warnings say so);
 		k >= 1: from block k (counted from 1), keeping the restart file's blocks up to the chosen
 		one (rewritten through a temporary file and a rename).
 		Stops after the integrator's initialisation when m_stopAfterSolverInit is set.
@@ -137,14 +200,17 @@ public:
 	*/
 	bool readRestartFile(int k, double tRestart, double & t, double * y, std::ostream * copyStream) const;
 	/*! Throws "Error reading restart data." ('functionId'), followed by NO_CHECK_POINT_TEXT
-		when the restart file holds no check point yet, else by RESULTS_KEPT_TEXT.
+		when neither the restart file nor its backup holds a check point, else by
+		RESULTS_KEPT_TEXT.
 	*/
 	[[noreturn]] void throwRestartError(const char * functionId) const;
 	/*! Reads the last block of the restart file 'file' into t and y (resized to the block's
 		values), with the checks of readRestartFile() for a model of n unknowns and dataCount
 		doubles of serialised data whose simulation period is [t0, tEnd]; the plausibility of
-		the state is asked of 'model' when it is given. Reads nothing else and changes no file. Throws KOR::Exception ("[SolverControlFramework::readLastRestartBlock]")
-		with the reason when the run cannot continue from it.
+		the state and the model's fingerprint are asked of 'model' when it is given. Reads
+		nothing else and changes no file. Throws KOR::Exception
+		("[SolverControlFramework::readLastRestartBlock]") with the reason when the run cannot
+		continue from it.
 	*/
 	static void readLastRestartBlock(const KOR::Path & file, std::size_t n, std::size_t dataCount, double t0,
 									 double tEnd, double & t, std::vector<double> & y,
@@ -156,10 +222,27 @@ public:
 		first, or the time is no finite number. Never throws.
 	*/
 	static double lastRestartBlockTime(const KOR::Path & file);
+	/*! Chooses the restart file a run of 'model' (n unknowns, dataCount doubles of serialised
+		data, simulation period [t0, tEnd]) continues from with restart(-1): 'file' when its
+		last block passes every check of readLastRestartBlock(), otherwise its backup (".bak"
+		appended) when that passes them. Reads nothing else and changes no file. Never throws.
+	*/
+	static RestartSelection selectRestartFile(const KOR::Path & file, std::size_t n, std::size_t dataCount, double t0,
+											  double tEnd, const ModelInterface * model);
+	/*! The same choice as far as it can be made without a model that is set up: the check sums
+		and the layout fingerprint 'fingerprint' (unless null) of the project; the count of the
+		blocks, the period and the plausibility of the state are not checked. m_y stays empty.
+	*/
+	static RestartSelection selectRestartFile(const KOR::Path & file, const RestartFingerprint * fingerprint);
+	/*! True when neither the restart file 'file' nor its backup holds a check point
+		(holdsNoCheckPoint()): a run that is to continue has never stored one.
+	*/
+	static bool noCheckPointStored(const KOR::Path & file);
 	/*! Lists the time points stored in a restart file (one line per block). Throws when the
 		file cannot be opened, its first block cannot be read, or it is no restart file (no whole
-		number of blocks, or blocks of different counts). A file that holds no check point yet
-		(holdsNoCheckPoint()) adds NO_CHECK_POINT_TEXT after the reason.
+		number of blocks, or blocks of different counts). A file that holds no check point yet,
+		without a backup that holds one (noCheckPointStored()), adds NO_CHECK_POINT_TEXT after the
+		reason.
 	*/
 	static void printRestartFileInfo(const KOR::Path & file);
 	/*! True when the restart file 'file' holds no check point yet: it does not exist, or it is
@@ -238,11 +321,20 @@ private:
 		'blockSize' bytes (none when it holds no such blocks), unless they are known already.
 	*/
 	void knowRestartChecksums(std::uint64_t blockSize) const;
-	/*! Moves the restart file to its backup (".bak" appended) with its check sums: those of
-		the backup's own check sum file are listed together with those of the file first, so
-		that the backup is good before and after the move.
+	/*! Copies the restart file to its backup (".bak" appended) with its check sums and
+		fingerprint: the backup's check sum file first lists the check sums of the backup it
+		replaces together with those of the copy, so that the backup is good before and after
+		the copy replaces it. The restart file and its check sums stay as they are. A copy that
+		fails (a full disk) leaves the old backup and gives a warning. Never throws.
 	*/
 	void backupRestartFile(std::uint64_t blockSize) const;
+	/*! Puts the backup 'backup' with its check sums in the place of the restart file (copies
+		that replace them whole), so that the continued run appends to and replaces a good
+		file. Throws KOR::Exception ('functionId') when a copy fails.
+	*/
+	void restoreBackup(const KOR::Path & backup, const char * functionId) const;
+	/*! The model's fingerprint, when it gives one. */
+	const RestartFingerprint * modelFingerprint() const;
 
 	/*! Buffer of the model's restart data, sized at the start of a run. */
 	mutable std::vector<double>		m_restartModelData;

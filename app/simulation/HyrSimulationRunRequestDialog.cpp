@@ -1,7 +1,10 @@
 #include "HyrSimulationRunRequestDialog.h"
 #include "ui_HyrSimulationRunRequestDialog.h"
 
+#include <algorithm>
+
 #include <QDialogButtonBox>
+#include <QLayout>
 
 #include "HyrSettings.h"
 
@@ -18,6 +21,7 @@ HyrSimulationRunRequestDialog::HyrSimulationRunRequestDialog(QWidget * parent) :
 		m_ui->checkBoxClearResultDir->setChecked(stored.isValid() && stored.toBool());
 	}
 	connect(m_ui->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+	setContinueChoice(true, QString());
 }
 
 
@@ -31,6 +35,18 @@ int HyrSimulationRunRequestDialog::request() {
 	if (exec() == QDialog::Accepted)
 		return m_answer;
 	return CANCELLED;
+}
+
+
+void HyrSimulationRunRequestDialog::setContinueChoice(bool offered, const QString & note) {
+	m_ui->pushButtonContinue->setEnabled(offered);
+	m_ui->label_3->setEnabled(offered);
+	m_ui->labelContinueNote->setText(note);
+	m_ui->labelContinueNote->setVisible(!note.isEmpty());
+	// tall enough for the wrapped note at the dialog's width
+	layout()->activate();
+	const int needed = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width()) : sizeHint().height();
+	resize(width(), std::max(needed, minimumSizeHint().height()));
 }
 
 

@@ -38,6 +38,12 @@ public:
 
 	/*! Runs the dialog modally; returns the answer (0, 1, 2), or 3 unless it was accepted. */
 	int request();
+	/*! What the dialog offers for continuing, until the next call: 'offered' enables the
+		continue button and its text; 'note' (empty: none) is shown below them: why the run
+		cannot be continued, or what it continues from. Continuing is offered when nothing is
+		set.
+	*/
+	void setContinueChoice(bool offered, const QString & note);
 
 private slots:
 	/*! Answer 0 with the clear check box checked, otherwise 2; accepts. */

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <exception>
 
 #include <QDir>
 #include <QDirIterator>
@@ -12,7 +13,12 @@
 #include <QProcess>
 #include <QTimer>
 
+#include <KOR_FileLock.h>
 #include <KOR_Path.h>
+
+#include <HM_Model.h>
+
+#include <STEPRA_SolverControlFramework.h>
 
 #include "HyrConstants.h"
 #include "HyrLogFileDialog.h"
@@ -44,6 +50,32 @@ const int INVALID_RESTART_PERIOD = 5;
 QString resultDirectory(const QString & projectFile) {
 	const QFileInfo info(projectFile);
 	return info.absolutePath() + "/" + info.completeBaseName();
+}
+
+/*! A path of the file system as the base library takes it. */
+KOR::Path korPath(const QString & path) {
+	return KOR::Path(QDir::cleanPath(path).toStdString());
+}
+
+/*! The restart file of a result directory. */
+QString restartFileOf(const QString & resultDir) {
+	return resultDir + "/var/restart.bin";
+}
+
+/*! The name of a part of the project that a restart file does not fit, in the program's language. */
+QString partName(const std::string & part) {
+	static const char * const PARTS[][2] = {
+		{ "grid widths", QT_TRANSLATE_NOOP("HyrSimulationStartWidget", "grid widths") },
+		{ "material assignments", QT_TRANSLATE_NOOP("HyrSimulationStartWidget", "material assignments") },
+		{ "materials", QT_TRANSLATE_NOOP("HyrSimulationStartWidget", "materials") },
+		{ "balance equations", QT_TRANSLATE_NOOP("HyrSimulationStartWidget", "balance equations") },
+		{ "model options", QT_TRANSLATE_NOOP("HyrSimulationStartWidget", "model options") },
+		{ "simulation start", QT_TRANSLATE_NOOP("HyrSimulationStartWidget", "simulation start") },
+	};
+	for (const auto & p : PARTS)
+		if (part == p[0])
+			return QCoreApplication::translate("HyrSimulationStartWidget", p[1]);
+	return QString::fromStdString(part);
 }
 
 } // namespace
@@ -224,6 +256,23 @@ void HyrSimulationStartWidget::startSolver(int mode) {
 	const QString resultDir = resultDirectory(projectFile);
 	bool removeRestartFile = false;
 
+	// a folder a run holds is left alone; its lock is kept while the folder is prepared
+	KOR::FileLock folderLock;
+	{
+		long holder = 0;
+		std::string reason;
+		const KOR::Path lockFile = korPath(resultDir + "/var/" + HYGRION_MODEL::Model::RESULT_FOLDER_LOCK);
+		if (folderLock.acquire(lockFile, false, holder, reason) == KOR::FileLock::LR_HELD) {
+			const QString text = holder > 0
+				? tr("The result folder '%1' is in use by another run (process %2), perhaps in a solver window that is "
+					 "still open. Wait until it has ended or close that window, then start again.").arg(resultDir).arg(holder)
+				: tr("The result folder '%1' is in use by another run, perhaps in a solver window that is still open. "
+					 "Wait until it has ended or close that window, then start again.").arg(resultDir);
+			QMessageBox::critical(this, tr("Solver error"), text);
+			return;
+		}
+	}
+
 	if (mode == SM_RUN) {
 		const QFileInfo resultInfo(resultDir);
 		if (resultInfo.exists() || resultInfo.isSymLink()) {
@@ -239,6 +288,7 @@ void HyrSimulationStartWidget::startSolver(int mode) {
 			if (holdsResults(resultDir)) {
 				if (m_runRequestDialog == nullptr)
 					m_runRequestDialog = new HyrSimulationRunRequestDialog(this);
+				offerContinuation(projectFile, resultDir);
 				answer = m_runRequestDialog->request();
 			}
 			switch (answer) {
@@ -261,16 +311,18 @@ void HyrSimulationStartWidget::startSolver(int mode) {
 		}
 	}
 	else {
+		// the test writes no result and leaves the restart data of an earlier run as it is
 		arguments << "--test-init";
-		removeRestartFile = true;
 	}
 
-	// removed before the start: the new run writes its own restart blocks into this file
-	if (removeRestartFile) {
-		const QString restartFile = resultDir + "/var/restart.bin";
-		if (QFileInfo(restartFile).isFile())
-			QFile::remove(restartFile);
+	// removed before the start, all together: the new run writes its own restart data
+	if (removeRestartFile && !removeRestartData(resultDir)) {
+		QMessageBox::critical(this, tr("Solver error"),
+			tr("Cannot remove the restart data of the earlier run in '%1', maybe files are still being used?")
+			.arg(resultDir + "/var"));
+		return;
 	}
+	folderLock.release();
 
 	if (!m_ui->radioButtonConsoleSolver->isChecked()) {
 		arguments << projectFile;
@@ -288,10 +340,67 @@ void HyrSimulationStartWidget::startSolver(int mode) {
 
 
 bool HyrSimulationStartWidget::holdsResults(const QString & resultDir) {
-	if (QFileInfo(resultDir + "/var/restart.bin").isFile())
+	if (QFileInfo(restartFileOf(resultDir)).isFile() || QFileInfo(restartFileOf(resultDir) + ".bak").isFile())
 		return true;
 	QDirIterator it(resultDir + "/results", QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
 	return it.hasNext();
+}
+
+
+void HyrSimulationStartWidget::offerContinuation(const QString & projectFile, const QString & resultDir) {
+	typedef STEPRA::SolverControlFramework Framework;
+	// the layout of the project as the solver reads it; a project the model cannot read
+	// leaves the check sums alone to decide (the solver then names what it cannot read)
+	STEPRA::RestartFingerprint fingerprint;
+	try {
+		fingerprint = HYGRION_MODEL::Model::restartFingerprint(korPath(projectFile), korPath(HyrSettings::instance().m_installDir));
+	}
+	catch (std::exception &) {
+		fingerprint = STEPRA::RestartFingerprint();
+	}
+	const KOR::Path restartFile = korPath(restartFileOf(resultDir));
+	const Framework::RestartSelection selection = Framework::selectRestartFile(restartFile, &fingerprint);
+	if (selection.m_ok) {
+		const QString note = selection.m_fromBackup
+			? tr("The last check point of the earlier run is damaged or missing: the simulation continues from its "
+				 "backup, stored at day %1 of the simulation.").arg(QLocale().toString(selection.m_t / 86400, 'f', 2))
+			: QString();
+		m_runRequestDialog->setContinueChoice(true, note);
+		return;
+	}
+	if (Framework::noCheckPointStored(restartFile)) {
+		m_runRequestDialog->setContinueChoice(false, tr("The earlier run stored no check point to continue from."));
+		return;
+	}
+	QString why;
+	if (selection.m_refusal == Framework::RR_ForeignProject) {
+		QStringList parts;
+		for (const std::string & part : selection.m_differingLayout)
+			parts << partName(part);
+		why = parts.isEmpty()
+			? tr("The stored state of the earlier run belongs to another project.")
+			: tr("The stored state of the earlier run belongs to a project whose %1 differ.").arg(parts.join(", "));
+	}
+	else if (selection.m_refusal == Framework::RR_Unverifiable) {
+		why = tr("The stored state of the earlier run cannot be checked: its check sum file is damaged.");
+	}
+	else {
+		why = tr("The stored state of the earlier run is damaged.");
+	}
+	m_runRequestDialog->setContinueChoice(false, why + " " + tr("The simulation cannot be continued: start it anew, or "
+		"save the project under another name to compute into a result folder of its own."));
+}
+
+
+bool HyrSimulationStartWidget::removeRestartData(const QString & resultDir) {
+	const QString restartFile = restartFileOf(resultDir);
+	bool removed = true;
+	for (const QString & file : { restartFile, restartFile + ".sum", restartFile + ".bak", restartFile + ".bak.sum" }) {
+		const QFileInfo info(file);
+		if ((info.exists() || info.isSymLink()) && !QFile::remove(file))
+			removed = false;
+	}
+	return removed;
 }
 
 

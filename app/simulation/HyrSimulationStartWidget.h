@@ -20,12 +20,17 @@ class HyrSimulationRunRequestDialog;
 	("--test-init") and to show the solver's screen log. Tab "Remote Solver Server" holds the
 	remote job submission panel.
 
-	Starting saves the project first when needed, asks through the run request dialog how to deal
-	with an existing result directory (the project file path without extension), then starts the
-	graphical solver detached, or the console solver inside "gnome-terminal" running "bash",
-	which shows the solver's output and its exit code and closes after a key press. Paths reach
-	the solver as separate arguments, never as shell text. The page keeps no link to the started
-	process.
+	Starting saves the project first when needed, refuses a result directory (the project file
+	path without extension) that a run holds (its lock, naming the process), asks through the
+	run request dialog how to deal with an existing result directory, then starts the graphical
+	solver detached, or the console solver inside "gnome-terminal" running "bash", which shows
+	the solver's output and its exit code and closes after a key press. Paths reach the solver
+	as separate arguments, never as shell text. The page keeps no link to the started process.
+
+	The dialog offers to continue only when the solver would take the restart data: the restart
+	file, or else its backup, passes the check sums and belongs to a project of the layout of
+	this one (STEPRA::SolverControlFramework::selectRestartFile() with the project's first
+	fingerprint); otherwise it says why, in the program's language, and what can be done.
 
 	Remembered in the settings property table: "UseModernSolver", "NumParallelThreads" and
 	"Restart_Realtime_Dt". GUI thread only; the terminal run blocks the event loop until
@@ -84,9 +89,18 @@ private:
 	*/
 	static bool clearResultDirectory(const QString & resultDir);
 	/*! True when an earlier run left something to keep or to continue from: a file anywhere in
-		"results" or the restart file "var/restart.bin". A test of the set-up leaves neither.
+		"results", the restart file "var/restart.bin" or its backup. A test of the set-up leaves
+		none of them.
 	*/
 	static bool holdsResults(const QString & resultDir);
+	/*! Sets what the run request dialog offers for continuing a run of 'projectFile' from the
+		restart data in 'resultDir' (see the class).
+	*/
+	void offerContinuation(const QString & projectFile, const QString & resultDir);
+	/*! Removes the restart file, the backup and their check sums of an earlier run; false when
+		one is there and cannot be removed.
+	*/
+	static bool removeRestartData(const QString & resultDir);
 	/*! Runs the console solver in the terminal and waits for the terminal program; false when it
 		could not be started or returned non-zero.
 	*/

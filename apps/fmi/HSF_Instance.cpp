@@ -245,15 +245,27 @@ void Instance::buildModel() {
 		args.parse(static_cast<int>(argp.size()), argp.data());
 
 		std::unique_ptr<HYGRION_MODEL::Model> model(new HYGRION_MODEL::Model);
-		model->setupDirectories(args, args.m_executablePath, args.m_projectFile);
-		const std::string folder = model->dirs().m_rootDir.str();
-		{
+		try {
+			model->setupDirectories(args, args.m_executablePath, args.m_projectFile);
+		}
+		catch (KOR::Exception & ex) {
+			// the directories are there when only the folder's lock was refused: another instance
+			// of this library is named as such, another run as the lock names it; the instance
+			// can be given a folder of its own
+			if (!model->dirs().m_rootDir.isValid())
+				throw;
+			const std::string folder = model->dirs().m_rootDir.str();
 			std::lock_guard<std::mutex> lock(g_resultsFoldersMutex);
 			const auto used = g_resultsFolders.find(folder);
 			if (used != g_resultsFolders.end())
 				throw Refusal(KOR::FormatString("The results folder '%1' is in use by the instance '%2': each instance "
 												"needs a folder of its own (the parameter 'ResultsRootDir').")
 							  .arg(folder).arg(used->second), FUNC_ID);
+			throw Refusal(ex.messages().front().m_what, FUNC_ID);
+		}
+		const std::string folder = model->dirs().m_rootDir.str();
+		{
+			std::lock_guard<std::mutex> lock(g_resultsFoldersMutex);
 			g_resultsFolders[folder] = m_name;
 			m_resultsFolder = folder;
 		}

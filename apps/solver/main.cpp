@@ -12,6 +12,7 @@
 #include <string>
 
 #include <KOR_Exception.h>
+#include <KOR_FileLock.h>
 #include <KOR_FormatString.h>
 #include <KOR_MessageHandler.h>
 #include <KOR_MessageHandlerRegistry.h>
@@ -53,9 +54,10 @@ void setupMessageHandler(const HYGRION::ArgParser & args, const KOR::Path & logD
 
 
 /*! The start-up and run sequence; returns the exit code. Errors leave it after model, parser
-	and framework are gone.
+	and framework are gone. 'folderLock' receives the lock of the result folder, so that the
+	caller holds it until the screen log is closed too.
 */
-int runSolver(int argc, char * argv[]) {
+int runSolver(int argc, char * argv[], std::shared_ptr<KOR::FileLock> & folderLock) {
 	try {
 		HYGRION_MODEL::Model model;
 		HYGRION::ArgParser args;
@@ -79,6 +81,7 @@ int runSolver(int argc, char * argv[]) {
 			return 1;
 
 		model.setupDirectories(args, args.m_executablePath, args.m_projectFile);
+		folderLock = model.resultFolderLock();
 		const HYGRION_MODEL::Directories & dirs = model.dirs();
 		// an interruption before the screen log and the restart file are touched
 		HS::checkInterruption(FUNC_ID);
@@ -148,9 +151,12 @@ int main(int argc, char * argv[]) {
 	HS::installInterruptHandlers();
 	KOR::MessageHandler::setupUtf8Console();
 
-	const int exitCode = runSolver(argc, argv);
+	// the result folder stays locked until its last file, the screen log, is closed
+	std::shared_ptr<KOR::FileLock> folderLock;
+	const int exitCode = runSolver(argc, argv, folderLock);
 
 	KOR::MessageHandlerRegistry::instance().activeHandler()->closeLogFile();
+	folderLock.reset();
 	// an interrupted program ends by its signal, so that shells see it and stop their loops
 	HS::reraiseInterruptSignal();
 	return exitCode;

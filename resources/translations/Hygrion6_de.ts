@@ -15707,6 +15707,70 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <source>Could not start solver executable &apos;%1&apos;.</source>
         <translation>Das Solverprogramm &apos;%1&apos; konnte nicht gestartet werden.</translation>
     </message>
+    <message>
+        <source>The result folder &apos;%1&apos; is in use by another run (process %2), perhaps in a solver window that is still open. Wait until it has ended or close that window, then start again.</source>
+        <translation>Der Ergebnisordner &apos;%1&apos; wird von einer anderen Berechnung verwendet (Prozess %2), vielleicht in einem noch geöffneten Solver-Fenster. Warten Sie, bis sie beendet ist, oder schließen Sie dieses Fenster, und starten Sie dann erneut.</translation>
+    </message>
+    <message>
+        <source>The result folder &apos;%1&apos; is in use by another run, perhaps in a solver window that is still open. Wait until it has ended or close that window, then start again.</source>
+        <translation>Der Ergebnisordner &apos;%1&apos; wird von einer anderen Berechnung verwendet, vielleicht in einem noch geöffneten Solver-Fenster. Warten Sie, bis sie beendet ist, oder schließen Sie dieses Fenster, und starten Sie dann erneut.</translation>
+    </message>
+    <message>
+        <source>Cannot remove the restart data of the earlier run in &apos;%1&apos;, maybe files are still being used?</source>
+        <translation>Die Restart-Daten der früheren Berechnung in &apos;%1&apos; können nicht gelöscht werden. Werden Dateien noch verwendet?</translation>
+    </message>
+    <message>
+        <source>The last check point of the earlier run is damaged or missing: the simulation continues from its backup, stored at day %1 of the simulation.</source>
+        <translation>Der letzte Sicherungspunkt der früheren Berechnung ist beschädigt oder fehlt: Die Simulation wird mit seiner Sicherungskopie fortgesetzt, die am Tag %1 der Simulation gespeichert wurde.</translation>
+    </message>
+    <message>
+        <source>The stored state of the earlier run belongs to another project.</source>
+        <translation>Der gespeicherte Zustand der früheren Berechnung gehört zu einem anderen Projekt.</translation>
+    </message>
+    <message>
+        <source>The stored state of the earlier run belongs to a project whose %1 differ.</source>
+        <translation>Der gespeicherte Zustand der früheren Berechnung gehört zu einem Projekt, das sich in Folgendem unterscheidet: %1.</translation>
+    </message>
+    <message>
+        <source>The stored state of the earlier run cannot be checked: its check sum file is damaged.</source>
+        <translation>Der gespeicherte Zustand der früheren Berechnung kann nicht geprüft werden: Seine Prüfsummendatei ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>The stored state of the earlier run is damaged.</source>
+        <translation>Der gespeicherte Zustand der früheren Berechnung ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>The simulation cannot be continued: start it anew, or save the project under another name to compute into a result folder of its own.</source>
+        <translation>Die Simulation kann nicht fortgesetzt werden: Starten Sie sie neu, oder speichern Sie das Projekt unter einem anderen Namen, um in einen eigenen Ergebnisordner zu rechnen.</translation>
+    </message>
+    <message>
+        <source>grid widths</source>
+        <translation>Gitterweiten</translation>
+    </message>
+    <message>
+        <source>material assignments</source>
+        <translation>Materialzuordnungen</translation>
+    </message>
+    <message>
+        <source>materials</source>
+        <translation>Materialien</translation>
+    </message>
+    <message>
+        <source>balance equations</source>
+        <translation>Bilanzgleichungen</translation>
+    </message>
+    <message>
+        <source>model options</source>
+        <translation>Modelloptionen</translation>
+    </message>
+    <message>
+        <source>simulation start</source>
+        <translation>Simulationsbeginn</translation>
+    </message>
+    <message>
+        <source>The earlier run stored no check point to continue from.</source>
+        <translation>Die frühere Berechnung hat keinen Sicherungspunkt gespeichert, von dem aus sie fortgesetzt werden könnte.</translation>
+    </message>
 </context>
 <context>
     <name>HyrReportFrameConstructionView2DHelper</name>

@@ -11,8 +11,9 @@
 	                                     the solver and performance option pages (tab 0 or 1
 	                                     shown) beside the simulation start page, the project
 	                                     loaded
-	hygrion_app_gallery runrequest [lang]
-	                                     the run request dialog
+	hygrion_app_gallery runrequest [lang] [note]
+	                                     the run request dialog; with a note, without continuing
+	                                     and with that note
 	hygrion_app_gallery help [lang] [page.html]
 	                                     the help dialog (with the page, when given), then the
 	                                     date input dialog
@@ -267,8 +268,10 @@ int showSimulation(QApplication & app, const QString & projectFile, int tab) {
 
 
 /*! The run request dialog; its answer is printed. */
-int showRunRequest() {
+int showRunRequest(const QString & note) {
 	HyrSimulationRunRequestDialog dialog(nullptr);
+	if (!note.isEmpty())
+		dialog.setContinueChoice(false, note);
 	std::printf("answer %d\n", dialog.request());
 	return 0;
 }
@@ -321,7 +324,7 @@ int main(int argc, char ** argv) {
 	if (mode == "simulation" && argc > 3)
 		return showSimulation(app, QString::fromLocal8Bit(argv[3]), argc > 4 ? QString(argv[4]).toInt() : 0);
 	if (mode == "runrequest")
-		return showRunRequest();
+		return showRunRequest(argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString());
 	if (mode == "help")
 		return showHelp(argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString());
 	std::fprintf(stderr, "Usage: hygrion_app_gallery welcome|bars|assignments|coordinate|projectcheck|runrequest|help [language id]\n"

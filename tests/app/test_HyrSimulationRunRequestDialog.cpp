@@ -4,6 +4,7 @@
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -82,4 +83,33 @@ TEST_F(HyrSimulationRunRequestDialogTest, CheckBoxIsStoredAtOnce) {
 	HyrSimulationRunRequestDialog dlg(nullptr);
 	EXPECT_FALSE(dlg.findChild<QCheckBox *>("checkBoxClearResultDir")->isChecked());
 	EXPECT_FALSE(stored().isValid()) << "opening stores nothing";
+}
+
+
+// Continuing can be withheld, with a note that says why: the continue button and its text are
+// disabled, a click on it answers nothing; offered again, the note goes.
+TEST_F(HyrSimulationRunRequestDialogTest, ContinuingIsOfferedOnlyWhenSet) {
+	HyrSimulationRunRequestDialog dlg(nullptr);
+	QAbstractButton * continueButton = dlg.findChild<QAbstractButton *>("pushButtonContinue");
+	QLabel * note = dlg.findChild<QLabel *>("labelContinueNote");
+	ASSERT_NE(continueButton, nullptr);
+	ASSERT_NE(note, nullptr);
+	EXPECT_TRUE(continueButton->isEnabled());
+	EXPECT_TRUE(note->isHidden());
+
+	dlg.setContinueChoice(false, "The stored state is damaged.");
+	EXPECT_FALSE(continueButton->isEnabled());
+	EXPECT_FALSE(note->isHidden());
+	EXPECT_EQ(note->text(), "The stored state is damaged.");
+	EXPECT_EQ(request(dlg, [](QWidget * w) {
+		w->findChild<QAbstractButton *>("pushButtonContinue")->click();
+		if (w->isVisible())
+			static_cast<QDialog *>(w)->reject();
+	}), 3);
+	EXPECT_EQ(request(dlg, clickButton("pushButtonStart")), 0);
+
+	dlg.setContinueChoice(true, QString());
+	EXPECT_TRUE(continueButton->isEnabled());
+	EXPECT_TRUE(note->isHidden());
+	EXPECT_EQ(request(dlg, clickButton("pushButtonContinue")), 1);
 }

@@ -5,13 +5,17 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
+
+#include <KOR_FileLock.h>
 
 #include <QtVela_ValidatingLineEdit.h>
 
@@ -316,9 +320,12 @@ TEST_F(HyrSimulationStartWidgetTest, RunsContinuesClearsAndTestsWithTheRealSolve
 	EXPECT_EQ(test::fileBytes(resultDir + "/notes.txt"), "my notes");
 	EXPECT_FALSE(test::fileBytes(screenLog).contains("continued"));
 
-	// the set-up test: no question, the old restart file removed first, the log shown later
+	// the set-up test: no question, the restart data of the run before left as it is, the log
+	// shown later
 	clearRecords();
 	ASSERT_TRUE(QFileInfo(resultDir + "/var/restart.bin").isFile());
+	const QByteArray restartData = test::fileBytes(resultDir + "/var/restart.bin");
+	const QByteArray restartSums = test::fileBytes(resultDir + "/var/restart.bin.sum");
 	qputenv("HYGRION_TEST_SNAPSHOT", QFile::encodeName(resultDir + "/var"));
 	{
 		test::ModalScript script;
@@ -331,8 +338,10 @@ TEST_F(HyrSimulationStartWidgetTest, RunsContinuesClearsAndTestsWithTheRealSolve
 		EXPECT_EQ(script.classes(), "HyrLogFileDialog");
 	}
 	EXPECT_TRUE(terminalArgv().contains("--test-init"));
-	EXPECT_FALSE(snapshot().contains("restart.bin"));
+	EXPECT_EQ(snapshot(), QStringList({ "restart.bin", "restart.bin.sum" }));
 	EXPECT_TRUE(terminalOutput().contains("Exit: 0"));
+	EXPECT_EQ(test::fileBytes(resultDir + "/var/restart.bin"), restartData);
+	EXPECT_EQ(test::fileBytes(resultDir + "/var/restart.bin.sum"), restartSums);
 }
 
 
@@ -506,4 +515,194 @@ TEST_F(HyrSimulationStartWidgetTest, LinkedResultDirectoryIsClearedThroughTheLin
 	EXPECT_TRUE(QFileInfo(m_dir + "/project/wall").isSymLink());
 	EXPECT_TRUE(terminalOutput().contains("Exit: 0"));
 	EXPECT_TRUE(QFileInfo(target + "/results").isDir()) << "the new run writes through the link";
+}
+
+
+namespace {
+
+/*! What the run request dialog offered for continuing; filled by answer(). */
+struct Offer {
+	bool	m_asked = false;
+	bool	m_continue = false;
+	QString	m_note;
+};
+
+/*! Looks at the run request dialog, then clicks 'button' (continue only when it is offered) or
+	cancels.
+*/
+test::ModalScript::Step answer(Offer & offer, const char * button) {
+	return [&offer, button](QWidget * w) {
+		QAbstractButton * continueButton = w->findChild<QAbstractButton *>("pushButtonContinue");
+		QLabel * note = w->findChild<QLabel *>("labelContinueNote");
+		if (continueButton == nullptr || note == nullptr) {
+			test::closeModal(w);
+			return;
+		}
+		offer.m_asked = true;
+		offer.m_continue = continueButton->isEnabled();
+		offer.m_note = note->isHidden() ? QString() : note->text();
+		QAbstractButton * b = button != nullptr ? w->findChild<QAbstractButton *>(button) : nullptr;
+		if (b != nullptr && b->isEnabled())
+			b->click();
+		else
+			static_cast<QDialog *>(w)->reject();
+	};
+}
+
+} // namespace
+
+
+// The road of issue reports: a finished run, then the set-up test, then Start. The start dialog
+// offers to continue only when the solver takes the restart data, as the solver checks it (check
+// sums and the project's layout), and continuing then works; where only the backup is good it
+// continues from the backup and says so; otherwise it says why and what can be done, in the
+// program's language. A folder a run holds is refused before anything happens.
+TEST_F(HyrSimulationStartWidgetTest, StartOffersToContinueOnlyWhatTheSolverTakes) {
+	const QString file = loadExample();
+	const QString resultDir = m_dir + "/project/wall";
+	const QString restartFile = resultDir + "/var/restart.bin";
+	useConsoleSolver();
+	{
+		test::ModalScript script;
+		start();
+	}
+	ASSERT_TRUE(terminalOutput().contains("Exit: 0")) << terminalOutput().toStdString();
+	const QByteArray good = test::fileBytes(restartFile);
+	const QByteArray goodSums = test::fileBytes(restartFile + ".sum");
+	{
+		test::ModalScript script({ test::cancel() });
+		child<QToolButton>("toolButtonTestInit")->click();
+		EXPECT_TRUE(test::processEventsUntil([&script]() { return script.count() == 1; }, 20));
+	}
+	EXPECT_EQ(test::fileBytes(restartFile), good);
+	EXPECT_EQ(test::fileBytes(restartFile + ".sum"), goodSums);
+
+	// continued: offered, and it works
+	clearRecords();
+	Offer offer;
+	{
+		test::ModalScript script({ answer(offer, "pushButtonContinue") });
+		start();
+	}
+	EXPECT_TRUE(offer.m_asked);
+	EXPECT_TRUE(offer.m_continue);
+	EXPECT_EQ(offer.m_note, QString());
+	EXPECT_TRUE(terminalArgv().contains("--restart"));
+	EXPECT_TRUE(terminalOutput().contains("Exit: 0")) << terminalOutput().toStdString();
+	const QByteArray continued = test::fileBytes(restartFile);
+
+	// a damaged restart file, its backup good: continued from the backup
+	ASSERT_TRUE(QFile::copy(restartFile, restartFile + ".bak"));
+	ASSERT_TRUE(QFile::copy(restartFile + ".sum", restartFile + ".bak.sum"));
+	QByteArray damaged = continued;
+	damaged[20] = static_cast<char>(damaged[20] ^ 0x01);
+	ASSERT_TRUE(test::writeText(restartFile, damaged));
+	clearRecords();
+	offer = Offer();
+	{
+		test::ModalScript script({ answer(offer, "pushButtonContinue") });
+		start();
+	}
+	EXPECT_TRUE(offer.m_continue);
+	EXPECT_EQ(offer.m_note, "The last check point of the earlier run is damaged or missing: the simulation continues from "
+							"its backup, stored at day 10.00 of the simulation.");
+	EXPECT_TRUE(terminalOutput().contains("Exit: 0")) << terminalOutput().toStdString();
+	EXPECT_TRUE(terminalOutput().contains("continuing from the backup")) << terminalOutput().toStdString();
+	EXPECT_EQ(test::fileBytes(restartFile), continued);
+
+	// nothing the solver would take: not offered, with the reason and what can be done
+	const QString cannot = " The simulation cannot be continued: start it anew, or save the project under another name "
+						   "to compute into a result folder of its own.";
+	QFile::remove(restartFile + ".bak");
+	QFile::remove(restartFile + ".bak.sum");
+	ASSERT_TRUE(test::writeText(restartFile, damaged));
+	const QByteArray projectText = test::fileBytes(file);
+	struct Case {
+		const char *	what;
+		QByteArray		restart;
+		QByteArray		sums;
+		QByteArray		project;
+		QString			note;
+	} cases[] = {
+		{ "damaged", damaged, goodSums, projectText, "The stored state of the earlier run is damaged." + cannot },
+		{ "check sums damaged", continued, "H6RC", projectText,
+		  "The stored state of the earlier run cannot be checked: its check sum file is damaged." + cannot },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.what);
+		ASSERT_TRUE(test::writeText(restartFile, c.restart));
+		ASSERT_TRUE(test::writeText(restartFile + ".sum", c.sums));
+		clearRecords();
+		offer = Offer();
+		{
+			test::ModalScript script({ answer(offer, "pushButtonContinue") });
+			start();
+		}
+		EXPECT_TRUE(offer.m_asked);
+		EXPECT_FALSE(offer.m_continue);
+		EXPECT_EQ(offer.m_note, c.note);
+		EXPECT_FALSE(QFile::exists(m_record + "/terminal_argv"));
+	}
+
+	// results without any check point (a run stopped before its first)
+	QFile::remove(restartFile);
+	QFile::remove(restartFile + ".sum");
+	clearRecords();
+	offer = Offer();
+	{
+		test::ModalScript script({ answer(offer, "pushButtonContinue") });
+		start();
+	}
+	EXPECT_TRUE(offer.m_asked);
+	EXPECT_FALSE(offer.m_continue);
+	EXPECT_EQ(offer.m_note, "The earlier run stored no check point to continue from.");
+
+	// a restart file of another layout (the project file changed beside the program: another
+	// material), in German
+	ASSERT_TRUE(test::writeText(restartFile, continued));
+	ASSERT_TRUE(test::writeText(restartFile + ".sum", goodSums));
+	QTranslator german;
+	ASSERT_TRUE(german.load("Hygrion6_de", HYGRION_TEST_TRANSLATIONS));
+	QCoreApplication::installTranslator(&german);
+	QByteArray otherMaterial = projectText;
+	ASSERT_TRUE(otherMaterial.contains("/InsulatingPlaster_102.m6<"));
+	otherMaterial.replace("/InsulatingPlaster_102.m6<", "/Masonry_101.m6<");
+	m_page.reset();
+	useConsoleSolver();
+	ASSERT_TRUE(test::writeText(file, otherMaterial));
+	clearRecords();
+	offer = Offer();
+	{
+		test::ModalScript script({ answer(offer, "pushButtonContinue") });
+		start();
+	}
+	QCoreApplication::removeTranslator(&german);
+	EXPECT_FALSE(offer.m_continue);
+	EXPECT_TRUE(offer.m_note.startsWith("Der gespeicherte Zustand der früheren Berechnung gehört zu einem Projekt, das sich "
+										"in Folgendem unterscheidet: Materialien.")) << offer.m_note.toStdString();
+	EXPECT_TRUE(offer.m_note.endsWith("Die Simulation kann nicht fortgesetzt werden: Starten Sie sie neu, oder speichern Sie "
+									  "das Projekt unter einem anderen Namen, um in einen eigenen Ergebnisordner zu "
+									  "rechnen.")) << offer.m_note.toStdString();
+	EXPECT_FALSE(QFile::exists(m_record + "/terminal_argv"));
+	ASSERT_TRUE(test::writeText(file, projectText));
+	m_page.reset();
+	useConsoleSolver();
+
+	// a run that holds the folder (here this process): refused before anything is asked or removed
+	KOR::FileLock held;
+	long holder = 0;
+	std::string reason;
+	ASSERT_EQ(held.acquire(KOR::Path((resultDir + "/var/run.lock").toStdString()), true, holder, reason),
+			  KOR::FileLock::LR_TAKEN);
+	clearRecords();
+	{
+		test::ModalScript script({ test::click(QMessageBox::Ok) });
+		start();
+		ASSERT_EQ(script.classes(), "QMessageBox");
+		EXPECT_EQ(script.m_seen[0].m_text, QString("The result folder '%1' is in use by another run (process %2), perhaps in a "
+			"solver window that is still open. Wait until it has ended or close that window, then start again.")
+			.arg(resultDir).arg(QCoreApplication::applicationPid()));
+	}
+	EXPECT_FALSE(QFile::exists(m_record + "/terminal_argv"));
+	EXPECT_EQ(test::fileBytes(restartFile), continued);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -433,4 +434,58 @@ TEST(FileUtils, ExtractNumberSuffix) {
 	EXPECT_EQ(number, 2147483647);
 
 	EXPECT_THROW(KOR::extract_number_suffix(Path(), base, number), KOR::Exception);
+}
+
+
+// What write_file_atomically() leaves behind when its process is killed before the rename is
+// known by its name alone: only regular files ".~hyg<digits>-<digits>.tmp" of the folder itself go.
+TEST_F(FileUtilsTest, StaleTemporaryFilesAreKnownByTheirName) {
+	const struct {
+		const char * name;
+		bool removed;
+	} cases[] = {
+		{".~hyg123-4.tmp", true},
+		{".~hyg1-0.tmp", true},
+		{".~hyg-4.tmp", false},
+		{".~hyg12-.tmp", false},
+		{".~hygx-4.tmp", false},
+		{".~hyg1-2-3.tmp", false},
+		{".~hyg1-2.tmpx", false},
+		{"a.~hyg1-2.tmp", false},
+		{"restart.bin", false},
+	};
+	for (const auto & c : cases)
+		test::writeFile(m_tmp.file(c.name), "x");
+	std::filesystem::create_directory(m_dir + "/.~hyg5-6.tmp");
+	std::filesystem::create_directory(m_dir + "/sub");
+	test::writeFile(m_tmp.file("sub/.~hyg7-8.tmp"), "x");
+	EXPECT_EQ(KOR::remove_stale_temporary_files(Path(m_dir)), 2u);
+	for (const auto & c : cases)
+		EXPECT_EQ(std::filesystem::exists(m_tmp.file(c.name)), !c.removed) << c.name;
+	EXPECT_TRUE(std::filesystem::is_directory(m_dir + "/.~hyg5-6.tmp"));
+	EXPECT_TRUE(std::filesystem::exists(m_tmp.file("sub/.~hyg7-8.tmp")));
+	EXPECT_EQ(KOR::remove_stale_temporary_files(fileName("missing")), 0u);
+}
+
+
+// A copy replaces its target whole: the bytes of the source (none for an empty one), or, when the
+// source cannot be read, the target as it was.
+TEST_F(FileUtilsTest, CopyFileAtomically) {
+	std::string big(200000, '\0');
+	for (std::size_t i = 0; i < big.size(); ++i)
+		big[i] = static_cast<char>(i * 7);
+	for (const std::string & content : {std::string(), std::string("a"), big}) {
+		test::writeFile(m_tmp.file("source"), content);
+		test::writeFile(m_tmp.file("target"), "old");
+		std::string reason = "x";
+		EXPECT_TRUE(KOR::copy_file_atomically(fileName("source"), fileName("target"), &reason)) << reason;
+		EXPECT_EQ(reason, "");
+		EXPECT_EQ(test::readFile(m_tmp.file("target")), content);
+	}
+	test::writeFile(m_tmp.file("target"), "old");
+	std::string reason;
+	EXPECT_FALSE(KOR::copy_file_atomically(fileName("none"), fileName("target"), &reason));
+	EXPECT_EQ(reason, "Cannot open '" + m_dir + "/none' for reading: No such file or directory");
+	EXPECT_EQ(test::readFile(m_tmp.file("target")), "old");
+	EXPECT_EQ(test::entries(m_dir), (std::vector<std::string>{"source", "target"}));
 }

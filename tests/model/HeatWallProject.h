@@ -143,6 +143,18 @@ inline void initModel(HYGRION_MODEL::Model & model, HYGRION::ArgParser & args, c
 	model.init(args);
 }
 
+/*! initModel() into the result folder 'outputDir' (below the project's folder): for a second
+	model of the project while the first, which holds the project's own result folder, lives.
+*/
+inline void initModel(HYGRION_MODEL::Model & model, HYGRION::ArgParser & args, const std::string & projectFile,
+					  const std::string & outputDir)
+{
+	const std::string option = "--output-dir=" + outputDir;
+	test::parse(args, {"HygrionSolver", option.c_str(), projectFile.c_str()});
+	model.setupDirectories(args, args.m_executablePath, args.m_projectFile);
+	model.init(args);
+}
+
 /*! Runs the model from the start to its end time with the solver objects of the model, on one
 	thread (the results do not depend on the thread count); returns the conserved quantities at
 	the end, with the model evaluated there (states, fluxes).

@@ -42,12 +42,14 @@ protected:
 		ASSERT_EQ(m.ydot(nullptr), STEPRA::ModelInterface::CalculationSuccess);
 	}
 
-	/*! The message stack of the set-up of the project text, written as 'fileName', in a model of its own. */
+	/*! The message stack of the set-up of the project text, written as 'fileName', in a model of
+		its own, with a result folder of its own (m_model may hold that of the project).
+	*/
 	std::vector<std::string> setupStackOf(const std::string & text, const std::string & fileName = "wall.h6p") {
 		HYGRION_MODEL::Model model;
 		HYGRION::ArgParser args;
 		const std::string file = writeFile(fileName, text).str();
-		return stackTexts([&] { initModel(model, args, file); });
+		return stackTexts([&] { initModel(model, args, file, "setup_stack"); });
 	}
 
 	MessageCapture			m_messages;

@@ -74,16 +74,32 @@ protected:
 
 TEST_F(ModelTest, DirectoriesBesideProjectFile) {
 	parse();
-	Model model;
-	model.setupDirectories(m_args, m_args.m_executablePath, m_args.m_projectFile);
-	EXPECT_EQ(model.dirs().m_projectDir.str(), m_dir);
-	EXPECT_EQ(model.dirs().m_rootDir.str(), m_dir + "/wall");
-	EXPECT_EQ(model.dirs().m_logDir.str(), m_dir + "/wall/log");
-	EXPECT_EQ(model.dirs().m_varDir.str(), m_dir + "/wall/var");
-	EXPECT_EQ(model.dirs().m_resultsDir.str(), m_dir + "/wall/results");
-	EXPECT_EQ(test::entries(m_dir + "/wall"), std::vector<std::string>({"log", "results", "var"}));
-	EXPECT_EQ(ModelImpl::m_self->m_projectFileName, "wall.h6p");
-	EXPECT_EQ(ModelImpl::m_self->m_projectFileDir, m_dir);
+	{
+		Model model;
+		model.setupDirectories(m_args, m_args.m_executablePath, m_args.m_projectFile);
+		EXPECT_EQ(model.dirs().m_projectDir.str(), m_dir);
+		EXPECT_EQ(model.dirs().m_rootDir.str(), m_dir + "/wall");
+		EXPECT_EQ(model.dirs().m_logDir.str(), m_dir + "/wall/log");
+		EXPECT_EQ(model.dirs().m_varDir.str(), m_dir + "/wall/var");
+		EXPECT_EQ(model.dirs().m_resultsDir.str(), m_dir + "/wall/results");
+		EXPECT_EQ(test::entries(m_dir + "/wall"), std::vector<std::string>({"log", "results", "var"}));
+		EXPECT_EQ(ModelImpl::m_self->m_projectFileName, "wall.h6p");
+		EXPECT_EQ(ModelImpl::m_self->m_projectFileDir, m_dir);
+
+		// the model holds the folder: a second one of this process is refused, with the folder
+		// and the holder; its directory set is there all the same
+		EXPECT_EQ(test::readFile(m_dir + "/wall/var/run.lock"), std::to_string(::getpid()) + "\n");
+		EXPECT_TRUE(model.resultFolderLock() != nullptr && model.resultFolderLock()->isHeld());
+		Model second;
+		EXPECT_EQ(test::stackTexts([&] { second.setupDirectories(m_args, m_args.m_executablePath, m_args.m_projectFile); }),
+				  (std::vector<std::string>{"The result folder '" + m_dir + "/wall' is in use by another run (process "
+					+ std::to_string(::getpid()) + "): wait until it has ended, or choose another result folder.",
+					"Initialization of Hygrion Model for project '" + m_dir + "/wall.h6p' failed."}));
+		EXPECT_EQ(second.dirs().m_rootDir.str(), m_dir + "/wall");
+		EXPECT_EQ(second.resultFolderLock(), nullptr);
+	}
+	// the lock went with the model
+	EXPECT_EQ(test::entries(m_dir + "/wall/var"), std::vector<std::string>());
 
 	// existing directories are reused, with what they hold
 	test::writeFile(m_dir + "/wall/results/old.txt", "kept");

@@ -81,8 +81,11 @@ TEST_F(RestartStateTest, TemperatureAndMoistureRanges) {
 
 	EXPECT_EQ(judged(149.9 * C, 100), "the energy density 2.92005e+08 J/m3 of " + m_model.elementText(0)
 			  + " gives the temperature 149.9 K, outside the range of 150 K to 1273.15 K the model computes with");
-	EXPECT_EQ(judged(293.15 * C, 400), m_model.elementText(0) + " holds 400 kg/m3 of moisture, outside the range of 0 to "
-			  "320 kg/m3 its material can hold");
+	// the message gives the range the check takes
+	EXPECT_EQ(judged(293.15 * C, 400), m_model.elementText(0) + " holds 400 kg/m3 of moisture, outside the range of -50 to "
+			  "370 kg/m3 that its material can hold (320 kg/m3 at most, with a margin of 50 kg/m3)");
+	EXPECT_EQ(judged(293.15 * RHO_C, -50.1), m_model.elementText(0) + " holds -50.1 kg/m3 of moisture, outside the range "
+			  "of -50 to 370 kg/m3 that its material can hold (320 kg/m3 at most, with a margin of 50 kg/m3)");
 
 	// 148.5 K liquid; frozen (0.99 * 150 * C - 232417 * 100) / (rho c + 2108 * 100) = 152.8 K
 	EXPECT_FALSE(judged(0.99 * 150 * C, 100).empty());

@@ -134,7 +134,11 @@ protected:
 		const std::string file = writeFile("wall.h6p", text).str();
 		try {
 			HYGRION::ArgParser args;
-			test::initModel(model, args, file);
+			// another model than the fixture's, which may hold the project's result folder
+			if (&model == &m_model)
+				test::initModel(model, args, file);
+			else
+				test::initModel(model, args, file, "other_model");
 		}
 		catch (KOR::Exception & ex) {
 			if (error != nullptr)

@@ -487,7 +487,8 @@ TEST_F(RestartFileTest, EveryChangedByteIsFound) {
 
 
 // A check sum file that is none cannot tell good blocks from damaged ones: the restart is refused
-// and the user told how to go on without it.
+// and the user told what can be done: remove it (the file is then checked for plausible values
+// only) or start anew.
 TEST_F(RestartFileTest, DamagedChecksumFileIsNamed) {
 	const std::string good = block(3600, {1, 2, 21, 22});
 	test::writeFile(m_tmp.file("restart.bin"), good);
@@ -507,8 +508,8 @@ TEST_F(RestartFileTest, DamagedChecksumFileIsNamed) {
 		m_messages.m_entries.clear();
 		EXPECT_EQ(test::messageOf([&] { m_framework.restart(-1); }), KEPT);
 		EXPECT_EQ(errors(), std::vector<std::string>{"Restart data cannot be verified: the check sum file '" + m_dir
-				  + "/restart.bin.sum' is damaged (" + c.why + "). Without it the restart file is checked for plausible "
-				  "values only."});
+				  + "/restart.bin.sum' is damaged (" + c.why + "). Remove it to continue from a restart file that is then "
+				  "checked for plausible values only, or start the run anew."});
 	}
 	// check sums of blocks of another length
 	test::writeFile(m_tmp.file("restart.bin.sum"), sumsFile(36, {good}));
@@ -638,13 +639,15 @@ TEST_F(RestartFileTest, BackupEveryTenMinutes) {
 	EXPECT_EQ(entries(), (std::vector<std::string>{"restart.bin", "restart.bin.sum"}));
 	test::TestClocks::s_seconds += 1;
 	m_framework.appendRestartInfo(10800, y);
-	// the check sums go with the file
+	// the check sums go with the copy; the restart file was never away, its check sums list its
+	// block before the new one replaced it, as with every block
 	EXPECT_EQ(entries(), (std::vector<std::string>{"restart.bin", "restart.bin.bak", "restart.bin.bak.sum",
 												   "restart.bin.sum"}));
 	EXPECT_EQ(test::readFile(m_tmp.file("restart.bin.bak")), block(7200, {1, 2, 11, 12}));
 	EXPECT_EQ(test::readFile(m_tmp.file("restart.bin.bak.sum")), sumsFile(44, {block(7200, {1, 2, 11, 12})}));
 	EXPECT_EQ(restartFile(), block(10800, {1, 2, 11, 12}));
-	EXPECT_EQ(test::readFile(m_tmp.file("restart.bin.sum")), sumsFile(44, {block(10800, {1, 2, 11, 12})}));
+	EXPECT_EQ(test::readFile(m_tmp.file("restart.bin.sum")), sumsFile(44, {block(7200, {1, 2, 11, 12}),
+																		   block(10800, {1, 2, 11, 12})}));
 	test::TestClocks::s_seconds += 599;		// the watch was restarted with the backup
 	m_framework.appendRestartInfo(14400, y);
 	EXPECT_EQ(test::readFile(m_tmp.file("restart.bin.bak")), block(7200, {1, 2, 11, 12}));
@@ -730,6 +733,11 @@ TEST_F(RestartFileTest, Listing) {
 	EXPECT_EQ(caught.depth, 2u);
 	EXPECT_NE(caught.stack.find("Cannot open restart file '" + m_dir + "/none.bin' for reading."), std::string::npos)
 		<< caught.stack;
+	// with a backup that holds a check point, "--restart" goes on from there: no advice to start anew
+	test::writeFile(m_tmp.file("none.bin.bak"), block(3600, {1, 2}));
+	caught = test::catchKOR([&] { STEPRA::SolverControlFramework::printRestartFileInfo(fileName("none.bin")); });
+	EXPECT_EQ(caught.what, "Cannot open restart file '" + m_dir + "/none.bin' for reading.");
+	EXPECT_EQ(caught.depth, 1u);
 	// a folder in the file's place cannot be read, but it is no missing check point
 	std::filesystem::create_directory(m_dir + "/folder.bin");
 	caught = test::catchKOR([&] { STEPRA::SolverControlFramework::printRestartFileInfo(fileName("folder.bin")); });
@@ -867,4 +875,274 @@ TEST_F(RestartFileTest, KilledAndContinuedRunEndsAsTheUninterruptedOne) {
 	EXPECT_EQ(test::messageOf([&] { framework.restart(0); }), "Error during integration.");
 	EXPECT_EQ(restartFile(), "");
 	EXPECT_EQ(test::messageOf([&] { framework.restart(-1); }), NO_CHECK_POINT);
+}
+
+
+// *** Backups and the project a restart file belongs to ***
+
+namespace {
+
+/*! The decay model of the fixture with a restart fingerprint of its own. */
+class FingerprintModel : public test::DecayModel {
+public:
+	FingerprintModel() : test::DecayModel(2, 1e-4, 360, 7200) {
+		m_data = {11, 12};
+		m_fingerprint.m_layout = {{"grid widths", 1}, {"materials", 2}};
+		m_fingerprint.m_conditions = {{"boundary condition 'Outside'", 10}, {"boundary condition 'Inside'", 11}};
+	}
+	const STEPRA::RestartFingerprint * restartFingerprint() const override { return &m_fingerprint; }
+	STEPRA::RestartFingerprint m_fingerprint;
+};
+
+/*! The warnings, in order. */
+std::vector<std::string> warnings(const test::MessageCapture & messages) {
+	std::vector<std::string> texts;
+	for (const test::MessageCapture::Entry & e : messages.m_entries)
+		if (e.type == KOR::MSG_WARNING)
+			texts.push_back(e.text);
+	return texts;
+}
+
+} // namespace
+
+
+// The backup never takes the restart file away: it is a copy, made before the new block is
+// written, so that a write that fails then (here the temporary file of the new block cannot be
+// made, as on a full disk) leaves the restart file and its check sums as they were, and a
+// continued run goes on from them. (Moving the file to the backup left no restart file: the
+// continued run was told that no check point had been stored.)
+TEST_F(RestartFileTest, BackupLeavesTheRestartFileInPlace) {
+	const double y[2] = {1, 2};
+	m_framework.appendRestartInfo(3600, y);
+	const std::string first = block(3600, {1, 2, 11, 12});
+	test::TestClocks::s_seconds += 601;
+	std::filesystem::create_directory(m_dir + "/restart.bin.tmp");
+	m_framework.appendRestartInfo(7200, y);
+	std::filesystem::remove(m_dir + "/restart.bin.tmp");
+	EXPECT_EQ(warnings(m_messages), std::vector<std::string>{"Cannot open restart file '" + m_dir + "/restart.bin' for "
+			  "writing, trying again shortly."});
+	EXPECT_EQ(restartFile(), first);
+	EXPECT_EQ(test::readFile(m_tmp.file("restart.bin.bak")), first);
+	EXPECT_EQ(test::readFile(m_tmp.file("restart.bin.bak.sum")), sumsFile(44, {first}));
+	// the check sums still list the block the file holds
+	m_framework.m_stopAfterSolverInit = true;
+	m_messages.m_entries.clear();
+	m_framework.restart(-1);
+	EXPECT_EQ(m_integrator.m_t, 3600);
+	EXPECT_TRUE(warnings(m_messages).empty());
+}
+
+
+// A backup that cannot be written (here its check sum file's place is taken by a folder) leaves
+// the previous backup and the restart file as they were, with a warning; the block is written.
+TEST_F(RestartFileTest, FailedBackupKeepsThePreviousOne) {
+	const double y[2] = {1, 2};
+	const std::string old = block(1800, {5, 6, 11, 12});
+	test::writeFile(m_tmp.file("restart.bin.bak"), old);
+	std::filesystem::create_directory(m_dir + "/restart.bin.bak.sum");
+	m_framework.appendRestartInfo(3600, y);
+	test::TestClocks::s_seconds += 601;
+	m_framework.appendRestartInfo(7200, y);
+	const std::vector<std::string> w = warnings(m_messages);
+	ASSERT_EQ(w.size(), 1u);
+	EXPECT_EQ(w[0].rfind("Cannot back up restart file '" + m_dir + "/restart.bin' to '" + m_dir + "/restart.bin.bak' (", 0),
+			  0u) << w[0];
+	EXPECT_EQ(w[0].substr(w[0].size() - 29), "); the previous backup stays.");
+	EXPECT_EQ(test::readFile(m_tmp.file("restart.bin.bak")), old);
+	EXPECT_EQ(restartFile(), block(7200, {1, 2, 11, 12}));
+	EXPECT_EQ(test::readFile(m_tmp.file("restart.bin.sum")), sumsFile(44, {block(3600, {1, 2, 11, 12}),
+																		   block(7200, {1, 2, 11, 12})}));
+}
+
+
+// A restart file that is missing or refused gives way to a backup that passes every check: the
+// run goes on from the backup's block and says so, after the reasons the file was refused for;
+// the backup with its check sums is put in the file's place first, so that the blocks the run
+// writes go into a good file (appended in append mode).
+TEST_F(RestartFileTest, ContinuesFromAGoodBackup) {
+	const std::string older = block(1800, {3, 4, 21, 22});
+	const std::string backup = block(3600, {5, 6, 31, 32});
+	const std::string latest = block(5400, {7, 8, 41, 42});
+	std::string flipped = latest;
+	flipped[20] = static_cast<char>(flipped[20] ^ 0x10);
+	const std::string file = m_dir + "/restart.bin";
+	const std::string continuing = "Restart file '" + file + "' is damaged or missing; continuing from the backup '" + file
+								   + ".bak' at t = 3600 s.";
+	const struct {
+		const char * what;
+		const char * content;	// null: no file
+		std::string bytes;
+		std::vector<std::string> warnings;
+	} cases[] = {
+		{"missing", nullptr, "", {"Cannot open restart file '" + file + "' for reading.", continuing}},
+		{"empty", "", "", {"Failed to read first block in restart file.", continuing}},
+		{"a changed byte", "x", flipped, {"Failed to read first block in restart file.", "Restart data damaged in block 1: "
+			"its check sum is not among those stored in '" + file + ".sum'.", continuing}},
+		{"cut short", "x", latest.substr(0, 30), {"Failed to read first block in restart file.", "Restart data damaged in "
+			"block 1: the file ends after 30 of the block's 44 bytes.", continuing}},
+	};
+	for (auto mode : {STEPRA::SolverControlFramework::RFM_Replace, STEPRA::SolverControlFramework::RFM_Append}) {
+		for (const auto & c : cases) {
+			SCOPED_TRACE(std::string(c.what) + (mode == STEPRA::SolverControlFramework::RFM_Append ? ", append" : ""));
+			std::filesystem::remove(file);
+			if (c.content != nullptr)
+				test::writeFile(file, c.bytes);
+			test::writeFile(file + ".sum", sumsFile(44, {latest}));
+			test::writeFile(file + ".bak", older + backup);
+			test::writeFile(file + ".bak.sum", sumsFile(44, {older, backup}));
+			m_messages.m_entries.clear();
+			m_model.m_tEnd = 5000;
+			m_integrator.m_stepEnds = {5000};
+			m_integrator.m_next = 0;
+			m_framework.m_restartFileMode = mode;
+			m_framework.restart(-1);
+			EXPECT_EQ(m_model.m_deserialized, (std::vector<double>{31, 32}));
+			EXPECT_TRUE(errors().empty());
+			EXPECT_EQ(warnings(m_messages), c.warnings);
+			// the run went on from 3600 s; the file holds the backup's blocks and the final one
+			const std::string final = block(5000, {5000, 5000, 11, 12});
+			if (mode == STEPRA::SolverControlFramework::RFM_Append) {
+				EXPECT_EQ(restartFile(), older + backup + final);
+				EXPECT_EQ(test::readFile(file + ".sum"), sumsFile(44, {older, backup, final}));
+			}
+			else {
+				EXPECT_EQ(restartFile(), final);
+			}
+			EXPECT_EQ(test::readFile(file + ".bak"), older + backup);
+		}
+	}
+}
+
+
+// Neither the file nor its backup can be continued from: the reasons of both, then the advice
+// to start anew only when neither holds a check point.
+TEST_F(RestartFileTest, NeitherFileNorBackupGivesTheReasonsOfBoth) {
+	const std::string file = m_dir + "/restart.bin";
+	m_framework.m_stopAfterSolverInit = true;
+	// neither exists
+	EXPECT_EQ(test::messageOf([&] { m_framework.restart(-1); }), NO_CHECK_POINT);
+	EXPECT_EQ(errors(), std::vector<std::string>{"Cannot open restart file '" + file + "' for reading."});
+	// an empty backup holds no check point either
+	test::writeFile(file + ".bak", "");
+	m_messages.m_entries.clear();
+	EXPECT_EQ(test::messageOf([&] { m_framework.restart(-1); }), NO_CHECK_POINT);
+	EXPECT_EQ(errors(), (std::vector<std::string>{"Cannot open restart file '" + file + "' for reading.",
+		"The backup '" + file + ".bak' cannot be continued from either:", "Failed to read first block in restart file."}));
+	// a damaged backup holds data
+	test::writeFile(file + ".bak", "damaged");
+	m_messages.m_entries.clear();
+	EXPECT_EQ(test::messageOf([&] { m_framework.restart(-1); }), KEPT);
+	EXPECT_EQ(errors(), (std::vector<std::string>{"Cannot open restart file '" + file + "' for reading.",
+		"The backup '" + file + ".bak' cannot be continued from either:", "Failed to read first block in restart file.",
+		"Restart data damaged in block 1: the file ends after 7 bytes, inside the head of the block."}));
+	EXPECT_EQ(m_integrator.m_inits, 0);
+	EXPECT_EQ(entries(), std::vector<std::string>{"restart.bin.bak"});
+}
+
+
+// A new run starts without the restart data of an earlier one: the backup and the check sums go
+// with the blocks, so that no later restart falls back on a state of the run before.
+TEST_F(RestartFileTest, NewRunDropsTheRestartDataOfAnEarlierRun) {
+	for (const char * name : {"restart.bin", "restart.bin.sum", "restart.bin.bak", "restart.bin.bak.sum"})
+		test::writeFile(m_tmp.file(name), "old");
+	m_model.m_tEnd = 3600;
+	m_integrator.m_stepEnds = {3600};
+	m_framework.m_restartFileMode = STEPRA::SolverControlFramework::RFM_FinalOnly;
+	m_framework.restart(0);
+	EXPECT_EQ(entries(), (std::vector<std::string>{"restart.bin", "restart.bin.sum"}));
+	EXPECT_EQ(restartFile(), block(3600, {3600, 3600, 11, 12}));
+	EXPECT_TRUE(warnings(m_messages).empty());
+}
+
+
+// A restart file knows the project it belongs to: its check sums carry the fingerprint of the
+// model that wrote it. A model of another layout refuses it, naming what differs; one whose
+// conditions changed continues and names them once; a file without fingerprint is continued from
+// with a warning; a model without fingerprint reads every file as before.
+TEST_F(RestartFileTest, FingerprintsDecideWhoseFileItIs) {
+	FingerprintModel writer;
+	writer.m_integrator = &m_integrator;
+	{
+		STEPRA::SolverControlFramework framework(&writer);
+		framework.setRestartFile(m_tmp.file("restart.bin"), STEPRA::SolverControlFramework::RFM_Replace);
+		const double y[2] = {1, 2};
+		framework.appendRestartInfo(3600, y);
+	}
+	const std::string good = block(3600, {1, 2, 11, 12});
+	const std::string sums = test::readFile(m_tmp.file("restart.bin.sum"));
+	ASSERT_EQ(sums.substr(0, 24), sumsFile(44, {good}));
+	ASSERT_EQ(sums.substr(24, 8), "H6RFRLZ!");
+
+	auto continueWith = [&](FingerprintModel & model) {
+		model.m_integrator = &m_integrator;
+		STEPRA::SolverControlFramework framework(&model);
+		framework.setRestartFile(m_tmp.file("restart.bin"), STEPRA::SolverControlFramework::RFM_Replace);
+		framework.m_stopAfterSolverInit = true;
+		m_messages.m_entries.clear();
+		return test::messageOf([&] { framework.restart(-1); });
+	};
+	// the same project
+	FingerprintModel same;
+	EXPECT_EQ(continueWith(same), "<no exception>");
+	EXPECT_TRUE(warnings(m_messages).empty());
+	EXPECT_EQ(m_integrator.m_inits, 1);
+
+	// another layout
+	FingerprintModel otherMaterials;
+	otherMaterials.m_fingerprint.m_layout[1].m_hash = 3;
+	EXPECT_EQ(continueWith(otherMaterials), KEPT);
+	EXPECT_EQ(errors(), std::vector<std::string>{"The restart file belongs to a project whose materials differ."});
+	FingerprintModel otherBoth;
+	otherBoth.m_fingerprint.m_layout = {{"grid widths", 5}, {"materials", 3}};
+	EXPECT_EQ(continueWith(otherBoth), KEPT);
+	EXPECT_EQ(errors(), std::vector<std::string>{"The restart file belongs to a project whose grid widths and materials "
+												 "differ."});
+	EXPECT_EQ(m_integrator.m_inits, 1);
+	EXPECT_EQ(restartFile(), good);
+	EXPECT_EQ(test::readFile(m_tmp.file("restart.bin.sum")), sums);
+	// the check without a set-up model (the program that starts the run) finds the same
+	const STEPRA::SolverControlFramework::RestartSelection selection =
+		STEPRA::SolverControlFramework::selectRestartFile(fileName("restart.bin"), &otherBoth.m_fingerprint);
+	EXPECT_FALSE(selection.m_ok);
+	EXPECT_EQ(selection.m_refusal, STEPRA::SolverControlFramework::RR_ForeignProject);
+	EXPECT_EQ(selection.m_differingLayout, (std::vector<std::string>{"grid widths", "materials"}));
+	EXPECT_TRUE(STEPRA::SolverControlFramework::selectRestartFile(fileName("restart.bin"), &same.m_fingerprint).m_ok);
+
+	// changed conditions: one warning that names them
+	FingerprintModel otherConditions;
+	otherConditions.m_fingerprint.m_conditions[0].m_hash = 20;
+	otherConditions.m_fingerprint.m_conditions.push_back({"climate condition 'Rain'", 30});
+	EXPECT_EQ(continueWith(otherConditions), "<no exception>");
+	EXPECT_EQ(warnings(m_messages), std::vector<std::string>{"Since the check point of restart file '" + m_dir
+		+ "/restart.bin' these conditions have changed: boundary condition 'Outside' and climate condition 'Rain' (new). "
+		  "The run continues with them as they are now."});
+	EXPECT_EQ(m_integrator.m_inits, 2);
+
+	// a model that gives no fingerprint takes the file silently
+	m_messages.m_entries.clear();
+	m_framework.m_stopAfterSolverInit = true;
+	m_framework.restart(-1);
+	EXPECT_TRUE(warnings(m_messages).empty());
+	EXPECT_EQ(m_integrator.m_inits, 3);
+
+	// a file written before fingerprints were kept (its check sums alone, or none)
+	for (bool withSums : {true, false}) {
+		SCOPED_TRACE(withSums);
+		if (withSums)
+			test::writeFile(m_tmp.file("restart.bin.sum"), sumsFile(44, {good}));
+		else
+			std::filesystem::remove(m_tmp.file("restart.bin.sum"));
+		EXPECT_EQ(continueWith(otherMaterials), "<no exception>");
+		EXPECT_EQ(warnings(m_messages), std::vector<std::string>{"Restart file '" + m_dir + "/restart.bin' does not name "
+			"the project it belongs to (it was written by an earlier version); it is continued from without that check."});
+	}
+	// the blocks this run writes carry its fingerprint
+	{
+		STEPRA::SolverControlFramework framework(&otherMaterials);
+		framework.setRestartFile(m_tmp.file("restart.bin"), STEPRA::SolverControlFramework::RFM_Replace);
+		const double y[2] = {1, 2};
+		framework.appendRestartInfo(3600, y);
+	}
+	EXPECT_EQ(continueWith(same), KEPT);
+	EXPECT_EQ(continueWith(otherMaterials), "<no exception>");
 }

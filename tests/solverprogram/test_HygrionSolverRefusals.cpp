@@ -99,7 +99,9 @@ TEST_F(HygrionSolverRefusal, DamagedRestartFilesLeaveEveryFileAsItWas) {
 	const std::string block = test::readFile(restartFile);
 	const std::string sums = test::readFile(sumsFile);
 	ASSERT_EQ(block.size(), 12u + 8 * 8);
-	ASSERT_EQ(sums.size(), 24u);
+	// one check sum, then the project's fingerprint
+	ASSERT_GT(sums.size(), 32u);
+	ASSERT_EQ(sums.substr(24, 8), "H6RFRLZ!");
 	double tBlock = 0;
 	std::memcpy(&tBlock, block.data(), 8);
 	ASSERT_EQ(tBlock, T_END);
@@ -268,8 +270,10 @@ TEST_F(HygrionSolverRefusal, DamagedRestartFilesLeaveEveryFileAsItWas) {
 // after the restart time, kept aside while the run has not passed them, are put back. The
 // hygrothermal wall of one day runs with its masonry's liquid conductivity table in order; a
 // restart file at 6 h comes from a run of the same wall to 6 h. With the swapped table the
-// continued run fails (at once, at 6 h); without the rows kept aside its output file would end
-// at 6 h.
+// restart file belongs to another material: it is refused before anything changes. With a
+// minimum step of 2000 s (a solver setting, which a continued run may change) the continued run
+// fails at once, at 6 h, in the integration; without the rows kept aside its output file would
+// end at 6 h.
 TEST_F(HygrionSolverRefusal, FailedContinuedRunLeavesTheResultsAsTheyWere) {
 	const std::string material = m_tmp.file("materials/SwappedKl.m6");
 	const std::string swapped = test::readFile(material);
@@ -306,12 +310,27 @@ TEST_F(HygrionSolverRefusal, FailedContinuedRunLeavesTheResultsAsTheyWere) {
 	std::map<std::string, std::string> before = resultFiles("moist_wall");
 	r = run({"--restart", "moist_wall.h6p"}, 240);
 	EXPECT_EQ(r.exitCode, 1);
+	EXPECT_EQ(r.err, "The restart file belongs to a project whose materials differ.\nError reading restart data.\n"
+					 "The result files were left as they were.\n" + CRITICAL);
+	EXPECT_EQ(resultFiles("moist_wall"), before);
+
+	test::writeFile(material, ordered);
+	const std::string wall = test::readFile(m_tmp.file("moist_wall.h6p"));
+	const std::string maxStep = "<KOR:Parameter name=\"MaxTimeStep\" unit=\"min\">10</KOR:Parameter>";
+	std::string failing = wall;
+	ASSERT_NE(failing.find(maxStep), std::string::npos);
+	failing.replace(failing.find(maxStep), maxStep.size(), "<KOR:Parameter name=\"MaxTimeStep\" unit=\"min\">60"
+		"</KOR:Parameter>\n\t\t\t<KOR:Parameter name=\"MinTimeStep\" unit=\"s\">2000</KOR:Parameter>\n\t\t\t"
+		"<KOR:Parameter name=\"InitialTimeStep\" unit=\"s\">2000</KOR:Parameter>");
+	m_tmp.writeFile("moist_wall.h6p", failing);
+	r = run({"--restart", "moist_wall.h6p"}, 240);
+	EXPECT_EQ(r.exitCode, 1);
 	EXPECT_NE(r.err.find("Error during integration.\n"), std::string::npos) << r.err;
 	EXPECT_EQ(r.err.substr(r.err.size() - CRITICAL.size()), CRITICAL);
 	EXPECT_EQ(resultFiles("moist_wall"), before);
 
-	// with the table in order the continued run completes the day
-	test::writeFile(material, ordered);
+	// with the settings it ran with the continued run completes the day
+	m_tmp.writeFile("moist_wall.h6p", wall);
 	r = run({"--restart", "moist_wall.h6p"});
 	EXPECT_EQ(r.exitCode, 0) << r.err;
 	EXPECT_EQ(test::entries(m_tmp.file("moist_wall/var")), (std::vector<std::string>{"restart.bin", "restart.bin.sum"}));

@@ -15,12 +15,16 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include <KOR_FormatString.h>
 #include <KOR_Path.h>
 
 #include <RESFILE_ResFile.h>
@@ -153,15 +157,62 @@ protected:
 		long enough to be interrupted while it runs. The integrator's other settings are its
 		defaults: a run continued from a restart block follows the uninterrupted one closely.
 	*/
-	void writeFineStepProject(const std::string & name) {
+	void writeFineStepProject(const std::string & name, const std::string & maxStep = "10") {
 		std::string text = test::readFile(m_tmp.file("heat_wall.h6p"));
 		const std::string end = "\t</Init>\n";
 		const std::size_t pos = text.find(end);
 		ASSERT_NE(pos, std::string::npos);
 		text.insert(pos, "\t\t<SolverParameter>\n"
-						 "\t\t\t<KOR:Parameter name=\"MaxTimeStep\" unit=\"s\">10</KOR:Parameter>\n"
+						 "\t\t\t<KOR:Parameter name=\"MaxTimeStep\" unit=\"s\">" + maxStep + "</KOR:Parameter>\n"
 						 "\t\t</SolverParameter>\n");
 		m_tmp.writeFile(name, text);
+	}
+
+	/*! Writes a copy of the project 'from' with each 'from' text of 'edits' replaced by its 'to'. */
+	void writeVariant(const std::string & name, const std::string & from,
+					  const std::vector<std::pair<std::string, std::string> > & edits)
+	{
+		std::string text = test::readFile(m_tmp.file(from));
+		for (const auto & e : edits) {
+			const std::size_t pos = text.find(e.first);
+			ASSERT_NE(pos, std::string::npos) << e.first;
+			text.replace(pos, e.first.size(), e.second);
+		}
+		m_tmp.writeFile(name, text);
+	}
+
+	/*! Starts the solver on one thread with the steps on the console (verbosity level 4). */
+	std::unique_ptr<test::BackgroundProcess> start(std::vector<std::string> args) {
+		args.insert(args.begin(), {"--num-threads=1", "--verbosity-level=4"});
+		return std::unique_ptr<test::BackgroundProcess>(new test::BackgroundProcess(HYGRION_SOLVER, args, m_tmp.path()));
+	}
+
+	/*! Waits until the run has taken a step that ends at 'seconds' or later. */
+	static bool reached(const test::BackgroundProcess & process, double seconds) {
+		const std::string STEP = "evaluated at t=";
+		return test::waitUntil([&]() {
+			const std::string out = process.out();
+			const std::size_t at = out.rfind(STEP);
+			return at != std::string::npos && std::atof(out.c_str() + at + STEP.size()) >= seconds;
+		}, 120);
+	}
+
+	/*! The time of the last block of the restart file of 'outputRoot'. */
+	double checkPoint(const std::string & outputRoot) const {
+		bool whole = false;
+		const std::vector<RestartBlock> blocks = readRestartFile(m_tmp.file(outputRoot + "/var/restart.bin"), whole);
+		return whole && !blocks.empty() ? blocks.back().t : -1;
+	}
+
+	/*! Runs the project on one thread, interrupted by SIGINT at a step at or after 'seconds'
+		(which writes a restart block). False when the run ended otherwise.
+	*/
+	bool interruptedRun(const std::vector<std::string> & args, double seconds) {
+		std::unique_ptr<test::BackgroundProcess> process = start(args);
+		if (!reached(*process, seconds) || !process->signal(SIGINT))
+			return false;
+		const test::ProcessResult r = process->wait(60);
+		return r.termSignal == SIGINT;
 	}
 
 	/*! Each output file of 'outputRoot' holds the rows 0, 1 h, ... 48 h, each once, with one
@@ -229,8 +280,12 @@ TEST_F(HygrionSolverRun, CompletedRun) {
 	EXPECT_EQ(t, T_END);
 	// the block's check sum beside it, and no rows kept aside
 	EXPECT_EQ(test::entries(m_tmp.file("heat_wall/var")), (std::vector<std::string>{"restart.bin", "restart.bin.sum"}));
-	EXPECT_EQ(test::readFile(m_tmp.file("heat_wall/var/restart.bin.sum")), "H6RCRLZ!" + test::u64(restart.size())
+	// the check sum, then the fingerprint of the project the block belongs to
+	const std::string sums = test::readFile(m_tmp.file("heat_wall/var/restart.bin.sum"));
+	EXPECT_EQ(sums.substr(0, 24), "H6RCRLZ!" + test::u64(restart.size())
 			  + test::u64(STEPRA::restartBlockChecksum(restart.data(), restart.size())));
+	EXPECT_EQ(sums.substr(24, 8), "H6RFRLZ!");
+	EXPECT_EQ(sums.size() % 8, 0u);
 
 	expectAllHourlyRows("heat_wall");
 	const Rows temperatures = readRows(m_tmp.file("heat_wall/results/Temperatures.h6o"));
@@ -524,4 +579,255 @@ TEST_F(HygrionSolverRun, InterruptedRunContinuesToTheResultOfAnUninterruptedOne)
 		ASSERT_EQ(after.size(), 1u);
 		EXPECT_EQ(after[0].t, T_END);
 	}
+}
+
+
+// *** One run per result folder ***
+
+// Two runs started into one result folder 0.3 s apart, as a user who clicks twice (fresh runs)
+// or continues a stopped run from two windows (--restart): the first holds the folder's lock,
+// the second is refused before it has touched a file, naming the folder and the first one's
+// process; the first ends with every row once. (Without the lock both fresh runs ended with exit
+// 0 and the files held the second one's rows; of two continued runs one lost rows.) The steps of
+// at most 2 s make a run of some seconds.
+TEST_F(HygrionSolverRun, SecondRunIntoAHeldFolderIsRefused) {
+	writeFineStepProject("race.h6p", "2");
+	for (bool restart : {false, true}) {
+		SCOPED_TRACE(restart ? "--restart" : "fresh");
+		std::vector<std::string> args = {"race.h6p"};
+		if (restart) {
+			ASSERT_TRUE(interruptedRun({"race.h6p"}, 7200));
+			ASSERT_GT(checkPoint("race"), 0);
+			args.insert(args.begin(), "--restart");
+		}
+		const std::string logBefore = test::readFile(m_tmp.file("race/log/screenlog.txt"));
+		std::unique_ptr<test::BackgroundProcess> first = start(args);
+		std::this_thread::sleep_for(std::chrono::milliseconds(300));
+		std::unique_ptr<test::BackgroundProcess> second = start(args);
+		const pid_t firstPid = first->pid();
+		const pid_t secondPid = second->pid();
+		const test::ProcessResult r2 = second->wait(60);
+		const bool firstStillRuns = ::kill(firstPid, 0) == 0;
+		const test::ProcessResult r1 = first->wait(120);
+		// the one that took the lock first runs to the end (on a machine too busy to start the
+		// first within 0.3 s the second may win: then the first is refused)
+		const bool firstWon = r1.exitCode == 0;
+		const test::ProcessResult & winner = firstWon ? r1 : r2;
+		const test::ProcessResult & refused = firstWon ? r2 : r1;
+		ASSERT_EQ(winner.exitCode, 0) << winner.err;
+		EXPECT_TRUE(firstStillRuns || !firstWon) << "the first run ended before the second was refused";
+		EXPECT_EQ(refused.exitCode, 1);
+		const std::string inUse = "' is in use by another run (process " + std::to_string(firstWon ? firstPid : secondPid)
+								  + "): wait until it has ended, or choose another result folder.\n";
+		EXPECT_EQ(refused.err.rfind("The result folder '", 0), 0u) << refused.err;
+		EXPECT_NE(refused.err.find("race" + inUse), std::string::npos) << refused.err;
+		EXPECT_TRUE(refused.err.size() >= CRITICAL.size()
+					&& refused.err.compare(refused.err.size() - CRITICAL.size(), CRITICAL.size(), CRITICAL) == 0)
+			<< refused.err;
+		// the refused one wrote nothing: one banner more in the screen log, every row once
+		const std::string log = test::readFile(m_tmp.file("race/log/screenlog.txt"));
+		const std::string BANNER = "HYGRION 6 Solver - Parallel Version";
+		std::size_t banners = 0;
+		for (std::size_t at = log.find(BANNER); at != std::string::npos; at = log.find(BANNER, at + 1))
+			++banners;
+		EXPECT_EQ(banners, restart ? 2u : 1u);
+		EXPECT_EQ(log.compare(0, restart ? logBefore.size() : 0, logBefore, 0, restart ? logBefore.size() : 0), 0);
+		expectAllHourlyRows("race");
+		EXPECT_EQ(checkPoint("race"), T_END);
+		// the lock went with the run
+		EXPECT_FALSE(std::filesystem::exists(m_tmp.file("race/var/run.lock")));
+	}
+}
+
+
+// A run killed with SIGKILL leaves its lock file behind, with its pid; the kernel has given the
+// lock free, so that the next run, fresh or continued, takes the folder.
+TEST_F(HygrionSolverRun, KilledRunsLockDoesNotBlock) {
+	writeFineStepProject("killed.h6p", "2");
+	ASSERT_TRUE(interruptedRun({"killed.h6p"}, 3600));
+	const double tBlock = checkPoint("killed");
+	ASSERT_GT(tBlock, 0);
+	std::unique_ptr<test::BackgroundProcess> process = start({"--restart", "killed.h6p"});
+	ASSERT_TRUE(reached(*process, tBlock + 3600));
+	const pid_t pid = process->pid();
+	ASSERT_TRUE(process->signal(SIGKILL));
+	EXPECT_EQ(process->wait(30).termSignal, SIGKILL);
+	EXPECT_EQ(test::readFile(m_tmp.file("killed/var/run.lock")), std::to_string(pid) + "\n");
+
+	const test::ProcessResult r = run({"--restart", "--num-threads=1", "killed.h6p"});
+	ASSERT_EQ(r.exitCode, 0) << r.err;
+	EXPECT_EQ(r.err, "");
+	expectAllHourlyRows("killed");
+	EXPECT_FALSE(std::filesystem::exists(m_tmp.file("killed/var/run.lock")));
+}
+
+
+// The restart file gone (or damaged) after a run that went on past its backup: "--restart"
+// continues from the backup, says so, and the output files end with every row once, agreeing
+// with an uninterrupted run. The backup is made here as the running solver makes it every ten
+// minutes: a copy of the restart file and its check sums, taken at the first interruption.
+TEST_F(HygrionSolverRun, ContinuesFromTheBackupWhenTheRestartFileIsGone) {
+	writeFineStepProject("reference.h6p");
+	ASSERT_EQ(run({"--num-threads=1", "reference.h6p"}).exitCode, 0);
+	for (const char * state : {"missing", "damaged"}) {
+		SCOPED_TRACE(state);
+		const std::string project = std::string("backup_") + state;
+		writeFineStepProject(project + ".h6p");
+		const std::string var = m_tmp.file(project + "/var/");
+		ASSERT_TRUE(interruptedRun({project + ".h6p"}, 4 * 3600.0));
+		const double tBackup = checkPoint(project);
+		ASSERT_GT(tBackup, 0);
+		std::filesystem::copy_file(var + "restart.bin", var + "restart.bin.bak");
+		std::filesystem::copy_file(var + "restart.bin.sum", var + "restart.bin.bak.sum");
+		ASSERT_TRUE(interruptedRun({"--restart", project + ".h6p"}, tBackup + 8 * 3600));
+		ASSERT_GT(checkPoint(project), tBackup + 7 * 3600);
+		if (std::string(state) == "missing") {
+			std::filesystem::remove(var + "restart.bin");
+		}
+		else {
+			std::string bytes = test::readFile(var + "restart.bin");
+			bytes[bytes.size() - 3] = static_cast<char>(bytes[bytes.size() - 3] ^ 0x40);
+			test::writeFile(var + "restart.bin", bytes);
+		}
+		const std::string backup = test::readFile(var + "restart.bin.bak");
+
+		const test::ProcessResult r = run({"--restart", "--num-threads=1", project + ".h6p"});
+		ASSERT_EQ(r.exitCode, 0) << r.err;
+		const std::string continuing = "Restart file '" + project + "/var/restart.bin' is damaged or missing; continuing "
+			"from the backup '" + project + "/var/restart.bin.bak' at t = " + KOR::FormatString("%1").arg(tBackup).str()
+			+ " s.\n";
+		// warnings go to standard output, with the reason the restart file was refused first
+		const std::string reason = std::string(state) == "missing"
+			? "Cannot open restart file '" + project + "/var/restart.bin' for reading.\n"
+			: "Restart data damaged in block 1: its check sum is not among those stored in '" + project
+			  + "/var/restart.bin.sum'.\n";
+		EXPECT_NE(r.out.find(reason + continuing), std::string::npos) << r.out;
+		EXPECT_EQ(r.err, "");
+		expectAllHourlyRows(project);
+		for (unsigned int i = 0; i < OUTPUTS.size(); ++i) {
+			SCOPED_TRACE(OUTPUTS[i]);
+			const Rows rows = readRows(m_tmp.file(project + "/results/" + OUTPUTS[i] + ".h6o"));
+			const Rows reference = readRows(m_tmp.file("reference/results/" + OUTPUTS[i] + ".h6o"));
+			ASSERT_EQ(rows.values.size(), reference.values.size());
+			for (unsigned int j = 0; j < rows.values.size(); ++j)
+				for (unsigned int k = 0; k < rows.values[j].size(); ++k)
+					EXPECT_TRUE(agree(rows.values[j][k], reference.values[j][k], 1e-4)) << "row " << j << " value " << k;
+		}
+		EXPECT_EQ(checkPoint(project), T_END);
+		EXPECT_EQ(test::readFile(var + "restart.bin.bak"), backup);
+	}
+}
+
+
+// A restart file knows its project. The wall run for one day leaves its restart data and results;
+// copied into the folder of another project, "--restart" refuses it before anything changes when
+// the layout differs (another material, other grid widths: the same number of values, which
+// nothing else would have told apart), continues with a warning that names the conditions that
+// changed (the exchange coefficients 12 and 2 W/m2K and the initial temperature of 5 C), and
+// continues silently for the same wall computed for two days.
+TEST_F(HygrionSolverRun, RestartFileOfAnotherProjectIsRefusedOrNamesWhatChanged) {
+	const std::pair<std::string, std::string> oneDay = {"<KOR:Parameter name=\"End\" unit=\"d\">2</KOR:Parameter>",
+														"<KOR:Parameter name=\"End\" unit=\"d\">1</KOR:Parameter>"};
+	writeVariant("base.h6p", "heat_wall.h6p", {oneDay});
+	ASSERT_EQ(run({"--num-threads=1", "base.h6p"}).exitCode, 0);
+	auto copyBase = [&](const std::string & project) {
+		for (const char * dir : {"/results", "/var"}) {
+			std::filesystem::create_directories(m_tmp.file(project + dir));
+			std::filesystem::copy(m_tmp.file(std::string("base") + dir), m_tmp.file(project + dir),
+								  std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+		}
+	};
+	const std::string kept = "\nError reading restart data.\nThe result files were left as they were.\n" + CRITICAL;
+	const struct {
+		const char * name;
+		std::vector<std::pair<std::string, std::string> > edits;
+		std::string err;
+	} refused[] = {
+		{"other_material", {{"materials/Insulation.m6", "materials/Plaster.m6"}},
+		 "The restart file belongs to a project whose materials differ." + kept},
+		{"other_grid", {{"0.05 0.05 0.05 0.05 0.025 0.025", "0.04 0.04 0.06 0.06 0.025 0.025"}},
+		 "The restart file belongs to a project whose grid widths differ." + kept},
+	};
+	for (const auto & c : refused) {
+		SCOPED_TRACE(c.name);
+		writeVariant(std::string(c.name) + ".h6p", "heat_wall.h6p", c.edits);
+		copyBase(c.name);
+		const std::map<std::string, std::string> before = resultFiles(c.name);
+		for (const std::vector<std::string> & args : {std::vector<std::string>{"--restart"},
+													  std::vector<std::string>{"--restart", "--test-init"}}) {
+			std::vector<std::string> all = args;
+			all.push_back("--num-threads=1");
+			all.push_back(std::string(c.name) + ".h6p");
+			const test::ProcessResult r = run(all);
+			EXPECT_EQ(r.exitCode, 1);
+			EXPECT_EQ(r.err, c.err);
+			EXPECT_EQ(resultFiles(c.name), before);
+		}
+	}
+
+	// other conditions: continued, and told which changed
+	writeVariant("other_conditions.h6p", "heat_wall.h6p", {{">25<", ">12<"}, {">8<", ">2<"},
+		{"unit=\"C\">20</DefaultInitialCondition>", "unit=\"C\">5</DefaultInitialCondition>"}});
+	copyBase("other_conditions");
+	test::ProcessResult r = run({"--restart", "--num-threads=1", "other_conditions.h6p"});
+	ASSERT_EQ(r.exitCode, 0) << r.err;
+	EXPECT_EQ(r.err, "");
+	const std::string changed = "Since the check point of restart file 'other_conditions/var/restart.bin' these "
+		"conditions have changed: boundary condition 'Outside heat', boundary condition 'Inside heat' and default initial "
+		"conditions. The run continues with them as they are now.\n";
+	const std::size_t at = r.out.find(changed);
+	EXPECT_NE(at, std::string::npos) << r.out;
+	EXPECT_EQ(r.out.find(changed, at + 1), std::string::npos) << "once";
+	EXPECT_NE(test::readFile(m_tmp.file("other_conditions/log/screenlog.txt")).find(changed.substr(0, changed.size() - 1)),
+			  std::string::npos);
+	expectAllHourlyRows("other_conditions");
+	// the continued run stores its own conditions: continued again, it says nothing
+	r = run({"--restart", "--num-threads=1", "other_conditions.h6p"});
+	ASSERT_EQ(r.exitCode, 0) << r.err;
+	EXPECT_EQ(r.out.find("these conditions have changed"), std::string::npos);
+
+	// the same wall for a longer period
+	copyBase("heat_wall");
+	r = run({"--restart", "--num-threads=1", "heat_wall.h6p"});
+	ASSERT_EQ(r.exitCode, 0) << r.err;
+	EXPECT_EQ(r.err, "");
+	EXPECT_EQ(r.out.find("conditions have changed"), std::string::npos);
+	EXPECT_EQ(r.out.find("does not name the project"), std::string::npos);
+	EXPECT_EQ(test::readFile(m_tmp.file("heat_wall/log/screenlog.txt")).find("[Warning ]\t[SolverControlFramework"),
+			  std::string::npos);
+	expectAllHourlyRows("heat_wall");
+}
+
+
+// Once a run holds its folder, what a killed run left behind goes: the temporary files of its
+// all-or-nothing writes in "var", "log" and "results", the temporary block and the rows kept
+// aside in "var". Also a refused "--restart" leaves none of them; every other file stays.
+TEST_F(HygrionSolverRun, LeftoversOfAKilledRunGoOnceTheFolderIsHeld) {
+	ASSERT_EQ(run({"--num-threads=1", "heat_wall.h6p"}).exitCode, 0);
+	const std::vector<std::string> leftovers = {"var/.~hyg4242-0.tmp", "log/.~hyg4242-1.tmp", "results/.~hyg4242-2.tmp",
+												"var/restart.bin.tmp", "var/Energy.h6o.kept"};
+	auto plant = [&]() {
+		for (const std::string & f : leftovers)
+			test::writeFile(m_tmp.file("heat_wall/" + f), "left behind");
+		test::writeFile(m_tmp.file("heat_wall/var/notes.txt"), "mine");
+	};
+	plant();
+	std::string damaged = test::readFile(m_tmp.file("heat_wall/var/restart.bin"));
+	damaged[20] = static_cast<char>(damaged[20] ^ 0x01);
+	test::writeFile(m_tmp.file("heat_wall/var/restart.bin"), damaged);
+	std::map<std::string, std::string> before = resultFiles("heat_wall");
+	for (const std::string & f : leftovers)
+		before.erase("heat_wall/" + f);
+	test::ProcessResult r = run({"--restart", "--num-threads=1", "heat_wall.h6p"});
+	EXPECT_EQ(r.exitCode, 1);
+	for (const std::string & f : leftovers)
+		EXPECT_FALSE(std::filesystem::exists(m_tmp.file("heat_wall/" + f))) << f;
+	EXPECT_EQ(resultFiles("heat_wall"), before);
+
+	plant();
+	r = run({"--test-init", "--num-threads=1", "heat_wall.h6p"});
+	EXPECT_EQ(r.exitCode, 0) << r.err;
+	for (const std::string & f : leftovers)
+		EXPECT_FALSE(std::filesystem::exists(m_tmp.file("heat_wall/" + f))) << f;
+	EXPECT_EQ(test::readFile(m_tmp.file("heat_wall/var/notes.txt")), "mine");
 }

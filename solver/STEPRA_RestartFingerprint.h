@@ -1,0 +1,103 @@
+#ifndef STEPRA_RestartFingerprintH
+#define STEPRA_RestartFingerprintH
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace STEPRA {
+
+/*! What a restart file belongs to: two fingerprints of the model whose run wrote it, stored
+	with its check sums (RestartChecksums), so that a restart file copied from another project
+	is not continued from.
+
+	The layout fingerprint covers what gives the stored state its layout and meaning (for the
+	building model: grid, material assignments, materials, balance equations, model options,
+	start of the period); a run that differs in it cannot continue. The conditions fingerprint
+	covers the conditions with their parameters; a run may change them on purpose before it
+	continues, and is told which have changed. Each fingerprint is a list of named parts with
+	a hash each, so that what differs can be named. What belongs to neither (the end of the
+	period, the outputs, the solver's tolerances) may change freely.
+
+	The parts are compared by name: a part that only one side has (a model of another version
+	may have more) is left out of the comparison of the layout.
+*/
+class RestartFingerprint {
+public:
+	/*! One part: the name shown to the user and the hash of its values. */
+	struct Part {
+		std::string		m_name;
+		std::uint64_t	m_hash = 0;
+	};
+
+	/*! Version of the way the parts are hashed; a stored fingerprint of another version is not
+		compared.
+	*/
+	static const std::uint32_t VERSION = 1;
+
+	/*! True when there are no parts at all. */
+	bool empty() const { return m_layout.empty() && m_conditions.empty(); }
+
+	/*! The names of the layout parts whose hashes differ from those of the same name in
+		'stored', in this fingerprint's order; empty when the layouts agree.
+	*/
+	std::vector<std::string> differingLayout(const RestartFingerprint & stored) const;
+	/*! The conditions that differ from 'stored': a part of the same name with another hash
+		("<name>"), one that 'stored' lacks ("<name> (new)") and one that only 'stored' has
+		("<name> (removed)"); empty when the conditions agree.
+	*/
+	std::vector<std::string> changedConditions(const RestartFingerprint & stored) const;
+
+	/*! The bytes that store the fingerprint (version, then both part lists; host byte order). */
+	std::string encode() const;
+	/*! Reads what encode() wrote; false (with the reason) when the bytes are no fingerprint.
+		'version' receives the stored version (valid when true is returned); a fingerprint of
+		another version leaves the parts empty.
+	*/
+	bool decode(const std::string & bytes, std::uint32_t & version, std::string & reason);
+
+	/*! "a", "a and b", "a, b and c". */
+	static std::string listText(const std::vector<std::string> & items);
+
+	/*! The layout parts. */
+	std::vector<Part>	m_layout;
+	/*! The conditions, one part each. */
+	std::vector<Part>	m_conditions;
+};
+
+
+/*! Hashes the values of one fingerprint part (64-bit FNV-1a) as they are written one after the
+	other as text: every value with a key, numbers in the shortest form that reads back as the
+	same double (independent of any locale), texts with their length, so that no two different
+	sequences of values give the same text. The text itself is not kept: a part of millions of
+	values takes no memory.
+*/
+class FingerprintHasher {
+public:
+	FingerprintHasher & add(const char * key, double value);
+	FingerprintHasher & add(const char * key, long long value);
+	FingerprintHasher & add(const char * key, int value) { return add(key, static_cast<long long>(value)); }
+	FingerprintHasher & add(const char * key, unsigned int value) { return add(key, static_cast<long long>(value)); }
+	FingerprintHasher & add(const char * key, bool value) { return add(key, static_cast<long long>(value ? 1 : 0)); }
+	FingerprintHasher & add(const char * key, const std::string & text);
+	FingerprintHasher & add(const char * key, const char * text) { return add(key, std::string(text)); }
+	/*! Every value of the list, with the count first. */
+	FingerprintHasher & add(const char * key, const std::vector<double> & values);
+	/*! Adds another part's hash (for a part made of several others). */
+	FingerprintHasher & addHash(const char * key, std::uint64_t hash);
+
+	/*! The hash of the text written so far. */
+	std::uint64_t hash() const { return m_hash; }
+
+private:
+	/*! Continues the hash with 'size' bytes. */
+	void append(const char * data, std::size_t size);
+	void append(const std::string & text) { append(text.data(), text.size()); }
+
+	/*! The state of the hash: the FNV-1a offset basis for no text. */
+	std::uint64_t	m_hash = 14695981039346656037ull;
+};
+
+} // namespace STEPRA
+
+#endif // STEPRA_RestartFingerprintH

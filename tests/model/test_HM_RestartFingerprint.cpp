@@ -1,0 +1,164 @@
+// The restart fingerprint of a project, as the model computes it from what it reads: the wall of
+// tests/data/solver (brick and insulation, two constant climates, two exchange conditions) and
+// variants of it, each with the parts that the change must touch and no others.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <KOR_Exception.h>
+
+#include <HM_Model.h>
+
+#include "TestHelpers.h"
+
+namespace {
+
+class RestartFingerprintTest : public ::testing::Test {
+protected:
+	void SetUp() override {
+		std::filesystem::copy(HYGRION_TEST_DATA_DIR "/solver", m_tmp.path(), std::filesystem::copy_options::recursive);
+		m_wall = test::readFile(m_tmp.file("heat_wall.h6p"));
+		m_base = fingerprintOf("heat_wall.h6p");
+	}
+
+	STEPRA::RestartFingerprint fingerprintOf(const std::string & name) {
+		return HYGRION_MODEL::Model::restartFingerprint(KOR::Path(m_tmp.file(name)), KOR::Path());
+	}
+
+	/*! The names of the parts of 'f' that differ from the base project's (layout, then conditions). */
+	std::vector<std::string> changes(const STEPRA::RestartFingerprint & f) const {
+		std::vector<std::string> names = f.differingLayout(m_base);
+		for (const std::string & c : f.changedConditions(m_base))
+			names.push_back(c);
+		return names;
+	}
+
+	/*! The wall with each 'from' replaced by its 'to'. */
+	std::string variant(const std::vector<std::pair<std::string, std::string> > & edits) const {
+		std::string text = m_wall;
+		for (const auto & e : edits) {
+			const std::size_t pos = text.find(e.first);
+			EXPECT_NE(pos, std::string::npos) << e.first;
+			if (pos != std::string::npos)
+				text.replace(pos, e.first.size(), e.second);
+		}
+		return text;
+	}
+
+	test::TempDir				m_tmp{"restart_fingerprint"};
+	std::string					m_wall;
+	STEPRA::RestartFingerprint	m_base;
+};
+
+} // namespace
+
+
+// The parts of the wall: six of the layout, one per condition and the three of the project's
+// settings; computed twice from the same file they are equal.
+TEST_F(RestartFingerprintTest, PartsOfTheWall) {
+	std::vector<std::string> layout;
+	for (const auto & p : m_base.m_layout)
+		layout.push_back(p.m_name);
+	EXPECT_EQ(layout, (std::vector<std::string>{"grid widths", "material assignments", "materials", "balance equations",
+												"model options", "simulation start"}));
+	std::vector<std::string> conditions;
+	for (const auto & p : m_base.m_conditions)
+		conditions.push_back(p.m_name);
+	EXPECT_EQ(conditions, (std::vector<std::string>{"climate condition 'Outdoor temperature'",
+		"climate condition 'Indoor temperature'", "boundary condition 'Outside heat'", "boundary condition 'Inside heat'",
+		"interface 'Outside'", "interface 'Inside'", "condition assignments", "default initial conditions", "location"}));
+	for (const auto & p : m_base.m_layout)
+		EXPECT_NE(p.m_hash, 0u) << p.m_name;
+	EXPECT_TRUE(changes(fingerprintOf("heat_wall.h6p")).empty());
+}
+
+
+// Each edit of the project file touches exactly the parts it names: the text of the file (blanks,
+// comments, names of materials that are renamed everywhere) touches none, nor do the end of the
+// period, the outputs and the solver settings.
+TEST_F(RestartFingerprintTest, EachEditTouchesItsParts) {
+	typedef std::vector<std::pair<std::string, std::string> > Edits;
+	const std::string materials = "\t<Materials>";
+	const struct {
+		const char * what;
+		Edits edits;
+		std::vector<std::string> changed;
+	} cases[] = {
+		{"blanks and comments", {{materials, "<!-- the layers -->\n\n   \t<Materials>"},
+			{"<KOR:Parameter name=\"ExchangeCoefficient\" unit=\"W/m2K\">25</KOR:Parameter>",
+			 "<KOR:Parameter  name=\"ExchangeCoefficient\"   unit=\"W/m2K\" >  25 </KOR:Parameter>"}}, {}},
+		{"a material renamed everywhere", {{"<MaterialReference name=\"Brick\">", "<MaterialReference name=\"Ziegel\">"},
+			{"<Reference>Brick</Reference>", "<Reference>Ziegel</Reference>"}}, {}},
+		{"a longer period", {{"<KOR:Parameter name=\"End\" unit=\"d\">2</KOR:Parameter>",
+							  "<KOR:Parameter name=\"End\" unit=\"d\">30</KOR:Parameter>"}}, {}},
+		{"solver settings", {{"\t</Init>", "\t\t<SolverParameter>\n\t\t\t<KOR:Parameter name=\"MaxTimeStep\" unit=\"s\">10"
+			"</KOR:Parameter>\n\t\t\t<KOR:Parameter name=\"RelTol\" unit=\"---\">1e-6</KOR:Parameter>\n\t\t</SolverParameter>\n"
+			"\t</Init>"}}, {}},
+		{"an output less", {{"<Assignment type=\"Output\" location=\"Element\">\n\t\t\t<Reference>Energy</Reference>",
+							 "<Assignment type=\"Output\" location=\"Element\">\n\t\t\t<Reference>Temperatures</Reference>"}}, {}},
+		{"exchange coefficients", {{">25<", ">12<"}, {">8<", ">2<"}},
+			{"boundary condition 'Outside heat'", "boundary condition 'Inside heat'"}},
+		{"a climate value", {{"<KOR:Parameter name=\"ConstantValue\" unit=\"C\">-5</KOR:Parameter>",
+							  "<KOR:Parameter name=\"ConstantValue\" unit=\"C\">-5.000001</KOR:Parameter>"}},
+			{"climate condition 'Outdoor temperature'"}},
+		{"the initial temperature", {{"unit=\"C\">20</DefaultInitialCondition>", "unit=\"C\">5</DefaultInitialCondition>"}},
+			{"default initial conditions"}},
+		{"an interface moved", {{"<Reference>Inside</Reference>\n\t\t\t<Range>5 0 5 0</Range>",
+								 "<Reference>Inside</Reference>\n\t\t\t<Range>4 0 4 0</Range>"}}, {"condition assignments"}},
+		{"grid widths", {{"0.05 0.05 0.05 0.05 0.025 0.025", "0.05 0.05 0.05 0.05 0.02 0.03"}}, {"grid widths"}},
+		{"layers moved", {{"<Range>0 0 3 0</Range>", "<Range>0 0 2 0</Range>"}, {"<Range>4 0 5 0</Range>",
+																				 "<Range>3 0 5 0</Range>"}},
+			{"material assignments"}},
+		{"another material", {{"${Project Directory}/materials/Insulation.m6", "${Project Directory}/materials/Plaster.m6"}},
+			{"materials"}},
+		{"balance equations", {{"<BalanceEquationModule>BEHeat<", "<BalanceEquationModule>BEHeatMoisture<"}},
+			{"balance equations"}},
+		{"thermal conductivity", {{"<LambdaSelection>LambdaDry<", "<LambdaSelection>LambdaDesign<"}}, {"model options"}},
+		{"a later start", {{"<KOR:Parameter name=\"End\" unit=\"d\">2</KOR:Parameter>",
+							"<KOR:Parameter name=\"Start\" unit=\"d\">10</KOR:Parameter>\n\t\t\t\t<KOR:Parameter name=\"End\" "
+							"unit=\"d\">12</KOR:Parameter>"}}, {"simulation start"}},
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.what);
+		m_tmp.writeFile("variant.h6p", variant(c.edits));
+		EXPECT_EQ(changes(fingerprintOf("variant.h6p")), c.changed);
+	}
+}
+
+
+// Values count in their base unit, whatever unit the file gives them in: a start of 10 d is one of
+// 240 h.
+TEST_F(RestartFingerprintTest, ValuesCountInTheirBaseUnit) {
+	const std::string end = "<KOR:Parameter name=\"End\" unit=\"d\">2</KOR:Parameter>";
+	m_tmp.writeFile("days.h6p", variant({{end, "<KOR:Parameter name=\"Start\" unit=\"d\">10</KOR:Parameter>" + end}}));
+	m_tmp.writeFile("hours.h6p", variant({{end, "<KOR:Parameter name=\"Start\" unit=\"h\">240</KOR:Parameter>" + end}}));
+	const STEPRA::RestartFingerprint days = fingerprintOf("days.h6p");
+	EXPECT_EQ(changes(days), std::vector<std::string>{"simulation start"});
+	EXPECT_TRUE(fingerprintOf("hours.h6p").differingLayout(days).empty());
+}
+
+
+// The materials count by their values as read: another number in a material file changes the
+// part of the materials, its blanks and comments do not.
+TEST_F(RestartFingerprintTest, MaterialsCountByTheirValues) {
+	const std::string file = m_tmp.file("materials/Insulation.m6");
+	const std::string insulation = test::readFile(file);
+	const std::string lambda = "LAMBDA                   = 0.04 W/mK";
+	ASSERT_NE(insulation.find(lambda), std::string::npos);
+	std::string blanks = insulation;
+	blanks.replace(blanks.find(lambda), lambda.size(), "LAMBDA =    0.040 W/mK\n\n");
+	test::writeFile(file, blanks);
+	EXPECT_TRUE(changes(fingerprintOf("heat_wall.h6p")).empty());
+	std::string other = insulation;
+	other.replace(other.find(lambda), lambda.size(), "LAMBDA = 0.041 W/mK");
+	test::writeFile(file, other);
+	EXPECT_EQ(changes(fingerprintOf("heat_wall.h6p")), std::vector<std::string>{"materials"});
+
+	// a material that cannot be read gives no fingerprint: the set-up names the file
+	test::writeFile(file, "no material");
+	EXPECT_NE(test::messageOf([&] { fingerprintOf("heat_wall.h6p"); }), "<no exception>");
+}

@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <locale>
+#include <string>
+#include <vector>
+
+#include <STEPRA_RestartChecksums.h>
+#include <STEPRA_RestartFingerprint.h>
+
+#include "TestHelpers.h"
+
+namespace {
+
+using STEPRA::RestartChecksums;
+using STEPRA::RestartFingerprint;
+
+RestartFingerprint fingerprint(const std::vector<RestartFingerprint::Part> & layout,
+							   const std::vector<RestartFingerprint::Part> & conditions)
+{
+	RestartFingerprint f;
+	f.m_layout = layout;
+	f.m_conditions = conditions;
+	return f;
+}
+
+/*! The bytes of a check sum file for blocks of 'blockSize' bytes with the check sums 'sums'. */
+std::string sumsFile(std::uint64_t blockSize, const std::vector<std::uint64_t> & sums) {
+	std::string content = "H6RCRLZ!" + test::u64(blockSize);
+	for (std::uint64_t s : sums)
+		content += test::u64(s);
+	return content;
+}
+
+} // namespace
+
+
+// The text behind a part's hash: keys, numbers in their shortest round-trip form (also under a
+// global locale with a decimal comma), texts with their length, so that "a=b" as one text and as
+// a key with a value cannot be confused.
+TEST(RestartFingerprint, HasherTextIsExact) {
+	// a global locale with a decimal comma and digit groups
+	struct Comma : std::numpunct<char> {
+		char do_decimal_point() const override { return ','; }
+		char do_thousands_sep() const override { return '.'; }
+		std::string do_grouping() const override { return "\3"; }
+	};
+	const std::locale before = std::locale::global(std::locale(std::locale::classic(), new Comma));
+	STEPRA::FingerprintHasher h;
+	h.add("x", 0.1).add("n", 3).add("flag", true).add("name", "a=b").add("list", std::vector<double>{25, -1e-300, 1234567})
+		.add("y", 0.30000000000000004).addHash("m", 0xabcull);
+	std::locale::global(before);
+	const std::string text = "x=0.1\nn=3\nflag=1\nname[3]=a=b\nlist=3\n=25\n=-1e-300\n=1234567\ny=0.30000000000000004\n"
+							 "m#0000000000000abc\n";
+	EXPECT_EQ(h.hash(), STEPRA::restartBlockChecksum(text.data(), text.size()));
+	// the shortest form reads back as the value
+	EXPECT_EQ(std::strtod("0.30000000000000004", nullptr), 0.1 + 0.2);
+
+	STEPRA::FingerprintHasher a;
+	a.add("k", std::string("a=b"));
+	STEPRA::FingerprintHasher b;
+	b.add("k", std::string("a")).add("", std::string("b"));
+	EXPECT_NE(a.hash(), b.hash());
+	// the next double is another value
+	STEPRA::FingerprintHasher c;
+	c.add("x", 0.1);
+	STEPRA::FingerprintHasher d;
+	d.add("x", 0.10000000000000002);
+	EXPECT_NE(c.hash(), d.hash());
+}
+
+
+// The layouts are compared part by part, by name: a part only one side has (a model of another
+// version) is left out. Conditions are named when changed, new or gone.
+TEST(RestartFingerprint, PartsAreComparedByName) {
+	const RestartFingerprint stored = fingerprint({{"grid widths", 1}, {"materials", 2}, {"old part", 3}},
+												  {{"boundary condition 'Outside'", 10}, {"interface 'Inside'", 11},
+												   {"climate condition 'Gone'", 12}});
+	const RestartFingerprint same = fingerprint({{"materials", 2}, {"grid widths", 1}, {"new part", 9}},
+												{{"interface 'Inside'", 11}, {"boundary condition 'Outside'", 10},
+												 {"climate condition 'Gone'", 12}});
+	EXPECT_TRUE(same.differingLayout(stored).empty());
+	EXPECT_TRUE(same.changedConditions(stored).empty());
+
+	const RestartFingerprint other = fingerprint({{"grid widths", 5}, {"materials", 6}},
+												 {{"boundary condition 'Outside'", 20}, {"interface 'Inside'", 11},
+												  {"climate condition 'New'", 13}});
+	EXPECT_EQ(other.differingLayout(stored), (std::vector<std::string>{"grid widths", "materials"}));
+	EXPECT_EQ(other.changedConditions(stored), (std::vector<std::string>{"boundary condition 'Outside'",
+		"climate condition 'New' (new)", "climate condition 'Gone' (removed)"}));
+
+	EXPECT_EQ(RestartFingerprint::listText({}), "");
+	EXPECT_EQ(RestartFingerprint::listText({"a"}), "a");
+	EXPECT_EQ(RestartFingerprint::listText({"a", "b"}), "a and b");
+	EXPECT_EQ(RestartFingerprint::listText({"a", "b", "c"}), "a, b and c");
+}
+
+
+// The stored form reads back as it was written; bytes cut short anywhere or followed by more
+// are refused with a reason; a fingerprint of another version is read without its parts.
+TEST(RestartFingerprint, StoredFormReadsBackAndDamageIsFound) {
+	const RestartFingerprint f = fingerprint({{"grid widths", 0x0102030405060708ull}, {"", 0}},
+											 {{"boundary condition 'Außen'", 42}});
+	const std::string bytes = f.encode();
+	// version, count, (hash, length, name) per part, count, parts
+	EXPECT_EQ(bytes, test::u32(1) + test::u32(2) + test::u64(0x0102030405060708ull) + test::u32(11) + "grid widths"
+					 + test::u64(0) + test::u32(0) + test::u32(1) + test::u64(42) + test::u32(27)
+					 + "boundary condition 'Außen'");
+	RestartFingerprint back;
+	std::uint32_t version = 0;
+	std::string reason;
+	ASSERT_TRUE(back.decode(bytes, version, reason)) << reason;
+	EXPECT_EQ(version, 1u);
+	ASSERT_EQ(back.m_layout.size(), 2u);
+	EXPECT_EQ(back.m_layout[0].m_name, "grid widths");
+	EXPECT_EQ(back.m_layout[0].m_hash, 0x0102030405060708ull);
+	EXPECT_EQ(back.m_conditions[0].m_name, "boundary condition 'Außen'");
+
+	for (std::size_t n = 0; n < bytes.size(); ++n) {
+		SCOPED_TRACE(n);
+		EXPECT_FALSE(back.decode(bytes.substr(0, n), version, reason));
+		EXPECT_FALSE(reason.empty());
+		EXPECT_TRUE(back.m_layout.empty());
+	}
+	EXPECT_FALSE(back.decode(bytes + "x", version, reason));
+	EXPECT_EQ(reason, "1 bytes follow its parts");
+	EXPECT_FALSE(back.decode(test::u32(1) + test::u32(0xFFFFFFFF), version, reason));
+	EXPECT_EQ(reason, "it gives 4294967295 parts");
+
+	ASSERT_TRUE(back.decode(test::u32(7) + "anything", version, reason));
+	EXPECT_EQ(version, 7u);
+	EXPECT_TRUE(back.empty());
+}
+
+
+// The fingerprint follows the entries of the check sum file, marked and padded to whole words;
+// a file of the earlier form (entries only) is read as before; a damaged fingerprint makes the
+// file damaged.
+TEST(RestartFingerprint, CheckSumFileCarriesIt) {
+	test::TempDir tmp("restart_fingerprint");
+	const KOR::Path file(tmp.file("restart.bin.sum"));
+	RestartChecksums sums;
+	sums.m_blockSize = 44;
+	sums.m_sums = {1, 2};
+	sums.m_fingerprintState = RestartChecksums::FS_Stored;
+	sums.m_fingerprint = fingerprint({{"materials", 7}}, {});
+	ASSERT_TRUE(sums.write(file));
+	const std::string payload = sums.m_fingerprint.encode();
+	ASSERT_EQ(payload.size(), 33u);
+	const std::string written = sumsFile(44, {1, 2}) + "H6RFRLZ!" + test::u64(33) + payload + std::string(7, '\0');
+	EXPECT_EQ(test::readFile(file.str()), written);
+
+	RestartChecksums back;
+	std::string reason;
+	ASSERT_EQ(back.read(file, reason), RestartChecksums::RCR_Read) << reason;
+	EXPECT_EQ(back.m_blockSize, 44u);
+	EXPECT_EQ(back.m_sums, (std::vector<std::uint64_t>{1, 2}));
+	EXPECT_EQ(back.m_fingerprintState, RestartChecksums::FS_Stored);
+	ASSERT_EQ(back.m_fingerprint.m_layout.size(), 1u);
+	EXPECT_EQ(back.m_fingerprint.m_layout[0].m_hash, 7u);
+
+	// the form without fingerprint
+	test::writeFile(file.str(), sumsFile(44, {1, 2}));
+	ASSERT_EQ(back.read(file, reason), RestartChecksums::RCR_Read);
+	EXPECT_EQ(back.m_sums, (std::vector<std::uint64_t>{1, 2}));
+	EXPECT_EQ(back.m_fingerprintState, RestartChecksums::FS_None);
+
+	// another version's fingerprint is no damage
+	const std::string otherVersion = test::u32(2) + "later";
+	test::writeFile(file.str(), sumsFile(44, {1}) + "H6RFRLZ!" + test::u64(9) + otherVersion + std::string(7, '\0'));
+	ASSERT_EQ(back.read(file, reason), RestartChecksums::RCR_Read) << reason;
+	EXPECT_EQ(back.m_fingerprintState, RestartChecksums::FS_OtherVersion);
+	EXPECT_EQ(back.m_sums, std::vector<std::uint64_t>{1});
+
+	const struct {
+		const char * what;
+		std::string content;
+		const char * reason;
+	} damaged[] = {
+		{"mark without length", sumsFile(44, {1}) + "H6RFRLZ!", "its fingerprint is cut short or followed by more bytes"},
+		{"cut short", written.substr(0, written.size() - 8), "its fingerprint is cut short or followed by more bytes"},
+		{"a word more", written + test::u64(0), "its fingerprint is cut short or followed by more bytes"},
+		{"padding not zero", written.substr(0, written.size() - 1) + "x", "its fingerprint is followed by more bytes"},
+		{"parts cut short", sumsFile(44, {1}) + "H6RFRLZ!" + test::u64(8) + test::u32(1) + test::u32(3),
+		 "its fingerprint is damaged (part 1 of 3 is cut short)"},
+	};
+	for (const auto & c : damaged) {
+		SCOPED_TRACE(c.what);
+		test::writeFile(file.str(), c.content);
+		EXPECT_EQ(back.read(file, reason), RestartChecksums::RCR_Damaged);
+		EXPECT_EQ(reason, c.reason);
+	}
+}
