@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -928,9 +929,14 @@ void SolverControlFramework::appendRestartInfo(double t, const double * y) const
 	}
 
 	const std::string path = m_restartFilePath.str();
-	auto writeFailed = [&](const char * form) {
-		KOR::KOR_Message(KOR::FormatString(form).arg(m_restartFilePath), KOR::MSG_WARNING, FUNC_ID, 1);
+	// the warning names the system's reason where there is one ("No space left on device")
+	auto writeFailed = [&](const char * form, const std::string & reason) {
+		std::string text = KOR::FormatString(form).arg(m_restartFilePath).str();
+		if (!reason.empty())
+			text += " Reason: " + reason + ".";
+		KOR::KOR_Message(text, KOR::MSG_WARNING, FUNC_ID, 1);
 	};
+	auto errnoText = [](int err) { return err != 0 ? std::string(std::strerror(err)) : std::string(); };
 	if (m_restartFileMode == RFM_Append) {
 		// a block cut short by an earlier failure is removed, so that the new one is aligned; a
 		// file that cannot be cut is not appended to (the blocks behind the cut would be damaged)
@@ -939,7 +945,7 @@ void SolverControlFramework::appendRestartInfo(double t, const double * y) const
 		if (!ec && size % blockSize != 0) {
 			std::filesystem::resize_file(path, size - size % blockSize, ec);
 			if (ec) {
-				writeFailed("Error writing restart file '%1', trying again shortly.");
+				writeFailed("Error writing restart file '%1', trying again shortly.", ec.message());
 				return;
 			}
 		}
@@ -956,23 +962,27 @@ void SolverControlFramework::appendRestartInfo(double t, const double * y) const
 		sums.m_fingerprintState = RestartChecksums::FS_Stored;
 		sums.m_fingerprint = *fingerprint;
 	}
-	if (!sums.write(RestartChecksums::pathOf(m_restartFilePath))) {
-		writeFailed("Cannot open restart file '%1' for writing, trying again shortly.");
+	std::string sumsError;
+	if (!sums.write(RestartChecksums::pathOf(m_restartFilePath), &sumsError)) {
+		writeFailed("Cannot open restart file '%1' for writing, trying again shortly.", sumsError);
 		return;
 	}
 
 	if (m_restartFileMode == RFM_Append) {
 		std::ofstream out;
+		errno = 0;
 		if (!KOR::open_ofstream(out, m_restartFilePath, std::ios_base::binary | std::ios_base::app)) {
-			writeFailed("Cannot open restart file '%1' for writing, trying again shortly.");
+			writeFailed("Cannot open restart file '%1' for writing, trying again shortly.", errnoText(errno));
 			return;
 		}
+		errno = 0;
 		out.write(b, static_cast<std::streamsize>(blockSize));
 		out.close();
 		if (out.fail()) {
+			const int err = errno;
 			// the file is cut back to whole blocks before the next one
 			m_restartChecksumsKnown = false;
-			writeFailed("Error writing restart file '%1', trying again shortly.");
+			writeFailed("Error writing restart file '%1', trying again shortly.", errnoText(err));
 			return;
 		}
 		m_restartChecksums.push_back(checksum);
@@ -982,15 +992,23 @@ void SolverControlFramework::appendRestartInfo(double t, const double * y) const
 		KOR::Path tmpPath = m_restartFilePath;
 		tmpPath.addExtension("tmp");
 		std::ofstream out;
+		errno = 0;
 		if (!KOR::open_ofstream(out, tmpPath, std::ios_base::binary | std::ios_base::trunc)) {
-			writeFailed("Cannot open restart file '%1' for writing, trying again shortly.");
+			writeFailed("Cannot open restart file '%1' for writing, trying again shortly.", errnoText(errno));
 			return;
 		}
+		errno = 0;
 		out.write(b, static_cast<std::streamsize>(blockSize));
 		out.close();
-		if (out.fail() || std::rename(tmpPath.str().c_str(), path.c_str()) != 0) {
+		bool failed = out.fail();
+		if (!failed) {
+			errno = 0;
+			failed = std::rename(tmpPath.str().c_str(), path.c_str()) != 0;
+		}
+		if (failed) {
+			const int err = errno;
 			std::remove(tmpPath.str().c_str());
-			writeFailed("Error writing restart file '%1', trying again shortly.");
+			writeFailed("Error writing restart file '%1', trying again shortly.", errnoText(err));
 			return;
 		}
 		m_restartChecksums.assign(1, checksum);

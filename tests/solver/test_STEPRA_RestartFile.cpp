@@ -674,7 +674,10 @@ TEST_F(RestartFileTest, UnwritableFileWarnsAndTheRunGoesOn) {
 	bool found = false;
 	for (const test::MessageCapture::Entry & e : m_messages.m_entries)
 		if (e.type == KOR::MSG_WARNING) {
-			EXPECT_EQ(e.text, "Cannot open restart file '" + m_dir + "/missing/restart.bin' for writing, trying again shortly.");
+			// with the system's reason
+			EXPECT_EQ(e.text, "Cannot open restart file '" + m_dir + "/missing/restart.bin' for writing, trying again "
+					  "shortly. Reason: Cannot create a temporary file beside '" + m_dir + "/missing/restart.bin.sum': No "
+					  "such file or directory.");
 			EXPECT_EQ(e.functionId, "[SolverControlFramework::appendRestartInfo]");
 			found = true;
 		}
@@ -920,7 +923,7 @@ TEST_F(RestartFileTest, BackupLeavesTheRestartFileInPlace) {
 	m_framework.appendRestartInfo(7200, y);
 	std::filesystem::remove(m_dir + "/restart.bin.tmp");
 	EXPECT_EQ(warnings(m_messages), std::vector<std::string>{"Cannot open restart file '" + m_dir + "/restart.bin' for "
-			  "writing, trying again shortly."});
+			  "writing, trying again shortly. Reason: Is a directory."});
 	EXPECT_EQ(restartFile(), first);
 	EXPECT_EQ(test::readFile(m_tmp.file("restart.bin.bak")), first);
 	EXPECT_EQ(test::readFile(m_tmp.file("restart.bin.bak.sum")), sumsFile(44, {first}));
