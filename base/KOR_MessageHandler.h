@@ -65,6 +65,14 @@ public:
 	void setLogfileVerbosityLevel(int level) { m_verbosityLevelLogfile = level; }
 	void setTimeStampFormat(const std::string & fmt);
 
+	/*! With false nothing is written to the console, errors and debug messages neither: a
+		handler that hands the messages on elsewhere (the FMI library's to the importing tool's
+		logger) keeps the importing program's standard output and error clean. The log file
+		gets what it gets either way.
+	*/
+	void setConsoleOutput(bool on) { m_consoleOutput = on; }
+	bool consoleOutput() const { return m_consoleOutput; }
+
 	int consoleVerbosityLevel() const { return m_verbosityLevelConsole; }
 	int logfileVerbosityLevel() const { return m_verbosityLevelLogfile; }
 	std::string timeStampFormat() const;
@@ -97,6 +105,7 @@ private:
 
 	std::atomic<int>				m_verbosityLevelConsole{4};
 	std::atomic<int>				m_verbosityLevelLogfile{2};
+	std::atomic<bool>				m_consoleOutput{true};
 	std::unique_ptr<std::ofstream>	m_logfile;
 	std::string						m_timeStampFormat = "%Y-%m-%d %H:%M:%S";
 	/*! Guards the log file, the time-stamp format and the output of a message. */

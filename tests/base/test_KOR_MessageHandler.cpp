@@ -116,6 +116,29 @@ TEST_F(LogFileTest, ErrorsBypassLevels) {
 	EXPECT_EQ(readFile(m_log), "[Error   ]\t[g]" + std::string(37, ' ') + "\tbroken\n");
 }
 
+// With the console switched off nothing of any type reaches standard output or error, errors and
+// debug messages neither, while the log file gets everything it gets with the console on.
+TEST_F(LogFileTest, ConsoleSwitchedOffWritesTheLogFileOnly) {
+	KOR::MessageHandler h;
+	h.setTimeStampFormat("");
+	std::string err;
+	ASSERT_TRUE(h.openLogFile(m_log, false, err));
+	EXPECT_TRUE(h.consoleOutput());
+	h.setConsoleOutput(false);
+	testing::internal::CaptureStdout();
+	testing::internal::CaptureStderr();
+	h.msg("progress\n", KOR::MSG_PROGRESS, "[p]", 1);
+	h.msg("warned", KOR::MSG_WARNING, "[w]", 1);
+	h.msg("broken", KOR::MSG_ERROR, "[e]", 0);
+	h.msg("looked", KOR::MSG_DEBUG, "[d]", 0);
+	EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+	EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+	h.closeLogFile();
+	const std::string pad(37, ' ');
+	EXPECT_EQ(readFile(m_log), "[Progress]\t[p]" + pad + "\tprogress\n[Warning ]\t[w]" + pad + "\twarned\n"
+			  "[Error   ]\t[e]" + pad + "\tbroken\n[Debug   ]\t[d]" + pad + "\tlooked\n");
+}
+
 TEST_F(LogFileTest, ContinuationLinesRepeatHead) {
 	KOR::MessageHandler h;
 	h.setTimeStampFormat("");
