@@ -19,6 +19,7 @@
 #include <HYGRION_Project.h>
 #include <HYGRION_SolverSettings.h>
 
+#include <HSF_MessageForwarder.h>
 #include <HSF_Variables.h>
 
 #include "FmuMaster.h"
@@ -471,7 +472,7 @@ TEST_F(HygrionSolverFMI, RefusedUsesChangeNothing) {
 		{ "negative step", [&] { return fmu().doStep(c, 0, -3600, fmi2True); },
 		  "The communication step size -3600 s is not positive." },
 		{ "NaN step", [&] { return fmu().doStep(c, 0, nan, fmi2True); },
-		  "The communication step size 1.#QNAN s is not positive." },
+		  "The communication step size nan s is not positive." },
 		{ "wrong time", [&] { return fmu().doStep(c, 60, 3600, fmi2True); },
 		  "The step starts at 60 s, the model is at 0 s." },
 		{ "past the end", [&] { return fmu().doStep(c, 0, 3 * 86400.0, fmi2True); },
@@ -484,7 +485,7 @@ TEST_F(HygrionSolverFMI, RefusedUsesChangeNothing) {
 		{ "setting an output", [&] { return fmu().setReal(c, &output, 1, &cold); },
 		  "fmi2SetReal: 'HeatFluxOutside' (value reference 111) is an output." },
 		{ "NaN input", [&] { return fmu().setReal(c, &input, 1, &nan); },
-		  "fmi2SetReal: the value 1.#QNAN of 'ClimateCond.Outdoor_temperature' is not a finite number." },
+		  "fmi2SetReal: the value nan of 'ClimateCond.Outdoor_temperature' is not a finite number." },
 		{ "null values", [&] { return fmu().getReal(c, &output, 1, nullptr); },
 		  "fmi2GetReal: null array of value references or values." },
 		{ "integer variable", [&] { return fmu().getInteger(c, &input, 1, &integer); },
@@ -922,4 +923,175 @@ TEST_F(HygrionSolverFMI, ResultsRootDirThatCannotBeCreated) {
 	EXPECT_NE(fmu().messages(fmi2Error).find("Cannot create directory '" + results), std::string::npos)
 		<< fmu().allMessages();
 	EXPECT_EQ(test::readFile(m_tmp.path() + "/plain"), "a file");
+}
+
+
+// A logger that calls the library while it is told something: the calls on another instance run
+// in between (here the logger of 'a' steps the wall 'b'), and the instance that logs goes on with
+// its own model and messages, giving at every hour exactly what it gives without such calls; a
+// call on the instance that logs, freeing it included, is refused with the reason and changes
+// nothing.
+TEST_F(HygrionSolverFMI, CallsFromTheLoggerLeaveTheCallThatLogs) {
+	const std::vector<fmi2ValueReference> outputs = { ENERGY, HEAT_GAIN_OUTSIDE, HEAT_FLUX_OUTSIDE, MOISTURE_FLUX_INSIDE };
+	const unsigned int HOURS = 6;
+	// the instance 'a' with debug logging on: every call and the solver's messages are logged
+	const auto runA = [&](const std::string & results, fmi2Component & a) {
+		std::vector<std::vector<double> > values;
+		a = instantiate(std::string(), test::FMU_GUID, fmi2CoSimulation, "a");
+		EXPECT_NE(a, nullptr) << fmu().allMessages();
+		if (a == nullptr)
+			return values;
+		EXPECT_EQ(fmu().setDebugLogging(a, fmi2True, 0, nullptr), fmi2OK);
+		const fmi2String dir = results.c_str();
+		EXPECT_EQ(fmu().setString(a, &RESULTS_ROOT_DIR, 1, &dir), fmi2OK);
+		EXPECT_EQ(fmu().setupExperiment(a, fmi2False, 0, 0, fmi2True, HOURS * 3600.0), fmi2OK);
+		EXPECT_EQ(fmu().enterInitializationMode(a), fmi2OK);
+		EXPECT_EQ(fmu().exitInitializationMode(a), fmi2OK) << fmu().allMessages();
+		for (unsigned int k = 0; k < HOURS; ++k) {
+			const double outdoor = 25.0 - 5 * k;
+			EXPECT_EQ(fmu().setReal(a, &OUTDOOR_T, 1, &outdoor), fmi2OK);
+			EXPECT_EQ(fmu().doStep(a, 3600.0 * k, 3600, fmi2True), fmi2OK) << fmu().allMessages();
+			values.push_back(std::vector<double>(outputs.size()));
+			EXPECT_EQ(fmu().getReal(a, outputs.data(), outputs.size(), values.back().data()), fmi2OK);
+		}
+		EXPECT_EQ(fmu().terminate(a), fmi2OK);
+		return values;
+	};
+	fmi2Component a = nullptr;
+	const std::vector<std::vector<double> > alone = runA(m_tmp.path() + "/alone", a);
+	ASSERT_EQ(alone.size(), HOURS);
+	release(a);
+	a = nullptr;
+
+	// the wall 'b', another project (initially at 10 C), in a folder of its own
+	const std::string other = m_tmp.path() + "/cold_wall";
+	std::filesystem::copy(m_fmu, other, std::filesystem::copy_options::recursive);
+	HYGRION::Project p;
+	p.readXML(other + "/resources/Project.h6p", false);
+	p.m_conditions.m_icList[0].m_value.set("Value", 10, KOR::Unit("C"));
+	ASSERT_TRUE(p.writeXML(other + "/resources/Project.h6p", false));
+	fmi2Component b = instantiate(test::FmuMaster::fileUri(other + "/resources"), test::FMU_GUID, fmi2CoSimulation, "b");
+	ASSERT_NE(b, nullptr) << fmu().allMessages();
+	const std::string bResults = m_tmp.path() + "/b";
+	const fmi2String bDir = bResults.c_str();
+	ASSERT_EQ(fmu().setString(b, &RESULTS_ROOT_DIR, 1, &bDir), fmi2OK);
+	ASSERT_EQ(fmu().enterInitializationMode(b), fmi2OK);
+	ASSERT_EQ(fmu().exitInitializationMode(b), fmi2OK) << fmu().allMessages();
+
+	unsigned int nested = 0;
+	unsigned int refusedOwn = 0;
+	bool inside = false;
+	fmu().m_log.clear();
+	fmu().m_onLog = [&](const test::FmuMaster::LogRecord & r) {
+		if (inside || r.m_instance != "a")
+			return;
+		inside = true;
+		++nested;
+		fmi2Real t = 0;
+		EXPECT_EQ(fmu().getRealStatus(b, fmi2LastSuccessfulTime, &t), fmi2OK);
+		if (t < 2 * 86400.0) {
+			EXPECT_EQ(fmu().doStep(b, t, 600, fmi2True), fmi2OK);
+		}
+		double flux = 0;
+		EXPECT_EQ(fmu().getReal(b, &HEAT_FLUX_OUTSIDE, 1, &flux), fmi2OK);
+		if (a != nullptr) {
+			double energy = 0;
+			refusedOwn += fmu().getReal(a, &ENERGY, 1, &energy) == fmi2Error ? 1 : 0;
+			if (refusedOwn == 1)
+				fmu().freeInstance(a);
+		}
+		inside = false;
+	};
+	// 'a' is known to the logger once it is instantiated
+	const std::vector<std::vector<double> > withCalls = runA(m_tmp.path() + "/nested", a);
+	fmu().m_onLog = nullptr;
+	EXPECT_EQ(withCalls, alone);
+	EXPECT_GT(nested, 20u);
+	EXPECT_GT(refusedOwn, 0u);
+	fmi2Real bTime = 0;
+	ASSERT_EQ(fmu().getRealStatus(b, fmi2LastSuccessfulTime, &bTime), fmi2OK);
+	EXPECT_GT(bTime, 3600.0);
+	// the messages of 'a' after the first call from its logger reached its logger still
+	bool terminated = false;
+	for (const test::FmuMaster::LogRecord & r : fmu().m_log)
+		terminated = terminated || (r.m_instance == "a" && r.m_message == "Terminated at t=21600 s.");
+	EXPECT_TRUE(terminated) << fmu().allMessages();
+	const std::string errors = fmu().messages(fmi2Error);
+	EXPECT_NE(errors.find("fmi2GetReal is not allowed during another call of the instance (from its logger)."),
+			  std::string::npos) << errors;
+	EXPECT_NE(errors.find("fmi2FreeInstance is not allowed during another call of the instance (from its logger); the "
+						  "instance stays."), std::string::npos) << errors;
+	// neither folder holds the other's messages
+	EXPECT_EQ(test::readFile(m_tmp.path() + "/nested/log/screenlog.txt").find(other), std::string::npos);
+	EXPECT_EQ(test::readFile(bResults + "/log/screenlog.txt").find(m_fmu + "/resources/Project.h6p"), std::string::npos);
+}
+
+
+// The reasons of errors and warnings go to the importing tool's logger only: nothing reaches the
+// program's standard error, also with "logStatusError" switched off. An instance made without a
+// logger writes the reasons of its errors there; numbers that are none are written "nan".
+TEST_F(HygrionSolverFMI, ReasonsGoToTheLoggerOnly) {
+	const double nan = std::nan("");
+	const std::string below = m_tmp.path() + "/plain";
+	test::writeFile(below, "a file");
+	const std::string results = below + "/results";
+	const auto failures = [&](const fmi2CallbackFunctions * callbacks, const char * name) {
+		fmi2Component c = fmu().instantiate(name, fmi2CoSimulation, test::FMU_GUID,
+											test::FmuMaster::fileUri(m_fmu + "/resources").c_str(), callbacks, fmi2False,
+											fmi2False);
+		ASSERT_NE(c, nullptr);
+		EXPECT_EQ(fmu().setReal(c, &OUTDOOR_T, 1, &nan), fmi2Error);
+		EXPECT_EQ(fmu().doStep(c, 0, 3600, fmi2True), fmi2Error);
+		// a model that cannot be set up: the whole stack of reasons
+		const fmi2String dir = results.c_str();
+		EXPECT_EQ(fmu().setString(c, &RESULTS_ROOT_DIR, 1, &dir), fmi2OK);
+		EXPECT_EQ(fmu().enterInitializationMode(c), fmi2OK);
+		EXPECT_EQ(fmu().exitInitializationMode(c), fmi2Error);
+		const fmi2String errors = "logStatusError";
+		EXPECT_EQ(fmu().setDebugLogging(c, fmi2False, 1, &errors), fmi2OK);
+		EXPECT_EQ(fmu().setReal(c, &OUTDOOR_T, 1, &nan), fmi2Error);
+		fmu().freeInstance(c);
+	};
+
+	testing::internal::CaptureStderr();
+	ASSERT_NO_FATAL_FAILURE(failures(&fmu().m_callbacks, "logged"));
+	EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+	const std::string logged = fmu().messages(fmi2Error);
+	EXPECT_NE(logged.find("fmi2SetReal: the value nan of 'ClimateCond.Outdoor_temperature' is not a finite number."),
+			  std::string::npos) << logged;
+	EXPECT_NE(logged.find("Cannot create directory '" + results), std::string::npos) << logged;
+	EXPECT_EQ(logged.find("1.#QNAN"), std::string::npos) << logged;
+
+	const fmi2CallbackFunctions & with = fmu().m_callbacks;
+	const fmi2CallbackFunctions withoutLogger = { nullptr, with.allocateMemory, with.freeMemory, with.stepFinished,
+												  with.componentEnvironment };
+	fmu().m_log.clear();
+	testing::internal::CaptureStderr();
+	ASSERT_NO_FATAL_FAILURE(failures(&withoutLogger, "unlogged"));
+	const std::string written = testing::internal::GetCapturedStderr();
+	EXPECT_TRUE(fmu().m_log.empty());
+	EXPECT_NE(written.find("fmi2SetReal: the value nan of 'ClimateCond.Outdoor_temperature' is not a finite number.\n"),
+			  std::string::npos) << written;
+	EXPECT_NE(written.find("fmi2DoStep is not allowed in the state 'instantiated' of the instance.\n"), std::string::npos)
+		<< written;
+	EXPECT_NE(written.find("Cannot create directory '" + results), std::string::npos) << written;
+	EXPECT_EQ(written.find("1.#QNAN"), std::string::npos) << written;
+}
+
+
+// The base library's texts of numbers that are none, as the logger gets them.
+TEST(HSF_MessageForwarder, PlainNonFiniteNumbers) {
+	const struct {
+		const char *	m_text;
+		const char *	m_plain;
+	} cases[] = {
+		{ "The value 1.#QNAN of 'x'.", "The value nan of 'x'." },
+		{ "1.#QNAN", "nan" },
+		{ "-nan and nan, inf and -inf", "nan and nan, inf and -inf" },
+		{ "a non-nan word, x-nanometre", "a non-nan word, x-nanometre" },
+		{ "(-nan)", "(nan)" },
+		{ "100 %", "100 %" },
+	};
+	for (const auto & c : cases)
+		EXPECT_EQ(HSF::MessageForwarder::plainNonFiniteNumbers(c.m_text), c.m_plain) << c.m_text;
 }
