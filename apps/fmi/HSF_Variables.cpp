@@ -1,21 +1,14 @@
 #include "HSF_Variables.h"
 
 #include <algorithm>
-#include <cmath>
-#include <iomanip>
-#include <limits>
-#include <locale>
-#include <sstream>
 
 #include <KOR_QuantityManager.h>
-#include <KOR_Unit.h>
-#include <KOR_UnitList.h>
 
 #include <HYGRION_Assignment.h>
 #include <HYGRION_BoundaryCond.h>
 #include <HYGRION_ClimateCond.h>
+#include <HYGRION_ExternalClimateInput.h>
 #include <HYGRION_Interface.h>
-#include <HYGRION_Interval.h>
 #include <HYGRION_KeywordList.h>
 #include <HYGRION_OutputFile.h>
 #include <HYGRION_Project.h>
@@ -67,16 +60,16 @@ KOR::QuantityManager exportQuantities() {
 std::vector<Variable> projectVariables(const HYGRION::Project & project, const KOR::QuantityManager & quantities) {
 	std::vector<Variable> variables;
 
-	const char * const ccCategory = "ClimateCond::condition_t";
 	for (const HYGRION::ClimateCond & cc : project.m_conditions.m_ccList) {
 		if (cc.m_kind != HYGRION::ClimateCond::CK_EXTERNAL)
 			continue;
 		Variable v;
 		v.m_kind = Variable::ClimateConditionInput;
 		v.m_name = compactName("ClimateCond." + cc.m_name);
-		v.m_unit = HYGRION::KeywordList::Unit(ccCategory, cc.m_type);
+		v.m_unit = HYGRION::externalInputUnit(cc.m_type);
 		v.m_definition = cc.m_name;
 		v.m_quantity = cc.m_type;
+		v.m_startValue = HYGRION::externalInputStartValue(cc);
 		variables.push_back(v);
 	}
 
@@ -133,98 +126,8 @@ std::vector<Variable> projectVariables(const HYGRION::Project & project, const K
 }
 
 
-double descriptionStopTime(const HYGRION::Interval & interval) {
-	// printf's %g with 6 digits, whatever the locale of the process
-	std::ostringstream text;
-	text.imbue(std::locale::classic());
-	text << std::setprecision(6) << interval.endTime();
-	std::istringstream in(text.str());
-	in.imbue(std::locale::classic());
-	double stopTime = 0;
-	in >> stopTime;
-	return stopTime;
-}
-
-
 bool inputInRange(const Variable & v, double value, std::string & range) {
-	typedef HYGRION::ClimateCond CC;
-	// the range in the unit of the quantity's keyword
-	const char * rangeUnit = "";
-	double min = 0;
-	double max = std::numeric_limits<double>::infinity();
-	bool minIncluded = true;
-	switch (v.m_quantity) {
-		case CC::CC_TEMPERATURE :
-		case CC::CC_SKY_TEMPERATURE :
-			rangeUnit = "C";
-			min = -100;
-			max = 100;
-			break;
-		case CC::CC_RELATIVE_HUMIDITY :
-			rangeUnit = "%";
-			max = 100;
-			break;
-		case CC::CC_SW_RADIATION_IMPOSED :
-		case CC::CC_SW_RADIATION_DIRECT :
-		case CC::CC_SW_RADIATION_DIFFUSE :
-		case CC::CC_LW_RADIATION_FLUX :
-		case CC::CC_LW_RADIATION_SKY_EMISSION :
-		case CC::CC_LW_RADIATION_GROUND_EMISSION :
-			rangeUnit = "W/m2";
-			break;
-		case CC::CC_RAIN_FLUX_NORMAL :
-		case CC::CC_RAIN_FLUX_HORIZONTAL :
-			rangeUnit = "l/m2s";
-			break;
-		case CC::CC_WIND_VELOCITY :
-			rangeUnit = "m/s";
-			break;
-		case CC::CC_GAS_PRESSURE :
-			rangeUnit = "Pa";
-			minIncluded = false;
-			break;
-		default :
-			return true;
-	}
-	// a value in another unit (K for C) is compared after its conversion, with the conversion's
-	// rounding allowed for
-	const bool sameUnit = v.m_unit == rangeUnit;
-	double x = value;
-	if (!sameUnit)
-		KOR::UnitList::instance().convert(KOR::Unit(v.m_unit), KOR::Unit(rangeUnit), x);
-	const auto margin = [sameUnit](double bound) { return sameUnit ? 0.0 : 1e-9 * std::max(1.0, std::fabs(bound)); };
-	const bool aboveMin = minIncluded ? x >= min - margin(min) : x > min;
-	if (aboveMin && x <= max + margin(max))
-		return true;
-	// the bounds in the input's unit, with the digits they need
-	const auto text = [&](double bound) {
-		if (!sameUnit)
-			KOR::UnitList::instance().convert(KOR::Unit(rangeUnit), KOR::Unit(v.m_unit), bound);
-		std::ostringstream s;
-		s.imbue(std::locale::classic());
-		s << std::setprecision(6) << bound << " " << v.m_unit;
-		return s.str();
-	};
-	if (!minIncluded)
-		range = "more than " + text(min);
-	else if (std::isinf(max))
-		range = text(min) + " or more";
-	else
-		range = text(min) + " to " + text(max);
-	return false;
-}
-
-
-double startValue(const std::string & unit) {
-	if (unit == "K")
-		return 293.15;
-	if (unit == "C")
-		return 23;
-	if (unit == "%")
-		return 50;
-	if (unit == "Pa")
-		return 2000;
-	return 0;
+	return HYGRION::externalInputInRange(v.m_quantity, v.m_unit, value, range);
 }
 
 } // namespace HSF

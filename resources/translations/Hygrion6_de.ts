@@ -712,6 +712,18 @@ Sollen diese Dateien durch die des Pakets ersetzt werden?</translation>
         <translation>Fehler beim Zusammenstellen der FMU: %1</translation>
     </message>
     <message>
+        <source>The project cannot be exported as FMU:
+
+%1
+
+&quot;Check project&quot; reports this with advice.</source>
+        <translation>Das Projekt kann nicht als FMU exportiert werden:
+
+%1
+
+„Projekt prüfen“ meldet dies mit Empfehlungen.</translation>
+    </message>
+    <message>
         <source>Cannot create a working directory in &apos;%1&apos;.</source>
         <translation>In &apos;%1&apos; kann kein Arbeitsverzeichnis angelegt werden.</translation>
     </message>

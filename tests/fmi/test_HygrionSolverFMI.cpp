@@ -279,55 +279,55 @@ TEST_F(HygrionSolverFMI, OutputsAreThoseOfTheLastStepAndOfTerminate) {
 }
 
 
-// FMU time 0 is the start of the project's simulation period, and the run goes on to the stop
-// time of the model description, the end of the period on the project's time axis with 6
-// significant digits: from day 10 over 2 days to 1036800 s (10 days past the period's end), over
-// 2 days and 6 s to 1036810 s (the text 1.03681e+06 rounds up), from 0 over 2 days to 172800 s.
-// Every communication point up to it is taken, none after it; the output rows lie on the
-// project's time axis.
-TEST_F(HygrionSolverFMI, RunGoesOnToTheStopTimeOfTheModelDescription) {
+// FMU time 0 is the start of the project's simulation period, and the run ends with the period:
+// at its duration, the stop time of the model description, whatever the period's start (from day
+// 10 over 2 days to 172800 s, over 2 days and 0.5 s to 172800.5 s, from 0 over 2 days to 172800
+// s). Every communication point up to it is taken, none after it; the output rows lie on the
+// project's time axis, from the period's start to its end.
+TEST_F(HygrionSolverFMI, RunEndsWithThePeriodAtTheStopTimeOfTheModelDescription) {
 	const struct {
-		double	m_start;
-		double	m_duration;
-		double	m_stopTime;
-	} cases[] = { { 10 * 86400.0, 2 * 86400.0, 1036800 }, { 10 * 86400.0, 2 * 86400.0 + 6, 1036810 },
-				  { 0, 2 * 86400.0, 172800 } };
+		double			m_start;
+		double			m_duration;
+		const char *	m_text;
+	} cases[] = { { 10 * 86400.0, 2 * 86400.0, "172800" }, { 10 * 86400.0, 2 * 86400.0 + 0.5, "172800.5" },
+				  { 0, 2 * 86400.0, "172800" } };
 	for (const auto & k : cases) {
-		SCOPED_TRACE(k.m_stopTime);
+		SCOPED_TRACE(k.m_text);
 		HYGRION::Project p;
 		p.readXML(m_fmu + "/resources/Project.h6p", false);
 		p.m_init.m_interval = HYGRION::Interval();
 		p.m_init.m_interval.setStartDuration(k.m_start, k.m_duration, KOR::Unit("s"));
 		ASSERT_TRUE(p.writeXML(m_fmu + "/resources/Project.h6p", false));
-		EXPECT_EQ(HSF::descriptionStopTime(p.m_init.m_interval), k.m_stopTime);
 
-		const std::string results = m_tmp.path() + "/" + std::to_string(static_cast<long>(k.m_stopTime));
+		const std::string results = m_tmp.path() + "/" + std::to_string(static_cast<long>(k.m_start)) + k.m_text;
 		fmi2Component c = instantiate();
 		ASSERT_NE(c, nullptr) << fmu().allMessages();
 		const fmi2String dir = results.c_str();
 		ASSERT_EQ(fmu().setString(c, &RESULTS_ROOT_DIR, 1, &dir), fmi2OK);
-		ASSERT_EQ(fmu().setupExperiment(c, fmi2True, 1e-6, 0, fmi2True, k.m_stopTime), fmi2OK);
+		ASSERT_EQ(fmu().setupExperiment(c, fmi2True, 1e-6, 0, fmi2True, k.m_duration), fmi2OK);
+		EXPECT_EQ(fmu().messages(fmi2Warning).find("lies after the end of the run"), std::string::npos);
 		ASSERT_EQ(fmu().enterInitializationMode(c), fmi2OK);
 		ASSERT_EQ(fmu().exitInitializationMode(c), fmi2OK) << fmu().allMessages();
 		double t = 0;
-		while (t < k.m_stopTime) {
-			const double h = std::min(86400.0, k.m_stopTime - t);
+		while (t < k.m_duration) {
+			const double h = std::min(86400.0, k.m_duration - t);
 			ASSERT_EQ(fmu().doStep(c, t, h, fmi2True), fmi2OK) << t << "\n" << fmu().allMessages();
 			t += h;
 		}
 		fmu().m_log.clear();
 		EXPECT_EQ(fmu().doStep(c, t, 1, fmi2True), fmi2Error);
-		EXPECT_NE(lastError().find("would go past the end of the run at " + std::to_string(static_cast<long>(k.m_stopTime))
-								   + " s"), std::string::npos) << lastError();
+		EXPECT_NE(lastError().find("would go past the end of the run at " + std::string(k.m_text) + " s"),
+				  std::string::npos) << lastError();
 		fmi2Real last = 0;
 		ASSERT_EQ(fmu().getRealStatus(c, fmi2LastSuccessfulTime, &last), fmi2OK);
-		EXPECT_EQ(last, k.m_stopTime);
+		EXPECT_EQ(last, k.m_duration);
 		ASSERT_EQ(fmu().terminate(c), fmi2OK) << fmu().allMessages();
 		release(c);
+		// hourly rows from the period's start to its last full hour, none past its end
 		const auto rows = test::outputSeries(results + "/results/Energy.h6o");
-		ASSERT_FALSE(rows.first.empty());
+		ASSERT_EQ(rows.first.size(), 49u);
 		EXPECT_EQ(rows.first.front(), k.m_start);
-		EXPECT_NEAR(rows.first.back(), k.m_start + std::floor(k.m_stopTime / 3600) * 3600, 1e-6 * k.m_stopTime);
+		EXPECT_EQ(rows.first.back(), k.m_start + 2 * 86400.0);
 	}
 }
 
@@ -390,7 +390,7 @@ TEST_F(HygrionSolverFMI, InputsOutsideTheirRangesAreRefused) {
 		EXPECT_EQ(lastError(), k.m_reason);
 		double values[2];
 		ASSERT_EQ(fmu().getReal(c, inputs, 2, values), fmi2OK);
-		EXPECT_EQ(values[0], 23);
+		EXPECT_EQ(values[0], 5);
 		EXPECT_EQ(values[1], 50);
 	}
 	const double bounds[2] = { 100, 0 };
@@ -735,8 +735,8 @@ TEST_F(HygrionSolverFMI, ResetRunsAgainFromTheStart) {
 	EXPECT_STREQ(dir, "");
 	double start = 0;
 	ASSERT_EQ(fmu().getReal(c, &OUTDOOR_T, 1, &start), fmi2OK);
-	// the start value of the model description
-	EXPECT_EQ(start, 23);
+	// the start value of the model description, the condition's constant value
+	EXPECT_EQ(start, 5);
 	ASSERT_EQ(fmu().exitInitializationMode(c), fmi2OK) << fmu().allMessages();
 	ASSERT_EQ(fmu().setReal(c, &OUTDOOR_T, 1, &warm), fmi2OK);
 	ASSERT_EQ(fmu().doStep(c, 0, 3600, fmi2True), fmi2OK);
@@ -751,9 +751,9 @@ TEST_F(HygrionSolverFMI, ResetRunsAgainFromTheStart) {
 
 
 // The inputs start with the start values of the model description, which the library computes by
-// the same rule (23 C, 50 %): nothing outside the resource location is read, so a model
-// description beside the resources, even one with other start values and other variables, changes
-// nothing, and neither does the climate conditions' own constant value (5 C, 50 % here).
+// the same function, here the climate conditions' constant values (5 C, 50 %): nothing outside
+// the resource location is read, so a model description beside the resources, even one with other
+// start values and other variables, changes nothing.
 TEST_F(HygrionSolverFMI, StartValuesComeFromTheResourcesAlone) {
 	const fmi2ValueReference inputs[4] = { 101, 102, 103, 104 };
 	const auto runTwoHours = [&](std::vector<double> & start, std::vector<double> & after) {
@@ -776,7 +776,7 @@ TEST_F(HygrionSolverFMI, StartValuesComeFromTheResourcesAlone) {
 	};
 	std::vector<double> start, after, startBeside, afterBeside;
 	ASSERT_NO_FATAL_FAILURE(runTwoHours(start, after));
-	EXPECT_EQ(start, std::vector<double>({ 23, 50, 23, 50 }));
+	EXPECT_EQ(start, std::vector<double>({ 5, 50, 5, 50 }));
 
 	test::writeFile(m_fmu + "/modelDescription.xml",
 		"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<fmiModelDescription fmiVersion=\"2.0\"><ModelVariables>\n"
@@ -785,43 +785,73 @@ TEST_F(HygrionSolverFMI, StartValuesComeFromTheResourcesAlone) {
 	ASSERT_NO_FATAL_FAILURE(runTwoHours(startBeside, afterBeside));
 	EXPECT_EQ(startBeside, start);
 	EXPECT_EQ(afterBeside, after);
-	// at 23 C outside and inside the wall at 20 C warms from both sides
-	EXPECT_GT(after[0], 0);
+	// at 5 C outside the wall at 20 C loses heat through its outside surface
+	EXPECT_LT(after[0], 0);
 }
 
 
-// A climate condition of kind External without a constant value runs: the library gives it the
-// input's start value, so that it runs as with any constant value and as with the start values set.
-TEST_F(HygrionSolverFMI, ExternalConditionWithoutConstantValueRunsFromTheStartValue) {
-	const auto run = [&](const char * name, bool setStartValues) {
-		fmi2Component c = initialised(m_tmp.path() + "/" + name);
+// The inputs the importing tool does not set keep the project's values: a climate condition of
+// kind External with a constant value (5 C, 50 %) runs at it, as a host that sets the inputs to
+// 5 C and 50 % in a project without constant values makes it run; one without a constant value
+// runs at the input's start value (23 C, 50 %), as with the constant values 23 C and 50 %.
+TEST_F(HygrionSolverFMI, UnsetInputsKeepTheProjectsValues) {
+	const fmi2ValueReference inputs[4] = { 101, 102, 103, 104 };
+	const auto run = [&](const char * name, const std::vector<double> & set) {
+		fmi2Component c = initialising(m_tmp.path() + "/" + name);
 		EXPECT_NE(c, nullptr);
 		std::vector<double> values(2);
 		if (c == nullptr)
 			return values;
-		if (setStartValues) {
-			const fmi2ValueReference inputs[4] = { 101, 102, 103, 104 };
-			const double start[4] = { 23, 50, 23, 50 };
-			EXPECT_EQ(fmu().setReal(c, inputs, 4, start), fmi2OK);
+		if (!set.empty()) {
+			EXPECT_EQ(fmu().setReal(c, inputs, 4, set.data()), fmi2OK);
 		}
+		EXPECT_EQ(fmu().exitInitializationMode(c), fmi2OK) << fmu().allMessages();
 		EXPECT_EQ(fmu().doStep(c, 0, 3600, fmi2True), fmi2OK) << fmu().allMessages();
 		const fmi2ValueReference refs[2] = { HEAT_FLUX_OUTSIDE, MOISTURE_FLUX_INSIDE };
 		EXPECT_EQ(fmu().getReal(c, refs, 2, values.data()), fmi2OK);
 		release(c);
 		return values;
 	};
-	const std::vector<double> withConstantValue = run("with", false);
+	const auto writeConstantValues = [&](bool given, double temperature) {
+		HYGRION::Project p;
+		p.readXML(m_fmu + "/resources/Project.h6p", false);
+		for (HYGRION::ClimateCond & cc : p.m_conditions.m_ccList) {
+			const bool isTemperature = cc.m_type == HYGRION::ClimateCond::CC_TEMPERATURE;
+			if (given)
+				cc.m_para[HYGRION::ClimateCond::P_CONSTANT_VALUE].set("ConstantValue", isTemperature ? temperature : 50,
+																	  KOR::Unit(isTemperature ? "C" : "%"));
+			else
+				cc.m_para[HYGRION::ClimateCond::P_CONSTANT_VALUE] = KOR::Parameter();
+		}
+		ASSERT_TRUE(p.writeXML(m_fmu + "/resources/Project.h6p", false));
+	};
+	const std::vector<double> project5 = run("project5", {});
 
+	ASSERT_NO_FATAL_FAILURE(writeConstantValues(false, 0));
+	fmu().m_log.clear();
+	const std::vector<double> none = run("none", {});
+	EXPECT_EQ(fmu().messages(fmi2Error), "");
+	EXPECT_EQ(run("host5", { 5, 50, 5, 50 }), project5);
+
+	ASSERT_NO_FATAL_FAILURE(writeConstantValues(true, 23));
+	EXPECT_EQ(run("project23", {}), none);
+	// the two differ: 18 K warmer outside, more heat enters the wall
+	EXPECT_GT(none[0], project5[0] + 100);
+}
+
+
+// A constant value that cannot be the start value of its input (150 C: no importing tool could
+// set it) is refused when the FMU is instantiated, naming the condition and the range.
+TEST_F(HygrionSolverFMI, ConstantValueOutsideTheInputsRangeIsRefused) {
 	HYGRION::Project p;
 	p.readXML(m_fmu + "/resources/Project.h6p", false);
-	for (HYGRION::ClimateCond & cc : p.m_conditions.m_ccList)
-		cc.m_para[HYGRION::ClimateCond::P_CONSTANT_VALUE] = KOR::Parameter();
+	p.m_conditions.m_ccList[0].m_para[HYGRION::ClimateCond::P_CONSTANT_VALUE].set("ConstantValue", 150, KOR::Unit("C"));
 	ASSERT_TRUE(p.writeXML(m_fmu + "/resources/Project.h6p", false));
-	fmu().m_log.clear();
-	const std::vector<double> without = run("without", false);
-	EXPECT_EQ(fmu().messages(fmi2Error), "");
-	EXPECT_EQ(without, withConstantValue);
-	EXPECT_EQ(run("set", true), withConstantValue);
+	EXPECT_EQ(instantiate(), nullptr);
+	const std::string errors = fmu().messages(fmi2Error);
+	EXPECT_NE(errors.find("The constant value 150 C of the External climate condition 'Outdoor temperature' lies "
+						  "outside the range of its input, -100 C to 100 C."), std::string::npos) << errors;
+	EXPECT_EQ(fmu().m_log.back().m_message, "fmi2Instantiate: the FMU cannot be instantiated.");
 }
 
 
