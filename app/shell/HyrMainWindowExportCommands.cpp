@@ -92,7 +92,7 @@ void HyrMainWindow::on_actionFileExportFMU_triggered() {
 	const QStringList problems = HyrFMUExport::projectProblems(project, m_projectHandler.projectFile());
 	if (!problems.isEmpty()) {
 		QMessageBox::critical(this, tr("FMU Export Error"),
-							  tr("The project cannot be exported as FMU:\n\n%1\n\n\"Check project\" reports this with advice.")
+							  tr("The project cannot be exported as an FMU:\n\n%1\n\n\"Check project\" reports this with advice.")
 								  .arg(problems.join("\n")));
 		return;
 	}

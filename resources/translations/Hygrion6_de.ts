@@ -712,7 +712,7 @@ Sollen diese Dateien durch die des Pakets ersetzt werden?</translation>
         <translation>Fehler beim Zusammenstellen der FMU: %1</translation>
     </message>
     <message>
-        <source>The project cannot be exported as FMU:
+        <source>The project cannot be exported as an FMU:
 
 %1
 

@@ -905,7 +905,7 @@ TEST_F(FMUCoSimulation, ExportRefusesAProjectWhoseFmuCouldNeverStart) {
 		ASSERT_EQ(dialogs.m_seen.size(), 1u) << dialogs.classes();
 		EXPECT_EQ(dialogs.m_seen[0].m_className, "QMessageBox");
 		EXPECT_EQ(dialogs.m_seen[0].m_title, "FMU Export Error");
-		EXPECT_EQ(dialogs.m_seen[0].m_text.toStdString(), "The project cannot be exported as FMU:\n\n" + c.m_reason
+		EXPECT_EQ(dialogs.m_seen[0].m_text.toStdString(), "The project cannot be exported as an FMU:\n\n" + c.m_reason
 				  + "\n\n\"Check project\" reports this with advice.");
 		EXPECT_FALSE(QFileInfo::exists(archive));
 	}
