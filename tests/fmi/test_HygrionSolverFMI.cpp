@@ -101,6 +101,18 @@ protected:
 		return c;
 	}
 
+	/*! A copy of the FMU folder whose wall starts at 10 C (another project, the same library):
+		the folder "cold_wall"; empty when it cannot be written.
+	*/
+	std::string coldWall() {
+		const std::string other = m_tmp.path() + "/cold_wall";
+		std::filesystem::copy(m_fmu, other, std::filesystem::copy_options::recursive);
+		HYGRION::Project p;
+		p.readXML(other + "/resources/Project.h6p", false);
+		p.m_conditions.m_icList[0].m_value.set("Value", 10, KOR::Unit("C"));
+		return p.writeXML(other + "/resources/Project.h6p", false) ? other : std::string();
+	}
+
 	/*! The last error message logged. */
 	std::string lastError() const {
 		for (auto r = m_master->m_log.rbegin(); r != m_master->m_log.rend(); ++r) {
@@ -530,12 +542,8 @@ TEST_F(HygrionSolverFMI, RefusedUsesChangeNothing) {
 // 10 C), stepped in turn, and on two threads at once, give at every hour what each gives alone.
 TEST_F(HygrionSolverFMI, InstancesSideBySideEachGiveWhatTheyGiveAlone) {
 	// the second wall: another FMU folder, the same library
-	const std::string other = m_tmp.path() + "/cold_wall";
-	std::filesystem::copy(m_fmu, other, std::filesystem::copy_options::recursive);
-	HYGRION::Project p;
-	p.readXML(other + "/resources/Project.h6p", false);
-	p.m_conditions.m_icList[0].m_value.set("Value", 10, KOR::Unit("C"));
-	ASSERT_TRUE(p.writeXML(other + "/resources/Project.h6p", false));
+	const std::string other = coldWall();
+	ASSERT_FALSE(other.empty());
 
 	const test::HeldClimate outdoor(std::string(HYGRION_EXAMPLES_DIR) + "/climate/OutdoorTemperature.ccd");
 	const unsigned int HOURS = 6;
@@ -994,12 +1002,8 @@ TEST_F(HygrionSolverFMI, CallsFromTheLoggerLeaveTheCallThatLogs) {
 	a = nullptr;
 
 	// the wall 'b', another project (initially at 10 C), in a folder of its own
-	const std::string other = m_tmp.path() + "/cold_wall";
-	std::filesystem::copy(m_fmu, other, std::filesystem::copy_options::recursive);
-	HYGRION::Project p;
-	p.readXML(other + "/resources/Project.h6p", false);
-	p.m_conditions.m_icList[0].m_value.set("Value", 10, KOR::Unit("C"));
-	ASSERT_TRUE(p.writeXML(other + "/resources/Project.h6p", false));
+	const std::string other = coldWall();
+	ASSERT_FALSE(other.empty());
 	fmi2Component b = instantiate(test::FmuMaster::fileUri(other + "/resources"), test::FMU_GUID, fmi2CoSimulation, "b");
 	ASSERT_NE(b, nullptr) << fmu().allMessages();
 	const std::string bResults = m_tmp.path() + "/b";
