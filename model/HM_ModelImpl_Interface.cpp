@@ -32,8 +32,11 @@ double ModelImpl::dt0() const {
 
 
 double ModelImpl::tEnd() const {
-	// (an interval with both End and Duration is refused when the project is read)
-	return m_project.m_init.m_interval.duration();
+	const HYGRION::Interval & interval = m_project.m_init.m_interval;
+	const KOR::Parameter & end = interval.m_para[HYGRION::Interval::P_END];
+	if (!end.name.empty())
+		return end.value - interval.m_para[HYGRION::Interval::P_START].value;
+	return interval.m_para[HYGRION::Interval::P_DURATION].value;
 }
 
 

@@ -44,7 +44,8 @@ public:
 	*/
 	double endTime() const;
 	/*! The length in seconds: Duration when it is set (exactly that value), else End minus
-		Start. The simulation of a project runs this long.
+		Start. The simulation of a project read from a file (which holds one of the two) runs
+		this long.
 	*/
 	double duration() const;
 
