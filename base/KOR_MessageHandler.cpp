@@ -64,8 +64,16 @@ void set_console_text_color(ConsoleColor colour) {
 }
 
 
-MessageHandler::MessageHandler() {
-	set_console_text_color(CF_GREY);
+MessageHandler::MessageHandler() :
+	MessageHandler(true)
+{
+}
+
+MessageHandler::MessageHandler(bool consoleOutput) :
+	m_consoleOutput(consoleOutput)
+{
+	if (consoleOutput)
+		set_console_text_color(CF_GREY);
 }
 
 MessageHandler::~MessageHandler() {

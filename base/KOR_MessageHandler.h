@@ -99,6 +99,13 @@ public:
 	/*! Number of active MessageIndentor scopes; two blanks per level. */
 	std::atomic<int>	m_indentationLevel{0};
 
+protected:
+	/*! A handler whose console output is 'consoleOutput' from the start (setConsoleOutput()):
+		with false not even the console's colour is set, so that a handler of a library in
+		another program writes nothing to that program's terminal.
+	*/
+	explicit MessageHandler(bool consoleOutput);
+
 private:
 	/*! closeLogFile() with the mutex already held. */
 	void closeLogFileLocked();

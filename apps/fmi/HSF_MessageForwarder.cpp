@@ -21,6 +21,9 @@ std::string withoutTrailingBreaks(const std::string & text) {
 
 MessageForwarder::MessageForwarder(fmi2CallbackLogger logger, fmi2ComponentEnvironment environment,
 								   const std::string & instanceName, bool loggingOn) :
+	// the console is the importing program's: errors go to its standard error only when it
+	// gave no logger (forward())
+	KOR::MessageHandler(false),
 	m_logger(logger),
 	m_environment(environment),
 	m_instanceName(instanceName)
@@ -29,9 +32,6 @@ MessageForwarder::MessageForwarder(fmi2CallbackLogger logger, fmi2ComponentEnvir
 	m_enabled[LogStatusError] = true;
 	m_enabled[LogAll] = loggingOn;
 	m_enabled[LogFmi2Call] = loggingOn;
-	// the console is the importing program's: errors go to its standard error only when it
-	// gave no logger (msg())
-	setConsoleOutput(false);
 	m_functionIdColumnWidth = 48;
 }
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
+#include <iostream>
 #include <memory>
 #include <mutex>
 #include <regex>
@@ -456,4 +457,48 @@ TEST(MessageHandler, ColoursOnlyOnTerminals) {
 	close(master);
 	// the terminal turns "\n" into "\r\n"
 	EXPECT_EQ(got, std::string("\033[22;37m") + "\033[01;33m" + "careful\r\n" + "\033[22;37m");
+}
+
+
+// A handler made with its console switched off writes nothing to a terminal, not even the colour
+// that a handler sets when it is made.
+TEST(MessageHandler, WithoutConsoleNothingReachesTheTerminal) {
+	struct Quiet : public KOR::MessageHandler {
+		Quiet() : KOR::MessageHandler(false) {}
+	};
+	int master = posix_openpt(O_RDWR | O_NOCTTY);
+	ASSERT_GE(master, 0);
+	ASSERT_EQ(grantpt(master), 0);
+	ASSERT_EQ(unlockpt(master), 0);
+	int slave = open(ptsname(master), O_RDWR | O_NOCTTY);
+	ASSERT_GE(slave, 0);
+	fflush(stdout);
+	fflush(stderr);
+	std::cout.flush();
+	std::cerr.flush();
+	const int savedStdout = dup(STDOUT_FILENO);
+	const int savedStderr = dup(STDERR_FILENO);
+	dup2(slave, STDOUT_FILENO);
+	dup2(slave, STDERR_FILENO);
+	{
+		Quiet h;
+		EXPECT_FALSE(h.consoleOutput());
+		h.msg("careful", KOR::MSG_WARNING, "[f]", 1);
+		h.msg("broken", KOR::MSG_ERROR, "[f]", 0);
+	}
+	std::cout.flush();
+	std::cerr.flush();
+	dup2(savedStdout, STDOUT_FILENO);
+	dup2(savedStderr, STDERR_FILENO);
+	close(savedStdout);
+	close(savedStderr);
+	close(slave);
+	std::string got;
+	char buf[256];
+	fcntl(master, F_SETFL, O_NONBLOCK);
+	ssize_t n;
+	while ((n = read(master, buf, sizeof(buf))) > 0)
+		got.append(buf, static_cast<std::size_t>(n));
+	close(master);
+	EXPECT_EQ(got, "");
 }
