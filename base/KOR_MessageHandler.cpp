@@ -64,8 +64,16 @@ void set_console_text_color(ConsoleColor colour) {
 }
 
 
-MessageHandler::MessageHandler() {
-	set_console_text_color(CF_GREY);
+MessageHandler::MessageHandler() :
+	MessageHandler(true)
+{
+}
+
+MessageHandler::MessageHandler(bool consoleOutput) :
+	m_consoleOutput(consoleOutput)
+{
+	if (consoleOutput)
+		set_console_text_color(CF_GREY);
 }
 
 MessageHandler::~MessageHandler() {
@@ -160,7 +168,8 @@ void MessageHandler::msg(const std::string & text, msg_type_t type, const char *
 	head += indent;
 
 	const bool logAllowed = m_logfile && level != 0 && level <= logfileLevel;
-	const bool consoleAllowed = level <= consoleLevel;
+	const bool console = m_consoleOutput;
+	const bool consoleAllowed = console && level <= consoleLevel;
 
 	// log text: every line feed except a final one is followed by a new record head
 	auto logText = [&]() {
@@ -200,15 +209,17 @@ void MessageHandler::msg(const std::string & text, msg_type_t type, const char *
 		case MSG_ERROR :
 			if (m_logfile)
 				*m_logfile << head << logText() << '\n';
-			printErrorUtf8(std::string(colourCode(CF_BRIGHT_RED, STDERR_FILENO)) + indent + text + "\n"
-						   + colourCode(CF_GREY, STDERR_FILENO));
+			if (console)
+				printErrorUtf8(std::string(colourCode(CF_BRIGHT_RED, STDERR_FILENO)) + indent + text + "\n"
+							   + colourCode(CF_GREY, STDERR_FILENO));
 			break;
 
 		case MSG_DEBUG :
 			if (m_logfile)
 				*m_logfile << head << logText() << '\n';
-			printUtf8(std::string(colourCode(CF_BRIGHT_MAGENTA, STDOUT_FILENO)) + indent + text + "\n"
-					  + colourCode(CF_GREY, STDOUT_FILENO));
+			if (console)
+				printUtf8(std::string(colourCode(CF_BRIGHT_MAGENTA, STDOUT_FILENO)) + indent + text + "\n"
+						  + colourCode(CF_GREY, STDOUT_FILENO));
 			break;
 	}
 	if (m_logfile)

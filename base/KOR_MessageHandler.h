@@ -65,6 +65,14 @@ public:
 	void setLogfileVerbosityLevel(int level) { m_verbosityLevelLogfile = level; }
 	void setTimeStampFormat(const std::string & fmt);
 
+	/*! With false nothing is written to the console, errors and debug messages neither: a
+		handler that hands the messages on elsewhere (the FMI library's to the importing tool's
+		logger) keeps the importing program's standard output and error clean. The log file
+		gets what it gets either way.
+	*/
+	void setConsoleOutput(bool on) { m_consoleOutput = on; }
+	bool consoleOutput() const { return m_consoleOutput; }
+
 	int consoleVerbosityLevel() const { return m_verbosityLevelConsole; }
 	int logfileVerbosityLevel() const { return m_verbosityLevelLogfile; }
 	std::string timeStampFormat() const;
@@ -91,12 +99,20 @@ public:
 	/*! Number of active MessageIndentor scopes; two blanks per level. */
 	std::atomic<int>	m_indentationLevel{0};
 
+protected:
+	/*! A handler whose console output is 'consoleOutput' from the start (setConsoleOutput()):
+		with false not even the console's colour is set, so that a handler of a library in
+		another program writes nothing to that program's terminal.
+	*/
+	explicit MessageHandler(bool consoleOutput);
+
 private:
 	/*! closeLogFile() with the mutex already held. */
 	void closeLogFileLocked();
 
 	std::atomic<int>				m_verbosityLevelConsole{4};
 	std::atomic<int>				m_verbosityLevelLogfile{2};
+	std::atomic<bool>				m_consoleOutput{true};
 	std::unique_ptr<std::ofstream>	m_logfile;
 	std::string						m_timeStampFormat = "%Y-%m-%d %H:%M:%S";
 	/*! Guards the log file, the time-stamp format and the output of a message. */

@@ -103,6 +103,17 @@ void Model::makeCurrent() {
 }
 
 
+Model::CurrentScope::CurrentScope() :
+	m_saved(ModelImpl::m_self)
+{
+}
+
+
+Model::CurrentScope::~CurrentScope() {
+	ModelImpl::m_self = m_saved;
+}
+
+
 void Model::setupDirectories(const HYGRION::ArgParser & args, const KOR::Path & /*executablePath*/,
 							 const KOR::Path & projectFile)
 {
@@ -268,6 +279,13 @@ bool Model::interfaceModelOutput(const std::string & interfaceName, int output, 
 std::vector<std::string> Model::availableQuantityNames(const HYGRION::Project & project) {
 	const std::set<std::string> names = ModelImpl::availableQuantityNames(project);
 	return std::vector<std::string>(names.begin(), names.end());
+}
+
+
+std::vector<std::pair<std::string, std::string> > Model::refusedOutputLocations(const HYGRION::Project & project,
+																					const KOR::Path * quantityFile)
+{
+	return ModelImpl::refusedOutputLocations(project, quantityFile);
 }
 
 

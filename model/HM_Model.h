@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <KOR_FileLock.h>
@@ -49,6 +50,21 @@ public:
 		instances), each turn begins with it.
 	*/
 	void makeCurrent();
+
+	/*! While it lives the model that the modules reach may change (a model is constructed or
+		made current); when it ends, the one that was current when it began is so again. The FMI
+		library keeps the model of a call from its logger's calls into the library with it.
+	*/
+	class CurrentScope {
+	public:
+		CurrentScope();
+		~CurrentScope();
+		CurrentScope(const CurrentScope &) = delete;
+		CurrentScope & operator=(const CurrentScope &) = delete;
+
+	private:
+		ModelImpl *	m_saved;
+	};
 
 	/*! Checks the project file, stores its name and directory in the model and creates the
 		directory set of the run: the output root is the value of the option "output-dir"
@@ -143,6 +159,17 @@ public:
 	static STEPRA::RestartFingerprint restartFingerprint(const KOR::Path & projectFile, const KOR::Path & installDir);
 	/*! The names of all quantities the project's module set can compute, sorted. */
 	static std::vector<std::string> availableQuantityNames(const HYGRION::Project & project);
+	/*! The output definitions of 'project' that the model refuses for where they are assigned,
+		each once with the reason the model's set-up throws for its first refused assignment
+		(HYGRION::Assignment::outputLocationProblem(): "Invalid assignment location 'Left' for
+		output of quantity 'Temperature'."), in the order of the assignments. The quantities are
+		those the model defines (the built-in definitions, those of 'quantityFile' when given,
+		every flux also as boundary flux); an output of a quantity it does not define, and an
+		assignment without its output definition, are left to the set-up's other refusals.
+		Throws KOR::Exception when the quantity file cannot be read.
+	*/
+	static std::vector<std::pair<std::string, std::string> > refusedOutputLocations(const HYGRION::Project & project,
+																					const KOR::Path * quantityFile);
 	/*! Prints the compiler version and the version lines of the model and its libraries. */
 	static void printVersionStrings();
 

@@ -189,17 +189,22 @@ STEPRA::RestartFingerprint ModelImpl::restartFingerprintOf(const KOR::Path & pro
 
 
 void ModelImpl::readQuantityDefinitions(const KOR::Path * quantityFile) {
-	m_quantityManager.read(BUILTIN_QUANTITIES);
+	readQuantityDefinitions(m_quantityManager, quantityFile);
+}
+
+
+void ModelImpl::readQuantityDefinitions(KOR::QuantityManager & quantities, const KOR::Path * quantityFile) {
+	quantities.read(BUILTIN_QUANTITIES);
 	if (quantityFile != nullptr)
-		m_quantityManager.readFromFile(*quantityFile);
+		quantities.readFromFile(*quantityFile);
 	// every inner flux can be a boundary flux as well
-	const std::vector<KOR::Quantity> definitions = m_quantityManager.quantities();
+	const std::vector<KOR::Quantity> definitions = quantities.quantities();
 	for (const KOR::Quantity & q : definitions) {
 		if (q.m_type != KOR::Quantity::FLUX)
 			continue;
 		KOR::Quantity boundaryFlux(q);
 		boundaryFlux.m_type = KOR::Quantity::BCFLUX;
-		m_quantityManager.addOrReplaceQuantity(boundaryFlux);
+		quantities.addOrReplaceQuantity(boundaryFlux);
 	}
 }
 

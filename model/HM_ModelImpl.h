@@ -316,6 +316,14 @@ public:
 		copy of every FLUX definition.
 	*/
 	void readQuantityDefinitions(const KOR::Path * quantityFile);
+	/*! readQuantityDefinitions() into 'quantities'. */
+	static void readQuantityDefinitions(KOR::QuantityManager & quantities, const KOR::Path * quantityFile);
+
+	/*! Model::refusedOutputLocations() (HM_ModelImpl_Outputs.cpp): what assignOutputFiles() refuses
+		for the location of an output assignment, with the definitions of readQuantityDefinitions().
+	*/
+	static std::vector<std::pair<std::string, std::string> > refusedOutputLocations(const HYGRION::Project & project,
+																					const KOR::Path * quantityFile);
 
 	// The set-up steps, in the order in which setupCalculation() runs them. They are virtual so
 	// that tests can put stand-ins in place of steps.

@@ -34,32 +34,6 @@ bool cellOfCoordinate(const std::vector<double> & widths, double c, unsigned int
 	return false;
 }
 
-/*! Whether an output of this quantity type may be assigned at this location. */
-bool locationFits(HYGRION::Assignment::location_t location, KOR::Quantity::type_t type) {
-	switch (location) {
-		case HYGRION::Assignment::SL_ELEMENT :
-			return type == KOR::Quantity::STATE || type == KOR::Quantity::FLUX || type == KOR::Quantity::SOURCE;
-		case HYGRION::Assignment::SL_LEFT :
-		case HYGRION::Assignment::SL_RIGHT :
-		case HYGRION::Assignment::SL_BOTTOM :
-		case HYGRION::Assignment::SL_TOP :
-		case HYGRION::Assignment::SL_BACK :
-		case HYGRION::Assignment::SL_FRONT :
-			return type == KOR::Quantity::FLUX || type == KOR::Quantity::BCFLUX;
-		case HYGRION::Assignment::SL_COORDINATE :
-			return type == KOR::Quantity::STATE || type == KOR::Quantity::SOURCE;
-		default :
-			return false;
-	}
-}
-
-/*! The keyword of a location; its number for a value without keyword. */
-std::string locationKeyword(HYGRION::Assignment::location_t location) {
-	if (location >= 0 && location < HYGRION::Assignment::NUM_SL)
-		return HYGRION::KeywordList::Keyword("Assignment::location_t", location);
-	return std::to_string(static_cast<int>(location));
-}
-
 } // namespace
 
 
@@ -129,9 +103,9 @@ void ModelImpl::assignOutputFiles(const KOR::matrix_3d<HYGRION::Element> & eleme
 			throw KOR::Exception(ex, KOR::FormatString("Unkown or undefined quantity in output file '%1'")
 								 .arg(output->m_name), FUNC_ID);
 		}
-		if (!locationFits(a.m_location, type))
-			throw KOR::Exception(KOR::FormatString("Invalid assignment location '%1' for output of quantity '%2'.")
-								 .arg(locationKeyword(a.m_location)).arg(output->m_quantity), FUNC_ID);
+		const std::string locationProblem = a.outputLocationProblem(type, output->m_quantity);
+		if (!locationProblem.empty())
+			throw KOR::Exception(locationProblem, FUNC_ID);
 
 		const bool elementNumbers = (a.m_location == HYGRION::Assignment::SL_ELEMENT
 									 || a.m_location == HYGRION::Assignment::SL_COORDINATE)
@@ -163,6 +137,33 @@ void ModelImpl::assignOutputFiles(const KOR::matrix_3d<HYGRION::Element> & eleme
 		}
 		indexes.erase(-1);
 	}
+}
+
+
+std::vector<std::pair<std::string, std::string> > ModelImpl::refusedOutputLocations(const HYGRION::Project & project,
+																						const KOR::Path * quantityFile)
+{
+	KOR::QuantityManager quantities;
+	readQuantityDefinitions(quantities, quantityFile);
+	const std::vector<HYGRION::OutputFile> & definitions = project.m_outputs.m_outputDefinitions;
+	std::vector<std::pair<std::string, std::string> > refused;
+	for (const HYGRION::Assignment & a : project.m_assignments.m_assignmentList) {
+		if (a.m_type != HYGRION::Assignment::ST_OUTPUT)
+			continue;
+		const auto output = std::find_if(definitions.begin(), definitions.end(),
+										 [&a](const HYGRION::OutputFile & o) { return o.m_name == a.m_referenceName; });
+		if (output == definitions.end() || quantities.quantitiesWithName(output->m_quantity).empty())
+			continue;
+		// the type as assignOutputFiles() looks it up
+		const std::string problem = a.outputLocationProblem(quantities.firstQuantityWithName(output->m_quantity).m_type,
+															output->m_quantity);
+		const bool told = std::any_of(refused.begin(), refused.end(), [&](const std::pair<std::string, std::string> & r) {
+			return r.first == output->m_name;
+		});
+		if (!problem.empty() && !told)
+			refused.emplace_back(output->m_name, problem);
+	}
+	return refused;
 }
 
 

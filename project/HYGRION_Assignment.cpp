@@ -193,6 +193,35 @@ void Assignment::writeXML(TiXmlElement * parent, bool complete) const {
 }
 
 
+std::string Assignment::outputLocationProblem(KOR::Quantity::type_t type, const std::string & quantity) const {
+	bool fits = false;
+	switch (m_location) {
+		case SL_ELEMENT :
+			fits = type == KOR::Quantity::STATE || type == KOR::Quantity::FLUX || type == KOR::Quantity::SOURCE;
+			break;
+		case SL_LEFT :
+		case SL_RIGHT :
+		case SL_BOTTOM :
+		case SL_TOP :
+		case SL_BACK :
+		case SL_FRONT :
+			fits = type == KOR::Quantity::FLUX || type == KOR::Quantity::BCFLUX;
+			break;
+		case SL_COORDINATE :
+			fits = type == KOR::Quantity::STATE || type == KOR::Quantity::SOURCE;
+			break;
+		default : ;
+	}
+	if (fits)
+		return std::string();
+	const std::string location = m_location >= 0 && m_location < NUM_SL
+		? std::string(KeywordList::Keyword("Assignment::location_t", m_location))
+		: std::to_string(static_cast<int>(m_location));
+	return KOR::FormatString("Invalid assignment location '%1' for output of quantity '%2'.").arg(location)
+		.arg(quantity).str();
+}
+
+
 std::string Assignment::rangeAsString() const {
 	std::string s = m_range.formattedString();
 	if (m_location != SL_ELEMENT)

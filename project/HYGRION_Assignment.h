@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include <KOR_Quantity.h>
 #include <KOR_matrix.h>
 
 #include "HYGRION_Range.h"
@@ -85,6 +86,16 @@ public:
 		columns, rows or slices of 'disc'.
 	*/
 	void checkParameters(const Disc & disc) const;
+
+	/*! Whether the solver takes an output of a quantity of 'type' named 'quantity' at this
+		assignment's location: a state or a source in elements (Element) or at a Coordinate, a
+		flux in elements or on a side (Left, Right, Bottom, Top, Back, Front), a boundary flux on
+		a side. Empty when it does; otherwise the solver's refusal, "Invalid assignment location
+		'<location keyword>' for output of quantity '<quantity>'." (the location's number for a
+		value without keyword). The solver's set-up and the main program's project check and
+		FMU export ask it.
+	*/
+	std::string outputLocationProblem(KOR::Quantity::type_t type, const std::string & quantity) const;
 
 	/*! Reads all fields from an "Assignment" element; fields without child keep their
 		values and rotation matrices are added. Throws KOR::Exception ("[Assignment::readXML]").

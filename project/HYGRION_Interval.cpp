@@ -44,7 +44,11 @@ double Interval::endTime() const {
 
 
 double Interval::duration() const {
-	return endTime() - m_para[P_START].value;
+	// the given duration as it is, not (Start + Duration) - Start, which may differ in its last
+	// digit
+	if (!m_para[P_DURATION].name.empty())
+		return m_para[P_DURATION].value;
+	return m_para[P_END].value - m_para[P_START].value;
 }
 
 

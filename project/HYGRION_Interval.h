@@ -43,7 +43,10 @@ public:
 		(0 when End is unset too).
 	*/
 	double endTime() const;
-	/*! endTime() minus Start, in seconds. */
+	/*! The length in seconds: Duration when it is set (exactly that value), else End minus
+		Start. The simulation of a project read from a file (which holds one of the two) runs
+		this long.
+	*/
 	double duration() const;
 
 	/*! True when any of the four parameters differs (unit, value with a relative tolerance

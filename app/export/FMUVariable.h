@@ -16,6 +16,10 @@ struct FMUVariable {
 	QString	m_unit;
 	/*! The quantity keyword, shown in the export dialog's tables. */
 	QString	m_quantity;
+	/*! Inputs: the start value in m_unit (HYGRION::externalInputStartValue(), which the FMI
+		library starts the input with).
+	*/
+	double	m_startValue = 0;
 };
 
 #endif // FMUVariableH

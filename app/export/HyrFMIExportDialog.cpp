@@ -18,6 +18,7 @@
 #include <HYGRION_Assignment.h>
 #include <HYGRION_BoundaryCond.h>
 #include <HYGRION_ClimateCond.h>
+#include <HYGRION_ExternalClimateInput.h>
 #include <HYGRION_Interface.h>
 #include <HYGRION_KeywordList.h>
 #include <HYGRION_OutputFile.h>
@@ -165,7 +166,8 @@ void HyrFMIExportDialog::addInputs(const HYGRION::Project & project) {
 		var.m_input = true;
 		var.m_name = convertSpacesToUnderscores("ClimateCond." + QString::fromStdString(cc.m_name), true);
 		var.m_quantity = QString::fromUtf8(HYGRION::KeywordList::Keyword(category, cc.m_type));
-		var.m_unit = QString::fromUtf8(HYGRION::KeywordList::Unit(category, cc.m_type));
+		var.m_unit = QString::fromStdString(HYGRION::externalInputUnit(cc.m_type));
+		var.m_startValue = HYGRION::externalInputStartValue(cc);
 		m_variables.push_back(var);
 		appendRow(m_ui->tableWidgetInputVars, var.m_name,
 				  tr("%1 [%2]").arg(KeywordListQt::Description(category, cc.m_type), var.m_quantity), var.m_unit,

@@ -27,7 +27,9 @@ namespace Ui {
 	the archive file, and shows read-only which parts of the project become input and output
 	variables, while building the ordered variable list of the model description.
 
-	Inputs are the climate conditions of kind External ("ClimateCond.<name>"); outputs are the
+	Inputs are the climate conditions of kind External ("ClimateCond.<name>", with the start
+	value of HYGRION::externalInputStartValue(), which throws for a constant value in a unit of
+	another kind: the export refuses such a project before it opens the dialog); outputs are the
 	output definitions that give one scalar value (space type other than Single, or a Single
 	output assigned to one coordinate or to one column and row) of a known quantity, followed by
 	the switched-on pipe-collector outputs of the boundary conditions of each interface

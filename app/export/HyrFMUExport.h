@@ -2,6 +2,7 @@
 #define HyrFMUExportH
 
 #include <QString>
+#include <QStringList>
 
 #include "HyrFMUModelDescription.h"
 
@@ -58,6 +59,16 @@ public:
 		/*! The folder in which the working directory is created. */
 		QString							m_temporaryDirectory;
 	};
+
+	/*! Why 'project' (cleaned, as it is exported) cannot become an FMU that starts, one reason
+		per finding, in the words of the solver and the FMI library: outputs assigned where the
+		solver refuses them (HYGRION_MODEL::Model::refusedOutputLocations(), with the project's
+		own quantity definitions, "quantities.txt" beside 'projectFile', when it has them), and
+		climate conditions of kind External whose constant value cannot be a start value
+		(HYGRION::externalInputStartValueProblem()). Empty when there is nothing; "Check project"
+		reports the same reasons.
+	*/
+	static QStringList projectProblems(const HYGRION::Project & project, const QString & projectFile);
 
 	/*! Assembles and writes the archive; the export of 'project' into "resources" runs with
 		'context' (HyrProjectExport::exportToDirectory). True after "FMU '<file>' created.";

@@ -7,6 +7,8 @@
 #include <QDateTime>
 #include <QLocale>
 
+#include <KOR_XMLNumbers.h>
+
 namespace {
 
 QString indexText(std::size_t i) {
@@ -31,8 +33,7 @@ QString variableBlock(const FMUVariable & var, std::size_t index) {
 	if (var.m_input) {
 		block += "\t\t\tcausality=\"input\">\n";
 		block += "\t\t\t<Real start=\""
-				 + HyrFMUModelDescription::attributeText(HyrFMUModelDescription::numberText(
-					   HyrFMUModelDescription::startValue(var.m_unit)))
+				 + HyrFMUModelDescription::attributeText(HyrFMUModelDescription::numberText(var.m_startValue))
 				 + "\"" + unitAttribute(var.m_unit) + "/>\n";
 	}
 	else {
@@ -61,16 +62,20 @@ QString unitDefinitions(const std::vector<FMUVariable> & variables) {
 }
 
 QString modelStructure(const std::vector<FMUVariable> & variables) {
-	QString unknowns;
+	QString outputs, initialUnknowns;
 	for (std::size_t i = 0; i < variables.size(); ++i) {
-		if (!variables[i].m_input)
-			unknowns += " \t\t\t<Unknown index=\"" + indexText(i + 1) + "\"/>\n";
+		if (variables[i].m_input)
+			continue;
+		// no output depends on an input of the same instant: the library computes the outputs
+		// at the end of a step; an initial output follows the inputs of the initialisation
+		outputs += " \t\t\t<Unknown index=\"" + indexText(i + 1) + "\" dependencies=\"\"/>\n";
+		initialUnknowns += " \t\t\t<Unknown index=\"" + indexText(i + 1) + "\"/>\n";
 	}
-	if (unknowns.isEmpty())
+	if (outputs.isEmpty())
 		return QString();
 	// the line feed behind the placeholder ends the last line
-	return "\t\t<Outputs>\n" + unknowns + "\n\t\t</Outputs>\n"
-		   "\t\t<InitialUnknowns>\n" + unknowns + "\n\t\t</InitialUnknowns>";
+	return "\t\t<Outputs>\n" + outputs + "\n\t\t</Outputs>\n"
+		   "\t\t<InitialUnknowns>\n" + initialUnknowns + "\n\t\t</InitialUnknowns>";
 }
 
 } // namespace
@@ -93,22 +98,8 @@ QString HyrFMUModelDescription::fillTemplate(const QString & templateText, const
 }
 
 
-double HyrFMUModelDescription::startValue(const QString & unit) {
-	if (unit == "K")
-		return 293.15;
-	// 23 C, not the 20 C that 293.15 K would be
-	if (unit == "C")
-		return 23;
-	if (unit == "%")
-		return 50;
-	if (unit == "Pa")
-		return 2000;
-	return 0;
-}
-
-
 QString HyrFMUModelDescription::numberText(double value) {
-	return QLocale::c().toString(value, 'g', 6);
+	return QString::fromStdString(KOR::roundTripText(value, 6));
 }
 
 

@@ -20,12 +20,15 @@ class QDateTime;
 	white-space characters tab, line feed and carriage return as references).
 
 	Variables: index i (from 1) in list order, value reference 100 + i (42 is the fixed parameter
-	"ResultsRootDir"). An input is continuous with a start value chosen by its unit; an output is
-	calculated and has no start value. A variable without unit has no unit attribute. Every unit
-	used is defined once in UnitDefinitions, in the order of first use; without any unit the
-	element is left out. The outputs are listed by index in ModelStructure's Outputs and again in
-	InitialUnknowns (every calculated output is an initial unknown); without outputs both are
-	left out, since FMI requires at least one Unknown in each.
+	"ResultsRootDir"). An input is continuous with its start value (FMUVariable::m_startValue);
+	an output is calculated and has no start value. A variable without unit has no unit
+	attribute. Every unit used is defined once in UnitDefinitions, in the order of first use;
+	without any unit the element is left out. The outputs are listed by index in ModelStructure's
+	Outputs with dependencies="" (the library computes an output at the end of a step: it depends
+	on no input of the same instant) and again in InitialUnknowns (every calculated output is an
+	initial unknown, which follows the inputs of the initialisation); without outputs both are
+	left out, since FMI requires at least one Unknown in each. Numbers (the stop time, the start
+	values) are written with the digits that read back as the same double (numberText()).
 */
 class HyrFMUModelDescription {
 public:
@@ -37,7 +40,9 @@ public:
 		QString						m_version;
 		/*! Date and time of generation as xs:dateTime text (see dateTimeText()). */
 		QString						m_dateTime;
-		/*! End of the simulation in seconds (the default experiment's stop time). */
+		/*! The default experiment's stop time in seconds: the duration of the project's
+			simulation period (FMU time 0 is its start).
+		*/
 		double						m_stopTime = 0;
 		std::vector<FMUVariable>	m_variables;
 	};
@@ -45,12 +50,9 @@ public:
 	/*! The model description: the template with every placeholder replaced. */
 	static QString fillTemplate(const QString & templateText, const Content & content);
 
-	/*! Start value of an input by its unit (exact comparison): "K" 293.15, "C" 23, "%" 50, "Pa"
-		2000, any other 0.
-	*/
-	static double startValue(const QString & unit);
-	/*! A number as printf's %g writes it: 6 significant digits, an exponent of at least two
-		digits ("3.24e+07"), in the "C" locale.
+	/*! A number as printf's %g writes it, with 6 significant digits or as many more (up to 17)
+		as it takes to read back as the same double: an exponent of at least two digits
+		("3.1536e+07"), "31536001" with 8 digits, in the "C" locale.
 	*/
 	static QString numberText(double value);
 	/*! Local date and time in ISO 8601 extended form, without fractional seconds and zone

@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QMessageBox>
 
 #include <KOR_Path.h>
 
@@ -87,6 +88,14 @@ void HyrMainWindow::on_actionFileExportFMU_triggered() {
 	// what the project does not use is neither listed nor exported
 	HYGRION::Project project = m_projectHandler.project();
 	project.clean();
+	// an FMU that could never start is not written: told before anything is asked
+	const QStringList problems = HyrFMUExport::projectProblems(project, m_projectHandler.projectFile());
+	if (!problems.isEmpty()) {
+		QMessageBox::critical(this, tr("FMU Export Error"),
+							  tr("The project cannot be exported as an FMU:\n\n%1\n\n\"Check project\" reports this with advice.")
+								  .arg(problems.join("\n")));
+		return;
+	}
 	if (m_fmiExportDialog->edit(KOR::Path(m_projectHandler.projectFile().toStdString()), project) != QDialog::Accepted)
 		return;
 
@@ -95,7 +104,8 @@ void HyrMainWindow::on_actionFileExportFMU_triggered() {
 	archive.m_description.m_modelName = m_fmiExportDialog->m_modelName;
 	archive.m_description.m_version = HYR_LONG_VERSION;
 	archive.m_description.m_dateTime = HyrFMUModelDescription::dateTimeText(QDateTime::currentDateTime());
-	archive.m_description.m_stopTime = project.m_init.m_interval.endTime();
+	// FMU time 0 is the start of the period
+	archive.m_description.m_stopTime = project.m_init.m_interval.duration();
 	archive.m_description.m_variables = m_fmiExportDialog->m_variables;
 	archive.m_templateFile = ":/fmu/modelDescription.xml.template";
 	archive.m_thumbnailFile = saveThumbNail();

@@ -6,19 +6,26 @@
 // Several instances may live at a time, each with its own model. The model and the message
 // handling reach the instance's objects through process-wide pointers, so the calls take turns:
 // one call at a time (calls of different instances from different threads wait for each other),
-// each turn making the called instance's model and message forwarder the current ones.
+// each turn making the called instance's model and message forwarder the current ones. A logger
+// may call into the library while it is told something: a call on another instance then takes a
+// turn inside the one of the call that logs, which gets its model and messages back afterwards; a
+// call on the instance that logs is refused.
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <mutex>
 #include <new>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <KOR_Exception.h>
 #include <KOR_FormatString.h>
 #include <KOR_MessageHandler.h>
 #include <KOR_MessageHandlerRegistry.h>
+
+#include <HM_Model.h>
 
 #include <HyrFMIGuid.h>
 
@@ -41,6 +48,10 @@ struct Component {
 std::recursive_mutex		g_turn;
 /*! The live components. */
 std::set<Component *>		g_components;
+/*! The components whose calls are running, the innermost last: a logger that calls back into
+	the library nests a turn in the one of the call that logs. Guarded by g_turn.
+*/
+std::vector<Component *>	g_turns;
 
 /*! The live component behind 'c'; null for any other pointer. Called with g_turn held. */
 Component * liveComponent(fmi2Component c) {
@@ -48,21 +59,37 @@ Component * liveComponent(fmi2Component c) {
 	return g_components.count(comp) != 0 ? comp : nullptr;
 }
 
-/*! A component's turn (g_turn held): its forwarder handles the messages and its model is the
-	current one; afterwards the messages go to the default handler again.
+/*! Whether a call of 'comp' is running (its turn is an outer one of the current call). */
+bool inTurn(const Component * comp) {
+	return std::find(g_turns.begin(), g_turns.end(), comp) != g_turns.end();
+}
+
+/*! A component's turn (g_turn held): its forwarder handles the messages of this thread and its
+	model is the current one. When the turn ends, the messages go where they went before and the
+	model that was current is so again: a call that a logger makes on another instance leaves the
+	call that logged as it was.
 */
 class Turn {
 public:
-	explicit Turn(Component & comp) {
-		KOR::MessageHandlerRegistry::instance().setMessageHandler(comp.m_forwarder.get());
+	explicit Turn(Component & comp) :
+		m_messages(comp.m_forwarder.get())
+	{
+		g_turns.push_back(&comp);
 		if (comp.m_instance != nullptr)
 			comp.m_instance->makeCurrent();
 	}
 	~Turn() {
-		KOR::MessageHandlerRegistry::instance().setDefaultMsgHandler();
+		g_turns.pop_back();
 	}
 	Turn(const Turn &) = delete;
 	Turn & operator=(const Turn &) = delete;
+
+private:
+	/*! Restores the model that was current before, also one that an instance builds but does
+		not hold yet.
+	*/
+	HYGRION_MODEL::Model::CurrentScope	m_model;
+	KOR::ThreadMessageHandlerScope		m_messages;
 };
 
 /*! Writes 'text' as error through the message handler of the component (its logger). */
@@ -80,6 +107,13 @@ fmi2Status run(fmi2Component c, const char * call, F && f) {
 	Component * comp = liveComponent(c);
 	if (comp == nullptr)
 		return fmi2Error;
+	if (inTurn(comp)) {
+		// the instance is in the middle of a call that logs: it cannot take another one
+		comp->m_forwarder->forward(fmi2Error, HSF::MessageForwarder::LogStatusError,
+								   std::string(call) + " is not allowed during another call of the instance (from its "
+								   "logger).");
+		return fmi2Error;
+	}
 	const Turn turn(*comp);
 	if (comp->m_fatal) {
 		comp->m_forwarder->forward(fmi2Error, HSF::MessageForwarder::LogStatusError,
@@ -165,8 +199,9 @@ fmi2Component fmi2Instantiate(fmi2String instanceName, fmi2Type fmuType, fmi2Str
 	const fmi2ComponentEnvironment environment = functions->componentEnvironment;
 	const std::string name = instanceName != nullptr ? instanceName : "";
 	const auto refuse = [&](const std::string & text) -> fmi2Component {
-		if (logger != nullptr)
-			logger(environment, name.c_str(), fmi2Error, "logStatusError", "%s", text.c_str());
+		// told as an instance's forwarder tells it
+		HSF::MessageForwarder(logger, environment, name, false).forward(fmi2Error, HSF::MessageForwarder::LogStatusError,
+																		 text);
 		return nullptr;
 	};
 	try {
@@ -214,9 +249,17 @@ fmi2Component fmi2Instantiate(fmi2String instanceName, fmi2Type fmuType, fmi2Str
 
 void fmi2FreeInstance(fmi2Component c) {
 	std::lock_guard<std::recursive_mutex> lock(g_turn);
-	Component * comp = static_cast<Component *>(c);
-	if (g_components.erase(comp) == 0)
+	Component * comp = liveComponent(c);
+	if (comp == nullptr)
 		return;
+	if (inTurn(comp)) {
+		// the call that logs goes on with the instance
+		comp->m_forwarder->forward(fmi2Error, HSF::MessageForwarder::LogStatusError,
+								   "fmi2FreeInstance is not allowed during another call of the instance (from its logger); "
+								   "the instance stays.");
+		return;
+	}
+	g_components.erase(comp);
 	{
 		const Turn turn(*comp);
 		try {

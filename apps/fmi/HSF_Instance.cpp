@@ -14,6 +14,7 @@
 
 #include <HYGRION_ArgParser.h>
 #include <HYGRION_ClimateCond.h>
+#include <HYGRION_ExternalClimateInput.h>
 #include <HYGRION_Interval.h>
 #include <HYGRION_KeywordList.h>
 #include <HYGRION_Project.h>
@@ -103,24 +104,31 @@ Instance::Instance(const std::string & instanceName, const std::string & resourc
 
 	HYGRION::Project project;
 	project.readXML(m_projectFile.str(), false);
+	// a start value that no importing tool could set (the export refuses such a project)
+	for (const HYGRION::ClimateCond & cc : project.m_conditions.m_ccList) {
+		const std::string problem = cc.m_kind == HYGRION::ClimateCond::CK_EXTERNAL
+			? HYGRION::externalInputStartValueProblem(cc) : std::string();
+		if (!problem.empty())
+			throw KOR::Exception(problem, FUNC_ID);
+	}
 	m_variables = projectVariables(project, exportQuantities());
-	// FMU time 0 is the start of the project's simulation period, and the run goes on to the stop
-	// time of the model description, which is the end of the period on the project's time axis:
-	// past the period's end by its start (and by the rounding of the stop time's text)
-	m_tEnd = std::max(project.m_init.m_interval.duration(), descriptionStopTime(project.m_init.m_interval));
+	// FMU time 0 is the start of the project's simulation period, and the run ends at its end,
+	// the stop time of the model description
+	m_tEnd = project.m_init.m_interval.duration();
 
-	// the start values of the model description, by the rule it is written with: nothing outside
-	// the resource location is read
+	// the start values of the model description, by the function it is written with: nothing
+	// outside the resource location is read
 	m_startValues.assign(m_variables.size(), 0);
 	for (std::size_t i = 0; i < m_variables.size(); ++i) {
 		if (m_variables[i].isInput())
-			m_startValues[i] = startValue(m_variables[i].m_unit);
+			m_startValues[i] = m_variables[i].m_startValue;
 	}
 	m_values = m_startValues;
 	for (std::size_t i = 0; i < m_variables.size(); ++i) {
 		if (!m_variables[i].isInput())
 			m_values[i] = 0;
 	}
+	m_inputSet.assign(m_variables.size(), false);
 }
 
 
@@ -318,31 +326,17 @@ void Instance::buildModel() {
 
 
 void Instance::adjustProject(HYGRION::Project & project) const {
-	// the model's simulation period reaches to the end of the run
-	HYGRION::Interval & interval = project.m_init.m_interval;
-	const double duration = interval.duration();
-	if (m_tEnd > duration) {
-		KOR::Parameter * para = interval.m_para;
-		typedef HYGRION::Interval I;
-		if (!para[I::P_DURATION].name.empty())
-			para[I::P_DURATION].value = m_tEnd;
-		if (!para[I::P_END].name.empty())
-			para[I::P_END].value = para[I::P_START].value + m_tEnd;
-		KOR::KOR_Message(KOR::FormatString("The run goes on to the stop time %1 s of the model description, %2 s past "
-										   "the end of the project's simulation period (FMU time 0 is the period's "
-										   "start).\n").arg(m_tEnd, 0, 'g', 12).arg(m_tEnd - duration, 0, 'g', 12), KOR::MSG_PROGRESS,
-						 "[Instance::adjustProject]", 1);
-	}
 	typedef HYGRION::ClimateCond CC;
 	const std::string keyword = HYGRION::KeywordList::Keyword("ClimateCond::para_t", CC::P_CONSTANT_VALUE);
 	for (std::size_t i = 0; i < m_variables.size(); ++i) {
 		const Variable & v = m_variables[i];
 		if (!v.isInput())
 			continue;
-		// the condition's value until the first input is the input's start value, also when the
-		// project gives it none (every unit of an input is one of the unit table)
+		// a condition without a value of the project's takes the input's start value, so that it
+		// runs until the first input (every unit of an input is one of the unit table); the
+		// project's own values stay until the importing tool sets the input
 		for (CC & cc : project.m_conditions.m_ccList) {
-			if (cc.m_name == v.m_definition && cc.m_kind == CC::CK_EXTERNAL)
+			if (cc.m_name == v.m_definition && cc.m_kind == CC::CK_EXTERNAL && cc.m_para[CC::P_CONSTANT_VALUE].name.empty())
 				cc.m_para[CC::P_CONSTANT_VALUE].set(keyword, m_startValues[i], KOR::Unit(v.m_unit));
 		}
 	}
@@ -353,7 +347,8 @@ void Instance::applyInputs() {
 	if (!m_inputsPending || m_model == nullptr)
 		return;
 	for (std::size_t i = 0; i < m_variables.size(); ++i) {
-		if (m_variables[i].isInput() && m_modelIndex[i] >= 0)
+		// an input the importing tool has not set keeps the condition's value of the project
+		if (m_variables[i].isInput() && m_inputSet[i] && m_modelIndex[i] >= 0)
 			m_model->setExternalClimateValue(static_cast<unsigned int>(m_modelIndex[i]),
 											 toBaseUnit(m_values[i], m_variables[i].m_unit));
 	}
@@ -512,6 +507,7 @@ void Instance::reset() {
 		if (!m_variables[i].isInput())
 			m_values[i] = 0;
 	}
+	m_inputSet.assign(m_variables.size(), false);
 	m_resultsRootDir.clear();
 	m_stopTime = -1;
 	m_inputsPending = true;
@@ -565,6 +561,7 @@ void Instance::setReal(const fmi2ValueReference vr[], std::size_t nvr, const fmi
 		if (m_values[i] == value[k])
 			continue;
 		m_values[i] = value[k];
+		m_inputSet[i] = true;
 		m_inputsPending = true;
 		m_inputsChanged = true;
 	}

@@ -42,8 +42,9 @@ public:
 	Life cycle (the FMI 2.0 co-simulation states):
 	- Instantiated: the constructor has read "Project.h6p" from the resource directory (and
 	  nothing outside it) and listed its variables, the inputs at the start values of the model
-	  description (startValue()); the string parameter "ResultsRootDir" (value reference 42) and
-	  the inputs may be set, the experiment set up.
+	  description (HYGRION::externalInputStartValue(): the constant value of the project's
+	  condition, else the rule by quantity and unit); the string parameter "ResultsRootDir" (value
+	  reference 42) and the inputs may be set, the experiment set up.
 	- InitializationMode: inputs may be set; outputs may be read (the model is built then).
 	- StepComplete (after exitInitializationMode()): doStep(), inputs set, outputs read.
 	- Terminated, Error: outputs may still be read; reset() goes back to Instantiated.
@@ -52,12 +53,13 @@ public:
 	the project read and set up as HygrionSolver does, with the output directories below
 	"ResultsRootDir" (relative to the resource directory; empty: the resource directory's
 	"Project" folder), the solver objects the project selects, the integrator started at 0 s
-	(the start of the project's simulation period), the period extended to the end of the run,
-	the stop time of the model description (descriptionStopTime()). Its screen log, progress
-	table and output files are those of a HygrionSolver run.
+	(the start of the project's simulation period), the run ending with the period, at its
+	duration (the stop time of the model description). Its screen log, progress table and output
+	files are those of a HygrionSolver run.
 
 	Inputs are the current values of the project's climate conditions of kind External, given in
-	the variable's unit and held over each step. Outputs are computed when the initialisation ends,
+	the variable's unit and held over each step; until the importing tool sets an input, its
+	condition keeps the project's constant value (one without takes the start value). Outputs are computed when the initialisation ends,
 	at the end of every step (with the inputs of the step: a surface flux read after a step belongs
 	to the inputs of that step) and at terminate() (with the inputs given last); during the
 	initialisation they follow the inputs given so far. A step integrates from the current time to
@@ -85,7 +87,8 @@ public:
 	};
 
 	/*! Reads the project of 'resourceDir' and lists its variables; throws KOR::Exception when
-		the project file is missing or cannot be read, or the model description does not match.
+		the project file is missing or cannot be read, or a climate condition of kind External
+		has a constant value that cannot be a start value (HYGRION::externalInputStartValueProblem()).
 		Messages go to 'forwarder' (owned by the caller, which installs it).
 	*/
 	Instance(const std::string & instanceName, const std::string & resourceDir, MessageForwarder & forwarder);
@@ -132,12 +135,11 @@ private:
 	void buildModel();
 	/*! Destroys the model and its solver objects and gives its results folder free. */
 	void releaseModel();
-	/*! The changes the model's project gets right after it is read: the simulation period lasts
-		to the end of the run (m_tEnd), and every climate condition of an input gets the input's
-		start value as its ConstantValue.
+	/*! The change the model's project gets right after it is read: every climate condition of
+		an input that has no ConstantValue gets the input's start value as its ConstantValue.
 	*/
 	void adjustProject(HYGRION::Project & project) const;
-	/*! Hands the inputs set since the last call to the model. */
+	/*! Hands the inputs set since the last call to the model (those the importing tool has set). */
 	void applyInputs();
 	/*! Evaluates the outputs at the current time and state with the current inputs. */
 	void updateOutputs();
@@ -151,13 +153,15 @@ private:
 	KOR::Path							m_resourceDir;
 	KOR::Path							m_projectFile;
 	std::vector<Variable>				m_variables;
-	/*! Start values of the inputs: those of the model description, by the unit (startValue()). */
+	/*! Start values of the inputs: those of the model description (Variable::m_startValue). */
 	std::vector<double>					m_startValues;
 	/*! Current values of all variables, in their units. */
 	std::vector<double>					m_values;
+	/*! Per variable: an input the importing tool has set (to another value than its start value). */
+	std::vector<bool>					m_inputSet;
 	std::string							m_resultsRootDir;
-	/*! End of the run (model time, s): the stop time of the model description, at least the
-		duration of the project's simulation period.
+	/*! End of the run (model time, s): the duration of the project's simulation period, the
+		stop time of the model description.
 	*/
 	double								m_tEnd = 0;
 	/*! The stop time of the experiment; negative when none was given. */

@@ -21,6 +21,9 @@ std::string withoutTrailingBreaks(const std::string & text) {
 
 MessageForwarder::MessageForwarder(fmi2CallbackLogger logger, fmi2ComponentEnvironment environment,
 								   const std::string & instanceName, bool loggingOn) :
+	// the console is the importing program's: errors go to its standard error only when it
+	// gave no logger (forward())
+	KOR::MessageHandler(false),
 	m_logger(logger),
 	m_environment(environment),
 	m_instanceName(instanceName)
@@ -29,8 +32,6 @@ MessageForwarder::MessageForwarder(fmi2CallbackLogger logger, fmi2ComponentEnvir
 	m_enabled[LogStatusError] = true;
 	m_enabled[LogAll] = loggingOn;
 	m_enabled[LogFmi2Call] = loggingOn;
-	// the console keeps errors (which the base handler always writes) and nothing else
-	setConsoleVerbosityLevel(-1000);
 	m_functionIdColumnWidth = 48;
 }
 
@@ -49,10 +50,46 @@ const char * MessageForwarder::categoryName(Category c) {
 }
 
 
+std::string MessageForwarder::plainNonFiniteNumbers(const std::string & text) {
+	std::string plain;
+	plain.reserve(text.size());
+	const std::string qnan = "1.#QNAN";
+	const std::string negativeNan = "-nan";
+	const auto isWordCharacter = [](char c) {
+		return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '.';
+	};
+	std::string::size_type i = 0;
+	while (i < text.size()) {
+		if (text.compare(i, qnan.size(), qnan) == 0) {
+			plain += "nan";
+			i += qnan.size();
+			continue;
+		}
+		if (text.compare(i, negativeNan.size(), negativeNan) == 0 && (i == 0 || !isWordCharacter(text[i - 1]))
+			&& (i + negativeNan.size() == text.size() || !isWordCharacter(text[i + negativeNan.size()])))
+		{
+			plain += "nan";
+			i += negativeNan.size();
+			continue;
+		}
+		plain += text[i];
+		++i;
+	}
+	return plain;
+}
+
+
 void MessageForwarder::forward(fmi2Status status, Category c, const std::string & text) const {
-	if (m_logger == nullptr || c >= NUM_CATEGORIES || !m_enabled[c])
+	if (m_logger == nullptr) {
+		// without a logger the reasons of errors reach the program at least on its standard error
+		if (status == fmi2Error || status == fmi2Fatal)
+			KOR::printErrorUtf8(plainNonFiniteNumbers(text) + "\n");
 		return;
-	m_logger(m_environment, m_instanceName.c_str(), status, CATEGORY_NAMES[c], "%s", text.c_str());
+	}
+	if (c >= NUM_CATEGORIES || !m_enabled[c])
+		return;
+	m_logger(m_environment, m_instanceName.c_str(), status, CATEGORY_NAMES[c], "%s",
+			 plainNonFiniteNumbers(text).c_str());
 }
 
 

@@ -13,10 +13,12 @@ namespace HSF {
 	the run as HygrionSolver does (once the log file is open), and hands them to the importing
 	tool's logger: errors with status fmi2Error in the category "logStatusError", warnings with
 	fmi2Warning in "logStatusWarning", progress messages up to level 1 with fmi2OK in "logAll".
-	The console gets errors and debug messages only.
+	Nothing goes to the console, which is the importing program's; without a logger the errors
+	go to standard error.
 
 	The logger receives every text as the argument of the format "%s", so that a percent sign in
-	a message reaches it unchanged.
+	a message reaches it unchanged; numbers that are none are written "nan", "inf" and "-inf"
+	there (plainNonFiniteNumbers()), the screen log keeps the texts as HygrionSolver writes them.
 */
 class MessageForwarder : public KOR::MessageHandler {
 public:
@@ -29,7 +31,7 @@ public:
 		NUM_CATEGORIES
 	};
 
-	/*! A forwarder to 'logger' (may be null: nothing is forwarded) for the instance 'instanceName'.
+	/*! A forwarder to 'logger' (may be null: errors go to standard error) for the instance 'instanceName'.
 		Warnings and errors are forwarded from the start; "logAll" and "logFmi2Call" with
 		'loggingOn'.
 	*/
@@ -46,11 +48,18 @@ public:
 	/*! Whether a category is on. */
 	bool enabled(Category c) const { return m_enabled[c]; }
 
-	/*! Hands 'text' to the logger with 'status' in category 'c' when that category is on. */
+	/*! Hands 'text' to the logger with 'status' in category 'c' when that category is on;
+		without a logger an error (fmi2Error, fmi2Fatal) goes to standard error.
+	*/
 	void forward(fmi2Status status, Category c, const std::string & text) const;
 
 	/*! The screen log and the logger (see the class description). */
 	void msg(const std::string & text, KOR::msg_type_t type, const char * functionId, int level) override;
+
+	/*! The text with the base library's text of a NaN ("1.#QNAN") and a negative NaN ("-nan")
+		written "nan", as a host's tool reads them; "inf" and "-inf" stay.
+	*/
+	static std::string plainNonFiniteNumbers(const std::string & text);
 
 private:
 	fmi2CallbackLogger			m_logger;

@@ -1,21 +1,14 @@
 #include "HSF_Variables.h"
 
 #include <algorithm>
-#include <cmath>
-#include <iomanip>
-#include <limits>
-#include <locale>
-#include <sstream>
 
 #include <KOR_QuantityManager.h>
-#include <KOR_Unit.h>
-#include <KOR_UnitList.h>
 
 #include <HYGRION_Assignment.h>
 #include <HYGRION_BoundaryCond.h>
 #include <HYGRION_ClimateCond.h>
+#include <HYGRION_ExternalClimateInput.h>
 #include <HYGRION_Interface.h>
-#include <HYGRION_Interval.h>
 #include <HYGRION_KeywordList.h>
 #include <HYGRION_OutputFile.h>
 #include <HYGRION_Project.h>
@@ -69,16 +62,16 @@ KOR::QuantityManager exportQuantities() {
 std::vector<Variable> projectVariables(const HYGRION::Project & project, const KOR::QuantityManager & quantities) {
 	std::vector<Variable> variables;
 
-	const char * const ccCategory = "ClimateCond::condition_t";
 	for (const HYGRION::ClimateCond & cc : project.m_conditions.m_ccList) {
 		if (cc.m_kind != HYGRION::ClimateCond::CK_EXTERNAL)
 			continue;
 		Variable v;
 		v.m_kind = Variable::ClimateConditionInput;
 		v.m_name = compactName("ClimateCond." + cc.m_name);
-		v.m_unit = HYGRION::KeywordList::Unit(ccCategory, cc.m_type);
+		v.m_unit = HYGRION::externalInputUnit(cc.m_type);
 		v.m_definition = cc.m_name;
 		v.m_quantity = cc.m_type;
+		v.m_startValue = HYGRION::externalInputStartValue(cc);
 		variables.push_back(v);
 	}
 
@@ -135,49 +128,8 @@ std::vector<Variable> projectVariables(const HYGRION::Project & project, const K
 }
 
 
-double descriptionStopTime(const HYGRION::Interval & interval) {
-	// printf's %g with 6 digits, whatever the locale of the process
-	std::ostringstream text;
-	text.imbue(std::locale::classic());
-	text << std::setprecision(6) << interval.endTime();
-	std::istringstream in(text.str());
-	in.imbue(std::locale::classic());
-	double stopTime = 0;
-	in >> stopTime;
-	return stopTime;
-}
-
-
 bool inputInRange(const Variable & v, double value, std::string & range) {
-	// What the importing tool sets is a measured or computed state of the surroundings: no
-	// marker of missing data, and no rounding either; a relative humidity above saturation
-	// is refused, as is a pressure of 0.
-	static const MTEO::ClimateValuePolicy FMU_INPUT_POLICY = { false, 100, false, false };
-	if (v.m_quantity < 0 || v.m_quantity >= HYGRION::ClimateCond::NUM_CC)
-		return true;
-	const MTEO::ClimateBoundKind kind =
-		MTEO::climateBoundKind(HYGRION::KeywordList::Keyword("ClimateCond::condition_t", v.m_quantity));
-	if (kind == MTEO::CBK_NONE)
-		return true;
-	MTEO::ClimateValueCheck possible(kind, v.m_unit, FMU_INPUT_POLICY);
-	double x = value;
-	if (possible.check(x) != MTEO::ClimateValueCheck::Refused)
-		return true;
-	range = possible.range();
-	return false;
-}
-
-
-double startValue(const std::string & unit) {
-	if (unit == "K")
-		return 293.15;
-	if (unit == "C")
-		return 23;
-	if (unit == "%")
-		return 50;
-	if (unit == "Pa")
-		return 2000;
-	return 0;
+	return HYGRION::externalInputInRange(v.m_quantity, v.m_unit, value, range);
 }
 
 } // namespace HSF

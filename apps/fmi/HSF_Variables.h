@@ -7,7 +7,6 @@
 #include <KOR_QuantityManager.h>
 
 namespace HYGRION {
-class Interval;
 class Project;
 }
 
@@ -45,6 +44,8 @@ struct Variable {
 	int				m_output = 0;
 	/*! Inputs: the quantity of the climate condition (HYGRION::ClimateCond::condition_t). */
 	int				m_quantity = -1;
+	/*! Inputs: the start value, that of the model description (HYGRION::externalInputStartValue()). */
+	double			m_startValue = 0;
 
 	bool isInput() const { return m_kind == ClimateConditionInput; }
 };
@@ -63,31 +64,17 @@ KOR::QuantityManager exportQuantities();
 	assignment refers to it, its quantity is one of 'quantities' and it gives one value: any
 	space type but Single, or exactly one assignment at a coordinate or over one column and one
 	row. Pipe-collector outputs count for every interface and every switched-on output of its
-	boundary conditions whose kind allows it.
+	boundary conditions whose kind allows it. Throws KOR::Exception for an input whose constant
+	value cannot give a start value (HYGRION::externalInputStartValue()).
 */
 std::vector<Variable> projectVariables(const HYGRION::Project & project, const KOR::QuantityManager & quantities);
 
-/*! The stop time of the default experiment that the main program writes into the model
-	description of a project with the simulation period 'interval': the end of the period on the
-	project's time axis (Start plus Duration, else End, in s) with 6 significant digits, as the
-	description's text gives it.
-*/
-double descriptionStopTime(const HYGRION::Interval & interval);
-
 /*! Whether 'value' (in the unit of the input 'v') lies in the range of values that the library
-	takes for an input of its quantity: the climate library's possible values (MTEO::ClimateValueCheck)
-	under this library's policy: temperatures from -100 C to 100 C (173.15 K to 373.15 K), relative
-	humidities from 0 to 100 %, radiation, rain and wind speed not negative, air pressure above 0,
-	no missing-value marker; any value for the other quantities. Otherwise false, and 'range'
-	describes the range in the input's unit ("-100 C to 100 C", "0 W/m2 or more", "more than 0 Pa").
+	takes for an input of its quantity (HYGRION::externalInputInRange()); otherwise false, and
+	'range' describes the range in the input's unit ("-100 C to 100 C", "0 W/m2 or more",
+	"more than 0 Pa").
 */
 bool inputInRange(const Variable & v, double value, std::string & range);
-
-/*! The start value of an input in 'unit' (a unit name, compared exactly), as the main program
-	writes it into the model description: 293.15 for "K", 23 for "C" (not the 20 C of 293.15 K),
-	50 for "%", 2000 for "Pa", 0 for any other unit.
-*/
-double startValue(const std::string & unit);
 
 } // namespace HSF
 

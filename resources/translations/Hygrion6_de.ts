@@ -712,6 +712,18 @@ Sollen diese Dateien durch die des Pakets ersetzt werden?</translation>
         <translation>Fehler beim Zusammenstellen der FMU: %1</translation>
     </message>
     <message>
+        <source>The project cannot be exported as an FMU:
+
+%1
+
+&quot;Check project&quot; reports this with advice.</source>
+        <translation>Das Projekt kann nicht als FMU exportiert werden:
+
+%1
+
+„Projekt prüfen“ meldet dies mit Empfehlungen.</translation>
+    </message>
+    <message>
         <source>Cannot create a working directory in &apos;%1&apos;.</source>
         <translation>In &apos;%1&apos; kann kein Arbeitsverzeichnis angelegt werden.</translation>
     </message>
@@ -1299,6 +1311,22 @@ Sollen diese Dateien durch die des Pakets ersetzt werden?</translation>
 </context>
 <context>
     <name>HyrMaterialCheckTexts</name>
+    <message>
+        <source>The solver refuses the project and does not start; an FMU exported from it could not start either.</source>
+        <translation>Der Löser lehnt das Projekt ab und startet nicht; eine daraus exportierte FMU könnte ebenfalls nicht starten.</translation>
+    </message>
+    <message>
+        <source>Assign states and sources to elements or at a coordinate, fluxes to elements or sides, boundary fluxes to sides.</source>
+        <translation>Weisen Sie Zustände und Quellen Elementen oder einer Koordinate zu, Flüsse Elementen oder Seiten, Randflüsse Seiten.</translation>
+    </message>
+    <message>
+        <source>The constant value is the start value of the condition&apos;s input in an exported FMU, which no importing tool could set: the FMU export refuses the project.</source>
+        <translation>Der konstante Wert ist der Startwert des Eingangs der Bedingung in einer exportierten FMU, den kein importierendes Programm setzen könnte: Der FMU-Export lehnt das Projekt ab.</translation>
+    </message>
+    <message>
+        <source>Give the climate condition a constant value within the range, or none (the input then starts at its default value).</source>
+        <translation>Geben Sie der Klimabedingung einen konstanten Wert innerhalb des Bereichs oder keinen (der Eingang beginnt dann mit seinem Standardwert).</translation>
+    </message>
     <message>
         <source>The folder &apos;%1&apos; that the project file stores for %2 does not exist.</source>
         <translation>Der Ordner &apos;%1&apos;, den die Projektdatei für %2 speichert, existiert nicht.</translation>

@@ -681,6 +681,124 @@ TEST(HyrProjectCheckOutputs, QuantitiesAgainstTheModel) {
 }
 
 
+// Outputs assigned where the solver refuses them: one error per output definition, with the
+// solver's message as its text (a state or source only in elements or at a coordinate, a flux in
+// elements or on sides, a boundary flux only on sides); with the project's own quantity file
+// beside its file, its definitions count as they do for the solver.
+TEST(HyrProjectCheckOutputs, LocationsTheSolverRefuses) {
+	test::SettingsScope settings;
+	HyrProjectHandler handler;
+	const std::vector<Case> cases = {
+		{ "state in elements and at a coordinate", [](HYGRION::Project & p) {
+			  p.m_outputs.m_outputDefinitions = { output("T"), output("C") };
+			  assign(p, Assignment::ST_OUTPUT, Assignment::SL_ELEMENT, "T", 0, 0, 0, 1, 0, 0);
+			  assign(p, Assignment::ST_OUTPUT, Assignment::SL_COORDINATE, "C", 0, 0, 0, 0, 0, 0); }, {} },
+		{ "state on the left and right", [](HYGRION::Project & p) {
+			  p.m_outputs.m_outputDefinitions = { output("L"), output("R") };
+			  assign(p, Assignment::ST_OUTPUT, Assignment::SL_LEFT, "L", 0, 0, 0, 0, 0, 0);
+			  assign(p, Assignment::ST_OUTPUT, Assignment::SL_RIGHT, "R", 1, 0, 0, 1, 0, 0); },
+		  { "Output.LocationInvalid L", "Output.LocationInvalid R" } },
+		{ "assigned twice, told once", [](HYGRION::Project & p) {
+			  p.m_outputs.m_outputDefinitions = { output("T") };
+			  assign(p, Assignment::ST_OUTPUT, Assignment::SL_TOP, "T", 0, 0, 0, 0, 0, 0);
+			  assign(p, Assignment::ST_OUTPUT, Assignment::SL_BOTTOM, "T", 0, 0, 0, 0, 0, 0); },
+		  { "Output.LocationInvalid T" } },
+		{ "fluxes", [](HYGRION::Project & p) {
+			  p.m_outputs.m_outputDefinitions = { output("q", "FluxHeatConduction"), output("c", "FluxHeatConduction"),
+												  output("r", "FluxShortWaveRadiationDirect") };
+			  assign(p, Assignment::ST_OUTPUT, Assignment::SL_LEFT, "q", 0, 0, 0, 0, 0, 0);
+			  assign(p, Assignment::ST_OUTPUT, Assignment::SL_COORDINATE, "c", 0, 0, 0, 0, 0, 0);
+			  assign(p, Assignment::ST_OUTPUT, Assignment::SL_ELEMENT, "r", 0, 0, 0, 0, 0, 0); },
+		  { "Output.LocationInvalid c", "Output.LocationInvalid r" } },
+		{ "unknown quantity and missing definition left to the other checks", [](HYGRION::Project & p) {
+			  p.m_outputs.m_outputDefinitions = { output("X", "Nonsense") };
+			  assign(p, Assignment::ST_OUTPUT, Assignment::SL_LEFT, "X", 0, 0, 0, 0, 0, 0);
+			  assign(p, Assignment::ST_OUTPUT, Assignment::SL_LEFT, "Gone", 0, 0, 0, 0, 0, 0); }, {} },
+	};
+	for (const Case & c : cases) {
+		HYGRION::Project p = gridProject(2, 1, 1);
+		c.m_build(p);
+		const std::vector<O> result = HyrProjectCheck::checkOutputLocations(p, handler);
+		EXPECT_EQ(idsAndNames(result), c.m_expected) << c.m_what;
+		EXPECT_EQ(test::objectSeverityFaults(result), "") << c.m_what;
+	}
+
+	HYGRION::Project p = gridProject(2, 1, 1);
+	p.m_outputs.m_outputDefinitions = { output("Surface") };
+	assign(p, Assignment::ST_OUTPUT, Assignment::SL_LEFT, "Surface", 0, 0, 0, 0, 0, 0);
+	EXPECT_EQ(describeSingle(HyrProjectCheck::checkOutputLocations(p, handler)),
+			  "7 3 Surface\n"
+			  "3 Output.LocationInvalid Invalid assignment location 'Left' for output of quantity 'Temperature'.\n"
+			  "1: The solver refuses the project and does not start; an FMU exported from it could not start either.\n"
+			  "2: Assign states and sources to elements or at a coordinate, fluxes to elements or sides, boundary "
+			  "fluxes to sides.\n");
+
+	// a quantity of the project's own file beside the project file: a boundary flux, refused in
+	// elements
+	test::TempDir dir;
+	HYGRION::Project own = gridProject(2, 1, 1);
+	own.m_outputs.m_outputDefinitions = { output("Mine", "MyBoundaryFlux") };
+	own.m_outputs.m_outputDefinitions[0].m_timeType = HYGRION::OutputFile::TIME_NONE;
+	own.m_outputs.m_outputDefinitions[0].m_spaceType = HYGRION::OutputFile::SPACE_SINGLE;
+	assign(own, Assignment::ST_OUTPUT, Assignment::SL_ELEMENT, "Mine", 0, 0, 0, 0, 0, 0);
+	const std::string file = dir.path() + "/own.h6p";
+	ASSERT_TRUE(own.writeXML(file, false));
+	EXPECT_TRUE(HyrProjectCheck::checkOutputLocations(own, handler).empty());
+	test::writeFile(dir.path() + "/quantities.txt", "BCFLUX\tMyBoundaryFlux\t[W/m2]\t{#FF0000}\t'My boundary flux'\n");
+	handler.createProject();
+	ASSERT_TRUE(handler.read(QString::fromStdString(file)));
+	EXPECT_EQ(idsAndNames(HyrProjectCheck::checkOutputLocations(own, handler)),
+			  std::vector<std::string>({ "Output.LocationInvalid Mine" }));
+	// part of the whole check
+	bool found = false;
+	for (const HyrProjectCheck::CheckStep & step : HyrProjectCheck::checkSteps())
+		found = found || step.m_name == std::string("checkOutputLocations");
+	EXPECT_TRUE(found);
+}
+
+
+// Climate conditions of kind External whose constant value cannot be the start value of their
+// FMU input: outside the input's range, not a number; the others (within the range, none, or a
+// condition of another kind) give nothing.
+TEST(HyrProjectCheckClimate, ExternalConstantValuesTheFmuCannotStartWith) {
+	const auto external = [](const std::string & name, ClimateCond::condition_t type, double value, const char * unit) {
+		ClimateCond cc = climateCondition(name, type);
+		cc.m_kind = ClimateCond::CK_EXTERNAL;
+		if (unit != nullptr)
+			cc.m_para[ClimateCond::P_CONSTANT_VALUE].set("ConstantValue", value, KOR::Unit(unit));
+		return cc;
+	};
+	HYGRION::Project p;
+	ClimateCond hot = climateCondition("Hot constant", ClimateCond::CC_TEMPERATURE);
+	hot.m_para[ClimateCond::P_CONSTANT_VALUE].set("ConstantValue", 150, KOR::Unit("C"));
+	p.m_conditions.m_ccList = {
+		external("Outside", ClimateCond::CC_TEMPERATURE, 150, "C"),
+		external("Inside", ClimateCond::CC_TEMPERATURE, 20, "C"),
+		external("Humidity", ClimateCond::CC_RELATIVE_HUMIDITY, 0, nullptr),
+		external("Air", ClimateCond::CC_GAS_PRESSURE, -1, "kPa"),
+		external("Vapour", ClimateCond::CC_VAPOR_PRESSURE, std::nan(""), "Pa"),
+		hot };
+	const std::vector<O> result = HyrProjectCheck::checkExternalClimateConditions(p);
+	EXPECT_EQ(idsAndNames(result), (std::vector<std::string>{ "ClimateData.ExternalConstantValueInvalid Outside",
+		"ClimateData.ExternalConstantValueInvalid Air", "ClimateData.ExternalConstantValueInvalid Vapour" }));
+	EXPECT_EQ(test::objectSeverityFaults(result), "");
+	ASSERT_EQ(result.size(), 3u);
+	EXPECT_EQ(describeSingle({ result[0] }),
+			  "5 3 Outside\n"
+			  "3 ClimateData.ExternalConstantValueInvalid The constant value 150 C of the External climate condition "
+			  "'Outside' lies outside the range of its input, -100 C to 100 C.\n"
+			  "1: The constant value is the start value of the condition's input in an exported FMU, which no importing "
+			  "tool could set: the FMU export refuses the project.\n"
+			  "2: Give the climate condition a constant value within the range, or none (the input then starts at its "
+			  "default value).\n");
+	EXPECT_EQ(result[1].m_messages[0].m_text.toStdString(), "The constant value -1 kPa of the External climate condition "
+			  "'Air' lies outside the range of its input, more than 0 Pa.");
+	EXPECT_EQ(result[2].m_messages[0].m_text.toStdString(),
+			  "The constant value of the External climate condition 'Vapour' is not a number.");
+}
+
+
+
 // *** Grid and assignment areas ***
 
 TEST(HyrProjectCheckGrid, DiscretizationAndAssignmentAreas) {

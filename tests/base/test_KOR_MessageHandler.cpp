@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
+#include <functional>
+#include <iostream>
 #include <memory>
 #include <mutex>
 #include <regex>
@@ -114,6 +116,29 @@ TEST_F(LogFileTest, ErrorsBypassLevels) {
 	EXPECT_EQ(testing::internal::GetCapturedStderr(), "broken\n");
 	h.closeLogFile();
 	EXPECT_EQ(readFile(m_log), "[Error   ]\t[g]" + std::string(37, ' ') + "\tbroken\n");
+}
+
+// With the console switched off nothing of any type reaches standard output or error, errors and
+// debug messages neither, while the log file gets everything it gets with the console on.
+TEST_F(LogFileTest, ConsoleSwitchedOffWritesTheLogFileOnly) {
+	KOR::MessageHandler h;
+	h.setTimeStampFormat("");
+	std::string err;
+	ASSERT_TRUE(h.openLogFile(m_log, false, err));
+	EXPECT_TRUE(h.consoleOutput());
+	h.setConsoleOutput(false);
+	testing::internal::CaptureStdout();
+	testing::internal::CaptureStderr();
+	h.msg("progress\n", KOR::MSG_PROGRESS, "[p]", 1);
+	h.msg("warned", KOR::MSG_WARNING, "[w]", 1);
+	h.msg("broken", KOR::MSG_ERROR, "[e]", 0);
+	h.msg("looked", KOR::MSG_DEBUG, "[d]", 0);
+	EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+	EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+	h.closeLogFile();
+	const std::string pad(37, ' ');
+	EXPECT_EQ(readFile(m_log), "[Progress]\t[p]" + pad + "\tprogress\n[Warning ]\t[w]" + pad + "\twarned\n"
+			  "[Error   ]\t[e]" + pad + "\tbroken\n[Debug   ]\t[d]" + pad + "\tlooked\n");
 }
 
 TEST_F(LogFileTest, ContinuationLinesRepeatHead) {
@@ -402,26 +427,34 @@ TEST(MessageHandlerRegistry, LoggingAfterTheRegistryIsGone) {
 	EXPECT_EQ(r.err, "closing down\nlast words\n");
 }
 
-TEST(MessageHandler, ColoursOnlyOnTerminals) {
-	// Put a pseudo terminal on standard output and check the exact sequences.
+namespace {
+
+/*! What 'write' writes to a pseudo terminal put on standard output, and with 'alsoStderr' on
+	standard error too (the terminal turns "\n" into "\r\n").
+*/
+std::string onTerminal(const std::function<void()> & write, bool alsoStderr) {
 	int master = posix_openpt(O_RDWR | O_NOCTTY);
-	ASSERT_GE(master, 0);
-	ASSERT_EQ(grantpt(master), 0);
-	ASSERT_EQ(unlockpt(master), 0);
+	EXPECT_GE(master, 0);
+	if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0)
+		return "<no terminal>";
 	int slave = open(ptsname(master), O_RDWR | O_NOCTTY);
-	ASSERT_GE(slave, 0);
+	EXPECT_GE(slave, 0);
 	fflush(stdout);
+	fflush(stderr);
 	std::cout.flush();
-	int savedStdout = dup(STDOUT_FILENO);
+	std::cerr.flush();
+	const int savedStdout = dup(STDOUT_FILENO);
+	const int savedStderr = dup(STDERR_FILENO);
 	dup2(slave, STDOUT_FILENO);
-	{
-		KOR::MessageHandler h;
-		h.setTimeStampFormat("");
-		h.msg("careful", KOR::MSG_WARNING, "[f]", 1);
-	}
+	if (alsoStderr)
+		dup2(slave, STDERR_FILENO);
+	write();
 	std::cout.flush();
+	std::cerr.flush();
 	dup2(savedStdout, STDOUT_FILENO);
+	dup2(savedStderr, STDERR_FILENO);
 	close(savedStdout);
+	close(savedStderr);
 	close(slave);
 	std::string got;
 	char buf[256];
@@ -431,6 +464,34 @@ TEST(MessageHandler, ColoursOnlyOnTerminals) {
 	while ((n = read(master, buf, sizeof(buf))) > 0)
 		got.append(buf, static_cast<std::size_t>(n));
 	close(master);
-	// the terminal turns "\n" into "\r\n"
+	return got;
+}
+
+} // namespace
+
+
+TEST(MessageHandler, ColoursOnlyOnTerminals) {
+	// a terminal on standard output: the exact sequences
+	const std::string got = onTerminal([] {
+		KOR::MessageHandler h;
+		h.setTimeStampFormat("");
+		h.msg("careful", KOR::MSG_WARNING, "[f]", 1);
+	}, false);
 	EXPECT_EQ(got, std::string("\033[22;37m") + "\033[01;33m" + "careful\r\n" + "\033[22;37m");
+}
+
+
+// A handler made with its console switched off writes nothing to a terminal, not even the colour
+// that a handler sets when it is made.
+TEST(MessageHandler, WithoutConsoleNothingReachesTheTerminal) {
+	struct Quiet : public KOR::MessageHandler {
+		Quiet() : KOR::MessageHandler(false) {}
+	};
+	const std::string got = onTerminal([] {
+		Quiet h;
+		EXPECT_FALSE(h.consoleOutput());
+		h.msg("careful", KOR::MSG_WARNING, "[f]", 1);
+		h.msg("broken", KOR::MSG_ERROR, "[f]", 0);
+	}, true);
+	EXPECT_EQ(got, "");
 }

@@ -137,6 +137,8 @@ void FmuMaster::logger(fmi2ComponentEnvironment environment, fmi2String instance
 	r.m_category = category != nullptr ? category : "";
 	r.m_message = text;
 	master->m_log.push_back(r);
+	if (master->m_onLog)
+		master->m_onLog(r);
 }
 
 } // namespace test

@@ -1,6 +1,7 @@
 #ifndef FmuMasterH
 #define FmuMasterH
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,10 @@ public:
 	const fmi2CallbackFunctions	m_callbacks;
 	/*! Every message logged, in order. */
 	std::vector<LogRecord>		m_log;
+	/*! Called by the logger with each record after it is kept (a host that calls the library
+		from its logger); none by default.
+	*/
+	std::function<void(const LogRecord &)>	m_onLog;
 
 private:
 	static void logger(fmi2ComponentEnvironment environment, fmi2String instanceName, fmi2Status status,

@@ -1,16 +1,23 @@
 // fmu_run: the tests' own FMI 2.0 co-simulation master as a program. It runs an unpacked FMU in
 // the call sequence of the standard: instantiate, set up the experiment (the tolerance of the
-// default experiment, start time 0, the stop time at the end of the run), enter and leave the
-// initialisation, one step per hour, terminate, free. The inputs keep the start values of the
-// FMU; the outputs are read after the initialisation and after every step and printed as
-// tab-separated columns, one line per hour. Besides the C and C++ run-time libraries it needs
-// nothing (TinyXML is linked statically), so that it also runs where only those are installed.
+// default experiment, start time 0, the stop time at the end of the run), enter the
+// initialisation, set the inputs given, leave the initialisation, one step per hour (the last one
+// shorter when the run ends between two hours), terminate, free. The inputs given as
+// "<name>=<value>" are set once and held; the others keep the start values of the FMU. The
+// outputs are read after the initialisation and after every step and printed as tab-separated
+// columns, one line per communication point, its time in hours first. Besides the C and C++
+// run-time libraries it needs nothing (TinyXML is linked statically), so that it also runs where
+// only those are installed.
 //
-//   fmu_run <unpacked FMU folder> <hours>
+//   fmu_run <unpacked FMU folder> <hours | end> [<input name>=<value> ...]
+//
+// "end" runs to the stop time of the model description's default experiment.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -30,11 +37,12 @@ std::string attribute(const TiXmlElement * e, const char * name) {
 
 
 int main(int argc, char * argv[]) {
-	if (argc != 3) {
-		std::fprintf(stderr, "Usage: fmu_run <unpacked FMU folder> <hours>\n");
+	if (argc < 3) {
+		std::fprintf(stderr, "Usage: fmu_run <unpacked FMU folder> <hours | end> [<input name>=<value> ...]\n");
 		return 2;
 	}
 	const std::string dir = std::filesystem::absolute(argv[1]).lexically_normal().string();
+	const bool toTheEnd = std::string(argv[2]) == "end";
 	const int hours = std::atoi(argv[2]);
 	try {
 		const std::string file = dir + "/modelDescription.xml";
@@ -53,17 +61,47 @@ int main(int argc, char * argv[]) {
 		const std::string model = attribute(cosimulation, "modelIdentifier");
 		const TiXmlElement * experiment = root->FirstChildElement("DefaultExperiment");
 		const std::string tolerance = attribute(experiment, "tolerance");
+		double stopTime = 3600.0 * hours;
+		if (toTheEnd) {
+			char * end = nullptr;
+			const std::string text = attribute(experiment, "stopTime");
+			stopTime = std::strtod(text.c_str(), &end);
+			if (text.empty() || *end != '\0' || !(stopTime > 0)) {
+				std::fprintf(stderr, "No stop time in the default experiment of %s\n", file.c_str());
+				return 1;
+			}
+		}
 		std::vector<fmi2ValueReference> outputs;
-		std::printf("t [h]");
+		std::map<std::string, fmi2ValueReference> inputs;
+		std::string header = "t [h]";
 		for (const TiXmlElement * e = variables->FirstChildElement("ScalarVariable"); e != nullptr;
 			 e = e->NextSiblingElement("ScalarVariable"))
 		{
+			const fmi2ValueReference reference = static_cast<fmi2ValueReference>(std::stoul(attribute(e, "valueReference")));
 			if (attribute(e, "causality") == "output") {
-				outputs.push_back(static_cast<fmi2ValueReference>(std::stoul(attribute(e, "valueReference"))));
-				std::printf("\t%s", attribute(e, "name").c_str());
+				outputs.push_back(reference);
+				header += "\t" + attribute(e, "name");
+			}
+			else if (attribute(e, "causality") == "input") {
+				inputs[attribute(e, "name")] = reference;
 			}
 		}
-		std::printf("\n");
+		std::vector<fmi2ValueReference> given;
+		std::vector<double> givenValues;
+		for (int i = 3; i < argc; ++i) {
+			const std::string argument = argv[i];
+			const std::string::size_type equals = argument.find('=');
+			const auto input = inputs.find(argument.substr(0, equals));
+			char * end = nullptr;
+			const double value = equals != std::string::npos ? std::strtod(argument.c_str() + equals + 1, &end) : 0;
+			if (equals == std::string::npos || input == inputs.end() || end == argument.c_str() + equals + 1 || *end != '\0') {
+				std::fprintf(stderr, "'%s' sets no input of the FMU (<input name>=<value>)\n", argument.c_str());
+				return 2;
+			}
+			given.push_back(input->second);
+			givenValues.push_back(value);
+		}
+		std::printf("%s\n", header.c_str());
 
 		test::FmuMaster fmu(dir + "/binaries/linux64/" + model + ".so");
 		const std::string uri = test::FmuMaster::fileUri(dir + "/resources");
@@ -73,19 +111,26 @@ int main(int argc, char * argv[]) {
 		bool ok = c != nullptr
 			&& fmu.setupExperiment(c, tolerance.empty() ? fmi2False : fmi2True,
 								   tolerance.empty() ? 0 : std::strtod(tolerance.c_str(), nullptr), 0, fmi2True,
-								   3600.0 * hours) == fmi2OK
-			&& fmu.enterInitializationMode(c) == fmi2OK && fmu.exitInitializationMode(c) == fmi2OK;
+								   stopTime) == fmi2OK
+			&& fmu.enterInitializationMode(c) == fmi2OK
+			&& (given.empty() || fmu.setReal(c, given.data(), given.size(), givenValues.data()) == fmi2OK)
+			&& fmu.exitInitializationMode(c) == fmi2OK;
 		std::vector<double> values(outputs.size());
-		for (int k = 0; ok && k <= hours; ++k) {
-			if (k > 0)
-				ok = fmu.doStep(c, 3600.0 * (k - 1), 3600, fmi2True) == fmi2OK;
-			ok = ok && fmu.getReal(c, outputs.data(), outputs.size(), values.data()) == fmi2OK;
+		double t = 0;
+		while (ok) {
+			ok = fmu.getReal(c, outputs.data(), outputs.size(), values.data()) == fmi2OK;
 			if (!ok)
 				break;
-			std::printf("%d", k);
+			std::printf("%.10g", t / 3600);
 			for (double v : values)
 				std::printf("\t%.17g", v);
 			std::printf("\n");
+			if (!(t < stopTime))
+				break;
+			// hourly, the last step to the stop time exactly
+			const double h = std::min(3600.0, stopTime - t);
+			ok = fmu.doStep(c, t, h, fmi2True) == fmi2OK;
+			t = h < 3600.0 ? stopTime : t + h;
 		}
 		if (ok)
 			ok = fmu.terminate(c) == fmi2OK;

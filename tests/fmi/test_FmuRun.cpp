@@ -115,3 +115,38 @@ TEST(FmuRun, LagKeepsToTheCallSequence) {
 	ASSERT_EQ(fmu.terminate(c), fmi2OK);
 	fmu.freeInstance(c);
 }
+
+
+// fmu_run to the default experiment's stop time with an input set: the lag's description stopped
+// at 9000 s (two and a half hours), u = 2, so y = 2 (1 - exp(-t / 3600 s)) at 0, 1, 2 and 2.5 h,
+// the last step half an hour. An argument that names no input of the FMU is refused.
+TEST(FmuRun, RunsToTheDefaultExperimentsEndWithTheInputsGiven) {
+	test::TempDir tmp("hygrion_fmu_run");
+	const std::string dir = tmp.path() + "/lag";
+	unpackLag(dir);
+	std::string description = test::readFile(dir + "/modelDescription.xml");
+	const std::string::size_type at = description.find("stopTime=\"18000\"");
+	ASSERT_NE(at, std::string::npos);
+	description.replace(at, std::string("stopTime=\"18000\"").size(), "stopTime=\"9000\"");
+	test::writeFile(dir + "/modelDescription.xml", description);
+
+	const Output out = run(std::string("'") + HYGRION_FMU_RUN + "' '" + dir + "' end u=2 2>&1");
+	ASSERT_EQ(out.m_exitCode, 0);
+	ASSERT_EQ(out.m_lines.size(), 5u);
+	const double hours[4] = { 0, 1, 2, 2.5 };
+	for (int k = 0; k < 4; ++k) {
+		std::istringstream line(out.m_lines[k + 1]);
+		double t = -1;
+		double y = -1;
+		line >> t >> y;
+		EXPECT_EQ(t, hours[k]);
+		EXPECT_NEAR(y, 2 * (1 - std::exp(-hours[k])), 1e-15) << hours[k] << " h";
+	}
+
+	for (const char * argument : { "v=2", "u", "u=two", "y=1" }) {
+		const Output refused = run(std::string("'") + HYGRION_FMU_RUN + "' '" + dir + "' end " + argument + " 2>&1");
+		EXPECT_EQ(refused.m_exitCode, 2) << argument;
+		ASSERT_FALSE(refused.m_lines.empty());
+		EXPECT_EQ(refused.m_lines.back(), "'" + std::string(argument) + "' sets no input of the FMU (<input name>=<value>)");
+	}
+}

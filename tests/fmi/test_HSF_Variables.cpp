@@ -93,6 +93,9 @@ TEST(HSF_Variables, ExampleWall) {
 	ASSERT_EQ(v.size(), 14u);
 	EXPECT_EQ(v[0].m_definition, "Outdoor temperature");
 	EXPECT_EQ(v[0].m_kind, HSF::Variable::ClimateConditionInput);
+	// the inputs start at the conditions' constant values, 5 C and 50 %
+	for (std::size_t i = 0; i < 4; ++i)
+		EXPECT_EQ(v[i].m_startValue, i % 2 == 0 ? 5 : 50) << i;
 	EXPECT_EQ(v[10].m_definition, "HeatFluxOutside");
 	EXPECT_EQ(v[10].m_kind, HSF::Variable::OutputDefinitionOutput);
 

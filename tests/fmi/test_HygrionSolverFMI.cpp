@@ -19,6 +19,7 @@
 #include <HYGRION_Project.h>
 #include <HYGRION_SolverSettings.h>
 
+#include <HSF_MessageForwarder.h>
 #include <HSF_Variables.h>
 
 #include "FmuMaster.h"
@@ -98,6 +99,18 @@ protected:
 			EXPECT_EQ(fmu().exitInitializationMode(c), fmi2OK) << fmu().allMessages();
 		}
 		return c;
+	}
+
+	/*! A copy of the FMU folder whose wall starts at 10 C (another project, the same library):
+		the folder "cold_wall"; empty when it cannot be written.
+	*/
+	std::string coldWall() {
+		const std::string other = m_tmp.path() + "/cold_wall";
+		std::filesystem::copy(m_fmu, other, std::filesystem::copy_options::recursive);
+		HYGRION::Project p;
+		p.readXML(other + "/resources/Project.h6p", false);
+		p.m_conditions.m_icList[0].m_value.set("Value", 10, KOR::Unit("C"));
+		return p.writeXML(other + "/resources/Project.h6p", false) ? other : std::string();
 	}
 
 	/*! The last error message logged. */
@@ -278,55 +291,55 @@ TEST_F(HygrionSolverFMI, OutputsAreThoseOfTheLastStepAndOfTerminate) {
 }
 
 
-// FMU time 0 is the start of the project's simulation period, and the run goes on to the stop
-// time of the model description, the end of the period on the project's time axis with 6
-// significant digits: from day 10 over 2 days to 1036800 s (10 days past the period's end), over
-// 2 days and 6 s to 1036810 s (the text 1.03681e+06 rounds up), from 0 over 2 days to 172800 s.
-// Every communication point up to it is taken, none after it; the output rows lie on the
-// project's time axis.
-TEST_F(HygrionSolverFMI, RunGoesOnToTheStopTimeOfTheModelDescription) {
+// FMU time 0 is the start of the project's simulation period, and the run ends with the period:
+// at its duration, the stop time of the model description, whatever the period's start (from day
+// 10 over 2 days to 172800 s, over 2 days and 0.5 s to 172800.5 s, from 0 over 2 days to 172800
+// s). Every communication point up to it is taken, none after it; the output rows lie on the
+// project's time axis, from the period's start to its end.
+TEST_F(HygrionSolverFMI, RunEndsWithThePeriodAtTheStopTimeOfTheModelDescription) {
 	const struct {
-		double	m_start;
-		double	m_duration;
-		double	m_stopTime;
-	} cases[] = { { 10 * 86400.0, 2 * 86400.0, 1036800 }, { 10 * 86400.0, 2 * 86400.0 + 6, 1036810 },
-				  { 0, 2 * 86400.0, 172800 } };
+		double			m_start;
+		double			m_duration;
+		const char *	m_text;
+	} cases[] = { { 10 * 86400.0, 2 * 86400.0, "172800" }, { 10 * 86400.0, 2 * 86400.0 + 0.5, "172800.5" },
+				  { 0, 2 * 86400.0, "172800" } };
 	for (const auto & k : cases) {
-		SCOPED_TRACE(k.m_stopTime);
+		SCOPED_TRACE(k.m_text);
 		HYGRION::Project p;
 		p.readXML(m_fmu + "/resources/Project.h6p", false);
 		p.m_init.m_interval = HYGRION::Interval();
 		p.m_init.m_interval.setStartDuration(k.m_start, k.m_duration, KOR::Unit("s"));
 		ASSERT_TRUE(p.writeXML(m_fmu + "/resources/Project.h6p", false));
-		EXPECT_EQ(HSF::descriptionStopTime(p.m_init.m_interval), k.m_stopTime);
 
-		const std::string results = m_tmp.path() + "/" + std::to_string(static_cast<long>(k.m_stopTime));
+		const std::string results = m_tmp.path() + "/" + std::to_string(static_cast<long>(k.m_start)) + k.m_text;
 		fmi2Component c = instantiate();
 		ASSERT_NE(c, nullptr) << fmu().allMessages();
 		const fmi2String dir = results.c_str();
 		ASSERT_EQ(fmu().setString(c, &RESULTS_ROOT_DIR, 1, &dir), fmi2OK);
-		ASSERT_EQ(fmu().setupExperiment(c, fmi2True, 1e-6, 0, fmi2True, k.m_stopTime), fmi2OK);
+		ASSERT_EQ(fmu().setupExperiment(c, fmi2True, 1e-6, 0, fmi2True, k.m_duration), fmi2OK);
+		EXPECT_EQ(fmu().messages(fmi2Warning).find("lies after the end of the run"), std::string::npos);
 		ASSERT_EQ(fmu().enterInitializationMode(c), fmi2OK);
 		ASSERT_EQ(fmu().exitInitializationMode(c), fmi2OK) << fmu().allMessages();
 		double t = 0;
-		while (t < k.m_stopTime) {
-			const double h = std::min(86400.0, k.m_stopTime - t);
+		while (t < k.m_duration) {
+			const double h = std::min(86400.0, k.m_duration - t);
 			ASSERT_EQ(fmu().doStep(c, t, h, fmi2True), fmi2OK) << t << "\n" << fmu().allMessages();
 			t += h;
 		}
 		fmu().m_log.clear();
 		EXPECT_EQ(fmu().doStep(c, t, 1, fmi2True), fmi2Error);
-		EXPECT_NE(lastError().find("would go past the end of the run at " + std::to_string(static_cast<long>(k.m_stopTime))
-								   + " s"), std::string::npos) << lastError();
+		EXPECT_NE(lastError().find("would go past the end of the run at " + std::string(k.m_text) + " s"),
+				  std::string::npos) << lastError();
 		fmi2Real last = 0;
 		ASSERT_EQ(fmu().getRealStatus(c, fmi2LastSuccessfulTime, &last), fmi2OK);
-		EXPECT_EQ(last, k.m_stopTime);
+		EXPECT_EQ(last, k.m_duration);
 		ASSERT_EQ(fmu().terminate(c), fmi2OK) << fmu().allMessages();
 		release(c);
+		// hourly rows from the period's start to its last full hour, none past its end
 		const auto rows = test::outputSeries(results + "/results/Energy.h6o");
-		ASSERT_FALSE(rows.first.empty());
+		ASSERT_EQ(rows.first.size(), 49u);
 		EXPECT_EQ(rows.first.front(), k.m_start);
-		EXPECT_NEAR(rows.first.back(), k.m_start + std::floor(k.m_stopTime / 3600) * 3600, 1e-6 * k.m_stopTime);
+		EXPECT_EQ(rows.first.back(), k.m_start + 2 * 86400.0);
 	}
 }
 
@@ -389,7 +402,7 @@ TEST_F(HygrionSolverFMI, InputsOutsideTheirRangesAreRefused) {
 		EXPECT_EQ(lastError(), k.m_reason);
 		double values[2];
 		ASSERT_EQ(fmu().getReal(c, inputs, 2, values), fmi2OK);
-		EXPECT_EQ(values[0], 23);
+		EXPECT_EQ(values[0], 5);
 		EXPECT_EQ(values[1], 50);
 	}
 	const double bounds[2] = { 100, 0 };
@@ -471,7 +484,7 @@ TEST_F(HygrionSolverFMI, RefusedUsesChangeNothing) {
 		{ "negative step", [&] { return fmu().doStep(c, 0, -3600, fmi2True); },
 		  "The communication step size -3600 s is not positive." },
 		{ "NaN step", [&] { return fmu().doStep(c, 0, nan, fmi2True); },
-		  "The communication step size 1.#QNAN s is not positive." },
+		  "The communication step size nan s is not positive." },
 		{ "wrong time", [&] { return fmu().doStep(c, 60, 3600, fmi2True); },
 		  "The step starts at 60 s, the model is at 0 s." },
 		{ "past the end", [&] { return fmu().doStep(c, 0, 3 * 86400.0, fmi2True); },
@@ -484,7 +497,7 @@ TEST_F(HygrionSolverFMI, RefusedUsesChangeNothing) {
 		{ "setting an output", [&] { return fmu().setReal(c, &output, 1, &cold); },
 		  "fmi2SetReal: 'HeatFluxOutside' (value reference 111) is an output." },
 		{ "NaN input", [&] { return fmu().setReal(c, &input, 1, &nan); },
-		  "fmi2SetReal: the value 1.#QNAN of 'ClimateCond.Outdoor_temperature' is not a finite number." },
+		  "fmi2SetReal: the value nan of 'ClimateCond.Outdoor_temperature' is not a finite number." },
 		{ "null values", [&] { return fmu().getReal(c, &output, 1, nullptr); },
 		  "fmi2GetReal: null array of value references or values." },
 		{ "integer variable", [&] { return fmu().getInteger(c, &input, 1, &integer); },
@@ -529,12 +542,8 @@ TEST_F(HygrionSolverFMI, RefusedUsesChangeNothing) {
 // 10 C), stepped in turn, and on two threads at once, give at every hour what each gives alone.
 TEST_F(HygrionSolverFMI, InstancesSideBySideEachGiveWhatTheyGiveAlone) {
 	// the second wall: another FMU folder, the same library
-	const std::string other = m_tmp.path() + "/cold_wall";
-	std::filesystem::copy(m_fmu, other, std::filesystem::copy_options::recursive);
-	HYGRION::Project p;
-	p.readXML(other + "/resources/Project.h6p", false);
-	p.m_conditions.m_icList[0].m_value.set("Value", 10, KOR::Unit("C"));
-	ASSERT_TRUE(p.writeXML(other + "/resources/Project.h6p", false));
+	const std::string other = coldWall();
+	ASSERT_FALSE(other.empty());
 
 	const test::HeldClimate outdoor(std::string(HYGRION_EXAMPLES_DIR) + "/climate/OutdoorTemperature.ccd");
 	const unsigned int HOURS = 6;
@@ -734,8 +743,8 @@ TEST_F(HygrionSolverFMI, ResetRunsAgainFromTheStart) {
 	EXPECT_STREQ(dir, "");
 	double start = 0;
 	ASSERT_EQ(fmu().getReal(c, &OUTDOOR_T, 1, &start), fmi2OK);
-	// the start value of the model description
-	EXPECT_EQ(start, 23);
+	// the start value of the model description, the condition's constant value
+	EXPECT_EQ(start, 5);
 	ASSERT_EQ(fmu().exitInitializationMode(c), fmi2OK) << fmu().allMessages();
 	ASSERT_EQ(fmu().setReal(c, &OUTDOOR_T, 1, &warm), fmi2OK);
 	ASSERT_EQ(fmu().doStep(c, 0, 3600, fmi2True), fmi2OK);
@@ -750,9 +759,9 @@ TEST_F(HygrionSolverFMI, ResetRunsAgainFromTheStart) {
 
 
 // The inputs start with the start values of the model description, which the library computes by
-// the same rule (23 C, 50 %): nothing outside the resource location is read, so a model
-// description beside the resources, even one with other start values and other variables, changes
-// nothing, and neither does the climate conditions' own constant value (5 C, 50 % here).
+// the same function, here the climate conditions' constant values (5 C, 50 %): nothing outside
+// the resource location is read, so a model description beside the resources, even one with other
+// start values and other variables, changes nothing.
 TEST_F(HygrionSolverFMI, StartValuesComeFromTheResourcesAlone) {
 	const fmi2ValueReference inputs[4] = { 101, 102, 103, 104 };
 	const auto runTwoHours = [&](std::vector<double> & start, std::vector<double> & after) {
@@ -775,7 +784,7 @@ TEST_F(HygrionSolverFMI, StartValuesComeFromTheResourcesAlone) {
 	};
 	std::vector<double> start, after, startBeside, afterBeside;
 	ASSERT_NO_FATAL_FAILURE(runTwoHours(start, after));
-	EXPECT_EQ(start, std::vector<double>({ 23, 50, 23, 50 }));
+	EXPECT_EQ(start, std::vector<double>({ 5, 50, 5, 50 }));
 
 	test::writeFile(m_fmu + "/modelDescription.xml",
 		"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<fmiModelDescription fmiVersion=\"2.0\"><ModelVariables>\n"
@@ -784,43 +793,73 @@ TEST_F(HygrionSolverFMI, StartValuesComeFromTheResourcesAlone) {
 	ASSERT_NO_FATAL_FAILURE(runTwoHours(startBeside, afterBeside));
 	EXPECT_EQ(startBeside, start);
 	EXPECT_EQ(afterBeside, after);
-	// at 23 C outside and inside the wall at 20 C warms from both sides
-	EXPECT_GT(after[0], 0);
+	// at 5 C outside the wall at 20 C loses heat through its outside surface
+	EXPECT_LT(after[0], 0);
 }
 
 
-// A climate condition of kind External without a constant value runs: the library gives it the
-// input's start value, so that it runs as with any constant value and as with the start values set.
-TEST_F(HygrionSolverFMI, ExternalConditionWithoutConstantValueRunsFromTheStartValue) {
-	const auto run = [&](const char * name, bool setStartValues) {
-		fmi2Component c = initialised(m_tmp.path() + "/" + name);
+// The inputs the importing tool does not set keep the project's values: a climate condition of
+// kind External with a constant value (5 C, 50 %) runs at it, as a host that sets the inputs to
+// 5 C and 50 % in a project without constant values makes it run; one without a constant value
+// runs at the input's start value (23 C, 50 %), as with the constant values 23 C and 50 %.
+TEST_F(HygrionSolverFMI, UnsetInputsKeepTheProjectsValues) {
+	const fmi2ValueReference inputs[4] = { 101, 102, 103, 104 };
+	const auto run = [&](const char * name, const std::vector<double> & set) {
+		fmi2Component c = initialising(m_tmp.path() + "/" + name);
 		EXPECT_NE(c, nullptr);
 		std::vector<double> values(2);
 		if (c == nullptr)
 			return values;
-		if (setStartValues) {
-			const fmi2ValueReference inputs[4] = { 101, 102, 103, 104 };
-			const double start[4] = { 23, 50, 23, 50 };
-			EXPECT_EQ(fmu().setReal(c, inputs, 4, start), fmi2OK);
+		if (!set.empty()) {
+			EXPECT_EQ(fmu().setReal(c, inputs, 4, set.data()), fmi2OK);
 		}
+		EXPECT_EQ(fmu().exitInitializationMode(c), fmi2OK) << fmu().allMessages();
 		EXPECT_EQ(fmu().doStep(c, 0, 3600, fmi2True), fmi2OK) << fmu().allMessages();
 		const fmi2ValueReference refs[2] = { HEAT_FLUX_OUTSIDE, MOISTURE_FLUX_INSIDE };
 		EXPECT_EQ(fmu().getReal(c, refs, 2, values.data()), fmi2OK);
 		release(c);
 		return values;
 	};
-	const std::vector<double> withConstantValue = run("with", false);
+	const auto writeConstantValues = [&](bool given, double temperature) {
+		HYGRION::Project p;
+		p.readXML(m_fmu + "/resources/Project.h6p", false);
+		for (HYGRION::ClimateCond & cc : p.m_conditions.m_ccList) {
+			const bool isTemperature = cc.m_type == HYGRION::ClimateCond::CC_TEMPERATURE;
+			if (given)
+				cc.m_para[HYGRION::ClimateCond::P_CONSTANT_VALUE].set("ConstantValue", isTemperature ? temperature : 50,
+																	  KOR::Unit(isTemperature ? "C" : "%"));
+			else
+				cc.m_para[HYGRION::ClimateCond::P_CONSTANT_VALUE] = KOR::Parameter();
+		}
+		ASSERT_TRUE(p.writeXML(m_fmu + "/resources/Project.h6p", false));
+	};
+	const std::vector<double> project5 = run("project5", {});
 
+	ASSERT_NO_FATAL_FAILURE(writeConstantValues(false, 0));
+	fmu().m_log.clear();
+	const std::vector<double> none = run("none", {});
+	EXPECT_EQ(fmu().messages(fmi2Error), "");
+	EXPECT_EQ(run("host5", { 5, 50, 5, 50 }), project5);
+
+	ASSERT_NO_FATAL_FAILURE(writeConstantValues(true, 23));
+	EXPECT_EQ(run("project23", {}), none);
+	// the two differ: 18 K warmer outside, more heat enters the wall
+	EXPECT_GT(none[0], project5[0] + 100);
+}
+
+
+// A constant value that cannot be the start value of its input (150 C: no importing tool could
+// set it) is refused when the FMU is instantiated, naming the condition and the range.
+TEST_F(HygrionSolverFMI, ConstantValueOutsideTheInputsRangeIsRefused) {
 	HYGRION::Project p;
 	p.readXML(m_fmu + "/resources/Project.h6p", false);
-	for (HYGRION::ClimateCond & cc : p.m_conditions.m_ccList)
-		cc.m_para[HYGRION::ClimateCond::P_CONSTANT_VALUE] = KOR::Parameter();
+	p.m_conditions.m_ccList[0].m_para[HYGRION::ClimateCond::P_CONSTANT_VALUE].set("ConstantValue", 150, KOR::Unit("C"));
 	ASSERT_TRUE(p.writeXML(m_fmu + "/resources/Project.h6p", false));
-	fmu().m_log.clear();
-	const std::vector<double> without = run("without", false);
-	EXPECT_EQ(fmu().messages(fmi2Error), "");
-	EXPECT_EQ(without, withConstantValue);
-	EXPECT_EQ(run("set", true), withConstantValue);
+	EXPECT_EQ(instantiate(), nullptr);
+	const std::string errors = fmu().messages(fmi2Error);
+	EXPECT_NE(errors.find("The constant value 150 C of the External climate condition 'Outdoor temperature' lies "
+						  "outside the range of its input, -100 C to 100 C."), std::string::npos) << errors;
+	EXPECT_EQ(fmu().m_log.back().m_message, "fmi2Instantiate: the FMU cannot be instantiated.");
 }
 
 
@@ -922,4 +961,171 @@ TEST_F(HygrionSolverFMI, ResultsRootDirThatCannotBeCreated) {
 	EXPECT_NE(fmu().messages(fmi2Error).find("Cannot create directory '" + results), std::string::npos)
 		<< fmu().allMessages();
 	EXPECT_EQ(test::readFile(m_tmp.path() + "/plain"), "a file");
+}
+
+
+// A logger that calls the library while it is told something: the calls on another instance run
+// in between (here the logger of 'a' steps the wall 'b'), and the instance that logs goes on with
+// its own model and messages, giving at every hour exactly what it gives without such calls; a
+// call on the instance that logs, freeing it included, is refused with the reason and changes
+// nothing.
+TEST_F(HygrionSolverFMI, CallsFromTheLoggerLeaveTheCallThatLogs) {
+	const std::vector<fmi2ValueReference> outputs = { ENERGY, HEAT_GAIN_OUTSIDE, HEAT_FLUX_OUTSIDE, MOISTURE_FLUX_INSIDE };
+	const unsigned int HOURS = 6;
+	// the instance 'a' with debug logging on: every call and the solver's messages are logged
+	const auto runA = [&](const std::string & results, fmi2Component & a) {
+		std::vector<std::vector<double> > values;
+		a = instantiate(std::string(), test::FMU_GUID, fmi2CoSimulation, "a");
+		EXPECT_NE(a, nullptr) << fmu().allMessages();
+		if (a == nullptr)
+			return values;
+		EXPECT_EQ(fmu().setDebugLogging(a, fmi2True, 0, nullptr), fmi2OK);
+		const fmi2String dir = results.c_str();
+		EXPECT_EQ(fmu().setString(a, &RESULTS_ROOT_DIR, 1, &dir), fmi2OK);
+		EXPECT_EQ(fmu().setupExperiment(a, fmi2False, 0, 0, fmi2True, HOURS * 3600.0), fmi2OK);
+		EXPECT_EQ(fmu().enterInitializationMode(a), fmi2OK);
+		EXPECT_EQ(fmu().exitInitializationMode(a), fmi2OK) << fmu().allMessages();
+		for (unsigned int k = 0; k < HOURS; ++k) {
+			const double outdoor = 25.0 - 5 * k;
+			EXPECT_EQ(fmu().setReal(a, &OUTDOOR_T, 1, &outdoor), fmi2OK);
+			EXPECT_EQ(fmu().doStep(a, 3600.0 * k, 3600, fmi2True), fmi2OK) << fmu().allMessages();
+			values.push_back(std::vector<double>(outputs.size()));
+			EXPECT_EQ(fmu().getReal(a, outputs.data(), outputs.size(), values.back().data()), fmi2OK);
+		}
+		EXPECT_EQ(fmu().terminate(a), fmi2OK);
+		return values;
+	};
+	fmi2Component a = nullptr;
+	const std::vector<std::vector<double> > alone = runA(m_tmp.path() + "/alone", a);
+	ASSERT_EQ(alone.size(), HOURS);
+	release(a);
+	a = nullptr;
+
+	// the wall 'b', another project (initially at 10 C), in a folder of its own
+	const std::string other = coldWall();
+	ASSERT_FALSE(other.empty());
+	fmi2Component b = instantiate(test::FmuMaster::fileUri(other + "/resources"), test::FMU_GUID, fmi2CoSimulation, "b");
+	ASSERT_NE(b, nullptr) << fmu().allMessages();
+	const std::string bResults = m_tmp.path() + "/b";
+	const fmi2String bDir = bResults.c_str();
+	ASSERT_EQ(fmu().setString(b, &RESULTS_ROOT_DIR, 1, &bDir), fmi2OK);
+	ASSERT_EQ(fmu().enterInitializationMode(b), fmi2OK);
+	ASSERT_EQ(fmu().exitInitializationMode(b), fmi2OK) << fmu().allMessages();
+
+	unsigned int nested = 0;
+	unsigned int refusedOwn = 0;
+	bool inside = false;
+	fmu().m_log.clear();
+	fmu().m_onLog = [&](const test::FmuMaster::LogRecord & r) {
+		if (inside || r.m_instance != "a")
+			return;
+		inside = true;
+		++nested;
+		fmi2Real t = 0;
+		EXPECT_EQ(fmu().getRealStatus(b, fmi2LastSuccessfulTime, &t), fmi2OK);
+		if (t < 2 * 86400.0) {
+			EXPECT_EQ(fmu().doStep(b, t, 600, fmi2True), fmi2OK);
+		}
+		double flux = 0;
+		EXPECT_EQ(fmu().getReal(b, &HEAT_FLUX_OUTSIDE, 1, &flux), fmi2OK);
+		if (a != nullptr) {
+			double energy = 0;
+			refusedOwn += fmu().getReal(a, &ENERGY, 1, &energy) == fmi2Error ? 1 : 0;
+			if (refusedOwn == 1)
+				fmu().freeInstance(a);
+		}
+		inside = false;
+	};
+	// 'a' is known to the logger once it is instantiated
+	const std::vector<std::vector<double> > withCalls = runA(m_tmp.path() + "/nested", a);
+	fmu().m_onLog = nullptr;
+	EXPECT_EQ(withCalls, alone);
+	EXPECT_GT(nested, 20u);
+	EXPECT_GT(refusedOwn, 0u);
+	fmi2Real bTime = 0;
+	ASSERT_EQ(fmu().getRealStatus(b, fmi2LastSuccessfulTime, &bTime), fmi2OK);
+	EXPECT_GT(bTime, 3600.0);
+	// the messages of 'a' after the first call from its logger reached its logger still
+	bool terminated = false;
+	for (const test::FmuMaster::LogRecord & r : fmu().m_log)
+		terminated = terminated || (r.m_instance == "a" && r.m_message == "Terminated at t=21600 s.");
+	EXPECT_TRUE(terminated) << fmu().allMessages();
+	const std::string errors = fmu().messages(fmi2Error);
+	EXPECT_NE(errors.find("fmi2GetReal is not allowed during another call of the instance (from its logger)."),
+			  std::string::npos) << errors;
+	EXPECT_NE(errors.find("fmi2FreeInstance is not allowed during another call of the instance (from its logger); the "
+						  "instance stays."), std::string::npos) << errors;
+	// neither folder holds the other's messages
+	EXPECT_EQ(test::readFile(m_tmp.path() + "/nested/log/screenlog.txt").find(other), std::string::npos);
+	EXPECT_EQ(test::readFile(bResults + "/log/screenlog.txt").find(m_fmu + "/resources/Project.h6p"), std::string::npos);
+}
+
+
+// The reasons of errors and warnings go to the importing tool's logger only: nothing reaches the
+// program's standard error, also with "logStatusError" switched off. An instance made without a
+// logger writes the reasons of its errors there; numbers that are none are written "nan".
+TEST_F(HygrionSolverFMI, ReasonsGoToTheLoggerOnly) {
+	const double nan = std::nan("");
+	const std::string below = m_tmp.path() + "/plain";
+	test::writeFile(below, "a file");
+	const std::string results = below + "/results";
+	const auto failures = [&](const fmi2CallbackFunctions * callbacks, const char * name) {
+		fmi2Component c = fmu().instantiate(name, fmi2CoSimulation, test::FMU_GUID,
+											test::FmuMaster::fileUri(m_fmu + "/resources").c_str(), callbacks, fmi2False,
+											fmi2False);
+		ASSERT_NE(c, nullptr);
+		EXPECT_EQ(fmu().setReal(c, &OUTDOOR_T, 1, &nan), fmi2Error);
+		EXPECT_EQ(fmu().doStep(c, 0, 3600, fmi2True), fmi2Error);
+		// a model that cannot be set up: the whole stack of reasons
+		const fmi2String dir = results.c_str();
+		EXPECT_EQ(fmu().setString(c, &RESULTS_ROOT_DIR, 1, &dir), fmi2OK);
+		EXPECT_EQ(fmu().enterInitializationMode(c), fmi2OK);
+		EXPECT_EQ(fmu().exitInitializationMode(c), fmi2Error);
+		const fmi2String errors = "logStatusError";
+		EXPECT_EQ(fmu().setDebugLogging(c, fmi2False, 1, &errors), fmi2OK);
+		EXPECT_EQ(fmu().setReal(c, &OUTDOOR_T, 1, &nan), fmi2Error);
+		fmu().freeInstance(c);
+	};
+
+	testing::internal::CaptureStderr();
+	ASSERT_NO_FATAL_FAILURE(failures(&fmu().m_callbacks, "logged"));
+	EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+	const std::string logged = fmu().messages(fmi2Error);
+	EXPECT_NE(logged.find("fmi2SetReal: the value nan of 'ClimateCond.Outdoor_temperature' is not a finite number."),
+			  std::string::npos) << logged;
+	EXPECT_NE(logged.find("Cannot create directory '" + results), std::string::npos) << logged;
+	EXPECT_EQ(logged.find("1.#QNAN"), std::string::npos) << logged;
+
+	const fmi2CallbackFunctions & with = fmu().m_callbacks;
+	const fmi2CallbackFunctions withoutLogger = { nullptr, with.allocateMemory, with.freeMemory, with.stepFinished,
+												  with.componentEnvironment };
+	fmu().m_log.clear();
+	testing::internal::CaptureStderr();
+	ASSERT_NO_FATAL_FAILURE(failures(&withoutLogger, "unlogged"));
+	const std::string written = testing::internal::GetCapturedStderr();
+	EXPECT_TRUE(fmu().m_log.empty());
+	EXPECT_NE(written.find("fmi2SetReal: the value nan of 'ClimateCond.Outdoor_temperature' is not a finite number.\n"),
+			  std::string::npos) << written;
+	EXPECT_NE(written.find("fmi2DoStep is not allowed in the state 'instantiated' of the instance.\n"), std::string::npos)
+		<< written;
+	EXPECT_NE(written.find("Cannot create directory '" + results), std::string::npos) << written;
+	EXPECT_EQ(written.find("1.#QNAN"), std::string::npos) << written;
+}
+
+
+// The base library's texts of numbers that are none, as the logger gets them.
+TEST(HSF_MessageForwarder, PlainNonFiniteNumbers) {
+	const struct {
+		const char *	m_text;
+		const char *	m_plain;
+	} cases[] = {
+		{ "The value 1.#QNAN of 'x'.", "The value nan of 'x'." },
+		{ "1.#QNAN", "nan" },
+		{ "-nan and nan, inf and -inf", "nan and nan, inf and -inf" },
+		{ "a non-nan word, x-nanometre", "a non-nan word, x-nanometre" },
+		{ "(-nan)", "(nan)" },
+		{ "100 %", "100 %" },
+	};
+	for (const auto & c : cases)
+		EXPECT_EQ(HSF::MessageForwarder::plainNonFiniteNumbers(c.m_text), c.m_plain) << c.m_text;
 }

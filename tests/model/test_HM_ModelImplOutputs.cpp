@@ -167,6 +167,83 @@ TEST_F(OutputTest, AssignmentErrors) {
 }
 
 
+// What the model's set-up refuses for the place of an output, the static list of refused
+// output locations (which the main program's project check and FMU export show) names with the
+// same reason, and nothing else: both ask one rule. A state or source in elements or at a
+// coordinate, a flux in elements or on a side, a boundary flux on a side.
+TEST_F(OutputTest, RefusedOutputLocationsAreWhatTheSetUpRefuses) {
+	const struct {
+		const char *			quantity;
+		Assignment::location_t	location;
+		bool					refused;
+	} cases[] = {
+		{"Temperature", Assignment::SL_LEFT, true},
+		{"Temperature", Assignment::SL_RIGHT, true},
+		{"Temperature", Assignment::SL_ELEMENT, false},
+		{"Temperature", Assignment::SL_COORDINATE, false},
+		{"ThermalLoad", Assignment::SL_TOP, true},
+		{"ThermalLoad", Assignment::SL_ELEMENT, false},
+		{"FluxHeatConduction", Assignment::SL_LEFT, false},
+		{"FluxHeatConduction", Assignment::SL_ELEMENT, false},
+		{"FluxHeatConduction", Assignment::SL_COORDINATE, true},
+		{"FluxShortWaveRadiationDirect", Assignment::SL_ELEMENT, true},
+		{"FluxShortWaveRadiationDirect", Assignment::SL_RIGHT, false},
+	};
+	for (const auto & c : cases) {
+		const std::string what = std::string(c.quantity) + " at " + std::to_string(c.location);
+		m_model.reset(new ModelImpl);
+		test::TempDir dir;
+		m_model->m_project.m_outputs.m_outputDefinitions.push_back(
+			test::outputDefinition("o", c.quantity, OutputFile::SPACE_SINGLE, OutputFile::TIME_NONE));
+		test::assign(*m_model, Assignment::ST_OUTPUT, c.location, "o", 0, 0, 0, 0, 0, 0);
+		Assignment & a = m_model->m_project.m_assignments.m_assignmentList.back();
+		a.m_x = 0.5;
+		a.m_y = 0.5;
+		a.m_z = 0.5;
+		const std::vector<std::pair<std::string, std::string> > listed =
+			ModelImpl::refusedOutputLocations(m_model->m_project, nullptr);
+		const std::vector<std::string> stack = test::stackTexts([&] {
+			test::setupPhysicsModel(*m_model, m_p, 2, 1, {}, dir.path());
+		});
+		std::string thrown;
+		for (const std::string & text : stack) {
+			if (text.rfind("Invalid assignment location", 0) == 0)
+				thrown = text;
+		}
+		EXPECT_EQ(!thrown.empty(), c.refused) << what << "\n" << (stack.empty() ? "" : stack.front());
+		if (c.refused) {
+			ASSERT_EQ(listed.size(), 1u) << what;
+			EXPECT_EQ(listed[0].first, "o");
+			EXPECT_EQ(listed[0].second, thrown) << what;
+		}
+		else {
+			EXPECT_TRUE(listed.empty()) << what << ": " << (listed.empty() ? "" : listed[0].second);
+		}
+	}
+	EXPECT_EQ(Assignment(Assignment::ST_OUTPUT).outputLocationProblem(KOR::Quantity::BCFLUX, "HeatFlux"),
+			  "Invalid assignment location 'Element' for output of quantity 'HeatFlux'.");
+
+	// one entry per output definition, the first refused assignment's; outputs of quantities the
+	// model does not define and assignments without their definition are left to the set-up
+	HYGRION::Project p;
+	p.m_outputs.m_outputDefinitions = {
+		test::outputDefinition("T", "Temperature", OutputFile::SPACE_MEAN, OutputFile::TIME_NONE),
+		test::outputDefinition("X", "NoSuchQuantity", OutputFile::SPACE_MEAN, OutputFile::TIME_NONE) };
+	for (Assignment::location_t l : { Assignment::SL_ELEMENT, Assignment::SL_LEFT, Assignment::SL_RIGHT }) {
+		Assignment a(Assignment::ST_OUTPUT);
+		a.m_location = l;
+		for (const char * name : { "T", "X", "Missing" }) {
+			a.m_referenceName = name;
+			p.m_assignments.m_assignmentList.push_back(a);
+		}
+	}
+	const std::vector<std::pair<std::string, std::string> > refused = ModelImpl::refusedOutputLocations(p, nullptr);
+	ASSERT_EQ(refused.size(), 1u);
+	EXPECT_EQ(refused[0].first, "T");
+	EXPECT_EQ(refused[0].second, "Invalid assignment location 'Left' for output of quantity 'Temperature'.");
+}
+
+
 TEST_F(OutputTest, OutputWithoutSides) {
 	// the bottom of row 0 has no interface: its sides are not in the model
 	test::OutputProject project;

@@ -34,7 +34,9 @@ namespace test {
 	  attribute naming a defined Unit;
 	- ModelStructure's Outputs and InitialUnknowns each listing exactly the indices (from 1) of
 	  the outputs, in order, and left out when there is no output (the schema wants at least one
-	  Unknown in each).
+	  Unknown in each); an Unknown's "dependencies", when given, a list of indices of inputs
+	  (empty: no direct feedthrough), and "dependenciesKind" only beside it, with as many
+	  entries.
 
 	Returns one text per problem found; empty when the description passes.
 */
@@ -133,6 +135,7 @@ inline QStringList fmiDescriptionProblems(const QByteArray & xml) {
 	if (rawBreak.match(QString::fromUtf8(xml)).hasMatch())
 		problems << "a name holds a tab or line break";
 	std::vector<int> outputIndexes;
+	std::set<int> inputIndexes;
 	std::set<QString> names;
 	std::set<QString> valueReferences;
 	int index = 0;
@@ -173,6 +176,7 @@ inline QStringList fmiDescriptionProblems(const QByteArray & xml) {
 			problems << where + ": unit '" + type.attribute("unit") + "' not defined";
 		const QString causality = v.attribute("causality", "local");
 		if (causality == "input") {
+			inputIndexes.insert(index);
 			if (v.attribute("variability", "continuous") != "continuous")
 				problems << where + ": input not continuous";
 			if (type.tagName() != "Real" || !type.hasAttribute("start"))
@@ -206,10 +210,27 @@ inline QStringList fmiDescriptionProblems(const QByteArray & xml) {
 		}
 		std::vector<int> listed;
 		for (QDomElement u = list.firstChildElement(); !u.isNull(); u = u.nextSiblingElement()) {
-			if (u.tagName() != "Unknown")
+			if (u.tagName() != "Unknown") {
 				problems << QString(listName) + ": unknown element " + u.tagName();
-			else
-				listed.push_back(u.attribute("index").toInt());
+				continue;
+			}
+			listed.push_back(u.attribute("index").toInt());
+			const QString where = QString(listName) + " Unknown " + u.attribute("index");
+			const QStringList dependencies = u.attribute("dependencies").split(' ', Qt::SkipEmptyParts);
+			for (const QString & d : dependencies) {
+				bool isNumber = false;
+				const int dependency = d.toInt(&isNumber);
+				if (!isNumber)
+					problems << where + ": dependency '" + d + "' is no index";
+				else if (inputIndexes.count(dependency) == 0)
+					problems << where + ": depends on " + d + ", which is no input";
+			}
+			if (u.hasAttribute("dependenciesKind")) {
+				if (!u.hasAttribute("dependencies"))
+					problems << where + ": dependenciesKind without dependencies";
+				else if (u.attribute("dependenciesKind").split(' ', Qt::SkipEmptyParts).size() != dependencies.size())
+					problems << where + ": dependenciesKind does not match dependencies";
+			}
 		}
 		if (listed.empty())
 			problems << QString(listName) + " without Unknown";

@@ -36,6 +36,7 @@
 
 #include <HYGRION_Assignment.h>
 #include <HYGRION_BoundaryCond.h>
+#include <HYGRION_ClimateCond.h>
 #include <HYGRION_Interface.h>
 #include <HYGRION_Interval.h>
 #include <HYGRION_KeywordList.h>
@@ -53,6 +54,7 @@
 #include "HyrFMIExportDialog.h"
 #include "HyrFMUModelDescription.h"
 #include "HyrMainWindow.h"
+#include "HyrProjectCheck.h"
 #include "MainWindowTestSupport.h"
 
 namespace {
@@ -127,11 +129,16 @@ protected:
 		m_window->show();
 	}
 	void TearDown() override {
+		closeProject();
+		m_window.reset();
+	}
+
+	/*! Closes the project of the main window, if one is open. */
+	void closeProject() {
 		if (HyrProjectHandler::instance().isValid()) {
 			test::ModalScript dialogs({ test::click(QMessageBox::Discard) });
 			HyrProjectHandler::instance().closeProject(m_window.get());
 		}
-		m_window.reset();
 	}
 
 	HyrSettings & settings() { return m_settings.m_settings; }
@@ -149,6 +156,29 @@ protected:
 		return file;
 	}
 
+	/*! The project file 'project' opened in the main window, exported through the menu command
+		as 'archive' (".fmu" in the temporary folder) and unpacked into the folder 'unpacked' of the
+		temporary folder; the unpacked folder.
+	*/
+	std::string exportAndUnpack(const std::string & project, const QString & archive, const std::string & unpacked) {
+		closeProject();
+		HyrProjectHandler::instance().loadProject(m_window.get(), QString::fromStdString(project));
+		EXPECT_TRUE(HyrProjectHandler::instance().isValid());
+		const QString file = m_dir + "/" + archive;
+		{
+			test::ModalScript dialogs({ generateFmu(file), test::click(QMessageBox::Ok) });
+			test::action(*m_window, "actionFileExportFMU")->trigger();
+			EXPECT_EQ(dialogs.m_seen.size(), 2u);
+			if (dialogs.m_seen.size() == 2) {
+				EXPECT_EQ(dialogs.m_seen[1].m_text, "FMU '" + file + "' created.");
+			}
+		}
+		const std::string fmu = m_tmp.path() + "/" + unpacked;
+		const test::RunResult unzip = test::runProgram(HYGRION_UNZIP, { "-q", file, "-d", QString::fromStdString(fmu) });
+		EXPECT_EQ(unzip.m_exitCode, 0) << unzip.m_err.toStdString();
+		return fmu;
+	}
+
 	/*! The example wall with its climate conditions of kind External over 'days' (then changed by
 		'change'), in the folder "project", exported through the menu command as
 		"two_layer_wall.fmu" and unpacked into the folder "unpacked" of the temporary folder; the
@@ -163,28 +193,14 @@ protected:
 			if (change)
 				change(p);
 		});
-		HyrProjectHandler::instance().loadProject(m_window.get(), QString::fromStdString(project));
-		EXPECT_TRUE(HyrProjectHandler::instance().isValid());
-		const QString archive = m_dir + "/two_layer_wall.fmu";
-		{
-			test::ModalScript dialogs({ generateFmu(archive), test::click(QMessageBox::Ok) });
-			test::action(*m_window, "actionFileExportFMU")->trigger();
-			EXPECT_EQ(dialogs.m_seen.size(), 2u);
-			if (dialogs.m_seen.size() == 2) {
-				EXPECT_EQ(dialogs.m_seen[1].m_text, "FMU '" + archive + "' created.");
-			}
-		}
-		const QStringList entries = test::unzipNames(archive);
+		const std::string fmu = exportAndUnpack(project, "two_layer_wall.fmu", "unpacked");
+		const QStringList entries = test::unzipNames(m_dir + "/two_layer_wall.fmu");
 		for (const char * entry : { "modelDescription.xml", "model.png", "resources/Project.h6p",
 									"resources/materials/Masonry_101.m6", "binaries/linux64/two_layer_wall.so" })
 			EXPECT_TRUE(entries.contains(entry)) << entry << "\n" << entries.join("\n").toStdString();
 		// the climate comes from the master: no climate file is referenced, none exported
 		EXPECT_TRUE(entries.filter(QRegularExpression("^resources/climate/.")).isEmpty())
 			<< entries.join("\n").toStdString();
-		const std::string fmu = m_tmp.path() + "/unpacked";
-		const test::RunResult unzip = test::runProgram(HYGRION_UNZIP, { "-q", archive, "-d",
-																		QString::fromStdString(fmu) });
-		EXPECT_EQ(unzip.m_exitCode, 0) << unzip.m_err.toStdString();
 		return fmu;
 	}
 
@@ -261,6 +277,23 @@ protected:
 			output.m_gridName = grid.m_name;
 			p.m_outputs.m_outputDefinitions.push_back(output);
 		}
+	}
+
+	/*! An output of the temperature at 'location' of the wall's first element: at Left or Right
+		one that HygrionSolver refuses.
+	*/
+	static void addTemperatureAt(HYGRION::Project & p, HYGRION::Assignment::location_t location) {
+		HYGRION::OutputFile output = p.m_outputs.m_outputDefinitions.front();
+		output.m_name = "SurfaceTemperature";
+		output.m_quantity = "Temperature";
+		output.m_valueUnit = "C";
+		output.m_spaceType = HYGRION::OutputFile::SPACE_SINGLE;
+		output.m_timeType = HYGRION::OutputFile::TIME_NONE;
+		p.m_outputs.m_outputDefinitions.push_back(output);
+		HYGRION::Assignment a(HYGRION::Assignment::ST_OUTPUT);
+		a.m_location = location;
+		a.m_referenceName = output.m_name;
+		p.m_assignments.m_assignmentList.push_back(a);
 	}
 
 	/*! The copy of output 'name' a second before each hour (addFluxesBeforeTheHours()): the value
@@ -501,11 +534,8 @@ TEST_F(FMUCoSimulation, ExportedFmuRunsWhereOnlyTheRunTimeLibrariesAre) {
 
 
 // The inputs of an exported FMU start in the library with the start values its model description
-// gives them: the library computes them by the rule the export writes them with.
+// gives them, those of one function: here the climate conditions' constant values (5 C, 50 %).
 TEST_F(FMUCoSimulation, LibraryStartsTheInputsWithTheModelDescriptionsStartValues) {
-	for (const char * unit : { "K", "C", "%", "Pa", "m/s", "W/m2", "", "c", "k" })
-		EXPECT_EQ(HSF::startValue(unit), HyrFMUModelDescription::startValue(unit)) << "'" << unit << "'";
-
 	const std::string fmu = exportAndUnpackWall(2);
 	ASSERT_FALSE(HasFailure());
 	std::string guid;
@@ -518,6 +548,7 @@ TEST_F(FMUCoSimulation, LibraryStartsTheInputsWithTheModelDescriptionsStartValue
 		}
 	}
 	ASSERT_EQ(inputs.size(), 4u);
+	EXPECT_EQ(described, std::vector<double>({ 5, 50, 5, 50 }));
 	test::FmuMaster master(fmu + "/binaries/linux64/two_layer_wall.so");
 	const std::string uri = test::FmuMaster::fileUri(fmu + "/resources");
 	fmi2Component c = master.instantiate("wall", fmi2CoSimulation, guid.c_str(), uri.c_str(), &master.m_callbacks,
@@ -532,12 +563,15 @@ TEST_F(FMUCoSimulation, LibraryStartsTheInputsWithTheModelDescriptionsStartValue
 }
 
 
-// A project whose simulation period starts at day 10: the model description's stop time is the
-// end of the period on the project's time axis, 1.03681e+06 s for 2 days and 6 s (rounded up to
-// 6 digits), and the library runs from 0 to exactly that time, by the same rule.
-TEST_F(FMUCoSimulation, ProjectFromDayTenRunsToTheDescriptionsStopTime) {
+// A project whose simulation period starts at day 10 and lasts 2 days and half a second (7
+// significant digits): the model description's default experiment runs from 0.0 to the period's
+// duration, written so that it reads back as that very number (172800.5, not the 6 digits
+// 172800 or the end time 1.03681e+06), and the library's run ends exactly there: a step past it
+// is refused, the output rows lie from day 10 to its end.
+TEST_F(FMUCoSimulation, ProjectFromDayTenStopsAtTheEndOfItsPeriod) {
+	const double duration = 2 * 86400.0 + 0.5;
 	HYGRION::Interval period;
-	period.setStartDuration(10 * 86400.0, 2 * 86400.0 + 6, KOR::Unit("s"));
+	period.setStartDuration(10 * 86400.0, duration, KOR::Unit("s"));
 	const std::string fmu = exportAndUnpackWall(2, [&](HYGRION::Project & p) { p.m_init.m_interval = period; });
 	ASSERT_FALSE(HasFailure());
 	TiXmlDocument doc;
@@ -545,9 +579,9 @@ TEST_F(FMUCoSimulation, ProjectFromDayTenRunsToTheDescriptionsStopTime) {
 	const TiXmlElement * experiment = doc.RootElement()->FirstChildElement("DefaultExperiment");
 	ASSERT_NE(experiment, nullptr);
 	EXPECT_STREQ(experiment->Attribute("startTime"), "0.0");
-	EXPECT_STREQ(experiment->Attribute("stopTime"), "1.03681e+06");
+	EXPECT_STREQ(experiment->Attribute("stopTime"), "172800.5");
 	const double stopTime = std::stod(experiment->Attribute("stopTime"));
-	EXPECT_EQ(HSF::descriptionStopTime(period), stopTime);
+	EXPECT_EQ(stopTime, duration);
 
 	std::string guid;
 	readDescription(fmu + "/modelDescription.xml", guid);
@@ -565,9 +599,18 @@ TEST_F(FMUCoSimulation, ProjectFromDayTenRunsToTheDescriptionsStopTime) {
 		ASSERT_EQ(master.doStep(c, t, h, fmi2True), fmi2OK) << t << " s\n" << master.allMessages();
 		t += h;
 	}
+	EXPECT_EQ(master.doStep(c, t, 0.5, fmi2True), fmi2Error);
+	EXPECT_NE(master.messages(fmi2Error).find("The step to 172801 s would go past the end of the run at 172800.5 s"),
+			  std::string::npos) << master.messages(fmi2Error);
+	fmi2Real last = 0;
+	ASSERT_EQ(master.getRealStatus(c, fmi2LastSuccessfulTime, &last), fmi2OK);
+	EXPECT_EQ(last, duration);
 	ASSERT_EQ(master.terminate(c), fmi2OK);
 	master.freeInstance(c);
-	EXPECT_EQ(master.messages(fmi2Error), "");
+	const auto rows = test::outputSeries(fmu + "/resources/Project/results/Energy.h6o");
+	ASSERT_EQ(rows.first.size(), 49u);
+	EXPECT_EQ(rows.first.front(), 10 * 86400.0);
+	EXPECT_EQ(rows.first.back(), 12 * 86400.0);
 }
 
 
@@ -639,5 +682,231 @@ TEST_F(FMUCoSimulation, LibraryListsTheVariablesOfTheExportDialog) {
 		EXPECT_EQ(variables[i].m_name, dialog.m_variables[i].m_name.toStdString()) << i;
 		EXPECT_EQ(variables[i].m_unit, dialog.m_variables[i].m_unit.toStdString()) << i;
 		EXPECT_EQ(variables[i].isInput(), dialog.m_variables[i].m_input) << i;
+		EXPECT_EQ(variables[i].m_startValue, dialog.m_variables[i].m_startValue) << i;
+	}
+}
+
+
+// The model structure of an exported FMU as an importing tool reads it: every output of
+// ModelStructure/Outputs carries "dependencies", empty (no output depends on an input of the same
+// instant: the library computes the outputs at the end of a step), and lists the outputs of
+// ModelVariables, in their order.
+TEST_F(FMUCoSimulation, ExportedOutputsDependOnNoInputOfTheSameInstant) {
+	const std::string fmu = exportAndUnpackWall(2);
+	ASSERT_FALSE(HasFailure());
+	std::string guid;
+	std::vector<int> outputIndexes;
+	int index = 0;
+	for (const Described & d : readDescription(fmu + "/modelDescription.xml", guid)) {
+		++index;
+		if (d.m_causality == "output")
+			outputIndexes.push_back(index);
+	}
+	ASSERT_EQ(outputIndexes.size(), 10u);
+	TiXmlDocument doc;
+	ASSERT_TRUE(doc.LoadFile((fmu + "/modelDescription.xml").c_str()));
+	const TiXmlElement * structure = doc.RootElement()->FirstChildElement("ModelStructure");
+	ASSERT_NE(structure, nullptr);
+	const TiXmlElement * outputs = structure->FirstChildElement("Outputs");
+	ASSERT_NE(outputs, nullptr);
+	std::vector<int> listed;
+	for (const TiXmlElement * u = outputs->FirstChildElement(); u != nullptr; u = u->NextSiblingElement()) {
+		EXPECT_EQ(u->ValueStr(), "Unknown");
+		listed.push_back(std::stoi(u->Attribute("index")));
+		const char * dependencies = u->Attribute("dependencies");
+		ASSERT_NE(dependencies, nullptr) << "output " << listed.back() << " without dependencies";
+		EXPECT_STREQ(dependencies, "") << "output " << listed.back();
+		EXPECT_EQ(u->Attribute("dependenciesKind"), nullptr);
+	}
+	EXPECT_EQ(listed, outputIndexes);
+}
+
+
+// Start values that keep the project's values, in the benchmark wall of air flow through a
+// lightweight porous layer (HAMSTAD 3) with its outside air and vapour pressures as inputs: an
+// External air pressure with the constant value 95000 Pa starts at 95000, one without a constant
+// value at 101325 Pa (an air pressure, not the 2000 Pa of a vapour pressure), an External vapour
+// pressure without one at 2000 Pa. Each says so in the model description, and the FMU with the
+// inputs unset follows HygrionSolver runs of the same wall with these constant values: with
+// 101325 Pa on both sides no air flows, with 95000 Pa outside the inside air (101325 Pa)
+// flows out through the wall.
+TEST_F(FMUCoSimulation, UnsetPressureInputsStartAtTheProjectsOrTheAirsValues) {
+	typedef HYGRION::ClimateCond CC;
+	const auto writeWall = [&](const QString & dir, const std::string & name, bool external, double gasPressure) {
+		QDir().mkpath(dir + "/materials");
+		const QString material = "HAMSTAD_BM3_LightweightMaterial_1003.m6";
+		QFile::copy(QString(HYGRION_EXAMPLES_DIR) + "/../resources/DB_materials/" + material, dir + "/materials/" + material);
+		HYGRION::Project p;
+		p.readXML(std::string(HYGRION_EXAMPLES_DIR) + "/Validation_HAMSTAD_BM3/HAMSTAD_BM3.h6p", false);
+		p.m_init.m_interval = HYGRION::Interval();
+		p.m_init.m_interval.setStartDuration(0, 2, KOR::Unit("h"));
+		p.m_outputs.m_grids.front().m_intervals.front().m_para[HYGRION::Interval::P_STEPSIZE].set("StepSize", 1,
+																									KOR::Unit("h"));
+		test::tightenTolerances(p);
+		const auto constant = [](CC & cc, double value) {
+			cc.m_kind = CC::CK_CONSTANT;
+			cc.m_filename = KOR::Path();
+			cc.m_para[CC::P_CONSTANT_VALUE].set("ConstantValue", value, KOR::Unit("Pa"));
+		};
+		CC vapour;
+		vapour.m_name = "Exterior vapour pressure";
+		vapour.m_type = CC::CC_VAPOR_PRESSURE;
+		for (CC & cc : p.m_conditions.m_ccList) {
+			if (cc.m_name == "Interior air pressure")
+				constant(cc, 101325);
+			if (cc.m_name != "Exterior air pressure")
+				continue;
+			if (!external)
+				constant(cc, gasPressure);
+			else {
+				cc.m_kind = CC::CK_EXTERNAL;
+				cc.m_para[CC::P_CONSTANT_VALUE] = KOR::Parameter();
+				if (gasPressure > 0)
+					cc.m_para[CC::P_CONSTANT_VALUE].set("ConstantValue", gasPressure, KOR::Unit("Pa"));
+			}
+		}
+		if (external)
+			vapour.m_kind = CC::CK_EXTERNAL;
+		else
+			constant(vapour, 2000);
+		p.m_conditions.m_ccList.push_back(vapour);
+		for (HYGRION::BoundaryCond & bc : p.m_conditions.m_bcList) {
+			if (bc.m_name != "Exterior vapour" && bc.m_name != "Exterior air")
+				continue;
+			bc.m_flag[HYGRION::BoundaryCond::F_USE_VAPOR_PRESSURE].set("UseVaporPressure", "true");
+			bc.m_ccReferences[CC::CC_VAPOR_PRESSURE] = vapour.m_name;
+		}
+		const std::string file = (dir + "/").toStdString() + name;
+		EXPECT_TRUE(p.writeXML(file, false));
+		return file;
+	};
+
+	const struct {
+		const char *	m_what;
+		double			m_given;
+		const char *	m_start;
+		double			m_pressure;
+	} cases[] = { { "given", 95000, "95000", 95000 }, { "none", 0, "101325", 101325 } };
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.m_what);
+		const QString dir = m_dir + "/" + c.m_what;
+		const std::string fmu = exportAndUnpack(writeWall(dir + "/project", "bm3.h6p", true, c.m_given),
+												QString("bm3_%1.fmu").arg(c.m_what), std::string("bm3_") + c.m_what);
+		ASSERT_FALSE(HasFailure());
+		std::string guid;
+		std::map<std::string, Described> described;
+		for (const Described & d : readDescription(fmu + "/modelDescription.xml", guid))
+			described[d.m_name] = d;
+		ASSERT_EQ(described.count("ClimateCond.Exterior_air_pressure"), 1u);
+		ASSERT_EQ(described.count("ClimateCond.Exterior_vapour_pressure"), 1u);
+		EXPECT_EQ(described["ClimateCond.Exterior_air_pressure"].m_start, c.m_start);
+		EXPECT_EQ(described["ClimateCond.Exterior_vapour_pressure"].m_start, "2000");
+		const fmi2ValueReference airFlux = described["AirFlux"].m_reference;
+		const fmi2ValueReference gain = described["MoistureGainExterior"].m_reference;
+		ASSERT_GT(airFlux, 0u);
+		ASSERT_GT(gain, 0u);
+
+		// the inputs unset, two hourly steps
+		test::FmuMaster master(fmu + "/binaries/linux64/bm3.so");
+		fmi2Component f = master.instantiate("bm3", fmi2CoSimulation, guid.c_str(),
+											 test::FmuMaster::fileUri(fmu + "/resources").c_str(), &master.m_callbacks,
+											 fmi2False, fmi2False);
+		ASSERT_NE(f, nullptr) << master.allMessages();
+		ASSERT_EQ(master.setupExperiment(f, fmi2False, 0, 0, fmi2True, 7200), fmi2OK);
+		ASSERT_EQ(master.enterInitializationMode(f), fmi2OK);
+		ASSERT_EQ(master.exitInitializationMode(f), fmi2OK) << master.allMessages();
+		std::vector<double> fluxes, gains;
+		for (int k = 0; k < 2; ++k) {
+			ASSERT_EQ(master.doStep(f, 3600.0 * k, 3600, fmi2True), fmi2OK) << master.allMessages();
+			double values[2];
+			const fmi2ValueReference refs[2] = { airFlux, gain };
+			ASSERT_EQ(master.getReal(f, refs, 2, values), fmi2OK);
+			fluxes.push_back(values[0]);
+			gains.push_back(values[1]);
+		}
+		master.freeInstance(f);
+		EXPECT_EQ(master.messages(fmi2Error), "");
+
+		// HygrionSolver with the pressures as constant values
+		const std::string results = solve(writeWall(dir + "/reference", "reference.h6p", false, c.m_pressure));
+		const auto solverFlux = test::outputSeries(results + "/AirFlux.h6o");
+		const auto solverGain = test::outputSeries(results + "/MoistureGainExterior.h6o");
+		ASSERT_EQ(solverFlux.second.size(), 3u);
+		ASSERT_EQ(solverGain.second.size(), 3u);
+		for (int k = 0; k < 2; ++k) {
+			EXPECT_NEAR(fluxes[k], solverFlux.second[k + 1], 1e-4 * std::fabs(solverFlux.second[k + 1]) + 1e-12) << k + 1 << " h";
+			EXPECT_NEAR(gains[k], solverGain.second[k + 1], 1e-4 * std::fabs(solverGain.second[k + 1])) << k + 1 << " h";
+		}
+		if (c.m_pressure == 101325) {
+			// the same pressure on both sides: no air flow
+			EXPECT_LT(std::fabs(fluxes[1]), 1e-9);
+		}
+		else {
+			// 6325 Pa difference, the flux positive from outside to inside is negative
+			EXPECT_LT(fluxes[1], -1e-3);
+		}
+	}
+}
+
+
+// A project whose FMU could never start is not exported: a Temperature output on the left or right
+// side of a range (HygrionSolver refuses it with "Invalid assignment location ..."), or an
+// External climate condition whose constant value no importing tool could set as start value.
+// The export says why, in the solver's and the library's words, before its dialog opens, and
+// writes nothing; "Check project" reports the same reasons as errors.
+TEST_F(FMUCoSimulation, ExportRefusesAProjectWhoseFmuCouldNeverStart) {
+	const struct {
+		const char *									m_what;
+		std::function<void(HYGRION::Project &)>			m_change;
+		std::string										m_reason;
+		const char *									m_id;
+	} cases[] = {
+		{ "temperature at the left", [](HYGRION::Project & p) { addTemperatureAt(p, HYGRION::Assignment::SL_LEFT); },
+		  "Invalid assignment location 'Left' for output of quantity 'Temperature'.", "Output.LocationInvalid" },
+		{ "temperature at the right", [](HYGRION::Project & p) { addTemperatureAt(p, HYGRION::Assignment::SL_RIGHT); },
+		  "Invalid assignment location 'Right' for output of quantity 'Temperature'.", "Output.LocationInvalid" },
+		{ "constant value out of range", [](HYGRION::Project & p) {
+			  p.m_conditions.m_ccList[0].m_para[HYGRION::ClimateCond::P_CONSTANT_VALUE].set("ConstantValue", 150,
+																							 KOR::Unit("C")); },
+		  "The constant value 150 C of the External climate condition 'Outdoor temperature' lies outside the range of "
+		  "its input, -100 C to 100 C.", "ClimateData.ExternalConstantValueInvalid" },
+	};
+	for (const auto & c : cases) {
+		SCOPED_TRACE(c.m_what);
+		const QString projectDir = m_dir + "/" + c.m_what;
+		const std::string project = writeWall(projectDir, "wall.h6p", [&](HYGRION::Project & p) {
+			test::makeExternal(p, 2);
+			c.m_change(p);
+		});
+		closeProject();
+		HyrProjectHandler::instance().loadProject(m_window.get(), QString::fromStdString(project));
+		ASSERT_TRUE(HyrProjectHandler::instance().isValid());
+		// the solver refuses it (for the place of the output), the check finds it
+		const std::vector<HyrProjectCheckObject> found = HyrProjectCheck::checkProject(HyrProjectHandler::instance().project(),
+																				   HyrProjectHandler::instance());
+		std::vector<std::string> errors;
+		for (const HyrProjectCheckObject & o : found) {
+			for (const HyrProjectCheckMessage & m : o.m_messages) {
+				if (m.m_severity == HyrProjectCheckMessage::SV_ERROR)
+					errors.push_back(m.m_id.toStdString() + " " + m.m_text.toStdString());
+			}
+		}
+		EXPECT_EQ(errors, std::vector<std::string>({ std::string(c.m_id) + " " + c.m_reason }));
+		if (std::string(c.m_id) == "Output.LocationInvalid") {
+			const test::RunResult r = test::runProgram(HYGRION_SOLVER_PROGRAM, { "--test-init", QString::fromStdString(project) });
+			EXPECT_NE(r.m_exitCode, 0);
+			EXPECT_NE((r.m_out + r.m_err).indexOf(QByteArray::fromStdString(c.m_reason)), -1)
+				<< r.m_out.toStdString() << r.m_err.toStdString();
+		}
+
+		const QString archive = projectDir + "/wall.fmu";
+		test::ModalScript dialogs({ test::click(QMessageBox::Ok) });
+		test::action(*m_window, "actionFileExportFMU")->trigger();
+		ASSERT_EQ(dialogs.m_seen.size(), 1u) << dialogs.classes();
+		EXPECT_EQ(dialogs.m_seen[0].m_className, "QMessageBox");
+		EXPECT_EQ(dialogs.m_seen[0].m_title, "FMU Export Error");
+		EXPECT_EQ(dialogs.m_seen[0].m_text.toStdString(), "The project cannot be exported as an FMU:\n\n" + c.m_reason
+				  + "\n\n\"Check project\" reports this with advice.");
+		EXPECT_FALSE(QFileInfo::exists(archive));
 	}
 }

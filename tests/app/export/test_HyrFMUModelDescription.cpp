@@ -3,6 +3,8 @@
 // date texts, attribute text; and the essentials checker, which must pass every description
 // written here and fail on copies broken by hand.
 
+#include <string>
+
 #include <QDateTime>
 #include <QFile>
 #include <QRegularExpression>
@@ -23,12 +25,13 @@ QString programTemplate() {
 	return QString::fromUtf8(test::fileBytes(TEMPLATE_FILE));
 }
 
-FMUVariable variable(bool input, const QString & name, const QString & unit) {
+FMUVariable variable(bool input, const QString & name, const QString & unit, double start = 23) {
 	FMUVariable v;
 	v.m_input = input;
 	v.m_name = name;
 	v.m_unit = unit;
 	v.m_quantity = "Temperature";
+	v.m_startValue = input ? start : 0;
 	return v;
 }
 
@@ -56,7 +59,8 @@ std::string problemsOf(const QString & description) {
 
 
 // Two inputs in "C" and an output in "W/m2": two units defined, starts 23, value references 101 to
-// 103, the output listed in Outputs and InitialUnknowns; 365 days are 3.1536e+07 s.
+// 103, the output listed in Outputs (with no dependencies) and InitialUnknowns; 365 days are
+// 3.1536e+07 s.
 TEST(HyrFMUModelDescriptionTest, TwoInputsAndAnOutputAsWrittenByHand) {
 	const QString written = fill(content(365 * 86400.0, { variable(true, "ClimateCond.Outdoor_temp", "C"),
 														  variable(true, "ClimateCond.Indoor_temp", "C"),
@@ -89,7 +93,8 @@ TEST(HyrFMUModelDescriptionTest, TemplateCarriesTheSharedGuid) {
 TEST(HyrFMUModelDescriptionTest, OutputBetweenInputsKeepsItsIndex) {
 	const QString written = fill(content(3600, { variable(true, "a", "K"), variable(false, "b", "K"),
 												 variable(true, "c", "K") }));
-	EXPECT_EQ(written.count("<Unknown index=\"2\"/>"), 2);
+	EXPECT_EQ(written.count("<Unknown index=\"2\" dependencies=\"\"/>"), 1);
+	EXPECT_EQ(written.count("<Unknown index=\"2\"/>"), 1);
 	EXPECT_EQ(written.count("<Unknown "), 2);
 	for (const char * ref : { "valueReference=\"101\"", "valueReference=\"102\"", "valueReference=\"103\"" })
 		EXPECT_TRUE(written.contains(ref)) << ref;
@@ -98,24 +103,28 @@ TEST(HyrFMUModelDescriptionTest, OutputBetweenInputsKeepsItsIndex) {
 }
 
 
-// The start value of an input by its unit, compared exactly: 293.15 K but 23 C.
-TEST(HyrFMUModelDescriptionTest, StartValueByUnit) {
+// An input's start value as the variable holds it, with the digits that read back as the same
+// number (12.3, not 12.300000000000001; 0.1 + 0.2 keeps its last digit).
+TEST(HyrFMUModelDescriptionTest, StartValueAsTheVariableHoldsIt) {
 	const struct {
 		const char *	m_unit;
+		double			m_start;
 		const char *	m_real;
 	} cases[] = {
-		{ "K", "<Real start=\"293.15\" unit=\"K\"/>" },
-		{ "C", "<Real start=\"23\" unit=\"C\"/>" },
-		{ "%", "<Real start=\"50\" unit=\"%\"/>" },
-		{ "Pa", "<Real start=\"2000\" unit=\"Pa\"/>" },
-		{ "m/s", "<Real start=\"0\" unit=\"m/s\"/>" },
-		{ "k", "<Real start=\"0\" unit=\"k\"/>" },
+		{ "K", 293.15, "<Real start=\"293.15\" unit=\"K\"/>" },
+		{ "C", 23, "<Real start=\"23\" unit=\"C\"/>" },
+		{ "C", 12.3, "<Real start=\"12.3\" unit=\"C\"/>" },
+		{ "Pa", 101325, "<Real start=\"101325\" unit=\"Pa\"/>" },
+		{ "Pa", 95000, "<Real start=\"95000\" unit=\"Pa\"/>" },
+		{ "Pa", 1013.2501, "<Real start=\"1013.2501\" unit=\"Pa\"/>" },
+		{ "%", 0.1 + 0.2, "<Real start=\"0.30000000000000004\" unit=\"%\"/>" },
+		{ "m/s", -1e-7, "<Real start=\"-1e-07\" unit=\"m/s\"/>" },
 		// without unit: neither a unit attribute nor a Unit definition
-		{ "", "<Real start=\"0\"/>" },
+		{ "", 0, "<Real start=\"0\"/>" },
 	};
 	for (const auto & c : cases) {
-		const QString written = fill(content(3600, { variable(true, "in", c.m_unit) }));
-		EXPECT_TRUE(written.contains(QString("\t\t\t") + c.m_real + "\n")) << c.m_unit;
+		const QString written = fill(content(3600, { variable(true, "in", c.m_unit, c.m_start) }));
+		EXPECT_TRUE(written.contains(QString("\t\t\t") + c.m_real + "\n")) << c.m_real;
 		EXPECT_EQ(problemsOf(written), "") << c.m_unit;
 		if (QString(c.m_unit).isEmpty()) {
 			EXPECT_FALSE(written.contains("UnitDefinitions"));
@@ -127,21 +136,29 @@ TEST(HyrFMUModelDescriptionTest, StartValueByUnit) {
 }
 
 
-// The stop time as printf's %g: 10 d + 365 d = 32 400 000 s, three years 94 608 000 s.
+// The stop time (the period's duration) with the digits that read back as the same double, in
+// printf's %g form with 6 digits where they do: 365 days 3.1536e+07 s, but a year and a second
+// 31536001 s and 2 days and half a second 172800.5 s, not the 6 digits 3.1536e+07 and 172800
+// that would end the run elsewhere.
 TEST(HyrFMUModelDescriptionTest, StopTimeText) {
 	const struct {
 		double			m_seconds;
 		const char *	m_text;
 	} cases[] = {
-		{ (10 + 365) * 86400.0, "3.24e+07" },
+		{ 365 * 86400.0, "3.1536e+07" },
 		{ 3 * 365 * 86400.0, "9.4608e+07" },
 		{ 86400, "86400" },
 		{ 0, "0" },
-		{ 1234567, "1.23457e+06" },
 		{ 0.5, "0.5" },
+		{ 1234567, "1234567" },
+		{ 365 * 86400.0 + 1, "31536001" },
+		{ 2 * 86400.0 + 0.5, "172800.5" },
+		{ 10 * 365 * 86400.0 + 0.25, "315360000.25" },
+		{ 1.0 / 3, "0.3333333333333333" },
 	};
 	for (const auto & c : cases) {
 		EXPECT_EQ(HyrFMUModelDescription::numberText(c.m_seconds).toStdString(), c.m_text);
+		EXPECT_EQ(std::stod(c.m_text), c.m_seconds) << c.m_text;
 		const QString written = fill(content(c.m_seconds, {}));
 		EXPECT_TRUE(written.contains(QString("startTime=\"0.0\" stopTime=\"%1\" ").arg(c.m_text))) << c.m_text;
 	}
@@ -193,8 +210,17 @@ TEST(HyrFMUModelDescriptionTest, CheckerFailsOnBrokenCopies) {
 	} cases[] = {
 		{ "duplicate value reference", "valueReference=\"102\"", "valueReference=\"101\"", "valueReference 101 used twice" },
 		{ "undefined unit", "<Unit name=\"kg\"/>", "", "unit 'kg' not defined" },
-		{ "empty Outputs", "<Outputs>\n \t\t\t<Unknown index=\"2\"/>\n \t\t\t<Unknown index=\"3\"/>\n",
-		  "<Outputs>\n", "Outputs without Unknown" },
+		{ "empty Outputs", "<Outputs>\n \t\t\t<Unknown index=\"2\" dependencies=\"\"/>\n "
+		  "\t\t\t<Unknown index=\"3\" dependencies=\"\"/>\n", "<Outputs>\n", "Outputs without Unknown" },
+		{ "dependency on an output", "<Unknown index=\"2\" dependencies=\"\"/>",
+		  "<Unknown index=\"2\" dependencies=\"3\"/>", "Outputs Unknown 2: depends on 3, which is no input" },
+		{ "dependency that is no index", "<Unknown index=\"2\" dependencies=\"\"/>",
+		  "<Unknown index=\"2\" dependencies=\"1 x\"/>", "Outputs Unknown 2: dependency 'x' is no index" },
+		{ "kinds without dependencies", "<Unknown index=\"2\" dependencies=\"\"/>",
+		  "<Unknown index=\"2\" dependenciesKind=\"fixed\"/>", "dependenciesKind without dependencies" },
+		{ "kinds not matching", "<Unknown index=\"2\" dependencies=\"\"/>",
+		  "<Unknown index=\"2\" dependencies=\"1\" dependenciesKind=\"fixed fixed\"/>",
+		  "dependenciesKind does not match dependencies" },
 		{ "output missing from InitialUnknowns", "<InitialUnknowns>\n \t\t\t<Unknown index=\"2\"/>\n",
 		  "<InitialUnknowns>\n", "InitialUnknowns does not list exactly the outputs" },
 		{ "duplicate name", "name=\"Moisture\"", "name=\"HeatFlux\"", "name used twice" },
