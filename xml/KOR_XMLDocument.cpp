@@ -686,6 +686,9 @@ void parseXMLText(TiXmlDocument & document, const std::string & content, const X
 	}
 	for (TiXmlElement * e = document.FirstChildElement(); e != nullptr; e = e->NextSiblingElement())
 		dropLayoutAfterTexts(e);
+	// the readers name the file in their messages (KOR::xmlPlace); a text not read from a
+	// file has no name
+	document.SetValue(fileName);
 	// the parser stops without error at text outside the elements (and at a declaration or
 	// CDATA section it cannot read); behind the root element that would drop what follows
 	if (scan.m_stop != nullptr && hasElement(document)) {

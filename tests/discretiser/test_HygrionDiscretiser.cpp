@@ -161,15 +161,17 @@ TEST_F(HygrionDiscretiser, FailuresEndWithTheirExitCodeAndLeaveTheProjectUntouch
 		{ {"--mode=Auto", "wall.h6p"}, 1, "Invalid discretisation mode set.\n" },
 		{ {"--selection=(0,0,0)", "wall.h6p"}, 1,
 		  "Invalid selection given on commandline! Please add two coordinates separated by semi-colon.\n" },
-		{ {"--minimumX=abc", "wall.h6p"}, 1,
+		{ {"--minimumX=abc", "wall.h6p"}, 1, "Cannot read 'abc' as a number in option 'minimumX'.\n"
 		  "Invalid  argument for minimum x option. Please check command line syntax.\n" },
 		{ {"--direction=y", "wall.h6p"}, 1, "Invalid format/value for argument 'direction'\n" + CRITICAL },
-		{ {"--verbosity-level=abc", "wall.h6p"}, 1, "Could not convert 'abc' into value.\n" + CRITICAL, false, false },
+		{ {"--verbosity-level=abc", "wall.h6p"}, 1, "Cannot read 'abc' as a whole number in option 'verbosity-level'.\n"
+		  + CRITICAL, false, false },
 		{ {"--mode=equi", "wall.h6p"}, 1,
 		  "Equi-distant mode requires one of the options nXYZ, nXYZEach or dXYZ.\n" + CRITICAL },
 		{ {"--mode=equi", "--nXYZ=(10,1,1)", "--nXYZEach=(2,1,1)", "wall.h6p"}, 1,
 		  "Cannot have options nXYZ, nXYZEach and dXYZ at the same time, please use only one!\n" + CRITICAL },
-		{ {"--mode=equi", "--nXYZ=(-10,1,1)", "wall.h6p"}, 1,
+		{ {"--mode=equi", "--nXYZ=(-10,1,1)", "wall.h6p"}, 1, "Cannot read '-10' as a whole number in nx of option "
+		  "'nXYZ': it lies outside the range 0 to 4294967295.\n"
 		  "Invalid  argument for nx. Please check command line syntax.\n" + CRITICAL },
 		// a range beyond the grid is refused before anything is changed
 		{ {"--selection=(0,0,0);(5,0,0)", "wall.h6p"}, 1,
@@ -213,12 +215,26 @@ TEST_F(HygrionDiscretiser, FailuresEndWithTheirExitCodeAndLeaveTheProjectUntouch
 		{ {"--selection=(0,0);(1,0,0)", "wall.h6p"}, 2, firstCoordinate },
 		{ {"--selection=(0,0,0,0);(1,0,0)", "wall.h6p"}, 2, firstCoordinate },
 		{ {"--selection=[(0,0,0);(1,0)]", "wall.h6p"}, 3, secondCoordinate },
-		{ {"--selection=[(0,0,0);(1,a,0)]", "wall.h6p"}, 4, selectionString },
-		{ {"--selection=[(0,0,0);(-1,0,0)]", "wall.h6p"}, 4, selectionString },
-		{ {"--stretchX=abc", "wall.h6p"}, 5, "Invalid value for stretch x factor submitted to parser.\n" },
-		{ {"--stretchY=abc", "wall.h6p"}, 6, "Invalid value for stretch y factor submitted to parser.\n" },
-		{ {"-H=abc", "wall.h6p"}, 7, "Invalid value for stretch z factor submitted to parser.\n" },
-		{ {"--level-of-detail=abc", "wall.h6p"}, 10, "Invalid value for all stretch factos submitted to parser.\n" },
+		{ {"--selection=[(0,0,0);(1,a,0)]", "wall.h6p"}, 4,
+		  "Cannot read 'a' as a whole number in y2 of option 'selection'.\n" + selectionString },
+		{ {"--selection=[(0,0,0);(-1,0,0)]", "wall.h6p"}, 4, "Cannot read '-1' as a whole number in x2 of option "
+		  "'selection': it lies outside the range 0 to 4294967295.\n" + selectionString },
+		{ {"--stretchX=abc", "wall.h6p"}, 5, "Cannot read 'abc' as a number in option 'stretchX'.\n"
+		  "Invalid value for stretch x factor submitted to parser.\n" },
+		{ {"--stretchY=abc", "wall.h6p"}, 6, "Cannot read 'abc' as a number in option 'stretchY'.\n"
+		  "Invalid value for stretch y factor submitted to parser.\n" },
+		{ {"-H=abc", "wall.h6p"}, 7, "Cannot read 'abc' as a number in option 'stretchZ'.\n"
+		  "Invalid value for stretch z factor submitted to parser.\n" },
+		{ {"--level-of-detail=abc", "wall.h6p"}, 10, "Cannot read 'abc' as a number in option 'level-of-detail'.\n"
+		  "Invalid value for all stretch factos submitted to parser.\n" },
+		// the numbers of the options are read whole, before anything is written
+		{ {"--maximumX=0,02", "wall.h6p"}, 1, "Cannot read '0,02' as a number in option 'maximumX'.\n"
+		  "Invalid  argument for maximum x option. Please check command line syntax.\n" },
+		{ {"--mode=equi", "--nXYZ=(7e1,1,1)", "wall.h6p"}, 1, "Cannot read '7e1' as a whole number in nx of option "
+		  "'nXYZ': whole numbers are written in digits only.\n"
+		  "Invalid  argument for nx. Please check command line syntax.\n" + CRITICAL },
+		{ {"--mode=equi", "--dXYZ=(0.01abc,1,1)", "wall.h6p"}, 1, "Cannot read '0.01abc' as a number in dx of option "
+		  "'dXYZ'.\nInvalid argument for dx. Please check command line syntax.\n" + CRITICAL },
 	};
 	const std::string wall = copyFixture("wall.h6p");
 	const std::string broken = copyFixture("broken.h6p");
