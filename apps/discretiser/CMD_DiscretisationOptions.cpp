@@ -8,6 +8,7 @@
 #include <KOR_FormatString.h>
 #include <KOR_NumberText.h>
 #include <KOR_StringUtils.h>
+#include <KOR_XMLNumbers.h>
 
 #include "CMD_ArgParser.h"
 #include "CMD_Messages.h"
@@ -77,6 +78,11 @@ bool optionWholeNumber(const std::string & text, const std::string & subject, T 
 		return true;
 	problem = KOR::numberTextMessage(status, text, subject, std::string(), true, KOR::wholeNumberRange<T>());
 	return false;
+}
+
+/*! A width as the run report writes it: the shortest text that reads back to the value. */
+std::string widthText(double width) {
+	return KOR::roundTripText(width, 6);
 }
 
 } // namespace
@@ -365,8 +371,16 @@ int DiscretisationOptions::evaluateElementWidths(const ArgParser & args) {
 				return EXIT_FAILED;
 			}
 			requireFinite(maxWidth, maxKeyword);
-			if (maxWidth > m_minWidth[i])
-				m_maxWidth[i] = maxWidth;
+			// a maximum below the minimum cannot be met; dropping it would make elements wider
+			// than the user asked for. Equal widths give a uniform grid.
+			if (maxWidth < m_minWidth[i]) {
+				error(KOR::FormatString("The maximum element width %1 m of option '%2' is below the minimum element "
+										"width %3 m of option '%4'%5; the maximum must be at least the minimum.")
+					  .arg(widthText(maxWidth)).arg(maxKeyword).arg(widthText(m_minWidth[i])).arg(minKeyword)
+					  .arg(args.hasOption(MINIMUM_OPTIONS[i]) ? "" : " (its default)"));
+				return EXIT_FAILED;
+			}
+			m_maxWidth[i] = maxWidth;
 		}
 	}
 	info(KOR::FormatString("Using minimum element widths: %1/%2/%3\n")

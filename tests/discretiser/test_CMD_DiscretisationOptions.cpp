@@ -287,6 +287,50 @@ TEST(CMD_DiscretisationOptions, NumbersOfTheOptionsAreReadWhole) {
 }
 
 
+// A maximum width below the minimum of its direction cannot be met: it is refused with both
+// widths and both options named, instead of being dropped for "no limit". A maximum equal to
+// the minimum is taken (it asks for a uniform grid).
+TEST(CMD_DiscretisationOptions, MaximumBelowTheMinimumIsRefusedWithBothWidths) {
+	struct Case {
+		std::vector<const char *>	options;
+		const char *				error;
+	};
+	const Case cases[] = {
+		{ {"--maximumX=0.0005"}, "The maximum element width 0.0005 m of option 'maximumX' is below the minimum element "
+		  "width 0.001 m of option 'minimumX' (its default); the maximum must be at least the minimum." },
+		{ {"--maximumX=1e-308"}, "The maximum element width 1e-308 m of option 'maximumX' is below the minimum element "
+		  "width 0.001 m of option 'minimumX' (its default); the maximum must be at least the minimum." },
+		{ {"--minimumY=0.01", "--maximumY=0.005"}, "The maximum element width 0.005 m of option 'maximumY' is below the "
+		  "minimum element width 0.01 m of option 'minimumY'; the maximum must be at least the minimum." },
+		{ {"-z=0.02", "-Z=0"}, "The maximum element width 0 m of option 'maximumZ' is below the minimum element width "
+		  "0.02 m of option 'minimumZ'; the maximum must be at least the minimum." },
+		// the widths are given with the digits that tell them apart
+		{ {"--minimumX=0.001", "--maximumX=0.00099999"}, "The maximum element width 0.00099999 m of option 'maximumX' is "
+		  "below the minimum element width 0.001 m of option 'minimumX'; the maximum must be at least the minimum." },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.options.back());
+		const Outcome o = evaluate(c.options);
+		EXPECT_EQ(o.code, 1);
+		EXPECT_EQ(o.errors, std::vector<std::string>{ c.error });
+		EXPECT_TRUE(o.thrown.empty());
+		// the report of the widths used is not reached
+		for (const std::string & info : o.infos)
+			EXPECT_EQ(info.find("element widths"), std::string::npos) << info;
+	}
+	// a direction that is not discretised does not read its widths
+	const Outcome other = evaluate({"--direction=X", "--maximumY=0.0005"});
+	EXPECT_EQ(other.code, 0);
+	EXPECT_EQ(other.options.m_maxWidth[1], NO_LIMIT);
+	// equal widths are taken, and the report says so
+	const Outcome equal = evaluate({"--minimumX=0.01", "--maximumX=0.01"});
+	EXPECT_EQ(equal.code, 0);
+	EXPECT_EQ(equal.options.m_maxWidth[0], 0.01);
+	ASSERT_EQ(equal.infos.size(), 6u);
+	EXPECT_EQ(equal.infos[5], "Using maximum element widths: 0.01/1.79769e+308/1.79769e+308\n");
+}
+
+
 TEST(CMD_DiscretisationOptions, SelectionGivesElementIndices) {
 	struct Case {
 		const char *	selection;
@@ -400,11 +444,9 @@ TEST(CMD_DiscretisationOptions, DirectionsAndElementWidths) {
 		{ {"--direction=YX"}, 3, "Discretising in direction: YX\n", 0.001, 0.001, 0.001, NO_LIMIT, NO_LIMIT, NO_LIMIT },
 		{ {"-d=XXZ"}, 5, "Discretising in direction: XXZ\n", 0.001, 0.001, 0.001, NO_LIMIT, NO_LIMIT, NO_LIMIT },
 		{ {"--direction=ZX"}, 5, "Discretising in direction: ZX\n", 0.001, 0.001, 0.001, NO_LIMIT, NO_LIMIT, NO_LIMIT },
-		// a maximum not greater than the minimum is ignored
-		{ {"--maximumX=0.0005"}, 7, "Discretising in all directions\n",
-		  0.001, 0.001, 0.001, NO_LIMIT, NO_LIMIT, NO_LIMIT },
+		// a maximum equal to the minimum is taken (a maximum below it is refused)
 		{ {"--minimumX=0.01", "--maximumX=0.01", "-Y=0.2", "-z=0.002", "-Z=0.05"}, 7, "Discretising in all directions\n",
-		  0.01, 0.001, 0.002, NO_LIMIT, 0.2, 0.05 },
+		  0.01, 0.001, 0.002, 0.01, 0.2, 0.05 },
 		// the widths of directions not chosen are not read
 		{ {"--direction=Y", "--minimumX=abc", "--maximumZ=abc", "-y=0.005", "-Y=0.1"}, 2,
 		  "Discretising in direction: Y\n", 0.001, 0.005, 0.001, NO_LIMIT, 0.1, NO_LIMIT },

@@ -227,7 +227,8 @@ TEST_F(HygrionDiscretiser, FailuresEndWithTheirExitCodeAndLeaveTheProjectUntouch
 		  "Invalid value for stretch z factor submitted to parser.\n" },
 		{ {"--level-of-detail=abc", "wall.h6p"}, 10, "Cannot read 'abc' as a number in option 'level-of-detail'.\n"
 		  "Invalid value for all stretch factos submitted to parser.\n" },
-		// the numbers of the options are read whole, before anything is written
+		// the numbers of the options are read whole, and a maximum below the minimum is refused with
+		// both widths, all before anything is written
 		{ {"--maximumX=0,02", "wall.h6p"}, 1, "Cannot read '0,02' as a number in option 'maximumX'.\n"
 		  "Invalid  argument for maximum x option. Please check command line syntax.\n" },
 		{ {"--mode=equi", "--nXYZ=(7e1,1,1)", "wall.h6p"}, 1, "Cannot read '7e1' as a whole number in nx of option "
@@ -235,6 +236,12 @@ TEST_F(HygrionDiscretiser, FailuresEndWithTheirExitCodeAndLeaveTheProjectUntouch
 		  "Invalid  argument for nx. Please check command line syntax.\n" + CRITICAL },
 		{ {"--mode=equi", "--dXYZ=(0.01abc,1,1)", "wall.h6p"}, 1, "Cannot read '0.01abc' as a number in dx of option "
 		  "'dXYZ'.\nInvalid argument for dx. Please check command line syntax.\n" + CRITICAL },
+		{ {"--maximumX=0.0005", "wall.h6p"}, 1, "The maximum element width 0.0005 m of option 'maximumX' is below the "
+		  "minimum element width 0.001 m of option 'minimumX' (its default); the maximum must be at least the "
+		  "minimum.\n" },
+		{ {"--minimumX=0.02", "--maximumX=0.01", "wall.h6p", "-o", "out.h6p"}, 1, "The maximum element width 0.01 m of "
+		  "option 'maximumX' is below the minimum element width 0.02 m of option 'minimumX'; the maximum must be at "
+		  "least the minimum.\n" },
 	};
 	const std::string wall = copyFixture("wall.h6p");
 	const std::string broken = copyFixture("broken.h6p");
@@ -430,6 +437,36 @@ TEST_F(HygrionDiscretiser, AutoRefinesEveryLayerTowardsItsBorders) {
 	const std::string count = std::to_string(x.size());
 	EXPECT_NE(r.out.find("  Elements (all/used): " + count + "/" + count + "\n"), std::string::npos) << r.out;
 	EXPECT_NE(r.out.find("  min: 0.001/1/1\n"), std::string::npos);
+}
+
+
+// A maximum width equal to the minimum asks for a uniform grid: every layer gets equal elements,
+// the fewest that are not wider than the maximum, in the automatic and in the variable mode;
+// the run report states the widths used. A maximum below the minimum was refused above.
+TEST_F(HygrionDiscretiser, EqualMinimumAndMaximumWidthsGiveAUniformGrid) {
+	const std::string wall = copyFixture("wall.h6p");
+	struct Case { std::vector<std::string> args; };
+	const Case cases[] = {
+		{ {"--minimumX=0.01", "--maximumX=0.01", "wall.h6p", "-o", "auto.h6p"} },
+		{ {"--mode=vari", "--left", "--right", "-x=0.01", "-X=0.01", "wall.h6p", "-o", "vari.h6p"} },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.args[0]);
+		const test::ProcessResult r = run(c.args);
+		ASSERT_EQ(r.exitCode, 0) << r.err;
+		EXPECT_EQ(r.err, "");
+		EXPECT_NE(r.out.find("Using minimum element widths: 0.01/0.001/0.001\n"), std::string::npos) << r.out;
+		EXPECT_NE(r.out.find("Using maximum element widths: 0.01/1.79769e+308/1.79769e+308\n"), std::string::npos);
+		// the brick of 0.2 m and the plaster of 0.05 m in 20 and 5 elements of 0.01 m
+		const HYGRION::Project p = read(c.args.back());
+		const std::vector<double> & x = p.m_discretization.m_xSteps.m_data;
+		ASSERT_EQ(x.size(), 25u);
+		for (double w : x)
+			EXPECT_NEAR(w, 0.01, FILE_PRECISION);
+		EXPECT_EQ(xRange(p, "Brick"), "0..19");
+		EXPECT_EQ(xRange(p, "Plaster"), "20..24");
+	}
+	EXPECT_EQ(test::readFile(m_tmp.file("wall.h6p")), wall);
 }
 
 
