@@ -62,21 +62,22 @@ NumberTextStatus readNumber(const char * first, const char * last, double & valu
 		return NT_NotANumber;
 
 	if (isDigit(*body) || *body == '.') {
-		if (nonFinite == NF_Take && equalsNoCase(body, last, "1.#qnan")) {
-			value = std::numeric_limits<double>::quiet_NaN();
-			return NT_Ok;
-		}
 		// the number parser reads a '-' itself, but no '+'
 		const char * start = negative ? first : body;
 		double v = 0;
 		const fast_float::from_chars_result res = fast_float::from_chars(start, last, v, fast_float::chars_format::general);
-		if (res.ptr != last || (res.ec != std::errc() && res.ec != std::errc::result_out_of_range))
-			return NT_NotANumber;
-		// beyond the largest double the parser gives infinity, below the smallest zero
-		if (std::isinf(v) || (v == 0 && hasNonZeroDigit(body, last)))
-			return NT_OutOfRange;
-		value = v;
-		return NT_Ok;
+		if (res.ptr == last && (res.ec == std::errc() || res.ec == std::errc::result_out_of_range)) {
+			// beyond the largest double the parser gives infinity, below the smallest zero
+			if (std::isinf(v) || (v == 0 && hasNonZeroDigit(body, last)))
+				return NT_OutOfRange;
+			value = v;
+			return NT_Ok;
+		}
+		if (nonFinite == NF_Take && equalsNoCase(body, last, "1.#qnan")) {
+			value = std::numeric_limits<double>::quiet_NaN();
+			return NT_Ok;
+		}
+		return NT_NotANumber;
 	}
 
 	if (nonFinite == NF_Take) {

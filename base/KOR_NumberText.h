@@ -47,7 +47,8 @@ enum NonFiniteWords {
 
 /*! The blanks allowed around a number: blank, tab, carriage return and line feed. */
 constexpr bool isNumberBlank(char c) {
-	return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+	// the first test settles every character of a number
+	return c <= ' ' && (c == ' ' || c == '\t' || c == '\r' || c == '\n');
 }
 
 /*! Reads the text [first, last) as one double. A number too large for a double, and one
