@@ -7,6 +7,7 @@
 #include "KOR_Exception.h"
 #include "KOR_FileUtils.h"
 #include "KOR_FormatString.h"
+#include "KOR_NumberText.h"
 #include "KOR_StringUtils.h"
 
 namespace KOR {
@@ -78,15 +79,15 @@ void CSVReader::parse(std::istream & in, bool headerOnly, bool extractUnits, boo
 			throw Exception(FormatString("Wrong number of columns in line #%1!").arg(lineNumber), FUNC_ID);
 		std::vector<double> row(cells.size());
 		for (std::size_t i = 0; i < cells.size(); ++i) {
-			try {
-				row[i] = string2val<double>(cells[i]);
-			}
-			catch (Exception & ex) {
-				if (!allowMissingValues)
-					throw Exception(ex, FormatString("Error reading value in column %1 in line #%2.")
-									.arg(static_cast<unsigned int>(i)).arg(lineNumber), FUNC_ID);
-				row[i] = std::numeric_limits<double>::quiet_NaN();
-			}
+			// every cell read whole, as string2val<double> reads a text
+			const NumberTextStatus status = readNumber(cells[i], row[i], NF_Take);
+			if (status == NT_Ok)
+				continue;
+			if (!allowMissingValues)
+				throw Exception(Exception(numberTextMessage(status, cells[i], "a table cell"), FUNC_ID),
+								FormatString("Error reading value in column %1 in line #%2.")
+								.arg(static_cast<unsigned int>(i)).arg(lineNumber), FUNC_ID);
+			row[i] = std::numeric_limits<double>::quiet_NaN();
 		}
 		m_values.push_back(row);
 		m_rowLines.push_back(lineNumber + 1);

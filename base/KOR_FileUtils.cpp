@@ -444,8 +444,19 @@ unsigned int extract_ID_from_filename(const Path & path) {
 	std::size_t pos = text.rfind('_');
 	if (pos == std::string::npos)
 		return 0;
-	// a negative number is no ID (the stream would read "-5" as 4294967291)
-	return string2valDef<unsigned int>(text.substr(pos + 1), 0);
+	// the ID is the run of digits at the start of the last part, after blanks: the rest of a
+	// name is no number but part of the name ("Brick_1.old" keeps ID 1); a negative number is
+	// no ID (it would wrap to 4294967291)
+	const std::size_t first = text.find_first_not_of(" \t", pos + 1);
+	if (first == std::string::npos)
+		return 0;
+	std::size_t last = first;
+	while (last < text.size() && text[last] >= '0' && text[last] <= '9')
+		++last;
+	unsigned int id = 0;
+	if (last == first || readWholeNumber<unsigned int>(std::string_view(text).substr(first, last - first), id) != NT_Ok)
+		return 0;
+	return id;
 }
 
 

@@ -125,8 +125,9 @@ std::vector<unsigned char> read_some_bytes(const Path & path, unsigned int n, st
 Path userDirectory();
 
 /*! The unsigned number after the last '_' of the file name without its extension
-	('materials/Brick_101.m6' gives 101), read by formatted stream extraction; 0 when there is
-	no '_' or no number (a negative number included). Folder names do not count: 'dir_5/Brick.m6'
+	('materials/Brick_101.m6' gives 101): the digits that follow it, after blanks, with the rest
+	of the name behind them ignored ('Brick_101b.m6' gives 101); 0 when there is no '_' or no
+	such digits (a negative number included) or they do not fit an unsigned int. Folder names do not count: 'dir_5/Brick.m6'
 	gives 0. Throws (Path::filename) for the empty path.
 */
 unsigned int extract_ID_from_filename(const Path & path);
@@ -139,7 +140,7 @@ unsigned int extract_ID_from_filename(const Path & path);
 Path replace_ID_in_filename(const Path & path, unsigned int ID);
 
 /*! For a reference such as 'climate/Berlin.csv?3': when the extension holds a '?' followed by an
-	unsigned number that fits an int, stores the number, sets 'basePath' to the path without the '?' part
+	unsigned number that fits an int (read whole: 'Berlin.csv?3x' holds none), stores the number, sets 'basePath' to the path without the '?' part
 	('climate/Berlin.csv') and returns true. Otherwise 'basePath' becomes a copy of 'path', 'number'
 	is left unchanged and the result is false. Throws (Path::filename) for the empty path.
 */

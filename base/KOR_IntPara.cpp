@@ -10,19 +10,24 @@
 #include "KOR_Exception.h"
 #include "KOR_FormatString.h"
 #include "KOR_InputOutput.h"
+#include "KOR_NumberText.h"
 
 namespace KOR {
 
 void IntPara::read(std::istream & in, bool noName) {
 	ClassicLocale classic(in);
-	std::string nameToken, separator;
-	int number = 0;
+	std::string nameToken, separator, numberText;
 	if (noName)
-		in >> number;
+		in >> numberText;
 	else
-		in >> nameToken >> separator >> number;
+		in >> nameToken >> separator >> numberText;
 	if (in.fail())
 		throw Exception("Error reading IntPara.", "[IntPara::read]");
+	int number = 0;
+	const NumberTextStatus status = readWholeNumber<int>(numberText, number);
+	if (status != NT_Ok)
+		throw Exception(numberTextMessage(status, numberText, "parameter '" + (noName ? name : nameToken) + "'",
+										  std::string(), true, wholeNumberRange<int>()), "[IntPara::read]");
 	value = number;
 	if (!noName)
 		name = nameToken;

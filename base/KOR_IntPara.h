@@ -31,8 +31,9 @@ public:
 	void clear() { name.clear(); value = 0; }
 
 	/*! Reads the text form; with 'noName' only the value and the name is kept.
-		Throws "Error reading IntPara." ("[IntPara::read]") and leaves the integer parameter
-		unchanged when the tokens cannot be read.
+		Throws "Error reading IntPara." ("[IntPara::read]") when the tokens cannot be read, and
+		the number reader's message when the value token is not one whole number; the integer
+		parameter stays unchanged then.
 	*/
 	void read(std::istream & in, bool noName = false);
 	/*! Writes the text form with 'indent' leading blanks, the name padded to 'nameWidth'

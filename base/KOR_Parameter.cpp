@@ -8,11 +8,13 @@
 #include <limits>
 #include <ostream>
 #include <sstream>
+#include <string_view>
 
 #include "KOR_ClassicLocale.h"
 #include "KOR_Exception.h"
 #include "KOR_FormatString.h"
 #include "KOR_InputOutput.h"
+#include "KOR_NumberText.h"
 #include "KOR_UnitList.h"
 
 namespace KOR {
@@ -103,15 +105,19 @@ void Parameter::set(const std::string & name_, double number) {
 
 
 bool Parameter::set(const std::string & name_, const std::string & text, std::string * errText) {
-	std::istringstream strm = ClassicLocale::inputStream(text);
-	std::string unitName;
-	strm >> value >> unitName;
-	if (!unitName.empty() && !strm.fail()) {
-		const Unit u(unitName);
-		return set(name_, value, u, errText);
-	}
+	// the number and one unit name; the number is read whole once the unit is split off
+	std::string_view numberText, unitText;
+	std::string problem;
+	double number = 0;
+	const NumberTextStatus status = readNumberAndUnit(text, number, numberText, unitText);
+	if (status != NT_Ok && !numberText.empty())
+		problem = numberTextMessage(status, numberText, "parameter '" + name_ + "'");
+	else if (status != NT_Ok || unitText.empty() || unitText.find_first_of(" \t\r\n") != std::string_view::npos)
+		problem = FormatString("Error reading parameter from string '%1'.").arg(text).str();
+	if (problem.empty())
+		return set(name_, number, Unit(std::string(unitText)), errText);
 	if (errText != nullptr)
-		*errText = FormatString("Error reading parameter from string '%1'.").arg(text).str();
+		*errText = problem;
 	return false;
 }
 
@@ -150,14 +156,18 @@ Unit Parameter::unit() const {
 void Parameter::read(std::istream & in, bool noName) {
 	const char * const FUNC_ID = "[Parameter::read]";
 	ClassicLocale classic(in);
-	std::string nameToken, separator, unitName;
-	double number = 0;
+	std::string nameToken, separator, numberText, unitName;
 	if (noName)
-		in >> number >> unitName;
+		in >> numberText >> unitName;
 	else
-		in >> nameToken >> separator >> number >> unitName;
+		in >> nameToken >> separator >> numberText >> unitName;
 	if (in.fail())
 		throw Exception("Error reading parameter.", FUNC_ID);
+	double number = 0;
+	const NumberTextStatus status = readNumber(numberText, number);
+	if (status != NT_Ok)
+		throw Exception(numberTextMessage(status, numberText, "parameter '" + (noName ? name : nameToken) + "'"),
+						FUNC_ID);
 	const Unit u(unitName);
 	std::string errText;
 	if (!set(number, u, &errText))

@@ -47,10 +47,12 @@ public:
 	bool set(const std::string & name, double number, Unit unit, std::string * errText = nullptr);
 	/*! Name and number as given, IO_unit "undefined", no conversion. */
 	void set(const std::string & name, double number);
-	/*! Parses the text as a number followed by a unit name ("30 mm").
-		A text that is not of this form returns false with the error text
-		"Error reading parameter from string '%1'."; an unknown unit name throws
-		"Unit '%1' not found.".
+	/*! Parses the text as a number followed by one unit name ("30 mm", also "30mm"), split
+		by KOR::readNumberAndUnit(): the number is read whole. A text without a unit, or with
+		more than a unit after the number, returns false with the error text "Error reading
+		parameter from string '%1'."; a number that cannot be read returns false with the
+		message of the number reader ("Cannot read '3,2' as a number in parameter 'D'.").
+		An unknown unit name throws "Unit '%1' not found.".
 	*/
 	bool set(const std::string & name, const std::string & text, std::string * errText = nullptr);
 	/*! Empty name, value 0, IO_unit "undefined". */
@@ -67,7 +69,8 @@ public:
 
 	/*! Reads the text form; with 'noName' only "value unit" and the name is kept.
 		Throws "Error reading parameter." ("[Parameter::read]") when the tokens cannot be
-		read. The name is changed only when everything succeeded.
+		read, and the number reader's message when the value token is not one number.
+		The name is changed only when everything succeeded.
 	*/
 	void read(std::istream & in, bool noName = false);
 	/*! Writes the text form with 'indent' leading blanks, the name padded to 'nameWidth'

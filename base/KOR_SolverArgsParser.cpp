@@ -288,13 +288,18 @@ void SolverArgsParser::parseRestartTime() {
 
 	// a number and a unit name, such as "10 h" or "10h"; without a unit the restart time
 	// stays undefined and handleErrors() reports it
-	std::istringstream strm = ClassicLocale::inputStream(option(OPT_RESTART_FROM));
 	double value = 0;
-	std::string unitName;
-	if (!(strm >> value >> unitName))
+	std::string_view numberText, unitText;
+	const NumberTextStatus status = readNumberAndUnit(option(OPT_RESTART_FROM), value, numberText, unitText);
+	// a number that cannot be read is named
+	if (status != NT_Ok && !numberText.empty())
+		throw Exception(Exception(numberTextMessage(status, numberText, "option '--" + keyword(OPT_RESTART_FROM) + "'"),
+								  FUNC_ID),
+						FormatString("Invalid value to '--%1' option.").arg(keyword(OPT_RESTART_FROM)), FUNC_ID);
+	if (status != NT_Ok || unitText.empty() || unitText.find_first_of(" \t") != std::string_view::npos)
 		return;
 	try {
-		const Unit unit(unitName);
+		const Unit unit{std::string(unitText)};
 		const Unit seconds("s");
 		if (unit.base_id() != seconds.base_id())
 			throw Exception("Expected time unit for restart time parameter.", FUNC_ID);
@@ -311,12 +316,12 @@ void SolverArgsParser::parseNumThreads() {
 	const char * const FUNC_ID = "[SolverArgsParser::parse]";
 	if (hasOption(OPT_NUM_THREADS)) {
 		int numThreads = -1;
-		try {
-			numThreads = string2val<int>(option(OPT_NUM_THREADS));
-		}
-		catch (Exception &) {
-			numThreads = -1;
-		}
+		const std::string & text = option(OPT_NUM_THREADS);
+		const NumberTextStatus status = readWholeNumber<int>(text, numThreads);
+		if (status != NT_Ok)
+			throw Exception(Exception(numberTextMessage(status, text, "option '--" + keyword(OPT_NUM_THREADS) + "'",
+														std::string(), true, wholeNumberRange<int>()), FUNC_ID),
+							FormatString("Invalid value to '--%1' option.").arg(keyword(OPT_NUM_THREADS)), FUNC_ID);
 		if (numThreads < 0 || numThreads > MAX_NUM_THREADS)
 			throw Exception(FormatString("Invalid value to '--%1' option.").arg(keyword(OPT_NUM_THREADS)), FUNC_ID);
 		// with 0 the runtime keeps its own count (OMP_NUM_THREADS, otherwise all cores);
@@ -357,7 +362,9 @@ bool SolverArgsParser::handleErrors(std::ostream & out) const {
 
 		int verbosityLevel = 0;
 		try {
-			verbosityLevel = string2val<int>(option(OPT_VERBOSITY_LEVEL));
+			verbosityLevel = wholeNumberFromText<int>(option(OPT_VERBOSITY_LEVEL),
+													  "option '--" + keyword(OPT_VERBOSITY_LEVEL) + "'", std::string(),
+													  FUNC_ID);
 		}
 		catch (Exception & ex) {
 			throw Exception(ex, FormatString("Invalid argument for option '--%1'.")

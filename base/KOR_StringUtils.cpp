@@ -7,8 +7,6 @@
 #include <limits>
 #include <system_error>
 
-#include <fast_float/fast_float.h>
-
 #include "KOR_Unit.h"
 
 namespace KOR {
@@ -23,23 +21,6 @@ inline char lowerC(char c) {
 /*! Per-byte upper-casing as the C library does in the "C" locale. */
 inline char upperC(char c) {
 	return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-/*! Parses a double at the start of [first, last) in the suite's number syntax.
-	Returns true and sets 'value' when a number was read.
-*/
-bool parseLeadingDouble(const char * first, const char * last, double & value) {
-	if (first == last)
-		return false;
-	double v = 0;
-	fast_float::from_chars_result res = fast_float::from_chars(first, last, v, fast_float::chars_format::general);
-	// out-of-range results are infinity or zero, which is what we want
-	if (res.ptr == first)
-		return false;
-	if (res.ec != std::errc() && res.ec != std::errc::result_out_of_range)
-		return false;
-	value = v;
-	return true;
 }
 
 const char * const NAN_TEXT = "1.#QNAN";
@@ -528,22 +509,9 @@ bool string2val<bool>(const std::string & text) {
 
 template <>
 double string2val<double>(const std::string & text) {
-	if (text == NAN_TEXT)
-		return std::numeric_limits<double>::quiet_NaN();
 	double val = 0;
-	if (!parseLeadingDouble(text.data(), text.data() + text.size(), val))
+	if (readNumber(text, val, NF_Take) != NT_Ok)
 		throw Exception(FormatString("Could not convert '%1' into value.").arg(text), "[KOR::string2val<double>]");
-	return val;
-}
-
-
-template <>
-double string2valDef<double>(const std::string & text, const double & defaultValue) {
-	if (text == NAN_TEXT)
-		return std::numeric_limits<double>::quiet_NaN();
-	double val = 0;
-	if (!parseLeadingDouble(text.data(), text.data() + text.size(), val))
-		return defaultValue;
 	return val;
 }
 
@@ -574,9 +542,12 @@ void string2valueVector(const std::string & text, std::vector<double> & values) 
 		while (tokenEnd != end && !isSpace(*tokenEnd))
 			++tokenEnd;
 		double val = 0;
-		if (!parseLeadingDouble(p, tokenEnd, val)) {
-			throw Exception(FormatString("'%1' at character pos #%2 is not a valid number.")
-								.arg(std::string(p, tokenEnd))
+		const NumberTextStatus status = readNumber(p, tokenEnd, val, NF_Take);
+		if (status != NT_Ok) {
+			const char * const form = status == NT_OutOfRange
+				? "'%1' at character pos #%2 lies beyond the range of double values."
+				: "'%1' at character pos #%2 is not a valid number.";
+			throw Exception(FormatString(form).arg(std::string(p, tokenEnd))
 								.arg(static_cast<unsigned long long>(p - begin)),
 							"[KOR::string2valueVector]");
 		}
@@ -618,14 +589,23 @@ void decode_version_number(const std::string & text, unsigned int & major, unsig
 {
 	std::vector<std::string> tokens;
 	explode(text, tokens, '.', true);
-	try {
-		patch = tokens.size() > 2 ? string2val<unsigned int>(tokens[2]) : 0;
-		minor = tokens.size() > 1 ? string2val<unsigned int>(tokens[1]) : 0;
-		major = string2val<unsigned int>(tokens[0]);
+	unsigned int parts[3] = { 0, 0, 0 };
+	// an empty text has one empty part, which is no number
+	for (std::size_t i = 0; i < 3 && (i == 0 || i < tokens.size()); ++i) {
+		if (!read_version_part(i < tokens.size() ? tokens[i] : std::string(), parts[i]))
+			throw Exception(FormatString("Cannot parse version string '%1'").arg(text), "[decode_version_number]");
 	}
-	catch (Exception &) {
-		throw Exception(FormatString("Cannot parse version string '%1'").arg(text), "[decode_version_number]");
-	}
+	major = parts[0];
+	minor = parts[1];
+	patch = parts[2];
+}
+
+
+bool read_version_part(const std::string & part, unsigned int & value) {
+	std::size_t digits = 0;
+	while (digits < part.size() && part[digits] >= '0' && part[digits] <= '9')
+		++digits;
+	return digits > 0 && readWholeNumber<unsigned int>(std::string_view(part.data(), digits), value) == NT_Ok;
 }
 
 

@@ -8,6 +8,7 @@
 #include <locale>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "KOR_ClassicLocale.h"
 #include "KOR_Exception.h"
 #include "KOR_FormatString.h"
+#include "KOR_NumberText.h"
 #include "KOR_Unit.h"
 
 /*! \file KOR_StringUtils.h
@@ -171,36 +173,49 @@ void explode_section(const std::vector<std::string> & lines, const std::string &
 
 namespace detail {
 
-/*! True when T is an unsigned integer type and the next value in the stream, behind white
-	space, is negative. A stream would read "-1" into an unsigned type as its largest value
-	(4294967295 for unsigned int), so such a text counts as out of range.
+/*! Reads the whole text as one value of type T through the suite's number reader
+	(KOR_NumberText.h): whole numbers for integer types, doubles with the words of infinity
+	and NaN. False when the text is anything else.
 */
 template <typename T>
-bool negativeTextForUnsigned(std::istream & in) {
-	if constexpr (std::is_integral_v<T> && std::is_unsigned_v<T> && !std::is_same_v<T, bool> && sizeof(T) > 1) {
-		in >> std::ws;
-		return in.peek() == '-';
+bool readWholeText(std::string_view text, T & value) {
+	if constexpr (std::is_integral_v<T>) {
+		return readWholeNumber<T>(text, value) == NT_Ok;
+	}
+	else if constexpr (std::is_floating_point_v<T>) {
+		double v = 0;
+		if (readNumber(text, v, NF_Take) != NT_Ok)
+			return false;
+		value = static_cast<T>(v);
+		return true;
 	}
 	else {
-		(void)in;
-		return false;
+		// other types as a stream reads them, the whole text blanks aside
+		std::istringstream in = ClassicLocale::inputStream(std::string(text));
+		T val = T();
+		if (!(in >> val))
+			return false;
+		in >> std::ws;
+		if (!in.eof())
+			return false;
+		value = val;
+		return true;
 	}
 }
 
 } // namespace detail
 
-/*! Reads one value of type T from the text with a standard string stream in the classic "C"
-	locale, whatever the global locale (no digit grouping, '.' as decimal point):
-	leading white space skipped, text after the value ignored ("12 apples" gives 12).
-	Throws KOR::Exception "Could not convert '%1' into value." ("[string2val]") when the
-	extraction fails, also on overflow; for unsigned integer types a negative number ("-1")
-	counts as overflow.
+/*! Reads the whole text, blanks around it aside, as one value of type T in the classic "C"
+	locale, whatever the global locale (no digit grouping, '.' as decimal point). Integer types
+	take digits only and refuse values beyond the type (also a negative one for an unsigned
+	type); doubles take the words of infinity and NaN, but no number beyond their range.
+	Anything else, also text after the value ("12 apples"), throws KOR::Exception
+	"Could not convert '%1' into value." ("[string2val]").
 */
 template <typename T>
 T string2val(const std::string & text) {
-	std::istringstream in = ClassicLocale::inputStream(text);
 	T val = T();
-	if (detail::negativeTextForUnsigned<T>(in) || !(in >> val))
+	if (!detail::readWholeText(text, val))
 		throw Exception(FormatString("Could not convert '%1' into value.").arg(text), "[string2val]");
 	return val;
 }
@@ -211,11 +226,11 @@ T string2val(const std::string & text) {
 template <>
 bool string2val<bool>(const std::string & text);
 
-/*! Locale-independent ('.' as decimal point): an optional "-" (no "+", no leading white space),
-	then a decimal number with optional exponent, or inf/infinity/nan in any letter case; the
-	leading number is taken and the rest ignored ("1.5abc" gives 1.5). Out-of-range values give
-	infinity or zero. The text "1.#QNAN" gives a quiet NaN. Without a leading number throws
-	"Could not convert '%1' into value." ("[KOR::string2val<double>]").
+/*! As string2val(): the whole text, blanks around it aside, is one number ('.' as decimal
+	point, optional sign and exponent), or "inf", "infinity", "nan" (any letter case, with a
+	sign) or "1.#QNAN", which give infinity and NaN. A number beyond the range of a double
+	("1e400") and any other text throw "Could not convert '%1' into value."
+	("[KOR::string2val<double>]").
 */
 template <>
 double string2val<double>(const std::string & text);
@@ -223,16 +238,11 @@ double string2val<double>(const std::string & text);
 /*! Like string2val(), returning 'defaultValue' instead of throwing. */
 template <typename T>
 T string2valDef(const std::string & text, const T & defaultValue) {
-	std::istringstream in = ClassicLocale::inputStream(text);
 	T val = T();
-	if (detail::negativeTextForUnsigned<T>(in) || !(in >> val))
+	if (!detail::readWholeText(text, val))
 		return defaultValue;
 	return val;
 }
-
-/*! string2val<double> returning 'defaultValue' instead of throwing. */
-template <>
-double string2valDef<double>(const std::string & text, const double & defaultValue);
 
 /*! The value as a default-constructed output string stream writes it (in the "C" locale):
 	integers in decimal, without padding or group separators.
@@ -251,33 +261,36 @@ template <>
 std::string val2string<double>(const double & value);
 
 /*! Clears 'values', then appends the numbers of the white-space separated list (blank, tab,
-	line feed, carriage return), each parsed as string2val<double> over its token (without the
-	"1.#QNAN" special case). A token that does not begin with a number throws
-	"'%1' at character pos #%2 is not a valid number." ("[KOR::string2valueVector]"),
-	%1 the token, %2 its 0-based position in the text; the values read before stay.
+	line feed, carriage return), each token read whole as string2val<double> reads a text.
+	A token that is not one number throws "'%1' at character pos #%2 is not a valid number."
+	(a number beyond the range of a double: "'%1' at character pos #%2 lies beyond the range
+	of double values.") ("[KOR::string2valueVector]"), %1 the token, %2 its 0-based position
+	in the text; the values read before stay.
 */
 void string2valueVector(const std::string & text, std::vector<double> & values);
 
-/*! Clears 'values', then appends the white-space separated values of type T that a standard
-	input stream in the "C" locale extracts from the text one after the other. Reading stops
-	silently at the first token that cannot be read; a token that begins with a value, such
-	as "12abc", gives that value and ends the list. For unsigned types a token that begins
-	with "-" cannot be read (the stream would turn "-1" into the largest value).
+/*! Clears 'values', then appends the white-space separated values of type T, each token read
+	whole as string2val<T> reads a text. Returns false, with the values before it kept, at
+	the first token that is not one such value.
 */
 template <typename T>
-void string2vector(const std::string & text, std::vector<T> & values) {
+[[nodiscard]] bool string2vector(const std::string & text, std::vector<T> & values) {
 	values.clear();
-	std::istringstream in = ClassicLocale::inputStream(text);
+	const char * p = text.data();
+	const char * const end = p + text.size();
 	for (;;) {
-		if constexpr (std::is_unsigned_v<T>) {
-			in >> std::ws;
-			if (in.peek() == '-')
-				return;
-		}
+		while (p != end && isNumberBlank(*p))
+			++p;
+		if (p == end)
+			return true;
+		const char * tokenEnd = p;
+		while (tokenEnd != end && !isNumberBlank(*tokenEnd))
+			++tokenEnd;
 		T val = T();
-		if (!(in >> val))
-			return;
+		if (!detail::readWholeText(std::string_view(p, static_cast<std::size_t>(tokenEnd - p)), val))
+			return false;
 		values.push_back(val);
+		p = tokenEnd;
 	}
 }
 
@@ -293,12 +306,18 @@ std::string format_double(double value, int precision, std::ios_base::fmtflags f
 */
 Unit extract_unit(const std::string & text);
 
-/*! Splits "major.minor.patch" at "." (trimmed, empty parts dropped) and converts the first
-	three parts with string2val<unsigned int>; missing minor/patch give 0. A part that
-	cannot be converted throws "Cannot parse version string '%1'" ("[decode_version_number]").
+/*! Splits "major.minor.patch" at "." (trimmed, empty parts dropped) and reads the first
+	three parts with read_version_part(); missing minor/patch give 0. A part that cannot be
+	read throws "Cannot parse version string '%1'" ("[decode_version_number]").
 */
 void decode_version_number(const std::string & text, unsigned int & major, unsigned int & minor,
 						   unsigned int & patch);
+
+/*! The number of one part of a version text: the digits it begins with, which must fit an
+	unsigned int; what follows them is a label of the version ("8-beta" gives 8). False for a
+	part that does not begin with a digit.
+*/
+bool read_version_part(const std::string & part, unsigned int & value);
 
 /*! The unsigned number between the first "(" and the first ")"; 'defaultValue' when the
 	brackets are missing or misordered, or the conversion fails.
@@ -318,16 +337,17 @@ enum ExtractResultType {
 	ERT_ValueRead		= 0,
 	/*! No "(" or no ")": the whole text is the name. */
 	ERT_NoParenthesis	= 1,
-	/*! The first ")" stands before the first "(". */
+	/*! The first ")" stands before the first "(", or text other than blanks follows it. */
 	ERT_BadParenthesis	= 2,
 	/*! The text between the brackets is no value of type T. */
 	ERT_BadValue		= 3
 };
 
 /*! Splits a text such as "GMRES(30)" into the name before the first "(" and the value between
-	the first "(" and the first ")", read with string2val<T> (a leading value is taken, so
-	"GMRES(3x)" gives 3; text after the ")" is ignored). Without both brackets 'name' becomes the
-	whole text. 'name' is always written, 'val' only when the result is ERT_ValueRead.
+	the first "(" and the first ")", read whole with string2val<T> ("GMRES(3x)" gives
+	ERT_BadValue); text other than blanks after the ")" gives ERT_BadParenthesis. Without both
+	brackets 'name' becomes the whole text. 'name' is always written, 'val' only when the
+	result is ERT_ValueRead.
 */
 template <typename T>
 ExtractResultType extractFromParenthesis(const std::string & src, std::string & name, T & val) {
@@ -338,7 +358,7 @@ ExtractResultType extractFromParenthesis(const std::string & src, std::string & 
 		return ERT_NoParenthesis;
 	}
 	name = src.substr(0, open);
-	if (close < open)
+	if (close < open || src.find_first_not_of(" \t", close + 1) != std::string::npos)
 		return ERT_BadParenthesis;
 	try {
 		val = string2val<T>(src.substr(open + 1, close - open - 1));

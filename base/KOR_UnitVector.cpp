@@ -13,6 +13,8 @@
 #include "KOR_FormatString.h"
 #include "KOR_InputOutput.h"
 #include "KOR_MessageHandler.h"
+#include "KOR_NumberText.h"
+#include "KOR_StringUtils.h"
 #include "KOR_UnitList.h"
 #include "KOR_math.h"
 
@@ -134,19 +136,23 @@ void UnitVector::convert_special(const Unit & target, double & value) const {
 
 void UnitVector::read(const std::string & text, bool withUnit) {
 	const char * const FUNC_ID = "[UnitVector::read]";
-	std::istringstream in = ClassicLocale::inputStream(text);
+	// the values, each token read whole, then at most one more token: the unit
+	std::vector<std::string> tokens;
+	explode(text, tokens, " \t\r\n", 0);
 	m_data.clear();
-	double v;
-	while (in >> v)
+	std::size_t t = 0;
+	for (double v = 0; t < tokens.size() && readNumber(tokens[t], v) == NT_Ok; ++t)
 		m_data.push_back(v);
 	if (m_data.empty())
 		throw Exception("Error reading vector data. String was empty or did not contain any values "
 						"(started with string or similar)!", FUNC_ID);
-	in.clear();
-	std::string token;
-	in >> token;
-	if (token.empty())
+	if (t == tokens.size())
 		return;
+	if (t + 1 < tokens.size()) {
+		double v = 0;
+		throw Exception(numberTextMessage(readNumber(tokens[t], v), tokens[t], "vector data"), FUNC_ID);
+	}
+	const std::string & token = tokens[t];
 	if (!withUnit) {
 		m_unit = Unit();
 		return;

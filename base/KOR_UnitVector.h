@@ -55,8 +55,10 @@ public:
 		With withUnit the token after the values must be a unit: the values are converted into
 		the base unit, which becomes m_unit. Without withUnit a token after the values makes the
 		unit "undefined". Without a token the unit stays.
-		Throws KOR::Exception when the text holds no value at its start, or (withUnit) when the
-		token is no unit; the values read are kept.
+		Every value token is read whole (KOR_NumberText.h). Throws KOR::Exception when the text
+		holds no value at its start, when more than one token follows the values (the number
+		reader's message for the first of them), or (withUnit) when the token is no unit; the
+		values read are kept.
 	*/
 	void read(const std::string & text, bool withUnit);
 	/*! Writes indent blanks, every value (taken as a number in the base unit, written in m_unit

@@ -215,14 +215,7 @@ bool Version::extractMajorMinorVersionNumber(const std::string & text, unsigned 
 	explode(text, parts, ".", SplitTrim);
 	if (parts.size() < 2)
 		return false;
-	try {
-		major = string2val<unsigned int>(parts[0]);
-		minor = string2val<unsigned int>(parts[1]);
-	}
-	catch (Exception &) {
-		return false;
-	}
-	return true;
+	return read_version_part(parts[0], major) && read_version_part(parts[1], minor);
 }
 
 
@@ -233,15 +226,8 @@ bool Version::extractMajorMinorPatchVersionNumber(const std::string & text, unsi
 	explode(text, parts, ".", SplitTrim);
 	if (parts.size() < 3)
 		return false;
-	try {
-		major = string2val<unsigned int>(parts[0]);
-		minor = string2val<unsigned int>(parts[1]);
-		patch = string2val<unsigned int>(parts[2]);
-	}
-	catch (Exception &) {
-		return false;
-	}
-	return true;
+	return read_version_part(parts[0], major) && read_version_part(parts[1], minor)
+		   && read_version_part(parts[2], patch);
 }
 
 

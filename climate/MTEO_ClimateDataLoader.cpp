@@ -350,19 +350,16 @@ double valueFromParaString(const std::string & line) {
 	const std::size_t colon = line.find(':');
 	if (colon == std::string::npos)
 		throw KOR::Exception("Invalid header.\n", FUNC_ID);
-	std::size_t start = colon + 1;
-	while (start < line.size() && (line[start] == ' ' || (line[start] >= '\t' && line[start] <= '\r')))
-		++start;
-	// an optional '+' is part of a number, too; the base conversion accepts only '-'
-	if (start < line.size() && line[start] == '+')
-		++start;
-	try {
-		return KOR::string2val<double>(line.substr(start));
-	}
-	catch (KOR::Exception & ex) {
-		throw KOR::Exception(ex, KOR::FormatString("Invalid header line '%1', expected format <keyword> : "
-			"<value> <unit>.\n").arg(line), FUNC_ID);
-	}
+	// the number is read whole once the unit behind it is split off
+	double value = 0;
+	std::string_view numberText, unit;
+	const KOR::NumberTextStatus status = KOR::readNumberAndUnit(std::string_view(line).substr(colon + 1), value,
+																numberText, unit);
+	if (status != KOR::NT_Ok)
+		throw KOR::Exception(KOR::Exception(KOR::numberTextMessage(status, numberText, "the header line"), FUNC_ID),
+							 KOR::FormatString("Invalid header line '%1', expected format <keyword> : <value> <unit>.\n")
+							 .arg(line), FUNC_ID);
+	return value;
 }
 
 } // namespace MTEO

@@ -157,8 +157,10 @@ public:
 		per data line. Never throws for problems of the file: returns RF_CANNOT_OPEN_FILE (outputs
 		untouched), RF_BAD_HEADER (quantity line with fewer than two words or an unknown unit),
 		RF_INVALID_TIME_POINT (a time point not larger than the previous one) or RF_INVALID_FORMAT
-		(a data line that cannot be read); 'errmsg' is then "#<line number, width 3>: <line>" for
-		composeErrorText(). A file without quantity line leaves 'quantity' and 'unit' unchanged.
+		(a data line that cannot be read; each of its five numbers is read whole); 'errmsg' is
+		then "#<line number, width 3>: <line>" for composeErrorText(), for a number that cannot
+		be read followed by a line feed and the number reader's message ("Cannot read '12,5' as a
+		number in the value field."). A file without quantity line leaves 'quantity' and 'unit' unchanged.
 		The values must be physically possible for the quantity 'checkedAs' (a quantity name or
 		climate condition keyword, see climateBoundKind()), or without it for the quantity named
 		on the quantity line, under CLIMATE_FILE_POLICY: otherwise RF_IMPOSSIBLE_VALUE with
@@ -347,9 +349,10 @@ private:
 	void convertDirectHorizontalToNormalRadiation();
 };
 
-/*! The number behind the colon of a header line "<keyword> : <value> <unit>" (the unit and
-	anything else behind the number is ignored). Throws KOR::Exception
-	("[MTEO::ClimateDataLoader::valueFromParaString]") without colon or number.
+/*! The number behind the colon of a header line "<keyword> : <value> <unit>", read whole once
+	the unit is split off (KOR::readNumberAndUnit(): "3950500 Meter", "-12.5m"); the unit is
+	not read. Throws KOR::Exception ("[MTEO::ClimateDataLoader::valueFromParaString]") without
+	colon, and with the number reader's message below "Invalid header line ..." without a number.
 */
 double valueFromParaString(const std::string & line);
 

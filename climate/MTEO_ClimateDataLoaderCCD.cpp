@@ -7,20 +7,16 @@
 #include "MTEO_ClimateDataLoader.h"
 #include "MTEO_ClimateFileUtils.h"
 
-#include <cctype>
-#include <cerrno>
 #include <cmath>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <system_error>
-
-#include <fast_float/fast_float.h>
+#include <string_view>
 
 #include <KOR_Exception.h>
 #include <KOR_FileUtils.h>
 #include <KOR_FormatString.h>
 #include <KOR_MessageHandler.h>
+#include <KOR_NumberText.h>
 #include <KOR_StringUtils.h>
 
 namespace MTEO {
@@ -35,51 +31,50 @@ std::string lineError(unsigned int lineNumber, const std::string & line) {
 	return KOR::FormatString("#%1: %2").arg(lineNumber, 3).arg(line).str();
 }
 
-/*! Reads a whole token as a decimal integer with optional sign. */
-bool parseInteger(const std::string & token, long long & value) {
-	if (token.empty() || std::isspace(static_cast<unsigned char>(token[0])))
-		return false;
-	errno = 0;
-	char * end = nullptr;
-	value = std::strtoll(token.c_str(), &end, 10);
-	return errno == 0 && end == token.c_str() + token.size() && end != token.c_str();
-}
-
-/*! Reads a whole token as a floating-point number in C notation (optional sign, digits with a
-	decimal point, optional exponent; no infinity or NaN, nor a number too large for a double),
-	independent of the locale.
-*/
-bool parseValue(const std::string & token, double & value) {
-	const char * first = token.c_str();
-	const char * const last = first + token.size();
-	const char * digits = first;
-	if (digits != last && (*digits == '+' || *digits == '-'))
-		++digits;
-	// the number parser takes no '+'
-	if (*first == '+')
-		first = digits;
-	if (digits == last || !(std::isdigit(static_cast<unsigned char>(*digits)) || *digits == '.'))
-		return false;
-	const fast_float::from_chars_result res = fast_float::from_chars(first, last, value);
-	return res.ec == std::errc() && res.ptr == last && std::isfinite(value);
-}
+/*! What each of the five numbers of a data line is, for messages. */
+const char * const DATA_LINE_PARTS[] = { "day", "hour", "minute", "second", "value" };
 
 /*! Reads day, hour, minute, second and value from a data line that holds nothing else (the
-	line trimmed, its comment cut off, its ':' turned into blanks). False unless the line holds
-	exactly these five numbers.
+	line trimmed, its comment cut off, its ':' turned into blanks), each number read whole:
+	four whole numbers with optional sign and one number. False unless the line holds exactly
+	these five numbers; 'reason' then says which number could not be read, or is left empty.
 */
-bool parseDataLine(const std::string & line, double & timePoint, double & value) {
-	std::vector<std::string> tokens;
-	KOR::explode(line, tokens, " \t", 0);
-	if (tokens.size() != 5)
+bool parseDataLine(const std::string & line, double & timePoint, double & value, std::string & reason) {
+	std::string_view tokens[5];
+	std::size_t count = 0;
+	const char * p = line.data();
+	const char * const end = p + line.size();
+	while (p != end) {
+		while (p != end && (*p == ' ' || *p == '\t'))
+			++p;
+		if (p == end)
+			break;
+		const char * tokenEnd = p;
+		while (tokenEnd != end && *tokenEnd != ' ' && *tokenEnd != '\t')
+			++tokenEnd;
+		if (count == 5)
+			return false;
+		tokens[count++] = std::string_view(p, static_cast<std::size_t>(tokenEnd - p));
+		p = tokenEnd;
+	}
+	if (count != 5)
 		return false;
 	long long parts[4];
-	for (unsigned int i = 0; i < 4; ++i)
-		if (!parseInteger(tokens[i], parts[i]))
+	for (unsigned int i = 0; i < 4; ++i) {
+		const KOR::NumberTextStatus status = KOR::readWholeNumber<long long>(tokens[i], parts[i]);
+		if (status != KOR::NT_Ok) {
+			reason = KOR::numberTextMessage(status, tokens[i], std::string("the ") + DATA_LINE_PARTS[i] + " field", std::string(),
+											true, KOR::wholeNumberRange<long long>());
 			return false;
-	if (!parseValue(tokens[4], value))
+		}
+	}
+	const KOR::NumberTextStatus status = KOR::readNumber(tokens[4], value);
+	if (status != KOR::NT_Ok) {
+		reason = KOR::numberTextMessage(status, tokens[4], "the value field");
 		return false;
-	timePoint = 86400.0 * parts[0] + 3600.0 * parts[1] + 60.0 * parts[2] + static_cast<double>(parts[3]);
+	}
+	timePoint = 86400.0 * static_cast<double>(parts[0]) + 3600.0 * static_cast<double>(parts[1])
+				+ 60.0 * static_cast<double>(parts[2]) + static_cast<double>(parts[3]);
 	return true;
 }
 
@@ -171,8 +166,11 @@ ClimateDataLoader::ReadFunctionReturnValues ClimateDataLoader::readCCDFile(const
 				c = ' ';
 		double t = 0;
 		double v = 0;
-		if (!parseDataLine(data, t, v)) {
+		std::string reason;
+		if (!parseDataLine(data, t, v, reason)) {
 			errmsg = lineError(lineNumber, line);
+			if (!reason.empty())
+				errmsg += "\n" + reason;
 			return RF_INVALID_FORMAT;
 		}
 		if (!timePoints.empty() && !(t > timePoints.back())) {

@@ -22,6 +22,7 @@
 #include <KOR_FileUtils.h>
 #include <KOR_FormatString.h>
 #include <KOR_MultiSpline.h>
+#include <KOR_NumberText.h>
 #include <KOR_StringUtils.h>
 #include <KOR_Time.h>
 #include <KOR_math.h>
@@ -38,18 +39,19 @@ struct EPWField {
 	unsigned int	m_field;	///< field number, counted from 1
 	int				m_quantity;	///< quantity index; -1 for the total sky cover (cloud index)
 	double			m_marker;	///< missing-value marker of the field
+	const char *	m_name;		///< the field's name in the EPW definition, for messages
 };
 
 const EPWField EPW_FIELDS[] = {
-	{ 7,	ClimateDataLoader::Temperature,				99.9 },
-	{ 9,	ClimateDataLoader::RelativeHumidity,		999 },
-	{ 10,	ClimateDataLoader::GasPressure,				999999 },
-	{ 13,	ClimateDataLoader::LWRadiationSkyEmission,	9999 },
-	{ 15,	ClimateDataLoader::SWRadiationDirect,		9999 },
-	{ 16,	ClimateDataLoader::SWRadiationDiffuse,		9999 },
-	{ 21,	ClimateDataLoader::WindDirection,			999 },
-	{ 22,	ClimateDataLoader::WindVelocity,			999 },
-	{ 23,	-1,											99 }
+	{ 7,	ClimateDataLoader::Temperature,				99.9,	"dry bulb temperature" },
+	{ 9,	ClimateDataLoader::RelativeHumidity,		999,	"relative humidity" },
+	{ 10,	ClimateDataLoader::GasPressure,				999999,	"atmospheric station pressure" },
+	{ 13,	ClimateDataLoader::LWRadiationSkyEmission,	9999,	"horizontal infrared radiation intensity" },
+	{ 15,	ClimateDataLoader::SWRadiationDirect,		9999,	"direct normal radiation" },
+	{ 16,	ClimateDataLoader::SWRadiationDiffuse,		9999,	"diffuse horizontal radiation" },
+	{ 21,	ClimateDataLoader::WindDirection,			999,	"wind direction" },
+	{ 22,	ClimateDataLoader::WindVelocity,			999,	"wind speed" },
+	{ 23,	-1,											99,		"total sky cover" }
 };
 
 /*! Fields an EPW data line must have. */
@@ -65,6 +67,21 @@ const double EPW_RAIN_MARKER = 999;
 void splitEPWLine(std::string line, std::vector<std::string> & fields) {
 	KOR::trim(line, " \t\r");
 	KOR::explode_csv(line, fields);
+}
+
+/*! The number of field 'field' (counted from 1) of line 'lineNumber', read whole; otherwise
+	KOR::Exception "Cannot read '<text>' as a number in field <n> (<name>) (line <l> of '<path>')."
+*/
+double fieldNumber(const std::vector<std::string> & fields, unsigned int field, const char * name,
+				   unsigned int lineNumber, const KOR::Path & path, const char * functionId)
+{
+	double value = 0;
+	const KOR::NumberTextStatus status = KOR::readNumber(fields[field - 1], value);
+	if (status != KOR::NT_Ok)
+		throw KOR::Exception(KOR::numberTextMessage(status, fields[field - 1],
+			KOR::FormatString("field %1 (%2)").arg(field).arg(name).str(),
+			KOR::FormatString("line %1 of '%2'").arg(lineNumber).arg(path).str()), functionId);
+	return value;
 }
 
 /*! Dew point in C of the temperature in C and the relative humidity in %. Throws the
@@ -106,16 +123,18 @@ void ClimateDataLoader::readClimateDataEPW(const KOR::Path & path, bool headerOn
 		r.m_country = fields[3];
 		r.m_source = fields[4];
 		r.m_wmoCode = fields[5];
-		r.m_latitude = KOR::string2val<double>(fields[6]);
-		r.m_longitude = KOR::string2val<double>(fields[7]);
+		r.m_latitude = fieldNumber(fields, 7, "latitude", 1, path, FUNC_ID);
+		r.m_longitude = fieldNumber(fields, 8, "longitude", 1, path, FUNC_ID);
 		r.m_timeZone = truncatedIntFromString(fields[8], FUNC_ID);
-		r.m_elevation = KOR::string2val<double>(fields[9]);
+		r.m_elevation = fieldNumber(fields, 10, "elevation", 1, path, FUNC_ID);
 
 		// lines 2 to 5 hold nothing the record keeps
-		for (int i = 2; i <= 5; ++i)
+		unsigned int lineNumber = 1;
+		for (int i = 2; i <= 5; ++i, ++lineNumber)
 			std::getline(in, line);
 		// (the comment lines are moved, not copied: they may be long)
 		line.clear();
+		++lineNumber;
 		std::getline(in, line);	// COMMENTS 1
 		splitEPWLine(std::move(line), fields);
 		if (fields.size() == 2) {
@@ -123,6 +142,7 @@ void ClimateDataLoader::readClimateDataEPW(const KOR::Path & path, bool headerOn
 			r.m_comment = std::move(fields[1]);
 		}
 		line.clear();
+		++lineNumber;
 		std::getline(in, line);	// COMMENTS 2, or DATA PERIODS when there is no second comment line
 		splitEPWLine(std::move(line), fields);
 		if (fields.size() == 2) {
@@ -133,6 +153,7 @@ void ClimateDataLoader::readClimateDataEPW(const KOR::Path & path, bool headerOn
 			}
 		}
 		if (!fields.empty() && fields[0].find("COMMENTS") != std::string::npos) {
+			++lineNumber;
 			std::getline(in, line);	// DATA PERIODS
 			++headerLines;
 		}
@@ -152,15 +173,23 @@ void ClimateDataLoader::readClimateDataEPW(const KOR::Path & path, bool headerOn
 		RecordValueChecks possible;
 		for (unsigned int hour = 0; hour < HOURS_PER_YEAR; ++hour) {
 			fields.clear();
+			++lineNumber;
 			if (std::getline(in, line))
 				splitEPWLine(line, fields);
 			if (fields.size() < EPW_DATA_FIELDS)
 				throw KOR::Exception(KOR::FormatString("Error reading file '%1' for hour %2.").arg(path).arg(hour),
 									 FUNC_ID);
+			// more fields would shift every value behind the extra one into the wrong field
+			if (fields.size() > EPW_DATA_FIELDS)
+				throw KOR::Exception(KOR::FormatString("Line %1 of '%2' holds %3 fields instead of %4 (a number written "
+					"with a decimal comma makes two fields).").arg(lineNumber).arg(path)
+					.arg(static_cast<unsigned long long>(fields.size())).arg(static_cast<unsigned long long>(EPW_DATA_FIELDS)),
+					FUNC_ID);
 			if (r.m_startYear == DATA_NOT_VALID)
-				r.m_startYear = KOR::string2val<int>(fields[0]);
+				r.m_startYear = KOR::wholeNumberFromText<int>(fields[0], "field 1 (year)",
+					KOR::FormatString("line %1 of '%2'").arg(lineNumber).arg(path).str(), FUNC_ID);
 			for (const EPWField & f : EPW_FIELDS) {
-				double value = KOR::string2val<double>(fields[f.m_field - 1]);
+				double value = fieldNumber(fields, f.m_field, f.m_name, lineNumber, path, FUNC_ID);
 				if (std::fabs(value - f.m_marker) < KOR::NEAR_ZERO)
 					value = DATA_NOT_VALID;
 				if (f.m_quantity >= 0) {
@@ -177,7 +206,7 @@ void ClimateDataLoader::readClimateDataEPW(const KOR::Path & path, bool headerOn
 			const std::string & rainField = fields[EPW_RAIN_FIELD - 1];
 			double rain = DATA_NOT_VALID;
 			if (rainField.find_first_not_of(" \t") != std::string::npos) {
-				rain = KOR::string2val<double>(rainField);
+				rain = fieldNumber(fields, EPW_RAIN_FIELD, "liquid precipitation depth", lineNumber, path, FUNC_ID);
 				if (std::fabs(rain - EPW_RAIN_MARKER) < KOR::NEAR_ZERO)
 					rain = DATA_NOT_VALID;
 			}

@@ -21,6 +21,8 @@
 #include <KOR_MessageHandler.h>
 #include <KOR_StringUtils.h>
 
+#include "MTEO_ClimateFileUtils.h"
+
 namespace MTEO {
 
 namespace {
@@ -106,10 +108,7 @@ void readHeaderEntry(const std::string & entry, Metadata & meta, const char * FU
 		meta.m_comment = value;
 	else if (key == "TIMEZONE") {
 		// a number, truncated to whole hours
-		const double tz = KOR::string2val<double>(value);
-		if (!(tz > INT_MIN - 1.0 && tz < INT_MAX + 1.0))
-			throw KOR::Exception(KOR::FormatString("Could not convert '%1' into value.").arg(value), FUNC_ID);
-		meta.m_timeZone = static_cast<int>(tz);
+		meta.m_timeZone = truncatedIntFromString(value, FUNC_ID);
 	}
 	else if (key == "LATITUDE")
 		meta.m_latitude = KOR::string2val<double>(value);
@@ -118,7 +117,7 @@ void readHeaderEntry(const std::string & entry, Metadata & meta, const char * FU
 	else if (key == "STARTYEAR")
 		meta.m_startYear = KOR::string2val<int>(value);
 	else if (key == "ELEVATION")
-		meta.m_elevation = KOR::string2val<int>(value);	// whole metres: the fraction is dropped
+		meta.m_elevation = truncatedIntFromString(value, FUNC_ID);	// whole metres: the fraction is dropped
 	// other keys are ignored
 }
 

@@ -58,16 +58,22 @@ std::string headerValue(const std::string & line) {
 	return tokens.empty() ? std::string() : tokens.front();
 }
 
-/*! The year of a time stamp "yyyy-MM-dd hh:mm" read as four integers; false when they cannot
-	be read.
+/*! The year of a time stamp "yyyy-MM-dd hh:mm" (seconds may follow), each of its parts read
+	whole as an integer; false when it is no such stamp.
 */
 bool yearOfTimeStamp(std::string text, int & year) {
 	std::replace(text.begin(), text.end(), ':', ' ');
 	std::replace(text.begin(), text.end(), '-', ' ');
-	std::istringstream in(text);
-	in.imbue(std::locale::classic());
-	int month, day, hour;
-	return static_cast<bool>(in >> year >> month >> day >> hour);
+	std::vector<std::string> parts;
+	KOR::explode(text, parts, " \t", 0);
+	if (parts.size() < 5 || parts.size() > 6)
+		return false;
+	int values[6];
+	for (std::size_t i = 0; i < parts.size(); ++i)
+		if (KOR::readWholeNumber<int>(parts[i], values[i]) != KOR::NT_Ok)
+			return false;
+	year = values[0];
+	return true;
 }
 
 } // namespace
@@ -96,7 +102,8 @@ void ClimateDataLoader::readClimateDataWAC(const KOR::Path & path, bool headerOn
 		try {
 			if (!std::getline(in, line))
 				throw KOR::Exception();
-			headerEnd = KOR::string2val<unsigned int>(line);
+			// the count, then its description in the next field
+			headerEnd = KOR::string2val<unsigned int>(headerValue(line));
 		}
 		catch (KOR::Exception &) {
 			throw KOR::Exception("Error reading number of header lines from line 2.", FUNC_ID);
@@ -217,14 +224,26 @@ void ClimateDataLoader::readClimateDataWAC(const KOR::Path & path, bool headerOn
 				}
 			}
 
+			// every value read whole, naming its column and line
+			const auto number = [&](int column) {
+				const std::string & text = fields[static_cast<std::size_t>(column)];
+				double value = 0;
+				const KOR::NumberTextStatus status = KOR::readNumber(text, value);
+				if (status != KOR::NT_Ok)
+					throw KOR::Exception(KOR::numberTextMessage(status, text,
+						KOR::FormatString("column %1 ('%2')").arg(column + 1)
+						.arg(captions[static_cast<std::size_t>(column)]).str(),
+						KOR::FormatString("line %1 of '%2'").arg(total).arg(path).str()), FUNC_ID);
+				return value;
+			};
 			const auto value = [&](WACColumn col) {
-				return KOR::string2val<double>(fields[static_cast<std::size_t>(columns[col])]);
+				return number(columns[col]);
 			};
 			const auto optional = [&](WACColumn col, double factor) {
 				return columns[col] == -1 ? static_cast<double>(DATA_NOT_VALID) : scaledClimateValue(value(col), factor);
 			};
 			const double diffuse = value(WC_ISD);
-			double direct = KOR::string2val<double>(fields[static_cast<std::size_t>(directColumn)]);
+			double direct = number(directColumn);
 			if (global) {
 				direct -= diffuse;
 				if (direct < 0)

@@ -24,39 +24,55 @@ const double SQRT_2PI = 2.506628;
 const double TWO_SIGMA_W = 0.152;
 
 /*! Reads a leading unsigned mode count and the numbers after it into 'values' (until the
-	first token that is no number); false, with nothing read, when the text does not start with
-	an unsigned number.
+	first token that is no number), every token read whole; false, with nothing read, when
+	the text does not start with a whole unsigned number.
 */
 bool readCountAndNumbers(const std::string & text, unsigned int & count, std::vector<double> & values) {
 	values.clear();
 	count = 0;
-	std::istringstream in = KOR::ClassicLocale::inputStream(text);
-	in >> std::ws;
-	if (in.peek() == '-' || !(in >> count)) {
+	std::vector<std::string> tokens;
+	KOR::explode(text, tokens, " \t\r\n", 0);
+	if (tokens.empty() || KOR::readWholeNumber<unsigned int>(tokens.front(), count) != KOR::NT_Ok) {
 		count = 0;
 		return false;
 	}
-	for (double v; in >> v;)
+	double v = 0;
+	for (std::size_t i = 1; i < tokens.size() && KOR::readNumber(tokens[i], v) == KOR::NT_Ok; ++i)
 		values.push_back(v);
 	return true;
 }
 
-/*! Reads three lists of numbers in parallel into triplets (a_i, b_i, c_i): as many as the
-	shortest list holds numbers before its end or first non-number.
+/*! The numbers of a parameter list, every token read whole; a token that is no number throws
+	the number reader's message naming the list.
 */
-void readTriplets(const std::string & a, const std::string & b, const std::string & c, std::vector<double> & para) {
-	std::vector<double> va, vb, vc;
-	KOR::string2vector(a, va);
-	KOR::string2vector(b, vb);
-	KOR::string2vector(c, vc);
+std::vector<double> parameterList(const std::string & text, const char * functionId) {
+	std::vector<std::string> tokens;
+	KOR::explode(text, tokens, " \t\r\n", 0);
+	std::vector<double> values;
+	values.reserve(tokens.size());
+	for (const std::string & token : tokens)
+		values.push_back(KOR::numberFromText(token, "the model parameters '" + text + "'", std::string(), functionId));
+	return values;
+}
+
+/*! Reads three lists of numbers in parallel into triplets (a_i, b_i, c_i): as many as the
+	shortest list holds. A token that is no number throws (parameterList()).
+*/
+void readTriplets(const std::string & a, const std::string & b, const std::string & c, std::vector<double> & para,
+				  const char * functionId)
+{
+	const std::vector<double> va = parameterList(a, functionId);
+	const std::vector<double> vb = parameterList(b, functionId);
+	const std::vector<double> vc = parameterList(c, functionId);
 	const std::size_t n = std::min(va.size(), std::min(vb.size(), vc.size()));
-	para.clear();
-	para.reserve(3 * n);
+	std::vector<double> triplets;
+	triplets.reserve(3 * n);
 	for (std::size_t i = 0; i < n; ++i) {
-		para.push_back(va[i]);
-		para.push_back(vb[i]);
-		para.push_back(vc[i]);
+		triplets.push_back(va[i]);
+		triplets.push_back(vb[i]);
+		triplets.push_back(vc[i]);
 	}
+	para.swap(triplets);
 }
 
 } // namespace
@@ -80,9 +96,11 @@ void MrcVG::clear() {
 
 
 void MrcVG::setData(double thetaSat, const std::string & l, const std::string & c, const std::string & n) {
+	std::vector<double> para;
+	readTriplets(l, c, n, para, "[MrcVG::setData]");
 	clear();
 	m_thetaSat = thetaSat;
-	readTriplets(l, c, n, m_para);
+	m_para.swap(para);
 	m_modeCount = static_cast<unsigned int>(m_para.size() / 3);
 }
 
@@ -143,8 +161,10 @@ void MrcGAUSS_dpC::clear() {
 
 
 void MrcGAUSS_dpC::setData(const std::string & w, const std::string & r, const std::string & s) {
+	std::vector<double> para;
+	readTriplets(w, r, s, para, "[MrcGAUSS_dpC::setData]");
 	clear();
-	readTriplets(w, r, s, m_para);
+	m_para.swap(para);
 	double sum = 0;
 	for (std::size_t i = 0; i + 2 < m_para.size(); i += 3)
 		sum += m_para[i];

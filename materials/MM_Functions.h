@@ -50,7 +50,9 @@ public:
 
 	/*! Clears the model, sets m_thetaSat and reads the three lists of numbers in parallel: one
 		mode per step in which all three lists still hold a number; the first list that runs
-		out or holds a non-number ends reading.
+		out ends reading. Every token is read whole: one that is no number throws the number
+		reader's message ("Cannot read 'x' as a number in the model parameters '0.5 x'.",
+		"[MrcVG::setData]") and leaves the model unchanged.
 	*/
 	void setData(double thetaSat, const std::string & l, const std::string & c, const std::string & n);
 	/*! The three-list form with the block parameters "VG_Li", "VG_Ci" and "VG_Ni". Throws
@@ -96,7 +98,8 @@ public:
 	void clear();
 
 	/*! Reads the lists of weights, radii and standard deviations in parallel (as
-		MrcVG::setData()), then checks the weights: when no mode was read or the weights do not
+		MrcVG::setData(), a token that is no number refused with "[MrcGAUSS_dpC::setData]"
+		and the model unchanged), then checks the weights: when no mode was read or the weights do not
 		sum to 1 within 1e-4 it throws KOR::Exception "Weight factors for MRC Gauss model sum up
 		to %1, but sum should be 1." ("[MrcGAUSS_dpC::setData]"); a radius or deviation that is
 		not a positive number throws "Radii and standard deviations of MRC Gauss model must be

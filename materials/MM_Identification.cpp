@@ -40,6 +40,13 @@ const unsigned int KEYWORD_WIDTH = 24;
 const std::array<const char *, DBT_LAST_PRE_V6> DBTYPE_NAMES_PRE_V6 = {};
 
 /*! The error for a value that the keyword cannot take. */
+/*! The value of an integer keyword, read whole; otherwise the number reader's message naming
+	the keyword.
+*/
+int wholeNumber(const std::string & value, const std::string & keyword) {
+	return KOR::wholeNumberFromText<int>(value, "keyword '" + keyword + "'", std::string(), READ_LINE_FUNC_ID);
+}
+
 KOR::FormatString invalidValue(const std::string & value, const std::string & keyword) {
 	return KOR::FormatString("Invalid parameter value '%1' for keyword '%2'!").arg(value).arg(keyword);
 }
@@ -306,7 +313,7 @@ void MaterialIdentification::readLine(const std::string & line) {
 			}
 			break;
 		case ID_FLAGS:						setFlags(value); break;
-		case ID_USE_INSTEAD:				m_useInstead = KOR::string2val<int>(value); break;
+		case ID_USE_INSTEAD:				m_useInstead = wholeNumber(value, keyword); break;
 		case ID_COPYRIGHT:					m_copyright = value; break;
 		case ID_CATEGORY:					m_category.set(value); break;
 		case ID_COMMENTS:					m_comments.setEncodedString(value); break;
@@ -318,7 +325,8 @@ void MaterialIdentification::readLine(const std::string & line) {
 			KOR::explode(value, pieces, ',', true);
 			std::vector<MaterialDBType> dbTypes;
 			for (const std::string & piece : pieces)
-				dbTypes.push_back(static_cast<MaterialDBType>(KOR::string2val<unsigned int>(piece)));
+				dbTypes.push_back(static_cast<MaterialDBType>(KOR::wholeNumberFromText<unsigned int>(piece,
+					"keyword '" + keyword + "'", std::string(), READ_LINE_FUNC_ID)));
 			m_dbTypes.swap(dbTypes);
 		} break;
 		case ID_SIGNATURE_SOURCE:			m_signatureSource = value; break;
@@ -328,11 +336,11 @@ void MaterialIdentification::readLine(const std::string & line) {
 			break;
 		case ID_DATA_SHEET_SOURCE:			m_dataSheetSource = value; break;
 		case ID_HATCHING: {
-			const int hatching = KOR::string2val<int>(value);
+			const int hatching = wholeNumber(value, keyword);
 			m_hatching = (hatching >= HT_GROUND && hatching <= HT_NONE) ? static_cast<HatchingType>(hatching) : HT_NONE;
 		} break;
-		case ID_AQUISITION_ID:				m_aquisitionID = KOR::string2val<int>(value); break;
-		case ID_FROST_DAMAGE_CHECK:			m_frostDamageCheck = KOR::string2val<int>(value); break;
+		case ID_AQUISITION_ID:				m_aquisitionID = wholeNumber(value, keyword); break;
+		case ID_FROST_DAMAGE_CHECK:			m_frostDamageCheck = wholeNumber(value, keyword); break;
 		case ID_DISPLAY_NAME:				m_displayName.setEncodedString(value); break;
 		case ID_SHORT_PRODUCT_DESCRIPTION:	m_shortProductDescription.setEncodedString(value); break;
 		case ID_SAMPLING_CONTEXT:			m_samplingContext.setEncodedString(value); break;
@@ -465,7 +473,7 @@ void MaterialIdentification::readLinePreV6(const std::string & line) {
 		m_country = value;
 	}
 	else if (contains("DEPRICATED_STATE")) {
-		m_useInstead = KOR::string2val<int>(value);
+		m_useInstead = wholeNumber(value, "DEPRICATED_STATE");
 	}
 }
 

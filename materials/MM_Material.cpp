@@ -651,8 +651,10 @@ void Material::readASCIIParameterFromLine(const std::string & line) {
 			// set on a copy: a value that cannot be read leaves the parameter as it was
 			KOR::Parameter parameter;
 			std::string errText;
+			// the number is read whole once the unit is split off
 			if (!parameter.set(current, value, &errText))
-				throw KOR::Exception(KOR::FormatString("Invalid format of argument '%2' to keyword '%1'.")
+				throw KOR::Exception(KOR::Exception(errText, PARAMETER_LINE_FUNC_ID),
+									 KOR::FormatString("Invalid format of argument '%2' to keyword '%1'.")
 									 .arg(current).arg(value), PARAMETER_LINE_FUNC_ID);
 			category.parameters[index] = parameter;
 			return;

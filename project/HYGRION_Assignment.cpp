@@ -285,13 +285,12 @@ void Assignment::readRotationMatrix(const std::string & text, KOR::matrix<double
 								 .arg(i + 1).arg(text).arg(static_cast<unsigned int>(fields.size())).arg(n), FUNC_ID);
 		// a row without any value (only in an empty matrix text) is no number
 		if (std::all_of(fields.begin(), fields.end(), [](const std::string & f) { return f.empty(); }))
-			KOR::string2val<double>(std::string());
+			KOR::numberFromText(std::string(), "rotation matrix '" + text + "'", std::string(), FUNC_ID, KOR::NF_Take);
 		for (unsigned int k = 0; k < fields.size(); ++k) {
 			if (fields[k].empty())
 				continue;
-			if (KOR::isOutOfRangeNumber(fields[k]))
-				throw KOR::Exception(KOR::outOfRangeMessage(fields[k]), FUNC_ID);
-			matrix[k][i] = KOR::string2val<double>(fields[k]);
+			matrix[k][i] = KOR::numberFromText(fields[k], "rotation matrix '" + text + "'", std::string(), FUNC_ID,
+												KOR::NF_Take);
 		}
 	}
 }

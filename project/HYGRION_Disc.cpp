@@ -9,6 +9,7 @@
 #include <KOR_Exception.h>
 #include <KOR_FormatString.h>
 #include <KOR_MessageHandler.h>
+#include <KOR_StringUtils.h>
 #include <KOR_XMLComments.h>
 #include <KOR_XMLHelpers.h>
 #include <KOR_XMLNumbers.h>
@@ -34,13 +35,6 @@ void writeSteps(TiXmlElement * parent, const char * name, const KOR::UnitVector 
 	for (double w : steps.m_data)
 		text += valueText(w, steps.m_unit, 6) + ' ';
 	KOR::appendSingleAttributeElement(parent, name, "unit", steps.m_unit.name(), text);
-}
-
-/*! True when the whole word is one number as the step lists are read ("0.5", "-1e-3"). */
-bool isWholeNumber(const std::string & word) {
-	std::istringstream in = KOR::ClassicLocale::inputStream(word);
-	double v = 0;
-	return (in >> v) && in.peek() == std::char_traits<char>::eof();
 }
 
 /*! True when every width is greater than 0 (a width that is not a number is not). */
@@ -121,15 +115,14 @@ void Disc::readXML(const TiXmlElement * element) {
 			std::string unit, text;
 			KOR::readSingleAttributeElement(c, "unit", unit, text);
 			text = KOR::trimValueText(text);
-			// a word that is no number would end the list of widths there ("0.05 0.0% 0.1" read
-			// as two widths in the unit "%"), and so would a number beyond the double range
-			std::istringstream tokens(text);
-			std::string token;
-			while (tokens >> token) {
-				if (KOR::isOutOfRangeNumber(token))
-					throw KOR::Exception(KOR::outOfRangeMessage(token), "[Disc::readXML]");
-				if (!isWholeNumber(token))
-					throw KOR::Exception(KOR::FormatString("Width '%1' is not a number.").arg(token), "[Disc::readXML]");
+			// every width is read whole: a word that is no number would end the list of widths
+			// there ("0.05 0.0% 0.1" read as two widths in the unit "%")
+			std::vector<std::string> tokens;
+			KOR::explode(text, tokens, " \t\r\n", 0);
+			for (const std::string & token : tokens) {
+				double width = 0;
+				if (KOR::readNumber(token, width) != KOR::NT_Ok)
+					KOR::xmlNumber(token, c, "element '" + name + "'");	// throws the message
 			}
 			KOR::UnitVector & steps = name == "XSteps" ? m_xSteps : (name == "YSteps" ? m_ySteps : m_zSteps);
 			steps.read(text + " " + unit, true);

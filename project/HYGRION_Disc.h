@@ -99,7 +99,9 @@ public:
 	static void calcEquidistantSteps(double width, double stepWidth, std::vector<double> & steps);
 	/*! Variable steps for 'mode', finest ('minWidth') at the refined side(s), split
 		afterwards where wider than 'maxWidth'. 'stretch' is the growth factor of the
-		incremental lists or the parameter delta of the analytical ones.
+		incremental lists or the parameter delta of the analytical ones. A 'maxWidth' not
+		greater than 'minWidth' gives equal steps instead: the fewest that are not wider
+		than 'maxWidth'.
 	*/
 	static void calcVariableSteps(double width, mode_t mode, double minWidth, double maxWidth,
 								  double stretch, bool incremental, std::vector<double> & steps);

@@ -214,6 +214,24 @@ void maxGridFix(std::vector<double> & steps, double maxWidth) {
 }
 
 
+namespace {
+
+/*! 'n' equal steps that add up to 'width' exactly; the count is checked first. */
+void equalSteps(double width, double n, const char * funcId, std::vector<double> & steps) {
+	checkCount(n, width, funcId);
+	try {
+		std::vector<double> result(static_cast<std::size_t>(n), width/n);
+		closeSum(result, width, true);
+		steps.swap(result);
+	}
+	catch (std::bad_alloc &) {
+		throw allocationError(funcId);
+	}
+}
+
+} // namespace
+
+
 void Disc::calcEquidistantSteps(double width, double stepWidth, std::vector<double> & steps) {
 	const char * const FUNC_ID = "[Disc::calcEquidistantSteps]";
 	checkStepWidth(stepWidth, FUNC_ID);
@@ -222,16 +240,7 @@ void Disc::calcEquidistantSteps(double width, double stepWidth, std::vector<doub
 		return;
 	}
 	checkWidth(width, FUNC_ID);
-	const double n = std::floor(width/stepWidth + 0.5);
-	checkCount(n, width, FUNC_ID);
-	try {
-		std::vector<double> result(static_cast<std::size_t>(n), width/n);
-		closeSum(result, width, true);
-		steps.swap(result);
-	}
-	catch (std::bad_alloc &) {
-		throw allocationError(FUNC_ID);
-	}
+	equalSteps(width, std::floor(width/stepWidth + 0.5), FUNC_ID, steps);
 }
 
 
@@ -258,6 +267,14 @@ void Disc::calcVariableSteps(double width, mode_t mode, double minWidth, double 
 		checkGrowth(stretch, FUNC_ID);
 	else
 		checkDelta(stretch, FUNC_ID);
+
+	// a maximum not above the minimum leaves no room for growing steps: equal steps, as few as
+	// keep each within the maximum (the quotient is allowed its last bits of rounding, so that
+	// 0.2 m in steps of 0.01 m gives 20 steps, not 21)
+	if (maxWidth <= minWidth) {
+		equalSteps(width, std::max(1.0, std::ceil(width / maxWidth * (1 - 1e-12))), FUNC_ID, steps);
+		return;
+	}
 
 	std::vector<double> result;
 	switch (mode) {

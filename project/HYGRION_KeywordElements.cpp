@@ -1,8 +1,6 @@
 #include "HYGRION_KeywordElements.h"
 
 #include <exception>
-#include <locale>
-#include <sstream>
 
 #include <tinyxml.h>
 
@@ -65,12 +63,13 @@ void readIntParaElement(const TiXmlElement * element, const char * category, KOR
 						KeywordName keep, const char * functionId)
 {
 	const std::string name = element->ValueStr();
-	// a leading number, as a stream reads it
-	std::istringstream strm(KOR::GetText(element));
-	strm.imbue(std::locale::classic());
 	int value = 0;
-	if (!(strm >> value))
-		throw KOR::Exception(KOR::FormatString("Invalid parameter value for '%1' property.").arg(name), functionId);
+	try {
+		value = KOR::xmlWholeNumber<int>(KOR::GetText(element), element, "parameter '" + name + "'");
+	}
+	catch (KOR::Exception & ex) {
+		throw KOR::Exception(ex, KOR::FormatString("Invalid parameter value for '%1' property.").arg(name), functionId);
+	}
 	const int idx = KeywordList::Enumeration(category, name);
 	intPara[idx].set(keptName(category, idx, name, keep), value);
 }

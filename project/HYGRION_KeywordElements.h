@@ -40,9 +40,10 @@ void readParameterElement(const TiXmlElement * element, const char * category, K
 void readFlagElement(const TiXmlElement * element, const char * category, KOR::Flag * flags,
 					 KeywordName keep, const char * unknownMessage = nullptr, const char * functionId = nullptr);
 
-/*! Reads an element named by a keyword of 'category' whose text begins with an integer into the
-	entry of 'intPara' of that keyword; throws "Invalid parameter value for '<name>' property."
-	with 'functionId' when the text does not begin with one. The caller has checked the name.
+/*! Reads an element named by a keyword of 'category' whose text is one whole number (read
+	whole, blanks around it aside) into the entry of 'intPara' of that keyword; otherwise throws
+	"Invalid parameter value for '<name>' property." with 'functionId' on top of the number
+	reader's message. The caller has checked the name.
 */
 void readIntParaElement(const TiXmlElement * element, const char * category, KOR::IntPara * intPara,
 						KeywordName keep, const char * functionId);

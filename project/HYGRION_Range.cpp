@@ -6,9 +6,11 @@
 #include <ostream>
 #include <sstream>
 #include <utility>
+#include <vector>
 
 #include <KOR_Exception.h>
 #include <KOR_FormatString.h>
+#include <KOR_StringUtils.h>
 #include <KOR_XMLHelpers.h>
 
 namespace HYGRION {
@@ -41,21 +43,24 @@ readResult_t readIndex(std::istream & in, unsigned int & value) {
 	return RR_OK;
 }
 
-/*! True when five indices are followed by something that is not a sixth: such a text is
-	meant as a 3D range, which the stream reader would silently take as the 2D range of the
-	first four numbers.
+/*! Reads the whole text as the index text of a range: four (2D) or six whole unsigned
+	numbers, each read whole, and nothing else. False, with 'range' unchanged, for anything else.
 */
-bool hasBrokenSixthIndex(const std::string & text) {
-	std::istringstream in(text);
-	in.imbue(std::locale::classic());
-	unsigned int v = 0;
-	for (int i = 0; i < 5; ++i)
-		if (readIndex(in, v) != RR_OK)
-			return false;
-	in >> std::ws;
-	if (in.peek() == std::char_traits<char>::eof())
+bool rangeFromWholeText(const std::string & text, Range & range) {
+	std::vector<std::string> tokens;
+	KOR::explode(text, tokens, " \t\r\n", 0);
+	if (tokens.size() != 4 && tokens.size() != 6)
 		return false;
-	return readIndex(in, v) == RR_FAILED;
+	unsigned int v[6] = { 0, 0, 0, 0, 0, 0 };
+	for (std::size_t i = 0; i < tokens.size(); ++i)
+		if (KOR::readWholeNumber<unsigned int>(tokens[i], v[i]) != KOR::NT_Ok)
+			return false;
+	if (tokens.size() == 4)
+		range.set(v[0], v[1], 0, v[2], v[3], 0);
+	else
+		range.set(v[0], v[1], v[2], v[3], v[4], v[5]);
+	range.fix();
+	return true;
 }
 
 } // namespace
@@ -122,9 +127,7 @@ std::string Range::toString() const {
 
 Range Range::fromString(const std::string & text) {
 	Range r;
-	std::istringstream strm(text);
-	strm.imbue(std::locale::classic());
-	if (!(strm >> r))
+	if (!rangeFromWholeText(text, r))
 		throw KOR::Exception(KOR::FormatString("Invalid or unsupported range format '%1'").arg(text),
 							 "[Range::fromString]");
 	return r;
@@ -139,9 +142,7 @@ void Range::writeXML(TiXmlElement * parent) const {
 void Range::readXML(const TiXmlElement * element) {
 	const std::string text = KOR::GetValueText(element);
 	Range r = *this;
-	std::istringstream strm(text);
-	strm.imbue(std::locale::classic());
-	if (!(strm >> r) || hasBrokenSixthIndex(text))
+	if (!rangeFromWholeText(text, r))
 		throw KOR::Exception(KOR::FormatString("Error reading range '%1'.").arg(text), "[Range::readXML]");
 	*this = r;
 }

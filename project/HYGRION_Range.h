@@ -43,18 +43,18 @@ public:
 	std::string formattedString() const;
 	/*! The index text. */
 	std::string toString() const;
-	/*! Parses the index text into a range that starts as six zeros.
-		Throws "Invalid or unsupported range format '%1'" ("[Range::fromString]") when the
-		text does not begin with four unsigned numbers.
+	/*! Parses the index text into a range that starts as six zeros: the whole text must be
+		four (2D) or six whole unsigned numbers. Throws "Invalid or unsupported range format
+		'%1'" ("[Range::fromString]") for any other text.
 	*/
 	static Range fromString(const std::string & text);
 
 	/*! Appends the element "Range" with the index text to 'parent'. */
 	void writeXML(TiXmlElement * parent) const;
-	/*! Reads the index text of the element. Throws "Error reading range '%1'."
-		("[Range::readXML]") and keeps the previous value when the text does not begin with
-		four unsigned numbers, or when five numbers are followed by something that is not a
-		sixth ("0 0 0 1 0 x", which would otherwise read as a 2D range).
+	/*! Reads the index text of the element: four (2D) or six whole unsigned numbers and
+		nothing else. Throws "Error reading range '%1'." ("[Range::readXML]") and keeps the
+		previous value for any other text ("0 0 0 1 0 x", which is a broken 3D range, or
+		"0 0 5abc 0").
 	*/
 	void readXML(const TiXmlElement * element);
 

@@ -67,15 +67,12 @@ void SolutionDefinition::readXML(const TiXmlElement * element) {
 			}
 			else if (cName == "SpeciesConcentrations") {
 				m_concentrations.clear();
-				std::istringstream strm(text);
-				strm.imbue(std::locale::classic());
-				std::string token;
-				while (strm >> token) {
+				std::vector<std::string> tokens;
+				KOR::explode(text, tokens, " \t\r\n", 0);
+				for (const std::string & token : tokens) {
 					// each white-space separated token must be one number, completely
-					std::istringstream tokenStrm(token);
-					tokenStrm.imbue(std::locale::classic());
-					double value;
-					if (!(tokenStrm >> value) || tokenStrm.peek() != std::char_traits<char>::eof())
+					double value = 0;
+					if (KOR::readNumber(token, value) != KOR::NT_Ok)
 						throw KOR::Exception(KOR::FormatString("Invalid concentration defined in concentration list: %1")
 											 .arg(text), FUNC_ID);
 					if (value < 0)

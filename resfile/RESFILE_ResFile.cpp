@@ -694,12 +694,7 @@ bool ResFile::endsInsideRow(const KOR::Path & path, std::string & time) const {
 		if (!inToken)
 			return false;
 		if (tokenEnded && token.size() < 64) {
-			const char * begin = token.data();
-			const char * const end = begin + token.size();
-			if (*begin == '+' && begin + 1 < end && *(begin + 1) != '-')
-				++begin;
-			const std::from_chars_result r = std::from_chars(begin, end, t);
-			timeKnown = r.ec == std::errc() && r.ptr == end && std::isfinite(t);
+			timeKnown = KOR::readNumber(token, t) == KOR::NT_Ok;
 		}
 	}
 
@@ -1141,14 +1136,16 @@ void ResFile::loadRow(std::size_t i, std::vector<double> & row, std::istream * i
 void ResFile::parseValueText(std::size_t i, const std::string & text, std::vector<double> & row) const {
 	row.reserve(m_nValues);
 	try {
+		// every value read whole; the words of NaN and infinity are taken
 		if (text.find('#') == std::string::npos)
 			KOR::string2valueVector(text, row);
 		else
 			KOR::string2valueVector(withPortableNonFiniteTexts(text), row);
 	}
-	catch (KOR::Exception &) {
+	catch (KOR::Exception & ex) {
 		row.clear();
-		throw;
+		throw KOR::Exception(ex, KOR::FormatString("Error reading the values of time index %1 in output file '%2'.")
+							 .arg(static_cast<unsigned long long>(i)).arg(m_filename), "[ResFile::data]");
 	}
 	if (row.size() != m_nValues) {
 		const std::size_t found = row.size();

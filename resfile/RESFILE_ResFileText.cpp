@@ -176,7 +176,9 @@ void ResFile::readASCIIHeader(const KOR::Path & path, KOR::NotificationHandler *
 			const std::string numbers = KOR::trim_copy(value, " \t\r");
 			if (numbers.empty())
 				throw KOR::Exception("Missing value for ELEMENTS|SIDES|INDICES keyword.", FUNC_ID);
-			KOR::string2vector(numbers, m_nums);
+			if (!KOR::string2vector(numbers, m_nums))
+				throw KOR::Exception(KOR::FormatString("Invalid value '%1' for ELEMENTS|SIDES|INDICES keyword: every "
+													   "index must be a whole number.").arg(numbers), FUNC_ID);
 			break;
 		}
 	}
@@ -187,7 +189,10 @@ void ResFile::readASCIIHeader(const KOR::Path & path, KOR::NotificationHandler *
 			throw KOR::Exception("Missing = character in last line of geometry header.", FUNC_ID);
 		const std::string & last = lines.back();
 		const std::size_t eq = last.find('=');
-		KOR::string2vector(eq + 2 < last.size() ? last.substr(eq + 2) : std::string(), m_nums);
+		const std::string numbers = eq + 2 < last.size() ? last.substr(eq + 2) : std::string();
+		if (!KOR::string2vector(numbers, m_nums))
+			throw KOR::Exception(KOR::FormatString("Invalid value '%1' for ELEMENTS|SIDES keyword: every index must "
+												   "be a whole number.").arg(KOR::trim_copy(numbers, " \t\r")), FUNC_ID);
 		const std::size_t tableEnd = lines.size() - 1;
 		const std::vector<std::string> tables(lines.begin() + static_cast<std::ptrdiff_t>(std::min(firstTableLine, tableEnd)),
 											  lines.begin() + static_cast<std::ptrdiff_t>(tableEnd));
@@ -266,14 +271,9 @@ bool ResFile::parseDataLineTime(const std::string & line, double & t, std::size_
 	if (tokenEnd == std::string::npos)
 		tokenEnd = line.size();
 
-	// the time, read as a stream in the "C" locale would read it
-	const char * begin = line.data() + first;
-	const char * const end = line.data() + tokenEnd;
-	if (*begin == '+' && begin + 1 < end && *(begin + 1) != '-')
-		++begin;
+	// the time, its whole token one finite number
 	t = 0;
-	const std::from_chars_result r = std::from_chars(begin, end, t);
-	if (r.ec != std::errc() || !std::isfinite(t))
+	if (KOR::readNumber(line.data() + first, line.data() + tokenEnd, t) != KOR::NT_Ok)
 		throw KOR::Exception(KOR::FormatString("Error parsing time point from line '%1', using substr '%2'.")
 							 .arg(line).arg(line.substr(0, tokenEnd)), FUNC_ID);
 	static const KOR::Unit SECONDS("s");

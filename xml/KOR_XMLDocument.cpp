@@ -852,6 +852,9 @@ void parseXMLText(TiXmlDocument & document, std::string & text, const XMLErrorMe
 		restoreLongTexts(e, taken);
 		dropLayoutAfterTexts(e);
 	}
+	// the readers name the file in their messages (KOR::xmlPlace); a text not read from a
+	// file has no name
+	document.SetValue(fileName);
 	// the parser stops without error at text outside the elements (and at a declaration or
 	// CDATA section it cannot read); behind the root element that would drop what follows
 	if (scan.m_stop != nullptr && hasElement(document)) {

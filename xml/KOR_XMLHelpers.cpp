@@ -1,5 +1,6 @@
 #include "KOR_XMLHelpers.h"
 
+#include <limits>
 #include <locale>
 #include <sstream>
 
@@ -81,18 +82,6 @@ std::string vectorText(const std::vector<double> & values) {
 		text += ' ';
 	}
 	return text;
-}
-
-/*! Throws the out-of-range message at the element for the first number of the white-space
-	separated list 'text' that is too large for a double.
-*/
-void checkNumbersInRange(const TiXmlElement * element, const std::string & text) {
-	std::istringstream tokens(text);
-	std::string token;
-	while (tokens >> token) {
-		if (isOutOfRangeNumber(token))
-			throw xml_error(element, outOfRangeMessage(token));
-	}
 }
 
 /*! Shared part of the two spline readers: walks the child elements. */
@@ -268,15 +257,12 @@ void readKORParameterElement(const TiXmlElement * element, std::string & name, s
 {
 	name = requiredAttribute(element, "name", "Missing 'name' attribute in KOR:Parameter element.");
 	unit = requiredAttribute(element, "unit", "Missing 'unit' attribute in KOR:Parameter element.");
-	const std::string text = GetValueText(element);
-	try {
-		value = string2val<double>(text);
-	}
-	catch (Exception & ex) {
-		throw xml_error(element, std::string("Cannot read value in KOR:Parameter element.") + ex.what());
-	}
-	if (isOutOfRangeNumber(text))
-		throw xml_error(element, "Cannot read value in KOR:Parameter element." + outOfRangeMessage(text));
+	// the words of infinity and NaN are taken: the checks of each value refuse them with the
+	// value's own message
+	const std::string text = GetText(element);
+	const NumberTextStatus status = readNumber(text, value, NF_Take);
+	if (status != NT_Ok)
+		throwXmlNumberError(status, text, element, "parameter '" + name + "'", std::string());
 }
 
 
@@ -299,14 +285,12 @@ void readKORUnitVectorElement(const TiXmlElement * element, std::string & name, 
 	if (!keywordForm)
 		name = requiredAttribute(element, "name", "Missing 'name' attribute in KOR:UnitVector element.");
 	unit = requiredAttribute(element, "unit", "Missing 'unit' attribute in KOR:UnitVector element.");
-	const std::string text = GetText(element);
 	try {
-		string2valueVector(text, values);
+		string2valueVector(GetText(element), values);
 	}
 	catch (Exception & ex) {
 		throw xml_error(element, ex.what());
 	}
-	checkNumbersInRange(element, text);
 }
 
 
@@ -376,25 +360,27 @@ TiXmlElement * appendKORPoint3DElement(TiXmlElement * parent, unsigned int id, c
 void readKORPoint3DElement(const TiXmlElement * element, unsigned int & id, std::string & hint,
 						   double & x, double & y, double & z)
 {
+	// the writer writes ids above 2147483647 as the negative int of the same bits
 	const TiXmlAttribute * idAttrib = attributeByName(element, "id");
-	if (idAttrib != nullptr) {
-		std::istringstream in(idAttrib->ValueStr());
-		in.imbue(std::locale::classic());
-		if (!(in >> id))
-			throw xml_error(element, "Invalid integer value '" + idAttrib->ValueStr() +
-									 "' for 'id' attribute in KOR:Point3D element.");
+	long long idValue = 0;
+	if (idAttrib != nullptr && (readWholeNumber<long long>(idAttrib->ValueStr(), idValue) != NT_Ok
+								|| idValue < std::numeric_limits<int>::min()
+								|| idValue > std::numeric_limits<unsigned int>::max()))
+	{
+		throw xml_error(element, "Invalid integer value '" + idAttrib->ValueStr() +
+								 "' for 'id' attribute in KOR:Point3D element.");
 	}
-	else {
-		id = 0;
-	}
-
-	hint = optionalAttribute(element, "hint");
+	const unsigned int newId = static_cast<unsigned int>(idValue);
 
 	const std::string text = GetText(element);
-	std::istringstream in(text);
-	in.imbue(std::locale::classic());
-	if (!(in >> x >> y >> z))
+	std::vector<double> coordinates;
+	if (!string2vector(text, coordinates) || coordinates.size() != 3)
 		throw xml_error(element, "Invalid value/encoding '" + text + "' of KOR:Point3D value.");
+	id = newId;
+	hint = optionalAttribute(element, "hint");
+	x = coordinates[0];
+	y = coordinates[1];
+	z = coordinates[2];
 }
 
 

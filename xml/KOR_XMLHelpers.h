@@ -130,10 +130,9 @@ TiXmlElement * appendKORParameterElement(TiXmlElement * parent, const std::strin
 										 const std::string & unit, unsigned int value, bool keywordForm = false);
 
 /*! Reads "name" and "unit" (both required, whatever the element is called, so elements in
-	keyword form cannot be read by it) and the text as a double (KOR::string2val<double> of
-	GetValueText()).
-	A number too large for a double fails with "Cannot read value in KOR:Parameter element."
-	followed directly by "Number '<text>' is out of the range of double values.".
+	keyword form cannot be read by it) and the text as one number, read whole (KOR::xmlNumber,
+	the words of infinity and NaN included). Any other text throws KOR::Exception such as
+	"Cannot read '3,65e2' as a number in parameter 'End' (line 12 of 'wall.h6p')."
 */
 void readKORParameterElement(const TiXmlElement * element, std::string & name, std::string & unit,
 							 double & value);
@@ -149,8 +148,9 @@ TiXmlElement * appendKORUnitVectorElement(TiXmlElement * parent, const std::stri
 
 /*! Reads a unit-vector element. Without 'keywordForm' "name" is required and copied; with
 	it 'name' is left untouched. "unit" is required. The text replaces the content of
-	'values' (KOR::string2valueVector); an empty text gives an empty vector. A number too
-	large for a double fails with "Number '<token>' is out of the range of double values.".
+	'values' (KOR::string2valueVector, every token read whole); an empty text gives an empty
+	vector. A token that is not one number fails with the XML layer's error holding
+	"'<token>' at character pos #<n> is not a valid number.".
 */
 void readKORUnitVectorElement(const TiXmlElement * element, std::string & name, std::string & unit,
 							  std::vector<double> & values, bool keywordForm = false);
@@ -191,9 +191,10 @@ void readKORLinearSplineParameterElement(const TiXmlElement * element, std::stri
 TiXmlElement * appendKORPoint3DElement(TiXmlElement * parent, unsigned int id, const std::string & hint,
 									   double x, double y, double z);
 
-/*! Reads a "KOR:Point3D" element: 'id' from the optional attribute "id" (0 when absent; the
-	leading unsigned number is taken, anything behind it ignored), 'hint' from "hint" (empty
-	when absent) and the first three numbers of the text.
+/*! Reads a "KOR:Point3D" element: 'id' from the optional attribute "id" (0 when absent; a
+	whole number, a negative one the unsigned id of the same bits, as the writer writes ids above
+	2147483647), 'hint' from "hint" (empty when absent) and the three numbers of
+	the text, each read whole. Anything else throws the XML layer's error; nothing is set then.
 */
 void readKORPoint3DElement(const TiXmlElement * element, unsigned int & id, std::string & hint,
 						   double & x, double & y, double & z);

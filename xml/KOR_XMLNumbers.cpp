@@ -4,6 +4,9 @@
 #include <charconv>
 #include <cmath>
 
+#include <tinyxml.h>
+
+#include <KOR_Exception.h>
 #include <KOR_StringUtils.h>
 
 namespace KOR {
@@ -51,18 +54,31 @@ std::string roundTripText(double value, int precision, const std::function<bool(
 }
 
 
-bool isOutOfRangeNumber(const std::string & text) {
-	if (!std::isinf(string2valDef<double>(text, 0)))
-		return false;
-	std::string lower(text);
-	std::transform(lower.begin(), lower.end(), lower.begin(),
-				   [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; });
-	return lower.find("inf") == std::string::npos;
+std::string xmlPlace(const TiXmlNode * node) {
+	const int line = node == nullptr ? 0 : node->Row();
+	const TiXmlDocument * doc = node == nullptr ? nullptr : node->GetDocument();
+	if (doc == nullptr || doc->ValueStr().empty())
+		return "line " + std::to_string(line);
+	return "line " + std::to_string(line) + " of '" + doc->ValueStr() + "'";
 }
 
 
-std::string outOfRangeMessage(const std::string & text) {
-	return "Number '" + text + "' is out of the range of double values.";
+void throwXmlNumberError(NumberTextStatus status, std::string_view text, const TiXmlNode * node,
+						 const std::string & subject, const std::string & wholeRange)
+{
+	throw Exception(numberTextMessage(status, text, subject, xmlPlace(node), !wholeRange.empty(), wholeRange),
+					"[KOR::readXMLNumber]");
+}
+
+
+double xmlNumber(std::string_view text, const TiXmlNode * node, const std::string & subject,
+				 NonFiniteWords nonFinite)
+{
+	double value = 0;
+	const NumberTextStatus status = readNumber(text, value, nonFinite);
+	if (status != NT_Ok)
+		throwXmlNumberError(status, text, node, subject, std::string());
+	return value;
 }
 
 } // namespace KOR

@@ -3,9 +3,15 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
+
+#include <KOR_NumberText.h>
+
+class TiXmlNode;
 
 /*! \file KOR_XMLNumbers.h
-	Number texts of the suite's XML documents that keep every value a user entered.
+	Number texts of the suite's XML documents: written so that every value a user entered is
+	kept, and read whole with messages that name the element's place.
 
 	The layer's number formats (10 significant digits for parameters, 6 for vectors) lose the
 	last digits of values such as computed grid widths: a width of 0.025 m stored as
@@ -30,14 +36,33 @@ namespace KOR {
 std::string roundTripText(double value, int precision,
 						  const std::function<bool(double)> & readsBack = std::function<bool(double)>());
 
-/*! True when 'text' begins with a number too large for a double ("1e400"), which the
-	readers would otherwise take as infinity; false for anything else, also for the texts
-	"inf" and "infinity" themselves.
+/*! Where a node stands, for messages: "line 12 of '/path/wall.h6p'" when its document was
+	read from a file, otherwise "line 12".
 */
-bool isOutOfRangeNumber(const std::string & text);
+std::string xmlPlace(const TiXmlNode * node);
 
-/*! The message of such a number: "Number '%1' is out of the range of double values." */
-std::string outOfRangeMessage(const std::string & text);
+/*! The number of the text of 'node' (an element's text or an attribute's value), read whole
+	(KOR_NumberText.h), blanks around it aside. Otherwise throws KOR::Exception with the
+	number reader's message naming 'subject' ("parameter 'End'") and xmlPlace() of the node.
+*/
+double xmlNumber(std::string_view text, const TiXmlNode * node, const std::string & subject,
+				 NonFiniteWords nonFinite = NF_Refuse);
+
+/*! As xmlNumber(), for a whole number of type T. */
+template <typename T>
+T xmlWholeNumber(std::string_view text, const TiXmlNode * node, const std::string & subject) {
+	T value = 0;
+	const NumberTextStatus status = readWholeNumber<T>(text, value);
+	if (status != NT_Ok)
+		throwXmlNumberError(status, text, node, subject, wholeNumberRange<T>());
+	return value;
+}
+
+/*! Throws the KOR::Exception of xmlNumber() and xmlWholeNumber() ('wholeRange' not empty for
+	whole numbers).
+*/
+[[noreturn]] void throwXmlNumberError(NumberTextStatus status, std::string_view text, const TiXmlNode * node,
+									  const std::string & subject, const std::string & wholeRange);
 
 } // namespace KOR
 

@@ -1,7 +1,7 @@
 #include "KOR_XMLVectorElements.h"
 
-#include <locale>
-#include <sstream>
+#include <string>
+#include <vector>
 
 #include <KOR_StringUtils.h>
 
@@ -56,14 +56,12 @@ TiXmlElement * appendVector(TiXmlElement * parent, const std::string & name, con
 template <typename T>
 void readVector(const TiXmlElement * element, std::vector<T> & values) {
 	values.clear();
-	std::istringstream tokens{std::string(GetText(element))};
-	tokens.imbue(std::locale::classic());
-	std::string token;
-	while (tokens >> token) {
-		std::istringstream in(token);
-		in.imbue(std::locale::classic());
+	std::vector<std::string> tokens;
+	explode(GetText(element), tokens, " \t\r\n", 0);
+	for (const std::string & token : tokens) {
+		// each token read whole, as string2val<T> reads a text
 		T value = T();
-		if (!(in >> value))
+		if (!detail::readWholeText(token, value))
 			throw xml_error(element, std::string("Invalid ") + typeName(T()) + " value '" + token + "' in vector.");
 		values.push_back(value);
 	}

@@ -28,9 +28,9 @@ TiXmlElement * appendKORVectorElement(TiXmlElement * parent, const std::string &
 									  const std::vector<int> & values);
 
 /*! Empties 'values', then reads the element's text token by token (tokens separated by
-	white space). Each token must start with a number of the vector's type; characters
-	after the number inside the token are ignored. A token that does not start with a
-	number throws "Invalid floating point value '<token>' in vector." (unsigned:
+	white space). Each token must be one number of the vector's type, read whole as
+	KOR::string2val reads a text. Any other token throws "Invalid floating point value
+	'<token>' in vector." (unsigned:
 	"Invalid unsigned integer value ...", int: "Invalid integer value ..."); the numbers
 	read before it stay in 'values'.
 */

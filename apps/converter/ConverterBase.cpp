@@ -12,6 +12,7 @@
 #include <KOR_FormatString.h>
 #include <KOR_MessageHandler.h>
 #include <KOR_MessageHandlerRegistry.h>
+#include <KOR_NumberText.h>
 #include <KOR_StopWatch.h>
 #include <KOR_StringUtils.h>
 #include <KOR_UnitList.h>
@@ -79,7 +80,8 @@ void ConverterBase::parseOptions(const ConverterArgParser & parser) {
 	int level = 1;
 	if (parser.hasOption("verbosity-level")) {
 		try {
-			level = static_cast<int>(KOR::string2val<double>(parser.option("verbosity-level")));
+			level = KOR::wholeNumberFromText<int>(parser.option("verbosity-level"), "option '--verbosity-level'",
+												  std::string(), FUNC_ID);
 		}
 		catch (KOR::Exception & ex) {
 			throw KOR::Exception(ex, "Invalid argument to option 'verbosity-level'.", FUNC_ID);
@@ -100,7 +102,7 @@ void ConverterBase::parseOptions(const ConverterArgParser & parser) {
 		m_timeUnit = parser.option("timeunit");
 	if (parser.hasOption("scale")) {
 		try {
-			m_scaleFactor = KOR::string2val<double>(parser.option("scale"));
+			m_scaleFactor = KOR::numberFromText(parser.option("scale"), "option '--scale'", std::string(), FUNC_ID);
 		}
 		catch (KOR::Exception & ex) {
 			throw KOR::Exception(ex, "Invalid argument to --scale option, expected a floating point number.", FUNC_ID);

@@ -57,7 +57,7 @@ void ConverterSlicing::parseOptions(const ConverterArgParser & parser) {
 		if (m_timeArgument.empty())
 			throw KOR::Exception("No time points available.", FUNC_ID);
 		try {
-			m_timePoint = KOR::string2val<double>(m_timeArgument);
+			m_timePoint = KOR::numberFromText(m_timeArgument, "option '--time'", std::string(), FUNC_ID);
 		}
 		catch (KOR::Exception & ex) {
 			throw KOR::Exception(ex, "Invalid argument to '--time' command line option.", FUNC_ID);
@@ -82,7 +82,8 @@ void ConverterSlicing::parseOptions(const ConverterArgParser & parser) {
 		if (m_direction.empty() || value.find_first_not_of("0123456789") != std::string::npos)
 			throw KOR::Exception("Use only x, y or z as direction with an index number (e.g. 'x1').", FUNC_ID);
 		try {
-			m_directionIndex = KOR::string2val<int>(value);
+			m_directionIndex = KOR::wholeNumberFromText<int>(value, "the index of option '--direction'", std::string(),
+															 FUNC_ID);
 		}
 		catch (KOR::Exception & ex) {
 			throw KOR::Exception(ex, "Invalid argument to '--direction' command line option.", FUNC_ID);
@@ -106,7 +107,7 @@ void ConverterSlicing::parseOptions(const ConverterArgParser & parser) {
 		if (!parser.hasOption("slice"))
 			throw KOR::Exception("No slice available for the plane.", FUNC_ID);
 		try {
-			m_sliceValue = KOR::string2val<double>(parser.option("slice"));
+			m_sliceValue = KOR::numberFromText(parser.option("slice"), "option '--slice'", std::string(), FUNC_ID);
 		}
 		catch (KOR::Exception & ex) {
 			throw KOR::Exception(ex, "Invalid argument to '--slice' command line option.", FUNC_ID);
@@ -167,17 +168,17 @@ void ConverterSlicing::findTimeParts(unsigned int & first, unsigned int & last) 
 			return;
 
 		case TS_TIMESLICE :
-			first = findNearestTime(KOR::string2val<double>(before), true);
-			last = findNearestTime(KOR::string2val<double>(after), false);
+			first = findNearestTime(KOR::numberFromText(before, "option '--timeslice'", std::string(), FUNC_ID), true);
+			last = findNearestTime(KOR::numberFromText(after, "option '--timeslice'", std::string(), FUNC_ID), false);
 			break;
 
 		case TS_TIMEINDEX :
-			first = KOR::string2val<unsigned int>(before);
-			last = KOR::string2val<unsigned int>(after);
+			first = KOR::wholeNumberFromText<unsigned int>(before, "option '--timeindex'", std::string(), FUNC_ID);
+			last = KOR::wholeNumberFromText<unsigned int>(after, "option '--timeindex'", std::string(), FUNC_ID);
 			break;
 
 		case TS_TIME :
-			first = findNearestTime(KOR::string2val<double>(m_timeArgument), true);
+			first = findNearestTime(KOR::numberFromText(m_timeArgument, "option '--time'", std::string(), FUNC_ID), true);
 			last = std::min(first + 1, static_cast<unsigned int>(n - 1));
 			return;
 

@@ -81,7 +81,8 @@ void ConverterTecPlot::parseOptions(const ConverterArgParser & parser) {
 	ConverterSlicing::parseOptions(parser);
 	if (parser.hasOption("tecplotVersion")) {
 		try {
-			m_tecplotVersion = KOR::string2val<unsigned int>(parser.option("tecplotVersion"));
+			m_tecplotVersion = KOR::wholeNumberFromText<unsigned int>(parser.option("tecplotVersion"),
+																	  "option '--tecplotVersion'", std::string(), FUNC_ID);
 		}
 		catch (KOR::Exception & ex) {
 			throw KOR::Exception(ex, "Invalid argument to '--tecplotVersion' command line option.", FUNC_ID);

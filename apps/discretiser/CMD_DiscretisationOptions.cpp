@@ -6,7 +6,9 @@
 
 #include <KOR_Exception.h>
 #include <KOR_FormatString.h>
+#include <KOR_NumberText.h>
 #include <KOR_StringUtils.h>
+#include <KOR_XMLNumbers.h>
 
 #include "CMD_ArgParser.h"
 #include "CMD_Messages.h"
@@ -48,10 +50,39 @@ void requireFinite(double value, const std::string & keyword, const char * part 
 						 MAIN_ID);
 }
 
-/*! Whether the text, after leading blanks, starts with a minus sign. */
-bool isNegative(const std::string & text) {
-	std::string::size_type pos = text.find_first_not_of(" \t\r\n");
-	return pos != std::string::npos && text[pos] == '-';
+/*! The subject of an option's value in messages: "option 'stretchX'", or with 'part' (a
+	part of a value list) "nx of option 'nXYZ'".
+*/
+std::string optionSubject(const std::string & keyword, const char * part = nullptr) {
+	const std::string option = "option '" + keyword + "'";
+	return part == nullptr ? option : std::string(part) + " of " + option;
+}
+
+/*! Reads the whole text as a number (the words of infinity and NaN included, which
+	requireFinite() refuses with its own message); false with the number reader's message in
+	'problem' otherwise.
+*/
+bool optionNumber(const std::string & text, const std::string & subject, double & value, std::string & problem) {
+	const KOR::NumberTextStatus status = KOR::readNumber(text, value, KOR::NF_Take);
+	if (status == KOR::NT_Ok)
+		return true;
+	problem = KOR::numberTextMessage(status, text, subject);
+	return false;
+}
+
+/*! As optionNumber(), for a whole number of type T. */
+template <typename T>
+bool optionWholeNumber(const std::string & text, const std::string & subject, T & value, std::string & problem) {
+	const KOR::NumberTextStatus status = KOR::readWholeNumber<T>(text, value);
+	if (status == KOR::NT_Ok)
+		return true;
+	problem = KOR::numberTextMessage(status, text, subject, std::string(), true, KOR::wholeNumberRange<T>());
+	return false;
+}
+
+/*! A width as the run report writes it: the shortest text that reads back to the value. */
+std::string widthText(double width) {
+	return KOR::roundTripText(width, 6);
 }
 
 } // namespace
@@ -121,11 +152,12 @@ int DiscretisationOptions::evaluateMode(const ArgParser & args) {
 		info("Using automatic discretization.\n");
 		m_commonStretch = DEFAULT_STRETCH;
 		if (args.hasOption(Keywords::O_LEVEL_OF_DETAIL)) {
-			double level;
-			try {
-				level = KOR::string2val<double>(args.value(Keywords::O_LEVEL_OF_DETAIL));
-			}
-			catch (KOR::Exception &) {
+			double level = 0;
+			std::string problem;
+			if (!optionNumber(args.value(Keywords::O_LEVEL_OF_DETAIL),
+							  optionSubject(ArgParser::keyword(Keywords::O_LEVEL_OF_DETAIL)), level, problem))
+			{
+				error(problem);
 				error("Invalid value for all stretch factos submitted to parser.");
 				return EXIT_LEVEL_OF_DETAIL;
 			}
@@ -184,17 +216,14 @@ void DiscretisationOptions::evaluateCounts(const std::string & value, const std:
 	KOR::trim(parts[2], ")");
 	unsigned int counts[NUM_AXES];
 	for (int i = 0; i < NUM_AXES; ++i) {
-		const KOR::FormatString msg = KOR::FormatString("Invalid  argument for n%1. Please check command line syntax.")
-									  .arg(AXIS_NAMES[i]);
-		// a negative count would be read as a huge unsigned number
-		if (isNegative(parts[i]))
-			throw KOR::Exception(msg, MAIN_ID);
-		try {
-			counts[i] = KOR::string2val<unsigned int>(parts[i]);
-		}
-		catch (KOR::Exception & ex) {
-			throw KOR::Exception(ex, msg, MAIN_ID);
-		}
+		// a count is a whole number in digits: no fraction, no exponent, no hexadecimal, and
+		// neither a negative one nor one beyond the unsigned range
+		const std::string part = std::string("n") + AXIS_NAMES[i];
+		std::string problem;
+		if (!optionWholeNumber(parts[i], optionSubject(keyword, part.c_str()), counts[i], problem))
+			throw KOR::Exception(KOR::Exception(problem, MAIN_ID),
+								 KOR::FormatString("Invalid  argument for n%1. Please check command line syntax.")
+								 .arg(AXIS_NAMES[i]), MAIN_ID);
 	}
 	m_xCount = counts[AXIS_X] == 0 ? 1 : counts[AXIS_X];
 }
@@ -209,14 +238,15 @@ void DiscretisationOptions::evaluateWidths(const std::string & value) {
 	KOR::trim(parts[2], ")");
 	double widths[NUM_AXES];
 	for (int i = 0; i < NUM_AXES; ++i) {
-		try {
-			widths[i] = KOR::string2val<double>(parts[i]);
-		}
-		catch (KOR::Exception & ex) {
-			throw KOR::Exception(ex, KOR::FormatString("Invalid argument for d%1. Please check command line syntax.")
+		const std::string part = std::string("d") + AXIS_NAMES[i];
+		std::string problem;
+		if (!optionNumber(parts[i], optionSubject(ArgParser::keyword(Keywords::O_D_XYZ), part.c_str()), widths[i],
+						  problem))
+		{
+			throw KOR::Exception(KOR::Exception(problem, MAIN_ID),
+								 KOR::FormatString("Invalid argument for d%1. Please check command line syntax.")
 								 .arg(AXIS_NAMES[i]), MAIN_ID);
 		}
-		const std::string part = std::string("d") + AXIS_NAMES[i];
 		requireFinite(widths[i], ArgParser::keyword(Keywords::O_D_XYZ), part.c_str());
 	}
 	m_xWidth = widths[AXIS_X] > 0 ? widths[AXIS_X] : FALLBACK_WIDTH;
@@ -246,19 +276,17 @@ int DiscretisationOptions::evaluateRange(const ArgParser & args, unsigned int nx
 		KOR::trim(second[2], ")]");
 		const std::string * parts[6] = { &first[0], &first[1], &first[2], &second[0], &second[1], &second[2] };
 		unsigned int indices[6];
+		const char * const INDEX_NAMES[6] = { "x1", "y1", "z1", "x2", "y2", "z2" };
 		for (int i = 0; i < 6; ++i) {
-			int index = -1;
-			try {
-				index = KOR::string2val<int>(*parts[i]);
-			}
-			catch (KOR::Exception &) {
-			}
-			// a negative index is no element index either (it would wrap to a huge one)
-			if (index < 0) {
+			// an element index is a whole number from 0 up (a negative one would wrap to a huge one)
+			std::string problem;
+			if (!optionWholeNumber(*parts[i], optionSubject(ArgParser::keyword(Keywords::O_SELECTION), INDEX_NAMES[i]),
+								   indices[i], problem))
+			{
+				error(problem);
 				error("Invalid selection given on commandline! Please check selection string.");
 				return EXIT_SELECTION_INDEX;
 			}
-			indices[i] = static_cast<unsigned int>(index);
 		}
 		m_range.set(indices[0], indices[1], indices[2], indices[3], indices[4], indices[5]);
 	}
@@ -278,10 +306,11 @@ int DiscretisationOptions::evaluateStretchFactors(const ArgParser & args) {
 			m_stretch[i] = m_commonStretch;
 			continue;
 		}
-		try {
-			m_stretch[i] = KOR::string2val<double>(args.value(STRETCH_OPTIONS[i]));
-		}
-		catch (KOR::Exception &) {
+		std::string problem;
+		if (!optionNumber(args.value(STRETCH_OPTIONS[i]), optionSubject(ArgParser::keyword(STRETCH_OPTIONS[i])),
+						  m_stretch[i], problem))
+		{
+			error(problem);
 			error(KOR::FormatString("Invalid value for stretch %1 factor submitted to parser.").arg(AXIS_NAMES[i]));
 			return codes[i];
 		}
@@ -320,30 +349,38 @@ int DiscretisationOptions::evaluateElementWidths(const ArgParser & args) {
 	for (int i = 0; i < NUM_AXES; ++i) {
 		if ((m_directions & DIRECTION_BITS[i]) == 0)
 			continue;
+		const std::string minKeyword = ArgParser::keyword(MINIMUM_OPTIONS[i]);
+		const std::string maxKeyword = ArgParser::keyword(MAXIMUM_OPTIONS[i]);
 		if (args.hasOption(MINIMUM_OPTIONS[i])) {
-			try {
-				m_minWidth[i] = KOR::string2val<double>(args.value(MINIMUM_OPTIONS[i]));
-			}
-			catch (KOR::Exception &) {
+			std::string problem;
+			if (!optionNumber(args.value(MINIMUM_OPTIONS[i]), optionSubject(minKeyword), m_minWidth[i], problem)) {
+				error(problem);
 				error(KOR::FormatString("Invalid  argument for minimum %1 option. Please check command line syntax.")
 					  .arg(AXIS_NAMES[i]));
 				return EXIT_FAILED;
 			}
-			requireFinite(m_minWidth[i], ArgParser::keyword(MINIMUM_OPTIONS[i]));
+			requireFinite(m_minWidth[i], minKeyword);
 		}
 		if (args.hasOption(MAXIMUM_OPTIONS[i])) {
-			double maxWidth;
-			try {
-				maxWidth = KOR::string2val<double>(args.value(MAXIMUM_OPTIONS[i]));
-			}
-			catch (KOR::Exception &) {
+			double maxWidth = 0;
+			std::string problem;
+			if (!optionNumber(args.value(MAXIMUM_OPTIONS[i]), optionSubject(maxKeyword), maxWidth, problem)) {
+				error(problem);
 				error(KOR::FormatString("Invalid  argument for maximum %1 option. Please check command line syntax.")
 					  .arg(AXIS_NAMES[i]));
 				return EXIT_FAILED;
 			}
-			requireFinite(maxWidth, ArgParser::keyword(MAXIMUM_OPTIONS[i]));
-			if (maxWidth > m_minWidth[i])
-				m_maxWidth[i] = maxWidth;
+			requireFinite(maxWidth, maxKeyword);
+			// a maximum below the minimum cannot be met; dropping it would make elements wider
+			// than the user asked for. Equal widths give a uniform grid.
+			if (maxWidth < m_minWidth[i]) {
+				error(KOR::FormatString("The maximum element width %1 m of option '%2' is below the minimum element "
+										"width %3 m of option '%4'%5; the maximum must be at least the minimum.")
+					  .arg(widthText(maxWidth)).arg(maxKeyword).arg(widthText(m_minWidth[i])).arg(minKeyword)
+					  .arg(args.hasOption(MINIMUM_OPTIONS[i]) ? "" : " (its default)"));
+				return EXIT_FAILED;
+			}
+			m_maxWidth[i] = maxWidth;
 		}
 	}
 	info(KOR::FormatString("Using minimum element widths: %1/%2/%3\n")

@@ -10,6 +10,7 @@
 #include <KOR_MessageHandler.h>
 #include <KOR_MessageHandlerRegistry.h>
 #include <KOR_MessageIndentor.h>
+#include <KOR_NumberText.h>
 #include <KOR_Path.h>
 #include <KOR_StringUtils.h>
 
@@ -119,7 +120,8 @@ int Discretiser::runSteps(int argc, const char * const * argv) {
 		return EXIT_OK;
 
 	if (m_args->hasOption(Keywords::O_VERBOSITY_LEVEL)) {
-		int level = KOR::string2val<int>(m_args->value(Keywords::O_VERBOSITY_LEVEL));
+		const int level = KOR::wholeNumberFromText<int>(m_args->value(Keywords::O_VERBOSITY_LEVEL),
+			"option '" + ArgParser::keyword(Keywords::O_VERBOSITY_LEVEL) + "'", std::string(), MAIN_ID);
 		KOR::MessageHandlerRegistry::instance().activeHandler()->setConsoleVerbosityLevel(level);
 	}
 

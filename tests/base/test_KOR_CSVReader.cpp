@@ -137,8 +137,13 @@ TEST(CSVReader, Errors) {
 	EXPECT_EQ(stackTexts([&]{ r.parse(head + "1\t2\t3\n2\t\t5\n", false, false); }),
 			  Texts({"Wrong number of columns in line #2!", "Error parsing data."}));
 	EXPECT_EQ(stackTexts([&]{ r.parse(head + "1\tabc\t3\n", false, false); }),
-			  Texts({"Could not convert 'abc' into value.", "Error reading value in column 1 in line #1.",
+			  Texts({"Cannot read 'abc' as a number in a table cell.", "Error reading value in column 1 in line #1.",
 					 "Error parsing data."}));
+	// a cell is read whole: no number is cut out of "12abc" or a decimal comma
+	EXPECT_EQ(stackTexts([&]{ r.parse(head + "1\t12abc\t3\n", false, false); }).front(),
+			  "Cannot read '12abc' as a number in a table cell.");
+	EXPECT_EQ(stackTexts([&]{ r.parse(head + "1\t2\t3,5\n", false, false); }).front(),
+			  "Cannot read '3,5' as a number in a table cell.");
 
 	// the rows read before the error stay, the row count does not
 	r.parse(head, true, false);

@@ -80,24 +80,29 @@ TEST_F(CommaLocaleTest, ParameterReadsAndWritesDecimalPoint) {
 }
 
 TEST_F(CommaLocaleTest, IntegersHaveNoDigitGrouping) {
-	// a grouping locale would read "1.500" as 1500 and write 1500000 as "1.500.000"
-	EXPECT_EQ(KOR::string2val<int>("1.500"), 1);
+	// a grouping locale would read "1.500" as 1500 and write 1500000 as "1.500.000"; in the
+	// "C" locale it is no whole number at all
+	EXPECT_THROW(KOR::string2val<int>("1.500"), KOR::Exception);
 	EXPECT_EQ(KOR::string2val<unsigned int>("1500000"), 1500000u);
-	EXPECT_EQ(KOR::string2valDef<long long>("2.000", -1), 2);
+	EXPECT_EQ(KOR::string2valDef<long long>("2.000", -1), -1);
 	EXPECT_EQ(KOR::val2string(1500000), "1500000");
 	std::vector<int> values;
-	KOR::string2vector("1.000 2", values);
-	EXPECT_EQ(values, (std::vector<int>{1}));
+	EXPECT_FALSE(KOR::string2vector("1.000 2", values));
+	EXPECT_TRUE(values.empty());
 
 	KOR::IntPara i("STEPS", 1500000);
 	EXPECT_EQ(i.toString(false), "STEPS = 1500000");
 	std::ostringstream out;
 	i.write(out, 0, 0, true);
 	EXPECT_EQ(out.str(), "STEPS = 1500000\n");
-	std::istringstream in("COUNT = 2.000");
+	std::istringstream in("COUNT = 2000");
 	i.read(in, false);
-	EXPECT_EQ(i.value, 2);
+	EXPECT_EQ(i.value, 2000);
 	EXPECT_TRUE(hasCommaLocale(in));
+	std::istringstream grouped("COUNT = 2.000");
+	EXPECT_THROW(i.read(grouped, false), KOR::Exception);
+	EXPECT_EQ(i.value, 2000);
+	EXPECT_TRUE(hasCommaLocale(grouped));
 }
 
 TEST_F(CommaLocaleTest, TextOfOtherValues) {

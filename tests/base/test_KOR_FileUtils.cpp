@@ -387,6 +387,7 @@ TEST(FileUtils, ExtractIDFromFilename) {
 	EXPECT_EQ(KOR::extract_ID_from_filename(Path("/db/Brick_7")), 7u);
 	EXPECT_EQ(KOR::extract_ID_from_filename(Path("Brick_1.old.m6")), 1u); // reading stops at the point
 	EXPECT_EQ(KOR::extract_ID_from_filename(Path("Brick_-5.m6")), 0u);	// no ID, not 4294967291
+	EXPECT_EQ(KOR::extract_ID_from_filename(Path("Brick_4294967296.m6")), 0u);
 	EXPECT_THROW(KOR::extract_ID_from_filename(Path()), KOR::Exception);
 }
 
@@ -419,9 +420,15 @@ TEST(FileUtils, ExtractNumberSuffix) {
 	EXPECT_EQ(base.str(), "data/Berlin.csv?x");
 	EXPECT_EQ(number, 1);
 
-	EXPECT_TRUE(KOR::extract_number_suffix(Path("/c/a.b.tsv?12x"), base, number));
+	EXPECT_TRUE(KOR::extract_number_suffix(Path("/c/a.b.tsv?12"), base, number));
 	EXPECT_EQ(base.str(), "/c/a.b.tsv");
 	EXPECT_EQ(number, 12);
+
+	// the column number is read whole: "12x" is none, and no column 12 is cut out of it
+	number = 1;
+	EXPECT_FALSE(KOR::extract_number_suffix(Path("/c/a.b.tsv?12x"), base, number));
+	EXPECT_EQ(base.str(), "/c/a.b.tsv?12x");
+	EXPECT_EQ(number, 1);
 
 	// column numbers that are negative or do not fit an int are no column numbers
 	for (const char * ref : {"data/Berlin.csv?-3", "data/Berlin.csv?4294967295", "data/Berlin.csv?2147483648"}) {

@@ -52,11 +52,22 @@ TEST(IntPara, TextForms) {
 	EXPECT_EQ(p.name, "STEPS");
 	EXPECT_EQ(p.value, 7);
 
-	for (const char * text : { "COUNT = x", "COUNT =", "" }) {
+	struct ErrCase { const char * text; const char * msg; };
+	const ErrCase errors[] = {
+		{ "COUNT =",		"Error reading IntPara." },
+		{ "",				"Error reading IntPara." },
+		{ "COUNT = x",		"Cannot read 'x' as a whole number in parameter 'COUNT'." },
+		{ "COUNT = 12abc",	"Cannot read '12abc' as a whole number in parameter 'COUNT'." },
+		{ "COUNT = 2.7",	"Cannot read '2.7' as a whole number in parameter 'COUNT': whole numbers are written in "
+							"digits only." },
+		{ "COUNT = 2147483648", "Cannot read '2147483648' as a whole number in parameter 'COUNT': it lies outside "
+								"the range -2147483648 to 2147483647." },
+	};
+	for (const ErrCase & e : errors) {
 		KOR::IntPara q("KEEP", 1);
-		std::istringstream bad(text);
+		std::istringstream bad(e.text);
 		Caught c = catchKOR([&]{ q.read(bad); });
-		EXPECT_EQ(c.what, "Error reading IntPara.") << text;
+		EXPECT_EQ(c.what, e.msg) << e.text;
 		EXPECT_EQ(c.where, "[IntPara::read]");
 		EXPECT_EQ(q, KOR::IntPara("KEEP", 1));
 	}

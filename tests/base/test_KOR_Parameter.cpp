@@ -73,14 +73,37 @@ TEST(Parameter, SetFromNumberAndText) {
 	EXPECT_EQ(p.toString(true), "30 mm");
 	EXPECT_EQ(p.toString(KOR::Unit("m")), "THICKNESS = 0.03 m");
 
-	// malformed texts report through the result, name and unit unchanged
-	for (const char * text : { "30", "mm 30", "" }) {
+	// malformed texts report through the result, name and unit unchanged: a missing unit or
+	// more than a unit after the number
+	for (const char * text : { "30", "", "30 mm extra", "36 5 mm" }) {
 		err.clear();
 		EXPECT_FALSE(p.set("OTHER", std::string(text), &err)) << text;
 		EXPECT_EQ(err, std::string("Error reading parameter from string '") + text + "'.");
 		EXPECT_EQ(p.name, "THICKNESS");
 		EXPECT_EQ(p.IO_unit.name(), "mm");
 	}
+	// the number is read whole once the unit is split off
+	struct NumberCase { const char * text; const char * number; };
+	const NumberCase numbers[] = { { "mm 30", "mm" }, { "3,2 mm", "3,2" }, { "36abc mm", "36abc" },
+								   { "0x10 mm", "0x10" } };
+	for (const NumberCase & n : numbers) {
+		err.clear();
+		EXPECT_FALSE(p.set("OTHER", std::string(n.text), &err)) << n.text;
+		EXPECT_EQ(err, std::string("Cannot read '") + n.number + "' as a number in parameter 'OTHER'.");
+		EXPECT_EQ(p.name, "THICKNESS");
+	}
+	err.clear();
+	EXPECT_FALSE(p.set("OTHER", std::string("1e400 mm"), &err));
+	EXPECT_EQ(err, "Cannot read '1e400' as a number in parameter 'OTHER': it lies beyond the range of double values.");
+	// blanks around the number and the unit are no part of them; a unit may follow the number
+	// without a blank
+	EXPECT_TRUE(p.set("D", std::string(" \t2.5e1  mm \r"), &err));
+	EXPECT_DOUBLE_EQ(p.value, 0.025);
+	EXPECT_EQ(p.IO_unit.name(), "mm");
+	EXPECT_TRUE(p.set("D", std::string("25mm"), &err));
+	EXPECT_DOUBLE_EQ(p.value, 0.025);
+	EXPECT_EQ(catchKOR([&]{ p.set("D", std::string("36abc"), &err); }).what, "Unit 'abc' not found.");
+	EXPECT_TRUE(p.set("THICKNESS", std::string("30 mm"), &err));
 	EXPECT_FALSE(p.set("OTHER", std::string("30")));		// without error text
 	// an unknown unit name is an error of the unit table
 	Caught c = catchKOR([&]{ p.set("OTHER", std::string("30 xyz"), &err); });
@@ -162,7 +185,9 @@ TEST(Parameter, ReadTextForm) {
 
 	struct ErrCase { const char * text; const char * msg; };
 	const ErrCase errors[] = {
-		{ "T = x C",			"Error reading parameter." },
+		{ "T = x C",			"Cannot read 'x' as a number in parameter 'T'." },
+		{ "T = 20abc C",		"Cannot read '20abc' as a number in parameter 'T'." },
+		{ "T = 2,5 C",			"Cannot read '2,5' as a number in parameter 'T'." },
 		{ "T = 20",				"Error reading parameter." },
 		{ "",					"Error reading parameter." },
 		{ "T = 20 furlong",		"Unit 'furlong' not found." },

@@ -14,6 +14,7 @@
 
 #include "TestArgv.h"
 #include "TestMessageCapture.h"
+#include "TestNumberTexts.h"
 
 using Strings = std::vector<std::string>;
 using KOR::SolverArgsParser;
@@ -342,8 +343,8 @@ TEST_F(SolverArgsParserTest, RestartTime) {
 		{"250 ms",	0.25},
 		{"42 s",	42},
 		{"10",		-1},			// no unit
-		{"abc",		-1},
 		{"-1 s",	-1},			// reads as "no time"
+		{"1e5s",	100000},		// the number before the unit is read whole
 	};
 	for (const Case & c : cases) {
 		SolverArgsParser p;
@@ -385,7 +386,12 @@ TEST_F(SolverArgsParserTest, RestartTimeErrors) {
 		{"5 m",			"Expected time unit for restart time parameter."},
 		{"5 C",			"Expected time unit for restart time parameter."},
 		{"2 parsec",	"Unit 'parsec' not found."},
-		{"1.5.2 s",		"Unit '.2' not found."},
+		{"1.5.2 s",		"Cannot read '1.5.2' as a number in option '--restart-from'."},
+		{"3,5 h",		"Cannot read '3,5' as a number in option '--restart-from'."},
+		{"abc",			"Cannot read 'abc' as a number in option '--restart-from'."},
+		{"1e400 s",		"Cannot read '1e400' as a number in option '--restart-from': it lies beyond the range of "
+						"double values."},
+		{"10abc",		"Unit 'abc' not found."},
 	};
 	for (const Case & c : cases) {
 		SolverArgsParser p;
@@ -454,14 +460,69 @@ TEST_F(SolverArgsParserTest, NumThreads) {
 		EXPECT_EQ(capture.m_entries.size(), 1u);
 	}
 	omp_set_num_threads(3);
-	for (const char * arg : {"--num-threads=-2", "--num-threads=x", "-n=1025", "-n=99999999999", "-n=.5"}) {
+	// a value that is no whole number is named on top of the option's message
+	const std::pair<const char *, std::string> errors[] = {
+		{ "--num-threads=-2", "" },
+		{ "-n=1025", "" },
+		{ "--num-threads=x", "Cannot read 'x' as a whole number in option '--num-threads'. \n" },
+		{ "-n=99999999999", "Cannot read '99999999999' as a whole number in option '--num-threads': it lies outside "
+							"the range -2147483648 to 2147483647. \n" },
+		{ "-n=.5", "Cannot read '.5' as a whole number in option '--num-threads': whole numbers are written in "
+				   "digits only. \n" },
+		{ "-n=4abc", "Cannot read '4abc' as a whole number in option '--num-threads'. \n" },
+	};
+	for (const auto & e : errors) {
 		SolverArgsParser p;
 		std::string where;
-		EXPECT_EQ(parseError(p, {"solver", "p.h6p", arg}, &where), "Invalid value to '--num-threads' option.") << arg;
+		EXPECT_EQ(parseError(p, {"solver", "p.h6p", e.first}, &where), e.second + "Invalid value to '--num-threads' option.")
+			<< e.first;
 		EXPECT_EQ(where, "[SolverArgsParser::parse]");
 		EXPECT_EQ(omp_get_max_threads(), 3);
 	}
 }
+
+// The solver's numbers are read whole: the thread count as a whole number, the restart time as a
+// number before its unit. Each text that is no such number is refused with the option named.
+TEST_F(SolverArgsParserTest, NumbersOfTheOptionsAreReadWhole) {
+	omp_set_num_threads(3);
+	for (const test::NumberTextCase & c : test::NUMBER_TEXTS) {
+		const std::string text(c.m_text);
+		SCOPED_TRACE("'" + text + "'");
+		const std::string threads = "--num-threads=" + text;
+		SolverArgsParser p;
+		if (c.m_count) {
+			test::parse(p, {"solver", "p.h6p", threads.c_str()});
+			EXPECT_EQ(p.m_numParallelThreads, static_cast<int>(c.m_value));
+		}
+		else {
+			const std::string reason = text == "1e400" ? ": it lies outside the range -2147483648 to 2147483647"
+									 : (text == "2.7" ? ": whole numbers are written in digits only" : "");
+			EXPECT_EQ(parseError(p, {"solver", "p.h6p", threads.c_str()}),
+					  "Cannot read '" + text + "' as a whole number in option '--num-threads'" + reason
+					  + ". \nInvalid value to '--num-threads' option.");
+		}
+		omp_set_num_threads(3);
+
+		const std::string restart = "--restart-from=" + text + " h";
+		SolverArgsParser q;
+		if (c.m_number) {
+			test::parse(q, {"solver", "p.h6p", restart.c_str()});
+			EXPECT_DOUBLE_EQ(q.m_restartTime, c.m_value * 3600);
+		}
+		else if (text == "36 5") {
+			// a number and two more words: no time with a unit
+			test::parse(q, {"solver", "p.h6p", restart.c_str()});
+			EXPECT_EQ(q.m_restartTime, -1.0);
+		}
+		else {
+			const std::string beyond = text == "1e400" ? ": it lies beyond the range of double values" : "";
+			EXPECT_EQ(parseError(q, {"solver", "p.h6p", restart.c_str()}),
+					  "Cannot read '" + text + "' as a number in option '--restart-from'" + beyond
+					  + ". \nInvalid value to '--restart-from' option.");
+		}
+	}
+}
+
 
 TEST_F(SolverArgsParserTest, SolverAndPreconditionerChoice) {
 	struct Case {
@@ -477,9 +538,9 @@ TEST_F(SolverArgsParserTest, SolverAndPreconditionerChoice) {
 		{"--les-solver=GMRES(30)", nullptr,		"GMRES",	30,	"",				-1},
 		{"--les-solver=GMRES",	"--precond=ILU", "GMRES",	-1,	"ILU",			-1},
 		{"--les-solver=GMRES(30", nullptr,		"GMRES(30",	-1,	"",				-1},
-		{"--les-solver=GMRES(3x)", nullptr,		"GMRES",	3,	"",				-1},
+		{"--les-solver=GMRES( 3 )", nullptr,	"GMRES",	3,	"",				-1},
 		{"--les-solver=Dense",	"--precond=Band(0)", "Dense", -1, "Band",		0},
-		{nullptr,				"--precond=ILU(5)tail", "",	-1,	"ILU",			5},
+		{nullptr,				"--precond=ILU(5) ", "",	-1,	"ILU",			5},
 		{"--les-solver=auto",	"--precond=auto", "auto",	-1,	"auto",			-1},
 	};
 	for (const Case & c : cases) {
@@ -515,6 +576,11 @@ TEST_F(SolverArgsParserTest, SolverAndPreconditionerErrors) {
 		{"--les-solver=GMRES()", "Invalid format of --les-solver option, argument was 'GMRES()'."},
 		{"--les-solver=GMRES)(", "Invalid format of --les-solver option, argument was 'GMRES)('."},
 		{"--les-solver=GMRES(x)", "Invalid format of --les-solver option, argument was 'GMRES(x)'."},
+		// the number between the brackets is read whole, and nothing may follow the brackets
+		{"--les-solver=GMRES(3x)", "Invalid format of --les-solver option, argument was 'GMRES(3x)'."},
+		{"--les-solver=GMRES(2.5)", "Invalid format of --les-solver option, argument was 'GMRES(2.5)'."},
+		{"--les-solver=GMRES(0x10)", "Invalid format of --les-solver option, argument was 'GMRES(0x10)'."},
+		{"--precond=ILU(5)tail", "Invalid format of --precond option, argument was 'ILU(5)tail'."},
 		{"--precond=Band(-1)", "Invalid integer value used in --precond option (value in parenthesis must not be "
 							   "negative), argument was 'Band(-1)'."},
 		{"--precond=Band()", "Invalid format of --precond option, argument was 'Band()'."},
@@ -538,7 +604,10 @@ TEST(ExtractFromParenthesis, Results) {
 	const Case cases[] = {
 		{"GMRES(30)",	KOR::ERT_ValueRead,			"GMRES",	30},
 		{"(7)",			KOR::ERT_ValueRead,			"",			7},
-		{"A( -4 )z",	KOR::ERT_ValueRead,			"A",		-4},
+		{"A( -4 ) ",	KOR::ERT_ValueRead,			"A",		-4},
+		{"A( -4 )z",	KOR::ERT_BadParenthesis,	"A",		99},	// the whole text is the value
+		{"GMRES(3x)",	KOR::ERT_BadValue,			"GMRES",	99},
+		{"GMRES(2.5)",	KOR::ERT_BadValue,			"GMRES",	99},
 		{"GMRES",		KOR::ERT_NoParenthesis,		"GMRES",	99},
 		{"GMRES(30",	KOR::ERT_NoParenthesis,		"GMRES(30",	99},
 		{"GMRES30)",	KOR::ERT_NoParenthesis,		"GMRES30)",	99},
@@ -575,7 +644,11 @@ TEST_F(SolverArgsParserTest, VerbosityLevel) {
 		{"4",	false,	{}},
 		{"5",	true,	{range, hint}},
 		{"-1",	true,	{range, hint}},
-		{"x",	true,	{"Could not convert 'x' into value.", "Invalid argument for option '--verbosity-level'.", hint}},
+		{"x",	true,	{"Cannot read 'x' as a whole number in option '--verbosity-level'.",
+						 "Invalid argument for option '--verbosity-level'.", hint}},
+		{"2.7",	true,	{"Cannot read '2.7' as a whole number in option '--verbosity-level': whole numbers are written "
+						 "in digits only.", "Invalid argument for option '--verbosity-level'.", hint}},
+		{" 3 ",	false,	{}},
 	};
 	for (const Case & c : cases) {
 		SolverArgsParser p;

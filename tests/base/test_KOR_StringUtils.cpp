@@ -301,29 +301,28 @@ TEST(StringUtils, Join) {
 TEST(StringUtils, String2ValDouble) {
 	EXPECT_EQ(KOR::string2val<double>("1.5"), 1.5);
 	EXPECT_EQ(KOR::string2val<double>("-2e3"), -2000.0);
-	EXPECT_EQ(KOR::string2val<double>("1.5abc"), 1.5);
-	EXPECT_EQ(KOR::string2val<double>("1e"), 1.0);
 	EXPECT_EQ(KOR::string2val<double>(".5"), 0.5);
 	EXPECT_EQ(KOR::string2val<double>("5."), 5.0);
-	EXPECT_EQ(KOR::string2val<double>("2E-2 m"), 0.02);
-	EXPECT_EQ(KOR::string2val<double>("1,5"), 1.0);
 	EXPECT_EQ(KOR::string2val<double>("0.1"), 0.1); // correct rounding
 	EXPECT_EQ(KOR::string2val<double>("INF"), std::numeric_limits<double>::infinity());
 	EXPECT_EQ(KOR::string2val<double>("-Infinity"), -std::numeric_limits<double>::infinity());
 	EXPECT_TRUE(std::isnan(KOR::string2val<double>("-nan")));
-	EXPECT_TRUE(std::isnan(KOR::string2val<double>("NaN(x_1)")));
-	EXPECT_EQ(KOR::string2val<double>("1e999"), std::numeric_limits<double>::infinity());
-	EXPECT_EQ(KOR::string2val<double>("-1e999"), -std::numeric_limits<double>::infinity());
-	EXPECT_EQ(KOR::string2val<double>("1e-999"), 0.0);
 	EXPECT_TRUE(std::isnan(KOR::string2val<double>("1.#QNAN")));
-	EXPECT_EQ(KOR::string2val<double>("1.#QNAN "), 1.0); // only the exact text is NaN
+	// blanks around the number are no part of it
+	EXPECT_EQ(KOR::string2val<double>("  1.5"), 1.5);
+	EXPECT_EQ(KOR::string2val<double>("+1 \r\n"), 1.0);
+	EXPECT_TRUE(std::isnan(KOR::string2val<double>("1.#QNAN ")));
 }
 
 TEST(StringUtils, String2ValDoubleErrors) {
 	std::string loc;
-	EXPECT_EQ(exceptionText([]() { KOR::string2val<double>("  1.5"); }, &loc), "Could not convert '  1.5' into value.");
+	// the whole text is one number or nothing: no leading number is cut out of it
+	EXPECT_EQ(exceptionText([]() { KOR::string2val<double>("1.5abc"); }, &loc), "Could not convert '1.5abc' into value.");
 	EXPECT_EQ(loc, "[KOR::string2val<double>]");
-	EXPECT_EQ(exceptionText([]() { KOR::string2val<double>("+1"); }), "Could not convert '+1' into value.");
+	const char * const refused[] = { "1e", "2E-2 m", "1,5", "NaN(x_1)", "1e999", "-1e999", "1e-999", "36 5", "0x10" };
+	for (const char * text : refused)
+		EXPECT_EQ(exceptionText([text]() { KOR::string2val<double>(text); }),
+				  std::string("Could not convert '") + text + "' into value.") << text;
 	EXPECT_EQ(exceptionText([]() { KOR::string2val<double>(""); }), "Could not convert '' into value.");
 	EXPECT_EQ(exceptionText([]() { KOR::string2val<double>("abc"); }), "Could not convert 'abc' into value.");
 	EXPECT_EQ(exceptionText([]() { KOR::string2val<double>("-"); }), "Could not convert '-' into value.");
@@ -346,19 +345,24 @@ TEST(StringUtils, String2ValDoubleIsLocaleIndependent) {
 
 TEST(StringUtils, String2ValDef) {
 	EXPECT_EQ(KOR::string2valDef<double>("abc", 7.0), 7.0);
-	EXPECT_EQ(KOR::string2valDef<double>(" 1", 7.0), 7.0);
-	EXPECT_EQ(KOR::string2valDef<double>("3.5x", 7.0), 3.5);
+	EXPECT_EQ(KOR::string2valDef<double>(" 1", 7.0), 1.0);
+	EXPECT_EQ(KOR::string2valDef<double>("3.5x", 7.0), 7.0);
 	EXPECT_TRUE(std::isnan(KOR::string2valDef<double>("1.#QNAN", 7.0)));
 	EXPECT_EQ(KOR::string2valDef(std::string("x"), 7.0), 7.0);
-	EXPECT_EQ(KOR::string2valDef<int>(" 12z", 3), 12);
+	EXPECT_EQ(KOR::string2valDef<int>(" 12z", 3), 3);
+	EXPECT_EQ(KOR::string2valDef<int>(" 12 ", 3), 12);
 	EXPECT_EQ(KOR::string2valDef<int>("z", 3), 3);
 }
 
 TEST(StringUtils, String2ValIntegers) {
-	EXPECT_EQ(KOR::string2val<int>(" 42xyz"), 42);
+	EXPECT_EQ(KOR::string2val<int>(" 42 "), 42);
 	EXPECT_EQ(KOR::string2val<int>("-17"), -17);
-	EXPECT_EQ(KOR::string2val<unsigned int>("12 apples"), 12u);
+	EXPECT_EQ(KOR::string2val<int>("+17"), 17);
 	EXPECT_EQ(KOR::string2val<long long>("123456789012"), 123456789012LL);
+	// text after the number, a fraction, an exponent or hexadecimal is no whole number
+	for (const char * text : { " 42xyz", "12 apples", "2.7", "7e1", "0x10" })
+		EXPECT_EQ(exceptionText([text]() { KOR::string2val<int>(text); }),
+				  std::string("Could not convert '") + text + "' into value.") << text;
 	std::string loc;
 	EXPECT_EQ(exceptionText([]() { KOR::string2val<int>("abc"); }, &loc), "Could not convert 'abc' into value.");
 	EXPECT_EQ(loc, "[string2val]");
@@ -373,7 +377,7 @@ TEST(StringUtils, String2ValNegativeTextForUnsignedTypes) {
 	EXPECT_EQ(exceptionText([]() { KOR::string2val<unsigned int>(" -7x"); }), "Could not convert ' -7x' into value.");
 	EXPECT_THROW(KOR::string2val<unsigned long long>("-3"), KOR::Exception);
 	EXPECT_EQ(KOR::string2valDef<unsigned int>("-1", 5u), 5u);
-	EXPECT_EQ(KOR::string2valDef<unsigned int>(" 8-1", 5u), 8u);
+	EXPECT_EQ(KOR::string2valDef<unsigned int>(" 8-1", 5u), 5u);
 	EXPECT_EQ(KOR::string2val<unsigned int>("4294967295"), 4294967295u);
 	EXPECT_THROW(KOR::string2val<unsigned int>("4294967296"), KOR::Exception);
 	// signed types keep their sign
@@ -419,18 +423,25 @@ TEST(StringUtils, String2ValueVector) {
 	EXPECT_EQ(v, (std::vector<double>{1, 2.5, -3}));
 	KOR::string2valueVector("", v);
 	EXPECT_TRUE(v.empty());
-	KOR::string2valueVector("12x\r\n4e1", v);
-	EXPECT_EQ(v, (std::vector<double>{12, 40}));
-	KOR::string2valueVector("1.#QNAN", v);
-	EXPECT_EQ(v, std::vector<double>{1});
+	KOR::string2valueVector("12\r\n4e1 +2", v);
+	EXPECT_EQ(v, (std::vector<double>{12, 40, 2}));
+	KOR::string2valueVector("1.#QNAN inf", v);
+	ASSERT_EQ(v.size(), 2u);
+	EXPECT_TRUE(std::isnan(v[0]));
+	EXPECT_EQ(v[1], std::numeric_limits<double>::infinity());
 
 	std::string loc;
 	EXPECT_EQ(exceptionText([&v]() { KOR::string2valueVector("1 x 3", v); }, &loc),
 			  "'x' at character pos #2 is not a valid number.");
 	EXPECT_EQ(loc, "[KOR::string2valueVector]");
 	EXPECT_EQ(v, std::vector<double>{1});
-	EXPECT_EQ(exceptionText([&v]() { KOR::string2valueVector("  1  +2", v); }),
-			  "'+2' at character pos #5 is not a valid number.");
+	// every token is read whole
+	EXPECT_EQ(exceptionText([&v]() { KOR::string2valueVector("  1  12x", v); }),
+			  "'12x' at character pos #5 is not a valid number.");
+	EXPECT_EQ(exceptionText([&v]() { KOR::string2valueVector("1 3,5", v); }),
+			  "'3,5' at character pos #2 is not a valid number.");
+	EXPECT_EQ(exceptionText([&v]() { KOR::string2valueVector("1 -1e400", v); }),
+			  "'-1e400' at character pos #2 lies beyond the range of double values.");
 }
 
 TEST(StringUtils, String2Vector) {
@@ -445,32 +456,42 @@ TEST(StringUtils, String2Vector) {
 		{ "1 2 3",					{ 1, 2, 3 } },
 		{ "\t4\n 5\r\n6 ",			{ 4, 5, 6 } },
 		{ "+7 8",					{ 7, 8 } },
-		{ "1 x 3",					{ 1 } },			// stops at the first unreadable token
-		{ "12abc 13",				{ 12 } },			// "12" read, then "abc" stops
 		{ "4294967295 1",			{ 4294967295u, 1 } },
-		{ "2 4294967296 1",			{ 2 } },			// out of range stops
-		{ "3 -1 4",					{ 3 } },			// no wrap-around of negative numbers
-		{ "-0",						{} },
+		{ "-0",						{ 0 } },
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.text);
 		Unsigned v{ 99, 98 };
-		KOR::string2vector(c.text, v);
+		EXPECT_TRUE(KOR::string2vector(c.text, v));
+		EXPECT_EQ(v, c.expected);
+	}
+	// a token that is not one value ends the list and the result is false
+	const Case refused[] = {
+		{ "1 x 3",					{ 1 } },
+		{ "12abc 13",				{} },				// no "12" cut out of the token
+		{ "2 4294967296 1",			{ 2 } },			// out of range
+		{ "3 -1 4",					{ 3 } },			// no wrap-around of negative numbers
+		{ "5 2.5",					{ 5 } },			// no fraction in a whole number
+	};
+	for (const Case & c : refused) {
+		SCOPED_TRACE(c.text);
+		Unsigned v{ 99, 98 };
+		EXPECT_FALSE(KOR::string2vector(c.text, v));
 		EXPECT_EQ(v, c.expected);
 	}
 
 	std::vector<int> ints{ 5 };
-	KOR::string2vector("-3 0 +2 x 9", ints);
+	EXPECT_FALSE(KOR::string2vector("-3 0 +2 x 9", ints));
 	EXPECT_EQ(ints, (std::vector<int>{ -3, 0, 2 }));
 
 	// the "C" locale is used whatever the global locale says
 	GlobalCommaLocale comma;
 	std::vector<double> d;
-	KOR::string2vector("1.5 2e3 1,5", d);
-	EXPECT_EQ(d, (std::vector<double>{ 1.5, 2000, 1 }));
+	EXPECT_FALSE(KOR::string2vector("1.5 2e3 1,5", d));
+	EXPECT_EQ(d, (std::vector<double>{ 1.5, 2000 }));
 	Unsigned grouped;
-	KOR::string2vector("1.234", grouped);
-	EXPECT_EQ(grouped, Unsigned{ 1 });
+	EXPECT_FALSE(KOR::string2vector("1.234", grouped));
+	EXPECT_TRUE(grouped.empty());
 }
 
 TEST(StringUtils, FormatDouble) {
@@ -502,14 +523,22 @@ TEST(StringUtils, DecodeVersionNumber) {
 	EXPECT_EQ(mi, 3u);
 	EXPECT_EQ(pa, 4u);
 
+	// a label behind the digits of a part belongs to the version, not to its number
+	KOR::decode_version_number("6.1.8-beta", ma, mi, pa);
+	EXPECT_EQ(ma, 6u);
+	EXPECT_EQ(mi, 1u);
+	EXPECT_EQ(pa, 8u);
+
 	std::string loc;
 	EXPECT_EQ(exceptionText([&]() { KOR::decode_version_number("a.1", ma, mi, pa); }, &loc),
 			  "Cannot parse version string 'a.1'");
 	EXPECT_EQ(loc, "[decode_version_number]");
-	// the outputs assigned before the failure keep their values
+	EXPECT_EQ(exceptionText([&]() { KOR::decode_version_number("6.4294967296", ma, mi, pa); }),
+			  "Cannot parse version string '6.4294967296'");
+	// a failure leaves the outputs as they were
+	EXPECT_EQ(ma, 6u);
 	EXPECT_EQ(mi, 1u);
-	EXPECT_EQ(pa, 0u);
-	EXPECT_EQ(ma, 2u);
+	EXPECT_EQ(pa, 8u);
 	// an empty text has one empty part, which cannot be converted
 	EXPECT_EQ(exceptionText([&]() { KOR::decode_version_number("", ma, mi, pa); }), "Cannot parse version string ''");
 }
@@ -529,7 +558,8 @@ TEST(StringUtils, ExtractFromParenthesisPair) {
 	EXPECT_EQ(KOR::extractFromParenthesis("f(3,2.5)", def), std::make_pair(3u, 2.5));
 	EXPECT_EQ(KOR::extractFromParenthesis("f(3)", def), std::make_pair(3u, 0.5));
 	EXPECT_EQ(KOR::extractFromParenthesis("f(3,2.5,1)", def), def);
-	EXPECT_EQ(KOR::extractFromParenthesis("f(3, 2.5)", def), def);
+	EXPECT_EQ(KOR::extractFromParenthesis("f(3, 2.5)", def), std::make_pair(3u, 2.5));	// blanks around a number
+	EXPECT_EQ(KOR::extractFromParenthesis("f(3,2.5x)", def), def);
 	EXPECT_EQ(KOR::extractFromParenthesis("f(x,2.5)", def), def);
 	EXPECT_EQ(KOR::extractFromParenthesis("f3,2.5)", def), def);
 	EXPECT_EQ(KOR::extractFromParenthesis("f)(3,2.5", def), def);

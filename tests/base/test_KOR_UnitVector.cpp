@@ -70,8 +70,8 @@ TEST(UnitVector, ReadText) {
 		{ "1 2 3",			true,	{1, 2, 3},	"C" },			// no token: unit unchanged
 		{ "1 2 3  ",		false,	{1, 2, 3},	"C" },
 		{ "1 2 3 m",		false,	{1, 2, 3},	"undefined" },
-		{ "1 2 x 3 m",		false,	{1, 2},		"undefined" },
 		{ "1e3 2.5e-1 mm",	false,	{1000, 0.25}, "undefined" },
+		{ "1 2 x",			false,	{1, 2},		"undefined" },		// one token after the values: the unit
 	};
 	for (const Case & c : cases) {
 		KOR::UnitVector u = vectorOf({9}, "C");
@@ -100,9 +100,23 @@ TEST(UnitVector, ReadTextErrors) {
 	}
 	EXPECT_EQ(v.m_data, (Vec{1, 2}));
 	EXPECT_EQ(v.m_unit.name(), "C");
-	// a unit name that begins like a number cannot follow the values
-	EXPECT_EQ(messageOf([&]{ v.read("1 2 1/s", true); }), "Invalid vector unit '/s'!");
-	EXPECT_EQ(v.m_data, (Vec{1, 2, 1}));
+	// every value is read whole, so a unit name may begin like a number
+	v.read("1 2 1/s", true);
+	EXPECT_EQ(v.m_data, (Vec{1, 2}));
+	EXPECT_EQ(v.m_unit.name(), "1/s");
+	// a token that is no number, with more behind it, is named: no value is taken out of it and
+	// nothing behind it is dropped
+	const std::pair<const char *, const char *> refused[] = {
+		{ "1 2 x 3 m", "Cannot read 'x' as a number in vector data." },
+		{ "1 2,5 3 m", "Cannot read '2,5' as a number in vector data." },
+		{ "1 2 3abc m", "Cannot read '3abc' as a number in vector data." },
+		{ "1 2 3 m extra", "Cannot read 'm' as a number in vector data." },
+	};
+	for (const auto & r : refused) {
+		KOR::UnitVector u = vectorOf({9}, "C");
+		EXPECT_EQ(messageOf([&]{ u.read(r.first, false); }), r.second) << r.first;
+		EXPECT_EQ(u.m_unit.name(), "C") << r.first;
+	}
 }
 
 TEST(UnitVector, ConvertByFactorOffsetAndSpecialUnits) {

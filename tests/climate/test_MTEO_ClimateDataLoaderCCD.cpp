@@ -9,6 +9,7 @@
 
 #include "TestHelpers.h"
 #include "TestMessageCapture.h"
+#include "TestNumberTexts.h"
 
 namespace {
 
@@ -80,13 +81,24 @@ TEST_F(CCDFileTest, ReportsTheOffendingLine) {
 		{ "  # Temperature\n",								ClimateDataLoader::RF_BAD_HEADER, "#  1:   # Temperature" },
 		// a sixth number, a value that is no number, a missing number, a fraction in an integer
 		{ "Temperature C\n0 01:00:00 12.5 3\n",				ClimateDataLoader::RF_INVALID_FORMAT, "#  2: 0 01:00:00 12.5 3" },
-		{ "Temperature C\n0 01:00:00 warm\n",				ClimateDataLoader::RF_INVALID_FORMAT, "#  2: 0 01:00:00 warm" },
+		// a number that cannot be read is named below the line
+		{ "Temperature C\n0 01:00:00 warm\n",				ClimateDataLoader::RF_INVALID_FORMAT,
+		  "#  2: 0 01:00:00 warm\nCannot read 'warm' as a number in the value field." },
 		{ "Temperature C\n0 01:00 12.5\n",					ClimateDataLoader::RF_INVALID_FORMAT, "#  2: 0 01:00 12.5" },
-		{ "Temperature C\n0 01:00:00.5 12.5\n",				ClimateDataLoader::RF_INVALID_FORMAT, "#  2: 0 01:00:00.5 12.5" },
-		{ "Temperature C\n0 01:00:00 12,5\n",				ClimateDataLoader::RF_INVALID_FORMAT, "#  2: 0 01:00:00 12,5" },
-		{ "Temperature C\n0 01:00:00 +-5\n",				ClimateDataLoader::RF_INVALID_FORMAT, "#  2: 0 01:00:00 +-5" },
-		{ "Temperature C\n0 01:00:00 nan\n",				ClimateDataLoader::RF_INVALID_FORMAT, "#  2: 0 01:00:00 nan" },
-		{ "Temperature C\n0 01:00:00 1e999\n",			ClimateDataLoader::RF_INVALID_FORMAT, "#  2: 0 01:00:00 1e999" },
+		{ "Temperature C\n0 01:00:00.5 12.5\n",				ClimateDataLoader::RF_INVALID_FORMAT,
+		  "#  2: 0 01:00:00.5 12.5\nCannot read '00.5' as a whole number in the second field: whole numbers are "
+		  "written in digits only." },
+		{ "Temperature C\n0 01:00:00 12,5\n",				ClimateDataLoader::RF_INVALID_FORMAT,
+		  "#  2: 0 01:00:00 12,5\nCannot read '12,5' as a number in the value field." },
+		{ "Temperature C\n0 01:00:00 +-5\n",				ClimateDataLoader::RF_INVALID_FORMAT,
+		  "#  2: 0 01:00:00 +-5\nCannot read '+-5' as a number in the value field." },
+		{ "Temperature C\n0 01:00:00 nan\n",				ClimateDataLoader::RF_INVALID_FORMAT,
+		  "#  2: 0 01:00:00 nan\nCannot read 'nan' as a number in the value field." },
+		{ "Temperature C\n0 01:00:00 1e999\n",			ClimateDataLoader::RF_INVALID_FORMAT,
+		  "#  2: 0 01:00:00 1e999\nCannot read '1e999' as a number in the value field: it lies beyond the range of "
+		  "double values." },
+		{ "Temperature C\n0x1 01:00:00 1\n",				ClimateDataLoader::RF_INVALID_FORMAT,
+		  "#  2: 0x1 01:00:00 1\nCannot read '0x1' as a whole number in the day field." },
 		// a repeated or earlier time stamp; comment and blank lines are counted; the line is
 		// quoted as read, untrimmed
 		{ "# c\n\nTemperature C\n0 01:00:00 1\n\n# c\n 0 01:00:00 2 # again\n",
@@ -205,6 +217,44 @@ TEST_F(CCDFileTest, SkipsAByteOrderMark) {
 	// only at the start of the file
 	r = read("Temperature C\n\xEF\xBB\xBF" "0 01:00:00 5\n");
 	EXPECT_EQ(r.code, ClimateDataLoader::RF_INVALID_FORMAT);
+}
+
+// Each number of a data line is read whole: a value is taken only when its whole field is one
+// number, and the day, hour, minute and second are whole numbers. The message names the line as
+// read, below it the field and its text, and with the file name in front (composeErrorText()).
+TEST_F(CCDFileTest, NumbersOfDataLinesAreReadWholeOrRefused) {
+	for (const test::NumberTextCase & c : test::NUMBER_TEXTS) {
+		const std::string text(c.m_text);
+		SCOPED_TRACE("'" + text + "'");
+		const CCDResult value = read("Temperature C\n0 01:00:00 1\n0 02:00:00 " + text + "\n");
+		if (c.m_number) {
+			EXPECT_EQ(value.code, ClimateDataLoader::RF_OK);
+			EXPECT_EQ(value.values, (Vec{ 1, c.m_value }));
+		}
+		else {
+			EXPECT_EQ(value.code, ClimateDataLoader::RF_INVALID_FORMAT);
+			const std::string line = "#  3: 0 02:00:00 " + text;
+			// "36 5" is one number too many; the others are no number
+			const std::string beyond = text == "1e400" ? ": it lies beyond the range of double values" : "";
+			EXPECT_EQ(value.errmsg, text == "36 5" ? line
+				: line + "\nCannot read '" + text + "' as a number in the value field" + beyond + ".");
+			EXPECT_EQ(ClimateDataLoader::composeErrorText(value.code, KOR::Path("data.ccd"), value.errmsg),
+					  "Invalid format of line " + value.errmsg);
+		}
+		// the hour is a whole number
+		const CCDResult hour = read("Temperature C\n0 " + text + ":00:00 1\n");
+		if (c.m_count) {
+			EXPECT_EQ(hour.code, ClimateDataLoader::RF_OK);
+			EXPECT_EQ(hour.timePoints, Vec{ 36 * 3600 });
+		}
+		else {
+			EXPECT_EQ(hour.code, ClimateDataLoader::RF_INVALID_FORMAT);
+			EXPECT_EQ(hour.errmsg.substr(0, hour.errmsg.find('\n')), "#  2: 0 " + text + ":00:00 1");
+		}
+	}
+	const CCDResult fraction = read("Temperature C\n0 2.7:00:00 1\n");
+	EXPECT_EQ(fraction.errmsg, "#  2: 0 2.7:00:00 1\nCannot read '2.7' as a whole number in the hour field: whole "
+							   "numbers are written in digits only.");
 }
 
 TEST_F(CCDFileTest, LineNumbersBeyondThreeDigitsAreNotCut) {

@@ -166,7 +166,7 @@ TEST_F(CCDDirectoryTest, FailingFileLeavesTheRecordUnchanged) {
 		{ "Temperature.ccd", ccdFile("Temperature m/s", 1, 8760, constant283),
 		  { "Incompatible units in file '<dir>/Temperature.ccd'. Expected 'C', got 'm/s'." } },
 		{ "WindDirection.ccd", "WindDirection Deg\n0 01:00:00 180\n0 02:00:00 north\n",
-		  { "Invalid format of line #  3: 0 02:00:00 north" } },
+		  { "Invalid format of line #  3: 0 02:00:00 north\nCannot read 'north' as a number in the value field." } },
 		{ "VerticalRain.ccd", "Rain\n", { "Bad header format in line #  1: Rain" } },
 		{ "TotalPressure.ccd", "Pressure Pa\n0 01:00:00 101325\n",
 		  { "Missing data, at least two time points are required." } },

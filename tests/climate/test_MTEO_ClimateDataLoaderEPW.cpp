@@ -16,6 +16,7 @@
 #include "ClimateTestUtils.h"
 #include "TestHelpers.h"
 #include "TestMessageCapture.h"
+#include "TestNumberTexts.h"
 
 namespace {
 
@@ -442,7 +443,8 @@ TEST_F(ClimateFileEPW, ReadErrors) {
 	const Case cases[] = {
 		{ "empty file", "", "Error reading line 1." },
 		{ "nine LOCATION fields", replaceLine(base, 0, "LOCATION,A,-,B,C,1,50,8,1"), "Error reading line 1, bad format." },
-		{ "latitude no number", replaceLine(base, 0, "LOCATION,A,-,B,C,1,north,8,1,0"), "Could not convert 'north' into value." },
+		{ "latitude no number", replaceLine(base, 0, "LOCATION,A,-,B,C,1,north,8,1,0"),
+		  "Cannot read 'north' as a number in field 7 (latitude) (line 1 of '" + path + "')." },
 		{ "time zone too large", replaceLine(base, 0, "LOCATION,A,-,B,C,1,50,8,1e12,0"), "Could not convert '1e12' into value." },
 		{ "8759 data lines", epwText(LOCATION, "COMMENTS 1,a\nCOMMENTS 2,b\n", 8759),
 		  "Error reading file '" + path + "' for hour 8759." },
@@ -452,10 +454,11 @@ TEST_F(ClimateFileEPW, ReadErrors) {
 		  "Error reading file '" + path + "' for hour 92." },
 		{ "a field no number", replaceLine(base, 50, KOR::replace_string(dataLine(2019, 42, hourValues(42)), ",9999,9999,",
 																	  ",9999,9999,x", KOR::ReplaceFirst)),
-		  "Could not convert 'x" + num(hourValues(42).sky) + "' into value." },
+		  "Cannot read 'x" + num(hourValues(42).sky) + "' as a number in field 13 (horizontal infrared radiation "
+		  "intensity) (line 51 of '" + path + "')." },
 		{ "a rain field no number", replaceLine(base, 60, KOR::replace_string(dataLine(2019, 52, hourValues(52)), ",0.0,0,1",
 																		   ",0.0,n/a,1", KOR::ReplaceFirst)),
-		  "Could not convert 'n/a' into value." },
+		  "Cannot read 'n/a' as a number in field 34 (liquid precipitation depth) (line 61 of '" + path + "')." },
 	};
 	for (const Case & c : cases) {
 		m_record = test::annualRecord(4);
@@ -472,6 +475,84 @@ TEST_F(ClimateFileEPW, ReadErrors) {
 	EXPECT_EQ(test::stackTexts([&]() { m_record.readClimateDataEPW(fileName("missing.epw"), false); }),
 			  (std::vector<std::string>{ "Climate data file '" + fileName("missing.epw").str()
 										 + "' does not exist or is not accessible." }));
+}
+
+
+// Each field of a data line is read whole: a value is taken only when the whole field, blanks
+// around it aside, is one number, the year only when it is a whole number; anything else is
+// refused with the field, its text, the line and the file named.
+TEST_F(ClimateFileEPW, NumbersOfDataLinesAreReadWholeOrRefused) {
+	const std::string base = epwText();
+	const std::string path = fileName("climate.epw").str();
+	for (const test::NumberTextCase & c : test::NUMBER_TEXTS) {
+		const std::string text(c.m_text);
+		SCOPED_TRACE("'" + text + "'");
+		// the dry bulb temperature of hour 42 (line 51)
+		const std::string line = dataLine(2019, 42, hourValues(42));
+		const std::size_t field7 = line.find(",A7A7") + std::string(",A7A7A7A7*0?9?9?9?9?9?9?9A7A7A7A7A7A7*0*0E8*0*0,").size();
+		std::string planted = line;
+		planted.replace(field7, line.find(',', field7) - field7, text);
+		const std::vector<std::string> stack = read(replaceLine(base, 50, planted));
+		const std::string beyond = text == "1e400" ? ": it lies beyond the range of double values" : "";
+		if (c.m_number) {
+			EXPECT_EQ(stack, NO_EXCEPTION);
+			EXPECT_EQ(m_record.m_data[ClimateDataLoader::Temperature][42], c.m_value);
+		}
+		else if (text.find(',') != std::string::npos) {
+			// in a file of comma-separated fields a decimal comma splits the value in two
+			EXPECT_EQ(stack, (std::vector<std::string>{ "Line 51 of '" + path + "' holds 36 fields instead of 35 (a "
+				"number written with a decimal comma makes two fields).", "Error reading file '" + path + "'." }));
+		}
+		else {
+			EXPECT_EQ(stack, (std::vector<std::string>{ "Cannot read '" + text + "' as a number in field 7 (dry bulb "
+				"temperature) (line 51 of '" + path + "')" + beyond + ".", "Error reading file '" + path + "'." }));
+		}
+		// the year of the first data line (line 9)
+		std::string first = dataLine(2019, 0, hourValues(0));
+		first.replace(0, 4, c.m_count ? "2020 " : text);
+		const std::vector<std::string> year = read(replaceLine(base, 8, first));
+		if (c.m_count) {
+			EXPECT_EQ(year, NO_EXCEPTION);
+			EXPECT_EQ(m_record.m_startYear, 2020);
+		}
+		else if (text.find(',') != std::string::npos) {
+			EXPECT_EQ(year.front(), "Line 9 of '" + path + "' holds 36 fields instead of 35 (a number written with a "
+									"decimal comma makes two fields).");
+		}
+		else {
+			const std::string whole = text == "1e400" ? ": it lies outside the range -2147483648 to 2147483647"
+													  : (text == "2.7" ? ": whole numbers are written in digits only" : "");
+			EXPECT_EQ(year.front(), "Cannot read '" + text + "' as a whole number in field 1 (year) (line 9 of '"
+									+ path + "')" + whole + ".");
+		}
+	}
+}
+
+
+// A record with missing values, written by the writer, reads back with the same values missing:
+// the writer writes the marker of the record, which the reader takes as missing again.
+TEST_F(ClimateFileEPW, WrittenFileWithMissingValuesReadsBack) {
+	ClimateDataLoader r = formulaRecord();
+	r.m_startYear = 2011;
+	const unsigned int missing[] = { 0, 17, 4000, 8759 };
+	for (unsigned int i : missing) {
+		r.m_data[ClimateDataLoader::Temperature][i] = MTEO::DATA_NOT_VALID;
+		r.m_data[ClimateDataLoader::GasPressure][i] = MTEO::DATA_NOT_VALID;
+		r.m_data[ClimateDataLoader::WindVelocity][i] = MTEO::DATA_NOT_VALID;
+		r.m_data[ClimateDataLoader::RainFluxHorizontal][i] = MTEO::DATA_NOT_VALID;
+	}
+	const KOR::Path path = fileName("missing.epw");
+	r.writeClimateDataEPW(path);
+	ClimateDataLoader back;
+	ASSERT_EQ(test::stackTexts([&] { back.readClimateDataEPW(path, false); }), NO_EXCEPTION);
+	for (unsigned int i : missing) {
+		EXPECT_EQ(back.m_data[ClimateDataLoader::Temperature][i], MTEO::DATA_NOT_VALID) << i;
+		EXPECT_EQ(back.m_data[ClimateDataLoader::GasPressure][i], MTEO::DATA_NOT_VALID) << i;
+		EXPECT_EQ(back.m_data[ClimateDataLoader::WindVelocity][i], MTEO::DATA_NOT_VALID) << i;
+		EXPECT_EQ(back.m_data[ClimateDataLoader::RainFluxHorizontal][i], MTEO::DATA_NOT_VALID) << i;
+	}
+	// the values beside them as written, to 6 significant digits
+	EXPECT_NEAR(back.m_data[ClimateDataLoader::Temperature][1], r.m_data[ClimateDataLoader::Temperature][1], 1e-4);
 }
 
 

@@ -316,7 +316,17 @@ TEST_F(ClimateFileWAC, Errors) {
 		{ "not a number", [](WAC & w) {
 			const auto base = w.field;
 			w.field = [base](unsigned int k, const std::string & c) { return c == "WD" && k == 9 ? std::string("north") : base(k, c); };
-		}, "Could not convert 'north' into value." },
+		}, "Cannot read 'north' as a number in column 6 ('WD') (line 22 of '" + path + "')." },
+		// a value is read whole: no 12 is cut out of "12,5", nor 18 out of "18abc"
+		{ "a decimal comma", [](WAC & w) {
+			const auto base = w.field;
+			w.field = [base](unsigned int k, const std::string & c) { return c == "TA" && k == 2 ? std::string("12,5") : base(k, c); };
+		}, "Cannot read '12,5' as a number in column 2 ('TA') (line 15 of '" + path + "')." },
+		{ "text behind a number", [](WAC & w) {
+			const auto base = w.field;
+			w.field = [base](unsigned int k, const std::string & c) { return c == "ISD" && k == 0 ? std::string("18abc") : base(k, c); };
+		}, "Cannot read '18abc' as a number in column 5 ('ISD') (line 13 of '" + path + "')." },
+		{ "line 2 with a fraction", [](WAC & w) { w.headerEnd = "10.5"; }, "Error reading number of header lines from line 2." },
 		{ "bad first time stamp", [](WAC & w) {
 			const auto base = w.field;
 			w.field = [base](unsigned int k, const std::string & c) { return c == "TIME" && k == 0 ? std::string("soon") : base(k, c); };

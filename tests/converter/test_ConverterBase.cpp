@@ -14,6 +14,7 @@
 #include "ConverterIsoPleth.h"
 #include "ConverterList.h"
 #include "ConverterTestUtils.h"
+#include "TestNumberTexts.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ TEST_F(ConverterBaseTest, CommonOptions) {
 	};
 	const Case cases[] = {
 		{ {}, 1, 1, "", "", "" },
-		{ {"--verbosity-level=2.7"}, 2, 1, "", "", "" },
+		{ {"--verbosity-level= 2 "}, 2, 1, "", "", "" },
 		{ {"--verbosity-level=0", "--scale=0.5", "-o=out/x.h6o", "-g=geo/w.g6a", "-u=d"}, 0, 0.5, "out/x.h6o",
 		  "geo/w.g6a", "d" },
 		{ {"--scale=1e-3", "--output=a.h6b", "--geofile=./b.g6b", "--timeunit=min"}, 1, 1e-3, "a.h6b", "b.g6b", "min" },
@@ -86,10 +87,34 @@ TEST_F(ConverterBaseTest, CommonOptions) {
 		EXPECT_EQ(list.m_timeUnit, c.timeUnit);
 	}
 	EXPECT_EQ(test::stackTexts([&] { run<ConverterList>({"list", "data.h6o", "--verbosity-level=abc"}); }),
-			  (Texts{"Could not convert 'abc' into value.", "Invalid argument to option 'verbosity-level'."}));
+			  (Texts{"Cannot read 'abc' as a whole number in option '--verbosity-level'.",
+					 "Invalid argument to option 'verbosity-level'."}));
 	EXPECT_EQ(test::stackTexts([&] { run<ConverterList>({"list", "data.h6o", "--scale=x1"}); }),
-			  (Texts{"Could not convert 'x1' into value.",
+			  (Texts{"Cannot read 'x1' as a number in option '--scale'.",
 					 "Invalid argument to --scale option, expected a floating point number."}));
+	// the values are read whole: no level 2 out of "2.7", no factor 1 out of "1,5" or 36 out of "36abc"
+	EXPECT_EQ(test::stackTexts([&] { run<ConverterList>({"list", "data.h6o", "--verbosity-level=2.7"}); }),
+			  (Texts{"Cannot read '2.7' as a whole number in option '--verbosity-level': whole numbers are written in "
+					 "digits only.", "Invalid argument to option 'verbosity-level'."}));
+	for (const test::NumberTextCase & c : test::NUMBER_TEXTS) {
+		const std::string text(c.m_text);
+		SCOPED_TRACE("'" + text + "'");
+		const std::string option = "--scale=" + text;
+		if (c.m_number) {
+			ConverterArgParser parser;
+			const char * argv[] = {"VornOutputConverter", "list", "data.h6o", option.c_str()};
+			parser.parse(4, argv);
+			ConverterList list;
+			list.parseOptions(parser);
+			EXPECT_EQ(list.m_scaleFactor, c.m_value);
+		}
+		else {
+			const std::string beyond = text == "1e400" ? ": it lies beyond the range of double values" : "";
+			EXPECT_EQ(test::stackTexts([&] { run<ConverterList>({"list", "data.h6o", option}); }),
+					  (Texts{"Cannot read '" + text + "' as a number in option '--scale'" + beyond + ".",
+							 "Invalid argument to --scale option, expected a floating point number."}));
+		}
+	}
 }
 
 

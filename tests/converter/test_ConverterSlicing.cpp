@@ -110,16 +110,21 @@ TEST_F(ConverterSlicingTest, Options) {
 		{ {"--timeslice=1", "--timeindex=2"}, {"Please use only one time selection option."} },
 		{ {"--timeindex=1", "--time=2"}, {"Please use only one time selection option."} },
 		{ {"--time=2", "--last"}, {"Please use only one time selection option."} },
-		{ {"--time=x2"}, {"Could not convert 'x2' into value.", "Invalid argument to '--time' command line option."} },
+		{ {"--time=x2"}, {"Cannot read 'x2' as a number in option '--time'.", "Invalid argument to '--time' command line option."} },
+		{ {"--time=3,65e2"}, {"Cannot read '3,65e2' as a number in option '--time'.",
+							  "Invalid argument to '--time' command line option."} },
+		{ {"--time=36abc"}, {"Cannot read '36abc' as a number in option '--time'.",
+							 "Invalid argument to '--time' command line option."} },
 		{ {"--direction=x"}, {"No direction index available."} },
 		{ {"--direction=x1a"}, {"Use only x, y or z as direction with an index number (e.g. 'x1')."} },
 		{ {"--direction=12"}, {"Use only x, y or z as direction with an index number (e.g. 'x1')."} },
 		{ {"--direction=x99999999999"},
-		  {"Could not convert '99999999999' into value.", "Invalid argument to '--direction' command line option."} },
+		  {"Cannot read '99999999999' as a whole number in the index of option '--direction': it lies outside the range "
+		   "-2147483648 to 2147483647.", "Invalid argument to '--direction' command line option."} },
 		{ {"--plane=q", "--slice=1"}, {"No plane available (use x,y or z)."} },
 		{ {"--plane=x"}, {"No slice available for the plane."} },
 		{ {"--plane=x", "--slice=a"},
-		  {"Could not convert 'a' into value.", "Invalid argument to '--slice' command line option."} },
+		  {"Cannot read 'a' as a number in option '--slice'.", "Invalid argument to '--slice' command line option."} },
 	};
 	for (const Error & e : errors) {
 		SCOPED_TRACE(e.options[0]);
@@ -190,7 +195,16 @@ TEST_F(ConverterSlicingTest, TimeSelection) {
 		{ "--timeindex=5,3", "Time index 3 (end) is before time index 5 (start).", "[ConverterSlicing::findTimeParts]" },
 		{ "--timeindex=5,4", "Time index 4 (end) is before time index 5 (start).", "[ConverterSlicing::findTimeParts]" },
 		{ "--timeslice=5,3", "Time index 3 (end) is before time index 5 (start).", "[ConverterSlicing::findTimeParts]" },
-		{ "--timeslice=a,3", "Could not convert 'a' into value.", "[KOR::string2val<double>]" },
+		{ "--timeslice=a,3", "Cannot read 'a' as a number in option '--timeslice'.", "[ConverterSlicing::findTimeParts]" },
+		// indices are whole numbers, times are read whole
+		{ "--timeindex=2.7", "Cannot read '2.7' as a whole number in option '--timeindex': whole numbers are written in "
+		  "digits only.", "[ConverterSlicing::findTimeParts]" },
+		{ "--timeindex=0x1", "Cannot read '0x1' as a whole number in option '--timeindex'.",
+		  "[ConverterSlicing::findTimeParts]" },
+		{ "--timeindex=1,36 5", "Cannot read '36 5' as a whole number in option '--timeindex'.",
+		  "[ConverterSlicing::findTimeParts]" },
+		{ "--timeslice=2,1e400", "Cannot read '1e400' as a number in option '--timeslice': it lies beyond the range of "
+		  "double values.", "[ConverterSlicing::findTimeParts]" },
 		{ "--time=12", "Interpolation time point 12 (argument to --time) out of time point range [0,9] in ResFile.",
 		  "[ConverterSlicing::timeFunctions]" },
 		{ "--time=-1", "Interpolation time point -1 (argument to --time) out of time point range [0,9] in ResFile.",

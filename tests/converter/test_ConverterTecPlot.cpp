@@ -941,8 +941,10 @@ TEST_F(ConverterTecPlotTest, Program) {
 
 	r = test::runProcess(VORN_OUTPUT_CONVERTER, {"tecplot", "profile.h6o", "--tecplotVersion=abc"}, m_dir);
 	EXPECT_EQ(r.exitCode, 1);
-	EXPECT_EQ(r.err, "Could not convert 'abc' into value.\nInvalid argument to '--tecplotVersion' command line option.\n");
+	EXPECT_EQ(r.err, "Cannot read 'abc' as a whole number in option '--tecplotVersion'.\n"
+					 "Invalid argument to '--tecplotVersion' command line option.\n");
 	r = test::runProcess(VORN_OUTPUT_CONVERTER, {"tecplot", "profile.h6o", "--tecplotVersion"}, m_dir);
 	EXPECT_EQ(r.exitCode, 1);
-	EXPECT_EQ(r.err, "Could not convert 'true' into value.\nInvalid argument to '--tecplotVersion' command line option.\n");
+	EXPECT_EQ(r.err, "Cannot read 'true' as a whole number in option '--tecplotVersion'.\n"
+					 "Invalid argument to '--tecplotVersion' command line option.\n");
 }

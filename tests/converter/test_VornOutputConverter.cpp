@@ -67,16 +67,19 @@ TEST_F(VornOutputConverter, CommandLineErrorsComeBeforeReading) {
 		{ {"ascii", "missing.h6o", "--timeslice=1", "--last"}, "Please use only one time selection option.\n" },
 		{ {"ascii", "missing.h6o", "--timeindex=1", "--time=2"}, "Please use only one time selection option.\n" },
 		{ {"ascii", "missing.h6o", "--time=abc"},
-		  "Could not convert 'abc' into value.\nInvalid argument to '--time' command line option.\n" },
+		  "Cannot read 'abc' as a number in option '--time'.\nInvalid argument to '--time' command line option.\n" },
 		{ {"ascii", "missing.h6o", "--scale=x"},
-		  "Could not convert 'x' into value.\nInvalid argument to --scale option, expected a floating point number.\n" },
+		  "Cannot read 'x' as a number in option '--scale'.\n"
+		  "Invalid argument to --scale option, expected a floating point number.\n" },
 		{ {"list", "missing.h6o", "--verbosity-level=abc"},
-		  "Could not convert 'abc' into value.\nInvalid argument to option 'verbosity-level'.\n" },
+		  "Cannot read 'abc' as a whole number in option '--verbosity-level'.\n"
+		  "Invalid argument to option 'verbosity-level'.\n" },
 		{ {"diff", "missing.h6o", "-o=d.h6o"}, "Missing second file argument (-a).\n" },
 		{ {"diff", "missing.h6o", "-a=other.h6o"}, "'diff' operation requires output file (--output option).\n" },
 		{ {"generic", "missing.h6o", "--csv", "--tsv"}, "Cannot specify both --csv and --tsv options.\n" },
 		{ {"tecplot", "missing.h6o", "--tecplotVersion=abc"},
-		  "Could not convert 'abc' into value.\nInvalid argument to '--tecplotVersion' command line option.\n" },
+		  "Cannot read 'abc' as a whole number in option '--tecplotVersion'.\n"
+		  "Invalid argument to '--tecplotVersion' command line option.\n" },
 	};
 	for (const Case & c : cases) {
 		std::string trace;

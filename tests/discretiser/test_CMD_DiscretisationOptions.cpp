@@ -174,8 +174,10 @@ TEST(CMD_DiscretisationOptions, FailuresGiveTheirExitCodeAndMessage) {
 			EXPECT_TRUE(o.errors.empty());
 		}
 		else {
-			ASSERT_EQ(o.errors.size(), 1u);
-			EXPECT_EQ(o.errors[0], c.message);
+			// a value that is no number is named first (see NumbersOfTheOptionsAreReadWhole)
+			ASSERT_FALSE(o.errors.empty());
+			ASSERT_LE(o.errors.size(), 2u);
+			EXPECT_EQ(o.errors.back(), c.message);
 		}
 	}
 }
@@ -184,10 +186,148 @@ TEST(CMD_DiscretisationOptions, FailuresGiveTheirExitCodeAndMessage) {
 TEST(CMD_DiscretisationOptions, FailedNumberConversionsKeepTheCauseInTheMessageStack) {
 	Outcome o = evaluate({"--mode=equi", "--nXYZ=(a,10,10)"});
 	const std::vector<std::string> stack = {
-		"Could not convert 'a' into value.",
+		"Cannot read 'a' as a whole number in nx of option 'nXYZ'.",
 		"Invalid  argument for nx. Please check command line syntax."
 	};
 	EXPECT_EQ(o.thrown, stack);
+}
+
+
+// Every number of an option is read whole, or the option is refused with its text and the
+// option named: no 36 is cut out of "36abc" or "36 5", no 3 out of a decimal comma, no 0 out
+// of hexadecimal, no infinity out of 1e400, and a count takes no fraction. Blanks around a
+// number are no part of it.
+TEST(CMD_DiscretisationOptions, NumbersOfTheOptionsAreReadWhole) {
+	struct Case {
+		const char *	text;
+		const char *	widthError;		// of --maximumX; nullptr: taken
+		const char *	countError;		// of the x count of --nXYZ; nullptr: taken
+	};
+	const Case cases[] = {
+		{ "36 5",		"Cannot read '36 5' as a number in option 'maximumX'.",
+						"Cannot read '36 5' as a whole number in nx of option 'nXYZ'." },
+		{ "36abc",		"Cannot read '36abc' as a number in option 'maximumX'.",
+						"Cannot read '36abc' as a whole number in nx of option 'nXYZ'." },
+		{ "3,65e2",		"Cannot read '3,65e2' as a number in option 'maximumX'.",
+						nullptr },		// the comma separates the counts: three counts 3, 65e2, 1 (see below)
+		{ "7,5e-08",	"Cannot read '7,5e-08' as a number in option 'maximumX'.", nullptr },
+		{ "0x10",		"Cannot read '0x10' as a number in option 'maximumX'.",
+						"Cannot read '0x10' as a whole number in nx of option 'nXYZ'." },
+		{ "1e400",		"Cannot read '1e400' as a number in option 'maximumX': it lies beyond the range of double values.",
+						"Cannot read '1e400' as a whole number in nx of option 'nXYZ': it lies outside the range 0 to "
+						"4294967295." },
+		{ "2.7",		nullptr,
+						"Cannot read '2.7' as a whole number in nx of option 'nXYZ': whole numbers are written in digits "
+						"only." },
+		{ "7e1",		nullptr,
+						"Cannot read '7e1' as a whole number in nx of option 'nXYZ': whole numbers are written in digits "
+						"only." },
+		{ "4294967296",	nullptr,
+						"Cannot read '4294967296' as a whole number in nx of option 'nXYZ': it lies outside the range 0 to "
+						"4294967295." },
+		{ " 36 ",		nullptr, nullptr },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(std::string("'") + c.text + "'");
+		const std::string width = std::string("--maximumX=") + c.text;
+		Outcome o = evaluate({width.c_str()});
+		if (c.widthError == nullptr) {
+			EXPECT_EQ(o.code, 0);
+			EXPECT_EQ(o.options.m_maxWidth[0], std::stod(c.text));
+		}
+		else {
+			EXPECT_EQ(o.code, 1);
+			EXPECT_EQ(o.errors, (std::vector<std::string>{ c.widthError,
+				"Invalid  argument for maximum x option. Please check command line syntax." }));
+			EXPECT_EQ(o.options.m_maxWidth[0], NO_LIMIT);
+		}
+
+		const std::string count = std::string("--nXYZ=(") + c.text + ",1,1)";
+		o = evaluate({"--mode=equi", count.c_str()});
+		if (c.countError == nullptr) {
+			if (std::string(c.text).find(',') == std::string::npos) {
+				EXPECT_EQ(o.code, 0);
+				EXPECT_EQ(o.options.m_xCount, 36u);
+			}
+			else {
+				// four parts instead of three
+				ASSERT_FALSE(o.thrown.empty());
+				EXPECT_EQ(o.thrown.back(), "Element counts not specified correctly in parameter nXYZ. Please use "
+										   "pattern (<nxValue>,<nyValue>,<nzValue>).");
+			}
+		}
+		else {
+			EXPECT_EQ(o.thrown, (std::vector<std::string>{ c.countError,
+				"Invalid  argument for nx. Please check command line syntax." }));
+		}
+	}
+
+	// the other options name themselves the same way
+	struct OptionCase { std::vector<const char *> options; std::vector<std::string> errors; };
+	const OptionCase options[] = {
+		{ {"--stretchX=1.5x"}, { "Cannot read '1.5x' as a number in option 'stretchX'.",
+								 "Invalid value for stretch x factor submitted to parser." } },
+		{ {"--level-of-detail=2,5"}, { "Cannot read '2,5' as a number in option 'level-of-detail'.",
+									   "Invalid value for all stretch factos submitted to parser." } },
+		{ {"--minimumY=0.001m"}, { "Cannot read '0.001m' as a number in option 'minimumY'.",
+								   "Invalid  argument for minimum y option. Please check command line syntax." } },
+		{ {"--selection=(0,0,0);(2.5,0,0)"}, { "Cannot read '2.5' as a whole number in x2 of option 'selection': whole "
+											   "numbers are written in digits only.",
+											   "Invalid selection given on commandline! Please check selection string." } },
+	};
+	for (const OptionCase & c : options) {
+		SCOPED_TRACE(c.options.front());
+		const Outcome o = evaluate(c.options);
+		EXPECT_NE(o.code, 0);
+		EXPECT_EQ(o.errors, c.errors);
+	}
+	const Outcome d = evaluate({"--mode=equi", "--dXYZ=(0.01,0.1abc,1)"});
+	EXPECT_EQ(d.thrown, (std::vector<std::string>{ "Cannot read '0.1abc' as a number in dy of option 'dXYZ'.",
+		"Invalid argument for dy. Please check command line syntax." }));
+}
+
+
+// A maximum width below the minimum of its direction cannot be met: it is refused with both
+// widths and both options named, instead of being dropped for "no limit". A maximum equal to
+// the minimum is taken (it asks for a uniform grid).
+TEST(CMD_DiscretisationOptions, MaximumBelowTheMinimumIsRefusedWithBothWidths) {
+	struct Case {
+		std::vector<const char *>	options;
+		const char *				error;
+	};
+	const Case cases[] = {
+		{ {"--maximumX=0.0005"}, "The maximum element width 0.0005 m of option 'maximumX' is below the minimum element "
+		  "width 0.001 m of option 'minimumX' (its default); the maximum must be at least the minimum." },
+		{ {"--maximumX=1e-308"}, "The maximum element width 1e-308 m of option 'maximumX' is below the minimum element "
+		  "width 0.001 m of option 'minimumX' (its default); the maximum must be at least the minimum." },
+		{ {"--minimumY=0.01", "--maximumY=0.005"}, "The maximum element width 0.005 m of option 'maximumY' is below the "
+		  "minimum element width 0.01 m of option 'minimumY'; the maximum must be at least the minimum." },
+		{ {"-z=0.02", "-Z=0"}, "The maximum element width 0 m of option 'maximumZ' is below the minimum element width "
+		  "0.02 m of option 'minimumZ'; the maximum must be at least the minimum." },
+		// the widths are given with the digits that tell them apart
+		{ {"--minimumX=0.001", "--maximumX=0.00099999"}, "The maximum element width 0.00099999 m of option 'maximumX' is "
+		  "below the minimum element width 0.001 m of option 'minimumX'; the maximum must be at least the minimum." },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.options.back());
+		const Outcome o = evaluate(c.options);
+		EXPECT_EQ(o.code, 1);
+		EXPECT_EQ(o.errors, std::vector<std::string>{ c.error });
+		EXPECT_TRUE(o.thrown.empty());
+		// the report of the widths used is not reached
+		for (const std::string & info : o.infos)
+			EXPECT_EQ(info.find("element widths"), std::string::npos) << info;
+	}
+	// a direction that is not discretised does not read its widths
+	const Outcome other = evaluate({"--direction=X", "--maximumY=0.0005"});
+	EXPECT_EQ(other.code, 0);
+	EXPECT_EQ(other.options.m_maxWidth[1], NO_LIMIT);
+	// equal widths are taken, and the report says so
+	const Outcome equal = evaluate({"--minimumX=0.01", "--maximumX=0.01"});
+	EXPECT_EQ(equal.code, 0);
+	EXPECT_EQ(equal.options.m_maxWidth[0], 0.01);
+	ASSERT_EQ(equal.infos.size(), 6u);
+	EXPECT_EQ(equal.infos[5], "Using maximum element widths: 0.01/1.79769e+308/1.79769e+308\n");
 }
 
 
@@ -304,11 +444,9 @@ TEST(CMD_DiscretisationOptions, DirectionsAndElementWidths) {
 		{ {"--direction=YX"}, 3, "Discretising in direction: YX\n", 0.001, 0.001, 0.001, NO_LIMIT, NO_LIMIT, NO_LIMIT },
 		{ {"-d=XXZ"}, 5, "Discretising in direction: XXZ\n", 0.001, 0.001, 0.001, NO_LIMIT, NO_LIMIT, NO_LIMIT },
 		{ {"--direction=ZX"}, 5, "Discretising in direction: ZX\n", 0.001, 0.001, 0.001, NO_LIMIT, NO_LIMIT, NO_LIMIT },
-		// a maximum not greater than the minimum is ignored
-		{ {"--maximumX=0.0005"}, 7, "Discretising in all directions\n",
-		  0.001, 0.001, 0.001, NO_LIMIT, NO_LIMIT, NO_LIMIT },
+		// a maximum equal to the minimum is taken (a maximum below it is refused)
 		{ {"--minimumX=0.01", "--maximumX=0.01", "-Y=0.2", "-z=0.002", "-Z=0.05"}, 7, "Discretising in all directions\n",
-		  0.01, 0.001, 0.002, NO_LIMIT, 0.2, 0.05 },
+		  0.01, 0.001, 0.002, 0.01, 0.2, 0.05 },
 		// the widths of directions not chosen are not read
 		{ {"--direction=Y", "--minimumX=abc", "--maximumZ=abc", "-y=0.005", "-Y=0.1"}, 2,
 		  "Discretising in direction: Y\n", 0.001, 0.005, 0.001, NO_LIMIT, 0.1, NO_LIMIT },

@@ -161,15 +161,17 @@ TEST_F(HygrionDiscretiser, FailuresEndWithTheirExitCodeAndLeaveTheProjectUntouch
 		{ {"--mode=Auto", "wall.h6p"}, 1, "Invalid discretisation mode set.\n" },
 		{ {"--selection=(0,0,0)", "wall.h6p"}, 1,
 		  "Invalid selection given on commandline! Please add two coordinates separated by semi-colon.\n" },
-		{ {"--minimumX=abc", "wall.h6p"}, 1,
+		{ {"--minimumX=abc", "wall.h6p"}, 1, "Cannot read 'abc' as a number in option 'minimumX'.\n"
 		  "Invalid  argument for minimum x option. Please check command line syntax.\n" },
 		{ {"--direction=y", "wall.h6p"}, 1, "Invalid format/value for argument 'direction'\n" + CRITICAL },
-		{ {"--verbosity-level=abc", "wall.h6p"}, 1, "Could not convert 'abc' into value.\n" + CRITICAL, false, false },
+		{ {"--verbosity-level=abc", "wall.h6p"}, 1, "Cannot read 'abc' as a whole number in option 'verbosity-level'.\n"
+		  + CRITICAL, false, false },
 		{ {"--mode=equi", "wall.h6p"}, 1,
 		  "Equi-distant mode requires one of the options nXYZ, nXYZEach or dXYZ.\n" + CRITICAL },
 		{ {"--mode=equi", "--nXYZ=(10,1,1)", "--nXYZEach=(2,1,1)", "wall.h6p"}, 1,
 		  "Cannot have options nXYZ, nXYZEach and dXYZ at the same time, please use only one!\n" + CRITICAL },
-		{ {"--mode=equi", "--nXYZ=(-10,1,1)", "wall.h6p"}, 1,
+		{ {"--mode=equi", "--nXYZ=(-10,1,1)", "wall.h6p"}, 1, "Cannot read '-10' as a whole number in nx of option "
+		  "'nXYZ': it lies outside the range 0 to 4294967295.\n"
 		  "Invalid  argument for nx. Please check command line syntax.\n" + CRITICAL },
 		// a range beyond the grid is refused before anything is changed
 		{ {"--selection=(0,0,0);(5,0,0)", "wall.h6p"}, 1,
@@ -213,12 +215,33 @@ TEST_F(HygrionDiscretiser, FailuresEndWithTheirExitCodeAndLeaveTheProjectUntouch
 		{ {"--selection=(0,0);(1,0,0)", "wall.h6p"}, 2, firstCoordinate },
 		{ {"--selection=(0,0,0,0);(1,0,0)", "wall.h6p"}, 2, firstCoordinate },
 		{ {"--selection=[(0,0,0);(1,0)]", "wall.h6p"}, 3, secondCoordinate },
-		{ {"--selection=[(0,0,0);(1,a,0)]", "wall.h6p"}, 4, selectionString },
-		{ {"--selection=[(0,0,0);(-1,0,0)]", "wall.h6p"}, 4, selectionString },
-		{ {"--stretchX=abc", "wall.h6p"}, 5, "Invalid value for stretch x factor submitted to parser.\n" },
-		{ {"--stretchY=abc", "wall.h6p"}, 6, "Invalid value for stretch y factor submitted to parser.\n" },
-		{ {"-H=abc", "wall.h6p"}, 7, "Invalid value for stretch z factor submitted to parser.\n" },
-		{ {"--level-of-detail=abc", "wall.h6p"}, 10, "Invalid value for all stretch factos submitted to parser.\n" },
+		{ {"--selection=[(0,0,0);(1,a,0)]", "wall.h6p"}, 4,
+		  "Cannot read 'a' as a whole number in y2 of option 'selection'.\n" + selectionString },
+		{ {"--selection=[(0,0,0);(-1,0,0)]", "wall.h6p"}, 4, "Cannot read '-1' as a whole number in x2 of option "
+		  "'selection': it lies outside the range 0 to 4294967295.\n" + selectionString },
+		{ {"--stretchX=abc", "wall.h6p"}, 5, "Cannot read 'abc' as a number in option 'stretchX'.\n"
+		  "Invalid value for stretch x factor submitted to parser.\n" },
+		{ {"--stretchY=abc", "wall.h6p"}, 6, "Cannot read 'abc' as a number in option 'stretchY'.\n"
+		  "Invalid value for stretch y factor submitted to parser.\n" },
+		{ {"-H=abc", "wall.h6p"}, 7, "Cannot read 'abc' as a number in option 'stretchZ'.\n"
+		  "Invalid value for stretch z factor submitted to parser.\n" },
+		{ {"--level-of-detail=abc", "wall.h6p"}, 10, "Cannot read 'abc' as a number in option 'level-of-detail'.\n"
+		  "Invalid value for all stretch factos submitted to parser.\n" },
+		// the numbers of the options are read whole, and a maximum below the minimum is refused with
+		// both widths, all before anything is written
+		{ {"--maximumX=0,02", "wall.h6p"}, 1, "Cannot read '0,02' as a number in option 'maximumX'.\n"
+		  "Invalid  argument for maximum x option. Please check command line syntax.\n" },
+		{ {"--mode=equi", "--nXYZ=(7e1,1,1)", "wall.h6p"}, 1, "Cannot read '7e1' as a whole number in nx of option "
+		  "'nXYZ': whole numbers are written in digits only.\n"
+		  "Invalid  argument for nx. Please check command line syntax.\n" + CRITICAL },
+		{ {"--mode=equi", "--dXYZ=(0.01abc,1,1)", "wall.h6p"}, 1, "Cannot read '0.01abc' as a number in dx of option "
+		  "'dXYZ'.\nInvalid argument for dx. Please check command line syntax.\n" + CRITICAL },
+		{ {"--maximumX=0.0005", "wall.h6p"}, 1, "The maximum element width 0.0005 m of option 'maximumX' is below the "
+		  "minimum element width 0.001 m of option 'minimumX' (its default); the maximum must be at least the "
+		  "minimum.\n" },
+		{ {"--minimumX=0.02", "--maximumX=0.01", "wall.h6p", "-o", "out.h6p"}, 1, "The maximum element width 0.01 m of "
+		  "option 'maximumX' is below the minimum element width 0.02 m of option 'minimumX'; the maximum must be at "
+		  "least the minimum.\n" },
 	};
 	const std::string wall = copyFixture("wall.h6p");
 	const std::string broken = copyFixture("broken.h6p");
@@ -414,6 +437,36 @@ TEST_F(HygrionDiscretiser, AutoRefinesEveryLayerTowardsItsBorders) {
 	const std::string count = std::to_string(x.size());
 	EXPECT_NE(r.out.find("  Elements (all/used): " + count + "/" + count + "\n"), std::string::npos) << r.out;
 	EXPECT_NE(r.out.find("  min: 0.001/1/1\n"), std::string::npos);
+}
+
+
+// A maximum width equal to the minimum asks for a uniform grid: every layer gets equal elements,
+// the fewest that are not wider than the maximum, in the automatic and in the variable mode;
+// the run report states the widths used. A maximum below the minimum was refused above.
+TEST_F(HygrionDiscretiser, EqualMinimumAndMaximumWidthsGiveAUniformGrid) {
+	const std::string wall = copyFixture("wall.h6p");
+	struct Case { std::vector<std::string> args; };
+	const Case cases[] = {
+		{ {"--minimumX=0.01", "--maximumX=0.01", "wall.h6p", "-o", "auto.h6p"} },
+		{ {"--mode=vari", "--left", "--right", "-x=0.01", "-X=0.01", "wall.h6p", "-o", "vari.h6p"} },
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.args[0]);
+		const test::ProcessResult r = run(c.args);
+		ASSERT_EQ(r.exitCode, 0) << r.err;
+		EXPECT_EQ(r.err, "");
+		EXPECT_NE(r.out.find("Using minimum element widths: 0.01/0.001/0.001\n"), std::string::npos) << r.out;
+		EXPECT_NE(r.out.find("Using maximum element widths: 0.01/1.79769e+308/1.79769e+308\n"), std::string::npos);
+		// the brick of 0.2 m and the plaster of 0.05 m in 20 and 5 elements of 0.01 m
+		const HYGRION::Project p = read(c.args.back());
+		const std::vector<double> & x = p.m_discretization.m_xSteps.m_data;
+		ASSERT_EQ(x.size(), 25u);
+		for (double w : x)
+			EXPECT_NEAR(w, 0.01, FILE_PRECISION);
+		EXPECT_EQ(xRange(p, "Brick"), "0..19");
+		EXPECT_EQ(xRange(p, "Plaster"), "20..24");
+	}
+	EXPECT_EQ(test::readFile(m_tmp.file("wall.h6p")), wall);
 }
 
 

@@ -271,8 +271,14 @@ TEST_F(MM_FunctionGroups, ReadErrorsCarryTheGroupContext) {
 			  { NOT_FINITE, (std::string(kind.name) == "moisture transport")
 							? "Error reading data for function '" + f + "' while " + NOT_FINITE + "."
 							: "Error reading data for function '" + f + "'." } },
-			{ "infinite value, lines", "FUNCTION = " + f + "\n0 1e999\n0.5 1\n", true,
+			{ "infinite value, lines", "FUNCTION = " + f + "\n0 inf\n0.5 1\n", true,
 			  { NOT_FINITE, "Error reading data for function '" + f + "'." } },
+			// every value is read whole
+			{ "number beyond the range, lines", "FUNCTION = " + f + "\n0 1e999\n0.5 1\n", true,
+			  { "'1e999' at character pos #2 lies beyond the range of double values.",
+				"Error reading data for function '" + f + "'." } },
+			{ "decimal comma, lines", "FUNCTION = " + f + "\n0 0,5\n0.5 1\n", true,
+			  { "'0,5' at character pos #2 is not a valid number.", "Error reading data for function '" + f + "'." } },
 		};
 		for (const Case & c : cases) {
 			std::unique_ptr<MM::MaterialFunctionBase> g = kind.make();

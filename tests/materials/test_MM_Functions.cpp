@@ -124,8 +124,13 @@ TEST(MrcVG, ParameterListsAndTexts) {
 	EXPECT_EQ(vg.m_modeCount, 2u);
 	EXPECT_EQ(vg.m_para, (std::vector<double>{0.5, 1e-5, 2, 0.5, 1e-4, 3}));
 	EXPECT_EQ(vg.m_thetaSat, 0.4);
-	// a non-number ends the list
-	vg.setData(1, "0.5 x 0.5", "1e-5 1e-4", "2 3");
+	// every number is read whole: a list that holds no number is refused, the model unchanged
+	EXPECT_EQ(test::exceptionText([&] { vg.setData(1, "0.5 x 0.5", "1e-5 1e-4", "2 3"); }),
+			  "Cannot read 'x' as a number in the model parameters '0.5 x 0.5'.");
+	EXPECT_EQ(test::exceptionText([&] { vg.setData(1, "0.5 0.5", "1e-5 1,2e-4", "2 3"); }),
+			  "Cannot read '1,2e-4' as a number in the model parameters '1e-5 1,2e-4'.");
+	EXPECT_EQ(vg.m_modeCount, 2u);
+	vg.setData(1, "0.5", "1e-5 1e-4", "2 3");
 	EXPECT_EQ(vg.m_modeCount, 1u);
 
 	// block form: all three keys needed; a failure leaves the model as it was

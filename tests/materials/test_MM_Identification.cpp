@@ -174,7 +174,7 @@ TEST(MM_Identification, ValueFormsReadAndWriteBack) {
 		{ { "CATEGORY = 8, 2" }, "CATEGORY", "TIMBER PLASTER" },
 		{ { "NAME = en: Wall|de: Wand" }, "NAME", "en: Wall|de: Wand" },
 		{ { "FROST_DAMAGE_CHECK = 3" }, "FROST_DAMAGE_CHECK", "3" },
-		{ { "USE_INSTEAD = 42 ; replaced" }, "USE_INSTEAD", "42" },
+		{ { "USE_INSTEAD = 42 " }, "USE_INSTEAD", "42" },
 		{ { "  COUNTRY\t=  Norway \r" }, "COUNTRY", "Norway" },
 	};
 	for (const Case & c : cases) {
@@ -203,8 +203,14 @@ TEST(MM_Identification, BadLinesGiveTheirStacks) {
 		{ "", { "Expected keyword, got ''!", section } },
 		{ "NAME =  \t", { "Missing value for keyword 'NAME'!", section } },
 		{ "FLAGS = AIR BOGUS", { "Invalid parameter value 'BOGUS' for keyword 'FLAGS'!", section } },
-		{ "USE_INSTEAD = abc", { "Could not convert 'abc' into value.", section } },
-		{ "AQUISITION_ID = 99999999999", { "Could not convert '99999999999' into value.", section } },
+		{ "USE_INSTEAD = abc", { "Cannot read 'abc' as a whole number in keyword 'USE_INSTEAD'.", section } },
+		// the whole value is the number: no 42 is cut out of a value with text behind it
+		{ "USE_INSTEAD = 42 ; replaced", { "Cannot read '42 ; replaced' as a whole number in keyword 'USE_INSTEAD'.",
+										   section } },
+		{ "HATCHING = 2.5", { "Cannot read '2.5' as a whole number in keyword 'HATCHING': whole numbers are written "
+							  "in digits only.", section } },
+		{ "AQUISITION_ID = 99999999999", { "Cannot read '99999999999' as a whole number in keyword 'AQUISITION_ID': "
+										   "it lies outside the range -2147483648 to 2147483647.", section } },
 		{ "CATEGORY = BRIK", { "Invalid parameter value 'BRIK' for keyword 'CATEGORY'!", section } },
 		{ "SAMPLING_METHOD = S_CAST",
 		  { "Cannot determine enumeration value for enumeration type 'MaterialIdentification::SamplingMethods' and "
@@ -213,9 +219,10 @@ TEST(MM_Identification, BadLinesGiveTheirStacks) {
 		{ "SAMPLING_METHOD = 5", { "Invalid parameter value '5' for keyword 'SAMPLING_METHOD'!", section } },
 		{ "QUALITY_FLAGS = zz", { "Invalid parameter value 'zz' for keyword 'QUALITY_FLAGS'!", section } },
 		{ "QUALITY_FLAGS = 100000000", { "Invalid parameter value '100000000' for keyword 'QUALITY_FLAGS'!", section } },
-		{ "DBTYPE = 3,x", { "Could not convert 'x' into value.", section } },
-		{ "DBTYPE = 3,-1", { "Could not convert '-1' into value.", section } },
-		{ "HATCHING = none", { "Could not convert 'none' into value.", section } },
+		{ "DBTYPE = 3,x", { "Cannot read 'x' as a whole number in keyword 'DBTYPE'.", section } },
+		{ "DBTYPE = 3,-1", { "Cannot read '-1' as a whole number in keyword 'DBTYPE': it lies outside the range 0 to "
+							 "4294967295.", section } },
+		{ "HATCHING = none", { "Cannot read 'none' as a whole number in keyword 'HATCHING'.", section } },
 	};
 	for (const Case & c : cases) {
 		test::MessageCapture messages;
@@ -375,12 +382,14 @@ TEST(MM_Identification, ReadsPreVersion6Sections) {
 	EXPECT_EQ(messages.m_entries[2].functionId, "[MaterialIdentification::readLine]");
 
 	// an empty FLAGS value clears the flags; CLASSIFICATION sets a first category
-	ident.readPreV6(std::string("FLAGS = \nCLASSIFICATION = 10 old\n"));
+	ident.readPreV6(std::string("FLAGS = \nCLASSIFICATION = 10\n"));
 	EXPECT_EQ(ident.m_flags, 0u);
 	EXPECT_EQ(ident.m_category.toUInt(), 10u);
 	EXPECT_EQ(ident.m_hatching, MaterialIdentification::HT_GROUND);
 	ident.readPreV6(std::string("CLASSIFICATION = none\n"));
 	EXPECT_EQ(ident.m_category.toUInt(), 10u) << "no number: the category stays";
+	ident.readPreV6(std::string("CLASSIFICATION = 12 old\n"));
+	EXPECT_EQ(ident.m_category.toUInt(), 10u) << "no whole number: no 12 is cut out of the text";
 	EXPECT_EQ(messages.m_entries.back().text, "CLASSIFICATION is obsolete!");
 
 	// errors are chained with the whole section

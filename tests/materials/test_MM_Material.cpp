@@ -20,6 +20,7 @@
 
 #include "TestHelpers.h"
 #include "TestMessageCapture.h"
+#include "TestNumberTexts.h"
 
 using MM::Material;
 
@@ -382,6 +383,43 @@ TEST_F(MM_MaterialFile, IdComesFromTheFileNameOnly) {
 }
 
 
+// A keyword line holds a number and its unit: the number is read whole once the unit is split off,
+// or the line is refused with the keyword, the text and the file named; the parameter is then not
+// set. Blanks around the number are no part of it.
+TEST_F(MM_MaterialFile, NumbersOfKeywordLinesAreReadWholeOrRefused) {
+	for (const test::NumberTextCase & c : test::NUMBER_TEXTS) {
+		const std::string text(c.m_text);
+		SCOPED_TRACE("'" + text + "'");
+		const KOR::Path path = material("numbers_2.m6", HEAD + "[IDENTIFICATION]\n" + keywordLine("NAME", "Brick")
+										+ "[STORAGE_BASE_PARAMETERS]\n" + keywordLine("RHO", text + " kg/m3"));
+		Material m;
+		const Stack stack = test::stackTexts([&] { m.read(path); });
+		if (c.m_number) {
+			EXPECT_EQ(stack, Stack{ "<no exception>" });
+			EXPECT_DOUBLE_EQ(m.m_paraStorage[Material::RHO].value, c.m_value);
+			continue;
+		}
+		ASSERT_EQ(stack.size(), 5u);
+		// "36 5" holds a number and more than a unit; the others hold no number
+		const std::string beyond = text == "1e400" ? ": it lies beyond the range of double values" : "";
+		EXPECT_EQ(stack[0], text == "36 5" ? "Error reading parameter from string '36 5 kg/m3'."
+										   : "Cannot read '" + text + "' as a number in parameter 'RHO'" + beyond + ".");
+		EXPECT_EQ(stack[1], "Invalid format of argument '" + text + " kg/m3' to keyword 'RHO'.");
+		EXPECT_EQ(stack[3], "Error reading material file '" + path.str() + "'.");
+		EXPECT_TRUE(m.m_paraStorage[Material::RHO].name.empty());
+	}
+	// the unit may follow the number without a blank
+	const KOR::Path path = material("numbers_2.m6", HEAD + "[IDENTIFICATION]\n" + keywordLine("NAME", "Brick")
+									+ "[STORAGE_BASE_PARAMETERS]\n" + keywordLine("RHO", "1800kg/m3")
+									+ keywordLine("THETA_POR", "0.32m3/m3"));
+	Material m;
+	m.read(path);
+	EXPECT_EQ(m.m_paraStorage[Material::RHO].value, 1800);
+	EXPECT_EQ(m.m_paraStorage[Material::RHO].IO_unit.name(), "kg/m3");
+	EXPECT_EQ(m.m_paraStorage[Material::THETA_POR].value, 0.32);
+}
+
+
 // Every error of the file reader, with its message stack from the cause outwards.
 TEST_F(MM_MaterialFile, ErrorsCarryTheirStackFromTheCauseOutwards) {
 	const std::string body = HEAD + "\n[IDENTIFICATION]\n" + keywordLine("NAME", "Brick");
@@ -389,7 +427,18 @@ TEST_F(MM_MaterialFile, ErrorsCarryTheirStackFromTheCauseOutwards) {
 	const std::string baseSection = "Error reading material base parameter section!";
 	const Case cases[] = {
 		{ "value without unit", body + "[STORAGE_BASE_PARAMETERS]\n  RHO = 1800\n",
-		  { "Invalid format of argument '1800' to keyword 'RHO'.", baseSection } },
+		  { "Error reading parameter from string '1800'.", "Invalid format of argument '1800' to keyword 'RHO'.",
+			baseSection } },
+		// the number is read whole once the unit is split off, and nothing may follow the unit
+		{ "decimal comma", body + "[STORAGE_BASE_PARAMETERS]\n  THETA_POR = 0,32 m3/m3\n",
+		  { "Cannot read '0,32' as a number in parameter 'THETA_POR'.",
+			"Invalid format of argument '0,32 m3/m3' to keyword 'THETA_POR'.", baseSection } },
+		{ "text behind the number", body + "[STORAGE_BASE_PARAMETERS]\n  RHO = 1800abc kg/m3\n",
+		  { "Cannot read '1800abc' as a number in parameter 'RHO'.",
+			"Invalid format of argument '1800abc kg/m3' to keyword 'RHO'.", baseSection } },
+		{ "words behind the unit", body + "[TRANSPORT_BASE_PARAMETERS]\n  KLEFF = 2e-9 s trailing words\n",
+		  { "Error reading parameter from string '2e-9 s trailing words'.",
+			"Invalid format of argument '2e-9 s trailing words' to keyword 'KLEFF'.", baseSection } },
 		{ "empty value", body + "[STORAGE_BASE_PARAMETERS]\n  RHO =   \n",
 		  { "Missing value to parameter RHO.", baseSection } },
 		{ "line without '='", body + "[TRANSPORT_BASE_PARAMETERS]\n  LAMBDA 0.6 W/mK\n",
@@ -514,7 +563,7 @@ TEST_F(MM_MaterialFile, BaseParameterLinesAcceptOlderSpellingsAndAnySection) {
 	const KOR::Path path = material("params_5.m6", HEAD +
 		"[IDENTIFICATION]\n" + keywordLine("NAME", "Brick") +
 		"[TRANSPORT_BASE_PARAMETERS]\n"
-		"  KLSAT = 2e-9 s trailing words are ignored\n"
+		"  KLSAT = 2e-9 s\n"
 		"  RHO = 1500 kg/m3\n"
 		"  DENSITY = 3 kg/m3\n"
 		"[STORAGE_BASE_PARAMETERS]\n"
@@ -755,7 +804,8 @@ TEST_F(MM_MaterialFile, TextStreamFormNamesTheMaterialWithoutFileName) {
 	Material m;
 	m.m_identification.m_name.setEncodedString("de: Ziegel |en: Brick");
 	EXPECT_EQ(test::stackTexts([&] { m.fromString("[STORAGE_BASE_PARAMETERS]\n  RHO = 1800\n", false); }),
-			  (Stack{ "Invalid format of argument '1800' to keyword 'RHO'.", "Error reading material base parameter section!",
+			  (Stack{ "Error reading parameter from string '1800'.", "Invalid format of argument '1800' to keyword 'RHO'.",
+					  "Error reading material base parameter section!",
 					  "Error reading material 'Brick'." }));
 	Material named;
 	named.m_filename = KOR::Path("mat/brick_1.m6");

@@ -188,6 +188,8 @@ TEST(Assignment, RotationMatrixText) {
 		// an empty field is a zero at its place: the values behind it keep their positions
 		{ "[1,,5;0,1,;0,0,1]", { { 1, 0, 0 }, { 0, 1, 0 }, { 5, 0, 1 } } },
 		{ "[,2;3]", { { 0, 3 }, { 2, 0 } } },
+		// blanks around a number are no part of it
+		{ "[1, 0; 0, 1]", { { 1, 0 }, { 0, 1 } } },
 	};
 	for (const Case & c : cases) {
 		KOR::matrix<double> m(3, 3, 0.0);
@@ -215,10 +217,13 @@ TEST(Assignment, RotationMatrixText) {
 	}
 
 	const std::pair<const char *, std::vector<std::string> > errors[] = {
-		{ "[1, 0; 0, 1]", { "Could not convert ' 0' into value. @ [KOR::string2val<double>]" } },
-		{ "", { "Could not convert '' into value. @ [KOR::string2val<double>]" } },
-		{ "[1,x;0,1]", { "Could not convert 'x' into value. @ [KOR::string2val<double>]" } },
-		{ "[]", { "Could not convert '' into value. @ [KOR::string2val<double>]" } },
+		{ "", { "Cannot read '' as a number in rotation matrix ''. @ [Assignment::readRotationMatrix]" } },
+		{ "[1,x;0,1]", { "Cannot read 'x' as a number in rotation matrix '[1,x;0,1]'. @ [Assignment::readRotationMatrix]" } },
+		{ "[1,0x10;0,1]", { "Cannot read '0x10' as a number in rotation matrix '[1,0x10;0,1]'. "
+							"@ [Assignment::readRotationMatrix]" } },
+		{ "[1,2 5;0,1]", { "Cannot read '2 5' as a number in rotation matrix '[1,2 5;0,1]'. "
+						   "@ [Assignment::readRotationMatrix]" } },
+		{ "[]", { "Cannot read '' as a number in rotation matrix '[]'. @ [Assignment::readRotationMatrix]" } },
 		// an empty row is dropped, so the rows of this text hold more fields than there are rows
 		{ "[1,,;;0,0,1]", { "Row #1 of rotation matrix '[1,,;;0,0,1]' holds 3 values, but the matrix has only 2 rows. "
 							"@ [Assignment::readRotationMatrix]" } },
@@ -228,7 +233,8 @@ TEST(Assignment, RotationMatrixText) {
 							 "@ [Assignment::readRotationMatrix]" } },
 		{ "[1,;0,1,]", { "Row #2 of rotation matrix '[1,;0,1,]' holds 3 values, but the matrix has only 2 rows. "
 						 "@ [Assignment::readRotationMatrix]" } },
-		{ "[1e400,;0,1]", { "Number '1e400' is out of the range of double values. @ [Assignment::readRotationMatrix]" } },
+		{ "[1e400,;0,1]", { "Cannot read '1e400' as a number in rotation matrix '[1e400,;0,1]': it lies beyond the range "
+							"of double values. @ [Assignment::readRotationMatrix]" } },
 	};
 	for (const auto & e : errors) {
 		KOR::matrix<double> m(3, 3, 0.0);

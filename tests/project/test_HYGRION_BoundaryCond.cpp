@@ -65,7 +65,7 @@ TEST(BoundaryCond, ReadAnyOrderWriteInFixedOrder) {
 		"<BoundaryCondition name=\"Pipe\" type=\"HeatConduction\" kind=\"PipeCollectorModel\">\n"
 		"	<ContactConditionName>Glue</ContactConditionName>\n"
 		"	<CCReference type=\"RelativeHumidity\">Indoor RH</CCReference>\n"
-		"	<HP_GlycolKind> 1x</HP_GlycolKind>\n"
+		"	<HP_GlycolKind> 1 </HP_GlycolKind>\n"
 		"	<OtherInterfaceReference>Return</OtherInterfaceReference>\n"
 		"	<Output name=\"PipeCollectorHP\">false</Output>\n"
 		"	<Output name=\"PipeCollectorTr\">true</Output>\n"
@@ -119,9 +119,19 @@ TEST(BoundaryCond, ReadErrors) {
 		{ "<B name=\"b\" type=\"HeatConduction\" kind=\"Pipe\"/>",
 		  { "Cannot determine enumeration value for enumeration type 'BoundaryCond::kind_t' and keyword 'Pipe'." } },
 		{ "<B name=\"b\" type=\"HeatConduction\" kind=\"Exchange\"><HeatingCooling>x</HeatingCooling></B>",
-		  { "Invalid parameter value for 'HeatingCooling' property.", "Error reading BoundaryCondition element." } },
+		  { "Cannot read 'x' as a whole number in parameter 'HeatingCooling' (line 1).",
+			"Invalid parameter value for 'HeatingCooling' property.", "Error reading BoundaryCondition element." } },
 		{ "<B name=\"b\" type=\"HeatConduction\" kind=\"Exchange\"><HeatingCooling/></B>",
-		  { "Invalid parameter value for 'HeatingCooling' property.", "Error reading BoundaryCondition element." } },
+		  { "Cannot read '' as a whole number in parameter 'HeatingCooling' (line 1).",
+			"Invalid parameter value for 'HeatingCooling' property.", "Error reading BoundaryCondition element." } },
+		// the whole text is the number: no 1 is cut out of "1x", nor 2 out of "2.7"
+		{ "<B name=\"b\" type=\"HeatConduction\" kind=\"Exchange\"><HeatingCooling>1x</HeatingCooling></B>",
+		  { "Cannot read '1x' as a whole number in parameter 'HeatingCooling' (line 1).",
+			"Invalid parameter value for 'HeatingCooling' property.", "Error reading BoundaryCondition element." } },
+		{ "<B name=\"b\" type=\"HeatConduction\" kind=\"Exchange\"><HeatingCooling>2.7</HeatingCooling></B>",
+		  { "Cannot read '2.7' as a whole number in parameter 'HeatingCooling' (line 1): whole numbers are written in "
+			"digits only.", "Invalid parameter value for 'HeatingCooling' property.",
+			"Error reading BoundaryCondition element." } },
 		{ "<B name=\"b\" type=\"HeatConduction\" kind=\"Exchange\"><Comment/></B>",
 		  { "Unknown XML tag with name 'Comment' in BoundaryCondition element.", "Error reading BoundaryCondition element." } },
 		{ "<B name=\"b\" type=\"HeatConduction\" kind=\"Exchange\"><CCReference type=\"Temp\">x</CCReference></B>",

@@ -130,19 +130,24 @@ TEST(Disc, ReadErrorsNameTheChild) {
 		// a width beyond the double range would end the list of numbers (and be taken for
 		// the unit, or leave no widths at all)
 		{ "<Discretization><XSteps unit=\"m\">1e400</XSteps></Discretization>",
-		  { "Number '1e400' is out of the range of double values. @ [Disc::readXML]",
+		  { "Cannot read '1e400' as a number in element 'XSteps' (line 1): it lies beyond the range of double "
+			"values. @ [KOR::readXMLNumber]",
 			"Invalid format of xml element 'XSteps' in section 'Discretization' @ [Disc::readXML]" } },
 		{ "<Discretization><XSteps unit=\"m\">0.1 -2e308 0.2</XSteps></Discretization>",
-		  { "Number '-2e308' is out of the range of double values. @ [Disc::readXML]",
+		  { "Cannot read '-2e308' as a number in element 'XSteps' (line 1): it lies beyond the range of double "
+			"values. @ [KOR::readXMLNumber]",
 			"Invalid format of xml element 'XSteps' in section 'Discretization' @ [Disc::readXML]" } },
 		// a word that only begins like a number would end the list there and become the unit:
 		// "0.0%" gave two widths in percent, which were saved as "---" and could not be read
 		{ "<Discretization><XSteps unit=\"m\">0.05 0.0% 0.1 0.025</XSteps></Discretization>",
-		  { "Width '0.0%' is not a number. @ [Disc::readXML]",
+		  { "Cannot read '0.0%' as a number in element 'XSteps' (line 1). @ [KOR::readXMLNumber]",
 			"Invalid format of xml element 'XSteps' in section 'Discretization' @ [Disc::readXML]" } },
 		{ "<Discretization><XSteps unit=\"m\">0.1</XSteps><ZSteps unit=\"m\">0.2 x</ZSteps></Discretization>",
-		  { "Width 'x' is not a number. @ [Disc::readXML]",
+		  { "Cannot read 'x' as a number in element 'ZSteps' (line 1). @ [KOR::readXMLNumber]",
 			"Invalid format of xml element 'ZSteps' in section 'Discretization' @ [Disc::readXML]" } },
+		{ "<Discretization><XSteps unit=\"m\">0,2</XSteps></Discretization>",
+		  { "Cannot read '0,2' as a number in element 'XSteps' (line 1). @ [KOR::readXMLNumber]",
+			"Invalid format of xml element 'XSteps' in section 'Discretization' @ [Disc::readXML]" } },
 		// widths are lengths
 		{ "<Discretization><XSteps unit=\"%\">5 10</XSteps></Discretization>",
 		  { "Unit '%' is not a unit of length. @ [Disc::readXML]",

@@ -244,6 +244,28 @@ TEST(DiscStepLists, VariableStepsByMode) {
 	Disc::calcVariableSteps(0.1, Disc::MODE_LOWER_SIDE, 0.01, 0.016, 1.5, true, s);
 	expectSteps(s, { 0.01, 0.015, 0.015, 0.015, 0.015, 0.015, 0.015 });
 	EXPECT_EQ(sumInOrder(s), 0.1);
+
+	// a maximum equal to the minimum (or below it) leaves no room to grow: equal steps in every
+	// mode, the fewest that keep within the maximum. 0.2/0.01 is 20 in the last bits of
+	// rounding: 20 steps, not 21; 0.053/0.01 = 5.3 gives 6 steps of 0.053/6.
+	struct Uniform { double width; Disc::mode_t mode; double dmin, dmax; bool incremental; std::size_t count; };
+	const Uniform uniform[] = {
+		{ 0.2, Disc::MODE_BOTH_SIDES, 0.01, 0.01, true, 20 },
+		{ 0.05, Disc::MODE_LOWER_SIDE, 0.01, 0.01, true, 5 },
+		{ 0.053, Disc::MODE_UPPER_SIDE, 0.01, 0.01, true, 6 },
+		{ 0.3, Disc::MODE_BOTH_SIDES, 0.001, 0.001, false, 300 },
+		{ 0.1, Disc::MODE_LOWER_SIDE, 0.01, 0.005, true, 20 },
+	};
+	for (const Uniform & u : uniform) {
+		SCOPED_TRACE(u.width);
+		Disc::calcVariableSteps(u.width, u.mode, u.dmin, u.dmax, u.incremental ? 1.25 : 2.225, u.incremental, s);
+		ASSERT_EQ(s.size(), u.count);
+		for (double w : s) {
+			EXPECT_NEAR(w, u.width / static_cast<double>(u.count), 1e-15);
+			EXPECT_LE(w, u.dmax * (1 + 1e-12));
+		}
+		EXPECT_EQ(sumInOrder(s), u.width);
+	}
 }
 
 

@@ -270,7 +270,7 @@ TEST(InitTest, ReadValues) {
 	EXPECT_EQ(read(simPara("<FluxModules><Module overrides=\"A\">M</Module><Module overrides=\"B\">M</Module>"
 						   "</FluxModules><SourceModules><Module overrides=\"\">S</Module></SourceModules>"
 						   "<KOR:Flag name=\"UseIce\">Yes</KOR:Flag>"
-						   "<StartYear>2010abc</StartYear><TimeZone> -3</TimeZone>"
+						   "<StartYear>2010 </StartYear><TimeZone> -3</TimeZone>"
 						   "<LambdaSelection>LambdaDry</LambdaSelection>"
 						   "<KOR:Parameter name=\"Height\" unit=\"cm\">50</KOR:Parameter>"), init),
 			  "<no exception>");
@@ -350,9 +350,14 @@ TEST(InitTest, ReadErrors) {
 					   "Invalid parameter value for LambdaSelection property. | [Init::readGeneralParametersXML]\n",
 					   "LambdaSelection") },
 		{ simPara("<StartYear>abc</StartYear>"),
-		  simParaStack("Invalid parameter value for 'StartYear' property. | [Init::readGeneralParametersXML]\n", "StartYear") },
+		  simParaStack("Cannot read 'abc' as a whole number in parameter 'StartYear' (line 1). | [KOR::readXMLNumber]\n"
+					   "Invalid parameter value for 'StartYear' property. | [Init::readGeneralParametersXML]\n", "StartYear") },
+		{ simPara("<StartYear>2010abc</StartYear>"),
+		  simParaStack("Cannot read '2010abc' as a whole number in parameter 'StartYear' (line 1). | [KOR::readXMLNumber]\n"
+					   "Invalid parameter value for 'StartYear' property. | [Init::readGeneralParametersXML]\n", "StartYear") },
 		{ simPara("<TimeZone/>"),
-		  simParaStack("Invalid parameter value for 'TimeZone' property. | [Init::readGeneralParametersXML]\n", "TimeZone") },
+		  simParaStack("Cannot read '' as a whole number in parameter 'TimeZone' (line 1). | [KOR::readXMLNumber]\n"
+					   "Invalid parameter value for 'TimeZone' property. | [Init::readGeneralParametersXML]\n", "TimeZone") },
 		{ simPara("<Interval><Start/></Interval>"),
 		  simParaStack("Expected element 'KOR:Parameter' in 'Interval' element. | [Interval::readXML]\n", "Interval") },
 		{ "<Init><SolverParameter><Integrator>Euler</Integrator></SolverParameter></Init>",

@@ -174,7 +174,7 @@ TEST(Outputs, ReadSkipsForeignElements) {
 	ptest::readRoot(o, R"(<Outputs>
 		<Comment>anything</Comment>
 		<KOR:Unit name="TimeUnit">min</KOR:Unit>
-		<AsciiPrecision> 7x</AsciiPrecision>
+		<AsciiPrecision> 7 </AsciiPrecision>
 	</Outputs>)");
 	EXPECT_EQ(o.m_timeUnit.name(), "min");
 	EXPECT_EQ(o.m_intPara[Outputs::IP_ASCII_PRECISION].value, 7);
@@ -201,7 +201,11 @@ TEST(Outputs, ReadErrors) {
 		{ "<Outputs><KOR:Flag name=\"Binary\">true</KOR:Flag></Outputs>",
 		  { "Unknown flag 'Binary' in 'Outputs' section. @ [Outputs::readXML]", wrap } },
 		{ "<Outputs><AsciiPrecision>abc</AsciiPrecision></Outputs>",
-		  { "Invalid parameter value for 'AsciiPrecision' property. @ [Outputs::readXML]", wrap } },
+		  { "Cannot read 'abc' as a whole number in parameter 'AsciiPrecision' (line 1). @ [KOR::readXMLNumber]",
+			"Invalid parameter value for 'AsciiPrecision' property. @ [Outputs::readXML]", wrap } },
+		{ "<Outputs><AsciiPrecision>7x</AsciiPrecision></Outputs>",
+		  { "Cannot read '7x' as a whole number in parameter 'AsciiPrecision' (line 1). @ [KOR::readXMLNumber]",
+			"Invalid parameter value for 'AsciiPrecision' property. @ [Outputs::readXML]", wrap } },
 		{ "<Outputs><KOR:Parameter name=\"MaxRH\" unit=\"%\">90</KOR:Parameter></Outputs>",
 		  { "Cannot determine enumeration value for enumeration type 'Outputs::para_t' and keyword 'MaxRH'. @ [KeywordList::Enumeration]",
 			"Unknown KOR Parameter tag with name 'MaxRH' in Outputs element. @ [Outputs::readXML]", wrap } },

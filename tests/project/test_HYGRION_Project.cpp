@@ -11,11 +11,13 @@
 
 #include <HYGRION_ConditionUtils.h>
 #include <HYGRION_Project.h>
+#include <KOR_FormatString.h>
 
 #include "ProjectTestUtils.h"
 #include "SectionTestUtils.h"
 #include "TestHelpers.h"
 #include "TestMessageCapture.h"
+#include "TestNumberTexts.h"
 
 using HYGRION::Assignment;
 using HYGRION::OutputFile;
@@ -1043,4 +1045,86 @@ TEST(Project, EverySectionRoundTrip) {
 	const std::string complete2 = dir.file("complete2.h6p");
 	ASSERT_TRUE(fromComplete.writeXML(complete2, true));
 	EXPECT_EQ(readFile(complete2), readFile(complete1));
+}
+
+
+// A number in a project file is taken only when the whole text of its element, blanks around it
+// aside, is one number: the interval's end, a boundary condition's parameter, the widths of the
+// grid and a whole-number parameter. Anything else is refused with the text, the parameter or
+// element, the line and the file named, and nothing is read.
+TEST(Project, NumbersAreReadWholeOrRefusedWithTheirPlace) {
+	TempDir dir;
+	// the texts stand in the lines 6, 12, 17 and 7 of the file
+	const auto project = [](const std::string & end, const std::string & beta, const std::string & width,
+							const std::string & year) {
+		return HEAD + ">\n"
+			"<Init>\n"
+			"<SimulationParameter>\n"
+			"<Interval>\n"
+			"<KOR:Parameter name=\"End\" unit=\"d\">" + end + "</KOR:Parameter>\n"
+			"</Interval><StartYear>" + year + "</StartYear>\n"
+			"</SimulationParameter>\n"
+			"</Init>\n"
+			"<Conditions><BoundaryConditions>\n"
+			"<BoundaryCondition name=\"Outside vapour\" type=\"VaporDiffusion\" kind=\"Exchange\">\n"
+			"<KOR:Parameter name=\"ExchangeCoefficient\" unit=\"s/m\">" + beta + "</KOR:Parameter>\n"
+			"</BoundaryCondition>\n"
+			"</BoundaryConditions></Conditions>\n"
+			"<Discretization>\n"
+			"\n"
+			"<XSteps unit=\"m\">0.1 " + width + "</XSteps>\n"
+			"</Discretization>\n"
+			"</HygrionProject>\n";
+	};
+	const std::string path = dir.file("numbers.h6p");
+	const auto firstMessage = [&](const std::string & text) {
+		writeFile(path, text);
+		Project p;
+		const std::vector<std::string> stack = ptest::stackOf([&]() { p.readXML(path, false); });
+		return stack.front();
+	};
+	const std::string place = " (line %1 of '" + path + "')";
+	const auto at = [&](unsigned int line) { return KOR::FormatString(place).arg(line).str(); };
+	for (const test::NumberTextCase & c : test::NUMBER_TEXTS) {
+		SCOPED_TRACE(std::string("'") + c.m_text + "'");
+		const std::string text(c.m_text);
+		const std::string beyond = text == "1e400" ? ": it lies beyond the range of double values" : "";
+		if (c.m_number) {
+			writeFile(path, project(text, text, text, "2020"));
+			Project p;
+			ASSERT_EQ(ptest::stackOf([&]() { p.readXML(path, false); }), std::vector<std::string>{ "<no exception>" });
+			EXPECT_DOUBLE_EQ(p.m_init.m_interval.m_para[HYGRION::Interval::P_END].value, c.m_value * 86400);
+			EXPECT_DOUBLE_EQ(p.m_conditions.m_bcList.front().m_para[HYGRION::BoundaryCond::P_EXCHANGE_COEFFICIENT].value,
+							 c.m_value);
+			EXPECT_EQ(p.m_discretization.m_xSteps.m_data, (std::vector<double>{ 0.1, c.m_value }));
+		}
+		else {
+			EXPECT_EQ(firstMessage(project(text, "7.5e-08", "0.2", "2020")),
+					  "Cannot read '" + text + "' as a number in parameter 'End'" + at(6) + beyond + ".\n"
+					  "Error reading KOR:Parameter element in 'Interval' element. @ [Interval::readXML]");
+			EXPECT_EQ(firstMessage(project("365", text, "0.2", "2020")),
+					  "Cannot read '" + text + "' as a number in parameter 'ExchangeCoefficient'" + at(12) + beyond
+					  + ". @ [KOR::readXMLNumber]");
+			// in a list of widths each one is read whole: "36 5" are two widths
+			if (text != "36 5") {
+				EXPECT_EQ(firstMessage(project("365", "7.5e-08", text, "2020")),
+						  "Cannot read '" + text + "' as a number in element 'XSteps'" + at(17) + beyond
+						  + ". @ [KOR::readXMLNumber]");
+			}
+		}
+		// a year is a whole number
+		if (c.m_count) {
+			writeFile(path, project("365", "7.5e-08", "0.2", text));
+			Project p;
+			p.readXML(path, false);
+			EXPECT_EQ(p.m_init.m_intPara[HYGRION::Init::SIP_START_YEAR].value, static_cast<int>(c.m_value));
+		}
+		else {
+			const std::string whole = text == "1e400" ? ": it lies outside the range -2147483648 to 2147483647"
+													  : (text == "2.7" ? ": whole numbers are written in digits only" : "");
+			EXPECT_EQ(firstMessage(project("365", "7.5e-08", "0.2", text)),
+					  "Cannot read '" + text + "' as a whole number in parameter 'StartYear'" + at(7) + whole
+					  + ". @ [KOR::readXMLNumber]");
+		}
+	}
 }

@@ -120,6 +120,10 @@ TEST(RangeTest, ReadIndexText) {
 		// a lone dash after the four numbers is no number: the 2D form
 		{ "1 2 3 4 -", true, make(1, 2, 0, 3, 4, 0), "1 2 3 4" },
 	};
+	// the stream reads what it can; the element and text readers take the whole text or nothing:
+	// four or six indices and nothing else
+	const std::set<std::string> streamOnly = { "1 2 3 4 5", "1 2 3 4 x", "1 2 3 4 5 6 junk", "1 2 3 4 5 6 7",
+											   "1 2 3 4 -" };
 	for (const Case & c : CASES) {
 		SCOPED_TRACE(std::string("text '") + c.m_text + "'");
 		Range r = unchanged;
@@ -131,9 +135,10 @@ TEST(RangeTest, ReadIndexText) {
 			EXPECT_EQ(r.toString(), c.m_written);
 		}
 
+		const bool wholeOk = c.m_ok && streamOnly.count(c.m_text) == 0;
 		Range rx;
 		const std::string err = readElement(c.m_text, rx);
-		if (c.m_ok) {
+		if (wholeOk) {
 			EXPECT_EQ(err, "<no exception>");
 			EXPECT_EQ(rx, c.m_expected);
 		}
@@ -142,7 +147,7 @@ TEST(RangeTest, ReadIndexText) {
 			EXPECT_EQ(rx, unchanged);
 		}
 
-		if (c.m_ok) {
+		if (wholeOk) {
 			EXPECT_EQ(Range::fromString(c.m_text), c.m_expected);
 		}
 		else {

@@ -180,7 +180,7 @@ TEST(SolverSettingsTest, ReadErrorsAndWarnings) {
 		  "Cannot determine enumeration value for enumeration type 'SolverSettings::precond_t' and keyword 'auto'. | [KeywordList::Enumeration]\n"
 		  "Invalid keyword for Preconditioner attribute | [SolverSettings::readXML]\n" + wrap("Preconditioner") },
 		{ "<SolverParameter><KOR:Parameter name=\"RelTol\" unit=\"---\">x</KOR:Parameter></SolverParameter>",
-		  "Error in XML file, line 1: Cannot read value in KOR:Parameter element.Could not convert 'x' into value.\n"
+		  "Cannot read 'x' as a number in parameter 'RelTol' (line 1). | [KOR::readXMLNumber]\n"
 		  "Invalid format of xml element 'KOR:Parameter' in section 'SolverParameter' | [SolverSettings::readXML]\n" },
 		{ "<SolverParameter><KOR:Flag name=\"UseStabilityLimitDetection\">maybe</KOR:Flag></SolverParameter>",
 		  "Invalid value 'maybe' for flag 'UseStabilityLimitDetection'! | [Flag::set]\n" + wrap("KOR:Flag") },

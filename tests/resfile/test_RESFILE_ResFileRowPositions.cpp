@@ -114,7 +114,9 @@ TEST_F(ResFileRowPositions, DamagedRowsFailWhenFetched) {
 	EXPECT_EQ(test::exceptionText([&] { rf.fetchRow(1, row, in); }),
 			  "Not enough values for time index 1 in output file, only got 1 values, but needed 2.");
 	EXPECT_TRUE(row.empty());
-	EXPECT_EQ(test::exceptionText([&] { rf.fetchRow(2, row, in); }), "'x' at character pos #4 is not a valid number.");
+	EXPECT_EQ(test::stackTexts([&] { rf.fetchRow(2, row, in); }),
+			  (std::vector<std::string>{ "'x' at character pos #4 is not a valid number.",
+				  "Error reading the values of time index 2 in output file '" + path.str() + "'." }));
 	EXPECT_EQ(test::exceptionText([&] { rf.fetchRow(3, row, in); }), "Time index 3 out of range (3 time points).");
 	rf.fetchRow(0, row, in);
 	EXPECT_EQ(row, (Doubles{1, 2}));

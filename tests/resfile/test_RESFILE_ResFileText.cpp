@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <locale>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "ResFileTestUtils.h"
 #include "TestHelpers.h"
 #include "TestMessageCapture.h"
+#include "TestNumberTexts.h"
 
 namespace {
 
@@ -211,6 +214,60 @@ TEST_F(ResFileText, BadHeaderValuesAreRejected) {
 	// a hash line without any value is skipped
 	m_rf.read(textFile("skip.h6o", headerLines("GEO_FILE_HASH = \t#\n"), ""), false, nullptr);
 	EXPECT_EQ(m_rf.m_geoFileHash, 0u);
+}
+
+
+// Every value and every time of a data line is read whole: no 36 is cut out of "36abc", no 3 out
+// of a decimal comma, no infinity out of 1e400. A value that cannot be read fails its row with the
+// time index and the file named; a time that cannot be read fails reading, naming the line. The
+// words of NaN and infinity stay values (earlier versions wrote "1.#QNAN"), and so do the indices
+// of the header.
+TEST_F(ResFileText, NumbersOfDataLinesAreReadWholeOrRefused) {
+	for (const test::NumberTextCase & c : test::NUMBER_TEXTS) {
+		const std::string text(c.m_text);
+		SCOPED_TRACE("'" + text + "'");
+		const KOR::Path path = textFile("n.h6o", headerLines(""), "0 \t1\t2\t\n1 \t" + text + "\t2\t\n");
+		m_rf.read(path, false, nullptr);
+		ASSERT_EQ(m_rf.m_timepoints.size(), 2u);
+		if (c.m_number) {
+			EXPECT_EQ(Doubles(m_rf.data(1), m_rf.data(1) + 2), (Doubles{ c.m_value, 2 }));
+		}
+		else {
+			const Texts stack = test::stackTexts([&] { m_rf.data(1); });
+			ASSERT_EQ(stack.size(), text == "36 5" ? 1u : 2u);
+			if (text == "36 5") {
+				EXPECT_EQ(stack[0], "Too many values for time index 1 in output file, got 3, expected 2.");
+			}
+			else {
+				const std::string reason = text == "1e400" ? "lies beyond the range of double values."
+														   : "is not a valid number.";
+				EXPECT_EQ(stack[0], "'" + text + "' at character pos #2 " + reason);
+				EXPECT_EQ(stack[1], "Error reading the values of time index 1 in output file '" + path.str() + "'.");
+			}
+		}
+		// the time token: a blank ends it, so " 36 " is a time and "36 5" a time and a value
+		const KOR::Path timePath = textFile("t.h6o", headerLines(""), "0 \t1\t2\t\n" + text + "\t3\t4\t\n");
+		if (c.m_number || text == "36 5") {
+			m_rf.read(timePath, false, nullptr);
+			EXPECT_EQ(m_rf.m_timepoints.back(), (text == "36 5" ? 36 : c.m_value) * 3600);
+		}
+		else {
+			const Texts stack = test::stackWithPath([&] { m_rf.read(timePath, false, nullptr); }, timePath.str());
+			ASSERT_GE(stack.size(), 2u);
+			EXPECT_EQ(stack[0], "Error parsing time point from line '" + text + "\t3\t4\t', using substr '" + text + "'.");
+			EXPECT_EQ(stack.back(), "Error reading ResFile file '<path>'");
+		}
+	}
+	// values as earlier versions and other programs wrote them
+	m_rf.read(textFile("w.h6o", headerLines(""), "0 \t1.#QNAN\t-inf\t\n"), false, nullptr);
+	const double * row = m_rf.data(0);
+	EXPECT_TRUE(std::isnan(row[0]));
+	EXPECT_EQ(row[1], -std::numeric_limits<double>::infinity());
+	// an index of the header is a whole number
+	const KOR::Path indices = textFile("i.h6o", "TYPE          = FIELD\nSPACE_TYPE    = SINGLE\nTIME_UNIT     = h\n"
+									   "INDICES       = 0 1x \n", "0 \t1\t2\t\n");
+	EXPECT_EQ(test::stackWithPath([&] { m_rf.read(indices, false, nullptr); }, indices.str()).front(),
+			  "Invalid value '0 1x' for ELEMENTS|SIDES|INDICES keyword: every index must be a whole number.");
 }
 
 

@@ -138,8 +138,14 @@ TEST_F(HygrionSolver, ErrorsBeforeTheModelRuns) {
 		{ {"--verbosity-level=5", "wall.h6p"},
 		  "Invalid argument for option '--verbosity-level', number must be in the range 0..4.\n" + HELP_HINT },
 		{ {"--verbosity-level=high", "wall.h6p"},
-		  "Could not convert 'high' into value.\nInvalid argument for option '--verbosity-level'.\n" + HELP_HINT },
+		  "Cannot read 'high' as a whole number in option '--verbosity-level'.\n"
+		  "Invalid argument for option '--verbosity-level'.\n" + HELP_HINT },
 		{ {"--num-threads=-2", "wall.h6p"}, "Invalid value to '--num-threads' option.\n" + CRITICAL },
+		// a number that is not written whole is named, not cut short
+		{ {"--num-threads=4abc", "wall.h6p"}, "Cannot read '4abc' as a whole number in option '--num-threads'.\n"
+		  "Invalid value to '--num-threads' option.\n" + CRITICAL },
+		{ {"--les-solver=GMRES(3x)", "wall.h6p"}, "Invalid format of --les-solver option, argument was 'GMRES(3x)'.\n"
+		  + CRITICAL },
 		{ {"missing.h6p"}, "Project file 'missing.h6p' does not exist (or access denied).\n"
 						   "Initialization of Hygrion Model for project 'missing.h6p' failed.\n" + CRITICAL },
 		{ {"--restart-info", "missing.h6p"}, "Project file 'missing.h6p' does not exist (or access denied).\n"

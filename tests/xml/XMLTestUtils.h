@@ -49,6 +49,19 @@ inline std::string runtimeErrorOf(const std::function<void()> & f) {
 	return "<no exception>";
 }
 
+/*! The text of the error that 'f' throws, of the XML layer (std::runtime_error) or of a value
+	reader (KOR::Exception); "<no exception>" when 'f' returns.
+*/
+inline std::string errorTextOf(const std::function<void()> & f) {
+	try {
+		f();
+	}
+	catch (std::exception & ex) {
+		return ex.what();
+	}
+	return "<no exception>";
+}
+
 } // namespace xmltest
 
 #endif // XMLTestUtilsH

@@ -412,10 +412,11 @@ TEST_F(XMLHelpersTest, Point3DWritesAndReadsBack) {
 
 
 TEST(XMLHelpers, Point3DReadLenientForms) {
+	// blanks and line breaks around the numbers are no part of them; the numbers are read whole
 	TiXmlDocument doc;
 	ASSERT_EQ(parse(doc,
 		"<Root>\n"
-		"<KOR:Point3D id=\" 12abc\" hint=\"h\">1 2 3 4</KOR:Point3D>\n"
+		"<KOR:Point3D id=\" 12 \" hint=\"h\">1 2 3</KOR:Point3D>\n"
 		"<KOR:Point3D>\n\t-1e3\t2.5\n 7 </KOR:Point3D>\n"
 		"</Root>"), "");
 	const TiXmlElement * first = doc.RootElement()->FirstChildElement();
@@ -501,16 +502,23 @@ TEST(XMLHelpers, MalformedElementsGiveLineNumberedMessages) {
 		  "Error in XML file, line 3: Missing 'unit' attribute in KOR:Parameter element." },
 		{ "<T unit=\"C\">1</T>", param,
 		  "Error in XML file, line 3: Missing 'name' attribute in KOR:Parameter element." },
+		// a value is read whole, and a number beyond the double range would silently become infinity
 		{ "<KOR:Parameter name=\"T\" unit=\"C\">abc</KOR:Parameter>", param,
-		  "Error in XML file, line 3: Cannot read value in KOR:Parameter element.Could not convert 'abc' into value." },
+		  "Cannot read 'abc' as a number in parameter 'T' (line 3)." },
 		{ "<KOR:Parameter name=\"T\" unit=\"C\"></KOR:Parameter>", param,
-		  "Error in XML file, line 3: Cannot read value in KOR:Parameter element.Could not convert '' into value." },
-		// a number beyond the double range would silently become infinity
+		  "Cannot read '' as a number in parameter 'T' (line 3)." },
+		{ "<KOR:Parameter name=\"T\" unit=\"C\">36 5</KOR:Parameter>", param,
+		  "Cannot read '36 5' as a number in parameter 'T' (line 3)." },
+		{ "<KOR:Parameter name=\"T\" unit=\"C\">25abc</KOR:Parameter>", param,
+		  "Cannot read '25abc' as a number in parameter 'T' (line 3)." },
+		{ "<KOR:Parameter name=\"T\" unit=\"C\">3,65e2</KOR:Parameter>", param,
+		  "Cannot read '3,65e2' as a number in parameter 'T' (line 3)." },
 		{ "<KOR:Parameter name=\"T\" unit=\"C\">1e400</KOR:Parameter>", param,
-		  "Error in XML file, line 3: Cannot read value in KOR:Parameter element."
-		  "Number '1e400' is out of the range of double values." },
+		  "Cannot read '1e400' as a number in parameter 'T' (line 3): it lies beyond the range of double values." },
 		{ "<KOR:UnitVector name=\"v\" unit=\"m\">1 -1e400 3</KOR:UnitVector>", vector,
-		  "Error in XML file, line 3: Number '-1e400' is out of the range of double values." },
+		  "Error in XML file, line 3: '-1e400' at character pos #2 lies beyond the range of double values." },
+		{ "<KOR:UnitVector name=\"v\" unit=\"m\">1 2abc 3</KOR:UnitVector>", vector,
+		  "Error in XML file, line 3: '2abc' at character pos #2 is not a valid number." },
 		{ "<KOR:UnitVector unit=\"m\">1</KOR:UnitVector>", vector,
 		  "Error in XML file, line 3: Missing 'name' attribute in KOR:UnitVector element." },
 		{ "<KOR:UnitVector name=\"v\">1</KOR:UnitVector>", vector,
@@ -555,6 +563,14 @@ TEST(XMLHelpers, MalformedElementsGiveLineNumberedMessages) {
 		  "Error in XML file, line 3: Invalid value/encoding '1 2' of KOR:Point3D value." },
 		{ "<KOR:Point3D>1,5 2 3</KOR:Point3D>", point,
 		  "Error in XML file, line 3: Invalid value/encoding '1,5 2 3' of KOR:Point3D value." },
+		{ "<KOR:Point3D>1 2 3 4</KOR:Point3D>", point,
+		  "Error in XML file, line 3: Invalid value/encoding '1 2 3 4' of KOR:Point3D value." },
+		{ "<KOR:Point3D>1 2 3abc</KOR:Point3D>", point,
+		  "Error in XML file, line 3: Invalid value/encoding '1 2 3abc' of KOR:Point3D value." },
+		{ "<KOR:Point3D id=\" 12abc\">1 2 3</KOR:Point3D>", point,
+		  "Error in XML file, line 3: Invalid integer value ' 12abc' for 'id' attribute in KOR:Point3D element." },
+		{ "<KOR:Point3D id=\"4294967296\">1 2 3</KOR:Point3D>", point,
+		  "Error in XML file, line 3: Invalid integer value '4294967296' for 'id' attribute in KOR:Point3D element." },
 		{ "<KOR:Point3D></KOR:Point3D>", point,
 		  "Error in XML file, line 3: Invalid value/encoding '' of KOR:Point3D value." },
 		{ "<KOR:Date>2024</KOR:Date>", date,
@@ -564,7 +580,7 @@ TEST(XMLHelpers, MalformedElementsGiveLineNumberedMessages) {
 		SCOPED_TRACE(c.xml);
 		TiXmlDocument doc;
 		ASSERT_EQ(parse(doc, std::string("<?xml version=\"1.0\" ?>\n<Root>\n") + c.xml + "\n</Root>\n"), "");
-		EXPECT_EQ(runtimeErrorOf([&] { c.read(doc.RootElement()->FirstChildElement()); }), c.message);
+		EXPECT_EQ(xmltest::errorTextOf([&] { c.read(doc.RootElement()->FirstChildElement()); }), c.message);
 	}
 
 	// elements built in memory report line 0

@@ -41,10 +41,10 @@ TEST(XMLVectorElements, ReadBack) {
 	EXPECT_TRUE(i.empty());
 
 	TiXmlDocument doc;
-	ASSERT_EQ(parse(doc, "<Root>\n<V>\n\t1\t2.5e1\n 12abc -3 </V>\n<W/>\n</Root>"), "");
+	ASSERT_EQ(parse(doc, "<Root>\n<V>\n\t1\t2.5e1\n 12 -3 </V>\n<I>\n\t1\t+2\n 12 -3 </I>\n<W/>\n</Root>"), "");
 	KOR::readKORVectorElement(doc.RootElement()->FirstChildElement("V"), d);
 	EXPECT_EQ(d, (std::vector<double>{1, 25, 12, -3}));
-	KOR::readKORVectorElement(doc.RootElement()->FirstChildElement("V"), i);
+	KOR::readKORVectorElement(doc.RootElement()->FirstChildElement("I"), i);
 	EXPECT_EQ(i, (std::vector<int>{1, 2, 12, -3}));
 	d = {1};
 	KOR::readKORVectorElement(doc.RootElement()->FirstChildElement("W"), d);
@@ -70,6 +70,15 @@ TEST(XMLVectorElements, ReadErrorsKeepNumbersBefore) {
 	EXPECT_EQ(runtimeErrorOf([&] { KOR::readKORVectorElement(n, i); }),
 			  "Error in XML file, line 4: Invalid integer value '-x' in vector.");
 	EXPECT_EQ(i, (std::vector<int>{4}));
+
+	// every token is read whole: no number is cut out of one that only begins like it
+	ASSERT_EQ(parse(doc, "<Root>\n<V>1 12abc</V>\n<I>1 2.5e1</I>\n<U>1 -1</U>\n</Root>"), "");
+	EXPECT_EQ(runtimeErrorOf([&] { KOR::readKORVectorElement(doc.RootElement()->FirstChildElement("V"), d); }),
+			  "Error in XML file, line 2: Invalid floating point value '12abc' in vector.");
+	EXPECT_EQ(runtimeErrorOf([&] { KOR::readKORVectorElement(doc.RootElement()->FirstChildElement("I"), i); }),
+			  "Error in XML file, line 3: Invalid integer value '2.5e1' in vector.");
+	EXPECT_EQ(runtimeErrorOf([&] { KOR::readKORVectorElement(doc.RootElement()->FirstChildElement("U"), u); }),
+			  "Error in XML file, line 4: Invalid unsigned integer value '-1' in vector.");
 }
 
 

@@ -58,10 +58,10 @@ TEST_F(HyrProjectImportDialogInitTest, SimulationTime) {
 	const Case cases[] = {
 		// 3600 s, shown in the start's display unit days
 		{ { "START_TIME = 3600" }, 3600, 2007, 432000, "d", "start in year 2007, at 3600 s, duration 5.000 d" },
-		// the unit of a start time is ignored: "1 h" is one second
-		{ { "START_TIME = 1 h" }, 1, 2007, 432000, "d", "start in year 2007, at 1 s, duration 5.000 d" },
+		// blanks around the number are no part of it
+		{ { "START_TIME =  1 " }, 1, 2007, 432000, "d", "start in year 2007, at 1 s, duration 5.000 d" },
 		// two years of 365 days: 2 * 365 * 86400 s
-		{ { "DURATION = 2 a", "START_YEAR = 1999 (leap?)" }, 0, 1999, 63072000, "a",
+		{ { "DURATION = 2 a", "START_YEAR = 1999" }, 0, 1999, 63072000, "a",
 		  "start in year 1999, at 0 s, duration 2.000 a" },
 		{ { "DURATION = 36 h" }, 0, 2007, 129600, "h", "start in year 2007, at 0 s, duration 36.000 h" },
 		// a duration without number or unit leaves the duration as it was
@@ -102,6 +102,11 @@ TEST_F(HyrProjectImportDialogInitTest, UnreadableTimeEndsConversion) {
 	const Case cases[] = {
 		{ "START_TIME = h1", "Could not convert 'h1' into value." },
 		{ "START_YEAR = year", "Could not convert 'year' into value." },
+		// the start time is a number of seconds, read whole: "1 h" is not cut to one second, and
+		// no year is cut out of a year with a note behind it
+		{ "START_TIME = 1 h", "Could not convert '1 h' into value." },
+		{ "START_TIME = 3,5", "Could not convert '3,5' into value." },
+		{ "START_YEAR = 1999 (leap?)", "Could not convert '1999 (leap?)' into value." },
 		{ "DURATION = 2 fortnights", "Unit 'fortnights' not found." },
 		// a length is no duration
 		{ "DURATION = 2 m", "" },

@@ -1,0 +1,239 @@
+#include "KOR_NumberText.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <system_error>
+#include <type_traits>
+
+#include <fast_float/fast_float.h>
+
+#include "KOR_Exception.h"
+
+namespace KOR {
+
+namespace {
+
+inline bool isDigit(char c) {
+	return c >= '0' && c <= '9';
+}
+
+/*! Moves 'first' and 'last' inwards past the blanks at both ends. */
+inline void trimBlanks(const char *& first, const char *& last) {
+	while (first != last && isNumberBlank(*first))
+		++first;
+	while (last != first && isNumberBlank(*(last - 1)))
+		--last;
+}
+
+/*! True when the digits before the exponent of a number text are not all zero. */
+bool hasNonZeroDigit(const char * first, const char * last) {
+	for (const char * p = first; p != last && *p != 'e' && *p != 'E'; ++p) {
+		if (*p >= '1' && *p <= '9')
+			return true;
+	}
+	return false;
+}
+
+/*! True when [first, last) is 'word', ignoring the case of ASCII letters. */
+bool equalsNoCase(const char * first, const char * last, const char * word) {
+	for (; first != last; ++first, ++word) {
+		if (*word == '\0')
+			return false;
+		char c = *first;
+		if (c >= 'A' && c <= 'Z')
+			c = static_cast<char>(c - 'A' + 'a');
+		if (c != *word)
+			return false;
+	}
+	return *word == '\0';
+}
+
+} // namespace
+
+
+NumberTextStatus readNumber(const char * first, const char * last, double & value, NonFiniteWords nonFinite) {
+	trimBlanks(first, last);
+	if (first == last)
+		return NT_NotANumber;
+	const bool negative = *first == '-';
+	const char * body = (*first == '+' || *first == '-') ? first + 1 : first;
+	if (body == last)
+		return NT_NotANumber;
+
+	if (isDigit(*body) || *body == '.') {
+		// the number parser reads a '-' itself, but no '+'
+		const char * start = negative ? first : body;
+		double v = 0;
+		const fast_float::from_chars_result res = fast_float::from_chars(start, last, v, fast_float::chars_format::general);
+		if (res.ptr == last && (res.ec == std::errc() || res.ec == std::errc::result_out_of_range)) {
+			// beyond the largest double the parser gives infinity, below the smallest zero
+			if (std::isinf(v) || (v == 0 && hasNonZeroDigit(body, last)))
+				return NT_OutOfRange;
+			value = v;
+			return NT_Ok;
+		}
+		if (nonFinite == NF_Take && equalsNoCase(body, last, "1.#qnan")) {
+			value = std::numeric_limits<double>::quiet_NaN();
+			return NT_Ok;
+		}
+		return NT_NotANumber;
+	}
+
+	if (nonFinite == NF_Take) {
+		if (equalsNoCase(body, last, "inf") || equalsNoCase(body, last, "infinity")) {
+			value = negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+			return NT_Ok;
+		}
+		if (equalsNoCase(body, last, "nan")) {
+			value = std::numeric_limits<double>::quiet_NaN();
+			return NT_Ok;
+		}
+	}
+	return NT_NotANumber;
+}
+
+
+NumberTextStatus readNumberAndUnit(std::string_view text, double & value, std::string_view & numberText,
+								   std::string_view & unit)
+{
+	const char * first = text.data();
+	const char * last = first + text.size();
+	trimBlanks(first, last);
+	const std::string_view whole(first, static_cast<std::size_t>(last - first));
+	std::size_t blank = 0;
+	while (blank < whole.size() && !isNumberBlank(whole[blank]))
+		++blank;
+	if (blank < whole.size()) {
+		numberText = whole.substr(0, blank);
+		const char * unitFirst = whole.data() + blank;
+		const char * unitLast = last;
+		trimBlanks(unitFirst, unitLast);
+		unit = std::string_view(unitFirst, static_cast<std::size_t>(unitLast - unitFirst));
+		return readNumber(numberText, value);
+	}
+	// the unit written right behind the number: the longest number part counts ("1e5s")
+	for (std::size_t n = whole.size(); n-- > 1;) {
+		const char c = whole[n];
+		if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')))
+			continue;
+		double v = 0;
+		if (readNumber(whole.substr(0, n), v) == NT_Ok) {
+			numberText = whole.substr(0, n);
+			unit = whole.substr(n);
+			value = v;
+			return NT_Ok;
+		}
+	}
+	numberText = whole;
+	unit = std::string_view();
+	return readNumber(whole, value);
+}
+
+
+template <typename T>
+NumberTextStatus readWholeNumber(const char * first, const char * last, T & value) {
+	static_assert(std::is_integral_v<T> && !std::is_same_v<T, bool> && sizeof(T) > 1,
+				  "whole numbers are read into integer types");
+	trimBlanks(first, last);
+	if (first == last)
+		return NT_NotANumber;
+	const bool negative = *first == '-';
+	const char * digits = (*first == '+' || *first == '-') ? first + 1 : first;
+	const char * p = digits;
+	while (p != last && isDigit(*p))
+		++p;
+	if (p == digits || p != last) {
+		// not digits only: a number of another form, or no number at all
+		double d = 0;
+		const NumberTextStatus asNumber = readNumber(first, last, d, NF_Refuse);
+		return asNumber == NT_Ok ? NT_NotWhole : asNumber;
+	}
+	if constexpr (std::is_unsigned_v<T>) {
+		if (negative) {
+			if (hasNonZeroDigit(digits, last))
+				return NT_OutOfRange;
+			value = 0;
+			return NT_Ok;
+		}
+	}
+	T v = 0;
+	const std::from_chars_result res = std::from_chars(negative ? first : digits, last, v, 10);
+	if (res.ec == std::errc::result_out_of_range)
+		return NT_OutOfRange;
+	if (res.ec != std::errc() || res.ptr != last)
+		return NT_NotANumber;
+	value = v;
+	return NT_Ok;
+}
+
+
+template <typename T>
+std::string wholeNumberRange() {
+	return std::to_string(std::numeric_limits<T>::min()) + " to " + std::to_string(std::numeric_limits<T>::max());
+}
+
+
+std::string numberTextMessage(NumberTextStatus status, std::string_view text, const std::string & subject,
+							  const std::string & place, bool whole, const std::string & wholeRange)
+{
+	std::string msg = "Cannot read '";
+	msg.append(text.data(), text.size());
+	msg += whole ? "' as a whole number in " : "' as a number in ";
+	msg += subject;
+	if (!place.empty())
+		msg += " (" + place + ")";
+	if (status == NT_OutOfRange) {
+		if (whole && !wholeRange.empty())
+			msg += ": it lies outside the range " + wholeRange;
+		else
+			msg += ": it lies beyond the range of double values";
+	}
+	else if (status == NT_NotWhole) {
+		msg += ": whole numbers are written in digits only";
+	}
+	msg += '.';
+	return msg;
+}
+
+
+double numberFromText(std::string_view text, const std::string & subject, const std::string & place,
+					  const char * functionId, NonFiniteWords nonFinite)
+{
+	double value = 0;
+	const NumberTextStatus status = readNumber(text, value, nonFinite);
+	if (status != NT_Ok)
+		throw Exception(numberTextMessage(status, text, subject, place), functionId);
+	return value;
+}
+
+
+template <typename T>
+T wholeNumberFromText(std::string_view text, const std::string & subject, const std::string & place,
+					  const char * functionId)
+{
+	T value = 0;
+	const NumberTextStatus status = readWholeNumber<T>(text, value);
+	if (status != NT_Ok)
+		throw Exception(numberTextMessage(status, text, subject, place, true, wholeNumberRange<T>()), functionId);
+	return value;
+}
+
+
+#define KOR_WHOLE_NUMBER_TYPE(T) \
+	template NumberTextStatus readWholeNumber<T>(const char *, const char *, T &); \
+	template std::string wholeNumberRange<T>(); \
+	template T wholeNumberFromText<T>(std::string_view, const std::string &, const std::string &, const char *);
+
+KOR_WHOLE_NUMBER_TYPE(short)
+KOR_WHOLE_NUMBER_TYPE(unsigned short)
+KOR_WHOLE_NUMBER_TYPE(int)
+KOR_WHOLE_NUMBER_TYPE(unsigned int)
+KOR_WHOLE_NUMBER_TYPE(long)
+KOR_WHOLE_NUMBER_TYPE(unsigned long)
+KOR_WHOLE_NUMBER_TYPE(long long)
+KOR_WHOLE_NUMBER_TYPE(unsigned long long)
+
+#undef KOR_WHOLE_NUMBER_TYPE
+
+} // namespace KOR
