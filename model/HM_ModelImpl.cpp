@@ -248,6 +248,8 @@ void ModelImpl::setupCalculation(const HYGRION::ArgParser & args) {
 			}
 		}
 
+		setupInputSwitches();
+
 		m_y = m_y0;
 		m_tChanged = false;
 		m_yChanged = false;

@@ -769,16 +769,65 @@ public:
 	void generateVisualizationInformation(const KOR::matrix_3d<HYGRION::Element> & elements);
 
 
+	// *** Switches of the inputs (HM_ModelImpl_InputSwitches.cpp) ***
+
+	/*! STEPRA::ModelInterface: the first time after t (beyond the window of a switch that t lies
+		in) at which a schedule switches a boundary or field condition in use on or off; infinity
+		when there is none.
+	*/
+	double nextInputSwitch(double t) const override;
+	/*! STEPRA::ModelInterface: the switches up to t (within their windows) are passed; the
+		conditions they switch take their new state, at t itself too.
+	*/
+	void passInputSwitches(double t) override;
+	/*! The time at which the schedules are read for model time t (m_scheduleTime): t itself,
+		except within the window of a switch, where it is a time inside the span before the
+		switch until the switch is passed and one inside the span after it once it is passed.
+		Allocates nothing.
+	*/
+	double scheduleTime(double t) const;
+	/*! The times at which the schedules of the boundary conditions of the interfaces and of the
+		field conditions of the elements switch a condition between the start and the end of the
+		simulation (set-up, after the grid).
+	*/
+	void setupInputSwitches();
+
+	/*! A time at which the inputs jump: the start or end of a schedule interval after which
+		some schedule in use is active where it was not, or the reverse.
+	*/
+	struct InputSwitch {
+		/*! The time, s. */
+		double	m_t;
+		/*! Times inside the spans before and after it, at which the schedules are read near it. */
+		double	m_before;
+		double	m_after;
+		/*! Half width of the window around m_t in which it is the passed state that counts: a
+			quarter of the spans to the neighbouring switches, at most 1e-6 s.
+		*/
+		double	m_window;
+	};
+	/*! The switches in time order. */
+	std::vector<InputSwitch>	m_inputSwitches;
+	/*! How many of them have been passed. */
+	std::size_t					m_inputSwitchesPassed = 0;
+	/*! The time at which the modules read the schedules (scheduleTime() of m_t). */
+	double						m_scheduleTime = 0;
+
+
 	// *** Diagnostics (HM_ModelImpl_Diagnostics.cpp) ***
 
 	/*! STEPRA::ModelInterface: the account of a failed integration at the last time t and state
 		y the integrator reached, thrown as KOR::Exception (Exceptions::integrationFailure(),
 		"[ModelImpl::explainFailure]"). When an evaluation failed since the last completed step,
 		it names that evaluation's element (with its conserved quantities when the state update
-		rejected them) or side (a flux, or a surface balance without root), and what failed;
-		otherwise the unknown that changes fastest at (t, y) relative to the integrator's
-		tolerances (the weights 1/(relTol·|y| + absTol)), with its element and conserved
-		quantity. Returns only when the model has no unknowns.
+		rejected them) or side (a flux, or a surface balance without root), and what failed.
+		Otherwise, when the integrator can tell of its failed attempt
+		(IntegratorInterface::failedStep()), the unknown with the largest weighted local error
+		(failed error test) or Newton correction (failed Newton iteration), with its element,
+		conserved quantity, value, its change in the attempt and what the tolerances admit;
+		else the unknown that changes fastest at (t, y) relative to the integrator's tolerances
+		(the weights 1/(relTol·|y| + absTol)). Returns when the model has no unknowns, and when
+		no unknown changes at all.
 	*/
 	void explainFailure(double t, const double * y) override;
 	/*! STEPRA::ModelInterface: why the state y of a restart block is no state of this model

@@ -251,7 +251,35 @@ bool IntegratorADI::residualTooLarge() {
 }
 
 
+void IntegratorADI::restart() {
+	const char * const FUNC_ID = "[IntegratorADI::step]";
+	m_restartRequested = false;
+	// the derivatives at the current state with the model's present inputs start the step, and
+	// the error estimate has no step before it
+	m_model->setActiveFluxDirection(ModelInterfaceADI::FD_ALL);
+	if (handleErrors(m_model->setTime(m_t)) != ModelInterface::CalculationSuccess
+		|| handleErrors(m_model->setY(m_y.data())) != ModelInterface::CalculationSuccess)
+	{
+		throw KOR::Exception(KOR::FormatString("Error restarting at t = %1 s: the model cannot take the state.")
+							 .arg(m_t), FUNC_ID);
+	}
+	++m_statNumRHSEvals;
+	if (handleErrors(m_model->ydot(m_f.data())) != ModelInterface::CalculationSuccess)
+		throw KOR::Exception(KOR::FormatString("Error restarting at t = %1 s: the model cannot compute the time "
+											   "derivatives.").arg(m_t), FUNC_ID);
+	std::fill(m_d.begin(), m_d.end(), 0.0);
+	if (m_restartStepSize > 0)
+		m_dt = m_dtNext = m_restartStepSize;
+	for (int d = 0; d < 2; ++d)
+		m_forceJacUpdate[d] = true;
+	KOR::KOR_Message(KOR::FormatString("Restarting ADI integrator at t = %1 s.\n").arg(m_t), KOR::MSG_PROGRESS,
+					 FUNC_ID, 3);
+}
+
+
 int IntegratorADI::step() {
+	if (m_restartRequested)
+		restart();
 	m_y.swap(m_yn);
 	m_f.swap(m_fn);
 	m_d.swap(m_dPrev);

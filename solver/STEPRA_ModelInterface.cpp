@@ -1,5 +1,7 @@
 #include "STEPRA_ModelInterface.h"
 
+#include <limits>
+
 #include <KOR_Time.h>
 
 namespace STEPRA {
@@ -83,6 +85,15 @@ void ModelInterface::explainFailure(double /*t*/, const double * /*y*/) {
 
 std::string ModelInterface::implausibleState(double /*t*/, const double * /*y*/) const {
 	return std::string();
+}
+
+
+double ModelInterface::nextInputSwitch(double /*t*/) const {
+	return std::numeric_limits<double>::infinity();
+}
+
+
+void ModelInterface::passInputSwitches(double /*t*/) {
 }
 
 } // namespace STEPRA

@@ -104,6 +104,20 @@ public:
 		continued from. The default has no objection.
 	*/
 	virtual std::string implausibleState(double t, const double * y) const;
+	/*! The first time after t at which the model's inputs jump (a condition switched on or off
+		by a schedule): the framework makes the integrator stop there, calls passInputSwitches()
+		and restarts the integrator, so that no step mixes the inputs of both sides of a jump.
+		Infinity (the default) when there is none. The model takes the inputs from before a
+		switch up to and including its time, until passInputSwitches() says that it has been
+		passed.
+	*/
+	virtual double nextInputSwitch(double t) const;
+	/*! The integration stands at time t: the inputs after every switch up to t (nextInputSwitch())
+		apply from now on, also to evaluations at t itself. The framework calls it when the
+		integrator has reached a switch and before a run continues from time t. The default does
+		nothing.
+	*/
+	virtual void passInputSwitches(double t);
 };
 
 } // namespace STEPRA
