@@ -824,7 +824,8 @@ public:
 		Otherwise, when the integrator can tell of its failed attempt
 		(IntegratorInterface::failedStep()), the unknown with the largest weighted local error
 		(failed error test) or Newton correction (failed Newton iteration), with its element,
-		conserved quantity, value, its change in the attempt and what the tolerances admit;
+		conserved quantity, value, that error or correction, what the tolerances admit and its
+		rate of change at the end of the attempt;
 		else the unknown that changes fastest at (t, y) relative to the integrator's tolerances
 		(the weights 1/(relTol·|y| + absTol)). Returns when the model has no unknowns, and when
 		no unknown changes at all.

@@ -92,7 +92,7 @@ void ModelImpl::explainFailure(double t, const double * y) {
 	// most, or whose Newton correction was the largest, relative to the tolerances
 	STEPRA::IntegratorInterface::StepFailure step;
 	if (m_integrator != nullptr && m_integrator->failedStep(step) && step.m_localError.size() == m_n
-		&& step.m_weights.size() == m_n && step.m_state.size() == m_n)
+		&& step.m_weights.size() == m_n)
 	{
 		std::size_t largest = m_n;
 		double largestTerm = 0;
@@ -111,23 +111,22 @@ void ModelImpl::explainFailure(double t, const double * y) {
 		if (largest < m_n) {
 			const unsigned int q = static_cast<unsigned int>(largest % m_nEquations);
 			const char * unit = conservedQuantityUnit(q);
-			const double change = step.m_state[largest] - y[largest];
 			const double admitted = step.m_weights[largest] > 0 ? 1 / step.m_weights[largest]
 																 : std::numeric_limits<double>::infinity();
-			const std::string attempt = KOR::FormatString("in the failed step of %1 s to t = %2 s")
-										.arg(step.m_dt).arg(step.m_t).str();
-			std::string what;
-			if (step.m_kind == STEPRA::IntegratorInterface::StepFailure::SF_ErrorTest)
-				what = KOR::FormatString("the %1 (%2 %3) failed the error test most: %4 it changed by %5 %3, with an "
-										 "estimated local error of %6 %3 where the tolerances admit %7 %3")
-					   .arg(conservedQuantityName(q)).arg(y[largest]).arg(unit).arg(attempt).arg(change)
-					   .arg(step.m_localError[largest]).arg(admitted).str();
-			else
-				what = KOR::FormatString("the %1 (%2 %3) kept the Newton iteration from converging most: %4 its "
-										 "correction was the largest relative to the tolerances (which admit %5 %3), "
-										 "and the last iterate changed it by %6 %3")
-					   .arg(conservedQuantityName(q)).arg(y[largest]).arg(unit).arg(attempt).arg(admitted).arg(change)
-					   .str();
+			std::string what = KOR::FormatString(step.m_kind == STEPRA::IntegratorInterface::StepFailure::SF_ErrorTest
+				? "the %1 (%2 %3) failed the error test most: in the failed step of %4 s to t = %5 s its estimated "
+				  "local error was %6 %3 where the tolerances admit %7 %3"
+				: "the %1 (%2 %3) kept the Newton iteration from converging most: in the failed step of %4 s to "
+				  "t = %5 s its correction was the largest relative to the tolerances, %6 %3 where they admit %7 %3")
+				.arg(conservedQuantityName(q)).arg(y[largest]).arg(unit).arg(step.m_dt).arg(step.m_t)
+				.arg(step.m_localError[largest]).arg(admitted).str();
+			// how fast it changes at the end of the attempt, from the state the solver reached
+			std::vector<double> rates(m_n, 0.0);
+			setTime(step.m_t);
+			setY(y);
+			if (ydot(rates.data()) == CalculationSuccess)
+				what += KOR::FormatString("; at t = %1 s it changes by %2 %3 per s").arg(step.m_t).arg(rates[largest])
+						.arg(unit).str();
 			Exceptions::integrationFailure(FUNC_ID, t, dateTime, what,
 										   elementText(static_cast<unsigned int>(largest / m_nEquations)));
 		}

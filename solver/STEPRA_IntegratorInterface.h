@@ -43,12 +43,10 @@ public:
 		double				m_t = 0;
 		double				m_dt = 0;
 		/*! Per unknown: the estimated local error of the attempt (for a failed Newton iteration
-			its correction, scaled as the error test scales it), the error weights, and the
-			state the attempt reached (its last Newton iterate).
+			its correction, scaled as the error test scales it) and the error weights.
 		*/
 		std::vector<double>	m_localError;
 		std::vector<double>	m_weights;
-		std::vector<double>	m_state;
 	};
 
 	virtual ~IntegratorInterface();

@@ -305,11 +305,9 @@ bool IntegratorSundialsCVODE::failedStep(StepFailure & failure) const {
 	const std::size_t n = static_cast<std::size_t>(impl->m_n);
 	// CVODE's vectors of the failed attempt, read through its public interface: the local
 	// error (after a failed Newton iteration the correction of its last iterate, scaled as the
-	// error test scales it), the weights of the error test and the last iterate
+	// error test scales it) and the weights of the error test
 	failure.m_localError.assign(n, 0.0);
 	failure.m_weights.assign(n, 0.0);
-	failure.m_state.assign(n, 0.0);
-	N_Vector current = nullptr;
 	realtype h = 0, tcur = 0;
 	// the vectors wrap the failure's own storage
 	N_Vector ele = N_VMake_Serial(impl->m_n, failure.m_localError.data(), m_context);
@@ -322,10 +320,6 @@ bool IntegratorSundialsCVODE::failedStep(StepFailure & failure) const {
 		N_VDestroy_Serial(ewt);
 	if (!read)
 		return false;
-	if (CVodeGetCurrentState(mem, &current) != CV_SUCCESS || current == nullptr)
-		return false;
-	const double * y = N_VGetArrayPointer(current);
-	std::copy(y, y + n, failure.m_state.begin());
 	if (CVodeGetCurrentStep(mem, &h) != CV_SUCCESS || CVodeGetCurrentTime(mem, &tcur) != CV_SUCCESS)
 		return false;
 	failure.m_kind = impl->m_lastFlag == CV_ERR_FAILURE ? StepFailure::SF_ErrorTest : StepFailure::SF_Convergence;

@@ -94,7 +94,7 @@ public:
 	void deserialize(void *& dataPtr) override;
 	/*! After a step that failed by CVODE's error test (CV_ERR_FAILURE) or Newton iteration
 		(CV_CONV_FAILURE): CVODE's estimated local errors and error weights of the last attempt,
-		its state, time and step size.
+		its time and step size.
 	*/
 	bool failedStep(StepFailure & failure) const override;
 
