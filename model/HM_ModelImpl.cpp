@@ -249,6 +249,7 @@ void ModelImpl::setupCalculation(const HYGRION::ArgParser & args) {
 		}
 
 		setupInputSwitches();
+		setupErrorWeights();
 
 		m_y = m_y0;
 		m_tChanged = false;

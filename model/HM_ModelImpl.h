@@ -213,15 +213,10 @@ public:
 	*/
 	STEPRA::JacobianInterface * jacobianInterface() override;
 	/*! The integrator, created and configured on the first call; null for an integrator choice
-		outside the known ones. CVODE runs with order 1 when the model has water contact
-		(hasWaterContact()). Failures are rethrown with "Error initializing integrator and
+		outside the known ones. Failures are rethrown with "Error initializing integrator and
 		setting integrator options." and leave no integrator (HM_ModelImpl_SolverObjects.cpp).
 	*/
 	STEPRA::IntegratorInterface * integratorInterface() override;
-	/*! Whether a water contact module is among the flux modules (the project has a water contact
-		condition). CVODE then runs with order 1 (HM_ModelImpl_SolverObjects.cpp).
-	*/
-	bool hasWaterContact() const;
 	/*! The preconditioner (may be null); creates the linear equation solver first
 		(HM_ModelImpl_SolverObjects.cpp).
 	*/
@@ -767,6 +762,48 @@ public:
 		element matrix of the discretisation.
 	*/
 	void generateVisualizationInformation(const KOR::matrix_3d<HYGRION::Element> & elements);
+
+
+	// *** Error weights (HM_ModelImpl_ErrorWeights.cpp) ***
+
+	/*! STEPRA::ModelInterface: true when some element's moisture storage is a pC table (its
+		moisture may need the finer tolerance of calculateErrorWeights()) and the integrator
+		controls its error.
+	*/
+	bool hasErrorWeightsFunction() override;
+	/*! STEPRA::ModelInterface: 1/(RelTol |y| + AbsTol) with the integrator's tolerances, except
+		for the moisture mass density w of an element whose storage is flat at its water
+		content: there the relative part is taken of STORAGE_RESOLUTION rho_w dTheta_l/dln(pc)
+		(the storage table's slope) when that is smaller than w. Notes whether any element is so
+		(renewNewtonMatrixEveryStep()).
+	*/
+	CalculationResult calculateErrorWeights(const double * y, double * weights) override;
+	/*! STEPRA::ModelInterface: whether the last error weights resolved an element's moisture
+		through its flat storage (near saturation).
+	*/
+	bool renewNewtonMatrixEveryStep() const override;
+	/*! The storage tables of the error weights (set-up, after the grid). */
+	void setupErrorWeights();
+
+	/*! The intervals of an element's storage table: their drier end's Theta_l, ascending, and
+		|dTheta_l/dpC| in them; below m_flatFrom no interval is flat.
+	*/
+	struct StorageFlatness {
+		std::vector<double>	m_theta;
+		std::vector<double>	m_slope;
+		double				m_flatFrom = 0;
+	};
+	/*! Per element; empty tables for elements without a pC storage table. */
+	std::vector<StorageFlatness>	m_storageFlatness;
+	/*! Some element has a storage table (hasErrorWeightsFunction()). */
+	bool							m_storageWeights = false;
+	/*! The last error weights resolved some element's moisture through its storage. */
+	bool							m_nearSaturation = false;
+	/*! The moisture equation among an element's unknowns. */
+	unsigned int					m_moistureEquation = 0;
+
+	/*! The tolerances of the error weights: the integrator's. */
+	const STEPRA::IntegratorErrorControlled *	m_errorWeightTolerances = nullptr;
 
 
 	// *** Switches of the inputs (HM_ModelImpl_InputSwitches.cpp) ***

@@ -280,6 +280,9 @@ void IntegratorADI::restart() {
 int IntegratorADI::step() {
 	if (m_restartRequested)
 		restart();
+	if (m_model->renewNewtonMatrixEveryStep())
+		for (int d = 0; d < 2; ++d)
+			m_forceJacUpdate[d] = true;
 	m_y.swap(m_yn);
 	m_f.swap(m_fn);
 	m_d.swap(m_dPrev);

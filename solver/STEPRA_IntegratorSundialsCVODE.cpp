@@ -219,6 +219,13 @@ int IntegratorSundialsCVODE::step() {
 		m_restartRequested = false;
 	}
 
+	// a model whose states lie where a Newton matrix goes stale within a step has it renewed
+	// at every step
+	const bool renew = impl->m_model->renewNewtonMatrixEveryStep();
+	if (renew != impl->m_renewingEveryStep) {
+		CVodeSetLSetupFrequency(impl->m_cvodeMem, renew ? 1 : impl->m_setupFrequency);
+		impl->m_renewingEveryStep = renew;
+	}
 	if (m_stopTime != 0) {
 		CVodeSetStopTime(impl->m_cvodeMem, m_stopTime);
 		impl->m_stopTimeSet = true;
@@ -340,7 +347,10 @@ SUNContext IntegratorSundialsCVODE::sunContext() const {
 
 
 void IntegratorSundialsCVODE::setLinearSetupFrequency(int k) {
-	if (m_impl != nullptr)
+	if (m_impl == nullptr)
+		return;
+	m_impl->m_setupFrequency = k;
+	if (!m_impl->m_renewingEveryStep)
 		CVodeSetLSetupFrequency(m_impl->m_cvodeMem, k);
 }
 

@@ -104,7 +104,11 @@ public:
 		integrator.
 	*/
 	SUNContext sunContext() const;
-	/*! At most k steps between two linear-solver setups (0: CVODE's default of 20). After init(). */
+	/*! At most k steps between two linear-solver setups (0: CVODE's default of 20). After init().
+		While the model asks for a new Newton matrix at every step
+		(ModelInterface::renewNewtonMatrixEveryStep()), it is set up at every step, and k applies
+		again afterwards.
+	*/
 	void setLinearSetupFrequency(int k);
 	/*! A counter as unsigned 32-bit value (see StatisticsType); 0 for an unknown selector, before
 		init() and when CVODE cannot tell. The Dls values refer to direct linear solvers, the

@@ -88,6 +88,11 @@ std::string ModelInterface::implausibleState(double /*t*/, const double * /*y*/)
 }
 
 
+bool ModelInterface::renewNewtonMatrixEveryStep() const {
+	return false;
+}
+
+
 double ModelInterface::nextInputSwitch(double /*t*/) const {
 	return std::numeric_limits<double>::infinity();
 }

@@ -82,6 +82,13 @@ public:
 	virtual CalculationResult calculateErrorWeights(const double * y, double * weights);
 	/*! Whether calculateErrorWeights() is to be used; false by default. */
 	virtual bool hasErrorWeightsFunction();
+	/*! Whether the integrator should set its Newton matrix up anew at every step rather than
+		keep one over several steps: a model asks for it while its states lie where the slopes of
+		its derivatives change by orders of magnitude within the tolerances, so that a matrix of
+		an earlier state misleads the Newton iteration. Asked before every step; false by
+		default.
+	*/
+	virtual bool renewNewtonMatrixEveryStep() const;
 	/*! Bytes of model data in restart blocks, a multiple of 8; 0 by default. */
 	virtual std::size_t serializationSize() const;
 	/*! Writes the model's restart data at dataPtr; the default does nothing. */

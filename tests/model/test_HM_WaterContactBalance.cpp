@@ -149,12 +149,16 @@ TEST_P(WaterContactColumn, ClosesItsBalanceAndStaysBelowSaturation) {
 		catch (KOR::Exception & ex) {
 			FAIL() << ex.msgStack();
 		}
-		// the integrator of water contact runs with order 1
+		// the integrator keeps the orders the settings allow (up to 5): the moisture of the
+		// saturated surface elements is resolved through their flat storage instead, with a new
+		// Newton matrix at every step while it is
 		const STEPRA::IntegratorSundialsCVODE * cvode =
 			dynamic_cast<const STEPRA::IntegratorSundialsCVODE *>(ModelImpl::m_self->integratorInterface());
 		ASSERT_NE(cvode, nullptr);
-		EXPECT_EQ(cvode->m_maxOrder, 1);
+		EXPECT_EQ(cvode->m_maxOrder, 5);
+		EXPECT_TRUE(ModelImpl::m_self->hasErrorWeightsFunction());
 		y = test::runToEnd(model);
+		EXPECT_TRUE(ModelImpl::m_self->renewNewtonMatrixEveryStep());
 	}
 
 	const std::string results = dir.path() + "/column/results/";
