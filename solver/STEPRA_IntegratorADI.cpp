@@ -257,16 +257,8 @@ void IntegratorADI::restart() {
 	// the derivatives at the current state with the model's present inputs start the step, and
 	// the error estimate has no step before it
 	m_model->setActiveFluxDirection(ModelInterfaceADI::FD_ALL);
-	if (handleErrors(m_model->setTime(m_t)) != ModelInterface::CalculationSuccess
-		|| handleErrors(m_model->setY(m_y.data())) != ModelInterface::CalculationSuccess)
-	{
-		throw KOR::Exception(KOR::FormatString("Error restarting at t = %1 s: the model cannot take the state.")
-							 .arg(m_t), FUNC_ID);
-	}
 	++m_statNumRHSEvals;
-	if (handleErrors(m_model->ydot(m_f.data())) != ModelInterface::CalculationSuccess)
-		throw KOR::Exception(KOR::FormatString("Error restarting at t = %1 s: the model cannot compute the time "
-											   "derivatives.").arg(m_t), FUNC_ID);
+	restartDerivatives(*m_model, m_t, m_y.data(), m_f.data(), FUNC_ID);
 	std::fill(m_d.begin(), m_d.end(), 0.0);
 	if (m_restartStepSize > 0)
 		m_dt = m_dtNext = m_restartStepSize;

@@ -31,6 +31,14 @@ public:
 	static void interpolateLinear(double t, double dt, double tOut, const double * yn, const double * y,
 								  double * out, unsigned int n);
 
+	/*! The time derivatives at (t, y) into ydot, with the model's present inputs: the start of
+		a restart (m_restartRequested). Throws KOR::Exception ('functionId') when the model cannot
+		take the state ("Error restarting at t = %1 s: the model cannot take the state.") or
+		compute the derivatives ("... cannot compute the time derivatives.").
+	*/
+	static void restartDerivatives(ModelInterface & model, double t, const double * y, double * ydot,
+								   const char * functionId);
+
 	/*! Relative tolerance. */
 	double				m_relTol = 1e-5;
 	/*! Absolute tolerance of every unknown while m_absTolVec is empty. */

@@ -159,16 +159,8 @@ void IntegratorImplicitEuler::restart() {
 	const char * const FUNC_ID = "[IntegratorImplicitEuler::step]";
 	m_restartRequested = false;
 	// the derivatives at the current state with the model's present inputs start the predictor
-	if (handleErrors(m_model->setTime(m_t)) != ModelInterface::CalculationSuccess
-		|| handleErrors(m_model->setY(m_y.data())) != ModelInterface::CalculationSuccess)
-	{
-		throw KOR::Exception(KOR::FormatString("Error restarting at t = %1 s: the model cannot take the state.")
-							 .arg(m_t), FUNC_ID);
-	}
 	++m_statNumRHSEvals;
-	if (handleErrors(m_model->ydot(m_ydot.data())) != ModelInterface::CalculationSuccess)
-		throw KOR::Exception(KOR::FormatString("Error restarting at t = %1 s: the model cannot compute the time "
-											   "derivatives.").arg(m_t), FUNC_ID);
+	restartDerivatives(*m_model, m_t, m_y.data(), m_ydot.data(), FUNC_ID);
 	if (m_restartStepSize > 0)
 		m_dtNext = m_restartStepSize;
 	m_forceJacUpdate = true;

@@ -74,19 +74,42 @@ std::string output(const std::string & name, const std::string & quantity, const
 		   "\t\t\t</OutputFile>\n";
 }
 
+/*! The widths of the elements of a column 'length' long: 'surfaceWidth' at the wetted end,
+	growing by 20 % to 5 mm; 'n' receives their number.
+*/
+std::string columnSteps(double surfaceWidth, double length, unsigned int & n) {
+	std::string steps;
+	n = 0;
+	double x = 0;
+	for (double w = surfaceWidth; x < length; w = std::min(1.2 * w, 0.005)) {
+		steps += (steps.empty() ? "" : " ") + KOR::FormatString("%1").arg(w, 0, 'g', 9).str();
+		x += w;
+		++n;
+	}
+	return steps;
+}
+
+/*! The section "Outputs" with the output grid "hourly" of the given step and the output files. */
+std::string outputSection(const std::string & stepSize, const std::string & outputFiles) {
+	return "\t<Outputs>\n"
+		   "\t\t<OutputGrids>\n"
+		   "\t\t\t<OutputGrid name=\"hourly\">\n"
+		   "\t\t\t\t<Interval>\n"
+		   "\t\t\t\t\t<KOR:Parameter name=\"Duration\" unit=\"d\">0</KOR:Parameter>\n"
+		   "\t\t\t\t\t" + stepSize + "\n"
+		   "\t\t\t\t</Interval>\n"
+		   "\t\t\t</OutputGrid>\n"
+		   "\t\t</OutputGrids>\n"
+		   "\t\t<OutputFiles>\n" + outputFiles + "\t\t</OutputFiles>\n"
+		   "\t</Outputs>\n";
+}
+
 /*! The project of a column, with hourly outputs of the water held ("storage", kg per m2 of
 	face), of the time integral of the surface flux ("inflow", kg/m2) and of the largest moisture
 	content of all elements so far ("wettest", kg/m3).
 */
 test::HeatProject columnProject(const Case & c, unsigned int & n) {
-	std::string steps;
-	n = 0;
-	double x = 0;
-	for (double w = c.surfaceWidth; x < c.length; w = std::min(1.2 * w, 0.005)) {
-		steps += (steps.empty() ? "" : " ") + KOR::FormatString("%1").arg(w, 0, 'g', 9).str();
-		x += w;
-		++n;
-	}
+	const std::string steps = columnSteps(c.surfaceWidth, c.length, n);
 	const std::string last = std::to_string(n - 1);
 	test::HeatProject p;
 	p.m_module = "BEHeatMoisture";
@@ -101,21 +124,10 @@ test::HeatProject columnProject(const Case & c, unsigned int & n) {
 	p.m_boundary = test::waterContactCondition("Water", "SurfaceValue",
 											   "\t\t\t\t<CCReference type=\"PressureHead\">0 m</CCReference>\n"
 											   "\t\t\t\t<CCReference type=\"Temperature\">20 C</CCReference>\n");
-	p.m_extraSections = "\t<Outputs>\n"
-						"\t\t<OutputGrids>\n"
-						"\t\t\t<OutputGrid name=\"hourly\">\n"
-						"\t\t\t\t<Interval>\n"
-						"\t\t\t\t\t<KOR:Parameter name=\"Duration\" unit=\"d\">0</KOR:Parameter>\n"
-						"\t\t\t\t\t<KOR:Parameter name=\"StepSize\" unit=\"h\">1</KOR:Parameter>\n"
-						"\t\t\t\t</Interval>\n"
-						"\t\t\t</OutputGrid>\n"
-						"\t\t</OutputGrids>\n"
-						"\t\t<OutputFiles>\n"
-						+ output("storage", "MoistureMassDensity", "kg", "None", "Integral")
-						+ output("inflow", "FluxLiquidConvection", "kg/m2", "Integral", "Single")
-						+ output("wettest", "MoistureMassDensity", "kg/m3", "Max", "Max")
-						+ "\t\t</OutputFiles>\n"
-						"\t</Outputs>\n";
+	p.m_extraSections = outputSection("<KOR:Parameter name=\"StepSize\" unit=\"h\">1</KOR:Parameter>",
+									  output("storage", "MoistureMassDensity", "kg", "None", "Integral")
+									  + output("inflow", "FluxLiquidConvection", "kg/m2", "Integral", "Single")
+									  + output("wettest", "MoistureMassDensity", "kg/m3", "Max", "Max"));
 	p.m_assignments = test::assignment("Material", "Element", "M", "0 0 " + last + " 0")
 					  + test::assignment("Interface", "Left", "Water", "0 0 0 0")
 					  + test::assignment("Output", "Element", "storage", "0 0 " + last + " 0")
@@ -248,14 +260,7 @@ struct Contact {
 std::string scheduledColumn(double surfaceWidth, double length, double hours, const std::vector<Contact> & contacts,
 							double vapourBeta, double outputMinutes, unsigned int & n)
 {
-	std::string steps;
-	n = 0;
-	double x = 0;
-	for (double w = surfaceWidth; x < length; w = std::min(1.2 * w, 0.005)) {
-		steps += (steps.empty() ? "" : " ") + KOR::FormatString("%1").arg(w, 0, 'g', 9).str();
-		x += w;
-		++n;
-	}
+	const std::string steps = columnSteps(surfaceWidth, length, n);
 	const std::string last = std::to_string(n - 1);
 	test::HeatProject p;
 	p.m_module = "BEMoisture";
@@ -274,22 +279,11 @@ std::string scheduledColumn(double surfaceWidth, double length, double hours, co
 											   "\t\t\t\t<Schedule>contact</Schedule>\n");
 	if (vapourBeta > 0)
 		p.m_boundary += test::vaporCondition("Vapour", vapourBeta, 20, 50);
-	std::string grid = KOR::FormatString("%1").arg(outputMinutes).str();
-	p.m_extraSections = "\t<Outputs>\n"
-						"\t\t<OutputGrids>\n"
-						"\t\t\t<OutputGrid name=\"hourly\">\n"
-						"\t\t\t\t<Interval>\n"
-						"\t\t\t\t\t<KOR:Parameter name=\"Duration\" unit=\"d\">0</KOR:Parameter>\n"
-						"\t\t\t\t\t<KOR:Parameter name=\"StepSize\" unit=\"min\">" + grid + "</KOR:Parameter>\n"
-						"\t\t\t\t</Interval>\n"
-						"\t\t\t</OutputGrid>\n"
-						"\t\t</OutputGrids>\n"
-						"\t\t<OutputFiles>\n"
-						+ output("storage", "MoistureMassDensity", "kg", "None", "Integral")
-						+ output("inflow", "FluxLiquidConvection", "kg/m2", "Integral", "Single")
-						+ output("vapour", "FluxVaporDiffusion", "kg/m2", "Integral", "Single")
-						+ "\t\t</OutputFiles>\n"
-						"\t</Outputs>\n";
+	p.m_extraSections = outputSection("<KOR:Parameter name=\"StepSize\" unit=\"min\">"
+									  + KOR::FormatString("%1").arg(outputMinutes).str() + "</KOR:Parameter>",
+									  output("storage", "MoistureMassDensity", "kg", "None", "Integral")
+									  + output("inflow", "FluxLiquidConvection", "kg/m2", "Integral", "Single")
+									  + output("vapour", "FluxVaporDiffusion", "kg/m2", "Integral", "Single"));
 	p.m_assignments = test::assignment("Material", "Element", "M", "0 0 " + last + " 0")
 					  + test::assignment("Interface", "Left", "Water", "0 0 0 0")
 					  + test::assignment("Output", "Element", "storage", "0 0 " + last + " 0")

@@ -20,10 +20,7 @@
 #include <string>
 #include <vector>
 
-#include <KOR_Path.h>
-
-#include <RESFILE_ResFile.h>
-
+#include "ResultRows.h"
 #include "TestHelpers.h"
 #include "TestProcess.h"
 
@@ -47,22 +44,6 @@ std::string gridName(const ::testing::TestParamInfo<Grid> & info) {
 	return info.param.name;
 }
 
-struct Rows {
-	std::vector<double>					times;
-	std::vector<std::vector<double> >	values;
-};
-
-Rows readRows(const std::string & path) {
-	RESFILE::ResFile f;
-	f.read(KOR::Path(path), false, nullptr);
-	Rows r;
-	r.times = f.m_timepoints;
-	for (unsigned int i = 0; i < f.m_timepoints.size(); ++i) {
-		const double * row = f.data(i);
-		r.values.push_back(row == nullptr ? std::vector<double>() : std::vector<double>(row, row + f.m_nValues));
-	}
-	return r;
-}
 
 class HamstadBM4Rain : public ::testing::TestWithParam<Grid> {};
 
@@ -88,10 +69,10 @@ TEST_P(HamstadBM4Rain, RunsToItsEndAndClosesItsBalance) {
 								  << solved.err;
 
 	const std::string results = dir.path() + "/HAMSTAD_BM4/results/";
-	const Rows profile = readRows(results + "MoistureProfile.h6o");
-	const Rows total = readRows(results + "MoistureTotal.h6o");
-	const Rows outside = readRows(results + "MoistureGainExterior.h6o");
-	const Rows inside = readRows(results + "MoistureGainInterior.h6o");
+	const test::Rows profile = test::readRows(results + "MoistureProfile.h6o");
+	const test::Rows total = test::readRows(results + "MoistureTotal.h6o");
+	const test::Rows outside = test::readRows(results + "MoistureGainExterior.h6o");
+	const test::Rows inside = test::readRows(results + "MoistureGainInterior.h6o");
 	// every hour to the end
 	ASSERT_EQ(profile.times.size(), 121u);
 	EXPECT_EQ(profile.times.back(), 120 * 3600.0);
