@@ -243,9 +243,10 @@ INSTANTIATE_TEST_SUITE_P(WaterContact, WaterContactColumn, ::testing::Values(
 // element and the overfilling protection, as for contact from the start); its balance closes
 // within 0.1 % of the water taken in. With contact three times a day for 1.24 h and a vapour
 // exchange with air of 50 % RH in between, the water held equals the water that entered as
-// liquid and vapour within 0.1 % of the liquid taken in, in every minute after the last switch
-// off. (Stepping across the switches, the integrator gave up at the switch on of the thin
-// surface elements, and the cycles created 0.8 % of the water after the switches off.)
+// liquid and vapour within 0.1 % of the liquid taken in, in every minute, during the contacts
+// and after each switch off. (Stepping across the switches, the integrator gave up at the switch
+// on of the thin surface elements; with a Newton matrix kept over several steps while the surface
+// was saturated, the cycles created 6 % of the water they took in.)
 namespace {
 
 struct Contact {
@@ -388,10 +389,9 @@ TEST(ScheduledWaterContactCycles, ThreeDailyContactsCloseTheBalanceAfterEverySwi
 		const double held = r.storage.values[i][0] - r.storage.values[0][0];
 		const double entered = r.inflow.values[i][0] - r.inflow.values[0][0] + r.vapour.values[i][0]
 							   - r.vapour.values[0][0];
-		if (t >= 49.37) {
-			ASSERT_NEAR(held - entered, 0, 1e-3 * takenIn) << "at " << t << " h: held " << held << " kg/m2, entered "
-														   << entered << " kg/m2";
-		}
+		// in every minute, during the contacts and after each switch off
+		ASSERT_NEAR(held - entered, 0, 1e-3 * takenIn) << "at " << t << " h: held " << held << " kg/m2, entered "
+													   << entered << " kg/m2";
 		// no liquid enters between the contacts
 		if (i > 0 && ((t > 1.4 && t < 24.1) || (t > 25.4 && t < 48.1) || t > 49.4)) {
 			EXPECT_EQ(r.inflow.values[i][0], r.inflow.values[i - 1][0]) << t << " h";
