@@ -28,7 +28,8 @@ const HYGRION::BoundaryCond * AbstractModuleBCFlux::activeBCParametrization(cons
 	if (iface == nullptr || type < 0 || type >= HYGRION::BoundaryCond::NUM_BC)
 		return nullptr;
 	const std::vector<const HYGRION::BoundaryCond *> & list = iface->m_boundaryConds[type];
-	const double t = ModelImpl::m_self->m_t;
+	// near a switch of a schedule, the side of it the integration is on
+	const double t = ModelImpl::m_self->m_scheduleTime;
 	for (std::vector<const HYGRION::BoundaryCond *>::const_reverse_iterator it = list.rbegin(); it != list.rend(); ++it) {
 		const HYGRION::BoundaryCond * bc = *it;
 		if (bc == nullptr)

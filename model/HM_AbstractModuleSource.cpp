@@ -9,7 +9,8 @@ namespace HYGRION_MODEL {
 const HYGRION::FieldCond * AbstractModuleSource::activeParametrization(const HYGRION::Element & element,
 																	   HYGRION::FieldCond::condition_t type)
 {
-	const double t = ModelImpl::m_self->m_t;
+	// near a switch of a schedule, the side of it the integration is on
+	const double t = ModelImpl::m_self->m_scheduleTime;
 	for (std::vector<const HYGRION::FieldCond *>::const_reverse_iterator it = element.m_fieldConditions.rbegin();
 		 it != element.m_fieldConditions.rend(); ++it)
 	{

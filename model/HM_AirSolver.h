@@ -54,8 +54,8 @@ public:
 	*/
 	void init();
 
-	/*! Pressures and side fluxes for model time t (s), starting from the pressures of the last
-		update. Throws KOR::Exception: no convergence within m_iterationLimit iterations
+	/*! Pressures and side fluxes with the exchange conditions whose schedules are active at
+		time t (s; the model's schedule time), starting from the pressures of the last update. Throws KOR::Exception: no convergence within m_iterationLimit iterations
 		("[AirSolver::updateAirFlowField]"; the pressures are restored, the side fluxes are
 		those of the last iteration), a singular Jacobian ("[AirSolver::setupJacobian]") or an
 		exchange condition without gas pressure climate condition ("[AirSolver::buildAirMatrix]").
@@ -88,7 +88,7 @@ public:
 	KORNUM::BandMatrix							m_jacobianMatrix;
 	/*! Right-hand side of the Newton system; after the solve, the pressure update. */
 	std::vector<double>							m_residual;
-	/*! Model time of the current update in s; -1 before the first. */
+	/*! Time of the current update at which the schedules are read, s; -1 before the first. */
 	double										m_time;
 	/*! Weight of the air in the fluxes of the y direction. */
 	bool										m_useBuoyancy;

@@ -32,12 +32,18 @@ const int DECREASING_ROOT_MAX_ITERATIONS = 200;
 	Newton steps; where a step leaves the bracket, is no number, or is not shorter than half the
 	step before it, the bracket is split instead (split(lo, hi) returns a point strictly inside
 	(lo, hi)). Every value moves the end of its sign to its point. Found when a Newton step is not
-	longer than absTol + relTol |x| (root x + step) or the bracket is not wider than that (root:
-	its middle), or where f is 0.
+	longer than absTol + relTol |x| (root x + step), where f is 0, or when the bracket is not
+	wider than that and f changes its sign across it (root: its middle): f > 0 at its lower and
+	f < 0 at its upper end, by the values that moved the ends there, or else by a value taken at
+	an end that no value has moved (f 0 there is the root; a value of the other sign whose
+	Newton step is within the tolerance makes that step's end the root: a bracket that rounding
+	made narrower than the root's distance).
 
 	Fails on a value of f that is no finite number, on a start or bracket ends that are none, on
-	a split that does not lie strictly inside the bracket (the bracket would not shrink) and
-	after DECREASING_ROOT_MAX_ITERATIONS values; 'root' is left as it is then.
+	a split that does not lie strictly inside the bracket (the bracket would not shrink), on a
+	narrow bracket across which f does not change its sign (it holds no root: the caller's
+	bracket did not contain one) and after DECREASING_ROOT_MAX_ITERATIONS values; 'root' is left
+	as it is then.
 */
 template <typename Function, typename Split>
 RootSearchResult decreasingRoot(const Function & f, double x, double g, double derivative, double lo, double hi,
@@ -47,6 +53,9 @@ RootSearchResult decreasingRoot(const Function & f, double x, double g, double d
 		return RS_FAILED;
 	RootSearchResult found = RS_NEWTON;
 	double previousStep = std::numeric_limits<double>::infinity();
+	// whether a value of f has shown its sign at the end: positive at lo, negative at hi
+	bool loSigned = x == lo && g > 0;
+	bool hiSigned = x == hi && g < 0;
 	for (int i = 0; i < DECREASING_ROOT_MAX_ITERATIONS; ++i) {
 		if (g == 0) {
 			root = x;
@@ -54,6 +63,29 @@ RootSearchResult decreasingRoot(const Function & f, double x, double g, double d
 		}
 		const double tolerance = absTol + relTol * std::max(std::fabs(lo), std::fabs(hi));
 		if (hi - lo <= tolerance) {
+			// the middle is a root only where f changes its sign across the bracket; an end whose
+			// sign no value has shown is evaluated
+			for (int end = 0; end < 2; ++end) {
+				if (end == 0 ? loSigned : hiSigned)
+					continue;
+				const double at = end == 0 ? lo : hi;
+				double slope;
+				const double value = f(at, slope);
+				if (value == 0) {
+					root = at;
+					return found;
+				}
+				if (end == 0 ? value > 0 : value < 0)
+					continue;
+				// no sign change: a root only when the end lies within the tolerance of one by
+				// its slope, as the bracket of a root narrower than a double's spacing gives it
+				const double endStep = -value / slope;
+				if (slope < 0 && std::isfinite(slope) && std::fabs(endStep) <= absTol + relTol * std::fabs(at)) {
+					root = at + endStep;
+					return found;
+				}
+				return RS_FAILED;
+			}
 			root = 0.5 * (lo + hi);
 			return found;
 		}
@@ -80,10 +112,14 @@ RootSearchResult decreasingRoot(const Function & f, double x, double g, double d
 		g = f(x, derivative);
 		if (!std::isfinite(g))
 			return RS_FAILED;
-		if (g > 0)
+		if (g > 0) {
 			lo = x;
-		else if (g < 0)
+			loSigned = true;
+		}
+		else if (g < 0) {
 			hi = x;
+			hiSigned = true;
+		}
 	}
 	return RS_FAILED;
 }

@@ -300,6 +300,9 @@ void ModelImpl::setupCalculation(const HYGRION::ArgParser & args) {
 			}
 		}
 
+		setupInputSwitches();
+		setupErrorWeights();
+
 		m_y = m_y0;
 		m_tChanged = false;
 		m_yChanged = false;

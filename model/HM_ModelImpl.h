@@ -215,15 +215,10 @@ public:
 	*/
 	STEPRA::JacobianInterface * jacobianInterface() override;
 	/*! The integrator, created and configured on the first call; null for an integrator choice
-		outside the known ones. CVODE runs with order 1 when the model has water contact
-		(hasWaterContact()). Failures are rethrown with "Error initializing integrator and
+		outside the known ones. Failures are rethrown with "Error initializing integrator and
 		setting integrator options." and leave no integrator (HM_ModelImpl_SolverObjects.cpp).
 	*/
 	STEPRA::IntegratorInterface * integratorInterface() override;
-	/*! Whether a water contact module is among the flux modules (the project has a water contact
-		condition). CVODE then runs with order 1 (HM_ModelImpl_SolverObjects.cpp).
-	*/
-	bool hasWaterContact() const;
 	/*! The preconditioner (may be null); creates the linear equation solver first
 		(HM_ModelImpl_SolverObjects.cpp).
 	*/
@@ -791,16 +786,108 @@ public:
 	void generateVisualizationInformation(const KOR::matrix_3d<HYGRION::Element> & elements);
 
 
+	// *** Error weights (HM_ModelImpl_ErrorWeights.cpp) ***
+
+	/*! STEPRA::ModelInterface: true when some element's moisture storage is a pC table (its
+		moisture may need the finer tolerance of calculateErrorWeights()) and the integrator
+		controls its error.
+	*/
+	bool hasErrorWeightsFunction() override;
+	/*! STEPRA::ModelInterface: 1/(RelTol |y| + AbsTol) with the integrator's tolerances, except
+		for the moisture mass density w of an element whose storage is flat at its water
+		content: there the relative part is taken of STORAGE_RESOLUTION rho_w dTheta_l/dln(pc)
+		(the storage table's slope) when that is smaller than w. Notes whether any element is so
+		(renewNewtonMatrixEveryStep()).
+	*/
+	CalculationResult calculateErrorWeights(const double * y, double * weights) override;
+	/*! STEPRA::ModelInterface: whether the last error weights resolved an element's moisture
+		through its flat storage (near saturation).
+	*/
+	bool renewNewtonMatrixEveryStep() const override;
+	/*! The storage tables of the error weights (set-up, after the grid). */
+	void setupErrorWeights();
+
+	/*! The intervals of an element's storage table: their drier end's Theta_l, ascending, and
+		|dTheta_l/dpC| in them; below m_flatFrom no interval is flat.
+	*/
+	struct StorageFlatness {
+		std::vector<double>	m_theta;
+		std::vector<double>	m_slope;
+		double				m_flatFrom = 0;
+	};
+	/*! Per element; empty tables for elements without a pC storage table. */
+	std::vector<StorageFlatness>	m_storageFlatness;
+	/*! Some element has a storage table (hasErrorWeightsFunction()). */
+	bool							m_storageWeights = false;
+	/*! The last error weights resolved some element's moisture through its storage. */
+	bool							m_nearSaturation = false;
+	/*! The moisture equation among an element's unknowns. */
+	unsigned int					m_moistureEquation = 0;
+
+	/*! The tolerances of the error weights: the integrator's. */
+	const STEPRA::IntegratorErrorControlled *	m_errorWeightTolerances = nullptr;
+
+
+	// *** Switches of the inputs (HM_ModelImpl_InputSwitches.cpp) ***
+
+	/*! STEPRA::ModelInterface: the first time after t (beyond the window of a switch that t lies
+		in) at which a schedule switches a boundary or field condition in use on or off; infinity
+		when there is none.
+	*/
+	double nextInputSwitch(double t) const override;
+	/*! STEPRA::ModelInterface: the switches up to t (within their windows) are passed; the
+		conditions they switch take their new state, at t itself too.
+	*/
+	void passInputSwitches(double t) override;
+	/*! The time at which the schedules are read for model time t (m_scheduleTime): t itself,
+		except within the window of a switch, where it is a time inside the span before the
+		switch until the switch is passed and one inside the span after it once it is passed.
+		Allocates nothing.
+	*/
+	double scheduleTime(double t) const;
+	/*! The times at which the schedules of the boundary conditions of the interfaces and of the
+		field conditions of the elements switch a condition between the start and the end of the
+		simulation (set-up, after the grid).
+	*/
+	void setupInputSwitches();
+
+	/*! A time at which the inputs jump: the start or end of a schedule interval after which
+		some schedule in use is active where it was not, or the reverse.
+	*/
+	struct InputSwitch {
+		/*! The time, s. */
+		double	m_t;
+		/*! Times inside the spans before and after it, at which the schedules are read near it. */
+		double	m_before;
+		double	m_after;
+		/*! Half width of the window around m_t in which it is the passed state that counts: a
+			quarter of the spans to the neighbouring switches, at most 1e-6 s.
+		*/
+		double	m_window;
+	};
+	/*! The switches in time order. */
+	std::vector<InputSwitch>	m_inputSwitches;
+	/*! How many of them have been passed. */
+	std::size_t					m_inputSwitchesPassed = 0;
+	/*! The time at which the modules read the schedules (scheduleTime() of m_t). */
+	double						m_scheduleTime = 0;
+
+
 	// *** Diagnostics (HM_ModelImpl_Diagnostics.cpp) ***
 
 	/*! STEPRA::ModelInterface: the account of a failed integration at the last time t and state
 		y the integrator reached, thrown as KOR::Exception (Exceptions::integrationFailure(),
 		"[ModelImpl::explainFailure]"). When an evaluation failed since the last completed step,
 		it names that evaluation's element (with its conserved quantities when the state update
-		rejected them) or side (a flux, or a surface balance without root), and what failed;
-		otherwise the unknown that changes fastest at (t, y) relative to the integrator's
-		tolerances (the weights 1/(relTol·|y| + absTol)), with its element and conserved
-		quantity. Returns only when the model has no unknowns.
+		rejected them) or side (a flux, or a surface balance without root), and what failed.
+		Otherwise, when the integrator can tell of its failed attempt
+		(IntegratorInterface::failedStep()), the unknown with the largest weighted local error
+		(failed error test) or Newton correction (failed Newton iteration), with its element,
+		conserved quantity, value, that error or correction, what the tolerances admit and its
+		rate of change at the end of the attempt;
+		else the unknown that changes fastest at (t, y) relative to the integrator's tolerances
+		(the weights 1/(relTol·|y| + absTol)). Returns when the model has no unknowns, and when
+		no unknown changes at all.
 	*/
 	void explainFailure(double t, const double * y) override;
 	/*! STEPRA::ModelInterface: why the state y of a restart block is no state of this model

@@ -85,10 +85,55 @@ void ModelImpl::explainFailure(double t, const double * y) {
 		Exceptions::integrationFailure(FUNC_ID, t, dateTime, what, where);
 	}
 
-	// no evaluation failed: the unknown that changes fastest relative to the tolerances, where
-	// the solver's steps shrank
 	if (y == nullptr || m_n == 0)
 		return;
+
+	// the integrator's own account of its last attempt: the unknown that failed its error test
+	// most, or whose Newton correction was the largest, relative to the tolerances
+	STEPRA::IntegratorInterface::StepFailure step;
+	if (m_integrator != nullptr && m_integrator->failedStep(step) && step.m_localError.size() == m_n
+		&& step.m_weights.size() == m_n)
+	{
+		std::size_t largest = m_n;
+		double largestTerm = 0;
+		for (std::size_t i = 0; i < m_n; ++i) {
+			const double term = std::fabs(step.m_localError[i] * step.m_weights[i]);
+			// a term that is not a number is the largest of all
+			if (std::isnan(term)) {
+				largest = i;
+				break;
+			}
+			if (term > largestTerm) {
+				largest = i;
+				largestTerm = term;
+			}
+		}
+		if (largest < m_n) {
+			const unsigned int q = static_cast<unsigned int>(largest % m_nEquations);
+			const char * unit = conservedQuantityUnit(q);
+			const double admitted = step.m_weights[largest] > 0 ? 1 / step.m_weights[largest]
+																 : std::numeric_limits<double>::infinity();
+			std::string what = KOR::FormatString(step.m_kind == STEPRA::IntegratorInterface::StepFailure::SF_ErrorTest
+				? "the %1 (%2 %3) failed the error test most: in the failed step of %4 s to t = %5 s its estimated "
+				  "local error was %6 %3 where the tolerances admit %7 %3"
+				: "the %1 (%2 %3) kept the Newton iteration from converging most: in the failed step of %4 s to "
+				  "t = %5 s its correction was the largest relative to the tolerances, %6 %3 where they admit %7 %3")
+				.arg(conservedQuantityName(q)).arg(y[largest]).arg(unit).arg(step.m_dt).arg(step.m_t)
+				.arg(step.m_localError[largest]).arg(admitted).str();
+			// how fast it changes at the end of the attempt, from the state the solver reached
+			std::vector<double> rates(m_n, 0.0);
+			setTime(step.m_t);
+			setY(y);
+			if (ydot(rates.data()) == CalculationSuccess)
+				what += KOR::FormatString("; at t = %1 s it changes by %2 %3 per s").arg(step.m_t).arg(rates[largest])
+						.arg(unit).str();
+			Exceptions::integrationFailure(FUNC_ID, t, dateTime, what,
+										   elementText(static_cast<unsigned int>(largest / m_nEquations)));
+		}
+	}
+
+	// otherwise the unknown that changes fastest relative to the tolerances, where the solver's
+	// steps shrank; none when nothing changes
 	std::vector<double> rates(m_n, 0.0);
 	setTime(t);
 	setY(y);
@@ -99,7 +144,7 @@ void ModelImpl::explainFailure(double t, const double * y) {
 	const double relTol = tolerances != nullptr ? tolerances->m_relTol
 												: m_project.m_init.m_solverSettings.m_para[HYGRION::SolverSettings::P_REL_TOL].value;
 	std::size_t fastest = 0;
-	double fastestRate = -1;
+	double fastestRate = 0;
 	for (std::size_t i = 0; i < m_n; ++i) {
 		double absTol = 0;
 		if (tolerances != nullptr)
@@ -114,6 +159,8 @@ void ModelImpl::explainFailure(double t, const double * y) {
 				break;
 		}
 	}
+	if (!(fastestRate > 0))
+		return;
 	const unsigned int q = static_cast<unsigned int>(fastest % m_nEquations);
 	const std::string what = KOR::FormatString("the %1 (%2 %3) changes fastest relative to the solver's tolerances: by "
 											   "%4 %3 per s")

@@ -87,6 +87,7 @@ STEPRA::ModelInterface::CalculationResult ModelImpl::setTime(double t) {
 	if (m_t == -1) {
 		m_tChanged = true;
 		m_t = t;
+		m_scheduleTime = scheduleTime(t);
 		updateTimeDependentVariables();
 		for (OutputFileData & d : m_outputFileData)
 			d.m_lastOutputTime = t;
@@ -97,6 +98,7 @@ STEPRA::ModelInterface::CalculationResult ModelImpl::setTime(double t) {
 	else if (t != m_t) {
 		m_tChanged = true;
 		m_t = t;
+		m_scheduleTime = scheduleTime(t);
 		updateTimeDependentVariables();
 		// the quasi-steady air flow follows the new time (not at the first time: the initial states)
 		if (ModuleBEAir * air = dynamic_cast<ModuleBEAir *>(m_moduleBE.get()))

@@ -3,7 +3,6 @@
 // from the grid and the balance-equation module).
 
 #include "HM_ModelImpl.h"
-#include "HM_ModuleBCFluxWaterContact.h"
 
 #include <algorithm>
 
@@ -61,14 +60,6 @@ const unsigned int AUTO_BICGSTAB_LIMIT = 15000;
 const unsigned int AUTO_HEAT_GMRES_LIMIT = 8000;
 
 } // namespace
-
-
-bool ModelImpl::hasWaterContact() const {
-	for (const std::unique_ptr<AbstractModuleFlux> & m : m_fluxModules)
-		if (dynamic_cast<const ModuleBCFluxWaterContact *>(m.get()) != nullptr)
-			return true;
-	return false;
-}
 
 
 std::vector<std::string> ModelImpl::blockTridiagGridWarning() const {
@@ -285,20 +276,6 @@ STEPRA::IntegratorInterface * ModelImpl::integratorInterface() {
 				cvode->m_dtMin = para[SS::P_MIN_TIME_STEP].value;
 				cvode->m_dtMax = para[SS::P_MAX_TIME_STEP].value;
 				cvode->m_maxOrder = truncated(para[SS::P_MAX_ORDER]);
-				// a boundary element in contact with water sits at saturation, where its storage
-				// takes almost nothing per pascal below and 1e-4 m3/m3 per pascal above: the slopes
-				// of its fluxes change by orders of magnitude there, and steps of higher order keep
-				// states that the fluxes do not explain (the calcium silicate column with 0.01 mm
-				// surface elements held 1.8 % more water after 1 h than its surface let in, and
-				// took 20 times as long); order 1 keeps the balance within 0.1 % on every surface
-				// grid (tests/model/test_HM_WaterContactBalance.cpp, bench/bench_water_contact)
-				if (cvode->m_maxOrder > 1 && hasWaterContact()) {
-					KOR::KOR_Message(KOR::FormatString("Liquid water contact: the integrator runs with order 1, with "
-													   "which the moisture balance of saturated surface elements "
-													   "closes (MaxOrder %1 is not used).\n")
-									 .arg(cvode->m_maxOrder), KOR::MSG_PROGRESS, FUNC_ID, 1);
-					cvode->m_maxOrder = 1;
-				}
 				cvode->m_maxSteps = 100000000;
 				cvode->m_maxNonLinIters = truncated(para[SS::P_MAX_NONLIN_ITER]);
 				cvode->m_nonlinConvCoef = para[SS::P_NONLIN_SOLVER_CONV_COEFF].value;

@@ -83,7 +83,7 @@ void ModuleBEAir::updatePressureField() {
 		solver->init();
 		m_airSolver = std::move(solver);
 	}
-	m_airSolver->updateAirFlowField(model.m_t);
+	m_airSolver->updateAirFlowField(model.m_scheduleTime);
 
 	const std::vector<double> & p = m_airSolver->m_pressure;
 	const std::vector<double> & g = m_airSolver->m_sideFlux;

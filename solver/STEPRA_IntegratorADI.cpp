@@ -251,7 +251,30 @@ bool IntegratorADI::residualTooLarge() {
 }
 
 
+void IntegratorADI::restart() {
+	const char * const FUNC_ID = "[IntegratorADI::step]";
+	m_restartRequested = false;
+	// the derivatives at the current state with the model's present inputs start the step, and
+	// the error estimate has no step before it
+	m_model->setActiveFluxDirection(ModelInterfaceADI::FD_ALL);
+	++m_statNumRHSEvals;
+	restartDerivatives(*m_model, m_t, m_y.data(), m_f.data(), FUNC_ID);
+	std::fill(m_d.begin(), m_d.end(), 0.0);
+	if (m_restartStepSize > 0)
+		m_dt = m_dtNext = m_restartStepSize;
+	for (int d = 0; d < 2; ++d)
+		m_forceJacUpdate[d] = true;
+	KOR::KOR_Message(KOR::FormatString("Restarting ADI integrator at t = %1 s.\n").arg(m_t), KOR::MSG_PROGRESS,
+					 FUNC_ID, 3);
+}
+
+
 int IntegratorADI::step() {
+	if (m_restartRequested)
+		restart();
+	if (m_model->renewNewtonMatrixEveryStep())
+		for (int d = 0; d < 2; ++d)
+			m_forceJacUpdate[d] = true;
 	m_y.swap(m_yn);
 	m_f.swap(m_fn);
 	m_d.swap(m_dPrev);

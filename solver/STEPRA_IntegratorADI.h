@@ -29,7 +29,8 @@ class LESADIDirect;
 	Norms are weighted root-mean-square norms with the weights 1/(relTol*|y_i| + absTol_i) or
 	the model's own. A recoverable model error ends the attempt like a Newton failure (halved
 	step); an abort throws. step() never returns a failure: failures are thrown. A step that
-	would pass m_stopTime (when set and not yet reached) ends at it. After every accepted step
+	would pass m_stopTime (when set and not yet reached) ends exactly at it; m_restartRequested
+	restarts at the current state. After every accepted step
 	the model's active direction is all directions. No allocation after init().
 */
 class IntegratorADI : public IntegratorErrorControlled {
@@ -202,6 +203,11 @@ private:
 	bool residualTooLarge();
 	/*! Warning about a recoverable model error and halving of the step size. */
 	void recoverableModelError();
+	/*! The restart that m_restartRequested asks for: the derivatives at the current state, no
+		history in the error estimate, the next step m_restartStepSize (unless 0), new setups of
+		the line solver. Throws when the model cannot be evaluated there.
+	*/
+	void restart();
 	/*! A half step of direction d: direction set, residual evaluated, tryStep(); its result. */
 	int halfStep(Direction d);
 	/*! Derivatives of direction d into f (counted, timed); the direction stays set. */

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include <KOR_Exception.h>
+#include <KOR_FormatString.h>
+
 namespace STEPRA {
 
 ModelInterface::CalculationResult IntegratorErrorControlled::errorWeights(ModelInterface & model, const double * y,
@@ -20,6 +23,18 @@ ModelInterface::CalculationResult IntegratorErrorControlled::errorWeights(ModelI
 			w[i] = 1.0/(m_relTol*std::fabs(y[i]) + m_absTol);
 	}
 	return ModelInterface::CalculationSuccess;
+}
+
+
+void IntegratorErrorControlled::restartDerivatives(ModelInterface & model, double t, const double * y, double * ydot,
+												   const char * functionId)
+{
+	if (model.setTime(t) != ModelInterface::CalculationSuccess || model.setY(y) != ModelInterface::CalculationSuccess)
+		throw KOR::Exception(KOR::FormatString("Error restarting at t = %1 s: the model cannot take the state.").arg(t),
+							 functionId);
+	if (model.ydot(ydot) != ModelInterface::CalculationSuccess)
+		throw KOR::Exception(KOR::FormatString("Error restarting at t = %1 s: the model cannot compute the time "
+											   "derivatives.").arg(t), functionId);
 }
 
 

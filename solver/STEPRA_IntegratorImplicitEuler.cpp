@@ -155,18 +155,39 @@ void IntegratorImplicitEuler::recoverableModelError() {
 }
 
 
+void IntegratorImplicitEuler::restart() {
+	const char * const FUNC_ID = "[IntegratorImplicitEuler::step]";
+	m_restartRequested = false;
+	// the derivatives at the current state with the model's present inputs start the predictor
+	++m_statNumRHSEvals;
+	restartDerivatives(*m_model, m_t, m_y.data(), m_ydot.data(), FUNC_ID);
+	if (m_restartStepSize > 0)
+		m_dtNext = m_restartStepSize;
+	m_forceJacUpdate = true;
+	m_convRate = 1;
+	KOR::KOR_Message(KOR::FormatString("Restarting Implicit Euler integrator at t = %1 s.\n").arg(m_t),
+					 KOR::MSG_PROGRESS, FUNC_ID, 3);
+}
+
+
 int IntegratorImplicitEuler::step() {
 	const char * const FUNC_ID = "[IntegratorImplicitEuler::step]";
+	if (m_restartRequested)
+		restart();
+	if (m_model->renewNewtonMatrixEveryStep())
+		m_forceJacUpdate = true;
 	m_y.swap(m_yn);
 	m_ydot.swap(m_ydotn);
 	m_growthLimit = 10;
 	const unsigned int n = m_n;
+	bool reachesStopTime = false;
 
 	for (;;) {
 		m_attemptNewtonIters = 0;
 		m_dt = m_dtNext;
 		// a stop time shortens the step that would pass it
-		if (m_stopTime != 0 && m_t < m_stopTime && m_t + m_dt > m_stopTime)
+		reachesStopTime = m_stopTime != 0 && m_t < m_stopTime && m_t + m_dt > m_stopTime;
+		if (reachesStopTime)
 			m_dt = m_stopTime - m_t;
 		if (handleErrors(m_model->setTime(m_t + m_dt)) != ModelInterface::CalculationSuccess) {
 			recoverableModelError();
@@ -218,7 +239,8 @@ int IntegratorImplicitEuler::step() {
 	}
 
 	adjustTimeStep();
-	m_t += m_dt;
+	// a step to the stop time ends exactly there
+	m_t = reachesStopTime ? m_stopTime : m_t + m_dt;
 	++m_statNumSteps;
 	return 1;
 }

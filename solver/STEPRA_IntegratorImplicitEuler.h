@@ -24,7 +24,7 @@ namespace STEPRA {
 	A recoverable model error (result 1) during a step attempt ends the attempt: the step size is
 	halved and the attempt repeated. An abort (2) throws. step() never returns a failure code:
 	all failures are thrown as KOR::Exception. A step that would pass m_stopTime (when set and not
-	yet reached) ends at it. init() may be called again for a continued run: the counters go on,
+	yet reached) ends exactly at it; m_restartRequested restarts at the current state. init() may be called again for a continued run: the counters go on,
 	the first step sets the linear solver up anew.
 
 	No allocation after init(): accepted states are handed over by exchanging vector storage.
@@ -163,6 +163,11 @@ public:
 private:
 	/*! Warning about a recoverable model error and halving of the step size. */
 	void recoverableModelError();
+	/*! The restart that m_restartRequested asks for: the derivatives at the current state, the
+		next step m_restartStepSize (unless 0), a new setup of the linear solver. Throws when the
+		model cannot be evaluated there.
+	*/
+	void restart();
 };
 
 } // namespace STEPRA

@@ -32,4 +32,9 @@ void IntegratorInterface::serialize(void *& /*dataPtr*/) const {
 void IntegratorInterface::deserialize(void *& /*dataPtr*/) {
 }
 
+
+bool IntegratorInterface::failedStep(StepFailure & /*failure*/) const {
+	return false;
+}
+
 } // namespace STEPRA

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <ostream>
+#include <vector>
 
 namespace KOR {
 class Path;
@@ -26,6 +27,28 @@ class PrecondInterface;
 */
 class IntegratorInterface {
 public:
+	/*! What a step that failed tells of its failure, for the model's account of it
+		(failedStep()).
+	*/
+	struct StepFailure {
+		/*! How the last attempt of the step failed. */
+		enum Kind {
+			/*! The local error estimate exceeded the tolerances. */
+			SF_ErrorTest,
+			/*! The Newton iteration did not converge. */
+			SF_Convergence
+		};
+		Kind				m_kind = SF_ErrorTest;
+		/*! Time at the end of the failed attempt and its step size, s. */
+		double				m_t = 0;
+		double				m_dt = 0;
+		/*! Per unknown: the estimated local error of the attempt (for a failed Newton iteration
+			its correction, scaled as the error test scales it) and the error weights.
+		*/
+		std::vector<double>	m_localError;
+		std::vector<double>	m_weights;
+	};
+
 	virtual ~IntegratorInterface();
 
 	/*! Short name of the method. */
@@ -64,6 +87,11 @@ public:
 	virtual void serialize(void *& dataPtr) const;
 	/*! Reads the integrator state from dataPtr and advances it; the default does nothing. */
 	virtual void deserialize(void *& dataPtr);
+	/*! After a step() that failed by its error test or its Newton iteration: fills 'failure'
+		with what the last attempt reached and returns true. False (the default) when the last
+		step did not fail so, or the integrator cannot tell.
+	*/
+	virtual bool failedStep(StepFailure & failure) const;
 
 	/*! Number of parallel threads the integrator may use; 1 after construction, set by the model. */
 	int		m_numParallelThreads = 1;

@@ -219,8 +219,34 @@ int IntegratorRungeKutta45::step() {
 			return result == ModelInterface::CalculationRecoverableError ? -2 : -1;
 	}
 
+	if (m_restartRequested) {
+		// the first stage at the current state with the model's present inputs; the step-size
+		// controller starts without history
+		m_restartRequested = false;
+		const bool timed = omp_get_thread_num() == 0;
+		if (timed)
+			TimerStart(TIMER_FEVAL);
+		const ModelInterface::CalculationResult result = evaluateModel(m_t, m_y.data(), m_k1.data());
+		if (timed)
+			TimerStop(TIMER_FEVAL);
+		if (result != ModelInterface::CalculationSuccess)
+			return result == ModelInterface::CalculationRecoverableError ? -2 : -1;
+		++m_statNumRHSEvals;
+		m_errPrev = 1e-20;
+		if (m_restartStepSize > 0)
+			m_dtNext = m_restartStepSize;
+		if (progressMessageWanted(3))
+			KOR::KOR_Message(KOR::FormatString("Restarting Runge-Kutta integrator at t = %1 s.\n").arg(m_t),
+							 KOR::MSG_PROGRESS, FUNC_ID, 3);
+	}
+
 	double err;
+	bool reachesStopTime = false;
 	for (;;) {
+		// a stop time shortens the step that would pass it
+		reachesStopTime = m_stopTime != 0 && m_t < m_stopTime && m_t + m_dtNext > m_stopTime;
+		if (reachesStopTime)
+			m_dtNext = m_stopTime - m_t;
 		if (!trialStep(m_dtNext))
 			return m_trialResult == ModelInterface::CalculationRecoverableError ? -2 : -1;
 		unsigned int maxIndex = 0;
@@ -234,7 +260,8 @@ int IntegratorRungeKutta45::step() {
 	// accept: m_dt holds the size of the accepted trial
 	m_errPrev = err;
 	++m_statNumSteps;
-	m_t += m_dt;
+	// a step to the stop time ends exactly there
+	m_t = reachesStopTime ? m_stopTime : m_t + m_dt;
 	m_yOld.swap(m_y);		// the former state becomes the previous one,
 	m_y.swap(m_yTrial);		// the trial result the current one
 	m_k1.swap(m_k7);		// f at the new state without another evaluation

@@ -15,7 +15,8 @@ namespace STEPRA {
 	embedded fourth-order solution estimates the error, the last stage of an accepted step is
 	the first stage of the next one) with a proportional-integral step-size controller.
 
-	Uses m_relTol, m_absTol and m_absTolVec of the base; m_stopTime is not used.
+	Uses m_relTol, m_absTol and m_absTolVec of the base; a step that would pass m_stopTime ends
+	exactly at it, and m_restartRequested evaluates the first stage anew at the current state.
 	All vectors are allocated in init(); accepted steps rotate storage instead of copying.
 */
 class IntegratorRungeKutta45 : public IntegratorErrorControlled {
@@ -29,7 +30,8 @@ public:
 	*/
 	void init(ModelInterface * model, double t0, const double * y0, LESInterface * lesSolver,
 			  PrecondInterface * precond, JacobianInterface * jacobian) override;
-	/*! Repeats trial steps with shrinking step size until one passes the error test.
+	/*! Repeats trial steps with shrinking step size until one passes the error test, none
+		beyond m_stopTime; first restarts when m_restartRequested is set.
 		Returns 1 after an accepted step; -2 (recoverable model error) or -1 (other model
 		failure) when a model evaluation fails, with t unchanged. Throws when rejections shrink
 		the step below the resolution of t.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iomanip>
+#include <limits>
 #include <vector>
 
 #include <cvode/cvode.h>
@@ -204,7 +205,7 @@ int IntegratorSundialsCVODE::step() {
 		impl->m_offsetNIters += nIters;
 		impl->m_offsetNCFails += ncFails;
 		impl->m_offsetErrFails += errFails;
-		CVodeSetInitStep(impl->m_cvodeMem, impl->m_dt);
+		CVodeSetInitStep(impl->m_cvodeMem, m_restartStepSize > 0 ? m_restartStepSize : impl->m_dt);
 		const int flag = CVodeReInit(impl->m_cvodeMem, impl->m_t, impl->m_y);
 		if (flag != CV_SUCCESS) {
 			KOR::KOR_Message(KOR::FormatString("CVodeReInit() returned with error code %1.").arg(flag),
@@ -218,13 +219,29 @@ int IntegratorSundialsCVODE::step() {
 		m_restartRequested = false;
 	}
 
-	if (m_stopTime != 0)
+	// a model whose states lie where a Newton matrix goes stale within a step has it renewed
+	// at every step
+	const bool renew = impl->m_model->renewNewtonMatrixEveryStep();
+	if (renew != impl->m_renewingEveryStep) {
+		CVodeSetLSetupFrequency(impl->m_cvodeMem, renew ? 1 : impl->m_setupFrequency);
+		impl->m_renewingEveryStep = renew;
+	}
+	if (m_stopTime != 0) {
 		CVodeSetStopTime(impl->m_cvodeMem, m_stopTime);
+		impl->m_stopTimeSet = true;
+	}
+	else if (impl->m_stopTimeSet) {
+		// CVODE keeps a stop time once given (also across CVodeReInit()): it moves beyond every
+		// time of a run
+		CVodeSetStopTime(impl->m_cvodeMem, std::numeric_limits<double>::max());
+		impl->m_stopTimeSet = false;
+	}
 	// CVODE's errors are kept, so that they follow the account of the failure
 	impl->m_errors.clear();
 	impl->m_keepErrors = true;
 	const int flag = CVode(impl->m_cvodeMem, impl->m_model->tEnd(), impl->m_y, &impl->m_t, CV_ONE_STEP);
 	impl->m_keepErrors = false;
+	impl->m_lastFlag = flag;
 	std::vector<std::string> errors;
 	errors.swap(impl->m_errors);
 	// an exception of the model inside a callback, which CVODE saw as a failure: thrown here,
@@ -287,6 +304,38 @@ const double * IntegratorSundialsCVODE::yOut(double t) const {
 }
 
 
+bool IntegratorSundialsCVODE::failedStep(StepFailure & failure) const {
+	const IntegratorSundialsCVODEImpl * impl = m_impl.get();
+	if (impl == nullptr || (impl->m_lastFlag != CV_ERR_FAILURE && impl->m_lastFlag != CV_CONV_FAILURE))
+		return false;
+	void * mem = impl->m_cvodeMem;
+	const std::size_t n = static_cast<std::size_t>(impl->m_n);
+	// CVODE's vectors of the failed attempt, read through its public interface: the local
+	// error (after a failed Newton iteration the correction of its last iterate, scaled as the
+	// error test scales it) and the weights of the error test
+	failure.m_localError.assign(n, 0.0);
+	failure.m_weights.assign(n, 0.0);
+	realtype h = 0, tcur = 0;
+	// the vectors wrap the failure's own storage
+	N_Vector ele = N_VMake_Serial(impl->m_n, failure.m_localError.data(), m_context);
+	N_Vector ewt = N_VMake_Serial(impl->m_n, failure.m_weights.data(), m_context);
+	const bool read = ele != nullptr && ewt != nullptr && CVodeGetEstLocalErrors(mem, ele) == CV_SUCCESS
+					  && CVodeGetErrWeights(mem, ewt) == CV_SUCCESS;
+	if (ele != nullptr)
+		N_VDestroy_Serial(ele);
+	if (ewt != nullptr)
+		N_VDestroy_Serial(ewt);
+	if (!read)
+		return false;
+	if (CVodeGetCurrentStep(mem, &h) != CV_SUCCESS || CVodeGetCurrentTime(mem, &tcur) != CV_SUCCESS)
+		return false;
+	failure.m_kind = impl->m_lastFlag == CV_ERR_FAILURE ? StepFailure::SF_ErrorTest : StepFailure::SF_Convergence;
+	failure.m_dt = h;
+	failure.m_t = tcur + h;
+	return true;
+}
+
+
 void * IntegratorSundialsCVODE::cvodeMem() const {
 	return m_impl != nullptr ? m_impl->m_cvodeMem : nullptr;
 }
@@ -298,7 +347,10 @@ SUNContext IntegratorSundialsCVODE::sunContext() const {
 
 
 void IntegratorSundialsCVODE::setLinearSetupFrequency(int k) {
-	if (m_impl != nullptr)
+	if (m_impl == nullptr)
+		return;
+	m_impl->m_setupFrequency = k;
+	if (!m_impl->m_renewingEveryStep)
 		CVodeSetLSetupFrequency(m_impl->m_cvodeMem, k);
 }
 

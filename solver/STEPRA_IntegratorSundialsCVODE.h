@@ -20,6 +20,9 @@ class IntegratorSundialsCVODEImpl;
 	as warning and left to CVODE, which retries with a smaller step; any other model error fails
 	the step.
 
+	A restart (m_restartRequested of the base) re-initialises CVODE at the current state
+	(CVodeReInit: order 1, first step m_restartStepSize or the last step's size).
+
 	Statistics: "integrator_cvode_stats.tsv" in the log directory, the summary lines and keys of
 	writeMetrics(), and stats(). The counters keep counting across the re-initialisations that
 	m_restartRequested asks for. The profiling timers FEVAL, LS_SETUP and LS_SOLVE are fed by the
@@ -89,6 +92,11 @@ public:
 	std::size_t serializationSize() const override;
 	void serialize(void *& dataPtr) const override;
 	void deserialize(void *& dataPtr) override;
+	/*! After a step that failed by CVODE's error test (CV_ERR_FAILURE) or Newton iteration
+		(CV_CONV_FAILURE): CVODE's estimated local errors and error weights of the last attempt,
+		its time and step size.
+	*/
+	bool failedStep(StepFailure & failure) const override;
 
 	/*! The CVODE memory block, null before init(). */
 	void * cvodeMem() const;
@@ -96,7 +104,11 @@ public:
 		integrator.
 	*/
 	SUNContext sunContext() const;
-	/*! At most k steps between two linear-solver setups (0: CVODE's default of 20). After init(). */
+	/*! At most k steps between two linear-solver setups (0: CVODE's default of 20). After init().
+		While the model asks for a new Newton matrix at every step
+		(ModelInterface::renewNewtonMatrixEveryStep()), it is set up at every step, and k applies
+		again afterwards.
+	*/
 	void setLinearSetupFrequency(int k);
 	/*! A counter as unsigned 32-bit value (see StatisticsType); 0 for an unknown selector, before
 		init() and when CVODE cannot tell. The Dls values refer to direct linear solvers, the
@@ -119,8 +131,6 @@ public:
 	double			m_nonlinConvCoef = 0;
 	/*! Switches on CVODE's BDF stability limit detection. */
 	bool			m_stabLimDet = false;
-	/*! The next step() first re-initialises CVODE at the current state (order 1). */
-	bool			m_restartRequested = false;
 
 	/*! The implementation record; null before init(). */
 	std::unique_ptr<IntegratorSundialsCVODEImpl>	m_impl;

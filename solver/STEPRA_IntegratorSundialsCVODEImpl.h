@@ -83,6 +83,16 @@ public:
 	long							m_offsetNIters = 0;
 	long							m_offsetNCFails = 0;
 	long							m_offsetErrFails = 0;
+	/*! The frequency of linear-solver setups given to setLinearSetupFrequency() (0: CVODE's). */
+	int								m_setupFrequency = 0;
+	/*! The model asked for a new Newton matrix at every step (ModelInterface::
+		renewNewtonMatrixEveryStep()), and CVODE sets it up so.
+	*/
+	bool							m_renewingEveryStep = false;
+	/*! The result of the last CVode() call (CV_SUCCESS before the first). */
+	int								m_lastFlag = 0;
+	/*! A stop time has been handed to CVODE, which keeps it until another replaces it. */
+	bool							m_stopTimeSet = false;
 	/*! Order and size of the last step. */
 	int								m_lastOrder = 0;
 	double							m_lastStep = 0;

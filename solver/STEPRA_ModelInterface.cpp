@@ -1,5 +1,7 @@
 #include "STEPRA_ModelInterface.h"
 
+#include <limits>
+
 #include <KOR_Time.h>
 
 namespace STEPRA {
@@ -88,6 +90,20 @@ const RestartFingerprint * ModelInterface::restartFingerprint() const {
 
 std::string ModelInterface::implausibleState(double /*t*/, const double * /*y*/) const {
 	return std::string();
+}
+
+
+bool ModelInterface::renewNewtonMatrixEveryStep() const {
+	return false;
+}
+
+
+double ModelInterface::nextInputSwitch(double /*t*/) const {
+	return std::numeric_limits<double>::infinity();
+}
+
+
+void ModelInterface::passInputSwitches(double /*t*/) {
 }
 
 } // namespace STEPRA

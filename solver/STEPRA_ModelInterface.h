@@ -83,6 +83,13 @@ public:
 	virtual CalculationResult calculateErrorWeights(const double * y, double * weights);
 	/*! Whether calculateErrorWeights() is to be used; false by default. */
 	virtual bool hasErrorWeightsFunction();
+	/*! Whether the integrator should set its Newton matrix up anew at every step rather than
+		keep one over several steps: a model asks for it while its states lie where the slopes of
+		its derivatives change by orders of magnitude within the tolerances, so that a matrix of
+		an earlier state misleads the Newton iteration. Asked before every step; false by
+		default.
+	*/
+	virtual bool renewNewtonMatrixEveryStep() const;
 	/*! Bytes of model data in restart blocks, a multiple of 8; 0 by default. */
 	virtual std::size_t serializationSize() const;
 	/*! Writes the model's restart data at dataPtr; the default does nothing. */
@@ -110,6 +117,20 @@ public:
 		gives none (the default): its restart files are then neither marked nor checked.
 	*/
 	virtual const RestartFingerprint * restartFingerprint() const;
+	/*! The first time after t at which the model's inputs jump (a condition switched on or off
+		by a schedule): the framework makes the integrator stop there, calls passInputSwitches()
+		and restarts the integrator, so that no step mixes the inputs of both sides of a jump.
+		Infinity (the default) when there is none. The model takes the inputs from before a
+		switch up to and including its time, until passInputSwitches() says that it has been
+		passed.
+	*/
+	virtual double nextInputSwitch(double t) const;
+	/*! The integration stands at time t: the inputs after every switch up to t (nextInputSwitch())
+		apply from now on, also to evaluations at t itself. The framework calls it when the
+		integrator has reached a switch and before a run continues from time t. The default does
+		nothing.
+	*/
+	virtual void passInputSwitches(double t);
 };
 
 } // namespace STEPRA

@@ -25,6 +25,7 @@
 #include <KOR_Time.h>
 
 #include "STEPRA_IntegratorADI.h"
+#include "STEPRA_IntegratorErrorControlled.h"
 #include "STEPRA_IntegratorExplicitEuler.h"
 #include "STEPRA_IntegratorInterface.h"
 #include "STEPRA_IntegratorRungeKutta45.h"
@@ -631,6 +632,7 @@ void SolverControlFramework::restart(int k) {
 	const std::size_t dataCount = modelDataCount(FUNC_ID);
 
 	if (k == 0) {
+		startAtInputSwitches(m_model->t0());
 		try {
 			m_integrator->init(m_model, m_model->t0(), m_model->y0(), m_lesSolver, m_precond, m_jacobian);
 		}
@@ -731,6 +733,8 @@ void SolverControlFramework::restartFrom(double tRestart) {
 void SolverControlFramework::continueRun(double t, std::vector<double> & y, const char * functionId,
 										 bool stopBeforeModelData)
 {
+	// a block at the time of a switch continues with the inputs after it
+	startAtInputSwitches(t);
 	try {
 		m_integrator->init(m_model, t, y.data(), m_lesSolver, m_precond, m_jacobian);
 	}
@@ -842,6 +846,8 @@ void SolverControlFramework::run(double t) {
 
 			if (atEnd)
 				appendRestartInfo(tEnd, m_integrator->yOut(tEnd));
+			else if (t >= m_nextInputSwitch)
+				passInputSwitches(t);
 		}
 
 		writeProgress(t, false);
@@ -852,6 +858,48 @@ void SolverControlFramework::run(double t) {
 	}
 	catch (std::exception & ex) {
 		throw KOR::Exception(KOR::FormatString("%1\nError during integration.").arg(ex.what()), FUNC_ID);
+	}
+}
+
+
+void SolverControlFramework::startAtInputSwitches(double t) {
+	m_model->passInputSwitches(t);
+	m_nextInputSwitch = m_model->nextInputSwitch(t);
+	stopAtNextInputSwitch();
+}
+
+
+void SolverControlFramework::stopAtNextInputSwitch() {
+	IntegratorErrorControlled * stopping = dynamic_cast<IntegratorErrorControlled *>(m_integrator);
+	if (stopping == nullptr)
+		return;
+	if (m_nextInputSwitch < m_model->tEnd())
+		stopping->m_stopTime = m_nextInputSwitch;
+	else if (m_inputSwitchesSeen)
+		stopping->m_stopTime = 0;
+	m_inputSwitchesSeen = m_inputSwitchesSeen || m_nextInputSwitch < m_model->tEnd();
+}
+
+
+void SolverControlFramework::passInputSwitches(double t) {
+	const char * const FUNC_ID = "[SolverControlFramework::run]";
+	const bool timed = omp_get_thread_num() == 0;
+	KOR::KOR_Message(KOR::FormatString("The inputs switch at t=%1 (%2): the integrator restarts.\n").arg(t)
+					 .arg(m_model->simTime2DateTimeString(t)), KOR::MSG_PROGRESS, FUNC_ID, 3);
+	m_model->passInputSwitches(t);
+	// the values at t with the inputs after the switch start the time integrals of the next step
+	if (timed)
+		TimerStart(TIMER_STEP_COMPLETED);
+	m_model->stepCompleted(t, m_integrator->yOut(t));
+	if (timed)
+		TimerStop(TIMER_STEP_COMPLETED);
+	m_nextInputSwitch = m_model->nextInputSwitch(t);
+	stopAtNextInputSwitch();
+	// the integrator's history belongs to the inputs before the switch; the first step after it
+	// is the one a run starts with
+	if (IntegratorErrorControlled * restarting = dynamic_cast<IntegratorErrorControlled *>(m_integrator)) {
+		restarting->m_restartRequested = true;
+		restarting->m_restartStepSize = m_model->dt0();
 	}
 }
 

@@ -2,6 +2,7 @@
 #define STEPRA_SolverControlFrameworkH
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -317,6 +318,20 @@ private:
 	*/
 	void continueRun(double t, std::vector<double> & y, const char * functionId, bool stopBeforeModelData);
 
+	/*! Before the integrator is initialised at time t: the model takes the inputs after every
+		switch up to t, and the integrator stops at the next switch.
+	*/
+	void startAtInputSwitches(double t);
+	/*! Gives an error-controlled integrator m_nextInputSwitch as its stop time, when that lies
+		before the end time; once there are no more, clears the stop time that the framework set.
+	*/
+	void stopAtNextInputSwitch();
+	/*! The integrator has reached (or passed) the switch m_nextInputSwitch at time t: the model
+		takes the new inputs, its time integrals start the next step from the values at t with
+		them, and the integrator restarts at t with the model's initial step size.
+	*/
+	void passInputSwitches(double t);
+
 	/*! Makes m_restartChecksums hold the check sums of the restart file's blocks of
 		'blockSize' bytes (none when it holds no such blocks), unless they are known already.
 	*/
@@ -336,6 +351,10 @@ private:
 	/*! The model's fingerprint, when it gives one. */
 	const RestartFingerprint * modelFingerprint() const;
 
+	/*! The next time at which the model's inputs switch (ModelInterface::nextInputSwitch()). */
+	double							m_nextInputSwitch = std::numeric_limits<double>::infinity();
+	/*! The framework has given the integrator the stop time of a switch. */
+	bool							m_inputSwitchesSeen = false;
 	/*! Buffer of the model's restart data, sized at the start of a run. */
 	mutable std::vector<double>		m_restartModelData;
 	/*! The bytes of the block being written. */

@@ -18,6 +18,7 @@
 #include <HM_ModelImpl.h>
 
 #include "EvaluationFixture.h"
+#include "ResultRows.h"
 #include "TestHelpers.h"
 #include "TestMessageCapture.h"
 
@@ -100,24 +101,6 @@ inline void setupOutputModel(HYGRION_MODEL::ModelImpl & m, Physics & p, const Ou
 	m.setupStatistics(false);
 }
 
-
-/*! The rows of an output file as read back: times in s and values. */
-struct Rows {
-	std::vector<double>					times;
-	std::vector<std::vector<double> >	values;
-};
-
-inline Rows readRows(const std::string & path) {
-	RESFILE::ResFile f;
-	f.read(KOR::Path(path), false, nullptr);
-	Rows r;
-	r.times = f.m_timepoints;
-	for (unsigned int i = 0; i < f.m_timepoints.size(); ++i) {
-		const double * row = f.data(i);
-		r.values.push_back(row == nullptr ? std::vector<double>() : std::vector<double>(row, row + f.m_nValues));
-	}
-	return r;
-}
 
 /*! Checks that the example wall's energy and moisture balances close over its hourly year: the
 	change of the space-integrated content equals the time-integrated gains across both surfaces

@@ -1,6 +1,7 @@
 // The root search of the surface balances on functions whose roots are known: it finds them by
 // Newton steps where those are sound, splits the bracket where a step is misled, and fails
-// (leaving the root unset) where the function is not a number or the bracket cannot shrink.
+// (leaving the root unset) where the function is not a number, the bracket cannot shrink or the
+// bracket holds no root (the function does not change its sign across it).
 
 #include <gtest/gtest.h>
 
@@ -83,6 +84,28 @@ TEST(DecreasingRoot, RootsAndFailures) {
 		// a bracket end that is not a number
 		{"bracket end not a number", [](double x, double & d) { d = -1; return -(x + 100); }, 0, NaN, 1000, halve,
 		 HYGRION_MODEL::RS_FAILED, 0, 0},
+		// brackets that hold no root: the splits narrow them towards the end where |f| is
+		// smallest, whose sign no value has shown; f there has the sign of the other end
+		{"root below the bracket", [](double x, double & d) { d = -1; return -(x + 100); }, 0, 0, 1000, halve,
+		 HYGRION_MODEL::RS_FAILED, 0, 0},
+		{"root above the bracket, slope too steep", [](double x, double & d) { d = -1000; return 2000 - x; }, 0, 0,
+		 1000, halve, HYGRION_MODEL::RS_FAILED, 0, 0},
+		{"positive throughout, slope misleading", [](double x, double & d) { d = 1; return 1 + std::exp(-x); }, 0, 0,
+		 10, halve, HYGRION_MODEL::RS_FAILED, 0, 0},
+		{"narrow bracket without root", [](double x, double & d) { d = -1; return -(x + 100); }, 5, 5, 5 + 1e-12,
+		 halve, HYGRION_MODEL::RS_FAILED, 0, 0},
+		{"not a number at the unsigned end", [](double x, double & d) { d = 1; return x == 1000 ? NaN : 2000 - x; }, 0,
+		 0, 1000, halve, HYGRION_MODEL::RS_FAILED, 0, 0},
+		// narrow brackets that do hold one: the sign of the end that no value has shown is
+		// taken there
+		{"narrow bracket with root", [](double x, double & d) { d = -1; return 1 - x; }, 1 - 1e-12, 1 - 1e-12,
+		 1 + 1e-12, halve, HYGRION_MODEL::RS_NEWTON, 1, 1e-12},
+		{"narrow bracket, root at its upper end", [](double x, double & d) { d = -1; return 1 - x; }, 0.5, 1 - 1e-12, 1,
+		 halve, HYGRION_MODEL::RS_NEWTON, 1, 0},
+		// the bracket [293, 293 + 1e-14] of the surface temperature that rounding makes [293, 293]:
+		// no sign change, but the end lies within the tolerance of the root
+		{"bracket narrower than the spacing of doubles", [](double x, double & d) { d = -1; return 1e-14 - (x - 293); },
+		 293, 293, 293, halve, HYGRION_MODEL::RS_NEWTON, 293, 1e-12},
 	};
 	for (const Case & c : cases) {
 		SCOPED_TRACE(c.name);

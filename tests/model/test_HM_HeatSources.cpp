@@ -12,6 +12,7 @@
 
 #include <KOR_Constants.h>
 
+#include <HM_Exceptions.h>
 #include <HM_ModelImpl.h>
 #include <HM_ModuleSourceControlledHeating.h>
 #include <HM_ModuleSourceEnergy.h>
@@ -427,4 +428,42 @@ TEST_F(HeatSourceTest, ControlledHeatingKeepsACooledSlabAboveFreezing) {
 	const double T = test::state(test::elementAt(0, 0), Q::State::Temperature) - 273.15;
 	EXPECT_GT(T, 1.6);
 	EXPECT_LT(T, 3 + 7.5);
+}
+
+
+// The account of a step that the integrator cannot take names the unknown that makes it fail:
+// the middle column of nine gets an energy source of 1e9 W/m3 from a table read without
+// interpolation (a jump the model does not announce) at 0.5 h; with MinTimeStep 1 s the error
+// test fails at the smallest step. The account names that column (#4), its energy density at
+// the last time reached (rho c 293.15 K = 2.9315e8 J/m3), the estimated local error of the
+// failed step (not 0) and how fast the energy density grows there: by the source itself, 1e9
+// J/m3 per s, the conduction to the neighbours being nothing yet. (The unknown that changed
+// fastest at the last time reached, before the jump, was any column, changing by 0 J/m3 per s.)
+TEST_F(HeatSourceTest, AccountOfAFailedStepNamesTheUnknownThatFailedIt) {
+	test::SourceProject p = slab(9, 0.01);
+	writeFile("source.ccd", "EnergySource J/m3s\n0 00:00:00 0\n0 00:30:00 1e9\n1 00:00:00 1e9\n");
+	p.m_heat.m_end = "<KOR:Parameter name=\"End\" unit=\"h\">2</KOR:Parameter>";
+	p.m_heat.m_solverParameters = "\t\t\t<KOR:Parameter name=\"MinTimeStep\" unit=\"s\">1</KOR:Parameter>\n";
+	p.m_heat.m_climate = "\t\t\t<ClimateCondition name=\"Jump\" type=\"EnergySource\" kind=\"TabulatedData\">\n"
+						 "\t\t\t\t<Filename>${Project Directory}/source.ccd</Filename>\n"
+						 "\t\t\t\t<KOR:Flag name=\"UseInterpolation\">false</KOR:Flag>\n"
+						 "\t\t\t</ClimateCondition>\n";
+	p.m_fieldConditions = test::fieldCondition("Heater", "EnergySource", test::climateReference("EnergySource", "Jump"));
+	p.m_heat.m_assignments += test::assignment("FieldCondition", "Element", "Heater", "4 0 4 0");
+	ASSERT_NO_FATAL_FAILURE(init(p, false));
+
+	const KOR::Exception ex = test::thrown([&] { test::runToEnd(m_model); });
+	const std::vector<std::string> stack = test::stackTexts(ex);
+	ASSERT_FALSE(stack.empty());
+	const std::string & account = stack.front();
+	const ModelImpl & m = *ModelImpl::m_self;
+	const std::string element = HYGRION_MODEL::Exceptions::elementDescription(m.m_elements[4], "Slab");
+	EXPECT_NE(account.find("In " + element + ", the energy density (2.9315e+08 J/m3) failed the error test most: in "
+						   "the failed step of 1 s to t = "), std::string::npos) << account;
+	const std::size_t error = account.find("its estimated local error was ");
+	ASSERT_NE(error, std::string::npos) << account;
+	EXPECT_GT(std::fabs(std::stod(account.substr(error + 30))), 0) << account;
+	EXPECT_NE(account.find("it changes by 1e+09 J/m3 per s."), std::string::npos) << account;
+	// CVODE's own message follows
+	EXPECT_NE(ex.msgStack().find("the error test failed repeatedly or with |h| = hmin"), std::string::npos);
 }

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -73,19 +74,42 @@ std::string output(const std::string & name, const std::string & quantity, const
 		   "\t\t\t</OutputFile>\n";
 }
 
+/*! The widths of the elements of a column 'length' long: 'surfaceWidth' at the wetted end,
+	growing by 20 % to 5 mm; 'n' receives their number.
+*/
+std::string columnSteps(double surfaceWidth, double length, unsigned int & n) {
+	std::string steps;
+	n = 0;
+	double x = 0;
+	for (double w = surfaceWidth; x < length; w = std::min(1.2 * w, 0.005)) {
+		steps += (steps.empty() ? "" : " ") + KOR::FormatString("%1").arg(w, 0, 'g', 9).str();
+		x += w;
+		++n;
+	}
+	return steps;
+}
+
+/*! The section "Outputs" with the output grid "hourly" of the given step and the output files. */
+std::string outputSection(const std::string & stepSize, const std::string & outputFiles) {
+	return "\t<Outputs>\n"
+		   "\t\t<OutputGrids>\n"
+		   "\t\t\t<OutputGrid name=\"hourly\">\n"
+		   "\t\t\t\t<Interval>\n"
+		   "\t\t\t\t\t<KOR:Parameter name=\"Duration\" unit=\"d\">0</KOR:Parameter>\n"
+		   "\t\t\t\t\t" + stepSize + "\n"
+		   "\t\t\t\t</Interval>\n"
+		   "\t\t\t</OutputGrid>\n"
+		   "\t\t</OutputGrids>\n"
+		   "\t\t<OutputFiles>\n" + outputFiles + "\t\t</OutputFiles>\n"
+		   "\t</Outputs>\n";
+}
+
 /*! The project of a column, with hourly outputs of the water held ("storage", kg per m2 of
 	face), of the time integral of the surface flux ("inflow", kg/m2) and of the largest moisture
 	content of all elements so far ("wettest", kg/m3).
 */
 test::HeatProject columnProject(const Case & c, unsigned int & n) {
-	std::string steps;
-	n = 0;
-	double x = 0;
-	for (double w = c.surfaceWidth; x < c.length; w = std::min(1.2 * w, 0.005)) {
-		steps += (steps.empty() ? "" : " ") + KOR::FormatString("%1").arg(w, 0, 'g', 9).str();
-		x += w;
-		++n;
-	}
+	const std::string steps = columnSteps(c.surfaceWidth, c.length, n);
 	const std::string last = std::to_string(n - 1);
 	test::HeatProject p;
 	p.m_module = "BEHeatMoisture";
@@ -100,21 +124,10 @@ test::HeatProject columnProject(const Case & c, unsigned int & n) {
 	p.m_boundary = test::waterContactCondition("Water", "SurfaceValue",
 											   "\t\t\t\t<CCReference type=\"PressureHead\">0 m</CCReference>\n"
 											   "\t\t\t\t<CCReference type=\"Temperature\">20 C</CCReference>\n");
-	p.m_extraSections = "\t<Outputs>\n"
-						"\t\t<OutputGrids>\n"
-						"\t\t\t<OutputGrid name=\"hourly\">\n"
-						"\t\t\t\t<Interval>\n"
-						"\t\t\t\t\t<KOR:Parameter name=\"Duration\" unit=\"d\">0</KOR:Parameter>\n"
-						"\t\t\t\t\t<KOR:Parameter name=\"StepSize\" unit=\"h\">1</KOR:Parameter>\n"
-						"\t\t\t\t</Interval>\n"
-						"\t\t\t</OutputGrid>\n"
-						"\t\t</OutputGrids>\n"
-						"\t\t<OutputFiles>\n"
-						+ output("storage", "MoistureMassDensity", "kg", "None", "Integral")
-						+ output("inflow", "FluxLiquidConvection", "kg/m2", "Integral", "Single")
-						+ output("wettest", "MoistureMassDensity", "kg/m3", "Max", "Max")
-						+ "\t\t</OutputFiles>\n"
-						"\t</Outputs>\n";
+	p.m_extraSections = outputSection("<KOR:Parameter name=\"StepSize\" unit=\"h\">1</KOR:Parameter>",
+									  output("storage", "MoistureMassDensity", "kg", "None", "Integral")
+									  + output("inflow", "FluxLiquidConvection", "kg/m2", "Integral", "Single")
+									  + output("wettest", "MoistureMassDensity", "kg/m3", "Max", "Max"));
 	p.m_assignments = test::assignment("Material", "Element", "M", "0 0 " + last + " 0")
 					  + test::assignment("Interface", "Left", "Water", "0 0 0 0")
 					  + test::assignment("Output", "Element", "storage", "0 0 " + last + " 0")
@@ -148,12 +161,16 @@ TEST_P(WaterContactColumn, ClosesItsBalanceAndStaysBelowSaturation) {
 		catch (KOR::Exception & ex) {
 			FAIL() << ex.msgStack();
 		}
-		// the integrator of water contact runs with order 1
+		// the integrator keeps the orders the settings allow (up to 5): the moisture of the
+		// saturated surface elements is resolved through their flat storage instead, with a new
+		// Newton matrix at every step while it is
 		const STEPRA::IntegratorSundialsCVODE * cvode =
 			dynamic_cast<const STEPRA::IntegratorSundialsCVODE *>(ModelImpl::m_self->integratorInterface());
 		ASSERT_NE(cvode, nullptr);
-		EXPECT_EQ(cvode->m_maxOrder, 1);
+		EXPECT_EQ(cvode->m_maxOrder, 5);
+		EXPECT_TRUE(ModelImpl::m_self->hasErrorWeightsFunction());
 		y = test::runToEnd(model);
+		EXPECT_TRUE(ModelImpl::m_self->renewNewtonMatrixEveryStep());
 	}
 
 	const std::string results = dir.path() + "/column/results/";
@@ -216,3 +233,168 @@ INSTANTIATE_TEST_SUITE_P(WaterContact, WaterContactColumn, ::testing::Values(
 	Case{&MASONRY, 1e-3, 1, false, 0.1},
 	Case{&MASONRY, 1e-3, 24, false, 0.5},
 	Case{&CALCIUM_SILICATE, 1e-3, 1, false, 0.2}), caseName);
+
+
+// Water contact switched on and off by a schedule: the integrator stops at every switch and
+// restarts after it. The calcium silicate column (moisture balance only, 20 C, 50 % RH at the
+// start) with water at its surface from a time after the start runs to its end with the default
+// solver settings on surface elements of 0.01 and 0.02 mm, and takes up what its water
+// absorption coefficient gives for the time of contact, AW sqrt(t - t_on) (within 3 %: its surface
+// element and the overfilling protection, as for contact from the start); its balance closes
+// within 0.1 % of the water taken in. With contact three times a day for 1.24 h and a vapour
+// exchange with air of 50 % RH in between, the water held equals the water that entered as
+// liquid and vapour within 0.1 % of the liquid taken in, in every minute, during the contacts
+// and after each switch off. (Stepping across the switches, the integrator gave up at the switch
+// on of the thin surface elements; with a Newton matrix kept over several steps while the surface
+// was saturated, the cycles created 6 % of the water they took in.)
+namespace {
+
+struct Contact {
+	double	on;		///< h
+	double	off;	///< h; below 0: none
+};
+
+/*! The moisture-only column of calcium silicate with contact at the left end as the schedule
+	'contacts' says, a vapour exchange there when 'vapourBeta' (s/m) is positive, and outputs
+	of the water held, the liquid and the vapour that entered, every 'outputMinutes'.
+*/
+std::string scheduledColumn(double surfaceWidth, double length, double hours, const std::vector<Contact> & contacts,
+							double vapourBeta, double outputMinutes, unsigned int & n)
+{
+	const std::string steps = columnSteps(surfaceWidth, length, n);
+	const std::string last = std::to_string(n - 1);
+	test::HeatProject p;
+	p.m_module = "BEMoisture";
+	p.m_end = "<KOR:Parameter name=\"End\" unit=\"h\">" + KOR::FormatString("%1").arg(hours).str() + "</KOR:Parameter>";
+	p.m_extraSimulationParameters = test::defaultRelativeHumidity(50)
+									+ test::simulationFlag("UseStrictMaterialChecks", false);
+	p.m_materials = test::materialReference("M", "${Project Directory}/M_1.m6");
+	p.m_xSteps = steps;
+	std::vector<std::string> bcs = {"Water"};
+	if (vapourBeta > 0)
+		bcs.push_back("Vapour");
+	p.m_interfaces = test::detailedInterface("Water", bcs);
+	p.m_boundary = test::waterContactCondition("Water", "SurfaceValue",
+											   "\t\t\t\t<CCReference type=\"PressureHead\">0 m</CCReference>\n"
+											   "\t\t\t\t<CCReference type=\"Temperature\">20 C</CCReference>\n"
+											   "\t\t\t\t<Schedule>contact</Schedule>\n");
+	if (vapourBeta > 0)
+		p.m_boundary += test::vaporCondition("Vapour", vapourBeta, 20, 50);
+	p.m_extraSections = outputSection("<KOR:Parameter name=\"StepSize\" unit=\"min\">"
+									  + KOR::FormatString("%1").arg(outputMinutes).str() + "</KOR:Parameter>",
+									  output("storage", "MoistureMassDensity", "kg", "None", "Integral")
+									  + output("inflow", "FluxLiquidConvection", "kg/m2", "Integral", "Single")
+									  + output("vapour", "FluxVaporDiffusion", "kg/m2", "Integral", "Single"));
+	p.m_assignments = test::assignment("Material", "Element", "M", "0 0 " + last + " 0")
+					  + test::assignment("Interface", "Left", "Water", "0 0 0 0")
+					  + test::assignment("Output", "Element", "storage", "0 0 " + last + " 0")
+					  + test::assignment("Output", "Left", "inflow", "0 0 0 0")
+					  + test::assignment("Output", "Left", "vapour", "0 0 0 0");
+	std::string schedule = "\t\t<Schedules>\n\t\t\t<Schedule name=\"contact\" enabled=\"true\">\n";
+	for (const Contact & c : contacts) {
+		schedule += "\t\t\t\t<Interval>\n\t\t\t\t\t<KOR:Parameter name=\"Start\" unit=\"h\">"
+					+ KOR::FormatString("%1").arg(c.on).str() + "</KOR:Parameter>\n";
+		if (c.off >= 0)
+			schedule += "\t\t\t\t\t<KOR:Parameter name=\"End\" unit=\"h\">" + KOR::FormatString("%1").arg(c.off).str()
+						+ "</KOR:Parameter>\n";
+		schedule += "\t\t\t\t</Interval>\n";
+	}
+	schedule += "\t\t\t</Schedule>\n\t\t</Schedules>\n";
+	std::string text = p.text();
+	text.insert(text.find("\t</Conditions>\n"), schedule);
+	return text;
+}
+
+/*! The rows of the three outputs of a scheduled column. */
+struct ColumnResults {
+	test::Rows	storage, inflow, vapour;
+};
+
+/*! Sets the column up and runs it to its end; false (with a failure) when it does not get there. */
+bool runColumn(const std::string & text, test::TempDir & dir, ColumnResults & results) {
+	dir.writeFile("M_1.m6", test::readFile(CALCIUM_SILICATE.file));
+	HYGRION_MODEL::Model model;
+	HYGRION::ArgParser args;
+	try {
+		test::initModel(model, args, dir.writeFile("column.h6p", text));
+		test::runToEnd(model);
+	}
+	catch (KOR::Exception & ex) {
+		ADD_FAILURE() << ex.msgStack();
+		return false;
+	}
+	const std::string folder = dir.path() + "/column/results/";
+	results.storage = test::readRows(folder + "storage.h6o");
+	results.inflow = test::readRows(folder + "inflow.h6o");
+	results.vapour = test::readRows(folder + "vapour.h6o");
+	return true;
+}
+
+struct SwitchOn {
+	double	surfaceWidth;	///< m
+	double	on;				///< h
+};
+
+std::string switchOnName(const ::testing::TestParamInfo<SwitchOn> & info) {
+	return (info.param.surfaceWidth < 1.5e-5 ? std::string("0_01mm_") : std::string("0_02mm_"))
+		   + (info.param.on < 0.2 ? "0_13h" : info.param.on < 0.7 ? "0_5h" : "1h");
+}
+
+class ScheduledWaterContact : public ::testing::TestWithParam<SwitchOn> {};
+
+} // namespace
+
+
+TEST_P(ScheduledWaterContact, SwitchedOnAfterTheStartRunsToItsEnd) {
+	const SwitchOn & c = GetParam();
+	test::MessageCapture messages;
+	test::TempDir dir;
+	unsigned int n = 0;
+	ColumnResults r;
+	ASSERT_TRUE(runColumn(scheduledColumn(c.surfaceWidth, 0.2, 2, {{c.on, -1}}, 0, 60, n), dir, r));
+	ASSERT_EQ(r.storage.times.size(), 3u);
+	const double held = r.storage.values[2][0] - r.storage.values[0][0];
+	const double entered = r.inflow.values[2][0] - r.inflow.values[0][0];
+	EXPECT_NEAR(held / entered, 1, 1e-3) << "held " << held << " kg/m2, entered " << entered << " kg/m2";
+	EXPECT_NEAR(entered / (CALCIUM_SILICATE.aw * std::sqrt(3600 * (2 - c.on))), 1, 0.03) << entered << " kg/m2";
+	// nothing entered before the switch
+	EXPECT_EQ(r.inflow.values[0][0], 0);
+	if (c.on > 1 - 1e-9) {
+		EXPECT_EQ(r.inflow.values[1][0], 0);
+	}
+}
+
+
+INSTANTIATE_TEST_SUITE_P(WaterContact, ScheduledWaterContact, ::testing::Values(
+	SwitchOn{1e-5, 0.13}, SwitchOn{1e-5, 0.5}, SwitchOn{1e-5, 1},
+	SwitchOn{2e-5, 0.13}, SwitchOn{2e-5, 0.5}, SwitchOn{2e-5, 1}), switchOnName);
+
+
+TEST(ScheduledWaterContactCycles, ThreeDailyContactsCloseTheBalanceAfterEverySwitchOff) {
+	test::MessageCapture messages;
+	test::TempDir dir;
+	unsigned int n = 0;
+	ColumnResults r;
+	const std::vector<Contact> contacts = {{0.13, 1.37}, {24.13, 25.37}, {48.13, 49.37}};
+	ASSERT_TRUE(runColumn(scheduledColumn(1e-4, 1, 72, contacts, 2e-8, 1, n), dir, r));
+	ASSERT_EQ(r.storage.times.size(), 72u * 60 + 1);
+	ASSERT_EQ(r.inflow.times, r.storage.times);
+	ASSERT_EQ(r.vapour.times, r.storage.times);
+	const double takenIn = r.inflow.values.back()[0] - r.inflow.values[0][0];
+	// the liquid entered during the three contacts only, and about as much in each: AW sqrt(t)
+	// into the first, a little less into the wetter column later
+	EXPECT_GT(takenIn, 3 * 0.8 * CALCIUM_SILICATE.aw * std::sqrt(1.24 * 3600));
+	for (std::size_t i = 0; i < r.storage.times.size(); ++i) {
+		const double t = r.storage.times[i] / 3600;
+		const double held = r.storage.values[i][0] - r.storage.values[0][0];
+		const double entered = r.inflow.values[i][0] - r.inflow.values[0][0] + r.vapour.values[i][0]
+							   - r.vapour.values[0][0];
+		// in every minute, during the contacts and after each switch off
+		ASSERT_NEAR(held - entered, 0, 1e-3 * takenIn) << "at " << t << " h: held " << held << " kg/m2, entered "
+													   << entered << " kg/m2";
+		// no liquid enters between the contacts
+		if (i > 0 && ((t > 1.4 && t < 24.1) || (t > 25.4 && t < 48.1) || t > 49.4)) {
+			EXPECT_EQ(r.inflow.values[i][0], r.inflow.values[i - 1][0]) << t << " h";
+		}
+	}
+}

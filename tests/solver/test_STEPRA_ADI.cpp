@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <iomanip>
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -777,4 +779,53 @@ TEST_F(ADITest, IntegratorInTheFramework) {
 	ASSERT_GE(stack.size(), 2u);
 	EXPECT_EQ(stack[0], "Aborting simulation (signaled from within model).");
 	EXPECT_EQ(stack.back(), "Error during integration.");
+}
+
+
+namespace {
+
+/*! The grid with two switches of its inputs that change nothing: the framework stops the
+	integrator there and restarts it.
+*/
+class SwitchedGridModel : public test::GridModel {
+public:
+	using test::GridModel::GridModel;
+	double nextInputSwitch(double t) const override {
+		for (double s : {5000.5, 12000.25})
+			if (s > t)
+				return s;
+		return std::numeric_limits<double>::infinity();
+	}
+	void passInputSwitches(double t) override { m_passed.push_back(t); }
+	void stepCompleted(double t, const double * y) override {
+		test::GridModel::stepCompleted(t, y);
+		m_steps.push_back(t);
+	}
+	std::vector<double>	m_passed;
+	std::vector<double>	m_steps;
+};
+
+} // namespace
+
+
+// The ADI integrator and implicit Euler with LESADI stop exactly at the switches of a model's
+// inputs, restart after them and still follow the exact solution within 1e-3.
+TEST_F(ADITest, IntegratorsStopAtSwitchesAndRestart) {
+	test::GridModel sizes(8, 6);
+	std::vector<std::function<ADIRun()> > runs = adiRuns(sizes);
+	runs.resize(2);
+	for (std::function<ADIRun()> & make : runs) {
+		ADIRun run = make();
+		SCOPED_TRACE(run.name);
+		SwitchedGridModel model(8, 6);
+		runGrid(model, run);
+		EXPECT_LE(model.m_maxDeviation, run.tolerance);
+		for (double s : {5000.5, 12000.25}) {
+			EXPECT_NE(std::find(model.m_steps.begin(), model.m_steps.end(), s), model.m_steps.end()) << s;
+			EXPECT_NE(std::find(model.m_passed.begin(), model.m_passed.end(), s), model.m_passed.end()) << s;
+		}
+		const STEPRA::IntegratorErrorControlled & ec = dynamic_cast<const STEPRA::IntegratorErrorControlled &>(*run.integrator);
+		EXPECT_EQ(ec.m_stopTime, 0);
+		EXPECT_FALSE(ec.m_restartRequested);
+	}
 }

@@ -211,7 +211,12 @@ TEST_F(RungeKuttaTest, InterpolationAndInitialStepSize) {
 	EXPECT_DOUBLE_EQ(rk.yOut(25)[0], 0.75 * 1 + 0.25 * y1);
 	EXPECT_EQ(rk.yOut(1000)[0], y1);
 
-	rk.m_stopTime = 150;	// not honoured by this integrator
+	// a stop time shortens the step that would pass it, which ends exactly there; the steps
+	// after it go on
+	rk.m_stopTime = 150;
+	ASSERT_EQ(rk.step(), 1);
+	EXPECT_EQ(rk.t(), 150);
+	EXPECT_EQ(rk.dt(), 50);
 	ASSERT_EQ(rk.step(), 1);
 	EXPECT_GT(rk.t(), 150);
 }

@@ -532,6 +532,103 @@ TEST_F(IntegratorSundialsCVODETest, StopTime) {
 	}
 	EXPECT_EQ(run.m_integrator.t(), 1000);
 	EXPECT_NEAR(run.m_integrator.yOut(1000)[0], std::exp(-0.1), 1e-5);
+
+	// cleared, the stop time lets the steps go on past it (CVODE keeps a stop time once given);
+	// a restart takes the given first step
+	run.m_integrator.m_stopTime = 0;
+	ASSERT_EQ(run.m_integrator.step(), 1);
+	EXPECT_GT(run.m_integrator.t(), 1000);
+	run.m_integrator.m_restartRequested = true;
+	run.m_integrator.m_restartStepSize = 0.5;
+	const double tRestart = run.m_integrator.t();
+	ASSERT_EQ(run.m_integrator.step(), 1);
+	EXPECT_EQ(run.m_integrator.dt(), 0.5);
+	EXPECT_EQ(run.m_integrator.t(), tRestart + 0.5);
+	EXPECT_NEAR(run.m_integrator.yOut(run.m_integrator.t())[0], std::exp(-1e-4 * run.m_integrator.t()), 1e-5);
+}
+
+
+namespace {
+
+/*! y_i' = -y_i/1000, except for unknown 1, which from t = 100 s gains 'jump' per s, and unknown 2,
+	whose derivative is +-'chatter' by the side of 0.5 it is on (0 for chatter 0).
+*/
+class FailingModel : public test::DecayModel {
+public:
+	FailingModel(double jump, double chatter) : test::DecayModel(3, 1e-3, 1, 1000), m_jump(jump), m_chatter(chatter) {
+		m_y0 = {1, 1, 0.4};
+	}
+	CalculationResult ydot(double * ydot) override {
+		const CalculationResult result = test::DecayModel::ydot(ydot);
+		if (m_t >= 100)
+			ydot[1] += m_jump;
+		if (m_chatter != 0)
+			ydot[2] = m_y[2] < 0.5 ? m_chatter : -m_chatter;
+		return result;
+	}
+	double m_jump;
+	double m_chatter;
+};
+
+} // namespace
+
+
+// After a step that failed by its error test or its Newton iteration the integrator tells of its
+// last attempt: the kind of failure, its time and step, and CVODE's estimated local errors and
+// error weights, whose largest product is the unknown that made it fail.
+TEST_F(IntegratorSundialsCVODETest, FailedStepTellsWhatFailed) {
+	struct Case {
+		const char *										name;
+		double												jump, chatter;
+		STEPRA::IntegratorInterface::StepFailure::Kind	kind;
+		std::size_t											unknown;
+	};
+	const Case cases[] = {
+		{"a jump of a source", 1e6, 0, STEPRA::IntegratorInterface::StepFailure::SF_ErrorTest, 1},
+		{"a derivative that chatters", 0, 1e6, STEPRA::IntegratorInterface::StepFailure::SF_Convergence, 2},
+	};
+	for (const Case & c : cases) {
+		SCOPED_TRACE(c.name);
+		FailingModel model(c.jump, c.chatter);
+		STEPRA::IntegratorSundialsCVODE cvode;
+		STEPRA::LESDense les;
+		cvode.m_dtMin = 1;
+		cvode.init(&model, 0, model.y0(), &les, nullptr, nullptr);
+		STEPRA::IntegratorInterface::StepFailure failure;
+		EXPECT_FALSE(cvode.failedStep(failure)) << "no step yet";
+		int result = 1;
+		for (int steps = 0; steps < 1000 && result == 1 && cvode.t() < 1000; ++steps) {
+			try {
+				result = cvode.step();
+			}
+			catch (KOR::Exception &) {
+				result = -1;
+			}
+		}
+		ASSERT_NE(result, 1);
+		ASSERT_TRUE(cvode.failedStep(failure));
+		EXPECT_EQ(failure.m_kind, c.kind);
+		// the attempt from the last time reached; the jump lies inside it
+		EXPECT_GT(failure.m_dt, 0);
+		EXPECT_EQ(failure.m_t, cvode.t() + failure.m_dt);
+		if (c.jump != 0) {
+			EXPECT_LT(cvode.t(), 100);
+			EXPECT_GE(failure.m_t, 100);
+		}
+		ASSERT_EQ(failure.m_localError.size(), 3u);
+		ASSERT_EQ(failure.m_weights.size(), 3u);
+		std::size_t largest = 0;
+		for (std::size_t i = 0; i < 3; ++i)
+			if (std::fabs(failure.m_localError[i] * failure.m_weights[i])
+				> std::fabs(failure.m_localError[largest] * failure.m_weights[largest]))
+			{
+				largest = i;
+			}
+		EXPECT_EQ(largest, c.unknown);
+		EXPECT_NE(failure.m_localError[c.unknown], 0);
+		// CVODE's weights 1/(relTol |y| + absTol)
+		EXPECT_NEAR(failure.m_weights[0], 1 / (1e-5 * std::fabs(cvode.yOut(cvode.t())[0]) + 1e-6), 1e-3);
+	}
 }
 
 

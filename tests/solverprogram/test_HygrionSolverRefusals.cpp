@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <KOR_FormatString.h>
 
 #include "TestHelpers.h"
@@ -457,8 +459,10 @@ TEST_F(HygrionSolverRefusal, ThreadCountOfTheEnvironmentIsCapped) {
 
 
 // The masonry's swapped liquid conductivity stops the integration within the first simulated
-// day. The error names the masonry and an element of it, with the quantity and the last time
-// the solver reached, above the integrator's message, in the error output and in the screen log.
+// day: its liquid floods the joint with the plaster, where the step fails. The error names an
+// element at the joint (the masonry's last, #28, or the plaster's first, #29) and the unknown
+// that made the step fail, with the last time the solver reached, above the integrator's
+// message, in the error output and in the screen log.
 TEST_F(HygrionSolverRefusal, FailingMaterialIsNamed) {
 	// Where in the first simulated day the integration gives up depends on the last bits of the
 	// material functions; it took 7 s of tiny steps in the Release build and about a minute under
@@ -466,18 +470,25 @@ TEST_F(HygrionSolverRefusal, FailingMaterialIsNamed) {
 	const test::ProcessResult r = run({"moist_wall.h6p"}, 240);
 	EXPECT_EQ(r.exitCode, 1);
 	const std::string account = "The integration failed after t = ";
-	const std::string material = "of material 'Masonry with swapped liquid conductivity', the moisture mass density (";
 	const std::string integrator = "Error in CVODE Integrator module 'CVODE', function 'CVode':\n";
 	ASSERT_EQ(r.err.compare(0, account.size(), account), 0) << r.err;
-	const std::size_t element = r.err.find(", the last time the solver reached. In element #");
-	EXPECT_NE(element, std::string::npos) << r.err;
-	EXPECT_NE(r.err.find(material), std::string::npos) << r.err;
-	EXPECT_LT(r.err.find(material), r.err.find(integrator)) << r.err;
+	const std::size_t masonry = r.err.find(", the last time the solver reached. In element #28 at x = 0.1995 m, y = 0.5 m, "
+										   "z = 0.5 m, of material 'Masonry with swapped liquid conductivity', the ");
+	const std::size_t plaster = r.err.find(", the last time the solver reached. In element #29 at x = 0.2005 m, y = 0.5 m, "
+										   "z = 0.5 m, of material 'Insulating plaster (example)', the ");
+	const std::size_t joint = std::min(masonry, plaster);
+	ASSERT_NE(joint, std::string::npos) << r.err;
+	const std::size_t what = std::min(r.err.find("failed the error test most", joint),
+									  r.err.find("kept the Newton iteration from converging most", joint));
+	EXPECT_NE(what, std::string::npos) << r.err;
+	EXPECT_LT(what, r.err.find(integrator)) << r.err;
 	EXPECT_EQ(r.err.substr(r.err.size() - CRITICAL.size()), CRITICAL);
 
 	const std::string log = test::readFile(m_tmp.file("moist_wall/log/screenlog.txt"));
-	EXPECT_NE(log.find(material), std::string::npos);
-	EXPECT_LT(log.find(material), log.find(integrator));
+	// the account from the element on
+	const std::string named = r.err.substr(joint + 2, r.err.find('\n', joint) - joint - 2);
+	EXPECT_NE(log.find(named), std::string::npos) << named;
+	EXPECT_LT(log.find(named), log.find(integrator));
 }
 
 

@@ -31,6 +31,7 @@
 
 #include <STEPRA_RestartChecksums.h>
 
+#include "ResultRows.h"
 #include "TestHelpers.h"
 #include "TestProcess.h"
 
@@ -48,23 +49,6 @@ const double T_END = 2 * 86400.0;
 const double T_OUTSIDE = -5;
 const double T_INSIDE = 20;
 
-/*! The rows of an output file as read back: times in s and values. */
-struct Rows {
-	std::vector<double>					times;
-	std::vector<std::vector<double> >	values;
-};
-
-Rows readRows(const std::string & path) {
-	RESFILE::ResFile f;
-	f.read(KOR::Path(path), false, nullptr);
-	Rows r;
-	r.times = f.m_timepoints;
-	for (unsigned int i = 0; i < f.m_timepoints.size(); ++i) {
-		const double * row = f.data(i);
-		r.values.push_back(row == nullptr ? std::vector<double>() : std::vector<double>(row, row + f.m_nValues));
-	}
-	return r;
-}
 
 /*! The blocks of a restart file: time and values; 'whole' is cleared when the file ends in a
 	block cut short or a count does not fit.
@@ -221,7 +205,7 @@ protected:
 	void expectAllHourlyRows(const std::string & outputRoot) {
 		for (const std::string & name : OUTPUTS) {
 			SCOPED_TRACE(name);
-			const Rows rows = readRows(m_tmp.file(outputRoot + "/results/" + name + ".h6o"));
+			const test::Rows rows = test::readRows(m_tmp.file(outputRoot + "/results/" + name + ".h6o"));
 			ASSERT_EQ(rows.times.size(), 49u);
 			for (unsigned int i = 0; i < rows.times.size(); ++i) {
 				EXPECT_DOUBLE_EQ(rows.times[i], 3600.0 * i);
@@ -288,9 +272,9 @@ TEST_F(HygrionSolverRun, CompletedRun) {
 	EXPECT_EQ(sums.size() % 8, 0u);
 
 	expectAllHourlyRows("heat_wall");
-	const Rows temperatures = readRows(m_tmp.file("heat_wall/results/Temperatures.h6o"));
-	const Rows gainOutside = readRows(m_tmp.file("heat_wall/results/HeatGainOutside.h6o"));
-	const Rows gainInside = readRows(m_tmp.file("heat_wall/results/HeatGainInside.h6o"));
+	const test::Rows temperatures = test::readRows(m_tmp.file("heat_wall/results/Temperatures.h6o"));
+	const test::Rows gainOutside = test::readRows(m_tmp.file("heat_wall/results/HeatGainOutside.h6o"));
+	const test::Rows gainInside = test::readRows(m_tmp.file("heat_wall/results/HeatGainInside.h6o"));
 	// the wall cools: heat leaves outside, the room gives heat inside
 	EXPECT_LT(gainOutside.values[48][0], 0);
 	EXPECT_GT(gainInside.values[48][0], 0);
@@ -299,7 +283,7 @@ TEST_F(HygrionSolverRun, CompletedRun) {
 	// surfaces (J/m2), at every 8 h and at the end (the time integrals are trapezoid sums over
 	// the steps: 5e-4 to 6.4e-4 apart, most of it gathered in the first hours after the sudden
 	// cold start; rectangle sums with the step-end values missed by 3 %)
-	const Rows energy = readRows(m_tmp.file("heat_wall/results/Energy.h6o"));
+	const test::Rows energy = test::readRows(m_tmp.file("heat_wall/results/Energy.h6o"));
 	ASSERT_EQ(energy.times.size(), 49u);
 	for (unsigned int i = 8; i < 49; i += 8) {
 		SCOPED_TRACE(i);
@@ -339,9 +323,9 @@ TEST_F(HygrionSolverRun, TestInitRestartInfoAndRestart) {
 
 	r = run({"--num-threads=1", "heat_wall.h6p"});
 	ASSERT_EQ(r.exitCode, 0) << r.err;
-	std::vector<Rows> outputs;
+	std::vector<test::Rows> outputs;
 	for (const std::string & name : OUTPUTS)
-		outputs.push_back(readRows(m_tmp.file("heat_wall/results/" + name + ".h6o")));
+		outputs.push_back(test::readRows(m_tmp.file("heat_wall/results/" + name + ".h6o")));
 	const std::map<std::string, std::string> completed = resultFiles("heat_wall");
 	for (const std::vector<std::string> & args : {std::vector<std::string>{"--test-init", "--num-threads=1", "heat_wall.h6p"},
 												  std::vector<std::string>{"--test-init", "--restart", "--num-threads=1",
@@ -370,7 +354,7 @@ TEST_F(HygrionSolverRun, TestInitRestartInfoAndRestart) {
 	EXPECT_TRUE(contains(second, mainRecord("Continuing computation from last recorded check point")));
 	expectAllHourlyRows("heat_wall");
 	for (unsigned int i = 0; i < OUTPUTS.size(); ++i)
-		EXPECT_EQ(readRows(m_tmp.file("heat_wall/results/" + OUTPUTS[i] + ".h6o")).values, outputs[i].values);
+		EXPECT_EQ(test::readRows(m_tmp.file("heat_wall/results/" + OUTPUTS[i] + ".h6o")).values, outputs[i].values);
 	const std::string restart = test::readFile(m_tmp.file("heat_wall/var/restart.bin"));
 	double t = 0;
 	ASSERT_GE(restart.size(), 8u);
@@ -491,14 +475,14 @@ TEST_F(HygrionSolverRun, InterruptedRunContinuesToTheResultOfAnUninterruptedOne)
 	writeFineStepProject("reference.h6p");
 	test::ProcessResult r = run({"--num-threads=1", "reference.h6p"});
 	ASSERT_EQ(r.exitCode, 0) << r.err;
-	std::vector<Rows> reference;
+	std::vector<test::Rows> reference;
 	for (const std::string & name : OUTPUTS)
-		reference.push_back(readRows(m_tmp.file("reference/results/" + name + ".h6o")));
+		reference.push_back(test::readRows(m_tmp.file("reference/results/" + name + ".h6o")));
 	// the reference closes the energy balance: the change of the wall's energy (J, 1 m2 of
 	// wall) is what entered across both surfaces (J/m2; trapezoid sums over steps of at most
 	// 10 s; about 5e-4 apart, most of it gathered in the first hours after the sudden cold start)
 	{
-		const Rows & energy = reference[0];
+		const test::Rows & energy = reference[0];
 		ASSERT_EQ(energy.times.size(), 49u);
 		for (unsigned int i = 8; i < 49; i += 8) {
 			SCOPED_TRACE(i);
@@ -544,7 +528,7 @@ TEST_F(HygrionSolverRun, InterruptedRunContinuesToTheResultOfAnUninterruptedOne)
 		EXPECT_LT(tBlock, T_END);
 		for (unsigned int o = 0; o < OUTPUTS.size(); ++o) {
 			SCOPED_TRACE(OUTPUTS[o]);
-			const Rows rows = readRows(m_tmp.file(project + "/results/" + OUTPUTS[o] + ".h6o"));
+			const test::Rows rows = test::readRows(m_tmp.file(project + "/results/" + OUTPUTS[o] + ".h6o"));
 			ASSERT_GE(rows.times.size(), 3u);
 			ASSERT_LE(rows.values.size(), reference[o].values.size());
 			for (unsigned int i = 0; i < rows.times.size(); ++i) {
@@ -563,7 +547,7 @@ TEST_F(HygrionSolverRun, InterruptedRunContinuesToTheResultOfAnUninterruptedOne)
 		expectAllHourlyRows(project);
 		for (unsigned int i = 0; i < OUTPUTS.size(); ++i) {
 			SCOPED_TRACE(OUTPUTS[i]);
-			const Rows rows = readRows(m_tmp.file(project + "/results/" + OUTPUTS[i] + ".h6o"));
+			const test::Rows rows = test::readRows(m_tmp.file(project + "/results/" + OUTPUTS[i] + ".h6o"));
 			ASSERT_EQ(rows.values.size(), reference[i].values.size());
 			for (unsigned int j = 0; j < rows.values.size(); ++j) {
 				ASSERT_EQ(rows.values[j].size(), reference[i].values[j].size());
@@ -706,8 +690,8 @@ TEST_F(HygrionSolverRun, ContinuesFromTheBackupWhenTheRestartFileIsGone) {
 		expectAllHourlyRows(project);
 		for (unsigned int i = 0; i < OUTPUTS.size(); ++i) {
 			SCOPED_TRACE(OUTPUTS[i]);
-			const Rows rows = readRows(m_tmp.file(project + "/results/" + OUTPUTS[i] + ".h6o"));
-			const Rows reference = readRows(m_tmp.file("reference/results/" + OUTPUTS[i] + ".h6o"));
+			const test::Rows rows = test::readRows(m_tmp.file(project + "/results/" + OUTPUTS[i] + ".h6o"));
+			const test::Rows reference = test::readRows(m_tmp.file("reference/results/" + OUTPUTS[i] + ".h6o"));
 			ASSERT_EQ(rows.values.size(), reference.values.size());
 			for (unsigned int j = 0; j < rows.values.size(); ++j)
 				for (unsigned int k = 0; k < rows.values[j].size(); ++k)
