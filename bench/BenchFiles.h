@@ -54,6 +54,17 @@ inline double summaryValue(const std::filesystem::path & outputDir, const std::s
 }
 
 
+/*! The 1-minute load average of the machine (/proc/loadavg); -1 when unknown. Printed beside
+	wall times measured on a shared machine.
+*/
+inline double loadAverage() {
+	std::ifstream in("/proc/loadavg");
+	double load = -1;
+	in >> load;
+	return in ? load : -1;
+}
+
+
 /*! Whether the runs in the output folders 'a' and 'b' wrote the same output files (but for the
 	time of creation in each file's head) and the same restart data; reports every difference.
 */

@@ -1,11 +1,13 @@
-// Every shipped example and validation case computed to its end by HygrionSolver on one thread:
-// the two-layer wall (one year), the interior-insulated masonry wall under De Bilt (three years),
-// the timber-frame wall under Chicago (three years), EN 15026 Annex A (one year), HAMSTAD 3
-// (100 days) and 5 (150 days), and the 2D corner under De Bilt (one year). Prints per case the
-// median wall time of the runs (and their range), the integrator's steps (and per simulated hour),
-// its error test and Newton convergence failures, the model evaluations of the integrator and of
-// the Jacobian, and the share of the step-completed work (the post-step algorithm after every
-// step) in the solver's run time, all from the run's log/summary.txt.
+// Every shipped example and validation case computed to its end by HygrionSolver on one thread
+// (or on as many as --threads gives): the two-layer wall (one year), the interior-insulated
+// masonry wall under De Bilt (three years), the timber-frame wall under Chicago (three years),
+// EN 15026 Annex A (one year), HAMSTAD 3 (100 days) and 5 (150 days), and the 2D corner under De
+// Bilt (one year). Prints per case the median wall time of the runs (and their range), the
+// integrator's steps (and per simulated hour), its error test and Newton convergence failures,
+// the model evaluations of the integrator and of the Jacobian, and the share of the
+// step-completed work (the post-step algorithm after every step) in the solver's run time, all
+// from the run's log/summary.txt, and the load of the machine (the 1-minute load average) after
+// the case.
 //
 // With two programs given, the program runs each case with both, one after the other, as many
 // times as asked (A B A B ...), so that a change is measured against the build before it on the
@@ -15,9 +17,9 @@
 // The folder of the runs is removed at the end unless the environment variable BENCH_KEEP_FOLDER
 // is set.
 //
-// Usage: bench_examples [--runs=N] [--case=TEXT] [HygrionSolver [other HygrionSolver]]
-//        (defaults: 3 runs, every case, the HygrionSolver of this build; --case picks the cases
-//        whose name contains TEXT, and may be given more than once)
+// Usage: bench_examples [--runs=N] [--threads=N] [--case=TEXT] [HygrionSolver [other HygrionSolver]]
+//        (defaults: 3 runs, one thread, every case, the HygrionSolver of this build; --case picks
+//        the cases whose name contains TEXT, and may be given more than once)
 
 #include <algorithm>
 #include <chrono>
@@ -79,17 +81,20 @@ double median(std::vector<double> v) {
 
 int main(int argc, char * argv[]) {
 	int runs = 3;
+	int threads = 1;
 	std::vector<std::string> solvers;
 	std::vector<std::string> filters;
 	for (int i = 1; i < argc; ++i) {
 		const std::string a = argv[i];
 		if (a.compare(0, 7, "--runs=") == 0)
 			runs = std::max(1, std::atoi(a.c_str() + 7));
+		else if (a.compare(0, 10, "--threads=") == 0)
+			threads = std::max(1, std::atoi(a.c_str() + 10));
 		else if (a.compare(0, 7, "--case=") == 0)
 			filters.push_back(a.substr(7));
 		else if (a.compare(0, 2, "--") == 0) {
-			std::fprintf(stderr, "Unknown option %s.\nUsage: bench_examples [--runs=N] [--case=TEXT] [HygrionSolver "
-								 "[other HygrionSolver]]\n", a.c_str());
+			std::fprintf(stderr, "Unknown option %s.\nUsage: bench_examples [--runs=N] [--threads=N] [--case=TEXT] "
+								 "[HygrionSolver [other HygrionSolver]]\n", a.c_str());
 			return 1;
 		}
 		else
@@ -119,10 +124,10 @@ int main(int argc, char * argv[]) {
 
 	for (std::size_t k = 0; k < solvers.size(); ++k)
 		std::printf("program %c: %s\n", static_cast<char>('A' + k), solvers[k].c_str());
-	std::printf("one thread, %d run(s) per case and program%s; median wall time of the solver's run (summary.txt)\n\n",
-				runs, solvers.size() > 1 ? ", alternating" : "");
-	std::printf("%-34s %2s %9s %15s %9s %7s %8s %8s %10s %10s %8s\n", "case", "", "wall [s]", "range [s]", "steps",
-				"per h", "err.test", "conv.", "rhs", "rhs (Jac)", "step-c.");
+	std::printf("%d thread(s), %d run(s) per case and program%s; median wall time of the solver's run (summary.txt)\n\n",
+				threads, runs, solvers.size() > 1 ? ", alternating" : "");
+	std::printf("%-34s %2s %9s %15s %9s %7s %8s %8s %10s %10s %8s %5s\n", "case", "", "wall [s]", "range [s]", "steps",
+				"per h", "err.test", "conv.", "rhs", "rhs (Jac)", "step-c.", "load");
 
 	int result = 0;
 	unsigned int cases = 0;
@@ -140,7 +145,8 @@ int main(int argc, char * argv[]) {
 			for (std::size_t k = 0; k < solvers.size(); ++k) {
 				const fs::path out = dir / (std::string(c.m_folder) + "_" + static_cast<char>('A' + k));
 				fs::remove_all(out, ec);
-				const std::string command = "'" + solvers[k] + "' --verbosity-level=0 --num-threads=1 --output-dir='"
+				const std::string command = "'" + solvers[k] + "' --verbosity-level=0 --num-threads="
+											+ std::to_string(threads) + " --output-dir='"
 											+ out.string() + "' '" + project.string() + "' >/dev/null 2>&1";
 				if (std::system(command.c_str()) != 0) {
 					std::fprintf(stderr, "HygrionSolver failed: %s\n", command.c_str());
@@ -172,9 +178,10 @@ int main(int argc, char * argv[]) {
 						  *std::max_element(times.begin(), times.end()));
 			// the counts are those of the last run (every run of one program takes the same steps)
 			const Run & last = f.back();
-			std::printf("%-34s %2c %9.2f %15s %9.0f %7.2f %8.0f %8.0f %10.0f %10.0f %6.1f %%\n", k == 0 ? c.m_name : "",
-						static_cast<char>('A' + k), median(times), range, last.m_steps, last.m_steps / c.m_hours,
-						last.m_errorTestFails, last.m_convergenceFails, last.m_rhs, last.m_jacobianRhs, median(shares));
+			std::printf("%-34s %2c %9.2f %15s %9.0f %7.2f %8.0f %8.0f %10.0f %10.0f %6.1f %% %5.1f\n",
+						k == 0 ? c.m_name : "", static_cast<char>('A' + k), median(times), range, last.m_steps,
+						last.m_steps / c.m_hours, last.m_errorTestFails, last.m_convergenceFails, last.m_rhs,
+						last.m_jacobianRhs, median(shares), bench::loadAverage());
 		}
 		if (solvers.size() == 2 && figures[0].size() == static_cast<std::size_t>(runs)
 			&& figures[1].size() == static_cast<std::size_t>(runs))
