@@ -1,12 +1,14 @@
 #ifndef BenchFilesH
 #define BenchFilesH
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 /*! File helpers of the benchmarks that compare the outputs of two solver runs. */
 namespace bench {
@@ -62,6 +64,40 @@ inline double loadAverage() {
 	double load = -1;
 	in >> load;
 	return in ? load : -1;
+}
+
+
+/*! The programs a benchmark compares: those given, or 'own' (the solver of this build) when
+	none is given. False, with a message, for more than two or for one that does not exist.
+*/
+inline bool checkPrograms(std::vector<std::string> & programs, const char * own) {
+	if (programs.empty())
+		programs.push_back(own);
+	if (programs.size() > 2) {
+		std::fprintf(stderr, "At most two programs can be compared.\n");
+		return false;
+	}
+	for (const std::string & p : programs)
+		if (!std::filesystem::is_regular_file(p)) {
+			std::fprintf(stderr, "No program %s.\n", p.c_str());
+			return false;
+		}
+	return true;
+}
+
+
+/*! True when no filter is given or 'name' contains one of them (the option --case). */
+inline bool picked(const std::vector<std::string> & filters, const std::string & name) {
+	return filters.empty() || std::any_of(filters.begin(), filters.end(), [&](const std::string & f) {
+		return name.find(f) != std::string::npos;
+	});
+}
+
+
+/*! The median of the values (0 for none). */
+inline double median(std::vector<double> v) {
+	std::sort(v.begin(), v.end());
+	return v.empty() ? 0 : (v.size() % 2 == 1 ? v[v.size() / 2] : 0.5 * (v[v.size() / 2 - 1] + v[v.size() / 2]));
 }
 
 

@@ -71,10 +71,6 @@ struct Run {
 };
 
 
-double median(std::vector<double> v) {
-	std::sort(v.begin(), v.end());
-	return v.empty() ? 0 : (v.size() % 2 == 1 ? v[v.size() / 2] : 0.5 * (v[v.size() / 2 - 1] + v[v.size() / 2]));
-}
 
 } // namespace
 
@@ -100,17 +96,8 @@ int main(int argc, char * argv[]) {
 		else
 			solvers.push_back(a);
 	}
-	if (solvers.empty())
-		solvers.push_back(HYGRION_SOLVER);
-	if (solvers.size() > 2) {
-		std::fprintf(stderr, "At most two programs can be compared.\n");
+	if (!bench::checkPrograms(solvers, HYGRION_SOLVER))
 		return 1;
-	}
-	for (const std::string & s : solvers)
-		if (!fs::is_regular_file(s)) {
-			std::fprintf(stderr, "No program %s.\n", s.c_str());
-			return 1;
-		}
 
 	const char * tmp = std::getenv("TMPDIR");
 	const fs::path dir = fs::path(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp")
@@ -132,12 +119,8 @@ int main(int argc, char * argv[]) {
 	int result = 0;
 	unsigned int cases = 0;
 	for (const Case & c : CASES) {
-		if (!filters.empty() && std::none_of(filters.begin(), filters.end(), [&](const std::string & f) {
-				return std::string(c.m_name).find(f) != std::string::npos;
-			}))
-		{
+		if (!bench::picked(filters, c.m_name))
 			continue;
-		}
 		++cases;
 		const fs::path project = fs::path(HYGRION_BUILD_EXAMPLES_DIR) / c.m_folder / c.m_project;
 		std::vector<std::vector<Run> > figures(solvers.size());
@@ -179,9 +162,9 @@ int main(int argc, char * argv[]) {
 			// the counts are those of the last run (every run of one program takes the same steps)
 			const Run & last = f.back();
 			std::printf("%-34s %2c %9.2f %15s %9.0f %7.2f %8.0f %8.0f %10.0f %10.0f %6.1f %% %5.1f\n",
-						k == 0 ? c.m_name : "", static_cast<char>('A' + k), median(times), range, last.m_steps,
+						k == 0 ? c.m_name : "", static_cast<char>('A' + k), bench::median(times), range, last.m_steps,
 						last.m_steps / c.m_hours, last.m_errorTestFails, last.m_convergenceFails, last.m_rhs,
-						last.m_jacobianRhs, median(shares), bench::loadAverage());
+						last.m_jacobianRhs, bench::median(shares), bench::loadAverage());
 		}
 		if (solvers.size() == 2 && figures[0].size() == static_cast<std::size_t>(runs)
 			&& figures[1].size() == static_cast<std::size_t>(runs))

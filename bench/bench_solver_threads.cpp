@@ -195,10 +195,6 @@ std::string allowedProcessors(int & count) {
 }
 
 
-double median(std::vector<double> v) {
-	std::sort(v.begin(), v.end());
-	return v.empty() ? 0 : (v.size() % 2 == 1 ? v[v.size() / 2] : 0.5 * (v[v.size() / 2 - 1] + v[v.size() / 2]));
-}
 
 
 /*! Processor time (user and system, s) of the finished children of this process so far. */
@@ -280,17 +276,8 @@ int main(int argc, char * argv[]) {
 		else
 			solvers.push_back(a);
 	}
-	if (solvers.empty())
-		solvers.push_back(HYGRION_SOLVER);
-	if (solvers.size() > 2) {
-		std::fprintf(stderr, "At most two programs can be compared.\n");
+	if (!bench::checkPrograms(solvers, HYGRION_SOLVER))
 		return 1;
-	}
-	for (const std::string & s : solvers)
-		if (!fs::is_regular_file(s)) {
-			std::fprintf(stderr, "No program %s.\n", s.c_str());
-			return 1;
-		}
 
 	const char * tmp = std::getenv("TMPDIR");
 	const fs::path dir = fs::path(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp")
@@ -321,12 +308,8 @@ int main(int argc, char * argv[]) {
 	int result = 0;
 	unsigned int cases = 0;
 	for (const Case & c : CASES) {
-		if (!filters.empty() && std::none_of(filters.begin(), filters.end(), [&](const std::string & f) {
-				return std::string(c.m_name).find(f) != std::string::npos;
-			}))
-		{
+		if (!bench::picked(filters, c.m_name))
 			continue;
-		}
 		++cases;
 		const unsigned int caseDays = days > 0 ? static_cast<unsigned int>(days) : c.m_days;
 		const std::string name = c.m_nx == 0 ? std::string("corner") : "wall_" + std::to_string(c.m_nx) + "x"
@@ -367,7 +350,7 @@ int main(int argc, char * argv[]) {
 			if (result != 0)
 				break;
 			for (std::size_t k = 0; k < solvers.size(); ++k) {
-				const double wall = median(times[k]);
+				const double wall = bench::median(times[k]);
 				if (threads == 1)
 					oneThread[k] = wall;
 				char range[64];
@@ -375,7 +358,7 @@ int main(int argc, char * argv[]) {
 							  *std::max_element(times[k].begin(), times[k].end()));
 				std::printf("%-38s %5u %2c %7d %7u %9.2f %15s %9.2f %9.2f %7.0f %6.1f\n", k == 0 && threads == 1 ? c.m_name : "",
 							caseDays, static_cast<char>('A' + k), threads, c.m_elements / static_cast<unsigned int>(threads),
-							wall, range, median(cpu[k]), oneThread[k] / wall, steps[k], loads[k]);
+							wall, range, bench::median(cpu[k]), oneThread[k] / wall, steps[k], loads[k]);
 				std::fflush(stdout);
 				const std::string outputDir = name + "_" + std::to_string(threads) + static_cast<char>('A' + k);
 				if (threads != 1 && !sameResults(dir / (name + "_1" + static_cast<char>('A' + k)), dir / outputDir))
