@@ -1061,7 +1061,7 @@ public:
 	static constexpr unsigned int				MIN_ELEMENTS_PER_THREAD = 100;
 	/*! The processors the process may run on (omp_get_num_procs(), which follows the affinity
 		mask): a team larger than that waits at every barrier for a thread that is not running
-		(8 threads on 4 processors took 1.4 to 10 times as long as 4 in bench/bench_model).
+		(8 threads on 4 processors took 1.4 to 11 times as long as 4 in bench/bench_model).
 	*/
 	unsigned int								m_processors;
 
