@@ -21,6 +21,10 @@ std::chars_format charsFormat(NumberNotation notation) {
 void append_double(std::string & text, double value, NumberNotation notation, int precision) {
 	if (precision < 0)
 		precision = 6;
+	// the general notation drops trailing zeros, and no double has more than 767 significant
+	// decimal digits: a larger precision changes nothing (a project may ask for any)
+	if (notation == NN_GENERAL && precision > 800)
+		precision = 800;
 	const std::chars_format format = charsFormat(notation);
 	// enough for every number of the general and scientific notation and for the fixed
 	// notation of the values files hold; the largest fixed texts (1e308 with many decimals)

@@ -81,7 +81,8 @@ TEST(KOR_NumberText, randomDoublesAsTheStreamWritesThem) {
 
 
 // A negative precision is the stream's default of 6; a text longer than the short buffer (the
-// largest double in fixed notation with many decimals) is written whole.
+// largest double in fixed notation with many decimals, the smallest with all its digits) is
+// written whole, and a huge precision of the general notation costs no huge text.
 TEST(KOR_NumberText, defaultPrecisionAndLongTexts) {
 	for (KOR::NumberNotation notation : NOTATIONS)
 		EXPECT_EQ(numberText(1.0 / 7, notation, -1), streamText(1.0 / 7, notation, 6));
@@ -89,6 +90,12 @@ TEST(KOR_NumberText, defaultPrecisionAndLongTexts) {
 	const std::string text = numberText(-big, KOR::NN_FIXED, 40);
 	EXPECT_EQ(text.size(), 1 + 309 + 1 + 40u);
 	EXPECT_EQ(text, streamText(-big, KOR::NN_FIXED, 40));
+	// every digit of the smallest and the largest double, and of a value in between
+	for (double v : {std::numeric_limits<double>::denorm_min(), -big, 1.0 / 3, 1e-5 / 3})
+		for (int precision : {17, 800, 5000, 1000000})
+			EXPECT_EQ(numberText(v, KOR::NN_GENERAL, precision), streamText(v, KOR::NN_GENERAL, precision))
+				<< v << ", precision " << precision;
+	EXPECT_EQ(numberText(std::numeric_limits<double>::denorm_min(), KOR::NN_GENERAL, 1000000).size(), 757u);
 }
 
 
