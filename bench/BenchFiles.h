@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 /*! File helpers of the benchmarks that compare the outputs of two solver runs. */
 namespace bench {
 
@@ -83,6 +85,34 @@ inline bool checkPrograms(std::vector<std::string> & programs, const char * own)
 			return false;
 		}
 	return true;
+}
+
+
+/*! True when 'arg' is the option 'key' (e.g. "--runs=") with a count: sets 'count' to it, at
+	least 1.
+*/
+inline bool countOption(const std::string & arg, const std::string & key, int & count) {
+	if (arg.compare(0, key.size(), key) != 0)
+		return false;
+	count = std::max(1, std::atoi(arg.c_str() + key.size()));
+	return true;
+}
+
+
+/*! The folder of a benchmark's runs, <name>_<process id> below TMPDIR (or /tmp), created; empty,
+	with a message, when it cannot be created.
+*/
+inline std::filesystem::path runFolder(const std::string & name) {
+	const char * tmp = std::getenv("TMPDIR");
+	const std::filesystem::path dir = std::filesystem::path(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp")
+									  / (name + "_" + std::to_string(::getpid()));
+	std::error_code ec;
+	std::filesystem::create_directories(dir, ec);
+	if (ec) {
+		std::fprintf(stderr, "Cannot create the folder %s: %s\n", dir.c_str(), ec.message().c_str());
+		return std::filesystem::path();
+	}
+	return dir;
 }
 
 

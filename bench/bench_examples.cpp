@@ -30,8 +30,6 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "BenchFiles.h"
 
 namespace fs = std::filesystem;
@@ -82,11 +80,9 @@ int main(int argc, char * argv[]) {
 	std::vector<std::string> filters;
 	for (int i = 1; i < argc; ++i) {
 		const std::string a = argv[i];
-		if (a.compare(0, 7, "--runs=") == 0)
-			runs = std::max(1, std::atoi(a.c_str() + 7));
-		else if (a.compare(0, 10, "--threads=") == 0)
-			threads = std::max(1, std::atoi(a.c_str() + 10));
-		else if (a.compare(0, 7, "--case=") == 0)
+		if (bench::countOption(a, "--runs=", runs) || bench::countOption(a, "--threads=", threads))
+			continue;
+		if (a.compare(0, 7, "--case=") == 0)
 			filters.push_back(a.substr(7));
 		else if (a.compare(0, 2, "--") == 0) {
 			std::fprintf(stderr, "Unknown option %s.\nUsage: bench_examples [--runs=N] [--threads=N] [--case=TEXT] "
@@ -99,15 +95,10 @@ int main(int argc, char * argv[]) {
 	if (!bench::checkPrograms(solvers, HYGRION_SOLVER))
 		return 1;
 
-	const char * tmp = std::getenv("TMPDIR");
-	const fs::path dir = fs::path(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp")
-						 / ("bench_examples_" + std::to_string(::getpid()));
-	std::error_code ec;
-	fs::create_directories(dir, ec);
-	if (ec) {
-		std::fprintf(stderr, "Cannot create the folder %s: %s\n", dir.c_str(), ec.message().c_str());
+	const fs::path dir = bench::runFolder("bench_examples");
+	if (dir.empty())
 		return 1;
-	}
+	std::error_code ec;
 
 	for (std::size_t k = 0; k < solvers.size(); ++k)
 		std::printf("program %c: %s\n", static_cast<char>('A' + k), solvers[k].c_str());

@@ -250,11 +250,9 @@ int main(int argc, char * argv[]) {
 	std::vector<std::string> filters;
 	for (int i = 1; i < argc; ++i) {
 		const std::string a = argv[i];
-		if (a.compare(0, 7, "--runs=") == 0)
-			runs = std::max(1, std::atoi(a.c_str() + 7));
-		else if (a.compare(0, 7, "--days=") == 0)
-			days = std::max(1, std::atoi(a.c_str() + 7));
-		else if (a.compare(0, 7, "--case=") == 0)
+		if (bench::countOption(a, "--runs=", runs) || bench::countOption(a, "--days=", days))
+			continue;
+		if (a.compare(0, 7, "--case=") == 0)
 			filters.push_back(a.substr(7));
 		else if (a.compare(0, 10, "--threads=") == 0) {
 			threadCounts.clear();
@@ -279,14 +277,12 @@ int main(int argc, char * argv[]) {
 	if (!bench::checkPrograms(solvers, HYGRION_SOLVER))
 		return 1;
 
-	const char * tmp = std::getenv("TMPDIR");
-	const fs::path dir = fs::path(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp")
-						 / ("bench_solver_threads_" + std::to_string(::getpid()));
+	const fs::path dir = bench::runFolder("bench_solver_threads");
+	if (dir.empty())
+		return 1;
 	const fs::path example = fs::path(HYGRION_BUILD_EXAMPLES_DIR) / "Corner2D_DeBilt";
 	std::error_code ec;
-	fs::create_directories(dir, ec);
-	if (!ec)
-		fs::create_directory_symlink(example / "materials", dir / "materials", ec);
+	fs::create_directory_symlink(example / "materials", dir / "materials", ec);
 	if (!ec)
 		fs::create_directory_symlink(example / "climate", dir / "climate", ec);
 	if (ec) {
