@@ -1,12 +1,16 @@
 #ifndef BenchFilesH
 #define BenchFilesH
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
+
+#include <unistd.h>
 
 /*! File helpers of the benchmarks that compare the outputs of two solver runs. */
 namespace bench {
@@ -51,6 +55,79 @@ inline double summaryValue(const std::filesystem::path & outputDir, const std::s
 		if (line.compare(0, key.size() + 1, key + "=") == 0)
 			return std::atof(line.c_str() + key.size() + 1);
 	return -1;
+}
+
+
+/*! The 1-minute load average of the machine (/proc/loadavg); -1 when unknown. Printed beside
+	wall times measured on a shared machine.
+*/
+inline double loadAverage() {
+	std::ifstream in("/proc/loadavg");
+	double load = -1;
+	in >> load;
+	return in ? load : -1;
+}
+
+
+/*! The programs a benchmark compares: those given, or 'own' (the solver of this build) when
+	none is given. False, with a message, for more than two or for one that does not exist.
+*/
+inline bool checkPrograms(std::vector<std::string> & programs, const char * own) {
+	if (programs.empty())
+		programs.push_back(own);
+	if (programs.size() > 2) {
+		std::fprintf(stderr, "At most two programs can be compared.\n");
+		return false;
+	}
+	for (const std::string & p : programs)
+		if (!std::filesystem::is_regular_file(p)) {
+			std::fprintf(stderr, "No program %s.\n", p.c_str());
+			return false;
+		}
+	return true;
+}
+
+
+/*! True when 'arg' is the option 'key' (e.g. "--runs=") with a count: sets 'count' to it, at
+	least 1.
+*/
+inline bool countOption(const std::string & arg, const std::string & key, int & count) {
+	if (arg.compare(0, key.size(), key) != 0)
+		return false;
+	count = std::max(1, std::atoi(arg.c_str() + key.size()));
+	return true;
+}
+
+
+/*! The folder of a benchmark's runs, <name>_<process id> below TMPDIR (or /tmp), created; empty,
+	with a message, when it cannot be created.
+*/
+inline std::filesystem::path runFolder(const std::string & name) {
+	const char * tmp = std::getenv("TMPDIR");
+	const std::filesystem::path dir = std::filesystem::path(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp")
+									  / (name + "_" + std::to_string(::getpid()));
+	std::error_code ec;
+	std::filesystem::create_directories(dir, ec);
+	if (ec) {
+		std::fprintf(stderr, "Cannot create the folder %s: %s\n", dir.c_str(), ec.message().c_str());
+		return std::filesystem::path();
+	}
+	return dir;
+}
+
+
+/*! True when no filter is given or 'name' contains one of them (the option --case). */
+inline bool picked(const std::vector<std::string> & filters, const std::string & name) {
+	return filters.empty() || std::any_of(filters.begin(), filters.end(), [&](const std::string & f) {
+		return name.find(f) != std::string::npos;
+	});
+}
+
+
+/*! The median of the values (0 for none). */
+inline double median(std::vector<double> v) {
+	std::sort(v.begin(), v.end());
+	return v.empty() ? 0 : (v.size() % 2 == 1 ? v[v.size() / 2] : 0.5 * (v[v.size() / 2 - 1] + v[v.size() / 2]));
 }
 
 

@@ -52,13 +52,19 @@ inline std::string assignment(const std::string & type, const std::string & loca
 		   + "</Reference>\n\t\t\t<Range>" + range + "</Range>\n\t\t</Assignment>\n";
 }
 
-/*! The optional parameter 'name' of the solver settings; nothing for an empty value. */
-inline std::string solverParameter(const std::string & name, const std::string & value) {
+/*! The optional parameter 'name' of the solver settings in 'unit'; nothing for an empty value
+	(the project's default applies).
+*/
+inline std::string solverParameter(const std::string & name, const std::string & value,
+								   const std::string & unit = "---")
+{
 	return value.empty() ? std::string()
-						 : "\t\t\t<KOR:Parameter name=\"" + name + "\" unit=\"---\">" + value + "</KOR:Parameter>\n";
+						 : "\t\t\t<KOR:Parameter name=\"" + name + "\" unit=\"" + unit + "\">" + value + "</KOR:Parameter>\n";
 }
 
-/*! The project of 'years' years with the solver settings given as texts (empty: not set). */
+/*! The project of 'years' years with the solver settings given as texts (empty: not set, the
+	default of a project applies).
+*/
 inline std::string projectText(int years, const std::string & relTol, const std::string & maxStep,
 							   const std::string & les, const std::string & nonlinCoeff,
 							   const std::string & maxNonlinIter)
@@ -73,8 +79,7 @@ inline std::string projectText(int years, const std::string & relTol, const std:
 		   "\t\t\t<DefaultInitialCondition name=\"DefaultRelativeHumidity\" unit=\"%\">60</DefaultInitialCondition>\n"
 		   "\t\t</SimulationParameter>\n"
 		   "\t\t<SolverParameter>\n"
-		   "\t\t\t<KOR:Parameter name=\"RelTol\" unit=\"---\">" + relTol + "</KOR:Parameter>\n"
-		   "\t\t\t<KOR:Parameter name=\"MaxTimeStep\" unit=\"min\">" + maxStep + "</KOR:Parameter>\n"
+		   + solverParameter("RelTol", relTol) + solverParameter("MaxTimeStep", maxStep, "min")
 		   + solverParameter("NonlinSolverConvCoeff", nonlinCoeff) + solverParameter("MaxNonlinIter", maxNonlinIter)
 		   + (les.empty() ? std::string() : "\t\t\t<LESSolver>" + les + "</LESSolver>\n") +
 		   "\t\t</SolverParameter>\n"
@@ -136,9 +141,7 @@ inline std::string deBiltProjectText(const std::string & example, int years, con
 	std::string s = replaceOnce(example, "<KOR:Parameter name=\"End\" unit=\"a\">[^<]*</KOR:Parameter>",
 								"<KOR:Parameter name=\"End\" unit=\"a\">" + std::to_string(years) + "</KOR:Parameter>");
 	s = replaceOnce(s, "<SolverParameter>",
-					"<SolverParameter>\n"
-					"\t\t\t<KOR:Parameter name=\"RelTol\" unit=\"---\">" + relTol + "</KOR:Parameter>\n"
-					"\t\t\t<KOR:Parameter name=\"MaxTimeStep\" unit=\"min\">" + maxStep + "</KOR:Parameter>\n"
+					"<SolverParameter>\n" + solverParameter("RelTol", relTol) + solverParameter("MaxTimeStep", maxStep, "min")
 					+ solverParameter("NonlinSolverConvCoeff", nonlinCoeff)
 					+ solverParameter("MaxNonlinIter", maxNonlinIter)
 					+ (les.empty() ? std::string() : "\t\t\t<LESSolver>" + les + "</LESSolver>\n"));

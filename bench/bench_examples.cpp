@@ -1,11 +1,13 @@
-// Every shipped example and validation case computed to its end by HygrionSolver on one thread:
-// the two-layer wall (one year), the interior-insulated masonry wall under De Bilt (three years),
-// the timber-frame wall under Chicago (three years), EN 15026 Annex A (one year), HAMSTAD 3
-// (100 days) and 5 (150 days), and the 2D corner under De Bilt (one year). Prints per case the
-// median wall time of the runs (and their range), the integrator's steps (and per simulated hour),
-// its error test and Newton convergence failures, the model evaluations of the integrator and of
-// the Jacobian, and the share of the step-completed work (the post-step algorithm after every
-// step) in the solver's run time, all from the run's log/summary.txt.
+// Every shipped example and validation case computed to its end by HygrionSolver on one thread
+// (or on as many as --threads gives): the two-layer wall (one year), the interior-insulated
+// masonry wall under De Bilt (three years), the timber-frame wall under Chicago (three years),
+// EN 15026 Annex A (one year), HAMSTAD 3 (100 days) and 5 (150 days), and the 2D corner under De
+// Bilt (one year). Prints per case the median wall time of the runs (and their range), the
+// integrator's steps (and per simulated hour), its error test and Newton convergence failures,
+// the model evaluations of the integrator and of the Jacobian, and the share of the
+// step-completed work (the post-step algorithm after every step) in the solver's run time, all
+// from the run's log/summary.txt, and the load of the machine (the 1-minute load average) after
+// the case.
 //
 // With two programs given, the program runs each case with both, one after the other, as many
 // times as asked (A B A B ...), so that a change is measured against the build before it on the
@@ -15,9 +17,9 @@
 // The folder of the runs is removed at the end unless the environment variable BENCH_KEEP_FOLDER
 // is set.
 //
-// Usage: bench_examples [--runs=N] [--case=TEXT] [HygrionSolver [other HygrionSolver]]
-//        (defaults: 3 runs, every case, the HygrionSolver of this build; --case picks the cases
-//        whose name contains TEXT, and may be given more than once)
+// Usage: bench_examples [--runs=N] [--threads=N] [--case=TEXT] [HygrionSolver [other HygrionSolver]]
+//        (defaults: 3 runs, one thread, every case, the HygrionSolver of this build; --case picks
+//        the cases whose name contains TEXT, and may be given more than once)
 
 #include <algorithm>
 #include <chrono>
@@ -27,8 +29,6 @@
 #include <fstream>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "BenchFiles.h"
 
@@ -69,70 +69,49 @@ struct Run {
 };
 
 
-double median(std::vector<double> v) {
-	std::sort(v.begin(), v.end());
-	return v.empty() ? 0 : (v.size() % 2 == 1 ? v[v.size() / 2] : 0.5 * (v[v.size() / 2 - 1] + v[v.size() / 2]));
-}
 
 } // namespace
 
 
 int main(int argc, char * argv[]) {
 	int runs = 3;
+	int threads = 1;
 	std::vector<std::string> solvers;
 	std::vector<std::string> filters;
 	for (int i = 1; i < argc; ++i) {
 		const std::string a = argv[i];
-		if (a.compare(0, 7, "--runs=") == 0)
-			runs = std::max(1, std::atoi(a.c_str() + 7));
-		else if (a.compare(0, 7, "--case=") == 0)
+		if (bench::countOption(a, "--runs=", runs) || bench::countOption(a, "--threads=", threads))
+			continue;
+		if (a.compare(0, 7, "--case=") == 0)
 			filters.push_back(a.substr(7));
 		else if (a.compare(0, 2, "--") == 0) {
-			std::fprintf(stderr, "Unknown option %s.\nUsage: bench_examples [--runs=N] [--case=TEXT] [HygrionSolver "
-								 "[other HygrionSolver]]\n", a.c_str());
+			std::fprintf(stderr, "Unknown option %s.\nUsage: bench_examples [--runs=N] [--threads=N] [--case=TEXT] "
+								 "[HygrionSolver [other HygrionSolver]]\n", a.c_str());
 			return 1;
 		}
 		else
 			solvers.push_back(a);
 	}
-	if (solvers.empty())
-		solvers.push_back(HYGRION_SOLVER);
-	if (solvers.size() > 2) {
-		std::fprintf(stderr, "At most two programs can be compared.\n");
+	if (!bench::checkPrograms(solvers, HYGRION_SOLVER))
 		return 1;
-	}
-	for (const std::string & s : solvers)
-		if (!fs::is_regular_file(s)) {
-			std::fprintf(stderr, "No program %s.\n", s.c_str());
-			return 1;
-		}
 
-	const char * tmp = std::getenv("TMPDIR");
-	const fs::path dir = fs::path(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp")
-						 / ("bench_examples_" + std::to_string(::getpid()));
-	std::error_code ec;
-	fs::create_directories(dir, ec);
-	if (ec) {
-		std::fprintf(stderr, "Cannot create the folder %s: %s\n", dir.c_str(), ec.message().c_str());
+	const fs::path dir = bench::runFolder("bench_examples");
+	if (dir.empty())
 		return 1;
-	}
+	std::error_code ec;
 
 	for (std::size_t k = 0; k < solvers.size(); ++k)
 		std::printf("program %c: %s\n", static_cast<char>('A' + k), solvers[k].c_str());
-	std::printf("one thread, %d run(s) per case and program%s; median wall time of the solver's run (summary.txt)\n\n",
-				runs, solvers.size() > 1 ? ", alternating" : "");
-	std::printf("%-34s %2s %9s %15s %9s %7s %8s %8s %10s %10s %8s\n", "case", "", "wall [s]", "range [s]", "steps",
-				"per h", "err.test", "conv.", "rhs", "rhs (Jac)", "step-c.");
+	std::printf("%d thread(s), %d run(s) per case and program%s; median wall time of the solver's run (summary.txt)\n\n",
+				threads, runs, solvers.size() > 1 ? ", alternating" : "");
+	std::printf("%-34s %2s %9s %15s %9s %7s %8s %8s %10s %10s %8s %5s\n", "case", "", "wall [s]", "range [s]", "steps",
+				"per h", "err.test", "conv.", "rhs", "rhs (Jac)", "step-c.", "load");
 
 	int result = 0;
 	unsigned int cases = 0;
 	for (const Case & c : CASES) {
-		if (!filters.empty() && std::none_of(filters.begin(), filters.end(), [&](const std::string & f) {
-				return std::string(c.m_name).find(f) != std::string::npos;
-			}))
-		{
+		if (!bench::picked(filters, c.m_name))
 			continue;
-		}
 		++cases;
 		const fs::path project = fs::path(HYGRION_BUILD_EXAMPLES_DIR) / c.m_folder / c.m_project;
 		std::vector<std::vector<Run> > figures(solvers.size());
@@ -140,7 +119,8 @@ int main(int argc, char * argv[]) {
 			for (std::size_t k = 0; k < solvers.size(); ++k) {
 				const fs::path out = dir / (std::string(c.m_folder) + "_" + static_cast<char>('A' + k));
 				fs::remove_all(out, ec);
-				const std::string command = "'" + solvers[k] + "' --verbosity-level=0 --num-threads=1 --output-dir='"
+				const std::string command = "'" + solvers[k] + "' --verbosity-level=0 --num-threads="
+											+ std::to_string(threads) + " --output-dir='"
 											+ out.string() + "' '" + project.string() + "' >/dev/null 2>&1";
 				if (std::system(command.c_str()) != 0) {
 					std::fprintf(stderr, "HygrionSolver failed: %s\n", command.c_str());
@@ -172,9 +152,10 @@ int main(int argc, char * argv[]) {
 						  *std::max_element(times.begin(), times.end()));
 			// the counts are those of the last run (every run of one program takes the same steps)
 			const Run & last = f.back();
-			std::printf("%-34s %2c %9.2f %15s %9.0f %7.2f %8.0f %8.0f %10.0f %10.0f %6.1f %%\n", k == 0 ? c.m_name : "",
-						static_cast<char>('A' + k), median(times), range, last.m_steps, last.m_steps / c.m_hours,
-						last.m_errorTestFails, last.m_convergenceFails, last.m_rhs, last.m_jacobianRhs, median(shares));
+			std::printf("%-34s %2c %9.2f %15s %9.0f %7.2f %8.0f %8.0f %10.0f %10.0f %6.1f %% %5.1f\n",
+						k == 0 ? c.m_name : "", static_cast<char>('A' + k), bench::median(times), range, last.m_steps,
+						last.m_steps / c.m_hours, last.m_errorTestFails, last.m_convergenceFails, last.m_rhs,
+						last.m_jacobianRhs, bench::median(shares), bench::loadAverage());
 		}
 		if (solvers.size() == 2 && figures[0].size() == static_cast<std::size_t>(runs)
 			&& figures[1].size() == static_cast<std::size_t>(runs))

@@ -21,9 +21,14 @@
 // prints the time of the step-completed work (the post-step algorithm after every step, which the
 // frost assessment's time integral needs) and of the output writing, as shares of the run.
 //
-// Usage: bench_hygrothermal [--climate=DeBilt] [years [RelTol [MaxTimeStep in min [LESSolver
-//        [NonlinSolverConvCoeff [MaxNonlinIter]]]]]]
-//        (defaults 10, 1e-4, 60, automatic choice, automatic from RelTol, 3)
+// The bench's own settings are RelTol 1e-4 and MaxTimeStep 60 min, not the defaults of a user's
+// project (RelTol 1e-5, MaxTimeStep 30 min): with --user-defaults the two are left out of the
+// project, and the run takes the defaults a new project gets.
+//
+// Usage: bench_hygrothermal [--climate=DeBilt] [--user-defaults] [years [RelTol [MaxTimeStep in min
+//        [LESSolver [NonlinSolverConvCoeff [MaxNonlinIter]]]]]]
+//        (defaults 10, 1e-4, 60, automatic choice, automatic from RelTol, 3; with --user-defaults
+//        RelTol and MaxTimeStep are not given, "auto" leaves out any of them)
 
 #include <algorithm>
 #include <chrono>
@@ -75,21 +80,31 @@ std::string optionalArgument(int argc, char * argv[], int k) {
 
 
 int main(int argc, char * argv[]) {
-	// the option first, then the positional arguments
+	// the options first, then the positional arguments
 	bool deBilt = false;
-	if (argc > 1 && std::string(argv[1]).compare(0, 10, "--climate=") == 0) {
-		const std::string climate = argv[1] + 10;
-		if (climate != "DeBilt") {
-			std::fprintf(stderr, "Unknown climate '%s' (only DeBilt).\n", climate.c_str());
+	bool userDefaults = false;
+	while (argc > 1 && std::string(argv[1]).compare(0, 2, "--") == 0) {
+		const std::string option = argv[1];
+		if (option.compare(0, 10, "--climate=") == 0) {
+			if (option.substr(10) != "DeBilt") {
+				std::fprintf(stderr, "Unknown climate '%s' (only DeBilt).\n", option.c_str() + 10);
+				return 1;
+			}
+			deBilt = true;
+		}
+		else if (option == "--user-defaults")
+			userDefaults = true;
+		else {
+			std::fprintf(stderr, "Unknown option %s.\n", option.c_str());
 			return 1;
 		}
-		deBilt = true;
 		--argc;
 		++argv;
 	}
 	const int years = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
-	const std::string relTol = argc > 2 ? argv[2] : "1e-4";
-	const std::string maxStep = argc > 3 ? argv[3] : "60";
+	// empty: not written to the project, the default of a project applies
+	const std::string relTol = argc > 2 ? optionalArgument(argc, argv, 2) : userDefaults ? "" : "1e-4";
+	const std::string maxStep = argc > 3 ? optionalArgument(argc, argv, 3) : userDefaults ? "" : "60";
 	const std::string les = optionalArgument(argc, argv, 4);
 	const std::string nonlinCoeff = optionalArgument(argc, argv, 5);
 	const std::string maxNonlinIter = optionalArgument(argc, argv, 6);
@@ -137,11 +152,13 @@ int main(int argc, char * argv[]) {
 		std::printf("Hygrothermal wall, %u elements, %u unknowns, %d years of hourly climate (%s), 1 thread\n",
 					m.m_nElements, m.m_n, years, deBilt ? "De Bilt 2000 with rain and radiation, the example's "
 														  "outputs and assessments" : "synthetic, no outputs");
-		std::printf("  integrator %s, linear solver %s, RelTol %s, MaxTimeStep %s min\n",
-					framework.m_integrator->identifier(), les.empty() ? "automatic" : les.c_str(), relTol.c_str(), maxStep.c_str());
 		{
 			typedef HYGRION::SolverSettings SS;
 			const KOR::Parameter * para = m.m_project.m_init.m_solverSettings.m_para;
+			std::printf("  integrator %s, linear solver %s, RelTol %g%s, MaxTimeStep %g min%s\n",
+						framework.m_integrator->identifier(), les.empty() ? "automatic" : les.c_str(),
+						para[SS::P_REL_TOL].value, relTol.empty() ? " (default)" : "",
+						para[SS::P_MAX_TIME_STEP].value / 60, maxStep.empty() ? " (default)" : "");
 			std::printf("  NonlinSolverConvCoeff %g%s, MaxNonlinIter %g\n", para[SS::P_NONLIN_SOLVER_CONV_COEFF].value,
 						nonlinCoeff.empty() ? " (automatic)" : "", para[SS::P_MAX_NONLIN_ITER].value);
 		}

@@ -5,11 +5,13 @@
 // (every element updated) and setY + ydot (every element changed) on 1, 2 and 4 threads (or the
 // thread counts given as arguments); prints microseconds per evaluation (best of 7 rounds of 100),
 // the speed-ups over the first thread count and whether the derivatives of all thread counts
-// agree bit for bit. The team is the requested one whatever the model's size (the model's smallest
-// share per thread is lifted); the model's own choice for 4 threads is printed at the end.
+// agree bit for bit. The team is the requested one whatever the model's size and the processors
+// (the model's smallest share per thread and its cap at the processors are lifted); the model's
+// own choice for 4 threads is printed at the end.
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -306,6 +308,7 @@ int main(int argc, char * argv[]) {
 		std::unique_ptr<ModelImpl> m(new ModelImpl);
 		setupWall(*m, dir);
 		m->m_minElementsPerThread = 1;
+		m->m_processors = UINT_MAX;
 		const std::vector<double> y1 = wallStates(*m, 0);
 		const std::vector<double> y2 = wallStates(*m, 0.5);
 		std::vector<double> ydot(m->m_n);
@@ -359,6 +362,7 @@ int main(int argc, char * argv[]) {
 		}
 		std::printf("derivatives on all thread counts %s\n", identical ? "identical" : "DIFFERENT");
 		m->m_minElementsPerThread = ModelImpl::MIN_ELEMENTS_PER_THREAD;
+		m->m_processors = static_cast<unsigned int>(omp_get_num_procs());
 		omp_set_num_threads(4);
 		std::printf("team of the model for 4 threads: %u (at least %u elements per thread)\n",
 					m->evaluationTeamSize(), ModelImpl::MIN_ELEMENTS_PER_THREAD);
@@ -379,7 +383,8 @@ int main(int argc, char * argv[]) {
 // set up from a project file with the example's materials (masonry in columns 0-79, insulating
 // plaster in columns 80-99; 2.5 mm x 1 cm cells) and constant surface heat and vapour exchange on
 // both sides. Times setTime + ydot and setY + ydot (every element changed) on the same thread
-// counts and checks that the derivatives of all thread counts agree bit for bit.
+// counts, with the requested team whatever the model's size, and checks that the derivatives of
+// all thread counts agree bit for bit.
 
 #include <filesystem>
 #include <fstream>
@@ -494,6 +499,9 @@ int benchHygrothermalWall(const std::vector<int> & threadCounts) {
 		model.setupDirectories(args, args.m_executablePath, args.m_projectFile);
 		model.init(args);
 		ModelImpl & m = *ModelImpl::m_self;
+		// the requested team whatever the model's and the machine's size, as in the first part
+		m.m_minElementsPerThread = 1;
+		m.m_processors = UINT_MAX;
 		if (m.m_nEquations != 2 || m.m_nElements != NX * NY)
 			throw KOR::Exception("Unexpected model: " + std::to_string(m.m_nEquations) + " equations, "
 								 + std::to_string(m.m_nElements) + " elements.", "[benchHygrothermalWall]");

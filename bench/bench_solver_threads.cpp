@@ -1,11 +1,20 @@
-// HygrionSolver on 1, 2, 4 and 8 threads on a wall of the examples' materials under the De Bilt
-// climate with driving rain (outer side west, WTA indoor climate inside): 400 mm masonry with
-// 60 mm calcium silicate insulation, 1 m high, the insulation interrupted in the middle tenth of
-// the height by masonry through the whole wall (a thermal bridge). Grids: 1D with 50 elements
-// over one year; 2D with 2 000 (50 x 40), 2 160 (54 x 40), 10 000 (100 x 100) and 40 000
-// (200 x 200) elements over some days of January (the automatic choice of the linear equation
-// solver: GMRES or BiCGStab with ILU). Prints per grid and thread count the best wall time, its range over the repetitions, the
-// speed-up against one thread and the number of steps.
+// HygrionSolver on 1, 2, 4 and 8 threads on the shipped 2D example Corner2D_DeBilt (1 040
+// elements, 30 days of De Bilt from January) and on a wall of the examples' materials under the
+// De Bilt climate with driving rain (outer side west, WTA indoor climate inside): 400 mm masonry
+// with 60 mm calcium silicate insulation, 1 m high, the insulation interrupted in the middle tenth
+// of the height by masonry through the whole wall (a thermal bridge), on grids of 500 (25 x 20),
+// 1 000 (50 x 20), 2 000 (50 x 40), 5 000 (100 x 50), 10 000 (100 x 100) and 20 000 (200 x 100)
+// elements over some days of January (the automatic choice of the linear equation solver: GMRES
+// or BiCGStab with ILU), and in 1D (50 elements) over a year. Prints per case, program and thread
+// count the median wall time of the runs (and their range), the processor time of the solver
+// (user and system; equal to the wall time when only one thread works), the speed-up against one
+// thread of the same program, the integrator's steps and the elements per thread, and the load
+// of the machine (the 1-minute load average) when the figure was taken. The head names the
+// processors the program may run on (taskset).
+//
+// With two programs given, each case and thread count runs with both, one after the other (A B A B
+// ...), so that a change is measured against the build before it on the same machine at the same
+// time; every run of B must then write the files of A.
 //
 // The program fails (exit code 1) when a run fails or when a thread count writes other output
 // files (but for the time of creation in each file's head) or other restart data than one thread:
@@ -13,9 +22,11 @@
 //
 // The folder of the runs is removed at the end unless the environment variable BENCH_KEEP_FOLDER is set.
 //
-// Usage: bench_solver_threads [repetitions, default 1 [largest thread count, default 8
-//                             [HygrionSolver program, default the one of this build
-//                             [folder for the runs, default TMPDIR or /tmp]]]]
+// Usage: bench_solver_threads [--runs=N] [--threads=LIST] [--case=TEXT] [--days=D]
+//                             [HygrionSolver [other HygrionSolver]]
+//        (defaults: 1 run, threads 1,2,4,8, every case, each case's days, the HygrionSolver of this
+//        build; --case picks the cases whose name contains TEXT and may be given more than once;
+//        --days sets the simulated days of every case; the folder of the runs is TMPDIR or /tmp)
 
 #include <algorithm>
 #include <chrono>
@@ -27,6 +38,8 @@
 #include <string>
 #include <vector>
 
+#include <sched.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "BenchFiles.h"
@@ -35,8 +48,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using bench::contentWithoutCreation;
 using bench::fileContent;
+using bench::loadAverage;
 using bench::sameResults;
 using bench::summaryValue;
 
@@ -159,21 +172,117 @@ std::string projectText(unsigned int nx, unsigned int ny, unsigned int days) {
 }
 
 
+/*! The processors this program (and the solvers it starts) may run on, as a list such as "0-3". */
+std::string allowedProcessors(int & count) {
+	cpu_set_t set;
+	CPU_ZERO(&set);
+	count = 0;
+	if (sched_getaffinity(0, sizeof(set), &set) != 0)
+		return "?";
+	std::string text;
+	for (int c = 0; c < CPU_SETSIZE; ++c) {
+		if (!CPU_ISSET(c, &set))
+			continue;
+		++count;
+		int last = c;
+		while (last + 1 < CPU_SETSIZE && CPU_ISSET(last + 1, &set))
+			++last;
+		text += (text.empty() ? "" : ",") + std::to_string(c) + (last > c ? "-" + std::to_string(last) : "");
+		count += last - c;
+		c = last;
+	}
+	return text;
+}
+
+
+
+
+/*! Processor time (user and system, s) of the finished children of this process so far. */
+double childrenProcessorTime() {
+	struct rusage usage;
+	getrusage(RUSAGE_CHILDREN, &usage);
+	return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+		   + 1e-6 * static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
+}
+
+
+/*! The shipped 2D example over 'days' days from its start. */
+std::string cornerProjectText(unsigned int days) {
+	const fs::path example = fs::path(HYGRION_BUILD_EXAMPLES_DIR) / "Corner2D_DeBilt" / "masonry_corner_2D.h6p";
+	std::string text = fileContent(example);
+	const std::string end = "<KOR:Parameter name=\"End\" unit=\"a\">1</KOR:Parameter>";
+	const std::size_t pos = text.find(end);
+	if (pos == std::string::npos)
+		return std::string();
+	return text.replace(pos, end.size(), "<KOR:Parameter name=\"End\" unit=\"d\">" + std::to_string(days)
+						+ "</KOR:Parameter>");
+}
+
+
+/*! One case: the example (nx 0) or a wall of nx x ny elements, over 'days' days. */
+struct Case {
+	const char *	m_name;
+	unsigned int	m_nx;
+	unsigned int	m_ny;
+	unsigned int	m_days;
+	unsigned int	m_elements;
+};
+
+const Case CASES[] = {
+	{"Corner2D_DeBilt, 1 040 elements", 0, 0, 30, 1040},
+	{"1D wall, 50 elements", 50, 1, 365, 50},
+	{"2D wall, 500 elements (25 x 20)", 25, 20, 60, 500},
+	{"2D wall, 1 000 elements (50 x 20)", 50, 20, 30, 1000},
+	{"2D wall, 2 000 elements (50 x 40)", 50, 40, 14, 2000},
+	{"2D wall, 5 000 elements (100 x 50)", 100, 50, 6, 5000},
+	{"2D wall, 10 000 elements (100 x 100)", 100, 100, 3, 10000},
+	{"2D wall, 20 000 elements (200 x 100)", 200, 100, 2, 20000},
+};
+
 } // namespace
 
 
 int main(int argc, char * argv[]) {
-	const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1;
-	const int maxThreads = argc > 2 ? std::max(1, std::atoi(argv[2])) : 8;
-	const std::string solver = argc > 3 ? argv[3] : HYGRION_SOLVER;
-	const char * tmp = std::getenv("TMPDIR");
-	const fs::path base = argc > 4 ? fs::path(argv[4]) : fs::path(tmp != nullptr ? tmp : "/tmp");
-	const fs::path dir = base / ("bench_solver_threads_" + std::to_string(::getpid()));
+	int runs = 1;
+	int days = 0;
+	std::vector<int> threadCounts = {1, 2, 4, 8};
+	std::vector<std::string> solvers;
+	std::vector<std::string> filters;
+	for (int i = 1; i < argc; ++i) {
+		const std::string a = argv[i];
+		if (bench::countOption(a, "--runs=", runs) || bench::countOption(a, "--days=", days))
+			continue;
+		if (a.compare(0, 7, "--case=") == 0)
+			filters.push_back(a.substr(7));
+		else if (a.compare(0, 10, "--threads=") == 0) {
+			threadCounts.clear();
+			std::istringstream list(a.substr(10));
+			std::string item;
+			while (std::getline(list, item, ','))
+				if (std::atoi(item.c_str()) > 0)
+					threadCounts.push_back(std::atoi(item.c_str()));
+			if (threadCounts.empty() || threadCounts.front() != 1) {
+				std::fprintf(stderr, "--threads= needs a list of thread counts that begins with 1.\n");
+				return 1;
+			}
+		}
+		else if (a.compare(0, 2, "--") == 0) {
+			std::fprintf(stderr, "Unknown option %s.\nUsage: bench_solver_threads [--runs=N] [--threads=LIST] "
+								 "[--case=TEXT] [--days=D] [HygrionSolver [other HygrionSolver]]\n", a.c_str());
+			return 1;
+		}
+		else
+			solvers.push_back(a);
+	}
+	if (!bench::checkPrograms(solvers, HYGRION_SOLVER))
+		return 1;
+
+	const fs::path dir = bench::runFolder("bench_solver_threads");
+	if (dir.empty())
+		return 1;
 	const fs::path example = fs::path(HYGRION_BUILD_EXAMPLES_DIR) / "Corner2D_DeBilt";
 	std::error_code ec;
-	fs::create_directories(dir, ec);
-	if (!ec)
-		fs::create_directory_symlink(example / "materials", dir / "materials", ec);
+	fs::create_directory_symlink(example / "materials", dir / "materials", ec);
 	if (!ec)
 		fs::create_directory_symlink(example / "climate", dir / "climate", ec);
 	if (ec) {
@@ -181,56 +290,94 @@ int main(int argc, char * argv[]) {
 		return 1;
 	}
 
-	const struct { const char * name; unsigned int nx, ny, days; } grids[] = {
-		{"1D, 50 elements", 50, 1, 365},
-		{"2D, 2 000 elements (50 x 40)", 50, 40, 14},
-		{"2D, 2 160 elements (54 x 40)", 54, 40, 14},
-		{"2D, 10 000 elements (100 x 100)", 100, 100, 4},
-		{"2D, 40 000 elements (200 x 200)", 200, 200, 1},
-	};
-	std::vector<int> threadCounts;
-	for (int t = 1; t <= maxThreads; t *= 2)
-		threadCounts.push_back(t);
+	int processors = 0;
+	const std::string allowed = allowedProcessors(processors);
+	for (std::size_t k = 0; k < solvers.size(); ++k)
+		std::printf("program %c: %s\n", static_cast<char>('A' + k), solvers[k].c_str());
+	std::printf("in %s; %d run(s) per case, thread count and program%s; median wall time of the runs\n"
+				"processors allowed: %s (%d of %d on the machine); load: 1-minute load average of the machine\n\n",
+				dir.c_str(), runs, solvers.size() > 1 ? ", alternating" : "", allowed.c_str(), processors,
+				static_cast<int>(::sysconf(_SC_NPROCESSORS_ONLN)));
+	std::printf("%-38s %5s %2s %7s %7s %9s %15s %9s %9s %7s %6s\n", "case", "days", "", "threads", "el./th.",
+				"wall [s]", "range [s]", "cpu [s]", "speed-up", "steps", "load");
 
-	std::printf("HygrionSolver: %s\nin %s, %d repetition(s), best time of each\n\n", solver.c_str(), dir.c_str(),
-				repetitions);
-	std::printf("%-34s %5s %8s %7s %10s %18s %9s\n", "grid", "days", "threads", "steps", "wall [s]", "range [s]",
-				"speed-up");
-	for (const auto & g : grids) {
-		const std::string name = "wall_" + std::to_string(g.nx) + "x" + std::to_string(g.ny);
+	int result = 0;
+	unsigned int cases = 0;
+	for (const Case & c : CASES) {
+		if (!bench::picked(filters, c.m_name))
+			continue;
+		++cases;
+		const unsigned int caseDays = days > 0 ? static_cast<unsigned int>(days) : c.m_days;
+		const std::string name = c.m_nx == 0 ? std::string("corner") : "wall_" + std::to_string(c.m_nx) + "x"
+																		   + std::to_string(c.m_ny);
 		const fs::path project = dir / (name + ".h6p");
-		std::ofstream(project) << projectText(g.nx, g.ny, g.days);
-		double oneThread = 0;
+		const std::string text = c.m_nx == 0 ? cornerProjectText(caseDays) : projectText(c.m_nx, c.m_ny, caseDays);
+		if (text.empty()) {
+			std::fprintf(stderr, "The example project has changed: no end of one year.\n");
+			result = 1;
+			break;
+		}
+		std::ofstream(project) << text;
+		std::vector<double> oneThread(solvers.size(), 0);
 		for (int threads : threadCounts) {
-			std::vector<double> times;
-			const std::string outputDir = name + "_" + std::to_string(threads);
-			for (int r = 0; r < repetitions; ++r) {
-				const std::string command = "'" + solver + "' --verbosity-level=0 --num-threads=" + std::to_string(threads)
-											+ " --output-dir=" + outputDir + " '" + project.string() + "' >/dev/null 2>&1";
-				const auto start = std::chrono::steady_clock::now();
-				const int rc = std::system(command.c_str());
-				times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-				if (rc != 0) {
-					std::fprintf(stderr, "HygrionSolver failed (%d): %s\n", rc, command.c_str());
-					return 1;
+			std::vector<std::vector<double> > times(solvers.size()), cpu(solvers.size());
+			std::vector<double> steps(solvers.size(), 0), loads(solvers.size(), 0);
+			for (int r = 0; r < runs && result == 0; ++r) {
+				for (std::size_t k = 0; k < solvers.size(); ++k) {
+					const std::string outputDir = name + "_" + std::to_string(threads) + static_cast<char>('A' + k);
+					fs::remove_all(dir / outputDir, ec);
+					const std::string command = "'" + solvers[k] + "' --verbosity-level=0 --num-threads="
+												+ std::to_string(threads) + " --output-dir=" + outputDir + " '"
+												+ project.string() + "' >/dev/null 2>&1";
+					const double cpuBefore = childrenProcessorTime();
+					const auto start = std::chrono::steady_clock::now();
+					const int rc = std::system(command.c_str());
+					times[k].push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+					cpu[k].push_back(childrenProcessorTime() - cpuBefore);
+					loads[k] = loadAverage();
+					if (rc != 0) {
+						std::fprintf(stderr, "HygrionSolver failed (%d): %s\n", rc, command.c_str());
+						result = 1;
+						break;
+					}
+					steps[k] = summaryValue(dir / outputDir, "IntegratorSteps");
 				}
 			}
-			const double best = *std::min_element(times.begin(), times.end());
-			const double worst = *std::max_element(times.begin(), times.end());
-			if (threads == 1)
-				oneThread = best;
-			char range[64];
-			std::snprintf(range, sizeof range, "%.2f to %.2f", best, worst);
-			std::printf("%-34s %5u %8d %7.0f %10.2f %18s %9.2f\n", g.name, g.days, threads,
-						summaryValue(dir / outputDir, "IntegratorSteps"), best, range, oneThread / best);
-			std::fflush(stdout);
-			if (threads != 1 && !sameResults(dir / (name + "_1"), dir / outputDir))
-				return 1;
+			if (result != 0)
+				break;
+			for (std::size_t k = 0; k < solvers.size(); ++k) {
+				const double wall = bench::median(times[k]);
+				if (threads == 1)
+					oneThread[k] = wall;
+				char range[64];
+				std::snprintf(range, sizeof range, "%.2f to %.2f", *std::min_element(times[k].begin(), times[k].end()),
+							  *std::max_element(times[k].begin(), times[k].end()));
+				std::printf("%-38s %5u %2c %7d %7u %9.2f %15s %9.2f %9.2f %7.0f %6.1f\n", k == 0 && threads == 1 ? c.m_name : "",
+							caseDays, static_cast<char>('A' + k), threads, c.m_elements / static_cast<unsigned int>(threads),
+							wall, range, bench::median(cpu[k]), oneThread[k] / wall, steps[k], loads[k]);
+				std::fflush(stdout);
+				const std::string outputDir = name + "_" + std::to_string(threads) + static_cast<char>('A' + k);
+				if (threads != 1 && !sameResults(dir / (name + "_1" + static_cast<char>('A' + k)), dir / outputDir))
+					result = 1;
+				if (k == 1 && !sameResults(dir / (name + "_" + std::to_string(threads) + "A"), dir / outputDir))
+					result = 1;
+			}
+			if (result != 0)
+				break;
 		}
+		if (result != 0)
+			break;
 	}
-	std::printf("\nEvery thread count wrote the output files and restart data of one thread.\n");
-	// the projects stay for further runs when asked for
+	if (cases == 0) {
+		std::fprintf(stderr, "No case's name contains what --case gives.\n");
+		result = 1;
+	}
+	if (result == 0)
+		std::printf("\nEvery thread count%s wrote the output files and restart data of one thread.\n",
+					solvers.size() > 1 ? " of both programs" : "");
 	if (std::getenv("BENCH_KEEP_FOLDER") == nullptr)
 		fs::remove_all(dir, ec);
-	return 0;
+	else
+		std::printf("\nThe runs are in %s.\n", dir.c_str());
+	return result;
 }

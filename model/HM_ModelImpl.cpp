@@ -1,10 +1,13 @@
 #include "HM_ModelImpl.h"
 #include "HM_RestartFingerprint.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
 #include <utility>
+
+#include <omp.h>
 
 #include <KOR_Constants.h>
 #include <KOR_Exception.h>
@@ -54,7 +57,9 @@ void resolveMovedDatabases(std::map<std::string, KOR::Path> & placeholders, cons
 ModelImpl::SelfPointer ModelImpl::m_self;
 
 
-ModelImpl::ModelImpl() {
+ModelImpl::ModelImpl() :
+	m_processors(static_cast<unsigned int>(std::max(1, omp_get_num_procs())))
+{
 	// the very last step: from now on every module reaches this model
 	m_self = this;
 }
@@ -274,6 +279,14 @@ void ModelImpl::setupCalculation(const HYGRION::ArgParser & args) {
 									 .arg(conservedQuantityName(static_cast<unsigned int>(i % m_nEquations)))
 									 .arg(elementText(element)).arg(m_y0[i]), FUNC_ID);
 			}
+
+		// the team may be smaller than the thread count asked for (evaluationTeamSize())
+		const int threads = omp_get_max_threads();
+		if (threads > 1)
+			KOR::KOR_Message(KOR::FormatString("Model evaluation on %1 of %2 thread(s): %3 elements, at least %4 per "
+											   "thread, %5 processor(s).\n").arg(evaluationTeamSize()).arg(threads)
+							 .arg(m_nElements).arg(m_minElementsPerThread).arg(m_processors),
+							 KOR::MSG_PROGRESS, FUNC_ID, 1);
 
 		KOR::KOR_Message("Input value checks\n", KOR::MSG_PROGRESS, FUNC_ID, 1);
 		{

@@ -507,8 +507,9 @@ public:
 	static void workRange(unsigned int n, unsigned int threads, unsigned int thread, unsigned int & begin,
 						  unsigned int & end);
 	/*! The team size of the run: the OpenMP team size (omp_get_max_threads()), reduced so that
-		every thread gets at least m_minElementsPerThread elements; 1 for a small model, whose
-		evaluation then runs on the calling thread without a parallel region and its barriers.
+		every thread gets at least m_minElementsPerThread elements and to the processors the
+		process may run on (m_processors); 1 for a small model, whose evaluation then runs on the
+		calling thread without a parallel region and its barriers.
 		ydot() hands the same size to the sparse products of the linear solvers
 		(kornum_spmat_set_team_size()): a team whose size changes from one region to the next
 		costs the OpenMP runtime far more than either region's work.
@@ -1177,8 +1178,18 @@ public:
 		it the barriers of a team cost more than the thread's share of the work saves.
 	*/
 	unsigned int								m_minElementsPerThread = MIN_ELEMENTS_PER_THREAD;
-	/*! Default of m_minElementsPerThread, measured with bench/bench_model. */
-	static constexpr unsigned int				MIN_ELEMENTS_PER_THREAD = 1000;
+	/*! Default of m_minElementsPerThread. Measured with bench/bench_model (the heat and moisture
+		balance of 100 x 1 to 100 x 50 elements, one evaluation, on 1 to 4 threads of 4 processors):
+		a thread more pays down to about 50 elements per thread (100 elements: 1.3 times as fast
+		on 2 threads, 1.7 on 3, 1.1 on 4); twice that leaves a margin for the work of a run
+		outside the evaluation. bench/bench_solver_threads gives the whole runs.
+	*/
+	static constexpr unsigned int				MIN_ELEMENTS_PER_THREAD = 100;
+	/*! The processors the process may run on (omp_get_num_procs(), which follows the affinity
+		mask): a team larger than that waits at every barrier for a thread that is not running
+		(8 threads on 4 processors took 1.4 to 11 times as long as 4 in bench/bench_model).
+	*/
+	unsigned int								m_processors;
 
 	/*! A face of an element in the divergence sum: the flux slots of its side and its area,
 		negated for an upper face (x, y or z upper), whose fluxes leave the element.

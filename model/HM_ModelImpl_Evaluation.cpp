@@ -79,7 +79,7 @@ void ModelImpl::workRange(unsigned int n, unsigned int threads, unsigned int thr
 unsigned int ModelImpl::evaluationTeamSize() const {
 	const unsigned int threads = static_cast<unsigned int>(std::max(1, omp_get_max_threads()));
 	const unsigned int perThread = std::max(1u, m_minElementsPerThread);
-	return std::max(1u, std::min(threads, m_nElements / perThread));
+	return std::max(1u, std::min({threads, std::max(1u, m_processors), m_nElements / perThread}));
 }
 
 

@@ -21,6 +21,7 @@
 #include <KOR_InputOutput.h>
 #include <KOR_MessageHandler.h>
 #include <KOR_NotificationHandler.h>
+#include <KOR_NumberText.h>
 #include <KOR_StringUtils.h>
 #include <KOR_Unit.h>
 #include <KOR_Version.h>
@@ -57,25 +58,19 @@ const std::size_t WRITE_CHUNK = 1 << 16;
 // *** Text output ***
 
 void appendUInt(std::string & s, unsigned long long v) {
-	char buf[24];
-	const std::to_chars_result r = std::to_chars(buf, buf + sizeof(buf), v);
-	s.append(buf, r.ptr);
+	KOR::append_unsigned(s, v);
 }
 
 /*! The number in general notation with 'precision' significant digits, as a stream in the
 	"C" locale writes it with that precision (printf's %g).
 */
 void appendDouble(std::string & s, double v, int precision) {
-	char buf[64];
-	const std::to_chars_result r = std::to_chars(buf, buf + sizeof(buf), v, std::chars_format::general, precision);
-	s.append(buf, r.ptr);
+	KOR::append_double(s, v, KOR::NN_GENERAL, precision);
 }
 
 /*! Pads the text from 'fieldStart' on with blanks to 'width' characters (left alignment). */
 void padField(std::string & s, std::size_t fieldStart, std::size_t width) {
-	const std::size_t len = s.size() - fieldStart;
-	if (len < width)
-		s.append(width - len, ' ');
+	KOR::pad_left_aligned(s, fieldStart, width);
 }
 
 void appendUIntField(std::string & s, unsigned long long v, std::size_t width) {

@@ -266,6 +266,8 @@ void ResFile::clear() {
 	resetRowSource();
 	m_writeTimeUnit = KOR::Unit();
 	m_writeTimeUnitValid = false;
+	m_rowNotation = KOR::NN_GENERAL;
+	m_rowPrecision = 6;
 }
 
 
@@ -401,7 +403,7 @@ void ResFile::writeHeader() const {
 	out->write(header.data(), static_cast<std::streamsize>(header.size()));
 	out->flush();
 	const int err = errno;
-	applyNumberFormat(*out);
+	applyNumberFormat();
 	m_ofstream = std::move(out);
 	prepareTimeConversion();
 	if (!m_ofstream->good())
@@ -515,7 +517,7 @@ void ResFile::writeData(const std::string & header, std::size_t count, unsigned 
 		opened = true;
 		out.imbue(std::locale::classic());
 		out.write(header.data(), static_cast<std::streamsize>(header.size()));
-		applyNumberFormat(out);
+		applyNumberFormat();
 		for (std::size_t i = 0; i < count; ++i) {
 			try {
 				const double * values = nullptr;
@@ -581,7 +583,7 @@ void ResFile::reopenForWriting(const KOR::Path & path) {
 	if (!out->good())
 		throw KOR::Exception(writeFailure("Couldn't open output file '%1'", fname, errno), FUNC_ID);
 	out->imbue(std::locale::classic());
-	applyNumberFormat(*out);
+	applyNumberFormat();
 	if (lineEndMissing) {
 		out->put('\n');
 		out->flush();
@@ -1212,13 +1214,11 @@ std::string ResFile::headerBytes(std::uint64_t & dataOffset) const {
 }
 
 
-void ResFile::applyNumberFormat(std::ostream & out) const {
-	out.precision(m_precision >= 0 ? m_precision : 6);
+void ResFile::applyNumberFormat() const {
+	m_rowPrecision = m_precision >= 0 ? m_precision : 6;
 	const std::ios_base::fmtflags notation = m_floatFormat & std::ios_base::floatfield;
-	if (notation == std::ios_base::fixed || notation == std::ios_base::scientific)
-		out.setf(notation, std::ios_base::floatfield);
-	else
-		out.unsetf(std::ios_base::floatfield);
+	m_rowNotation = notation == std::ios_base::fixed ? KOR::NN_FIXED
+					: notation == std::ios_base::scientific ? KOR::NN_SCIENTIFIC : KOR::NN_GENERAL;
 }
 
 
@@ -1229,16 +1229,20 @@ void ResFile::writeRow(std::ostream & out, double t, const double * values, unsi
 			out.write(reinterpret_cast<const char *>(values), static_cast<std::streamsize>(sizeof(double) * n));
 		return;
 	}
-	out.setf(std::ios_base::left, std::ios_base::adjustfield);
-	out.width(12);
-	out << t;
-	out.write(" \t", 2);
+	// the characters a stream writes with left alignment in fields of 12 and 15
+	std::string & row = m_rowText;
+	row.clear();
+	KOR::append_double(row, t, m_rowNotation, m_rowPrecision);
+	KOR::pad_left_aligned(row, 0, 12);
+	row += " \t";
 	for (unsigned int v = 0; v < n; ++v) {
-		out.width(15);
-		out << values[v];
-		out.put('\t');
+		const std::size_t start = row.size();
+		KOR::append_double(row, values[v], m_rowNotation, m_rowPrecision);
+		KOR::pad_left_aligned(row, start, 15);
+		row += '\t';
 	}
-	out.put('\n');
+	row += '\n';
+	out.write(row.data(), static_cast<std::streamsize>(row.size()));
 }
 
 } // namespace RESFILE

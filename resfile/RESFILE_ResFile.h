@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include <KOR_NumberText.h>
 #include <KOR_Path.h>
 #include <KOR_Unit.h>
 
@@ -528,8 +529,11 @@ private:
 		offset is the size of the result.
 	*/
 	void appendBinaryHeader(std::string & header) const;
-	/*! Sets the number notation of the text rows on the stream. */
-	void applyNumberFormat(std::ostream & out) const;
+	/*! Takes the number notation and precision of the text rows from m_floatFormat and
+		m_precision: called when the header has been written, so that later changes of the two
+		apply to the next file written.
+	*/
+	void applyNumberFormat() const;
 	/*! Writes one row of n values, the time in the file's unit. */
 	void writeRow(std::ostream & out, double t, const double * values, unsigned int n) const;
 	/*! Converts t from seconds into the file's time unit; throws as appendData(). */
@@ -566,6 +570,11 @@ private:
 	/*! Time unit of appended rows, resolved when writing starts. */
 	mutable KOR::Unit			m_writeTimeUnit;
 	mutable bool				m_writeTimeUnitValid;
+	/*! Notation and precision of written text rows (applyNumberFormat()). */
+	mutable KOR::NumberNotation	m_rowNotation;
+	mutable int					m_rowPrecision;
+	/*! The text of the row being written, kept for its capacity. */
+	mutable std::string			m_rowText;
 };
 
 } // namespace RESFILE

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iomanip>
 
 #include <KOR_Exception.h>
 #include <KOR_FormatString.h>
@@ -572,22 +571,32 @@ void IntegratorADI::writeStatisticsHeader(const KOR::Path & logDir, bool doResta
 void IntegratorADI::writeStatistics() {
 	if (m_statsFile == nullptr)
 		return;
-	std::ostream & out = *m_statsFile;
-	out << std::right << std::fixed << std::setprecision(4)
-		<< std::setw(25) << m_t
-		<< std::setw(10) << m_statNumSteps << '\t'
-		<< std::setw(10) << m_statNumRHSEvals << '\t'
-		<< std::setw(11) << m_statNumJacEvals[X] + m_statNumJacEvals[Y] << '\t'
-		<< std::setw(8) << m_statNumNewtonIters[X] + m_statNumNewtonIters[Y] << '\t'
-		<< std::setw(11) << m_statNumDivergences[X] + m_statNumDivergences[Y] << '\t'
-		<< std::setw(11) << m_statNumConvFails[X] + m_statNumConvFails[Y] << '\t'
-		<< std::setw(11) << m_statNumErrTestFails << '\t'
-		<< std::setw(14) << m_truncError << '\t'
-		<< std::setw(11) << m_residualError << '\t'
-		<< std::setw(14) << m_splitError << '\t';
-	writeStepSize(out, m_dt, 8, 6);
-	out << '\n';
-	out.flush();
+	// no tab between the time and the steps, as in the head of the table
+	std::string row;
+	appendFixed(row, m_t, 4, 25);
+	appendCount(row, m_statNumSteps, 10);
+	row += '\t';
+	appendCount(row, m_statNumRHSEvals, 10);
+	row += '\t';
+	appendCount(row, m_statNumJacEvals[X] + m_statNumJacEvals[Y], 11);
+	row += '\t';
+	appendCount(row, m_statNumNewtonIters[X] + m_statNumNewtonIters[Y], 8);
+	row += '\t';
+	appendCount(row, m_statNumDivergences[X] + m_statNumDivergences[Y], 11);
+	row += '\t';
+	appendCount(row, m_statNumConvFails[X] + m_statNumConvFails[Y], 11);
+	row += '\t';
+	appendCount(row, m_statNumErrTestFails, 11);
+	row += '\t';
+	appendFixed(row, m_truncError, 4, 14);
+	row += '\t';
+	appendFixed(row, m_residualError, 4, 11);
+	row += '\t';
+	appendFixed(row, m_splitError, 4, 14);
+	row += '\t';
+	appendStepSize(row, m_dt, 8, 6);
+	row += '\n';
+	writeStatisticsRow(*m_statsFile, row);
 }
 
 } // namespace STEPRA

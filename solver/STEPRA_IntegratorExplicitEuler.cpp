@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iomanip>
 
 #include <omp.h>
 
@@ -139,13 +138,16 @@ void IntegratorExplicitEuler::writeStatisticsHeader(const KOR::Path & logDir, bo
 void IntegratorExplicitEuler::writeStatistics() {
 	if (m_statsFile == nullptr)
 		return;
-	std::ostream & out = *m_statsFile;
-	out << std::right << std::fixed << std::setprecision(4) << std::setw(25) << m_t << '\t'
-		<< std::setw(7) << m_statNumSteps << '\t'
-		<< std::setw(10) << m_statNumRHSEvals << '\t';
-	writeStepSize(out, m_dt);
-	out << '\n';
-	out.flush();
+	std::string row;
+	appendFixed(row, m_t, 4, 25);
+	row += '\t';
+	appendCount(row, m_statNumSteps, 7);
+	row += '\t';
+	appendCount(row, m_statNumRHSEvals, 10);
+	row += '\t';
+	appendStepSize(row, m_dt);
+	row += '\n';
+	writeStatisticsRow(*m_statsFile, row);
 }
 
 

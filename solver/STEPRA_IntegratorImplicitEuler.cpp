@@ -485,19 +485,26 @@ void IntegratorImplicitEuler::writeStatisticsHeader(const KOR::Path & logDir, bo
 void IntegratorImplicitEuler::writeStatistics() {
 	if (m_statsFile == nullptr)
 		return;
-	std::ostream & out = *m_statsFile;
-	out << std::right << std::fixed << std::setprecision(4)
-		<< std::setw(25) << m_t << '\t'
-		<< std::setw(10) << m_statNumSteps << '\t'
-		<< std::setw(10) << m_statNumRHSEvals << '\t'
-		<< std::setw(11) << m_statNumJacSetups << '\t'
-		<< std::setw(8) << m_statNumNewtonIters << '\t'
-		<< std::setw(11) << m_statNumDivergences << '\t'
-		<< std::setw(11) << m_statNumConvFails << '\t'
-		<< std::setw(11) << m_statNumErrTestFails << '\t';
-	writeStepSize(out, m_dt, 8, 6);
-	out << '\n';
-	out.flush();
+	std::string row;
+	appendFixed(row, m_t, 4, 25);
+	row += '\t';
+	appendCount(row, m_statNumSteps, 10);
+	row += '\t';
+	appendCount(row, m_statNumRHSEvals, 10);
+	row += '\t';
+	appendCount(row, m_statNumJacSetups, 11);
+	row += '\t';
+	appendCount(row, m_statNumNewtonIters, 8);
+	row += '\t';
+	appendCount(row, m_statNumDivergences, 11);
+	row += '\t';
+	appendCount(row, m_statNumConvFails, 11);
+	row += '\t';
+	appendCount(row, m_statNumErrTestFails, 11);
+	row += '\t';
+	appendStepSize(row, m_dt, 8, 6);
+	row += '\n';
+	writeStatisticsRow(*m_statsFile, row);
 }
 
 

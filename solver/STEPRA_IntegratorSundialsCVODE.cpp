@@ -445,19 +445,26 @@ void IntegratorSundialsCVODE::writeStatistics() {
 	const IntegratorSundialsCVODEImpl * impl = m_impl.get();
 	if (impl == nullptr || impl->m_statsFileStream == nullptr || impl->m_statNumSteps == 0)
 		return;
-	std::ostream & out = *impl->m_statsFileStream;
-	out << std::right << std::fixed << std::setprecision(10)
-		<< std::setw(25) << impl->m_t << '\t'
-		<< std::setw(10) << impl->m_statNumSteps << '\t'
-		<< std::setw(10) << impl->m_statNumRhsEvals << '\t'
-		<< std::setw(10) << impl->m_statNumLinSetups << '\t'
-		<< std::setw(8) << impl->m_statNumNIters << '\t'
-		<< std::setw(11) << impl->m_statNumNCFails << '\t'
-		<< std::setw(11) << impl->m_statNumErrFails << '\t'
-		<< std::setw(6) << impl->m_lastOrder << '\t';
-	writeStepSize(out, impl->m_lastStep, 8, 6);
-	out << '\n';
-	out.flush();
+	std::string row;
+	appendFixed(row, impl->m_t, 10, 25);
+	row += '\t';
+	appendCount(row, impl->m_statNumSteps, 10);
+	row += '\t';
+	appendCount(row, impl->m_statNumRhsEvals, 10);
+	row += '\t';
+	appendCount(row, impl->m_statNumLinSetups, 10);
+	row += '\t';
+	appendCount(row, impl->m_statNumNIters, 8);
+	row += '\t';
+	appendCount(row, impl->m_statNumNCFails, 11);
+	row += '\t';
+	appendCount(row, impl->m_statNumErrFails, 11);
+	row += '\t';
+	appendCount(row, impl->m_lastOrder, 6);
+	row += '\t';
+	appendStepSize(row, impl->m_lastStep, 8, 6);
+	row += '\n';
+	writeStatisticsRow(*impl->m_statsFileStream, row);
 }
 
 

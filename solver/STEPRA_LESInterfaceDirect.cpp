@@ -1,6 +1,5 @@
 #include "STEPRA_LESInterfaceDirect.h"
 
-#include <iomanip>
 
 #include <cvode/cvode.h>
 
@@ -33,11 +32,14 @@ void LESInterfaceDirect::writeStatistics(double t) {
 	updateSUNDIALSStatistics();
 	if (m_statsFileStream == nullptr)
 		return;
-	std::ostream & out = *m_statsFileStream;
-	out << std::right << std::fixed << std::setprecision(10) << std::setw(25) << t << '\t'
-		<< std::setw(13) << m_statNumJacEvals << '\t'
-		<< std::setw(13) << m_statNumRHSEvals << '\n';
-	out.flush();
+	std::string row;
+	appendFixed(row, t, 10, 25);
+	row += '\t';
+	appendCount(row, m_statNumJacEvals, 13);
+	row += '\t';
+	appendCount(row, m_statNumRHSEvals, 13);
+	row += '\n';
+	writeStatisticsRow(*m_statsFileStream, row);
 }
 
 

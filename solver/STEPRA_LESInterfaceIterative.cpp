@@ -1,6 +1,5 @@
 #include "STEPRA_LESInterfaceIterative.h"
 
-#include <iomanip>
 
 #include <cvode/cvode_ls.h>
 
@@ -40,15 +39,22 @@ void LESInterfaceIterative::writeStatistics(double t) {
 	updateSUNDIALSStatistics();
 	if (m_statsFileStream == nullptr)
 		return;
-	std::ostream & out = *m_statsFileStream;
-	out << std::right << std::fixed << std::setprecision(10) << std::setw(25) << t
-		<< '\t' << std::setw(10) << m_statNumLinIters
-		<< '\t' << std::setw(10) << m_statNumLinConvFails
-		<< '\t' << std::setw(10) << m_statNumPrecEvals
-		<< '\t' << std::setw(10) << m_statNumPrecSolves
-		<< '\t' << std::setw(13) << m_statNumJacTimesEvals
-		<< '\t' << std::setw(13) << m_statNumRHSEvals << '\n';
-	out.flush();
+	std::string row;
+	appendFixed(row, t, 10, 25);
+	row += '\t';
+	appendCount(row, m_statNumLinIters, 10);
+	row += '\t';
+	appendCount(row, m_statNumLinConvFails, 10);
+	row += '\t';
+	appendCount(row, m_statNumPrecEvals, 10);
+	row += '\t';
+	appendCount(row, m_statNumPrecSolves, 10);
+	row += '\t';
+	appendCount(row, m_statNumJacTimesEvals, 13);
+	row += '\t';
+	appendCount(row, m_statNumRHSEvals, 13);
+	row += '\n';
+	writeStatisticsRow(*m_statsFileStream, row);
 }
 
 

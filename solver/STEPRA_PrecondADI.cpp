@@ -1,7 +1,6 @@
 #include "STEPRA_PrecondADI.h"
 
 #include <algorithm>
-#include <iomanip>
 
 #include <KOR_Exception.h>
 #include <KOR_Path.h>
@@ -154,10 +153,12 @@ std::unique_ptr<std::ofstream> openADIPrecondStatistics(const KOR::Path & logDir
 }
 
 
-void writeADIPrecondStatisticsCells(std::ostream & out, double t, unsigned int jacEvals, unsigned int rhsEvals) {
-	out << std::right << std::fixed << std::setprecision(10) << std::setw(25) << t << '\t'
-		<< std::setw(17) << jacEvals << '\t'
-		<< std::setw(17) << rhsEvals;
+void appendADIPrecondStatisticsCells(std::string & row, double t, unsigned int jacEvals, unsigned int rhsEvals) {
+	appendFixed(row, t, 10, 25);
+	row += '\t';
+	appendCount(row, jacEvals, 17);
+	row += '\t';
+	appendCount(row, rhsEvals, 17);
 }
 
 
@@ -170,11 +171,12 @@ void PrecondADI::writeStatisticsHeader(const KOR::Path & logDir, bool doRestart)
 void PrecondADI::writeStatistics(double t) {
 	if (m_statsFileStream == nullptr)
 		return;
-	std::ostream & out = *m_statsFileStream;
-	writeADIPrecondStatisticsCells(out, t, m_statNumJacEvals, m_statNumRHSEvals);
+	std::string row;
+	appendADIPrecondStatisticsCells(row, t, m_statNumJacEvals, m_statNumRHSEvals);
 	// the weight with no decimals: 0.5 appears as 0
-	out << std::setprecision(0) << std::setw(17) << m_omega << '\n';
-	out.flush();
+	appendFixed(row, m_omega, 0, 17);
+	row += '\n';
+	writeStatisticsRow(*m_statsFileStream, row);
 }
 
 } // namespace STEPRA

@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <KORNUM_BlockTridiagMatrix.h>
@@ -113,7 +114,7 @@ std::unique_ptr<std::ofstream> openADIPrecondStatistics(const KOR::Path & logDir
 /*! The cells of a row up to the model evaluations: the time (fixed, 10 decimals, 25), a tab,
 	the Jacobian evaluations (17), a tab, the model evaluations (17).
 */
-void writeADIPrecondStatisticsCells(std::ostream & out, double t, unsigned int jacEvals, unsigned int rhsEvals);
+void appendADIPrecondStatisticsCells(std::string & row, double t, unsigned int jacEvals, unsigned int rhsEvals);
 
 } // namespace STEPRA
 

@@ -9,6 +9,7 @@
 #include "STEPRA_LESADI.h"
 #include "STEPRA_ModelInterfaceADI.h"
 #include "STEPRA_PrecondADI.h"
+#include "STEPRA_Statistics.h"
 
 namespace STEPRA {
 
@@ -176,9 +177,10 @@ void PrecondADISparse::writeStatisticsHeader(const KOR::Path & logDir, bool doRe
 void PrecondADISparse::writeStatistics(double t) {
 	if (m_statsFileStream == nullptr)
 		return;
-	writeADIPrecondStatisticsCells(*m_statsFileStream, t, m_statNumJacEvals, m_statNumRHSEvals);
-	*m_statsFileStream << '\n';
-	m_statsFileStream->flush();
+	std::string row;
+	appendADIPrecondStatisticsCells(row, t, m_statNumJacEvals, m_statNumRHSEvals);
+	row += '\n';
+	writeStatisticsRow(*m_statsFileStream, row);
 }
 
 } // namespace STEPRA

@@ -1,11 +1,10 @@
 #include "STEPRA_SolverFeedback.h"
 
 #include <iomanip>
-#include <locale>
-#include <sstream>
 
 #include <KOR_MessageHandler.h>
 #include <KOR_MessageHandlerRegistry.h>
+#include <KOR_NumberText.h>
 #include <KOR_Time.h>
 
 #include "STEPRA_ModelInterface.h"
@@ -137,12 +136,14 @@ void SolverFeedback::writeFeedback(double t, bool intermediate) {
 	KOR::KOR_Message(line, KOR::MSG_PROGRESS, "[SolverFeedback::writeFeedback]", 1);
 
 	if (m_progressStream != nullptr && !intermediate && simDelta != 0) {
-		std::ostringstream row;
-		row.imbue(std::locale::classic());
-		row << std::right << std::setprecision(14) << std::setw(15) << t << '\t'
-			<< std::setprecision(7) << std::setw(15) << realTotal << '\t'
-			<< std::setprecision(5) << std::setw(15) << 100 * t / m_tEnd << '\n';
-		*m_progressStream << row.str();
+		std::string row;
+		KOR::append_double_right(row, t, 15, KOR::NN_GENERAL, 14);
+		row += '\t';
+		KOR::append_double_right(row, realTotal, 15, KOR::NN_GENERAL, 7);
+		row += '\t';
+		KOR::append_double_right(row, 100 * t / m_tEnd, 15, KOR::NN_GENERAL, 5);
+		row += '\n';
+		m_progressStream->write(row.data(), static_cast<std::streamsize>(row.size()));
 		m_progressStream->flush();
 	}
 

@@ -9,6 +9,7 @@
 #include <KOR_FormatString.h>
 #include <KOR_MessageHandler.h>
 #include <KOR_MessageHandlerRegistry.h>
+#include <KOR_NumberText.h>
 #include <KOR_Path.h>
 #include <KOR_Time.h>
 
@@ -45,14 +46,35 @@ void writeRightAligned(std::ostream & out, const char * text, int width) {
 
 
 void writeStepSize(std::ostream & out, double dt, int scientificDecimals, int fixedDecimals) {
-	const std::ios_base::fmtflags flags = out.flags();
-	const std::streamsize precision = out.precision();
+	std::string cell;
+	appendStepSize(cell, dt, scientificDecimals, fixedDecimals);
+	out.write(cell.data(), static_cast<std::streamsize>(cell.size()));
+}
+
+
+void appendCount(std::string & row, long long n, int width) {
+	const std::size_t start = row.size();
+	KOR::append_integer(row, n);
+	KOR::pad_right_aligned(row, start, static_cast<std::size_t>(width));
+}
+
+
+void appendFixed(std::string & row, double value, int decimals, int width) {
+	KOR::append_double_right(row, value, static_cast<std::size_t>(width), KOR::NN_FIXED, decimals);
+}
+
+
+void appendStepSize(std::string & row, double dt, int scientificDecimals, int fixedDecimals) {
 	if (dt < 1e-5)
-		out << std::right << std::setw(14) << std::scientific << std::setprecision(scientificDecimals) << dt;
+		KOR::append_double_right(row, dt, 14, KOR::NN_SCIENTIFIC, scientificDecimals);
 	else
-		out << std::right << std::setw(14) << std::fixed << std::setprecision(fixedDecimals) << dt;
-	out.flags(flags);
-	out.precision(precision);
+		KOR::append_double_right(row, dt, 14, KOR::NN_FIXED, fixedDecimals);
+}
+
+
+void writeStatisticsRow(std::ostream & out, const std::string & row) {
+	out.write(row.data(), static_cast<std::streamsize>(row.size()));
+	out.flush();
 }
 
 

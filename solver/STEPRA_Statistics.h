@@ -39,6 +39,21 @@ void writeRightAligned(std::ostream & out, const char * text, int width);
 */
 void writeStepSize(std::ostream & out, double dt, int scientificDecimals = 5, int fixedDecimals = 4);
 
+/*! The cells of a statistics row, composed without a stream: each appends to 'row' what a
+	stream in the classic locale writes right-aligned in 'width' characters.
+	- appendCount: the integer in decimal;
+	- appendFixed: the number in fixed notation with 'decimals' digits after the point;
+	- appendStepSize: a step size as writeStepSize() writes it (14 characters).
+*/
+void appendCount(std::string & row, long long n, int width);
+void appendFixed(std::string & row, double value, int decimals, int width);
+void appendStepSize(std::string & row, double dt, int scientificDecimals = 5, int fixedDecimals = 4);
+
+/*! Writes the composed row to the statistics file and flushes it, so that the file can be
+	watched while the run goes on.
+*/
+void writeStatisticsRow(std::ostream & out, const std::string & row);
+
 /*! A duration of the run metrics: KOR::Time::format_time_difference(seconds, unit, true)
 	right-aligned in 13 characters.
 */

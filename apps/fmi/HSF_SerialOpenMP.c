@@ -23,6 +23,10 @@ int omp_get_thread_num(void) {
 	return 0;
 }
 
+int omp_get_num_procs(void) {
+	return 1;
+}
+
 double omp_get_wtime(void) {
 	struct timespec t;
 	clock_gettime(CLOCK_MONOTONIC, &t);

@@ -2,6 +2,7 @@
 #define EvaluationFixtureH
 
 #include <atomic>
+#include <climits>
 #include <functional>
 #include <map>
 #include <memory>
@@ -340,7 +341,9 @@ inline void setupPhysicsModel(HYGRION_MODEL::ModelImpl & m, Physics & p, unsigne
 {
 	using namespace HYGRION_MODEL;
 	m.m_dirs.m_resultsDir = KOR::Path(resultsDir);
+	// the team asked for, whatever the size of the model and of the machine
 	m.m_minElementsPerThread = 1;
+	m.m_processors = UINT_MAX;
 
 	std::vector<double> x;
 	for (unsigned int i = 0; i < nx; ++i)

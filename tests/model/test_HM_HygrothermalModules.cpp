@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <random>
@@ -186,7 +187,9 @@ TEST_F(HygrothermalModulesTest, KeptFluxesEqualAFullEvaluation) {
 	init(project());
 	ModelImpl & m = *ModelImpl::m_self;
 	ASSERT_EQ(m.m_nEquations, 2u);
+	// the team asked for, whatever the size of the model and of the machine
 	m.m_minElementsPerThread = 1;
+	m.m_processors = UINT_MAX;
 	std::mt19937 random(3);
 	const struct {
 		bool	kirchhoff;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -421,7 +422,9 @@ TEST(HygrothermalWall, PostStepWorkOfTheOutputsAloneWritesWhatTheWholeEvaluation
 			EXPECT_EQ(m.m_postStep.m_withoutTransport, !fluxes);
 			EXPECT_EQ(m.m_postStep.m_basicStates, v == BASIC_STATES);
 			m.m_postStep.m_full = whole;
+			// the team asked for, whatever the size of the model and of the machine
 			m.m_minElementsPerThread = 1;
+			m.m_processors = UINT_MAX;
 			const int before = omp_get_max_threads();
 			omp_set_num_threads(threads);
 			STEPRA::SolverControlFramework framework(model.modelInterface());

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <omp.h>
+
 #include <HYGRION_ArgParser.h>
 #include <HYGRION_InitialCond.h>
 #include <HYGRION_Interval.h>
@@ -108,7 +110,16 @@ TEST(ModelSetup, InitialStateAndInputChecks) {
 	model.m_project.m_conditions.m_fcList.push_back(fieldCondition(HYGRION::FieldCond::FC_ENERGY_SOURCE));
 	model.m_t = 5;
 	test::IndentCapture capture;
-	model.setupCalculation(commandLine());
+	{
+		// two threads asked for on 8 processors: the log says that one evaluates the 3 elements
+		struct TwoThreads {
+			TwoThreads() : m_before(omp_get_max_threads()) { omp_set_num_threads(2); }
+			~TwoThreads() { omp_set_num_threads(m_before); }
+			int m_before;
+		} twoThreads;
+		model.m_processors = 8;
+		model.setupCalculation(commandLine());
+	}
 
 	// every module is checked once when created; initial values per element, then the input
 	// checks: balance-equation module and sources per element, boundary flux modules on the
@@ -143,6 +154,7 @@ TEST(ModelSetup, InitialStateAndInputChecks) {
 	} messages[] = {
 		{"Initializing model\n", 0},
 		{"Composing initial condition vector\n", 1},
+		{"Model evaluation on 1 of 2 thread(s): 3 elements, at least 100 per thread, 8 processor(s).\n", 1},
 		{"Input value checks\n", 1},
 		{"Checking modules for runtime exceptions before starting calculation.\n", 2},
 		{"Checking sources for runtime exceptions before starting calculation.\n", 2},

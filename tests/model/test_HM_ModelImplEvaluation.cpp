@@ -518,20 +518,28 @@ TEST_F(EvaluationTest, LowestFailingSideWhateverTheFluxOrder) {
 // *** Thread count ***
 
 TEST_F(EvaluationTest, TeamSizeFollowsTheModelSize) {
-	// 10 elements; the team is the OpenMP team, at most one thread per m_minElementsPerThread elements
+	// 10 elements; the team is the OpenMP team, at most one thread per m_minElementsPerThread
+	// elements and one per processor
 	test::MessageCapture capture;
 	test::Physics p;
 	std::unique_ptr<ModelImpl> model(new ModelImpl);
+	// a model takes the processors of the machine (or of its affinity mask)
+	EXPECT_EQ(model->m_processors, static_cast<unsigned int>(omp_get_num_procs()));
 	test::setupPhysicsModel(*model, p, 5, 2, {}, m_dir);
 	ASSERT_EQ(model->m_nElements, 10u);
-	const struct { int threads; unsigned int minElements; unsigned int team; } cases[] = {
-		{4, 1, 4}, {4, 3, 3}, {4, 5, 2}, {4, 6, 1}, {4, 10, 1}, {4, 11, 1}, {4, 0, 4}, {1, 1, 1}, {7, 2, 5},
-		{4, ModelImpl::MIN_ELEMENTS_PER_THREAD, 1},
+	const unsigned int many = UINT_MAX;
+	const struct { int threads; unsigned int minElements; unsigned int processors; unsigned int team; } cases[] = {
+		{4, 1, many, 4}, {4, 3, many, 3}, {4, 5, many, 2}, {4, 6, many, 1}, {4, 10, many, 1}, {4, 11, many, 1},
+		{4, 0, many, 4}, {1, 1, many, 1}, {7, 2, many, 5}, {4, ModelImpl::MIN_ELEMENTS_PER_THREAD, many, 1},
+		// more threads than processors: one per processor
+		{8, 1, 4, 4}, {4, 1, 2, 2}, {4, 1, 1, 1}, {7, 2, 3, 3}, {4, 5, 3, 2}, {4, 1, 0, 1},
 	};
 	for (const auto & c : cases) {
 		test::ThreadCount team(c.threads);
 		model->m_minElementsPerThread = c.minElements;
-		EXPECT_EQ(model->evaluationTeamSize(), c.team) << c.threads << " threads, " << c.minElements << " elements";
+		model->m_processors = c.processors;
+		EXPECT_EQ(model->evaluationTeamSize(), c.team) << c.threads << " threads, " << c.minElements << " elements, "
+													   << c.processors << " processors";
 	}
 	EXPECT_GE(ModelImpl::MIN_ELEMENTS_PER_THREAD, 100u);
 }

@@ -9,10 +9,21 @@ output file of the computed project as HYGRION_PLANT says:
     <file>:<hour>:add:<v>:<first>:<last>
                             v is added to the values of the elements first to last (the
                             columns after the time, counted from 0)
+    <file>:<hour>:extra     a value is appended to the row at that hour
+    <file>:<hour>:extratime a value is put between the time and the first value of the row
+    <file>:<hour>:drop      the last value of the row is dropped
+    <file>:<hour>:remove    the row is removed
+    <file>:header:<KEY>:<v> the header field KEY gets the value v
+    <file>:cut:<n>          the file ends inside its last row, after the time and n values
+    <file>:cutnumber        the file ends inside the last number of its last row
+    <file>:bytes            the file holds bytes that are no text
+    <file>:delete           the file is removed
 
 <file> is the name of an output file in the project's results folder (without ".h6o"); <hour> is
-the time of the row in h. Without HYGRION_PLANT nothing is changed. Ends with the solver's exit
-code, or 2 when the row to plant in does not exist.
+the time of the row in h, "*" for every row or "last" for the last row. Nothing is planted into
+a project whose results do not hold the file (so that a run of every case plants into the cases
+that write it), nor without HYGRION_PLANT. Ends with the solver's exit code, or 2 when the row to
+plant in does not exist.
 """
 
 import os
@@ -21,36 +32,97 @@ import subprocess
 import sys
 
 
-def plant(results, spec):
-    name, hour, action = spec.split(":", 2)
-    path = os.path.join(results, name + ".h6o")
-    lines = open(path, encoding="utf-8").read().split("\n")
-    factor = None
-    planted = False
+def data_rows(lines):
+    """The indices of the data rows in the lines of an output file, with the file's hours per
+    time unit."""
+    factor, rows = None, []
     for i, line in enumerate(lines):
         m = re.match(r"^TIME_UNIT\s*=\s*(\S+)", line)
         if m:
             factor = {"s": 1 / 3600.0, "min": 1 / 60.0, "h": 1.0, "d": 24.0}[m.group(1)]
             continue
         parts = line.split()
-        if factor is None or not parts or not re.match(r"^[0-9.eE+-]+$", parts[0]):
-            continue
-        if abs(float(parts[0]) * factor - float(hour)) > 1e-6:
-            continue
+        if factor is not None and parts and re.match(r"^[0-9.eE+-]+$", parts[0]) and "=" not in line:
+            rows.append(i)
+    return rows, factor
+
+
+def plant_in_rows(path, hour, action):
+    with open(path, encoding="utf-8") as f:
+        lines = f.read().split("\n")
+    rows, factor = data_rows(lines)
+    if hour == "last":
+        chosen = rows[-1:]
+    elif hour == "*":
+        chosen = rows
+    else:
+        chosen = [i for i in rows if abs(float(lines[i].split()[0]) * factor - float(hour)) < 1e-6]
+    if not chosen:
+        return False
+    for i in reversed(chosen):
+        parts = lines[i].split()
         if action == "nan":
             values = ["1.#QNAN"] * (len(parts) - 1)
+        elif action == "extra":
+            values = parts[1:] + ["0"]
+        elif action == "extratime":
+            values = ["0"] + parts[1:]
+        elif action == "drop":
+            values = parts[1:-1]
+        elif action == "remove":
+            del lines[i]
+            continue
         else:
             fields = action.split(":")
             amount = float(fields[1])
             first, last = (int(fields[2]), int(fields[3])) if len(fields) > 3 else (0, len(parts) - 2)
             values = ["%.9g" % (float(v) + amount) if first <= k <= last else v for k, v in enumerate(parts[1:])]
         lines[i] = "\t".join([parts[0]] + values)
-        planted = True
-    if not planted:
-        print("planting_solver: no row at %s h in %s" % (hour, path), file=sys.stderr)
-        return False
     with open(path, "w", encoding="utf-8") as f:
         f.write("\n".join(lines))
+    return True
+
+
+def plant(results, spec):
+    name, action = spec.split(":", 1)
+    path = os.path.join(results, name + ".h6o")
+    if not os.path.exists(path):
+        return True
+    if action == "delete":
+        os.remove(path)
+        return True
+    if action == "bytes":
+        with open(path, "wb") as f:
+            f.write(b"H6OARLZ! 007.000\n\xff\xfe\x00\x81binary\x00")
+        return True
+    if action.startswith("header:"):
+        _, key, value = action.split(":", 2)
+        with open(path, encoding="utf-8") as f:
+            text = f.read()
+        changed = re.sub(r"(?m)^(%s\s*= ).*$" % key, lambda m: m.group(1) + value, text, count=1)
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(changed)
+        return changed != text
+    if action.startswith("cut"):
+        with open(path, encoding="utf-8") as f:
+            text = f.read()
+        body = text.rstrip("\n")
+        last = body.rfind("\n") + 1
+        if action == "cutnumber":
+            # the last number of the last row loses its last two characters
+            end = len(body.rstrip("\t "))
+            text = body[:end - 2]
+        else:
+            parts = body[last:].split()
+            keep = int(action.split(":")[1])
+            text = body[:last] + "\t".join(parts[:1 + keep])
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(text)
+        return True
+    hour, row_action = action.split(":", 1)
+    if not plant_in_rows(path, hour, row_action):
+        print("planting_solver: no row at %s h in %s" % (hour, path), file=sys.stderr)
+        return False
     return True
 
 

@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
 """The validation script fails its case, and ends with exit code 1, on what a broken solver could
-write: a NaN in an output (in the solver's spelling "1.#QNAN"), a value outside a band, and a
-value outside the band of the doubtful EN 15026 point; it passes on the solver's own results and
-says what the HAMSTAD cases do not compare. The faults are planted by tests/scripts/planting_solver.py
-into the outputs of real runs.
+write: a NaN in an output (in the solver's spelling "1.#QNAN"), a value outside a band, a value
+outside the band of the doubtful EN 15026 point, and a file that is not whole: cut inside its last
+row or number, a value too many or too few in one row or every row, a header field other than the
+project writes, a missing row, bytes that are no text, a missing file. Each fault names the file,
+line and reason, and a run of every case still computes and judges every case. The script passes
+on the solver's own results and says what the HAMSTAD cases do not compare. The faults are planted
+by tests/scripts/planting_solver.py into the outputs of real runs.
 
     test_validate.py --solver HygrionSolver --examples DIR --work DIR
 """
@@ -57,22 +60,55 @@ def main():
           "HAMSTAD_BM5: passed for the moisture balance; the moisture contents and the temperature not compared "
           "with reference values"]),
     ]
+    # whole files: the one-year profiles hold 366 daily rows on lines 16 to 381 (line 15 is the
+    # empty line after the header) of 209 values each; the row at day 30 is line 46
+    profile = "MoistureProfile.h6o, line "
+    cases += [
+        ("EN15026_AnnexA", "MoistureProfile:cut:86", 1, [profile + "381: the row is cut: it has no line end"]),
+        ("EN15026_AnnexA", "MoistureProfile:cutnumber", 1, [profile + "381: the row is cut: it has no line end"]),
+        ("EN15026_AnnexA", "MoistureProfile:720:extra", 1, [profile + "46: 210 values, but INDICES give 209"]),
+        ("EN15026_AnnexA", "MoistureProfile:*:extra", 1, [profile + "16: 210 values, but INDICES give 209"]),
+        ("EN15026_AnnexA", "TemperatureProfile:*:extratime", 1,
+         ["TemperatureProfile.h6o, line 16: 210 values, but INDICES give 209"]),
+        ("EN15026_AnnexA", "MoistureProfile:*:drop", 1, [profile + "16: 208 values, but INDICES give 209"]),
+        ("EN15026_AnnexA", "MoistureProfile:header:VALUE_UNIT:g/m3", 1,
+         [profile + "11: VALUE_UNIT is 'g/m3', the project writes 'kg/m3'"]),
+        ("EN15026_AnnexA", "MoistureProfile:header:QUANTITY_KW:Temperature", 1,
+         [profile + "8: QUANTITY_KW is 'Temperature', the project writes 'MoistureMassDensity'"]),
+        ("EN15026_AnnexA", "TemperatureProfile:header:TIME_UNIT:d", 1,
+         ["TemperatureProfile.h6o, line 12: TIME_UNIT is 'd', the project writes 'h'"]),
+        # day 2 is compared with nothing
+        ("EN15026_AnnexA", "MoistureProfile:48:remove", 1,
+         [profile + "18: no row at 48 h of the output grid daily before this row at 72 h"]),
+        ("EN15026_AnnexA", "MoistureProfile:bytes", 1, ["MoistureProfile.h6o: no text output file (byte 17 is no UTF-8)"]),
+        ("EN15026_AnnexA", "TemperatureProfile:delete", 1, ["TemperatureProfile.h6o", "EN15026_AnnexA: FAILED"]),
+        ("HAMSTAD_BM5", "MoistureGainInterior:last:remove", 1,
+         ["MoistureGainInterior.h6o, line 166: the rows end at 3576 h; the output grid daily goes on to 3600 h",
+          "HAMSTAD_BM5: FAILED"]),
+        # every case, one of them broken in both HAMSTAD cases: each is computed and judged
+        (None, "MoistureGainInterior:last:remove", 1,
+         ["EN15026_AnnexA: passed", "HAMSTAD_BM3: FAILED", "HAMSTAD_BM5: FAILED",
+          "1 of 3 cases passed; failed: HAMSTAD_BM3, HAMSTAD_BM5"]),
+    ]
     failures = 0
     for case, spec, code, texts in cases:
         env = dict(os.environ, HYGRION_REAL_SOLVER=os.path.abspath(args.solver), HYGRION_PLANT=spec)
         result = subprocess.run([sys.executable, os.path.join(TOP, "scripts", "validate"),
                                  "--solver", os.path.join(HERE, "planting_solver.py"), "--examples", args.examples,
-                                 "--work", args.work, case],
+                                 "--work", args.work] + ([case] if case else []),
                                 stdout=subprocess.PIPE, stderr=subprocess.STDOUT, universal_newlines=True, env=env)
         problems = []
         if result.returncode != code:
             problems.append("exit code %d, expected %d" % (result.returncode, code))
+        if "Traceback" in result.stdout:
+            problems.append("a traceback")
         problems += ["missing: %r" % t for t in texts if t not in result.stdout]
         if problems:
             failures += 1
-            print("%s with %r:\n  %s\n%s" % (case, spec or "nothing planted", "\n  ".join(problems), result.stdout))
+            print("%s with %r:\n  %s\n%s" % (case or "every case", spec or "nothing planted", "\n  ".join(problems),
+                                               result.stdout))
         else:
-            print("%s with %r: as expected" % (case, spec or "nothing planted"))
+            print("%s with %r: as expected" % (case or "every case", spec or "nothing planted"))
     return 1 if failures else 0
 
 

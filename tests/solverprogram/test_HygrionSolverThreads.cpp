@@ -1,0 +1,99 @@
+// The built program on the shipped 2D example Corner2D_DeBilt (1 040 elements, De Bilt climate
+// with rain and radiation on the outer faces, WTA indoor climate, hourly and daily outputs) on
+// several thread counts: the model is evaluated by as many threads as asked for, and the results
+// do not depend on their number.
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <sched.h>
+
+#include <gtest/gtest.h>
+
+#include "TestHelpers.h"
+#include "TestProcess.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/*! The bytes of every file of the results folder below 'outputRoot' and of the restart data,
+	by name; the time of creation in the head of an output file ("CREATED       = ...") is left
+	out. (The check sums beside the restart data list the blocks written during the run, at
+	times that follow the wall clock.)
+*/
+std::map<std::string, std::string> resultFiles(const std::string & outputRoot) {
+	std::map<std::string, std::string> files;
+	for (const fs::directory_entry & e : fs::directory_iterator(outputRoot + "/results")) {
+		std::string text = test::readFile(e.path().string());
+		const std::size_t created = text.find("\nCREATED       = ");
+		if (created != std::string::npos)
+			text.erase(created, text.find('\n', created + 1) - created);
+		files["results/" + e.path().filename().string()] = text;
+	}
+	files["var/restart.bin"] = test::readFile(outputRoot + "/var/restart.bin");
+	return files;
+}
+
+/*! The processors this process may run on (its affinity mask), as the OpenMP runtime counts them. */
+unsigned int allowedProcessors() {
+	cpu_set_t set;
+	CPU_ZERO(&set);
+	if (sched_getaffinity(0, sizeof(set), &set) != 0)
+		return 1;
+	return static_cast<unsigned int>(std::max(1, CPU_COUNT(&set)));
+}
+
+} // namespace
+
+
+// Two days of the example on 1, 2, 3 and 4 threads: the log names a team of as many threads as
+// asked for (the machine permitting), and every output file, the geometry file and the restart
+// data hold the same bytes on every thread count (but for the time of creation in the heads of
+// the output files). The 1 040 elements are split into 1 040, 520, 347 + 347 + 346 and 260 per
+// thread, so that uneven shares are among them.
+TEST(HygrionSolverThreads, ShippedCornerGivesTheSameFilesOnEveryThreadCount) {
+	test::TempDir dir("hygrion_threads");
+	const fs::path example = fs::path(HYGRION_BUILD_EXAMPLES_DIR) / "Corner2D_DeBilt";
+	fs::create_directory_symlink(example / "materials", dir.file("materials"));
+	fs::create_directory_symlink(example / "climate", dir.file("climate"));
+	std::string project = test::readFile((example / "masonry_corner_2D.h6p").string());
+	const std::string oneYear = "<KOR:Parameter name=\"End\" unit=\"a\">1</KOR:Parameter>";
+	const std::size_t end = project.find(oneYear);
+	ASSERT_NE(end, std::string::npos);
+	project.replace(end, oneYear.size(), "<KOR:Parameter name=\"End\" unit=\"d\">2</KOR:Parameter>");
+	dir.writeFile("corner.h6p", project);
+
+	const unsigned int processors = allowedProcessors();
+	std::map<std::string, std::string> reference;
+	for (unsigned int threads : {1u, 2u, 3u, 4u}) {
+		SCOPED_TRACE(std::to_string(threads) + " threads");
+		const std::string out = "run_" + std::to_string(threads);
+		const test::ProcessResult r = test::runProcess(HYGRION_SOLVER, {"--num-threads=" + std::to_string(threads),
+																		"--output-dir=" + out, "corner.h6p"}, dir.path());
+		ASSERT_EQ(r.exitCode, 0) << r.err;
+		if (threads > 1) {
+			const std::string log = test::readFile(dir.file(out + "/log/screenlog.txt"));
+			const unsigned int team = std::min(threads, processors);
+			EXPECT_NE(log.find("Model evaluation on " + std::to_string(team) + " of " + std::to_string(threads)
+							   + " thread(s): 1040 elements, at least 100 per thread"), std::string::npos) << log;
+		}
+		const std::map<std::string, std::string> files = resultFiles(dir.file(out));
+		// the eight outputs, the geometry file, its description and the restart data
+		ASSERT_EQ(files.size(), 11u);
+		EXPECT_GT(files.at("var/restart.bin").size(), 1040u * 2 * sizeof(double));
+		if (threads == 1) {
+			reference = files;
+			continue;
+		}
+		ASSERT_EQ(files.size(), reference.size());
+		for (const auto & f : reference) {
+			const auto other = files.find(f.first);
+			ASSERT_NE(other, files.end()) << f.first;
+			EXPECT_TRUE(other->second == f.second) << f.first << " differs from the one of one thread";
+		}
+	}
+}
