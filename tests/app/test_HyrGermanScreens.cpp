@@ -13,8 +13,10 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
+#include <QTextBrowser>
 #include <QWizard>
 
 #include <gtest/gtest.h>
@@ -157,6 +159,17 @@ TEST_F(GermanScreens, ClimateViewWhole) {
 	QWidget * view = viewOfMaximizedWindow(w, "actionViewShowProjectInformation", "HyrProjectPropertiesView");
 	ASSERT_NE(view, nullptr);
 	EXPECT_EQ(test::cutTextsText(view), "");
+	// degrees in German as in the other German screens ("Grad"), not the unit's name "Deg"
+	const QRegularExpression deg("\\bDeg\\b");
+	int described = 0;
+	for (const QLabel * label : view->findChildren<QLabel *>())
+		EXPECT_FALSE(label->text().contains(deg)) << label->text().toStdString();
+	for (const QTextBrowser * browser : view->findChildren<QTextBrowser *>()) {
+		const QString description = browser->toPlainText();
+		described += description.contains(QString::fromUtf8("Längengrad"));
+		EXPECT_FALSE(description.contains(deg)) << description.toStdString();
+	}
+	EXPECT_EQ(described, 1);
 
 	int charts = 0;
 	for (QwtPlot * plot : view->findChildren<QwtPlot *>()) {
