@@ -2809,6 +2809,10 @@ Sollen diese Dateien durch die des Pakets ersetzt werden?</translation>
 <context>
     <name>HyrProjectImportClimateSelectionDialog</name>
     <message>
+        <source>%L1 Deg</source>
+        <translation>%L1 Grad</translation>
+    </message>
+    <message>
         <source>Select climate data</source>
         <translation>Klimadaten auswählen</translation>
     </message>
@@ -3667,6 +3671,10 @@ bevor sie in HYGRION 6 importiert werden!</translation>
 </context>
 <context>
     <name>HyrNewProjectWPLocation</name>
+    <message>
+        <source>%L1 Deg</source>
+        <translation>%L1 Grad</translation>
+    </message>
     <message>
         <source>the directory is not set</source>
         <translation>das Verzeichnis ist nicht festgelegt</translation>
