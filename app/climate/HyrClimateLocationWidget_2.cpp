@@ -463,8 +463,8 @@ void HyrClimateLocationWidget_2::updateDescription(const HyrClimateFileInfo & cl
 		html += "<p>" + kind + "<br>" + climate.m_dataPeriodText.toHtmlEscaped() + "</p>";
 		html += "<p>" + tr("City/Country") + ": <b>" + climate.m_city.toHtmlEscaped() + "</b>/" + "<b>"
 				+ climate.m_country.toHtmlEscaped() + "</b>, " + tr("Source") + ": <b>" + climate.m_source.toHtmlEscaped()
-				+ "</b><br>" + tr("Longitude") + ": <b>" + QString("%L1 Deg").arg(climate.m_longitude, 0, 'f', 2) + " </b>, "
-				+ tr("Latitude") + ": <b>" + QString("%L1 Deg").arg(climate.m_latitude, 0, 'f', 2) + " </b>, "
+				+ "</b><br>" + tr("Longitude") + ": <b>" + tr("%L1 Deg").arg(climate.m_longitude, 0, 'f', 2) + " </b>, "
+				+ tr("Latitude") + ": <b>" + tr("%L1 Deg").arg(climate.m_latitude, 0, 'f', 2) + " </b>, "
 				+ tr("Elevation") + ": <b>" + QString("%L1 m").arg(climate.m_elevation, 0, 'f', 0) + " </b></p>";
 		html += "<p>" + climate.m_comment.toHtmlEscaped() + "</p>";
 	}

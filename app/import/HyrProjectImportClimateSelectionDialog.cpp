@@ -88,13 +88,13 @@ void HyrProjectImportClimateSelectionDialog::on_comboBoxClimate_currentIndexChan
 		return;
 	}
 	const HyrSettings::WeatherStation & station = stations[static_cast<std::size_t>(index - 1)];
-	const QString longitude = QString("%L1").arg(station.m_longitude, 0, 'f', 2);
-	const QString latitude = QString("%L1").arg(station.m_latitude, 0, 'f', 2);
+	const QString longitude = tr("%L1 Deg").arg(station.m_longitude, 0, 'f', 2);
+	const QString latitude = tr("%L1 Deg").arg(station.m_latitude, 0, 'f', 2);
 	const QString html = "<html><body><p>" + tr("City/Country") + ": <b>" + station.m_city.toHtmlEscaped() + "</b>/"
 		+ "<b>" + station.m_country.toHtmlEscaped() + "</b>, "
 		+ tr("Source") + ": <b>" + station.m_source.toHtmlEscaped() + "</b><br>"
-		+ tr("Longitude") + ": <b>" + longitude + " Deg</b>, "
-		+ tr("Latitude") + ": <b>" + latitude + " Deg</b></p>"
+		+ tr("Longitude") + ": <b>" + longitude + "</b>, "
+		+ tr("Latitude") + ": <b>" + latitude + "</b></p>"
 		+ "<p>" + station.m_comment.toHtmlEscaped() + "</p>"
 		+ "</body></html>";
 	m_ui->textBrowserLocationInfo->setHtml(html);

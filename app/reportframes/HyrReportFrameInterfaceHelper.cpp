@@ -57,8 +57,8 @@ QString number(double value) {
 }
 
 /*! The template with the value in the tables' number format. */
-QString valueText(const char * format, double value) {
-	return QString::fromUtf8(format).arg(number(value));
+QString valueText(const QString & format, double value) {
+	return format.arg(number(value));
 }
 
 /*! The temperature of a standard climate record (K) in C. */
@@ -192,9 +192,9 @@ void HyrReportFrameInterfaceHelper::setOrientationRows(QtVela::Table & table, co
 {
 	const KOR::Unit degree("Deg");
 	table.setCellText(0, row, tr("Orientation"), Qt::AlignLeft);
-	table.setCellText(1, row, valueText("%L1 Deg", iface.m_para[IF::P_ORIENTATION].get_value(degree)), Qt::AlignLeft);
+	table.setCellText(1, row, valueText(tr("%L1 Deg"), iface.m_para[IF::P_ORIENTATION].get_value(degree)), Qt::AlignLeft);
 	table.setCellText(0, row + 1, tr("Inclination"), Qt::AlignLeft);
-	table.setCellText(1, row + 1, valueText("%L1 Deg", iface.m_para[IF::P_INCLINATION].get_value(degree)), Qt::AlignLeft);
+	table.setCellText(1, row + 1, valueText(tr("%L1 Deg"), iface.m_para[IF::P_INCLINATION].get_value(degree)), Qt::AlignLeft);
 }
 
 

@@ -161,8 +161,8 @@ void HyrNewProjectWPLocation::updateDescription(const HyrClimateFileInfo & info)
 		html += "<p>" + info.m_dataPeriodText + "</p>";
 		html += "<p>" + tr("City/Country") + ": <b>" + info.m_city + "</b>/" + "<b>" + info.m_country + "</b>, "
 				+ tr("Source") + ": <b>" + info.m_source + "</b><br>";
-		html += tr("Longitude") + ": <b>" + QString("%L1").arg(info.m_longitude, 0, 'f', 2) + " Deg</b>, "
-				+ tr("Latitude") + ": <b>" + QString("%L1").arg(info.m_latitude, 0, 'f', 2) + " Deg</b>, "
+		html += tr("Longitude") + ": <b>" + tr("%L1 Deg").arg(info.m_longitude, 0, 'f', 2) + "</b>, "
+				+ tr("Latitude") + ": <b>" + tr("%L1 Deg").arg(info.m_latitude, 0, 'f', 2) + "</b>, "
 				+ tr("Elevation") + ": <b>" + QString("%L1").arg(info.m_elevation, 0, 'f', 0) + " m</b></p>";
 		html += "<p>" + info.m_comment + "</p>";
 		if (!info.hasRain())

@@ -382,9 +382,9 @@ void ClimateLocationWidget::updateDescription(const StationInformation & station
 		html += QStringLiteral("<p>") + tr("City/Country") + QStringLiteral(": <b>") + station.m_city.toHtmlEscaped()
 			+ QStringLiteral("</b>/<b>") + station.m_countryLong.toHtmlEscaped() + QStringLiteral("</b>, ");
 		html += tr("Source") + QStringLiteral(": <b>") + station.m_source.toHtmlEscaped() + QStringLiteral("</b><br>");
-		html += tr("Longitude") + QStringLiteral(": <b>") + QStringLiteral("%L1 Deg").arg(station.m_longitude, 0, 'f', 2)
+		html += tr("Longitude") + QStringLiteral(": <b>") + tr("%L1 Deg").arg(station.m_longitude, 0, 'f', 2)
 			+ QStringLiteral(" </b>, ");
-		html += tr("Latitude") + QStringLiteral(": <b>") + QStringLiteral("%L1 Deg").arg(station.m_latitude, 0, 'f', 2)
+		html += tr("Latitude") + QStringLiteral(": <b>") + tr("%L1 Deg").arg(station.m_latitude, 0, 'f', 2)
 			+ QStringLiteral(" </b>, ");
 		html += tr("Elevation") + QStringLiteral(": <b>") + QStringLiteral("%L1 m").arg(station.m_elevation, 0, 'f', 0)
 			+ QStringLiteral(" </b></p>");

@@ -2809,6 +2809,10 @@ Sollen diese Dateien durch die des Pakets ersetzt werden?</translation>
 <context>
     <name>HyrProjectImportClimateSelectionDialog</name>
     <message>
+        <source>%L1 Deg</source>
+        <translation>%L1 Grad</translation>
+    </message>
+    <message>
         <source>Select climate data</source>
         <translation>Klimadaten auswählen</translation>
     </message>
@@ -3171,6 +3175,41 @@ bevor sie in HYGRION 6 importiert werden!</translation>
     <message>
         <source>Element-based source/sink</source>
         <translation>Elementbezogene Quelle/Senke</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFrameItemChart</name>
+    <message>
+        <source>Chart.</source>
+        <translation>Diagramm.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFrameItemLineDataChart</name>
+    <message>
+        <source>Chart.</source>
+        <translation>Diagramm.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFrameItemTimeLineDataChart</name>
+    <message>
+        <source>Chart.</source>
+        <translation>Diagramm.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFrameItemTimeLineDataMultiChart</name>
+    <message>
+        <source>Chart.</source>
+        <translation>Diagramm.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFrameItemBarDataChart</name>
+    <message>
+        <source>Chart.</source>
+        <translation>Diagramm.</translation>
     </message>
 </context>
 <context>
@@ -3632,6 +3671,10 @@ bevor sie in HYGRION 6 importiert werden!</translation>
 </context>
 <context>
     <name>HyrNewProjectWPLocation</name>
+    <message>
+        <source>%L1 Deg</source>
+        <translation>%L1 Grad</translation>
+    </message>
     <message>
         <source>the directory is not set</source>
         <translation>das Verzeichnis ist nicht festgelegt</translation>
@@ -4314,11 +4357,11 @@ bevor sie in HYGRION 6 importiert werden!</translation>
     </message>
     <message>
         <source>Latitude [+90..-90 Deg]:</source>
-        <translation>Breitengrad [+90..-90 Deg]:</translation>
+        <translation>Breitengrad [+90..-90 Grad]:</translation>
     </message>
     <message>
         <source>Longitude [-180..180 Deg]:</source>
-        <translation>Längengrad [-180..180 Deg]:</translation>
+        <translation>Längengrad [-180..180 Grad]:</translation>
     </message>
     <message>
         <source>Time zone:</source>
@@ -4423,6 +4466,10 @@ bevor sie in HYGRION 6 importiert werden!</translation>
     <message>
         <source>Latitude</source>
         <translation>Breitengrad</translation>
+    </message>
+    <message>
+        <source>%L1 Deg</source>
+        <translation>%L1 Grad</translation>
     </message>
     <message>
         <source>Elevation</source>
@@ -12701,6 +12748,10 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
 <context>
     <name>HyrReportFrameInterfaceHelper</name>
     <message>
+        <source>%L1 Deg</source>
+        <translation>%L1 Grad</translation>
+    </message>
+    <message>
         <source>No location climate set</source>
         <translation>Kein Standortklima festgelegt</translation>
     </message>
@@ -18995,10 +19046,6 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
         <translation>In Datei exportieren...</translation>
     </message>
     <message>
-        <source>PNG (*.png);;Bitmap (*.bmp);;Gif (*.gif);;JPeg(*.jpg)</source>
-        <translation>PNG (*.png);;Bitmap (*.bmp);;Gif (*.gif);;JPeg(*.jpg)</translation>
-    </message>
-    <message>
         <source>PDF (*.pdf);;SVG (*.svg)</source>
         <translation>PDF (*.pdf);;SVG (*.svg)</translation>
     </message>
@@ -20105,11 +20152,11 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
     </message>
     <message>
         <source>Latitude [+90..-90 Deg]:</source>
-        <translation>Breitengrad [+90..-90 Deg]:</translation>
+        <translation>Breitengrad [+90..-90 Grad]:</translation>
     </message>
     <message>
         <source>Longitude [-180..180 Deg]:</source>
-        <translation>Längengrad [-180..180 Deg]:</translation>
+        <translation>Längengrad [-180..180 Grad]:</translation>
     </message>
     <message>
         <source>Time zone:</source>
@@ -20242,6 +20289,10 @@ Die ursprüngliche Diffusivitätsfunktion wird aus dem Material entfernt. Fortfa
     <message>
         <source>Latitude</source>
         <translation>Breitengrad</translation>
+    </message>
+    <message>
+        <source>%L1 Deg</source>
+        <translation>%L1 Grad</translation>
     </message>
 </context>
 <context>

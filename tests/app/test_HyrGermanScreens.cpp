@@ -7,14 +7,19 @@
 #include <memory>
 #include <string>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QStringList>
 #include <QTest>
+#include <QTextBrowser>
 #include <QWizard>
 
 #include <gtest/gtest.h>
@@ -59,6 +64,29 @@ bool copyFolder(const QString & source, const QString & target) {
 		if (!copyFolder(dir.filePath(name), target + "/" + name))
 			return false;
 	return true;
+}
+
+/*! The texts of labels, buttons, lists and text browsers under 'widget' that name degrees by
+	the unit's name "Deg" where the German screens say "Grad", one a line; empty when there is
+	none.
+*/
+std::string degreeTexts(const QWidget * widget) {
+	const QRegularExpression deg("\\bDeg\\b");
+	QStringList texts;
+	for (const QLabel * label : widget->findChildren<QLabel *>())
+		texts << label->text();
+	for (const QAbstractButton * button : widget->findChildren<QAbstractButton *>())
+		texts << button->text();
+	for (const QComboBox * box : widget->findChildren<QComboBox *>())
+		for (int i = 0; i < box->count(); ++i)
+			texts << box->itemText(i);
+	for (const QTextBrowser * browser : widget->findChildren<QTextBrowser *>())
+		texts << browser->toPlainText();
+	std::string found;
+	for (const QString & t : texts)
+		if (t.contains(deg))
+			found += t.toStdString() + "\n";
+	return found;
 }
 
 /*! The shipped example of the interior-insulated masonry wall (De Bilt climate) in a folder of
@@ -157,6 +185,11 @@ TEST_F(GermanScreens, ClimateViewWhole) {
 	QWidget * view = viewOfMaximizedWindow(w, "actionViewShowProjectInformation", "HyrProjectPropertiesView");
 	ASSERT_NE(view, nullptr);
 	EXPECT_EQ(test::cutTextsText(view), "");
+	EXPECT_EQ(degreeTexts(view), "");
+	int described = 0;
+	for (const QTextBrowser * browser : view->findChildren<QTextBrowser *>())
+		described += browser->toPlainText().contains(QString::fromUtf8("Längengrad: 5,18 Grad"));
+	EXPECT_EQ(described, 1);
 
 	int charts = 0;
 	for (QwtPlot * plot : view->findChildren<QwtPlot *>()) {
@@ -247,6 +280,7 @@ TEST_F(GermanWizardPages, EveryPageWholeAtTheFirstSize) {
 		settle();
 		EXPECT_EQ(test::cutTextsText(&wizard), "") << "page " << page << " (" << wizard.currentPage()->title().toStdString()
 												   << ")";
+		EXPECT_EQ(degreeTexts(&wizard), "") << "page " << page;
 		// (a page that needs more room makes the assistant higher, within the screen)
 		EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(wizard.frameGeometry()))
 			<< text(wizard.frameGeometry());

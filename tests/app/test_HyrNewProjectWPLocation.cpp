@@ -16,6 +16,7 @@
 
 #include "AppTestSupport.h"
 #include "ClimateDatabaseFixture.h"
+#include "GermanTexts.h"
 #include "HyrClimateTreeSelector.h"
 #include "HyrNewProjectWPLocation.h"
 #include "HyrWizardSeedLocation.h"
@@ -234,6 +235,15 @@ TEST_F(LocationPage, DescriptionOfTheSelectedClimate) {
 		const QString html = browser()->toHtml();
 		for (const char * bold : { "Berlin", "Germany", "Test source", "34 m" })
 			EXPECT_TRUE(html.contains(QString("font-weight:700;\">%1</span>").arg(bold))) << bold;
+	}
+	// in German with the degrees as the German screens name them (it said "13,40 Deg")
+	{
+		test::German german;
+		ASSERT_TRUE(german.m_loaded);
+		pick("Test");
+		pick("Mine");
+		EXPECT_TRUE(description().contains(QString::fromUtf8("Längengrad: 13,40 Grad, Breitengrad: 52,50 Grad, Höhe: 34 m")))
+			<< description().toStdString();
 	}
 	QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 	m_page->updateDescription(HyrClimateFileInfo());

@@ -23,6 +23,7 @@
 
 #include <QtVela_ReportFrameItemBase.h>
 
+#include "GermanTexts.h"
 #include "HyrInterfaceData.h"
 #include "HyrReportFrameInterfaceHelper.h"
 #include "ReportHelperTestSupport.h"
@@ -467,6 +468,15 @@ TEST_F(ReportInterfaceHelperTest, OutdoorCoefficients) {
 	}));
 	EXPECT_EQ(rowTexts(h.m_mainTable)[6], "Wind driven rain | Factors F_E / F_D | 1,5 / 0,35");
 	EXPECT_EQ(rowTexts(h.m_mainTable)[5], "Long-wave radiation | Emission coefficient | 0,9 -");
+
+	// a German report names the degrees as the German screens do (it said "180 Deg")
+	test::German german;
+	ASSERT_TRUE(german.m_loaded);
+	create(outdoor(IF::CTO_USER_DATA, allOn));
+	rows = rowTexts(h.m_secondTable);
+	ASSERT_EQ(rows.size(), 4u);
+	EXPECT_EQ(rows[1], "Orientierung | 180 Grad");
+	EXPECT_EQ(rows[2], "Neigung | 90 Grad");
 }
 
 

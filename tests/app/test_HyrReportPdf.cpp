@@ -393,6 +393,41 @@ TEST_F(HyrReportPdfTest, ChartTextsPrintAtLeast8PointsInOdtAndPdf) {
 }
 
 
+// A German report names its charts in German: in the ODT of the example wall each chart picture
+// that stands on its own is followed by "Diagramm.", and no English "Chart." is left (it stood
+// under those charts); the HTML export gives them the same alternative text.
+TEST_F(HyrReportPdfTest, GermanReportNamesItsChartsInGerman) {
+	const QString example = QString(HYGRION_EXAMPLES_DIR) + "/two_layer_wall.h6p";
+	const QString odt = dir() + "/charts_de.odt";
+	QString errors;
+	ASSERT_EQ(test::runReportPdf({ example, "input1d", odt, "wta-charts", "language=de" }, &errors), 0)
+		<< errors.toStdString();
+	QProcess unzip;
+	unzip.start("unzip", { "-p", odt, "content.xml" });
+	ASSERT_TRUE(unzip.waitForFinished(60000));
+	QXmlStreamReader reader(unzip.readAllStandardOutput());
+	QStringList paragraphs;
+	while (!reader.atEnd()) {
+		reader.readNext();
+		if (reader.isStartElement() && reader.qualifiedName() == QLatin1String("text:p"))
+			paragraphs << reader.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+	}
+	ASSERT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+	// the charts of the climate conditions of both sides: humidity and temperature
+	EXPECT_EQ(paragraphs.count("Diagramm."), 4) << paragraphs.join(" | ").toStdString();
+	EXPECT_FALSE(paragraphs.join(" ").contains("Chart.")) << paragraphs.join(" | ").toStdString();
+
+	const QString html = dir() + "/charts_de.html";
+	ASSERT_EQ(test::runReportPdf({ example, "input1d", html, "wta-charts", "language=de" }, &errors), 0)
+		<< errors.toStdString();
+	QFile file(html);
+	ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+	const QString page = QString::fromUtf8(file.readAll());
+	EXPECT_EQ(page.count("alt=\"Diagramm.\""), 4);
+	EXPECT_FALSE(page.contains("Chart."));
+}
+
+
 TEST_F(HyrReportPdfTest, BadArguments) {
 	const QString project = writeWall();
 	EXPECT_EQ(test::runReportPdf({ project, "input1d" }), 1);

@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
@@ -38,7 +39,7 @@ struct ExportChart {
 };
 
 /*! Answers the modal windows while it lives: a file dialog with the next queued name (an empty
-	name cancels; the directory it opened in is recorded), a message box is recorded as
+	name cancels; the directory it opened in and its name filters are recorded), a message box is recorded as
 	"title|text" and closed. Anything else is recorded as unexpected and closed.
 */
 class ExportModals {
@@ -53,6 +54,7 @@ public:
 	QString						m_filter;
 	std::vector<std::string>	m_boxes;
 	std::vector<QString>		m_fileDialogDirectories;
+	std::vector<QStringList>	m_fileDialogFilters;
 	/*! A dialog under test: while it is the active modal window, the next action is run (from
 		the event loop, one at a time); with no action left it is rejected.
 	*/
@@ -82,6 +84,7 @@ private:
 		}
 		if (QFileDialog * dlg = qobject_cast<QFileDialog *>(w)) {
 			m_fileDialogDirectories.push_back(dlg->directory().absolutePath());
+			m_fileDialogFilters.push_back(dlg->nameFilters());
 			const QString name = m_fileNames.empty() ? QString() : m_fileNames.front();
 			if (!m_fileNames.empty())
 				m_fileNames.pop_front();

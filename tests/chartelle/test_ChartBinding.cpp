@@ -5,8 +5,13 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QStringList>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTest>
 
 #include <qwt_plot_marker.h>
@@ -247,6 +252,56 @@ TEST(ChartBinding, UnitsInTheTitleStayWholeWhereItWraps) {
 	QString shown = chart.title().text();
 	EXPECT_TRUE(shown.contains(QString("[W/") + QChar(0x2060) + "m2]")) << shown.toStdString();
 	EXPECT_EQ(shown.remove(QChar(0x2060)), title);
+}
+
+
+namespace {
+
+/*! The lines of a rich text laid out at 'width', as the axis widget lays out its title; word
+	joiners taken out.
+*/
+QStringList richTextLines(const QString & text, const QFont & font, qreal width) {
+	QTextDocument document;
+	document.setDefaultFont(font);
+	document.setDocumentMargin(0);
+	document.setHtml(text);
+	document.setTextWidth(width);
+	// (laid out when asked for its size)
+	document.size();
+	QStringList lines;
+	for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+		const QTextLayout * layout = block.layout();
+		for (int i = 0; i < layout->lineCount(); ++i) {
+			const QTextLine line = layout->lineAt(i);
+			lines << block.text().mid(line.textStart(), line.textLength()).remove(QChar(0x2060)).trimmed();
+		}
+	}
+	return lines;
+}
+
+} // namespace
+
+
+// An axis title wraps between its words, never inside its unit: at the width of the title up to
+// the unit's slash, the y axis title of a density breaks before "[kg/m³]" (it broke into
+// "[kg/" and "m³]"), a rich text's tags stay as they are.
+TEST(ChartBinding, UnitsInTheAxisTitlesStayWholeWhereTheyWrap) {
+	CHL::Chart chart;
+	CHL::LineSeriesDummyModel model;
+	chart.setModel(&model);
+	const QString title = QString::fromUtf8("Feuchtemassendichte [kg/m³]");
+	model.setAxisData(title, AbstractChartModel::AxisYLeft, A::AxisTitleText);
+	const QwtText shown = chart.axisTitle(QwtPlot::yLeft);
+	EXPECT_EQ(QString(shown.text()).remove(QChar(0x2060)), title);
+	const QFont font = shown.font();
+	const qreal width = QFontMetricsF(font).horizontalAdvance("Feuchtemassendichte [kg/") + 1;
+	EXPECT_EQ(richTextLines(title, font, width), QStringList({ "Feuchtemassendichte [kg/", QString::fromUtf8("m³]") }))
+		<< "the title no longer breaks after the slash: the test shows nothing";
+	EXPECT_EQ(richTextLines(shown.text(), font, width),
+			  QStringList({ "Feuchtemassendichte", QString::fromUtf8("[kg/m³]") }));
+
+	model.setAxisData(QString("Dichte [kg/m<sup>3</sup>]"), AbstractChartModel::AxisYLeft, A::AxisTitleText);
+	EXPECT_EQ(chart.axisTitle(QwtPlot::yLeft).text(), QString("Dichte [kg/") + QChar(0x2060) + "m<sup>3</sup>]");
 }
 
 

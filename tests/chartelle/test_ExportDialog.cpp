@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QImage>
+#include <QImageWriter>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMimeData>
@@ -214,6 +215,38 @@ TEST(ExportDialog, SavesCompleteTheNameAndRememberTheDirectory) {
 	EXPECT_EQ(modals2.m_boxes, std::vector<std::string>{"Export chart|Dimensions too large!"});
 	EXPECT_TRUE(filesIn(other.path()).isEmpty());
 	EXPECT_EQ(ExportDialog::lastExportDirectory(), QDir(dir.path()).absolutePath());
+}
+
+
+// The file dialog offers only the types that can be written: no GIF, which Qt reads but does not
+// write; a ".gif" typed on the bitmap page gets a PNG of its own.
+TEST(ExportDialog, OffersOnlyTypesThatCanBeWritten) {
+	test::ExportChart c;
+	QTemporaryDir dir;
+	const QList<QByteArray> writable = QImageWriter::supportedImageFormats();
+	ASSERT_TRUE(writable.contains("png") && writable.contains("bmp") && writable.contains("jpg"));
+	ASSERT_FALSE(writable.contains("gif")) << "GIF can be written here: the test shows nothing";
+	const struct {
+		int				tab;
+		QStringList		filters;
+	} pages[] = {
+		{ 0, { "PNG (*.png)", "Bitmap (*.bmp)", "JPeg(*.jpg)" } },
+		{ 1, { "PDF (*.pdf)", "SVG (*.svg)" } },
+	};
+	for (const auto & page : pages) {
+		ExportDialog d;
+		tabs(d)->setCurrentIndex(page.tab);
+		test::ExportModals modals;
+		modals.m_dialog = &d;
+		modals.m_fileNames.push_back(dir.filePath(QString("chart%1.gif").arg(page.tab)));
+		modals.m_dialogActions.push_back([&d]() { button(d, "pushButtonSave")->click(); });
+		EXPECT_TRUE(d.exportChart(&c.chart));
+		ASSERT_EQ(modals.m_fileDialogFilters.size(), 1u);
+		EXPECT_EQ(modals.m_fileDialogFilters[0], page.filters);
+		EXPECT_TRUE(modals.m_boxes.empty()) << (modals.m_boxes.empty() ? "" : modals.m_boxes.front());
+	}
+	EXPECT_EQ(filesIn(dir.path()), QStringList({ "chart0.gif.png", "chart1.gif.pdf" }));
+	EXPECT_EQ(QImage(dir.filePath("chart0.gif.png"), "png").size(), QSize(600, 400));
 }
 
 

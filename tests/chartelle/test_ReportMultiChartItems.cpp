@@ -395,14 +395,16 @@ TEST(ReportFrameItemTimeLineDataMultiChartVertical, PerChartOperations) {
 
 namespace {
 
-/*! Translates "Chart." in the context of the vertical item, and marks it in any other. */
+/*! Translates "Chart." in the context of each chart item, "Diagramm. (ReportFrameItemChart)"
+	and so on, so that a test sees the context too.
+*/
 class CaptionTranslator : public QTranslator {
 public:
 	bool isEmpty() const override { return false; }
 	QString translate(const char * context, const char * sourceText, const char *, int) const override {
 		if (QByteArray(sourceText) != "Chart.")
 			return QString();
-		return QByteArray(context) == "ReportFrameItemTimeLineDataMultiChartVertical" ? "Diagramm." : "wrong context";
+		return QString("Diagramm. (%1)").arg(context);
 	}
 };
 
@@ -422,24 +424,21 @@ TEST(ReportChartItems, SourceTypesAndCaptions) {
 	items.emplace_back(new Stacked(&device, 40, 2, true, 0, 0, "x", "y", false, 10, 20));
 	items.emplace_back(new Vertical(&device, 40, 40, 2, true, 0, 0, "x", "y", false, 10));
 	items.emplace_back(new CHL::ReportFrameItemBarDataChart(&device, 40, 0, 0, "x", "y", false));
-	const char * expected[][2] = {
-		{ "ReportFrameItemChart", "Chart." },
-		{ "ReportFrameItemLineDataChart", "Chart." },
-		{ "ReportFrameItemTimeLineDataChart", "Chart." },
-		{ "ReportFrameItemTimeLineDataMultiChart", "Chart." },
-		{ "ReportFrameItemTimeLineDataMultiChartVertical", "Diagramm." },
-		{ "ReportFrameItemBarDataChart", "Chart." },
-	};
+	// each in the report's language, in the context of its class
+	const char * expected[] = { "ReportFrameItemChart", "ReportFrameItemLineDataChart",
+								"ReportFrameItemTimeLineDataChart", "ReportFrameItemTimeLineDataMultiChart",
+								"ReportFrameItemTimeLineDataMultiChartVertical", "ReportFrameItemBarDataChart" };
 	for (std::size_t i = 0; i < items.size(); ++i) {
 		const std::vector<QtVela::SemanticBlock> blocks = test::blocksOf(*items[i]);
 		ASSERT_EQ(blocks.size(), 1u) << i;
 		EXPECT_EQ(blocks[0].kind, QtVela::SemanticBlock::Chart);
-		EXPECT_EQ(blocks[0].sourceType, expected[i][0]);
-		EXPECT_EQ(blocks[0].caption, expected[i][1]) << expected[i][0];
-		EXPECT_EQ(test::pictureOf(blocks[0]).size(), items[i]->currentRect().size().toSize()) << expected[i][0];
+		EXPECT_EQ(blocks[0].sourceType, expected[i]);
+		EXPECT_EQ(blocks[0].caption, QString("Diagramm. (%1)").arg(expected[i])) << expected[i];
+		EXPECT_EQ(test::pictureOf(blocks[0]).size(), items[i]->currentRect().size().toSize()) << expected[i];
 	}
 	QCoreApplication::removeTranslator(&translator);
-	EXPECT_EQ(test::blocksOf(*items[4])[0].caption, "Chart.");
+	for (const auto & item : items)
+		EXPECT_EQ(test::blocksOf(*item)[0].caption, "Chart.");
 }
 
 

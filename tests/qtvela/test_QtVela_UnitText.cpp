@@ -50,6 +50,9 @@ TEST(QtVelaUnitText, SlashesInBracketsGetAWordJoiner) {
 		{ "", "" },
 		// two slashes in one unit
 		{ "[W/m2/K]", "[W/" + wj + "m2/" + wj + "K]" },
+		// the tags of a rich text stay whole
+		{ "Dichte [kg/m<sup>3</sup>]", "Dichte [kg/" + wj + "m<sup>3</sup>]" },
+		{ "[a<br/>b/c]", "[a<br/>b/" + wj + "c]" },
 	};
 	for (const auto & c : cases)
 		EXPECT_EQ(QtVela::withWholeUnits(c.text), c.expected) << c.text;

@@ -12,6 +12,8 @@
 #include <KOR_Exception.h>
 #include <KOR_MultiSpline.h>
 
+#include <QtVela_UnitText.h>
+
 #include "Chl_AbstractLineSeriesModel.h"
 #include "Chl_Chart.h"
 #include "Chl_DateScaleDraw.h"
@@ -71,7 +73,8 @@ QString ChartAxis::title() const {
 
 void ChartAxis::setTitle(const QString & text) {
 	QwtText title = m_chart->axisTitle(m_axisId);
-	title.setText(text, QwtText::RichText);
+	// a unit in the title stays whole where the title wraps
+	title.setText(QtVela::withWholeUnits(text), QwtText::RichText);
 	title.setPaintAttribute(QwtText::PaintUsingTextFont, true);
 	m_chart->setAxisTitle(m_axisId, title);
 }

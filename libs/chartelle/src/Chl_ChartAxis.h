@@ -51,7 +51,10 @@ public:
 
 	/*! The text of the axis title. */
 	QString title() const;
-	/*! Sets the title as rich text in the current title font. */
+	/*! Sets the title as rich text in the current title font; its units in square brackets
+		wrap whole (QtVela::withWholeUnits), so that title() holds word joiners after their
+		slashes.
+	*/
 	void setTitle(const QString & text);
 	QFont titleFont() const;
 	/*! Sets the title font, keeping the text. */

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QImageWriter>
 #include <QLocale>
 #include <QMessageBox>
 #include <QSettings>
@@ -42,6 +43,23 @@ QStringList filterExtensions(const QString & filter) {
 		start = close < 0 ? -1 : filter.indexOf("(*.", close);
 	}
 	return extensions;
+}
+
+/*! The file filters of the bitmap page: PNG, BMP, GIF and JPEG, those that an image writer of
+	this installation writes (Qt itself reads GIF files but writes none).
+*/
+QString bitmapFilter() {
+	const struct {
+		const char *	filter;
+		const char *	format;
+	} types[] = { { "PNG (*.png)", "png" }, { "Bitmap (*.bmp)", "bmp" }, { "Gif (*.gif)", "gif" },
+				  { "JPeg(*.jpg)", "jpg" } };
+	const QList<QByteArray> writable = QImageWriter::supportedImageFormats();
+	QStringList filters;
+	for (const auto & t : types)
+		if (writable.contains(t.format))
+			filters << QString::fromLatin1(t.filter);
+	return filters.join(";;");
 }
 
 } // namespace
@@ -307,9 +325,8 @@ void ExportDialog::on_pushButtonCopyToClipboard_clicked() {
 
 void ExportDialog::on_pushButtonSave_clicked() {
 	const bool bitmap = m_ui->tabWidget->currentIndex() == 0;
-	// the vector widget writes PDF and SVG only: no other type is offered
-	const QString filter = bitmap ? tr("PNG (*.png);;Bitmap (*.bmp);;Gif (*.gif);;JPeg(*.jpg)")
-								  : tr("PDF (*.pdf);;SVG (*.svg)");
+	// only types that can be written are offered: the vector widget writes PDF and SVG
+	const QString filter = bitmap ? bitmapFilter() : tr("PDF (*.pdf);;SVG (*.svg)");
 	QString selectedFilter;
 	QString filename = QFileDialog::getSaveFileName(this, tr("Select export filename"), lastDirectory(),
 													filter, &selectedFilter, QFileDialog::DontUseNativeDialog);

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include <QCoreApplication>
+
 #include <KOR_Exception.h>
 #include <KOR_FormatString.h>
 
@@ -98,7 +100,8 @@ void ReportFrameItemBarDataChart::drawItem(QPainter * painter, QPointF & positio
 
 
 void ReportFrameItemBarDataChart::appendSemanticBlocks(std::vector<QtVela::SemanticBlock> & blocks) const {
-	RCS::appendChartBlock(*this, QStringLiteral("ReportFrameItemBarDataChart"), QStringLiteral("Chart."), blocks);
+	RCS::appendChartBlock(*this, QStringLiteral("ReportFrameItemBarDataChart"),
+						  QCoreApplication::translate("ReportFrameItemBarDataChart", "Chart."), blocks);
 }
 
 } // namespace CHL

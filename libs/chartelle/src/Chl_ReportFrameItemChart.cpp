@@ -1,5 +1,7 @@
 #include "Chl_ReportFrameItemChart.h"
 
+#include <QCoreApplication>
+
 #include "Chl_Chart.h"
 #include "Chl_ReportChartSupport.h"
 
@@ -34,7 +36,8 @@ void ReportFrameItemChart::drawItem(QPainter * painter, QPointF & position) {
 
 
 void ReportFrameItemChart::appendSemanticBlocks(std::vector<QtVela::SemanticBlock> & blocks) const {
-	ReportChartSupport::appendChartBlock(*this, QStringLiteral("ReportFrameItemChart"), QStringLiteral("Chart."), blocks);
+	ReportChartSupport::appendChartBlock(*this, QStringLiteral("ReportFrameItemChart"),
+										 QCoreApplication::translate("ReportFrameItemChart", "Chart."), blocks);
 }
 
 } // namespace CHL

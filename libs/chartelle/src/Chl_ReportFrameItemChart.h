@@ -21,7 +21,7 @@ public:
 						 unsigned int spaceBefore, bool pageBreakAfter);
 	~ReportFrameItemChart() override;
 
-	/*! One picture block "Chart." of the item's size. */
+	/*! One picture block of the item's size with "Chart." in the user's language. */
 	void appendSemanticBlocks(std::vector<QtVela::SemanticBlock> & blocks) const override;
 	/*! Renders the chart with its top-left corner at 'position' (which stays unchanged). */
 	void drawItem(QPainter * painter, QPointF & position) override;

@@ -1,5 +1,7 @@
 #include "Chl_ReportFrameItemLineDataChart.h"
 
+#include <QCoreApplication>
+
 #include "Chl_Chart.h"
 #include "Chl_LineSeriesContentModel.h"
 #include "Chl_ReportChartSupport.h"
@@ -99,7 +101,8 @@ void ReportFrameItemLineDataChart::drawItem(QPainter * painter, QPointF & positi
 
 
 void ReportFrameItemLineDataChart::appendSemanticBlocks(std::vector<QtVela::SemanticBlock> & blocks) const {
-	RCS::appendChartBlock(*this, QStringLiteral("ReportFrameItemLineDataChart"), QStringLiteral("Chart."), blocks);
+	RCS::appendChartBlock(*this, QStringLiteral("ReportFrameItemLineDataChart"),
+						  QCoreApplication::translate("ReportFrameItemLineDataChart", "Chart."), blocks);
 }
 
 } // namespace CHL

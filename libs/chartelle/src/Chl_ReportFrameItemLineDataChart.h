@@ -79,7 +79,7 @@ public:
 	/*! Removes every series; the item is then as freshly made (titles, fonts, grid, no legend). */
 	void clearLineData();
 
-	/*! One picture block "Chart." of the item's size. */
+	/*! One picture block of the item's size with "Chart." in the user's language. */
 	void appendSemanticBlocks(std::vector<QtVela::SemanticBlock> & blocks) const override;
 	/*! Renders the chart with its top-left corner at 'position' (which stays unchanged). */
 	void drawItem(QPainter * painter, QPointF & position) override;

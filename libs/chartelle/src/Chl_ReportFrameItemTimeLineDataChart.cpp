@@ -1,5 +1,6 @@
 #include "Chl_ReportFrameItemTimeLineDataChart.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QTime>
@@ -119,7 +120,8 @@ void ReportFrameItemTimeLineDataChart::drawItem(QPainter * painter, QPointF & po
 
 
 void ReportFrameItemTimeLineDataChart::appendSemanticBlocks(std::vector<QtVela::SemanticBlock> & blocks) const {
-	RCS::appendChartBlock(*this, QStringLiteral("ReportFrameItemTimeLineDataChart"), QStringLiteral("Chart."), blocks);
+	RCS::appendChartBlock(*this, QStringLiteral("ReportFrameItemTimeLineDataChart"),
+						  QCoreApplication::translate("ReportFrameItemTimeLineDataChart", "Chart."), blocks);
 }
 
 } // namespace CHL

@@ -70,7 +70,7 @@ public:
 	/*! Removes every series; the item is then as freshly made. */
 	void clearLineData();
 
-	/*! One picture block "Chart." of the item's size. */
+	/*! One picture block of the item's size with "Chart." in the user's language. */
 	void appendSemanticBlocks(std::vector<QtVela::SemanticBlock> & blocks) const override;
 	/*! Gives the chart black texts and renders it with its top-left corner at 'position'
 		(which stays unchanged).

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+
 #include "Chl_Chart.h"
 #include "Chl_LineSeriesContentModel.h"
 #include "Chl_ReportChartSupport.h"
@@ -109,8 +111,8 @@ void ReportFrameItemTimeLineDataMultiChart::drawItem(QPainter * painter, QPointF
 
 
 void ReportFrameItemTimeLineDataMultiChart::appendSemanticBlocks(std::vector<QtVela::SemanticBlock> & blocks) const {
-	RCS::appendChartBlock(*this, QStringLiteral("ReportFrameItemTimeLineDataMultiChart"), QStringLiteral("Chart."),
-						  blocks);
+	RCS::appendChartBlock(*this, QStringLiteral("ReportFrameItemTimeLineDataMultiChart"),
+						  QCoreApplication::translate("ReportFrameItemTimeLineDataMultiChart", "Chart."), blocks);
 }
 
 } // namespace CHL

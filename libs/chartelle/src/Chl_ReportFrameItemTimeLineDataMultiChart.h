@@ -67,7 +67,7 @@ public:
 	/*! Removes the series of every chart; the charts are then as freshly made. */
 	void clearLineData();
 
-	/*! One picture block "Chart." of the item's size. */
+	/*! One picture block of the item's size with "Chart." in the user's language. */
 	void appendSemanticBlocks(std::vector<QtVela::SemanticBlock> & blocks) const override;
 	/*! Gives the charts black texts and renders chart i at 'position' moved down by its
 		offset ('position' stays unchanged).
