@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QMessageBox>
 #include <QKeyEvent>
 #include <QUrl>
 #include <QVariant>
@@ -51,9 +53,24 @@ int HyrHelpKey::helpPage(const QWidget * widget) {
 
 
 void HyrHelpKey::openHelpPage(const QWidget * widget) {
-	const QString url = HyrSettings::instance().helpUrl(helpPage(widget));
-	if (!url.isEmpty())
-		QDesktopServices::openUrl(QUrl(url, QUrl::TolerantMode));
+	openHelpUrl(widget, HyrSettings::instance().helpUrl(helpPage(widget)));
+}
+
+
+void HyrHelpKey::openHelpUrl(const QWidget * widget, const QString & url) {
+	if (url.isEmpty())
+		return;
+	const QUrl target(url, QUrl::TolerantMode);
+	if (QDesktopServices::openUrl(target))
+		return;
+	// without a browser the key would do nothing at all: say where the page is instead
+	QWidget * window = widget != nullptr ? widget->window() : nullptr;
+	QMessageBox * box = new QMessageBox(QMessageBox::Information, tr("Help"),
+		tr("No program could be started to show the help page '%1'.")
+			.arg(target.isLocalFile() ? QDir::toNativeSeparators(target.toLocalFile()) : url),
+		QMessageBox::Ok, window);
+	box->setAttribute(Qt::WA_DeleteOnClose);
+	box->open();
 }
 
 

@@ -29,6 +29,10 @@ public:
 	static int helpPage(const QWidget * widget);
 	/*! Opens the help page of the widget with the desktop services. */
 	static void openHelpPage(const QWidget * widget);
+	/*! Opens 'url' with the desktop services; when no program can show it (no browser installed),
+		says so in a message box over the window of 'widget' that does not block the caller.
+	*/
+	static void openHelpUrl(const QWidget * widget, const QString & url);
 
 protected:
 	bool eventFilter(QObject * watched, QEvent * event) override;

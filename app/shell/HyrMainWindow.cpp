@@ -785,7 +785,7 @@ void HyrMainWindow::on_actionHelpCheckForUpdates_triggered() {
 
 
 void HyrMainWindow::openHelpUrl(int urlType) {
-	QDesktopServices::openUrl(QUrl(HyrSettings::instance().helpUrl(urlType), QUrl::TolerantMode));
+	HyrHelpKey::openHelpUrl(this, HyrSettings::instance().helpUrl(urlType));
 }
 
 

@@ -98,6 +98,17 @@
     </message>
 </context>
 <context>
+    <name>HyrHelpKey</name>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>No program could be started to show the help page &apos;%1&apos;.</source>
+        <translation>Es ließ sich kein Programm starten, das die Hilfeseite &apos;%1&apos; zeigt.</translation>
+    </message>
+</context>
+<context>
     <name>HyrMainWindow</name>
     <message>
         <source>Cannot write FMU &apos;%1&apos;: %2</source>

@@ -37,6 +37,7 @@
 #include <QtVela_Directories.h>
 
 #include "HyrButtonBar.h"
+#include "HyrHelpKey.h"
 #include "HyrConstructionGraphicsView.h"
 #include "HyrLogWidget.h"
 #include "HyrOutputListWidget.h"
@@ -635,6 +636,27 @@ TEST_F(HyrMainWindowFrameTest, F1OpensTheHelpPageOfTheViewOrDialogInFocus) {
 
 	test::ModalScript dialogs({ test::click(QMessageBox::Discard) });
 	ASSERT_TRUE(w.projectHandler().closeProject(&w));
+}
+
+// Without a program that shows web pages, the help key says so and where the page is, in a box
+// that does not hold up the window (the desktop services of the offscreen platform open nothing).
+TEST_F(HyrMainWindowFrameTest, HelpWithoutABrowserSaysWhereThePageIs) {
+	QWidget w;
+	w.show();
+	ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+	HyrHelpKey::openHelpUrl(&w, QUrl::fromLocalFile("/opt/hygrion/help/index.html").toString());
+	QMessageBox * box = w.findChild<QMessageBox *>();
+	ASSERT_NE(box, nullptr);
+	EXPECT_TRUE(box->isVisible());
+	EXPECT_EQ(box->text(), "No program could be started to show the help page '/opt/hygrion/help/index.html'.");
+	box->close();
+	QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+	EXPECT_EQ(w.findChild<QMessageBox *>(), nullptr);
+	// with a program there is no box
+	test::UrlRecorder urls;
+	HyrHelpKey::openHelpUrl(&w, "https://example.org/help");
+	EXPECT_EQ(w.findChild<QMessageBox *>(), nullptr);
+	EXPECT_EQ(urls.m_urls, QList<QUrl>{ QUrl("https://example.org/help") });
 }
 
 
