@@ -3,8 +3,8 @@
 #include <cctype>
 #include <cstdint>
 #include <istream>
-#include <list>
 #include <ostream>
+#include <string_view>
 
 #include "KOR_Exception.h"
 #include "KOR_FormatString.h"
@@ -34,6 +34,59 @@ const std::string * textOf(const std::map<std::string, std::string> & strings, c
 	return it == strings.end() ? nullptr : &it->second;
 }
 
+/*! What is trimmed around the pieces of an encoded form and their texts. */
+const char * const BLANKS = " \t\r";
+
+/*! The language texts of an encoded form into 'texts' (emptied first); false, with 'texts'
+	empty, when the text does not fit the "id: text" pattern. The pieces are read in place: a
+	text is copied once, when it is kept.
+*/
+bool languageTexts(std::string_view encodedString, std::map<std::string, std::string> & texts) {
+	texts.clear();
+	// a piece too short to hold "id:text" or an id of other than two letters means the text
+	// is no encoded form
+	const auto readPiece = [&texts](std::string_view piece) {
+		const std::size_t first = piece.find_first_not_of(BLANKS);
+		piece = first == std::string_view::npos ? std::string_view()
+												: piece.substr(first, piece.find_last_not_of(BLANKS) - first + 1);
+		if (piece.size() <= 2)
+			return false;
+		const std::size_t colon = piece.find(':');
+		if (colon == std::string_view::npos)
+			return true;
+		std::string_view text = piece.substr(colon + 1);
+		const std::size_t textFirst = text.find_first_not_of(BLANKS);
+		if (textFirst == std::string_view::npos)
+			return true;
+		text = text.substr(textFirst, text.find_last_not_of(BLANKS) - textFirst + 1);
+		const std::string id = tolower_string(std::string(piece.substr(0, colon)));
+		if (id.size() != 2)
+			return false;
+		texts[id] = std::string(text);
+		return true;
+	};
+	// the pieces between '|' (a run of them counts as one); a text of '|' alone is one empty piece
+	bool pieces = false;
+	for (std::size_t start = 0; start <= encodedString.size();) {
+		std::size_t end = encodedString.find('|', start);
+		if (end == std::string_view::npos)
+			end = encodedString.size();
+		if (end > start) {
+			pieces = true;
+			if (!readPiece(encodedString.substr(start, end - start))) {
+				texts.clear();
+				return false;
+			}
+		}
+		start = end + 1;
+	}
+	if (!pieces && !readPiece(std::string_view())) {
+		texts.clear();
+		return false;
+	}
+	return true;
+}
+
 } // namespace
 
 
@@ -43,8 +96,16 @@ MultiLanguageString::MultiLanguageString(const std::string & encodedString) {
 
 
 void MultiLanguageString::setEncodedString(const std::string & encodedString) {
-	explodeLangIDString(encodedString, m_strings);
-	m_strings[ALL_ID] = encodedString;
+	setEncodedString(std::string(encodedString));
+}
+
+
+void MultiLanguageString::setEncodedString(std::string && encodedString) {
+	if (encodedString.empty())
+		m_strings.clear();
+	else
+		languageTexts(encodedString, m_strings);
+	m_strings[ALL_ID] = std::move(encodedString);
 }
 
 
@@ -134,34 +195,10 @@ std::string MultiLanguageString::composeLangIDString(const std::map<std::string,
 void MultiLanguageString::explodeLangIDString(const std::string & encodedString,
 											  std::map<std::string, std::string> & texts)
 {
-	texts.clear();
 	if (encodedString.empty())
-		return;
-	std::list<std::string> pieces;
-	explode(encodedString, pieces, '|', false);
-	for (const std::string & rawPiece : pieces) {
-		const std::string piece = trimmer()(rawPiece);
-		// a piece too short to hold "id:text" means the text is no encoded form
-		if (piece.size() <= 2) {
-			texts.clear();
-			texts[ALL_ID] = encodedString;
-			return;
-		}
-		std::size_t colon = piece.find(':');
-		if (colon == std::string::npos)
-			continue;
-		std::string id = tolower_string(piece.substr(0, colon));
-		std::string text = piece.substr(colon + 1);
-		trim(text, " \t\r");
-		if (text.empty())
-			continue;
-		if (id.size() != 2) {
-			texts.clear();
-			texts[ALL_ID] = encodedString;
-			return;
-		}
-		texts[id] = text;
-	}
+		texts.clear();
+	else if (!languageTexts(encodedString, texts))
+		texts[ALL_ID] = encodedString;
 }
 
 

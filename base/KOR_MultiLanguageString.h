@@ -31,6 +31,8 @@ public:
 
 	/*! Replaces all texts by those of the encoded form; "all" becomes encodedString as given. */
 	void setEncodedString(const std::string & encodedString);
+	/*! As above; the text is moved into "all", not copied (a text may be long). */
+	void setEncodedString(std::string && encodedString);
 
 	/*! Sets the text of one language (the id is lower-cased), or removes it when the text is
 		empty after trimming blanks, tabs and carriage returns; then recomposes "all".

@@ -106,22 +106,17 @@ namespace {
 template <typename Container>
 std::size_t explodeChar(const std::string & text, Container & tokens, char separator, bool trimTokens) {
 	tokens.clear();
-	std::string token;
-	for (char c : text) {
-		if (c != separator) {
-			token += c;
-		}
-		else if (!token.empty()) {
+	// each token is copied once, at its full length
+	for (std::size_t start = 0; start <= text.size();) {
+		std::size_t end = text.find(separator, start);
+		if (end == std::string::npos)
+			end = text.size();
+		if (end > start) {
+			tokens.emplace_back(text, start, end - start);
 			if (trimTokens)
-				trim(token, " \t\r");
-			tokens.push_back(token);
-			token.clear();
+				trim(tokens.back(), " \t\r");
 		}
-	}
-	if (!token.empty()) {
-		if (trimTokens)
-			trim(token, " \t\r");
-		tokens.push_back(token);
+		start = end + 1;
 	}
 	if (tokens.empty())
 		tokens.push_back(std::string());
@@ -403,6 +398,27 @@ int sectionOfLine(const std::string & line, const std::vector<std::string> & tit
 	return current;
 }
 
+/*! Shared part of the list forms of explode_sections(): the lines of a constant list are
+	copied into the sections, those of any other moved.
+*/
+template <typename Lines>
+void explodeSectionList(Lines & lines, const std::vector<std::string> & titles,
+						std::vector<std::vector<std::string> > & sections, const std::string & commentChars)
+{
+	sections.clear();
+	sections.resize(titles.size());
+	int current = -1;
+	for (auto & line : lines) {
+		const int idx = sectionOfLine(line, titles, commentChars, current);
+		if (idx == -1)
+			continue;
+		if constexpr (std::is_const_v<Lines>)
+			sections[static_cast<std::size_t>(idx)].push_back(line);
+		else
+			sections[static_cast<std::size_t>(idx)].push_back(std::move(line));
+	}
+}
+
 /*! True when the line holds only blanks, tabs and carriage returns (or nothing). */
 bool isBlankLine(const std::string & line) {
 	return line.find_first_not_of(BLANKS) == std::string::npos;
@@ -439,14 +455,14 @@ void explode_sections(const std::string & text, const std::vector<std::string> &
 void explode_sections(const std::vector<std::string> & lines, const std::vector<std::string> & titles,
 					  std::vector<std::vector<std::string> > & sections, const std::string & commentChars)
 {
-	sections.clear();
-	sections.resize(titles.size());
-	int current = -1;
-	for (const std::string & line : lines) {
-		const int idx = sectionOfLine(line, titles, commentChars, current);
-		if (idx != -1)
-			sections[static_cast<std::size_t>(idx)].push_back(line);
-	}
+	explodeSectionList(lines, titles, sections, commentChars);
+}
+
+
+void explode_sections(std::vector<std::string> && lines, const std::vector<std::string> & titles,
+					  std::vector<std::vector<std::string> > & sections, const std::string & commentChars)
+{
+	explodeSectionList(lines, titles, sections, commentChars);
 }
 
 
@@ -526,34 +542,33 @@ std::string val2string<double>(const double & value) {
 }
 
 
+std::size_t countBlankSeparatedTokens(std::string_view text) {
+	std::size_t count = 0;
+	forEachBlankSeparatedToken(text, [&count](std::string_view) {
+		++count;
+		return true;
+	});
+	return count;
+}
+
+
 void string2valueVector(const std::string & text, std::vector<double> & values) {
 	values.clear();
 	// a plain scan: output files hold millions of numbers that pass here
-	auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-	const char * const begin = text.data();
-	const char * const end = begin + text.size();
-	const char * p = begin;
-	for (;;) {
-		while (p != end && isSpace(*p))
-			++p;
-		if (p == end)
-			break;
-		const char * tokenEnd = p;
-		while (tokenEnd != end && !isSpace(*tokenEnd))
-			++tokenEnd;
+	forEachBlankSeparatedToken(text, [&text, &values](std::string_view token) {
 		double val = 0;
-		const NumberTextStatus status = readNumber(p, tokenEnd, val, NF_Take);
+		const NumberTextStatus status = readNumber(token, val, NF_Take);
 		if (status != NT_Ok) {
 			const char * const form = status == NT_OutOfRange
 				? "'%1' at character pos #%2 lies beyond the range of double values."
 				: "'%1' at character pos #%2 is not a valid number.";
-			throw Exception(FormatString(form).arg(std::string(p, tokenEnd))
-								.arg(static_cast<unsigned long long>(p - begin)),
+			throw Exception(FormatString(form).arg(std::string(token))
+								.arg(static_cast<unsigned long long>(token.data() - text.data())),
 							"[KOR::string2valueVector]");
 		}
 		values.push_back(val);
-		p = tokenEnd;
-	}
+		return true;
+	});
 }
 
 

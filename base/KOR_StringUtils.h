@@ -152,6 +152,9 @@ void explode_sections(const std::string & text, const std::vector<std::string> &
 /*! A list of lines cut into sections as above; each content line is appended as one element. */
 void explode_sections(const std::vector<std::string> & lines, const std::vector<std::string> & titles,
 					  std::vector<std::vector<std::string> > & sections, const std::string & commentChars);
+/*! As above, the content lines moved from 'lines' into the sections (a long line is not copied). */
+void explode_sections(std::vector<std::string> && lines, const std::vector<std::string> & titles,
+					  std::vector<std::vector<std::string> > & sections, const std::string & commentChars);
 
 /*! Cuts a text into the blocks headed by 'title', one block per occurrence of the header, in
 	text order. Every line is first cut at its first ";" and trimmed of " \t\r"; empty lines
@@ -269,13 +272,13 @@ std::string val2string<double>(const double & value);
 */
 void string2valueVector(const std::string & text, std::vector<double> & values);
 
-/*! Clears 'values', then appends the white-space separated values of type T, each token read
-	whole as string2val<T> reads a text. Returns false, with the values before it kept, at
-	the first token that is not one such value.
+/*! Calls 'f' with every token of 'text' in order, tokens being separated by blanks, tabs,
+	carriage returns and line feeds (isNumberBlank()), each as a view into the text: nothing is
+	copied, so that lists of millions of values are read in place. Stops when 'f' returns false
+	and returns false then; true when every token was passed.
 */
-template <typename T>
-[[nodiscard]] bool string2vector(const std::string & text, std::vector<T> & values) {
-	values.clear();
+template <typename F>
+bool forEachBlankSeparatedToken(std::string_view text, F && f) {
 	const char * p = text.data();
 	const char * const end = p + text.size();
 	for (;;) {
@@ -286,12 +289,29 @@ template <typename T>
 		const char * tokenEnd = p;
 		while (tokenEnd != end && !isNumberBlank(*tokenEnd))
 			++tokenEnd;
-		T val = T();
-		if (!detail::readWholeText(std::string_view(p, static_cast<std::size_t>(tokenEnd - p)), val))
+		if (!f(std::string_view(p, static_cast<std::size_t>(tokenEnd - p))))
 			return false;
-		values.push_back(val);
 		p = tokenEnd;
 	}
+}
+
+/*! The number of tokens forEachBlankSeparatedToken() passes. */
+std::size_t countBlankSeparatedTokens(std::string_view text);
+
+/*! Clears 'values', then appends the white-space separated values of type T, each token read
+	whole as string2val<T> reads a text. Returns false, with the values before it kept, at
+	the first token that is not one such value.
+*/
+template <typename T>
+[[nodiscard]] bool string2vector(const std::string & text, std::vector<T> & values) {
+	values.clear();
+	return forEachBlankSeparatedToken(text, [&values](std::string_view token) {
+		T val = T();
+		if (!detail::readWholeText(token, val))
+			return false;
+		values.push_back(val);
+		return true;
+	});
 }
 
 /*! Writes 'value' with a standard output string stream ("C" locale): 'flags' are added to

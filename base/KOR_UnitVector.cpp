@@ -135,28 +135,52 @@ void UnitVector::convert_special(const Unit & target, double & value) const {
 
 
 void UnitVector::read(const std::string & text, bool withUnit) {
+	read(text, std::string_view(), withUnit);
+}
+
+
+void UnitVector::read(std::string_view text, std::string_view unitText, bool withUnit) {
 	const char * const FUNC_ID = "[UnitVector::read]";
-	// the values, each token read whole, then at most one more token: the unit
-	std::vector<std::string> tokens;
-	explode(text, tokens, " \t\r\n", 0);
+	// the values, each token read whole, then at most one more token: the unit; the tokens are
+	// counted first, so that a list of millions of values is held once and without spare room
+	const std::string_view texts[2] = { text, unitText };
 	m_data.clear();
-	std::size_t t = 0;
-	for (double v = 0; t < tokens.size() && readNumber(tokens[t], v) == NT_Ok; ++t)
-		m_data.push_back(v);
+	m_data.reserve(countBlankSeparatedTokens(text) + countBlankSeparatedTokens(unitText));
+	std::string_view stop;		// the first token that is no number
+	bool stopped = false;
+	bool moreTokens = false;	// a token follows it
+	for (std::string_view t : texts) {
+		const bool all = forEachBlankSeparatedToken(t, [&](std::string_view token) {
+			if (stopped) {
+				moreTokens = true;
+				return false;
+			}
+			double v = 0;
+			if (readNumber(token, v) == NT_Ok) {
+				m_data.push_back(v);
+				return true;
+			}
+			stop = token;
+			stopped = true;
+			return true;
+		});
+		if (!all)
+			break;
+	}
 	if (m_data.empty())
 		throw Exception("Error reading vector data. String was empty or did not contain any values "
 						"(started with string or similar)!", FUNC_ID);
-	if (t == tokens.size())
+	if (!stopped)
 		return;
-	if (t + 1 < tokens.size()) {
+	if (moreTokens) {
 		double v = 0;
-		throw Exception(numberTextMessage(readNumber(tokens[t], v), tokens[t], "vector data"), FUNC_ID);
+		throw Exception(numberTextMessage(readNumber(stop, v), stop, "vector data"), FUNC_ID);
 	}
-	const std::string & token = tokens[t];
 	if (!withUnit) {
 		m_unit = Unit();
 		return;
 	}
+	const std::string token(stop);
 	Unit unit;
 	try {
 		unit = Unit(token);

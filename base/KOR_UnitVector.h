@@ -3,6 +3,7 @@
 
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "KOR_Unit.h"
@@ -61,6 +62,11 @@ public:
 		values read are kept.
 	*/
 	void read(const std::string & text, bool withUnit);
+	/*! As read(), the unit given apart: the tokens of 'unitText' follow those of 'text' as
+		if the two were one text joined by a blank. Neither text is copied (for lists of
+		millions of values).
+	*/
+	void read(std::string_view text, std::string_view unitText, bool withUnit);
 	/*! Writes indent blanks, every value (taken as a number in the base unit, written in m_unit
 		with the stream's number formatting) followed by one blank, and with withUnit the unit
 		name. No line end. Throws KOR::Exception when a value cannot be converted; nothing is

@@ -1,16 +1,16 @@
-// Peak memory of the readers of large text files: a project file of 200 MB (its description one
-// line of 200 MB, and once more with its widths of the grid as a line of 200 MB), a material
-// file with a comment line of 200 MB and one whose name is a line of 200 MB, a CCD climate file
-// with a comment line of 200 MB and an EPW file with a COMMENTS 1 line of 200 MB.
+// Peak memory of the readers of large text files with one line of 200 MB: project files whose
+// description, list of grid widths or value of a parameter is that line, material files with a
+// comment line or a name of that length, CCD climate files with a comment line or a data line
+// whose comment is that long, and EPW files with a COMMENTS 1 line or a data line whose field of
+// data sources (which the reader skips) is that long.
 //
-// Each file is read in a child process of its own: the child resets its peak resident memory
-// (/proc/self/clear_refs), notes its resident memory as the base, reads the file and reports
-// the peak (VmHWM). The figures printed are the base and the growth of the peak over it as a
-// multiple of the file size. The program fails (exit code 1) when reading the project with the
-// long description or the material file with the long comment grows the peak by more than 2.5
-// times the file size; the other files are measured only: the grid of 200 MB is some 30 million
-// widths, which take more room as numbers than as text, and the name of a material is held
-// twice (as the text of its language and in the form that holds every language).
+// Each file is written, then read in a child process of its own: the child resets its peak
+// resident memory (/proc/self/clear_refs), notes its resident memory as the base, reads the file
+// and reports the peak (VmHWM). The figures printed are the base and the growth of the peak over
+// it as a multiple of the file size. The program fails (exit code 1) when reading any of the
+// files grows the peak by more than 2.5 times the file size. The grid of 200 MB is some 30
+// million widths of 7 characters each, which as numbers take 1.14 times the room of their text;
+// a list of widths of one digit each would take 4 times.
 //
 // Usage: bench_reader_memory [folder for the generated files, default TMPDIR or /tmp]
 //                            [size of the long line in MB, default 200]
@@ -68,31 +68,41 @@ void writeLongText(std::ostream & out, std::size_t bytes, const std::string & wo
 	out.write(piece.data(), static_cast<std::streamsize>(bytes));
 }
 
-/*! A project file: a small wall whose description (or grid widths) is the long line. */
-void writeProject(const std::string & fileName, std::size_t bytes, bool longGrid) {
+/*! What the long line of a project file is. */
+enum LongProjectLine {
+	LONG_DESCRIPTION,
+	LONG_GRID,
+	LONG_PARAMETER		///< the value of the interval's end: "365" and blanks
+};
+
+/*! A project file: a small wall whose description, grid widths or parameter value is the long line. */
+void writeProject(const std::string & fileName, std::size_t bytes, LongProjectLine longLine) {
 	std::ofstream out(fileName, std::ios_base::binary);
 	out << "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n"
 		   "<HygrionProject fileVersion=\"6.1\">\n"
 		   "\t<ProjectInfo created=\"2024-05-06 09:00\" lastEdited=\"2024-05-06 09:00\">\n"
 		   "\t\t<ProjectName>Long line</ProjectName>\n"
 		   "\t\t<Description>";
-	if (longGrid)
-		out << "A wall of many thin layers.";
-	else
+	if (longLine == LONG_DESCRIPTION)
 		writeLongText(out, bytes, "a long description ");
+	else
+		out << "A wall of many thin layers.";
 	out << "</Description>\n"
 		   "\t</ProjectInfo>\n"
 		   "\t<Init>\n"
 		   "\t\t<SimulationParameter>\n"
 		   "\t\t\t<BalanceEquationModule>BEHeatMoisture</BalanceEquationModule>\n"
 		   "\t\t\t<Interval>\n"
-		   "\t\t\t\t<KOR:Parameter name=\"End\" unit=\"d\">365</KOR:Parameter>\n"
+		   "\t\t\t\t<KOR:Parameter name=\"End\" unit=\"d\">365";
+	if (longLine == LONG_PARAMETER)
+		writeLongText(out, bytes, " ");
+	out << "</KOR:Parameter>\n"
 		   "\t\t\t</Interval>\n"
 		   "\t\t</SimulationParameter>\n"
 		   "\t</Init>\n"
 		   "\t<Discretization>\n"
 		   "\t\t<XSteps unit=\"m\">";
-	if (longGrid)
+	if (longLine == LONG_GRID)
 		writeLongText(out, bytes, "0.0125 ");
 	else
 		out << "0.2 0.05";
@@ -123,34 +133,53 @@ void writeMaterial(const std::string & fileName, std::size_t bytes, bool longNam
 		   "  LAMBDA                   = 0.6 W/mK\n";
 }
 
-/*! A CCD file of a year of temperatures behind a comment line that is the long line. */
-void writeCCD(const std::string & fileName, std::size_t bytes) {
+/*! A CCD file of a year of temperatures behind a comment line that is the long line, or with
+	the comment of its first data line as the long line.
+*/
+void writeCCD(const std::string & fileName, std::size_t bytes, bool longDataLine) {
 	std::ofstream out(fileName, std::ios_base::binary);
-	out << "# ";
-	writeLongText(out, bytes, "measured ");
-	out << "\nTemperature C\n";
-	for (unsigned int h = 1; h <= 8760; ++h)
-		out << (h / 24) << ' ' << (h % 24) << ":00:00 " << 5 + (h % 24) * 0.25 << '\n';
+	if (!longDataLine) {
+		out << "# ";
+		writeLongText(out, bytes, "measured ");
+		out << "\n";
+	}
+	out << "Temperature C\n";
+	for (unsigned int h = 1; h <= 8760; ++h) {
+		out << (h / 24) << ' ' << (h % 24) << ":00:00 " << 5 + (h % 24) * 0.25;
+		if (longDataLine && h == 1) {
+			out << " # ";
+			writeLongText(out, bytes, "measured ");
+		}
+		out << '\n';
+	}
 }
 
-/*! An EPW file of a year whose COMMENTS 1 line is the long line. */
-void writeEPW(const std::string & fileName, std::size_t bytes) {
+/*! An EPW file of a year whose COMMENTS 1 line is the long line, or whose first data line is,
+	its field of data sources and uncertainties (which the reader skips) being long.
+*/
+void writeEPW(const std::string & fileName, std::size_t bytes, bool longDataLine) {
 	std::ofstream out(fileName, std::ios_base::binary);
 	out << "LOCATION,Somewhere,-,Nowhere,generated,000000,50.0,10.0,1.0,100.0\n"
 		   "DESIGN CONDITIONS,0\nTYPICAL/EXTREME PERIODS,0\nGROUND TEMPERATURES,0\n"
 		   "HOLIDAYS/DAYLIGHT SAVINGS,No,0,0,0\nCOMMENTS 1,";
-	writeLongText(out, bytes, "generated ");
+	if (!longDataLine)
+		writeLongText(out, bytes, "generated ");
 	out << "\nCOMMENTS 2,\nDATA PERIODS,1,1,Data,Sunday,1/1,12/31\n";
-	for (unsigned int i = 0; i < 8760; ++i)
-		out << "2019,1," << i / 24 + 1 << ',' << i % 24 + 1 << ",60,A7A7A7A7*0?9?9?9?9?9?9?9A7A7A7A7A7A7*0*0E8*0*0,"
-			<< 5 + (i % 24) * 0.25 << ",2.0,75,100000,9999,9999,300,500,0,0,999999,999999,999999,9999,180,3,5,5,"
+	for (unsigned int i = 0; i < 8760; ++i) {
+		out << "2019,1," << i / 24 + 1 << ',' << i % 24 + 1 << ",60,";
+		if (longDataLine && i == 0)
+			writeLongText(out, bytes, "A7");
+		else
+			out << "A7A7A7A7*0?9?9?9?9?9?9?9A7A7A7A7A7A7*0*0E8*0*0";
+		out << ',' << 5 + (i % 24) * 0.25 << ",2.0,75,100000,9999,9999,300,500,0,0,999999,999999,999999,9999,180,3,5,5,"
 			   "9999,99999,9,999999999,0,0.1,0,88,0.0,0,1\n";
+	}
 }
 
 struct Measure {
 	const char *	m_what;
 	std::string		m_file;
-	bool			m_bounded;	///< must stay within 2.5 times the file size
+	std::function<void(const std::string &)> m_write;
 	std::function<void(const std::string &)> m_read;
 };
 
@@ -209,45 +238,50 @@ int main(int argc, char * argv[]) {
 	folder += "/bench_reader_memory";
 	std::filesystem::create_directories(folder);
 
-	const std::vector<Measure> measures = {
-		{ "project, long description", folder + "/description.h6p", true, [](const std::string & f) {
-			HYGRION::Project p;
-			p.readXML(f, false);
-		} },
-		{ "project, long grid", folder + "/grid.h6p", false, [](const std::string & f) {
-			HYGRION::Project p;
-			p.readXML(f, false);
-		} },
-		{ "material, long comment", folder + "/Brick_7.m6", true, [](const std::string & f) {
-			MM::Material m;
-			m.read(KOR::Path(f));
-		} },
-		{ "material, long name", folder + "/Brick_8.m6", false, [](const std::string & f) {
-			MM::Material m;
-			m.read(KOR::Path(f));
-		} },
-		{ "CCD climate, long comment", folder + "/temperature.ccd", false, [](const std::string & f) {
-			std::vector<double> t, v;
-			std::string comment, quantity, err;
-			KOR::Unit unit;
-			if (MTEO::ClimateDataLoader::readCCDFile(KOR::Path(f), t, v, comment, quantity, unit, err) != 0)
-				throw KOR::Exception("CCD file not read: " + err, "[main]");
-		} },
-		{ "EPW climate, long comment", folder + "/climate.epw", false, [](const std::string & f) {
-			MTEO::ClimateDataLoader r;
-			r.readClimateDataEPW(KOR::Path(f), false);
-		} },
+	const auto readProject = [](const std::string & f) {
+		HYGRION::Project p;
+		p.readXML(f, false);
 	};
-	writeProject(measures[0].m_file, bytes, false);
-	writeProject(measures[1].m_file, bytes, true);
-	writeMaterial(measures[2].m_file, bytes, false);
-	writeMaterial(measures[3].m_file, bytes, true);
-	writeCCD(measures[4].m_file, bytes);
-	writeEPW(measures[5].m_file, bytes);
+	const auto readMaterial = [](const std::string & f) {
+		MM::Material m;
+		m.read(KOR::Path(f));
+	};
+	const auto readCCD = [](const std::string & f) {
+		std::vector<double> t, v;
+		std::string comment, quantity, err;
+		KOR::Unit unit;
+		if (MTEO::ClimateDataLoader::readCCDFile(KOR::Path(f), t, v, comment, quantity, unit, err) != 0)
+			throw KOR::Exception("CCD file not read: " + err, "[main]");
+	};
+	const auto readEPW = [](const std::string & f) {
+		MTEO::ClimateDataLoader r;
+		r.readClimateDataEPW(KOR::Path(f), false);
+	};
+	const std::vector<Measure> measures = {
+		{ "project, long description", folder + "/description.h6p",
+		  [bytes](const std::string & f) { writeProject(f, bytes, LONG_DESCRIPTION); }, readProject },
+		{ "project, long grid", folder + "/grid.h6p",
+		  [bytes](const std::string & f) { writeProject(f, bytes, LONG_GRID); }, readProject },
+		{ "project, long parameter", folder + "/parameter.h6p",
+		  [bytes](const std::string & f) { writeProject(f, bytes, LONG_PARAMETER); }, readProject },
+		{ "material, long comment", folder + "/Brick_7.m6",
+		  [bytes](const std::string & f) { writeMaterial(f, bytes, false); }, readMaterial },
+		{ "material, long name", folder + "/Brick_8.m6",
+		  [bytes](const std::string & f) { writeMaterial(f, bytes, true); }, readMaterial },
+		{ "CCD climate, long comment", folder + "/temperature.ccd",
+		  [bytes](const std::string & f) { writeCCD(f, bytes, false); }, readCCD },
+		{ "CCD climate, long data line", folder + "/temperature_line.ccd",
+		  [bytes](const std::string & f) { writeCCD(f, bytes, true); }, readCCD },
+		{ "EPW climate, long comment", folder + "/climate.epw",
+		  [bytes](const std::string & f) { writeEPW(f, bytes, false); }, readEPW },
+		{ "EPW climate, long data line", folder + "/climate_line.epw",
+		  [bytes](const std::string & f) { writeEPW(f, bytes, true); }, readEPW },
+	};
 
 	std::printf("%-28s %10s %10s %10s %8s\n", "file", "size MB", "base MB", "growth MB", "factor");
 	bool ok = true;
 	for (const Measure & m : measures) {
+		m.m_write(m.m_file);
 		const double size = static_cast<double>(std::filesystem::file_size(m.m_file)) / 1e6;
 		long base = 0;
 		long peak = 0;
@@ -259,8 +293,8 @@ int main(int argc, char * argv[]) {
 		const double growth = static_cast<double>(peak - base) * 1024 / 1e6;
 		const double factor = growth / size;
 		std::printf("%-28s %10.1f %10.1f %10.1f %8.2f%s\n", m.m_what, size, static_cast<double>(base) * 1024 / 1e6,
-					growth, factor, m.m_bounded && factor > 2.5 ? "  above 2.5" : "");
-		if (m.m_bounded && factor > 2.5)
+					growth, factor, factor > 2.5 ? "  above 2.5" : "");
+		if (factor > 2.5)
 			ok = false;
 		std::filesystem::remove(m.m_file);
 	}

@@ -16,6 +16,7 @@
 #include <locale>
 #include <ostream>
 #include <sstream>
+#include <utility>
 
 #include <KOR_Constants.h>
 #include <KOR_Exception.h>
@@ -62,7 +63,7 @@ const unsigned int EPW_RAIN_FIELD = 34;
 const double EPW_RAIN_MARKER = 999;
 
 /*! Trims the line of blanks, tabs and carriage returns and splits it at commas outside
-	double quotes.
+	double quotes. Callers move their line in: a long line is then held once, in the fields.
 */
 void splitEPWLine(std::string line, std::vector<std::string> & fields) {
 	KOR::trim(line, " \t\r");
@@ -116,7 +117,7 @@ void ClimateDataLoader::readClimateDataEPW(const KOR::Path & path, bool headerOn
 		unsigned long long headerLines = 7;
 		if (!std::getline(in, line))
 			throw KOR::Exception("Error reading line 1.", FUNC_ID);
-		splitEPWLine(line, fields);
+		splitEPWLine(std::move(line), fields);
 		if (fields.size() < 10)
 			throw KOR::Exception("Error reading line 1, bad format.", FUNC_ID);
 		r.m_city = fields[1];
@@ -132,7 +133,6 @@ void ClimateDataLoader::readClimateDataEPW(const KOR::Path & path, bool headerOn
 		unsigned int lineNumber = 1;
 		for (int i = 2; i <= 5; ++i, ++lineNumber)
 			std::getline(in, line);
-		// (the comment lines are moved, not copied: they may be long)
 		line.clear();
 		++lineNumber;
 		std::getline(in, line);	// COMMENTS 1
@@ -175,7 +175,7 @@ void ClimateDataLoader::readClimateDataEPW(const KOR::Path & path, bool headerOn
 			fields.clear();
 			++lineNumber;
 			if (std::getline(in, line))
-				splitEPWLine(line, fields);
+				splitEPWLine(std::move(line), fields);
 			if (fields.size() < EPW_DATA_FIELDS)
 				throw KOR::Exception(KOR::FormatString("Error reading file '%1' for hour %2.").arg(path).arg(hour),
 									 FUNC_ID);

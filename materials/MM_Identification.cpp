@@ -5,6 +5,7 @@
 #include <ostream>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 #include <KOR_Exception.h>
 #include <KOR_FormatString.h>
@@ -280,16 +281,17 @@ void MaterialIdentification::readLine(const std::string & line) {
 		return;
 	}
 
+	// texts are moved into the record: a long one is not copied
 	switch (static_cast<Ident>(KeywordList::Enumeration(IDENT_KEYWORDS, keyword))) {
-		case ID_NAME:						m_name.setEncodedString(value); break;
-		case ID_PRODUCER:					m_producer.setEncodedString(value); break;
-		case ID_PRODUCT_ID:					m_productID.setEncodedString(value); break;
-		case ID_INVESTIGATOR:				m_investigator = value; break;
-		case ID_LABORATORY:					m_laboratory.setEncodedString(value); break;
-		case ID_DATE:						m_date = value; break;
-		case ID_SAMPLING_DATE:				m_samplingDate = value; break;
-		case ID_PRODUCTION_DATE:			m_productionDate = value; break;
-		case ID_SAMPLE_ID:					m_sampleID = value; break;
+		case ID_NAME:						m_name.setEncodedString(std::move(value)); break;
+		case ID_PRODUCER:					m_producer.setEncodedString(std::move(value)); break;
+		case ID_PRODUCT_ID:					m_productID.setEncodedString(std::move(value)); break;
+		case ID_INVESTIGATOR:				m_investigator = std::move(value); break;
+		case ID_LABORATORY:					m_laboratory.setEncodedString(std::move(value)); break;
+		case ID_DATE:						m_date = std::move(value); break;
+		case ID_SAMPLING_DATE:				m_samplingDate = std::move(value); break;
+		case ID_PRODUCTION_DATE:			m_productionDate = std::move(value); break;
+		case ID_SAMPLE_ID:					m_sampleID = std::move(value); break;
 		case ID_SAMPLING_METHOD: {
 			// written as keyword; a number 1 to 4 is read as well
 			int method = 0;
@@ -303,7 +305,7 @@ void MaterialIdentification::readLine(const std::string & line) {
 			}
 			m_samplingMethod = static_cast<SamplingMethods>(method);
 		} break;
-		case ID_COUNTRY:					m_country = value; break;
+		case ID_COUNTRY:					m_country = std::move(value); break;
 		case ID_COLOUR:
 			try {
 				m_color.read(line);
@@ -314,12 +316,12 @@ void MaterialIdentification::readLine(const std::string & line) {
 			break;
 		case ID_FLAGS:						setFlags(value); break;
 		case ID_USE_INSTEAD:				m_useInstead = wholeNumber(value, keyword); break;
-		case ID_COPYRIGHT:					m_copyright = value; break;
+		case ID_COPYRIGHT:					m_copyright = std::move(value); break;
 		case ID_CATEGORY:					m_category.set(value); break;
-		case ID_COMMENTS:					m_comments.setEncodedString(value); break;
-		case ID_U_DIRECTION:				m_uDirection = value; break;
-		case ID_V_DIRECTION:				m_vDirection = value; break;
-		case ID_W_DIRECTION:				m_wDirection = value; break;
+		case ID_COMMENTS:					m_comments.setEncodedString(std::move(value)); break;
+		case ID_U_DIRECTION:				m_uDirection = std::move(value); break;
+		case ID_V_DIRECTION:				m_vDirection = std::move(value); break;
+		case ID_W_DIRECTION:				m_wDirection = std::move(value); break;
 		case ID_DBTYPE: {
 			std::vector<std::string> pieces;
 			KOR::explode(value, pieces, ',', true);
@@ -329,31 +331,31 @@ void MaterialIdentification::readLine(const std::string & line) {
 					"keyword '" + keyword + "'", std::string(), READ_LINE_FUNC_ID)));
 			m_dbTypes.swap(dbTypes);
 		} break;
-		case ID_SIGNATURE_SOURCE:			m_signatureSource = value; break;
+		case ID_SIGNATURE_SOURCE:			m_signatureSource = std::move(value); break;
 		case ID_QUALITY_FLAGS:
 			if (!fromHex(value, m_qualityFlags))
 				throw KOR::Exception(invalidValue(value, keyword), READ_LINE_FUNC_ID);
 			break;
-		case ID_DATA_SHEET_SOURCE:			m_dataSheetSource = value; break;
+		case ID_DATA_SHEET_SOURCE:			m_dataSheetSource = std::move(value); break;
 		case ID_HATCHING: {
 			const int hatching = wholeNumber(value, keyword);
 			m_hatching = (hatching >= HT_GROUND && hatching <= HT_NONE) ? static_cast<HatchingType>(hatching) : HT_NONE;
 		} break;
 		case ID_AQUISITION_ID:				m_aquisitionID = wholeNumber(value, keyword); break;
 		case ID_FROST_DAMAGE_CHECK:			m_frostDamageCheck = wholeNumber(value, keyword); break;
-		case ID_DISPLAY_NAME:				m_displayName.setEncodedString(value); break;
-		case ID_SHORT_PRODUCT_DESCRIPTION:	m_shortProductDescription.setEncodedString(value); break;
-		case ID_SAMPLING_CONTEXT:			m_samplingContext.setEncodedString(value); break;
-		case ID_TESTED_VARIANT:				m_testedVariant.setEncodedString(value); break;
-		case ID_SAMPLE_PREPARATION:			m_samplePreparation.setEncodedString(value); break;
-		case ID_SAMPLE_CONDITION:			m_sampleCondition.setEncodedString(value); break;
-		case ID_PERFORMED_TESTS:			m_performedTests.setEncodedString(value); break;
-		case ID_TEST_REPORT_ID:				m_testReportID.setEncodedString(value); break;
-		case ID_USE_NOTES:					m_useNotes.setEncodedString(value); break;
-		case ID_UPDATES:					m_updates.setEncodedString(value); break;
+		case ID_DISPLAY_NAME:				m_displayName.setEncodedString(std::move(value)); break;
+		case ID_SHORT_PRODUCT_DESCRIPTION:	m_shortProductDescription.setEncodedString(std::move(value)); break;
+		case ID_SAMPLING_CONTEXT:			m_samplingContext.setEncodedString(std::move(value)); break;
+		case ID_TESTED_VARIANT:				m_testedVariant.setEncodedString(std::move(value)); break;
+		case ID_SAMPLE_PREPARATION:			m_samplePreparation.setEncodedString(std::move(value)); break;
+		case ID_SAMPLE_CONDITION:			m_sampleCondition.setEncodedString(std::move(value)); break;
+		case ID_PERFORMED_TESTS:			m_performedTests.setEncodedString(std::move(value)); break;
+		case ID_TEST_REPORT_ID:				m_testReportID.setEncodedString(std::move(value)); break;
+		case ID_USE_NOTES:					m_useNotes.setEncodedString(std::move(value)); break;
+		case ID_UPDATES:					m_updates.setEncodedString(std::move(value)); break;
 		case ID_IMAGE:						m_image = KOR::Path(value); break;
-		case ID_SIMULATION_INPUT_NOTES:		m_simulationInputNotes.setEncodedString(value); break;
-		case ID_MANUFACTURER_NOTES:			m_manufacturerNotes.setEncodedString(value); break;
+		case ID_SIMULATION_INPUT_NOTES:		m_simulationInputNotes.setEncodedString(std::move(value)); break;
+		case ID_MANUFACTURER_NOTES:			m_manufacturerNotes.setEncodedString(std::move(value)); break;
 		case NUM_ID:						break;
 	}
 }

@@ -390,7 +390,7 @@ void Material::read(const KOR::Path & filename) {
 				++first;
 			lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(first));
 		}
-		readASCII(lines, preV6);
+		readASCII(std::move(lines), preV6);
 	}
 	catch (KOR::Exception & ex) {
 		throw KOR::Exception(ex, KOR::FormatString("Error reading material from file '%1'.").arg(m_filename),
@@ -474,10 +474,10 @@ void Material::readOld(const KOR::Path & filename) {
 }
 
 
-void Material::readASCII(const std::vector<std::string> & lines, bool preV6) {
+void Material::readASCII(std::vector<std::string> lines, bool preV6) {
 	try {
 		std::vector<std::vector<std::string> > sections;
-		KOR::explode_sections(lines, sectionTitles(preV6), sections, ";#");
+		KOR::explode_sections(std::move(lines), sectionTitles(preV6), sections, ";#");
 		if (preV6)
 			sections = currentSections(sections);
 		readSections(sections, preV6);

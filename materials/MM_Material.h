@@ -160,8 +160,10 @@ public:
 	/*! Splits the lines (file text without head) into sections and fills the record; does not
 		clear it first. 'preV6' selects the section vocabulary of files older than version 6.
 		Errors are chained with "Error reading material file '%1'." ("[Material::readASCII]").
+		The lines are taken by value: a caller that needs them no more moves them in, so that a
+		long line is not copied.
 	*/
-	void readASCII(const std::vector<std::string> & lines, bool preV6);
+	void readASCII(std::vector<std::string> lines, bool preV6);
 	/*! As above from a stream; the sections are handed on as text blocks. Lines end as the
 		file reader ends them: at a line feed, a carriage return, or a pair of the two (CR LF,
 		LF CR). Without file name errors are chained with "Error reading material '%1'." (the

@@ -2,6 +2,7 @@
 
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include <tinyxml.h>
 
@@ -43,6 +44,18 @@ bool allPositive(const KOR::UnitVector & steps) {
 		if (!(w > 0))
 			return false;
 	return true;
+}
+
+/*! Throws the number reader's message, naming the element and its place, for the first word of
+	the text of a list of widths that is no number.
+*/
+void refuseWordsThatAreNoNumbers(std::string_view text, const TiXmlElement * element, const std::string & name) {
+	KOR::forEachBlankSeparatedToken(text, [&](std::string_view token) {
+		double width = 0;
+		if (KOR::readNumber(token, width) != KOR::NT_Ok)
+			KOR::xmlNumber(token, element, "element '" + name + "'");	// throws the message
+		return true;
+	});
 }
 
 } // namespace
@@ -112,23 +125,30 @@ void Disc::readXML(const TiXmlElement * element) {
 	const char * const FUNC_ID = "[Disc::readXML]";
 	readSectionElements(element, "Discretization", FUNC_ID, [this](const TiXmlElement * c, const std::string & name) {
 		if (name == "XSteps" || name == "YSteps" || name == "ZSteps") {
-			std::string unit, text;
-			KOR::readSingleAttributeElement(c, "unit", unit, text);
-			text = KOR::trimValueText(text);
+			// the widths are read from the element's text in place: a list of millions of widths
+			// is held once, as numbers
+			std::string unit, joined;
+			std::string_view text;
+			KOR::readSingleAttributeElement(c, "unit", unit, text, joined);
+			KOR::UnitVector & steps = name == "XSteps" ? m_xSteps : (name == "YSteps" ? m_ySteps : m_zSteps);
+			KOR::UnitVector widths;
+			widths.m_unit = steps.m_unit;
+			try {
+				widths.read(text, unit, true);
+			}
+			catch (KOR::Exception &) {
+				refuseWordsThatAreNoNumbers(text, c, name);
+				throw;
+			}
 			// every width is read whole: a word that is no number would end the list of widths
 			// there ("0.05 0.0% 0.1" read as two widths in the unit "%")
-			std::vector<std::string> tokens;
-			KOR::explode(text, tokens, " \t\r\n", 0);
-			for (const std::string & token : tokens) {
-				double width = 0;
-				if (KOR::readNumber(token, width) != KOR::NT_Ok)
-					KOR::xmlNumber(token, c, "element '" + name + "'");	// throws the message
-			}
-			KOR::UnitVector & steps = name == "XSteps" ? m_xSteps : (name == "YSteps" ? m_ySteps : m_zSteps);
-			steps.read(text + " " + unit, true);
+			if (widths.m_data.size() < KOR::countBlankSeparatedTokens(text))
+				refuseWordsThatAreNoNumbers(text, c, name);
 			// widths in another unit would be saved in a form that cannot be read again
-			if (steps.m_unit.base_id() != KOR::Unit("m").id())
+			if (widths.m_unit.base_id() != KOR::Unit("m").id())
 				throw KOR::Exception(KOR::FormatString("Unit '%1' is not a unit of length.").arg(unit), "[Disc::readXML]");
+			steps.m_unit = widths.m_unit;
+			steps.m_data.swap(widths.m_data);
 		}
 		else if (name == "KOR:Parameter") {
 			std::string paraName, unit;

@@ -52,10 +52,11 @@ void readParameterElement(const TiXmlElement * element, const char * category, K
 void readFlagElement(const TiXmlElement * element, const char * category, KOR::Flag * flags,
 					 KeywordName keep, const char * unknownMessage, const char * functionId)
 {
-	std::string name, text;
-	KOR::readSingleAttributeElement(element, "name", name, text);
+	std::string name, joined;
+	std::string_view text;
+	KOR::readSingleAttributeElement(element, "name", name, text, joined);
 	const int idx = keywordValue(category, name, unknownMessage, functionId);
-	flags[idx].set(keptName(category, idx, name, keep), KOR::trimValueText(text));
+	flags[idx].set(keptName(category, idx, name, keep), std::string(KOR::trimValueView(text)));
 }
 
 
@@ -65,7 +66,8 @@ void readIntParaElement(const TiXmlElement * element, const char * category, KOR
 	const std::string name = element->ValueStr();
 	int value = 0;
 	try {
-		value = KOR::xmlWholeNumber<int>(KOR::GetText(element), element, "parameter '" + name + "'");
+		std::string joined;
+		value = KOR::xmlWholeNumber<int>(KOR::GetTextView(element, joined), element, "parameter '" + name + "'");
 	}
 	catch (KOR::Exception & ex) {
 		throw KOR::Exception(ex, KOR::FormatString("Invalid parameter value for '%1' property.").arg(name), functionId);

@@ -3,6 +3,7 @@
 #include <limits>
 #include <locale>
 #include <sstream>
+#include <string_view>
 
 #include <KOR_Exception.h>
 #include <KOR_StringUtils.h>
@@ -84,6 +85,61 @@ std::string vectorText(const std::vector<double> & values) {
 	return text;
 }
 
+/*! The text pieces of the element joined (GetText()), as a view: of the one piece itself when
+	there is one (nothing is copied), otherwise of 'joined', which then holds the pieces. No value
+	when the element holds no text piece at all; throws for text beside child elements.
+*/
+std::optional<std::string_view> textView(const TiXmlElement * element, std::string & joined) {
+	joined.clear();
+	if (element == nullptr)
+		return std::nullopt;
+	const std::string * single = nullptr;
+	bool pieces = false;
+	bool elements = false;
+	bool printable = false;
+	for (const TiXmlNode * child = element->FirstChild(); child != nullptr; child = child->NextSibling()) {
+		if (const TiXmlText * piece = child->ToText()) {
+			const std::string & value = piece->ValueStr();
+			if (!pieces) {
+				single = &value;
+				pieces = true;
+			}
+			else {
+				if (single != nullptr) {
+					joined = *single;
+					single = nullptr;
+				}
+				joined += value;
+			}
+			printable = printable || value.find_first_not_of(" \t\r\n") != std::string::npos;
+		}
+		else if (child->ToElement() != nullptr) {
+			elements = true;
+		}
+	}
+	// a KOR::Exception, which every reader of values catches (the XML layer's std::runtime_error
+	// is caught only where attributes and numbers are read)
+	if (elements && printable)
+		throw KOR::Exception(xml_error(element, "Element '" + element->ValueStr() + "' holds text and elements, its "
+										"value cannot be read whole.").what(), "[KOR::GetText]");
+	if (!pieces)
+		return std::nullopt;
+	return single != nullptr ? std::string_view(*single) : std::string_view(joined);
+}
+
+/*! The attribute part of readSingleAttributeElement(). */
+void readSingleAttribute(const TiXmlElement * element, const char * attribName, std::string & attribValue,
+						 bool optional)
+{
+	if (!hasName(attribName))
+		return;
+	const TiXmlAttribute * attrib = attributeByName(element, attribName);
+	if (attrib != nullptr)
+		attribValue = attrib->ValueStr();
+	else if (!optional)
+		throw xml_error(element, std::string("Missing '") + attribName + "' attribute in element.");
+}
+
 /*! Shared part of the two spline readers: walks the child elements. */
 void readSplineChildren(const TiXmlElement * element, std::string & xUnit, std::vector<double> & xValues,
 						std::string & yUnit, std::vector<double> & yValues, std::string * tsvFilePath)
@@ -141,38 +197,40 @@ std::string GetText(const TiXmlElement * element) {
 
 
 std::optional<std::string> GetTextUnsafe(const TiXmlElement * element) {
-	if (element == nullptr)
+	std::string joined;
+	const std::optional<std::string_view> text = textView(element, joined);
+	if (!text)
 		return std::nullopt;
-	std::optional<std::string> text;
-	bool elements = false;
-	bool printable = false;
-	for (const TiXmlNode * child = element->FirstChild(); child != nullptr; child = child->NextSibling()) {
-		if (const TiXmlText * piece = child->ToText()) {
-			if (!text)
-				text = std::string();
-			text->append(piece->ValueStr());
-			printable = printable || piece->ValueStr().find_first_not_of(" \t\r\n") != std::string::npos;
-		}
-		else if (child->ToElement() != nullptr) {
-			elements = true;
-		}
-	}
-	// a KOR::Exception, which every reader of values catches (the XML layer's std::runtime_error
-	// is caught only where attributes and numbers are read)
-	if (elements && printable)
-		throw KOR::Exception(xml_error(element, "Element '" + element->ValueStr() + "' holds text and elements, its "
-										"value cannot be read whole.").what(), "[KOR::GetText]");
-	return text;
+	if (!joined.empty())
+		return joined;
+	return std::string(*text);
+}
+
+
+std::string_view GetTextView(const TiXmlElement * element, std::string & joined) {
+	const std::optional<std::string_view> text = textView(element, joined);
+	return text ? *text : std::string_view();
 }
 
 
 std::string GetValueText(const TiXmlElement * element) {
-	return trimValueText(GetText(element));
+	std::string joined;
+	// the value alone is copied, not the layout around it
+	return std::string(trimValueView(GetTextView(element, joined)));
 }
 
 
 std::string trimValueText(const std::string & text) {
-	return trim_copy(text, " \t\n\r");
+	return std::string(trimValueView(text));
+}
+
+
+std::string_view trimValueView(std::string_view text) {
+	const char * const VALUE_BLANKS = " \t\n\r";
+	const std::size_t first = text.find_first_not_of(VALUE_BLANKS);
+	if (first == std::string_view::npos)
+		return std::string_view();
+	return text.substr(first, text.find_last_not_of(VALUE_BLANKS) - first + 1);
 }
 
 
@@ -194,14 +252,16 @@ TiXmlElement * appendSingleAttributeElement(TiXmlElement * parent, const std::st
 void readSingleAttributeElement(const TiXmlElement * element, const char * attribName,
 								std::string & attribValue, std::string & text, bool optional)
 {
-	if (hasName(attribName)) {
-		const TiXmlAttribute * attrib = attributeByName(element, attribName);
-		if (attrib != nullptr)
-			attribValue = attrib->ValueStr();
-		else if (!optional)
-			throw xml_error(element, std::string("Missing '") + attribName + "' attribute in element.");
-	}
+	readSingleAttribute(element, attribName, attribValue, optional);
 	text = GetText(element);
+}
+
+
+void readSingleAttributeElement(const TiXmlElement * element, const char * attribName, std::string & attribValue,
+								std::string_view & text, std::string & joined, bool optional)
+{
+	readSingleAttribute(element, attribName, attribValue, optional);
+	text = GetTextView(element, joined);
 }
 
 
@@ -259,7 +319,8 @@ void readKORParameterElement(const TiXmlElement * element, std::string & name, s
 	unit = requiredAttribute(element, "unit", "Missing 'unit' attribute in KOR:Parameter element.");
 	// the words of infinity and NaN are taken: the checks of each value refuse them with the
 	// value's own message
-	const std::string text = GetText(element);
+	std::string joined;
+	const std::string_view text = GetTextView(element, joined);
 	const NumberTextStatus status = readNumber(text, value, NF_Take);
 	if (status != NT_Ok)
 		throwXmlNumberError(status, text, element, "parameter '" + name + "'", std::string());

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <tinyxml.h>
@@ -62,6 +63,13 @@ std::string GetText(const TiXmlElement * element);
 /*! As GetText(), but no value (std::nullopt) when the element holds no text piece at all. */
 std::optional<std::string> GetTextUnsafe(const TiXmlElement * element);
 
+/*! The text of GetText() without a copy where it can be: a view of the element's text when that
+	is one piece (as almost always), otherwise of 'joined', which then holds the pieces joined.
+	For values that are read and not kept (numbers, lists of numbers), however long they are.
+	The view stays valid while the element and 'joined' are unchanged. Throws as GetText().
+*/
+std::string_view GetTextView(const TiXmlElement * element, std::string & joined);
+
 /*! The text of an element that holds a value (a number, a list of numbers, a keyword, a flag,
 	a unit, a path): GetText() without the white space around it (blanks, tabs, line feeds,
 	carriage returns) that a hand-written file may hold for its layout. Free texts
@@ -74,6 +82,9 @@ std::string GetValueText(const TiXmlElement * element);
 	with readSingleAttributeElement().
 */
 std::string trimValueText(const std::string & text);
+
+/*! As trimValueText(), as a view into 'text'. */
+std::string_view trimValueView(std::string_view text);
 
 /*! Appends an element 'name' as last child of 'parent'. When 'attribName' is neither null
 	nor empty, the attribute is set (also with an empty value). A text child is added only
@@ -94,6 +105,10 @@ TiXmlElement * appendSingleAttributeElement(TiXmlElement * parent, const std::st
 */
 void readSingleAttributeElement(const TiXmlElement * element, const char * attribName,
 								std::string & attribValue, std::string & text, bool optional = false);
+
+/*! As above, with the text as a view (GetTextView(), 'joined' holding it where it is in pieces). */
+void readSingleAttributeElement(const TiXmlElement * element, const char * attribName, std::string & attribValue,
+								std::string_view & text, std::string & joined, bool optional = false);
 
 /*! Reads the first child element 'childName' of 'parent'; throws
 	"Missing child element '<childName>'." (line of the parent) when there is none.

@@ -5,6 +5,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <KOR_Exception.h>
@@ -49,11 +50,37 @@ TEST(MultiLanguageString, EncodedFormTable) {
 		{ "de:a:b",					{{"all", "de:a:b"}, {"de", "a:b"}} },
 		{ "de:Wand||en:Wall",		{{"all", "de:Wand||en:Wall"}, {"de", "Wand"}, {"en", "Wall"}} },
 		{ "de:Wand|de:Mauer",		{{"all", "de:Wand|de:Mauer"}, {"de", "Mauer"}} },	// later piece wins
+		{ "de:Wand|",				{{"all", "de:Wand|"}, {"de", "Wand"}} },
+		{ "|de:Wand",				{{"all", "|de:Wand"}, {"de", "Wand"}} },
+		{ "|||",					{{"all", "|||"}} },				// no piece: one empty piece
+		{ " \t|en:Wall",			{{"all", " \t|en:Wall"}} },		// a piece of blanks only
+		{ "de:Wand|eng:Wall",		{{"all", "de:Wand|eng:Wall"}} },	// a later id of three letters
+		{ "eng:  |de:Wand",			{{"all", "eng:  |de:Wand"}, {"de", "Wand"}} },	// (its text empty)
 		{ "",						{{"all", ""}} },
 	};
-	for (const Case & c : cases)
+	for (const Case & c : cases) {
 		EXPECT_EQ(entriesOf(KOR::MultiLanguageString(c.encoded)), c.expected) << c.encoded;
+		// a text set anew over other languages, moved in
+		KOR::MultiLanguageString s("fr:Mur|it:Muro");
+		std::string encoded = c.encoded;
+		s.setEncodedString(std::move(encoded));
+		EXPECT_EQ(entriesOf(s), c.expected) << c.encoded;
+	}
 	EXPECT_EQ(entriesOf(KOR::MultiLanguageString()), (TextMap{{"all", ""}}));
+
+	// the static form: the language texts alone; "all" only for a text of no encoded form
+	const std::pair<const char *, TextMap> pieces[] = {
+		{ "de:Wand|en:Wall",	{{"de", "Wand"}, {"en", "Wall"}} },
+		{ "Wall",				{} },
+		{ "",					{} },
+		{ "Note: see annex",	{{"all", "Note: see annex"}} },
+		{ "|||",				{{"all", "|||"}} },
+	};
+	for (const auto & p : pieces) {
+		TextMap texts{{"fr", "Mur"}};
+		KOR::MultiLanguageString::explodeLangIDString(p.first, texts);
+		EXPECT_EQ(texts, p.second) << p.first;
+	}
 }
 
 TEST(MultiLanguageString, LanguageSelection) {

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <KOR_Exception.h>
@@ -44,6 +45,19 @@ TEST(StringSections, SampleInAllThreeForms) {
 	EXPECT_EQ(sectionLines[0], (Lines{"x = 1", "z"}));
 	EXPECT_EQ(sectionLines[1], (Lines{"y"}));
 	EXPECT_TRUE(sectionLines[2].empty());
+
+	// the same lines moved into the sections: the same sections, a long line's text not copied
+	Lines moved = lines;
+	const std::string longLine(100000, 'z');
+	moved.back() = longLine;
+	const char * const longText = moved.back().data();
+	std::vector<Lines> movedLines;
+	KOR::explode_sections(std::move(moved), titles, movedLines, ";#");
+	ASSERT_EQ(movedLines.size(), 3u);
+	EXPECT_EQ(movedLines[0], (Lines{"x = 1", longLine}));
+	EXPECT_EQ(movedLines[0][1].data(), longText);
+	EXPECT_EQ(movedLines[1], (Lines{"y"}));
+	EXPECT_TRUE(movedLines[2].empty());
 }
 
 

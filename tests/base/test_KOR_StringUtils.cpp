@@ -7,6 +7,7 @@
 #include <list>
 #include <locale>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -265,6 +266,32 @@ TEST(StringUtils, CountTokens) {
 	EXPECT_EQ(KOR::count_tokens(""), 0u);
 	EXPECT_EQ(KOR::count_tokens(" \t\r\n\v\f"), 0u);
 	EXPECT_EQ(KOR::count_tokens("a\vb\fc\rd"), 4u);
+}
+
+TEST(StringUtils, BlankSeparatedTokensAreViewsIntoTheText) {
+	const std::string text = " \t1.5 x\r\n\n-2e3\v ";
+	std::vector<std::string_view> tokens;
+	EXPECT_TRUE(KOR::forEachBlankSeparatedToken(text, [&tokens](std::string_view t) {
+		tokens.push_back(t);
+		return true;
+	}));
+	// blank, tab, carriage return and line feed separate, as for numbers; nothing else does
+	ASSERT_EQ(tokens, (std::vector<std::string_view>{"1.5", "x", "-2e3\v"}));
+	EXPECT_EQ(tokens[1].data(), text.data() + 6);
+	EXPECT_EQ(KOR::countBlankSeparatedTokens(text), 3u);
+	// the walk stops where the function says so
+	std::size_t seen = 0;
+	EXPECT_FALSE(KOR::forEachBlankSeparatedToken(text, [&seen](std::string_view t) {
+		++seen;
+		return t != "x";
+	}));
+	EXPECT_EQ(seen, 2u);
+	for (const char * empty : {"", " ", "\t\r\n "}) {
+		EXPECT_EQ(KOR::countBlankSeparatedTokens(empty), 0u) << empty;
+		EXPECT_TRUE(KOR::forEachBlankSeparatedToken(empty, [](std::string_view) { return false; })) << empty;
+	}
+	// a zero byte is part of a token
+	EXPECT_EQ(KOR::countBlankSeparatedTokens(std::string_view("a\0b c", 5)), 2u);
 }
 
 TEST(StringUtils, TokenPositionAmongBlankSeparatedWords) {

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <streambuf>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <KOR_Exception.h>
@@ -117,6 +118,48 @@ TEST(UnitVector, ReadTextErrors) {
 		EXPECT_EQ(messageOf([&]{ u.read(r.first, false); }), r.second) << r.first;
 		EXPECT_EQ(u.m_unit.name(), "C") << r.first;
 	}
+}
+
+TEST(UnitVector, ReadWithTheUnitApart) {
+	// the tokens of the unit text follow those of the values, as if the two were one text;
+	// the values are read from the text in place, also when it is not ended by a zero byte
+	const std::string widths = "0.1 0.2\t0.3\n|";
+	const std::string_view values(widths.data(), widths.size() - 1);
+	KOR::UnitVector v;
+	v.read(values, "mm", true);
+	EXPECT_EQ(v.m_data, (Vec{0.0001, 0.0002, 0.0003}));
+	EXPECT_EQ(v.m_unit.name(), "m");
+
+	struct Case { const char * text; const char * unit; bool withUnit; };
+	const Case cases[] = {
+		{ "1 2",		"",			true },		// no unit: the unit stays
+		{ "1 2",		" C ",		true },
+		{ "1 2",		"5",		true },		// a number in the unit text is one more value
+		{ "1 2",		"5 m",		true },
+		{ "",			"m",		true },		// no values
+		{ "",			"",			true },
+		{ "1 2",		"m m",		true },		// two words behind the values
+		{ "1 x",		"m",		true },
+		{ "1 2 m",		"",			true },
+		{ "1 2",		"xyz",		true },		// no unit
+		{ "1 2",		"m",		false },
+		{ "1e400 2",	"m",		true },
+	};
+	for (const Case & c : cases) {
+		KOR::UnitVector apart = vectorOf({9}, "C");
+		KOR::UnitVector joined = vectorOf({9}, "C");
+		const std::string apartMessage = messageOf([&]{ apart.read(c.text, c.unit, c.withUnit); });
+		const std::string joinedMessage = messageOf([&]{ joined.read(std::string(c.text) + " " + c.unit, c.withUnit); });
+		EXPECT_EQ(apartMessage, joinedMessage) << c.text << " / " << c.unit;
+		EXPECT_EQ(apart.m_data, joined.m_data) << c.text << " / " << c.unit;
+		EXPECT_EQ(apart.m_unit.name(), joined.m_unit.name()) << c.text << " / " << c.unit;
+	}
+	// (the joined form's own results, for two of them)
+	KOR::UnitVector u = vectorOf({9}, "C");
+	u.read("1 2", "5", true);
+	EXPECT_EQ(u.m_data, (Vec{1, 2, 5}));
+	EXPECT_EQ(u.m_unit.name(), "C");
+	EXPECT_EQ(messageOf([&]{ u.read("1 2", "m m", true); }), "Cannot read 'm' as a number in vector data.");
 }
 
 TEST(UnitVector, ConvertByFactorOffsetAndSpecialUnits) {

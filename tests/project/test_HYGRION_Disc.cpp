@@ -145,6 +145,16 @@ TEST(Disc, ReadErrorsNameTheChild) {
 		{ "<Discretization><XSteps unit=\"m\">0.1</XSteps><ZSteps unit=\"m\">0.2 x</ZSteps></Discretization>",
 		  { "Cannot read 'x' as a number in element 'ZSteps' (line 1). @ [KOR::readXMLNumber]",
 			"Invalid format of xml element 'ZSteps' in section 'Discretization' @ [Disc::readXML]" } },
+		// a unit of two words, a unit written into the widths
+		{ "<Discretization><XSteps unit=\"m m\">0.1 0.2</XSteps></Discretization>",
+		  { "Cannot read 'm' as a number in vector data. @ [UnitVector::read]",
+			"Invalid format of xml element 'XSteps' in section 'Discretization' @ [Disc::readXML]" } },
+		{ "<Discretization><XSteps unit=\"\">0.1 m</XSteps></Discretization>",
+		  { "Cannot read 'm' as a number in element 'XSteps' (line 1). @ [KOR::readXMLNumber]",
+			"Invalid format of xml element 'XSteps' in section 'Discretization' @ [Disc::readXML]" } },
+		{ "<Discretization><XSteps unit=\"m\">0.1 m</XSteps></Discretization>",
+		  { "Cannot read 'm' as a number in element 'XSteps' (line 1). @ [KOR::readXMLNumber]",
+			"Invalid format of xml element 'XSteps' in section 'Discretization' @ [Disc::readXML]" } },
 		{ "<Discretization><XSteps unit=\"m\">0,2</XSteps></Discretization>",
 		  { "Cannot read '0,2' as a number in element 'XSteps' (line 1). @ [KOR::readXMLNumber]",
 			"Invalid format of xml element 'XSteps' in section 'Discretization' @ [Disc::readXML]" } },
@@ -166,6 +176,26 @@ TEST(Disc, ReadErrorsNameTheChild) {
 	EXPECT_EQ(d.m_xSteps.m_unit.name(), "m");
 	EXPECT_EQ(d.m_xSteps.m_data, std::vector<double>({ 0.05, 0.025 }));
 	EXPECT_EQ(d.m_ySteps.m_data, std::vector<double>({ 0.025 }));
+}
+
+
+TEST(Disc, WidthsInPiecesAndListsThatCannotBeRead) {
+	// a list of widths broken by a comment and a CDATA section is read whole
+	Disc d;
+	ptest::readRoot(d, "<Discretization><XSteps unit=\"m\">\n0.1 <!-- c -->0.2<![CDATA[ 0.3]]>\n</XSteps>"
+					   "<ZSteps unit=\"m\">0.5 0.5</ZSteps></Discretization>");
+	EXPECT_EQ(steps(d.m_xSteps), std::vector<double>({ 0.1, 0.2, 0.3 }));
+	EXPECT_EQ(steps(d.m_zSteps), std::vector<double>({ 0.5, 0.5 }));
+	// a list that is refused leaves the widths read before as they were
+	for (const char * zSteps : { "<ZSteps unit=\"s\">2</ZSteps>", "<ZSteps unit=\"m\">2 x</ZSteps>",
+								 "<ZSteps unit=\"m\">2 m m</ZSteps>" }) {
+		EXPECT_EQ(ptest::stackOf([&]() {
+			ptest::readRoot(d, std::string("<Discretization><XSteps unit=\"m\">0.1</XSteps>") + zSteps
+							   + "</Discretization>");
+		}).back(), "Invalid format of xml element 'ZSteps' in section 'Discretization' @ [Disc::readXML]") << zSteps;
+		EXPECT_EQ(steps(d.m_zSteps), std::vector<double>({ 0.5, 0.5 })) << zSteps;
+		EXPECT_EQ(d.m_zSteps.m_unit.name(), "m") << zSteps;
+	}
 }
 
 

@@ -6,6 +6,8 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include <KOR_Exception.h>
@@ -83,14 +85,21 @@ TEST(XMLHelpers, GetTextJoinsTheTextPieces) {
 		SCOPED_TRACE(c.xml);
 		TiXmlDocument doc;
 		ASSERT_EQ(parse(doc, c.xml), "");
+		std::string joined = "stale";
 		if (c.text == nullptr) {
-			try {
-				KOR::GetText(doc.RootElement());
-				ADD_FAILURE() << "taken";
-			}
-			catch (KOR::Exception & ex) {
-				EXPECT_EQ(std::string(ex.what()), "Error in XML file, line 1: Element 'E' holds text and elements, its "
-						  "value cannot be read whole.");
+			const std::function<void()> readers[] = {
+				[&doc]() { KOR::GetText(doc.RootElement()); },
+				[&doc, &joined]() { KOR::GetTextView(doc.RootElement(), joined); },
+			};
+			for (const std::function<void()> & read : readers) {
+				try {
+					read();
+					ADD_FAILURE() << "taken";
+				}
+				catch (KOR::Exception & ex) {
+					EXPECT_EQ(std::string(ex.what()), "Error in XML file, line 1: Element 'E' holds text and elements, "
+							  "its value cannot be read whole.");
+				}
 			}
 			continue;
 		}
@@ -100,9 +109,50 @@ TEST(XMLHelpers, GetTextJoinsTheTextPieces) {
 		if (unsafe) {
 			EXPECT_EQ(*unsafe, c.text);
 		}
+		// the view: of the text itself when it is one piece, otherwise of the pieces joined
+		const std::string_view view = KOR::GetTextView(doc.RootElement(), joined);
+		EXPECT_EQ(view, c.text);
+		std::vector<const TiXmlText *> pieces;
+		for (const TiXmlNode * n = doc.RootElement()->FirstChild(); n != nullptr; n = n->NextSibling())
+			if (n->ToText() != nullptr)
+				pieces.push_back(n->ToText());
+		if (pieces.size() == 1) {
+			EXPECT_EQ(view.data(), pieces[0]->ValueStr().data());
+		}
+		else if (pieces.size() > 1) {
+			EXPECT_EQ(view.data(), joined.data());
+		}
+		EXPECT_EQ(KOR::GetValueText(doc.RootElement()), KOR::trimValueText(c.text));
 	}
 	EXPECT_EQ(KOR::GetText(nullptr), "");
 	EXPECT_FALSE(KOR::GetTextUnsafe(nullptr).has_value());
+	std::string joined;
+	EXPECT_TRUE(KOR::GetTextView(nullptr, joined).empty());
+}
+
+
+TEST(XMLHelpers, ValueTextsWithoutTheLayoutAroundThem) {
+	const std::pair<const char *, const char *> cases[] = {
+		{ "  0.5\t",			"0.5" },
+		{ "\r\n 1 2 \n",		"1 2" },
+		{ " \t\r\n",			"" },
+		{ "",					"" },
+		{ "a\vb ",				"a\vb" },		// only blanks, tabs, line feeds and carriage returns
+	};
+	for (const auto & c : cases) {
+		const std::string text = c.first;
+		EXPECT_EQ(KOR::trimValueText(text), c.second) << text;
+		const std::string_view view = KOR::trimValueView(text);
+		EXPECT_EQ(view, c.second) << text;
+		if (!view.empty()) {
+			EXPECT_EQ(view.data(), text.data() + text.find(c.second)) << text;
+		}
+		if (text.find('\v') != std::string::npos)
+			continue;	// (no character of an XML file)
+		TiXmlDocument doc;
+		ASSERT_EQ(parse(doc, "<E>" + text + "<!-- c --></E>"), "");
+		EXPECT_EQ(KOR::GetValueText(doc.RootElement()), c.second) << text;
+	}
 }
 
 
@@ -170,6 +220,20 @@ TEST(XMLHelpers, ReadSingleAttributeElement) {
 	KOR::readSingleAttributeElement(root, "Empty", "unit", value, text);
 	EXPECT_EQ(value, "m");
 	EXPECT_EQ(text, "");
+
+	// the view form: as the first, the text in place
+	value = "old";
+	std::string joined;
+	std::string_view view;
+	KOR::readSingleAttributeElement(flag, "name", value, view, joined);
+	EXPECT_EQ(value, "Enabled");
+	EXPECT_EQ(view, "1");
+	EXPECT_EQ(view.data(), flag->FirstChild()->ValueStr().data());
+	value = "keep";
+	KOR::readSingleAttributeElement(flag, "unit", value, view, joined, true);
+	EXPECT_EQ(value, "keep");
+	EXPECT_EQ(runtimeErrorOf([&]() { KOR::readSingleAttributeElement(flag, "unit", value, view, joined); }),
+			  "Error in XML file, line 2: Missing 'unit' attribute in element.");
 }
 
 
