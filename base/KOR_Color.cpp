@@ -23,10 +23,10 @@ int digitValue(char c) {
 	return 99;
 }
 
-/*! Reads an unsigned 32-bit number in base 10 or 16 from s, starting at pos, in the lenient
-	manner of the C library: leading white space, an optional sign (a minus negates modulo 2^32),
-	for base 16 an optional "0x"/"0X" prefix; parsing stops at the first character that is no
-	digit. Returns false when there is no digit or the value exceeds 32 bits.
+/*! Reads an unsigned 32-bit number in base 10 or 16 from s, starting at pos, in the manner of
+	the C library: leading white space, an optional sign (a minus negates modulo 2^32), for base
+	16 an optional "0x"/"0X" prefix. Only white space may follow the digits. Returns false when
+	there is no digit, other text follows them or the value exceeds 32 bits.
 */
 bool parseUnsigned32(const std::string & s, std::size_t pos, unsigned int base, unsigned int & value) {
 	const std::size_t n = s.size();
@@ -55,6 +55,11 @@ bool parseUnsigned32(const std::string & s, std::size_t pos, unsigned int base, 
 		++digits;
 	}
 	if (digits == 0)
+		return false;
+	// the whole text is the number: "#ff0000zz" is no colour
+	while (pos < n && std::isspace(static_cast<unsigned char>(s[pos])))
+		++pos;
+	if (pos < n)
 		return false;
 	value = static_cast<unsigned int>(v);
 	if (negative)

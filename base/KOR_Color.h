@@ -37,13 +37,13 @@ public:
 	int toTColor() const;
 
 	/*! Colour from html text or a decimal number.
-		- "#" and a hexadecimal number (optional white space, sign and "0x" prefix after the "#";
-		  parsing stops at the first non-digit): the QRgb form; when the whole text, trimmed of
-		  blanks, tabs and carriage returns, has at most 7 characters, 0x01000000 is subtracted
-		  first, so that "#rrggbb" gives an opaque colour. "#abc" is the number 0xabc, not a
-		  shorthand.
+		- "#" and a hexadecimal number (optional white space, sign and "0x" prefix after the "#"):
+		  the QRgb form; when the whole text, trimmed of blanks, tabs and carriage returns, has
+		  at most 7 characters, 0x01000000 is subtracted first, so that "#rrggbb" gives an opaque
+		  colour. "#abc" is the number 0xabc, not a shorthand.
 		- otherwise a decimal number: the QRgb form when bit 31 is set, else the TColor form.
-		Throws KOR::Exception when no number can be read or it exceeds 32 bits.
+		Only white space may follow the digits. Throws KOR::Exception when no number can be
+		read, text follows it ("#ff0000zz", "255 apples") or it exceeds 32 bits.
 	*/
 	static Color fromHtml(const std::string & s);
 	/*! "#" and the QRgb value in lower-case hexadecimal, zero-padded to at least six digits. */

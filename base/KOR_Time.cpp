@@ -9,9 +9,11 @@
 #include <ctime>
 #include <iomanip>
 #include <sstream>
+#include <vector>
 
 #include "KOR_ClassicLocale.h"
 #include "KOR_Exception.h"
+#include "KOR_NumberText.h"
 #include "KOR_StringUtils.h"
 #include "KOR_Unit.h"
 #include "KOR_UnitList.h"
@@ -107,6 +109,36 @@ std::string blankOut(const std::string & text, const char * chars) {
 		if (std::strchr(chars, c) != nullptr)
 			c = ' ';
 	return s;
+}
+
+/*! The words of 'text' separated by white space. */
+std::vector<std::string> wordsOf(const std::string & text) {
+	std::vector<std::string> words;
+	std::size_t pos = 0;
+	for (;;) {
+		while (pos < text.size() && std::isspace(static_cast<unsigned char>(text[pos])))
+			++pos;
+		if (pos == text.size())
+			return words;
+		const std::size_t begin = pos;
+		while (pos < text.size() && !std::isspace(static_cast<unsigned char>(text[pos])))
+			++pos;
+		words.push_back(text.substr(begin, pos - begin));
+	}
+}
+
+/*! True when there are exactly as many words as 'fields' and each word is one whole number of
+	its type (the number reader of KOR_NumberText.h); the fields are set in order. A field that
+	is nullptr takes a word that is no number (a month name).
+*/
+template <typename T, std::size_t N>
+bool readWholeFields(const std::vector<std::string> & words, T * const (&fields)[N]) {
+	if (words.size() != N)
+		return false;
+	for (std::size_t i = 0; i < N; ++i)
+		if (fields[i] != nullptr && readWholeNumber(words[i], *fields[i]) != NT_Ok)
+			return false;
+	return true;
 }
 
 /*! A date from its text fields; the invalid time when any is out of range. */
@@ -540,31 +572,31 @@ std::string Time::dateRFC2822(const std::string & format) {
 
 
 Time Time::fromDateTimeFormat(const std::string & text) {
-	std::istringstream in = ClassicLocale::inputStream(blankOut(text, ":."));
 	int day, month, year, hour, minute, second;
-	if (!(in >> day >> month >> year >> hour >> minute >> second))
+	int * const fields[] = { &day, &month, &year, &hour, &minute, &second };
+	if (!readWholeFields(wordsOf(blankOut(text, ":.")), fields))
 		return Time();
 	return dateFromFields(year, month, day, hour, minute, second);
 }
 
 
 Time Time::fromDateTimeFormat2(const std::string & text) {
-	std::istringstream in = ClassicLocale::inputStream(blankOut(text, ":-"));
 	int day, month, year, hour, minute, second;
-	if (!(in >> year >> month >> day >> hour >> minute >> second))
+	int * const fields[] = { &year, &month, &day, &hour, &minute, &second };
+	if (!readWholeFields(wordsOf(blankOut(text, ":-")), fields))
 		return Time();
 	return dateFromFields(year, month, day, hour, minute, second);
 }
 
 
 Time Time::fromFullDateFormat(const std::string & text) {
-	std::istringstream in = ClassicLocale::inputStream(blankOut(text, ":"));
+	const std::vector<std::string> words = wordsOf(blankOut(text, ":"));
 	int day, year, hour, minute, second;
-	std::string monthName;
-	if (!(in >> day >> monthName >> year >> hour >> minute >> second))
+	int * const fields[] = { &day, nullptr, &year, &hour, &minute, &second };
+	if (!readWholeFields(words, fields))
 		return Time();
 	for (int m = 0; m < 12; ++m)
-		if (string_nocase_compare(monthName, MONTH_NAMES[m]))
+		if (string_nocase_compare(words[1], MONTH_NAMES[m]))
 			return dateFromFields(year, m + 1, day, hour, minute, second);
 	return Time();
 }
@@ -588,21 +620,26 @@ Time Time::fromTOY(const std::string & text, TOYFormat format) {
 		normalised += c;
 	}
 
-	std::istringstream in = ClassicLocale::inputStream(normalised);
 	if (format == TOY_DAYS_CLOCK) {
 		unsigned int days, hours, minutes, secs;
-		if (!(in >> days >> hours >> minutes >> secs))
+		unsigned int * const fields[] = { &days, &hours, &minutes, &secs };
+		if (!readWholeFields(wordsOf(normalised), fields))
 			return Time();
 		const unsigned int total = days * 86400u + hours * 3600u + minutes * 60u + secs;
 		return Time(0, static_cast<double>(total));
 	}
 
+	// pairs of a number, read whole, and its unit; nothing may be left over
+	const std::vector<std::string> words = wordsOf(normalised);
+	if (words.size() % 2 != 0)
+		return Time();
 	double sum = 0;
 	try {
-		double value;
-		std::string unit;
-		while (in >> value >> unit) {
-			UnitList::instance().convert(Unit(unit), Unit("s"), value);
+		for (std::size_t i = 0; i < words.size(); i += 2) {
+			double value = 0;
+			if (readNumber(words[i], value) != NT_Ok)
+				return Time();
+			UnitList::instance().convert(Unit(words[i + 1]), Unit("s"), value);
 			sum += value;
 		}
 	}

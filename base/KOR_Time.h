@@ -172,7 +172,8 @@ public:
 	static std::string dateRFC2822(const std::string & format);
 
 	/*! Reads "day.month.year hour:minute:second" (':' and '.' read as blanks); the invalid time
-		when a field is missing or out of range.
+		when a field is missing, is not one whole number ("03x", "0x10"), is out of range, or
+		text follows the last field. The other date readers take their fields as whole too.
 	*/
 	static Time fromDateTimeFormat(const std::string & text);
 	/*! Reads "year-month-day hour:minute:second" (':' and '-' read as blanks). */
@@ -181,8 +182,9 @@ public:
 	static Time fromFullDateFormat(const std::string & text);
 	/*! Reads a duration written in time-of-year form (':' read as blanks, unit letters may stand
 		directly behind the numbers). TOY_DAYS_SHORT and TOY_YEARS_SHORT: pairs of number and time
-		unit ('1d 2h 30min'), converted through the unit table and summed; an unknown unit gives
-		the invalid time. TOY_DAYS_CLOCK: four numbers days, hours, minutes, seconds
+		unit ('1d 2h 30min'), each number read whole, converted through the unit table and summed;
+		an unknown unit, a number that does not read and a number without unit give the invalid
+		time. TOY_DAYS_CLOCK: exactly four whole numbers days, hours, minutes, seconds
 		('1 01:01:01'). The result is year 0 with the seconds read (negative sums are rolled back
 		into earlier years). Other formats throw "TOY format not implemented." ("[Time::fromTOY]").
 	*/

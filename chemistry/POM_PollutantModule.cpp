@@ -67,8 +67,12 @@ void PollutantModule::readDatabase(const KOR::Path & fileName) {
 
 	std::vector<std::string> ids;
 	std::vector<std::string> texts;
+	// where the content lines of each table stand in the file
+	std::vector<SALT_LIB::TextPlace> places;
 	std::string line;
+	unsigned int lineNumber = 0;
 	while (std::getline(in, line)) {
+		++lineNumber;
 		if (isSkippedLine(line))
 			continue;
 		const std::size_t pos = line.find("TABLE");
@@ -77,11 +81,14 @@ void PollutantModule::readDatabase(const KOR::Path & fileName) {
 				throw KOR::Exception(KOR::FormatString("Missing table id in line '%1'.").arg(line), FUNC_ID);
 			ids.push_back(KOR::trim_copy(line.substr(pos + 6), " \t\r"));
 			texts.emplace_back();
+			places.emplace_back();
+			places.back().m_fileName = fileName.str();
 			continue;
 		}
 		if (ids.empty())
 			throw KOR::Exception(KOR::FormatString("Expected table keyword 'TABLE', got line '%1'.").arg(line), FUNC_ID);
 		texts.back() += line + "\n";
+		places.back().m_lineNumbers.push_back(lineNumber);
 	}
 	if (in.bad())
 		throw KOR::Exception(KOR::FormatString("Couldn't open database '%1'.").arg(fileName), FUNC_ID);
@@ -89,11 +96,11 @@ void PollutantModule::readDatabase(const KOR::Path & fileName) {
 	for (std::size_t i = 0; i < ids.size(); ++i) {
 		std::string errText;
 		if (ids[i] == TABLE_VOC_DATA) {
-			if (!read_table(texts[i], m_vocData, TABLE_VOC_DATA, errText))
+			if (!read_table(texts[i], m_vocData, TABLE_VOC_DATA, errText, places[i]))
 				throw KOR::Exception(KOR::FormatString("Error reading table VOC_DATA: %1").arg(errText), FUNC_ID);
 		}
 		else if (ids[i] == TABLE_VOC_MATERIAL_DATA) {
-			if (!read_table(texts[i], m_vocMaterialData, TABLE_VOC_MATERIAL_DATA, errText))
+			if (!read_table(texts[i], m_vocMaterialData, TABLE_VOC_MATERIAL_DATA, errText, places[i]))
 				throw KOR::Exception(KOR::FormatString("Error reading table VOC_MATERIAL_DATA: %1").arg(errText), FUNC_ID);
 		}
 		else

@@ -1,6 +1,7 @@
 #ifndef POM_PollutantModuleH
 #define POM_PollutantModuleH
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -106,13 +107,14 @@ public:
 */
 bool explode(const std::string & text, std::vector<std::string> & entries, const std::string & keyword);
 
-/*! Reads the ENTITY entries of one table into 'records' (each cleared, then read). False
-	with the table message in 'errText' for a missing keyword (records unchanged) or a bad
-	entry (the entries before it stay read).
+/*! Reads the ENTITY entries of one table into 'records' (each cleared, then read with the
+	place of its lines in 'place', the table's lines in the database file; the table text holds
+	no comment lines then). False with the table message in 'errText' for a missing keyword
+	(records unchanged) or a bad entry (the entries before it stay read).
 */
 template <typename T>
 bool read_table(const std::string & tableText, std::vector<T> & records, const std::string & tableId,
-				std::string & errText)
+				std::string & errText, const SALT_LIB::TextPlace & place = SALT_LIB::TextPlace())
 {
 	std::vector<std::string> entries;
 	if (!explode(tableText, entries, "ENTITY")) {
@@ -120,10 +122,13 @@ bool read_table(const std::string & tableText, std::vector<T> & records, const s
 		return false;
 	}
 	records.clear();
+	std::size_t firstLine = 0;
 	for (const std::string & entry : entries) {
 		T record;
 		record.clear();
-		if (!record.read(entry, errText)) {
+		const SALT_LIB::TextPlace entryPlace = place.from(firstLine);
+		firstLine += static_cast<std::size_t>(std::count(entry.begin(), entry.end(), '\n'));
+		if (!record.read(entry, errText, entryPlace)) {
 			errText += "\n[POM::read_table]  Error reading entry from in data base table: '" + tableId
 					   + "'. Entry was:\n" + entry + "\n";
 			return false;

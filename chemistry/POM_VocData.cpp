@@ -4,7 +4,7 @@
 #include <ostream>
 #include <sstream>
 
-#include <KOR_ClassicLocale.h>
+#include <KOR_NumberText.h>
 #include <KOR_Constants.h>
 #include <KOR_Exception.h>
 #include <KOR_StringUtils.h>
@@ -32,6 +32,23 @@ std::string lineAt(const std::vector<std::string> & lines, std::size_t i) {
 	return i < lines.size() ? lines[i] : std::string();
 }
 
+/*! Reads 'spline' from the lines 'xIndex' and 'xIndex' + 1. A word among the numbers throws
+	the number reader's KOR::Exception, with the place of the two lines added when it is known.
+*/
+bool readVocSpline(KOR::LinearSpline & spline, const std::vector<std::string> & lines, std::size_t xIndex,
+				   const SALT_LIB::TextPlace & place, std::string & splineErr)
+{
+	try {
+		return spline.read(lineAt(lines, xIndex), lineAt(lines, xIndex + 1), &splineErr);
+	}
+	catch (KOR::Exception & ex) {
+		if (!place.known())
+			throw;
+		throw KOR::Exception(ex, "Cannot read the function of " + place.line(xIndex) + " and "
+									 + place.line(xIndex + 1) + ".", "[VocData::read]");
+	}
+}
+
 } // namespace
 
 
@@ -49,11 +66,36 @@ std::vector<std::string> entryLines(const std::string & text) {
 }
 
 
-bool readLeadingNumber(const std::string & line, double & value) {
-	std::istringstream in = KOR::ClassicLocale::inputStream(line);
-	double v = 0;
-	if (!(in >> v))
+bool readNumberLine(const std::vector<std::string> & lines, std::size_t lineIndex, double & value,
+					const char * funcId, const std::string & subject, const SALT_LIB::TextPlace & place,
+					std::string & errText)
+{
+	if (lineIndex >= lines.size())
 		return false;
+	const std::string text = KOR::trim_copy(lines[lineIndex], " \t\r\n");
+	if (text.empty())
+		return false;
+	std::size_t end = 0;
+	while (end < text.size() && !KOR::isNumberBlank(text[end]))
+		++end;
+	double v = 0;
+	KOR::NumberTextStatus status = KOR::readNumber(std::string_view(text).substr(0, end), v);
+	std::string_view refused = std::string_view(text).substr(0, end);
+	if (status == KOR::NT_Ok && end < text.size()) {
+		// a unit name may follow the number, a second number may not
+		std::size_t unit = end;
+		while (unit < text.size() && KOR::isNumberBlank(text[unit]))
+			++unit;
+		const char c = text[unit];
+		if ((c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == ',') {
+			status = KOR::NT_NotANumber;
+			refused = text;
+		}
+	}
+	if (status != KOR::NT_Ok) {
+		errText += funcId + ("  " + KOR::numberTextMessage(status, refused, subject, place.line(lineIndex)) + "\n");
+		return false;
+	}
 	value = v;
 	return true;
 }
@@ -70,27 +112,30 @@ void VocData::clear() {
 }
 
 
-bool VocData::read(const std::string & entryText, std::string & errText) {
+bool VocData::read(const std::string & entryText, std::string & errText, const SALT_LIB::TextPlace & place) {
+	const char * const FUNC_ID = "[VocData::read]";
 	const std::vector<std::string> lines = entryLines(entryText);
 	{
-		std::istringstream in(lineAt(lines, 0));
+		const std::string first = lineAt(lines, 0);
+		SALT_LIB::TextWords words(first);
 		std::string keyword, name;
-		if (!(in >> keyword >> name))
+		if (!words.next(keyword) || !words.next(name))
 			return fail(errText, "[VocData::read]  Undefined or invalid VOC entry: ", entryText);
 		m_name = name;
 	}
 	m_description = textLine(lines, 1);
 	m_formula = textLine(lines, 2);
-	if (!readLeadingNumber(lineAt(lines, 3), m_molarMass))
+	const std::string subject = "VOC '" + m_name + "'";
+	if (!readNumberLine(lines, 3, m_molarMass, FUNC_ID, subject, place, errText))
 		return fail(errText, "[VocData::read]  Error reading molar mass in VOC entry: ", entryText);
-	if (!readLeadingNumber(lineAt(lines, 4), m_liquidDensity))
+	if (!readNumberLine(lines, 4, m_liquidDensity, FUNC_ID, subject, place, errText))
 		return fail(errText, "[VocData::read]  Error reading liquid density in VOC entry: ", entryText);
 	std::string splineErr;
-	if (!m_rhoSat.read(lineAt(lines, 5), lineAt(lines, 6), &splineErr)) {
+	if (!readVocSpline(m_rhoSat, lines, 5, place, splineErr)) {
 		errText += splineErr + "\n";
 		return fail(errText, "[VocData::read]  Error reading saturation density rhosat(T) of VOC entry: ", entryText);
 	}
-	if (!m_Dair.read(lineAt(lines, 7), lineAt(lines, 8), &splineErr)) {
+	if (!readVocSpline(m_Dair, lines, 7, place, splineErr)) {
 		errText += splineErr + "\n";
 		return fail(errText, "[VocData::read]  Error reading diffusion coefficient Dair(T) of VOC entry: ", entryText);
 	}

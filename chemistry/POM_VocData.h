@@ -27,9 +27,12 @@ public:
 	/*! Reads one entry of nine lines: "ENTITY name", description, formula, molar mass, liquid
 		density, then the x and y lines of rhosat(T) and of Dair(T). True on success; false with
 		one message appended to 'errText': the message, a line feed, two blanks, the entry
-		text and a line feed. A word among the spline numbers throws KOR::Exception.
+		text and a line feed. A word among the spline numbers throws KOR::Exception, which
+		names the spline's lines. The number lines are read with readNumberLine(); 'place' tells
+		where the entry's lines stand in the database file.
 	*/
-	bool read(const std::string & entryText, std::string & errText);
+	bool read(const std::string & entryText, std::string & errText,
+			  const SALT_LIB::TextPlace & place = SALT_LIB::TextPlace());
 
 	/*! Writes the entry in the stream's format (the database writer sets scientific notation
 		with 12 digits).
@@ -61,10 +64,16 @@ public:
 /*! The lines of 'text' split at line feeds (a last line without line feed counts). */
 std::vector<std::string> entryLines(const std::string & text);
 
-/*! Reads the number at the start of 'line' (leading white space skipped, the rest ignored,
-	"C" locale); false when there is none.
+/*! Reads the number of line 'lineIndex' of an entry: its first word, read whole as one
+	number (KOR_NumberText.h), may be followed by a unit name ("0.09214 kg/mol"), which is not
+	read. False without a message when the line holds no word. A first word that is not one
+	number, and text after it that begins like a second number ("36 5"), append
+	"<funcId>  Cannot read '<text>' as a number in <subject> (<place of the line>).\n" to
+	'errText' and give false.
 */
-bool readLeadingNumber(const std::string & line, double & value);
+bool readNumberLine(const std::vector<std::string> & lines, std::size_t lineIndex, double & value,
+					const char * funcId, const std::string & subject, const SALT_LIB::TextPlace & place,
+					std::string & errText);
 
 } // namespace POM
 

@@ -33,15 +33,17 @@ void VocMaterialData::clear() {
 }
 
 
-bool VocMaterialData::read(const std::string & entryText, std::string & errText) {
+bool VocMaterialData::read(const std::string & entryText, std::string & errText, const SALT_LIB::TextPlace & place) {
+	const char * const FUNC_ID = "[VocMatData::read]";
 	const std::vector<std::string> lines = entryLines(entryText);
 	m_vocName = lines.size() > 1 ? KOR::trim_copy(lines[1], " \t\r") : std::string();
 	m_materialName = lines.size() > 2 ? KOR::trim_copy(lines[2], " \t\r") : std::string();
-	if (!readLeadingNumber(lines.size() > 3 ? lines[3] : std::string(), m_Dm))
+	const std::string subject = "VOC '" + m_vocName + "' in material '" + m_materialName + "'";
+	if (!readNumberLine(lines, 3, m_Dm, FUNC_ID, subject, place, errText))
 		return fail(errText, "[VocMatData::read]  Error reading diffusion coefficient DM in VOC-Material-Data entry: ",
 					entryText);
 	m_muFactor = 0;
-	if (!readLeadingNumber(lines.size() > 4 ? lines[4] : std::string(), m_partCoeff))
+	if (!readNumberLine(lines, 4, m_partCoeff, FUNC_ID, subject, place, errText))
 		return fail(errText, "[VocMatData::read]  Error reading partition coefficient in VOC-Material-Data entry: ",
 					entryText);
 	if (lines.size() < 5)

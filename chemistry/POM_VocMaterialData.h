@@ -20,9 +20,10 @@ public:
 
 	/*! Reads one entry of five lines: the ENTITY line (ignored), VOC name, material name, Dm
 		and the partition coefficient; sets the mu factor to 0. True on success; false with one
-		message appended to 'errText' as VocData::read() does.
+		message appended to 'errText' as VocData::read() does; the numbers are read as there.
 	*/
-	bool read(const std::string & entryText, std::string & errText);
+	bool read(const std::string & entryText, std::string & errText,
+			  const SALT_LIB::TextPlace & place = SALT_LIB::TextPlace());
 
 	/*! Writes the entry in the stream's format. */
 	void write(std::ostream & out) const;

@@ -1,8 +1,8 @@
 #include "jac_private.h"
 
-#include <charconv>
 #include <cmath>
-#include <system_error>
+
+#include <KOR_NumberText.h>
 
 namespace JAC_LIB {
 
@@ -37,20 +37,6 @@ constexpr double J_COEFFS_LARGE_X[21] = {
 	 0.000000216991779,  0.000000080779570,  0.000000004558555,
 	-0.000000006944757, -0.000000002849257,  0.000000000237816
 };
-
-/*! The characters of a signed number word for std::from_chars: a leading '+' is skipped
-	(from_chars reads '-' itself). False for an empty word or a second sign.
-*/
-bool signedRange(const std::string & word, const char *& first, const char *& last) {
-	first = word.data();
-	last = first + word.size();
-	if (first != last && *first == '+') {
-		++first;
-		if (first != last && *first == '-')
-			return false;
-	}
-	return first != last;
-}
 
 } // namespace
 
@@ -133,42 +119,18 @@ bool nextWord(const std::string & text, std::size_t & pos, std::string & word) {
 
 
 bool toDouble(const std::string & word, double & value) {
-	const char * first;
-	const char * last;
-	if (!signedRange(word, first, last))
-		return false;
-	double v = 0;
-	std::from_chars_result res = std::from_chars(first, last, v);
-	if (res.ec != std::errc() || res.ptr != last || !std::isfinite(v))
-		return false;
-	value = v;
-	return true;
+	return KOR::readNumber(word, value) == KOR::NT_Ok;
 }
 
 
 bool toInt(const std::string & word, int & value) {
-	const char * first;
-	const char * last;
-	if (!signedRange(word, first, last))
-		return false;
-	int v = 0;
-	std::from_chars_result res = std::from_chars(first, last, v);
-	if (res.ec != std::errc() || res.ptr != last)
-		return false;
-	value = v;
-	return true;
+	return KOR::readWholeNumber(word, value) == KOR::NT_Ok;
 }
 
 
 bool toUnsigned(const std::string & word, unsigned int & value) {
-	const char * first = word.data();
-	const char * last = first + word.size();
-	unsigned int v = 0;
-	std::from_chars_result res = std::from_chars(first, last, v);
-	if (first == last || res.ec != std::errc() || res.ptr != last)
-		return false;
-	value = v;
-	return true;
+	// no sign: the word begins with a digit
+	return !word.empty() && word[0] >= '0' && word[0] <= '9' && KOR::readWholeNumber(word, value) == KOR::NT_Ok;
 }
 
 

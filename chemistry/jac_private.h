@@ -55,9 +55,11 @@ bool isBlankText(const std::string & text);
 */
 bool nextWord(const std::string & text, std::size_t & pos, std::string & word);
 
-/*! The whole word as a finite double ("C" notation, an optional sign); false otherwise. */
+/*! The whole word as one finite double (the suite's number reader, KOR_NumberText.h: "C"
+	notation, an optional sign); false otherwise.
+*/
 bool toDouble(const std::string & word, double & value);
-/*! The whole word as a signed 32-bit integer (an optional sign); false otherwise. */
+/*! The whole word as a signed 32-bit integer in digits (an optional sign); false otherwise. */
 bool toInt(const std::string & word, int & value);
 /*! The whole word as an unsigned 32-bit integer (no sign); false otherwise. */
 bool toUnsigned(const std::string & word, unsigned int & value);

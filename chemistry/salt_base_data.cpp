@@ -2,10 +2,7 @@
 
 #include <iomanip>
 #include <ostream>
-#include <sstream>
 #include <stdexcept>
-
-#include <KOR_ClassicLocale.h>
 
 #include "salt_solution.h"
 #include "salt_species.h"
@@ -14,12 +11,24 @@ namespace SALT_LIB {
 
 namespace {
 
-/*! Reads two numbers of a Kinetics line; a value that does not read is UNDEFINED_DBL. */
-void readKineticsLine(const std::string & line, double & first, double & second) {
-	std::istringstream in = KOR::ClassicLocale::inputStream(line);
-	double v = 0;
-	first = (in >> v) ? v : UNDEFINED_DBL;
-	second = (in >> v) ? v : UNDEFINED_DBL;
+const char * const FUNC_READ = "[SaltBaseData::read]";
+
+/*! Reads the two numbers of a Kinetics line; a value the line does not hold is UNDEFINED_DBL.
+	False, with the number reader's message, at a word that is not one number.
+*/
+bool readKineticsLine(const std::string & line, std::size_t lineIndex, double & first, double & second,
+					  const std::string & subject, const TextPlace & place, std::string & errText)
+{
+	TextWords words(line, lineIndex);
+	for (double * value : { &first, &second }) {
+		*value = UNDEFINED_DBL;
+		const WordRead res = readNumberWord(words, *value, FUNC_READ, subject, place, errText);
+		if (res == WR_Refused)
+			return false;
+		if (res == WR_Missing)
+			*value = UNDEFINED_DBL;
+	}
+	return true;
 }
 
 } // namespace
@@ -42,34 +51,40 @@ void SaltBaseData::clear() {
 }
 
 
-bool SaltBaseData::read(const std::string & entryText, std::string & errText) {
+bool SaltBaseData::read(const std::string & entryText, std::string & errText, const TextPlace & place) {
 	const std::vector<std::string> lines = splitLines(entryText);
 	std::size_t next = 0;
-	if (!readEntryHead(lines, next, "[SaltBaseData::read]", m_name, m_dissociation, errText))
+	if (!readEntryHead(lines, next, FUNC_READ, m_name, m_dissociation, errText))
+		return false;
+	const std::string subject = "salt base data '" + m_name + "'";
+	if (!checkDissociationCounts(m_dissociation, FUNC_READ, subject, place, next - 1, errText))
 		return false;
 
-	const std::string dataLine = next < lines.size() ? lines[next++] : std::string();
-	std::istringstream data = KOR::ClassicLocale::inputStream(dataLine);
-	data >> m_molarMass >> m_dataValue2 >> m_dataValue3;
-	if (!data) {
+	const std::size_t dataIndex = next++;
+	double * const data[] = { &m_molarMass, &m_dataValue2, &m_dataValue3 };
+	if (!readLineNumbers(lines, dataIndex, data, 3, FUNC_READ, subject, place, errText)) {
+		const std::string dataLine = dataIndex < lines.size() ? lines[dataIndex] : std::string();
 		errText += "[SaltBaseData::read]  Invalid or missing data in entry '" + m_name + "', got '" + dataLine + "'.\n";
 		return false;
 	}
 
 	while (next < lines.size()) {
+		const std::size_t lineIndex = next;
 		const std::string & line = lines[next++];
 		if (isBlankLine(line))
 			continue;
-		std::istringstream words = KOR::ClassicLocale::inputStream(line);
+		TextWords words(line);
 		std::string keyword, second;
-		words >> keyword >> second;
+		if (words.next(keyword))
+			words.next(second);
 		if (keyword == "Anhydrate")
 			m_anhydrate = second;
 		else if (keyword == "Function") {
+			const std::size_t xIndex = next;
 			const std::string xLine = next < lines.size() ? lines[next++] : std::string();
 			const std::string yLine = next < lines.size() ? lines[next++] : std::string();
 			KOR::LinearSpline spline;
-			if (!readSpline(xLine, yLine, spline, errText)) {
+			if (!readSpline(xLine, yLine, spline, errText, functionLines(place, xIndex))) {
 				errText += "\n[SaltBaseData::read]  Expected linear spline function data!\n";
 				return false;
 			}
@@ -84,8 +99,13 @@ bool SaltBaseData::read(const std::string & entryText, std::string & errText) {
 				errText += "[SaltBaseData::read]  Missing data in 'Kinetics' section!\n";
 				return false;
 			}
-			readKineticsLine(lines[next++], m_Kp, m_gp);
-			readKineticsLine(lines[next++], m_Ksol, m_gsol);
+			if (!readKineticsLine(lines[lineIndex + 1], lineIndex + 1, m_Kp, m_gp, subject, place, errText)
+				|| !readKineticsLine(lines[lineIndex + 2], lineIndex + 2, m_Ksol, m_gsol, subject, place, errText))
+			{
+				errText += "[SaltBaseData::read]  Invalid data in 'Kinetics' section of entry '" + m_name + "'.\n";
+				return false;
+			}
+			next += 2;
 		}
 		else {
 			errText += "[SaltBaseData::read]  Expected keyword 'Function' or 'Kinetics' in line '" + line + "'.\n";

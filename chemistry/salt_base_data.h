@@ -27,9 +27,12 @@ public:
 	/*! Parses one entry: the ENTITY line with the ID, the dissociation string, the data line
 		(molar mass and two values), then "Anhydrate", "Function Hdiss" and "Kinetics" sections.
 		Does not clear first. True on success; false with one message appended to 'errText'.
-		A Kinetics value that does not read is stored as UNDEFINED_DBL.
+		Every number is one whole word (KOR_NumberText.h); a word that is not one number, and a
+		count of the dissociation string that is not one whole number, are refused with their
+		text and 'place' (the entry's lines in the database file), before the message of the
+		line. A Kinetics value that the line does not hold is stored as UNDEFINED_DBL.
 	*/
-	bool read(const std::string & entryText, std::string & errText);
+	bool read(const std::string & entryText, std::string & errText, const TextPlace & place = TextPlace());
 
 	/*! Writes the entry in the form read() accepts; numbers in the stream's format. */
 	void write(std::ostream & out) const;

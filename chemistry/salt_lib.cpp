@@ -67,7 +67,7 @@ bool isSkippedLine(const std::string & line) {
 */
 template <typename T>
 bool readEntityTable(const std::string & tableText, std::vector<T> & list, std::string & errText,
-					 const char * missingKeyword, const char * badEntry)
+					 const char * missingKeyword, const char * badEntry, const TextPlace & place)
 {
 	std::vector<std::string> entries;
 	if (!explode(tableText, entries, ID_ENTITY)) {
@@ -75,14 +75,16 @@ bool readEntityTable(const std::string & tableText, std::vector<T> & list, std::
 		return false;
 	}
 	list.clear();
+	std::size_t firstLine = 0;
 	for (const std::string & entry : entries) {
 		T record;
 		record.clear();
-		if (!record.read(entry, errText)) {
+		if (!record.read(entry, errText, place.from(firstLine))) {
 			errText += badEntry;
 			return false;
 		}
 		list.push_back(record);
+		firstLine += entryLineCount(entry);
 	}
 	return true;
 }
@@ -114,6 +116,11 @@ inline double limiter(double v) {
 }
 
 } // namespace
+
+
+std::size_t entryLineCount(const std::string & entry) {
+	return static_cast<std::size_t>(std::count(entry.begin(), entry.end(), '\n'));
+}
 
 
 bool explode(const std::string & text, std::vector<std::string> & entries, const std::string & keyword) {
@@ -154,8 +161,12 @@ bool SaltLibrary::readDatabase(const std::string & fileName, std::string & errTe
 	errText.clear();
 	std::vector<std::string> ids;
 	std::vector<std::string> texts;
+	// where the content lines of each table stand in the file
+	std::vector<TextPlace> places;
 	std::string line;
+	unsigned int lineNumber = 0;
 	while (std::getline(in, line)) {
+		++lineNumber;
 		if (isSkippedLine(line))
 			continue;
 		const std::size_t pos = line.find("TABLE");
@@ -166,6 +177,8 @@ bool SaltLibrary::readDatabase(const std::string & fileName, std::string & errTe
 			}
 			ids.push_back(KOR::trim_copy(line.substr(pos + 6), " \t\r"));
 			texts.emplace_back();
+			places.emplace_back();
+			places.back().m_fileName = fileName;
 			continue;
 		}
 		if (ids.empty()) {
@@ -173,6 +186,7 @@ bool SaltLibrary::readDatabase(const std::string & fileName, std::string & errTe
 			return false;
 		}
 		texts.back() += line + "\n";
+		places.back().m_lineNumbers.push_back(lineNumber);
 	}
 	if (in.bad()) {
 		errText = FUNC_ID + ("Couldn't open salt database '" + fileName + "'!");
@@ -186,12 +200,12 @@ bool SaltLibrary::readDatabase(const std::string & fileName, std::string & errTe
 		if (id == TABLE_SPECIES)
 			ok = readSpeciesTable(texts[i], errText);
 		else if (id == TABLE_SALT_BASE_DATA)
-			ok = read_table(texts[i], m_saltBaseData, TABLE_SALT_BASE_DATA, errText);
+			ok = read_table(texts[i], m_saltBaseData, TABLE_SALT_BASE_DATA, errText, places[i]);
 		else if (id == TABLE_SALT_SOLUTION)
-			ok = read_table(texts[i], m_saltSolutions, TABLE_SALT_SOLUTION, errText);
+			ok = read_table(texts[i], m_saltSolutions, TABLE_SALT_SOLUTION, errText, places[i]);
 		else if (id == TABLE_PITZER_ION || id == TABLE_PITZER_IONPAIR || id == TABLE_PITZER_IONPAIRSAMEKIND
 				 || id == TABLE_PITZER_IONTRIPLE || id == TABLE_PITZER_SALT)
-			ok = readPitzerTable(id, texts[i], errText);
+			ok = readPitzerTable(id, texts[i], errText, places[i]);
 		else {
 			errText = FUNC_ID + ("Invalid or misspelled table id '" + id + "'!\n");
 			return false;
@@ -219,36 +233,39 @@ bool SaltLibrary::readSpeciesTable(const std::string & tableText, std::string & 
 }
 
 
-bool SaltLibrary::readPitzerTable(const std::string & tableId, const std::string & tableText, std::string & errText) {
+bool SaltLibrary::readPitzerTable(const std::string & tableId, const std::string & tableText, std::string & errText,
+								  const TextPlace & place)
+{
 	const char * const FUNC_ID = "[SaltLibrary::readPitzerTable]  ";
 	if (tableId == TABLE_PITZER_ION) {
 		dropLinks();
 		return readEntityTable(tableText, m_pitzerIons, errText,
 			"[SaltLibrary::readPitzerTable]  Error in Pitzer ion data table, missing keyword '",
-			"[SaltLibrary::readPitzerTable]  Pitzer ion data table table.\n");
+			"[SaltLibrary::readPitzerTable]  Pitzer ion data table table.\n", place);
 	}
 	if (tableId == TABLE_PITZER_IONPAIR) {
 		return readEntityTable(tableText, m_pitzerIonPairs, errText,
 			"[SaltLibrary::readPitzerTable]  Error in Pitzer ion pair data table, missing keyword '",
-			"[SaltLibrary::readPitzerTable]  Pitzer ion pair data table table.\n");
+			"[SaltLibrary::readPitzerTable]  Pitzer ion pair data table table.\n", place);
 	}
 	if (tableId == TABLE_PITZER_IONPAIRSAMEKIND) {
 		return readEntityTable(tableText, m_pitzerIonPairsSameKind, errText,
 			"[SaltLibrary::readPitzerTable]  Error in Pitzer ion pair (same kind) data table, missing keyword '",
-			"[SaltLibrary::readPitzerTable]  Pitzer ion pair (same kind) data table table.\n");
+			"[SaltLibrary::readPitzerTable]  Pitzer ion pair (same kind) data table table.\n", place);
 	}
 	if (tableId == TABLE_PITZER_IONTRIPLE) {
 		return readEntityTable(tableText, m_pitzerIonTriples, errText,
 			"[SaltLibrary::readPitzerTable]  Error in Pitzer ion triples data table, missing keyword '",
-			"[SaltLibrary::readPitzerTable]  Pitzer ion triples data table table.\n");
+			"[SaltLibrary::readPitzerTable]  Pitzer ion triples data table table.\n", place);
 	}
 	if (tableId == TABLE_PITZER_SALT) {
 		dropLinks();
 		m_pitzerSalts.clear();
-		for (const std::string & line : splitLines(tableText)) {
+		const std::vector<std::string> lines = splitLines(tableText);
+		for (std::size_t i = 0; i < lines.size(); ++i) {
 			PitzerSalt salt;
 			salt.clear();
-			if (!salt.read(line, errText)) {
+			if (!salt.read(lines[i], errText, place.from(i))) {
 				errText += FUNC_ID + std::string("Error in Pitzer salt data table.\n");
 				return false;
 			}

@@ -49,8 +49,11 @@ public:
 	bool readDatabase(const std::string & fileName, std::string & errText);
 	/*! Replaces m_species by the species lines of 'tableText'. */
 	bool readSpeciesTable(const std::string & tableText, std::string & errText);
-	/*! Replaces the Pitzer list named by 'tableId'; false without message for another id. */
-	bool readPitzerTable(const std::string & tableId, const std::string & tableText, std::string & errText);
+	/*! Replaces the Pitzer list named by 'tableId'; false without message for another id.
+		'place' tells where the table's lines stand in the database file, for the messages.
+	*/
+	bool readPitzerTable(const std::string & tableId, const std::string & tableText, std::string & errText,
+						 const TextPlace & place = TextPlace());
 	/*! Writes all non-empty lists (all or nothing); false when the file is not completely written. */
 	bool writeDatabase(const std::string & fileName) const;
 	/*! The entry counts of the eight tables. */
@@ -168,13 +171,17 @@ private:
 */
 bool explode(const std::string & text, std::vector<std::string> & entries, const std::string & keyword);
 
-/*! Reads an ENTITY table into 'records' (each cleared, then read). False with the table
-	message in 'errText' for a missing keyword (records unchanged) or a bad entry (the entries
-	before it stay read).
+/*! The number of lines of an entry text (each of its lines ends with a line feed). */
+std::size_t entryLineCount(const std::string & entry);
+
+/*! Reads an ENTITY table into 'records' (each cleared, then read with the place of its lines
+	in 'place', the table's lines in the database file). False with the table message in
+	'errText' for a missing keyword (records unchanged) or a bad entry (the entries before it
+	stay read): the record's own message, then the table's with the entry text.
 */
 template <typename T>
 bool read_table(const std::string & tableText, std::vector<T> & records, const std::string & tableId,
-				std::string & errText)
+				std::string & errText, const TextPlace & place = TextPlace())
 {
 	std::vector<std::string> entries;
 	if (!explode(tableText, entries, ID_ENTITY)) {
@@ -183,15 +190,18 @@ bool read_table(const std::string & tableText, std::vector<T> & records, const s
 		return false;
 	}
 	records.clear();
+	std::size_t firstLine = 0;
 	for (const std::string & entry : entries) {
 		T record;
 		record.clear();
-		if (!record.read(entry, errText)) {
-			errText = "[SALT_LIB::read_table]  Error reading entry from in data base table: '" + tableId
+		std::string recordErr;
+		if (!record.read(entry, recordErr, place.from(firstLine))) {
+			errText = recordErr + "[SALT_LIB::read_table]  Error reading entry from in data base table: '" + tableId
 					  + "'. Entry was:\n" + entry + "\n";
 			return false;
 		}
 		records.push_back(record);
+		firstLine += entryLineCount(entry);
 	}
 	return true;
 }

@@ -14,10 +14,14 @@ void clearPoly(Poly6 & poly) {
 	poly.fill(UNDEFINED_DBL);
 }
 
-/*! Reads the six numbers of 'poly' from 'in'; false when one does not read. */
-bool readPoly(std::istream & in, Poly6 & poly) {
+/*! Reads the six numbers of 'poly' from 'words'; false when one is missing or is not one
+	number (then with the number reader's message).
+*/
+bool readPoly(TextWords & words, Poly6 & poly, const char * funcId, const std::string & subject,
+			  const TextPlace & place, std::string & errText)
+{
 	for (double & v : poly)
-		if (!(in >> v))
+		if (readNumberWord(words, v, funcId, subject, place, errText) != WR_Read)
 			return false;
 	return true;
 }
@@ -30,12 +34,12 @@ void writePoly(std::ostream & out, const Poly6 & poly, int width) {
 }
 
 /*! Reads the keyword and 'count' names; true when all read and the keyword is "ENTITY". */
-bool readKeywordAndNames(std::istream & in, std::string * const names[], int count) {
+bool readKeywordAndNames(TextWords & words, std::string * const names[], int count) {
 	std::string keyword;
-	if (!(in >> keyword) || keyword != ID_ENTITY)
+	if (!words.next(keyword) || keyword != ID_ENTITY)
 		return false;
 	for (int i = 0; i < count; ++i)
-		if (!(in >> *names[i]))
+		if (!words.next(*names[i]))
 			return false;
 	return true;
 }
@@ -82,7 +86,8 @@ void PitzerIon::clear() {
 }
 
 
-bool PitzerIon::read(const std::string & entryText, std::string & errText) {
+bool PitzerIon::read(const std::string & entryText, std::string & errText, const TextPlace & place) {
+	const char * const FUNC_ID = "[PitzerIon::read]";
 	const std::vector<std::string> lines = splitLines(entryText);
 	const std::string line1 = lineOf(lines, 0);
 	{
@@ -98,17 +103,20 @@ bool PitzerIon::read(const std::string & entryText, std::string & errText) {
 			return false;
 		}
 	}
+	const std::string subject = "Pitzer ion '" + m_name + "'";
 	const std::string line2 = lineOf(lines, 1);
 	{
-		std::istringstream in = KOR::ClassicLocale::inputStream(line2);
-		if (!(in >> m_charge >> m_molarMass)) {
+		TextWords words(line2, 1);
+		if (readNumberWord(words, m_charge, FUNC_ID, subject, place, errText) != WR_Read
+			|| readNumberWord(words, m_molarMass, FUNC_ID, subject, place, errText) != WR_Read)
+		{
 			errText += "[PitzerIon::read]  Invalid or missing data in entry '" + m_name + "', got '" + line2 + "'.\n";
 			return false;
 		}
 	}
 	const std::string line3 = lineOf(lines, 2);
-	std::istringstream in = KOR::ClassicLocale::inputStream(line3);
-	if (!readPoly(in, m_volumePoly)) {
+	TextWords words(line3, 2);
+	if (!readPoly(words, m_volumePoly, FUNC_ID, subject, place, errText)) {
 		errText += "[PitzerIon::read]  Invalid or missing data in entry '" + m_name + "', got '" + line3 + "'.\n";
 		return false;
 	}
@@ -138,19 +146,24 @@ void PitzerIonPair::clear() {
 }
 
 
-bool PitzerIonPair::read(const std::string & entryText, std::string & errText) {
-	std::istringstream in = KOR::ClassicLocale::inputStream(entryText);
+bool PitzerIonPair::read(const std::string & entryText, std::string & errText, const TextPlace & place) {
+	const char * const FUNC_ID = "[PitzerIonPair::read]";
+	TextWords words(entryText);
 	std::string * const names[] = { &m_cationName, &m_anionName };
-	if (!readKeywordAndNames(in, names, 2)) {
+	if (!readKeywordAndNames(words, names, 2)) {
 		errText += "[PitzerIonPair::read]  Missing keyword '" + std::string(ID_ENTITY)
 				   + "' or species id name in entry '" + entryText + "'.\n";
 		return false;
 	}
-	if (!readPoly(in, m_beta0Poly) || !readPoly(in, m_beta1Poly) || !readPoly(in, m_beta2Poly)
-		|| !readPoly(in, m_beta3Poly) || !readPoly(in, m_cPoly)
-		|| !(in >> m_alpha1 >> m_alpha2 >> m_alpha3)
-		|| !readPoly(in, m_beta0VPoly) || !readPoly(in, m_beta1VPoly) || !readPoly(in, m_beta2VPoly)
-		|| !readPoly(in, m_cVPoly) || !(in >> m_alpha1V >> m_alpha2V))
+	const std::string subject = "Pitzer ion pair '" + m_cationName + " " + m_anionName + "'";
+	const auto poly = [&](Poly6 & p) { return readPoly(words, p, FUNC_ID, subject, place, errText); };
+	const auto number = [&](double & v) {
+		return readNumberWord(words, v, FUNC_ID, subject, place, errText) == WR_Read;
+	};
+	if (!poly(m_beta0Poly) || !poly(m_beta1Poly) || !poly(m_beta2Poly) || !poly(m_beta3Poly) || !poly(m_cPoly)
+		|| !number(m_alpha1) || !number(m_alpha2) || !number(m_alpha3)
+		|| !poly(m_beta0VPoly) || !poly(m_beta1VPoly) || !poly(m_beta2VPoly) || !poly(m_cVPoly)
+		|| !number(m_alpha1V) || !number(m_alpha2V))
 	{
 		errText += "[PitzerIonPair::read]  Invalid or missing data in entry '" + entryText + "'.\n";
 		return false;
@@ -186,15 +199,17 @@ void PitzerIonPairSameKind::clear() {
 }
 
 
-bool PitzerIonPairSameKind::read(const std::string & entryText, std::string & errText) {
-	std::istringstream in = KOR::ClassicLocale::inputStream(entryText);
+bool PitzerIonPairSameKind::read(const std::string & entryText, std::string & errText, const TextPlace & place) {
+	TextWords words(entryText);
 	std::string * const names[] = { &m_ion1Name, &m_ion2Name };
-	if (!readKeywordAndNames(in, names, 2)) {
+	if (!readKeywordAndNames(words, names, 2)) {
 		errText += "[PitzerIonPairSameKind::read]  Missing keyword '" + std::string(ID_ENTITY)
 				   + "' or species id name in entry '" + entryText + "'.\n";
 		return false;
 	}
-	if (!readPoly(in, m_thetaPoly)) {
+	if (!readPoly(words, m_thetaPoly, "[PitzerIonPairSameKind::read]",
+				  "Pitzer ion pair '" + m_ion1Name + " " + m_ion2Name + "'", place, errText))
+	{
 		errText += "[PitzerIonPairSameKind::read]  Invalid or missing data in entry '" + entryText + "'.\n";
 		return false;
 	}
@@ -219,15 +234,17 @@ void PitzerIonTriple::clear() {
 }
 
 
-bool PitzerIonTriple::read(const std::string & entryText, std::string & errText) {
-	std::istringstream in = KOR::ClassicLocale::inputStream(entryText);
+bool PitzerIonTriple::read(const std::string & entryText, std::string & errText, const TextPlace & place) {
+	TextWords words(entryText);
 	std::string * const names[] = { &m_ion1Name, &m_ion2Name, &m_ion3Name };
-	if (!readKeywordAndNames(in, names, 3)) {
+	if (!readKeywordAndNames(words, names, 3)) {
 		errText += "[PitzerIonTriple::read]  Missing keyword '" + std::string(ID_ENTITY)
 				   + "' or species id name in entry '" + entryText + "'.\n";
 		return false;
 	}
-	if (!readPoly(in, m_psiPoly)) {
+	if (!readPoly(words, m_psiPoly, "[PitzerIonTriple::read]",
+				  "Pitzer ion triple '" + m_ion1Name + " " + m_ion2Name + " " + m_ion3Name + "'", place, errText))
+	{
 		errText += "[PitzerIonTriple::read]  Invalid or missing data in entry '" + entryText + "'.\n";
 		return false;
 	}
@@ -251,11 +268,12 @@ void PitzerSalt::clear() {
 }
 
 
-bool PitzerSalt::read(const std::string & entryText, std::string & errText) {
-	std::istringstream in = KOR::ClassicLocale::inputStream(entryText);
+bool PitzerSalt::read(const std::string & entryText, std::string & errText, const TextPlace & place) {
+	TextWords words(entryText);
 	std::string leading;
-	in >> leading >> m_name;
-	if (!in || !readPoly(in, m_lnKPoly)) {
+	if (!words.next(leading) || !words.next(m_name)
+		|| !readPoly(words, m_lnKPoly, "[PitzerSalt::read]", "Pitzer salt '" + m_name + "'", place, errText))
+	{
 		errText += "[PitzerSalt::read]  Invalid or missing data in entry '" + m_name + "', got '" + entryText + "'.\n";
 		return false;
 	}

@@ -11,7 +11,11 @@
 	The records of the five Pitzer parameter tables of the salt database. Every record offers
 	clear() (names empty, numbers UNDEFINED_DBL), read() (true, or false with one message
 	appended to the error text; does not clear first) and write() (numbers in the stream's
-	format). Six-coefficient sets are temperature functions of the model that uses them.
+	format). read() takes every number as one whole word (KOR_NumberText.h; the charge as a
+	whole number) and refuses a word that is not one with its text and its line in 'place'
+	(the entry's lines in the database file), before the message of the entry. Words after the
+	last value are not read. Six-coefficient sets are temperature functions of the model that
+	uses them.
 */
 
 namespace SALT_LIB {
@@ -26,7 +30,7 @@ public:
 	PitzerIon() { clear(); }
 	void clear();
 	/*! Three lines: "ENTITY name CATION|ANION", "charge molarMass", six volume coefficients. */
-	bool read(const std::string & entryText, std::string & errText);
+	bool read(const std::string & entryText, std::string & errText, const TextPlace & place = TextPlace());
 	void write(std::ostream & out) const;
 
 	std::string	m_name;
@@ -45,7 +49,7 @@ public:
 	PitzerIonPair() { clear(); }
 	void clear();
 	/*! "ENTITY cation anion" and the 59 numbers, on any number of lines. */
-	bool read(const std::string & entryText, std::string & errText);
+	bool read(const std::string & entryText, std::string & errText, const TextPlace & place = TextPlace());
 	void write(std::ostream & out) const;
 
 	std::string	m_cationName;
@@ -73,7 +77,7 @@ public:
 	PitzerIonPairSameKind() { clear(); }
 	void clear();
 	/*! "ENTITY ion1 ion2" and six numbers. */
-	bool read(const std::string & entryText, std::string & errText);
+	bool read(const std::string & entryText, std::string & errText, const TextPlace & place = TextPlace());
 	void write(std::ostream & out) const;
 
 	std::string	m_ion1Name;
@@ -88,7 +92,7 @@ public:
 	PitzerIonTriple() { clear(); }
 	void clear();
 	/*! "ENTITY ion1 ion2 ion3" and six numbers. */
-	bool read(const std::string & entryText, std::string & errText);
+	bool read(const std::string & entryText, std::string & errText, const TextPlace & place = TextPlace());
 	void write(std::ostream & out) const;
 
 	std::string	m_ion1Name;
@@ -104,7 +108,7 @@ public:
 	PitzerSalt() { clear(); }
 	void clear();
 	/*! One line: a leading word (ignored), the salt name and six numbers. */
-	bool read(const std::string & entryText, std::string & errText);
+	bool read(const std::string & entryText, std::string & errText, const TextPlace & place = TextPlace());
 	void write(std::ostream & out) const;
 
 	std::string	m_name;

@@ -35,23 +35,34 @@ const NamedFunction NAMED_FUNCTIONS[] = {
 
 
 bool readSpline(const std::string & xLine, const std::string & yLine, KOR::LinearSpline & spline,
-				std::string & errText)
+				std::string & errText, const std::string & where)
 {
 	KOR::LinearSpline s;
 	std::string msg;
 	try {
 		if (!s.read(xLine, yLine, &msg)) {
 			errText += msg;
+			if (!where.empty())
+				errText += " (" + where + ")";
 			return false;
 		}
 	}
 	catch (KOR::Exception & ex) {
 		// a word among the numbers: the reader reports it like any other bad function
 		errText += ex.what();
+		if (!where.empty())
+			errText += " (" + where + ")";
 		return false;
 	}
 	spline.swap(s);
 	return true;
+}
+
+
+std::string functionLines(const TextPlace & place, std::size_t xIndex) {
+	if (!place.known())
+		return std::string();
+	return place.line(xIndex) + " and " + place.line(xIndex + 1);
 }
 
 
@@ -68,10 +79,14 @@ void SaltSolution::clear() {
 }
 
 
-bool SaltSolution::read(const std::string & entryText, std::string & errText) {
+bool SaltSolution::read(const std::string & entryText, std::string & errText, const TextPlace & place) {
+	const char * const FUNC_ID = "[SaltSolution::read]";
 	const std::vector<std::string> lines = splitLines(entryText);
 	std::size_t next = 0;
-	if (!readEntryHead(lines, next, "[SaltSolution::read]", m_name, m_dissociation, errText))
+	if (!readEntryHead(lines, next, FUNC_ID, m_name, m_dissociation, errText))
+		return false;
+	const std::string subject = "salt solution '" + m_name + "'";
+	if (!checkDissociationCounts(m_dissociation, FUNC_ID, subject, place, next - 1, errText))
 		return false;
 
 	if (next >= lines.size()) {
@@ -80,10 +95,10 @@ bool SaltSolution::read(const std::string & entryText, std::string & errText) {
 	}
 	m_solidIds = KOR::trim_copy(lines[next++], " \t\r");
 
-	const std::string dataLine = next < lines.size() ? lines[next++] : std::string();
-	std::istringstream data = KOR::ClassicLocale::inputStream(dataLine);
-	data >> m_Tref >> m_Ea;
-	if (!data) {
+	const std::size_t dataIndex = next++;
+	double * const data[] = { &m_Tref, &m_Ea };
+	if (!readLineNumbers(lines, dataIndex, data, 2, FUNC_ID, subject, place, errText)) {
+		const std::string dataLine = dataIndex < lines.size() ? lines[dataIndex] : std::string();
 		errText += "[SaltSolution::read]  Error reading Tref and Ea from line '" + dataLine + "'.\n";
 		return false;
 	}
@@ -92,17 +107,19 @@ bool SaltSolution::read(const std::string & entryText, std::string & errText) {
 		const std::string & line = lines[next++];
 		if (isBlankLine(line))
 			continue;
-		std::istringstream words = KOR::ClassicLocale::inputStream(line);
+		TextWords words(line);
 		std::string keyword, id;
-		words >> keyword >> id;
+		if (words.next(keyword))
+			words.next(id);
 		if (keyword != "Function") {
 			errText += "[SaltSolution::read]  Expected keyword 'Function' in line '" + line + "'.\n";
 			return false;
 		}
+		const std::size_t xIndex = next;
 		const std::string xLine = next < lines.size() ? lines[next++] : std::string();
 		const std::string yLine = next < lines.size() ? lines[next++] : std::string();
 		KOR::LinearSpline spline;
-		if (!readSpline(xLine, yLine, spline, errText)) {
+		if (!readSpline(xLine, yLine, spline, errText, functionLines(place, xIndex))) {
 			errText += "\n[SaltSolution::read]  Expected linear spline function data!\n";
 			return false;
 		}

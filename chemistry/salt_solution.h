@@ -24,9 +24,12 @@ public:
 
 	/*! Parses one entry: the ENTITY line with the ID, the dissociation string, the solid IDs,
 		the line "Tref Ea", then "Function <id>" blocks of an x line and a y line. Does not clear
-		first. True on success; false with one message appended to 'errText'.
+		first. True on success; false with one message appended to 'errText'. Every number is
+		one whole word (KOR_NumberText.h): a word that is not one number, and a count of the
+		dissociation string that is not one whole number, are refused with their text and
+		'place' (the entry's lines in the database file), before the message of the line.
 	*/
-	bool read(const std::string & entryText, std::string & errText);
+	bool read(const std::string & entryText, std::string & errText, const TextPlace & place = TextPlace());
 
 	/*! Writes the entry in the form read() accepts; numbers in the stream's format. */
 	void write(std::ostream & out) const;
@@ -59,11 +62,16 @@ public:
 };
 
 /*! Builds 'spline' from an x line and a y line. False with the spline's own message in
-	'errText' when they do not form a function (a word among the numbers included); a
-	successful read replaces 'spline'.
+	'errText' when they do not form a function (a word among the numbers included), followed
+	by " (<where>)" when 'where' names the lines; a successful read replaces 'spline'.
 */
 bool readSpline(const std::string & xLine, const std::string & yLine, KOR::LinearSpline & spline,
-				std::string & errText);
+				std::string & errText, const std::string & where = std::string());
+
+/*! The 'where' of readSpline() for the function lines 'xIndex' and 'xIndex' + 1 of an entry;
+	empty when the file's lines are not known.
+*/
+std::string functionLines(const TextPlace & place, std::size_t xIndex);
 
 } // namespace SALT_LIB
 

@@ -44,23 +44,22 @@ TEST(Color, FromHtmlTable) {
 		{ "#c04000",			192, 64, 0, 255 },
 		{ "#80ff0000",			255, 0, 0, 128 },
 		{ "#C04000  ",			192, 64, 0, 255 },	// trailing blanks are trimmed before the length test
-		{ "#C04000 word",		192, 64, 0, 0 },	// long text: no alpha correction
 		{ "#abc",				0, 10, 188, 255 },	// the number 0xabc, not a shorthand
 		{ "#0x00ff00",			0, 255, 0, 0 },		// prefix accepted; 9 characters: taken as given
 		{ "# ff0000",			255, 0, 0, 0 },		// 8 characters, white space after '#' skipped
-		{ "#ff0000zz",			255, 0, 0, 0 },		// parsing stops at the first non-digit
 		{ "#-1",				255, 255, 255, 254 },	// minus negates modulo 2^32, then 2^24 subtracted
-		{ "#0x",				0, 0, 0, 255 },		// "0x" without digits is the number 0
 		{ "255",				255, 0, 0, 255 },	// decimal: TColor form
 		{ "4294901760",			255, 0, 0, 255 },	// 0xFFFF0000, bit 31 set: QRgb form
-		{ " 65280 apples",		0, 255, 0, 255 },	// white space and trailing text tolerated
+		{ " 65280 \t",			0, 255, 0, 255 },	// white space around the number
 	};
 	for (const Case & c : cases)
 		expectRGBA(KOR::Color::fromHtml(c.text), c.r, c.g, c.b, c.a, c.text);
 }
 
 TEST(Color, FromHtmlErrors) {
-	const char * bad[] = { "", "#", "#xyz", " #ff0000", "red", "#100000000", "4294967296" };
+	// text after the number is no part of a colour (it used to be cut off)
+	const char * bad[] = { "", "#", "#xyz", " #ff0000", "red", "#100000000", "4294967296",
+						   "#C04000 word", "#ff0000zz", "#0x", " 65280 apples", "255,5", "1e3", "#ff 00 00" };
 	for (const char * text : bad) {
 		auto stack = stackOf([&]{ KOR::Color::fromHtml(text); });
 		ASSERT_EQ(stack.size(), 1u) << text;

@@ -11,6 +11,7 @@
 #include <KOR_Time.h>
 
 #include "TestHelpers.h"
+#include "TestNumberTexts.h"
 
 using KOR::Time;
 
@@ -372,7 +373,9 @@ TEST(TimeTexts, ReadingDates) {
 	expectTime(Time::fromDateTimeFormat2(ref.toDateTimeFormatUS('-')), ref.m_year, ref.m_sec);
 	expectTime(Time::fromFullDateFormat(" 5 mar 2007   9:04:03"), ref.m_year, ref.m_sec);
 	expectTime(Time::fromFullDateFormat(ref.toFullDateFormat()), ref.m_year, ref.m_sec);
-	expectTime(Time::fromFullDateFormat("5 DEC 2007 0:0:0 trailing"), 2007, 28857600 + 4 * 86400);
+	expectTime(Time::fromFullDateFormat("5 DEC 2007 0:0:0"), 2007, 28857600 + 4 * 86400);
+	// text after the last field is no part of the date (it used to be ignored)
+	EXPECT_FALSE(Time::fromFullDateFormat("5 DEC 2007 0:0:0 trailing").isValid());
 
 	// 31 February is 3 March: 5 097 600 + 2 * 86 400
 	expectTime(Time::fromDateTimeFormat("31.02.2007 00:00:00"), 2007, 5270400);
@@ -390,12 +393,47 @@ TEST(TimeTexts, ReadingDates) {
 }
 
 
+// Each field of a date and each number of a time of year is read whole: the shared number
+// texts planted as the seconds of a date and as the hours of a time of year. The seconds are a
+// whole number, so "2.7" ('.' is a separator there) is two fields and refused with the rest;
+// the hours of a time of year are a number with a unit.
+TEST(TimeTexts, FieldsAreReadWholeOrRefused) {
+	for (const test::NumberTextCase & c : test::NUMBER_TEXTS) {
+		const std::string text(c.m_text);
+		SCOPED_TRACE("'" + text + "'");
+		const Time date = Time::fromDateTimeFormat("05.03.2007 09:04:" + text);
+		const Time usDate = Time::fromDateTimeFormat2("2007-03-05 09:04:" + text);
+		const Time fullDate = Time::fromFullDateFormat("5 Mar 2007 09:04:" + text);
+		if (c.m_count) {
+			// 5 475 840 s of 9:04 on 5 March, and the seconds
+			expectTime(date, 2007, 5475840 + c.m_value);
+			expectTime(usDate, 2007, 5475840 + c.m_value);
+			expectTime(fullDate, 2007, 5475840 + c.m_value);
+		}
+		else {
+			EXPECT_FALSE(date.isValid());
+			EXPECT_FALSE(usDate.isValid());
+			EXPECT_FALSE(fullDate.isValid());
+		}
+		const Time toy = Time::fromTOY(text + " h", Time::TOY_DAYS_SHORT);
+		if (c.m_number)
+			expectTime(toy, 0, c.m_value * 3600);
+		else
+			EXPECT_FALSE(toy.isValid());
+		const Time clock = Time::fromTOY("1 01:01:" + text, Time::TOY_DAYS_CLOCK);
+		if (c.m_count)
+			expectTime(clock, 0, 90060 + c.m_value);
+		else
+			EXPECT_FALSE(clock.isValid());
+	}
+}
+
+
 TEST(TimeTexts, ReadingTimeOfYear) {
 	const struct { const char * text; int format; int year; double sec; } cases[] = {
 		{"1d 2h 30min", 2, 0, 95400},				// 86 400 + 7 200 + 1 800
 		{"1 d  2 h", 2, 0, 93600},
 		{"", 2, 0, 0},
-		{"2 h 5", 2, 0, 7200},						// a trailing number without unit is ignored
 		{"1a 1d", 3, 0, 31536000 + 86400},
 		{"0.5\tmin", 2, 0, 30},
 		{"-1 d", 2, -1, 31449600},				// rolled back: 31 536 000 - 86 400
@@ -406,6 +444,11 @@ TEST(TimeTexts, ReadingTimeOfYear) {
 		expectTime(Time::fromTOY(c.text, static_cast<Time::TOYFormat>(c.format)), c.year, c.sec);
 
 	EXPECT_FALSE(Time::fromTOY("5 x", Time::TOY_DAYS_SHORT).isValid());
+	// a number without its unit is no part of a time (it used to be ignored)
+	EXPECT_FALSE(Time::fromTOY("2 h 5", Time::TOY_DAYS_SHORT).isValid());
+	EXPECT_FALSE(Time::fromTOY("2 h x", Time::TOY_DAYS_SHORT).isValid());
+	EXPECT_FALSE(Time::fromTOY("1 01:01:01 7", Time::TOY_DAYS_CLOCK).isValid());
+	EXPECT_FALSE(Time::fromTOY("-1 01:01:01", Time::TOY_DAYS_CLOCK).isValid());
 	EXPECT_FALSE(Time::fromTOY("5 m", Time::TOY_DAYS_SHORT).isValid());	// a length is no time
 	// ':' is a blank, so '30' stands where a unit is expected
 	EXPECT_FALSE(Time::fromTOY("1:30 h", Time::TOY_DAYS_SHORT).isValid());

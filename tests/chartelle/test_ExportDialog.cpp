@@ -362,6 +362,13 @@ TEST(ExportDialog, ResolutionErrorsAreThrown) {
 		{"out.png@0", "Resolution with value '0' needs to be greater then 0 --generate-chart"},
 		{"out.png@abc", "Resolution with value '0' needs to be greater then 0 --generate-chart"},
 		{"out.png@-5", "Resolution with value '-5' needs to be greater then 0 --generate-chart"},
+		// the resolution is one whole number, "dpi" after it aside (text after it used to be cut off)
+		{"out.png@150abc", "Cannot read '150abc' as a whole number in the resolution of option '--generate-chart' (out.png@150abc)."},
+		{"out.png@1,5e2", "Cannot read '1,5e2' as a whole number in the resolution of option '--generate-chart' (out.png@1,5e2)."},
+		{"out.png@150 5", "Cannot read '150 5' as a whole number in the resolution of option '--generate-chart' (out.png@150 5)."},
+		{"out.png@0x10", "Cannot read '0x10' as a whole number in the resolution of option '--generate-chart' (out.png@0x10)."},
+		{"out.png@2.7", "Cannot read '2.7' as a whole number in the resolution of option '--generate-chart' (out.png@2.7): "
+		 "whole numbers are written in digits only."},
 	};
 	for (const Case & k : cases)
 		EXPECT_EQ(exceptionText([&]() { d.exportChart(&c.chart, k.name, 100, 100); }), k.message + id) << k.name;

@@ -115,7 +115,9 @@ TEST(VocData, ReadVariants) {
 	struct Case { std::string entry; std::string message; };
 	const std::vector<Case> cases = {
 		{ "ENTITY\n", "[VocData::read]  Undefined or invalid VOC entry: " },
-		{ "ENTITY T\nd\nf\nkg 0.09\n867\n", "[VocData::read]  Error reading molar mass in VOC entry: " },
+		// the number reader's message first, with the line of the entry
+		{ "ENTITY T\nd\nf\nkg 0.09\n867\n", "[VocData::read]  Cannot read 'kg' as a number in VOC 'T' (line 4 of the entry).\n"
+		  "[VocData::read]  Error reading molar mass in VOC entry: " },
 		{ "ENTITY T\nd\nf\n0.09\n", "[VocData::read]  Error reading liquid density in VOC entry: " },
 		{ "ENTITY T\nd\nf\n0.09\n867\n1 2 3\n4 5\n1\n2\n",
 		  "Number of x [3] and y [2] values differs!\n[VocData::read]  Error reading saturation density rhosat(T) of VOC entry: " },
@@ -163,7 +165,9 @@ TEST(VocMaterialData, ReadWriteInit) {
 	EXPECT_EQ(entry.m_muFactor, 7);
 
 	const std::string bad[][2] = {
-		{ "ENTITY\nToluene\nGypsum\nx\n10\n", "[VocMatData::read]  Error reading diffusion coefficient DM in VOC-Material-Data entry: " },
+		{ "ENTITY\nToluene\nGypsum\nx\n10\n", "[VocMatData::read]  Cannot read 'x' as a number in VOC 'Toluene' in "
+		  "material 'Gypsum' (line 4 of the entry).\n"
+		  "[VocMatData::read]  Error reading diffusion coefficient DM in VOC-Material-Data entry: " },
 		{ "ENTITY\nToluene\nGypsum\n1e-9\n", "[VocMatData::read]  Error reading partition coefficient in VOC-Material-Data entry: " },
 		{ "ENTITY\nToluene\n", "[VocMatData::read]  Error reading diffusion coefficient DM in VOC-Material-Data entry: " },
 	};
@@ -255,7 +259,8 @@ TEST_F(PollutantModuleTest, ReadErrors) {
 		{ "TABLE: VOC_DATA\n" + badSpline, "Error reading table VOC_DATA: Number of x [3] and y [2] values differs!\n"
 		  "[VocData::read]  Error reading saturation density rhosat(T) of VOC entry: \n  " + badSpline + "\n\n"
 		  "[POM::read_table]  Error reading entry from in data base table: 'VOC_DATA'. Entry was:\n" + badSpline + "\n" },
-		{ "TABLE: VOC_DATA\nENTITY T\nd\nf\n0.09\n867\n1 2\n4 x\n1\n2\n", "'x' at character pos #2 is not a valid number." },
+		// a word among the numbers of a function: the number parser's exception, to which the file's
+		// reader adds the lines (test_chemistry_numbers.cpp)
 	};
 	for (const Case & c : cases) {
 		std::string where;

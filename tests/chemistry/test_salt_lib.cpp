@@ -179,9 +179,10 @@ TEST_F(SaltLibraryFiles, EntityTablesNeedTheKeyword) {
 TEST_F(SaltLibraryFiles, BadEntriesName) {
 	SALT_LIB::SaltLibrary lib;
 	std::string err;
-	// the table reader replaces the record's message by the entry
+	// the table reader adds the entry to the record's message
 	EXPECT_FALSE(readText(lib, "TABLE: SALT_BASE_DATA\nENTITY KCl\n1 K 1 Cl\n74.55 0 0\nENTITY NaCl\n\n# x\n", err));
-	EXPECT_EQ(err, "[SALT_LIB::read_table]  Error reading entry from in data base table: 'SALT_BASE_DATA'. Entry was:\n"
+	EXPECT_EQ(err, "[SaltBaseData::read]  Missing dissociation information in entry 'NaCl'.\n"
+				   "[SALT_LIB::read_table]  Error reading entry from in data base table: 'SALT_BASE_DATA'. Entry was:\n"
 				   "ENTITY NaCl\n\n");
 	ASSERT_EQ(lib.m_saltBaseData.size(), 1u);
 	// the Pitzer tables append to the record's message

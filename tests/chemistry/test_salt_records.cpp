@@ -226,7 +226,8 @@ TEST(SaltSolution, UpdateReferences) {
 		{ "1 Na 1", "Invalid dissoziation information for solution species 'S'!\n" },
 		{ "1 Na 1 NaCl", "Species 'NaCl' in dissoziation string is not defined as ion!\n" },
 		{ "1 Na 1 Xx", "Ion species 'Xx' in dissoziation string is unknown in database!\n" },
-		{ "1.5 Na 1 Cl", "Ion species '.5' in dissoziation string is unknown in database!\n" },
+		// a count is one whole number: "1.5" is none, and the pairs end before it
+		{ "1.5 Na 1 Cl", "Invalid dissoziation information for solution species 'S'!\n" },
 	};
 	for (const Case & c : cases) {
 		SALT_LIB::SaltSolution s;
@@ -331,14 +332,18 @@ TEST(SaltBaseData, KineticsWithUndefinedOrMalformedValues) {
 	EXPECT_EQ(back.m_Ksol, SALT_LIB::UNDEFINED_DBL);
 	EXPECT_EQ(back.m_gsol, SALT_LIB::UNDEFINED_DBL);
 
-	// values that do not read count as not given; the read succeeds without message
+	// values the lines do not hold count as not given; the read succeeds without message
 	back.clear();
-	ASSERT_TRUE(back.read("ENTITY NaCl\n1 Na 1 Cl\n58.44 0 0\nKinetics\n1e-6 fast\nx 1\n", err));
+	ASSERT_TRUE(back.read("ENTITY NaCl\n1 Na 1 Cl\n58.44 0 0\nKinetics\n1e-6\n \n", err));
 	EXPECT_EQ(err, "");
 	EXPECT_EQ(back.m_Kp, 1e-6);
 	EXPECT_EQ(back.m_gp, SALT_LIB::UNDEFINED_DBL);
 	EXPECT_EQ(back.m_Ksol, SALT_LIB::UNDEFINED_DBL);
 	EXPECT_EQ(back.m_gsol, SALT_LIB::UNDEFINED_DBL);
+	// a word that is no number is refused, as every other number of the database
+	EXPECT_FALSE(back.read("ENTITY NaCl\n1 Na 1 Cl\n58.44 0 0\nKinetics\n1e-6 fast\nx 1\n", err));
+	EXPECT_EQ(err, "[SaltBaseData::read]  Cannot read 'fast' as a number in salt base data 'NaCl' (line 5 of the entry).\n"
+				   "[SaltBaseData::read]  Invalid data in 'Kinetics' section of entry 'NaCl'.\n");
 }
 
 
@@ -382,7 +387,8 @@ TEST(SaltPitzer, IonReadFailures) {
 		{ "ENTITY Na\n1 22.99\n0 0 0 0 0 0\n", "[PitzerIon::read]  Missing or invalid data in line 'ENTITY Na'.\n" },
 		{ "ION\n", "[PitzerIon::read]  Expected keyword 'ENTITY' in line 'ION'.\n" },
 		{ "", "[PitzerIon::read]  Expected keyword 'ENTITY' in line ''.\n" },
-		{ "ENTITY Na CATION\n+ 22.99\n0 0 0 0 0 0\n", "[PitzerIon::read]  Invalid or missing data in entry 'Na', got '+ 22.99'.\n" },
+		{ "ENTITY Na CATION\n+ 22.99\n0 0 0 0 0 0\n", "[PitzerIon::read]  Cannot read '+' as a whole number in Pitzer ion 'Na' "
+		  "(line 2 of the entry).\n[PitzerIon::read]  Invalid or missing data in entry 'Na', got '+ 22.99'.\n" },
 		{ "ENTITY Na CATION\n1 22.99\n", "[PitzerIon::read]  Invalid or missing data in entry 'Na', got ''.\n" },
 		{ "ENTITY Na CATION\n1 22.99\n0 0 0 0 0\n", "[PitzerIon::read]  Invalid or missing data in entry 'Na', got '0 0 0 0 0'.\n" },
 	};
@@ -475,7 +481,8 @@ TEST(SaltPitzer, SameKindTripleAndSaltRecords) {
 	ASSERT_TRUE(saltBack.read(written(salt), err));
 	EXPECT_EQ(saltBack.m_lnKPoly, salt.m_lnKPoly);
 	EXPECT_FALSE(saltBack.read("ENTITY KCl 1 2 x", err));
-	EXPECT_EQ(err, "[PitzerSalt::read]  Invalid or missing data in entry 'KCl', got 'ENTITY KCl 1 2 x'.\n");
+	EXPECT_EQ(err, "[PitzerSalt::read]  Cannot read 'x' as a number in Pitzer salt 'KCl' (line 1 of the entry).\n"
+				   "[PitzerSalt::read]  Invalid or missing data in entry 'KCl', got 'ENTITY KCl 1 2 x'.\n");
 }
 
 

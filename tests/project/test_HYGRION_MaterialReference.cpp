@@ -109,9 +109,9 @@ TEST(MaterialReference, ReadReplacesTheListAndRoundTrips) {
 	ptest::readRoot(again, "<Materials />");
 	EXPECT_TRUE(again.m_materialReferences.empty());
 
-	// a colour without alpha ("#ff" and letters: 0x000000ff) is written with six digits, which
-	// read as opaque: it is opaque from the first read on, so saving does not change it
-	for (const char * color : { "#ffOutputs", "#0000ff", "#ff0000ff" }) {
+	// a colour without alpha (0x000000ff) is written with six digits, which read as opaque: it is
+	// opaque from the first read on, so saving does not change it
+	for (const char * color : { "#0000ff", "#ff0000ff" }) {
 		SCOPED_TRACE(color);
 		Materials t;
 		ptest::readRoot(t, std::string("<Materials><MaterialReference name=\"P\" color=\"") + color +
@@ -134,6 +134,11 @@ TEST(MaterialReference, ReadErrors) {
 		  { "Cannot convert string into a color. @ [Color::fromHtml]",
 			"Error decoding color from string 'red'. @ [MaterialReference::readXML]",
 			"Error reading entry 2! Please check line: 2. @ [read_range_XML]" } },
+		// text after the number is no part of a colour (it used to be cut off: "#ff" and letters)
+		{ "<Materials><MaterialReference name=\"b\" color=\"#ffOutputs::para_te0d8c0\">b.m6</MaterialReference></Materials>",
+		  { "Cannot convert string into a color. @ [Color::fromHtml]",
+			"Error decoding color from string '#ffOutputs::para_te0d8c0'. @ [MaterialReference::readXML]",
+			"Error reading entry 1! Please check line: 1. @ [read_range_XML]" } },
 		{ "<Materials><MaterialReference name=\"a\" hatchCode=\"x1\">a.m6</MaterialReference></Materials>",
 		  { "Error decoding hatch code from string 'x1'. @ [MaterialReference::readXML]",
 			"Error reading entry 1! Please check line: 1. @ [read_range_XML]" } },

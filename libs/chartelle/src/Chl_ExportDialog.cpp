@@ -1,8 +1,8 @@
 #include "Chl_ExportDialog.h"
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
-#include <cstdlib>
 #include <sstream>
 #include <vector>
 
@@ -20,6 +20,7 @@
 
 #include <KOR_Exception.h>
 #include <KOR_FormatString.h>
+#include <KOR_NumberText.h>
 #include <KOR_StringUtils.h>
 
 #include "Chl_Export2BitmapWidget.h"
@@ -255,12 +256,22 @@ bool ExportDialog::exportChart(Chart * chart, const std::string & filename, int 
 		if (!(words >> first >> second) || second == "pdf" || second == "svg" || second == "emf")
 			throw KOR::Exception(KOR::FormatString("Resolution can be only set to Bitmap graphics '%1' --generate-chart")
 								 .arg(name), FUNC_ID);
-		// a decimal number at the start; text after it is ignored
-		const char * text = nonEmpty[1].c_str();
-		char * end = nullptr;
-		long value = std::strtol(text, &end, 10);
-		if (end == text)
-			value = 0;
+		// a whole number, optionally followed by the unit "dpi"; a text without a number at its
+		// start is the resolution 0, a larger resolution than an int holds the largest
+		std::string text = KOR::trim_copy(nonEmpty[1], " \t\r");
+		if (text.size() > 3 && text.compare(text.size() - 3, 3, "dpi") == 0)
+			text = KOR::trim_copy(text.substr(0, text.size() - 3), " \t\r");
+		long value = 0;
+		const bool numberStart = !text.empty() && (std::isdigit(static_cast<unsigned char>(text[0]))
+			|| ((text[0] == '+' || text[0] == '-') && text.size() > 1 && std::isdigit(static_cast<unsigned char>(text[1]))));
+		if (numberStart) {
+			const KOR::NumberTextStatus status = KOR::readWholeNumber(text, value);
+			if (status == KOR::NT_OutOfRange)
+				value = text[0] == '-' ? LONG_MIN : LONG_MAX;
+			else if (status != KOR::NT_Ok)
+				throw KOR::Exception(KOR::numberTextMessage(status, nonEmpty[1], "the resolution of option '--generate-chart'",
+															 filename, true, KOR::wholeNumberRange<int>()), FUNC_ID);
+		}
 		if (value > INT_MAX)
 			value = INT_MAX;
 		if (value < 1)
