@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -1120,8 +1121,8 @@ TEST_F(HygrionSolverFMI, ReasonsGoToTheLoggerOnly) {
 // steps (the switch at a communication point). The FMU stops at the switch and restarts after it
 // as HygrionSolver does: it runs to its end (stepping across the switch, the integrator gave up
 // at it), and at every hour its outputs and output rows are those of a HygrionSolver run of the
-// same project within 1e-4 of their value (what the two stepping differ by at the default
-// tolerances, RelTol 1e-5: the FMU also stops at each communication point). Independently of
+// same project within 1e-5 of their value, the solver's relative tolerance (they differ by up to
+// 3e-6, printed: the FMU also stops at each communication point). Independently of
 // the solver, the water taken in is AW sqrt(t - 0.5 h), AW = 1.5411 kg/m2s^0.5, within the 3 %
 // the column's surface element and overfilling protection give (tests/model, water contact).
 TEST_F(HygrionSolverFMI, ScheduleSwitchInsideAStepIsThatOfHygrionSolver) {
@@ -1195,11 +1196,16 @@ TEST_F(HygrionSolverFMI, ScheduleSwitchInsideAStepIsThatOfHygrionSolver) {
 		for (int j = 0; j < 3; ++j) {
 			const auto rows = test::outputSeries(results + "/results/" + names[j] + ".h6o");
 			ASSERT_EQ(rows.first, std::vector<double>({ 0, 3600, 7200 })) << names[j];
+			double largest = 0;
 			for (std::size_t k = 0; k < 3; ++k) {
-				const double tolerance = 1e-4 * std::fabs(reference[j][k]) + 1e-12;
+				const double tolerance = 1e-5 * std::fabs(reference[j][k]) + 1e-12;
 				EXPECT_NEAR(hourly[k][j], reference[j][k], tolerance) << names[j] << " at " << k << " h";
 				EXPECT_NEAR(rows.second[k], reference[j][k], tolerance) << names[j] << " row at " << k << " h";
+				if (reference[j][k] != 0)
+					largest = std::max(largest, std::fabs(hourly[k][j] / reference[j][k] - 1));
 			}
+			std::printf("step %4.0f s  %-8s largest deviation from HygrionSolver %.2g of the value\n", step, names[j],
+						largest);
 		}
 		// nothing entered before the switch; then what the absorption coefficient gives
 		EXPECT_EQ(hourly[0][1], 0);
