@@ -63,8 +63,23 @@ void ModelImpl::setupInputSwitches() {
 	if (schedules.empty())
 		return;
 
-	// the candidates strictly inside the simulation period, in order, equal ones once
+	// intervals that files and the interval dialog allow but that never switch anything on
 	const double tEnd = this->tEnd();
+	for (const HYGRION::Schedule * s : schedules) {
+		for (const HYGRION::Schedule::InactiveInterval & iv : s->inactiveIntervals(tEnd)) {
+			const bool empty = iv.m_reason == HYGRION::Schedule::InactiveInterval::IR_Empty;
+			KOR::KOR_Message(KOR::FormatString(empty
+				? "Schedule '%1', interval #%2: its end %3 is not after its start %4; the interval is never active."
+				: "Schedule '%1', interval #%2: its start %4 is at or after the end of the simulation at %3; the "
+				  "interval is never active in this run.")
+							 .arg(s->m_name).arg(static_cast<unsigned long>(iv.m_index + 1))
+							 .arg(HYGRION::Schedule::timeText(iv.m_end, iv.m_unit))
+							 .arg(HYGRION::Schedule::timeText(iv.m_start, iv.m_unit)),
+							 KOR::MSG_WARNING, FUNC_ID, 1);
+		}
+	}
+
+	// the candidates strictly inside the simulation period, in order, equal ones once
 	std::vector<double> candidates;
 	for (const HYGRION::Schedule * s : schedules)
 		addIntervalBounds(*s, candidates);

@@ -4,7 +4,9 @@
 
 #include <KOR_Constants.h>
 #include <KOR_Exception.h>
+#include <KOR_FormatString.h>
 #include <KOR_MultiSpline.h>
+#include <KOR_UnitList.h>
 #include <KOR_XMLHelpers.h>
 
 namespace HYGRION {
@@ -37,6 +39,48 @@ bool Schedule::isActive(double t) const {
 	if (!last.m_para[Interval::P_END].name.empty())
 		return false;
 	return tRaised > last.m_para[Interval::P_START].value;
+}
+
+
+std::vector<Schedule::InactiveInterval> Schedule::inactiveIntervals(double runEnd) const {
+	std::vector<InactiveInterval> inactive;
+	if (!m_enabled)
+		return inactive;
+	for (std::size_t i = 0; i < m_intervals.size(); ++i) {
+		const Interval & iv = m_intervals[i];
+		const KOR::Parameter & start = iv.m_para[Interval::P_START];
+		const KOR::Parameter & duration = iv.m_para[Interval::P_DURATION];
+		// the last interval without end stays active from its start on (isActive())
+		const bool openEnded = i + 1 == m_intervals.size() && iv.m_para[Interval::P_END].name.empty()
+							   && (duration.name.empty() || (duration.value >= -KOR::NEAR_ZERO
+															 && duration.value <= KOR::NEAR_ZERO));
+		InactiveInterval found;
+		found.m_index = i;
+		found.m_start = start.value;
+		found.m_unit = start.IO_unit;
+		if (!openEnded && !(iv.endTime() > start.value)) {
+			found.m_reason = InactiveInterval::IR_Empty;
+			found.m_end = iv.endTime();
+			inactive.push_back(found);
+		}
+		else if (start.value >= runEnd) {
+			found.m_reason = InactiveInterval::IR_AfterRunEnd;
+			found.m_end = runEnd;
+			inactive.push_back(found);
+		}
+	}
+	return inactive;
+}
+
+
+std::string Schedule::timeText(double seconds, KOR::Unit unit) {
+	double value = seconds;
+	const KOR::Unit second("s");
+	if (unit.id() != 0 && unit.base_id() == second.id())
+		KOR::UnitList::instance().convert(second, unit, value);
+	else
+		unit = second;
+	return KOR::FormatString("%1 %2").arg(value).arg(unit.name()).str();
 }
 
 

@@ -846,8 +846,8 @@ void SolverControlFramework::run(double t) {
 
 			if (atEnd)
 				appendRestartInfo(tEnd, m_integrator->yOut(tEnd));
-			else if (t >= m_nextInputSwitch)
-				passInputSwitches(t);
+			else
+				passReachedInputSwitches(t);
 		}
 
 		writeProgress(t, false);
@@ -869,15 +869,32 @@ void SolverControlFramework::startAtInputSwitches(double t) {
 }
 
 
+void SolverControlFramework::stopAtStretchEnd(double tStop) {
+	m_stretchEnd = tStop;
+	stopAtNextInputSwitch();
+}
+
+
+bool SolverControlFramework::passReachedInputSwitches(double t) {
+	if (!(t >= m_nextInputSwitch) || !(t < m_model->tEnd()))
+		return false;
+	passInputSwitches(t);
+	return true;
+}
+
+
 void SolverControlFramework::stopAtNextInputSwitch() {
 	IntegratorErrorControlled * stopping = dynamic_cast<IntegratorErrorControlled *>(m_integrator);
 	if (stopping == nullptr)
 		return;
-	if (m_nextInputSwitch < m_model->tEnd())
+	const bool atSwitch = m_nextInputSwitch < std::min(m_model->tEnd(), m_stretchEnd);
+	if (atSwitch)
 		stopping->m_stopTime = m_nextInputSwitch;
+	else if (m_stretchEnd < std::numeric_limits<double>::infinity())
+		stopping->m_stopTime = m_stretchEnd;
 	else if (m_inputSwitchesSeen)
 		stopping->m_stopTime = 0;
-	m_inputSwitchesSeen = m_inputSwitchesSeen || m_nextInputSwitch < m_model->tEnd();
+	m_inputSwitchesSeen = m_inputSwitchesSeen || atSwitch;
 }
 
 

@@ -169,6 +169,22 @@ public:
 		their own time loop on the selected solver objects (the FMI library).
 	*/
 	void integratorStep();
+	/*! For callers that run their own time loop on the selected solver objects (the FMI library),
+		the framework's handling of the switches of the model's inputs
+		(ModelInterface::nextInputSwitch()), as run() uses it:
+		- startAtInputSwitches(t) before the integrator is initialised at time t: the model takes
+		  the inputs after every switch up to t, and the integrator stops at the next switch;
+		- stopAtStretchEnd(tStop) before the loop integrates a stretch up to tStop: an
+		  error-controlled integrator stops at tStop and at every switch before it;
+		- passReachedInputSwitches(t) after each step that ends at t before tStop, and at the
+		  start of a stretch: at or after the next switch the model takes the new inputs, its time
+		  integrals start anew from the values at t, the integrator restarts at t (order 1, the
+		  model's initial step size) and stops at the switch after it; returns whether it did.
+		  Outputs at t are to be taken before: they hold the inputs before the switch.
+	*/
+	void startAtInputSwitches(double t);
+	void stopAtStretchEnd(double tStop);
+	bool passReachedInputSwitches(double t);
 	/*! Progress hook: called with afterOutput true at each output time, with false after each
 		completed step and once at the end of the run. Does nothing here; an override may throw
 		KOR::Exception to abort the run.
@@ -318,12 +334,10 @@ private:
 	*/
 	void continueRun(double t, std::vector<double> & y, const char * functionId, bool stopBeforeModelData);
 
-	/*! Before the integrator is initialised at time t: the model takes the inputs after every
-		switch up to t, and the integrator stops at the next switch.
-	*/
-	void startAtInputSwitches(double t);
 	/*! Gives an error-controlled integrator m_nextInputSwitch as its stop time, when that lies
-		before the end time; once there are no more, clears the stop time that the framework set.
+		before the end time and the end of the stretch; otherwise the end of the stretch, when a
+		caller set one (stopAtStretchEnd()), or, once there are no more switches, no stop time
+		(the one the framework set is cleared).
 	*/
 	void stopAtNextInputSwitch();
 	/*! The integrator has reached (or passed) the switch m_nextInputSwitch at time t: the model
@@ -355,6 +369,10 @@ private:
 	double							m_nextInputSwitch = std::numeric_limits<double>::infinity();
 	/*! The framework has given the integrator the stop time of a switch. */
 	bool							m_inputSwitchesSeen = false;
+	/*! The end of the stretch a caller's own time loop integrates (stopAtStretchEnd()); infinity
+		in run().
+	*/
+	double							m_stretchEnd = std::numeric_limits<double>::infinity();
 	/*! Buffer of the model's restart data, sized at the start of a run. */
 	mutable std::vector<double>		m_restartModelData;
 	/*! The bytes of the block being written. */

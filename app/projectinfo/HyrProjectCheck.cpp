@@ -1069,18 +1069,33 @@ std::vector<HyrProjectCheckObject> checkPipeConnections(const HYGRION::Project &
 std::vector<HyrProjectCheckObject> checkSchedules(const HYGRION::Project & project) {
 	std::vector<HyrProjectCheckObject> result;
 	const HYGRION::Conditions & conditions = project.m_conditions;
-	const auto scheduleExists = [&conditions](const std::string & name) {
-		return std::any_of(conditions.m_scheduleList.begin(), conditions.m_scheduleList.end(),
-						   [&name](const HYGRION::Schedule & s) { return s.m_name == name; });
+	// the end of the simulation as the solver takes it: End before Duration
+	typedef HYGRION::Interval I;
+	const HYGRION::Interval & period = project.m_init.m_interval;
+	const double runEnd = period.m_para[I::P_END].name.empty() ? period.m_para[I::P_DURATION].value
+								: period.m_para[I::P_END].value - period.m_para[I::P_START].value;
+	// the schedule a condition is bound to is the first of its name, as the solver binds it
+	const auto check = [&](int category, const std::string & condition, const std::string & scheduleName,
+						   const QString & label) {
+		if (scheduleName.empty())
+			return;
+		const auto schedule = std::find_if(conditions.m_scheduleList.begin(), conditions.m_scheduleList.end(),
+										   [&scheduleName](const HYGRION::Schedule & s) { return s.m_name == scheduleName; });
+		if (schedule == conditions.m_scheduleList.end()) {
+			appendMissingScheduleMessage(result, category, QString::fromUtf8(condition), QString::fromUtf8(scheduleName),
+										 label);
+			return;
+		}
+		for (const HYGRION::Schedule::InactiveInterval & interval : schedule->inactiveIntervals(runEnd))
+			appendInactiveIntervalMessage(result, category, QString::fromUtf8(condition), QString::fromUtf8(scheduleName),
+										  label, interval);
 	};
 	for (const HYGRION::BoundaryCond & bc : conditions.m_bcList)
-		if (!bc.m_scheduleName.empty() && !scheduleExists(bc.m_scheduleName))
-			appendMissingScheduleMessage(result, HyrProjectCheckObject::OC_BOUNDARY_CONDITIONS, QString::fromUtf8(bc.m_name),
-										 QString::fromUtf8(bc.m_scheduleName), HyrMaterialCheckTexts::tr("Boundary condition"));
+		check(HyrProjectCheckObject::OC_BOUNDARY_CONDITIONS, bc.m_name, bc.m_scheduleName,
+			  HyrMaterialCheckTexts::tr("Boundary condition"));
 	for (const HYGRION::FieldCond & fc : conditions.m_fcList)
-		if (!fc.m_scheduleName.empty() && !scheduleExists(fc.m_scheduleName))
-			appendMissingScheduleMessage(result, HyrProjectCheckObject::OC_FIELD_CONDITIONS, QString::fromUtf8(fc.m_name),
-										 QString::fromUtf8(fc.m_scheduleName), HyrMaterialCheckTexts::tr("Field condition"));
+		check(HyrProjectCheckObject::OC_FIELD_CONDITIONS, fc.m_name, fc.m_scheduleName,
+			  HyrMaterialCheckTexts::tr("Field condition"));
 	return result;
 }
 
@@ -2151,6 +2166,34 @@ void appendMissingScheduleMessage(std::vector<HyrProjectCheckObject> & result, i
 				 HyrMaterialCheckTexts::tr("%1 '%2' references the missing schedule '%3'.").arg(label, definitionName, scheduleName),
 				 HyrMaterialCheckTexts::tr("The solver cannot connect the definition to its schedule."),
 				 HyrMaterialCheckTexts::tr("Select an existing schedule or create a schedule with this name."));
+}
+
+
+void appendInactiveIntervalMessage(std::vector<HyrProjectCheckObject> & result, int category,
+								   const QString & definitionName, const QString & scheduleName, const QString & label,
+								   const HYGRION::Schedule::InactiveInterval & interval)
+{
+	const bool field = category == HyrProjectCheckObject::OC_FIELD_CONDITIONS;
+	const bool empty = interval.m_reason == HYGRION::Schedule::InactiveInterval::IR_Empty;
+	const char * id = empty ? (field ? "FieldCondition.ScheduleIntervalEmpty" : "BoundaryCondition.ScheduleIntervalEmpty")
+							: (field ? "FieldCondition.ScheduleIntervalAfterEnd" : "BoundaryCondition.ScheduleIntervalAfterEnd");
+	const QString number = QString::number(static_cast<qulonglong>(interval.m_index + 1));
+	const QString start = QString::fromStdString(HYGRION::Schedule::timeText(interval.m_start, interval.m_unit));
+	const QString end = QString::fromStdString(HYGRION::Schedule::timeText(interval.m_end, interval.m_unit));
+	if (empty)
+		appendObject(result, category, definitionName, HyrProjectCheckMessage::SV_WARNING, id,
+					 HyrMaterialCheckTexts::tr("%1 '%2' uses the schedule '%3', whose interval #%4 ends at %5, not after its "
+											   "start at %6.").arg(label, definitionName, scheduleName, number, end, start),
+					 HyrMaterialCheckTexts::tr("The interval is never active: the schedule does not switch the definition on "
+											   "in it."),
+					 HyrMaterialCheckTexts::tr("Give the interval an end after its start, or remove it."));
+	else
+		appendObject(result, category, definitionName, HyrProjectCheckMessage::SV_WARNING, id,
+					 HyrMaterialCheckTexts::tr("%1 '%2' uses the schedule '%3', whose interval #%4 starts at %5, at or after "
+											   "the end of the simulation at %6.")
+						 .arg(label, definitionName, scheduleName, number, start, end),
+					 HyrMaterialCheckTexts::tr("The interval is never active in this simulation."),
+					 HyrMaterialCheckTexts::tr("Move the interval into the simulation period, or lengthen the simulation."));
 }
 
 

@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <HYGRION_Schedule.h>
+
 namespace HYGRION {
 	class Init;
 	class Project;
@@ -272,7 +274,11 @@ std::vector<HyrProjectCheckObject> checkClimateDataRequirements(const HYGRION::P
 	connections, and loops.
 */
 std::vector<HyrProjectCheckObject> checkPipeConnections(const HYGRION::Project & project);
-/*! Boundary and field conditions naming a schedule that does not exist. */
+/*! Boundary and field conditions naming a schedule that does not exist (an error), or one with
+	an interval that is never active in the simulation (a warning per interval,
+	HYGRION::Schedule::inactiveIntervals(): its end not after its start, or its start at or after
+	the end of the simulation). Unused schedules are not looked at.
+*/
 std::vector<HyrProjectCheckObject> checkSchedules(const HYGRION::Project & project);
 /*! Output files naming an output grid that does not exist (an empty name included). */
 std::vector<HyrProjectCheckObject> checkOutputGrids(const HYGRION::Project & project);
@@ -372,6 +378,14 @@ void appendAssignmentMessage(std::vector<HyrProjectCheckObject> & result, int ca
 */
 void appendMissingScheduleMessage(std::vector<HyrProjectCheckObject> & result, int category,
 								  const QString & definitionName, const QString & scheduleName, const QString & label);
+/*! 'category' (OC_BOUNDARY_CONDITIONS or OC_FIELD_CONDITIONS), SV_WARNING: the condition
+	'definitionName' uses the schedule 'scheduleName', whose 'interval' is never active (its end
+	not after its start: "...ScheduleIntervalEmpty"; its start at or after the end of the
+	simulation: "...ScheduleIntervalAfterEnd"); both times in the unit of the interval's start.
+*/
+void appendInactiveIntervalMessage(std::vector<HyrProjectCheckObject> & result, int category,
+								   const QString & definitionName, const QString & scheduleName, const QString & label,
+								   const HYGRION::Schedule::InactiveInterval & interval);
 /*! OC_BOUNDARY_CONDITIONS, SV_ERROR. */
 void appendBoundaryConditionMessage(std::vector<HyrProjectCheckObject> & result, const QString & objectName,
 									const QString & id, const QString & text, const QString & consequence,

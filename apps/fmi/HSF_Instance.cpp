@@ -21,7 +21,6 @@
 
 #include <HM_Model.h>
 
-#include <STEPRA_IntegratorErrorControlled.h>
 #include <STEPRA_IntegratorInterface.h>
 #include <STEPRA_IntegratorSundialsCVODE.h>
 #include <STEPRA_ModelInterface.h>
@@ -213,6 +212,7 @@ void Instance::exitInitializationMode() {
 
 	STEPRA::SolverControlFramework & s = *m_solverObjects;
 	STEPRA::ModelInterface * model = s.m_model;
+	s.startAtInputSwitches(model->t0());
 	try {
 		s.m_integrator->init(model, model->t0(), model->y0(), s.m_lesSolver, s.m_precond, s.m_jacobian);
 	}
@@ -441,10 +441,13 @@ void Instance::doStep(double currentCommunicationPoint, double communicationStep
 	}
 	writeDueOutputs();
 
-	STEPRA::IntegratorErrorControlled * stopping = dynamic_cast<STEPRA::IntegratorErrorControlled *>(integrator);
-	if (stopping != nullptr)
-		stopping->m_stopTime = tStop;
 	try {
+		// a schedule switch at the communication point: its rows and outputs, as HygrionSolver's
+		// at a switch, hold the conditions before it; the step starts with those after it
+		s.passReachedInputSwitches(m_t);
+		// the integrator stops at the communication point and at every schedule switch before it,
+		// and restarts after each switch, as in a HygrionSolver run
+		s.stopAtStretchEnd(tStop);
 		while (integrator->t() < tStop) {
 			// a failure comes with the model's account of where it failed
 			s.integratorStep();
@@ -463,6 +466,8 @@ void Instance::doStep(double currentCommunicationPoint, double communicationStep
 				integrator->init(model, tStop, y.data(), s.m_lesSolver, s.m_precond, s.m_jacobian);
 				break;
 			}
+			if (t < tStop)
+				s.passReachedInputSwitches(t);
 		}
 	}
 	catch (KOR::Exception & ex) {

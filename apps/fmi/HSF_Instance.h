@@ -64,7 +64,10 @@ public:
 	to the inputs of that step) and at terminate() (with the inputs given last); during the
 	initialisation they follow the inputs given so far. A step integrates from the current time to
 	the communication point and stops there exactly; after a change of an input the integrator
-	starts anew at the communication point (the input jumps). The output rows of a communication
+	starts anew at the communication point (the input jumps). Within a step it stops at every
+	time a schedule of the project switches a condition on or off and restarts after it, as
+	HygrionSolver does (SolverControlFramework::passReachedInputSwitches()); a switch at a
+	communication point takes effect with the step that starts there. The output rows of a communication
 	point are written at the next step or at terminate(), with the inputs given for the time after
 	it, as HygrionSolver writes a climate that holds each value from its time point on.
 
@@ -173,7 +176,9 @@ private:
 	std::unique_ptr<HYGRION_MODEL::Model>				m_model;
 	/*! The results folder of the model, taken in the process-wide list of folders in use. */
 	std::string							m_resultsFolder;
-	/*! Selects the solver objects as HygrionSolver's framework does; its loop is not used. */
+	/*! Selects the solver objects as HygrionSolver's framework does, and stops the integrator at
+		the schedule switches and restarts it after them as it does; its loop is not used.
+	*/
 	std::unique_ptr<STEPRA::SolverControlFramework>	m_solverObjects;
 	/*! Per variable: the climate condition or output definition index in the model; -1 none. */
 	std::vector<int>					m_modelIndex;

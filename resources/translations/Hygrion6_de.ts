@@ -1871,6 +1871,30 @@ Sollen diese Dateien durch die des Pakets ersetzt werden?</translation>
         <translation>Einen vorhandenen Zeitplan wählen oder einen Zeitplan mit diesem Namen anlegen.</translation>
     </message>
     <message>
+        <source>%1 &apos;%2&apos; uses the schedule &apos;%3&apos;, whose interval #%4 ends at %5, not after its start at %6.</source>
+        <translation>%1 &apos;%2&apos; verwendet den Zeitplan &apos;%3&apos;, dessen Intervall #%4 bei %5 endet, nicht nach seinem Beginn bei %6.</translation>
+    </message>
+    <message>
+        <source>The interval is never active: the schedule does not switch the definition on in it.</source>
+        <translation>Das Intervall ist nie aktiv: Der Zeitplan schaltet die Definition darin nicht ein.</translation>
+    </message>
+    <message>
+        <source>Give the interval an end after its start, or remove it.</source>
+        <translation>Dem Intervall ein Ende nach seinem Beginn geben oder es entfernen.</translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos; uses the schedule &apos;%3&apos;, whose interval #%4 starts at %5, at or after the end of the simulation at %6.</source>
+        <translation>%1 &apos;%2&apos; verwendet den Zeitplan &apos;%3&apos;, dessen Intervall #%4 bei %5 beginnt, am oder nach dem Ende der Simulation bei %6.</translation>
+    </message>
+    <message>
+        <source>The interval is never active in this simulation.</source>
+        <translation>Das Intervall ist in dieser Simulation nie aktiv.</translation>
+    </message>
+    <message>
+        <source>Move the interval into the simulation period, or lengthen the simulation.</source>
+        <translation>Das Intervall in den Simulationszeitraum legen oder die Simulation verlängern.</translation>
+    </message>
+    <message>
         <source>The solver cannot initialize the connected pipe models.</source>
         <translation>Der Löser kann die verbundenen Rohrmodelle nicht initialisieren.</translation>
     </message>

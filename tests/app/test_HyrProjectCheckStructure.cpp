@@ -606,6 +606,66 @@ TEST(HyrProjectCheckReferences, SchedulesAndOutputGrids) {
 }
 
 
+// A used schedule whose interval is never active, as files and the interval dialog allow: its end
+// not after its start, or its start at or after the end of the simulation. A warning per interval
+// and condition, with both times in the unit of the interval's start; a disabled schedule and an
+// unused one give none.
+TEST(HyrProjectCheckReferences, ScheduleIntervalsThatAreNeverActive) {
+	HYGRION::Project p;
+	p.m_init.m_interval.setStartEnd(0, 365, KOR::Unit("d"));
+	BoundaryCond contact;
+	contact.m_name = "Contact";
+	contact.m_scheduleName = "Wet";
+	p.m_conditions.m_bcList.push_back(contact);
+	HYGRION::FieldCond source;
+	source.m_name = "Source";
+	source.m_scheduleName = "Wet";
+	p.m_conditions.m_fcList.push_back(source);
+	HYGRION::Schedule wet;
+	wet.m_name = "Wet";
+	HYGRION::Interval good, empty, late;
+	good.setStartEnd(0, 1, KOR::Unit("h"));
+	empty.setStartEnd(52.5, 51, KOR::Unit("h"));
+	late.setStartEnd(400, 410, KOR::Unit("d"));
+	wet.m_intervals = { good, empty, late };
+	HYGRION::Schedule unused = wet;
+	unused.m_name = "Unused";
+	// the condition is bound to the first schedule of its name
+	HYGRION::Schedule second = wet;
+	second.m_intervals = { good };
+	p.m_conditions.m_scheduleList = { unused, wet, second };
+
+	std::vector<O> result = HyrProjectCheck::checkSchedules(p);
+	EXPECT_EQ(idsAndNames(result), (std::vector<std::string>{ "BoundaryCondition.ScheduleIntervalEmpty Contact",
+															  "BoundaryCondition.ScheduleIntervalAfterEnd Contact",
+															  "FieldCondition.ScheduleIntervalEmpty Source",
+															  "FieldCondition.ScheduleIntervalAfterEnd Source" }));
+	ASSERT_EQ(result.size(), 4u);
+	EXPECT_EQ(describeSingle({ result[0] }),
+			  "3 1 Contact\n"
+			  "1 BoundaryCondition.ScheduleIntervalEmpty Boundary condition 'Contact' uses the schedule 'Wet', whose "
+			  "interval #2 ends at 51 h, not after its start at 52.5 h.\n"
+			  "1: The interval is never active: the schedule does not switch the definition on in it.\n"
+			  "2: Give the interval an end after its start, or remove it.\n");
+	EXPECT_EQ(describeSingle({ result[3] }),
+			  "4 1 Source\n"
+			  "1 FieldCondition.ScheduleIntervalAfterEnd Field condition 'Source' uses the schedule 'Wet', whose "
+			  "interval #3 starts at 400 d, at or after the end of the simulation at 365 d.\n"
+			  "1: The interval is never active in this simulation.\n"
+			  "2: Move the interval into the simulation period, or lengthen the simulation.\n");
+	EXPECT_EQ(test::objectSeverityFaults(result), "");
+
+	// a longer simulation takes the late interval in
+	p.m_init.m_interval.setStartEnd(0, 730, KOR::Unit("d"));
+	result = HyrProjectCheck::checkSchedules(p);
+	EXPECT_EQ(idsAndNames(result), (std::vector<std::string>{ "BoundaryCondition.ScheduleIntervalEmpty Contact",
+															  "FieldCondition.ScheduleIntervalEmpty Source" }));
+	// a disabled schedule is never active anyway
+	p.m_conditions.m_scheduleList[1].m_enabled = false;
+	EXPECT_TRUE(HyrProjectCheck::checkSchedules(p).empty());
+}
+
+
 TEST(HyrProjectCheckOutputs, QuantitiesAgainstTheModel) {
 	// what the models compute, asked independently of the check
 	const auto computes = [](const std::string & module, const std::string & quantity) {

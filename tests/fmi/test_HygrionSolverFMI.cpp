@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -25,6 +26,7 @@
 #include "FmuMaster.h"
 #include "FmuTestSupport.h"
 #include "TestHelpers.h"
+#include "TestProcess.h"
 
 namespace {
 
@@ -1110,6 +1112,106 @@ TEST_F(HygrionSolverFMI, ReasonsGoToTheLoggerOnly) {
 		<< written;
 	EXPECT_NE(written.find("Cannot create directory '" + results), std::string::npos) << written;
 	EXPECT_EQ(written.find("1.#QNAN"), std::string::npos) << written;
+}
+
+
+// A schedule that switches a condition inside a communication step: the column of
+// tests/data/fmi/scheduled_contact (calcium silicate, 0.01 mm surface element) in water contact
+// from 0.5 h on, run to 2 h in hourly steps (the switch inside the first) and in half-hourly
+// steps (the switch at a communication point). The FMU stops at the switch and restarts after it
+// as HygrionSolver does: it runs to its end (stepping across the switch, the integrator gave up
+// at it), and at every hour its outputs and output rows are those of a HygrionSolver run of the
+// same project within 1e-5 of their value, the solver's relative tolerance (they differ by up to
+// 3e-6, printed: the FMU also stops at each communication point). Independently of
+// the solver, the water taken in is AW sqrt(t - 0.5 h), AW = 1.5411 kg/m2s^0.5, within the 3 %
+// the column's surface element and overfilling protection give (tests/model, water contact).
+TEST_F(HygrionSolverFMI, ScheduleSwitchInsideAStepIsThatOfHygrionSolver) {
+	namespace fs = std::filesystem;
+	const std::string fixture = HYGRION_TEST_DATA_DIR "/fmi/scheduled_contact";
+	const std::string material = HYGRION_TEST_DATA_DIR "/../../resources/DB_materials/HAMSTAD_BM5_CalciumSilicate_1008.m6";
+	// the reference: HygrionSolver on the project
+	const std::string solverDir = m_tmp.path() + "/solver";
+	fs::create_directories(solverDir);
+	fs::copy_file(fixture + "/Project.h6p", solverDir + "/contact.h6p");
+	fs::copy_file(material, solverDir + "/M_1.m6");
+	const test::ProcessResult solved = test::runProcess(HYGRION_SOLVER_PROGRAM, { "contact.h6p" }, solverDir);
+	ASSERT_EQ(solved.exitCode, 0) << solved.out << solved.err;
+	const char * const names[3] = { "storage", "inflow", "surface" };
+	std::vector<double> reference[3];
+	for (int j = 0; j < 3; ++j) {
+		const auto rows = test::outputSeries(solverDir + "/contact/results/" + names[j] + ".h6o");
+		ASSERT_EQ(rows.first, std::vector<double>({ 0, 3600, 7200 })) << names[j];
+		reference[j] = rows.second;
+	}
+
+	// the FMU of the project
+	const std::string fmuDir = m_tmp.path() + "/contact";
+	fs::create_directories(fmuDir + "/binaries/linux64");
+	fs::create_directories(fmuDir + "/resources");
+	fs::copy_file(fixture + "/Project.h6p", fmuDir + "/resources/Project.h6p");
+	fs::copy_file(material, fmuDir + "/resources/M_1.m6");
+	fs::copy_file(HYGRION_FMI_LIBRARY, fmuDir + "/binaries/linux64/contact.so");
+	HYGRION::Project project;
+	project.readXML(fixture + "/Project.h6p", false);
+	const std::vector<HSF::Variable> variables = HSF::projectVariables(project, HSF::exportQuantities());
+	fmi2ValueReference refs[3] = { 0, 0, 0 };
+	for (int j = 0; j < 3; ++j) {
+		for (std::size_t i = 0; i < variables.size(); ++i)
+			if (variables[i].m_definition == names[j])
+				refs[j] = static_cast<fmi2ValueReference>(HSF::FIRST_REAL_REFERENCE + i);
+		ASSERT_NE(refs[j], 0u) << names[j];
+	}
+	test::FmuMaster master(fmuDir + "/binaries/linux64/contact.so");
+	const std::string uri = test::FmuMaster::fileUri(fmuDir + "/resources");
+	for (const double step : { 3600.0, 1800.0 }) {
+		SCOPED_TRACE("communication step " + std::to_string(step) + " s");
+		const std::string results = m_tmp.path() + "/fmu-" + std::to_string(static_cast<int>(step));
+		master.m_log.clear();
+		fmi2Component c = master.instantiate("contact", fmi2CoSimulation, test::FMU_GUID, uri.c_str(),
+											 &master.m_callbacks, fmi2False, fmi2False);
+		ASSERT_NE(c, nullptr) << master.allMessages();
+		const fmi2String dir = results.c_str();
+		ASSERT_EQ(master.setString(c, &RESULTS_ROOT_DIR, 1, &dir), fmi2OK);
+		ASSERT_EQ(master.setupExperiment(c, fmi2False, 0, 0, fmi2True, 7200), fmi2OK) << master.allMessages();
+		ASSERT_EQ(master.enterInitializationMode(c), fmi2OK);
+		ASSERT_EQ(master.exitInitializationMode(c), fmi2OK) << master.allMessages();
+		std::vector<std::vector<double> > hourly;
+		double values[3] = { 0, 0, 0 };
+		ASSERT_EQ(master.getReal(c, refs, 3, values), fmi2OK);
+		hourly.push_back(std::vector<double>(values, values + 3));
+		for (double t = 0; t < 7200; t += step) {
+			const fmi2Status status = master.doStep(c, t, step, fmi2True);
+			if (status != fmi2OK)
+				master.freeInstance(c);
+			ASSERT_EQ(status, fmi2OK) << "from " << t << " s\n" << master.allMessages();
+			ASSERT_EQ(master.getReal(c, refs, 3, values), fmi2OK);
+			if (std::fmod(t + step, 3600.0) == 0)
+				hourly.push_back(std::vector<double>(values, values + 3));
+		}
+		ASSERT_EQ(master.terminate(c), fmi2OK) << master.allMessages();
+		master.freeInstance(c);
+		EXPECT_EQ(master.messages(fmi2Error), "");
+
+		ASSERT_EQ(hourly.size(), 3u);
+		for (int j = 0; j < 3; ++j) {
+			const auto rows = test::outputSeries(results + "/results/" + names[j] + ".h6o");
+			ASSERT_EQ(rows.first, std::vector<double>({ 0, 3600, 7200 })) << names[j];
+			double largest = 0;
+			for (std::size_t k = 0; k < 3; ++k) {
+				const double tolerance = 1e-5 * std::fabs(reference[j][k]) + 1e-12;
+				EXPECT_NEAR(hourly[k][j], reference[j][k], tolerance) << names[j] << " at " << k << " h";
+				EXPECT_NEAR(rows.second[k], reference[j][k], tolerance) << names[j] << " row at " << k << " h";
+				if (reference[j][k] != 0)
+					largest = std::max(largest, std::fabs(hourly[k][j] / reference[j][k] - 1));
+			}
+			std::printf("step %4.0f s  %-8s largest deviation from HygrionSolver %.2g of the value\n", step, names[j],
+						largest);
+		}
+		// nothing entered before the switch; then what the absorption coefficient gives
+		EXPECT_EQ(hourly[0][1], 0);
+		for (std::size_t k = 1; k < 3; ++k)
+			EXPECT_NEAR(hourly[k][1] / (1.5411 * std::sqrt(3600 * (k - 0.5))), 1, 0.03) << k << " h";
+	}
 }
 
 

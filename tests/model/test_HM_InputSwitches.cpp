@@ -132,6 +132,34 @@ TEST_F(InputSwitchTest, SwitchTimesOfTheSchedulesInUse) {
 }
 
 
+// The set-up warns of an interval of a schedule in use that is never active, as files allow it,
+// naming the schedule, the interval, its start and its end (or the end of the run), and runs.
+TEST_F(InputSwitchTest, SetupWarnsOfIntervalsThatAreNeverActive) {
+	const auto warnings = [this]() {
+		std::vector<std::string> texts;
+		for (const test::MessageCapture::Entry & e : m_messages.m_entries)
+			if (e.type == KOR::MSG_WARNING && e.text.find("Schedule '") == 0)
+				texts.push_back(e.text);
+		m_messages.m_entries.clear();
+		return texts;
+	};
+	// the slab runs one day
+	ASSERT_NO_FATAL_FAILURE(init(schedule("sun", {{1, 2}, {52.5, 51}, {30, 40}}) + schedule("heater", {{5, 4}})));
+	EXPECT_EQ(warnings(), (std::vector<std::string>{
+		"Schedule 'sun', interval #2: its end 51 h is not after its start 52.5 h; the interval is never active.",
+		"Schedule 'sun', interval #3: its start 30 h is at or after the end of the simulation at 24 h; the interval is "
+		"never active in this run." }));
+	// the empty interval switches nothing
+	EXPECT_EQ(switchTimes(), (std::vector<double>{3600, 7200}));
+	// a schedule no condition uses is not looked at; one that is, is
+	ASSERT_NO_FATAL_FAILURE(init(schedule("sun", {{1, 2}}) + schedule("heater", {{5, 4}}), true, true));
+	EXPECT_EQ(warnings(), (std::vector<std::string>{
+		"Schedule 'heater', interval #1: its end 4 h is not after its start 5 h; the interval is never active." }));
+	ASSERT_NO_FATAL_FAILURE(init(schedule("sun", {{1, 2}})));
+	EXPECT_TRUE(warnings().empty());
+}
+
+
 TEST_F(InputSwitchTest, ConditionsKeepTheirStateUpToTheSwitchUntilItIsPassed) {
 	ASSERT_NO_FATAL_FAILURE(init(schedule("sun", {{0.5, 1}})));
 	ModelImpl & m = *ModelImpl::m_self;

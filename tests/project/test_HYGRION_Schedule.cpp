@@ -189,3 +189,85 @@ TEST(Schedule, ReadEnabledAndErrors) {
 	s.readXML(doc.RootElement());
 	EXPECT_EQ(s.m_intervals.size(), 2u);
 }
+
+
+// Intervals that are never active in a run: those whose end is not after their start (the open
+// last interval aside, which runs on), then those that start at or after the end of the run.
+// Files and the interval dialog allow both; a file that holds one opens as it is.
+TEST(Schedule, InactiveIntervals) {
+	typedef Schedule::InactiveInterval I;
+	struct Expected {
+		I::Reason	reason;
+		std::size_t	index;
+		double		start;	// d
+		double		end;	// d: the interval's end, or the end of the run
+	};
+	struct Case {
+		const char *			description;
+		Schedule				schedule;
+		double					runEnd;	// d
+		std::vector<Expected>	expected;
+	};
+	Schedule disabled = schedule({ interval(10, 5, -1) });
+	disabled.m_enabled = false;
+	Interval nanDuration = interval(5, -1, 1);
+	nanDuration.m_para[Interval::P_DURATION].value = std::numeric_limits<double>::quiet_NaN();
+	Interval negativeDuration = interval(10, -1, -1);
+	negativeDuration.m_para[Interval::P_DURATION] = KOR::Parameter("Duration", -2, "d");
+	const Case cases[] = {
+		{ "none", schedule({ interval(0, 10, -1), interval(20, -1, 5) }), 365, {} },
+		{ "end before start", schedule({ interval(0, 1, -1), interval(10, 5, -1) }), 365, { { I::IR_Empty, 1, 10, 5 } } },
+		{ "end at start", schedule({ interval(10, 10, -1) }), 365, { { I::IR_Empty, 0, 10, 10 } } },
+		{ "negative duration", schedule({ negativeDuration }), 365, { { I::IR_Empty, 0, 10, 8 } } },
+		{ "zero duration not last", schedule({ interval(10, -1, 0), interval(20, 30, -1) }), 365,
+		  { { I::IR_Empty, 0, 10, 10 } } },
+		{ "zero duration last: open", schedule({ interval(20, 30, -1), interval(40, -1, 0) }), 365, {} },
+		{ "zero duration and an end, last", schedule({ interval(5, 6, 0) }), 365, { { I::IR_Empty, 0, 5, 5 } } },
+		{ "no end, last: open", schedule({ interval(100, -1, -1) }), 365, {} },
+		{ "no end, not last: ends at 0", schedule({ interval(100, -1, -1), interval(2, 3, -1) }), 365,
+		  { { I::IR_Empty, 0, 100, 0 } } },
+		{ "after the end of the run", schedule({ interval(0, 1, -1), interval(400, 410, -1) }), 365,
+		  { { I::IR_AfterRunEnd, 1, 400, 365 } } },
+		{ "open, after the end", schedule({ interval(400, -1, -1) }), 365, { { I::IR_AfterRunEnd, 0, 400, 365 } } },
+		{ "at the end of the run", schedule({ interval(365, 370, -1) }), 365, { { I::IR_AfterRunEnd, 0, 365, 365 } } },
+		{ "into the end of the run", schedule({ interval(364, 370, -1) }), 365, {} },
+		{ "empty wins over after the end", schedule({ interval(400, 390, -1) }), 365, { { I::IR_Empty, 0, 400, 390 } } },
+		{ "disabled", disabled, 365, {} },
+		{ "no intervals", schedule({}), 365, {} },
+	};
+	for (const Case & c : cases) {
+		const std::vector<I> found = c.schedule.inactiveIntervals(c.runEnd * DAY);
+		ASSERT_EQ(found.size(), c.expected.size()) << c.description;
+		for (std::size_t k = 0; k < found.size(); ++k) {
+			EXPECT_EQ(found[k].m_reason, c.expected[k].reason) << c.description;
+			EXPECT_EQ(found[k].m_index, c.expected[k].index) << c.description;
+			EXPECT_DOUBLE_EQ(found[k].m_start, c.expected[k].start * DAY) << c.description;
+			EXPECT_DOUBLE_EQ(found[k].m_end, c.expected[k].end * DAY) << c.description;
+			EXPECT_EQ(found[k].m_unit.name(), "d") << c.description;
+		}
+	}
+	// a duration that is no number: no end, and no open interval either
+	const std::vector<I> nan = schedule({ interval(0, 1, -1), nanDuration }).inactiveIntervals(365 * DAY);
+	ASSERT_EQ(nan.size(), 1u);
+	EXPECT_EQ(nan[0].m_reason, I::IR_Empty);
+
+	// a stored interval End 51 h, Start 52.5 h opens as it is, and is named in its units
+	TiXmlDocument doc;
+	ASSERT_EQ(parse(doc, "<Schedule name=\"Contact\" enabled=\"true\">\n"
+						 "	<Interval>\n"
+						 "		<KOR:Parameter name=\"Start\" unit=\"h\">52.5</KOR:Parameter>\n"
+						 "		<KOR:Parameter name=\"End\" unit=\"h\">51</KOR:Parameter>\n"
+						 "	</Interval>\n"
+						 "</Schedule>"), "");
+	Schedule stored;
+	ASSERT_NO_THROW(stored.readXML(doc.RootElement()));
+	ASSERT_EQ(stored.m_intervals.size(), 1u);
+	const std::vector<I> empty = stored.inactiveIntervals(365 * DAY);
+	ASSERT_EQ(empty.size(), 1u);
+	EXPECT_EQ(Schedule::timeText(empty[0].m_start, empty[0].m_unit), "52.5 h");
+	EXPECT_EQ(Schedule::timeText(empty[0].m_end, empty[0].m_unit), "51 h");
+	EXPECT_EQ(Schedule::timeText(5400, KOR::Unit("min")), "90 min");
+	// a unit that is no time unit: seconds
+	EXPECT_EQ(Schedule::timeText(5400, KOR::Unit("m")), "5400 s");
+	EXPECT_EQ(Schedule::timeText(5400, KOR::Unit()), "5400 s");
+}
